@@ -1,0 +1,18 @@
+// Colours are 32-bit RGB values with red in the low byte.
+#pragma once
+
+#include <cstdint>
+
+namespace vn {
+
+constexpr std::int32_t Rgb(int r, int g, int b) {
+  return static_cast<std::int32_t>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
+}
+constexpr int RedOf(std::int32_t c) { return c & 0xFF; }
+constexpr int GreenOf(std::int32_t c) { return (c >> 8) & 0xFF; }
+constexpr int BlueOf(std::int32_t c) { return (c >> 16) & 0xFF; }
+
+inline constexpr std::int32_t kBlack = Rgb(0, 0, 0);
+inline constexpr std::int32_t kWhite = Rgb(255, 255, 255);
+
+}  // namespace vn

@@ -1,0 +1,21 @@
+// Text is UTF-8 inside the program; drawing, DXF, NC and table files hold it in the Japanese
+// code page CP932 and convert at the file boundary. "SHIFT_JIS" would map 0x5C to a yen sign and
+// refuse the NEC and IBM extension characters, so the conversion always names CP932.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vn {
+
+// UTF-8 to CP932. A character CP932 cannot hold becomes '?'.
+std::string Utf8ToCp932(std::string_view utf8);
+
+// CP932 to UTF-8. A byte sequence that is not CP932 becomes U+FFFD (a truncated double-byte
+// character at the end included), so a damaged file still reads.
+std::string Cp932ToUtf8(std::string_view cp932);
+
+// The length of a text in bytes once written in CP932 (a kanji counts 2, half-width kana 1).
+int Cp932ByteLength(std::string_view utf8);
+
+}  // namespace vn

@@ -1,0 +1,215 @@
+#include "base/numeric.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+#include "base/runtime_error.h"
+
+namespace vn {
+
+double Pai() { return 4.0 * std::atan(1.0); }
+
+double Round15(double v) {
+  if (!std::isfinite(v)) return v;
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.15g", v);
+  return std::strtod(buf, nullptr);
+}
+
+double Single7(double v) {
+  if (!std::isfinite(v)) return v;
+  float f = static_cast<float>(v);
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(f));
+  return std::strtod(buf, nullptr);
+}
+
+double RoundHalfEven(double v) {
+  if (!std::isfinite(v)) return v;
+  return std::nearbyint(v);  // the default rounding mode is to nearest, ties to even
+}
+
+namespace {
+template <typename T>
+T checked_whole(double v) {
+  if (!std::isfinite(v)) RaiseError(kErrOverflow);
+  double r = RoundHalfEven(v);
+  if (r < static_cast<double>(std::numeric_limits<T>::min()) ||
+      r > static_cast<double>(std::numeric_limits<T>::max()))
+    RaiseError(kErrOverflow);
+  return static_cast<T>(r);
+}
+}  // namespace
+
+std::uint8_t ToByte(double v) { return checked_whole<std::uint8_t>(v); }
+std::int16_t ToInt16(double v) { return checked_whole<std::int16_t>(v); }
+std::int32_t ToInt32(double v) { return checked_whole<std::int32_t>(v); }
+
+std::int32_t IntDiv(double a, double b) {
+  std::int32_t ia = ToInt32(a);
+  std::int32_t ib = ToInt32(b);
+  if (ib == 0) RaiseError(kErrDivisionByZero);
+  if (ia == std::numeric_limits<std::int32_t>::min() && ib == -1) RaiseError(kErrOverflow);
+  return ia / ib;  // C++ division truncates toward zero
+}
+
+double Divide(double a, double b) {
+  if (b == 0.0) RaiseError(kErrDivisionByZero);
+  double q = a / b;
+  if (!std::isfinite(q) && std::isfinite(a)) RaiseError(kErrOverflow);
+  return q;
+}
+
+double Sqrt(double v) {
+  if (v < 0.0 || std::isnan(v)) RaiseError(kErrInvalidArgument);
+  return std::sqrt(v);
+}
+
+namespace {
+bool is_skipped_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+}  // namespace
+
+double LeadingNumber(std::string_view text) {
+  // Collect the characters that make the number, passing over blanks wherever they stand.
+  std::string num;
+  std::size_t i = 0;
+  auto skip = [&] {
+    while (i < text.size() && is_skipped_blank(text[i])) ++i;
+  };
+  skip();
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    num += text[i++];
+    skip();
+  }
+  bool digits = false, point = false;
+  while (i < text.size()) {
+    char c = text[i];
+    if (is_digit(c)) {
+      num += c;
+      digits = true;
+    } else if (c == '.' && !point) {
+      num += c;
+      point = true;
+    } else if (!is_skipped_blank(c)) {
+      break;
+    }
+    ++i;
+  }
+  if (!digits) return 0.0;
+  // An exponent counts only when digits follow it.
+  if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+    std::size_t j = i + 1;
+    std::string exp = "e";
+    while (j < text.size() && is_skipped_blank(text[j])) ++j;
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) exp += text[j++];
+    bool expdigits = false;
+    while (j < text.size() && (is_digit(text[j]) || is_skipped_blank(text[j]))) {
+      if (is_digit(text[j])) {
+        exp += text[j];
+        expdigits = true;
+      }
+      ++j;
+    }
+    if (expdigits) num += exp;
+  }
+  errno = 0;
+  double v = std::strtod(num.c_str(), nullptr);
+  if (!std::isfinite(v)) RaiseError(kErrOverflow);
+  return v;
+}
+
+std::optional<double> WholeNumber(std::string_view text) {
+  std::size_t b = 0, e = text.size();
+  while (b < e && is_skipped_blank(text[b])) ++b;
+  while (e > b && is_skipped_blank(text[e - 1])) --e;
+  std::string_view t = text.substr(b, e - b);
+  if (t.empty()) return std::nullopt;
+  std::size_t i = 0;
+  if (t[i] == '+' || t[i] == '-') ++i;
+  bool digits = false, point = false;
+  for (; i < t.size(); ++i) {
+    if (is_digit(t[i])) {
+      digits = true;
+    } else if (t[i] == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (!digits) return std::nullopt;
+  if (i < t.size() && (t[i] == 'E' || t[i] == 'e')) {
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    bool expdigits = false;
+    while (i < t.size() && is_digit(t[i])) {
+      ++i;
+      expdigits = true;
+    }
+    if (!expdigits) return std::nullopt;
+  }
+  if (i != t.size()) return std::nullopt;
+  std::string s(t);
+  double v = std::strtod(s.c_str(), nullptr);
+  if (!std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+namespace {
+std::string format_significant(double v, int digits, double upper) {
+  if (std::isnan(v)) return "NaN";
+  if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
+  if (v == 0.0) return "0";
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*e", digits - 1, v);
+  // buf: [-]d.ddddde[+-]XX ; take mantissa digits and exponent
+  std::string s(buf);
+  std::size_t epos = s.find('e');
+  std::string mant = s.substr(0, epos);
+  int exp = std::atoi(s.c_str() + epos + 1);
+  bool neg = mant[0] == '-';
+  if (neg) mant.erase(0, 1);
+  std::string d;  // significant digits without the point
+  for (char c : mant)
+    if (c != '.') d += c;
+  while (d.size() > 1 && d.back() == '0') d.pop_back();
+  double mag = std::fabs(std::strtod(buf, nullptr));
+  std::string out = neg ? "-" : "";
+  if (mag < 0.0001 || mag >= upper) {
+    out += d.substr(0, 1);
+    if (d.size() > 1) {
+      out += '.';
+      out.append(d, 1, std::string::npos);
+    }
+    char eb[16];
+    std::snprintf(eb, sizeof eb, "E%c%02d", exp < 0 ? '-' : '+', exp < 0 ? -exp : exp);
+    out += eb;
+    return out;
+  }
+  if (exp >= 0) {
+    std::string ip = d.substr(0, std::min<std::size_t>(d.size(), exp + 1));
+    while (static_cast<int>(ip.size()) < exp + 1) ip += '0';
+    out += ip;
+    if (static_cast<int>(d.size()) > exp + 1) {
+      out += '.';
+      out.append(d, static_cast<std::size_t>(exp + 1), std::string::npos);
+    }
+  } else {
+    out += "0.";
+    out.append(static_cast<std::size_t>(-exp - 1), '0');
+    out += d;
+  }
+  return out;
+}
+}  // namespace
+
+std::string FormatGeneral(double v) { return format_significant(v, 15, 1e15); }
+
+std::string FormatSingle(double v) {
+  return format_significant(static_cast<double>(static_cast<float>(v)), 7, 1e7);
+}
+
+}  // namespace vn

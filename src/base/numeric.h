@@ -1,0 +1,60 @@
+// The program's numeric rules, written once: rounding through decimal text, single-precision
+// read-back, whole-number conversions with half-to-even rounding, the leading-number reader and
+// the general number-to-text format.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vn {
+
+// pi as the program writes it (15 significant digits, slightly below the nearest double) and pi
+// computed at run time as 4 * atan(1); both are in use and they differ in the last bits.
+inline constexpr double kPi = 3.14159265358979;
+double Pai();  // 4 * atan(1)
+
+// Rounds to 15 significant digits by writing the number as decimal text and reading it back,
+// as the stores do with every coordinate. Non-finite values come back unchanged.
+double Round15(double v);
+
+// A value as it comes back from a single-precision property: converted to float, written with
+// 7 significant digits and read back.
+double Single7(double v);
+
+// Rounds to the nearest whole number, halves to the even neighbour (0.5 -> 0, 1.5 -> 2).
+double RoundHalfEven(double v);
+
+// Whole-number conversions with half-to-even rounding; out of range (or not a number) raises
+// run-time error 6 (overflow).
+std::uint8_t ToByte(double v);
+std::int16_t ToInt16(double v);
+std::int32_t ToInt32(double v);
+
+// Truncating whole-number division: both operands are first rounded half-to-even to 32-bit
+// integers, the quotient drops its fraction. Division by zero raises error 11.
+std::int32_t IntDiv(double a, double b);
+
+// Checked arithmetic: raise error 11 on a zero divisor and error 5 on a negative root, instead
+// of giving infinities or NaN.
+double Divide(double a, double b);
+double Sqrt(double v);
+
+// The number a text begins with: blanks, tabs and line feeds are skipped wherever they stand,
+// then an optional sign, digits with at most one '.', an optional exponent (E or e, sign,
+// digits). 0 when the text does not begin with a number. Never fails.
+double LeadingNumber(std::string_view text);
+
+// The text read as a number as a whole (blanks before and after allowed); nullopt otherwise.
+std::optional<double> WholeNumber(std::string_view text);
+
+// The general number-to-text form: at most 15 significant digits, no trailing zeros, no leading
+// blank, '-' for negatives, exponent form (1E-05, 1.5E+16) below 0.0001 or from 1E15 on.
+std::string FormatGeneral(double v);
+
+// The same for a single-precision value: at most 7 significant digits (exponent form below
+// 0.0001 or from 1E7 on).
+std::string FormatSingle(double v);
+
+}  // namespace vn

@@ -1,0 +1,9 @@
+// The Vornel executable: builds the Qt platform and the main window, then runs the event loop.
+#include <QApplication>
+
+#include "platform/qt/app_main.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  return vn::qt::RunApplication(app, argc, argv);
+}

@@ -1,0 +1,117 @@
+#include "base/numeric.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "base/runtime_error.h"
+
+namespace vn {
+namespace {
+
+TEST(Round15, RoundsThroughDecimalText) {
+  EXPECT_EQ(Round15(0.1 + 0.2), 0.3);
+  EXPECT_EQ(Round15(1.0 / 3.0), 0.333333333333333);
+  EXPECT_EQ(Round15(-2.0 / 3.0), -0.666666666666667);
+  EXPECT_EQ(Round15(123456789012345678.0), 1.23456789012346e17);
+  EXPECT_EQ(Round15(0.0), 0.0);
+  EXPECT_EQ(Round15(1e-300 / 3), 3.33333333333333e-301);
+}
+
+TEST(Single7, ReadsBackWithSevenDigits) {
+  EXPECT_EQ(Single7(0.1), 0.1);
+  EXPECT_EQ(Single7(1.0 / 3.0), 0.3333333);
+  EXPECT_EQ(Single7(123456.789), 123456.8);
+}
+
+TEST(RoundHalfEven, TiesGoToTheEvenNeighbour) {
+  struct Case { double in, out; } cases[] = {
+      {0.5, 0}, {1.5, 2}, {2.5, 2}, {-1.5, -2}, {-0.5, -0}, {3.5, 4}, {2.4999, 2}, {-2.6, -3}};
+  for (auto c : cases) EXPECT_EQ(RoundHalfEven(c.in), c.out) << c.in;
+}
+
+TEST(WholeConversions, RoundAndCheckTheirRange) {
+  EXPECT_EQ(ToInt16(2.5), 2);
+  EXPECT_EQ(ToInt16(-32768.4), -32768);
+  EXPECT_EQ(ToByte(255.49), 255);
+  EXPECT_EQ(ToInt32(2147483647.0), 2147483647);
+  auto overflow = [](auto f) {
+    try {
+      f();
+    } catch (const RuntimeError& e) {
+      return e.number == kErrOverflow;
+    }
+    return false;
+  };
+  EXPECT_TRUE(overflow([] { ToInt16(32767.5); }));  // rounds to 32768
+  EXPECT_TRUE(overflow([] { ToInt16(-40000); }));
+  EXPECT_TRUE(overflow([] { ToByte(-0.6); }));
+  EXPECT_TRUE(overflow([] { ToByte(255.5); }));  // rounds to 256
+  EXPECT_TRUE(overflow([] { ToInt32(3e9); }));
+  EXPECT_TRUE(overflow([] { ToInt32(NAN); }));
+  EXPECT_EQ(ToByte(-0.5), 0);  // -0.5 rounds to the even 0
+}
+
+TEST(IntDiv, TruncatesAfterRoundingTheOperands) {
+  EXPECT_EQ(IntDiv(7, 2), 3);
+  EXPECT_EQ(IntDiv(-7, 2), -3);
+  EXPECT_EQ(IntDiv(7.5, 2), 4);  // 7.5 rounds to 8
+  EXPECT_EQ(IntDiv(1920, 3), 640);
+  try {
+    IntDiv(1, 0.4);  // 0.4 rounds to 0
+    FAIL();
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.number, kErrDivisionByZero);
+  }
+}
+
+TEST(CheckedArithmetic, RaisesInsteadOfNanOrInfinity) {
+  EXPECT_THROW(Divide(1, 0), RuntimeError);
+  EXPECT_THROW(Sqrt(-1e-9), RuntimeError);
+  EXPECT_EQ(Divide(1, 4), 0.25);
+  EXPECT_EQ(Sqrt(9), 3);
+}
+
+TEST(LeadingNumber, ReadsTheNumberATextBeginsWith) {
+  struct Case { const char* text; double value; } cases[] = {
+      {"  12.5mm", 12.5}, {"abc", 0}, {"", 0}, {"-3e2x", -300}, {"12.5abc", 12.5},
+      {"π", 0}, {"1 2", 12}, {"\t-.5", -0.5}, {"1.5.3", 1.5}, {"2e", 2}, {"2e+", 2},
+      {"1E-05", 1e-5}, {"+7", 7}, {"-", 0}, {".", 0}, {"0x10", 0}, {"45°", 45}};
+  for (auto c : cases) EXPECT_EQ(LeadingNumber(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(WholeNumber, AcceptsOnlyAWholeNumber) {
+  EXPECT_EQ(WholeNumber(" 1.25 "), 1.25);
+  EXPECT_EQ(WholeNumber("1.61554457443259E-15"), 1.61554457443259e-15);
+  EXPECT_EQ(WholeNumber("-3"), -3);
+  EXPECT_FALSE(WholeNumber("3+4"));
+  EXPECT_FALSE(WholeNumber(""));
+  EXPECT_FALSE(WholeNumber("1e"));
+  EXPECT_FALSE(WholeNumber("abc"));
+}
+
+TEST(FormatGeneral, WritesTheShortestFormUpTo15Digits) {
+  struct Case { double v; const char* text; } cases[] = {
+      {0, "0"}, {0.5, "0.5"}, {-0.5, "-0.5"}, {100, "100"}, {0.1 + 0.2, "0.3"},
+      {1.0 / 3.0, "0.333333333333333"}, {0.0001, "0.0001"}, {0.00001, "1E-05"},
+      {0.000015, "1.5E-05"}, {1.5e16, "1.5E+16"}, {1e15, "1E+15"},
+      {999999999999999, "999999999999999"}, {123.456, "123.456"}, {-1e-20, "-1E-20"},
+      {1.61554457443259e-15, "1.61554457443259E-15"}, {1e100, "1E+100"}, {12345678.9, "12345678.9"}};
+  for (auto c : cases) EXPECT_EQ(FormatGeneral(c.v), c.text) << c.v;
+}
+
+TEST(FormatSingle, WritesUpTo7Digits) {
+  EXPECT_EQ(FormatSingle(0.1), "0.1");
+  EXPECT_EQ(FormatSingle(1.0 / 3.0), "0.3333333");
+  EXPECT_EQ(FormatSingle(1234567), "1234567");
+  EXPECT_EQ(FormatSingle(12345678), "1.234568E+07");
+}
+
+TEST(Pi, TwoValuesInUse) {
+  EXPECT_EQ(kPi, 3.14159265358979);
+  EXPECT_EQ(Pai(), std::atan(1.0) * 4);
+  EXPECT_NE(kPi, Pai());
+}
+
+}  // namespace
+}  // namespace vn

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "base/color.h"
+#include "base/cp932.h"
+#include "base/runtime_error.h"
+
+namespace vn {
+namespace {
+
+TEST(Cp932, RoundTripsJapaneseAndExtensionCharacters) {
+  const std::string text = "日本語φ°①～";
+  std::string bytes = Utf8ToCp932(text);
+  EXPECT_EQ(bytes.size(), 14u);  // seven double-byte characters
+  EXPECT_EQ(Cp932ToUtf8(bytes), text);
+  // The backslash stays a backslash in CP932 (SHIFT_JIS would make it a yen sign).
+  EXPECT_EQ(Utf8ToCp932("C:\\a"), "C:\\a");
+  EXPECT_EQ(Cp932ToUtf8("C:\\a"), "C:\\a");
+}
+
+TEST(Cp932, ByteWidths) {
+  struct Case { const char* text; int bytes; } cases[] = {
+      {"ABCD", 4}, {"寸法", 4}, {"ｱｲ", 2}, {"", 0}, {"R10寸", 5}};
+  for (auto c : cases) EXPECT_EQ(Cp932ByteLength(c.text), c.bytes) << c.text;
+}
+
+TEST(Cp932, DamagedInputDoesNotStopTheConversion) {
+  // A lead byte at the very end (a file cut in the middle of a character).
+  std::string cut = Utf8ToCp932("寸法");
+  cut.pop_back();
+  std::string back = Cp932ToUtf8(cut);
+  EXPECT_EQ(back.rfind("寸", 0), 0u);
+  EXPECT_NE(back.find("\xEF\xBF\xBD"), std::string::npos);
+  // A character outside CP932 becomes '?'.
+  EXPECT_EQ(Utf8ToCp932("a😀b"), "a?b");
+}
+
+TEST(ErrorBox, TheTwoForms) {
+  RuntimeError e(6, "オーバーフローしました。");
+  EXPECT_EQ(ErrorBoxText(e, " zukeibackcolorreset "), "6 zukeibackcolorreset オーバーフローしました。");
+  EXPECT_EQ(ErrorBoxText(9, "openflieiow  ", "x"), "9openflieiow  x");
+  EXPECT_EQ(ErrorBoxTextNoTag(e), "6  オーバーフローしました。");
+}
+
+TEST(ErrorBox, RaiseCarriesNumberAndDescription) {
+  try {
+    RaiseError(kErrIndexOutOfRange);
+    FAIL();
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.number, 9);
+    EXPECT_FALSE(e.description.empty());
+  }
+  EXPECT_THROW(CheckIndex(5, 4), RuntimeError);
+  EXPECT_NO_THROW(CheckIndex(4, 4));
+}
+
+TEST(Colour, RedInTheLowByte) {
+  EXPECT_EQ(Rgb(255, 0, 0), 255);
+  EXPECT_EQ(Rgb(0, 0, 255), 16711680);
+  EXPECT_EQ(Rgb(255, 255, 255), 16777215);
+  EXPECT_EQ(BlueOf(10070783), 153);
+  EXPECT_EQ(RedOf(10070783), 255);
+}
+
+}  // namespace
+}  // namespace vn

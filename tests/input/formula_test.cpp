@@ -152,6 +152,8 @@ TEST(SuusikiKeisan, InverseFunctionsAtTheEndsOfTheirRange) {
       {"acos(1)", Gives::kNumber, 0},
       {"atn(-1)", Gives::kNumber, -45},
       {"2acos(0)", Gives::kNumber, 180},
+      // names are lower case only: "SIN" is an operand that reads 0 and multiplies the group
+      {"SIN(30)", Gives::kNumber, 0},
       {"tan(45)+sin(90)", Gives::kNumber, 2},
   };
   for (const Case& c : cases) ExpectCase(c);

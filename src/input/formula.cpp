@@ -8,38 +8,10 @@
 
 #include "base/numeric.h"
 #include "base/runtime_error.h"
+#include "model/geometry.h"
 
 namespace vn {
 namespace {
-
-// ---------------------------------------------------------------- inverse trigonometry
-// Kept here until the drawing model's geometry routines are on this branch; they follow the
-// same rules (pi as 4 * atan(1), the exact ends of the range handled first, an argument below
-// -1 raising "invalid argument").
-double atn2(double y, double x) {
-  const double pi = Pai();
-  if (x == 0.0) {
-    if (y == 0.0) return 0.0;
-    return y > 0.0 ? pi / 2 : -pi / 2;
-  }
-  if (x < 0.0) {
-    if (y == 0.0) return pi;
-    return std::atan(y / x) + (y > 0.0 ? pi : -pi);
-  }
-  return std::atan(y / x);
-}
-
-double arc_cos(double x) {
-  if (x >= 1.0) return 0.0;
-  if (x == -1.0) return Pai();
-  return std::atan(-x / Sqrt(1.0 - x * x)) + 2.0 * std::atan(1.0);
-}
-
-double arc_sin(double x) {
-  if (x >= 1.0) return Pai() / 2;
-  if (x == -1.0) return -Pai() / 2;
-  return std::atan(x / Sqrt(1.0 - x * x));
-}
 
 // ---------------------------------------------------------------- text helpers
 constexpr std::string_view kPiSign = "π";
@@ -105,9 +77,9 @@ double function_value(Function fn, double x) {
     case Function::kSin: return std::sin(x / 180 * kPi);
     case Function::kCos: return std::cos(x / 180 * kPi);
     case Function::kTan: return std::tan(x / 180 * kPi);
-    case Function::kAcos: return arc_cos(x) * 180 / kPi;
-    case Function::kAsin: return arc_sin(x) * 180 / kPi;
-    case Function::kAtn: return atn2(x, 1.0) * 180 / kPi;
+    case Function::kAcos: return ArcCos(x) * 180 / kPi;
+    case Function::kAsin: return ArcSin(x) * 180 / kPi;
+    case Function::kAtn: return Atn2(x, 1.0) * 180 / kPi;
   }
   return 0.0;
 }

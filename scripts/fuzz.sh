@@ -28,6 +28,11 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 status=0
 for src in "$ROOT"/fuzz/*_fuzz.cpp; do
   name=$(basename "$src" .cpp)
+  if [ ! -x "$BUILD_DIR/$name" ]; then
+    echo "!! $name is not built: add vn_fuzz_target($name <core sources>) to fuzz/CMakeLists.txt" >&2
+    status=1
+    continue
+  fi
   corpus=$BUILD_DIR/corpus/$name
   mkdir -p "$corpus"
   seeds=()

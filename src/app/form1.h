@@ -3,12 +3,15 @@
 // handles it needs. Only .cpp files include this header; subsystem headers forward-declare Form1.
 #pragma once
 
+#include <array>
+
 #include "annotate/dimension_table.h"
 #include "app/command_state.h"
 #include "app/main_state.h"
 #include "model/colors.h"
 #include "model/mark_state.h"
 #include "model/pen_state.h"
+#include "model/redraw_neighbours.h"
 #include "model/tables.h"
 #include "model/view_state.h"
 #include "select/pick_lists.h"
@@ -17,6 +20,10 @@
 namespace vn {
 
 class CommandButton;
+class Label;
+class PictureBox;
+class TextBox;
+class Timer;
 class Surface;
 class Ui;
 
@@ -35,7 +42,8 @@ struct Form1 : SenTable,
                PickLists,
                PointMarkers,
                GroupState,
-               BlockStore {
+               BlockStore,
+               DisplayNeighbourState {
   Form1();
   ~Form1();
   Form1(const Form1&) = delete;
@@ -50,6 +58,16 @@ struct Form1 : SenTable,
   // controls are built, null until then.
   CommandButton* cmdzuum = nullptr;  // "ズーム"
   CommandButton* cmdall = nullptr;   // "全体"
+  PictureBox* Picmain = nullptr;     // the control holding the canvas (focus)
+  Timer* Timer2 = nullptr;           // one-shot full redraw after a wheel-out step
+  TextBox* txtx = nullptr;           // hidden boxes with the last cursor position
+  TextBox* txty = nullptr;
+  Label* lblStatus = nullptr;        // the status line
+  TextBox* Text1 = nullptr;          // the prompt box
+  TextBox* Textx3 = nullptr;
+  TextBox* Texty3 = nullptr;
+  TextBox* Texty = nullptr;
+  std::array<CommandButton*, 7> cmdIro{};  // the colour buttons
 };
 
 }  // namespace vn

@@ -57,7 +57,10 @@ struct PointMarkers {
   Slots<double> BatuTenFlag = Slots<double>(kBatuTenUpper + 1);
   Slots<double> BatuTenX = Slots<double>(kBatuTenUpper + 1);
   Slots<double> BatuTenY = Slots<double>(kBatuTenUpper + 1);
-  std::int32_t BatuTenBangou = 0;  // slot of the marker stored last
+  Slots<double> BatuTenZ = Slots<double>(kBatuTenUpper + 1);  // z of the typed 3D points
+  std::int32_t BatuTenBangou = 0;  // slot of the marker stored last, or being wiped
+  double BatuTenSaigoX = 0;        // point of the last marker set
+  double BatuTenSaigoY = 0;
 };
 
 struct GroupState {

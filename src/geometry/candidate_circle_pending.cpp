@@ -1,0 +1,8 @@
+#include "geometry/candidate_circle_pending.h"
+
+namespace vn {
+
+void SetsuEnKouhoPrint(Form1&, int) {}
+void SetsuEnKouhoKettei(Form1&) {}
+
+}  // namespace vn

@@ -1,6 +1,7 @@
 #include "base/numeric.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -12,19 +13,34 @@ namespace vn {
 
 double Pai() { return 4.0 * std::atan(1.0); }
 
+// Formatting with a precision and reading back, as printf's %g and strtod do; to_chars and
+// from_chars give the same digits and the same correctly rounded value, several times faster.
+static double through_text(double v, int digits) {
+  char buf[40];
+  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, digits);
+  double out = v;
+  std::from_chars(buf, r.ptr, out);
+  return out;
+}
+
 double Round15(double v) {
   if (!std::isfinite(v)) return v;
-  char buf[40];
-  std::snprintf(buf, sizeof buf, "%.15g", v);
-  return std::strtod(buf, nullptr);
+  return through_text(v, 15);
 }
 
 double Single7(double v) {
   if (!std::isfinite(v)) return v;
   float f = static_cast<float>(v);
-  char buf[40];
-  std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(f));
-  return std::strtod(buf, nullptr);
+  // The drawing routines read the same canvas scale back for every entity they draw: the last
+  // conversion is kept, so a redraw of a large drawing formats it once.
+  thread_local float last_in = 0;
+  thread_local double last_out = 0;
+  thread_local bool have_last = false;
+  if (have_last && f == last_in && std::signbit(f) == std::signbit(last_in)) return last_out;
+  last_out = through_text(static_cast<double>(f), 7);
+  last_in = f;
+  have_last = true;
+  return last_out;
 }
 
 double RoundHalfEven(double v) {

@@ -32,7 +32,7 @@ class QtRedrawScenario : public testing::Test {
     f.GamenTakasa = 225;
     ApplyView(f);
     test::EmptyTables(f);
-    // Lines, arcs and points over a region about twice the start view, some dashed.
+    // Lines, arcs and points over a region ten times the start view wide, some dashed.
     unsigned seed = 12345;
     auto next = [&] {
       seed = seed * 1103515245u + 12345u;
@@ -40,14 +40,14 @@ class QtRedrawScenario : public testing::Test {
     };
     const std::int32_t colours[] = {0xFF, 0xFFFF, 0xFF00, 0xFFFF00, 0xFF0000, 0xFF00FF};
     for (int k = 0; k < 200; ++k) {
-      const double x = next() * 600 - 300, y = next() * 450 - 225;
+      const double x = next() * 3000 - 1500, y = next() * 2250 - 1125;
       test::AddLine(f, x, y, x + next() * 80 - 40, y + next() * 80 - 40, 1, colours[k % 6],
                     static_cast<std::uint8_t>(k % 5));
     }
     for (int k = 0; k < 100; ++k)
-      test::AddCircle(f, next() * 600 - 300, next() * 450 - 225, 2 + next() * 30, next() * 360,
+      test::AddCircle(f, next() * 3000 - 1500, next() * 2250 - 1125, 2 + next() * 30, next() * 360,
                       next() * 360, 1, colours[k % 6]);
-    for (int k = 0; k < 50; ++k) test::AddPoint(f, next() * 600 - 300, next() * 450 - 225);
+    for (int k = 0; k < 50; ++k) test::AddPoint(f, next() * 3000 - 1500, next() * 2250 - 1125);
     SaigaCls(f);
   }
   // The screen as a fresh full redraw of the current view draws it.

@@ -175,7 +175,7 @@ void SentakGroopNo(Form1& f) {
   if (en > 0) C = below200(f.EnJoutai[en]);
   const std::int32_t ten = ToInt32(f.TenKouho[0]);
   if (ten > 0) P = below200(f.TenJoutai[ten]);
-  if (f.ZukeiNo > 0) T = below200(f.JMojiTable[f.ZukeiNo].Joutai);
+  if (f.SentakNo > 0) T = below200(f.JMojiTable[f.SentakNo].Joutai);
   std::int32_t g = 0;
   for (std::int32_t v : {L, C, P, T})
     if (v > g) g = v;

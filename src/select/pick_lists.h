@@ -48,6 +48,15 @@ struct PickLists {
   std::int32_t GenzaiEn = 0;   // circle appended last; walked by the circle clears
   std::int32_t SentakNo = 0;   // walked by the line and point clears
   std::int16_t SentakIroNashi = 0;  // -1: appends do not highlight, removals do not redraw
+
+  // End point left by the point-on-line test and the search for a line of a direction.
+  double TantenX = 0, TantenY = 0;
+
+  // Picked solids (slots 0..100): block number, the 2D line it was picked through, the click.
+  Slots<std::uint8_t> Senhozon3D = Slots<std::uint8_t>(101);
+  Slots<std::int32_t> KrickSen = Slots<std::int32_t>(101);
+  Slots<double> KrickX = Slots<double>(101);
+  Slots<double> KrickY = Slots<double>(101);
 };
 
 // The temporary point markers: slots 0..1001, per slot a flag (1.0 = holds a marker) and x, y.

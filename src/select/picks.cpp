@@ -1,10 +1,13 @@
 #include "select/picks.h"
 
 #include <cmath>
+#include <string>
 
 #include "app/form1.h"
 #include "base/numeric.h"
 #include "model/geometry.h"
+#include "model/primitives.h"
+#include "platform/controls.h"
 #include "model/stores.h"
 #include "select/pick_list_ops.h"
 #include "select/point_markers.h"
@@ -187,6 +190,33 @@ void MojiSentak(Form1& f, double x, double y) {
       return;
     }
   }
+}
+
+void SenJouhouHyouji(Form1& f, double x, double y) {
+  f.SenKouho[0] = 0;
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
+    if (f.SenJoutai[i] <= 5000 || hidden_colour(f, f.SenIro[i])) continue;
+    if (segment_test(f, i, x, y)) {
+      f.SenKouho[0] = i;
+      break;
+    }
+  }
+  const std::int32_t line = f.SenKouho[0];
+  if (line == 0) return;
+  const int n = f.SenJoutai[line] - 5000;
+  const Block3DRecord& b = f.Block3DTable[n];
+  auto blank = [](long long v) { return (v < 0 ? "" : " ") + std::to_string(v); };
+  if (f.lblStatus != nullptr)
+    f.lblStatus->SetCaption(blank(b.Kata) + ":" + blank(n) + "-" + blank(b.ChoutenKazu));
+  f.KrickSen[0] = line;
+  f.Senhozon3D[0] = static_cast<std::uint8_t>(n);
+  const double d1 = std::hypot(x - f.SenX1[line], y - f.SenY1[line]);
+  const double d2 = std::hypot(x - f.SenX2[line], y - f.SenY2[line]);
+  f.KrickX[0] = d1 < d2 ? f.SenX1[line] : f.SenX2[line];
+  f.KrickY[0] = d1 < d2 ? f.SenY1[line] : f.SenY2[line];
+  f.PenIro = 0xFF00FF;
+  SenClipPrint(f, f.SenX1[line], f.SenY1[line], f.SenX2[line], f.SenY2[line], f.PenIro,
+               f.SenSenshu[line], f.SenKakudoArr[line] / 180 * kPi);
 }
 
 void SenTenHanteiSub(Form1& f, std::int32_t n, double px, double py) {

@@ -4,6 +4,7 @@
 
 #include "model/canvas_fixture.h"
 #include "model/drawing_builders.h"
+#include "platform/controls.h"
 #include "select/pick_list_ops.h"
 #include "select/picks.h"
 #include "select/point_markers.h"
@@ -210,6 +211,30 @@ TEST_F(PickTest, OriginMarkIsWipedOnlyWhenStrictlyInside) {
   canvas.ClearCalls();
   GentenBatuKesu(f);
   EXPECT_TRUE(canvas.CallsOf("LineTo").empty());
+}
+
+}  // namespace
+}  // namespace vn::test
+
+namespace vn::test {
+namespace {
+
+TEST_F(PickTest, EdgeOfASolidUnderTheClickIsReportedAndDrawnInMagenta) {
+  Label status{"lblStatus"};
+  f.lblStatus = &status;
+  f.Block3DTable[4].Kata = 2;
+  f.Block3DTable[4].ChoutenKazu = 8;
+  AddLine(f, -50, 30, 50, 30);
+  const auto edge = AddLine(f, -50, 0, 50, 0, 5004);
+  f.SentakHaba = 1.5f;
+  canvas.ClearCalls();
+  SenJouhouHyouji(f, 30, 0.5);
+  EXPECT_EQ(status.Caption(), " 2: 4- 8");
+  EXPECT_EQ(f.KrickSen[0], edge);
+  EXPECT_EQ(f.Senhozon3D[0], 4);
+  EXPECT_EQ(f.KrickX[0], 50);
+  ASSERT_EQ(canvas.CallsOf("LineTo").size(), 1u);
+  EXPECT_EQ(canvas.CallsOf("LineTo")[0].color, 0xFF00FF);
 }
 
 }  // namespace

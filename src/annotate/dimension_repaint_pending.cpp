@@ -5,4 +5,7 @@ namespace vn {
 void SunpouRePrint(Form1&) {}
 void Sunpou2Kirikae(Form1&) {}
 
+void Sunpou2Stock(Form1&, std::int32_t, double, double, double) {}
+void Sunpou2Nozoku(Form1&, std::int32_t) {}
+
 }  // namespace vn

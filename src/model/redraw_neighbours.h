@@ -31,6 +31,10 @@ struct DisplayNeighbourState {
   double IdouDX = 0, IdouDY = 0;
   // Start corner of the zoom and selection frames and start of the trim band.
   double GomuKaishiX = 0, GomuKaishiY = 0;
+  // Window selection: the press point of a frame drag, 線含 (5 on), the frame test's answer.
+  double WakuKaishiX = 0, WakuKaishiY = 0;
+  std::int16_t FukumMode = 0;
+  std::int16_t WakuKoutenFlag = 0;
   // Centre of the extents of a group.
   double DaisyouChuusinX = 0, DaisyouChuusinY = 0;
   // The current traced outline.

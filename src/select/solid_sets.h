@@ -20,4 +20,9 @@ void Senstock3D200(Form1& f);
 void Block3DWhite(Form1& f, std::uint8_t m);
 void Block3DPrint2(Form1& f, std::uint8_t m);
 
+// The 3D window selection: the window from the drag's press point and (x, y), then the solids
+// inside (or outside) it marked 2, or 3 while erasing is armed.
+void WakuNaiSentak3DSet(Form1& f, float x, float y);
+void WakuNaiSentak3D(Form1& f, std::uint8_t a);
+
 }  // namespace vn

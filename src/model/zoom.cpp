@@ -1,5 +1,7 @@
 #include "model/zoom.h"
 
+#include <cmath>
+
 #include "app/form1.h"
 #include "base/numeric.h"
 #include "edit/move_preview_pending.h"
@@ -160,6 +162,8 @@ void ZentaiHyouji(Form1& f) {
 void GomuSaiga(Form1& f, double x, double y) {
   Surface* s = f.picmain;
   if ((f.IdouMode == 9 || f.IdouMode == 10) && f.BatuTenFlag[0] == 1.0) {
+    // Drawn with the stored displacement: the next mouse move erases the preview by drawing it
+    // once more with exactly these values.
     SentakIdouPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY,
                     f.IdouKaitenKaku);
   } else if (f.GomuMode == 10 &&

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QListView>
+#include <QAbstractItemView>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -337,12 +338,23 @@ TEST(QtUi, TheOpenDialogCallsThePreviewHookWithTheSelectedFile) {
     if (!d) return;
     saw_dialog = true;
     auto* list = d->findChild<QListView*>("listView");
-    if (stage == 0 && list && list->model() && list->model()->rowCount(list->rootIndex()) > 0) {
-      d->selectFile(QString::fromStdString(path));
+    if (!list || !list->model() || !list->selectionModel()) return;
+    // Click the file in the listing, as the user does (once the folder has been read).
+    QModelIndex file;
+    for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row) {
+      QModelIndex i = list->model()->index(row, 0, list->rootIndex());
+      if (i.data().toString() == QString::fromUtf8("部品1.bhn")) file = i;
+    }
+    if (stage == 0 && file.isValid()) {
+      list->setCurrentIndex(file);
       stage = 1;
-    } else if ((stage == 1 && !previewed.empty()) || ticks > 100) {
+    } else if (stage == 1 && !previewed.empty()) {
       poll.stop();
       QMetaObject::invokeMethod(d, "accept", Qt::QueuedConnection);
+    } else if (ticks > 150) {
+      poll.stop();
+      ADD_FAILURE() << "the dialog did not show the file (stage " << stage << ")";
+      QMetaObject::invokeMethod(d, "reject", Qt::QueuedConnection);
     }
   });
   poll.start(20);

@@ -6,6 +6,7 @@
 #include "annotate/dimension_table.h"
 #include "app/command_state.h"
 #include "app/main_state.h"
+#include "files/file_state.h"
 #include "model/colors.h"
 #include "model/mark_state.h"
 #include "model/pen_state.h"
@@ -30,6 +31,8 @@ struct Form1 : SenTable,
                GeometryResults,
                CommandState,
                MainWindowState,
+               FileReadState,
+               FileCommandControls,
                DimensionState,
                PickLists,
                PointMarkers,

@@ -52,7 +52,8 @@ std::filesystem::path folder_of(const std::filesystem::path& target) {
 
 }  // namespace
 
-AtomicFile::AtomicFile(const std::filesystem::path& target) : target_(target) {
+AtomicFile::AtomicFile(const std::filesystem::path& target, bool durable)
+    : target_(target), durable_(durable) {
   if (target.filename().empty()) RaiseError(75, "パス名が無効です。");
   std::string hidden(".");
   hidden += target.filename().string();
@@ -126,7 +127,7 @@ void AtomicFile::Write(const void* data, std::size_t size) {
 void AtomicFile::Commit() {
   if (fd_ < 0 || committed_) RaiseError(75, "パス名が無効です。");
   flush_buffer();
-  if (::fsync(fd_) != 0) {
+  if (durable_ && ::fsync(fd_) != 0) {
     int err = errno;
     discard();
     raise_errno(err);
@@ -146,6 +147,7 @@ void AtomicFile::Commit() {
   temp_.clear();
   committed_ = true;
   // Make the rename itself durable; a failure here no longer endangers either copy.
+  if (!durable_) return;
   int dfd = ::open(folder_of(target_).c_str(), O_RDONLY | O_DIRECTORY);
   if (dfd >= 0) {
     ::fsync(dfd);
@@ -153,8 +155,8 @@ void AtomicFile::Commit() {
   }
 }
 
-void AtomicWriteFile(const std::filesystem::path& target, std::string_view bytes) {
-  AtomicFile f(target);
+void AtomicWriteFile(const std::filesystem::path& target, std::string_view bytes, bool durable) {
+  AtomicFile f(target, durable);
   f.Write(bytes);
   f.Commit();
 }

@@ -7,12 +7,19 @@
 #include <memory>
 
 #include "app/form1.h"
+#include "base/cp932.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
 #include "files/atomic_write.h"
 #include "files/binary_io.h"
 #include "files/iow_records.h"
+#include "model/display_pending.h"
+#include "model/geometry.h"
+#include "model/state_codes.h"
+#include "platform/controls.h"
 #include "platform/system.h"
+#include "platform/ui.h"
+#include "solid/solid_pending.h"
 
 namespace vn {
 
@@ -23,8 +30,15 @@ constexpr double kLimit = 1000000.0;
 // A file that is not a drawing file where a record should be.
 constexpr int kErrBadFileFormat = 321;
 
+// The face colour of a command button that is not lit.
+constexpr std::int32_t kButtonFace = 0xF0F0F0;
+
 struct TruncatedFile {};  // a record cut off by the end of the file
 struct CorruptFile {};    // bytes that no record can be
+
+void show_box(Form1& f, const std::string& text) {
+  if (f.ui) f.ui->MsgBox(text);
+}
 
 bool finite(double v) { return std::isfinite(v); }
 
@@ -245,8 +259,7 @@ bool IowSenFileOut(Form1& f, ByteReader& r) {
   if (f.HaritukeX == 0 && f.HaritukeY == 0) {
     f.SenSeppenArr[i] = s.Seppen;
   } else {
-    SenKakudoSeppen(f, x1, y1, x2, y2);
-    f.SenSeppenArr[i] = Round15(f.SenSeppen);
+    f.SenSeppenArr[i] = Round15(SenKakudoSeppen(x1, y1, x2, y2).SenSeppen);
   }
   return true;
 }
@@ -357,10 +370,47 @@ bool iowsunpoufileout(Form1& f, ByteReader& r) {
       break;
     }
   } catch (const RuntimeError& e) {
-    f.ui.MsgBox(ErrorBoxText(e, " iowsunpoufileout "));
+    show_box(f, ErrorBoxText(e, " iowsunpoufileout "));
   }
   return true;
 }
+
+namespace {
+
+// A pasted solid is moved so that it lands in the view region of the paste point: the four
+// quadrants about the origin are where a solid's plan, front and side projections are drawn.
+void paste_move_block(Form1& f, int slot) {
+  Block3DRecord& blk = f.Block3DTable[slot];
+  f.HaniXmax = 0;
+  f.HaniYmax = 0;
+  double z_max = 0;
+  f.HaniXmin = 1000000;
+  f.HaniYmin = 1000000;
+  double z_min = 1000000;
+  Block3DMinMax(f, slot, z_max, z_min);
+  const double X = f.HaritukeX, Y = f.HaritukeY;
+  for (int k = 1; k <= kChoutenUpper; ++k) {
+    Block3DPoint& p = blk.Chouten[k];
+    double x = p.X, y = p.Y, z = p.Z;
+    if (Y > 0 && X < 0) {
+      x = x - f.HaniXmax - X;
+      z = z - z_max + Y;
+    } else if (Y < 0 && X < 0) {
+      x = x - f.HaniXmax - X;
+      y = y - f.HaniYmin - Y;
+    } else if (Y < 0 && X > 0) {
+      y = y - f.HaniYmin - Y;
+      z = z - z_min + X;
+    } else {
+      continue;
+    }
+    p.X = static_cast<float>(x);
+    p.Y = static_cast<float>(y);
+    p.Z = static_cast<float>(z);
+  }
+}
+
+}  // namespace
 
 bool IowBlockFileOut(Form1& f, ByteReader& r) {
   // The scratch block is large (about 40 kB): kept once rather than on the stack.
@@ -385,12 +435,12 @@ bool IowBlockFileOut(Form1& f, ByteReader& r) {
       BLOCK0DRAW(f, static_cast<std::uint8_t>(slot));
       return true;
     }
-    IowBlockPasteMove(f, slot);
+    paste_move_block(f, slot);
     blk.Joutai = 3;
     f.Shinki3DHyoujiJoutai = 1;
     BLOCK0DRAW(f, static_cast<std::uint8_t>(slot));
   } catch (const RuntimeError& e) {
-    f.ui.MsgBox(ErrorBoxText(e, "IowBlockFileOut  "));
+    show_box(f, ErrorBoxText(e, "IowBlockFileOut  "));
   }
   return true;
 }
@@ -428,7 +478,7 @@ bool openflieiow(Form1& f, std::string_view bytes) {
           break;
         case kIowTagSunpou:
           f.JidouBairitu = 0;
-          JiBairituButtonOff(f);
+          if (f.Commandjibairitu) f.Commandjibairitu->SetBackColor(kButtonFace);
           whole = iowsunpoufileout(f, r);
           break;
         case kIowTagBlock:
@@ -446,13 +496,13 @@ bool openflieiow(Form1& f, std::string_view bytes) {
                                         std::to_string(g_unreadable) + " 個を読み飛ばしました。");
     return true;
   } catch (const TruncatedFile&) {
-    f.ui.MsgBox(ErrorBoxText(kErrInputPastEnd, "openflieiow  ",
+    show_box(f, ErrorBoxText(kErrInputPastEnd, "openflieiow  ",
                              "ファイルが途中で切れています。切れる前の図形までを読み込みました。"));
   } catch (const CorruptFile&) {
-    f.ui.MsgBox(ErrorBoxText(kErrBadFileFormat, "openflieiow  ",
+    show_box(f, ErrorBoxText(kErrBadFileFormat, "openflieiow  ",
                              "ファイル形式が無効です。壊れた所の前までの図形を読み込みました。"));
   } catch (const RuntimeError& e) {
-    f.ui.MsgBox(ErrorBoxText(e, "openflieiow  "));
+    show_box(f, ErrorBoxText(e, "openflieiow  "));
   }
   return false;
 }

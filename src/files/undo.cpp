@@ -11,6 +11,8 @@
 #include "files/iow_file.h"
 #include "platform/controls.h"
 #include "platform/ui.h"
+#include "model/display_pending.h"
+#include "model/tables.h"
 #include "select/select_pending.h"
 
 namespace vn {
@@ -38,6 +40,18 @@ void show_error(Form1& f, const RuntimeError& e) {
 }
 
 }  // namespace
+
+void ZUKEITOTAL(Form1& f) {
+  try {
+    const double t0 = f.ZukeiTotal;
+    const bool moved = CompactTables(f);
+    f.ZukeiTotal = static_cast<double>(f.TenSaigo) + f.SenSaigo + f.EnSaigo;
+    if (moved) ZukeiZenPrint(f);
+    UnDoHozonIfChanged(f, t0);
+  } catch (const RuntimeError& e) {
+    if (f.ui) f.ui->MsgBox(ErrorBoxText(e, "ZUKEITOTAL  "));
+  }
+}
 
 void UnDoHozon(Form1& f) {
   if (f.UnDoMode == kUnDoLoading) return;

@@ -6,6 +6,11 @@ namespace vn {
 
 struct Form1;
 
+// The compaction run at the end of every command and after every file read: closes the gaps of
+// the four tables, counts the entities into ZukeiTotal, redraws when anything moved and takes
+// an undo snapshot when the drawing changed. Run-time errors show the box "ZUKEITOTAL  ".
+void ZUKEITOTAL(Form1& f);
+
 // Takes a snapshot (nothing while a snapshot is being loaded). Up to 11 are kept; the twelfth
 // drops the oldest. A failed write is raised to the caller with the counters as they were
 // before and no snapshot mode left set.

@@ -37,7 +37,8 @@ class RecordingSurface : public Surface {
   void Refresh() override;
   void PSet(double x, double y, std::int32_t color) override;
   void Line(double x1, double y1, double x2, double y2, std::int32_t color) override;
-  void Box(double x1, double y1, double x2, double y2, std::int32_t color, bool filled) override;
+  void Box(double x1, double y1, double x2, double y2, std::int32_t color,
+           bool filled = false) override;
   void Circle(double cx, double cy, double r, std::int32_t color) override;
   void Print(const std::string& text) override;
   double TextWidth(const std::string& text) override;

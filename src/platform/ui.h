@@ -1,0 +1,117 @@
+// The dialogs and desktop services the program asks of the windowing system.
+//
+// The Qt program gives the Qt implementation; headless tests give a scripted one whose answers
+// the test queues and which records every message shown.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/surface.h"
+
+namespace vn {
+
+class Form;
+class PictureBox;
+
+// Message-box styles: one button set + one icon + one default button, added together.
+inline constexpr int kMbOkOnly = 0;
+inline constexpr int kMbOkCancel = 1;
+inline constexpr int kMbAbortRetryIgnore = 2;
+inline constexpr int kMbYesNoCancel = 3;
+inline constexpr int kMbYesNo = 4;
+inline constexpr int kMbRetryCancel = 5;
+inline constexpr int kMbCritical = 16;
+inline constexpr int kMbQuestion = 32;
+inline constexpr int kMbExclamation = 48;
+inline constexpr int kMbInformation = 64;
+inline constexpr int kMbDefaultButton2 = 256;
+inline constexpr int kMbDefaultButton3 = 512;
+
+// Message-box answers.
+inline constexpr int kIdOk = 1;
+inline constexpr int kIdCancel = 2;
+inline constexpr int kIdAbort = 3;
+inline constexpr int kIdRetry = 4;
+inline constexpr int kIdIgnore = 5;
+inline constexpr int kIdYes = 6;
+inline constexpr int kIdNo = 7;
+
+// One file type of a dialog: "部品ファイル(*.bhn)" and "*.bhn" (patterns separated by ';').
+struct FileFilter {
+  std::string description;
+  std::string pattern;
+};
+// Splits the program's one-text filter form "desc/pattern/desc/pattern" into pairs.
+std::vector<FileFilter> ParseFilter(const std::string& slash_separated);
+
+struct FileDialogRequest {
+  std::string title;
+  std::string folder;        // first folder; empty lets the system choose
+  std::string default_name;  // file name shown at first
+  std::vector<FileFilter> filters;
+  int filter_index = 1;  // 1-based
+  // Open dialogs only: called with the full path whenever the selection changes to a file; the
+  // preview box (when given) is shown beside the list, 320 × 240 pixels, while the dialog runs.
+  std::function<void(const std::string& path)> preview;
+  PictureBox* preview_box = nullptr;
+};
+
+struct ScreenMetrics {
+  int width = 1920;           // pixels of the primary screen
+  int height = 1080;
+  int work_width = 1920;      // the screen less task bars
+  int work_height = 1040;
+  int caption_height = 23;    // pixels of a window's title bar
+  int twips_per_pixel_x = 15; // layout units of 1/1440 inch per pixel
+  int twips_per_pixel_y = 15;
+};
+
+class Ui {
+ public:
+  virtual ~Ui() = default;
+
+  // A message box: style = buttons + icon + default button; returns the answer (kIdOk...).
+  // An empty title shows the program's name.
+  virtual int MsgBox(const std::string& prompt, int style = kMbOkOnly,
+                     const std::string& title = "") = 0;
+  // An input box: the typed text, or "" when cancelled.
+  virtual std::string InputBox(const std::string& prompt, const std::string& title = "",
+                               const std::string& default_text = "") = 0;
+  // File dialogs: the chosen full path, or "" when cancelled.
+  virtual std::string OpenFile(const FileDialogRequest& request) = 0;
+  virtual std::string SaveFile(const FileDialogRequest& request) = 0;
+  // Font and colour dialogs: true with the choice written back, false when cancelled.
+  virtual bool ChooseFont(FontSpec& font) = 0;
+  virtual bool ChooseColor(std::int32_t& color) = 0;
+
+  // The clipboard's bitmap.
+  virtual bool SetClipboardImage(const Image& image) = 0;
+  virtual bool ClipboardHasImage() = 0;
+  virtual void ClearClipboard() = 0;
+
+  // Bitmap files.
+  virtual bool SaveImageFile(const Image& image, const std::string& path) = 0;
+  virtual bool LoadImageFile(const std::string& path, Image& image) = 0;
+
+  // The help viewer on a help file, at a keyword (empty: the index).
+  virtual void ShowHelp(const std::string& file, const std::string& keyword) = 0;
+
+  // Handles pending window events (repaints, clicks) and returns.
+  virtual void DoEvents() = 0;
+  // The hourglass cursor over the program's windows.
+  virtual void SetBusyCursor(bool busy) = 0;
+
+  // Windows: shows a form (builds its host window on first show); ShowModal returns when the form
+  // was closed or hidden; Hide hides it; Unload closes it and drops its host window.
+  virtual void Show(Form& form) = 0;
+  virtual void ShowModal(Form& form) = 0;
+  virtual void Hide(Form& form) = 0;
+  virtual void Unload(Form& form) = 0;
+
+  virtual ScreenMetrics Screen() = 0;
+};
+
+}  // namespace vn

@@ -6,6 +6,7 @@
 #include "annotate/dimension_table.h"
 #include "app/command_state.h"
 #include "app/main_state.h"
+#include "files/dxf/dxf_state.h"
 #include "files/file_state.h"
 #include "model/colors.h"
 #include "model/mark_state.h"
@@ -38,7 +39,8 @@ struct Form1 : SenTable,
                PickLists,
                PointMarkers,
                GroupState,
-               BlockStore {
+               BlockStore,
+               DxfState {
   Form1();
   ~Form1();
   Form1(const Form1&) = delete;

@@ -73,13 +73,37 @@ TEST(FileSave, AFailedSaveKeepsTheOldFileAndTheDrawingUnsaved) {
   EXPECT_EQ(Slurp(target), "the old drawing");
 }
 
-TEST(FileSave, FormatsNotBuiltYetFailRatherThanClaimASave) {
+TEST(FileSave, DxfIsWrittenByItsWriterAndDwgFailsRatherThanClaimASave) {
   SaveWindow w;
-  w.ui.AnswerSave(w.path("a.dxf"));
+  w.ui.AnswerSave(w.path("a.DXF"));
+  FileHozon(*w.f, 0);
+  EXPECT_TRUE(w.ui.messages.empty());
+  EXPECT_EQ(w.f->FileMei, w.path("a.DXF"));
+  EXPECT_NE(Slurp(w.path("a.DXF")).find("ENTITIES"), std::string::npos);
+  EXPECT_EQ(w.text1(), w.path("a.DXF") + "を保存しました。");
+
+  // The DWG route is not built yet: its failure is reported, nothing is marked saved.
+  w.f->HozonZukeiTotal = 5;
+  w.ui.AnswerSave(w.path("a.dwg"));
   FileHozon(*w.f, 0);
   EXPECT_EQ(w.ui.messages.size(), 1u);
   EXPECT_EQ(w.f->HozonZukeiTotal, 5);
-  EXPECT_EQ(w.f->FileMei, "");
+  EXPECT_EQ(w.f->FileMei, w.path("a.DXF"));
+}
+
+TEST(FileOpen, ADxfFileIsReadByTheDxfReader) {
+  SaveWindow w;
+  w.f->FileMei = w.path("d.dxf");
+  UwagakiHozon(*w.f);
+  const long long lines = w.f->SenKazu;
+  EmptyDrawing(*w.f);
+  w.f->FileMei.clear();
+  w.f->OpenFileMei = w.path("d.dxf");
+  FileYomikomi(*w.f);
+  EXPECT_TRUE(w.ui.messages.empty());
+  EXPECT_EQ(w.f->SenKazu, lines);
+  EXPECT_EQ(w.f->FileMei, w.path("d.dxf"));
+  EXPECT_NE(w.text1().find("バイトのdxfファイル読み込みました"), std::string::npos);
 }
 
 TEST(FileSave, OverwriteUsesTheDrawingsFileInAnyCase) {

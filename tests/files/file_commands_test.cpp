@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
 
 #include "app/app_pending.h"
@@ -242,6 +243,65 @@ TEST(FileOpen, CountDelimitersAndExtensions) {
   EXPECT_EQ(countDelimiters("", '\\'), 0);
   EXPECT_EQ(LastThreeLower("C:/x/B.IOW"), "iow");
   EXPECT_EQ(LastThreeLower("ab"), "ab");
+}
+
+}  // namespace
+}  // namespace vn::test
+
+namespace vn::test {
+namespace {
+
+TEST(FileSave, TheThreeDModeOffersOnlyTheDrawingFile) {
+  SaveWindow w;
+  w.f->RittaiMode = 1;
+  w.ui.AnswerSave("");
+  FileHozon(*w.f, 0);
+  ASSERT_EQ(w.ui.save_requests.size(), 1u);
+  ASSERT_EQ(w.ui.save_requests[0].filters.size(), 1u);
+  EXPECT_EQ(w.ui.save_requests[0].filters[0].pattern, "*.iow");
+}
+
+// The extents are set as the extents routine computes them for the drawing's one line.
+struct FitWindow : FileWindow {
+  FitWindow(double x1, double y1, double x2, double y2) {
+    EmptyDrawing(*f);
+    AddLine(*f, x1, y1, x2, y2);
+    f->HaniXmin = std::min(x1, x2);
+    f->HaniXmax = std::max(x1, x2);
+    f->HaniYmin = std::min(y1, y2);
+    f->HaniYmax = std::max(y1, y2);
+    f->HaniAri = 1;
+    f->GamenHi = 0.75f;
+    f->GamenCX = 7;
+    f->GamenHaba = 360;
+  }
+};
+
+TEST(FileOpen, AFarAwayDrawingIsWarnedAboutAndFittedAllTheSame) {
+  FitWindow w(1999000, 0, 2001000, 10);
+  w.ui.AnswerMsgBox(kIdIgnore, "危険な図形です。表示後原点移動してください。");
+  ZentaiHyouji(*w.f);
+  ASSERT_EQ(w.ui.messages.size(), 1u);
+  EXPECT_EQ(w.ui.messages[0].title, "描画範囲外の図形");
+  EXPECT_EQ(w.f->GamenCX, 2000000);
+  EXPECT_EQ(w.f->GamenCY, 5);
+  EXPECT_DOUBLE_EQ(w.f->GamenHaba, 2400);
+  EXPECT_DOUBLE_EQ(w.f->GamenTakasa, 1800);
+  EXPECT_EQ(w.f->ZuumMode, 2);
+}
+
+TEST(FileOpen, AVerticalLineOnTheYAxisIsNotFitted) {
+  FitWindow w(0, -5, 0, 50);
+  ZentaiHyouji(*w.f);
+  EXPECT_EQ(w.f->GamenCX, 7);
+  EXPECT_EQ(w.f->GamenHaba, 360);
+}
+
+TEST(FileOpen, ATallDrawingIsFittedByItsHeight) {
+  FitWindow w(10, 0, 20, 300);
+  ZentaiHyouji(*w.f);
+  EXPECT_DOUBLE_EQ(w.f->GamenHaba, 1.2 * 300 / 0.75);
+  EXPECT_EQ(w.f->GamenCY, 150);
 }
 
 }  // namespace

@@ -306,3 +306,33 @@ TEST(FileOpen, ATallDrawingIsFittedByItsHeight) {
 
 }  // namespace
 }  // namespace vn::test
+
+namespace vn::test {
+namespace {
+
+TEST(FileOpen, ThePartsRecallOpensPartFilesInTheProgramFolder) {
+  SaveWindow w;
+  w.f->BuhinMode = 2;
+  w.ui.AnswerOpen("");
+  FileHirakuDialog(*w.f);
+  ASSERT_EQ(w.ui.open_requests.size(), 1u);
+  EXPECT_EQ(w.ui.open_requests[0].title, "部品を開く");
+  ASSERT_EQ(w.ui.open_requests[0].filters.size(), 1u);
+  EXPECT_EQ(w.ui.open_requests[0].filters[0].pattern, "*.bhn");
+  EXPECT_EQ(w.ui.open_requests[0].folder, w.home.path().string() + "/");
+  EXPECT_EQ(w.text1(), "未選択");
+}
+
+TEST(FileOpen, AnNcProgramIsNotAnnouncedAsReadWhileItCannotBe) {
+  SaveWindow w;
+  { std::ofstream(w.path("p.NC")) << "%\nG00X0Y0\n"; }
+  w.f->FileMei = w.path("mine.iow");
+  w.f->OpenFileMei = w.path("p.NC");
+  FileYomikomi(*w.f);
+  EXPECT_EQ(w.ui.messages.size(), 1u);
+  EXPECT_EQ(w.text1(), "");
+  EXPECT_EQ(w.f->FileMei, w.path("mine.iow"));
+}
+
+}  // namespace
+}  // namespace vn::test

@@ -6,6 +6,8 @@
 #include "annotate/dimension_table.h"
 #include "app/command_state.h"
 #include "app/main_state.h"
+#include "files/dxf/dxf_state.h"
+#include "files/file_state.h"
 #include "model/colors.h"
 #include "model/mark_state.h"
 #include "model/pen_state.h"
@@ -31,11 +33,14 @@ struct Form1 : SenTable,
                GeometryResults,
                CommandState,
                MainWindowState,
+               FileReadState,
+               FileCommandControls,
                DimensionState,
                PickLists,
                PointMarkers,
                GroupState,
-               BlockStore {
+               BlockStore,
+               DxfState {
   Form1();
   ~Form1();
   Form1(const Form1&) = delete;

@@ -170,7 +170,7 @@ class TextBox : public Control {
  public:
   explicit TextBox(std::string name, int index = -1);
   const std::string& Text() const { return text_; }
-  // Sets the text (caret to the end, nothing selected) and raises Change when it differs.
+  // Sets the text (caret at the start, nothing selected) and raises Change when it differs.
   void SetText(const std::string& t);
   // Selection in characters (not bytes).
   int SelStart() const { return sel_start_; }
@@ -232,8 +232,8 @@ class OptionButton : public ButtonBase {
  public:
   explicit OptionButton(std::string name, int index = -1);
   bool Value() const { return value_; }
-  // Setting true clears the others of the group and raises Click (also when it was set already,
-  // as a click does); setting false raises nothing.
+  // Setting true clears the others of the group and raises Click when the value changed;
+  // setting false raises nothing.
   void SetValue(bool v);
   // The user's click: focus (by the host), then value true and Click.
   void Press() { SetValue(true); }
@@ -447,6 +447,7 @@ class Form {
 
  private:
   friend class Control;
+  friend class OptionButton;
   void adopt(std::unique_ptr<Control> c);
   void changed(Property p);
   void option_chosen(OptionButton& o);

@@ -1,0 +1,49 @@
+// The main window: the aggregate of the state structs of every subsystem, so that a procedure
+// reads f.PenX1, f.SenJoutai[i] or f.ZukeiShurui by the program's own names, plus the platform
+// handles it needs. Only .cpp files include this header; subsystem headers forward-declare Form1.
+#pragma once
+
+#include "annotate/dimension_table.h"
+#include "app/command_state.h"
+#include "app/main_state.h"
+#include "model/colors.h"
+#include "model/mark_state.h"
+#include "model/pen_state.h"
+#include "model/tables.h"
+#include "model/view_state.h"
+#include "select/pick_lists.h"
+#include "solid/block_array.h"
+
+namespace vn {
+
+class Surface;
+class Ui;
+
+struct Form1 : SenTable,
+               EnTable,
+               TenTable,
+               JMojiTableState,
+               ViewState,
+               ColourState,
+               MarkState,
+               PenState,
+               GeometryResults,
+               CommandState,
+               MainWindowState,
+               DimensionState,
+               PickLists,
+               PointMarkers,
+               GroupState,
+               BlockStore {
+  Form1();
+  ~Form1();
+  Form1(const Form1&) = delete;
+  Form1& operator=(const Form1&) = delete;
+
+  // Platform handles; not owned. A test may leave them null for code that does not draw.
+  Ui* ui = nullptr;
+  Surface* picmain = nullptr;   // the drawing canvas
+  Surface* picture2 = nullptr;  // the picture box the open dialog's preview draws into
+};
+
+}  // namespace vn

@@ -1,0 +1,10 @@
+#include "model/colors.h"
+
+namespace vn {
+
+void IroTableSet(ColourState& c) {
+  c.IroTable.Redim(7);
+  for (int i = 0; i < 8; ++i) c.IroTable[i] = kIroTableColours[static_cast<std::size_t>(i)];
+}
+
+}  // namespace vn

@@ -1,0 +1,65 @@
+// The block array of solids: 252 fixed-size records, indices 0..251, created once for the whole
+// run and never resized. 0 is the work block, 1..100 the user's solids, 101..250 scratch and
+// special blocks, 251 an all-zero record that clears a block when copied over it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+namespace vn {
+
+inline constexpr int kBlock3DUpper = 251;     // indices 0..251
+inline constexpr int kChoutenUpper = 2010;    // vertex slots 0..2010
+
+struct Block3DPoint {
+  float X = 0;
+  float Y = 0;
+  float Z = 0;
+  std::uint8_t Tag = 0;   // per-vertex number set by the builder
+  std::int16_t Code = 0;  // per-vertex code (segment count, hole marks)
+  std::int16_t Link = 0;  // per-vertex index (next vertex of a hole outline, triangle lists)
+};
+
+struct Block3DRecord {
+  Block3DPoint Chouten[kChoutenUpper + 1];
+  std::uint8_t Joutai = 0;       // 0 free, 1 shown, 2 selected, 3 new (or marked for erasing)
+  std::uint8_t Kata = 0;         // block type
+  std::int16_t ChoutenKazu = 0;  // vertices of the first vertex run
+  std::int32_t Iro = 0;
+  std::uint8_t SenShu = 0;       // line style 0..4
+  double Hankei = 0;             // plate thickness or radius
+  std::int16_t TojiFlag = 0;     // -1 closed first run
+  std::int16_t AnaFlag = 0;      // -1 holed (for a sphere: cut sphere)
+  std::int16_t AnaTenKazu = 0;   // vertices of a plate's hole outline, at most 300
+  std::int16_t Reserved16 = 0;   // a further 16-bit field the drawing file carries unchanged
+  std::int16_t ChuusinFlag = 0;  // -1 when a centre point or axis is kept
+  std::uint8_t KazuA = 0, KazuB = 0, KazuC = 0, KazuD = 0;  // type-specific counts
+};
+
+// The array: one heap allocation of 252 zeroed records. Access is checked (error 9).
+class Block3DArray {
+ public:
+  Block3DArray();
+  ~Block3DArray();
+  Block3DArray(const Block3DArray&) = delete;
+  Block3DArray& operator=(const Block3DArray&) = delete;
+
+  Block3DRecord& operator[](long long i);
+  const Block3DRecord& operator[](long long i) const;
+  Block3DRecord* data() { return rec_.get(); }
+
+ private:
+  std::unique_ptr<Block3DRecord[]> rec_;
+};
+
+// Block-store variables of the program.
+struct BlockStore {
+  Block3DArray Block3DTable;
+  std::uint8_t Block3DKazu = 0;          // the user's solids in use
+  std::uint8_t Kesu3DFlag = 0;           // 1 while state 3 means marked for erasing
+  std::uint8_t Sentak3DHyoujiJoutai = 0; // display of the selected solids
+  std::uint8_t Shinki3DHyoujiJoutai = 0; // display of the new solids
+  std::int32_t HihyoujiIro3D[8] = {};    // entries 1..7: palette colours hidden in 3D
+};
+
+}  // namespace vn

@@ -5,6 +5,7 @@
 
 #include "annotate/dimension_table.h"
 #include "app/command_state.h"
+#include "app/main_form.h"
 #include "app/main_state.h"
 #include "model/colors.h"
 #include "model/mark_state.h"
@@ -34,7 +35,9 @@ struct Form1 : SenTable,
                PickLists,
                PointMarkers,
                GroupState,
-               BlockStore {
+               BlockStore,
+               MainFormControls,
+               MainFormState {
   Form1();
   ~Form1();
   Form1(const Form1&) = delete;

@@ -33,7 +33,5 @@ std::optional<std::uint8_t> SettingToByte(std::string_view text);
 // The last two parts of a path (folder name, separator, file name); "" for "".
 std::string FileMeiRyaku(std::string_view path);
 
-// Help menu: the help file in the program folder at its keyword index.
-void mnuhelp_Click(Form1& f);
 
 }  // namespace vn

@@ -8,6 +8,7 @@
 #include "app/pending_hooks.h"
 #include "app/help.h"
 #include "app/settings.h"
+#include "files/file_save.h"
 
 namespace vn {
 

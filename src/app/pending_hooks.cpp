@@ -2,18 +2,11 @@
 
 namespace vn {
 
-void HairetsuShokika(Form1&) {}
-void GentenPrint(Form1&) {}
 void vbWheelMinus(Form1&) {}
 void vbWheelPlus(Form1&) {}
-void zukeibackcolorreset(Form1&) {}
 void CloseOtherWindows(Form1&) {}
-void FileYomikomi(Form1&) {}
-void FileHozon(Form1&, int) {}
-void IowFileHozon(Form1&) {}
 void FormGouseiBoxesSet(Form1&) {}
 void PrinterSetteiHozon(Form1&) {}
-void mnuF_Click(Form1&, int) {}
 void mnuPrinterWaku_Click(Form1&) {}
 void mnuPrinterWakuJ_Click(Form1&) {}
 void mnuHidukeOn_Click(Form1&) {}

@@ -7,31 +7,18 @@ namespace vn {
 
 struct Form1;
 
-// model: empties the drawing tables (table initialisation).
-void HairetsuShokika(Form1& f);
-// model: draws the origin mark.
-void GentenPrint(Form1& f);
 // model: one wheel step towards the user: zoom out about the cursor.
 void vbWheelMinus(Form1& f);
 // model: one wheel step away from the user: zoom in about the cursor.
 void vbWheelPlus(Form1& f);
-// app: the command reset: ends the armed command, tidies the tables and brings ZukeiTotal up to date.
-void zukeibackcolorreset(Form1& f);
 // app: closes every other window of the program (dialogs, palettes, the 3D window).
 void CloseOtherWindows(Form1& f);
-// files: reads the file named in OpenFileMei (the DXF reader for a DXF name).
-void FileYomikomi(Form1& f);
-// files: the save dialog and writer (kind 0 drawings, 1 NC programs); a drawing written calls ZukeiHozonZumi.
-void FileHozon(Form1& f, int kind);
-// files: the drawing-file writer; with BackupYoukyuu -1 it writes the dated backup when ZukeiTotal > 10 or Block3DKazu > 10.
-void IowFileHozon(Form1& f);
 // develop: writes the bend table into the hidden bend-table dialog's two columns of boxes.
 void FormGouseiBoxesSet(Form1& f);
 // output: stores the current printer settings.
 void PrinterSetteiHozon(Form1& f);
 
 // Menu items of other parts of the program.
-void mnuF_Click(Form1& f, int index);  // files: the file menu: open, save as, overwrite, DWG/DXF conversion
 void mnuPrinterWaku_Click(Form1& f);  // output: draws the print-range frame
 void mnuPrinterWakuJ_Click(Form1& f);  // output: draws the real-size sheet frame
 void mnuHidukeOn_Click(Form1& f);  // output: date printing on

@@ -27,13 +27,13 @@ std::optional<std::uint8_t> SettingToByte(std::string_view text) {
   return static_cast<std::uint8_t>(r);
 }
 
-std::string FileMeiRyaku(std::string_view path) {
+std::string FileMeiRyaku(const std::string& path) {
   if (path.empty()) return "";
   auto last = path.find_last_of("/\\");
-  if (last == std::string_view::npos || last == 0) return std::string(path);
+  if (last == std::string::npos || last == 0) return path;
   auto prev = path.find_last_of("/\\", last - 1);
-  if (prev == std::string_view::npos) return std::string(path);
-  return std::string(path.substr(prev + 1));
+  if (prev == std::string::npos) return path;
+  return path.substr(prev + 1);
 }
 
 }  // namespace vn

@@ -31,7 +31,7 @@ bool SetINIValue(const std::string& value, const std::string& key, const std::st
 std::optional<std::uint8_t> SettingToByte(std::string_view text);
 
 // The last two parts of a path (folder name, separator, file name); "" for "".
-std::string FileMeiRyaku(std::string_view path);
+std::string FileMeiRyaku(const std::string& path);
 
 
 }  // namespace vn

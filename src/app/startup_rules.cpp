@@ -1,7 +1,5 @@
 #include "app/startup_rules.h"
 
-#include <unistd.h>
-
 namespace vn {
 
 std::string CommandLineFileName(std::string_view command_line) {
@@ -59,12 +57,6 @@ std::vector<std::string> DatedBackupNames(const std::vector<std::string>& names)
   }
   return out;
 }
-
-std::string UndoSnapshotName(long long process_id, int n) {
-  return "UnDo" + std::to_string(process_id) + "-" + std::to_string(n) + ".iiw";
-}
-
-long long CurrentProcessId() { return static_cast<long long>(::getpid()); }
 
 std::string Greeting(int backup_count) {
   return "VORNELです。今日も頑張りましょう。バックファイル数は" + std::to_string(backup_count) +

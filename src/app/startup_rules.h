@@ -1,5 +1,5 @@
-// Small rules of start-up and shutdown that need no window: the command-line file, the dated
-// backups the program writes and the names of its undo snapshots.
+// Small rules of start-up and shutdown that need no window: the command-line file and the dated
+// backups the program writes.
 #pragma once
 
 #include <string>
@@ -20,10 +20,6 @@ bool IsStartupDxfName(std::string_view name);
 bool IsDatedBackupName(std::string_view file_name);
 // The program's own dated backups among the names of a folder.
 std::vector<std::string> DatedBackupNames(const std::vector<std::string>& names);
-
-// The undo snapshot n of this process: "UnDo" + process id + "-" + n + ".iiw" (no folder).
-std::string UndoSnapshotName(long long process_id, int n);
-long long CurrentProcessId();
 
 // The greeting written into the prompt box at start-up.
 std::string Greeting(int backup_count);

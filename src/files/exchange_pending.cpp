@@ -10,8 +10,6 @@ namespace {
 [[noreturn]] void not_yet() { RaiseError(kErrInvalidArgument, "この形式はまだ扱えません。"); }
 }  // namespace
 
-void DxfFileHozon(Form1&) { not_yet(); }
-void DxfYomikomi(Form1&) { not_yet(); }
 void DxfYomikomiAto(Form1&) {}
 void DwgHozon(Form1&) { not_yet(); }
 void DwgYomikomi(Form1&) { not_yet(); }

@@ -3,14 +3,12 @@
 // run-time error 5, so that no save or read reports a success it did not have.
 #pragma once
 
+#include "files/dxf/dxf.h"  // DxfFileHozon, DxfYomikomi
+
 namespace vn {
 
 struct Form1;
 
-// Writes the drawing as DXF to FileMei.
-void DxfFileHozon(Form1& f);
-// Reads the DXF file OpenFileMei into the drawing.
-void DxfYomikomi(Form1& f);
 // The steps after a DXF read: places the collected block insertions and rebuilds the collected
 // dimensions.
 void DxfYomikomiAto(Form1& f);

@@ -62,7 +62,6 @@ TEST(StartupRules, OnlyTheProgramsDatedBackupsCount) {
                         "2026年1月15日03時07分09秒.iow", "2026年12月15日03時07分09秒.dxf"}) {
     EXPECT_FALSE(IsDatedBackupName(n)) << n;
   }
-  EXPECT_EQ(UndoSnapshotName(4242, 11), "UnDo4242-11.iiw");
   EXPECT_EQ(Greeting(21), "VORNELです。今日も頑張りましょう。バックファイル数は21です");
 }
 

@@ -10,6 +10,7 @@
 #include "app/form1.h"
 #include "app/main_form.h"
 #include "app/machine_menu.h"
+#include "app/settings.h"
 #include "app/shutdown.h"
 #include "app/startup.h"
 #include "app/startup_rules.h"
@@ -274,6 +275,21 @@ TEST_F(StartupWindow, AStartThatStoppedHalfWayWritesNoSettings) {
   EXPECT_TRUE(f->form.RequestClose());
   EXPECT_EQ(ini("Vurev", "SENTAK"), "5");
   EXPECT_EQ(ini("BACKUP", "BACKUPNO"), "17");
+}
+
+TEST_F(StartupWindow, ProgramFolderPathsAndCaptionHeight) {
+  EXPECT_EQ(AppPathGet(), home().string() + "/");
+  EXPECT_EQ(FileMeiRyaku("/home/shop/plans/tank.iow"), "plans/tank.iow");
+  EXPECT_EQ(FileMeiRyaku("/tank.iow"), "/tank.iow");
+  EXPECT_EQ(FileMeiRyaku(""), "");
+  ui.screen.caption_height = 23;
+  MadoWakuSize(*f);
+  EXPECT_EQ(f->CaptionTakasa, 345);
+  EXPECT_EQ(SettingToByte("3.4"), 3);
+  EXPECT_EQ(SettingToByte("3.6"), 4);
+  EXPECT_EQ(SettingToByte("255"), 255);
+  EXPECT_FALSE(SettingToByte("256"));
+  EXPECT_FALSE(SettingToByte("ERROR"));
 }
 
 TEST_F(StartupWindow, MenuItemsReachTheirHandlers) {

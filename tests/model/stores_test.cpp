@@ -7,7 +7,9 @@
 
 #include "canvas_fixture.h"
 #include "model/stores.h"
+#include "base/runtime_error.h"
 #include "platform/surface.h"
+#include "support/scripted_ui.h"
 
 namespace vn::test {
 namespace {
@@ -292,6 +294,27 @@ TEST_F(StoreTest, TextStoreSkipsBlanksAndReducesTheAngle) {
   EXPECT_EQ(f.Moji3Flag, 1);
   JMojiStock(f, -30, 1, 2, 5, "a");
   EXPECT_EQ(f.JMojiTable[3].Kakudo, -30.0);  // the remainder keeps the sign
+}
+
+TEST_F(StoreTest, LineStoreReportsARunTimeErrorAndKeepsWhatItChanged) {
+  ScriptedUi ui;
+  f.ui = &ui;
+  f.GamenHaba = 0;  // no view yet: the device mapping would divide by zero
+  set_line(f, -10, 0, 10, 0);
+  SenStock(f);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].prompt, ErrorBoxTextNoTag(kErrDivisionByZero, ErrorDescription(11)));
+  EXPECT_EQ(ui.messages[0].style, 0);
+  EXPECT_EQ(f.SenKazu, 2);  // the entry it had already begun stays
+  EXPECT_EQ(f.SenJoutai[2], 3);
+  EXPECT_EQ(f.SenHyoujiKazu, 0);  // the steps after the failure did not run
+}
+
+TEST(IroTable, ColourNumbersOneToSevenThenBlackAtZero) {
+  ColourState c;
+  IroTableSet(c);
+  const std::int32_t want[] = {0, 0xFF, 0xFFFF, 0xFF00, 0xFFFF00, 0xFF0000, 0xFF00FF, 0xFFFFFF};
+  for (int n = 0; n <= 7; ++n) EXPECT_EQ(c.IroTable[n], want[n]) << n;
 }
 
 TEST(MojiByteSu, CountsBytesOfTheJapaneseCodePage) {

@@ -154,7 +154,8 @@ void DxfEnStock(Form1& f) {
   a1 = whole_turns_off(a1);
   a2 = whole_turns_off(a2);
   if (a1 < 0) a1 += 360;
-  if (a2 <= 0) a2 += 360;
+  // An end a rounding error past a whole turn (a computed bulge arc) is the end of the turn.
+  if (a2 <= 1e-9) a2 += 360;
   if (a1 > 359.9999) a1 = 0;
   if (std::fabs(a1 - a2) < 1e-5) {
     a1 = 0;

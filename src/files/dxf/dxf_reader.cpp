@@ -21,6 +21,7 @@
 #include "files/dxf/dxf_reader_internal.h"
 #include "files/dxf/dxf_text.h"
 #include "geometry/dxf_spline.h"
+#include "platform/ui.h"
 
 namespace vn {
 
@@ -651,6 +652,17 @@ bool DxfYomikomi(Form1& f) {
     f.DxfYomikomiHoukoku = ErrorBoxTextNoTag(e);
     return true;
   }
+
+  // The hourglass while the file is read; there is no cancel.
+  struct Busy {
+    Ui* ui;
+    explicit Busy(Ui* u) : ui(u) {
+      if (ui) ui->SetBusyCursor(true);
+    }
+    ~Busy() {
+      if (ui) ui->SetBusyCursor(false);
+    }
+  } busy(f.ui);
 
   DxfReading rd(f, data);
   // One pass in the file's order. The header, the tables and the blocks come before the

@@ -340,10 +340,25 @@ TEST_F(DxfExchange, FilesEzdxfWritesInRelease2000AreRead) {
   ASSERT_EQ(f->EnSaigo, 2);
   EXPECT_EQ(f->EnCX[2], 5);
   EXPECT_EQ(f->EnR[2], 2);
-  // TEXT at (1, 1) height 3.
-  ASSERT_EQ(f->MojiKazu, 3);
+  // TEXT at (1, 1) height 3; the Japanese one comes in \\U+ escapes of a 1252 file.
+  ASSERT_EQ(f->MojiKazu, 4);
   EXPECT_EQ(f->JMojiTable[3].Text, "R2000");
   EXPECT_EQ(f->JMojiTable[3].Y, 4);
+  EXPECT_EQ(f->JMojiTable[4].Text, "日本語の文字");
+}
+
+TEST_F(DxfExchange, FilesOfRelease2007AreReadAsUtf8) {
+  const auto file = dir() / "r2007.dxf", listing = dir() / "r2007.txt";
+  ASSERT_TRUE(test::RunPeer("write2007", file, listing));
+  auto f = test::NewForm();
+  f->OpenFileMei = file.string();
+  DxfYomikomi(*f);
+  EXPECT_EQ(f->DxfYomikomiHoukoku, "");
+  ASSERT_EQ(f->MojiKazu, 1);
+  EXPECT_EQ(f->JMojiTable[1].Text, "寸法φ50 ①");
+  EXPECT_EQ(f->JMojiTable[1].X, 3);
+  EXPECT_EQ(f->JMojiTable[1].Y, 9);
+  EXPECT_EQ(f->SenSaigo, 1);
 }
 
 }  // namespace

@@ -239,6 +239,19 @@ TEST_F(StartupWindow, ClosingAsksForANewDrawingAndCancelKeepsTheWindow) {
   EXPECT_EQ(ini("BACKUP", "BACKUPNO"), "9");
 }
 
+TEST_F(StartupWindow, YesWithASavedDrawingCloses) {
+  Form_Load(*f);
+  f->form.SetVisible(true);
+  store_lines(3);
+  const fs::path plan = home() / "plan.iow";
+  ui.AnswerMsgBox(kIdYes);
+  ui.AnswerSave(plan.string());
+  EXPECT_TRUE(f->form.RequestClose());
+  EXPECT_TRUE(fs::exists(plan));
+  EXPECT_EQ(f->FileMei, plan.string());
+  EXPECT_EQ(f->HozonZukeiTotal, 3);
+}
+
 TEST_F(StartupWindow, ElevenEntitiesLeaveADatedBackupAndThisRunsUndoFilesGo) {
   Form_Load(*f);
   store_lines(11);

@@ -12,6 +12,7 @@
 #include "app/machine_menu.h"
 #include "app/settings.h"
 #include "app/shutdown.h"
+#include "app/splash.h"
 #include "app/startup.h"
 #include "app/startup_rules.h"
 #include "files/iow_file.h"
@@ -288,6 +289,36 @@ TEST_F(StartupWindow, AStartThatStoppedHalfWayWritesNoSettings) {
   EXPECT_TRUE(f->form.RequestClose());
   EXPECT_EQ(ini("Vurev", "SENTAK"), "5");
   EXPECT_EQ(ini("BACKUP", "BACKUPNO"), "17");
+}
+
+TEST_F(StartupWindow, SplashShowsTheVersionThenGivesWayToTheMainWindow) {
+  SplashForm splash;
+  RunStartSequence(ui, splash, *f);
+  EXPECT_EQ(ui.shown_forms, (std::vector<std::string>{"frmSplash", "Form1"}));
+  EXPECT_GE(ui.do_events_count, 1);
+  EXPECT_EQ(splash.lblVersion->Caption(), "ﾊﾞｰｼﾞｮﾝ 3.0.8");
+  EXPECT_EQ(splash.lblCompanyProduct->Caption(), "ＶＯＲＮＥＬ");
+  EXPECT_TRUE(splash.closed);
+  EXPECT_FALSE(splash.form.Visible());
+  EXPECT_TRUE(f->form.Visible());
+  EXPECT_EQ(f->form.WindowState(), 2);
+}
+
+TEST_F(StartupWindow, AKeyOrAClickClosesTheSplashAtOnce) {
+  SplashForm splash;
+  splash.ui = &ui;
+  frmSplash_Load(splash);
+  ui.Show(splash.form);
+  splash.Frame1->Click();
+  EXPECT_TRUE(splash.closed);
+  EXPECT_FALSE(splash.form.Visible());
+
+  SplashForm other;
+  other.ui = &ui;
+  frmSplash_Load(other);
+  ui.Show(other.form);
+  other.form.DispatchKeyPress('a');
+  EXPECT_TRUE(other.closed);
 }
 
 TEST_F(StartupWindow, ProgramFolderPathsAndCaptionHeight) {

@@ -45,7 +45,7 @@ struct MainControlSpec {
 
 // Every placed control of the main window, in the order the layout places them.
 std::span<const MainControlSpec> MainControlSpecs();
-// The spec of a named control (index -1 for single controls); nullptr when there is none.
+// The design entry of a named control (index -1 for single controls); nullptr when there is none.
 const MainControlSpec* FindMainControlSpec(std::string_view name, int index = -1);
 
 // The base measures read once after the window size has been set.

@@ -65,7 +65,7 @@ void LayoutMainForm(Form1& f, int inner_width, int inner_height, float gamen_hi)
   const FontSpec undo_font = font_of(kButtonFont, kUndoButtonFontSize, true);
   const FontSpec value_font = font_of(kButtonFont, f.MojiSize, false);
 
-  for (const MainControlSpec& s : MainControlSpecs()) {
+  for (const MainControlDesign& s : MainControlDesigns()) {
     Control* c = f.form.Find(std::string(s.name), s.index);
     if (!c) continue;
     PixelRect r = PlaceMainControl(s, base);

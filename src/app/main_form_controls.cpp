@@ -6,7 +6,7 @@ namespace vn {
 
 namespace {
 
-const MainMenuSpec kMenus[] = {
+const MainMenuDesign kMenus[] = {
     {"mnufile", -1, "", "ファイル(&F)...", true},
     {"mnuF", 0, "mnufile", "ファイルを開く(&O)...", true},
     {"mnuF", 1, "mnufile", "ファイル名を付けて保存(&H)...", true},
@@ -116,18 +116,18 @@ const MainMenuSpec kMenus[] = {
 };
 
 template <class T>
-T* add_control(Form& form, const MainControlSpec& s) {
+T* add_control(Form& form, const MainControlDesign& s) {
   return &form.Add<T>(std::string(s.name), s.index);
 }
 
 }  // namespace
 
-std::span<const MainMenuSpec> MainMenuSpecs() { return kMenus; }
+std::span<const MainMenuDesign> MainMenuDesigns() { return kMenus; }
 
 MainFormControls::MainFormControls() {
   Control* frame_ten = nullptr;
   Control* fram_zukei = nullptr;
-  for (const MainControlSpec& s : MainControlSpecs()) {
+  for (const MainControlDesign& s : MainControlDesigns()) {
     Control* made = nullptr;
     std::string_view n = s.name;
     switch (s.kind) {
@@ -351,7 +351,7 @@ MainFormControls::MainFormControls() {
   TextKazu->SetVisible(false);
   Label2->SetVisible(false);
   // The menu bar.
-  for (const MainMenuSpec& s : kMenus) {
+  for (const MainMenuDesign& s : kMenus) {
     Menu& m = form.Add<Menu>(std::string(s.name), s.index);
     m.SetCaption(std::string(s.caption));
     m.SetVisible(s.visible);

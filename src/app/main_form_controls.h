@@ -11,7 +11,7 @@
 
 namespace vn {
 
-struct MainMenuSpec {
+struct MainMenuDesign {
   std::string_view name;
   int index;  // -1 for a single item
   std::string_view parent;  // empty for a menu of the bar
@@ -20,7 +20,7 @@ struct MainMenuSpec {
 };
 
 // Every menu of the main window, parents before their items, in menu order.
-std::span<const MainMenuSpec> MainMenuSpecs();
+std::span<const MainMenuDesign> MainMenuDesigns();
 
 struct MainFormControls {
   MainFormControls();

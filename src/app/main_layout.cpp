@@ -15,7 +15,7 @@ using P = MainControlParent;
 // back colour, text colour, tool tip. Controls that share a place serve different commands;
 // of two visible ones the later lies on top (the focus holder Optclear under "スプライン", the
 // heading Label3di under "移動回転").
-const MainControlSpec kSpecs[] = {
+const MainControlDesign kDesigns[] = {
     {"Text1", -1, K::kMultiLineTextBox, P::kWindow, "ようこそＶＯＲＮＥＬの\r\n世界へ今日も頑張りましょう\r\n。\r\n", true, 0.0, 0.0, 0.22, 0.05, 0xE0FFFF, kNoColour, ""},
     {"lblStatus", -1, K::kLabel, P::kWindow, "", true, 0.0, 0.056, kOwnSize, kOwnSize, kNoColour, 0xFF0000, ""},
     {"Lblfont", -1, K::kLabel, P::kWindow, "", true, 0.03, 0.055, kOwnSize, kOwnSize, kNoColour, kNoColour, ""},
@@ -195,10 +195,10 @@ const MainControlSpec kSpecs[] = {
 
 }  // namespace
 
-std::span<const MainControlSpec> MainControlSpecs() { return kSpecs; }
+std::span<const MainControlDesign> MainControlDesigns() { return kDesigns; }
 
-const MainControlSpec* FindMainControlSpec(std::string_view name, int index) {
-  for (const auto& s : kSpecs) {
+const MainControlDesign* FindMainControlDesign(std::string_view name, int index) {
+  for (const auto& s : kDesigns) {
     if (s.name == name && s.index == index) return &s;
   }
   return nullptr;
@@ -213,7 +213,7 @@ MainLayoutBase MakeMainLayoutBase(double inner_width, double inner_height) {
   return b;
 }
 
-PixelRect PlaceMainControl(const MainControlSpec& s, const MainLayoutBase& b) {
+PixelRect PlaceMainControl(const MainControlDesign& s, const MainLayoutBase& b) {
   double sx, sy;
   if (s.parent == MainControlParent::kWindow) {
     sx = b.MadoHaba;

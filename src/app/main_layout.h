@@ -28,7 +28,7 @@ enum class MainControlParent : std::uint8_t { kWindow, kFrameTen, kFramZukei };
 inline constexpr double kOwnSize = -1.0;
 inline constexpr std::int32_t kNoColour = -1;
 
-struct MainControlSpec {
+struct MainControlDesign {
   std::string_view name;  // the control's name; arrays carry their entry in `index`
   int index;              // -1 for a single control
   MainControlKind kind;
@@ -44,9 +44,9 @@ struct MainControlSpec {
 };
 
 // Every placed control of the main window, in the order the layout places them.
-std::span<const MainControlSpec> MainControlSpecs();
+std::span<const MainControlDesign> MainControlDesigns();
 // The design entry of a named control (index -1 for single controls); nullptr when there is none.
-const MainControlSpec* FindMainControlSpec(std::string_view name, int index = -1);
+const MainControlDesign* FindMainControlDesign(std::string_view name, int index = -1);
 
 // The base measures read once after the window size has been set.
 struct MainLayoutBase {
@@ -67,7 +67,7 @@ struct PixelRect {
 
 // The place of a control in pixels, relative to its container (the window's client area or
 // the frame's top-left corner).
-PixelRect PlaceMainControl(const MainControlSpec& spec, const MainLayoutBase& base);
+PixelRect PlaceMainControl(const MainControlDesign& spec, const MainLayoutBase& base);
 
 // The canvas: left 0, top 0.075 SH, width 0.888 SW, height = width * screen height / width.
 PixelRect PlaceCanvas(const MainLayoutBase& base, double gamen_hi);

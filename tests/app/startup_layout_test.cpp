@@ -12,7 +12,7 @@ namespace {
 constexpr double kSW = 1920, kSH = 1000, kGamenHi = 1080.0 / 1920.0;
 
 PixelRect Place(std::string_view name, int index = -1) {
-  const MainControlSpec* s = FindMainControlSpec(name, index);
+  const MainControlDesign* s = FindMainControlDesign(name, index);
   EXPECT_NE(s, nullptr) << name;
   return s ? PlaceMainControl(*s, MakeMainLayoutBase(kSW, kSH)) : PixelRect{};
 }
@@ -61,15 +61,15 @@ TEST(StartupLayout, TopBarButtonsAndTheirStartAppearance) {
     EXPECT_NEAR(r.width, 0.035 * kSW, 1.0);
   }
   EXPECT_NEAR(Place("cmdJissen", 4).left, 0.965 * kSW, 1.0);
-  EXPECT_EQ(FindMainControlSpec("cmdIro", 1)->back_colour, 0xFFFF);
-  EXPECT_EQ(FindMainControlSpec("cmdJissen", 0)->back_colour, 0xAAFFAA);
-  EXPECT_EQ(FindMainControlSpec("CmdUwagaki")->tool_tip, "上書き保存する");
+  EXPECT_EQ(FindMainControlDesign("cmdIro", 1)->back_colour, 0xFFFF);
+  EXPECT_EQ(FindMainControlDesign("cmdJissen", 0)->back_colour, 0xAAFFAA);
+  EXPECT_EQ(FindMainControlDesign("CmdUwagaki")->tool_tip, "上書き保存する");
 }
 
 TEST(StartupLayout, EveryThreeDimensionalButtonIsHiddenAndEveryNameIsUnique) {
   std::set<std::pair<std::string, int>> seen;
   int three_d = 0;
-  for (const auto& s : MainControlSpecs()) {
+  for (const auto& s : MainControlDesigns()) {
     EXPECT_TRUE(seen.insert({std::string(s.name), s.index}).second) << s.name;
     std::string n(s.name);
     if (n.rfind("Opt3D", 0) == 0 || n.rfind("Opt3d", 0) == 0 || n == "CmdBlock" ||
@@ -80,8 +80,8 @@ TEST(StartupLayout, EveryThreeDimensionalButtonIsHiddenAndEveryNameIsUnique) {
     }
   }
   EXPECT_EQ(three_d, 2 + 18);
-  EXPECT_TRUE(FindMainControlSpec("Label3di")->visible);
-  EXPECT_FALSE(FindMainControlSpec("Label3dc")->visible);
+  EXPECT_TRUE(FindMainControlDesign("Label3di")->visible);
+  EXPECT_FALSE(FindMainControlDesign("Label3dc")->visible);
 }
 
 }  // namespace

@@ -350,12 +350,12 @@ TEST_F(StartupWindow, MenuItemsReachTheirHandlers) {
   f->mnu40CFL->Click();
   EXPECT_EQ(f->NcKishu, 0);
   EXPECT_EQ(f->NcKishu40CF, 1);
-  for (const auto& spec : MainMenuSpecs()) {
-    auto* m = static_cast<Menu*>(f->form.Find(std::string(spec.name), spec.index));
-    ASSERT_NE(m, nullptr) << spec.name;
+  for (const auto& item : MainMenuDesigns()) {
+    auto* m = static_cast<Menu*>(f->form.Find(std::string(item.name), item.index));
+    ASSERT_NE(m, nullptr) << item.name;
     bool parent = false;
-    for (const auto& other : MainMenuSpecs()) parent = parent || other.parent == spec.name;
-    if (!parent && spec.caption != "-") EXPECT_TRUE(static_cast<bool>(m->Click)) << spec.name;
+    for (const auto& other : MainMenuDesigns()) parent = parent || other.parent == item.name;
+    if (!parent && item.caption != "-") EXPECT_TRUE(static_cast<bool>(m->Click)) << item.name;
   }
   f->form.SetVisible(true);
   f->mnuExit->Click();

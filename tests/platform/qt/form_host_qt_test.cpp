@@ -6,7 +6,10 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QListView>
+#include <QAbstractItemView>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -337,12 +340,23 @@ TEST(QtUi, TheOpenDialogCallsThePreviewHookWithTheSelectedFile) {
     if (!d) return;
     saw_dialog = true;
     auto* list = d->findChild<QListView*>("listView");
-    if (stage == 0 && list && list->model() && list->model()->rowCount(list->rootIndex()) > 0) {
-      d->selectFile(QString::fromStdString(path));
+    if (!list || !list->model() || !list->selectionModel()) return;
+    // Click the file in the listing, as the user does (once the folder has been read).
+    QModelIndex file;
+    for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row) {
+      QModelIndex i = list->model()->index(row, 0, list->rootIndex());
+      if (i.data().toString() == QString::fromUtf8("部品1.bhn")) file = i;
+    }
+    if (stage == 0 && file.isValid()) {
+      list->setCurrentIndex(file);
       stage = 1;
-    } else if ((stage == 1 && !previewed.empty()) || ticks > 100) {
+    } else if (stage == 1 && !previewed.empty()) {
       poll.stop();
       QMetaObject::invokeMethod(d, "accept", Qt::QueuedConnection);
+    } else if (ticks > 150) {
+      poll.stop();
+      ADD_FAILURE() << "the dialog did not show the file (stage " << stage << ")";
+      QMetaObject::invokeMethod(d, "reject", Qt::QueuedConnection);
     }
   });
   poll.start(20);
@@ -353,6 +367,47 @@ TEST(QtUi, TheOpenDialogCallsThePreviewHookWithTheSelectedFile) {
   EXPECT_EQ(previewed.back(), path);
   EXPECT_EQ(preview_box.Width(), 320);
   EXPECT_EQ(preview_box.Height(), 240);
+}
+
+TEST(FormHostMenus, MenusAreBuiltFromTheirItemsAndMirrorTheModel) {
+  InstallQtPlatform();
+  Form f("Form1");
+  auto& file = f.Add<Menu>("mnuF");
+  file.SetCaption("ファイル(&F)");
+  auto& open = f.Add<Menu>("mnuOpen");
+  open.SetCaption("開く(&O)...");
+  open.SetParentMenu(&file);
+  auto& sep = f.Add<Menu>("mnuSep");
+  sep.SetCaption("-");
+  sep.SetParentMenu(&file);
+  auto& machine = f.Add<Menu>("mnuMitubisi");
+  machine.SetCaption("三菱");
+  machine.SetParentMenu(&file);
+  int opened = 0, file_clicks = 0;
+  open.Click = [&] { ++opened; };
+  file.Click = [&] { ++file_clicks; };
+  FormHost host(f);
+  ASSERT_NE(host.menuBar(), nullptr);
+  auto top = host.menuBar()->actions();
+  ASSERT_EQ(top.size(), 1);
+  EXPECT_EQ(top[0]->text(), "ファイル(&F)");
+  QMenu* menu = top[0]->menu();
+  ASSERT_NE(menu, nullptr);
+  auto items = menu->actions();
+  ASSERT_EQ(items.size(), 3);
+  EXPECT_TRUE(items[1]->isSeparator());
+  emit menu->aboutToShow();
+  items[0]->trigger();
+  EXPECT_EQ(file_clicks, 1);
+  EXPECT_EQ(opened, 1);
+  machine.SetChecked(true);
+  machine.SetCaption("●三菱");
+  EXPECT_TRUE(items[2]->isChecked());
+  EXPECT_EQ(items[2]->text(), "●三菱");
+  open.SetEnabled(false);
+  EXPECT_FALSE(items[0]->isEnabled());
+  machine.SetVisible(false);
+  EXPECT_FALSE(items[2]->isVisible());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 
 namespace vn {
 
+class CommandButton;
 class Surface;
 class Ui;
 
@@ -46,6 +47,11 @@ struct Form1 : SenTable,
   Ui* ui = nullptr;
   Surface* picmain = nullptr;   // the drawing canvas
   Surface* picture2 = nullptr;  // the picture box the open dialog's preview draws into
+
+  // Controls of the main window that the model's procedures touch; set when the window's
+  // controls are built, null until then.
+  CommandButton* cmdzuum = nullptr;  // "ズーム"
+  CommandButton* cmdall = nullptr;   // "全体"
 };
 
 }  // namespace vn

@@ -18,12 +18,23 @@ inline constexpr std::int32_t kSentakIro = 10070783;   // &H99AAFF, the selectio
 inline constexpr std::int32_t kLeaderIro = 16746581;   // &HFF8855, the leader-text colour
 inline constexpr std::int32_t kCyusenIro = 0xFFFF00;   // cyan, the centre-line colour
 
+// One entry of the undo record of the last colour change.
+struct IroHenkanRecord {
+  std::int32_t MotoIro = 0;      // colour before the change
+  std::uint8_t MotoSenshu = 0;   // line type before the change (0 for points and texts)
+  std::uint8_t Shurui = 0;       // 1 line, 2 circle or arc, 3 point, 4 text; 0 empty record
+  std::int32_t Bangou = 0;       // index in its table
+};
+
 struct ColourState {
   Slots<std::int32_t> IroTable = Slots<std::int32_t>(8);  // entries 0..7, filled at start-up
   std::int32_t GenzaiIro = 0;    // the current colour
   double GenzaiIroR8 = 0;        // the current colour to return to after a command
   std::int32_t HaikeiIro = 0;    // canvas background: 0 black or &HFFFFFF white
   std::int32_t HaikeiIroL = 0;   // the colour that blanks entities (a copy of HaikeiIro)
+
+  Slots<IroHenkanRecord> IroHenkanKiroku;  // undo record of the last colour change
+  std::int32_t IroHenkanKirokuKazu = 0;    // records in use
 };
 
 // Fills the colour table with its eight colours.

@@ -26,6 +26,11 @@ struct PenState {
   std::uint8_t EnkoSenshu = 0;     // line type of the circle and arc primitive
   std::uint8_t GenzaiSenshu = 0;   // the current line type (the canvas draw style)
   double SenPrintKakudo = 0;       // direction of the line drawn last, radians
+  double SenPrintX1 = 0, SenPrintY1 = 0, SenPrintX2 = 0, SenPrintY2 = 0;  // line being drawn
+  double PixelHidari = 0;          // left edge of the view, for the device mapping
+  double PixelUe = 0;              // top edge of the view
+  // Start and end point of the circle or arc drawn last, rounded to 15 significant digits.
+  double EnPrintSX = 0, EnPrintSY = 0, EnPrintEX = 0, EnPrintEY = 0;
   std::int32_t StockNo = 0;        // index of the entity stored last
   std::int32_t ZukeiNo = 0;        // entity handed to single-entity routines; also a loop index
 

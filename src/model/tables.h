@@ -13,6 +13,8 @@
 
 namespace vn {
 
+struct Form1;
+
 // The line table.
 struct SenTable {
   Slots<std::int32_t> SenJoutai;    // state code
@@ -102,5 +104,17 @@ void copy_point(TenTable& t, long long from, long long to);
 // Appends an index to a visible-index list: count + 1, the list grown to the new count, the
 // index written into the new last element.
 void append_visible(Slots<std::int32_t>& list, std::int32_t& count, std::int32_t index);
+
+// Empties the drawing tables: the dimension table cleared, every table sized to entries 0 and 1
+// with both erased, the pick lists and the colour-change record emptied. The first entity stored
+// afterwards gets index 2; the next compaction moves it to 1.
+void HairetsuShokika(Form1& f);
+
+// The table compaction run at the end of every command: each loop bound becomes the last index
+// whose state is above 0; the last entities of each table (texts, lines, circles, points, in
+// that order) move into the erased slots from index 1 upward, the moved-from slot getting state
+// 0; every array bound becomes its loop bound (the columns keep their size). Returns true when
+// anything moved. The undo snapshot and the redraw that follow it are the caller's.
+bool CompactTables(Form1& f);
 
 }  // namespace vn

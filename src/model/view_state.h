@@ -41,8 +41,13 @@ struct ViewState {
 // (GamenCX + GamenHaba/2, GamenCY - GamenHi*GamenHaba/2); x to the right, y upward.
 void ApplyView(Form1& f);
 
-// The start view once the canvas has its size: a view 300 wide about the origin during the
-// layout, then 1.2 times that (360), applied to the canvas.
+// The start view, in the two steps the start-up takes around the layout of the controls:
+// first ShokiHaba 300 and the canvas scaled to a view 300 wide about the origin, with GamenCX,
+// GamenCY 0 and GamenHaba 300; after the layout GamenHaba 1.2 times that (360), GamenTakasa
+// GamenHi times it, and the view applied. GamenHi and PixelHaba are set before.
+void StartViewFirstScale(Form1& f);
+void StartViewFinal(Form1& f);
+// Both steps for a canvas of the given width in pixels and screen aspect (height / width).
 void StartView(Form1& f, int canvas_width_px, float gamen_hi);
 
 // Ends the window-zoom mode: ZuumMode 0, both zoom buttons back to light pink.

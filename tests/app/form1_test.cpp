@@ -1,21 +1,14 @@
-// A main-window object is cheap to build and holds every start-up variable at its value from
-// before the load step: zero, empty, or the fixed sizes of its tables.
+// A main-window object holds every start-up variable at its value from before the load step:
+// zero, empty, or the fixed sizes of its tables. (Its cost is measured by bench/form1.)
 #include <gtest/gtest.h>
-
-#include <chrono>
 
 #include "app/form1.h"
 
 namespace vn {
 namespace {
 
-TEST(Form1, BuildsQuicklyWithEveryStartVariableAtItsPreLoadValue) {
-  const auto t0 = std::chrono::steady_clock::now();
+TEST(Form1, HoldsEveryStartVariableAtItsPreLoadValue) {
   auto f = std::make_unique<Form1>();
-  const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0);
-  // Generous bound against accidental heavy work in the constructor; speed is benchmarked
-  // elsewhere.
-  EXPECT_LT(ms.count(), 100.0);
 
   // View.
   EXPECT_EQ(f->Pai, 0.0);

@@ -1,0 +1,164 @@
+#include <cmath>
+
+#include "app/form1.h"
+#include "base/color.h"
+#include "base/numeric.h"
+#include "model/colors.h"
+#include "model/primitives.h"
+#include "model/stores.h"
+
+namespace vn {
+
+namespace {
+
+double rad(double deg) { return kPi * deg / 180; }
+double reduce360(double a) { return a - 360.0 * IntDiv(a, 360); }
+
+// The modes in which a circle takes the caller's colour and line type.
+bool circle_pen_mode(const Form1& f) {
+  return f.IdouMode != 0 || f.NestMode != 0 || f.GouseiMode == 1 || f.KigouMode == 1 ||
+         f.ClipMode == 4 || f.BuhinMode == 2 || f.KouzaiShurui == 8 || f.KouzaiShurui == 10 ||
+         f.ZukeiShurui == 17 || f.ZukeiShurui == 20 || f.ZukeiShurui == 21 ||
+         f.SyuseiShurui > 2 || f.KadoShurui > 0 || f.MoveONFlag != 0 || f.TenkaiChuu;
+}
+
+void arc_end_points(Form1& f, double start, double end) {
+  f.PenSX = f.PenCX + f.PenR * std::cos(rad(start));
+  f.PenSY = f.PenCY + f.PenR * std::sin(rad(start));
+  f.PenEX = f.PenCX + f.PenR * std::cos(rad(end));
+  f.PenEY = f.PenCY + f.PenR * std::sin(rad(end));
+}
+
+}  // namespace
+
+void EnStock(Form1& f) {
+  f.PenR = Round15(f.PenR);
+  if (std::floor(100000 * f.PenKaishiKaku) == std::floor(100000 * f.PenShuuryouKaku)) return;
+  if (f.PenR <= 0) return;
+
+  ++f.EnKazu;
+  redim_circles(f, f.EnKazu);
+  const std::int32_t i = f.EnKazu;
+  f.StockNo = i;
+  ++f.EnSaigo;
+  f.EnJoutai[i] = 3;
+  f.EnCX[i] = Round15(f.PenCX);
+  f.EnCY[i] = Round15(f.PenCY);
+  f.EnR[i] = Round15(f.PenR);
+
+  double& s = f.PenKaishiKaku;
+  double& e = f.PenShuuryouKaku;
+  double& z = f.PenZentaiKaku;
+  s = reduce360(s);
+  e = reduce360(e);
+  if (s < 0) s += 360;
+  if (e < 0) e += 360;
+  if (e == 0) e = 360;
+  z = reduce360(z);
+  if (s > 359.9999) s = 0;
+  if (z < 0) z += 360;
+  if (s > e - 1e-6 && s < e + 1e-6) {
+    s = 0;
+    e = 360;
+  }
+  if (std::fabs(e - s) != 360) z = 0;
+
+  f.EnZentaiKaku[i] = Round15(z);
+  f.EnKaishiKaku[i] = Round15(s);
+  f.EnShuuryouKaku[i] = Round15(e);
+  arc_end_points(f, s, e);
+  f.EnSX[i] = f.PenSX;
+  f.EnSY[i] = f.PenSY;
+  f.EnEX[i] = f.PenEX;
+  f.EnEY[i] = f.PenEY;
+
+  if (circle_pen_mode(f)) {
+    f.EnSenshu[i] = f.PenSenshu;
+    f.EnIro[i] = f.PenIro;
+  } else if (f.PatSyugamen == -1) {
+    // Pattern parts carry no line type: solid, not the slot's previous occupant's type.
+    f.EnSenshu[i] = 0;
+    f.EnIro[i] = f.PenIro;
+  } else if (f.SunpouShurui == 9) {
+    f.EnSenshu[i] = 0;
+    f.EnIro[i] = kLeaderIro;
+  } else {
+    f.EnSenshu[i] = canvas_line_type(f);
+    f.EnIro[i] = f.GenzaiIro;
+  }
+  f.PrintSenshu = f.EnSenshu[i];
+  f.PenIro = f.EnIro[i];
+  EnkoPrint(f, f.PenCX, f.PenCY, f.PenR, f.PenIro, f.PenKaishiKaku, f.PenShuuryouKaku,
+            f.PrintSenshu);
+  f.EnWhiteFlag[i] = 0;
+  f.En3Flag = 1;
+  append_visible(f.EnHyoujiList, f.EnHyoujiKazu, f.StockNo);
+}
+
+void EnStock2(Form1& f) {
+  ++f.EnKazu;
+  redim_circles(f, f.EnKazu);
+  const std::int32_t i = f.EnKazu;
+  f.StockNo = i;
+  f.EnJoutai[i] = 3;
+  f.En3Flag = 1;
+  f.EnCX[i] = f.PenCX;
+  f.EnCY[i] = f.PenCY;
+  f.EnR[i] = f.PenR;
+  f.EnKaishiKaku[i] = f.PenKaishiKaku;
+  f.EnShuuryouKaku[i] = f.PenShuuryouKaku;
+  arc_end_points(f, f.PenKaishiKaku, f.PenShuuryouKaku);
+  f.PrintSenshu = canvas_line_type(f);
+  f.EnSX[i] = f.PenSX;
+  f.EnSY[i] = f.PenSY;
+  f.EnEX[i] = f.PenEX;
+  f.EnEY[i] = f.PenEY;
+  f.EnIro[i] = f.GenzaiIro;
+  f.EnSenshu[i] = f.PrintSenshu;
+  f.EnWhiteFlag[i] = 0;
+  f.PenIro = f.GenzaiIro;
+  ++f.EnSaigo;
+  EnkoPrint(f, f.PenCX, f.PenCY, f.PenR, f.PenIro, f.PenKaishiKaku, f.PenShuuryouKaku,
+            f.PrintSenshu);
+  append_visible(f.EnHyoujiList, f.EnHyoujiKazu, f.StockNo);
+}
+
+void TenStock(Form1& f) {
+  if (f.PenCX < -1000000 || f.PenCX > 1000000 || f.PenCY < -1000000 || f.PenCY > 1000000) return;
+  ++f.TenKazu;
+  redim_points(f, f.TenKazu);
+  const std::int32_t i = f.TenKazu;
+  f.StockNo = i;
+  f.TenJoutai[i] = 3;
+  ++f.TenSaigo;
+  f.TenX[i] = f.PenCX;
+  f.TenY[i] = f.PenCY;
+  if (f.IdouMode != 0 || f.NestMode != 0 || f.GouseiMode == 1 || f.ZukeiShurui == 17 ||
+      f.Henshu3DKind == 16 || f.ClipMode == 4 || f.BuhinMode == 2) {
+    f.TenIro[i] = f.PenIro;
+  } else {
+    f.PenIro = f.GenzaiIro;
+    f.TenIro[i] = f.GenzaiIro;
+  }
+  TenPrint(f, f.PenCX, f.PenCY, f.PenIro);
+  f.Ten3Flag = 1;
+  append_visible(f.TenHyoujiList, f.TenHyoujiKazu, i);
+}
+
+void Ten5000Stock(Form1& f, double x, double y, std::uint8_t bno) {
+  if (x < -1000000 || x > 1000000 || y < -1000000 || y > 1000000) return;
+  if (f.PreviewChu == -1) return;
+  ++f.TenKazu;
+  redim_points(f, f.TenKazu);
+  const std::int32_t i = f.TenKazu;
+  f.TenJoutai[i] = static_cast<std::int16_t>(5000 + bno);
+  ++f.TenSaigo;
+  f.TenX[i] = x;
+  f.TenY[i] = y;
+  // A projection point is drawn by the solid display in its solid's colour; its own colour is
+  // black rather than whatever the slot last held.
+  f.TenIro[i] = 0;
+  append_visible(f.TenHyoujiList, f.TenHyoujiKazu, i);
+}
+
+}  // namespace vn

@@ -1,0 +1,203 @@
+#include <cmath>
+#include <vector>
+
+#include "app/form1.h"
+#include "base/numeric.h"
+#include "model/geometry.h"
+#include "model/primitives.h"
+#include "platform/surface.h"
+
+namespace vn {
+
+namespace {
+
+double rad(double deg) { return kPi * deg / 180; }
+
+// a - 360 * (round(a) \ 360): into (-360, 360) for any value of 32-bit range.
+double reduce360(double a) { return a - 360.0 * IntDiv(a, 360); }
+
+struct Crossing {
+  double x, y;
+};
+
+}  // namespace
+
+void EnkoSenbunPrint(Form1& f, double cx, double cy, double r, std::int32_t colour, double s,
+                     double e, std::uint8_t line_type) {
+  Surface* sf = f.picmain;
+  if (sf == nullptr) return;
+  // An empty piece (a tangency, or angles a whole turn apart) has nothing to draw.
+  if (!(e > s)) return;
+  const int n = ToInt16(RoundHalfEven(std::fabs(e - s) + 2));
+  sf->SetForeColor(colour);
+  sf->SetDrawStyle(line_type);
+  const double k = Divide(f.PixelHaba, f.GamenHaba);
+  f.PixelHidari = f.GamenCX - 0.5 * f.GamenHaba;
+  f.PixelUe = 0.5 * f.GamenTakasa + f.GamenCY;
+  const double pcx = (cx - f.PixelHidari) * k;
+  const double pcy = (f.PixelUe - cy) * k;
+  const double pr = k * r;
+  std::vector<PixelPoint> pts(static_cast<std::size_t>(n));
+  const double step = (e - s) / n;
+  double th = s;
+  for (int i = 0; i < n; ++i) {
+    pts[static_cast<std::size_t>(i)] =
+        PixelPoint{ToInt32(pcx + pr * std::cos(rad(th))), ToInt32(pcy - pr * std::sin(rad(th)))};
+    th += step;
+  }
+  sf->Polyline(pts);
+  sf->MoveTo(pts.back().x, pts.back().y);
+  sf->LineTo(ToInt32((cx + r * std::cos(rad(e)) - f.PixelHidari) * k),
+             ToInt32((f.PixelUe - (cy + r * std::sin(rad(e)))) * k));
+}
+
+void EnkoSenbunPrint360(Form1& f, double cx, double cy, double r, std::int32_t colour, double s,
+                        double& e, std::uint8_t line_type) {
+  e += 360;
+  EnkoSenbunPrint(f, cx, cy, r, colour, s, e, line_type);
+}
+
+void EnkoPrint(Form1& f, double& cx, double& cy, double& r, std::int32_t colour, double& start,
+               double& end, std::uint8_t line_type) {
+  f.EnPrintFlag = 0;
+  if (r <= 0) return;
+  if (start < end + 0.000001 && start > end - 0.000001) return;
+
+  start = reduce360(start);
+  end = reduce360(end);
+  if (start < 0) start += 360;
+  if (end < 0) end += 360;
+  if (end == 0) end = 360;
+
+  r = Round15(r);
+  cx = Round15(cx);
+  cy = Round15(cy);
+  const double d = Round15(std::hypot(cx - f.GamenCX, cy - f.GamenCY));
+
+  Surface* sf = f.picmain;
+  if (sf == nullptr) return;
+  const double W = Single7(sf->ScaleWidth());
+  f.GamenHaba = W;
+  if (r > W + d) return;  // encloses a disc of radius W about the view centre
+  if (d > W + r) return;  // wholly outside that disc
+
+  const int style = sf->DrawStyle();
+  sf->SetDrawStyle(line_type);
+  refresh_visible_rectangle(f);
+  f.EnPrintSX = Round15(cx + r * std::cos(rad(start)));
+  f.EnPrintSY = Round15(cy + r * std::sin(rad(start)));
+  f.EnPrintEX = Round15(cx + r * std::cos(rad(end)));
+  f.EnPrintEY = Round15(cy + r * std::sin(rad(end)));
+
+  if (r < W) {
+    const double k = Divide(f.PixelHaba, f.GamenHaba);
+    if (end < start) end += 360;
+    const float sweep = static_cast<float>(end - start);
+    sf->SetForeColor(colour);
+    f.PixelHidari = f.GamenCX - 0.5 * f.GamenHaba;
+    f.PixelUe = 0.5 * f.GamenTakasa + f.GamenCY;
+    const double pcx = (cx - f.PixelHidari) * k;
+    const double pcy = (f.PixelUe - cy) * k;
+    const double pr = r * k;
+    sf->MoveTo(ToInt32(pcx + pr * std::cos(rad(start))), ToInt32(pcy - pr * std::sin(rad(start))));
+    sf->AngleArc(ToInt32(pcx), ToInt32(pcy), ToInt32(pr), static_cast<float>(start), sweep);
+  } else {
+    const auto inside = [&](double x, double y) {
+      return f.GamenHidari < x && x < f.GamenMigi && f.GamenShita < y && y < f.GamenUe;
+    };
+    if (inside(f.EnPrintSX, f.EnPrintSY) && inside(f.EnPrintEX, f.EnPrintEY) &&
+        std::fabs(end - start) != 360) {
+      if (start > end) end += 360;
+      EnkoSenbunPrint(f, cx, cy, r, colour, start, end, line_type);
+    } else {
+      std::vector<Crossing> cross;
+      const auto vertical_edge = [&](double ex) {
+        const double q = r * r - (ex - cx) * (ex - cx);
+        if (q < 0) return;
+        for (double y : {cy + std::sqrt(q), cy - std::sqrt(q)})
+          if (f.GamenShita < y && y < f.GamenUe) cross.push_back({ex, y});
+      };
+      const auto horizontal_edge = [&](double ey) {
+        const double q = r * r - (ey - cy) * (ey - cy);
+        if (q < 0) return;
+        for (double x : {cx + std::sqrt(q), cx - std::sqrt(q)})
+          if (f.GamenHidari < x && x < f.GamenMigi) cross.push_back({x, ey});
+      };
+      vertical_edge(f.GamenHidari);
+      vertical_edge(f.GamenMigi);
+      horizontal_edge(f.GamenUe);
+      horizontal_edge(f.GamenShita);
+      if (cross.size() < 2) {
+        sf->SetDrawStyle(style);
+        return;
+      }
+      f.PenX1 = cx;
+      f.PenY1 = cy;
+      f.PenX2 = cross[0].x;
+      f.PenY2 = cross[0].y;
+      SenKakudoSeppen(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
+      double a1 = f.SenKakudo;
+      f.PenX2 = cross[1].x;
+      f.PenY2 = cross[1].y;
+      SenKakudoSeppen(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
+      double a2 = f.SenKakudo;
+      if (a1 > a2) std::swap(a1, a2);
+
+      const double S = start, E = end;
+      const auto piece = [&](double p, double q) { EnkoSenbunPrint(f, cx, cy, r, colour, p, q, line_type); };
+      const auto piece360 = [&](double p, double q) {
+        EnkoSenbunPrint360(f, cx, cy, r, colour, p, q, line_type);
+      };
+      if (a1 < 90 && a2 > 270) {
+        // The visible arc runs from a2 through 0 to a1.
+        if (S < E) {
+          if (S < a1) {
+            piece(S, a1);
+            if (E > a2) piece(a2, E);
+          } else if (E > a2) {
+            piece(a2, E);
+          }
+        } else if (S < a2) {
+          if (E > a1) piece360(a2, a1);
+          else piece360(a2, E);
+        } else {
+          if (E > a1) piece360(S, a1);
+          else piece360(S, E);
+        }
+      } else if (S < E) {
+        if (S < a1) {
+          if (E > a2) piece(a1, a2);
+          else if (E > a1) piece(a1, E);
+        } else if (S < a2) {
+          if (E < a2) piece(S, E);
+          else piece(S, a2);
+        }
+      } else {
+        if (a1 < S && S < a2) {
+          piece(S, a2);
+          if (E > a1) piece(a1, E);
+        } else if (S <= a1) {
+          piece(a1, a2);
+        } else if (E > a1 && E < a2) {
+          piece(a1, E);
+        } else if (E >= a2) {
+          piece(a1, a2);
+        }
+      }
+    }
+  }
+  sf->SetDrawStyle(style);
+  f.EnPrintFlag = -1;
+}
+
+void EnPrint(Form1& f, std::int32_t i, std::int32_t colour) {
+  f.PenCX = f.EnCX[i];
+  f.PenCY = f.EnCY[i];
+  f.PenR = f.EnR[i];
+  f.PenKaishiKaku = f.EnKaishiKaku[i];
+  f.PenShuuryouKaku = f.EnShuuryouKaku[i];
+  EnkoPrint(f, f.PenCX, f.PenCY, f.PenR, colour, f.PenKaishiKaku, f.PenShuuryouKaku,
+            f.EnSenshu[i]);
+}
+
+}  // namespace vn

@@ -1,0 +1,179 @@
+#include "model/geometry.h"
+
+#include <cmath>
+#include <utility>
+
+#include "app/form1.h"
+#include "base/numeric.h"
+
+namespace vn {
+
+namespace {
+
+double sign(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }
+
+// Direction in degrees with the 15-digit pi, 0 <= a <= 360.
+double direction_degrees(double dx, double dy) {
+  double a;
+  if (dx == 0) {
+    a = dy == 0 ? 0 : sign(dy) * kPi / 2;
+  } else if (dx < 0) {
+    a = dy == 0 ? kPi : std::atan(dy / dx) + sign(dy) * kPi;
+  } else {
+    a = std::atan(dy / dx);
+  }
+  double deg = 180 * (a / kPi);
+  if (deg < 0) deg += 360;
+  return deg;
+}
+
+bool within(double v, double lo, double hi) { return v > lo && v < hi; }
+
+}  // namespace
+
+double HoukouKakuSub(double x1, double y1, double x2, double y2) {
+  return direction_degrees(Round15(x2 - x1), Round15(y2 - y1));
+}
+
+double HoukouKaku(double x1, double y1, double x2, double y2) {
+  return direction_degrees(x2 - x1, y2 - y1);
+}
+
+SenKakudoSeppenResult SenKakudoSeppen(double x1, double y1, double x2, double y2) {
+  SenKakudoSeppenResult r;
+  r.SenKakudo = HoukouKakuSub(x1, y1, x2, y2);
+  double dx = x2 - x1;
+  double dy = y2 - y1;
+  if (within(r.SenKakudo, 89.999999, 90.000001)) {
+    r.SenKakudo = 90;
+    r.SenSeppen = x2;
+    dx = 0;
+  } else if (within(r.SenKakudo, 269.999999, 270.000001)) {
+    r.SenKakudo = 270;
+    r.SenSeppen = x2;
+    dx = 0;
+  } else if (within(r.SenKakudo, -0.000001, 0.000001)) {
+    r.SenKakudo = 0;
+    r.SenSeppen = y2;
+    dy = 0;
+  } else if (within(r.SenKakudo, 179.999999, 180.000001)) {
+    r.SenKakudo = 180;
+    r.SenSeppen = y2;
+    dy = 0;
+  } else {
+    // dx is not 0 here: a zero dx gives exactly 0, 90 or 270 degrees.
+    r.SenSeppen = y1 - x1 * (dy / dx);
+  }
+  if (r.SenKakudo > 359.999999) r.SenKakudo = 0;
+  r.SenNagasa = std::sqrt(dx * dx + dy * dy);
+  return r;
+}
+
+void SenKakudoSeppen(Form1& f, double x1, double y1, double x2, double y2) {
+  const SenKakudoSeppenResult r = SenKakudoSeppen(x1, y1, x2, y2);
+  f.SenKakudo = r.SenKakudo;
+  f.SenSeppen = r.SenSeppen;
+  f.SenNagasa = r.SenNagasa;
+}
+
+void HoukouKakuSub(Form1& f, double x1, double y1, double x2, double y2) {
+  f.SenKakudo = HoukouKakuSub(x1, y1, x2, y2);
+}
+
+double HoukouKaku(Form1& f, double x1, double y1, double x2, double y2) {
+  f.SenKakudo = HoukouKaku(x1, y1, x2, y2);
+  return f.SenKakudo;
+}
+
+double Atn2(double y, double x) {
+  const double pi = Pai();
+  if (x == 0) return y == 0 ? 0 : sign(y) * pi / 2;
+  if (x < 0) return y == 0 ? pi : std::atan(y / x) + sign(y) * pi;
+  return std::atan(y / x);
+}
+
+namespace {
+// Rounding in the callers can leave a cosine a few units in the last place below -1.
+constexpr double kBelowMinusOneNoise = 1e-12;
+}  // namespace
+
+double ArcCos(double x) {
+  const double pi = Pai();
+  if (x >= 1) return 0;
+  if (x == -1 || (x < -1 && x >= -1 - kBelowMinusOneNoise)) return pi;
+  return std::atan(-x / Sqrt(1 - x * x)) + 2 * std::atan(1.0);
+}
+
+double ArcSin(double x) {
+  const double pi = Pai();
+  if (x >= 1) return pi / 2;
+  if (x == -1 || (x < -1 && x >= -1 - kBelowMinusOneNoise)) return -pi / 2;
+  return std::atan(x / Sqrt(1 - x * x));
+}
+
+bool EnEnKouten(double x1, double y1, double x2, double y2, double r2, double r1,
+                std::uint8_t side, double& x, double& y) {
+  if (r1 == 0 || r2 == 0) return false;
+  const double u = x2 - x1;
+  const double v = y2 - y1;
+  const double d2 = u * u + v * v;
+  const double e = r2 * r2 - r1 * r1 - d2;
+  if (d2 == 0) return false;
+  const double q = std::fabs(4 * v * v * (4 * d2 * r1 * r1 - e * e));
+  const double sq = std::sqrt(q);
+  const double X1 = (sq - 2 * u * e) / (4 * d2);
+  const double X2 = (-sq - 2 * u * e) / (4 * d2);
+
+  // Of the two signs of Y, the one whose point better satisfies the second circle.
+  const auto pick_sign = [&](double X) {
+    double Y = std::sqrt(std::fabs(X * X - r1 * r1));
+    const double ep = r2 * r2 - (X - u) * (X - u) - (Y - v) * (Y - v);
+    const double em = r2 * r2 - (X - u) * (X - u) - (-Y - v) * (-Y - v);
+    if (ep * ep > em * em) Y = -Y;
+    return Y;
+  };
+  const double Y1 = pick_sign(X1);
+  const double Y2 = X2 == X1 ? -Y1 : pick_sign(X2);
+
+  bool first_is_left;
+  if (u == 0) {
+    first_is_left = v > 0 ? X2 > X1 : X2 < X1;
+  } else if (u > 0) {
+    first_is_left = Y2 < Y1;
+  } else {
+    first_is_left = Y2 > Y1;
+  }
+  const bool take_first = first_is_left ? side != 0 : side == 0;
+  x = x1 + (take_first ? X1 : X2);
+  y = y1 + (take_first ? Y1 : Y2);
+  return true;
+}
+
+void EnEnKouten(Form1& f, double x1, double y1, double x2, double y2, double r2, double r1,
+                std::uint8_t side) {
+  EnEnKouten(x1, y1, x2, y2, r2, r1, side, f.EnEnKoutenX, f.EnEnKoutenY);
+}
+
+void Narabikae(std::int32_t n, Slots<double>& xs, Slots<double>& ys) {
+  for (std::int32_t j = 1; j <= n - 1; ++j) {
+    for (std::int32_t i = n - 1; i >= j; --i) {
+      if (xs[i] > xs[i - 1]) {
+        std::swap(xs[i], xs[i - 1]);
+        std::swap(ys[i], ys[i - 1]);
+      }
+    }
+  }
+}
+
+void Narabikae(Form1& f, std::int32_t n) { Narabikae(n, f.KousaTenX, f.KousaTenY); }
+
+std::uint8_t Saishou4(float a, float b, float c, float d) {
+  if (a <= b) {
+    if (a <= c) return a > d ? 4 : 1;
+    return c > d ? 4 : 3;
+  }
+  if (b < c) return b >= d ? 4 : 2;
+  return c < d ? 3 : 4;
+}
+
+}  // namespace vn

@@ -1,0 +1,109 @@
+#include <cmath>
+#include <cstdlib>
+
+#include "app/form1.h"
+#include "base/numeric.h"
+#include "model/primitives.h"
+#include "platform/surface.h"
+
+namespace vn {
+
+namespace {
+
+// The device mapping: a drawing point to fractional pixels of the canvas.
+struct Mapping {
+  double left, top, factor;
+  double px(double x) const { return (x - left) * factor; }
+  double py(double y) const { return (top - y) * factor; }
+};
+
+Mapping device_mapping(Form1& f) {
+  f.PixelHidari = f.GamenCX - 0.5 * f.GamenHaba;
+  f.PixelUe = 0.5 * f.GamenTakasa + f.GamenCY;
+  return Mapping{f.PixelHidari, f.PixelUe, Divide(f.PixelHaba, f.GamenHaba)};
+}
+
+int to_device(double v) { return ToInt32(v); }
+
+}  // namespace
+
+void PixelSenPrint(Form1& f, double px1, double py1, double px2, double py2) {
+  if (f.picmain == nullptr) return;
+  f.picmain->MoveTo(to_device(px1), to_device(py1));
+  f.picmain->LineTo(to_device(px2), to_device(py2));
+}
+
+void SenClipPrint(Form1& f, double x1, double y1, double x2, double y2, std::int32_t colour,
+                  std::uint8_t line_type, double angle) {
+  f.SenPrintFlag = 0;
+  Surface* s = f.picmain;
+  if (s == nullptr) return;
+  const double C = 2 * Single7(s->ScaleWidth());
+  const double B = 2 * f.GamenHaba;
+  if (x2 == x1 && y2 == y1) return;
+
+  const int style = s->DrawStyle();
+  s->SetDrawStyle(line_type);
+
+  // Both ends in a frame about the view centre with its first axis along the line: u along the
+  // line, w the distance from the centre.
+  const double c = std::cos(angle);
+  const double sn = std::sin(angle);
+  const double ax = x1 - f.GamenCX, ay = y1 - f.GamenCY;
+  const double bx = x2 - f.GamenCX, by = y2 - f.GamenCY;
+  double u1 = ax * c + ay * sn;
+  const double w1 = -ax * sn + ay * c;
+  double u2 = bx * c + by * sn;
+  const double w2 = -bx * sn + by * c;
+  if (std::fabs(w1) > B || u1 > B || u2 < -B) {
+    s->SetDrawStyle(style);
+    return;
+  }
+  if (u1 < -C) u1 = -C;
+  if (u2 > C) u2 = C;
+  const double X1 = f.GamenCX + u1 * c - w1 * sn;
+  const double Y1 = f.GamenCY + u1 * sn + w1 * c;
+  const double X2 = f.GamenCX + u2 * c - w2 * sn;
+  const double Y2 = f.GamenCY + u2 * sn + w2 * c;
+
+  s->SetForeColor(colour);
+  const Mapping m = device_mapping(f);
+  PixelSenPrint(f, m.px(X1), m.py(Y1), m.px(X2), m.py(Y2));
+  s->SetDrawStyle(style);
+  f.SenPrintFlag = -1;
+}
+
+void SenPrint(Form1& f, std::int32_t i, std::int32_t colour) {
+  f.MugenSenFlag = f.SenMugen[i];
+  f.SenPrintX1 = f.SenX1[i];
+  f.SenPrintY1 = f.SenY1[i];
+  f.SenPrintX2 = f.SenX2[i];
+  f.SenPrintY2 = f.SenY2[i];
+  f.PenIro = f.SenIro[i];
+  f.SenPrintKakudo = f.SenKakudoArr[i] / 180 * kPi;
+  SenClipPrint(f, f.SenPrintX1, f.SenPrintY1, f.SenPrintX2, f.SenPrintY2, colour, f.SenSenshu[i],
+               f.SenPrintKakudo);
+}
+
+void SenHdcPrint(Form1& f, double x1, double y1, double x2, double y2, std::int32_t colour,
+                 std::uint8_t line_type) {
+  Surface* s = f.picmain;
+  if (s == nullptr) return;
+  const int style = s->DrawStyle();
+  s->SetForeColor(colour);
+  s->SetDrawStyle(line_type);
+  const Mapping m = device_mapping(f);
+  PixelSenPrint(f, m.px(x1), m.py(y1), m.px(x2), m.py(y2));
+  s->SetDrawStyle(style);
+}
+
+void refresh_visible_rectangle(Form1& f) {
+  Surface* s = f.picmain;
+  if (s == nullptr) return;
+  f.GamenUe = Single7(s->ScaleTop());
+  f.GamenShita = Round15(f.GamenUe + Single7(s->ScaleHeight()));
+  f.GamenHidari = Single7(s->ScaleLeft());
+  f.GamenMigi = Round15(f.GamenHidari + Single7(s->ScaleWidth()));
+}
+
+}  // namespace vn

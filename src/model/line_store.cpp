@@ -1,0 +1,128 @@
+#include <cmath>
+#include <utility>
+
+#include "app/form1.h"
+#include "base/color.h"
+#include "base/numeric.h"
+#include "base/runtime_error.h"
+#include "model/colors.h"
+#include "model/geometry.h"
+#include "model/primitives.h"
+#include "model/stores.h"
+#include "platform/surface.h"
+#include "platform/ui.h"
+
+namespace vn {
+
+namespace {
+
+// The modes in which a line takes the caller's colour and line type.
+bool line_pen_mode(const Form1& f) {
+  return f.ZukeiShurui == 17 || f.ZukeiShurui == 20 || f.ZukeiShurui == 21 || f.KadoShurui > 0 ||
+         f.SyuseiShurui > 2 || f.BuhinMode == 2 || f.IdouMode != 0 || f.NestMode != 0 ||
+         f.GouseiMode != 0 || f.TenkaiChuu || f.KigouMode == 1 || f.GaikeiPrintChuu == -1 ||
+         f.IchimaiTenkaiMode == 2 || f.ClipMode == 4 || f.MitorizuMode == 1 ||
+         f.KouzaiShurui == 5 || f.KouzaiShurui == 9 || f.MoveONFlag != 0 ||
+         f.Henshu3DKind == 14 || f.Henshu3DKind == 16;
+}
+
+}  // namespace
+
+// The canvas's current draw style: the current line type.
+std::uint8_t canvas_line_type(const Form1& f) {
+  return f.picmain != nullptr ? static_cast<std::uint8_t>(f.picmain->DrawStyle()) : f.GenzaiSenshu;
+}
+
+void SenStock(Form1& f) {
+  if (std::sqrt((f.PenX1 - f.PenX2) * (f.PenX1 - f.PenX2) +
+                (f.PenY1 - f.PenY2) * (f.PenY1 - f.PenY2)) < 1e-6)
+    return;
+  try {
+    double x1 = f.PenX1, y1 = f.PenY1, x2 = f.PenX2, y2 = f.PenY2;
+    const double lo = Round15(x2 - f.SentakHaba);
+    const double hi = Round15(x2 + f.SentakHaba);
+    if (x1 > lo && x1 < hi) {
+      // Vertical within the pick tolerance: the upper end first.
+      if (y1 < y2) {
+        std::swap(x1, x2);
+        std::swap(y1, y2);
+      }
+    } else if (!(x1 < x2)) {
+      std::swap(x1, x2);
+      std::swap(y1, y2);
+    }
+    const double caller_x1 = f.PenX1, caller_y1 = f.PenY1;
+    const double caller_x2 = f.PenX2, caller_y2 = f.PenY2;
+
+    ++f.SenKazu;
+    redim_lines(f, f.SenKazu);
+    const std::int32_t i = f.SenKazu;
+    f.StockNo = i;
+    ++f.SenSaigo;
+    f.SenJoutai[i] = 3;
+    f.SenMugen[i] = static_cast<std::uint8_t>(f.MugenSenFlag);
+    f.MugenSenFlag = 0;
+    f.SenX1[i] = Round15(x1);
+    f.SenY1[i] = Round15(y1);
+    f.SenX2[i] = Round15(x2);
+    f.SenY2[i] = Round15(y2);
+
+    f.PenX1 = x1;
+    f.PenY1 = y1;
+    f.PenX2 = x2;
+    f.PenY2 = y2;
+    SenKakudoSeppen(f, x1, y1, x2, y2);
+    f.SenKakudoArr[i] = Round15(f.SenKakudo);
+    f.SenSeppenArr[i] = Round15(f.SenSeppen);
+
+    if (f.CyusenMode) {
+      f.SenSenshu[i] = 3;
+      f.SenIro[i] = kCyusenIro;
+    } else if (f.SunpouShurui == 9) {
+      f.SenSenshu[i] = 0;
+      f.SenIro[i] = kLeaderIro;
+    } else if (line_pen_mode(f)) {
+      f.SenSenshu[i] = f.PenSenshu;
+      f.SenIro[i] = f.PenIro;
+    } else if (f.PatSyugamen == -1) {
+      // Pattern parts carry no line type: they are drawn solid rather than in whatever type
+      // the slot's previous occupant had.
+      f.SenSenshu[i] = 0;
+      f.SenIro[i] = f.PenIro;
+    } else if (f.ZukeiShurui == 18) {
+      f.SenSenshu[i] = 4;
+      f.SenIro[i] = kWhite;
+    } else {
+      f.SenSenshu[i] = canvas_line_type(f);
+      f.SenIro[i] = f.GenzaiIro;
+    }
+
+    f.PenIro = f.SenIro[i];
+    f.PrintSenshu = f.SenSenshu[i];
+    f.SenPrintKakudo = f.SenKakudoArr[i] / 180 * kPi;
+    SenClipPrint(f, x1, y1, x2, y2, f.PenIro, f.PrintSenshu, f.SenPrintKakudo);
+    f.Sen3Flag = 1;
+
+    f.PenX1 = caller_x1;
+    f.PenY1 = caller_y1;
+    f.PenX2 = caller_x2;
+    f.PenY2 = caller_y2;
+    append_visible(f.SenHyoujiList, f.SenHyoujiKazu, f.StockNo);
+    f.SenWhiteFlag[i] = 0;
+  } catch (const RuntimeError& e) {
+    if (f.ui != nullptr) f.ui->MsgBox(ErrorBoxTextNoTag(e), kMbOkOnly);
+  }
+}
+
+void SenStockPub(Form1& f, double x1, double y1, double x2, double y2, std::int32_t colour,
+                 std::uint8_t line_type) {
+  f.PenIro = (f.HaikeiIro == kWhite && colour == kWhite) ? kBlack : colour;
+  f.PenSenshu = line_type;
+  f.PenX1 = x1;
+  f.PenY1 = y1;
+  f.PenX2 = x2;
+  f.PenY2 = y2;
+  SenStock(f);
+}
+
+}  // namespace vn

@@ -1,0 +1,64 @@
+// The drawing primitives: every line, circle, arc, point and text of the drawing reaches the
+// canvas through these. They draw in whatever draw mode the caller has set and leave the
+// canvas draw style as they found it. Without a canvas they draw nothing.
+#pragma once
+
+#include <cstdint>
+
+namespace vn {
+
+struct Form1;
+class Surface;
+
+// ---- lines
+// The line (x1, y1)-(x2, y2) in drawing units with its direction `angle` in radians: skipped
+// when it lies wholly outside a band of twice the view width about the view centre, cut to
+// twice the canvas scale width along itself, and drawn as one move and one line in the line
+// type's dash pattern. Sets SenPrintFlag -1 when it drew.
+void SenClipPrint(Form1& f, double x1, double y1, double x2, double y2, std::int32_t colour,
+                  std::uint8_t line_type, double angle);
+// Line i of the table in the given colour with its own line type; PenIro keeps its colour.
+void SenPrint(Form1& f, std::int32_t i, std::int32_t colour);
+// A short line between two drawing points, without clipping and without touching any flag.
+void SenHdcPrint(Form1& f, double x1, double y1, double x2, double y2, std::int32_t colour,
+                 std::uint8_t line_type);
+// A line between two device pixels with the current pen.
+void PixelSenPrint(Form1& f, double px1, double py1, double px2, double py2);
+
+// ---- circles and arcs
+// The circle (cx, cy, r) from `start` to `end` degrees counter-clockwise. The arguments are the
+// caller's variables: the angles come back reduced into 0..360 (end 0 becomes 360), the centre
+// and radius rounded to 15 significant digits, and on the drawing paths the end raised by 360
+// when it is below the start. Small circles go to the device as one angle arc; circles at least
+// as large as the view as chords of their visible part. Sets EnPrintFlag -1 when it drew.
+void EnkoPrint(Form1& f, double& cx, double& cy, double& r, std::int32_t colour, double& start,
+               double& end, std::uint8_t line_type);
+// Circle or arc i in the given colour with its own line type, through the pen variables.
+void EnPrint(Form1& f, std::int32_t i, std::int32_t colour);
+// The arc from s to e degrees (e > s) as chords, about one per degree; nothing when e <= s.
+void EnkoSenbunPrint(Form1& f, double cx, double cy, double r, std::int32_t colour, double s,
+                     double e, std::uint8_t line_type);
+// A piece through 0 degrees: e is raised by 360 in the caller's variable first.
+void EnkoSenbunPrint360(Form1& f, double cx, double cy, double r, std::int32_t colour, double s,
+                        double& e, std::uint8_t line_type);
+
+// ---- points, texts, the origin mark
+// A dot four pixels wide at (x, y) when strictly inside the visible rectangle; x and y are
+// rounded in place to 15 significant digits. Leaves the pen width at 1. Sets TenPrintFlag.
+void TenPrint(Form1& f, double& x, double& y, std::int32_t colour);
+// Text i of the table in the given colour, unless it is smaller than 1/400 of the view width.
+void JMojiPrint(Form1& f, std::int32_t i, std::int32_t colour);
+// The current text (MojiX, MojiY, ...) on the target, when its origin lies in the visible
+// rectangle widened by one view width to the left and upwards. Sets MojiPrintFlag.
+void JMojiPrintSub(Form1& f, Surface* target);
+// The origin mark: a green X 1/50 of the view wide, when the origin is strictly inside the view.
+void GentenPrint(Form1& f);
+
+// The canvas's current draw style, which is the current line type (GenzaiSenshu without a
+// canvas).
+std::uint8_t canvas_line_type(const Form1& f);
+
+// Refreshes GamenUe, GamenShita, GamenHidari, GamenMigi from the canvas scale.
+void refresh_visible_rectangle(Form1& f);
+
+}  // namespace vn

@@ -1,0 +1,44 @@
+// The stores: the only way lines, circles, arcs, points and texts enter the drawing tables.
+// Each appends one entity (state 3, the new set) and draws it at once; colour and line type
+// follow the armed command.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vn {
+
+struct Form1;
+
+// Stores the line held in PenX1..PenY2 (a construction line when MugenSenFlag is 1). Refuses a
+// line shorter than 1e-6. The ends are ordered (smaller x first; the upper end first when the
+// line is vertical within the pick tolerance) and rounded to 15 significant digits; the pen
+// variables hold the caller's values again afterwards. StockNo gets the new index.
+void SenStock(Form1& f);
+// The public entry: the line as arguments; white on a white canvas becomes black.
+void SenStockPub(Form1& f, double x1, double y1, double x2, double y2, std::int32_t colour,
+                 std::uint8_t line_type);
+
+// Stores the circle or arc held in PenCX, PenCY, PenR, PenKaishiKaku, PenShuuryouKaku (and the
+// seam PenZentaiKaku of a full circle), with the angles normalised; refuses a radius of 0 or
+// less and equal angles.
+void EnStock(Form1& f);
+// Stores the circle or arc exactly as the pen variables hold it, in the current colour.
+void EnStock2(Form1& f);
+
+// Stores the point (PenCX, PenCY); refuses a coordinate beyond +-1,000,000.
+void TenStock(Form1& f);
+// Stores a point of the projection of solid `bno` (state 5000 + bno) without drawing it.
+void Ten5000Stock(Form1& f, double x, double y, std::uint8_t bno);
+
+// Stores a text with its origin (top-left corner) at (x, y), height `height` and angle `angle`
+// (whole degrees); width ratio, font and colour from MojiHabaHi, MojiFont and MojiIro. A text
+// that is empty or only blanks is not stored. Draws the current-text variables.
+void JMojiStock(Form1& f, std::int32_t angle, double x, double y, double height,
+                const std::string& text);
+
+// The length of a text in bytes of the Japanese code page.
+int MojiByteSu(std::string_view text);
+
+}  // namespace vn

@@ -1,0 +1,46 @@
+#include "app/form1.h"
+#include "model/view_state.h"
+#include "platform/controls.h"
+#include "platform/surface.h"
+
+namespace vn {
+
+void ApplyView(Form1& f) {
+  if (f.picmain == nullptr) return;
+  const double half_w = f.GamenHaba / 2;
+  const double half_h = static_cast<double>(f.GamenHi) * f.GamenHaba / 2;
+  f.picmain->Scale(f.GamenCX - half_w, f.GamenCY + half_h, f.GamenCX + half_w,
+                   f.GamenCY - half_h);
+}
+
+void StartViewFirstScale(Form1& f) {
+  f.ShokiHaba = 300;
+  if (f.picmain != nullptr) {
+    const double half_h = 150.0 * static_cast<double>(f.GamenHi);
+    f.picmain->Scale(-150, half_h, 150, -half_h);
+  }
+  f.GamenCX = 0;
+  f.GamenCY = 0;
+  f.GamenHaba = f.ShokiHaba;
+}
+
+void StartViewFinal(Form1& f) {
+  f.GamenHaba = 1.2 * f.GamenHaba;
+  f.GamenTakasa = static_cast<double>(f.GamenHi) * f.GamenHaba;
+  ApplyView(f);
+}
+
+void StartView(Form1& f, int canvas_width_px, float gamen_hi) {
+  f.GamenHi = gamen_hi;
+  f.PixelHaba = static_cast<float>(canvas_width_px - 3);
+  StartViewFirstScale(f);
+  StartViewFinal(f);
+}
+
+void ZuumReset(Form1& f) {
+  f.ZuumMode = 0;
+  if (f.cmdzuum != nullptr) f.cmdzuum->SetBackColor(kZuumButtonRest);
+  if (f.cmdall != nullptr) f.cmdall->SetBackColor(kZuumButtonRest);
+}
+
+}  // namespace vn

@@ -1,0 +1,420 @@
+#include "platform/qt/qt_surface.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygon>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vn::qt {
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+
+QImage blank(int w, int h, std::int32_t c) {
+  QImage im(std::max(1, w), std::max(1, h), QImage::Format_RGB32);
+  im.fill(ToQColor(c));
+  return im;
+}
+
+QImage resized(const QImage& old, int w, int h, std::int32_t c) {
+  QImage im = blank(w, h, c);
+  QPainter p(&im);
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.drawImage(0, 0, old);
+  return im;
+}
+
+// Dash patterns of the draw styles in pixels (on, off, ...); they do not follow the zoom.
+QList<qreal> dash_pattern(int style) {
+  switch (style) {
+    case kDrawStyleDash: return {18, 6};
+    case kDrawStyleDot: return {3, 3};
+    case kDrawStyleDashDot: return {9, 6, 3, 6};
+    case kDrawStyleDashDotDot: return {9, 3, 3, 3, 3, 3};
+    default: return {};
+  }
+}
+
+int iround(double v) {
+  if (!(v > -1e9)) return -1000000000;
+  if (v > 1e9) return 1000000000;
+  return static_cast<int>(std::lround(v));
+}
+
+}  // namespace
+
+void InstallFontSubstitutions() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  const struct { const char* from; const char* to; } subs[] = {
+      {"ＭＳ ゴシック", "IPAGothic"},  {"ＭＳ Ｐゴシック", "IPAPGothic"},
+      {"ＭＳ 明朝", "IPAMincho"},      {"ＭＳ Ｐ明朝", "IPAPMincho"},
+      {"MS Gothic", "IPAGothic"},     {"MS PGothic", "IPAPGothic"},
+      {"MS Mincho", "IPAMincho"},     {"MS PMincho", "IPAPMincho"},
+      {"ＭＳ UI Gothic", "IPAPGothic"}, {"MS UI Gothic", "IPAPGothic"}};
+  for (auto& s : subs) QFont::insertSubstitution(QString::fromUtf8(s.from), QString::fromUtf8(s.to));
+}
+
+QFont MakeFont(const FontSpec& spec) {
+  InstallFontSubstitutions();
+  QFont f(qs(spec.name.empty() ? std::string("ＭＳ ゴシック") : spec.name));
+  f.setPixelSize(std::max(1, std::abs(spec.height)));
+  int w = spec.weight <= 0 ? 400 : std::clamp(spec.weight, 1, 1000);
+  f.setWeight(static_cast<QFont::Weight>(w));
+  f.setItalic(spec.italic);
+  f.setUnderline(spec.underline);
+  f.setStrikeOut(spec.strikeout);
+  f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferMatch));
+  f.setHintingPreference(QFont::PreferFullHinting);
+  f.setKerning(false);
+  if (spec.width > 0) {
+    QFontMetrics fm(f);
+    int avg = fm.averageCharWidth();
+    if (avg > 0) f.setStretch(std::clamp(spec.width * 100 / avg, 1, 4000));
+  }
+  return f;
+}
+
+QImage ToQImage(const Image& image) {
+  QImage im(std::max(1, image.width), std::max(1, image.height), QImage::Format_RGB32);
+  if (image.empty()) {
+    im.fill(Qt::white);
+    return im;
+  }
+  for (int y = 0; y < image.height; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(im.scanLine(y));
+    for (int x = 0; x < image.width; ++x) {
+      std::int32_t c = image.at(x, y);
+      line[x] = qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+    }
+  }
+  return im;
+}
+
+Image FromQImage(const QImage& src) {
+  QImage im = src.format() == QImage::Format_RGB32 ? src : src.convertToFormat(QImage::Format_RGB32);
+  Image out;
+  out.width = im.width();
+  out.height = im.height();
+  out.pixels.resize(static_cast<size_t>(out.width) * out.height);
+  for (int y = 0; y < out.height; ++y) {
+    auto* line = reinterpret_cast<const QRgb*>(im.constScanLine(y));
+    for (int x = 0; x < out.width; ++x) {
+      QRgb p = line[x];
+      out.pixels[static_cast<size_t>(y) * out.width + x] = qRed(p) | (qGreen(p) << 8) | (qBlue(p) << 16);
+    }
+  }
+  return out;
+}
+
+QtSurface::QtSurface() {
+  InstallFontSubstitutions();
+  screen_ = blank(width_, height_, back_color_);
+  persistent_ = screen_;
+}
+
+QtSurface::~QtSurface() = default;
+
+void QtSurface::SyncForPaint() {
+  if (auto_redraw_ && pending_) {
+    screen_ = persistent_;
+    pending_ = false;
+  }
+}
+
+void QtSurface::Resize(int width, int height) {
+  Surface::Resize(width, height);
+  screen_ = resized(screen_, width_, height_, back_color_);
+  persistent_ = resized(persistent_, width_, height_, back_color_);
+  notify_changed();
+}
+
+void QtSurface::SetBackColor(std::int32_t c) {
+  Surface::SetBackColor(c);
+  screen_ = blank(width_, height_, c);
+  persistent_ = screen_;
+  pending_ = false;
+  notify_changed();
+}
+
+void QtSurface::SetAutoRedraw(bool on) {
+  if (!on && auto_redraw_ && pending_) {
+    screen_ = persistent_;
+    pending_ = false;
+    notify_changed();
+  }
+  Surface::SetAutoRedraw(on);
+}
+
+void QtSurface::Cls() {
+  if (auto_redraw_) {
+    persistent_.fill(ToQColor(back_color_));
+    screen_ = persistent_;
+    pending_ = false;
+  } else {
+    screen_ = persistent_;
+  }
+  current_x_ = current_y_ = 0;
+  notify_changed();
+}
+
+void QtSurface::Refresh() {
+  if (auto_redraw_ || pending_) screen_ = persistent_;
+  pending_ = false;
+  notify_changed();
+}
+
+void QtSurface::drawn() {
+  if (auto_redraw_) pending_ = true;
+  else notify_changed();
+}
+
+void QtSurface::begin(QPainter& p, std::int32_t color, bool styled) {
+  p.begin(&target());
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setRenderHint(QPainter::TextAntialiasing, false);
+  switch (draw_mode_) {
+    case kDrawModeNotMergePen:
+      p.setCompositionMode((color & 0xFFFFFF) == 0 ? QPainter::RasterOp_NotDestination
+                                                   : QPainter::RasterOp_NotSourceAndNotDestination);
+      break;
+    case kDrawModeInvert: p.setCompositionMode(QPainter::RasterOp_NotDestination); break;
+    case kDrawModeXorPen: p.setCompositionMode(QPainter::RasterOp_SourceXorDestination); break;
+    default: p.setCompositionMode(QPainter::CompositionMode_Source); break;
+  }
+  QPen pen(ToQColor(color));
+  pen.setWidth(draw_width_ <= 1 ? 1 : draw_width_);
+  // Flat caps leave out the last pixel of a one-pixel line, as a device context does, so that
+  // connected lines share no pixel.
+  pen.setCapStyle(draw_width_ <= 1 ? Qt::FlatCap : Qt::RoundCap);
+  pen.setJoinStyle(Qt::RoundJoin);
+  if (styled && draw_width_ <= 1 && draw_style_ != kDrawStyleSolid)
+    pen.setDashPattern(dash_pattern(draw_style_));
+  p.setPen(pen);
+  p.setBrush(Qt::NoBrush);
+}
+
+void QtSurface::PSet(double x, double y, std::int32_t color) {
+  PixelPoint c = to_pixel(x, y);
+  QPainter p;
+  begin(p, color, false);
+  if (draw_width_ <= 1) {
+    p.setPen(Qt::NoPen);
+    p.fillRect(QRect(c.x, c.y, 1, 1), ToQColor(color));
+  } else {
+    int w = draw_width_;
+    p.setPen(Qt::NoPen);
+    p.setBrush(ToQColor(color));
+    p.drawEllipse(QRect(c.x - w / 2, c.y - w / 2, w, w));
+  }
+  p.end();
+  current_x_ = x;
+  current_y_ = y;
+  drawn();
+}
+
+void QtSurface::Line(double x1, double y1, double x2, double y2, std::int32_t color) {
+  PixelPoint a = to_pixel(x1, y1), b = to_pixel(x2, y2);
+  QPainter p;
+  begin(p, color);
+  if (a == b) p.drawPoint(a.x, a.y);
+  else p.drawLine(a.x, a.y, b.x, b.y);
+  p.end();
+  current_x_ = x2;
+  current_y_ = y2;
+  drawn();
+}
+
+void QtSurface::Box(double x1, double y1, double x2, double y2, std::int32_t color, bool filled) {
+  PixelPoint a = to_pixel(x1, y1), b = to_pixel(x2, y2);
+  int l = std::min(a.x, b.x), r = std::max(a.x, b.x), t = std::min(a.y, b.y), bo = std::max(a.y, b.y);
+  QPainter p;
+  begin(p, color);
+  if (filled) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(ToQColor(color));
+    p.drawRect(QRect(QPoint(l, t), QPoint(r, bo)));
+  } else if (l == r || t == bo) {
+    p.drawLine(l, t, r, bo);
+  } else {
+    // One closed polyline: every corner is drawn exactly once.
+    QPolygon poly;
+    poly << QPoint(l, t) << QPoint(r, t) << QPoint(r, bo) << QPoint(l, bo) << QPoint(l, t);
+    p.drawPolyline(poly);
+  }
+  p.end();
+  current_x_ = x2;
+  current_y_ = y2;
+  drawn();
+}
+
+void QtSurface::Circle(double cx, double cy, double r, std::int32_t color) {
+  PixelPoint c = to_pixel(cx, cy);
+  double pr = std::abs(r * width_ / (scale_width_ == 0 ? 1.0 : static_cast<double>(scale_width_)));
+  int ir = iround(pr);
+  QPainter p;
+  begin(p, color);
+  p.drawEllipse(QPoint(c.x, c.y), ir, ir);
+  p.end();
+  current_x_ = cx;
+  current_y_ = cy;
+  drawn();
+}
+
+void QtSurface::Print(const std::string& text) {
+  QFont f = MakeFont(font_);
+  QFontMetrics fm(f);
+  PixelPoint at = to_pixel(current_x_, current_y_);
+  QPainter p;
+  begin(p, fore_color_, false);
+  p.setFont(f);
+  p.drawText(at.x, at.y + fm.ascent(), qs(text));
+  p.end();
+  current_y_ += TextHeight(text);
+  drawn();
+}
+
+double QtSurface::TextWidth(const std::string& text) {
+  QFontMetrics fm(MakeFont(font_));
+  return fm.horizontalAdvance(qs(text)) * static_cast<double>(scale_width_) / width_;
+}
+
+double QtSurface::TextHeight(const std::string&) {
+  QFontMetrics fm(MakeFont(font_));
+  return fm.height() * static_cast<double>(scale_height_) / height_;
+}
+
+std::int32_t QtSurface::Point(double x, double y) const {
+  PixelPoint c = to_pixel(x, y);
+  const QImage& im = target();
+  if (c.x < 0 || c.y < 0 || c.x >= im.width() || c.y >= im.height()) return -1;
+  QRgb px = im.pixel(c.x, c.y);
+  return qRed(px) | (qGreen(px) << 8) | (qBlue(px) << 16);
+}
+
+void QtSurface::LineTo(int x, int y) {
+  QPainter p;
+  begin(p, fore_color_);
+  if (x != pen_x_ || y != pen_y_) p.drawLine(pen_x_, pen_y_, x, y);
+  p.end();
+  MoveTo(x, y);
+  drawn();
+}
+
+void QtSurface::Polyline(const std::vector<PixelPoint>& points) {
+  if (points.size() < 2) return;
+  QPolygon poly;
+  for (auto& pt : points) poly << QPoint(pt.x, pt.y);
+  QPainter p;
+  begin(p, fore_color_);
+  p.drawPolyline(poly);
+  p.end();
+  drawn();
+}
+
+void QtSurface::AngleArc(int cx, int cy, int radius, float start, float sweep) {
+  const double k = 3.14159265358979 / 180.0;
+  double s = start, e = static_cast<double>(start) + sweep;
+  // The arc as chords of at most a few pixels, joined to the line from the current position in
+  // one polyline, so that no pixel is drawn twice.
+  int n = std::clamp(static_cast<int>(std::abs(sweep) * k * radius / 3.0) + 1, 1, 4000);
+  QPolygon poly;
+  poly << QPoint(pen_x_, pen_y_);
+  for (int i = 0; i <= n; ++i) {
+    double a = (s + (e - s) * i / n) * k;
+    QPoint q(iround(cx + radius * std::cos(a)), iround(cy - radius * std::sin(a)));
+    if (q != poly.back()) poly << q;
+  }
+  QPainter p;
+  begin(p, fore_color_);
+  if (poly.size() >= 2) p.drawPolyline(poly);
+  p.end();
+  MoveTo(poly.back().x(), poly.back().y());
+  drawn();
+}
+
+void QtSurface::TextOut(int x, int y, const std::string& text, const FontSpec& font,
+                        std::int32_t color) {
+  QFont f = MakeFont(font);
+  QFontMetrics fm(f);
+  QPainter p;
+  begin(p, color, false);
+  p.setFont(f);
+  p.translate(x, y);
+  p.rotate(-font.escapement / 10.0);
+  p.drawText(0, fm.ascent(), qs(text));
+  p.end();
+  drawn();
+}
+
+std::vector<GlyphOutline> QtSurface::GlyphOutlines(const std::string& text, const FontSpec& font) {
+  QFont f = MakeFont(font);
+  QFontMetricsF fm(f);
+  std::vector<GlyphOutline> out;
+  QString s = qs(text);
+  double pen = 0;
+  for (int i = 0; i < s.size();) {
+    int len = (s.at(i).isHighSurrogate() && i + 1 < s.size()) ? 2 : 1;
+    QString ch = s.mid(i, len);
+    i += len;
+    GlyphOutline g;
+    g.character = ch.toStdString();
+    g.advance = fm.horizontalAdvance(ch);
+    QPainterPath path;
+    path.addText(QPointF(pen, fm.ascent()), f, ch);
+    for (int k = 0; k < path.elementCount(); ++k) {
+      auto el = path.elementAt(k);
+      OutlineElement o;
+      if (el.type == QPainterPath::MoveToElement) {
+        o.kind = OutlineElement::Move;
+      } else if (el.type == QPainterPath::LineToElement) {
+        o.kind = OutlineElement::Line;
+      } else if (el.type == QPainterPath::CurveToElement && k + 2 < path.elementCount()) {
+        o.kind = OutlineElement::Cubic;
+        for (int j = 0; j < 3; ++j) {
+          auto e2 = path.elementAt(k + j);
+          o.x[j] = e2.x;
+          o.y[j] = e2.y;
+        }
+        k += 2;
+        g.path.push_back(o);
+        continue;
+      } else {
+        continue;
+      }
+      o.x[0] = el.x;
+      o.y[0] = el.y;
+      g.path.push_back(o);
+    }
+    pen += g.advance;
+    out.push_back(std::move(g));
+  }
+  return out;
+}
+
+Image QtSurface::CopyImage(int x, int y, int w, int h) const {
+  Image out;
+  if (w <= 0 || h <= 0) return out;
+  QImage im = blank(w, h, back_color_);
+  QPainter p(&im);
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.drawImage(QPoint(0, 0), target(), QRect(x, y, w, h));
+  p.end();
+  return FromQImage(im);
+}
+
+void QtSurface::PaintImage(const Image& image, int x, int y) {
+  if (image.empty()) return;
+  QPainter p(&target());
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.drawImage(QPoint(x, y), ToQImage(image));
+  p.end();
+  drawn();
+}
+
+}  // namespace vn::qt

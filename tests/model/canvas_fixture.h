@@ -1,0 +1,48 @@
+// A main window on a recording canvas: 1203 x 902 pixels (PixelHaba 1200), screen aspect 0.75,
+// a view 300 wide and 225 high about the origin, empty tables, the pick tolerance 2.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "app/form1.h"
+#include "model/tables.h"
+#include "model/view_state.h"
+#include "support/recording_surface.h"
+
+namespace vn::test {
+
+class CanvasTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    canvas.Resize(1203, 902);
+    f.picmain = &canvas;
+    f.GamenHi = 0.75f;
+    f.PixelHaba = 1200;
+    View(0, 0, 300);
+    HairetsuShokika(f);
+    f.SentakHaba = 2;
+    f.GenzaiIro = 0x00FFFF;
+    canvas.ClearCalls();
+  }
+  void View(double cx, double cy, double width) {
+    f.GamenCX = cx;
+    f.GamenCY = cy;
+    f.GamenHaba = width;
+    f.GamenTakasa = static_cast<double>(f.GamenHi) * width;
+    ApplyView(f);
+  }
+  // Device drawing calls only (what reaches the canvas's device context).
+  std::vector<SurfaceCall> DeviceCalls() const {
+    std::vector<SurfaceCall> out;
+    for (const SurfaceCall& c : canvas.calls)
+      if (c.op == "LineTo" || c.op == "Polyline" || c.op == "AngleArc" || c.op == "PSet" ||
+          c.op == "TextOut")
+        out.push_back(c);
+    return out;
+  }
+
+  Form1 f;
+  RecordingSurface canvas;
+};
+
+}  // namespace vn::test

@@ -1,0 +1,328 @@
+// The stores: checks, end order, rounding, angle normalisation, colour and line type by mode,
+// drawing at once and the visible-index lists.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "canvas_fixture.h"
+#include "model/stores.h"
+#include "base/runtime_error.h"
+#include "platform/surface.h"
+#include "support/scripted_ui.h"
+
+namespace vn::test {
+namespace {
+
+using StoreTest = CanvasTest;
+
+void set_line(Form1& f, double x1, double y1, double x2, double y2) {
+  f.PenX1 = x1;
+  f.PenY1 = y1;
+  f.PenX2 = x2;
+  f.PenY2 = y2;
+}
+
+TEST_F(StoreTest, LineEndsAreOrderedAndThePenValuesComeBack) {
+  set_line(f, 10, 0, 0, 0);
+  SenStock(f);
+  ASSERT_EQ(f.StockNo, 2);  // entries 0 and 1 are the erased ones of the initialisation
+  EXPECT_EQ(f.SenKazu, 2);
+  EXPECT_EQ(f.SenSaigo, 2);
+  EXPECT_EQ(f.SenJoutai[2], 3);
+  EXPECT_EQ(f.SenX1[2], 0.0);
+  EXPECT_EQ(f.SenX2[2], 10.0);
+  EXPECT_EQ(f.SenKakudoArr[2], 0.0);
+  EXPECT_EQ(f.SenSeppenArr[2], 0.0);
+  EXPECT_EQ(f.PenX1, 10.0);
+  EXPECT_EQ(f.PenX2, 0.0);
+  EXPECT_EQ(f.Sen3Flag, 1);
+  EXPECT_EQ(f.SenWhiteFlag[2], 0);
+  ASSERT_EQ(f.SenHyoujiKazu, 1);
+  EXPECT_EQ(f.SenHyoujiList[1], 2);
+  EXPECT_EQ(canvas.CallsOf("LineTo").size(), 1u);  // drawn at once
+  EXPECT_EQ(f.SenPrintFlag, -1);
+}
+
+TEST_F(StoreTest, NearlyVerticalLineStartsAtItsUpperEnd) {
+  const double t = f.SentakHaba;
+  for (bool upper_first : {true, false}) {
+    if (upper_first) set_line(f, 5 + t / 2, 100, 5, 0);
+    else set_line(f, 5, 0, 5 + t / 2, 100);
+    SenStock(f);
+    const std::int32_t i = f.StockNo;
+    EXPECT_EQ(f.SenY1[i], 100.0);
+    EXPECT_EQ(f.SenY2[i], 0.0);
+    EXPECT_EQ(f.SenX1[i], 5 + t / 2);
+  }
+}
+
+TEST_F(StoreTest, LengthTestAndRounding) {
+  set_line(f, 0, 0, 1e-7, 0);
+  f.MugenSenFlag = 1;
+  SenStock(f);
+  EXPECT_EQ(f.SenKazu, 1);      // refused
+  EXPECT_EQ(f.MugenSenFlag, 1);  // not even the flag changes
+  set_line(f, 0, 0, 1e-6, 0);
+  SenStock(f);
+  EXPECT_EQ(f.SenKazu, 2);
+  EXPECT_EQ(f.SenMugen[2], 1);
+  EXPECT_EQ(f.MugenSenFlag, 0);  // the next line is a segment again
+
+  set_line(f, 0.1 + 0.2, 1, 5, 0.1 + 0.2);
+  SenStock(f);
+  EXPECT_EQ(f.SenX1[f.StockNo], 0.3);
+  EXPECT_EQ(f.SenY2[f.StockNo], 0.3);
+  EXPECT_EQ(f.PenX1, 0.1 + 0.2);  // the caller's value, unrounded
+}
+
+struct ModeCase {
+  const char* name;
+  std::function<void(Form1&)> arm;
+  int senshu;
+  std::int32_t iro;
+};
+
+TEST_F(StoreTest, LineColourAndTypeFollowTheArmedCommand) {
+  const std::int32_t pen_iro = 0x123456;
+  const ModeCase cases[] = {
+      {"plain", [](Form1&) {}, 2, 0x00FFFF},
+      {"centre line", [](Form1& f) { f.CyusenMode = true; }, 3, 0xFFFF00},
+      {"centre line beats a pen mode", [](Form1& f) { f.CyusenMode = true; f.IdouMode = 1; }, 3,
+       0xFFFF00},
+      {"leader text", [](Form1& f) { f.SunpouShurui = 9; }, 0, 16746581},
+      {"move", [](Form1& f) { f.IdouMode = 5; }, 4, pen_iro},
+      {"corner", [](Form1& f) { f.KadoShurui = 2; }, 4, pen_iro},
+      {"H-beam", [](Form1& f) { f.KouzaiShurui = 5; }, 4, pen_iro},
+      {"elbow is not a line pen mode", [](Form1& f) { f.KouzaiShurui = 8; }, 2, 0x00FFFF},
+      {"outline contour", [](Form1& f) { f.GaikeiPrintChuu = -1; }, 4, pen_iro},
+      {"development", [](Form1& f) { f.TenkaiChuu = true; }, 4, pen_iro},
+      {"3D section", [](Form1& f) { f.Henshu3DKind = 16; }, 4, pen_iro},
+      {"pattern parts", [](Form1& f) { f.PatSyugamen = -1; }, 0, pen_iro},
+      {"enclosing rectangle", [](Form1& f) { f.ZukeiShurui = 18; }, 4, 0xFFFFFF},
+  };
+  for (const ModeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Form1& g = f;
+    g.CommandState::operator=(CommandState{});
+    g.PatSyugamen = 0;
+    g.GaikeiPrintChuu = 0;
+    canvas.SetDrawStyle(2);
+    c.arm(g);
+    g.PenIro = pen_iro;
+    g.PenSenshu = 4;
+    set_line(g, 0, 0, 10, 5);
+    SenStock(g);
+    EXPECT_EQ(g.SenSenshu[g.StockNo], c.senshu);
+    EXPECT_EQ(g.SenIro[g.StockNo], c.iro);
+    EXPECT_EQ(g.PenIro, c.iro);
+    EXPECT_EQ(g.PrintSenshu, c.senshu);
+    EXPECT_EQ(canvas.DrawStyle(), 2);  // the primitive put the caller's style back
+  }
+}
+
+TEST_F(StoreTest, PublicLineStoreTurnsWhiteToBlackOnAWhiteCanvas) {
+  f.IdouMode = 1;  // a pen mode, so the colour argument shows in the table
+  f.HaikeiIro = 0xFFFFFF;
+  SenStockPub(f, 0, 0, 10, 0, 0xFFFFFF, 1);
+  EXPECT_EQ(f.SenIro[f.StockNo], 0);
+  EXPECT_EQ(f.SenSenshu[f.StockNo], 1);
+  f.HaikeiIro = 0;
+  SenStockPub(f, 0, 0, 10, 0, 0xFFFFFF, 1);
+  EXPECT_EQ(f.SenIro[f.StockNo], 0xFFFFFF);
+}
+
+struct ArcCase {
+  double s, e;
+  bool stored;
+  double want_s, want_e;
+};
+
+TEST_F(StoreTest, CircleAnglesAreNormalisedAndEqualAnglesRefused) {
+  const ArcCase cases[] = {
+      {0, 360, true, 0, 360},        {360, 720, true, 0, 360},   {10, 370, true, 0, 360},
+      {45.000001, 45.000009, false}, {45, 45.0001, true, 45, 45.0001},
+      {350, 10, true, 350, 10},      {90, 0, true, 90, 360},     {359.99995, 90, true, 0, 90},
+      {-90, 90, true, 270, 90},      {-720, 45, true, 0, 45},
+  };
+  for (const ArcCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.s << " " << c.e);
+    const std::int32_t before = f.EnKazu;
+    f.PenCX = 1;
+    f.PenCY = 2;
+    f.PenR = 5;
+    f.PenKaishiKaku = c.s;
+    f.PenShuuryouKaku = c.e;
+    EnStock(f);
+    if (!c.stored) {
+      EXPECT_EQ(f.EnKazu, before);
+      continue;
+    }
+    ASSERT_EQ(f.EnKazu, before + 1);
+    EXPECT_EQ(f.EnKaishiKaku[f.StockNo], c.want_s);
+    EXPECT_EQ(f.EnShuuryouKaku[f.StockNo], c.want_e);
+    EXPECT_EQ(f.EnJoutai[f.StockNo], 3);
+  }
+  for (double r : {0.0, -5.0}) {
+    const std::int32_t before = f.EnKazu;
+    f.PenR = r;
+    f.PenKaishiKaku = 0;
+    f.PenShuuryouKaku = 90;
+    EnStock(f);
+    EXPECT_EQ(f.EnKazu, before);
+  }
+}
+
+TEST_F(StoreTest, SeamIsKeptOnlyByFullCircles) {
+  f.PenCX = 0, f.PenCY = 0, f.PenR = 10;
+  f.PenZentaiKaku = 400;
+  f.PenKaishiKaku = 0;
+  f.PenShuuryouKaku = 360;
+  EnStock(f);
+  EXPECT_EQ(f.EnZentaiKaku[f.StockNo], 40.0);
+  f.PenZentaiKaku = 400;
+  f.PenKaishiKaku = 0;
+  f.PenShuuryouKaku = 90;
+  EnStock(f);
+  EXPECT_EQ(f.EnZentaiKaku[f.StockNo], 0.0);
+  EXPECT_EQ(f.PenZentaiKaku, 0.0);
+}
+
+TEST_F(StoreTest, ArcEndPointsUseTheFifteenDigitPiUnrounded) {
+  f.PenCX = 0, f.PenCY = 0, f.PenR = 10;
+  f.PenKaishiKaku = 0;
+  f.PenShuuryouKaku = 90;
+  EnStock(f);
+  EXPECT_EQ(f.PenEY, 10.0);
+  EXPECT_EQ(f.PenEX, 10 * std::cos(3.14159265358979 / 2));
+  EXPECT_NE(f.PenEX, 0.0);
+  EXPECT_EQ(f.EnEX[f.StockNo], f.PenEX);
+  EXPECT_EQ(f.En3Flag, 1);
+  ASSERT_EQ(f.EnHyoujiKazu, 1);
+  EXPECT_EQ(f.EnHyoujiList[1], f.StockNo);
+}
+
+TEST_F(StoreTest, CircleColourRulesPutTheLeaderAfterThePenModes) {
+  f.PenCX = 0, f.PenCY = 0, f.PenR = 10;
+  f.SunpouShurui = 9;
+  f.PenKaishiKaku = 0, f.PenShuuryouKaku = 90;
+  EnStock(f);
+  EXPECT_EQ(f.EnIro[f.StockNo], 16746581);
+  EXPECT_EQ(f.EnSenshu[f.StockNo], 0);
+  f.IdouMode = 1;
+  f.PenIro = 0x0000FF;
+  f.PenSenshu = 3;
+  f.PenKaishiKaku = 0, f.PenShuuryouKaku = 90;
+  EnStock(f);
+  EXPECT_EQ(f.EnIro[f.StockNo], 0x0000FF);  // a line here would take the leader colour
+  EXPECT_EQ(f.EnSenshu[f.StockNo], 3);
+  f.IdouMode = 0;
+  f.SunpouShurui = 0;
+  f.KouzaiShurui = 8;  // the elbow is a circle pen mode
+  f.PenIro = 0x00FF00;
+  f.PenKaishiKaku = 0, f.PenShuuryouKaku = 90;
+  EnStock(f);
+  EXPECT_EQ(f.EnIro[f.StockNo], 0x00FF00);
+}
+
+TEST_F(StoreTest, SecondCircleStoreTakesThePenValuesAsTheyAre) {
+  canvas.SetDrawStyle(1);
+  f.PenCX = 0.1 + 0.2, f.PenCY = 0, f.PenR = 4;
+  f.PenKaishiKaku = -30;
+  f.PenShuuryouKaku = 400;
+  EnStock2(f);
+  const std::int32_t i = f.StockNo;
+  EXPECT_EQ(f.EnCX[i], 0.1 + 0.2);
+  EXPECT_EQ(f.EnKaishiKaku[i], -30.0);
+  EXPECT_EQ(f.EnShuuryouKaku[i], 400.0);
+  EXPECT_EQ(f.EnIro[i], f.GenzaiIro);
+  EXPECT_EQ(f.EnSenshu[i], 1);
+  EXPECT_EQ(f.EnSaigo, 2);
+}
+
+TEST_F(StoreTest, PointStoresAndTheirLimits) {
+  f.PenCX = 1000000;
+  f.PenCY = 0;
+  TenStock(f);
+  EXPECT_EQ(f.TenKazu, 2);
+  EXPECT_EQ(f.TenJoutai[2], 3);
+  EXPECT_EQ(f.TenIro[2], static_cast<double>(f.GenzaiIro));
+  EXPECT_EQ(f.Ten3Flag, 1);
+  f.PenCX = 1000000.5;
+  TenStock(f);
+  EXPECT_EQ(f.TenKazu, 2);
+
+  f.IdouMode = 1;
+  f.PenIro = 0xFF;
+  f.PenCX = 3, f.PenCY = 4;
+  TenStock(f);
+  EXPECT_EQ(f.TenIro[f.StockNo], 255.0);
+
+  const std::int32_t stock = f.StockNo;
+  f.Ten3Flag = 0;
+  Ten5000Stock(f, 5, 6, 7);
+  EXPECT_EQ(f.TenJoutai[f.TenKazu], 5007);
+  EXPECT_EQ(f.StockNo, stock);
+  EXPECT_EQ(f.Ten3Flag, 0);
+  EXPECT_EQ(f.TenHyoujiList[f.TenHyoujiKazu], f.TenKazu);
+  const std::int32_t n = f.TenKazu;
+  f.PreviewChu = -1;
+  Ten5000Stock(f, 5, 6, 7);
+  EXPECT_EQ(f.TenKazu, n);
+  f.PreviewChu = 0;
+  Ten5000Stock(f, 0, -1000001, 7);
+  EXPECT_EQ(f.TenKazu, n);
+}
+
+TEST_F(StoreTest, TextStoreSkipsBlanksAndReducesTheAngle) {
+  f.MojiHabaHi = 1;
+  f.MojiFont = "ＭＳ ゴシック";
+  f.MojiIro = 0xFFFFFF;
+  JMojiStock(f, 0, 0, 0, 5, "   ");
+  EXPECT_EQ(f.JMojiKazu, 1);
+  f.HaikeiIro = 0xFFFFFF;
+  JMojiStock(f, 450, 1, 2, 5, "寸法");
+  ASSERT_EQ(f.JMojiKazu, 2);
+  EXPECT_EQ(f.MojiKazu, 2);
+  EXPECT_EQ(f.StockNo, 2);
+  const JMojiRecord& r = f.JMojiTable[2];
+  EXPECT_EQ(r.Joutai, 3);
+  EXPECT_EQ(r.Kakudo, 90.0);
+  EXPECT_EQ(r.Iro, 0);  // white text on the white canvas is stored black
+  EXPECT_EQ(r.Text, "寸法");
+  EXPECT_EQ(r.Font, "ＭＳ ゴシック");
+  EXPECT_EQ(f.Moji3Flag, 1);
+  JMojiStock(f, -30, 1, 2, 5, "a");
+  EXPECT_EQ(f.JMojiTable[3].Kakudo, -30.0);  // the remainder keeps the sign
+}
+
+TEST_F(StoreTest, LineStoreReportsARunTimeErrorAndKeepsWhatItChanged) {
+  ScriptedUi ui;
+  f.ui = &ui;
+  f.GamenHaba = 0;  // no view yet: the device mapping would divide by zero
+  set_line(f, -10, 0, 10, 0);
+  SenStock(f);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].prompt, ErrorBoxTextNoTag(kErrDivisionByZero, ErrorDescription(11)));
+  EXPECT_EQ(ui.messages[0].style, 0);
+  EXPECT_EQ(f.SenKazu, 2);  // the entry it had already begun stays
+  EXPECT_EQ(f.SenJoutai[2], 3);
+  EXPECT_EQ(f.SenHyoujiKazu, 0);  // the steps after the failure did not run
+}
+
+TEST(IroTable, ColourNumbersOneToSevenThenBlackAtZero) {
+  ColourState c;
+  IroTableSet(c);
+  const std::int32_t want[] = {0, 0xFF, 0xFFFF, 0xFF00, 0xFFFF00, 0xFF0000, 0xFF00FF, 0xFFFFFF};
+  for (int n = 0; n <= 7; ++n) EXPECT_EQ(c.IroTable[n], want[n]) << n;
+}
+
+TEST(MojiByteSu, CountsBytesOfTheJapaneseCodePage) {
+  EXPECT_EQ(MojiByteSu("ab"), 2);
+  EXPECT_EQ(MojiByteSu("寸法"), 4);
+  EXPECT_EQ(MojiByteSu("ｱ"), 1);
+  EXPECT_EQ(MojiByteSu(""), 0);
+}
+
+}  // namespace
+}  // namespace vn::test

@@ -1,0 +1,163 @@
+// The table initialisation and the compaction at the end of every command.
+#include <gtest/gtest.h>
+
+#include "app/form1.h"
+#include "model/tables.h"
+
+namespace vn {
+namespace {
+
+// Appends a line the way the stores grow the table (the store itself is tested elsewhere).
+std::int32_t append_line(Form1& f, std::int32_t state, double x1) {
+  ++f.SenKazu;
+  redim_lines(f, f.SenKazu);
+  ++f.SenSaigo;
+  f.SenJoutai[f.SenKazu] = state;
+  f.SenX1[f.SenKazu] = x1;
+  f.SenIro[f.SenKazu] = 0xFF;
+  return f.SenKazu;
+}
+
+std::int32_t append_text(Form1& f, std::int16_t state, const std::string& text) {
+  ++f.JMojiKazu;
+  redim_texts(f, f.JMojiKazu);
+  f.MojiKazu = f.JMojiKazu;
+  f.JMojiTable[f.JMojiKazu].Joutai = state;
+  f.JMojiTable[f.JMojiKazu].Text = text;
+  return f.JMojiKazu;
+}
+
+TEST(HairetsuShokika, LeavesTwoErasedEntriesSoTheFirstStoreGetsIndexTwo) {
+  Form1 f;
+  f.SunpouHyou(3, 5).Joutai = 1;
+  f.SunpouHyou(3, 5).A = 12.5;
+  f.SenhozonKazu = 4;
+  f.IroHenkanKirokuKazu = 3;
+  HairetsuShokika(f);
+
+  EXPECT_EQ(f.SenKazu, 1);
+  EXPECT_EQ(f.SenSaigo, 1);
+  EXPECT_EQ(f.EnKazu, 1);
+  EXPECT_EQ(f.EnSaigo, 1);
+  EXPECT_EQ(f.TenKazu, 1);
+  EXPECT_EQ(f.TenSaigo, 1);
+  EXPECT_EQ(f.JMojiKazu, 1);
+  EXPECT_EQ(f.MojiKazu, 1);
+  for (int i = 0; i <= 1; ++i) {
+    EXPECT_EQ(f.SenJoutai[i], 0);
+    EXPECT_EQ(f.EnJoutai[i], 0);
+    EXPECT_EQ(f.TenJoutai[i], 0);
+    EXPECT_EQ(f.JMojiTable[i].Joutai, 0);
+  }
+  EXPECT_EQ(f.SenX1.Upper(), 1);
+  EXPECT_EQ(f.EnEY.Upper(), 1);
+  EXPECT_EQ(f.TenIro.Upper(), 1);
+  EXPECT_EQ(f.SunpouHyou(3, 5).Joutai, 0);
+  EXPECT_EQ(f.SunpouHyou(3, 5).A, 0.0);
+  EXPECT_EQ(f.SenhozonKazu, 0);
+  EXPECT_EQ(f.Senhozon.Upper(), 10);
+  EXPECT_EQ(f.Enhozon2Y.Upper(), 10);
+  EXPECT_EQ(f.IroHenkanKirokuKazu, 0);
+  EXPECT_EQ(f.IroHenkanKiroku.Upper(), 1);
+
+  const std::int32_t first = append_line(f, 3, 7.0);
+  EXPECT_EQ(first, 2);
+  EXPECT_TRUE(CompactTables(f));
+  EXPECT_EQ(f.SenSaigo, 1);
+  EXPECT_EQ(f.SenKazu, 1);
+  EXPECT_EQ(f.SenX1[1], 7.0);
+  EXPECT_EQ(f.SenJoutai[1], 3);
+  EXPECT_EQ(f.SenJoutai[2], 0);  // the slot it left
+}
+
+TEST(HairetsuShokika, KeepsLineEndsButClearsSecondEndsAndIntercepts) {
+  Form1 f;
+  HairetsuShokika(f);
+  f.SenX1[1] = 4;
+  f.SenX2[1] = 5;
+  f.SenSeppenArr[1] = 6;
+  f.SenJoutai[1] = 1;
+  HairetsuShokika(f);
+  EXPECT_EQ(f.SenX1[1], 4.0);  // kept
+  EXPECT_EQ(f.SenX2[1], 0.0);  // cleared
+  EXPECT_EQ(f.SenSeppenArr[1], 0.0);
+  EXPECT_EQ(f.SenJoutai[1], 0);
+}
+
+TEST(CompactTables, EmptyTablesGetBoundsZeroAndTheNextStoreIndexOne) {
+  Form1 f;
+  HairetsuShokika(f);
+  EXPECT_FALSE(CompactTables(f));
+  EXPECT_EQ(f.SenSaigo, 0);
+  EXPECT_EQ(f.SenKazu, 0);
+  EXPECT_EQ(f.EnSaigo, 0);
+  EXPECT_EQ(f.EnKazu, 0);
+  EXPECT_EQ(f.TenSaigo, 0);
+  EXPECT_EQ(f.TenKazu, 0);
+  EXPECT_EQ(f.MojiKazu, 0);
+  EXPECT_EQ(f.JMojiKazu, 0);
+  EXPECT_EQ(append_line(f, 3, 1.0), 1);
+}
+
+TEST(CompactTables, TopEntitiesFillTheLowestGapsAndTheRestStayInPlace) {
+  Form1 f;
+  HairetsuShokika(f);
+  f.SenKazu = 0;
+  f.SenSaigo = 0;
+  for (int i = 1; i <= 5; ++i) append_line(f, 1, i * 10.0);
+  f.SenJoutai[2] = 0;
+  f.SenJoutai[4] = 0;
+  EXPECT_TRUE(CompactTables(f));
+  EXPECT_EQ(f.SenSaigo, 3);
+  EXPECT_EQ(f.SenKazu, 3);
+  EXPECT_EQ(f.SenX1[1], 10.0);
+  EXPECT_EQ(f.SenX1[2], 50.0);  // line 5 into slot 2
+  EXPECT_EQ(f.SenX1[3], 30.0);  // line 3 in place
+  EXPECT_EQ(f.SenIro[2], 0xFF);
+  // The columns keep their size: the next store writes into a slot that may hold old values.
+  EXPECT_EQ(f.SenX1.Upper(), 5);
+}
+
+TEST(CompactTables, ErasingTheLastEntityOnlyLowersTheBounds) {
+  Form1 f;
+  HairetsuShokika(f);
+  f.SenKazu = 0;
+  f.SenSaigo = 0;
+  for (int i = 1; i <= 3; ++i) append_line(f, 1, i);
+  f.SenJoutai[3] = 0;
+  EXPECT_FALSE(CompactTables(f));
+  EXPECT_EQ(f.SenSaigo, 2);
+  EXPECT_EQ(f.SenKazu, 2);
+}
+
+TEST(CompactTables, MovesTextsAndTheirStrings) {
+  Form1 f;
+  HairetsuShokika(f);  // text 1 is erased
+  append_text(f, 1, "一");
+  append_text(f, 0, "二");
+  append_text(f, 3000 + 12, "三");
+  EXPECT_TRUE(CompactTables(f));
+  EXPECT_EQ(f.MojiKazu, 2);
+  EXPECT_EQ(f.JMojiKazu, 2);
+  EXPECT_EQ(f.JMojiTable[1].Text, "三");
+  EXPECT_EQ(f.JMojiTable[1].Joutai, 3012);
+  EXPECT_EQ(f.JMojiTable[2].Text, "一");
+}
+
+TEST(CompactTables, EveryLiveCodeStaysAndOnlyZeroIsAGap) {
+  Form1 f;
+  HairetsuShokika(f);
+  f.SenKazu = 0;
+  f.SenSaigo = 0;
+  const std::int32_t codes[] = {1, 0, 205, 0, 5003, 2012};
+  for (std::int32_t c : codes) append_line(f, c, c);
+  CompactTables(f);
+  ASSERT_EQ(f.SenSaigo, 4);
+  EXPECT_EQ(f.SenJoutai[1], 1);
+  EXPECT_EQ(f.SenJoutai[2], 2012);
+  EXPECT_EQ(f.SenJoutai[3], 205);
+  EXPECT_EQ(f.SenJoutai[4], 5003);
+}
+
+}  // namespace
+}  // namespace vn

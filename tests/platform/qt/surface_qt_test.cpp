@@ -1,0 +1,208 @@
+// Pixel checks of the Qt drawing surface on the offscreen platform.
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QFontMetrics>
+
+#include <set>
+
+#include "platform/qt/qt_surface.h"
+
+namespace vn::qt {
+namespace {
+
+constexpr std::int32_t kWhiteRgb = 0xFFFFFF;
+
+class InvertTwice : public ::testing::TestWithParam<std::int32_t> {};
+
+TEST_P(InvertTwice, LineBoxArcAndTextDrawnTwiceLeaveTheImageBitIdentical) {
+  QtSurface s;
+  s.Resize(320, 240);
+  s.SetBackColor(GetParam());
+  s.Scale(-160, 120, 160, -120);
+  // Some content under the figures, in both images.
+  s.SetAutoRedraw(true);
+  s.Line(-150, -100, 150, 100, 0x00FF00);
+  s.Circle(0, 0, 50, 0x0000FF);
+  s.Refresh();
+  s.SetAutoRedraw(false);
+  const Image before = s.ScreenImage();
+  s.SetDrawMode(kDrawModeNotMergePen);
+  s.SetForeColor(0);
+  FontSpec f;
+  f.height = 20;
+  f.escapement = 300;
+  for (int style : {0, 3}) {
+    s.SetDrawStyle(style);
+    for (int k = 0; k < 2; ++k) {
+      s.Line(-120, -80, 130, 90, 0);
+      s.Box(-100, 100, 60, -40, 0);
+      s.MoveTo(10, 10);
+      s.AngleArc(160, 120, 70, 20, 300);
+      s.TextOut(40, 200, "寸法ABC", f, 0);
+    }
+    EXPECT_EQ(s.ScreenImage(), before) << "style " << style;
+  }
+  // Drawn once, the figures do change the image.
+  s.Line(-120, -80, 130, 90, 0);
+  EXPECT_NE(s.ScreenImage(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backgrounds, InvertTwice, ::testing::Values(0, kWhiteRgb));
+
+TEST(QtSurface, PolylineInvertsASharedVertexOnceAndLinesLeaveOutTheirLastPixel) {
+  QtSurface s;
+  s.Resize(100, 100);
+  s.SetBackColor(0);
+  s.SetDrawMode(kDrawModeNotMergePen);
+  s.SetForeColor(0);
+  s.Polyline({{10, 10}, {50, 10}, {50, 40}});
+  Image im = s.ScreenImage();
+  EXPECT_EQ(im.at(10, 10), kWhiteRgb);
+  EXPECT_EQ(im.at(50, 10), kWhiteRgb);  // the shared vertex: inverted once
+  EXPECT_EQ(im.at(50, 39), kWhiteRgb);
+  EXPECT_EQ(im.at(50, 40), 0);          // the last pixel is left out
+  s.MoveTo(10, 60);
+  s.LineTo(40, 60);
+  s.LineTo(40, 90);
+  im = s.ScreenImage();
+  EXPECT_EQ(im.at(40, 60), kWhiteRgb);  // the end of the first line is the start of the second
+  EXPECT_EQ(s.PenX(), 40);
+  EXPECT_EQ(s.PenY(), 90);
+}
+
+TEST(QtSurface, PersistentImageOnClsAndRefreshLeaveBothImagesAtTheBackColour) {
+  QtSurface s;
+  s.Resize(120, 90);
+  s.SetBackColor(0);
+  s.SetAutoRedraw(true);
+  s.Line(0, 0, 100, 80, kWhiteRgb);
+  s.Refresh();
+  s.SetAutoRedraw(false);
+  s.Line(0, 80, 100, 0, 0x0000FF);  // on the screen only
+  s.SetAutoRedraw(true);
+  s.SetBackColor(0x00FFFF);
+  s.Line(0, 0, 100, 80, kWhiteRgb);
+  s.Cls();
+  s.Refresh();
+  Image back;
+  back.width = 120;
+  back.height = 90;
+  back.pixels.assign(120 * 90, 0x00FFFF);
+  EXPECT_EQ(s.ScreenImage(), back);
+  EXPECT_EQ(s.PersistentImage(), back);
+}
+
+TEST(QtSurface, PersistentImageOffDrawsOnTheScreenOnlyAndClsRestoresIt) {
+  QtSurface s;
+  s.Resize(120, 90);
+  s.SetBackColor(0);
+  s.SetAutoRedraw(true);
+  s.Line(0, 45, 120, 45, kWhiteRgb);
+  s.Refresh();
+  s.SetAutoRedraw(false);
+  const Image persistent = s.PersistentImage();
+  s.Cls();
+  EXPECT_EQ(s.ScreenImage(), persistent);
+  s.Line(60, 0, 60, 90, 0x0000FF);
+  EXPECT_EQ(s.PersistentImage(), persistent);
+  EXPECT_EQ(s.ScreenImage().at(60, 10), 0x0000FF);
+  EXPECT_EQ(s.CopyImage(55, 5, 10, 10).at(5, 5), 0x0000FF);  // copies come from the screen
+  s.Cls();
+  EXPECT_EQ(s.ScreenImage(), persistent);
+}
+
+// The row of pixels a horizontal line of the style leaves, from pixel 10 to 290.
+std::vector<int> dash_row(int style, double zoom) {
+  QtSurface s;
+  s.Resize(300, 20);
+  s.SetBackColor(0);
+  s.Scale(0, 10 / zoom, 300 / zoom, -10 / zoom);
+  s.SetDrawStyle(style);
+  s.Line(10 / zoom, 0, 290 / zoom, 0, kWhiteRgb);
+  Image im = s.ScreenImage();
+  std::vector<int> row;
+  for (int x = 10; x < 290; ++x) row.push_back(im.at(x, 10) == kWhiteRgb);
+  return row;
+}
+
+TEST(QtSurface, DrawStylesGiveFourPixelPatternsThatDoNotScaleWithTheZoom) {
+  std::set<std::vector<int>> patterns;
+  for (int style = 1; style <= 4; ++style) {
+    auto row = dash_row(style, 1.0);
+    EXPECT_EQ(row, dash_row(style, 7.5)) << "style " << style;
+    int on = 0;
+    for (int v : row) on += v;
+    EXPECT_GT(on, 20) << "style " << style;
+    EXPECT_LT(on, static_cast<int>(row.size()) - 20) << "style " << style << " has gaps";
+    patterns.insert(row);
+  }
+  EXPECT_EQ(patterns.size(), 4u);
+  auto solid = dash_row(0, 1.0);
+  for (int v : solid) EXPECT_EQ(v, 1);
+}
+
+TEST(QtSurface, JapaneseTextAtThirtyDegreesTurnsCounterClockwiseFromItsTopLeft) {
+  FontSpec f;
+  f.name = "ＭＳ ゴシック";
+  f.height = 20;
+  f.escapement = 300;
+  QFont qf = MakeFont(f);
+  EXPECT_EQ(QFontInfo(qf).family(), "IPAGothic");
+  QFontMetrics fm(qf);
+  for (char32_t ch : {U'寸', U'法'}) EXPECT_TRUE(fm.inFontUcs4(ch));
+  FontSpec p = f;
+  p.name = "ＭＳ Ｐゴシック";
+  EXPECT_EQ(QFontInfo(MakeFont(p)).family(), "IPAPGothic");
+  p.name = "ＭＳ 明朝";
+  EXPECT_EQ(QFontInfo(MakeFont(p)).family(), "IPAMincho");
+
+  QtSurface s;
+  s.Resize(300, 200);
+  s.SetBackColor(kWhiteRgb);
+  const int ox = 30, oy = 150;
+  s.TextOut(ox, oy, "寸法ABC", f, 0);
+  Image im = s.ScreenImage();
+  int count = 0, min_x = 1000, max_x = -1, y_at_min_x = 0, y_at_max_x = 0, max_y = -1;
+  for (int y = 0; y < im.height; ++y)
+    for (int x = 0; x < im.width; ++x) {
+      if (im.at(x, y) != 0) continue;
+      ++count;
+      if (x < min_x) { min_x = x; y_at_min_x = y; }
+      if (x > max_x) { max_x = x; y_at_max_x = y; }
+      max_y = std::max(max_y, y);
+    }
+  EXPECT_GT(count, 150);                // glyph pixels, not a few box outlines
+  EXPECT_GE(min_x, ox - 2);             // starts at the origin
+  EXPECT_GT(max_x - min_x, 50);  // 70 pixels of text along 30 degrees
+  EXPECT_LT(y_at_max_x, y_at_min_x - 20);  // the far end is higher: counter-clockwise
+  EXPECT_LE(max_y, oy + 20);            // the cell hangs below the top-left corner only
+  // The same text, unrotated, has no pixel above its top-left corner.
+  QtSurface flat;
+  flat.Resize(300, 200);
+  flat.SetBackColor(kWhiteRgb);
+  f.escapement = 0;
+  flat.TextOut(ox, oy, "寸法ABC", f, 0);
+  Image fl = flat.ScreenImage();
+  for (int y = 0; y < oy - 1; ++y)
+    for (int x = 0; x < fl.width; ++x) ASSERT_EQ(fl.at(x, y), kWhiteRgb) << x << "," << y;
+}
+
+TEST(QtSurface, GlyphOutlinesGiveClosedContoursPerCharacter) {
+  QtSurface s;
+  FontSpec f;
+  f.height = 40;
+  auto glyphs = s.GlyphOutlines("寸A", f);
+  ASSERT_EQ(glyphs.size(), 2u);
+  EXPECT_EQ(glyphs[0].character, "寸");
+  EXPECT_GT(glyphs[0].advance, 30);
+  ASSERT_FALSE(glyphs[1].path.empty());
+  EXPECT_EQ(glyphs[1].path.front().kind, OutlineElement::Move);
+  for (auto& e : glyphs[1].path) {
+    EXPECT_GE(e.x[0], glyphs[0].advance - 1);  // the second glyph sits after the first
+    EXPECT_LE(e.y[0], 41);
+  }
+}
+
+}  // namespace
+}  // namespace vn::qt

@@ -1,0 +1,96 @@
+// A scripted Ui for headless tests: the test queues the answers of the dialogs it expects, in
+// order; every message box is recorded. A dialog without a queued answer of its kind fails the
+// test (and gets Cancel, or an empty answer); answers left over fail it when the Ui is destroyed.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/ui.h"
+
+namespace vn::test {
+
+struct ShownMessage {
+  std::string prompt;
+  int style = 0;
+  std::string title;
+  int answer = 0;
+};
+
+class ScriptedUi : public Ui {
+ public:
+  ~ScriptedUi() override;
+
+  // ---- the script
+  // The next message box is answered with `answer`; when `contains` is given the prompt must
+  // contain it.
+  void AnswerMsgBox(int answer, const std::string& contains = "");
+  // Message boxes with only an OK button need no answer unless this is set.
+  bool require_ok_answers = false;
+  void AnswerInput(const std::string& text);  // "" is a cancel
+  void AnswerOpen(const std::string& path);   // "" is a cancel
+  void AnswerSave(const std::string& path);
+  void AnswerFont(bool ok, const FontSpec& font = {});
+  void AnswerColor(bool ok, std::int32_t color = 0);
+  // What a modal form does while it is shown (set values, press buttons); the form is hidden
+  // afterwards unless the script closed it.
+  void AnswerModal(std::function<void(Form&)> script);
+  // Fails the test for every answer not used; clears them.
+  void VerifyAllUsed();
+
+  // ---- what happened
+  std::vector<ShownMessage> messages;
+  std::vector<std::string> inputs_prompts;
+  std::vector<FileDialogRequest> open_requests, save_requests;
+  std::vector<std::string> help_shown;
+  std::vector<std::string> shown_forms;
+  Image clipboard;
+  bool clipboard_has_image = false;
+  int do_events_count = 0;
+  bool busy = false;
+  ScreenMetrics screen;
+
+  // ---- Ui
+  int MsgBox(const std::string& prompt, int style, const std::string& title) override;
+  std::string InputBox(const std::string& prompt, const std::string& title,
+                       const std::string& default_text) override;
+  std::string OpenFile(const FileDialogRequest& request) override;
+  std::string SaveFile(const FileDialogRequest& request) override;
+  bool ChooseFont(FontSpec& font) override;
+  bool ChooseColor(std::int32_t& color) override;
+  bool SetClipboardImage(const Image& image) override;
+  bool ClipboardHasImage() override { return clipboard_has_image; }
+  void ClearClipboard() override;
+  bool SaveImageFile(const Image& image, const std::string& path) override;
+  bool LoadImageFile(const std::string& path, Image& image) override;
+  void ShowHelp(const std::string& file, const std::string& keyword) override;
+  void DoEvents() override { ++do_events_count; }
+  void SetBusyCursor(bool b) override { busy = b; }
+  void Show(Form& form) override;
+  void ShowModal(Form& form) override;
+  void Hide(Form& form) override;
+  void Unload(Form& form) override;
+  ScreenMetrics Screen() override { return screen; }
+
+ private:
+  struct Answer {
+    enum Kind { Msg, Input, Open, Save, Font, Color, Modal } kind;
+    int number = 0;
+    std::string text;
+    FontSpec font;
+    std::function<void(Form&)> script;
+  };
+  bool take(Answer::Kind kind, const std::string& what, Answer& out);
+  std::deque<Answer> answers_;
+};
+
+// Installs recording surfaces as the surfaces of new picture boxes while it lives.
+class HeadlessPlatform {
+ public:
+  HeadlessPlatform();
+  ~HeadlessPlatform();
+};
+
+}  // namespace vn::test

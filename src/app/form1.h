@@ -7,6 +7,7 @@
 #include "app/command_state.h"
 #include "app/main_state.h"
 #include "files/dxf/dxf_state.h"
+#include "files/file_state.h"
 #include "model/colors.h"
 #include "model/mark_state.h"
 #include "model/pen_state.h"
@@ -32,6 +33,8 @@ struct Form1 : SenTable,
                GeometryResults,
                CommandState,
                MainWindowState,
+               FileReadState,
+               FileCommandControls,
                DimensionState,
                PickLists,
                PointMarkers,

@@ -52,7 +52,8 @@ std::filesystem::path folder_of(const std::filesystem::path& target) {
 
 }  // namespace
 
-AtomicFile::AtomicFile(const std::filesystem::path& target) : target_(target) {
+AtomicFile::AtomicFile(const std::filesystem::path& target, bool durable)
+    : target_(target), durable_(durable) {
   if (target.filename().empty()) RaiseError(75, "パス名が無効です。");
   std::string hidden(".");
   hidden += target.filename().string();
@@ -94,8 +95,11 @@ void AtomicFile::discard() {
 }
 
 void AtomicFile::flush_buffer() {
-  const char* p = buffer_.data();
-  std::size_t left = buffer_.size();
+  write_all(buffer_.data(), buffer_.size());
+  buffer_.clear();
+}
+
+void AtomicFile::write_all(const char* p, std::size_t left) {
   while (left > 0) {
     ssize_t n = ::write(fd_, p, left);
     if (n < 0) {
@@ -107,7 +111,6 @@ void AtomicFile::flush_buffer() {
     p += n;
     left -= static_cast<std::size_t>(n);
   }
-  buffer_.clear();
 }
 
 void AtomicFile::Write(const void* data, std::size_t size) {
@@ -115,8 +118,7 @@ void AtomicFile::Write(const void* data, std::size_t size) {
   if (buffer_.size() + size > kBufferSize) {
     flush_buffer();
     if (size >= kBufferSize) {
-      buffer_.assign(static_cast<const char*>(data), size);
-      flush_buffer();
+      write_all(static_cast<const char*>(data), size);  // large blocks go out without a copy
       return;
     }
   }
@@ -126,7 +128,7 @@ void AtomicFile::Write(const void* data, std::size_t size) {
 void AtomicFile::Commit() {
   if (fd_ < 0 || committed_) RaiseError(75, "パス名が無効です。");
   flush_buffer();
-  if (::fsync(fd_) != 0) {
+  if (durable_ && ::fsync(fd_) != 0) {
     int err = errno;
     discard();
     raise_errno(err);
@@ -146,6 +148,7 @@ void AtomicFile::Commit() {
   temp_.clear();
   committed_ = true;
   // Make the rename itself durable; a failure here no longer endangers either copy.
+  if (!durable_) return;
   int dfd = ::open(folder_of(target_).c_str(), O_RDONLY | O_DIRECTORY);
   if (dfd >= 0) {
     ::fsync(dfd);
@@ -153,8 +156,8 @@ void AtomicFile::Commit() {
   }
 }
 
-void AtomicWriteFile(const std::filesystem::path& target, std::string_view bytes) {
-  AtomicFile f(target);
+void AtomicWriteFile(const std::filesystem::path& target, std::string_view bytes, bool durable) {
+  AtomicFile f(target, durable);
   f.Write(bytes);
   f.Commit();
 }

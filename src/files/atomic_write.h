@@ -15,8 +15,9 @@ namespace vn {
 
 class AtomicFile {
  public:
-  // Creates the temporary file next to `target`.
-  explicit AtomicFile(const std::filesystem::path& target);
+  // Creates the temporary file next to `target`. Not durable: the data is not forced to disk
+  // before the rename (for scratch files that only live as long as the run).
+  explicit AtomicFile(const std::filesystem::path& target, bool durable = true);
   // Without Commit the temporary file is removed and the target stays as it was.
   ~AtomicFile();
   AtomicFile(const AtomicFile&) = delete;
@@ -34,6 +35,7 @@ class AtomicFile {
 
  private:
   void flush_buffer();
+  void write_all(const char* p, std::size_t size);
   void discard();
 
   std::filesystem::path target_;
@@ -41,10 +43,12 @@ class AtomicFile {
   int fd_ = -1;
   std::string buffer_;
   bool committed_ = false;
+  bool durable_ = true;
 };
 
 // Writes `bytes` as the whole new content of `target`, through AtomicFile.
-void AtomicWriteFile(const std::filesystem::path& target, std::string_view bytes);
+void AtomicWriteFile(const std::filesystem::path& target, std::string_view bytes,
+                     bool durable = true);
 
 // Reads a whole file. Raises RuntimeError 53 when it does not exist, 76 when its folder does
 // not, 75 when it cannot be read.

@@ -8,6 +8,7 @@
 #include "base/numeric.h"
 #include "files/dxf/dxf.h"
 #include "files/dxf/dxf_geometry.h"
+#include "model/geometry.h"
 #include "files/dxf/dxf_pairs.h"
 #include "files/dxf/dxf_reader_internal.h"
 
@@ -92,7 +93,7 @@ void DxfSenStock(Form1& f) {
   x2 -= f.HaniXmin;
   y1 -= f.HaniYmin;
   y2 -= f.HaniYmin;
-  DxfKakudoSeppen(f, x1, y1, x2, y2);
+  SenKakudoSeppen(f, x1, y1, x2, y2);
   f.SenKazu += 1;
   redim_lines(f, f.SenKazu);
   f.SenSaigo = f.SenKazu;
@@ -201,12 +202,12 @@ void DxfBulgeEnko(Form1& f) {
   const double st = std::sin(theta);
   if (!(h > 0) || st == 0) return;
   const double r = h / st;
-  DxfKakudoSeppen(f, x1, y1, x2, y2);
+  SenKakudoSeppen(f, x1, y1, x2, y2);
   const double alpha = (f.SenKakudo + 90) * kPi / 180;
   const double mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
   const double cx = mx + r * std::cos(theta) * std::cos(alpha);
   const double cy = my + r * std::cos(theta) * std::sin(alpha);
-  DxfKakudoSeppen(f, cx, cy, x1, y1);
+  SenKakudoSeppen(f, cx, cy, x1, y1);
   const double px1 = f.PenX1, py1 = f.PenY1, px2 = f.PenX2, py2 = f.PenY2;
   f.PenCX = cx;
   f.PenCY = cy;

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "app/settings.h"  // FileMeiRyaku
+
 namespace vn {
 
 struct Form1;
@@ -11,7 +13,5 @@ struct Form1;
 void zukeibackcolorreset(Form1& f);
 // Widens the prompt box to the top left corner; does nothing yet.
 void Text1Kakudai(Form1& f);
-// The caption form of a path: its last two parts (folder and file name), "" for "".
-std::string FileMeiRyaku(const std::string& path);
 
 }  // namespace vn

@@ -7,20 +7,6 @@
 
 namespace vn {
 
-void DxfKakudoSeppen(Form1& f, double x1, double y1, double x2, double y2) {
-  const double dx = x2 - x1, dy = y2 - y1;
-  double a = std::atan2(dy, dx) * 180.0 / kPi;
-  if (a < 0) a += 360;
-  for (double q : {0.0, 90.0, 180.0, 270.0, 360.0})
-    if (std::fabs(a - q) < 1e-6) a = q;
-  if (a >= 359.999999) a = 0;
-  f.SenKakudo = a;
-  if (a == 90 || a == 270) f.SenSeppen = x1;
-  else if (a == 0 || a == 180) f.SenSeppen = y1;
-  else f.SenSeppen = dx != 0 ? y1 - dy / dx * x1 : x1;
-  f.SenNagasa = std::hypot(dx, dy);
-}
-
 namespace {
 
 void widen(Form1& f, double x, double y) {

@@ -8,6 +8,8 @@
 #include "base/numeric.h"
 #include "files/dxf/dxf.h"
 #include "files/dxf/dxf_geometry.h"
+#include "model/geometry.h"
+#include "files/dxf/dxf_pairs.h"
 #include "files/dxf/dxf_reader_internal.h"
 
 namespace vn {
@@ -91,19 +93,19 @@ void DxfSenStock(Form1& f) {
   x2 -= f.HaniXmin;
   y1 -= f.HaniYmin;
   y2 -= f.HaniYmin;
-  DxfKakudoSeppen(f, x1, y1, x2, y2);
+  SenKakudoSeppen(f, x1, y1, x2, y2);
   f.SenKazu += 1;
   redim_lines(f, f.SenKazu);
   f.SenSaigo = f.SenKazu;
   const std::int32_t n = f.SenKazu;
   f.SenJoutai[n] = 1;
   f.SenMugen[n] = 0;
-  f.SenX1[n] = Round15(x1);
-  f.SenY1[n] = Round15(y1);
-  f.SenX2[n] = Round15(x2);
-  f.SenY2[n] = Round15(y2);
-  f.SenKakudoArr[n] = Round15(f.SenKakudo);
-  f.SenSeppenArr[n] = Round15(f.SenSeppen);
+  f.SenX1[n] = DxfRound15(x1);
+  f.SenY1[n] = DxfRound15(y1);
+  f.SenX2[n] = DxfRound15(x2);
+  f.SenY2[n] = DxfRound15(y2);
+  f.SenKakudoArr[n] = DxfRound15(f.SenKakudo);
+  f.SenSeppenArr[n] = DxfRound15(f.SenSeppen);
   f.SenIro[n] = f.PenIro;
   f.SenSenshu[n] = f.Senshu;
   f.SenWhiteFlag[n] = 0;
@@ -123,11 +125,11 @@ void append_circle(Form1& f, double cx, double cy, double r, double a1, double a
   f.EnSaigo = f.EnKazu;
   const std::int32_t n = f.EnKazu;
   f.EnJoutai[n] = 1;
-  f.EnCX[n] = Round15(cx);
-  f.EnCY[n] = Round15(cy);
-  f.EnR[n] = Round15(r);
-  f.EnKaishiKaku[n] = Round15(a1);
-  f.EnShuuryouKaku[n] = Round15(a2);
+  f.EnCX[n] = DxfRound15(cx);
+  f.EnCY[n] = DxfRound15(cy);
+  f.EnR[n] = DxfRound15(r);
+  f.EnKaishiKaku[n] = DxfRound15(a1);
+  f.EnShuuryouKaku[n] = DxfRound15(a2);
   f.EnZentaiKaku[n] = 0;
   f.EnSX[n] = sx;
   f.EnSY[n] = sy;
@@ -153,7 +155,8 @@ void DxfEnStock(Form1& f) {
   a1 = whole_turns_off(a1);
   a2 = whole_turns_off(a2);
   if (a1 < 0) a1 += 360;
-  if (a2 <= 0) a2 += 360;
+  // An end a rounding error past a whole turn (a computed bulge arc) is the end of the turn.
+  if (a2 <= 1e-9) a2 += 360;
   if (a1 > 359.9999) a1 = 0;
   if (std::fabs(a1 - a2) < 1e-5) {
     a1 = 0;
@@ -199,12 +202,12 @@ void DxfBulgeEnko(Form1& f) {
   const double st = std::sin(theta);
   if (!(h > 0) || st == 0) return;
   const double r = h / st;
-  DxfKakudoSeppen(f, x1, y1, x2, y2);
+  SenKakudoSeppen(f, x1, y1, x2, y2);
   const double alpha = (f.SenKakudo + 90) * kPi / 180;
   const double mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
   const double cx = mx + r * std::cos(theta) * std::cos(alpha);
   const double cy = my + r * std::cos(theta) * std::sin(alpha);
-  DxfKakudoSeppen(f, cx, cy, x1, y1);
+  SenKakudoSeppen(f, cx, cy, x1, y1);
   const double px1 = f.PenX1, py1 = f.PenY1, px2 = f.PenX2, py2 = f.PenY2;
   f.PenCX = cx;
   f.PenCY = cy;

@@ -15,6 +15,7 @@
 #include "files/atomic_write.h"
 #include "files/dxf/dxf.h"
 #include "files/dxf/dxf_geometry.h"
+#include "model/geometry.h"
 #include "files/dxf/dxf_number.h"
 #include "files/dxf/dxf_pairs.h"
 #include "files/dxf/dxf_text.h"
@@ -301,9 +302,9 @@ void DxfBlocksHozon(Form1& f, DxfOut& o) {
         o.real(" 20", d.P2.Y);
         o.pair(" 30", "0.0");
         o.real(" 40", d.C);
-        DxfKakudoSeppen(f, d.P2.X, d.P2.Y, d.P1.X, d.P1.Y);
+        SenKakudoSeppen(f, d.P2.X, d.P2.Y, d.P1.X, d.P1.Y);
         o.real(" 50", f.SenKakudo);
-        DxfKakudoSeppen(f, d.P2.X, d.P2.Y, d.P5.X, d.P5.Y);
+        SenKakudoSeppen(f, d.P2.X, d.P2.Y, d.P5.X, d.P5.Y);
         o.real(" 51", f.SenKakudo);
       } else {
         block_line(o, d.P1, d.P5);

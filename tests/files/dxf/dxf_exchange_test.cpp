@@ -27,6 +27,7 @@ const std::vector<FixtureText> kTexts = {
     {-30.5, 40.25, 90, 3.5, "寸法φ50 ①～Ｒ２", 0xFF},
     {0, 0, 30, 2, "ABC abc", 0xFF00},
     {100, -100, 0, 10, "板厚 t=3.2 ﾊﾝｶｸ", 0x123456},
+    {5, 5, 0, 1, "한글 outside the code page", 0xFFFFFF},
 };
 
 void add_line(Form1& f, double x1, double y1, double x2, double y2, std::int32_t c, int type) {
@@ -163,7 +164,11 @@ TEST_F(DxfExchange, EzdxfReadsAndAuditsOurFileWithoutErrorOrFix) {
     EXPECT_NEAR(Num(r[2]), t.y - t.height * std::cos(a), 1e-9);
     EXPECT_DOUBLE_EQ(Num(r[3]), t.height);
     EXPECT_DOUBLE_EQ(Num(r[4]), t.angle);
-    EXPECT_EQ(FromHex(r[5]), t.text);
+    // A character CP932 lacks goes as its \U+ escape, which ezdxf leaves in release-12 texts
+    // (this program's reader turns it back into the character).
+    const std::string want =
+        t.text.rfind("한글", 0) == 0 ? "\\U+D55C\\U+AE00 outside the code page" : t.text;
+    EXPECT_EQ(FromHex(r[5]), want);
   }
   EXPECT_EQ(i, l.size());
 }
@@ -222,6 +227,7 @@ TEST_F(DxfExchange, OpeningOurOwnFileGivesBackTheDrawing) {
   EXPECT_EQ(g->JMojiTable[2].Iro, 0xFF);
   EXPECT_EQ(g->JMojiTable[3].Iro, 0xFF00);
   EXPECT_EQ(g->JMojiTable[4].Iro, 0xFFFF00);
+  EXPECT_EQ(g->JMojiTable[5].Text, "한글 outside the code page");
 }
 
 TEST_F(DxfExchange, FilesEzdxfWritesInRelease12AreReadAsItReportsThem) {
@@ -340,10 +346,25 @@ TEST_F(DxfExchange, FilesEzdxfWritesInRelease2000AreRead) {
   ASSERT_EQ(f->EnSaigo, 2);
   EXPECT_EQ(f->EnCX[2], 5);
   EXPECT_EQ(f->EnR[2], 2);
-  // TEXT at (1, 1) height 3.
-  ASSERT_EQ(f->MojiKazu, 3);
+  // TEXT at (1, 1) height 3; the Japanese one comes in \U+ escapes of a 1252 file.
+  ASSERT_EQ(f->MojiKazu, 4);
   EXPECT_EQ(f->JMojiTable[3].Text, "R2000");
   EXPECT_EQ(f->JMojiTable[3].Y, 4);
+  EXPECT_EQ(f->JMojiTable[4].Text, "日本語の文字");
+}
+
+TEST_F(DxfExchange, FilesOfRelease2007AreReadAsUtf8) {
+  const auto file = dir() / "r2007.dxf", listing = dir() / "r2007.txt";
+  ASSERT_TRUE(test::RunPeer("write2007", file, listing));
+  auto f = test::NewForm();
+  f->OpenFileMei = file.string();
+  DxfYomikomi(*f);
+  EXPECT_EQ(f->DxfYomikomiHoukoku, "");
+  ASSERT_EQ(f->MojiKazu, 1);
+  EXPECT_EQ(f->JMojiTable[1].Text, "寸法φ50 ①");
+  EXPECT_EQ(f->JMojiTable[1].X, 3);
+  EXPECT_EQ(f->JMojiTable[1].Y, 9);
+  EXPECT_EQ(f->SenSaigo, 1);
 }
 
 }  // namespace

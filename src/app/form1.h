@@ -5,7 +5,10 @@
 
 #include "annotate/dimension_table.h"
 #include "app/command_state.h"
+#include "app/main_form.h"
 #include "app/main_state.h"
+#include "files/dxf/dxf_state.h"
+#include "files/file_state.h"
 #include "model/colors.h"
 #include "model/mark_state.h"
 #include "model/pen_state.h"
@@ -31,11 +34,16 @@ struct Form1 : SenTable,
                GeometryResults,
                CommandState,
                MainWindowState,
+               FileReadState,
+               FileCommandControls,
                DimensionState,
                PickLists,
                PointMarkers,
                GroupState,
-               BlockStore {
+               BlockStore,
+               DxfState,
+               MainFormControls,
+               MainFormState {
   Form1();
   ~Form1();
   Form1(const Form1&) = delete;
@@ -46,10 +54,14 @@ struct Form1 : SenTable,
   Surface* picmain = nullptr;   // the drawing canvas
   Surface* picture2 = nullptr;  // the picture box the open dialog's preview draws into
 
-  // Controls of the main window that the model's procedures touch; set when the window's
-  // controls are built, null until then.
-  CommandButton* cmdzuum = nullptr;  // "ズーム"
-  CommandButton* cmdall = nullptr;   // "全体"
+  // The main window's controls are those of MainFormControls; the handles other parts keep for
+  // the same controls point at them (see the constructor).
+  using MainFormControls::Commandjibairitu;
+  using MainFormControls::Optback;
+  using MainFormControls::Optclear;
+  using MainFormControls::Optgo;
+  using MainFormControls::Text1;
+  using MainFormControls::lblStatus;
 };
 
 }  // namespace vn

@@ -367,6 +367,8 @@ class FormObserver {
   virtual void FormChanged(Form& f, Property p) = 0;
   // A control was added after the host was built.
   virtual void ControlAdded(Form& f, Control& c) {}
+  // The form is being destroyed (its controls still exist during the call).
+  virtual void FormDestroyed(Form& f) {}
 };
 
 // A form: a window with its controls in the order they were added (which is also the order the

@@ -82,7 +82,6 @@ void LayoutMainForm(Form1& f, int inner_width, int inner_height, float gamen_hi)
     if (IsPaletteHeading(s.name)) {
       c->SetBackColor(0x808000);
       c->SetForeColor(kWhite);
-      static_cast<Label*>(c)->Alignment = 2;
     }
     if (is_value_label(s.name) || s.name == "TextMoji") c->SetFont(value_font);
     if (s.name == "Lblfont") c->SetFont(font_of(kButtonFont, 0.8 * f.MojiSize, false));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "app/change_count.h"
@@ -26,6 +27,10 @@ struct MainFormState : DrawingChangeState {
 
   std::uint8_t NcKishu40CF = 0;  // 1: the 40CF model within machine code 0
   std::string KidouHikisu;       // the program's command line
+
+  // Set by a host whose window learns its client size only later: called once the window has
+  // its size and before the layout reads the inner size, so that it reports that size now.
+  std::function<void()> MeasureClient;
 
   LoadStage Form1LoadStage = LoadStage::kNotRun;
   bool Closing = false;  // set once the window really closes

@@ -143,6 +143,7 @@ MainFormControls::MainFormControls() {
       case MainControlKind::kLabel: {
         Label* l = add_control<Label>(form, s);
         l->SetCaption(std::string(s.caption));
+        if (IsPaletteHeading(n)) l->Alignment = 2;  // centred
         made = l;
         break;
       }

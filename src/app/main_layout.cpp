@@ -12,7 +12,9 @@ using K = MainControlKind;
 using P = MainControlParent;
 
 // Columns: name, index, kind, container, caption, shown at start, left, top, width, height,
-// back colour, text colour, tool tip. Controls that share a place serve different commands.
+// back colour, text colour, tool tip. Controls that share a place serve different commands;
+// of two visible ones the later lies on top (the focus holder Optclear under "スプライン", the
+// heading Label3di under "移動回転").
 const MainControlSpec kSpecs[] = {
     {"Text1", -1, K::kMultiLineTextBox, P::kWindow, "ようこそＶＯＲＮＥＬの\r\n世界へ今日も頑張りましょう\r\n。\r\n", true, 0.0, 0.0, 0.22, 0.05, 0xE0FFFF, kNoColour, ""},
     {"lblStatus", -1, K::kLabel, P::kWindow, "", true, 0.0, 0.056, kOwnSize, kOwnSize, kNoColour, 0xFF0000, ""},
@@ -100,8 +102,8 @@ const MainControlSpec kSpecs[] = {
     {"Optshikaku", -1, K::kOptionButton, P::kFramZukei, "四角", true, 0.0, 0.175, 0.075, 0.025, kNoColour, kNoColour, ""},
     {"Optcyusen", -1, K::kOptionButton, P::kFramZukei, "中心線", true, 0.075, 0.175, 0.075, 0.025, kNoColour, kNoColour, "円、四角に中心線を描く"},
     {"Optnagaana", -1, K::kOptionButton, P::kFramZukei, "長穴", true, 0.0, 0.2, 0.075, 0.025, kNoColour, kNoColour, ""},
-    {"Optpoli", -1, K::kOptionButton, P::kFramZukei, "スプライン", true, 0.075, 0.2, 0.075, 0.025, kNoColour, kNoColour, ""},
     {"Optclear", -1, K::kOptionButton, P::kFramZukei, "", true, 0.075, 0.2, 0.075, 0.025, kNoColour, kNoColour, ""},
+    {"Optpoli", -1, K::kOptionButton, P::kFramZukei, "スプライン", true, 0.075, 0.2, 0.075, 0.025, kNoColour, kNoColour, ""},
     {"Labelofset", -1, K::kLabel, P::kFramZukei, "オフセット", true, 0.0, 0.225, 0.075, 0.025, 0x808000, 0xFFFFFF, ""},
     {"Optabu", -1, K::kOptionButton, P::kFramZukei, "絶対", true, 0.075, 0.225, 0.075, 0.025, kNoColour, kNoColour, ""},
     {"Optryougawa", -1, K::kOptionButton, P::kFramZukei, "両側", true, 0.0, 0.25, 0.075, 0.025, kNoColour, kNoColour, ""},
@@ -143,9 +145,9 @@ const MainControlSpec kSpecs[] = {
     {"Optmirrorcopy", -1, K::kOptionButton, P::kFramZukei, "ミラー", true, 0.075, 0.675, 0.075, 0.025, kNoColour, kNoColour, ""},
     {"Optdaisyouidou", -1, K::kOptionButton, P::kFramZukei, "拡大縮小", true, 0.0, 0.7, 0.075, 0.025, kNoColour, kNoColour, ""},
     {"Optdaisyoucopy", -1, K::kOptionButton, P::kFramZukei, "拡大縮小", true, 0.075, 0.7, 0.075, 0.025, kNoColour, kNoColour, ""},
+    {"Label3di", -1, K::kLabel, P::kFramZukei, "3D移動", true, 0.0, 0.725, 0.075, 0.025, 0x808000, 0xFFFFFF, ""},
     {"Optidoukaiten", -1, K::kOptionButton, P::kFramZukei, "移動回転", true, 0.0, 0.725, 0.075, 0.025, kNoColour, kNoColour, "任意の位置に移動回転をする"},
     {"Optcopykaiten", -1, K::kOptionButton, P::kFramZukei, "移動回転", true, 0.075, 0.725, 0.075, 0.025, kNoColour, kNoColour, ""},
-    {"Label3di", -1, K::kLabel, P::kFramZukei, "3D移動", true, 0.0, 0.725, 0.075, 0.025, 0x808000, 0xFFFFFF, ""},
     {"Label3dc", -1, K::kLabel, P::kFramZukei, "3Dコピー", false, 0.076, 0.725, 0.075, 0.025, 0x808000, 0xFFFFFF, ""},
     {"Optgentenidou", -1, K::kOptionButton, P::kFramZukei, "原点移動", true, 0.0, 0.75, 0.15, 0.025, 0xC0FFC0, kNoColour, ""},
     {"Opt3dHeikouI", -1, K::kOptionButton, P::kFramZukei, "3D平行", false, 0.0, 0.75, 0.075, 0.025, 0x80C0FF, kNoColour, ""},

@@ -1,7 +1,9 @@
 #include "app/settings.h"
 
+#include "app/form1.h"
 #include "base/numeric.h"
 #include "platform/system.h"
+#include "platform/ui.h"
 
 namespace vn {
 
@@ -25,6 +27,11 @@ std::optional<std::uint8_t> SettingToByte(std::string_view text) {
   double r = RoundHalfEven(*v);
   if (!(r >= 0 && r <= 255)) return std::nullopt;
   return static_cast<std::uint8_t>(r);
+}
+
+void MadoWakuSize(Form1& f) {
+  ScreenMetrics m = f.ui ? f.ui->Screen() : ScreenMetrics{};
+  f.CaptionTakasa = ToInt16(static_cast<double>(m.twips_per_pixel_y) * m.caption_height);
 }
 
 std::string FileMeiRyaku(const std::string& path) {

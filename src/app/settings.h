@@ -30,6 +30,10 @@ bool SetINIValue(const std::string& value, const std::string& key, const std::st
 // 0 to 255; nullopt otherwise ("ERROR", "abc", 256, -1).
 std::optional<std::uint8_t> SettingToByte(std::string_view text);
 
+// The caption height of a window in layout units (caption pixels times layout units per pixel)
+// into CaptionTakasa; the catalogue dialogs size themselves with it.
+void MadoWakuSize(Form1& f);
+
 // The last two parts of a path (folder name, separator, file name); "" for "".
 std::string FileMeiRyaku(const std::string& path);
 

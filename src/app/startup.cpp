@@ -116,8 +116,10 @@ void load_steps(Form1& f) {
   f.Pai = Pai();
   f.GamenHi = static_cast<float>(static_cast<double>(screen.height) / screen.width);
   // 2. The window fills the screen.
+  // The normal size is the screen's width and 0.95 of its height; the maximised state is set
+  // when the window is shown, so the layout works from the normal size.
   f.form.Move(0, 0, screen.width, static_cast<int>(std::lround(0.95 * screen.height)));
-  f.form.SetWindowState(2);
+  if (f.MeasureClient) f.MeasureClient();
   // 3. The canvas, from the inner size as it is once the window size is set.
   int inner_w = f.form.ScaleWidth(), inner_h = f.form.ScaleHeight();
   MainLayoutBase base = MakeMainLayoutBase(inner_w, inner_h);

@@ -95,8 +95,11 @@ void AtomicFile::discard() {
 }
 
 void AtomicFile::flush_buffer() {
-  const char* p = buffer_.data();
-  std::size_t left = buffer_.size();
+  write_all(buffer_.data(), buffer_.size());
+  buffer_.clear();
+}
+
+void AtomicFile::write_all(const char* p, std::size_t left) {
   while (left > 0) {
     ssize_t n = ::write(fd_, p, left);
     if (n < 0) {
@@ -108,7 +111,6 @@ void AtomicFile::flush_buffer() {
     p += n;
     left -= static_cast<std::size_t>(n);
   }
-  buffer_.clear();
 }
 
 void AtomicFile::Write(const void* data, std::size_t size) {
@@ -116,8 +118,7 @@ void AtomicFile::Write(const void* data, std::size_t size) {
   if (buffer_.size() + size > kBufferSize) {
     flush_buffer();
     if (size >= kBufferSize) {
-      buffer_.assign(static_cast<const char*>(data), size);
-      flush_buffer();
+      write_all(static_cast<const char*>(data), size);  // large blocks go out without a copy
       return;
     }
   }

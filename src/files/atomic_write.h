@@ -35,6 +35,7 @@ class AtomicFile {
 
  private:
   void flush_buffer();
+  void write_all(const char* p, std::size_t size);
   void discard();
 
   std::filesystem::path target_;

@@ -1,16 +1,14 @@
-// The DXF writer and reader and the DWG route through the outside converter, called by the file
-// menu and the opener; not built yet (see PENDING.md). Until then the writers, readers and the conversion raise
-// run-time error 5, so that no save or read reports a success it did not have.
+// The steps after a DXF read and the DWG route through the outside converter, called by the
+// file menu and the opener; not built yet (see PENDING.md). Until then the DWG save, read and
+// conversion raise run-time error 5, so that no save or read reports a success it did not have.
 #pragma once
-
-#include "files/dxf/dxf.h"  // DxfFileHozon, DxfYomikomi
 
 namespace vn {
 
 struct Form1;
 
-// The steps after a DXF read: places the collected block insertions and rebuilds the collected
-// dimensions.
+// The steps after a DXF read: places the collected block insertions (InsertKazu > 0) and
+// rebuilds the collected dimensions (DxfSunpouKazu > 0); does nothing yet.
 void DxfYomikomiAto(Form1& f);
 // Saves the drawing as DWG to FileMei through the converter (FileMei no longer ends in "dwg"
 // when it failed).

@@ -10,6 +10,7 @@
 #include "base/runtime_error.h"
 #include "edit/edit_pending.h"
 #include "files/atomic_write.h"
+#include "files/dxf/dxf.h"
 #include "files/exchange_pending.h"
 #include "files/iow_file.h"
 #include "files/undo.h"
@@ -126,13 +127,18 @@ void FileYomikomi(Form1& f) {
       f.UnDoKazu = 0;
     }
     const double t0 = f.ZukeiTotal;
+    f.DxfSunpouKazu = 0;
+    f.DxfSunpouTable.assign(1, DxfSunpouRecord{});
     const std::string ext = LastThreeLower(f.OpenFileMei);
     const std::string ext2 = ext.size() >= 2 ? ext.substr(ext.size() - 2) : ext;
 
     if (ext == "dxf") {
       set_status(f, "読込中", kBlue);
       DxfYomikomi(f);
-      f.FileMei = f.OpenFileMei;
+      const bool whole = f.DxfYomikomiHoukoku.empty();
+      if (!whole && f.ui) f.ui->MsgBox(f.DxfYomikomiHoukoku);
+      // As for drawing files: a damaged file does not become the drawing's file.
+      if (whole) f.FileMei = f.OpenFileMei;
       set_text1(f, std::to_string(std::filesystem::file_size(f.OpenFileMei)) +
                        "バイトのdxfファイル読み込みました");
       set_caption(f, FileMeiRyaku(f.FileMei));

@@ -9,6 +9,7 @@
 #include "base/cp932.h"
 #include "base/runtime_error.h"
 #include "files/atomic_write.h"
+#include "files/dxf/dxf.h"
 #include "files/exchange_pending.h"
 #include "files/file_open.h"
 #include "files/iow_file.h"

@@ -16,8 +16,8 @@ std::string NcNamaeOf(Form1& f);
 // Builds the NC program with the writer of the selected machine NcKishu and returns its lines
 // (NcGyou); empty yet.
 std::vector<std::string> NcProgramBuild(Form1& f);
-// Reads an NC program (the file's text) and draws it by the dialect of NcKishu; does nothing
-// yet.
+// Reads an NC program (the file's text) and draws it by the dialect of NcKishu; raises error 5
+// until the NC readers are built.
 void NcFileRead(Form1& f, const std::string& text);
 
 }  // namespace vn

@@ -10,6 +10,7 @@
 #include "app/form1.h"
 #include "app/main_form.h"
 #include "app/machine_menu.h"
+#include "app/settings.h"
 #include "app/shutdown.h"
 #include "app/startup.h"
 #include "app/startup_rules.h"
@@ -238,6 +239,19 @@ TEST_F(StartupWindow, ClosingAsksForANewDrawingAndCancelKeepsTheWindow) {
   EXPECT_EQ(ini("BACKUP", "BACKUPNO"), "9");
 }
 
+TEST_F(StartupWindow, YesWithASavedDrawingCloses) {
+  Form_Load(*f);
+  f->form.SetVisible(true);
+  store_lines(3);
+  const fs::path plan = home() / "plan.iow";
+  ui.AnswerMsgBox(kIdYes);
+  ui.AnswerSave(plan.string());
+  EXPECT_TRUE(f->form.RequestClose());
+  EXPECT_TRUE(fs::exists(plan));
+  EXPECT_EQ(f->FileMei, plan.string());
+  EXPECT_EQ(f->HozonZukeiTotal, 3);
+}
+
 TEST_F(StartupWindow, ElevenEntitiesLeaveADatedBackupAndThisRunsUndoFilesGo) {
   Form_Load(*f);
   store_lines(11);
@@ -274,6 +288,21 @@ TEST_F(StartupWindow, AStartThatStoppedHalfWayWritesNoSettings) {
   EXPECT_TRUE(f->form.RequestClose());
   EXPECT_EQ(ini("Vurev", "SENTAK"), "5");
   EXPECT_EQ(ini("BACKUP", "BACKUPNO"), "17");
+}
+
+TEST_F(StartupWindow, ProgramFolderPathsAndCaptionHeight) {
+  EXPECT_EQ(AppPathGet(), home().string() + "/");
+  EXPECT_EQ(FileMeiRyaku("/home/shop/plans/tank.iow"), "plans/tank.iow");
+  EXPECT_EQ(FileMeiRyaku("/tank.iow"), "/tank.iow");
+  EXPECT_EQ(FileMeiRyaku(""), "");
+  ui.screen.caption_height = 23;
+  MadoWakuSize(*f);
+  EXPECT_EQ(f->CaptionTakasa, 345);
+  EXPECT_EQ(SettingToByte("3.4"), 3);
+  EXPECT_EQ(SettingToByte("3.6"), 4);
+  EXPECT_EQ(SettingToByte("255"), 255);
+  EXPECT_FALSE(SettingToByte("256"));
+  EXPECT_FALSE(SettingToByte("ERROR"));
 }
 
 TEST_F(StartupWindow, MenuItemsReachTheirHandlers) {

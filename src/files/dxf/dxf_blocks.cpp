@@ -4,10 +4,11 @@
 
 namespace vn {
 
-void DxfBlocksYomikomi(DxfReading& rd) {
+bool DxfBlocksYomikomi(DxfReading& rd) {
   DxfPair p;
   while (rd.r.Next(p))
-    if (p.code == 0 && p.value == "ENDSEC") break;
+    if (p.code == 0 && p.value == "ENDSEC") return true;
+  return false;
 }
 
 }  // namespace vn

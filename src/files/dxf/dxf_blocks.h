@@ -7,6 +7,7 @@ struct DxfReading;
 
 // Reads the BLOCKS section from the current place up to its ENDSEC. Block definitions are not
 // kept yet: the section is passed over, and INSERTs are only collected in the InsertList.
-void DxfBlocksYomikomi(DxfReading& rd);
+// False when the data ended inside the section.
+bool DxfBlocksYomikomi(DxfReading& rd);
 
 }  // namespace vn

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "base/numeric.h"
+#include "base/runtime_error.h"
 
 namespace vn {
 
@@ -45,8 +46,33 @@ double DxfValue(std::string_view value) {
     auto r = std::from_chars(b, e, v);
     if (r.ec == std::errc() && r.ptr == e && std::isfinite(v)) return v;
   }
-  double v = LeadingNumber(value);
-  return std::isfinite(v) ? v : 0.0;
+  try {
+    double v = LeadingNumber(value);
+    return std::isfinite(v) ? v : 0.0;
+  } catch (const RuntimeError&) {
+    return 0.0;  // a number beyond the range of a double
+  }
+}
+
+double DxfRound15(double v) {
+  if (!std::isfinite(v) || v == 0) return v;
+  char buf[64];
+  // The shortest text that reads back as v: with at most 15 significant digits it is also the
+  // 15-digit rounding of v, which reads back as v itself.
+  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+  if (r.ec == std::errc()) {
+    int digits = 0;
+    for (const char* p = buf; p < r.ptr && *p != 'e'; ++p)
+      if (*p >= '0' && *p <= '9') ++digits;
+    if (digits <= 15) return v;
+  }
+  // Correctly rounded to 15 significant digits and read back, like printf("%.15g") and strtod.
+  r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
+  if (r.ec != std::errc()) return Round15(v);
+  double out = 0;
+  auto q = std::from_chars(buf, r.ptr, out);
+  if (q.ec != std::errc()) return Round15(v);
+  return out;
 }
 
 DxfPairReader::DxfPairReader(std::string_view data) : data_(data) {

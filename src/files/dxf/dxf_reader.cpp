@@ -5,6 +5,7 @@
 // parser sees it, so a parser can never read into the next entity, and an entity whose pairs
 // were damaged is dropped instead of being stored with wrong values.
 #include <cmath>
+#include <cstdio>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@
 #include "files/dxf/dxf_reader_internal.h"
 #include "files/dxf/dxf_text.h"
 #include "geometry/dxf_spline.h"
+#include "platform/ui.h"
 
 namespace vn {
 
@@ -56,10 +58,6 @@ std::int32_t point_colour(Form1& f, long v) {
   if (v >= 1 && v <= 7) return iro(f, v);
   if (v >= 8 && v <= 129) return 0xFF0000;
   return 0xFFFFFF;
-}
-std::int32_t text_colour(Form1& f, long v) {
-  if (v >= 1 && v <= 7) return iro(f, v);
-  return kTextCyan;
 }
 
 }  // namespace
@@ -405,47 +403,53 @@ void DxfReading::entity(const DxfEntity& e) {
 
 namespace {
 
-struct Section {
-  std::string_view name;
-  DxfPairReader::Mark start;  // the pair after (2, name)
-};
-
-// Finds the sections: every (0, SECTION) followed by (2, name). Reading stops at (0, EOF).
-std::vector<Section> find_sections(DxfPairReader& r, bool& saw_eof, bool& last_closed) {
-  std::vector<Section> out;
-  DxfPair p;
-  bool in_section = false;
-  saw_eof = false;
-  while (r.Next(p)) {
-    if (p.code != 0) continue;
-    if (p.value == "EOF") {
-      saw_eof = true;
-      break;
+// Whether a HEADER, TABLES or BLOCKS section begins after the place `pos`: the entities before
+// it must then wait until it has been read (its code page and layers apply to them). A quick
+// text search: a line "SECTION" after a code-0 line, then a code-2 line and the name.
+bool setup_section_follows(std::string_view data, std::size_t pos) {
+  auto line_at = [&](std::size_t b, std::size_t& next) {
+    std::size_t e = b;
+    while (e < data.size() && data[e] != '\r' && data[e] != '\n') ++e;
+    next = e;
+    if (next < data.size() && data[next] == '\r') ++next;
+    if (next < data.size() && data[next] == '\n') ++next;
+    return data.substr(b, e - b);
+  };
+  std::size_t at = pos;
+  while ((at = data.find("SECTION", at)) != std::string_view::npos) {
+    const std::size_t after = at + 7;
+    const bool starts = at > 0 && (data[at - 1] == '\n' || data[at - 1] == '\r');
+    const bool ends = after == data.size() || data[after] == '\r' || data[after] == '\n';
+    if (starts && ends) {
+      // The line before: back over its line end to its start.
+      std::size_t e = at;
+      if (e > 0 && data[e - 1] == '\n') --e;
+      if (e > 0 && data[e - 1] == '\r') --e;
+      std::size_t b = e;
+      while (b > 0 && data[b - 1] != '\n' && data[b - 1] != '\r') --b;
+      int code = -1;
+      if (DxfParseCode(data.substr(b, e - b), code) && code == 0) {
+        std::size_t n1, n2, n3;
+        line_at(after, n1);  // the rest of the SECTION line (empty)
+        std::string_view c2 = line_at(n1, n2);
+        std::string_view name = line_at(n2, n3);
+        if (DxfParseCode(c2, code) && code == 2 &&
+            (name == "HEADER" || name == "TABLES" || name == "BLOCKS"))
+          return true;
+      }
     }
-    if (p.value == "ENDSEC") {
-      in_section = false;
-      continue;
-    }
-    if (p.value != "SECTION") continue;
-    DxfPair q;
-    if (!r.Next(q)) break;
-    if (q.code != 2) {
-      r.PushBack();
-      continue;
-    }
-    out.push_back(Section{q.value, r.Here()});
-    in_section = true;
+    at = after;
   }
-  last_closed = !in_section;
-  return out;
+  return false;
 }
 
-void header_section(DxfReading& rd, std::string& acadver, std::string& codepage) {
+// Each section reader returns false when the data ended inside the section.
+bool header_section(DxfReading& rd, std::string& acadver, std::string& codepage) {
   Form1& f = rd.f;
   DxfPair p;
   enum { kOther, kExtMax, kAcadVer, kCodePage } var = kOther;
   while (rd.r.Next(p)) {
-    if (p.code == 0) break;  // ENDSEC (or a damaged end)
+    if (p.code == 0) return true;  // ENDSEC (or a damaged end)
     if (p.code == 9) {
       std::string_view name = DxfTrim(p.value);
       var = name == "$EXTMAX"        ? kExtMax
@@ -468,19 +472,24 @@ void header_section(DxfReading& rd, std::string& acadver, std::string& codepage)
       default: break;
     }
   }
+  return false;
 }
 
 // The LAYER table of the TABLES section; the layer table of the main window is replaced only
 // when the file has one.
-void tables_section(DxfReading& rd) {
+bool tables_section(DxfReading& rd) {
   Form1& f = rd.f;
   DxfPair p;
   bool in_layer_table = false, have_table = false;
   std::vector<std::string> names{""}, types{""};
   std::vector<std::int16_t> colours{0};
+  bool closed = false;
   while (rd.r.Next(p)) {
     if (p.code == 0) {
-      if (p.value == "ENDSEC") break;
+      if (p.value == "ENDSEC") {
+        closed = true;
+        break;
+      }
       if (p.value == "TABLE") {
         DxfPair q;
         if (rd.r.Next(q)) {
@@ -517,7 +526,7 @@ void tables_section(DxfReading& rd) {
       default: break;
     }
   }
-  if (!have_table) return;
+  if (!have_table) return closed;
   if (names.size() - 1 > 32767) {
     names.resize(32768);
     types.resize(32768);
@@ -527,13 +536,44 @@ void tables_section(DxfReading& rd) {
   f.LayerMei = std::move(names);
   f.LayerSenshuMei = std::move(types);
   f.LayerIro = std::move(colours);
+  return closed;
 }
 
-void entities_section(DxfReading& rd) {
+// The whole file. One byte more than its size is asked for, so that the end of the file is
+// seen without growing (and copying) a buffer of the file's size; a file that cannot be read
+// goes to the shared reader, which raises the error the program shows for it.
+std::string read_file(const std::string& path) {
+  std::FILE* in = std::fopen(path.c_str(), "rb");
+  if (!in) return ReadWholeFile(path);
+  std::string data;
+  std::size_t have = 0;
+  if (std::fseek(in, 0, SEEK_END) == 0) {
+    long size = std::ftell(in);
+    if (size > 0) data.resize(static_cast<std::size_t>(size) + 1);
+    std::fseek(in, 0, SEEK_SET);
+  }
+  if (data.empty()) data.resize(1 << 16);
+  for (;;) {
+    if (have == data.size()) data.resize(data.size() * 2);
+    std::size_t n = std::fread(data.data() + have, 1, data.size() - have, in);
+    have += n;
+    if (n == 0) break;
+  }
+  const bool failed = std::ferror(in) != 0;
+  std::fclose(in);
+  if (failed) return ReadWholeFile(path);
+  data.resize(have);
+  return data;
+}
+
+enum class SectionEnd { EndSec, Eof, DataEnd };
+
+SectionEnd entities_section(DxfReading& rd) {
   DxfEntity e;
   for (;;) {
-    if (!rd.next_entity(e)) break;
-    if (e.name == "ENDSEC" || e.name == "EOF") break;
+    if (!rd.next_entity(e)) return SectionEnd::DataEnd;
+    if (e.name == "ENDSEC") return SectionEnd::EndSec;
+    if (e.name == "EOF") return SectionEnd::Eof;
     if (e.damaged || !e.complete) {
       // Damaged or cut off at the end of the file: its values cannot be trusted.
       ++rd.dropped;
@@ -560,6 +600,32 @@ void entities_section(DxfReading& rd) {
   }
 }
 
+// Room in the tables for what a section of that many bytes can hold at most, so that a large
+// file does not copy the tables over and over while they grow. Room that is not used is never
+// touched, so it costs address space only.
+void reserve_tables(Form1& f, std::size_t bytes) {
+  const std::size_t n = bytes / 48 + 16;
+  auto room = [](auto& column, std::size_t upper) { column.vec().reserve(upper + 1); };
+  const std::size_t sen = static_cast<std::size_t>(f.SenKazu) + n;
+  room(f.SenJoutai, sen), room(f.SenMugen, sen), room(f.SenX1, sen), room(f.SenY1, sen);
+  room(f.SenX2, sen), room(f.SenY2, sen), room(f.SenSeppenArr, sen), room(f.SenKakudoArr, sen);
+  room(f.SenIro, sen), room(f.SenSenshu, sen), room(f.SenWhiteFlag, sen);
+  const std::size_t en = static_cast<std::size_t>(f.EnKazu) + n / 2;
+  room(f.EnJoutai, en), room(f.EnIro, en), room(f.EnCX, en), room(f.EnCY, en), room(f.EnR, en);
+  room(f.EnKaishiKaku, en), room(f.EnShuuryouKaku, en), room(f.EnZentaiKaku, en);
+  room(f.EnSX, en), room(f.EnSY, en), room(f.EnEX, en), room(f.EnEY, en);
+  room(f.EnSenshu, en), room(f.EnWhiteFlag, en);
+  room(f.JMojiTable, static_cast<std::size_t>(f.JMojiKazu) + n / 2);
+}
+
+// Passes over a section up to its ENDSEC.
+bool skip_section(DxfReading& rd) {
+  DxfPair p;
+  while (rd.r.Next(p))
+    if (p.code == 0 && p.value == "ENDSEC") return true;
+  return false;
+}
+
 }  // namespace
 
 bool DxfYomikomi(Form1& f) {
@@ -581,46 +647,73 @@ bool DxfYomikomi(Form1& f) {
 
   std::string data;
   try {
-    data = ReadWholeFile(f.OpenFileMei);
+    data = read_file(f.OpenFileMei);
   } catch (const RuntimeError& e) {
     f.DxfYomikomiHoukoku = ErrorBoxTextNoTag(e);
     return true;
   }
 
+  // The hourglass while the file is read; there is no cancel.
+  struct Busy {
+    Ui* ui;
+    explicit Busy(Ui* u) : ui(u) {
+      if (ui) ui->SetBusyCursor(true);
+    }
+    ~Busy() {
+      if (ui) ui->SetBusyCursor(false);
+    }
+  } busy(f.ui);
+
   DxfReading rd(f, data);
-  bool saw_eof = false, last_closed = true;
-  std::vector<Section> sections = find_sections(rd.r, saw_eof, last_closed);
-
+  // One pass in the file's order. The header, the tables and the blocks come before the
+  // entities in every file written by the rules; when a file has them after its entities, the
+  // entities wait for them.
   std::string acadver, codepage;
-  for (const Section& s : sections)
-    if (s.name == "HEADER") {
-      rd.r.Seek(s.start);
-      header_section(rd, acadver, codepage);
+  std::vector<DxfPairReader::Mark> waiting;
+  bool cut = false, any_entities = false;
+  int sections = 0;
+  DxfPair p;
+  while (!cut && rd.r.Next(p)) {
+    if (p.code != 0) continue;
+    if (p.value == "EOF") break;
+    if (p.value != "SECTION") continue;
+    DxfPair q;
+    if (!rd.r.Next(q)) break;
+    if (q.code != 2) {
+      rd.r.PushBack();
+      continue;
     }
-  rd.codec = DxfCodecFor(acadver, codepage);
-  f.HaniXmin = 0;
-  f.HaniYmin = 0;
-
-  for (const Section& s : sections)
-    if (s.name == "TABLES") {
-      rd.r.Seek(s.start);
-      tables_section(rd);
-    }
-  for (const Section& s : sections)
-    if (s.name == "BLOCKS") {
-      rd.r.Seek(s.start);
-      DxfBlocksYomikomi(rd);
-    }
-  bool any_entities = false;
-  for (const Section& s : sections)
-    if (s.name == "ENTITIES") {
+    ++sections;
+    const std::string_view name = q.value;
+    if (name == "HEADER") {
+      cut = !header_section(rd, acadver, codepage);
+      rd.codec = DxfCodecFor(acadver, codepage);
+      f.HaniXmin = 0;
+      f.HaniYmin = 0;
+    } else if (name == "TABLES") {
+      cut = !tables_section(rd);
+    } else if (name == "BLOCKS") {
+      cut = !DxfBlocksYomikomi(rd);
+    } else if (name == "ENTITIES") {
       any_entities = true;
-      rd.r.Seek(s.start);
-      entities_section(rd);
+      if (setup_section_follows(data, rd.r.Here().pos)) {
+        waiting.push_back(rd.r.Here());
+        cut = !skip_section(rd);
+      } else {
+        reserve_tables(f, data.size() - rd.r.Here().pos);
+        SectionEnd end = entities_section(rd);
+        if (end == SectionEnd::DataEnd) cut = true;
+        if (end != SectionEnd::EndSec) break;
+      }
+    } else {
+      cut = !skip_section(rd);
     }
-
+  }
+  for (const DxfPairReader::Mark& m : waiting) {
+    rd.r.Seek(m);
+    entities_section(rd);
+  }
   const bool damaged = rd.r.DamagedLines() > 0 || rd.dropped > 0;
-  const bool cut = !saw_eof && !last_closed;
   if (damaged || cut) {
     std::string msg = "DXFファイルが壊れています。";
     if (cut) msg = "DXFファイルが途中で切れています。";
@@ -629,7 +722,7 @@ bool DxfYomikomi(Form1& f) {
     if (rd.dropped > 0) msg += "読めなかった図形 " + std::to_string(rd.dropped) + " 個を除きました。";
     msg += "読めた図形だけを読み込みました。";
     f.DxfYomikomiHoukoku = msg;
-  } else if (!any_entities && sections.empty()) {
+  } else if (!any_entities && sections == 0) {
     f.DxfYomikomiHoukoku = "DXFファイルではありません。図形は読み込まれませんでした。";
   }
   return true;

@@ -8,6 +8,7 @@
 #include "base/numeric.h"
 #include "files/dxf/dxf.h"
 #include "files/dxf/dxf_geometry.h"
+#include "files/dxf/dxf_pairs.h"
 #include "files/dxf/dxf_reader_internal.h"
 
 namespace vn {
@@ -98,12 +99,12 @@ void DxfSenStock(Form1& f) {
   const std::int32_t n = f.SenKazu;
   f.SenJoutai[n] = 1;
   f.SenMugen[n] = 0;
-  f.SenX1[n] = Round15(x1);
-  f.SenY1[n] = Round15(y1);
-  f.SenX2[n] = Round15(x2);
-  f.SenY2[n] = Round15(y2);
-  f.SenKakudoArr[n] = Round15(f.SenKakudo);
-  f.SenSeppenArr[n] = Round15(f.SenSeppen);
+  f.SenX1[n] = DxfRound15(x1);
+  f.SenY1[n] = DxfRound15(y1);
+  f.SenX2[n] = DxfRound15(x2);
+  f.SenY2[n] = DxfRound15(y2);
+  f.SenKakudoArr[n] = DxfRound15(f.SenKakudo);
+  f.SenSeppenArr[n] = DxfRound15(f.SenSeppen);
   f.SenIro[n] = f.PenIro;
   f.SenSenshu[n] = f.Senshu;
   f.SenWhiteFlag[n] = 0;
@@ -123,11 +124,11 @@ void append_circle(Form1& f, double cx, double cy, double r, double a1, double a
   f.EnSaigo = f.EnKazu;
   const std::int32_t n = f.EnKazu;
   f.EnJoutai[n] = 1;
-  f.EnCX[n] = Round15(cx);
-  f.EnCY[n] = Round15(cy);
-  f.EnR[n] = Round15(r);
-  f.EnKaishiKaku[n] = Round15(a1);
-  f.EnShuuryouKaku[n] = Round15(a2);
+  f.EnCX[n] = DxfRound15(cx);
+  f.EnCY[n] = DxfRound15(cy);
+  f.EnR[n] = DxfRound15(r);
+  f.EnKaishiKaku[n] = DxfRound15(a1);
+  f.EnShuuryouKaku[n] = DxfRound15(a2);
   f.EnZentaiKaku[n] = 0;
   f.EnSX[n] = sx;
   f.EnSY[n] = sy;
@@ -153,7 +154,8 @@ void DxfEnStock(Form1& f) {
   a1 = whole_turns_off(a1);
   a2 = whole_turns_off(a2);
   if (a1 < 0) a1 += 360;
-  if (a2 <= 0) a2 += 360;
+  // An end a rounding error past a whole turn (a computed bulge arc) is the end of the turn.
+  if (a2 <= 1e-9) a2 += 360;
   if (a1 > 359.9999) a1 = 0;
   if (std::fabs(a1 - a2) < 1e-5) {
     a1 = 0;

@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -187,9 +188,23 @@ FormHost::FormHost(Form& form, QWidget* parent) : QWidget(parent, Qt::Window), f
   apply_tab_order();
   form.SetObserver(this);
 
+  Qt::WindowFlags flags = Qt::Window;
+  if (!form.ShowInTaskbar) flags = Qt::Tool;
+  if (form.BorderStyle == 0) flags |= Qt::FramelessWindowHint;
+  else if (form.BorderStyle == 1 || form.BorderStyle == 3)
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+  setWindowFlags(flags);
   setWindowTitle(qs(form.Caption()));
   resize(form.Width(), form.Height());
-  if (form.Left() || form.Top()) move(form.Left(), form.Top());
+  if (form.BorderStyle == 1 || form.BorderStyle == 3) setFixedSize(form.Width(), form.Height());
+  if (form.StartUpPosition == 2) {
+    if (QScreen* sc = QGuiApplication::primaryScreen()) {
+      QRect r = sc->availableGeometry();
+      move(r.center() - QPoint(form.Width() / 2, form.Height() / 2));
+    }
+  } else if (form.Left() || form.Top()) {
+    move(form.Left(), form.Top());
+  }
   if (Control* a = form.ActiveControl())
     if (QWidget* w = WidgetOf(*a)) w->setFocus(Qt::OtherFocusReason);
 }
@@ -686,6 +701,28 @@ bool FormHost::eventFilter(QObject* watched, QEvent* e) {
         int delta = we->angleDelta().y();
         int shift = ShiftMask(we->modifiers());
         Events::Run([&] { form_.MouseWheel(delta, shift, pos.x(), pos.y()); });
+      }
+      return false;
+    }
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick: {
+      // Labels, frames and the form itself raise Click (their widgets have no click of their own).
+      auto* me = static_cast<QMouseEvent*>(e);
+      if (me->button() != Qt::LeftButton) return false;
+      bool dbl = e->type() == QEvent::MouseButtonDblClick;
+      if (watched == client_) {
+        const Handler& h = dbl ? form_.DblClick : form_.Click;
+        if (h) Events::Run(h);
+        return false;
+      }
+      auto it = controls_.find(watched);
+      if (it == controls_.end()) return false;
+      Control* c = it->second;
+      if (c->Kind() == ControlKind::Label || c->Kind() == ControlKind::Frame) {
+        const Handler& h = dbl ? c->DblClick : c->Click;
+        if (h && c->Enabled()) Events::Run(h);
+      } else if (dbl && c->DblClick) {
+        Events::Run(c->DblClick);
       }
       return false;
     }

@@ -134,9 +134,27 @@ void QtSurface::Resize(int width, int height) {
   notify_changed();
 }
 
+QImage QtSurface::cleared() const {
+  QImage im = blank(width_, height_, back_color_);
+  if (!picture_.empty()) {
+    QPainter p(&im);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(0, 0, ToQImage(picture_));
+  }
+  return im;
+}
+
+void QtSurface::SetPicture(const Image& picture) {
+  picture_ = picture;
+  persistent_ = cleared();
+  screen_ = persistent_;
+  pending_ = false;
+  notify_changed();
+}
+
 void QtSurface::SetBackColor(std::int32_t c) {
   Surface::SetBackColor(c);
-  screen_ = blank(width_, height_, c);
+  screen_ = cleared();
   persistent_ = screen_;
   pending_ = false;
   notify_changed();
@@ -153,7 +171,7 @@ void QtSurface::SetAutoRedraw(bool on) {
 
 void QtSurface::Cls() {
   if (auto_redraw_) {
-    persistent_.fill(ToQColor(back_color_));
+    persistent_ = cleared();
     screen_ = persistent_;
     pending_ = false;
   } else {

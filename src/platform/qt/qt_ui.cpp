@@ -1,6 +1,8 @@
 #include "platform/qt/qt_ui.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QItemSelectionModel>
 #include <QClipboard>
 #include <QColorDialog>
 #include <QDesktopServices>
@@ -18,6 +20,8 @@
 #include <QStyle>
 #include <QTimer>
 #include <QUrl>
+
+#include <memory>
 
 #include "platform/controls.h"
 #include "platform/qt/form_host.h"
@@ -150,11 +154,25 @@ std::string QtUi::OpenFile(const FileDialogRequest& r) {
     d.resize(d.sizeHint().width() + 340, std::max(d.sizeHint().height(), 420));
   }
   if (r.preview) {
+    // The hook runs whenever the selection moves to a readable file (once per change).
     auto hook = r.preview;
-    QObject::connect(&d, &QFileDialog::currentChanged, &d, [hook](const QString& path) {
+    auto last = std::make_shared<QString>();
+    auto run_hook = [hook, last](const QString& path) {
       QFileInfo fi(path);
-      if (fi.isFile() && fi.isReadable()) Events::Run([&] { hook(path.toStdString()); });
-    });
+      if (path == *last || !fi.isFile() || !fi.isReadable()) return;
+      *last = path;
+      Events::Run([&] { hook(path.toStdString()); });
+    };
+    QObject::connect(&d, &QFileDialog::currentChanged, &d, run_hook);
+    for (auto* view : d.findChildren<QAbstractItemView*>()) {
+      if (view->objectName() != "listView" && view->objectName() != "treeView") continue;
+      if (!view->selectionModel()) continue;
+      QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, &d,
+                       [&d, run_hook] {
+                         QStringList files = d.selectedFiles();
+                         if (!files.isEmpty()) run_hook(files.first());
+                       });
+    }
   }
   std::string result;
   if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty())

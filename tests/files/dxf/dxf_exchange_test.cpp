@@ -340,10 +340,124 @@ TEST_F(DxfExchange, FilesEzdxfWritesInRelease2000AreRead) {
   ASSERT_EQ(f->EnSaigo, 2);
   EXPECT_EQ(f->EnCX[2], 5);
   EXPECT_EQ(f->EnR[2], 2);
-  // TEXT at (1, 1) height 3.
-  ASSERT_EQ(f->MojiKazu, 3);
+  // TEXT at (1, 1) height 3; the Japanese one comes in \\U+ escapes of a 1252 file.
+  ASSERT_EQ(f->MojiKazu, 4);
   EXPECT_EQ(f->JMojiTable[3].Text, "R2000");
   EXPECT_EQ(f->JMojiTable[3].Y, 4);
+  EXPECT_EQ(f->JMojiTable[4].Text, "日本語の文字");
+}
+
+TEST_F(DxfExchange, FilesOfRelease2007AreReadAsUtf8) {
+  const auto file = dir() / "r2007.dxf", listing = dir() / "r2007.txt";
+  ASSERT_TRUE(test::RunPeer("write2007", file, listing));
+  auto f = test::NewForm();
+  f->OpenFileMei = file.string();
+  DxfYomikomi(*f);
+  EXPECT_EQ(f->DxfYomikomiHoukoku, "");
+  ASSERT_EQ(f->MojiKazu, 1);
+  EXPECT_EQ(f->JMojiTable[1].Text, "寸法φ50 ①");
+  EXPECT_EQ(f->JMojiTable[1].X, 3);
+  EXPECT_EQ(f->JMojiTable[1].Y, 9);
+  EXPECT_EQ(f->SenSaigo, 1);
+}
+
+}  // namespace
+}  // namespace vn
+
+namespace vn {
+namespace {
+
+SunpouRecord& dim(Form1& f, int kind, int n, const char* chi, const char* moji) {
+  SunpouRecord& d = f.SunpouHyou(kind, n);
+  d.Joutai = 1;
+  std::string c = chi;
+  c.resize(20, ' ');
+  d.ChiMoji = c;
+  d.Moji = moji;
+  d.Bairitu = 2.5;
+  return d;
+}
+
+// A drawing with dimensions of the kinds the writer groups: horizontal (two), vertical, radius,
+// an angle between two lines and an arc length.
+void fill_dimensions(Form1& f) {
+  add_line(f, 0, 0, 100, 0, 0xFFFFFF, 0);
+  add_line(f, 0, 0, 0, 50, 0xFFFFFF, 0);
+  add_arc(f, 200, 0, 30, 0, 360, 0xFFFFFF, 0);
+  add_arc(f, 300, 0, 40, 0, 90, 0xFFFFFF, 0);
+  SunpouRecord* d = &dim(f, 1, 1, "100", "");
+  d->P3 = {0, 0}, d->P4 = {100, 0}, d->P5 = {0, -10}, d->P1 = {100, -10}, d->P2 = {50, -8};
+  d = &dim(f, 1, 5, "50.25", "2-,A");
+  d->P3 = {0, 0}, d->P4 = {50.25, 0}, d->P5 = {0, -20}, d->P1 = {50.25, -20}, d->P2 = {25, -18};
+  d->P8 = {0.1, -0.2};
+  d = &dim(f, 2, 1, "50", "");
+  d->P3 = {0, 0}, d->P4 = {0, 50}, d->P5 = {-10, 0}, d->P1 = {-10, 50}, d->P2 = {-12, 25};
+  d = &dim(f, 7, 1, "30", "");
+  d->P1 = {200, 0}, d->P5 = {230, 0}, d->P2 = {215, 2}, d->B = 0;
+  d = &dim(f, 5, 1, "90", "");
+  d->P3 = {50, 0}, d->P4 = {0, 25}, d->P2 = {0, 0}, d->C = 20, d->A = 45, d->B = 45;
+  d->P1 = {20, 0}, d->P5 = {0, 20};
+  d = &dim(f, 4, 1, "62.83", "");
+  d->P3 = {300 + 40 * std::cos(0.5), 40 * std::sin(0.5)}, d->P2 = {300, 0}, d->C = 45;
+  d->A = 45, d->P1 = {345, 0}, d->P5 = {300, 45};
+}
+
+TEST_F(DxfExchange, DimensionsPassTheEzdxfAuditAndComeBackAsRecords) {
+  auto f = test::NewForm();
+  fill_dimensions(*f);
+  f->SunpouBairitu = 5;
+  f->FileMei = (dir() / "dims.dxf").string();
+  DxfFileHozon(*f);
+  ASSERT_TRUE(test::RunPeer("check", f->FileMei, dir() / "dims.txt"));
+  auto l = test::ReadListing(dir() / "dims.txt");
+  ASSERT_FALSE(l.empty());
+  ASSERT_EQ(l[0][0], "errors");
+  std::string problems;
+  std::vector<std::string> geometries;
+  for (auto& row : l) {
+    if (row[0] == "error" || row[0] == "fix") problems += FromHex(row[1]) + "\n";
+    if (row[0] == "DIMENSION") geometries.push_back(row[1]);
+  }
+  EXPECT_EQ(l[0][1], "0") << problems;
+  EXPECT_EQ(l[0][3], "0") << problems;
+  // Walk order 1, 2, 3, 8, 4, 5, 6, 7: the blocks are numbered across the kinds.
+  EXPECT_EQ(geometries, (std::vector<std::string>{"*D1", "*D2", "*D3", "*D4", "*D5", "*D6"}));
+
+  auto g = test::NewForm();
+  g->OpenFileMei = f->FileMei;
+  DxfYomikomi(*g);
+  ASSERT_EQ(g->DxfSunpouKazu, 6);
+  const auto& t = g->DxfSunpouTable;
+  EXPECT_EQ(t[1].type, 32);
+  EXPECT_EQ(t[1].block, "*D1");
+  EXPECT_EQ(t[1].p13x, 0);
+  EXPECT_EQ(t[1].p14x, 100);
+  EXPECT_EQ(t[1].text, "100.0");
+  EXPECT_EQ(t[2].text, "50.25");
+  EXPECT_EQ(t[3].type, 32);
+  EXPECT_EQ(t[3].angle, 90);
+  EXPECT_EQ(t[4].type, 165);  // arc length: p10 on the arc, p15 its centre
+  EXPECT_EQ(t[4].p15x, 300);
+  EXPECT_EQ(t[5].type, 2);  // angle between two lines
+  EXPECT_NEAR(t[5].p16x, 20 * std::cos(45 * 3.14159265358979 / 180), 1e-12);
+  EXPECT_EQ(t[6].type, 132);
+  EXPECT_EQ(t[6].p15x, 230);
+}
+
+TEST_F(DxfExchange, AnArcDimensionWhoseArcIsGoneLeavesItsBlockUnreferenced) {
+  auto f = test::NewForm();
+  fill_dimensions(*f);
+  f->EnJoutai[2] = 0;  // the arc of the arc-length dimension
+  f->FileMei = (dir() / "gone.dxf").string();
+  DxfFileHozon(*f);
+  const std::string s = test::ReadBytes(f->FileMei);
+  EXPECT_NE(s.find("  2\r\n*D4\r\n"), std::string::npos);      // the block is there
+  EXPECT_EQ(s.find("\r\n2\r\n*D4\r\n"), std::string::npos);    // no DIMENSION names it
+  EXPECT_NE(s.find("\r\n2\r\n*D5\r\n"), std::string::npos);    // the next keeps its own
+  ASSERT_TRUE(test::RunPeer("check", f->FileMei, dir() / "gone.txt"));
+  auto l = test::ReadListing(dir() / "gone.txt");
+  EXPECT_EQ(l[0][1], "0");
+  EXPECT_EQ(l[0][3], "0");
 }
 
 }  // namespace

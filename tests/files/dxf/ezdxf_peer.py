@@ -3,6 +3,7 @@
   ezdxf_peer.py check FILE OUT     read FILE strictly, audit it, list its entities into OUT
   ezdxf_peer.py write12 FILE OUT   write a release-12 fixture to FILE, list what it holds into OUT
   ezdxf_peer.py write2000 FILE OUT the same for release 2000 (LWPOLYLINE, MTEXT, SPLINE)
+  ezdxf_peer.py write2007 FILE OUT the same for release 2007 (texts in UTF-8)
   ezdxf_peer.py time FILE          read FILE and print the seconds it took
 
 The list has one entity a line: its type and values separated by blanks, numbers with 17
@@ -113,6 +114,18 @@ def write2000(path, out):
     msp.add_spline(fit_points=[(0, 0), (10, 10), (20, 0), (30, 10)])
     msp.add_circle((5, 5), 2)
     msp.add_text("R2000", dxfattribs={"insert": (1, 1), "height": 3})
+    msp.add_text("日本語の文字", dxfattribs={"insert": (2, 2), "height": 4})
+    doc.saveas(path)
+    with open(out, "w", encoding="utf-8") as f:
+        f.write("\n".join(listing(doc)) + "\n")
+
+
+def write2007(path, out):
+    import ezdxf
+    doc = ezdxf.new("R2007")
+    msp = doc.modelspace()
+    msp.add_text("寸法φ50 ①", dxfattribs={"insert": (3, 4), "height": 5})
+    msp.add_line((0, 0), (1, 1))
     doc.saveas(path)
     with open(out, "w", encoding="utf-8") as f:
         f.write("\n".join(listing(doc)) + "\n")
@@ -134,6 +147,8 @@ if __name__ == "__main__":
         write12(sys.argv[2], sys.argv[3])
     elif cmd == "write2000":
         write2000(sys.argv[2], sys.argv[3])
+    elif cmd == "write2007":
+        write2007(sys.argv[2], sys.argv[3])
     elif cmd == "time":
         timed(sys.argv[2])
     else:

@@ -4,12 +4,16 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QListView>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +21,7 @@
 #include "platform/qt/form_host.h"
 #include "platform/qt/qt_surface.h"
 #include "platform/qt/qt_ui.h"
+#include "support/temp_home.h"
 
 namespace vn::qt {
 namespace {
@@ -272,6 +277,82 @@ TEST(QtUi, ModalFormsRunUntilTheyAreHidden) {
   im.pixels = {0x0000FF, 0x00FF00};
   EXPECT_TRUE(ui.SetClipboardImage(im));
   EXPECT_TRUE(ui.ClipboardHasImage());
+}
+
+TEST(QtUi, ASplashClosesOnAKeyOrAClickOnItsFrame) {
+  InstallQtPlatform();
+  QtUi ui;
+  Form splash("frmSplash");
+  splash.BorderStyle = 0;
+  splash.ShowInTaskbar = false;
+  splash.StartUpPosition = 2;
+  splash.KeyPreview = true;
+  splash.Move(0, 0, 400, 300);
+  auto& frame = splash.Add<Frame>("Frame1");
+  frame.Move(0, 0, 400, 300);
+  auto& title = splash.Add<Label>("lblProductName");
+  title.SetContainer(&frame);
+  title.Move(20, 20, 300, 30);
+  title.SetCaption("VN308");
+  int closes = 0;
+  splash.KeyPress = [&](int&) { ++closes; };
+  frame.Click = [&] { ++closes; };
+  ui.Show(splash);
+  FormHost& host = ui.HostOf(splash);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+  EXPECT_TRUE(host.windowFlags() & Qt::FramelessWindowHint);
+  QTest::mouseClick(host.WidgetOf(frame), Qt::LeftButton, {}, QPoint(200, 200));
+  EXPECT_EQ(closes, 1);
+  QApplication::setActiveWindow(&host);
+  QTest::keyClick(&host, Qt::Key_A);
+  EXPECT_EQ(closes, 2);
+  EXPECT_EQ(static_cast<QLabel*>(host.WidgetOf(title))->text(), "VN308");
+}
+
+TEST(QtUi, TheOpenDialogCallsThePreviewHookWithTheSelectedFile) {
+  InstallQtPlatform();
+  test::TempHome home;
+  const std::string path = (home.path() / "部品1.bhn").string();
+  std::ofstream(path) << "x";
+  QtUi ui;
+  Form main("Form1");
+  auto& preview_box = main.Add<PictureBox>("Picture2");
+  preview_box.SetVisible(false);
+  std::vector<std::string> previewed;
+  FileDialogRequest r;
+  r.title = "部品呼出";
+  r.folder = home.path().string();
+  r.filters = ParseFilter("部品ファイル(*.bhn)/*.bhn");
+  r.preview = [&](const std::string& p) { previewed.push_back(p); };
+  r.preview_box = &preview_box;
+  // Drives the dialog: wait for it and for its folder listing, select the file, then accept.
+  bool saw_dialog = false;
+  int stage = 0, ticks = 0;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    ++ticks;
+    QFileDialog* d = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* f = qobject_cast<QFileDialog*>(w); f && f->isVisible()) d = f;
+    if (!d) return;
+    saw_dialog = true;
+    auto* list = d->findChild<QListView*>("listView");
+    if (stage == 0 && list && list->model() && list->model()->rowCount(list->rootIndex()) > 0) {
+      d->selectFile(QString::fromStdString(path));
+      stage = 1;
+    } else if ((stage == 1 && !previewed.empty()) || ticks > 100) {
+      poll.stop();
+      QMetaObject::invokeMethod(d, "accept", Qt::QueuedConnection);
+    }
+  });
+  poll.start(20);
+  std::string chosen = ui.OpenFile(r);
+  EXPECT_TRUE(saw_dialog);
+  EXPECT_EQ(chosen, path);
+  ASSERT_FALSE(previewed.empty());
+  EXPECT_EQ(previewed.back(), path);
+  EXPECT_EQ(preview_box.Width(), 320);
+  EXPECT_EQ(preview_box.Height(), 240);
 }
 
 }  // namespace

@@ -129,7 +129,8 @@ void EnEnKoutenSet(Form1& f, std::int32_t i, std::int32_t j) {
 }
 
 void EnEnKoutenKeisan(Form1& f) {
-  const double phi = SenKakudoSeppen(f.PenX1, f.PenY1, f.PenX2, f.PenY2).SenKakudo * kPi / 180;
+  SenKakudoSeppen(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
+  const double phi = f.SenKakudo * kPi / 180;
   const double ux = std::cos(phi), uy = std::sin(phi);
   const double nx = -uy, ny = ux;
   const double d = (f.PenX2 - f.PenX1) * ux + (f.PenY2 - f.PenY1) * uy;

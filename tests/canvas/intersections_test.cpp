@@ -65,6 +65,13 @@ TEST_F(Intersections, LineLineSegmentFlagsIn3DWork) {
   EXPECT_TRUE(f.KoutenSenjouFlag);
   EXPECT_EQ(f.KoutenNaibuFlag, -1);
   ExpectSlot(0, 4, 0);
+  const std::int32_t at_first = Line(0.0008, -3, 0.0008, 3);
+  const std::int32_t at_second = Line(10 - 0.0008, -3, 10 - 0.0008, 3);
+  SenSenKouten(f, base, at_first);  // exactly 0.0008 past the first end: not inside (strict)
+  EXPECT_TRUE(f.KoutenSenjouFlag);
+  EXPECT_EQ(f.KoutenNaibuFlag, 0);
+  SenSenKouten(f, base, at_second);  // exactly 0.0008 before the second end: inside
+  EXPECT_EQ(f.KoutenNaibuFlag, -1);
   SenSenKouten(f, base, onto);  // both ends within 0.001 of the first line: none
   EXPECT_EQ(f.TenKensakuSu, 0);
   f.Sakusei3DMode = 0;

@@ -65,6 +65,14 @@ TEST_F(Snap, AutomaticLineAndCircleTakeTheMeetingPointInsideTheSquare) {
   ExpectPoint(10, 0);
 }
 
+TEST_F(Snap, AutomaticGoesOnWhenNeitherMeetingPointIsNearTheClick) {
+  Line(-40, 9, 40, 9);
+  Circle(0, 0, 10);  // meets the line at x = +-4.36, far from the click
+  KrickTenKensaku(f, 0.5, 9.7);
+  EXPECT_EQ(Status(), "端点");  // the end-point search takes the line's nearer end
+  ExpectPoint(40, 9);
+}
+
 // Every mode with the status text it writes.
 TEST_F(Snap, EachModeShowsItsStatusText) {
   Line(-40, 0, 40, 0);                  // 2

@@ -7,14 +7,17 @@
 #include "app/command_state.h"
 #include "app/main_form.h"
 #include "app/main_state.h"
+#include "canvas/canvas_state.h"
 #include "files/dxf/dxf_state.h"
 #include "files/file_state.h"
+#include "geometry/construction.h"
 #include "model/colors.h"
 #include "model/mark_state.h"
 #include "model/pen_state.h"
 #include "model/tables.h"
 #include "model/view_state.h"
 #include "select/pick_lists.h"
+#include "select/picks_pending.h"
 #include "solid/block_array.h"
 
 namespace vn {
@@ -32,6 +35,7 @@ struct Form1 : SenTable,
                MarkState,
                PenState,
                GeometryResults,
+               ConstructionResults,
                CommandState,
                MainWindowState,
                FileReadState,
@@ -43,7 +47,10 @@ struct Form1 : SenTable,
                BlockStore,
                DxfState,
                MainFormControls,
-               MainFormState {
+               MainFormState,
+               SnapState,
+               CanvasState,
+               SolidPickList {
   Form1();
   ~Form1();
   Form1(const Form1&) = delete;

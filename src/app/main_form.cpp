@@ -14,6 +14,7 @@
 #include "base/color.h"
 #include "base/cp932.h"
 #include "base/numeric.h"
+#include "canvas/mouse_down.h"
 
 namespace vn {
 
@@ -120,6 +121,7 @@ void WireMainForm(Form1& f) {
     if (!f.Closing) WheelProc(f, delta);
   };
   WireMainMenu(f);
+  WireCanvas(f);
 }
 
 }  // namespace vn

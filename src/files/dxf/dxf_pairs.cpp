@@ -54,27 +54,6 @@ double DxfValue(std::string_view value) {
   }
 }
 
-double DxfRound15(double v) {
-  if (!std::isfinite(v) || v == 0) return v;
-  char buf[64];
-  // The shortest text that reads back as v: with at most 15 significant digits it is also the
-  // 15-digit rounding of v, which reads back as v itself.
-  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
-  if (r.ec == std::errc()) {
-    int digits = 0;
-    for (const char* p = buf; p < r.ptr && *p != 'e'; ++p)
-      if (*p >= '0' && *p <= '9') ++digits;
-    if (digits <= 15) return v;
-  }
-  // Correctly rounded to 15 significant digits and read back, like printf("%.15g") and strtod.
-  r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
-  if (r.ec != std::errc()) return Round15(v);
-  double out = 0;
-  auto q = std::from_chars(buf, r.ptr, out);
-  if (q.ec != std::errc()) return Round15(v);
-  return out;
-}
-
 DxfPairReader::DxfPairReader(std::string_view data) : data_(data) {
   // A byte-order mark before the first code is not part of it.
   if (data_.size() >= 3 && static_cast<unsigned char>(data_[0]) == 0xEF &&

@@ -62,22 +62,17 @@ DxfPairReader::DxfPairReader(std::string_view data) : data_(data) {
 }
 
 bool DxfPairReader::read_line(std::string_view& line) {
-  if (pos_ >= data_.size()) return false;
-  const char* b = data_.data() + pos_;
-  std::size_t left = data_.size() - pos_;
-  const void* nl = std::memchr(b, '\n', left);
-  std::size_t len = nl ? static_cast<const char*>(nl) - b : left;
-  // A lone CR also ends a line (old Macintosh files).
-  const void* cr = std::memchr(b, '\r', len);
-  if (cr) {
-    std::size_t clen = static_cast<const char*>(cr) - b;
-    line = std::string_view(b, clen);
-    pos_ += clen + 1;
-    if (pos_ < data_.size() && data_[pos_] == '\n') ++pos_;
-  } else {
-    line = std::string_view(b, len);
-    pos_ += nl ? len + 1 : len;
-  }
+  const std::size_t n = data_.size();
+  if (pos_ >= n) return false;
+  const char* d = data_.data();
+  // Lines are short: a plain scan beats the library searches here. A lone CR also ends a line
+  // (old Macintosh files).
+  std::size_t e = pos_;
+  while (e < n && d[e] != '\n' && d[e] != '\r') ++e;
+  line = std::string_view(d + pos_, e - pos_);
+  if (e < n && d[e] == '\r') ++e;
+  if (e < n && d[e] == '\n') ++e;
+  pos_ = e;
   ++line_no_;
   return true;
 }

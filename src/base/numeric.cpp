@@ -1,6 +1,7 @@
 #include "base/numeric.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -13,8 +14,22 @@ namespace vn {
 double Pai() { return 4.0 * std::atan(1.0); }
 
 double Round15(double v) {
-  if (!std::isfinite(v)) return v;
-  char buf[40];
+  if (!std::isfinite(v) || v == 0) return v;
+  // The same value as printf("%.15g") read back by strtod, at a fraction of the cost (every
+  // store and every file reader rounds each coordinate): both steps are correctly rounded.
+  char buf[64];
+  // The shortest text that reads back as v: with at most 15 significant digits it is also the
+  // 15-digit rounding of v, which reads back as v itself.
+  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+  if (r.ec == std::errc()) {
+    int digits = 0;
+    for (const char* p = buf; p < r.ptr && *p != 'e'; ++p)
+      if (*p >= '0' && *p <= '9') ++digits;
+    if (digits <= 15) return v;
+    r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
+    double out = 0;
+    if (r.ec == std::errc() && std::from_chars(buf, r.ptr, out).ec == std::errc()) return out;
+  }
   std::snprintf(buf, sizeof buf, "%.15g", v);
   return std::strtod(buf, nullptr);
 }

@@ -54,27 +54,6 @@ double DxfValue(std::string_view value) {
   }
 }
 
-double DxfRound15(double v) {
-  if (!std::isfinite(v) || v == 0) return v;
-  char buf[64];
-  // The shortest text that reads back as v: with at most 15 significant digits it is also the
-  // 15-digit rounding of v, which reads back as v itself.
-  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
-  if (r.ec == std::errc()) {
-    int digits = 0;
-    for (const char* p = buf; p < r.ptr && *p != 'e'; ++p)
-      if (*p >= '0' && *p <= '9') ++digits;
-    if (digits <= 15) return v;
-  }
-  // Correctly rounded to 15 significant digits and read back, like printf("%.15g") and strtod.
-  r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
-  if (r.ec != std::errc()) return Round15(v);
-  double out = 0;
-  auto q = std::from_chars(buf, r.ptr, out);
-  if (q.ec != std::errc()) return Round15(v);
-  return out;
-}
-
 DxfPairReader::DxfPairReader(std::string_view data) : data_(data) {
   // A byte-order mark before the first code is not part of it.
   if (data_.size() >= 3 && static_cast<unsigned char>(data_[0]) == 0xEF &&
@@ -83,22 +62,17 @@ DxfPairReader::DxfPairReader(std::string_view data) : data_(data) {
 }
 
 bool DxfPairReader::read_line(std::string_view& line) {
-  if (pos_ >= data_.size()) return false;
-  const char* b = data_.data() + pos_;
-  std::size_t left = data_.size() - pos_;
-  const void* nl = std::memchr(b, '\n', left);
-  std::size_t len = nl ? static_cast<const char*>(nl) - b : left;
-  // A lone CR also ends a line (old Macintosh files).
-  const void* cr = std::memchr(b, '\r', len);
-  if (cr) {
-    std::size_t clen = static_cast<const char*>(cr) - b;
-    line = std::string_view(b, clen);
-    pos_ += clen + 1;
-    if (pos_ < data_.size() && data_[pos_] == '\n') ++pos_;
-  } else {
-    line = std::string_view(b, len);
-    pos_ += nl ? len + 1 : len;
-  }
+  const std::size_t n = data_.size();
+  if (pos_ >= n) return false;
+  const char* d = data_.data();
+  // Lines are short: a plain scan beats the library searches here. A lone CR also ends a line
+  // (old Macintosh files).
+  std::size_t e = pos_;
+  while (e < n && d[e] != '\n' && d[e] != '\r') ++e;
+  line = std::string_view(d + pos_, e - pos_);
+  if (e < n && d[e] == '\r') ++e;
+  if (e < n && d[e] == '\n') ++e;
+  pos_ = e;
   ++line_no_;
   return true;
 }

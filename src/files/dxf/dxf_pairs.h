@@ -68,11 +68,6 @@ bool DxfParseCode(std::string_view line, int& code);
 // else the number the line begins with, else 0. Never fails and never gives NaN or infinity.
 double DxfValue(std::string_view value);
 
-// The value rounded to 15 significant digits, exactly as the stores' rounding through decimal
-// text (Round15) gives it, but without the cost of the C library's formatting: a value whose
-// shortest form already has 15 digits or fewer is returned as it is.
-double DxfRound15(double v);
-
 // The value line with blanks and tabs removed at both ends.
 std::string_view DxfTrim(std::string_view s);
 

@@ -2,6 +2,7 @@
 // file the writer makes.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cmath>
 #include <limits>
@@ -247,17 +248,24 @@ TEST(DxfWriterText, DimensionBlockTexts) {
 namespace vn {
 namespace {
 
-TEST(DxfNumbers, TheFastRoundingGivesWhatRoundingThroughTextGives) {
+// The stores' rounding must give exactly what printing with 15 digits and reading back gives.
+double round15_reference(double v) {
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.15g", v);
+  return std::strtod(buf, nullptr);
+}
+
+TEST(DxfNumbers, RoundingTo15DigitsGivesWhatRoundingThroughTextGives) {
   std::mt19937_64 rng(7);
   std::uniform_real_distribution<double> mant(-10, 10);
   std::uniform_int_distribution<int> ex(-12, 12);
   for (int i = 0; i < 200000; ++i) {
     double v = mant(rng) * std::pow(10.0, ex(rng));
     if (i % 3 == 0) v = std::nearbyint(v * 1000) / 1000;  // short decimals as files hold them
-    ASSERT_EQ(DxfRound15(v), Round15(v)) << v;
+    ASSERT_EQ(Round15(v), round15_reference(v)) << v;
   }
   for (double v : {0.0, -0.0, 1e-300, 5e-324, 1e300, 0.1 + 0.2, 123456789012345678.0})
-    EXPECT_EQ(DxfRound15(v), Round15(v)) << v;
+    EXPECT_EQ(Round15(v), round15_reference(v)) << v;
 }
 
 }  // namespace

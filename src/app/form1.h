@@ -3,11 +3,14 @@
 // handles it needs. Only .cpp files include this header; subsystem headers forward-declare Form1.
 #pragma once
 
-#include <array>
-
 #include "annotate/dimension_table.h"
 #include "app/command_state.h"
+#include "app/main_form.h"
 #include "app/main_state.h"
+#include "canvas/canvas_state.h"
+#include "files/dxf/dxf_state.h"
+#include "files/file_state.h"
+#include "geometry/construction.h"
 #include "model/colors.h"
 #include "model/mark_state.h"
 #include "model/pen_state.h"
@@ -15,15 +18,12 @@
 #include "model/tables.h"
 #include "model/view_state.h"
 #include "select/pick_lists.h"
+#include "select/picks_pending.h"
 #include "solid/block_array.h"
 
 namespace vn {
 
 class CommandButton;
-class Label;
-class PictureBox;
-class TextBox;
-class Timer;
 class Surface;
 class Ui;
 
@@ -36,13 +36,22 @@ struct Form1 : SenTable,
                MarkState,
                PenState,
                GeometryResults,
+               ConstructionResults,
                CommandState,
                MainWindowState,
+               FileReadState,
+               FileCommandControls,
                DimensionState,
                PickLists,
                PointMarkers,
                GroupState,
                BlockStore,
+               DxfState,
+               MainFormControls,
+               MainFormState,
+               SnapState,
+               CanvasState,
+               SolidPickList,
                DisplayNeighbourState {
   Form1();
   ~Form1();
@@ -54,20 +63,14 @@ struct Form1 : SenTable,
   Surface* picmain = nullptr;   // the drawing canvas
   Surface* picture2 = nullptr;  // the picture box the open dialog's preview draws into
 
-  // Controls of the main window that the model's procedures touch; set when the window's
-  // controls are built, null until then.
-  CommandButton* cmdzuum = nullptr;  // "ズーム"
-  CommandButton* cmdall = nullptr;   // "全体"
-  PictureBox* Picmain = nullptr;     // the control holding the canvas (focus)
-  Timer* Timer2 = nullptr;           // one-shot full redraw after a wheel-out step
-  TextBox* txtx = nullptr;           // hidden boxes with the last cursor position
-  TextBox* txty = nullptr;
-  Label* lblStatus = nullptr;        // the status line
-  TextBox* Text1 = nullptr;          // the prompt box
-  TextBox* Textx3 = nullptr;
-  TextBox* Texty3 = nullptr;
-  TextBox* Texty = nullptr;
-  std::array<CommandButton*, 7> cmdIro{};  // the colour buttons
+  // The main window's controls are those of MainFormControls; the handles other parts keep for
+  // the same controls point at them (see the constructor).
+  using MainFormControls::Commandjibairitu;
+  using MainFormControls::Optback;
+  using MainFormControls::Optclear;
+  using MainFormControls::Optgo;
+  using MainFormControls::Text1;
+  using MainFormControls::lblStatus;
 };
 
 }  // namespace vn

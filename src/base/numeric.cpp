@@ -13,34 +13,46 @@ namespace vn {
 
 double Pai() { return 4.0 * std::atan(1.0); }
 
-// Formatting with a precision and reading back, as printf's %g and strtod do; to_chars and
-// from_chars give the same digits and the same correctly rounded value, several times faster.
-static double through_text(double v, int digits) {
-  char buf[40];
-  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, digits);
-  double out = v;
-  std::from_chars(buf, r.ptr, out);
-  return out;
-}
-
 double Round15(double v) {
-  if (!std::isfinite(v)) return v;
-  return through_text(v, 15);
+  if (!std::isfinite(v) || v == 0) return v;
+  // The same value as printf("%.15g") read back by strtod, at a fraction of the cost (every
+  // store and every file reader rounds each coordinate): both steps are correctly rounded.
+  char buf[64];
+  // The shortest text that reads back as v: with at most 15 significant digits it is also the
+  // 15-digit rounding of v, which reads back as v itself.
+  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+  if (r.ec == std::errc()) {
+    int digits = 0;
+    for (const char* p = buf; p < r.ptr && *p != 'e'; ++p)
+      if (*p >= '0' && *p <= '9') ++digits;
+    if (digits <= 15) return v;
+    r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
+    double out = 0;
+    if (r.ec == std::errc() && std::from_chars(buf, r.ptr, out).ec == std::errc()) return out;
+  }
+  std::snprintf(buf, sizeof buf, "%.15g", v);
+  return std::strtod(buf, nullptr);
 }
 
 double Single7(double v) {
   if (!std::isfinite(v)) return v;
   float f = static_cast<float>(v);
   // The drawing routines read the same canvas scale back for every entity they draw: the last
-  // conversion is kept, so a redraw of a large drawing formats it once.
+  // conversion is kept, so a redraw of a large drawing formats it once. to_chars with a
+  // precision gives the digits of printf's %.7g, from_chars the value strtod reads.
   thread_local float last_in = 0;
   thread_local double last_out = 0;
   thread_local bool have_last = false;
   if (have_last && f == last_in && std::signbit(f) == std::signbit(last_in)) return last_out;
-  last_out = through_text(static_cast<double>(f), 7);
+  char buf[40];
+  auto r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(f),
+                         std::chars_format::general, 7);
+  double out = static_cast<double>(f);
+  std::from_chars(buf, r.ptr, out);
   last_in = f;
+  last_out = out;
   have_last = true;
-  return last_out;
+  return out;
 }
 
 double RoundHalfEven(double v) {

@@ -3,6 +3,5 @@
 namespace vn {
 
 void SetsuEnKouhoPrint(Form1&, int) {}
-void SetsuEnKouhoKettei(Form1&) {}
 
 }  // namespace vn

@@ -8,7 +8,5 @@ struct Form1;
 
 // Highlights candidate circle `no`; does nothing yet.
 void SetsuEnKouhoPrint(Form1& f, int no);
-// Stores the highlighted candidate circle, as the selection-button reset does; does nothing yet.
-void SetsuEnKouhoKettei(Form1& f);
 
 }  // namespace vn

@@ -29,10 +29,7 @@ struct DisplayNeighbourState {
   // The move-rotate preview: centre and displacement.
   double KaitenChuusinX = 0, KaitenChuusinY = 0;
   double IdouDX = 0, IdouDY = 0;
-  // Start corner of the zoom and selection frames and start of the trim band.
-  double GomuKaishiX = 0, GomuKaishiY = 0;
-  // Window selection: the press point of a frame drag, 線含 (5 on), the frame test's answer.
-  double WakuKaishiX = 0, WakuKaishiY = 0;
+  // Window selection: 線含 (5 on) and the frame test's answer.
   std::int16_t FukumMode = 0;
   std::int16_t WakuKoutenFlag = 0;
   // Centre of the extents of a group.

@@ -18,8 +18,6 @@ namespace vn {
 
 namespace {
 
-constexpr int kMbCancelTryContinue = 6;
-
 double box_number(const TextBox* box) { return box != nullptr ? LeadingNumber(box->Text()) : 0; }
 
 void end_dimension_change(Form1& f) {
@@ -72,20 +70,6 @@ void vbWheelPlus(Form1& f) {
   GomuSaiga(f, f.PenX2, f.PenY2);
 }
 
-void WheelProc(Form1& f, std::int32_t wparam) {
-  static bool busy = false;
-  if (busy) return;
-  busy = true;
-  try {
-    if (wparam < 0) vbWheelMinus(f);
-    else vbWheelPlus(f);
-  } catch (...) {
-    busy = false;
-    throw;
-  }
-  busy = false;
-}
-
 void Timer2_Timer(Form1& f) {
   ZukeiZenPrint(f);
   if (f.Timer2 != nullptr) f.Timer2->SetEnabled(false);
@@ -121,8 +105,9 @@ void cmdall_gotfocus(Form1& f) {
     W = 300;
     H = 300;
   }
+  // Without a canvas aspect (no start view yet) the width alone is fitted.
   const double hi = f.GamenHi;
-  if (hi * W < H) W = Divide(H, hi);
+  if (hi > 0 && hi * W < H) W = H / hi;
   f.GamenHaba = 1.1 * W;
   set_height(f);
   ApplyView(f);
@@ -131,33 +116,6 @@ void cmdall_gotfocus(Form1& f) {
 }
 
 void cmdall_Click(Form1& f) { cmdall_gotfocus(f); }
-
-void ZentaiHyouji(Form1& f) {
-  ZuumReset(f);
-  f.ZuumMode = 2;
-  ZentaiHani(f);
-  if (f.HaniAri == 0 || (f.HaniXmax == 0 && f.HaniXmin == 0)) {
-    ZuumReset(f);
-    return;
-  }
-  f.GamenCX = (f.HaniXmax + f.HaniXmin) / 2;
-  f.GamenCY = (f.HaniYmax + f.HaniYmin) / 2;
-  if ((std::abs(f.GamenCX) > 1000000 || std::abs(f.GamenCY) > 1000000) && f.ui != nullptr)
-    f.ui->MsgBox("危険な図形です。表示後原点移動してください。", kMbCancelTryContinue,
-                 "描画範囲外の図形");
-  double W = f.HaniXmax - f.HaniXmin;
-  const double H = f.HaniYmax - f.HaniYmin;
-  if (W == 0 && H == 0) {
-    ZuumReset(f);
-    return;
-  }
-  const double hi = f.GamenHi;
-  if (hi * W < H) W = Divide(H, hi);
-  f.GamenHaba = 1.2 * W;
-  set_height(f);
-  ApplyView(f);
-  SaigaCls(f);
-}
 
 void GomuSaiga(Form1& f, double x, double y) {
   Surface* s = f.picmain;
@@ -169,7 +127,7 @@ void GomuSaiga(Form1& f, double x, double y) {
   } else if (f.GomuMode == 10 &&
              (f.SyuseiShurui == 1 || f.SyuseiShurui == 3 || f.SyuseiShurui == 4)) {
     inverting(f);
-    if (s != nullptr) s->Line(f.GomuKaishiX, f.GomuKaishiY, x, y, 0);
+    if (s != nullptr) s->Line(f.WakuKaishiX, f.WakuKaishiY, x, y, 0);
   } else if (f.GomuMode == 10 && f.ZukeiShurui == 6) {
     inverting(f);
     const double x0 = f.KrickJoutai == 1 ? f.BatuTenSaigoX : f.KaitenChuusinX;
@@ -179,7 +137,7 @@ void GomuSaiga(Form1& f, double x, double y) {
     inverting(f);
     f.PenX2 = x;
     f.PenY2 = y;
-    if (s != nullptr) s->Box(f.GomuKaishiX, f.GomuKaishiY, x, y, 0);
+    if (s != nullptr) s->Box(f.WakuKaishiX, f.WakuKaishiY, x, y, 0);
   }
   if (f.Henshu3DKind == 17 && f.BatuTenFlag[0] == 1.0) {
     f.IdouDX = x - f.BatuTenX[0];

@@ -14,9 +14,6 @@ struct Form1;
 void vbWheelMinus(Form1& f);
 // One wheel step away from the user: zoom in by 0.9 about the cursor (refused below 0.001).
 void vbWheelPlus(Form1& f);
-// The core side of the main window's wheel hook: a wheel message's first parameter (negative:
-// towards the user). A message arriving while one is handled does not zoom.
-void WheelProc(Form1& f, std::int32_t wparam);
 // Tick of Timer2: the full redraw once, then the timer is disabled.
 void Timer2_Timer(Form1& f);
 // "ズーム": arms the window zoom.
@@ -25,8 +22,6 @@ void cmdzuum_Click(Form1& f);
 // "全体": fits the view to the drawing's extents with a 10 % margin.
 void cmdall_gotfocus(Form1& f);
 void cmdall_Click(Form1& f);
-// Fits the view to the drawing after a file is read (20 % margin, far-away warning).
-void ZentaiHyouji(Form1& f);
 // Draws the armed command's inverting overlay again after a view change; (x, y) is its moving end.
 void GomuSaiga(Form1& f, double x, double y);
 // Gives the focus back to the value box numbered TextFocusNo.

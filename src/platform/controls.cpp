@@ -408,7 +408,9 @@ void Menu::SetChecked(bool v) {
 // ------------------------------------------------------------------ form
 
 Form::Form(std::string name) : name_(std::move(name)) {}
-Form::~Form() = default;
+Form::~Form() {
+  if (observer_) observer_->FormDestroyed(*this);
+}
 
 void Form::adopt(std::unique_ptr<Control> c) {
   c->form_ = this;

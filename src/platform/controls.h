@@ -367,6 +367,8 @@ class FormObserver {
   virtual void FormChanged(Form& f, Property p) = 0;
   // A control was added after the host was built.
   virtual void ControlAdded(Form& f, Control& c) {}
+  // The form is being destroyed (its controls still exist during the call).
+  virtual void FormDestroyed(Form& f) {}
 };
 
 // A form: a window with its controls in the order they were added (which is also the order the
@@ -411,7 +413,11 @@ class Form {
   void SetVisible(bool v);
   bool KeyPreview = false;
   std::int32_t BackColor = 0xF0F0F0;
-  int BorderStyle = 2;  // 2 sizable, 1 fixed single, 3 fixed dialog
+  int BorderStyle = 2;  // 0 none, 1 fixed single, 2 sizable, 3 fixed dialog
+  bool ShowInTaskbar = true;
+  int StartUpPosition = 0;  // 0 where Move put it, 2 centred on the screen
+  // A click on the form's own client area (not on a control).
+  Handler Click, DblClick;
 
   // Focus: the control that has it in the model, or null.
   Control* ActiveControl() const { return active_; }

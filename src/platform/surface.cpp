@@ -84,6 +84,7 @@ class NullSurface final : public Surface {
  public:
   void Cls() override { current_x_ = current_y_ = 0; }
   void Refresh() override {}
+  void SetPicture(const Image& p) override { picture_ = p; }
   void PSet(double, double, std::int32_t) override {}
   void Line(double, double, double x2, double y2, std::int32_t) override {
     current_x_ = x2;

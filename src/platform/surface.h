@@ -148,6 +148,10 @@ class Surface {
   virtual void Cls() = 0;
   // Shows the persistent image on the screen when it is on.
   virtual void Refresh() = 0;
+  // The background picture (top left): both images become the back colour with the picture, and
+  // Cls with the persistent image on clears to it. An empty image removes it.
+  virtual void SetPicture(const Image& picture) = 0;
+  const Image& Picture() const { return picture_; }
 
   // ---- drawing in user units (current draw mode, style and width)
   virtual void PSet(double x, double y, std::int32_t color) = 0;
@@ -218,6 +222,7 @@ class Surface {
   double current_x_ = 0, current_y_ = 0;
   int pen_x_ = 0, pen_y_ = 0;
   FontSpec font_;
+  Image picture_;
 };
 
 // Surfaces are made by the platform: the Qt program installs a maker of Qt surfaces, tests one of

@@ -1,5 +1,7 @@
 #include "select/marked_sets.h"
 
+#include "select/picks_pending.h"
+
 #include "annotate/dimension_repaint_pending.h"
 #include "app/form1.h"
 #include "base/numeric.h"
@@ -590,6 +592,8 @@ void EnSentakIroPrint(Form1& f, std::int32_t n) {
   f.EnWhiteFlag[n] = 0;
   if (f.ZukeiShurui == 4) TextxSet(f);
 }
+
+void EnSentakIroPrint(Form1& f) { EnSentakIroPrint(f, f.EnKouho[0]); }
 
 void GroopPrint(Form1& f, std::int32_t g) {
   if (g < 10) return;

@@ -52,8 +52,8 @@ struct PickLists {
   // End point left by the point-on-line test and the search for a line of a direction.
   double TantenX = 0, TantenY = 0;
 
-  // Picked solids (slots 0..100): block number, the 2D line it was picked through, the click.
-  Slots<std::uint8_t> Senhozon3D = Slots<std::uint8_t>(101);
+  // Picked solids (slots 0..100, the block numbers in Senhozon3D): the 2D line each was picked
+  // through, and the click.
   Slots<std::int32_t> KrickSen = Slots<std::int32_t>(101);
   Slots<double> KrickX = Slots<double>(101);
   Slots<double> KrickY = Slots<double>(101);
@@ -68,8 +68,6 @@ struct PointMarkers {
   Slots<double> BatuTenY = Slots<double>(kBatuTenUpper + 1);
   Slots<double> BatuTenZ = Slots<double>(kBatuTenUpper + 1);  // z of the typed 3D points
   std::int32_t BatuTenBangou = 0;  // slot of the marker stored last, or being wiped
-  double BatuTenSaigoX = 0;        // point of the last marker set
-  double BatuTenSaigoY = 0;
 };
 
 struct GroupState {

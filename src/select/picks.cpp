@@ -13,6 +13,7 @@
 #include "select/point_markers.h"
 #include "select/solid_picks.h"
 #include "solid/solid_display_pending.h"
+#include "solid/solid_pending.h"
 
 namespace vn {
 

@@ -8,6 +8,5 @@ void PatQKaku(Form1&, double) {}
 void Block3DDragPrint(Form1&, double, double, double, double, double) {}
 void Block3DIroPrint(Form1&, int, std::int32_t) {}
 
-void Iro3DHihyoujiHantei(Form1&, std::int32_t, std::int16_t& flag) { flag = 0; }
 
 }  // namespace vn

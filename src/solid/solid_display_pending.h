@@ -21,7 +21,5 @@ void Block3DDragPrint(Form1& f, double cx, double cy, double dx, double dy, doub
 // nothing yet.
 void Block3DIroPrint(Form1& f, int n, std::int32_t colour);
 
-// flag := -1 when `colour` is one of the colours chosen as hidden in 3D, else 0; sets 0 yet.
-void Iro3DHihyoujiHantei(Form1& f, std::int32_t colour, std::int16_t& flag);
 
 }  // namespace vn

@@ -70,7 +70,7 @@ void RecordingSurface::Resize(int width, int height) {
 void RecordingSurface::SetBackColor(std::int32_t c) {
   Surface::SetBackColor(c);
   record("BackColor", {}, c);
-  screen_ = blank(width_, height_, c);
+  screen_ = cleared();
   persistent_ = screen_;
 }
 
@@ -82,10 +82,26 @@ void RecordingSurface::SetAutoRedraw(bool on) {
   Surface::SetAutoRedraw(on);
 }
 
+Image RecordingSurface::cleared() const {
+  Image im = blank(width_, height_, back_color_);
+  for (int y = 0; y < std::min(height_, picture_.height); ++y)
+    for (int x = 0; x < std::min(width_, picture_.width); ++x)
+      im.pixels[static_cast<size_t>(y) * width_ + x] = picture_.at(x, y);
+  return im;
+}
+
+void RecordingSurface::SetPicture(const Image& picture) {
+  record("Picture", {double(picture.width), double(picture.height)}, 0);
+  picture_ = picture;
+  persistent_ = cleared();
+  screen_ = persistent_;
+  pending_ = false;
+}
+
 void RecordingSurface::Cls() {
   record("Cls", {}, back_color_);
   if (auto_redraw_) {
-    persistent_ = blank(width_, height_, back_color_);
+    persistent_ = cleared();
     screen_ = persistent_;
     pending_ = false;
   } else {

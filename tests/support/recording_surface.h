@@ -35,6 +35,7 @@ class RecordingSurface : public Surface {
   void SetAutoRedraw(bool on) override;
   void Cls() override;
   void Refresh() override;
+  void SetPicture(const Image& picture) override;
   void PSet(double x, double y, std::int32_t color) override;
   void Line(double x1, double y1, double x2, double y2, std::int32_t color) override;
   void Box(double x1, double y1, double x2, double y2, std::int32_t color,
@@ -63,6 +64,7 @@ class RecordingSurface : public Surface {
   void dot(int x, int y, std::int32_t color);  // a pen-width dot
   // Pixel line without its last pixel, following the draw style.
   void raster_line(int x0, int y0, int x1, int y1, std::int32_t color);
+  Image cleared() const;  // the back colour with the picture
   Image screen_, persistent_;
   bool pending_ = false;
   int dash_pos_ = 0;

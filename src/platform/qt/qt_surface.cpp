@@ -60,22 +60,22 @@ void InstallFontSubstitutions() {
   for (auto& s : subs) QFont::insertSubstitution(QString::fromUtf8(s.from), QString::fromUtf8(s.to));
 }
 
-QFont MakeFont(const FontSpec& spec) {
+QFont MakeFont(const FontSpec& font) {
   InstallFontSubstitutions();
-  QFont f(qs(spec.name.empty() ? std::string("ＭＳ ゴシック") : spec.name));
-  f.setPixelSize(std::max(1, std::abs(spec.height)));
-  int w = spec.weight <= 0 ? 400 : std::clamp(spec.weight, 1, 1000);
+  QFont f(qs(font.name.empty() ? std::string("ＭＳ ゴシック") : font.name));
+  f.setPixelSize(std::max(1, std::abs(font.height)));
+  int w = font.weight <= 0 ? 400 : std::clamp(font.weight, 1, 1000);
   f.setWeight(static_cast<QFont::Weight>(w));
-  f.setItalic(spec.italic);
-  f.setUnderline(spec.underline);
-  f.setStrikeOut(spec.strikeout);
+  f.setItalic(font.italic);
+  f.setUnderline(font.underline);
+  f.setStrikeOut(font.strikeout);
   f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferMatch));
   f.setHintingPreference(QFont::PreferFullHinting);
   f.setKerning(false);
-  if (spec.width > 0) {
+  if (font.width > 0) {
     QFontMetrics fm(f);
     int avg = fm.averageCharWidth();
-    if (avg > 0) f.setStretch(std::clamp(spec.width * 100 / avg, 1, 4000));
+    if (avg > 0) f.setStretch(std::clamp(font.width * 100 / avg, 1, 4000));
   }
   return f;
 }
@@ -134,9 +134,27 @@ void QtSurface::Resize(int width, int height) {
   notify_changed();
 }
 
+QImage QtSurface::cleared() const {
+  QImage im = blank(width_, height_, back_color_);
+  if (!picture_.empty()) {
+    QPainter p(&im);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(0, 0, ToQImage(picture_));
+  }
+  return im;
+}
+
+void QtSurface::SetPicture(const Image& picture) {
+  picture_ = picture;
+  persistent_ = cleared();
+  screen_ = persistent_;
+  pending_ = false;
+  notify_changed();
+}
+
 void QtSurface::SetBackColor(std::int32_t c) {
   Surface::SetBackColor(c);
-  screen_ = blank(width_, height_, c);
+  screen_ = cleared();
   persistent_ = screen_;
   pending_ = false;
   notify_changed();
@@ -153,7 +171,7 @@ void QtSurface::SetAutoRedraw(bool on) {
 
 void QtSurface::Cls() {
   if (auto_redraw_) {
-    persistent_.fill(ToQColor(back_color_));
+    persistent_ = cleared();
     screen_ = persistent_;
     pending_ = false;
   } else {

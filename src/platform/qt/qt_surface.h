@@ -15,7 +15,7 @@ namespace vn::qt {
 // Maps the Windows Japanese font names to the IPA fonts (once per program).
 void InstallFontSubstitutions();
 // A QFont for a font description (pixel height, width as stretch, weight, no antialiasing).
-QFont MakeFont(const FontSpec& spec);
+QFont MakeFont(const FontSpec& font);
 
 QImage ToQImage(const Image& image);
 Image FromQImage(const QImage& image);
@@ -36,6 +36,7 @@ class QtSurface : public Surface {
   void SetAutoRedraw(bool on) override;
   void Cls() override;
   void Refresh() override;
+  void SetPicture(const Image& picture) override;
   void PSet(double x, double y, std::int32_t color) override;
   void Line(double x1, double y1, double x2, double y2, std::int32_t color) override;
   void Box(double x1, double y1, double x2, double y2, std::int32_t color,
@@ -62,6 +63,7 @@ class QtSurface : public Surface {
   // Sets up a painter on the current target with the draw mode and a pen of the colour.
   void begin(QPainter& p, std::int32_t color, bool styled = true);
   void drawn();
+  QImage cleared() const;  // the back colour with the picture
   QImage screen_, persistent_;
   bool pending_ = false;
 };

@@ -206,3 +206,28 @@ TEST(QtSurface, GlyphOutlinesGiveClosedContoursPerCharacter) {
 
 }  // namespace
 }  // namespace vn::qt
+
+namespace vn::qt {
+namespace {
+
+TEST(QtSurface, ClsClearsDrawingsButKeepsTheBackgroundPicture) {
+  QtSurface s;
+  s.Resize(40, 30);
+  s.SetBackColor(0);
+  Image pic;
+  pic.width = 10;
+  pic.height = 10;
+  pic.pixels.assign(100, 0x00FF00);
+  s.SetPicture(pic);
+  s.SetAutoRedraw(true);
+  const Image with_picture = s.PersistentImage();
+  EXPECT_EQ(with_picture.at(5, 5), 0x00FF00);
+  EXPECT_EQ(with_picture.at(20, 20), 0);
+  s.Line(0, 5, 40, 5, 0xFFFFFF);
+  s.Cls();
+  EXPECT_EQ(s.PersistentImage(), with_picture);
+  EXPECT_EQ(s.ScreenImage(), with_picture);
+}
+
+}  // namespace
+}  // namespace vn::qt

@@ -1,0 +1,63 @@
+#include "app/bend_table_file.h"
+
+#include "base/numeric.h"
+
+namespace vn {
+
+BendTableValues BuiltInBendTable() {
+  BendTableValues t;
+  const float th[kBendTableRows] = {1.0f, 1.2f, 1.6f, 2, 2.3f, 3, 3.2f, 4, 4.5f, 5, 6, 8, 9, 1.0f};
+  const float di[kBendTableRows] = {0,    0.2f, 0.2f, 0.3f, 0.3f, 0.5f, 0.5f,
+                                    0.7f, 1,    1,    1,    1,    1,    0};
+  for (int i = 0; i < kBendTableRows; ++i) {
+    t.thickness[i] = th[i];
+    t.distance[i] = di[i];
+  }
+  return t;
+}
+
+std::string FormatBendValue(float v) {
+  std::string s = FormatSingle(v);
+  std::string sign = " ";
+  if (!s.empty() && s[0] == '-') {
+    sign = "-";
+    s.erase(0, 1);
+  }
+  if (s.size() > 1 && s[0] == '0' && s[1] == '.') s.erase(0, 1);
+  return sign + s + " ";
+}
+
+std::string FormatBendTableFile(const BendTableValues& t) {
+  std::string out;
+  for (int i = 0; i < kBendTableRows; ++i) {
+    out += FormatBendValue(t.thickness[i]) + "\r\n";
+    out += FormatBendValue(t.distance[i]) + "\r\n";
+  }
+  out += "EOF\r\n";
+  return out;
+}
+
+bool ParseBendTableFile(std::string_view text, BendTableValues& out) {
+  std::vector<std::string_view> lines;
+  std::size_t pos = 0;
+  while (lines.size() < 2 * kBendTableRows && pos < text.size()) {
+    std::size_t nl = text.find('\n', pos);
+    std::string_view line =
+        text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.push_back(line);
+    if (nl == std::string_view::npos) break;
+    pos = nl + 1;
+  }
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    float v = static_cast<float>(LeadingNumber(lines[i]));
+    if (i % 2 == 0) {
+      out.thickness[i / 2] = v;
+    } else {
+      out.distance[i / 2] = v;
+    }
+  }
+  return lines.size() == 2 * kBendTableRows;
+}
+
+}  // namespace vn

@@ -1,0 +1,127 @@
+#include "app/main_form.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "app/form1.h"
+#include "app/help.h"
+#include "app/machine_menu.h"
+#include "app/main_layout.h"
+#include "app/menu.h"
+#include "app/pending_hooks.h"
+#include "app/settings.h"
+#include "app/shutdown.h"
+#include "base/color.h"
+#include "base/cp932.h"
+#include "base/numeric.h"
+#include "canvas/mouse_down.h"
+
+namespace vn {
+
+namespace {
+
+// Points to pixels at 96 dpi.
+int pt_to_px(double pt) { return static_cast<int>(std::lround(pt * 96.0 / 72.0)); }
+
+FontSpec font_of(std::string_view name, double pt, bool bold) {
+  FontSpec s;
+  s.name = std::string(name);
+  s.height = pt_to_px(pt);
+  s.weight = bold ? 700 : 400;
+  return s;
+}
+
+int px(double v) { return static_cast<int>(std::lround(v)); }
+
+// A label that sizes itself to its text: half-width characters take half the font height.
+void size_label_to_text(Label& l) {
+  int h = l.Font().height > 0 ? l.Font().height : 12;
+  int half_widths = Cp932ByteLength(l.Caption());
+  int w = (half_widths * h + 1) / 2 + 2;
+  l.Move(l.Left(), l.Top(), w < 1 ? 1 : w, h * 3 / 2);
+}
+
+bool is_value_label(std::string_view n) {
+  return n == "lblx" || n == "Lblkaisu" || n == "Lblofsetx" || n == "lbly" || n == "lblk" ||
+         n == "lblr" || n == "Lblx2" || n == "Lbly2" || n == "Lblx3" || n == "lblxx" ||
+         n == "Lbly3";
+}
+
+}  // namespace
+
+void LayoutMainForm(Form1& f, int inner_width, int inner_height, float gamen_hi) {
+  MainLayoutBase base = MakeMainLayoutBase(inner_width, inner_height);
+  f.MadoHaba = base.MadoHaba;
+  f.MadoTakasa = base.MadoTakasa;
+  f.WakuHaba = base.WakuHaba;
+  f.WakuTakasa = base.WakuTakasa;
+  f.MojiSize = MojiSizeFor(inner_height);
+
+  PixelRect canvas = PlaceCanvas(base, gamen_hi);
+  f.Picmain->Move(px(canvas.left), px(canvas.top), px(canvas.width), px(canvas.height));
+  f.Picmain->SetBackColor(kBlack);
+  f.Picmain->SetForeColor(0xC0C0C0);
+
+  const FontSpec button_font = font_of(kButtonFont, kButtonFontSize, false);
+  const FontSpec undo_font = font_of(kButtonFont, kUndoButtonFontSize, true);
+  const FontSpec value_font = font_of(kButtonFont, f.MojiSize, false);
+
+  for (const MainControlDesign& s : MainControlDesigns()) {
+    Control* c = f.form.Find(std::string(s.name), s.index);
+    if (!c) continue;
+    PixelRect r = PlaceMainControl(s, base);
+    int w = r.width < 0 ? c->Width() : px(r.width);
+    int h = r.height < 0 ? c->Height() : px(r.height);
+    c->Move(px(r.left), px(r.top), w, h);
+
+    if (s.kind == MainControlKind::kCommandButton || s.kind == MainControlKind::kOptionButton) {
+      c->SetFont(s.name == "Optback" || s.name == "Optgo" ? undo_font : button_font);
+    }
+    if (s.back_colour != kNoColour) c->SetBackColor(s.back_colour);
+    if (s.fore_colour != kNoColour) c->SetForeColor(s.fore_colour);
+    if (IsPaletteHeading(s.name)) {
+      c->SetBackColor(0x808000);
+      c->SetForeColor(kWhite);
+    }
+    if (is_value_label(s.name) || s.name == "TextMoji") c->SetFont(value_font);
+    if (s.name == "Lblfont") c->SetFont(font_of(kButtonFont, 0.8 * f.MojiSize, false));
+    if (s.name == "lblStatus") c->SetFont(font_of(kButtonFont, kButtonFontSize, true));
+    if (s.kind == MainControlKind::kLabel && r.width < 0) {
+      size_label_to_text(*static_cast<Label*>(c));
+    }
+  }
+  // Lblfont's text is cleared; the snap kind "無" is the one chosen at start.
+  f.Lblfont->SetCaption("");
+  f.OptNoten->SetValue(true);
+}
+
+std::string HelpFilePath() { return AppPathGet() + std::string(kHelpFileName); }
+
+void WheelProc(Form1& f, int delta) {
+  static bool busy = false;  // a wheel message that arrives while one is handled only passes
+  if (busy) return;
+  busy = true;
+  try {
+    if (delta < 0) {
+      vbWheelMinus(f);
+    } else {
+      vbWheelPlus(f);
+    }
+  } catch (...) {
+    busy = false;
+    throw;
+  }
+  busy = false;
+}
+
+void WireMainForm(Form1& f) {
+  f.form.QueryUnload = [&f](int& cancel, int unload_mode) { Form_QueryUnload(f, cancel, unload_mode); };
+  f.form.Unload = [&f] { Form_Unload(f); };
+  f.form.MouseWheel = [&f](int delta, int, int, int) {
+    if (!f.Closing) WheelProc(f, delta);
+  };
+  WireMainMenu(f);
+  WireCanvas(f);
+}
+
+}  // namespace vn

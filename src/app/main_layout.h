@@ -1,0 +1,87 @@
+// The main window's design: every control with its kind, caption, colours, font, visibility and
+// its place as fractions of the window's inner size, and the computation that turns those
+// fractions into pixels. Controls are placed once when the window opens; a later change of the
+// window's size moves nothing.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace vn {
+
+enum class MainControlKind : std::uint8_t {
+  kPictureBox,
+  kTextBox,
+  kMultiLineTextBox,
+  kLabel,
+  kCommandButton,
+  kOptionButton,
+  kFrame,
+};
+
+// The container a control sits in. Controls of the two frames are placed in the frame's own
+// layout units (1/1440 inch), measured from the frame's top-left corner.
+enum class MainControlParent : std::uint8_t { kWindow, kFrameTen, kFramZukei };
+
+// A size fraction of kOwnSize means the control keeps its own size (a label sized to its text).
+inline constexpr double kOwnSize = -1.0;
+inline constexpr std::int32_t kNoColour = -1;
+
+struct MainControlDesign {
+  std::string_view name;  // the control's name; arrays carry their entry in `index`
+  int index;              // -1 for a single control
+  MainControlKind kind;
+  MainControlParent parent;
+  std::string_view caption;  // caption or initial text
+  bool visible;
+  // Left and width are fractions of the inner width (window) or of FW (frames); top and height
+  // fractions of the inner height or of FH.
+  double left, top, width, height;
+  std::int32_t back_colour;  // kNoColour: the kind's default
+  std::int32_t fore_colour;
+  std::string_view tool_tip;
+};
+
+// Every placed control of the main window, in the order the layout places them.
+std::span<const MainControlDesign> MainControlDesigns();
+// The design entry of a named control (index -1 for single controls); nullptr when there is none.
+const MainControlDesign* FindMainControlDesign(std::string_view name, int index = -1);
+
+// The base measures read once after the window size has been set.
+struct MainLayoutBase {
+  float MadoHaba;    // SW: inner width in pixels
+  float MadoTakasa;  // SH: inner height in pixels
+  float WakuHaba;    // FW = 11 * SW, layout units
+  float WakuTakasa;  // FH = 15 * SH, layout units
+};
+MainLayoutBase MakeMainLayoutBase(double inner_width, double inner_height);
+
+// Layout units of 1/1440 inch per pixel: this program always works at 96 dpi in the frames, so
+// the two palette columns and the six snap buttons fill their frames exactly on every screen.
+inline constexpr double kLayoutUnitsPerPixel = 15.0;
+
+struct PixelRect {
+  double left, top, width, height;  // width/height < 0: own size
+};
+
+// The place of a control in pixels, relative to its container (the window's client area or
+// the frame's top-left corner).
+PixelRect PlaceMainControl(const MainControlDesign& design, const MainLayoutBase& base);
+
+// The canvas: left 0, top 0.075 SH, width 0.888 SW, height = width * screen height / width.
+PixelRect PlaceCanvas(const MainLayoutBase& base, double gamen_hi);
+
+// The font size of the value-box labels, TextMoji and the prompt box: inner height * 0.048 / 5
+// to the nearest whole number.
+std::uint8_t MojiSizeFor(double inner_height);
+
+// Fonts of the design.
+inline constexpr std::string_view kButtonFont = "ＭＳ Ｐゴシック";
+inline constexpr double kButtonFontSize = 9.0;
+inline constexpr double kUndoButtonFontSize = 11.25;  // Optback and Optgo, bold
+
+// True for the palette headings: white text on &H808000, centred.
+bool IsPaletteHeading(std::string_view name);
+
+}  // namespace vn

@@ -1,0 +1,76 @@
+#include "app/shutdown.h"
+
+#include "app/app_pending.h"
+#include "app/change_count.h"
+#include "app/form1.h"
+#include "app/pending_hooks.h"
+#include "app/settings.h"
+#include "files/file_save.h"
+#include "files/iow_file.h"
+#include "platform/system.h"
+#include "platform/ui.h"
+
+namespace vn {
+
+void ZukeiHozonZumi(Form1& f) { f.HozonHenkouKaunta = f.HenkouKaunta; }
+
+bool ZukeiHenkouAri(const Form1& f) { return f.HenkouKaunta != f.HozonHenkouKaunta; }
+
+bool ZukeiHozonShitsumon(const Form1& f) {
+  if (f.ZukeiTotal == 0) return false;
+  return f.ZukeiTotal != f.HozonZukeiTotal || f.FileMei.empty() || ZukeiHenkouAri(f);
+}
+
+namespace {
+
+// The save dialog of the close question. A save marks the drawing saved by setting
+// HozonZukeiTotal; a cancelled or failed one leaves it alone, which is how it is told apart.
+bool save_before_closing(Form1& f) {
+  const std::int32_t before = f.HozonZukeiTotal;
+  f.HozonZukeiTotal = -1;  // no count of entities is negative
+  FileHozon(f, 0);
+  if (f.HozonZukeiTotal == -1) {
+    f.HozonZukeiTotal = before;
+    return false;
+  }
+  ZukeiHozonZumi(f);
+  return true;
+}
+
+}  // namespace
+
+void Form_QueryUnload(Form1& f, int& cancel, int /*unload_mode*/) {
+  zukeibackcolorreset(f);
+  if (f.ZukeiTotal == 0) return;
+  bool skip_question = f.RittaiMode == 1 && f.ZukeiTotal == 2;
+  if (!skip_question && ZukeiHozonShitsumon(f) && f.ui) {
+    int answer = f.ui->MsgBox("変更図形が存在します保存しますか？", kMbYesNoCancel + kMbExclamation,
+                              "ＶＯＲＮＥＬ");
+    if (answer == kIdCancel) {
+      cancel = -1;
+      return;
+    }
+    // A cancelled or failed save keeps the window open, so the drawing is not lost.
+    if (answer == kIdYes && !save_before_closing(f)) {
+      cancel = -1;
+      return;
+    }
+  }
+  IowBackupHozon(f);
+}
+
+void Form_Unload(Form1& f) {
+  // The wheel goes first, so no wheel step reaches the program while it closes.
+  f.Closing = true;
+  f.form.MouseWheel = nullptr;
+  for (int n = 1; n <= f.UnDoKazu; ++n) sys::DeleteFile(UnDoFileName(n));
+  // A start-up that stopped half-way did not read every setting: keep the file as it is.
+  if (f.Form1LoadStage == LoadStage::kComplete) {
+    std::string file = AppPathGet() + std::string(kSettingsFileName);
+    SetINIValue(std::to_string(f.NcKishu), "SENTAK", "Vurev", file);
+    SetINIValue(std::to_string(f.BackupNo), "BACKUPNO", "BACKUP", file);
+  }
+  CloseOtherWindows(f);
+}
+
+}  // namespace vn

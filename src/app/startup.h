@@ -1,0 +1,17 @@
+// The main window's load step: brings the whole program into its ready state in one pass.
+#pragma once
+
+#include <string>
+
+namespace vn {
+
+struct Form1;
+
+inline constexpr const char* kProgramTitle = "Vornel";
+inline constexpr const char* kMainCaption = "VN308";
+
+// Runs once when the main window is created. Any failure shows the error box and ends the step;
+// the window is shown all the same.
+void Form_Load(Form1& f);
+
+}  // namespace vn

@@ -1,0 +1,202 @@
+#include "files/atomic_write.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "base/runtime_error.h"
+
+namespace vn {
+
+namespace {
+
+constexpr std::size_t kBufferSize = 1 << 20;
+
+[[noreturn]] void raise_errno(int err) {
+  switch (err) {
+    case ENOENT:
+    case ENOTDIR:
+      RaiseError(kErrPathNotFound);
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ETXTBSY:
+      RaiseError(70, "書き込みできません。");
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+    case EFBIG:
+      RaiseError(61, "ディスクの空き容量が不足しています。");
+    case EISDIR:
+    case ENAMETOOLONG:
+    case EINVAL:
+    case EBUSY:
+      RaiseError(75, "パス名が無効です。");
+    default:
+      RaiseError(57, "デバイス I/O エラーです。");
+  }
+}
+
+// The folder a new file lands in ("." for a bare name).
+std::filesystem::path folder_of(const std::filesystem::path& target) {
+  auto dir = target.parent_path();
+  return dir.empty() ? std::filesystem::path(".") : dir;
+}
+
+}  // namespace
+
+AtomicFile::AtomicFile(const std::filesystem::path& target, bool durable)
+    : target_(target), durable_(durable) {
+  if (target.filename().empty()) RaiseError(75, "パス名が無効です。");
+  std::string hidden(".");
+  hidden += target.filename().string();
+  hidden += ".XXXXXX";
+  std::string templ = (folder_of(target) / hidden).string();
+  std::vector<char> name(templ.begin(), templ.end());
+  name.push_back('\0');
+  fd_ = ::mkstemp(name.data());
+  if (fd_ < 0) raise_errno(errno);
+  temp_.assign(name.data());
+  // mkstemp makes the file private; give it the old file's permissions, or the usual ones for
+  // a new file.
+  struct stat st;
+  mode_t mode;
+  if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+    mode = st.st_mode & 07777;
+  } else {
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+  ::fchmod(fd_, mode);
+  buffer_.reserve(kBufferSize);
+}
+
+AtomicFile::~AtomicFile() {
+  if (!committed_) discard();
+}
+
+void AtomicFile::discard() {
+  if (fd_ >= 0) {
+    ::close(fd_);
+    fd_ = -1;
+  }
+  if (!temp_.empty()) {
+    ::unlink(temp_.c_str());
+    temp_.clear();
+  }
+}
+
+void AtomicFile::flush_buffer() {
+  write_all(buffer_.data(), buffer_.size());
+  buffer_.clear();
+}
+
+void AtomicFile::write_all(const char* p, std::size_t left) {
+  while (left > 0) {
+    ssize_t n = ::write(fd_, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      int err = errno;
+      discard();
+      raise_errno(err);
+    }
+    p += n;
+    left -= static_cast<std::size_t>(n);
+  }
+}
+
+void AtomicFile::Write(const void* data, std::size_t size) {
+  if (fd_ < 0 || committed_) RaiseError(75, "パス名が無効です。");
+  if (buffer_.size() + size > kBufferSize) {
+    flush_buffer();
+    if (size >= kBufferSize) {
+      write_all(static_cast<const char*>(data), size);  // large blocks go out without a copy
+      return;
+    }
+  }
+  buffer_.append(static_cast<const char*>(data), size);
+}
+
+void AtomicFile::Commit() {
+  if (fd_ < 0 || committed_) RaiseError(75, "パス名が無効です。");
+  flush_buffer();
+  if (durable_ && ::fsync(fd_) != 0) {
+    int err = errno;
+    discard();
+    raise_errno(err);
+  }
+  int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) {
+    int err = errno;
+    discard();
+    raise_errno(err);
+  }
+  if (::rename(temp_.c_str(), target_.c_str()) != 0) {
+    int err = errno;
+    discard();
+    raise_errno(err);
+  }
+  temp_.clear();
+  committed_ = true;
+  // Make the rename itself durable; a failure here no longer endangers either copy.
+  if (!durable_) return;
+  int dfd = ::open(folder_of(target_).c_str(), O_RDONLY | O_DIRECTORY);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+}
+
+void AtomicWriteFile(const std::filesystem::path& target, std::string_view bytes, bool durable) {
+  AtomicFile f(target, durable);
+  f.Write(bytes);
+  f.Commit();
+}
+
+std::string ReadWholeFile(const std::filesystem::path& path) {
+  int fd = ::open(path.c_str(), O_RDONLY);
+  if (fd < 0) {
+    int err = errno;
+    if (err == ENOENT) {
+      struct stat st;
+      if (::stat(folder_of(path).c_str(), &st) != 0) RaiseError(kErrPathNotFound);
+      RaiseError(kErrFileNotFound);
+    }
+    if (err == ENOTDIR) RaiseError(kErrPathNotFound);
+    RaiseError(75, "パス名が無効です。");
+  }
+  std::string data;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    RaiseError(75, "パス名が無効です。");
+  }
+  // Read straight into the result, growing it when the file turns out longer than it was.
+  std::size_t have = 0;
+  data.resize(st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 1 << 16);
+  for (;;) {
+    if (have == data.size()) data.resize(data.size() * 2);
+    ssize_t n = ::read(fd, data.data() + have, data.size() - have);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ::close(fd);
+      RaiseError(57, "デバイス I/O エラーです。");
+    }
+    if (n == 0) break;
+    have += static_cast<std::size_t>(n);
+  }
+  data.resize(have);
+  ::close(fd);
+  return data;
+}
+
+}  // namespace vn

@@ -1,0 +1,57 @@
+// Saving a file so that a failure never destroys the old copy: the bytes go to a temporary file
+// in the target's folder, which is flushed to disk and then renamed over the target. Until the
+// rename the target is untouched; a failed or abandoned save removes the temporary file.
+//
+// Failures are raised as RuntimeError (76 path not found, 70 no permission, 61 disk full,
+// 75 a name that cannot be written, 57 other device errors), for the caller's error trap.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace vn {
+
+class AtomicFile {
+ public:
+  // Creates the temporary file next to `target`. Not durable: the data is not forced to disk
+  // before the rename (for scratch files that only live as long as the run).
+  explicit AtomicFile(const std::filesystem::path& target, bool durable = true);
+  // Without Commit the temporary file is removed and the target stays as it was.
+  ~AtomicFile();
+  AtomicFile(const AtomicFile&) = delete;
+  AtomicFile& operator=(const AtomicFile&) = delete;
+
+  // Buffered writes.
+  void Write(const void* data, std::size_t size);
+  void Write(std::string_view bytes) { Write(bytes.data(), bytes.size()); }
+
+  // Flushes, syncs and closes the temporary file and renames it over the target. After a
+  // failure here the temporary file is gone and the target is unchanged.
+  void Commit();
+
+  const std::filesystem::path& target() const { return target_; }
+
+ private:
+  void flush_buffer();
+  void write_all(const char* p, std::size_t size);
+  void discard();
+
+  std::filesystem::path target_;
+  std::string temp_;
+  int fd_ = -1;
+  std::string buffer_;
+  bool committed_ = false;
+  bool durable_ = true;
+};
+
+// Writes `bytes` as the whole new content of `target`, through AtomicFile.
+void AtomicWriteFile(const std::filesystem::path& target, std::string_view bytes,
+                     bool durable = true);
+
+// Reads a whole file. Raises RuntimeError 53 when it does not exist, 76 when its folder does
+// not, 75 when it cannot be read.
+std::string ReadWholeFile(const std::filesystem::path& path);
+
+}  // namespace vn

@@ -1,0 +1,33 @@
+// DXF exchange: the writer (release 12) and the reader.
+#pragma once
+
+#include <string>
+
+namespace vn {
+
+struct Form1;
+
+// Writes the whole drawing as a DXF file of release 12 to the file named in FileMei, through a
+// temporary file renamed over it. Failures are raised as RuntimeError for the caller's trap; the
+// old file is then left as it was.
+void DxfFileHozon(Form1& f);
+
+// Reads the DXF file named in OpenFileMei into the drawing (appending to it). Always true. When
+// the file was damaged or could not be read, DxfYomikomiHoukoku holds the message to show.
+bool DxfYomikomi(Form1& f);
+
+// The DXF stores: append what the pen variables hold with state 1, without drawing it. They
+// also serve the NC reader and the curve commands while DxfStockMode is -1.
+void DxfSenStock(Form1& f);
+void DxfEnStock(Form1& f);
+void DxfCircleStock(Form1& f);
+void DxfTenStock(Form1& f);
+
+// Colour (and line type) of an entity from its layer name.
+void DxfLayerIro(Form1& f, const std::string& layer);
+void DxfMojiLayerIro(Form1& f, const std::string& layer);
+
+// Line type code (0..4) of a line-type name; `current` when the name names none of them.
+unsigned char DxfSenshuFromName(const std::string& name, unsigned char current);
+
+}  // namespace vn

@@ -1,0 +1,230 @@
+// The ENTITIES section of the DXF writer: lines, points, circles and arcs, texts and one
+// DIMENSION per dimension, naming the block written for it.
+#include <cmath>
+#include <string>
+
+#include "app/form1.h"
+#include "base/numeric.h"
+#include "files/dxf/dxf.h"
+#include "files/dxf/dxf_number.h"
+#include "files/dxf/dxf_pairs.h"
+#include "files/dxf/dxf_writer_internal.h"
+
+namespace vn {
+
+namespace {
+
+constexpr int kKindOrder[8] = {1, 2, 3, 8, 4, 5, 6, 7};
+constexpr double kPickTolerance = 0.0008;
+
+bool written(std::int32_t s) { return s >= 1 && s <= 199; }
+
+enum class ColourOf { Line, Circle, Point, Text };
+
+const char* colour_number(double c, ColourOf kind) {
+  if (c == 16777215) return "7";
+  if (c == 65535) return "2";
+  if (c == 65280) return "3";
+  if (c == 16776960) return "4";
+  if (c == 16711680) return "5";
+  if (c == 16711935) return "6";
+  if (c == 16746581) return kind == ColourOf::Line ? "150" : kind == ColourOf::Text ? "4" : "1";
+  if (c == 255) return "1";
+  return kind == ColourOf::Text ? "4" : "1";
+}
+
+const char* line_type_name(std::uint8_t t) {
+  switch (t) {
+    case 1: return "HIDDEN";
+    case 2: return "DASHED";
+    case 3: return "CENTER";
+    case 4: return "PHANTOM";
+    default: return "CONTINUOUS";
+  }
+}
+
+// Whether a line of the drawing (state 1..198 or 2000 and above), taken as infinite, passes
+// within the pick tolerance of the point; the pick lists of the user are left alone.
+bool line_through(const Form1& f, double x, double y) {
+  for (std::int32_t i = 1; i <= f.SenSaigo && i <= f.SenJoutai.Upper(); ++i) {
+    const std::int32_t s = f.SenJoutai[i];
+    if (!((s >= 1 && s <= 198) || s >= 2000)) continue;
+    const double a = f.SenKakudoArr[i] * kPi / 180;
+    const double d = std::fabs((x - f.SenX1[i]) * std::sin(a) - (y - f.SenY1[i]) * std::cos(a));
+    if (d < kPickTolerance) return true;
+  }
+  return false;
+}
+
+bool circle_through(const Form1& f, double x, double y) {
+  for (std::int32_t i = 1; i <= f.EnSaigo && i <= f.EnJoutai.Upper(); ++i) {
+    const std::int32_t s = f.EnJoutai[i];
+    if (!((s >= 1 && s <= 198) || s >= 2000)) continue;
+    const double d = std::hypot(x - f.EnCX[i], y - f.EnCY[i]);
+    if (std::fabs(d - f.EnR[i]) < kPickTolerance) return true;
+  }
+  return false;
+}
+
+void sunpou_chi(DxfOut& o, const SunpouRecord& d) {
+  o.pair(" 71", "    5");
+  if (d.ChiMoji.find('.') == std::string::npos)
+    o.pair(" 42", std::string(DxfTrim(d.ChiMoji)) + ".0");
+  else
+    o.pair(" 42", d.ChiMoji);
+}
+
+void sunpou_head(DxfOut& o, const std::string& block, const SunpouPoint& p10, double x11,
+                 double y11) {
+  o.line("DIMENSION");
+  o.pair("8", "0");
+  o.pair("2", block);
+  o.pair("  3", "ISO-25");
+  o.real(" 10", p10.X);
+  o.real(" 20", p10.Y);
+  o.pair(" 30", "0.0");
+  o.real(" 11", x11);
+  o.real(" 21", y11);
+  o.pair(" 31", "0.0");
+}
+
+void point3(DxfOut& o, const char* cx, const char* cy, const char* cz, double x, double y) {
+  o.real(cx, x);
+  o.real(cy, y);
+  o.pair(cz, "0.0");
+}
+
+void dimension(Form1& f, DxfOut& o, int kind, const SunpouRecord& d, const std::string& block) {
+  const double a = d.A * kPi / 180, b = d.B * kPi / 180;
+  const double tx = d.P2.X + d.C * std::cos(a), ty = d.P2.Y + d.C * std::sin(a);
+  switch (kind) {
+    case 1:
+    case 2:
+    case 3:
+    case 8:
+      f.DxfHandle = static_cast<std::int16_t>(f.DxfHandle + 2);
+      sunpou_head(o, block, d.P1, d.P2.X, d.P2.Y);
+      o.pair(" 70", kind == 3 || kind == 8 ? "    1" : "    32");
+      sunpou_chi(o, d);
+      point3(o, " 13", " 23", " 33", d.P3.X, d.P3.Y);
+      point3(o, " 14", " 24", " 34", d.P4.X, d.P4.Y);
+      if (kind == 2) o.pair(" 50", "90.0");
+      o.line("  0");
+      break;
+    case 6:
+    case 7:
+      f.DxfHandle = static_cast<std::int16_t>(f.DxfHandle + 2);
+      sunpou_head(o, block, d.P1, d.P2.X, d.P2.Y);
+      o.pair(" 70", kind == 6 ? "    131" : "    132");
+      sunpou_chi(o, d);
+      point3(o, " 15", " 25", " 35", d.P5.X, d.P5.Y);
+      o.pair(" 40", "0.0");
+      o.line("  0");
+      break;
+    case 4:
+      if (!circle_through(f, d.P3.X, d.P3.Y)) return;
+      sunpou_head(o, block, d.P3, tx, ty);
+      o.pair(" 70", "    165");
+      sunpou_chi(o, d);
+      point3(o, " 13", " 23", " 33", d.P1.X, d.P1.Y);
+      point3(o, " 14", " 24", " 34", d.P5.X, d.P5.Y);
+      point3(o, " 15", " 25", " 35", d.P2.X, d.P2.Y);
+      o.line("  0");
+      break;
+    case 5:
+      if (line_through(f, d.P3.X, d.P3.Y) && line_through(f, d.P4.X, d.P4.Y)) {
+        sunpou_head(o, block, d.P1, tx, ty);
+        o.pair(" 70", "    2");
+        sunpou_chi(o, d);
+        point3(o, " 13", " 23", " 33", d.P3.X, d.P3.Y);
+        point3(o, " 14", " 24", " 34", d.P5.X, d.P5.Y);
+        point3(o, " 15", " 25", " 35", d.P4.X, d.P4.Y);
+        point3(o, " 16", " 26", " 36", d.P2.X + d.C * std::cos(b), d.P2.Y + d.C * std::sin(b));
+        o.line("  0");
+      } else if (circle_through(f, d.P3.X, d.P3.Y)) {
+        sunpou_head(o, block, d.P3, tx, ty);
+        o.pair(" 70", "    37");
+        sunpou_chi(o, d);
+        point3(o, " 13", " 23", " 33", d.P1.X, d.P1.Y);
+        point3(o, " 14", " 24", " 34", d.P5.X, d.P5.Y);
+        point3(o, " 15", " 25", " 35", d.P2.X, d.P2.Y);
+        o.line("  0");
+      }
+      break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+void DxfMojiHozon(Form1& f, DxfOut& o) {
+  for (std::int32_t i = 1; i <= f.MojiKazu && i <= f.JMojiTable.Upper(); ++i) {
+    const JMojiRecord& m = f.JMojiTable[i];
+    if (!written(m.Joutai)) continue;
+    const double a = m.Kakudo * kPi / 180, h = m.Takasa;
+    o.line("TEXT");
+    o.pair("8", "0");
+    o.pair(" 62", colour_number(m.Iro, ColourOf::Text));
+    o.plain(" 10", m.X + h * std::sin(a));
+    o.plain(" 20", m.Y - h * std::cos(a));
+    o.pair(" 30", "0.0");
+    o.plain(" 40", h);
+    o.text("  1", m.Text);
+    o.plain(" 50", m.Kakudo);
+    o.plain(" 41", m.HabaHi);
+    o.pair(" 7", "STANDARD");
+    o.line("0");
+  }
+}
+
+void DxfEntitiesHozon(Form1& f, DxfOut& o) {
+  for (std::int32_t i = 1; i <= f.SenSaigo && i <= f.SenJoutai.Upper(); ++i) {
+    if (!written(f.SenJoutai[i])) continue;
+    o.line("LINE");
+    o.pair("8", "0");
+    o.pair("6", line_type_name(f.SenSenshu[i]));
+    o.pair("62", colour_number(f.SenIro[i], ColourOf::Line));
+    o.real("10", f.SenX1[i]);
+    o.real("20", f.SenY1[i]);
+    o.real("11", f.SenX2[i]);
+    o.real("21", f.SenY2[i]);
+    o.line("0");
+  }
+  for (std::int32_t i = 1; i <= f.TenSaigo && i <= f.TenJoutai.Upper(); ++i) {
+    if (!written(f.TenJoutai[i])) continue;
+    o.line("POINT");
+    o.pair("8", "0");
+    o.pair("62", colour_number(f.TenIro[i], ColourOf::Point));
+    o.plain("10", f.TenX[i]);
+    o.plain("20", f.TenY[i]);
+    o.line("0");
+  }
+  for (std::int32_t i = 1; i <= f.EnSaigo && i <= f.EnJoutai.Upper(); ++i) {
+    if (!written(f.EnJoutai[i])) continue;
+    const bool full = f.EnKaishiKaku[i] == 0 && f.EnShuuryouKaku[i] == 360;
+    o.line(full ? "CIRCLE" : "ARC");
+    o.pair("8", "0");
+    o.pair("6", line_type_name(f.EnSenshu[i]));
+    o.pair("62", colour_number(f.EnIro[i], ColourOf::Circle));
+    o.real("10", f.EnCX[i]);
+    o.real("20", f.EnCY[i]);
+    o.real("40", f.EnR[i]);
+    if (!full) {
+      o.real("50", f.EnKaishiKaku[i]);
+      o.real("51", f.EnShuuryouKaku[i]);
+    }
+    o.line("0");
+  }
+  DxfMojiHozon(f, o);
+  f.DxfBlockBangou = 0;
+  for (int kind : kKindOrder) {
+    for (int n = 1; n <= kSunpouNumberUpper; ++n) {
+      const SunpouRecord& d = f.SunpouHyou(kind, n);
+      if (d.Joutai != 1) continue;
+      f.DxfBlockBangou = static_cast<std::int16_t>(f.DxfBlockBangou + 1);
+      dimension(f, o, kind, d, "*D" + std::to_string(f.DxfBlockBangou));
+    }
+  }
+}
+
+}  // namespace vn

@@ -1,0 +1,18 @@
+// Numbers as the DXF writer puts them into a file. Both forms are read by every program that
+// reads DXF: no thousands separator, "." as the decimal point, and an exponent only with a
+// mantissa that other readers accept.
+#pragma once
+
+#include <string>
+
+namespace vn {
+
+// The value rounded to 15 significant digits in its shortest form: 100, 12.5, -0.25, 1E-05,
+// 1.5E+16.
+std::string DxfPlain(double v);
+
+// The form of a real-valued group: like DxfPlain but always with a decimal point: 100.0, 12.5,
+// -5.0, 1.0E-05, 1.5E+16 (the point goes into the mantissa, never after the exponent).
+std::string DxfReal(double v);
+
+}  // namespace vn

@@ -1,0 +1,129 @@
+#include "files/dxf/dxf_pairs.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+#include "base/numeric.h"
+#include "base/runtime_error.h"
+
+namespace vn {
+
+std::string_view DxfTrim(std::string_view s) {
+  std::size_t b = 0, e = s.size();
+  while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
+  while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
+  return s.substr(b, e - b);
+}
+
+bool DxfParseCode(std::string_view line, int& code) {
+  std::string_view t = DxfTrim(line);
+  if (t.empty() || t.size() > 6) return false;
+  std::size_t i = 0;
+  bool neg = false;
+  if (t[0] == '-') {  // negative codes exist (-1 entity name, -2 entity reference)
+    neg = true;
+    i = 1;
+  }
+  if (i == t.size()) return false;
+  int v = 0;
+  for (; i < t.size(); ++i) {
+    char c = t[i];
+    if (c < '0' || c > '9') return false;
+    v = v * 10 + (c - '0');
+  }
+  code = neg ? -v : v;
+  return true;
+}
+
+double DxfValue(std::string_view value) {
+  std::string_view t = DxfTrim(value);
+  if (!t.empty()) {
+    const char* b = t.data();
+    const char* e = b + t.size();
+    if (*b == '+') ++b;
+    double v = 0;
+    auto r = std::from_chars(b, e, v);
+    if (r.ec == std::errc() && r.ptr == e && std::isfinite(v)) return v;
+  }
+  try {
+    double v = LeadingNumber(value);
+    return std::isfinite(v) ? v : 0.0;
+  } catch (const RuntimeError&) {
+    return 0.0;  // a number beyond the range of a double
+  }
+}
+
+DxfPairReader::DxfPairReader(std::string_view data) : data_(data) {
+  // A byte-order mark before the first code is not part of it.
+  if (data_.size() >= 3 && static_cast<unsigned char>(data_[0]) == 0xEF &&
+      static_cast<unsigned char>(data_[1]) == 0xBB && static_cast<unsigned char>(data_[2]) == 0xBF)
+    pos_ = 3;
+}
+
+bool DxfPairReader::read_line(std::string_view& line) {
+  const std::size_t n = data_.size();
+  if (pos_ >= n) return false;
+  const char* d = data_.data();
+  // Lines are short: a plain scan beats the library searches here. A lone CR also ends a line
+  // (old Macintosh files).
+  std::size_t e = pos_;
+  while (e < n && d[e] != '\n' && d[e] != '\r') ++e;
+  line = std::string_view(d + pos_, e - pos_);
+  if (e < n && d[e] == '\r') ++e;
+  if (e < n && d[e] == '\n') ++e;
+  pos_ = e;
+  ++line_no_;
+  return true;
+}
+
+void DxfPairReader::note_damage(std::size_t line) {
+  if (damaged_lines_ == 0) first_damaged_line_ = line;
+  ++damaged_lines_;
+}
+
+bool DxfPairReader::Next(DxfPair& pair) {
+  if (pushed_) {
+    pushed_ = false;
+    pair = last_;
+    return true;
+  }
+  std::size_t start_pos = pos_, start_line = line_no_;
+  std::string_view line;
+  int code = 0;
+  for (;;) {
+    if (!read_line(line)) return false;
+    if (DxfParseCode(line, code)) break;
+    // Not a code: an empty line at the very end is no damage, anything else is.
+    if (!(DxfTrim(line).empty() && pos_ >= data_.size())) note_damage(line_no_);
+  }
+  std::size_t code_line = line_no_;
+  std::string_view value;
+  if (!read_line(value)) {
+    truncated_ = true;
+    note_damage(code_line);
+    return false;
+  }
+  pair.code = code;
+  pair.value = value;
+  pair.line = code_line;
+  last_ = pair;
+  last_pos_ = start_pos;
+  last_line_no_ = start_line;
+  return true;
+}
+
+void DxfPairReader::PushBack() { pushed_ = true; }
+
+DxfPairReader::Mark DxfPairReader::Here() const {
+  if (pushed_) return Mark{last_pos_, last_line_no_};
+  return Mark{pos_, line_no_};
+}
+
+void DxfPairReader::Seek(Mark m) {
+  pushed_ = false;
+  pos_ = m.pos < data_.size() ? m.pos : data_.size();
+  line_no_ = m.line;
+}
+
+}  // namespace vn

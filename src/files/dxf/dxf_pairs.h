@@ -1,0 +1,74 @@
+// The DXF group-code/value pair reader. A DXF file is a list of pairs, each a code line and a
+// value line; the reader always takes them two lines at a time, so a value that happens to read
+// like an entity or section name (a layer called "TEXT") is never taken for one.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vn {
+
+struct DxfPair {
+  int code = 0;
+  std::string_view value;  // the raw value line, without its line end, not trimmed
+  std::size_t line = 0;    // 1-based line number of the code line
+};
+
+// Reads pairs from a buffer that the caller keeps alive. Lines end with LF, CR LF or a lone CR.
+// A code line that is not a whole number (a damaged file: a value line missing, garbage bytes)
+// is counted and passed over line by line until a line reads as a code again, so reading always
+// ends and always moves forward.
+class DxfPairReader {
+ public:
+  explicit DxfPairReader(std::string_view data);
+
+  // The next pair; false at the end of the data (a code line without its value line counts as
+  // the end and as damage).
+  bool Next(DxfPair& pair);
+  // Puts the pair read last back, so that the next Next returns it again (one level).
+  void PushBack();
+
+  // A place in the data to come back to (the pair after the one read last).
+  struct Mark {
+    std::size_t pos = 0;
+    std::size_t line = 0;
+  };
+  Mark Here() const;
+  void Seek(Mark m);
+  bool AtEnd() const { return pos_ >= data_.size() && !pushed_; }
+
+  // Damage met so far: the number of lines passed over and the line number of the first.
+  int DamagedLines() const { return damaged_lines_; }
+  std::size_t FirstDamagedLine() const { return first_damaged_line_; }
+  bool Truncated() const { return truncated_; }
+
+ private:
+  bool read_line(std::string_view& line);
+  void note_damage(std::size_t line);
+
+  std::string_view data_;
+  std::size_t pos_ = 0;
+  std::size_t line_no_ = 0;
+  bool pushed_ = false;
+  DxfPair last_;
+  std::size_t last_pos_ = 0;      // position before the pair read last
+  std::size_t last_line_no_ = 0;  // line count before the pair read last
+  int damaged_lines_ = 0;
+  std::size_t first_damaged_line_ = 0;
+  bool truncated_ = false;
+};
+
+// The group code a line holds: a whole number with blanks around it ("  0", " 10"); false when
+// the line is not one.
+bool DxfParseCode(std::string_view line, int& code);
+
+// The number a value line holds: the whole line when it is a number (blanks around it allowed),
+// else the number the line begins with, else 0. Never fails and never gives NaN or infinity.
+double DxfValue(std::string_view value);
+
+// The value line with blanks and tabs removed at both ends.
+std::string_view DxfTrim(std::string_view s);
+
+}  // namespace vn

@@ -1,0 +1,731 @@
+// The DXF reader. The file is read into memory once and taken apart as group-code/value pairs:
+// first the sections are found, then the header (extents, release, code page), the LAYER table,
+// the BLOCKS section and the ENTITIES section are worked in that order, whatever order the file
+// holds them in. Each entity is gathered whole (its pairs up to the next code 0) before its
+// parser sees it, so a parser can never read into the next entity, and an entity whose pairs
+// were damaged is dropped instead of being stored with wrong values.
+#include <cmath>
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/form1.h"
+#include "base/numeric.h"
+#include "base/runtime_error.h"
+#include "files/atomic_write.h"
+#include "files/dxf/dxf.h"
+#include "files/dxf/dxf_blocks.h"
+#include "files/dxf/dxf_pairs.h"
+#include "files/dxf/dxf_reader_internal.h"
+#include "files/dxf/dxf_text.h"
+#include "geometry/dxf_spline.h"
+#include "platform/ui.h"
+
+namespace vn {
+
+namespace {
+
+constexpr std::int32_t kPolylineIro = 0x55AAFF;
+constexpr std::int32_t kLeaderLineIro = 0xFF8855;
+constexpr std::int32_t kTextCyan = 0xFFFF00;
+
+// A colour number as a whole number; 0 for a value that is no whole number (never a colour).
+long colour_number(std::string_view v) {
+  double d = DxfValue(v);
+  if (!(d > -1e9 && d < 1e9)) return 0;
+  double r = std::nearbyint(d);
+  return r == d ? static_cast<long>(r) : 0;
+}
+
+std::int32_t iro(Form1& f, long c) { return f.IroTable[c]; }
+
+// Colour rules of the entities' own group 62.
+std::int32_t line_colour(Form1& f, long v) {
+  if (v >= 1 && v <= 7) return iro(f, v);
+  if (v >= 8 && v <= 129) return 0xFF0000;
+  if (v == 150) return kLeaderLineIro;
+  return 0xFF;
+}
+std::int32_t arc_colour(Form1& f, long v, std::int32_t current) {
+  if (v >= 1 && v <= 7) return iro(f, v);
+  if (v >= 8 && v <= 129) return 0xFF0000;
+  if (v == 130) return 0xFF;
+  return current;
+}
+std::int32_t point_colour(Form1& f, long v) {
+  if (v >= 1 && v <= 7) return iro(f, v);
+  if (v >= 8 && v <= 129) return 0xFF0000;
+  return 0xFFFFFF;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ reading state of one file
+
+DxfReading::DxfReading(Form1& form, std::string_view data) : f(form), r(data) {}
+
+std::string DxfReading::text(std::string_view raw) const { return DxfDecodeText(codec, raw); }
+
+bool DxfReading::next_entity(DxfEntity& e) {
+  DxfPair p;
+  for (;;) {
+    if (!r.Next(p)) return false;
+    if (p.code == 0) break;
+    // A pair outside any entity: left over from damage; pass it over.
+  }
+  e.name = p.value;
+  e.line = p.line;
+  e.pairs.clear();
+  e.complete = false;
+  int before = r.DamagedLines();
+  while (r.Next(p)) {
+    if (p.code == 0) {
+      r.PushBack();
+      e.complete = true;
+      break;
+    }
+    e.pairs.push_back(p);
+  }
+  e.damaged = r.DamagedLines() != before;
+  return true;
+}
+
+std::string DxfReading::layer_of(const DxfEntity& e) const {
+  for (const DxfPair& p : e.pairs)
+    if (p.code == 8) return text(p.value);
+  return "0";  // the layer of an entity that names none
+}
+
+// ------------------------------------------------------------------ entity parsers
+
+namespace {
+
+void line_entity(DxfReading& rd, const DxfEntity& e) {
+  Form1& f = rd.f;
+  DxfLayerIro(f, rd.layer_of(e));
+  f.PenX1 = f.PenY1 = f.PenX2 = f.PenY2 = 0;
+  for (const DxfPair& p : e.pairs) {
+    switch (p.code) {
+      case 6: f.Senshu = DxfSenshuFromName(rd.text(p.value), f.Senshu); break;
+      case 62: f.PenIro = line_colour(f, colour_number(p.value)); break;
+      case 10: f.PenX1 = DxfValue(p.value); break;
+      case 20: f.PenY1 = DxfValue(p.value); break;
+      case 11: f.PenX2 = DxfValue(p.value); break;
+      case 21: f.PenY2 = DxfValue(p.value); break;
+      default: break;
+    }
+  }
+  DxfSenStock(f);
+}
+
+void circle_or_arc_entity(DxfReading& rd, const DxfEntity& e, bool arc) {
+  Form1& f = rd.f;
+  DxfLayerIro(f, rd.layer_of(e));
+  f.PenCX = f.PenCY = f.PenR = 0;
+  f.PenKaishiKaku = f.PenShuuryouKaku = 0;
+  for (const DxfPair& p : e.pairs) {
+    switch (p.code) {
+      case 6: f.Senshu = DxfSenshuFromName(rd.text(p.value), f.Senshu); break;
+      case 62: f.PenIro = arc_colour(f, colour_number(p.value), f.PenIro); break;
+      case 10: f.PenCX = DxfValue(p.value); break;
+      case 20: f.PenCY = DxfValue(p.value); break;
+      case 40: f.PenR = DxfValue(p.value); break;
+      case 50: if (arc) f.PenKaishiKaku = DxfValue(p.value); break;
+      case 51: if (arc) f.PenShuuryouKaku = DxfValue(p.value); break;
+      default: break;
+    }
+  }
+  if (arc) DxfEnStock(f);
+  else DxfCircleStock(f);
+}
+
+void point_entity(DxfReading& rd, const DxfEntity& e) {
+  Form1& f = rd.f;
+  f.PenIro = 0xFFFFFF;
+  f.PenCX = f.PenCY = 0;
+  for (const DxfPair& p : e.pairs) {
+    switch (p.code) {
+      case 62: f.PenIro = point_colour(f, colour_number(p.value)); break;
+      case 10: f.PenCX = DxfValue(p.value); break;
+      case 20: f.PenCY = DxfValue(p.value); break;
+      default: break;
+    }
+  }
+  DxfTenStock(f);
+}
+
+// The segment from (PenX1, PenY1) to (PenX2, PenY2) with the bulge: a line or an arc.
+void polyline_segment(Form1& f, double bulge) {
+  if (bulge == 0) {
+    DxfSenStock(f);
+  } else {
+    f.PenBulge = bulge;
+    DxfBulgeEnko(f);
+  }
+}
+
+struct Vertex {
+  double x = 0, y = 0, bulge = 0;
+};
+
+void store_vertices(Form1& f, const std::vector<Vertex>& v, bool closed) {
+  if (v.size() < 2) return;
+  f.PenIro = kPolylineIro;
+  f.Senshu = 0;
+  for (std::size_t i = 1; i < v.size(); ++i) {
+    f.PenX1 = v[i - 1].x;
+    f.PenY1 = v[i - 1].y;
+    f.PenX2 = v[i].x;
+    f.PenY2 = v[i].y;
+    polyline_segment(f, v[i - 1].bulge);
+  }
+  if (closed) {
+    f.PenX1 = v.back().x;
+    f.PenY1 = v.back().y;
+    f.PenX2 = v.front().x;
+    f.PenY2 = v.front().y;
+    polyline_segment(f, v.back().bulge);
+  }
+}
+
+void lwpolyline_entity(DxfReading& rd, const DxfEntity& e) {
+  Form1& f = rd.f;
+  long flags = 0;
+  std::vector<Vertex> v;
+  for (const DxfPair& p : e.pairs) {
+    switch (p.code) {
+      case 70: flags = colour_number(p.value); break;
+      case 10: v.push_back(Vertex{DxfValue(p.value), 0, 0}); break;
+      case 20: if (!v.empty()) v.back().y = DxfValue(p.value); break;
+      case 42: if (!v.empty()) v.back().bulge = DxfValue(p.value); break;
+      default: break;
+    }
+  }
+  f.PolyFlag = static_cast<std::int16_t>(flags & 0x7FFF);
+  store_vertices(f, v, (flags & 1) != 0);
+}
+
+// POLYLINE: its VERTEX entities follow up to SEQEND; they are read here.
+void polyline_entity(DxfReading& rd, const DxfEntity& e) {
+  Form1& f = rd.f;
+  long flags = 0;
+  for (const DxfPair& p : e.pairs)
+    if (p.code == 70) flags = colour_number(p.value);
+  f.PolyFlag = static_cast<std::int16_t>(flags & 0x7FFF);
+  std::vector<Vertex> v;
+  bool damaged = false;
+  DxfEntity ve;
+  for (;;) {
+    DxfPairReader::Mark m = rd.r.Here();
+    if (!rd.next_entity(ve)) break;
+    if (ve.name == "VERTEX") {
+      damaged = damaged || ve.damaged;
+      Vertex x;
+      for (const DxfPair& p : ve.pairs) {
+        if (p.code == 10) x.x = DxfValue(p.value);
+        else if (p.code == 20) x.y = DxfValue(p.value);
+        else if (p.code == 42) x.bulge = DxfValue(p.value);
+      }
+      v.push_back(x);
+      continue;
+    }
+    if (ve.name != "SEQEND") rd.r.Seek(m);  // an entity that is not ours: leave it to the pass
+    break;
+  }
+  // Only open and closed 2D polylines; 3D polylines, meshes and polyface meshes are not read.
+  if (flags != 0 && flags != 1) return;
+  if (damaged) {
+    ++rd.dropped;
+    return;
+  }
+  store_vertices(f, v, flags == 1);
+}
+
+void leader_entity(DxfReading& rd, const DxfEntity& e) {
+  Form1& f = rd.f;
+  std::vector<Vertex> v;
+  for (const DxfPair& p : e.pairs) {
+    if (p.code == 10) v.push_back(Vertex{DxfValue(p.value), 0, 0});
+    else if (p.code == 20 && !v.empty()) v.back().y = DxfValue(p.value);
+  }
+  if (v.size() < 2) return;
+  f.PenIro = kLeaderLineIro;
+  f.Senshu = 0;
+  for (std::size_t i = 1; i < v.size(); ++i) {
+    f.PenX1 = v[i - 1].x;
+    f.PenY1 = v[i - 1].y;
+    f.PenX2 = v[i].x;
+    f.PenY2 = v[i].y;
+    DxfSenStock(f);
+  }
+}
+
+void spline_entity(DxfReading& rd, const DxfEntity& e) {
+  Form1& f = rd.f;
+  f.Senshu = 0;
+  f.PenIro = kPolylineIro;
+  DxfLayerIro(f, rd.layer_of(e));
+  long c = 0, n_fit = 0;
+  std::vector<Vertex> control, fit;
+  for (const DxfPair& p : e.pairs) {
+    switch (p.code) {
+      case 73: c = colour_number(p.value); break;
+      case 74: n_fit = colour_number(p.value); break;
+      case 10: control.push_back(Vertex{DxfValue(p.value), 0, 0}); break;
+      case 20: if (!control.empty()) control.back().y = DxfValue(p.value); break;
+      case 11: fit.push_back(Vertex{DxfValue(p.value), 0, 0}); break;
+      case 21: if (!fit.empty()) fit.back().y = DxfValue(p.value); break;
+      default: break;
+    }
+  }
+  const std::vector<Vertex>* pts = nullptr;
+  bool through_fit = false;
+  if (n_fit > 0 && n_fit < 1000) {
+    pts = &fit;
+    through_fit = true;
+  } else if (c > 0 && c < 1000) {
+    pts = &control;
+  } else {
+    return;
+  }
+  std::vector<double> xs, ys;
+  for (const Vertex& x : *pts) {
+    xs.push_back(x.x);
+    ys.push_back(x.y);
+  }
+  f.DxfStockMode = -1;
+  try {
+    if (through_fit) DxfSplineTsukaten(f, xs, ys, false);
+    else DxfSplineTsukaten(f, xs, ys, true);
+  } catch (...) {
+    f.DxfStockMode = 0;
+    throw;
+  }
+  f.DxfStockMode = 0;
+}
+
+void dimension_entity(DxfReading& rd, const DxfEntity& e) {
+  Form1& f = rd.f;
+  std::string block;
+  for (const DxfPair& p : e.pairs)
+    if (p.code == 2) {
+      block = rd.text(p.value);
+      break;
+    }
+  if (block.rfind("*D", 0) != 0) return;
+  DxfSunpouRecord d;
+  d.block = block;
+  for (const DxfPair& p : e.pairs) {
+    double v = 0;
+    switch (p.code) {
+      case 10: d.p10x = DxfValue(p.value); break;
+      case 20: d.p10y = DxfValue(p.value); break;
+      case 11: d.p11x = DxfValue(p.value); break;
+      case 21: d.p11y = DxfValue(p.value); break;
+      case 13: d.p13x = DxfValue(p.value); break;
+      case 23: d.p13y = DxfValue(p.value); break;
+      case 14: d.p14x = DxfValue(p.value); break;
+      case 24: d.p14y = DxfValue(p.value); break;
+      case 15: d.p15x = DxfValue(p.value); break;
+      case 25: d.p15y = DxfValue(p.value); break;
+      case 16: d.p16x = DxfValue(p.value); break;
+      case 26: d.p16y = DxfValue(p.value); break;
+      case 50: d.angle = DxfValue(p.value); break;
+      case 70:
+        v = DxfValue(p.value);
+        d.type = ToByte(v);  // a type beyond a byte fails this entity
+        break;
+      case 42: d.text = std::string(DxfTrim(p.value)); break;
+      default: break;
+    }
+  }
+  if (f.DxfSunpouKazu >= 32767) return;
+  f.DxfSunpouKazu = static_cast<std::int16_t>(f.DxfSunpouKazu + 1);
+  f.DxfSunpouTable.resize(static_cast<std::size_t>(f.DxfSunpouKazu) + 1);
+  f.DxfSunpouTable[static_cast<std::size_t>(f.DxfSunpouKazu)] = std::move(d);
+}
+
+void insert_entity(DxfReading& rd, const DxfEntity& e) {
+  Form1& f = rd.f;
+  std::string name;
+  bool named = false;
+  double x = 0, y = 0, xs = 1, ys = 1, a = 0;
+  for (const DxfPair& p : e.pairs) {
+    switch (p.code) {
+      case 2: name = rd.text(p.value); named = true; break;
+      case 10: x = DxfValue(p.value) - f.HaniXmin; break;
+      case 20: y = DxfValue(p.value) - f.HaniYmin; break;
+      case 41: xs = DxfValue(p.value); break;
+      case 42: ys = DxfValue(p.value); break;
+      case 50: a = DxfValue(p.value); break;
+      default: break;
+    }
+  }
+  if (!named || std::fabs(x) > 1000000 || std::fabs(y) > 1000000) return;
+  f.InsertKazu += 1;
+  std::size_t n = static_cast<std::size_t>(f.InsertKazu) + 1;
+  f.InsertMei.resize(n);
+  f.InsertX.resize(n);
+  f.InsertY.resize(n);
+  f.InsertXBai.resize(n);
+  f.InsertYBai.resize(n);
+  f.InsertKaku.resize(n);
+  f.InsertMei[n - 1] = name;
+  f.InsertX[n - 1] = x;
+  f.InsertY[n - 1] = y;
+  f.InsertXBai[n - 1] = xs;
+  f.InsertYBai[n - 1] = ys;
+  f.InsertKaku[n - 1] = a;
+}
+
+}  // namespace
+
+void DxfReading::entity(const DxfEntity& e) {
+  const std::string_view n = e.name;
+  if (n == "LINE") line_entity(*this, e);
+  else if (n == "CIRCLE") circle_or_arc_entity(*this, e, false);
+  else if (n == "ARC") circle_or_arc_entity(*this, e, true);
+  else if (n == "TEXT") DxfTextEntity(*this, e);
+  else if (n == "MTEXT") DxfMTextEntity(*this, e);
+  else if (n == "POINT") point_entity(*this, e);
+  else if (n == "LWPOLYLINE") lwpolyline_entity(*this, e);
+  else if (n == "POLYLINE") polyline_entity(*this, e);
+  else if (n == "DIMENSION") dimension_entity(*this, e);
+  else if (n == "SPLINE") spline_entity(*this, e);
+  else if (n == "INSERT") insert_entity(*this, e);
+  // SOLID, LEADER's arrowheads, ELLIPSE, HATCH and every other entity: nothing is stored.
+  else if (n == "LEADER") leader_entity(*this, e);
+}
+
+// ------------------------------------------------------------------ sections
+
+namespace {
+
+// Whether a HEADER, TABLES or BLOCKS section begins after the place `pos`: the entities before
+// it must then wait until it has been read (its code page and layers apply to them). A quick
+// text search: a line "SECTION" after a code-0 line, then a code-2 line and the name.
+bool setup_section_follows(std::string_view data, std::size_t pos) {
+  auto line_at = [&](std::size_t b, std::size_t& next) {
+    std::size_t e = b;
+    while (e < data.size() && data[e] != '\r' && data[e] != '\n') ++e;
+    next = e;
+    if (next < data.size() && data[next] == '\r') ++next;
+    if (next < data.size() && data[next] == '\n') ++next;
+    return data.substr(b, e - b);
+  };
+  std::size_t at = pos;
+  while ((at = data.find("SECTION", at)) != std::string_view::npos) {
+    const std::size_t after = at + 7;
+    const bool starts = at > 0 && (data[at - 1] == '\n' || data[at - 1] == '\r');
+    const bool ends = after == data.size() || data[after] == '\r' || data[after] == '\n';
+    if (starts && ends) {
+      // The line before: back over its line end to its start.
+      std::size_t e = at;
+      if (e > 0 && data[e - 1] == '\n') --e;
+      if (e > 0 && data[e - 1] == '\r') --e;
+      std::size_t b = e;
+      while (b > 0 && data[b - 1] != '\n' && data[b - 1] != '\r') --b;
+      int code = -1;
+      if (DxfParseCode(data.substr(b, e - b), code) && code == 0) {
+        std::size_t n1, n2, n3;
+        line_at(after, n1);  // the rest of the SECTION line (empty)
+        std::string_view c2 = line_at(n1, n2);
+        std::string_view name = line_at(n2, n3);
+        if (DxfParseCode(c2, code) && code == 2 &&
+            (name == "HEADER" || name == "TABLES" || name == "BLOCKS"))
+          return true;
+      }
+    }
+    at = after;
+  }
+  return false;
+}
+
+// Each section reader returns false when the data ended inside the section.
+bool header_section(DxfReading& rd, std::string& acadver, std::string& codepage) {
+  Form1& f = rd.f;
+  DxfPair p;
+  enum { kOther, kExtMax, kAcadVer, kCodePage } var = kOther;
+  while (rd.r.Next(p)) {
+    if (p.code == 0) return true;  // ENDSEC (or a damaged end)
+    if (p.code == 9) {
+      std::string_view name = DxfTrim(p.value);
+      var = name == "$EXTMAX"        ? kExtMax
+            : name == "$ACADVER"     ? kAcadVer
+            : name == "$DWGCODEPAGE" ? kCodePage
+                                     : kOther;
+      continue;
+    }
+    switch (var) {
+      case kExtMax:
+        if (p.code == 10) f.HaniXmax = DxfValue(p.value);
+        else if (p.code == 20) f.HaniYmax = DxfValue(p.value);
+        break;
+      case kAcadVer:
+        if (p.code == 1) acadver = std::string(DxfTrim(p.value));
+        break;
+      case kCodePage:
+        if (p.code == 3) codepage = std::string(DxfTrim(p.value));
+        break;
+      default: break;
+    }
+  }
+  return false;
+}
+
+// The LAYER table of the TABLES section; the layer table of the main window is replaced only
+// when the file has one.
+bool tables_section(DxfReading& rd) {
+  Form1& f = rd.f;
+  DxfPair p;
+  bool in_layer_table = false, have_table = false;
+  std::vector<std::string> names{""}, types{""};
+  std::vector<std::int16_t> colours{0};
+  bool closed = false;
+  while (rd.r.Next(p)) {
+    if (p.code == 0) {
+      if (p.value == "ENDSEC") {
+        closed = true;
+        break;
+      }
+      if (p.value == "TABLE") {
+        DxfPair q;
+        if (rd.r.Next(q)) {
+          if (q.code == 2 && DxfTrim(q.value) == "LAYER") {
+            in_layer_table = true;
+            have_table = true;
+          } else {
+            rd.r.PushBack();
+          }
+        }
+        continue;
+      }
+      if (p.value == "ENDTAB") {
+        in_layer_table = false;
+        continue;
+      }
+      if (in_layer_table && p.value == "LAYER") {
+        names.emplace_back();
+        types.emplace_back();
+        colours.push_back(0);
+      }
+      continue;
+    }
+    if (!in_layer_table || names.size() < 2) continue;
+    switch (p.code) {
+      case 2: names.back() = rd.text(p.value); break;
+      case 6: types.back() = rd.text(p.value); break;
+      case 62: {
+        double v = DxfValue(p.value);
+        // A layer switched off carries its colour negated; the colour is the same.
+        colours.back() = (v > -32768 && v < 32768) ? static_cast<std::int16_t>(std::lround(v)) : 0;
+        break;
+      }
+      default: break;
+    }
+  }
+  if (!have_table) return closed;
+  if (names.size() - 1 > 32767) {
+    names.resize(32768);
+    types.resize(32768);
+    colours.resize(32768);
+  }
+  f.LayerKazu = static_cast<std::int16_t>(names.size() - 1);
+  f.LayerMei = std::move(names);
+  f.LayerSenshuMei = std::move(types);
+  f.LayerIro = std::move(colours);
+  return closed;
+}
+
+// The whole file. One byte more than its size is asked for, so that the end of the file is
+// seen without growing (and copying) a buffer of the file's size; a file that cannot be read
+// goes to the shared reader, which raises the error the program shows for it.
+std::string read_file(const std::string& path) {
+  std::FILE* in = std::fopen(path.c_str(), "rb");
+  if (!in) return ReadWholeFile(path);
+  std::string data;
+  std::size_t have = 0;
+  if (std::fseek(in, 0, SEEK_END) == 0) {
+    long size = std::ftell(in);
+    if (size > 0) data.resize(static_cast<std::size_t>(size) + 1);
+    std::fseek(in, 0, SEEK_SET);
+  }
+  if (data.empty()) data.resize(1 << 16);
+  for (;;) {
+    if (have == data.size()) data.resize(data.size() * 2);
+    std::size_t n = std::fread(data.data() + have, 1, data.size() - have, in);
+    have += n;
+    if (n == 0) break;
+  }
+  const bool failed = std::ferror(in) != 0;
+  std::fclose(in);
+  if (failed) return ReadWholeFile(path);
+  data.resize(have);
+  return data;
+}
+
+enum class SectionEnd { EndSec, Eof, DataEnd };
+
+SectionEnd entities_section(DxfReading& rd) {
+  DxfEntity e;
+  for (;;) {
+    if (!rd.next_entity(e)) return SectionEnd::DataEnd;
+    if (e.name == "ENDSEC") return SectionEnd::EndSec;
+    if (e.name == "EOF") return SectionEnd::Eof;
+    if (e.damaged || !e.complete) {
+      // Damaged or cut off at the end of the file: its values cannot be trusted.
+      ++rd.dropped;
+      if (e.name == "POLYLINE") {
+        // Its vertices follow; pass over them with it.
+        DxfEntity v;
+        for (;;) {
+          DxfPairReader::Mark m = rd.r.Here();
+          if (!rd.next_entity(v)) break;
+          if (v.name == "VERTEX") continue;
+          if (v.name != "SEQEND") rd.r.Seek(m);
+          break;
+        }
+      }
+      continue;
+    }
+    try {
+      rd.entity(e);
+    } catch (const std::exception&) {
+      // A value the tables cannot hold: the entity is dropped, reading goes on.
+      ++rd.dropped;
+      rd.f.DxfStockMode = 0;
+    }
+  }
+}
+
+// Room in the tables for what a section of that many bytes can hold at most, so that a large
+// file does not copy the tables over and over while they grow. Room that is not used is never
+// touched, so it costs address space only.
+void reserve_tables(Form1& f, std::size_t bytes) {
+  const std::size_t n = bytes / 48 + 16;
+  auto room = [](auto& column, std::size_t upper) { column.vec().reserve(upper + 1); };
+  const std::size_t sen = static_cast<std::size_t>(f.SenKazu) + n;
+  room(f.SenJoutai, sen), room(f.SenMugen, sen), room(f.SenX1, sen), room(f.SenY1, sen);
+  room(f.SenX2, sen), room(f.SenY2, sen), room(f.SenSeppenArr, sen), room(f.SenKakudoArr, sen);
+  room(f.SenIro, sen), room(f.SenSenshu, sen), room(f.SenWhiteFlag, sen);
+  const std::size_t en = static_cast<std::size_t>(f.EnKazu) + n / 2;
+  room(f.EnJoutai, en), room(f.EnIro, en), room(f.EnCX, en), room(f.EnCY, en), room(f.EnR, en);
+  room(f.EnKaishiKaku, en), room(f.EnShuuryouKaku, en), room(f.EnZentaiKaku, en);
+  room(f.EnSX, en), room(f.EnSY, en), room(f.EnEX, en), room(f.EnEY, en);
+  room(f.EnSenshu, en), room(f.EnWhiteFlag, en);
+  room(f.JMojiTable, static_cast<std::size_t>(f.JMojiKazu) + n / 2);
+}
+
+// Passes over a section up to its ENDSEC.
+bool skip_section(DxfReading& rd) {
+  DxfPair p;
+  while (rd.r.Next(p))
+    if (p.code == 0 && p.value == "ENDSEC") return true;
+  return false;
+}
+
+}  // namespace
+
+bool DxfYomikomi(Form1& f) {
+  f.DxfYomikomiHoukoku.clear();
+  // Start of every read: the InsertList and the dimension records are emptied.
+  f.InsertKazu = 0;
+  f.InsertMei.assign(1, "");
+  f.InsertX.assign(1, 0);
+  f.InsertY.assign(1, 0);
+  f.InsertXBai.assign(1, 1);
+  f.InsertYBai.assign(1, 1);
+  f.InsertKaku.assign(1, 0);
+  f.DxfSunpouKazu = 0;
+  f.DxfSunpouTable.assign(1, DxfSunpouRecord{});
+  f.HaniXmax = 500;
+  f.HaniYmax = 500;
+  f.HaniXmin = 0;
+  f.HaniYmin = 0;
+
+  std::string data;
+  try {
+    data = read_file(f.OpenFileMei);
+  } catch (const RuntimeError& e) {
+    f.DxfYomikomiHoukoku = ErrorBoxTextNoTag(e);
+    return true;
+  }
+
+  // The hourglass while the file is read; there is no cancel.
+  struct Busy {
+    Ui* ui;
+    explicit Busy(Ui* u) : ui(u) {
+      if (ui) ui->SetBusyCursor(true);
+    }
+    ~Busy() {
+      if (ui) ui->SetBusyCursor(false);
+    }
+  } busy(f.ui);
+
+  DxfReading rd(f, data);
+  // One pass in the file's order. The header, the tables and the blocks come before the
+  // entities in every file written by the rules; when a file has them after its entities, the
+  // entities wait for them.
+  std::string acadver, codepage;
+  std::vector<DxfPairReader::Mark> waiting;
+  bool cut = false, any_entities = false;
+  int sections = 0;
+  DxfPair p;
+  while (!cut && rd.r.Next(p)) {
+    if (p.code != 0) continue;
+    if (p.value == "EOF") break;
+    if (p.value != "SECTION") continue;
+    DxfPair q;
+    if (!rd.r.Next(q)) break;
+    if (q.code != 2) {
+      rd.r.PushBack();
+      continue;
+    }
+    ++sections;
+    const std::string_view name = q.value;
+    if (name == "HEADER") {
+      cut = !header_section(rd, acadver, codepage);
+      rd.codec = DxfCodecFor(acadver, codepage);
+      f.HaniXmin = 0;
+      f.HaniYmin = 0;
+    } else if (name == "TABLES") {
+      cut = !tables_section(rd);
+    } else if (name == "BLOCKS") {
+      cut = !DxfBlocksYomikomi(rd);
+    } else if (name == "ENTITIES") {
+      any_entities = true;
+      if (setup_section_follows(data, rd.r.Here().pos)) {
+        waiting.push_back(rd.r.Here());
+        cut = !skip_section(rd);
+      } else {
+        reserve_tables(f, data.size() - rd.r.Here().pos);
+        SectionEnd end = entities_section(rd);
+        if (end == SectionEnd::DataEnd) cut = true;
+        if (end != SectionEnd::EndSec) break;
+      }
+    } else {
+      cut = !skip_section(rd);
+    }
+  }
+  for (const DxfPairReader::Mark& m : waiting) {
+    rd.r.Seek(m);
+    entities_section(rd);
+  }
+  const bool damaged = rd.r.DamagedLines() > 0 || rd.dropped > 0;
+  if (damaged || cut) {
+    std::string msg = "DXFファイルが壊れています。";
+    if (cut) msg = "DXFファイルが途中で切れています。";
+    if (rd.r.DamagedLines() > 0)
+      msg += std::to_string(rd.r.FirstDamagedLine()) + "行目から読めない行があります。";
+    if (rd.dropped > 0) msg += "読めなかった図形 " + std::to_string(rd.dropped) + " 個を除きました。";
+    msg += "読めた図形だけを読み込みました。";
+    f.DxfYomikomiHoukoku = msg;
+  } else if (!any_entities && sections == 0) {
+    f.DxfYomikomiHoukoku = "DXFファイルではありません。図形は読み込まれませんでした。";
+  }
+  return true;
+}
+
+}  // namespace vn

@@ -1,0 +1,224 @@
+// The DXF stores: one line, arc, circle or point read from a file goes into its table with state
+// 1 (plain), less the read offset, without being drawn; the canvas is redrawn once after the
+// read. Also the layer lookups and the line-type names of the reader.
+#include <cmath>
+#include <string>
+
+#include "app/form1.h"
+#include "base/numeric.h"
+#include "files/dxf/dxf.h"
+#include "files/dxf/dxf_geometry.h"
+#include "model/geometry.h"
+#include "files/dxf/dxf_pairs.h"
+#include "files/dxf/dxf_reader_internal.h"
+
+namespace vn {
+
+namespace {
+
+constexpr double kRange = 1000000;
+
+bool outside_range(double x, double y) { return std::fabs(x) > kRange || std::fabs(y) > kRange; }
+
+// The angle brought into the table's range by whole turns of its rounded value.
+double whole_turns_off(double a) { return a - 360.0 * IntDiv(RoundHalfEven(a), 360); }
+
+// The colour of a layer colour number; false for the numbers that leave the default.
+bool layer_colour(Form1& f, long c, std::int32_t& out) {
+  if (c >= 1 && c <= 7) out = f.IroTable[c];
+  else if (c >= 11 && c <= 39) out = 0xFF;
+  else if (c >= 40 && c <= 69) out = 0xFFFF;
+  else if (c >= 70 && c <= 109) out = 0xFF00;
+  else if (c >= 110 && c <= 149) out = 0xFFFF00;
+  else if (c >= 150 && c <= 184) out = 0xFF0000;
+  else if (c >= 185 && c <= 248) out = 0xFF00FF;
+  else return false;
+  return true;
+}
+
+// The first layer of that name in the layer table; 0 when none.
+long find_layer(const Form1& f, const std::string& name) {
+  const long n = std::min<long>(f.LayerKazu, static_cast<long>(f.LayerMei.size()) - 1);
+  for (long i = 1; i <= n; ++i)
+    if (f.LayerMei[static_cast<std::size_t>(i)] == name) return i;
+  return 0;
+}
+
+}  // namespace
+
+unsigned char DxfSenshuFromName(const std::string& name, unsigned char current) {
+  auto starts = [&](const char* p) { return name.rfind(p, 0) == 0; };
+  if (starts("HIDDEN")) return 1;
+  if (starts("DASHED") || starts("DOT")) return 2;
+  if (starts("CENTER") || starts("DASHDOT")) return 3;
+  if (starts("PHANTO") || starts("DIVIDE")) return 4;
+  if (starts("CONTINUOUS")) return 0;
+  return current;
+}
+
+void DxfLayerIro(Form1& f, const std::string& layer) {
+  f.PenIro = 0xFF00;
+  f.Senshu = 0;
+  long i = find_layer(f, layer);
+  if (i == 0) return;
+  std::int32_t c;
+  if (layer_colour(f, std::abs(static_cast<long>(f.LayerIro[static_cast<std::size_t>(i)])), c))
+    f.PenIro = c;
+  if (static_cast<std::size_t>(i) < f.LayerSenshuMei.size())
+    f.Senshu = DxfSenshuFromName(f.LayerSenshuMei[static_cast<std::size_t>(i)], f.Senshu);
+}
+
+void DxfMojiLayerIro(Form1& f, const std::string& layer) {
+  f.PenIro = 0xFFFF00;
+  f.Senshu = 0;
+  long i = find_layer(f, layer);
+  if (i == 0) return;
+  std::int32_t c;
+  if (layer_colour(f, std::abs(static_cast<long>(f.LayerIro[static_cast<std::size_t>(i)])), c))
+    f.PenIro = c;
+}
+
+void DxfSenStock(Form1& f) {
+  const double px1 = f.PenX1, py1 = f.PenY1, px2 = f.PenX2, py2 = f.PenY2;
+  if (px1 == px2 && py1 == py2) return;
+  if (!std::isfinite(px1) || !std::isfinite(py1) || !std::isfinite(px2) || !std::isfinite(py2))
+    return;
+  double x1 = px1, y1 = py1, x2 = px2, y2 = py2;
+  // The first end has the smaller x; of a vertical line the upper end.
+  if (x2 < x1 || (x1 == x2 && y2 > y1)) {
+    std::swap(x1, x2);
+    std::swap(y1, y2);
+  }
+  x1 -= f.HaniXmin;
+  x2 -= f.HaniXmin;
+  y1 -= f.HaniYmin;
+  y2 -= f.HaniYmin;
+  SenKakudoSeppen(f, x1, y1, x2, y2);
+  f.SenKazu += 1;
+  redim_lines(f, f.SenKazu);
+  f.SenSaigo = f.SenKazu;
+  const std::int32_t n = f.SenKazu;
+  f.SenJoutai[n] = 1;
+  f.SenMugen[n] = 0;
+  f.SenX1[n] = Round15(x1);
+  f.SenY1[n] = Round15(y1);
+  f.SenX2[n] = Round15(x2);
+  f.SenY2[n] = Round15(y2);
+  f.SenKakudoArr[n] = Round15(f.SenKakudo);
+  f.SenSeppenArr[n] = Round15(f.SenSeppen);
+  f.SenIro[n] = f.PenIro;
+  f.SenSenshu[n] = f.Senshu;
+  f.SenWhiteFlag[n] = 0;
+  f.StockNo = n;
+  f.PenX1 = px1;
+  f.PenY1 = py1;
+  f.PenX2 = px2;
+  f.PenY2 = py2;
+}
+
+namespace {
+
+void append_circle(Form1& f, double cx, double cy, double r, double a1, double a2, double sx,
+                   double sy, double ex, double ey) {
+  f.EnKazu += 1;
+  redim_circles(f, f.EnKazu);
+  f.EnSaigo = f.EnKazu;
+  const std::int32_t n = f.EnKazu;
+  f.EnJoutai[n] = 1;
+  f.EnCX[n] = Round15(cx);
+  f.EnCY[n] = Round15(cy);
+  f.EnR[n] = Round15(r);
+  f.EnKaishiKaku[n] = Round15(a1);
+  f.EnShuuryouKaku[n] = Round15(a2);
+  f.EnZentaiKaku[n] = 0;
+  f.EnSX[n] = sx;
+  f.EnSY[n] = sy;
+  f.EnEX[n] = ex;
+  f.EnEY[n] = ey;
+  f.EnIro[n] = f.PenIro;
+  f.EnSenshu[n] = f.Senshu;
+  f.EnWhiteFlag[n] = 0;
+  f.StockNo = n;
+}
+
+}  // namespace
+
+void DxfEnStock(Form1& f) {
+  const double r = f.PenR;
+  // A radius of 0 or less, or one so large the arc is a straight line, is refused.
+  if (!(r > 0) || r > kRange) return;
+  double a1 = f.PenKaishiKaku, a2 = f.PenShuuryouKaku;
+  if (!std::isfinite(a1) || !std::isfinite(a2)) return;
+  if (std::floor(100000 * a2) == std::floor(100000 * a1)) return;
+  const double cx = f.PenCX - f.HaniXmin, cy = f.PenCY - f.HaniYmin;
+  if (!std::isfinite(cx) || !std::isfinite(cy) || outside_range(cx, cy)) return;
+  a1 = whole_turns_off(a1);
+  a2 = whole_turns_off(a2);
+  if (a1 < 0) a1 += 360;
+  // An end a rounding error past a whole turn (a computed bulge arc) is the end of the turn.
+  if (a2 <= 1e-9) a2 += 360;
+  if (a1 > 359.9999) a1 = 0;
+  if (std::fabs(a1 - a2) < 1e-5) {
+    a1 = 0;
+    a2 = 360;
+  }
+  const double s = a1 * kPi / 180, e = a2 * kPi / 180;
+  append_circle(f, cx, cy, r, a1, a2, cx + r * std::cos(s), cy + r * std::sin(s),
+                cx + r * std::cos(e), cy + r * std::sin(e));
+}
+
+void DxfCircleStock(Form1& f) {
+  const double r = f.PenR;
+  if (!(r > 0) || r > kRange) return;
+  const double cx = f.PenCX - f.HaniXmin, cy = f.PenCY - f.HaniYmin;
+  if (!std::isfinite(cx) || !std::isfinite(cy) || outside_range(cx, cy)) return;
+  append_circle(f, cx, cy, r, 0, 360, cx + r, cy, cx + r, cy);
+}
+
+void DxfTenStock(Form1& f) {
+  const double x = f.PenCX - f.HaniXmin, y = f.PenCY - f.HaniYmin;
+  if (!std::isfinite(x) || !std::isfinite(y) || outside_range(x, y)) return;
+  f.TenKazu += 1;
+  redim_points(f, f.TenKazu);
+  f.TenSaigo = f.TenKazu;
+  const std::int32_t n = f.TenKazu;
+  f.TenJoutai[n] = 1;
+  f.TenX[n] = x;
+  f.TenY[n] = y;
+  f.TenIro[n] = f.PenIro;
+  f.StockNo = n;
+}
+
+void DxfBulgeEnko(Form1& f) {
+  double x1 = f.PenX1, y1 = f.PenY1, x2 = f.PenX2, y2 = f.PenY2;
+  double bulge = f.PenBulge;
+  if (bulge < 0) {
+    std::swap(x1, x2);
+    std::swap(y1, y2);
+  }
+  const double b = std::fabs(bulge);
+  const double h = std::hypot(x2 - x1, y2 - y1) / 2;
+  const double theta = 2 * std::atan(b);
+  const double st = std::sin(theta);
+  if (!(h > 0) || st == 0) return;
+  const double r = h / st;
+  SenKakudoSeppen(f, x1, y1, x2, y2);
+  const double alpha = (f.SenKakudo + 90) * kPi / 180;
+  const double mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
+  const double cx = mx + r * std::cos(theta) * std::cos(alpha);
+  const double cy = my + r * std::cos(theta) * std::sin(alpha);
+  SenKakudoSeppen(f, cx, cy, x1, y1);
+  const double px1 = f.PenX1, py1 = f.PenY1, px2 = f.PenX2, py2 = f.PenY2;
+  f.PenCX = cx;
+  f.PenCY = cy;
+  f.PenR = r;
+  f.PenKaishiKaku = f.SenKakudo;
+  f.PenShuuryouKaku = f.SenKakudo + 720 * std::atan(b) / kPi;
+  DxfEnStock(f);
+  f.PenX1 = px1;
+  f.PenY1 = py1;
+  f.PenX2 = px2;
+  f.PenY2 = py2;
+}
+
+}  // namespace vn

@@ -1,0 +1,203 @@
+#include "files/dxf/dxf_text.h"
+
+#include <iconv.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstdint>
+
+#include "base/cp932.h"
+
+namespace vn {
+
+namespace {
+
+std::string upper(std::string_view s) {
+  std::string u(s);
+  for (char& c : u) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return u;
+}
+
+// Release 2007 is AC1021; every later release has a higher number.
+bool release_2007_or_later(std::string_view acadver) {
+  std::string u = upper(acadver);
+  while (!u.empty() && (u.back() == ' ' || u.back() == '\t')) u.pop_back();
+  std::size_t b = u.find_first_not_of(" \t");
+  if (b == std::string::npos || u.compare(b, 2, "AC") != 0) return false;
+  int n = 0;
+  std::size_t i = b + 2, digits = 0;
+  for (; i < u.size() && std::isdigit(static_cast<unsigned char>(u[i])); ++i, ++digits)
+    if (n < 100000) n = n * 10 + (u[i] - '0');
+  return digits > 0 && n >= 1021;
+}
+
+bool is_plain_ascii(std::string_view s) {
+  for (char c : s)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
+void append_utf8(std::string& out, std::uint32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+int hex_digit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// \U+XXXX (four hexadecimal digits) becomes its character; everything else stays.
+std::string decode_unicode_escapes(std::string_view s) {
+  if (s.find("\\U+") == std::string_view::npos && s.find("\\u+") == std::string_view::npos)
+    return std::string(s);
+  std::string out;
+  out.reserve(s.size());
+  for (std::size_t i = 0; i < s.size();) {
+    if (s[i] == '\\' && i + 7 <= s.size() && (s[i + 1] == 'U' || s[i + 1] == 'u') &&
+        s[i + 2] == '+') {
+      std::uint32_t cp = 0;
+      bool ok = i + 7 <= s.size();
+      for (int k = 0; ok && k < 4; ++k) {
+        int d = hex_digit(s[i + 3 + k]);
+        if (d < 0) ok = false;
+        else cp = cp * 16 + static_cast<std::uint32_t>(d);
+      }
+      if (ok && !(cp >= 0xD800 && cp <= 0xDFFF)) {
+        append_utf8(out, cp);
+        i += 7;
+        continue;
+      }
+    }
+    out += s[i++];
+  }
+  return out;
+}
+
+std::string cp1252_to_utf8(std::string_view s) {
+  // The 0x80..0x9F block of Windows-1252; unassigned bytes become U+FFFD.
+  static const std::uint16_t k80[32] = {
+      0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+      0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
+  std::string out;
+  out.reserve(s.size() + 8);
+  for (char ch : s) {
+    unsigned char c = static_cast<unsigned char>(ch);
+    if (c < 0x80) out += ch;
+    else if (c < 0xA0) append_utf8(out, k80[c - 0x80]);
+    else append_utf8(out, c);
+  }
+  return out;
+}
+
+// Invalid UTF-8 sequences become U+FFFD so that the text stays valid inside the program.
+std::string clean_utf8(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  std::size_t i = 0;
+  while (i < s.size()) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    bool ok = n > 0 && i + n <= s.size();
+    for (std::size_t k = 1; ok && k < n; ++k)
+      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) ok = false;
+    if (ok && n == 2 && c < 0xC2) ok = false;
+    if (ok) {
+      out.append(s.substr(i, n));
+      i += n;
+    } else {
+      out += "\xEF\xBF\xBD";
+      ++i;
+    }
+  }
+  return out;
+}
+
+std::string iconv_to_utf8(const std::string& from, std::string_view s) {
+  iconv_t cd = iconv_open("UTF-8", from.c_str());
+  if (cd == reinterpret_cast<iconv_t>(-1)) return clean_utf8(s);
+  std::string out;
+  char* src = const_cast<char*>(s.data());
+  size_t left = s.size();
+  char buf[512];
+  while (left > 0) {
+    char* dst = buf;
+    size_t room = sizeof buf;
+    size_t r = iconv(cd, &src, &left, &dst, &room);
+    out.append(buf, dst - buf);
+    if (r == static_cast<size_t>(-1) && errno != E2BIG) {
+      out += "\xEF\xBF\xBD";
+      ++src;
+      --left;
+      iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    }
+  }
+  iconv_close(cd);
+  return out;
+}
+
+}  // namespace
+
+DxfTextCodec DxfCodecFor(std::string_view acadver, std::string_view dwgcodepage) {
+  DxfTextCodec c;
+  if (release_2007_or_later(acadver)) {
+    c.encoding = DxfEncoding::Utf8;
+    return c;
+  }
+  std::string cp = upper(dwgcodepage);
+  std::size_t b = cp.find_first_not_of(" \t");
+  std::size_t e = cp.find_last_not_of(" \t");
+  cp = b == std::string::npos ? std::string() : cp.substr(b, e - b + 1);
+  if (cp.empty() || cp == "ANSI_932" || cp == "DOS932") {
+    c.encoding = DxfEncoding::Cp932;
+  } else if (cp == "ANSI_1252") {
+    c.encoding = DxfEncoding::Cp1252;
+  } else if (cp.rfind("ANSI_", 0) == 0 && cp.size() > 5 &&
+             cp.find_first_not_of("0123456789", 5) == std::string::npos) {
+    c.encoding = DxfEncoding::Other;
+    c.iconv_name = "CP" + cp.substr(5);
+  } else if (cp.rfind("DOS", 0) == 0 && cp.size() > 3 &&
+             cp.find_first_not_of("0123456789", 3) == std::string::npos) {
+    c.encoding = DxfEncoding::Other;
+    c.iconv_name = "CP" + cp.substr(3);
+  } else {
+    // An unknown name: the Japanese code page the program is made for.
+    c.encoding = DxfEncoding::Cp932;
+  }
+  return c;
+}
+
+std::string DxfDecodeText(const DxfTextCodec& codec, std::string_view raw) {
+  if (is_plain_ascii(raw)) return decode_unicode_escapes(raw);
+  std::string u;
+  switch (codec.encoding) {
+    case DxfEncoding::Cp932: u = Cp932ToUtf8(raw); break;
+    case DxfEncoding::Cp1252: u = cp1252_to_utf8(raw); break;
+    case DxfEncoding::Utf8: u = clean_utf8(raw); break;
+    case DxfEncoding::Other: u = iconv_to_utf8(codec.iconv_name, raw); break;
+  }
+  return decode_unicode_escapes(u);
+}
+
+std::string DxfEncodeText(std::string_view utf8) {
+  if (is_plain_ascii(utf8)) return std::string(utf8);
+  return Utf8ToCp932(utf8);
+}
+
+}  // namespace vn

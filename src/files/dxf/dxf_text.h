@@ -1,0 +1,28 @@
+// Text encodings of DXF files. Inside the program text is UTF-8; a DXF file holds its texts in
+// the code page its header names ($DWGCODEPAGE), or in UTF-8 from release 2007 (AC1021) on.
+// Characters outside the code page may be written as \U+XXXX escapes, which are decoded too.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vn {
+
+enum class DxfEncoding { Cp932, Cp1252, Utf8, Other };
+
+struct DxfTextCodec {
+  DxfEncoding encoding = DxfEncoding::Cp932;  // a file that names no code page: the Japanese one
+  std::string iconv_name;                     // for Other: the iconv name of the code page
+};
+
+// The codec for the values of $ACADVER and $DWGCODEPAGE (either may be empty when the header
+// has none).
+DxfTextCodec DxfCodecFor(std::string_view acadver, std::string_view dwgcodepage);
+
+// A text value of the file in UTF-8. Pure ASCII without escapes is returned as it stands.
+std::string DxfDecodeText(const DxfTextCodec& codec, std::string_view raw);
+
+// A text of the program (UTF-8) as it is written into the DXF files this program makes (CP932).
+std::string DxfEncodeText(std::string_view utf8);
+
+}  // namespace vn

@@ -1,0 +1,207 @@
+// TEXT and MTEXT entities of a DXF file into the text table.
+#include <cmath>
+#include <string>
+
+#include "app/form1.h"
+#include "base/numeric.h"
+#include "files/dxf/dxf.h"
+#include "files/dxf/dxf_reader_internal.h"
+
+namespace vn {
+
+namespace {
+
+constexpr std::int32_t kTextCyan = 0xFFFF00;
+
+long whole(std::string_view v) {
+  double d = DxfValue(v);
+  if (!(d > -1e9 && d < 1e9)) return 0;
+  double r = std::nearbyint(d);
+  return r == d ? static_cast<long>(r) : 0;
+}
+
+// Case-insensitive search of an ASCII code ("\P", "\f") in a text.
+std::size_t find_nocase(const std::string& s, const char* code) {
+  const std::size_t n = std::char_traits<char>::length(code);
+  for (std::size_t i = 0; i + n <= s.size(); ++i) {
+    bool eq = true;
+    for (std::size_t k = 0; k < n && eq; ++k) {
+      char a = s[i + k], b = code[k];
+      if (a >= 'a' && a <= 'z') a = static_cast<char>(a - 32);
+      if (b >= 'a' && b <= 'z') b = static_cast<char>(b - 32);
+      eq = a == b;
+    }
+    if (eq) return i;
+  }
+  return std::string::npos;
+}
+
+bool outside_range(double x, double y) { return std::fabs(x) > 1000000 || std::fabs(y) > 1000000; }
+
+void append_text(Form1& f, const JMojiRecord& rec) {
+  f.JMojiKazu += 1;
+  redim_texts(f, f.JMojiKazu);
+  f.MojiKazu = f.JMojiKazu;
+  f.JMojiTable[f.JMojiKazu] = rec;
+  f.StockNo = f.JMojiKazu;
+}
+
+}  // namespace
+
+void DxfTextEntity(DxfReading& rd, const DxfEntity& e) {
+  Form1& f = rd.f;
+  f.MojiHabaHi = 1.0;
+  f.PenIro = kTextCyan;
+  f.MojiText.clear();
+  f.SenKakudo = 0;
+  f.MojiX = f.MojiY = 0;
+  DxfMojiLayerIro(f, rd.layer_of(e));
+  for (const DxfPair& p : e.pairs) {
+    switch (p.code) {
+      case 62: {
+        long v = whole(p.value);
+        f.PenIro = (v >= 1 && v <= 7) ? f.IroTable[v] : kTextCyan;
+        break;
+      }
+      case 10: f.MojiX = DxfValue(p.value); break;
+      case 20: f.MojiY = DxfValue(p.value); break;
+      case 40: f.MojiTakasa = DxfValue(p.value); break;
+      case 1: f.MojiText = rd.text(p.value); break;
+      case 50: f.SenKakudo = DxfValue(p.value); break;
+      case 41: {
+        double w = DxfValue(p.value);
+        f.MojiHabaHi = (w >= 0.1 && w <= 4) ? w : 1.0;
+        break;
+      }
+      default: break;
+    }
+  }
+  DxfTextStock(f);
+}
+
+void DxfTextStock(Form1& f) {
+  f.MojiX -= f.HaniXmin;
+  f.MojiY -= f.HaniYmin;
+  if (outside_range(f.MojiX, f.MojiY)) return;
+  const double h = f.MojiTakasa;
+  const double a = f.SenKakudo * kPi / 180.0;
+  JMojiRecord rec;
+  rec.Joutai = 1;
+  rec.Takasa = h;
+  // The table keeps the top-left corner; the file gives the start of the base line.
+  rec.X = f.MojiX - h * std::sin(a);
+  rec.Y = f.MojiY + h * std::cos(a);
+  rec.Text = f.MojiText;
+  rec.Kakudo = f.SenKakudo;
+  rec.HabaHi = f.MojiHabaHi;
+  rec.Font = f.MojiText == "○" ? "@HG正楷書体-PRO" : "ＭＳ ゴシック";
+  rec.Iro = f.PenIro;
+  append_text(f, rec);
+}
+
+void DxfMTextEntity(DxfReading& rd, const DxfEntity& e) {
+  Form1& f = rd.f;
+  double dx = 0, dy = 0;
+  f.PenIro = kTextCyan;
+  f.MojiX = f.MojiY = 0;
+  DxfMojiLayerIro(f, rd.layer_of(e));
+  // A long content comes in pieces of code 3 before its last piece of code 1.
+  std::string content;
+  for (const DxfPair& p : e.pairs) {
+    switch (p.code) {
+      case 10: f.MojiX = DxfValue(p.value); break;
+      case 20: f.MojiY = DxfValue(p.value); break;
+      case 40: f.MojiTakasa = DxfValue(p.value); break;
+      case 3: content += rd.text(p.value); break;
+      case 1: content += rd.text(p.value); break;
+      case 11: dx = DxfValue(p.value); break;
+      case 21: dy = DxfValue(p.value); break;
+      default: break;
+    }
+  }
+  f.MojiText = content;
+  if (dy == 0) f.SenKakudo = 0;
+  else if (dx == 0) f.SenKakudo = 90;
+  else f.SenKakudo = std::atan(dy / dx) * 180.0 / kPi;
+  f.MojiHabaHi = 1.0;
+  DxfMTextGyou(f);
+}
+
+void DxfMTextGyou(Form1& f) {
+  std::string& t = f.MojiText;
+  if (!t.empty() && t.front() == '{') t = t.size() >= 2 ? t.substr(1, t.size() - 2) : std::string();
+  f.MojiX -= f.HaniXmin;
+  f.MojiY -= f.HaniYmin;
+  if (outside_range(f.MojiX, f.MojiY)) return;
+  if (find_nocase(t, "\\P") == std::string::npos) {
+    DxfMTextSeikei(f);
+    return;
+  }
+  const std::string whole_text = t;
+  std::size_t start = 0;
+  for (;;) {
+    std::size_t at = whole_text.find("\\P", start);
+    std::string piece = whole_text.substr(start, at == std::string::npos ? std::string::npos : at - start);
+    f.MojiY -= f.MojiTakasa;
+    f.MojiText = piece;
+    DxfMTextSeikei(f);
+    if (at == std::string::npos) break;
+    start = at + 2;
+  }
+}
+
+void DxfMTextSeikei(Form1& f) {
+  const std::string line = f.MojiText;
+  if (line.find(';') == std::string::npos) {
+    DxfMTextStock(f);
+    return;
+  }
+  std::string result;
+  std::size_t start = 0;
+  for (;;) {
+    std::size_t at = line.find(';', start);
+    std::string part = line.substr(start, at == std::string::npos ? std::string::npos : at - start);
+    std::size_t k;
+    if ((k = find_nocase(part, "\\f")) != std::string::npos) {
+      // The font name runs to the "|" before its options; a name without options (a shape
+      // font) runs to the end of the code.
+      std::size_t bar = part.find('|', k + 2);
+      f.MojiFont = part.substr(k + 2, bar == std::string::npos ? std::string::npos : bar - k - 2);
+    } else if ((k = find_nocase(part, "\\C")) != std::string::npos) {
+      int digit = 0;
+      if (k + 2 < part.size() && part[k + 2] >= '0' && part[k + 2] <= '9') digit = part[k + 2] - '0';
+      f.PenIro = f.IroTable[digit % 8];
+    } else if (find_nocase(part, "\\H") != std::string::npos) {
+      std::string num = part.size() > 2 ? part.substr(2) : std::string();
+      if (part.find_first_of("xX") != std::string::npos) {
+        if (!num.empty()) num.pop_back();
+        f.MojiTakasa = f.MojiTakasa * LeadingNumber(num);
+      } else {
+        f.MojiTakasa = Single7(LeadingNumber(num));
+      }
+    } else if (part.find('\\') == std::string::npos) {
+      result += part;
+    }
+    if (at == std::string::npos) break;
+    start = at + 1;
+  }
+  f.MojiText = result;
+  DxfMTextStock(f);
+}
+
+void DxfMTextStock(Form1& f) {
+  if (f.MojiFont.empty()) f.MojiFont = "ＭＳ Ｐ明朝";
+  JMojiRecord rec;
+  rec.Joutai = 1;
+  rec.Takasa = f.MojiTakasa;
+  rec.X = f.MojiX;
+  rec.Y = f.MojiY;
+  rec.Text = f.MojiText;
+  rec.Kakudo = f.SenKakudo;
+  rec.HabaHi = f.MojiHabaHi;
+  rec.Iro = f.PenIro;
+  rec.Font = f.MojiFont;
+  append_text(f, rec);
+}
+
+}  // namespace vn

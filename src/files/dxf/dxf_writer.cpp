@@ -1,0 +1,345 @@
+// The DXF writer: the whole drawing as a file of release 12 in one pass, HEADER, TABLES, BLOCKS
+// (one anonymous block per dimension, with its graphics and a text that packs prefix, value,
+// suffix and tolerances for this program's reader) and ENTITIES. Lines end with CR LF; texts
+// are in CP932, which the header declares. No entity carries a handle, so the file is
+// consistent for every reader. The file goes through a temporary file renamed over the target.
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/form1.h"
+#include "base/cp932.h"
+#include "base/numeric.h"
+#include "files/atomic_write.h"
+#include "files/dxf/dxf.h"
+#include "files/dxf/dxf_geometry.h"
+#include "model/geometry.h"
+#include "files/dxf/dxf_number.h"
+#include "files/dxf/dxf_pairs.h"
+#include "files/dxf/dxf_text.h"
+#include "files/dxf/dxf_writer_internal.h"
+
+namespace vn {
+
+namespace {
+
+// The walk over the dimensions: kinds in this order, numbers 1 to 199.
+constexpr int kKindOrder[8] = {1, 2, 3, 8, 4, 5, 6, 7};
+
+// Characters CP932 cannot hold are written as \U+XXXX, which DXF readers decode; control
+// characters (a line end inside a text would break the file apart) in the caret form ^J.
+std::string encode_value(std::string_view utf8) {
+  std::string safe;
+  bool plain = true;
+  for (char c : utf8) {
+    unsigned char u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u >= 0x80) plain = false;
+  }
+  if (plain) return std::string(utf8);
+  std::string out;
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    unsigned char c = static_cast<unsigned char>(utf8[i]);
+    if (c < 0x20) {
+      out += '^';
+      out += static_cast<char>(c + 64);
+      ++i;
+      continue;
+    }
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+      ++i;
+      continue;
+    }
+    std::size_t n = (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+    if (i + n > utf8.size()) n = utf8.size() - i;
+    std::string_view ch = utf8.substr(i, n);
+    std::string enc = Utf8ToCp932(ch);
+    if (enc == "?" || enc.empty()) {
+      std::uint32_t cp = 0;
+      if (n == 2) cp = ((c & 0x1F) << 6) | (utf8[i + 1] & 0x3F);
+      else if (n == 3) cp = ((c & 0x0F) << 12) | ((utf8[i + 1] & 0x3F) << 6) | (utf8[i + 2] & 0x3F);
+      else if (n == 4)
+        cp = ((c & 0x07) << 18) | ((utf8[i + 1] & 0x3F) << 12) | ((utf8[i + 2] & 0x3F) << 6) |
+             (utf8[i + 3] & 0x3F);
+      char buf[16];
+      if (cp > 0 && cp <= 0xFFFF) {
+        std::snprintf(buf, sizeof buf, "\\U+%04X", static_cast<unsigned>(cp));
+        out += buf;
+      } else {
+        out += '?';
+      }
+    } else {
+      out += enc;
+    }
+    i += n;
+  }
+  return out;
+}
+
+}  // namespace
+
+void DxfOut::line(std::string_view s) {
+  buf.append(s);
+  buf.append("\r\n");
+}
+void DxfOut::pair(std::string_view code, std::string_view value) {
+  line(code);
+  line(value);
+}
+void DxfOut::text(std::string_view code, std::string_view utf8) {
+  line(code);
+  line(encode_value(utf8));
+}
+void DxfOut::real(std::string_view code, double v) { pair(code, DxfReal(v)); }
+void DxfOut::plain(std::string_view code, double v) { pair(code, DxfPlain(v)); }
+
+// ------------------------------------------------------------------ header and tables
+
+void DxfHeaderHozon(Form1& f, DxfOut& o) {
+  o.pair("  0", "SECTION");
+  o.pair("  2", "HEADER");
+  o.pair("  9", "$ACADVER");
+  o.pair("  1", "AC1009");
+  o.pair("  9", "$DWGCODEPAGE");
+  o.pair("  3", "ANSI_932");
+  o.pair("  9", "$EXTMIN");
+  o.real("10", f.HaniXmin);
+  o.real("20", f.HaniYmin);
+  o.pair("  9", "$EXTMAX");
+  o.real("10", f.HaniXmax);
+  o.real("20", f.HaniYmax);
+  o.pair("  9", "$AUPREC");
+  o.pair(" 70", "  3");
+  o.pair("  9", "$DIMASO");
+  o.pair(" 70", "  1");
+  o.pair("  9", "$DIMTAD");
+  o.pair(" 70", "  1");
+  o.pair("0", "ENDSEC");
+}
+
+void DxfTablesHozon(Form1& f, DxfOut& o) {
+  o.pair("0", "SECTION");
+  o.pair("2", "TABLES");
+  o.pair("0", "TABLE");
+  o.pair("2", "LTYPE");
+  o.pair("70", "5");
+  struct Lt {
+    const char* name;
+    const char* count;
+    const char* total;
+    std::vector<const char*> dashes;
+  };
+  const Lt lts[] = {
+      {"CONTINUOUS", "   0", "0.00000", {}},
+      {"CENTER", "   4", "2.00000", {"1.25000", "-0.25000", "0.25000", "-0.25000"}},
+      {"DASHED", "   2", "0.5000", {"0.25000", "-0.25000"}},
+      {"PHANTOM", "   6", "2.5000",
+       {"1.25000", "-0.25000", "0.25000", "-0.25000", "0.25000", "-0.25000"}},
+      {"HIDDEN", "2", "0.75000", {"0.50000", "-0.25000"}},
+  };
+  for (const Lt& lt : lts) {
+    const bool hidden = std::string_view(lt.name) == "HIDDEN";
+    o.pair("0", "LTYPE");
+    o.pair("2", lt.name);
+    o.pair("70", hidden ? "64" : "   64");
+    o.pair("3", lt.name);
+    o.pair("72", hidden ? "65" : "   65");
+    o.pair("73", lt.count);
+    o.pair("40", lt.total);
+    for (const char* d : lt.dashes) o.pair("49", d);
+  }
+  o.pair("0", "ENDTAB");
+  o.pair("0", "TABLE");
+  o.pair("2", "LAYER");
+  o.pair("70", "   1");
+  o.pair("0", "LAYER");
+  o.pair("2", "0");
+  o.pair("70", "0");
+  o.pair("62", "3");
+  o.pair("6", "CONTINUOUS");
+  o.pair("0", "ENDTAB");
+  o.pair("0", "TABLE");
+  o.pair("2", "STYLE");
+  o.pair("70", "   1");
+  o.pair("0", "STYLE");
+  o.pair("2", "STANDARD");
+  o.pair("70", "0");
+  o.pair("40", "0.0");
+  o.pair("41", "1.00000");
+  o.pair("50", "0.0");
+  o.pair("71", "0");
+  o.real("42", f.MojiTakasa);
+  o.pair("3", "TXT");
+  o.pair("4", "BIGFONT");
+  o.pair("0", "ENDTAB");
+  o.pair("0", "TABLE");
+  o.pair("2", "DIMSTYLE");
+  o.pair("70", "   1");
+  o.pair("0", "DIMSTYLE");
+  o.pair("  2", "ISO-25");
+  o.pair(" 70", "   0");
+  for (const char* c : {" 3", " 4", " 5", " 6", " 7"}) o.pair(c, "");
+  o.pair(" 40", "1.0");
+  o.pair(" 41", "2.5");
+  o.pair(" 42", "0.625");
+  o.pair(" 43", "3.75");
+  o.pair(" 44", "1.25");
+  o.pair("45", "0.0");
+  o.pair(" 46", "0.0");
+  o.pair(" 47", "0.0");
+  o.pair(" 48", "0.0");
+  o.real("140", f.SunpouBairitu / 2);
+  o.pair("141", "2.5");
+  o.pair("142", "0.0");
+  o.pair("143", "1.0");
+  o.pair("144", "1.0");
+  o.pair("145", "0.0");
+  o.pair("146", "1.0");
+  o.pair("147", "0.625");
+  for (const char* c : {" 71", " 72", " 73", " 74", " 75", " 76"}) o.pair(c, "    0");
+  o.pair(" 77", "    1");
+  o.pair(" 78", "    8");
+  o.pair("170", "    0");
+  o.pair("171", "     3");
+  o.pair("172", "    1");
+  o.pair("173", "    0");
+  o.pair("174", "    0");
+  o.pair("175", "    0");
+  o.pair("176", "    4");
+  o.pair("177", "    4");
+  o.pair("178", "    4");
+  o.pair("0", "ENDTAB");
+  o.pair("0", "ENDSEC");
+}
+
+// ------------------------------------------------------------------ dimension blocks
+
+std::string DxfSunpouMojiRetsu(const SunpouRecord& d, int kind) {
+  // The value reduced to the multiple of 0.1 not above it, with 7 significant digits.
+  const std::string_view chi = DxfTrim(d.ChiMoji);
+  std::optional<double> v = WholeNumber(chi);
+  if (!v) RaiseError(kErrTypeMismatch);
+  // Exact in decimal: work on the digits of the value text, not on the binary double.
+  double tenths = std::floor(Round15(*v * 10));
+  std::string value = FormatSingle(tenths / 10);
+  if (kind == 5) value += "°";
+  else if (kind == 6) value = "φ" + value;
+  else if (kind == 7) value = "R" + value;
+  std::string prefix, suffix;
+  const std::string& m = d.Moji;
+  std::size_t comma = m.find(',');
+  if (comma == std::string::npos) {
+    suffix = std::string(DxfTrim(m));
+  } else {
+    prefix = std::string(DxfTrim(std::string_view(m).substr(0, comma)));
+    std::size_t next = m.find(',', comma + 1);
+    suffix = std::string(DxfTrim(std::string_view(m).substr(
+        comma + 1, next == std::string::npos ? std::string::npos : next - comma - 1)));
+  }
+  if (d.P8.X != 0 || d.P8.Y != 0)
+    return prefix + "," + value + "," + suffix + "," + std::string(DxfTrim(DxfPlain(d.P8.X))) +
+           "," + std::string(DxfTrim(DxfPlain(d.P8.Y)));
+  if (prefix.empty() && suffix.empty()) return value;
+  return prefix + "," + value + "," + suffix;
+}
+
+namespace {
+
+void block_line(DxfOut& o, const SunpouPoint& q, const SunpouPoint& r) {
+  o.pair("0", "LINE");
+  o.pair("  8", "0");
+  o.pair(" 62", "    7");
+  o.real(" 10", q.X);
+  o.real(" 20", q.Y);
+  o.pair(" 30", "0.0");
+  o.real(" 11", r.X);
+  o.real(" 21", r.Y);
+  o.pair(" 31", "0.0");
+}
+
+void text_head(DxfOut& o, const SunpouRecord& d) {
+  const double a = d.A * kPi / 180;
+  o.pair("0", "TEXT");
+  o.pair("  8", "0");
+  o.pair(" 62", "    7");
+  o.real(" 10", d.P2.X + d.C * std::cos(a));
+  o.real(" 20", d.P2.Y + d.C * std::sin(a));
+  o.pair(" 30", "0.0");
+  o.real(" 40", d.Bairitu);
+}
+
+}  // namespace
+
+void DxfBlocksHozon(Form1& f, DxfOut& o) {
+  f.DxfBlockBangou = 0;
+  for (int kind : kKindOrder) {
+    for (int n = 1; n <= kSunpouNumberUpper; ++n) {
+      const SunpouRecord& d = f.SunpouHyou(kind, n);
+      if (d.Joutai != 1) continue;
+      f.DxfBlockBangou = static_cast<std::int16_t>(f.DxfBlockBangou + 1);
+      const std::string name = "*D" + std::to_string(f.DxfBlockBangou);
+      o.pair("0", "BLOCK");
+      o.pair("  8", "0");
+      o.pair("  2", name);
+      o.pair("70", "   1");
+      o.pair("10", "0.0");
+      o.pair("20", "0.0");
+      o.pair("30", "0.0");
+      o.pair("  3", name);
+      o.pair("  1", "    ");
+      if (kind == 1 || kind == 2 || kind == 3 || kind == 8) {
+        block_line(o, d.P3, d.P5);
+        block_line(o, d.P4, d.P1);
+        block_line(o, d.P5, d.P1);
+      } else if (kind == 4 || kind == 5) {
+        o.pair("0", "ARC");
+        o.pair("  8", "0");
+        o.pair(" 62", "    7");
+        o.real(" 10", d.P2.X);
+        o.real(" 20", d.P2.Y);
+        o.pair(" 30", "0.0");
+        o.real(" 40", d.C);
+        SenKakudoSeppen(f, d.P2.X, d.P2.Y, d.P1.X, d.P1.Y);
+        o.real(" 50", f.SenKakudo);
+        SenKakudoSeppen(f, d.P2.X, d.P2.Y, d.P5.X, d.P5.Y);
+        o.real(" 51", f.SenKakudo);
+      } else {
+        block_line(o, d.P1, d.P5);
+      }
+      text_head(o, d);
+      o.text("  1", DxfSunpouMojiRetsu(d, kind));
+      if (kind == 2) o.pair("  50", "90.0");
+      if (kind == 6 || kind == 7) o.real(" 50", d.B);
+      o.pair("0", "ENDBLK");
+      o.pair("8", "0");
+    }
+  }
+}
+
+// ------------------------------------------------------------------ the file
+
+void DxfFileHozon(Form1& f) {
+  DxfZentaiHani(f);
+  f.DxfHandle = 10;
+  DxfOut o;
+  o.buf.reserve(1 << 16);
+  DxfHeaderHozon(f, o);
+  DxfTablesHozon(f, o);
+  o.pair("0", "SECTION");
+  o.pair("2", "BLOCKS");
+  DxfBlocksHozon(f, o);
+  o.pair("0", "ENDSEC");
+  o.pair("0", "SECTION");
+  o.pair("2", "ENTITIES");
+  o.line("0");
+  DxfEntitiesHozon(f, o);
+  o.line("ENDSEC");
+  o.pair("0", "EOF");
+  // Nothing reaches the target until the whole file is written.
+  AtomicWriteFile(f.FileMei, o.buf);
+}
+
+}  // namespace vn

@@ -1,0 +1,234 @@
+#include "files/file_open.h"
+
+#include <cmath>
+#include <filesystem>
+#include <string_view>
+
+#include "annotate/annotate_pending.h"
+#include "app/app_pending.h"
+#include "app/form1.h"
+#include "base/runtime_error.h"
+#include "edit/edit_pending.h"
+#include "files/atomic_write.h"
+#include "files/dxf/dxf.h"
+#include "files/exchange_pending.h"
+#include "files/iow_file.h"
+#include "files/undo.h"
+#include "model/display_pending.h"
+#include "model/view_state.h"
+#include "nc/nc_pending.h"
+#include "platform/controls.h"
+#include "platform/system.h"
+#include "platform/ui.h"
+
+namespace vn {
+
+namespace {
+
+constexpr std::int32_t kBlue = 0xFF0000;  // red in the low byte
+// Message box with the buttons Cancel, Try again and Continue.
+constexpr int kMbCancelTryContinue = 6;
+
+void set_text1(Form1& f, const std::string& text) {
+  if (f.Text1) f.Text1->SetText(text);
+}
+
+void set_status(Form1& f, const std::string& text, std::int32_t color = -1) {
+  if (!f.lblStatus) return;
+  if (color >= 0) f.lblStatus->SetForeColor(color);
+  f.lblStatus->SetCaption(text);
+}
+
+void set_caption(Form1& f, const std::string& caption) {
+  if (f.MainForm) f.MainForm->SetCaption(caption);
+}
+
+std::string lower_ascii(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+
+void prompt_to_top_left(Form1& f) {
+  if (!f.Text1 || !f.MainForm) return;
+  f.Text1->Move(0, 0, static_cast<int>(f.MainForm->Width() * 0.3),
+                static_cast<int>(f.MainForm->Height() * 0.048));
+}
+
+// Splits "desc/pattern/desc/pattern/..." into the dialog's filters.
+std::vector<FileFilter> slash_filters(const std::string& s) { return ParseFilter(s); }
+
+}  // namespace
+
+std::string LastThreeLower(const std::string& path) {
+  return lower_ascii(path.size() <= 3 ? path : path.substr(path.size() - 3));
+}
+
+std::int16_t countDelimiters(const std::string& text, char delimiter) {
+  std::int16_t n = 0;
+  for (char c : text)
+    if (c == delimiter) ++n;
+  return n;
+}
+
+void FileHirakuDialog(Form1& f) {
+  try {
+    try {
+      prompt_to_top_left(f);
+      SunpouKariKettei(f, f.SunpouShurui, f.SunpouKariHyouji);
+      if (f.Optclear) f.Optclear->SetFocus();
+    } catch (const RuntimeError&) {
+      // ignored, as the first step of the command ignores its errors
+    }
+    FileDialogRequest req;
+    req.title = "ファイルを開く";
+    if (f.BuhinMode == 2) {
+      req.filters = slash_filters("部品ファイル(*.bhn)/*.bhn");
+      req.title = "部品を開く";
+      req.folder = sys::ProgramFolderText();
+    } else if (f.RittaiMode != 0) {
+      req.filters = slash_filters(
+          "iowファイル(*.iow)/*.iow/dxfファイル(*.dxf)/*.dxf/dwgファイル(*.dwg)/*.dwg/"
+          "ncファイル(*.nc)/*.nc/全てのファイル(*.*)/*.*");
+    } else {
+      req.filters = slash_filters(
+          "全てのファイル(*.*)/*.*/dxfファイル(*.dxf)/*.dxf/dwgファイル(*.dwg)/*.dwg/"
+          "iowファイル(*.iow)/*.iow/ncファイル(*.nc)/*.nc");
+    }
+    f.PreviewChu = -1;
+    std::string path;
+    try {
+      path = f.ui ? f.ui->OpenFile(req) : std::string();
+    } catch (...) {
+      f.PreviewChu = 0;
+      throw;
+    }
+    f.PreviewChu = 0;
+    if (!path.empty()) {
+      f.OpenFileMei = path;
+      f.UnDoMode = kUnDoNormal;
+      FileYomikomi(f);
+    } else {
+      set_text1(f, "未選択");
+    }
+  } catch (const RuntimeError&) {
+    ZukeiZenPrint(f);
+    f.PreviewChu = 0;
+  }
+}
+
+void FileYomikomi(Form1& f) {
+  try {
+    if (f.UnDoMode == kUnDoNormal && f.UnDoKazu > 0) {
+      UnDoFilesDelete(f);
+      if (f.Optback) f.Optback->SetEnabled(false);
+      if (f.Optgo) f.Optgo->SetEnabled(false);
+      f.UnDoNo = 0;
+      f.UnDoKazu = 0;
+    }
+    const double t0 = f.ZukeiTotal;
+    f.DxfSunpouKazu = 0;
+    f.DxfSunpouTable.assign(1, DxfSunpouRecord{});
+    const std::string ext = LastThreeLower(f.OpenFileMei);
+    const std::string ext2 = ext.size() >= 2 ? ext.substr(ext.size() - 2) : ext;
+
+    if (ext == "dxf") {
+      set_status(f, "読込中", kBlue);
+      DxfYomikomi(f);
+      const bool whole = f.DxfYomikomiHoukoku.empty();
+      if (!whole && f.ui) f.ui->MsgBox(f.DxfYomikomiHoukoku);
+      // As for drawing files: a damaged file does not become the drawing's file.
+      if (whole) f.FileMei = f.OpenFileMei;
+      set_text1(f, std::to_string(std::filesystem::file_size(f.OpenFileMei)) +
+                       "バイトのdxfファイル読み込みました");
+      set_caption(f, FileMeiRyaku(f.FileMei));
+      set_status(f, "");
+      DxfYomikomiAto(f);
+      ZUKEITOTAL(f);
+      cmdall_Click(f);
+    } else if (ext2 == "nc" || ext == "dat" || ext == "nwd") {
+      const std::string text = ReadWholeFile(f.OpenFileMei);
+      f.HaniXmin = 0;
+      f.HaniYmin = 0;
+      NcFileRead(f, text);
+      f.FileMei.clear();  // an NC program is no drawing file
+      set_text1(f, std::to_string(text.size()) + "バイトのncファイル読み込みました");
+      set_caption(f, FileMeiRyaku(f.OpenFileMei));
+      set_status(f, "");
+      ZUKEITOTAL(f);
+      ZentaiHyouji(f);
+    } else if (ext == "iow" || ext == "iiw") {
+      Groopkk2000(f);
+      f.GroopHenkanNext = f.Groopkk;
+      f.GroopHenkanTable.fill(0);
+      f.HaritukeX = 0;
+      f.HaritukeY = 0;
+      const std::string bytes = ReadWholeFile(f.OpenFileMei);
+      f.HaniXmin = 0;
+      f.HaniYmin = 0;
+      const bool whole = openflieiow(f, bytes);
+      if (whole) {
+        set_text1(f, std::to_string(bytes.size()) + "バイトのIOWファイル読み込みました");
+      } else {
+        // The damage was shown in a box; the drawing holds what could be read.
+        set_text1(f, f.OpenFileMei + "は壊れています。読めた図形だけを読み込みました。");
+      }
+      set_status(f, "");
+      ZUKEITOTAL(f);
+      sunpouallhyoji(f);
+      if (f.UnDoMode != kUnDoNormal) {
+        SaigaCls(f);
+      } else {
+        // A damaged file does not become the drawing's file: overwriting it with what could be
+        // read would destroy the rest of it.
+        if (whole) f.FileMei = f.OpenFileMei;
+        cmdall_Click(f);
+      }
+      set_caption(f, FileMeiRyaku(f.FileMei));
+    } else if (ext == "dwg") {
+      DwgYomikomi(f);
+      set_caption(f, FileMeiRyaku(f.OpenFileMei));
+      f.FileMei = f.OpenFileMei;
+    } else if (ext == "bhn") {
+      set_text1(f, "部品名" + FileMeiRyaku(f.OpenFileMei) + "\r\n" + "中マウスで画面をクリックせよ｡");
+    }
+
+    const double t0_dash = f.RittaiMode != 0 ? t0 - 2 : t0;
+    f.HozonZukeiTotal =
+        static_cast<std::int32_t>(static_cast<double>(f.SenKazu) + f.EnKazu + f.TenKazu - t0_dash);
+  } catch (const RuntimeError& e) {
+    if (f.ui) f.ui->MsgBox(ErrorBoxTextNoTag(e));
+  } catch (const std::filesystem::filesystem_error&) {
+    if (f.ui) f.ui->MsgBox(ErrorBoxTextNoTag(kErrFileNotFound, ErrorDescription(kErrFileNotFound)));
+  }
+}
+
+void ZentaiHyouji(Form1& f) {
+  ZuumReset(f);
+  f.ZuumMode = 2;
+  ZentaiHani(f);
+  if (f.HaniAri == 0) {
+    ZuumReset(f);
+    return;
+  }
+  if (f.HaniXmax == 0 && f.HaniXmin == 0) return;
+  f.GamenCX = (f.HaniXmin + f.HaniXmax) / 2;
+  f.GamenCY = (f.HaniYmin + f.HaniYmax) / 2;
+  if (f.GamenCX > 1000000 || f.GamenCX < -1000000 || f.GamenCY > 1000000 ||
+      f.GamenCY < -1000000) {
+    if (f.ui)
+      f.ui->MsgBox("危険な図形です。表示後原点移動してください。", kMbCancelTryContinue,
+                   "描画範囲外の図形");
+  }
+  f.GamenHaba = std::abs(f.HaniXmax - f.HaniXmin);
+  f.GamenTakasa = std::abs(f.HaniYmax - f.HaniYmin);
+  if (f.GamenHaba == 0 && f.GamenTakasa == 0) return;
+  if (f.GamenHi * f.GamenHaba < f.GamenTakasa && f.GamenHi > 0)
+    f.GamenHaba = f.GamenTakasa / f.GamenHi;
+  f.GamenHaba = 1.2 * f.GamenHaba;
+  f.GamenTakasa = f.GamenHi * f.GamenHaba;
+  ApplyView(f);
+  SaigaCls(f);
+}
+
+}  // namespace vn

@@ -1,0 +1,26 @@
+// Opening files: the open command and the reader behind it, which adds the file's entities to
+// the current drawing by the file's extension (any case): DXF, NC programs, the program's own
+// drawing files and undo snapshots, DWG, and parts (announced for a later middle click).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace vn {
+
+struct Form1;
+
+// The open command (file menu item 0 and the parts recall).
+void FileHirakuDialog(Form1& f);
+// Reads OpenFileMei into the drawing. Run-time errors are shown in a box; what was read stays.
+void FileYomikomi(Form1& f);
+// Fits the view to the drawing extents.
+void ZentaiHyouji(Form1& f);
+// How many characters of `text` equal `delimiter`.
+std::int16_t countDelimiters(const std::string& text, char delimiter);
+
+// The last three characters of a path in lower case (ASCII letters only), as the extension
+// tests compare them.
+std::string LastThreeLower(const std::string& path);
+
+}  // namespace vn

@@ -1,0 +1,259 @@
+#include "files/file_save.h"
+
+#include <string>
+#include <vector>
+
+#include "annotate/annotate_pending.h"
+#include "app/app_pending.h"
+#include "app/form1.h"
+#include "base/cp932.h"
+#include "base/runtime_error.h"
+#include "files/atomic_write.h"
+#include "files/dxf/dxf.h"
+#include "files/exchange_pending.h"
+#include "files/file_open.h"
+#include "files/iow_file.h"
+#include "model/display_pending.h"
+#include "nc/nc_pending.h"
+#include "platform/controls.h"
+#include "platform/ui.h"
+
+namespace vn {
+
+namespace {
+
+constexpr const char* kCannotSave = "保存できませんでした｡";
+
+void set_text1(Form1& f, const std::string& text) {
+  if (f.Text1) f.Text1->SetText(text);
+}
+void set_caption(Form1& f, const std::string& caption) {
+  if (f.MainForm) f.MainForm->SetCaption(caption);
+}
+void clear_status(Form1& f) {
+  if (f.lblStatus) f.lblStatus->SetCaption("");
+}
+
+// Splits the "desc|pattern|desc|pattern" filter form (a trailing "|" allowed).
+std::vector<FileFilter> bar_filters(const std::string& s) {
+  std::vector<std::string> parts;
+  std::size_t at = 0;
+  while (at <= s.size()) {
+    std::size_t bar = s.find('|', at);
+    if (bar == std::string::npos) bar = s.size();
+    parts.push_back(s.substr(at, bar - at));
+    at = bar + 1;
+  }
+  std::vector<FileFilter> out;
+  for (std::size_t i = 0; i + 1 < parts.size(); i += 2)
+    if (!parts[i].empty()) out.push_back({parts[i], parts[i + 1]});
+  return out;
+}
+
+std::string save_dialog(Form1& f, const char* filter) {
+  FileDialogRequest req;
+  req.title = "ファイルを保存";
+  req.filters = bar_filters(filter);
+  return f.ui ? f.ui->SaveFile(req) : std::string();
+}
+
+bool is_nc_name(const std::string& name) {
+  const std::string ext = LastThreeLower(name);
+  return ext.substr(ext.size() >= 2 ? ext.size() - 2 : 0) == "nc" || ext == "dat" ||
+         ext == "nwd";
+}
+
+// Runs a writer that writes FileMei with FileMei set to `name`; on failure FileMei is what it
+// was before.
+template <class Writer>
+void write_as(Form1& f, const std::string& name, Writer writer) {
+  const std::string old = f.FileMei;
+  f.FileMei = name;
+  try {
+    writer();
+  } catch (...) {
+    f.FileMei = old;
+    throw;
+  }
+}
+
+// The writer for a drawing-type extension; false when the program does not write that type.
+bool write_drawing(Form1& f, const std::string& name) {
+  const std::string ext = LastThreeLower(name);
+  if (ext == "dxf") {
+    write_as(f, name, [&] { DxfFileHozon(f); });
+  } else if (ext == "iow") {
+    write_as(f, name, [&] { IowFileHozon(f); });
+  } else if (ext == "dwg") {
+    const std::string old = f.FileMei;
+    write_as(f, name, [&] { DwgHozon(f); });
+    if (LastThreeLower(f.FileMei) != "dwg") {
+      f.FileMei = old;  // the conversion failed and left its working name
+      RaiseError(75, kCannotSave);
+    }
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void mnuF_Click(Form1& f, int index) {
+  try {
+    zukeibackcolorreset(f);
+    SaigaZen(f);
+    if (f.Optclear) f.Optclear->SetFocus();
+    switch (index) {
+      case 0:
+        FileHirakuDialog(f);
+        break;
+      case 1:
+        FileHozon(f, 0);
+        break;
+      case 2:
+        UwagakiHozon(f);
+        break;
+      case 3: {
+        // DWG <-> DXF conversion of a chosen file.
+        if (f.Text1 && f.MainForm)
+          f.Text1->Move(0, 0, static_cast<int>(f.MainForm->Width() * 0.3),
+                        static_cast<int>(f.MainForm->Height() * 0.048));
+        SunpouKariKettei(f, f.SunpouShurui, f.SunpouKariHyouji);
+        FileDialogRequest req;
+        req.title = "ファイルの変換";
+        req.filters = {{"DXFファイル(*.dxf)", "*.dxf"},
+                       {"dwgファイル(*.dwg)", "*.dwg"},
+                       {"AllFiles(*,*)", "*.*"}};
+        const std::string path = f.ui ? f.ui->OpenFile(req) : std::string();
+        if (!path.empty()) DwgHenkan(f, path.c_str());
+        break;
+      }
+      default:
+        break;
+    }
+  } catch (const RuntimeError&) {
+    // the menu ends silently on errors
+  }
+}
+
+void FileHozon(Form1& f, std::uint8_t kind) {
+  std::string name;
+  try {
+    if (f.Text1 && f.MainForm)
+      f.Text1->Move(0, 0, static_cast<int>(f.MainForm->Width() * 0.3),
+                    static_cast<int>(f.MainForm->Height() * 0.048));
+    const char* filter =
+        f.RittaiMode != 0 ? "iowファイル(*.iow)|*.iow"
+        : kind == 1       ? "NCファイル(*.NC)|*.NC|NWDファイル(*.NWD)|*.NWD|DATファイル（*.DAT)|*.DAT"
+                          : "DXFファイル（*.dxf)|*.dxf|iowファイル(*.iow)|*.iow|DWGファイル（*.dwg)|*.dwg|"
+                            "NCファイル(*.NC)|*.NC|bmpファイル(*.bmp)|*.bmp";
+    name = save_dialog(f, filter);
+    if (name.empty()) return;  // cancelled: nothing written, nothing changed
+
+    const std::string ext = LastThreeLower(name);
+    if (write_drawing(f, name)) {
+      set_caption(f, FileMeiRyaku(f.FileMei));
+    } else if (is_nc_name(name)) {
+      if (!(NcPathKazuOf(f) > 0)) {
+        set_text1(f, "NCファイルデータがありません");
+        return;
+      }
+      write_as(f, name, [&] { NcFileHozon(f); });
+      const std::string nc_name = NcNamaeOf(f);
+      if (!nc_name.empty())
+        set_text1(f, f.FileMei + "を保存しました。" + "NCファイルの名前は" + nc_name + "です。");
+      else
+        set_text1(f, f.FileMei + "を保存しました。");
+      // An NC program is not the drawing: the drawing has no file name afterwards and is not
+      // counted as saved.
+      f.FileMei.clear();
+      return;
+    } else if (ext == "bmp") {
+      // The clipboard's bitmap cannot be fetched from the platform yet: say so rather than
+      // claim a save.
+      set_text1(f, kCannotSave);
+      return;
+    } else {
+      set_text1(f, kCannotSave);  // a type the program does not write
+      return;
+    }
+    clear_status(f);
+    set_text1(f, f.FileMei + "を保存しました。");
+    ZukeiZenPrint(f);
+    f.HozonZukeiTotal = static_cast<std::int32_t>(f.ZukeiTotal);
+  } catch (const RuntimeError& e) {
+    if (f.ui) f.ui->MsgBox(ErrorBoxTextNoTag(e));
+    if (!name.empty()) set_text1(f, name + "を保存しませんでした");
+  }
+}
+
+void UwagakiHozon(Form1& f) {
+  std::string name = f.FileMei;
+  try {
+    zukeibackcolorreset(f);
+    Text1Kakudai(f);
+    const char* done = "を上書き保存しました。";
+    if (f.FileMei.empty()) {
+      name = save_dialog(f, "DXFファイル（*.dxf)|*.dxf|IOWファイル(*.iow)|*.iow|");
+      if (name.empty()) return;  // cancelled: the drawing stays unsaved
+      done = "を保存しました。";
+    }
+    if (!write_drawing(f, name)) {
+      set_text1(f, kCannotSave);
+      return;
+    }
+    set_text1(f, f.FileMei + done);
+    f.HozonZukeiTotal = static_cast<std::int32_t>(f.ZukeiTotal);
+  } catch (const RuntimeError&) {
+    set_text1(f, name + "を保存しませんでした");
+  }
+}
+
+void IowHozon3D(Form1& f) {
+  std::string name;
+  try {
+    zukeibackcolorreset(f);
+    name = save_dialog(f, "iowファイル(*.iow)|*.iow");
+    if (name.empty()) return;
+    if (LastThreeLower(name) != "iow") {
+      set_text1(f, kCannotSave);
+      return;
+    }
+    write_as(f, name, [&] { IowFileHozon(f); });
+    set_caption(f, FileMeiRyaku(f.FileMei));
+    clear_status(f);
+    set_text1(f, f.FileMei + "を保存しました。");
+    ZukeiZenPrint(f);
+  } catch (const RuntimeError&) {
+    if (!name.empty()) set_text1(f, name + "を保存しませんでした");
+  }
+}
+
+void NcFileHozon(Form1& f) {
+  const std::vector<std::string> lines = NcProgramBuild(f);
+  if (NcPathKazuOf(f) < 1) {
+    set_text1(f, "NCデータがありません");
+    return;
+  }
+  std::string text;
+  for (const std::string& line : lines) {
+    if (line.empty()) break;  // the program ends at its first empty line
+    text += Utf8ToCp932(line);
+    text += "\r\n";
+  }
+  AtomicWriteFile(f.FileMei, text);
+  if (f.ui) f.ui->SetBusyCursor(false);
+}
+
+void IowBackupHozon(Form1& f) {
+  f.BackupYoukyuu = -1;
+  try {
+    IowFileHozon(f);
+  } catch (const RuntimeError& e) {
+    f.BackupYoukyuu = 0;
+    if (f.ui) f.ui->MsgBox(ErrorBoxTextNoTag(e));
+  }
+}
+
+}  // namespace vn

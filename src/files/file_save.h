@@ -1,0 +1,29 @@
+// Saving and the file menu: "save as" by the extension of the chosen name (drawing file, DXF,
+// DWG, NC program, the clipboard's bitmap), the overwrite save, the drawing-file save of the 3D
+// mode and the dated backup written when the window closes.
+//
+// A save that is cancelled, refused or fails never marks the drawing saved and never reports
+// success; the drawing's file name changes only when the new file was written.
+#pragma once
+
+#include <cstdint>
+
+namespace vn {
+
+struct Form1;
+
+// The file menu: 0 open, 1 save as, 2 overwrite, 3 DWG/DXF conversion. Errors end it silently.
+void mnuF_Click(Form1& f, int index);
+// "Save as": kind 1 offers the NC program types, 0 the drawing types.
+void FileHozon(Form1& f, std::uint8_t kind);
+// The overwrite save (also the button "上書"): asks for a name when the drawing has none.
+void UwagakiHozon(Form1& f);
+// Saves as a drawing file only (when the 3D mode is left).
+void IowHozon3D(Form1& f);
+// Writes the NC program of the selected machine to FileMei.
+void NcFileHozon(Form1& f);
+// The dated backup of the shutdown: asks the drawing-file writer for it (written only for a
+// drawing of more than 10 entities or solids); a failure is shown in a box.
+void IowBackupHozon(Form1& f);
+
+}  // namespace vn

@@ -1,0 +1,53 @@
+// State of the main window for reading drawing files and for the undo history that the
+// main-window variables (FileMei, UnDoKazu, ...) do not already hold: the paste point and the
+// group renumbering of one read, and the change counter behind the undo snapshots.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace vn {
+
+class CommandButton;
+class Form;
+class Label;
+class OptionButton;
+class TextBox;
+
+// Undo modes (UnDoMode).
+inline constexpr std::uint8_t kUnDoNormal = 0;
+inline constexpr std::uint8_t kUnDoWriting = 1;  // the drawing file is being written as a snapshot
+inline constexpr std::uint8_t kUnDoLoading = 2;  // a snapshot is being loaded (none is taken)
+// At most this many snapshots are kept; the next one drops the oldest.
+inline constexpr std::uint8_t kUnDoMax = 11;
+
+struct FileReadState {
+  // The paste point added to every coordinate read; 0 for a plain open.
+  double HaritukeX = 0;
+  double HaritukeY = 0;
+
+  // Group renumbering of one read: file group g becomes GroopHenkanTable[g] (0 = not yet met);
+  // the next group met gets GroopHenkanNext.
+  std::array<std::uint8_t, 201> GroopHenkanTable{};
+  std::int32_t GroopHenkanNext = 0;
+
+  // Counts every change of the drawing (a move or a recolour as much as a new entity); the
+  // compaction takes an undo snapshot when it differs from the value at the last snapshot, so
+  // that "戻る" also takes back edits that leave the number of entities unchanged.
+  std::int64_t HenkouKaunta = 0;
+  std::int64_t UnDoHenkouKaunta = 0;  // HenkouKaunta when the last snapshot was taken
+};
+
+// Controls of the main window that the file commands touch. Not owned: the main window sets
+// them when it builds its controls; each stays null until then and is then passed over.
+struct FileCommandControls {
+  Form* MainForm = nullptr;       // the window itself: caption and size
+  TextBox* Text1 = nullptr;       // the prompt box
+  Label* lblStatus = nullptr;     // the status label
+  OptionButton* Optback = nullptr;  // "戻る"
+  OptionButton* Optgo = nullptr;    // "進む"
+  OptionButton* Optclear = nullptr; // the hidden button that takes the focus after a menu
+  CommandButton* Commandjibairitu = nullptr;  // "自動倍率"
+};
+
+}  // namespace vn

@@ -1,0 +1,510 @@
+#include "files/iow_file.h"
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "app/form1.h"
+#include "base/cp932.h"
+#include "base/numeric.h"
+#include "base/runtime_error.h"
+#include "files/atomic_write.h"
+#include "files/binary_io.h"
+#include "files/iow_records.h"
+#include "model/display_pending.h"
+#include "model/geometry.h"
+#include "model/state_codes.h"
+#include "platform/controls.h"
+#include "platform/system.h"
+#include "platform/ui.h"
+#include "solid/solid_pending.h"
+
+namespace vn {
+
+namespace {
+
+constexpr double kLimit = 1000000.0;
+
+// A file that is not a drawing file where a record should be.
+constexpr int kErrBadFileFormat = 321;
+
+// The face colour of a command button that is not lit.
+constexpr std::int32_t kButtonFace = 0xF0F0F0;
+
+struct TruncatedFile {};  // a record cut off by the end of the file
+struct CorruptFile {};    // bytes that no record can be
+
+void show_box(Form1& f, const std::string& text) {
+  if (f.ui) f.ui->MsgBox(text);
+}
+
+bool finite(double v) { return std::isfinite(v); }
+
+bool strictly_inside(double v) { return v > -kLimit && v < kLimit; }
+
+// The state an imported line, circle, point or text takes.
+std::int32_t imported_state(Form1& f, std::int32_t s) {
+  if (s >= 200) return s;
+  if (f.ClipMode != 0 || f.BuhinMode != 0) {
+    f.Groop3000Mode = 1;
+    // Every pasted entity joins the one new group; when the drawing has no group number left
+    // it stays a plain pending entity instead of taking a state outside the group range.
+    if (f.Groopkk >= kGroopFirst && f.Groopkk <= kGroopLast) return kGroopNewBase + f.Groopkk;
+    return kJoutaiNew;
+  }
+  if (s < kGroopFirst || f.Groopkk == kGroopFirst) return s;
+  return IowGroopHenkan(f, static_cast<std::uint8_t>(s));
+}
+
+}  // namespace
+
+std::int32_t IowGroopHenkan(Form1& f, std::uint8_t g) {
+  std::uint8_t& mapped = f.GroopHenkanTable[g <= 200 ? g : 200];
+  if (mapped != 0) return mapped;
+  if (f.GroopHenkanNext < kGroopFirst || f.GroopHenkanNext > kGroopLast) return kJoutaiPlain;
+  mapped = static_cast<std::uint8_t>(f.GroopHenkanNext);
+  ++f.GroopHenkanNext;
+  return mapped;
+}
+
+// ---- writing
+
+IowSenRecord IowSenSet(const Form1& f, long long i) {
+  IowSenRecord r;
+  r.X1 = f.SenX1[i];
+  r.Y1 = f.SenY1[i];
+  r.X2 = f.SenX2[i];
+  r.Y2 = f.SenY2[i];
+  r.Kakudo = f.SenKakudoArr[i];
+  r.Seppen = f.SenSeppenArr[i];
+  r.Senshu = f.SenSenshu[i];
+  r.Iro = f.SenIro[i];
+  r.Joutai = f.SenJoutai[i];
+  return r;
+}
+
+IowTenRecord IowTenSet(const Form1& f, long long i) {
+  IowTenRecord r;
+  r.X = f.TenX[i];
+  r.Y = f.TenY[i];
+  r.Iro = ToInt32(f.TenIro[i]);
+  r.Joutai = f.TenJoutai[i];
+  return r;
+}
+
+IowEnRecord IowEnSet(const Form1& f, long long i) {
+  IowEnRecord r;
+  r.CX = f.EnCX[i];
+  r.CY = f.EnCY[i];
+  r.R = f.EnR[i];
+  r.KaishiKaku = f.EnKaishiKaku[i];
+  r.ShuuryouKaku = f.EnShuuryouKaku[i];
+  r.SX = f.EnSX[i];
+  r.SY = f.EnSY[i];
+  r.EX = f.EnEX[i];
+  r.EY = f.EnEY[i];
+  r.Senshu = f.EnSenshu[i];
+  r.Iro = f.EnIro[i];
+  r.Joutai = f.EnJoutai[i];
+  return r;
+}
+
+std::string IowFileBytes(Form1& f) {
+  ZentaiHani(f);
+  std::string out;
+  out.reserve(64 + static_cast<std::size_t>(f.SenSaigo > 0 ? f.SenSaigo : 0) * (1 + kIowSenBodySize) +
+              static_cast<std::size_t>(f.EnSaigo > 0 ? f.EnSaigo : 0) * (1 + kIowEnBodySize) +
+              static_cast<std::size_t>(f.TenSaigo > 0 ? f.TenSaigo : 0) * (1 + kIowTenBodySize));
+  ByteWriter w(out);
+
+  w.U8(kIowTagHani);
+  WriteIowHeader(w, IowHeaderRecord{f.HaniXmax, f.HaniYmax, f.HaniXmin, f.HaniYmin});
+
+  for (long long i = 1; i <= f.SenSaigo; ++i) {
+    if (!IsSavedEntityCode(f.SenJoutai[i])) continue;
+    if (!strictly_inside(f.SenX1[i]) || !strictly_inside(f.SenY1[i]) ||
+        !strictly_inside(f.SenX2[i]) || !strictly_inside(f.SenY2[i]))
+      continue;
+    w.U8(kIowTagSen);
+    WriteIowSen(w, IowSenSet(f, i));
+  }
+  for (long long i = 1; i <= f.TenSaigo; ++i) {
+    if (!IsSavedEntityCode(f.TenJoutai[i])) continue;
+    w.U8(kIowTagTen);
+    WriteIowTen(w, IowTenSet(f, i));
+  }
+  for (long long i = 1; i <= f.EnSaigo; ++i) {
+    if (!IsSavedEntityCode(f.EnJoutai[i])) continue;
+    if (!(f.EnR[i] > 0 && f.EnR[i] < kLimit)) continue;
+    w.U8(kIowTagEn);
+    WriteIowEn(w, IowEnSet(f, i));
+  }
+  for (long long i = 1; i <= f.MojiKazu; ++i) {
+    const JMojiRecord& m = f.JMojiTable[i];
+    if (!IsSavedTextCode(m.Joutai)) continue;
+    w.U8(kIowTagMoji);
+    WriteIowMoji(w, IowMojiRecord{m.X, m.Y, m.Kakudo, m.Takasa, m.HabaHi, m.Text, m.Joutai,
+                                  m.Font, m.Iro});
+  }
+  for (int kind = 1; kind <= 8; ++kind) {
+    for (int n = 1; n <= kSunpouNumberUpper; ++n) {
+      const SunpouRecord& d = f.SunpouHyou(kind, n);
+      if (d.Joutai != 1) continue;
+      IowSunpouRecord r;
+      r.Kind = static_cast<std::int16_t>(kind);
+      r.A = d.A;
+      r.B = d.B;
+      const SunpouPoint* p[8] = {&d.P1, &d.P2, &d.P3, &d.P4, &d.P5, &d.P6, &d.P7, &d.P8};
+      for (int k = 0; k < 8; ++k) {
+        r.PX[k] = p[k]->X;
+        r.PY[k] = p[k]->Y;
+      }
+      r.C = d.C;
+      r.Atai = d.ChiMoji;
+      r.Bairitu = d.Bairitu;
+      r.Moji = d.Moji;
+      w.U8(kIowTagSunpou);
+      WriteIowSunpou(w, r);
+    }
+  }
+  for (int b = 1; b <= 100; ++b) {
+    const Block3DRecord& blk = f.Block3DTable[b];
+    if (blk.Joutai != 1) continue;
+    w.U8(kIowTagBlock);
+    WriteIowBlock(w, blk);
+  }
+  w.U8(kIowTagEnd);
+  return out;
+}
+
+std::string UnDoFileName(int n) {
+  return sys::ProgramFolderText() + "UnDo" + std::to_string(static_cast<long long>(::getpid())) +
+         "-" + std::to_string(n) + ".iiw";
+}
+
+std::string BackupFileName(std::time_t t) {
+  std::tm tm{};
+  ::localtime_r(&t, &tm);
+  char buf[128];
+  std::snprintf(buf, sizeof buf, "%04d年%02d月%02d日%02d時%02d分%02d秒.iow", tm.tm_year + 1900,
+                tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
+  return sys::ProgramFolderText() + buf;
+}
+
+std::string IowFileHozon(Form1& f) {
+  std::string name;
+  bool durable = true;
+  if (f.BackupYoukyuu == -1) {
+    f.BackupYoukyuu = 0;
+    if (!(f.ZukeiTotal > 10 || f.Block3DKazu > 10)) return {};
+    name = BackupFileName(std::time(nullptr));
+  } else if (f.UnDoMode == kUnDoWriting) {
+    name = UnDoFileName(f.UnDoNo);
+    durable = false;  // snapshots live only as long as this run
+  } else {
+    name = f.FileMei;
+  }
+  if (name.empty()) RaiseError(75, "パス名が無効です。");
+  std::string bytes = IowFileBytes(f);
+  AtomicWriteFile(name, bytes, durable);
+  return name;
+}
+
+// ---- reading
+
+bool IowHaniFileOut(Form1& f, ByteReader& r) {
+  IowHeaderRecord h;
+  ReadIowHeader(r, h);
+  if (!r.ok()) return false;
+  f.HaniXmax = h.XMax;
+  f.HaniYmax = h.YMax;
+  f.HaniXmin = h.XMin;
+  f.HaniYmin = h.YMin;
+  return true;
+}
+
+namespace {
+// Records with values that are not numbers at all: corrupt, skipped and reported at the end.
+int g_unreadable = 0;
+}  // namespace
+
+bool IowSenFileOut(Form1& f, ByteReader& r) {
+  IowSenRecord s;
+  ReadIowSen(r, s);
+  if (!r.ok()) return false;
+  if (!finite(s.X1) || !finite(s.Y1) || !finite(s.X2) || !finite(s.Y2) || !finite(s.Kakudo) ||
+      !finite(s.Seppen)) {
+    ++g_unreadable;
+    return true;
+  }
+  if (s.X1 < -kLimit || s.X1 > kLimit || s.Y1 < -kLimit || s.Y1 > kLimit || s.X2 < -kLimit ||
+      s.X2 > kLimit || s.Y2 < -kLimit || s.Y2 > kLimit)
+    return true;
+  const long long i = ++f.SenKazu;
+  redim_lines(f, i);
+  f.SenJoutai[i] = imported_state(f, s.Joutai);
+  f.SenMugen[i] = 0;
+  const double x1 = s.X1 + f.HaritukeX, y1 = s.Y1 + f.HaritukeY;
+  const double x2 = s.X2 + f.HaritukeX, y2 = s.Y2 + f.HaritukeY;
+  f.SenX1[i] = x1;
+  f.SenY1[i] = y1;
+  f.SenX2[i] = x2;
+  f.SenY2[i] = y2;
+  f.SenIro[i] = s.Iro;
+  f.SenKakudoArr[i] = s.Kakudo;
+  f.SenSenshu[i] = s.Senshu;
+  f.SenWhiteFlag[i] = 0;
+  if (f.HaritukeX == 0 && f.HaritukeY == 0) {
+    f.SenSeppenArr[i] = s.Seppen;
+  } else {
+    f.SenSeppenArr[i] = Round15(SenKakudoSeppen(x1, y1, x2, y2).SenSeppen);
+  }
+  return true;
+}
+
+bool IowEnFileOut(Form1& f, ByteReader& r) {
+  IowEnRecord e;
+  ReadIowEn(r, e);
+  if (!r.ok()) return false;
+  if (!finite(e.CX) || !finite(e.CY) || !finite(e.R) || !finite(e.KaishiKaku) ||
+      !finite(e.ShuuryouKaku) || !finite(e.SX) || !finite(e.SY) || !finite(e.EX) ||
+      !finite(e.EY)) {
+    ++g_unreadable;
+    return true;
+  }
+  if (e.R < 0 || e.R > kLimit || e.CX < -kLimit || e.CX > kLimit || e.CY < -kLimit ||
+      e.CY > kLimit)
+    return true;
+  const long long i = ++f.EnKazu;
+  redim_circles(f, i);
+  f.EnJoutai[i] = imported_state(f, e.Joutai);
+  f.EnCX[i] = Round15(e.CX) + f.HaritukeX;
+  f.EnCY[i] = Round15(e.CY) + f.HaritukeY;
+  f.EnR[i] = Round15(e.R);
+  f.EnKaishiKaku[i] = Round15(e.KaishiKaku);
+  f.EnShuuryouKaku[i] = Round15(e.ShuuryouKaku);
+  f.EnSX[i] = e.SX + f.HaritukeX;
+  f.EnSY[i] = e.SY + f.HaritukeY;
+  f.EnEX[i] = e.EX + f.HaritukeX;
+  f.EnEY[i] = e.EY + f.HaritukeY;
+  f.EnIro[i] = e.Iro;
+  f.EnSenshu[i] = e.Senshu;
+  f.EnWhiteFlag[i] = 0;
+  return true;
+}
+
+bool IowTenFileOut(Form1& f, ByteReader& r) {
+  IowTenRecord t;
+  ReadIowTen(r, t);
+  if (!r.ok()) return false;
+  if (!finite(t.X) || !finite(t.Y)) {
+    ++g_unreadable;
+    return true;
+  }
+  const long long i = ++f.TenKazu;
+  redim_points(f, i);
+  f.TenJoutai[i] = static_cast<std::int16_t>(imported_state(f, t.Joutai));
+  f.TenX[i] = t.X + f.HaritukeX;
+  f.TenY[i] = t.Y + f.HaritukeY;
+  f.TenIro[i] = static_cast<double>(t.Iro);
+  return true;
+}
+
+bool IowMojiFileOut(Form1& f, ByteReader& r) {
+  IowMojiRecord m;
+  ReadIowMoji(r, m);
+  if (!r.ok()) return false;
+  if (!finite(m.X) || !finite(m.Y) || !finite(m.Kakudo) || !finite(m.Takasa) ||
+      !finite(m.HabaHi)) {
+    ++g_unreadable;
+    return true;
+  }
+  const long long i = ++f.JMojiKazu;
+  redim_texts(f, i);
+  f.MojiKazu = f.JMojiKazu;
+  JMojiRecord& t = f.JMojiTable[i];
+  t.X = m.X + f.HaritukeX;
+  t.Y = m.Y + f.HaritukeY;
+  t.Kakudo = m.Kakudo;
+  t.Takasa = m.Takasa;
+  t.HabaHi = m.HabaHi;
+  t.Text = std::move(m.Moji);
+  t.Font = std::move(m.Font);
+  t.Iro = m.Iro;
+  t.Joutai = static_cast<std::int16_t>(imported_state(f, m.Joutai));
+  return true;
+}
+
+bool iowsunpoufileout(Form1& f, ByteReader& r) {
+  IowSunpouRecord d;
+  const std::uint16_t code = ReadIowSunpou(r, d);
+  if (!r.ok()) return false;
+  // Only a 16-bit kind is ever written; anything else means the bytes are not a dimension and
+  // the rest of the file cannot be framed.
+  if (code != kIowSunpouKindCode) throw CorruptFile{};
+  try {
+    if (d.Kind < 1) RaiseError(kErrIndexOutOfRange);
+    CheckIndex(d.Kind, kSunpouKindUpper);
+    for (int n = 1; n <= kSunpouNumberUpper; ++n) {
+      SunpouRecord& s = f.SunpouHyou(d.Kind, n);
+      if (s.Joutai != 0) continue;
+      s.Joutai = 1;
+      s.A = d.A;
+      s.B = d.B;
+      SunpouPoint* p[8] = {&s.P1, &s.P2, &s.P3, &s.P4, &s.P5, &s.P6, &s.P7, &s.P8};
+      for (int k = 0; k < 8; ++k) {
+        if (k == 5) continue;  // P6 is not in the file
+        p[k]->X = d.PX[k];
+        p[k]->Y = d.PY[k];
+      }
+      s.C = d.C;
+      std::string chi = d.Atai;
+      // The value text is set left-aligned into its 20 characters.
+      const std::size_t have = static_cast<std::size_t>(Cp932ByteLength(chi));
+      if (have < kIowSunpouAtaiLength) chi.append(kIowSunpouAtaiLength - have, ' ');
+      s.ChiMoji = chi;
+      s.Bairitu = d.Bairitu;
+      s.Moji = d.Moji;
+      break;
+    }
+  } catch (const RuntimeError& e) {
+    show_box(f, ErrorBoxText(e, " iowsunpoufileout "));
+  }
+  return true;
+}
+
+namespace {
+
+// A pasted solid is moved so that it lands in the view region of the paste point: the four
+// quadrants about the origin are where a solid's plan, front and side projections are drawn.
+void paste_move_block(Form1& f, int slot) {
+  Block3DRecord& blk = f.Block3DTable[slot];
+  f.HaniXmax = 0;
+  f.HaniYmax = 0;
+  double z_max = 0;
+  f.HaniXmin = 1000000;
+  f.HaniYmin = 1000000;
+  double z_min = 1000000;
+  Block3DMinMax(f, slot, z_max, z_min);
+  const double X = f.HaritukeX, Y = f.HaritukeY;
+  for (int k = 1; k <= kChoutenUpper; ++k) {
+    Block3DPoint& p = blk.Chouten[k];
+    double x = p.X, y = p.Y, z = p.Z;
+    if (Y > 0 && X < 0) {
+      x = x - f.HaniXmax - X;
+      z = z - z_max + Y;
+    } else if (Y < 0 && X < 0) {
+      x = x - f.HaniXmax - X;
+      y = y - f.HaniYmin - Y;
+    } else if (Y < 0 && X > 0) {
+      y = y - f.HaniYmin - Y;
+      z = z - z_min + X;
+    } else {
+      continue;
+    }
+    p.X = static_cast<float>(x);
+    p.Y = static_cast<float>(y);
+    p.Z = static_cast<float>(z);
+  }
+}
+
+}  // namespace
+
+bool IowBlockFileOut(Form1& f, ByteReader& r) {
+  // The scratch block is large (about 40 kB): kept once rather than on the stack.
+  static thread_local std::unique_ptr<Block3DRecord> scratch;
+  if (!scratch) scratch = std::make_unique<Block3DRecord>();
+  Block3DRecord& rec = *scratch;
+  rec = Block3DRecord{};
+  ReadIowBlock(r, rec);
+  if (!r.ok()) return false;
+  try {
+    int slot = 0;
+    for (int b = 1; b <= 100; ++b) {
+      if (f.Block3DTable[b].Joutai == 0) {
+        slot = b;
+        break;
+      }
+    }
+    if (slot == 0) return true;
+    Block3DRecord& blk = f.Block3DTable[slot];
+    blk = rec;
+    if (f.BuhinMode == 0 && f.ClipMode == 0) {
+      BLOCK0DRAW(f, static_cast<std::uint8_t>(slot));
+      return true;
+    }
+    paste_move_block(f, slot);
+    blk.Joutai = 3;
+    f.Shinki3DHyoujiJoutai = 1;
+    BLOCK0DRAW(f, static_cast<std::uint8_t>(slot));
+  } catch (const RuntimeError& e) {
+    show_box(f, ErrorBoxText(e, "IowBlockFileOut  "));
+  }
+  return true;
+}
+
+bool openflieiow(Form1& f, std::string_view bytes) {
+  f.HaniXmax = 500;
+  f.HaniYmax = 500;
+  f.HaniXmin = -500;
+  f.HaniYmin = -500;
+  g_unreadable = 0;
+  ByteReader r(bytes);
+  try {
+    bool ended = false;
+    while (!r.AtEnd() && !ended) {
+      const std::uint8_t tag = r.U8();
+      bool whole = true;
+      switch (tag) {
+        case kIowTagEnd:
+          ended = true;
+          break;
+        case kIowTagHani:
+          whole = IowHaniFileOut(f, r);
+          break;
+        case kIowTagSen:
+          whole = IowSenFileOut(f, r);
+          break;
+        case kIowTagEn:
+          whole = IowEnFileOut(f, r);
+          break;
+        case kIowTagTen:
+          whole = IowTenFileOut(f, r);
+          break;
+        case kIowTagMoji:
+          whole = IowMojiFileOut(f, r);
+          break;
+        case kIowTagSunpou:
+          f.JidouBairitu = 0;
+          if (f.Commandjibairitu) f.Commandjibairitu->SetBackColor(kButtonFace);
+          whole = iowsunpoufileout(f, r);
+          break;
+        case kIowTagBlock:
+          whole = IowBlockFileOut(f, r);
+          break;
+        default:
+          break;  // no record kind: the next byte is the next tag
+      }
+      if (!whole) throw TruncatedFile{};
+    }
+    // Every file the program writes closes with the end tag: one without it was cut off.
+    if (!ended) throw TruncatedFile{};
+    if (g_unreadable > 0)
+      RaiseError(kErrBadFileFormat, "ファイル形式が無効です。壊れた図形 " +
+                                        std::to_string(g_unreadable) + " 個を読み飛ばしました。");
+    return true;
+  } catch (const TruncatedFile&) {
+    show_box(f, ErrorBoxText(kErrInputPastEnd, "openflieiow  ",
+                             "ファイルが途中で切れています。切れる前の図形までを読み込みました。"));
+  } catch (const CorruptFile&) {
+    show_box(f, ErrorBoxText(kErrBadFileFormat, "openflieiow  ",
+                             "ファイル形式が無効です。壊れた所の前までの図形を読み込みました。"));
+  } catch (const RuntimeError& e) {
+    show_box(f, ErrorBoxText(e, "openflieiow  "));
+  }
+  return false;
+}
+
+}  // namespace vn

@@ -1,0 +1,35 @@
+// The undo history: snapshots of the whole drawing in the drawing-file format, taken by the
+// compaction when the drawing changed, and the buttons "戻る" and "進む" that load them again.
+#pragma once
+
+namespace vn {
+
+struct Form1;
+
+// The compaction run at the end of every command and after every file read: closes the gaps of
+// the four tables, counts the entities into ZukeiTotal, redraws when anything moved and takes
+// an undo snapshot when the drawing changed. Run-time errors show the box "ZUKEITOTAL  ".
+void ZUKEITOTAL(Form1& f);
+
+// Takes a snapshot (nothing while a snapshot is being loaded). Up to 11 are kept; the twelfth
+// drops the oldest. A failed write is raised to the caller with the counters as they were
+// before and no snapshot mode left set.
+void UnDoHozon(Form1& f);
+
+// The end of the compaction: takes a snapshot when the number of lines, circles and points
+// (against old_zukei_total) or the number of texts changed, or when anything else in the drawing
+// changed since the last snapshot (HenkouKaunta); then remembers the text count. Raises what
+// UnDoHozon raises (the compaction's trap reports it).
+void UnDoHozonIfChanged(Form1& f, double old_zukei_total);
+
+// Replaces the drawing by snapshot UnDoNo.
+void UnDoYomikomi(Form1& f);
+
+// The buttons "戻る" and "進む". Run-time errors (a missing snapshot file) are shown in a box.
+void Optback_Click(Form1& f);
+void Optgo_Click(Form1& f);
+
+// Deletes the snapshot files 1 to UnDoKazu of this run (opening a file, closing the window).
+void UnDoFilesDelete(Form1& f);
+
+}  // namespace vn

@@ -1,0 +1,740 @@
+#include "platform/qt/form_host.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+#include "platform/qt/qt_surface.h"
+
+namespace vn::qt {
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+std::string us(const QString& s) { return s.toStdString(); }
+
+int mouse_button(Qt::MouseButton b) {
+  switch (b) {
+    case Qt::LeftButton: return kLeftButton;
+    case Qt::RightButton: return kRightButton;
+    case Qt::MiddleButton: return kMiddleButton;
+    default: return 0;
+  }
+}
+
+int mouse_buttons(Qt::MouseButtons bs) {
+  int m = 0;
+  if (bs & Qt::LeftButton) m |= kLeftButton;
+  if (bs & Qt::RightButton) m |= kRightButton;
+  if (bs & Qt::MiddleButton) m |= kMiddleButton;
+  return m;
+}
+
+// Characters of UTF-8 text up to a character count, as a QString offset.
+int utf16_offset(const QString& s, int chars) {
+  int i = 0;
+  for (int n = 0; n < chars && i < s.size(); ++n) i += (s.at(i).isHighSurrogate() ? 2 : 1);
+  return i;
+}
+
+int char_index(const QString& s, int utf16) {
+  int n = 0;
+  for (int i = 0; i < utf16 && i < s.size(); ++n) i += (s.at(i).isHighSurrogate() ? 2 : 1);
+  return n;
+}
+
+}  // namespace
+
+int ShiftMask(Qt::KeyboardModifiers mods) {
+  int m = 0;
+  if (mods & Qt::ShiftModifier) m |= kShiftMask;
+  if (mods & Qt::ControlModifier) m |= kCtrlMask;
+  if (mods & Qt::AltModifier) m |= kAltMask;
+  return m;
+}
+
+int VirtualKey(int k, Qt::KeyboardModifiers mods) {
+  if (mods & Qt::KeypadModifier) {
+    if (k >= Qt::Key_0 && k <= Qt::Key_9) return 96 + (k - Qt::Key_0);
+    switch (k) {
+      case Qt::Key_Asterisk: return 106;
+      case Qt::Key_Plus: return 107;
+      case Qt::Key_Minus: return 109;
+      case Qt::Key_Period: return 110;
+      case Qt::Key_Slash: return 111;
+      default: break;
+    }
+  }
+  if (k >= Qt::Key_A && k <= Qt::Key_Z) return k;
+  if (k >= Qt::Key_0 && k <= Qt::Key_9) return k;
+  if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return kKeyF1 + (k - Qt::Key_F1);
+  switch (k) {
+    case Qt::Key_Backspace: return kKeyBack;
+    case Qt::Key_Tab: case Qt::Key_Backtab: return kKeyTab;
+    case Qt::Key_Return: case Qt::Key_Enter: return kKeyReturn;
+    case Qt::Key_Shift: return kKeyShift;
+    case Qt::Key_Control: return kKeyControl;
+    case Qt::Key_Alt: return kKeyMenu;
+    case Qt::Key_Escape: return kKeyEscape;
+    case Qt::Key_Space: return kKeySpace;
+    case Qt::Key_PageUp: return kKeyPageUp;
+    case Qt::Key_PageDown: return kKeyPageDown;
+    case Qt::Key_End: return kKeyEnd;
+    case Qt::Key_Home: return kKeyHome;
+    case Qt::Key_Left: return kKeyLeft;
+    case Qt::Key_Up: return kKeyUp;
+    case Qt::Key_Right: return kKeyRight;
+    case Qt::Key_Down: return kKeyDown;
+    case Qt::Key_Insert: return kKeyInsert;
+    case Qt::Key_Delete: return kKeyDelete;
+    case Qt::Key_Semicolon: case Qt::Key_Colon: return 186;
+    case Qt::Key_Equal: case Qt::Key_Plus: return 187;
+    case Qt::Key_Comma: case Qt::Key_Less: return 188;
+    case Qt::Key_Minus: case Qt::Key_Underscore: return 189;
+    case Qt::Key_Period: case Qt::Key_Greater: return 190;
+    case Qt::Key_Slash: case Qt::Key_Question: return 191;
+    case Qt::Key_Asterisk: return 106;
+    default: return 0;
+  }
+}
+
+// ------------------------------------------------------------------ picture widget
+
+PictureWidget::PictureWidget(PictureBox& box, QWidget* parent) : QWidget(parent), box_(box) {
+  setFocusPolicy(Qt::StrongFocus);
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  box_.surface().on_changed = [this] { update(); };
+}
+
+PictureWidget::~PictureWidget() { box_.surface().on_changed = nullptr; }
+
+void PictureWidget::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  int inset = box_.BorderStyle() ? 2 : 0;
+  p.fillRect(rect(), ToQColor(box_.surface().BackColor()));
+  if (auto* qs = dynamic_cast<QtSurface*>(&box_.surface())) {
+    qs->SyncForPaint();
+    p.drawImage(inset, inset, qs->screen());
+  }
+  if (inset) {
+    p.setPen(Qt::darkGray);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+}
+
+QPoint PictureWidget::client_point(const QPointF& p) const {
+  int inset = box_.BorderStyle() ? 2 : 0;
+  return QPoint(static_cast<int>(std::floor(p.x())) - inset, static_cast<int>(std::floor(p.y())) - inset);
+}
+
+void PictureWidget::mousePressEvent(QMouseEvent* e) {
+  QPoint c = client_point(e->position());
+  box_.MouseDownAt(mouse_button(e->button()), ShiftMask(e->modifiers()), c.x(), c.y());
+}
+
+void PictureWidget::mouseMoveEvent(QMouseEvent* e) {
+  QPoint c = client_point(e->position());
+  box_.MouseMoveAt(mouse_buttons(e->buttons()), ShiftMask(e->modifiers()), c.x(), c.y());
+}
+
+void PictureWidget::mouseReleaseEvent(QMouseEvent* e) {
+  QPoint c = client_point(e->position());
+  box_.MouseUpAt(mouse_button(e->button()), ShiftMask(e->modifiers()), c.x(), c.y());
+}
+
+// ------------------------------------------------------------------ form host
+
+FormHost::FormHost(Form& form, QWidget* parent) : QWidget(parent, Qt::Window), form_(form) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  client_ = new QWidget(this);
+  client_->setAutoFillBackground(true);
+  QPalette pal = client_->palette();
+  pal.setColor(QPalette::Window, ToQColor(form.BackColor));
+  client_->setPalette(pal);
+  bool has_menu = std::any_of(form.Controls().begin(), form.Controls().end(),
+                              [](auto& c) { return c->Kind() == ControlKind::Menu; });
+  if (has_menu) {
+    menu_bar_ = new QMenuBar(this);
+    layout->setMenuBar(menu_bar_);
+  }
+  layout->addWidget(client_);
+  client_->installEventFilter(this);
+  installEventFilter(this);
+
+  for (auto& c : form.Controls()) build(*c);
+  build_menus();
+  apply_tab_order();
+  form.SetObserver(this);
+
+  Qt::WindowFlags flags = Qt::Window;
+  if (!form.ShowInTaskbar) flags = Qt::Tool;
+  if (form.BorderStyle == 0) flags |= Qt::FramelessWindowHint;
+  else if (form.BorderStyle == 1 || form.BorderStyle == 3)
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+  setWindowFlags(flags);
+  setWindowTitle(qs(form.Caption()));
+  resize(form.Width(), form.Height());
+  if (form.BorderStyle == 1 || form.BorderStyle == 3) setFixedSize(form.Width(), form.Height());
+  if (form.StartUpPosition == 2) {
+    if (QScreen* sc = QGuiApplication::primaryScreen()) {
+      QRect r = sc->availableGeometry();
+      move(r.center() - QPoint(form.Width() / 2, form.Height() / 2));
+    }
+  } else if (form.Left() || form.Top()) {
+    move(form.Left(), form.Top());
+  }
+  if (Control* a = form.ActiveControl())
+    if (QWidget* w = WidgetOf(*a)) w->setFocus(Qt::OtherFocusReason);
+}
+
+FormHost::~FormHost() {
+  if (form_gone_) return;
+  form_.SetObserver(nullptr);
+  for (auto& c : form_.Controls())
+    if (c->Observer() == this) c->SetObserver(nullptr);
+  // The picture widgets unhook their surfaces in their own destructors (children of this).
+}
+
+void FormHost::FormDestroyed(Form& f) {
+  for (auto& c : f.Controls())
+    if (c->Observer() == this) c->SetObserver(nullptr);
+  for (auto& [c, t] : timers_) t->stop();
+  // The widgets go now, while the controls they show still exist.
+  delete menu_bar_;
+  menu_bar_ = nullptr;
+  delete client_;
+  client_ = nullptr;
+  widgets_.clear();
+  controls_.clear();
+  menus_.clear();
+  timers_.clear();
+  form_gone_ = true;
+  hide();
+  if (on_form_destroyed) on_form_destroyed(this);
+}
+
+QWidget* FormHost::WidgetOf(const Control& c) const {
+  auto it = widgets_.find(&c);
+  return it == widgets_.end() ? nullptr : it->second;
+}
+
+Control* FormHost::control_of(QObject* o) const {
+  // The event may come from an inner widget (the line edit of a combo box, a viewport).
+  for (QObject* p = o; p && p != this; p = p->parent()) {
+    auto it = controls_.find(p);
+    if (it != controls_.end()) return it->second;
+  }
+  return nullptr;
+}
+
+QWidget* FormHost::parent_widget_for(Control& c) {
+  if (Control* frame = c.Container()) {
+    if (!WidgetOf(*frame)) build(*frame);
+    if (QWidget* w = WidgetOf(*frame)) return w;
+  }
+  return client_;
+}
+
+void FormHost::build(Control& c) {
+  if (widgets_.count(&c) || timers_.count(&c) || menus_.count(&c)) return;
+  c.SetObserver(this);
+  QWidget* w = nullptr;
+  switch (c.Kind()) {
+    case ControlKind::TextBox: {
+      auto& t = static_cast<TextBox&>(c);
+      if (t.MultiLine()) {
+        auto* e = new QPlainTextEdit(parent_widget_for(c));
+        connect(e, &QPlainTextEdit::textChanged, e, [this, &t, e] {
+          if (mirroring_) return;
+          t.UserEdited(us(e->toPlainText()), char_index(e->toPlainText(), e->textCursor().position()));
+        });
+        w = e;
+      } else {
+        auto* e = new QLineEdit(parent_widget_for(c));
+        connect(e, &QLineEdit::textEdited, e, [this, &t, e](const QString& s) {
+          if (mirroring_) return;
+          t.UserEdited(us(s), char_index(s, e->cursorPosition()));
+        });
+        connect(e, &QLineEdit::cursorPositionChanged, e, [this, &t, e](int, int) {
+          if (mirroring_) return;
+          // Keep the model's caret where the user put it (no event).
+          QString s = e->text();
+          int start = e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
+          int len = e->hasSelectedText() ? e->selectedText().size() : 0;
+          int cs = char_index(s, start), cl = char_index(s, start + len) - cs;
+          bool saved = mirroring_;
+          mirroring_ = true;
+          t.SetSelStart(cs);
+          t.SetSelLength(cl);
+          mirroring_ = saved;
+        });
+        w = e;
+      }
+      break;
+    }
+    case ControlKind::Label:
+      w = new QLabel(parent_widget_for(c));
+      static_cast<QLabel*>(w)->setWordWrap(true);
+      break;
+    case ControlKind::CommandButton: {
+      auto* b = new QPushButton(parent_widget_for(c));
+      auto& m = static_cast<CommandButton&>(c);
+      b->setAutoDefault(false);
+      connect(b, &QPushButton::clicked, b, [&m] { m.Press(); });
+      w = b;
+      break;
+    }
+    case ControlKind::OptionButton: {
+      auto& o = static_cast<OptionButton&>(c);
+      QAbstractButton* b = o.Style ? static_cast<QAbstractButton*>(new QPushButton(parent_widget_for(c)))
+                                   : new QRadioButton(parent_widget_for(c));
+      b->setCheckable(true);
+      b->setAutoExclusive(false);
+      connect(b, &QAbstractButton::clicked, b, [this, &o, b] {
+        o.Press();
+        mirroring_ = true;
+        b->setChecked(o.Value());
+        mirroring_ = false;
+      });
+      w = b;
+      break;
+    }
+    case ControlKind::CheckBox: {
+      auto& k = static_cast<CheckBox&>(c);
+      auto* b = new QCheckBox(parent_widget_for(c));
+      connect(b, &QCheckBox::clicked, b, [this, &k, b] {
+        k.Press();
+        mirroring_ = true;
+        b->setCheckState(k.Value() == 1 ? Qt::Checked : k.Value() == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+        mirroring_ = false;
+      });
+      w = b;
+      break;
+    }
+    case ControlKind::Frame:
+      w = new QGroupBox(parent_widget_for(c));
+      break;
+    case ControlKind::ComboBox: {
+      auto& m = static_cast<ComboBox&>(c);
+      auto* b = new QComboBox(parent_widget_for(c));
+      b->setEditable(m.Style == 0);
+      connect(b, qOverload<int>(&QComboBox::activated), b, [this, &m](int i) {
+        if (!mirroring_) m.SetListIndex(i);
+      });
+      connect(b, &QComboBox::editTextChanged, b, [this, &m](const QString& s) {
+        if (!mirroring_) m.UserEdited(us(s));
+      });
+      w = b;
+      break;
+    }
+    case ControlKind::ListBox: {
+      auto& m = static_cast<ListBox&>(c);
+      auto* l = new QListWidget(parent_widget_for(c));
+      connect(l, &QListWidget::currentRowChanged, l, [this, &m](int i) {
+        if (!mirroring_) m.SetListIndex(i);
+      });
+      w = l;
+      break;
+    }
+    case ControlKind::PictureBox:
+      w = new PictureWidget(static_cast<PictureBox&>(c), parent_widget_for(c));
+      break;
+    case ControlKind::Timer: {
+      auto& t = static_cast<Timer&>(c);
+      auto* q = new QTimer(this);
+      connect(q, &QTimer::timeout, q, [&t] { t.Tick(); });
+      timers_[&c] = q;
+      mirror(c, Property::Interval);
+      return;
+    }
+    case ControlKind::Menu:
+      return;  // built with the menu bar
+    case ControlKind::Other:
+      w = new QWidget(parent_widget_for(c));
+      break;
+  }
+  widgets_[&c] = w;
+  controls_[w] = &c;
+  w->installEventFilter(this);
+  if (auto* cb = qobject_cast<QComboBox*>(w); cb && cb->lineEdit()) cb->lineEdit()->installEventFilter(this);
+  for (Property p : {Property::Geometry, Property::Caption, Property::Text, Property::Value,
+                     Property::Items, Property::ListIndex, Property::Enabled, Property::Font,
+                     Property::Colors, Property::ToolTip, Property::Visible})
+    mirror(c, p);
+}
+
+void FormHost::build_menus() {
+  if (!menu_bar_) return;
+  std::vector<Menu*> menus;
+  for (auto& c : form_.Controls())
+    if (c->Kind() == ControlKind::Menu) menus.push_back(static_cast<Menu*>(c.get()));
+  auto has_children = [&](Menu* m) {
+    return std::any_of(menus.begin(), menus.end(), [m](Menu* x) { return x->ParentMenu() == m; });
+  };
+  for (Menu* m : menus) {
+    m->SetObserver(this);
+    QMenu* parent_menu = nullptr;
+    if (m->ParentMenu()) {
+      auto it = menus_.find(m->ParentMenu());
+      parent_menu = it == menus_.end() ? nullptr : qobject_cast<QMenu*>(it->second);
+      if (!parent_menu) continue;
+    }
+    if (m->Caption() == "-" && parent_menu) {
+      menus_[m] = parent_menu->addSeparator();
+      continue;
+    }
+    if (has_children(m)) {
+      QMenu* sub = parent_menu ? parent_menu->addMenu(qs(m->Caption())) : menu_bar_->addMenu(qs(m->Caption()));
+      // A menu title raises its Click when it opens.
+      connect(sub, &QMenu::aboutToShow, sub, [m] {
+        if (m->Click) Events::Run(m->Click);
+      });
+      menus_[m] = sub;
+    } else {
+      QAction* a = parent_menu ? parent_menu->addAction(qs(m->Caption())) : menu_bar_->addAction(qs(m->Caption()));
+      if (!m->Shortcut.empty()) a->setShortcut(QKeySequence(qs(m->Shortcut)));
+      connect(a, &QAction::triggered, a, [m] {
+        if (m->Click) Events::Run(m->Click);
+      });
+      menus_[m] = a;
+    }
+    mirror(*m, Property::Checked);
+    mirror(*m, Property::Enabled);
+    mirror(*m, Property::Visible);
+  }
+}
+
+void FormHost::apply_tab_order() {
+  std::vector<Control*> order;
+  for (auto& c : form_.Controls())
+    if (WidgetOf(*c) && c->CanFocus()) order.push_back(c.get());
+  std::stable_sort(order.begin(), order.end(),
+                   [](Control* a, Control* b) { return a->TabIndex() < b->TabIndex(); });
+  for (size_t i = 0; i + 1 < order.size(); ++i)
+    QWidget::setTabOrder(WidgetOf(*order[i]), WidgetOf(*order[i + 1]));
+  for (Control* c : order)
+    if (!c->TabStop()) WidgetOf(*c)->setFocusPolicy(Qt::ClickFocus);
+}
+
+void FormHost::ControlAdded(Form&, Control& c) {
+  if (c.Kind() == ControlKind::Menu) return;  // menus are built with the window
+  build(c);
+  if (QWidget* w = WidgetOf(c)) w->show();
+}
+
+void FormHost::PropertyChanged(Control& c, Property p) {
+  if (mirroring_) return;
+  mirror(c, p);
+}
+
+void FormHost::mirror(Control& c, Property p) {
+  bool saved = mirroring_;
+  mirroring_ = true;
+  if (c.Kind() == ControlKind::Timer) {
+    if (QTimer* t = timers_[&c]) {
+      auto& m = static_cast<Timer&>(c);
+      if (m.Enabled() && m.Interval() > 0) t->start(m.Interval());
+      else t->stop();
+    }
+    mirroring_ = saved;
+    return;
+  }
+  if (c.Kind() == ControlKind::Menu) {
+    auto& m = static_cast<Menu&>(c);
+    auto it = menus_.find(&c);
+    if (it != menus_.end()) {
+      QAction* a = qobject_cast<QAction*>(it->second);
+      if (!a) a = static_cast<QMenu*>(it->second)->menuAction();
+      a->setText(qs(m.Caption()));
+      if (m.Checked()) a->setCheckable(true);
+      a->setChecked(m.Checked());
+      a->setEnabled(m.Enabled());
+      a->setVisible(m.Visible());
+    }
+    mirroring_ = saved;
+    return;
+  }
+  QWidget* w = WidgetOf(c);
+  if (!w) {
+    mirroring_ = saved;
+    return;
+  }
+  switch (p) {
+    case Property::Geometry:
+      if (w->parentWidget() != parent_widget_for(c)) w->setParent(parent_widget_for(c));
+      w->setGeometry(c.Left(), c.Top(), c.Width(), c.Height());
+      if (c.Kind() == ControlKind::PictureBox) {
+        w->update();
+        auto& pb = static_cast<PictureBox&>(c);
+        if (!pb.surface().AutoRedraw() && pb.Paint) Events::Post(pb.Paint);
+      }
+      break;
+    case Property::Visible:
+      w->setVisible(c.Visible());
+      break;
+    case Property::Enabled:
+      w->setEnabled(c.Enabled());
+      break;
+    case Property::ToolTip:
+      w->setToolTip(qs(c.ToolTipText()));
+      break;
+    case Property::Font:
+      if (c.HasFont()) {
+        QFont f = MakeFont(c.Font());
+        f.setStyleStrategy(QFont::PreferDefault);
+        w->setFont(f);
+      }
+      break;
+    case Property::Colors:
+      if (c.HasColors()) {
+        QPalette pal = w->palette();
+        for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+          pal.setColor(role, ToQColor(c.BackColor()));
+        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+          pal.setColor(role, ToQColor(c.ForeColor()));
+        w->setPalette(pal);
+        w->setAutoFillBackground(true);
+      }
+      break;
+    case Property::Caption:
+      if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(qs(static_cast<ButtonBase&>(c).Caption()));
+      else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(qs(static_cast<Frame&>(c).Caption()));
+      else if (auto* l = qobject_cast<QLabel*>(w)) {
+        auto& lab = static_cast<Label&>(c);
+        l->setText(qs(lab.Caption()));
+        l->setAlignment(lab.Alignment == 1 ? Qt::AlignRight : lab.Alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
+      }
+      break;
+    case Property::Text:
+    case Property::Selection:
+      if (c.Kind() == ControlKind::TextBox) {
+        auto& t = static_cast<TextBox&>(c);
+        QString s = qs(t.Text());
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+          if (e->text() != s) e->setText(s);
+          e->setReadOnly(t.Locked());
+          int a = utf16_offset(s, t.SelStart()), b = utf16_offset(s, t.SelStart() + t.SelLength());
+          if (b > a) e->setSelection(a, b - a);
+          else e->setCursorPosition(a);
+        } else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) {
+          if (pe->toPlainText() != s) pe->setPlainText(s);
+          pe->setReadOnly(t.Locked());
+          QTextCursor cur = pe->textCursor();
+          cur.setPosition(utf16_offset(s, t.SelStart()));
+          cur.setPosition(utf16_offset(s, t.SelStart() + t.SelLength()), QTextCursor::KeepAnchor);
+          pe->setTextCursor(cur);
+        }
+      } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
+        if (cb->isEditable()) cb->setEditText(qs(static_cast<ComboBox&>(c).Text()));
+      }
+      break;
+    case Property::Value:
+      if (c.Kind() == ControlKind::OptionButton)
+        static_cast<QAbstractButton*>(w)->setChecked(static_cast<OptionButton&>(c).Value());
+      else if (c.Kind() == ControlKind::CheckBox) {
+        int v = static_cast<CheckBox&>(c).Value();
+        static_cast<QCheckBox*>(w)->setCheckState(v == 1 ? Qt::Checked : v == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+      }
+      break;
+    case Property::Items:
+    case Property::ListIndex: {
+      auto& l = static_cast<ListBase&>(c);
+      if (auto* cb = qobject_cast<QComboBox*>(w)) {
+        if (p == Property::Items) {
+          cb->clear();
+          for (auto& s : l.Items()) cb->addItem(qs(s));
+        }
+        cb->setCurrentIndex(l.ListIndex());
+        if (cb->isEditable()) cb->setEditText(qs(static_cast<ComboBox&>(c).Text()));
+      } else if (auto* lw = qobject_cast<QListWidget*>(w)) {
+        if (p == Property::Items) {
+          lw->clear();
+          for (auto& s : l.Items()) lw->addItem(qs(s));
+        }
+        lw->setCurrentRow(l.ListIndex());
+      }
+      break;
+    }
+    case Property::Focus:
+      break;
+    default:
+      break;
+  }
+  mirroring_ = saved;
+}
+
+void FormHost::FormChanged(Form& f, Property p) {
+  switch (p) {
+    case Property::Caption: setWindowTitle(qs(f.Caption())); break;
+    case Property::Geometry:
+      if (f.WindowState() == 2) showMaximized();
+      else if (f.WindowState() == 1) showMinimized();
+      else setGeometry(f.Left(), f.Top(), f.Width(), f.Height());
+      break;
+    case Property::Visible:
+      if (f.Visible()) show();
+      else hide();
+      break;
+    case Property::Focus:
+      if (Control* a = f.ActiveControl())
+        if (QWidget* w = WidgetOf(*a)) w->setFocus(Qt::OtherFocusReason);
+      break;
+    default: break;
+  }
+}
+
+void FormHost::closeEvent(QCloseEvent* e) {
+  if (form_gone_ || !form_.Visible()) {
+    e->accept();
+    return;
+  }
+  if (form_.RequestClose(0)) e->accept();
+  else e->ignore();
+}
+
+bool FormHost::handle_key(Control* c, QWidget* w, QKeyEvent* e, bool press) {
+  int vk = VirtualKey(e->key(), e->modifiers());
+  int shift = ShiftMask(e->modifiers());
+  if (vk == kKeyTab && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    // Tab moves the focus (multi-line boxes included, as in the program's windows).
+    if (press && (qobject_cast<QPlainTextEdit*>(w))) {
+      focusNextPrevChild(!(e->modifiers() & Qt::ShiftModifier));
+      return true;
+    }
+    return false;
+  }
+  bool is_arrow = vk >= kKeyLeft && vk <= kKeyDown;
+  bool on_button = qobject_cast<QAbstractButton*>(w) != nullptr;
+  if (!press) {
+    int left = vk ? form_.DispatchKeyUp(vk, shift) : 0;
+    return left == 0 || (is_arrow && on_button);
+  }
+  if (vk) {
+    int left = form_.DispatchKeyDown(vk, shift);
+    if (left == 0) return true;
+  }
+  // The character of the key, as KeyPress sees it.
+  int ascii = 0;
+  QString text = e->text();
+  if (vk == kKeyReturn) ascii = 13;
+  else if (vk == kKeyEscape) ascii = 27;
+  else if (vk == kKeyBack) ascii = 8;
+  else if (!text.isEmpty()) ascii = text.at(0).unicode();
+  if (ascii) {
+    int left = form_.DispatchKeyPress(ascii);
+    if (left == 0) return true;
+    if (left != ascii && left >= 32) {
+      // The handler replaced the character: type the replacement instead.
+      QString rep(QChar(static_cast<char16_t>(left)));
+      if (auto* le = qobject_cast<QLineEdit*>(w)) {
+        le->insert(rep);
+        if (c && c->Kind() == ControlKind::TextBox)
+          static_cast<TextBox*>(c)->UserEdited(us(le->text()), char_index(le->text(), le->cursorPosition()));
+        return true;
+      }
+      if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) {
+        pe->insertPlainText(rep);
+        return true;
+      }
+    }
+  }
+  // Arrow keys never move the focus between buttons.
+  if (is_arrow && on_button) return true;
+  return false;
+}
+
+bool FormHost::eventFilter(QObject* watched, QEvent* e) {
+  if (form_gone_) return false;
+  switch (e->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+      auto* w = qobject_cast<QWidget*>(watched);
+      Control* c = control_of(watched);
+      if (!w) return false;
+      // A key is handled once, where it arrives: at the focused widget, or at the window when
+      // nothing in it has the focus. Keys passed on to parents are not dispatched again.
+      QWidget* focused = QApplication::focusWidget();
+      if (focused ? watched != focused : watched != this) return false;
+      return handle_key(c, w, static_cast<QKeyEvent*>(e), e->type() == QEvent::KeyPress);
+    }
+    case QEvent::ShortcutOverride: {
+      // Keys the form previews are not taken by menu shortcuts first.
+      return false;
+    }
+    case QEvent::FocusIn: {
+      auto* fe = static_cast<QFocusEvent*>(e);
+      if (fe->reason() == Qt::ActiveWindowFocusReason || fe->reason() == Qt::PopupFocusReason) return false;
+      if (Control* c = control_of(watched)) form_.UserFocus(c);
+      return false;
+    }
+    case QEvent::Wheel: {
+      auto* we = static_cast<QWheelEvent*>(e);
+      if (we == last_wheel_ && we->timestamp() == last_wheel_time_) return false;
+      last_wheel_ = we;
+      last_wheel_time_ = we->timestamp();
+      if (form_.MouseWheel) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        QPoint pos = w ? w->mapTo(this, we->position().toPoint()) : we->position().toPoint();
+        pos = client_->mapFrom(this, pos);
+        int delta = we->angleDelta().y();
+        int shift = ShiftMask(we->modifiers());
+        Events::Run([&] { form_.MouseWheel(delta, shift, pos.x(), pos.y()); });
+      }
+      return false;
+    }
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick: {
+      // Labels, frames and the form itself raise Click (their widgets have no click of their own).
+      auto* me = static_cast<QMouseEvent*>(e);
+      if (me->button() != Qt::LeftButton) return false;
+      bool dbl = e->type() == QEvent::MouseButtonDblClick;
+      if (watched == client_) {
+        const Handler& h = dbl ? form_.DblClick : form_.Click;
+        if (h) Events::Run(h);
+        return false;
+      }
+      auto it = controls_.find(watched);
+      if (it == controls_.end()) return false;
+      Control* c = it->second;
+      if (c->Kind() == ControlKind::Label || c->Kind() == ControlKind::Frame) {
+        const Handler& h = dbl ? c->DblClick : c->Click;
+        if (h && c->Enabled()) Events::Run(h);
+      } else if (dbl && c->DblClick) {
+        Events::Run(c->DblClick);
+      }
+      return false;
+    }
+    case QEvent::Resize:
+      if (watched == client_) form_.ClientResized(client_->width(), client_->height());
+      return false;
+    case QEvent::WindowActivate:
+      if (watched == this && form_.Activate) Events::Run(form_.Activate);
+      return false;
+    default:
+      return false;
+  }
+}
+
+}  // namespace vn::qt

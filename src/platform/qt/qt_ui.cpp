@@ -1,0 +1,330 @@
+#include "platform/qt/qt_ui.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QItemSelectionModel>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QFontInfo>
+#include <QGridLayout>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+#include <QUrl>
+
+#include <memory>
+
+#include "platform/controls.h"
+#include "platform/qt/form_host.h"
+#include "platform/qt/qt_surface.h"
+
+namespace vn::qt {
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+
+QWidget* active_window() { return QApplication::activeWindow(); }
+
+QStringList name_filters(const std::vector<FileFilter>& filters) {
+  QStringList out;
+  for (auto& f : filters) {
+    QString pattern = qs(f.pattern);
+    pattern.replace(';', ' ');
+    out << qs(f.description) + " (" + pattern + ")";
+  }
+  return out;
+}
+
+void setup_dialog(QFileDialog& d, const FileDialogRequest& r) {
+  d.setOption(QFileDialog::DontUseNativeDialog, true);
+  if (!r.title.empty()) d.setWindowTitle(qs(r.title));
+  if (!r.folder.empty()) d.setDirectory(qs(r.folder));
+  QStringList filters = name_filters(r.filters);
+  if (!filters.isEmpty()) {
+    d.setNameFilters(filters);
+    int i = r.filter_index - 1;
+    if (i >= 0 && i < filters.size()) d.selectNameFilter(filters[i]);
+  }
+  if (!r.default_name.empty()) d.selectFile(qs(r.default_name));
+}
+
+}  // namespace
+
+void InstallQtPlatform() {
+  InstallFontSubstitutions();
+  SetSurfaceMaker([] { return std::make_unique<QtSurface>(); });
+}
+
+QtUi::QtUi(std::string program_title) : title_(std::move(program_title)) {}
+
+QtUi::~QtUi() {
+  if (busy_) QApplication::restoreOverrideCursor();
+  for (auto& [form, host] : hosts_) host->on_form_destroyed = nullptr;
+}
+
+FormHost& QtUi::HostOf(Form& form) {
+  auto& h = hosts_[&form];
+  if (!h) {
+    h = std::make_unique<FormHost>(form);
+    const Form* key = &form;
+    h->on_form_destroyed = [this, key](FormHost*) {
+      auto it = hosts_.find(key);
+      if (it == hosts_.end()) return;
+      FormHost* host = it->second.release();
+      hosts_.erase(it);
+      host->deleteLater();
+    };
+  }
+  return *h;
+}
+
+bool QtUi::HasHost(const Form& form) const { return hosts_.count(&form) > 0; }
+
+int QtUi::MsgBox(const std::string& prompt, int style, const std::string& title) {
+  QMessageBox box(active_window());
+  box.setWindowTitle(qs(title.empty() ? title_ : title));
+  box.setText(qs(prompt));
+  switch (style & 0x70) {
+    case kMbCritical: box.setIcon(QMessageBox::Critical); break;
+    case kMbQuestion: box.setIcon(QMessageBox::Question); break;
+    case kMbExclamation: box.setIcon(QMessageBox::Warning); break;
+    case kMbInformation: box.setIcon(QMessageBox::Information); break;
+    default: break;
+  }
+  struct B { QMessageBox::StandardButton b; int id; };
+  std::vector<B> buttons;
+  switch (style & 7) {
+    case kMbOkCancel: buttons = {{QMessageBox::Ok, kIdOk}, {QMessageBox::Cancel, kIdCancel}}; break;
+    case kMbAbortRetryIgnore:
+      buttons = {{QMessageBox::Abort, kIdAbort}, {QMessageBox::Retry, kIdRetry}, {QMessageBox::Ignore, kIdIgnore}};
+      break;
+    case kMbYesNoCancel:
+      buttons = {{QMessageBox::Yes, kIdYes}, {QMessageBox::No, kIdNo}, {QMessageBox::Cancel, kIdCancel}};
+      break;
+    case kMbYesNo: buttons = {{QMessageBox::Yes, kIdYes}, {QMessageBox::No, kIdNo}}; break;
+    case kMbRetryCancel: buttons = {{QMessageBox::Retry, kIdRetry}, {QMessageBox::Cancel, kIdCancel}}; break;
+    default: buttons = {{QMessageBox::Ok, kIdOk}}; break;
+  }
+  QMessageBox::StandardButtons set;
+  for (auto& b : buttons) set |= b.b;
+  box.setStandardButtons(set);
+  size_t def = (style & kMbDefaultButton3) ? 2 : (style & kMbDefaultButton2) ? 1 : 0;
+  if (def < buttons.size()) box.setDefaultButton(buttons[def].b);
+  // Escape (or closing the box) is its Cancel button, or OK when it has only that.
+  for (auto& b : buttons)
+    if (b.id == kIdCancel || buttons.size() == 1) box.setEscapeButton(b.b);
+  box.exec();
+  auto* clicked = box.clickedButton();
+  for (auto& b : buttons)
+    if (clicked == box.button(b.b)) return b.id;
+  bool has_cancel = std::any_of(buttons.begin(), buttons.end(), [](const B& b) { return b.id == kIdCancel; });
+  return has_cancel ? kIdCancel : buttons.back().id;
+}
+
+std::string QtUi::InputBox(const std::string& prompt, const std::string& title,
+                           const std::string& default_text) {
+  bool ok = false;
+  QString s = QInputDialog::getText(active_window(), qs(title.empty() ? title_ : title), qs(prompt),
+                                    QLineEdit::Normal, qs(default_text), &ok);
+  return ok ? s.toStdString() : std::string();
+}
+
+std::string QtUi::OpenFile(const FileDialogRequest& r) {
+  QFileDialog d(active_window());
+  setup_dialog(d, r);
+  d.setAcceptMode(QFileDialog::AcceptOpen);
+  d.setFileMode(QFileDialog::ExistingFile);
+  std::unique_ptr<PictureWidget> preview;
+  if (r.preview_box) {
+    r.preview_box->Move(r.preview_box->Left(), r.preview_box->Top(), 320, 240);
+    preview = std::make_unique<PictureWidget>(*r.preview_box, nullptr);
+    preview->setFixedSize(320, 240);
+    if (auto* grid = qobject_cast<QGridLayout*>(d.layout()))
+      grid->addWidget(preview.get(), 0, grid->columnCount(), grid->rowCount(), 1, Qt::AlignTop);
+    d.resize(d.sizeHint().width() + 340, std::max(d.sizeHint().height(), 420));
+  }
+  if (r.preview) {
+    // The hook runs whenever the selection moves to a readable file (once per change).
+    auto hook = r.preview;
+    auto last = std::make_shared<QString>();
+    auto run_hook = [hook, last](const QString& path) {
+      QFileInfo fi(path);
+      if (path == *last || !fi.isFile() || !fi.isReadable()) return;
+      *last = path;
+      Events::Run([&] { hook(path.toStdString()); });
+    };
+    QObject::connect(&d, &QFileDialog::currentChanged, &d, run_hook);
+    for (auto* view : d.findChildren<QAbstractItemView*>()) {
+      if (view->objectName() != "listView" && view->objectName() != "treeView") continue;
+      if (!view->selectionModel()) continue;
+      QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, &d,
+                       [&d, run_hook] {
+                         QStringList files = d.selectedFiles();
+                         if (!files.isEmpty()) run_hook(files.first());
+                       });
+    }
+  }
+  std::string result;
+  if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty())
+    result = d.selectedFiles().first().toStdString();
+  if (preview) {
+    preview->setParent(nullptr);
+    preview.reset();
+  }
+  return result;
+}
+
+std::string QtUi::SaveFile(const FileDialogRequest& r) {
+  QFileDialog d(active_window());
+  setup_dialog(d, r);
+  d.setAcceptMode(QFileDialog::AcceptSave);
+  d.setFileMode(QFileDialog::AnyFile);
+  d.setOption(QFileDialog::DontConfirmOverwrite, true);
+  if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty())
+    return d.selectedFiles().first().toStdString();
+  return {};
+}
+
+bool QtUi::ChooseFont(FontSpec& font) {
+  bool ok = false;
+  QFont initial = MakeFont(font);
+  initial.setStyleStrategy(QFont::PreferDefault);
+  QFont f = QFontDialog::getFont(&ok, initial, active_window());
+  if (!ok) return false;
+  font.name = f.family().toStdString();
+  int px = f.pixelSize() > 0 ? f.pixelSize() : static_cast<int>(f.pointSizeF() * 96.0 / 72.0 + 0.5);
+  font.height = px;
+  font.weight = f.weight();
+  font.italic = f.italic();
+  font.underline = f.underline();
+  font.strikeout = f.strikeOut();
+  return true;
+}
+
+bool QtUi::ChooseColor(std::int32_t& color) {
+  QColor c = QColorDialog::getColor(ToQColor(color), active_window());
+  if (!c.isValid()) return false;
+  color = c.red() | (c.green() << 8) | (c.blue() << 16);
+  return true;
+}
+
+bool QtUi::SetClipboardImage(const Image& image) {
+  if (image.empty()) return false;
+  QGuiApplication::clipboard()->setImage(ToQImage(image));
+  return ClipboardHasImage();
+}
+
+bool QtUi::ClipboardHasImage() {
+  const QMimeData* m = QGuiApplication::clipboard()->mimeData();
+  return m && m->hasImage();
+}
+
+void QtUi::ClearClipboard() { QGuiApplication::clipboard()->clear(); }
+
+bool QtUi::SaveImageFile(const Image& image, const std::string& path) {
+  if (image.empty()) return false;
+  return ToQImage(image).save(qs(path), "BMP");
+}
+
+bool QtUi::LoadImageFile(const std::string& path, Image& image) {
+  QImage im;
+  if (!im.load(qs(path))) return false;
+  image = FromQImage(im);
+  return true;
+}
+
+void QtUi::ShowHelp(const std::string& file, const std::string& keyword) {
+  QFileInfo fi(qs(file));
+  if (!fi.exists() || !QDesktopServices::openUrl(QUrl::fromLocalFile(fi.absoluteFilePath()))) {
+    QMessageBox::warning(active_window(), qs(title_), qs(file));
+  }
+}
+
+void QtUi::DoEvents() {
+  QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  Events::Drain();
+}
+
+void QtUi::SetBusyCursor(bool busy) {
+  if (busy == busy_) return;
+  busy_ = busy;
+  if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
+  else QApplication::restoreOverrideCursor();
+}
+
+void QtUi::Show(Form& form) {
+  bool first = !HasHost(form);
+  FormHost& h = HostOf(form);
+  if (first && form.Load) Events::Run(form.Load);
+  form.SetVisible(true);
+  h.show();
+  if (form.WindowState() == 2) h.showMaximized();
+  h.raise();
+  h.activateWindow();
+}
+
+void QtUi::ShowModal(Form& form) {
+  bool first = !HasHost(form);
+  FormHost& h = HostOf(form);
+  h.setWindowModality(Qt::ApplicationModal);
+  if (first && form.Load) Events::Run(form.Load);
+  form.SetVisible(true);
+  h.show();
+  h.raise();
+  h.activateWindow();
+  QEventLoop loop;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+    if (!form.Visible() || !h.isVisible()) loop.quit();
+  });
+  poll.start(20);
+  loop.exec();
+  h.hide();
+  h.setWindowModality(Qt::NonModal);
+}
+
+void QtUi::Hide(Form& form) {
+  form.SetVisible(false);
+  if (HasHost(form)) hosts_[&form]->hide();
+}
+
+void QtUi::Unload(Form& form) {
+  if (form.Visible() && !form.RequestClose(1)) return;
+  auto it = hosts_.find(&form);
+  if (it != hosts_.end()) {
+    it->second->hide();
+    // Destroyed later: the call may come from one of the window's own handlers.
+    FormHost* host = it->second.release();
+    hosts_.erase(it);
+    host->deleteLater();
+  }
+}
+
+ScreenMetrics QtUi::Screen() {
+  ScreenMetrics m;
+  if (QScreen* s = QGuiApplication::primaryScreen()) {
+    m.width = s->geometry().width();
+    m.height = s->geometry().height();
+    m.work_width = s->availableGeometry().width();
+    m.work_height = s->availableGeometry().height();
+    double dpi = s->logicalDotsPerInchX() > 0 ? s->logicalDotsPerInchX() : 96;
+    m.twips_per_pixel_x = static_cast<int>(1440.0 / dpi + 0.5);
+    dpi = s->logicalDotsPerInchY() > 0 ? s->logicalDotsPerInchY() : 96;
+    m.twips_per_pixel_y = static_cast<int>(1440.0 / dpi + 0.5);
+  }
+  m.caption_height = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+  if (m.caption_height <= 0) m.caption_height = 23;
+  return m;
+}
+
+}  // namespace vn::qt

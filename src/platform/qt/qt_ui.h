@@ -1,0 +1,55 @@
+// The Qt implementation of the program's dialogs and desktop services, and the hosts of its
+// windows.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/ui.h"
+
+namespace vn::qt {
+
+class FormHost;
+
+// Makes new picture boxes draw on Qt surfaces and maps the Japanese font names; call once after
+// the QApplication exists and before the forms are made.
+void InstallQtPlatform();
+
+class QtUi : public Ui {
+ public:
+  explicit QtUi(std::string program_title = "VN308");
+  ~QtUi() override;
+
+  // The host window of a form (built on first use).
+  FormHost& HostOf(Form& form);
+  bool HasHost(const Form& form) const;
+
+  int MsgBox(const std::string& prompt, int style, const std::string& title) override;
+  std::string InputBox(const std::string& prompt, const std::string& title,
+                       const std::string& default_text) override;
+  std::string OpenFile(const FileDialogRequest& request) override;
+  std::string SaveFile(const FileDialogRequest& request) override;
+  bool ChooseFont(FontSpec& font) override;
+  bool ChooseColor(std::int32_t& color) override;
+  bool SetClipboardImage(const Image& image) override;
+  bool ClipboardHasImage() override;
+  void ClearClipboard() override;
+  bool SaveImageFile(const Image& image, const std::string& path) override;
+  bool LoadImageFile(const std::string& path, Image& image) override;
+  void ShowHelp(const std::string& file, const std::string& keyword) override;
+  void DoEvents() override;
+  void SetBusyCursor(bool busy) override;
+  void Show(Form& form) override;
+  void ShowModal(Form& form) override;
+  void Hide(Form& form) override;
+  void Unload(Form& form) override;
+  ScreenMetrics Screen() override;
+
+ private:
+  std::string title_;
+  std::map<const Form*, std::unique_ptr<FormHost>> hosts_;
+  bool busy_ = false;
+};
+
+}  // namespace vn::qt

@@ -1,0 +1,366 @@
+// The main window on the headless platform: the load step in a temporary program folder, its
+// layout, the settings, the backup offer, the command-line file, and closing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "app/form1.h"
+#include "app/main_form.h"
+#include "app/machine_menu.h"
+#include "app/settings.h"
+#include "app/shutdown.h"
+#include "app/splash.h"
+#include "app/startup.h"
+#include "app/startup_rules.h"
+#include "files/iow_file.h"
+#include "model/stores.h"
+#include "platform/system.h"
+#include "support/scripted_ui.h"
+#include "support/temp_home.h"
+
+namespace vn {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string read_all(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void write_all(const fs::path& p, const std::string& text) {
+  std::ofstream out(p, std::ios::binary);
+  out << text;
+}
+
+class StartupWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ui.screen.width = 1920;
+    ui.screen.height = 1080;
+    f = std::make_unique<Form1>();
+    f->ui = &ui;
+    f->form.ClientResized(1920, 1000);
+    WireMainForm(*f);
+  }
+  fs::path home() const { return temp.path(); }
+  void settings(const std::string& sentak, const std::string& backup = "0") {
+    write_all(home() / "Vurev.ini",
+              "[Vurev]\r\nSENTAK=" + sentak + "\r\n[BACKUP]\r\nBACKUPNO=" + backup + "\r\n");
+  }
+  std::string ini(const std::string& section, const std::string& key) {
+    return sys::IniGet(home() / "Vurev.ini", section, key, "missing");
+  }
+  // The machine items whose caption carries the mark.
+  std::vector<std::string> marked_machines() {
+    std::vector<std::string> out;
+    for (const auto& item : MachineMenuItems()) {
+      auto* m = static_cast<Menu*>(f->form.Find(std::string(item.name)));
+      if (m && m->Caption().find("●") != std::string::npos) out.emplace_back(item.name);
+    }
+    return out;
+  }
+  void store_lines(int n) {
+    for (int i = 0; i < n; ++i) {
+      f->PenX1 = 0;
+      f->PenY1 = i * 10.0;
+      f->PenX2 = 100;
+      f->PenY2 = i * 10.0 + 5;
+      SenStock(*f);
+    }
+    f->ZukeiTotal = n;  // what the command reset's tidy-up counts
+  }
+
+  test::TempHome temp;
+  test::HeadlessPlatform platform;
+  test::ScriptedUi ui;
+  std::unique_ptr<Form1> f;
+};
+
+TEST_F(StartupWindow, NewFolderGetsSettingsAndBendTableAndTheWindowItsLayout) {
+  Form_Load(*f);
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(f->Form1LoadStage, LoadStage::kComplete);
+  EXPECT_EQ(ini("Vurev", "SENTAK"), "1");
+  EXPECT_EQ(ini("BACKUP", "BACKUPNO"), "0");
+  EXPECT_EQ(read_all(home() / "Go.TXT").substr(0, 10), " 1 \r\n 0 \r\n");
+  EXPECT_FLOAT_EQ(f->GoItaatu[12], 9.0f);
+  EXPECT_FLOAT_EQ(f->GouseiItaatu, 1.0f);
+  EXPECT_EQ(f->Text1->Text(), "VORNELです。今日も頑張りましょう。バックファイル数は0ですNCは三菱です");
+
+  // Inner size 1920 x 1000 on a 1920 x 1080 screen.
+  EXPECT_EQ(f->form.Caption(), "VN308");
+  EXPECT_EQ(f->MojiSize, 10);
+  auto near = [](const Control* c, int l, int t, int w, int h) {
+    EXPECT_NEAR(c->Left(), l, 1) << c->Name();
+    EXPECT_NEAR(c->Top(), t, 1) << c->Name();
+    EXPECT_NEAR(c->Width(), w, 1) << c->Name();
+    EXPECT_NEAR(c->Height(), h, 1) << c->Name();
+  };
+  near(f->Picmain, 0, 75, 1705, 959);
+  near(f->FramZukei, 1709, 22, 211, 1000);
+  near(f->Textx, 691, 0, 115, 22);
+  near(f->Texty, 691, 22, 115, 22);
+  near(f->Textr, 691, 44, 115, 22);
+  near(f->Textx2, 509, 0, 115, 22);
+  near(f->OptV, 106, 25, 106, 25);  // right palette column, in the frame's own coordinates
+  EXPECT_EQ(f->OptV->Container(), f->FramZukei);
+  EXPECT_EQ(f->PixelHaba, f->Picmain->Width() - 3);
+  EXPECT_EQ(f->Picmain->BackColor(), 0);
+  EXPECT_FLOAT_EQ(f->picmain->ScaleWidth(), 360.0f);
+  EXPECT_FALSE(f->Opt3dHyouji->Visible());
+  EXPECT_FALSE(f->Optback->Enabled());
+  EXPECT_FALSE(f->mnuWell->Enabled());
+  EXPECT_FALSE(f->mnu3D[6]->Enabled());
+  EXPECT_TRUE(f->mnu3D[8]->Enabled());
+  EXPECT_TRUE(f->OptNoten->Value());
+  EXPECT_EQ(f->InsatuMaisu, 1);
+}
+
+TEST_F(StartupWindow, SettingSelectsTheCuttingMachine) {
+  settings("7");
+  Form_Load(*f);
+  EXPECT_EQ(marked_machines(), std::vector<std::string>{"mnuKomatuTokeiSubari"});
+  EXPECT_EQ(f->NcKishu, 7);
+  const std::string t = f->Text1->Text();
+  EXPECT_EQ(t.substr(t.size() - std::string("NCはコマツTFP3051時計サブ有りです").size()),
+            "NCはコマツTFP3051時計サブ有りです");
+  EXPECT_EQ(t.rfind("VORNELです。", 0), 0u);
+}
+
+TEST_F(StartupWindow, MachineCodesFromTenUpSelectMachineOneWithoutTheGreeting) {
+  settings("12");
+  Form_Load(*f);
+  EXPECT_EQ(f->NcKishu, 1);
+  EXPECT_EQ(marked_machines(), std::vector<std::string>{"mnuMitubisi"});
+  EXPECT_EQ(f->Text1->Text(), "三菱レーザ");
+}
+
+TEST_F(StartupWindow, CounterClockwiseShibuyaAndARoundedValue) {
+  settings("1.6");  // the nearest whole number: 2
+  Form_Load(*f);
+  EXPECT_EQ(f->NcKishu, 2);
+  EXPECT_EQ(marked_machines(), (std::vector<std::string>{"mnuSibuya3530", "mnuSibuyaHantokei"}));
+}
+
+TEST_F(StartupWindow, BrokenFilesGetTheirMessageAndTheDefaultsAndTheLoadGoesOn) {
+  std::string fourteen;
+  for (int i = 0; i < 14; ++i) fourteen += " 7 \r\n";
+  write_all(home() / "Go.TXT", fourteen);
+  settings("abc", "300");
+  Form_Load(*f);
+  ASSERT_EQ(ui.messages.size(), 3u);
+  EXPECT_EQ(ui.messages[0].prompt.rfind("62  ", 0), 0u);  // Go.TXT ends too soon
+  EXPECT_EQ(ui.messages[1].prompt.rfind("6  ", 0), 0u);   // BACKUPNO 300 is no byte
+  EXPECT_EQ(ui.messages[2].prompt.rfind("13  ", 0), 0u);  // SENTAK is no number
+  EXPECT_EQ(ui.messages[0].title, "Vornel");
+  EXPECT_FLOAT_EQ(f->GoItaatu[1], 1.2f);  // the built-in rows, not the broken file's
+  EXPECT_EQ(read_all(home() / "Go.TXT"), fourteen);  // and the file is left as it was
+  EXPECT_EQ(f->BackupNo, 0);
+  EXPECT_EQ(f->NcKishu, 1);
+  EXPECT_EQ(f->Form1LoadStage, LoadStage::kComplete);
+  EXPECT_NE(f->Text1->Text().find("NCは三菱です"), std::string::npos);
+}
+
+TEST_F(StartupWindow, BackupOfferCountsAndDeletesOnlyDatedBackups) {
+  for (int i = 0; i < 21; ++i) {
+    char name[64];
+    std::snprintf(name, sizeof name, "2026年01月02日03時04分%02d秒.iow", i);
+    write_all(home() / name, "x");
+  }
+  write_all(home() / "plan.iow", "keep");
+  write_all(home() / "tank.iow", "keep");
+  ui.AnswerMsgBox(kIdYes, "バックファイル数は21です削除しますか？");
+  Form_Load(*f);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].title, "立体図形表示");
+  EXPECT_EQ(ui.messages[0].style, kMbYesNoCancel);
+  EXPECT_EQ(sys::ListFiles(home(), "*.iow"), (std::vector<std::string>{"plan.iow", "tank.iow"}));
+  EXPECT_NE(f->Text1->Text().find("バックファイル数は0です"), std::string::npos);
+}
+
+TEST_F(StartupWindow, TwentyBackupsAskNothingAndNoKeepsThem) {
+  for (int i = 0; i < 20; ++i) {
+    char name[64];
+    std::snprintf(name, sizeof name, "2026年01月02日03時04分%02d秒.iow", i);
+    write_all(home() / name, "x");
+  }
+  Form_Load(*f);
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_NE(f->Text1->Text().find("バックファイル数は20です"), std::string::npos);
+}
+
+TEST_F(StartupWindow, QuotedCommandLineDxfIsOpenedAndUpperCaseIsIgnored) {
+  fs::create_directories(home() / "in put");
+  const fs::path dxf = home() / "in put" / "a b.dxf";
+  write_all(dxf,
+            "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n10\n21\n5\n0\nENDSEC\n0\nEOF\n");
+  f->KidouHikisu = "\"" + dxf.string() + "\"";
+  Form_Load(*f);
+  EXPECT_EQ(f->OpenFileMei, dxf.string());
+  EXPECT_GE(f->SenSaigo, 1);  // the line of the file reached the drawing
+
+  auto g = std::make_unique<Form1>();
+  g->ui = &ui;
+  g->form.ClientResized(1920, 1000);
+  g->KidouHikisu = "\"" + home().string() + "/in put/A B.DXF\"";
+  Form_Load(*g);
+  EXPECT_EQ(g->OpenFileMei, "");
+}
+
+TEST_F(StartupWindow, ClosingAsksForANewDrawingAndCancelKeepsTheWindow) {
+  settings("4", "9");
+  Form_Load(*f);
+  ui.messages.clear();
+  f->form.SetVisible(true);
+  store_lines(3);
+  ui.AnswerMsgBox(kIdCancel, "変更図形が存在します保存しますか？");
+  EXPECT_FALSE(f->form.RequestClose());
+  EXPECT_TRUE(f->form.Visible());
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].style, kMbYesNoCancel + kMbExclamation);
+  EXPECT_EQ(ui.messages[0].title, "ＶＯＲＮＥＬ");
+
+  // Yes with the save dialog cancelled keeps it open too.
+  ui.AnswerMsgBox(kIdYes);
+  ui.AnswerSave("");
+  EXPECT_FALSE(f->form.RequestClose());
+
+  // No closes without a backup: three entities are not more than ten.
+  f->NcKishu = 8;
+  ui.AnswerMsgBox(kIdNo);
+  EXPECT_TRUE(f->form.RequestClose());
+  EXPECT_TRUE(sys::ListFiles(home(), "*.iow").empty());
+  EXPECT_EQ(ini("Vurev", "SENTAK"), "8");
+  EXPECT_EQ(ini("BACKUP", "BACKUPNO"), "9");
+}
+
+TEST_F(StartupWindow, YesWithASavedDrawingCloses) {
+  Form_Load(*f);
+  f->form.SetVisible(true);
+  store_lines(3);
+  const fs::path plan = home() / "plan.iow";
+  ui.AnswerMsgBox(kIdYes);
+  ui.AnswerSave(plan.string());
+  EXPECT_TRUE(f->form.RequestClose());
+  EXPECT_TRUE(fs::exists(plan));
+  EXPECT_EQ(f->FileMei, plan.string());
+  EXPECT_EQ(f->HozonZukeiTotal, 3);
+}
+
+TEST_F(StartupWindow, ElevenEntitiesLeaveADatedBackupAndThisRunsUndoFilesGo) {
+  Form_Load(*f);
+  store_lines(11);
+  f->UnDoKazu = 3;
+  for (int n = 1; n <= 3; ++n) write_all(UnDoFileName(n), "u");
+  write_all(home() / "UnDo1-1.iiw", "another copy of the program");
+  ui.AnswerMsgBox(kIdNo);
+  EXPECT_TRUE(f->form.RequestClose());
+  auto backups = sys::ListFiles(home(), "*.iow");
+  ASSERT_EQ(backups.size(), 1u);
+  EXPECT_TRUE(IsDatedBackupName(backups[0])) << backups[0];
+  EXPECT_EQ(sys::ListFiles(home(), "*.iiw"), std::vector<std::string>{"UnDo1-1.iiw"});
+}
+
+TEST_F(StartupWindow, SavedAndUnchangedClosesWithoutAQuestion) {
+  Form_Load(*f);
+  store_lines(2);
+  f->FileMei = (home() / "plan.iow").string();
+  f->HozonZukeiTotal = 2;
+  ZukeiHozonZumi(*f);
+  EXPECT_FALSE(ZukeiHozonShitsumon(*f));
+  f->HenkouKaunta += 1;  // a move leaves the count of entities as it was
+  EXPECT_TRUE(ZukeiHozonShitsumon(*f));
+  f->HenkouKaunta -= 1;
+  EXPECT_TRUE(f->form.RequestClose());
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(StartupWindow, AStartThatStoppedHalfWayWritesNoSettings) {
+  settings("5", "17");
+  Form_Load(*f);
+  f->Form1LoadStage = LoadStage::kStopped;
+  f->NcKishu = 0;
+  EXPECT_TRUE(f->form.RequestClose());
+  EXPECT_EQ(ini("Vurev", "SENTAK"), "5");
+  EXPECT_EQ(ini("BACKUP", "BACKUPNO"), "17");
+}
+
+TEST_F(StartupWindow, SplashShowsTheVersionThenGivesWayToTheMainWindow) {
+  SplashForm splash;
+  RunStartSequence(ui, splash, *f);
+  EXPECT_EQ(ui.shown_forms, (std::vector<std::string>{"frmSplash", "Form1"}));
+  EXPECT_GE(ui.do_events_count, 1);
+  EXPECT_EQ(splash.lblVersion->Caption(), "ﾊﾞｰｼﾞｮﾝ 3.0.8");
+  EXPECT_EQ(splash.lblCompanyProduct->Caption(), "ＶＯＲＮＥＬ");
+  EXPECT_TRUE(splash.closed);
+  EXPECT_FALSE(splash.form.Visible());
+  EXPECT_TRUE(f->form.Visible());
+  EXPECT_EQ(f->form.WindowState(), 2);
+}
+
+TEST_F(StartupWindow, AKeyOrAClickClosesTheSplashAtOnce) {
+  SplashForm splash;
+  splash.ui = &ui;
+  frmSplash_Load(splash);
+  ui.Show(splash.form);
+  splash.Frame1->Click();
+  EXPECT_TRUE(splash.closed);
+  EXPECT_FALSE(splash.form.Visible());
+
+  SplashForm other;
+  other.ui = &ui;
+  frmSplash_Load(other);
+  ui.Show(other.form);
+  other.form.DispatchKeyPress('a');
+  EXPECT_TRUE(other.closed);
+}
+
+TEST_F(StartupWindow, ProgramFolderPathsAndCaptionHeight) {
+  EXPECT_EQ(AppPathGet(), home().string() + "/");
+  EXPECT_EQ(FileMeiRyaku("/home/shop/plans/tank.iow"), "plans/tank.iow");
+  EXPECT_EQ(FileMeiRyaku("/tank.iow"), "/tank.iow");
+  EXPECT_EQ(FileMeiRyaku(""), "");
+  ui.screen.caption_height = 23;
+  MadoWakuSize(*f);
+  EXPECT_EQ(f->CaptionTakasa, 345);
+  EXPECT_EQ(SettingToByte("3.4"), 3);
+  EXPECT_EQ(SettingToByte("3.6"), 4);
+  EXPECT_EQ(SettingToByte("255"), 255);
+  EXPECT_FALSE(SettingToByte("256"));
+  EXPECT_FALSE(SettingToByte("ERROR"));
+}
+
+TEST_F(StartupWindow, MenuItemsReachTheirHandlers) {
+  Form_Load(*f);
+  f->mnuhelp->Click();
+  EXPECT_EQ(ui.help_shown.size(), 1u);
+  if (!ui.help_shown.empty()) {
+    EXPECT_NE(ui.help_shown[0].find((home() / "VNHELP.hlp").string()), std::string::npos);
+  }
+  f->mnuHV2->Click();
+  EXPECT_EQ(f->NcKishu, 5);
+  EXPECT_EQ(f->Text1->Text(), "三菱レーザ(HV2-R)");
+  EXPECT_EQ(marked_machines(), std::vector<std::string>{"mnuHV2"});
+  f->mnu40CFL->Click();
+  EXPECT_EQ(f->NcKishu, 0);
+  EXPECT_EQ(f->NcKishu40CF, 1);
+  for (const auto& item : MainMenuDesigns()) {
+    auto* m = static_cast<Menu*>(f->form.Find(std::string(item.name), item.index));
+    ASSERT_NE(m, nullptr) << item.name;
+    bool parent = false;
+    for (const auto& other : MainMenuDesigns()) parent = parent || other.parent == item.name;
+    if (!parent && item.caption != "-") EXPECT_TRUE(static_cast<bool>(m->Click)) << item.name;
+  }
+  f->form.SetVisible(true);
+  f->mnuExit->Click();
+  EXPECT_FALSE(f->form.Visible());
+}
+
+}  // namespace
+}  // namespace vn

@@ -1,0 +1,241 @@
+// The canvas press: the steps every press makes, the chain of command blocks in its fixed
+// order, and the error box.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "base/runtime_error.h"
+#include "canvas/canvas_harness.h"
+#include "canvas/mouse_down.h"
+
+namespace vn::test {
+namespace {
+
+using Blocks = std::vector<std::uint8_t>;
+
+class MouseDown : public CanvasHarness {
+ protected:
+  Blocks PressBlocks(int button, float x = 1, float y = 2) {
+    Press(button, x, y);
+    return f.MouseDownBlocks;
+  }
+};
+
+// Each command kind armed alone reaches exactly its block.
+TEST_F(MouseDown, EachArmedCommandReachesItsBlock) {
+  struct Case {
+    const char* what;
+    std::function<void(Form1&)> arm;
+    int button;
+    std::uint8_t block;
+  };
+  const Case cases[] = {
+      {"image copy", [](Form1& f) { f.ClipMode = 1; }, 1, 1},
+      {"monochrome image copy", [](Form1& f) { f.ClipMode = 5; }, 1, 1},
+      {"polygon", [](Form1& f) { f.TakakukeiMode = 2; }, 2, 2},
+      {"catalogue", [](Form1& f) { f.KouzaiShurui = 4; }, 1, 3},
+      {"paste", [](Form1& f) { f.ClipMode = 4; }, 4, 4},
+      {"part placing", [](Form1& f) { f.BuhinMode = 2; }, 4, 4},
+      {"part saving", [](Form1& f) { f.BuhinMode = 1; }, 2, 4},
+      {"copy", [](Form1& f) { f.ClipMode = 3; }, 2, 4},
+      {"cut", [](Form1& f) { f.ClipMode = 2; }, 2, 4},
+      {"corner", [](Form1& f) { f.KadoShurui = 8; }, 1, 5},
+      {"segment", [](Form1& f) { f.ZukeiShurui = 6; }, 1, 6},
+      {"figure 21", [](Form1& f) { f.ZukeiShurui = 21; }, 2, 6},
+      {"colour change", [](Form1& f) { f.IroHenkanMode = 1; }, 1, 7},
+      {"selection add", [](Form1& f) { f.SentakMode = 4; }, 1, 8},
+      {"erase", [](Form1& f) { f.KesuMode = 1; }, 1, 9},
+      {"group pick", [](Form1& f) { f.GroopMode = 1; f.GroopCtrlFlag = true; }, 1, 10},
+      {"grouping", [](Form1& f) { f.GroopMode = 1; }, 2, 11},
+      {"hatching", [](Form1& f) { f.HachinguMode = 1; }, 1, 12},
+      {"offset", [](Form1& f) { f.OffsetShurui = 3; }, 1, 13},
+      {"cut at intersections", [](Form1& f) { f.SyuseiShurui = 1; }, 1, 14},
+      {"stretch", [](Form1& f) { f.SyuseiShurui = 5; }, 1, 14},
+      {"distance dimension", [](Form1& f) { f.SunpouShurui = 3; }, 1, 15},
+      {"radius dimension", [](Form1& f) { f.SunpouShurui = 7; }, 1, 16},
+      {"leader text", [](Form1& f) { f.SunpouShurui = 9; }, 1, 17},
+      {"move", [](Form1& f) { f.IdouMode = 1; }, 1, 18},
+      {"move-rotate", [](Form1& f) { f.IdouMode = 10; }, 1, 18},
+      {"origin", [](Form1& f) { f.IdouMode = 11; }, 1, 19},
+      {"area", [](Form1& f) { f.ZokuseiMode = 2; }, 1, 20},
+      {"centre line", [](Form1& f) { f.CyusenMode = true; }, 1, 21},
+      {"manual NC", [](Form1& f) { f.NcMode = 2; }, 1, 22},
+      {"semi-automatic NC", [](Form1& f) { f.NcMode = 3; }, 1, 23},
+      {"automatic NC", [](Form1& f) { f.NcMode = 1; }, 1, 24},
+      {"piping", [](Form1& f) { f.HaikanMode = true; }, 1, 25},
+      {"text", [](Form1& f) { f.MojiMode = 2; }, 1, 26},
+      {"finish symbol", [](Form1& f) { f.KigouMode = 1; }, 1, 27},
+      {"3D", [](Form1& f) { f.RittaiMode = 1; }, 1, 28},
+      {"nesting", [](Form1& f) { f.NestMode = 1; }, 1, 29},
+      {"dimension values", [](Form1& f) { f.SunpouHenkouMode = 11; }, 1, 30},
+      {"composition", [](Form1& f) { f.GouseiMode = 1; }, 1, 31},
+      {"same figure", [](Form1& f) { f.DouituCheckMode = 1; }, 1, 32},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Form1 g;
+    g.picmain = &canvas;
+    g.ui = &ui;
+    c.arm(g);
+    float x = 3, y = 4;
+    Picmain_MouseDown(g, c.button, 0, x, y);
+    EXPECT_EQ(g.MouseDownBlocks, Blocks{c.block});
+  }
+}
+
+TEST_F(MouseDown, ButtonConditionsOfTheBlocks) {
+  f.ClipMode = 1;
+  EXPECT_EQ(PressBlocks(2), Blocks{});  // the image frame takes only the left button
+  f.ClipMode = 0;
+  f.SentakMode = 4;
+  EXPECT_EQ(PressBlocks(2), Blocks{});
+  f.SentakMode = 0;
+  f.GroopMode = 1;
+  EXPECT_EQ(PressBlocks(1), Blocks{});  // a left click groups only with Ctrl held
+  f.GroopMode = 0;
+  f.CyusenMode = true;
+  f.ZukeiShurui = 13;
+  EXPECT_EQ(PressBlocks(1), Blocks{6});  // the centre lines stand aside for figure 13
+  f.ZukeiShurui = 0;
+  f.CyusenMode = false;
+  f.IdouMode = 11;
+  EXPECT_EQ(PressBlocks(2), Blocks{});
+}
+
+TEST_F(MouseDown, SeveralArmedBlocksRunInChainOrderUntilOneEndsThePress) {
+  f.NestMode = 1;
+  f.ZukeiShurui = 6;
+  f.SyuseiShurui = 2;
+  f.KadoShurui = 1;
+  EXPECT_EQ(PressBlocks(1), (Blocks{5, 6, 14, 29}));
+  f.GroopMode = 1;  // the right-button grouping ends the press
+  EXPECT_EQ(PressBlocks(2), (Blocks{5, 6, 11}));
+  f.GroopMode = 0;
+  f.ClipMode = 3;  // copy ends the press
+  EXPECT_EQ(PressBlocks(2), (Blocks{4}));
+  f.ClipMode = 4;  // paste lets it go on
+  EXPECT_EQ(PressBlocks(4), (Blocks{4, 5, 6, 14, 29}));
+}
+
+TEST_F(MouseDown, LaterTestsSeeWhatEarlierBlocksLeft) {
+  // A chain whose first block ends the image copy and moves the press point, as the image-frame
+  // block does at its second corner.
+  static const MouseDownBlock chain[] = {
+      {1, "image frame", [](const Form1& g, const MouseDownPress& p) { return g.ClipMode == 1 && p.Button == 1; },
+       [](Form1& g, MouseDownPress& p) {
+         g.ClipMode = 0;
+         p.X = 70;
+         p.Y = 80;
+         return BlockFlow::kContinue;
+       }},
+      {2, "sees the image copy", [](const Form1& g, const MouseDownPress&) { return g.ClipMode == 1; },
+       [](Form1&, MouseDownPress&) { return BlockFlow::kContinue; }},
+      {3, "sees the new point", [](const Form1&, const MouseDownPress& p) { return p.X == 70 && p.Y == 80; },
+       [](Form1&, MouseDownPress&) { return BlockFlow::kContinue; }},
+  };
+  f.ClipMode = 1;
+  float x = 5, y = 6;
+  CanvasPress(f, 1, 0, x, y, chain);
+  EXPECT_EQ(f.MouseDownBlocks, (Blocks{1, 3}));
+  EXPECT_EQ(x, 70);  // the handler's arguments carry the overwritten point
+  EXPECT_EQ(y, 80);
+}
+
+TEST_F(MouseDown, EveryPressClearsTheStatusAndKeepsItsPoint) {
+  f.lblStatus->SetCaption("端点");
+  EXPECT_EQ(PressBlocks(2, 12.5f, -3.25f), Blocks{});  // nothing armed
+  EXPECT_EQ(Status(), "");
+  EXPECT_TRUE(f.MouseDownFlag);
+  EXPECT_EQ(f.MouseDownX, 12.5);
+  EXPECT_EQ(f.MouseDownY, -3.25f);
+}
+
+TEST_F(MouseDown, PressDuringADragPanIsIgnored) {
+  f.GamenIdouFlag = -1;
+  f.ZuumMode = 1;
+  f.ZukeiShurui = 6;
+  f.lblStatus->SetCaption("x");
+  EXPECT_EQ(PressBlocks(1, 7, 8), Blocks{});
+  EXPECT_TRUE(f.MouseDownFlag);
+  EXPECT_EQ(Status(), "");
+  EXPECT_EQ(f.WakuKaishiX, 0);  // not even the zoom corner
+}
+
+TEST_F(MouseDown, ZoomModes) {
+  f.ZukeiShurui = 6;
+  f.ZuumMode = 1;
+  EXPECT_EQ(PressBlocks(2, 7, 8), Blocks{});
+  EXPECT_EQ(f.WakuKaishiX, 7);
+  EXPECT_EQ(f.WakuKaishiY, 8);
+  f.ZuumMode = 2;
+  EXPECT_EQ(PressBlocks(1, 9, 10), Blocks{});
+  EXPECT_EQ(f.WakuKaishiX, 7);
+}
+
+TEST_F(MouseDown, MiddleClickDuringABand) {
+  f.GomuMode = 10;
+  f.SyuseiShurui = 1;
+  f.SyuseiDankai = 1;
+  EXPECT_EQ(PressBlocks(4), Blocks{});  // the trim band ignores it
+  f.SyuseiShurui = 0;
+  f.ZukeiShurui = 6;
+  EXPECT_EQ(PressBlocks(4), Blocks{6});  // the segment band lets it through
+}
+
+TEST_F(MouseDown, MiddleClickStartsAWindowFrameOrATrimFence) {
+  f.HaniSentak = 1;
+  f.ZukeiShurui = 6;
+  f.KousaSenKazu = 3;
+  f.KousaEnKazu = 2;
+  EXPECT_EQ(PressBlocks(4, 11, 12), Blocks{});
+  EXPECT_EQ(f.WakuKaishiX, 11);
+  EXPECT_EQ(f.WakuKaishiY, 12);
+  EXPECT_EQ(f.KousaSenKazu, 0);
+  EXPECT_EQ(f.KousaEnKazu, 0);
+  f.SyuseiDankai = 1;  // after the first pick of an edit command the click goes to the chain
+  EXPECT_EQ(PressBlocks(4, 13, 14), Blocks{6});
+  EXPECT_EQ(f.WakuKaishiX, 11);
+
+  f.HaniSentak = 0;
+  f.ZukeiShurui = 0;
+  f.SyuseiDankai = 0;
+  f.SyuseiShurui = 4;  // partial delete: a fence
+  f.KousaSenKazu = 1;
+  EXPECT_EQ(PressBlocks(4, 15, 16), Blocks{});
+  EXPECT_EQ(f.WakuKaishiX, 15);
+  EXPECT_EQ(f.KousaSenKazu, 0);
+  f.SyuseiShurui = 2;  // cut at a point: no fence
+  EXPECT_EQ(PressBlocks(4, 17, 18), Blocks{14});
+}
+
+TEST_F(MouseDown, RunTimeErrorShowsTheErrorBoxAndEndsThePress) {
+  static const MouseDownBlock chain[] = {
+      {1, "changes, then fails", [](const Form1&, const MouseDownPress&) { return true; },
+       [](Form1& g, MouseDownPress&) -> BlockFlow {
+         g.KrickJoutai = 2;
+         RaiseError(kErrIndexOutOfRange);
+       }},
+      {2, "never reached", [](const Form1&, const MouseDownPress&) { return true; },
+       [](Form1&, MouseDownPress&) { return BlockFlow::kContinue; }},
+  };
+  float x = 1, y = 1;
+  CanvasPress(f, 1, 0, x, y, chain);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].prompt, " エラーNo9 :   " + ErrorDescription(kErrIndexOutOfRange));
+  EXPECT_EQ(ui.messages[0].style, kMbOkOnly);
+  EXPECT_EQ(f.MouseDownBlocks, Blocks{1});
+  EXPECT_EQ(f.KrickJoutai, 2);  // what the block changed stays changed
+  EXPECT_TRUE(f.MouseDownFlag);
+}
+
+TEST_F(MouseDown, TheCanvasEventReachesTheHandler) {
+  WireCanvas(f);
+  f.ZukeiShurui = 6;
+  f.Picmain->MouseDownAt(1, 0, 10, 10);
+  EXPECT_EQ(f.MouseDownBlocks, Blocks{6});
+  EXPECT_TRUE(f.MouseDownFlag);
+}
+
+}  // namespace
+}  // namespace vn::test

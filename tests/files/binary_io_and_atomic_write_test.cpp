@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "base/runtime_error.h"
+#include "files/atomic_write.h"
+#include "files/binary_io.h"
+#include "support/temp_home.h"
+
+namespace fs = std::filesystem;
+using namespace vn;
+
+TEST(BinaryIo, FieldsAreLittleEndianAtTheirExactWidths) {
+  std::string b;
+  ByteWriter w(b);
+  w.U8(0xAB);
+  w.I16(-2);
+  w.U16(0x1234);
+  w.I32(0x01020304);
+  w.F32(1.0f);
+  w.F64(-2.0);
+  ASSERT_EQ(b.size(), 1u + 2 + 2 + 4 + 4 + 8);
+  const std::string expect("\xAB\xFE\xFF\x34\x12\x04\x03\x02\x01\x00\x00\x80\x3F"
+                           "\x00\x00\x00\x00\x00\x00\x00\xC0",
+                           21);
+  EXPECT_EQ(b, expect);
+
+  ByteReader r(b);
+  EXPECT_EQ(r.U8(), 0xAB);
+  EXPECT_EQ(r.I16(), -2);
+  EXPECT_EQ(r.U16(), 0x1234);
+  EXPECT_EQ(r.I32(), 0x01020304);
+  EXPECT_EQ(r.F32(), 1.0f);
+  EXPECT_EQ(r.F64(), -2.0);
+  EXPECT_TRUE(r.ok());
+  EXPECT_TRUE(r.AtEnd());
+}
+
+TEST(BinaryIo, StringsAreCp932WithAByteCount) {
+  std::string b;
+  ByteWriter w(b);
+  w.Cp932String("寸法A");  // two kanji (2 bytes each) and one ASCII letter
+  w.FixedCp932("12.5", 6);
+  w.FixedCp932("寸法寸", 5);  // the third kanji does not fit whole: cut, padded with a blank
+  ASSERT_EQ(b.size(), 2u + 5 + 6 + 5);
+  EXPECT_EQ(static_cast<unsigned char>(b[0]), 5);
+  EXPECT_EQ(static_cast<unsigned char>(b[1]), 0);
+  EXPECT_EQ(b.substr(7, 6), "12.5  ");
+  EXPECT_EQ(b[17], ' ');
+
+  ByteReader r(b);
+  EXPECT_EQ(r.Cp932String(), "寸法A");
+  EXPECT_EQ(r.FixedCp932(6), "12.5  ");
+  EXPECT_EQ(r.FixedCp932(5), "寸法 ");
+  EXPECT_TRUE(r.ok());
+}
+
+TEST(BinaryIo, ReadingPastTheEndIsReportedAndStaysReported) {
+  std::string b;
+  ByteWriter w(b);
+  w.I16(7);
+  w.U16(10);  // claims a 10-byte text ...
+  b += "abc";  // ... but only three bytes follow
+  ByteReader r(b);
+  EXPECT_EQ(r.I16(), 7);
+  EXPECT_TRUE(r.ok());
+  EXPECT_EQ(r.Cp932String(), "");
+  EXPECT_FALSE(r.ok());
+  EXPECT_TRUE(r.AtEnd());
+  EXPECT_EQ(r.F64(), 0.0);  // later reads yield zero and keep the flag
+  EXPECT_FALSE(r.ok());
+
+  ByteReader half(b.data(), 1);
+  EXPECT_EQ(half.I16(), 0);
+  EXPECT_FALSE(half.ok());
+}
+
+TEST(BinaryIo, OverlongTextIsCutAtAWholeCharacter) {
+  std::string text(65534, 'a');
+  text += "漢";  // would end at byte 65,536
+  std::string b;
+  ByteWriter w(b);
+  w.Cp932String(text);
+  ByteReader r(b);
+  EXPECT_EQ(r.U16(), 65534);
+  EXPECT_EQ(b.size(), 2u + 65534);
+}
+
+class AtomicWrite : public ::testing::Test {
+ protected:
+  test::TempHome home;
+  fs::path file(const char* name) { return home.path() / name; }
+  static std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  size_t entries() {
+    return static_cast<size_t>(std::distance(fs::directory_iterator(home.path()), {}));
+  }
+};
+
+TEST_F(AtomicWrite, ReplacesTheTargetAndLeavesNoTemporaryFile) {
+  AtomicWriteFile(file("a.iow"), "old");
+  AtomicWriteFile(file("a.iow"), std::string("new\0data", 8));
+  EXPECT_EQ(slurp(file("a.iow")), std::string("new\0data", 8));
+  EXPECT_EQ(entries(), 1u);
+  EXPECT_EQ(ReadWholeFile(file("a.iow")), std::string("new\0data", 8));
+}
+
+TEST_F(AtomicWrite, LargeWritesPassTheBuffer) {
+  std::string big(3 << 20, 'x');
+  big[12345] = 'y';
+  {
+    AtomicFile f(file("big"));
+    f.Write(big.substr(0, 10));
+    f.Write(big.substr(10));
+    f.Commit();
+  }
+  EXPECT_EQ(ReadWholeFile(file("big")), big);
+}
+
+TEST_F(AtomicWrite, AnAbandonedSaveKeepsTheOldFile) {
+  AtomicWriteFile(file("a.iow"), "old");
+  {
+    AtomicFile f(file("a.iow"));
+    f.Write("half of the new dr");
+    // no Commit: as when the writer fails half-way
+  }
+  EXPECT_EQ(slurp(file("a.iow")), "old");
+  EXPECT_EQ(entries(), 1u);
+}
+
+TEST_F(AtomicWrite, FailuresAreRaisedAndDestroyNothing) {
+  // A folder that does not exist.
+  try {
+    AtomicWriteFile(file("nowhere/a.iow"), "x");
+    FAIL();
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.number, kErrPathNotFound);
+  }
+  // The target is a folder with something in it: the rename fails, the folder stays.
+  fs::create_directory(file("d.iow"));
+  AtomicWriteFile(file("d.iow/inner"), "keep");
+  try {
+    AtomicWriteFile(file("d.iow"), "x");
+    FAIL();
+  } catch (const RuntimeError& e) {
+    EXPECT_NE(e.number, 0);
+  }
+  EXPECT_EQ(slurp(file("d.iow/inner")), "keep");
+  EXPECT_EQ(entries(), 1u);  // no temporary file left behind
+}
+
+TEST_F(AtomicWrite, ReadingAMissingFileSaysWhatIsMissing) {
+  try {
+    ReadWholeFile(file("none.iow"));
+    FAIL();
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.number, kErrFileNotFound);
+  }
+  try {
+    ReadWholeFile(file("no/none.iow"));
+    FAIL();
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.number, kErrPathNotFound);
+  }
+}

@@ -1,0 +1,272 @@
+// The pieces of the DXF format: pairs, numbers, text encodings, and the fixed parts of the
+// file the writer makes.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cmath>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/form1.h"
+#include "dxf_test_support.h"
+#include "files/dxf/dxf.h"
+#include "files/dxf/dxf_number.h"
+#include "files/dxf/dxf_pairs.h"
+#include "files/dxf/dxf_text.h"
+#include "files/dxf/dxf_writer_internal.h"
+#include "base/numeric.h"
+#include "support/temp_home.h"
+
+namespace vn {
+namespace {
+
+std::vector<std::pair<int, std::string>> pairs_of(const std::string& s) {
+  DxfPairReader r(s);
+  std::vector<std::pair<int, std::string>> out;
+  DxfPair p;
+  while (r.Next(p)) out.emplace_back(p.code, std::string(p.value));
+  return out;
+}
+
+TEST(DxfPairs, LineEndsOfEveryKindGiveTheSamePairs) {
+  const std::vector<std::pair<int, std::string>> want = {{0, "LINE"}, {8, "0"}, {10, " 1.5"}};
+  EXPECT_EQ(pairs_of("  0\r\nLINE\r\n  8\r\n0\r\n 10\r\n 1.5\r\n"), want);
+  EXPECT_EQ(pairs_of("0\nLINE\n8\n0\n10\n 1.5"), want);
+  EXPECT_EQ(pairs_of("0\rLINE\r8\r0\r10\r 1.5\r"), want);
+  EXPECT_EQ(pairs_of("\xEF\xBB\xBF" "0\nLINE\n8\n0\n10\n 1.5\n"), want);
+}
+
+TEST(DxfPairs, ALineThatIsNoCodeIsCountedAndPassedOver) {
+  DxfPairReader r("0\nLINE\n10\n20\n3.5\n30\n0.0\n");  // the value of 10 is missing
+  DxfPair p;
+  ASSERT_TRUE(r.Next(p));
+  ASSERT_TRUE(r.Next(p));
+  EXPECT_EQ(p.code, 10);
+  EXPECT_EQ(p.value, "20");
+  ASSERT_TRUE(r.Next(p));  // "3.5" is passed over
+  EXPECT_EQ(p.code, 30);
+  EXPECT_EQ(r.DamagedLines(), 1);
+  EXPECT_EQ(r.FirstDamagedLine(), 5u);
+  EXPECT_FALSE(r.Next(p));
+}
+
+TEST(DxfPairs, CodesAndValues) {
+  int c = -99;
+  EXPECT_TRUE(DxfParseCode("  0", c) && c == 0);
+  EXPECT_TRUE(DxfParseCode(" 10 ", c) && c == 10);
+  EXPECT_TRUE(DxfParseCode("1071", c) && c == 1071);
+  EXPECT_TRUE(DxfParseCode("-1", c) && c == -1);
+  for (const char* bad : {"", " ", "1.0", "AcDbEntity", "2B", "12345678", "-"})
+    EXPECT_FALSE(DxfParseCode(bad, c)) << bad;
+  struct Case {
+    const char* text;
+    double value;
+  };
+  for (const Case& k : std::vector<Case>{{"12.5", 12.5}, {" -3 ", -3}, {"1e3", 1000},
+                                         {"+2.5", 2.5}, {"1.5x", 1.5}, {"abc", 0}, {"", 0},
+                                         {"nan", 0}, {"1e999", 0}, {"2B", 2}})
+    EXPECT_EQ(DxfValue(k.text), k.value) << k.text;
+}
+
+TEST(DxfPairs, AValueThatReadsLikeAnEntityNameIsNoEntity) {
+  test::TempHome home;
+  auto f = test::NewForm();
+  // An unhandled entity on a layer named LINE, and a TEXT whose text is "CIRCLE".
+  test::ReadDxfText(*f, home.path(),
+                    test::EntitiesFile({"0", "3DFACE", "8", "LINE", "10", "0", "20", "0", "11",
+                                        "5", "21", "5", "0", "TEXT", "8", "0", "10", "1", "20",
+                                        "2", "40", "3", "1", "CIRCLE", "0", "CIRCLE", "8", "TEXT",
+                                        "10", "1", "20", "1", "40", "9"}));
+  EXPECT_EQ(f->SenSaigo, 0);
+  EXPECT_EQ(f->EnSaigo, 1);
+  EXPECT_EQ(f->EnR[1], 9);
+  ASSERT_EQ(f->MojiKazu, 1);
+  EXPECT_EQ(f->JMojiTable[1].Text, "CIRCLE");
+}
+
+TEST(DxfNumbers, PlainAndRealFormsOtherProgramsRead) {
+  struct Case {
+    double v;
+    const char* plain;
+    const char* real;
+  };
+  const std::vector<Case> cases = {
+      {100, "100", "100.0"},          {12.5, "12.5", "12.5"},
+      {-5, "-5", "-5.0"},             {0, "0", "0.0"},
+      {-0.0, "0", "0.0"},             {1e-5, "1E-05", "1.0E-05"},
+      {-2.5e-7, "-2.5E-07", "-2.5E-07"}, {1.5e16, "1.5E+16", "1.5E+16"},
+      {1e15, "1E+15", "1.0E+15"},     {0.0001, "0.0001", "0.0001"},
+      {1234567.5, "1234567.5", "1234567.5"}, {0.1 + 0.2, "0.3", "0.3"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DxfPlain(c.v), c.plain) << c.v;
+    EXPECT_EQ(DxfReal(c.v), c.real) << c.v;
+    // Every form reads back whole as a number.
+    const std::string r = DxfReal(c.v);
+    char* end = nullptr;
+    std::strtod(r.c_str(), &end);
+    EXPECT_EQ(*end, '\0') << r;
+  }
+  EXPECT_EQ(DxfReal(std::numeric_limits<double>::quiet_NaN()), "0.0");
+}
+
+TEST(DxfTextCodecs, TheHeaderChoosesTheEncoding) {
+  EXPECT_EQ(DxfCodecFor("AC1009", "").encoding, DxfEncoding::Cp932);
+  EXPECT_EQ(DxfCodecFor("AC1009", "ANSI_932").encoding, DxfEncoding::Cp932);
+  EXPECT_EQ(DxfCodecFor("AC1015", "ansi_1252").encoding, DxfEncoding::Cp1252);
+  EXPECT_EQ(DxfCodecFor("AC1018", "ANSI_1251").encoding, DxfEncoding::Other);
+  EXPECT_EQ(DxfCodecFor("AC1021", "ANSI_1252").encoding, DxfEncoding::Utf8);
+  EXPECT_EQ(DxfCodecFor("AC1032", "ANSI_932").encoding, DxfEncoding::Utf8);
+
+  EXPECT_EQ(DxfDecodeText(DxfCodecFor("", "ANSI_932"), "\x93\xfa\x96\x7b\x5c"), "日本\\");
+  EXPECT_EQ(DxfDecodeText(DxfCodecFor("", "ANSI_1252"), "caf\xe9 \x80"), "café €");
+  EXPECT_EQ(DxfDecodeText(DxfCodecFor("", "ANSI_1251"), "\xc4\xe0"), "Да");
+  EXPECT_EQ(DxfDecodeText(DxfCodecFor("AC1027", ""), "日本"), "日本");
+  EXPECT_EQ(DxfDecodeText(DxfCodecFor("AC1027", ""), "a\xff"), "a\xEF\xBF\xBD");
+  // Characters outside the code page come as \U+XXXX.
+  EXPECT_EQ(DxfDecodeText(DxfCodecFor("AC1015", "ANSI_1252"), "\\U+65E5\\U+672C x"), "日本 x");
+  EXPECT_EQ(DxfDecodeText(DxfCodecFor("AC1015", "ANSI_1252"), "\\U+12"), "\\U+12");
+}
+
+class DxfWriterFile : public ::testing::Test {
+ protected:
+  test::TempHome home;
+  std::string write(Form1& f) {
+    f.FileMei = (home.path() / "w.dxf").string();
+    DxfFileHozon(f);
+    return test::ReadBytes(f.FileMei);
+  }
+};
+
+TEST_F(DxfWriterFile, AnEmptyDrawingKeepsTheStartExtentsAndEmptySections) {
+  auto f = test::NewForm();
+  f->MojiTakasa = 3;
+  f->SunpouBairitu = 5;
+  const std::string s = write(*f);
+  EXPECT_EQ(s.rfind("  0\r\nSECTION\r\n  2\r\nHEADER\r\n  9\r\n$ACADVER\r\n  1\r\nAC1009\r\n", 0), 0u);
+  EXPECT_NE(s.find("$DWGCODEPAGE\r\n  3\r\nANSI_932\r\n"), std::string::npos);
+  EXPECT_NE(s.find("$EXTMIN\r\n10\r\n10000000.0\r\n20\r\n10000000.0\r\n"), std::string::npos);
+  EXPECT_NE(s.find("$EXTMAX\r\n10\r\n-10000000.0\r\n20\r\n-10000000.0\r\n"), std::string::npos);
+  EXPECT_NE(s.find("0\r\nSECTION\r\n2\r\nBLOCKS\r\n0\r\nENDSEC\r\n"), std::string::npos);
+  EXPECT_NE(s.find("2\r\nENTITIES\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n"), std::string::npos);
+  EXPECT_EQ(s.substr(s.size() - 5), "EOF\r\n");
+  EXPECT_NE(s.find("42\r\n3.0\r\n3\r\nTXT\r\n"), std::string::npos);
+  EXPECT_NE(s.find("140\r\n2.5\r\n"), std::string::npos);
+  // Every line ends with CR LF.
+  for (std::size_t i = 0; i < s.size(); ++i)
+    if (s[i] == '\n') {
+      ASSERT_TRUE(i > 0 && s[i - 1] == '\r') << i;
+    }
+}
+
+TEST_F(DxfWriterFile, EntitiesAndTheirColourNumbers) {
+  auto f = test::NewForm();
+  auto line = [&](std::int32_t c) {
+    f->PenX1 = 10, f->PenY1 = 20, f->PenX2 = 30, f->PenY2 = 40, f->PenIro = c, f->Senshu = 0;
+    DxfSenStock(*f);
+  };
+  line(0xFF);
+  line(0x123456);
+  line(0xFF8855);
+  f->PenCX = 10, f->PenCY = 20, f->PenR = 5, f->PenIro = 0xFF8855, f->Senshu = 3;
+  DxfCircleStock(*f);
+  f->PenKaishiKaku = 0, f->PenShuuryouKaku = 359.9;
+  DxfEnStock(*f);
+  f->PenIro = 0xFF;
+  DxfTenStock(*f);
+  f->JMojiKazu = f->MojiKazu = 1;
+  redim_texts(*f, 1);
+  f->JMojiTable[1] = JMojiRecord{0, 0, 0, 5, 1, "字", 1, "", 0x123456};
+  const std::string s = write(*f);
+  EXPECT_NE(s.find("LINE\r\n8\r\n0\r\n6\r\nCONTINUOUS\r\n62\r\n1\r\n10\r\n10.0\r\n20\r\n20.0\r\n"
+                   "11\r\n30.0\r\n21\r\n40.0\r\n0\r\nLINE\r\n8\r\n0\r\n6\r\nCONTINUOUS\r\n62\r\n1\r\n"),
+            std::string::npos);
+  EXPECT_NE(s.find("62\r\n150\r\n"), std::string::npos);
+  EXPECT_NE(s.find("POINT\r\n8\r\n0\r\n62\r\n1\r\n10\r\n10\r\n20\r\n20\r\n0\r\n"), std::string::npos);
+  EXPECT_NE(s.find("CIRCLE\r\n8\r\n0\r\n6\r\nCENTER\r\n62\r\n1\r\n10\r\n10.0\r\n20\r\n20.0\r\n40\r\n5.0\r\n0\r\n"),
+            std::string::npos);
+  EXPECT_NE(s.find("ARC\r\n8\r\n0\r\n6\r\nCENTER\r\n62\r\n1\r\n"), std::string::npos);
+  EXPECT_NE(s.find("51\r\n359.9\r\n"), std::string::npos);
+  // A text at (0, 0) of height 5 is written at its base line (0, -5), in CP932.
+  EXPECT_NE(s.find("TEXT\r\n8\r\n0\r\n 62\r\n4\r\n 10\r\n0\r\n 20\r\n-5\r\n 30\r\n0.0\r\n 40\r\n5\r\n"
+                   "  1\r\n\x8e\x9a\r\n 50\r\n0\r\n 41\r\n1\r\n 7\r\nSTANDARD\r\n0\r\n"),
+            std::string::npos);
+  // No handles anywhere.
+  for (const auto& [code, value] : pairs_of(s.substr(s.find("ENTITIES"))))
+    EXPECT_NE(code, 5) << value;
+}
+
+TEST_F(DxfWriterFile, AFailedSaveLeavesTheOldFileWhole) {
+  auto f = test::NewForm();
+  f->PenX1 = 0, f->PenY1 = 0, f->PenX2 = 1, f->PenY2 = 1, f->PenIro = 0xFF;
+  DxfSenStock(*f);
+  f->FileMei = (home.path() / "no-such-folder" / "x.dxf").string();
+  EXPECT_THROW(DxfFileHozon(*f), RuntimeError);
+  const std::string s = write(*f);
+  // A second save over the file replaces it whole.
+  f->PenX1 = 5;
+  DxfSenStock(*f);
+  const std::string t = write(*f);
+  EXPECT_GT(t.size(), s.size());
+  EXPECT_EQ(t.substr(t.size() - 5), "EOF\r\n");
+  int files = 0;
+  for (auto& e : std::filesystem::directory_iterator(home.path())) (void)e, ++files;
+  EXPECT_EQ(files, 1);  // no temporary file left beside it
+}
+
+TEST(DxfWriterText, DimensionBlockTexts) {
+  struct Case {
+    int kind;
+    const char* chi;
+    const char* moji;
+    double up, low;
+    const char* want;
+  };
+  const std::vector<Case> cases = {
+      {5, "45", "", 0, 0, "45°"},          {6, "50", "", 0, 0, "φ50"},
+      {7, "12.35", "", 0, 0, "R12.3"},      {1, "12.7", "", 0, 0, "12.7"},
+      {1, "123.456", "", 0, 0, "123.4"},    {1, "-12.34", "", 0, 0, "-12.4"},
+      {1, "100", "", 0, 0, "100"},          {1, "10", "2-,A", 0, 0, "2-,10,A"},
+      {1, "10", "2-,A", 0.1, -0.2, "2-,10,A,0.1,-0.2"}, {1, "10", "A", 0, 0, ",10,A"},
+  };
+  for (const Case& c : cases) {
+    SunpouRecord d;
+    d.ChiMoji = c.chi;
+    d.ChiMoji.resize(20, ' ');
+    d.Moji = c.moji;
+    d.P8 = {c.up, c.low};
+    EXPECT_EQ(DxfSunpouMojiRetsu(d, c.kind), c.want) << c.chi << " " << c.moji;
+  }
+}
+
+}  // namespace
+}  // namespace vn
+
+namespace vn {
+namespace {
+
+// The stores' rounding must give exactly what printing with 15 digits and reading back gives.
+double round15_reference(double v) {
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.15g", v);
+  return std::strtod(buf, nullptr);
+}
+
+TEST(DxfNumbers, RoundingTo15DigitsGivesWhatRoundingThroughTextGives) {
+  std::mt19937_64 rng(7);
+  std::uniform_real_distribution<double> mant(-10, 10);
+  std::uniform_int_distribution<int> ex(-12, 12);
+  for (int i = 0; i < 200000; ++i) {
+    double v = mant(rng) * std::pow(10.0, ex(rng));
+    if (i % 3 == 0) v = std::nearbyint(v * 1000) / 1000;  // short decimals as files hold them
+    ASSERT_EQ(Round15(v), round15_reference(v)) << v;
+  }
+  for (double v : {0.0, -0.0, 1e-300, 5e-324, 1e300, 0.1 + 0.2, 123456789012345678.0})
+    EXPECT_EQ(Round15(v), round15_reference(v)) << v;
+}
+
+}  // namespace
+}  // namespace vn

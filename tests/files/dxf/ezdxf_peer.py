@@ -1,0 +1,155 @@
+"""The DXF peer of the DXF tests: ezdxf reads, audits and writes DXF files.
+
+  ezdxf_peer.py check FILE OUT     read FILE strictly, audit it, list its entities into OUT
+  ezdxf_peer.py write12 FILE OUT   write a release-12 fixture to FILE, list what it holds into OUT
+  ezdxf_peer.py write2000 FILE OUT the same for release 2000 (LWPOLYLINE, MTEXT, SPLINE)
+  ezdxf_peer.py write2007 FILE OUT the same for release 2007 (texts in UTF-8)
+  ezdxf_peer.py time FILE          read FILE and print the seconds it took
+
+The list has one entity a line: its type and values separated by blanks, numbers with 17
+significant digits, texts as hexadecimal UTF-8. The first line is "errors N fixes M" for check.
+"""
+import sys
+import time
+
+
+def hx(s):
+    return s.encode("utf-8").hex() or "-"
+
+
+def num(v):
+    return "%.17g" % v
+
+
+def describe(e):
+    t = e.dxftype()
+    d = e.dxf
+    if t == "LINE":
+        return [t, num(d.start.x), num(d.start.y), num(d.end.x), num(d.end.y),
+                d.get("linetype", "BYLAYER"), str(d.get("color", 256))]
+    if t == "CIRCLE":
+        return [t, num(d.center.x), num(d.center.y), num(d.radius),
+                d.get("linetype", "BYLAYER"), str(d.get("color", 256))]
+    if t == "ARC":
+        return [t, num(d.center.x), num(d.center.y), num(d.radius), num(d.start_angle),
+                num(d.end_angle), d.get("linetype", "BYLAYER"), str(d.get("color", 256))]
+    if t == "POINT":
+        return [t, num(d.location.x), num(d.location.y), str(d.get("color", 256))]
+    if t == "TEXT":
+        return [t, num(d.insert.x), num(d.insert.y), num(d.height), num(d.get("rotation", 0)),
+                hx(d.text), str(d.get("color", 256))]
+    if t == "MTEXT":
+        return [t, num(d.insert.x), num(d.insert.y), num(d.char_height), hx(e.text)]
+    if t == "LWPOLYLINE":
+        out = [t, "closed" if e.closed else "open", str(len(e))]
+        for x, y, s, w, b in e.get_points():
+            out += [num(x), num(y), num(b)]
+        return out
+    if t == "POLYLINE":
+        pts = [v.dxf.location for v in e.vertices]
+        out = [t, "closed" if e.is_closed else "open", str(len(pts))]
+        for p in pts:
+            out += [num(p[0]), num(p[1])]
+        return out
+    if t == "SPLINE":
+        out = [t, str(len(e.fit_points)), str(len(e.control_points))]
+        for p in e.fit_points:
+            out += [num(p[0]), num(p[1])]
+        return out
+    if t == "DIMENSION":
+        return [t, d.get("geometry", "-"), str(d.get("dimtype", 0))]
+    return [t]
+
+
+def listing(doc):
+    return [" ".join(describe(e)) for e in doc.modelspace()]
+
+
+def check(path, out):
+    import ezdxf
+    from ezdxf import recover
+    lines = []
+    try:
+        doc = ezdxf.readfile(path)  # strict: raises on a structure error
+    except Exception as exc:  # report, do not crash the test with a traceback only
+        with open(out, "w", encoding="utf-8") as f:
+            f.write("readerror %s\n" % hx(repr(exc)))
+        return
+    auditor = doc.audit()
+    lines.append("errors %d fixes %d" % (len(auditor.errors), len(auditor.fixes)))
+    for err in auditor.errors:
+        lines.append("error " + hx(str(err.message)))
+    for fix in auditor.fixes:
+        lines.append("fix " + hx(str(fix.message)))
+    lines.append("codepage " + doc.header.get("$DWGCODEPAGE", "-"))
+    lines += listing(doc)
+    with open(out, "w", encoding="utf-8") as f:
+        f.write("\n".join(lines) + "\n")
+
+
+def write12(path, out):
+    import ezdxf
+    doc = ezdxf.new("R12", setup=True)
+    msp = doc.modelspace()
+    msp.add_line((0, 0), (100, 50))
+    msp.add_line((10.5, -20.25), (10.5, 80), dxfattribs={"linetype": "DASHED", "color": 1})
+    msp.add_circle((30, 40), 12.5, dxfattribs={"color": 3})
+    msp.add_arc((-50, 25), 8, 30, 200)
+    msp.add_point((7, 8))
+    msp.add_text("ABC", dxfattribs={"insert": (5, 6), "height": 2.5})
+    msp.add_polyline2d([(0, 0), (10, 0), (10, 10)], close=True)
+    doc.saveas(path)
+    with open(out, "w", encoding="utf-8") as f:
+        f.write("\n".join(listing(doc)) + "\n")
+
+
+def write2000(path, out):
+    import ezdxf
+    doc = ezdxf.new("R2000")
+    msp = doc.modelspace()
+    msp.add_line((1, 2), (3, 4))
+    msp.add_lwpolyline([(0, 0, 0), (20, 0, 1), (20, 10, 0), (0, 10, 0)], format="xyb",
+                       close=True)
+    msp.add_mtext("first\\Psecond", dxfattribs={"insert": (100, 100), "char_height": 10})
+    msp.add_spline(fit_points=[(0, 0), (10, 10), (20, 0), (30, 10)])
+    msp.add_circle((5, 5), 2)
+    msp.add_text("R2000", dxfattribs={"insert": (1, 1), "height": 3})
+    msp.add_text("日本語の文字", dxfattribs={"insert": (2, 2), "height": 4})
+    doc.saveas(path)
+    with open(out, "w", encoding="utf-8") as f:
+        f.write("\n".join(listing(doc)) + "\n")
+
+
+def write2007(path, out):
+    import ezdxf
+    doc = ezdxf.new("R2007")
+    msp = doc.modelspace()
+    msp.add_text("寸法φ50 ①", dxfattribs={"insert": (3, 4), "height": 5})
+    msp.add_line((0, 0), (1, 1))
+    doc.saveas(path)
+    with open(out, "w", encoding="utf-8") as f:
+        f.write("\n".join(listing(doc)) + "\n")
+
+
+def timed(path):
+    import ezdxf
+    t0 = time.perf_counter()
+    doc = ezdxf.readfile(path)
+    n = len(doc.modelspace())
+    print("%.6f %d" % (time.perf_counter() - t0, n))
+
+
+if __name__ == "__main__":
+    cmd = sys.argv[1]
+    if cmd == "check":
+        check(sys.argv[2], sys.argv[3])
+    elif cmd == "write12":
+        write12(sys.argv[2], sys.argv[3])
+    elif cmd == "write2000":
+        write2000(sys.argv[2], sys.argv[3])
+    elif cmd == "write2007":
+        write2007(sys.argv[2], sys.argv[3])
+    elif cmd == "time":
+        timed(sys.argv[2])
+    else:
+        sys.exit(2)

@@ -1,0 +1,338 @@
+// Saving and opening through the file menu's commands.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <algorithm>
+#include <fstream>
+
+#include "app/app_pending.h"
+#include "drawing_fixture.h"
+#include "files/file_open.h"
+#include "files/file_save.h"
+#include "files/iow_file.h"
+
+namespace vn::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct SaveWindow : FileWindow {
+  SaveWindow() {
+    BuildFixture(*f, false);
+    f->ZukeiTotal = 22;
+    f->HozonZukeiTotal = 5;
+  }
+};
+
+TEST(FileSave, SaveAsWritesADrawingFileWhateverTheCaseOfItsExtension) {
+  for (const char* name : {"a.iow", "b.IOW", "c.Iow"}) {
+    SaveWindow w;
+    w.ui.AnswerSave(w.path(name));
+    FileHozon(*w.f, 0);
+    EXPECT_EQ(Slurp(w.path(name)), IowFileBytes(*w.f)) << name;
+    EXPECT_EQ(w.f->FileMei, w.path(name));
+    EXPECT_EQ(w.text1(), w.path(name) + "を保存しました。");
+    EXPECT_EQ(w.form.Caption(), FileMeiRyaku(w.path(name)));
+    EXPECT_EQ(w.f->HozonZukeiTotal, 22);
+    ASSERT_EQ(w.ui.save_requests.size(), 1u);
+    EXPECT_EQ(w.ui.save_requests[0].title, "ファイルを保存");
+    EXPECT_EQ(w.ui.save_requests[0].filters.size(), 5u);
+  }
+}
+
+TEST(FileSave, ACancelledOrRefusedSaveChangesNothingAndClaimsNothing) {
+  struct Case {
+    const char* answer;  // "" cancels
+    const char* text1;
+  } cases[] = {{"", ""}, {"drawing.txt", "保存できませんでした｡"}, {"pic.bmp", "保存できませんでした｡"},
+               {"prog.nc", "NCファイルデータがありません"}};
+  for (const Case& c : cases) {
+    SaveWindow w;
+    w.f->FileMei = w.path("old.iow");
+    w.ui.AnswerSave(*c.answer ? w.path(c.answer) : "");
+    FileHozon(*w.f, 0);
+    EXPECT_EQ(w.f->FileMei, w.path("old.iow")) << c.answer;
+    EXPECT_EQ(w.f->HozonZukeiTotal, 5) << c.answer;
+    EXPECT_EQ(w.text1(), c.text1) << c.answer;
+    EXPECT_EQ(std::distance(fs::directory_iterator(w.home.path()), {}), 0) << c.answer;
+  }
+}
+
+TEST(FileSave, AFailedSaveKeepsTheOldFileAndTheDrawingUnsaved) {
+  SaveWindow w;
+  const std::string target = w.path("keep.iow");
+  { std::ofstream(target) << "the old drawing"; }
+  fs::create_directory(w.path("keep.iow.dir"));
+  // A writer that fails: the name is a folder.
+  w.ui.AnswerSave(w.path("keep.iow.dir/../nowhere/x.iow"));
+  FileHozon(*w.f, 0);
+  ASSERT_EQ(w.ui.messages.size(), 1u);
+  EXPECT_EQ(w.ui.messages[0].prompt.rfind("76  ", 0), 0u) << w.ui.messages[0].prompt;
+  EXPECT_EQ(w.f->FileMei, "");
+  EXPECT_EQ(w.f->HozonZukeiTotal, 5);
+  EXPECT_NE(w.text1().find("を保存しませんでした"), std::string::npos);
+  EXPECT_EQ(Slurp(target), "the old drawing");
+}
+
+TEST(FileSave, DxfIsWrittenByItsWriterAndDwgFailsRatherThanClaimASave) {
+  SaveWindow w;
+  w.ui.AnswerSave(w.path("a.DXF"));
+  FileHozon(*w.f, 0);
+  EXPECT_TRUE(w.ui.messages.empty());
+  EXPECT_EQ(w.f->FileMei, w.path("a.DXF"));
+  EXPECT_NE(Slurp(w.path("a.DXF")).find("ENTITIES"), std::string::npos);
+  EXPECT_EQ(w.text1(), w.path("a.DXF") + "を保存しました。");
+
+  // The DWG route is not built yet: its failure is reported, nothing is marked saved.
+  w.f->HozonZukeiTotal = 5;
+  w.ui.AnswerSave(w.path("a.dwg"));
+  FileHozon(*w.f, 0);
+  EXPECT_EQ(w.ui.messages.size(), 1u);
+  EXPECT_EQ(w.f->HozonZukeiTotal, 5);
+  EXPECT_EQ(w.f->FileMei, w.path("a.DXF"));
+}
+
+TEST(FileOpen, ADxfFileIsReadByTheDxfReader) {
+  SaveWindow w;
+  w.f->FileMei = w.path("d.dxf");
+  UwagakiHozon(*w.f);
+  const long long lines = w.f->SenKazu;
+  EmptyDrawing(*w.f);
+  w.f->FileMei.clear();
+  w.f->OpenFileMei = w.path("d.dxf");
+  FileYomikomi(*w.f);
+  EXPECT_TRUE(w.ui.messages.empty());
+  EXPECT_EQ(w.f->SenKazu, lines);
+  EXPECT_EQ(w.f->FileMei, w.path("d.dxf"));
+  EXPECT_NE(w.text1().find("バイトのdxfファイル読み込みました"), std::string::npos);
+}
+
+TEST(FileSave, OverwriteUsesTheDrawingsFileInAnyCase) {
+  SaveWindow w;
+  w.f->FileMei = w.path("x.IOW");
+  UwagakiHozon(*w.f);
+  EXPECT_EQ(Slurp(w.path("x.IOW")), IowFileBytes(*w.f));
+  EXPECT_EQ(w.text1(), w.path("x.IOW") + "を上書き保存しました。");
+  EXPECT_EQ(w.f->HozonZukeiTotal, 22);
+}
+
+TEST(FileSave, OverwriteWithoutANameAsksAndACancelLeavesTheDrawingUnsaved) {
+  SaveWindow w;
+  w.ui.AnswerSave("");
+  UwagakiHozon(*w.f);
+  EXPECT_EQ(w.f->HozonZukeiTotal, 5);
+  EXPECT_EQ(w.f->FileMei, "");
+  ASSERT_EQ(w.ui.save_requests.size(), 1u);
+  EXPECT_EQ(w.ui.save_requests[0].filters.size(), 2u);
+
+  w.ui.AnswerSave(w.path("new.iow"));
+  UwagakiHozon(*w.f);
+  EXPECT_EQ(w.text1(), w.path("new.iow") + "を保存しました。");
+  EXPECT_EQ(w.f->FileMei, w.path("new.iow"));
+  EXPECT_EQ(w.f->HozonZukeiTotal, 22);
+}
+
+TEST(FileSave, OverwriteOfANameItCannotWriteSaysSo) {
+  SaveWindow w;
+  w.f->FileMei = w.path("prog.nc");
+  UwagakiHozon(*w.f);
+  EXPECT_EQ(w.text1(), "保存できませんでした｡");
+  EXPECT_EQ(w.f->HozonZukeiTotal, 5);
+  EXPECT_FALSE(fs::exists(w.path("prog.nc")));
+}
+
+TEST(FileSave, TheThreeDModeSaveWritesOnlyDrawingFiles) {
+  SaveWindow w;
+  w.ui.AnswerSave(w.path("solid.IOW"));
+  IowHozon3D(*w.f);
+  EXPECT_TRUE(fs::exists(w.path("solid.IOW")));
+  EXPECT_EQ(w.text1(), w.path("solid.IOW") + "を保存しました。");
+  EXPECT_EQ(w.ui.save_requests[0].filters.size(), 1u);
+  w.ui.AnswerSave(w.path("solid.dxf"));
+  IowHozon3D(*w.f);
+  EXPECT_EQ(w.text1(), "保存できませんでした｡");
+  EXPECT_FALSE(fs::exists(w.path("solid.dxf")));
+}
+
+TEST(FileSave, TheDatedBackupIsWrittenOnlyForLargerDrawings) {
+  SaveWindow w;
+  w.f->ZukeiTotal = 3;
+  IowBackupHozon(*w.f);
+  EXPECT_EQ(w.f->BackupYoukyuu, 0);
+  EXPECT_EQ(std::distance(fs::directory_iterator(w.home.path()), {}), 0);
+  w.f->ZukeiTotal = 11;
+  IowBackupHozon(*w.f);
+  EXPECT_EQ(w.f->BackupYoukyuu, 0);
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(w.home.path())) names.push_back(e.path().filename());
+  ASSERT_EQ(names.size(), 1u);
+  EXPECT_NE(names[0].find("秒.iow"), std::string::npos);
+  EXPECT_EQ(names[0].find("年"), 4u);
+  EXPECT_EQ(w.f->FileMei, "");  // the backup is not the drawing's file
+}
+
+TEST(FileSave, TheMenuDispatchesItsItems) {
+  SaveWindow w;
+  w.ui.AnswerSave(w.path("menu.iow"));
+  mnuF_Click(*w.f, 1);
+  EXPECT_TRUE(fs::exists(w.path("menu.iow")));
+  mnuF_Click(*w.f, 2);
+  EXPECT_EQ(w.text1(), w.path("menu.iow") + "を上書き保存しました。");
+  w.ui.AnswerOpen("");
+  mnuF_Click(*w.f, 0);
+  EXPECT_EQ(w.text1(), "未選択");
+}
+
+TEST(FileOpen, OpeningAddsToTheDrawingAndAdoptsTheFile) {
+  SaveWindow w;
+  w.f->FileMei = w.path("B.IOW");
+  IowFileHozon(*w.f);
+  const long long lines = w.f->SenKazu;
+  w.f->FileMei.clear();
+  w.ui.AnswerOpen(w.path("B.IOW"));
+  FileHirakuDialog(*w.f);
+  EXPECT_EQ(w.f->SenKazu, 2 * lines);  // added, not replaced
+  EXPECT_EQ(w.f->FileMei, w.path("B.IOW"));
+  EXPECT_EQ(w.form.Caption(), FileMeiRyaku(w.path("B.IOW")));
+  EXPECT_EQ(w.ui.open_requests[0].title, "ファイルを開く");
+  EXPECT_EQ(w.ui.open_requests[0].filters[0].pattern, "*.*");
+  EXPECT_EQ(w.f->PreviewChu, 0);
+  // The drawing held 22 counted entities before the read: it is not counted as saved.
+  EXPECT_NE(w.f->HozonZukeiTotal, static_cast<std::int32_t>(w.f->ZukeiTotal));
+}
+
+TEST(FileOpen, ADamagedFileIsReadAsFarAsItGoesButNotAdopted) {
+  SaveWindow w;
+  w.f->FileMei = w.path("cut.iow");
+  IowFileHozon(*w.f);
+  const std::string bytes = Slurp(w.f->FileMei);
+  { std::ofstream(w.f->FileMei, std::ios::binary) << bytes.substr(0, bytes.size() / 2); }
+  EmptyDrawing(*w.f);
+  w.f->FileMei = w.path("mine.iow");
+  w.f->OpenFileMei = w.path("cut.iow");
+  FileYomikomi(*w.f);
+  ASSERT_EQ(w.ui.messages.size(), 1u);
+  EXPECT_EQ(w.ui.messages[0].prompt.rfind("62openflieiow  ", 0), 0u);
+  EXPECT_GT(w.f->SenKazu, 0);
+  EXPECT_EQ(w.f->FileMei, w.path("mine.iow"));
+  EXPECT_NE(w.text1().find("壊れています"), std::string::npos);
+}
+
+TEST(FileOpen, AMissingFileIsReported) {
+  SaveWindow w;
+  w.f->OpenFileMei = w.path("none.iow");
+  FileYomikomi(*w.f);
+  ASSERT_EQ(w.ui.messages.size(), 1u);
+  EXPECT_EQ(w.ui.messages[0].prompt.rfind("53  ", 0), 0u);
+}
+
+TEST(FileOpen, PartsAreAnnouncedAndOtherFilesPassedOver) {
+  SaveWindow w;
+  w.f->OpenFileMei = w.path("parts/flange.BHN");
+  FileYomikomi(*w.f);
+  EXPECT_EQ(w.text1(), "部品名parts/flange.BHN\r\n中マウスで画面をクリックせよ｡");
+  w.f->OpenFileMei = w.path("notes.txt");
+  w.f->Text1->SetText("");
+  FileYomikomi(*w.f);
+  EXPECT_EQ(w.text1(), "");
+  EXPECT_TRUE(w.ui.messages.empty());
+}
+
+TEST(FileOpen, CountDelimitersAndExtensions) {
+  EXPECT_EQ(countDelimiters(std::string("a\0b\0c", 5), '\0'), 2);
+  EXPECT_EQ(countDelimiters("", '\\'), 0);
+  EXPECT_EQ(LastThreeLower("C:/x/B.IOW"), "iow");
+  EXPECT_EQ(LastThreeLower("ab"), "ab");
+}
+
+}  // namespace
+}  // namespace vn::test
+
+namespace vn::test {
+namespace {
+
+TEST(FileSave, TheThreeDModeOffersOnlyTheDrawingFile) {
+  SaveWindow w;
+  w.f->RittaiMode = 1;
+  w.ui.AnswerSave("");
+  FileHozon(*w.f, 0);
+  ASSERT_EQ(w.ui.save_requests.size(), 1u);
+  ASSERT_EQ(w.ui.save_requests[0].filters.size(), 1u);
+  EXPECT_EQ(w.ui.save_requests[0].filters[0].pattern, "*.iow");
+}
+
+// The extents are set as the extents routine computes them for the drawing's one line.
+struct FitWindow : FileWindow {
+  FitWindow(double x1, double y1, double x2, double y2) {
+    EmptyDrawing(*f);
+    AddLine(*f, x1, y1, x2, y2);
+    f->HaniXmin = std::min(x1, x2);
+    f->HaniXmax = std::max(x1, x2);
+    f->HaniYmin = std::min(y1, y2);
+    f->HaniYmax = std::max(y1, y2);
+    f->HaniAri = 1;
+    f->GamenHi = 0.75f;
+    f->GamenCX = 7;
+    f->GamenHaba = 360;
+  }
+};
+
+TEST(FileOpen, AFarAwayDrawingIsWarnedAboutAndFittedAllTheSame) {
+  FitWindow w(1999000, 0, 2001000, 10);
+  w.ui.AnswerMsgBox(kIdIgnore, "危険な図形です。表示後原点移動してください。");
+  ZentaiHyouji(*w.f);
+  ASSERT_EQ(w.ui.messages.size(), 1u);
+  EXPECT_EQ(w.ui.messages[0].title, "描画範囲外の図形");
+  EXPECT_EQ(w.f->GamenCX, 2000000);
+  EXPECT_EQ(w.f->GamenCY, 5);
+  EXPECT_DOUBLE_EQ(w.f->GamenHaba, 2400);
+  EXPECT_DOUBLE_EQ(w.f->GamenTakasa, 1800);
+  EXPECT_EQ(w.f->ZuumMode, 0);  // the fit's redraw ends the zoom state
+}
+
+TEST(FileOpen, AVerticalLineOnTheYAxisIsNotFitted) {
+  FitWindow w(0, -5, 0, 50);
+  ZentaiHyouji(*w.f);
+  EXPECT_EQ(w.f->GamenCX, 7);
+  EXPECT_EQ(w.f->GamenHaba, 360);
+}
+
+TEST(FileOpen, ATallDrawingIsFittedByItsHeight) {
+  FitWindow w(10, 0, 20, 300);
+  ZentaiHyouji(*w.f);
+  EXPECT_DOUBLE_EQ(w.f->GamenHaba, 1.2 * 300 / 0.75);
+  EXPECT_EQ(w.f->GamenCY, 150);
+}
+
+}  // namespace
+}  // namespace vn::test
+
+namespace vn::test {
+namespace {
+
+TEST(FileOpen, ThePartsRecallOpensPartFilesInTheProgramFolder) {
+  SaveWindow w;
+  w.f->BuhinMode = 2;
+  w.ui.AnswerOpen("");
+  FileHirakuDialog(*w.f);
+  ASSERT_EQ(w.ui.open_requests.size(), 1u);
+  EXPECT_EQ(w.ui.open_requests[0].title, "部品を開く");
+  ASSERT_EQ(w.ui.open_requests[0].filters.size(), 1u);
+  EXPECT_EQ(w.ui.open_requests[0].filters[0].pattern, "*.bhn");
+  EXPECT_EQ(w.ui.open_requests[0].folder, w.home.path().string() + "/");
+  EXPECT_EQ(w.text1(), "未選択");
+}
+
+TEST(FileOpen, AnNcProgramIsNotAnnouncedAsReadWhileItCannotBe) {
+  SaveWindow w;
+  { std::ofstream(w.path("p.NC")) << "%\nG00X0Y0\n"; }
+  w.f->FileMei = w.path("mine.iow");
+  w.f->OpenFileMei = w.path("p.NC");
+  FileYomikomi(*w.f);
+  EXPECT_EQ(w.ui.messages.size(), 1u);
+  EXPECT_EQ(w.text1(), "");
+  EXPECT_EQ(w.f->FileMei, w.path("mine.iow"));
+}
+
+}  // namespace
+}  // namespace vn::test

@@ -1,0 +1,414 @@
+// The drawing file: exact layout, round trip, renumbering, paste, damaged files.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+
+#include "base/cp932.h"
+#include "drawing_fixture.h"
+#include "app/app_pending.h"
+#include "base/numeric.h"
+#include "files/binary_io.h"
+#include "model/geometry.h"
+#include <unistd.h>
+#include <cmath>
+#include <ctime>
+#include "files/file_open.h"
+#include "files/iow_file.h"
+#include "files/iow_records.h"
+
+namespace vn::test {
+namespace {
+
+double f64_at(const std::string& b, std::size_t at) {
+  double v;
+  std::memcpy(&v, b.data() + at, 8);
+  return v;
+}
+std::int32_t i32_at(const std::string& b, std::size_t at) {
+  std::int32_t v;
+  std::memcpy(&v, b.data() + at, 4);
+  return v;
+}
+std::int16_t i16_at(const std::string& b, std::size_t at) {
+  std::int16_t v;
+  std::memcpy(&v, b.data() + at, 2);
+  return v;
+}
+
+TEST(IowFile, AnEmptyDrawingIsTheHeaderAndTheEndTag) {
+  FileWindow w;
+  Form1& f = *w.f;
+  EmptyDrawing(f);
+  f.HaniXmax = -10000000;
+  f.HaniYmax = -10000000;
+  f.HaniXmin = 10000000;
+  f.HaniYmin = 10000000;
+  f.FileMei = w.path("empty.iow");
+  IowFileHozon(f);
+  const std::string b = Slurp(f.FileMei);
+  ASSERT_EQ(b.size(), 34u);
+  EXPECT_EQ(b[0], 6);
+  EXPECT_EQ(f64_at(b, 1), -10000000);
+  EXPECT_EQ(f64_at(b, 25), 10000000);
+  EXPECT_EQ(b[33], 0);
+}
+
+TEST(IowFile, RecordsArePackedFieldByFieldInTheirOrder) {
+  FileWindow w;
+  Form1& f = *w.f;
+  EmptyDrawing(f);
+  AddText(f, "寸法", 1, 2, 205, "ＭＳ ゴシック");  // texts come after the circles
+  AddCircle(f, 3, 4, 5, 0, 90, 12);
+  AddLine(f, 1, 2, 3, 4, 3, 0x123456, 15);
+  AddPoint(f, 7, 8, 11, 254.5);  // the colour value is rounded half to even
+  AddDimension(f, 2, 0);
+  AddBlock(f, 1);
+  const std::string b = IowFileBytes(f);
+
+  std::size_t at = 33;
+  ASSERT_EQ(b[at], 1);  // line
+  EXPECT_EQ(f64_at(b, at + 1), 1);
+  EXPECT_EQ(f64_at(b, at + 1 + 24), 4);
+  EXPECT_EQ(f64_at(b, at + 1 + 32), f.SenKakudoArr[1]);  // direction
+  EXPECT_EQ(f64_at(b, at + 1 + 40), 1);   // intercept
+  EXPECT_EQ(b[at + 1 + 48], 3);           // line type
+  EXPECT_EQ(i32_at(b, at + 1 + 49), 0x123456);
+  EXPECT_EQ(i32_at(b, at + 1 + 53), 15);
+  at += 1 + kIowSenBodySize;
+  ASSERT_EQ(b[at], 3);  // point
+  EXPECT_EQ(f64_at(b, at + 9), 8);
+  EXPECT_EQ(i32_at(b, at + 1 + 16), 254);
+  EXPECT_EQ(i32_at(b, at + 1 + 20), 11);
+  at += 1 + kIowTenBodySize;
+  ASSERT_EQ(b[at], 2);  // circle
+  EXPECT_EQ(f64_at(b, at + 1 + 16), 5);
+  EXPECT_EQ(f64_at(b, at + 1 + 32), 90);
+  EXPECT_EQ(b[at + 1 + 72], 3);
+  EXPECT_EQ(i32_at(b, at + 1 + 77), 12);
+  at += 1 + kIowEnBodySize;
+  ASSERT_EQ(b[at], 4);  // text: two kanji, 4 bytes in CP932; the font 11 bytes
+  const std::size_t l1 = 4, l2 = static_cast<std::size_t>(Cp932ByteLength("ＭＳ ゴシック"));
+  EXPECT_EQ(l2, 13u);
+  EXPECT_EQ(i16_at(b, at + 1 + 40), 4);
+  EXPECT_EQ(b.substr(at + 1 + 42, l1), Utf8ToCp932("寸法"));
+  EXPECT_EQ(i16_at(b, at + 1 + 42 + l1), 205);
+  EXPECT_EQ(i16_at(b, at + 1 + 44 + l1), static_cast<std::int16_t>(l2));
+  EXPECT_EQ(i32_at(b, at + 1 + 46 + l1 + l2), 0xFFFFFF);
+  at += 1 + kIowMojiBodyFixedSize + l1 + l2;
+  ASSERT_EQ(b[at], 5);  // dimension: the kind field, then the record
+  EXPECT_EQ(i16_at(b, at + 1), 2);
+  EXPECT_EQ(i16_at(b, at + 3), 2);
+  const std::size_t d = at + 1 + kIowSunpouKindFieldSize;
+  EXPECT_EQ(f64_at(b, d + 96), 3);     // P7 x comes right after P5
+  EXPECT_EQ(f64_at(b, d + 112), 0.1);  // P8 x
+  EXPECT_EQ(b.substr(d + 136, 20), "123.45              ");
+  EXPECT_EQ(f64_at(b, d + 156), 1.5);
+  const std::string moji = Utf8ToCp932("φ,（参考）");
+  EXPECT_EQ(i16_at(b, d + 164), static_cast<std::int16_t>(moji.size()));
+  at = d + kIowSunpouBodyFixedSize + moji.size();
+  ASSERT_EQ(b[at], 7);  // block
+  EXPECT_EQ(b[at + 1 + 17 * 1 + 12], 1);                   // vertex 1's tag
+  EXPECT_EQ(i16_at(b, at + 1 + 17 * 2 + 13), 20);           // vertex 2's edge code
+  EXPECT_EQ(static_cast<unsigned char>(b[at + 1 + 34187]), 1);  // state
+  EXPECT_EQ(i32_at(b, at + 1 + 34191), 0xFF00FF);
+  EXPECT_EQ(f64_at(b, at + 1 + 34196), 6.0);
+  EXPECT_EQ(i16_at(b, at + 1 + 34204 + 6), 7);
+  EXPECT_EQ(b[at + 1 + 34217], 4);
+  at += 1 + kIowBlockBodySize;
+  ASSERT_EQ(at + 1, b.size());
+  EXPECT_EQ(b[at], 0);
+}
+
+TEST(IowFile, OnlySavedStatesAndRangesAreWritten) {
+  FileWindow w;
+  Form1& f = *w.f;
+  EmptyDrawing(f);
+  AddLine(f, 0, 0, 1000000, 0);        // an end on the limit: not written
+  AddLine(f, 0, 0, 1, 1, 0, 0, 0);     // erased
+  AddLine(f, 0, 0, 1, 2, 0, 0, 201);   // a dimension's line
+  AddLine(f, 0, 0, 1, 3, 0, 0, 3012);  // a pending group member
+  AddCircle(f, 0, 0, 0, 0, 360);       // radius 0
+  AddCircle(f, 0, 0, 1000000, 0, 360);
+  AddPoint(f, 0, 0, 5001);             // a solid's projection
+  AddText(f, "消", 0, 0, 0);
+  f.SunpouHyou(1, 5).Joutai = 2;       // blanked dimension
+  f.Block3DTable[3].Joutai = 3;        // a new solid not yet committed
+  EXPECT_EQ(IowFileBytes(f).size(), 34u);
+}
+
+// Saves the fixture, opens it into a new drawing as the open command does, and saves again.
+TEST(IowFile, TheFixtureReopensIntoIdenticalTablesAndSavesTheSameBytes) {
+  FileWindow a;
+  BuildFixture(*a.f);
+  a.f->FileMei = a.path("fixture.iow");
+  IowFileHozon(*a.f);
+  const std::string first = Slurp(a.f->FileMei);
+
+  FileWindow b;
+  EmptyDrawing(*b.f);
+  b.f->OpenFileMei = a.f->FileMei;
+  FileYomikomi(*b.f);
+  EXPECT_TRUE(b.ui.messages.empty()) << b.ui.messages[0].prompt;
+  EXPECT_EQ(SavedTablesDiffer(*a.f, *b.f), "");
+  EXPECT_EQ(b.f->FileMei, a.f->FileMei);
+  EXPECT_EQ(b.text1(), std::to_string(first.size()) + "バイトのIOWファイル読み込みました");
+  EXPECT_EQ(b.form.Caption(), FileMeiRyaku(a.f->FileMei));
+  // Columns the file does not carry come back cleared.
+  EXPECT_EQ(b.f->EnZentaiKaku[2], 0);
+  EXPECT_EQ(b.f->SunpouHyou(3, 1).P6.X, 0);
+  // A dimension read turns the automatic size off.
+  EXPECT_EQ(b.f->Commandjibairitu->BackColor(), 0xF0F0F0);
+
+  b.f->FileMei = b.path("again.iow");
+  IowFileHozon(*b.f);
+  const std::string second = Slurp(b.f->FileMei);
+  ASSERT_EQ(second.size(), first.size());
+  const auto at = std::mismatch(first.begin(), first.end(), second.begin()).first - first.begin();
+  EXPECT_EQ(at, static_cast<long>(first.size()));
+}
+
+TEST(IowFile, GroupsOfTheFileAreRenumberedAfterTheDrawingsOwn) {
+  FileWindow a;
+  BuildFixture(*a.f, false);
+  const std::string bytes = IowFileBytes(*a.f);
+
+  for (int next : {10, 40, 199}) {
+    FileWindow b;
+    EmptyDrawing(*b.f);
+    b.f->Groopkk = next;
+    b.f->GroopHenkanNext = next;
+    ASSERT_TRUE(openflieiow(*b.f, bytes));
+    auto expect = [&](std::int32_t s) -> std::int32_t {
+      if (next == 10 || s < 10 || s >= 200) return s;
+      if (next == 199) return s == 12 ? 199 : 1;  // no number left for the second group
+      return s == 12 ? 40 : 41;                   // 12 is met first in the file
+    };
+    for (long long i = 1; i <= a.f->SenKazu; ++i)
+      EXPECT_EQ(b.f->SenJoutai[i], expect(a.f->SenJoutai[i])) << next << " line " << i;
+    for (long long i = 1; i <= a.f->EnKazu; ++i)
+      EXPECT_EQ(b.f->EnJoutai[i], expect(a.f->EnJoutai[i])) << next << " circle " << i;
+    for (long long i = 1; i <= a.f->TenKazu; ++i)
+      EXPECT_EQ(b.f->TenJoutai[i], expect(a.f->TenJoutai[i])) << next << " point " << i;
+    for (long long i = 1; i <= a.f->JMojiKazu; ++i)
+      EXPECT_EQ(b.f->JMojiTable[i].Joutai, expect(a.f->JMojiTable[i].Joutai))
+          << next << " text " << i;
+  }
+}
+
+TEST(IowFile, APasteMovesEverythingIntoOnePendingGroup) {
+  FileWindow a;
+  BuildFixture(*a.f, false);
+  const std::string bytes = IowFileBytes(*a.f);
+  FileWindow b;
+  Form1& f = *b.f;
+  EmptyDrawing(f);
+  f.BuhinMode = 2;
+  f.Groopkk = 40;
+  f.HaritukeX = -50;
+  f.HaritukeY = 80;
+  ASSERT_TRUE(openflieiow(f, bytes));
+  EXPECT_EQ(f.Groop3000Mode, 1);
+  for (long long i = 1; i <= f.SenKazu; ++i) {
+    EXPECT_EQ(f.SenJoutai[i], 3040);
+    EXPECT_EQ(f.SenX1[i], a.f->SenX1[i] - 50);
+    EXPECT_EQ(f.SenY2[i], a.f->SenY2[i] + 80);
+    EXPECT_EQ(f.SenSeppenArr[i], Round15(SenKakudoSeppen(f.SenX1[i], f.SenY1[i], f.SenX2[i],
+                                                         f.SenY2[i]).SenSeppen));
+  }
+  EXPECT_EQ(f.SenSeppenArr[6], -50);  // the vertical line x = 0 now stands at x = -50
+  for (long long i = 1; i <= f.EnKazu; ++i) {
+    EXPECT_EQ(f.EnJoutai[i], 3040);
+    EXPECT_EQ(f.EnCX[i], a.f->EnCX[i] - 50);
+    EXPECT_EQ(f.EnEY[i], a.f->EnEY[i] + 80);
+  }
+  for (long long i = 1; i <= f.TenKazu; ++i) EXPECT_EQ(f.TenY[i], a.f->TenY[i] + 80);
+  for (long long i = 1; i <= f.JMojiKazu; ++i) {
+    EXPECT_EQ(f.JMojiTable[i].X, a.f->JMojiTable[i].X - 50);
+    const int s = a.f->JMojiTable[i].Joutai;
+    EXPECT_EQ(f.JMojiTable[i].Joutai, s >= 200 ? s : 3040);
+  }
+}
+
+// Hand-made files for what the writer never produces.
+struct RawFile {
+  std::string b;
+  ByteWriter w{b};
+  RawFile() {
+    w.U8(6);
+    WriteIowHeader(w, {1, 2, 3, 4});
+  }
+  void line(double x2, std::int32_t state = 1) {
+    w.U8(1);
+    IowSenRecord s;
+    s.X2 = x2;
+    s.Y2 = 1;
+    s.Joutai = state;
+    WriteIowSen(w, s);
+  }
+  void circle(double r) {
+    w.U8(2);
+    IowEnRecord e;
+    e.R = r;
+    e.Joutai = 1;
+    WriteIowEn(w, e);
+  }
+  void dimension(std::int16_t kind, std::uint16_t code = 2) {
+    w.U8(5);
+    const std::size_t at = b.size();
+    IowSunpouRecord d;
+    d.Kind = kind;
+    d.A = kind;
+    d.Atai = "7";
+    WriteIowSunpou(w, d);
+    if (code != 2) std::memcpy(b.data() + at, &code, 2);
+  }
+};
+
+TEST(IowFile, TheReaderTakesWhatTheWriterWouldNot) {
+  FileWindow w;
+  Form1& f = *w.f;
+  EmptyDrawing(f);
+  RawFile r;
+  r.line(1000000);      // an end exactly on the limit is read
+  r.line(1000000.5);    // beyond it is dropped
+  r.w.U8(9);            // no record kind: passed over as one byte
+  r.circle(0);          // radius 0 is read
+  r.circle(-1);         // a negative radius is dropped
+  r.line(std::nan(""));  // not a number: dropped and reported
+  r.w.U8(0);
+  EXPECT_FALSE(openflieiow(f, r.b));
+  EXPECT_EQ(f.SenKazu, 1);
+  EXPECT_EQ(f.SenX2[1], 1000000);
+  EXPECT_EQ(f.EnKazu, 1);
+  EXPECT_EQ(f.HaniXmax, 1);
+  EXPECT_EQ(f.HaniYmin, 4);
+  ASSERT_EQ(w.ui.messages.size(), 1u);
+  EXPECT_EQ(w.ui.messages[0].prompt.rfind("321openflieiow  ", 0), 0u) << w.ui.messages[0].prompt;
+}
+
+TEST(IowFile, DimensionsTakeTheFirstFreeNumberOfTheirKind) {
+  FileWindow w;
+  Form1& f = *w.f;
+  EmptyDrawing(f);
+  AddDimension(f, 3, 0);
+  AddDimension(f, 3, 0);
+  for (int n = 1; n <= 199; ++n) f.SunpouHyou(5, n).Joutai = 1;  // kind 5 is full
+  RawFile r;
+  r.dimension(3);
+  r.dimension(5);  // dropped without a word
+  r.dimension(9);  // no such kind: reported by the dimension reader, reading goes on
+  r.line(5);
+  r.w.U8(0);
+  EXPECT_TRUE(openflieiow(f, r.b));
+  EXPECT_EQ(f.SunpouHyou(3, 3).Joutai, 1);
+  EXPECT_EQ(f.SunpouHyou(3, 3).A, 3);
+  EXPECT_EQ(f.SunpouHyou(3, 3).ChiMoji, "7                   ");
+  EXPECT_EQ(f.SunpouHyou(3, 4).Joutai, 0);
+  EXPECT_EQ(f.SenKazu, 1);
+  ASSERT_EQ(w.ui.messages.size(), 1u);
+  EXPECT_EQ(w.ui.messages[0].prompt.rfind("9 iowsunpoufileout ", 0), 0u);
+}
+
+TEST(IowFile, AWrongKindFieldStopsTheReadAsACorruptFile) {
+  FileWindow w;
+  EmptyDrawing(*w.f);
+  RawFile r;
+  r.line(5);
+  r.dimension(3, 3);
+  r.line(6);
+  r.w.U8(0);
+  EXPECT_FALSE(openflieiow(*w.f, r.b));
+  EXPECT_EQ(w.f->SenKazu, 1);
+  ASSERT_EQ(w.ui.messages.size(), 1u);
+  EXPECT_EQ(w.ui.messages[0].prompt.rfind("321openflieiow  ", 0), 0u);
+}
+
+// Every cut of a saved file is reported, and the tables then hold exactly the whole records
+// that lie before the cut.
+TEST(IowFile, ACutFileIsReportedAndKeepsTheWholeRecordsBeforeTheCut) {
+  FileWindow a;
+  BuildFixture(*a.f, true);
+  const std::string full = IowFileBytes(*a.f);
+
+  // Where each record ends, by walking the file with the record readers.
+  struct Counts {
+    long long lines = 0, circles = 0, points = 0, texts = 0, dims = 0, blocks = 0;
+  };
+  std::vector<std::pair<std::size_t, Counts>> ends;
+  {
+    ByteReader r(full);
+    Counts c;
+    for (;;) {
+      const std::uint8_t tag = r.U8();
+      if (tag == 0) break;
+      IowHeaderRecord h;
+      IowSenRecord s;
+      IowEnRecord e;
+      IowTenRecord t;
+      IowMojiRecord m;
+      IowSunpouRecord d;
+      switch (tag) {
+        case 6: ReadIowHeader(r, h); break;
+        case 1: ReadIowSen(r, s); ++c.lines; break;
+        case 2: ReadIowEn(r, e); ++c.circles; break;
+        case 3: ReadIowTen(r, t); ++c.points; break;
+        case 4: ReadIowMoji(r, m); ++c.texts; break;
+        case 5: ReadIowSunpou(r, d); ++c.dims; break;
+        case 7: r.Skip(kIowBlockBodySize); ++c.blocks; break;
+        default: FAIL() << "tag " << int(tag);
+      }
+      ASSERT_TRUE(r.ok());
+      ends.push_back({r.Position(), c});
+    }
+  }
+
+  FileWindow b;
+  Form1& f = *b.f;
+  std::size_t record = 0;
+  Counts none;
+  for (std::size_t cut = 0; cut < full.size(); ++cut) {
+    // Inside the block record, a handful of cuts stand for all.
+    if (cut > ends.back().first - kIowBlockBodySize + 40 && cut + 40 < ends.back().first &&
+        cut % 1009 != 0)
+      continue;
+    while (record < ends.size() && ends[record].first <= cut) ++record;
+    const Counts& want = record == 0 ? none : ends[record - 1].second;
+    EmptyDrawing(f);
+    b.ui.messages.clear();
+    EXPECT_FALSE(openflieiow(f, std::string_view(full).substr(0, cut))) << cut;
+    ASSERT_EQ(b.ui.messages.size(), 1u) << cut;
+    EXPECT_EQ(b.ui.messages[0].prompt.rfind("62openflieiow  ", 0), 0u) << cut;
+    ASSERT_EQ(f.SenKazu, want.lines) << cut;
+    ASSERT_EQ(f.EnKazu, want.circles) << cut;
+    ASSERT_EQ(f.TenKazu, want.points) << cut;
+    ASSERT_EQ(f.JMojiKazu, want.texts) << cut;
+    int dims = 0;
+    for (int n = 1; n <= 199; ++n) dims += f.SunpouHyou(3, n).Joutai;
+    ASSERT_EQ(dims, want.dims) << cut;
+    ASSERT_EQ(f.Block3DTable[1].Joutai, want.blocks) << cut;
+    for (long long i = 1; i <= f.SenKazu; ++i) ASSERT_EQ(f.SenY2[i], a.f->SenY2[i]) << cut;
+    for (long long i = 1; i <= f.JMojiKazu; ++i)
+      ASSERT_EQ(f.JMojiTable[i].Text, a.f->JMojiTable[i].Text) << cut;
+  }
+}
+
+TEST(IowFile, SnapshotAndBackupNames) {
+  TempHome home;
+  const std::string pid = std::to_string(::getpid());
+  EXPECT_EQ(UnDoFileName(3), (home.path() / ("UnDo" + pid + "-3.iiw")).string());
+  std::tm tm{};
+  tm.tm_year = 2026 - 1900;
+  tm.tm_mon = 0;
+  tm.tm_mday = 5;
+  tm.tm_hour = 17;
+  tm.tm_min = 4;
+  tm.tm_sec = 9;
+  tm.tm_isdst = -1;
+  EXPECT_EQ(BackupFileName(std::mktime(&tm)),
+            (home.path() / "2026年01月05日17時04分09秒.iow").string());
+}
+
+}  // namespace
+}  // namespace vn::test

@@ -1,0 +1,166 @@
+// Undo snapshots: taken by the compaction when the drawing changed, walked by 戻る and 進む.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "drawing_fixture.h"
+#include "files/file_open.h"
+#include "files/iow_file.h"
+#include "files/undo.h"
+
+namespace vn::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct UndoWindow : FileWindow {
+  UndoWindow() { EmptyDrawing(*f); }
+  // A command that adds a line, and the compaction at its end.
+  void draw_line(double y) {
+    AddLine(*f, 0, y, 10, y);
+    ZUKEITOTAL(*f);
+  }
+  std::vector<double> line_ys() const {
+    std::vector<double> ys;
+    for (long long i = 1; i <= f->SenSaigo; ++i) ys.push_back(f->SenY1[i]);
+    return ys;
+  }
+};
+
+TEST(Undo, BackAndForwardWalkTheSnapshots) {
+  UndoWindow w;
+  Form1& f = *w.f;
+  w.draw_line(1);
+  w.draw_line(2);
+  // A move changes no count; the change counter still asks for a snapshot.
+  f.SenY1[2] = f.SenY2[2] = 20;
+  ++f.HenkouKaunta;
+  ZUKEITOTAL(f);
+  ASSERT_EQ(f.UnDoKazu, 3);
+  EXPECT_EQ(f.UnDoNo, 3);
+  EXPECT_TRUE(f.Optback->Enabled());
+  for (int n = 1; n <= 3; ++n) EXPECT_TRUE(fs::exists(UnDoFileName(n))) << n;
+
+  Optback_Click(f);  // the move is taken back
+  EXPECT_EQ(f.UnDoNo, 2);
+  EXPECT_EQ(w.line_ys(), (std::vector<double>{1, 2}));
+  EXPECT_TRUE(f.Optgo->Enabled());
+  EXPECT_EQ(f.UnDoMode, 0);
+  EXPECT_EQ(f.UnDoKazu, 3);  // loading takes no snapshot
+
+  Optback_Click(f);
+  EXPECT_EQ(f.UnDoNo, 1);
+  EXPECT_EQ(w.line_ys(), (std::vector<double>{1}));
+  EXPECT_FALSE(f.Optback->Enabled());
+  Optback_Click(f);  // nothing before the first
+  EXPECT_EQ(f.UnDoNo, 1);
+
+  Optgo_Click(f);
+  EXPECT_EQ(f.UnDoNo, 2);
+  EXPECT_TRUE(f.Optgo->Enabled());
+  Optgo_Click(f);
+  EXPECT_EQ(f.UnDoNo, 3);
+  EXPECT_EQ(w.line_ys(), (std::vector<double>{1, 20}));
+  EXPECT_FALSE(f.Optgo->Enabled());
+  EXPECT_TRUE(w.ui.messages.empty());
+}
+
+TEST(Undo, AnUnchangedDrawingTakesNoSnapshotAndARecolourTakesOne) {
+  UndoWindow w;
+  Form1& f = *w.f;
+  w.draw_line(1);
+  ZUKEITOTAL(f);
+  EXPECT_EQ(f.UnDoKazu, 1);
+  f.SenIro[1] = 0xFF;
+  ++f.HenkouKaunta;
+  ZUKEITOTAL(f);
+  EXPECT_EQ(f.UnDoKazu, 2);
+  AddText(f, "文字", 0, 0);  // a text changes the text count
+  ZUKEITOTAL(f);
+  EXPECT_EQ(f.UnDoKazu, 3);
+}
+
+TEST(Undo, TheTwelfthSnapshotDropsTheOldest) {
+  UndoWindow w;
+  Form1& f = *w.f;
+  for (int n = 1; n <= 12; ++n) w.draw_line(n);
+  EXPECT_EQ(f.UnDoKazu, 11);
+  EXPECT_EQ(f.UnDoNo, 11);
+  EXPECT_FALSE(fs::exists(UnDoFileName(12)));
+  // Snapshot 1 now holds two lines (it was snapshot 2), snapshot 11 all twelve.
+  auto probe = std::make_unique<Form1>();
+  ASSERT_TRUE(openflieiow(*probe, Slurp(UnDoFileName(1))));
+  EXPECT_EQ(probe->SenKazu, 2);
+  EmptyDrawing(*probe);
+  ASSERT_TRUE(openflieiow(*probe, Slurp(UnDoFileName(11))));
+  EXPECT_EQ(probe->SenKazu, 12);
+}
+
+TEST(Undo, ANewSnapshotAfterSteppingBackIsAppended) {
+  UndoWindow w;
+  Form1& f = *w.f;
+  for (int n = 1; n <= 5; ++n) w.draw_line(n);
+  Optback_Click(f);
+  Optback_Click(f);
+  ASSERT_EQ(f.UnDoNo, 3);
+  w.draw_line(99);
+  EXPECT_EQ(f.UnDoKazu, 6);
+  EXPECT_EQ(f.UnDoNo, 6);
+  Optback_Click(f);
+  EXPECT_EQ(f.UnDoNo, 5);
+  EXPECT_EQ(w.line_ys().size(), 5u);
+}
+
+TEST(Undo, AFailedSnapshotLeavesNoSnapshotModeAndNoCountedFile) {
+  UndoWindow w;
+  Form1& f = *w.f;
+  fs::create_directory(UnDoFileName(1));  // the snapshot cannot replace a folder
+  fs::create_directory(fs::path(UnDoFileName(1)) / "keep");
+  w.draw_line(1);
+  ASSERT_EQ(w.ui.messages.size(), 1u);
+  EXPECT_NE(w.ui.messages[0].prompt.find("ZUKEITOTAL  "), std::string::npos);
+  EXPECT_EQ(f.UnDoMode, 0);
+  EXPECT_EQ(f.UnDoKazu, 0);
+  EXPECT_EQ(f.UnDoNo, 0);
+  EXPECT_FALSE(f.Optback->Enabled());
+  // A later save is an ordinary save again.
+  f.FileMei = w.path("after.iow");
+  IowFileHozon(f);
+  EXPECT_TRUE(fs::exists(f.FileMei));
+}
+
+TEST(Undo, OpeningAFileStartsANewHistory) {
+  UndoWindow w;
+  Form1& f = *w.f;
+  w.draw_line(1);
+  w.draw_line(2);
+  f.FileMei = w.path("two.iow");
+  IowFileHozon(f);
+  w.draw_line(3);
+  ASSERT_EQ(f.UnDoKazu, 3);
+  EmptyDrawing(f);
+  f.OpenFileMei = w.path("two.iow");
+  FileYomikomi(f);
+  EXPECT_FALSE(fs::exists(UnDoFileName(3)));
+  EXPECT_FALSE(fs::exists(UnDoFileName(2)));
+  EXPECT_EQ(f.UnDoKazu, 1);  // the compaction after the read took snapshot 1
+  EXPECT_EQ(f.UnDoNo, 1);
+  EXPECT_FALSE(f.Optgo->Enabled());
+}
+
+TEST(Undo, ClosingDeletesOnlyThisRunsSnapshots) {
+  UndoWindow w;
+  Form1& f = *w.f;
+  w.draw_line(1);
+  w.draw_line(2);
+  const std::string other = w.path("UnDo1-1.iiw");
+  { std::ofstream(other) << "x"; }
+  UnDoFilesDelete(f);
+  EXPECT_FALSE(fs::exists(UnDoFileName(1)));
+  EXPECT_FALSE(fs::exists(UnDoFileName(2)));
+  EXPECT_TRUE(fs::exists(other));
+}
+
+}  // namespace
+}  // namespace vn::test

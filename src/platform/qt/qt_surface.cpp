@@ -118,9 +118,10 @@ QtSurface::QtSurface() {
   persistent_ = screen_;
 }
 
-QtSurface::~QtSurface() = default;
+QtSurface::~QtSurface() { flush(); }
 
 void QtSurface::SyncForPaint() {
+  flush();
   if (auto_redraw_ && pending_) {
     screen_ = persistent_;
     pending_ = false;
@@ -128,6 +129,7 @@ void QtSurface::SyncForPaint() {
 }
 
 void QtSurface::Resize(int width, int height) {
+  flush();
   Surface::Resize(width, height);
   screen_ = resized(screen_, width_, height_, back_color_);
   persistent_ = resized(persistent_, width_, height_, back_color_);
@@ -145,6 +147,7 @@ QImage QtSurface::cleared() const {
 }
 
 void QtSurface::SetPicture(const Image& picture) {
+  flush();
   picture_ = picture;
   persistent_ = cleared();
   screen_ = persistent_;
@@ -153,6 +156,7 @@ void QtSurface::SetPicture(const Image& picture) {
 }
 
 void QtSurface::SetBackColor(std::int32_t c) {
+  flush();
   Surface::SetBackColor(c);
   screen_ = cleared();
   persistent_ = screen_;
@@ -161,6 +165,7 @@ void QtSurface::SetBackColor(std::int32_t c) {
 }
 
 void QtSurface::SetAutoRedraw(bool on) {
+  flush();
   if (!on && auto_redraw_ && pending_) {
     screen_ = persistent_;
     pending_ = false;
@@ -170,6 +175,7 @@ void QtSurface::SetAutoRedraw(bool on) {
 }
 
 void QtSurface::Cls() {
+  flush();
   if (auto_redraw_) {
     persistent_ = cleared();
     screen_ = persistent_;
@@ -182,6 +188,7 @@ void QtSurface::Cls() {
 }
 
 void QtSurface::Refresh() {
+  flush();
   if (auto_redraw_ || pending_) screen_ = persistent_;
   pending_ = false;
   notify_changed();
@@ -192,35 +199,60 @@ void QtSurface::drawn() {
   else notify_changed();
 }
 
-void QtSurface::begin(QPainter& p, std::int32_t color, bool styled) {
-  p.begin(&target());
-  p.setRenderHint(QPainter::Antialiasing, false);
-  p.setRenderHint(QPainter::TextAntialiasing, false);
+void QtSurface::flush() const {
+  if (painter_ && painter_->isActive()) painter_->end();
+}
+
+QPainter& QtSurface::paint(std::int32_t color, bool styled) {
+  QImage& im = target();
+  if (!painter_) painter_ = std::make_unique<QPainter>();
+  if (!painter_->isActive() || painter_target_ != &im) {
+    flush();
+    painter_->begin(&im);
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+    painter_->setRenderHint(QPainter::TextAntialiasing, false);
+    painter_target_ = &im;
+    painter_mode_ = -1;
+  }
+  QPainter& p = *painter_;
+  QPainter::CompositionMode mode;
   switch (draw_mode_) {
     case kDrawModeNotMergePen:
-      p.setCompositionMode((color & 0xFFFFFF) == 0 ? QPainter::RasterOp_NotDestination
-                                                   : QPainter::RasterOp_NotSourceAndNotDestination);
+      mode = (color & 0xFFFFFF) == 0 ? QPainter::RasterOp_NotDestination
+                                     : QPainter::RasterOp_NotSourceAndNotDestination;
       break;
-    case kDrawModeInvert: p.setCompositionMode(QPainter::RasterOp_NotDestination); break;
-    case kDrawModeXorPen: p.setCompositionMode(QPainter::RasterOp_SourceXorDestination); break;
-    default: p.setCompositionMode(QPainter::CompositionMode_Source); break;
+    case kDrawModeInvert: mode = QPainter::RasterOp_NotDestination; break;
+    case kDrawModeXorPen: mode = QPainter::RasterOp_SourceXorDestination; break;
+    default: mode = QPainter::CompositionMode_Source; break;
   }
-  QPen pen(ToQColor(color));
-  pen.setWidth(draw_width_ <= 1 ? 1 : draw_width_);
-  // Flat caps leave out the last pixel of a one-pixel line, as a device context does, so that
-  // connected lines share no pixel.
-  pen.setCapStyle(draw_width_ <= 1 ? Qt::FlatCap : Qt::RoundCap);
-  pen.setJoinStyle(Qt::RoundJoin);
-  if (styled && draw_width_ <= 1 && draw_style_ != kDrawStyleSolid)
-    pen.setDashPattern(dash_pattern(draw_style_));
-  p.setPen(pen);
+  if (painter_mode_ != static_cast<int>(mode)) {
+    p.setCompositionMode(mode);
+    painter_mode_ = static_cast<int>(mode);
+  }
+  bool dashed = styled && draw_width_ <= 1 && draw_style_ != kDrawStyleSolid;
+  if (color != pen_color_ || draw_width_ != pen_width_ || draw_style_ != pen_style_ ||
+      dashed != pen_styled_) {
+    QPen pen(ToQColor(color));
+    pen.setWidth(draw_width_ <= 1 ? 1 : draw_width_);
+    // Flat caps leave out the last pixel of a one-pixel line, as a device context does, so that
+    // connected lines share no pixel.
+    pen.setCapStyle(draw_width_ <= 1 ? Qt::FlatCap : Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    if (dashed) pen.setDashPattern(dash_pattern(draw_style_));
+    pen_ = pen;
+    pen_color_ = color;
+    pen_width_ = draw_width_;
+    pen_style_ = draw_style_;
+    pen_styled_ = dashed;
+  }
+  p.setPen(pen_);
   p.setBrush(Qt::NoBrush);
+  return p;
 }
 
 void QtSurface::PSet(double x, double y, std::int32_t color) {
   PixelPoint c = to_pixel(x, y);
-  QPainter p;
-  begin(p, color, false);
+  QPainter& p = paint(color, false);
   if (draw_width_ <= 1) {
     p.setPen(Qt::NoPen);
     p.fillRect(QRect(c.x, c.y, 1, 1), ToQColor(color));
@@ -230,7 +262,6 @@ void QtSurface::PSet(double x, double y, std::int32_t color) {
     p.setBrush(ToQColor(color));
     p.drawEllipse(QRect(c.x - w / 2, c.y - w / 2, w, w));
   }
-  p.end();
   current_x_ = x;
   current_y_ = y;
   drawn();
@@ -238,11 +269,9 @@ void QtSurface::PSet(double x, double y, std::int32_t color) {
 
 void QtSurface::Line(double x1, double y1, double x2, double y2, std::int32_t color) {
   PixelPoint a = to_pixel(x1, y1), b = to_pixel(x2, y2);
-  QPainter p;
-  begin(p, color);
+  QPainter& p = paint(color);
   if (a == b) p.drawPoint(a.x, a.y);
   else p.drawLine(a.x, a.y, b.x, b.y);
-  p.end();
   current_x_ = x2;
   current_y_ = y2;
   drawn();
@@ -251,8 +280,7 @@ void QtSurface::Line(double x1, double y1, double x2, double y2, std::int32_t co
 void QtSurface::Box(double x1, double y1, double x2, double y2, std::int32_t color, bool filled) {
   PixelPoint a = to_pixel(x1, y1), b = to_pixel(x2, y2);
   int l = std::min(a.x, b.x), r = std::max(a.x, b.x), t = std::min(a.y, b.y), bo = std::max(a.y, b.y);
-  QPainter p;
-  begin(p, color);
+  QPainter& p = paint(color);
   if (filled) {
     p.setPen(Qt::NoPen);
     p.setBrush(ToQColor(color));
@@ -265,7 +293,6 @@ void QtSurface::Box(double x1, double y1, double x2, double y2, std::int32_t col
     poly << QPoint(l, t) << QPoint(r, t) << QPoint(r, bo) << QPoint(l, bo) << QPoint(l, t);
     p.drawPolyline(poly);
   }
-  p.end();
   current_x_ = x2;
   current_y_ = y2;
   drawn();
@@ -275,10 +302,8 @@ void QtSurface::Circle(double cx, double cy, double r, std::int32_t color) {
   PixelPoint c = to_pixel(cx, cy);
   double pr = std::abs(r * width_ / (scale_width_ == 0 ? 1.0 : static_cast<double>(scale_width_)));
   int ir = iround(pr);
-  QPainter p;
-  begin(p, color);
+  QPainter& p = paint(color);
   p.drawEllipse(QPoint(c.x, c.y), ir, ir);
-  p.end();
   current_x_ = cx;
   current_y_ = cy;
   drawn();
@@ -288,11 +313,9 @@ void QtSurface::Print(const std::string& text) {
   QFont f = MakeFont(font_);
   QFontMetrics fm(f);
   PixelPoint at = to_pixel(current_x_, current_y_);
-  QPainter p;
-  begin(p, fore_color_, false);
+  QPainter& p = paint(fore_color_, false);
   p.setFont(f);
   p.drawText(at.x, at.y + fm.ascent(), qs(text));
-  p.end();
   current_y_ += TextHeight(text);
   drawn();
 }
@@ -308,6 +331,7 @@ double QtSurface::TextHeight(const std::string&) {
 }
 
 std::int32_t QtSurface::Point(double x, double y) const {
+  flush();
   PixelPoint c = to_pixel(x, y);
   const QImage& im = target();
   if (c.x < 0 || c.y < 0 || c.x >= im.width() || c.y >= im.height()) return -1;
@@ -316,10 +340,8 @@ std::int32_t QtSurface::Point(double x, double y) const {
 }
 
 void QtSurface::LineTo(int x, int y) {
-  QPainter p;
-  begin(p, fore_color_);
+  QPainter& p = paint(fore_color_);
   if (x != pen_x_ || y != pen_y_) p.drawLine(pen_x_, pen_y_, x, y);
-  p.end();
   MoveTo(x, y);
   drawn();
 }
@@ -328,10 +350,8 @@ void QtSurface::Polyline(const std::vector<PixelPoint>& points) {
   if (points.size() < 2) return;
   QPolygon poly;
   for (auto& pt : points) poly << QPoint(pt.x, pt.y);
-  QPainter p;
-  begin(p, fore_color_);
+  QPainter& p = paint(fore_color_);
   p.drawPolyline(poly);
-  p.end();
   drawn();
 }
 
@@ -348,10 +368,8 @@ void QtSurface::AngleArc(int cx, int cy, int radius, float start, float sweep) {
     QPoint q(iround(cx + radius * std::cos(a)), iround(cy - radius * std::sin(a)));
     if (q != poly.back()) poly << q;
   }
-  QPainter p;
-  begin(p, fore_color_);
+  QPainter& p = paint(fore_color_);
   if (poly.size() >= 2) p.drawPolyline(poly);
-  p.end();
   MoveTo(poly.back().x(), poly.back().y());
   drawn();
 }
@@ -360,13 +378,12 @@ void QtSurface::TextOut(int x, int y, const std::string& text, const FontSpec& f
                         std::int32_t color) {
   QFont f = MakeFont(font);
   QFontMetrics fm(f);
-  QPainter p;
-  begin(p, color, false);
+  QPainter& p = paint(color, false);
   p.setFont(f);
   p.translate(x, y);
   p.rotate(-font.escapement / 10.0);
   p.drawText(0, fm.ascent(), qs(text));
-  p.end();
+  p.resetTransform();
   drawn();
 }
 
@@ -416,6 +433,7 @@ std::vector<GlyphOutline> QtSurface::GlyphOutlines(const std::string& text, cons
 }
 
 Image QtSurface::CopyImage(int x, int y, int w, int h) const {
+  flush();
   Image out;
   if (w <= 0 || h <= 0) return out;
   QImage im = blank(w, h, back_color_);
@@ -427,6 +445,7 @@ Image QtSurface::CopyImage(int x, int y, int w, int h) const {
 }
 
 void QtSurface::PaintImage(const Image& image, int x, int y) {
+  flush();
   if (image.empty()) return;
   QPainter p(&target());
   p.setCompositionMode(QPainter::CompositionMode_Source);

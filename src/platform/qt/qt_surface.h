@@ -5,6 +5,9 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPen>
+
+#include <memory>
 
 #include "platform/surface.h"
 
@@ -26,8 +29,14 @@ class QtSurface : public Surface {
   QtSurface();
   ~QtSurface() override;
 
-  const QImage& screen() const { return screen_; }
-  const QImage& persistent() const { return persistent_; }
+  const QImage& screen() const {
+    flush();
+    return screen_;
+  }
+  const QImage& persistent() const {
+    flush();
+    return persistent_;
+  }
   // Before painting the widget: with the persistent image on, what was drawn into it shows.
   void SyncForPaint();
 
@@ -54,18 +63,29 @@ class QtSurface : public Surface {
   std::vector<GlyphOutline> GlyphOutlines(const std::string& text, const FontSpec& font) override;
   Image CopyImage(int x, int y, int w, int h) const override;
   void PaintImage(const Image& image, int x, int y) override;
-  Image ScreenImage() const override { return FromQImage(screen_); }
-  Image PersistentImage() const override { return FromQImage(persistent_); }
+  Image ScreenImage() const override { return FromQImage(screen()); }
+  Image PersistentImage() const override { return FromQImage(persistent()); }
 
  private:
   QImage& target() { return auto_redraw_ ? persistent_ : screen_; }
   const QImage& target() const { return auto_redraw_ ? persistent_ : screen_; }
-  // Sets up a painter on the current target with the draw mode and a pen of the colour.
-  void begin(QPainter& p, std::int32_t color, bool styled = true);
+  // The painter on the current target, set to the draw mode and a pen of the colour. One
+  // painter stays open across drawing calls (opening one per line costs more than the line);
+  // flush() closes it before the images are read, copied or replaced.
+  QPainter& paint(std::int32_t color, bool styled = true);
+  void flush() const;
   void drawn();
   QImage cleared() const;  // the back colour with the picture
   QImage screen_, persistent_;
   bool pending_ = false;
+  mutable std::unique_ptr<QPainter> painter_;
+  const QImage* painter_target_ = nullptr;
+  int painter_mode_ = -1;
+  // The pen last built, and what it was built from.
+  QPen pen_;
+  std::int32_t pen_color_ = -1;
+  int pen_width_ = -1, pen_style_ = -1;
+  bool pen_styled_ = false;
 };
 
 }  // namespace vn::qt

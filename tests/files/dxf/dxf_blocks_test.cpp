@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/form1.h"
+#include "base/numeric.h"
 #include "dxf_test_support.h"
 #include "files/dxf/dxf.h"
 #include "support/temp_home.h"
@@ -209,6 +210,31 @@ TEST_F(DxfBlocks, BlockInsertingItselfIsPlacedOnceAndEnds) {
   l.insert(l.end(), {"0", "ENDSEC", "0", "EOF"});
   read(test::DxfFrom(l));
   EXPECT_EQ(lines_of(*f, 3).size(), 1u);
+}
+
+}  // namespace
+}  // namespace vn
+
+namespace vn {
+namespace {
+
+TEST_F(DxfBlocks, TextOriginLiesOneHeightUpAndMirrorKeepsItReadable) {
+  std::vector<std::string> l = {"0", "SECTION", "2", "BLOCKS", "0", "BLOCK", "2", "T", "70", "0",
+                                "10", "0", "20", "0", "0", "TEXT", "10", "0", "20", "0", "40",
+                                "10", "50", "30.5", "1", "AB", "0", "ENDBLK", "0", "ENDSEC"};
+  auto e = insert("T", 0, 0);
+  auto e2 = insert("T", 100, 0, 2, 2, 0);
+  e.insert(e.end(), e2.begin(), e2.end());
+  l.insert(l.end(), {"0", "SECTION", "2", "ENTITIES"});
+  l.insert(l.end(), e.begin(), e.end());
+  l.insert(l.end(), {"0", "ENDSEC", "0", "EOF"});
+  read(test::DxfFrom(l));
+  ASSERT_EQ(f->MojiKazu, 2);
+  const JMojiRecord& a = f->JMojiTable[1];
+  EXPECT_EQ(a.Kakudo, 30);  // 30.5 rounded to the even neighbour
+  EXPECT_NEAR(a.X, -10 * std::sin(30 * kPi / 180), 1e-9);
+  EXPECT_NEAR(a.Y, 10 * std::cos(30 * kPi / 180), 1e-9);
+  EXPECT_NEAR(f->JMojiTable[2].Takasa, 20, 1e-9);
 }
 
 }  // namespace

@@ -153,7 +153,7 @@ TEST_F(DxfBlocks, BlockStoreKeepsNamesBasePointsAndAnonymousTexts) {
 
 TEST_F(DxfBlocks, InsertPlacesByBasePointRotationAndScale) {
   std::vector<std::string> e = insert("SQ", 100, 50, 1, 1, 90);
-  auto e2 = insert("RING", 1, 1, 2, 3);
+  auto e2 = insert("RING", 1, 1, 2, 2);
   e.insert(e.end(), e2.begin(), e2.end());
   read(block_file(true, e));
   auto ls = lines_of(*f, 3);
@@ -162,7 +162,8 @@ TEST_F(DxfBlocks, InsertPlacesByBasePointRotationAndScale) {
   auto as = arcs_of(*f, 3);
   ASSERT_EQ(as.size(), 1u);
   EXPECT_NEAR(as[0].cx, 3, 1e-9);
-  EXPECT_NEAR(as[0].cy, 4, 1e-9);
+  EXPECT_NEAR(as[0].cy, 3, 1e-9);
+  EXPECT_NEAR(as[0].r, 8, 1e-9);
   EXPECT_TRUE(as[0].full);
   ASSERT_EQ(f->MojiKazu, 1);  // the block's text, placed once
 }
@@ -235,6 +236,27 @@ TEST_F(DxfBlocks, TextOriginLiesOneHeightUpAndMirrorKeepsItReadable) {
   EXPECT_NEAR(a.X, -10 * std::sin(30 * kPi / 180), 1e-9);
   EXPECT_NEAR(a.Y, 10 * std::cos(30 * kPi / 180), 1e-9);
   EXPECT_NEAR(f->JMojiTable[2].Takasa, 20, 1e-9);
+}
+
+}  // namespace
+}  // namespace vn
+
+namespace vn {
+namespace {
+
+TEST_F(DxfBlocks, CircleScaledUnevenlyBecomesSegmentsOnTheEllipse) {
+  // RING: circle centre (2, 2) radius 4, base (1, 1); X scale 2, Y scale 3: an ellipse about
+  // (2, 3) with half axes 8 and 12.
+  read(block_file(true, insert("RING", 0, 0, 2, 3)));
+  EXPECT_TRUE(arcs_of(*f, 3).empty());
+  auto ls = lines_of(*f, 3);
+  ASSERT_EQ(ls.size(), 96u);
+  for (const Line& l : ls) {
+    for (auto [x, y] : {std::pair{l.x1, l.y1}, std::pair{l.x2, l.y2}}) {
+      const double u = (x - 2) / 8, v = (y - 3) / 12;
+      EXPECT_NEAR(u * u + v * v, 1, 1e-9);
+    }
+  }
 }
 
 }  // namespace

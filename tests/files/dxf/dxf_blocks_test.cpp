@@ -101,7 +101,7 @@ TEST_F(DxfBlocks, NestedScaledRotatedMirroredInsertsGiveEzdxfsExplosion) {
   f->OpenFileMei = file.string();
   DxfYomikomi(*f);
   EXPECT_EQ(f->DxfYomikomiHoukoku, "");
-  EXPECT_EQ(f->InsertKazu, 5);
+  EXPECT_EQ(f->InsertKazu, 6);
   DxfInsertHaichi(*f);
 
   EXPECT_TRUE(lines_of(*f, 1).empty());  // nothing of the blocks enters as a plain read entity

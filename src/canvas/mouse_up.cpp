@@ -39,6 +39,15 @@ void set_text1(Form1& f, const std::string& t) {
   if (f.Text1) f.Text1->SetText(t);
 }
 
+// The band starts as a frame or fence of no size at the held corner, drawn with the inverting
+// pen like every later one, so that the first move takes away exactly what is on the canvas
+// (a surface may mark the pixel of a band of no size).
+void show_initial_band(Form1& f, bool fence) {
+  draw_mode(f, 2);
+  if (fence) band_line(f, f.WakuKaishiX, f.WakuKaishiY, f.PenX2, f.PenY2);
+  else band_box(f, f.WakuKaishiX, f.WakuKaishiY, f.PenX2, f.PenY2);
+}
+
 void zoom_frame_end(Form1& f, float x, float y) {
   // The fit is worked out aside and taken only when the frame has an extent, so that a frame
   // without one leaves the view's centre and width as they were, not only the picture.
@@ -81,6 +90,7 @@ void release(Form1& f, int button, float x, float y) {
       f.ZuumDrawStyle = static_cast<std::int16_t>(f.picmain->DrawStyle());
       f.picmain->SetDrawStyle(0);
     }
+    show_initial_band(f, false);
     return;
   }
   if (f.ZuumMode == 10 && button == kMiddle) {
@@ -94,6 +104,7 @@ void release(Form1& f, int button, float x, float y) {
       f.GomuMode = 10;
       f.PenX2 = f.WakuKaishiX;
       f.PenY2 = f.WakuKaishiY;
+      show_initial_band(f, f.SyuseiShurui == 1 || f.SyuseiShurui == 3 || f.SyuseiShurui == 4);
     }
     return;
   }
@@ -105,20 +116,21 @@ void release(Form1& f, int button, float x, float y) {
   }
   if (f.GomuMode != 10 || button != kMiddle) return;
 
-  // The band ends: drawn once more to erase it.
+  // The band ends: drawn once more where the last move drew it, so that a release away from
+  // the last cursor point leaves no trace of the band.
   const bool fence = f.SyuseiShurui == 1 || f.SyuseiShurui == 3 || f.SyuseiShurui == 4;
   if (fence) {
     if (f.SyuseiShurui == 1) {
       SenhozonClear(f);
       EnhozonClear(f);
     }
-    band_line(f, f.WakuKaishiX, f.WakuKaishiY, x, y);
+    band_line(f, f.WakuKaishiX, f.WakuKaishiY, f.PenX2, f.PenY2);
     f.GomuMode = 0;
     draw_mode(f, 13);
     set_text1(f, "選択した線と交差する線を選べ");
   } else {
     set_text1(f, "");
-    band_box(f, f.WakuKaishiX, f.WakuKaishiY, x, y);
+    band_box(f, f.WakuKaishiX, f.WakuKaishiY, f.PenX2, f.PenY2);
     f.GomuMode = 0;
     draw_mode(f, 13);
   }

@@ -194,6 +194,7 @@ TEST_F(MouseMoveUp, FenceMoveClearsTheCrossingCounts) {
   Up(4, 1, 1);
   f.KousaSenKazu = 2;
   f.KousaEnKazu = 1;
+  canvas.ClearCalls();
   Move(0, 5, 5);
   EXPECT_EQ(f.KousaSenKazu, 0);
   EXPECT_EQ(f.KousaEnKazu, 0);

@@ -56,14 +56,12 @@ struct CanvasState {
   std::uint8_t SunpouBairituMode = 0;  // 10 scale dimension values armed, 11 back to measured
   double SenbunKakudoRad = 0;       // direction of the segment band, radians
   double KaitenKaku = 0;            // the same in degrees
-  // Centre, displacement and base point of the move-rotate and 3D drag previews.
-  double KaitenChuusinX = 0, KaitenChuusinY = 0;
-  double IdouDX = 0, IdouDY = 0;
+  // Base point of the move-rotate and 3D drag previews (their centre and displacement are
+  // KaitenChuusinX/Y, IdouDX/DY).
   double IdouKijunX = 0, IdouKijunY = 0;
 
-  // Window selection: 5 while "線含" widens (inside) or narrows (outside) it to what meets the
-  // frame, else 0; per-group counts of the members taken and of all members (0..200).
-  std::uint8_t FukumMode = 0;
+  // Window selection (FukumMode 5 while "線含" is on): per-group counts of the members taken
+  // and of all members (0..200).
   std::int32_t GroopWakuKazu[201] = {};
   std::int32_t GroopKazu[201] = {};
 };

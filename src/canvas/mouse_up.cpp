@@ -5,18 +5,23 @@
 
 #include "annotate/dimension_lists_pending.h"
 #include "app/form1.h"
+#include "edit/move_preview_pending.h"
+#include "input/value_box_pending.h"
+#include "model/redraw.h"
+#include "model/redraw_mark_sets.h"
+#include "model/zoom.h"
+#include "select/marked_sets.h"
+#include "select/pick_list_ops.h"
+#include "select/solid_sets.h"
 #include "base/runtime_error.h"
 #include "canvas/canvas_pending.h"
 #include "input/input_pending.h"
-#include "model/display_pending.h"
 #include "model/view_state.h"
 #include "platform/controls.h"
 #include "platform/surface.h"
 #include "platform/ui.h"
 #include "select/clipboard_copy.h"
-#include "select/picks_pending.h"
 #include "select/window_select.h"
-#include "select/window_select_pending.h"
 
 namespace vn {
 

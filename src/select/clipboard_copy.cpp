@@ -4,10 +4,10 @@
 #include <string>
 
 #include "app/form1.h"
-#include "app/pending_hooks.h"
+#include "model/colour_commands.h"
+#include "select/point_markers.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
-#include "canvas/canvas_pending.h"
 #include "platform/controls.h"
 #include "platform/surface.h"
 #include "platform/ui.h"

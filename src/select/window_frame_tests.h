@@ -4,6 +4,13 @@
 
 namespace vn {
 
+struct Form1;
+
+// WakuKoutenFlag := 1 when the line (a construction line while MugenSenFlag is not 0) meets the
+// window held in GamenHidari, GamenMigi, GamenUe, GamenShita, else 0. The ends are rounded in
+// place to 15 significant digits.
+void SenWakuKoutenHantei(Form1& f, double& x1, double& y1, double& x2, double& y2);
+
 // A window in drawing units, y up; left <= right and bottom <= top.
 struct WakuRect {
   double left = 0, right = 0, top = 0, bottom = 0;

@@ -4,13 +4,15 @@
 #include <cmath>
 #include <set>
 
-#include "annotate/dimension_lists_pending.h"
 #include "app/form1.h"
+#include "annotate/dimension_lists_pending.h"
+#include "annotate/dimension_repaint_pending.h"
+#include "model/redraw_mark_sets.h"
+#include "select/marked_sets.h"
+#include "select/pick_list_ops.h"
 #include "base/numeric.h"
 #include "platform/controls.h"
-#include "select/picks_pending.h"
 #include "select/window_frame_tests.h"
-#include "select/window_select_pending.h"
 
 namespace vn {
 

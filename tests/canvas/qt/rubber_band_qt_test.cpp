@@ -57,10 +57,10 @@ class QtRubberBand : public testing::Test {
 };
 
 TEST_F(QtRubberBand, FrameBoxLeavesTheCanvasBitIdentical) {
-  const Image before = canvas.PersistentImage();
   f.HaniSentak = 2;  // outside: the frame marks nothing that would be redrawn
   f.NestMode = 1;    // and the release hands the frame to nothing
-  Press(4, -60, -40);
+  Press(4, -60, -40);  // the press settles the new entities first
+  const Image before = canvas.PersistentImage();
   Picmain_MouseUp(f, 4, 0, -60, -40);
   ASSERT_EQ(f.GomuMode, 10);
   for (float t = 0; t <= 1; t += 0.125f) Picmain_MouseMove(f, 0, 0, -50 + 150 * t, -30 + 90 * t);
@@ -73,10 +73,10 @@ TEST_F(QtRubberBand, FrameBoxLeavesTheCanvasBitIdentical) {
 }
 
 TEST_F(QtRubberBand, TrimFenceLeavesTheCanvasBitIdentical) {
-  const Image before = canvas.PersistentImage();
   f.SyuseiShurui = 3;
   f.HaniSentak = 1;
   Press(4, -100, 70);
+  const Image before = canvas.PersistentImage();
   Picmain_MouseUp(f, 4, 0, -100, 70);
   ASSERT_EQ(f.GomuMode, 10);
   for (float t = 0; t <= 1; t += 0.1f) Picmain_MouseMove(f, 0, 0, -90 + 190 * t, 60 - 140 * t);

@@ -176,6 +176,19 @@ TEST_F(MouseMoveUp, FramedCopyPutsAnImageOfTheFrameSizeOnTheClipboard) {
   EXPECT_EQ(f.ClipMode, 0);
 }
 
+TEST_F(MouseMoveUp, CopyOfABlackCanvasIsTakenOnWhiteAndTheCanvasTurnsBlackAgain) {
+  f.HaikeiIro = 0;
+  f.HaikeiIroL = 0;
+  canvas.SetBackColor(0);
+  f.ClipMode = 1;
+  f.HaniSentak = 1;
+  MiddleFrame(0, 0, 30, 15);
+  ASSERT_EQ(ui.clipboard.width, 120);
+  EXPECT_EQ(ui.clipboard.at(60, 30), 0xFFFFFF);
+  EXPECT_EQ(f.HaikeiIro, 0);
+  EXPECT_EQ(f.ClipMode, 0);
+}
+
 TEST_F(MouseMoveUp, RunTimeErrorInTheReleaseIsShown) {
   f.HaniSentak = 1;
   Press(4, 0, 0);

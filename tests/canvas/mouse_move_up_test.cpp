@@ -163,6 +163,42 @@ TEST_F(MouseMoveUp, FrameMarksThePendingSetByWindowSelection) {
   EXPECT_EQ(f.WakuSentakFlag, 2);
 }
 
+TEST_F(MouseMoveUp, FrameReleaseGoesToTheArmedCommand) {
+  // A transform marks the frame selected; the stretch too, with the lines cut by the frame
+  // counted; an offset turns window selection off afterwards.
+  {
+    const std::int32_t in = Line(1, 1, 5, 5);
+    Plain();
+    f.HaniSentak = 1;
+    f.IdouMode = 1;
+    MiddleFrame(0, 0, 10, 10);
+    EXPECT_EQ(f.SenJoutai[in], 2);
+    f.IdouMode = 0;
+  }
+  {
+    HairetsuShokika(f);
+    const std::int32_t in = Line(1, 1, 5, 5);
+    const std::int32_t cut = Line(5, 5, 25, 5);
+    Plain();
+    f.HaniSentak = 1;
+    f.SyuseiShurui = 5;
+    MiddleFrame(0, 0, 10, 10);
+    EXPECT_EQ(f.SenJoutai[in], 2);
+    EXPECT_EQ(f.KousaSenKazu, 1);
+    EXPECT_EQ(f.Senhozon2[0], cut);  // the cut line in the edit list with its inside end
+    EXPECT_EQ(f.Senhozon2X[0], 5);
+    f.SyuseiShurui = 0;
+    f.KousaSenKazu = 0;
+  }
+  {
+    HairetsuShokika(f);
+    f.HaniSentak = 1;
+    f.OffsetShurui = 2;
+    MiddleFrame(0, 0, 10, 10);
+    EXPECT_EQ(f.HaniSentak, 0);
+  }
+}
+
 TEST_F(MouseMoveUp, FramedCopyPutsAnImageOfTheFrameSizeOnTheClipboard) {
   f.HaikeiIro = 0xFFFFFF;
   f.ClipMode = 1;

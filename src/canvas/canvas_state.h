@@ -44,11 +44,26 @@ struct CanvasState {
   float MouseDownY = 0;
   double WakuKaishiX = 0;           // first corner of the zoom frame, window frame, trim fence
   double WakuKaishiY = 0;
+  bool WakuKaishiAri = false;       // a first corner is held (any x, 0 included)
   double BatuTenSaigoX = 0;         // the last point marked
   double BatuTenSaigoY = 0;
   // Numbers (1..32) of the command blocks the last press ran, in order; kept for the status
   // of the dispatch and for its tests.
   std::vector<std::uint8_t> MouseDownBlocks;
+
+  std::int16_t CtrlFlag = 0;        // -1 while Ctrl is held (set by the key handlers)
+  std::int16_t ZuumDrawStyle = 0;   // the canvas line style saved while the zoom frame is shown
+  std::uint8_t SunpouBairituMode = 0;  // 10 scale dimension values armed, 11 back to measured
+  double SenbunKakudoRad = 0;       // direction of the segment band, radians
+  double KaitenKaku = 0;            // the same in degrees
+  // Base point of the move-rotate and 3D drag previews (their centre and displacement are
+  // KaitenChuusinX/Y, IdouDX/DY).
+  double IdouKijunX = 0, IdouKijunY = 0;
+
+  // Window selection (FukumMode 5 while "線含" is on): per-group counts of the members taken
+  // and of all members (0..200).
+  std::int32_t GroopWakuKazu[201] = {};
+  std::int32_t GroopKazu[201] = {};
 };
 
 }  // namespace vn

@@ -6,6 +6,8 @@
 #include "app/form1.h"
 #include "base/runtime_error.h"
 #include "canvas/mouse_down_blocks.h"
+#include "canvas/mouse_move.h"
+#include "canvas/mouse_up.h"
 #include "canvas/snap.h"
 #include "geometry/candidate_circles.h"
 #include "platform/ui.h"
@@ -82,6 +84,7 @@ const std::array<MouseDownBlock, 32> kChain = {{
 void keep_frame_start(Form1& f, const MouseDownPress& p) {
   f.WakuKaishiX = p.X;
   f.WakuKaishiY = p.Y;
+  f.WakuKaishiAri = true;
   f.KousaSenKazu = 0;
   f.KousaEnKazu = 0;
 }
@@ -96,6 +99,7 @@ bool press_frame(Form1& f, MouseDownPress& p) {
   if (f.ZuumMode == 1) {
     f.WakuKaishiX = p.X;
     f.WakuKaishiY = p.Y;
+    f.WakuKaishiAri = true;
   }
   if (f.ZuumMode != 0) return false;
   // A middle click is ignored while a band other than the segment band is shown.
@@ -169,6 +173,12 @@ void WireCanvas(Form1& f) {
   if (!f.Picmain) return;
   f.Picmain->MouseDown = [&f](int button, int shift, float x, float y) {
     Picmain_MouseDown(f, button, shift, x, y);
+  };
+  f.Picmain->MouseMove = [&f](int button, int shift, float x, float y) {
+    Picmain_MouseMove(f, button, shift, x, y);
+  };
+  f.Picmain->MouseUp = [&f](int button, int shift, float x, float y) {
+    Picmain_MouseUp(f, button, shift, x, y);
   };
 }
 

@@ -1,0 +1,11 @@
+#include "canvas/canvas_pending.h"
+
+namespace vn {
+
+void IdouKaitenMojiWhite(Form1&, double, double, double, double, double) {}
+void IdouKaitenMojiPrint(Form1&, double, double, double, double, double) {}
+void TenEnSessen(Form1&) {}
+void KousaZukeiSentaku(Form1&, float, float) {}
+void SunpouBairituSet(Form1&) {}
+
+}  // namespace vn

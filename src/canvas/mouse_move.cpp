@@ -1,0 +1,185 @@
+#include "canvas/mouse_move.h"
+
+#include <cmath>
+#include <string>
+
+#include "app/app_pending.h"
+#include "app/form1.h"
+#include "edit/move_preview_pending.h"
+#include "model/redraw.h"
+#include "model/zoom.h"
+#include "solid/solid_display_pending.h"
+#include "base/numeric.h"
+#include "base/runtime_error.h"
+#include "canvas/canvas_pending.h"
+#include "canvas/snap.h"
+#include "geometry/construction.h"
+#include "model/view_state.h"
+#include "platform/controls.h"
+#include "platform/surface.h"
+#include "platform/ui.h"
+
+namespace vn {
+
+namespace {
+
+constexpr int kInvert = 2;  // not-merge pen: with colour 0, drawing twice restores the pixels
+constexpr int kCopyPen = 13;
+
+void draw_mode(Form1& f, int m) {
+  if (f.picmain) f.picmain->SetDrawMode(m);
+}
+void band_line(Form1& f, double x1, double y1, double x2, double y2) {
+  if (f.picmain) f.picmain->Line(x1, y1, x2, y2, 0);
+}
+void band_box(Form1& f, double x1, double y1, double x2, double y2) {
+  if (f.picmain) f.picmain->Box(x1, y1, x2, y2, 0);
+}
+
+// Int(v * 1e6) / 1e6: six decimals, cut toward minus infinity.
+std::string coordinate_text(double v) { return FormatGeneral(std::floor(v * 1000000.0) / 1000000.0); }
+
+void pan(Form1& f, float x, float y) {
+  f.GamenTakasa = f.GamenHi * f.GamenHaba;
+  f.GamenCX = f.GamenCX - (x - f.MouseDownX);
+  f.GamenCY = f.GamenCY - (y - f.MouseDownY);
+  ApplyView(f);
+  SaigaZen(f);
+  f.GamenIdouFlag = -1;
+  GomuSaiga(f, f.PenX2, f.PenY2);
+  if (f.SyuseiShurui == 5) {
+    zukeibackcolorreset(f);
+    if (f.Optclear) f.Optclear->SetFocus();
+  }
+}
+
+void segment_band(Form1& f, float x, float y) {
+  draw_mode(f, kInvert);
+  band_line(f, f.BatuTenSaigoX, f.BatuTenSaigoY, f.PenX2, f.PenY2);
+  f.PenX2 = x;
+  f.PenY2 = y;
+  f.SenbunKakudoRad = std::atan2(f.PenY2 - f.BatuTenSaigoY, f.PenX2 - f.BatuTenSaigoX);
+  f.KaitenKaku = f.SenbunKakudoRad * 180 / 3.14159265358979;
+  if (f.CtrlFlag == -1) {
+    f.KaitenKaku = std::floor(f.KaitenKaku);
+    f.SenbunKakudoRad = f.KaitenKaku / 180 * kPi;
+    f.SenX1[0] = f.BatuTenSaigoX;
+    f.SenY1[0] = f.BatuTenSaigoY;
+    f.SenKakudoArr[0] = f.KaitenKaku;
+    f.SenX2[0] = f.SenX1[0] + 100 * std::cos(f.SenbunKakudoRad);
+    f.SenY2[0] = f.SenY1[0] + 100 * std::sin(f.SenbunKakudoRad);
+    SuisenAshi(f, 0, x, y);
+    f.SenX2[0] = f.SuisenAshiX;
+    f.SenY2[0] = f.SuisenAshiY;
+  }
+  LblStatusSet(f, FormatGeneral(std::floor(f.KaitenKaku * 1000) / 1000));
+  band_line(f, f.BatuTenSaigoX, f.BatuTenSaigoY, x, y);
+  draw_mode(f, kCopyPen);
+  f.BatuTenX[1000] = f.BatuTenSaigoX;
+  f.BatuTenY[1000] = f.BatuTenSaigoY;
+}
+
+void move_event(Form1& f, int button, float x, float y) {
+  const bool left_held = f.MouseDownFlag && button == 1;
+  if (left_held) {
+    if (f.SyuseiShurui == 5 || (f.SenKesuMode == 0 && f.EnKesuMode == 0)) pan(f, x, y);
+  } else if (f.GomuMode == 10 && f.ZukeiShurui == 6) {
+    if (f.KrickJoutai == 1 && f.Enhozon[0] == 0) {
+      segment_band(f, x, y);
+    } else if (f.Enhozon[0] != 0) {
+      SessenGomuSen(f, f.KaitenChuusinX, f.KaitenChuusinY);
+      f.KaitenChuusinX = x;
+      f.KaitenChuusinY = y;
+      SessenGomuSen(f, f.KaitenChuusinX, f.KaitenChuusinY);
+    }
+  } else if (f.GomuMode == 10 && (f.SyuseiShurui == 1 || f.SyuseiShurui == 3 || f.SyuseiShurui == 4)) {
+    draw_mode(f, kInvert);
+    band_line(f, f.WakuKaishiX, f.WakuKaishiY, f.PenX2, f.PenY2);
+    f.PenX2 = x;
+    f.PenY2 = y;
+    band_line(f, f.WakuKaishiX, f.WakuKaishiY, x, y);
+    f.KousaSenKazu = 0;
+    f.KousaEnKazu = 0;
+  } else if (f.GomuMode == 10 || f.ZuumMode == 10) {
+    draw_mode(f, kInvert);
+    band_box(f, f.WakuKaishiX, f.WakuKaishiY, f.PenX2, f.PenY2);
+    f.PenX2 = x;
+    f.PenY2 = y;
+    band_box(f, f.WakuKaishiX, f.WakuKaishiY, x, y);
+    return;  // no read-out while a frame is shown
+  } else if (f.BatuTenFlag[0] == 1 && (f.IdouMode == 9 || f.IdouMode == 10) && f.ZuumMode == 0 &&
+             !f.MouseDownFlag) {
+    SentakIdouPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY, f.IdouKaitenKaku);
+    IdouKaitenMojiWhite(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY, f.IdouKaitenKaku);
+    f.KaitenChuusinX = x;
+    f.KaitenChuusinY = y;
+    f.IdouDX = x - f.IdouKijunX;
+    f.IdouDY = y - f.IdouKijunY;
+    SentakIdouPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY, f.IdouKaitenKaku);
+    IdouKaitenMojiPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY, f.IdouKaitenKaku);
+  } else if (f.BatuTenFlag[0] == 1 && f.Henshu3DKind == 17 && f.ZuumMode == 0 && !f.MouseDownFlag) {
+    Block3DDragPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY, f.IdouKaitenKaku);
+    f.KaitenChuusinX = x;
+    f.KaitenChuusinY = y;
+    f.IdouDX = x - f.IdouKijunX;
+    f.IdouDY = y - f.IdouKijunY;
+    Block3DDragPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY, f.IdouKaitenKaku);
+  }
+  if (f.txtx) f.txtx->SetText(coordinate_text(x));
+  if (f.txty) f.txty->SetText(coordinate_text(y));
+}
+
+}  // namespace
+
+void Picmain_MouseMove(Form1& f, int button, int, float x, float y) {
+  try {
+    move_event(f, button, x, y);
+  } catch (const RuntimeError& e) {
+    if (f.ui)
+      f.ui->MsgBox(" エラーNo" + std::to_string(e.number) + " :   " + e.description, kMbOkOnly, "");
+  }
+}
+
+void GomuSenKesu(Form1& f) {
+  if (f.GomuMode != 10) return;
+  if (f.ZukeiShurui == 6) {
+    band_line(f, f.BatuTenX[0], f.BatuTenY[0], f.PenX2, f.PenY2);
+  } else if (f.SyuseiShurui == 1 || f.SyuseiShurui == 3 || f.SyuseiShurui == 4) {
+    band_line(f, f.WakuKaishiX, f.WakuKaishiY, f.PenX2, f.PenY2);
+  } else {
+    return;
+  }
+  draw_mode(f, kCopyPen);
+  f.GomuMode = 0;
+}
+
+void SessenGomuSen(Form1& f, double px, double py) {
+  f.PenX1 = px;
+  f.PenY1 = py;
+  TenEnSessen(f);
+  double theta = std::atan2(f.PenY1 - f.PenY2, f.PenX1 - f.PenX2) * 180 / kPi;
+  if (f.CtrlFlag == -1) {
+    const double sgn = theta > 0 ? 1 : (theta < 0 ? -1 : 0);
+    theta = 15.0 * IntDiv(sgn * 7.5 + theta, 15);
+    const double phi = kPi * theta / 180;
+    const std::int32_t c = f.EnKouho[0];
+    const double qx = f.EnCX[c] + f.EnR[c] * std::cos(phi + 1.570796326794895);
+    const double qy = f.EnCY[c] + f.EnR[c] * std::sin(phi + 1.570796326794895);
+    f.SenX1[0] = qx;
+    f.SenY1[0] = qy;
+    f.SenX2[0] = qx + 100 * std::cos(phi);
+    f.SenY2[0] = qy + 100 * std::sin(phi);
+    f.SenKakudoArr[0] = theta;
+    SuisenAshi(f, 0, f.PenX1, f.PenY1);
+    f.SenX2[0] = f.SuisenAshiX;
+    f.SenY2[0] = f.SuisenAshiY;
+  }
+  LblStatusSet(f, FormatGeneral(std::floor(theta * 1000) / 1000));
+  draw_mode(f, kInvert);
+  band_line(f, px, py, f.PenX2, f.PenY2);
+  draw_mode(f, kCopyPen);
+  f.BatuTenX[1000] = f.PenX2;
+  f.BatuTenY[1000] = f.PenY2;
+}
+
+}  // namespace vn

@@ -1,0 +1,207 @@
+#include "canvas/mouse_up.h"
+
+#include <cmath>
+#include <string>
+
+#include "annotate/dimension_lists_pending.h"
+#include "app/form1.h"
+#include "edit/move_preview_pending.h"
+#include "input/value_box_pending.h"
+#include "model/redraw.h"
+#include "model/redraw_mark_sets.h"
+#include "model/zoom.h"
+#include "select/marked_sets.h"
+#include "select/pick_list_ops.h"
+#include "select/solid_sets.h"
+#include "base/runtime_error.h"
+#include "canvas/canvas_pending.h"
+#include "input/input_pending.h"
+#include "model/view_state.h"
+#include "platform/controls.h"
+#include "platform/surface.h"
+#include "platform/ui.h"
+#include "select/clipboard_copy.h"
+#include "select/window_select.h"
+
+namespace vn {
+
+namespace {
+
+constexpr int kLeft = 1;
+constexpr int kMiddle = 4;
+constexpr std::int32_t kButtonFace = 0xF0F0F0;
+
+void draw_mode(Form1& f, int m) {
+  if (f.picmain) f.picmain->SetDrawMode(m);
+}
+void band_line(Form1& f, double x1, double y1, double x2, double y2) {
+  if (f.picmain) f.picmain->Line(x1, y1, x2, y2, 0);
+}
+void band_box(Form1& f, double x1, double y1, double x2, double y2) {
+  if (f.picmain) f.picmain->Box(x1, y1, x2, y2, 0);
+}
+void set_text1(Form1& f, const std::string& t) {
+  if (f.Text1) f.Text1->SetText(t);
+}
+
+// The band starts as a frame or fence of no size at the held corner, drawn with the inverting
+// pen like every later one, so that the first move takes away exactly what is on the canvas
+// (a surface may mark the pixel of a band of no size).
+void show_initial_band(Form1& f, bool fence) {
+  draw_mode(f, 2);
+  if (fence) band_line(f, f.WakuKaishiX, f.WakuKaishiY, f.PenX2, f.PenY2);
+  else band_box(f, f.WakuKaishiX, f.WakuKaishiY, f.PenX2, f.PenY2);
+}
+
+void zoom_frame_end(Form1& f, float x, float y) {
+  // The fit is worked out aside and taken only when the frame has an extent, so that a frame
+  // without one leaves the view's centre and width as they were, not only the picture.
+  const double cx = (f.WakuKaishiX + x) / 2;
+  const double cy = (f.WakuKaishiY + y) / 2;
+  double haba = f.GamenHi * std::fabs(x - f.WakuKaishiX);
+  const double takasa = std::fabs(y - f.WakuKaishiY);
+  if (haba < takasa) haba = takasa;
+  haba = haba / f.GamenHi;
+  if (haba > 0.0001) {
+    f.GamenCX = cx;
+    f.GamenCY = cy;
+    f.GamenHaba = haba;
+    draw_mode(f, 13);
+    f.GamenTakasa = f.GamenHi * f.GamenHaba;
+    ApplyView(f);
+    SaigaCls(f);
+    if (f.BatuTenFlag[0] == 1 && (f.IdouMode == 9 || f.IdouMode == 10))
+      SentakIdouPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY, f.IdouKaitenKaku);
+    TextFocusSet(f);
+  } else {
+    band_box(f, f.WakuKaishiX, f.WakuKaishiY, x, y);
+    draw_mode(f, 13);
+  }
+  ZuumReset(f);
+  if (f.picmain) f.picmain->SetDrawStyle(f.ZuumDrawStyle);
+  f.WakuKaishiAri = false;
+}
+
+void release(Form1& f, int button, float x, float y) {
+  f.MouseDownFlag = false;
+  if (button == kLeft && f.GamenIdouFlag == -1) ZukeiZenPrint(f);
+  f.GamenIdouFlag = 0;
+
+  if (f.ZuumMode == 1 && button == kMiddle) {
+    f.ZuumMode = 10;
+    f.PenX2 = f.WakuKaishiX;
+    f.PenY2 = f.WakuKaishiY;
+    if (f.picmain) {
+      f.ZuumDrawStyle = static_cast<std::int16_t>(f.picmain->DrawStyle());
+      f.picmain->SetDrawStyle(0);
+    }
+    show_initial_band(f, false);
+    return;
+  }
+  if (f.ZuumMode == 10 && button == kMiddle) {
+    zoom_frame_end(f, x, y);
+    return;
+  }
+  if (f.KousaSenKazu > 0 || f.KousaEnKazu > 0) return;
+  if (f.HaniSentak > 0 && button == kMiddle && f.GomuMode == 0) {
+    // A held corner starts the band wherever it lies, on the y axis too.
+    if (f.WakuKaishiAri) {
+      f.GomuMode = 10;
+      f.PenX2 = f.WakuKaishiX;
+      f.PenY2 = f.WakuKaishiY;
+      show_initial_band(f, f.SyuseiShurui == 1 || f.SyuseiShurui == 3 || f.SyuseiShurui == 4);
+    }
+    return;
+  }
+  if (f.ZukeiShurui == 6 && f.GomuMode == 5) {
+    f.GomuMode = 10;
+    f.PenX2 = f.WakuKaishiX;
+    f.PenY2 = f.WakuKaishiY;
+    return;
+  }
+  if (f.GomuMode != 10 || button != kMiddle) return;
+
+  // The band ends: drawn once more where the last move drew it, so that a release away from
+  // the last cursor point leaves no trace of the band.
+  const bool fence = f.SyuseiShurui == 1 || f.SyuseiShurui == 3 || f.SyuseiShurui == 4;
+  if (fence) {
+    if (f.SyuseiShurui == 1) {
+      SenhozonClear(f);
+      EnhozonClear(f);
+    }
+    band_line(f, f.WakuKaishiX, f.WakuKaishiY, f.PenX2, f.PenY2);
+    f.GomuMode = 0;
+    draw_mode(f, 13);
+    set_text1(f, "選択した線と交差する線を選べ");
+  } else {
+    set_text1(f, "");
+    band_box(f, f.WakuKaishiX, f.WakuKaishiY, f.PenX2, f.PenY2);
+    f.GomuMode = 0;
+    draw_mode(f, 13);
+  }
+  f.WakuKaishiAri = false;
+
+  if (f.ZukeiShurui == 6 || fence) {
+    Senhozon2Clear(f);
+    Enhozon2Clear(f);
+    KousaZukeiSentaku(f, x, y);
+    SenhozonClear(f);
+    EnhozonClear(f);
+    if (f.KousaSenKazu > 0 || f.KousaEnKazu > 0) f.SyuseiDankai = 1;
+    if (f.SyuseiDankai != 0) TextxSet(f);
+    return;
+  }
+  if (f.SyuseiShurui == 5) {
+    Joutai2Kakutei(f);
+    Senhozon2Clear(f);
+    f.SenKesuMode = 1;
+    SenhozonClear(f);
+    EnhozonClear(f);
+    TenhozonClear(f);
+    WakuNaiSentakSet(f, x, y);
+    WakuSentak(f, x, y);
+    TextxSet(f);
+    return;
+  }
+  if (f.ZukeiShurui == 17 || f.IdouMode != 0 || f.NestMode == 2) {
+    Sunpou2Clear(f);
+    WakuNaiSentakSet(f, x, y);
+    return;
+  }
+  if (f.RittaiMode > 0) {
+    if (f.Henshu3DKind == 17 || (f.Henshu3DKind >= 1 && f.Henshu3DKind <= 8)) {
+      WakuNaiSentak3DSet(f, x, y);
+      return;
+    }
+    if (f.KesuMode == 1) WakuNaiSentak3DSet(f, x, y);
+  }
+  if (f.NestMode != 0) return;
+  f.WakuSentakFlag = 2;
+  WakuBmpCopy(f, x, y);
+  if (f.OffsetShurui > 0) {
+    if (f.cmdHani) f.cmdHani->SetBackColor(kButtonFace);
+    f.HaniSentak = 0;
+    if (f.OffsetShurui == 1 || f.OffsetShurui == 3) TextySet(f);
+    else if (f.OffsetShurui == 2) TextxSet(f);
+    return;
+  }
+  if (f.SunpouBairituMode == 10 || f.SunpouBairituMode == 11) {
+    JoutaiZenKakutei(f);
+    SunpouBairituSet(f);
+  }
+}
+
+}  // namespace
+
+void Picmain_MouseUp(Form1& f, int button, int, float x, float y) {
+  // Trapped and shown like an error of the press, so a fault in a frame routine never reaches
+  // the event loop.
+  try {
+    release(f, button, x, y);
+  } catch (const RuntimeError& e) {
+    if (f.ui)
+      f.ui->MsgBox(" エラーNo" + std::to_string(e.number) + " :   " + e.description, kMbOkOnly, "");
+  }
+}
+
+}  // namespace vn

@@ -11,6 +11,7 @@
 #include "edit/edit_pending.h"
 #include "files/atomic_write.h"
 #include "files/dxf/dxf.h"
+#include "files/dwg_exchange.h"
 #include "files/exchange_pending.h"
 #include "files/iow_file.h"
 #include "files/undo.h"

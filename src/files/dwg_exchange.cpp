@@ -164,6 +164,7 @@ void DwgYomikomi(Form1& f) {
   if (!f.DxfYomikomiHoukoku.empty() && f.ui) f.ui->MsgBox(f.DxfYomikomiHoukoku);
   ZUKEITOTAL(f);
   DxfYomikomiAto(f);
+  if (f.InsertKazu > 0) DxfInsertHaichi(f);
   if (f.Text1) f.Text1->SetText(name + "のファイル読み込みました。");
   cmdall_Click(f);
   f.FileMei = name;

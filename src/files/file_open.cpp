@@ -146,6 +146,7 @@ void FileYomikomi(Form1& f) {
                        "バイトのdxfファイル読み込みました");
       set_caption(f, FileMeiRyaku(f.FileMei));
       set_status(f, "");
+      if (f.InsertKazu > 0) DxfInsertHaichi(f);
       DxfYomikomiAto(f);
       ZUKEITOTAL(f);
       cmdall_Click(f);

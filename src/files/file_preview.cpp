@@ -6,6 +6,7 @@
 #include "base/numeric.h"
 #include "files/atomic_write.h"
 #include "files/binary_io.h"
+#include "files/dxf/dxf_preview.h"
 #include "files/iow_records.h"
 #include "platform/controls.h"
 #include "platform/surface.h"
@@ -171,7 +172,7 @@ void FileOpenPic(Form1& f, PictureBox& box, const std::string& path) {
     const std::string ext = last_three_lower(path);
     PreviewView& v = g_last;
     if (ext == "dxf") {
-      PicDxfYomikomi(f, box, path);
+      PicDxfYomikomi(box.surface(), path);
     } else if (ext.size() >= 2 && ext.substr(ext.size() - 2) == "nc") {
       NcFilePreview(f, box, ReadWholeFile(path));
     } else if (ext == "iow" || ext == "bhn") {

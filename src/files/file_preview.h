@@ -39,8 +39,7 @@ void AttachOpenPreview(Form1& f, FileDialogRequest& req);
 // The view of the last preview (for checks).
 const PreviewView& LastPreviewView();
 
-// The DXF preview and the NC program preview (see PENDING.md).
-void PicDxfYomikomi(const Form1& f, PictureBox& box, const std::string& path);
+// The NC program preview (see PENDING.md).
 void NcFilePreview(const Form1& f, PictureBox& box, const std::string& text);
 
 }  // namespace vn

@@ -16,6 +16,14 @@ void DxfFileHozon(Form1& f);
 // the file was damaged or could not be read, DxfYomikomiHoukoku holds the message to show.
 bool DxfYomikomi(Form1& f);
 
+// Places the INSERTs collected by the read just finished (InsertList) from the block store:
+// each block's lines, arcs and circles, polylines, ellipses and texts, and the blocks inserted
+// inside it, moved by the insertion point, scale factors (negative ones mirror) and rotation,
+// through the interactive stores (state 3, drawn at once). An INSERT of a block the file does
+// not define places nothing and the others go on. A run-time error of a store ends the
+// placement with an error box; what was placed stays.
+void DxfInsertHaichi(Form1& f);
+
 // The DXF stores: append what the pen variables hold with state 1, without drawing it. They
 // also serve the NC reader and the curve commands while DxfStockMode is -1.
 void DxfSenStock(Form1& f);

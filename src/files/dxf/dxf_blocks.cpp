@@ -1,14 +1,257 @@
+// The block definitions of a DXF file. Each block keeps the geometry of its lines, circles and
+// arcs, texts, polylines, splines, ellipses and the INSERTs of other blocks inside it, in double
+// precision and in the block's own coordinates; nothing enters the drawing here. The block
+// insertion after the read places them.
 #include "files/dxf/dxf_blocks.h"
 
+#include <cmath>
+#include <string>
+
+#include "app/form1.h"
 #include "files/dxf/dxf_reader_internal.h"
 
 namespace vn {
 
+namespace {
+
+long whole(std::string_view v) {
+  double d = DxfValue(v);
+  if (!(d > -1e9 && d < 1e9)) return 0;
+  return static_cast<long>(std::nearbyint(d));
+}
+
+void read_line(const DxfEntity& e, DxfBlockRecord& b) {
+  DxfBlockLine l;
+  for (const DxfPair& p : e.pairs) {
+    switch (p.code) {
+      case 10: l.x1 = DxfValue(p.value); break;
+      case 20: l.y1 = DxfValue(p.value); break;
+      case 11: l.x2 = DxfValue(p.value); break;
+      case 21: l.y2 = DxfValue(p.value); break;
+      default: break;
+    }
+  }
+  b.lines.push_back(l);
+}
+
+void read_arc(const DxfEntity& e, DxfBlockRecord& b, bool arc) {
+  DxfBlockArc a;
+  if (arc) a.a1 = 0;
+  for (const DxfPair& p : e.pairs) {
+    switch (p.code) {
+      case 10: a.cx = DxfValue(p.value); break;
+      case 20: a.cy = DxfValue(p.value); break;
+      case 40: a.r = DxfValue(p.value); break;
+      case 50: if (arc) a.a0 = DxfValue(p.value); break;
+      case 51: if (arc) a.a1 = DxfValue(p.value); break;
+      default: break;
+    }
+  }
+  b.arcs.push_back(a);
+}
+
+void read_text(DxfReading& rd, const DxfEntity& e, DxfBlockRecord& b) {
+  DxfBlockText t;
+  for (const DxfPair& p : e.pairs) {
+    switch (p.code) {
+      case 10: t.x = DxfValue(p.value); break;
+      case 20: t.y = DxfValue(p.value); break;
+      case 40: t.height = DxfValue(p.value); break;
+      case 50: t.angle = DxfValue(p.value); break;
+      case 41: {
+        const double w = DxfValue(p.value);
+        t.width = (w >= 0.1 && w <= 5) ? w : 1;
+        break;
+      }
+      case 1: t.text = rd.text(p.value); break;
+      default: break;
+    }
+  }
+  b.texts.push_back(std::move(t));
+}
+
+void read_ellipse(const DxfEntity& e, DxfBlockRecord& b) {
+  DxfEllipseRecord el;
+  el.t1 = 2 * 3.14159265358979323846;
+  for (const DxfPair& p : e.pairs) {
+    switch (p.code) {
+      case 10: el.cx = DxfValue(p.value); break;
+      case 20: el.cy = DxfValue(p.value); break;
+      case 11: el.ax = DxfValue(p.value); break;
+      case 21: el.ay = DxfValue(p.value); break;
+      case 40: el.ratio = DxfValue(p.value); break;
+      case 41: el.t0 = DxfValue(p.value); break;
+      case 42: el.t1 = DxfValue(p.value); break;
+      default: break;
+    }
+  }
+  b.ellipses.push_back(el);
+}
+
+void read_lwpolyline(const DxfEntity& e, DxfBlockRecord& b) {
+  DxfPointList pl;
+  for (const DxfPair& p : e.pairs) {
+    if (p.code == 70) pl.closed = (whole(p.value) & 1) != 0;
+    else if (p.code == 10) {
+      pl.x.push_back(DxfValue(p.value));
+      pl.y.push_back(0);
+      pl.bulge.push_back(0);
+    } else if (p.code == 20 && !pl.y.empty()) pl.y.back() = DxfValue(p.value);
+    else if (p.code == 42 && !pl.bulge.empty()) pl.bulge.back() = DxfValue(p.value);
+  }
+  b.polylines.push_back(std::move(pl));
+}
+
+// A POLYLINE and its VERTEX entities up to SEQEND. Only 2D polylines keep their geometry.
+void read_polyline(DxfReading& rd, const DxfEntity& e, DxfBlockRecord* b) {
+  DxfPointList pl;
+  long flags = 0;
+  for (const DxfPair& p : e.pairs)
+    if (p.code == 70) flags = whole(p.value);
+  pl.closed = (flags & 1) != 0;
+  DxfEntity v;
+  for (;;) {
+    DxfPairReader::Mark m = rd.r.Here();
+    if (!rd.next_entity(v)) break;
+    if (v.name == "VERTEX") {
+      double x = 0, y = 0, bulge = 0;
+      for (const DxfPair& p : v.pairs) {
+        if (p.code == 10) x = DxfValue(p.value);
+        else if (p.code == 20) y = DxfValue(p.value);
+        else if (p.code == 42) bulge = DxfValue(p.value);
+      }
+      pl.x.push_back(x);
+      pl.y.push_back(y);
+      pl.bulge.push_back(bulge);
+      continue;
+    }
+    if (v.name != "SEQEND") rd.r.Seek(m);
+    break;
+  }
+  if (b && (flags & ~(1L | 128L)) == 0) b->polylines.push_back(std::move(pl));
+}
+
+void read_spline(const DxfEntity& e, DxfBlockRecord& b) {
+  DxfPointList pl;
+  for (const DxfPair& p : e.pairs) {
+    if (p.code == 10) {
+      pl.x.push_back(DxfValue(p.value));
+      pl.y.push_back(0);
+    } else if (p.code == 20 && !pl.y.empty()) pl.y.back() = DxfValue(p.value);
+  }
+  b.splines.push_back(std::move(pl));
+}
+
+void read_insert(DxfReading& rd, const DxfEntity& e, DxfBlockRecord& b) {
+  DxfBlockInsert in;
+  bool named = false;
+  for (const DxfPair& p : e.pairs) {
+    switch (p.code) {
+      case 2: in.name = rd.text(p.value); named = true; break;
+      case 10: in.x = DxfValue(p.value); break;
+      case 20: in.y = DxfValue(p.value); break;
+      case 41: in.xs = DxfValue(p.value); break;
+      case 42: in.ys = DxfValue(p.value); break;
+      case 50: in.angle = DxfValue(p.value); break;
+      default: break;
+    }
+  }
+  if (named) b.inserts.push_back(std::move(in));
+}
+
+// The TEXT of an anonymous block: the last one's values win.
+void read_anon_text(DxfReading& rd, const DxfEntity& e, DxfAnonMojiRecord& t,
+                    const std::string& block) {
+  t.name = block;
+  for (const DxfPair& p : e.pairs) {
+    switch (p.code) {
+      case 10: t.x = DxfValue(p.value); break;
+      case 20: t.y = DxfValue(p.value); break;
+      case 40: t.height = DxfValue(p.value); break;
+      case 1: t.text = std::string(DxfTrim(rd.text(p.value))); break;
+      default: break;
+    }
+  }
+}
+
+}  // namespace
+
+void DxfBlocksClear(Form1& f) {
+  f.DxfBlockKazu = 0;
+  f.DxfBlockHyou.assign(1, DxfBlockRecord{});
+  f.DxfAnonMojiKazu = 0;
+  f.DxfAnonMojiHyou.assign(1, DxfAnonMojiRecord{});
+}
+
 bool DxfBlocksYomikomi(DxfReading& rd) {
-  DxfPair p;
-  while (rd.r.Next(p))
-    if (p.code == 0 && p.value == "ENDSEC") return true;
-  return false;
+  Form1& f = rd.f;
+  DxfBlocksClear(f);
+  DxfBlockRecord* cur = nullptr;      // the block being read (nullptr: none, or one not kept)
+  DxfAnonMojiRecord* anon = nullptr;  // its text record when it is anonymous
+  std::string name;
+  DxfEntity e;
+  for (;;) {
+    if (!rd.next_entity(e)) return false;
+    if (e.name == "ENDSEC") return true;
+    if (e.name == "EOF") {
+      rd.r.PushBack();
+      return true;
+    }
+    if (e.damaged || !e.complete) {
+      ++rd.dropped;
+      if (e.name == "POLYLINE") read_polyline(rd, e, nullptr);
+      continue;
+    }
+    if (e.name == "BLOCK") {
+      name.clear();
+      long flags = 0;
+      double bx = 0, by = 0;
+      for (const DxfPair& p : e.pairs) {
+        if (p.code == 2) name = rd.text(p.value);
+        else if (p.code == 70) flags = whole(p.value);
+        else if (p.code == 10) bx = DxfValue(p.value);
+        else if (p.code == 20) by = DxfValue(p.value);
+      }
+      cur = nullptr;
+      anon = nullptr;
+      // External references (4) and their dependants (8, 16) hold no geometry of this file.
+      if (flags & (4 | 8 | 16)) continue;
+      if (f.DxfBlockKazu >= 2147483646) continue;
+      f.DxfBlockKazu += 1;
+      f.DxfBlockHyou.emplace_back();
+      cur = &f.DxfBlockHyou.back();
+      cur->name = name;
+      cur->bx = bx;
+      cur->by = by;
+      if (flags & 1) {
+        f.DxfAnonMojiKazu += 1;
+        f.DxfAnonMojiHyou.emplace_back();
+        anon = &f.DxfAnonMojiHyou.back();
+      }
+      continue;
+    }
+    if (e.name == "ENDBLK") {
+      cur = nullptr;
+      anon = nullptr;
+      continue;
+    }
+    if (!cur) {
+      if (e.name == "POLYLINE") read_polyline(rd, e, nullptr);
+      continue;
+    }
+    const std::string_view n = e.name;
+    if (n == "LINE") read_line(e, *cur);
+    else if (n == "CIRCLE") read_arc(e, *cur, false);
+    else if (n == "ARC") read_arc(e, *cur, true);
+    else if (n == "TEXT") {
+      read_text(rd, e, *cur);
+      if (anon) read_anon_text(rd, e, *anon, name);
+    } else if (n == "ELLIPSE") read_ellipse(e, *cur);
+    else if (n == "LWPOLYLINE") read_lwpolyline(e, *cur);
+    else if (n == "POLYLINE") read_polyline(rd, e, cur);
+    else if (n == "SPLINE") read_spline(e, *cur);
+    else if (n == "INSERT") read_insert(rd, e, *cur);
+  }
 }
 
 }  // namespace vn

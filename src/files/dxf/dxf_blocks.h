@@ -4,10 +4,15 @@
 namespace vn {
 
 struct DxfReading;
+struct Form1;
 
-// Reads the BLOCKS section from the current place up to its ENDSEC. Block definitions are not
-// kept yet: the section is passed over, and INSERTs are only collected in the InsertList.
-// False when the data ended inside the section.
+// Empties the block store and the texts of the anonymous blocks (at the start of every read, so
+// that a file without a BLOCKS section never places the blocks of a file read before it).
+void DxfBlocksClear(Form1& f);
+
+// Reads the BLOCKS section from the current place up to its ENDSEC into the block store
+// (DxfBlockHyou) and the texts of the anonymous blocks (DxfAnonMojiHyou). False when the data
+// ended inside the section.
 bool DxfBlocksYomikomi(DxfReading& rd);
 
 }  // namespace vn

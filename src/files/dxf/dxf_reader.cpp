@@ -640,6 +640,8 @@ bool DxfYomikomi(Form1& f) {
   f.InsertKaku.assign(1, 0);
   f.DxfSunpouKazu = 0;
   f.DxfSunpouTable.assign(1, DxfSunpouRecord{});
+  // The blocks too: a file without a BLOCKS section must not place those of the file before.
+  DxfBlocksClear(f);
   f.HaniXmax = 500;
   f.HaniYmax = 500;
   f.HaniXmin = 0;

@@ -23,7 +23,62 @@ struct DxfSunpouRecord {
   std::string block;  // group 2, always beginning "*D"
 };
 
+// One INSERT inside a block definition (a nested block), in the block's own coordinates.
+struct DxfBlockInsert {
+  std::string name;
+  double x = 0, y = 0, xs = 1, ys = 1, angle = 0;  // angle in degrees
+};
+
+// One polyline (its vertices and the bulge from each vertex to the next) of a block.
+struct DxfPointList {
+  std::vector<double> x, y, bulge;
+  bool closed = false;
+};
+
+// One ellipse of a block: centre, major-axis end relative to the centre, minor-to-major ratio,
+// start and end parameters in radians.
+struct DxfEllipseRecord {
+  double cx = 0, cy = 0, ax = 0, ay = 0, ratio = 1, t0 = 0, t1 = 0;
+};
+
+struct DxfBlockLine {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+struct DxfBlockArc {
+  double cx = 0, cy = 0, r = 0, a0 = 0, a1 = 360;  // a circle is an arc from 0 to 360
+};
+struct DxfBlockText {
+  double x = 0, y = 0, height = 0, angle = 0, width = 1;
+  std::string text;
+};
+
+// One block definition of the file read last, geometry kept as read (double precision).
+struct DxfBlockRecord {
+  std::string name;
+  double bx = 0, by = 0;  // base point
+  std::vector<DxfBlockLine> lines;
+  std::vector<DxfPointList> polylines;
+  std::vector<DxfPointList> splines;  // control points
+  std::vector<DxfEllipseRecord> ellipses;
+  std::vector<DxfBlockArc> arcs;
+  std::vector<DxfBlockText> texts;
+  std::vector<DxfBlockInsert> inserts;
+};
+
+// The text of an anonymous block (the dimension blocks "*D..."): its last TEXT.
+struct DxfAnonMojiRecord {
+  double x = 0, y = 0, height = 0;
+  std::string text;  // trimmed
+  std::string name;  // the block name
+};
+
 struct DxfState {
+  // The blocks of the file read last (entry 0 not used); emptied at the start of every read.
+  std::int32_t DxfBlockKazu = 0;
+  std::vector<DxfBlockRecord> DxfBlockHyou{DxfBlockRecord{}};
+  std::int32_t DxfAnonMojiKazu = 0;
+  std::vector<DxfAnonMojiRecord> DxfAnonMojiHyou{DxfAnonMojiRecord{}};
+
   // Layer table of the file read last (entry 0 not used); kept until a file with a LAYER table.
   std::int16_t LayerKazu = 0;
   std::vector<std::string> LayerMei{""};

@@ -4,6 +4,8 @@
   ezdxf_peer.py write12 FILE OUT   write a release-12 fixture to FILE, list what it holds into OUT
   ezdxf_peer.py write2000 FILE OUT the same for release 2000 (LWPOLYLINE, MTEXT, SPLINE)
   ezdxf_peer.py write2007 FILE OUT the same for release 2007 (texts in UTF-8)
+  ezdxf_peer.py blocks FILE OUT    write nested blocks and scaled, rotated, mirrored INSERTs,
+                                   list ezdxf's own explosion of them (lines, arcs, circles)
   ezdxf_peer.py time FILE          read FILE and print the seconds it took
 
 The list has one entity a line: its type and values separated by blanks, numbers with 17
@@ -131,6 +133,70 @@ def write2007(path, out):
         f.write("\n".join(listing(doc)) + "\n")
 
 
+def exploded(entity, out):
+    """Explodes an INSERT through virtual_entities(), inner INSERTs too, into WCS lines, circles
+    and arcs (an arc as its counter-clockwise start and end angles seen from +z)."""
+    import math
+    for e in entity.virtual_entities():
+        t = e.dxftype()
+        if t == "INSERT":
+            exploded(e, out)
+        elif t == "LINE":
+            out.append(["LINE", num(e.dxf.start.x), num(e.dxf.start.y), num(e.dxf.end.x),
+                        num(e.dxf.end.y)])
+        elif t in ("CIRCLE", "ARC"):
+            ocs = e.ocs()
+            c = ocs.to_wcs(e.dxf.center)
+            if t == "CIRCLE":
+                out.append(["CIRCLE", num(c.x), num(c.y), num(e.dxf.radius)])
+                continue
+            s, f = e.start_point, e.end_point
+            if e.dxf.extrusion.z < 0:  # seen from +z the arc runs clockwise: swap its ends
+                s, f = f, s
+            a0 = math.degrees(math.atan2(s.y - c.y, s.x - c.x)) % 360
+            a1 = math.degrees(math.atan2(f.y - c.y, f.x - c.x)) % 360
+            out.append(["ARC", num(c.x), num(c.y), num(e.dxf.radius), num(a0), num(a1)])
+        else:
+            out.append([t])
+
+
+def blocks(path, out):
+    import ezdxf
+    doc = ezdxf.new("R2000")
+    inner = doc.blocks.new("INNER", base_point=(1, 2))
+    inner.add_line((1, 2), (6, 2))
+    inner.add_circle((3, 4), 1.5)
+    inner.add_arc((1, 2), 2, 10, 100)
+    outer = doc.blocks.new("OUTER", base_point=(0, 0))
+    outer.add_line((0, 0), (10, 5))
+    outer.add_arc((5, 0), 3, 200, 30)  # through 0 degrees
+    outer.add_blockref("INNER", (4, -2), dxfattribs={"xscale": 0.5, "yscale": 0.5,
+                                                      "rotation": 45})
+    outer.add_blockref("INNER", (-3, 3), dxfattribs={"xscale": -2, "yscale": 2,
+                                                      "rotation": 15})  # mirrored inside
+    lines = doc.blocks.new("LINES", base_point=(2, 1))
+    lines.add_line((2, 1), (7, 4))
+    lines.add_line((-1, 3), (2, -2))
+    msp = doc.modelspace()
+    refs = [
+        msp.add_blockref("OUTER", (100, 50)),
+        msp.add_blockref("OUTER", (-20, 30), dxfattribs={"xscale": 2, "yscale": 2,
+                                                          "rotation": 30}),
+        msp.add_blockref("OUTER", (40, -60), dxfattribs={"xscale": 1.5, "yscale": -1.5,
+                                                          "rotation": 200}),
+        msp.add_blockref("INNER", (0, 0), dxfattribs={"xscale": -1, "yscale": -1,
+                                                       "rotation": -70}),
+        msp.add_blockref("LINES", (10, 10), dxfattribs={"xscale": 3, "yscale": -0.5,
+                                                         "rotation": 120}),
+    ]
+    doc.saveas(path)
+    rows = []
+    for r in refs:
+        exploded(r, rows)
+    with open(out, "w", encoding="utf-8") as f:
+        f.write("\n".join(" ".join(w) for w in rows) + "\n")
+
+
 def timed(path):
     import ezdxf
     t0 = time.perf_counter()
@@ -149,6 +215,8 @@ if __name__ == "__main__":
         write2000(sys.argv[2], sys.argv[3])
     elif cmd == "write2007":
         write2007(sys.argv[2], sys.argv[3])
+    elif cmd == "blocks":
+        blocks(sys.argv[2], sys.argv[3])
     elif cmd == "time":
         timed(sys.argv[2])
     else:

@@ -1,0 +1,348 @@
+#include "files/dxf/dxf_preview.h"
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+#include "files/dxf/dxf_pairs.h"
+#include "files/dxf/dxf_text.h"
+#include "platform/surface.h"
+
+namespace vn {
+
+namespace {
+
+constexpr double kPiFull = 3.14159265358979323846;
+constexpr std::int32_t kYellow = 0x00FFFF, kCyan = 0xFFFF00, kBlue = 0xFF0000,
+                       kWhite = 0xFFFFFF;
+constexpr std::int32_t kColours[8] = {0,        0x0000FF, 0x00FFFF, 0x00FF00,
+                                      0xFFFF00, 0xFF0000, 0xFF00FF, 0xFFFFFF};
+
+// The file item by item: an item ends at a line end or a comma, blanks around it removed; a
+// value in double quotes runs to its closing quote.
+class Items {
+ public:
+  explicit Items(std::string_view d) : d_(d) {}
+  bool next(std::string_view& item) {
+    if (pos_ >= d_.size()) return false;
+    while (pos_ < d_.size() && (d_[pos_] == ' ' || d_[pos_] == '\t')) ++pos_;
+    if (pos_ < d_.size() && d_[pos_] == '"') {
+      const std::size_t b = ++pos_;
+      while (pos_ < d_.size() && d_[pos_] != '"') ++pos_;
+      item = d_.substr(b, pos_ - b);
+      if (pos_ < d_.size()) ++pos_;
+      skip_to_end_of_item();
+      return true;
+    }
+    const std::size_t b = pos_;
+    while (pos_ < d_.size() && d_[pos_] != ',' && d_[pos_] != '\r' && d_[pos_] != '\n') ++pos_;
+    item = DxfTrim(d_.substr(b, pos_ - b));
+    end_item();
+    return true;
+  }
+
+ private:
+  void skip_to_end_of_item() {
+    while (pos_ < d_.size() && d_[pos_] != ',' && d_[pos_] != '\r' && d_[pos_] != '\n') ++pos_;
+    end_item();
+  }
+  void end_item() {
+    if (pos_ >= d_.size()) return;
+    if (d_[pos_] == ',') {
+      ++pos_;
+      return;
+    }
+    if (d_[pos_] == '\r') ++pos_;
+    if (pos_ < d_.size() && d_[pos_] == '\n') ++pos_;
+  }
+  std::string_view d_;
+  std::size_t pos_ = 0;
+};
+
+bool is_code(std::string_view item, int code) {
+  int c = 0;
+  return DxfParseCode(item, c) && c == code;
+}
+
+// The preview's view: the extents widened to the box's shape with a margin of a tenth on each
+// side; 300 pixels across the view's width.
+struct View {
+  double cx = 250, cy = 250, w = 600, h = 450;
+  double s() const { return 300 / w; }
+  int px(double x) const { return static_cast<int>(std::lround(s() * (x - (cx - w / 2)))); }
+  int py(double y) const { return static_cast<int>(std::lround(s() * ((cy + h / 2) - y))); }
+};
+
+View view_of(double xmin, double ymin, double xmax, double ymax, double ratio) {
+  View v;
+  v.cx = (xmin + xmax) / 2;
+  v.cy = (ymin + ymax) / 2;
+  if (!(std::fabs(v.cx) <= 1e6 && std::fabs(v.cy) <= 1e6)) return View{};
+  double w = std::fabs(xmax - xmin), h = std::fabs(ymax - ymin);
+  if (w == 0 && h == 0) w = 1;
+  if (h > ratio * w) w = h / ratio;
+  v.w = 1.2 * w;
+  v.h = ratio * v.w;
+  return v;
+}
+
+int line_type(std::string_view name, bool arc) {
+  auto starts = [&](std::string_view p) { return name.substr(0, p.size()) == p; };
+  if (starts("HIDDEN")) return kDrawStyleDash;
+  if (starts("CENTER")) return kDrawStyleDashDot;
+  if (starts("PHANTO") || starts("DIVIDE")) return kDrawStyleDashDotDot;
+  if (starts("DASHDOT")) return kDrawStyleDashDot;
+  if (starts("DOT")) return kDrawStyleDot;
+  if (starts("DASHED")) return arc ? kDrawStyleSolid : kDrawStyleDot;
+  return kDrawStyleSolid;
+}
+
+struct Pen {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0, cx = 0, cy = 0, r = 0, a0 = 0, a1 = 0;
+  std::int32_t colour = kYellow;
+  int style = kDrawStyleSolid;
+};
+
+class Preview {
+ public:
+  Preview(Surface& pic, std::string_view data) : pic_(pic), data_(data), it_(data) {}
+
+  void run() {
+    double xmin = 0, ymin = 0, xmax = 500, ymax = 500;
+    header(xmin, ymin, xmax, ymax);
+    // Extents that were never set (writers put min above max, often at +-1e20, for an empty
+    // or unmeasured drawing) would shrink the whole preview into one pixel: the default box.
+    if (!(xmin <= xmax && ymin <= ymax && std::fabs(xmin) < 1e15 && std::fabs(xmax) < 1e15 &&
+          std::fabs(ymin) < 1e15 && std::fabs(ymax) < 1e15)) {
+      xmin = 0, ymin = 0, xmax = 500, ymax = 500;
+    }
+    const double ratio = pic_.ClientWidth() > 0
+                             ? static_cast<double>(pic_.ClientHeight()) / pic_.ClientWidth()
+                             : 0.75;
+    view_ = view_of(xmin, ymin, xmax, ymax, ratio > 0 ? ratio : 0.75);
+    // The entities are looked for from the start of the file again, so that a file whose
+    // first section is ENTITIES (no header) is shown too.
+    it_ = Items(data_);
+    entities();
+  }
+
+ private:
+  bool next() { return it_.next(cur_); }
+
+  void header(double& xmin, double& ymin, double& xmax, double& ymax) {
+    while (next()) {
+      if (cur_ == "ENDSEC") return;
+      if (cur_ != "HEADER") continue;
+      bool more = next();
+      while (more && cur_ != "0") {
+        double* x = nullptr;
+        double* y = nullptr;
+        if (cur_ == "$EXTMIN") x = &xmin, y = &ymin;
+        else if (cur_ == "$EXTMAX") x = &xmax, y = &ymax;
+        if (!x) {
+          more = next();
+          continue;
+        }
+        // The variable's values up to the next one; the item "0" that closes the section
+        // ends them too, so that a header ending with the extents does not run on.
+        more = next();
+        while (more && cur_ != "9" && cur_ != "0") {
+          if (cur_ == "10" || cur_ == "20") {
+            double* v = cur_ == "10" ? x : y;
+            if (!next()) return;
+            *v = DxfValue(cur_);
+          } else if (!next()) {
+            return;
+          }
+          more = next();
+        }
+        if (more && cur_ == "9") more = next();
+      }
+      // The header part ends at its first item "0"; the scan goes on to the section's end.
+      while (cur_ != "ENDSEC" && next()) {
+      }
+      return;
+    }
+  }
+
+  void entities() {
+    for (;;) {
+      if (!next()) return;
+      if (cur_ != "ENTITIES") continue;
+      if (!next()) return;  // the code 0 of the first entity
+      while (cur_ != "ENDSEC") {
+        if (!next()) return;
+        if (cur_ == "LINE") line();
+        else if (cur_ == "CIRCLE") circle(false);
+        else if (cur_ == "ARC") circle(true);
+        else if (cur_ == "POINT") point();
+        else if (cur_ == "TEXT") text();
+      }
+    }
+  }
+
+  // The pairs of one entity up to its code 0 (or ENDSEC): calls `take` with each code, which
+  // reads the value itself and returns true, or returns false to have the value skipped.
+  template <class Take>
+  void pairs(Take take) {
+    while (next() && cur_ != "ENDSEC") {
+      if (is_code(cur_, 0)) return;
+      int code = -1;
+      DxfParseCode(cur_, code);
+      if (!take(code) && !next()) return;
+    }
+  }
+
+  double value() { return next() ? DxfValue(cur_) : 0; }
+
+  void colour_and_type(int code, Pen& p, bool arc, bool& taken) {
+    taken = true;
+    if (code == 6) {
+      if (next()) p.style = line_type(cur_, arc);
+    } else if (code == 62) {
+      const double c = value();
+      if (c > 0 && c < 8) p.colour = kColours[static_cast<int>(c)];
+    } else {
+      taken = false;
+    }
+  }
+
+  void set_pen(const Pen& p) {
+    pic_.SetForeColor(p.colour);
+    pic_.SetDrawStyle(p.style);
+    pic_.SetDrawWidth(1);
+  }
+
+  void line() {
+    Pen p;
+    pairs([&](int code) {
+      bool taken;
+      colour_and_type(code, p, false, taken);
+      if (taken) return true;
+      switch (code) {
+        case 10: p.x1 = value(); return true;
+        case 20: p.y1 = value(); return true;
+        case 11: p.x2 = value(); return true;
+        case 21: p.y2 = value(); return true;
+        default: return false;
+      }
+    });
+    set_pen(p);
+    pic_.MoveTo(view_.px(p.x1), view_.py(p.y1));
+    pic_.LineTo(view_.px(p.x2), view_.py(p.y2));
+    last_colour_ = p.colour;
+  }
+
+  void circle(bool arc) {
+    Pen p;
+    pairs([&](int code) {
+      bool taken;
+      colour_and_type(code, p, true, taken);
+      if (taken) return true;
+      switch (code) {
+        case 10: p.cx = value(); return true;
+        case 20: p.cy = value(); return true;
+        case 40: p.r = value(); return true;
+        case 50: if (!arc) return false; p.a0 = value(); return true;
+        case 51: if (!arc) return false; p.a1 = value(); return true;
+        default: return false;
+      }
+    });
+    last_colour_ = p.colour;
+    if (p.r <= 0 || p.r > 1000000) return;
+    double a0 = arc ? p.a0 : 0, a1 = arc ? p.a1 : 360;
+    if (a1 < a0) a1 += 360;
+    set_pen(p);
+    const int cx = view_.px(p.cx), cy = view_.py(p.cy);
+    const double rr = view_.s() * p.r;
+    const int r = static_cast<int>(std::lround(rr));
+    const double t = a0 / 180 * kPiFull;
+    pic_.MoveTo(static_cast<int>(std::lround(cx + rr * std::cos(t))),
+                static_cast<int>(std::lround(cy - rr * std::sin(t))));
+    pic_.AngleArc(cx, cy, r, static_cast<float>(a0), static_cast<float>(a1 - a0));
+  }
+
+  void point() {
+    double x = 0, y = 0;
+    std::int32_t colour = last_colour_;
+    pairs([&](int code) {
+      switch (code) {
+        case 10: x = value(); return true;
+        case 20: y = value(); return true;
+        case 62: {
+          const double c = value();
+          colour = (c > 0 && c < 8) ? kColours[static_cast<int>(c)]
+                   : (c > 7 && c < 130) ? kBlue
+                                        : kWhite;
+          return true;
+        }
+        default: return false;
+      }
+    });
+    pic_.SetForeColor(colour);
+    pic_.SetDrawStyle(kDrawStyleSolid);
+    pic_.SetDrawWidth(1);
+    pic_.MoveTo(view_.px(x), view_.py(y));
+    pic_.LineTo(view_.px(x) + 1, view_.py(y));
+    last_colour_ = colour;
+  }
+
+  void text() {
+    double x = 0, y = 0, height = 0, width = 1;
+    int angle = 0;
+    std::int32_t colour = kCyan;
+    std::string s;
+    pairs([&](int code) {
+      switch (code) {
+        case 62: {
+          const double c = value();
+          colour = (c > 0 && c < 8) ? kColours[static_cast<int>(c)] : kCyan;
+          return true;
+        }
+        case 10: x = value(); return true;
+        case 20: y = value(); return true;
+        case 40: height = value(); return true;
+        case 1: if (next()) s = std::string(cur_); return true;
+        case 50: angle = static_cast<int>(std::lround(value())); return true;
+        case 41: {
+          const double w = value();
+          width = (w >= 0.1 && w <= 4) ? w : 1.0;
+          return true;
+        }
+        default: return false;
+      }
+    });
+    y += height;
+    const int h = static_cast<int>(std::lround(view_.s() * height));
+    const int w = static_cast<int>(std::lround(h * width));
+    if (h == 0 || w == 0 || s.empty()) return;
+    FontSpec font;
+    font.name = "ＭＳ ゴシック";
+    font.height = h;
+    font.width = w;
+    font.escapement = angle * 10;
+    pic_.TextOut(view_.px(x), view_.py(y), DxfDecodeText(DxfTextCodec{}, s), font, colour);
+  }
+
+  Surface& pic_;
+  std::string_view data_;
+  Items it_;
+  std::string_view cur_;
+  View view_;
+  std::int32_t last_colour_ = kYellow;
+};
+
+}  // namespace
+
+void PicDxfYomikomiText(Surface& pic, std::string_view data) { Preview(pic, data).run(); }
+
+void PicDxfYomikomi(Surface& pic, const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return;
+  const std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  PicDxfYomikomiText(pic, data);
+}
+
+}  // namespace vn

@@ -1,0 +1,20 @@
+// The DXF preview of the open dialog: a light reader of its own that draws the LINE, CIRCLE,
+// ARC, POINT and TEXT entities of a DXF file into a preview box, in the extents the file's
+// header gives. It reads no tables and expands no blocks, and it never touches the drawing, the
+// undo history or the view of the canvas.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vn {
+
+class Surface;
+
+// Draws the DXF file `path` into `pic` (the 320 x 240 preview box), without clearing it first.
+// A file that cannot be read draws nothing; a damaged one draws what comes before the damage.
+void PicDxfYomikomi(Surface& pic, const std::string& path);
+// The same for the file's bytes.
+void PicDxfYomikomiText(Surface& pic, std::string_view data);
+
+}  // namespace vn

@@ -1,0 +1,215 @@
+// Block definitions and their insertion after a DXF read, against ezdxf's own explosion.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/form1.h"
+#include "dxf_test_support.h"
+#include "files/dxf/dxf.h"
+#include "support/temp_home.h"
+
+namespace vn {
+namespace {
+
+using test::Num;
+
+struct Line {
+  double x1, y1, x2, y2;
+};
+struct Arc {
+  double cx, cy, r, a0, a1;
+  bool full;
+};
+
+std::vector<Line> lines_of(const Form1& f, int state) {
+  std::vector<Line> out;
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
+    if (f.SenJoutai[i] == state) out.push_back({f.SenX1[i], f.SenY1[i], f.SenX2[i], f.SenY2[i]});
+  return out;
+}
+
+std::vector<Arc> arcs_of(const Form1& f, int state) {
+  std::vector<Arc> out;
+  for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
+    if (f.EnJoutai[i] == state)
+      out.push_back({f.EnCX[i], f.EnCY[i], f.EnR[i], f.EnKaishiKaku[i], f.EnShuuryouKaku[i],
+                     std::fabs(f.EnShuuryouKaku[i] - f.EnKaishiKaku[i] - 360) < 1e-9});
+  return out;
+}
+
+bool near(double a, double b, double tol = 1e-6) { return std::fabs(a - b) <= tol; }
+bool same_angle(double a, double b) {
+  double d = std::fmod(std::fabs(a - b), 360.0);
+  return d <= 1e-6 || d >= 360 - 1e-6;
+}
+bool same_line(const Line& a, const Line& b) {
+  return (near(a.x1, b.x1) && near(a.y1, b.y1) && near(a.x2, b.x2) && near(a.y2, b.y2)) ||
+         (near(a.x1, b.x2) && near(a.y1, b.y2) && near(a.x2, b.x1) && near(a.y2, b.y1));
+}
+bool same_arc(const Arc& a, const Arc& b) {
+  if (!near(a.cx, b.cx) || !near(a.cy, b.cy) || !near(a.r, b.r) || a.full != b.full) return false;
+  return a.full || (same_angle(a.a0, b.a0) && same_angle(a.a1, b.a1));
+}
+
+// Every expected entity matched by one actual, and nothing left over.
+template <class T, class Same>
+void expect_same_set(const std::vector<T>& want, std::vector<T> got, Same same, const char* what) {
+  EXPECT_EQ(got.size(), want.size()) << what;
+  for (std::size_t k = 0; k < want.size(); ++k) {
+    bool found = false;
+    for (std::size_t j = 0; j < got.size() && !found; ++j) {
+      if (same(want[k], got[j])) {
+        got.erase(got.begin() + static_cast<long>(j));
+        found = true;
+      }
+    }
+    EXPECT_TRUE(found) << what << " " << k << " of ezdxf's explosion not placed";
+  }
+}
+
+class DxfBlocks : public ::testing::Test {
+ protected:
+  test::TempHome home;
+  std::filesystem::path dir() const { return home.path(); }
+  std::unique_ptr<Form1> f = test::NewForm();
+
+  void read(const std::string& text) {
+    test::ReadDxfText(*f, dir(), text);
+    if (f->InsertKazu > 0) DxfInsertHaichi(*f);
+  }
+};
+
+TEST_F(DxfBlocks, NestedScaledRotatedMirroredInsertsGiveEzdxfsExplosion) {
+  const auto file = dir() / "blocks.dxf";
+  const auto listing = dir() / "blocks.txt";
+  ASSERT_TRUE(test::RunPeer("blocks", file, listing)) << "ezdxf peer failed";
+  std::vector<Line> want_lines;
+  std::vector<Arc> want_arcs;
+  for (const auto& w : test::ReadListing(listing)) {
+    if (w[0] == "LINE") want_lines.push_back({Num(w[1]), Num(w[2]), Num(w[3]), Num(w[4])});
+    else if (w[0] == "CIRCLE") want_arcs.push_back({Num(w[1]), Num(w[2]), Num(w[3]), 0, 360, true});
+    else if (w[0] == "ARC")
+      want_arcs.push_back({Num(w[1]), Num(w[2]), Num(w[3]), Num(w[4]), Num(w[5]), false});
+    else ADD_FAILURE() << "unexpected entity " << w[0];
+  }
+  ASSERT_GT(want_lines.size(), 10u);
+  ASSERT_GT(want_arcs.size(), 10u);
+
+  f->OpenFileMei = file.string();
+  DxfYomikomi(*f);
+  EXPECT_EQ(f->DxfYomikomiHoukoku, "");
+  EXPECT_EQ(f->InsertKazu, 5);
+  DxfInsertHaichi(*f);
+
+  EXPECT_TRUE(lines_of(*f, 1).empty());  // nothing of the blocks enters as a plain read entity
+  expect_same_set(want_lines, lines_of(*f, 3), same_line, "line");
+  expect_same_set(want_arcs, arcs_of(*f, 3), same_arc, "arc or circle");
+}
+
+std::string block_file(bool with_blocks, const std::vector<std::string>& entities) {
+  std::vector<std::string> l;
+  if (with_blocks) {
+    l = {"0", "SECTION", "2", "BLOCKS",
+         "0", "BLOCK", "2", "SQ", "70", "0", "10", "0.0", "20", "0.0",
+         "0", "LINE", "8", "0", "10", "0", "20", "0", "11", "10", "21", "0",
+         "0", "ENDBLK",
+         "0", "BLOCK", "2", "RING", "70", "64", "10", "1", "20", "1",
+         "0", "CIRCLE", "10", "2", "20", "2", "40", "4",
+         "0", "TEXT", "10", "1", "20", "1", "40", "10", "1", "ABC",
+         "0", "ENDBLK",
+         "0", "BLOCK", "2", "*D1", "70", "1", "10", "0", "20", "0",
+         "0", "TEXT", "10", "3", "20", "4", "40", "2.5", "1", "  50  ",
+         "0", "ENDBLK",
+         "0", "ENDSEC"};
+  }
+  l.insert(l.end(), {"0", "SECTION", "2", "ENTITIES"});
+  l.insert(l.end(), entities.begin(), entities.end());
+  l.insert(l.end(), {"0", "ENDSEC", "0", "EOF"});
+  return test::DxfFrom(l);
+}
+
+std::vector<std::string> insert(const std::string& name, double x, double y, double xs = 1,
+                                double ys = 1, double a = 0) {
+  return {"0",  "INSERT", "2",  name, "10", std::to_string(x), "20", std::to_string(y),
+          "41", std::to_string(xs), "42", std::to_string(ys), "50", std::to_string(a)};
+}
+
+TEST_F(DxfBlocks, BlockStoreKeepsNamesBasePointsAndAnonymousTexts) {
+  read(block_file(true, {}));
+  ASSERT_EQ(f->DxfBlockKazu, 3);
+  EXPECT_EQ(f->DxfBlockHyou[1].name, "SQ");
+  EXPECT_EQ(f->DxfBlockHyou[2].name, "RING");
+  EXPECT_EQ(f->DxfBlockHyou[2].bx, 1);
+  ASSERT_EQ(f->DxfBlockHyou[2].arcs.size(), 1u);
+  EXPECT_EQ(f->DxfBlockHyou[2].arcs[0].a1, 360);
+  ASSERT_EQ(f->DxfAnonMojiKazu, 1);
+  EXPECT_EQ(f->DxfAnonMojiHyou[1].name, "*D1");
+  EXPECT_EQ(f->DxfAnonMojiHyou[1].text, "50");
+  EXPECT_EQ(f->DxfAnonMojiHyou[1].height, 2.5);
+}
+
+TEST_F(DxfBlocks, InsertPlacesByBasePointRotationAndScale) {
+  std::vector<std::string> e = insert("SQ", 100, 50, 1, 1, 90);
+  auto e2 = insert("RING", 1, 1, 2, 3);
+  e.insert(e.end(), e2.begin(), e2.end());
+  read(block_file(true, e));
+  auto ls = lines_of(*f, 3);
+  ASSERT_EQ(ls.size(), 1u);
+  EXPECT_TRUE(same_line(ls[0], {100, 50, 100, 60}));
+  auto as = arcs_of(*f, 3);
+  ASSERT_EQ(as.size(), 1u);
+  EXPECT_NEAR(as[0].cx, 3, 1e-9);
+  EXPECT_NEAR(as[0].cy, 4, 1e-9);
+  EXPECT_TRUE(as[0].full);
+  ASSERT_EQ(f->MojiKazu, 1);  // the block's text, placed once
+}
+
+TEST_F(DxfBlocks, UndefinedBlockSkipsOnlyThatInsert) {
+  std::vector<std::string> e = insert("SQ", 0, 0);
+  for (const auto& n : {"NOPE", "sq", "SQ"}) {
+    auto more = insert(n, 0, 20);
+    e.insert(e.end(), more.begin(), more.end());
+  }
+  read(block_file(true, e));
+  EXPECT_EQ(lines_of(*f, 3).size(), 2u);  // the first and the last SQ, case counting
+}
+
+TEST_F(DxfBlocks, FileWithoutBlocksDoesNotReuseTheBlocksOfTheFileBefore) {
+  read(block_file(true, {}));
+  ASSERT_EQ(f->DxfBlockKazu, 3);
+  read(block_file(false, insert("SQ", 5, 5)));
+  EXPECT_EQ(f->DxfBlockKazu, 0);
+  EXPECT_EQ(f->DxfAnonMojiKazu, 0);
+  EXPECT_TRUE(lines_of(*f, 3).empty());
+}
+
+TEST_F(DxfBlocks, BlockGeometryKeepsDoublePrecision) {
+  const std::string exact = "0.123456789012345";
+  std::vector<std::string> l = {"0", "SECTION", "2", "BLOCKS", "0", "BLOCK", "2", "P", "70", "0",
+                                "10", "0", "20", "0", "0", "LINE", "10", exact, "20", "1000.000000001",
+                                "11", "7", "21", "1000.000000001", "0", "ENDBLK", "0", "ENDSEC",
+                                "0", "EOF"};
+  read(test::DxfFrom(l));
+  ASSERT_EQ(f->DxfBlockKazu, 1);
+  ASSERT_EQ(f->DxfBlockHyou[1].lines.size(), 1u);
+  EXPECT_EQ(f->DxfBlockHyou[1].lines[0].x1, 0.123456789012345);
+  EXPECT_EQ(f->DxfBlockHyou[1].lines[0].y1, 1000.000000001);
+}
+
+TEST_F(DxfBlocks, BlockInsertingItselfIsPlacedOnceAndEnds) {
+  std::vector<std::string> l = {"0", "SECTION", "2", "BLOCKS", "0", "BLOCK", "2", "SELF", "70", "0",
+                                "10", "0", "20", "0", "0", "LINE", "10", "0", "20", "0", "11", "1",
+                                "21", "0", "0", "INSERT", "2", "SELF", "10", "5", "20", "5",
+                                "0", "ENDBLK", "0", "ENDSEC"};
+  auto e = insert("SELF", 0, 0);
+  l.insert(l.end(), {"0", "SECTION", "2", "ENTITIES"});
+  l.insert(l.end(), e.begin(), e.end());
+  l.insert(l.end(), {"0", "ENDSEC", "0", "EOF"});
+  read(test::DxfFrom(l));
+  EXPECT_EQ(lines_of(*f, 3).size(), 1u);
+}
+
+}  // namespace
+}  // namespace vn

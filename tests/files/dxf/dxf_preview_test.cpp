@@ -1,0 +1,140 @@
+// The DXF preview of the open dialog.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/form1.h"
+#include "dxf_test_support.h"
+#include "files/dxf/dxf.h"
+#include "files/dxf/dxf_preview.h"
+#include "support/recording_surface.h"
+#include "support/temp_home.h"
+
+namespace vn {
+namespace {
+
+class DxfPreview : public ::testing::Test {
+ protected:
+  test::TempHome home;
+  test::RecordingSurface pic;
+  void SetUp() override { pic.Resize(320, 240); }
+  std::vector<test::SurfaceCall> drawn(const std::string& op) { return pic.CallsOf(op); }
+};
+
+TEST_F(DxfPreview, DrawsEzdxfsFileIntoTheBoxAndLeavesTheDrawingAlone) {
+  const auto file = home.path() / "r12.dxf";
+  const auto listing = home.path() / "r12.txt";
+  ASSERT_TRUE(test::RunPeer("write12", file, listing));
+
+  // A drawing with something in it, a view and an undo history, all to stay as they are.
+  auto f = test::NewForm();
+  test::ReadDxfText(*f, home.path(),
+                    test::EntitiesFile({"0", "LINE", "10", "1", "20", "2", "11", "3", "21", "4",
+                                        "0", "CIRCLE", "10", "0", "20", "0", "40", "5"}));
+  f->GamenCX = 12;
+  f->GamenHaba = 345;
+  f->UnDoKazu = 3;
+  f->UnDoNo = 2;
+  const auto sen = f->SenSaigo, en = f->EnSaigo, moji = f->MojiKazu;
+  const double x1 = f->SenX1[sen];
+
+  PicDxfYomikomi(pic, file.string());
+
+  // write12: two lines, a circle and an arc, a point, a text; the polyline draws nothing.
+  EXPECT_EQ(drawn("LineTo").size(), 3u);  // two lines and the point
+  ASSERT_EQ(drawn("AngleArc").size(), 2u);
+  EXPECT_EQ(drawn("AngleArc")[0].args[4], 360);  // the circle
+  EXPECT_EQ(drawn("AngleArc")[1].args[4], 170);  // the arc from 30 to 200
+  ASSERT_EQ(drawn("TextOut").size(), 1u);
+  EXPECT_EQ(drawn("TextOut")[0].text, "ABC");
+  EXPECT_EQ(drawn("TextOut")[0].font.name, "ＭＳ ゴシック");
+  // ezdxf leaves the extents unset (min above max): the default box 0..500, so the first line
+  // from (0, 0) to (100, 50) starts at pixel (56, 206).
+  EXPECT_EQ(drawn("LineTo")[0].args[0], 56);
+  EXPECT_EQ(drawn("LineTo")[0].args[1], 206);
+
+  EXPECT_EQ(f->SenSaigo, sen);
+  EXPECT_EQ(f->EnSaigo, en);
+  EXPECT_EQ(f->MojiKazu, moji);
+  EXPECT_EQ(f->SenX1[sen], x1);
+  EXPECT_EQ(f->GamenCX, 12);
+  EXPECT_EQ(f->GamenHaba, 345);
+  EXPECT_EQ(f->UnDoKazu, 3);
+  EXPECT_EQ(f->UnDoNo, 2);
+}
+
+TEST_F(DxfPreview, WithoutExtentsTheDefaultBoxIsUsed) {
+  PicDxfYomikomiText(pic, test::EntitiesFile({"0", "LINE", "10", "0", "20", "0", "11", "500",
+                                              "21", "500"}));
+  auto l = drawn("LineTo");
+  ASSERT_EQ(l.size(), 1u);
+  // 0..500 square, widened to the box's 4:3 shape and by a fifth: 800 units across 300 pixels,
+  // centred at (250, 250).
+  EXPECT_EQ(l[0].args, (std::vector<double>{56, 206, 244, 19}));
+}
+
+TEST_F(DxfPreview, HeaderExtentsSetTheView) {
+  auto text = test::DxfFrom({"0", "SECTION", "2", "HEADER", "9", "$EXTMIN", "10", "-10", "20",
+                             "-10", "9", "$EXTMAX", "10", "10", "20", "10", "0", "ENDSEC",
+                             "0", "SECTION", "2", "ENTITIES", "0", "LINE", "10", "-10", "20",
+                             "0", "11", "10", "21", "0", "0", "ENDSEC", "0", "EOF"});
+  PicDxfYomikomiText(pic, text);
+  auto l = drawn("LineTo");
+  ASSERT_EQ(l.size(), 1u);
+  // Height 20 over the box's 3:4 shape: width 26.67, times 1.2 = 32 units on 300 pixels.
+  EXPECT_EQ(l[0].args[1], l[0].args[3]);
+  EXPECT_NEAR(l[0].args[2] - l[0].args[0], 20 * 300 / 32.0, 1);
+}
+
+TEST_F(DxfPreview, ColoursAndLineTypes) {
+  PicDxfYomikomiText(
+      pic, test::EntitiesFile({"0", "LINE", "6", "DASHED", "10", "0", "20", "0", "11", "1",
+                               "21", "1",                                        //
+                               "0", "LINE", "62", "1", "10", "0", "20", "0", "11", "2", "21", "2",
+                               "0", "CIRCLE", "6", "DASHED", "62", "256", "10", "9", "20", "9",
+                               "40", "3",                                         //
+                               "0", "POINT", "10", "5", "20", "5",                //
+                               "0", "POINT", "62", "100", "10", "6", "20", "6",   //
+                               "0", "INSERT", "2", "B", "10", "0", "20", "0",     //
+                               "0", "LWPOLYLINE", "10", "0", "20", "0", "10", "9", "20", "9",
+                               "0", "TEXT", "10", "1", "20", "1", "40", "50", "1", "AB,CD"}));
+  auto l = drawn("LineTo");
+  ASSERT_EQ(l.size(), 4u);
+  EXPECT_EQ(l[0].color, 0x00FFFF);  // no colour: yellow
+  EXPECT_EQ(l[0].draw_style, 2);    // a dashed line is dashed
+  EXPECT_EQ(l[1].color, 0x0000FF);  // 1: red
+  EXPECT_EQ(l[1].draw_style, 0);
+  auto c = drawn("AngleArc");
+  ASSERT_EQ(c.size(), 1u);
+  EXPECT_EQ(c[0].color, 0x00FFFF);  // by layer: yellow
+  EXPECT_EQ(c[0].draw_style, 0);    // a dashed circle is solid
+  EXPECT_EQ(l[2].color, 0x00FFFF);  // a point without colour: the entity's before it
+  EXPECT_EQ(l[3].color, 0xFF0000);  // 8..129: blue
+  auto t = drawn("TextOut");
+  ASSERT_EQ(t.size(), 1u);
+  EXPECT_EQ(t[0].text, "AB");  // a comma ends the item
+  EXPECT_EQ(t[0].color, 0xFFFF00);
+}
+
+TEST_F(DxfPreview, AZeroItemInTheHeaderBeforeTheExtentsKeepsTheDefaultBox) {
+  PicDxfYomikomiText(pic, test::DxfFrom({"0", "SECTION", "2", "HEADER", "9", "$ANGDIR", "70",
+                                         "0", "9", "$EXTMIN", "10", "-10", "20", "-10", "9",
+                                         "$EXTMAX", "10", "10", "20", "10", "0", "ENDSEC", "0",
+                                         "SECTION", "2", "ENTITIES", "0", "LINE", "10", "0",
+                                         "20", "0", "11", "500", "21", "500", "0", "ENDSEC"}));
+  auto l = drawn("LineTo");
+  ASSERT_EQ(l.size(), 1u);
+  EXPECT_EQ(l[0].args, (std::vector<double>{56, 206, 244, 19}));
+}
+
+TEST_F(DxfPreview, MissingOrGarbageFileDrawsNothing) {
+  PicDxfYomikomi(pic, (home.path() / "none.dxf").string());
+  PicDxfYomikomiText(pic, std::string("\x01\x02garbage,,\"unclosed", 20));
+  PicDxfYomikomiText(pic, test::DxfFrom({"0", "SECTION", "2", "ENTITIES", "0", "LINE", "10"}));
+  EXPECT_TRUE(drawn("TextOut").empty());
+  EXPECT_TRUE(drawn("AngleArc").empty());
+}
+
+}  // namespace
+}  // namespace vn

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "drawing_fixture.h"
+#include "files/dxf/dxf.h"
 #include "files/file_open.h"
 #include "files/file_preview.h"
 #include "files/figure_clipboard.h"
@@ -60,6 +61,9 @@ TEST(FilePreview, TheOpenDialogPreviewsADrawingFileWithoutOpeningIt) {
   f.HaniYmin = -100;
   const std::string file = p.w.path("shown.iow");
   AtomicWriteFile(file, IowFileBytes(f));
+  f.FileMei = p.w.path("shown.DXF");
+  DxfFileHozon(f);
+  f.FileMei.clear();
   EmptyDrawing(f);
   AddLine(f, 1, 2, 3, 4);
   f.HaniXmax = 11;
@@ -86,6 +90,12 @@ TEST(FilePreview, TheOpenDialogPreviewsADrawingFileWithoutOpeningIt) {
   EXPECT_EQ(f.GamenCX, 5);
   EXPECT_EQ(f.FileMei, "");
   EXPECT_EQ(f.Block3DKazu, 0);
+
+  // A DXF file goes to the DXF preview, whatever the case of its extension.
+  p.surface().ClearCalls();
+  req.preview(p.w.path("shown.DXF"));
+  EXPECT_FALSE(p.surface().CallsOf("LineTo").empty());
+  EXPECT_EQ(f.SenKazu, 1);
 
   // A damaged file draws what comes before the damage; other types draw nothing.
   const std::string bytes = Slurp(file);

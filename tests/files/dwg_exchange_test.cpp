@@ -82,14 +82,18 @@ TEST(DwgExchange, SavingAsDwgReplacesTheTargetWithTheConvertedFile) {
   EXPECT_EQ(w.text1(), w.path("out.dwg") + "を保存しました。");
 }
 
+// Writes the other format's file next to its input, as a converter does.
+#define kWritesOutput \
+  "case \"$2\" in -dwg) echo DWG > \"${1%.*}.dwg\";; -dxf) echo 0 > \"${1%.*}.dxf\";; esac"
+
 TEST(DwgExchange, AFailingConverterIsReportedAndLeavesTheTargetUntouched) {
   struct Case {
     const char* name;
     const char* script;
     const char* message;
   } cases[] = {
-      {"hangs", "sleep 5\n{ echo DWG; cat \"$1\"; } > \"${1%.*}.dwg\"", "時間内に終わらなかった"},
-      {"exits non-zero", "{ echo DWG; cat \"$1\"; } > \"${1%.*}.dwg\"\nexit 3", "終了コード3"},
+      {"hangs", "sleep 5\n" kWritesOutput, "時間内に終わらなかった"},
+      {"exits non-zero", kWritesOutput "\nexit 3", "終了コード3"},
       {"writes nothing", "exit 0", "変換結果を書きませんでした"},
   };
   for (const Case& c : cases) {
@@ -141,6 +145,18 @@ TEST(DwgExchange, APathWithBlanksQuotesAndSemicolonsReachesTheConverterAsOneArgu
   DwgHenkan(*w.f, w.path("plain.txt").c_str());
   EXPECT_FALSE(fs::exists(w.path("args.log")));
   EXPECT_THROW(DwgHenkan(*w.f, w.path("missing.dxf").c_str()), RuntimeError);
+}
+
+TEST(DwgExchange, ASettingMayNameAnotherConverter) {
+  DwgWindow w;
+  const std::string other = w.path("other converter");
+  { std::ofstream(other) << "#!/bin/sh\necho other > \"${1%.*}.dwg\"\n"; }
+  fs::permissions(other, fs::perms::owner_all);
+  { std::ofstream(w.path("Vurev.ini")) << "[DWG]\nDwgConverter=" << other << "\n"; }
+  { std::ofstream(w.path("plan.dxf")) << "0\nEOF\n"; }
+  DwgHenkan(*w.f, w.path("plan.dxf").c_str());
+  EXPECT_EQ(Slurp(w.path("plan.dwg")), "other\n");
+  EXPECT_EQ(w.text1(), w.path("plan.dxf") + "をdwgに変換");
 }
 
 }  // namespace

@@ -193,5 +193,33 @@ TEST(PartsLibrary, APartSavedFromASelectionIsPlacedRelativeToItsBoxTopLeft) {
   EXPECT_EQ(w.f->SenJoutai[2], 3020);
 }
 
+TEST(PartsLibrary, TheMenuArmsRegistrationAndRecallThroughThePartsDialog) {
+  PartWindow w;
+  mnutouroku_Click(*w.f);
+  EXPECT_EQ(w.f->BuhinMode, 1);
+  EXPECT_EQ(w.f->SentakMode, 5);
+  EXPECT_EQ(w.f->HaniSentak, 1);
+  EXPECT_NE(w.text1().find("部品保存ダイアログが現れる"), std::string::npos);
+
+  AddLine(*w.f, 0, 0, 10, 10, 0, 0xFF, 3);
+  const std::string part = w.path("p.bhn");
+  w.ui.AnswerSave(part);
+  BuhinHozon(*w.f);
+  ASSERT_TRUE(fs::exists(part));
+
+  w.ui.AnswerOpen(part);
+  mnuyobidashi_Click(*w.f);
+  EXPECT_EQ(w.f->BuhinMode, 2);
+  ASSERT_EQ(w.ui.open_requests.size(), 1u);
+  EXPECT_EQ(w.ui.open_requests[0].title, "部品を開く");
+  EXPECT_EQ(w.f->OpenFileMei, part);
+  EXPECT_EQ(w.f->SenKazu, 1);  // chosen, not yet placed
+  EXPECT_NE(w.text1().find("中マウスで画面をクリックせよ｡"), std::string::npos);
+  // Every middle click places one more copy.
+  BuhinYobidashi(*w.f);
+  BuhinYobidashi(*w.f);
+  EXPECT_EQ(w.f->SenKazu, 3);
+}
+
 }  // namespace
 }  // namespace vn::test

@@ -177,6 +177,9 @@ void FileOpenPic(Form1& f, PictureBox& box, const std::string& path) {
       NcFilePreview(f, box, ReadWholeFile(path));
     } else if (ext == "iow" || ext == "bhn") {
       PicIowYomikomi(f, v, box, ReadWholeFile(path));
+    } else if (ext == "bmp") {
+      Image picture;
+      if (f.ui && f.ui->LoadImageFile(path, picture)) box.surface().SetPicture(picture);
     }
   } catch (...) {
     // a preview that fails just stops drawing
@@ -186,6 +189,7 @@ void FileOpenPic(Form1& f, PictureBox& box, const std::string& path) {
 void AttachOpenPreview(Form1& f, FileDialogRequest& req) {
   PictureBox* box = f.Picture2;
   if (!box) return;
+  box->surface().SetPicture(Image{});  // a bitmap of the last dialog goes
   box->surface().Cls();
   req.preview_box = box;
   req.preview = [&f, box](const std::string& path) {

@@ -29,7 +29,8 @@ void PicScaleSet(const Form1& f, PreviewView& v, PictureBox& box, double xmax, d
 void PicIowYomikomi(const Form1& f, PreviewView& v, PictureBox& box, std::string_view bytes);
 
 // Draws the file `path` into the box by the last three characters of its name (lower case):
-// "dxf", ending in "nc", "iow" or "bhn"; any other file draws nothing. Errors are swallowed.
+// "dxf", ending in "nc", "iow" or "bhn"; a "bmp" becomes the box's picture; any other file
+// draws nothing. Errors are swallowed.
 void FileOpenPic(Form1& f, PictureBox& box, const std::string& path);
 
 // Hands the open dialog the preview box Picture2 and the preview of the selected file (nothing

@@ -145,6 +145,13 @@ TEST(DwgExchange, APathWithBlanksQuotesAndSemicolonsReachesTheConverterAsOneArgu
   DwgHenkan(*w.f, w.path("plain.txt").c_str());
   EXPECT_FALSE(fs::exists(w.path("args.log")));
   EXPECT_THROW(DwgHenkan(*w.f, w.path("missing.dxf").c_str()), RuntimeError);
+
+  // A failed conversion says so in the prompt and leaves no half-written result.
+  w.Converter("echo partial > \"${1%.*}.dwg\"\nexit 2");
+  { std::ofstream(w.path("plan.dxf")) << "0\nEOF\n"; }
+  EXPECT_THROW(DwgHenkan(*w.f, w.path("plan.dxf").c_str()), RuntimeError);
+  EXPECT_FALSE(fs::exists(w.path("plan.dwg")));
+  EXPECT_EQ(w.text1().rfind(w.path("plan.dxf") + "を変換できませんでした。", 0), 0u) << w.text1();
 }
 
 TEST(DwgExchange, ASettingMayNameAnotherConverter) {

@@ -2,8 +2,6 @@
 
 namespace vn {
 
-void vbWheelMinus(Form1&) {}
-void vbWheelPlus(Form1&) {}
 void CloseOtherWindows(Form1&) {}
 void FormGouseiBoxesSet(Form1&) {}
 void PrinterSetteiHozon(Form1&) {}
@@ -18,7 +16,6 @@ void mnuZcopy_Click(Form1&) {}
 void mnuHarituke_Click(Form1&) {}
 void mnutext_Click(Form1&, int) {}
 void mnuZu_Click(Form1&, int) {}
-void mnuGmenIro_Click(Form1&) {}
 void mnuNC_Click(Form1&) {}
 void mnuWell_Click(Form1&) {}
 void mnuDouble_Click(Form1&) {}

@@ -53,12 +53,13 @@ TEST(FilePreview, TheViewIsTheExtentsWithAMarginAtTheScreensProportions) {
 TEST(FilePreview, TheOpenDialogPreviewsADrawingFileWithoutOpeningIt) {
   PreviewWindow p;
   Form1& f = *p.w.f;
-  BuildFixture(f, false);
-  // The header's extents (the drawing's own, as the writer finds them).
-  f.HaniXmax = 400;
-  f.HaniYmax = 300;
-  f.HaniXmin = -100;
-  f.HaniYmin = -100;
+  EmptyDrawing(f);
+  AddLine(f, 0, 0, 300, 200);
+  AddLine(f, 0, 200, 300, 0, 2);
+  AddCircle(f, 150, 100, 50, 0, 0);
+  AddCircle(f, 150, 100, 80, 30, 120);
+  AddPoint(f, 10, 10);
+  AddText(f, "板厚", 20, 150);
   const std::string file = p.w.path("shown.iow");
   AtomicWriteFile(file, IowFileBytes(f));
   f.FileMei = p.w.path("shown.DXF");

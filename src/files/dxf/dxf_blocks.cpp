@@ -37,8 +37,10 @@ void read_line(const DxfEntity& e, DxfBlockRecord& b) {
 void read_arc(const DxfEntity& e, DxfBlockRecord& b, bool arc) {
   DxfBlockArc a;
   if (arc) a.a1 = 0;
+  bool below = false;  // extrusion (0, 0, -1): the plane seen from below, x mirrored
   for (const DxfPair& p : e.pairs) {
     switch (p.code) {
+      case 230: below = DxfValue(p.value) < 0; break;
       case 10: a.cx = DxfValue(p.value); break;
       case 20: a.cy = DxfValue(p.value); break;
       case 40: a.r = DxfValue(p.value); break;
@@ -46,6 +48,13 @@ void read_arc(const DxfEntity& e, DxfBlockRecord& b, bool arc) {
       case 51: if (arc) a.a1 = DxfValue(p.value); break;
       default: break;
     }
+  }
+  if (below) {
+    // Seen from above the centre's x turns round and the arc runs the other way.
+    a.cx = -a.cx;
+    const double a0 = a.a0;
+    a.a0 = 180 - a.a1;
+    a.a1 = 180 - a0;
   }
   b.arcs.push_back(a);
 }
@@ -145,8 +154,10 @@ void read_spline(const DxfEntity& e, DxfBlockRecord& b) {
 void read_insert(DxfReading& rd, const DxfEntity& e, DxfBlockRecord& b) {
   DxfBlockInsert in;
   bool named = false;
+  bool below = false;
   for (const DxfPair& p : e.pairs) {
     switch (p.code) {
+      case 230: below = DxfValue(p.value) < 0; break;
       case 2: in.name = rd.text(p.value); named = true; break;
       case 10: in.x = DxfValue(p.value); break;
       case 20: in.y = DxfValue(p.value); break;
@@ -156,6 +167,7 @@ void read_insert(DxfReading& rd, const DxfEntity& e, DxfBlockRecord& b) {
       default: break;
     }
   }
+  if (below) DxfInsertFromBelow(in.x, in.xs, in.angle);
   if (named) b.inserts.push_back(std::move(in));
 }
 

@@ -78,9 +78,42 @@ void store_line(Form1& f, const Affine& m, double x1, double y1, double x2, doub
 
 double degrees_of(double x, double y) { return std::atan2(y, x) * 180 / kPiFull; }
 
+// Whether the map keeps circles circles (rotation, uniform scale, mirror).
+bool similar(const Affine& m) {
+  const double sx = m.a * m.a + m.c * m.c, sy = m.b * m.b + m.d * m.d;
+  const double cross = m.a * m.b + m.c * m.d;
+  return std::fabs(sx - sy) <= 1e-12 * (sx + sy) && std::fabs(cross) <= 1e-12 * (sx + sy);
+}
+
+// An arc under a map that stretches it into an elliptic arc: line segments through the map.
+void store_stretched_arc(Form1& f, const Affine& m, double cx, double cy, double r, double a0,
+                         double a1, bool full) {
+  double t0 = a0 / 180 * kPiFull, t1 = a1 / 180 * kPiFull;
+  if (full) t1 = t0 + 2 * kPiFull;
+  while (t1 <= t0) t1 += 2 * kPiFull;
+  const int n = std::max(1, static_cast<int>(std::ceil(kEllipseDivisions * (t1 - t0) / (2 * kPiFull))));
+  double px, py;
+  m.apply(cx + r * std::cos(t0), cy + r * std::sin(t0), px, py);
+  for (int k = 1; k <= n; ++k) {
+    const double t = t0 + (t1 - t0) * k / n;
+    double x, y;
+    m.apply(cx + r * std::cos(t), cy + r * std::sin(t), x, y);
+    f.PenX1 = px;
+    f.PenY1 = py;
+    f.PenX2 = x;
+    f.PenY2 = y;
+    f.MugenSenFlag = 0;
+    SenStock(f);
+    px = x;
+    py = y;
+  }
+}
+
 // An arc (or a full circle) of the block through the map. The radius scales by the map's
-// linear factor; a mirroring map reverses the arc's direction, so its ends swap.
+// linear factor; a mirroring map reverses the arc's direction, so its ends swap. A map that
+// scales x and y differently makes it elliptic: it is then stored as line segments.
 void store_arc(Form1& f, const Affine& m, double cx, double cy, double r, double a0, double a1) {
+  if (r <= 0) return;
   double ncx, ncy;
   m.apply(cx, cy, ncx, ncy);
   const double det = m.det();
@@ -89,7 +122,13 @@ void store_arc(Form1& f, const Affine& m, double cx, double cy, double r, double
   f.PenR = r * std::sqrt(std::fabs(det));
   double span = std::fmod(a1 - a0, 360.0);
   if (span < 0) span += 360;
-  const bool full = std::fabs(a1 - a0) >= 360 - 1e-9 || span < 1e-9 || span > 360 - 1e-9;
+  // An arc whose two angles are equal is no arc (the store refuses it); one whose angles are
+  // a whole turn apart is a full circle.
+  const bool full = std::fabs(a1 - a0) > 1e-9 && (span < 1e-9 || span > 360 - 1e-9);
+  if (!similar(m)) {
+    store_stretched_arc(f, m, cx, cy, r, a0, a1, full);
+    return;
+  }
   if (full) {
     f.PenKaishiKaku = 0;
     f.PenShuuryouKaku = 360;

@@ -141,6 +141,15 @@ class Preview {
         double* y = nullptr;
         if (cur_ == "$EXTMIN") x = &xmin, y = &ymin;
         else if (cur_ == "$EXTMAX") x = &xmax, y = &ymax;
+        if (cur_ == "$ACADVER" || cur_ == "$DWGCODEPAGE") {
+          // Which encoding the texts are in: the release and the code page.
+          std::string& into = cur_ == "$ACADVER" ? acadver_ : codepage_;
+          if (!next() || !next()) return;
+          into = std::string(cur_);
+          codec_ = DxfCodecFor(acadver_, codepage_);
+          more = next();
+          continue;
+        }
         if (!x) {
           more = next();
           continue;
@@ -323,7 +332,7 @@ class Preview {
     font.height = h;
     font.width = w;
     font.escapement = angle * 10;
-    pic_.TextOut(view_.px(x), view_.py(y), DxfDecodeText(DxfTextCodec{}, s), font, colour);
+    pic_.TextOut(view_.px(x), view_.py(y), DxfDecodeText(codec_, s), font, colour);
   }
 
   Surface& pic_;
@@ -332,6 +341,8 @@ class Preview {
   std::string_view cur_;
   View view_;
   std::int32_t last_colour_ = kYellow;
+  std::string acadver_, codepage_;
+  DxfTextCodec codec_;
 };
 
 }  // namespace

@@ -352,10 +352,12 @@ void insert_entity(DxfReading& rd, const DxfEntity& e) {
   std::string name;
   bool named = false;
   double x = 0, y = 0, xs = 1, ys = 1, a = 0;
+  bool below = false;
   for (const DxfPair& p : e.pairs) {
     switch (p.code) {
+      case 230: below = DxfValue(p.value) < 0; break;
       case 2: name = rd.text(p.value); named = true; break;
-      case 10: x = DxfValue(p.value) - f.HaniXmin; break;
+      case 10: x = DxfValue(p.value); break;
       case 20: y = DxfValue(p.value) - f.HaniYmin; break;
       case 41: xs = DxfValue(p.value); break;
       case 42: ys = DxfValue(p.value); break;
@@ -363,6 +365,8 @@ void insert_entity(DxfReading& rd, const DxfEntity& e) {
       default: break;
     }
   }
+  if (below) DxfInsertFromBelow(x, xs, a);
+  x -= f.HaniXmin;
   if (!named || std::fabs(x) > 1000000 || std::fabs(y) > 1000000) return;
   f.InsertKazu += 1;
   std::size_t n = static_cast<std::size_t>(f.InsertKazu) + 1;

@@ -47,6 +47,14 @@ void DxfMTextGyou(Form1& f);
 void DxfMTextSeikei(Form1& f);
 void DxfMTextStock(Form1& f);
 
+// An INSERT whose extrusion is (0, 0, -1) (placed in the plane seen from below, as mirroring
+// tools write it): its point's x, X scale and rotation as seen from above.
+inline void DxfInsertFromBelow(double& x, double& xs, double& angle) {
+  x = -x;
+  xs = -xs;
+  angle = -angle;
+}
+
 // The arc of a bulged polyline segment from (PenX1, PenY1) to (PenX2, PenY2), bulge PenBulge.
 void DxfBulgeEnko(Form1& f);
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/form1.h"
+#include "base/numeric.h"
 #include "dxf_test_support.h"
 #include "files/dxf/dxf.h"
 #include "support/temp_home.h"
@@ -100,7 +101,7 @@ TEST_F(DxfBlocks, NestedScaledRotatedMirroredInsertsGiveEzdxfsExplosion) {
   f->OpenFileMei = file.string();
   DxfYomikomi(*f);
   EXPECT_EQ(f->DxfYomikomiHoukoku, "");
-  EXPECT_EQ(f->InsertKazu, 5);
+  EXPECT_EQ(f->InsertKazu, 6);
   DxfInsertHaichi(*f);
 
   EXPECT_TRUE(lines_of(*f, 1).empty());  // nothing of the blocks enters as a plain read entity
@@ -152,7 +153,7 @@ TEST_F(DxfBlocks, BlockStoreKeepsNamesBasePointsAndAnonymousTexts) {
 
 TEST_F(DxfBlocks, InsertPlacesByBasePointRotationAndScale) {
   std::vector<std::string> e = insert("SQ", 100, 50, 1, 1, 90);
-  auto e2 = insert("RING", 1, 1, 2, 3);
+  auto e2 = insert("RING", 1, 1, 2, 2);
   e.insert(e.end(), e2.begin(), e2.end());
   read(block_file(true, e));
   auto ls = lines_of(*f, 3);
@@ -161,7 +162,8 @@ TEST_F(DxfBlocks, InsertPlacesByBasePointRotationAndScale) {
   auto as = arcs_of(*f, 3);
   ASSERT_EQ(as.size(), 1u);
   EXPECT_NEAR(as[0].cx, 3, 1e-9);
-  EXPECT_NEAR(as[0].cy, 4, 1e-9);
+  EXPECT_NEAR(as[0].cy, 3, 1e-9);
+  EXPECT_NEAR(as[0].r, 8, 1e-9);
   EXPECT_TRUE(as[0].full);
   ASSERT_EQ(f->MojiKazu, 1);  // the block's text, placed once
 }
@@ -209,6 +211,52 @@ TEST_F(DxfBlocks, BlockInsertingItselfIsPlacedOnceAndEnds) {
   l.insert(l.end(), {"0", "ENDSEC", "0", "EOF"});
   read(test::DxfFrom(l));
   EXPECT_EQ(lines_of(*f, 3).size(), 1u);
+}
+
+}  // namespace
+}  // namespace vn
+
+namespace vn {
+namespace {
+
+TEST_F(DxfBlocks, TextOriginLiesOneHeightUpAndMirrorKeepsItReadable) {
+  std::vector<std::string> l = {"0", "SECTION", "2", "BLOCKS", "0", "BLOCK", "2", "T", "70", "0",
+                                "10", "0", "20", "0", "0", "TEXT", "10", "0", "20", "0", "40",
+                                "10", "50", "30.5", "1", "AB", "0", "ENDBLK", "0", "ENDSEC"};
+  auto e = insert("T", 0, 0);
+  auto e2 = insert("T", 100, 0, 2, 2, 0);
+  e.insert(e.end(), e2.begin(), e2.end());
+  l.insert(l.end(), {"0", "SECTION", "2", "ENTITIES"});
+  l.insert(l.end(), e.begin(), e.end());
+  l.insert(l.end(), {"0", "ENDSEC", "0", "EOF"});
+  read(test::DxfFrom(l));
+  ASSERT_EQ(f->MojiKazu, 2);
+  const JMojiRecord& a = f->JMojiTable[1];
+  EXPECT_EQ(a.Kakudo, 30);  // 30.5 rounded to the even neighbour
+  EXPECT_NEAR(a.X, -10 * std::sin(30 * kPi / 180), 1e-9);
+  EXPECT_NEAR(a.Y, 10 * std::cos(30 * kPi / 180), 1e-9);
+  EXPECT_NEAR(f->JMojiTable[2].Takasa, 20, 1e-9);
+}
+
+}  // namespace
+}  // namespace vn
+
+namespace vn {
+namespace {
+
+TEST_F(DxfBlocks, CircleScaledUnevenlyBecomesSegmentsOnTheEllipse) {
+  // RING: circle centre (2, 2) radius 4, base (1, 1); X scale 2, Y scale 3: an ellipse about
+  // (2, 3) with half axes 8 and 12.
+  read(block_file(true, insert("RING", 0, 0, 2, 3)));
+  EXPECT_TRUE(arcs_of(*f, 3).empty());
+  auto ls = lines_of(*f, 3);
+  ASSERT_EQ(ls.size(), 96u);
+  for (const Line& l : ls) {
+    for (auto [x, y] : {std::pair{l.x1, l.y1}, std::pair{l.x2, l.y2}}) {
+      const double u = (x - 2) / 8, v = (y - 3) / 12;
+      EXPECT_NEAR(u * u + v * v, 1, 1e-9);
+    }
+  }
 }
 
 }  // namespace

@@ -128,6 +128,15 @@ TEST_F(DxfPreview, AZeroItemInTheHeaderBeforeTheExtentsKeepsTheDefaultBox) {
   EXPECT_EQ(l[0].args, (std::vector<double>{56, 206, 244, 19}));
 }
 
+TEST_F(DxfPreview, TextsAreDecodedByTheFilesRelease) {
+  const auto file = home.path() / "r2007.dxf";
+  ASSERT_TRUE(test::RunPeer("write2007", file, home.path() / "r2007.txt"));
+  PicDxfYomikomi(pic, file.string());
+  auto t = drawn("TextOut");
+  ASSERT_GE(t.size(), 1u);
+  EXPECT_EQ(t[0].text, "寸法φ50 ①");
+}
+
 TEST_F(DxfPreview, MissingOrGarbageFileDrawsNothing) {
   PicDxfYomikomi(pic, (home.path() / "none.dxf").string());
   PicDxfYomikomiText(pic, std::string("\x01\x02garbage,,\"unclosed", 20));

@@ -167,6 +167,7 @@ def blocks(path, out):
     inner.add_line((1, 2), (6, 2))
     inner.add_circle((3, 4), 1.5)
     inner.add_arc((1, 2), 2, 10, 100)
+    inner.add_arc((-4, 1), 2.5, 20, 150, dxfattribs={"extrusion": (0, 0, -1)})  # seen from below
     outer = doc.blocks.new("OUTER", base_point=(0, 0))
     outer.add_line((0, 0), (10, 5))
     outer.add_arc((5, 0), 3, 200, 30)  # through 0 degrees
@@ -188,6 +189,8 @@ def blocks(path, out):
                                                        "rotation": -70}),
         msp.add_blockref("LINES", (10, 10), dxfattribs={"xscale": 3, "yscale": -0.5,
                                                          "rotation": 120}),
+        msp.add_blockref("OUTER", (30, 35), dxfattribs={"rotation": 25,
+                                                         "extrusion": (0, 0, -1)}),
     ]
     doc.saveas(path)
     rows = []

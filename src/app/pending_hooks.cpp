@@ -16,8 +16,6 @@ void mnuZcopy_Click(Form1&) {}
 void mnuHarituke_Click(Form1&) {}
 void mnutext_Click(Form1&, int) {}
 void mnuZu_Click(Form1&, int) {}
-void mnutouroku_Click(Form1&) {}
-void mnuyobidashi_Click(Form1&) {}
 void mnuNC_Click(Form1&) {}
 void mnuWell_Click(Form1&) {}
 void mnuDouble_Click(Form1&) {}

@@ -30,8 +30,8 @@ void mnuZcopy_Click(Form1& f);  // edit: arms the figure copy
 void mnuHarituke_Click(Form1& f);  // edit: arms the figure paste
 void mnutext_Click(Form1& f, int index);  // annotate: the text items of the edit menu (run the text option buttons)
 void mnuZu_Click(Form1& f, int index);  // geometry: the figure menu: grooves, enclosing rectangle, hatching, polygons, non-drawn rectangle, lobster-back pipe, line join
-void mnutouroku_Click(Form1& f);  // files: arms part registration
-void mnuyobidashi_Click(Form1& f);  // files: arms part recall
+void mnutouroku_Click(Form1& f);  // files/parts_library.cpp: arms part registration
+void mnuyobidashi_Click(Form1& f);  // files/parts_library.cpp: arms part recall
 void mnuGmenIro_Click(Form1& f);  // model: switches the canvas between black and white
 void mnuNC_Click(Form1& f);  // nc: the cutting-condition dialog
 void mnuWell_Click(Form1& f);  // annotate: the welding-symbol dialog

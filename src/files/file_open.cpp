@@ -11,6 +11,8 @@
 #include "edit/edit_pending.h"
 #include "files/atomic_write.h"
 #include "files/dxf/dxf.h"
+#include "files/dwg_exchange.h"
+#include "files/file_preview.h"
 #include "files/exchange_pending.h"
 #include "files/iow_file.h"
 #include "files/undo.h"
@@ -95,6 +97,7 @@ void FileHirakuDialog(Form1& f) {
           "全てのファイル(*.*)/*.*/dxfファイル(*.dxf)/*.dxf/dwgファイル(*.dwg)/*.dwg/"
           "iowファイル(*.iow)/*.iow/ncファイル(*.nc)/*.nc");
     }
+    AttachOpenPreview(f, req);
     f.PreviewChu = -1;
     std::string path;
     try {

@@ -10,6 +10,7 @@
 #include "base/runtime_error.h"
 #include "files/atomic_write.h"
 #include "files/dxf/dxf.h"
+#include "files/dwg_exchange.h"
 #include "files/exchange_pending.h"
 #include "files/file_open.h"
 #include "files/iow_file.h"

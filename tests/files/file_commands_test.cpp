@@ -83,7 +83,7 @@ TEST(FileSave, DxfIsWrittenByItsWriterAndDwgFailsRatherThanClaimASave) {
   EXPECT_NE(Slurp(w.path("a.DXF")).find("ENTITIES"), std::string::npos);
   EXPECT_EQ(w.text1(), w.path("a.DXF") + "を保存しました。");
 
-  // The DWG route is not built yet: its failure is reported, nothing is marked saved.
+  // With no converter in the program folder the DWG save fails: reported, nothing marked saved.
   w.f->HozonZukeiTotal = 5;
   w.ui.AnswerSave(w.path("a.dwg"));
   FileHozon(*w.f, 0);

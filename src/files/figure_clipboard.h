@@ -1,0 +1,17 @@
+// The figure clipboard: copy and cut write the pending set to "C_LBuhin.bhn" in the program
+// folder, paste reads it back at the middle click.
+#pragma once
+
+namespace vn {
+
+struct Form1;
+
+// Right click while copying (ClipMode 3) or cutting (ClipMode 2; the caller blanks the pending
+// set first). Any error ends it silently, the prompt keeping its text.
+void ZukeiKiritoriCopy(Form1& f);
+
+// Middle click while pasting (ClipMode 4): places the clipboard at HaritukeX/HaritukeY, or shows
+// "ファイル無し" in the status label when there is none.
+void BuhinHarituke(Form1& f);
+
+}  // namespace vn

@@ -1,0 +1,203 @@
+#include "files/file_preview.h"
+
+#include <cmath>
+
+#include "app/form1.h"
+#include "base/numeric.h"
+#include "files/atomic_write.h"
+#include "files/binary_io.h"
+#include "files/dxf/dxf_preview.h"
+#include "files/iow_records.h"
+#include "platform/controls.h"
+#include "platform/surface.h"
+#include "platform/ui.h"
+#include "solid/block_array.h"
+
+namespace vn {
+
+namespace {
+
+constexpr double kLimit = 1000000;
+
+PreviewView g_last;
+
+double screen_ratio(const Form1& f) { return f.GamenHi > 0 ? f.GamenHi : 0.75; }
+
+// The device mapping: 300 pixels across the view's width.
+struct Device {
+  double s, left, top;
+  explicit Device(const PreviewView& v)
+      : s(300 / v.PicHaba), left(v.PicCX - v.PicHaba / 2), top(v.PicCY + v.PicTakasa / 2) {}
+  int x(double ux) const { return static_cast<int>(std::lround(s * (ux - left))); }
+  int y(double uy) const { return static_cast<int>(std::lround(s * (top - uy))); }
+  bool usable() const { return std::isfinite(s) && s > 0; }
+};
+
+void pen(Surface& sf, std::int32_t colour, int senshu) {
+  sf.SetForeColor(colour);
+  sf.SetDrawStyle(senshu);
+}
+
+void draw_line(const PreviewView& v, Surface& sf, const IowSenRecord& r) {
+  Device d(v);
+  if (!d.usable()) return;
+  pen(sf, r.Iro, r.Senshu);
+  sf.MoveTo(d.x(r.X1), d.y(r.Y1));
+  sf.LineTo(d.x(r.X2), d.y(r.Y2));
+}
+
+void draw_arc(const PreviewView& v, Surface& sf, const IowEnRecord& r) {
+  if (r.R > kLimit || r.R <= 0) return;
+  Device d(v);
+  if (!d.usable()) return;
+  double a0 = r.KaishiKaku, a1 = r.ShuuryouKaku;
+  if (a1 < a0) a1 += 360;
+  const double sweep = a1 - a0;
+  pen(sf, r.Iro, r.Senshu);
+  const int cx = d.x(r.CX), cy = d.y(r.CY);
+  const int rad = static_cast<int>(std::lround(d.s * r.R));
+  sf.MoveTo(static_cast<int>(std::lround(cx + rad * std::cos(a0 * kPi / 180))),
+            static_cast<int>(std::lround(cy - rad * std::sin(a0 * kPi / 180))));
+  sf.AngleArc(cx, cy, rad, static_cast<float>(a0), static_cast<float>(sweep));
+}
+
+void draw_text(const PreviewView& v, Surface& sf, const IowMojiRecord& m) {
+  Device d(v);
+  if (!d.usable()) return;
+  const double ratio = m.HabaHi > 0 ? m.HabaHi : 1.0;
+  const int h = static_cast<int>(std::lround(d.s * m.Takasa));
+  const int w = static_cast<int>(std::lround(h * ratio));
+  if (h == 0 || w == 0) return;
+  FontSpec font;
+  font.name = "ＭＳ ゴシック";
+  font.height = h;
+  font.width = w / 2;
+  font.escapement = static_cast<int>(std::lround(m.Kakudo)) * 10;
+  sf.TextOut(d.x(m.X), d.y(m.Y), m.Moji, font, m.Iro);
+}
+
+std::string last_three_lower(const std::string& path) {
+  std::string ext = path.size() >= 3 ? path.substr(path.size() - 3) : path;
+  for (char& c : ext)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return ext;
+}
+
+}  // namespace
+
+void PicScaleSet(const Form1& f, PreviewView& v, PictureBox& box, double xmax, double ymax,
+                 double xmin, double ymin) {
+  v.PicCX = (xmin + xmax) / 2;
+  v.PicCY = (ymin + ymax) / 2;
+  if (v.PicCX < -kLimit || v.PicCX > kLimit || v.PicCY < -kLimit || v.PicCY > kLimit) return;
+  double w = std::fabs(xmax - xmin), h = std::fabs(ymax - ymin);
+  if (w == 0 && h == 0) return;
+  const double g = screen_ratio(f);
+  if (h > g * w) w = h / g;
+  v.PicHaba = 1.2 * w;
+  v.PicTakasa = g * v.PicHaba;
+  box.surface().Scale(v.PicCX - v.PicHaba / 2, v.PicCY + v.PicTakasa / 2, v.PicCX + v.PicHaba / 2,
+                      v.PicCY - v.PicTakasa / 2);
+}
+
+void PicIowYomikomi(const Form1& f, PreviewView& v, PictureBox& box, std::string_view bytes) {
+  Surface& sf = box.surface();
+  ByteReader r(bytes);
+  if (r.AtEnd()) return;
+  if (r.U8() == kIowTagHani) {
+    IowHeaderRecord h;
+    ReadIowHeader(r, h);
+    if (!r.ok()) return;
+    PicScaleSet(f, v, box, h.XMax, h.YMax, h.XMin, h.YMin);
+  } else {
+    PicScaleSet(f, v, box, 500, 500, -500, -500);
+  }
+  while (!r.AtEnd()) {
+    switch (r.U8()) {
+      case kIowTagEnd:
+        return;
+      case kIowTagSen: {
+        IowSenRecord s;
+        ReadIowSen(r, s);
+        if (!r.ok()) return;
+        draw_line(v, sf, s);
+        break;
+      }
+      case kIowTagEn: {
+        IowEnRecord e;
+        ReadIowEn(r, e);
+        if (!r.ok()) return;
+        if (e.CX < -kLimit || e.CX > kLimit || e.CY < -kLimit || e.CY > kLimit) break;
+        draw_arc(v, sf, e);
+        break;
+      }
+      case kIowTagTen: {
+        IowTenRecord t;
+        ReadIowTen(r, t);
+        if (!r.ok()) return;
+        sf.SetDrawWidth(4);
+        sf.PSet(t.X, t.Y, 0xFFFF00);
+        sf.SetDrawWidth(1);
+        break;
+      }
+      case kIowTagMoji: {
+        IowMojiRecord m;
+        ReadIowMoji(r, m);
+        if (!r.ok()) return;
+        draw_text(v, sf, m);
+        break;
+      }
+      case kIowTagSunpou: {
+        IowSunpouRecord d;
+        ReadIowSunpou(r, d);
+        if (!r.ok()) return;
+        break;
+      }
+      case kIowTagBlock: {
+        // Solids are read past, not drawn, and never enter the solid store.
+        Block3DRecord b;
+        ReadIowBlock(r, b);
+        if (!r.ok()) return;
+        break;
+      }
+      default:
+        break;
+    }
+  }
+}
+
+void FileOpenPic(Form1& f, PictureBox& box, const std::string& path) {
+  if (path.empty()) return;
+  try {
+    const std::string ext = last_three_lower(path);
+    PreviewView& v = g_last;
+    if (ext == "dxf") {
+      PicDxfYomikomi(box.surface(), path);
+    } else if (ext.size() >= 2 && ext.substr(ext.size() - 2) == "nc") {
+      NcFilePreview(f, box, ReadWholeFile(path));
+    } else if (ext == "iow" || ext == "bhn") {
+      PicIowYomikomi(f, v, box, ReadWholeFile(path));
+    } else if (ext == "bmp") {
+      Image picture;
+      if (f.ui && f.ui->LoadImageFile(path, picture)) box.surface().SetPicture(picture);
+    }
+  } catch (...) {
+    // a preview that fails just stops drawing
+  }
+}
+
+void AttachOpenPreview(Form1& f, FileDialogRequest& req) {
+  PictureBox* box = f.Picture2;
+  if (!box) return;
+  box->surface().SetPicture(Image{});  // a bitmap of the last dialog goes
+  box->surface().Cls();
+  req.preview_box = box;
+  req.preview = [&f, box](const std::string& path) {
+    box->surface().Cls();
+    FileOpenPic(f, *box, path);
+  };
+}
+
+const PreviewView& LastPreviewView() { return g_last; }
+
+}  // namespace vn

@@ -1,0 +1,46 @@
+// Previews of files in the open dialog's preview box (Picture2, 320 × 240 pixels): drawing and
+// part files are drawn here, DXF files by the DXF preview and NC programs by the NC preview. A
+// preview draws only into the box: it reads the file given and never changes the drawing, its
+// view, the cutting path or the solids.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vn {
+
+struct Form1;
+class PictureBox;
+struct FileDialogRequest;
+
+// The preview's view: centre, width and height (GamenHi times the width) in drawing units.
+struct PreviewView {
+  double PicCX = 0, PicCY = 0, PicHaba = 0, PicTakasa = 0;
+};
+
+// The view of the box for the extents given: centred, 1.2 times the larger side at the screen's
+// proportions (GamenHi). Extents with no size, or a centre beyond ±1,000,000, keep the old width
+// (only the centre moves, or nothing for a centre out of range); the box's scale follows.
+void PicScaleSet(const Form1& f, PreviewView& v, PictureBox& box, double xmax, double ymax,
+                 double xmin, double ymin);
+
+// Draws the bytes of a drawing or part file into the box (the box is not cleared). A record cut
+// short ends the drawing there.
+void PicIowYomikomi(const Form1& f, PreviewView& v, PictureBox& box, std::string_view bytes);
+
+// Draws the file `path` into the box by the last three characters of its name (lower case):
+// "dxf", ending in "nc", "iow" or "bhn"; a "bmp" becomes the box's picture; any other file
+// draws nothing. Errors are swallowed.
+void FileOpenPic(Form1& f, PictureBox& box, const std::string& path);
+
+// Hands the open dialog the preview box Picture2 and the preview of the selected file (nothing
+// when the main window has no preview box). The box is cleared first.
+void AttachOpenPreview(Form1& f, FileDialogRequest& req);
+
+// The view of the last preview (for checks).
+const PreviewView& LastPreviewView();
+
+// The NC program preview (see PENDING.md).
+void NcFilePreview(const Form1& f, PictureBox& box, const std::string& text);
+
+}  // namespace vn

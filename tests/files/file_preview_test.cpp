@@ -1,0 +1,114 @@
+// The previews of the open dialog: the view they choose and what they draw, without touching
+// the drawing.
+#include <gtest/gtest.h>
+
+#include "drawing_fixture.h"
+#include "files/dxf/dxf.h"
+#include "files/file_open.h"
+#include "files/file_preview.h"
+#include "files/figure_clipboard.h"
+#include "files/iow_file.h"
+#include "files/atomic_write.h"
+#include "platform/ui.h"
+#include "support/recording_surface.h"
+
+namespace vn::test {
+namespace {
+
+struct PreviewWindow {
+  HeadlessPlatform platform;
+  FileWindow w;
+  PictureBox* box = nullptr;
+  PreviewWindow() {
+    box = &w.form.Add<PictureBox>("Picture2");
+    box->Move(0, 0, 320, 240);
+    w.f->Picture2 = box;
+    w.f->GamenHi = 0.75f;
+  }
+  RecordingSurface& surface() { return dynamic_cast<RecordingSurface&>(box->surface()); }
+};
+
+TEST(FilePreview, TheViewIsTheExtentsWithAMarginAtTheScreensProportions) {
+  PreviewWindow p;
+  PreviewView v;
+  PicScaleSet(*p.w.f, v, *p.box, 100, 50, 0, 0);
+  EXPECT_DOUBLE_EQ(v.PicHaba, 120);
+  EXPECT_DOUBLE_EQ(v.PicTakasa, 90);
+  EXPECT_DOUBLE_EQ(v.PicCX, 50);
+  EXPECT_DOUBLE_EQ(v.PicCY, 25);
+  PicScaleSet(*p.w.f, v, *p.box, 100, 100, 0, 0);
+  EXPECT_NEAR(v.PicHaba, 160, 1e-5);
+  EXPECT_NEAR(v.PicTakasa, 120, 1e-5);
+  // A part's header (width, 0, 0, -height) centres it at (width/2, -height/2).
+  PicScaleSet(*p.w.f, v, *p.box, 40, 0, 0, -30);
+  EXPECT_DOUBLE_EQ(v.PicCX, 20);
+  EXPECT_DOUBLE_EQ(v.PicCY, -15);
+  // One point: the centre moves, the width stays.
+  const double haba = v.PicHaba;
+  PicScaleSet(*p.w.f, v, *p.box, 7, 7, 7, 7);
+  EXPECT_DOUBLE_EQ(v.PicCX, 7);
+  EXPECT_DOUBLE_EQ(v.PicHaba, haba);
+}
+
+TEST(FilePreview, TheOpenDialogPreviewsADrawingFileWithoutOpeningIt) {
+  PreviewWindow p;
+  Form1& f = *p.w.f;
+  EmptyDrawing(f);
+  AddLine(f, 0, 0, 300, 200);
+  AddLine(f, 0, 200, 300, 0, 2);
+  AddCircle(f, 150, 100, 50, 0, 0);
+  AddCircle(f, 150, 100, 80, 30, 120);
+  AddPoint(f, 10, 10);
+  AddText(f, "板厚", 20, 150);
+  const std::string file = p.w.path("shown.iow");
+  AtomicWriteFile(file, IowFileBytes(f));
+  f.FileMei = p.w.path("shown.DXF");
+  DxfFileHozon(f);
+  f.FileMei.clear();
+  EmptyDrawing(f);
+  AddLine(f, 1, 2, 3, 4);
+  f.HaniXmax = 11;
+  f.GamenCX = 5;
+  f.ZukeiTotal = 1;
+  p.w.ui.AnswerOpen("");
+  FileHirakuDialog(f);
+  ASSERT_EQ(p.w.ui.open_requests.size(), 1u);
+  const FileDialogRequest& req = p.w.ui.open_requests[0];
+  ASSERT_TRUE(req.preview);
+  EXPECT_EQ(req.preview_box, p.box);
+  p.surface().ClearCalls();
+  req.preview(file);
+  EXPECT_FALSE(p.surface().CallsOf("Cls").empty());
+  EXPECT_FALSE(p.surface().CallsOf("LineTo").empty());
+  EXPECT_FALSE(p.surface().CallsOf("AngleArc").empty());
+  EXPECT_FALSE(p.surface().CallsOf("TextOut").empty());
+  EXPECT_FALSE(p.surface().CallsOf("PSet").empty());
+  // The drawing is as it was.
+  EXPECT_EQ(f.SenKazu, 1);
+  EXPECT_EQ(f.EnKazu, 0);
+  EXPECT_EQ(f.MojiKazu, 0);
+  EXPECT_EQ(f.HaniXmax, 11);
+  EXPECT_EQ(f.GamenCX, 5);
+  EXPECT_EQ(f.FileMei, "");
+  EXPECT_EQ(f.Block3DKazu, 0);
+
+  // A DXF file goes to the DXF preview, whatever the case of its extension.
+  p.surface().ClearCalls();
+  req.preview(p.w.path("shown.DXF"));
+  EXPECT_FALSE(p.surface().CallsOf("LineTo").empty());
+  EXPECT_EQ(f.SenKazu, 1);
+
+  // A damaged file draws what comes before the damage; other types draw nothing.
+  const std::string bytes = Slurp(file);
+  AtomicWriteFile(p.w.path("cut.iow"), bytes.substr(0, bytes.size() / 2));
+  AtomicWriteFile(p.w.path("x.dwg"), "dwg");
+  for (const char* name : {"cut.iow", "x.dwg", "missing.bhn"}) {
+    p.surface().ClearCalls();
+    req.preview(p.w.path(name));
+    EXPECT_EQ(f.SenKazu, 1) << name;
+  }
+  EXPECT_TRUE(p.surface().CallsOf("LineTo").empty());
+}
+
+}  // namespace
+}  // namespace vn::test

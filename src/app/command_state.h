@@ -95,6 +95,8 @@ struct CommandState {
   // ---- canvas setting restored by the reset (the draw mode, draw style, current colour and
   // mouse pointer live on the canvas and in the colour state)
   std::uint8_t MojiSize = 0;  // font size of the labels, the text box and the prompt box
+  // The value box the user is expected to type into first (see input/value_focus.h), 0 none.
+  std::int16_t TextFocusNo = 0;
 };
 
 }  // namespace vn

@@ -1,0 +1,34 @@
+#include "app/reset_pending.h"
+
+namespace vn {
+
+void FubyougaShikakuKouhoKettei(Form1&) {}
+void HaikanPaletteClose(Form1&) {}
+void NestPartTableClear(Form1&) {}
+void KariTen3DClear(Form1&) {}
+void Ten3DBlockStock(Form1&) {}
+void PatQKouhoKettei(Form1&) {}
+void Block0TemplateSet(Form1&) {}
+void Idou3DKaitenKettei(Form1&) {}
+void Idou3DKaitenPreviewKesu(Form1&) {}
+void Jiku3DStock(Form1&) {}
+void Block3DTsume(Form1&) {}
+void GomuSenKesu(Form1&) {}
+void SentakIdouPrintKesu(Form1&) {}
+void IdouModeClear(Form1&) {}
+void SentakButtonReset(Form1&) {}
+void KadoShuruiClear(Form1&) {}
+void Sunpou2Kirikae(Form1&) {}
+void Sunpou2Clear(Form1&) {}
+void SunpouZenKesu(Form1&) {}
+void Sunpou2Kesu(Form1&) {}
+void Sunpou3Kesu(Form1&) {}
+void Sunpou3Clear(Form1&) {}
+void LoopJoutaiClear(Form1&) {}
+void JoutaiOkikae(Form1&, std::int32_t, std::int32_t) {}
+void LoopSentakKakutei(Form1&) {}
+void LoopClear(Form1&) {}
+void GroopBangouTsume(Form1&) {}
+void NcPathClear(Form1&) {}
+
+}  // namespace vn

@@ -16,7 +16,6 @@ void mnuSirokuro_Click(Form1&) {}
 void mnuCut_Click(Form1&) {}
 void mnuZcopy_Click(Form1&) {}
 void mnuHarituke_Click(Form1&) {}
-void mnutext_Click(Form1&, int) {}
 void mnuZu_Click(Form1&, int) {}
 void mnutouroku_Click(Form1&) {}
 void mnuyobidashi_Click(Form1&) {}

@@ -112,6 +112,7 @@ void reset_steps(Form1& f) {
   f.MitorizuMode = 0;
   if (f.PatQKouhoKazu > 1) PatQKouhoKettei(f);
   f.PatQKouhoKazu = 0;
+  f.PatQKouhoNo = 0;
   f.Kataban3D = 0;
   f.KyokumenShurui = 0;
   f.Ryouiki3DKrick1 = 0;

@@ -1,5 +1,7 @@
 #include "app/reset_pending.h"
 
+#include "app/form1.h"
+
 namespace vn {
 
 void FubyougaShikakuKouhoKettei(Form1&) {}
@@ -16,8 +18,14 @@ void Block3DTsume(Form1&) {}
 void GomuSenKesu(Form1&) {}
 void SentakIdouPrintKesu(Form1&) {}
 void IdouModeClear(Form1&) {}
-void SentakButtonReset(Form1&) {}
-void KadoShuruiClear(Form1&) {}
+// The selection modes end here already; the buttons' colours come with the selection buttons.
+void SentakButtonReset(Form1& f) {
+  f.SentakMode = 0;
+  f.HaniSentak = 0;
+  f.GroopMode = 0;
+}
+// The corner kind ends here already; the corner commands add their own clean-up.
+void KadoShuruiClear(Form1& f) { f.KadoShurui = 0; }
 void Sunpou2Kirikae(Form1&) {}
 void Sunpou2Clear(Form1&) {}
 void SunpouZenKesu(Form1&) {}

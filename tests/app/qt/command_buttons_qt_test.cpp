@@ -123,13 +123,14 @@ TEST_F(CommandButtonsQt, TabOntoAButtonArmsIt) {
     // Armed as by a click: its state, prompt and the focus in its first box.
     const std::string prompt = f->Text1->Text();
     const auto zukei = f->ZukeiShurui;
-    EXPECT_NE(zukei, 0) << armed_names[0];
+    const auto idou = f->IdouMode;
     EXPECT_FALSE(prompt.empty()) << armed_names[0];
     Control* b = f->form.Find(armed_names[0]);
     ASSERT_NE(b, nullptr);
     zukeibackcolorreset(*f);
     b->GotFocus();
     EXPECT_EQ(f->ZukeiShurui, zukei);
+    EXPECT_EQ(f->IdouMode, idou);
     EXPECT_EQ(f->Text1->Text(), prompt);
   }
   EXPECT_TRUE(found);

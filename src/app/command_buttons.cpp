@@ -529,8 +529,6 @@ void Optgentenidou_GotFocus(Form1& f) {
          "又は[Ctrl]+２つの直線を選択するとその交点が原点");
 }
 
-void Optclear_GotFocus(Form1& f) { f.IdouMode = 0; }
-
 // ---- Dimensions, texts, symbols
 
 void SunpouButtonSet(Form1& f) {

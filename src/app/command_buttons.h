@@ -55,7 +55,6 @@ void Optmirrorcopy_GotFocus(Form1& f);
 void Optdaisyoucopy_GotFocus(Form1& f);
 void Optcopykaiten_GotFocus(Form1& f);
 void Optgentenidou_GotFocus(Form1& f);
-void Optclear_GotFocus(Form1& f);
 // Dimensions, texts, symbols.
 void SunpouButtonSet(Form1& f);
 void SunpouButton_GotFocus(Form1& f, int kind);

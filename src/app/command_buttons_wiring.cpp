@@ -5,6 +5,7 @@
 #include "app/command_buttons.h"
 #include "app/form1.h"
 #include "app/pending_hooks.h"
+#include "model/zoom.h"
 
 namespace vn {
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/form1.h"
+#include "app/command_reset_pending.h"
 #include "app/reset_pending.h"
 #include "app/value_boxes.h"
 #include "annotate/annotate_pending.h"
@@ -22,6 +23,11 @@ void set_back(Control* c, std::int32_t colour) {
   if (c) c->SetBackColor(colour);
 }
 
+// The move-rotate preview is drawn with the inverting pen: drawing it again erases it.
+void erase_move_preview(Form1& f) {
+  SentakIdouPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY, f.IdouKaitenKaku);
+}
+
 // Marker slot n holds a point.
 bool marker_in_use(const Form1& f, int n) { return f.BatuTenFlag[n] != 0; }
 
@@ -35,11 +41,11 @@ void show_new_sets(Form1& f) {
 
 void settle_move_rotate(Form1& f) {
   if (f.IdouMode == 9 && marker_in_use(f, 1)) {
-    SentakIdouPrintKesu(f);
+    erase_move_preview(f);
     show_new_sets(f);
     Joutai3Kakutei(f);
   } else if (f.IdouMode == 9 && marker_in_use(f, 0)) {
-    SentakIdouPrintKesu(f);
+    erase_move_preview(f);
     Groop2000Kirikae(f);
     Sen2Kirikae(f);
     En2Kirikae(f);
@@ -48,7 +54,7 @@ void settle_move_rotate(Form1& f) {
     Sunpou2Kirikae(f);
     Joutai2Kakutei(f);
   } else if (f.IdouMode == 10 && (marker_in_use(f, 0) || marker_in_use(f, 1))) {
-    SentakIdouPrintKesu(f);
+    erase_move_preview(f);
     show_new_sets(f);
     Joutai3Kakutei(f);
     Joutai2Kakutei(f);
@@ -62,7 +68,7 @@ void reset_steps(Form1& f) {
   Text1Haba(f, 0.22);
   TextMojiHaba(f, 0.337);
   // 5-13
-  if (f.ZukeiShurui == 19) FubyougaShikakuKouhoKettei(f);
+  if (f.ZukeiShurui == 19) PaternZukeiPrint(f, static_cast<std::uint8_t>(f.PaternKouhoNo), 0);
   IroHenkanKirokuClear(f);
   f.ZairyouHyouMode = false;
   if (f.HaikanMode) {
@@ -295,10 +301,14 @@ void SakuzuScratchClear(Form1& f) {
   f.EnKouhoKazu = 0;
   f.KrickJoutai = 0;
   f.KakudoSenKijunFlag = 0;
+  f.SetsuEnKouhoKazu = 0;
+  f.SetsuEnKouhoNo = 0;
   f.Groopkk = 0;
   f.TenKensakuX[0] = 0;
   f.TenKensakuY[0] = 0;
 }
+
+void RunCommandReset(Form1& f) { zukeibackcolorreset(f); }
 
 void zukeibackcolorreset(Form1& f) {
   try {

@@ -95,8 +95,6 @@ struct CommandState {
   // ---- canvas setting restored by the reset (the draw mode, draw style, current colour and
   // mouse pointer live on the canvas and in the colour state)
   std::uint8_t MojiSize = 0;  // font size of the labels, the text box and the prompt box
-  // The value box the user is expected to type into first (see input/value_focus.h), 0 none.
-  std::int16_t TextFocusNo = 0;
   // Size of the main window's font in points (the text-outline command's starting height); the
   // font dialog changes it.
   double MainFontSize = 9;

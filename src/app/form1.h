@@ -14,6 +14,7 @@
 #include "model/colors.h"
 #include "model/mark_state.h"
 #include "model/pen_state.h"
+#include "model/redraw_neighbours.h"
 #include "model/tables.h"
 #include "model/view_state.h"
 #include "select/pick_lists.h"
@@ -50,7 +51,8 @@ struct Form1 : SenTable,
                MainFormState,
                SnapState,
                CanvasState,
-               SolidPickList {
+               SolidPickList,
+               DisplayNeighbourState {
   Form1();
   ~Form1();
   Form1(const Form1&) = delete;

@@ -67,7 +67,7 @@ struct PixelRect {
 
 // The place of a control in pixels, relative to its container (the window's client area or
 // the frame's top-left corner).
-PixelRect PlaceMainControl(const MainControlDesign& spec, const MainLayoutBase& base);
+PixelRect PlaceMainControl(const MainControlDesign& design, const MainLayoutBase& base);
 
 // The canvas: left 0, top 0.075 SH, width 0.888 SW, height = width * screen height / width.
 PixelRect PlaceCanvas(const MainLayoutBase& base, double gamen_hi);

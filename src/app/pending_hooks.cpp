@@ -2,8 +2,6 @@
 
 namespace vn {
 
-void vbWheelMinus(Form1&) {}
-void vbWheelPlus(Form1&) {}
 void CloseOtherWindows(Form1&) {}
 void FormGouseiBoxesSet(Form1&) {}
 void PrinterSetteiHozon(Form1&) {}
@@ -19,7 +17,6 @@ void mnuHarituke_Click(Form1&) {}
 void mnuZu_Click(Form1&, int) {}
 void mnutouroku_Click(Form1&) {}
 void mnuyobidashi_Click(Form1&) {}
-void mnuGmenIro_Click(Form1&) {}
 void mnuNC_Click(Form1&) {}
 void mnuWell_Click(Form1&) {}
 void mnuDouble_Click(Form1&) {}

@@ -4,7 +4,6 @@
 
 namespace vn {
 
-void FubyougaShikakuKouhoKettei(Form1&) {}
 void HaikanPaletteClose(Form1&) {}
 void NestPartTableClear(Form1&) {}
 void KariTen3DClear(Form1&) {}
@@ -16,7 +15,6 @@ void Idou3DKaitenPreviewKesu(Form1&) {}
 void Jiku3DStock(Form1&) {}
 void Block3DTsume(Form1&) {}
 void GomuSenKesu(Form1&) {}
-void SentakIdouPrintKesu(Form1&) {}
 void IdouModeClear(Form1&) {}
 // The selection modes end here already; the buttons' colours come with the selection buttons.
 void SentakButtonReset(Form1& f) {
@@ -26,7 +24,6 @@ void SentakButtonReset(Form1& f) {
 }
 // The corner kind ends here already; the corner commands add their own clean-up.
 void KadoShuruiClear(Form1& f) { f.KadoShurui = 0; }
-void Sunpou2Kirikae(Form1&) {}
 void Sunpou2Clear(Form1&) {}
 void SunpouZenKesu(Form1&) {}
 void Sunpou2Kesu(Form1&) {}

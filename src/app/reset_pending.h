@@ -4,36 +4,24 @@
 
 #include <cstdint>
 
+// What the reset calls from the selection core, the redraws and their own stand-ins.
+#include "annotate/dimension_repaint_pending.h"
+#include "edit/move_preview_pending.h"
+#include "input/value_box_pending.h"
+#include "model/colour_commands.h"
+#include "model/redraw_mark_sets.h"
+#include "select/marked_sets.h"
+#include "select/pick_list_ops.h"
+#include "select/point_markers.h"
+#include "select/solid_picks.h"
+#include "select/solid_sets.h"
+#include "solid/solid_step.h"
+
 namespace vn {
 
 struct Form1;
 
-// ---- The selection core (pick lists, marked sets, point markers, solid sets) and the colour
-// change record: the redraw work defines these with the same signatures; their stand-ins are
-// all in src/app/reset_pending_redraw.cpp, which goes as a whole when that work is merged.
-void IroHenkanKirokuClear(Form1& f);
-void Block3DZenKettei(Form1& f);
-void Block3DZenClear(Form1& f);
-void Senhozon3DClear(Form1& f);
-void Block3D2Kakutei(Form1& f);
-void Senstock3D200(Form1& f);
-void Joutai2Kakutei(Form1& f);
-void Groop2000Kirikae(Form1& f);
-void Sen2Kirikae(Form1& f);
-void En2Kirikae(Form1& f);
-void Ten2Kirikae(Form1& f);
-void Moji2Kirikae(Form1& f);
-void Senhozon2Clear(Form1& f);
-void Enhozon2Clear(Form1& f);
-void TenhozonClear(Form1& f);
-void SenhozonReset(Form1& f);
-void EnhozonReset(Form1& f);
-void Enhozon2Reset(Form1& f);
-void BatuTenClear(Form1& f);
-
 // ---- Parts not started yet (stand-ins in src/app/reset_pending.cpp).
-// Figure commands: store the highlighted candidate placement of the undrawn rectangle.
-void FubyougaShikakuKouhoKettei(Form1& f);
 // Piping: release the pipe-route table and close the piping palette.
 void HaikanPaletteClose(Form1& f);
 // Nesting: re-create the part table with one empty element.
@@ -50,15 +38,12 @@ void Jiku3DStock(Form1& f);
 void Block3DTsume(Form1& f);
 // Canvas: erase the rubber band (GomuMode 0, copy pen).
 void GomuSenKesu(Form1& f);
-// Transformations: erase the move-rotate preview drawn with the inverting pen; end the
-// transform family.
-void SentakIdouPrintKesu(Form1& f);
+// Transformations: end the transform family.
 void IdouModeClear(Form1& f);
 // Selection buttons and corners.
 void SentakButtonReset(Form1& f);
 void KadoShuruiClear(Form1& f);
 // Dimensions.
-void Sunpou2Kirikae(Form1& f);
 void Sunpou2Clear(Form1& f);
 void SunpouZenKesu(Form1& f);
 void Sunpou2Kesu(Form1& f);

@@ -37,9 +37,22 @@ double Round15(double v) {
 double Single7(double v) {
   if (!std::isfinite(v)) return v;
   float f = static_cast<float>(v);
+  // The drawing routines read the same canvas scale back for every entity they draw: the last
+  // conversion is kept, so a redraw of a large drawing formats it once. to_chars with a
+  // precision gives the digits of printf's %.7g, from_chars the value strtod reads.
+  thread_local float last_in = 0;
+  thread_local double last_out = 0;
+  thread_local bool have_last = false;
+  if (have_last && f == last_in && std::signbit(f) == std::signbit(last_in)) return last_out;
   char buf[40];
-  std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(f));
-  return std::strtod(buf, nullptr);
+  auto r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(f),
+                         std::chars_format::general, 7);
+  double out = static_cast<double>(f);
+  std::from_chars(buf, r.ptr, out);
+  last_in = f;
+  last_out = out;
+  have_last = true;
+  return out;
 }
 
 double RoundHalfEven(double v) {

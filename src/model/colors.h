@@ -33,6 +33,8 @@ struct ColourState {
   std::int32_t HaikeiIro = 0;    // canvas background: 0 black or &HFFFFFF white
   std::int32_t HaikeiIroL = 0;   // the colour that blanks entities (a copy of HaikeiIro)
 
+  std::int32_t ShirokuroMaeHaikei = 0;  // the background before the black-and-white mode
+
   Slots<IroHenkanRecord> IroHenkanKiroku;  // undo record of the last colour change
   std::int32_t IroHenkanKirokuKazu = 0;    // records in use
 };

@@ -48,6 +48,15 @@ struct PickLists {
   std::int32_t GenzaiEn = 0;   // circle appended last; walked by the circle clears
   std::int32_t SentakNo = 0;   // walked by the line and point clears
   std::int16_t SentakIroNashi = 0;  // -1: appends do not highlight, removals do not redraw
+
+  // End point left by the point-on-line test and the search for a line of a direction.
+  double TantenX = 0, TantenY = 0;
+
+  // Picked solids (slots 0..100, the block numbers in Senhozon3D): the 2D line each was picked
+  // through, and the click.
+  Slots<std::int32_t> KrickSen = Slots<std::int32_t>(101);
+  Slots<double> KrickX = Slots<double>(101);
+  Slots<double> KrickY = Slots<double>(101);
 };
 
 // The temporary point markers: slots 0..1001, per slot a flag (1.0 = holds a marker) and x, y.
@@ -57,7 +66,8 @@ struct PointMarkers {
   Slots<double> BatuTenFlag = Slots<double>(kBatuTenUpper + 1);
   Slots<double> BatuTenX = Slots<double>(kBatuTenUpper + 1);
   Slots<double> BatuTenY = Slots<double>(kBatuTenUpper + 1);
-  std::int32_t BatuTenBangou = 0;  // slot of the marker stored last
+  Slots<double> BatuTenZ = Slots<double>(kBatuTenUpper + 1);  // z of the typed 3D points
+  std::int32_t BatuTenBangou = 0;  // slot of the marker stored last, or being wiped
 };
 
 struct GroupState {

@@ -45,7 +45,7 @@ std::vector<Var> command_variables() {
           VAR(TsukatenKazu), VAR(IdouKaitenKaku), VAR(WakuSentakFlag), VAR(KousaSenKazu),
           VAR(KousaEnKazu), VAR(PatQKouhoKazu), VAR(PatQKouhoNo), VAR(Kouho3DTenKazu),
           VAR(KyokumenShurui), VAR(Ryouiki3DKrick1), VAR(Ryouiki3DKrick2), VAR(Ryouiki3DKrick3),
-          VAR(TextFocusNo),
+          VAR(TextFocusNo), VAR(SetsuEnKouhoKazu), VAR(SetsuEnKouhoNo),
           Var{"DouituKrickSen", [](Form1& f) { f.DouituKrickSen = {3, 4}; },
               [](const Form1& f) { return double(f.DouituKrickSen[0] + f.DouituKrickSen[1]); }},
           Var{"Kijun3DTen", [](Form1& f) { f.Kijun3DTen.fill(2); },
@@ -144,9 +144,12 @@ TEST(CommandReset, TablesAreCompactedAndCounted) {
   ASSERT_EQ(f.SenSaigo, 4);
   f.SenJoutai[2] = 0;  // erased: the compaction closes the gap
   f.SenIro[4] = f.HaikeiIroL;  // drawn in the background colour: erased by the reset
+  ASSERT_EQ(f.SenJoutai[3], 3);  // a new line, pending
+  f.Sen3Flag = 1;                 // the new set is shown: it settles as plain entities
   zukeibackcolorreset(f);
   EXPECT_EQ(f.SenSaigo, 1);
   EXPECT_DOUBLE_EQ(f.SenY1[1], 10);
+  EXPECT_EQ(f.SenJoutai[1], 1);
   EXPECT_EQ(f.ZukeiTotal, 1);
   EXPECT_EQ(f.lblKazu->Caption(), "2D1:3D0");
 }

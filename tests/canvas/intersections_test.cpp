@@ -171,7 +171,7 @@ TEST_F(Intersections, LineCutOnlyWhereTheCrossingLiesOnTheListedLine) {
   EXPECT_EQ(pieces[0], (std::array<double, 4>{0, 10, 5, 10}));
   EXPECT_EQ(pieces[1], (std::array<double, 4>{5, 10, 20, 10}));
   EXPECT_EQ(f.SenKesuMode, 1);  // the cut line goes with the next clearing of the picked lines
-  EXPECT_EQ(f.SenKouho[0], long_one);
+  EXPECT_EQ(f.SenKouho[0], 0);  // the edit list is forgotten with its candidates
 }
 
 TEST_F(Intersections, CircleCutAtTheCrossingNearerThePick) {
@@ -185,7 +185,6 @@ TEST_F(Intersections, CircleCutAtTheCrossingNearerThePick) {
   f.EnhozonY.Redim(5);
   f.EnhozonX[0] = -9;  // picked on the left
   f.EnhozonY[0] = 1;
-  SenSenSetsudan(f);  // no line candidate: a no-op guard, nothing listed is a line pair
   EnSenSetsudan(f);
   const auto pieces = NewLinesAfter(last_old);
   ASSERT_EQ(pieces.size(), 4u);

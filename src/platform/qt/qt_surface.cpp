@@ -60,22 +60,22 @@ void InstallFontSubstitutions() {
   for (auto& s : subs) QFont::insertSubstitution(QString::fromUtf8(s.from), QString::fromUtf8(s.to));
 }
 
-QFont MakeFont(const FontSpec& spec) {
+QFont MakeFont(const FontSpec& font) {
   InstallFontSubstitutions();
-  QFont f(qs(spec.name.empty() ? std::string("ＭＳ ゴシック") : spec.name));
-  f.setPixelSize(std::max(1, std::abs(spec.height)));
-  int w = spec.weight <= 0 ? 400 : std::clamp(spec.weight, 1, 1000);
+  QFont f(qs(font.name.empty() ? std::string("ＭＳ ゴシック") : font.name));
+  f.setPixelSize(std::max(1, std::abs(font.height)));
+  int w = font.weight <= 0 ? 400 : std::clamp(font.weight, 1, 1000);
   f.setWeight(static_cast<QFont::Weight>(w));
-  f.setItalic(spec.italic);
-  f.setUnderline(spec.underline);
-  f.setStrikeOut(spec.strikeout);
+  f.setItalic(font.italic);
+  f.setUnderline(font.underline);
+  f.setStrikeOut(font.strikeout);
   f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferMatch));
   f.setHintingPreference(QFont::PreferFullHinting);
   f.setKerning(false);
-  if (spec.width > 0) {
+  if (font.width > 0) {
     QFontMetrics fm(f);
     int avg = fm.averageCharWidth();
-    if (avg > 0) f.setStretch(std::clamp(spec.width * 100 / avg, 1, 4000));
+    if (avg > 0) f.setStretch(std::clamp(font.width * 100 / avg, 1, 4000));
   }
   return f;
 }

@@ -15,7 +15,7 @@ namespace vn::qt {
 // Maps the Windows Japanese font names to the IPA fonts (once per program).
 void InstallFontSubstitutions();
 // A QFont for a font description (pixel height, width as stretch, weight, no antialiasing).
-QFont MakeFont(const FontSpec& spec);
+QFont MakeFont(const FontSpec& font);
 
 QImage ToQImage(const Image& image);
 Image FromQImage(const QImage& image);

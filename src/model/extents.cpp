@@ -1,0 +1,185 @@
+#include "model/extents.h"
+
+#include <cmath>
+#include <string>
+
+#include "app/form1.h"
+#include "base/numeric.h"
+
+namespace vn {
+
+namespace {
+
+void widen(double v, double& mx, double& mn) {
+  if (v > mx) mx = v;
+  if (v < mn) mn = v;
+}
+
+void start_box(Form1& f, double sentinel) {
+  f.HaniXmax = -sentinel;
+  f.HaniYmax = -sentinel;
+  f.HaniXmin = sentinel;
+  f.HaniYmin = sentinel;
+}
+
+void found_flag(Form1& f, double sentinel) {
+  f.HaniAri = (f.HaniXmax == -sentinel || f.HaniYmax == -sentinel || f.HaniXmin == sentinel ||
+               f.HaniYmin == sentinel)
+                  ? 0
+                  : 1;
+}
+
+// Whether the direction a (degrees) lies on the counter-clockwise arc from s to e.
+bool on_arc(double a, double s, double e) {
+  if (e <= s) e += 360;
+  return (a >= s && a <= e) || (a + 360 >= s && a + 360 <= e);
+}
+
+std::size_t character_count(const std::string& text) {
+  std::size_t n = 0;
+  for (unsigned char c : text)
+    if ((c & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+void widen_text(Form1& f, std::int32_t i) {
+  const JMojiRecord& m = f.JMojiTable[i];
+  const double a = m.Kakudo / 180 * kPi;
+  const double n = static_cast<double>(character_count(m.Text));
+  const double xe = m.X + n * m.Takasa * std::cos(a);
+  if (xe > f.HaniXmax) f.HaniXmax = xe;
+  if (m.X < f.HaniXmin) f.HaniXmin = m.X;
+  widen(m.Y, f.HaniYmax, f.HaniYmin);
+}
+
+}  // namespace
+
+void SenHani(Form1& f, std::int32_t i) {
+  auto x = [&](double v) {
+    if (std::fabs(v) != 1000000) widen(v, f.HaniXmax, f.HaniXmin);
+  };
+  auto y = [&](double v) {
+    if (std::fabs(v) != 1000000) widen(v, f.HaniYmax, f.HaniYmin);
+  };
+  x(f.SenX1[i]);
+  x(f.SenX2[i]);
+  y(f.SenY1[i]);
+  y(f.SenY2[i]);
+}
+
+void EnHani(Form1& f, std::int32_t i) {
+  const double cx = f.EnCX[i], cy = f.EnCY[i], r = f.EnR[i];
+  const double s = f.EnKaishiKaku[i], e = f.EnShuuryouKaku[i];
+  widen(f.EnSX[i], f.HaniXmax, f.HaniXmin);
+  widen(f.EnSY[i], f.HaniYmax, f.HaniYmin);
+  widen(f.EnEX[i], f.HaniXmax, f.HaniXmin);
+  widen(f.EnEY[i], f.HaniYmax, f.HaniYmin);
+  const bool full = s == 0 && e == 360;
+  if (full || on_arc(0, s, e)) widen(cx + r, f.HaniXmax, f.HaniXmin);
+  if (full || on_arc(90, s, e)) widen(cy + r, f.HaniYmax, f.HaniYmin);
+  if (full || on_arc(180, s, e)) widen(cx - r, f.HaniXmax, f.HaniXmin);
+  if (full || on_arc(270, s, e)) widen(cy - r, f.HaniYmax, f.HaniYmin);
+}
+
+void ZentaiHani(Form1& f) {
+  constexpr double kSentinel = 10000000;
+  start_box(f, kSentinel);
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
+    const std::int32_t s = f.SenJoutai[i];
+    const bool counts = s == 1 || s >= 10 || (s == 2 && f.Sen2Flag == 1) ||
+                        (s == 3 && f.Sen3Flag == 1);
+    if (counts && f.SenMugen[i] == 0) SenHani(f, i);
+  }
+  for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
+    const std::int32_t s = f.EnJoutai[i];
+    if (s == 1 || s >= 10 || (s == 2 && f.En2Flag == 1) || (s == 3 && f.En3Flag == 1))
+      EnHani(f, i);
+  }
+  for (std::int32_t i = 1; i <= f.TenSaigo; ++i) {
+    if (f.TenJoutai[i] <= 0) continue;
+    widen(f.TenX[i], f.HaniXmax, f.HaniXmin);
+    widen(f.TenY[i], f.HaniYmax, f.HaniYmin);
+  }
+  if (f.SetsuEnKouhoKazu != 0) {
+    for (std::int32_t k = 0; k <= f.SetsuEnKouhoKazu - 1; ++k) {
+      const double x = f.SetsuEnKouhoX[k], y = f.SetsuEnKouhoY[k], r = f.SetsuEnKouhoR[k];
+      widen(x + r, f.HaniXmax, f.HaniXmin);
+      widen(x - r, f.HaniXmax, f.HaniXmin);
+      widen(y + r, f.HaniYmax, f.HaniYmin);
+      widen(y - r, f.HaniYmax, f.HaniYmin);
+    }
+  }
+  for (std::int32_t i = 1; i <= f.MojiKazu; ++i)
+    if (f.JMojiTable[i].Joutai != 0) widen_text(f, i);
+  found_flag(f, kSentinel);
+}
+
+void SenEnHani(Form1& f) {
+  constexpr double kSentinel = 1000000;
+  start_box(f, kSentinel);
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
+    const std::int32_t s = f.SenJoutai[i];
+    const bool counts = s == 1 || (s >= 10 && s <= 199) || (s == 2 && f.Sen2Flag == 1) ||
+                        (s == 3 && f.Sen3Flag == 1);
+    if (counts && f.SenMugen[i] == 0) SenHani(f, i);
+  }
+  for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
+    const std::int32_t s = f.EnJoutai[i];
+    if (s == 1 || (s >= 10 && s <= 199) || (s == 2 && f.En2Flag == 1) ||
+        (s == 3 && f.En3Flag == 1))
+      EnHani(f, i);
+  }
+  for (std::int32_t i = 1; i <= f.TenSaigo; ++i) {
+    const std::int32_t s = f.TenJoutai[i];
+    if (s <= 0 || s >= 200) continue;
+    widen(f.TenX[i], f.HaniXmax, f.HaniXmin);
+    widen(f.TenY[i], f.HaniYmax, f.HaniYmin);
+  }
+  found_flag(f, kSentinel);
+}
+
+void GroopHani(Form1& f, std::int32_t g) {
+  constexpr double kSentinel = 1000000;
+  start_box(f, kSentinel);
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
+    if (f.SenJoutai[i] == g) SenHani(f, i);
+  for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
+    if (f.EnJoutai[i] == g) EnHani(f, i);
+  for (std::int32_t i = 1; i <= f.TenSaigo; ++i) {
+    if (f.TenJoutai[i] != g) continue;
+    widen(f.TenX[i], f.HaniXmax, f.HaniXmin);
+    widen(f.TenY[i], f.HaniYmax, f.HaniYmin);
+  }
+  for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
+    const JMojiRecord& m = f.JMojiTable[i];
+    if (m.Joutai != g) continue;
+    widen(m.X, f.HaniXmax, f.HaniXmin);
+    widen(m.Y, f.HaniYmax, f.HaniYmin);
+  }
+  found_flag(f, kSentinel);
+  if (f.HaniAri == 1) {
+    f.DaisyouChuusinX = (f.HaniXmax + f.HaniXmin) / 2;
+    f.DaisyouChuusinY = (f.HaniYmax + f.HaniYmin) / 2;
+  } else {
+    f.DaisyouChuusinX = 0;
+    f.DaisyouChuusinY = 0;
+  }
+}
+
+void SentakGroopNo(Form1& f) {
+  auto below200 = [](std::int32_t s) { return s < 200 ? s : 0; };
+  std::int32_t L = 0, C = 0, P = 0, T = 0;
+  const std::int32_t sen = f.SenKouho[0];
+  if (sen > 0) L = below200(f.SenJoutai[sen]);
+  const std::int32_t en = f.EnKouho[0];
+  if (en > 0) C = below200(f.EnJoutai[en]);
+  const std::int32_t ten = ToInt32(f.TenKouho[0]);
+  if (ten > 0) P = below200(f.TenJoutai[ten]);
+  if (f.SentakNo > 0) T = below200(f.JMojiTable[f.SentakNo].Joutai);
+  std::int32_t g = 0;
+  for (std::int32_t v : {L, C, P, T})
+    if (v > g) g = v;
+  f.Groopkk = g;
+}
+
+}  // namespace vn

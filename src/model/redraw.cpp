@@ -1,0 +1,350 @@
+#include "model/redraw.h"
+
+#include "annotate/dimension_repaint_pending.h"
+#include "app/form1.h"
+#include "base/numeric.h"
+#include "base/runtime_error.h"
+#include "geometry/candidate_circle_pending.h"
+#include "input/value_box_pending.h"
+#include "model/colors.h"
+#include "model/primitives.h"
+#include "model/redraw_mark_sets.h"
+#include "model/view_state.h"
+#include "nc/nc_path_display_pending.h"
+#include "output/print_frame_pending.h"
+#include "platform/controls.h"
+#include "platform/surface.h"
+#include "select/marked_sets.h"
+#include "solid/solid_display_pending.h"
+
+namespace vn {
+
+namespace {
+
+// Runs one statement of a redraw; a run-time error abandons that statement only.
+template <class Fn>
+void step(Fn&& fn) {
+  try {
+    fn();
+  } catch (const RuntimeError&) {
+  }
+}
+
+bool skipped_by_entity_pass(std::int32_t s) {
+  return s <= 0 || s >= 5000 || (s >= 200 && s <= 2000);
+}
+
+void point_print(Form1& f, std::int32_t i, std::int32_t colour) {
+  f.PenCX = f.TenX[i];
+  f.PenCY = f.TenY[i];
+  f.PenIro = colour;
+  TenPrint(f, f.PenCX, f.PenCY, f.PenIro);
+}
+
+void line_listed(Form1& f, std::int32_t i, std::int32_t colour) {
+  SenPrint(f, i, colour);
+  if (f.SenPrintFlag == -1) append_visible(f.SenHyoujiList, f.SenHyoujiKazu, i);
+}
+void circle_listed(Form1& f, std::int32_t i, std::int32_t colour) {
+  EnPrint(f, i, colour);
+  if (f.EnPrintFlag == -1) append_visible(f.EnHyoujiList, f.EnHyoujiKazu, i);
+}
+void point_listed(Form1& f, std::int32_t i, std::int32_t colour) {
+  point_print(f, i, colour);
+  if (f.TenPrintFlag == -1) append_visible(f.TenHyoujiList, f.TenHyoujiKazu, i);
+}
+
+std::int32_t point_colour(const Form1& f, std::int32_t i) { return ToInt32(f.TenIro[i]); }
+
+void set_sentak_haba(Form1& f) {
+  if (f.picmain != nullptr) f.SentakHaba = f.picmain->ScaleWidth() / 150.0f;
+}
+
+void give_canvas_focus(Form1& f) {
+  if (f.Picmain != nullptr) f.Picmain->SetFocus();
+}
+
+// Red X marks of the temporary markers in slots 0..100 strictly inside the view.
+void draw_markers(Form1& f) {
+  if (f.picmain != nullptr) f.picmain->SetDrawStyle(0);
+  for (int k = 0; k <= 100; ++k) {
+    step([&] {
+      if (f.BatuTenFlag[k] != 1) return;
+      const double x = f.BatuTenX[k], y = f.BatuTenY[k];
+      if (!(f.GamenHidari < x && x < f.GamenMigi && f.GamenShita < y && y < f.GamenUe)) return;
+      const double h = f.SentakHaba;
+      f.PenX1 = x - h;
+      f.PenX2 = x + h;
+      f.PenY1 = y - h;
+      f.PenY2 = y + h;
+      SenHdcPrint(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2, 255, 0);
+      SenHdcPrint(f, f.PenX1, f.PenY2, f.PenX2, f.PenY1, 255, 0);
+    });
+  }
+}
+
+// The plain texts (1, 5..199) and, while erasing is armed, the new texts in the selection colour.
+void draw_texts(Form1& f) {
+  for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
+    step([&] {
+      const JMojiRecord& m = f.JMojiTable[i];
+      if (m.Joutai == 1 || (m.Joutai >= 5 && m.Joutai <= 199)) JMojiPrint(f, i, m.Iro);
+    });
+  }
+  for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
+    step([&] {
+      if (f.JMojiTable[i].Joutai == 3 && f.KesuMode == 1 && f.Moji3Flag != 2)
+        JMojiPrint(f, i, kSentakIro);
+    });
+  }
+}
+
+void draw_pick_lists(Form1& f) {
+  if (f.SenKesuMode != 1) {
+    step([&] { SenhozonSentakIro(f); });
+    step([&] { Senhozon2SentakIro(f); });
+  }
+  if (f.EnKesuMode == 1) {
+    step([&] { EnhozonWhite(f); });
+  } else {
+    step([&] { EnhozonSentakIro(f); });
+    step([&] { Enhozon2SentakIro(f); });
+  }
+}
+
+void draw_candidates(Form1& f) {
+  if (f.PaternKouhoKazu > 0)
+    step([&] { PaternZukeiPrint(f, ToByte(f.PaternKouhoNo), 1); });
+  if (f.SetsuEnKouhoKazu > 0) {
+    step([&] { SetsuEnKouhoPrint(f, f.SetsuEnKouhoNo); });
+    step([&] { give_canvas_focus(f); });
+  }
+}
+
+void draw_print_frame(Form1& f) {
+  if (f.PrintWakuMode == 1) YoushiWakuPrint(f);
+  else if (f.PrintWakuMode == 2) InsatuWaku(f);
+}
+
+}  // namespace
+
+void ZukeiZenPrint(Form1& f) {
+  Surface* s = f.picmain;
+  const int mode = s != nullptr ? s->DrawMode() : kDrawModeCopyPen;
+  if (s != nullptr) s->SetDrawMode(kDrawModeCopyPen);
+
+  f.SenHyoujiList.Free();
+  f.EnHyoujiList.Free();
+  f.TenHyoujiList.Free();
+  f.SenHyoujiKazu = 0;
+  f.TenHyoujiKazu = 0;
+  f.EnHyoujiKazu = 0;
+
+  step([&] { GentenPrint(f); });
+  step([&] { set_sentak_haba(f); });
+  const int style = s != nullptr ? s->DrawStyle() : 0;
+  step([&] { SunpouRePrint(f); });
+  step([&] { Block3DZenPrint(f); });
+
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
+    step([&] {
+      if (skipped_by_entity_pass(f.SenJoutai[i]) || f.SenWhiteFlag[i] != 0) return;
+      line_listed(f, i, f.SenIro[i]);
+    });
+  for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
+    step([&] {
+      if (skipped_by_entity_pass(f.EnJoutai[i]) || f.EnWhiteFlag[i] != 0) return;
+      circle_listed(f, i, f.EnIro[i]);
+    });
+  for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
+    step([&] {
+      const std::int32_t st = f.TenJoutai[i];
+      if (skipped_by_entity_pass(st) || st == 2 || (st == 3 && f.Ten3Flag == 2)) return;
+      point_listed(f, i, point_colour(f, i));
+    });
+
+  if (f.GroopMode == 1) {
+    for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
+      step([&] { if (f.SenJoutai[i] == 3) SenPrint(f, i, kSentakIro); });
+    for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
+      step([&] { if (f.EnJoutai[i] == 3) EnPrint(f, i, kSentakIro); });
+    for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
+      step([&] { if (f.TenJoutai[i] == 3) point_print(f, i, kSentakIro); });
+  }
+
+  draw_pick_lists(f);
+
+  if (f.En3Flag == 1)
+    for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
+      step([&] {
+        if (f.EnJoutai[i] != 3) return;
+        EnPrint(f, i, f.EnIro[i]);
+        f.En3Flag = 1;
+        if (f.EnPrintFlag == -1) append_visible(f.EnHyoujiList, f.EnHyoujiKazu, i);
+      });
+  if (f.Sen3Flag == 1)
+    for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
+      step([&] {
+        if (f.SenJoutai[i] != 3) return;
+        line_listed(f, i, f.SenIro[i]);
+        f.Sen3Flag = 1;
+      });
+  if (f.Groop3000Mode == 1) {
+    auto pending = [](std::int32_t st) { return st >= 3001 && st <= 3199; };
+    for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
+      step([&] {
+        if (pending(f.SenJoutai[i])) line_listed(f, i, f.SenIro[i]), f.Groop3000Mode = 1;
+      });
+    for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
+      step([&] {
+        if (pending(f.TenJoutai[i])) point_listed(f, i, point_colour(f, i)), f.Groop3000Mode = 1;
+      });
+    for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
+      step([&] {
+        if (pending(f.EnJoutai[i])) circle_listed(f, i, f.EnIro[i]), f.Groop3000Mode = 1;
+      });
+    for (std::int32_t i = 1; i <= f.MojiKazu; ++i)
+      step([&] {
+        if (pending(f.JMojiTable[i].Joutai))
+          JMojiPrint(f, i, f.JMojiTable[i].Iro), f.Groop3000Mode = 1;
+      });
+  }
+  if (f.Ten3Flag == 1)
+    for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
+      step([&] {
+        if (f.TenJoutai[i] == 3) point_listed(f, i, point_colour(f, i)), f.Ten3Flag = 1;
+      });
+  if (f.En2Flag == 1) {
+    f.En2Flag = 0;
+    for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
+      step([&] {
+        if (f.EnJoutai[i] == 2) circle_listed(f, i, kSentakIro), f.En2Flag = 1;
+      });
+  }
+  if (f.Sen2Flag == 1) {
+    f.Sen2Flag = 0;
+    for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
+      step([&] {
+        if (f.SenJoutai[i] == 2) line_listed(f, i, kSentakIro), f.Sen2Flag = 1;
+      });
+  }
+  if (f.Groop2000Mode == 1) {
+    auto selected = [](std::int32_t st) { return st >= 2001 && st <= 4999; };
+    for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
+      step([&] {
+        if (selected(f.SenJoutai[i])) line_listed(f, i, kSentakIro), f.Groop2000Mode = 1;
+      });
+    for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
+      step([&] {
+        if (selected(f.TenJoutai[i])) point_listed(f, i, kSentakIro), f.Groop2000Mode = 1;
+      });
+    for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
+      step([&] {
+        if (f.EnJoutai[i] >= 2001) circle_listed(f, i, kSentakIro), f.Groop2000Mode = 1;
+      });
+    for (std::int32_t i = 1; i <= f.MojiKazu; ++i)
+      step([&] {
+        if (f.JMojiTable[i].Joutai >= 2001) JMojiPrint(f, i, kSentakIro), f.Groop2000Mode = 1;
+      });
+  }
+  if (f.Ten2Flag == 1) step([&] { Ten2Print(f); });
+
+  step([&] { ZuumReset(f); });
+  draw_candidates(f);
+  step([&] { refresh_visible_rectangle(f); });
+  draw_markers(f);
+  if (f.NcMode != 0) step([&] { NcPathPrint(f); });
+  draw_texts(f);
+  if (f.Moji3Flag == 1) step([&] { Moji3Print(f); });
+  if (f.Moji2Flag == 1) step([&] { Moji2Print(f); });
+  if (f.IchimaiTenkaiMode != 0 || f.RittaiMode == 1) step([&] { SanmenMojiPrint(f); });
+  if (s != nullptr) s->SetDrawStyle(style);
+  if (f.lblStatus != nullptr) step([&] { f.lblStatus->SetCaption(""); });
+  if (s != nullptr) s->SetDrawMode(mode);
+  if (f.PatQKouhoKazu > 1) step([&] { PatQKaku(f, f.PatQKouhoNo); });
+}
+
+void SaigaCls(Form1& f) {
+  if (Surface* s = f.picmain) {
+    s->SetAutoRedraw(true);
+    s->Cls();
+    s->Refresh();
+    s->SetAutoRedraw(false);
+  }
+  ZukeiZenPrint(f);
+  draw_print_frame(f);
+}
+
+void SaigaSub(Form1& f) { SaigaCls(f); }
+
+void SaigaZen(Form1& f) {
+  Surface* s = f.picmain;
+  if (s != nullptr) {
+    step([&] { s->SetAutoRedraw(true); });
+    step([&] { s->Cls(); });
+  }
+  const int mode = s != nullptr ? s->DrawMode() : kDrawModeCopyPen;
+  if (s != nullptr) s->SetDrawMode(kDrawModeCopyPen);
+  step([&] { set_sentak_haba(f); });
+  step([&] { GentenPrint(f); });
+  const int style = s != nullptr ? s->DrawStyle() : 0;
+  step([&] { SunpouRePrint(f); });
+  step([&] { Block3DZenPrint(f); });
+
+  for (std::int32_t k = 1; k <= f.SenHyoujiKazu; ++k)
+    step([&] {
+      const std::int32_t i = f.SenHyoujiList[k];
+      if (skipped_by_entity_pass(f.SenJoutai[i]) || f.SenWhiteFlag[i] != 0) return;
+      SenPrint(f, i, f.SenIro[i]);
+    });
+  for (std::int32_t k = 1; k <= f.EnHyoujiKazu; ++k)
+    step([&] {
+      const std::int32_t i = f.EnHyoujiList[k];
+      if (skipped_by_entity_pass(f.EnJoutai[i]) || f.EnWhiteFlag[i] != 0) return;
+      EnPrint(f, i, f.EnIro[i]);
+    });
+  for (std::int32_t k = 1; k <= f.TenHyoujiKazu; ++k)
+    step([&] {
+      const std::int32_t i = f.TenHyoujiList[k];
+      const std::int32_t st = f.TenJoutai[i];
+      if (skipped_by_entity_pass(st) || st == 2 || (st == 3 && f.Ten3Flag == 2)) return;
+      f.PenCX = f.TenX[i];
+      f.PenCY = f.TenY[i];
+      f.PenIro = point_colour(f, i);
+      if (s == nullptr) return;
+      s->SetDrawWidth(4);
+      s->PSet(static_cast<float>(f.PenCX), static_cast<float>(f.PenCY), f.PenIro);
+      s->SetDrawWidth(1);
+    });
+
+  draw_pick_lists(f);
+  if (f.En3Flag == 1) step([&] { En3Print(f); });
+  if (f.Sen3Flag == 1) step([&] { Sen3Print(f); });
+  if (f.Groop3000Mode == 1) step([&] { Groop3000Print(f); });
+  if (f.Ten3Flag == 1) step([&] { Ten3Print(f); });
+  if (f.En2Flag == 1) step([&] { En2Print(f); });
+  if (f.Sen2Flag == 1) step([&] { Sen2Print(f); });
+  if (f.Groop2000Mode == 1) step([&] { Groop2000Print(f); });
+  if (f.Ten2Flag == 1) step([&] { Ten2Print(f); });
+  step([&] { ZuumReset(f); });
+  draw_candidates(f);
+  step([&] { refresh_visible_rectangle(f); });
+  draw_markers(f);
+  draw_texts(f);
+  if (f.NcMode != 0) step([&] { NcPathPrint(f); });
+  if (f.Moji3Flag == 1) step([&] { Moji3Print(f); });
+  if (f.Moji2Flag == 1) step([&] { Moji2Print(f); });
+  if (s != nullptr) {
+    s->SetDrawStyle(style);
+    s->SetDrawMode(mode);
+    step([&] { s->Refresh(); });
+    step([&] { s->SetAutoRedraw(false); });
+  }
+  if (f.IchimaiTenkaiMode != 0 || f.RittaiMode == 1) step([&] { SanmenMojiPrint(f); });
+  if (f.PatQKouhoKazu > 1) step([&] { PatQKaku(f, f.PatQKouhoNo); });
+  step([&] { draw_print_frame(f); });
+}
+
+void Picmain_Paint(Form1& f) { SaigaZen(f); }
+
+}  // namespace vn

@@ -1,0 +1,265 @@
+#include "model/redraw_mark_sets.h"
+
+#include "app/form1.h"
+#include "base/numeric.h"
+#include "model/colors.h"
+#include "model/primitives.h"
+#include "select/marked_sets.h"
+#include "solid/solid_display_pending.h"
+
+namespace vn {
+
+namespace {
+
+bool in3000(std::int32_t s) { return s > 3000 && s < 3200; }
+bool in2000(std::int32_t s) { return s > 2000 && s < 3000; }
+
+void point_print(Form1& f, std::int32_t i, std::int32_t colour) {
+  f.PenCX = f.TenX[i];
+  f.PenCY = f.TenY[i];
+  f.PenIro = colour;
+  TenPrint(f, f.PenCX, f.PenCY, f.PenIro);
+}
+
+void circle_solid(Form1& f, std::int32_t i, std::int32_t colour) {
+  f.PenCX = f.EnCX[i];
+  f.PenCY = f.EnCY[i];
+  f.PenR = f.EnR[i];
+  f.PenKaishiKaku = f.EnKaishiKaku[i];
+  f.PenShuuryouKaku = f.EnShuuryouKaku[i];
+  EnkoPrint(f, f.PenCX, f.PenCY, f.PenR, colour, f.PenKaishiKaku, f.PenShuuryouKaku, 0);
+}
+
+// Blanks every member whose state passes `member`; returns whether any was found.
+template <class Pred>
+bool blank_members(Form1& f, Pred member) {
+  bool any = false;
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
+    if (member(f.SenJoutai[i])) SenPrint(f, i, f.HaikeiIroL), f.SenWhiteFlag[i] = 1, any = true;
+  for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
+    if (member(f.TenJoutai[i])) point_print(f, i, f.HaikeiIroL), any = true;
+  for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
+    if (member(f.EnJoutai[i])) circle_solid(f, i, f.HaikeiIroL), f.EnWhiteFlag[i] = 1, any = true;
+  for (std::int32_t i = 1; i <= f.MojiKazu; ++i)
+    if (member(f.JMojiTable[i].Joutai)) JMojiPrint(f, i, f.HaikeiIroL), any = true;
+  return any;
+}
+
+// Shows every member in its own colour, or in `colour` when it is not -1.
+template <class Pred>
+bool show_members(Form1& f, Pred member, std::int32_t colour) {
+  bool any = false;
+  auto c = [&](std::int32_t own) { return colour == -1 ? own : colour; };
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
+    if (member(f.SenJoutai[i]))
+      SenPrint(f, i, c(f.SenIro[i])), f.SenWhiteFlag[i] = 0, any = true;
+  for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
+    if (member(f.TenJoutai[i]))
+      point_print(f, i, c(static_cast<std::int32_t>(f.TenIro[i]))), any = true;
+  for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
+    if (member(f.EnJoutai[i])) EnPrint(f, i, c(f.EnIro[i])), f.EnWhiteFlag[i] = 0, any = true;
+  for (std::int32_t i = 1; i <= f.MojiKazu; ++i)
+    if (member(f.JMojiTable[i].Joutai)) JMojiPrint(f, i, c(f.JMojiTable[i].Iro)), any = true;
+  return any;
+}
+
+}  // namespace
+
+void Groop3000White(Form1& f) {
+  blank_members(f, in3000);
+  f.Groop3000Mode = 2;
+}
+
+void Groop3000Print(Form1& f) {
+  if (show_members(f, in3000, -1)) f.Groop3000Mode = 1;
+}
+
+void Groop3000Kirikae(Form1& f) {
+  if (f.Groop3000Mode == 1) Groop3000White(f);
+  else if (f.Groop3000Mode == 2) Groop3000Print(f);
+}
+
+void Groop3000Kakutei(Form1& f) {
+  if (f.Groop3000Mode == 0) return;
+  const bool keep = f.Groop3000Mode == 1;
+  const bool erase = f.Groop3000Mode == 2;
+  f.Groopkk = 0;
+  auto settle = [&](auto& column, std::int32_t last) {
+    for (std::int32_t i = 1; i <= last; ++i) {
+      const std::int32_t s = column[i];
+      if (!in3000(s)) continue;
+      if (keep) {
+        f.Groopkk = s - 3000;
+        column[i] = static_cast<std::remove_reference_t<decltype(column[i])>>(f.Groopkk);
+      } else if (erase) {
+        column[i] = 0;
+      }
+    }
+  };
+  settle(f.SenJoutai, f.SenSaigo);
+  settle(f.EnJoutai, f.EnSaigo);
+  settle(f.TenJoutai, f.TenSaigo);
+  for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
+    std::int16_t& s = f.JMojiTable[i].Joutai;
+    if (!in3000(s)) continue;
+    if (keep) s = static_cast<std::int16_t>(s - 3000);
+    else if (erase) s = 0;
+  }
+  GroopPrint(f, f.Groopkk);
+  f.Groop3000Mode = 0;
+}
+
+void Groop2000White(Form1& f) {
+  if (blank_members(f, in2000)) f.Groop2000Mode = 2;
+}
+
+void Groop2000Print(Form1& f) {
+  if (show_members(f, in2000, kSentakIro)) f.Groop2000Mode = 1;
+}
+
+void Groop2000Kirikae(Form1& f) {
+  if (f.Groop2000Mode == 1) Groop2000White(f);
+  else if (f.Groop2000Mode == 2) Groop2000Print(f);
+}
+
+void Groop2000Kakutei(Form1& f) {
+  if (f.Groop2000Mode == 0) return;
+  const bool keep = f.Groop2000Mode == 1;
+  const bool erase = f.Groop2000Mode == 2;
+  f.Groopkk = 0;
+  auto settle = [&](auto& column, std::int32_t last) {
+    for (std::int32_t i = 1; i <= last; ++i) {
+      const std::int32_t s = column[i];
+      if (!in2000(s)) continue;
+      if (keep) {
+        f.Groopkk = s - 2000;
+        column[i] = static_cast<std::remove_reference_t<decltype(column[i])>>(f.Groopkk);
+      } else if (erase) {
+        column[i] = 0;
+      }
+    }
+  };
+  settle(f.SenJoutai, f.SenSaigo);
+  settle(f.EnJoutai, f.EnSaigo);
+  settle(f.TenJoutai, f.TenSaigo);
+  for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
+    std::int16_t& s = f.JMojiTable[i].Joutai;
+    if (!in2000(s)) continue;
+    if (keep) s = static_cast<std::int16_t>(s - 2000);
+    else if (erase) s = 0;
+  }
+  f.Groop2000Mode = 0;
+}
+
+void Sen3Kakutei(Form1& f) {
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
+    if (f.SenJoutai[i] != 3) continue;
+    if (f.Sen3Flag == 1) {
+      SenPrint(f, i, f.SenIro[i]);
+      f.SenJoutai[i] = 1;
+      f.SenWhiteFlag[i] = 0;
+    } else if (f.Sen3Flag == 2) {
+      f.SenJoutai[i] = 0;
+    }
+  }
+  f.Sen3Flag = 0;
+}
+
+void JoutaiZenKakutei(Form1& f) {
+  if (f.Ten3Flag == 0) {
+    for (std::int32_t i = 1; i <= f.TenSaigo; ++i) {
+      if (f.TenJoutai[i] == 3) f.TenJoutai[i] = 1, point_print(f, i, ToInt32(f.TenIro[i]));
+      if (in3000(f.TenJoutai[i]))
+        f.TenJoutai[i] = static_cast<std::int16_t>(f.TenJoutai[i] - 3000),
+        point_print(f, i, ToInt32(f.TenIro[i]));
+    }
+  }
+  if (f.Sen3Flag == 0) {
+    for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
+      if (f.SenJoutai[i] == 3) f.SenJoutai[i] = 1, SenPrint(f, i, f.SenIro[i]);
+      if (in3000(f.SenJoutai[i])) f.SenJoutai[i] -= 3000, SenPrint(f, i, f.SenIro[i]);
+    }
+  }
+  if (f.En3Flag == 0) {
+    for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
+      if (f.EnJoutai[i] == 3) f.EnJoutai[i] = 1, EnPrint(f, i, f.EnIro[i]);
+      if (in3000(f.EnJoutai[i])) f.EnJoutai[i] -= 3000, EnPrint(f, i, f.EnIro[i]);
+    }
+  }
+  if (f.Moji3Flag == 0) {
+    for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
+      JMojiRecord& m = f.JMojiTable[i];
+      if (m.Joutai == 3) m.Joutai = 1, JMojiPrint(f, i, m.Iro);
+      if (in3000(m.Joutai)) m.Joutai = static_cast<std::int16_t>(m.Joutai - 3000),
+                            JMojiPrint(f, i, m.Iro);
+    }
+  }
+  if (f.Groop2000Mode == 0 && f.Sen2Flag == 0 && f.En2Flag == 0 && f.Ten2Flag == 0)
+    Joutai2Modosu(f);
+  auto drop_solids = [&](std::uint8_t state) {
+    for (int n = 1; n <= 100; ++n) {
+      Block3DRecord& b = f.Block3DTable[n];
+      if (b.Joutai != state) continue;
+      b.Joutai = 1;
+      f.PenIro = b.Iro;
+      f.EnkoSenshu = b.SenShu;
+      Block3DIroPrint(f, n, f.PenIro);
+    }
+  };
+  if (f.Sentak3DHyoujiJoutai == 0) drop_solids(2);
+  if (f.Shinki3DHyoujiJoutai == 0) drop_solids(3);
+}
+
+void Joutai2Modosu(Form1& f) {
+  for (std::int32_t i = 1; i <= f.TenSaigo; ++i) {
+    std::int16_t& s = f.TenJoutai[i];
+    if (s == 2) s = 1, point_print(f, i, ToInt32(f.TenIro[i]));
+    else if (in2000(s)) s = static_cast<std::int16_t>(s - 2000), point_print(f, i, ToInt32(f.TenIro[i]));
+  }
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
+    std::int32_t& s = f.SenJoutai[i];
+    if (s == 2) s = 1, SenPrint(f, i, f.SenIro[i]);
+    else if (in2000(s)) s -= 2000, SenPrint(f, i, f.SenIro[i]);
+  }
+  for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
+    std::int32_t& s = f.EnJoutai[i];
+    if (s == 2) s = 1, EnPrint(f, i, f.EnIro[i]);
+    else if (in2000(s)) s -= 2000, EnPrint(f, i, f.EnIro[i]);
+  }
+  for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
+    JMojiRecord& m = f.JMojiTable[i];
+    if (m.Joutai == 2) m.Joutai = 1, JMojiPrint(f, i, m.Iro);
+    else if (in2000(m.Joutai)) m.Joutai = static_cast<std::int16_t>(m.Joutai - 2000),
+                               JMojiPrint(f, i, m.Iro);
+  }
+}
+
+void GroopBackPrint(Form1& f, std::uint8_t g) {
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
+    if (f.SenJoutai[i] != g) continue;
+    f.PenIro = f.HaikeiIroL;
+    f.SenPrintX1 = f.SenX1[i];
+    f.SenPrintY1 = f.SenY1[i];
+    f.SenPrintX2 = f.SenX2[i];
+    f.SenPrintY2 = f.SenY2[i];
+    f.SenPrintKakudo = f.SenKakudoArr[i] / 180 * kPi;
+    SenClipPrint(f, f.SenPrintX1, f.SenPrintY1, f.SenPrintX2, f.SenPrintY2, f.HaikeiIroL, 0,
+                 f.SenPrintKakudo);
+  }
+  for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
+    if (f.TenJoutai[i] == g) point_print(f, i, f.HaikeiIroL);
+  for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
+    if (f.EnJoutai[i] == g) circle_solid(f, i, f.HaikeiIroL);
+  for (std::int32_t i = 1; i <= f.MojiKazu; ++i)
+    if (f.JMojiTable[i].Joutai == g) JMojiPrint(f, i, f.HaikeiIroL);
+}
+
+void Zukei5000Kesu(Form1& f, std::uint8_t n) {
+  const std::int32_t code = 5000 + n;
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
+    if (f.SenJoutai[i] == code) f.SenJoutai[i] = 0;
+  for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
+    if (f.TenJoutai[i] == code) f.TenJoutai[i] = 0;
+}
+
+}  // namespace vn

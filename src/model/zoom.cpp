@@ -1,0 +1,173 @@
+#include "model/zoom.h"
+
+#include <cmath>
+
+#include "app/form1.h"
+#include "base/numeric.h"
+#include "edit/move_preview_pending.h"
+#include "input/value_box_pending.h"
+#include "model/extents.h"
+#include "model/redraw.h"
+#include "model/view_state.h"
+#include "platform/controls.h"
+#include "platform/surface.h"
+#include "platform/ui.h"
+#include "solid/solid_display_pending.h"
+
+namespace vn {
+
+namespace {
+
+double box_number(const TextBox* box) { return box != nullptr ? LeadingNumber(box->Text()) : 0; }
+
+void end_dimension_change(Form1& f) {
+  f.SunpouChiBairitu = 1.0f;
+  f.SunpouHenkouMode = 0;
+}
+
+void cursor_to_pen(Form1& f) {
+  f.PenX1 = box_number(f.txtx);
+  f.PenY1 = box_number(f.txty);
+}
+
+void set_height(Form1& f) { f.GamenTakasa = static_cast<double>(f.GamenHi) * f.GamenHaba; }
+
+void inverting(Form1& f) {
+  if (f.picmain != nullptr) f.picmain->SetDrawMode(kDrawModeNotMergePen);
+}
+
+}  // namespace
+
+void vbWheelMinus(Form1& f) {
+  ZuumReset(f);
+  end_dimension_change(f);
+  cursor_to_pen(f);
+  f.GamenCX = 1.1 * f.GamenCX - 0.1 * f.PenX1;
+  f.GamenCY = 1.1 * f.GamenCY - 0.1 * f.PenY1;
+  f.GamenHaba = 1.1 * f.GamenHaba;
+  set_height(f);
+  ApplyView(f);
+  SaigaZen(f);
+  if (f.Timer2 != nullptr) {
+    f.Timer2->SetEnabled(true);
+    f.Timer2->SetInterval(1000);
+  }
+  GomuSaiga(f, f.PenX2, f.PenY2);
+}
+
+void vbWheelPlus(Form1& f) {
+  ZuumReset(f);
+  end_dimension_change(f);
+  cursor_to_pen(f);
+  const double w = 0.9 * f.GamenHaba;
+  if (w < 0.001) return;
+  f.GamenCX = 0.9 * f.GamenCX + 0.1 * f.PenX1;
+  f.GamenCY = 0.9 * f.GamenCY + 0.1 * f.PenY1;
+  f.GamenHaba = w;
+  set_height(f);
+  ApplyView(f);
+  SaigaZen(f);
+  GomuSaiga(f, f.PenX2, f.PenY2);
+}
+
+void Timer2_Timer(Form1& f) {
+  ZukeiZenPrint(f);
+  if (f.Timer2 != nullptr) f.Timer2->SetEnabled(false);
+}
+
+void cmdzuum_GotFocus(Form1& f) {
+  if (f.GomuMode == 10 || f.ZukeiShurui == 6) return;
+  ZuumReset(f);
+  f.ZuumMode = 1;
+  if (f.cmdzuum != nullptr) f.cmdzuum->SetBackColor(kZuumButtonArmed);
+  if (f.Picmain != nullptr) f.Picmain->SetFocus();
+  end_dimension_change(f);
+  TextFocusSet(f);
+}
+
+void cmdzuum_Click(Form1& f) { cmdzuum_GotFocus(f); }
+
+void cmdall_gotfocus(Form1& f) {
+  end_dimension_change(f);
+  ZuumReset(f);
+  f.ZuumMode = 2;
+  if (f.cmdall != nullptr) f.cmdall->SetBackColor(kZuumButtonArmed);
+  ZentaiHani(f);
+  if (f.HaniAri == 0 || (f.HaniXmax == 0 && f.HaniXmin == 0)) {
+    ZuumReset(f);
+    return;
+  }
+  f.GamenCX = (f.HaniXmax + f.HaniXmin) / 2;
+  f.GamenCY = (f.HaniYmax + f.HaniYmin) / 2;
+  double W = std::abs(f.HaniXmax - f.HaniXmin);
+  double H = std::abs(f.HaniYmax - f.HaniYmin);
+  if (W == 0 && H == 0) {
+    W = 300;
+    H = 300;
+  }
+  // Without a canvas aspect (no start view yet) the width alone is fitted.
+  const double hi = f.GamenHi;
+  if (hi > 0 && hi * W < H) W = H / hi;
+  f.GamenHaba = 1.1 * W;
+  set_height(f);
+  ApplyView(f);
+  SaigaCls(f);
+  GomuSaiga(f, f.PenX2, f.PenY2);
+}
+
+void cmdall_Click(Form1& f) { cmdall_gotfocus(f); }
+
+void GomuSaiga(Form1& f, double x, double y) {
+  Surface* s = f.picmain;
+  if ((f.IdouMode == 9 || f.IdouMode == 10) && f.BatuTenFlag[0] == 1.0) {
+    // Drawn with the stored displacement: the next mouse move erases the preview by drawing it
+    // once more with exactly these values.
+    SentakIdouPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY,
+                    f.IdouKaitenKaku);
+  } else if (f.GomuMode == 10 &&
+             (f.SyuseiShurui == 1 || f.SyuseiShurui == 3 || f.SyuseiShurui == 4)) {
+    inverting(f);
+    if (s != nullptr) s->Line(f.WakuKaishiX, f.WakuKaishiY, x, y, 0);
+  } else if (f.GomuMode == 10 && f.ZukeiShurui == 6) {
+    inverting(f);
+    const double x0 = f.KrickJoutai == 1 ? f.BatuTenSaigoX : f.KaitenChuusinX;
+    const double y0 = f.KrickJoutai == 1 ? f.BatuTenSaigoY : f.KaitenChuusinY;
+    if (s != nullptr) s->Line(x0, y0, x, y, 0);
+  } else if (f.ZuumMode == 10 || f.GomuMode == 10) {
+    inverting(f);
+    f.PenX2 = x;
+    f.PenY2 = y;
+    if (s != nullptr) s->Box(f.WakuKaishiX, f.WakuKaishiY, x, y, 0);
+  }
+  if (f.Henshu3DKind == 17 && f.BatuTenFlag[0] == 1.0) {
+    f.IdouDX = x - f.BatuTenX[0];
+    f.IdouDY = y - f.BatuTenY[0];
+    Block3DDragPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY,
+                     f.IdouKaitenKaku);
+  }
+  TextFocusSet(f);
+}
+
+void TextFocusSet(Form1& f) {
+  switch (static_cast<int>(f.TextFocusNo)) {
+    case 1: TextxSet(f); break;
+    case 2: TextySet(f); break;
+    case 3: TextrSet(f); break;
+    case 4: TextkSet(f); break;
+    case 5: TextbunSet(f); break;
+    case 6: Textx2Set(f); break;
+    case 7: Texty2Set(f); break;
+    case 8: Textx3Set(f); break;
+    case 9: Texty3Set(f); break;
+    case 10: TextMojiSet(f); break;
+    default: break;
+  }
+}
+
+void Optclear_GotFocus(Form1& f) { f.IdouMode = 0; }
+
+void Texty3_LostFocus(Form1& f) {
+  if (f.IchimaiTenkaiMode == 1) f.KyokushinRyou = box_number(f.Texty3);
+}
+
+}  // namespace vn

@@ -1,0 +1,281 @@
+#include "select/pick_list_ops.h"
+
+#include "app/form1.h"
+#include "base/numeric.h"
+#include "model/colors.h"
+#include "model/primitives.h"
+#include "platform/controls.h"
+#include "platform/surface.h"
+#include "select/marked_sets.h"
+
+namespace vn {
+
+namespace {
+
+constexpr std::int32_t kTenSentakIro = 8934911;  // &H8855FF
+constexpr std::int32_t kButtonFace = 0xF0F0F0;   // the system button face
+
+struct ListRef {
+  Slots<std::int32_t>& idx;
+  Slots<double>& x;
+  Slots<double>& y;
+  std::int32_t& count;
+};
+
+ListRef sen(Form1& f) { return {f.Senhozon, f.SenhozonX, f.SenhozonY, f.SenhozonKazu}; }
+ListRef en(Form1& f) { return {f.Enhozon, f.EnhozonX, f.EnhozonY, f.EnhozonKazu}; }
+ListRef ten(Form1& f) { return {f.Tenhozon, f.TenhozonX, f.TenhozonY, f.TenhozonKazu}; }
+ListRef sen2(Form1& f) { return {f.Senhozon2, f.Senhozon2X, f.Senhozon2Y, f.Senhozon2Kazu}; }
+ListRef en2(Form1& f) { return {f.Enhozon2, f.Enhozon2X, f.Enhozon2Y, f.Enhozon2Kazu}; }
+
+// Appends index v with its click point into the first free slot; returns the slot.
+void append(ListRef l, std::int32_t v, double x, double y) {
+  const long long upper = static_cast<long long>(l.count) + 5;
+  l.idx.Redim(upper);
+  l.x.Redim(upper);
+  l.y.Redim(upper);
+  for (long long k = 0; k <= l.count + 2; ++k) {
+    if (l.idx[k] != 0) continue;
+    l.idx[k] = v;
+    l.x[k] = x;
+    l.y[k] = y;
+    break;
+  }
+  ++l.count;
+}
+
+void fresh(ListRef l) {
+  l.idx.Fresh(5);
+  l.x.Fresh(5);
+  l.y.Fresh(5);
+  l.count = 0;
+}
+
+// Every listed entity in slots 0..last of the list (bounded by the array).
+template <class Fn>
+void each_listed(ListRef l, long long last, Fn fn) {
+  if (last > l.idx.Upper()) last = l.idx.Upper();
+  for (long long k = 0; k <= last; ++k) {
+    if (l.idx[k] == 0) continue;
+    fn(l.idx[k]);
+    l.idx[k] = 0;
+  }
+}
+
+void clear_lines(Form1& f, ListRef l) {
+  each_listed(l, l.count, [&](std::int32_t n) {
+    f.SentakNo = n;
+    if (f.SenKesuMode == 1) {
+      f.SenJoutai[n] = 0;
+    } else {
+      f.SenWhiteFlag[n] = 0;
+      SenMotoIroPrint(f, n);
+    }
+  });
+  f.SenKouhoKazu = 0;
+  f.SenKesuMode = 0;
+  fresh(l);
+}
+
+void clear_circles(Form1& f, ListRef l) {
+  each_listed(l, l.count, [&](std::int32_t n) {
+    f.GenzaiEn = n;
+    if (f.EnKesuMode == 1) {
+      f.EnJoutai[n] = 0;
+    } else {
+      f.EnWhiteFlag[n] = 0;
+      EnMotoIroPrint(f);
+    }
+  });
+  f.EnKouhoKazu = 0;
+  f.EnKesuMode = 0;
+  fresh(l);
+}
+
+void zero_candidates(Slots<std::int32_t>& c) {
+  for (long long k = 0; k <= 200 && k <= c.Upper(); ++k) c[k] = 0;
+}
+
+void forget(ListRef l) {
+  for (auto& v : l.idx) v = 0;
+  fresh(l);
+}
+
+}  // namespace
+
+void SenhozonStock(Form1& f, double x, double y) {
+  if (f.SenKouho[0] == 0 || f.EnKouhoKazu != 0 || f.SenKouhoKazu <= 0) return;
+  const std::int32_t n = f.SenKouho[0];
+  append(sen(f), n, x, y);
+  f.GenzaiSen = n;
+  if (f.SentakIroNashi != -1 && f.KesuMode != 1 && f.SenJoutai[n] <= 5000)
+    SenSentakIroPrint(f, n);
+}
+
+void EnhozonStock(Form1& f, double x, double y) {
+  if (f.SenKouhoKazu != 0 || f.EnKouhoKazu <= 0) return;
+  const std::int32_t n = f.EnKouho[0];
+  append(en(f), n, x, y);
+  f.GenzaiEn = n;
+  if (f.SentakIroNashi != -1) EnSentakIroPrint(f, n);
+}
+
+void TenhozonStock(Form1& f, double x, double y) {
+  append(ten(f), ToInt32(f.TenKouho[0]), x, y);
+  TenSentakIroPrint(f, x, y);
+}
+
+void Senhozon2Stock(Form1& f, double x, double y) { append(sen2(f), f.SenKouho[0], x, y); }
+
+void Enhozon2Stock(Form1& f, double x, double y) {
+  if (f.EnKouhoKazu != 1 || f.SenKouhoKazu != 0) return;
+  append(en2(f), f.EnKouho[0], x, y);
+}
+
+void SenhozonClear(Form1& f) { clear_lines(f, sen(f)); }
+
+void EnhozonClear(Form1& f) {
+  clear_circles(f, en(f));
+  zero_candidates(f.EnKouho);
+}
+
+void TenhozonClear(Form1& f) {
+  ListRef l = ten(f);
+  each_listed(l, static_cast<long long>(l.count) - 1, [&](std::int32_t n) {
+    f.SentakNo = n;
+    if (f.TenKesuMode == 1) f.TenJoutai[n] = 0;
+    else TenMotoIroPrint(f);
+  });
+  f.TenKesuMode = 0;
+  f.TenhozonKazu = 0;
+}
+
+void Senhozon2Clear(Form1& f) {
+  clear_lines(f, sen2(f));
+  zero_candidates(f.SenKouho);
+}
+
+void Enhozon2Clear(Form1& f) { clear_circles(f, en2(f)); }
+
+void SenhozonReset(Form1& f) {
+  forget(sen(f));
+  f.SenKouhoKazu = 0;
+  zero_candidates(f.SenKouho);
+  f.SenKesuMode = 0;
+}
+
+void SenhozonReset2(Form1& f) {
+  forget(sen(f));
+  f.SenKouhoKazu = 0;
+  f.SenKesuMode = 0;
+}
+
+void EnhozonReset(Form1& f) {
+  forget(en(f));
+  f.EnKouhoKazu = 0;
+  zero_candidates(f.EnKouho);
+  f.EnKesuMode = 0;
+  f.GenzaiEn = 0;
+}
+
+void Senhozon2Reset(Form1& f) {
+  forget(sen2(f));
+  f.SenKouhoKazu = 0;
+  zero_candidates(f.SenKouho);
+}
+
+void Enhozon2Reset(Form1& f) {
+  forget(en2(f));
+  f.EnKouhoKazu = 0;
+  zero_candidates(f.EnKouho);
+}
+
+void SenhozonNozoku(Form1& f) {
+  if (f.SenKouhoKazu <= 0) return;
+  for (std::int32_t c = 0; c <= f.SenKouhoKazu - 1; ++c) {
+    const std::int32_t n = f.SenKouho[c];
+    for (std::int32_t k = 0; k <= f.SenhozonKazu - 1 && k <= f.Senhozon.Upper(); ++k) {
+      if (f.Senhozon[k] != n || n == 0) continue;
+      f.Senhozon[k] = 0;
+      if (f.SentakIroNashi != -1) SenPrint(f, n, f.SenIro[n]);
+    }
+  }
+}
+
+void EnhozonNozoku(Form1& f) {
+  if (f.EnKouhoKazu <= 0) return;
+  for (std::int32_t c = 0; c <= f.EnKouhoKazu - 1; ++c) {
+    const std::int32_t n = f.EnKouho[c];
+    for (std::int32_t k = 0; k <= f.EnhozonKazu - 1 && k <= f.Enhozon.Upper(); ++k) {
+      if (f.Enhozon[k] != n || n == 0) continue;
+      f.Enhozon[k] = 0;
+      if (f.SentakIroNashi != -1) EnPrint(f, n, f.EnIro[n]);
+    }
+  }
+}
+
+void TenhozonWhite(Form1& f) {
+  for (f.StockNo = 0; f.StockNo <= f.TenhozonKazu && f.StockNo <= f.Tenhozon.Upper();
+       ++f.StockNo) {
+    const std::int32_t n = f.Tenhozon[f.StockNo];
+    if (n == 0) continue;
+    f.EnkoSenshu = 0;
+    f.PenIro = f.HaikeiIroL;
+    f.PenCX = f.TenX[n];
+    f.PenCY = f.TenY[n];
+    TenPrint(f, f.PenCX, f.PenCY, f.PenIro);
+  }
+}
+
+void SenIroPrint(Form1& f, std::int32_t n, std::int32_t colour) {
+  SenPrint(f, n, colour);
+  f.SenWhiteFlag[n] = colour == f.HaikeiIroL ? 1 : 0;
+}
+
+void EnIroPrint(Form1& f, std::int32_t n, std::int32_t colour) {
+  EnPrint(f, n, colour);
+  f.EnWhiteFlag[n] = colour == f.HaikeiIroL ? 1 : 0;
+}
+
+void SenMotoIroPrint(Form1& f, std::int32_t n) {
+  if (f.SenJoutai[n] != 0) SenPrint(f, n, f.SenIro[n]);
+}
+
+void EnMotoIroPrint(Form1& f) {
+  const std::int32_t n = f.GenzaiEn;
+  if (f.EnJoutai[n] != 0) EnPrint(f, n, f.EnIro[n]);
+}
+
+void TenMotoIroPrint(Form1& f) {
+  const std::int32_t n = f.SentakNo;
+  if (f.TenJoutai[n] == 0) return;
+  f.PenCX = f.TenX[n];
+  f.PenCY = f.TenY[n];
+  f.PenIro = ToInt32(f.TenIro[n]);
+  TenPrint(f, f.PenCX, f.PenCY, f.PenIro);
+}
+
+void TenSentakIroPrint(Form1& f, double x, double y) {
+  if (f.picmain == nullptr) return;
+  f.picmain->SetDrawWidth(4);
+  f.picmain->PSet(x, y, kTenSentakIro);
+  f.picmain->SetDrawWidth(1);
+}
+
+void SenhozonIroClear(Form1& f) {
+  Joutai3Kakutei(f);
+  Joutai2Kakutei(f);
+  const double sen_mode = f.SenKesuMode;
+  const double en_mode = f.EnKesuMode;
+  Senhozon2Clear(f);
+  Enhozon2Clear(f);
+  f.SenKesuMode = sen_mode;
+  f.EnKesuMode = en_mode;
+  SenhozonClear(f);
+  EnhozonClear(f);
+  TenhozonClear(f);
+  for (CommandButton* b : f.cmdIro)
+    if (b != nullptr) b->SetBackColor(kButtonFace);
+}
+
+}  // namespace vn

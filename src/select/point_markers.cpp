@@ -1,0 +1,86 @@
+#include "select/point_markers.h"
+
+#include "app/form1.h"
+#include "base/numeric.h"
+#include "input/value_box_pending.h"
+#include "model/primitives.h"
+#include "platform/surface.h"
+
+namespace vn {
+
+namespace {
+
+constexpr std::int32_t kMarkerIro = 255;
+
+// The two strokes of an X of half-size h about (x, y), solid, with the canvas draw style kept.
+void draw_cross(Form1& f, double x, double y, double h, std::int32_t colour) {
+  Surface* s = f.picmain;
+  const int style = s != nullptr ? s->DrawStyle() : 0;
+  f.EnkoSenshu = static_cast<std::uint8_t>(style);
+  if (s != nullptr) s->SetDrawStyle(0);
+  SenHdcPrint(f, x - h, y - h, x + h, y + h, colour, 0);
+  SenHdcPrint(f, x - h, y + h, x + h, y - h, colour, 0);
+  if (s != nullptr) s->SetDrawStyle(style);
+}
+
+}  // namespace
+
+double visible_width(const Form1& f) {
+  return f.picmain != nullptr ? Single7(f.picmain->ScaleWidth()) : f.GamenHaba;
+}
+
+void BatuTenStock(Form1& f, double x, double y) {
+  f.BatuTenSaigoX = x;
+  f.BatuTenSaigoY = y;
+  f.KrickJoutai = 1;
+  f.SentakHaba = static_cast<float>(visible_width(f) / 150);
+  const double s = f.SentakHaba;
+  f.PenX1 = x - s;
+  f.PenY1 = y - s;
+  f.PenX2 = x + s;
+  f.PenY2 = y + s;
+  draw_cross(f, x, y, s, kMarkerIro);
+  f.BatuTenBangou = 0;
+  for (int k = 0; k <= 1000; ++k) {
+    if (f.BatuTenFlag[k] != 0) continue;
+    f.BatuTenFlag[k] = 1.0;
+    f.BatuTenX[k] = x;
+    f.BatuTenY[k] = y;
+    f.BatuTenBangou = k;
+    break;
+  }
+  if (f.ZukeiShurui == 4) {
+    TextxSet(f);
+  } else if (f.ZukeiShurui == 6) {
+    f.PenX2 = f.BatuTenX[0];
+    f.PenY2 = f.BatuTenY[0];
+  }
+}
+
+void BatuTenClear(Form1& f) {
+  f.BatuTenBangou = 0;
+  f.KrickJoutai = 0;
+  f.SentakHaba = static_cast<float>(visible_width(f) / 150);
+  for (int k = 0; k <= 1000; ++k) {
+    if (f.BatuTenFlag[k] != 1.0) continue;
+    f.BatuTenFlag[k] = 0;
+    f.BatuTenBangou = k;
+    BatuTenKesu(f);
+  }
+  f.BatuTenBangou = 0;
+}
+
+void BatuTenKesu(Form1& f) {
+  const std::int32_t k = f.BatuTenBangou;
+  draw_cross(f, f.BatuTenX[k], f.BatuTenY[k], f.SentakHaba, f.HaikeiIroL);
+}
+
+void GentenBatuKesu(Form1& f) {
+  if (f.picmain == nullptr) return;
+  refresh_visible_rectangle(f);
+  const double h = visible_width(f) / 100;
+  if (f.GamenHidari < 0 && 0 < f.GamenMigi && f.GamenShita < 0 && 0 < f.GamenUe)
+    draw_cross(f, 0, 0, h, f.HaikeiIroL);
+}
+
+}  // namespace vn

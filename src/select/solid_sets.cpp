@@ -1,0 +1,175 @@
+#include "select/solid_sets.h"
+
+#include <algorithm>
+
+#include "app/form1.h"
+#include "annotate/dimension_repaint_pending.h"
+#include "model/redraw_mark_sets.h"
+#include "select/solid_picks.h"
+#include "select/window_frame_tests.h"
+#include "solid/solid_display_pending.h"
+
+namespace vn {
+
+namespace {
+
+constexpr int kSolidWalkLast = 200;
+
+void draw_own(Form1& f, int n) {
+  const Block3DRecord& b = f.Block3DTable[n];
+  f.PenIro = b.Iro;
+  f.EnkoSenshu = b.SenShu;
+  Block3DIroPrint(f, n, f.PenIro);
+}
+
+void draw_blank(Form1& f, int n) {
+  f.PenIro = f.HaikeiIroL;
+  f.EnkoSenshu = 0;
+  Block3DIroPrint(f, n, f.PenIro);
+}
+
+}  // namespace
+
+void Block3D3Kakutei(Form1& f) {
+  for (int n = 1; n <= kSolidWalkLast; ++n) {
+    Block3DRecord& b = f.Block3DTable[n];
+    if (b.Joutai == 3 && f.Shinki3DHyoujiJoutai == 1) {
+      draw_own(f, n);
+      b.Joutai = 1;
+    }
+  }
+  f.Shinki3DHyoujiJoutai = 0;
+}
+
+void Block3D2Kakutei(Form1& f) {
+  for (int n = 1; n <= kSolidWalkLast; ++n) {
+    Block3DRecord& b = f.Block3DTable[n];
+    if (b.Joutai != 2) continue;
+    if (f.Sentak3DHyoujiJoutai == 2) {
+      b.Joutai = 0;
+      for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
+        if (f.SenJoutai[i] == 5000 + n) f.SenJoutai[i] = 0;
+      for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
+        if (f.TenJoutai[i] == 5000 + n) f.TenJoutai[i] = 0;
+    } else {
+      draw_own(f, n);
+      b.Joutai = 1;
+    }
+  }
+  f.Sentak3DHyoujiJoutai = 0;
+}
+
+void Senstock3D00(Form1& f) {
+  if (f.Shinki3DHyoujiJoutai != 1) return;
+  f.Shinki3DHyoujiJoutai = 0;
+  for (int n = 1; n <= kSolidWalkLast; ++n) {
+    Block3DRecord& b = f.Block3DTable[n];
+    if (b.Joutai != 3) continue;
+    draw_blank(f, n);
+    b.Joutai = 0;
+    Zukei5000Kesu(f, static_cast<std::uint8_t>(n));
+  }
+}
+
+void Senstock3D200(Form1& f) {
+  const std::uint8_t m = f.KesuMode == 1 ? 3 : 2;
+  if (f.Sentak3DHyoujiJoutai == 1) Block3DWhite(f, m);
+  else if (f.Sentak3DHyoujiJoutai == 2) Block3DPrint2(f, m);
+}
+
+void Block3DWhite(Form1& f, std::uint8_t m) {
+  f.Sentak3DHyoujiJoutai = 0;
+  for (int n = 1; n <= kSolidWalkLast; ++n) {
+    if (f.Block3DTable[n].Joutai != m) continue;
+    draw_blank(f, n);
+    f.Sentak3DHyoujiJoutai = 2;
+  }
+}
+
+void Block3DPrint2(Form1& f, std::uint8_t m) {
+  f.Sentak3DHyoujiJoutai = 0;
+  for (int n = 1; n <= kSolidWalkLast; ++n)
+    if (f.Block3DTable[n].Joutai == m) draw_own(f, n);
+}
+
+namespace {
+
+constexpr std::int32_t kJikuIro = 16746632;
+
+bool strictly_inside(const Form1& f, double x, double y) {
+  return f.GamenHidari < x && x < f.GamenMigi && f.GamenShita < y && y < f.GamenUe;
+}
+
+// Any of the three view positions of a 3D point strictly inside the window.
+bool point_solid_inside(const Form1& f, const Block3DRecord& b) {
+  const double x = b.Chouten[1].X, y = b.Chouten[1].Y, z = b.Chouten[1].Z;
+  return strictly_inside(f, -x, z) || strictly_inside(f, -x, -y) || strictly_inside(f, z, -y);
+}
+
+bool line_meets_window(Form1& f, std::int32_t i) {
+  double x1 = f.SenX1[i], y1 = f.SenY1[i], x2 = f.SenX2[i], y2 = f.SenY2[i];
+  f.MugenSenFlag = f.SenMugen[i];
+  SenWakuKoutenHantei(f, x1, y1, x2, y2);
+  return f.WakuKoutenFlag == 1;
+}
+
+bool both_ends_inside(const Form1& f, std::int32_t i) {
+  return strictly_inside(f, f.SenX1[i], f.SenY1[i]) && strictly_inside(f, f.SenX2[i], f.SenY2[i]);
+}
+
+}  // namespace
+
+void WakuNaiSentak3DSet(Form1& f, float x, float y) {
+  f.GamenHidari = std::min<double>(x, f.WakuKaishiX);
+  f.GamenMigi = std::max<double>(x, f.WakuKaishiX);
+  f.GamenUe = std::max<double>(y, f.WakuKaishiY);
+  f.GamenShita = std::min<double>(y, f.WakuKaishiY);
+  WakuNaiSentak3D(f, f.KesuMode != 0 ? 3 : 2);
+}
+
+void WakuNaiSentak3D(Form1& f, std::uint8_t a) {
+  if (f.HaniSentak == 1) {
+    for (int n = 1; n <= 100; ++n) {
+      Block3DRecord& b = f.Block3DTable[n];
+      if (b.Joutai == 1 && b.Kata == 10 && point_solid_inside(f, b)) b.Joutai = a;
+    }
+    for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
+      f.SenKouhoKazu = 1;
+      f.EnKouhoKazu = 0;
+      const std::int32_t s = f.SenJoutai[i];
+      if (s > 5000 && f.SenIro[i] != kJikuIro) {
+        const bool take = f.FukumMode == 5 ? line_meets_window(f, i) : both_ends_inside(f, i);
+        if (take) f.Block3DTable[s - 5000].Joutai = a;
+      } else if (s >= 201 && s <= 1999 && both_ends_inside(f, i)) {
+        Sunpou2Stock(f, s, 0, 0, 0);
+      }
+    }
+  } else if (f.HaniSentak == 2) {
+    for (int n = 1; n <= 100; ++n) {
+      Block3DRecord& b = f.Block3DTable[n];
+      if (b.Joutai == 0 || b.Kata != 10) continue;
+      b.Joutai = a;
+      if (point_solid_inside(f, b)) b.Joutai = 1;
+    }
+    for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
+      const std::int32_t s = f.SenJoutai[i];
+      if (s > 5000 && f.SenIro[i] != kJikuIro) {
+        Block3DRecord& b = f.Block3DTable[s - 5000];
+        b.Joutai = a;
+        const bool back = f.FukumMode == 5 ? both_ends_inside(f, i) : line_meets_window(f, i);
+        if (back) b.Joutai = 1;
+      } else if (s >= 201 && s <= 1999) {
+        Sunpou2Stock(f, s, 0, 0, 0);
+        if (both_ends_inside(f, i)) Sunpou2Nozoku(f, s);
+      }
+    }
+  }
+  if (f.KesuMode == 0) {
+    Block3D2SentakIro(f);
+  } else {
+    f.Sentak3DHyoujiJoutai = 1;
+    f.Kesu3DFlag = 1;
+  }
+}
+
+}  // namespace vn

@@ -1,0 +1,70 @@
+#include "solid/solid_step.h"
+
+#include "app/form1.h"
+#include "platform/controls.h"
+#include "platform/ui.h"
+#include "select/solid_sets.h"
+
+namespace vn {
+
+namespace {
+
+void erase_projection(Form1& f, int n) {
+  const std::int32_t code = 5000 + n;
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
+    if (f.SenJoutai[i] == code) f.SenJoutai[i] = 0;
+  for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
+    if (f.TenJoutai[i] == code) f.TenJoutai[i] = 0;
+}
+
+}  // namespace
+
+void Block0Stock(Form1& f) {
+  if (f.Block3DTable[0].Joutai == 0) return;
+  const int last = f.Henshu3DKind >= 9 ? 100 : 250;
+  int n = 0;
+  for (int k = 1; k <= last; ++k) {
+    if (f.Block3DTable[k].Joutai == 0) {
+      n = k;
+      break;
+    }
+  }
+  if (n == 0) {
+    if (f.ui != nullptr) f.ui->MsgBox("ブロック数が100を越えました", kMbOkOnly);
+    f.Block3DTable[0].Joutai = 0;
+    return;
+  }
+  f.Block3DTable[n] = f.Block3DTable[kBlock3DUpper];
+  f.Block3DTable[n] = f.Block3DTable[0];
+  f.Block3DTable[n].Joutai = 1;
+  f.Block3DTable[0].Joutai = 0;
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
+    if (f.SenJoutai[i] == 5000) f.SenJoutai[i] = 5000 + n;
+  for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
+    if (f.TenJoutai[i] == 5000) f.TenJoutai[i] = static_cast<std::int16_t>(5000 + n);
+}
+
+void Block3DZenKettei(Form1& f) {
+  Block0Stock(f);
+  Block3D3Kakutei(f);
+  Block3D2Kakutei(f);
+  Block3DKesuKettei(f);
+  if (f.lblStatus != nullptr) f.lblStatus->SetCaption("");
+}
+
+void Block3DKesuKettei(Form1& f) {
+  if (f.Kesu3DFlag == 1) {
+    for (int n = 1; n <= 200; ++n) {
+      if (f.Block3DTable[n].Joutai != 3) continue;
+      f.Block3DTable[n].Joutai = 0;
+      erase_projection(f, n);
+    }
+  }
+  f.Kesu3DFlag = 0;
+}
+
+void Block3DZenClear(Form1& f) {
+  for (int k = 1; k <= 250; ++k) f.Block3DTable[k] = f.Block3DTable[kBlock3DUpper];
+}
+
+}  // namespace vn

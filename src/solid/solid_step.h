@@ -1,0 +1,20 @@
+// The end of a 3D step and the clearing of every solid on the block array.
+#pragma once
+
+namespace vn {
+
+struct Form1;
+
+// When block 0 holds a solid: it becomes solid n (the lowest free number, 1..250, or 1..100
+// while a 3D edit kind of 9 or more is set) in state 1, and the projection tagged 5000 is
+// retagged 5000 + n. With no number free: "ブロック数が100を越えました" and block 0 is freed.
+void Block0Stock(Form1& f);
+// Commits the working solid, settles the new and the selected solids, erases the solids picked
+// for erasing, and empties the status line.
+void Block3DZenKettei(Form1& f);
+// While Kesu3DFlag is 1: solids 1..200 in state 3 are erased with their 2D projections.
+void Block3DKesuKettei(Form1& f);
+// Blocks 1..250 become copies of the blank template 251.
+void Block3DZenClear(Form1& f);
+
+}  // namespace vn

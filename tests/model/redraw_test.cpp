@@ -1,0 +1,186 @@
+// The full redraw and the persistent redraw on a recording canvas: which entities reach the
+// canvas in which colour, what enters the visible-index lists, what the redraws leave behind.
+#include <gtest/gtest.h>
+
+#include "canvas_fixture.h"
+#include "drawing_builders.h"
+#include "model/colors.h"
+#include "model/redraw.h"
+#include "platform/controls.h"
+#include "platform/surface.h"
+
+namespace vn::test {
+namespace {
+
+class RedrawTest : public CanvasTest {
+ protected:
+  void SetUp() override {
+    CanvasTest::SetUp();
+    EmptyTables(f);
+    f.lblStatus = &status;
+    status.SetCaption("作業中");
+  }
+  int LinesIn(std::int32_t colour) const { return Count("LineTo", colour); }
+  int CirclesIn(std::int32_t colour) const {
+    return Count("AngleArc", colour) + Count("Polyline", colour);
+  }
+  int Count(const std::string& op, std::int32_t colour) const {
+    int n = 0;
+    for (const SurfaceCall& c : canvas.CallsOf(op))
+      if (c.color == colour) ++n;
+    return n;
+  }
+  std::vector<std::int32_t> Listed(const Slots<std::int32_t>& list, std::int32_t count) const {
+    std::vector<std::int32_t> out;
+    for (std::int32_t k = 1; k <= count; ++k) out.push_back(list[k]);
+    return out;
+  }
+  static constexpr std::int32_t kOwn = 0x00FFFF;
+  Label status{"lblStatus"};
+};
+
+TEST_F(RedrawTest, EmptyDrawingStillDrawsTheOriginAndEmptiesListsAndStatus) {
+  f.SenHyoujiKazu = 3;
+  ZukeiZenPrint(f);
+  EXPECT_EQ(f.SenHyoujiKazu, 0);
+  EXPECT_EQ(f.EnHyoujiKazu, 0);
+  EXPECT_EQ(f.TenHyoujiKazu, 0);
+  EXPECT_EQ(status.Caption(), "");
+  EXPECT_EQ(LinesIn(65280), 2);  // the green X of the origin
+  EXPECT_FLOAT_EQ(f.SentakHaba, 2.0f);
+}
+
+TEST_F(RedrawTest, OnlyWhatReachedTheCanvasIsListedAndNewLinesAreListedTwice) {
+  const auto out = AddLine(f, 2000, 0, 2100, 0);
+  const auto plain = AddLine(f, -10, 0, 10, 0);
+  const auto fresh = AddLine(f, -10, 5, 10, 5, 3);
+  f.Sen3Flag = 1;
+  ZukeiZenPrint(f);
+  EXPECT_EQ(Listed(f.SenHyoujiList, f.SenHyoujiKazu),
+            (std::vector<std::int32_t>{plain, fresh, fresh}));
+  EXPECT_EQ(f.Sen3Flag, 1);
+  // Panned to it, the far line is listed.
+  View(2050, 0, 300);
+  ZukeiZenPrint(f);
+  EXPECT_EQ(Listed(f.SenHyoujiList, f.SenHyoujiKazu), (std::vector<std::int32_t>{out}));
+}
+
+TEST_F(RedrawTest, ColourByStateAndMarkFlags) {
+  struct Case {
+    std::int32_t state;
+    std::uint8_t white;
+    std::int16_t sen3, sen2, groop_mode;
+    std::uint8_t groop2000;
+    int own, sentak;
+  } cases[] = {
+      {1, 0, 0, 0, 0, 0, 1, 0},
+      {1, 1, 0, 0, 0, 0, 0, 0},     // blanked
+      {3, 0, 1, 0, 0, 0, 2, 0},     // new, shown: drawn twice
+      {3, 1, 2, 0, 0, 0, 0, 0},     // new, blanked
+      {3, 1, 2, 0, 1, 0, 0, 1},     // grouping armed: the selection colour although blanked
+      {2, 0, 0, 1, 0, 0, 1, 1},     // selected, shown
+      {2500, 0, 0, 0, 0, 1, 1, 1},  // selected group member
+      {1500, 0, 0, 0, 0, 0, 0, 0},  // dimension graphic: the dimension repaint's
+      {6000, 0, 0, 0, 0, 1, 0, 0},  // a solid's edge: never here
+  };
+  for (const Case& c : cases) {
+    EmptyTables(f);
+    const auto i = AddLine(f, -10, 0, 10, 0, c.state);
+    f.SenWhiteFlag[i] = c.white;
+    f.Sen3Flag = c.sen3, f.Sen2Flag = c.sen2, f.GroopMode = c.groop_mode;
+    f.Groop2000Mode = c.groop2000;
+    canvas.ClearCalls();
+    ZukeiZenPrint(f);
+    EXPECT_EQ(LinesIn(kOwn), c.own) << "state " << c.state;
+    EXPECT_EQ(LinesIn(kSentakIro), c.sentak) << "state " << c.state;
+  }
+}
+
+TEST_F(RedrawTest, FlagsOfEmptySelectedSetsAndOfGroupCircles) {
+  f.En2Flag = 1;
+  AddCircle(f, 0, 0, 10, 0, 360, 6000);
+  ZukeiZenPrint(f);
+  EXPECT_EQ(f.En2Flag, 0);
+  EXPECT_EQ(CirclesIn(kSentakIro), 0);
+  f.Groop2000Mode = 1;
+  canvas.ClearCalls();
+  ZukeiZenPrint(f);
+  EXPECT_EQ(CirclesIn(kSentakIro), 1);  // a solid's circle in the selection colour
+}
+
+TEST_F(RedrawTest, TextsByState) {
+  AddText(f, 0, 0, "A", 1);
+  AddText(f, 0, 10, "B", 4);
+  AddText(f, 0, 20, "C", 1200);
+  AddText(f, 0, 30, "D", 2500);
+  ZukeiZenPrint(f);
+  ASSERT_EQ(canvas.CallsOf("TextOut").size(), 1u);
+  EXPECT_EQ(canvas.CallsOf("TextOut")[0].text, "A");
+  f.Groop2000Mode = 1;
+  canvas.ClearCalls();
+  ZukeiZenPrint(f);
+  EXPECT_EQ(Count("TextOut", kSentakIro), 1);
+}
+
+TEST_F(RedrawTest, MarkersOfTheFirst101SlotsStrictlyInsideAreRedrawn) {
+  f.BatuTenFlag[5] = 1, f.BatuTenX[5] = 10, f.BatuTenY[5] = 10;
+  f.BatuTenFlag[101] = 1, f.BatuTenX[101] = 20, f.BatuTenY[101] = 20;
+  f.BatuTenFlag[6] = 1, f.BatuTenX[6] = 150, f.BatuTenY[6] = 0;  // on the right edge
+  canvas.SetDrawStyle(3);
+  canvas.SetDrawMode(kDrawModeNotMergePen);
+  ZukeiZenPrint(f);
+  EXPECT_EQ(LinesIn(255), 2);
+  EXPECT_EQ(canvas.DrawStyle(), 3);
+  EXPECT_EQ(canvas.DrawMode(), kDrawModeNotMergePen);
+}
+
+TEST_F(RedrawTest, AFailingEntityIsSkippedAndTheRestIsDrawn) {
+  AddLine(f, -10, 0, 10, 0);
+  AddLine(f, -10, 5, 10, 5);
+  f.SenSaigo = 4;  // beyond the table: the two missing lines fail
+  AddPoint(f, 5, 5);
+  EXPECT_NO_THROW(ZukeiZenPrint(f));
+  EXPECT_EQ(f.SenHyoujiKazu, 2);
+  EXPECT_EQ(f.TenHyoujiKazu, 1);
+  EXPECT_EQ(status.Caption(), "");
+}
+
+TEST_F(RedrawTest, PersistentRedrawWalksTheListsOnly) {
+  const auto a = AddLine(f, -10, 0, 10, 0);
+  const auto b = AddLine(f, -10, 5, 10, 5);
+  const auto gone = AddLine(f, -10, 10, 10, 10);
+  const auto p = AddPoint(f, 5, 5, 2);
+  for (auto i : {a, a, b, gone}) append_visible(f.SenHyoujiList, f.SenHyoujiKazu, i);
+  append_visible(f.TenHyoujiList, f.TenHyoujiKazu, p);
+  f.SenJoutai[gone] = 0;
+  f.SenWhiteFlag[b] = 1;
+  SaigaZen(f);
+  EXPECT_EQ(LinesIn(kOwn), 2);  // a twice; b blanked, the erased one skipped
+  EXPECT_EQ(Count("PSet", kOwn), 0);
+  EXPECT_EQ(f.SenHyoujiKazu, 4);  // read, not rebuilt
+  EXPECT_FALSE(canvas.AutoRedraw());
+  f.Ten2Flag = 1;
+  canvas.ClearCalls();
+  SaigaZen(f);
+  EXPECT_EQ(Count("PSet", 0xFFFFFF), 1);  // the selected point only through Ten2Print
+}
+
+TEST_F(RedrawTest, RetainedImageIsEmptyAfterClsAndHoldsTheDrawingAfterSaigaZen) {
+  canvas.SetBackColor(0);
+  AddLine(f, -100, 0, 100, 0);
+  SaigaCls(f);
+  const Image persistent = canvas.PersistentImage();
+  const Image screen = canvas.ScreenImage();
+  int lit_p = 0, lit_s = 0;
+  for (auto px : persistent.pixels) lit_p += px == kOwn;
+  for (auto px : screen.pixels) lit_s += px == kOwn;
+  EXPECT_EQ(lit_p, 0);
+  EXPECT_GT(lit_s, 700);
+  SaigaZen(f);
+  lit_p = 0;
+  for (auto px : canvas.PersistentImage().pixels) lit_p += px == kOwn;
+  EXPECT_GT(lit_p, 700);
+}
+
+}  // namespace
+}  // namespace vn::test

@@ -1,0 +1,280 @@
+// Display and settling of the marked sets, and the marked solids on the block array.
+#include <gtest/gtest.h>
+
+#include "model/canvas_fixture.h"
+#include "model/colors.h"
+#include "model/drawing_builders.h"
+#include "model/redraw_mark_sets.h"
+#include "platform/controls.h"
+#include "select/marked_sets.h"
+#include "select/solid_picks.h"
+#include "select/solid_sets.h"
+#include "solid/solid_step.h"
+
+namespace vn::test {
+namespace {
+
+class MarkedSetTest : public CanvasTest {
+ protected:
+  void SetUp() override {
+    CanvasTest::SetUp();
+    EmptyTables(f);
+  }
+  // The settling of the command reset: selected sets first, then the new sets.
+  void Settle() {
+    Joutai2Kakutei(f);
+    Joutai3Kakutei(f);
+  }
+};
+
+TEST_F(MarkedSetTest, NewLineShownToggledOnceOrTwice) {
+  for (int toggles = 0; toggles <= 2; ++toggles) {
+    EmptyTables(f);
+    const auto i = AddLine(f, -10, 0, 10, 0, 3);
+    f.Sen3Flag = 1;
+    for (int t = 0; t < toggles; ++t) Sen3Kirikae(f);
+    Settle();
+    EXPECT_EQ(f.SenJoutai[i], toggles == 1 ? 0 : 1) << toggles;
+    EXPECT_EQ(f.Sen3Flag, 0);
+  }
+}
+
+TEST_F(MarkedSetTest, SettlingAtTheResetOnEveryKind) {
+  // Shown new sets become plain, blanked ones are erased, group members get their group back.
+  const auto line = AddLine(f, -10, 0, 10, 0, 3);
+  const auto circle = AddCircle(f, 0, 0, 5, 0, 360, 3);
+  const auto point = AddPoint(f, 1, 1, 3);
+  const auto text = AddText(f, 0, 0, "A", 3);
+  const auto gone_line = AddLine(f, -10, 5, 10, 5, 2);
+  const auto gone_circle = AddCircle(f, 0, 0, 8, 0, 360, 2);
+  const auto gone_point = AddPoint(f, 2, 2, 2);
+  const auto gone_text = AddText(f, 0, 20, "B", 2);
+  const auto member_line = AddLine(f, -10, 9, 10, 9, 2012);
+  const auto member_point = AddPoint(f, 3, 3, 2012);
+  const auto member_text = AddText(f, 0, 40, "C", 2012);
+  const auto pending_circle = AddCircle(f, 0, 0, 9, 0, 360, 3014);
+  f.Sen3Flag = f.En3Flag = f.Ten3Flag = f.Moji3Flag = 1;
+  f.Sen2Flag = f.En2Flag = f.Ten2Flag = 2;
+  f.Moji2Flag = 2;
+  f.Groop2000Mode = 1;
+  f.Groop3000Mode = 1;
+  Settle();
+  EXPECT_EQ(f.SenJoutai[line], 1);
+  EXPECT_EQ(f.EnJoutai[circle], 1);
+  EXPECT_EQ(f.TenJoutai[point], 1);
+  EXPECT_EQ(f.JMojiTable[text].Joutai, 1);
+  EXPECT_EQ(f.SenJoutai[gone_line], 0);
+  EXPECT_EQ(f.EnJoutai[gone_circle], 0);
+  EXPECT_EQ(f.TenJoutai[gone_point], 0);
+  EXPECT_EQ(f.JMojiTable[gone_text].Joutai, 0);
+  EXPECT_EQ(f.SenJoutai[member_line], 12);
+  EXPECT_EQ(f.TenJoutai[member_point], 12);
+  EXPECT_EQ(f.JMojiTable[member_text].Joutai, 12);
+  EXPECT_EQ(f.EnJoutai[pending_circle], 14);
+  EXPECT_EQ(f.Groopkk, 14);
+  for (auto v : {f.Sen3Flag, f.En3Flag, f.Ten3Flag, f.Moji3Flag, f.Sen2Flag, f.En2Flag,
+                 f.Ten2Flag, f.Groop3000Mode})
+    EXPECT_EQ(v, 0);
+  EXPECT_EQ(f.Moji2Flag, 0);
+  EXPECT_EQ(f.Groop2000Mode, 0);
+}
+
+TEST_F(MarkedSetTest, FlagZeroLeavesTheMarksForALaterSettle) {
+  const auto i = AddLine(f, -10, 0, 10, 0, 3);
+  const auto p = AddPoint(f, 1, 1, 2);
+  Settle();
+  EXPECT_EQ(f.SenJoutai[i], 3);
+  EXPECT_EQ(f.TenJoutai[p], 2);
+  f.Sen3Flag = 2;
+  f.Ten2Flag = 1;
+  Settle();
+  EXPECT_EQ(f.SenJoutai[i], 0);
+  EXPECT_EQ(f.TenJoutai[p], 1);
+}
+
+TEST_F(MarkedSetTest, BlankingOfEmptySetsAndTheCopyTransforms) {
+  Sen3White(f);
+  EXPECT_EQ(f.Sen3Flag, 2);
+  Sen3Kirikae(f);
+  EXPECT_EQ(f.Sen3Flag, 0);
+
+  const auto copy = AddLine(f, -10, 0, 10, 0, 3);
+  const auto moved = AddLine(f, -10, 5, 10, 5, 2);
+  f.IdouMode = 5;
+  f.Sen3Flag = 1;
+  Sen3Kirikae(f);
+  EXPECT_EQ(f.SenJoutai[copy], 0);
+  EXPECT_EQ(f.SenJoutai[moved], 0);
+  EXPECT_EQ(f.Sen3Flag, 0);
+  Sen3Kirikae(f);  // nothing left to show
+  EXPECT_EQ(f.Sen3Flag, 0);
+}
+
+TEST_F(MarkedSetTest, DashedCircleIsBlankedSolidAndDashedLineWithItsPattern) {
+  const auto c = AddCircle(f, 0, 0, 20, 0, 360, 3);
+  f.EnSenshu[c] = 1;
+  const auto l = AddLine(f, -10, 0, 10, 0, 3, 0x00FFFF, 1);
+  canvas.ClearCalls();
+  En3White(f);
+  Sen3White(f);
+  const auto arcs = canvas.CallsOf("AngleArc");
+  ASSERT_EQ(arcs.size(), 1u);
+  EXPECT_EQ(arcs[0].draw_style, 0);
+  const auto lines = canvas.CallsOf("LineTo");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].draw_style, 1);
+  EXPECT_EQ(f.EnWhiteFlag[c], 1);
+  EXPECT_EQ(f.SenWhiteFlag[l], 1);
+}
+
+TEST_F(MarkedSetTest, SelectedPointsWhiteByPrintAndSelectionColourByTheHighlight) {
+  AddPoint(f, 1, 1, 2);
+  canvas.ClearCalls();
+  Ten2Print(f);
+  ASSERT_EQ(canvas.CallsOf("PSet").size(), 1u);
+  EXPECT_EQ(canvas.CallsOf("PSet")[0].color, 0xFFFFFF);
+  canvas.ClearCalls();
+  Joutai2SentakIro(f);
+  EXPECT_EQ(canvas.CallsOf("PSet")[0].color, kSentakIro);
+  EXPECT_EQ(f.Ten2Flag, 1);
+}
+
+TEST_F(MarkedSetTest, UngroupingGivesNewTextsTheStateButNotNewLines) {
+  TextBox prompt{"Text1"};
+  f.Text1 = &prompt;
+  const auto line = AddLine(f, -10, 0, 10, 0, 3);
+  const auto member = AddLine(f, -10, 5, 10, 5, 3012);
+  const auto text = AddText(f, 0, 0, "A", 3);
+  f.GroopMode = 2;
+  Joutai3Sentak(f, 1);
+  EXPECT_EQ(f.SenJoutai[line], 3);
+  EXPECT_EQ(f.SenJoutai[member], 1);
+  EXPECT_EQ(f.JMojiTable[text].Joutai, 1);
+  EXPECT_EQ(prompt.Text(), "解除しました");
+}
+
+TEST_F(MarkedSetTest, PickedLinesHighlightedUpToCountMinusOneAndBlankedUpToCount) {
+  const auto a = AddLine(f, -10, 0, 10, 0);
+  const auto b = AddLine(f, -10, 5, 10, 5);
+  const auto c = AddLine(f, -10, 9, 10, 9);
+  f.Senhozon.Fresh(5);
+  f.Senhozon[0] = a, f.Senhozon[1] = b, f.Senhozon[2] = c;
+  f.SenhozonKazu = 2;
+  canvas.ClearCalls();
+  SenhozonSentakIro(f);
+  EXPECT_EQ(canvas.CallsOf("LineTo").size(), 2u);
+  canvas.ClearCalls();
+  SenhozonWhite(f);
+  EXPECT_EQ(canvas.CallsOf("LineTo").size(), 3u);
+}
+
+class SolidSetTest : public MarkedSetTest {
+ protected:
+  Block3DRecord& B(int n) { return f.Block3DTable[n]; }
+};
+
+TEST_F(SolidSetTest, EndOfA3DStepStoresTheWorkBlockAndSettles) {
+  Label status{"lblStatus"};
+  f.lblStatus = &status;
+  status.SetCaption("x");
+  B(1).Joutai = 1;
+  B(0).Joutai = 1;
+  B(0).Iro = 0xFF;
+  const auto projection = AddLine(f, 0, 0, 1, 1, 5000);
+  B(3).Joutai = 2;  // selected and blanked: erased with its projection
+  const auto edge = AddLine(f, 0, 0, 2, 2, 5003);
+  const auto point = AddPoint(f, 1, 1, 5003);
+  f.Sentak3DHyoujiJoutai = 2;
+  B(4).Joutai = 3;  // new, not shown: stays new
+  Block3DZenKettei(f);
+  EXPECT_EQ(B(0).Joutai, 0);
+  EXPECT_EQ(B(2).Joutai, 1);
+  EXPECT_EQ(B(2).Iro, 0xFF);
+  EXPECT_EQ(f.SenJoutai[projection], 5002);
+  EXPECT_EQ(B(3).Joutai, 0);
+  EXPECT_EQ(f.SenJoutai[edge], 0);
+  EXPECT_EQ(f.TenJoutai[point], 0);
+  EXPECT_EQ(B(4).Joutai, 3);
+  EXPECT_EQ(status.Caption(), "");
+}
+
+TEST_F(SolidSetTest, ErasePickedSolidsOnlyWhileTheFlagIsSetAndOnlyUpTo200) {
+  B(5).Joutai = 3;
+  B(201).Joutai = 3;
+  const auto edge = AddLine(f, 0, 0, 1, 1, 5005);
+  Block3DKesuKettei(f);
+  EXPECT_EQ(B(5).Joutai, 3);
+  EXPECT_EQ(f.SenJoutai[edge], 5005);
+  f.Kesu3DFlag = 1;
+  Block3DKesuKettei(f);
+  EXPECT_EQ(B(5).Joutai, 0);
+  EXPECT_EQ(B(201).Joutai, 3);
+  EXPECT_EQ(f.SenJoutai[edge], 0);
+  EXPECT_EQ(f.Kesu3DFlag, 0);
+}
+
+TEST_F(SolidSetTest, ClearingEverySolidKeepsTheWorkBlock) {
+  B(0).Joutai = 1;
+  B(0).ChoutenKazu = 7;
+  B(7).Joutai = 1;
+  B(7).Chouten[5].X = 3;
+  B(250).Joutai = 2;
+  Block3DZenClear(f);
+  EXPECT_EQ(B(0).ChoutenKazu, 7);
+  EXPECT_EQ(B(7).Joutai, 0);
+  EXPECT_EQ(B(7).Chouten[5].X, 0);
+  EXPECT_EQ(B(250).Joutai, 0);
+}
+
+TEST_F(SolidSetTest, NoFreeNumberFreesTheWorkBlockWithAMessage) {
+  for (int n = 1; n <= 250; ++n) B(n).Joutai = 1;
+  B(0).Joutai = 1;
+  Block0Stock(f);  // no Ui: the message is not shown, the block is still freed
+  EXPECT_EQ(B(0).Joutai, 0);
+}
+
+TEST_F(SolidSetTest, MarkedSolidsToggleAndThePickedList) {
+  B(2).Joutai = 2;
+  f.Sentak3DHyoujiJoutai = 1;
+  Senstock3D200(f);
+  EXPECT_EQ(f.Sentak3DHyoujiJoutai, 2);
+  Senstock3D200(f);
+  EXPECT_EQ(f.Sentak3DHyoujiJoutai, 0);
+  Senstock3D200(f);  // a third toggle does nothing
+  EXPECT_EQ(f.Sentak3DHyoujiJoutai, 0);
+
+  B(6).Joutai = 3;
+  const auto edge = AddLine(f, 0, 0, 1, 1, 5006);
+  f.Shinki3DHyoujiJoutai = 1;
+  Senstock3D00(f);
+  EXPECT_EQ(B(6).Joutai, 0);
+  EXPECT_EQ(f.SenJoutai[edge], 0);
+
+  // Two edges of one solid under one click: listed once with edit kind 9, twice otherwise.
+  B(8).Joutai = 1;
+  const auto e1 = AddLine(f, 0, 0, 1, 1, 5008);
+  const auto e2 = AddLine(f, 0, 0, 1, 2, 5008);
+  f.SenKouho[0] = e1, f.SenKouho[1] = e2;
+  f.SenKouhoKazu = 2;
+  Senhozon3DStock(f, 4, 5);
+  EXPECT_EQ(f.Senhozon3D[0], 8);
+  EXPECT_EQ(f.Senhozon3D[1], 8);
+  EXPECT_EQ(f.KrickX[1], 4);
+  Senhozon3DReset(f);
+  f.Henshu3DKind = 9;
+  Senhozon3DStock(f, 4, 5);
+  EXPECT_EQ(f.Senhozon3D[0], 8);
+  EXPECT_EQ(f.Senhozon3D[1], 0);
+  B(8).Joutai = 0;
+  Senhozon3DClear(f);
+  EXPECT_EQ(f.Senhozon3D[0], 0);
+
+  B(9).Joutai = 2;
+  B(10).Joutai = 3;
+  IdouSentak3DCancel(f);
+  EXPECT_EQ(B(9).Joutai, 1);
+  EXPECT_EQ(B(10).Joutai, 3);
+}
+
+}  // namespace
+}  // namespace vn::test

@@ -1,17 +1,9 @@
-// Main-window services the file commands call that are not built yet (see PENDING.md).
+// Main-window services the file commands call; they now live in their own files and this
+// header stays for the callers that include it.
 #pragma once
 
 #include <string>
 
+#include "app/command_reset.h"
 #include "app/settings.h"  // FileMeiRyaku
-
-namespace vn {
-
-struct Form1;
-
-// The command reset; does nothing yet.
-void zukeibackcolorreset(Form1& f);
-// Widens the prompt box to the top left corner; does nothing yet.
-void Text1Kakudai(Form1& f);
-
-}  // namespace vn
+#include "app/value_boxes.h"

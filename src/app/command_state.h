@@ -95,6 +95,9 @@ struct CommandState {
   // ---- canvas setting restored by the reset (the draw mode, draw style, current colour and
   // mouse pointer live on the canvas and in the colour state)
   std::uint8_t MojiSize = 0;  // font size of the labels, the text box and the prompt box
+  // Size of the main window's font in points (the text-outline command's starting height); the
+  // font dialog changes it.
+  double MainFontSize = 9;
 };
 
 }  // namespace vn

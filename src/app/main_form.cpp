@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/form1.h"
+#include "app/command_buttons.h"
 #include "app/help.h"
 #include "app/machine_menu.h"
 #include "app/main_layout.h"
@@ -122,6 +123,7 @@ void WireMainForm(Form1& f) {
   };
   WireMainMenu(f);
   WireCanvas(f);
+  WireCommandButtons(f);
 }
 
 }  // namespace vn

@@ -14,7 +14,6 @@ void mnuSirokuro_Click(Form1&) {}
 void mnuCut_Click(Form1&) {}
 void mnuZcopy_Click(Form1&) {}
 void mnuHarituke_Click(Form1&) {}
-void mnutext_Click(Form1&, int) {}
 void mnuZu_Click(Form1&, int) {}
 void mnuNC_Click(Form1&) {}
 void mnuWell_Click(Form1&) {}

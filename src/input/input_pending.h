@@ -1,12 +1,5 @@
-// Value-box calls the canvas makes before the value boxes are built (see PENDING.md).
+// The value-box focus routines now live in input/value_focus.h; this header stays for the
+// callers that include it.
 #pragma once
 
-namespace vn {
-
-struct Form1;
-
-// Focus into the x box (TextFocusNo 1) and into the angle box textk (TextFocusNo 4).
-void TextxSet(Form1& f);
-void TextkSet(Form1& f);
-
-}  // namespace vn
+#include "input/value_focus.h"

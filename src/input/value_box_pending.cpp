@@ -3,9 +3,6 @@
 namespace vn {
 
 void PaternZukeiPrint(Form1&, std::uint8_t, std::uint8_t) {}
-void TextySet(Form1&) {}
-void TextrSet(Form1&) {}
-void TextbunSet(Form1&) {}
 void Textx2Set(Form1&) {}
 void Texty2Set(Form1&) {}
 void Textx3Set(Form1&) {}

@@ -113,7 +113,8 @@ TEST(FileSave, OverwriteUsesTheDrawingsFileInAnyCase) {
   UwagakiHozon(*w.f);
   EXPECT_EQ(Slurp(w.path("x.IOW")), IowFileBytes(*w.f));
   EXPECT_EQ(w.text1(), w.path("x.IOW") + "を上書き保存しました。");
-  EXPECT_EQ(w.f->HozonZukeiTotal, 22);
+  // The overwrite runs the command reset, which counts the drawing again.
+  EXPECT_EQ(w.f->HozonZukeiTotal, w.f->ZukeiTotal);
 }
 
 TEST(FileSave, OverwriteWithoutANameAsksAndACancelLeavesTheDrawingUnsaved) {
@@ -129,7 +130,8 @@ TEST(FileSave, OverwriteWithoutANameAsksAndACancelLeavesTheDrawingUnsaved) {
   UwagakiHozon(*w.f);
   EXPECT_EQ(w.text1(), w.path("new.iow") + "を保存しました。");
   EXPECT_EQ(w.f->FileMei, w.path("new.iow"));
-  EXPECT_EQ(w.f->HozonZukeiTotal, 22);
+  // The overwrite runs the command reset, which counts the drawing again.
+  EXPECT_EQ(w.f->HozonZukeiTotal, w.f->ZukeiTotal);
 }
 
 TEST(FileSave, OverwriteOfANameItCannotWriteSaysSo) {

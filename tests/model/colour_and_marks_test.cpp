@@ -95,7 +95,6 @@ TEST_F(ColourTest, WhiteButtonByBackground) {
 }
 
 TEST_F(ColourTest, BackgroundSwitchSwapsWhiteAndBlack) {
-  const auto black_line = AddLine(f, 0, 0, 10, 0, 1, 0);
   const auto white_point = AddPoint(f, 1, 1, 1, 0xFFFFFF);
   f.GenzaiIro = 0x00FFFF;
   f.GenzaiIroR8 = 0x00FFFF;
@@ -106,6 +105,9 @@ TEST_F(ColourTest, BackgroundSwitchSwapsWhiteAndBlack) {
   EXPECT_EQ(f.TenIro[white_point], 0);
   EXPECT_EQ(f.SunpouMojiIro, 0);
   EXPECT_EQ(buttons[6]->Caption(), "黒");
+  // A black line drawn on the white canvas (one in the background colour would be erased by
+  // the command reset the switch runs first).
+  const auto black_line = AddLine(f, 0, 0, 10, 0, 1, 0);
   mnuGmenIro_Click(f);
   EXPECT_EQ(f.HaikeiIro, 0);
   EXPECT_EQ(f.SenIro[black_line], 0xFFFFFF);  // black on the black canvas becomes white

@@ -1,0 +1,74 @@
+// The arming handlers of the main window's command and option buttons. A button arms its
+// command when it gets the focus (by a click or by the keyboard): the command reset, then the
+// command state, the value boxes with their captions and starting values, the prompt, and the
+// focus into the first box to type. The snap buttons only change the snap kind.
+#pragma once
+
+namespace vn {
+
+struct Form1;
+
+// Drawing commands.
+void OptH_GotFocus(Form1& f);
+void OptV_GotFocus(Form1& f);
+void OptK_GotFocus(Form1& f);
+void Optsen_GotFocus(Form1& f);
+void Opten_GotFocus(Form1& f);
+void Optsenbun_GotFocus(Form1& f);
+void Optenko_GotFocus(Form1& f);
+void Optdaen_GotFocus(Form1& f);
+void Optten_GotFocus(Form1& f);
+void OptTenbunkatu_GotFocus(Form1& f);
+void Optheikou_GotFocus(Form1& f);
+void Optsuisen_GotFocus(Form1& f);
+void Optshikaku_GotFocus(Form1& f);
+void Optnagaana_GotFocus(Form1& f);
+void Optpoli_GotFocus(Form1& f);
+void Optfrangi_GotFocus(Form1& f);
+void Optkoushi_GotFocus(Form1& f);
+void Optcyusen_GotFocus(Form1& f);
+void OptBitMap_GotFocus(Form1& f);
+// Snap kinds: KrickShurui without a reset.
+void KrickShuruiSet(Form1& f, int kind);
+// Corners, offsets, trims.
+void OptKad_GotFocus(Form1& f);
+void Optmaru_GotFocus(Form1& f);
+void Optmentori_GotFocus(Form1& f);
+void Optkakugiri_GotFocus(Form1& f);
+void Optshikarap_GotFocus(Form1& f);
+void Optabu_GotFocus(Form1& f);
+void Optsoutai_GotFocus(Form1& f);
+void Optryougawa_GotFocus(Form1& f);
+void OptTencut_GotFocus(Form1& f);
+void Optsencut_GotFocus(Form1& f);
+void Optsensyusei_GotFocus(Form1& f);
+void OptBubunsakujo_GotFocus(Form1& f);
+void Optstrech_GotFocus(Form1& f);
+// Transforms.
+void Optheikouidou_GotFocus(Form1& f);
+void Optkaitenidou_GotFocus(Form1& f);
+void Optmirroridou_GotFocus(Form1& f);
+void Optdaisyouidou_GotFocus(Form1& f);
+void Optheikoucopy_GotFocus(Form1& f);
+void Optkaitencopy_GotFocus(Form1& f);
+void Optmirrorcopy_GotFocus(Form1& f);
+void Optdaisyoucopy_GotFocus(Form1& f);
+void Optcopykaiten_GotFocus(Form1& f);
+void Optgentenidou_GotFocus(Form1& f);
+// Dimensions, texts, symbols.
+void SunpouButtonSet(Form1& f);
+void SunpouButton_GotFocus(Form1& f, int kind);
+void OptTEXT_GotFocus(Form1& f);
+void OptMoji_GotFocus(Form1& f);
+void OptYajirushi_GotFocus(Form1& f);
+void OptKigou_GotFocus(Form1& f);
+// NC and measuring.
+void NcSetteiHyouji(Form1& f);
+void NcButton_GotFocus(Form1& f, int mode);
+void Optzokusei_GotFocus(Form1& f);
+void OptMenseki_GotFocus(Form1& f);
+
+// Connects the GotFocus events of every button above and gives them their tool tips.
+void WireCommandButtons(Form1& f);
+
+}  // namespace vn

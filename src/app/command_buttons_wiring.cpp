@@ -1,0 +1,111 @@
+// Connects the command and option buttons of the main window to their arming handlers: each
+// arms when it gets the focus, so a click and a Tab onto it do the same.
+#include <functional>
+
+#include "app/command_buttons.h"
+#include "app/form1.h"
+#include "app/pending_hooks.h"
+#include "model/zoom.h"
+
+namespace vn {
+
+namespace {
+
+struct ButtonWiring {
+  Control* button;
+  const char* tool_tip;  // empty: the button keeps the tip it has
+  std::function<void(Form1&)> arm;
+};
+
+}  // namespace
+
+void mnutext_Click(Form1& f, int index) {
+  switch (index) {
+    case 1: OptTEXT_GotFocus(f); break;
+    case 2: OptMoji_GotFocus(f); break;
+    case 3: OptYajirushi_GotFocus(f); break;
+    default: break;  // item 0 is a separator
+  }
+}
+
+void WireCommandButtons(Form1& f) {
+  auto snap = [](int kind) { return [kind](Form1& g) { KrickShuruiSet(g, kind); }; };
+  auto sunpou = [](int kind) { return [kind](Form1& g) { SunpouButton_GotFocus(g, kind); }; };
+  auto nc = [](int mode) { return [mode](Form1& g) { NcButton_GotFocus(g, mode); }; };
+  const ButtonWiring wiring[] = {
+      {f.OptH, "水平線を描く", OptH_GotFocus},
+      {f.OptV, "垂直線を描く", OptV_GotFocus},
+      {f.OptK, "水平からの角度を持った線を描く", OptK_GotFocus},
+      {f.Optsen, "二点を結ぶ直線", Optsen_GotFocus},
+      {f.Opten, "円を描く", Opten_GotFocus},
+      {f.Optsenbun, "二点を結ぶ線分を描く", Optsenbun_GotFocus},
+      {f.Optenko, "", Optenko_GotFocus},
+      {f.Optdaen, "", Optdaen_GotFocus},
+      {f.Optten, "点を描く", Optten_GotFocus},
+      {f.OptTenbunkatu, "円、線に等分点を表示", OptTenbunkatu_GotFocus},
+      {f.Optheikou, "平行線を描く", Optheikou_GotFocus},
+      {f.Optsuisen, "垂線を描く", Optsuisen_GotFocus},
+      {f.Optshikaku, "二点を角に持つ四角を描く", Optshikaku_GotFocus},
+      {f.Optnagaana, "長穴の中心で長穴を描く", Optnagaana_GotFocus},
+      {f.Optpoli, "ｎ個の点を結ぶスプライン曲線を描く", Optpoli_GotFocus},
+      {f.Optfrangi, "円をフランジ状に配列", Optfrangi_GotFocus},
+      {f.Optkoushi, "選択図形を格子状に配列。", Optkoushi_GotFocus},
+      {f.Optcyusen, "円、四角に中心線を描く", Optcyusen_GotFocus},
+      {f.OptBitMap, "BMP図形取り込み外形点のポリゴン曲線を描く。", OptBitMap_GotFocus},
+      {f.OptKouten, "交点のみの点を選ぶ", snap(1)},
+      {f.OptTanten, "端点のみ選ぶ", snap(2)},
+      {f.Optencyu, "中点のみ選ぶ", snap(3)},
+      {f.Optsessen, "接線のみ選ぶ", snap(4)},
+      {f.OptT, "点のみ選ぶ", snap(5)},
+      {f.OptNoten, "交点、端点、点、接線の順番に選ぶ", snap(10)},
+      {f.OptKad, "", OptKad_GotFocus},
+      {f.Optmaru, "", Optmaru_GotFocus},
+      {f.Optmentori, "", Optmentori_GotFocus},
+      {f.Optkakugiri, "", Optkakugiri_GotFocus},
+      {f.Optshikarap, "", Optshikarap_GotFocus},
+      {f.Optabu, "線、円からの絶対オフセットを描く", Optabu_GotFocus},
+      {f.Optsoutai, "線、円からの相対オフセットを描く", Optsoutai_GotFocus},
+      {f.Optryougawa, "線円からの両側にオフセット線、円を書く。", Optryougawa_GotFocus},
+      {f.OptTencut, "任意の点で図形を切断する", OptTencut_GotFocus},
+      {f.Optsencut, "交点で図形を切断する。", Optsencut_GotFocus},
+      {f.Optsensyusei, "線を伸縮する。", Optsensyusei_GotFocus},
+      {f.OptBubunsakujo, "線の部分を削除する", OptBubunsakujo_GotFocus},
+      {f.Optstrech, "図形を伸縮する。", Optstrech_GotFocus},
+      {f.Optheikouidou, "平行移動する", Optheikouidou_GotFocus},
+      {f.Optkaitenidou, "回転移動する", Optkaitenidou_GotFocus},
+      {f.Optmirroridou, "ミラー移動する", Optmirroridou_GotFocus},
+      {f.Optdaisyouidou, "拡大縮小する", Optdaisyouidou_GotFocus},
+      {f.Optheikoucopy, "平行コピーをする", Optheikoucopy_GotFocus},
+      {f.Optkaitencopy, "回転コピーをする", Optkaitencopy_GotFocus},
+      {f.Optmirrorcopy, "ミラーコピーをする", Optmirrorcopy_GotFocus},
+      {f.Optdaisyoucopy, "拡大縮小コピーをする", Optdaisyoucopy_GotFocus},
+      {f.Optcopykaiten, "任意の位置に移動回転コピーをする", Optcopykaiten_GotFocus},
+      {f.Optgentenidou, "全図形を原点移動する", Optgentenidou_GotFocus},
+      {f.Optclear, "", Optclear_GotFocus},
+      {f.Optsunhol, "水平寸法の表示", sunpou(1)},
+      {f.OptSunVal, "垂直寸法表示", sunpou(2)},
+      {f.Optsunpal, "線の距離又は２点間の距離", sunpou(3)},
+      {f.Optsunark, "円弧の長さ表示", sunpou(4)},
+      {f.Optsunang, "角度寸法表示", sunpou(5)},
+      {f.Optsundai, "円の直径表示", sunpou(6)},
+      {f.Optsunrad, "円の半径寸法表示", sunpou(7)},
+      {f.OptSunhaba, "２線間の幅寸法", sunpou(8)},
+      {f.OptTEXT, "テキスト文字を書く", OptTEXT_GotFocus},
+      {f.OptMoji, "フォント文字の外形を円弧で表示", OptMoji_GotFocus},
+      {f.OptYajirushi, "矢印付きの文字を描く", OptYajirushi_GotFocus},
+      {f.OptKigou, "仕上げ記号の表示", OptKigou_GotFocus},
+      {f.OptNc, "自動で三菱レーザＮｃ変換", nc(1)},
+      {f.OptNcTedou, "手動によるNc変換", nc(2)},
+      {f.OptNchanjidou, "外形線の四角で囲む部分だけ自動Ｎｃ変換", nc(3)},
+      {f.Optzokusei, "線、円の寸法をテキストに表示", Optzokusei_GotFocus},
+      {f.OptMenseki, "ループ図形の面積を求める", OptMenseki_GotFocus},
+  };
+  for (const ButtonWiring& w : wiring) {
+    if (w.button == nullptr) continue;
+    if (*w.tool_tip) w.button->SetToolTipText(w.tool_tip);
+    auto arm = w.arm;
+    w.button->GotFocus = [&f, arm] { arm(f); };
+  }
+}
+
+}  // namespace vn

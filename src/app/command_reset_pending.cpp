@@ -1,7 +1,0 @@
-#include "app/command_reset_pending.h"
-
-namespace vn {
-
-void RunCommandReset(Form1&) {}
-
-}  // namespace vn

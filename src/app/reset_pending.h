@@ -1,0 +1,60 @@
+// Services of other parts of the program that the command reset and the command buttons call
+// and that are not built yet (see PENDING.md). Each does nothing yet; its part replaces it.
+#pragma once
+
+#include <cstdint>
+
+// What the reset calls from the selection core, the redraws and their own stand-ins.
+#include "annotate/dimension_lists_pending.h"
+#include "annotate/dimension_repaint_pending.h"
+#include "canvas/mouse_move.h"
+#include "edit/move_preview_pending.h"
+#include "input/value_box_pending.h"
+#include "model/colour_commands.h"
+#include "model/redraw_mark_sets.h"
+#include "select/marked_sets.h"
+#include "select/pick_list_ops.h"
+#include "select/point_markers.h"
+#include "select/solid_picks.h"
+#include "select/solid_sets.h"
+#include "solid/solid_step.h"
+
+namespace vn {
+
+struct Form1;
+
+// ---- Parts not started yet (stand-ins in src/app/reset_pending.cpp).
+// Piping: release the pipe-route table and close the piping palette.
+void HaikanPaletteClose(Form1& f);
+// Nesting: re-create the part table with one empty element.
+void NestPartTableClear(Form1& f);
+// 3D entry: typed 3D points, pending typed point, candidate solids, the work block, the 3D
+// move-rotate drag, the axis lines, the compaction of the solid table.
+void KariTen3DClear(Form1& f);
+void Ten3DBlockStock(Form1& f);
+void PatQKouhoKettei(Form1& f);   // block 0 from the highlighted candidate, drawn
+void Block0TemplateSet(Form1& f);  // block 0 from the blank template block
+void Idou3DKaitenKettei(Form1& f);    // marker 1 in use: apply the pending 3D drag
+void Idou3DKaitenPreviewKesu(Form1& f);  // erase the 3D drag preview
+void Jiku3DStock(Form1& f);
+void Block3DTsume(Form1& f);
+// Transformations: end the transform family.
+void IdouModeClear(Form1& f);
+// Selection buttons and corners.
+void SentakButtonReset(Form1& f);
+void KadoShuruiClear(Form1& f);
+// Dimensions.
+void SunpouZenKesu(Form1& f);
+void Sunpou2Kesu(Form1& f);
+void Sunpou3Kesu(Form1& f);
+// Closed outlines: give back the traced entities, end the picked loop, empty the loop lists.
+void LoopJoutaiClear(Form1& f);
+void JoutaiOkikae(Form1& f, std::int32_t from, std::int32_t to);
+void LoopSentakKakutei(Form1& f);
+void LoopClear(Form1& f);
+// Groups: pack the group numbers.
+void GroopBangouTsume(Form1& f);
+// NC path building: clear the loops, paths, hole tables and NC lines.
+void NcPathClear(Form1& f);
+
+}  // namespace vn

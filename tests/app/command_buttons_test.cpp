@@ -1,0 +1,403 @@
+// Every command and option button of the main window arms its command when it gets the focus:
+// the command state, the boxes shown with their labels' captions and starting values, the
+// width of the prompt box, the exact prompt and where the focus ends.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/color.h"
+#include "command_window.h"
+#include "platform/surface.h"
+
+namespace vn {
+namespace {
+
+using test::CommandWindow;
+
+constexpr const char* kAny = "\x01";  // shown; caption or text not checked
+
+struct ButtonCase {
+  const char* button;
+  std::function<bool(const Form1&)> state;
+  std::vector<std::pair<const char*, const char*>> shown;  // control, caption or text
+  double width;
+  std::string prompt;
+  const char* focus;
+};
+
+const char* const kValueControls[] = {
+    "Textx", "Texty", "Textr", "textk", "Textx2", "Texty2", "Textx3", "Texty3", "Textbun",
+    "TextMoji", "lblx", "lbly", "lblr", "lblk", "Lblx2", "Lbly2", "Lblx3", "Lbly3", "lblxx",
+    "Lblofsetx", "Lblkaisu"};
+
+const std::string kWaku = "図形を枠で選択するか、クリックせよ。そして、Enterキー又はマウス右クリックせよ。";
+const std::string kOffset =
+    "図形を選択して、オフセット方向をマウス中央ボタンでクリックして、オフセットを打て。";
+const std::string kSunpou =
+    " 線分か線又は円,円弧などを左マウスでクリックせよ。必要ならばテキストに公差又は嵌合記号を打ち込め\r\n"
+    " F12は文字を消す。F11は再文字表示。　[を押した場合　()が付き、]を押したら□が前に付く。\r\n"
+    "「,」で区切ると「,」の前の文が寸法の前に付く,又「,」の後ろの文が寸法の後ろに付く。";
+const std::string kNc =
+    " 外形は黄,ケガキは紫,内形は緑,外形円は水色で描く事。(MJは点線)"
+    " MJの長さを打ち、切り込み長さを打つ。自動はEnterキー、外は図形を左マウス。"
+    " NC番号で[Enter]キーを押すと保存。F5でm99を文字textに書くとM30がM99に変わる。点線の緑色円は加工データ無し。";
+
+ButtonCase sunpou_case(const char* button, int kind) {
+  return {button, [kind](const Form1& f) { return f.SunpouShurui == kind; },
+          {{"Textx", "0"}, {"lblx", "+交差"}, {"Texty", "0"}, {"lbly", "-交差"}, {"TextMoji", ""}},
+          0.32, kSunpou, "Textx"};
+}
+
+ButtonCase nc_case(const char* button, int mode) {
+  return {button, [mode](const Form1& f) { return f.NcMode == mode; },
+          {{"Textx", "0"}, {"lblx", "Mジョイント"}, {"Texty", "3"}, {"lbly", "切込長"},
+           {"Textr", "1000"}, {"lblr", "NC番号"}, {"TextMoji", ""}},
+          0.32, kNc, "Textx"};
+}
+
+ButtonCase transform_case(const char* button, int mode, std::vector<std::pair<const char*, const char*>> shown,
+                          double width, std::string prompt) {
+  return {button,
+          [mode](const Form1& f) {
+            return f.IdouMode == mode && f.HaniSentak == 1 && f.SentakMode == 4 &&
+                   f.cmdHani->BackColor() == 0xFFFFC0 && f.cmdTuika->BackColor() == 0xFFFFC0;
+          },
+          std::move(shown), width, std::move(prompt), "Picmain"};
+}
+
+std::vector<ButtonCase> cases() {
+  auto zukei = [](int k) { return [k](const Form1& f) { return f.ZukeiShurui == k; }; };
+  auto kado = [](int k) { return [k](const Form1& f) { return f.KadoShurui == k; }; };
+  auto offset = [](int k) { return [k](const Form1& f) { return f.OffsetShurui == k; }; };
+  auto syusei = [](int k, int hani) {
+    return [k, hani](const Form1& f) { return f.SyuseiShurui == k && f.HaniSentak == hani && f.SyuseiDankai == 0; };
+  };
+  return {
+      {"OptH", zukei(1), {{"Texty", kAny}, {"lbly", "y座標"}}, 0.32,
+       "左マウスで点を選ぶか、座標値をテキストに打て。任意の点は中央マウスクリックせよ。", "Texty"},
+      {"OptV", zukei(2), {{"Textx", kAny}, {"lblx", "x座標"}}, 0.32,
+       "左マウスで点を選ぶか、座標値をテキストで打て。任意の点は中央マウスクリックせよ。", "Textx"},
+      {"OptK", [](const Form1& f) { return f.ZukeiShurui == 3 && f.KakudoSenKijunFlag == 0; },
+       {{"Textx", kAny}, {"Texty", kAny}, {"textk", kAny}, {"Textx2", "500"}, {"lblx", "x座標"},
+        {"lbly", "y座標"}, {"lblk", "角度"}, {"Lblx2", "長さ"}},
+       0.22, "左、中マウスで点をクリックするか、座標値をキーボードで打て。作図前にF5を押すと終点が始点になる。 ",
+       "Textx"},
+      {"Optsen", zukei(4),
+       {{"Textx", kAny}, {"Texty", kAny}, {"Textx2", kAny}, {"Texty2", kAny}, {"lblx", "x座標"},
+        {"lbly", "y座標"}, {"Lblx2", "x2座標"}, {"Lbly2", "y2座標"}},
+       0.22, "左、中マウスで点をクリックするか、座標値をキーボードで打て。", "Textx"},
+      {"Opten", zukei(5),
+       {{"Textx", kAny}, {"Texty", kAny}, {"Textr", kAny}, {"lblx", "x座標"}, {"lbly", "y座標"},
+        {"lblr", "半径"}},
+       0.22, "中心点か,接線か、円周点をクリックせよ。", "Textx"},
+      {"Optsenbun", zukei(6),
+       {{"Textx", kAny}, {"Texty", kAny}, {"Textx2", kAny}, {"Texty2", kAny}, {"lblx", "x座標"},
+        {"lbly", "y座標"}, {"Lblx2", "x距離"}, {"Lbly2", "y距離"}},
+       0.22, "左、中マウスで点をクリックするか、座標値をキーボードで打て。", "Textx"},
+      {"Optenko", zukei(7),
+       {{"Textx", kAny}, {"Texty", kAny}, {"Textr", kAny}, {"lblx", "x座標"}, {"lbly", "y座標"},
+        {"lblr", "半径"}},
+       0.32,
+       "円周点を３個クリックせよ。又は、左クリックで中心線を選択して、半径を打ち込んで、[Enter]を押した後、通過する二つの任意点を中マウスでクリックせよ。",
+       "Picmain"},
+      {"Optdaen", zukei(8),
+       {{"Textx", kAny}, {"Texty", kAny}, {"Textx2", kAny}, {"Texty2", kAny}, {"textk", kAny},
+        {"Textbun", "48"}, {"lblx", "中心x"}, {"lbly", "中心y"}, {"Lblx2", "長軸長さ"},
+        {"Lbly2", "短軸長さ"}, {"lblk", "長軸傾き"}, {"lblxx", "分割数"}},
+       0.125, "中心点を選ベ。そして、ｘ軸とｙ軸の楕円交点を左マウスクリックか、テキストに長さを打て。", "Textx"},
+      {"Optten", zukei(9), {{"Textx", kAny}, {"Texty", kAny}, {"lblx", "x座標"}, {"lbly", "y座標"}},
+       0.32, "左マウスで点を選ぶか、座標値をテキストに打て。任意の点は中央マウスクリックせよ。", "Textx"},
+      {"OptTenbunkatu", zukei(10), {{"Textbun", kAny}, {"lblxx", "分割数"}}, 0.125,
+       "線、円を選択して分割数を打て", "Textbun"},
+      {"Optheikou", zukei(11), {{"Textx", kAny}, {"Texty", kAny}, {"lblx", "x座標"}, {"lbly", "y座標"}},
+       0.22, "平行線を選んだ後、マウスで点か円を選べ", "Textx"},
+      {"Optsuisen", zukei(12), {{"Textx", kAny}, {"Texty", kAny}, {"lblx", "x座標"}, {"lbly", "y座標"}},
+       0.22, "垂直線を選んだ後、マウスで点か円を選べ", "Textx"},
+      {"Optshikaku", zukei(13),
+       {{"Textx", "0"}, {"Texty", "0"}, {"Textx2", kAny}, {"Texty2", kAny}, {"lblx", "x座標"},
+        {"lbly", "y座標"}, {"Lblx2", "xの長さ"}, {"Lbly2", "yの長さ"}},
+       0.22,
+       "テキストに始点の座標を打つか、マウスで始点をクリックせよ。 F5を押したら始点が四角形の中心となる。再度押すと解消する。(F12はクリック線に平行な四角)",
+       "Textx"},
+      {"Optnagaana", zukei(14),
+       {{"Textx", "0"}, {"Texty", "0"}, {"Textx2", kAny}, {"Texty2", kAny}, {"lblx", "x座標"},
+        {"lbly", "y座標"}, {"Lblx2", "x長さ"}, {"Lbly2", "y長さ"}},
+       0.22, "マウスで長穴の中心点をクリックするか、テキストボックスに座標を打て", "Textx"},
+      {"Optpoli", [](const Form1& f) { return f.ZukeiShurui == 15 && f.TsukatenKazu == 0; },
+       {{"Textx", "1"}, {"lblx", "種類"}}, 0.3,
+       "1-通過sp  2-ベーゼ曲線  3-制御sp  4-y1価通過sp  5-y1価ラグランジュ補間\r\nマウスで三点以上クリックして[Enter]キー又は右マウスを押せ。",
+       "Textx"},
+      {"Optfrangi", zukei(16),
+       {{"Textx", kAny}, {"Texty", kAny}, {"textk", kAny}, {"Textx2", kAny}, {"lblx", "穴直径"},
+        {"lbly", "穴の数"}, {"lblk", " 始角度"}, {"Lblx2", "  PCD"}},
+       0.22, "左、中マウスで中心点をクリックしてからキーボードでテキストに値を打て。 ", "Picmain"},
+      {"Optkoushi",
+       [](const Form1& f) {
+         return f.ZukeiShurui == 17 && f.IdouMode == 6 && f.HaniSentak == 1 && f.SentakMode == 4 &&
+                f.cmdHani->BackColor() == 0xFFFFC0;
+       },
+       {{"Textx", kAny}, {"Texty", kAny}, {"textk", kAny}, {"Textx2", kAny}, {"Texty2", kAny},
+        {"lblx", "x数"}, {"lbly", "xピッチ"}, {"lblk", "傾き"}, {"Lblx2", "y数"}, {"Lbly2", "yピッチ"}},
+       0.22, "左マウス、又は中マウスで枠を作り図形を選択して右マウスで決定せよ。 ", "Picmain"},
+      {"Optcyusen", [](const Form1& f) { return f.CyusenMode && f.ZukeiShurui == 0; }, {}, 0.32,
+       "円又は四角を左マウスでクリックせよ。円弧の中マウスクリックでは上下左右の十字\r\nループ図形は重心中心線。二つの線をクリックすると垂直二等分線を描く",
+       "Picmain"},
+      {"OptBitMap", [](const Form1& f) { return f.TenRenketuMode; },
+       {{"Textx", kAny}, {"Texty", kAny}, {"textk", kAny}, {"lblx", "点処理"}, {"lbly", "線 形"},
+        {"lblk", "点間隔"}},
+       0.32,
+       "点処理:  0-角有り  1-線の中点     2-角と線中\r\n線形  :   1-直線    2-ポリゴン曲線 \r\n点間隔:    つなぐ事の出来る最大間隔。",
+       "Textx"},
+      // Corners.
+      {"OptKad", kado(1), {}, 0.22, "線又は円を選択", "Picmain"},
+      {"Optmaru", kado(2), {{"Textr", kAny}, {"lblr", "半径"}}, 0.32,
+       "テキストｒに半径打ち込んで線や円を選択せよ。ループ図形を選択するには[Ctrl]キーを押したまま,線をマウス左クリックせよ。",
+       "Textr"},
+      {"Optmentori", kado(3), {{"Textx", kAny}, {"Texty", kAny}, {"lblx", "x長さ"}, {"lbly", "y長さ"}},
+       0.32,
+       "テキストに面取り長さｘとｙを打ち込んで、線又は円を選択せよ。\r\n　初めにクリックした線（円）がｘの角長さとなる。",
+       "Textx"},
+      {"Optkakugiri", kado(4), {{"Textx", kAny}, {"Texty", kAny}, {"lblx", "x長さ"}, {"lbly", "y長さ"}},
+       0.32, "テキストｘ、ｙに数字を打ち込んで,交差する線を選べ。最初にクリックした線がｘ座標値である",
+       "Textx"},
+      {"Optshikarap", kado(5), {{"Textr", kAny}, {"lblr", kAny}}, 0.32,
+       "テキストｒに半径打ち込んで線や円を選択せよ。　－の値は反対の円弧。", "Textr"},
+      // Offsets.
+      {"Optabu", offset(1), {{"Texty", kAny}, {"Lblofsetx", "オフセット"}}, 0.3,
+       kOffset + "\r\n連続した図形のオフセットは、[Ctrl]キーを押してから図形を選択する。", "Picmain"},
+      {"Optsoutai", offset(2),
+       {{"Textx", "1"}, {"Lblofsetx", "オフセット"}, {"Texty", kAny}, {"Lblkaisu", "回数"}}, 0.3,
+       kOffset, "Picmain"},
+      {"Optryougawa", offset(3), {{"Texty", kAny}, {"Lblofsetx", "オフセット"}}, 0.3, kOffset, "Picmain"},
+      // Trims.
+      {"OptTencut", syusei(2, 0), {}, 0.32, "カットする線又は円を左マウスでクリックせよ。", "Picmain"},
+      {"Optsencut", syusei(1, 1), {}, 0.32,
+       "カットする図形を左マウスで選択するか、中マウスで白線を表示して交差する線を選択せよ。（円は左マウスで選択するのみ）",
+       "Picmain"},
+      {"Optsensyusei", syusei(3, 1), {{"Textx", kAny}, {"lblx", "修正長"}}, 0.32,
+       "長さを変えたい線、円を左マウスでクリックするか、枠で囲め、任意の位置を中マウスでクリックするか、交差する線又は円を左マウスでクリックせよ\r\n修正長さ又は修正角度を打て",
+       "Textx"},
+      {"OptBubunsakujo", syusei(4, 1), {}, 0.32,
+       "線又は円の切り取りたい部分を左マウスでクリックするか、中マウスで白線を交差させよ。", "Picmain"},
+      {"Optstrech", syusei(5, 1),
+       {{"Textx", kAny}, {"Texty", kAny}, {"lblx", "x移動量"}, {"lbly", "y移動量"}}, 0.32,
+       "ストレッチしたい図の部分を中央マウスを用いて枠で囲み選択せよ。そしてテキストに移動量を打て。", "Picmain"},
+      // Transforms.
+      transform_case("Optheikouidou", 1,
+                     {{"Textx", "0"}, {"Texty", "0"}, {"lblx", "X移動量"}, {"lbly", "Y移動量"}}, 0.32,
+                     "図形を白枠選択か、クリックする。そして、決定(Enterキー又はマウス右クリック)せよ。y座標エンターキーの前に、[F5]を押して左マウスで移動点をクリックすると、移動点からｘ座標値、ｙ座標値に基準点が移動する。"),
+      transform_case("Optkaitenidou", 2,
+                     {{"Textx", kAny}, {"Texty", kAny}, {"textk", "30"}, {"lblx", "中心ｘ"},
+                      {"lbly", "中心y"}, {"lblk", "回転角"}},
+                     0.22,
+                     kWaku + "  [Ctrl]キーを押した状態で線を左クリックすると水平。[Shift]キーでは垂直になる。"),
+      transform_case("Optmirroridou", 3, {}, 0.22, kWaku),
+      transform_case("Optdaisyouidou", 4,
+                     {{"Textx", kAny}, {"Texty", kAny}, {"textk", kAny}, {"lblx", "x倍率"},
+                      {"lbly", "y倍率"}, {"lblk", "寸倍率"}},
+                     0.32, kWaku + "カーソルの位置が中心位置である｡ \r\n寸法の値を其のままにしたい場合は、寸法倍率を1とする事。"),
+      transform_case("Optheikoucopy", 5,
+                     {{"Textx", "0"}, {"Texty", "0"}, {"Textx2", "1"}, {"lblx", "X移動量"},
+                      {"lbly", "Y移動量"}, {"Lblx2", "コピー数"}},
+                     0.22,
+                     "図形を枠か左クリックで選択してEnterキー又はマウス右クリックせよ。[Ctrl]を押してコピー数を表示して、右マウスクリックすると寸法も移動する。"),
+      transform_case("Optkaitencopy", 6,
+                     {{"Textx", kAny}, {"Texty", kAny}, {"textk", kAny}, {"Textx2", "1"},
+                      {"lblx", "中心ｘ"}, {"lbly", "中心y"}, {"lblk", "回転角"}, {"Lblx2", "コピー数"}},
+                     0.22, kWaku),
+      transform_case("Optmirrorcopy", 7, {}, 0.22, kWaku),
+      transform_case("Optdaisyoucopy", 8, {{"Textx", kAny}, {"lblx", "倍率"}}, 0.22, kWaku + " "),
+      transform_case("Optcopykaiten", 10, {}, 0.22,
+                     "図形を枠か左クリックで選択せよ。F5を押して基準点を端点で選んで移動点も端点を選ぶと線が重なる"),
+      {"Optgentenidou",
+       [](const Form1& f) {
+         return f.IdouMode == 11 && f.HaniSentak == 1 && f.SentakMode == 4 &&
+                f.cmdHani->BackColor() != 0xFFFFC0;
+       },
+       {}, 0.36,
+       "全図形の→右上が原点↓右下が原点、←左下が原点↑左上が原点となる\r\n又は基準点を左マウス\r\n又は[Ctrl]+２つの直線を選択するとその交点が原点",
+       "Picmain"},
+      // Dimensions.
+      sunpou_case("Optsunhol", 1), sunpou_case("OptSunVal", 2), sunpou_case("Optsunpal", 3),
+      sunpou_case("Optsunark", 4), sunpou_case("Optsunang", 5), sunpou_case("Optsundai", 6),
+      sunpou_case("Optsunrad", 7), sunpou_case("OptSunhaba", 8),
+      // Texts and symbols (view width 1200).
+      {"OptTEXT",
+       [](const Form1& f) { return f.MojiMode == 2 && f.MojiHenshuuNo == 0 && f.Lbly2->ForeColor() == kWhite; },
+       {{"Textx", "20"}, {"lblx", "高さ"}, {"Textx2", "0"}, {"Lblx2", "角度"}, {"Texty", "1"},
+        {"lbly", "幅比率"}, {"Texty2", "7"}, {"Lbly2", "色"}, {"TextMoji", kAny}},
+       0.22,
+       "中・左マウスで画面の位置をクリック、高さ、角度、文字を書き込む。文字の左上が原点,[Enter]又は[F5](○囲む)を押す。右マウスはjpg画像表示\r\n[F1]--下線 [F2]--二重下線 [F3]--四角で囲む [F6]--原点を後ろに移動",
+       "Picmain"},
+      {"OptMoji", [](const Form1& f) { return f.MojiMode == 1; },
+       {{"Textx", "9"}, {"lblx", "高さ"}, {"Texty", "1"}, {"lbly", "幅比率"}, {"TextMoji", kAny}}, 0.22,
+       "マウスクリックして位置を決め、文字テキストに文字を書いてEnterキーを打て\r\n文字の左下が原点。Ctrlキーを押すと数字の単線、再度押すと解除する",
+       "Picmain"},
+      {"OptYajirushi",
+       [](const Form1& f) { return f.SunpouShurui == 9 && f.Lbly2->ForeColor() == Rgb(0, 255, 255); },
+       {{"Textx", "20"}, {"lblx", "高さ"}, {"Texty", "1"}, {"lbly", "幅比率"}, {"Texty2", "4"},
+        {"Lbly2", "色"}, {"TextMoji", kAny}},
+       0.22,
+       "矢印の位置を中、左マウスで画面をクリックした後、更に引き出し線の位置をクリックして、文字を描く\r\n溶接記号記入はメニュー[設定]ー[溶接記号]を選択せよ。",
+       "Picmain"},
+      {"OptKigou", [](const Form1& f) { return f.KigouMode == 1; },
+       {{"Textx", "20"}, {"lblx", "高さ"}, {"Texty", "1"}, {"lbly", "番号"}, {"textk", kAny},
+        {"lblk", "精度μ"}},
+       0.22, "0-波型 : １～４-三角記号\r\n精度を打ち込め", "Picmain"},
+      // NC and measuring.
+      nc_case("OptNc", 1), nc_case("OptNcTedou", 2), nc_case("OptNchanjidou", 3),
+      {"Optzokusei", [](const Form1& f) { return f.ZokuseiMode == 1; }, {}, 0.32,
+       "円､線を左マウスでクリックすると、図形の属性がテキストに表示される。\r\n[Ctrl]キーを押しながら図形をクリックすると全長が表示される。",
+       "Picmain"},
+      {"OptMenseki", [](const Form1& f) { return f.ZokuseiMode == 2; },
+       {{"Textx", kAny}, {"lblx", "厚mm"}, {"Texty", "7.85"}, {"lbly", "比重"}}, 0.32,
+       "黄色ループ図形又は水色の円を左マウスでクリックせよ。緑の図形がループ図形内にある場合は穴として計算される。重量単位はKg",
+       "Textx"},
+  };
+}
+
+TEST(CommandButtons, EachButtonArmsItsCommandWithItsBoxesPromptAndFocus) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  f.GamenHaba = 1200;
+  for (const ButtonCase& c : cases()) {
+    SCOPED_TRACE(c.button);
+    Control* b = w.find(c.button);
+    ASSERT_NE(b, nullptr);
+    w.press(b);
+    EXPECT_TRUE(c.state(f));
+    for (const char* name : kValueControls) {
+      auto it = std::find_if(c.shown.begin(), c.shown.end(),
+                             [&](const auto& s) { return std::string(s.first) == name; });
+      Control* ctl = w.find(name);
+      ASSERT_NE(ctl, nullptr) << name;
+      EXPECT_EQ(ctl->Visible(), it != c.shown.end()) << name;
+      if (it == c.shown.end() || std::string(it->second) == kAny) continue;
+      if (auto* l = dynamic_cast<Label*>(ctl)) EXPECT_EQ(l->Caption(), it->second) << name;
+      if (auto* t = dynamic_cast<TextBox*>(ctl)) EXPECT_EQ(t->Text(), it->second) << name;
+    }
+    EXPECT_NEAR(f.Text1->Width(), c.width * f.MadoHaba, 1);
+    EXPECT_EQ(f.Text1->Left(), 0);
+    EXPECT_EQ(f.Text1->Top(), 0);
+    EXPECT_EQ(f.Text1->Text(), c.prompt);
+    EXPECT_EQ(w.focused(), c.focus);
+  }
+}
+
+TEST(CommandButtons, SizesOfTheTextBoxByCommand) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  w.press(f.Optsunhol);
+  EXPECT_NEAR(f.TextMoji->Width(), 0.24 * f.MadoHaba, 1);
+  EXPECT_EQ(f.Lblfont->Caption(), "文字,嵌合");
+  w.press(f.OptNc);
+  EXPECT_NEAR(f.TextMoji->Width(), 0.1 * f.MadoHaba, 1);
+  f.TextMoji->SetText("kept");
+  w.press(f.OptYajirushi);
+  EXPECT_NEAR(f.TextMoji->Width(), 0.337 * f.MadoHaba, 1);
+  EXPECT_EQ(f.TextMoji->Text(), "kept");  // the text commands show what it held
+}
+
+TEST(CommandButtons, HeightsFromTheViewWidth) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  f.GamenHaba = 100;
+  w.press(f.OptTEXT);
+  EXPECT_EQ(f.Textx->Text(), "1");
+  w.press(f.OptKigou);
+  EXPECT_EQ(f.Textx->Text(), "1.66666666666667");
+}
+
+TEST(CommandButtons, LeadInOfTheNcButtonsByMachineFamily) {
+  for (int kishu : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}) {
+    CommandWindow w;
+    w.f->NcKishu = static_cast<std::uint8_t>(kishu);
+    w.press(w.f->OptNcTedou);
+    const bool komatsu = kishu == 3 || kishu == 4 || kishu == 7 || kishu == 8;
+    EXPECT_EQ(w.f->Texty->Text(), komatsu ? "8" : "3") << kishu;
+  }
+}
+
+TEST(CommandButtons, CaptionsLeftByOneCommandShowInTheNext) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  w.press(f.OptNc);  // lblr "NC番号"
+  w.press(f.Optshikarap);
+  EXPECT_EQ(f.lblr->Caption(), "NC番号");
+  w.press(f.Optdaen);
+  w.press(f.Optshikaku);
+  EXPECT_EQ(f.lblx->Caption(), "x座標");
+  EXPECT_EQ(f.Lbly2->Caption(), "yの長さ");
+  f.textk->SetText("45");
+  w.press(f.Optkaitencopy);
+  EXPECT_EQ(f.textk->Text(), "45");  // only its label is set
+  f.Textx->SetText("2.3");
+  w.press(f.OptMenseki);
+  EXPECT_EQ(f.Textx->Text(), "2.3");  // the thickness typed before stays
+}
+
+TEST(CommandButtons, PressingTheSameButtonTwiceRunsTwoResets) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  w.press(f.Optsenbun);
+  EXPECT_EQ(f.lblKazu->Caption(), "2D0:3D0");
+  f.lblKazu->SetCaption("");
+  f.F5Flag = true;
+  f.KrickJoutai = 1;
+  w.press(f.Optsenbun);
+  EXPECT_EQ(f.lblKazu->Caption(), "2D0:3D0");
+  EXPECT_FALSE(f.F5Flag);
+  EXPECT_EQ(f.KrickJoutai, 0);
+  EXPECT_EQ(f.ZukeiShurui, 6);
+}
+
+TEST(CommandButtons, SnapButtonsRunNoResetAndKeepTheArmedCommand) {
+  const std::pair<const char*, int> snaps[] = {{"OptKouten", 1}, {"OptTanten", 2}, {"Optencyu", 3},
+                                               {"Optsessen", 4}, {"OptT", 5},      {"OptNoten", 10}};
+  CommandWindow w;
+  Form1& f = *w.f;
+  w.press(f.Optsenbun);
+  f.KrickJoutai = 1;
+  for (const auto& [name, kind] : snaps) {
+    f.lblKazu->SetCaption("");
+    w.press(w.find(name));
+    EXPECT_EQ(f.KrickShurui, kind) << name;
+    EXPECT_EQ(f.ZukeiShurui, 6) << name;
+    EXPECT_EQ(f.KrickJoutai, 1) << name;
+    EXPECT_TRUE(f.Textx->Visible()) << name;
+    EXPECT_EQ(f.lblKazu->Caption(), "") << name;
+    EXPECT_EQ(w.focused(), "Picmain") << name;
+  }
+}
+
+TEST(CommandButtons, TheBlankOptionOnlyEndsTheTransform) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  w.press(f.Optheikouidou);
+  f.lblKazu->SetCaption("");
+  w.press(f.Optclear);
+  EXPECT_EQ(f.IdouMode, 0);
+  EXPECT_EQ(f.HaniSentak, 1);
+  EXPECT_EQ(f.lblKazu->Caption(), "");
+}
+
+TEST(CommandButtons, TheEditMenuTextItemsArmLikeTheButtons) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  const std::pair<int, const char*> items[] = {{1, "OptTEXT"}, {2, "OptMoji"}, {3, "OptYajirushi"}};
+  for (const auto& [index, button] : items) {
+    CommandWindow by_button;
+    by_button.press(by_button.find(button));
+    f.mnutext[index]->Click();
+    EXPECT_EQ(f.Text1->Text(), by_button.f->Text1->Text()) << button;
+    EXPECT_EQ(f.MojiMode, by_button.f->MojiMode) << button;
+    EXPECT_EQ(f.SunpouShurui, by_button.f->SunpouShurui) << button;
+  }
+}
+
+}  // namespace
+}  // namespace vn

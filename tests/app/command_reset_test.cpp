@@ -1,0 +1,224 @@
+// The command reset: every armed mode back to its load value except the few that outlive it,
+// plain entities, compact tables, the counts, and one error box when a step fails.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/command_reset.h"
+#include "command_window.h"
+#include "model/stores.h"
+#include "platform/surface.h"
+
+namespace vn {
+namespace {
+
+using test::CommandWindow;
+
+// Every variable of the command state, by name, with a way to set it to a non-zero value and
+// to read it back as a number.
+struct Var {
+  const char* name;
+  std::function<void(Form1&)> set;
+  std::function<double(const Form1&)> get;
+};
+
+#define VAR(v) \
+  Var { #v, [](Form1& f) { f.v = decltype(f.v)(3); }, [](const Form1& f) { return double(f.v); } }
+
+std::vector<Var> command_variables() {
+  return {VAR(ZukeiShurui), VAR(KrickShurui), VAR(SunpouShurui), VAR(IdouMode), VAR(SentakMode),
+          VAR(HaniSentak), VAR(KadoShurui), VAR(KesuShurui), VAR(KesuMode), VAR(GroopMode),
+          VAR(OffsetShurui), VAR(SyuseiShurui), VAR(SyuseiDankai), VAR(ClipMode), VAR(BuhinMode),
+          VAR(MojiMode), VAR(ZokuseiMode), VAR(IroHenkanMode), VAR(DouituCheckMode),
+          VAR(GouseiMode), VAR(CyusenMode), VAR(TakakukeiMode), VAR(HachinguMode),
+          VAR(KigouMode), VAR(KouzaiShurui), VAR(HaikanMode), VAR(ZuumMode), VAR(GomuMode),
+          VAR(KrickJoutai), VAR(PrintWakuMode), VAR(NcMode), VAR(RittaiMode), VAR(NestMode),
+          VAR(Sakusei3DMode), VAR(Henshu3DKind), VAR(Kataban3D), VAR(F5Flag), VAR(F12Flag),
+          VAR(MojiCtrlFlag), VAR(GroopCtrlFlag), VAR(NcGyakuFlag), VAR(KakudoSenKijunFlag),
+          VAR(SunpouRenzokuMode), VAR(SunpouHenkouMode), VAR(ZumenWakuMode), VAR(WelKigouMode),
+          VAR(ZairyouHyouMode), VAR(InsatuMode), VAR(TenRenketuMode), VAR(MitorizuMode),
+          VAR(TextMojiFocus), VAR(MojiHenshuuNo), VAR(TenkaiChuu), VAR(MoveONFlag),
+          VAR(TsukatenKazu), VAR(IdouKaitenKaku), VAR(WakuSentakFlag), VAR(KousaSenKazu),
+          VAR(KousaEnKazu), VAR(PatQKouhoKazu), VAR(PatQKouhoNo), VAR(Kouho3DTenKazu),
+          VAR(KyokumenShurui), VAR(Ryouiki3DKrick1), VAR(Ryouiki3DKrick2), VAR(Ryouiki3DKrick3),
+          VAR(TextFocusNo), VAR(SetsuEnKouhoKazu), VAR(SetsuEnKouhoNo),
+          Var{"DouituKrickSen", [](Form1& f) { f.DouituKrickSen = {3, 4}; },
+              [](const Form1& f) { return double(f.DouituKrickSen[0] + f.DouituKrickSen[1]); }},
+          Var{"Kijun3DTen", [](Form1& f) { f.Kijun3DTen.fill(2); },
+              [](const Form1& f) { return f.Kijun3DTen[0] + f.Kijun3DTen[8]; }}};
+}
+#undef VAR
+
+TEST(CommandReset, EveryModeGoesBackToItsLoadValueExceptThoseThatOutliveIt) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  // What the reset keeps, and the value it has after the load step.
+  const std::vector<std::string> kept = {"KrickShurui", "KesuShurui", "RittaiMode",
+                                         "PrintWakuMode", "TsukatenKazu", "IdouKaitenKaku",
+                                         "TenkaiChuu"};
+  const auto vars = command_variables();
+  for (const Var& v : vars) v.set(f);
+  f.KesuMode = 1;  // erase-all (2) would empty the drawing; it has its own test
+  f.IdouMode = 3;  // not the move-rotate, so MoveON recording ends too
+  zukeibackcolorreset(f);
+  for (const Var& v : vars) {
+    const bool keeps = std::find(kept.begin(), kept.end(), v.name) != kept.end();
+    if (keeps) {
+      EXPECT_NE(v.get(f), 0) << v.name;
+    } else {
+      EXPECT_EQ(v.get(f), 0) << v.name;
+    }
+  }
+  EXPECT_FLOAT_EQ(f.SunpouChiBairitu, 1.0f);
+  EXPECT_EQ(f.mnuMoveOnOFF->Caption(), "MoveOFF");
+  EXPECT_FALSE(f.mnuWell->Enabled());
+  EXPECT_TRUE(w.ui.messages.empty());
+}
+
+TEST(CommandReset, MoveOnRecordingSurvivesOnlyTheMoveRotate) {
+  for (std::uint8_t mode : {9, 1}) {
+    CommandWindow w;
+    w.f->IdouMode = mode;
+    w.f->MoveONFlag = 1;
+    zukeibackcolorreset(*w.f);
+    EXPECT_EQ(w.f->MoveONFlag, mode == 9 ? 1 : 0) << int(mode);
+  }
+}
+
+TEST(CommandReset, PromptAndBoxesAndTheCanvasPensGoBack) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  f.Text1->SetText("old prompt");
+  f.Text1->Move(5, 5, 900, 50);
+  f.Textx->SetVisible(true);
+  f.TextMoji->SetVisible(true);
+  f.Lblofsetx->SetVisible(true);
+  f.Lbly2->SetForeColor(0xFFFFFF);
+  f.lblx->SetCaption("中心x");
+  f.lblStatus->SetCaption("status");
+  f.picmain->SetDrawMode(kDrawModeInvert);
+  f.GenzaiSenshu = 2;
+  f.GenzaiIroR8 = 255;
+  f.HaikanMode = true;
+  f.mnuHaikan->SetCaption("配管ON");
+  zukeibackcolorreset(f);
+  EXPECT_EQ(f.Text1->Text(), "");
+  EXPECT_EQ(f.Text1->Left(), 0);
+  EXPECT_EQ(f.Text1->Top(), 0);
+  EXPECT_NEAR(f.Text1->Width(), 0.22 * f.MadoHaba, 1);
+  EXPECT_NEAR(f.Text1->Height(), 0.048 * f.MadoTakasa, 1);
+  EXPECT_NEAR(f.TextMoji->Width(), 0.337 * f.MadoHaba, 1);
+  EXPECT_FALSE(f.Textx->Visible());
+  EXPECT_FALSE(f.TextMoji->Visible());
+  EXPECT_FALSE(f.Lblofsetx->Visible());
+  EXPECT_EQ(f.Lbly2->ForeColor(), 0);
+  EXPECT_EQ(f.lblx->Caption(), "中心x");  // hidden, caption kept
+  EXPECT_EQ(f.lblStatus->Caption(), "");
+  EXPECT_EQ(f.picmain->DrawMode(), kDrawModeCopyPen);
+  EXPECT_EQ(f.picmain->DrawStyle(), 2);
+  EXPECT_EQ(f.GenzaiIro, 255);
+  EXPECT_FALSE(f.HaikanMode);
+  EXPECT_EQ(f.mnuHaikan->Caption(), "配管OFF");
+  EXPECT_EQ(w.focused(), "Picmain");
+}
+
+void store_line(Form1& f, double y) {
+  f.PenX1 = 0;
+  f.PenY1 = y;
+  f.PenX2 = 100;
+  f.PenY2 = y;
+  SenStock(f);
+}
+
+TEST(CommandReset, TablesAreCompactedAndCounted) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  store_line(f, 0);
+  store_line(f, 10);
+  store_line(f, 20);
+  // The load step leaves slot 1 unused; the lines are 2, 3 and 4.
+  ASSERT_EQ(f.SenSaigo, 4);
+  f.SenJoutai[2] = 0;  // erased: the compaction closes the gap
+  f.SenIro[4] = f.HaikeiIroL;  // drawn in the background colour: erased by the reset
+  ASSERT_EQ(f.SenJoutai[3], 3);  // a new line, pending
+  f.Sen3Flag = 1;                 // the new set is shown: it settles as plain entities
+  zukeibackcolorreset(f);
+  EXPECT_EQ(f.SenSaigo, 1);
+  EXPECT_DOUBLE_EQ(f.SenY1[1], 10);
+  EXPECT_EQ(f.SenJoutai[1], 1);
+  EXPECT_EQ(f.ZukeiTotal, 1);
+  EXPECT_EQ(f.lblKazu->Caption(), "2D1:3D0");
+}
+
+TEST(CommandReset, NewTextsBecomePlainWhenTheNewSetIsNotShown) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  f.MojiHabaHi = 1;
+  JMojiStock(f, 0, 0, 0, 10, "A");
+  const std::int32_t n = f.MojiKazu;
+  f.JMojiTable[n].Joutai = 3;
+  f.Moji3Flag = 0;
+  zukeibackcolorreset(f);
+  ASSERT_EQ(f.MojiKazu, 1);  // compacted to the front
+  EXPECT_EQ(f.JMojiTable[1].Joutai, 1);
+}
+
+TEST(CommandReset, BlankedDimensionsAreFreedAndTheProvisionalOneToo) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  f.SunpouHyou(3, 0).Joutai = 1;
+  f.SunpouHyou(3, 7).Joutai = 2;
+  f.SunpouHyou(5, 199).Joutai = 2;
+  f.SunpouHyou(5, 8).Joutai = 1;
+  zukeibackcolorreset(f);
+  EXPECT_EQ(f.SunpouHyou(3, 0).Joutai, 0);
+  EXPECT_EQ(f.SunpouHyou(3, 7).Joutai, 0);
+  EXPECT_EQ(f.SunpouHyou(5, 199).Joutai, 0);
+  EXPECT_EQ(f.SunpouHyou(5, 8).Joutai, 1);
+}
+
+TEST(CommandReset, EraseAllEmptiesEveryTable) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  store_line(f, 0);
+  store_line(f, 10);
+  f.KesuMode = 2;
+  zukeibackcolorreset(f);
+  EXPECT_EQ(f.SenSaigo, 0);
+  EXPECT_EQ(f.KesuMode, 0);
+  EXPECT_EQ(f.lblKazu->Caption(), "2D0:3D0");
+}
+
+TEST(CommandReset, AnErrorInAStepGivesOneBoxAndSkipsTheRest) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  // A text count beyond the table makes the walk over the texts fail with index out of range.
+  f.MojiKazu = f.JMojiKazu + 5;
+  f.Moji3Flag = 0;
+  f.ZukeiShurui = 6;
+  f.lblKazu->SetCaption("before");
+  zukeibackcolorreset(f);
+  ASSERT_EQ(w.ui.messages.size(), 1u);
+  EXPECT_EQ(w.ui.messages[0].prompt.rfind("9 zukeibackcolorreset ", 0), 0u)
+      << w.ui.messages[0].prompt;
+  EXPECT_EQ(f.ZukeiShurui, 6);  // a later step, skipped
+  EXPECT_EQ(f.lblKazu->Caption(), "before");
+}
+
+TEST(CommandReset, AnErrorInTheResetStillLetsTheButtonArmItsCommand) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  f.MojiKazu = f.JMojiKazu + 5;
+  f.Moji3Flag = 0;
+  w.press(f.Optsenbun);
+  EXPECT_EQ(w.ui.messages.size(), 1u);
+  EXPECT_EQ(f.ZukeiShurui, 6);
+  EXPECT_TRUE(f.Textx->Visible());
+}
+
+}  // namespace
+}  // namespace vn

@@ -1,0 +1,140 @@
+// The arming of commands through the Qt host: a click on a palette button arms its command once,
+// and moving onto a button with Tab arms it as well, since the buttons arm on the focus.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLayout>
+#include <QTest>
+#include <QWidget>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/command_reset.h"
+#include "app/form1.h"
+#include "app/main_form.h"
+#include "app/splash.h"
+#include "platform/qt/form_host.h"
+#include "platform/qt/qt_ui.h"
+#include "support/temp_home.h"
+
+namespace vn {
+namespace {
+
+class CommandButtonsQt : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    qt::InstallQtPlatform();
+    ui = std::make_unique<qt::QtUi>("Vornel");
+    splash = std::make_unique<SplashForm>();
+    f = std::make_unique<Form1>();
+    f->ui = ui.get();
+    WireMainForm(*f);
+    Form1* main = f.get();
+    qt::QtUi* u = ui.get();
+    f->MeasureClient = [u, main] {
+      qt::FormHost& host = u->HostOf(main->form);
+      host.resize(main->form.Width(), main->form.Height());
+      if (host.layout()) host.layout()->activate();
+      main->form.ClientResized(host.client()->width(), host.client()->height());
+    };
+    RunStartSequence(*ui, *splash, *f);
+    QApplication::processEvents();
+    host = &ui->HostOf(f->form);
+    host->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host));
+    QApplication::setActiveWindow(host);
+    QTest::qWait(10);
+  }
+  void TearDown() override {
+    f->form.RequestClose();
+    QApplication::processEvents();
+  }
+  // Counts the runs of a button's arming handler.
+  void count_arming(Control* c) {
+    auto arm = c->GotFocus;
+    c->GotFocus = [this, arm] {
+      ++armed;
+      arm();
+    };
+  }
+  QWidget* w(Control* c) { return host->WidgetOf(*c); }
+
+  test::TempHome home;
+  std::unique_ptr<qt::QtUi> ui;
+  std::unique_ptr<SplashForm> splash;
+  std::unique_ptr<Form1> f;
+  qt::FormHost* host = nullptr;
+  int armed = 0;
+};
+
+TEST_F(CommandButtonsQt, AClickOnAPaletteButtonArmsItsCommandOnce) {
+  count_arming(f->Optsenbun);
+  QWidget* b = w(f->Optsenbun);
+  ASSERT_NE(b, nullptr);
+  QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() / 2));
+  QApplication::processEvents();
+  EXPECT_EQ(armed, 1);
+  EXPECT_EQ(f->ZukeiShurui, 6);
+  EXPECT_TRUE(f->Textx->Visible());
+  EXPECT_EQ(f->Text1->Text(), "左、中マウスで点をクリックするか、座標値をキーボードで打て。");
+  // The focus went on into the x box, in the model and on the screen.
+  EXPECT_TRUE(f->Textx->HasFocus());
+  EXPECT_EQ(QApplication::focusWidget(), w(f->Textx));
+}
+
+TEST_F(CommandButtonsQt, TabOntoAButtonArmsIt) {
+  // Every palette option button records its arming. A button's arming moves the focus on (into
+  // a box or onto the canvas), so Tab is pressed from a widget that keeps the focus, the first
+  // in the focus chain whose Tab lands on a palette button.
+  std::vector<std::string> armed_names;
+  for (Control* c : {static_cast<Control*>(f->OptH), static_cast<Control*>(f->OptV),
+                     static_cast<Control*>(f->OptK), static_cast<Control*>(f->Optsen),
+                     static_cast<Control*>(f->Opten), static_cast<Control*>(f->Optsenbun),
+                     static_cast<Control*>(f->Optenko), static_cast<Control*>(f->Optdaen),
+                     static_cast<Control*>(f->Optten), static_cast<Control*>(f->Optshikaku),
+                     static_cast<Control*>(f->OptKad), static_cast<Control*>(f->Optabu),
+                     static_cast<Control*>(f->OptTencut), static_cast<Control*>(f->Optheikouidou),
+                     static_cast<Control*>(f->Optsunhol), static_cast<Control*>(f->OptNc),
+                     static_cast<Control*>(f->Optzokusei), static_cast<Control*>(f->OptTEXT)}) {
+    auto arm = c->GotFocus;
+    std::string name = c->Name();
+    c->GotFocus = [&armed_names, arm, name] {
+      armed_names.push_back(name);
+      arm();
+    };
+  }
+  QWidget* start = w(f->Picmain);
+  ASSERT_NE(start, nullptr);
+  bool found = false;
+  QWidget* c = start->nextInFocusChain();
+  for (int tries = 0; c != start && tries < 3000 && !found; ++tries, c = c->nextInFocusChain()) {
+    if (!((c->focusPolicy() & Qt::TabFocus) && c->isVisible() && c->isEnabled())) continue;
+    armed_names.clear();
+    c->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    if (QApplication::focusWidget() != c || !armed_names.empty()) continue;
+    QTest::keyClick(c, Qt::Key_Tab);
+    QApplication::processEvents();
+    if (armed_names.empty()) continue;
+    found = true;
+    ASSERT_EQ(armed_names.size(), 1u);
+    // Armed as by a click: its state, prompt and the focus in its first box.
+    const std::string prompt = f->Text1->Text();
+    const auto zukei = f->ZukeiShurui;
+    const auto idou = f->IdouMode;
+    EXPECT_FALSE(prompt.empty()) << armed_names[0];
+    Control* b = f->form.Find(armed_names[0]);
+    ASSERT_NE(b, nullptr);
+    zukeibackcolorreset(*f);
+    b->GotFocus();
+    EXPECT_EQ(f->ZukeiShurui, zukei);
+    EXPECT_EQ(f->IdouMode, idou);
+    EXPECT_EQ(f->Text1->Text(), prompt);
+  }
+  EXPECT_TRUE(found);
+}
+
+}  // namespace
+}  // namespace vn

@@ -5,6 +5,7 @@
 
 #include "annotate/annotate_pending.h"
 #include "app/app_pending.h"
+#include "app/change_count.h"
 #include "app/form1.h"
 #include "base/cp932.h"
 #include "base/runtime_error.h"
@@ -183,6 +184,7 @@ void FileHozon(Form1& f, std::uint8_t kind) {
     set_text1(f, f.FileMei + "を保存しました。");
     ZukeiZenPrint(f);
     f.HozonZukeiTotal = static_cast<std::int32_t>(f.ZukeiTotal);
+    ZukeiHozonZumi(f);
   } catch (const RuntimeError& e) {
     if (f.ui) f.ui->MsgBox(ErrorBoxTextNoTag(e));
     if (!name.empty()) set_text1(f, name + "を保存しませんでした");
@@ -206,6 +208,7 @@ void UwagakiHozon(Form1& f) {
     }
     set_text1(f, f.FileMei + done);
     f.HozonZukeiTotal = static_cast<std::int32_t>(f.ZukeiTotal);
+    ZukeiHozonZumi(f);
   } catch (const RuntimeError&) {
     set_text1(f, name + "を保存しませんでした");
   }

@@ -40,6 +40,7 @@ void EnStock(Form1& f) {
   redim_circles(f, f.EnKazu);
   const std::int32_t i = f.EnKazu;
   f.StockNo = i;
+  ++f.HenkouKaunta;  // the drawing changed since it was last saved
   ++f.EnSaigo;
   f.EnJoutai[i] = 3;
   f.EnCX[i] = Round15(f.PenCX);
@@ -100,6 +101,7 @@ void EnStock2(Form1& f) {
   redim_circles(f, f.EnKazu);
   const std::int32_t i = f.EnKazu;
   f.StockNo = i;
+  ++f.HenkouKaunta;  // the drawing changed since it was last saved
   f.EnJoutai[i] = 3;
   f.En3Flag = 1;
   f.EnCX[i] = f.PenCX;
@@ -129,6 +131,7 @@ void TenStock(Form1& f) {
   redim_points(f, f.TenKazu);
   const std::int32_t i = f.TenKazu;
   f.StockNo = i;
+  ++f.HenkouKaunta;  // the drawing changed since it was last saved
   f.TenJoutai[i] = 3;
   ++f.TenSaigo;
   f.TenX[i] = f.PenCX;

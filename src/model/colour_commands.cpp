@@ -82,6 +82,7 @@ void IroHenkanKirokuStock(Form1& f, std::uint8_t kind, std::int32_t index, std::
     break;
   }
   ++f.IroHenkanKirokuKazu;
+  ++f.HenkouKaunta;  // a recolour is a change of the drawing, to be saved and undone
 }
 
 void IroHenkanKirokuClear(Form1& f) {
@@ -119,6 +120,7 @@ void IroHenkanModosu(Form1& f) {
     }
   }
   f.GenzaiIro = kept;
+  ++f.HenkouKaunta;
 }
 
 void SenIroHenkan(Form1& f, std::uint8_t line_type) {

@@ -58,6 +58,7 @@ void SenStock(Form1& f) {
     redim_lines(f, f.SenKazu);
     const std::int32_t i = f.SenKazu;
     f.StockNo = i;
+    ++f.HenkouKaunta;  // the drawing changed since it was last saved
     ++f.SenSaigo;
     f.SenJoutai[i] = 3;
     f.SenMugen[i] = static_cast<std::uint8_t>(f.MugenSenFlag);

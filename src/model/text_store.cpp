@@ -17,6 +17,7 @@ void JMojiStock(Form1& f, std::int32_t angle, double x, double y, double height,
   f.MojiKazu = f.JMojiKazu;
   const std::int32_t i = f.JMojiKazu;
   f.StockNo = i;
+  ++f.HenkouKaunta;  // the drawing changed since it was last saved
   JMojiRecord& r = f.JMojiTable[i];
   r.Joutai = 3;
   r.Takasa = height;

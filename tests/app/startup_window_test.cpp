@@ -15,7 +15,9 @@
 #include "app/splash.h"
 #include "app/startup.h"
 #include "app/startup_rules.h"
+#include "files/file_save.h"
 #include "files/iow_file.h"
+#include "model/colour_commands.h"
 #include "model/stores.h"
 #include "platform/system.h"
 #include "support/scripted_ui.h"
@@ -251,6 +253,18 @@ TEST_F(StartupWindow, YesWithASavedDrawingCloses) {
   EXPECT_TRUE(fs::exists(plan));
   EXPECT_EQ(f->FileMei, plan.string());
   EXPECT_EQ(f->HozonZukeiTotal, 3);
+}
+
+TEST_F(StartupWindow, ASaveSettlesTheQuestionAndARecolourBringsItBack) {
+  Form_Load(*f);
+  store_lines(3);
+  EXPECT_TRUE(ZukeiHozonShitsumon(*f));
+  ui.AnswerSave((home() / "plan.iow").string());
+  FileHozon(*f, 0);
+  EXPECT_FALSE(ZukeiHozonShitsumon(*f));
+  f->ZukeiNo = 1;
+  SenIroHenkan(*f, 0);  // same number of entities, but the drawing changed
+  EXPECT_TRUE(ZukeiHozonShitsumon(*f));
 }
 
 TEST_F(StartupWindow, ElevenEntitiesLeaveADatedBackupAndThisRunsUndoFilesGo) {

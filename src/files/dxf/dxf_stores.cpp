@@ -110,6 +110,7 @@ void DxfSenStock(Form1& f) {
   f.SenSenshu[n] = f.Senshu;
   f.SenWhiteFlag[n] = 0;
   f.StockNo = n;
+  ++f.HenkouKaunta;  // the drawing changed since it was last saved
   f.PenX1 = px1;
   f.PenY1 = py1;
   f.PenX2 = px2;
@@ -139,6 +140,7 @@ void append_circle(Form1& f, double cx, double cy, double r, double a1, double a
   f.EnSenshu[n] = f.Senshu;
   f.EnWhiteFlag[n] = 0;
   f.StockNo = n;
+  ++f.HenkouKaunta;  // the drawing changed since it was last saved
 }
 
 }  // namespace
@@ -187,6 +189,7 @@ void DxfTenStock(Form1& f) {
   f.TenY[n] = y;
   f.TenIro[n] = f.PenIro;
   f.StockNo = n;
+  ++f.HenkouKaunta;  // the drawing changed since it was last saved
 }
 
 void DxfBulgeEnko(Form1& f) {

@@ -1,0 +1,165 @@
+// The canvas blocks of the colour change, the erase command and grouping.
+#include "app/form1.h"
+#include "canvas/mouse_down_blocks.h"
+#include "model/colour_commands.h"
+#include "model/primitives.h"
+#include "model/redraw_mark_sets.h"
+#include "model/state_codes.h"
+#include "select/erase_commands.h"
+#include "select/groups.h"
+#include "select/marked_sets.h"
+#include "select/pick_list_ops.h"
+#include "select/picks.h"
+
+namespace vn {
+
+namespace {
+
+constexpr std::int16_t kLeft = 1;
+constexpr std::int16_t kRight = 2;
+
+void set_prompt(Form1& f, const std::string& text) {
+  if (f.Text1 != nullptr) f.Text1->SetText(text);
+}
+
+// Recolours the pending set (state 3) in the current colour and line type; pending group
+// members keep theirs and go back to their group. Returns how many entities changed.
+std::int32_t recolour_pending(Form1& f) {
+  const std::uint8_t style = canvas_line_type(f);
+  std::int32_t changed = 0;
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
+    if (f.SenJoutai[i] != 3 || f.SenIro[i] == kHikidashiIro) continue;
+    f.SentakNo = i;
+    f.ZukeiNo = i;
+    SenIroHenkan(f, style);
+    ++changed;
+  }
+  for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
+    if (f.EnJoutai[i] != 3) continue;
+    f.ZukeiNo = i;
+    EnIroHenkan(f, style);
+    ++changed;
+  }
+  for (std::int32_t i = 1; i <= f.TenSaigo; ++i) {
+    if (f.TenJoutai[i] != 3) continue;
+    f.TenJoutai[i] = 1;
+    TenIroHenkan(f, i);
+    ++changed;
+  }
+  for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
+    if (f.JMojiTable[i].Joutai != 3) continue;
+    JMojiIroHenkan(f, i);
+    f.JMojiTable[i].Joutai = 1;
+    ++changed;
+  }
+  return changed;
+}
+
+// The rest of the pending set (leader lines) becomes plain, pending group members return to
+// their group, all redrawn in their own colours.
+void settle_pending_shown(Form1& f) {
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
+    if (f.SenJoutai[i] == 3) f.SenJoutai[i] = 1, f.SenWhiteFlag[i] = 0, SenPrint(f, i, f.SenIro[i]);
+  for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
+    if (f.EnJoutai[i] == 3) f.EnJoutai[i] = 1, f.EnWhiteFlag[i] = 0, EnPrint(f, i, f.EnIro[i]);
+  f.Sen3Flag = f.En3Flag = f.Ten3Flag = f.Moji3Flag = 0;
+  JoutaiZenKakutei(f);
+}
+
+}  // namespace
+
+BlockFlow colour_change_block(Form1& f, MouseDownPress& p) {
+  IroHenkanKirokuClear(f);
+  const double x = p.X, y = p.Y;
+  if (p.Button == kLeft) {
+    SenSentak(f, x, y);
+    EnSentak(f, x, y);
+    if (f.SenKouhoKazu > 0) {
+      const std::int32_t i = f.SenKouho[0];
+      const std::int32_t s = f.SenJoutai[i];
+      f.SentakNo = i;
+      f.ZukeiNo = i;
+      if (IsGroopCode(s)) {
+        f.Groopkk = s;
+        JoutaiIroHenkan(f, s);
+      } else if (s > 5000 || f.SenIro[i] == kHikidashiIro) {
+        // Solids are recoloured by the 3D commands; leader lines keep their colour.
+      } else {
+        SenIroHenkan(f, canvas_line_type(f));
+      }
+      SenhozonClear(f);
+      return BlockFlow::kEndPress;
+    }
+    if (f.EnKouhoKazu > 0) {
+      const std::int32_t i = f.EnKouho[0];
+      const std::int32_t s = f.EnJoutai[i];
+      f.ZukeiNo = i;
+      if (IsGroopCode(s)) {
+        f.Groopkk = s;
+        JoutaiIroHenkan(f, s);
+      } else {
+        EnIroHenkan(f, canvas_line_type(f));
+      }
+      EnhozonClear(f);
+      return BlockFlow::kEndPress;
+    }
+    MojiSentak(f, x, y);
+    if (f.SentakNo > 0) JMojiIroHenkan(f, f.SentakNo);
+    return BlockFlow::kContinue;
+  }
+  if (p.Button == kRight) {
+    recolour_pending(f);
+    settle_pending_shown(f);
+    f.HaniSentak = 1;
+    EnhozonClear(f);
+    SenhozonClear(f);
+    return BlockFlow::kEndPress;
+  }
+  return BlockFlow::kContinue;
+}
+
+BlockFlow erase_pick_block(Form1& f, MouseDownPress& p) {
+  const double x = p.X, y = p.Y;
+  SenhozonClear(f);
+  EnhozonClear(f);
+  TenhozonClear(f);
+  SenSentak(f, x, y);
+  EnSentak(f, x, y);
+  if (f.SenKouhoKazu > 0) {
+    const std::int32_t i = f.SenKouho[0];
+    f.SentakNo = i;
+    if (f.SenJoutai[i] == 1 && f.SenIro[i] == kJikuIro) {
+      SenhozonClear(f);  // the axis lines are never erased
+    } else if (f.SenJoutai[i] == 1 && f.SenIro[i] != kHikidashiIro) {
+      f.SenJoutai[i] = 3;
+      f.SenWhiteFlag[i] = 1;
+      f.Sen3Flag = 1;
+      Sen3Kirikae(f);
+      SenhozonReset(f);
+      return BlockFlow::kEndPress;
+    }
+  }
+  if (f.EnKouhoKazu > 0 && f.EnJoutai[f.EnKouho[0]] == 1) {
+    f.EnJoutai[f.EnKouho[0]] = 3;
+    f.En3Flag = 1;
+    En3Kirikae(f);
+    EnhozonReset(f);
+    return BlockFlow::kEndPress;
+  }
+  MojiSentak(f, x, y);
+  if (f.SentakNo > 0 && f.JMojiTable[f.SentakNo].Joutai == 1) {
+    f.JMojiTable[f.SentakNo].Joutai = 3;
+    JMojiPrint(f, f.SentakNo, f.HaikeiIroL);
+    f.Moji3Flag = 2;
+    return BlockFlow::kEndPress;
+  }
+  return BlockFlow::kContinue;
+}
+
+BlockFlow group_make_block(Form1& f, MouseDownPress&) {
+  // GroopKa reports success itself, and only when it grouped something.
+  if (GroopKa(f, 3) > 0) GroopPrint(f, f.Groopkk);
+  return BlockFlow::kEndPress;
+}
+
+}  // namespace vn

@@ -1,6 +1,8 @@
 // The canvas blocks of the colour change, the erase command and grouping.
 #include "app/form1.h"
 #include "canvas/mouse_down_blocks.h"
+#include "canvas/snap.h"
+#include "base/numeric.h"
 #include "model/colour_commands.h"
 #include "model/primitives.h"
 #include "model/redraw_mark_sets.h"
@@ -66,7 +68,125 @@ void settle_pending_shown(Form1& f) {
   JoutaiZenKakutei(f);
 }
 
+// Marks every member of group g (lines, circles and arcs, points, texts) as selected (2000 + g)
+// while a transform is armed, else as pending (3000 + g).
+void mark_group(Form1& f, std::int32_t g) {
+  const std::int32_t to = g + (f.IdouMode != 0 ? kGroopSelectedBase : kGroopNewBase);
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
+    if (f.SenJoutai[i] == g) f.SenJoutai[i] = to;
+  for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
+    if (f.EnJoutai[i] == g) f.EnJoutai[i] = to;
+  for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
+    if (f.TenJoutai[i] == g) f.TenJoutai[i] = static_cast<std::int16_t>(to);
+  for (std::int32_t i = 1; i <= f.MojiKazu; ++i)
+    if (f.JMojiTable[i].Joutai == g) f.JMojiTable[i].Joutai = static_cast<std::int16_t>(to);
+  if (f.IdouMode != 0) f.Groop2000Mode = 1; else f.Groop3000Mode = 1;
+}
+
+// A marked group member taken out again: every entry of one table in state s goes back to its
+// group, which is redrawn.
+template <class Column>
+void unmark_group(Form1& f, Column& states, std::int32_t last, std::int32_t s) {
+  const std::int32_t base = s > kGroopNewBase ? kGroopNewBase : kGroopSelectedBase;
+  for (std::int32_t i = 1; i <= last; ++i)
+    if (states[i] == s) states[i] = static_cast<std::remove_reference_t<decltype(states[i])>>(s - base);
+  GroopPrint(f, s - base);
+}
+
+std::int16_t new_mark(const Form1& f) { return f.IdouMode != 0 ? 2 : 3; }
+
 }  // namespace
+
+BlockFlow selection_block(Form1& f, MouseDownPress& p) {
+  const double x = p.X, y = p.Y;
+  if (f.SentakMode == 3) {
+    SenSentak(f, x, y);
+    if (f.SenKouhoKazu > 0) {
+      const std::int32_t c = f.SenKouho[0];
+      const std::int32_t s = f.SenJoutai[c];
+      if (s == 2 || s == 3) f.SenJoutai[c] = 1;
+      else if (IsGroopNewCode(s) || IsGroopSelectedCode(s)) unmark_group(f, f.SenJoutai, f.SenSaigo, s);
+    }
+    SenhozonClear(f);
+    EnSentak(f, x, y);
+    if (f.EnKouhoKazu > 0) {
+      const std::int32_t c = f.EnKouho[0];
+      const std::int32_t s = f.EnJoutai[c];
+      if (s == 2 || s == 3) f.EnJoutai[c] = 1;
+      else if (IsGroopNewCode(s) || IsGroopSelectedCode(s)) unmark_group(f, f.EnJoutai, f.EnSaigo, s);
+    }
+    EnhozonClear(f);
+    TenKensaku(f, x, y);
+    const std::int32_t pt = ToInt32(f.TenKensakuBangou[0]);
+    if (pt > 0) {
+      const std::int32_t s = f.TenJoutai[pt];
+      if (s == 2 || s == 3) {
+        f.TenJoutai[pt] = 1;
+        double px = f.TenX[pt], py = f.TenY[pt];
+        TenPrint(f, px, py, ToInt32(f.TenIro[pt]));
+        f.TenKensakuBangou[0] = 0;
+      } else if (IsGroopNewCode(s) || IsGroopSelectedCode(s)) {
+        unmark_group(f, f.TenJoutai, f.TenSaigo, s);
+      }
+    }
+    MojiSentak(f, x, y);
+    if (f.SentakNo > 0) {
+      auto& m = f.JMojiTable[f.SentakNo];
+      if (m.Joutai == 2 || m.Joutai == 3) {
+        m.Joutai = 1;
+        JMojiPrint(f, f.SentakNo, m.Iro);
+      }
+    }
+    return BlockFlow::kContinue;
+  }
+  if (f.SentakMode != 4 && f.SentakMode != 5) return BlockFlow::kContinue;
+  SenhozonClear(f);
+  SenSentak(f, x, y);
+  if (f.SenKouhoKazu > 0) {
+    const std::int32_t c = f.SenKouho[0];
+    if (f.SenJoutai[c] == 1) f.SenJoutai[c] = new_mark(f);
+    if (IsGroopCode(f.SenJoutai[c])) {
+      if ((f.Henshu3DKind >= 1 && f.Henshu3DKind <= 8) || f.Henshu3DKind == 17) {
+        SenhozonClear(f);
+      } else {
+        f.Groopkk = f.SenJoutai[c];
+        mark_group(f, f.Groopkk);
+      }
+    }
+  }
+  EnhozonClear(f);
+  EnSentak(f, x, y);
+  if (f.EnKouhoKazu > 0) {
+    const std::int32_t c = f.EnKouho[0];
+    if (f.EnJoutai[c] == 1) f.EnJoutai[c] = new_mark(f);
+    else if (IsGroopCode(f.EnJoutai[c])) f.Groopkk = f.EnJoutai[c], mark_group(f, f.Groopkk);
+  }
+  TenKensaku(f, x, y);
+  const std::int32_t pt = ToInt32(f.TenKensakuBangou[0]);
+  if (pt > 0) {
+    const std::int32_t s = f.TenJoutai[pt];
+    if (s == 1) {
+      f.TenJoutai[pt] = new_mark(f);
+      double px = f.TenX[pt], py = f.TenY[pt];
+      TenPrint(f, px, py, 0xFFFFFF);
+      f.TenKensakuBangou[0] = 0;
+    } else if (IsGroopCode(s)) {
+      f.Groopkk = s;
+      mark_group(f, s);
+    }
+  }
+  MojiSentak(f, x, y);
+  if (f.SentakNo > 0) {
+    auto& m = f.JMojiTable[f.SentakNo];
+    if (m.Joutai == 1) m.Joutai = new_mark(f);
+    else if (IsGroopCode(m.Joutai)) f.Groopkk = m.Joutai, mark_group(f, f.Groopkk);
+  }
+  SenhozonReset(f);
+  EnhozonReset(f);
+  Joutai3Sentak(f, 1);
+  Joutai2SentakIro(f);
+  return BlockFlow::kContinue;
+}
 
 BlockFlow colour_change_block(Form1& f, MouseDownPress& p) {
   IroHenkanKirokuClear(f);

@@ -112,5 +112,44 @@ TEST_F(CanvasBlockTest, RightClickGroupsThePendingSetOnlyWhenThereIsOne) {
   EXPECT_EQ(prompt.Text(), "グループ化した");
 }
 
+TEST_F(CanvasBlockTest, GroupedThenOneClickPicksTheWholeGroupAndUngroupingFreesIt) {
+  const auto a = AddLine(f, -50, 0, 50, 0, 3);
+  const auto c = AddCircle(f, 100, 60, 5, 0, 360, 3);
+  const auto t = AddText(f, 0, -80, "A", 3);
+  const auto plain = AddLine(f, -50, 40, 50, 40, 1);
+  f.GroopMode = 1;
+  auto right = Press(2, 0, 0);
+  group_make_block(f, right);
+  ASSERT_EQ(f.SenJoutai[a], 10);
+  // A click on one member in add mode marks all of them as pending group members.
+  f.GroopMode = 0;
+  f.SentakMode = 4;
+  auto click = Press(1, 0, 0.5f);
+  selection_block(f, click);
+  EXPECT_EQ(f.SenJoutai[a], 3010);
+  EXPECT_EQ(f.EnJoutai[c], 3010);
+  EXPECT_EQ(f.JMojiTable[t].Joutai, 3010);
+  EXPECT_EQ(f.SenJoutai[plain], 1);
+  // Remove mode on the line gives the lines back to the group; the others stay marked.
+  f.SentakMode = 3;
+  selection_block(f, click);
+  EXPECT_EQ(f.SenJoutai[a], 10);
+  EXPECT_EQ(f.EnJoutai[c], 3010);
+}
+
+TEST_F(CanvasBlockTest, AddModeMarksAPlainLinePendingOrSelected) {
+  const auto a = AddLine(f, -50, 0, 50, 0, 1);
+  f.SentakMode = 4;
+  auto click = Press(1, 0, 0.5f);
+  selection_block(f, click);
+  EXPECT_EQ(f.SenJoutai[a], 3);
+  f.SenJoutai[a] = 1;
+  f.IdouMode = 1;
+  selection_block(f, click);
+  EXPECT_EQ(f.SenJoutai[a], 2);
+  selection_block(f, click);
+  EXPECT_EQ(f.SenJoutai[a], 2);
+}
+
 }  // namespace
 }  // namespace vn::test

@@ -7,6 +7,7 @@
 #include "model/drawing_builders.h"
 #include "platform/controls.h"
 #include "select/erase_commands.h"
+#include "select/line_type_colour.h"
 
 namespace vn::test {
 namespace {
@@ -149,6 +150,31 @@ TEST_F(CanvasBlockTest, AddModeMarksAPlainLinePendingOrSelected) {
   EXPECT_EQ(f.SenJoutai[a], 2);
   selection_block(f, click);
   EXPECT_EQ(f.SenJoutai[a], 2);
+}
+
+TEST_F(CanvasBlockTest, LineTypeButtonKeepsTheCommandAndSettlesTheMarkedSets) {
+  CommandButton dashed{"cmdJissen", 1};
+  f.cmdJissen[1] = &dashed;
+  const auto shown = AddLine(f, -50, 0, 50, 0, 3);
+  const auto moved_away = AddLine(f, -50, 10, 50, 10, 2);
+  f.Sen3Flag = 1;
+  f.Sen2Flag = 2;  // a moved copy pending: the originals blanked
+  f.ZukeiShurui = 1;
+  cmdJissen_GotFocus(f, 1);
+  EXPECT_EQ(f.GenzaiSenshu, 1);
+  EXPECT_EQ(canvas.DrawStyle(), 1);
+  EXPECT_EQ(dashed.BackColor(), kLineTypeButtonColour);
+  EXPECT_EQ(f.ZukeiShurui, 1);
+  EXPECT_EQ(f.SenJoutai[shown], 1);
+  EXPECT_EQ(f.SenJoutai[moved_away], 0);
+  f.cmdJissen[1] = nullptr;
+}
+
+TEST_F(CanvasBlockTest, ColourChangeArmed) {
+  cmdirohenkan_GotFocus(f);
+  EXPECT_EQ(f.IroHenkanMode, 1);
+  EXPECT_EQ(f.HaniSentak, 1);
+  EXPECT_EQ(prompt.Text(), "図形を選択して、マウス右クリック。又は、Ctrlキーをクリックして図形を選択する。");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "canvas/snap.h"
 #include "base/numeric.h"
 #include "model/colour_commands.h"
+#include "model/extents.h"
 #include "model/primitives.h"
 #include "model/redraw_mark_sets.h"
 #include "model/state_codes.h"
@@ -192,6 +193,11 @@ BlockFlow colour_change_block(Form1& f, MouseDownPress& p) {
   IroHenkanKirokuClear(f);
   const double x = p.X, y = p.Y;
   if (p.Button == kLeft) {
+    TenKensaku(f, x, y);
+    if (f.TenKensakuSu == 1) {
+      const std::int32_t pt = ToInt32(f.TenKensakuBangou[0]);
+      if (pt > 0 && pt <= f.TenSaigo) TenIroHenkan(f, pt);
+    }
     SenSentak(f, x, y);
     EnSentak(f, x, y);
     if (f.SenKouhoKazu > 0) {
@@ -272,6 +278,19 @@ BlockFlow erase_pick_block(Form1& f, MouseDownPress& p) {
     JMojiPrint(f, f.SentakNo, f.HaikeiIroL);
     f.Moji3Flag = 2;
     return BlockFlow::kEndPress;
+  }
+  // A member of a group: the whole group is blanked for erasing.
+  MojiSentak(f, x, y);
+  SentakGroopNo(f);
+  if (IsGroopCode(f.Groopkk)) {
+    const std::uint8_t idou = f.IdouMode;
+    f.IdouMode = 0;
+    mark_group(f, f.Groopkk);
+    f.IdouMode = idou;
+    f.Groop3000Mode = 1;
+    Groop3000Kirikae(f);
+    SenhozonReset(f);
+    EnhozonReset(f);
   }
   return BlockFlow::kContinue;
 }

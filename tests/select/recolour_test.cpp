@@ -98,6 +98,14 @@ TEST_F(CanvasBlockTest, EraseClicksBlankAndTheSettlingErases) {
   p = Press(1, 0, 20.5f);
   EXPECT_EQ(erase_pick_block(f, p), BlockFlow::kContinue);
   EXPECT_EQ(f.SenJoutai[axis], 1);
+  // A click on a group member blanks the whole group for erasing.
+  const auto m1 = AddLine(f, -50, -40, 50, -40, 11);
+  const auto m2 = AddCircle(f, -100, -60, 5, 0, 360, 11);
+  p = Press(1, 0, -39.5f);
+  erase_pick_block(f, p);
+  EXPECT_EQ(f.SenJoutai[m1], 3011);
+  EXPECT_EQ(f.EnJoutai[m2], 3011);
+  EXPECT_EQ(f.Groop3000Mode, 2);
 }
 
 TEST_F(CanvasBlockTest, RightClickGroupsThePendingSetOnlyWhenThereIsOne) {

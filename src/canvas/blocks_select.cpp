@@ -251,6 +251,7 @@ BlockFlow erase_pick_block(Form1& f, MouseDownPress& p) {
   TenhozonClear(f);
   SenSentak(f, x, y);
   EnSentak(f, x, y);
+  TenKensaku(f, x, y);
   if (f.SenKouhoKazu > 0) {
     const std::int32_t i = f.SenKouho[0];
     f.SentakNo = i;
@@ -270,6 +271,14 @@ BlockFlow erase_pick_block(Form1& f, MouseDownPress& p) {
     f.En3Flag = 1;
     En3Kirikae(f);
     EnhozonReset(f);
+    return BlockFlow::kEndPress;
+  }
+  const std::int32_t pt = ToInt32(f.TenKensakuBangou[0]);
+  if (pt > 0 && pt <= f.TenSaigo && f.TenJoutai[pt] == 1) {
+    f.TenJoutai[pt] = 3;
+    f.Ten3Flag = 1;
+    Ten3Kirikae(f);
+    f.TenKensakuBangou[0] = 0;
     return BlockFlow::kEndPress;
   }
   MojiSentak(f, x, y);

@@ -106,6 +106,11 @@ TEST_F(CanvasBlockTest, EraseClicksBlankAndTheSettlingErases) {
   EXPECT_EQ(f.SenJoutai[m1], 3011);
   EXPECT_EQ(f.EnJoutai[m2], 3011);
   EXPECT_EQ(f.Groop3000Mode, 2);
+  const auto pt = AddPoint(f, 120, -90, 1);
+  p = Press(1, 120, -90);
+  EXPECT_EQ(erase_pick_block(f, p), BlockFlow::kEndPress);
+  EXPECT_EQ(f.TenJoutai[pt], 3);
+  EXPECT_EQ(f.Ten3Flag, 2);
 }
 
 TEST_F(CanvasBlockTest, RightClickGroupsThePendingSetOnlyWhenThereIsOne) {

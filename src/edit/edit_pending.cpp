@@ -2,6 +2,5 @@
 
 namespace vn {
 
-void Groopkk2000(Form1&) {}
 
 }  // namespace vn

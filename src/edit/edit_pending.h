@@ -5,7 +5,7 @@ namespace vn {
 
 struct Form1;
 
-// Sets Groopkk to the next free group number; does nothing yet (Groopkk keeps its value).
+// Sets Groopkk to the next free group number (defined with the groups, select/groups.cpp).
 void Groopkk2000(Form1& f);
 
 }  // namespace vn

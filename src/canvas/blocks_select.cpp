@@ -1,0 +1,313 @@
+// The canvas blocks of the colour change, the erase command and grouping.
+#include "app/form1.h"
+#include "canvas/mouse_down_blocks.h"
+#include "canvas/snap.h"
+#include "base/numeric.h"
+#include "model/colour_commands.h"
+#include "model/extents.h"
+#include "model/primitives.h"
+#include "model/redraw_mark_sets.h"
+#include "model/state_codes.h"
+#include "select/erase_commands.h"
+#include "select/groups.h"
+#include "select/marked_sets.h"
+#include "select/pick_list_ops.h"
+#include "select/picks.h"
+
+namespace vn {
+
+namespace {
+
+constexpr std::int16_t kLeft = 1;
+constexpr std::int16_t kRight = 2;
+
+void set_prompt(Form1& f, const std::string& text) {
+  if (f.Text1 != nullptr) f.Text1->SetText(text);
+}
+
+// Recolours the pending set (state 3) in the current colour and line type; pending group
+// members keep theirs and go back to their group. Returns how many entities changed.
+std::int32_t recolour_pending(Form1& f) {
+  const std::uint8_t style = canvas_line_type(f);
+  std::int32_t changed = 0;
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
+    if (f.SenJoutai[i] != 3 || f.SenIro[i] == kHikidashiIro) continue;
+    f.SentakNo = i;
+    f.ZukeiNo = i;
+    SenIroHenkan(f, style);
+    ++changed;
+  }
+  for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
+    if (f.EnJoutai[i] != 3) continue;
+    f.ZukeiNo = i;
+    EnIroHenkan(f, style);
+    ++changed;
+  }
+  for (std::int32_t i = 1; i <= f.TenSaigo; ++i) {
+    if (f.TenJoutai[i] != 3) continue;
+    f.TenJoutai[i] = 1;
+    TenIroHenkan(f, i);
+    ++changed;
+  }
+  for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
+    if (f.JMojiTable[i].Joutai != 3) continue;
+    JMojiIroHenkan(f, i);
+    f.JMojiTable[i].Joutai = 1;
+    ++changed;
+  }
+  return changed;
+}
+
+// The rest of the pending set (leader lines) becomes plain, pending group members return to
+// their group, all redrawn in their own colours.
+void settle_pending_shown(Form1& f) {
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
+    if (f.SenJoutai[i] == 3) f.SenJoutai[i] = 1, f.SenWhiteFlag[i] = 0, SenPrint(f, i, f.SenIro[i]);
+  for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
+    if (f.EnJoutai[i] == 3) f.EnJoutai[i] = 1, f.EnWhiteFlag[i] = 0, EnPrint(f, i, f.EnIro[i]);
+  f.Sen3Flag = f.En3Flag = f.Ten3Flag = f.Moji3Flag = 0;
+  JoutaiZenKakutei(f);
+}
+
+// Marks every member of group g (lines, circles and arcs, points, texts) as selected (2000 + g)
+// while a transform is armed, else as pending (3000 + g).
+void mark_group(Form1& f, std::int32_t g) {
+  const std::int32_t to = g + (f.IdouMode != 0 ? kGroopSelectedBase : kGroopNewBase);
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
+    if (f.SenJoutai[i] == g) f.SenJoutai[i] = to;
+  for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
+    if (f.EnJoutai[i] == g) f.EnJoutai[i] = to;
+  for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
+    if (f.TenJoutai[i] == g) f.TenJoutai[i] = static_cast<std::int16_t>(to);
+  for (std::int32_t i = 1; i <= f.MojiKazu; ++i)
+    if (f.JMojiTable[i].Joutai == g) f.JMojiTable[i].Joutai = static_cast<std::int16_t>(to);
+  if (f.IdouMode != 0) f.Groop2000Mode = 1; else f.Groop3000Mode = 1;
+}
+
+// A marked group member taken out again: every entry of one table in state s goes back to its
+// group, which is redrawn.
+template <class Column>
+void unmark_group(Form1& f, Column& states, std::int32_t last, std::int32_t s) {
+  const std::int32_t base = s > kGroopNewBase ? kGroopNewBase : kGroopSelectedBase;
+  for (std::int32_t i = 1; i <= last; ++i)
+    if (states[i] == s) states[i] = static_cast<std::remove_reference_t<decltype(states[i])>>(s - base);
+  GroopPrint(f, s - base);
+}
+
+std::int16_t new_mark(const Form1& f) { return f.IdouMode != 0 ? 2 : 3; }
+
+}  // namespace
+
+BlockFlow selection_block(Form1& f, MouseDownPress& p) {
+  const double x = p.X, y = p.Y;
+  if (f.SentakMode == 3) {
+    SenSentak(f, x, y);
+    if (f.SenKouhoKazu > 0) {
+      const std::int32_t c = f.SenKouho[0];
+      const std::int32_t s = f.SenJoutai[c];
+      if (s == 2 || s == 3) f.SenJoutai[c] = 1;
+      else if (IsGroopNewCode(s) || IsGroopSelectedCode(s)) unmark_group(f, f.SenJoutai, f.SenSaigo, s);
+    }
+    SenhozonClear(f);
+    EnSentak(f, x, y);
+    if (f.EnKouhoKazu > 0) {
+      const std::int32_t c = f.EnKouho[0];
+      const std::int32_t s = f.EnJoutai[c];
+      if (s == 2 || s == 3) f.EnJoutai[c] = 1;
+      else if (IsGroopNewCode(s) || IsGroopSelectedCode(s)) unmark_group(f, f.EnJoutai, f.EnSaigo, s);
+    }
+    EnhozonClear(f);
+    TenKensaku(f, x, y);
+    const std::int32_t pt = ToInt32(f.TenKensakuBangou[0]);
+    if (pt > 0) {
+      const std::int32_t s = f.TenJoutai[pt];
+      if (s == 2 || s == 3) {
+        f.TenJoutai[pt] = 1;
+        double px = f.TenX[pt], py = f.TenY[pt];
+        TenPrint(f, px, py, ToInt32(f.TenIro[pt]));
+        f.TenKensakuBangou[0] = 0;
+      } else if (IsGroopNewCode(s) || IsGroopSelectedCode(s)) {
+        unmark_group(f, f.TenJoutai, f.TenSaigo, s);
+      }
+    }
+    MojiSentak(f, x, y);
+    if (f.SentakNo > 0) {
+      auto& m = f.JMojiTable[f.SentakNo];
+      if (m.Joutai == 2 || m.Joutai == 3) {
+        m.Joutai = 1;
+        JMojiPrint(f, f.SentakNo, m.Iro);
+      }
+    }
+    return BlockFlow::kContinue;
+  }
+  if (f.SentakMode != 4 && f.SentakMode != 5) return BlockFlow::kContinue;
+  SenhozonClear(f);
+  SenSentak(f, x, y);
+  if (f.SenKouhoKazu > 0) {
+    const std::int32_t c = f.SenKouho[0];
+    if (f.SenJoutai[c] == 1) f.SenJoutai[c] = new_mark(f);
+    if (IsGroopCode(f.SenJoutai[c])) {
+      if ((f.Henshu3DKind >= 1 && f.Henshu3DKind <= 8) || f.Henshu3DKind == 17) {
+        SenhozonClear(f);
+      } else {
+        f.Groopkk = f.SenJoutai[c];
+        mark_group(f, f.Groopkk);
+      }
+    }
+  }
+  EnhozonClear(f);
+  EnSentak(f, x, y);
+  if (f.EnKouhoKazu > 0) {
+    const std::int32_t c = f.EnKouho[0];
+    if (f.EnJoutai[c] == 1) f.EnJoutai[c] = new_mark(f);
+    else if (IsGroopCode(f.EnJoutai[c])) f.Groopkk = f.EnJoutai[c], mark_group(f, f.Groopkk);
+  }
+  TenKensaku(f, x, y);
+  const std::int32_t pt = ToInt32(f.TenKensakuBangou[0]);
+  if (pt > 0) {
+    const std::int32_t s = f.TenJoutai[pt];
+    if (s == 1) {
+      f.TenJoutai[pt] = new_mark(f);
+      double px = f.TenX[pt], py = f.TenY[pt];
+      TenPrint(f, px, py, 0xFFFFFF);
+      f.TenKensakuBangou[0] = 0;
+    } else if (IsGroopCode(s)) {
+      f.Groopkk = s;
+      mark_group(f, s);
+    }
+  }
+  MojiSentak(f, x, y);
+  if (f.SentakNo > 0) {
+    auto& m = f.JMojiTable[f.SentakNo];
+    if (m.Joutai == 1) m.Joutai = new_mark(f);
+    else if (IsGroopCode(m.Joutai)) f.Groopkk = m.Joutai, mark_group(f, f.Groopkk);
+  }
+  SenhozonReset(f);
+  EnhozonReset(f);
+  Joutai3Sentak(f, 1);
+  Joutai2SentakIro(f);
+  return BlockFlow::kContinue;
+}
+
+BlockFlow colour_change_block(Form1& f, MouseDownPress& p) {
+  IroHenkanKirokuClear(f);
+  const double x = p.X, y = p.Y;
+  if (p.Button == kLeft) {
+    TenKensaku(f, x, y);
+    if (f.TenKensakuSu == 1) {
+      const std::int32_t pt = ToInt32(f.TenKensakuBangou[0]);
+      if (pt > 0 && pt <= f.TenSaigo) TenIroHenkan(f, pt);
+    }
+    SenSentak(f, x, y);
+    EnSentak(f, x, y);
+    if (f.SenKouhoKazu > 0) {
+      const std::int32_t i = f.SenKouho[0];
+      const std::int32_t s = f.SenJoutai[i];
+      f.SentakNo = i;
+      f.ZukeiNo = i;
+      if (IsGroopCode(s)) {
+        f.Groopkk = s;
+        JoutaiIroHenkan(f, s);
+      } else if (s > 5000 || f.SenIro[i] == kHikidashiIro) {
+        // Solids are recoloured by the 3D commands; leader lines keep their colour.
+      } else {
+        SenIroHenkan(f, canvas_line_type(f));
+      }
+      SenhozonClear(f);
+      return BlockFlow::kEndPress;
+    }
+    if (f.EnKouhoKazu > 0) {
+      const std::int32_t i = f.EnKouho[0];
+      const std::int32_t s = f.EnJoutai[i];
+      f.ZukeiNo = i;
+      if (IsGroopCode(s)) {
+        f.Groopkk = s;
+        JoutaiIroHenkan(f, s);
+      } else {
+        EnIroHenkan(f, canvas_line_type(f));
+      }
+      EnhozonClear(f);
+      return BlockFlow::kEndPress;
+    }
+    MojiSentak(f, x, y);
+    if (f.SentakNo > 0) JMojiIroHenkan(f, f.SentakNo);
+    return BlockFlow::kContinue;
+  }
+  if (p.Button == kRight) {
+    recolour_pending(f);
+    settle_pending_shown(f);
+    f.HaniSentak = 1;
+    EnhozonClear(f);
+    SenhozonClear(f);
+    return BlockFlow::kEndPress;
+  }
+  return BlockFlow::kContinue;
+}
+
+BlockFlow erase_pick_block(Form1& f, MouseDownPress& p) {
+  const double x = p.X, y = p.Y;
+  SenhozonClear(f);
+  EnhozonClear(f);
+  TenhozonClear(f);
+  SenSentak(f, x, y);
+  EnSentak(f, x, y);
+  TenKensaku(f, x, y);
+  if (f.SenKouhoKazu > 0) {
+    const std::int32_t i = f.SenKouho[0];
+    f.SentakNo = i;
+    if (f.SenJoutai[i] == 1 && f.SenIro[i] == kJikuIro) {
+      SenhozonClear(f);  // the axis lines are never erased
+    } else if (f.SenJoutai[i] == 1 && f.SenIro[i] != kHikidashiIro) {
+      f.SenJoutai[i] = 3;
+      f.SenWhiteFlag[i] = 1;
+      f.Sen3Flag = 1;
+      Sen3Kirikae(f);
+      SenhozonReset(f);
+      return BlockFlow::kEndPress;
+    }
+  }
+  if (f.EnKouhoKazu > 0 && f.EnJoutai[f.EnKouho[0]] == 1) {
+    f.EnJoutai[f.EnKouho[0]] = 3;
+    f.En3Flag = 1;
+    En3Kirikae(f);
+    EnhozonReset(f);
+    return BlockFlow::kEndPress;
+  }
+  const std::int32_t pt = ToInt32(f.TenKensakuBangou[0]);
+  if (pt > 0 && pt <= f.TenSaigo && f.TenJoutai[pt] == 1) {
+    f.TenJoutai[pt] = 3;
+    f.Ten3Flag = 1;
+    Ten3Kirikae(f);
+    f.TenKensakuBangou[0] = 0;
+    return BlockFlow::kEndPress;
+  }
+  MojiSentak(f, x, y);
+  if (f.SentakNo > 0 && f.JMojiTable[f.SentakNo].Joutai == 1) {
+    f.JMojiTable[f.SentakNo].Joutai = 3;
+    JMojiPrint(f, f.SentakNo, f.HaikeiIroL);
+    f.Moji3Flag = 2;
+    return BlockFlow::kEndPress;
+  }
+  // A member of a group: the whole group is blanked for erasing.
+  MojiSentak(f, x, y);
+  SentakGroopNo(f);
+  if (IsGroopCode(f.Groopkk)) {
+    const std::uint8_t idou = f.IdouMode;
+    f.IdouMode = 0;
+    mark_group(f, f.Groopkk);
+    f.IdouMode = idou;
+    f.Groop3000Mode = 1;
+    Groop3000Kirikae(f);
+    SenhozonReset(f);
+    EnhozonReset(f);
+  }
+  return BlockFlow::kContinue;
+}
+
+BlockFlow group_make_block(Form1& f, MouseDownPress&) {
+  // GroopKa reports success itself, and only when it grouped something.
+  if (GroopKa(f, 3) > 0) GroopPrint(f, f.Groopkk);
+  return BlockFlow::kEndPress;
+}
+
+}  // namespace vn

@@ -1,0 +1,162 @@
+#include "select/erase_commands.h"
+
+#include "app/command_reset_pending.h"
+#include "app/form1.h"
+#include "app/startup.h"
+#include "base/numeric.h"
+#include "files/file_save.h"
+#include "model/primitives.h"
+#include "platform/ui.h"
+#include "model/redraw.h"
+#include "model/redraw_mark_sets.h"
+#include "select/groups.h"
+#include "select/select_pending.h"
+
+namespace vn {
+
+namespace {
+
+void focus_neutral(Form1& f) {
+  if (f.Optclear != nullptr) f.Optclear->SetFocus();
+}
+
+// Which lines and circles a kind takes, by colour and line type.
+bool takes(const Form1& f, std::uint8_t kind, bool invert, bool is_line, std::int32_t colour,
+           std::uint8_t line_type) {
+  switch (kind) {
+    case kEraseColour: {
+      const bool same = colour == f.GenzaiIro && line_type == f.GenzaiSenshu;
+      return invert ? !same : same;
+    }
+    case kEraseDashed:
+      return line_type != 0;
+    case kErasePoly:
+      if (!is_line) return colour == kPolyIro;
+      return colour == kHikidashiIro || colour == kPolyIro || (colour == kJikuIro && line_type == 0);
+    default:
+      return false;
+  }
+}
+
+std::int32_t filter_circles(Form1& f, std::uint8_t kind, bool invert) {
+  std::int32_t taken = 0;
+  for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
+    if (f.EnJoutai[i] != 3) continue;
+    if (takes(f, kind, invert, false, f.EnIro[i], f.EnSenshu[i])) {
+      EnPrint(f, i, f.HaikeiIroL);
+      f.EnWhiteFlag[i] = 1;
+      f.En3Flag = 2;
+      ++taken;
+    } else {
+      f.EnJoutai[i] = 1;
+      f.EnWhiteFlag[i] = 0;
+      EnPrint(f, i, f.EnIro[i]);
+    }
+  }
+  return taken;
+}
+
+std::int32_t filter_lines(Form1& f, std::uint8_t kind, bool invert) {
+  std::int32_t taken = 0;
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
+    if (f.SenJoutai[i] != 3) continue;
+    if (takes(f, kind, invert, true, f.SenIro[i], f.SenSenshu[i])) {
+      SenPrint(f, i, f.HaikeiIroL);
+      f.SenWhiteFlag[i] = 1;
+      f.Sen3Flag = 2;
+      ++taken;
+    } else {
+      f.SenJoutai[i] = 1;
+      f.SenWhiteFlag[i] = 0;
+      SenPrint(f, i, f.SenIro[i]);
+    }
+  }
+  return taken;
+}
+
+std::int32_t filter_points(Form1& f) {
+  std::int32_t taken = 0;
+  for (std::int32_t i = 1; i <= f.TenSaigo; ++i) {
+    if (f.TenJoutai[i] != 3) continue;
+    double x = f.TenX[i], y = f.TenY[i];
+    TenPrint(f, x, y, f.HaikeiIroL);
+    f.Ten3Flag = 2;
+    ++taken;
+  }
+  return taken;
+}
+
+std::int32_t filter_texts(Form1& f) {
+  std::int32_t taken = 0;
+  for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
+    if (f.JMojiTable[i].Joutai != 3) continue;
+    JMojiPrint(f, i, f.HaikeiIroL);
+    f.Moji3Flag = 2;
+    ++taken;
+  }
+  return taken;
+}
+
+void erase_kind_button(Form1& f, std::uint8_t kind, bool invert) {
+  RunCommandReset(f);
+  focus_neutral(f);
+  f.KesuShurui = kind;
+  GamenSentak(f);
+  KesuShuruiFilter(f, kind, invert);
+  JoutaiZenKakutei(f);
+}
+
+}  // namespace
+
+// Stand-in until the window selection exists: marks nothing, so the filters find nothing.
+void GamenSentak(Form1&) {}
+
+std::int32_t KesuShuruiFilter(Form1& f, std::uint8_t kind, bool invert) {
+  switch (kind) {
+    case kEraseColour:
+    case kErasePoly:
+      return filter_circles(f, kind, invert) + filter_lines(f, kind, invert);
+    case kEraseDashed:
+      return filter_lines(f, kind, invert) + filter_circles(f, kind, invert);
+    case kErasePoints:
+      return filter_points(f);
+    case kEraseTexts:
+      return filter_texts(f);
+    default:
+      return 0;
+  }
+}
+
+void cmdKesu_GotFocus(Form1& f) {
+  RunCommandReset(f);
+  focus_neutral(f);
+  f.KesuMode = 1;
+  f.HaniSentak = 1;
+  if (f.cmdHani != nullptr) f.cmdHani->SetBackColor(kArmedButtonColour);
+  if (f.cmdKesu != nullptr) f.cmdKesu->SetBackColor(kArmedButtonColour);
+  if (f.Text1 != nullptr)
+    f.Text1->SetText(
+        "マウス左クリックで図形を消すか。\r\n中マウスの白枠で範囲を選んで、Enterキーを押せ。\r\n"
+        "又、Ctrlキーを押して図形を左クリックせよ");
+}
+
+void Cmdirokesu_GotFocus(Form1& f, bool shift_held) { erase_kind_button(f, kEraseColour, shift_held); }
+void CmdhasenKesu_GotFocus(Form1& f) { erase_kind_button(f, kEraseDashed, false); }
+void CmdTenKesu_GotFocus(Form1& f) { erase_kind_button(f, kErasePoints, false); }
+void CmdTextkesu_GotFocus(Form1& f) { erase_kind_button(f, kEraseTexts, false); }
+void CmdPkesu_GotFocus(Form1& f) { erase_kind_button(f, kErasePoly, false); }
+
+void cmdCls_GotFocus(Form1& f) {
+  RunCommandReset(f);
+  if (f.ui == nullptr) return;
+  if (f.ui->MsgBox("本当に図形を全て消去しますか？", kMbYesNo + kMbExclamation, "ＶＯＲＮＥＬ") !=
+      kIdYes)
+    return;
+  IowBackupHozon(f);
+  ZenKesu(f);
+  f.form.SetCaption(kMainCaption);
+  SaigaCls(f);
+  focus_neutral(f);
+}
+
+}  // namespace vn

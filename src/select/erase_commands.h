@@ -1,0 +1,48 @@
+// The erase buttons: 消去 arms erasing by clicks and frames; the erase-kind buttons blank, among
+// the entities in view, those of one kind; 全消 empties the drawing after a confirmation. Nothing
+// is removed here: what is erased is blanked and left pending (flag 2), and the next command
+// reset settles it away.
+#pragma once
+
+#include <cstdint>
+
+namespace vn {
+
+struct Form1;
+
+// Colours with a meaning for the erase filters.
+inline constexpr std::int32_t kPolyIro = 0x55AAFF;       // polylines and splines read from DXF
+inline constexpr std::int32_t kHikidashiIro = 0xFF8855;  // leader lines
+inline constexpr std::int32_t kJikuIro = 0xFF8888;       // the axis lines of the 3D views
+
+// Erase kinds (KesuShurui).
+enum EraseKind : std::uint8_t {
+  kEraseColour = 1,
+  kEraseCircle = 2,
+  kEraseDashed = 3,
+  kErasePoints = 4,
+  kEraseDimensions = 5,
+  kEraseTexts = 6,
+  kErasePoly = 7,
+};
+
+// Marks the visible area for the armed command (the 画面 selection); see PENDING.md.
+void GamenSentak(Form1& f);
+
+// The filter of an erase-kind button over the pending set (state 3): matches are blanked and
+// their table's flag becomes 2, the other pending entities of the walked tables become plain
+// and are redrawn. invert (色消 with Shift) takes what does not have the current colour and
+// line type. Returns the number of entities taken.
+std::int32_t KesuShuruiFilter(Form1& f, std::uint8_t kind, bool invert = false);
+
+// The buttons. Each runs the command reset, marks the view, filters and settles the rest.
+void cmdKesu_GotFocus(Form1& f);                      // 消去
+void Cmdirokesu_GotFocus(Form1& f, bool shift_held);  // 色消
+void CmdhasenKesu_GotFocus(Form1& f);                 // 破線消
+void CmdTenKesu_GotFocus(Form1& f);                   // 点消
+void CmdTextkesu_GotFocus(Form1& f);                  // 文字消
+void CmdPkesu_GotFocus(Form1& f);                     // ポリ消
+// 全消: asks "本当に図形を全て消去しますか？"; only Yes writes the dated backup and erases all.
+void cmdCls_GotFocus(Form1& f);
+
+}  // namespace vn

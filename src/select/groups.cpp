@@ -1,0 +1,133 @@
+#include "select/groups.h"
+
+#include <string>
+
+#include "app/form1.h"
+#include "app/app_pending.h"
+#include "app/command_reset_pending.h"
+#include "model/state_codes.h"
+#include "select/marked_sets.h"
+
+namespace vn {
+
+namespace {
+
+void set_prompt(Form1& f, const std::string& text) {
+  if (f.Text1 != nullptr) f.Text1->SetText(text);
+}
+
+void arm(CommandButton* b) {
+  if (b != nullptr) b->SetBackColor(kArmedButtonColour);
+}
+
+void focus_neutral(Form1& f) {
+  if (f.Optclear != nullptr) f.Optclear->SetFocus();
+}
+
+// The group a state stands for, counting selected members (2001..2999) by their group; 0 else.
+std::int32_t group_of(std::int32_t s) {
+  if (IsGroopCode(s)) return s;
+  if (IsGroopSelectedCode(s)) return s - kGroopSelectedBase;
+  return 0;
+}
+
+// Calls visit(state&) for every entity of the four tables, in the order circles and arcs, lines,
+// points, texts (texts from the scratch entry 0 when with_text_zero).
+template <class Visit>
+void each_state(Form1& f, bool with_text_zero, Visit visit) {
+  for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
+    std::int32_t s = f.EnJoutai[i];
+    if (visit(s)) f.EnJoutai[i] = s;
+  }
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
+    std::int32_t s = f.SenJoutai[i];
+    if (visit(s)) f.SenJoutai[i] = s;
+  }
+  for (std::int32_t i = 1; i <= f.TenSaigo; ++i) {
+    std::int32_t s = f.TenJoutai[i];
+    if (visit(s)) f.TenJoutai[i] = static_cast<std::int16_t>(s);
+  }
+  for (std::int32_t i = with_text_zero ? 0 : 1; i <= f.MojiKazu; ++i) {
+    std::int32_t s = f.JMojiTable[i].Joutai;
+    if (visit(s)) f.JMojiTable[i].Joutai = static_cast<std::int16_t>(s);
+  }
+}
+
+}  // namespace
+
+void Groopkk2000(Form1& f) {
+  std::int32_t highest = 0;
+  each_state(f, false, [&](std::int32_t& s) {
+    const std::int32_t g = group_of(s);
+    if (g > highest) highest = g;
+    return false;
+  });
+  f.Groopkk = highest == 0 ? kGroopFirst : highest + 1;
+}
+
+std::int32_t GroopKa(Form1& f, std::uint8_t mark) {
+  Groopkk2000(f);
+  if (f.Groopkk > kGroopLast) {
+    set_prompt(f, "グループ番号が200を越えました");
+    return 0;
+  }
+  const std::int32_t g = f.Groopkk;
+  std::int32_t grouped = 0;
+  each_state(f, false, [&](std::int32_t& s) {
+    if (s != mark && !IsGroopNewCode(s)) return false;
+    s = g;
+    ++grouped;
+    return true;
+  });
+  // Success is reported only when something was grouped.
+  if (grouped > 0) set_prompt(f, "グループ化した");
+  return grouped;
+}
+
+void GroopBangouKae(Form1& f, std::uint8_t from, std::uint8_t new_number) {
+  if (!IsGroopCode(from)) return;
+  each_state(f, true, [&](std::int32_t& s) {
+    if (s != from) return false;
+    s = new_number;
+    return true;
+  });
+}
+
+std::uint8_t GroopAkiHantei(Form1& f, std::uint8_t number) {
+  bool used = false;
+  each_state(f, true, [&](std::int32_t& s) {
+    if (IsGroopCode(s) && s == number) used = true;
+    return false;
+  });
+  return used ? 0 : number;
+}
+
+void Cmdgroop_Click(Form1& f) {
+  RunCommandReset(f);
+  focus_neutral(f);
+  f.GroopMode = 1;
+  f.HaniSentak = 1;
+  f.SentakMode = 4;
+  arm(f.Cmdgroop);
+  arm(f.cmdHani);
+  arm(f.cmdTuika);
+  Text1Kakudai(f);
+  set_prompt(f,
+             "マウス中央ボタンで範囲を選んで右マウスを押せ。\r\n"
+             "[Ctrl]キーを押しながら黄色ループ図形をクリックすると黄色枠内がグループ化する。");
+}
+
+void Cmdgroopkaijo_Click(Form1& f) {
+  RunCommandReset(f);
+  focus_neutral(f);
+  f.HaniSentak = 1;
+  arm(f.cmdHani);
+  f.SentakMode = 4;
+  f.GroopMode = 2;
+  arm(f.Cmdgroopkaijo);
+  Groopkk2000(f);
+  set_prompt(f, " グループ図形数=" + std::to_string(f.Groopkk - kGroopFirst) +
+                    " グループ図形か[画面]を左クリックせよ");
+}
+
+}  // namespace vn

@@ -1,0 +1,31 @@
+// Groups: a group is the set of entities whose state carries its number (10..199). These routines
+// give a marked set a new number, renumber and test numbers, and arm grouping and ungrouping.
+#pragma once
+
+#include <cstdint>
+
+namespace vn {
+
+struct Form1;
+
+// Groopkk := one more than the highest group number in use (selected members 2001..2999
+// counted by their group), 10 when there is no group.
+void Groopkk2000(Form1& f);
+// Gives every entity in state mark, and every pending group member (3001..3199), the next free
+// group number Groopkk. Refuses with a prompt when the number would pass 199. Returns the number
+// of entities grouped (0 when refused or nothing was marked).
+std::int32_t GroopKa(Form1& f, std::uint8_t mark);
+// Every member of group from (10..199; the packer passes the highest group in use) gets the
+// number new_number.
+void GroopBangouKae(Form1& f, std::uint8_t from, std::uint8_t new_number);
+// number when no entity carries it as a group number, else 0.
+std::uint8_t GroopAkiHantei(Form1& f, std::uint8_t number);
+
+// The button handlers: G化 arms grouping, G解 arms ungrouping.
+void Cmdgroop_Click(Form1& f);
+void Cmdgroopkaijo_Click(Form1& f);
+
+// The armed-button back colour.
+inline constexpr std::int32_t kArmedButtonColour = 0xFFFFC0;
+
+}  // namespace vn

@@ -1,0 +1,51 @@
+#include "select/line_type_colour.h"
+
+#include "app/command_reset_pending.h"
+#include "app/form1.h"
+#include "select/groups.h"
+#include "select/marked_sets.h"
+#include "select/pick_list_ops.h"
+
+namespace vn {
+
+namespace {
+constexpr std::int32_t kButtonFace = 0xF0F0F0;
+}  // namespace
+
+void SenshuButtonClear(Form1& f) {
+  for (CommandButton* b : f.cmdJissen)
+    if (b != nullptr) b->SetBackColor(kButtonFace);
+  Joutai3Kakutei(f);
+  Joutai2Kakutei(f);
+  const double sen_kesu = f.SenKesuMode;
+  const double en_kesu = f.EnKesuMode;
+  Senhozon2Clear(f);
+  Enhozon2Clear(f);
+  f.SenKesuMode = sen_kesu;
+  f.EnKesuMode = en_kesu;
+  SenhozonClear(f);
+  EnhozonClear(f);
+  TenhozonClear(f);
+}
+
+void cmdJissen_GotFocus(Form1& f, std::int16_t n) {
+  if (n < 0 || n > 4) return;
+  SenshuButtonClear(f);
+  if (f.picmain != nullptr) f.picmain->SetDrawStyle(n);
+  f.GenzaiSenshu = static_cast<std::uint8_t>(n);
+  CommandButton* b = f.cmdJissen[static_cast<std::size_t>(n)];
+  if (b != nullptr) b->SetBackColor(kLineTypeButtonColour);
+}
+
+void cmdirohenkan_GotFocus(Form1& f) {
+  if (f.Optclear != nullptr) f.Optclear->SetFocus();
+  RunCommandReset(f);
+  f.HaniSentak = 1;
+  if (f.cmdHani != nullptr) f.cmdHani->SetBackColor(kArmedButtonColour);
+  f.IroHenkanMode = 1;
+  if (f.cmdirohenkan != nullptr) f.cmdirohenkan->SetBackColor(kArmedButtonColour);
+  if (f.Text1 != nullptr)
+    f.Text1->SetText("図形を選択して、マウス右クリック。又は、Ctrlキーをクリックして図形を選択する。");
+}
+
+}  // namespace vn

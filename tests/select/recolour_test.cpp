@@ -1,0 +1,194 @@
+// The canvas blocks of the colour change, the erase command and grouping.
+#include <gtest/gtest.h>
+
+#include "canvas/mouse_down_blocks.h"
+#include "model/canvas_fixture.h"
+#include "model/colour_commands.h"
+#include "model/drawing_builders.h"
+#include "platform/controls.h"
+#include "select/erase_commands.h"
+#include "select/line_type_colour.h"
+
+namespace vn::test {
+namespace {
+
+constexpr std::int32_t kYellow = 0x00FFFF;
+constexpr std::int32_t kRed = 0x0000FF;
+
+class CanvasBlockTest : public CanvasTest {
+ protected:
+  void SetUp() override {
+    CanvasTest::SetUp();
+    EmptyTables(f);
+    f.Text1 = &prompt;
+    f.GenzaiIro = kRed;
+  }
+  MouseDownPress Press(std::int16_t button, float x, float y) {
+    MouseDownPress p;
+    p.Button = button;
+    p.X = x;
+    p.Y = y;
+    return p;
+  }
+  TextBox prompt{"Text1"};
+};
+
+TEST_F(CanvasBlockTest, ClickRecoloursTheLineUnderTheCursorAndEscUndoes) {
+  const auto line = AddLine(f, -50, 0, 50, 0, 1, kYellow);
+  const auto other = AddLine(f, -50, 40, 50, 40, 1, kYellow);
+  f.IroHenkanMode = 1;
+  auto p = Press(1, 0, 0.5f);
+  EXPECT_EQ(colour_change_block(f, p), BlockFlow::kEndPress);
+  EXPECT_EQ(f.SenIro[line], kRed);
+  EXPECT_EQ(f.SenIro[other], kYellow);
+  IroHenkanModosu(f);
+  EXPECT_EQ(f.SenIro[line], kYellow);
+}
+
+TEST_F(CanvasBlockTest, ClickOnAGroupMemberRecoloursTheGroup) {
+  const auto a = AddLine(f, -50, 0, 50, 0, 12, kYellow);
+  const auto c = AddCircle(f, 80, 80, 5, 0, 360, 12, kYellow);
+  const auto plain = AddLine(f, -50, 40, 50, 40, 1, kYellow);
+  auto p = Press(1, 0, 0.5f);
+  colour_change_block(f, p);
+  EXPECT_EQ(f.SenIro[a], kRed);
+  EXPECT_EQ(f.EnIro[c], kRed);
+  EXPECT_EQ(f.SenIro[plain], kYellow);
+}
+
+TEST_F(CanvasBlockTest, RightClickRecoloursThePendingSet) {
+  const auto pending = AddLine(f, -50, 0, 50, 0, 3, kYellow);
+  const auto leader = AddLine(f, -50, 10, 50, 10, 3, kHikidashiIro);
+  const auto member = AddLine(f, -50, 20, 50, 20, 3012, kYellow);
+  const auto circle = AddCircle(f, 0, 0, 5, 0, 360, 3, kYellow);
+  const auto point = AddPoint(f, 1, 1, 3, kYellow);
+  const auto text = AddText(f, 0, 0, "A", 3, 10, 0, kYellow);
+  const auto plain = AddLine(f, -50, 30, 50, 30, 1, kYellow);
+  auto p = Press(2, 0, 0);
+  EXPECT_EQ(colour_change_block(f, p), BlockFlow::kEndPress);
+  EXPECT_EQ(f.SenIro[pending], kRed);
+  EXPECT_EQ(f.EnIro[circle], kRed);
+  EXPECT_EQ(static_cast<std::int32_t>(f.TenIro[point]), kRed);
+  EXPECT_EQ(f.JMojiTable[text].Iro, kRed);
+  EXPECT_EQ(f.SenIro[leader], kHikidashiIro);
+  EXPECT_EQ(f.SenIro[member], kYellow);
+  EXPECT_EQ(f.SenIro[plain], kYellow);
+  // Everything is plain again and the members are back in their group.
+  EXPECT_EQ(f.SenJoutai[pending], 1);
+  EXPECT_EQ(f.SenJoutai[leader], 1);
+  EXPECT_EQ(f.SenJoutai[member], 12);
+  EXPECT_EQ(f.EnJoutai[circle], 1);
+  EXPECT_EQ(f.TenJoutai[point], 1);
+  EXPECT_EQ(f.JMojiTable[text].Joutai, 1);
+}
+
+TEST_F(CanvasBlockTest, EraseClicksBlankAndTheSettlingErases) {
+  const auto line = AddLine(f, -50, 0, 50, 0, 1, kYellow);
+  const auto axis = AddLine(f, -50, 20, 50, 20, 1, kJikuIro, 3);
+  const auto circle = AddCircle(f, 100, 60, 5, 0, 360, 1, kYellow);
+  f.KesuMode = 1;
+  auto p = Press(1, 0, 0.5f);
+  EXPECT_EQ(erase_pick_block(f, p), BlockFlow::kEndPress);
+  EXPECT_EQ(f.SenJoutai[line], 3);
+  EXPECT_EQ(f.Sen3Flag, 2);
+  p = Press(1, 100, 65.2f);
+  EXPECT_EQ(erase_pick_block(f, p), BlockFlow::kEndPress);
+  EXPECT_EQ(f.EnJoutai[circle], 3);
+  EXPECT_EQ(f.En3Flag, 2);
+  p = Press(1, 0, 20.5f);
+  EXPECT_EQ(erase_pick_block(f, p), BlockFlow::kContinue);
+  EXPECT_EQ(f.SenJoutai[axis], 1);
+  // A click on a group member blanks the whole group for erasing.
+  const auto m1 = AddLine(f, -50, -40, 50, -40, 11);
+  const auto m2 = AddCircle(f, -100, -60, 5, 0, 360, 11);
+  p = Press(1, 0, -39.5f);
+  erase_pick_block(f, p);
+  EXPECT_EQ(f.SenJoutai[m1], 3011);
+  EXPECT_EQ(f.EnJoutai[m2], 3011);
+  EXPECT_EQ(f.Groop3000Mode, 2);
+  const auto pt = AddPoint(f, 120, -90, 1);
+  p = Press(1, 120, -90);
+  EXPECT_EQ(erase_pick_block(f, p), BlockFlow::kEndPress);
+  EXPECT_EQ(f.TenJoutai[pt], 3);
+  EXPECT_EQ(f.Ten3Flag, 2);
+}
+
+TEST_F(CanvasBlockTest, RightClickGroupsThePendingSetOnlyWhenThereIsOne) {
+  f.GroopMode = 1;
+  const auto plain = AddLine(f, -50, 0, 50, 0, 1);
+  auto p = Press(2, 0, 0);
+  EXPECT_EQ(group_make_block(f, p), BlockFlow::kEndPress);
+  EXPECT_EQ(prompt.Text(), "");
+  const auto marked = AddLine(f, -50, 10, 50, 10, 3);
+  group_make_block(f, p);
+  EXPECT_EQ(f.SenJoutai[marked], 10);
+  EXPECT_EQ(f.SenJoutai[plain], 1);
+  EXPECT_EQ(prompt.Text(), "グループ化した");
+}
+
+TEST_F(CanvasBlockTest, GroupedThenOneClickPicksTheWholeGroupAndUngroupingFreesIt) {
+  const auto a = AddLine(f, -50, 0, 50, 0, 3);
+  const auto c = AddCircle(f, 100, 60, 5, 0, 360, 3);
+  const auto t = AddText(f, 0, -80, "A", 3);
+  const auto plain = AddLine(f, -50, 40, 50, 40, 1);
+  f.GroopMode = 1;
+  auto right = Press(2, 0, 0);
+  group_make_block(f, right);
+  ASSERT_EQ(f.SenJoutai[a], 10);
+  // A click on one member in add mode marks all of them as pending group members.
+  f.GroopMode = 0;
+  f.SentakMode = 4;
+  auto click = Press(1, 0, 0.5f);
+  selection_block(f, click);
+  EXPECT_EQ(f.SenJoutai[a], 3010);
+  EXPECT_EQ(f.EnJoutai[c], 3010);
+  EXPECT_EQ(f.JMojiTable[t].Joutai, 3010);
+  EXPECT_EQ(f.SenJoutai[plain], 1);
+  // Remove mode on the line gives the lines back to the group; the others stay marked.
+  f.SentakMode = 3;
+  selection_block(f, click);
+  EXPECT_EQ(f.SenJoutai[a], 10);
+  EXPECT_EQ(f.EnJoutai[c], 3010);
+}
+
+TEST_F(CanvasBlockTest, AddModeMarksAPlainLinePendingOrSelected) {
+  const auto a = AddLine(f, -50, 0, 50, 0, 1);
+  f.SentakMode = 4;
+  auto click = Press(1, 0, 0.5f);
+  selection_block(f, click);
+  EXPECT_EQ(f.SenJoutai[a], 3);
+  f.SenJoutai[a] = 1;
+  f.IdouMode = 1;
+  selection_block(f, click);
+  EXPECT_EQ(f.SenJoutai[a], 2);
+  selection_block(f, click);
+  EXPECT_EQ(f.SenJoutai[a], 2);
+}
+
+TEST_F(CanvasBlockTest, LineTypeButtonKeepsTheCommandAndSettlesTheMarkedSets) {
+  CommandButton dashed{"cmdJissen", 1};
+  f.cmdJissen[1] = &dashed;
+  const auto shown = AddLine(f, -50, 0, 50, 0, 3);
+  const auto moved_away = AddLine(f, -50, 10, 50, 10, 2);
+  f.Sen3Flag = 1;
+  f.Sen2Flag = 2;  // a moved copy pending: the originals blanked
+  f.ZukeiShurui = 1;
+  cmdJissen_GotFocus(f, 1);
+  EXPECT_EQ(f.GenzaiSenshu, 1);
+  EXPECT_EQ(canvas.DrawStyle(), 1);
+  EXPECT_EQ(dashed.BackColor(), kLineTypeButtonColour);
+  EXPECT_EQ(f.ZukeiShurui, 1);
+  EXPECT_EQ(f.SenJoutai[shown], 1);
+  EXPECT_EQ(f.SenJoutai[moved_away], 0);
+  f.cmdJissen[1] = nullptr;
+}
+
+TEST_F(CanvasBlockTest, ColourChangeArmed) {
+  cmdirohenkan_GotFocus(f);
+  EXPECT_EQ(f.IroHenkanMode, 1);
+  EXPECT_EQ(f.HaniSentak, 1);
+  EXPECT_EQ(prompt.Text(), "図形を選択して、マウス右クリック。又は、Ctrlキーをクリックして図形を選択する。");
+}
+
+}  // namespace
+}  // namespace vn::test

@@ -53,7 +53,6 @@ PartFile ReadPart(const std::string& path) {
 struct PartWindow : FileWindow {
   PartWindow() {
     EmptyDrawing(*f);
-    f->Groopkk = 20;
   }
   std::string clip() const { return path(kClipboardFileName); }
 };
@@ -89,7 +88,7 @@ TEST(FigureClipboard, CopyWritesTheSelectionRelativeToItsBoxAndPasteLandsAtTheCl
   EXPECT_EQ(w.f->SenY1[3], 70);
   EXPECT_EQ(w.f->SenX2[3], 120);
   EXPECT_EQ(w.f->SenY2[3], 100);
-  EXPECT_EQ(w.f->SenJoutai[3], 3000 + 20);
+  EXPECT_EQ(w.f->SenJoutai[3], 3000 + 10);  // the first free group
 }
 
 TEST(FigureClipboard, GroupsAreKeptInTheFileAndAPasteIsOneNewGroup) {
@@ -125,10 +124,11 @@ TEST(FigureClipboard, GroupsAreKeptInTheFileAndAPasteIsOneNewGroup) {
   w.f->HaritukeX = 1000;
   w.f->HaritukeY = 0;
   BuhinHarituke(*w.f);
-  EXPECT_EQ(w.f->SenJoutai[w.f->SenKazu], 3020);
-  EXPECT_EQ(w.f->EnJoutai[w.f->EnKazu], 3020);
-  EXPECT_EQ(w.f->TenJoutai[w.f->TenKazu], 3020);
-  EXPECT_EQ(w.f->JMojiTable[w.f->MojiKazu].Joutai, 3020);
+  // Group 12 is taken by the originals, so the paste is one new group: 13.
+  EXPECT_EQ(w.f->SenJoutai[w.f->SenKazu], 3013);
+  EXPECT_EQ(w.f->EnJoutai[w.f->EnKazu], 3013);
+  EXPECT_EQ(w.f->TenJoutai[w.f->TenKazu], 3013);
+  EXPECT_EQ(w.f->JMojiTable[w.f->MojiKazu].Joutai, 3013);
   EXPECT_EQ(w.f->JMojiTable[w.f->MojiKazu].Text, "板");
   EXPECT_EQ(w.f->EnCX[w.f->EnKazu], 1005);
   EXPECT_EQ(w.f->EnCY[w.f->EnKazu], -5);
@@ -190,7 +190,7 @@ TEST(PartsLibrary, APartSavedFromASelectionIsPlacedRelativeToItsBoxTopLeft) {
   EXPECT_EQ(w.f->SenY2[2], -37);
   EXPECT_EQ(w.f->TenX[2], -2);
   EXPECT_EQ(w.f->TenY[2], -27);
-  EXPECT_EQ(w.f->SenJoutai[2], 3020);
+  EXPECT_EQ(w.f->SenJoutai[2], 3010);  // the first free group
 }
 
 TEST(PartsLibrary, TheMenuArmsRegistrationAndRecallThroughThePartsDialog) {

@@ -60,6 +60,7 @@ struct CommandState {
   bool F12Flag = false;
   bool MojiCtrlFlag = false;
   bool GroopCtrlFlag = false;
+  std::int16_t CtrlFlag = 0;         // -1 while the Ctrl key is held (angle snapping of bands)
   bool NcGyakuFlag = false;
   std::uint8_t KakudoSenKijunFlag = 0;  // 1: the angle line started on a picked line
   std::int16_t SunpouRenzokuMode = 0;   // continuous dimensioning

@@ -17,7 +17,6 @@ BlockFlow clipboard_parts_block(Form1& f, MouseDownPress&) {
 }
 
 BlockFlow corner_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
-BlockFlow figure_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow colour_change_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow selection_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow erase_pick_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }

@@ -1,0 +1,195 @@
+// The canvas steps of the drawing commands: segments (with their tangent forms) and the
+// construction lines.
+#include <string>
+
+#include "app/form1.h"
+#include "base/numeric.h"
+#include "canvas/mouse_down_blocks.h"
+#include "canvas/segment_band.h"
+#include "canvas/snap.h"
+#include "geometry/tangents.h"
+#include "input/value_box_pending.h"
+#include "model/geometry.h"
+#include "model/primitives.h"
+#include "model/stores.h"
+#include "platform/controls.h"
+#include "select/pick_list_ops.h"
+#include "select/point_markers.h"
+
+namespace vn {
+
+namespace {
+
+constexpr std::int16_t kLeft = 1;
+constexpr std::int16_t kRight = 2;
+constexpr std::int16_t kMiddle = 4;
+constexpr std::int32_t kMarkerSlotBandEnd = 1000;
+
+void prompt(Form1& f, const std::string& text) {
+  if (f.Text1 != nullptr) f.Text1->SetText(text);
+}
+void set_box(TextBox* box, double v) {
+  if (box != nullptr) box->SetText(FormatGeneral(v));
+}
+
+// The start of a segment at (x, y): no marker, the band begins when the button is released.
+void segment_start(Form1& f, double x, double y) {
+  f.KrickJoutai = 1;
+  f.BatuTenSaigoX = x;
+  f.BatuTenSaigoY = y;
+  set_box(f.Textx, x);
+  set_box(f.Texty, y);
+  Textx2Set(f);
+  prompt(f, "次の点か円を選択せよ.又長さを打て。");
+  f.WakuKaishiX = x;
+  f.WakuKaishiY = y;
+  f.GomuMode = 5;
+}
+
+// The end of a point-to-point segment at (ex, ey); (x, y) is the press that ends the band.
+void segment_to_point(Form1& f, double x, double y, double ex, double ey) {
+  const double sx = f.BatuTenSaigoX;
+  const double sy = f.BatuTenSaigoY;
+  BatuTenClear(f);
+  GomuSenOwari(f, x, y);
+  f.PenX1 = sx;
+  f.PenY1 = sy;
+  f.PenX2 = ex;
+  f.PenY2 = ey;
+  SenbunKettei(f);
+}
+
+void segment_press(Form1& f, const MouseDownPress& p) {
+  const double x = p.X;
+  const double y = p.Y;
+  if (p.Button == kMiddle) {
+    if (f.KrickJoutai == 0 && f.Enhozon[0] == 0) {
+      segment_start(f, x, y);
+    } else if (f.KrickJoutai == 1) {
+      segment_to_point(f, x, y, x, y);
+    } else if (f.Enhozon[0] > 0) {
+      // From the circle's tangent band: the end is the tangent point the band last computed.
+      f.WakuKaishiX = x;
+      f.WakuKaishiY = y;
+      GomuSenOwari(f, f.PenX2, f.PenY2);
+      f.PenX1 = x;
+      f.PenY1 = y;
+      SenbunKettei(f);
+    }
+    return;
+  }
+  if (p.Button != kLeft) return;
+
+  KrickTenKensaku(f, x, y);
+  if (f.TenKensakuSu != 0) {
+    const double sx = f.TenKensakuX[0];
+    const double sy = f.TenKensakuY[0];
+    if (f.KrickJoutai == 0 && f.Enhozon[0] == 0) {
+      segment_start(f, sx, sy);
+    } else if (f.KrickJoutai == 1) {
+      segment_to_point(f, x, y, sx, sy);
+    } else if (f.Enhozon[0] > 0) {
+      f.WakuKaishiX = f.BatuTenX[kMarkerSlotBandEnd];
+      f.WakuKaishiY = f.BatuTenY[kMarkerSlotBandEnd];
+      GomuSenOwari(f, f.KaitenChuusinX, f.KaitenChuusinY);
+      f.PenX1 = sx;
+      f.PenY1 = sy;
+      TenEnSessen(f);
+      SenKakudoSeppen(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
+      SenbunStock(f);
+      EnhozonClear(f);
+      SenhozonClear(f);
+    }
+    return;
+  }
+
+  if (f.EnKouhoKazu != 1) return;
+  if (f.KrickJoutai == 1 && f.Enhozon[0] > 0) {
+    f.PenX1 = f.BatuTenSaigoX;
+    f.PenY1 = f.BatuTenSaigoY;
+    TenEnSessen(f);
+    GomuSenOwari(f, x, y);
+    SenbunKettei(f);
+  } else if (f.Enhozon[1] == 0) {
+    f.WakuKaishiX = x;
+    f.WakuKaishiY = y;
+    f.GomuMode = 10;
+    f.KaitenChuusinX = static_cast<float>(x);
+    f.KaitenChuusinY = y;
+    SessenGomuSen(f, f.KaitenChuusinX, f.KaitenChuusinY);
+    const std::int32_t c = f.EnKouho[0];
+    EnPrint(f, c, f.EnIro[c]);
+    prompt(f, "次の点か円を選択せよ");
+  } else if (f.Enhozon[0] > 0) {
+    f.WakuKaishiX = f.BatuTenX[kMarkerSlotBandEnd];
+    f.WakuKaishiY = f.BatuTenY[kMarkerSlotBandEnd];
+    GomuSenOwari(f, f.KaitenChuusinX, f.KaitenChuusinY);
+    EnEnSessen(f);
+    SenbunKettei(f);
+  }
+}
+
+// A construction line with the given ends, stored as it is.
+void store_infinite(Form1& f, double x1, double y1, double x2, double y2) {
+  f.PenX1 = x1;
+  f.PenY1 = y1;
+  f.PenX2 = x2;
+  f.PenY2 = y2;
+  f.MugenSenFlag = 1;
+  SenStock(f);
+}
+
+// The value of a box for the right button: an empty box is first set to "0".
+double box_value(TextBox* box) {
+  if (box == nullptr) return 0;
+  if (box->Text().empty()) box->SetText("0");
+  return LeadingNumber(box->Text());
+}
+
+void horizontal_press(Form1& f, const MouseDownPress& p) {
+  double y0 = 0;
+  if (p.Button == kMiddle) {
+    y0 = p.Y;
+  } else if (p.Button == kLeft) {
+    KrickTenKensaku(f, p.X, p.Y);
+    if (f.TenKensakuSu == 0) return;
+    y0 = f.TenKensakuY[0];
+  } else if (p.Button == kRight) {
+    y0 = box_value(f.Texty);
+  } else {
+    return;
+  }
+  store_infinite(f, -1000000, y0, 1000000, y0);
+  TextySet(f);
+}
+
+void vertical_press(Form1& f, const MouseDownPress& p) {
+  double x0 = 0;
+  if (p.Button == kMiddle) {
+    x0 = p.X;
+  } else if (p.Button == kLeft) {
+    KrickTenKensaku(f, p.X, p.Y);
+    if (f.TenKensakuSu == 0) return;
+    x0 = f.TenKensakuX[0];
+  } else if (p.Button == kRight) {
+    x0 = box_value(f.Textx);
+  } else {
+    return;
+  }
+  store_infinite(f, x0, 1000000, x0, -1000000);
+  TextxSet(f);
+}
+
+}  // namespace
+
+BlockFlow figure_block(Form1& f, MouseDownPress& p) {
+  switch (f.ZukeiShurui) {
+    case 1: horizontal_press(f, p); break;
+    case 2: vertical_press(f, p); break;
+    case 6: segment_press(f, p); break;
+    default: break;
+  }
+  return BlockFlow::kContinue;
+}
+
+}  // namespace vn

@@ -1,5 +1,6 @@
 // The canvas steps of the drawing commands: segments (with their tangent forms) and the
 // construction lines.
+#include <cmath>
 #include <string>
 
 #include "app/form1.h"
@@ -7,13 +8,16 @@
 #include "canvas/mouse_down_blocks.h"
 #include "canvas/segment_band.h"
 #include "canvas/snap.h"
+#include "geometry/construction_lines.h"
 #include "geometry/tangents.h"
 #include "input/value_box_pending.h"
 #include "model/geometry.h"
 #include "model/primitives.h"
 #include "model/stores.h"
 #include "platform/controls.h"
+#include "select/marked_sets.h"
 #include "select/pick_list_ops.h"
+#include "select/picks.h"
 #include "select/point_markers.h"
 
 namespace vn {
@@ -180,12 +184,107 @@ void vertical_press(Form1& f, const MouseDownPress& p) {
   TextxSet(f);
 }
 
+constexpr const char* kAskAngle = "角度をキーボードで打ち込むか、基準線を選択せよ ";
+constexpr const char* kAskAngleFull = "角度をキーボードで打ち込むか、基準線を選択せよ。 ";
+constexpr const char* kAskRelative = "基準線からの角度をキーボードで打ち込め。";
+
+// The line under the click becomes the angle line's reference. It is kept in its own
+// variable: the pick index is rewritten by every later snap and pick, which would turn the
+// angle or aim it at another line.
+bool take_reference(Form1& f) {
+  if (f.SenKouhoKazu != 1) return false;
+  f.KijunSenFlag = 1;
+  f.KakudoKijunSen = f.SenKouho[0];
+  f.SentakNo = f.KakudoKijunSen;
+  SenSentakIroPrint(f, f.KakudoKijunSen);
+  prompt(f, kAskRelative);
+  return true;
+}
+
+void angle_line_press(Form1& f, const MouseDownPress& p) {
+  const double x = p.X;
+  const double y = p.Y;
+  if (p.Button == kMiddle) {
+    BatuTenClear(f);
+    BatuTenStock(f, x, y);
+    set_box(f.Textx, x);
+    set_box(f.Texty, y);
+    TextkSet(f);
+    prompt(f, kAskAngle);
+    return;
+  }
+  if (p.Button == kLeft) {
+    if (f.BatuTenFlag[0] == 1) {
+      SenSentak(f, x, y);
+      if (f.SenKouhoKazu == 1) {
+        set_box(f.Textx, x);
+        set_box(f.Texty, y);
+        TextkSet(f);
+        take_reference(f);
+        return;
+      }
+      KrickTenKensaku(f, x, y);
+      if (f.TenKensakuSu == 0) return;
+      const double sx = f.TenKensakuX[0], sy = f.TenKensakuY[0];
+      BatuTenClear(f);
+      TextkSet(f);
+      BatuTenStock(f, sx, sy);
+      return;
+    }
+    if (f.EnKouhoKazu == 1) {
+      f.EnKouhoKazu = 0;
+      SenSentak(f, x, y);
+      TextkSet(f);
+      if (!take_reference(f)) prompt(f, kAskAngle);
+      f.EnKouhoKazu = 1;
+      return;
+    }
+    KrickTenKensaku(f, x, y);
+    if (f.TenKensakuSu != 0) {
+      const double sx = f.TenKensakuX[0], sy = f.TenKensakuY[0];
+      set_box(f.Textx, sx);
+      set_box(f.Texty, sy);
+      TextkSet(f);
+      BatuTenStock(f, sx, sy);
+      prompt(f, kAskAngleFull);
+      f.EnKouhoKazu = 0;
+      EnhozonClear(f);
+    } else if (f.EnKouhoKazu == 1) {
+      prompt(f, kAskAngleFull);
+    }
+    return;
+  }
+  if (p.Button != kRight) return;
+  f.MugenSenFlag = 1;
+  TextkSet(f);
+  double a = f.textk != nullptr ? LeadingNumber(f.textk->Text()) : 0;
+  if (f.BatuTenFlag[0] == 1) {
+    const std::int32_t ref = f.KakudoKijunSen;
+    if (f.KijunSenFlag == 1 && ref > 0 && ref <= f.SenSaigo) a = RelativeAngle(a, f.SenKakudoArr[ref]);
+    KakudoSenStock(f, a);
+  } else if (f.EnKouhoKazu == 1) {
+    // The line of this angle touching the circle on the side where it was picked.
+    const std::int32_t c = f.EnKouho[0];
+    f.TaishouEn = c;
+    const double r = (a + 90) * kPi / 180;
+    const double qx = f.EnhozonKazu > 0 ? f.EnhozonX[0] : f.MouseDownX;
+    const double qy = f.EnhozonKazu > 0 ? f.EnhozonY[0] : f.MouseDownY;
+    const double x1 = f.EnCX[c] + f.EnR[c] * std::cos(r), y1 = f.EnCY[c] + f.EnR[c] * std::sin(r);
+    const double x2 = f.EnCX[c] - f.EnR[c] * std::cos(r), y2 = f.EnCY[c] - f.EnR[c] * std::sin(r);
+    const bool first = std::hypot(x1 - qx, y1 - qy) <= std::hypot(x2 - qx, y2 - qy);
+    f.BatuTenSaigoX = first ? x1 : x2;
+    f.BatuTenSaigoY = first ? y1 : y2;
+    KakudoSenStock(f, a);
+  }
+}
+
 }  // namespace
 
 BlockFlow figure_block(Form1& f, MouseDownPress& p) {
   switch (f.ZukeiShurui) {
     case 1: horizontal_press(f, p); break;
     case 2: vertical_press(f, p); break;
+    case 3: angle_line_press(f, p); break;
     case 6: segment_press(f, p); break;
     default: break;
   }

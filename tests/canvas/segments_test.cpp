@@ -2,6 +2,7 @@
 
 #include "canvas/canvas_harness.h"
 #include "canvas/segment_band.h"
+#include "geometry/construction_lines.h"
 #include "model/state_codes.h"
 #include "platform/surface.h"
 
@@ -184,6 +185,53 @@ TEST_F(Segments, HorizontalAndVerticalLinesByTheMiddleButton) {
   EXPECT_DOUBLE_EQ(f.SenX1[L(2)], 7);
   EXPECT_DOUBLE_EQ(f.SenY1[L(2)], 1000000);
   EXPECT_DOUBLE_EQ(f.SenY2[L(2)], -1000000);
+}
+
+class AngleLines : public Segments {
+ protected:
+  void SetUp() override {
+    Segments::SetUp();
+    f.ZukeiShurui = 3;
+    f.textk = &angle_box;
+  }
+  // The direction of line n modulo 180 degrees.
+  double Direction(std::int32_t n) const {
+    const double a = std::atan2(f.SenY2[n] - f.SenY1[n], f.SenX2[n] - f.SenX1[n]) * 180 / 3.14159265358979323846;
+    return std::fmod(a + 360, 180);
+  }
+  TextBox angle_box{"textk"};
+};
+
+TEST_F(AngleLines, TheAngleIsTakenFromTheReferenceLineEvenAfterLaterPicks) {
+  const double r = 30 * 3.14159265358979 / 180;
+  const std::int32_t ref = Line(-100, 50, -100 + 80 * std::cos(r), 50 + 80 * std::sin(r));
+  const std::int32_t other = Line(-100, -80, 100, -60);
+  Press(4, 10, 10);
+  EXPECT_EQ(f.BatuTenFlag[0], 1);
+  Press(1, static_cast<float>(-100 + 40 * std::cos(r)), static_cast<float>(50 + 40 * std::sin(r)));
+  EXPECT_EQ(f.KijunSenFlag, 1);
+  EXPECT_EQ(f.KakudoKijunSen, ref);
+  f.SentakNo = other;  // a later snap or pick moves the pick index elsewhere
+  angle_box.SetText("20");
+  const std::int32_t before = f.SenSaigo;
+  Press(2, 0, 0);
+  ASSERT_EQ(f.SenSaigo, before + 1);
+  const std::int32_t n = f.SenSaigo;
+  EXPECT_EQ(f.SenMugen[n], 1);
+  EXPECT_NEAR(Direction(n), 50, 1e-9);
+  // The line runs through the marked point, and the marker stays for the next angle.
+  const double dx = f.SenX2[n] - f.SenX1[n], dy = f.SenY2[n] - f.SenY1[n];
+  EXPECT_NEAR(((10 - f.SenX1[n]) * dy - (10 - f.SenY1[n]) * dx) / std::hypot(dx, dy), 0, 1e-6);
+  EXPECT_EQ(f.BatuTenFlag[0], 1);
+  // Only the leading number of the box is read.
+  angle_box.SetText("30+5");
+  Press(2, 0, 0);
+  EXPECT_NEAR(Direction(f.SenSaigo), 60, 1e-9);
+}
+
+TEST(AngleLine, RelativeAnglesAreBroughtBackByWholeHalfTurns) {
+  const struct { double a, ref, out; } cases[] = {{30, 170, 20}, {0, 200.7, 20.7}, {0, 359.6, -0.4}, {0, -200, -20}, {20, 30, 50}};
+  for (const auto& c : cases) EXPECT_NEAR(RelativeAngle(c.a, c.ref), c.out, 1e-12) << c.a << " " << c.ref;
 }
 
 }  // namespace

@@ -278,6 +278,179 @@ void angle_line_press(Form1& f, const MouseDownPress& p) {
   }
 }
 
+// The construction line through two points, then both pick lists emptied.
+void line_through(Form1& f, double x1, double y1, double x2, double y2) {
+  SenKakudoSeppen(f, x1, y1, x2, y2);
+  f.PenX2 = x2;
+  f.PenY2 = y2;
+  MugenSenStock(f);
+  EnhozonClear(f);
+  SenhozonClear(f);
+}
+
+// From (PenX1, PenY1) tangent to the first picked circle, when that circle is still picked.
+void line_to_circle(Form1& f) {
+  TenEnSessen(f);
+  if (f.Enhozon[0] == 0) return;
+  line_through(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
+  prompt(f, "円と点を結ぶ直線を描いた");
+}
+
+void straight_line_press(Form1& f, const MouseDownPress& p) {
+  const bool marked = f.BatuTenFlag[0] != 0;
+  if (p.Button == kMiddle) {
+    const double cx = p.X, cy = p.Y;
+    if (marked) {
+      const double px = f.BatuTenSaigoX, py = f.BatuTenSaigoY;
+      BatuTenClear(f);
+      f.MugenSenFlag = 1;
+      line_through(f, px, py, cx, cy);
+      prompt(f, "直線を描いた");
+    } else if (f.Enhozon[0] == 0) {
+      BatuTenStock(f, cx, cy);
+      TextxSet(f);
+      prompt(f, "次の点を打て");
+    } else {
+      f.PenX1 = cx;
+      f.PenY1 = cy;
+      line_to_circle(f);
+    }
+    return;
+  }
+  if (p.Button != kLeft) return;
+  KrickTenKensaku(f, p.X, p.Y);
+  if (f.TenKensakuSu != 0) {
+    const double sx = f.TenKensakuX[0], sy = f.TenKensakuY[0];
+    if (marked) {
+      const double px = f.BatuTenSaigoX, py = f.BatuTenSaigoY;
+      BatuTenClear(f);
+      line_through(f, px, py, sx, sy);
+      prompt(f, "直線を描いた");
+    } else if (f.Enhozon[0] == 0) {
+      BatuTenStock(f, sx, sy);
+      TextxSet(f);
+      prompt(f, "次の点又は円を選べ");
+    } else {
+      f.PenX1 = sx;
+      f.PenY1 = sy;
+      line_to_circle(f);
+    }
+    return;
+  }
+  if (f.EnKouhoKazu != 1) return;
+  EnSentakIroPrint(f, f.EnKouho[0]);
+  prompt(f, "円を選択した、次の点か円を選択せよ。");
+  if (f.BatuTenFlag[0] == 1) {
+    f.PenX1 = f.BatuTenSaigoX;
+    f.PenY1 = f.BatuTenSaigoY;
+    TenEnSessen(f);
+    if (f.Enhozon[0] == 0) return;
+    // The marker stays: the line is stored without clearing it.
+    SenKakudoSeppen(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
+    Joutai3Kakutei(f);
+    KakudoSenStock(f, f.SenKakudo);
+    EnhozonClear(f);
+    SenhozonClear(f);
+    prompt(f, "円と点を結ぶ直線を描いた");
+  } else if (f.Enhozon[1] != 0) {
+    EnEnSessen(f);
+    if (f.Enhozon[0] == 0) return;
+    line_through(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
+    prompt(f, "円と円を結ぶ直線を描いた");
+  }
+}
+
+// The parallel through P to the picked reference line.
+void parallel_through_point(Form1& f) {
+  KakudoSenStock(f, f.SenKakudoArr[f.Senhozon[0]]);
+  TextxSet(f);
+}
+
+void parallel_press(Form1& f, const MouseDownPress& p) {
+  const std::int32_t ref = f.Senhozon[0];
+  if (p.Button == kMiddle) {
+    if (ref == 0) return;
+    f.BatuTenSaigoX = p.X;
+    f.BatuTenSaigoY = p.Y;
+    parallel_through_point(f);
+    return;
+  }
+  if (p.Button != kLeft) return;
+  if (ref == 0) {
+    SenSentak(f, p.X, p.Y);
+    TextxSet(f);
+    return;
+  }
+  KrickTenKensaku(f, p.X, p.Y);
+  if (f.TenKensakuSu != 0) {
+    f.Senhozon[0] = ref;
+    f.BatuTenSaigoX = f.TenKensakuX[0];
+    f.BatuTenSaigoY = f.TenKensakuY[0];
+    parallel_through_point(f);
+    return;
+  }
+  f.SenKouhoKazu = 0;
+  EnSentak(f, p.X, p.Y);
+  if (f.Enhozon[0] == 0 || f.KrickShurui == 3 || f.EnKouhoKazu < 1) return;
+  f.Senhozon[0] = ref;
+  // The parallel touching the circle on the side where it was picked.
+  const std::int32_t c = f.EnKouho[0];
+  const double a = f.SenKakudoArr[ref];
+  const double r = (a + 90) * kPi / 180;
+  const double x1 = f.EnCX[c] + f.EnR[c] * std::cos(r), y1 = f.EnCY[c] + f.EnR[c] * std::sin(r);
+  const double x2 = f.EnCX[c] - f.EnR[c] * std::cos(r), y2 = f.EnCY[c] - f.EnR[c] * std::sin(r);
+  const bool first = std::hypot(x1 - p.X, y1 - p.Y) <= std::hypot(x2 - p.X, y2 - p.Y);
+  f.BatuTenSaigoX = first ? x1 : x2;
+  f.BatuTenSaigoY = first ? y1 : y2;
+  KakudoSenStock(f, a);
+  f.GenzaiEn = c;
+  EnhozonClear(f);
+}
+
+void perpendicular_through_point(Form1& f, double a) {
+  double b = a + 90;
+  if (b >= 360) b -= 360;
+  KakudoSenStock(f, b);
+  TextxSet(f);
+}
+
+void perpendicular_press(Form1& f, const MouseDownPress& p) {
+  const std::int32_t ref = f.Senhozon2[0];
+  if (ref != 0) {
+    if (p.Button == kMiddle) {
+      f.BatuTenSaigoX = p.X;
+      f.BatuTenSaigoY = p.Y;
+      perpendicular_through_point(f, f.SenKakudoArr[ref]);
+    } else if (p.Button == kLeft) {
+      KrickTenKensaku(f, p.X, p.Y);
+      if (f.TenKensakuSu == 0) return;
+      f.BatuTenSaigoX = f.TenKensakuX[0];
+      f.BatuTenSaigoY = f.TenKensakuY[0];
+      perpendicular_through_point(f, f.SenKakudoArr[ref]);
+    }
+    return;
+  }
+  if (p.Button != kLeft) return;
+  Senhozon2Reset(f);
+  SenhozonClear(f);
+  EnhozonClear(f);
+  SenSentak(f, p.X, p.Y);
+  Senhozon2Stock(f, p.X, p.Y);
+  EnSentak(f, p.X, p.Y);
+  if (f.EnKouhoKazu != 1) return;
+  EnhozonClear(f);
+  TantenKensaku(f, p.X, p.Y);
+  if (f.TenKensakuSu != 1) return;
+  const std::int32_t c = f.EnKouho[0];
+  f.TaishouEn = c;
+  f.PenX1 = f.TenKensakuX[0];
+  f.PenY1 = f.TenKensakuY[0];
+  f.PenX2 = f.EnCX[c];
+  f.PenY2 = f.EnCY[c];
+  SenStock(f);
+  EnhozonClear(f);
+}
+
 }  // namespace
 
 BlockFlow figure_block(Form1& f, MouseDownPress& p) {
@@ -285,7 +458,10 @@ BlockFlow figure_block(Form1& f, MouseDownPress& p) {
     case 1: horizontal_press(f, p); break;
     case 2: vertical_press(f, p); break;
     case 3: angle_line_press(f, p); break;
+    case 4: straight_line_press(f, p); break;
     case 6: segment_press(f, p); break;
+    case 11: parallel_press(f, p); break;
+    case 12: perpendicular_press(f, p); break;
     default: break;
   }
   return BlockFlow::kContinue;

@@ -229,6 +229,56 @@ TEST_F(AngleLines, TheAngleIsTakenFromTheReferenceLineEvenAfterLaterPicks) {
   EXPECT_NEAR(Direction(f.SenSaigo), 60, 1e-9);
 }
 
+// Distance from (x, y) to the infinite line n.
+double off_line(const Form1& f, std::int32_t n, double x, double y) {
+  const double dx = f.SenX2[n] - f.SenX1[n], dy = f.SenY2[n] - f.SenY1[n];
+  return std::abs((x - f.SenX1[n]) * dy - (y - f.SenY1[n]) * dx) / std::hypot(dx, dy);
+}
+
+TEST_F(AngleLines, StraightLinesThroughTwoPointsAndTangentToTwoCircles) {
+  f.ZukeiShurui = 4;
+  Press(4, 0, 0);
+  Press(4, 100, 100);
+  std::int32_t n = f.SenSaigo;
+  EXPECT_EQ(f.SenMugen[n], 1);
+  EXPECT_NEAR(Direction(n), 45, 1e-9);
+  EXPECT_NEAR(off_line(f, n, 0, 0), 0, 1e-6);
+  EXPECT_EQ(f.BatuTenFlag[0], 0);
+
+  f.KrickShurui = 4;
+  const std::int32_t before = f.SenSaigo;
+  Circle(0, -300, 10);
+  Circle(100, -300, 20);
+  Press(1, 0, -290);
+  Press(1, 100, -280);
+  ASSERT_EQ(f.SenSaigo, before + 1);
+  n = f.SenSaigo;
+  EXPECT_NEAR(off_line(f, n, 0, -300), 10, 1e-9);
+  EXPECT_NEAR(off_line(f, n, 100, -300), 20, 1e-9);
+}
+
+TEST_F(AngleLines, ParallelTouchesThePickedCircleAndPerpendicularCrossesAtRightAngles) {
+  f.ZukeiShurui = 11;
+  f.KrickShurui = 4;
+  Line(-100, 0, 100, 0);
+  Circle(0, 50, 10);
+  Press(1, 30, 0);  // the reference line
+  Press(1, 0, 60);  // the top of the circle, no snap point there
+  std::int32_t n = f.SenSaigo;
+  EXPECT_EQ(f.SenMugen[n], 1);
+  EXPECT_NEAR(f.SenY1[n], 60, 1e-9);
+  EXPECT_NEAR(f.SenY2[n], 60, 1e-9);
+
+  f.ZukeiShurui = 12;
+  const double r = 30 * 3.14159265358979 / 180;
+  Line(200, 200, 200 + 80 * std::cos(r), 200 + 80 * std::sin(r));
+  Press(1, static_cast<float>(200 + 40 * std::cos(r)), static_cast<float>(200 + 40 * std::sin(r)));
+  Press(4, 10, 10);
+  n = f.SenSaigo;
+  EXPECT_NEAR(Direction(n), 120, 1e-9);
+  EXPECT_NEAR(off_line(f, n, 10, 10), 0, 1e-6);
+}
+
 TEST(AngleLine, RelativeAnglesAreBroughtBackByWholeHalfTurns) {
   const struct { double a, ref, out; } cases[] = {{30, 170, 20}, {0, 200.7, 20.7}, {0, 359.6, -0.4}, {0, -200, -20}, {20, 30, 50}};
   for (const auto& c : cases) EXPECT_NEAR(RelativeAngle(c.a, c.ref), c.out, 1e-12) << c.a << " " << c.ref;

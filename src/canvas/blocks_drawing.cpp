@@ -451,6 +451,31 @@ void perpendicular_press(Form1& f, const MouseDownPress& p) {
   EnhozonClear(f);
 }
 
+void point_press(Form1& f, const MouseDownPress& p) {
+  double x = 0, y = 0;
+  if (p.Button == kMiddle) {
+    x = p.X;
+    y = p.Y;
+  } else if (p.Button == kLeft) {
+    KrickTenKensaku(f, p.X, p.Y);
+    if (f.TenKensakuSu <= 0) return;
+    x = f.TenKensakuX[0];
+    y = f.TenKensakuY[0];
+  } else if (p.Button == kRight) {
+    if (f.Textx == nullptr || f.Texty == nullptr) return;
+    if (f.Textx->Text().empty() || f.Texty->Text().empty()) return;
+    x = LeadingNumber(f.Textx->Text());
+    y = LeadingNumber(f.Texty->Text());
+  } else {
+    return;
+  }
+  f.PenCX = x;
+  f.PenCY = y;
+  Joutai3Kakutei(f);
+  TenStock(f);
+  TextxSet(f);
+}
+
 }  // namespace
 
 BlockFlow figure_block(Form1& f, MouseDownPress& p) {
@@ -460,6 +485,7 @@ BlockFlow figure_block(Form1& f, MouseDownPress& p) {
     case 3: angle_line_press(f, p); break;
     case 4: straight_line_press(f, p); break;
     case 6: segment_press(f, p); break;
+    case 9: point_press(f, p); break;
     case 11: parallel_press(f, p); break;
     case 12: perpendicular_press(f, p); break;
     default: break;

@@ -279,6 +279,26 @@ TEST_F(AngleLines, ParallelTouchesThePickedCircleAndPerpendicularCrossesAtRightA
   EXPECT_NEAR(off_line(f, n, 10, 10), 0, 1e-6);
 }
 
+TEST_F(AngleLines, PointsByTheMiddleButtonAndByTypedValuesOnlyWhenBothBoxesHoldOne) {
+  f.ZukeiShurui = 9;
+  TextBox bx{"Textx"}, by{"Texty"};
+  f.Textx = &bx;
+  f.Texty = &by;
+  const std::int32_t before = f.TenSaigo;
+  Press(4, 12, 34);
+  ASSERT_EQ(f.TenSaigo, before + 1);
+  EXPECT_DOUBLE_EQ(f.TenX[f.TenSaigo], 12);
+  EXPECT_DOUBLE_EQ(f.TenY[f.TenSaigo], 34);
+  bx.SetText("5");
+  by.SetText("");
+  Press(2, 0, 0);
+  EXPECT_EQ(f.TenSaigo, before + 1);
+  by.SetText("-7");
+  Press(2, 0, 0);
+  ASSERT_EQ(f.TenSaigo, before + 2);
+  EXPECT_DOUBLE_EQ(f.TenY[f.TenSaigo], -7);
+}
+
 TEST(AngleLine, RelativeAnglesAreBroughtBackByWholeHalfTurns) {
   const struct { double a, ref, out; } cases[] = {{30, 170, 20}, {0, 200.7, 20.7}, {0, 359.6, -0.4}, {0, -200, -20}, {20, 30, 50}};
   for (const auto& c : cases) EXPECT_NEAR(RelativeAngle(c.a, c.ref), c.out, 1e-12) << c.a << " " << c.ref;

@@ -60,6 +60,10 @@ struct CommandState {
   bool F12Flag = false;
   bool MojiCtrlFlag = false;
   bool GroopCtrlFlag = false;
+  std::int16_t CtrlFlag = 0;         // -1 while the Ctrl key is held (angle snapping of bands)
+  std::uint8_t KijunSenFlag = 0;     // 1 once the angle line has a reference line
+  std::int32_t KakudoKijunSen = 0;   // that reference line, kept apart from the pick index
+  std::int32_t TaishouEn = 0;        // the circle a tangent angle line or radial line refers to
   bool NcGyakuFlag = false;
   std::uint8_t KakudoSenKijunFlag = 0;  // 1: the angle line started on a picked line
   std::int16_t SunpouRenzokuMode = 0;   // continuous dimensioning

@@ -9,8 +9,6 @@ struct Form1;
 // The texts of the move-rotate preview blanked and drawn.
 void IdouKaitenMojiWhite(Form1& f, double cx, double cy, double dx, double dy, double angle);
 void IdouKaitenMojiPrint(Form1& f, double cx, double cy, double dx, double dy, double angle);
-// The pen end (PenX2, PenY2) moved to the tangent point on the picked circle.
-void TenEnSessen(Form1& f);
 // The fence selection of the trim commands from the held corner to (x, y).
 void KousaZukeiSentaku(Form1& f, float x, float y);
 // Applies the armed dimension-value command to the framed dimensions.

@@ -51,7 +51,6 @@ struct CanvasState {
   // of the dispatch and for its tests.
   std::vector<std::uint8_t> MouseDownBlocks;
 
-  std::int16_t CtrlFlag = 0;        // -1 while Ctrl is held (set by the key handlers)
   std::int16_t ZuumDrawStyle = 0;   // the canvas line style saved while the zoom frame is shown
   std::uint8_t SunpouBairituMode = 0;  // 10 scale dimension values armed, 11 back to measured
   double SenbunKakudoRad = 0;       // direction of the segment band, radians

@@ -12,6 +12,7 @@
 #include "base/numeric.h"
 #include "base/runtime_error.h"
 #include "canvas/canvas_pending.h"
+#include "canvas/segment_band.h"
 #include "canvas/snap.h"
 #include "geometry/construction.h"
 #include "model/view_state.h"
@@ -151,35 +152,6 @@ void GomuSenKesu(Form1& f) {
   }
   draw_mode(f, kCopyPen);
   f.GomuMode = 0;
-}
-
-void SessenGomuSen(Form1& f, double px, double py) {
-  f.PenX1 = px;
-  f.PenY1 = py;
-  TenEnSessen(f);
-  double theta = std::atan2(f.PenY1 - f.PenY2, f.PenX1 - f.PenX2) * 180 / kPi;
-  if (f.CtrlFlag == -1) {
-    const double sgn = theta > 0 ? 1 : (theta < 0 ? -1 : 0);
-    theta = 15.0 * IntDiv(sgn * 7.5 + theta, 15);
-    const double phi = kPi * theta / 180;
-    const std::int32_t c = f.EnKouho[0];
-    const double qx = f.EnCX[c] + f.EnR[c] * std::cos(phi + 1.570796326794895);
-    const double qy = f.EnCY[c] + f.EnR[c] * std::sin(phi + 1.570796326794895);
-    f.SenX1[0] = qx;
-    f.SenY1[0] = qy;
-    f.SenX2[0] = qx + 100 * std::cos(phi);
-    f.SenY2[0] = qy + 100 * std::sin(phi);
-    f.SenKakudoArr[0] = theta;
-    SuisenAshi(f, 0, f.PenX1, f.PenY1);
-    f.SenX2[0] = f.SuisenAshiX;
-    f.SenY2[0] = f.SuisenAshiY;
-  }
-  LblStatusSet(f, FormatGeneral(std::floor(theta * 1000) / 1000));
-  draw_mode(f, kInvert);
-  band_line(f, px, py, f.PenX2, f.PenY2);
-  draw_mode(f, kCopyPen);
-  f.BatuTenX[1000] = f.PenX2;
-  f.BatuTenY[1000] = f.PenY2;
 }
 
 }  // namespace vn

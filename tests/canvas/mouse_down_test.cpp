@@ -195,7 +195,8 @@ TEST_F(MouseDown, MiddleClickStartsAWindowFrameOrATrimFence) {
   EXPECT_EQ(f.KousaEnKazu, 0);
   f.SyuseiDankai = 1;  // after the first pick of an edit command the click goes to the chain
   EXPECT_EQ(PressBlocks(4, 13, 14), Blocks{6});
-  EXPECT_EQ(f.WakuKaishiX, 11);
+  EXPECT_EQ(f.KrickJoutai, 1);  // the segment command took the click as its start point
+  EXPECT_EQ(f.WakuKaishiX, 13);
 
   f.HaniSentak = 0;
   f.ZukeiShurui = 0;

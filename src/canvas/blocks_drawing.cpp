@@ -1,0 +1,496 @@
+// The canvas steps of the drawing commands: segments (with their tangent forms) and the
+// construction lines.
+#include <cmath>
+#include <string>
+
+#include "app/form1.h"
+#include "base/numeric.h"
+#include "canvas/mouse_down_blocks.h"
+#include "canvas/segment_band.h"
+#include "canvas/snap.h"
+#include "geometry/construction_lines.h"
+#include "geometry/tangents.h"
+#include "input/value_box_pending.h"
+#include "model/geometry.h"
+#include "model/primitives.h"
+#include "model/stores.h"
+#include "platform/controls.h"
+#include "select/marked_sets.h"
+#include "select/pick_list_ops.h"
+#include "select/picks.h"
+#include "select/point_markers.h"
+
+namespace vn {
+
+namespace {
+
+constexpr std::int16_t kLeft = 1;
+constexpr std::int16_t kRight = 2;
+constexpr std::int16_t kMiddle = 4;
+constexpr std::int32_t kMarkerSlotBandEnd = 1000;
+
+void prompt(Form1& f, const std::string& text) {
+  if (f.Text1 != nullptr) f.Text1->SetText(text);
+}
+void set_box(TextBox* box, double v) {
+  if (box != nullptr) box->SetText(FormatGeneral(v));
+}
+
+// The start of a segment at (x, y): no marker, the band begins when the button is released.
+void segment_start(Form1& f, double x, double y) {
+  f.KrickJoutai = 1;
+  f.BatuTenSaigoX = x;
+  f.BatuTenSaigoY = y;
+  set_box(f.Textx, x);
+  set_box(f.Texty, y);
+  Textx2Set(f);
+  prompt(f, "次の点か円を選択せよ.又長さを打て。");
+  f.WakuKaishiX = x;
+  f.WakuKaishiY = y;
+  f.GomuMode = 5;
+}
+
+// The end of a point-to-point segment at (ex, ey); (x, y) is the press that ends the band.
+void segment_to_point(Form1& f, double x, double y, double ex, double ey) {
+  const double sx = f.BatuTenSaigoX;
+  const double sy = f.BatuTenSaigoY;
+  BatuTenClear(f);
+  GomuSenOwari(f, x, y);
+  f.PenX1 = sx;
+  f.PenY1 = sy;
+  f.PenX2 = ex;
+  f.PenY2 = ey;
+  SenbunKettei(f);
+}
+
+void segment_press(Form1& f, const MouseDownPress& p) {
+  const double x = p.X;
+  const double y = p.Y;
+  if (p.Button == kMiddle) {
+    if (f.KrickJoutai == 0 && f.Enhozon[0] == 0) {
+      segment_start(f, x, y);
+    } else if (f.KrickJoutai == 1) {
+      segment_to_point(f, x, y, x, y);
+    } else if (f.Enhozon[0] > 0) {
+      // From the circle's tangent band: the end is the tangent point the band last computed.
+      f.WakuKaishiX = x;
+      f.WakuKaishiY = y;
+      GomuSenOwari(f, f.PenX2, f.PenY2);
+      f.PenX1 = x;
+      f.PenY1 = y;
+      SenbunKettei(f);
+    }
+    return;
+  }
+  if (p.Button != kLeft) return;
+
+  KrickTenKensaku(f, x, y);
+  if (f.TenKensakuSu != 0) {
+    const double sx = f.TenKensakuX[0];
+    const double sy = f.TenKensakuY[0];
+    if (f.KrickJoutai == 0 && f.Enhozon[0] == 0) {
+      segment_start(f, sx, sy);
+    } else if (f.KrickJoutai == 1) {
+      segment_to_point(f, x, y, sx, sy);
+    } else if (f.Enhozon[0] > 0) {
+      f.WakuKaishiX = f.BatuTenX[kMarkerSlotBandEnd];
+      f.WakuKaishiY = f.BatuTenY[kMarkerSlotBandEnd];
+      GomuSenOwari(f, f.KaitenChuusinX, f.KaitenChuusinY);
+      f.PenX1 = sx;
+      f.PenY1 = sy;
+      TenEnSessen(f);
+      SenKakudoSeppen(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
+      SenbunStock(f);
+      EnhozonClear(f);
+      SenhozonClear(f);
+    }
+    return;
+  }
+
+  if (f.EnKouhoKazu != 1) return;
+  if (f.KrickJoutai == 1 && f.Enhozon[0] > 0) {
+    f.PenX1 = f.BatuTenSaigoX;
+    f.PenY1 = f.BatuTenSaigoY;
+    TenEnSessen(f);
+    GomuSenOwari(f, x, y);
+    SenbunKettei(f);
+  } else if (f.Enhozon[1] == 0) {
+    f.WakuKaishiX = x;
+    f.WakuKaishiY = y;
+    f.GomuMode = 10;
+    f.KaitenChuusinX = static_cast<float>(x);
+    f.KaitenChuusinY = y;
+    SessenGomuSen(f, f.KaitenChuusinX, f.KaitenChuusinY);
+    const std::int32_t c = f.EnKouho[0];
+    EnPrint(f, c, f.EnIro[c]);
+    prompt(f, "次の点か円を選択せよ");
+  } else if (f.Enhozon[0] > 0) {
+    f.WakuKaishiX = f.BatuTenX[kMarkerSlotBandEnd];
+    f.WakuKaishiY = f.BatuTenY[kMarkerSlotBandEnd];
+    GomuSenOwari(f, f.KaitenChuusinX, f.KaitenChuusinY);
+    EnEnSessen(f);
+    SenbunKettei(f);
+  }
+}
+
+// A construction line with the given ends, stored as it is.
+void store_infinite(Form1& f, double x1, double y1, double x2, double y2) {
+  f.PenX1 = x1;
+  f.PenY1 = y1;
+  f.PenX2 = x2;
+  f.PenY2 = y2;
+  f.MugenSenFlag = 1;
+  SenStock(f);
+}
+
+// The value of a box for the right button: an empty box is first set to "0".
+double box_value(TextBox* box) {
+  if (box == nullptr) return 0;
+  if (box->Text().empty()) box->SetText("0");
+  return LeadingNumber(box->Text());
+}
+
+void horizontal_press(Form1& f, const MouseDownPress& p) {
+  double y0 = 0;
+  if (p.Button == kMiddle) {
+    y0 = p.Y;
+  } else if (p.Button == kLeft) {
+    KrickTenKensaku(f, p.X, p.Y);
+    if (f.TenKensakuSu == 0) return;
+    y0 = f.TenKensakuY[0];
+  } else if (p.Button == kRight) {
+    y0 = box_value(f.Texty);
+  } else {
+    return;
+  }
+  store_infinite(f, -1000000, y0, 1000000, y0);
+  TextySet(f);
+}
+
+void vertical_press(Form1& f, const MouseDownPress& p) {
+  double x0 = 0;
+  if (p.Button == kMiddle) {
+    x0 = p.X;
+  } else if (p.Button == kLeft) {
+    KrickTenKensaku(f, p.X, p.Y);
+    if (f.TenKensakuSu == 0) return;
+    x0 = f.TenKensakuX[0];
+  } else if (p.Button == kRight) {
+    x0 = box_value(f.Textx);
+  } else {
+    return;
+  }
+  store_infinite(f, x0, 1000000, x0, -1000000);
+  TextxSet(f);
+}
+
+constexpr const char* kAskAngle = "角度をキーボードで打ち込むか、基準線を選択せよ ";
+constexpr const char* kAskAngleFull = "角度をキーボードで打ち込むか、基準線を選択せよ。 ";
+constexpr const char* kAskRelative = "基準線からの角度をキーボードで打ち込め。";
+
+// The line under the click becomes the angle line's reference. It is kept in its own
+// variable: the pick index is rewritten by every later snap and pick, which would turn the
+// angle or aim it at another line.
+bool take_reference(Form1& f) {
+  if (f.SenKouhoKazu != 1) return false;
+  f.KijunSenFlag = 1;
+  f.KakudoKijunSen = f.SenKouho[0];
+  f.SentakNo = f.KakudoKijunSen;
+  SenSentakIroPrint(f, f.KakudoKijunSen);
+  prompt(f, kAskRelative);
+  return true;
+}
+
+void angle_line_press(Form1& f, const MouseDownPress& p) {
+  const double x = p.X;
+  const double y = p.Y;
+  if (p.Button == kMiddle) {
+    BatuTenClear(f);
+    BatuTenStock(f, x, y);
+    set_box(f.Textx, x);
+    set_box(f.Texty, y);
+    TextkSet(f);
+    prompt(f, kAskAngle);
+    return;
+  }
+  if (p.Button == kLeft) {
+    if (f.BatuTenFlag[0] == 1) {
+      SenSentak(f, x, y);
+      if (f.SenKouhoKazu == 1) {
+        set_box(f.Textx, x);
+        set_box(f.Texty, y);
+        TextkSet(f);
+        take_reference(f);
+        return;
+      }
+      KrickTenKensaku(f, x, y);
+      if (f.TenKensakuSu == 0) return;
+      const double sx = f.TenKensakuX[0], sy = f.TenKensakuY[0];
+      BatuTenClear(f);
+      TextkSet(f);
+      BatuTenStock(f, sx, sy);
+      return;
+    }
+    if (f.EnKouhoKazu == 1) {
+      f.EnKouhoKazu = 0;
+      SenSentak(f, x, y);
+      TextkSet(f);
+      if (!take_reference(f)) prompt(f, kAskAngle);
+      f.EnKouhoKazu = 1;
+      return;
+    }
+    KrickTenKensaku(f, x, y);
+    if (f.TenKensakuSu != 0) {
+      const double sx = f.TenKensakuX[0], sy = f.TenKensakuY[0];
+      set_box(f.Textx, sx);
+      set_box(f.Texty, sy);
+      TextkSet(f);
+      BatuTenStock(f, sx, sy);
+      prompt(f, kAskAngleFull);
+      f.EnKouhoKazu = 0;
+      EnhozonClear(f);
+    } else if (f.EnKouhoKazu == 1) {
+      prompt(f, kAskAngleFull);
+    }
+    return;
+  }
+  if (p.Button != kRight) return;
+  f.MugenSenFlag = 1;
+  TextkSet(f);
+  double a = f.textk != nullptr ? LeadingNumber(f.textk->Text()) : 0;
+  if (f.BatuTenFlag[0] == 1) {
+    const std::int32_t ref = f.KakudoKijunSen;
+    if (f.KijunSenFlag == 1 && ref > 0 && ref <= f.SenSaigo) a = RelativeAngle(a, f.SenKakudoArr[ref]);
+    KakudoSenStock(f, a);
+  } else if (f.EnKouhoKazu == 1) {
+    // The line of this angle touching the circle on the side where it was picked.
+    const std::int32_t c = f.EnKouho[0];
+    f.TaishouEn = c;
+    const double r = (a + 90) * kPi / 180;
+    const double qx = f.EnhozonKazu > 0 ? f.EnhozonX[0] : f.MouseDownX;
+    const double qy = f.EnhozonKazu > 0 ? f.EnhozonY[0] : f.MouseDownY;
+    const double x1 = f.EnCX[c] + f.EnR[c] * std::cos(r), y1 = f.EnCY[c] + f.EnR[c] * std::sin(r);
+    const double x2 = f.EnCX[c] - f.EnR[c] * std::cos(r), y2 = f.EnCY[c] - f.EnR[c] * std::sin(r);
+    const bool first = std::hypot(x1 - qx, y1 - qy) <= std::hypot(x2 - qx, y2 - qy);
+    f.BatuTenSaigoX = first ? x1 : x2;
+    f.BatuTenSaigoY = first ? y1 : y2;
+    KakudoSenStock(f, a);
+  }
+}
+
+// The construction line through two points, then both pick lists emptied.
+void line_through(Form1& f, double x1, double y1, double x2, double y2) {
+  SenKakudoSeppen(f, x1, y1, x2, y2);
+  f.PenX2 = x2;
+  f.PenY2 = y2;
+  MugenSenStock(f);
+  EnhozonClear(f);
+  SenhozonClear(f);
+}
+
+// From (PenX1, PenY1) tangent to the first picked circle, when that circle is still picked.
+void line_to_circle(Form1& f) {
+  TenEnSessen(f);
+  if (f.Enhozon[0] == 0) return;
+  line_through(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
+  prompt(f, "円と点を結ぶ直線を描いた");
+}
+
+void straight_line_press(Form1& f, const MouseDownPress& p) {
+  const bool marked = f.BatuTenFlag[0] != 0;
+  if (p.Button == kMiddle) {
+    const double cx = p.X, cy = p.Y;
+    if (marked) {
+      const double px = f.BatuTenSaigoX, py = f.BatuTenSaigoY;
+      BatuTenClear(f);
+      f.MugenSenFlag = 1;
+      line_through(f, px, py, cx, cy);
+      prompt(f, "直線を描いた");
+    } else if (f.Enhozon[0] == 0) {
+      BatuTenStock(f, cx, cy);
+      TextxSet(f);
+      prompt(f, "次の点を打て");
+    } else {
+      f.PenX1 = cx;
+      f.PenY1 = cy;
+      line_to_circle(f);
+    }
+    return;
+  }
+  if (p.Button != kLeft) return;
+  KrickTenKensaku(f, p.X, p.Y);
+  if (f.TenKensakuSu != 0) {
+    const double sx = f.TenKensakuX[0], sy = f.TenKensakuY[0];
+    if (marked) {
+      const double px = f.BatuTenSaigoX, py = f.BatuTenSaigoY;
+      BatuTenClear(f);
+      line_through(f, px, py, sx, sy);
+      prompt(f, "直線を描いた");
+    } else if (f.Enhozon[0] == 0) {
+      BatuTenStock(f, sx, sy);
+      TextxSet(f);
+      prompt(f, "次の点又は円を選べ");
+    } else {
+      f.PenX1 = sx;
+      f.PenY1 = sy;
+      line_to_circle(f);
+    }
+    return;
+  }
+  if (f.EnKouhoKazu != 1) return;
+  EnSentakIroPrint(f, f.EnKouho[0]);
+  prompt(f, "円を選択した、次の点か円を選択せよ。");
+  if (f.BatuTenFlag[0] == 1) {
+    f.PenX1 = f.BatuTenSaigoX;
+    f.PenY1 = f.BatuTenSaigoY;
+    TenEnSessen(f);
+    if (f.Enhozon[0] == 0) return;
+    // The marker stays: the line is stored without clearing it.
+    SenKakudoSeppen(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
+    Joutai3Kakutei(f);
+    KakudoSenStock(f, f.SenKakudo);
+    EnhozonClear(f);
+    SenhozonClear(f);
+    prompt(f, "円と点を結ぶ直線を描いた");
+  } else if (f.Enhozon[1] != 0) {
+    EnEnSessen(f);
+    if (f.Enhozon[0] == 0) return;
+    line_through(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
+    prompt(f, "円と円を結ぶ直線を描いた");
+  }
+}
+
+// The parallel through P to the picked reference line.
+void parallel_through_point(Form1& f) {
+  KakudoSenStock(f, f.SenKakudoArr[f.Senhozon[0]]);
+  TextxSet(f);
+}
+
+void parallel_press(Form1& f, const MouseDownPress& p) {
+  const std::int32_t ref = f.Senhozon[0];
+  if (p.Button == kMiddle) {
+    if (ref == 0) return;
+    f.BatuTenSaigoX = p.X;
+    f.BatuTenSaigoY = p.Y;
+    parallel_through_point(f);
+    return;
+  }
+  if (p.Button != kLeft) return;
+  if (ref == 0) {
+    SenSentak(f, p.X, p.Y);
+    TextxSet(f);
+    return;
+  }
+  KrickTenKensaku(f, p.X, p.Y);
+  if (f.TenKensakuSu != 0) {
+    f.Senhozon[0] = ref;
+    f.BatuTenSaigoX = f.TenKensakuX[0];
+    f.BatuTenSaigoY = f.TenKensakuY[0];
+    parallel_through_point(f);
+    return;
+  }
+  f.SenKouhoKazu = 0;
+  EnSentak(f, p.X, p.Y);
+  if (f.Enhozon[0] == 0 || f.KrickShurui == 3 || f.EnKouhoKazu < 1) return;
+  f.Senhozon[0] = ref;
+  // The parallel touching the circle on the side where it was picked.
+  const std::int32_t c = f.EnKouho[0];
+  const double a = f.SenKakudoArr[ref];
+  const double r = (a + 90) * kPi / 180;
+  const double x1 = f.EnCX[c] + f.EnR[c] * std::cos(r), y1 = f.EnCY[c] + f.EnR[c] * std::sin(r);
+  const double x2 = f.EnCX[c] - f.EnR[c] * std::cos(r), y2 = f.EnCY[c] - f.EnR[c] * std::sin(r);
+  const bool first = std::hypot(x1 - p.X, y1 - p.Y) <= std::hypot(x2 - p.X, y2 - p.Y);
+  f.BatuTenSaigoX = first ? x1 : x2;
+  f.BatuTenSaigoY = first ? y1 : y2;
+  KakudoSenStock(f, a);
+  f.GenzaiEn = c;
+  EnhozonClear(f);
+}
+
+void perpendicular_through_point(Form1& f, double a) {
+  double b = a + 90;
+  if (b >= 360) b -= 360;
+  KakudoSenStock(f, b);
+  TextxSet(f);
+}
+
+void perpendicular_press(Form1& f, const MouseDownPress& p) {
+  const std::int32_t ref = f.Senhozon2[0];
+  if (ref != 0) {
+    if (p.Button == kMiddle) {
+      f.BatuTenSaigoX = p.X;
+      f.BatuTenSaigoY = p.Y;
+      perpendicular_through_point(f, f.SenKakudoArr[ref]);
+    } else if (p.Button == kLeft) {
+      KrickTenKensaku(f, p.X, p.Y);
+      if (f.TenKensakuSu == 0) return;
+      f.BatuTenSaigoX = f.TenKensakuX[0];
+      f.BatuTenSaigoY = f.TenKensakuY[0];
+      perpendicular_through_point(f, f.SenKakudoArr[ref]);
+    }
+    return;
+  }
+  if (p.Button != kLeft) return;
+  Senhozon2Reset(f);
+  SenhozonClear(f);
+  EnhozonClear(f);
+  SenSentak(f, p.X, p.Y);
+  Senhozon2Stock(f, p.X, p.Y);
+  EnSentak(f, p.X, p.Y);
+  if (f.EnKouhoKazu != 1) return;
+  EnhozonClear(f);
+  TantenKensaku(f, p.X, p.Y);
+  if (f.TenKensakuSu != 1) return;
+  const std::int32_t c = f.EnKouho[0];
+  f.TaishouEn = c;
+  f.PenX1 = f.TenKensakuX[0];
+  f.PenY1 = f.TenKensakuY[0];
+  f.PenX2 = f.EnCX[c];
+  f.PenY2 = f.EnCY[c];
+  SenStock(f);
+  EnhozonClear(f);
+}
+
+void point_press(Form1& f, const MouseDownPress& p) {
+  double x = 0, y = 0;
+  if (p.Button == kMiddle) {
+    x = p.X;
+    y = p.Y;
+  } else if (p.Button == kLeft) {
+    KrickTenKensaku(f, p.X, p.Y);
+    if (f.TenKensakuSu <= 0) return;
+    x = f.TenKensakuX[0];
+    y = f.TenKensakuY[0];
+  } else if (p.Button == kRight) {
+    if (f.Textx == nullptr || f.Texty == nullptr) return;
+    if (f.Textx->Text().empty() || f.Texty->Text().empty()) return;
+    x = LeadingNumber(f.Textx->Text());
+    y = LeadingNumber(f.Texty->Text());
+  } else {
+    return;
+  }
+  f.PenCX = x;
+  f.PenCY = y;
+  Joutai3Kakutei(f);
+  TenStock(f);
+  TextxSet(f);
+}
+
+}  // namespace
+
+BlockFlow figure_block(Form1& f, MouseDownPress& p) {
+  switch (f.ZukeiShurui) {
+    case 1: horizontal_press(f, p); break;
+    case 2: vertical_press(f, p); break;
+    case 3: angle_line_press(f, p); break;
+    case 4: straight_line_press(f, p); break;
+    case 6: segment_press(f, p); break;
+    case 9: point_press(f, p); break;
+    case 11: parallel_press(f, p); break;
+    case 12: perpendicular_press(f, p); break;
+    default: break;
+  }
+  return BlockFlow::kContinue;
+}
+
+}  // namespace vn

@@ -143,6 +143,9 @@ void Picmain_MouseMove(Form1& f, int button, int, float x, float y) {
 
 void GomuSenKesu(Form1& f) {
   if (f.GomuMode != 10) return;
+  // The band was drawn inverted: inverting it again restores what lay beneath, whatever mode
+  // the canvas was left in since.
+  draw_mode(f, kInvert);
   if (f.ZukeiShurui == 6) {
     band_line(f, f.BatuTenX[0], f.BatuTenY[0], f.PenX2, f.PenY2);
   } else if (f.SyuseiShurui == 1 || f.SyuseiShurui == 3 || f.SyuseiShurui == 4) {

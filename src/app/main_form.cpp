@@ -124,6 +124,7 @@ void WireMainForm(Form1& f) {
   WireMainMenu(f);
   WireCanvas(f);
   WireCommandButtons(f);
+  WireDisplayButtons(f);
 }
 
 }  // namespace vn

@@ -1,0 +1,50 @@
+// Connects the zoom, colour, line-type, group and erase buttons, the redraw timer and the
+// canvas repaint of the main window to their handlers.
+#include "app/form1.h"
+#include "app/main_form.h"
+#include "model/colour_commands.h"
+#include "model/redraw.h"
+#include "model/zoom.h"
+#include "select/erase_commands.h"
+#include "select/groups.h"
+#include "select/line_type_colour.h"
+
+namespace vn {
+
+namespace {
+
+void on_focus(Control* c, Form1& f, void (*h)(Form1&)) {
+  if (c) c->GotFocus = [&f, h] { h(f); };
+}
+void on_click(Control* c, Form1& f, void (*h)(Form1&)) {
+  if (c) c->Click = [&f, h] { h(f); };
+}
+
+}  // namespace
+
+void WireDisplayButtons(Form1& f) {
+  on_focus(f.cmdzuum, f, cmdzuum_GotFocus);
+  on_click(f.cmdzuum, f, cmdzuum_Click);
+  on_focus(f.cmdall, f, cmdall_gotfocus);
+  on_click(f.cmdall, f, cmdall_Click);
+  for (std::size_t i = 0; i < f.cmdIro.size(); ++i)
+    if (f.cmdIro[i])
+      f.cmdIro[i]->GotFocus = [&f, i] { cmdIro_GotFocus(f, static_cast<std::int16_t>(i)); };
+  for (std::size_t i = 0; i < f.cmdJissen.size(); ++i)
+    if (f.cmdJissen[i])
+      f.cmdJissen[i]->GotFocus = [&f, i] { cmdJissen_GotFocus(f, static_cast<std::int16_t>(i)); };
+  on_focus(f.cmdirohenkan, f, cmdirohenkan_GotFocus);
+  on_click(f.Cmdgroop, f, Cmdgroop_Click);
+  on_click(f.Cmdgroopkaijo, f, Cmdgroopkaijo_Click);
+  on_focus(f.cmdKesu, f, cmdKesu_GotFocus);
+  if (f.Cmdirokesu) f.Cmdirokesu->GotFocus = [&f] { Cmdirokesu_GotFocus(f, false); };
+  on_focus(f.CmdhasenKesu, f, CmdhasenKesu_GotFocus);
+  on_focus(f.CmdTenKesu, f, CmdTenKesu_GotFocus);
+  on_focus(f.CmdTextkesu, f, CmdTextkesu_GotFocus);
+  on_focus(f.CmdPkesu, f, CmdPkesu_GotFocus);
+  on_focus(f.cmdCls, f, cmdCls_GotFocus);
+  if (f.Timer2) f.Timer2->OnTimer = [&f] { Timer2_Timer(f); };
+  if (f.Picmain) f.Picmain->Paint = [&f] { Picmain_Paint(f); };
+}
+
+}  // namespace vn

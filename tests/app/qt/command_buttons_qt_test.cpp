@@ -105,6 +105,9 @@ TEST_F(CommandButtonsQt, TabOntoAButtonArmsIt) {
       arm();
     };
   }
+  // 全消 asks its question in a modal box when it gets the focus; the walk below must not stop
+  // there.
+  f->cmdCls->GotFocus = [] {};
   QWidget* start = w(f->Picmain);
   ASSERT_NE(start, nullptr);
   bool found = false;

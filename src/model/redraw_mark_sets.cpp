@@ -70,26 +70,18 @@ void Groop3000White(Form1& f) {
   f.Groop3000Mode = 2;
 }
 
-void Groop3000Print(Form1& f) {
-  if (show_members(f, in3000, -1)) f.Groop3000Mode = 1;
-}
-
-void Groop3000Kirikae(Form1& f) {
-  if (f.Groop3000Mode == 1) Groop3000White(f);
-  else if (f.Groop3000Mode == 2) Groop3000Print(f);
-}
-
-void Groop3000Kakutei(Form1& f) {
-  if (f.Groop3000Mode == 0) return;
-  const bool keep = f.Groop3000Mode == 1;
-  const bool erase = f.Groop3000Mode == 2;
+// Settles the marked members of one kind (2000 + g or 3000 + g): shown ones (mode 1) go back to
+// their group g, blanked ones (mode 2) are erased; the last group met is redrawn.
+static void settle_members(Form1& f, std::int16_t mode, bool (*in)(std::int32_t), std::int32_t base) {
+  const bool keep = mode == 1;
+  const bool erase = mode == 2;
   f.Groopkk = 0;
   auto settle = [&](auto& column, std::int32_t last) {
     for (std::int32_t i = 1; i <= last; ++i) {
       const std::int32_t s = column[i];
-      if (!in3000(s)) continue;
+      if (!in(s)) continue;
       if (keep) {
-        f.Groopkk = s - 3000;
+        f.Groopkk = s - base;
         column[i] = static_cast<std::remove_reference_t<decltype(column[i])>>(f.Groopkk);
       } else if (erase) {
         column[i] = 0;
@@ -101,11 +93,25 @@ void Groop3000Kakutei(Form1& f) {
   settle(f.TenJoutai, f.TenSaigo);
   for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
     std::int16_t& s = f.JMojiTable[i].Joutai;
-    if (!in3000(s)) continue;
-    if (keep) s = static_cast<std::int16_t>(s - 3000);
+    if (!in(s)) continue;
+    if (keep) s = static_cast<std::int16_t>(s - base);
     else if (erase) s = 0;
   }
   GroopPrint(f, f.Groopkk);
+}
+
+void Groop3000Print(Form1& f) {
+  if (show_members(f, in3000, -1)) f.Groop3000Mode = 1;
+}
+
+void Groop3000Kirikae(Form1& f) {
+  if (f.Groop3000Mode == 1) Groop3000White(f);
+  else if (f.Groop3000Mode == 2) Groop3000Print(f);
+}
+
+void Groop3000Kakutei(Form1& f) {
+  if (f.Groop3000Mode == 0) return;
+  settle_members(f, f.Groop3000Mode, in3000, 3000);
   f.Groop3000Mode = 0;
 }
 
@@ -124,30 +130,7 @@ void Groop2000Kirikae(Form1& f) {
 
 void Groop2000Kakutei(Form1& f) {
   if (f.Groop2000Mode == 0) return;
-  const bool keep = f.Groop2000Mode == 1;
-  const bool erase = f.Groop2000Mode == 2;
-  f.Groopkk = 0;
-  auto settle = [&](auto& column, std::int32_t last) {
-    for (std::int32_t i = 1; i <= last; ++i) {
-      const std::int32_t s = column[i];
-      if (!in2000(s)) continue;
-      if (keep) {
-        f.Groopkk = s - 2000;
-        column[i] = static_cast<std::remove_reference_t<decltype(column[i])>>(f.Groopkk);
-      } else if (erase) {
-        column[i] = 0;
-      }
-    }
-  };
-  settle(f.SenJoutai, f.SenSaigo);
-  settle(f.EnJoutai, f.EnSaigo);
-  settle(f.TenJoutai, f.TenSaigo);
-  for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
-    std::int16_t& s = f.JMojiTable[i].Joutai;
-    if (!in2000(s)) continue;
-    if (keep) s = static_cast<std::int16_t>(s - 2000);
-    else if (erase) s = 0;
-  }
+  settle_members(f, f.Groop2000Mode, in2000, 2000);
   f.Groop2000Mode = 0;
 }
 

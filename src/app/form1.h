@@ -11,6 +11,7 @@
 #include "files/dxf/dxf_state.h"
 #include "files/file_state.h"
 #include "geometry/construction.h"
+#include "input/typed_values.h"
 #include "model/colors.h"
 #include "model/mark_state.h"
 #include "model/pen_state.h"
@@ -52,7 +53,8 @@ struct Form1 : SenTable,
                SnapState,
                CanvasState,
                SolidPickList,
-               DisplayNeighbourState {
+               DisplayNeighbourState,
+               TypedValueState {
   Form1();
   ~Form1();
   Form1(const Form1&) = delete;

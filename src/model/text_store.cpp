@@ -1,7 +1,8 @@
 #include "app/form1.h"
 #include "base/color.h"
 #include "base/cp932.h"
-#include "model/pending.h"
+#include "base/numeric.h"
+#include "platform/controls.h"
 #include "model/primitives.h"
 #include "model/stores.h"
 
@@ -30,7 +31,9 @@ void JMojiStock(Form1& f, std::int32_t angle, double x, double y, double height,
   r.Iro = f.MojiIro;
 
   f.Moji3Flag = 1;
-  ShowTextOrigin(f, x, y);
+  // The origin stays in the third-point boxes, where the text keys and the next text read it.
+  if (f.Textx3) f.Textx3->SetText(FormatGeneral(x));
+  if (f.Texty3) f.Texty3->SetText(FormatGeneral(y));
   JMojiPrintSub(f, f.picmain);
 }
 

@@ -8,6 +8,7 @@
 #include "canvas_fixture.h"
 #include "model/stores.h"
 #include "base/runtime_error.h"
+#include "platform/controls.h"
 #include "platform/surface.h"
 #include "support/scripted_ui.h"
 
@@ -294,6 +295,19 @@ TEST_F(StoreTest, TextStoreSkipsBlanksAndReducesTheAngle) {
   EXPECT_EQ(f.Moji3Flag, 1);
   JMojiStock(f, -30, 1, 2, 5, "a");
   EXPECT_EQ(f.JMojiTable[3].Kakudo, -30.0);  // the remainder keeps the sign
+}
+
+TEST_F(StoreTest, TextStoreShowsTheOriginInTheThirdPointBoxes) {
+  TextBox x3("Textx3"), y3("Texty3");
+  f.Textx3 = &x3;
+  f.Texty3 = &y3;
+  JMojiStock(f, 0, 12.5, -3, 5, "a");
+  EXPECT_EQ(x3.Text(), "12.5");
+  EXPECT_EQ(y3.Text(), "-3");
+  JMojiStock(f, 0, 7, 8, 5, "  ");  // a blank text is not stored and shows nothing
+  EXPECT_EQ(x3.Text(), "12.5");
+  f.Textx3 = nullptr;
+  f.Texty3 = nullptr;
 }
 
 TEST_F(StoreTest, LineStoreReportsARunTimeErrorAndKeepsWhatItChanged) {

@@ -7,7 +7,6 @@
 #include "app/form1.h"
 #include "base/numeric.h"
 #include "files/dxf/dxf.h"
-#include "files/dxf/dxf_geometry.h"
 #include "model/geometry.h"
 #include "files/dxf/dxf_pairs.h"
 #include "files/dxf/dxf_reader_internal.h"

@@ -14,7 +14,7 @@
 #include "base/numeric.h"
 #include "files/atomic_write.h"
 #include "files/dxf/dxf.h"
-#include "files/dxf/dxf_geometry.h"
+#include "model/extents.h"
 #include "model/geometry.h"
 #include "files/dxf/dxf_number.h"
 #include "files/dxf/dxf_pairs.h"
@@ -322,7 +322,7 @@ void DxfBlocksHozon(Form1& f, DxfOut& o) {
 // ------------------------------------------------------------------ the file
 
 void DxfFileHozon(Form1& f) {
-  DxfZentaiHani(f);
+  ZentaiHani(f);
   f.DxfHandle = 10;
   DxfOut o;
   o.buf.reserve(1 << 16);

@@ -10,12 +10,6 @@ BlockFlow image_frame_block(Form1&, MouseDownPress&) { return BlockFlow::kContin
 BlockFlow polygon_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow catalogue_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 
-// Paste and part placing go on with the chain; saving a part, copy and cut end the press.
-BlockFlow clipboard_parts_block(Form1& f, MouseDownPress&) {
-  if (f.ClipMode == 4 || f.BuhinMode == 2) return BlockFlow::kContinue;
-  return BlockFlow::kEndPress;
-}
-
 BlockFlow corner_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow group_pick_block(Form1&, MouseDownPress&) { return BlockFlow::kEndPress; }
 BlockFlow hatching_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }

@@ -78,6 +78,7 @@ TEST_F(MouseDown, EachArmedCommandReachesItsBlock) {
     g.picmain = &canvas;
     g.ui = &ui;
     c.arm(g);
+    if (g.BuhinMode == 1) ui.AnswerSave("");  // the part saving asks for a name: cancelled
     float x = 3, y = 4;
     Picmain_MouseDown(g, c.button, 0, x, y);
     EXPECT_EQ(g.MouseDownBlocks, Blocks{c.block});

@@ -1,0 +1,89 @@
+// The clipboard and parts block of the canvas press: copy and cut by a right click, paste at the
+// raw middle click, and the buttons that go on down the chain.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "canvas/canvas_harness.h"
+#include "canvas/mouse_down_blocks.h"
+#include "files/parts_library.h"
+#include "support/temp_home.h"
+
+namespace vn::test {
+namespace {
+
+// The block is called directly: a press on the canvas first settles the new entities, and the
+// copy and cut commands fill their pending set through the window selection.
+class PartsBlock : public CanvasHarness {
+ protected:
+  BlockFlow Click(int button, float x, float y) {
+    MouseDownPress p;
+    p.Button = static_cast<std::int16_t>(button);
+    p.X = x;
+    p.Y = y;
+    return clipboard_parts_block(f, p);
+  }
+  int LinesOfState(int state) const {
+    int n = 0;
+    for (std::int32_t i = 1; i <= f.SenKazu; ++i)
+      if (f.SenJoutai[i] == state) ++n;
+    return n;
+  }
+  int Lines() const {
+    int n = 0;
+    for (std::int32_t i = 1; i <= f.SenKazu; ++i)
+      if (f.SenJoutai[i] != 0) ++n;
+    return n;
+  }
+  bool HasLine(double x1, double y1, double x2, double y2) const {
+    for (std::int32_t i = 1; i <= f.SenKazu; ++i)
+      if (f.SenJoutai[i] != 0 && f.SenX1[i] == x1 && f.SenY1[i] == y1 && f.SenX2[i] == x2 &&
+          f.SenY2[i] == y2)
+        return true;
+    return false;
+  }
+  TempHome home;
+};
+
+TEST_F(PartsBlock, CopyByRightClickThenPasteAtTheMiddleClick) {
+  Line(0, 0, 10, 0);  // a new line: the pending set
+  f.ClipMode = 3;
+  EXPECT_EQ(Click(1, 5, 0), BlockFlow::kContinue);  // the left button does not copy
+  EXPECT_FALSE(std::filesystem::exists(home.path() / kClipboardFileName));
+  EXPECT_EQ(Click(2, 5, 0), BlockFlow::kEndPress);
+  ASSERT_TRUE(std::filesystem::exists(home.path() / kClipboardFileName));
+  EXPECT_EQ(LinesOfState(1), 1);  // a copy leaves the original plain
+
+  f.ClipMode = 4;
+  EXPECT_EQ(Click(2, 50, 20), BlockFlow::kContinue);  // nor does the right button paste
+  EXPECT_EQ(Lines(), 1);
+  EXPECT_EQ(Click(4, 50.5f, 20), BlockFlow::kContinue);
+  ASSERT_EQ(Lines(), 2);
+  EXPECT_TRUE(HasLine(50.5, 20, 60.5, 20));
+}
+
+TEST_F(PartsBlock, CutWritesThePendingSetForTheNextPaste) {
+  Line(0, 0, 10, 0);
+  f.ClipMode = 2;
+  EXPECT_EQ(Click(2, 5, 0), BlockFlow::kEndPress);
+  ASSERT_TRUE(std::filesystem::exists(home.path() / kClipboardFileName));
+  f.ClipMode = 4;
+  Click(4, -20, 5);
+  EXPECT_TRUE(HasLine(-20, 5, -10, 5));
+}
+
+TEST_F(PartsBlock, PasteWithoutAClipboardSaysSo) {
+  Form1 g;
+  g.picmain = &canvas;
+  g.ui = &ui;
+  Label status("lblStatus");
+  g.lblStatus = &status;
+  g.ClipMode = 4;
+  float x = 1, y = 1;
+  Picmain_MouseDown(g, 4, 0, x, y);
+  EXPECT_EQ(status.Caption(), "ファイル無し");
+  EXPECT_EQ(g.SenSaigo, 0);
+}
+
+}  // namespace
+}  // namespace vn::test

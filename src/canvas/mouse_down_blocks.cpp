@@ -6,8 +6,6 @@
 
 namespace vn {
 
-BlockFlow image_frame_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
-BlockFlow polygon_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow catalogue_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 
 BlockFlow corner_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }

@@ -1,5 +1,5 @@
-// The clipboard and parts block of the canvas press: copy and cut by a right click, paste at the
-// raw middle click, and the buttons that go on down the chain.
+// The clipboard blocks of the canvas press: the image frame by two snapped corners; copy and cut
+// by a right click, paste at the raw middle click, and the buttons that go on down the chain.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -22,6 +22,13 @@ class PartsBlock : public CanvasHarness {
     p.X = x;
     p.Y = y;
     return clipboard_parts_block(f, p);
+  }
+  BlockFlow FrameClick(float x, float y) {
+    MouseDownPress p;
+    p.Button = 1;
+    p.X = x;
+    p.Y = y;
+    return image_frame_block(f, p);
   }
   int LinesOfState(int state) const {
     int n = 0;
@@ -70,6 +77,25 @@ TEST_F(PartsBlock, CutWritesThePendingSetForTheNextPaste) {
   f.ClipMode = 4;
   Click(4, -20, 5);
   EXPECT_TRUE(HasLine(-20, 5, -10, 5));
+}
+
+TEST_F(PartsBlock, ImageFrameCopiesAtTheSecondSnappedCorner) {
+  Point(-30, -15);
+  Point(30, 15);
+  f.ClipMode = 1;
+  EXPECT_EQ(FrameClick(100, 100), BlockFlow::kContinue);  // nothing to snap to: no corner
+  EXPECT_EQ(f.BatuTenFlag[0], 0);
+  FrameClick(-30.5f, -15);
+  EXPECT_EQ(f.BatuTenFlag[0], 1);
+  EXPECT_FALSE(ui.clipboard_has_image);
+  FrameClick(30.5f, 15);
+  EXPECT_TRUE(ui.clipboard_has_image);
+  EXPECT_EQ(f.ClipMode, 0);
+  EXPECT_EQ(f.BatuTenFlag[0], 0);  // the markers are cleared
+  EXPECT_EQ(f.WakuKaishiX, -30);
+  // The frame runs between the snapped corners: 60 x 30 units at 4 pixels a unit.
+  EXPECT_EQ(ui.clipboard.width, 240);
+  EXPECT_EQ(ui.clipboard.height, 120);
 }
 
 TEST_F(PartsBlock, PasteWithoutAClipboardSaysSo) {

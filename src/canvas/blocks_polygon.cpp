@@ -1,0 +1,39 @@
+// The regular polygon on the canvas: every press starts from no marker, the left button takes
+// the snapped centre, the middle button the raw click, the right button builds the polygon on
+// the last centre with the typed radius and corner count.
+#include "app/form1.h"
+#include "canvas/mouse_down_blocks.h"
+#include "canvas/snap.h"
+#include "geometry/polygon.h"
+#include "input/value_focus.h"
+#include "select/pick_list_ops.h"
+#include "select/point_markers.h"
+
+namespace vn {
+
+BlockFlow polygon_block(Form1& f, MouseDownPress& p) {
+  SenhozonClear(f);
+  EnhozonClear(f);
+  BatuTenClear(f);
+  switch (p.Button) {
+    case 1:
+      KrickTenKensaku(f, p.X, p.Y);
+      if (f.TenKensakuSu > 0) {
+        BatuTenStock(f, f.TenKensakuX[0], f.TenKensakuY[0]);
+        TextxSet(f);
+      }
+      break;
+    case 4:
+      BatuTenStock(f, p.X, p.Y);
+      TextxSet(f);
+      break;
+    case 2:
+      TakakukeiStock(f);
+      break;
+    default:
+      break;
+  }
+  return BlockFlow::kContinue;
+}
+
+}  // namespace vn

@@ -1,0 +1,129 @@
+// The regular polygon: inscribed and circumscribed corners, the corner count taken down, the
+// refusals, and the canvas clicks that choose the centre.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "canvas/canvas_harness.h"
+#include "geometry/polygon.h"
+
+namespace vn::test {
+namespace {
+
+class Polygon : public CanvasHarness {
+ protected:
+  void SetUp() override {
+    CanvasHarness::SetUp();
+    f.Textx = &radius;
+    f.Texty = &corners;
+  }
+  void TearDown() override {
+    f.Textx = nullptr;
+    f.Texty = nullptr;
+  }
+  void Typed(const char* r, const char* n) {
+    radius.SetText(r);
+    corners.SetText(n);
+  }
+  std::vector<std::pair<double, double>> SideStarts() const {
+    std::vector<std::pair<double, double>> v;
+    for (std::int32_t i = 1; i <= f.SenKazu; ++i)
+      if (f.SenJoutai[i] == 3) v.emplace_back(f.SenX1[i], f.SenY1[i]);
+    return v;
+  }
+  int NewLines() const { return static_cast<int>(SideStarts().size()); }
+  int NewPoints() const {
+    int n = 0;
+    for (std::int32_t i = 1; i <= f.TenKazu; ++i)
+      if (f.TenJoutai[i] == 3) ++n;
+    return n;
+  }
+  double Length(std::int32_t i) const {
+    return std::hypot(f.SenX2[i] - f.SenX1[i], f.SenY2[i] - f.SenY1[i]);
+  }
+  TextBox radius{"Textx"}, corners{"Texty"};
+};
+
+TEST_F(Polygon, InscribedAndCircumscribedSquares) {
+  struct Case {
+    int mode;
+    double side;
+  } cases[] = {{2, 10 * std::sqrt(2.0)}, {1, 20}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    HairetsuShokika(f);
+    f.TakakukeiMode = static_cast<std::uint8_t>(c.mode);
+    f.BatuTenX[0] = 5;
+    f.BatuTenY[0] = -5;
+    Typed("10", "4");
+    TakakukeiStock(f);
+    ASSERT_EQ(NewLines(), 4);
+    EXPECT_EQ(NewPoints(), 1);
+    for (std::int32_t i = 1; i <= f.SenKazu; ++i) {
+      if (f.SenJoutai[i] != 3) continue;
+      EXPECT_NEAR(Length(i), c.side, 1e-9);
+      // Axis-parallel sides, each at half a side from the centre.
+      const bool vertical = std::fabs(f.SenX1[i] - f.SenX2[i]) < 1e-9;
+      const bool horizontal = std::fabs(f.SenY1[i] - f.SenY2[i]) < 1e-9;
+      EXPECT_TRUE(vertical || horizontal);
+      if (vertical) EXPECT_NEAR(std::fabs(f.SenX1[i] - 5), c.side / 2, 1e-9);
+      if (horizontal) EXPECT_NEAR(std::fabs(f.SenY1[i] + 5), c.side / 2, 1e-9);
+    }
+  }
+}
+
+TEST_F(Polygon, HexagonHasACornerStraightAboveTheCentre) {
+  f.TakakukeiMode = 2;
+  f.BatuTenX[0] = 0;
+  f.BatuTenY[0] = 0;
+  Typed("10", "6");
+  TakakukeiStock(f);
+  ASSERT_EQ(NewLines(), 6);
+  bool top = false;
+  for (std::int32_t i = 1; i <= f.SenKazu; ++i) {
+    if (f.SenJoutai[i] != 3) continue;
+    for (auto [x, y] : {std::pair{f.SenX1[i], f.SenY1[i]}, std::pair{f.SenX2[i], f.SenY2[i]}})
+      if (std::fabs(x) < 1e-9 && std::fabs(y - 10) < 1e-9) top = true;
+  }
+  EXPECT_TRUE(top);
+}
+
+TEST_F(Polygon, CornerCountIsTakenDownAndBadValuesStoreNothing) {
+  f.TakakukeiMode = 2;
+  struct Case {
+    const char* r;
+    const char* n;
+    int sides;
+  } cases[] = {{"10", "3.9", 3}, {"10", "2.9", 0}, {"0", "5", 0}, {"-1", "5", 0}, {"10", "", 0},
+               {"10", "99999", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.r) + " / " + c.n);
+    HairetsuShokika(f);
+    Typed(c.r, c.n);
+    TakakukeiStock(f);
+    EXPECT_EQ(NewLines(), c.sides);
+    EXPECT_EQ(NewPoints(), c.sides ? 1 : 0);
+  }
+}
+
+TEST_F(Polygon, CanvasClicksChooseTheCentreAndTheRightButtonBuilds) {
+  f.TakakukeiMode = 2;
+  Typed("10", "4");
+  Point(20, 20);
+  Press(4, 40, 40);  // the middle button: the raw click
+  EXPECT_EQ(f.BatuTenFlag[0], 1);
+  EXPECT_EQ(f.BatuTenX[0], 40);
+  Press(1, 100, -100);  // the left button snapping to nothing: no marker, the old centre stays
+  EXPECT_EQ(f.BatuTenFlag[0], 0);
+  Press(2, 0, 0);
+  ASSERT_EQ(NewLines(), 4);
+  for (std::int32_t i = 1; i <= f.TenKazu; ++i)  // built about (40, 40): its centre point
+    if (f.TenJoutai[i] == 3) EXPECT_EQ(f.TenX[i], 40);
+  Press(1, 20.5f, 20);              // the left button snaps to the point
+  EXPECT_EQ(f.BatuTenX[0], 20);
+}
+
+}  // namespace
+}  // namespace vn::test

@@ -165,7 +165,8 @@ void x_chain(Form1& f) {
     show(f.Texty, std::string("0"));
     TextySet(f);
   }
-  switch (f.IdouMode) {
+  // The grid array arms a transform mode only for its selection: its counts are not a move.
+  switch (f.ZukeiShurui == 17 ? 0 : f.IdouMode) {
     case 1: case 5:
       prompt(f, "テキストに座標を打て");
       f.HaniSentak = 0;

@@ -164,6 +164,12 @@ TEST_F(TypedValues, TextThatIsNotANumberStaysAsTypedAndChangesNothing) {
   f.textk->SetVisible(true);
   Enter(f.textk, "1.2.3");
   EXPECT_EQ(f.textk->Text(), "1.2.3");
+  // The y2 box reports through its error trap.
+  w.ui.AnswerMsgBox(1);
+  Enter(f.Texty2, "1..2");
+  EXPECT_EQ(f.Texty2->Text(), "1..2");
+  ASSERT_EQ(w.ui.messages.size(), 2u);
+  EXPECT_EQ(w.ui.messages[1].prompt, "13  型が一致しません。");
   EXPECT_EQ(Lines(), stored);
   EXPECT_TRUE(SameEnds(stored, 1, 2, 4, 6));
   EXPECT_EQ(f.SenJoutai[stored], 3);
@@ -246,6 +252,21 @@ TEST_F(TypedValues, AngleLineThroughATypedPointAtATypedAngle) {
   EXPECT_EQ(f.SenMugen[before + 1], 1);
   EXPECT_NEAR(std::fmod(f.SenKakudoArr[before + 1], 180), 5, 1e-9);
   EXPECT_NEAR(DistanceFrom(before + 1, 3, 4), 0, 1e-6);
+}
+
+TEST_F(TypedValues, TypedAngleIsMeasuredFromThePickedReferenceLineTowardsItsPickPoint) {
+  Form1& f = *w.f;
+  const struct { double pick_x; double angle; } cases[] = {{20, 30}, {-20, 210}};
+  Segment(-50, 10, 50, 10);
+  for (const auto& c : cases) {
+    Arm("OptK");
+    Click(4, 0, 0);        // the point the line passes through
+    Click(1, c.pick_x, 10);  // the reference line
+    ASSERT_EQ(f.KijunSenFlag, 1);
+    Enter(f.textk, "30");
+    EXPECT_NEAR(f.NagasaSenKakudo, c.angle, 1e-9) << c.pick_x;
+    EXPECT_EQ(w.focused(), "Textx2");
+  }
 }
 
 TEST_F(TypedValues, AngleBoxBringsEveryAngleIntoOneTurn) {

@@ -7,6 +7,7 @@
 #include "input/formula.h"
 #include "input/value_focus.h"
 #include "input/value_keys.h"
+#include "model/pending.h"
 #include "platform/controls.h"
 #include "select/point_markers.h"
 
@@ -106,6 +107,11 @@ void wire(Form1& f, TextBox* box, KeyFn fn, bool numeric) {
 }
 
 }  // namespace
+
+void ShowTextOrigin(Form1& f, double x, double y) {
+  value_keys::show(f.Textx3, x);
+  value_keys::show(f.Texty3, y);
+}
 
 void WireValueBoxes(Form1& f) {
   wire(f, f.Textx, Textx_KeyPress, true);

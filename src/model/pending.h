@@ -1,4 +1,4 @@
-// Calls from the model into parts of the main window that are not built yet (see PENDING.md).
+// Calls from the model into the main window's value boxes (defined with them in src/input/).
 #pragma once
 
 namespace vn {

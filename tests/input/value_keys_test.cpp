@@ -480,6 +480,13 @@ TEST_F(TypedValues, FocusProceduresRecordTheirBoxEvenWhenItIsHidden) {
   EXPECT_EQ(w.focused(), "TextMoji");
 }
 
+TEST_F(TypedValues, StoredTextShowsItsOriginInTheThirdPointBoxes) {
+  Form1& f = *w.f;
+  JMojiStock(f, 0, 12.5, -3, 5, "ABC");
+  EXPECT_EQ(f.Textx3->Text(), "12.5");
+  EXPECT_EQ(f.Texty3->Text(), "-3");
+}
+
 TEST_F(TypedValues, NumericBoxesHaveNoInputMethod) {
   Form1& f = *w.f;
   for (TextBox* b : {f.Textx, f.Texty, f.Textr, f.textk, f.Textbun, f.Textx2, f.Texty2, f.Textx3,

@@ -397,6 +397,42 @@ TEST_F(TypedValues, FlangeAndGridArrayAskForTheirNextValue) {
   EXPECT_EQ(w.focused(), "Textx");
 }
 
+TEST_F(TypedValues, EllipseAndSlotChainsAskForEachValueInTurn) {
+  Form1& f = *w.f;
+  Arm("Optdaen");
+  Enter(f.Textx, "4");
+  EXPECT_DOUBLE_EQ(f.IdouDX, 4);
+  Enter(f.Texty, "6");
+  EXPECT_DOUBLE_EQ(f.IdouDY, 6);
+  EXPECT_EQ(f.BatuTenFlag[0], 1.0);  // the centre
+  EXPECT_EQ(w.focused(), "textk");
+  Enter(f.textk, "390");
+  EXPECT_DOUBLE_EQ(f.ZukeiKakudo, 30);
+  EXPECT_EQ(Prompt(), "長軸の長さを打て");
+  EXPECT_EQ(w.focused(), "Textx2");
+  Enter(f.Textx2, "20");
+  EXPECT_DOUBLE_EQ(f.DaenChoujiku, 20);
+  EXPECT_EQ(Prompt(), "短軸の長さを打て");
+  Enter(f.Texty2, "8");
+  EXPECT_DOUBLE_EQ(f.DaenTanjiku, 8);
+  EXPECT_EQ(Prompt(), "分割数(200以下)を打て。");
+  EXPECT_EQ(w.focused(), "Textbun");
+
+  Arm("Optnagaana");
+  Enter(f.Textx, "0");
+  Enter(f.Texty, "0");
+  EXPECT_EQ(w.focused(), "Textx2");
+  Enter(f.Textx2, "-3");
+  EXPECT_EQ(Prompt(), "＋の数値を打て");
+  EXPECT_EQ(w.focused(), "Textx2");
+  Enter(f.Textx2, "20");
+  EXPECT_EQ(Prompt(), "yの長さを打て。");
+  EXPECT_EQ(w.focused(), "Texty2");
+  Enter(f.Texty2, "6");
+  EXPECT_EQ(f.BatuTenFlag[0], 0.0);  // the slot's centre marker goes with the slot
+  EXPECT_EQ(w.focused(), "Textx");
+}
+
 TEST_F(TypedValues, DivisionBoxOfTheEllipseTakesMultiplesOfFourFrom8To200) {
   Form1& f = *w.f;
   Arm("Optdaen");

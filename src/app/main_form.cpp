@@ -16,6 +16,7 @@
 #include "base/cp932.h"
 #include "base/numeric.h"
 #include "canvas/mouse_down.h"
+#include "input/value_keys.h"
 
 namespace vn {
 
@@ -125,6 +126,7 @@ void WireMainForm(Form1& f) {
   WireCanvas(f);
   WireCommandButtons(f);
   WireDisplayButtons(f);
+  WireValueBoxes(f);
 }
 
 }  // namespace vn

@@ -3,6 +3,7 @@
 // passes through, and the angles and sizes the figure builders read.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "input/formula.h"
@@ -19,6 +20,11 @@ struct TypedValueState {
   // Rectangle candidates: entry 0 the clicked origin, then candidate n at entries 5n..5n+4
   // (x, y, z each); shared with the 3D point commands.
   std::vector<double> Pick3DTen;
+  std::int32_t KijunSen = 0;             // reference line of the parallel and perpendicular lines
+  std::int32_t EnKouhoBangou = 0;        // the circle handed to the tangent line routines
+  double DaenChoujiku = 0, DaenTanjiku = 0;  // full major and minor axis of the typed ellipse
+  double DaenBunkatsu = 0;               // division count of the ellipse
+  float DaenKaishiKaku = 0, DaenShuuryouKaku = 0;  // start and end parameter, radians
 };
 
 }  // namespace vn

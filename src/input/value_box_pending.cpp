@@ -3,10 +3,5 @@
 namespace vn {
 
 void PaternZukeiPrint(Form1&, std::uint8_t, std::uint8_t) {}
-void Textx2Set(Form1&) {}
-void Texty2Set(Form1&) {}
-void Textx3Set(Form1&) {}
-void Texty3Set(Form1&) {}
-void TextMojiSet(Form1&) {}
 
 }  // namespace vn

@@ -1,7 +1,10 @@
-// Value-box services the redraws and the zoom commands call; not built yet (see PENDING.md).
+// Value-box services the redraws and the command reset call; the candidate rectangle preview
+// is not built yet (see PENDING.md). The focus routines live in input/value_focus.h.
 #pragma once
 
 #include <cstdint>
+
+#include "input/value_focus.h"
 
 namespace vn {
 
@@ -9,16 +12,5 @@ struct Form1;
 
 // Candidate placement n of the typed rectangle: 0 store, 1 preview, 2 blank; does nothing yet.
 void PaternZukeiPrint(Form1& f, std::uint8_t n, std::uint8_t mode);
-// Focus into a value box with its whole text selected, TextFocusNo 1..10; do nothing yet.
-void TextxSet(Form1& f);
-void TextySet(Form1& f);
-void TextrSet(Form1& f);
-void TextkSet(Form1& f);
-void TextbunSet(Form1& f);
-void Textx2Set(Form1& f);
-void Texty2Set(Form1& f);
-void Textx3Set(Form1& f);
-void Texty3Set(Form1& f);
-void TextMojiSet(Form1& f);
 
 }  // namespace vn

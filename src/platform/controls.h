@@ -186,6 +186,9 @@ class TextBox : public Control {
   // The host reports what the user typed: the model takes it without echoing back.
   void UserEdited(const std::string& t, int caret);
   Handler Change;
+  // No input method (the Japanese conversion stays off): set on boxes that take numbers only,
+  // before the host builds the window.
+  bool InputMethodOff = false;
 
  private:
   std::string text_;

@@ -32,6 +32,9 @@ double visible_width(const Form1& f) {
 void BatuTenStock(Form1& f, double x, double y) {
   f.BatuTenSaigoX = x;
   f.BatuTenSaigoY = y;
+  // Every marked point, clicked or typed, is the pending first point of the line commands.
+  f.KijunTenX = x;
+  f.KijunTenY = y;
   f.KrickJoutai = 1;
   f.SentakHaba = static_cast<float>(visible_width(f) / 150);
   const double s = f.SentakHaba;

@@ -273,6 +273,7 @@ void FormHost::build(Control& c) {
         w = e;
       } else {
         auto* e = new QLineEdit(parent_widget_for(c));
+        if (t.InputMethodOff) e->setAttribute(Qt::WA_InputMethodEnabled, false);
         connect(e, &QLineEdit::textEdited, e, [this, &t, e](const QString& s) {
           if (mirroring_) return;
           t.UserEdited(us(s), char_index(s, e->cursorPosition()));

@@ -1,0 +1,248 @@
+// Enter in the second and third point boxes: the second and third point of a figure, the size
+// of a rectangle or slot, the pitch-circle diameter of a flange, the counts and pitch of a grid
+// array, the axes of an ellipse; the y2 box is a colour picker in the text commands.
+#include <cmath>
+#include <string>
+
+#include "app/form1.h"
+#include "base/numeric.h"
+#include "base/runtime_error.h"
+#include "canvas/segment_band.h"
+#include "geometry/circle_constructions_pending.h"
+#include "geometry/construction_lines.h"
+#include "input/figure_builders.h"
+#include "input/value_focus.h"
+#include "input/value_keys.h"
+#include "input/value_keys_common.h"
+#include "model/geometry.h"
+#include "platform/controls.h"
+#include "platform/ui.h"
+#include "select/point_markers.h"
+
+namespace vn {
+
+using namespace value_keys;
+
+namespace {
+
+constexpr const char* kEscToUndo = "取り消しは[Esc]キーで。";
+
+bool colour_picking(const Form1& f) { return f.SunpouShurui == 9 || f.MojiMode == 2; }
+
+void y2_chain(Form1& f) {
+  const double v = value(f);
+  if (f.NestMode != 0) {
+    if (v <= 1 || v >= 5) show(f.Texty2, std::string("1"));
+    f.NestHaichi = ToByte(number(f.Texty2));
+    TextxSet(f);
+    return;
+  }
+  switch (f.ZukeiShurui) {
+    case 4:  // the construction line through the two typed points
+      f.PenX1 = number(f.Textx);
+      f.PenY1 = number(f.Texty);
+      f.PenX2 = number(f.Textx2);
+      f.PenY2 = number(f.Texty2);
+      SenKakudoSeppen(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
+      MugenSenStock(f);
+      TextxSet(f);
+      prompt(f, kEscToUndo);
+      return;
+    case 5:  // the second point of the circle
+      BatuTenStock(f, number(f.Textx2), number(f.Texty2));
+      Textx3Set(f);
+      break;
+    case 6: {  // the segment to the end given relative to the start
+      GomuSenOwari(f, f.PenX2, f.PenY2);
+      f.PenX1 = number(f.Textx);
+      f.PenY1 = number(f.Texty);
+      const double ex = f.PenX1 + number(f.Textx2);
+      const double ey = f.PenY1 + number(f.Texty2);
+      f.PenX2 = ex;
+      f.PenY2 = ey;
+      SenKakudoSeppen(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
+      SenbunStock(f);
+      // The end is the start of the next segment.
+      show(f.Textx, ex);
+      show(f.Texty, ey);
+      TextxSet(f);
+      prompt(f, kEscToUndo);
+      return;
+    }
+    case 8:
+      f.DaenTanjiku = number(f.Texty2);
+      TextbunSet(f);
+      prompt(f, "分割数(200以下)を打て。");
+      return;
+    case 13: {
+      const double x = number(f.Textx), y = number(f.Texty);
+      double x1 = x, y1 = y, x2 = x + number(f.Textx2), y2 = y + number(f.Texty2);
+      ShikakuStock(f, x1, y1, x2, y2);
+      TextxSet(f);
+      prompt(f, kEscToUndo);
+      return;
+    }
+    case 14: {
+      const double cx = f.BatuTenX[0], cy = f.BatuTenY[0];
+      const double w = number(f.Textx2), h = number(f.Texty2);
+      double x1 = cx - w / 2, y1 = cy + h / 2, x2 = cx + w / 2, y2 = cy - h / 2;
+      NagaanaStock(f, x1, y1, x2, y2);
+      BatuTenClear(f);
+      TextxSet(f);
+      prompt(f, kEscToUndo);
+      return;
+    }
+    case 17:
+      if (v != 0) {
+        prompt(f, kEscToUndo);
+        ZukeiHairetsu(f);
+      } else {
+        Texty2Set(f);
+      }
+      return;
+    default: break;
+  }
+}
+
+void texty2_key(Form1& f, int& key) {
+  if (f.Texty2 != nullptr) {
+    const bool enter = enter_pressed(f.Texty2, key);
+    if (!enter && key == 0) return;
+    if (enter) key = kKeyReturn;  // the colour picker tests Enter itself
+  }
+  if (colour_picking(f) && key != kKeyReturn) {
+    // One digit: the colour number of the text, shown by the label's colour.
+    const double v = LeadingNumber(std::string(1, static_cast<char>(key)));
+    f.SuusikiKekka = v;
+    show(f.Texty2, std::string());
+    if (0 <= v && v < 8) {
+      MojiIroBangouSet(f);
+    } else {
+      show(f.Texty2, std::string("4"));
+      key = 0;
+      Texty2Set(f);
+    }
+    return;
+  }
+  if (colour_picking(f)) {
+    key = 0;
+    TextMojiSet(f);
+    return;
+  }
+  if (key == ',') key = 0;
+  if (key != kKeyReturn) return;
+  key = 0;
+  if (!evaluate(f, f.Texty2)) RaiseError(kErrTypeMismatch);
+  y2_chain(f);
+}
+
+}  // namespace
+
+void Textx2_KeyPress(Form1& f, int& key) {
+  if (!enter_pressed(f.Textx2, key)) return;
+  if (!evaluate(f, f.Textx2)) return;
+  const double v = value(f);
+  if (f.NestMode != 0) {
+    if (std::fabs(v) < 1) show(f.Textx2, std::string("1"));
+    Texty2Set(f);
+  }
+  switch (f.ZukeiShurui) {
+    case 3:  // the length of the angle line
+      f.MugenSenFlag = 0;
+      if (f.KrickJoutai == 1) {
+        NagasaSenStock(f);
+      } else if (f.EnKouhoKazu != 0) {
+        f.EnKouhoBangou = f.EnKouho[0];
+        SessenNagasaSen(f);
+      } else {
+        break;
+      }
+      TextkSet(f);
+      prompt(f, kEscToUndo);
+      return;
+    case 4: case 5: case 6: case 7: case 13:
+      Texty2Set(f);
+      return;
+    case 8:
+      f.DaenChoujiku = number(f.Textx2);
+      Texty2Set(f);
+      prompt(f, "短軸の長さを打て");
+      return;
+    case 14:
+      if (v <= 0) {
+        Textx2Set(f);
+        prompt(f, "＋の数値を打て");
+      } else {
+        Texty2Set(f);
+        prompt(f, "yの長さを打て。");
+      }
+      return;
+    case 16:
+      if (v > 0) {
+        f.FrangiPCD = v;
+        FrangiAnaStock(f);
+        prompt(f, kEscToUndo);
+      }
+      BatuTenClear(f);
+      return;
+    case 17:
+      if (v == 1) {
+        prompt(f, "図形の配列をした");
+        show(f.Texty2, std::string("0"));
+        ZukeiHairetsu(f);
+        TextxSet(f);
+      } else if (v > 1) {
+        Texty2Set(f);
+        prompt(f, "Ｙ方向のピッチを打て　");
+      } else {
+        Textx2Set(f);
+      }
+      return;
+    case 20:
+      TextxSet(f);
+      prompt(f, "二つの線分を左マウスでそれぞれクリックせよ");
+      break;
+    default: break;
+  }
+  if (f.MojiMode == 2) {
+    Texty2Set(f);
+    return;
+  }
+}
+
+void Texty2_KeyPress(Form1& f, int& key) {
+  try {
+    texty2_key(f, key);
+  } catch (const RuntimeError& e) {
+    if (f.ui != nullptr) f.ui->MsgBox(ErrorBoxTextNoTag(e));
+  }
+}
+
+void Textx3_KeyPress(Form1& f, int& key) {
+  if (!enter_pressed(f.Textx3, key)) return;
+  if (!evaluate(f, f.Textx3)) return;
+  if (f.ZukeiShurui == 5 || f.ZukeiShurui == 6) Texty3Set(f);
+}
+
+void Texty3_KeyPress(Form1& f, int& key) {
+  if (!enter_pressed(f.Texty3, key)) return;
+  if (!evaluate(f, f.Texty3)) return;
+  if (f.ZukeiShurui == 5) {
+    // The third point: the circle through the three marked points.
+    const double x = number(f.Textx3), y = number(f.Texty3);
+    BatuTenStock(f, x, y);
+    SantenEn(f, x, y);
+  }
+}
+
+void MojiIroBangouSet(Form1& f) {
+  if (f.Lbly2 == nullptr) return;
+  static constexpr std::int32_t kColours[8] = {0x000000, 0x0000FF, 0x00FFFF, 0x00FF00,
+                                               0xFFFF00, 0xFF0000, 0xFF00FF, 0xFFFFFF};
+  const double v = value(f);
+  for (int i = 0; i < 8; ++i) {
+    if (v == i) f.Lbly2->SetForeColor(kColours[i]);
+  }
+}
+
+}  // namespace vn

@@ -1,0 +1,79 @@
+// The division-count box and the two dimension settings (size factor and decimals).
+#include <cmath>
+
+#include "app/form1.h"
+#include "base/numeric.h"
+#include "geometry/circle_constructions_pending.h"
+#include "input/formula.h"
+#include "input/value_focus.h"
+#include "input/value_keys.h"
+#include "input/value_keys_common.h"
+#include "platform/controls.h"
+
+namespace vn {
+
+using namespace value_keys;
+
+namespace {
+
+// The division count of an ellipse: a whole multiple of 4 from 8 to 200.
+double ellipse_divisions(double typed) {
+  double d = RoundHalfEven(typed);
+  if (d > 1000) d = 1000;  // far above the limit: only the limit matters
+  if (d < -1000) d = -1000;
+  d = IntDiv(d, 4) * 4.0;
+  if (d > 200) d = 200;
+  if (d < 8) d = 8;
+  return d;
+}
+
+// The dimension boxes take plain numbers: the leading number, rounded to five decimals.
+double plain_number(Form1& f, TextBox* box) {
+  f.SuusikiKekka = number(box);
+  SuusikiKeisan(f.SuusikiKekka);
+  return value(f);
+}
+
+}  // namespace
+
+void Textbun_KeyPress(Form1& f, int& key) {
+  if (!enter_pressed(f.Textbun, key)) return;
+  if (f.Textbun == nullptr) return;
+  f.SuusikiKekka = f.Textbun->Text();
+  SuusikiKeisan(f.SuusikiKekka);
+  // A formula that does not evaluate counts as the number it begins with.
+  const double n = LeadingNumber(FormulaValueText(f.SuusikiKekka));
+  f.SuusikiKekka = n;
+  if (n == 0) return;
+  show(f.Textbun, n);
+  if (f.ZukeiShurui == 8) {
+    f.DaenBunkatsu = ellipse_divisions(number(f.Textbun));
+    show(f.Textbun, f.DaenBunkatsu);
+    f.DaenShuuryouKaku = static_cast<float>(2 * kPi);
+    f.DaenKaishiKaku = 0;
+    DaenStock(f);
+    prompt(f, "");
+  } else if (f.ZukeiShurui == 10) {
+    if (f.Senhozon[0] != 0) {
+      SenTenBunkatsu(f);
+    } else if (f.Enhozon[0] != 0) {
+      EnTenBunkatsu(f);
+    }
+  }
+}
+
+void TxtBairitu_KeyPress(Form1& f, int& key) {
+  if (key != kKeyReturn || f.TxtBairitu == nullptr) return;
+  const double v = plain_number(f, f.TxtBairitu);
+  show(f.TxtBairitu, v <= 0 ? std::string("5") : FormatGeneral(v));
+  TextSet(f, f.Txtketa);
+}
+
+void Txtketa_KeyPress(Form1& f, int& key) {
+  if (key != kKeyReturn || f.Txtketa == nullptr) return;
+  const double v = plain_number(f, f.Txtketa);
+  show(f.Txtketa, 0 < v && v < 6 ? FormatGeneral(v) : std::string("1"));
+  TextSet(f, f.TxtBairitu);
+}
+
+}  // namespace vn

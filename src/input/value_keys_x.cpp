@@ -1,0 +1,227 @@
+// Enter in the x box: the x of a typed point, a length, a count, a factor or a size, handed to
+// the armed command by one fixed chain of independent tests.
+#include <cmath>
+#include <string>
+
+#include "app/form1.h"
+#include "app/reset_pending.h"
+#include "base/numeric.h"
+#include "base/runtime_error.h"
+#include "input/value_focus.h"
+#include "input/value_keys.h"
+#include "input/value_keys_common.h"
+#include "model/stores.h"
+#include "platform/controls.h"
+#include "platform/ui.h"
+#include "select/marked_sets.h"
+
+namespace vn {
+
+using namespace value_keys;
+
+namespace {
+
+constexpr const char* kTag = "TEXTX= ";
+constexpr double kFar = 1000000;
+
+// The figure commands: returns true when the chain ends here.
+bool figure_rows(Form1& f, double v) {
+  switch (f.ZukeiShurui) {
+    case 2:  // vertical construction line at the typed x
+      Joutai3Kakutei(f);
+      f.PenX1 = f.PenX2 = v;
+      f.PenY1 = kFar;
+      f.PenY2 = -kFar;
+      f.MugenSenFlag = 1;
+      SenStock(f);
+      TextxSet(f);
+      break;
+    case 3: case 4: case 5: case 6: case 9: case 11: case 12: case 13: case 14: case 20:
+      Joutai3Kakutei(f);
+      TextySet(f);
+      break;
+    case 8:  // the ellipse centre's x
+      Joutai3Kakutei(f);
+      f.IdouDX = v;
+      TextySet(f);
+      break;
+    case 16:  // flange: the hole diameter, once the centre is marked
+      if (f.BatuTenFlag[0] != 1.0) {
+        show(f.Textx, std::string());
+        prompt(f, "フランジ中心点をクリックせよ");
+        return true;
+      }
+      if (v > 0) {
+        f.PenR = v / 2;
+        TextySet(f);
+        prompt(f, "穴の数を打て。");
+      }
+      break;
+    case 17:  // grid array: the count along x
+      if (v == 1) {
+        show(f.Texty, std::string("0"));
+        TextkSet(f);
+        prompt(f, "傾きを打て");
+      } else if (v > 1) {
+        TextySet(f);
+        prompt(f, "ｘ方向のピッチを打て");
+      } else {
+        TextxSet(f);
+        prompt(f, "ｘ方向の数を打て");
+      }
+      break;
+    case 21:
+      TextxSet(f);
+      break;
+    default: break;
+  }
+  return false;
+}
+
+// The chain; returns early where a row ends it.
+void x_chain(Form1& f) {
+  const double v = value(f);
+  const double box = number(f.Textx);
+
+  if (f.DouituCheckMode != 0) TextxSet(f);
+  if (f.GouseiMode == 1) {
+    // The bend table row of the typed plate thickness gives the neutral-plane distance.
+    const float t = static_cast<float>(box);
+    for (int i = 0; i <= 12; ++i) {
+      if (f.GoItaatu[i] != t) continue;
+      f.GouseiKyori = f.GoKyori[i];
+      show(f.Texty, FormatSingle(f.GouseiKyori));
+      break;
+    }
+    TextySet(f);
+  }
+  if (f.ZukeiShurui == 19 || f.TakakukeiMode != 0) TextySet(f);
+  if (f.MoveONFlag != 0) {
+    // The frame count of the recorded move: a multiple of 4 up to 24.
+    if (v < 0) return;
+    const double n = RoundHalfEven(v);
+    if (n > 24) return;
+    show(f.Textx, IntDiv(n, 4) * 4.0);
+    TextxSet(f);
+    prompt(f, "「移動回転」を用いてデータを作れ｡");
+  } else if (f.ZokuseiMode == 2) {
+    TextySet(f);
+  }
+  if (f.HachinguMode == 1) {
+    show(f.Textx, std::fabs(box));
+    TextySet(f);
+  }
+  if (f.NestMode != 0) {
+    if (v == 1) {
+      TextySet(f);
+      prompt(f, "白枠をクリックして、水色の円か黄色の図形をクリックせよ\r\n"
+                "[Esc]-取り消し [↑↓]-図形角度変更 [→←]-図形の移動");
+    } else if (v == 2) {
+      TextySet(f);
+      prompt(f, "白枠はy座標が＋領域に描き、ネスティングする図形はy座標がーの領域に描く,"
+                "そして左マウスで白枠をクリックせよ。  ");
+    } else {
+      TextxSet(f);
+    }
+  }
+  if (f.SyuseiShurui == 3 && f.Senhozon2[0] == 0 && f.Enhozon2[0] != 0) {
+    // The arc length the typed angle gives on the picked arc, offered in the y box.
+    const double r = f.EnR[f.Enhozon2[0]];
+    show(f.Texty, std::floor(v * r / 180 * kPi * 1000000) / 1000000);
+    TextySet(f);
+    prompt(f, "修正角度で円弧を修正する場合は其のまま[Enter]キーをクリックせよ｡ \r\n"
+              "円弧の長さを修正する場合は円弧の長さを打ち込め");
+  }
+  if (figure_rows(f, v)) return;
+  if (f.KadoShurui == 3 || f.KadoShurui == 4) {
+    // Chamfer and corner cut: the second length starts equal to the first.
+    Joutai3Kakutei(f);
+    show(f.Texty, v);
+    TextySet(f);
+  } else if (f.KadoShurui >= 6 && f.KadoShurui <= 8) {
+    TextySet(f);
+  }
+  if (f.OffsetShurui == 2) {
+    TextySet(f);
+    return;
+  }
+  if (f.SunpouShurui > 0) TextySet(f);
+  if (f.SunpouShurui == 9) {
+    // The welding symbol waiting for its text height is placed by the dimensions part.
+    TextySet(f);
+    return;
+  }
+  if (f.MojiMode == 2) TextySet(f);
+  if (f.MojiMode == 1) {
+    if (v < 1 || v > 1000000) {
+      prompt(f, "不適当な大きさです。");
+      TextxSet(f);
+    } else {
+      f.MainFontSize = v;
+      TextySet(f);
+    }
+  }
+  if (f.SyuseiShurui == 5) {
+    show(f.Texty, std::string("0"));
+    TextySet(f);
+  }
+  // The grid array arms a transform mode only for its selection: its counts are not a move.
+  switch (f.ZukeiShurui == 17 ? 0 : f.IdouMode) {
+    case 1: case 5:
+      prompt(f, "テキストに座標を打て");
+      f.HaniSentak = 0;
+      f.SentakMode = 0;
+      SentakButtonReset(f);
+      f.IdouDX = v;
+      TextySet(f);
+      break;
+    case 2: case 6:
+      prompt(f, "回転中心座標を打て");
+      f.HaniSentak = 0;
+      f.SentakMode = 0;
+      SentakButtonReset(f);
+      f.KaitenChuusinX = v;
+      TextySet(f);
+      break;
+    case 4:
+      // The y factor and the dimension factor start equal to the x factor.
+      show(f.Texty, box);
+      show(f.textk, box);
+      TextySet(f);
+      prompt(f, "寸法も拡大縮小する場合はエンターキーか、拡大中心座標を左・中マウスクリックせよ｡\r\n"
+                "寸法は其のままなら寸法倍率を1にせよ。");
+      break;
+    default: break;
+  }
+  if (f.TenRenketuMode) {
+    if (v > 2) show(f.Textx, std::fmod(RoundHalfEven(v), 3.0));
+    TextySet(f);
+  }
+  if (f.KigouMode == 1) {
+    if (v > 0) {
+      TextySet(f);
+    } else {
+      TextxSet(f);
+    }
+  }
+}
+
+}  // namespace
+
+void Textx_KeyPress(Form1& f, int& key) {
+  const bool enter = enter_pressed(f.Textx, key);
+  if (f.ZukeiShurui == 15) {
+    // The kind of curve: one digit 1 to 5 replaces the box text.
+    if (key >= 32 && (key < '1' || key > '5')) key = 0;
+    TextxSet(f);
+  }
+  if (!enter) return;
+  try {
+    if (!evaluate(f, f.Textx)) RaiseError(kErrTypeMismatch);
+    x_chain(f);
+  } catch (const RuntimeError& e) {
+    if (f.ui != nullptr) f.ui->MsgBox(ErrorBoxText(e, kTag));
+  }
+}
+
+}  // namespace vn

@@ -1,0 +1,305 @@
+// Enter in the y box: with the x box it gives a typed point, which takes the place of a click
+// in the figure commands (marked or handed over exactly where the canvas marks or hands over a
+// clicked point); in other commands a count, a distance or an angle.
+#include <cmath>
+#include <string>
+
+#include "app/form1.h"
+#include "base/numeric.h"
+#include "canvas/segment_band.h"
+#include "geometry/circle_constructions_pending.h"
+#include "geometry/construction_lines.h"
+#include "geometry/polygon.h"
+#include "geometry/tangents.h"
+#include "input/value_focus.h"
+#include "input/value_keys.h"
+#include "input/value_keys_common.h"
+#include "model/geometry.h"
+#include "model/stores.h"
+#include "platform/controls.h"
+#include "select/marked_sets.h"
+#include "select/pick_list_ops.h"
+#include "select/point_markers.h"
+
+namespace vn {
+
+using namespace value_keys;
+
+namespace {
+
+constexpr double kFar = 1000000;
+constexpr std::int32_t kBandEndSlot = 1000;
+
+// The circle command with a typed point: returns true when the chain ends.
+bool circle_rows(Form1& f) {
+  const bool marker0 = f.BatuTenFlag[0] == 1.0;
+  if (f.BatuTenFlag[1] == 1.0) {
+    f.SagyouTenX = typed_x(f);
+    f.SagyouTenY = typed_y(f);
+    SantenEn(f, f.SagyouTenX, f.SagyouTenY);
+    return true;
+  }
+  if (marker0) {
+    mark_typed_point(f);
+    if (f.Senhozon[0] != 0) {
+      SetsuEnNitenSen(f);
+    } else if (f.Enhozon[0] != 0) {
+      SetsuEnNitenEn(f);
+    } else {
+      Textx2Set(f);
+    }
+    return true;
+  }
+  if (f.Senhozon[1] != 0) {
+    SetsuEnTenSenEn(f);
+    return false;
+  }
+  if (f.Senhozon[0] == 0 && f.Enhozon[1] != 0) {
+    f.SagyouTenX = typed_x(f);
+    f.SagyouTenY = typed_y(f);
+    SetsuEnEnTen(f, f.SagyouTenX, f.SagyouTenY);
+    return true;
+  }
+  if (f.Senhozon[0] == 0 && f.Enhozon[0] != 0) {  // one circle picked
+    mark_typed_point(f);
+    Textx2Set(f);
+    return true;
+  }
+  if (f.Senhozon[0] == 0) {  // nothing picked: the centre or the first point
+    mark_typed_point(f);
+    TextrSet(f);
+    return true;
+  }
+  if (f.Enhozon[0] == 0) {  // one line picked
+    mark_typed_point(f);
+    Textx2Set(f);
+    return true;
+  }
+  return false;  // a line and a circle picked: nothing to hand over yet
+}
+
+// The segment command: the typed point ends the pending segment or starts a new one.
+bool segment_rows(Form1& f) {
+  const double x = typed_x(f), y = typed_y(f);
+  if (f.KrickJoutai == 1) {
+    // A band the canvas left from a clicked start goes first, as a click would take it off.
+    GomuSenOwari(f, f.PenX2, f.PenY2);
+    f.PenX1 = f.BatuTenSaigoX;
+    f.PenY1 = f.BatuTenSaigoY;
+    f.PenX2 = x;
+    f.PenY2 = y;
+    SenKakudoSeppen(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
+    SenbunStock(f);
+    TextxSet(f);
+    return true;
+  }
+  if (f.Enhozon[0] == 0) {
+    mark_typed_point(f);
+    Textx2Set(f);
+    return false;
+  }
+  // From the typed point tangent to the circle the segment started on.
+  if (f.GomuMode == 10) {
+    f.WakuKaishiX = f.BatuTenX[kBandEndSlot];
+    f.WakuKaishiY = f.BatuTenY[kBandEndSlot];
+    GomuSenOwari(f, f.KaitenChuusinX, f.KaitenChuusinY);
+  }
+  f.PenX1 = x;
+  f.PenY1 = y;
+  TenEnSessen(f);
+  SenKakudoSeppen(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
+  SenbunStock(f);
+  EnhozonClear(f);
+  SenhozonClear(f);
+  TextxSet(f);
+  return false;
+}
+
+// The line command (直線) with a typed point.
+bool straight_line_rows(Form1& f) {
+  const double x = typed_x(f), y = typed_y(f);
+  if (f.KrickJoutai == 1) {
+    f.PenX1 = f.BatuTenSaigoX;
+    f.PenY1 = f.BatuTenSaigoY;
+    f.PenX2 = x;
+    f.PenY2 = y;
+    SenKakudoSeppen(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
+    MugenSenStock(f);
+    TextxSet(f);
+    return true;
+  }
+  if (f.Enhozon[0] != 0) {
+    f.PenX1 = x;
+    f.PenY1 = y;
+    TenEnSessen(f);
+    // A point on or inside the circle has no tangent: nothing is stored.
+    if (f.Enhozon[0] != 0) {
+      SenKakudoSeppen(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
+      MugenSenStock(f);
+    }
+    EnhozonClear(f);
+    SenhozonClear(f);
+    TextxSet(f);
+    return false;
+  }
+  set_base_point(f, x, y);
+  mark_typed_point(f);
+  Textx2Set(f);
+  return false;
+}
+
+// The reference line of the parallel and perpendicular commands: the first picked line.
+std::int32_t reference_line(const Form1& f) {
+  if (f.Senhozon[0] != 0) return f.Senhozon[0];
+  return f.ZukeiShurui == 12 ? f.Senhozon2[0] : 0;
+}
+
+bool figure_rows(Form1& f, double v) {
+  switch (f.ZukeiShurui) {
+    case 1: {  // horizontal construction line at the typed y
+      Joutai3Kakutei(f);
+      f.PenX1 = -kFar;
+      f.PenY1 = typed_y(f);
+      f.PenX2 = kFar;
+      f.PenY2 = f.PenY1;
+      f.SenKakudo = 0;
+      f.SenSeppen = f.PenY1;
+      f.MugenSenFlag = 1;
+      SenStock(f);
+      TextySet(f);
+      break;
+    }
+    case 3:  // angle line: the typed point is the point the line passes through
+      TextkSet(f);
+      if (empty(f.Textx)) return true;
+      BatuTenClear(f);
+      mark_typed_point(f);
+      break;
+    case 4: return straight_line_rows(f);
+    case 5: return circle_rows(f);
+    case 6: return segment_rows(f);
+    case 8:  // the ellipse centre
+      mark_typed_point(f);
+      f.IdouDY = typed_y(f);
+      TextkSet(f);
+      break;
+    case 9:
+      if (empty(f.Textx) || empty(f.Texty)) break;
+      Joutai3Kakutei(f);
+      f.PenCX = typed_x(f);
+      f.PenCY = typed_y(f);
+      TenStock(f);
+      TextxSet(f);
+      break;
+    case 11: case 12: {
+      set_base_point(f, typed_x(f), typed_y(f));
+      const std::int32_t ref = reference_line(f);
+      if (ref == 0) break;
+      f.KijunSen = ref;
+      if (f.ZukeiShurui == 11) {
+        HeikouSenStock(f);
+      } else {
+        SuisenStock(f, f.SenKakudoArr[ref]);
+      }
+      break;
+    }
+    case 13: case 14:  // the first corner of the rectangle, the centre of the slot
+      mark_typed_point(f);
+      Textx2Set(f);
+      break;
+    case 16:
+      if (v > 0) {
+        TextkSet(f);
+        prompt(f, "最初の穴の角度を打て。");
+      }
+      break;
+    case 17:
+      if (v != 0) {
+        TextkSet(f);
+        prompt(f, "傾きを打て");
+      } else {
+        TextySet(f);
+      }
+      break;
+    default: break;
+  }
+  return false;
+}
+
+void y_chain(Form1& f) {
+  const double v = value(f);
+  if (f.ZukeiShurui == 19 || f.ZukeiShurui == 20) TextkSet(f);
+  if (f.TakakukeiMode != 0) {
+    TakakukeiStock(f);
+    TextxSet(f);
+  }
+  if (f.GouseiMode == 1) {
+    f.GouseiKyori = static_cast<float>(number(f.Texty));
+    TextrSet(f);
+  }
+  if (f.ZokuseiMode == 2) TextxSet(f);
+  if (f.NestMode != 0) {
+    if (v < 2) show(f.Texty, 2);
+    TextkSet(f);
+  }
+  if (f.SunpouShurui > 0) TextMojiSet(f);
+  if (figure_rows(f, v)) return;
+  if (f.KadoShurui == 3 || f.KadoShurui == 4) {
+    TextxSet(f);
+  } else if (f.KadoShurui >= 6 && f.KadoShurui <= 8) {
+    TextrSet(f);
+  }
+  switch (f.IdouMode) {
+    case 2: case 6:
+      f.KaitenChuusinY = number(f.Texty);
+      TextkSet(f);
+      prompt(f, "回転角を打て");
+      break;
+    case 4:
+      TextkSet(f);
+      break;
+    case 5: {
+      // The displacement of the copies: from marker 0 when a point is marked.
+      const double x = typed_x(f), y = typed_y(f);
+      if (f.KrickJoutai == 1) {
+        f.IdouDX = x - f.BatuTenX[0];
+        f.IdouDY = y - f.BatuTenY[0];
+      } else {
+        f.IdouDX = x;
+        f.IdouDY = y;
+      }
+      Textx2Set(f);
+      break;
+    }
+    default: break;
+  }
+  if (f.TenRenketuMode) {
+    double n = v < 1 ? 1 : (v > 2 ? 2 : v);
+    show(f.Texty, n);
+    f.TsukatenKazu = ToInt16(number(f.Texty));
+    TextkSet(f);
+  }
+  if (f.KigouMode == 1) {
+    if (!(0 <= v && v < 5)) {
+      TextySet(f);
+      return;
+    }
+    TextkSet(f);
+  }
+  if (f.MojiMode == 1) {
+    TextMojiSet(f);
+  } else if (f.MojiMode == 2) {
+    Textx2Set(f);
+  }
+  if (f.SunpouShurui == 9) Texty2Set(f);
+}
+
+}  // namespace
+
+void Texty_KeyPress(Form1& f, int& key) {
+  if (!enter_pressed(f.Texty, key)) return;
+  if (!evaluate(f, f.Texty)) return;
+  y_chain(f);
+}
+
+}  // namespace vn

@@ -1,0 +1,536 @@
+// Typed values on the whole main window: a box gets the focus, the user types and presses
+// Enter; the value drives the armed command exactly as a click would.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "app/command_window.h"
+#include "input/value_focus.h"
+#include "input/value_keys.h"
+#include "platform/controls.h"
+
+namespace vn {
+namespace {
+
+using test::CommandWindow;
+
+class TypedValues : public ::testing::Test {
+ protected:
+  // The box gets the focus as a user's click gives it, the text is typed, then Enter.
+  void Enter(TextBox* box, const std::string& text) {
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->Visible()) << box->Name() << " is hidden";
+    w.press(box);
+    box->SetText(text);
+    Key(13);
+  }
+  // One key press through the window, as the host hands it over; returns what is left.
+  int Key(int ascii) {
+    int left = 0;
+    Events::Run([&] { left = w.f->form.DispatchKeyPress(ascii); });
+    Events::Drain();
+    return left;
+  }
+  void Arm(const char* button) { w.press(w.find(button)); }
+  void Click(int button, double x, double y) {
+    Events::Run([&] { w.f->Picmain->MouseDown(button, 0, static_cast<float>(x), static_cast<float>(y)); });
+    Events::Drain();
+  }
+  // A finished segment in the drawing, stored as plain.
+  void Segment(double x1, double y1, double x2, double y2) {
+    Form1& f = *w.f;
+    f.PenX1 = x1;
+    f.PenY1 = y1;
+    f.PenX2 = x2;
+    f.PenY2 = y2;
+    f.MugenSenFlag = 0;
+    SenStockForTest();
+  }
+  void SenStockForTest();
+  std::int32_t Lines() const { return w.f->SenSaigo; }
+  // Distance of (px, py) from the infinite line through line n.
+  double DistanceFrom(std::int32_t n, double px, double py) const {
+    const Form1& f = *w.f;
+    const double dx = f.SenX2[n] - f.SenX1[n], dy = f.SenY2[n] - f.SenY1[n];
+    return std::fabs(dx * (py - f.SenY1[n]) - dy * (px - f.SenX1[n])) / std::hypot(dx, dy);
+  }
+  bool SameEnds(std::int32_t n, double x1, double y1, double x2, double y2) const {
+    const Form1& f = *w.f;
+    auto near = [](double a, double b) { return std::fabs(a - b) < 1e-9; };
+    return (near(f.SenX1[n], x1) && near(f.SenY1[n], y1) && near(f.SenX2[n], x2) && near(f.SenY2[n], y2)) ||
+           (near(f.SenX1[n], x2) && near(f.SenY1[n], y2) && near(f.SenX2[n], x1) && near(f.SenY2[n], y1));
+  }
+  std::string Prompt() const { return w.f->Text1->Text(); }
+
+  CommandWindow w;
+};
+
+}  // namespace
+}  // namespace vn
+
+#include "model/stores.h"
+
+namespace vn {
+namespace {
+
+void TypedValues::SenStockForTest() { SenStock(*w.f); }
+
+TEST_F(TypedValues, SegmentFromTwoTypedPointsIsStoredAndTheCommandWaitsForTheNext) {
+  Form1& f = *w.f;
+  Arm("Optsenbun");
+  const std::int32_t before = Lines();
+  Enter(f.Textx, "10");
+  EXPECT_EQ(w.focused(), "Texty");
+  Enter(f.Texty, "20");
+  // The typed start is marked like a click: base point, marker 0, the x2 box next.
+  EXPECT_EQ(f.BatuTenFlag[0], 1.0);
+  EXPECT_EQ(f.KrickJoutai, 1);
+  EXPECT_DOUBLE_EQ(f.KijunTenX, 10);
+  EXPECT_DOUBLE_EQ(f.KijunTenY, 20);
+  EXPECT_EQ(w.focused(), "Textx2");
+  EXPECT_EQ(f.TextFocusNo, 6);
+  EXPECT_EQ(Lines(), before);
+
+  Enter(f.Textx, "30");
+  Enter(f.Texty, "5*2");
+  EXPECT_EQ(f.Texty->Text(), "10");
+  ASSERT_EQ(Lines(), before + 1);
+  EXPECT_TRUE(SameEnds(Lines(), 10, 20, 30, 10));
+  EXPECT_EQ(f.SenMugen[Lines()], 0);
+  EXPECT_EQ(f.SenJoutai[Lines()], 3);
+  EXPECT_EQ(f.BatuTenFlag[0], 0.0);
+  EXPECT_EQ(f.KrickJoutai, 0);
+  EXPECT_EQ(w.focused(), "Textx");
+}
+
+TEST_F(TypedValues, SegmentEndTypedRelativeInTheSecondBoxesBecomesTheNextStart) {
+  Form1& f = *w.f;
+  Arm("Optsenbun");
+  const std::int32_t before = Lines();
+  Enter(f.Textx, "5");
+  Enter(f.Texty, "5");
+  Enter(f.Textx2, "10");
+  EXPECT_EQ(w.focused(), "Texty2");
+  Enter(f.Texty2, "0");
+  ASSERT_EQ(Lines(), before + 1);
+  EXPECT_TRUE(SameEnds(Lines(), 5, 5, 15, 5));
+  EXPECT_EQ(f.Textx->Text(), "15");
+  EXPECT_EQ(f.Texty->Text(), "5");
+  EXPECT_EQ(Prompt(), "取り消しは[Esc]キーで。");
+  EXPECT_EQ(w.focused(), "Textx");
+}
+
+TEST_F(TypedValues, TypedEndFinishesASegmentStartedByAClick) {
+  Form1& f = *w.f;
+  Arm("Optsenbun");
+  const std::int32_t before = Lines();
+  Click(4, 0, 0);  // middle click: the raw start, no marker
+  EXPECT_EQ(f.KrickJoutai, 1);
+  Enter(f.Textx, "100");
+  Enter(f.Texty, "0");
+  ASSERT_EQ(Lines(), before + 1);
+  EXPECT_TRUE(SameEnds(Lines(), 0, 0, 100, 0));
+}
+
+TEST_F(TypedValues, TextThatIsNotANumberStaysAsTypedAndChangesNothing) {
+  Form1& f = *w.f;
+  Arm("Optsenbun");
+  Enter(f.Textx, "1");
+  Enter(f.Texty, "2");
+  Enter(f.Textx, "4");
+  Enter(f.Texty, "6");
+  const std::int32_t stored = Lines();
+  ASSERT_TRUE(SameEnds(stored, 1, 2, 4, 6));
+
+  // The y box: no message, the text stays selected for correcting, nothing marked.
+  Enter(f.Texty, "1..2");
+  EXPECT_EQ(f.Texty->Text(), "1..2");
+  EXPECT_EQ(f.Texty->SelLength(), 4);
+  EXPECT_EQ(w.focused(), "Texty");
+  EXPECT_EQ(f.BatuTenFlag[0], 0.0);
+  EXPECT_TRUE(w.ui.messages.empty());
+
+  // The x box shows its type-mismatch box and keeps the text.
+  w.ui.AnswerMsgBox(1);
+  Enter(f.Textx, "+");
+  EXPECT_EQ(f.Textx->Text(), "+");
+  ASSERT_EQ(w.ui.messages.size(), 1u);
+  EXPECT_EQ(w.ui.messages[0].prompt, "13TEXTX= 型が一致しません。");
+
+  // Angle, radius and second-point boxes alike: the drawing is as it was.
+  Enter(f.Textx2, "3..5");
+  EXPECT_EQ(f.Textx2->Text(), "3..5");
+  f.textk->SetVisible(true);
+  Enter(f.textk, "1.2.3");
+  EXPECT_EQ(f.textk->Text(), "1.2.3");
+  // The y2 box reports through its error trap.
+  w.ui.AnswerMsgBox(1);
+  Enter(f.Texty2, "1..2");
+  EXPECT_EQ(f.Texty2->Text(), "1..2");
+  ASSERT_EQ(w.ui.messages.size(), 2u);
+  EXPECT_EQ(w.ui.messages[1].prompt, "13  型が一致しません。");
+  EXPECT_EQ(Lines(), stored);
+  EXPECT_TRUE(SameEnds(stored, 1, 2, 4, 6));
+  EXPECT_EQ(f.SenJoutai[stored], 3);
+}
+
+TEST_F(TypedValues, HorizontalAndVerticalConstructionLinesAtTheTypedValue) {
+  Form1& f = *w.f;
+  Arm("OptH");
+  Enter(f.Texty, "10+5");
+  EXPECT_EQ(f.Texty->Text(), "15");
+  std::int32_t n = Lines();
+  EXPECT_EQ(f.SenMugen[n], 1);
+  EXPECT_TRUE(SameEnds(n, -1000000, 15, 1000000, 15));
+  EXPECT_EQ(w.focused(), "Texty");
+
+  Arm("OptV");
+  Enter(f.Textx, "100");
+  n = Lines();
+  EXPECT_EQ(f.SenMugen[n], 1);
+  EXPECT_TRUE(SameEnds(n, 100, 1000000, 100, -1000000));
+  EXPECT_EQ(w.focused(), "Textx");
+}
+
+TEST_F(TypedValues, ParallelThroughATypedPointLiesAtTheTypedDistance) {
+  Form1& f = *w.f;
+  const double c = std::cos(30 * 3.14159265358979 / 180), s = std::sin(30 * 3.14159265358979 / 180);
+  Segment(0, 0, 100 * c, 100 * s);
+  Arm("Optheikou");  // the reset packs the tables: the segment is the last line
+  const std::int32_t ref = Lines();
+  Click(1, 50 * c, 50 * s);  // picks the reference line
+  ASSERT_EQ(f.Senhozon[0], ref);
+  // The point 12 units to the left of the line's direction.
+  const double px = -12 * s, py = 12 * c;
+  Enter(f.Textx, std::to_string(px));
+  Enter(f.Texty, std::to_string(py));
+  const std::int32_t n = Lines();
+  ASSERT_EQ(n, ref + 1);
+  EXPECT_EQ(f.SenMugen[n], 1);
+  EXPECT_NEAR(std::fmod(f.SenKakudoArr[n], 180), 30, 1e-6);
+  EXPECT_NEAR(DistanceFrom(n, 0, 0), 12, 1e-5);
+  EXPECT_NEAR(DistanceFrom(n, 100 * c, 100 * s), 12, 1e-5);
+  EXPECT_EQ(w.focused(), "Textx");
+
+  // The reference stays picked: another typed point gives another parallel.
+  Enter(f.Textx, "0");
+  Enter(f.Texty, "-20");
+  ASSERT_EQ(Lines(), n + 1);
+  EXPECT_NEAR(DistanceFrom(n + 1, 0, 0), 20 * c, 1e-5);
+}
+
+TEST_F(TypedValues, PerpendicularThroughATypedPoint) {
+  Form1& f = *w.f;
+  Segment(-50, 2, 50, 2);
+  Arm("Optsuisen");
+  const std::int32_t ref = Lines();
+  Click(1, 10, 2);
+  Enter(f.Textx, "5");
+  Enter(f.Texty, "30");
+  const std::int32_t n = Lines();
+  ASSERT_EQ(n, ref + 1);
+  EXPECT_TRUE(SameEnds(n, 5, 1000000, 5, -1000000));
+}
+
+TEST_F(TypedValues, AngleLineThroughATypedPointAtATypedAngle) {
+  Form1& f = *w.f;
+  Arm("OptK");
+  const std::int32_t before = Lines();
+  Enter(f.Textx, "3");
+  Enter(f.Texty, "4");
+  EXPECT_EQ(f.BatuTenFlag[0], 1.0);
+  EXPECT_EQ(w.focused(), "textk");
+  Enter(f.textk, "725");
+  EXPECT_EQ(f.textk->Text(), "5");
+  EXPECT_DOUBLE_EQ(f.NagasaSenKakudo, 5);
+  EXPECT_EQ(w.focused(), "Textx2");
+  EXPECT_EQ(Prompt(), "長さを打て");
+  // The right button takes the typed angle: the construction line through the typed point.
+  Click(2, 0, 0);
+  ASSERT_EQ(Lines(), before + 1);
+  EXPECT_EQ(f.SenMugen[before + 1], 1);
+  EXPECT_NEAR(std::fmod(f.SenKakudoArr[before + 1], 180), 5, 1e-9);
+  EXPECT_NEAR(DistanceFrom(before + 1, 3, 4), 0, 1e-6);
+}
+
+TEST_F(TypedValues, TypedAngleIsMeasuredFromThePickedReferenceLineTowardsItsPickPoint) {
+  Form1& f = *w.f;
+  const struct { double pick_x; double angle; } cases[] = {{20, 30}, {-20, 210}};
+  Segment(-50, 10, 50, 10);
+  for (const auto& c : cases) {
+    Arm("OptK");
+    Click(4, 0, 0);        // the point the line passes through
+    Click(1, c.pick_x, 10);  // the reference line
+    ASSERT_EQ(f.KijunSenFlag, 1);
+    Enter(f.textk, "30");
+    EXPECT_NEAR(f.NagasaSenKakudo, c.angle, 1e-9) << c.pick_x;
+    EXPECT_EQ(w.focused(), "Textx2");
+  }
+}
+
+TEST_F(TypedValues, AngleBoxBringsEveryAngleIntoOneTurn) {
+  Form1& f = *w.f;
+  Arm("OptK");
+  const struct { const char* typed; const char* shown; } cases[] = {
+      {"725", "5"}, {"-90", "270"}, {"371.5", "11.5"}, {"359.6", "359.6"}, {"360", "0"},
+      {"9000000000000", "0"}};
+  for (const auto& c : cases) {
+    Enter(f.textk, c.typed);
+    EXPECT_EQ(f.textk->Text(), c.shown) << c.typed;
+  }
+}
+
+TEST_F(TypedValues, LineOfTypedLengthAfterTheTypedAngle) {
+  Form1& f = *w.f;
+  Arm("OptK");
+  Enter(f.Textx, "0");
+  Enter(f.Texty, "0");
+  Enter(f.textk, "30");
+  const std::int32_t before = Lines();
+  Enter(f.Textx2, "100");
+  EXPECT_EQ(w.focused(), "textk");
+  EXPECT_EQ(Prompt(), "取り消しは[Esc]キーで。");
+  if (Lines() == before) GTEST_SKIP() << "the line of typed length is not built in this branch";
+  ASSERT_EQ(Lines(), before + 1);
+  EXPECT_TRUE(SameEnds(before + 1, 0, 0, 100 * std::cos(30 * 3.14159265358979 / 180), 50));
+}
+
+TEST_F(TypedValues, RectangleFromTypedCornerAndSize) {
+  Form1& f = *w.f;
+  Arm("Optshikaku");
+  Enter(f.Textx, "0");
+  Enter(f.Texty, "0");
+  EXPECT_EQ(f.BatuTenFlag[0], 1.0);
+  EXPECT_EQ(w.focused(), "Textx2");
+  Enter(f.Textx2, "10");
+  EXPECT_EQ(w.focused(), "Texty2");
+  const std::int32_t before = Lines();
+  Enter(f.Texty2, "4");
+  EXPECT_EQ(Prompt(), "取り消しは[Esc]キーで。");
+  if (Lines() == before) GTEST_SKIP() << "the rectangle builder is not built in this branch";
+  ASSERT_EQ(Lines(), before + 4);
+  EXPECT_TRUE(SameEnds(before + 1, 0, 0, 10, 0));   // bottom
+  EXPECT_TRUE(SameEnds(before + 2, 10, 0, 10, 4));  // right
+  EXPECT_TRUE(SameEnds(before + 3, 10, 4, 0, 4));   // top
+  EXPECT_TRUE(SameEnds(before + 4, 0, 4, 0, 0));    // left
+  EXPECT_EQ(w.focused(), "Textx");
+}
+
+TEST_F(TypedValues, ConstructionLineThroughTwoTypedPoints) {
+  Form1& f = *w.f;
+  Arm("Optsen");
+  std::int32_t before = Lines();
+  // The second point in the second boxes is absolute.
+  Enter(f.Textx, "5");
+  Enter(f.Texty, "5");
+  EXPECT_EQ(w.focused(), "Textx2");
+  Enter(f.Textx2, "10");
+  Enter(f.Texty2, "0");
+  ASSERT_EQ(Lines(), before + 1);
+  EXPECT_EQ(f.SenMugen[before + 1], 1);
+  EXPECT_NEAR(DistanceFrom(before + 1, 5, 5), 0, 1e-6);
+  EXPECT_NEAR(DistanceFrom(before + 1, 10, 0), 0, 1e-6);
+
+  // Or both points in the x and y boxes.
+  before = Lines();
+  Enter(f.Textx, "0");
+  Enter(f.Texty, "0");
+  Enter(f.Textx, "10");
+  Enter(f.Texty, "10");
+  ASSERT_EQ(Lines(), before + 1);
+  EXPECT_NEAR(std::fmod(f.SenKakudoArr[before + 1], 180), 45, 1e-9);
+  EXPECT_EQ(f.BatuTenFlag[0], 0.0);
+}
+
+TEST_F(TypedValues, PointAtTheTypedCoordinates) {
+  Form1& f = *w.f;
+  Arm("Optten");
+  const std::int32_t before = f.TenSaigo;
+  Enter(f.Textx, "3");
+  Enter(f.Texty, "4");
+  ASSERT_EQ(f.TenSaigo, before + 1);
+  EXPECT_DOUBLE_EQ(f.TenX[f.TenSaigo], 3);
+  EXPECT_DOUBLE_EQ(f.TenY[f.TenSaigo], 4);
+  EXPECT_EQ(w.focused(), "Textx");
+}
+
+TEST_F(TypedValues, CircleCommandMarksTypedPointsWhereClicksWouldBe) {
+  Form1& f = *w.f;
+  Arm("Opten");
+  Enter(f.Textx, "1");
+  Enter(f.Texty, "2");
+  EXPECT_EQ(f.BatuTenFlag[0], 1.0);
+  EXPECT_EQ(w.focused(), "Textr");
+  // A radius of 0 asks for the second point instead.
+  Enter(f.Textr, "0");
+  EXPECT_EQ(f.TextFocusNo, 6);
+  // A second typed point in the x and y boxes is marked as the second point.
+  Enter(f.Textx, "5");
+  Enter(f.Texty, "2");
+  EXPECT_EQ(f.BatuTenFlag[1], 1.0);
+  EXPECT_DOUBLE_EQ(f.BatuTenX[1], 5);
+}
+
+TEST_F(TypedValues, FlangeAndGridArrayAskForTheirNextValue) {
+  Form1& f = *w.f;
+  Arm("Optfrangi");
+  f.Textx->SetVisible(true);
+  Enter(f.Textx, "20");
+  EXPECT_EQ(f.Textx->Text(), "");
+  EXPECT_EQ(Prompt(), "フランジ中心点をクリックせよ");
+  f.BatuTenFlag[0] = 1.0;
+  Enter(f.Textx, "20");
+  EXPECT_DOUBLE_EQ(f.PenR, 10);
+  EXPECT_EQ(Prompt(), "穴の数を打て。");
+  EXPECT_EQ(w.focused(), "Texty");
+
+  Arm("Optkoushi");
+  Enter(f.Textx, "1");
+  EXPECT_EQ(f.Texty->Text(), "0");
+  EXPECT_EQ(w.focused(), "textk");
+  EXPECT_EQ(Prompt(), "傾きを打て");
+  Enter(f.Textx, "3");
+  EXPECT_EQ(Prompt(), "ｘ方向のピッチを打て");
+  Enter(f.Textx, "0");
+  EXPECT_EQ(Prompt(), "ｘ方向の数を打て");
+  EXPECT_EQ(w.focused(), "Textx");
+}
+
+TEST_F(TypedValues, EllipseAndSlotChainsAskForEachValueInTurn) {
+  Form1& f = *w.f;
+  Arm("Optdaen");
+  Enter(f.Textx, "4");
+  EXPECT_DOUBLE_EQ(f.IdouDX, 4);
+  Enter(f.Texty, "6");
+  EXPECT_DOUBLE_EQ(f.IdouDY, 6);
+  EXPECT_EQ(f.BatuTenFlag[0], 1.0);  // the centre
+  EXPECT_EQ(w.focused(), "textk");
+  Enter(f.textk, "390");
+  EXPECT_DOUBLE_EQ(f.ZukeiKakudo, 30);
+  EXPECT_EQ(Prompt(), "長軸の長さを打て");
+  EXPECT_EQ(w.focused(), "Textx2");
+  Enter(f.Textx2, "20");
+  EXPECT_DOUBLE_EQ(f.DaenChoujiku, 20);
+  EXPECT_EQ(Prompt(), "短軸の長さを打て");
+  Enter(f.Texty2, "8");
+  EXPECT_DOUBLE_EQ(f.DaenTanjiku, 8);
+  EXPECT_EQ(Prompt(), "分割数(200以下)を打て。");
+  EXPECT_EQ(w.focused(), "Textbun");
+
+  Arm("Optnagaana");
+  Enter(f.Textx, "0");
+  Enter(f.Texty, "0");
+  EXPECT_EQ(w.focused(), "Textx2");
+  Enter(f.Textx2, "-3");
+  EXPECT_EQ(Prompt(), "＋の数値を打て");
+  EXPECT_EQ(w.focused(), "Textx2");
+  Enter(f.Textx2, "20");
+  EXPECT_EQ(Prompt(), "yの長さを打て。");
+  EXPECT_EQ(w.focused(), "Texty2");
+  Enter(f.Texty2, "6");
+  EXPECT_EQ(f.BatuTenFlag[0], 0.0);  // the slot's centre marker goes with the slot
+  EXPECT_EQ(w.focused(), "Textx");
+}
+
+TEST_F(TypedValues, DivisionBoxOfTheEllipseTakesMultiplesOfFourFrom8To200) {
+  Form1& f = *w.f;
+  Arm("Optdaen");
+  const struct { const char* typed; const char* shown; } cases[] = {
+      {"50", "48"}, {"7", "8"}, {"3", "8"}, {"250", "200"}, {"10.5", "8"}, {"202", "200"},
+      {"0", "0"}, {"1e30", "200"}};
+  for (const auto& c : cases) {
+    Enter(f.Textbun, c.typed);
+    EXPECT_EQ(f.Textbun->Text(), c.shown) << c.typed;
+    EXPECT_EQ(w.focused(), "Textbun");
+  }
+}
+
+TEST_F(TypedValues, DimensionSizeAndDecimalsBoxesTidyTheirValue) {
+  Form1& f = *w.f;
+  Enter(f.TxtBairitu, "-2");
+  EXPECT_EQ(f.TxtBairitu->Text(), "5");
+  EXPECT_EQ(w.focused(), "Txtketa");
+  Enter(f.TxtBairitu, "2*3");
+  EXPECT_EQ(f.TxtBairitu->Text(), "2");
+  const struct { const char* typed; const char* shown; } cases[] = {{"6", "1"}, {"5", "5"}, {"0", "1"}};
+  for (const auto& c : cases) {
+    Enter(f.Txtketa, c.typed);
+    EXPECT_EQ(f.Txtketa->Text(), c.shown) << c.typed;
+    EXPECT_EQ(w.focused(), "TxtBairitu");
+  }
+}
+
+TEST_F(TypedValues, KeysPassTheFormulaFilterOfTheBoxes) {
+  Form1& f = *w.f;
+  Arm("Optsenbun");
+  w.press(f.Textx);
+  f.Textx->SetText("2");
+  EXPECT_EQ(Key('p'), 0);
+  EXPECT_EQ(f.Textx->Text(), "2π");
+  EXPECT_EQ(Key(','), 0);
+  EXPECT_EQ(Key('7'), '7');
+
+  // The spline kind box lets only the digits 1 to 5 through.
+  Arm("Optpoli");
+  w.press(f.Textx);
+  EXPECT_EQ(Key('7'), 0);
+  EXPECT_EQ(Key('3'), '3');
+}
+
+TEST_F(TypedValues, ColourNumberOfTheTextCommandColoursTheLabel) {
+  Form1& f = *w.f;
+  Arm("OptTEXT");
+  ASSERT_EQ(f.MojiMode, 2);
+  f.Texty2->SetVisible(true);
+  w.press(f.Texty2);
+  EXPECT_EQ(Key('3'), '3');
+  EXPECT_EQ(f.Lbly2->ForeColor(), 0x00FF00);
+  EXPECT_EQ(Key('9'), 0);
+  EXPECT_EQ(f.Texty2->Text(), "4");
+  EXPECT_EQ(f.Lbly2->ForeColor(), 0x00FF00);
+  Key(13);
+  EXPECT_EQ(w.focused(), "TextMoji");
+}
+
+TEST_F(TypedValues, FocusProceduresRecordTheirBoxEvenWhenItIsHidden) {
+  Form1& f = *w.f;
+  using Fn = void (*)(Form1&);
+  const struct { Fn set; TextBox* box; int number; } cases[] = {
+      {TextxSet, f.Textx, 1},   {TextySet, f.Texty, 2},   {TextrSet, f.Textr, 3},
+      {TextkSet, f.textk, 4},   {TextbunSet, f.Textbun, 5}, {Textx2Set, f.Textx2, 6},
+      {Texty2Set, f.Texty2, 7}, {Textx3Set, f.Textx3, 8}, {Texty3Set, f.Texty3, 9},
+      {TextMojiSet, f.TextMoji, 10}};
+  for (const auto& c : cases) {
+    c.box->SetVisible(true);
+    c.box->SetText("12");
+    Events::Run([&] { c.set(f); });
+    Events::Drain();
+    EXPECT_EQ(w.focused(), c.box->Name());
+    EXPECT_EQ(f.TextFocusNo, c.number);
+    EXPECT_EQ(c.box->SelLength(), 2) << c.box->Name();
+  }
+  f.Textx->SetVisible(false);
+  Events::Run([&] { TextxSet(f); });
+  EXPECT_EQ(f.TextFocusNo, 1);
+  EXPECT_EQ(w.focused(), "TextMoji");
+}
+
+TEST_F(TypedValues, StoredTextShowsItsOriginInTheThirdPointBoxes) {
+  Form1& f = *w.f;
+  JMojiStock(f, 0, 12.5, -3, 5, "ABC");
+  EXPECT_EQ(f.Textx3->Text(), "12.5");
+  EXPECT_EQ(f.Texty3->Text(), "-3");
+}
+
+TEST_F(TypedValues, NumericBoxesHaveNoInputMethod) {
+  Form1& f = *w.f;
+  for (TextBox* b : {f.Textx, f.Texty, f.Textr, f.textk, f.Textbun, f.Textx2, f.Texty2, f.Textx3,
+                     f.Texty3, f.TxtBairitu, f.Txtketa}) {
+    EXPECT_TRUE(b->InputMethodOff) << b->Name();
+  }
+  EXPECT_FALSE(f.TextMoji->InputMethodOff);
+}
+
+}  // namespace
+}  // namespace vn

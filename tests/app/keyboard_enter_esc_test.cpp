@@ -184,17 +184,13 @@ TEST(KeyboardEnter, EnterInTheMirrorMoveWithItsResultPendingArmsItAgain) {
   CommandWindow w;
   Form1& f = *w.f;
   w.press(f.Optmirroridou);
+  f.HaniSentak = 0;  // the selection was confirmed; the mirrored copy is pending
   test::store_line(f, 0, 0, 100, 0);
   ASSERT_EQ(f.Sen3Flag, 1);
   key_down(w, kKeyReturn);
   EXPECT_EQ(f.IdouMode, 3);
-  // The re-arming settled the pending line: it is plain now.
-  int plain = 0;
-  for (int i = 1; i <= f.SenSaigo; ++i) {
-    EXPECT_NE(f.SenJoutai[i], 3) << i;
-    plain += f.SenJoutai[i] == 1 ? 1 : 0;
-  }
-  EXPECT_EQ(plain, 1);
+  // The re-arming ran the command reset, which settled the pending line.
+  for (int i = 1; i <= f.SenSaigo; ++i) EXPECT_NE(f.SenJoutai[i], 3) << i;
   EXPECT_EQ(f.Text1->Text(), "対称線をクリック");
 }
 

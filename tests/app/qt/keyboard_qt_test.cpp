@@ -102,6 +102,8 @@ TEST_F(KeyboardQt, TheAutoRepeatOfAHeldCtrlKeepsTheAngleFlag) {
   // A held key repeats as release-and-press pairs marked auto-repeat.
   QKeyEvent repeat_up(QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier, QString(), true);
   QApplication::sendEvent(box, &repeat_up);
+  QApplication::processEvents();
+  EXPECT_EQ(f->CtrlFlag, -1);  // a click now still sees Ctrl held
   QKeyEvent repeat_down(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier, QString(), true);
   QApplication::sendEvent(box, &repeat_down);
   QApplication::processEvents();

@@ -518,13 +518,17 @@ int Form::DispatchKeyDown(int key_code, int shift) {
 }
 
 int Form::DispatchKeyUp(int key_code, int shift, bool auto_repeat) {
-  const bool outer_repeat = key_auto_repeat_;
+  // The flag holds while this release's handlers run, and is put back even if one throws.
+  struct RepeatScope {
+    bool& flag;
+    bool outer;
+    ~RepeatScope() { flag = outer; }
+  } scope{key_auto_repeat_, key_auto_repeat_};
   key_auto_repeat_ = auto_repeat;
   Events::Run([&] {
     if (KeyPreview && KeyUp) KeyUp(key_code, shift);
     if (key_code != 0 && active_ && active_->KeyUp) active_->KeyUp(key_code, shift);
   });
-  key_auto_repeat_ = outer_repeat;
   return key_code;
 }
 

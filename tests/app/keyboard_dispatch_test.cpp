@@ -299,6 +299,36 @@ TEST(KeyboardDispatch, UpAndDownDoNotMoveTheFocusInATransformCommand) {
   EXPECT_EQ(f.TextFocusNo, 1);
 }
 
+TEST(KeyboardDispatch, F10OpensThe3DWindowForTheCompositionOrTheOneSheetDevelopment) {
+  {
+    CommandWindow w;
+    Form1& f = *w.f;
+    key_down(w, test::kF10);
+    EXPECT_EQ(f.TenkaiSyurui, 0);  // neither: nothing opens
+    f.GouseiMode = 1;
+    f.Block3DTable[0].Hankei = 3.2;
+    f.Block3DTable[0].Chouten[2001].X = 30;
+    key_down(w, test::kF10);
+    EXPECT_EQ(f.TenkaiSyurui, 30);
+    EXPECT_EQ(f.View3DIroMode, -1);
+    EXPECT_EQ(f.Block3DTable[0].Chouten[2001].X, 0);
+    EXPECT_EQ(f.Text1->Text(), "見取り図を描く位置を中マウスでクリックせよ．");
+  }
+  {
+    CommandWindow w;
+    Form1& f = *w.f;
+    f.IchimaiTenkaiMode = 1;
+    f.HaniXmin = -10;
+    f.HaniXmax = 30;
+    f.HaniYmin = 0;
+    f.HaniYmax = 55;
+    key_down(w, test::kF10);
+    EXPECT_EQ(f.TenkaiSyurui, 21);
+    EXPECT_DOUBLE_EQ(f.Rittai3DHaba, 55);
+    EXPECT_DOUBLE_EQ(f.TenkaiH, 55);
+  }
+}
+
 TEST(KeyboardDispatch, AnErrorInTheHandlerIsShownInItsBox) {
   CommandWindow w;
   Form1& f = *w.f;

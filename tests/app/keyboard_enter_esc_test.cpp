@@ -145,6 +145,69 @@ TEST(KeyboardEsc, EscClearsTheErasureMarksOfAnEditCommand) {
   EXPECT_EQ(f.BatuTenFlag[0], 0);
 }
 
+TEST(KeyboardEsc, EscInManualNestingTakesBackOneFigureAtATime) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  f.NestMode = 2;
+  f.Textx->SetText("1");
+  f.NestGroopBangou = 12;
+  key_down(w, kKeyEscape);
+  EXPECT_EQ(f.NestGroopBangou, 11);
+  key_down(w, kKeyEscape);
+  EXPECT_EQ(f.NestGroopBangou, 10);
+  EXPECT_EQ(f.NestMode, 2);  // still nesting: the handling ended before the command reset
+}
+
+TEST(KeyboardEsc, EscInAutomaticNestingStopsItAndEndsTheCommand) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  test::store_line(f, 0, 0, 100, 0);  // a placed copy
+  f.NestMode = 2;
+  f.Textx->SetText("2");
+  key_down(w, kKeyEscape);
+  EXPECT_EQ(f.NestJidouTeishi, -1);
+  EXPECT_EQ(f.KesuMode, 0);  // the reset that followed settled the erasure
+  for (int i = 1; i <= f.SenSaigo; ++i) EXPECT_EQ(f.SenJoutai[i], 0) << i;
+}
+
+TEST(KeyboardEsc, EscInTheCompositionDropsTheLastStepAndItsSolid) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  f.GouseiMode = 1;
+  f.SenKesuMode = 1;
+  f.GouseiKazu = 2;
+  f.Block3DTable[2].Joutai = 1;
+  f.Block3DTable[2].ChoutenKazu = 8;
+  f.Block3DTable[42].AnaTenKazu = 4;
+  f.Block3DTable[1].ChoutenKazu = 8;
+  key_down(w, kKeyEscape);
+  EXPECT_EQ(f.GouseiKazu, 1);
+  EXPECT_EQ(f.Block3DTable[2].Joutai, 0);
+  EXPECT_EQ(f.Block3DTable[2].ChoutenKazu, 0);
+  EXPECT_EQ(f.Block3DTable[42].AnaTenKazu, 0);
+  EXPECT_EQ(f.Block3DTable[1].ChoutenKazu, 8);
+  EXPECT_EQ(f.SenKesuMode, 0);
+}
+
+TEST(KeyboardEsc, EscStepsTheTyped3DLineBackByItsIncrements) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  f.RittaiMode = 1;
+  f.Kataban3D = 4;
+  f.Block3DTable[0].Joutai = 3;
+  f.Texty->SetText("10");
+  f.Texty2->SetText("2.5");
+  f.Textr->SetText("4");
+  f.Textx3->SetText("-1");
+  f.Textx2->SetText("0");
+  f.Texty3->SetText("3");
+  key_down(w, kKeyEscape);
+  EXPECT_EQ(f.Block3DTable[0].Joutai, 0);
+  EXPECT_EQ(f.Texty->Text(), "7.5");
+  EXPECT_EQ(f.Textr->Text(), "5");
+  EXPECT_EQ(f.Textx2->Text(), "-3");
+}
+
 TEST(KeyboardEnter, EnterInTheParallelMoveEndsTheWindowSelection) {
   CommandWindow w;
   Form1& f = *w.f;

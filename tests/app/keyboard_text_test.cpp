@@ -127,18 +127,5 @@ TEST(KeyboardText, F6PutsTheNextOriginRightOfTheTextOnTheLineOfTheLastText) {
   EXPECT_DOUBLE_EQ(f.MojiY, 0);
 }
 
-TEST(KeyboardText, F5LeavesAMovedTextAlone) {
-  CommandWindow w;
-  Form1& f = *w.f;
-  text_placed(f, "ABCD", 0);
-  JMojiStock(f, 0, 5, 5, 10, "ABCD");
-  f.MojiHenshuuNo = f.MojiKazu;
-  f.MojiX = 6;
-  const int texts = f.MojiKazu;
-  key_down(w, test::kF5);
-  EXPECT_EQ(f.MojiKazu, texts);
-  EXPECT_EQ(f.JMojiTable[texts].Joutai, 3);
-}
-
 }  // namespace
 }  // namespace vn

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace vn {
 
@@ -85,6 +86,21 @@ struct CommandState {
   std::int16_t KousaSenKazu = 0;        // lines crossed by the trim drag line
   std::int16_t KousaEnKazu = 0;         // circles and arcs crossed by it
   std::array<std::int32_t, 2> DouituKrickSen{};  // lines picked for the first and second figure
+
+  // ---- held keys: set by the main window's key-down handler, read at the next click, cleared
+  // by the key release (or the reset, or their reader). CtrlFlag above is the angle-step flag
+  // that Ctrl sets for the segment, band and centre-line commands.
+  std::uint8_t SunpouKigouCode = 0;  // letter held while placing a dimension; 1 with Ctrl (φ)
+  std::uint8_t ShiftFlag = 0;        // 1 while Shift is held and no Shift action took it
+  bool IdouShiftFlag = false;        // Shift in the rotate move
+  bool IdouCtrlFlag = false;         // Ctrl in the rotate move, parallel copy, origin move
+  bool GouseiCtrlFlag = false;       // Ctrl in figure composition
+  bool Henshu3DCtrlFlag = false;     // Ctrl in the 3D intersection
+  bool MoveONEscFlag = false;        // Esc during the moving-figure playback
+  bool MoveONInsertFlag = false;     // Insert during it: end keeping the picture
+  std::string TextMojiHozon;         // the text F12 put aside, given back by F11
+  std::int32_t MojiHaba = 0;         // width of the current text, drawing units
+  double Kouho3DTenNo = 0;           // the highlighted 3D point candidate
 
   // ---- 3D entry state cleared by the reset
   double PatQKouhoKazu = 0;   // candidate solids of a construction with several solutions

@@ -5,6 +5,7 @@
 
 #include "annotate/dimension_table.h"
 #include "app/command_state.h"
+#include "app/keyboard_neighbours.h"
 #include "app/main_form.h"
 #include "app/main_state.h"
 #include "canvas/canvas_state.h"
@@ -54,7 +55,8 @@ struct Form1 : SenTable,
                CanvasState,
                SolidPickList,
                DisplayNeighbourState,
-               TypedValueState {
+               TypedValueState,
+               KeyboardNeighbourState {
   Form1();
   ~Form1();
   Form1(const Form1&) = delete;

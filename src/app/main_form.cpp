@@ -6,6 +6,7 @@
 #include "app/form1.h"
 #include "app/command_buttons.h"
 #include "app/help.h"
+#include "app/keyboard.h"
 #include "app/machine_menu.h"
 #include "app/main_layout.h"
 #include "app/menu.h"
@@ -127,6 +128,7 @@ void WireMainForm(Form1& f) {
   WireCommandButtons(f);
   WireDisplayButtons(f);
   WireValueBoxes(f);
+  WireKeyboard(f);
 }
 
 }  // namespace vn

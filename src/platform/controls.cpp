@@ -517,7 +517,14 @@ int Form::DispatchKeyDown(int key_code, int shift) {
   return key_code;
 }
 
-int Form::DispatchKeyUp(int key_code, int shift) {
+int Form::DispatchKeyUp(int key_code, int shift, bool auto_repeat) {
+  // The flag holds while this release's handlers run, and is put back even if one throws.
+  struct RepeatScope {
+    bool& flag;
+    bool outer;
+    ~RepeatScope() { flag = outer; }
+  } scope{key_auto_repeat_, key_auto_repeat_};
+  key_auto_repeat_ = auto_repeat;
   Events::Run([&] {
     if (KeyPreview && KeyUp) KeyUp(key_code, shift);
     if (key_code != 0 && active_ && active_->KeyUp) active_->KeyUp(key_code, shift);

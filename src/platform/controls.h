@@ -434,7 +434,10 @@ class Form {
   // key left non-zero then goes to the control that has the focus. Returns the key that is left
   // (0 swallowed).
   int DispatchKeyDown(int key_code, int shift);
-  int DispatchKeyUp(int key_code, int shift);
+  // auto_repeat: the release belongs to a held key's auto-repeat (the key is still down), not
+  // to the user letting go; KeyAutoRepeat() tells the handlers so while they run.
+  int DispatchKeyUp(int key_code, int shift, bool auto_repeat = false);
+  bool KeyAutoRepeat() const { return key_auto_repeat_; }
   int DispatchKeyPress(int key_ascii);
 
   // Form events.
@@ -469,6 +472,7 @@ class Form {
   bool visible_ = false;
   Control* active_ = nullptr;
   FormObserver* observer_ = nullptr;
+  bool key_auto_repeat_ = false;
 };
 
 }  // namespace vn

@@ -629,7 +629,7 @@ bool FormHost::handle_key(Control* c, QWidget* w, QKeyEvent* e, bool press) {
   bool is_arrow = vk >= kKeyLeft && vk <= kKeyDown;
   bool on_button = qobject_cast<QAbstractButton*>(w) != nullptr;
   if (!press) {
-    int left = vk ? form_.DispatchKeyUp(vk, shift) : 0;
+    int left = vk ? form_.DispatchKeyUp(vk, shift, e->isAutoRepeat()) : 0;
     return left == 0 || (is_arrow && on_button);
   }
   if (vk) {

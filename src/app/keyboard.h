@@ -1,0 +1,46 @@
+// The main window's keyboard. The window previews every key before the control with the focus:
+// Form_KeyDown tests the key against the armed command in a fixed order (confirm with Enter,
+// take back with Esc, pan with F1 to F4, turn previews with the arrow keys, cycle candidates with
+// Shift, and record held modifiers for the next click); Form_KeyUp clears the held-key flags.
+#pragma once
+
+#include <cstdint>
+
+namespace vn {
+
+struct Form1;
+
+// Sets KeyPreview and connects the window's key events to the handlers below.
+void WireKeyboard(Form1& f);
+
+// Key events of the main window; the key code is never changed (the focused control sees it
+// next). A run-time error is shown in the window's error box and ends the handling.
+void Form_KeyDown(Form1& f, int& key_code, int shift);
+void Form_KeyPress(Form1& f, int& key_ascii);
+void Form_KeyUp(Form1& f, int& key_code, int shift);
+
+// ---- keyboard move and rotate
+// Turns the move-rotate preview by `step` degrees.
+void IdouKaitenKeyKaiten(Form1& f, double step);
+// Turns the 3D move preview by `step` degrees.
+void Idou3DKeyKaiten(Form1& f, std::int16_t step);
+// Moves the selected drawing by (IdouDX, IdouDY), ends the origin move and fits the view.
+void GentenIdouJikkou(Form1& f);
+
+// ---- Esc
+// Takes back the automatic nesting placed so far and stops it.
+void NestJidouModosu(Form1& f);
+
+// ---- keys of the text command
+// Keeps the text of TextMoji in TextMojiHozon when it is more than blanks.
+void TextMojiKrok(Form1& f);
+// Moves the current text origin by (dx, dy), marks it, shows it and focuses TextMoji.
+void MojiIchiIdou(Form1& f, float dx, float dy);
+// One (n 1) or two (n 2) underlines below the text placed last, at text height h.
+void MojiKasenStock(Form1& f, float h, std::uint8_t n);
+// A frame of four lines about the text placed last, at text height h.
+void MojiWakuStock(Form1& f, float h);
+// Stores the line (x1, y1)-(x2, y2) turned about (cx, cy) by a degrees.
+void MojiSenStock(Form1& f, float cx, float cy, float x1, float y1, float x2, float y2, float a);
+
+}  // namespace vn

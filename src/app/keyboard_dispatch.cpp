@@ -1,0 +1,303 @@
+// The key-down dispatcher of the main window, its simple keys (Shift, Ctrl, F5, F10 to F12,
+// Insert, the pan keys and the focus keys), the character and release handlers, and the wiring.
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/command_reset.h"
+#include "app/form1.h"
+#include "app/keyboard.h"
+#include "app/keyboard_steps.h"
+#include "base/numeric.h"
+#include "base/runtime_error.h"
+#include "develop/develop_keys_pending.h"
+#include "files/file_open.h"
+#include "geometry/candidate_circle_pending.h"
+#include "geometry/circle_keys_pending.h"
+#include "input/value_box_pending.h"
+#include "model/redraw.h"
+#include "model/view_state.h"
+#include "model/zoom.h"
+#include "nest/nest_keys_pending.h"
+#include "outline/outline_keys_pending.h"
+#include "output/frame_capture_pending.h"
+#include "platform/ui.h"
+#include "select/marked_sets.h"
+#include "select/point_markers.h"
+#include "solid/solid_display_pending.h"
+#include "solid/solid_keys_pending.h"
+#include "viewer3d/viewer3d_pending.h"
+
+namespace vn {
+
+namespace {
+
+constexpr int kKeyF2 = kKeyF1 + 1;
+constexpr int kKeyF3 = kKeyF1 + 2;
+constexpr int kKeyF4 = kKeyF1 + 3;
+constexpr int kKeyF5 = kKeyF1 + 4;
+constexpr int kKeyF10 = kKeyF1 + 9;
+constexpr int kKeyF11 = kKeyF1 + 10;
+constexpr int kKeyF12 = kKeyF1 + 11;
+
+// The vertex slot of the work block that keeps the 3D window's view angles.
+constexpr int kViewAngleSlot = 2001;
+
+// The next candidate of a list of `count`, after `current`.
+int next_candidate(double current, double count) {
+  const auto c = static_cast<long long>(RoundHalfEven(current)) + 1;
+  const auto n = static_cast<long long>(RoundHalfEven(count));
+  if (n == 0) RaiseError(kErrDivisionByZero);
+  return static_cast<int>(c % n);
+}
+
+// The commands whose lines snap to 15-degree steps while Ctrl is held.
+bool angle_step_commands(const Form1& f) {
+  return f.ZukeiShurui == 6 || f.SunpouShurui == 1 || f.SunpouShurui == 2 ||
+         f.Henshu3DKind == 3 || f.Henshu3DKind == 4 || f.IdouMode != 0 || f.ZokuseiMode == 1 ||
+         f.KesuMode == 1 || f.IroHenkanMode == 1 || f.OffsetShurui != 0 || f.KadoShurui == 2;
+}
+
+// Shift: the next candidate of a construction that offered several, or the last marker taken
+// back; otherwise Shift is only held. Returns true when the handling ends.
+bool shift_key(Form1& f) {
+  if (f.IdouMode == 2) f.IdouShiftFlag = true;
+  if (f.PaternKouhoKazu > 1) {
+    PaternZukeiPrint(f, ToByte(f.PaternKouhoNo), 2);
+    f.PaternKouhoNo = next_candidate(f.PaternKouhoNo, f.PaternKouhoKazu);
+    PaternZukeiPrint(f, ToByte(f.PaternKouhoNo), 1);
+  }
+  if (f.SetsuEnKouhoKazu > 1) {
+    SetsuEnKouhoKesu(f, f.SetsuEnKouhoNo);
+    f.SetsuEnKouhoNo = next_candidate(f.SetsuEnKouhoNo, f.SetsuEnKouhoKazu);
+    SetsuEnKouhoPrint(f, f.SetsuEnKouhoNo);
+  }
+  if (f.RittaiMode == 1 && f.Kouho3DTenKazu > 1) {
+    Ten3DMarkKesu(f);
+    f.Kouho3DTenNo = next_candidate(f.Kouho3DTenNo, f.Kouho3DTenKazu);
+    Ten3DMarkPrint(f);
+    return true;
+  }
+  if (f.PatQKouhoKazu > 1) {
+    PatQKakuKesu(f, f.PatQKouhoNo);
+    f.PatQKouhoNo = next_candidate(f.PatQKouhoNo, f.PatQKouhoKazu);
+    PatQKaku(f, f.PatQKouhoNo);
+  }
+  if (f.BatuTenFlag[f.BatuTenBangou] == 1.0 && f.MojiMode == 0) {
+    BatuTenKesu(f);
+    f.BatuTenFlag[f.BatuTenBangou] = 0;
+    if (f.ZukeiShurui == 15) f.TsukatenKazu = static_cast<std::int16_t>(f.TsukatenKazu - 1);
+    return true;
+  }
+  f.ShiftFlag = 1;
+  return false;
+}
+
+void ctrl_key(Form1& f) {
+  if (f.SunpouShurui == 1 || f.SunpouShurui == 2 || f.SunpouShurui == 3 || f.SunpouShurui == 8)
+    f.SunpouKigouCode = 1;
+  if (f.Henshu3DKind == 12) f.Henshu3DCtrlFlag = true;
+  if (f.CyusenMode) f.CtrlFlag = -1;
+  if (f.GouseiMode == 1) f.GouseiCtrlFlag = true;
+  if (f.IdouMode == 2 || f.IdouMode == 5 || f.IdouMode == 11) f.IdouCtrlFlag = true;
+  if (f.GroopMode == 1) f.GroopCtrlFlag = true;
+  if (f.MojiMode == 1) f.MojiCtrlFlag = true;
+  if (f.NcKishu == 0 || f.NcKishu == 9) f.NcGyakuFlag = true;
+}
+
+void set_moji(Form1& f, const std::string& text) {
+  if (f.TextMoji != nullptr) f.TextMoji->SetText(text);
+}
+
+void f12_key(Form1& f) {
+  if (f.ZukeiShurui == 13) f.F12Flag = true;
+  if (f.IdouMode == 9 && f.MoveONFlag != 0) {
+    KeyRecordingStepBack(f);
+    return;
+  }
+  TextMojiKrok(f);
+  set_moji(f, "");
+  TextMojiSet(f);
+}
+
+void f5_key(Form1& f) {
+  if (f.ZukeiShurui == 13 || f.ZukeiShurui == 3 || f.IdouMode == 10) f.F5Flag = true;
+  if (f.NcMode != 0) {
+    if (f.NcKishu == 2) set_moji(f, "M06");
+    else if (f.NcKishu == 0 || f.NcKishu == 1) set_moji(f, "m99");
+  }
+}
+
+// F1 to F4: the view moves by a third of its width or height.
+void pan_key(Form1& f, int key) {
+  f.GamenTakasa = static_cast<double>(f.GamenHi) * f.GamenHaba;
+  switch (key) {
+    case kKeyF1: f.GamenCX = f.GamenCX - f.GamenHaba / 3; break;
+    case kKeyF2: f.GamenCX = f.GamenCX + f.GamenHaba / 3; break;
+    case kKeyF3: f.GamenCY = f.GamenCY + f.GamenTakasa / 3; break;
+    default: f.GamenCY = f.GamenCY - f.GamenTakasa / 3; break;
+  }
+  ApplyView(f);
+  SaigaCls(f);
+  GomuSaiga(f, f.PenX2, f.PenY2);
+}
+
+TextBox* value_box(Form1& f, int n) {
+  switch (n) {
+    case 1: return f.Textx;
+    case 2: return f.Texty;
+    case 3: return f.Textr;
+    case 4: return f.textk;
+    case 5: return f.Textbun;
+    case 6: return f.Textx2;
+    case 7: return f.Texty2;
+    case 8: return f.Textx3;
+    case 9: return f.Texty3;
+    case 10: return f.TextMoji;
+    default: return nullptr;
+  }
+}
+
+// Up and Down: the previous or next value box, round from the last to the first. Boxes the
+// armed command does not show are passed over: a hidden box cannot take the focus, and stopping
+// on one would leave the typing going nowhere. With no box shown the focus stays.
+void focus_key(Form1& f, int key) {
+  const int step = key == kKeyUp ? -1 : 1;
+  int n = static_cast<int>(f.TextFocusNo);
+  if (n < 1 || n > 10) n = step < 0 ? 11 : 0;
+  for (int tries = 0; tries < 10; ++tries) {
+    n += step;
+    if (n == 0) n = 10;
+    if (n == 11) n = 1;
+    const TextBox* box = value_box(f, n);
+    if (box != nullptr && box->Visible() && box->Enabled()) {
+      f.TextFocusNo = static_cast<float>(n);
+      TextFocusSet(f);
+      return;
+    }
+  }
+}
+
+void f10_key(Form1& f) {
+  if (f.IchimaiTenkaiMode != 0) {
+    Joutai3Kakutei(f);
+    zukeibackcolorreset(f);
+    GaikeiSakusei(f);
+    GaikeiHantenChuusin(f);
+    f.Rittai3DHaba =
+        std::max(std::abs(f.HaniXmax - f.HaniXmin), std::abs(f.HaniYmax - f.HaniYmin));
+    f.TenkaiSyurui = 21;
+    f.TenkaiH = f.Rittai3DHaba;
+    Form4ShowModal(f);
+    if (f.View3DKotae == -1) {
+      HEnsuiMageKakudo(f, f.KyokushinRyou);
+      ImtoMinMaxZ(f);
+      GaikeiHantenGenten(f);
+      GaikeiPrint(f);
+      ZentaiHyouji(f);
+    }
+    return;
+  }
+  if (f.GouseiMode != 0 && f.Block3DTable[0].Hankei > 0) {
+    Block3DPoint& angles = f.Block3DTable[0].Chouten[kViewAngleSlot];
+    angles.X = 0;
+    angles.Y = 0;
+    angles.Z = 0;
+    f.TenkaiSyurui = 30;
+    f.View3DIroMode = -1;
+    Block3DHani(f);
+    Form4ShowModal(f);
+    if (f.Text1 != nullptr) f.Text1->SetText("見取り図を描く位置を中マウスでクリックせよ．");
+  }
+}
+
+void key_down(Form1& f, int key) {
+  if (f.IdouMode == 11 && key == kKeyControl) {
+    f.IdouCtrlFlag = true;
+    return;
+  }
+  if (key == kKeyDelete || key == kKeyBack) return;
+  f.CtrlFlag = 0;
+
+  switch (key) {
+    case kKeyShift:
+      if (shift_key(f)) return;
+      break;
+    case kKeyF12: f12_key(f); break;
+    case kKeyF11:
+      set_moji(f, f.TextMojiHozon);
+      TextMojiSet(f);
+      break;
+    case kKeyF5: f5_key(f); break;
+    case kKeyInsert:
+      if (f.MoveONFlag != 0) f.MoveONInsertFlag = true;
+      break;
+    case kKeyReturn:
+      if (KeyEnter(f)) return;
+      break;
+    case kKeyEscape:
+      if (KeyEsc(f)) return;
+      break;
+    case kKeyControl: ctrl_key(f); break;
+    default: break;
+  }
+
+  if (box_value(f.Textx) == 1 && f.NestMode == 2 && f.NestGroopBangou > 9) KeyNestArrows(f, key);
+  if (f.IdouMode == 9 || f.IdouMode == 10) KeyMoveRotate(f, key);
+  if (f.Henshu3DKind == 17 && Key3DMove(f, key)) return;
+  if (f.IdouMode == 11) {
+    KeyOriginMove(f, key);
+    return;
+  }
+  if (key == kKeyControl && f.CtrlFlag == 0 && angle_step_commands(f)) f.CtrlFlag = -1;
+  if (f.MojiMode == 0 && key >= kKeyF1 && key <= kKeyF4) pan_key(f, key);
+  if (f.MojiMode == 2) {
+    KeyTextCommand(f, key);
+    return;
+  }
+  if (f.IdouMode == 0 && (key == kKeyUp || key == kKeyDown)) focus_key(f, key);
+  if (key == kKeyF10) f10_key(f);
+  if (key == kKeyF11 && f.MoveONFlag == 1 && f.HyouKidouFlag == -1) FrameCaptureStart(f);
+}
+
+}  // namespace
+
+double box_value(const TextBox* box) { return box != nullptr ? LeadingNumber(box->Text()) : 0; }
+
+void Form_KeyDown(Form1& f, int& key_code, int) {
+  try {
+    key_down(f, key_code);
+  } catch (const RuntimeError& e) {
+    if (f.ui != nullptr) f.ui->MsgBox(ErrorBoxText(e, " form.keydown "), kMbOkOnly);
+  }
+}
+
+void Form_KeyPress(Form1& f, int& key_ascii) {
+  f.SunpouKigouCode = 0;
+  if (f.SunpouShurui > 0 && key_ascii >= 65 && key_ascii <= 122)
+    f.SunpouKigouCode = static_cast<std::uint8_t>(key_ascii);
+}
+
+void Form_KeyUp(Form1& f, int& key_code, int) {
+  if (key_code == kKeyDelete) return;
+  // A held key's auto-repeat reports releases while the key is still down; the held-key flags
+  // must survive those, or the click that reads them would never see the key.
+  if (f.form.KeyAutoRepeat()) return;
+  f.SunpouKigouCode = 0;
+  f.ShiftFlag = 0;
+  f.IdouCtrlFlag = false;
+  f.IdouShiftFlag = false;
+  f.GouseiCtrlFlag = false;
+  f.GroopCtrlFlag = false;
+  f.Henshu3DCtrlFlag = false;
+  if (f.CyusenMode || angle_step_commands(f)) f.CtrlFlag = 0;
+}
+
+void WireKeyboard(Form1& f) {
+  f.form.KeyPreview = true;
+  f.form.KeyDown = [&f](int& key, int shift) { Form_KeyDown(f, key, shift); };
+  f.form.KeyPress = [&f](int& key) { Form_KeyPress(f, key); };
+  f.form.KeyUp = [&f](int& key, int shift) { Form_KeyUp(f, key, shift); };
+}
+
+}  // namespace vn

@@ -1,0 +1,26 @@
+// The branches of the main window's key-down handler, each in the file of its area. A branch
+// returns true when it ends the key handling.
+#pragma once
+
+namespace vn {
+
+struct Form1;
+
+// Enter and Esc (keyboard_enter_esc.cpp).
+bool KeyEnter(Form1& f);
+bool KeyEsc(Form1& f);
+// The arrow keys inside the commands that use them (keyboard_move.cpp).
+void KeyNestArrows(Form1& f, int key);
+void KeyMoveRotate(Form1& f, int key);
+bool Key3DMove(Form1& f, int key);
+void KeyOriginMove(Form1& f, int key);
+// F12 while the move-rotate records: one recorded step back.
+void KeyRecordingStepBack(Form1& f);
+// F1 to F6 of the text command (keyboard_text.cpp).
+void KeyTextCommand(Form1& f, int key);
+
+// The value of a box: the number its text begins with, 0 without a box.
+class TextBox;
+double box_value(const TextBox* box);
+
+}  // namespace vn

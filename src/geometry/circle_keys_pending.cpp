@@ -1,0 +1,11 @@
+#include "geometry/circle_keys_pending.h"
+
+namespace vn {
+
+void SetsuEnKouhoKesu(Form1&, int) {}
+void TsukatenKyokusen(Form1&) {}
+void ChuushinTenEn(Form1&) {}
+void ChuushinSenEn(Form1&) {}
+void ChuushinEnEn(Form1&) {}
+
+}  // namespace vn

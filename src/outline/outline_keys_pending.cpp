@@ -1,0 +1,11 @@
+#include "outline/outline_keys_pending.h"
+
+namespace vn {
+
+void LoopSentakKirikae(Form1&) {}
+void GaikeiSakusei(Form1&) {}
+void GaikeiHantenChuusin(Form1&) {}
+void GaikeiHantenGenten(Form1&) {}
+void GaikeiPrint(Form1&) {}
+
+}  // namespace vn

@@ -1,0 +1,17 @@
+// Closed-outline services the main window's keys call; not built yet (see PENDING.md).
+#pragma once
+
+namespace vn {
+
+struct Form1;
+
+// Toggles the display of the picked closed outline; does nothing yet.
+void LoopSentakKirikae(Form1& f);
+// The outline contour of the drawing, turned by 180 degrees about its centre, turned back about
+// the origin, and drawn; do nothing yet.
+void GaikeiSakusei(Form1& f);
+void GaikeiHantenChuusin(Form1& f);
+void GaikeiHantenGenten(Form1& f);
+void GaikeiPrint(Form1& f);
+
+}  // namespace vn

@@ -1,0 +1,7 @@
+#include "output/frame_capture_pending.h"
+
+namespace vn {
+
+void FrameCaptureStart(Form1&) {}
+
+}  // namespace vn

@@ -1,0 +1,7 @@
+#include "viewer3d/viewer3d_pending.h"
+
+namespace vn {
+
+void Form4ShowModal(Form1&) {}
+
+}  // namespace vn

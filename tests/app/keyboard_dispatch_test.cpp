@@ -1,0 +1,350 @@
+// The main window's key-down dispatcher: pan keys, the kept text of TextMoji, the held-key flags
+// and their release, Shift's candidates and marker take-back, F5, the focus keys, the typed
+// dimension prefix, and the error box.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/keyboard_test_keys.h"
+#include "select/point_markers.h"
+
+namespace vn {
+namespace {
+
+using test::CommandWindow;
+using test::key_down;
+using test::key_up;
+
+TEST(KeyboardDispatch, TheWindowPreviewsKeys) {
+  CommandWindow w;
+  EXPECT_TRUE(w.f->form.KeyPreview);
+}
+
+TEST(KeyboardDispatch, PanKeysMoveTheViewByAThirdAndBack) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  const double cx = f.GamenCX, cy = f.GamenCY, haba = f.GamenHaba;
+  const double takasa = static_cast<double>(f.GamenHi) * haba;
+  key_down(w, test::kF1);
+  EXPECT_DOUBLE_EQ(f.GamenCX, cx - haba / 3);
+  key_down(w, test::kF2);
+  EXPECT_DOUBLE_EQ(f.GamenCX, cx);
+  key_down(w, test::kF3);
+  EXPECT_DOUBLE_EQ(f.GamenCY, cy + takasa / 3);
+  EXPECT_DOUBLE_EQ(f.GamenTakasa, takasa);
+  // The canvas shows the new view: its top edge moved up by the same third.
+  EXPECT_NEAR(f.picmain->ScaleTop(), cy + takasa / 2 + takasa / 3, 1e-3 * takasa);
+  key_down(w, test::kF4);
+  EXPECT_DOUBLE_EQ(f.GamenCY, cy);
+  EXPECT_DOUBLE_EQ(f.GamenHaba, haba);
+}
+
+TEST(KeyboardDispatch, PanKeysBelongToTheTextCommandWhileItIsArmed) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  f.MojiMode = 2;
+  const double cx = f.GamenCX;
+  key_down(w, test::kF2);
+  EXPECT_DOUBLE_EQ(f.GamenCX, cx);
+}
+
+TEST(KeyboardDispatch, F12KeepsAndEmptiesTextMojiAndF11GivesItBack) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  f.TextMoji->SetText("フランジ");
+  key_down(w, test::kF12);
+  EXPECT_EQ(f.TextMoji->Text(), "");
+  key_down(w, test::kF11);
+  EXPECT_EQ(f.TextMoji->Text(), "フランジ");
+  // Only blanks: the box is emptied, the kept text stays.
+  f.TextMoji->SetText("   ");
+  key_down(w, test::kF12);
+  EXPECT_EQ(f.TextMoji->Text(), "");
+  EXPECT_EQ(f.TextMojiHozon, "フランジ");
+  key_down(w, test::kF11);
+  EXPECT_EQ(f.TextMoji->Text(), "フランジ");
+}
+
+TEST(KeyboardDispatch, F12InTheRectangleSetsItsFlagAndF5TheCentredRectangle) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  f.ZukeiShurui = 13;
+  key_down(w, test::kF12);
+  key_down(w, test::kF5);
+  EXPECT_TRUE(f.F12Flag);
+  EXPECT_TRUE(f.F5Flag);
+  f.ZukeiShurui = 6;
+  f.F5Flag = false;
+  key_down(w, test::kF5);
+  EXPECT_FALSE(f.F5Flag);
+}
+
+TEST(KeyboardDispatch, F5InAnNcCommandWritesTheMachinesWord) {
+  struct Case {
+    int kishu;
+    const char* text;
+  };
+  for (const Case c : std::vector<Case>{{2, "M06"}, {0, "m99"}, {1, "m99"}, {3, "keep"}, {9, "keep"}}) {
+    CommandWindow w;
+    Form1& f = *w.f;
+    f.NcMode = 1;
+    f.NcKishu = static_cast<std::uint8_t>(c.kishu);
+    f.TextMoji->SetText("keep");
+    key_down(w, test::kF5);
+    EXPECT_EQ(f.TextMoji->Text(), c.text) << "machine " << c.kishu;
+  }
+}
+
+TEST(KeyboardDispatch, DeleteAndBackspaceTouchNothing) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  f.ZukeiShurui = 6;
+  f.CtrlFlag = -1;
+  key_down(w, kKeyDelete);
+  key_down(w, kKeyBack);
+  EXPECT_EQ(f.CtrlFlag, -1);
+  // The release of Delete clears nothing either.
+  f.ShiftFlag = 1;
+  key_up(w, kKeyDelete);
+  EXPECT_EQ(f.ShiftFlag, 1);
+  EXPECT_EQ(f.CtrlFlag, -1);
+}
+
+TEST(KeyboardDispatch, CtrlInTheOriginMoveSetsOnlyItsFlag) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  f.IdouMode = 11;
+  f.CtrlFlag = -1;
+  f.SunpouShurui = 1;
+  key_down(w, kKeyControl);
+  EXPECT_TRUE(f.IdouCtrlFlag);
+  EXPECT_EQ(f.CtrlFlag, -1);            // the angle flag was not even cleared
+  EXPECT_EQ(f.SunpouKigouCode, 0);      // the dimension prefix was not set
+  EXPECT_EQ(f.IdouMode, 11);
+}
+
+TEST(KeyboardDispatch, CtrlSetsTheFlagsOfTheArmedCommandsAndTheReleaseClearsThem) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  f.ZukeiShurui = 6;
+  f.GroopMode = 1;
+  f.SunpouShurui = 2;
+  f.Henshu3DKind = 12;
+  f.GouseiMode = 1;
+  f.NcKishu = 9;
+  key_down(w, kKeyControl);
+  EXPECT_EQ(f.CtrlFlag, -1);
+  EXPECT_TRUE(f.GroopCtrlFlag);
+  EXPECT_EQ(f.SunpouKigouCode, 1);
+  EXPECT_TRUE(f.Henshu3DCtrlFlag);
+  EXPECT_TRUE(f.GouseiCtrlFlag);
+  EXPECT_TRUE(f.NcGyakuFlag);
+  // Holding the key repeats the press: the flag is cleared and set again.
+  key_down(w, kKeyControl);
+  EXPECT_EQ(f.CtrlFlag, -1);
+  // The auto-repeat's releases come while the key is still held: nothing is cleared.
+  key_up(w, kKeyControl, /*auto_repeat=*/true);
+  EXPECT_EQ(f.CtrlFlag, -1);
+  EXPECT_TRUE(f.GroopCtrlFlag);
+  EXPECT_EQ(f.SunpouKigouCode, 1);
+  key_up(w, kKeyControl);
+  EXPECT_EQ(f.CtrlFlag, 0);
+  EXPECT_FALSE(f.GroopCtrlFlag);
+  EXPECT_EQ(f.SunpouKigouCode, 0);
+  EXPECT_FALSE(f.Henshu3DCtrlFlag);
+  EXPECT_FALSE(f.GouseiCtrlFlag);
+  EXPECT_TRUE(f.NcGyakuFlag);  // kept for the next NC program, not a held key
+}
+
+TEST(KeyboardDispatch, CtrlSetsTheAngleFlagOnlyForTheCommandsThatSnapAngles) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  f.ZukeiShurui = 5;  // circle
+  key_down(w, kKeyControl);
+  EXPECT_EQ(f.CtrlFlag, 0);
+  f.CyusenMode = true;
+  key_down(w, kKeyControl);
+  EXPECT_EQ(f.CtrlFlag, -1);
+  // Another key while Ctrl is held clears the angle flag again.
+  key_down(w, kKeyShift);
+  EXPECT_EQ(f.CtrlFlag, 0);
+}
+
+TEST(KeyboardDispatch, ShiftCyclesThreeCandidateCirclesAndLeavesOneAlone) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  f.SetsuEnKouhoKazu = 3;
+  std::vector<int> seen;
+  for (int i = 0; i < 3; ++i) {
+    key_down(w, kKeyShift);
+    seen.push_back(f.SetsuEnKouhoNo);
+  }
+  EXPECT_EQ(seen, (std::vector<int>{1, 2, 0}));
+  f.SetsuEnKouhoKazu = 1;
+  key_down(w, kKeyShift);
+  EXPECT_EQ(f.SetsuEnKouhoNo, 0);
+  EXPECT_EQ(f.ShiftFlag, 1);
+  key_up(w, kKeyShift);
+  EXPECT_EQ(f.ShiftFlag, 0);
+}
+
+TEST(KeyboardDispatch, ShiftTakesBackTheLastPassingPointOfTheCurve) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  f.ZukeiShurui = 15;
+  BatuTenStock(f, 10, 10);
+  BatuTenStock(f, 20, 15);
+  f.TsukatenKazu = 2;
+  const int last = f.BatuTenBangou;
+  key_down(w, kKeyShift);
+  EXPECT_EQ(f.BatuTenFlag[last], 0);
+  EXPECT_EQ(f.BatuTenFlag[last - 1], 1.0);
+  EXPECT_EQ(f.TsukatenKazu, 1);
+  EXPECT_EQ(f.ShiftFlag, 0);
+  // The slot taken back is free: a second Shift is only held.
+  key_down(w, kKeyShift);
+  EXPECT_EQ(f.TsukatenKazu, 1);
+  EXPECT_EQ(f.ShiftFlag, 1);
+}
+
+TEST(KeyboardDispatch, ShiftInTheRotateMoveIsHeldForTheClick) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  f.IdouMode = 2;
+  key_down(w, kKeyShift);
+  EXPECT_TRUE(f.IdouShiftFlag);
+  key_up(w, kKeyShift, true);
+  EXPECT_TRUE(f.IdouShiftFlag);
+  key_up(w, kKeyShift);
+  EXPECT_FALSE(f.IdouShiftFlag);
+}
+
+TEST(KeyboardDispatch, ATypedLetterIsTheDimensionPrefixOnlyWhileADimensionIsArmed) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  test::type_char(w, 'a');
+  EXPECT_EQ(f.SunpouKigouCode, 0);
+  f.SunpouShurui = 1;
+  test::type_char(w, 'a');
+  EXPECT_EQ(f.SunpouKigouCode, 97);
+  test::type_char(w, '1');  // not a letter: the prefix goes
+  EXPECT_EQ(f.SunpouKigouCode, 0);
+}
+
+TEST(KeyboardDispatch, InsertAndEscDuringTheRecordingSetThePlaybackFlags) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  key_down(w, kKeyInsert);
+  EXPECT_FALSE(f.MoveONInsertFlag);
+  f.MoveONFlag = 1;
+  key_down(w, kKeyInsert);
+  key_down(w, kKeyEscape);
+  EXPECT_TRUE(f.MoveONInsertFlag);
+  EXPECT_TRUE(f.MoveONEscFlag);
+}
+
+// Shows exactly the value boxes of `shown` (numbers 1..10) and hides the others.
+void show_boxes(Form1& f, const std::vector<int>& shown) {
+  TextBox* boxes[] = {f.Textx,  f.Texty,  f.Textr,  f.textk,  f.Textbun,
+                      f.Textx2, f.Texty2, f.Textx3, f.Texty3, f.TextMoji};
+  for (int n = 1; n <= 10; ++n) {
+    bool on = false;
+    for (int s : shown) on = on || s == n;
+    boxes[n - 1]->SetVisible(on);
+  }
+}
+
+TEST(KeyboardDispatch, UpAndDownGoRoundTheValueBoxes) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  show_boxes(f, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+  f.TextFocusNo = 1;
+  key_down(w, kKeyUp);
+  EXPECT_EQ(f.TextFocusNo, 10);
+  key_down(w, kKeyDown);
+  EXPECT_EQ(f.TextFocusNo, 1);
+  EXPECT_EQ(w.focused(), "Textx");
+  key_down(w, kKeyDown);
+  EXPECT_EQ(f.TextFocusNo, 2);
+  EXPECT_EQ(w.focused(), "Texty");
+}
+
+TEST(KeyboardDispatch, UpAndDownPassOverHiddenBoxes) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  show_boxes(f, {1, 2, 4});
+  f.TextFocusNo = 2;
+  key_down(w, kKeyDown);
+  EXPECT_EQ(f.TextFocusNo, 4);
+  EXPECT_EQ(w.focused(), "textk");
+  key_down(w, kKeyDown);
+  EXPECT_EQ(f.TextFocusNo, 1);
+  EXPECT_EQ(w.focused(), "Textx");
+  key_down(w, kKeyUp);
+  EXPECT_EQ(f.TextFocusNo, 4);
+  // With no box shown the focus stays where it is.
+  show_boxes(f, {});
+  key_down(w, kKeyUp);
+  EXPECT_EQ(f.TextFocusNo, 4);
+}
+
+TEST(KeyboardDispatch, UpAndDownDoNotMoveTheFocusInATransformCommand) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  show_boxes(f, {1, 2});
+  f.TextFocusNo = 1;
+  f.IdouMode = 1;
+  key_down(w, kKeyDown);
+  EXPECT_EQ(f.TextFocusNo, 1);
+}
+
+TEST(KeyboardDispatch, F10OpensThe3DWindowForTheCompositionOrTheOneSheetDevelopment) {
+  {
+    CommandWindow w;
+    Form1& f = *w.f;
+    key_down(w, test::kF10);
+    EXPECT_EQ(f.TenkaiSyurui, 0);  // neither: nothing opens
+    f.GouseiMode = 1;
+    f.Block3DTable[0].Hankei = 3.2;
+    f.Block3DTable[0].Chouten[2001].X = 30;
+    key_down(w, test::kF10);
+    EXPECT_EQ(f.TenkaiSyurui, 30);
+    EXPECT_EQ(f.View3DIroMode, -1);
+    EXPECT_EQ(f.Block3DTable[0].Chouten[2001].X, 0);
+    EXPECT_EQ(f.Text1->Text(), "見取り図を描く位置を中マウスでクリックせよ．");
+  }
+  {
+    CommandWindow w;
+    Form1& f = *w.f;
+    f.IchimaiTenkaiMode = 1;
+    f.HaniXmin = -10;
+    f.HaniXmax = 30;
+    f.HaniYmin = 0;
+    f.HaniYmax = 55;
+    key_down(w, test::kF10);
+    EXPECT_EQ(f.TenkaiSyurui, 21);
+    EXPECT_DOUBLE_EQ(f.Rittai3DHaba, 55);
+    EXPECT_DOUBLE_EQ(f.TenkaiH, 55);
+  }
+}
+
+TEST(KeyboardDispatch, AnErrorInTheHandlerIsShownInItsBox) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  // The recording's step back with a group code that points before the first table row.
+  f.IdouMode = 9;
+  f.MoveONFlag = 1;
+  f.Textx->SetText("8");
+  f.Textr->SetText("6");
+  f.Texty->SetText("-100");
+  key_down(w, test::kF12);
+  ASSERT_EQ(w.ui.messages.size(), 1u);
+  EXPECT_NE(w.ui.messages[0].prompt.find(" form.keydown "), std::string::npos);
+  EXPECT_EQ(w.ui.messages[0].prompt.rfind("9", 0), 0u);
+  // What the step did before the error stays: the counter went down.
+  EXPECT_EQ(f.Textr->Text(), "4");
+}
+
+}  // namespace
+}  // namespace vn

@@ -1,0 +1,276 @@
+// Enter confirms the armed step; Esc takes back the pending result, step by step.
+#include <gtest/gtest.h>
+
+#include "app/keyboard_test_keys.h"
+#include "app/settings.h"
+#include "select/point_markers.h"
+
+namespace vn {
+namespace {
+
+using test::CommandWindow;
+using test::key_down;
+
+TEST(KeyboardEsc, EscBlanksTheLineJustStoredAndASecondEscShowsItAgain) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  test::store_line(f, 0, 0, 100, 0);
+  const int n = f.StockNo;
+  ASSERT_EQ(f.Sen3Flag, 1);
+  key_down(w, kKeyEscape);
+  EXPECT_EQ(f.Sen3Flag, 2);
+  EXPECT_EQ(f.SenWhiteFlag[n], 1);
+  key_down(w, kKeyEscape);
+  EXPECT_EQ(f.Sen3Flag, 1);
+  EXPECT_EQ(f.SenWhiteFlag[n], 0);
+  // The next command keeps the shown line.
+  w.press(f.Optsenbun);
+  int plain = 0;
+  for (int i = 1; i <= f.SenSaigo; ++i) plain += f.SenJoutai[i] == 1 ? 1 : 0;
+  EXPECT_EQ(plain, 1);
+}
+
+TEST(KeyboardEsc, TheNextCommandDropsALineEscBlanked) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  test::store_line(f, 0, 0, 100, 0);
+  test::store_line(f, 0, 0, 0, 100);
+  key_down(w, kKeyEscape);
+  w.press(f.Optsenbun);
+  for (int i = 1; i <= f.SenSaigo; ++i) EXPECT_EQ(f.SenJoutai[i], 0) << i;
+}
+
+TEST(KeyboardEsc, EscWithThePrintFrameShownOnlyRemovesTheFrame) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  test::store_line(f, 0, 0, 100, 0);
+  f.PrintWakuMode = 1;
+  key_down(w, kKeyEscape);
+  EXPECT_EQ(f.PrintWakuMode, 0);
+  EXPECT_EQ(f.Sen3Flag, 1);  // the line stays shown
+}
+
+TEST(KeyboardEsc, EscInTheChainedAngleLineRestartsAtTheShownPoint) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  f.textk->SetVisible(true);
+  f.ZukeiShurui = 3;
+  f.F5Flag = true;
+  BatuTenStock(f, 1, 1);
+  BatuTenStock(f, 2, 2);
+  f.Textx3->SetText("12.5");
+  f.Texty3->SetText("-4");
+  key_down(w, kKeyEscape);
+  int markers = 0;
+  for (int k = 0; k <= 1000; ++k) markers += f.BatuTenFlag[k] == 1.0 ? 1 : 0;
+  EXPECT_EQ(markers, 1);
+  EXPECT_DOUBLE_EQ(f.BatuTenX[0], 12.5);
+  EXPECT_DOUBLE_EQ(f.BatuTenY[0], -4);
+  EXPECT_EQ(f.Textx->Text(), "12.5");
+  EXPECT_EQ(f.Texty->Text(), "-4");
+  EXPECT_EQ(w.focused(), "textk");
+}
+
+TEST(KeyboardEsc, EscTakesBackADimensionValueChangeButNotAFactorOfOne) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  f.SunpouHenkouMode = 10;
+  f.Textx->SetText("1");
+  key_down(w, kKeyEscape);
+  EXPECT_EQ(f.SunpouHenkouMode, 10);
+  f.Textx->SetText("2");
+  f.SunpouChiBairitu = 2;
+  key_down(w, kKeyEscape);
+  EXPECT_EQ(f.SunpouHenkouMode, 0);
+  EXPECT_EQ(f.SunpouChiBairitu, 1.0f);
+  EXPECT_EQ(f.Textx->Text(), "1");
+  EXPECT_TRUE(w.ui.messages.empty());
+}
+
+TEST(KeyboardEsc, AFactorOfZeroEndsInTheDivisionByZeroBox) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  f.SunpouHenkouMode = 10;
+  f.Textx->SetText("0");
+  key_down(w, kKeyEscape);
+  ASSERT_EQ(w.ui.messages.size(), 1u);
+  EXPECT_EQ(w.ui.messages[0].prompt.rfind("11 form.keydown ", 0), 0u)
+      << w.ui.messages[0].prompt;
+  EXPECT_EQ(f.SunpouHenkouMode, 10);  // the handling stopped at the error
+}
+
+TEST(KeyboardEsc, EscAfterEraseAllGivesTheDrawingItsNameBack) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  f.KesuMode = 2;
+  f.FileMeiHozon = "/work/drawings/plate.iow";
+  f.FileMei = "";
+  key_down(w, kKeyEscape);
+  EXPECT_EQ(f.FileMei, "/work/drawings/plate.iow");
+  EXPECT_EQ(f.OpenFileMei, "/work/drawings/plate.iow");
+  EXPECT_EQ(f.form.Caption(), FileMeiRyaku("/work/drawings/plate.iow"));
+  EXPECT_EQ(f.KesuMode, 0);
+}
+
+TEST(KeyboardEsc, EscInTheMoveRotateAfterTheBasePointErasesTheCopiesAndShowsTheOriginals) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  test::store_line(f, 0, 0, 100, 0);  // the picked line, moved: blanked in its old place
+  const int picked = f.StockNo;
+  f.SenJoutai[picked] = 2;
+  f.SenWhiteFlag[picked] = 1;
+  f.Sen2Flag = 2;
+  test::store_line(f, 0, 50, 100, 50);  // the stored copy
+  const int copy = f.StockNo;
+  ASSERT_EQ(f.Sen3Flag, 1);
+  f.IdouMode = 9;
+  BatuTenStock(f, 0, 0);
+  key_down(w, kKeyEscape);
+  EXPECT_EQ(f.SenJoutai[copy], 0);
+  EXPECT_EQ(f.SenJoutai[picked], 1);
+  EXPECT_EQ(f.SenWhiteFlag[picked], 0);
+  EXPECT_EQ(f.BatuTenFlag[0], 0);
+}
+
+TEST(KeyboardEsc, EscClearsTheErasureMarksOfAnEditCommand) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  f.SyuseiShurui = 1;
+  f.SenKesuMode = 1;
+  f.Sunpou2Hyouji = 1;
+  BatuTenStock(f, 5, 5);
+  key_down(w, kKeyEscape);
+  EXPECT_EQ(f.SenKesuMode, 0);
+  EXPECT_EQ(f.Sunpou2Hyouji, 0);
+  EXPECT_EQ(f.BatuTenFlag[0], 0);
+}
+
+TEST(KeyboardEsc, EscInManualNestingTakesBackOneFigureAtATime) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  f.NestMode = 2;
+  f.Textx->SetText("1");
+  f.NestGroopBangou = 12;
+  key_down(w, kKeyEscape);
+  EXPECT_EQ(f.NestGroopBangou, 11);
+  key_down(w, kKeyEscape);
+  EXPECT_EQ(f.NestGroopBangou, 10);
+  EXPECT_EQ(f.NestMode, 2);  // still nesting: the handling ended before the command reset
+}
+
+TEST(KeyboardEsc, EscInAutomaticNestingStopsItAndEndsTheCommand) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  test::store_line(f, 0, 0, 100, 0);  // a placed copy
+  f.NestMode = 2;
+  f.Textx->SetText("2");
+  key_down(w, kKeyEscape);
+  EXPECT_EQ(f.NestJidouTeishi, -1);
+  EXPECT_EQ(f.KesuMode, 0);  // the reset that followed settled the erasure
+  for (int i = 1; i <= f.SenSaigo; ++i) EXPECT_EQ(f.SenJoutai[i], 0) << i;
+}
+
+TEST(KeyboardEsc, EscInTheCompositionDropsTheLastStepAndItsSolid) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  f.GouseiMode = 1;
+  f.SenKesuMode = 1;
+  f.GouseiKazu = 2;
+  f.Block3DTable[2].Joutai = 1;
+  f.Block3DTable[2].ChoutenKazu = 8;
+  f.Block3DTable[42].AnaTenKazu = 4;
+  f.Block3DTable[1].ChoutenKazu = 8;
+  key_down(w, kKeyEscape);
+  EXPECT_EQ(f.GouseiKazu, 1);
+  EXPECT_EQ(f.Block3DTable[2].Joutai, 0);
+  EXPECT_EQ(f.Block3DTable[2].ChoutenKazu, 0);
+  EXPECT_EQ(f.Block3DTable[42].AnaTenKazu, 0);
+  EXPECT_EQ(f.Block3DTable[1].ChoutenKazu, 8);
+  EXPECT_EQ(f.SenKesuMode, 0);
+}
+
+TEST(KeyboardEsc, EscStepsTheTyped3DLineBackByItsIncrements) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  f.RittaiMode = 1;
+  f.Kataban3D = 4;
+  f.Block3DTable[0].Joutai = 3;
+  f.Texty->SetText("10");
+  f.Texty2->SetText("2.5");
+  f.Textr->SetText("4");
+  f.Textx3->SetText("-1");
+  f.Textx2->SetText("0");
+  f.Texty3->SetText("3");
+  key_down(w, kKeyEscape);
+  EXPECT_EQ(f.Block3DTable[0].Joutai, 0);
+  EXPECT_EQ(f.Texty->Text(), "7.5");
+  EXPECT_EQ(f.Textr->Text(), "5");
+  EXPECT_EQ(f.Textx2->Text(), "-3");
+}
+
+TEST(KeyboardEnter, EnterInTheParallelMoveEndsTheWindowSelection) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  w.press(f.Optheikouidou);
+  ASSERT_EQ(f.IdouMode, 1);
+  f.HaniSentak = 1;
+  f.SentakMode = 4;
+  key_down(w, kKeyReturn);
+  EXPECT_EQ(f.HaniSentak, 0);
+  EXPECT_EQ(f.SentakMode, 0);
+  EXPECT_EQ(f.Text1->Text(), "基準点をクリックせよ。又テキストに相対座標を打て。");
+  EXPECT_EQ(w.focused(), "Textx");
+}
+
+TEST(KeyboardEnter, EnterInTheFreeMoveRotateWaitsForBothPoints) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  f.IdouMode = 9;
+  BatuTenStock(f, 0, 0);
+  key_down(w, kKeyReturn);
+  EXPECT_EQ(f.IdouMode, 9);
+  EXPECT_EQ(f.Sen3Flag, 0);
+  EXPECT_EQ(f.BatuTenFlag[0], 1.0);
+  // With the second point the copies are stored (here blanked by an Esc); Enter accepts them
+  // and the command ends.
+  BatuTenStock(f, 10, 0);
+  f.Sen3Flag = 2;
+  key_down(w, kKeyReturn);
+  EXPECT_EQ(f.Sen3Flag, 1);
+  EXPECT_EQ(f.Groop3000Mode, 1);
+  EXPECT_EQ(f.BatuTenFlag[0], 0);
+  EXPECT_EQ(f.IdouMode, 0);
+  EXPECT_EQ(w.focused(), "Optclear");
+}
+
+TEST(KeyboardEnter, EnterInTheMirrorMoveWithItsResultPendingArmsItAgain) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  w.press(f.Optmirroridou);
+  f.HaniSentak = 0;  // the selection was confirmed; the mirrored copy is pending
+  test::store_line(f, 0, 0, 100, 0);
+  ASSERT_EQ(f.Sen3Flag, 1);
+  key_down(w, kKeyReturn);
+  EXPECT_EQ(f.IdouMode, 3);
+  // The re-arming ran the command reset, which settled the pending line.
+  for (int i = 1; i <= f.SenSaigo; ++i) EXPECT_NE(f.SenJoutai[i], 3) << i;
+  EXPECT_EQ(f.Text1->Text(), "対称線をクリック");
+}
+
+TEST(KeyboardEnter, EnterGroupsTheMarkedEntitiesUnlessAValueIsTyped) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  test::store_line(f, 0, 0, 100, 0);
+  const int n = f.StockNo;
+  f.GroopMode = 1;
+  f.textk->SetText(" ");
+  key_down(w, kKeyReturn);
+  EXPECT_EQ(f.SenJoutai[n], 3);
+  f.textk->SetText("");
+  f.Textr->SetText("");
+  key_down(w, kKeyReturn);
+  EXPECT_EQ(f.SenJoutai[n], 10);
+}
+
+}  // namespace
+}  // namespace vn

@@ -1,0 +1,143 @@
+// The arrow keys inside the move-rotate, the 3D move, the origin move and manual nesting, and
+// F12's step back of the moving-figure recording.
+#include <gtest/gtest.h>
+
+#include "app/keyboard_test_keys.h"
+
+namespace vn {
+namespace {
+
+using test::CommandWindow;
+using test::key_down;
+
+TEST(KeyboardMove, ArrowsTurnTheMoveRotatePreviewInFixedSteps) {
+  struct Case {
+    int mode;
+    std::vector<int> keys;
+    double angle;
+  };
+  const std::vector<Case> cases = {
+      {9, {kKeyLeft, kKeyRight}, 30},
+      {9, {kKeyUp, kKeyUp, kKeyUp, kKeyUp}, 32},
+      {10, {kKeyDown, kKeyLeft}, 34.5},
+      {10, {kKeyRight}, 25},
+  };
+  for (const Case& c : cases) {
+    CommandWindow w;
+    Form1& f = *w.f;
+    f.IdouMode = static_cast<std::uint8_t>(c.mode);
+    f.IdouKaitenKaku = 30;
+    f.TextFocusNo = 1;
+    for (int k : c.keys) key_down(w, k);
+    EXPECT_DOUBLE_EQ(f.IdouKaitenKaku, c.angle);
+    EXPECT_EQ(f.TextFocusNo, 1);  // Up and Down turn here, they do not move the focus
+  }
+}
+
+TEST(KeyboardMove, AnArrowWhileTheWindowSelectionIsArmedAsksToConfirmFirst) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  f.IdouMode = 9;
+  f.HaniSentak = 1;
+  f.IdouKaitenKaku = 10;
+  key_down(w, kKeyLeft);
+  EXPECT_DOUBLE_EQ(f.IdouKaitenKaku, 10);
+  EXPECT_EQ(f.lblStatus->Caption(), "決定せよ");
+}
+
+TEST(KeyboardMove, ArrowsTurnThe3DMovePreviewAndASelectionEndsTheHandling) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  f.Henshu3DKind = 17;
+  key_down(w, kKeyLeft);
+  key_down(w, kKeyUp);
+  key_down(w, kKeyRight);
+  key_down(w, kKeyDown);
+  key_down(w, kKeyUp);
+  EXPECT_DOUBLE_EQ(f.IdouKaitenKaku, 5);
+  f.HaniSentak = 1;
+  const double cx = f.GamenCX;
+  key_down(w, test::kF2);  // ends before the pan
+  key_down(w, kKeyLeft);
+  EXPECT_DOUBLE_EQ(f.GamenCX, cx);
+  EXPECT_DOUBLE_EQ(f.IdouKaitenKaku, 5);
+  EXPECT_EQ(f.lblStatus->Caption(), "決定せよ");
+}
+
+TEST(KeyboardMove, TheOriginMovePutsTheChosenCornerOfTheExtentsOnTheOrigin) {
+  struct Case {
+    int key;
+    double dx, dy;
+  };
+  for (const Case c : {Case{kKeyLeft, -10, 5}, Case{kKeyUp, -10, -20}, Case{kKeyRight, -50, -20},
+                       Case{kKeyDown, -50, 5}}) {
+    CommandWindow w;
+    Form1& f = *w.f;
+    test::store_line(f, 10, -5, 50, -5);
+    test::store_line(f, 50, -5, 30, 20);
+    f.IdouMode = 11;
+    key_down(w, c.key);
+    EXPECT_DOUBLE_EQ(f.IdouDX, c.dx) << c.key;
+    EXPECT_DOUBLE_EQ(f.IdouDY, c.dy) << c.key;
+    EXPECT_EQ(f.IdouMode, 0);  // the command ended itself
+    EXPECT_EQ(w.focused(), "Optclear");
+    EXPECT_EQ(f.lblStatus->Caption(), "");
+  }
+}
+
+TEST(KeyboardMove, TheOriginMoveOnAnEmptyDrawingOrWithAnotherKeyMovesNothing) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  f.IdouMode = 11;
+  key_down(w, kKeyLeft);
+  EXPECT_EQ(f.IdouDX, 0);
+  EXPECT_EQ(f.IdouMode, 11);
+  test::store_line(f, 10, -5, 50, -5);
+  const double cx = f.GamenCX;
+  key_down(w, test::kF2);  // not an arrow: the handling ends, no pan either
+  EXPECT_EQ(f.IdouDX, 0);
+  EXPECT_EQ(f.IdouMode, 11);
+  EXPECT_DOUBLE_EQ(f.GamenCX, cx);
+}
+
+TEST(KeyboardMove, ManualNestingTurnsTheFigureByTheTypedStepOrByFive) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  f.Textx->SetText("1");
+  f.textk->SetText("180");
+  f.NestMode = 2;
+  f.NestGroopBangou = 10;
+  f.NestKaitenKaku = 0;
+  key_down(w, kKeyUp);
+  EXPECT_EQ(f.NestKaitenKaku, 180);
+  key_down(w, kKeyDown);
+  EXPECT_EQ(f.NestKaitenKaku, 185);
+  key_down(w, kKeyLeft);  // placed again further along; the angle stays
+  EXPECT_EQ(f.NestKaitenKaku, 185);
+  // Without a figure being placed the arrows do nothing to it.
+  f.NestGroopBangou = 9;
+  key_down(w, kKeyUp);
+  EXPECT_EQ(f.NestKaitenKaku, 185);
+}
+
+TEST(KeyboardMove, TheRecordingStepsBackOnlyPastTheFirstStep) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  f.IdouMode = 9;
+  f.MoveONFlag = 1;
+  f.Textx->SetText("8");  // frames per step: q = 2
+  f.Texty->SetText("1");
+  f.Textr->SetText("2");
+  key_down(w, test::kF12);
+  EXPECT_EQ(f.Textr->Text(), "2");
+  f.Textr->SetText("6");
+  f.TextMoji->SetText("kept");
+  key_down(w, test::kF12);
+  EXPECT_EQ(f.Textr->Text(), "4");
+  EXPECT_EQ(f.MoveONFlag, 1);
+  EXPECT_EQ(f.TextMoji->Text(), "kept");  // F12 stepped back instead of emptying the box
+  EXPECT_TRUE(w.ui.messages.empty());
+}
+
+}  // namespace
+}  // namespace vn

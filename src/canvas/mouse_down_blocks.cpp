@@ -17,7 +17,6 @@ BlockFlow clipboard_parts_block(Form1& f, MouseDownPress&) {
 }
 
 BlockFlow corner_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
-BlockFlow group_pick_block(Form1&, MouseDownPress&) { return BlockFlow::kEndPress; }
 BlockFlow hatching_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow offset_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow cut_trim_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }

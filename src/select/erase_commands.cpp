@@ -1,6 +1,8 @@
 #include "select/erase_commands.h"
 
+#include "annotate/dimension_repaint_pending.h"
 #include "app/command_reset_pending.h"
+#include "app/reset_pending.h"
 #include "app/form1.h"
 #include "app/startup.h"
 #include "base/numeric.h"
@@ -11,6 +13,7 @@
 #include "model/redraw_mark_sets.h"
 #include "select/groups.h"
 #include "select/select_pending.h"
+#include "select/selection_buttons.h"
 
 namespace vn {
 
@@ -108,9 +111,6 @@ void erase_kind_button(Form1& f, std::uint8_t kind, bool invert) {
 
 }  // namespace
 
-// Stand-in until the window selection exists: marks nothing, so the filters find nothing.
-void GamenSentak(Form1&) {}
-
 std::int32_t KesuShuruiFilter(Form1& f, std::uint8_t kind, bool invert) {
   switch (kind) {
     case kEraseColour:
@@ -143,6 +143,20 @@ void cmdKesu_GotFocus(Form1& f) {
 void Cmdirokesu_GotFocus(Form1& f, bool shift_held) { erase_kind_button(f, kEraseColour, shift_held); }
 void CmdhasenKesu_GotFocus(Form1& f) { erase_kind_button(f, kEraseDashed, false); }
 void CmdTenKesu_GotFocus(Form1& f) { erase_kind_button(f, kErasePoints, false); }
+// The dimensions in view are blanked through the selected-dimension list; the other entities
+// the view marked become plain again.
+void CmdsunpouKesu_GotFocus(Form1& f) {
+  focus_neutral(f);
+  RunCommandReset(f);
+  Sunpou2Kesu(f);
+  f.KesuShurui = kEraseDimensions;
+  GamenSentak(f);
+  f.Sunpou2Hyouji = 1;
+  Sunpou2Kirikae(f);
+  f.SunpouShurui = 0;
+  f.SunpouBangou = 0;
+  JoutaiZenKakutei(f);
+}
 void CmdTextkesu_GotFocus(Form1& f) { erase_kind_button(f, kEraseTexts, false); }
 void CmdPkesu_GotFocus(Form1& f) { erase_kind_button(f, kErasePoly, false); }
 

@@ -1,0 +1,276 @@
+// Grouping, the Ctrl paths of the colour change, the erase command and grouping, through the
+// canvas press as a user makes it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/command_reset_pending.h"
+#include "canvas/canvas_harness.h"
+#include "canvas/mouse_up.h"
+#include "model/colour_commands.h"
+#include "model/drawing_builders.h"
+#include "outline/outline_pending.h"
+#include "select/erase_commands.h"
+#include "select/groups.h"
+#include "support/temp_home.h"
+
+namespace vn::test {
+namespace {
+
+constexpr std::int32_t kYellow = 0x00FFFF;
+constexpr std::int32_t kRed = 0x0000FF;
+
+class SelectBlocks : public CanvasHarness {
+ protected:
+  void SetUp() override {
+    CanvasHarness::SetUp();
+    EmptyTables(f);
+    f.Text1 = &prompt;
+    f.lblStatus = &status;
+  }
+  void Release(int button, float x, float y) { Picmain_MouseUp(f, button, 0, x, y); }
+  // Two middle clicks: a window frame between the two points.
+  void Frame(float x1, float y1, float x2, float y2) {
+    Press(4, x1, y1);
+    Release(4, x1, y1);
+    Press(4, x2, y2);
+    Release(4, x2, y2);
+  }
+  std::vector<std::uint8_t> Blocks() const { return f.MouseDownBlocks; }
+  // A closed chain: three lines and an arc, as the trace of the chain leaves it.
+  void TracedChain() {
+    a = AddLine(f, -40, 0, 40, 0, 1, kYellow);
+    b = AddLine(f, 40, 0, 40, 40, 1, kYellow);
+    c = AddLine(f, -40, 40, -40, 0, 1, kYellow);
+    arc = AddCircle(f, 0, 40, 40, 0, 180, 1, kYellow);
+    f.LoopGenzai.Redim(3);
+    f.LoopGenzai[0] = {1, a};
+    f.LoopGenzai[1] = {1, b};
+    f.LoopGenzai[2] = {2, arc};
+    f.LoopGenzai[3] = {1, c};
+    f.LoopKazu = 4;
+  }
+  std::int32_t CountState(std::int32_t s) {
+    std::int32_t n = 0;
+    for (std::int32_t i = 1; i <= f.SenSaigo; ++i) n += f.SenJoutai[i] == s;
+    for (std::int32_t i = 1; i <= f.EnSaigo; ++i) n += f.EnJoutai[i] == s;
+    for (std::int32_t i = 1; i <= f.TenSaigo; ++i) n += f.TenJoutai[i] == s;
+    for (std::int32_t i = 1; i <= f.MojiKazu; ++i) n += f.JMojiTable[i].Joutai == s;
+    return n;
+  }
+
+  TempHome home;
+  TextBox prompt{"Text1"};
+  Label status{"lblStatus"};
+  std::int32_t a = 0, b = 0, c = 0, arc = 0;
+};
+
+TEST_F(SelectBlocks, GroupAWindowThenOneClickPicksItThenUngroupFreesIt) {
+  const auto line = AddLine(f, -40, 0, 40, 0);
+  const auto circle = AddCircle(f, 0, 30, 10);
+  const auto point = AddPoint(f, 20, -20);
+  const auto text = AddText(f, -30, -30, "A");
+  const auto outside = AddLine(f, 100, 80, 140, 80);
+  const auto g10 = AddLine(f, 100, -80, 140, -80, 10);
+  const auto g11 = AddLine(f, 100, -90, 140, -90, 11);
+
+  Cmdgroop_Click(f);
+  Frame(-60, 50, 60, -50);
+  for (std::int32_t s : {f.SenJoutai[line], f.EnJoutai[circle],
+                         static_cast<std::int32_t>(f.TenJoutai[point]),
+                         static_cast<std::int32_t>(f.JMojiTable[text].Joutai)})
+    EXPECT_EQ(s, 3);
+  EXPECT_EQ(f.SenJoutai[outside], 1);
+
+  Press(2, 0, 0);
+  EXPECT_EQ(prompt.Text(), "グループ化した");
+  EXPECT_EQ(f.SenJoutai[line], 12);
+  EXPECT_EQ(f.EnJoutai[circle], 12);
+  EXPECT_EQ(f.TenJoutai[point], 12);
+  EXPECT_EQ(f.JMojiTable[text].Joutai, 12);
+  EXPECT_EQ(f.SenJoutai[outside], 1);
+  EXPECT_EQ(f.SenJoutai[g10], 10);
+  EXPECT_EQ(f.SenJoutai[g11], 11);
+
+  // One click on one member picks the whole group.
+  Press(1, 0, 0.3f);
+  EXPECT_EQ(f.SenJoutai[line], 3012);
+  EXPECT_EQ(f.EnJoutai[circle], 3012);
+  EXPECT_EQ(f.TenJoutai[point], 3012);
+  EXPECT_EQ(f.JMojiTable[text].Joutai, 3012);
+  EXPECT_EQ(f.SenJoutai[outside], 1);
+  EXPECT_EQ(f.SenJoutai[g10], 10);
+
+  // G解 settles the pick back into the group, then a click frees the whole group.
+  Cmdgroopkaijo_Click(f);
+  EXPECT_EQ(f.SenJoutai[line], 12);
+  EXPECT_EQ(prompt.Text(), " グループ図形数=3 グループ図形か[画面]を左クリックせよ");
+  Press(1, 0, 40.2f);
+  EXPECT_EQ(prompt.Text(), "解除しました");
+  EXPECT_EQ(f.SenJoutai[line], 1);
+  EXPECT_EQ(f.EnJoutai[circle], 1);
+  EXPECT_EQ(f.TenJoutai[point], 1);
+  EXPECT_EQ(f.JMojiTable[text].Joutai, 1);
+  EXPECT_EQ(f.SenJoutai[g10], 10);
+  EXPECT_EQ(f.SenJoutai[g11], 11);
+}
+
+TEST_F(SelectBlocks, GroupingStopsAtTheLastGroupNumber) {
+  // Groups 10..198 in use: the pending line gets 199.
+  for (int g = 10; g <= 198; ++g) AddLine(f, 100, g, 140, g, g);
+  const auto pending = AddLine(f, -40, 0, 40, 0, 3);
+  f.GroopMode = 1;
+  Press(2, 0, 0);
+  EXPECT_EQ(f.SenJoutai[pending], 199);
+  EXPECT_EQ(prompt.Text(), "グループ化した");
+  // Groups 10..199 in use: refused, nothing changes.
+  const auto next = AddLine(f, -40, 10, 40, 10, 3);
+  prompt.SetText("");
+  Press(2, 0, 0);
+  EXPECT_EQ(prompt.Text(), "グループ番号が200を越えました");
+  EXPECT_EQ(f.SenJoutai[next], 3);
+  EXPECT_EQ(CountState(199), 1);
+}
+
+TEST_F(SelectBlocks, CtrlRecolourRefusesGroupMembersLeadersAndAxisLines) {
+  const auto member = AddLine(f, -40, 0, 40, 0, 12, kYellow);
+  const auto leader = AddLine(f, -40, 20, 40, 20, 1, kHikidashiIro);
+  const auto axis = AddLine(f, -40, 40, 40, 40, 1, kJikuIro, 3);
+  const auto circle_member = AddCircle(f, 0, -50, 10, 0, 360, 12, kYellow);
+  f.IroHenkanMode = 1;
+  f.GenzaiIro = kRed;
+  struct Case {
+    float x, y;
+  };
+  for (const Case& k : std::vector<Case>{{0, 0.3f}, {0, 20.3f}, {0, 40.3f}, {0, -39.7f}}) {
+    f.CtrlFlag = -1;
+    Press(1, k.x, k.y);
+    EXPECT_EQ(f.CtrlFlag, 0);
+    EXPECT_EQ(Blocks(), std::vector<std::uint8_t>{7}) << k.y;  // the press ends there
+  }
+  EXPECT_EQ(f.SenIro[member], kYellow);
+  EXPECT_EQ(f.SenIro[leader], kHikidashiIro);
+  EXPECT_EQ(f.SenIro[axis], kJikuIro);
+  EXPECT_EQ(f.EnIro[circle_member], kYellow);
+  EXPECT_NE(prompt.Text(), "色変換しました。");
+}
+
+TEST_F(SelectBlocks, CtrlRecolourOfNothingReportsNothing) {
+  AddLine(f, -40, 0, 40, 0, 1, kYellow);
+  f.IroHenkanMode = 1;
+  f.CtrlFlag = -1;
+  Press(1, 0, 90);
+  EXPECT_EQ(f.CtrlFlag, 0);
+  EXPECT_EQ(prompt.Text(), "");
+  EXPECT_EQ(Status(), "");
+}
+
+TEST_F(SelectBlocks, CtrlRecolourTakesTheWholeChainAndEscUndoesIt) {
+  TracedChain();
+  const auto other = AddLine(f, -40, -50, 40, -50, 1, kYellow);
+  f.IroHenkanMode = 1;
+  f.GenzaiIro = kRed;
+  f.CtrlFlag = -1;
+  Press(1, 0, 0.3f);
+  EXPECT_EQ(f.SenIro[a], kRed);
+  EXPECT_EQ(f.SenIro[b], kRed);
+  EXPECT_EQ(f.SenIro[c], kRed);
+  EXPECT_EQ(f.EnIro[arc], kRed);
+  EXPECT_EQ(f.SenIro[other], kYellow);
+  EXPECT_EQ(prompt.Text(), "色変換しました。");
+  EXPECT_EQ(Status(), "");
+  EXPECT_EQ(f.SenJoutai[a], 1);
+  // The chain recolour lets the press go on.
+  EXPECT_EQ(Blocks().front(), 7);
+  IroHenkanModosu(f);
+  EXPECT_EQ(f.SenIro[a], kYellow);
+  EXPECT_EQ(f.EnIro[arc], kYellow);
+}
+
+TEST_F(SelectBlocks, CtrlEraseBlanksTheChainAndTheResetErasesIt) {
+  TracedChain();
+  const auto other = AddLine(f, -40, -50, 40, -50, 1, kYellow);
+  f.KesuMode = 1;
+  f.CtrlFlag = -1;
+  Press(1, 0, 0.3f);
+  EXPECT_EQ(f.CtrlFlag, 0);
+  EXPECT_EQ(f.SenJoutai[a], 3);
+  EXPECT_EQ(f.SenJoutai[c], 3);
+  EXPECT_EQ(f.EnJoutai[arc], 3);
+  EXPECT_EQ(f.SenWhiteFlag[b], 1);
+  EXPECT_EQ(f.EnWhiteFlag[arc], 1);
+  EXPECT_EQ(f.Sen3Flag, 2);
+  EXPECT_EQ(f.En3Flag, 2);
+  EXPECT_EQ(f.SenJoutai[other], 1);
+  EXPECT_EQ(f.LoopKazu, 0);
+  EXPECT_EQ(Status(), "");
+  RunCommandReset(f);
+  EXPECT_EQ(f.SenSaigo, 1);
+  EXPECT_EQ(f.EnSaigo, 0);
+}
+
+TEST_F(SelectBlocks, CtrlEraseOnNothingEndsThePress) {
+  const auto line = AddLine(f, -40, 0, 40, 0, 1, kYellow);
+  f.KesuMode = 1;
+  f.CtrlFlag = -1;
+  Press(1, 0, 90);
+  EXPECT_EQ(f.CtrlFlag, 0);
+  EXPECT_EQ(f.SenJoutai[line], 1);
+  EXPECT_EQ(Blocks(), std::vector<std::uint8_t>{9});
+  EXPECT_EQ(Status(), "");
+}
+
+TEST_F(SelectBlocks, ALeaderLineTakesItsWholeFigure) {
+  const auto l1 = AddLine(f, -40, 0, 40, 0, 1, kHikidashiIro);
+  const auto l2 = AddLine(f, 40, 0, 60, 20, 1, kHikidashiIro);
+  const auto plain = AddLine(f, -40, 30, 40, 30, 1, kYellow);
+  f.LoopGenzai.Redim(1);
+  f.LoopGenzai[0] = {1, l1};
+  f.LoopGenzai[1] = {1, l2};
+  f.LoopKazu = 2;
+  f.KesuMode = 1;
+  Press(1, 0, 0.3f);
+  EXPECT_EQ(f.SenJoutai[l1], 3);
+  EXPECT_EQ(f.SenJoutai[l2], 3);
+  EXPECT_EQ(f.Sen3Flag, 2);
+  EXPECT_EQ(f.SenJoutai[plain], 1);
+}
+
+TEST_F(SelectBlocks, ALineOfASolidMarksTheSolidForErasing) {
+  f.RittaiMode = 1;
+  f.Block3DTable[3].Joutai = 1;
+  const auto edge = AddLine(f, -40, 0, 40, 0, 5003);
+  f.KesuMode = 1;
+  Press(1, 0, 0.3f);
+  EXPECT_EQ(prompt.Text(), "立体図形番号3を消去した。");
+  EXPECT_EQ(f.Kesu3DFlag, 1);
+  EXPECT_EQ(f.Block3DTable[3].Joutai, 3);
+  EXPECT_EQ(f.SenJoutai[edge], 5003);
+}
+
+TEST_F(SelectBlocks, CtrlGroupPickGroupsOnlyAClosedOutlineOrAHole) {
+  const auto open_line = AddLine(f, -40, 0, 40, 0);
+  const auto hole = AddCircle(f, 0, 60, 20);
+  const auto inside = AddPoint(f, 0, 60);
+  const auto far_line = AddLine(f, 100, -80, 140, -80);
+  Cmdgroop_Click(f);
+  f.GroopCtrlFlag = true;
+  Press(1, 0, 0.3f);  // an open line: no outline
+  EXPECT_EQ(Blocks().back(), 10);
+  for (int g = 10; g <= 199; ++g) ASSERT_EQ(CountState(g), 0);
+  Press(1, 0, 80.2f);  // the full circle
+  EXPECT_EQ(Blocks().back(), 10);
+  if (kInsideTestBuilt) {
+    EXPECT_EQ(f.EnJoutai[hole], f.TenJoutai[inside]);
+    EXPECT_EQ(f.SenJoutai[far_line], 1);
+  } else {
+    // Until the inside test exists nothing may be grouped: every plain entity would be.
+    for (int g = 10; g <= 199; ++g) ASSERT_EQ(CountState(g), 0);
+    EXPECT_EQ(f.EnJoutai[hole], 1);
+  }
+  EXPECT_NE(f.SenJoutai[open_line], 0);
+}
+
+}  // namespace
+}  // namespace vn::test

@@ -42,5 +42,10 @@ void CmdTextkesu_GotFocus(Form1& f);                  // 文字消
 void CmdPkesu_GotFocus(Form1& f);                     // ポリ消
 // 全消: asks "本当に図形を全て消去しますか？"; only Yes writes the dated backup and erases all.
 void cmdCls_GotFocus(Form1& f);
+// Erase-all: every entity, dimension, group member and solid is blanked and marked for erasing,
+// the drawing loses its file name (kept while an undo snapshot is loaded; the name to open is
+// put aside in FileMeiHozon) and KesuMode becomes 2, so that the next command reset empties
+// the tables. Until then Esc can bring the drawing back.
+void ZenKesu(Form1& f);
 
 }  // namespace vn

@@ -27,6 +27,7 @@ TEST(DisplayButtons, EraseAllAsksAndEmptiesOnlyOnYes) {
   w.press(w.f->Optclear);
   w.ui.AnswerMsgBox(kIdYes, "本当に図形を全て消去しますか？");
   w.press(w.f->cmdCls);
+  w.press(w.f->cmdKesu);  // the next command empties the tables
   EXPECT_EQ(w.f->SenSaigo, 0);
 }
 

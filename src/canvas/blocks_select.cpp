@@ -21,6 +21,7 @@
 #include "select/picked_loop.h"
 #include "select/picks.h"
 #include "select/selection_buttons.h"
+#include "select/solid_picks.h"
 #include "solid/solid_display_pending.h"
 #include "solid/solid_step.h"
 
@@ -94,6 +95,13 @@ void unmark_group(Form1& f, Column& states, std::int32_t last, std::int32_t s) {
 }
 
 std::int16_t new_mark(const Form1& f) { return f.IdouMode != 0 ? 2 : 3; }
+
+// The solid a projection state (5000 + n) stands for; null for other states.
+Block3DRecord* solid_of(Form1& f, std::int32_t s) {
+  const std::int32_t n = s - kBlockCodeBase;
+  if (n < 1 || n > 251) return nullptr;
+  return &f.Block3DTable[n];
+}
 
 void clear_picked(Form1& f) {
   SenhozonClear(f);
@@ -176,8 +184,11 @@ BlockFlow selection_block(Form1& f, MouseDownPress& p) {
       const std::int32_t s = f.SenJoutai[c];
       if (s == 2 || s == 3) f.SenJoutai[c] = 1;
       else if (IsGroopNewCode(s) || IsGroopSelectedCode(s)) unmark_group(f, f.SenJoutai, f.SenSaigo, s);
+      else if (Block3DRecord* b = solid_of(f, s); b != nullptr && (b->Joutai == 2 || b->Joutai == 3))
+        b->Joutai = 1;
     }
     SenhozonClear(f);
+    Senhozon3DClear(f);
     EnSentak(f, x, y);
     if (f.EnKouhoKazu > 0) {
       const std::int32_t c = f.EnKouho[0];
@@ -197,6 +208,10 @@ BlockFlow selection_block(Form1& f, MouseDownPress& p) {
         f.TenKensakuBangou[0] = 0;
       } else if (IsGroopNewCode(s) || IsGroopSelectedCode(s)) {
         unmark_group(f, f.TenJoutai, f.TenSaigo, s);
+      } else if (Block3DRecord* b = solid_of(f, s); b != nullptr && (b->Joutai == 2 || b->Joutai == 3)) {
+        b->Joutai = 1;
+        f.PenIro = b->Iro;
+        Block3DIroPrint(f, s - kBlockCodeBase, f.PenIro);
       }
     }
     MojiSentak(f, x, y);
@@ -211,10 +226,12 @@ BlockFlow selection_block(Form1& f, MouseDownPress& p) {
   }
   if (f.SentakMode != 4 && f.SentakMode != 5) return BlockFlow::kContinue;
   SenhozonClear(f);
+  Senhozon3DClear(f);
   SenSentak(f, x, y);
   if (f.SenKouhoKazu > 0) {
     const std::int32_t c = f.SenKouho[0];
     if (f.SenJoutai[c] == 1) f.SenJoutai[c] = new_mark(f);
+    else if (const int n = f.Senhozon3D[0]; n != 0) f.Block3DTable[n].Joutai = 2;
     if (IsGroopCode(f.SenJoutai[c])) {
       if ((f.Henshu3DKind >= 1 && f.Henshu3DKind <= 8) || f.Henshu3DKind == 17) {
         SenhozonClear(f);
@@ -243,6 +260,8 @@ BlockFlow selection_block(Form1& f, MouseDownPress& p) {
     } else if (IsGroopCode(s)) {
       f.Groopkk = s;
       mark_group(f, s);
+    } else if (Block3DRecord* b = solid_of(f, s); b != nullptr) {
+      b->Joutai = 2;  // a point of a solid marks the solid
     }
   }
   MojiSentak(f, x, y);
@@ -255,6 +274,7 @@ BlockFlow selection_block(Form1& f, MouseDownPress& p) {
   EnhozonReset(f);
   Joutai3Sentak(f, 1);
   Joutai2SentakIro(f);
+  Block3D2SentakIro(f);
   return BlockFlow::kContinue;
 }
 
@@ -344,15 +364,13 @@ BlockFlow erase_pick_block(Form1& f, MouseDownPress& p) {
       Sen3Kirikae(f);
       SenhozonReset(f);
       return BlockFlow::kEndPress;
-    } else if (s > kBlockCodeBase && f.RittaiMode == 1) {
+    } else if (Block3DRecord* b = solid_of(f, s); b != nullptr && f.RittaiMode == 1) {
       const std::int32_t n = s - kBlockCodeBase;
-      if (n <= 251) {
-        set_prompt(f, "立体図形番号" + std::to_string(n) + "を消去した。");
-        f.Kesu3DFlag = 1;
-        f.EnkoSenshu = 0;
-        Block3DIroPrint(f, n, f.HaikeiIroL);
-        f.Block3DTable[n].Joutai = 3;
-      }
+      set_prompt(f, "立体図形番号" + std::to_string(n) + "を消去した。");
+      f.Kesu3DFlag = 1;
+      f.EnkoSenshu = 0;
+      Block3DIroPrint(f, n, f.HaikeiIroL);
+      b->Joutai = 3;
     }
   }
   if (f.EnKouhoKazu > 0 && f.EnJoutai[f.EnKouho[0]] == 1) {

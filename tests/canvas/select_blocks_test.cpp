@@ -249,6 +249,23 @@ TEST_F(SelectBlocks, ALineOfASolidMarksTheSolidForErasing) {
   EXPECT_EQ(f.SenJoutai[edge], 5003);
 }
 
+TEST_F(SelectBlocks, SolidsAreMarkedThroughTheirPointsAndLines) {
+  f.RittaiMode = 1;  // solid points are searched in 3D mode
+  f.Block3DTable[4].Joutai = 1;
+  const auto corner = AddPoint(f, 30, 30, 5004);
+  f.SentakMode = 4;
+  Press(1, 30, 30);
+  EXPECT_EQ(f.Block3DTable[4].Joutai, 2);  // the solid, not the point
+  EXPECT_EQ(f.TenJoutai[corner], 5004);
+  // Remove mode on a line of the selected solid makes it plain again (the line pick takes the
+  // lines of solids while a 3D edit kind is armed).
+  AddLine(f, -40, 0, 40, 0, 5004);
+  f.Henshu3DKind = 20;
+  f.SentakMode = 3;
+  Press(1, 0, 0.3f);
+  EXPECT_EQ(f.Block3DTable[4].Joutai, 1);
+}
+
 TEST_F(SelectBlocks, CtrlGroupPickGroupsOnlyAClosedOutlineOrAHole) {
   const auto open_line = AddLine(f, -40, 0, 40, 0);
   const auto hole = AddCircle(f, 0, 60, 20);

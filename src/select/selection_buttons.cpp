@@ -35,6 +35,19 @@ void window_from_canvas(Form1& f) {
   f.GamenMigi = Round15(f.GamenHidari + Single7(s->ScaleWidth()));
 }
 
+// 除く and 追加: the active one turns off when pressed again; otherwise it becomes the click
+// mode and the other one goes off.
+void toggle_pick_mode(Form1& f, std::uint8_t mode, CommandButton* self, CommandButton* other) {
+  if (f.SentakMode == mode) {
+    f.SentakMode = 0;
+    paint(self, kButtonFace);
+    return;
+  }
+  paint(self, kSentakButtonActive);
+  f.SentakMode = mode;
+  paint(other, kButtonFace);
+}
+
 }  // namespace
 
 void GamenSentak(Form1& f) {
@@ -87,27 +100,8 @@ void cmdHaniigai_Click(Form1& f) {
   paint(f.cmdHani, kButtonFace);
 }
 
-void cmdNozoku_Click(Form1& f) {
-  if (f.SentakMode == 3) {
-    f.SentakMode = 0;
-    paint(f.cmdNozoku, kButtonFace);
-    return;
-  }
-  paint(f.cmdNozoku, kSentakButtonActive);
-  f.SentakMode = 3;
-  paint(f.cmdTuika, kButtonFace);
-}
-
-void cmdTuika_Click(Form1& f) {
-  if (f.SentakMode == 4) {
-    f.SentakMode = 0;
-    paint(f.cmdTuika, kButtonFace);
-    return;
-  }
-  paint(f.cmdTuika, kSentakButtonActive);
-  f.SentakMode = 4;
-  paint(f.cmdNozoku, kButtonFace);
-}
+void cmdNozoku_Click(Form1& f) { toggle_pick_mode(f, 3, f.cmdNozoku, f.cmdTuika); }
+void cmdTuika_Click(Form1& f) { toggle_pick_mode(f, 4, f.cmdTuika, f.cmdNozoku); }
 
 void cmdFukum_Click(Form1& f) {
   if (f.FukumMode == 5) {

@@ -13,6 +13,8 @@
 #include "outline/outline_pending.h"
 #include "select/erase_commands.h"
 #include "select/groups.h"
+#include "select/line_type_colour.h"
+#include "select/selection_buttons.h"
 #include "support/temp_home.h"
 
 namespace vn::test {
@@ -131,6 +133,55 @@ TEST_F(SelectBlocks, GroupingStopsAtTheLastGroupNumber) {
   EXPECT_EQ(prompt.Text(), "グループ番号が200を越えました");
   EXPECT_EQ(f.SenJoutai[next], 3);
   EXPECT_EQ(CountState(199), 1);
+}
+
+TEST_F(SelectBlocks, ScreenThenRightClickRecoloursWhatIsInView) {
+  const auto in_line = AddLine(f, -40, 0, 40, 0, 1, kYellow, 0);
+  const auto in_circle = AddCircle(f, 0, 40, 10, 0, 360, 1, kYellow);
+  const auto in_text = AddText(f, -30, -30, "A", 1, 10, 0, kYellow);
+  const auto in_leader = AddLine(f, -40, 20, 40, 20, 1, kHikidashiIro);
+  const auto member = AddLine(f, -40, -50, 40, -50, 12, kYellow);
+  const auto far_line = AddLine(f, 400, 0, 500, 0, 1, kYellow);
+  cmdirohenkan_GotFocus(f);
+  f.GenzaiIro = kRed;
+  canvas.SetDrawStyle(2);  // the line type of the recolour
+  CmdGamenSentak_GotFocus(f);
+  EXPECT_EQ(f.SenJoutai[in_line], 3);
+  Press(2, 0, 90);
+  EXPECT_EQ(f.SenIro[in_line], kRed);
+  EXPECT_EQ(f.SenSenshu[in_line], 2);
+  EXPECT_EQ(f.EnIro[in_circle], kRed);
+  EXPECT_EQ(f.JMojiTable[in_text].Iro, kRed);
+  EXPECT_EQ(f.SenIro[in_leader], kHikidashiIro);
+  EXPECT_EQ(f.SenIro[member], kYellow);  // a group is recoloured by a click on it, not here
+  EXPECT_EQ(f.SenIro[far_line], kYellow);
+  for (auto i : {in_line, in_leader, far_line}) EXPECT_EQ(f.SenJoutai[i], 1);
+  EXPECT_EQ(f.SenJoutai[member], 12);
+  EXPECT_EQ(f.EnJoutai[in_circle], 1);
+  EXPECT_EQ(f.HaniSentak, 1);  // a frame or 画面 may collect the next set
+  EXPECT_EQ(f.IroHenkanMode, 1);
+  // Esc takes back the changes of that click.
+  IroHenkanModosu(f);
+  EXPECT_EQ(f.SenIro[in_line], kYellow);
+  EXPECT_EQ(f.SenSenshu[in_line], 0);
+  EXPECT_EQ(f.EnIro[in_circle], kYellow);
+}
+
+TEST_F(SelectBlocks, ClickRecoloursAPointAndTheLineItLiesOnAndAGroupButItsLeaders) {
+  const auto line = AddLine(f, -40, 0, 40, 0, 1, kYellow);
+  const auto point = AddPoint(f, 10, 0, 1, kYellow);
+  const auto member = AddLine(f, -40, 30, 40, 30, 12, kYellow);
+  const auto member_leader = AddLine(f, -40, 60, 40, 60, 12, kHikidashiIro);
+  const auto member_circle = AddCircle(f, 100, 80, 5, 0, 360, 12, kYellow);
+  f.IroHenkanMode = 1;
+  f.GenzaiIro = kRed;
+  Press(1, 10, 0);
+  EXPECT_EQ(static_cast<std::int32_t>(f.TenIro[point]), kRed);
+  EXPECT_EQ(f.SenIro[line], kRed);
+  Press(1, 0, 30.3f);
+  EXPECT_EQ(f.SenIro[member], kRed);
+  EXPECT_EQ(f.EnIro[member_circle], kRed);
+  EXPECT_EQ(f.SenIro[member_leader], kHikidashiIro);
 }
 
 TEST_F(SelectBlocks, CtrlRecolourRefusesGroupMembersLeadersAndAxisLines) {

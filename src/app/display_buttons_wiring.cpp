@@ -1,5 +1,5 @@
-// Connects the zoom, colour, line-type, group and erase buttons, the redraw timer and the
-// canvas repaint of the main window to their handlers.
+// Connects the zoom, colour, line-type, group, erase and selection buttons, the redraw timer
+// and the canvas repaint of the main window to their handlers.
 #include "app/form1.h"
 #include "app/main_form.h"
 #include "model/colour_commands.h"
@@ -8,6 +8,7 @@
 #include "select/erase_commands.h"
 #include "select/groups.h"
 #include "select/line_type_colour.h"
+#include "select/selection_buttons.h"
 
 namespace vn {
 
@@ -37,12 +38,25 @@ void WireDisplayButtons(Form1& f) {
   on_click(f.Cmdgroop, f, Cmdgroop_Click);
   on_click(f.Cmdgroopkaijo, f, Cmdgroopkaijo_Click);
   on_focus(f.cmdKesu, f, cmdKesu_GotFocus);
-  if (f.Cmdirokesu) f.Cmdirokesu->GotFocus = [&f] { Cmdirokesu_GotFocus(f, false); };
+  // 色消 with Shift held erases everything in view but the current colour and line type.
+  if (f.Cmdirokesu)
+    f.Cmdirokesu->GotFocus = [&f] {
+      const bool shift_held = f.ShiftFlag == 1;
+      f.ShiftFlag = 0;
+      Cmdirokesu_GotFocus(f, shift_held);
+    };
   on_focus(f.CmdhasenKesu, f, CmdhasenKesu_GotFocus);
   on_focus(f.CmdTenKesu, f, CmdTenKesu_GotFocus);
+  on_focus(f.CmdsunpouKesu, f, CmdsunpouKesu_GotFocus);
   on_focus(f.CmdTextkesu, f, CmdTextkesu_GotFocus);
   on_focus(f.CmdPkesu, f, CmdPkesu_GotFocus);
   on_focus(f.cmdCls, f, cmdCls_GotFocus);
+  on_focus(f.CmdGamenSentak, f, CmdGamenSentak_GotFocus);
+  on_click(f.cmdHani, f, cmdHani_Click);
+  on_click(f.cmdHaniigai, f, cmdHaniigai_Click);
+  on_click(f.cmdNozoku, f, cmdNozoku_Click);
+  on_click(f.cmdTuika, f, cmdTuika_Click);
+  on_click(f.cmdFukum, f, cmdFukum_Click);
   if (f.Timer2) f.Timer2->OnTimer = [&f] { Timer2_Timer(f); };
   if (f.Picmain) f.Picmain->Paint = [&f] { Picmain_Paint(f); };
 }

@@ -20,6 +20,7 @@
 #include "model/tables.h"
 #include "model/view_state.h"
 #include "select/pick_lists.h"
+#include "select/picked_loop_state.h"
 #include "select/picks_pending.h"
 #include "solid/block_array.h"
 
@@ -55,6 +56,7 @@ struct Form1 : SenTable,
                CanvasState,
                SolidPickList,
                DisplayNeighbourState,
+               PickedLoopState,
                TypedValueState,
                KeyboardNeighbourState {
   Form1();

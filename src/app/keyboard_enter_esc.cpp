@@ -24,6 +24,7 @@
 #include "model/redraw_mark_sets.h"
 #include "nest/nest_keys_pending.h"
 #include "outline/outline_keys_pending.h"
+#include "select/picked_loop.h"
 #include "select/groups.h"
 #include "select/marked_sets.h"
 #include "select/pick_list_ops.h"

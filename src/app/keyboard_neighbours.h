@@ -21,8 +21,6 @@ struct KeyboardNeighbourState {
   // Piping: a fitting is chosen on the palette; the route element last handled.
   std::int16_t HaikanSentaku = 0;
   std::int32_t GaikeiSenBangou = 0;
-  // Closed outlines: 1 when the traced outline is closed.
-  std::int16_t LoopTojiFlag = 0;
   // The 3D window: what it shows, its width, its colour mode and the user's answer (-1 Y).
   std::int16_t TenkaiSyurui = 0;
   double TenkaiH = 0;

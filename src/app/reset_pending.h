@@ -14,6 +14,8 @@
 #include "model/redraw_mark_sets.h"
 #include "select/marked_sets.h"
 #include "select/pick_list_ops.h"
+#include "select/picked_loop.h"
+#include "select/selection_buttons.h"
 #include "select/point_markers.h"
 #include "select/solid_picks.h"
 #include "select/solid_sets.h"
@@ -40,17 +42,15 @@ void Jiku3DStock(Form1& f);
 void Block3DTsume(Form1& f);
 // Transformations: end the transform family.
 void IdouModeClear(Form1& f);
-// Selection buttons and corners.
-void SentakButtonReset(Form1& f);
+// Corners.
 void KadoShuruiClear(Form1& f);
 // Dimensions.
 void SunpouZenKesu(Form1& f);
 void Sunpou2Kesu(Form1& f);
 void Sunpou3Kesu(Form1& f);
-// Closed outlines: give back the traced entities, end the picked loop, empty the loop lists.
+// Closed outlines: give back the traced entities, empty the loop lists.
 void LoopJoutaiClear(Form1& f);
 void JoutaiOkikae(Form1& f, std::int32_t from, std::int32_t to);
-void LoopSentakKakutei(Form1& f);
 void LoopClear(Form1& f);
 // Groups: pack the group numbers.
 void GroopBangouTsume(Form1& f);

@@ -1,5 +1,10 @@
-// The canvas blocks of the colour change, the erase command and grouping.
+// The canvas blocks of the colour change, the selection, the erase command and grouping.
+#include <string>
+
+#include "annotate/dimension_pick_pending.h"
+#include "annotate/dimension_repaint_pending.h"
 #include "app/form1.h"
+#include "app/reset_pending.h"
 #include "canvas/mouse_down_blocks.h"
 #include "canvas/snap.h"
 #include "base/numeric.h"
@@ -8,11 +13,17 @@
 #include "model/primitives.h"
 #include "model/redraw_mark_sets.h"
 #include "model/state_codes.h"
+#include "outline/outline_pending.h"
 #include "select/erase_commands.h"
 #include "select/groups.h"
 #include "select/marked_sets.h"
 #include "select/pick_list_ops.h"
+#include "select/picked_loop.h"
 #include "select/picks.h"
+#include "select/selection_buttons.h"
+#include "select/solid_picks.h"
+#include "solid/solid_display_pending.h"
+#include "solid/solid_step.h"
 
 namespace vn {
 
@@ -58,17 +69,6 @@ std::int32_t recolour_pending(Form1& f) {
   return changed;
 }
 
-// The rest of the pending set (leader lines) becomes plain, pending group members return to
-// their group, all redrawn in their own colours.
-void settle_pending_shown(Form1& f) {
-  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-    if (f.SenJoutai[i] == 3) f.SenJoutai[i] = 1, f.SenWhiteFlag[i] = 0, SenPrint(f, i, f.SenIro[i]);
-  for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
-    if (f.EnJoutai[i] == 3) f.EnJoutai[i] = 1, f.EnWhiteFlag[i] = 0, EnPrint(f, i, f.EnIro[i]);
-  f.Sen3Flag = f.En3Flag = f.Ten3Flag = f.Moji3Flag = 0;
-  JoutaiZenKakutei(f);
-}
-
 // Marks every member of group g (lines, circles and arcs, points, texts) as selected (2000 + g)
 // while a transform is armed, else as pending (3000 + g).
 void mark_group(Form1& f, std::int32_t g) {
@@ -96,6 +96,83 @@ void unmark_group(Form1& f, Column& states, std::int32_t last, std::int32_t s) {
 
 std::int16_t new_mark(const Form1& f) { return f.IdouMode != 0 ? 2 : 3; }
 
+// The solid a projection state (5000 + n) stands for; null for other states.
+Block3DRecord* solid_of(Form1& f, std::int32_t s) {
+  const std::int32_t n = s - kBlockCodeBase;
+  if (n < 1 || n > 251) return nullptr;
+  return &f.Block3DTable[n];
+}
+
+void clear_picked(Form1& f) {
+  SenhozonClear(f);
+  EnhozonClear(f);
+}
+
+// The traced chain (LoopGenzai) becomes pending and is blanked for erasing, in the tables it
+// took entities from; what earlier clicks blanked stays blanked.
+void blank_traced_chain(Form1& f) {
+  bool lines = false, arcs = false;
+  for (std::int32_t i = 0; i <= f.LoopKazu - 1; ++i) {
+    lines = lines || f.LoopGenzai[i].Shurui == 1;
+    arcs = arcs || f.LoopGenzai[i].Shurui == 2;
+  }
+  LoopJoutai3Set(f);
+  if (arcs) En3Kirikae(f);
+  if (lines) Sen3Kirikae(f);
+  SenhozonReset(f);
+  EnhozonReset(f);
+}
+
+// Picks at (x, y), traces (by trace) the chain or outline through the picked entities and,
+// when it took anything, blanks it for erasing; false when nothing was traced. The status line
+// says so while it runs.
+bool erase_traced(Form1& f, double x, double y, void (*trace)(Form1&)) {
+  clear_picked(f);
+  SenSentak(f, x, y);
+  EnSentak(f, x, y);
+  LblStatusSet(f, "消去中   ");
+  trace(f);
+  LoopJoutaiClear(f);
+  clear_picked(f);
+  const bool traced = f.LoopKazu > 0;
+  if (traced) blank_traced_chain(f);
+  LblStatusSet(f, "");
+  f.LoopKazu = 0;
+  return traced;
+}
+
+// A Ctrl-click of the colour change: the chain through the clicked line or arc takes the
+// current colour and line type. Group members, marked entities, solids and the leader and
+// axis lines are refused.
+BlockFlow recolour_chain(Form1& f, double x, double y) {
+  f.CtrlFlag = 0;
+  clear_picked(f);
+  SenSentak(f, x, y);
+  if (f.SenKouhoKazu > 0) {
+    const std::int32_t i = f.SenKouho[0];
+    if (f.SenJoutai[i] > 9 || f.SenIro[i] == kJikuIro || f.SenIro[i] == kHikidashiIro) {
+      SenhozonClear(f);
+      return BlockFlow::kEndPress;
+    }
+  }
+  EnSentak(f, x, y);
+  if (f.EnKouhoKazu > 0 && f.EnJoutai[f.EnKouho[0]] > 9) {
+    EnhozonClear(f);
+    return BlockFlow::kEndPress;
+  }
+  LblStatusSet(f, "色変換中");
+  LoopKrickRenzoku(f);
+  LoopJoutaiClear(f);
+  // Success is reported only when the trace found a chain to recolour.
+  if (f.LoopKazu > 0) {
+    LoopIroHenkan(f);
+    set_prompt(f, "色変換しました。");
+  }
+  LblStatusSet(f, "");
+  clear_picked(f);
+  return BlockFlow::kContinue;
+}
+
 }  // namespace
 
 BlockFlow selection_block(Form1& f, MouseDownPress& p) {
@@ -107,8 +184,11 @@ BlockFlow selection_block(Form1& f, MouseDownPress& p) {
       const std::int32_t s = f.SenJoutai[c];
       if (s == 2 || s == 3) f.SenJoutai[c] = 1;
       else if (IsGroopNewCode(s) || IsGroopSelectedCode(s)) unmark_group(f, f.SenJoutai, f.SenSaigo, s);
+      else if (Block3DRecord* b = solid_of(f, s); b != nullptr && (b->Joutai == 2 || b->Joutai == 3))
+        b->Joutai = 1;
     }
     SenhozonClear(f);
+    Senhozon3DClear(f);
     EnSentak(f, x, y);
     if (f.EnKouhoKazu > 0) {
       const std::int32_t c = f.EnKouho[0];
@@ -128,6 +208,10 @@ BlockFlow selection_block(Form1& f, MouseDownPress& p) {
         f.TenKensakuBangou[0] = 0;
       } else if (IsGroopNewCode(s) || IsGroopSelectedCode(s)) {
         unmark_group(f, f.TenJoutai, f.TenSaigo, s);
+      } else if (Block3DRecord* b = solid_of(f, s); b != nullptr && (b->Joutai == 2 || b->Joutai == 3)) {
+        b->Joutai = 1;
+        f.PenIro = b->Iro;
+        Block3DIroPrint(f, s - kBlockCodeBase, f.PenIro);
       }
     }
     MojiSentak(f, x, y);
@@ -142,10 +226,12 @@ BlockFlow selection_block(Form1& f, MouseDownPress& p) {
   }
   if (f.SentakMode != 4 && f.SentakMode != 5) return BlockFlow::kContinue;
   SenhozonClear(f);
+  Senhozon3DClear(f);
   SenSentak(f, x, y);
   if (f.SenKouhoKazu > 0) {
     const std::int32_t c = f.SenKouho[0];
     if (f.SenJoutai[c] == 1) f.SenJoutai[c] = new_mark(f);
+    else if (const int n = f.Senhozon3D[0]; n != 0) f.Block3DTable[n].Joutai = 2;
     if (IsGroopCode(f.SenJoutai[c])) {
       if ((f.Henshu3DKind >= 1 && f.Henshu3DKind <= 8) || f.Henshu3DKind == 17) {
         SenhozonClear(f);
@@ -174,6 +260,8 @@ BlockFlow selection_block(Form1& f, MouseDownPress& p) {
     } else if (IsGroopCode(s)) {
       f.Groopkk = s;
       mark_group(f, s);
+    } else if (Block3DRecord* b = solid_of(f, s); b != nullptr) {
+      b->Joutai = 2;  // a point of a solid marks the solid
     }
   }
   MojiSentak(f, x, y);
@@ -186,12 +274,14 @@ BlockFlow selection_block(Form1& f, MouseDownPress& p) {
   EnhozonReset(f);
   Joutai3Sentak(f, 1);
   Joutai2SentakIro(f);
+  Block3D2SentakIro(f);
   return BlockFlow::kContinue;
 }
 
 BlockFlow colour_change_block(Form1& f, MouseDownPress& p) {
   IroHenkanKirokuClear(f);
   const double x = p.X, y = p.Y;
+  if (p.Button == kLeft && f.CtrlFlag == -1) return recolour_chain(f, x, y);
   if (p.Button == kLeft) {
     TenKensaku(f, x, y);
     if (f.TenKensakuSu == 1) {
@@ -235,7 +325,7 @@ BlockFlow colour_change_block(Form1& f, MouseDownPress& p) {
   }
   if (p.Button == kRight) {
     recolour_pending(f);
-    settle_pending_shown(f);
+    SentakButtonReset(f);
     f.HaniSentak = 1;
     EnhozonClear(f);
     SenhozonClear(f);
@@ -246,6 +336,12 @@ BlockFlow colour_change_block(Form1& f, MouseDownPress& p) {
 
 BlockFlow erase_pick_block(Form1& f, MouseDownPress& p) {
   const double x = p.X, y = p.Y;
+  if (f.CtrlFlag == -1) {
+    // The whole chain of lines and arcs under the cursor.
+    f.CtrlFlag = 0;
+    return erase_traced(f, x, y, LoopKrickRenzoku) ? BlockFlow::kContinue : BlockFlow::kEndPress;
+  }
+  Block3DKesuKettei(f);
   SenhozonClear(f);
   EnhozonClear(f);
   TenhozonClear(f);
@@ -255,15 +351,26 @@ BlockFlow erase_pick_block(Form1& f, MouseDownPress& p) {
   if (f.SenKouhoKazu > 0) {
     const std::int32_t i = f.SenKouho[0];
     f.SentakNo = i;
-    if (f.SenJoutai[i] == 1 && f.SenIro[i] == kJikuIro) {
+    const std::int32_t s = f.SenJoutai[i];
+    if (s == 1 && f.SenIro[i] == kHikidashiIro) {
+      // A leader line: the whole figure of the leader colour goes.
+      if (!erase_traced(f, x, y, LoopKrickset)) return BlockFlow::kEndPress;
+    } else if (s == 1 && f.SenIro[i] == kJikuIro) {
       SenhozonClear(f);  // the axis lines are never erased
-    } else if (f.SenJoutai[i] == 1 && f.SenIro[i] != kHikidashiIro) {
+    } else if (s == 1) {
       f.SenJoutai[i] = 3;
       f.SenWhiteFlag[i] = 1;
       f.Sen3Flag = 1;
       Sen3Kirikae(f);
       SenhozonReset(f);
       return BlockFlow::kEndPress;
+    } else if (Block3DRecord* b = solid_of(f, s); b != nullptr && f.RittaiMode == 1) {
+      const std::int32_t n = s - kBlockCodeBase;
+      set_prompt(f, "立体図形番号" + std::to_string(n) + "を消去した。");
+      f.Kesu3DFlag = 1;
+      f.EnkoSenshu = 0;
+      Block3DIroPrint(f, n, f.HaikeiIroL);
+      b->Joutai = 3;
     }
   }
   if (f.EnKouhoKazu > 0 && f.EnJoutai[f.EnKouho[0]] == 1) {
@@ -301,7 +408,44 @@ BlockFlow erase_pick_block(Form1& f, MouseDownPress& p) {
     SenhozonReset(f);
     EnhozonReset(f);
   }
+  // The dimension under the click.
+  Sunpou2Kesu(f);
+  SunpouKrickSentak(f, x, y);
+  if (Sunpou2ListTop(f) != 0) {
+    f.Sunpou2Hyouji = 1;
+    Sunpou2Kirikae(f);
+    SunpouBangouSet(f);
+    const std::uint8_t digits = SunpouKetaGet(f);
+    if (f.SunpouShurui >= 1 && f.SunpouShurui <= kSunpouKindUpper && f.SunpouBangou >= 0 &&
+        f.SunpouBangou <= kSunpouNumberUpper)
+      f.SunpouHyou(f.SunpouShurui, f.SunpouBangou).P7.X = digits;
+    return BlockFlow::kEndPress;
+  }
   return BlockFlow::kContinue;
+}
+
+// Ctrl-click with grouping armed: a closed outline, or a full circle, is grouped with
+// everything inside it.
+BlockFlow group_pick_block(Form1& f, MouseDownPress& p) {
+  SenSentak(f, p.X, p.Y);
+  EnSentak(f, p.X, p.Y);
+  bool found = false;
+  if (f.SenKouhoKazu == 1) {
+    NcPathClear(f);
+    GaikeiLoopSet(f);
+    if (f.LoopTojiFlag == 1) {
+      JoutaiOkikae(f, 4, 1);
+      found = true;
+    }
+  } else if (f.EnKouhoKazu == 1) {
+    f.EnJoutai[f.EnKouho[0]] = 1;
+    NcPathClear(f);
+    EnAnaLoopSet(f);
+    found = kInsideTestBuilt;
+  }
+  if (found && GroopKa(f, 1) > 0) GroopPrint(f, f.Groopkk);
+  JoutaiOkikae(f, 6, 1);
+  return BlockFlow::kEndPress;
 }
 
 BlockFlow group_make_block(Form1& f, MouseDownPress&) {

@@ -13,7 +13,7 @@
 #include "platform/ui.h"
 #include "model/display_pending.h"
 #include "model/tables.h"
-#include "select/select_pending.h"
+#include "select/erase_commands.h"
 
 namespace vn {
 

@@ -37,6 +37,7 @@ struct DisplayNeighbourState {
   // The current traced outline.
   Slots<LoopElement> LoopGenzai;
   std::int32_t LoopKazu = 0;
+  std::uint8_t LoopTojiFlag = 0;  // 1 when the traced chain closes
   // One-sheet development: the bend allowance read from Texty3.
   double KyokushinRyou = 0;
 };

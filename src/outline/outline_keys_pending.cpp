@@ -2,7 +2,6 @@
 
 namespace vn {
 
-void LoopSentakKirikae(Form1&) {}
 void GaikeiSakusei(Form1&) {}
 void GaikeiHantenChuusin(Form1&) {}
 void GaikeiHantenGenten(Form1&) {}

@@ -5,8 +5,6 @@ namespace vn {
 
 struct Form1;
 
-// Toggles the display of the picked closed outline; does nothing yet.
-void LoopSentakKirikae(Form1& f);
 // The outline contour of the drawing, turned by 180 degrees about its centre, turned back about
 // the origin, and drawn; do nothing yet.
 void GaikeiSakusei(Form1& f);

@@ -1,16 +1,27 @@
 #include "select/erase_commands.h"
 
+#include <type_traits>
+
+#include "annotate/dimension_pick_pending.h"
+#include "annotate/dimension_repaint_pending.h"
 #include "app/command_reset_pending.h"
+#include "app/reset_pending.h"
 #include "app/form1.h"
 #include "app/startup.h"
 #include "base/numeric.h"
 #include "files/file_save.h"
+#include "files/file_state.h"
 #include "model/primitives.h"
 #include "platform/ui.h"
 #include "model/redraw.h"
 #include "model/redraw_mark_sets.h"
+#include "model/state_codes.h"
+#include "platform/surface.h"
 #include "select/groups.h"
-#include "select/select_pending.h"
+#include "select/marked_sets.h"
+#include "select/pick_list_ops.h"
+#include "solid/solid_display_pending.h"
+#include "select/selection_buttons.h"
 
 namespace vn {
 
@@ -97,6 +108,41 @@ std::int32_t filter_texts(Form1& f) {
   return taken;
 }
 
+// Every used dimension loses its number text from the canvas and its used flag.
+void SunpouSuujiZenKesu(Form1& f) {
+  for (int kind = 1; kind <= kSunpouKindUpper; ++kind) {
+    for (int n = 1; n <= kSunpouNumberUpper; ++n) {
+      SunpouRecord& d = f.SunpouHyou(kind, n);
+      if (d.Joutai != 1) continue;
+      f.SunpouShurui = static_cast<std::int16_t>(kind);
+      f.SunpouBangou = n;
+      f.PenIro = f.SunpouMojiIro;
+      f.MojiTakasa = d.Bairitu / 40;
+      suujikakusaub(f);
+      d.Joutai = 0;
+    }
+  }
+}
+
+// Every group member becomes a pending member and is blanked.
+void GroopZenKesu(Form1& f) {
+  bool found = false;
+  auto take = [&found](auto& s) {
+    if (s < 10 || s > 199) return;
+    s = static_cast<std::remove_reference_t<decltype(s)>>(s + 3000);
+    found = true;
+  };
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i) take(f.SenJoutai[i]);
+  for (std::int32_t i = 1; i <= f.EnSaigo; ++i) take(f.EnJoutai[i]);
+  for (std::int32_t i = 1; i <= f.TenSaigo; ++i) take(f.TenJoutai[i]);
+  for (std::int32_t i = 1; i <= f.MojiKazu; ++i) take(f.JMojiTable[i].Joutai);
+  if (!found) return;
+  f.Groop3000Mode = 1;
+  Groop3000Kirikae(f);
+  SenhozonReset(f);
+  EnhozonReset(f);
+}
+
 void erase_kind_button(Form1& f, std::uint8_t kind, bool invert) {
   RunCommandReset(f);
   focus_neutral(f);
@@ -107,9 +153,6 @@ void erase_kind_button(Form1& f, std::uint8_t kind, bool invert) {
 }
 
 }  // namespace
-
-// Stand-in until the window selection exists: marks nothing, so the filters find nothing.
-void GamenSentak(Form1&) {}
 
 std::int32_t KesuShuruiFilter(Form1& f, std::uint8_t kind, bool invert) {
   switch (kind) {
@@ -143,6 +186,20 @@ void cmdKesu_GotFocus(Form1& f) {
 void Cmdirokesu_GotFocus(Form1& f, bool shift_held) { erase_kind_button(f, kEraseColour, shift_held); }
 void CmdhasenKesu_GotFocus(Form1& f) { erase_kind_button(f, kEraseDashed, false); }
 void CmdTenKesu_GotFocus(Form1& f) { erase_kind_button(f, kErasePoints, false); }
+// The dimensions in view are blanked through the selected-dimension list; the other entities
+// the view marked become plain again.
+void CmdsunpouKesu_GotFocus(Form1& f) {
+  focus_neutral(f);
+  RunCommandReset(f);
+  Sunpou2Kesu(f);
+  f.KesuShurui = kEraseDimensions;
+  GamenSentak(f);
+  f.Sunpou2Hyouji = 1;
+  Sunpou2Kirikae(f);
+  f.SunpouShurui = 0;
+  f.SunpouBangou = 0;
+  JoutaiZenKakutei(f);
+}
 void CmdTextkesu_GotFocus(Form1& f) { erase_kind_button(f, kEraseTexts, false); }
 void CmdPkesu_GotFocus(Form1& f) { erase_kind_button(f, kErasePoly, false); }
 
@@ -154,9 +211,76 @@ void cmdCls_GotFocus(Form1& f) {
     return;
   IowBackupHozon(f);
   ZenKesu(f);
+}
+
+void ZenKesu(Form1& f) {
+  if (f.UnDoMode == kUnDoNormal) f.FileMei.clear();
+  f.FileMeiHozon = f.OpenFileMei;
+  f.OpenFileMei.clear();
   f.form.SetCaption(kMainCaption);
-  SaigaCls(f);
   focus_neutral(f);
+  RunCommandReset(f);
+  f.KesuMode = 2;
+  for (int n = 1; n <= 100; ++n) {
+    Block3DRecord& b = f.Block3DTable[n];
+    if (b.Joutai == 0) continue;
+    Block3DIroPrint(f, n, f.HaikeiIroL);
+    b.Joutai = 3;
+    f.Kesu3DFlag = 1;
+  }
+  for (std::int32_t i = 1; i <= f.TenSaigo; ++i) {
+    if (f.TenJoutai[i] != 1) continue;
+    f.TenJoutai[i] = 3;
+    double x = f.TenX[i], y = f.TenY[i];
+    TenPrint(f, x, y, f.HaikeiIroL);
+    f.Ten3Flag = 2;
+  }
+  for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
+    if (f.EnJoutai[i] == 1) {
+      f.EnJoutai[i] = 3;
+      EnPrint(f, i, f.HaikeiIroL);
+      f.EnWhiteFlag[i] = 1;
+      f.En3Flag = 2;
+    } else if (f.EnJoutai[i] > 199) {
+      f.Sunpou2Hyouji = 1;
+    }
+  }
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
+    const std::int32_t s = f.SenJoutai[i];
+    if (s == 1 && f.SenIro[i] != kJikuIro) {
+      f.SenJoutai[i] = 3;
+      SenPrint(f, i, f.HaikeiIroL);
+      f.SenWhiteFlag[i] = 1;
+      f.Sen3Flag = 2;
+    } else if (IsSunpouCode(s)) {
+      f.Sunpou2Hyouji = 1;
+    }
+  }
+  for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
+    if (f.JMojiTable[i].Joutai != 1) continue;
+    f.JMojiTable[i].Joutai = 3;
+    JMojiPrint(f, i, f.HaikeiIroL);
+    f.Moji3Flag = 2;
+  }
+  Sunpou2Kesu(f);
+  SunpouZenSentak(f);
+  SunpouSuujiZenKesu(f);
+  f.Sunpou2Hyouji = 1;
+  Sunpou2Kirikae(f);
+  GroopZenKesu(f);
+  if (Surface* s = f.picmain) {
+    s->SetAutoRedraw(true);
+    s->Cls();
+    s->Refresh();
+    s->SetAutoRedraw(false);
+  }
+  GentenPrint(f);
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
+    if (f.SenIro[i] != kJikuIro || f.SenSenshu[i] != 3) continue;
+    f.SenJoutai[i] = 1;
+    SenPrint(f, i, f.SenIro[i]);
+  }
+  if (f.RittaiMode == 1 || f.IchimaiTenkaiMode != 0) SanmenMojiPrint(f);
 }
 
 }  // namespace vn

@@ -26,9 +26,6 @@ enum EraseKind : std::uint8_t {
   kErasePoly = 7,
 };
 
-// Marks the visible area for the armed command (the 画面 selection); see PENDING.md.
-void GamenSentak(Form1& f);
-
 // The filter of an erase-kind button over the pending set (state 3): matches are blanked and
 // their table's flag becomes 2, the other pending entities of the walked tables become plain
 // and are redrawn. invert (色消 with Shift) takes what does not have the current colour and
@@ -40,9 +37,15 @@ void cmdKesu_GotFocus(Form1& f);                      // 消去
 void Cmdirokesu_GotFocus(Form1& f, bool shift_held);  // 色消
 void CmdhasenKesu_GotFocus(Form1& f);                 // 破線消
 void CmdTenKesu_GotFocus(Form1& f);                   // 点消
+void CmdsunpouKesu_GotFocus(Form1& f);                // 寸法消
 void CmdTextkesu_GotFocus(Form1& f);                  // 文字消
 void CmdPkesu_GotFocus(Form1& f);                     // ポリ消
 // 全消: asks "本当に図形を全て消去しますか？"; only Yes writes the dated backup and erases all.
 void cmdCls_GotFocus(Form1& f);
+// Erase-all: every entity, dimension, group member and solid is blanked and marked for erasing,
+// the drawing loses its file name (kept while an undo snapshot is loaded; the name to open is
+// put aside in FileMeiHozon) and KesuMode becomes 2, so that the next command reset empties
+// the tables. Until then Esc can bring the drawing back.
+void ZenKesu(Form1& f);
 
 }  // namespace vn

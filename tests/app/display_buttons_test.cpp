@@ -2,6 +2,9 @@
 // user presses them.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "app/command_reset_pending.h"
 #include "app/command_window.h"
 #include "model/stores.h"
 #include "platform/ui.h"
@@ -27,6 +30,7 @@ TEST(DisplayButtons, EraseAllAsksAndEmptiesOnlyOnYes) {
   w.press(w.f->Optclear);
   w.ui.AnswerMsgBox(kIdYes, "本当に図形を全て消去しますか？");
   w.press(w.f->cmdCls);
+  w.press(w.f->cmdKesu);  // the next command empties the tables
   EXPECT_EQ(w.f->SenSaigo, 0);
 }
 
@@ -42,6 +46,26 @@ TEST(DisplayButtons, ColourButtonSetsTheCurrentColourAndTheWholeViewButtonFits) 
   // The view now holds the far line.
   EXPECT_LE(w.f->GamenCX - w.f->GamenHaba / 2, 5000);
   EXPECT_GE(w.f->GamenCX + w.f->GamenHaba / 2, 5100);
+}
+
+// 色消 erases the current colour; with Shift held, everything else, and the Shift is used up.
+TEST(DisplayButtons, ColourEraseWithShiftHeldTakesTheOtherColours) {
+  test::CommandWindow w;
+  Form1& f = *w.f;
+  const std::int32_t current = f.GenzaiIro;
+  store_line(f, -10, 0, 10, 0);
+  f.GenzaiIro = f.IroTable[2] != current ? f.IroTable[2] : f.IroTable[3];
+  store_line(f, -10, 5, 10, 5);
+  f.GenzaiIro = current;
+  RunCommandReset(f);  // settle both lines
+  f.ShiftFlag = 1;
+  w.press(f.Cmdirokesu);
+  EXPECT_EQ(f.ShiftFlag, 0);
+  RunCommandReset(f);  // the next command erases what was blanked
+  std::vector<double> left;
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
+    if (f.SenJoutai[i] != 0) left.push_back(f.SenY1[i]);
+  EXPECT_EQ(left, std::vector<double>{0});  // only the line of the current colour stays
 }
 
 TEST(DisplayButtons, TheTimerAndTheCanvasRepaintAreConnected) {

@@ -6,6 +6,8 @@
 
 #include "model/canvas_fixture.h"
 #include "model/drawing_builders.h"
+#include "app/command_reset_pending.h"
+#include "files/file_state.h"
 #include "model/redraw_mark_sets.h"
 #include "platform/ui.h"
 #include "select/erase_commands.h"
@@ -130,20 +132,71 @@ TEST_F(EraseTest, EraseAllOnlyOnYes) {
   TempHome home;
   ScriptedUi ui;
   f.ui = &ui;
+  JoutaiZenKakutei(f);  // a plain drawing: the fixture's marks dropped
   f.FileMei = "a.iow";
+  f.OpenFileMei = "b.iow";
   ui.AnswerMsgBox(kIdNo);
   cmdCls_GotFocus(f);
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].prompt, "本当に図形を全て消去しますか？");
   EXPECT_EQ(ui.messages[0].title, "ＶＯＲＮＥＬ");
   EXPECT_EQ(f.SenSaigo, 8);
+  EXPECT_EQ(f.KesuMode, 0);
   EXPECT_EQ(f.FileMei, "a.iow");
   ui.AnswerMsgBox(kIdYes);
   cmdCls_GotFocus(f);
-  EXPECT_EQ(f.SenSaigo, 0);
-  EXPECT_EQ(f.MojiKazu, 0);
+  // Everything is blanked and marked; the axis line of the 3D views stays.
+  EXPECT_EQ(f.KesuMode, 2);
+  EXPECT_EQ(f.SenJoutai[solid_yellow], 3);
+  EXPECT_EQ(f.SenWhiteFlag[solid_yellow], 1);
+  EXPECT_EQ(f.SenJoutai[member_dashed], 3012);
+  EXPECT_EQ(f.SenJoutai[axis], 1);
+  EXPECT_EQ(f.EnJoutai[circle_poly], 3);
+  EXPECT_EQ(f.TenJoutai[point], 3);
+  EXPECT_EQ(f.JMojiTable[text].Joutai, 3);
+  EXPECT_EQ(f.Sen3Flag, 2);
+  EXPECT_EQ(f.Groop3000Mode, 2);
   EXPECT_EQ(f.FileMei, "");
+  EXPECT_EQ(f.OpenFileMei, "");
+  EXPECT_EQ(f.FileMeiHozon, "b.iow");
   EXPECT_EQ(f.form.Caption(), "VN308");
+  // The next command empties the tables.
+  RunCommandReset(f);
+  EXPECT_EQ(f.SenSaigo, 0);
+  EXPECT_EQ(f.EnSaigo, 0);
+  EXPECT_EQ(f.TenSaigo, 0);
+  EXPECT_EQ(f.MojiKazu, 0);
+  EXPECT_EQ(f.KesuMode, 0);
+  f.ui = nullptr;
+}
+
+TEST_F(EraseTest, EraseAllKeepsTheFileNameDuringAnUndoReload) {
+  f.FileMei = "a.iow";
+  f.UnDoMode = kUnDoLoading;
+  ZenKesu(f);
+  EXPECT_EQ(f.FileMei, "a.iow");
+}
+
+TEST_F(EraseTest, EscAfterEraseAllBringsTheDrawingBack) {
+  TempHome home;
+  ScriptedUi ui;
+  f.ui = &ui;
+  JoutaiZenKakutei(f);
+  ui.AnswerMsgBox(kIdYes);
+  cmdCls_GotFocus(f);
+  // Esc: the erase-all is called off and every blanked set is shown again.
+  f.KesuMode = 0;
+  Ten3Kirikae(f);
+  En3Kirikae(f);
+  Sen3Kirikae(f);
+  Groop3000Kirikae(f);
+  Moji3Kirikae(f);
+  RunCommandReset(f);
+  EXPECT_EQ(f.SenSaigo, 8);
+  EXPECT_EQ(f.SenJoutai[solid_yellow], 1);
+  EXPECT_EQ(f.SenJoutai[member_dashed], 12);
+  EXPECT_EQ(f.MojiKazu, 1);
+  EXPECT_EQ(f.JMojiTable[text].Joutai, 1);
   f.ui = nullptr;
 }
 

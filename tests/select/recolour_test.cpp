@@ -64,6 +64,8 @@ TEST_F(CanvasBlockTest, RightClickRecoloursThePendingSet) {
   const auto point = AddPoint(f, 1, 1, 3, kYellow);
   const auto text = AddText(f, 0, 0, "A", 3, 10, 0, kYellow);
   const auto plain = AddLine(f, -50, 30, 50, 30, 1, kYellow);
+  f.IroHenkanMode = 1;  // as 変換 arms it
+  f.HaniSentak = 1;
   auto p = Press(2, 0, 0);
   EXPECT_EQ(colour_change_block(f, p), BlockFlow::kEndPress);
   EXPECT_EQ(f.SenIro[pending], kRed);

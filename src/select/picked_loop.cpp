@@ -1,0 +1,106 @@
+#include "select/picked_loop.h"
+
+#include <algorithm>
+
+#include "app/form1.h"
+#include "model/colors.h"
+#include "model/primitives.h"
+
+namespace vn {
+
+namespace {
+
+constexpr std::uint8_t kLine = 1;
+constexpr std::uint8_t kArc = 2;
+
+// Draws element el in colour c and sets its blank flag as given.
+void draw_element(Form1& f, const LoopElement& el, std::int32_t c, std::uint8_t blank) {
+  if (el.Shurui == kLine) {
+    SenPrint(f, el.Bangou, c);
+    f.SenWhiteFlag[el.Bangou] = blank;
+  } else if (el.Shurui == kArc) {
+    EnPrint(f, el.Bangou, c);
+    f.EnWhiteFlag[el.Bangou] = blank;
+  }
+}
+
+std::int32_t own_colour(const Form1& f, const LoopElement& el) {
+  return el.Shurui == kLine ? f.SenIro[el.Bangou] : f.EnIro[el.Bangou];
+}
+
+}  // namespace
+
+void LoopSentakHozon(Form1& f) {
+  const long long last = static_cast<long long>(f.LoopKazu) - 1;
+  if (f.LoopHozonList.Upper() < last) f.LoopHozonList.Redim(last);
+  for (long long i = 0; i <= last; ++i) f.LoopHozonList[i] = f.LoopGenzai[i];
+  f.LoopSentakFlag = 1;
+}
+
+void LoopSentakDraw(Form1& f) {
+  if (f.LoopKazu < 1) return;
+  const std::uint8_t blank = f.PenIro == f.HaikeiIroL ? 1 : 0;
+  for (std::int32_t i = 0; i <= f.LoopKazu - 1; ++i)
+    draw_element(f, f.LoopHozonList[i], f.PenIro, blank);
+}
+
+void LoopSentakIroPrint(Form1& f) {
+  f.PenIro = kSentakIro;
+  LoopSentakDraw(f);
+}
+
+void LoopSentakWhite(Form1& f) {
+  f.PenIro = f.HaikeiIroL;
+  LoopSentakDraw(f);
+  f.LoopSentakFlag = 2;
+}
+
+void LoopSentakPrint(Form1& f) {
+  if (f.LoopKazu < 1) return;
+  for (std::int32_t i = 0; i <= f.LoopKazu - 1; ++i) {
+    const LoopElement el = f.LoopHozonList[i];
+    draw_element(f, el, own_colour(f, el), 0);
+  }
+  f.LoopSentakFlag = 1;
+}
+
+void LoopSentakKirikae(Form1& f) {
+  if (f.LoopSentakFlag == 1) LoopSentakWhite(f);
+  else if (f.LoopSentakFlag == 2) LoopSentakPrint(f);
+}
+
+void LoopSentakKakutei(Form1& f) {
+  if (f.LoopKazu < 1) return;
+  if (f.LoopSentakFlag == 2) {
+    for (std::int32_t i = 0; i <= f.LoopKazu - 1; ++i) {
+      const LoopElement el = f.LoopHozonList[i];
+      if (el.Shurui == kLine) f.SenJoutai[el.Bangou] = 0;
+      else if (el.Shurui == kArc) f.EnJoutai[el.Bangou] = 0;
+    }
+  }
+  f.LoopKazu = 0;
+  f.LoopSentakFlag = 0;
+}
+
+void LoopMotoIroPrint(Form1& f) {
+  if (f.LoopSentakFlag == 2 || f.LoopKazu < 1 || f.TenRenketuMode) return;
+  for (std::int32_t i = 0; i <= f.LoopKazu - 1; ++i) {
+    const LoopElement el = f.LoopGenzai[i];
+    draw_element(f, el, own_colour(f, el), 0);
+  }
+}
+
+void LoopJoutai3Set(Form1& f) {
+  for (std::int32_t i = 0; i <= f.LoopKazu - 1; ++i) {
+    const LoopElement el = f.LoopGenzai[i];
+    if (el.Shurui == kLine) {
+      f.SenJoutai[el.Bangou] = 3;
+      f.Sen3Flag = 1;
+    } else if (el.Shurui == kArc) {
+      f.EnJoutai[el.Bangou] = 3;
+      f.En3Flag = 1;
+    }
+  }
+}
+
+}  // namespace vn

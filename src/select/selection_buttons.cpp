@@ -1,0 +1,116 @@
+#include "select/selection_buttons.h"
+
+#include "app/command_reset.h"
+#include "app/form1.h"
+#include "base/numeric.h"
+#include "geometry/candidate_circles.h"
+#include "model/redraw_mark_sets.h"
+#include "model/view_state.h"
+#include "platform/surface.h"
+#include "select/marked_sets.h"
+#include "select/solid_sets.h"
+#include "select/window_select.h"
+
+namespace vn {
+
+namespace {
+
+void paint(CommandButton* b, std::int32_t colour) {
+  if (b != nullptr) b->SetBackColor(colour);
+}
+
+// The commands under which 囲内 and 囲外 switch the frame.
+bool frame_command_armed(const Form1& f) {
+  return (f.RittaiMode >= 1 && f.RittaiMode <= 8) || f.IdouMode != 0 || f.IroHenkanMode == 1 ||
+         f.GroopMode == 1 || f.KesuMode == 1;
+}
+
+// The visible rectangle of the canvas, to the precision the canvas keeps its scale in.
+void window_from_canvas(Form1& f) {
+  const Surface* s = f.picmain;
+  if (s == nullptr) return;
+  f.GamenUe = Single7(s->ScaleTop());
+  f.GamenHidari = Single7(s->ScaleLeft());
+  f.GamenShita = Round15(f.GamenUe + Single7(s->ScaleHeight()));
+  f.GamenMigi = Round15(f.GamenHidari + Single7(s->ScaleWidth()));
+}
+
+// 除く and 追加: the active one turns off when pressed again; otherwise it becomes the click
+// mode and the other one goes off.
+void toggle_pick_mode(Form1& f, std::uint8_t mode, CommandButton* self, CommandButton* other) {
+  if (f.SentakMode == mode) {
+    f.SentakMode = 0;
+    paint(self, kButtonFace);
+    return;
+  }
+  paint(self, kSentakButtonActive);
+  f.SentakMode = mode;
+  paint(other, kButtonFace);
+}
+
+}  // namespace
+
+void GamenSentak(Form1& f) {
+  f.HaniSentak = 1;
+  window_from_canvas(f);
+  if (f.IdouMode != 0) {
+    WakuNaiSentak(f, 2);
+  } else if (f.KesuShurui != 0 || f.GroopMode == 2 || f.KesuMode > 0) {
+    WakuNaiSentak(f, 3);
+    f.WakuSentakFlag = 2;
+  } else if (f.IroHenkanMode == 1) {
+    WakuNaiSentak(f, 3);
+  } else if (f.RittaiMode >= 1 && f.RittaiMode <= 8) {
+    WakuNaiSentak3D(f, 2);
+  }
+}
+
+void SentakButtonReset(Form1& f) {
+  if (f.HaniSentak != 0) JoutaiZenKakutei(f);
+  for (CommandButton* b : {f.cmdNozoku, f.cmdHani, f.cmdTuika, f.cmdHaniigai, f.cmdKesu, f.cmdCls,
+                           f.Cmdgroop, f.Cmdgroopkaijo})
+    paint(b, kButtonFace);
+  f.GroopMode = 0;
+  f.HaniSentak = 0;
+  f.SentakMode = 0;
+  SetsuEnKouhoKettei(f);
+}
+
+void CmdGamenSentak_GotFocus(Form1& f) {
+  Joutai3Kakutei(f);
+  Joutai2Kakutei(f);
+  ZuumReset(f);
+  GamenSentak(f);
+  paint(f.cmdHani, kSentakButtonActive);
+  paint(f.cmdHaniigai, kButtonFace);
+}
+
+void cmdHani_Click(Form1& f) {
+  ZuumReset(f);
+  if (!frame_command_armed(f)) return;
+  f.HaniSentak = 1;
+  paint(f.cmdHani, kSentakButtonActive);
+  paint(f.cmdHaniigai, kButtonFace);
+}
+
+void cmdHaniigai_Click(Form1& f) {
+  if (!frame_command_armed(f)) return;
+  f.HaniSentak = 2;
+  paint(f.cmdHaniigai, kSentakButtonActive);
+  paint(f.cmdHani, kButtonFace);
+}
+
+void cmdNozoku_Click(Form1& f) { toggle_pick_mode(f, 3, f.cmdNozoku, f.cmdTuika); }
+void cmdTuika_Click(Form1& f) { toggle_pick_mode(f, 4, f.cmdTuika, f.cmdNozoku); }
+
+void cmdFukum_Click(Form1& f) {
+  if (f.FukumMode == 5) {
+    f.FukumMode = 0;
+    paint(f.cmdFukum, kButtonFace);
+    return;
+  }
+  f.FukumMode = 5;
+  paint(f.cmdFukum, kSentakButtonActive);
+}
+
+}  // namespace vn

@@ -55,6 +55,7 @@ void Optmirrorcopy_GotFocus(Form1& f);
 void Optdaisyoucopy_GotFocus(Form1& f);
 void Optcopykaiten_GotFocus(Form1& f);
 void Optgentenidou_GotFocus(Form1& f);
+void Optidoukaiten_GotFocus(Form1& f);  // the free move-rotate of the move column
 // Dimensions, texts, symbols.
 void SunpouButtonSet(Form1& f);
 void SunpouButton_GotFocus(Form1& f, int kind);
@@ -67,6 +68,14 @@ void NcSetteiHyouji(Form1& f);
 void NcButton_GotFocus(Form1& f, int mode);
 void Optzokusei_GotFocus(Form1& f);
 void OptMenseki_GotFocus(Form1& f);
+// Development and pattern parts: a modal dialog, then its result drawn into the drawing.
+void Opttenkai_GotFocus(Form1& f);
+void RunTenkaiGenerator(Form1& f, int kind);  // the generator of one development kind
+void OptPatern_GotFocus(Form1& f);
+// 3D: the mode switch and the two build modes.
+void Cmd3d_GotFocus(Form1& f);
+void CmdBlock_GotFocus(Form1& f);
+void CmdBlockTen_GotFocus(Form1& f);
 
 // Connects the GotFocus events of every button above and gives them their tool tips.
 void WireCommandButtons(Form1& f);

@@ -81,6 +81,7 @@ void WireCommandButtons(Form1& f) {
       {f.Optdaisyoucopy, "拡大縮小コピーをする", Optdaisyoucopy_GotFocus},
       {f.Optcopykaiten, "任意の位置に移動回転コピーをする", Optcopykaiten_GotFocus},
       {f.Optgentenidou, "全図形を原点移動する", Optgentenidou_GotFocus},
+      {f.Optidoukaiten, "任意の位置に移動回転をする", Optidoukaiten_GotFocus},
       {f.Optclear, "", Optclear_GotFocus},
       {f.Optsunhol, "水平寸法の表示", sunpou(1)},
       {f.OptSunVal, "垂直寸法表示", sunpou(2)},
@@ -99,6 +100,13 @@ void WireCommandButtons(Form1& f) {
       {f.OptNchanjidou, "外形線の四角で囲む部分だけ自動Ｎｃ変換", nc(3)},
       {f.Optzokusei, "線、円の寸法をテキストに表示", Optzokusei_GotFocus},
       {f.OptMenseki, "ループ図形の面積を求める", OptMenseki_GotFocus},
+      {f.Opttenkai, "展開図形を作成", Opttenkai_GotFocus},
+      {f.OptPatern, "パターン図形のＮｃ変換", OptPatern_GotFocus},
+      {f.Cmd3d, "", Cmd3d_GotFocus},
+      {f.CmdBlock, "", CmdBlock_GotFocus},
+      {f.CmdBlockTen, "", CmdBlockTen_GotFocus},
+      {f.OptPrint, "", OptPrint_GotFocus},
+      {f.Optprintblack, "", Optprintblack_GotFocus},
   };
   for (const ButtonWiring& w : wiring) {
     if (w.button == nullptr) continue;

@@ -8,6 +8,7 @@
 #include "app/main_form.h"
 #include "app/main_state.h"
 #include "canvas/canvas_state.h"
+#include "develop/develop_state.h"
 #include "files/dxf/dxf_state.h"
 #include "files/file_state.h"
 #include "geometry/construction.h"
@@ -18,6 +19,7 @@
 #include "model/redraw_neighbours.h"
 #include "model/tables.h"
 #include "model/view_state.h"
+#include "pattern/pattern_state.h"
 #include "select/pick_lists.h"
 #include "select/picks_pending.h"
 #include "solid/block_array.h"
@@ -54,7 +56,9 @@ struct Form1 : SenTable,
                CanvasState,
                SolidPickList,
                DisplayNeighbourState,
-               TypedValueState {
+               TypedValueState,
+               DevelopState,
+               PatternState {
   Form1();
   ~Form1();
   Form1(const Form1&) = delete;

@@ -11,7 +11,10 @@
 
 #include "base/color.h"
 #include "command_window.h"
+#include "base/runtime_error.h"
+#include "model/stores.h"
 #include "platform/surface.h"
+#include "platform/ui.h"
 
 namespace vn {
 namespace {
@@ -211,6 +214,7 @@ std::vector<ButtonCase> cases() {
                      0.22, kWaku),
       transform_case("Optmirrorcopy", 7, {}, 0.22, kWaku),
       transform_case("Optdaisyoucopy", 8, {{"Textx", kAny}, {"lblx", "倍率"}}, 0.22, kWaku + " "),
+      transform_case("Optidoukaiten", 9, {}, 0.22, "図形を枠かマウス左で選択せよ。"),
       transform_case("Optcopykaiten", 10, {}, 0.22,
                      "図形を枠か左クリックで選択せよ。F5を押して基準点を端点で選んで移動点も端点を選ぶと線が重なる"),
       {"Optgentenidou",
@@ -260,6 +264,28 @@ std::vector<ButtonCase> cases() {
   };
 }
 
+// After a button or menu item armed its command: the state, every value box and label shown or
+// hidden with its caption or text, the prompt box's place and width, the prompt and the focus.
+void expect_armed(CommandWindow& w, const ButtonCase& c) {
+  Form1& f = *w.f;
+  EXPECT_TRUE(c.state(f));
+  for (const char* name : kValueControls) {
+    auto it = std::find_if(c.shown.begin(), c.shown.end(),
+                           [&](const auto& s) { return std::string(s.first) == name; });
+    Control* ctl = w.find(name);
+    ASSERT_NE(ctl, nullptr) << name;
+    EXPECT_EQ(ctl->Visible(), it != c.shown.end()) << name;
+    if (it == c.shown.end() || std::string(it->second) == kAny) continue;
+    if (auto* l = dynamic_cast<Label*>(ctl)) EXPECT_EQ(l->Caption(), it->second) << name;
+    if (auto* t = dynamic_cast<TextBox*>(ctl)) EXPECT_EQ(t->Text(), it->second) << name;
+  }
+  EXPECT_NEAR(f.Text1->Width(), c.width * f.MadoHaba, 1);
+  EXPECT_EQ(f.Text1->Left(), 0);
+  EXPECT_EQ(f.Text1->Top(), 0);
+  EXPECT_EQ(f.Text1->Text(), c.prompt);
+  EXPECT_EQ(w.focused(), c.focus);
+}
+
 TEST(CommandButtons, EachButtonArmsItsCommandWithItsBoxesPromptAndFocus) {
   CommandWindow w;
   Form1& f = *w.f;
@@ -269,22 +295,7 @@ TEST(CommandButtons, EachButtonArmsItsCommandWithItsBoxesPromptAndFocus) {
     Control* b = w.find(c.button);
     ASSERT_NE(b, nullptr);
     w.press(b);
-    EXPECT_TRUE(c.state(f));
-    for (const char* name : kValueControls) {
-      auto it = std::find_if(c.shown.begin(), c.shown.end(),
-                             [&](const auto& s) { return std::string(s.first) == name; });
-      Control* ctl = w.find(name);
-      ASSERT_NE(ctl, nullptr) << name;
-      EXPECT_EQ(ctl->Visible(), it != c.shown.end()) << name;
-      if (it == c.shown.end() || std::string(it->second) == kAny) continue;
-      if (auto* l = dynamic_cast<Label*>(ctl)) EXPECT_EQ(l->Caption(), it->second) << name;
-      if (auto* t = dynamic_cast<TextBox*>(ctl)) EXPECT_EQ(t->Text(), it->second) << name;
-    }
-    EXPECT_NEAR(f.Text1->Width(), c.width * f.MadoHaba, 1);
-    EXPECT_EQ(f.Text1->Left(), 0);
-    EXPECT_EQ(f.Text1->Top(), 0);
-    EXPECT_EQ(f.Text1->Text(), c.prompt);
-    EXPECT_EQ(w.focused(), c.focus);
+    expect_armed(w, c);
   }
 }
 
@@ -397,6 +408,338 @@ TEST(CommandButtons, TheEditMenuTextItemsArmLikeTheButtons) {
     EXPECT_EQ(f.MojiMode, by_button.f->MojiMode) << button;
     EXPECT_EQ(f.SunpouShurui, by_button.f->SunpouShurui) << button;
   }
+}
+
+// ---- Menu items that arm a command
+
+struct MenuCase {
+  const char* item;
+  int index;
+  ButtonCase armed;
+};
+
+const std::string kClipTail =
+    "\r\n又は、左マウスでコピーしたい図形の対角線上の特異点をクリックする。\r\nそして、その画像をワードやエクセルに貼り付ける事が出来る｡";
+const std::string kClipSelect =
+    "コピーしたい図形を中マウスで作った白枠で囲うか、左マウスで図形をクリックせよ｡\r\nそして、右マウスをクリックせよ｡\r\n又、フォームを右マウスクリックしてもポップアップが現れるぞ｡";
+const std::string kGroove =
+    "角溝を付けたい線を左マウスでクリックして、溝が付く方を中マウスでクリックせよ、線端と溝中心の距離と幅と深さを打ち込んで[Enter]か右マウスをクリックせよ。";
+const std::string kPolygon = "画面を左・中マウスでクリックして、半径を打ち込んで角数を打て。";
+const std::string kSunpouChi = "寸法値変更倍率を打ち込んで、変更した寸法を枠で囲み、右マウスを押せ。";
+
+std::vector<MenuCase> menu_cases() {
+  auto clip = [](int mode, int sentak) {
+    return [mode, sentak](const Form1& f) {
+      return f.ClipMode == mode && f.HaniSentak == 1 && f.SentakMode == sentak && f.IdouMode == 0;
+    };
+  };
+  auto groove = [](int kind) {
+    return ButtonCase{"", [kind](const Form1& f) { return f.KadoShurui == kind; },
+                      {{"Textx", kAny}, {"Texty", kAny}, {"Textr", kAny}, {"lblx", "距離"},
+                       {"lbly", "　幅"}, {"lblr", "深さ"}},
+                      0.3, kGroove, "Optclear"};
+  };
+  auto polygon = [](int mode) {
+    return ButtonCase{"", [mode](const Form1& f) { return f.TakakukeiMode == mode; },
+                      {{"Textx", kAny}, {"Texty", kAny}, {"lblx", "円半径"}, {"lbly", "角  数"}},
+                      0.3, kPolygon, "Optclear"};
+  };
+  return {
+      {"mnuCC", -1,
+       {"", clip(1, 0), {}, 0.35,
+        "コピーしたい部分を中マウスで作った白枠で囲うと枠内の画像がコピーされる。" + kClipTail, "Optclear"}},
+      {"mnuSirokuro", -1,
+       {"", clip(5, 0), {}, 0.35,
+        "コピーしたい部分を中マウスで作った白枠で囲うと枠内の白黒画像がコピーされる。" + kClipTail,
+        "Optclear"}},
+      {"mnuCut", -1, {"", clip(2, 5), {}, 0.35, kClipSelect, "Optclear"}},
+      {"mnuZcopy", -1, {"", clip(3, 5), {}, 0.35, kClipSelect, "Optclear"}},
+      {"mnuHarituke", -1,
+       {"", [](const Form1& f) { return f.ClipMode == 4; }, {}, 0.35,
+        "貼り付け位置の左上を中マウスでクリックせよ｡\r\n又、フォームを右マウスクリックしてもポップアップが現れるぞ｡",
+        "Picmain"}},
+      {"mnuCheckD", -1,
+       {"", [](const Form1& f) { return f.DouituCheckMode == 1 && f.IdouMode == 0; },
+        {{"Textx", "0.01"}, {"lblx", "誤差"}}, 0.32,
+        "画面上の二つの図形（同じ傾き）が同一かどうかチェックします。\r\nチェックしたい図形を其々グループ化せよ。\r\nそして、一番目の図形の基準と成る特異点近くの線をクリックせよ。",
+        "Picmain"}},
+      {"mnuSunBai", -1,
+       {"",
+        [](const Form1& f) {
+          return f.SunpouHenkouMode == 10 && f.HaniSentak == 1 && f.cmdHani->BackColor() == 0xFFFFC0;
+        },
+        {{"Textx", "1"}, {"lblx", "倍率"}}, 0.32, kSunpouChi, "Textx"}},
+      {"mnuJisun", -1,
+       {"",
+        [](const Form1& f) {
+          return f.SunpouHenkouMode == 11 && f.HaniSentak == 1 && f.cmdHani->BackColor() == 0xFFFFC0;
+        },
+        {}, 0.32, kSunpouChi, "Picmain"}},
+      {"mnuGOUSEIGo", -1,
+       {"",
+        [](const Form1& f) { return f.GouseiMode == 1 && f.GouseiMageKaku == 90 && f.GouseiBlockKazu == 0; },
+        {{"Textx", kAny}, {"Texty", kAny}, {"Textr", "90"}, {"lblx", "板厚"}, {"lbly", "面距離"},
+         {"lblr", "曲角度"}},
+        0.32,
+        "板厚と内から中立面までの距離と曲げ角度を打ち込め。\r\n 合成したい図形の外形線を左クリックせよ（結合したい点に近い方の線上）\r\n[Ctrl]キーで主図形は＋板厚寸法になる。　F10で立体図形表示",
+        "Textx"}},
+      {"mnuHaikan", -1,
+       {"", [](const Form1& f) { return f.HaikanMode && f.mnuHaikan->Caption() == "配管ON"; }, {}, 0.4,
+        "作成した配管中心線をクリックせよ。", "Picmain"}},
+      {"mnuZu", 0, groove(6)},
+      {"mnuZu", 1, groove(7)},
+      {"mnuZu", 2, groove(8)},
+      {"mnuZu", 3,
+       {"", [](const Form1& f) { return f.ZukeiShurui == 0 && f.KadoShurui == 0; }, {}, 0.22, "",
+        "Optclear"}},
+      {"mnuZu", 4,
+       {"", [](const Form1& f) { return f.ZukeiShurui == 18; }, {}, 0.22,
+        "図形を左クリックすると、最小面積の二点鎖線の四角が現れる。", "Optclear"}},
+      {"mnuZu", 5,
+       {"", [](const Form1& f) { return f.HachinguMode == 1; },
+        {{"Textx", "50"}, {"lblx", "本数"}, {"Texty", "45"}, {"lbly", "傾き角度"}}, 0.3,
+        "ループ図形をクリックして、八チングの幅寸法を打ち、[Enter]キー又は右マウスをクリックせよ｡",
+        "Optclear"}},
+      {"mnuZu", 6, polygon(2)},
+      {"mnuZu", 7, polygon(1)},
+      {"mnuZu", 8,
+       {"", [](const Form1& f) { return f.ZukeiShurui == 19; },
+        {{"Textx", kAny}, {"Texty", kAny}, {"textk", kAny}, {"lblx", "x長さ"}, {"lbly", "y長さ"},
+         {"lblk", " 厚み"}},
+        0.22, "四角形のx長さ,y長さ,厚みを打ち込んで、原点を左マウスでクリックせよ。", "Textx"}},
+      {"mnuZu", 9,
+       {"", [](const Form1& f) { return f.ZukeiShurui == 20; },
+        {{"Textx", kAny}, {"Texty", kAny}, {"textk", kAny}, {"Textx2", kAny}, {"lblx", "  分割数"},
+         {"lbly", "  管外径"}, {"lblk", "   板厚"}, {"Lblx2", "海老管半径"}},
+        0.22,
+        "海老管分割数、管外径、板厚,海老管半径を打ち込んで、二つの枝管中心線をを左マウスでクリックせよ",
+        "Textx"}},
+      {"mnuZu", 10,
+       {"", [](const Form1& f) { return f.ZukeiShurui == 21; },
+        {{"Textx", "0.01"}, {"lblx", "最小隙間"}}, 0.22, "最小隙間を打ち込んで、左マウスで線をクリックせよ。",
+         "Textx"}},
+  };
+}
+
+TEST(MenuArming, EachArmingMenuItemSetsItsStateBoxesPromptAndFocus) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  for (const MenuCase& c : menu_cases()) {
+    SCOPED_TRACE(std::string(c.item) + " " + std::to_string(c.index));
+    // Something else is armed first, so the item has a command to end.
+    w.press(f.Optdaen);
+    f.IdouMode = 3;
+    Control* item = w.find(c.item, c.index);
+    ASSERT_NE(item, nullptr);
+    w.click(item);
+    expect_armed(w, c.armed);
+    EXPECT_NE(f.ZukeiShurui, 8);  // the ellipse was ended
+  }
+}
+
+TEST(MenuArming, ThePopUpItemsArmLikeTheEditMenu) {
+  const std::pair<int, const char*> items[] = {
+      {0, "mnuCC"}, {1, "mnuSirokuro"}, {3, "mnuCut"}, {4, "mnuZcopy"}, {5, "mnuHarituke"}};
+  for (const auto& [index, name] : items) {
+    CommandWindow by_menu;
+    by_menu.click(by_menu.find(name));
+    CommandWindow w;
+    w.click(w.f->mnupop[index]);
+    EXPECT_EQ(w.f->ClipMode, by_menu.f->ClipMode) << name;
+    EXPECT_EQ(w.f->SentakMode, by_menu.f->SentakMode) << name;
+    EXPECT_EQ(w.f->Text1->Text(), by_menu.f->Text1->Text()) << name;
+  }
+  CommandWindow w;
+  w.press(w.f->Optsenbun);
+  w.click(w.f->mnupop[2]);  // the separator does nothing
+  EXPECT_EQ(w.f->ZukeiShurui, 6);
+}
+
+TEST(MenuArming, TheBitmapCopyPlacesTheCapturePictureBox) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  w.click(f.mnuSirokuro);
+  EXPECT_EQ(f.Picture1->Left(), 0);
+  EXPECT_NEAR(f.Picture1->Top(), 0.075 * f.MadoTakasa, 1);
+  EXPECT_NEAR(f.Picture1->Width(), 0.888 * f.MadoHaba / 2, 1);
+  EXPECT_NEAR(f.Picture1->Height(), f.Picmain->Width() * f.GamenHi / 2, 1);
+}
+
+TEST(MenuArming, PipingSwitchesOnAndTheSecondChoiceSwitchesItOff) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  w.click(f.mnuHaikan);
+  ASSERT_TRUE(f.HaikanMode);
+  f.lblKazu->SetCaption("");
+  w.click(f.mnuHaikan);
+  EXPECT_FALSE(f.HaikanMode);
+  EXPECT_EQ(f.mnuHaikan->Caption(), "配管OFF");
+  EXPECT_EQ(f.Text1->Text(), "");
+  EXPECT_EQ(f.lblKazu->Caption(), "2D0:3D0");  // the reset ran
+}
+
+TEST(MenuArming, CompositionKeepsItsValuesAndEmptiesEveryBlock) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  f.GouseiItaatu = 1.6f;
+  f.GouseiKyori = 0.5f;
+  f.GouseiMageKaku = 45;
+  f.GouseiBlockKazu = 3;
+  f.Block3DTable[0].ChoutenKazu = 8;
+  f.Block3DTable[250].ChoutenKazu = 8;
+  w.click(f.mnuGOUSEIGo);
+  EXPECT_EQ(f.Textx->Text(), "1.6");
+  EXPECT_EQ(f.Texty->Text(), "0.5");
+  EXPECT_EQ(f.Textr->Text(), "45");  // a bend angle set before is kept
+  EXPECT_EQ(f.GouseiBlockKazu, 0);
+  EXPECT_EQ(f.Block3DTable[0].ChoutenKazu, 0);
+  EXPECT_EQ(f.Block3DTable[250].ChoutenKazu, 0);
+}
+
+// ---- Development, pattern parts and 3D
+
+TEST(CommandButtons, DevelopmentWithoutAPassedCheckDrawsNothingAndLeavesTheView) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  SenStockPub(f, 0, 0, 5000, 0, 255, 0);
+  const double haba = f.GamenHaba;
+  f.TenkaiSyurui = 5;
+  w.press(f.Opttenkai);
+  EXPECT_EQ(f.TenkaiSyurui, 0);
+  EXPECT_EQ(f.GamenHaba, haba);
+  EXPECT_EQ(f.Text1->Text(), "");
+  EXPECT_NEAR(f.Text1->Width(), 0.4 * f.MadoHaba, 1);
+  EXPECT_NE(w.focused(), "Optclear");
+}
+
+TEST(CommandButtons, DevelopmentWithACheckLeftPassedFitsTheViewAndFreesTheButton) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  SenStockPub(f, 0, 0, 5000, 0, 255, 0);
+  const double haba = f.GamenHaba;
+  f.TenkaiOK = -1;  // an earlier check passed; the dialog was cancelled this time
+  f.PenSenshu = 3;
+  f.IdouMode = 2;
+  w.press(f.Opttenkai);
+  EXPECT_NE(f.GamenHaba, haba);
+  EXPECT_FALSE(f.TenkaiChuu);
+  EXPECT_EQ(f.PenSenshu, 0);
+  EXPECT_EQ(w.focused(), "Optclear");
+  EXPECT_EQ(f.IdouMode, 0);
+}
+
+TEST(CommandButtons, PatternPartsAreCopiedWithTheirColoursWhenChosen) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  auto line = [](double x1, double y1, double x2, double y2, double iro) {
+    PatternElement e;
+    e.Shurui = -1;
+    e.X1 = x1, e.Y1 = y1, e.X2 = x2, e.Y2 = y2, e.Iro = iro;
+    return e;
+  };
+  auto arc = [](double cx, double cy, double r, double a, double b, double iro) {
+    PatternElement e;
+    e.X1 = cx, e.Y1 = cy, e.Hankei = r, e.KaishiKaku = a, e.ShuuryouKaku = b, e.Iro = iro;
+    return e;
+  };
+  f.PatYouso = {PatternElement{}, line(0, 0, 100, 0, 65535), arc(50, 50, 0, 0, 90, 65280),
+                arc(50, 50, 20, 0, 90, 65280), line(0, 10, 100, 10, 16776960)};
+  f.PatYousoKazu = 4;
+  f.PatSyugamen = -1;
+  w.press(f.OptPatern);
+  EXPECT_EQ(f.PatSyugamen, 0);
+  ASSERT_EQ(f.SenSaigo, 2);
+  EXPECT_EQ(f.SenIro[1], 65535);
+  EXPECT_EQ(f.SenIro[2], 16776960);
+  EXPECT_EQ(f.SenJoutai[1], 3);
+  ASSERT_EQ(f.EnSaigo, 1);  // the arc of radius 0 is refused and the copy goes on
+  EXPECT_EQ(f.EnIro[1], 65280);
+  EXPECT_EQ(f.EnR[1], 20);
+  EXPECT_EQ(w.focused(), "Optclear");
+
+  // Not chosen for the drawing: nothing is copied.
+  w.press(f.Optsenbun);
+  w.press(f.OptPatern);
+  EXPECT_EQ(f.SenSaigo, 2);
+}
+
+TEST(CommandButtons, AnErrorInThePatternCopyStopsItAndKeepsWhatWasStored) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  PatternElement good;
+  good.Shurui = -1;
+  good.X2 = 100;
+  good.Iro = 255;
+  PatternElement bad = good;
+  bad.Iro = 1e12;  // no colour
+  f.PatYouso = {PatternElement{}, good, bad, good};
+  f.PatYousoKazu = 3;
+  f.PatSyugamen = -1;
+  w.press(f.OptPatern);
+  ASSERT_EQ(w.ui.messages.size(), 1u);
+  EXPECT_EQ(w.ui.messages[0].prompt, ErrorBoxTextNoTag(kErrOverflow, ErrorDescription(kErrOverflow)));
+  EXPECT_EQ(f.SenSaigo, 1);
+  EXPECT_EQ(f.PatSyugamen, -1);
+}
+
+TEST(CommandButtons, TheThreeDimensionalModeSwitchesOnAndOffWithItsButtonsAndMenu) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  w.press(f.Cmd3d);
+  EXPECT_EQ(f.RittaiMode, 1);
+  EXPECT_EQ(f.Cmd3d->BackColor(), 0xFFFF00);
+  EXPECT_TRUE(f.CmdBlock->Visible());
+  EXPECT_TRUE(f.Opt3DIK->Visible());
+  EXPECT_FALSE(f.OptNc->Visible());
+  EXPECT_FALSE(f.Opttenkai->Visible());
+  EXPECT_TRUE(f.mnu3D[0]->Enabled());
+  EXPECT_TRUE(f.mnu3D[9]->Enabled());
+  EXPECT_NEAR(f.Text1->Width(), 0.32 * f.MadoHaba, 1);
+
+  w.press(f.CmdBlock);
+  expect_armed(w, {"", [](const Form1& g) { return g.Sakusei3DMode == 1 && g.CmdBlock->BackColor() == 1081599; },
+                   {{"Textx", "1"}, {"Texty", "0"}, {"Textr", "0"}, {"lblx", " 形番"}, {"lbly", "円分割 "},
+                    {"lblr", "線分割"}},
+                   0.32,
+                   "型番：1－平板 2－パイプ断面（パイプ断面同士又パイプ断面と立体点との連結）\r\n      3－点   4-線",
+                   "Textx"});
+  w.press(f.CmdBlockTen);
+  expect_armed(w, {"", [](const Form1& g) { return g.Sakusei3DMode == 2 && g.CmdBlockTen->BackColor() == 1081599; },
+                   {{"Textx", "3"}, {"Texty", kAny}, {"Textx2", kAny}, {"Texty2", kAny}, {"Textr", kAny},
+                    {"lblx", " 型 番"}, {"lbly", " X座標"}, {"lblr", " Y座標"}, {"Lblx2", "Z座標"},
+                    {"Lbly2", "球の半径"}},
+                   0.22,
+                   "型番  3--点  4--線  5--多角形 6--球 7--エルボ  8--連結管 \r\n 　　 9--スプライン 10--スクリュー   14--回転体 \r\n 　　 15--パイプ(60分割)で切る球    ",
+                   "Textx"});
+
+  // A solid's projection: a line and a point tagged with its block.
+  SenStockPub(f, 0, 0, 10, 10, 255, 0);
+  f.SenJoutai[f.StockNo] = 5001;
+  const std::int32_t line = f.StockNo;
+  f.PenCX = 5;
+  f.PenCY = 5;
+  TenStock(f);
+  f.TenJoutai[f.StockNo] = 5001;
+  const std::int32_t point = f.StockNo;
+
+  w.press(f.Optsenbun);
+  w.ui.AnswerMsgBox(kIdCancel, "iowで保存しないと3Dのデータが消えます。保存しますか？");
+  w.press(f.Cmd3d);
+  EXPECT_EQ(f.RittaiMode, 1);  // cancelled: still on
+  EXPECT_EQ(w.ui.messages.back().title, "立体図形");
+
+  w.press(f.Optsenbun);
+  w.ui.AnswerMsgBox(kIdNo);
+  w.press(f.Cmd3d);
+  EXPECT_EQ(f.RittaiMode, 0);
+  EXPECT_EQ(f.Cmd3d->BackColor(), 0xFFFFC0);
+  EXPECT_EQ(f.SenJoutai[line], 1);  // the projection stays as a plain line
+  EXPECT_EQ(f.TenJoutai[point], 0);
+  EXPECT_FALSE(f.CmdBlock->Visible());
+  EXPECT_TRUE(f.OptNc->Visible());
+  EXPECT_TRUE(f.Opttenkai->Visible());
+  EXPECT_FALSE(f.mnu3D[0]->Enabled());
+  EXPECT_FALSE(f.mnu3D[9]->Enabled());
 }
 
 }  // namespace

@@ -144,9 +144,10 @@ void show_3d_controls(Form1& f, bool on) {
   set_visible({f.OptNc, f.CmdIMT, f.OptPatern, f.Opttenkai, f.OptBitMap, f.OptKigou}, !on);
 }
 
+// Items 0..9 of the 3D menu; switching off leaves the separator 7 as it is.
 void enable_3d_menu(Form1& f, bool on) {
   for (int i = 0; i <= 9; ++i) {
-    if (i == 7) continue;  // the separator
+    if (i == 7 && !on) continue;
     if (i < static_cast<int>(f.mnu3D.size()) && f.mnu3D[static_cast<std::size_t>(i)])
       f.mnu3D[static_cast<std::size_t>(i)]->SetEnabled(on);
   }

@@ -13,6 +13,7 @@
 #include "command_window.h"
 #include "base/runtime_error.h"
 #include "model/stores.h"
+#include "select/point_markers.h"
 #include "platform/surface.h"
 #include "platform/ui.h"
 
@@ -364,6 +365,27 @@ TEST(CommandButtons, PressingTheSameButtonTwiceRunsTwoResets) {
   EXPECT_FALSE(f.F5Flag);
   EXPECT_EQ(f.KrickJoutai, 0);
   EXPECT_EQ(f.ZukeiShurui, 6);
+}
+
+TEST(CommandButtons, TheSecondPressOfTheSegmentEndsTheFirstCleanlyAndKeepsItsSegment) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  w.press(f.Optsenbun);
+  // Half-way through the command: a segment stored, the next start point marked.
+  SenStockPub(f, 0, 0, 100, 0, 255, 0);
+  const std::int32_t seg = f.StockNo;
+  ASSERT_EQ(f.SenJoutai[seg], 3);
+  BatuTenStock(f, 100, 0);
+  f.KrickJoutai = 1;
+  f.Textx2->SetVisible(false);
+  w.press(f.Optsenbun);
+  EXPECT_EQ(f.SenJoutai[seg], 1);  // now a plain line
+  EXPECT_EQ(f.BatuTenFlag[0], 0);
+  EXPECT_EQ(f.KrickJoutai, 0);
+  EXPECT_EQ(f.GomuMode, 0);
+  EXPECT_EQ(f.ZukeiShurui, 6);
+  EXPECT_TRUE(f.Textx2->Visible());  // re-armed with its boxes
+  EXPECT_EQ(w.focused(), "Textx");
 }
 
 TEST(CommandButtons, SnapButtonsRunNoResetAndKeepTheArmedCommand) {

@@ -76,6 +76,26 @@ void OptPatern_GotFocus(Form1& f);
 void Cmd3d_GotFocus(Form1& f);
 void CmdBlock_GotFocus(Form1& f);
 void CmdBlockTen_GotFocus(Form1& f);
+// The 3D edit kinds 1 to 18 (15, the 3D display, is the solid display's).
+void Opt3dHeikouI_GotFocus(Form1& f);
+void Opt3dHeikouC_GotFocus(Form1& f);
+void Opt3dKaitenI_GotFocus(Form1& f);
+void Opt3dKaitenC_GotFocus(Form1& f);
+void Opt3DMirror_GotFocus(Form1& f);
+void Opt3DMirrorC_GotFocus(Form1& f);
+void Opt3DKakudai_GotFocus(Form1& f);
+void Opt3DKakudaiC_GotFocus(Form1& f);
+void Opt3Dmaru_GotFocus(Form1& f);
+void Opt3DAna_GotFocus(Form1& f);
+void Opt3Dkakugiri_GotFocus(Form1& f);
+void Opt3Dmen_GotFocus(Form1& f);
+void Opt3Ddock_GotFocus(Form1& f);
+void Opt3Dhenkei_GotFocus(Form1& f);
+void Opt3dDanmen_GotFocus(Form1& f);
+void Opt3DIK_GotFocus(Form1& f);
+void Opt3DM_GotFocus(Form1& f);
+// Nesting: the boxes of its kind, gap, angle, precision and placement.
+void CmdNest_GotFocus(Form1& f);
 
 // Connects the GotFocus events of every button above and gives them their tool tips.
 void WireCommandButtons(Form1& f);

@@ -235,4 +235,34 @@ void CmdBlockTen_GotFocus(Form1& f) {
          " 　　 15--パイプ(60分割)で切る球    ");
 }
 
+// ---- Nesting
+
+void CmdNest_GotFocus(Form1& f) {
+  zukeibackcolorreset(f);
+  Text1Kakudai(f);
+  Hyouji8(f.Textx, f.Texty, f.textk, f.Textx2, f.lblk, f.Lblx2, f.lblx, f.lbly);
+  if (f.lblx) f.lblx->SetCaption("種類");
+  SetBoxText(f.Textx, "2");
+  if (f.lbly) f.lbly->SetCaption("隙間");
+  SetBoxText(f.Texty, "5");
+  if (f.lblk) f.lblk->SetCaption("回転角");
+  SetBoxText(f.textk, "180");
+  if (f.Lblx2) f.Lblx2->SetCaption("精度mm");
+  SetBoxText(f.Textx2, "2");
+  ShowBox(f.Texty2, f.Lbly2, "配置");
+  SetBoxText(f.Texty2, std::to_string(f.NestHaichi));
+  if (f.CmdNest) f.CmdNest->SetBackColor(0x8855FF);
+  if (f.cmdHani) f.cmdHani->SetBackColor(kSentakActive);
+  if (f.cmdTuika) f.cmdTuika->SetBackColor(kSentakActive);
+  f.HaniSentak = 1;
+  f.NestMode = 1;
+  Text1Haba(f, 0.22);
+  prompt(f,
+         "　種類:1--手動 2--自動 配置 1-左→右 2-左下 3-右→左 4-右下\r\n"
+         "　スタートは白枠をクリック。 ネスティング最大数199\r\n"
+         "　手動:[Esc]-取り消し [↑↓]-図形角度変更 [→←]-図形の移動");
+  TextxSet(f);
+  NestPartTableShokika(f);
+}
+
 }  // namespace vn

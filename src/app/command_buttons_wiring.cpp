@@ -2,6 +2,7 @@
 // arms when it gets the focus, so a click and a Tab onto it do the same.
 #include <functional>
 
+#include "annotate/dimension_option_buttons.h"
 #include "app/command_buttons.h"
 #include "app/form1.h"
 #include "app/pending_hooks.h"
@@ -106,6 +107,27 @@ void WireCommandButtons(Form1& f) {
       {f.CmdBlock, "", CmdBlock_GotFocus},
       {f.CmdBlockTen, "", CmdBlockTen_GotFocus},
       {f.OptPrint, "", OptPrint_GotFocus},
+      {f.CmdNest, "", CmdNest_GotFocus},
+      {f.Commandjibairitu, "", Commandjibairitu_GotFocus},
+      {f.Commandsunlenzoku, "", Commandsunlenzoku_GotFocus},
+      {f.Opt3dHeikouI, "3Dの平行移動", Opt3dHeikouI_GotFocus},
+      {f.Opt3dHeikouC, "3Dの平行コピー", Opt3dHeikouC_GotFocus},
+      {f.Opt3dKaitenI, "3Dの回転", Opt3dKaitenI_GotFocus},
+      {f.Opt3dKaitenC, "3Dの回転コピー", Opt3dKaitenC_GotFocus},
+      {f.Opt3DMirror, "ミラー移動", Opt3DMirror_GotFocus},
+      {f.Opt3DMirrorC, "ミラーコピー", Opt3DMirrorC_GotFocus},
+      {f.Opt3DKakudai, "拡大縮小", Opt3DKakudai_GotFocus},
+      {f.Opt3DKakudaiC, "拡大縮小コピー", Opt3DKakudaiC_GotFocus},
+      {f.Opt3Dmaru, "3Dの角を丸にする", Opt3Dmaru_GotFocus},
+      {f.Opt3DAna, "パイプの穴を開ける。", Opt3DAna_GotFocus},
+      {f.Opt3Dkakugiri, "板の厚みを変更する。", Opt3Dkakugiri_GotFocus},
+      {f.Opt3Dmen, "立体図形の長さを他の立体図形の位置まで変更する。", Opt3Dmen_GotFocus},
+      {f.Opt3Ddock, "２つのパイプ形を連結する", Opt3Ddock_GotFocus},
+      {f.Opt3Dhenkei, "立体図形の展開", Opt3Dhenkei_GotFocus},
+      {f.Opt3dHyouji, "三次元の表示", Opt3dHyouji_GotFocus},
+      {f.Opt3dDanmen, "板厚の無い面で立体を切る", Opt3dDanmen_GotFocus},
+      {f.Opt3DIK, "移動回転", Opt3DIK_GotFocus},
+      {f.Opt3DM, "三点で球を作成。", Opt3DM_GotFocus},
       {f.Optprintblack, "", Optprintblack_GotFocus},
   };
   for (const ButtonWiring& w : wiring) {

@@ -22,6 +22,10 @@ void OptPrint_GotFocus(Form1& f);
 void Optprintblack_GotFocus(Form1& f);
 // output: prepares the value boxes for a recorded step of the moving figure.
 void UgokuZukeiLblSet(Form1& f);
+// solid: the 3D display button: the solids shown in the 3D window.
+void Opt3dHyouji_GotFocus(Form1& f);
+// nest: the nesting part table emptied to parts 0..1999 of one point each.
+void NestPartTableShokika(Form1& f);
 // solid: erases the two axis lines of the 3D mode.
 void Jiku3DKesu(Form1& f);
 // solid: erases the labels of the plan, front and side view regions.

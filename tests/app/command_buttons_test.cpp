@@ -11,6 +11,7 @@
 
 #include "base/color.h"
 #include "command_window.h"
+#include "app/command_reset.h"
 #include "base/runtime_error.h"
 #include "model/stores.h"
 #include "select/point_markers.h"
@@ -762,6 +763,132 @@ TEST(CommandButtons, TheThreeDimensionalModeSwitchesOnAndOffWithItsButtonsAndMen
   EXPECT_TRUE(f.Opttenkai->Visible());
   EXPECT_FALSE(f.mnu3D[0]->Enabled());
   EXPECT_FALSE(f.mnu3D[9]->Enabled());
+}
+
+TEST(CommandButtons, EachThreeDimensionalEditButtonArmsItsKind) {
+  auto kind = [](int k, bool selection) {
+    return [k, selection](const Form1& f) {
+      const bool sel = f.HaniSentak == 1 && f.SentakMode == 4 && f.cmdHani->BackColor() == 0xFFFFC0 &&
+                       f.cmdTuika->BackColor() == 0xFFFFC0;
+      return f.Henshu3DKind == k && sel == selection;
+    };
+  };
+  const std::string kSel = "立体図形を選択して右クリックせよ。";
+  const std::vector<ButtonCase> edits = {
+      {"Opt3dHeikouI", kind(1, true),
+       {{"Textx", kAny}, {"Texty", kAny}, {"Textr", kAny}, {"lblx", "X移動量"}, {"lbly", "Y移動量"},
+        {"lblr", "Z移動量"}},
+       0.32, "立体図形を選択し右クリックせよ。", "Picmain"},
+      {"Opt3dHeikouC", kind(2, true),
+       {{"Textx", kAny}, {"Texty", kAny}, {"Textr", kAny}, {"lblx", "X移動量"}, {"lbly", "Y移動量"},
+        {"lblr", "Z移動量"}},
+       0.22, "立体図形を選択し右クリックせよ。", "Picmain"},
+      {"Opt3dKaitenI", kind(3, true), {{"Textx", kAny}, {"lblx", "回転角"}}, 0.32, kSel, "Picmain"},
+      {"Opt3dKaitenC", kind(4, true), {{"Textx", kAny}, {"lblx", "回転角"}}, 0.32, kSel, "Picmain"},
+      {"Opt3DMirror", kind(5, true), {}, 0.22, kSel, "Picmain"},
+      {"Opt3DMirrorC", kind(6, true), {}, 0.22, kSel, "Picmain"},
+      {"Opt3DKakudai", kind(7, true), {{"Textx", kAny}, {"lblx", "拡大率"}}, 0.22, kSel, "Picmain"},
+      {"Opt3DKakudaiC", kind(8, true), {{"Textx", kAny}, {"lblx", "拡大率"}}, 0.22, kSel, "Picmain"},
+      {"Opt3Dmaru", kind(9, false),
+       {{"Textx", kAny}, {"Texty", "0"}, {"Textr", kAny}, {"lblx", "曲半径"}, {"lbly", "分割数"},
+        {"lblr", "管半径"}},
+       0.32,
+       "半径と分割数をテキストに打ち込み､2つの多角形又は立体線を左マウスクリックせよ。\r\n線の場合、分割数=0はエルボ。3～48は線分割",
+       "Textx"},
+      {"Opt3DAna", kind(10, false), {{"Textx", "0.1"}, {"lblx", "範囲"}}, 0.32,
+       "貫通するパイプを選択した後、穴の開く立体図をクリックせよ。", "Textx"},
+      {"Opt3Dkakugiri", kind(11, false), {{"Textx", ""}, {"lblx", " 板厚"}}, 0.32,
+       "板の厚みを変更したい立体図形をクリックせよ。", "Textx"},
+      {"Opt3Dmen", kind(12, false),
+       {{"Textx", "0.1"}, {"lblx", "的の範囲"}, {"Texty", "90"}, {"lbly", "軸基準角度"}}, 0.32,
+       "初めに長さを修正したい立体図形を左クリックして、修正までの立体図形を左クリックする\r\n軸基準角度を指定して、中マウスによる任意の点をクリックするか、2D点をクリックする",
+       "Textx"},
+      {"Opt3Ddock", kind(13, false), {{"Texty", "0"}, {"lbly", "板厚"}}, 0.32,
+       "二つのパイプ形（板厚の無いパイプ）かパイプ形と立体点をクリックせよ", "Texty"},
+      {"Opt3Dhenkei", kind(14, false),
+       {{"Textx", "0.5"}, {"lblx", "比率1"}, {"Texty", "0.5"}, {"lbly", "比率2"}, {"Textr", "3"},
+        {"lblr", "罫書数"}},
+       0.32,
+       "比率1--点のある部分　比率2--点の無い部分\r\n比率の例　　内径基準--0  外形基準--1  板厚中心--0.5 \r\n比率と罫書幅を打ち込んで、立体図形をクリックせよ。",
+       "Textx"},
+      {"Opt3dDanmen", kind(16, false), {{"Textx", "0.1"}, {"lblx", "範囲"}}, 0.32,
+       "切断面の多角形を左クリックせよ", "Picmain"},
+      {"Opt3DIK", kind(17, true), {}, 0.22, "立体図形を枠か左クリックで選択せよ。", "Picmain"},
+      {"Opt3DM", kind(18, false),
+       {{"Textx", kAny}, {"Texty", kAny}, {"lblx", " 種類"}, {"lbly", "球半径"}}, 0.32,
+       "　　1.又は2.を選択後、立体の三点をクリックして右マウスで決定\r\n1. 三点を平面に持つ全球  2. 三点の面で切った欠球\r\n3. 球中心と２点の面で切った欠球（切り口は球半径の円)",
+       "Textx"},
+  };
+  CommandWindow w;
+  Form1& f = *w.f;
+  w.press(f.Cmd3d);
+  ASSERT_EQ(f.RittaiMode, 1);
+  for (const ButtonCase& c : edits) {
+    SCOPED_TRACE(c.button);
+    w.press(f.Optsenbun);  // the selection buttons back to their face colour
+    Control* b = w.find(c.button);
+    ASSERT_NE(b, nullptr);
+    w.press(b);
+    expect_armed(w, c);
+    EXPECT_EQ(f.RittaiMode, 1);
+  }
+}
+
+TEST(CommandButtons, NestingArmsWithItsDefaultsAndTheLastPlacement) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  f.NestHaichi = 3;
+  for (int press = 0; press < 2; ++press) {
+    if (press == 1) w.press(f.Optsenbun);  // the second time from another command
+    w.press(f.CmdNest);
+    expect_armed(
+        w, {"",
+            [](const Form1& g) {
+              return g.NestMode == 1 && g.HaniSentak == 1 && g.CmdNest->BackColor() == 0x8855FF &&
+                     g.cmdHani->BackColor() == 0xFFFFC0 && g.cmdTuika->BackColor() == 0xFFFFC0;
+            },
+            {{"Textx", "2"}, {"lblx", "種類"}, {"Texty", "5"}, {"lbly", "隙間"}, {"textk", "180"},
+             {"lblk", "回転角"}, {"Textx2", "2"}, {"Lblx2", "精度mm"}, {"Texty2", "3"}, {"Lbly2", "配置"}},
+            0.22,
+            "　種類:1--手動 2--自動 配置 1-左→右 2-左下 3-右→左 4-右下\r\n　スタートは白枠をクリック。 ネスティング最大数199\r\n　手動:[Esc]-取り消し [↑↓]-図形角度変更 [→←]-図形の移動",
+            "Textx"});
+    f.Textx->SetText("1");
+  }
+}
+
+TEST(CommandButtons, TheDimensionOptionsKeepTheArmedDimension) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  ASSERT_EQ(f.JidouBairitu, 1);
+  w.press(f.Optsunhol);
+  f.lblKazu->SetCaption("");
+  w.press(f.Commandjibairitu);
+  EXPECT_EQ(f.JidouBairitu, 0);
+  EXPECT_EQ(f.Commandjibairitu->BackColor(), kButtonFace);
+  w.press(f.Textx);
+  w.press(f.Commandjibairitu);
+  EXPECT_EQ(f.JidouBairitu, 1);
+  EXPECT_EQ(f.Commandjibairitu->BackColor(), 0xFFFFC0);
+
+  w.press(f.Commandsunlenzoku);
+  EXPECT_EQ(f.SunpouRenzokuMode, 1);
+  EXPECT_EQ(f.Commandsunlenzoku->BackColor(), 0xFFFFC0);
+  EXPECT_EQ(f.Text1->Text(), "相対寸法表示\r\n[Ctrl]キーを押さえながら寸法を表示すると、絶対連続表示となる。");
+  w.press(f.Textx);
+  w.press(f.Commandsunlenzoku);
+  EXPECT_EQ(f.SunpouRenzokuMode, 0);
+  EXPECT_EQ(f.Commandsunlenzoku->BackColor(), kButtonFace);
+  EXPECT_EQ(f.SunpouShurui, 1);
+  EXPECT_EQ(f.lblKazu->Caption(), "");  // no reset ran
+
+  // Only the horizontal and vertical dimensions chain; a chain under way starts again.
+  w.press(f.Optsunrad);
+  w.press(f.Commandsunlenzoku);
+  EXPECT_EQ(f.SunpouRenzokuMode, 0);
+  w.press(f.OptSunVal);
+  f.SunpouRenzokuMode = 2;
+  w.press(f.Commandsunlenzoku);
+  EXPECT_EQ(f.SunpouRenzokuMode, 1);
 }
 
 }  // namespace

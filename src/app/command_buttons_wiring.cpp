@@ -6,6 +6,8 @@
 #include "app/command_buttons.h"
 #include "app/form1.h"
 #include "app/pending_hooks.h"
+#include "files/file_save.h"
+#include "files/undo.h"
 #include "model/zoom.h"
 
 namespace vn {
@@ -136,6 +138,10 @@ void WireCommandButtons(Form1& f) {
     auto arm = w.arm;
     w.button->GotFocus = [&f, arm] { arm(f); };
   }
+  // The undo steps and the overwrite save act on a click, not on the focus.
+  if (f.Optback) f.Optback->Click = [&f] { Optback_Click(f); };
+  if (f.Optgo) f.Optgo->Click = [&f] { Optgo_Click(f); };
+  if (f.CmdUwagaki) f.CmdUwagaki->Click = [&f] { UwagakiHozon(f); };
 }
 
 }  // namespace vn

@@ -891,5 +891,16 @@ TEST(CommandButtons, TheDimensionOptionsKeepTheArmedDimension) {
   EXPECT_EQ(f.SunpouRenzokuMode, 1);
 }
 
+TEST(CommandButtons, TheOverwriteButtonSavesOnAClick) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  SenStockPub(f, 0, 0, 10, 0, 255, 0);
+  const std::string path = (w.temp.path() / "a.iow").string();
+  w.ui.AnswerSave(path);
+  w.click(f.CmdUwagaki);
+  EXPECT_EQ(f.FileMei, path);
+  EXPECT_EQ(f.Text1->Text(), path + "を保存しました。");
+}
+
 }  // namespace
 }  // namespace vn

@@ -85,7 +85,12 @@ void Opttenkai_GotFocus(Form1& f) {
   if (f.TenkaiOK == 0) return;
   f.TenkaiChuu = true;
   f.PenSenshu = 0;
-  RunTenkaiGenerator(f, f.TenkaiSyurui);
+  try {
+    RunTenkaiGenerator(f, f.TenkaiSyurui);
+  } catch (...) {
+    f.TenkaiChuu = false;  // the stores must not keep the generator's pens after a failure
+    throw;
+  }
   f.TenkaiChuu = false;
   ZentaiHyouji(f);
   FocusOn(f, f.Optclear);
@@ -122,6 +127,9 @@ void OptPatern_GotFocus(Form1& f) {
     }
     f.PatSyugamen = 0;
   } catch (const RuntimeError& e) {
+    // The elements stored so far stay. The copy mark goes too: left set, it would make every
+    // later line and circle take the pen colour instead of the current one.
+    f.PatSyugamen = 0;
     if (f.ui) f.ui->MsgBox(ErrorBoxTextNoTag(e));
   }
 }

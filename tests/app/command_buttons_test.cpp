@@ -702,7 +702,13 @@ TEST(CommandButtons, AnErrorInThePatternCopyStopsItAndKeepsWhatWasStored) {
   ASSERT_EQ(w.ui.messages.size(), 1u);
   EXPECT_EQ(w.ui.messages[0].prompt, ErrorBoxTextNoTag(kErrOverflow, ErrorDescription(kErrOverflow)));
   EXPECT_EQ(f.SenSaigo, 1);
-  EXPECT_EQ(f.PatSyugamen, -1);
+  // Not left set: the next line drawn takes the current colour again.
+  EXPECT_EQ(f.PatSyugamen, 0);
+  f.GenzaiIro = 65280;
+  f.PenIro = 255;
+  f.PenX1 = 0, f.PenY1 = 50, f.PenX2 = 10, f.PenY2 = 50;
+  SenStock(f);
+  EXPECT_EQ(f.SenIro[f.StockNo], 65280);
 }
 
 TEST(CommandButtons, TheThreeDimensionalModeSwitchesOnAndOffWithItsButtonsAndMenu) {

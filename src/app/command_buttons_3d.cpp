@@ -7,7 +7,11 @@
 #include "app/command_reset.h"
 #include "app/pending_hooks.h"
 #include "app/value_boxes.h"
+#include "app/reset_pending.h"
 #include "input/value_focus.h"
+#include "model/redraw.h"
+#include "select/erase_commands.h"
+#include "solid/solid_display_pending.h"
 
 namespace vn {
 
@@ -157,6 +161,59 @@ void Opt3DM_GotFocus(Form1& f) {
   if (f.lblx) f.lblx->SetCaption(" 種類");
   if (f.lbly) f.lbly->SetCaption("球半径");
   TextxSet(f);
+}
+
+// ---- Axis lines and the one-sheet development
+
+void JikuSenStock(Form1& f) {
+  Jiku3DStock(f);
+  f.RittaiMode = 0;  // the view regions without the 3D command set
+}
+
+void JikuSenKesu(Form1& f) {
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
+    if (f.SenIro[i] == kJikuIro) f.SenJoutai[i] = 0;
+  SaigaCls(f);
+}
+
+void CmdIMT_GotFocus(Form1& f) {
+  TrappedNoTag(f, [&] {
+    zukeibackcolorreset(f);
+    if (f.IchimaiTenkaiMode != 0) {
+      JikuSenKesu(f);
+      SanmenMojiKesu(f);
+      f.IchimaiTenkaiMode = 0;
+      if (f.CmdIMT) f.CmdIMT->SetBackColor(kButtonFace);
+      for (Control* c : {static_cast<Control*>(f.Lblx3), static_cast<Control*>(f.Lbly3),
+                         static_cast<Control*>(f.Lbly2), static_cast<Control*>(f.Textx3),
+                         static_cast<Control*>(f.Texty3), static_cast<Control*>(f.Texty2)})
+        if (c) c->SetVisible(false);
+      return;
+    }
+    ShowBox(f.Textx, f.lblx, "分割数");
+    SetBoxText(f.Textx, "48");
+    ShowBox(f.Texty, f.lbly, "けがき数");
+    SetBoxText(f.Texty, "12");
+    ShowBox(f.textk, f.lblk, "曲伸量");
+    SetBoxText(f.textk, "0");
+    TextxSet(f);
+    f.IchimaiTenkaiMode = 1;
+    if (f.CmdIMT) f.CmdIMT->SetBackColor(0xAA00FF);
+    Text1Kakudai(f);
+    if (f.Text1) {
+      f.Text1->SetText(
+          "ループ図形を正面図に描け（折曲線は紫。外形線はそれ以外の色、円弧は破線）"
+          " 平面図に同じ色と線種で描け。円弧は点線の事。折れ線が集まる角は白点。2線が集まる処は赤点。"
+          "[F10]で立体図形表示。そして[Y]--で展開表示　[N]--で展開しない。詳細はHelpを参照。");
+    }
+    // While the mode is 2 the line store gives the axis lines their own colour and line type.
+    f.IchimaiTenkaiMode = 2;
+    JikuSenStock(f);
+    f.IchimaiTenkaiMode = 1;
+    SanmenMojiPrint(f);
+    f.IMTBunkatuSuu = 48;
+    f.IMTKegakiSuu = 12;
+  });
 }
 
 }  // namespace vn

@@ -163,7 +163,7 @@ void enable_3d_menu(Form1& f, bool on) {
 
 void switch_3d_off(Form1& f) {
   if (f.Cmd3d) f.Cmd3d->SetBackColor(k3dOff);
-  Jiku3DKesu(f);
+  JikuSenKesu(f);  // the axis lines
   f.RittaiMode = 0;
   Block3DZenClear(f);
   // The projections of the solids stay as plain lines; their points go.

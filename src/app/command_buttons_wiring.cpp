@@ -110,6 +110,7 @@ void WireCommandButtons(Form1& f) {
       {f.CmdBlockTen, "", CmdBlockTen_GotFocus},
       {f.OptPrint, "", OptPrint_GotFocus},
       {f.CmdNest, "", CmdNest_GotFocus},
+      {f.CmdIMT, "第三角投影図の立体表示と展開", CmdIMT_GotFocus},
       {f.Commandjibairitu, "", Commandjibairitu_GotFocus},
       {f.Commandsunlenzoku, "", Commandsunlenzoku_GotFocus},
       {f.Opt3dHeikouI, "3Dの平行移動", Opt3dHeikouI_GotFocus},

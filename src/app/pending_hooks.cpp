@@ -10,7 +10,6 @@ void Optprintblack_GotFocus(Form1&) {}
 void UgokuZukeiLblSet(Form1&) {}
 void Opt3dHyouji_GotFocus(Form1&) {}
 void NestPartTableShokika(Form1&) {}
-void Jiku3DKesu(Form1&) {}
 void SanmenMojiKesu(Form1&) {}
 void mnuPrinterWaku_Click(Form1&) {}
 void mnuPrinterWakuJ_Click(Form1&) {}

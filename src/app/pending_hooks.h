@@ -26,8 +26,6 @@ void UgokuZukeiLblSet(Form1& f);
 void Opt3dHyouji_GotFocus(Form1& f);
 // nest: the nesting part table emptied to parts 0..1999 of one point each.
 void NestPartTableShokika(Form1& f);
-// solid: erases the two axis lines of the 3D mode.
-void Jiku3DKesu(Form1& f);
 // solid: erases the labels of the plan, front and side view regions.
 void SanmenMojiKesu(Form1& f);
 

@@ -14,6 +14,7 @@
 #include "app/command_reset.h"
 #include "base/runtime_error.h"
 #include "model/stores.h"
+#include "select/erase_commands.h"
 #include "select/point_markers.h"
 #include "platform/surface.h"
 #include "platform/ui.h"
@@ -757,9 +758,13 @@ TEST(CommandButtons, TheThreeDimensionalModeSwitchesOnAndOffWithItsButtonsAndMen
   EXPECT_EQ(f.RittaiMode, 1);  // cancelled: still on
   EXPECT_EQ(w.ui.messages.back().title, "立体図形");
 
+  SenStockPub(f, -1000000, 0, 1000000, 0, kJikuIro, 3);  // an axis line
+  const std::int32_t axis = f.StockNo;
+  f.SenIro[axis] = kJikuIro;
   w.press(f.Optsenbun);
   w.ui.AnswerMsgBox(kIdNo);
   w.press(f.Cmd3d);
+  EXPECT_EQ(f.SenJoutai[axis], 0);
   EXPECT_EQ(f.RittaiMode, 0);
   EXPECT_EQ(f.Cmd3d->BackColor(), 0xFFFFC0);
   EXPECT_EQ(f.SenJoutai[line], 1);  // the projection stays as a plain line
@@ -906,6 +911,40 @@ TEST(CommandButtons, TheOverwriteButtonSavesOnAClick) {
   w.click(f.CmdUwagaki);
   EXPECT_EQ(f.FileMei, path);
   EXPECT_EQ(f.Text1->Text(), path + "を保存しました。");
+}
+
+TEST(CommandButtons, TheOneSheetDevelopmentSwitchesOnAndOffWithItsAxes) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  w.press(f.CmdIMT);
+  expect_armed(w, {"",
+                   [](const Form1& g) {
+                     return g.IchimaiTenkaiMode == 1 && g.CmdIMT->BackColor() == 0xAA00FF &&
+                            g.IMTBunkatuSuu == 48 && g.IMTKegakiSuu == 12 && g.RittaiMode == 0;
+                   },
+                   {{"Textx", "48"}, {"lblx", "分割数"}, {"Texty", "12"}, {"lbly", "けがき数"},
+                    {"textk", "0"}, {"lblk", "曲伸量"}},
+                   0.32,
+                   "ループ図形を正面図に描け（折曲線は紫。外形線はそれ以外の色、円弧は破線）"
+                   " 平面図に同じ色と線種で描け。円弧は点線の事。折れ線が集まる角は白点。2線が集まる処は赤点。"
+                   "[F10]で立体図形表示。そして[Y]--で展開表示　[N]--で展開しない。詳細はHelpを参照。",
+                   "Textx"});
+  // The mode outlives other commands.
+  w.press(f.Optsenbun);
+  EXPECT_EQ(f.IchimaiTenkaiMode, 1);
+  SenStockPub(f, 0, -1000000, 0, 1000000, kJikuIro, 3);
+  const std::int32_t axis = f.StockNo;
+  f.SenIro[axis] = kJikuIro;  // as the axis store gives it
+  SenStockPub(f, 0, 0, 10, 10, 255, 0);
+  const std::int32_t other = f.StockNo;
+  f.Texty3->SetVisible(true);
+  w.press(f.CmdIMT);
+  EXPECT_EQ(f.IchimaiTenkaiMode, 0);
+  EXPECT_EQ(f.CmdIMT->BackColor(), kButtonFace);
+  EXPECT_EQ(f.SenJoutai[axis], 0);
+  EXPECT_EQ(f.SenJoutai[other], 1);
+  EXPECT_FALSE(f.Texty3->Visible());
+  EXPECT_FALSE(f.Textx->Visible());
 }
 
 }  // namespace

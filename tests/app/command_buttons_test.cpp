@@ -947,5 +947,21 @@ TEST(CommandButtons, TheOneSheetDevelopmentSwitchesOnAndOffWithItsAxes) {
   EXPECT_FALSE(f.Textx->Visible());
 }
 
+TEST(CommandButtons, RecordingOutlivesOnlyAnotherPressOfTheMoveRotate) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  w.press(f.Optidoukaiten);
+  f.MoveONFlag = 1;
+  f.mnuMoveOnOFF->SetCaption("MoveON");
+  f.IdouKaitenKaku = 30;
+  w.press(f.Optidoukaiten);  // the reset left the focus on the canvas, so this presses it again
+  EXPECT_EQ(f.MoveONFlag, 1);
+  EXPECT_EQ(f.IdouMode, 9);
+  EXPECT_EQ(f.IdouKaitenKaku, 0);
+  w.press(f.Optcopykaiten);
+  EXPECT_EQ(f.MoveONFlag, 0);
+  EXPECT_EQ(f.mnuMoveOnOFF->Caption(), "MoveOFF");
+}
+
 }  // namespace
 }  // namespace vn

@@ -963,5 +963,39 @@ TEST(CommandButtons, RecordingOutlivesOnlyAnotherPressOfTheMoveRotate) {
   EXPECT_EQ(f.mnuMoveOnOFF->Caption(), "MoveOFF");
 }
 
+TEST(CommandButtons, TheControlsThatRunNoResetKeepTheArmedCommand) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  std::vector<std::pair<std::string, int>> controls = {
+      {"OptKouten", -1}, {"OptTanten", -1}, {"Optencyu", -1}, {"Optsessen", -1}, {"OptT", -1},
+      {"OptNoten", -1},  {"Commandjibairitu", -1}, {"Commandsunlenzoku", -1}, {"cmdzuum", -1},
+      {"cmdall", -1}};
+  for (int i = 0; i < 7; ++i) controls.push_back({"cmdIro", i});
+  for (int i = 0; i < 5; ++i) controls.push_back({"cmdJissen", i});
+  const char* menus[] = {"mnuPrinterWaku", "mnuPrinterWakuJ", "mnuHidukeOn", "mnuHidukeoff",
+                         "mnuMaisu",       "mnuPrinter",      "mnuNC",       "mnuTable",
+                         "mnuWell",        "mnuGouseiSet"};
+  auto armed_still = [&](const std::string& what) {
+    EXPECT_EQ(f.ZukeiShurui, 6) << what;
+    EXPECT_EQ(f.lblKazu->Caption(), "") << what;
+  };
+  w.press(f.Optsenbun);
+  for (const auto& [name, index] : controls) {
+    w.press(f.Textx);  // away from the control, so that it gets the focus again
+    f.lblKazu->SetCaption("");
+    Control* c = w.find(name, index);
+    ASSERT_NE(c, nullptr) << name;
+    w.press(c);
+    armed_still(name + " " + std::to_string(index));
+  }
+  for (const char* name : menus) {
+    f.lblKazu->SetCaption("");
+    Control* c = w.find(name);
+    ASSERT_NE(c, nullptr) << name;
+    w.click(c);
+    armed_still(name);
+  }
+}
+
 }  // namespace
 }  // namespace vn

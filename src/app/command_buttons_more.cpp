@@ -104,8 +104,8 @@ void OptPatern_GotFocus(Form1& f) {
     PatternDialogShow(f);
     FocusOn(f, f.Optclear);
     if (f.PatSyugamen != 0) {
-      for (std::int32_t i = 1; i <= f.PatYousoKazu && i < static_cast<std::int32_t>(f.PatYouso.size());
-           ++i) {
+      const auto kazu = static_cast<std::int32_t>(f.PatYouso.size()) - 1;  // never past the list
+      for (std::int32_t i = 1; i <= f.PatYousoKazu && i <= kazu; ++i) {
         const PatternElement& e = f.PatYouso[static_cast<std::size_t>(i)];
         if (e.Shurui == -1) {
           f.PenX1 = e.X1;

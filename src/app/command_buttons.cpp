@@ -77,6 +77,7 @@ void OptK_GotFocus(Form1& f) {
   zukeibackcolorreset(f);
   f.ZukeiShurui = 3;
   f.KakudoSenKijunFlag = 0;
+  f.KijunSenFlag = 0;  // a new angle line measures from the horizontal until a line is picked
   HyoujiXYK(f);
   shown(f.Textx2);
   shown(f.Lblx2);

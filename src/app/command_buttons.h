@@ -55,6 +55,7 @@ void Optmirrorcopy_GotFocus(Form1& f);
 void Optdaisyoucopy_GotFocus(Form1& f);
 void Optcopykaiten_GotFocus(Form1& f);
 void Optgentenidou_GotFocus(Form1& f);
+void Optidoukaiten_GotFocus(Form1& f);  // the free move-rotate of the move column
 // Dimensions, texts, symbols.
 void SunpouButtonSet(Form1& f);
 void SunpouButton_GotFocus(Form1& f, int kind);
@@ -67,6 +68,40 @@ void NcSetteiHyouji(Form1& f);
 void NcButton_GotFocus(Form1& f, int mode);
 void Optzokusei_GotFocus(Form1& f);
 void OptMenseki_GotFocus(Form1& f);
+// Development and pattern parts: a modal dialog, then its result drawn into the drawing.
+void Opttenkai_GotFocus(Form1& f);
+void RunTenkaiGenerator(Form1& f, int kind);  // the generator of one development kind
+void OptPatern_GotFocus(Form1& f);
+// 3D: the mode switch and the two build modes.
+void Cmd3d_GotFocus(Form1& f);
+void CmdBlock_GotFocus(Form1& f);
+void CmdBlockTen_GotFocus(Form1& f);
+// The 3D edit kinds 1 to 18 (15, the 3D display, is the solid display's).
+void Opt3dHeikouI_GotFocus(Form1& f);
+void Opt3dHeikouC_GotFocus(Form1& f);
+void Opt3dKaitenI_GotFocus(Form1& f);
+void Opt3dKaitenC_GotFocus(Form1& f);
+void Opt3DMirror_GotFocus(Form1& f);
+void Opt3DMirrorC_GotFocus(Form1& f);
+void Opt3DKakudai_GotFocus(Form1& f);
+void Opt3DKakudaiC_GotFocus(Form1& f);
+void Opt3Dmaru_GotFocus(Form1& f);
+void Opt3DAna_GotFocus(Form1& f);
+void Opt3Dkakugiri_GotFocus(Form1& f);
+void Opt3Dmen_GotFocus(Form1& f);
+void Opt3Ddock_GotFocus(Form1& f);
+void Opt3Dhenkei_GotFocus(Form1& f);
+void Opt3dDanmen_GotFocus(Form1& f);
+void Opt3DIK_GotFocus(Form1& f);
+void Opt3DM_GotFocus(Form1& f);
+// One-sheet development: switched on and off by its button.
+void CmdIMT_GotFocus(Form1& f);
+// The axis lines of the view regions: stored without switching the 3D commands on, and erased
+// (every line of their colour) with a redraw.
+void JikuSenStock(Form1& f);
+void JikuSenKesu(Form1& f);
+// Nesting: the boxes of its kind, gap, angle, precision and placement.
+void CmdNest_GotFocus(Form1& f);
 
 // Connects the GotFocus events of every button above and gives them their tool tips.
 void WireCommandButtons(Form1& f);

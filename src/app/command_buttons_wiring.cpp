@@ -2,9 +2,12 @@
 // arms when it gets the focus, so a click and a Tab onto it do the same.
 #include <functional>
 
+#include "annotate/dimension_option_buttons.h"
 #include "app/command_buttons.h"
 #include "app/form1.h"
 #include "app/pending_hooks.h"
+#include "files/file_save.h"
+#include "files/undo.h"
 #include "model/zoom.h"
 
 namespace vn {
@@ -81,6 +84,7 @@ void WireCommandButtons(Form1& f) {
       {f.Optdaisyoucopy, "拡大縮小コピーをする", Optdaisyoucopy_GotFocus},
       {f.Optcopykaiten, "任意の位置に移動回転コピーをする", Optcopykaiten_GotFocus},
       {f.Optgentenidou, "全図形を原点移動する", Optgentenidou_GotFocus},
+      {f.Optidoukaiten, "任意の位置に移動回転をする", Optidoukaiten_GotFocus},
       {f.Optclear, "", Optclear_GotFocus},
       {f.Optsunhol, "水平寸法の表示", sunpou(1)},
       {f.OptSunVal, "垂直寸法表示", sunpou(2)},
@@ -99,6 +103,35 @@ void WireCommandButtons(Form1& f) {
       {f.OptNchanjidou, "外形線の四角で囲む部分だけ自動Ｎｃ変換", nc(3)},
       {f.Optzokusei, "線、円の寸法をテキストに表示", Optzokusei_GotFocus},
       {f.OptMenseki, "ループ図形の面積を求める", OptMenseki_GotFocus},
+      {f.Opttenkai, "展開図形を作成", Opttenkai_GotFocus},
+      {f.OptPatern, "パターン図形のＮｃ変換", OptPatern_GotFocus},
+      {f.Cmd3d, "", Cmd3d_GotFocus},
+      {f.CmdBlock, "", CmdBlock_GotFocus},
+      {f.CmdBlockTen, "", CmdBlockTen_GotFocus},
+      {f.OptPrint, "", OptPrint_GotFocus},
+      {f.CmdNest, "", CmdNest_GotFocus},
+      {f.CmdIMT, "第三角投影図の立体表示と展開", CmdIMT_GotFocus},
+      {f.Commandjibairitu, "", Commandjibairitu_GotFocus},
+      {f.Commandsunlenzoku, "", Commandsunlenzoku_GotFocus},
+      {f.Opt3dHeikouI, "3Dの平行移動", Opt3dHeikouI_GotFocus},
+      {f.Opt3dHeikouC, "3Dの平行コピー", Opt3dHeikouC_GotFocus},
+      {f.Opt3dKaitenI, "3Dの回転", Opt3dKaitenI_GotFocus},
+      {f.Opt3dKaitenC, "3Dの回転コピー", Opt3dKaitenC_GotFocus},
+      {f.Opt3DMirror, "ミラー移動", Opt3DMirror_GotFocus},
+      {f.Opt3DMirrorC, "ミラーコピー", Opt3DMirrorC_GotFocus},
+      {f.Opt3DKakudai, "拡大縮小", Opt3DKakudai_GotFocus},
+      {f.Opt3DKakudaiC, "拡大縮小コピー", Opt3DKakudaiC_GotFocus},
+      {f.Opt3Dmaru, "3Dの角を丸にする", Opt3Dmaru_GotFocus},
+      {f.Opt3DAna, "パイプの穴を開ける。", Opt3DAna_GotFocus},
+      {f.Opt3Dkakugiri, "板の厚みを変更する。", Opt3Dkakugiri_GotFocus},
+      {f.Opt3Dmen, "立体図形の長さを他の立体図形の位置まで変更する。", Opt3Dmen_GotFocus},
+      {f.Opt3Ddock, "２つのパイプ形を連結する", Opt3Ddock_GotFocus},
+      {f.Opt3Dhenkei, "立体図形の展開", Opt3Dhenkei_GotFocus},
+      {f.Opt3dHyouji, "三次元の表示", Opt3dHyouji_GotFocus},
+      {f.Opt3dDanmen, "板厚の無い面で立体を切る", Opt3dDanmen_GotFocus},
+      {f.Opt3DIK, "移動回転", Opt3DIK_GotFocus},
+      {f.Opt3DM, "三点で球を作成。", Opt3DM_GotFocus},
+      {f.Optprintblack, "", Optprintblack_GotFocus},
   };
   for (const ButtonWiring& w : wiring) {
     if (w.button == nullptr) continue;
@@ -106,6 +139,10 @@ void WireCommandButtons(Form1& f) {
     auto arm = w.arm;
     w.button->GotFocus = [&f, arm] { arm(f); };
   }
+  // The undo steps and the overwrite save act on a click, not on the focus.
+  if (f.Optback) f.Optback->Click = [&f] { Optback_Click(f); };
+  if (f.Optgo) f.Optgo->Click = [&f] { Optgo_Click(f); };
+  if (f.CmdUwagaki) f.CmdUwagaki->Click = [&f] { UwagakiHozon(f); };
 }
 
 }  // namespace vn

@@ -9,6 +9,7 @@
 #include "app/main_form.h"
 #include "app/main_state.h"
 #include "canvas/canvas_state.h"
+#include "develop/develop_state.h"
 #include "files/dxf/dxf_state.h"
 #include "files/file_state.h"
 #include "geometry/construction.h"
@@ -19,6 +20,7 @@
 #include "model/redraw_neighbours.h"
 #include "model/tables.h"
 #include "model/view_state.h"
+#include "pattern/pattern_state.h"
 #include "select/pick_lists.h"
 #include "select/picked_loop_state.h"
 #include "select/picks_pending.h"
@@ -58,7 +60,9 @@ struct Form1 : SenTable,
                DisplayNeighbourState,
                PickedLoopState,
                TypedValueState,
-               KeyboardNeighbourState {
+               KeyboardNeighbourState,
+               DevelopState,
+               PatternState {
   Form1();
   ~Form1();
   Form1(const Form1&) = delete;

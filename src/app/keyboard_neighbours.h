@@ -21,8 +21,8 @@ struct KeyboardNeighbourState {
   // Piping: a fitting is chosen on the palette; the route element last handled.
   std::int16_t HaikanSentaku = 0;
   std::int32_t GaikeiSenBangou = 0;
-  // The 3D window: what it shows, its width, its colour mode and the user's answer (-1 Y).
-  std::int16_t TenkaiSyurui = 0;
+  // The 3D window: what it shows (TenkaiSyurui, the development kind, also tells it), its width,
+  // its colour mode and the user's answer (-1 Y).
   double TenkaiH = 0;
   double Rittai3DHaba = 0;
   std::int16_t View3DIroMode = 0;

@@ -8,6 +8,11 @@
 #include "app/pending_hooks.h"
 #include "app/help.h"
 #include "app/settings.h"
+#include "annotate/dimension_value_menu.h"
+#include "catalog/piping_menu.h"
+#include "develop/composition_menu.h"
+#include "edit/edit_menu.h"
+#include "geometry/figure_menu.h"
 #include "files/file_save.h"
 
 namespace vn {

@@ -17,41 +17,40 @@ void CloseOtherWindows(Form1& f);
 void FormGouseiBoxesSet(Form1& f);
 // output: stores the current printer settings.
 void PrinterSetteiHozon(Form1& f);
+// output: the print runs of the colour and the black print buttons.
+void OptPrint_GotFocus(Form1& f);
+void Optprintblack_GotFocus(Form1& f);
+// output: prepares the value boxes for a recorded step of the moving figure.
+void UgokuZukeiLblSet(Form1& f);
+// solid: the 3D display button: the solids shown in the 3D window.
+void Opt3dHyouji_GotFocus(Form1& f);
+// nest: the nesting part table emptied to parts 0..1999 of one point each.
+void NestPartTableShokika(Form1& f);
+// solid: erases the labels of the plan, front and side view regions.
+void SanmenMojiKesu(Form1& f);
 
 // Menu items of other parts of the program.
 void mnuPrinterWaku_Click(Form1& f);  // output: draws the print-range frame
 void mnuPrinterWakuJ_Click(Form1& f);  // output: draws the real-size sheet frame
 void mnuHidukeOn_Click(Form1& f);  // output: date printing on
 void mnuHidukeoff_Click(Form1& f);  // output: date printing off
-void mnuCC_Click(Form1& f);  // edit: arms the colour bitmap copy
-void mnuSirokuro_Click(Form1& f);  // edit: arms the black-and-white bitmap copy
-void mnuCut_Click(Form1& f);  // edit: arms the figure cut
-void mnuZcopy_Click(Form1& f);  // edit: arms the figure copy
-void mnuHarituke_Click(Form1& f);  // edit: arms the figure paste
 void mnutext_Click(Form1& f, int index);  // annotate: the text items of the edit menu (run the text option buttons)
-void mnuZu_Click(Form1& f, int index);  // geometry: the figure menu: grooves, enclosing rectangle, hatching, polygons, non-drawn rectangle, lobster-back pipe, line join
 void mnutouroku_Click(Form1& f);  // files/parts_library.cpp: arms part registration
 void mnuyobidashi_Click(Form1& f);  // files/parts_library.cpp: arms part recall
 void mnuGmenIro_Click(Form1& f);  // model: switches the canvas between black and white
 void mnuNC_Click(Form1& f);  // nc: the cutting-condition dialog
 void mnuWell_Click(Form1& f);  // annotate: the welding-symbol dialog
 void mnuDouble_Click(Form1& f);  // edit: removes duplicate lines
-void mnuSunBai_Click(Form1& f);  // annotate: arms the dimension-value factor
-void mnuJisun_Click(Form1& f);  // annotate: arms the true dimension values
 void mnuFont_Click(Form1& f);  // output: the font dialog
 void mnuPrinter_Click(Form1& f);  // output: the printer set-up
 void mnuMaisu_Click(Form1& f);  // output: the print count dialog
-void mnuGOUSEIGo_Click(Form1& f);  // develop: switches figure composition on
 void mnuGouseiSet_Click(Form1& f);  // develop: shows the bend-table dialog
 void mnuzaiH_Click(Form1& f);  // bom: the bill of materials
 void mnuTable_Click(Form1& f);  // bom: the table editor (plain table)
 void mnuWaku_Click(Form1& f);  // bom: the drawing-frame table
-void mnuCheckD_Click(Form1& f);  // edit: arms the same-figure check
-void mnuHaikan_Click(Form1& f);  // catalog: switches piping mode
 void mnuMoveOnOFF_Click(Form1& f);  // output: switches moving-figure recording
 void mnuBmptoAvi_Click(Form1& f);  // output: makes a video from numbered bitmaps
 void mnuzai_Click(Form1& f, int index);  // catalog: the standard-part catalogues
 void mnu3D_Click(Form1& f, int index);  // solid: the 3D menu
-void mnupop_Click(Form1& f, int index);  // edit: the pop-up menu (dispatches to the edit-menu items)
 
 }  // namespace vn

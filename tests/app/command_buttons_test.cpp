@@ -11,7 +11,13 @@
 
 #include "base/color.h"
 #include "command_window.h"
+#include "app/command_reset.h"
+#include "base/runtime_error.h"
+#include "model/stores.h"
+#include "select/erase_commands.h"
+#include "select/point_markers.h"
 #include "platform/surface.h"
+#include "platform/ui.h"
 
 namespace vn {
 namespace {
@@ -211,6 +217,7 @@ std::vector<ButtonCase> cases() {
                      0.22, kWaku),
       transform_case("Optmirrorcopy", 7, {}, 0.22, kWaku),
       transform_case("Optdaisyoucopy", 8, {{"Textx", kAny}, {"lblx", "倍率"}}, 0.22, kWaku + " "),
+      transform_case("Optidoukaiten", 9, {}, 0.22, "図形を枠かマウス左で選択せよ。"),
       transform_case("Optcopykaiten", 10, {}, 0.22,
                      "図形を枠か左クリックで選択せよ。F5を押して基準点を端点で選んで移動点も端点を選ぶと線が重なる"),
       {"Optgentenidou",
@@ -260,6 +267,28 @@ std::vector<ButtonCase> cases() {
   };
 }
 
+// After a button or menu item armed its command: the state, every value box and label shown or
+// hidden with its caption or text, the prompt box's place and width, the prompt and the focus.
+void expect_armed(CommandWindow& w, const ButtonCase& c) {
+  Form1& f = *w.f;
+  EXPECT_TRUE(c.state(f));
+  for (const char* name : kValueControls) {
+    auto it = std::find_if(c.shown.begin(), c.shown.end(),
+                           [&](const auto& s) { return std::string(s.first) == name; });
+    Control* ctl = w.find(name);
+    ASSERT_NE(ctl, nullptr) << name;
+    EXPECT_EQ(ctl->Visible(), it != c.shown.end()) << name;
+    if (it == c.shown.end() || std::string(it->second) == kAny) continue;
+    if (auto* l = dynamic_cast<Label*>(ctl)) EXPECT_EQ(l->Caption(), it->second) << name;
+    if (auto* t = dynamic_cast<TextBox*>(ctl)) EXPECT_EQ(t->Text(), it->second) << name;
+  }
+  EXPECT_NEAR(f.Text1->Width(), c.width * f.MadoHaba, 1);
+  EXPECT_EQ(f.Text1->Left(), 0);
+  EXPECT_EQ(f.Text1->Top(), 0);
+  EXPECT_EQ(f.Text1->Text(), c.prompt);
+  EXPECT_EQ(w.focused(), c.focus);
+}
+
 TEST(CommandButtons, EachButtonArmsItsCommandWithItsBoxesPromptAndFocus) {
   CommandWindow w;
   Form1& f = *w.f;
@@ -269,22 +298,7 @@ TEST(CommandButtons, EachButtonArmsItsCommandWithItsBoxesPromptAndFocus) {
     Control* b = w.find(c.button);
     ASSERT_NE(b, nullptr);
     w.press(b);
-    EXPECT_TRUE(c.state(f));
-    for (const char* name : kValueControls) {
-      auto it = std::find_if(c.shown.begin(), c.shown.end(),
-                             [&](const auto& s) { return std::string(s.first) == name; });
-      Control* ctl = w.find(name);
-      ASSERT_NE(ctl, nullptr) << name;
-      EXPECT_EQ(ctl->Visible(), it != c.shown.end()) << name;
-      if (it == c.shown.end() || std::string(it->second) == kAny) continue;
-      if (auto* l = dynamic_cast<Label*>(ctl)) EXPECT_EQ(l->Caption(), it->second) << name;
-      if (auto* t = dynamic_cast<TextBox*>(ctl)) EXPECT_EQ(t->Text(), it->second) << name;
-    }
-    EXPECT_NEAR(f.Text1->Width(), c.width * f.MadoHaba, 1);
-    EXPECT_EQ(f.Text1->Left(), 0);
-    EXPECT_EQ(f.Text1->Top(), 0);
-    EXPECT_EQ(f.Text1->Text(), c.prompt);
-    EXPECT_EQ(w.focused(), c.focus);
+    expect_armed(w, c);
   }
 }
 
@@ -355,6 +369,27 @@ TEST(CommandButtons, PressingTheSameButtonTwiceRunsTwoResets) {
   EXPECT_EQ(f.ZukeiShurui, 6);
 }
 
+TEST(CommandButtons, TheSecondPressOfTheSegmentEndsTheFirstCleanlyAndKeepsItsSegment) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  w.press(f.Optsenbun);
+  // Half-way through the command: a segment stored, the next start point marked.
+  SenStockPub(f, 0, 0, 100, 0, 255, 0);
+  const std::int32_t seg = f.StockNo;
+  ASSERT_EQ(f.SenJoutai[seg], 3);
+  BatuTenStock(f, 100, 0);
+  f.KrickJoutai = 1;
+  f.Textx2->SetVisible(false);
+  w.press(f.Optsenbun);
+  EXPECT_EQ(f.SenJoutai[seg], 1);  // now a plain line
+  EXPECT_EQ(f.BatuTenFlag[0], 0);
+  EXPECT_EQ(f.KrickJoutai, 0);
+  EXPECT_EQ(f.GomuMode, 0);
+  EXPECT_EQ(f.ZukeiShurui, 6);
+  EXPECT_TRUE(f.Textx2->Visible());  // re-armed with its boxes
+  EXPECT_EQ(w.focused(), "Textx");
+}
+
 TEST(CommandButtons, SnapButtonsRunNoResetAndKeepTheArmedCommand) {
   const std::pair<const char*, int> snaps[] = {{"OptKouten", 1}, {"OptTanten", 2}, {"Optencyu", 3},
                                                {"Optsessen", 4}, {"OptT", 5},      {"OptNoten", 10}};
@@ -385,6 +420,18 @@ TEST(CommandButtons, TheBlankOptionOnlyEndsTheTransform) {
   EXPECT_EQ(f.lblKazu->Caption(), "");
 }
 
+// The angle-line button forgets the reference line the last angle line measured from.
+TEST(CommandButtons, TheAngleLineStartsWithoutAReferenceLine) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  f.KijunSenFlag = 1;
+  f.KakudoSenKijunFlag = 1;
+  w.press(f.OptK);
+  EXPECT_EQ(f.ZukeiShurui, 3);
+  EXPECT_EQ(f.KijunSenFlag, 0);
+  EXPECT_EQ(f.KakudoSenKijunFlag, 0);
+}
+
 TEST(CommandButtons, TheEditMenuTextItemsArmLikeTheButtons) {
   CommandWindow w;
   Form1& f = *w.f;
@@ -396,6 +443,569 @@ TEST(CommandButtons, TheEditMenuTextItemsArmLikeTheButtons) {
     EXPECT_EQ(f.Text1->Text(), by_button.f->Text1->Text()) << button;
     EXPECT_EQ(f.MojiMode, by_button.f->MojiMode) << button;
     EXPECT_EQ(f.SunpouShurui, by_button.f->SunpouShurui) << button;
+  }
+}
+
+// ---- Menu items that arm a command
+
+struct MenuCase {
+  const char* item;
+  int index;
+  ButtonCase armed;
+};
+
+const std::string kClipTail =
+    "\r\n又は、左マウスでコピーしたい図形の対角線上の特異点をクリックする。\r\nそして、その画像をワードやエクセルに貼り付ける事が出来る｡";
+const std::string kClipSelect =
+    "コピーしたい図形を中マウスで作った白枠で囲うか、左マウスで図形をクリックせよ｡\r\nそして、右マウスをクリックせよ｡\r\n又、フォームを右マウスクリックしてもポップアップが現れるぞ｡";
+const std::string kGroove =
+    "角溝を付けたい線を左マウスでクリックして、溝が付く方を中マウスでクリックせよ、線端と溝中心の距離と幅と深さを打ち込んで[Enter]か右マウスをクリックせよ。";
+const std::string kPolygon = "画面を左・中マウスでクリックして、半径を打ち込んで角数を打て。";
+const std::string kSunpouChi = "寸法値変更倍率を打ち込んで、変更した寸法を枠で囲み、右マウスを押せ。";
+
+std::vector<MenuCase> menu_cases() {
+  auto clip = [](int mode, int sentak) {
+    return [mode, sentak](const Form1& f) {
+      return f.ClipMode == mode && f.HaniSentak == 1 && f.SentakMode == sentak && f.IdouMode == 0;
+    };
+  };
+  auto groove = [](int kind) {
+    return ButtonCase{"", [kind](const Form1& f) { return f.KadoShurui == kind; },
+                      {{"Textx", kAny}, {"Texty", kAny}, {"Textr", kAny}, {"lblx", "距離"},
+                       {"lbly", "　幅"}, {"lblr", "深さ"}},
+                      0.3, kGroove, "Optclear"};
+  };
+  auto polygon = [](int mode) {
+    return ButtonCase{"", [mode](const Form1& f) { return f.TakakukeiMode == mode; },
+                      {{"Textx", kAny}, {"Texty", kAny}, {"lblx", "円半径"}, {"lbly", "角  数"}},
+                      0.3, kPolygon, "Optclear"};
+  };
+  return {
+      {"mnuCC", -1,
+       {"", clip(1, 0), {}, 0.35,
+        "コピーしたい部分を中マウスで作った白枠で囲うと枠内の画像がコピーされる。" + kClipTail, "Optclear"}},
+      {"mnuSirokuro", -1,
+       {"", clip(5, 0), {}, 0.35,
+        "コピーしたい部分を中マウスで作った白枠で囲うと枠内の白黒画像がコピーされる。" + kClipTail,
+        "Optclear"}},
+      {"mnuCut", -1, {"", clip(2, 5), {}, 0.35, kClipSelect, "Optclear"}},
+      {"mnuZcopy", -1, {"", clip(3, 5), {}, 0.35, kClipSelect, "Optclear"}},
+      {"mnuHarituke", -1,
+       {"", [](const Form1& f) { return f.ClipMode == 4; }, {}, 0.35,
+        "貼り付け位置の左上を中マウスでクリックせよ｡\r\n又、フォームを右マウスクリックしてもポップアップが現れるぞ｡",
+        "Picmain"}},
+      {"mnuCheckD", -1,
+       {"", [](const Form1& f) { return f.DouituCheckMode == 1 && f.IdouMode == 0; },
+        {{"Textx", "0.01"}, {"lblx", "誤差"}}, 0.32,
+        "画面上の二つの図形（同じ傾き）が同一かどうかチェックします。\r\nチェックしたい図形を其々グループ化せよ。\r\nそして、一番目の図形の基準と成る特異点近くの線をクリックせよ。",
+        "Picmain"}},
+      {"mnuSunBai", -1,
+       {"",
+        [](const Form1& f) {
+          return f.SunpouHenkouMode == 10 && f.HaniSentak == 1 && f.cmdHani->BackColor() == 0xFFFFC0;
+        },
+        {{"Textx", "1"}, {"lblx", "倍率"}}, 0.32, kSunpouChi, "Textx"}},
+      {"mnuJisun", -1,
+       {"",
+        [](const Form1& f) {
+          return f.SunpouHenkouMode == 11 && f.HaniSentak == 1 && f.cmdHani->BackColor() == 0xFFFFC0;
+        },
+        {}, 0.32, kSunpouChi, "Picmain"}},
+      {"mnuGOUSEIGo", -1,
+       {"",
+        [](const Form1& f) { return f.GouseiMode == 1 && f.GouseiMageKaku == 90 && f.GouseiBlockKazu == 0; },
+        {{"Textx", kAny}, {"Texty", kAny}, {"Textr", "90"}, {"lblx", "板厚"}, {"lbly", "面距離"},
+         {"lblr", "曲角度"}},
+        0.32,
+        "板厚と内から中立面までの距離と曲げ角度を打ち込め。\r\n 合成したい図形の外形線を左クリックせよ（結合したい点に近い方の線上）\r\n[Ctrl]キーで主図形は＋板厚寸法になる。　F10で立体図形表示",
+        "Textx"}},
+      {"mnuHaikan", -1,
+       {"", [](const Form1& f) { return f.HaikanMode && f.mnuHaikan->Caption() == "配管ON"; }, {}, 0.4,
+        "作成した配管中心線をクリックせよ。", "Picmain"}},
+      {"mnuZu", 0, groove(6)},
+      {"mnuZu", 1, groove(7)},
+      {"mnuZu", 2, groove(8)},
+      {"mnuZu", 3,
+       {"", [](const Form1& f) { return f.ZukeiShurui == 0 && f.KadoShurui == 0; }, {}, 0.22, "",
+        "Optclear"}},
+      {"mnuZu", 4,
+       {"", [](const Form1& f) { return f.ZukeiShurui == 18; }, {}, 0.22,
+        "図形を左クリックすると、最小面積の二点鎖線の四角が現れる。", "Optclear"}},
+      {"mnuZu", 5,
+       {"", [](const Form1& f) { return f.HachinguMode == 1; },
+        {{"Textx", "50"}, {"lblx", "本数"}, {"Texty", "45"}, {"lbly", "傾き角度"}}, 0.3,
+        "ループ図形をクリックして、八チングの幅寸法を打ち、[Enter]キー又は右マウスをクリックせよ｡",
+        "Optclear"}},
+      {"mnuZu", 6, polygon(2)},
+      {"mnuZu", 7, polygon(1)},
+      {"mnuZu", 8,
+       {"", [](const Form1& f) { return f.ZukeiShurui == 19; },
+        {{"Textx", kAny}, {"Texty", kAny}, {"textk", kAny}, {"lblx", "x長さ"}, {"lbly", "y長さ"},
+         {"lblk", " 厚み"}},
+        0.22, "四角形のx長さ,y長さ,厚みを打ち込んで、原点を左マウスでクリックせよ。", "Textx"}},
+      {"mnuZu", 9,
+       {"", [](const Form1& f) { return f.ZukeiShurui == 20; },
+        {{"Textx", kAny}, {"Texty", kAny}, {"textk", kAny}, {"Textx2", kAny}, {"lblx", "  分割数"},
+         {"lbly", "  管外径"}, {"lblk", "   板厚"}, {"Lblx2", "海老管半径"}},
+        0.22,
+        "海老管分割数、管外径、板厚,海老管半径を打ち込んで、二つの枝管中心線をを左マウスでクリックせよ",
+        "Textx"}},
+      {"mnuZu", 10,
+       {"", [](const Form1& f) { return f.ZukeiShurui == 21; },
+        {{"Textx", "0.01"}, {"lblx", "最小隙間"}}, 0.22, "最小隙間を打ち込んで、左マウスで線をクリックせよ。",
+         "Textx"}},
+  };
+}
+
+TEST(MenuArming, EachArmingMenuItemSetsItsStateBoxesPromptAndFocus) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  for (const MenuCase& c : menu_cases()) {
+    SCOPED_TRACE(std::string(c.item) + " " + std::to_string(c.index));
+    // Something else is armed first, so the item has a command to end.
+    w.press(f.Optdaen);
+    f.IdouMode = 3;
+    Control* item = w.find(c.item, c.index);
+    ASSERT_NE(item, nullptr);
+    w.click(item);
+    expect_armed(w, c.armed);
+    EXPECT_NE(f.ZukeiShurui, 8);  // the ellipse was ended
+  }
+}
+
+TEST(MenuArming, ThePopUpItemsArmLikeTheEditMenu) {
+  const std::pair<int, const char*> items[] = {
+      {0, "mnuCC"}, {1, "mnuSirokuro"}, {3, "mnuCut"}, {4, "mnuZcopy"}, {5, "mnuHarituke"}};
+  for (const auto& [index, name] : items) {
+    CommandWindow by_menu;
+    by_menu.click(by_menu.find(name));
+    CommandWindow w;
+    w.click(w.f->mnupop[index]);
+    EXPECT_EQ(w.f->ClipMode, by_menu.f->ClipMode) << name;
+    EXPECT_EQ(w.f->SentakMode, by_menu.f->SentakMode) << name;
+    EXPECT_EQ(w.f->Text1->Text(), by_menu.f->Text1->Text()) << name;
+  }
+  CommandWindow w;
+  w.press(w.f->Optsenbun);
+  w.click(w.f->mnupop[2]);  // the separator does nothing
+  EXPECT_EQ(w.f->ZukeiShurui, 6);
+}
+
+TEST(MenuArming, TheBitmapCopyPlacesTheCapturePictureBox) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  w.click(f.mnuSirokuro);
+  EXPECT_EQ(f.Picture1->Left(), 0);
+  EXPECT_NEAR(f.Picture1->Top(), 0.075 * f.MadoTakasa, 1);
+  EXPECT_NEAR(f.Picture1->Width(), 0.888 * f.MadoHaba / 2, 1);
+  EXPECT_NEAR(f.Picture1->Height(), f.Picmain->Width() * f.GamenHi / 2, 1);
+}
+
+TEST(MenuArming, PipingSwitchesOnAndTheSecondChoiceSwitchesItOff) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  w.click(f.mnuHaikan);
+  ASSERT_TRUE(f.HaikanMode);
+  f.lblKazu->SetCaption("");
+  w.click(f.mnuHaikan);
+  EXPECT_FALSE(f.HaikanMode);
+  EXPECT_EQ(f.mnuHaikan->Caption(), "配管OFF");
+  EXPECT_EQ(f.Text1->Text(), "");
+  EXPECT_EQ(f.lblKazu->Caption(), "2D0:3D0");  // the reset ran
+}
+
+TEST(MenuArming, CompositionKeepsItsValuesAndEmptiesEveryBlock) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  f.GouseiItaatu = 1.6f;
+  f.GouseiKyori = 0.5f;
+  f.GouseiMageKaku = 45;
+  f.GouseiBlockKazu = 3;
+  f.Block3DTable[0].ChoutenKazu = 8;
+  f.Block3DTable[250].ChoutenKazu = 8;
+  w.click(f.mnuGOUSEIGo);
+  EXPECT_EQ(f.Textx->Text(), "1.6");
+  EXPECT_EQ(f.Texty->Text(), "0.5");
+  EXPECT_EQ(f.Textr->Text(), "45");  // a bend angle set before is kept
+  EXPECT_EQ(f.GouseiBlockKazu, 0);
+  EXPECT_EQ(f.Block3DTable[0].ChoutenKazu, 0);
+  EXPECT_EQ(f.Block3DTable[250].ChoutenKazu, 0);
+}
+
+// ---- Development, pattern parts and 3D
+
+TEST(CommandButtons, DevelopmentWithoutAPassedCheckDrawsNothingAndLeavesTheView) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  SenStockPub(f, 0, 0, 5000, 0, 255, 0);
+  const double haba = f.GamenHaba;
+  f.TenkaiSyurui = 5;
+  w.press(f.Opttenkai);
+  EXPECT_EQ(f.TenkaiSyurui, 0);
+  EXPECT_EQ(f.GamenHaba, haba);
+  EXPECT_EQ(f.Text1->Text(), "");
+  EXPECT_NEAR(f.Text1->Width(), 0.4 * f.MadoHaba, 1);
+  EXPECT_NE(w.focused(), "Optclear");
+}
+
+TEST(CommandButtons, DevelopmentWithACheckLeftPassedFitsTheViewAndFreesTheButton) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  SenStockPub(f, 0, 0, 5000, 0, 255, 0);
+  const double haba = f.GamenHaba;
+  f.TenkaiOK = -1;  // an earlier check passed; the dialog was cancelled this time
+  f.PenSenshu = 3;
+  f.IdouMode = 2;
+  w.press(f.Opttenkai);
+  EXPECT_NE(f.GamenHaba, haba);
+  EXPECT_FALSE(f.TenkaiChuu);
+  EXPECT_EQ(f.PenSenshu, 0);
+  EXPECT_EQ(w.focused(), "Optclear");
+  EXPECT_EQ(f.IdouMode, 0);
+}
+
+TEST(CommandButtons, PatternPartsAreCopiedWithTheirColoursWhenChosen) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  auto line = [](double x1, double y1, double x2, double y2, double iro) {
+    PatternElement e;
+    e.Shurui = -1;
+    e.X1 = x1, e.Y1 = y1, e.X2 = x2, e.Y2 = y2, e.Iro = iro;
+    return e;
+  };
+  auto arc = [](double cx, double cy, double r, double a, double b, double iro) {
+    PatternElement e;
+    e.X1 = cx, e.Y1 = cy, e.Hankei = r, e.KaishiKaku = a, e.ShuuryouKaku = b, e.Iro = iro;
+    return e;
+  };
+  f.PatYouso = {PatternElement{}, line(0, 0, 100, 0, 65535), arc(50, 50, 0, 0, 90, 65280),
+                arc(50, 50, 20, 0, 90, 65280), line(0, 10, 100, 10, 16776960)};
+  f.PatYousoKazu = 4;
+  f.PatSyugamen = -1;
+  w.press(f.OptPatern);
+  EXPECT_EQ(f.PatSyugamen, 0);
+  ASSERT_EQ(f.SenSaigo, 2);
+  EXPECT_EQ(f.SenIro[1], 65535);
+  EXPECT_EQ(f.SenIro[2], 16776960);
+  EXPECT_EQ(f.SenJoutai[1], 3);
+  ASSERT_EQ(f.EnSaigo, 1);  // the arc of radius 0 is refused and the copy goes on
+  EXPECT_EQ(f.EnIro[1], 65280);
+  EXPECT_EQ(f.EnR[1], 20);
+  EXPECT_EQ(w.focused(), "Optclear");
+
+  // Not chosen for the drawing: nothing is copied.
+  w.press(f.Optsenbun);
+  w.press(f.OptPatern);
+  EXPECT_EQ(f.SenSaigo, 2);
+}
+
+TEST(CommandButtons, AnErrorInThePatternCopyStopsItAndKeepsWhatWasStored) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  PatternElement good;
+  good.Shurui = -1;
+  good.X2 = 100;
+  good.Iro = 255;
+  PatternElement bad = good;
+  bad.Iro = 1e12;  // no colour
+  f.PatYouso = {PatternElement{}, good, bad, good};
+  f.PatYousoKazu = 3;
+  f.PatSyugamen = -1;
+  w.press(f.OptPatern);
+  ASSERT_EQ(w.ui.messages.size(), 1u);
+  EXPECT_EQ(w.ui.messages[0].prompt, ErrorBoxTextNoTag(kErrOverflow, ErrorDescription(kErrOverflow)));
+  EXPECT_EQ(f.SenSaigo, 1);
+  // Not left set: the next line drawn takes the current colour again.
+  EXPECT_EQ(f.PatSyugamen, 0);
+  f.GenzaiIro = 65280;
+  f.PenIro = 255;
+  f.PenX1 = 0, f.PenY1 = 50, f.PenX2 = 10, f.PenY2 = 50;
+  SenStock(f);
+  EXPECT_EQ(f.SenIro[f.StockNo], 65280);
+}
+
+TEST(CommandButtons, TheThreeDimensionalModeSwitchesOnAndOffWithItsButtonsAndMenu) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  w.press(f.Cmd3d);
+  EXPECT_EQ(f.RittaiMode, 1);
+  EXPECT_EQ(f.Cmd3d->BackColor(), 0xFFFF00);
+  EXPECT_TRUE(f.CmdBlock->Visible());
+  EXPECT_TRUE(f.Opt3DIK->Visible());
+  EXPECT_FALSE(f.OptNc->Visible());
+  EXPECT_FALSE(f.Opttenkai->Visible());
+  EXPECT_TRUE(f.mnu3D[0]->Enabled());
+  EXPECT_TRUE(f.mnu3D[9]->Enabled());
+  EXPECT_NEAR(f.Text1->Width(), 0.32 * f.MadoHaba, 1);
+
+  w.press(f.CmdBlock);
+  expect_armed(w, {"", [](const Form1& g) { return g.Sakusei3DMode == 1 && g.CmdBlock->BackColor() == 1081599; },
+                   {{"Textx", "1"}, {"Texty", "0"}, {"Textr", "0"}, {"lblx", " 形番"}, {"lbly", "円分割 "},
+                    {"lblr", "線分割"}},
+                   0.32,
+                   "型番：1－平板 2－パイプ断面（パイプ断面同士又パイプ断面と立体点との連結）\r\n      3－点   4-線",
+                   "Textx"});
+  w.press(f.CmdBlockTen);
+  expect_armed(w, {"", [](const Form1& g) { return g.Sakusei3DMode == 2 && g.CmdBlockTen->BackColor() == 1081599; },
+                   {{"Textx", "3"}, {"Texty", kAny}, {"Textx2", kAny}, {"Texty2", kAny}, {"Textr", kAny},
+                    {"lblx", " 型 番"}, {"lbly", " X座標"}, {"lblr", " Y座標"}, {"Lblx2", "Z座標"},
+                    {"Lbly2", "球の半径"}},
+                   0.22,
+                   "型番  3--点  4--線  5--多角形 6--球 7--エルボ  8--連結管 \r\n 　　 9--スプライン 10--スクリュー   14--回転体 \r\n 　　 15--パイプ(60分割)で切る球    ",
+                   "Textx"});
+
+  // A solid's projection: a line and a point tagged with its block.
+  SenStockPub(f, 0, 0, 10, 10, 255, 0);
+  f.SenJoutai[f.StockNo] = 5001;
+  const std::int32_t line = f.StockNo;
+  f.PenCX = 5;
+  f.PenCY = 5;
+  TenStock(f);
+  f.TenJoutai[f.StockNo] = 5001;
+  const std::int32_t point = f.StockNo;
+
+  w.press(f.Optsenbun);
+  w.ui.AnswerMsgBox(kIdCancel, "iowで保存しないと3Dのデータが消えます。保存しますか？");
+  w.press(f.Cmd3d);
+  EXPECT_EQ(f.RittaiMode, 1);  // cancelled: still on
+  EXPECT_EQ(w.ui.messages.back().title, "立体図形");
+
+  SenStockPub(f, -1000000, 0, 1000000, 0, kJikuIro, 3);  // an axis line
+  const std::int32_t axis = f.StockNo;
+  f.SenIro[axis] = kJikuIro;
+  w.press(f.Optsenbun);
+  w.ui.AnswerMsgBox(kIdNo);
+  w.press(f.Cmd3d);
+  EXPECT_EQ(f.SenJoutai[axis], 0);
+  EXPECT_EQ(f.RittaiMode, 0);
+  EXPECT_EQ(f.Cmd3d->BackColor(), 0xFFFFC0);
+  EXPECT_EQ(f.SenJoutai[line], 1);  // the projection stays as a plain line
+  EXPECT_EQ(f.TenJoutai[point], 0);
+  EXPECT_FALSE(f.CmdBlock->Visible());
+  EXPECT_TRUE(f.OptNc->Visible());
+  EXPECT_TRUE(f.Opttenkai->Visible());
+  EXPECT_FALSE(f.mnu3D[0]->Enabled());
+  EXPECT_FALSE(f.mnu3D[9]->Enabled());
+}
+
+TEST(CommandButtons, EachThreeDimensionalEditButtonArmsItsKind) {
+  auto kind = [](int k, bool selection) {
+    return [k, selection](const Form1& f) {
+      const bool sel = f.HaniSentak == 1 && f.SentakMode == 4 && f.cmdHani->BackColor() == 0xFFFFC0 &&
+                       f.cmdTuika->BackColor() == 0xFFFFC0;
+      return f.Henshu3DKind == k && sel == selection;
+    };
+  };
+  const std::string kSel = "立体図形を選択して右クリックせよ。";
+  const std::vector<ButtonCase> edits = {
+      {"Opt3dHeikouI", kind(1, true),
+       {{"Textx", kAny}, {"Texty", kAny}, {"Textr", kAny}, {"lblx", "X移動量"}, {"lbly", "Y移動量"},
+        {"lblr", "Z移動量"}},
+       0.32, "立体図形を選択し右クリックせよ。", "Picmain"},
+      {"Opt3dHeikouC", kind(2, true),
+       {{"Textx", kAny}, {"Texty", kAny}, {"Textr", kAny}, {"lblx", "X移動量"}, {"lbly", "Y移動量"},
+        {"lblr", "Z移動量"}},
+       0.22, "立体図形を選択し右クリックせよ。", "Picmain"},
+      {"Opt3dKaitenI", kind(3, true), {{"Textx", kAny}, {"lblx", "回転角"}}, 0.32, kSel, "Picmain"},
+      {"Opt3dKaitenC", kind(4, true), {{"Textx", kAny}, {"lblx", "回転角"}}, 0.32, kSel, "Picmain"},
+      {"Opt3DMirror", kind(5, true), {}, 0.22, kSel, "Picmain"},
+      {"Opt3DMirrorC", kind(6, true), {}, 0.22, kSel, "Picmain"},
+      {"Opt3DKakudai", kind(7, true), {{"Textx", kAny}, {"lblx", "拡大率"}}, 0.22, kSel, "Picmain"},
+      {"Opt3DKakudaiC", kind(8, true), {{"Textx", kAny}, {"lblx", "拡大率"}}, 0.22, kSel, "Picmain"},
+      {"Opt3Dmaru", kind(9, false),
+       {{"Textx", kAny}, {"Texty", "0"}, {"Textr", kAny}, {"lblx", "曲半径"}, {"lbly", "分割数"},
+        {"lblr", "管半径"}},
+       0.32,
+       "半径と分割数をテキストに打ち込み､2つの多角形又は立体線を左マウスクリックせよ。\r\n線の場合、分割数=0はエルボ。3～48は線分割",
+       "Textx"},
+      {"Opt3DAna", kind(10, false), {{"Textx", "0.1"}, {"lblx", "範囲"}}, 0.32,
+       "貫通するパイプを選択した後、穴の開く立体図をクリックせよ。", "Textx"},
+      {"Opt3Dkakugiri", kind(11, false), {{"Textx", ""}, {"lblx", " 板厚"}}, 0.32,
+       "板の厚みを変更したい立体図形をクリックせよ。", "Textx"},
+      {"Opt3Dmen", kind(12, false),
+       {{"Textx", "0.1"}, {"lblx", "的の範囲"}, {"Texty", "90"}, {"lbly", "軸基準角度"}}, 0.32,
+       "初めに長さを修正したい立体図形を左クリックして、修正までの立体図形を左クリックする\r\n軸基準角度を指定して、中マウスによる任意の点をクリックするか、2D点をクリックする",
+       "Textx"},
+      {"Opt3Ddock", kind(13, false), {{"Texty", "0"}, {"lbly", "板厚"}}, 0.32,
+       "二つのパイプ形（板厚の無いパイプ）かパイプ形と立体点をクリックせよ", "Texty"},
+      {"Opt3Dhenkei", kind(14, false),
+       {{"Textx", "0.5"}, {"lblx", "比率1"}, {"Texty", "0.5"}, {"lbly", "比率2"}, {"Textr", "3"},
+        {"lblr", "罫書数"}},
+       0.32,
+       "比率1--点のある部分　比率2--点の無い部分\r\n比率の例　　内径基準--0  外形基準--1  板厚中心--0.5 \r\n比率と罫書幅を打ち込んで、立体図形をクリックせよ。",
+       "Textx"},
+      {"Opt3dDanmen", kind(16, false), {{"Textx", "0.1"}, {"lblx", "範囲"}}, 0.32,
+       "切断面の多角形を左クリックせよ", "Picmain"},
+      {"Opt3DIK", kind(17, true), {}, 0.22, "立体図形を枠か左クリックで選択せよ。", "Picmain"},
+      {"Opt3DM", kind(18, false),
+       {{"Textx", kAny}, {"Texty", kAny}, {"lblx", " 種類"}, {"lbly", "球半径"}}, 0.32,
+       "　　1.又は2.を選択後、立体の三点をクリックして右マウスで決定\r\n1. 三点を平面に持つ全球  2. 三点の面で切った欠球\r\n3. 球中心と２点の面で切った欠球（切り口は球半径の円)",
+       "Textx"},
+  };
+  CommandWindow w;
+  Form1& f = *w.f;
+  w.press(f.Cmd3d);
+  ASSERT_EQ(f.RittaiMode, 1);
+  for (const ButtonCase& c : edits) {
+    SCOPED_TRACE(c.button);
+    w.press(f.Optsenbun);  // the selection buttons back to their face colour
+    Control* b = w.find(c.button);
+    ASSERT_NE(b, nullptr);
+    w.press(b);
+    expect_armed(w, c);
+    EXPECT_EQ(f.RittaiMode, 1);
+  }
+}
+
+TEST(CommandButtons, NestingArmsWithItsDefaultsAndTheLastPlacement) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  f.NestHaichi = 3;
+  for (int press = 0; press < 2; ++press) {
+    if (press == 1) w.press(f.Optsenbun);  // the second time from another command
+    w.press(f.CmdNest);
+    expect_armed(
+        w, {"",
+            [](const Form1& g) {
+              return g.NestMode == 1 && g.HaniSentak == 1 && g.CmdNest->BackColor() == 0x8855FF &&
+                     g.cmdHani->BackColor() == 0xFFFFC0 && g.cmdTuika->BackColor() == 0xFFFFC0;
+            },
+            {{"Textx", "2"}, {"lblx", "種類"}, {"Texty", "5"}, {"lbly", "隙間"}, {"textk", "180"},
+             {"lblk", "回転角"}, {"Textx2", "2"}, {"Lblx2", "精度mm"}, {"Texty2", "3"}, {"Lbly2", "配置"}},
+            0.22,
+            "　種類:1--手動 2--自動 配置 1-左→右 2-左下 3-右→左 4-右下\r\n　スタートは白枠をクリック。 ネスティング最大数199\r\n　手動:[Esc]-取り消し [↑↓]-図形角度変更 [→←]-図形の移動",
+            "Textx"});
+    f.Textx->SetText("1");
+  }
+}
+
+TEST(CommandButtons, TheDimensionOptionsKeepTheArmedDimension) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  ASSERT_EQ(f.JidouBairitu, 1);
+  w.press(f.Optsunhol);
+  f.lblKazu->SetCaption("");
+  w.press(f.Commandjibairitu);
+  EXPECT_EQ(f.JidouBairitu, 0);
+  EXPECT_EQ(f.Commandjibairitu->BackColor(), kButtonFace);
+  w.press(f.Textx);
+  w.press(f.Commandjibairitu);
+  EXPECT_EQ(f.JidouBairitu, 1);
+  EXPECT_EQ(f.Commandjibairitu->BackColor(), 0xFFFFC0);
+
+  w.press(f.Commandsunlenzoku);
+  EXPECT_EQ(f.SunpouRenzokuMode, 1);
+  EXPECT_EQ(f.Commandsunlenzoku->BackColor(), 0xFFFFC0);
+  EXPECT_EQ(f.Text1->Text(), "相対寸法表示\r\n[Ctrl]キーを押さえながら寸法を表示すると、絶対連続表示となる。");
+  w.press(f.Textx);
+  w.press(f.Commandsunlenzoku);
+  EXPECT_EQ(f.SunpouRenzokuMode, 0);
+  EXPECT_EQ(f.Commandsunlenzoku->BackColor(), kButtonFace);
+  EXPECT_EQ(f.SunpouShurui, 1);
+  EXPECT_EQ(f.lblKazu->Caption(), "");  // no reset ran
+
+  // Only the horizontal and vertical dimensions chain; a chain under way starts again.
+  w.press(f.Optsunrad);
+  w.press(f.Commandsunlenzoku);
+  EXPECT_EQ(f.SunpouRenzokuMode, 0);
+  w.press(f.OptSunVal);
+  f.SunpouRenzokuMode = 2;
+  w.press(f.Commandsunlenzoku);
+  EXPECT_EQ(f.SunpouRenzokuMode, 1);
+}
+
+TEST(CommandButtons, TheOverwriteButtonSavesOnAClick) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  SenStockPub(f, 0, 0, 10, 0, 255, 0);
+  const std::string path = (w.temp.path() / "a.iow").string();
+  w.ui.AnswerSave(path);
+  w.click(f.CmdUwagaki);
+  EXPECT_EQ(f.FileMei, path);
+  EXPECT_EQ(f.Text1->Text(), path + "を保存しました。");
+}
+
+TEST(CommandButtons, TheOneSheetDevelopmentSwitchesOnAndOffWithItsAxes) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  w.press(f.CmdIMT);
+  expect_armed(w, {"",
+                   [](const Form1& g) {
+                     return g.IchimaiTenkaiMode == 1 && g.CmdIMT->BackColor() == 0xAA00FF &&
+                            g.IMTBunkatuSuu == 48 && g.IMTKegakiSuu == 12 && g.RittaiMode == 0;
+                   },
+                   {{"Textx", "48"}, {"lblx", "分割数"}, {"Texty", "12"}, {"lbly", "けがき数"},
+                    {"textk", "0"}, {"lblk", "曲伸量"}},
+                   0.32,
+                   "ループ図形を正面図に描け（折曲線は紫。外形線はそれ以外の色、円弧は破線）"
+                   " 平面図に同じ色と線種で描け。円弧は点線の事。折れ線が集まる角は白点。2線が集まる処は赤点。"
+                   "[F10]で立体図形表示。そして[Y]--で展開表示　[N]--で展開しない。詳細はHelpを参照。",
+                   "Textx"});
+  // The mode outlives other commands.
+  w.press(f.Optsenbun);
+  EXPECT_EQ(f.IchimaiTenkaiMode, 1);
+  SenStockPub(f, 0, -1000000, 0, 1000000, kJikuIro, 3);
+  const std::int32_t axis = f.StockNo;
+  f.SenIro[axis] = kJikuIro;  // as the axis store gives it
+  SenStockPub(f, 0, 0, 10, 10, 255, 0);
+  const std::int32_t other = f.StockNo;
+  f.Texty3->SetVisible(true);
+  w.press(f.CmdIMT);
+  EXPECT_EQ(f.IchimaiTenkaiMode, 0);
+  EXPECT_EQ(f.CmdIMT->BackColor(), kButtonFace);
+  EXPECT_EQ(f.SenJoutai[axis], 0);
+  EXPECT_EQ(f.SenJoutai[other], 1);
+  EXPECT_FALSE(f.Texty3->Visible());
+  EXPECT_FALSE(f.Textx->Visible());
+}
+
+TEST(CommandButtons, RecordingOutlivesOnlyAnotherPressOfTheMoveRotate) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  w.press(f.Optidoukaiten);
+  f.MoveONFlag = 1;
+  f.mnuMoveOnOFF->SetCaption("MoveON");
+  f.IdouKaitenKaku = 30;
+  w.press(f.Optidoukaiten);  // the reset left the focus on the canvas, so this presses it again
+  EXPECT_EQ(f.MoveONFlag, 1);
+  EXPECT_EQ(f.IdouMode, 9);
+  EXPECT_EQ(f.IdouKaitenKaku, 0);
+  w.press(f.Optcopykaiten);
+  EXPECT_EQ(f.MoveONFlag, 0);
+  EXPECT_EQ(f.mnuMoveOnOFF->Caption(), "MoveOFF");
+}
+
+TEST(CommandButtons, TheControlsThatRunNoResetKeepTheArmedCommand) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  std::vector<std::pair<std::string, int>> controls = {
+      {"OptKouten", -1}, {"OptTanten", -1}, {"Optencyu", -1}, {"Optsessen", -1}, {"OptT", -1},
+      {"OptNoten", -1},  {"Commandjibairitu", -1}, {"Commandsunlenzoku", -1}, {"cmdzuum", -1},
+      {"cmdall", -1}};
+  for (int i = 0; i < 7; ++i) controls.push_back({"cmdIro", i});
+  for (int i = 0; i < 5; ++i) controls.push_back({"cmdJissen", i});
+  const char* menus[] = {"mnuPrinterWaku", "mnuPrinterWakuJ", "mnuHidukeOn", "mnuHidukeoff",
+                         "mnuMaisu",       "mnuPrinter",      "mnuNC",       "mnuTable",
+                         "mnuWell",        "mnuGouseiSet"};
+  auto armed_still = [&](const std::string& what) {
+    EXPECT_EQ(f.ZukeiShurui, 6) << what;
+    EXPECT_EQ(f.lblKazu->Caption(), "") << what;
+  };
+  w.press(f.Optsenbun);
+  for (const auto& [name, index] : controls) {
+    w.press(f.Textx);  // away from the control, so that it gets the focus again
+    f.lblKazu->SetCaption("");
+    Control* c = w.find(name, index);
+    ASSERT_NE(c, nullptr) << name;
+    w.press(c);
+    armed_still(name + " " + std::to_string(index));
+  }
+  for (const char* name : menus) {
+    f.lblKazu->SetCaption("");
+    Control* c = w.find(name);
+    ASSERT_NE(c, nullptr) << name;
+    w.click(c);
+    armed_still(name);
   }
 }
 

@@ -28,7 +28,12 @@ struct CommandWindow {
     Events::Run([&] { f->form.SetFocus(*c); });
     Events::Drain();
   }
-  Control* find(const std::string& name) { return f->form.Find(name); }
+  // Chooses a menu item: its click runs and then the queued focus events.
+  void click(Control* c) {
+    Events::Run([&] { c->Click(); });
+    Events::Drain();
+  }
+  Control* find(const std::string& name, int index = -1) { return f->form.Find(name, index); }
   std::string focused() {
     Control* c = f->form.ActiveControl();
     return c ? c->Name() : "";

@@ -139,5 +139,31 @@ TEST_F(CommandButtonsQt, TabOntoAButtonArmsIt) {
   EXPECT_TRUE(found);
 }
 
+TEST_F(CommandButtonsQt, TheDevelopmentButtonCanBeClickedAgainAfterItsDialog) {
+  // Its handler ends with the focus away from the button, so a second click arms it again.
+  count_arming(f->Opttenkai);
+  QWidget* b = w(f->Opttenkai);
+  ASSERT_NE(b, nullptr);
+  f->TenkaiOK = -1;
+  QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() / 2));
+  QApplication::processEvents();
+  EXPECT_EQ(armed, 1);
+  EXPECT_EQ(QApplication::focusWidget(), w(f->Optclear));
+  QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() / 2));
+  QApplication::processEvents();
+  EXPECT_EQ(armed, 2);
+}
+
+TEST_F(CommandButtonsQt, AClickOnTheMoveRotateButtonArmsIt) {
+  count_arming(f->Optidoukaiten);
+  QWidget* b = w(f->Optidoukaiten);
+  ASSERT_NE(b, nullptr);
+  QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() / 2));
+  QApplication::processEvents();
+  EXPECT_EQ(armed, 1);
+  EXPECT_EQ(f->IdouMode, 9);
+  EXPECT_EQ(f->Text1->Text(), "図形を枠かマウス左で選択せよ。");
+}
+
 }  // namespace
 }  // namespace vn

@@ -1,0 +1,219 @@
+// The 3D edit option buttons: each arms an edit kind of the solids with its selection mode,
+// boxes and prompt; the canvas clicks that follow go to the 3D commands.
+#include <string>
+
+#include "app/command_buttons.h"
+#include "app/command_buttons_common.h"
+#include "app/command_reset.h"
+#include "app/pending_hooks.h"
+#include "app/value_boxes.h"
+#include "app/reset_pending.h"
+#include "input/value_focus.h"
+#include "model/redraw.h"
+#include "select/erase_commands.h"
+#include "solid/solid_display_pending.h"
+
+namespace vn {
+
+namespace {
+
+constexpr std::int32_t kSentakActive = 0xFFFFC0;
+
+struct Edit3D {
+  std::uint8_t kind;
+  bool selection;  // picks and frames add solids to the selection
+  bool wide;       // the prompt box 0.32 wide
+  const char* prompt;
+};
+
+void arm_3d(Form1& f, const Edit3D& e) {
+  zukeibackcolorreset(f);
+  f.Henshu3DKind = e.kind;
+  if (e.selection) {
+    f.HaniSentak = 1;
+    if (f.cmdHani) f.cmdHani->SetBackColor(kSentakActive);
+    f.SentakMode = 4;
+    if (f.cmdTuika) f.cmdTuika->SetBackColor(kSentakActive);
+  }
+  if (e.wide) Text1Kakudai(f);
+  if (f.Text1) f.Text1->SetText(e.prompt);
+}
+
+constexpr const char* kSelectRight = "立体図形を選択して右クリックせよ。";
+
+void heikou_boxes(Form1& f) {
+  HyoujiXYR(f);
+  if (f.lblx) f.lblx->SetCaption("X移動量");
+  if (f.lbly) f.lbly->SetCaption("Y移動量");
+  if (f.lblr) f.lblr->SetCaption("Z移動量");
+}
+
+}  // namespace
+
+void Opt3dHeikouI_GotFocus(Form1& f) {
+  arm_3d(f, {1, true, true, "立体図形を選択し右クリックせよ。"});
+  heikou_boxes(f);
+}
+
+void Opt3dHeikouC_GotFocus(Form1& f) {
+  arm_3d(f, {2, true, false, "立体図形を選択し右クリックせよ。"});
+  heikou_boxes(f);
+}
+
+void Opt3dKaitenI_GotFocus(Form1& f) {
+  arm_3d(f, {3, true, true, kSelectRight});
+  ShowBox(f.Textx, f.lblx, "回転角");
+}
+
+void Opt3dKaitenC_GotFocus(Form1& f) {
+  arm_3d(f, {4, true, true, kSelectRight});
+  ShowBox(f.Textx, f.lblx, "回転角");
+}
+
+void Opt3DMirror_GotFocus(Form1& f) { arm_3d(f, {5, true, false, kSelectRight}); }
+
+void Opt3DMirrorC_GotFocus(Form1& f) { arm_3d(f, {6, true, false, kSelectRight}); }
+
+void Opt3DKakudai_GotFocus(Form1& f) {
+  arm_3d(f, {7, true, false, kSelectRight});
+  ShowBox(f.Textx, f.lblx, "拡大率");
+}
+
+void Opt3DKakudaiC_GotFocus(Form1& f) {
+  arm_3d(f, {8, true, false, kSelectRight});
+  ShowBox(f.Textx, f.lblx, "拡大率");
+}
+
+void Opt3Dmaru_GotFocus(Form1& f) {
+  arm_3d(f, {9, false, true,
+             "半径と分割数をテキストに打ち込み､2つの多角形又は立体線を左マウスクリックせよ。\r\n"
+             "線の場合、分割数=0はエルボ。3～48は線分割"});
+  HyoujiXYR(f);
+  if (f.lblr) f.lblr->SetCaption("管半径");
+  if (f.lblx) f.lblx->SetCaption("曲半径");
+  if (f.lbly) f.lbly->SetCaption("分割数");
+  SetBoxText(f.Texty, "0");
+  TextxSet(f);
+}
+
+void Opt3DAna_GotFocus(Form1& f) {
+  arm_3d(f, {10, false, true, "貫通するパイプを選択した後、穴の開く立体図をクリックせよ。"});
+  ShowBox(f.Textx, f.lblx, "範囲");
+  SetBoxText(f.Textx, "0.1");
+  TextxSet(f);
+}
+
+void Opt3Dkakugiri_GotFocus(Form1& f) {
+  arm_3d(f, {11, false, true, "板の厚みを変更したい立体図形をクリックせよ。"});
+  ShowBox(f.Textx, f.lblx, " 板厚");
+  SetBoxText(f.Textx, "");
+  TextxSet(f);
+}
+
+void Opt3Dmen_GotFocus(Form1& f) {
+  arm_3d(f, {12, false, true,
+             "初めに長さを修正したい立体図形を左クリックして、修正までの立体図形を左クリックする\r\n"
+             "軸基準角度を指定して、中マウスによる任意の点をクリックするか、2D点をクリックする"});
+  HyoujiXY(f);
+  if (f.lblx) f.lblx->SetCaption("的の範囲");
+  SetBoxText(f.Textx, "0.1");
+  if (f.lbly) f.lbly->SetCaption("軸基準角度");
+  SetBoxText(f.Texty, "90");
+  TextxSet(f);
+}
+
+void Opt3Ddock_GotFocus(Form1& f) {
+  arm_3d(f, {13, false, true, "二つのパイプ形（板厚の無いパイプ）かパイプ形と立体点をクリックせよ"});
+  ShowBox(f.Texty, f.lbly, "板厚");
+  SetBoxText(f.Texty, "0");
+  TextySet(f);
+}
+
+void Opt3Dhenkei_GotFocus(Form1& f) {
+  arm_3d(f, {14, false, true,
+             "比率1--点のある部分　比率2--点の無い部分\r\n"
+             "比率の例　　内径基準--0  外形基準--1  板厚中心--0.5 \r\n"
+             "比率と罫書幅を打ち込んで、立体図形をクリックせよ。"});
+  HyoujiXYR(f);
+  if (f.lblx) f.lblx->SetCaption("比率1");
+  SetBoxText(f.Textx, "0.5");
+  if (f.lbly) f.lbly->SetCaption("比率2");
+  SetBoxText(f.Texty, "0.5");
+  if (f.lblr) f.lblr->SetCaption("罫書数");
+  SetBoxText(f.Textr, "3");
+  TextxSet(f);
+}
+
+void Opt3dDanmen_GotFocus(Form1& f) {
+  arm_3d(f, {16, false, true, "切断面の多角形を左クリックせよ"});
+  ShowBox(f.Textx, f.lblx, "範囲");
+  SetBoxText(f.Textx, "0.1");
+}
+
+void Opt3DIK_GotFocus(Form1& f) { arm_3d(f, {17, true, false, "立体図形を枠か左クリックで選択せよ。"}); }
+
+void Opt3DM_GotFocus(Form1& f) {
+  arm_3d(f, {18, false, true,
+             "　　1.又は2.を選択後、立体の三点をクリックして右マウスで決定\r\n"
+             "1. 三点を平面に持つ全球  2. 三点の面で切った欠球\r\n"
+             "3. 球中心と２点の面で切った欠球（切り口は球半径の円)"});
+  HyoujiXY(f);
+  if (f.lblx) f.lblx->SetCaption(" 種類");
+  if (f.lbly) f.lbly->SetCaption("球半径");
+  TextxSet(f);
+}
+
+// ---- Axis lines and the one-sheet development
+
+void JikuSenStock(Form1& f) {
+  Jiku3DStock(f);
+  f.RittaiMode = 0;  // the view regions without the 3D command set
+}
+
+void JikuSenKesu(Form1& f) {
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
+    if (f.SenIro[i] == kJikuIro) f.SenJoutai[i] = 0;
+  SaigaCls(f);
+}
+
+void CmdIMT_GotFocus(Form1& f) {
+  TrappedNoTag(f, [&] {
+    zukeibackcolorreset(f);
+    if (f.IchimaiTenkaiMode != 0) {
+      JikuSenKesu(f);
+      SanmenMojiKesu(f);
+      f.IchimaiTenkaiMode = 0;
+      if (f.CmdIMT) f.CmdIMT->SetBackColor(kButtonFace);
+      for (Control* c : {static_cast<Control*>(f.Lblx3), static_cast<Control*>(f.Lbly3),
+                         static_cast<Control*>(f.Lbly2), static_cast<Control*>(f.Textx3),
+                         static_cast<Control*>(f.Texty3), static_cast<Control*>(f.Texty2)})
+        if (c) c->SetVisible(false);
+      return;
+    }
+    ShowBox(f.Textx, f.lblx, "分割数");
+    SetBoxText(f.Textx, "48");
+    ShowBox(f.Texty, f.lbly, "けがき数");
+    SetBoxText(f.Texty, "12");
+    ShowBox(f.textk, f.lblk, "曲伸量");
+    SetBoxText(f.textk, "0");
+    TextxSet(f);
+    f.IchimaiTenkaiMode = 1;
+    if (f.CmdIMT) f.CmdIMT->SetBackColor(0xAA00FF);
+    Text1Kakudai(f);
+    if (f.Text1) {
+      f.Text1->SetText(
+          "ループ図形を正面図に描け（折曲線は紫。外形線はそれ以外の色、円弧は破線）"
+          " 平面図に同じ色と線種で描け。円弧は点線の事。折れ線が集まる角は白点。2線が集まる処は赤点。"
+          "[F10]で立体図形表示。そして[Y]--で展開表示　[N]--で展開しない。詳細はHelpを参照。");
+    }
+    // While the mode is 2 the line store gives the axis lines their own colour and line type.
+    f.IchimaiTenkaiMode = 2;
+    JikuSenStock(f);
+    f.IchimaiTenkaiMode = 1;
+    SanmenMojiPrint(f);
+    f.IMTBunkatuSuu = 48;
+    f.IMTKegakiSuu = 12;
+  });
+}
+
+}  // namespace vn

@@ -1,0 +1,276 @@
+// The move-rotate button, the development and pattern-parts buttons and the 3D buttons.
+#include <initializer_list>
+#include <string>
+
+#include "app/command_buttons.h"
+#include "app/command_buttons_common.h"
+#include "app/command_reset.h"
+#include "app/pending_hooks.h"
+#include "app/reset_pending.h"
+#include "app/value_boxes.h"
+#include "base/numeric.h"
+#include "develop/development_pending.h"
+#include "files/file_open.h"
+#include "files/file_save.h"
+#include "input/value_focus.h"
+#include "model/stores.h"
+#include "pattern/pattern_pending.h"
+#include "solid/solid_display_pending.h"
+#include "solid/solid_step.h"
+
+namespace vn {
+
+namespace {
+
+constexpr std::int32_t kSentakActive = 0xFFFFC0;
+constexpr std::int32_t k3dOff = 0xFFFFC0;
+constexpr std::int32_t k3dOn = 0xFFFF00;  // cyan
+constexpr std::int32_t kBuildArmed = 1081599;
+
+void prompt(Form1& f, const std::string& text) {
+  if (f.Text1) f.Text1->SetText(text);
+}
+
+}  // namespace
+
+// ---- Free move-rotate
+
+void Optidoukaiten_GotFocus(Form1& f) {
+  FocusOn(f, f.Picmain);
+  zukeibackcolorreset(f);
+  f.IdouMode = 9;
+  f.HaniSentak = 1;
+  f.SentakMode = 4;
+  if (f.cmdTuika) f.cmdTuika->SetBackColor(kSentakActive);
+  if (f.cmdHani) f.cmdHani->SetBackColor(kSentakActive);
+  f.IdouKaitenKaku = 0;
+  prompt(f, "図形を枠かマウス左で選択せよ。");
+  if (f.MoveONFlag != 0) UgokuZukeiLblSet(f);
+}
+
+// ---- Development
+
+void RunTenkaiGenerator(Form1& f, int kind) {
+  switch (kind) {
+    case 1: IkeiTenkaizu(f); break;
+    case 2: SoukanTenkaizu(f); break;
+    case 3: SoukanAnaTenkaizu(f); break;
+    case 4: UzuTenkaizu(f); break;
+    case 5: DoukeiTenkaizu(f); break;
+    case 6: EntouDanmenTenkaizu(f); break;
+    case 8: EnsuicutTenkaizu(f); break;
+    case 10: KakuKakuTenkaizu(f); break;
+    case 11: KakumaruTenkaizu(f); break;
+    case 12: EnsuiEdaTenkaizu(f); break;
+    case 13: Manhole1Tenkaizu(f); break;
+    case 14: Manhole2Tenkaizu(f); break;
+    case 15: HisashiTenkaizu(f); break;
+    case 16: BaketTenkaizu(f); break;
+    case 17: RibTenkaizu(f); break;
+    case 18: BoxTenkaizu(f); break;
+    case 19: ScrewTenkaizu(f); break;
+    case 20: GearPrint(f); break;
+    case 25: HEnsuiTenkaizu(f); break;
+    case 26: EbiTenkaizu(f); break;
+    case 27: KagamiFilmTenkaizu(f); break;
+    default: break;  // kinds without a generator draw nothing
+  }
+}
+
+void Opttenkai_GotFocus(Form1& f) {
+  zukeibackcolorreset(f);
+  Text1Haba(f, 0.4);
+  f.TenkaiSyurui = 0;
+  TenkaiDialogShow(f);
+  if (f.TenkaiOK == 0) return;
+  f.TenkaiChuu = true;
+  f.PenSenshu = 0;
+  try {
+    RunTenkaiGenerator(f, f.TenkaiSyurui);
+  } catch (...) {
+    f.TenkaiChuu = false;  // the stores must not keep the generator's pens after a failure
+    throw;
+  }
+  f.TenkaiChuu = false;
+  ZentaiHyouji(f);
+  FocusOn(f, f.Optclear);
+}
+
+// ---- Pattern parts
+
+void OptPatern_GotFocus(Form1& f) {
+  try {
+    zukeibackcolorreset(f);
+    PatternDialogShow(f);
+    FocusOn(f, f.Optclear);
+    if (f.PatSyugamen != 0) {
+      const auto kazu = static_cast<std::int32_t>(f.PatYouso.size()) - 1;  // never past the list
+      for (std::int32_t i = 1; i <= f.PatYousoKazu && i <= kazu; ++i) {
+        const PatternElement& e = f.PatYouso[static_cast<std::size_t>(i)];
+        if (e.Shurui == -1) {
+          f.PenX1 = e.X1;
+          f.PenY1 = e.Y1;
+          f.PenX2 = e.X2;
+          f.PenY2 = e.Y2;
+          f.PenIro = ToInt32(e.Iro);
+          SenStock(f);
+        } else {
+          f.PenCX = e.X1;
+          f.PenCY = e.Y1;
+          f.PenR = e.Hankei;
+          f.PenKaishiKaku = e.KaishiKaku;
+          f.PenShuuryouKaku = e.ShuuryouKaku;
+          f.PenIro = ToInt32(e.Iro);
+          EnStock(f);
+        }
+      }
+    }
+    f.PatSyugamen = 0;
+  } catch (const RuntimeError& e) {
+    // The elements stored so far stay. The copy mark goes too: left set, it would make every
+    // later line and circle take the pen colour instead of the current one.
+    f.PatSyugamen = 0;
+    if (f.ui) f.ui->MsgBox(ErrorBoxTextNoTag(e));
+  }
+}
+
+// ---- 3D
+
+namespace {
+
+void set_visible(std::initializer_list<Control*> cs, bool v) {
+  for (Control* c : cs)
+    if (c) c->SetVisible(v);
+}
+
+void show_3d_controls(Form1& f, bool on) {
+  set_visible({f.Label3di, f.Label3dc, f.Opt3dHeikouI, f.Opt3dHeikouC, f.Opt3dKaitenI,
+               f.Opt3dKaitenC, f.Opt3DMirror, f.Opt3DMirrorC, f.Opt3DKakudai, f.Opt3DKakudaiC,
+               f.Opt3DIK, f.Opt3DM, f.Opt3Dmaru, f.Opt3DAna, f.Opt3Dmen, f.Opt3Dkakugiri,
+               f.Opt3Ddock, f.Opt3Dhenkei, f.Opt3dHyouji, f.Opt3dDanmen, f.CmdBlockTen, f.CmdBlock},
+              on);
+  set_visible({f.OptNc, f.CmdIMT, f.OptPatern, f.Opttenkai, f.OptBitMap, f.OptKigou}, !on);
+}
+
+// Items 0..9 of the 3D menu; switching off leaves the separator 7 as it is.
+void enable_3d_menu(Form1& f, bool on) {
+  for (int i = 0; i <= 9; ++i) {
+    if (i == 7 && !on) continue;
+    if (i < static_cast<int>(f.mnu3D.size()) && f.mnu3D[static_cast<std::size_t>(i)])
+      f.mnu3D[static_cast<std::size_t>(i)]->SetEnabled(on);
+  }
+}
+
+void switch_3d_off(Form1& f) {
+  if (f.Cmd3d) f.Cmd3d->SetBackColor(k3dOff);
+  JikuSenKesu(f);  // the axis lines
+  f.RittaiMode = 0;
+  Block3DZenClear(f);
+  // The projections of the solids stay as plain lines; their points go.
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
+    if (f.SenJoutai[i] >= 5000) f.SenJoutai[i] = 1;
+  for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
+    if (f.TenJoutai[i] >= 5000) f.TenJoutai[i] = 0;
+  SanmenMojiKesu(f);
+  show_3d_controls(f, false);
+  enable_3d_menu(f, false);
+}
+
+void switch_3d_on(Form1& f) {
+  f.RittaiMode = 1;
+  Jiku3DStock(f);
+  SanmenMojiPrint(f);
+  if (f.Cmd3d) f.Cmd3d->SetBackColor(k3dOn);
+  show_3d_controls(f, true);
+  Text1Kakudai(f);
+  enable_3d_menu(f, true);
+}
+
+}  // namespace
+
+void Cmd3d_GotFocus(Form1& f) {
+  TrappedNoTag(f, [&] {
+    zukeibackcolorreset(f);
+    if (f.RittaiMode == 0) {
+      switch_3d_on(f);
+      return;
+    }
+    const int answer = f.ui ? f.ui->MsgBox("iowで保存しないと3Dのデータが消えます。保存しますか？",
+                                           kMbYesNoCancel, "立体図形")
+                            : kIdNo;
+    if (answer == kIdCancel) return;
+    if (answer == kIdYes) IowHozon3D(f);
+    switch_3d_off(f);
+  });
+}
+
+void CmdBlock_GotFocus(Form1& f) {
+  zukeibackcolorreset(f);
+  if (f.CmdBlock) f.CmdBlock->SetBackColor(kBuildArmed);
+  f.Sakusei3DMode = 1;
+  HyoujiXYR(f);
+  if (f.lblx) f.lblx->SetCaption(" 形番");
+  if (f.lbly) f.lbly->SetCaption("円分割 ");
+  if (f.lblr) f.lblr->SetCaption("線分割");
+  SetBoxText(f.Texty, "0");
+  SetBoxText(f.Textx, "1");
+  SetBoxText(f.Textr, "0");
+  TextxSet(f);
+  Text1Kakudai(f);
+  prompt(f,
+         "型番：1－平板 2－パイプ断面（パイプ断面同士又パイプ断面と立体点との連結）\r\n"
+         "      3－点   4-線");
+}
+
+void CmdBlockTen_GotFocus(Form1& f) {
+  zukeibackcolorreset(f);
+  Text1Haba(f, 0.25);
+  if (f.CmdBlockTen) f.CmdBlockTen->SetBackColor(kBuildArmed);
+  f.Sakusei3DMode = 2;
+  HyoujiXYXY2(f);
+  ShowBox(f.Textr, f.lblr);
+  if (f.lblx) f.lblx->SetCaption(" 型 番");
+  if (f.lbly) f.lbly->SetCaption(" X座標");
+  if (f.lblr) f.lblr->SetCaption(" Y座標");
+  if (f.Lblx2) f.Lblx2->SetCaption("Z座標");
+  if (f.Lbly2) f.Lbly2->SetCaption("球の半径");
+  SetBoxText(f.Textx, "3");
+  TextxSet(f);
+  Text1Haba(f, 0.22);
+  prompt(f,
+         "型番  3--点  4--線  5--多角形 6--球 7--エルボ  8--連結管 \r\n"
+         " 　　 9--スプライン 10--スクリュー   14--回転体 \r\n"
+         " 　　 15--パイプ(60分割)で切る球    ");
+}
+
+// ---- Nesting
+
+void CmdNest_GotFocus(Form1& f) {
+  zukeibackcolorreset(f);
+  Text1Kakudai(f);
+  Hyouji8(f.Textx, f.Texty, f.textk, f.Textx2, f.lblk, f.Lblx2, f.lblx, f.lbly);
+  if (f.lblx) f.lblx->SetCaption("種類");
+  SetBoxText(f.Textx, "2");
+  if (f.lbly) f.lbly->SetCaption("隙間");
+  SetBoxText(f.Texty, "5");
+  if (f.lblk) f.lblk->SetCaption("回転角");
+  SetBoxText(f.textk, "180");
+  if (f.Lblx2) f.Lblx2->SetCaption("精度mm");
+  SetBoxText(f.Textx2, "2");
+  ShowBox(f.Texty2, f.Lbly2, "配置");
+  SetBoxText(f.Texty2, std::to_string(f.NestHaichi));
+  if (f.CmdNest) f.CmdNest->SetBackColor(0x8855FF);
+  if (f.cmdHani) f.cmdHani->SetBackColor(kSentakActive);
+  if (f.cmdTuika) f.cmdTuika->SetBackColor(kSentakActive);
+  f.HaniSentak = 1;
+  f.NestMode = 1;
+  Text1Haba(f, 0.22);
+  prompt(f,
+         "　種類:1--手動 2--自動 配置 1-左→右 2-左下 3-右→左 4-右下\r\n"
+         "　スタートは白枠をクリック。 ネスティング最大数199\r\n"
+         "　手動:[Esc]-取り消し [↑↓]-図形角度変更 [→←]-図形の移動");
+  TextxSet(f);
+  NestPartTableShokika(f);
+}
+
+}  // namespace vn

@@ -1,0 +1,20 @@
+#include "catalog/piping_menu.h"
+
+#include "app/command_buttons_common.h"
+#include "app/command_reset.h"
+#include "app/value_boxes.h"
+
+namespace vn {
+
+void mnuHaikan_Click(Form1& f) {
+  const bool was_on = f.HaikanMode;
+  FocusOn(f, f.Optclear);
+  zukeibackcolorreset(f);  // ends piping mode when it was on
+  if (was_on) return;
+  if (f.mnuHaikan) f.mnuHaikan->SetCaption("配管ON");
+  f.HaikanMode = true;
+  Text1Haba(f, 0.4);
+  if (f.Text1) f.Text1->SetText("作成した配管中心線をクリックせよ。");
+}
+
+}  // namespace vn

@@ -1,0 +1,7 @@
+#include "pattern/pattern_pending.h"
+
+namespace vn {
+
+void PatternDialogShow(Form1&) {}
+
+}  // namespace vn

@@ -16,6 +16,7 @@ struct TypedValueState {
   double NagasaSenKakudo = 0;            // direction (degrees) of the line of typed length
   double ZukeiKakudo = 0;                // figure angle (degrees): ellipse axis, flange, grid, snaps
   double FrangiPCD = 0;                  // pitch-circle diameter of the flange holes
+  std::int32_t EnKouhoBangou = 0;        // the circle the line of typed length touches
   // Rectangle candidates: entry 0 the clicked origin, then candidate n at entries 5n..5n+4
   // (x, y, z each); shared with the 3D point commands.
   std::vector<double> Pick3DTen;

@@ -2,7 +2,6 @@
 
 namespace vn {
 
-void PaternZukeiPrint(Form1&, std::uint8_t, std::uint8_t) {}
 void Textx2Set(Form1&) {}
 void Texty2Set(Form1&) {}
 void Textx3Set(Form1&) {}

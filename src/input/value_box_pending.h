@@ -3,12 +3,12 @@
 
 #include <cstdint>
 
+#include "input/figure_builders.h"  // PaternZukeiPrint, which the redraws call
+
 namespace vn {
 
 struct Form1;
 
-// Candidate placement n of the typed rectangle: 0 store, 1 preview, 2 blank; does nothing yet.
-void PaternZukeiPrint(Form1& f, std::uint8_t n, std::uint8_t mode);
 // Focus into a value box with its whole text selected, TextFocusNo 1..10; do nothing yet.
 void TextxSet(Form1& f);
 void TextySet(Form1& f);

@@ -340,6 +340,88 @@ TEST_F(FigureKinds, PatternRectangleClicksWaitWhileCandidatesArePendingAndRightS
   EXPECT_EQ(f.PaternKouhoKazu, 0);
 }
 
+// The board 100 x 50 of thickness 10 at the origin: six candidates, the first shown.
+TEST_F(FigureKinds, PatternRectangleOffersSixBoardsAtTheClickedOrigin) {
+  Arm(19);
+  f.Textx->SetText("100");
+  f.Texty->SetText("50");
+  f.textk->SetText("10");
+  canvas.ClearCalls();
+  Press(kMiddle, 0, 0);
+  ASSERT_EQ(f.PaternKouhoKazu, 6);
+  EXPECT_EQ(f.PaternKouhoNo, 0);
+  EXPECT_EQ(Prompt(), "パターン番号 1");
+  EXPECT_EQ(f.BatuTenFlag[0], 0);
+  EXPECT_EQ(NewLines(), 0);  // shown, not stored
+  auto pt = [&](int k) { return std::pair{f.Pick3DTen[3 * k], f.Pick3DTen[3 * k + 1]}; };
+  // Pattern 4: along the diagonal with the thickness below it.
+  const double a = std::atan(0.5);
+  const double want4[5][2] = {{0, 0}, {10 * std::sin(a), -10 * std::cos(a)},
+                              {100 + 10 * std::sin(a), 50 - 10 * std::cos(a)}, {100, 50}, {0, 0}};
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_NEAR(pt(20 + k).first, want4[k][0], 1e-5) << k;
+    EXPECT_NEAR(pt(20 + k).second, want4[k][1], 1e-5) << k;
+  }
+  // Pattern 1's fourth point reaches the box's top; every pattern closes on its first point.
+  EXPECT_NEAR(pt(8).second, 50, 1e-5);
+  for (int p = 0; p < 6; ++p) {
+    EXPECT_EQ(pt(5 * p + 4), pt(5 * p)) << p;
+  }
+  // Pattern 3 is pattern 0 moved across the board by one thickness.
+  const double dx = pt(0).first - pt(1).first, dy = pt(0).second - pt(1).second;
+  EXPECT_NEAR(std::hypot(dx, dy), 10, 1e-5);
+  for (int k = 0; k < 5; ++k) EXPECT_NEAR(pt(15 + k).first, pt(k).first + dx, 1e-9) << k;
+  EXPECT_EQ(pt(99), (std::pair{100.0, 50.0}));
+
+  // A second click while they wait changes nothing; the right button stores the one shown.
+  Press(kMiddle, 30, 30);
+  EXPECT_DOUBLE_EQ(f.Pick3DTen[0], 0);
+  const auto p0 = pt(0), p1 = pt(1);
+  Press(kRight, 0, 0);
+  int live = 0;
+  bool first_side = false;
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
+    if (f.SenJoutai[i] == 0) continue;
+    ++live;
+    const bool a1 = std::fabs(f.SenX1[i] - p0.first) < 1e-9 && std::fabs(f.SenY1[i] - p0.second) < 1e-9;
+    const bool b1 = std::fabs(f.SenX2[i] - p1.first) < 1e-9 && std::fabs(f.SenY2[i] - p1.second) < 1e-9;
+    const bool a2 = std::fabs(f.SenX2[i] - p0.first) < 1e-9 && std::fabs(f.SenY2[i] - p0.second) < 1e-9;
+    const bool b2 = std::fabs(f.SenX1[i] - p1.first) < 1e-9 && std::fabs(f.SenY1[i] - p1.second) < 1e-9;
+    first_side |= (a1 && b1) || (a2 && b2);
+  }
+  EXPECT_EQ(live, 4);
+  EXPECT_TRUE(first_side);
+  EXPECT_EQ(f.PaternKouhoKazu, 0);
+}
+
+TEST_F(FigureKinds, PatternRectangleNegativeLengthsKeepTheClickedCorner) {
+  Arm(19);
+  f.Textx->SetText("-100");
+  f.Texty->SetText("50");
+  f.textk->SetText("10");
+  Press(kMiddle, 20, 10);
+  ASSERT_EQ(f.PaternKouhoKazu, 6);
+  // The diagonal board of pattern 4 runs from the origin to the far corner (-80, 60).
+  EXPECT_NEAR(f.Pick3DTen[3 * 20], 20, 1e-5);
+  EXPECT_NEAR(f.Pick3DTen[3 * 20 + 1], 10, 1e-5);
+  EXPECT_NEAR(f.Pick3DTen[3 * 23], -80, 1e-4);
+  EXPECT_NEAR(f.Pick3DTen[3 * 23 + 1], 60, 1e-4);
+}
+
+TEST_F(FigureKinds, PatternRectangleWithAZeroValueOffersNothing) {
+  Arm(19);
+  f.Textx->SetText("100");
+  f.Texty->SetText("50");
+  f.textk->SetText("0");
+  Press(kMiddle, 0, 0);
+  EXPECT_EQ(f.PaternKouhoKazu, 0);
+  Press(kMiddle, 0, 0);  // still waiting for a usable size: the next click tries again
+  EXPECT_EQ(f.PaternKouhoKazu, 0);
+  f.textk->SetText("5");
+  Press(kMiddle, 0, 0);
+  EXPECT_EQ(f.PaternKouhoKazu, 6);
+}
+
 // ---- chain commands
 
 TEST_F(FigureKinds, LineJoinDoesNothingWhileTheGapIsZero) {

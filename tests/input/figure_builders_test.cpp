@@ -278,6 +278,52 @@ TEST_F(FigureBuilders, TangentTypedLengthStartsOnTheSidePicked) {
   ExpectJoins(l[0], 0, -10, 30, -10, "from the bottom");
 }
 
+// ---- grid array
+
+// The copies themselves come from the parallel copy store; what the grid decides on its own is
+// whether there is a grid at all, which ends the selection.
+TEST_F(FigureBuilders, GridArrayEndsTheSelectionOnlyForARealGrid) {
+  struct Case {
+    const char* what;
+    const char *nx, *ny;
+    bool grid;
+  };
+  const Case cases[] = {
+      {"3 x 2", "3", "2", true},     {"1 x 1", "1", "1", false}, {"no columns", "0", "2", false},
+      {"no rows", "3", "0.4", false}, {"1 x 2", "1", "2", true},  {"2.5 columns", "2.5", "1", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::int32_t line = Line(0, 0, 10, 0);
+    f.SenJoutai[line] = kJoutaiSelected;
+    f.Sen2Flag = 1;  // the selected set is shown
+    Text(f.Textx, c.nx);
+    Text(f.Textx2, c.ny);
+    Text(f.Texty, "10");
+    Text(f.Texty2, "20");
+    Text(f.textk, "0");
+    ZukeiHairetsu(f);
+    EXPECT_EQ(f.SenJoutai[line], c.grid ? kJoutaiPlain : kJoutaiSelected);
+    f.SenJoutai[line] = 0;
+  }
+}
+
+TEST_F(FigureBuilders, GridArrayLastCellIsTheFarCornerTurnedByTheTilt) {
+  Text(f.Textx, "3");
+  Text(f.Textx2, "2");
+  Text(f.Texty, "10");
+  Text(f.Texty2, "20");
+  Text(f.textk, "0");
+  ZukeiHairetsu(f);
+  EXPECT_NEAR(f.IdouDX, 20, 1e-12);
+  EXPECT_NEAR(f.IdouDY, 20, 1e-12);
+  // Tilted by 90 degrees the columns run up the y axis and the rows to the left.
+  Text(f.textk, "90");
+  ZukeiHairetsu(f);
+  EXPECT_NEAR(f.IdouDX, -20, 1e-9);
+  EXPECT_NEAR(f.IdouDY, 20, 1e-9);
+}
+
 // ---- pattern-rectangle candidates
 
 class PatternCandidates : public FigureBuilders {

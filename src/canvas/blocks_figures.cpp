@@ -1,5 +1,6 @@
 #include "canvas/blocks_figures.h"
 
+#include <cstdint>
 #include <string>
 
 #include "app/command_reset.h"

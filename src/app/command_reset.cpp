@@ -6,6 +6,7 @@
 #include "app/command_reset_pending.h"
 #include "app/reset_pending.h"
 #include "app/value_boxes.h"
+#include "input/figure_builders.h"
 #include "annotate/annotate_pending.h"
 #include "base/runtime_error.h"
 #include "files/undo.h"

@@ -1,10 +1,11 @@
-// The canvas steps of the drawing commands: segments (with their tangent forms) and the
-// construction lines.
+// The canvas steps of the drawing commands: segments (with their tangent forms), the
+// construction lines and points; the other figure kinds are in blocks_figures.cpp.
 #include <cmath>
 #include <string>
 
 #include "app/form1.h"
 #include "base/numeric.h"
+#include "canvas/blocks_figures.h"
 #include "canvas/mouse_down_blocks.h"
 #include "canvas/segment_band.h"
 #include "canvas/snap.h"
@@ -488,7 +489,7 @@ BlockFlow figure_block(Form1& f, MouseDownPress& p) {
     case 9: point_press(f, p); break;
     case 11: parallel_press(f, p); break;
     case 12: perpendicular_press(f, p); break;
-    default: break;
+    default: figure_kind_press(f, p); break;
   }
   return BlockFlow::kContinue;
 }

@@ -18,7 +18,5 @@ void REnSenEn(Form1&, double) {}
 void REnNien(Form1&, double) {}
 void ChuushinREn(Form1&, double) {}
 void DaenStock(Form1&) {}
-void SenTenBunkatsu(Form1&) {}
-void EnTenBunkatsu(Form1&) {}
 
 }  // namespace vn

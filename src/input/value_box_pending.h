@@ -1,16 +1,6 @@
-// Value-box services the redraws and the command reset call; the candidate rectangle preview
-// is not built yet (see PENDING.md). The focus routines live in input/value_focus.h.
+// The value-box services the redraws, the zoom commands and the command reset call: the focus
+// routines (input/value_focus.h) and the candidate rectangle preview (input/figure_builders.h).
 #pragma once
 
-#include <cstdint>
-
+#include "input/figure_builders.h"
 #include "input/value_focus.h"
-
-namespace vn {
-
-struct Form1;
-
-// Candidate placement n of the typed rectangle: 0 store, 1 preview, 2 blank; does nothing yet.
-void PaternZukeiPrint(Form1& f, std::uint8_t n, std::uint8_t mode);
-
-}  // namespace vn

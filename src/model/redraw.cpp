@@ -5,6 +5,7 @@
 #include "base/numeric.h"
 #include "base/runtime_error.h"
 #include "geometry/candidate_circle_pending.h"
+#include "input/figure_builders.h"
 #include "input/value_box_pending.h"
 #include "model/colors.h"
 #include "model/primitives.h"

@@ -8,5 +8,7 @@ void LoopKrickRenzoku(Form1&) {}
 void LoopKrickset(Form1&) {}
 void GaikeiLoopSet(Form1&) {}
 void EnAnaLoopSet(Form1&) {}
+void LoopKrickGosaset(Form1&) {}
+void LoopShikakuKakomi(Form1&) {}
 
 }  // namespace vn

@@ -24,5 +24,10 @@ void EnAnaLoopSet(Form1& f);
 // False while the inside tests above are stand-ins: grouping by a Ctrl-click on a full circle
 // would otherwise take every plain entity of the drawing, since nothing was put aside.
 inline constexpr bool kInsideTestBuilt = false;
+// The same trace as LoopKrickRenzoku, closing gaps up to the tolerance typed in Textx.
+void LoopKrickGosaset(Form1& f);
+// The rectangle of least area around the traced outline, searched over turns in 1 degree
+// steps; stored and reported with its angle and area.
+void LoopShikakuKakomi(Form1& f);
 
 }  // namespace vn

@@ -12,6 +12,7 @@
 #include "develop/develop_state.h"
 #include "files/dxf/dxf_state.h"
 #include "files/file_state.h"
+#include "geometry/candidate_state.h"
 #include "geometry/construction.h"
 #include "input/typed_values.h"
 #include "model/colors.h"
@@ -62,7 +63,8 @@ struct Form1 : SenTable,
                TypedValueState,
                KeyboardNeighbourState,
                DevelopState,
-               PatternState {
+               PatternState,
+               CandidateCircleState {
   Form1();
   ~Form1();
   Form1(const Form1&) = delete;

@@ -485,7 +485,9 @@ BlockFlow figure_block(Form1& f, MouseDownPress& p) {
     case 2: vertical_press(f, p); break;
     case 3: angle_line_press(f, p); break;
     case 4: straight_line_press(f, p); break;
+    case 5: circle_kind_press(f, p); break;
     case 6: segment_press(f, p); break;
+    case 7: circle_kind_press(f, p); break;
     case 9: point_press(f, p); break;
     case 11: parallel_press(f, p); break;
     case 12: perpendicular_press(f, p); break;

@@ -10,5 +10,7 @@ namespace vn {
 
 // The step of the armed figure kind for this press; false when the kind is not one of these.
 bool figure_kind_press(Form1& f, MouseDownPress& p);
+// The steps of the circle (5) and arc (7) commands; false for any other kind.
+bool circle_kind_press(Form1& f, MouseDownPress& p);
 
 }  // namespace vn

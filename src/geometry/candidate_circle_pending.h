@@ -1,12 +1,12 @@
-// Candidate circles of the constructions, as the redraws use them; not built yet (see
-// PENDING.md).
+// Candidate circles of the constructions, as the redraws use them (built in
+// candidate_circles.cpp).
 #pragma once
 
 namespace vn {
 
 struct Form1;
 
-// Highlights candidate circle `no`; does nothing yet.
+// Draws candidate circle `no`: in the current colour when it is the only one, red otherwise.
 void SetsuEnKouhoPrint(Form1& f, int no);
 
 }  // namespace vn

@@ -1,13 +1,28 @@
-// The candidate circles of the constructions with several answers. Only the commit that every
-// canvas press runs is declared here yet; the table and its other operations come with the
-// circle constructions.
+// The candidate circles of the constructions with several answers: up to eleven slots, of
+// which only the highlighted one (SetsuEnKouhoNo) is on the canvas, red while there are
+// alternatives. Shift cycles, Esc discards, and the next canvas press (or a snap button)
+// stores the highlighted one.
 #pragma once
+
+#include <cstdint>
 
 namespace vn {
 
 struct Form1;
 
-// Stores the highlighted candidate circle when candidates are offered; otherwise nothing.
+// Writes a candidate into slot n (0..10); draws nothing and leaves the counters alone.
+void SetsuEnKouhoStock(Form1& f, double x, double y, double r, double colour, double start,
+                       double end, std::int32_t n);
+// Appends a full or partial circle in the current colour at slot SetsuEnKouhoKazu and counts
+// it; false (nothing stored) when the eleven slots are full.
+bool SetsuEnKouhoTsuika(Form1& f, double x, double y, double r, double start, double end);
+// Zeroes every slot; count and highlighted slot 0.
+void SetsuEnKouhoClear(Form1& f);
+// Stores the highlighted candidate as a circle or arc in its colour (which becomes the current
+// colour) and settles it at once; nothing when there are no candidates.
 void SetsuEnKouhoKettei(Form1& f);
+// Draws the highlighted candidate after a producer: slot SetsuEnKouhoNo with two or more, slot
+// 0 with one, nothing with none.
+void SetsuEnKouhoHyouji(Form1& f);
 
 }  // namespace vn

@@ -1,5 +1,5 @@
-// The circle, arc, ellipse and division constructions that typed values hand their points and
-// radii to. Not built yet: each does nothing (see PENDING.md).
+// The circle, arc and ellipse constructions that typed values hand their points and radii to.
+// The circles are built (circles_*.cpp); the ellipse does nothing yet (see PENDING.md).
 #pragma once
 
 namespace vn {
@@ -31,7 +31,7 @@ void REnNien(Form1& f, double r);
 // The circle of radius r about marker 0.
 void ChuushinREn(Form1& f, double r);
 
-// The ellipse from the value boxes (centre, axes, axis angle, division count).
+// The ellipse from the value boxes (centre, axes, axis angle, division count); does nothing yet.
 void DaenStock(Form1& f);
 
 }  // namespace vn

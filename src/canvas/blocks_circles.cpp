@@ -1,0 +1,423 @@
+// The canvas steps of the circle command (figure kind 5) and the arc command (figure kind 7):
+// each press adds one constraint (a marked point, or a line or circle picked by the snap) until
+// the mix matches a construction, which is then run. Prompts tell the user what is missing.
+#include <string>
+
+#include "app/form1.h"
+#include "base/numeric.h"
+#include "canvas/blocks_figures.h"
+#include "canvas/snap.h"
+#include "geometry/circle_constructions_pending.h"
+#include "geometry/circle_keys_pending.h"
+#include "geometry/circles.h"
+#include "input/value_focus.h"
+#include "platform/controls.h"
+#include "select/pick_list_ops.h"
+#include "select/point_markers.h"
+
+namespace vn {
+
+namespace {
+
+constexpr std::int16_t kLeft = 1;
+constexpr std::int16_t kRight = 2;
+constexpr std::int16_t kMiddle = 4;
+constexpr std::int32_t kArcCentreFlagSlot = 1000;
+constexpr double kArcCentreArmed = 99.0;
+
+constexpr const char* kChooseRed = "赤円なら[Shift]キーで円を選択せよ。";
+constexpr const char* kEscCancels = "[Esc]キーで取り消し";
+constexpr const char* kOneMorePoint = "もう一点を打つか、半径を打ち込め";
+constexpr const char* kChooseAny = "円、線、点、を選ぶか、円の半径を打て。";
+
+// The constraints collected so far.
+struct Constraints {
+  int marked = 0;  // 0, 1 or 2 marked points
+  int lines = 0;   // picked lines, up to 3
+  int circles = 0;
+  bool same_circle = false;  // the first two circle picks are one circle
+  bool radius = false;       // the radius box is not empty
+};
+
+Constraints constraints(const Form1& f) {
+  Constraints c;
+  if (f.BatuTenFlag[1] != 0) c.marked = 2;
+  else if (f.BatuTenFlag[0] != 0) c.marked = 1;
+  while (c.lines < 3 && f.Senhozon[c.lines] != 0) ++c.lines;
+  while (c.circles < 3 && f.Enhozon[c.circles] != 0) ++c.circles;
+  c.same_circle = c.circles >= 2 && f.Enhozon[0] == f.Enhozon[1];
+  c.radius = f.Textr != nullptr && !f.Textr->Text().empty();
+  return c;
+}
+
+void prompt(Form1& f, const std::string& text) {
+  if (f.Text1 != nullptr) f.Text1->SetText(text);
+}
+double radius_box(const Form1& f) { return f.Textr == nullptr ? 0 : LeadingNumber(f.Textr->Text()); }
+void mark(Form1& f, double x, double y) { BatuTenStock(f, x, y); }
+
+// The snapped point of a left click, shown in the x and y boxes when asked.
+bool snapped(Form1& f, const MouseDownPress& p, double& sx, double& sy) {
+  KrickTenKensaku(f, p.X, p.Y);
+  if (f.TenKensakuSu == 0) return false;
+  sx = f.TenKensakuX[0];
+  sy = f.TenKensakuY[0];
+  return true;
+}
+
+void circle_middle(Form1& f, const Constraints& c, double x, double y) {
+  if (c.marked == 2) {
+    SantenEn(f, x, y);
+    prompt(f, "三点を通る円を描いた。");
+  } else if (c.marked == 1) {
+    mark(f, x, y);
+    if (c.lines >= 1) {
+      SetsuEnNitenSen(f);
+      prompt(f, "二点と接線の円を描いた。[Shift]キーで円を選択せよ。");
+    } else if (c.circles >= 1) {
+      SetsuEnNitenEn(f);
+      prompt(f, "二点と接円の円を描いた。[Shift]キーで円を選択せよ。");
+    } else {
+      prompt(f, "円、線、点、を選ぶか、円の半径を打て。又、左マウスをクリックせよ");
+      TextrSet(f);
+    }
+  } else if (c.lines >= 2) {
+    mark(f, x, y);
+    SetsuEnTenNisen(f);
+  } else if (c.lines == 1) {
+    if (c.circles >= 1) {
+      mark(f, x, y);
+      SetsuEnTenSenEn(f);
+    } else {
+      prompt(f, "最後に円、線、点、を選ぶか、円の半径を打て。");
+      mark(f, x, y);
+      TextrSet(f);
+    }
+  } else if (c.circles >= 2) {
+    if (c.same_circle) {
+      SetsuEnEnTen(f, x, y);
+    } else {
+      prompt(f, "円は描けない、線をクリックするか、円の半径を打て。");
+      TextrSet(f);
+    }
+  } else if (c.circles == 1) {
+    prompt(f, "線か点を選べ");
+    mark(f, x, y);
+    TextrSet(f);
+  } else {
+    prompt(f, "次に、円、線、点、を選ぶか、円の半径を打て。");
+    mark(f, x, y);
+    TextrSet(f);
+  }
+}
+
+void circle_left_on_point(Form1& f, const Constraints& c, double sx, double sy) {
+  if (c.marked == 2) {
+    SantenEn(f, sx, sy);
+    prompt(f, "3点円を描いた。");
+  } else if (c.marked == 1) {
+    if (c.lines >= 1) {
+      mark(f, sx, sy);
+      SetsuEnNitenSen(f);
+    } else if (c.circles >= 1) {
+      mark(f, sx, sy);
+      SetsuEnNitenEn(f);
+    } else {
+      prompt(f, kChooseAny);
+      mark(f, sx, sy);
+      TextrSet(f);
+    }
+  } else if (c.lines >= 2) {
+    mark(f, sx, sy);
+    SetsuEnTenNisen(f);
+    TextxSet(f);
+  } else if (c.lines == 1) {
+    if (c.circles >= 1) {
+      mark(f, sx, sy);
+      SetsuEnTenSenEn(f);
+      prompt(f, kChooseRed);
+    } else {
+      prompt(f, kChooseAny);
+      mark(f, sx, sy);
+      TextrSet(f);
+    }
+  } else if (c.circles >= 2) {
+    if (c.same_circle) {
+      SetsuEnEnTen(f, sx, sy);
+    } else {
+      prompt(f, "円はかけない。線をクリックするか、円の半径を打て。");
+      TextrSet(f);
+    }
+  } else if (c.circles == 1) {
+    prompt(f, "線を選ぶか、円の半径を打て。");
+    mark(f, sx, sy);
+    TextrSet(f);
+  } else {
+    prompt(f, "円、線、点をクリックするか、円の半径を打て。");
+    mark(f, sx, sy);
+    TextrSet(f);
+  }
+}
+
+void circle_left_on_entity(Form1& f, const Constraints& c) {
+  if (c.lines >= 3) {
+    SetsuEnSansen(f);
+    prompt(f, kChooseRed);
+  } else if (c.lines == 2) {
+    if (c.circles >= 1) {
+      SetsuEnNisenEn(f);
+    } else if (c.marked >= 1) {
+      SetsuEnTenNisen(f);
+    } else {
+      prompt(f, kChooseAny);
+      TextrSet(f);
+    }
+  } else if (c.lines == 0) {
+    if (c.circles >= 3) {
+      SetsuEnSanen(f);
+      prompt(f, kChooseRed);
+    } else if (c.circles == 2) {
+      if (c.same_circle && c.marked >= 1) {
+        SetsuEnEnTen(f, f.BatuTenX[0], f.BatuTenY[0]);
+      } else {
+        prompt(f, "円、線を選ぶか、円の半径を打て。");
+        TextrSet(f);
+      }
+    } else if (c.circles == 1) {
+      if (c.marked == 2) {
+        SetsuEnNitenEn(f);
+        prompt(f, kChooseRed);
+      } else if (c.marked == 1) {
+        prompt(f, "線、点、を選ぶか、円の半径を打て。");
+        TextrSet(f);
+      } else {
+        prompt(f, "円、線、点、を選べ。");
+      }
+    } else {
+      prompt(f, "円、線、点、を選べ。");
+      TextxSet(f);
+    }
+  } else if (c.circles >= 2) {
+    SetsuEnSenNien(f);
+  } else if (c.circles == 1) {
+    if (c.marked >= 1) {
+      SetsuEnTenSenEn(f);
+      prompt(f, kChooseRed);
+    } else {
+      prompt(f, kChooseAny);
+      TextrSet(f);
+    }
+  } else if (c.marked == 2) {
+    SetsuEnNitenSen(f);
+  } else {
+    prompt(f, kChooseAny);
+    if (c.marked == 1) TextrSet(f);
+    else TextxSet(f);
+  }
+}
+
+void circle_right(Form1& f, const Constraints& c) {
+  if (c.marked == 2) {
+    ChuushinTenEn(f);
+  } else if (c.marked == 1) {
+    if (!c.radius && c.lines >= 1) ChuushinSenEn(f);
+    else if (c.radius && c.lines >= 1) REnTenSen(f, radius_box(f));
+    else if (c.circles >= 1) ChuushinEnEn(f);
+    else if (c.radius) ChuushinREn(f, radius_box(f));
+  } else if (c.radius) {
+    f.PenR = radius_box(f);
+    if (c.lines >= 2) REnNisen(f, f.PenR);
+    else if (c.lines == 1 && c.circles >= 1) REnSenEn(f, f.PenR);
+    else if (c.lines == 0 && c.circles >= 2) REnNien(f, f.PenR);
+  }
+}
+
+void circle_press(Form1& f, const MouseDownPress& p) {
+  f.PenKaishiKaku = 0;
+  f.PenShuuryouKaku = 360;
+  if (p.Button == kMiddle) {
+    circle_middle(f, constraints(f), p.X, p.Y);
+  } else if (p.Button == kLeft) {
+    double sx = 0, sy = 0;
+    const bool on_point = snapped(f, p, sx, sy);
+    // The snap may have picked the entity under the click: read the constraints afterwards.
+    const Constraints c = constraints(f);
+    if (on_point) circle_left_on_point(f, c, sx, sy);
+    else circle_left_on_entity(f, c);
+  } else if (p.Button == kRight) {
+    circle_right(f, constraints(f));
+  }
+}
+
+void arc_middle(Form1& f, const Constraints& c, double x, double y) {
+  if (c.marked == 2) {
+    if (f.BatuTenFlag[kArcCentreFlagSlot] == kArcCentreArmed) {
+      REnkoChuushin(f, x, y);
+      prompt(f, "");
+    } else {
+      SantenEnko(f, x, y);
+      prompt(f, kEscCancels);
+    }
+  } else if (c.marked == 1) {
+    mark(f, x, y);
+    if (c.lines >= 1) {
+      SetsuEnkoNitenSen(f);
+      prompt(f, kEscCancels);
+    } else if (c.circles >= 1) {
+      SetsuEnkoNitenEn(f);
+      prompt(f, kEscCancels);
+    } else {
+      TextrSet(f);
+      prompt(f, kOneMorePoint);
+    }
+  } else if (c.lines >= 2) {
+    prompt(f, kOneMorePoint);
+    TextrSet(f);
+  } else if (c.lines == 1) {
+    mark(f, x, y);
+    if (c.circles >= 1) {
+      SetsuEnTenSenEn(f);
+    } else {
+      prompt(f, kOneMorePoint);
+      TextrSet(f);
+    }
+  } else if (c.circles >= 2) {
+    prompt(f, kOneMorePoint);
+    TextrSet(f);
+  } else {
+    prompt(f, kOneMorePoint);
+    mark(f, x, y);
+    TextrSet(f);
+  }
+}
+
+void arc_left_on_point(Form1& f, const Constraints& c, double sx, double sy) {
+  if (f.Textx != nullptr) f.Textx->SetText(FormatGeneral(sx));
+  if (f.Texty != nullptr) f.Texty->SetText(FormatGeneral(sy));
+  if (c.marked == 2) {
+    SantenEnko(f, sx, sy);
+    prompt(f, kEscCancels);
+  } else if (c.marked == 1) {
+    mark(f, sx, sy);
+    if (c.lines >= 1) {
+      SetsuEnkoNitenSen(f);
+      prompt(f, kEscCancels);
+    } else if (c.circles >= 1) {
+      SetsuEnkoNitenEn(f);
+    } else {
+      TextrSet(f);
+    }
+  } else if (c.lines >= 2) {
+    SenhozonClear(f);
+    TextxSet(f);
+  } else if (c.lines == 1) {
+    mark(f, sx, sy);
+    if (c.circles >= 1) {
+      SetsuEnTenSenEn(f);
+      prompt(f, kEscCancels);
+    } else {
+      TextrSet(f);
+    }
+  } else if (c.circles >= 2) {
+    TextrSet(f);
+  } else {
+    mark(f, sx, sy);
+    TextrSet(f);
+  }
+}
+
+void arc_left_on_entity(Form1& f, const Constraints& c) {
+  if (c.lines >= 3) {
+    SetsuEnSansen(f);
+  } else if (c.lines == 2) {
+    if (c.circles >= 1) {
+      SetsuEnNisenEn(f);
+    } else if (c.marked >= 1) {
+      SetsuEnTenNisen(f);
+      prompt(f, kEscCancels);
+    } else {
+      TextrSet(f);
+    }
+  } else if (c.lines == 0) {
+    if (c.circles >= 3) {
+      SetsuEnSanen(f);
+    } else if (c.circles == 2) {
+      TextrSet(f);
+    } else if (c.circles == 1) {
+      if (c.marked == 2) {
+        SetsuEnkoNitenEn(f);
+        prompt(f, kEscCancels);
+      } else {
+        TextrSet(f);
+      }
+    } else {
+      TextxSet(f);
+    }
+  } else if (c.circles >= 2) {
+    SetsuEnSenNien(f);
+  } else if (c.circles == 1) {
+    if (c.marked >= 1) {
+      SetsuEnTenSenEn(f);
+      prompt(f, kEscCancels);
+    } else {
+      TextrSet(f);
+    }
+  } else if (c.marked == 2) {
+    SetsuEnkoNitenSen(f);
+    prompt(f, kEscCancels);
+  } else if (c.marked == 1) {
+    TextrSet(f);
+  } else {
+    TextxSet(f);
+  }
+}
+
+void arc_right(Form1& f, const Constraints& c) {
+  if (c.marked == 2) {
+    ChuushinTenEn(f);
+    prompt(f, kEscCancels);
+  } else if (c.marked == 1) {
+    if (!c.radius && c.lines >= 1) {
+      ChuushinSenEn(f);
+    } else if (c.radius && c.lines >= 1) {
+      REnkoTenSen(f, radius_box(f));
+      prompt(f, kEscCancels);
+    } else if (c.circles >= 1) {
+      ChuushinEnEn(f);
+    } else if (c.radius) {
+      // Arms the arc of this radius about the point: a middle click after the second point.
+      f.BatuTenFlag[kArcCentreFlagSlot] = kArcCentreArmed;
+    }
+  } else if (c.lines >= 2 && c.radius) {
+    f.PenR = radius_box(f);
+    REnkoNisen(f, f.PenR);
+    prompt(f, kEscCancels);
+  }
+}
+
+void arc_press(Form1& f, const MouseDownPress& p) {
+  f.PenKaishiKaku = 0;
+  f.PenShuuryouKaku = 360;
+  if (p.Button == kMiddle) {
+    arc_middle(f, constraints(f), p.X, p.Y);
+  } else if (p.Button == kLeft) {
+    double sx = 0, sy = 0;
+    const bool on_point = snapped(f, p, sx, sy);
+    const Constraints c = constraints(f);
+    if (on_point) arc_left_on_point(f, c, sx, sy);
+    else arc_left_on_entity(f, c);
+  } else if (p.Button == kRight) {
+    arc_right(f, constraints(f));
+  }
+}
+
+}  // namespace
+
+bool circle_kind_press(Form1& f, MouseDownPress& p) {
+  if (f.ZukeiShurui == 5) circle_press(f, p);
+  else if (f.ZukeiShurui == 7) arc_press(f, p);
+  else return false;
+  return true;
+}
+
+}  // namespace vn

@@ -1,0 +1,313 @@
+// Circles tangent to two lines and a circle, to three circles, to a line and two circles, and
+// the circles through a point touching a circle along the ray from its centre.
+#include <cmath>
+
+#include "geometry/circle_constructions_pending.h"
+#include "geometry/circles.h"
+#include "geometry/circles_internal.h"
+#include "model/geometry.h"
+#include "select/marked_sets.h"
+#include "select/pick_list_ops.h"
+
+namespace vn {
+
+using circles::Pt;
+
+namespace {
+
+// Accepts a centre when one of its coordinates lies within +-100000.
+bool centre_in_range(Pt c) {
+  return (-100000 < c.x && c.x < 100000) || (-100000 < c.y && c.y < 100000);
+}
+
+// Circles centred on the ray from p (direction phi, half angle alpha between the ray and both
+// lines) that touch the circle (c, R).
+void NisenEnKeisan(Form1& f, Pt p, double phi, double alpha, Pt c, double R) {
+  const double tu = (c.x - p.x) * std::cos(phi) + (c.y - p.y) * std::sin(phi);
+  const double tn = -(c.x - p.x) * std::sin(phi) + (c.y - p.y) * std::cos(phi);
+  const double sa = std::sin(alpha);
+  const double a = 1 - sa * sa;
+  const double cc = tu * tu + tn * tn - R * R;
+  auto stock = [&](double t) {
+    const double r = t * sa;
+    const Pt ctr{p.x + t * std::cos(phi), p.y + t * std::sin(phi)};
+    if (0.01 < r && r < 100000 && centre_in_range(ctr)) circles::add_circle(f, ctr, r);
+  };
+  for (const int contact : {1, -1}) {
+    const double b = 2 * (tu + contact * R * sa);
+    const double D = b * b - 4 * a * cc;
+    if (D < 0) continue;
+    const bool linear = contact == 1 ? std::fabs(a) < 0.0001 : a == 0;
+    if (linear) {
+      if (b != 0) stock(cc / b);
+    } else {
+      stock((b + std::sqrt(D)) / (2 * a));
+      stock((b - std::sqrt(D)) / (2 * a));
+    }
+  }
+}
+
+// Circles of radius r0 centred on the middle line (m, direction theta) touching (c, R).
+void NisenEnHeikouKeisan(Form1& f, Pt m, double theta, double r0, Pt c, double R) {
+  const double tu = (c.x - m.x) * std::cos(theta) + (c.y - m.y) * std::sin(theta);
+  const double tn = -(c.x - m.x) * std::sin(theta) + (c.y - m.y) * std::cos(theta);
+  auto stock = [&](double t) {
+    const Pt ctr{m.x + t * std::cos(theta), m.y + t * std::sin(theta)};
+    if (0.0001 < r0 && r0 < 100000 && centre_in_range(ctr)) circles::add_circle(f, ctr, r0);
+  };
+  for (const double rho : {R + r0, r0 - R}) {
+    const double D = rho * rho - tn * tn;
+    if (D < 0) continue;
+    stock(tu + std::sqrt(D));
+    stock(tu - std::sqrt(D));
+  }
+}
+
+// The circles centred on the axis through o (direction (-sin psi, cos psi)) whose diameters
+// join the point at axis coordinate yq (distance s) to the two crossings of the axis with the
+// circle (o, ri). A point at o itself gives no defined axis: nothing is offered.
+void JikuSetsuEnKeisan(Form1& f, Pt o, double ri, double psi, double yq, double s) {
+  if (s == ri || yq == 0) return;
+  const double sg = yq > 0 ? 1 : -1;
+  auto stock = [&](double y, double r) {
+    circles::add_circle(f, {o.x - y * std::sin(psi), o.y + y * std::cos(psi)}, r);
+  };
+  stock(sg * (s - ri) / 2, (s + ri) / 2);
+  stock(sg * (s + ri) / 2, s > ri ? (s - ri) / 2 : (ri - s) / 2);
+}
+
+double frame_angle(Pt from, Pt to) {
+  return (SenKakudoSeppen(from.x, from.y, to.x, to.y).SenKakudo - 270) * kSakuzuPai / 180;
+}
+
+// Circles touching circle j where the ray from Cj through Ci leaves it, and touching circle i.
+void NienChuushinSenKouho(Form1& f, std::int32_t i, std::int32_t j) {
+  const Pt ci = circles::centre_of(f, i), cj = circles::centre_of(f, j);
+  const double psi = frame_angle(ci, cj);
+  const double yj = (cj.y - ci.y) * std::cos(psi) - (cj.x - ci.x) * std::sin(psi);
+  const double yq = yj + f.EnR[j];
+  JikuSetsuEnKeisan(f, ci, f.EnR[i], psi, yq, std::fabs(yq));
+}
+
+void SanenKeisan(Form1& f) {
+  f.SetsuEnKouhoKazu = 0;
+  const std::int32_t c1 = f.Enhozon[0], c2 = f.Enhozon[1], c3 = f.Enhozon[2];
+  if (c2 == c1) {
+    NienChuushinSenKouho(f, c1, c3);
+    NienChuushinSenKouho(f, c3, c1);
+    return;
+  }
+  if (c3 == c1) {
+    NienChuushinSenKouho(f, c1, c2);
+    NienChuushinSenKouho(f, c2, c1);
+    return;
+  }
+  if (c3 == c2) {
+    NienChuushinSenKouho(f, c2, c1);
+    NienChuushinSenKouho(f, c1, c2);
+    return;
+  }
+  const double x1 = f.EnCX[c1], y1 = f.EnCY[c1], r1 = f.EnR[c1];
+  const double x2 = f.EnCX[c2], y2 = f.EnCY[c2], r2 = f.EnR[c2];
+  const double x3 = f.EnCX[c3], y3 = f.EnCY[c3], r3 = f.EnR[c3];
+  const double K12 = (x2 * x2 + y2 * y2 - r2 * r2) - (x1 * x1 + y1 * y1 - r1 * r1);
+  const double K23 = (x3 * x3 + y3 * y3 - r3 * r3) - (x2 * x2 + y2 * y2 - r2 * r2);
+  const double E = 2 * ((x3 - x2) * (y2 - y1) - (x2 - x1) * (y3 - y2));
+  const double G = 2 * ((x2 - x1) * (y3 - y2) - (y2 - y1) * (x3 - x2));
+  const double F = (x3 - x2) * K12 - (x2 - x1) * K23;
+  const double H = (y3 - y2) * K12 - (y2 - y1) * K23;
+  if (E == 0 || G == 0) {
+    EnhozonClear(f);
+    return;
+  }
+  for (int combo = 0; combo < 8; ++combo) {
+    const double a1 = (combo & 4 ? -1 : 1) * r1;
+    const double a2 = (combo & 2 ? -1 : 1) * r2;
+    const double a3 = (combo & 1 ? -1 : 1) * r3;
+    const double V = 2 * ((x3 - x2) * (a1 - a2) - (x2 - x1) * (a2 - a3));
+    const double U = 2 * ((y3 - y2) * (a1 - a2) - (y2 - y1) * (a2 - a3));
+    const double x0 = H / G, y0 = F / E, px = U / G, qy = V / E;
+    const double A = px * px + qy * qy - 1;
+    const double B = 2 * (px * (x0 - x1) + qy * (y0 - y1) - a1);
+    const double C = (x0 - x1) * (x0 - x1) + (y0 - y1) * (y0 - y1) - r1 * r1;
+    const double D = B * B - 4 * A * C;
+    if (D < 0 || A == 0) continue;
+    for (const double r : {(-B - std::sqrt(D)) / (2 * A), (-B + std::sqrt(D)) / (2 * A)}) {
+      if (0 < r && r < 100000) circles::add_circle(f, {(H + r * U) / G, (F + r * V) / E}, r);
+    }
+  }
+}
+
+// The sixteen contact cases of a line and two distinct circles, in the frame of the first
+// circle with its x axis along the line.
+struct SenNienFrame {
+  Pt c1, c2;
+  double r1 = 0, r2 = 0, beta = 0, h1 = 0, e1 = 0, h2 = 0, p = 0;
+  Pt to_drawing(double x, double y) const {
+    return {c1.x + x * std::cos(beta) - y * std::sin(beta),
+            c1.y + x * std::sin(beta) + y * std::cos(beta)};
+  }
+};
+
+enum class Contact { kSotoSoto, kSotoUchi, kUchiSoto, kUchiUchi };
+
+void sen_nien_member(Form1& f, const SenNienFrame& w, double k, double d, double sigma,
+                     Contact contact) {
+  const double a = k - 1, b = 2 * w.p;
+  const double c = w.r2 * w.r2 - w.h2 * w.h2 - w.p * w.p + k * (w.h1 * w.h1 - w.r1 * w.r1);
+  const double D = b * b - 4 * a * c;
+  if (D < 0) return;
+  auto check = [&](double x) {
+    const double r = (w.h1 * w.h1 + x * x - w.r1 * w.r1) / (2 * d);
+    if (!(0 < r && r < 1000000)) return;
+    const double y = w.e1 >= 0 ? w.e1 - sigma * r : w.e1 + sigma * r;
+    const Pt ctr = w.to_drawing(x, y);
+    const bool out1 = contact == Contact::kSotoSoto || contact == Contact::kSotoUchi;
+    const bool out2 = contact == Contact::kSotoSoto || contact == Contact::kUchiSoto;
+    const double w1 = out1 ? r + w.r1 : w.r1 - r;
+    const double w2 = out2 ? r + w.r2 : w.r2 - r;
+    if (std::fabs(circles::dist(ctr, w.c1) - w1) < 1e-6 &&
+        std::fabs(circles::dist(ctr, w.c2) - w2) < 1e-6) {
+      circles::add_circle(f, ctr, r);
+    }
+  };
+  if (std::fabs(a) < 1e-6) {
+    if (b != 0) check(-c / b);
+    return;
+  }
+  check((-b + std::sqrt(D)) / (2 * a));
+  check((-b - std::sqrt(D)) / (2 * a));
+}
+
+void SenNienKeisan(Form1& f) {
+  const std::int32_t l = f.Senhozon[0], n1 = f.Enhozon[0], n2 = f.Enhozon[1];
+  SenNienFrame w;
+  w.c1 = circles::centre_of(f, n1);
+  w.r1 = f.EnR[n1];
+  w.beta = sakuzu_rad(f.SenKakudoArr[l]);
+  const auto f1 = circles::foot_on(f, l, w.c1);
+  w.h1 = circles::dist(f1.p, w.c1);
+  w.e1 = (f1.p.y - w.c1.y) * std::cos(w.beta) - (f1.p.x - w.c1.x) * std::sin(w.beta);
+  if (n2 == n1) {
+    JikuSetsuEnKeisan(f, w.c1, w.r1, w.beta, w.e1, w.h1);
+    return;
+  }
+  w.c2 = circles::centre_of(f, n2);
+  w.r2 = f.EnR[n2];
+  w.h2 = std::fabs(circles::foot_on(f, l, w.c2).d);
+  w.p = (w.c2.x - w.c1.x) * std::cos(w.beta) + (w.c2.y - w.c1.y) * std::sin(w.beta);
+  const double h1 = w.h1, r1 = w.r1, h2 = w.h2, r2 = w.r2;
+  if (std::fabs(h1 + r1) > 1e-6) {
+    const double d = h1 + r1;
+    sen_nien_member(f, w, (h2 + r2) / d, r1 + h1, 1, Contact::kSotoSoto);
+    sen_nien_member(f, w, (r2 - h2) / d, r1 + h1, 1, Contact::kSotoSoto);
+    sen_nien_member(f, w, (h2 - r2) / d, r1 + h1, 1, Contact::kSotoUchi);
+    sen_nien_member(f, w, (-r2 - h2) / d, r1 + h1, 1, Contact::kSotoUchi);
+  }
+  if (std::fabs(r1 - h1) > 1e-6) {
+    const double d = r1 - h1;
+    sen_nien_member(f, w, (r2 - h2) / d, r1 - h1, -1, Contact::kSotoSoto);
+    sen_nien_member(f, w, (h2 + r2) / d, r1 - h1, -1, Contact::kSotoSoto);
+    sen_nien_member(f, w, (-r2 - h2) / d, r1 - h1, -1, Contact::kSotoUchi);
+    sen_nien_member(f, w, (h2 - r2) / d, r1 - h1, -1, Contact::kSotoUchi);
+  }
+  if (std::fabs(h1 - r1) > 1e-6) {
+    const double d = h1 - r1;
+    sen_nien_member(f, w, (h2 + r2) / d, h1 - r1, 1, Contact::kUchiSoto);
+    sen_nien_member(f, w, (r2 - h2) / d, h1 - r1, 1, Contact::kUchiSoto);
+    sen_nien_member(f, w, (-r2 - h2) / d, h1 - r1, 1, Contact::kUchiUchi);
+    sen_nien_member(f, w, (h2 - r2) / d, h1 - r1, 1, Contact::kUchiUchi);
+  }
+  if (std::fabs(h1 + r1) > 1e-6) {
+    const double d = -r1 - h1;
+    sen_nien_member(f, w, (r2 - h2) / d, -h1 - r1, -1, Contact::kUchiSoto);
+    sen_nien_member(f, w, (h2 + r2) / d, -h1 - r1, -1, Contact::kUchiSoto);
+    sen_nien_member(f, w, (h2 - r2) / d, -h1 - r1, -1, Contact::kUchiUchi);
+    sen_nien_member(f, w, (-r2 - h2) / d, -h1 - r1, -1, Contact::kUchiUchi);
+  }
+}
+
+void show_and_clear_picks(Form1& f) {
+  SetsuEnKouhoHyouji(f);
+  EnhozonClear(f);
+  SenhozonClear(f);
+}
+
+}  // namespace
+
+void SetsuEnNisenEn(Form1& f) {
+  Joutai3Kakutei(f);
+  f.SetsuEnKouhoKazu = 0;
+  f.SetsuEnKouhoNo = 0;
+  const std::int32_t l1 = f.Senhozon[0], l2 = f.Senhozon[1], c = f.Enhozon[0];
+  const Pt cc = circles::centre_of(f, c);
+  const double R = f.EnR[c];
+  const double A = reduce_to_half_turn(f.SenKakudoArr[l1]);
+  const double B = reduce_to_half_turn(f.SenKakudoArr[l2]);
+  if (A != B) {
+    SensenKoutenKeisan(f, l1, l2);
+    if (f.TenKensakuSu != 0) {
+      const Pt p{f.PenCX, f.PenCY};
+      double ray3 = (A + 180 + B) / 2 + 180;
+      if (ray3 >= 360) ray3 -= 360;
+      const double rays[4][2] = {{(A + B) / 2, (B - A) / 2},
+                                 {(A + 180 + B) / 2, (A + 180 - B) / 2},
+                                 {(A + B) / 2 + 180, (B - A) / 2},
+                                 {ray3, (A + 180 - B) / 2}};
+      for (const auto& ray : rays) NisenEnKeisan(f, p, sakuzu_rad(ray[0]), sakuzu_rad(ray[1]), cc, R);
+    }
+  } else {
+    const double s1 = f.SenSeppenArr[l1], s2 = f.SenSeppenArr[l2];
+    Pt m;
+    double r0 = 0;
+    if (A == 90) {
+      m = {(s1 + s2) / 2, 0};
+      r0 = std::fabs(s1 - s2) / 2;
+    } else {
+      m = {0, (s1 + s2) / 2};
+      r0 = std::fabs(circles::foot_on(f, l1, m).d);
+    }
+    NisenEnHeikouKeisan(f, m, sakuzu_rad(A), r0, cc, R);
+  }
+  if (f.SetsuEnKouhoKazu > 1) f.SetsuEnKouhoNo = 1;
+  show_and_clear_picks(f);
+}
+
+void SetsuEnSanen(Form1& f) {
+  Joutai3Kakutei(f);
+  SanenKeisan(f);
+  f.SetsuEnKouhoNo = circles::nearest_to_pick_circle(f, circles::circle_pick(f, 0),
+                                                     circles::circle_pick(f, 1),
+                                                     circles::circle_pick(f, 2));
+  SetsuEnKouhoHyouji(f);
+  EnhozonClear(f);
+}
+
+void SetsuEnSenNien(Form1& f) {
+  Joutai3Kakutei(f);
+  f.SetsuEnKouhoKazu = 0;
+  SenNienKeisan(f);
+  f.SetsuEnKouhoNo = circles::nearest_to_pick_circle(f, circles::circle_pick(f, 0),
+                                                     circles::circle_pick(f, 1),
+                                                     circles::line_pick(f, 0));
+  show_and_clear_picks(f);
+}
+
+void SetsuEnEnTen(Form1& f, double x, double y) {
+  Joutai3Kakutei(f);
+  f.SetsuEnKouhoKazu = 0;
+  if (f.Enhozon[0] != f.Enhozon[1]) return;
+  const std::int32_t n = f.Enhozon[0];
+  const Pt c = circles::centre_of(f, n);
+  const Pt p{x, y};
+  const double s = circles::dist(p, c);
+  const double psi = frame_angle(c, p);
+  const double yp = (p.y - c.y) * std::cos(psi) - (p.x - c.x) * std::sin(psi);
+  JikuSetsuEnKeisan(f, c, f.EnR[n], psi, yp, s);
+  f.SetsuEnKouhoNo = circles::nearest_to_pick_circle(f, circles::circle_pick(f, 0),
+                                                     circles::circle_pick(f, 1),
+                                                     circles::line_pick(f, 0));
+  show_and_clear_picks(f);
+}
+
+}  // namespace vn

@@ -1,0 +1,111 @@
+// Circles tangent to three picked lines.
+#include <cmath>
+#include <utility>
+
+#include "geometry/circles.h"
+#include "geometry/circles_internal.h"
+#include "geometry/construction.h"
+#include "model/stores.h"
+#include "select/marked_sets.h"
+#include "select/pick_list_ops.h"
+
+namespace vn {
+
+using circles::Pt;
+
+namespace {
+
+// The bisector through p at angle psi as angle and intercept for KoutenKakudoSeppen.
+std::pair<double, double> through(Pt p, double psi) {
+  // A vertical bisector passes through its own point.
+  if (std::fabs(psi - 90) < 1e-6 || std::fabs(psi - 270) < 1e-6) return {90, p.x};
+  return {psi, p.y - std::tan(sakuzu_rad(psi)) * p.x};
+}
+
+bool meet(Form1& f, Pt p, double psi, Pt q, double chi, Pt& out) {
+  const auto [a1, b1] = through(p, psi);
+  const auto [a2, b2] = through(q, chi);
+  KoutenKakudoSeppen(f, a1, b1, a2, b2);
+  if (f.PenCX == kKoutenNashi && f.PenCY == kKoutenNashi) return false;
+  out = {f.PenCX, f.PenCY};
+  return true;
+}
+
+// The feet of the centre on the three lines as the tangent points of slot k.
+void SansenSettenSet(Form1& f, const std::int32_t (&lines)[3], std::int32_t k, Pt c) {
+  for (int j = 0; j < 3; ++j) {
+    const auto ft = circles::foot_on(f, lines[j], c);
+    f.SettenX[j][k] = ft.p.x;
+    f.SettenY[j][k] = ft.p.y;
+  }
+}
+
+}  // namespace
+
+void SetsuEnSansen(Form1& f) {
+  Joutai3Kakutei(f);
+  f.SetsuEnKouhoKazu = 0;
+  std::int32_t L[3] = {f.Senhozon[0], f.Senhozon[1], f.Senhozon[2]};
+  const double t1 = reduce_to_half_turn(f.SenKakudoArr[L[0]]);
+  const double t2 = reduce_to_half_turn(f.SenKakudoArr[L[1]]);
+  const double t3 = reduce_to_half_turn(f.SenKakudoArr[L[2]]);
+  if (t1 == t2 && t2 == t3) {
+    SenhozonClear(f);
+    return;
+  }
+  if (t1 != t2 && t2 != t3 && t1 != t3) {
+    SensenKoutenKeisan(f, L[0], L[1]);
+    const Pt p12{f.PenCX, f.PenCY};
+    SensenKoutenKeisan(f, L[1], L[2]);
+    const Pt p23{f.PenCX, f.PenCY};
+    const double b12 = (t1 + t2) / 2, b23 = (t2 + t3) / 2;
+    const double pairs[4][2] = {{b12, b23}, {b12, b23 + 90}, {b12 + 90, b23}, {b12 + 90, b23 - 90}};
+    for (const auto& pr : pairs) {
+      Pt c;
+      if (!meet(f, p12, pr[0], p23, pr[1], c)) continue;
+      const double r = std::fabs(circles::foot_on(f, L[0], c).d);
+      const std::int32_t k = f.SetsuEnKouhoKazu;
+      if (!SetsuEnKouhoTsuika(f, c.x, c.y, r, f.PenKaishiKaku, f.PenShuuryouKaku)) continue;
+      SansenSettenSet(f, L, k, c);
+    }
+    f.SetsuEnKouhoNo = circles::nearest_slot(f, 1000000, [&](std::int32_t k) {
+      double sum = 0;
+      for (int j = 0; j < 3; ++j) {
+        sum += std::trunc(circles::dist2({f.SettenX[j][k], f.SettenY[j][k]},
+                                         circles::line_pick(f, j)));
+      }
+      return sum;
+    });
+    SetsuEnKouhoHyouji(f);
+    EnhozonClear(f);
+    SenhozonClear(f);
+    return;
+  }
+  // Two parallel: L1 becomes the line crossing the other two.
+  if (t2 == t1) std::swap(L[0], L[2]);
+  else if (t3 == t1) std::swap(L[0], L[1]);
+  SensenKoutenKeisan(f, L[0], L[1]);
+  const Pt p12{f.PenCX, f.PenCY};
+  SensenKoutenKeisan(f, L[0], L[2]);
+  const Pt p13{f.PenCX, f.PenCY};
+  const double a1 = f.SenKakudoArr[L[0]], a2 = f.SenKakudoArr[L[1]];
+  const double phi = (a1 + a2) / 2, psi = (a1 + 180 + a2) / 2;
+  Pt A, B;
+  const bool has_a = meet(f, p12, phi, p13, psi, A);
+  const bool has_b = meet(f, p12, psi, p13, phi, B);
+  if (has_a || has_b) {
+    auto sum = [&](Pt c) {
+      return circles::dist2(c, circles::line_pick(f, 0)) + circles::dist2(c, circles::line_pick(f, 1));
+    };
+    const Pt c = !has_a || (has_b && sum(B) < sum(A)) ? B : A;
+    SansenSettenSet(f, L, 0, c);
+    f.PenCX = c.x;
+    f.PenCY = c.y;
+    f.PenR = std::fabs(circles::foot_on(f, L[0], c).d);
+    EnStock(f);
+  }
+  EnhozonClear(f);
+  SenhozonClear(f);
+}
+
+}  // namespace vn

@@ -238,6 +238,7 @@ void SenSenRKeisan(Form1& f) {
 
 void REnNisen(Form1& f, double r) {
   Joutai3Kakutei(f);
+  f.SetsuEnKouhoKazu = 0;
   f.PenR = r;
   const bool parallel = lines_parallel(f);
   if (!parallel) SenSenRKeisan(f);
@@ -251,6 +252,8 @@ void REnNisen(Form1& f, double r) {
 }
 
 void REnkoNisen(Form1& f, double r) {
+  f.SetsuEnKouhoKazu = 0;
+  f.SetsuEnKouhoNo = 0;
   f.PenR = r;
   if (!lines_parallel(f)) {
     SenSenRKeisan(f);

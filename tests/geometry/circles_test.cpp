@@ -183,6 +183,33 @@ TEST_F(Circles, APointOnTheCircleGivesOneCandidateThatEscLeaves) {
   EXPECT_EQ(f.SetsuEnKouhoKazu, 1);
 }
 
+// Whether anything was drawn in red on the canvas.
+bool DrewRed(const RecordingSurface& canvas) {
+  for (const auto& c : canvas.calls) {
+    if (c.color == 255) return true;
+  }
+  return false;
+}
+
+TEST_F(Circles, AlternativesAreDrawnRedAndALoneCandidateIsNot) {
+  PickCircle(0, 0, 0, 10);
+  Mark(0, 4, 0);
+  canvas.calls.clear();
+  ChuushinEnEn(f);
+  EXPECT_TRUE(DrewRed(canvas));
+  int shift = 16;
+  canvas.calls.clear();
+  Form_KeyDown(f, shift, 0);  // the shown one is wiped, the next one drawn red
+  EXPECT_TRUE(DrewRed(canvas));
+
+  PickCircle(0, 0, 0, 10);
+  Mark(0, 10, 0);
+  canvas.calls.clear();
+  ChuushinEnEn(f);
+  EXPECT_EQ(f.SetsuEnKouhoKazu, 1);
+  EXPECT_FALSE(DrewRed(canvas));
+}
+
 // ---- two points and a line or a circle
 
 TEST_F(Circles, TwoPointsAndALine) {
@@ -381,6 +408,40 @@ TEST_F(Circles, RadiusThroughAPointTouchingALine) {
       EXPECT_NEAR(std::hypot(k.x - 1, k.y - c.py), 5, 1e-9);
     }
   }
+}
+
+TEST_F(Circles, RadiusArcsThroughAPointAndALineTakeTheCentreNearerThePick) {
+  PickLine(0, -50, 0, 50, 0, 5, 0);  // picked right of the point
+  Mark(0, 1, 4);
+  REnkoTenSen(f, 5);
+  ASSERT_EQ(f.SetsuEnKouhoKazu, 2);
+  const double cx = 1 + std::sqrt(24.0);  // of the centres (1 +- sqrt 24, 5), foot nearer (5, 0)
+  for (int n = 0; n < 2; ++n) {
+    EXPECT_NEAR(f.SetsuEnKouhoX[n], cx, 1e-9);
+    EXPECT_NEAR(f.SetsuEnKouhoY[n], 5, 1e-9);
+  }
+  // From the point's direction to the foot's, then back.
+  const double to_p = std::atan2(-1.0, 1 - cx) * 180 / M_PI + 360, to_t = 270;
+  EXPECT_NEAR(f.SetsuEnKouhoKaishi[0], to_p, 1e-6);
+  EXPECT_NEAR(f.SetsuEnKouhoShuuryou[0], to_t, 1e-6);
+  EXPECT_NEAR(f.SetsuEnKouhoKaishi[1], to_t, 1e-6);
+  EXPECT_EQ(f.SetsuEnKouhoNo, 0);
+}
+
+TEST_F(Circles, RadiusArcsBetweenTwoLinesRunFromFootToFoot) {
+  PickLine(0, -50, 0, 50, 0, 20, 0);
+  PickLine(1, 0, 50, 0, -50, 0, 20);
+  REnkoNisen(f, 3);
+  ASSERT_EQ(f.SetsuEnKouhoKazu, 2);
+  EXPECT_NEAR(f.SetsuEnKouhoX[0], 3, 1e-9);
+  EXPECT_NEAR(f.SetsuEnKouhoY[0], 3, 1e-9);
+  EXPECT_NEAR(f.SetsuEnKouhoKaishi[0], 270, 1e-9);
+  EXPECT_NEAR(f.SetsuEnKouhoShuuryou[0], 180, 1e-9);
+
+  PickLine(0, -50, 0, 50, 0, 20, 0);
+  PickLine(1, -50, 10, 50, 10, 0, 10);
+  REnkoNisen(f, 3);  // parallel lines: nothing
+  EXPECT_EQ(f.SetsuEnKouhoKazu, 0);
 }
 
 TEST_F(Circles, RadiusThroughAPointTouchingACircle) {

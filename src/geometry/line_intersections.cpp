@@ -109,4 +109,26 @@ void SuichokuNitoubunSen(Form1& f, double& x1, double& y1, double& x2, double& y
   f.NitoubunSeppen = r.SenSeppen;
 }
 
+void NitenSenEnchou(Form1& f) {
+  f.PenX1 = f.SakuzuX1;
+  f.PenY1 = f.SakuzuY1;
+  f.PenX2 = f.SakuzuX2;
+  f.PenY2 = f.SakuzuY2;
+  const SenKakudoSeppenResult r = SenKakudoSeppen(f.PenX1, f.PenY1, f.PenX2, f.PenY2);
+  const double a = r.SenKakudo, b = r.SenSeppen;
+  const double t = std::tan(sakuzu_rad(a));
+  if (a < 45 || a > 315 || (135 < a && a < 225)) {
+    f.PenX1 = -100000;
+    f.PenX2 = 100000;
+    f.PenY1 = b + f.PenX1 * t;
+    f.PenY2 = b + f.PenX2 * t;
+    return;
+  }
+  f.PenY1 = -100000;
+  f.PenY2 = 100000;
+  if (a == 90 || a == 270) return;  // both x stay those of the two points
+  f.PenX1 = (f.PenY1 - b) / t;
+  f.PenX2 = (f.PenY2 - b) / t;
+}
+
 }  // namespace vn

@@ -33,4 +33,8 @@ inline constexpr double kKoutenNashi = 10000000;
 // (as long as the two points are apart, centred on the midpoint).
 void SuichokuNitoubunSen(Form1& f, double& x1, double& y1, double& x2, double& y2);
 
+// The line through (SakuzuX1, SakuzuY1) and (SakuzuX2, SakuzuY2) extended to +-100,000 in x
+// (flat lines) or in y (steep lines) into PenX1..PenY2; nothing is stored.
+void NitenSenEnchou(Form1& f);
+
 }  // namespace vn

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "app/keyboard.h"
@@ -238,6 +239,49 @@ TEST_F(Circles, TwoPointsAndALine) {
     EXPECT_EQ(f.Senhozon[0], 0);
     EXPECT_EQ(f.BatuTenFlag[0], 0);
   }
+}
+
+TEST_F(Circles, AVerticalLineGivesTheSameCirclesStoredEitherWay) {
+  for (const double angle : {90.0, 270.0}) {
+    SCOPED_TRACE(angle);
+    const std::int32_t n = PickLine(0, 0, 50, 0, -50);
+    if (angle == 90) {  // the same line stored from its lower end
+      std::swap(f.SenY1[n], f.SenY2[n]);
+      f.SenKakudoArr[n] = 90;
+    }
+    Mark(0, 3, 1);
+    Mark(1, 6, 4);
+    SetsuEnNitenSen(f);
+    ExpectCandidates({{15, -8, 15}, {3, 4, 3}}, 1e-9);
+
+    PickLine(0, -50, 0, 50, 0);
+    const std::int32_t m = PickLine(1, 0, 50, 0, -50);
+    if (angle == 90) {
+      std::swap(f.SenY1[m], f.SenY2[m]);
+      f.SenKakudoArr[m] = 90;
+    }
+    Mark(0, 2, 1);
+    SetsuEnTenNisen(f);
+    ExpectCandidates({{5, 5, 5}, {1, 1, 1}}, 1e-9);
+  }
+}
+
+TEST_F(Circles, ArcFormWithACircleDividesTheNearestCircle) {
+  Mark(0, 0, 10);
+  Mark(1, 5, 12);
+  PickCircle(0, 0, 0, 4, 0, -4);  // picked on the far side: the enclosing circle is nearer
+  SetsuEnkoNitenEn(f);
+  ASSERT_EQ(f.SetsuEnKouhoKazu, 3);
+  EXPECT_NEAR(f.SetsuEnKouhoR[0], 10.46, 0.01);
+  EXPECT_EQ(f.BatuTenFlag[0], 0);
+  EXPECT_EQ(f.Enhozon[0], 0);
+
+  Mark(0, 0, 10);
+  Mark(1, 0, 20);
+  PickCircle(0, 0, 0, 4);
+  SetsuEnkoNitenEn(f);  // no circle: the picks and markers are cleared all the same
+  EXPECT_EQ(f.SetsuEnKouhoKazu, 0);
+  EXPECT_EQ(f.BatuTenFlag[0], 0);
 }
 
 TEST_F(Circles, TwoPointsAndASlantedLineTakeTheDefaultFromThePickPoint) {

@@ -1,6 +1,5 @@
-// The candidate circles of the constructions with several answers (beyond the centres, radii
-// and counts the redraws read in DisplayNeighbourState), their tangent points, and the working
-// points and results of the circle constructions.
+// The candidate circles of the constructions with several answers, their tangent points, and
+// the working points and results of the circle constructions.
 #pragma once
 
 #include <array>
@@ -13,6 +12,12 @@ namespace vn {
 inline constexpr int kSetsuEnKouhoSlots = 11;
 
 struct CandidateCircleState {
+  // Slots 0..SetsuEnKouhoKazu - 1 hold the candidates; SetsuEnKouhoNo is the one shown.
+  Slots<double> SetsuEnKouhoX = Slots<double>(kSetsuEnKouhoSlots);
+  Slots<double> SetsuEnKouhoY = Slots<double>(kSetsuEnKouhoSlots);
+  Slots<double> SetsuEnKouhoR = Slots<double>(kSetsuEnKouhoSlots);
+  std::int32_t SetsuEnKouhoKazu = 0;
+  std::int32_t SetsuEnKouhoNo = 0;
   // Colour (the current colour when the candidate was made), start and end angle per slot.
   Slots<double> SetsuEnKouhoIro = Slots<double>(kSetsuEnKouhoSlots);
   Slots<double> SetsuEnKouhoKaishi = Slots<double>(kSetsuEnKouhoSlots);

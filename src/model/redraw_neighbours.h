@@ -17,12 +17,6 @@ struct LoopElement {
 struct DisplayNeighbourState {
   // Value boxes: the number (1..10) of the box that had the focus, 0 none.
   float TextFocusNo = 0;
-  // Candidate circles of a construction with several solutions (slots 0..10).
-  Slots<double> SetsuEnKouhoX = Slots<double>(11);
-  Slots<double> SetsuEnKouhoY = Slots<double>(11);
-  Slots<double> SetsuEnKouhoR = Slots<double>(11);
-  std::int32_t SetsuEnKouhoKazu = 0;
-  std::int32_t SetsuEnKouhoNo = 0;
   // Candidate placements of the typed rectangle.
   std::uint8_t PaternKouhoKazu = 0;
   double PaternKouhoNo = 0;

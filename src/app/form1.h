@@ -20,6 +20,7 @@
 #include "model/redraw_neighbours.h"
 #include "model/tables.h"
 #include "model/view_state.h"
+#include "outline/outline_state.h"
 #include "pattern/pattern_state.h"
 #include "select/pick_lists.h"
 #include "select/picked_loop_state.h"
@@ -62,7 +63,8 @@ struct Form1 : SenTable,
                TypedValueState,
                KeyboardNeighbourState,
                DevelopState,
-               PatternState {
+               PatternState,
+               OutlineState {
   Form1();
   ~Form1();
   Form1(const Form1&) = delete;

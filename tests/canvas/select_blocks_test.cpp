@@ -10,7 +10,7 @@
 #include "canvas/mouse_up.h"
 #include "model/colour_commands.h"
 #include "model/drawing_builders.h"
-#include "outline/outline_pending.h"
+#include "outline/part_pick.h"
 #include "select/erase_commands.h"
 #include "select/groups.h"
 #include "select/line_type_colour.h"
@@ -329,14 +329,10 @@ TEST_F(SelectBlocks, CtrlGroupPickGroupsOnlyAClosedOutlineOrAHole) {
   for (int g = 10; g <= 199; ++g) ASSERT_EQ(CountState(g), 0);
   Press(1, 0, 80.2f);  // the full circle
   EXPECT_EQ(Blocks().back(), 10);
-  if (kInsideTestBuilt) {
-    EXPECT_EQ(f.EnJoutai[hole], f.TenJoutai[inside]);
-    EXPECT_EQ(f.SenJoutai[far_line], 1);
-  } else {
-    // Until the inside test exists nothing may be grouped: every plain entity would be.
-    for (int g = 10; g <= 199; ++g) ASSERT_EQ(CountState(g), 0);
-    EXPECT_EQ(f.EnJoutai[hole], 1);
-  }
+  // The circle and what lies inside it form one group; the rest stays plain.
+  EXPECT_GE(f.EnJoutai[hole], 10);
+  EXPECT_EQ(f.EnJoutai[hole], f.TenJoutai[inside]);
+  EXPECT_EQ(f.SenJoutai[far_line], 1);
   EXPECT_NE(f.SenJoutai[open_line], 0);
 }
 

@@ -319,7 +319,7 @@ TEST_F(SelectBlocks, SolidsAreMarkedThroughTheirPointsAndLines) {
 
 TEST_F(SelectBlocks, CtrlGroupPickGroupsOnlyAClosedOutlineOrAHole) {
   const auto open_line = AddLine(f, -40, 0, 40, 0);
-  const auto hole = AddCircle(f, 0, 60, 20);
+  const auto hole = AddCircle(f, 0, 60, 20, 0, 360, 1, 0xFFFF00);  // cyan: yellow stays out
   const auto inside = AddPoint(f, 0, 60);
   const auto far_line = AddLine(f, 100, -80, 140, -80);
   Cmdgroop_Click(f);

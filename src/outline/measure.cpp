@@ -296,6 +296,10 @@ void MensekiHyouji(Form1& f) {
 }
 
 void ZukeiZokusei(Form1& f, double x, double y) {
+  // A wider prompt box, so that the long report line fits.
+  if (f.Text1)
+    f.Text1->Move(0, 0, static_cast<int>(RoundHalfEven(0.4 * f.MadoHaba)),
+                  static_cast<int>(RoundHalfEven(0.05 * f.MadoTakasa)));
   SenhozonClear(f);
   EnhozonClear(f);
   SenSentak(f, x, y);

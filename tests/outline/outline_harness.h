@@ -54,6 +54,19 @@ class OutlineHarness : public CanvasHarness {
     f.SenKouho[0] = 0;
     f.EnKouho[0] = k;
   }
+  // A plain text at (x, y).
+  std::int32_t AddTextAt(double x, double y) {
+    const std::int32_t i = ++f.JMojiKazu;
+    redim_texts(f, i);
+    f.MojiKazu = i;
+    f.JMojiTable[i].X = x;
+    f.JMojiTable[i].Y = y;
+    f.JMojiTable[i].Text = "A";
+    f.JMojiTable[i].Joutai = 1;
+    f.JMojiTable[i].Takasa = 5;
+    f.JMojiTable[i].HabaHi = 1;
+    return i;
+  }
   std::string Prompt() const { return f.Text1->Text(); }
 };
 

@@ -5,6 +5,7 @@
 #include "app/form1.h"
 #include "base/numeric.h"
 #include "canvas/intersections.h"
+#include "canvas/snap.h"
 #include "input/value_focus.h"
 #include "model/geometry.h"
 #include "nc/nc_collect_pending.h"
@@ -14,6 +15,7 @@
 #include "outline/measure.h"
 #include "outline/nc_start_pending.h"
 #include "platform/controls.h"
+#include "select/pick_list_ops.h"
 #include "select/picks.h"
 
 namespace vn {
@@ -240,6 +242,55 @@ void NcKrick(Form1& f, double x, double y) {
     TextxSet(f);
   }
   f.NcTokeiFlag = 0;
+}
+
+void LoopKrickJunbi(Form1& f, double x, double y) {
+  EnhozonClear(f);
+  SenhozonClear(f);
+  TenhozonClear(f);
+  EnSentak(f, x, y);
+  TenKensaku(f, x, y);
+  SenSentak(f, x, y);
+  TedouNcBunki(f);
+}
+
+void TedouNcBunki(Form1& f) {
+  constexpr std::int32_t kGreen = 0x00FF00;
+  constexpr std::int32_t kMagenta = 0xFF00FF;
+  if (f.EnKouhoKazu == 1) {
+    const std::int32_t k = f.EnKouho[0];
+    const bool full = f.EnKaishiKaku[k] == 0 && f.EnShuuryouKaku[k] == 360;
+    void (*step)(Form1&) = nullptr;
+    switch (f.EnIro[k]) {
+      case kMagenta: step = full ? TedouNcMurasakiEnSet : TedouNcMurasakiLoopSet; break;
+      case kGreen: step = full ? TedouNcMidoriEnSet : TedouNcMidoriLoopSet; break;
+      case kCyan: step = full ? TedouNcGaikeiEnSet : nullptr; break;
+      case kYellow: step = full ? nullptr : NcLoopPathSet; break;
+      default: break;
+    }
+    if (step) {
+      step(f);
+      TextxSet(f);
+    }
+    return;
+  }
+  if (f.TenKensakuSu == 1) {
+    TedouNcTenSet(f);
+    return;
+  }
+  if (f.SenKouhoKazu == 1) {
+    void (*step)(Form1&) = nullptr;
+    switch (f.SenIro[f.SenKouho[0]]) {
+      case kMagenta: step = TedouNcMurasakiLoopSet; break;
+      case kGreen: step = TedouNcMidoriLoopSet; break;
+      case kYellow: step = NcLoopPathSet; break;
+      default: break;
+    }
+    if (step) {
+      step(f);
+      TextxSet(f);
+    }
+  }
 }
 
 }  // namespace vn

@@ -26,5 +26,10 @@ void EnAnaLoopSet(Form1& f);
 void NcHenkan(Form1& f);
 // A semi-automatic cutting-path click at (x, y).
 void NcKrick(Form1& f, double x, double y);
+// A manual cutting-path click at (x, y): the picks, then the dispatcher.
+void LoopKrickJunbi(Form1& f, double x, double y);
+// Chooses the manual path step by the candidates and the point search of the click.
+void TedouNcBunki(Form1& f);
+inline void NcTedouKrick(Form1& f) { TedouNcBunki(f); }
 
 }  // namespace vn

@@ -57,7 +57,8 @@ void ZenchouHyouji(Form1& f, double x, double y) {
   EnhozonClear(f);
   SenSentak(f, x, y);
   EnSentak(f, x, y);
-  LoopSentakPrint(f);
+  // The previously picked loop in its own colours (only when a kept copy exists for it).
+  if (f.LoopHozonList.Upper() >= f.LoopKazu - 1) LoopSentakPrint(f);
   LoopKrickset(f);
   f.LoopHozonList.Redim(f.LoopKazu);
   LoopSentakHozon(f);

@@ -177,7 +177,8 @@ void GaikeiLoopSet(Form1& f) {
                  f.EnKaishiKaku[k] + 360 == f.EnShuuryouKaku[k]))
     return;
   LoopKrickset(f);
-  if (f.LoopTojiFlag == 0) {
+  // Nothing traced counts as not closed, whatever an earlier trace left in the flag.
+  if (f.LoopTojiFlag == 0 || f.LoopKazu == 0) {
     if (f.Text1) f.Text1->SetText("外形がループで無い。");
     return;
   }

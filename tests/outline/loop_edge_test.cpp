@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "outline/loop_orient.h"
+#include "outline/loop_tools.h"
 #include "outline/loop_trace.h"
 #include "outline/part_pick.h"
 #include "outline_harness.h"
@@ -156,6 +157,51 @@ TEST_F(LoopEdges, CircularPartTakesWhatLiesWithinItsRadius) {
   EXPECT_EQ(f.SenJoutai[yellow_in], 6);
   // Grouping by a circle leaves the texts inside out.
   EXPECT_EQ(f.JMojiTable[text].Joutai, 6);
+}
+
+}  // namespace
+}  // namespace vn::test
+
+namespace vn::test {
+namespace {
+
+class LoopSmallPasses : public OutlineHarness {};
+
+TEST_F(LoopSmallPasses, StateReplacementTakesTextsOnlyInTheirModes) {
+  PlainLine(0, 0, 10, 0);
+  const auto t = AddTextAt(0, 0);
+  JoutaiOkikae(f, 1, 6);
+  EXPECT_EQ(f.SenJoutai[1], 6);
+  EXPECT_EQ(f.JMojiTable[t].Joutai, 1);
+  f.NestMode = 1;
+  JoutaiOkikae(f, 6, 1);
+  JoutaiOkikae(f, 1, 6);
+  EXPECT_EQ(f.JMojiTable[t].Joutai, 6);
+}
+
+TEST_F(LoopSmallPasses, TracedChainBecomesTheSelection) {
+  Rectangle(0, 0, 10, 10);
+  PickLine(2);
+  LoopKrickRenzoku(f);
+  LoopJoutaiClear(f);
+  LoopSentaku(f);
+  for (int i = 1; i <= 4; ++i) EXPECT_EQ(f.SenJoutai[i], 2);
+}
+
+TEST_F(LoopSmallPasses, ManualClickMovesTheFocusOnlyForAPathFigure) {
+  PlainArc(0, 0, 10, 0, 360, kYellowC);  // a yellow full circle: nothing
+  f.EnKouhoKazu = 1;
+  f.EnKouho[0] = 1;
+  f.SenKouhoKazu = 0;
+  f.TenKensakuSu = 0;
+  TedouNcBunki(f);
+  EXPECT_EQ(f.TextFocusNo, 0);
+  PlainLine(20, 0, 30, 0, kGreenC);
+  f.EnKouhoKazu = 0;
+  f.SenKouhoKazu = 1;
+  f.SenKouho[0] = 1;
+  TedouNcBunki(f);
+  EXPECT_EQ(f.TextFocusNo, 1);  // the x box was given the focus
 }
 
 }  // namespace

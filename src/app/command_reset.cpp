@@ -241,6 +241,7 @@ void reset_steps(Form1& f) {
   JoutaiOkikae(f, 6, 1);
   LoopSentakKakutei(f);
   LoopClear(f);
+  f.LoopTojiFlag = 0;
   f.TenRenketuMode = false;
   if (f.picmain) f.picmain->SetDrawStyle(f.GenzaiSenshu);
   f.GenzaiIro = static_cast<std::int32_t>(f.GenzaiIroR8);

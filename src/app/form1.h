@@ -21,6 +21,7 @@
 #include "model/redraw_neighbours.h"
 #include "model/tables.h"
 #include "model/view_state.h"
+#include "outline/outline_state.h"
 #include "pattern/pattern_state.h"
 #include "select/pick_lists.h"
 #include "select/picked_loop_state.h"
@@ -64,7 +65,8 @@ struct Form1 : SenTable,
                KeyboardNeighbourState,
                DevelopState,
                PatternState,
-               CandidateCircleState {
+               CandidateCircleState,
+               OutlineState {
   Form1();
   ~Form1();
   Form1(const Form1&) = delete;

@@ -20,9 +20,6 @@ void KadoShuruiClear(Form1& f) { f.KadoShurui = 0; }
 void SunpouZenKesu(Form1&) {}
 void Sunpou2Kesu(Form1&) {}
 void Sunpou3Kesu(Form1&) {}
-void LoopJoutaiClear(Form1&) {}
-void JoutaiOkikae(Form1&, std::int32_t, std::int32_t) {}
-void LoopClear(Form1&) {}
 void GroopBangouTsume(Form1&) {}
 void NcPathClear(Form1&) {}
 

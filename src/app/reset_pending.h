@@ -10,6 +10,7 @@
 #include "canvas/mouse_move.h"
 #include "edit/move_preview_pending.h"
 #include "input/value_box_pending.h"
+#include "outline/loop_trace.h"
 #include "model/colour_commands.h"
 #include "model/redraw_mark_sets.h"
 #include "select/marked_sets.h"
@@ -48,10 +49,6 @@ void KadoShuruiClear(Form1& f);
 void SunpouZenKesu(Form1& f);
 void Sunpou2Kesu(Form1& f);
 void Sunpou3Kesu(Form1& f);
-// Closed outlines: give back the traced entities, empty the loop lists.
-void LoopJoutaiClear(Form1& f);
-void JoutaiOkikae(Form1& f, std::int32_t from, std::int32_t to);
-void LoopClear(Form1& f);
 // Groups: pack the group numbers.
 void GroopBangouTsume(Form1& f);
 // NC path building: clear the loops, paths, hole tables and NC lines.

@@ -13,7 +13,7 @@
 #include "model/primitives.h"
 #include "model/redraw_mark_sets.h"
 #include "model/state_codes.h"
-#include "outline/outline_pending.h"
+#include "outline/part_pick.h"
 #include "select/erase_commands.h"
 #include "select/groups.h"
 #include "select/marked_sets.h"
@@ -441,7 +441,7 @@ BlockFlow group_pick_block(Form1& f, MouseDownPress& p) {
     f.EnJoutai[f.EnKouho[0]] = 1;
     NcPathClear(f);
     EnAnaLoopSet(f);
-    found = kInsideTestBuilt;
+    found = true;
   }
   if (found && GroopKa(f, 1) > 0) GroopPrint(f, f.Groopkk);
   JoutaiOkikae(f, 6, 1);

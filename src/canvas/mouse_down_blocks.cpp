@@ -9,7 +9,6 @@ namespace vn {
 BlockFlow catalogue_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 
 BlockFlow corner_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
-BlockFlow hatching_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow offset_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow cut_trim_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow distance_dimension_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
@@ -17,8 +16,6 @@ BlockFlow other_dimension_block(Form1&, MouseDownPress&) { return BlockFlow::kCo
 BlockFlow leader_text_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow transform_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow origin_move_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
-BlockFlow attribute_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
-BlockFlow centre_line_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow nc_manual_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow nc_semi_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow nc_auto_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }

@@ -12,7 +12,13 @@ namespace vn {
 struct LoopElement {
   std::uint8_t Shurui = 0;   // 1 line, 2 arc
   std::int32_t Bangou = 0;   // index in its table
+  // Where the traversal leaves the element (end) and enters it (start), and its line type.
+  double OwariX = 0, OwariY = 0;
+  double HajimeX = 0, HajimeY = 0;
+  std::uint8_t Senshu = 0;
 };
+// One element of a traced outline or chain, in traversal order.
+using LoopRecord = LoopElement;
 
 struct DisplayNeighbourState {
   // Value boxes: the number (1..10) of the box that had the focus, 0 none.

@@ -10,7 +10,7 @@
 #include "canvas/mouse_up.h"
 #include "model/colour_commands.h"
 #include "model/drawing_builders.h"
-#include "outline/outline_pending.h"
+#include "outline/part_pick.h"
 #include "select/erase_commands.h"
 #include "select/groups.h"
 #include "select/line_type_colour.h"
@@ -319,7 +319,7 @@ TEST_F(SelectBlocks, SolidsAreMarkedThroughTheirPointsAndLines) {
 
 TEST_F(SelectBlocks, CtrlGroupPickGroupsOnlyAClosedOutlineOrAHole) {
   const auto open_line = AddLine(f, -40, 0, 40, 0);
-  const auto hole = AddCircle(f, 0, 60, 20);
+  const auto hole = AddCircle(f, 0, 60, 20, 0, 360, 1, 0xFFFF00);  // cyan: yellow stays out
   const auto inside = AddPoint(f, 0, 60);
   const auto far_line = AddLine(f, 100, -80, 140, -80);
   Cmdgroop_Click(f);
@@ -329,14 +329,10 @@ TEST_F(SelectBlocks, CtrlGroupPickGroupsOnlyAClosedOutlineOrAHole) {
   for (int g = 10; g <= 199; ++g) ASSERT_EQ(CountState(g), 0);
   Press(1, 0, 80.2f);  // the full circle
   EXPECT_EQ(Blocks().back(), 10);
-  if (kInsideTestBuilt) {
-    EXPECT_EQ(f.EnJoutai[hole], f.TenJoutai[inside]);
-    EXPECT_EQ(f.SenJoutai[far_line], 1);
-  } else {
-    // Until the inside test exists nothing may be grouped: every plain entity would be.
-    for (int g = 10; g <= 199; ++g) ASSERT_EQ(CountState(g), 0);
-    EXPECT_EQ(f.EnJoutai[hole], 1);
-  }
+  // The circle and what lies inside it form one group; the rest stays plain.
+  EXPECT_GE(f.EnJoutai[hole], 10);
+  EXPECT_EQ(f.EnJoutai[hole], f.TenJoutai[inside]);
+  EXPECT_EQ(f.SenJoutai[far_line], 1);
   EXPECT_NE(f.SenJoutai[open_line], 0);
 }
 

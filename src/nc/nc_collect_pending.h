@@ -1,0 +1,25 @@
+// Services of the NC path building that the part pickers of the closed outlines call and that
+// are not built yet (see PENDING.md). Each does nothing yet.
+#pragma once
+
+namespace vn {
+
+struct Form1;
+
+// The traced loop (LoopGenzai) stored in the loop store as an outer contour.
+void LoopStock(Form1& f);
+// Empties the loop store.
+void LoopStockClear(Form1& f);
+// The circle StockNo appended to the list of circular outer contours (EnAnaList).
+void EnAnaStock(Form1& f);
+// The collectors of a picked part's inside (entities in state 1): magenta full circles and
+// loops (marking), points (punching), green full circles and loops (holes, inner contours).
+void NcMurasakiEnSet(Form1& f);
+void NcMurasakiLoopSet(Form1& f);
+void NcTenSet(Form1& f);
+void NcMidoriEnSet(Form1& f);
+void NcMidoriLoopSet(Form1& f);
+// Builds the cutting path from the loop store and the collected lists.
+void NcPathSakusei(Form1& f);
+
+}  // namespace vn

@@ -1,0 +1,349 @@
+#include "outline/loop_trace.h"
+
+#include "app/form1.h"
+#include "base/numeric.h"
+#include "base/runtime_error.h"
+#include "platform/controls.h"
+#include "platform/ui.h"
+
+namespace vn {
+
+namespace {
+
+constexpr std::uint8_t kLine = 1;
+constexpr std::uint8_t kArc = 2;
+constexpr float kTol = 0.0008f;
+constexpr std::int32_t kMagenta = 0xFF00FF;
+
+// P matches R when it lies strictly inside the square window of half-width t about R.
+bool touches(double px, double py, double rx, double ry, double t) {
+  return rx - t < px && px < rx + t && ry - t < py && py < ry + t;
+}
+
+void replace_state(Form1& f, std::int32_t from, std::int32_t to, bool points) {
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
+    if (f.SenJoutai[i] == from) f.SenJoutai[i] = to;
+  for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
+    if (f.EnJoutai[i] == from) f.EnJoutai[i] = to;
+  if (!points) return;
+  for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
+    if (f.TenJoutai[i] == from) f.TenJoutai[i] = static_cast<std::int16_t>(to);
+}
+
+// Appends the entity found by a step: it joins at the chain end and leaves at (fx, fy).
+void append(Form1& f, std::uint8_t kind, std::int32_t i, double fx, double fy,
+            std::uint8_t line_type) {
+  if (kind == kLine) f.SenJoutai[i] = 4;
+  else f.EnJoutai[i] = 4;
+  f.LoopGenzai.Redim(f.LoopKazu);
+  LoopRecord& e = f.LoopGenzai[f.LoopKazu];
+  e.HajimeX = f.LoopOwariX;
+  e.HajimeY = f.LoopOwariY;
+  e.OwariX = fx;
+  e.OwariY = fy;
+  e.Shurui = kind;
+  e.Bangou = i;
+  e.Senshu = line_type;
+  f.LoopOwariX = fx;
+  f.LoopOwariY = fy;
+  f.LoopKazu += 1;
+}
+
+void first_element(Form1& f, std::uint8_t kind, std::int32_t i, double sx, double sy, double ex,
+                   double ey, std::uint8_t line_type) {
+  if (f.LoopGenzai.Upper() < 0) f.LoopGenzai.Redim(0);
+  f.LoopHajimeX = sx;
+  f.LoopHajimeY = sy;
+  f.LoopOwariX = ex;
+  f.LoopOwariY = ey;
+  LoopRecord& e = f.LoopGenzai[0];
+  e = LoopRecord{};
+  e.OwariX = ex;
+  e.OwariY = ey;
+  e.HajimeX = sx;
+  e.HajimeY = sy;
+  e.Shurui = kind;
+  e.Bangou = i;
+  e.Senshu = line_type;
+  f.LoopKazu += 1;
+}
+
+// A candidate of a step: which table, which entity, and its far end.
+struct Found {
+  std::uint8_t kind = 0;
+  std::int32_t index = 0;
+  double x = 0, y = 0;
+};
+
+// The first circle or arc, then the first line, that `accept` admits and that touches the
+// chain end with its start (first) point, else its end (second) point.
+template <class Accept>
+Found search(Form1& f, double t, Accept accept) {
+  const double ox = f.LoopOwariX, oy = f.LoopOwariY;
+  for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
+    if (!accept(kArc, i)) continue;
+    if (touches(f.EnSX[i], f.EnSY[i], ox, oy, t)) return {kArc, i, f.EnEX[i], f.EnEY[i]};
+    if (touches(f.EnEX[i], f.EnEY[i], ox, oy, t)) return {kArc, i, f.EnSX[i], f.EnSY[i]};
+  }
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
+    if (!accept(kLine, i)) continue;
+    if (touches(f.SenX1[i], f.SenY1[i], ox, oy, t)) return {kLine, i, f.SenX2[i], f.SenY2[i]};
+    if (touches(f.SenX2[i], f.SenY2[i], ox, oy, t)) return {kLine, i, f.SenX1[i], f.SenY1[i]};
+  }
+  return {};
+}
+
+bool closes(const Form1& f, double t) {
+  return touches(f.LoopOwariX, f.LoopOwariY, f.LoopHajimeX, f.LoopHajimeY, t);
+}
+
+// The first line, else the first circle or arc, in state 1 and colour PenIro that `start_ok`
+// admits, started as a chain; false when there is none.
+template <class LineOk, class ArcOk>
+bool start_first(Form1& f, LineOk line_ok, ArcOk arc_ok) {
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
+    if (f.SenJoutai[i] == 1 && f.SenIro[i] == f.PenIro && line_ok(i)) {
+      LoopSenKaishi(f, i);
+      return true;
+    }
+  }
+  for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
+    if (f.EnJoutai[i] == 1 && f.EnIro[i] == f.PenIro && arc_ok(i)) {
+      LoopEnKaishi(f, i);
+      return true;
+    }
+  }
+  return false;
+}
+
+void trap(Form1& f, const RuntimeError& e, const char* tag) {
+  if (f.ui) f.ui->MsgBox(ErrorBoxText(e, tag));
+}
+
+// The loop through the picked entity with tolerance t.
+void krick(Form1& f, float t) {
+  LoopClear(f);
+  f.LoopKazu = 0;
+  if (f.SenKouho[0] != 0) {
+    const std::int32_t n = f.SenKouho[0];
+    LoopSenKaishi(f, n);
+    f.PenIro = f.SenIro[n];
+  } else if (f.EnKouho[0] != 0) {
+    const std::int32_t n = f.EnKouho[0];
+    LoopEnKaishi(f, n);
+    f.PenIro = f.EnIro[n];
+  } else {
+    return;
+  }
+  LoopTsuiseki(f, t);
+  if (f.LoopTojiFlag == 0) {
+    LoopGyakuSaikai(f);
+    LoopTsuiseki(f, t);
+  }
+}
+
+}  // namespace
+
+void LoopClear(Form1& f) {
+  f.LoopGenzai.Fresh(0);
+  f.LoopHozonList.Fresh(0);
+  f.LoopKazu = 0;
+}
+
+void LoopKariClear(Form1& f) { replace_state(f, 4, 1, true); }
+void LoopSumiSet(Form1& f) { replace_state(f, 4, 5, true); }
+void LoopJoutaiClear(Form1& f) {
+  replace_state(f, 4, 1, true);
+  replace_state(f, 5, 1, true);
+}
+
+void LoopKiiroClear(Form1& f) {
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
+    if (f.SenJoutai[i] == 5 && f.SenIro[i] == 0xFFFF) f.SenJoutai[i] = 1;
+  for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
+    if (f.EnJoutai[i] == 5 && f.EnIro[i] == 0xFFFF) f.EnJoutai[i] = 1;
+}
+
+void JoutaiOkikae(Form1& f, std::int32_t from, std::int32_t to) {
+  replace_state(f, from, to, true);
+  if (f.GroopMode == 1 || f.DouituCheckMode != 0 || f.GouseiMode == 1 || f.NestMode != 0) {
+    for (std::int32_t c = 1; c <= f.MojiKazu; ++c)
+      if (f.JMojiTable[c].Joutai == from) f.JMojiTable[c].Joutai = static_cast<std::int16_t>(to);
+  }
+}
+
+void LoopSenKaishi(Form1& f, std::int32_t i) {
+  f.SenJoutai[i] = 4;
+  first_element(f, kLine, i, f.SenX1[i], f.SenY1[i], f.SenX2[i], f.SenY2[i], f.SenSenshu[i]);
+}
+
+void LoopEnKaishi(Form1& f, std::int32_t i) {
+  f.EnJoutai[i] = 4;
+  first_element(f, kArc, i, f.EnSX[i], f.EnSY[i], f.EnEX[i], f.EnEY[i], f.EnSenshu[i]);
+}
+
+void LoopTsugi(Form1& f, std::int32_t wanted, float tol) {
+  const double t = tol;
+  if (closes(f, t)) {
+    f.LoopTojiFlag = 1;
+    return;
+  }
+  f.LoopTsuikaFlag = 0;
+  const std::uint8_t type0 = f.LoopGenzai[0].Senshu;
+  const Found c = search(f, t, [&](std::uint8_t kind, std::int32_t i) {
+    if (kind == kArc)
+      return f.EnIro[i] == f.PenIro && f.EnJoutai[i] == wanted && f.EnSenshu[i] == type0;
+    return f.SenIro[i] == f.PenIro && f.SenJoutai[i] == wanted && f.SenSenshu[i] == type0;
+  });
+  if (c.kind == 0) return;
+  const std::uint8_t lt = c.kind == kArc ? f.EnSenshu[c.index] : f.SenSenshu[c.index];
+  append(f, c.kind, c.index, c.x, c.y, lt);
+  f.LoopTsuikaFlag = 1;
+}
+
+void LoopTsuiseki(Form1& f, float tol) {
+  f.LoopTojiFlag = 0;
+  for (;;) {
+    LoopTsugi(f, 1, tol);
+    if (f.LoopTojiFlag == 1 || f.LoopTsuikaFlag == 0) break;
+  }
+}
+
+void LoopGyakuSaikai(Form1& f) {
+  if (f.LoopKazu < 1) return;
+  const LoopRecord last = f.LoopGenzai[f.LoopKazu - 1];
+  LoopKariClear(f);
+  LoopClear(f);
+  f.LoopKazu = 1;
+  if (last.Shurui == kLine) f.SenJoutai[last.Bangou] = 4;
+  else if (last.Shurui == kArc) f.EnJoutai[last.Bangou] = 4;
+  f.LoopHajimeX = last.OwariX;
+  f.LoopHajimeY = last.OwariY;
+  f.LoopOwariX = last.HajimeX;
+  f.LoopOwariY = last.HajimeY;
+  LoopRecord& e = f.LoopGenzai[0];
+  e = last;
+  e.OwariX = last.HajimeX;
+  e.OwariY = last.HajimeY;
+  e.HajimeX = last.OwariX;
+  e.HajimeY = last.OwariY;
+}
+
+void Loopkset(Form1& f) {
+  try {
+    LoopClear(f);
+    f.LoopKazu = 0;
+    f.LoopTojiFlag = 0;
+    bool started = false;
+    if (f.NcMode == 4) {
+      auto inside = [&](double x, double y) {
+        return f.NcMadoXmin < x && x < f.NcMadoXmax && f.NcMadoYmin < y && y < f.NcMadoYmax;
+      };
+      started = start_first(
+          f, [&](std::int32_t i) { return inside(f.SenX1[i], f.SenY1[i]); },
+          [&](std::int32_t i) { return inside(f.EnSX[i], f.EnSY[i]); });
+    } else {
+      started = start_first(
+          f, [](std::int32_t) { return true; }, [](std::int32_t) { return true; });
+    }
+    if (started) LoopTsuiseki(f, kTol);
+    if (f.LoopKazu != 0 && f.LoopTojiFlag == 0) {
+      LoopGyakuSaikai(f);
+      LoopTsuiseki(f, kTol);
+    }
+  } catch (const RuntimeError& e) {
+    trap(f, e, "Loopkset  ");
+  }
+}
+
+void loopknestset(Form1& f) {
+  try {
+    LoopClear(f);
+    f.LoopKazu = 0;
+    f.LoopTojiFlag = 0;
+    start_first(
+        f, [&](std::int32_t i) { return f.SenY1[i] < 0 && f.SenY2[i] < 0; },
+        [&](std::int32_t i) { return f.EnSY[i] < 0; });
+    if (f.LoopKazu != 0 && f.LoopTojiFlag == 0) {
+      LoopGyakuSaikai(f);
+      LoopTsuiseki(f, kTol);
+    }
+  } catch (const RuntimeError& e) {
+    trap(f, e, "  loopknestset ");
+  }
+}
+
+void LoopKrickset(Form1& f) { krick(f, kTol); }
+
+void LoopKrickGosaset(Form1& f) {
+  const float t = f.Textx ? static_cast<float>(LeadingNumber(f.Textx->Text())) : 0.0f;
+  krick(f, t);
+}
+
+void GaikeiLoopTsugi(Form1& f) {
+  constexpr double t = 0.0008;
+  if (closes(f, t)) {
+    f.LoopTojiFlag = 1;
+    return;
+  }
+  f.LoopTsuikaFlag = 0;
+  const Found c = search(f, t, [&](std::uint8_t kind, std::int32_t i) {
+    const std::int32_t s = kind == kArc ? f.EnJoutai[i] : f.SenJoutai[i];
+    const std::int32_t colour = kind == kArc ? f.EnIro[i] : f.SenIro[i];
+    return colour != kMagenta && (s == 1 || s == 3);
+  });
+  if (c.kind == 0) return;
+  append(f, c.kind, c.index, c.x, c.y, 0);
+  f.LoopTsuikaFlag = 1;
+}
+
+void GaikeiLoopKset(Form1& f) {
+  f.LoopTojiFlag = 0;
+  for (;;) {
+    GaikeiLoopTsugi(f);
+    if (f.LoopTojiFlag == 1 || f.LoopTsuikaFlag == 0) break;
+  }
+}
+
+void LoopRenzokuTuika(Form1& f) {
+  constexpr double t = 0.0008;
+  if (closes(f, t)) {
+    f.LoopTojiFlag = 1;
+    return;
+  }
+  f.LoopHakkenFlag = 0;
+  const Found c = search(f, t, [&](std::uint8_t kind, std::int32_t i) {
+    return (kind == kArc ? f.EnJoutai[i] : f.SenJoutai[i]) == 1;
+  });
+  if (c.kind == 0) return;
+  append(f, c.kind, c.index, c.x, c.y, 0);
+  f.LoopHakkenFlag = 1;
+}
+
+void LoopRenzokuSet(Form1& f) {
+  f.LoopTojiFlag = 0;
+  for (;;) {
+    LoopRenzokuTuika(f);
+    if (f.LoopTojiFlag == 1 || f.LoopHakkenFlag == 0) break;
+  }
+}
+
+void LoopKrickRenzoku(Form1& f) {
+  LoopClear(f);
+  if (f.SenKouho[0] != 0) {
+    const std::int32_t n = f.SenKouho[0];
+    f.PenIro = f.SenIro[n];
+    LoopSenKaishi(f, n);
+    LoopRenzokuSet(f);
+  } else if (f.EnKouho[0] != 0) {
+    const std::int32_t n = f.EnKouho[0];
+    f.PenIro = f.EnIro[n];
+    LoopEnKaishi(f, n);
+    LoopRenzokuSet(f);
+  }
+  if (f.LoopKazu == 0 || f.LoopTojiFlag != 0) return;
+  LoopGyakuSaikai(f);
+  LoopRenzokuSet(f);
+}
+
+}  // namespace vn

@@ -1,0 +1,357 @@
+#include "outline/measure.h"
+
+#include <cmath>
+#include <string>
+
+#include "app/form1.h"
+#include "app/reset_pending.h"
+#include "base/numeric.h"
+#include "canvas/snap.h"
+#include "geometry/construction.h"
+#include "model/geometry.h"
+#include "model/stores.h"
+#include "outline/hatching.h"
+#include "outline/loop_orient.h"
+#include "outline/loop_trace.h"
+#include "outline/part_pick.h"
+#include "platform/controls.h"
+#include "select/pick_list_ops.h"
+#include "select/picks.h"
+
+namespace vn {
+
+namespace {
+
+constexpr std::uint8_t kArc = 2;
+constexpr std::int32_t kYellow = 0x00FFFF;
+constexpr std::int32_t kCyan = 0xFFFF00;
+constexpr std::int32_t kGreen = 0x00FF00;
+constexpr std::int16_t kStrips = 500;
+
+bool full_circle(const Form1& f, std::int32_t k) {
+  return f.EnKaishiKaku[k] == 0 && f.EnShuuryouKaku[k] == 360;
+}
+
+double r3(double v) { return std::floor(v * 1000 + 0.5) / 1000; }
+double r4(double v) { return std::floor(v * 10000 + 0.5) / 10000; }
+
+struct Figure {
+  double area = 0, x = 0, y = 0, moment = 0, top = 0, bottom = 0;
+};
+
+void copy_loop(Form1& f, const std::vector<LoopRecord>& loop) {
+  f.LoopKazu = static_cast<std::int32_t>(loop.size());
+  f.LoopGenzai.Redim(f.LoopKazu);
+  for (std::int32_t i = 0; i < f.LoopKazu; ++i) f.LoopGenzai[i] = loop[static_cast<size_t>(i)];
+}
+
+void keep_copy(Form1& f) {
+  if (f.LoopHozonList.Upper() < f.LoopKazu) f.LoopHozonList.Redim(f.LoopKazu);
+  for (std::int32_t i = 0; i <= f.LoopKazu - 1; ++i) f.LoopHozonList[i] = f.LoopGenzai[i];
+}
+
+}  // namespace
+
+double Heron(double x0, double y0, double x1, double y1, double x2, double y2) {
+  const double a = std::hypot(x1 - x0, y1 - y0);
+  const double b = std::hypot(x2 - x0, y2 - y0);
+  const double c = std::hypot(x1 - x2, y1 - y2);
+  const double s = (a + b + c) / 2;
+  const double p = s * (s - a) * (s - b) * (s - c);
+  return p > 0 ? std::sqrt(p) : 0;
+}
+
+void HoKo(Form1& f, double px, double py, double x1, double y1, double x2, double y2,
+          std::uint8_t& side) {
+  SenKakudoSeppen(f, x1, y1, x2, y2);
+  const double th = f.SenKakudo / 180 * kPi;
+  const double xm = (x1 + x2) / 2, ym = (y1 + y2) / 2;
+  const double v = (py - ym) * std::cos(th) - (px - xm) * std::sin(th);
+  side = v > 0 ? 2 : (v < 0 ? 1 : 0);
+}
+
+void LoopMensekiJuusin(Form1& f) {
+  const double gx = (f.HaniXmin + f.HaniXmax) / 2, gy = (f.HaniYmin + f.HaniYmax) / 2;
+  double area = 0, mx = 0, my = 0;
+  for (std::int32_t e = 0; e <= f.LoopKazu - 1; ++e) {
+    const LoopRecord& el = f.LoopGenzai[e];
+    const double sx = el.HajimeX, sy = el.HajimeY, ex = el.OwariX, ey = el.OwariY;
+    double t = Heron(gx, gy, sx, sy, ex, ey);
+    std::uint8_t side = 0;
+    HoKo(f, gx, gy, sx, sy, ex, ey, side);
+    if (side == 1) t = -t;
+    area += t;
+    mx += t * (gx + sx + ex) / 3;
+    my += t * (gy + sy + ey) / 3;
+    if (el.Shurui != kArc) continue;
+    const std::int32_t k = el.Bangou;
+    const double cx = f.EnCX[k], cy = f.EnCY[k], r = f.EnR[k];
+    const double a1 = f.EnKaishiKaku[k];
+    double a2 = f.EnShuuryouKaku[k];
+    if (a1 > a2) a2 += 360;
+    const double w = a2 - a1;
+    const double alpha = kPi * (w / 2) / 180;
+    const double p = kPi * r * r * w / 360;
+    double q = Heron(cx, cy, f.EnSX[k], f.EnSY[k], f.EnEX[k], f.EnEY[k]);
+    if (w > 180) q = -q;
+    double b = p - q;
+    if (std::fabs(sx - f.EnEX[k]) < 0.0008 && std::fabs(sy - f.EnEY[k]) < 0.0008) b = -b;
+    const double dp = alpha != 0 ? 2 * r * std::sin(alpha) / (3 * alpha) : 0;
+    const double dq = 2 * r * std::cos(alpha) / 3;
+    const double d = b != 0 ? (p * dp - q * dq) / std::fabs(b) : 0;
+    const double beta = kPi * (a1 + a2) / 360;
+    area += b;
+    mx += b * (cx + d * std::cos(beta));
+    my += b * (cy + d * std::sin(beta));
+  }
+  f.Menseki = area;
+  if (area == 0) {
+    // A loop without area has no centroid; the middle of its extents stands in for it.
+    f.JuusinX = gx;
+    f.JuusinY = gy;
+    return;
+  }
+  f.JuusinX = std::floor(0.5 + 100000 * mx / area) / 100000;
+  f.JuusinY = std::floor(0.5 + 100000 * my / area) / 100000;
+}
+
+double DanmenNijiMoment(Form1& f, std::int16_t n) {
+  LoopMinMax(f, 0);
+  const double up = NijiMomentSekibun(f, (f.HaniYmax - f.JuusinY) / n, n);
+  if (up == 0) return 0;
+  const double low = NijiMomentSekibun(f, (f.HaniYmin - f.JuusinY) / n, n);
+  if (low == 0) return 0;
+  return (up + low) / 10000;
+}
+
+void MensekiAnaShuushuu(Form1& f) {
+  f.MensekiAnaEn.clear();
+  f.MensekiAnaLoop.clear();
+  for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
+    if (f.EnJoutai[i] == 1 && f.EnIro[i] == kGreen && full_circle(f, i)) {
+      f.MensekiAnaEn.push_back(i);
+      f.EnJoutai[i] = 5;
+    }
+  }
+  // The green loops are traced over the outer loop's lists: keep and restore them.
+  const std::int32_t kazu = f.LoopKazu;
+  std::vector<LoopRecord> outer;
+  for (std::int32_t i = 0; i < kazu; ++i) outer.push_back(f.LoopGenzai[i]);
+  const std::uint8_t toji = f.LoopTojiFlag;
+  const std::int32_t pen = f.PenIro;
+  f.PenIro = kGreen;
+  for (;;) {
+    Loopkset(f);
+    if (f.LoopKazu == 0) break;
+    if (f.LoopTojiFlag == 1) {
+      std::vector<LoopRecord> loop;
+      for (std::int32_t i = 0; i < f.LoopKazu; ++i) loop.push_back(f.LoopGenzai[i]);
+      f.MensekiAnaLoop.push_back(std::move(loop));
+    }
+    LoopSumiSet(f);
+  }
+  f.PenIro = pen;
+  copy_loop(f, outer);
+  f.LoopTojiFlag = toji;
+}
+
+void GaikeiMensekiSet(Form1& f) {
+  GaikeiLoopSet(f);
+  if (f.LoopTojiFlag != 1 || f.LoopKazu < 1) return;
+  f.LoopTojiFlag = 1;
+  LoopHoukouSet(f);
+  keep_copy(f);
+  LoopMensekiJuusin(f);
+}
+
+void MensekiJuusin(Form1& f, double x, double y) {
+  f.AnaMenseki.clear();
+  f.AnaJuusinX.clear();
+  f.AnaJuusinY.clear();
+  f.AnaMoment.clear();
+  f.MensekiAnaEn.clear();
+  f.MensekiAnaLoop.clear();
+  NcPathClear(f);
+  EnSentak(f, x, y);
+  SenSentak(f, x, y);
+  f.LoopTojiFlag = 0;
+  Figure outer;
+  auto measure_loop = [&] {
+    GaikeiMensekiSet(f);
+    if (f.LoopTojiFlag != 1) return;
+    outer.area = f.Menseki;
+    outer.x = f.JuusinX;
+    outer.y = f.JuusinY;
+    outer.top = f.HaniYmax;
+    outer.bottom = f.HaniYmin;
+    outer.moment = DanmenNijiMoment(f, kStrips);
+  };
+  const std::int32_t k = f.EnKouho[0];
+  if (k != 0) {
+    if (f.EnIro[k] == kCyan && full_circle(f, k)) {
+      EnAnaLoopSet(f);
+      f.LoopTojiFlag = 1;
+      const double r = f.EnR[k];
+      outer = {kPi * r * r, f.EnCX[k], f.EnCY[k], kPi * r * r * r * r / 4 / 10000,
+               f.EnCY[k] + r, f.EnCY[k] - r};
+    } else if (f.EnIro[k] == kYellow) {
+      measure_loop();
+    }
+  } else {
+    if (f.SenKouho[0] == 0) return;
+    if (f.SenIro[f.SenKouho[0]] == kYellow) measure_loop();
+  }
+  if (f.LoopTojiFlag != 1) {
+    if (f.Text1) f.Text1->SetText("ループ図形でない");
+    return;
+  }
+  for (const std::int32_t c : f.MensekiAnaEn) {
+    const double r = f.EnR[c];
+    f.AnaMenseki.push_back(kPi * r * r);
+    f.AnaJuusinX.push_back(f.EnCX[c]);
+    f.AnaJuusinY.push_back(f.EnCY[c]);
+    f.AnaMoment.push_back(kPi * r * r * r * r / 4 / 10000);
+  }
+  for (const auto& loop : f.MensekiAnaLoop) {
+    copy_loop(f, loop);
+    f.LoopTojiFlag = 1;
+    LoopHoukouSet(f);
+    keep_copy(f);
+    LoopMensekiJuusin(f);
+    f.AnaMenseki.push_back(f.Menseki);
+    f.AnaJuusinX.push_back(f.JuusinX);
+    f.AnaJuusinY.push_back(f.JuusinY);
+    f.AnaMoment.push_back(DanmenNijiMoment(f, kStrips));
+  }
+  if (f.AnaMenseki.empty()) {
+    f.Menseki = outer.area;
+    f.JuusinX = outer.x;
+    f.JuusinY = outer.y;
+    f.NijiMoment = outer.moment;
+  } else {
+    double a = outer.area, ax = outer.area * outer.x, ay = outer.area * outer.y;
+    for (size_t h = 0; h < f.AnaMenseki.size(); ++h) {
+      a -= f.AnaMenseki[h];
+      ax -= f.AnaMenseki[h] * f.AnaJuusinX[h];
+      ay -= f.AnaMenseki[h] * f.AnaJuusinY[h];
+    }
+    // Holes as large as the outline leave no area: keep the outline's centroid.
+    const double cx = a != 0 ? ax / a : outer.x;
+    const double cy = a != 0 ? ay / a : outer.y;
+    double moment = outer.moment + outer.area * (outer.y - cy) * (outer.y - cy) / 10000;
+    for (size_t h = 0; h < f.AnaMenseki.size(); ++h) {
+      const double dy = f.AnaJuusinY[h] - cy;
+      moment -= f.AnaMoment[h] + f.AnaMenseki[h] * dy * dy / 10000;
+    }
+    f.Menseki = a;
+    f.JuusinX = cx;
+    f.JuusinY = cy;
+    f.NijiMoment = moment;
+  }
+  f.UeKyori = std::fabs(outer.top - f.JuusinY) / 10;
+  f.ShitaKyori = std::fabs(outer.bottom - f.JuusinY) / 10;
+  MensekiHyouji(f);
+}
+
+void MensekiHyouji(Form1& f) {
+  double rho = f.Texty ? LeadingNumber(f.Texty->Text()) : 0;
+  if (rho <= 0) {
+    rho = 7.85;
+    if (f.Texty) f.Texty->SetText("7.85");
+  }
+  double t = static_cast<float>(f.Textx ? LeadingNumber(f.Textx->Text()) : 0);
+  if (!(t > 0)) {
+    t = 1;
+    if (f.Textx) f.Textx->SetText("1");
+  }
+  f.PenCX = f.JuusinX;
+  f.PenCY = f.JuusinY;
+  TenStock(f);
+  f.Menseki = std::fabs(std::floor(f.Menseki * 10 + 0.5) / 1000);
+  f.MojiX = f.JuusinX;
+  f.MojiY = f.JuusinY;
+  f.MojiTakasa = 0.015 * f.GamenHaba;
+  f.MojiKakudo = 0;
+  f.MojiHabaHi = 1.0;
+  f.MojiIro = 0xFFFFFF;
+  f.MojiText = "W" + FormatGeneral(std::floor(0.5 + t * rho * f.Menseki) / 10000);
+  JMojiStock(f, 0, f.MojiX, f.MojiY, f.MojiTakasa, f.MojiText);
+  f.MojiX = f.JuusinX;
+  f.MojiY = f.JuusinY - 1.5 * f.MojiTakasa;
+  f.MojiText = "T" + FormatSingle(t);
+  JMojiStock(f, 0, f.MojiX, f.MojiY, f.MojiTakasa, f.MojiText);
+  if (!(f.Menseki > 0)) return;
+  const double q = f.NijiMoment / f.Menseki;
+  const double gyration = q >= 0 ? std::sqrt(q) : 0;
+  if (!(f.ShitaKyori > 0) || !(f.UeKyori > 0)) return;
+  const std::string line =
+      "図形の面積＝" + FormatGeneral(f.Menseki) + " ｃ㎡ (" + FormatGeneral(f.Menseki / 10000) +
+      " ㎡)(" + FormatGeneral(std::floor(f.Menseki / 33057.8 * 1000) / 1000) + " 坪)" +
+      "  重心ｘ座標＝" + FormatGeneral(r3(f.JuusinX)) + "   重心ｙ座標" +
+      FormatGeneral(r3(f.JuusinY)) + "  断面２次モーメント＝" + FormatGeneral(r3(f.NijiMoment)) +
+      "cm4" + "   断面係数（上）＝" + FormatGeneral(r3(f.NijiMoment / f.UeKyori)) +
+      "cm3  断面係数（下）＝" + FormatGeneral(r3(f.NijiMoment / f.ShitaKyori)) + "cm3" +
+      "   断面２次半径＝" + FormatGeneral(r3(gyration)) + "cm";
+  if (f.Text1) f.Text1->SetText(line);
+}
+
+void ZukeiZokusei(Form1& f, double x, double y) {
+  // A wider prompt box, so that the long report line fits.
+  if (f.Text1)
+    f.Text1->Move(0, 0, static_cast<int>(RoundHalfEven(0.4 * f.MadoHaba)),
+                  static_cast<int>(RoundHalfEven(0.05 * f.MadoTakasa)));
+  SenhozonClear(f);
+  EnhozonClear(f);
+  SenSentak(f, x, y);
+  EnSentak(f, x, y);
+  TenKensaku(f, x, y);
+  std::string report;
+  bool have = false;
+  if (f.SenKouhoKazu > 0) {
+    const std::int32_t i = f.SenKouho[0];
+    report = std::to_string(f.SenJoutai[i]) + "=" + std::to_string(i) + "線の端座標 (" +
+             FormatGeneral(r4(f.SenX1[i])) + " , " + FormatGeneral(r4(f.SenY1[i])) + " )- (" +
+             FormatGeneral(r4(f.SenX2[i])) + " , " + FormatGeneral(r4(f.SenY2[i])) + ")" +
+             "角度" + FormatGeneral(f.SenKakudoArr[i]) + "無限線＝" +
+             std::to_string(f.SenMugen[i]);
+    have = true;
+  } else if (f.EnKouhoKazu > 0) {
+    const std::int32_t k = f.EnKouho[0];
+    const double s = f.EnKaishiKaku[k], e = f.EnShuuryouKaku[k];
+    const double w = s > e ? e - s + 360 : e - s;
+    report = std::to_string(f.EnJoutai[k]) + "=" + std::to_string(k) + "中心座標(" +
+             FormatGeneral(r4(f.EnCX[k])) + " , " + FormatGeneral(r4(f.EnCY[k])) + ") 端点 (" +
+             FormatGeneral(r4(f.EnSX[k])) + " , " + FormatGeneral(r4(f.EnSY[k])) + ")-(" +
+             FormatGeneral(r4(f.EnEX[k])) + " , " + FormatGeneral(r4(f.EnEY[k])) +
+             ") 中心角度=" + FormatGeneral(r4(w)) + " 半径=" + FormatGeneral(r4(f.EnR[k])) +
+             " 始角度=" + FormatGeneral(r4(s)) + " 終角度=" + FormatGeneral(r4(e));
+    have = true;
+  } else if (f.TenKensakuSu == 1) {
+    const auto n = static_cast<std::int32_t>(f.TenKensakuBangou[0]);
+    const std::int32_t state = n >= 0 && n <= f.TenJoutai.Upper() ? f.TenJoutai[n] : 0;
+    report = std::to_string(n) + "-" + std::to_string(state) + "点の座標(" +
+             FormatGeneral(f.TenKensakuX[0]) + " , " + FormatGeneral(f.TenKensakuY[0]) + ")";
+    have = true;
+  }
+  if (have && f.Text1) f.Text1->SetText(report);
+  for (std::int32_t c = 1; c <= f.MojiKazu; ++c) {
+    const JMojiRecord& m = f.JMojiTable[c];
+    if (m.Joutai == 0) continue;
+    f.MojiX = m.X;
+    f.MojiY = m.Y;
+    f.MojiTakasa = m.Takasa;
+    f.MojiKakudo = static_cast<std::int32_t>(RoundHalfEven(m.Kakudo));
+    f.MojiHabaHi = m.HabaHi;
+    f.MojiText = m.Text;
+    const double len = RoundHalfEven(MojiByteSu(m.Text) * m.Takasa * 0.5 * m.HabaHi);
+    TenKaiten(f, m.X, m.Y, x, y, -f.MojiKakudo);
+    const double xr = f.KaitenTenX, yr = f.KaitenTenY;
+    if (m.X < xr && xr < m.X + len && m.Y - m.Takasa < yr && yr < m.Y && f.Text1) {
+      f.Text1->SetText("OnOff=" + std::to_string(m.Joutai) + " 番号=" + std::to_string(c) +
+                       " 原点 x=" + FormatGeneral(std::floor(m.X)) + " y=" +
+                       FormatGeneral(std::floor(m.Y)) + m.Font + "「 " + m.Text + " 」 ");
+    }
+  }
+}
+
+}  // namespace vn

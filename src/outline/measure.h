@@ -1,0 +1,36 @@
+// Area, centroid, second moment of area, section moduli and weight of a closed figure (a
+// yellow outline or a cyan full circle, less the green holes inside it), and the attribute
+// report of a clicked entity.
+#pragma once
+
+#include <cstdint>
+
+namespace vn {
+
+struct Form1;
+
+// The area command for a click at (x, y).
+void MensekiJuusin(Form1& f, double x, double y);
+// The yellow outline under the click measured into Menseki, JuusinX, JuusinY; LoopTojiFlag 1
+// when a closed outline was measured.
+void GaikeiMensekiSet(Form1& f);
+// Second moment (cm4) of the current loop about y = JuusinY, by n strips on each side.
+double DanmenNijiMoment(Form1& f, std::int16_t n);
+// Area (mm2, positive counter-clockwise) and centroid of the current closed loop.
+void LoopMensekiJuusin(Form1& f);
+inline void LoopJuusinKeisan(Form1& f) { LoopMensekiJuusin(f); }
+// The report: a point at the centroid, the weight and thickness texts, the line in Text1.
+void MensekiHyouji(Form1& f);
+// Side of (px, py) relative to the directed line (x1, y1) -> (x2, y2): 2 left, 1 right, 0 on.
+void HoKo(Form1& f, double px, double py, double x1, double y1, double x2, double y2,
+          std::uint8_t& side);
+// Area of the triangle with these corners (0 for three points in a line).
+double Heron(double x0, double y0, double x1, double y1, double x2, double y2);
+// The holes of the part being measured: the green full circles and closed green loops left
+// plain inside it by the part pick, appended to the hole lists and marked as taken (5).
+void MensekiAnaShuushuu(Form1& f);
+
+// The attribute report of the entity (or text) under a click at (x, y) into Text1.
+void ZukeiZokusei(Form1& f, double x, double y);
+
+}  // namespace vn

@@ -1,0 +1,297 @@
+#include "outline/part_pick.h"
+
+#include <cmath>
+
+#include "app/form1.h"
+#include "base/numeric.h"
+#include "canvas/intersections.h"
+#include "canvas/snap.h"
+#include "input/value_focus.h"
+#include "model/geometry.h"
+#include "nc/nc_collect_pending.h"
+#include "nc/nc_path_display_pending.h"
+#include "outline/loop_orient.h"
+#include "outline/loop_trace.h"
+#include "outline/measure.h"
+#include "outline/nc_start_pending.h"
+#include "platform/controls.h"
+#include "select/pick_list_ops.h"
+#include "select/picks.h"
+
+namespace vn {
+
+namespace {
+
+constexpr std::uint8_t kLine = 1;
+constexpr std::uint8_t kArc = 2;
+constexpr std::int32_t kYellow = 0x00FFFF;
+constexpr std::int32_t kCyan = 0xFFFF00;
+constexpr double kRay = 1000000;
+constexpr double kEps = 1e-6;
+
+void set_scratch(Form1& f, double x1, double y1, double x2, double y2) {
+  f.SenX1[0] = x1;
+  f.SenY1[0] = y1;
+  f.SenX2[0] = x2;
+  f.SenY2[0] = y2;
+  f.SenKakudoArr[0] = SenKakudoSeppen(x1, y1, x2, y2).SenKakudo;
+}
+
+// Pass directions: 0 +x, 1 -x, 2 +y, 3 -y.
+bool ahead_tol(int dir, double ix, double iy, double x, double y) {
+  switch (dir) {
+    case 0: return ix > x - kEps;
+    case 1: return ix < x + kEps;
+    case 2: return iy > y - kEps;
+    default: return iy < y + kEps;
+  }
+}
+
+bool line_meets(Form1& f, std::int32_t n, int dir, double x, double y) {
+  SenSenKouten(f, n, 0);
+  if (f.TenKensakuSu == 0) return false;
+  const double ix = f.TenKensakuX[0], iy = f.TenKensakuY[0];
+  if (!ahead_tol(dir, ix, iy, x, y)) return false;
+  const double d1 = std::hypot(ix - f.SenX1[n], iy - f.SenY1[n]);
+  const double d2 = std::hypot(f.SenX2[n] - ix, f.SenY2[n] - iy);
+  const double d = std::hypot(f.SenX2[n] - f.SenX1[n], f.SenY2[n] - f.SenY1[n]);
+  return d1 + d2 < d + kEps;
+}
+
+bool in_arc_range(double a1, double a2, double ang) {
+  if (a1 < a2) return a1 < ang && ang < a2;
+  return ang > a1 || ang < a2;
+}
+
+bool arc_meets(const Form1& f, std::int32_t n, int dir, double x, double y) {
+  const double cx = f.EnCX[n], cy = f.EnCY[n], r = f.EnR[n];
+  double a1 = f.EnKaishiKaku[n], a2 = f.EnShuuryouKaku[n];
+  while (a1 >= 360) a1 -= 360;
+  while (a1 < 0) a1 += 360;
+  while (a2 > 360) a2 -= 360;
+  while (a2 <= 0) a2 += 360;
+  const bool horizontal = dir < 2;
+  const double off = horizontal ? cy - y : cx - x;
+  if (!(std::fabs(off) < r)) return false;
+  const double h = std::sqrt(std::fabs(r * r - off * off));
+  for (int k = 0; k < 2; ++k) {
+    const double px = horizontal ? (k == 0 ? cx + h : cx - h) : x;
+    const double py = horizontal ? y : (k == 0 ? cy + h : cy - h);
+    bool ahead = false;
+    switch (dir) {
+      case 0: ahead = px > x; break;
+      case 1: ahead = px < x; break;
+      case 2: ahead = py > y; break;
+      default: ahead = py < y; break;
+    }
+    if (!ahead) continue;
+    double ang = HoukouKaku(cx, cy, px, py);
+    if (ang >= 360) ang -= 360;
+    if (in_arc_range(a1, a2, ang)) return true;
+  }
+  return false;
+}
+
+bool pass_meets(Form1& f, int dir, double x, double y) {
+  for (std::int32_t e = 0; e <= f.LoopKazu - 1; ++e) {
+    const LoopRecord& el = f.LoopGenzai[e];
+    if (el.Shurui == kLine) {
+      if (line_meets(f, el.Bangou, dir, x, y)) return true;
+    } else if (el.Shurui == kArc) {
+      if (arc_meets(f, el.Bangou, dir, x, y)) return true;
+    }
+  }
+  return false;
+}
+
+bool texts_follow_circle(const Form1& f) { return f.NestMode != 0 || f.GouseiMode == 1; }
+bool texts_follow_loop(const Form1& f) {
+  return f.GroopMode == 1 || f.NestMode != 0 || f.GouseiMode == 1;
+}
+
+std::int16_t nc_direction(const Form1& f) { return f.NcKishu >= 5 ? -1 : 0; }
+
+}  // namespace
+
+std::uint8_t LoopTenHantei(Form1& f, double x, double y) {
+  f.KousaHoukouSu = 0;
+  set_scratch(f, x, y, kRay, y);
+  if (pass_meets(f, 0, x, y)) ++f.KousaHoukouSu;
+  if (pass_meets(f, 1, x, y)) ++f.KousaHoukouSu;
+  set_scratch(f, x, y, x, kRay);
+  if (pass_meets(f, 2, x, y)) ++f.KousaHoukouSu;
+  if (pass_meets(f, 3, x, y)) ++f.KousaHoukouSu;
+  return f.KousaHoukouSu;
+}
+
+bool LoopKinbouHantei(Form1& f, double x, double y) {
+  const double d[4][2] = {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
+  for (const auto& o : d)
+    if (LoopTenHantei(f, x + o[0], y + o[1]) == 4) return true;
+  return false;
+}
+
+void EnNaiSentak(Form1& f) {
+  const std::int32_t k = f.EnKouho[0];
+  const double cx = f.EnCX[k], cy = f.EnCY[k], r = f.EnR[k];
+  auto within = [&](double x, double y) { return std::hypot(x - cx, y - cy) <= r; };
+  JoutaiOkikae(f, 1, 6);
+  for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
+    if (f.TenJoutai[i] == 6 && within(f.TenX[i], f.TenY[i])) f.TenJoutai[i] = 1;
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
+    if (f.SenJoutai[i] == 6 && f.SenIro[i] != kYellow &&
+        (within(f.SenX1[i], f.SenY1[i]) || within(f.SenX2[i], f.SenY2[i])))
+      f.SenJoutai[i] = 1;
+  for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
+    if (f.EnJoutai[i] == 6 && f.EnIro[i] != kYellow &&
+        (within(f.EnSX[i], f.EnSY[i]) || within(f.EnEX[i], f.EnEY[i])))
+      f.EnJoutai[i] = 1;
+  if (!texts_follow_circle(f)) return;
+  for (std::int32_t c = 1; c <= f.MojiKazu; ++c) {
+    JMojiRecord& t = f.JMojiTable[c];
+    if (t.Joutai == 6 && within(t.X, t.Y)) t.Joutai = 1;
+  }
+}
+
+void LoopNaiSentak(Form1& f) {
+  JoutaiOkikae(f, 1, 6);
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
+    if (f.SenJoutai[i] == 6 && f.SenIro[i] != kYellow && LoopKinbouHantei(f, f.SenX1[i], f.SenY1[i]))
+      f.SenJoutai[i] = 1;
+  for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
+    if (f.EnJoutai[i] == 6 && f.EnIro[i] != kYellow && LoopKinbouHantei(f, f.EnSX[i], f.EnSY[i]))
+      f.EnJoutai[i] = 1;
+  for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
+    if (f.TenJoutai[i] == 6 && LoopTenHantei(f, f.TenX[i], f.TenY[i]) == 4) f.TenJoutai[i] = 1;
+  if (!texts_follow_loop(f)) return;
+  for (std::int32_t c = 1; c <= f.MojiKazu; ++c) {
+    if (f.JMojiTable[c].Joutai != 6) continue;
+    const double x = f.JMojiTable[c].X, y = f.JMojiTable[c].Y;
+    if (LoopTenHantei(f, x, y) == 4) f.JMojiTable[c].Joutai = 1;
+  }
+}
+
+void GaikeiLoopSet(Form1& f) {
+  const std::int32_t k = f.EnKouho[0];
+  if (k != 0 && (f.EnKaishiKaku[k] == f.EnShuuryouKaku[k] ||
+                 f.EnKaishiKaku[k] + 360 == f.EnShuuryouKaku[k]))
+    return;
+  LoopKrickset(f);
+  // Nothing traced counts as not closed, whatever an earlier trace left in the flag.
+  if (f.LoopTojiFlag == 0 || f.LoopKazu == 0) {
+    if (f.Text1) f.Text1->SetText("外形がループで無い。");
+    return;
+  }
+  if (f.lblStatus) f.lblStatus->SetCaption("外形がループ");
+  f.LoopMaxKazu = f.LoopKazu;
+  f.NcTokeiFlag = nc_direction(f);
+  LoopHoukouSet(f);
+  NcKaishiSet(f);
+  LoopStock(f);
+  LoopNaiSentak(f);
+  if ((f.GroopMode > 0 || f.NestMode != 0) || f.GouseiMode == 1) return;
+  NcHenkan(f);
+  JoutaiOkikae(f, 6, 1);
+}
+
+void EnAnaLoopSet(Form1& f) {
+  f.StockNo = f.EnKouho[0];
+  EnAnaStock(f);
+  EnNaiSentak(f);
+  if (f.GroopMode > 0 || f.NestMode != 0) return;
+  NcHenkan(f);
+  if (f.Text1) f.Text1->SetText("ループだ  ");
+  JoutaiOkikae(f, 6, 1);
+}
+
+void NcHenkan(Form1& f) {
+  f.NcTokeiFlag = 0;
+  f.NcAproachNagasa = f.Texty ? LeadingNumber(f.Texty->Text()) : 0;
+  NcMurasakiEnSet(f);
+  NcMurasakiLoopSet(f);
+  NcTenSet(f);
+  NcMidoriEnSet(f);
+  NcMidoriLoopSet(f);
+  if (f.ZokuseiMode == 2) {
+    MensekiAnaShuushuu(f);
+    return;
+  }
+  f.StockNo = 0;
+  NcPathSakusei(f);
+  NcPathPrint(f);
+  f.NcTokeiFlag = nc_direction(f);
+}
+
+void NcKrick(Form1& f, double x, double y) {
+  EnSentak(f, x, y);
+  SenSentak(f, x, y);
+  f.NcTokeiFlag = nc_direction(f);
+  const std::int32_t k = f.EnKouho[0];
+  if (k != 0) {
+    const bool full = f.EnKaishiKaku[k] == 0 && f.EnShuuryouKaku[k] == 360;
+    if (f.EnIro[k] == kCyan) {
+      if (full) {
+        EnAnaLoopSet(f);
+        TextxSet(f);
+      }
+    } else if (f.EnIro[k] == kYellow) {
+      GaikeiLoopSet(f);
+      TextxSet(f);
+    }
+  } else if (f.SenKouho[0] != 0 && f.SenIro[f.SenKouho[0]] == kYellow) {
+    GaikeiLoopSet(f);
+    TextxSet(f);
+  }
+  f.NcTokeiFlag = 0;
+}
+
+void LoopKrickJunbi(Form1& f, double x, double y) {
+  EnhozonClear(f);
+  SenhozonClear(f);
+  TenhozonClear(f);
+  EnSentak(f, x, y);
+  TenKensaku(f, x, y);
+  SenSentak(f, x, y);
+  TedouNcBunki(f);
+}
+
+void TedouNcBunki(Form1& f) {
+  constexpr std::int32_t kGreen = 0x00FF00;
+  constexpr std::int32_t kMagenta = 0xFF00FF;
+  if (f.EnKouhoKazu == 1) {
+    const std::int32_t k = f.EnKouho[0];
+    const bool full = f.EnKaishiKaku[k] == 0 && f.EnShuuryouKaku[k] == 360;
+    void (*step)(Form1&) = nullptr;
+    switch (f.EnIro[k]) {
+      case kMagenta: step = full ? TedouNcMurasakiEnSet : TedouNcMurasakiLoopSet; break;
+      case kGreen: step = full ? TedouNcMidoriEnSet : TedouNcMidoriLoopSet; break;
+      case kCyan: step = full ? TedouNcGaikeiEnSet : nullptr; break;
+      case kYellow: step = full ? nullptr : NcLoopPathSet; break;
+      default: break;
+    }
+    if (step) {
+      step(f);
+      TextxSet(f);
+    }
+    return;
+  }
+  if (f.TenKensakuSu == 1) {
+    TedouNcTenSet(f);
+    return;
+  }
+  if (f.SenKouhoKazu == 1) {
+    void (*step)(Form1&) = nullptr;
+    switch (f.SenIro[f.SenKouho[0]]) {
+      case kMagenta: step = TedouNcMurasakiLoopSet; break;
+      case kGreen: step = TedouNcMidoriLoopSet; break;
+      case kYellow: step = NcLoopPathSet; break;
+      default: break;
+    }
+    if (step) {
+      step(f);
+      TextxSet(f);
+    }
+  }
+}
+
+}  // namespace vn

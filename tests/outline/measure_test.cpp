@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "base/numeric.h"
+#include "outline/hatching.h"
+#include "outline/loop_orient.h"
+#include "outline/loop_tools.h"
+#include "outline/loop_trace.h"
+#include "outline/measure.h"
+#include "outline_harness.h"
+
+namespace vn::test {
+namespace {
+
+class Measure : public OutlineHarness {
+ protected:
+  // The number that follows `label` in the prompt's report.
+  double After(const std::string& label) {
+    const std::string& t = Prompt();
+    const auto at = t.find(label);
+    if (at == std::string::npos) return -1e300;
+    return LeadingNumber(std::string_view(t).substr(at + label.size()));
+  }
+  std::string TextOf(int i) { return f.JMojiTable[i].Text; }
+};
+
+TEST_F(Measure, RectangleAreaCentroidSectionAndWeight) {
+  Rectangle(0, 0, 100, 50);
+  f.ZokuseiMode = 2;
+  f.Textx->SetText("");
+  f.Texty->SetText("7.85");
+  MensekiJuusin(f, 50, 0.3);
+  EXPECT_EQ(f.Textx->Text(), "1");
+  EXPECT_EQ(After("図形の面積＝"), 50);
+  EXPECT_EQ(After(" ｃ㎡ ("), 0.005);
+  EXPECT_EQ(After(" ㎡)("), 0.001);
+  EXPECT_EQ(After("重心ｘ座標＝"), 50);
+  EXPECT_EQ(After("重心ｙ座標"), 25);
+  EXPECT_EQ(After("断面２次モーメント＝"), 104.167);
+  EXPECT_EQ(After("断面係数（上）＝"), 41.667);
+  EXPECT_EQ(After("断面係数（下）＝"), 41.667);
+  EXPECT_EQ(After("断面２次半径＝"), 1.443);
+  // The centroid point and the two texts.
+  ASSERT_GE(f.TenSaigo, 1);
+  EXPECT_EQ(f.TenX[f.TenSaigo], 50);
+  EXPECT_EQ(f.TenY[f.TenSaigo], 25);
+  ASSERT_GE(f.MojiKazu, 2);
+  EXPECT_EQ(TextOf(f.MojiKazu - 1), "W0.0393");
+  EXPECT_EQ(TextOf(f.MojiKazu), "T1");
+}
+
+// Holes inside the outline are subtracted; one outside is not.
+TEST_F(Measure, GreenCirclesInsideAreHoles) {
+  struct Case {
+    double hole_y;
+    double area, cy, moment, top, bottom;
+  } cases[] = {{25, 46.858, 25, 103.381, 41.352, 41.352},
+               {35, 46.858, 24.33, 100.029, 38.967, 41.114}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hole_y);
+    Empty();
+    Rectangle(0, 0, 100, 50);
+    PlainArc(50, c.hole_y, 10, 0, 360, kGreenC);
+    PlainArc(300, 25, 10, 0, 360, kGreenC);  // outside
+    f.ZokuseiMode = 2;
+    f.Textx->SetText("6");
+    MensekiJuusin(f, 50, 0.3);
+    EXPECT_EQ(After("図形の面積＝"), c.area);
+    EXPECT_EQ(After("重心ｘ座標＝"), 50);
+    EXPECT_EQ(After("重心ｙ座標"), c.cy);
+    EXPECT_EQ(After("断面２次モーメント＝"), c.moment);
+    EXPECT_EQ(After("断面係数（上）＝"), c.top);
+    EXPECT_EQ(After("断面係数（下）＝"), c.bottom);
+  }
+}
+
+TEST_F(Measure, CyanFullCircleIsMeasuredByItsFormula) {
+  PlainArc(0, 0, 50, 0, 360, kCyanC);
+  f.ZokuseiMode = 2;
+  f.Textx->SetText("6");
+  MensekiJuusin(f, 50, 0.3);
+  EXPECT_EQ(After("図形の面積＝"), 78.54);
+  EXPECT_EQ(After(" ｃ㎡ ("), 0.007854);
+  EXPECT_EQ(After(" ㎡)("), 0.002);
+  EXPECT_EQ(After("断面２次モーメント＝"), 490.874);
+  EXPECT_EQ(After("断面係数（上）＝"), 98.175);
+  EXPECT_EQ(After("断面２次半径＝"), 2.5);
+  EXPECT_EQ(TextOf(f.MojiKazu - 1), "W0.3699");
+}
+
+TEST_F(Measure, OtherColoursAreNotMeasurable) {
+  PlainLine(0, 0, 100, 0, 0xFFFFFF);
+  f.ZokuseiMode = 2;
+  MensekiJuusin(f, 50, 0.3);
+  EXPECT_EQ(Prompt(), "ループ図形でない");
+  EXPECT_EQ(f.TenSaigo, 0);
+}
+
+TEST_F(Measure, HatchingLinesOfARectangle) {
+  Rectangle(0, 0, 100, 50);
+  struct Case {
+    const char* count;
+    const char* angle;
+    int lines;
+  } cases[] = {{"50", "0", 22}, {"50", "90", 44}, {"0.5", "45", 0}, {"10", "180", 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.count << " @ " << c.angle);
+    LoopJoutaiClear(f);
+    PickLine(1);
+    LoopKrickset(f);
+    ASSERT_EQ(f.LoopTojiFlag, 1);
+    f.Textx->SetText(c.count);
+    f.Texty->SetText(c.angle);
+    const auto before = f.SenSaigo;
+    HatchingSet(f);
+    EXPECT_EQ(f.SenSaigo - before, c.lines);
+    // Each hatch line runs across the rectangle from side to side.
+    for (int i = before + 1; i <= f.SenSaigo; ++i) {
+      const double len = std::hypot(f.SenX2[i] - f.SenX1[i], f.SenY2[i] - f.SenY1[i]);
+      EXPECT_NEAR(len, std::string(c.angle) == "90" ? 50 : 100, 1e-6);
+    }
+    for (int i = f.SenSaigo; i > before; --i) f.SenJoutai[i] = 0;
+  }
+}
+
+TEST_F(Measure, HatchingAt45DegreesIsSpacedEvenly) {
+  Rectangle(0, 0, 100, 50);
+  PickLine(1);
+  LoopKrickset(f);
+  f.Textx->SetText("50");
+  f.Texty->SetText("45");
+  const auto before = f.SenSaigo;
+  HatchingSet(f);
+  ASSERT_GT(f.SenSaigo - before, 2);
+  const double d = std::sqrt(100.0 * 100 + 50 * 50) / 50;
+  // Distance between neighbouring parallel lines, measured at right angles.
+  auto offset = [&](int i) { return (f.SenY1[i] - f.SenX1[i]) / std::sqrt(2.0); };
+  for (int i = before + 2; i <= f.SenSaigo; ++i)
+    EXPECT_NEAR(std::fabs(offset(i) - offset(i - 1)), d, 1e-6);
+}
+
+TEST_F(Measure, CentreLines) {
+  f.CyusenMode = true;
+  const auto circle = PlainArc(0, 0, 10, 0, 360);
+  PickArc(circle);
+  const auto before = f.SenSaigo;
+  ChuusinSenSet(f);
+  ASSERT_EQ(f.SenSaigo, before + 2);
+  EXPECT_NEAR(std::fabs(f.SenX1[before + 1] - f.SenX2[before + 1]), 20, 1e-9);
+  EXPECT_NEAR(std::fabs(f.SenY1[before + 2] - f.SenY2[before + 2]), 20, 1e-9);
+  EXPECT_EQ(f.SenSenshu[before + 1], 3);
+  EXPECT_EQ(f.SenIro[before + 1], kCyanC);
+  // The centroid lines of a closed rectangle.
+  Empty();
+  Rectangle(0, 0, 100, 50);
+  PickLine(1);
+  ChuusinSenSet(f);
+  ASSERT_EQ(f.SenSaigo, 6);
+  EXPECT_EQ(f.SenY1[5], 25);
+  EXPECT_EQ(f.SenY2[5], 25);
+  EXPECT_EQ(f.SenX1[6], 50);
+  EXPECT_EQ(Prompt(), "図形の重心の中心線である｡");
+}
+
+TEST_F(Measure, CentreLineBetweenTwoLines) {
+  f.CyusenMode = true;
+  // Parallel: half way.
+  const auto a = PlainLine(0, 0, 100, 0);
+  const auto b = PlainLine(0, 20, 100, 20);
+  f.SenKouho[0] = b;
+  f.SenKouho[1] = a;
+  HeikouChuusinSen(f);
+  EXPECT_EQ(f.SenY1[f.SenSaigo], 10);
+  EXPECT_EQ(f.SenY2[f.SenSaigo], 10);
+  // Crossing: the bisector from the crossing point, as long as the longer distance.
+  Empty();
+  const auto c = PlainLine(10, 0, 100, 0);
+  const auto d = PlainLine(0, 100, 0, 10);
+  f.SenKouho[0] = c;
+  f.SenKouho[1] = d;
+  HeikouChuusinSen(f);
+  const int n = f.SenSaigo;
+  EXPECT_NEAR(std::hypot(f.SenX2[n] - f.SenX1[n], f.SenY2[n] - f.SenY1[n]), 100, 1e-6);
+  EXPECT_NEAR(f.SenKakudoArr[n], 45, 1e-5);  // one direction is held in single precision
+}
+
+TEST_F(Measure, TotalLengthOfACircleAndOfARectangle) {
+  const auto circle = PlainArc(0, 0, 10, 0, 360);
+  f.SenKouho[0] = 0;
+  PickArc(circle);
+  ZenchouHyouji(f, 0, 10);
+  EXPECT_EQ(Prompt(), "62.832 mm");
+  EXPECT_EQ(TextOf(f.MojiKazu), "全長62.832 mm    ");
+  Empty();
+  Rectangle(0, 0, 100, 50);
+  ZenchouHyouji(f, 50, 0.3);
+  EXPECT_EQ(Prompt(), "300 mm");
+  for (int i = 1; i <= f.SenSaigo; ++i) EXPECT_EQ(f.SenJoutai[i], 1);
+}
+
+TEST_F(Measure, AttributeReportOfALineAndAnArc) {
+  PlainLine(0, 0, 100, 0);
+  ZukeiZokusei(f, 50, 0.3);
+  EXPECT_EQ(Prompt(), "1=1線の端座標 (0 , 0 )- (100 , 0)角度0無限線＝0");
+  Empty();
+  PlainArc(0, 0, 10, 300, 60);
+  ZukeiZokusei(f, 10, 0);
+  EXPECT_NE(Prompt().find(") 中心角度=120 半径=10 始角度=300 終角度=60"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vn::test

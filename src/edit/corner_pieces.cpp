@@ -113,3 +113,26 @@ void nearer_to_slot0(Form1& f, XY p) {
 }
 
 }  // namespace vn
+
+namespace vn {
+
+bool stored_lines_meet(const Form1& f, std::int32_t n1, std::int32_t n2, XY& out) {
+  const double a1 = f.SenKakudoArr[n1], a2 = f.SenKakudoArr[n2];
+  double diff = std::fmod(std::fabs(a1 - a2), 180.0);
+  if (diff < 1e-5 || 180 - diff < 1e-5) return false;
+  const double b1 = f.SenSeppenArr[n1], b2 = f.SenSeppenArr[n2];
+  const bool v1 = a1 == 90 || a1 == 270;
+  const bool v2 = a2 == 90 || a2 == 270;
+  const double t1 = std::tan(a1 * kPi / 180), t2 = std::tan(a2 * kPi / 180);
+  if (v1) {
+    out = {b1, t2 * b1 + b2};
+  } else if (v2) {
+    out = {b2, t1 * b2 + b1};
+  } else {
+    out.x = (b2 - b1) / (t1 - t2);
+    out.y = t1 * out.x + b1;
+  }
+  return std::fabs(out.x) <= 1000000 && std::fabs(out.y) <= 1000000;
+}
+
+}  // namespace vn

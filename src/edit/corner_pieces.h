@@ -43,3 +43,9 @@ void nearer_to_slot0(Form1& f, XY p);
 XY found_point(const Form1& f, int slot);
 
 }  // namespace vn
+
+namespace vn {
+// Where the infinite lines n1 and n2 meet, from their stored angles and intercepts; false when
+// they are parallel (angles equal within 1e-5 modulo 180).
+bool stored_lines_meet(const Form1& f, std::int32_t n1, std::int32_t n2, XY& out);
+}  // namespace vn

@@ -46,6 +46,8 @@ class EditHarness : public CanvasHarness {
   std::int32_t OwnLine(double x1, double y1, double x2, double y2) {
     SenStockPub(f, x1, y1, x2, y2, 255, 1);
     f.SenJoutai[f.StockNo] = 1;
+    f.SenIro[f.StockNo] = 255;
+    f.SenSenshu[f.StockNo] = 1;
     return f.StockNo;
   }
   std::int32_t OwnCircle(double cx, double cy, double r, double s = 0, double e = 360) {

@@ -5,6 +5,8 @@
 #include "app/form1.h"
 #include "app/reset_pending.h"
 #include "canvas/mouse_down_blocks.h"
+#include "base/numeric.h"
+#include "edit/chain_offsets.h"
 #include "edit/corner_pieces.h"
 #include "edit/offsets.h"
 #include "input/value_focus.h"
@@ -91,12 +93,14 @@ BlockFlow offset_block(Form1& f, MouseDownPress& p) {
     if (f.LoopTojiFlag == 1) {
       f.OffsetHoukouX = p.X;
       f.OffsetHoukouY = p.Y;
+      LoopOffsetGawa(f);
       set_prompt(f, "オフセットを打ち込んでリターンキーを押す");
       return BlockFlow::kEndPress;
     }
     if (f.LoopTojiFlag == 2) {
       f.OffsetHoukouX = p.X;
       f.OffsetHoukouY = p.Y;
+      RenzokuOffsetGawa(f);
     }
     return BlockFlow::kContinue;
   }
@@ -117,19 +121,43 @@ BlockFlow offset_block(Form1& f, MouseDownPress& p) {
     set_prompt(f, "オフセット方向を中マウスで画面をクリックせよ");
     return BlockFlow::kEndPress;
   }
-  // The offset of a traced chain or outline comes with the chain offsets (see PENDING.md).
   const bool single = f.LoopTojiFlag == 0;
   if (kind == 1) {
-    if (single) OffsetZettai(f);
+    if (single) {
+      OffsetZettai(f);
+    } else {
+      LoopSentakHozon(f);
+      chain_offset_pass(f);
+      LoopMotoIroPrint(f);
+    }
     TextySet(f);
     return BlockFlow::kEndPress;
   }
   if (kind == 2) {
-    if (single) OffsetSoutai(f);
+    if (single) {
+      OffsetSoutai(f);
+    } else if (box_number(f.Textx) > 0 && (f.LoopTojiFlag == 1 || box_number(f.Texty) > 0)) {
+      const double n = RoundHalfEven(box_number(f.Textx));
+      for (int k = 1; k <= n; ++k) {
+        LoopSentakHozon(f);
+        if (!chain_offset_pass(f)) return BlockFlow::kEndPress;
+        f.OffsetRyou += box_number(f.Texty);
+      }
+      LoopMotoIroPrint(f);
+    }
     TextxSet(f);
     return BlockFlow::kEndPress;
   }
-  if (single) OffsetRyougawa(f);
+  if (single) {
+    OffsetRyougawa(f);
+  } else {
+    LoopSentakHozon(f);
+    chain_offset_pass(f);
+    LoopSentakHozon(f);
+    f.OffsetRyou = -f.OffsetRyou;
+    chain_offset_pass(f);
+    LoopMotoIroPrint(f);
+  }
   TextySet(f);
   return BlockFlow::kContinue;
 }

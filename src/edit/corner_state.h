@@ -4,8 +4,18 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace vn {
+
+// One element of an offset chain: where the chain enters and leaves it, its kind (1 line, 2 arc,
+// 0 dropped) and its entity.
+struct OffsetRecord {
+  double HajimeX = 0, HajimeY = 0;
+  double OwariX = 0, OwariY = 0;
+  std::uint8_t Shurui = 0;
+  std::int32_t Bangou = 0;
+};
 
 struct CornerState {
   // The two entities of the corner being made (lines, a line and a circle, two circles).
@@ -23,6 +33,11 @@ struct CornerState {
   double OffsetHoukouX = 0, OffsetHoukouY = 0;
   std::uint8_t EnOffsetGawa = 0;
   std::int16_t OffsetGawa = 0;
+  // The offset copies of a traced chain, in chain order, and how many remain after the dropped
+  // ones are removed; the entity of the last joined element.
+  std::vector<OffsetRecord> OffsetYouso;
+  std::int32_t OffsetYousoKazu = 0;
+  std::int16_t KoutenSaigoNo = 0;
   // The arc whose length is being changed.
   std::int32_t ShuseiEn = 0;
 };

@@ -1,6 +1,7 @@
 // Offsets of one picked line, circle or arc through the canvas press of the offset kinds.
 #include <gtest/gtest.h>
 
+#include "edit/chain_offsets.h"
 #include "edit/edit_harness.h"
 
 namespace vn::test {
@@ -132,6 +133,69 @@ TEST_F(Offsets, ZeroDistanceAsksForOne) {
   Run(50, 0, 50, 10, "");
   EXPECT_EQ(f.Text1->Text(), "オフセット打ち込んでください");
   EXPECT_TRUE(NewLines().empty());
+}
+
+}  // namespace
+}  // namespace vn::test
+
+namespace vn::test {
+namespace {
+
+class ChainOffsets : public EditHarness {
+ protected:
+  void Rectangle() {
+    const std::int32_t e[4] = {OwnLine(0, 0, 40, 0), OwnLine(40, 0, 40, 30), OwnLine(40, 30, 0, 30),
+                               OwnLine(0, 30, 0, 0)};
+    f.LoopGenzai.Redim(6);
+    for (int i = 0; i < 4; ++i) f.LoopGenzai[i] = {1, e[i]};
+    f.LoopKazu = 4;
+    f.LoopTojiFlag = 1;
+  }
+};
+
+TEST_F(ChainOffsets, ClosedRectangleOutwardMeetsAtTheOuterCorners) {
+  Rectangle();
+  f.OffsetShurui = 1;
+  f.OffsetHoukouX = 20;
+  f.OffsetHoukouY = -10;  // below the first edge: outside
+  LoopOffsetGawa(f);
+  f.OffsetRyou = 5;
+  ASSERT_TRUE(chain_offset_pass(f));
+  EXPECT_EQ(NewLines().size(), 4u);
+  EXPECT_TRUE(HasLine(-5, -5, 45, -5, 1e-9));
+  EXPECT_TRUE(HasLine(45, -5, 45, 35, 1e-9));
+  EXPECT_TRUE(HasLine(-5, 35, 45, 35, 1e-9));
+  EXPECT_TRUE(HasLine(-5, -5, -5, 35, 1e-9));
+}
+
+TEST_F(ChainOffsets, ClosedRectangleInwardCutsTheOverlaps) {
+  Rectangle();
+  f.OffsetShurui = 1;
+  f.OffsetHoukouX = 20;
+  f.OffsetHoukouY = 10;
+  LoopOffsetGawa(f);
+  f.OffsetRyou = 5;
+  ASSERT_TRUE(chain_offset_pass(f));
+  EXPECT_EQ(NewLines().size(), 4u);
+  EXPECT_TRUE(HasLine(5, 5, 35, 5, 1e-9));
+  EXPECT_TRUE(HasLine(35, 5, 35, 25, 1e-9));
+  EXPECT_TRUE(HasLine(5, 25, 35, 25, 1e-9));
+  EXPECT_TRUE(HasLine(5, 5, 5, 25, 1e-9));
+}
+
+TEST_F(ChainOffsets, OpenChainKeepsItsFreeEnds) {
+  const std::int32_t a = OwnLine(0, 0, 40, 0), b = OwnLine(40, 0, 40, 30);
+  f.LoopGenzai.Redim(4);
+  f.LoopGenzai[0] = {1, a};
+  f.LoopGenzai[1] = {1, b};
+  f.LoopKazu = 2;
+  f.LoopTojiFlag = 2;
+  f.OffsetGawa = 2;  // left of the travel (0,0) -> (40,0) -> (40,30): inside the bend
+  f.OffsetRyou = 2;
+  ASSERT_TRUE(chain_offset_pass(f));
+  EXPECT_EQ(NewLines().size(), 2u);
+  EXPECT_TRUE(HasLine(0, 2, 38, 2, 1e-9));
+  EXPECT_TRUE(HasLine(38, 2, 38, 30, 1e-9));
 }
 
 }  // namespace

@@ -361,3 +361,31 @@ TEST_F(Corners, RoundingAWholeRectangle) {
 
 }  // namespace
 }  // namespace vn::test
+
+namespace vn::test {
+namespace {
+
+class CornersOfCircles : public EditHarness {};
+
+TEST_F(CornersOfCircles, RoundingTwoCirclesTouchesBothFromOutside) {
+  f.KadoShurui = 2;
+  br.SetText("5");
+  OwnCircle(0, 0, 10);
+  OwnCircle(30, 0, 10);
+  const double a = 10 * 3.14159265358979 / 180;
+  Press(1, static_cast<float>(10 * std::cos(a)), static_cast<float>(10 * std::sin(a)));
+  Press(1, static_cast<float>(30 - 10 * std::cos(a)), static_cast<float>(10 * std::sin(a)));
+  bool found = false;
+  for (const ArcData& d : NewArcs())
+    if (std::fabs(d.r - 5) < 1e-9) {
+      found = true;
+      EXPECT_NEAR(d.cx, 15, 1e-9);
+      EXPECT_NEAR(d.cy, 0, 1e-9);
+    }
+  EXPECT_TRUE(found);
+  EXPECT_EQ(NewArcs().size(), 3u);  // both circles' pieces and the rounding arc
+  EXPECT_EQ(f.MouseDownBlocks.back(), 5);
+}
+
+}  // namespace
+}  // namespace vn::test

@@ -10,6 +10,7 @@
 #include "app/main_state.h"
 #include "canvas/canvas_state.h"
 #include "develop/develop_state.h"
+#include "edit/corner_state.h"
 #include "files/dxf/dxf_state.h"
 #include "files/file_state.h"
 #include "geometry/candidate_state.h"
@@ -66,7 +67,8 @@ struct Form1 : SenTable,
                DevelopState,
                PatternState,
                CandidateCircleState,
-               OutlineState {
+               OutlineState,
+               CornerState {
   Form1();
   ~Form1();
   Form1(const Form1&) = delete;

@@ -11,6 +11,7 @@
 #include "canvas/snap.h"
 #include "develop/develop_pending.h"
 #include "edit/figure_edit_pending.h"
+#include "edit/join.h"
 #include "geometry/curve_commands.h"
 #include "geometry/point_division.h"
 #include "input/figure_builders.h"
@@ -42,7 +43,6 @@ void prompt(Form1& f, const std::string& text) {
 void set_box(TextBox* box, double v) {
   if (box != nullptr) box->SetText(FormatGeneral(v));
 }
-double box_number(const TextBox* box) { return box != nullptr ? LeadingNumber(box->Text()) : 0; }
 
 // The snapped point of a left click, only when the snap found exactly one point: a click
 // between two candidates is ambiguous and is ignored.

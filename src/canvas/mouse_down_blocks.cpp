@@ -8,9 +8,6 @@ namespace vn {
 
 BlockFlow catalogue_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 
-BlockFlow corner_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
-BlockFlow offset_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
-BlockFlow cut_trim_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow distance_dimension_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow other_dimension_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow leader_text_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }

@@ -4,6 +4,5 @@ namespace vn {
 
 void HeikouCopyStock(Form1&, double, double, std::int32_t, std::int32_t) {}
 void CopySentakSet(Form1&, std::int32_t) {}
-void SenEnRenketsu(Form1&) {}
 
 }  // namespace vn

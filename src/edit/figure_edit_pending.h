@@ -13,7 +13,5 @@ struct Form1;
 void HeikouCopyStock(Form1& f, double dx, double dy, std::int32_t count, std::int32_t mode);
 // Makes the waiting copies the new selection and moves the base marker on by `count` steps.
 void CopySentakSet(Form1& f, std::int32_t count);
-// Joins the traced chain of lines and arcs into one figure, reporting in the prompt box.
-void SenEnRenketsu(Form1& f);
 
 }  // namespace vn

@@ -1,0 +1,152 @@
+// The canvas block of the corner commands: the picks of two entities for a corner, the Ctrl
+// pick and the right click of the outline rounding, and the clicks of the grooves.
+#include <string>
+
+#include "app/form1.h"
+#include "app/reset_pending.h"
+#include "canvas/mouse_down_blocks.h"
+#include "canvas/snap.h"
+#include "edit/corner_pieces.h"
+#include "edit/corners.h"
+#include "edit/grooves.h"
+#include "input/value_focus.h"
+#include "outline/loop_trace.h"
+#include "select/marked_sets.h"
+#include "select/pick_list_ops.h"
+#include "select/picked_loop.h"
+#include "select/picks.h"
+
+namespace vn {
+
+namespace {
+
+constexpr std::int16_t kLeft = 1;
+constexpr std::int16_t kRight = 2;
+constexpr std::int16_t kMiddle = 4;
+
+void set_prompt(Form1& f, const std::string& text) {
+  if (f.Text1 != nullptr) f.Text1->SetText(text);
+}
+
+// Erases what the previous corner replaced, then picks a line (and a circle) at the click.
+void pick_step(Form1& f, const MouseDownPress& p, bool circles) {
+  if (f.SenKesuMode == 1) SenhozonClear(f);
+  if (f.EnKesuMode == 1) EnhozonClear(f);
+  f.SenKouhoKazu = 0;
+  f.EnKouhoKazu = 0;
+  SenSentak(f, p.X, p.Y);
+  if (circles) EnSentak(f, p.X, p.Y);
+}
+
+bool two_lines(const Form1& f) { return f.Senhozon[1] != 0; }
+bool line_and_circle(const Form1& f) { return f.Senhozon[0] != 0 && f.Enhozon[0] != 0; }
+bool two_circles(const Form1& f) { return f.Enhozon[1] != 0; }
+
+BlockFlow outline_rounding_pick(Form1& f, const MouseDownPress& p) {
+  f.CtrlFlag = 0;
+  SenhozonClear(f);
+  EnhozonClear(f);
+  LoopSentakKakutei(f);
+  SenSentak(f, p.X, p.Y);
+  LoopKrickset(f);
+  LoopJoutaiClear(f);
+  if (f.LoopKazu == 0 || f.LoopTojiFlag != 1) return BlockFlow::kEndPress;
+  LoopSentakHozon(f);
+  LoopSentakIroPrint(f);
+  set_prompt(f, "ループ図形だ！Ｒをテキストに打ち込んでエンターキーを押せ");
+  TextrSet(f);
+  return BlockFlow::kEndPress;
+}
+
+}  // namespace
+
+BlockFlow corner_block(Form1& f, MouseDownPress& p) {
+  switch (f.KadoShurui) {
+    case 1:
+      if (p.Button != kLeft) break;
+      pick_step(f, p, true);
+      if (two_lines(f)) {
+        SenSenKado(f);
+        return BlockFlow::kEndPress;
+      }
+      if (line_and_circle(f)) SenEnKado(f);
+      else if (two_circles(f)) EnEnKado(f);
+      break;
+    case 2:
+      if (p.Button == kLeft && f.CtrlFlag == -1) return outline_rounding_pick(f, p);
+      if (p.Button == kLeft) {
+        LoopSentakKakutei(f);
+        pick_step(f, p, true);
+        if (two_lines(f)) {
+          SenSenMaru(f);
+          return BlockFlow::kEndPress;
+        }
+        if (line_and_circle(f)) {
+          SenEnMaru(f);
+          return BlockFlow::kEndPress;
+        }
+        if (two_circles(f)) EnEnMaru(f);
+      } else if (p.Button == kRight) {
+        f.PenR = box_number(f.Textr);
+        TextrSet(f);
+        if (f.LoopKazu > 2 && f.KadoShurui == 2 && f.LoopTojiFlag == 1 && f.PenR >= 0) {
+          LoopSentakWhite(f);
+          LoopMaru(f);
+        }
+      }
+      break;
+    case 3:
+      if (p.Button != kLeft) break;
+      pick_step(f, p, true);
+      // Which kind came first decides which entity takes the x length.
+      if (f.Enhozon[0] != 0 && f.Senhozon[0] == 0) f.MentoriEnSaki = true;
+      if (f.Senhozon[0] != 0 && f.Enhozon[0] == 0) f.MentoriEnSaki = false;
+      if (two_lines(f)) {
+        SenSenMentori(f);
+        return BlockFlow::kEndPress;
+      }
+      if (line_and_circle(f)) {
+        SenEnMentori(f);
+        return BlockFlow::kEndPress;
+      }
+      if (two_circles(f)) EnEnMentori(f);
+      break;
+    case 4:
+      if (p.Button != kLeft) break;
+      pick_step(f, p, false);
+      if (two_lines(f)) SenSenKakugiri(f);
+      break;
+    case 5:
+      if (p.Button != kLeft) break;
+      pick_step(f, p, true);
+      if (two_lines(f)) SenSenShikarap(f);
+      else if (line_and_circle(f)) SenEnShikarap(f);
+      else if (two_circles(f)) EnEnShikarap(f);
+      break;
+    case 6:
+    case 7:
+    case 8:
+      if (p.Button == kLeft) {
+        SenhozonClear(f);
+        EnhozonClear(f);
+        Joutai3Kakutei(f);
+        TantenKensaku(f, p.X, p.Y);
+      } else if (p.Button == kMiddle) {
+        f.OffsetHoukouX = 0;
+        f.OffsetHoukouY = 0;
+        if (f.SenKouhoKazu > 0 && f.EnKouhoKazu == 0 && f.TenKensakuSu == 1) {
+          f.OffsetHoukouX = p.X;
+          f.OffsetHoukouY = p.Y;
+          TextxSet(f);
+        }
+      } else if (p.Button == kRight) {
+        MizoCut(f);
+      }
+      break;
+    default:
+      break;
+  }
+  return BlockFlow::kContinue;
+}
+
+}  // namespace vn

@@ -1,0 +1,165 @@
+// The canvas block of the offsets: the pick of one entity or (with Ctrl) of a chain, the
+// direction point of the middle button and the offset run of the right button.
+#include <string>
+
+#include "app/form1.h"
+#include "app/reset_pending.h"
+#include "canvas/mouse_down_blocks.h"
+#include "base/numeric.h"
+#include "edit/chain_offsets.h"
+#include "edit/corner_pieces.h"
+#include "edit/offsets.h"
+#include "input/value_focus.h"
+#include "model/redraw_mark_sets.h"
+#include "outline/loop_trace.h"
+#include "platform/controls.h"
+#include "select/marked_sets.h"
+#include "select/pick_list_ops.h"
+#include "select/picked_loop.h"
+#include "select/picks.h"
+
+namespace vn {
+
+namespace {
+
+constexpr std::int16_t kLeft = 1;
+constexpr std::int16_t kRight = 2;
+constexpr std::int16_t kMiddle = 4;
+
+void set_prompt(Form1& f, const std::string& text) {
+  if (f.Text1 != nullptr) f.Text1->SetText(text);
+}
+
+void pick_entity(Form1& f, const MouseDownPress& p) {
+  SenhozonClear(f);
+  EnhozonClear(f);
+  Joutai3Kakutei(f);
+  SenSentak(f, p.X, p.Y);
+  EnSentak(f, p.X, p.Y);
+}
+
+void chain_pick(Form1& f, const MouseDownPress& p) {
+  f.CtrlFlag = 0;
+  SenhozonClear(f);
+  EnhozonClear(f);
+  SenSentak(f, p.X, p.Y);
+  EnSentak(f, p.X, p.Y);
+  LoopKrickRenzoku(f);
+  if (f.LoopTojiFlag == 0 && f.LoopKazu != 0) f.LoopTojiFlag = 2;
+  LoopJoutaiClear(f);
+  if (f.LoopKazu == 0) return;
+  LoopSentakHozon(f);
+  LoopSentakIroPrint(f);
+  if (f.OffsetShurui == 3) {
+    f.OffsetGawa = 1;
+    set_prompt(f, "オフセットを打ち込んでリターンキーを押す");
+    TextySet(f);
+  } else {
+    set_prompt(f, f.LoopTojiFlag == 1 ? "ループ図形だ！オフセット方向をマウス中央でクリックせよ"
+                                      : "ループ図形でない！オフセット方向をマウス中央でクリックせよ");
+  }
+}
+
+}  // namespace
+
+BlockFlow offset_block(Form1& f, MouseDownPress& p) {
+  const int kind = f.OffsetShurui;
+  if (p.Button == kLeft && f.CtrlFlag == -1) {
+    chain_pick(f, p);
+    return BlockFlow::kContinue;
+  }
+  if (p.Button == kLeft) {
+    if (kind == 1) {
+      f.LoopTojiFlag = 0;
+      pick_entity(f, p);
+      return BlockFlow::kContinue;
+    }
+    pick_entity(f, p);
+    if (kind == 2) return BlockFlow::kEndPress;
+    if (f.SenKouhoKazu > 0 || f.EnKouhoKazu > 0) {
+      TextySet(f);
+      return BlockFlow::kEndPress;
+    }
+    return BlockFlow::kContinue;
+  }
+  if (p.Button == kMiddle && (kind == 1 || kind == 2)) {
+    if (kind == 2) f.EnOffsetGawa = 0;
+    if (f.SenKouhoKazu > 0 || f.EnKouhoKazu > 0) {
+      f.OffsetHoukouX = p.X;
+      f.OffsetHoukouY = p.Y;
+      if (kind == 1) TextySet(f);
+      else TextxSet(f);
+    }
+    if (f.LoopTojiFlag == 1) {
+      f.OffsetHoukouX = p.X;
+      f.OffsetHoukouY = p.Y;
+      LoopOffsetGawa(f);
+      set_prompt(f, "オフセットを打ち込んでリターンキーを押す");
+      return BlockFlow::kEndPress;
+    }
+    if (f.LoopTojiFlag == 2) {
+      f.OffsetHoukouX = p.X;
+      f.OffsetHoukouY = p.Y;
+      RenzokuOffsetGawa(f);
+    }
+    return BlockFlow::kContinue;
+  }
+  if (p.Button != kRight) return BlockFlow::kContinue;
+  if (kind == 3) {
+    En3Kakutei(f);
+    Sen3Kakutei(f);
+  } else {
+    Sen3Kakutei(f);
+    En3Kakutei(f);
+  }
+  f.OffsetRyou = box_number(f.Texty);
+  if (f.OffsetRyou == 0) {
+    set_prompt(f, "オフセット打ち込んでください");
+    return BlockFlow::kEndPress;
+  }
+  if (f.LoopTojiFlag > 0 && f.OffsetGawa == 0) {
+    set_prompt(f, "オフセット方向を中マウスで画面をクリックせよ");
+    return BlockFlow::kEndPress;
+  }
+  const bool single = f.LoopTojiFlag == 0;
+  if (kind == 1) {
+    if (single) {
+      OffsetZettai(f);
+    } else {
+      LoopSentakHozon(f);
+      chain_offset_pass(f);
+      LoopMotoIroPrint(f);
+    }
+    TextySet(f);
+    return BlockFlow::kEndPress;
+  }
+  if (kind == 2) {
+    if (single) {
+      OffsetSoutai(f);
+    } else if (box_number(f.Textx) > 0 && (f.LoopTojiFlag == 1 || box_number(f.Texty) > 0)) {
+      const double n = RoundHalfEven(box_number(f.Textx));
+      for (int k = 1; k <= n; ++k) {
+        LoopSentakHozon(f);
+        if (!chain_offset_pass(f)) return BlockFlow::kEndPress;
+        f.OffsetRyou += box_number(f.Texty);
+      }
+      LoopMotoIroPrint(f);
+    }
+    TextxSet(f);
+    return BlockFlow::kEndPress;
+  }
+  if (single) {
+    OffsetRyougawa(f);
+  } else {
+    LoopSentakHozon(f);
+    chain_offset_pass(f);
+    LoopSentakHozon(f);
+    f.OffsetRyou = -f.OffsetRyou;
+    chain_offset_pass(f);
+    LoopMotoIroPrint(f);
+  }
+  TextySet(f);
+  return BlockFlow::kContinue;
+}
+
+}  // namespace vn

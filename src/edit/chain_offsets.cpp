@@ -1,0 +1,306 @@
+#include "edit/chain_offsets.h"
+
+#include <cmath>
+#include <string>
+
+#include "app/form1.h"
+#include "base/numeric.h"
+#include "base/runtime_error.h"
+#include "canvas/intersections.h"
+#include "edit/corner_pieces.h"
+#include "edit/corners.h"
+#include "edit/join.h"
+#include "model/geometry.h"
+#include "model/stores.h"
+#include "platform/ui.h"
+#include "select/pick_list_ops.h"
+
+namespace vn {
+
+namespace {
+
+XY start_of(const OffsetRecord& r) { return {r.HajimeX, r.HajimeY}; }
+XY end_of(const OffsetRecord& r) { return {r.OwariX, r.OwariY}; }
+
+// An arc element runs counter-clockwise when it starts at its arc's stored start point.
+bool runs_ccw(const Form1& f, std::int32_t arc, XY start) {
+  return std::fabs(start.x - f.EnSX[arc]) < 0.0008 && std::fabs(start.y - f.EnSY[arc]) < 0.0008;
+}
+
+// The side of the direction point seen from one element.
+void side_from(Form1& f, std::uint8_t kind, std::int32_t n, XY s, XY e) {
+  const XY h{f.OffsetHoukouX, f.OffsetHoukouY};
+  if (kind == 1) {
+    const double th = direction_deg(s, e) * kPi / 180;
+    const XY m{(s.x + e.x) / 2, (s.y + e.y) / 2};
+    const double v = (h.y - m.y) * std::cos(th) - (h.x - m.x) * std::sin(th);
+    if (v < 0) f.OffsetGawa = 1;
+    else if (v > 0) f.OffsetGawa = 2;
+  } else if (kind == 2) {
+    const double d = distance(h, circle_centre(f, n));
+    const double r = f.EnR[n];
+    if (runs_ccw(f, n, s)) f.OffsetGawa = d > r ? 1 : 2;
+    else f.OffsetGawa = d <= r ? 1 : 2;
+  }
+}
+
+void pick_record(Form1& f, const OffsetRecord& r, XY at) {
+  if (r.Shurui == 1) {
+    f.SenKouho[0] = r.Bangou;
+    f.SenKouhoKazu = 1;
+    f.EnKouhoKazu = 0;
+    SenhozonStock(f, at.x, at.y);
+  } else {
+    f.EnKouho[0] = r.Bangou;
+    f.EnKouhoKazu = 1;
+    f.SenKouhoKazu = 0;
+    EnhozonStock(f, at.x, at.y);
+  }
+}
+
+void clear_lists(Form1& f) {
+  f.SenKesuMode = 0;
+  f.EnKesuMode = 0;
+  SenhozonClear(f);
+  EnhozonClear(f);
+}
+
+// A pick point on the part of the element to keep, 0.9 of the way from its far end to the
+// corner x (at_end: the corner lies at the element's end).
+XY keep_pick(const Form1& f, const OffsetRecord& r, XY x, bool at_end) {
+  const XY from = at_end ? start_of(r) : end_of(r);
+  const XY to = at_end ? end_of(r) : start_of(r);
+  if (r.Shurui == 1) {
+    const double l = distance(from, to), a = distance(x, from), b = distance(x, to);
+    const double t = (a + b <= l + 1e-6) ? 0.9 * a : 0.9 * l;
+    const double th = direction_deg(from, to) * kPi / 180;
+    return {from.x + t * std::cos(th), from.y + t * std::sin(th)};
+  }
+  const XY c = circle_centre(f, r.Bangou);
+  const bool ccw = runs_ccw(f, r.Bangou, start_of(r));
+  const double a_from = direction_deg(c, from), a_x = direction_deg(c, x);
+  // Travel from the far end towards the corner in the element's own sense.
+  const bool forward = at_end ? ccw : !ccw;
+  double sweep = forward ? a_x - a_from : a_from - a_x;
+  sweep = std::fmod(sweep + 720, 360.0);
+  const double w = (forward ? a_from + 0.9 * sweep : a_from - 0.9 * sweep) * kPi / 180;
+  return {c.x + f.EnR[r.Bangou] * std::cos(w), c.y + f.EnR[r.Bangou] * std::sin(w)};
+}
+
+XY mid_pick(const Form1& f, const OffsetRecord& r) {
+  if (r.Shurui == 1) return {(r.HajimeX + r.OwariX) / 2, (r.HajimeY + r.OwariY) / 2};
+  double a1 = f.EnKaishiKaku[r.Bangou], a2 = f.EnShuuryouKaku[r.Bangou];
+  if (a1 > a2) a2 += 360;
+  const double m = (a1 + (a2 - a1) / 2) * kPi / 180;
+  const XY c = circle_centre(f, r.Bangou);
+  return {c.x + f.EnR[r.Bangou] * std::cos(m), c.y + f.EnR[r.Bangou] * std::sin(m)};
+}
+
+// Joins records prev and cur at their corner; false when they do not meet.
+bool join_pair(Form1& f, std::int32_t prev, std::int32_t cur) {
+  OffsetRecord& p = f.OffsetYouso[prev];
+  OffsetRecord& q = f.OffsetYouso[cur];
+  f.TenKensakuSu = 0;
+  // The corner first, as the corner routine will find it.
+  if (p.Shurui == 1 && q.Shurui == 1) {
+    SenSenKouten(f, p.Bangou, q.Bangou);
+  } else if (p.Shurui == 1 || q.Shurui == 1) {
+    const OffsetRecord& line = p.Shurui == 1 ? p : q;
+    const OffsetRecord& arc = p.Shurui == 1 ? q : p;
+    SenEnKouten(f, line.Bangou, arc.Bangou);
+    nearer_to_slot0(f, p.Shurui == 2 ? mid_pick(f, p) : start_of(q));
+  } else {
+    EnEnKoutenSet(f, p.Bangou, q.Bangou);
+    nearer_to_slot0(f, mid_pick(f, p));
+  }
+  if (f.TenKensakuSu == 0) return false;
+  const XY x = found_point(f, 0);
+  clear_lists(f);
+  pick_record(f, p, keep_pick(f, p, x, true));
+  pick_record(f, q, keep_pick(f, q, x, false));
+  const std::int32_t old_p = p.Bangou, old_q = q.Bangou;
+  std::int32_t new_p = 0, new_q = 0;
+  if (p.Shurui == 1 && q.Shurui == 1) {
+    SenSenKado(f);
+    new_p = static_cast<std::int32_t>(f.BatuTenX[9]);
+    new_q = static_cast<std::int32_t>(f.BatuTenX[10]);
+  } else if (p.Shurui == 1 || q.Shurui == 1) {
+    SenEnKado(f);
+    const auto line_piece = static_cast<std::int32_t>(f.BatuTenX[9]);
+    const auto arc_piece = static_cast<std::int32_t>(f.BatuTenX[10]);
+    new_p = p.Shurui == 1 ? line_piece : arc_piece;
+    new_q = q.Shurui == 1 ? line_piece : arc_piece;
+  } else {
+    EnEnKado(f);
+    new_p = static_cast<std::int32_t>(f.BatuTenX[9]);
+    new_q = static_cast<std::int32_t>(f.BatuTenX[10]);
+  }
+  if (f.TenKensakuSu == 0) return false;
+  const XY corner = found_point(f, 0);
+  // A piece the store refused leaves its record on the old entity, which then stays.
+  auto settle = [&](OffsetRecord& r, std::int32_t old, std::int32_t fresh) {
+    if (fresh == 0) {
+      if (r.Shurui == 1) f.SenWhiteFlag[old] = 0;
+      else f.EnWhiteFlag[old] = 0;
+      return;
+    }
+    r.Bangou = fresh;
+    if (r.Shurui == 1) {
+      f.SenJoutai[old] = 0;
+      f.SenWhiteFlag[old] = 0;
+    } else {
+      f.EnJoutai[old] = 0;
+      f.EnWhiteFlag[old] = 0;
+    }
+  };
+  settle(p, old_p, new_p);
+  settle(q, old_q, new_q);
+  p.OwariX = corner.x;
+  p.OwariY = corner.y;
+  q.HajimeX = corner.x;
+  q.HajimeY = corner.y;
+  if (new_q != 0) {
+    if (q.Bangou > 32767) RaiseError(kErrOverflow);
+    f.KoutenSaigoNo = static_cast<std::int16_t>(q.Bangou);
+  }
+  clear_lists(f);
+  return true;
+}
+
+void walk(Form1& f, bool closed) {
+  const std::int32_t cnt = f.OffsetYousoKazu;
+  if (cnt <= 0) return;
+  f.OffsetYouso.resize(static_cast<std::size_t>(cnt) + 1);
+  f.OffsetYouso[cnt] = f.OffsetYouso[0];
+  clear_lists(f);
+  const std::int32_t last = closed ? cnt : cnt - 1;
+  std::int32_t pending = -1;
+  try {
+    for (std::int32_t i = 0; i <= last; ++i) {
+      if (f.OffsetYouso[i].Shurui != 0) {
+        if (pending < 0) pending = i;
+        else pending = join_pair(f, pending, i) ? i : -1;
+      }
+      if (closed) f.OffsetYouso[cnt] = f.OffsetYouso[0];
+    }
+    if (closed && f.KoutenSaigoNo != 0) f.OffsetYouso[0].Bangou = f.KoutenSaigoNo;
+  } catch (const RuntimeError& e) {
+    if (f.ui) f.ui->MsgBox(std::to_string(e.number) + "  " + e.description, kMbOkOnly, "");
+  }
+  clear_lists(f);
+}
+
+}  // namespace
+
+void LoopOffsetGawa(Form1& f) {
+  if (f.LoopKazu < 1) return;
+  const std::vector<ChainPoints> pts = chain_points(f);
+  side_from(f, f.LoopGenzai[0].Shurui, f.LoopGenzai[0].Bangou, pts[0].start, pts[0].end);
+}
+
+void RenzokuOffsetGawa(Form1& f) {
+  std::uint8_t kind = 0;
+  std::int32_t n = 0;
+  if (f.Senhozon[0] != 0) {
+    kind = 1;
+    n = f.Senhozon[0];
+  } else if (f.Enhozon[0] != 0) {
+    kind = 2;
+    n = f.Enhozon[0];
+  } else {
+    return;
+  }
+  const std::vector<ChainPoints> pts = chain_points(f);
+  std::int32_t found = -1;
+  for (std::int32_t i = 0; i < f.LoopKazu; ++i)
+    if (f.LoopGenzai[i].Shurui == kind && f.LoopGenzai[i].Bangou == n) found = i;
+  if (found < 0) return;
+  side_from(f, kind, n, pts[found].start, pts[found].end);
+}
+
+void OffsetLoopSakusei(Form1& f) {
+  const std::vector<ChainPoints> pts = chain_points(f);
+  f.OffsetYouso.assign(static_cast<std::size_t>(f.LoopKazu), OffsetRecord{});
+  for (std::int32_t i = 0; i < f.LoopKazu; ++i) {
+    const LoopElement e = f.LoopGenzai[i];
+    f.OffsetYouso[i] = {pts[i].start.x, pts[i].start.y, pts[i].end.x, pts[i].end.y, e.Shurui, e.Bangou};
+  }
+  if (f.OffsetGawa != 1 && f.OffsetGawa != 2) return;
+  const double d = f.OffsetRyou;
+  for (std::int32_t i = 0; i < f.LoopKazu; ++i) {
+    OffsetRecord& r = f.OffsetYouso[i];
+    const std::int32_t n = r.Bangou;
+    if (r.Shurui == 1) {
+      const double th = direction_deg(pts[i].start, pts[i].end);
+      const double phi = (f.OffsetGawa == 1 ? th - 90 : th + 90) * kPi / 180;
+      const double vx = d * std::cos(phi), vy = d * std::sin(phi);
+      r.HajimeX += vx;
+      r.HajimeY += vy;
+      r.OwariX += vx;
+      r.OwariY += vy;
+      f.PenX1 = f.SenX1[n] + vx;
+      f.PenY1 = f.SenY1[n] + vy;
+      f.PenX2 = f.SenX2[n] + vx;
+      f.PenY2 = f.SenY2[n] + vy;
+      f.MugenSenFlag = f.SenMugen[n];
+      SenStock(f);
+      r.Bangou = f.StockNo;
+    } else if (r.Shurui == 2) {
+      const bool ccw = runs_ccw(f, n, pts[i].start);
+      const double nr = (ccw == (f.OffsetGawa == 1)) ? f.EnR[n] + d : f.EnR[n] - d;
+      if (nr <= 0) {
+        r.Bangou = 0;
+        r.Shurui = 0;
+        continue;
+      }
+      f.PenCX = f.EnCX[n];
+      f.PenCY = f.EnCY[n];
+      f.PenR = nr;
+      f.PenKaishiKaku = f.EnKaishiKaku[n];
+      f.PenShuuryouKaku = f.EnShuuryouKaku[n];
+      f.PenZentaiKaku = 0;
+      EnStock(f);
+      const std::int32_t k = f.StockNo;
+      r.Bangou = k;
+      const XY s{f.EnSX[k], f.EnSY[k]}, e{f.EnEX[k], f.EnEY[k]};
+      const XY from = ccw ? s : e, to = ccw ? e : s;
+      r.HajimeX = from.x;
+      r.HajimeY = from.y;
+      r.OwariX = to.x;
+      r.OwariY = to.y;
+    }
+  }
+}
+
+void OffsetLoopTsume(Form1& f) {
+  f.OffsetYousoKazu = f.LoopKazu;
+  if (f.LoopKazu < 2) return;
+  std::vector<OffsetRecord> kept;
+  for (std::int32_t i = 0; i < f.LoopKazu; ++i)
+    if (f.OffsetYouso[i].Shurui != 0) kept.push_back(f.OffsetYouso[i]);
+  f.OffsetYousoKazu = static_cast<std::int32_t>(kept.size());
+  f.OffsetYouso = kept;
+}
+
+void LoopOffsetKouten(Form1& f) {
+  f.KoutenSaigoNo = 0;
+  walk(f, true);
+}
+void RenzokuOffsetKouten(Form1& f) {
+  f.KoutenSaigoNo = 0;
+  walk(f, false);
+}
+
+bool chain_offset_pass(Form1& f) {
+  OffsetLoopSakusei(f);
+  OffsetLoopTsume(f);
+  if (f.LoopTojiFlag == 1) {
+    if (f.OffsetYousoKazu < 2) return false;
+    LoopOffsetKouten(f);
+  } else {
+    RenzokuOffsetKouten(f);
+  }
+  return true;
+}
+
+}  // namespace vn

@@ -1,0 +1,262 @@
+// Chamfer, notch and lap corners: the entities are cut back from their intersection and the
+// corner closed by a line, two lines or an arc about the corner.
+#include <cmath>
+
+#include "app/form1.h"
+#include "base/numeric.h"
+#include "canvas/intersections.h"
+#include "edit/corner_pieces.h"
+#include "edit/corners.h"
+#include "model/geometry.h"
+#include "platform/controls.h"
+#include "select/marked_sets.h"
+#include "select/pick_list_ops.h"
+
+namespace vn {
+
+namespace {
+
+XY line_pick(const Form1& f, int slot) { return {f.SenhozonX[slot], f.SenhozonY[slot]}; }
+XY circle_pick(const Form1& f, int slot) { return {f.EnhozonX[slot], f.EnhozonY[slot]}; }
+
+// Line n cut back by d from the corner p on the side of its pick; the cut point is returned.
+XY cut_back_line(Form1& f, std::int32_t n, XY pick, XY p, double d) {
+  const XY e = kept_end(f, n, pick, p);
+  const double len = distance(p, e);
+  XY c = p;
+  if (len > 0) c = {p.x + d * (e.x - p.x) / len, p.y + d * (e.y - p.y) / len};
+  store_line_piece(f, n, c, e);
+  return c;
+}
+
+// Circle c cut back by the angle delta (degrees) from the corner p towards its pick; the cut
+// point is returned.
+XY cut_back_circle(Form1& f, std::int32_t c, XY pick, XY p, double delta) {
+  const XY centre = circle_centre(f, c);
+  const double ap = direction_deg(centre, p);
+  const double ak = direction_deg(centre, pick);
+  double a = ap;
+  store_arc_side(f, c, ap - ak, ap - delta, ap + delta, &a);
+  const double r = f.EnR[c];
+  return {centre.x + r * std::cos(a * kPi / 180), centre.y + r * std::sin(a * kPi / 180)};
+}
+
+// The chord angle of a lap corner: the cut lies |r| from the corner, on a circle of radius big.
+double lap_angle(double r, double big) {
+  const double h = std::fabs(r) / 2;
+  const double k = big * big - h * h;
+  if (k <= 0) return 180;  // the cut opposite the corner
+  return 2 * std::atan(h / std::sqrt(k)) * 180 / kPi;
+}
+
+void clear_both(Form1& f) {
+  EnhozonClear(f);
+  SenhozonClear(f);
+}
+
+void set_corner(Form1& f, XY p) {
+  f.TenKensakuX[0] = p.x;
+  f.TenKensakuY[0] = p.y;
+}
+
+}  // namespace
+
+void SenSenKiritsume(Form1& f) {
+  const XY p = found_point(f, 0);
+  const double x = box_number(f.Textx), y = box_number(f.Texty);
+  SenhozonWhite(f);
+  f.SenKesuMode = 1;
+  f.MugenSenFlag = 0;
+  const XY c1 = cut_back_line(f, f.Senhozon[0], line_pick(f, 0), p, x);
+  f.KiriTen1X = c1.x;
+  f.KiriTen1Y = c1.y;
+  const XY c2 = cut_back_line(f, f.Senhozon[1], line_pick(f, 1), p, y);
+  f.KiriTen2X = c2.x;
+  f.KiriTen2Y = c2.y;
+  set_corner(f, p);
+}
+
+void SenSenMentori(Form1& f) {
+  f.TenKensakuSu = 0;
+  SenSenKouten(f, f.Senhozon[0], f.Senhozon[1]);
+  if (f.TenKensakuSu == 0) {
+    SenhozonClear(f);
+    return;
+  }
+  SenSenKiritsume(f);
+  if (box_number(f.Textx) == 0 || box_number(f.Texty) == 0) return;
+  store_closing_line(f, {f.KiriTen1X, f.KiriTen1Y}, {f.KiriTen2X, f.KiriTen2Y});
+}
+
+void SenSenKakugiri(Form1& f) {
+  const std::int32_t l1 = f.Senhozon[0], l2 = f.Senhozon[1];
+  f.TenKensakuSu = 0;
+  SenSenKouten(f, l1, l2);
+  if (f.TenKensakuSu == 0) {
+    SenhozonClear(f);
+    return;
+  }
+  SenSenKiritsume(f);
+  if (box_number(f.Textx) == 0 || box_number(f.Texty) == 0) return;
+  // Each notch side runs through its cut point perpendicular to the line it starts on.
+  auto side = [&](std::int32_t n, XY c, double& a, double& b) {
+    a = std::fmod(f.SenKakudoArr[n] + 90, 180.0);
+    b = a == 90 ? c.x : c.y - std::tan(a * kPi / 180) * c.x;
+  };
+  const XY k1{f.KiriTen1X, f.KiriTen1Y}, k2{f.KiriTen2X, f.KiriTen2Y};
+  double a1, b1, a2, b2;
+  side(l1, k1, a1, b1);
+  side(l2, k2, a2, b2);
+  XY r;
+  const double t1 = std::tan(a1 * kPi / 180), t2 = std::tan(a2 * kPi / 180);
+  if (a1 == 90 && a2 == 90) return;
+  if (a1 == 90) {
+    r = {b1, t2 * b1 + b2};
+  } else if (a2 == 90) {
+    r = {b2, t1 * b2 + b1};
+  } else {
+    if (t1 == t2) return;
+    r.x = (b2 - b1) / (t1 - t2);
+    r.y = t1 * r.x + b1;
+  }
+  store_closing_line(f, k1, r);
+  store_closing_line(f, k2, r);
+}
+
+void SenEnMentori(Form1& f) {
+  const double x = box_number(f.Textx), y = box_number(f.Texty);
+  const double dc = f.MentoriEnSaki ? x : y;
+  const double dl = f.MentoriEnSaki ? y : x;
+  const std::int32_t l = f.Senhozon[0], c = f.Enhozon[0];
+  f.TenKensakuSu = 0;
+  SenEnKouten(f, l, c);
+  if (f.TenKensakuSu == 0) {
+    clear_both(f);
+    return;
+  }
+  SenhozonWhite(f);
+  EnhozonWhite(f);
+  f.SenKesuMode = 1;
+  f.EnKesuMode = 1;
+  nearer_to_slot0(f, circle_pick(f, 0));
+  const XY p = found_point(f, 0);
+  f.MugenSenFlag = 0;
+  const XY k1 = cut_back_line(f, l, line_pick(f, 0), p, dl);
+  const double delta = dc * 180 / (kPi * f.EnR[c]);
+  const XY k2 = cut_back_circle(f, c, circle_pick(f, 0), p, delta);
+  f.KiriTen1X = k1.x;
+  f.KiriTen1Y = k1.y;
+  f.KiriTen2X = k2.x;
+  f.KiriTen2Y = k2.y;
+  set_corner(f, p);
+  if (x != 0 || y != 0) store_closing_line(f, k1, k2);
+}
+
+void EnEnMentori(Form1& f) {
+  const double x = box_number(f.Textx), y = box_number(f.Texty);
+  const std::int32_t c1 = f.Enhozon[0], c2 = f.Enhozon[1];
+  f.TenKensakuSu = 0;
+  EnEnKoutenSet(f, c1, c2);
+  if (f.TenKensakuSu == 0 || y > kPi * f.EnR[c2] || x > kPi * f.EnR[c1]) {
+    clear_both(f);
+    return;
+  }
+  EnhozonWhite(f);
+  f.EnKesuMode = 1;
+  nearer_to_slot0(f, circle_pick(f, 0));
+  const XY p = found_point(f, 0);
+  const XY k1 = cut_back_circle(f, c1, circle_pick(f, 0), p, x * 180 / (kPi * f.EnR[c1]));
+  const XY k2 = cut_back_circle(f, c2, circle_pick(f, 1), p, y * 180 / (kPi * f.EnR[c2]));
+  f.KiriTen1X = k1.x;
+  f.KiriTen1Y = k1.y;
+  f.KiriTen2X = k2.x;
+  f.KiriTen2Y = k2.y;
+  set_corner(f, p);
+  if (x != 0 || y != 0) store_closing_line(f, k1, k2);
+}
+
+void ShikarapEnkoStock(Form1& f) {
+  const double r = box_number(f.Textr);
+  if (r == 0) return;
+  const XY p = found_point(f, 0);
+  const double a1 = direction_deg(p, {f.KiriTen1X, f.KiriTen1Y});
+  const double a2 = direction_deg(p, {f.KiriTen2X, f.KiriTen2Y});
+  const double s = a2 - a1;
+  double start, end;
+  if ((s > 0 && s < 180) || s < -180) {
+    start = a1;
+    end = a2;
+  } else if ((s > -180 && s < 0) || s > 180) {
+    start = a2;
+    end = a1;
+  } else {
+    return;  // cut points in one or opposite directions: no defined arc
+  }
+  if (r < 0) std::swap(start, end);
+  store_added_arc(f, p, std::fabs(r), start, end);
+}
+
+void SenSenShikarap(Form1& f) {
+  f.TenKensakuSu = 0;
+  SenSenKouten(f, f.Senhozon[0], f.Senhozon[1]);
+  if (f.TenKensakuSu == 0) {
+    SenhozonClear(f);
+    return;
+  }
+  const std::string r = FormatGeneral(std::fabs(box_number(f.Textr)));
+  if (f.Textx) f.Textx->SetText(r);
+  if (f.Texty) f.Texty->SetText(r);
+  SenSenKiritsume(f);
+  ShikarapEnkoStock(f);
+}
+
+void SenEnShikarap(Form1& f) {
+  const double r = std::fabs(box_number(f.Textr));
+  const std::int32_t l = f.Senhozon[0], c = f.Enhozon[0];
+  f.TenKensakuSu = 0;
+  SenEnKouten(f, l, c);
+  if (f.TenKensakuSu == 0 || r > 2 * f.EnR[c]) {
+    clear_both(f);
+    return;
+  }
+  SenhozonWhite(f);
+  EnhozonWhite(f);
+  f.SenKesuMode = 1;
+  f.EnKesuMode = 1;
+  nearer_to_slot0(f, circle_pick(f, 0));
+  const XY p = found_point(f, 0);
+  f.MugenSenFlag = 0;
+  const XY k1 = cut_back_line(f, l, line_pick(f, 0), p, r);
+  const XY k2 = cut_back_circle(f, c, circle_pick(f, 0), p, lap_angle(r, f.EnR[c]));
+  f.KiriTen1X = k1.x;
+  f.KiriTen1Y = k1.y;
+  f.KiriTen2X = k2.x;
+  f.KiriTen2Y = k2.y;
+  set_corner(f, p);
+  ShikarapEnkoStock(f);
+}
+
+void EnEnShikarap(Form1& f) {
+  const double r = std::fabs(box_number(f.Textr));
+  const std::int32_t c1 = f.Enhozon[0], c2 = f.Enhozon[1];
+  f.TenKensakuSu = 0;
+  EnEnKoutenSet(f, c1, c2);
+  if (f.TenKensakuSu == 0 || r > 2 * f.EnR[c2] || r > 2 * f.EnR[c1]) {
+    clear_both(f);
+    return;
+  }
+  EnhozonWhite(f);
+  f.EnKesuMode = 1;
+  nearer_to_slot0(f, circle_pick(f, 0));
+  const XY p = found_point(f, 0);
+  const XY k1 = cut_back_circle(f, c1, circle_pick(f, 0), p, lap_angle(r, f.EnR[c1]));
+  const XY k2 = cut_back_circle(f, c2, circle_pick(f, 1), p, lap_angle(r, f.EnR[c2]));
+  f.KiriTen1X = k1.x;
+  f.KiriTen1Y = k1.y;
+  f.KiriTen2X = k2.x;
+  f.KiriTen2Y = k2.y;
+  set_corner(f, p);
+  ShikarapEnkoStock(f);
+}
+
+}  // namespace vn

@@ -1,0 +1,138 @@
+#include "edit/corner_pieces.h"
+
+#include <cmath>
+
+#include "app/form1.h"
+#include "base/numeric.h"
+#include "canvas/segment_band.h"
+#include "model/geometry.h"
+#include "model/primitives.h"
+#include "model/stores.h"
+#include "platform/controls.h"
+
+namespace vn {
+
+double box_number(const TextBox* box) { return box != nullptr ? LeadingNumber(box->Text()) : 0.0; }
+
+double distance(XY a, XY b) { return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y)); }
+
+double direction_deg(XY a, XY b) { return SenKakudoSeppen(a.x, a.y, b.x, b.y).SenKakudo; }
+
+XY line_end1(const Form1& f, std::int32_t n) { return {f.SenX1[n], f.SenY1[n]}; }
+XY line_end2(const Form1& f, std::int32_t n) { return {f.SenX2[n], f.SenY2[n]}; }
+XY circle_centre(const Form1& f, std::int32_t c) { return {f.EnCX[c], f.EnCY[c]}; }
+
+bool is_full_circle(const Form1& f, std::int32_t c) {
+  return f.EnKaishiKaku[c] == 0 && f.EnShuuryouKaku[c] == 360;
+}
+
+XY kept_end(const Form1& f, std::int32_t n, XY p, XY x) {
+  const XY e1 = line_end1(f, n);
+  const double dpe = distance(p, e1);
+  const double dxe = distance(x, e1);
+  const double dpx = distance(p, x);
+  if (dpe < dxe && dpx < dxe) return e1;
+  return line_end2(f, n);
+}
+
+namespace {
+
+std::int32_t store_line(Form1& f, XY a, XY b) {
+  const std::int32_t before = f.SenSaigo;
+  f.PenX1 = a.x;
+  f.PenY1 = a.y;
+  f.PenX2 = b.x;
+  f.PenY2 = b.y;
+  SenbunStock(f);
+  return f.SenSaigo > before ? f.StockNo : 0;
+}
+
+std::int32_t store_arc(Form1& f, XY c, double r, double start, double end) {
+  const std::int32_t before = f.EnSaigo;
+  f.PenCX = c.x;
+  f.PenCY = c.y;
+  f.PenR = r;
+  f.PenKaishiKaku = start;
+  f.PenShuuryouKaku = end;
+  EnStock(f);
+  return f.EnSaigo > before ? f.StockNo : 0;
+}
+
+}  // namespace
+
+std::int32_t store_line_piece(Form1& f, std::int32_t n, XY a, XY b) {
+  f.PenIro = f.SenIro[n];
+  f.PenSenshu = f.SenSenshu[n];
+  return store_line(f, a, b);
+}
+
+std::int32_t store_closing_line(Form1& f, XY a, XY b) {
+  f.PenIro = f.GenzaiIro;
+  f.PenSenshu = canvas_line_type(f);
+  return store_line(f, a, b);
+}
+
+std::int32_t store_arc_side(Form1& f, std::int32_t c, double d, double end_a, double start_b,
+                            double* cut) {
+  const bool full = is_full_circle(f, c);
+  double start = f.EnKaishiKaku[c];
+  double end = f.EnShuuryouKaku[c];
+  bool changed = true;
+  if ((d > 0 && d < 180) || d < -180) {
+    end = end_a;
+    if (full) start = end_a + 10;
+    if (cut) *cut = end_a;
+  } else if ((d >= -180 && d < 0) || d > 180) {
+    start = start_b;
+    if (full) end = start_b + 350;
+    if (cut) *cut = start_b;
+  } else {
+    changed = false;
+  }
+  f.PenZentaiKaku = changed ? 0.0 : f.EnZentaiKaku[c];
+  f.PenIro = f.EnIro[c];
+  f.PenSenshu = f.EnSenshu[c];
+  return store_arc(f, circle_centre(f, c), f.EnR[c], start, end);
+}
+
+std::int32_t store_added_arc(Form1& f, XY centre, double r, double start, double end) {
+  f.PenZentaiKaku = 0;
+  f.PenIro = f.GenzaiIro;
+  f.PenSenshu = canvas_line_type(f);
+  return store_arc(f, centre, r, start, end);
+}
+
+XY found_point(const Form1& f, int slot) { return {f.TenKensakuX[slot], f.TenKensakuY[slot]}; }
+
+void nearer_to_slot0(Form1& f, XY p) {
+  if (f.TenKensakuSu != 2) return;
+  if (distance(found_point(f, 1), p) < distance(found_point(f, 0), p)) {
+    f.TenKensakuX[0] = f.TenKensakuX[1];
+    f.TenKensakuY[0] = f.TenKensakuY[1];
+  }
+}
+
+}  // namespace vn
+
+namespace vn {
+
+bool stored_lines_meet(const Form1& f, std::int32_t n1, std::int32_t n2, XY& out) {
+  const double a1 = f.SenKakudoArr[n1], a2 = f.SenKakudoArr[n2];
+  double diff = std::fmod(std::fabs(a1 - a2), 180.0);
+  if (diff < 1e-5 || 180 - diff < 1e-5) return false;
+  const double b1 = f.SenSeppenArr[n1], b2 = f.SenSeppenArr[n2];
+  const bool v1 = a1 == 90 || a1 == 270;
+  const bool v2 = a2 == 90 || a2 == 270;
+  const double t1 = std::tan(a1 * kPi / 180), t2 = std::tan(a2 * kPi / 180);
+  if (v1) {
+    out = {b1, t2 * b1 + b2};
+  } else if (v2) {
+    out = {b2, t1 * b2 + b1};
+  } else {
+    out.x = (b2 - b1) / (t1 - t2);
+    out.y = t1 * out.x + b1;
+  }
+  return std::fabs(out.x) <= 1000000 && std::fabs(out.y) <= 1000000;
+}
+
+}  // namespace vn

@@ -1,0 +1,547 @@
+// Corners to the intersection, rounded corners and the rounding of a whole closed outline.
+#include "edit/corners.h"
+
+#include <cmath>
+#include <vector>
+
+#include "app/form1.h"
+#include "base/numeric.h"
+#include "canvas/intersections.h"
+#include "edit/corner_pieces.h"
+#include "geometry/construction.h"
+#include "model/geometry.h"
+#include "model/primitives.h"
+#include "select/marked_sets.h"
+#include "select/pick_list_ops.h"
+
+namespace vn {
+
+namespace {
+
+XY line_pick(const Form1& f, int slot) { return {f.SenhozonX[slot], f.SenhozonY[slot]}; }
+XY circle_pick(const Form1& f, int slot) { return {f.EnhozonX[slot], f.EnhozonY[slot]}; }
+
+// The part of circle c on the side of its pick p, cut at the corner point x.
+std::int32_t arc_to_corner(Form1& f, std::int32_t c, XY p, XY x) {
+  const XY centre = circle_centre(f, c);
+  const double ax = direction_deg(centre, x);
+  const double ap = direction_deg(centre, p);
+  return store_arc_side(f, c, ax - ap, ax, ax);
+}
+
+// ---- radius solvers of the rounding ------------------------------------------------------
+
+struct Candidate {
+  XY centre;
+  XY t0, t1;  // tangent points on the first and second entity
+};
+
+// Intersection of two lines given by stored angle (degrees) and intercept.
+bool meet(double a1, double b1, double a2, double b2, XY& out) {
+  const bool v1 = a1 == 90 || a1 == 270;
+  const bool v2 = a2 == 90 || a2 == 270;
+  const double t1 = std::tan(a1 * kPi / 180);
+  const double t2 = std::tan(a2 * kPi / 180);
+  if (v1 && v2) return false;
+  if (v1) {
+    out = {b1, t2 * b1 + b2};
+  } else if (v2) {
+    out = {b2, t1 * b2 + b1};
+  } else {
+    if (t1 == t2) return false;
+    out.x = (b2 - b1) / (t1 - t2);
+    out.y = t1 * out.x + b1;
+  }
+  return true;
+}
+
+// The centre of radius r touching lines 1 and 2 in the sector of their pick points; k the
+// crossing of the lines.
+XY two_line_centre(const Form1& f, std::int32_t l1, std::int32_t l2, XY p1, XY p2, double r,
+                   XY k) {
+  auto parallels = [&](std::int32_t n, double out[2]) {
+    const double a = f.SenKakudoArr[n];
+    const double b = f.SenSeppenArr[n];
+    if (a == 90 || a == 270) {
+      out[0] = b - r;
+      out[1] = b + r;
+    } else {
+      const double c = std::fabs(std::cos(a * kPi / 180));
+      out[0] = b + r / c;
+      out[1] = b - r / c;
+    }
+  };
+  double q1[2], q2[2];
+  parallels(l1, q1);
+  parallels(l2, q2);
+  const double a1 = f.SenKakudoArr[l1], a2 = f.SenKakudoArr[l2];
+  const int pairs[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+  XY q[4];
+  bool ok[4];
+  for (int i = 0; i < 4; ++i) ok[i] = meet(a1, q1[pairs[i][0]], a2, q2[pairs[i][1]], q[i]);
+  const double th1 = direction_deg(k, p1), th2 = direction_deg(k, p2);
+  const double lo = std::fmin(th1, th2), hi = std::fmax(th1, th2);
+  for (int i = 0; i < 4; ++i) {
+    if (!ok[i]) continue;
+    const double phi = direction_deg(k, q[i]);
+    if (hi > lo + 180 ? (phi > hi || phi < lo) : (lo < phi && phi < hi)) return q[i];
+  }
+  return k;
+}
+
+// The tangent point on a circle (centre c, radius big) of a candidate of radius r at x.
+XY tangent_on_circle(XY c, double big, XY x, double r) {
+  const double d = distance(x, c);
+  if (d == 0) return c;
+  const XY u{(x.x - c.x) / d, (x.y - c.y) / d};
+  if (r > d && r > big) return {c.x - big * u.x, c.y - big * u.y};
+  return {c.x + big * u.x, c.y + big * u.y};
+}
+
+// Points of the circle (c, rho) on the line a + t*u.
+std::vector<XY> circle_line_points(XY c, double rho, XY a, XY u) {
+  const XY w{a.x - c.x, a.y - c.y};
+  const double b = u.x * w.x + u.y * w.y;
+  const double disc = b * b - (w.x * w.x + w.y * w.y - rho * rho);
+  std::vector<XY> out;
+  if (disc < 0) return out;
+  const double s = std::sqrt(disc);
+  out.push_back({a.x + (-b + s) * u.x, a.y + (-b + s) * u.y});
+  if (s > 0) out.push_back({a.x + (-b - s) * u.x, a.y + (-b - s) * u.y});
+  return out;
+}
+
+std::vector<XY> circle_circle_points(XY c1, double r1, XY c2, double r2) {
+  std::vector<XY> out;
+  const double d = distance(c1, c2);
+  if (d == 0 || d > r1 + r2 + 1e-9 || d < std::fabs(r1 - r2) - 1e-9) return out;
+  const double a = (r1 * r1 - r2 * r2 + d * d) / (2 * d);
+  const double h = std::sqrt(std::fmax(0.0, r1 * r1 - a * a));
+  const XY m{c1.x + a * (c2.x - c1.x) / d, c1.y + a * (c2.y - c1.y) / d};
+  out.push_back({m.x - h * (c2.y - c1.y) / d, m.y + h * (c2.x - c1.x) / d});
+  if (h > 0) out.push_back({m.x + h * (c2.y - c1.y) / d, m.y - h * (c2.x - c1.x) / d});
+  return out;
+}
+
+std::vector<Candidate> line_circle_candidates(const Form1& f, std::int32_t l, std::int32_t c, double r) {
+  std::vector<Candidate> out;
+  const XY a = line_end1(f, l), b = line_end2(f, l);
+  const double len = distance(a, b);
+  if (len == 0) return out;
+  const XY u{(b.x - a.x) / len, (b.y - a.y) / len};
+  const XY n{-u.y, u.x};
+  const XY cc = circle_centre(f, c);
+  const double big = f.EnR[c];
+  for (double s : {r, -r}) {
+    const XY a2{a.x + s * n.x, a.y + s * n.y};
+    for (double rho : {big + r, std::fabs(big - r)}) {
+      if (rho <= 0) continue;
+      for (XY x : circle_line_points(cc, rho, a2, u)) {
+        const XY tl{x.x - s * n.x, x.y - s * n.y};
+        out.push_back({x, tl, tangent_on_circle(cc, big, x, r)});
+      }
+    }
+  }
+  return out;
+}
+
+std::vector<Candidate> circle_circle_candidates(const Form1& f, std::int32_t c1, std::int32_t c2, double r) {
+  std::vector<Candidate> out;
+  const XY a = circle_centre(f, c1), b = circle_centre(f, c2);
+  const double r1 = f.EnR[c1], r2 = f.EnR[c2];
+  if (distance(a, b) == 0) return out;
+  for (double rho1 : {r1 + r, std::fabs(r1 - r)}) {
+    for (double rho2 : {r2 + r, std::fabs(r2 - r)}) {
+      if (rho1 <= 0 || rho2 <= 0) continue;
+      for (XY x : circle_circle_points(a, rho1, b, rho2))
+        out.push_back({x, tangent_on_circle(a, r1, x, r), tangent_on_circle(b, r2, x, r)});
+    }
+  }
+  return out;
+}
+
+// The candidate whose tangent points lie nearest the two pick points (below 100,000; else 0).
+std::size_t choose_candidate(const std::vector<Candidate>& cs, XY p0, XY p1) {
+  std::size_t best = 0;
+  double best_score = 100000;
+  if (cs.size() < 2) return 0;
+  for (std::size_t i = 0; i < cs.size(); ++i) {
+    const double d0 = distance(cs[i].t0, p0), d1 = distance(cs[i].t1, p1);
+    const double score = std::sqrt(d0 * d0 + d1 * d1);
+    if (score < best_score) {
+      best_score = score;
+      best = i;
+    }
+  }
+  return best;
+}
+
+// The shorter counter-clockwise arc between two directions seen from the centre.
+void shorter_arc(double a, double b, double& start, double& end) {
+  double sweep = b - a;
+  if (sweep < 0) sweep += 360;
+  if (sweep <= 180) {
+    start = a;
+    end = b;
+  } else {
+    start = b;
+    end = a;
+  }
+}
+
+bool round_corner_two_lines(Form1& f);
+
+}  // namespace
+
+// ---- corners to the intersection ----------------------------------------------------------
+
+void SenSenKado(Form1& f) {
+  f.TenKensakuSu = 0;
+  f.Groopkk = f.Senhozon[0];
+  f.SagyouSenNo2 = f.Senhozon[1];
+  SenSenKouten(f, f.Groopkk, f.SagyouSenNo2);
+  if (f.TenKensakuSu == 0) {
+    SenhozonClear(f);
+    return;
+  }
+  SenhozonWhite(f);
+  f.SenKesuMode = 1;
+  f.MugenSenFlag = 0;
+  const XY x = found_point(f, 0);
+  const std::int32_t l1 = f.Groopkk, l2 = f.SagyouSenNo2;
+  f.BatuTenX[9] = store_line_piece(f, l1, x, kept_end(f, l1, line_pick(f, 0), x));
+  f.BatuTenX[10] = store_line_piece(f, l2, x, kept_end(f, l2, line_pick(f, 1), x));
+}
+
+void SenEnKadoKouten(Form1& f) {
+  f.TenKensakuSu = 0;
+  SenEnKouten(f, f.Senhozon[0], f.Enhozon[0]);
+  nearer_to_slot0(f, circle_pick(f, 0));
+}
+
+void SenEnKado(Form1& f) {
+  f.TenKensakuSu = 0;
+  f.SagyouNo1 = f.Senhozon[0];
+  f.SagyouEnNo1 = f.Enhozon[0];
+  SenEnKouten(f, f.SagyouNo1, f.SagyouEnNo1);
+  if (f.TenKensakuSu == 0) {
+    EnhozonClear(f);
+    SenhozonClear(f);
+    return;
+  }
+  SenhozonWhite(f);
+  f.SenKesuMode = 1;
+  EnhozonWhite(f);
+  f.EnKesuMode = 1;
+  nearer_to_slot0(f, circle_pick(f, 0));
+  const XY x = found_point(f, 0);
+  f.MugenSenFlag = 0;
+  const std::int32_t l = f.SagyouNo1, c = f.SagyouEnNo1;
+  f.BatuTenX[9] = store_line_piece(f, l, x, kept_end(f, l, line_pick(f, 0), x));
+  f.BatuTenX[10] = arc_to_corner(f, c, circle_pick(f, 0), x);
+}
+
+void EnEnKadoKouten(Form1& f) {
+  f.TenKensakuSu = 0;
+  f.SagyouEnNo1 = f.Enhozon[0];
+  f.SagyouEnNo2 = f.Enhozon[1];
+  EnEnKoutenSet(f, f.SagyouEnNo1, f.SagyouEnNo2);
+  if (f.TenKensakuSu == 0) {
+    EnhozonClear(f);
+    return;
+  }
+  nearer_to_slot0(f, circle_pick(f, 0));
+}
+
+void EnEnKado(Form1& f) {
+  f.TenKensakuSu = 0;
+  f.SagyouEnNo1 = f.Enhozon[0];
+  f.SagyouEnNo2 = f.Enhozon[1];
+  EnEnKoutenSet(f, f.SagyouEnNo1, f.SagyouEnNo2);
+  if (f.TenKensakuSu == 0) {
+    EnhozonClear(f);
+    return;
+  }
+  EnhozonWhite(f);
+  f.EnKesuMode = 1;
+  nearer_to_slot0(f, circle_pick(f, 0));
+  const XY x = found_point(f, 0);
+  const XY p0 = circle_pick(f, 0), p1 = circle_pick(f, 1);
+  f.BatuTenX[9] = arc_to_corner(f, f.SagyouEnNo1, p0, x);
+  f.BatuTenX[10] = arc_to_corner(f, f.SagyouEnNo2, p1, x);
+}
+
+// ---- rounded corners ------------------------------------------------------------------------
+
+std::int32_t SenMaruCut(Form1& f, std::int32_t n, double tx, double ty, double r) {
+  const XY t{tx, ty};
+  const XY x = found_point(f, 0);
+  const XY e1 = line_end1(f, n), e2 = line_end2(f, n);
+  XY start = t, keep;
+  if (r > 0) {
+    const double th = Atn2(x.y - t.y, x.x - t.x);
+    const double c = std::cos(th), s = std::sin(th);
+    const double u1 = (e1.x - t.x) * c + (e1.y - t.y) * s;
+    const double u2 = (e2.x - t.x) * c + (e2.y - t.y) * s;
+    if (u1 > 0) keep = e2;
+    else if (u2 > 0) keep = e1;
+    else keep = distance(e1, t) < distance(e2, t) ? e2 : e1;
+  } else {
+    start = x;
+    keep = distance(e1, x) > distance(e2, x) ? e1 : e2;
+  }
+  return store_line_piece(f, n, start, keep);
+}
+
+void SenSenMaru(Form1& f) { round_corner_two_lines(f); }
+
+namespace {
+
+// The rounding of two lines; false when no corner was made (the lists are then cleared).
+bool round_corner_two_lines(Form1& f) {
+  const double r = box_number(f.Textr);
+  f.PenR = r;
+  if (r < 0) {
+    SenhozonClear(f);
+    return false;
+  }
+  f.SagyouNo1 = f.Senhozon[0];
+  f.SagyouNo2 = f.Senhozon[1];
+  const std::int32_t l1 = f.SagyouNo1, l2 = f.SagyouNo2;
+  const double w1 = std::fmod(RoundHalfEven(f.SenKakudoArr[l1]), 180.0);
+  const double w2 = std::fmod(RoundHalfEven(f.SenKakudoArr[l2]), 180.0);
+  if (w1 == w2) {
+    SenhozonClear(f);
+    return false;
+  }
+  f.TenKensakuSu = 0;
+  f.Groopkk = l1;
+  f.SagyouSenNo2 = l2;
+  SenSenKouten(f, l1, l2);
+  if (f.TenKensakuSu == 0) {
+    SenhozonClear(f);
+    return false;
+  }
+  const XY x = found_point(f, 0);
+  const XY c = r > 0 ? two_line_centre(f, l1, l2, line_pick(f, 0), line_pick(f, 1), r, x) : x;
+  SenhozonWhite(f);
+  f.SenKesuMode = 1;
+  f.MugenSenFlag = 0;
+  SuisenAshi(f, l1, c.x, c.y);
+  const XY t1{f.SuisenAshiX, f.SuisenAshiY};
+  f.BatuTenX[9] = SenMaruCut(f, l1, t1.x, t1.y, r);
+  SuisenAshi(f, l2, c.x, c.y);
+  const XY t2{f.SuisenAshiX, f.SuisenAshiY};
+  const double radius = f.PenR;
+  f.BatuTenX[10] = SenMaruCut(f, l2, t2.x, t2.y, r);
+  // The corner point for callers, as the cut-backs found it.
+  f.TenKensakuX[0] = x.x;
+  f.TenKensakuY[0] = x.y;
+  if (r == 0) return true;
+  const double a1 = direction_deg(c, t1), a2 = direction_deg(c, t2);
+  const double d = a2 - a1;
+  double start, end;
+  if ((d > 0 && d < 180) || d < -180) {
+    start = a1;
+    end = a2;
+  } else if ((d > -180 && d < 0) || d > 180) {
+    start = a2;
+    end = a1;
+  } else {
+    return true;  // the tangent points coincide in direction: no arc to draw
+  }
+  store_added_arc(f, c, radius, start, end);
+  return true;
+}
+
+}  // namespace
+
+void SenEnMaru(Form1& f) {
+  const double r = box_number(f.Textr);
+  f.PenR = r;
+  const std::int32_t l = f.Senhozon[0], c = f.Enhozon[0];
+  if (r < 0) {
+    SenhozonClear(f);
+    EnhozonClear(f);
+    return;
+  }
+  const std::vector<Candidate> cs = line_circle_candidates(f, l, c, r);
+  if (cs.empty()) {
+    SenhozonClear(f);
+    EnhozonClear(f);
+    return;
+  }
+  f.SagyouNo2 = l;
+  f.SagyouNo1 = c;
+  const XY pl = line_pick(f, 0), pc = circle_pick(f, 0);
+  const Candidate k = cs[choose_candidate(cs, pl, pc)];
+  SenhozonWhite(f);
+  f.SenKesuMode = 1;
+  EnhozonWhite(f);
+  f.EnKesuMode = 1;
+  f.MugenSenFlag = 0;
+  // The crossing of the line and the circle nearer the line's pick, if they meet.
+  f.TenKensakuSu = 0;
+  SenEnKouten(f, l, c);
+  const bool meet_any = f.TenKensakuSu > 0;
+  XY x = k.t0;
+  if (f.TenKensakuSu == 1) {
+    x = found_point(f, 0);
+  } else if (f.TenKensakuSu == 2) {
+    const double d0 = distance(found_point(f, 0), pl), d1 = distance(found_point(f, 1), pl);
+    if (d0 < d1) x = found_point(f, 0);
+    else if (d1 < d0) x = found_point(f, 1);
+  }
+  f.BatuTenX[9] = store_line_piece(f, l, k.t0, kept_end(f, l, pl, x));
+  const XY cc = circle_centre(f, c);
+  const double at = direction_deg(cc, k.t1);
+  const double ax = meet_any ? direction_deg(cc, x) : at;
+  f.BatuTenX[10] = store_arc_side(f, c, ax - direction_deg(cc, pc), at, at);
+  if (r > 0) {
+    const double b1 = direction_deg(k.centre, k.t0), b2 = direction_deg(k.centre, k.t1);
+    const double bx = meet_any ? direction_deg(k.centre, x) : b1;
+    const double d = Round15(bx - direction_deg(k.centre, pl));
+    double start, end;
+    if ((d > 0 && d < 180) || d < -180) {
+      start = b1;
+      end = b2;
+    } else if ((d > -180 && d < 0) || d > 180) {
+      start = b2;
+      end = b1;
+    } else {
+      shorter_arc(b1, b2, start, end);
+    }
+    store_added_arc(f, k.centre, box_number(f.Textr), start, end);
+  }
+}
+
+void EnEnMaru(Form1& f) {
+  const double r = box_number(f.Textr);
+  f.PenR = r;
+  if (r < 0) {
+    EnhozonClear(f);
+    return;
+  }
+  const std::int32_t c1 = f.Enhozon[0], c2 = f.Enhozon[1];
+  f.SagyouNo1 = c1;
+  f.SagyouNo2 = c2;
+  const std::vector<Candidate> cs = c1 == c2 ? std::vector<Candidate>{} : circle_circle_candidates(f, c1, c2, r);
+  if (cs.empty()) {
+    EnhozonClear(f);
+    return;
+  }
+  const XY p1 = circle_pick(f, 0), p2 = circle_pick(f, 1);
+  const Candidate k = cs[choose_candidate(cs, p1, p2)];
+  EnhozonWhite(f);
+  f.EnKesuMode = 1;
+  const XY a = circle_centre(f, c1), b = circle_centre(f, c2);
+  const double at1 = direction_deg(a, k.t0);
+  f.BatuTenX[9] = store_arc_side(f, c1, at1 - direction_deg(a, p1), at1, at1);
+  const double at2 = direction_deg(b, k.t1);
+  f.BatuTenX[10] = store_arc_side(f, c2, at2 - direction_deg(b, p2), at2, at2);
+  if (r > 0) {
+    const double f1 = direction_deg(k.centre, k.t0), f2 = direction_deg(k.centre, k.t1);
+    const double d = f1 - direction_deg(k.centre, p1);
+    double start, end;
+    if ((d > 0 && d < 180) || d < -270) {
+      start = f1;
+      end = f2;
+    } else if ((d > -180 && d < 0) || d > 270) {
+      start = f2;
+      end = f1;
+    } else {
+      shorter_arc(f1, f2, start, end);
+    }
+    store_added_arc(f, k.centre, r, start, end);
+  }
+}
+
+// ---- rounding a whole outline ---------------------------------------------------------------
+
+namespace {
+
+// Puts loop element i into the picked-line list, picked at the midpoint of its line.
+void pick_element_as_line(Form1& f, std::int32_t i) {
+  const std::int32_t n = f.LoopGenzai[i].Bangou;
+  f.SenKouho[0] = n;
+  f.SenKouhoKazu = 1;
+  f.EnKouhoKazu = 0;
+  SenhozonStock(f, (f.SenX1[n] + f.SenX2[n]) / 2, (f.SenY1[n] + f.SenY2[n]) / 2);
+}
+
+// Entities of the outline that a run actually replaced; the others must survive the erase of
+// the kept copy.
+std::vector<std::int32_t>* g_replaced = nullptr;
+
+}  // namespace
+
+void LoopMaruKado(Form1& f) {
+  const auto e9 = static_cast<std::int32_t>(f.BatuTenY[9]);
+  const auto e10 = static_cast<std::int32_t>(f.BatuTenY[10]);
+  const bool made = round_corner_two_lines(f);
+  if (made) {
+    const std::int32_t k9 = static_cast<std::int32_t>(f.BatuTenX[9]);
+    const std::int32_t k10 = static_cast<std::int32_t>(f.BatuTenX[10]);
+    const std::int32_t old1 = f.SagyouNo1, old2 = f.SagyouNo2;
+    // A refused piece keeps its line (the record stays on the old entity, which is then kept).
+    if (k9 != 0) f.LoopGenzai[e9] = {1, k9};
+    if (k10 != 0) f.LoopGenzai[e10] = {1, k10};
+    for (std::int32_t old : {old1, old2}) {
+      const bool replaced = (old == old1 ? k9 : k10) != 0;
+      if (!replaced) {
+        SenMotoIroPrint(f, old);
+        continue;
+      }
+      if (g_replaced) g_replaced->push_back(old);
+      if (f.SenJoutai[old] == 3) f.SenJoutai[old] = 0;
+    }
+  }
+  f.Senhozon[0] = 0;
+  f.Senhozon[1] = 0;
+  f.SenhozonKazu = 0;
+  f.SenKesuMode = 0;
+  pick_element_as_line(f, e10);
+  f.BatuTenY[9] = f.BatuTenY[10];
+}
+
+void LoopMaru(Form1& f) {
+  std::vector<std::int32_t> replaced;
+  g_replaced = &replaced;
+  SenhozonReset(f);
+  for (std::int32_t i = 0; i <= f.LoopKazu - 1; ++i) {
+    if (f.LoopGenzai[i].Shurui != 1) continue;
+    if (f.Senhozon[0] == 0) {
+      pick_element_as_line(f, i);
+      f.BatuTenY[9] = i;
+    } else if (f.Senhozon[1] == 0) {
+      pick_element_as_line(f, i);
+      f.BatuTenY[10] = i;
+      LoopMaruKado(f);
+    }
+  }
+  if (f.LoopKazu > 0 && f.LoopGenzai[0].Shurui == 1 && f.Senhozon[0] != 0 &&
+      f.BatuTenY[9] != 0) {
+    pick_element_as_line(f, 0);
+    f.BatuTenY[10] = 0;
+    LoopMaruKado(f);
+  }
+  SenhozonClear(f);
+  g_replaced = nullptr;
+  // Outline members that no corner replaced (its arcs, lines of refused corners) stay: they are
+  // taken off the kept copy that settling the outline erases, and shown again.
+  for (std::int32_t k = 0; k <= f.LoopKazu - 1 && k <= f.LoopHozonList.Upper(); ++k) {
+    LoopElement& el = f.LoopHozonList[k];
+    bool gone = false;
+    if (el.Shurui == 1)
+      for (std::int32_t r : replaced) gone = gone || r == el.Bangou;
+    if (gone || el.Shurui == 0) continue;
+    if (el.Shurui == 1) SenMotoIroPrint(f, el.Bangou);
+    if (el.Shurui == 2) {
+      f.GenzaiEn = el.Bangou;
+      EnMotoIroPrint(f);
+    }
+    el.Shurui = 0;
+  }
+}
+
+}  // namespace vn

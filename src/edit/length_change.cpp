@@ -1,0 +1,319 @@
+// Length change of lines and arcs: to a point, by a typed amount, to a boundary line or circle.
+#include <cmath>
+#include <vector>
+
+#include "app/form1.h"
+#include "app/reset_pending.h"
+#include "base/numeric.h"
+#include "canvas/intersections.h"
+#include "canvas/snap.h"
+#include "edit/corner_pieces.h"
+#include "edit/trims.h"
+#include "geometry/construction.h"
+#include "model/geometry.h"
+#include "model/stores.h"
+#include "select/marked_sets.h"
+#include "select/pick_list_ops.h"
+#include "select/picks.h"
+
+namespace vn {
+
+namespace {
+
+constexpr std::int32_t kJikuIro = 16746632;  // the view-axis lines of the 3D modes
+
+XY edit_line_pick(const Form1& f, std::int32_t k) { return {f.Senhozon2X[k], f.Senhozon2Y[k]}; }
+XY edit_circle_pick(const Form1& f, std::int32_t k) { return {f.Enhozon2X[k], f.Enhozon2Y[k]}; }
+
+// Replaces line n by the line from the end that stays to the new end.
+void replace_line(Form1& f, std::int32_t n, XY keep, XY to) {
+  f.SenKesuMode = 1;
+  SenIroPrint(f, n, f.HaikeiIroL);
+  f.PenSenshu = f.SenSenshu[n];
+  f.PenIro = f.SenIro[n];
+  f.PenX1 = keep.x;
+  f.PenY1 = keep.y;
+  f.PenX2 = to.x;
+  f.PenY2 = to.y;
+  SenKakudoSeppen(f, keep.x, keep.y, to.x, to.y);
+  f.MugenSenFlag = 0;
+  SenStock(f);
+}
+
+// The end of line n that stays when it goes to the target p, picked at q.
+XY staying_end(const Form1& f, std::int32_t n, XY q, XY p) {
+  const XY a = line_end1(f, n), b = line_end2(f, n);
+  const double l = distance(a, b), da = distance(a, p), db = distance(b, p);
+  const double dq = distance(a, q), s = distance(q, p);
+  if (da < l && db < l) return (dq > da && dq > s) ? a : b;
+  return da > db ? a : b;
+}
+
+void line_to(Form1& f, std::int32_t k, XY p) {
+  const std::int32_t n = f.Senhozon2[k];
+  replace_line(f, n, staying_end(f, n, edit_line_pick(f, k), p), p);
+}
+
+}  // namespace
+
+void SenchouShuseiTen(Form1& f, double x, double y) {
+  for (std::int32_t k = 0; k <= f.Senhozon2Kazu - 1; ++k) {
+    const std::int32_t n = f.Senhozon2[k];
+    if (n == 0) continue;
+    SuisenAshi(f, n, x, y);
+    line_to(f, k, {f.SuisenAshiX, f.SuisenAshiY});
+  }
+}
+
+void SenchouShusei(Form1& f) {
+  const double t = box_number(f.Textx);
+  for (std::int32_t k = 0; k <= f.Senhozon2Kazu - 1; ++k) {
+    const std::int32_t n = f.Senhozon2[k];
+    if (n == 0) continue;
+    const XY a = line_end1(f, n), b = line_end2(f, n), q = edit_line_pick(f, k);
+    const bool grow_at_a = distance(a, q) < distance(b, q);
+    const XY keep = grow_at_a ? b : a, other = grow_at_a ? a : b;
+    const SenKakudoSeppenResult r = SenKakudoSeppen(keep.x, keep.y, other.x, other.y);
+    const double len = r.SenNagasa + t;
+    if (len <= 0) continue;  // the line would vanish: left as it was
+    const double th = r.SenKakudo * kPi / 180;
+    replace_line(f, n, keep, {keep.x + len * std::cos(th), keep.y + len * std::sin(th)});
+  }
+}
+
+void SenchouShuseiSen(Form1& f) {
+  const std::int32_t boundary = f.Senhozon[0];
+  std::vector<std::int32_t> replaced;
+  for (std::int32_t k = 0; k <= f.Senhozon2Kazu - 1; ++k) {
+    const std::int32_t n = f.Senhozon2[k];
+    if (n == 0 || f.SenIro[n] == kJikuIro) continue;
+    XY p;
+    if (!stored_lines_meet(f, boundary, n, p)) {
+      // No crossing: the lines changed so far stay changed, the others come back unchanged.
+      for (std::int32_t old : replaced) f.SenJoutai[old] = 0;
+      for (std::int32_t old : replaced)
+        for (std::int32_t j = 0; j <= f.Senhozon2Kazu - 1; ++j)
+          if (f.Senhozon2[j] == old) f.Senhozon2[j] = 0;
+      f.SenKesuMode = 0;
+      Senhozon2Clear(f);
+      break;
+    }
+    line_to(f, k, p);
+    replaced.push_back(n);
+  }
+  SenMotoIroPrint(f, boundary);
+  f.Senhozon[0] = 0;
+}
+
+void SenchouShuseiEn(Form1& f) {
+  const std::int32_t c = f.Enhozon[0];
+  const XY click{f.EnhozonX[0], f.EnhozonY[0]};
+  for (std::int32_t k = 0; k <= f.Senhozon2Kazu - 1; ++k) {
+    const std::int32_t n = f.Senhozon2[k];
+    if (n == 0) continue;
+    f.TenKensakuSu = 0;
+    SenEnKouten(f, n, c);
+    if (f.TenKensakuSu == 0) {
+      f.Senhozon2[k] = 0;
+      SenMotoIroPrint(f, n);
+      continue;
+    }
+    XY p = found_point(f, 0);
+    if (f.TenKensakuSu == 2 && distance(found_point(f, 1), click) < distance(p, click))
+      p = found_point(f, 1);
+    line_to(f, k, p);
+  }
+  f.GenzaiEn = c;
+  EnMotoIroPrint(f);
+  f.Enhozon[0] = 0;
+}
+
+void SenchouShuseiSentaku(Form1& f, double x, double y) {
+  TenKensaku(f, x, y);
+  const bool on_point = f.TenKensakuSu == 1;
+  const XY point = found_point(f, 0);
+  if (on_point) {
+    x = 1000000;
+    y = 1000000;
+  }
+  SenSentak(f, x, y);
+  EnSentak(f, x, y);
+  if (f.Senhozon2[0] != 0) {
+    if (f.Senhozon[0] != 0) {
+      SenchouShuseiSen(f);
+      f.SyuseiDankai = 0;
+    } else if (f.Enhozon[0] != 0) {
+      SenchouShuseiEn(f);
+      f.SyuseiDankai = 0;
+    } else if (on_point || f.LoopKazu == 1) {
+      SenchouShuseiTen(f, point.x, point.y);
+      f.SyuseiDankai = 0;
+      f.LoopKazu = 0;
+    }
+  } else if (f.Enhozon2[0] != 0) {
+    if (is_full_circle(f, f.Enhozon2[0])) {
+      Enhozon2Clear(f);
+      f.KousaSenKazu = 0;
+      f.KousaEnKazu = 0;
+      f.SyuseiDankai = 0;
+      SenhozonClear(f);
+    } else if (f.Senhozon[0] != 0) {
+      EnkoShuseiSen(f);
+      f.SyuseiDankai = 0;
+    } else if (f.Enhozon[0] != 0) {
+      EnkoShuseiEn(f);
+      f.SyuseiDankai = 0;
+    } else if (on_point || f.LoopKazu == 1) {
+      EnkoShuseiTen(f, point.x, point.y);
+      f.SyuseiDankai = 0;
+      f.LoopKazu = 0;
+    }
+  }
+}
+
+// ---- arcs ---------------------------------------------------------------------------------
+
+namespace {
+
+void load_arc_pen(Form1& f, std::int32_t c) {
+  f.PenCX = f.EnCX[c];
+  f.PenCY = f.EnCY[c];
+  f.PenR = f.EnR[c];
+  f.PenIro = f.EnIro[c];
+  f.PenSenshu = f.EnSenshu[c];
+  f.PenZentaiKaku = 0;
+}
+
+void blank_arc(Form1& f, std::int32_t c) {
+  f.EnKesuMode = 1;
+  EnIroPrint(f, c, f.HaikeiIroL);
+}
+
+}  // namespace
+
+void EnkoShusei(Form1& f) {
+  const double t = box_number(f.Textx);
+  const std::int32_t c = f.Enhozon2[0];
+  if (c == 0) return;
+  double s = f.EnKaishiKaku[c], e = f.EnShuuryouKaku[c];
+  if (s > e) e += 360;
+  const double sweep = e - s;
+  if (sweep + t <= 0 || sweep + t > 360) return;
+  blank_arc(f, c);
+  load_arc_pen(f, c);
+  const XY q = edit_circle_pick(f, 0);
+  const double ds = distance({f.EnSX[c], f.EnSY[c]}, q), de = distance({f.EnEX[c], f.EnEY[c]}, q);
+  f.PenKaishiKaku = s;
+  f.PenShuuryouKaku = e;
+  if (ds > de) f.PenShuuryouKaku = e + t;
+  else f.PenKaishiKaku = s - t;
+  EnStock(f);
+}
+
+void EnkoShuseiTen(Form1& f, double x, double y) {
+  for (std::int32_t i = 0; i <= f.Enhozon2Kazu - 1; ++i) {
+    const std::int32_t c = f.Enhozon2[i];
+    if (c == 0) continue;
+    blank_arc(f, c);
+    f.ShuseiEn = c;
+    f.PenX2 = x;
+    f.PenY2 = y;
+    EnkoTanShusei(f, i);
+  }
+}
+
+void EnkoShuseiSen(Form1& f) {
+  const std::int32_t boundary = f.Senhozon[0];
+  for (std::int32_t i = 0; i <= f.Enhozon2Kazu - 1; ++i) {
+    const std::int32_t c = f.Enhozon2[i];
+    if (c == 0) continue;
+    f.ShuseiEn = c;
+    f.TenKensakuSu = 0;
+    SenEnKouten(f, boundary, c);
+    EnkoShuseiKouten(f, i);
+  }
+  SenMotoIroPrint(f, boundary);
+  f.Senhozon[0] = 0;
+}
+
+void EnkoShuseiEn(Form1& f) {
+  const std::int32_t boundary = f.Enhozon[0];
+  for (std::int32_t i = 0; i <= f.Enhozon2Kazu - 1; ++i) {
+    const std::int32_t c = f.Enhozon2[i];
+    if (c == 0) continue;
+    f.ShuseiEn = c;
+    f.TenKensakuSu = 0;
+    EnEnKoutenSet(f, boundary, c);
+    EnkoShuseiKouten(f, i);
+  }
+  f.GenzaiEn = boundary;
+  EnMotoIroPrint(f);
+  f.Enhozon[0] = 0;
+}
+
+void EnkoShuseiKouten(Form1& f, std::int32_t i) {
+  const std::int32_t c = f.ShuseiEn;
+  blank_arc(f, c);
+  f.PenIro = f.EnIro[c];
+  f.PenSenshu = f.EnSenshu[c];
+  if (f.TenKensakuSu == 0) {
+    f.EnKesuMode = 0;
+    Enhozon2Clear(f);
+    f.KousaSenKazu = 0;
+    f.SyuseiDankai = 0;
+    SenhozonClear(f);
+    return;
+  }
+  XY p = found_point(f, 0);
+  const XY q = edit_circle_pick(f, i);
+  if (f.TenKensakuSu == 2 && distance(found_point(f, 1), q) < distance(p, q)) p = found_point(f, 1);
+  f.PenX2 = p.x;
+  f.PenY2 = p.y;
+  EnkoTanShusei(f, i);
+}
+
+void EnkoTanShusei(Form1& f, std::int32_t i) {
+  const std::int32_t c = f.ShuseiEn;
+  load_arc_pen(f, c);
+  double s = f.EnKaishiKaku[c], e = f.EnShuuryouKaku[c];
+  const XY centre = circle_centre(f, c);
+  const double at = direction_deg(centre, {f.PenX2, f.PenY2});
+  const XY q = edit_circle_pick(f, i);
+  const double ap = direction_deg(centre, q);
+  const bool move_end = distance({f.EnSX[c], f.EnSY[c]}, q) > distance({f.EnEX[c], f.EnEY[c]}, q);
+  if (s < e) {
+    if (!move_end) {
+      if (s > at || s + 180 < at) s = at;
+      else if (ap < at) s = at;
+      else if (at < ap) e = at;
+    } else {
+      if (e < at || e - 180 > at) e = at;
+      else if (ap < at) s = at;
+      else if (at < ap) e = at;
+    }
+  } else if (s > e) {
+    if (!move_end) {
+      if (e < at && at < s) s = at;
+      else if (ap + 180 < at) e = at;
+      else if (ap < at) s = at;
+      else if (at + 180 < ap) s = at;
+      else if (at < ap) e = at;
+    } else {
+      if (at > e) e = at;
+      else if (at + 180 < ap) s = at;
+      else if (at < ap) e = at;
+      else if (ap + 180 < at) e = at;
+      else if (at > ap) s = at;
+    }
+  }
+  if (s == e) {
+    f.EnKesuMode = 0;
+    Enhozon2Clear(f);
+    return;
+  }
+  f.PenKaishiKaku = s;
+  f.PenShuuryouKaku = e;
+  EnStock(f);
+}
+
+}  // namespace vn

@@ -1,0 +1,87 @@
+// The fence of the edit commands: a straight line dragged with the middle button that lists
+// every plain line it crosses, or, when it crosses none, every plain circle and arc.
+#include <cmath>
+
+#include "app/form1.h"
+#include "base/numeric.h"
+#include "canvas/canvas_pending.h"
+#include "edit/corner_pieces.h"
+#include "edit/trims.h"
+#include "model/colors.h"
+#include "model/geometry.h"
+#include "select/pick_list_ops.h"
+
+namespace vn {
+
+namespace {
+
+constexpr std::int32_t kJikuIro = 16746632;
+
+// Is the direction a (degrees) inside the sweep of circle c?
+bool on_sweep(const Form1& f, std::int32_t c, double a) {
+  const double s = f.EnKaishiKaku[c], e = f.EnShuuryouKaku[c];
+  if (s == 0 && e == 360) return true;
+  return s <= e ? (a >= s && a <= e) : (a >= s || a <= e);
+}
+
+// The first crossing of the segment a-b with circle c on its sweep.
+bool fence_meets_circle(const Form1& f, std::int32_t c, XY a, XY b, XY& out) {
+  const double len = distance(a, b);
+  if (len == 0) return false;
+  const XY u{(b.x - a.x) / len, (b.y - a.y) / len};
+  const XY w{a.x - f.EnCX[c], a.y - f.EnCY[c]};
+  const double p = u.x * w.x + u.y * w.y;
+  const double disc = p * p - (w.x * w.x + w.y * w.y - f.EnR[c] * f.EnR[c]);
+  if (disc < 0) return false;
+  const double sq = std::sqrt(disc);
+  for (double t : {-p - sq, -p + sq}) {
+    if (t < 0 || t > len) continue;
+    const XY q{a.x + t * u.x, a.y + t * u.y};
+    if (on_sweep(f, c, direction_deg(circle_centre(f, c), q))) {
+      out = q;
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+void KousaZukeiSentaku(Form1& f, float x, float y) {
+  const XY a{f.WakuKaishiX, f.WakuKaishiY}, b{x, y};
+  f.KousaSenKazu = 0;
+  f.KousaEnKazu = 0;
+  // The fence as the scratch line 0.
+  const SenKakudoSeppenResult r = SenKakudoSeppen(a.x, a.y, b.x, b.y);
+  f.SenX1[0] = a.x;
+  f.SenY1[0] = a.y;
+  f.SenX2[0] = b.x;
+  f.SenY2[0] = b.y;
+  f.SenKakudoArr[0] = r.SenKakudo;
+  f.SenSeppenArr[0] = r.SenSeppen;
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
+    if (f.SenJoutai[i] != 1 || f.SenIro[i] == kJikuIro) continue;
+    SenbunKoutenKeisan(f, i, 0);
+    if (f.TenKensakuSu == 0) continue;
+    f.SenKouho[0] = i;
+    f.SenKouhoKazu = 1;
+    Senhozon2Stock(f, f.PenCX, f.PenCY);
+    ++f.KousaSenKazu;
+    SenIroPrint(f, i, kSentakIro);
+  }
+  f.TenKensakuSu = 0;
+  if (f.KousaSenKazu > 0) return;
+  for (std::int32_t c = 1; c <= f.EnSaigo; ++c) {
+    if (f.EnJoutai[c] != 1) continue;
+    XY q;
+    if (!fence_meets_circle(f, c, a, b, q)) continue;
+    f.SenKouhoKazu = 0;
+    f.EnKouho[0] = c;
+    f.EnKouhoKazu = 1;
+    Enhozon2Stock(f, q.x, q.y);
+    ++f.KousaEnKazu;
+    EnIroPrint(f, c, kSentakIro);
+  }
+}
+
+}  // namespace vn

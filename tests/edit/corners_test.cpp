@@ -1,0 +1,391 @@
+// Corners between two picked entities, through the canvas press of the corner kinds.
+#include <gtest/gtest.h>
+#include <cstdio>
+
+#include "edit/corners.h"
+#include "edit/edit_harness.h"
+#include "select/pick_list_ops.h"
+
+namespace vn::test {
+namespace {
+
+class Corners : public EditHarness {
+ protected:
+  void Arm(int kind) { f.KadoShurui = static_cast<std::uint8_t>(kind); }
+  void Left(double x, double y) { Press(1, static_cast<float>(x), static_cast<float>(y)); }
+};
+
+TEST_F(Corners, TwoLinesThatStopShortAreExtendedToTheirCrossing) {
+  Arm(1);
+  const std::int32_t a = OwnLine(0, 0, 10, 0);
+  const std::int32_t b = OwnLine(20, 5, 20, 30);
+  Left(5, 0);
+  Left(20, 20);
+  EXPECT_EQ(NewLines().size(), 2u);
+  EXPECT_TRUE(HasLine(0, 0, 20, 0));
+  EXPECT_TRUE(HasLine(20, 0, 20, 30));
+  for (std::int32_t n : NewLineIds()) {
+    EXPECT_EQ(f.SenIro[n], 255);  // the pieces look like the lines they replace
+    EXPECT_EQ(f.SenSenshu[n], 1);
+  }
+  EXPECT_EQ(f.SenWhiteFlag[a], 1);
+  EXPECT_EQ(f.SenKesuMode, 1);
+  EXPECT_EQ(f.BatuTenX[9], NewLineIds()[0]);
+  EXPECT_EQ(f.BatuTenX[10], NewLineIds()[1]);
+  Left(100, 100);  // the next click erases the replaced lines
+  EXPECT_EQ(f.SenJoutai[a], 0);
+  EXPECT_EQ(f.SenJoutai[b], 0);
+}
+
+TEST_F(Corners, CrossingLinesKeepThePickedSides) {
+  Arm(1);
+  OwnLine(-20, 0, 20, 0);
+  OwnLine(0, -20, 0, 20);
+  Left(-10, 0);
+  Left(0, 10);
+  EXPECT_TRUE(HasLine(-20, 0, 0, 0));
+  EXPECT_TRUE(HasLine(0, 0, 0, 20));
+}
+
+TEST_F(Corners, ParallelLinesMakeNothingAndGetTheirColourBack) {
+  Arm(1);
+  const std::int32_t a = OwnLine(0, 0, 10, 0);
+  OwnLine(0, 5, 10, 5);
+  Left(5, 0);
+  Left(5, 5);
+  EXPECT_TRUE(NewLines().empty());
+  EXPECT_EQ(f.Senhozon[0], 0);
+  EXPECT_EQ(f.SenWhiteFlag[a], 0);
+  EXPECT_EQ(f.SenJoutai[a], 1);
+}
+
+TEST_F(Corners, LineAndFullCircleTakeTheCrossingNearTheCirclePick) {
+  Arm(1);
+  OwnLine(-30, 0, -5, 0);
+  const std::int32_t c = OwnCircle(0, 0, 10);
+  Left(-20, 0);
+  Left(-6, 8);  // on the circle, nearer its crossing (-10, 0)
+  EXPECT_TRUE(HasLine(-30, 0, -10, 0));
+  ASSERT_EQ(NewArcs().size(), 1u);
+  // 350 degrees kept: the gap of 10 degrees lies next to the corner, away from the pick.
+  EXPECT_TRUE(HasArc(0, 0, 10, 190, 180));
+  EXPECT_EQ(f.EnWhiteFlag[c], 1);
+  EXPECT_EQ(f.EnKesuMode, 1);
+}
+
+TEST_F(Corners, CircleFirstThenLineGivesTheSameCorner) {
+  Arm(1);
+  OwnLine(-30, 0, -5, 0);
+  OwnCircle(0, 0, 10);
+  Left(-6, 8);
+  Left(-20, 0);
+  EXPECT_TRUE(HasLine(-30, 0, -10, 0));
+  EXPECT_TRUE(HasArc(0, 0, 10, 190, 180));
+}
+
+TEST_F(Corners, LineMissingCircleClearsBothLists) {
+  Arm(1);
+  OwnLine(-30, 50, 30, 50);
+  OwnCircle(0, 0, 10);
+  Left(0, 50);
+  Left(0, -10);
+  EXPECT_TRUE(NewLines().empty());
+  EXPECT_TRUE(NewArcs().empty());
+  EXPECT_EQ(f.Senhozon[0], 0);
+  EXPECT_EQ(f.Enhozon[0], 0);
+}
+
+TEST_F(Corners, RoundingTwoLinesTable) {
+  struct Case {
+    const char* r;
+    std::vector<LineEnds> lines;
+    bool arc;
+  };
+  const Case cases[] = {
+      {"10", {{10, 0, 50, 0}, {0, 50, 0, 10}}, true},
+      {"0", {{0, 0, 50, 0}, {0, 50, 0, 0}}, false},
+  };
+  for (const Case& k : cases) {
+    Fresh();
+    Arm(2);
+    br.SetText(k.r);
+    OwnLine(0, 0, 50, 0);
+    OwnLine(0, 0, 0, 50);
+    Left(30, 0);
+    Left(0, 30);
+    SCOPED_TRACE(k.r);
+    for (const LineEnds& l : k.lines) EXPECT_TRUE(HasLine(l.x1, l.y1, l.x2, l.y2));
+    EXPECT_EQ(NewLines().size(), 2u);
+    if (k.arc) {
+      ASSERT_EQ(NewArcs().size(), 1u);
+      EXPECT_TRUE(HasArc(10, 10, 10, 180, 270));
+      const std::int32_t arc = NewArcIds()[0];
+      EXPECT_EQ(f.EnIro[arc], f.GenzaiIro);  // the arc takes the current colour
+    } else {
+      EXPECT_TRUE(NewArcs().empty());
+    }
+    Left(200, 200);
+  }
+}
+
+TEST_F(Corners, RoundingLinesThatDoNotReachIsExtended) {
+  Arm(2);
+  br.SetText("5");
+  OwnLine(20, 0, 50, 0);
+  OwnLine(0, 20, 0, 50);
+  Left(30, 0);
+  Left(0, 30);
+  EXPECT_TRUE(HasLine(5, 0, 50, 0));
+  EXPECT_TRUE(HasLine(0, 5, 0, 50));
+  EXPECT_TRUE(HasArc(5, 5, 5, 180, 270));
+}
+
+TEST_F(Corners, RoundingRefusesLinesParallelByTheWholeDegreeTest) {
+  Arm(2);
+  br.SetText("5");
+  const double a1 = 10.4 * 3.14159265358979 / 180, a2 = 190.2 * 3.14159265358979 / 180;
+  OwnLine(0, 0, 40 * std::cos(a1), 40 * std::sin(a1));
+  OwnLine(0, 0, 40 * std::cos(a2), 40 * std::sin(a2));
+  Left(20 * std::cos(a1), 20 * std::sin(a1));
+  Left(20 * std::cos(a2), 20 * std::sin(a2));
+  EXPECT_TRUE(NewLines().empty());
+  EXPECT_TRUE(NewArcs().empty());
+}
+
+TEST_F(Corners, NegativeRadiusRoundsNothing) {
+  Arm(2);
+  br.SetText("-3");
+  OwnLine(0, 0, 50, 0);
+  OwnLine(0, 0, 0, 50);
+  Left(30, 0);
+  Left(0, 30);
+  EXPECT_TRUE(NewLines().empty());
+  EXPECT_EQ(f.Senhozon[0], 0);
+}
+
+TEST_F(Corners, RoundingLineAndCrossingCircleTouchesBoth) {
+  Arm(2);
+  br.SetText("2");
+  OwnLine(-30, 0, 30, 0);
+  OwnCircle(0, 0, 10);
+  Left(-20, 0);
+  Left(-8, 6);
+  ASSERT_EQ(NewArcs().size(), 2u);  // the circle's piece and the rounding arc
+  // The rounding arc has radius 2, lies 2 above the line and touches the circle from outside.
+  bool found = false;
+  for (const ArcData& a : NewArcs()) {
+    if (std::fabs(a.r - 2) > 1e-9) continue;
+    found = true;
+    EXPECT_NEAR(a.cy, 2, 1e-9);
+    EXPECT_NEAR(std::hypot(a.cx, a.cy), 12, 1e-9);
+    EXPECT_LT(a.cx, 0);
+  }
+  EXPECT_TRUE(found);
+}
+
+TEST_F(Corners, ChamferTable) {
+  struct Case {
+    const char* x;
+    const char* y;
+    LineEnds first, second;
+    bool closing;
+  };
+  const Case cases[] = {
+      {"10", "5", {10, 0, 50, 0}, {0, 5, 0, 50}, true},
+      {"0", "5", {0, 0, 50, 0}, {0, 5, 0, 50}, false},
+      {"-2", "5", {-2, 0, 50, 0}, {0, 5, 0, 50}, true},
+  };
+  for (const Case& k : cases) {
+    Fresh();
+    Arm(3);
+    bx.SetText(k.x);
+    by.SetText(k.y);
+    OwnLine(0, 0, 50, 0);
+    OwnLine(0, 0, 0, 50);
+    Left(30, 0);
+    Left(0, 30);
+    SCOPED_TRACE(k.x);
+    EXPECT_TRUE(HasLine(k.first.x1, k.first.y1, k.first.x2, k.first.y2));
+    EXPECT_TRUE(HasLine(k.second.x1, k.second.y1, k.second.x2, k.second.y2));
+    EXPECT_EQ(NewLines().size(), k.closing ? 3u : 2u);
+    if (k.closing) EXPECT_TRUE(HasLine(k.first.x1, 0, 0, 5));
+    Left(200, 200);
+  }
+}
+
+TEST_F(Corners, ChamferOfLineAndCircleMeasuresAlongTheArc) {
+  Arm(3);
+  bx.SetText("0");
+  by.SetText("5");
+  OwnLine(-30, 0, -5, 0);
+  OwnCircle(0, 0, 10);
+  Left(-20, 0);
+  Left(-6, 8);
+  EXPECT_TRUE(HasLine(-30, 0, -10, 0));  // x = 0: the line reaches the corner
+  ASSERT_EQ(NewArcs().size(), 1u);
+  const double delta = 5 * 180 / (3.14159265358979 * 10);
+  EXPECT_TRUE(HasArc(0, 0, 10, 190 - delta, 180 - delta, 1e-9));
+  // The chamfer line runs from the corner to the cut point on the circle.
+  const double a = (180 - delta) * 3.14159265358979 / 180;
+  EXPECT_TRUE(HasLine(-10, 0, 10 * std::cos(a), 10 * std::sin(a), 1e-9));
+}
+
+TEST_F(Corners, ChamferOfTwoCirclesLongerThanHalfTheCircumferenceIsRefused) {
+  Arm(3);
+  bx.SetText("40");
+  by.SetText("1");
+  OwnCircle(0, 0, 10);
+  OwnCircle(15, 0, 10);
+  Left(-10, 0);
+  Left(15, -10);
+  EXPECT_TRUE(NewArcs().empty());
+  EXPECT_EQ(f.Enhozon[0], 0);
+}
+
+TEST_F(Corners, NotchOnASquareCorner) {
+  Arm(4);
+  bx.SetText("10");
+  by.SetText("20");
+  OwnLine(0, 0, 50, 0);
+  OwnLine(0, 0, 0, 50);
+  Left(30, 0);
+  Left(0, 30);
+  EXPECT_TRUE(HasLine(10, 0, 50, 0));
+  EXPECT_TRUE(HasLine(0, 20, 0, 50));
+  EXPECT_TRUE(HasLine(10, 0, 10, 20));  // 20 long, parallel to the second line
+  EXPECT_TRUE(HasLine(0, 20, 10, 20));  // 10 long, parallel to the first
+}
+
+TEST_F(Corners, LapCornerShortAndLongArc) {
+  for (const char* r : {"5", "-5"}) {
+    Fresh();
+    Arm(5);
+    br.SetText(r);
+    OwnLine(-50, 0, 50, 0);
+    OwnLine(0, -50, 0, 50);
+    Left(30, 0);
+    Left(0, 30);
+    SCOPED_TRACE(r);
+    EXPECT_TRUE(HasLine(5, 0, 50, 0));
+    EXPECT_TRUE(HasLine(0, 5, 0, 50));
+    if (r[0] == '-') EXPECT_TRUE(HasArc(0, 0, 5, 90, 360));  // the long way round
+    else EXPECT_TRUE(HasArc(0, 0, 5, 0, 90));
+    EXPECT_EQ(bx.Text(), "5");
+    EXPECT_EQ(by.Text(), "5");
+    Left(200, 200);
+  }
+}
+
+TEST_F(Corners, LapCornerOnACircleCutsAtTheChordLength) {
+  Arm(5);
+  br.SetText("4");
+  OwnLine(-30, 0, -5, 0);
+  OwnCircle(0, 0, 10);
+  Left(-20, 0);
+  Left(-6, 8);
+  // The circle's piece ends where a chord of 4 from the corner (-10, 0) meets the circle.
+  bool ok = false;
+  for (const ArcData& a : NewArcs()) {
+    if (std::fabs(a.r - 10) > 1e-9) continue;
+    const double e = a.end * 3.14159265358979 / 180;
+    EXPECT_NEAR(std::hypot(10 * std::cos(e) + 10, 10 * std::sin(e)), 4, 1e-9);
+    ok = true;
+  }
+  EXPECT_TRUE(ok);
+  EXPECT_TRUE(HasLine(-30, 0, -14, 0));
+}
+
+TEST_F(Corners, LapCornerRadiusAboveTheDiameterIsRefused) {
+  Arm(5);
+  br.SetText("25");
+  OwnLine(-30, 0, -5, 0);
+  OwnCircle(0, 0, 10);
+  Left(-20, 0);
+  Left(-6, 8);
+  EXPECT_TRUE(NewLines().empty());
+  EXPECT_TRUE(NewArcs().empty());
+}
+
+TEST_F(Corners, SquareGroove) {
+  struct Case {
+    int kind;
+    double dir_y;
+    std::vector<LineEnds> lines;
+  };
+  const Case cases[] = {
+      {6, 10, {{0, 0, 25, 0}, {25, 0, 25, 5}, {25, 5, 35, 5}, {35, 5, 35, 0}, {35, 0, 100, 0}}},
+      {6, -10, {{0, 0, 25, 0}, {25, 0, 25, -5}, {25, -5, 35, -5}, {35, -5, 35, 0}, {35, 0, 100, 0}}},
+      {7, 10, {{0, 0, 25, 0}, {25, 0, 30, 5}, {30, 5, 35, 0}, {35, 0, 100, 0}}},
+  };
+  for (const Case& k : cases) {
+    Fresh();
+    Arm(k.kind);
+    bx.SetText("30");
+    by.SetText("10");
+    br.SetText("5");
+    OwnLine(0, 0, 100, 0);
+    Left(1, 0);
+    Press(4, 50, static_cast<float>(k.dir_y));
+    Press(2, 0, 0);
+    SCOPED_TRACE(k.kind * 100 + k.dir_y);
+    EXPECT_EQ(NewLines().size(), k.lines.size());
+    for (const LineEnds& l : k.lines) EXPECT_TRUE(HasLine(l.x1, l.y1, l.x2, l.y2, 1e-6));
+  }
+}
+
+TEST_F(Corners, RoundingAWholeRectangle) {
+  const std::int32_t e[4] = {OwnLine(0, 0, 40, 0), OwnLine(40, 0, 40, 30), OwnLine(40, 30, 0, 30),
+                             OwnLine(0, 30, 0, 0)};
+  f.KadoShurui = 2;
+  br.SetText("5");
+  f.LoopGenzai.Redim(6);
+  f.LoopHozonList.Redim(6);
+  for (int i = 0; i < 4; ++i) {
+    f.LoopGenzai[i] = {1, e[i]};
+    f.LoopHozonList[i] = {1, e[i]};
+  }
+  f.LoopKazu = 4;
+  f.LoopTojiFlag = 1;
+  LoopMaru(f);
+  EXPECT_EQ(NewLines().size(), 4u);
+  EXPECT_TRUE(HasLine(5, 0, 35, 0));
+  EXPECT_TRUE(HasLine(40, 5, 40, 25));
+  EXPECT_TRUE(HasLine(5, 30, 35, 30));
+  EXPECT_TRUE(HasLine(0, 5, 0, 25));
+  EXPECT_EQ(NewArcs().size(), 4u);
+  EXPECT_TRUE(HasArc(5, 5, 5, 180, 270));
+  EXPECT_TRUE(HasArc(35, 25, 5, 0, 90));
+  // The outline's records now name the new pieces.
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(f.SenJoutai[f.LoopGenzai[i].Bangou], 3);
+}
+
+}  // namespace
+}  // namespace vn::test
+
+namespace vn::test {
+namespace {
+
+class CornersOfCircles : public EditHarness {};
+
+TEST_F(CornersOfCircles, RoundingTwoCirclesTouchesBothFromOutside) {
+  f.KadoShurui = 2;
+  br.SetText("5");
+  OwnCircle(0, 0, 10);
+  OwnCircle(30, 0, 10);
+  const double a = 10 * 3.14159265358979 / 180;
+  Press(1, static_cast<float>(10 * std::cos(a)), static_cast<float>(10 * std::sin(a)));
+  Press(1, static_cast<float>(30 - 10 * std::cos(a)), static_cast<float>(10 * std::sin(a)));
+  bool found = false;
+  for (const ArcData& d : NewArcs())
+    if (std::fabs(d.r - 5) < 1e-9) {
+      found = true;
+      EXPECT_NEAR(d.cx, 15, 1e-9);
+      EXPECT_NEAR(d.cy, 0, 1e-9);
+    }
+  EXPECT_TRUE(found);
+  EXPECT_EQ(NewArcs().size(), 3u);  // both circles' pieces and the rounding arc
+  EXPECT_EQ(f.MouseDownBlocks.back(), 5);
+}
+
+}  // namespace
+}  // namespace vn::test

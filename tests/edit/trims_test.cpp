@@ -1,0 +1,242 @@
+// Length change, partial delete, circle cuts, stretch and the fence of the edit commands.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+
+#include "canvas/canvas_pending.h"
+#include "edit/edit_harness.h"
+#include "edit/corner_pieces.h"
+#include "edit/trims.h"
+
+namespace vn::test {
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+
+class Trims : public EditHarness {
+ protected:
+  void Arm(int kind) { f.SyuseiShurui = static_cast<std::int16_t>(kind); }
+  void Click(int button, double x, double y) {
+    Press(button, static_cast<float>(x), static_cast<float>(y));
+  }
+  XY On(double r, double deg) const { return {r * std::cos(deg * kPi / 180), r * std::sin(deg * kPi / 180)}; }
+};
+
+TEST_F(Trims, LengthChangeOfALineToABoundaryLine) {
+  struct Case {
+    double boundary_x;
+    LineEnds result;
+  };
+  const Case cases[] = {{40, {0, 0, 40, 0}}, {150, {0, 0, 150, 0}}, {-30, {-30, 0, 100, 0}}};
+  for (const Case& k : cases) {
+    Fresh();
+    Arm(3);
+    const std::int32_t n = OwnLine(0, 0, 100, 0);
+    OwnLine(k.boundary_x, -50, k.boundary_x, 50);
+    Click(1, 80, 0);
+    Click(1, k.boundary_x, 30);
+    SCOPED_TRACE(k.boundary_x);
+    ASSERT_EQ(NewLines().size(), 1u);
+    EXPECT_TRUE(HasLine(k.result.x1, k.result.y1, k.result.x2, k.result.y2));
+    EXPECT_EQ(f.SenIro[NewLineIds()[0]], 255);
+    EXPECT_EQ(f.SenWhiteFlag[n], 1);
+    Click(1, 200, 200);  // the next click erases the old line
+    EXPECT_EQ(f.SenJoutai[n], 0);
+  }
+}
+
+TEST_F(Trims, LengthChangeByTypedAmountAndToAPoint) {
+  struct Case {
+    double pick_x;
+    int button;
+    const char* amount;
+    double tx, ty;
+    bool changed;
+    LineEnds result;
+  };
+  const Case cases[] = {
+      {10, 2, "20", 0, 0, true, {-20, 0, 100, 0}},
+      {10, 2, "-100", 0, 0, false, {}},
+      {10, 2, "-150", 0, 0, false, {}},
+      {80, 4, "", 60, 30, true, {0, 0, 60, 0}},
+  };
+  for (const Case& k : cases) {
+    Fresh();
+    Arm(3);
+    const std::int32_t n = OwnLine(0, 0, 100, 0);
+    Click(1, k.pick_x, 0);
+    EXPECT_EQ(bx.Text(), "100");  // the picked line's length is offered
+    bx.SetText(k.amount);
+    Click(k.button, k.tx, k.ty);
+    SCOPED_TRACE(k.amount);
+    if (k.changed) {
+      EXPECT_TRUE(HasLine(k.result.x1, k.result.y1, k.result.x2, k.result.y2));
+    } else {
+      EXPECT_TRUE(NewLines().empty());
+      EXPECT_EQ(f.SenWhiteFlag[n], 0);
+    }
+  }
+}
+
+TEST_F(Trims, LengthChangeOfAnArc) {
+  struct Case {
+    double pick_deg;
+    int button;
+    const char* amount;
+    double target_deg;
+    bool changed;
+    double start, end;
+  };
+  const Case cases[] = {
+      {88, 2, "30", 0, true, 0, 120},   {88, 2, "-100", 0, false, 0, 0},
+      {88, 2, "280", 0, false, 0, 0},   {2, 2, "30", 0, true, 330, 90},
+      {88, 4, "", 45, true, 0, 45},     {88, 4, "", 135, true, 0, 135},
+      {88, 4, "", 300, true, 0, 300},   {2, 4, "", 300, true, 300, 90},
+      {2, 4, "", 45, true, 45, 90},
+  };
+  for (const Case& k : cases) {
+    Fresh();
+    Arm(3);
+    OwnCircle(0, 0, 10, 0, 90);
+    const XY p = On(10, k.pick_deg);
+    Click(1, p.x, p.y);
+    EXPECT_EQ(bx.Text(), "90");
+    bx.SetText(k.amount);
+    const XY t = On(20, k.target_deg);
+    Click(k.button, t.x, t.y);
+    SCOPED_TRACE(k.pick_deg * 1000 + k.target_deg);
+    if (k.changed) {
+      ASSERT_EQ(NewArcs().size(), 1u);
+      EXPECT_TRUE(HasArc(0, 0, 10, k.start, k.end, 1e-5));  // clicks are single precision
+    } else {
+      EXPECT_TRUE(NewArcs().empty());
+    }
+  }
+}
+
+TEST_F(Trims, PartialDeleteOfALineBetweenTwoBoundaries) {
+  struct Case {
+    double pick_x;
+    bool points;
+    std::vector<LineEnds> kept;
+  };
+  const Case cases[] = {
+      {0, false, {{-50, 0, -10, 0}, {10, 0, 50, 0}}},
+      {40, false, {{-10, 0, 10, 0}}},
+      {0, true, {{-50, 0, -10, 0}, {10, 0, 50, 0}}},
+  };
+  for (const Case& k : cases) {
+    Fresh();
+    Arm(4);
+    const std::int32_t n = OwnLine(-50, 0, 50, 0);
+    if (!k.points) {
+      OwnLine(-10, 5, -10, 30);  // does not reach the line: its extension cuts
+      OwnLine(10, -30, 10, 30);
+    }
+    Click(1, k.pick_x, 0);
+    if (k.points) {
+      Click(4, -10, 20);
+      Click(4, 10, -20);
+    } else {
+      Click(1, -10, 20);
+      Click(1, 10, 20);
+    }
+    SCOPED_TRACE(k.pick_x);
+    EXPECT_EQ(NewLines().size(), k.kept.size());
+    for (const LineEnds& l : k.kept) EXPECT_TRUE(HasLine(l.x1, l.y1, l.x2, l.y2));
+    EXPECT_EQ(f.SyuseiDankai, 0);
+    Click(1, 200, 200);
+    EXPECT_EQ(f.SenJoutai[n], 0);
+  }
+}
+
+TEST_F(Trims, PartialDeleteOfAFullCircleBetweenTwoPoints) {
+  Arm(4);
+  OwnCircle(0, 0, 10);
+  const XY p = On(10, 90);
+  Click(1, p.x, p.y);
+  const XY a = On(20, 30), b = On(20, 150);
+  Click(4, a.x, a.y);
+  Click(4, b.x, b.y);
+  ASSERT_EQ(NewArcs().size(), 1u);
+  EXPECT_TRUE(HasArc(0, 0, 10, 150, 30, 1e-5));
+}
+
+TEST_F(Trims, SplittingCirclesTowardsAPoint) {
+  const std::int32_t c = OwnCircle(0, 0, 10);
+  EnTenCut(f, 0, 20, c);
+  ASSERT_EQ(NewArcs().size(), 1u);
+  const std::int32_t once = NewArcIds()[0];
+  EXPECT_TRUE(HasArc(0, 0, 10, 0, 360));
+  EXPECT_DOUBLE_EQ(f.EnZentaiKaku[once], 90);
+  f.EnJoutai[once] = 1;
+  EnTenCut(f, 0, -20, once);
+  EXPECT_TRUE(HasArc(0, 0, 10, 90, 270));
+  EXPECT_TRUE(HasArc(0, 0, 10, 270, 90));
+
+  Fresh();
+  const std::int32_t a = OwnCircle(0, 0, 10, 30, 150);
+  EnTenCut(f, On(5, 100).x, On(5, 100).y, a);
+  EXPECT_TRUE(HasArc(0, 0, 10, 30, 100, 1e-9));
+  EXPECT_TRUE(HasArc(0, 0, 10, 100, 150, 1e-9));
+
+  Fresh();
+  const std::int32_t w = OwnCircle(0, 0, 10, 300, 60);
+  EnTenCut(f, On(5, 10).x, On(5, 10).y, w);
+  EXPECT_TRUE(HasArc(0, 0, 10, 300, 10, 1e-9));
+  EXPECT_TRUE(HasArc(0, 0, 10, 10, 60, 1e-9));
+  for (std::int32_t i : NewArcIds()) EXPECT_EQ(f.EnIro[i], 255);  // the cut circle's colour
+  EXPECT_EQ(f.GenzaiIro, 0x00FFFF);  // the current colour is back
+}
+
+TEST_F(Trims, CutAtCrossingsSplitsTheCircleAtTheCrossingNearTheClick) {
+  Arm(1);
+  OwnCircle(0, 0, 10, 0, 180);
+  OwnLine(5, -30, 5, 30);
+  Click(1, 0, 10);
+  Click(1, 5, 20);
+  EXPECT_EQ(f.Text1->Text(), "線で円を切った");
+  const double a = std::acos(0.5) * 180 / kPi;  // 60 degrees
+  EXPECT_TRUE(HasArc(0, 0, 10, 0, a, 1e-9));
+  EXPECT_TRUE(HasArc(0, 0, 10, a, 180, 1e-9));
+}
+
+TEST_F(Trims, StretchMovesTheRecordedEnd) {
+  const std::int32_t n = OwnLine(0, 0, 10, 0);
+  f.Senhozon2.Redim(10);
+  f.Senhozon2[0] = n;
+  f.Senhozon2X[0] = 10;
+  f.Senhozon2Y[0] = 0;
+  f.Senhozon2Kazu = 1;
+  StrechSen(f, 10, 5);
+  EXPECT_TRUE(HasLine(0, 0, 20, 5));
+  EXPECT_EQ(f.SenIro[NewLineIds()[0]], 255);
+  EXPECT_EQ(f.SenWhiteFlag[n], 1);
+}
+
+TEST_F(Trims, FenceListsTheLinesItCrosses) {
+  const std::int32_t a = OwnLine(0, 0, 0, 50), b = OwnLine(10, 0, 10, 50), c = OwnLine(20, 0, 20, 50);
+  OwnLine(40, 0, 40, 50);  // beyond the fence's end
+  f.WakuKaishiX = -5;
+  f.WakuKaishiY = 20;
+  KousaZukeiSentaku(f, 25, 20);
+  EXPECT_EQ(f.KousaSenKazu, 3);
+  EXPECT_EQ(f.Senhozon2[0], a);
+  EXPECT_EQ(f.Senhozon2[1], b);
+  EXPECT_EQ(f.Senhozon2[2], c);
+  EXPECT_NEAR(f.Senhozon2Y[1], 20, 1e-9);
+}
+
+TEST_F(Trims, SegmentCrossing) {
+  const std::int32_t h = OwnLine(0, 0, 10, 0), v = OwnLine(4, -3, 4, 3), off = OwnLine(20, -3, 20, 3);
+  SenbunKoutenKeisan(f, h, v);
+  EXPECT_EQ(f.TenKensakuSu, 1);
+  EXPECT_EQ(f.PenCX, 4);
+  EXPECT_EQ(f.PenCY, 0);
+  SenbunKoutenKeisan(f, h, off);  // only the extensions cross
+  EXPECT_EQ(f.TenKensakuSu, 0);
+}
+
+}  // namespace
+}  // namespace vn::test

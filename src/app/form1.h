@@ -10,6 +10,7 @@
 #include "app/main_state.h"
 #include "canvas/canvas_state.h"
 #include "develop/develop_state.h"
+#include "edit/edit_state.h"
 #include "files/dxf/dxf_state.h"
 #include "files/file_state.h"
 #include "geometry/construction.h"
@@ -62,7 +63,8 @@ struct Form1 : SenTable,
                TypedValueState,
                KeyboardNeighbourState,
                DevelopState,
-               PatternState {
+               PatternState,
+               EditState {
   Form1();
   ~Form1();
   Form1(const Form1&) = delete;

@@ -8,7 +8,8 @@
 #include "annotate/dimension_lists_pending.h"
 #include "annotate/dimension_repaint_pending.h"
 #include "canvas/mouse_move.h"
-#include "edit/move_preview_pending.h"
+#include "edit/group_stores.h"
+#include "edit/transform.h"
 #include "input/value_box_pending.h"
 #include "model/colour_commands.h"
 #include "model/redraw_mark_sets.h"
@@ -40,8 +41,6 @@ void Idou3DKaitenKettei(Form1& f);    // marker 1 in use: apply the pending 3D d
 void Idou3DKaitenPreviewKesu(Form1& f);  // erase the 3D drag preview
 void Jiku3DStock(Form1& f);
 void Block3DTsume(Form1& f);
-// Transformations: end the transform family.
-void IdouModeClear(Form1& f);
 // Corners.
 void KadoShuruiClear(Form1& f);
 // Dimensions.
@@ -52,8 +51,6 @@ void Sunpou3Kesu(Form1& f);
 void LoopJoutaiClear(Form1& f);
 void JoutaiOkikae(Form1& f, std::int32_t from, std::int32_t to);
 void LoopClear(Form1& f);
-// Groups: pack the group numbers.
-void GroopBangouTsume(Form1& f);
 // NC path building: clear the loops, paths, hole tables and NC lines.
 void NcPathClear(Form1& f);
 

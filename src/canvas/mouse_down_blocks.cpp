@@ -15,8 +15,6 @@ BlockFlow cut_trim_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue;
 BlockFlow distance_dimension_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow other_dimension_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow leader_text_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
-BlockFlow transform_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
-BlockFlow origin_move_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow attribute_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow centre_line_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow nc_manual_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }

@@ -5,6 +5,7 @@
 namespace vn {
 
 void LoopKrickRenzoku(Form1&) {}
+void LoopSentaku(Form1&) {}
 void LoopKrickset(Form1&) {}
 void GaikeiLoopSet(Form1&) {}
 void EnAnaLoopSet(Form1&) {}

@@ -11,6 +11,8 @@ struct Form1;
 // candidate) into LoopGenzai with LoopKazu elements, members in state 4; restarted from the far
 // end when open; LoopTojiFlag 1 when it closes.
 void LoopKrickRenzoku(Form1& f);
+// Selects the members of the traced chain (state 2, drawn in the selection colour).
+void LoopSentaku(Form1& f);
 // The closed outline of the picked line's colour with the gap tolerance 0.0008, members in
 // state 4 or 5; restarted from the far end when open.
 void LoopKrickset(Form1& f);

@@ -1,7 +1,8 @@
 // The canvas clicks of the transform commands (move, rotate, mirror, scale, with and without
 // copies, and the free move-rotate) and of the origin move. Each command starts with a
 // selection phase that the right click ends; then base points, targets and centres are clicked
-// and marked with temporary markers, and the transform routines store the result.
+// and marked with temporary markers, and the transform routines store the result. The
+// same-figure check takes its left clicks here too.
 #include <string>
 
 #include "annotate/dimension_lists_pending.h"
@@ -14,6 +15,7 @@
 #include "canvas/intersections.h"
 #include "canvas/mouse_down_blocks.h"
 #include "canvas/snap.h"
+#include "edit/same_figure.h"
 #include "edit/transform.h"
 #include "input/value_focus.h"
 #include "model/redraw.h"
@@ -543,6 +545,11 @@ BlockFlow origin_move_block(Form1& f, MouseDownPress& p) {
   if (f.Optclear != nullptr) f.form.SetFocus(*f.Optclear);
   set_prompt(f, "クリックした点を原点にした。");
   return BlockFlow::kContinue;
+}
+
+BlockFlow same_figure_block(Form1& f, MouseDownPress& p) {
+  DouitsuZukeiCheck(f, p.X, p.Y);
+  return BlockFlow::kEndPress;
 }
 
 }  // namespace vn

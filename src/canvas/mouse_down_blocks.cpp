@@ -27,6 +27,5 @@ BlockFlow solid_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow nesting_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow dimension_value_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow composition_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
-BlockFlow same_figure_block(Form1&, MouseDownPress&) { return BlockFlow::kEndPress; }
 
 }  // namespace vn

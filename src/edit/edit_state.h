@@ -30,6 +30,8 @@ struct EditState {
   std::int32_t DouituGroop2 = 0;
   double DouituP0X = 0, DouituP0Y = 0;
   double DouituP1X = 0, DouituP1Y = 0;
+  // The turn in whole degrees of the group transform (nesting and the same-figure check).
+  std::int32_t GroopKaitenKaku = 0;
 };
 
 }  // namespace vn

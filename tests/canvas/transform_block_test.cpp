@@ -1,12 +1,14 @@
 // The canvas clicks of the transform commands and of the origin move, on a loaded main window.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "app/command_buttons.h"
 #include "app/command_window.h"
 #include "app/form1.h"
 #include "canvas/mouse_down.h"
+#include "base/numeric.h"
 #include "model/state_codes.h"
 #include "model/stores.h"
 #include "platform/controls.h"
@@ -152,6 +154,28 @@ TEST(TransformBlock, OriginMoveShiftsDrawingAndViewTogether) {
   for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
     if (f.TenJoutai[i] == kJoutaiPlain && f.TenX[i] == 0 && f.TenY[i] == 0) point_at_origin = true;
   EXPECT_TRUE(point_at_origin);
+}
+
+TEST(TransformBlock, RotateMoveWithCtrlOrShiftTurnsTheClickedLineLevelOrUpright) {
+  struct Case {
+    bool ctrl;
+    double angle;
+  };
+  for (const Case c : {Case{true, -30}, Case{false, 60}}) {
+    CommandWindow w;
+    Form1& f = *w.f;
+    const double ex = 10 * std::cos(30 * kPi / 180), ey = 10 * std::sin(30 * kPi / 180);
+    line(f, 0, 0, ex, ey);
+    w.press(f.Optkaitenidou);
+    // The pick tolerance of this view puts the upper end first.
+    select_line(f, f.SenX1[1], f.SenY1[1]);
+    press(f, kRight, 0, 0);
+    if (c.ctrl) f.IdouCtrlFlag = true;
+    else f.IdouShiftFlag = true;
+    press(f, kLeft, static_cast<float>(ex), static_cast<float>(ey));
+    EXPECT_NEAR(f.KaitenKaku, c.angle, 1e-6) << c.ctrl;
+    EXPECT_EQ(f.Sen2Flag, 2) << c.ctrl;  // the source goes with the selection
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "edit/group_stores.h"
 #include "edit/transform.h"
 #include "model/state_codes.h"
+#include "platform/surface.h"
 
 namespace vn::test {
 namespace {
@@ -169,6 +170,36 @@ TEST_F(GroupStoreTest, MoveRotateStoreTurnsAboutThePlacementPoint) {
   EXPECT_EQ(f.EnShuuryouKaku[narc + 1], 360);
   // The picked group becomes one new group numbered after the highest group.
   EXPECT_EQ(f.SenJoutai[f.SenSaigo], 3016);
+}
+
+}  // namespace
+}  // namespace vn::test
+
+namespace vn::test {
+namespace {
+
+TEST_F(GroupStoreTest, MovePreviewIsDrawnWithTheInvertingPenAndLeavesTheCopyPen) {
+  const auto l = Line(0, 0, 10, 0);
+  f.SenJoutai[l] = kJoutaiSelected;
+  const auto m = LineIn(2012, 20);
+  canvas.ClearCalls();
+  f.KaitenChuusinX = 0;
+  f.KaitenChuusinY = 0;
+  f.IdouDX = 5;
+  f.IdouDY = 5;
+  SentakIdouPrint(f, 0, 0, 5, 5, 0);
+  EXPECT_EQ(f.SenJoutai[m], 2012);
+  std::size_t drawn = 0;
+  for (const auto& c : canvas.calls) {
+    if (c.op == "PSet" || c.op == "Box" || c.op == "Cls") continue;
+    if (c.op == "Line" || c.op == "LineTo" || c.op == "Polyline") {
+      EXPECT_EQ(c.draw_mode, kDrawModeNotMergePen) << c.op;
+      ++drawn;
+    }
+  }
+  EXPECT_GE(drawn, 2u);  // the selected line and the picked group's line
+  EXPECT_EQ(canvas.DrawMode(), kDrawModeCopyPen);
+  EXPECT_EQ(f.SenSaigo, m);  // a preview stores nothing
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "model/colour_commands.h"
 #include "model/redraw.h"
 #include "model/zoom.h"
+#include "edit/edit_tools.h"
 #include "select/erase_commands.h"
 #include "select/groups.h"
 #include "select/line_type_colour.h"
@@ -50,6 +51,7 @@ void WireDisplayButtons(Form1& f) {
   on_focus(f.CmdsunpouKesu, f, CmdsunpouKesu_GotFocus);
   on_focus(f.CmdTextkesu, f, CmdTextkesu_GotFocus);
   on_focus(f.CmdPkesu, f, CmdPkesu_GotFocus);
+  on_focus(f.CmdEnkesu, f, CmdEnkesu_GotFocus);
   on_focus(f.cmdCls, f, cmdCls_GotFocus);
   on_focus(f.CmdGamenSentak, f, CmdGamenSentak_GotFocus);
   on_click(f.cmdHani, f, cmdHani_Click);

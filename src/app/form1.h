@@ -11,6 +11,7 @@
 #include "canvas/canvas_state.h"
 #include "develop/develop_state.h"
 #include "edit/corner_state.h"
+#include "edit/edit_state.h"
 #include "files/dxf/dxf_state.h"
 #include "files/file_state.h"
 #include "geometry/candidate_state.h"
@@ -68,7 +69,8 @@ struct Form1 : SenTable,
                PatternState,
                CandidateCircleState,
                OutlineState,
-               CornerState {
+               CornerState,
+               EditState {
   Form1();
   ~Form1();
   Form1(const Form1&) = delete;

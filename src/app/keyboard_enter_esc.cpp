@@ -15,7 +15,7 @@
 #include "base/numeric.h"
 #include "canvas/canvas_pending.h"
 #include "catalog/piping_keys_pending.h"
-#include "edit/move_preview_pending.h"
+#include "edit/transform.h"
 #include "geometry/circle_keys_pending.h"
 #include "geometry/curve_commands.h"
 #include "input/value_box_pending.h"

@@ -12,6 +12,7 @@
 #include "catalog/piping_menu.h"
 #include "develop/composition_menu.h"
 #include "edit/edit_menu.h"
+#include "edit/edit_tools.h"
 #include "geometry/figure_menu.h"
 #include "files/file_save.h"
 

@@ -17,7 +17,6 @@ void mnuHidukeOn_Click(Form1&) {}
 void mnuHidukeoff_Click(Form1&) {}
 void mnuNC_Click(Form1&) {}
 void mnuWell_Click(Form1&) {}
-void mnuDouble_Click(Form1&) {}
 void mnuFont_Click(Form1&) {}
 void mnuPrinter_Click(Form1&) {}
 void mnuMaisu_Click(Form1&) {}

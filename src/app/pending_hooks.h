@@ -40,7 +40,6 @@ void mnuyobidashi_Click(Form1& f);  // files/parts_library.cpp: arms part recall
 void mnuGmenIro_Click(Form1& f);  // model: switches the canvas between black and white
 void mnuNC_Click(Form1& f);  // nc: the cutting-condition dialog
 void mnuWell_Click(Form1& f);  // annotate: the welding-symbol dialog
-void mnuDouble_Click(Form1& f);  // edit: removes duplicate lines
 void mnuFont_Click(Form1& f);  // output: the font dialog
 void mnuPrinter_Click(Form1& f);  // output: the printer set-up
 void mnuMaisu_Click(Form1& f);  // output: the print count dialog

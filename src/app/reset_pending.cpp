@@ -14,13 +14,11 @@ void Idou3DKaitenKettei(Form1&) {}
 void Idou3DKaitenPreviewKesu(Form1&) {}
 void Jiku3DStock(Form1&) {}
 void Block3DTsume(Form1&) {}
-void IdouModeClear(Form1&) {}
 // The corner kind ends here already; the corner commands add their own clean-up.
 void KadoShuruiClear(Form1& f) { f.KadoShurui = 0; }
 void SunpouZenKesu(Form1&) {}
 void Sunpou2Kesu(Form1&) {}
 void Sunpou3Kesu(Form1&) {}
-void GroopBangouTsume(Form1&) {}
 void NcPathClear(Form1&) {}
 
 }  // namespace vn

@@ -8,7 +8,8 @@
 #include "annotate/dimension_lists_pending.h"
 #include "annotate/dimension_repaint_pending.h"
 #include "canvas/mouse_move.h"
-#include "edit/move_preview_pending.h"
+#include "edit/group_stores.h"
+#include "edit/transform.h"
 #include "input/value_box_pending.h"
 #include "outline/loop_trace.h"
 #include "model/colour_commands.h"
@@ -41,16 +42,12 @@ void Idou3DKaitenKettei(Form1& f);    // marker 1 in use: apply the pending 3D d
 void Idou3DKaitenPreviewKesu(Form1& f);  // erase the 3D drag preview
 void Jiku3DStock(Form1& f);
 void Block3DTsume(Form1& f);
-// Transformations: end the transform family.
-void IdouModeClear(Form1& f);
 // Corners.
 void KadoShuruiClear(Form1& f);
 // Dimensions.
 void SunpouZenKesu(Form1& f);
 void Sunpou2Kesu(Form1& f);
 void Sunpou3Kesu(Form1& f);
-// Groups: pack the group numbers.
-void GroopBangouTsume(Form1& f);
 // NC path building: clear the loops, paths, hole tables and NC lines.
 void NcPathClear(Form1& f);
 

@@ -10,7 +10,7 @@
 #include "base/runtime_error.h"
 #include "canvas/snap.h"
 #include "develop/develop_pending.h"
-#include "edit/figure_edit_pending.h"
+#include "edit/transform.h"
 #include "edit/join.h"
 #include "geometry/curve_commands.h"
 #include "geometry/point_division.h"

@@ -10,7 +10,7 @@
 #include "canvas/snap.h"
 #include "edit/corner_pieces.h"
 #include "edit/stretch_pending.h"
-#include "edit/transform_keys_pending.h"
+#include "edit/transform.h"
 #include "edit/trims.h"
 #include "input/value_focus.h"
 #include "platform/controls.h"

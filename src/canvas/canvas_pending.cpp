@@ -2,8 +2,6 @@
 
 namespace vn {
 
-void IdouKaitenMojiWhite(Form1&, double, double, double, double, double) {}
-void IdouKaitenMojiPrint(Form1&, double, double, double, double, double) {}
 void SunpouBairituSet(Form1&) {}
 
 }  // namespace vn

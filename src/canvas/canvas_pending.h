@@ -6,9 +6,6 @@ namespace vn {
 
 struct Form1;
 
-// The texts of the move-rotate preview blanked and drawn.
-void IdouKaitenMojiWhite(Form1& f, double cx, double cy, double dx, double dy, double angle);
-void IdouKaitenMojiPrint(Form1& f, double cx, double cy, double dx, double dy, double angle);
 // The fence selection of the trim commands from the held corner to (x, y).
 void KousaZukeiSentaku(Form1& f, float x, float y);
 // Applies the armed dimension-value command to the framed dimensions.

@@ -11,8 +11,6 @@ BlockFlow catalogue_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue
 BlockFlow distance_dimension_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow other_dimension_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow leader_text_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
-BlockFlow transform_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
-BlockFlow origin_move_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow nc_manual_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow nc_semi_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow nc_auto_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
@@ -23,6 +21,5 @@ BlockFlow solid_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow nesting_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow dimension_value_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow composition_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
-BlockFlow same_figure_block(Form1&, MouseDownPress&) { return BlockFlow::kEndPress; }
 
 }  // namespace vn

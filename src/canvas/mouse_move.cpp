@@ -5,7 +5,7 @@
 
 #include "app/app_pending.h"
 #include "app/form1.h"
-#include "edit/move_preview_pending.h"
+#include "edit/transform.h"
 #include "model/redraw.h"
 #include "model/zoom.h"
 #include "solid/solid_display_pending.h"

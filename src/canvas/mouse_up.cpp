@@ -5,7 +5,7 @@
 
 #include "annotate/dimension_lists_pending.h"
 #include "app/form1.h"
-#include "edit/move_preview_pending.h"
+#include "edit/transform.h"
 #include "input/value_box_pending.h"
 #include "model/redraw.h"
 #include "model/redraw_mark_sets.h"

@@ -8,7 +8,7 @@
 #include "app/app_pending.h"
 #include "app/form1.h"
 #include "base/runtime_error.h"
-#include "edit/edit_pending.h"
+#include "edit/group_stores.h"
 #include "files/atomic_write.h"
 #include "files/dxf/dxf.h"
 #include "files/dwg_exchange.h"

@@ -9,7 +9,7 @@
 #include "app/settings.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
-#include "edit/edit_pending.h"
+#include "edit/group_stores.h"
 #include "files/atomic_write.h"
 #include "files/binary_io.h"
 #include "files/file_open.h"

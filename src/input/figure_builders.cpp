@@ -8,7 +8,7 @@
 #include "base/numeric.h"
 #include "base/runtime_error.h"
 #include "canvas/segment_band.h"
-#include "edit/figure_edit_pending.h"
+#include "edit/transform.h"
 #include "geometry/construction.h"
 #include "input/value_focus.h"
 #include "model/geometry.h"

@@ -4,7 +4,7 @@
 
 #include "app/form1.h"
 #include "base/numeric.h"
-#include "edit/move_preview_pending.h"
+#include "edit/transform.h"
 #include "input/value_box_pending.h"
 #include "model/extents.h"
 #include "model/redraw.h"

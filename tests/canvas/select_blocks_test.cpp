@@ -140,7 +140,7 @@ TEST_F(SelectBlocks, ScreenThenRightClickRecoloursWhatIsInView) {
   const auto in_circle = AddCircle(f, 0, 40, 10, 0, 360, 1, kYellow);
   const auto in_text = AddText(f, -30, -30, "A", 1, 10, 0, kYellow);
   const auto in_leader = AddLine(f, -40, 20, 40, 20, 1, kHikidashiIro);
-  const auto member = AddLine(f, -40, -50, 40, -50, 12, kYellow);
+  const auto member = AddLine(f, -40, -50, 40, -50, 10, kYellow);
   const auto far_line = AddLine(f, 400, 0, 500, 0, 1, kYellow);
   cmdirohenkan_GotFocus(f);
   f.GenzaiIro = kRed;
@@ -156,7 +156,7 @@ TEST_F(SelectBlocks, ScreenThenRightClickRecoloursWhatIsInView) {
   EXPECT_EQ(f.SenIro[member], kYellow);  // a group is recoloured by a click on it, not here
   EXPECT_EQ(f.SenIro[far_line], kYellow);
   for (auto i : {in_line, in_leader, far_line}) EXPECT_EQ(f.SenJoutai[i], 1);
-  EXPECT_EQ(f.SenJoutai[member], 12);
+  EXPECT_EQ(f.SenJoutai[member], 10);
   EXPECT_EQ(f.EnJoutai[in_circle], 1);
   EXPECT_EQ(f.HaniSentak, 1);  // a frame or 画面 may collect the next set
   EXPECT_EQ(f.IroHenkanMode, 1);

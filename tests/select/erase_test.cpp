@@ -35,7 +35,7 @@ class EraseTest : public CanvasTest {
     leader = AddLine(f, 0, 3, 10, 3, 3, kHikidashiIro, 0);
     axis = AddLine(f, 0, 4, 10, 4, 3, kJikuIro, 3);
     axis_colour_solid = AddLine(f, 0, 5, 10, 5, 3, kJikuIro, 0);
-    member_dashed = AddLine(f, 0, 6, 10, 6, 3012, kYellow, 1);
+    member_dashed = AddLine(f, 0, 6, 10, 6, 3010, kYellow, 1);
     outside = AddLine(f, 500, 0, 510, 0, 1, kYellow, 0);  // not in view: never pending
     circle_yellow = AddCircle(f, 0, 0, 5, 0, 360, 3, kYellow);
     circle_poly = AddCircle(f, 0, 0, 6, 0, 90, 3, kPolyIro);
@@ -66,7 +66,7 @@ TEST_F(EraseTest, ColourEraseTakesTheCurrentColourAndLineType) {
   EXPECT_EQ(f.TenJoutai[point], 1);
   EXPECT_EQ(f.JMojiTable[text].Joutai, 1);
   Reset();
-  EXPECT_EQ(f.SenJoutai[member_dashed], 12);
+  EXPECT_EQ(f.SenJoutai[member_dashed], 10);
   EXPECT_EQ(f.SenJoutai[solid_yellow], 0);
   EXPECT_EQ(f.EnJoutai[circle_yellow], 0);
   EXPECT_EQ(f.SenJoutai[dashed_yellow], 1);
@@ -104,7 +104,7 @@ TEST_F(EraseTest, EachKindBlanksExactlyItsOwn) {
     for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
       const bool gone = std::find(c.lines_gone.begin(), c.lines_gone.end(), i) != c.lines_gone.end();
       if (i == member_dashed) {
-        EXPECT_EQ(f.SenJoutai[i], 12) << int(c.kind);  // group members are never taken
+        EXPECT_EQ(f.SenJoutai[i], 10) << int(c.kind);  // group members are never taken
         continue;
       }
       EXPECT_EQ(f.SenJoutai[i], gone ? 0 : 1) << int(c.kind) << " line " << i;
@@ -149,7 +149,7 @@ TEST_F(EraseTest, EraseAllOnlyOnYes) {
   EXPECT_EQ(f.KesuMode, 2);
   EXPECT_EQ(f.SenJoutai[solid_yellow], 3);
   EXPECT_EQ(f.SenWhiteFlag[solid_yellow], 1);
-  EXPECT_EQ(f.SenJoutai[member_dashed], 3012);
+  EXPECT_EQ(f.SenJoutai[member_dashed], 3010);
   EXPECT_EQ(f.SenJoutai[axis], 1);
   EXPECT_EQ(f.EnJoutai[circle_poly], 3);
   EXPECT_EQ(f.TenJoutai[point], 3);
@@ -194,7 +194,7 @@ TEST_F(EraseTest, EscAfterEraseAllBringsTheDrawingBack) {
   RunCommandReset(f);
   EXPECT_EQ(f.SenSaigo, 8);
   EXPECT_EQ(f.SenJoutai[solid_yellow], 1);
-  EXPECT_EQ(f.SenJoutai[member_dashed], 12);
+  EXPECT_EQ(f.SenJoutai[member_dashed], 10);
   EXPECT_EQ(f.MojiKazu, 1);
   EXPECT_EQ(f.JMojiTable[text].Joutai, 1);
   f.ui = nullptr;

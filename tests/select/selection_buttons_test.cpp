@@ -234,8 +234,8 @@ class EraseKindButtonTest : public SelectionButtonTest {
     red_in = AddLine(f, -100, 20, 100, 20, 1, kRed, 0);
     poly_in = AddLine(f, -100, 30, 100, 30, 1, kPolyIro, 0);
     dashed_out = AddLine(f, 200, 10, 300, 10, 1, kYellow, 1);
-    member_dashed = AddLine(f, -100, -30, 100, -30, 12, kYellow, 1);
-    member_other = AddCircle(f, 0, -60, 5, 0, 360, 12, kYellow);
+    member_dashed = AddLine(f, -100, -30, 100, -30, 10, kYellow, 1);
+    member_other = AddCircle(f, 0, -60, 5, 0, 360, 10, kYellow);
     circle_in = AddCircle(f, 0, 60, 20, 0, 360, 1, kYellow);
     circle_out = AddCircle(f, 500, 0, 20, 0, 360, 1, kYellow);
     point_in = AddPoint(f, 5, 5);
@@ -273,14 +273,14 @@ TEST_F(EraseKindButtonTest, EachButtonBlanksExactlyItsKindInView) {
     for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
       EXPECT_EQ(f.SenWhiteFlag[i], in(c.lines, i) ? 1 : 0) << c.name << " line " << i;
       if (i == member_dashed) {
-        EXPECT_EQ(f.SenJoutai[i] % 3000, 12) << c.name;
+        EXPECT_EQ(f.SenJoutai[i] % 3000, 10) << c.name;
         continue;
       }
       EXPECT_EQ(f.SenJoutai[i], in(c.lines, i) ? 3 : 1) << c.name << " line " << i;
     }
     for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
       if (i == member_other) {
-        EXPECT_EQ(f.EnJoutai[i] % 3000, 12) << c.name;
+        EXPECT_EQ(f.EnJoutai[i] % 3000, 10) << c.name;
         continue;
       }
       EXPECT_EQ(f.EnJoutai[i], in(c.circles, i) ? 3 : 1) << c.name << " circle " << i;
@@ -298,8 +298,8 @@ TEST_F(EraseKindButtonTest, EachButtonBlanksExactlyItsKindInView) {
     EXPECT_EQ(f.TenSaigo, points - static_cast<std::int32_t>(c.points.size())) << c.name;
     EXPECT_EQ(f.MojiKazu, texts - static_cast<std::int32_t>(c.texts.size())) << c.name;
     std::int32_t members = 0;
-    for (std::int32_t i = 1; i <= f.SenSaigo; ++i) members += f.SenJoutai[i] == 12;
-    for (std::int32_t i = 1; i <= f.EnSaigo; ++i) members += f.EnJoutai[i] == 12;
+    for (std::int32_t i = 1; i <= f.SenSaigo; ++i) members += f.SenJoutai[i] == 10;
+    for (std::int32_t i = 1; i <= f.EnSaigo; ++i) members += f.EnJoutai[i] == 10;
     EXPECT_EQ(members, 2) << c.name;
   }
 }
@@ -335,7 +335,7 @@ TEST_F(EraseKindButtonTest, DimensionEraseLeavesTheOtherEntitiesPlain) {
   EXPECT_EQ(f.EnJoutai[circle_in], 1);
   EXPECT_EQ(f.TenJoutai[point_in], 1);
   EXPECT_EQ(f.JMojiTable[text_in].Joutai, 1);
-  EXPECT_EQ(f.SenJoutai[member_dashed], 12);
+  EXPECT_EQ(f.SenJoutai[member_dashed], 10);
   RunCommandReset(f);
   EXPECT_EQ(f.SenSaigo, lines);
 }

@@ -1,6 +1,0 @@
-#include "edit/edit_pending.h"
-
-namespace vn {
-
-
-}  // namespace vn

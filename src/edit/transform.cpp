@@ -1,0 +1,581 @@
+// The copy stores of the parallel, rotate, mirror and scale commands share one walk over the
+// tables: every entity in state 2 is copied through the ordinary stores, every member of a
+// picked group through the group stores into a new group. What differs is the geometry of a
+// copy and a few rules (copies per source, the state-7 mark, the order of the passes).
+#include "edit/transform.h"
+
+#include <cmath>
+#include <string>
+
+#include "annotate/dimension_lists_pending.h"
+#include "annotate/dimension_repaint_pending.h"
+#include "annotate/text_keys_pending.h"
+#include "app/form1.h"
+#include "app/reset_pending.h"
+#include "base/numeric.h"
+#include "base/runtime_error.h"
+#include "edit/group_stores.h"
+#include "geometry/construction.h"
+#include "model/colors.h"
+#include "model/primitives.h"
+#include "model/redraw_mark_sets.h"
+#include "model/state_codes.h"
+#include "model/stores.h"
+#include "platform/controls.h"
+#include "platform/ui.h"
+#include "select/marked_sets.h"
+#include "select/point_markers.h"
+
+namespace vn {
+
+namespace {
+
+constexpr const char* kKakuteiPrompt = "Escキーで取り消し。決定は右マウス";
+
+void set_prompt(Form1& f, const char* text) {
+  if (f.Text1 != nullptr) f.Text1->SetText(text);
+}
+
+double box_value(const TextBox* box) { return box != nullptr ? LeadingNumber(box->Text()) : 0; }
+
+bool full_circle(double s, double e) { return s == 0 && e == 360; }
+
+// The geometry of copy j of one source.
+class CopyGeometry {
+ public:
+  virtual ~CopyGeometry() = default;
+  virtual void point(Form1& f, std::int32_t j, double& x, double& y) const = 0;
+  // The centre, radius and angles of the copy; false when the copy is not made.
+  virtual bool circle(Form1& f, std::int32_t j, bool group, double& cx, double& cy, double& r,
+                      double& s, double& e) const = 0;
+  // The seam of a full-circle copy.
+  virtual double seam(std::int32_t, double z) const { return z; }
+  // Origin, angle (whole degrees) and height of a text copy.
+  virtual void text(Form1& f, std::int32_t j, const JMojiRecord& r, bool group, double& x,
+                    double& y, std::int32_t& angle, double& height) const = 0;
+};
+
+class ParallelGeometry : public CopyGeometry {
+ public:
+  ParallelGeometry(double dx, double dy) : dx_(dx), dy_(dy) {}
+  void point(Form1&, std::int32_t j, double& x, double& y) const override {
+    x += j * dx_;
+    y += j * dy_;
+  }
+  bool circle(Form1& f, std::int32_t j, bool, double& cx, double& cy, double&, double&,
+              double&) const override {
+    point(f, j, cx, cy);
+    return true;
+  }
+  void text(Form1& f, std::int32_t j, const JMojiRecord& r, bool, double& x, double& y,
+            std::int32_t& angle, double& height) const override {
+    x = r.X;
+    y = r.Y;
+    point(f, j, x, y);
+    angle = ToInt32(r.Kakudo);
+    height = r.Takasa;
+  }
+
+ private:
+  double dx_, dy_;
+};
+
+class RotateGeometry : public CopyGeometry {
+ public:
+  RotateGeometry(double cx, double cy, double angle) : cx_(cx), cy_(cy), angle_(angle) {}
+  void point(Form1& f, std::int32_t j, double& x, double& y) const override {
+    TenKaiten(f, cx_, cy_, x, y, j * angle_);
+    x = f.KaitenTenX;
+    y = f.KaitenTenY;
+  }
+  bool circle(Form1& f, std::int32_t j, bool, double& cx, double& cy, double&, double& s,
+              double& e) const override {
+    point(f, j, cx, cy);
+    if (!full_circle(s, e)) {
+      s += j * angle_;
+      e += j * angle_;
+    }
+    return true;
+  }
+  double seam(std::int32_t j, double z) const override { return z == 0 ? 0 : z + j * angle_; }
+  void text(Form1& f, std::int32_t j, const JMojiRecord& r, bool, double& x, double& y,
+            std::int32_t& angle, double& height) const override {
+    x = r.X;
+    y = r.Y;
+    point(f, j, x, y);
+    angle = ToInt32(r.Kakudo + j * angle_);
+    height = r.Takasa;
+  }
+
+ private:
+  double cx_, cy_, angle_;
+};
+
+class MirrorGeometry : public CopyGeometry {
+ public:
+  MirrorGeometry(std::int32_t n, double m) : n_(n), m_(m) {}
+  void point(Form1& f, std::int32_t, double& x, double& y) const override {
+    SuisenAshi(f, n_, x, y);
+    x = 2 * f.SuisenAshiX - x;
+    y = 2 * f.SuisenAshiY - y;
+  }
+  bool circle(Form1& f, std::int32_t j, bool, double& cx, double& cy, double&, double& s,
+              double& e) const override {
+    point(f, j, cx, cy);
+    if (!full_circle(s, e)) {
+      const double ns = 2 * m_ - e;
+      e = 2 * m_ - s;
+      s = ns;
+    }
+    return true;
+  }
+  double seam(std::int32_t, double z) const override { return z == 0 ? 0 : 2 * m_ - z; }
+  // The far end of the base line is mirrored, so that the mirrored text reads left to right.
+  void text(Form1& f, std::int32_t j, const JMojiRecord& r, bool group, double& x, double& y,
+            std::int32_t& angle, double& height) const override {
+    const double b = MojiByteSu(r.Text);
+    const double h = r.Takasa;
+    double w = (group ? b + 2 : b) * h * 0.5 * r.HabaHi;
+    if (!group && r.Text == "○") w = h;
+    const double a = ToInt32(r.Kakudo) * kPi / 180;
+    x = r.X + w * std::cos(a);
+    y = r.Y + w * std::sin(a);
+    point(f, j, x, y);
+    angle = ToInt32(2 * m_ - r.Kakudo - 180);
+    height = h;
+  }
+
+ private:
+  std::int32_t n_;
+  double m_;
+};
+
+class ScaleGeometry : public CopyGeometry {
+ public:
+  ScaleGeometry(double xf, double yf, double cx, double cy)
+      : xf_(xf), yf_(yf), cx_(cx), cy_(cy) {}
+  void point(Form1&, std::int32_t, double& x, double& y) const override {
+    x = cx_ + xf_ * (x - cx_);
+    y = cy_ + yf_ * (y - cy_);
+  }
+  // Under unequal factors a circle would become an ellipse: a full circle keeps its radius and
+  // only its centre moves; an arc is dropped. Full circles of picked groups are kept the same
+  // way, so that a group does not lose them.
+  bool circle(Form1& f, std::int32_t j, bool, double& cx, double& cy, double& r, double& s,
+              double& e) const override {
+    if (xf_ == yf_) {
+      r *= xf_;
+    } else if (!full_circle(s, e)) {
+      return false;
+    }
+    point(f, j, cx, cy);
+    return true;
+  }
+  void text(Form1& f, std::int32_t j, const JMojiRecord& r, bool, double& x, double& y,
+            std::int32_t& angle, double& height) const override {
+    x = r.X;
+    y = r.Y;
+    point(f, j, x, y);
+    angle = ToInt32(r.Kakudo);
+    height = r.Takasa * xf_;
+  }
+
+ private:
+  double xf_, yf_, cx_, cy_;
+};
+
+struct StoreRules {
+  std::int32_t count = 1;
+  std::int16_t mode = kMoveMode;
+  bool mark_newest = false;     // the newest copy of each plain source gets state 7
+  bool keep_source_look = false;  // the copy gets the source's colour and line type again
+};
+
+void load_text(Form1& f, const JMojiRecord& r) {
+  f.MojiTakasa = r.Takasa;
+  f.MojiHabaHi = r.HabaHi;
+  f.MojiText = r.Text;
+  f.MojiIro = r.Iro;
+  f.MojiFont = r.Font;
+}
+
+void copy_texts(Form1& f, const CopyGeometry& g, const StoreRules& k) {
+  const std::int32_t upper = f.MojiKazu;
+  for (std::int32_t i = 1; i <= upper; ++i) {
+    if (f.JMojiTable[i].Joutai != kJoutaiSelected) continue;
+    const JMojiRecord r = f.JMojiTable[i];
+    const std::int32_t before = f.JMojiKazu;
+    for (std::int32_t j = 1; j <= k.count; ++j) {
+      load_text(f, r);
+      double x, y, h;
+      std::int32_t a;
+      g.text(f, j, r, false, x, y, a, h);
+      f.MojiX = x;
+      f.MojiY = y;
+      f.MojiKakudo = a;
+      JMojiStock(f, a, x, y, h, r.Text);
+    }
+    if (k.mark_newest && f.JMojiKazu > before) f.JMojiTable[f.StockNo].Joutai = kJoutaiCopyWaiting;
+  }
+}
+
+void copy_lines(Form1& f, const CopyGeometry& g, const StoreRules& k) {
+  const std::int32_t upper = f.SenSaigo;
+  for (std::int32_t i = 1; i <= upper; ++i) {
+    if (f.SenJoutai[i] != kJoutaiSelected) continue;
+    const double x1 = f.SenX1[i], y1 = f.SenY1[i], x2 = f.SenX2[i], y2 = f.SenY2[i];
+    const std::int32_t colour = f.SenIro[i];
+    const std::uint8_t type = f.SenSenshu[i];
+    const std::uint8_t infinite = f.SenMugen[i];
+    const std::int32_t before = f.SenKazu;
+    for (std::int32_t j = 1; j <= k.count; ++j) {
+      double ax = x1, ay = y1, bx = x2, by = y2;
+      g.point(f, j, ax, ay);
+      g.point(f, j, bx, by);
+      f.PenX1 = ax;
+      f.PenY1 = ay;
+      f.PenX2 = bx;
+      f.PenY2 = by;
+      f.MugenSenFlag = infinite;
+      f.PenIro = colour;
+      f.PenSenshu = type;
+      const std::int32_t was = f.SenKazu;
+      SenStock(f);
+      if (k.keep_source_look && f.SenKazu > was) {
+        f.SenIro[f.StockNo] = colour;
+        f.SenSenshu[f.StockNo] = type;
+      }
+    }
+    if (k.mark_newest && f.SenKazu > before) f.SenJoutai[f.StockNo] = kJoutaiCopyWaiting;
+  }
+}
+
+void copy_circles(Form1& f, const CopyGeometry& g, const StoreRules& k) {
+  const std::int32_t upper = f.EnSaigo;
+  for (std::int32_t i = 1; i <= upper; ++i) {
+    if (f.EnJoutai[i] != kJoutaiSelected) continue;
+    const double cx = f.EnCX[i], cy = f.EnCY[i], r = f.EnR[i];
+    const double s = f.EnKaishiKaku[i], e = f.EnShuuryouKaku[i], z = f.EnZentaiKaku[i];
+    const std::int32_t colour = f.EnIro[i];
+    const std::uint8_t type = f.EnSenshu[i];
+    const std::int32_t before = f.EnKazu;
+    for (std::int32_t j = 1; j <= k.count; ++j) {
+      double ncx = cx, ncy = cy, nr = r, ns = s, ne = e;
+      if (!g.circle(f, j, false, ncx, ncy, nr, ns, ne)) continue;
+      f.PenCX = ncx;
+      f.PenCY = ncy;
+      f.PenR = nr;
+      f.PenKaishiKaku = ns;
+      f.PenShuuryouKaku = ne;
+      f.PenZentaiKaku = g.seam(j, z);
+      f.PenIro = colour;
+      f.PenSenshu = type;
+      const std::int32_t was = f.EnKazu;
+      EnStock(f);
+      if (k.keep_source_look && f.EnKazu > was) {
+        f.EnIro[f.StockNo] = colour;
+        f.EnSenshu[f.StockNo] = type;
+      }
+    }
+    if (k.mark_newest && f.EnKazu > before) f.EnJoutai[f.StockNo] = kJoutaiCopyWaiting;
+  }
+}
+
+void copy_points(Form1& f, const CopyGeometry& g, const StoreRules& k) {
+  const std::int32_t upper = f.TenSaigo;
+  for (std::int32_t i = 1; i <= upper; ++i) {
+    if (f.TenJoutai[i] != kJoutaiSelected) continue;
+    const double x = f.TenX[i], y = f.TenY[i];
+    const std::int32_t colour = static_cast<std::int32_t>(f.TenIro[i]);
+    const std::int32_t before = f.TenKazu;
+    for (std::int32_t j = 1; j <= k.count; ++j) {
+      double px = x, py = y;
+      g.point(f, j, px, py);
+      f.PenCX = px;
+      f.PenCY = py;
+      f.PenIro = colour;
+      TenStock(f);
+    }
+    if (k.mark_newest && f.TenKazu > before) f.TenJoutai[f.StockNo] = kJoutaiCopyWaiting;
+  }
+}
+
+// Copy j of every member of each picked group goes into group Groopkk + count * c + j - 1.
+void copy_groups(Form1& f, const CopyGeometry& g, std::int32_t count) {
+  const std::int32_t base = f.Groopkk;
+  for (std::int32_t c = 0; c <= f.GroopSentakKazu; ++c) {
+    const std::int32_t code = f.GroopSentakHyou[c];
+    if (code == 0) continue;
+    const std::int32_t upper_sen = f.SenSaigo;
+    for (std::int32_t i = 1; i <= upper_sen; ++i) {
+      if (f.SenJoutai[i] != code) continue;
+      for (std::int32_t j = 1; j <= count; ++j) {
+        double ax = f.SenX1[i], ay = f.SenY1[i], bx = f.SenX2[i], by = f.SenY2[i];
+        g.point(f, j, ax, ay);
+        g.point(f, j, bx, by);
+        GroopSenStock(f, ax, ay, bx, by, f.SenIro[i], f.SenSenshu[i], f.SenMugen[i],
+                      base + count * c + j - 1);
+      }
+    }
+    const std::int32_t upper_en = f.EnSaigo;
+    for (std::int32_t i = 1; i <= upper_en; ++i) {
+      if (f.EnJoutai[i] != code) continue;
+      for (std::int32_t j = 1; j <= count; ++j) {
+        double cx = f.EnCX[i], cy = f.EnCY[i], r = f.EnR[i];
+        double s = f.EnKaishiKaku[i], e = f.EnShuuryouKaku[i];
+        if (!g.circle(f, j, true, cx, cy, r, s, e)) continue;
+        GroopEnStock(f, cx, cy, r, s, e, f.EnZentaiKaku[i], f.EnSenshu[i], f.EnIro[i],
+                     base + count * c + j - 1);
+      }
+    }
+    const std::int32_t upper_ten = f.TenSaigo;
+    for (std::int32_t i = 1; i <= upper_ten; ++i) {
+      if (f.TenJoutai[i] != code) continue;
+      for (std::int32_t j = 1; j <= count; ++j) {
+        double x = f.TenX[i], y = f.TenY[i];
+        g.point(f, j, x, y);
+        GroopTenStock(f, x, y, f.TenIro[i], base + count * c + j - 1);
+      }
+    }
+    const std::int32_t upper_moji = f.MojiKazu;
+    for (std::int32_t i = 1; i <= upper_moji; ++i) {
+      if (f.JMojiTable[i].Joutai != code) continue;
+      const JMojiRecord r = f.JMojiTable[i];
+      for (std::int32_t j = 1; j <= count; ++j) {
+        load_text(f, r);
+        double x, y, h;
+        std::int32_t a;
+        g.text(f, j, r, true, x, y, a, h);
+        f.MojiX = x;
+        f.MojiY = y;
+        f.MojiKakudo = a;
+        GroopJMojiStock(f, a, x, y, h, r.Text, base + count * c + j - 1);
+      }
+    }
+  }
+}
+
+// The group part of the rotate, mirror and scale stores.
+void group_part(Form1& f, const CopyGeometry& g, std::int32_t count, std::int16_t mode) {
+  if (mode == kMoveMode && f.Groop2000Mode != 0) f.Groop2000Mode = 1;
+  if (f.Groop2000Mode != 1) return;
+  if (mode == kMoveMode) Groop2000Kirikae(f);
+  GroopSentakList(f);
+  Groopkk2000(f);
+  copy_groups(f, g, count);
+}
+
+// Blanks every selected entity and dimension so that ending the selection erases them.
+void blank_selection(Form1& f) {
+  f.Sen2Flag = 1;
+  Sen2Kirikae(f);
+  f.En2Flag = 1;
+  En2Kirikae(f);
+  f.Ten2Flag = 1;
+  Ten2Kirikae(f);
+  f.Sunpou2Hyouji = 1;
+  Sunpou2Kirikae(f);
+  f.Moji2Flag = 1;
+  Moji2Kirikae(f);
+}
+
+double mirror_axis_angle(const Form1& f, std::int32_t n) {
+  double m = f.SenKakudoArr[n];
+  if (m > 180) m -= 180;
+  return m;
+}
+
+}  // namespace
+
+// ---- parallel
+
+void HeikouIdou(Form1& f, double dx, double dy) {
+  blank_selection(f);
+  HeikouCopyStock(f, dx, dy, 1, kMoveMode);
+}
+
+void HeikouCopy(Form1& f, double dx, double dy, std::int32_t count) {
+  if (count < 1) return;
+  HeikouCopyStock(f, dx, dy, count, kCopyMode);
+  Joutai2Kakutei(f);
+  if (f.NestMode == 0 && f.GouseiMode != 1) CopySentakSet(f, count);
+}
+
+void HeikouCopyStock(Form1& f, double dx, double dy, std::int32_t count, std::int16_t mode) {
+  if (count < 1) return;
+  const ParallelGeometry g(dx, dy);
+  StoreRules k;
+  k.count = count;
+  k.mode = mode;
+  k.mark_newest = mode == kCopyMode;
+  copy_texts(f, g, k);
+  copy_lines(f, g, k);
+  copy_circles(f, g, k);
+  copy_points(f, g, k);
+
+  if (f.SyuseiShurui == 5) return;  // the stretch moves no group and keeps its prompt
+  if (mode == kMoveMode && f.Groop2000Mode != 0) f.Groop2000Mode = 1;
+  if (f.Groop2000Mode == 1) {
+    if (mode == kMoveMode) Groop2000Kirikae(f);
+    GroopSentakList(f);
+    Groopkk2000(f);
+    f.NestGroopBangou = static_cast<std::int16_t>(f.Groopkk);
+    if (f.Groopkk > kGroopLast) return;
+    copy_groups(f, g, count);
+  }
+  set_prompt(f, kKakuteiPrompt);
+}
+
+void CopySentakSet(Form1& f, std::int32_t count) {
+  if (f.BatuTenFlag[1] == 1.0) {
+    const double x0 = f.BatuTenX[0], y0 = f.BatuTenY[0];
+    const double x = x0 + count * (box_value(f.Textx) + f.BatuTenX[1] - x0);
+    const double y = y0 + count * (box_value(f.Texty) + f.BatuTenY[1] - y0);
+    BatuTenClear(f);
+    BatuTenStock(f, x, y);
+  }
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
+    if (f.SenJoutai[i] != kJoutaiCopyWaiting) continue;
+    f.SenJoutai[i] = kJoutaiSelected;
+    SenPrint(f, i, kSentakIro);
+    f.Sen2Flag = 1;
+  }
+  for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
+    if (f.EnJoutai[i] != kJoutaiCopyWaiting) continue;
+    f.EnJoutai[i] = kJoutaiSelected;
+    EnPrint(f, i, kSentakIro);
+    f.En2Flag = 1;
+  }
+  for (std::int32_t i = 1; i <= f.TenSaigo; ++i) {
+    if (f.TenJoutai[i] != kJoutaiCopyWaiting) continue;
+    f.TenJoutai[i] = kJoutaiSelected;
+    double x = f.TenX[i], y = f.TenY[i];
+    TenPrint(f, x, y, kSentakIro);
+    f.Ten2Flag = 1;
+  }
+  for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
+    if (f.JMojiTable[i].Joutai != kJoutaiCopyWaiting) continue;
+    f.JMojiTable[i].Joutai = kJoutaiSelected;
+    JMojiPrint(f, i, kSentakIro);
+    f.Moji2Flag = 1;
+  }
+}
+
+// ---- rotate
+
+void KaitenIdou(Form1& f, double cx, double cy, double angle) {
+  blank_selection(f);
+  f.KaitenKaku = angle;
+  KaitenCopyStock(f, cx, cy, f.KaitenKaku, 1, kMoveMode);
+}
+
+void KaitenCopy(Form1& f, double cx, double cy, double angle, std::int32_t count) {
+  KaitenCopyStock(f, cx, cy, angle, count, kCopyMode);
+  Joutai2Kakutei(f);
+  CopySentakSet(f, count);
+}
+
+void KaitenCopyStock(Form1& f, double cx, double cy, double angle, std::int32_t count,
+                     std::int16_t mode) {
+  const RotateGeometry g(cx, cy, angle);
+  StoreRules k;
+  k.count = count;
+  k.mode = mode;
+  k.mark_newest = mode == kCopyMode;
+  k.keep_source_look = true;
+  copy_texts(f, g, k);
+  copy_lines(f, g, k);
+  copy_circles(f, g, k);
+  copy_points(f, g, k);
+  if (count >= 1) group_part(f, g, count, mode);
+  set_prompt(f, kKakuteiPrompt);
+}
+
+// ---- mirror
+
+void MirrorIdou(Form1& f, std::int32_t n) {
+  f.Moji2Flag = 1;
+  Moji2Kirikae(f);
+  f.Ten2Flag = 1;
+  Ten2Kirikae(f);
+  f.En2Flag = 1;
+  En2Kirikae(f);
+  f.Sen2Flag = 1;
+  Sen2Kirikae(f);
+  f.Sunpou2Hyouji = 1;
+  Sunpou2Kirikae(f);
+  MirrorCopyStock(f, n, kMoveMode);
+}
+
+void MirrorCopy(Form1& f, std::int32_t n) {
+  MirrorCopyStock(f, n, kCopyMode);
+  Joutai2Kakutei(f);
+}
+
+void MirrorCopyStock(Form1& f, std::int32_t n, std::int16_t mode) {
+  // Only a line of the table defines an axis.
+  if (n < 1 || n > f.SenSaigo) return;
+  const MirrorGeometry g(n, mirror_axis_angle(f, n));
+  StoreRules k;
+  k.mode = mode;
+  k.keep_source_look = true;
+  copy_lines(f, g, k);
+  copy_circles(f, g, k);
+  copy_points(f, g, k);
+  copy_texts(f, g, k);
+  group_part(f, g, 1, mode);
+}
+
+// ---- scale
+
+void DaisyouIdou(Form1& f, double xf, double yf, double cx, double cy) {
+  if (!(xf > 0) || !(yf > 0)) return;
+  blank_selection(f);
+  f.DaisyouChuusinX = cx;
+  f.DaisyouChuusinY = cy;
+  DaisyouCopyStock(f, xf, yf, kMoveMode);
+  SunpouDaisyou(f, xf, yf, box_value(f.textk));
+}
+
+void DaisyouCopy(Form1& f, double factor, double cx, double cy) {
+  f.DaisyouChuusinX = cx;
+  f.DaisyouChuusinY = cy;
+  DaisyouCopyStock(f, factor, factor, kCopyMode);
+  Joutai2Kakutei(f);
+  SunpouDaisyou(f, factor, factor, factor);
+}
+
+void DaisyouCopyStock(Form1& f, double xf, double yf, std::int16_t mode) {
+  try {
+    if (!(xf > 0) || !(yf > 0)) return;
+    const ScaleGeometry g(xf, yf, f.DaisyouChuusinX, f.DaisyouChuusinY);
+    StoreRules k;
+    k.mode = mode;
+    k.keep_source_look = true;
+    copy_texts(f, g, k);
+    copy_lines(f, g, k);
+    copy_circles(f, g, k);
+    copy_points(f, g, k);
+    group_part(f, g, 1, mode);
+  } catch (const RuntimeError& e) {
+    if (f.ui != nullptr) f.ui->MsgBox(ErrorBoxTextNoTag(e), kMbOkOnly);
+  }
+}
+
+// ---- tentative results
+
+void Joutai3ZenKettei(Form1& f) {
+  if (f.Sen3Flag == 1) Sen3Kirikae(f);
+  if (f.En3Flag == 1) En3Kirikae(f);
+  if (f.Ten3Flag == 1) Ten3Kirikae(f);
+  if (f.Groop3000Mode == 1) Groop3000Kirikae(f);
+  if (f.Moji3Flag == 1) Moji3Kirikae(f);
+  if (f.Sunpou3Hyouji == 1) Sunpou3Kirikae(f);
+  Joutai3Kakutei(f);
+  Sunpou3Kesu(f);  // the blanked new dimensions are deleted, their numbers free again
+  Sunpou3Clear(f);
+}
+
+void IdouModeClear(Form1& f) { f.IdouMode = 0; }
+
+}  // namespace vn

@@ -1,0 +1,63 @@
+// Moving, rotating, mirroring and scaling the selected set, with or without copies; the free
+// move-rotate with its inverting preview; select-all; throwing a tentative result away. A move
+// never edits an entity in place: it blanks the sources (erased when the selection is ended)
+// and stores transformed copies; copies of picked groups become new groups.
+#pragma once
+
+#include <cstdint>
+
+namespace vn {
+
+struct Form1;
+
+// Store modes of the copy stores.
+inline constexpr std::int16_t kCopyMode = -1;
+inline constexpr std::int16_t kMoveMode = 0;
+
+// ---- parallel
+void HeikouIdou(Form1& f, double dx, double dy);
+void HeikouCopy(Form1& f, double dx, double dy, std::int32_t count);
+// Stores copy j (1..count) of every selected entity displaced by j * (dx, dy); in copy mode the
+// newest copy of each plain source gets state 7.
+void HeikouCopyStock(Form1& f, double dx, double dy, std::int32_t count, std::int16_t mode);
+// Makes the state-7 copies the selected set and moves the base marker on by count steps.
+void CopySentakSet(Form1& f, std::int32_t count);
+
+// ---- rotate, mirror, scale
+void KaitenIdou(Form1& f, double cx, double cy, double angle);
+void KaitenCopy(Form1& f, double cx, double cy, double angle, std::int32_t count);
+void KaitenCopyStock(Form1& f, double cx, double cy, double angle, std::int32_t count,
+                     std::int16_t mode);
+// About line n of the line table.
+void MirrorIdou(Form1& f, std::int32_t n);
+void MirrorCopy(Form1& f, std::int32_t n);
+void MirrorCopyStock(Form1& f, std::int32_t n, std::int16_t mode);
+void DaisyouIdou(Form1& f, double xf, double yf, double cx, double cy);
+void DaisyouCopy(Form1& f, double factor, double cx, double cy);
+// About (DaisyouChuusinX, DaisyouChuusinY).
+void DaisyouCopyStock(Form1& f, double xf, double yf, std::int16_t mode);
+
+// Erases every pending entity and new dimension at once (a tentative result replaced).
+void Joutai3ZenKettei(Form1& f);
+// Ends the transform family: IdouMode 0.
+void IdouModeClear(Form1& f);
+
+// ---- free move-rotate: a point p becomes p + (dx, dy) turned by angle about (cx, cy)
+void IdouKaitenStock(Form1& f, double cx, double cy, double dx, double dy, double angle);
+// The inverting preview of the selected lines, circles and points; twice removes it.
+void SentakIdouPrint(Form1& f, double cx, double cy, double dx, double dy, double angle);
+// One line or circle moved by (IdouDX, IdouDY) and turned by angle about KaitenChuusinX/Y:
+// drawn in colour, or stored while SaiseiStockFlag is -1.
+void IdouKaitenSen(Form1& f, std::int32_t i, double angle, std::int32_t colour);
+void IdouKaitenEn(Form1& f, std::int32_t i, double angle, std::int32_t colour);
+// The selected texts at their transformed place in their colour, or in the background colour.
+void IdouKaitenMojiPrint(Form1& f, double cx, double cy, double dx, double dy, double angle);
+void IdouKaitenMojiWhite(Form1& f, double cx, double cy, double dx, double dy, double angle);
+// Selects every plain entity, every group member and every dimension point's dimension.
+void ZenSentak(Form1& f);
+
+// ---- dimensions of the selected-dimension list
+void SunpouHeikouIdou(Form1& f, double dx, double dy);
+void SunpouDaisyou(Form1& f, double sx, double sy, double value_factor);
+
+}  // namespace vn

@@ -1,0 +1,7 @@
+#include "output/moving_figure_pending.h"
+
+namespace vn {
+
+void UgokuZukeiToroku(Form1&) {}
+
+}  // namespace vn

@@ -1,0 +1,206 @@
+// Group stores, the picked-group list, group packing, select-all and the move-rotate store.
+#include <gtest/gtest.h>
+
+#include "canvas/canvas_harness.h"
+#include "edit/group_stores.h"
+#include "edit/transform.h"
+#include "model/state_codes.h"
+#include "platform/surface.h"
+
+namespace vn::test {
+namespace {
+
+class GroupStoreTest : public CanvasHarness {
+ protected:
+  std::int32_t LineIn(std::int32_t state, double y = 0) {
+    const auto i = Line(0, y, 10, y);
+    f.SenJoutai[i] = state;
+    return i;
+  }
+};
+
+TEST_F(GroupStoreTest, NextGroupNumberCountsPlainAndSelectedMembersOnly) {
+  Groopkk2000(f);
+  EXPECT_EQ(f.Groopkk, 10);
+  LineIn(10);
+  LineIn(11);
+  LineIn(15);
+  Groopkk2000(f);
+  EXPECT_EQ(f.Groopkk, 16);
+  GroopSenStock(f, 0, 50, 10, 50, 255, 0, 0, 16);  // pending members are not counted
+  Groopkk2000(f);
+  EXPECT_EQ(f.Groopkk, 16);
+  LineIn(30);
+  LineIn(2040);
+  Groopkk2000(f);
+  EXPECT_EQ(f.Groopkk, 41);
+}
+
+struct LineOrderCase {
+  double x1, y1, x2, y2;
+  double want_x1, want_y1;
+};
+
+TEST_F(GroupStoreTest, GroupLineStoreOrdersItsEndsExactly) {
+  const LineOrderCase cases[] = {{5, 0, 5, 10, 5, 10}, {7, 3, 2, 9, 2, 9}, {2, 9, 7, 3, 2, 9}};
+  for (const auto& c : cases) {
+    GroopSenStock(f, c.x1, c.y1, c.x2, c.y2, 255, 2, 0, 20);
+    EXPECT_EQ(f.SenJoutai[f.StockNo], 3020);
+    EXPECT_DOUBLE_EQ(f.SenX1[f.StockNo], c.want_x1);
+    EXPECT_DOUBLE_EQ(f.SenY1[f.StockNo], c.want_y1);
+    EXPECT_EQ(f.SenSenshu[f.StockNo], 2);
+  }
+  const auto n = f.SenSaigo;
+  GroopSenStock(f, 1, 1, 1, 1, 255, 0, 0, 20);
+  EXPECT_EQ(f.SenSaigo, n);
+  EXPECT_EQ(f.Groop3000Mode, 1);
+}
+
+struct ArcCase {
+  double r, s, e;
+  bool stored;
+  double want_s, want_e;
+};
+
+TEST_F(GroupStoreTest, GroupCircleStoreNormalisesItsAngles) {
+  const ArcCase cases[] = {
+      {5, 370, 10, true, 0, 360},      // both reduce to 10: the full circle
+      {5, -90, 0, true, 270, 360},
+      {5, 359.99995, 90, true, 0, 90},
+      {2000000, 45, 45, false, 0, 0},
+      {50, 45, 45, true, 0, 360},
+  };
+  for (const auto& c : cases) {
+    const auto n = f.EnSaigo;
+    double s = c.s, e = c.e;
+    GroopEnStock(f, 0, 0, c.r, s, e, 0, 0, 255, 30);
+    ASSERT_EQ(f.EnSaigo, n + (c.stored ? 1 : 0)) << c.s;
+    if (!c.stored) continue;
+    EXPECT_NEAR(f.EnKaishiKaku[f.StockNo], c.want_s, 1e-9) << c.s;
+    EXPECT_NEAR(f.EnShuuryouKaku[f.StockNo], c.want_e, 1e-9) << c.s;
+    EXPECT_EQ(f.EnJoutai[f.StockNo], 3030);
+  }
+}
+
+TEST_F(GroupStoreTest, GroupStoresRefuseNumbersPastTheLastGroup) {
+  const auto t = f.MojiKazu, p = f.TenSaigo, l = f.SenSaigo;
+  GroopJMojiStock(f, 0, 0, 0, 5, "A", 200);
+  GroopTenStock(f, 0, 0, 255, 201);
+  GroopSenStock(f, 0, 0, 5, 5, 255, 0, 0, 200);
+  EXPECT_EQ(f.MojiKazu, t);
+  EXPECT_EQ(f.TenSaigo, p);
+  EXPECT_EQ(f.SenSaigo, l);
+  GroopTenStock(f, 1, 2, 255, 199);
+  EXPECT_EQ(f.TenJoutai[f.StockNo], 3199);
+}
+
+TEST_F(GroupStoreTest, PickedGroupListKeepsTheOrderGroupsWereMet) {
+  LineIn(2012);
+  f.EnJoutai[Circle(0, 0, 5)] = 2011;
+  f.TenJoutai[Point(1, 1)] = 2012;
+  GroopSentakList(f);
+  EXPECT_EQ(f.GroopSentakHyou[0], 2011);
+  EXPECT_EQ(f.GroopSentakHyou[1], 2012);
+  EXPECT_EQ(f.GroopSentakHyou[2], 0);
+  EXPECT_EQ(f.GroopSentakKazu, 1);
+}
+
+struct PackCase {
+  std::vector<std::int32_t> groups;
+  std::vector<std::int32_t> want;
+};
+
+TEST_F(GroupStoreTest, PackingMovesTheHighestGroupIntoTheLowestGap) {
+  const PackCase cases[] = {
+      {{10, 12, 15}, {10, 12, 11}},
+      {{11}, {11}},
+      {{12}, {10}},
+      {{10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}, {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}},
+  };
+  for (const auto& c : cases) {
+    HairetsuShokika(f);
+    std::vector<std::int32_t> lines;
+    for (std::size_t k = 0; k < c.groups.size(); ++k)
+      lines.push_back(LineIn(c.groups[k], static_cast<double>(k)));
+    GroopBangouTsume(f);
+    for (std::size_t k = 0; k < lines.size(); ++k)
+      EXPECT_EQ(f.SenJoutai[lines[k]], c.want[k]) << c.groups.size() << " " << k;
+  }
+}
+
+TEST_F(GroupStoreTest, SelectAllMarksGroupLinesButTakesTextsOutOfTheirGroup) {
+  const auto plain = LineIn(1);
+  const auto member = LineIn(12, 5);
+  f.MojiHabaHi = 1;
+  JMojiStock(f, 0, 0, 0, 5, "A");
+  const auto text = f.StockNo;
+  f.JMojiTable[text].Joutai = 12;
+  ZenSentak(f);
+  EXPECT_EQ(f.SenJoutai[plain], kJoutaiSelected);
+  EXPECT_EQ(f.SenJoutai[member], 2012);
+  EXPECT_EQ(f.JMojiTable[text].Joutai, kJoutaiSelected);
+  EXPECT_EQ(f.Groop2000Mode, 1);
+}
+
+TEST_F(GroupStoreTest, MoveRotateStoreTurnsAboutThePlacementPoint) {
+  const auto l = Line(0, 0, 10, 0);
+  f.SenJoutai[l] = kJoutaiSelected;
+  const auto arc = Circle(0, 0, 5, 350, 10);
+  f.EnJoutai[arc] = kJoutaiSelected;
+  const auto full = Circle(30, 0, 5);
+  f.EnJoutai[full] = kJoutaiSelected;
+  f.MojiHabaHi = 1;
+  JMojiStock(f, 0, 0, 0, 5, "A");
+  const auto t = f.StockNo;
+  f.JMojiTable[t].Joutai = kJoutaiSelected;
+  const auto g = LineIn(2015, 40);
+  f.Groop2000Mode = 1;
+  f.IdouMode = 9;
+  IdouKaitenStock(f, 100, 0, 100, 0, 9.5);
+  // The text's origin lands on the placement point; its angle 9.5 rounds to 10.
+  EXPECT_NEAR(f.JMojiTable[t + 1].X, 100, 1e-9);
+  EXPECT_DOUBLE_EQ(f.JMojiTable[t + 1].Kakudo, 10);
+  const auto nl = g + 1;  // the line copy follows the group line in the table
+  EXPECT_NEAR(f.SenX1[nl], 100, 1e-9);
+  EXPECT_NEAR(f.SenKakudoArr[nl], 9.5, 1e-9);
+  const auto narc = full + 1;
+  EXPECT_NEAR(f.EnKaishiKaku[narc], 359.5, 1e-9);
+  EXPECT_NEAR(f.EnShuuryouKaku[narc], 19.5, 1e-9);
+  EXPECT_EQ(f.EnKaishiKaku[narc + 1], 0);
+  EXPECT_EQ(f.EnShuuryouKaku[narc + 1], 360);
+  // The picked group becomes one new group numbered after the highest group.
+  EXPECT_EQ(f.SenJoutai[f.SenSaigo], 3016);
+}
+
+}  // namespace
+}  // namespace vn::test
+
+namespace vn::test {
+namespace {
+
+TEST_F(GroupStoreTest, MovePreviewIsDrawnWithTheInvertingPenAndLeavesTheCopyPen) {
+  const auto l = Line(0, 0, 10, 0);
+  f.SenJoutai[l] = kJoutaiSelected;
+  const auto m = LineIn(2012, 20);
+  canvas.ClearCalls();
+  f.KaitenChuusinX = 0;
+  f.KaitenChuusinY = 0;
+  f.IdouDX = 5;
+  f.IdouDY = 5;
+  SentakIdouPrint(f, 0, 0, 5, 5, 0);
+  EXPECT_EQ(f.SenJoutai[m], 2012);
+  std::size_t drawn = 0;
+  for (const auto& c : canvas.calls) {
+    if (c.op == "PSet" || c.op == "Box" || c.op == "Cls") continue;
+    if (c.op == "Line" || c.op == "LineTo" || c.op == "Polyline") {
+      EXPECT_EQ(c.draw_mode, kDrawModeNotMergePen) << c.op;
+      ++drawn;
+    }
+  }
+  EXPECT_GE(drawn, 2u);  // the selected line and the picked group's line
+  EXPECT_EQ(canvas.DrawMode(), kDrawModeCopyPen);
+  EXPECT_EQ(f.SenSaigo, m);  // a preview stores nothing
+}
+
+}  // namespace
+}  // namespace vn::test

@@ -1,0 +1,99 @@
+// The same-figure check on a loaded main window: two grouped squares, the second turned by 90
+// degrees and moved, clicked at corresponding corners.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "app/command_reset.h"
+#include "app/command_window.h"
+#include "app/form1.h"
+#include "canvas/mouse_down.h"
+#include "edit/edit_menu.h"
+#include "model/state_codes.h"
+#include "model/stores.h"
+#include "platform/controls.h"
+
+namespace vn {
+namespace {
+
+using test::CommandWindow;
+
+struct Seg {
+  double x1, y1, x2, y2;
+};
+
+// A 10 x 10 square at the origin, and its image turned by 90 degrees and moved to (100, 0).
+const std::vector<Seg> kFirst = {{0, 0, 10, 0}, {10, 0, 10, 10}, {10, 10, 0, 10}, {0, 10, 0, 0}};
+std::vector<Seg> turned(const std::vector<Seg>& v) {
+  std::vector<Seg> out;
+  for (const Seg& s : v) out.push_back({100 - s.y1, s.x1, 100 - s.y2, s.x2});
+  return out;
+}
+
+void press(Form1& f, float x, float y) { Picmain_MouseDown(f, 1, 0, x, y); }
+
+// Stores both figures and groups them (the first x < 50 as group 10, the second as 11).
+void draw(Form1& f, const std::vector<Seg>& first, const std::vector<Seg>& second,
+          bool extra_point = false) {
+  for (const Seg& s : first) SenStockPub(f, s.x1, s.y1, s.x2, s.y2, 255, 0);
+  for (const Seg& s : second) SenStockPub(f, s.x1, s.y1, s.x2, s.y2, 255, 0);
+  if (extra_point) {
+    f.PenCX = 95;
+    f.PenCY = 5;
+    TenStock(f);
+  }
+  // A plain line stored last: the first reset's compaction moves it into the free first slot,
+  // so the figures keep their order in the table.
+  SenStockPub(f, 500, 500, 510, 500, 255, 0);
+  zukeibackcolorreset(f);
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
+    if (f.SenX1[i] < 200) f.SenJoutai[i] = f.SenX1[i] < 50 ? 10 : 11;
+  for (std::int32_t i = 1; i <= f.TenSaigo; ++i) f.TenJoutai[i] = 11;
+}
+
+TEST(SameFigure, ATurnedAndMovedCopyIsTheSameFigureAndBothAreUngrouped) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  draw(f, kFirst, turned(kFirst));
+  mnuCheckD_Click(f);
+  ASSERT_EQ(f.DouituCheckMode, 1);
+  press(f, 0, 0);
+  EXPECT_EQ(f.DouituCheckMode, 2);
+  EXPECT_EQ(f.Text1->Text(), "次のチェック図形の同じ位置を左クリック");
+  press(f, 100, 0);
+  EXPECT_EQ(f.Text1->Text(), "誤差0.01の範囲で同一図形です。");
+  EXPECT_EQ(f.DouituCheckMode, 1);
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i) EXPECT_EQ(f.SenJoutai[i], kJoutaiPlain) << i;
+  // The second figure is back where it was.
+  bool found = false;
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
+    if (std::fabs(f.SenX1[i] - 100) < 1e-9 && std::fabs(f.SenY1[i] - 10) < 1e-9) found = true;
+  EXPECT_TRUE(found);
+}
+
+TEST(SameFigure, AShortenedLineAndAnExtraPointAreReportedAndLeftPicked) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  auto second = turned(kFirst);
+  second[2].y2 = 5;  // (90, 10)-(90, 5) instead of (90, 10)-(90, 0)
+  draw(f, kFirst, second, true);
+  mnuCheckD_Click(f);
+  press(f, 0, 0);
+  press(f, 100, 0);
+  EXPECT_EQ(f.Text1->Text(), "不明な線が2本あります。\r\n不明な点が1個あります。");
+  EXPECT_EQ(f.SenhozonKazu, 2);
+  EXPECT_EQ(f.TenhozonKazu, 1);
+}
+
+TEST(SameFigure, AClickOnAPlainLineLeavesTheCheckWaiting) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  draw(f, kFirst, turned(kFirst));
+  mnuCheckD_Click(f);
+  press(f, 505, 500);  // the plain line's midpoint
+  EXPECT_EQ(f.DouituCheckMode, 1);
+}
+
+}  // namespace
+}  // namespace vn

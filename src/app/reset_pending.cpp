@@ -17,9 +17,6 @@ void Block3DTsume(Form1&) {}
 void IdouModeClear(Form1&) {}
 // The corner kind ends here already; the corner commands add their own clean-up.
 void KadoShuruiClear(Form1& f) { f.KadoShurui = 0; }
-void SunpouZenKesu(Form1&) {}
-void Sunpou2Kesu(Form1&) {}
-void Sunpou3Kesu(Form1&) {}
 void LoopJoutaiClear(Form1&) {}
 void JoutaiOkikae(Form1&, std::int32_t, std::int32_t) {}
 void LoopClear(Form1&) {}

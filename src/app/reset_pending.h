@@ -7,6 +7,7 @@
 // What the reset calls from the selection core, the redraws and their own stand-ins.
 #include "annotate/dimension_lists_pending.h"
 #include "annotate/dimension_repaint_pending.h"
+#include "annotate/dimension_records.h"
 #include "canvas/mouse_move.h"
 #include "edit/move_preview_pending.h"
 #include "input/value_box_pending.h"
@@ -44,10 +45,6 @@ void Block3DTsume(Form1& f);
 void IdouModeClear(Form1& f);
 // Corners.
 void KadoShuruiClear(Form1& f);
-// Dimensions.
-void SunpouZenKesu(Form1& f);
-void Sunpou2Kesu(Form1& f);
-void Sunpou3Kesu(Form1& f);
 // Closed outlines: give back the traced entities, empty the loop lists.
 void LoopJoutaiClear(Form1& f);
 void JoutaiOkikae(Form1& f, std::int32_t from, std::int32_t to);

@@ -21,17 +21,26 @@ constexpr std::int32_t kYellow = 65535;
 
 double box_number(const TextBox* b) { return b != nullptr ? LeadingNumber(b->Text()) : 0; }
 
-// The foot of the perpendicular from the click onto the line through p at `angle` degrees,
-// using line 0 of the table as the scratch line.
+// The foot of the perpendicular from the click onto the line through p at `angle` degrees.
+// Line 0 of the table is set up as that line (scratch, as the other constructions use it); the
+// foot itself is projected with exact axis directions, so that a click at the height of a
+// measured point gives that point exactly.
 SunpouPoint foot_on(Form1& f, const SunpouPoint& p, double angle, double x, double y) {
+  double c = std::cos(angle * kPi / 180), s = std::sin(angle * kPi / 180);
+  const double quarter = std::fmod(angle, 90.0);
+  if (quarter == 0) {
+    const int q = static_cast<int>(std::fmod(angle / 90.0, 4.0) + 4) % 4;
+    c = q == 0 ? 1 : q == 2 ? -1 : 0;
+    s = q == 1 ? 1 : q == 3 ? -1 : 0;
+  }
   f.SenKakudoArr[0] = angle;
   f.SenX1[0] = p.X;
   f.SenY1[0] = p.Y;
-  f.SenX2[0] = p.X + 1000 * std::cos(angle * kPi / 180);
-  f.SenY2[0] = p.Y + 1000 * std::sin(angle * kPi / 180);
-  SenKakudoSeppen(f, f.SenX1[0], f.SenY1[0], f.SenX2[0], f.SenY2[0]);
-  f.SenSeppenArr[0] = f.SenSeppen;
-  SuisenAshi(f, 0, x, y);
+  f.SenX2[0] = p.X + 1000 * c;
+  f.SenY2[0] = p.Y + 1000 * s;
+  const double t = (x - p.X) * c + (y - p.Y) * s;
+  f.SuisenAshiX = p.X + t * c;
+  f.SuisenAshiY = p.Y + t * s;
   return {f.SuisenAshiX, f.SuisenAshiY};
 }
 

@@ -145,7 +145,9 @@ void suujikakusaub(Form1& f, std::int16_t kind, double size, std::int32_t number
       if (x < f.GamenHidari || x > f.GamenMigi || y > f.GamenUe || y < f.GamenShita) return;
     }
     f.MojiKakudo = ToInt32(kind == 4 || kind == 5 ? d.A + 90 : d.B);
-    if (kind != 5)
+    // A factor of 0 would leave every value 0, beyond recovery by the factor's inverse: it is
+    // not applied.
+    if (kind != 5 && f.SunpouChiBairitu != 0)
       d.ChiMoji = SunpouChiMojiText(
           FormatGeneral(static_cast<double>(f.SunpouChiBairitu) * LeadingNumber(d.ChiMoji)));
     const float scale = static_cast<float>(std::pow(10.0, f.SunpouKeta));

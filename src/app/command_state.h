@@ -69,7 +69,7 @@ struct CommandState {
   std::uint8_t KakudoSenKijunFlag = 0;  // 1: the angle line started on a picked line
   std::int16_t SunpouRenzokuMode = 0;   // continuous dimensioning
   std::uint8_t SunpouHenkouMode = 0;    // 10 change dimension values, 11 back to true values
-  float SunpouChiBairitu = 1.0f;        // factor applied to dimension values; 1.0 normally
+  float SunpouChiBairitu = 0;           // factor applied to dimension values; 1.0 normally
   bool ZumenWakuMode = false;           // drawing frame waiting to be placed
   bool WelKigouMode = false;            // welding symbol waiting to be placed
   bool ZairyouHyouMode = false;         // bill of materials collecting tagged texts

@@ -120,3 +120,17 @@ TEST_F(DimensionNumber, NumbersOutsideTheWidenedViewAreNotDrawn) {
 
 }  // namespace
 }  // namespace vn::test
+
+namespace vn::test {
+namespace {
+
+TEST_F(DimensionNumber, ValueFactorScalesTheShownValueButZeroIsNotApplied) {
+  f.SunpouChiBairitu = 2.0f;
+  EXPECT_EQ(Number(1, "10", "1"), "20.0");
+  EXPECT_EQ(f.SunpouHyou(1, 1).ChiMoji, SunpouChiMojiText("20"));
+  f.SunpouChiBairitu = 0.0f;
+  EXPECT_EQ(Number(1, "10", "1"), "10.0");
+}
+
+}  // namespace
+}  // namespace vn::test

@@ -84,6 +84,9 @@ struct DimensionState {
   double SunpouSize = 0;                 // size of the dimension being drawn
   float NobiX = 0, NobiY = 0;            // overshoot step of an extension line
   double KoKigouX = 0, KoKigouY = 0;     // origin of the arc sign over an arc length
+  double RenzokuKitenX = 0, RenzokuKitenY = 0;  // base point of absolute dimension chains
+  float SunpouIchiX = 0;                 // the middle click that last placed a dimension line
+  double SunpouIchiY = 0;
   double MojiKaitenKaku = 0;             // angle of the number text, radians
 };
 

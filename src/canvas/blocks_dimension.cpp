@@ -9,6 +9,7 @@
 #include "annotate/dimension_kinds.h"
 #include "annotate/dimension_lists.h"
 #include "annotate/dimension_records.h"
+#include "annotate/dimension_value_menu.h"
 #include "app/form1.h"
 #include "base/numeric.h"
 #include "canvas/mouse_down_blocks.h"
@@ -285,6 +286,14 @@ BlockFlow middle_click(Form1& f, double x, double y) {
 BlockFlow distance_dimension_block(Form1& f, MouseDownPress& p) {
   if (p.Button == 1) return left_click(f, p.X, p.Y);
   if (p.Button == 4) return middle_click(f, p.X, p.Y);
+  return BlockFlow::kContinue;
+}
+
+// A click while a dimension-value change is armed: the dimension under it gets the change.
+BlockFlow dimension_value_block(Form1& f, MouseDownPress& p) {
+  Sunpou2Kesu(f);
+  SunpouKrickSentak(f, p.X, p.Y);
+  SunpouBairituSet(f);
   return BlockFlow::kContinue;
 }
 

@@ -5,6 +5,5 @@ namespace vn {
 void IdouKaitenMojiWhite(Form1&, double, double, double, double, double) {}
 void IdouKaitenMojiPrint(Form1&, double, double, double, double, double) {}
 void KousaZukeiSentaku(Form1&, float, float) {}
-void SunpouBairituSet(Form1&) {}
 
 }  // namespace vn

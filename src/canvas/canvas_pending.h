@@ -2,6 +2,8 @@
 // nothing; the owning part's definition replaces it.
 #pragma once
 
+#include "annotate/dimension_value_menu.h"
+
 namespace vn {
 
 struct Form1;
@@ -11,7 +13,5 @@ void IdouKaitenMojiWhite(Form1& f, double cx, double cy, double dx, double dy, d
 void IdouKaitenMojiPrint(Form1& f, double cx, double cy, double dx, double dy, double angle);
 // The fence selection of the trim commands from the held corner to (x, y).
 void KousaZukeiSentaku(Form1& f, float x, float y);
-// Applies the armed dimension-value command to the framed dimensions.
-void SunpouBairituSet(Form1& f);
 
 }  // namespace vn

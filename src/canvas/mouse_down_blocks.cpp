@@ -26,7 +26,6 @@ BlockFlow text_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow symbol_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow solid_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow nesting_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
-BlockFlow dimension_value_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow composition_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow same_figure_block(Form1&, MouseDownPress&) { return BlockFlow::kEndPress; }
 

@@ -17,11 +17,22 @@ void Heikousunpouhyouji(Form1& f, std::int16_t kind, std::int32_t number, std::i
 // Direction of the segment into SenKakudo and the overshoot step NobiX, NobiY (SunpouSize / 2).
 void SunpouNobiSet(Form1& f, float x1, float y1, float x2, float y2);
 
-// The draw routines of the arc-length, angle, diameter and radius dimensions; not built yet
-// (see PENDING.md): each draws nothing.
-void EnkoSunpouHyouji(Form1& f, std::int16_t kind, std::int32_t number, std::int32_t& colour);
-void KakudoSunpouHyouji(Form1& f, std::int16_t kind, std::int32_t number, std::int32_t& colour);
+// The size of the dimension being drawn (SunpouSize): the view width / the automatic base while
+// the automatic size is on (kept in the record), else the record's own; the size box shows it cut
+// to one decimal.
+void SunpouSizeSet(Form1& f, std::int16_t kind, std::int32_t number);
+
+// The provisional diameter (radius) dimension of circle or arc n with its number at (x, y); the
+// radius line runs to the centre instead of the click when SunpouMigiKrick is 1.
+void ChokkeiSunpouSet(Form1& f, double x, double y, std::int32_t n);
+void HankeiSunpouSet(Form1& f, double x, double y, std::int32_t n);
+// Draw a diameter (radius) dimension from its record.
 void ChokkeiSunpouHyouji(Form1& f, std::int16_t kind, std::int32_t number, std::int32_t& colour);
 void HankeiSunpouHyouji(Form1& f, std::int16_t kind, std::int32_t number, std::int32_t& colour);
+
+// The draw routines of the arc-length and angle dimensions; not built yet (see PENDING.md): each
+// draws nothing.
+void EnkoSunpouHyouji(Form1& f, std::int16_t kind, std::int32_t number, std::int32_t& colour);
+void KakudoSunpouHyouji(Form1& f, std::int16_t kind, std::int32_t number, std::int32_t& colour);
 
 }  // namespace vn

@@ -4,7 +4,5 @@ namespace vn {
 
 void EnkoSunpouHyouji(Form1&, std::int16_t, std::int32_t, std::int32_t&) {}
 void KakudoSunpouHyouji(Form1&, std::int16_t, std::int32_t, std::int32_t&) {}
-void ChokkeiSunpouHyouji(Form1&, std::int16_t, std::int32_t, std::int32_t&) {}
-void HankeiSunpouHyouji(Form1&, std::int16_t, std::int32_t, std::int32_t&) {}
 
 }  // namespace vn

@@ -80,6 +80,18 @@ void SunpouNobiSet(Form1& f, float x1, float y1, float x2, float y2) {
   f.NobiY = static_cast<float>(std::sin(t) * f.SunpouSize / 2);
 }
 
+void SunpouSizeSet(Form1& f, std::int16_t kind, std::int32_t number) {
+  SunpouRecord& r = f.SunpouHyou(kind, number);
+  if (f.JidouBairitu == 1 && f.JidouBairituKijun != 0) {
+    f.SunpouSize = f.GamenHaba / f.JidouBairituKijun;
+    r.Bairitu = f.SunpouSize;
+  } else {
+    f.SunpouSize = r.Bairitu;
+  }
+  if (f.TxtBairitu != nullptr)
+    f.TxtBairitu->SetText(FormatGeneral(std::floor(f.SunpouSize * 10) / 10));
+}
+
 void HeikouSunpouSet(Form1& f, double x, double y) {
   const std::int16_t kind = f.SunpouShurui;
   const SunpouPoint m0{f.BatuTenX[0], f.BatuTenY[0]};
@@ -138,15 +150,8 @@ void HeikouSunpouSet(Form1& f, double x, double y) {
 
 void Heikousunpouhyouji(Form1& f, std::int16_t kind, std::int32_t number, std::int32_t& colour) {
   try {
-    SunpouRecord& r = f.SunpouHyou(kind, number);
-    if (f.JidouBairitu == 1 && f.JidouBairituKijun != 0) {
-      f.SunpouSize = f.GamenHaba / f.JidouBairituKijun;
-      r.Bairitu = f.SunpouSize;
-    } else {
-      f.SunpouSize = r.Bairitu;
-    }
-    if (f.TxtBairitu != nullptr)
-      f.TxtBairitu->SetText(FormatGeneral(std::floor(f.SunpouSize * 10) / 10));
+    SunpouSizeSet(f, kind, number);
+    const SunpouRecord& r = f.SunpouHyou(kind, number);
 
     const SunpouPoint p1 = r.P1, p2 = r.P2, p3 = r.P3, p4 = r.P4, p5 = r.P5;
     if (!(p1.X == p4.X && p1.Y == p4.Y)) {

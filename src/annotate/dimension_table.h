@@ -87,6 +87,8 @@ struct DimensionState {
   double RenzokuKitenX = 0, RenzokuKitenY = 0;  // base point of absolute dimension chains
   float SunpouIchiX = 0;                 // the middle click that last placed a dimension line
   double SunpouIchiY = 0;
+  std::int32_t SunpouEnNo = 0;           // the circle of the provisional diameter or radius
+  std::int32_t SunpouEnKouho = 0;        // the circle found by the last left click of those kinds
   std::uint8_t SunpouMigiKrick = 0;      // 1 when a radius dimension is placed by the right button
   double MojiKaitenKaku = 0;             // angle of the number text, radians
 };

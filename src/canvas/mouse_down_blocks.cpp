@@ -12,7 +12,6 @@ BlockFlow corner_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow hatching_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow offset_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow cut_trim_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
-BlockFlow other_dimension_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow leader_text_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow transform_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow origin_move_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }

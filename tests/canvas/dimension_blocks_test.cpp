@@ -135,3 +135,35 @@ TEST_F(DistanceDimensionBlock, ContinuousRelativeChainStaysOnTheDimensionLine) {
 
 }  // namespace
 }  // namespace vn::test
+
+namespace vn::test {
+namespace {
+
+class CircleDimensionBlock : public DistanceDimensionBlock {};
+
+TEST_F(CircleDimensionBlock, PickThenPlaceThenMoveThenCommit) {
+  f.KrickShurui = 0;
+  Circle(0, 0, 25);
+  f.SunpouShurui = 6;
+  Press(1, 25, 1);
+  Press(4, 50, 0);
+  EXPECT_DOUBLE_EQ(f.SunpouHyou(6, 0).P6.X, 50);
+  EXPECT_EQ(f.SunpouKariHyouji, 1);
+  Press(4, 0, 50);  // moved: the same circle, the new direction
+  EXPECT_DOUBLE_EQ(f.SunpouHyou(6, 0).B, 90);
+  Press(1, 200, 200);
+  EXPECT_EQ(f.SunpouHyou(6, 1).Joutai, 1);
+  EXPECT_EQ(f.SunpouKariHyouji, 0);
+  // The right button places nothing in the diameter kind; it does in the radius kind.
+  Press(2, 50, 0);
+  EXPECT_EQ(f.SunpouKariHyouji, 0);
+  f.SunpouShurui = 7;
+  Press(1, 25, 1);
+  Press(2, 50, 0);
+  EXPECT_EQ(f.SunpouMigiKrick, 1);
+  EXPECT_DOUBLE_EQ(f.SunpouHyou(7, 0).P3.X, 0);
+  EXPECT_DOUBLE_EQ(f.SunpouHyou(7, 0).P6.X, 25);
+}
+
+}  // namespace
+}  // namespace vn::test

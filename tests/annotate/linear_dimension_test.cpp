@@ -67,7 +67,7 @@ TEST_F(LinearDimension, PointsValueAndNumberText) {
 
 TEST_F(LinearDimension, ExtensionLinesOvershootAndVanishOnTheSecondPointsLine) {
   // Above the two points: two extension lines overshooting by Bairitu / 2, the dimension line
-  // and its piece from the number's foot to P5.
+  // and its stretch from the number's foot to P5.
   Linear(1, 0, 0, 30, 0, 15, 20);
   EXPECT_EQ(LinesWithState(200), 4);
   bool found = false;

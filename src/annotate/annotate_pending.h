@@ -1,15 +1,4 @@
-// Dimension services the file commands call that are not built yet (see PENDING.md).
+// The dimension commit and rebuild, under the name the file commands include.
 #pragma once
 
-#include <cstdint>
-
-namespace vn {
-
-struct Form1;
-
-// Ends the provisional dimension of a kind; does nothing yet.
-void SunpouKariKettei(Form1& f, std::int16_t kind, std::uint8_t display_state);
-// Redraws every used dimension and stores its graphics; does nothing yet.
-void sunpouallhyoji(Form1& f);
-
-}  // namespace vn
+#include "annotate/dimension_records.h"

@@ -8,10 +8,13 @@
 #include <memory>
 #include <string>
 
+#include "model/slots.h"
+
 namespace vn {
 
 inline constexpr int kSunpouKindUpper = 8;     // kind indices 0..8
 inline constexpr int kSunpouNumberUpper = 199;  // numbers 0..199
+inline constexpr int kSunpouListUpper = 1600;   // list entries 0..1600
 
 struct SunpouPoint {
   double X = 0;
@@ -64,6 +67,30 @@ struct DimensionState {
   std::uint8_t SunpouKariHyouji = 0;  // display state of the provisional dimension
   std::uint8_t Sunpou2Hyouji = 0;     // of the selected-dimension list
   std::uint8_t Sunpou3Hyouji = 0;     // of the new-dimension list
+
+  // The selected-dimension list: codes (0 = empty entry) with the point the selection window
+  // found inside its frame and that point's code; and the new-dimension list. No count is
+  // kept: every operation scans all entries.
+  Slots<std::int32_t> Sunpou2List = Slots<std::int32_t>(kSunpouListUpper + 1);
+  Slots<double> Sunpou2ListX = Slots<double>(kSunpouListUpper + 1);
+  Slots<double> Sunpou2ListY = Slots<double>(kSunpouListUpper + 1);
+  Slots<std::int16_t> Sunpou2ListTen = Slots<std::int16_t>(kSunpouListUpper + 1);
+  Slots<std::int32_t> Sunpou3List = Slots<std::int32_t>(kSunpouListUpper + 1);
+
+  std::int32_t SunpouKakuteiBangou = 0;  // number given by the last commit
+  double SunpouSuujiSize = 0;            // size handed to the number-text routines
+  std::int16_t DxfSunpouFlag = 0;        // -1 while the DXF reader rebuilds: lines not drawn
+  std::int16_t SunpouKeta = 0;           // decimals of the number being drawn, 0..5
+  double SunpouSize = 0;                 // size of the dimension being drawn
+  float NobiX = 0, NobiY = 0;            // overshoot step of an extension line
+  double KoKigouX = 0, KoKigouY = 0;     // origin of the arc sign over an arc length
+  double RenzokuKitenX = 0, RenzokuKitenY = 0;  // base point of absolute dimension chains
+  float SunpouIchiX = 0;                 // the middle click that last placed a dimension line
+  double SunpouIchiY = 0;
+  std::int32_t SunpouEnNo = 0;           // the circle of the provisional diameter or radius
+  std::int32_t SunpouEnKouho = 0;        // the circle found by the last left click of those kinds
+  std::uint8_t SunpouMigiKrick = 0;      // 1 when a radius dimension is placed by the right button
+  double MojiKaitenKaku = 0;             // angle of the number text, radians
 };
 
 }  // namespace vn

@@ -1,8 +1,11 @@
 #include "annotate/dimension_value_menu.h"
 
+#include "annotate/dimension_lists.h"
+#include "annotate/dimension_records.h"
 #include "app/command_buttons_common.h"
 #include "app/command_reset.h"
 #include "app/value_boxes.h"
+#include "base/numeric.h"
 #include "input/value_focus.h"
 
 namespace vn {
@@ -36,6 +39,25 @@ void mnuSunBai_Click(Form1& f) {
 void mnuJisun_Click(Form1& f) {
   arm(f, 11);
   frame_inside(f);
+}
+
+// The menu arms SunpouHenkouMode; the canvas release tests SunpouBairituMode: either names the
+// armed change.
+void SunpouBairituSet(Form1& f) {
+  if (f.Sunpou2List[0] == 0) return;
+  const std::uint8_t mode = f.SunpouHenkouMode != 0 ? f.SunpouHenkouMode : f.SunpouBairituMode;
+  if (mode == 10) {
+    const double factor = f.Textx != nullptr ? LeadingNumber(f.Textx->Text()) : 0;
+    if (!(factor > 0)) return;
+    f.SunpouChiBairitu = 1.0f;
+    f.Sunpou2Hyouji = 1;
+    Sunpou2Kirikae(f);
+    f.SunpouChiBairitu = static_cast<float>(factor);
+    Sunpou2Kirikae(f);
+    f.SunpouChiBairitu = 1.0f;
+  } else if (mode == 11) {
+    SunpouJissunSet(f);
+  }
 }
 
 }  // namespace vn

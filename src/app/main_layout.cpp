@@ -132,7 +132,7 @@ const MainControlDesign kDesigns[] = {
     {"TxtBairitu", -1, K::kTextBox, P::kFramZukei, "5", true, 0.035, 0.55, 0.04, 0.025, kNoColour, kNoColour, ""},
     {"Commandjibairitu", -1, K::kCommandButton, P::kFramZukei, "自動倍率", true, 0.075, 0.55, 0.075, 0.025, 0xFFFFC0, kNoColour, ""},
     {"Labelbairitu", -1, K::kLabel, P::kFramZukei, " 倍率", true, 0.0, 0.555, 0.04, 0.025, kNoColour, kNoColour, ""},
-    {"Txtketa", -1, K::kTextBox, P::kFramZukei, "", true, 0.035, 0.575, 0.04, 0.025, kNoColour, kNoColour, ""},
+    {"Txtketa", -1, K::kTextBox, P::kFramZukei, "1", true, 0.035, 0.575, 0.04, 0.025, kNoColour, kNoColour, ""},
     {"Commandsunlenzoku", -1, K::kCommandButton, P::kFramZukei, "連続", true, 0.075, 0.575, 0.075, 0.025, kNoColour, kNoColour, ""},
     {"Labelketa", -1, K::kLabel, P::kFramZukei, "　桁", true, 0.0, 0.58, 0.04, 0.025, kNoColour, kNoColour, ""},
     {"Labelidou", -1, K::kLabel, P::kFramZukei, "移動", true, 0.0, 0.6, 0.074, 0.025, 0x808000, 0xFFFFFF, ""},

@@ -16,9 +16,6 @@ void Jiku3DStock(Form1&) {}
 void Block3DTsume(Form1&) {}
 // The corner kind ends here already; the corner commands add their own clean-up.
 void KadoShuruiClear(Form1& f) { f.KadoShurui = 0; }
-void SunpouZenKesu(Form1&) {}
-void Sunpou2Kesu(Form1&) {}
-void Sunpou3Kesu(Form1&) {}
 void NcPathClear(Form1&) {}
 
 }  // namespace vn

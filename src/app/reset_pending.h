@@ -7,6 +7,7 @@
 // What the reset calls from the selection core, the redraws and their own stand-ins.
 #include "annotate/dimension_lists_pending.h"
 #include "annotate/dimension_repaint_pending.h"
+#include "annotate/dimension_records.h"
 #include "canvas/mouse_move.h"
 #include "edit/group_stores.h"
 #include "edit/transform.h"
@@ -44,10 +45,6 @@ void Jiku3DStock(Form1& f);
 void Block3DTsume(Form1& f);
 // Corners.
 void KadoShuruiClear(Form1& f);
-// Dimensions.
-void SunpouZenKesu(Form1& f);
-void Sunpou2Kesu(Form1& f);
-void Sunpou3Kesu(Form1& f);
 // NC path building: clear the loops, paths, hole tables and NC lines.
 void NcPathClear(Form1& f);
 

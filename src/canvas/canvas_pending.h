@@ -2,13 +2,13 @@
 // nothing; the owning part's definition replaces it.
 #pragma once
 
+#include "annotate/dimension_value_menu.h"
+
 namespace vn {
 
 struct Form1;
 
 // The fence selection of the trim commands from the held corner to (x, y).
 void KousaZukeiSentaku(Form1& f, float x, float y);
-// Applies the armed dimension-value command to the framed dimensions.
-void SunpouBairituSet(Form1& f);
 
 }  // namespace vn

@@ -8,8 +8,6 @@ namespace vn {
 
 BlockFlow catalogue_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 
-BlockFlow distance_dimension_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
-BlockFlow other_dimension_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow leader_text_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow nc_manual_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow nc_semi_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
@@ -19,7 +17,6 @@ BlockFlow text_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow symbol_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow solid_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow nesting_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
-BlockFlow dimension_value_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow composition_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 
 }  // namespace vn

@@ -189,11 +189,18 @@ TEST(FileOpen, OpeningAddsToTheDrawingAndAdoptsTheFile) {
   SaveWindow w;
   w.f->FileMei = w.path("B.IOW");
   IowFileHozon(*w.f);
-  const long long lines = w.f->SenKazu;
+  // The dimensions' graphic is rebuilt after reading: count the lines the file carries.
+  auto drawing_lines = [&] {
+    long long n = 0;
+    for (long long i = 1; i <= w.f->SenKazu; ++i)
+      n += w.f->SenJoutai[i] < 200 || w.f->SenJoutai[i] > 1999;
+    return n;
+  };
+  const long long lines = drawing_lines();
   w.f->FileMei.clear();
   w.ui.AnswerOpen(w.path("B.IOW"));
   FileHirakuDialog(*w.f);
-  EXPECT_EQ(w.f->SenKazu, 2 * lines);  // added, not replaced
+  EXPECT_EQ(drawing_lines(), 2 * lines);  // added, not replaced
   EXPECT_EQ(w.f->FileMei, w.path("B.IOW"));
   EXPECT_EQ(w.form.Caption(), FileMeiRyaku(w.path("B.IOW")));
   EXPECT_EQ(w.ui.open_requests[0].title, "ファイルを開く");

@@ -17,6 +17,7 @@
 #include "files/file_open.h"
 #include "files/iow_file.h"
 #include "files/iow_records.h"
+#include "annotate/dimension_records.h"
 
 namespace vn::test {
 namespace {
@@ -142,6 +143,9 @@ TEST(IowFile, OnlySavedStatesAndRangesAreWritten) {
 TEST(IowFile, TheFixtureReopensIntoIdenticalTablesAndSavesTheSameBytes) {
   FileWindow a;
   BuildFixture(*a.f);
+  // The reader rebuilds the dimensions' graphic (not carried by the file) and redraws their
+  // numbers with the digits box: the original gets the same before it is saved.
+  sunpouallhyoji(*a.f);
   a.f->FileMei = a.path("fixture.iow");
   IowFileHozon(*a.f);
   const std::string first = Slurp(a.f->FileMei);

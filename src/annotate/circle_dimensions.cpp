@@ -1,0 +1,104 @@
+// Diameter and radius dimensions of a circle or arc: the number at the placement point, turned
+// in the direction from the centre to it.
+#include <cmath>
+#include <string>
+
+#include "annotate/dimension_kinds.h"
+#include "annotate/dimension_number.h"
+#include "annotate/dimension_records.h"
+#include "app/form1.h"
+#include "base/numeric.h"
+#include "base/runtime_error.h"
+#include "model/geometry.h"
+#include "platform/controls.h"
+#include "platform/ui.h"
+
+namespace vn {
+
+namespace {
+
+constexpr std::int32_t kYellow = 65535;
+
+double box_number(const TextBox* b) { return b != nullptr ? LeadingNumber(b->Text()) : 0; }
+double round5(double v) { return std::floor(v * 100000 + 0.5) / 100000; }
+double rad(double deg) { return deg * kPi / 180; }
+int whole(double deg) { return static_cast<int>(RoundHalfEven(deg)); }
+int mod360(int a) { return a % 360; }
+
+// Stores the provisional record of a circle dimension and draws it.
+void store_and_draw(Form1& f, std::int16_t kind, double b, double p1x, double p1y, double x,
+                    double y, double p3x, double p3y, double p5x, double p5y, double value) {
+  const double factor = box_number(f.TxtBairitu);
+  const double upper = box_number(f.Textx);
+  const double lower = box_number(f.Texty);
+  std::string text = f.TextMoji != nullptr ? f.TextMoji->Text() : std::string();
+  if (SunpouAkiBangou(f, kind) == 200) return;
+  SunpouKariStock(f, text, kind, 0, b, p1x, p1y, x, y, p3x, p3y, 0, 0, p5x, p5y, value, 0, 0, 0,
+                  upper, lower, 0, FormatGeneral(value), factor);
+  f.SunpouBangou = 0;
+  f.PenIro = kYellow;
+  if (kind == 6) ChokkeiSunpouHyouji(f, kind, 0, f.PenIro);
+  else HankeiSunpouHyouji(f, kind, 0, f.PenIro);
+}
+
+void error_box(Form1& f, const RuntimeError& e, const char* tag, std::int16_t kind) {
+  if (f.ui != nullptr)
+    f.ui->MsgBox(std::to_string(e.number) + " " + tag + " sunf=" + std::to_string(kind) + " " +
+                     e.description,
+                 kMbOkOnly);
+}
+
+}  // namespace
+
+void ChokkeiSunpouSet(Form1& f, double x, double y, std::int32_t n) {
+  const double cx = f.EnCX[n], cy = f.EnCY[n], r = f.EnR[n];
+  const double t = SenKakudoSeppen(cx, cy, x, y).SenKakudo;
+  const double c = std::cos(rad(t)), s = std::sin(rad(t));
+  store_and_draw(f, 6, t, cx + r * c, cy + r * s, x, y, 0, 0, cx - r * c, cy - r * s,
+                 round5(2 * r));
+}
+
+void HankeiSunpouSet(Form1& f, double x, double y, std::int32_t n) {
+  const double cx = f.EnCX[n], cy = f.EnCY[n], r = f.EnR[n];
+  const double s = f.EnKaishiKaku[n], e = f.EnShuuryouKaku[n];
+  const double t = SenKakudoSeppen(cx, cy, x, y).SenKakudo;
+  double psi = t;
+  if (!(s == 0 && e == 360)) {
+    const int sweep = (mod360(whole(e)) - mod360(whole(s)) + 360) % 360;
+    const int off = (mod360(whole(t)) + 360 - mod360(whole(s))) % 360;
+    if (off > sweep) psi = t - 180;
+  }
+  const double p3x = f.SunpouMigiKrick == 1 ? cx : x;
+  const double p3y = f.SunpouMigiKrick == 1 ? cy : y;
+  store_and_draw(f, 7, t, cx, cy, x, y, p3x, p3y, cx + r * std::cos(rad(psi)),
+                 cy + r * std::sin(rad(psi)), round5(r));
+}
+
+void ChokkeiSunpouHyouji(Form1& f, std::int16_t kind, std::int32_t number, std::int32_t& colour) {
+  try {
+    SunpouSizeSet(f, kind, number);
+    const SunpouRecord& d = f.SunpouHyou(kind, number);
+    SunpouSenStock(f, kind, number, colour, d.P1.X, d.P1.Y, d.P2.X, d.P2.Y);
+    SunpouSenStock(f, kind, number, colour, d.P1.X, d.P1.Y, d.P5.X, d.P5.Y);
+    f.SunpouSize /= 40;
+    SunpouRyoutanTenStock(f, kind, f.SunpouSize, number, colour);
+    SunpouSuujiSet(f, kind, f.SunpouSize, number, f.SunpouMojiIro);
+  } catch (const RuntimeError& e) {
+    error_box(f, e, "ChokkeiSunpouHyouji", kind);
+  }
+}
+
+void HankeiSunpouHyouji(Form1& f, std::int16_t kind, std::int32_t number, std::int32_t& colour) {
+  try {
+    SunpouSizeSet(f, kind, number);
+    const SunpouRecord& d = f.SunpouHyou(kind, number);
+    SunpouSenStock(f, kind, number, colour, d.P5.X, d.P5.Y, d.P3.X, d.P3.Y);
+    f.SunpouSize /= 40;
+    SunpouP5TenStock(f, kind, number);
+    SunpouSuujiSet(f, kind, f.SunpouSize, number, f.SunpouMojiIro);
+  } catch (const RuntimeError& e) {
+    error_box(f, e, "HankeiSunpouHyouji", kind);
+  }
+}
+
+}  // namespace vn

@@ -1,0 +1,308 @@
+#include "annotate/dimension_number.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "annotate/dimension_records.h"
+#include "app/form1.h"
+#include "base/numeric.h"
+#include "base/runtime_error.h"
+#include "geometry/construction.h"
+#include "input/formula.h"
+#include "model/primitives.h"
+#include "model/stores.h"
+#include "platform/controls.h"
+#include "platform/surface.h"
+#include "platform/ui.h"
+
+namespace vn {
+
+namespace {
+
+double rad(double deg) { return deg * kPi / 180; }
+
+// Writes MojiX/MojiY from the point p turned about c by MojiKakudo.
+void turn_origin(Form1& f, double cx, double cy, double px, double py) {
+  TenKaiten(f, cx, cy, px, py, f.MojiKakudo);
+  f.MojiX = f.KaitenTenX;
+  f.MojiY = f.KaitenTenY;
+}
+
+std::string deviation_text(double v) {
+  if (v > 0) return "+" + FormatGeneral(std::fabs(v));
+  if (v == 0) return "0";
+  return "-" + FormatGeneral(std::fabs(v));
+}
+
+}  // namespace
+
+std::string SunpouSingleText(float v) {
+  if (v == 0 || !std::isfinite(v)) return "0";
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.6e", static_cast<double>(v));
+  // buf: [-]d.dddddde[+-]xx
+  std::string s(buf);
+  const bool neg = s[0] == '-';
+  if (neg) s.erase(0, 1);
+  const auto epos = s.find('e');
+  const int exp10 = std::atoi(s.c_str() + epos + 1);
+  std::string digits = s.substr(0, 1) + s.substr(2, epos - 2);  // 7 digits
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  std::string out;
+  if (exp10 >= 0) {
+    const auto int_len = static_cast<std::size_t>(exp10) + 1;
+    if (digits.size() <= int_len) {
+      out = digits + std::string(int_len - digits.size(), '0');
+    } else {
+      out = digits.substr(0, int_len) + "." + digits.substr(int_len);
+    }
+  } else {
+    out = "0." + std::string(static_cast<std::size_t>(-exp10 - 1), '0') + digits;
+  }
+  return neg ? "-" + out : out;
+}
+
+std::string SunpouKetaText(float v, int k) {
+  std::string t = SunpouSingleText(v);
+  const auto dot = t.find('.');
+  if (dot == std::string::npos) {
+    t += std::string(".000000").substr(0, static_cast<std::size_t>(k) + 1);
+  } else {
+    const std::string decimals = t.substr(dot + 1) + "000000";
+    t = t.substr(0, dot + 1) + decimals.substr(0, static_cast<std::size_t>(k));
+  }
+  if (k == 0) t = t.substr(0, t.find('.'));
+  return t;
+}
+
+std::uint8_t SunpouKetaGet(Form1& f) {
+  FormulaValue v = f.Txtketa != nullptr ? f.Txtketa->Text() : std::string("1");
+  SuusikiKeisan(v);
+  double r = 1;
+  if (const double* d = std::get_if<double>(&v)) r = *d;
+  else if (std::holds_alternative<std::int16_t>(v)) r = std::get<std::int16_t>(v);
+  else if (const std::string* s = std::get_if<std::string>(&v)) r = LeadingNumber(*s);
+  if (r > 5) {
+    if (f.Txtketa != nullptr) f.Txtketa->SetText("5");
+    return 5;
+  }
+  if (r < 0) {
+    if (f.Txtketa != nullptr) f.Txtketa->SetText("1");
+    return 1;
+  }
+  return ToByte(r);
+}
+
+void SunpouSuujiSet(Form1& f, std::int16_t kind, double size, std::int32_t number,
+                    std::int32_t colour) {
+  const std::string box = f.Txtketa != nullptr ? f.Txtketa->Text() : std::string("1");
+  const auto typed = WholeNumber(box);
+  if (!typed) RaiseError(kErrTypeMismatch);
+  f.SunpouKeta = ToInt16(*typed);
+  if (f.SunpouKeta < 0 || f.SunpouKeta > 5) f.SunpouKeta = SunpouKetaGet(f);
+  f.SunpouHyou(kind, number).P7.X = f.SunpouKeta + 1;
+  suujikakusaub(f, kind, size, number, colour);
+}
+
+void SunpouSuujiKetaPrint(Form1& f, std::int16_t kind, double size, std::int32_t number,
+                          std::int32_t colour) {
+  f.SunpouKeta = ToInt16(f.SunpouHyou(kind, number).P7.X - 1);
+  suujikakusaub(f, kind, size, number, colour);
+}
+
+void suujikakusaub(Form1& f) {
+  if (f.SunpouShurui < 1 || f.SunpouShurui > kSunpouKindUpper) return;
+  suujikakusaub(f, f.SunpouShurui, f.MojiTakasa, f.SunpouBangou, f.PenIro);
+}
+
+void suujikakusaub(Form1& f, std::int16_t kind, double size, std::int32_t number,
+                   std::int32_t colour) {
+  try {
+    SunpouRecord& d = f.SunpouHyou(kind, number);
+    if (kind == 5 && f.SunpouKeta < 3) {
+      f.SunpouKeta = d.ChiMoji.find('.') != std::string::npos ? 3 : 1;
+      d.P7.X = f.SunpouKeta + 1;
+    } else {
+      f.SunpouKeta = ToInt16(d.P7.X - 1);
+    }
+    if (f.SunpouKeta < 0) f.SunpouKeta = 0;
+    if (f.SunpouKeta > 5) f.SunpouKeta = 5;
+    double x = d.P2.X, y = d.P2.Y;
+    if (kind == 4 || kind == 5) {
+      x = d.P2.X + d.C * std::cos(rad(d.A));
+      y = d.P2.Y + d.C * std::sin(rad(d.A));
+    }
+    if (f.picmain != nullptr) {
+      const double W = Single7(f.picmain->ScaleWidth());
+      const double sl = Single7(f.picmain->ScaleLeft());
+      const double st = Single7(f.picmain->ScaleTop());
+      f.GamenHidari = sl - W;
+      f.GamenMigi = sl + W;
+      f.GamenUe = st + W;
+      f.GamenShita = st + Single7(f.picmain->ScaleHeight());
+      if (x < f.GamenHidari || x > f.GamenMigi || y > f.GamenUe || y < f.GamenShita) return;
+    }
+    f.MojiKakudo = ToInt32(kind == 4 || kind == 5 ? d.A + 90 : d.B);
+    // A factor of 0 would leave every value 0, beyond recovery by the factor's inverse: it is
+    // not applied.
+    if (kind != 5 && f.SunpouChiBairitu != 0)
+      d.ChiMoji = SunpouChiMojiText(
+          FormatGeneral(static_cast<double>(f.SunpouChiBairitu) * LeadingNumber(d.ChiMoji)));
+    const float scale = static_cast<float>(std::pow(10.0, f.SunpouKeta));
+    float v = static_cast<float>(LeadingNumber(d.ChiMoji));
+    v = static_cast<float>(std::floor(static_cast<double>(scale) * v + 0.5) / scale);
+    SunpouSuujiPrint(f, kind, size, number, colour, v);
+    f.MojiIro = colour;
+    SunpouMojiPrint(f, f.picmain);
+    if (kind == 4) {
+      f.MojiX = f.KoKigouX;
+      f.MojiY = f.KoKigouY;
+      f.MojiText = "⌒";
+      SunpouMojiPrint(f, f.picmain);
+    }
+    SunpouKousaPrint(f, kind, size, number, colour, f.MojiKaitenKaku);
+  } catch (const RuntimeError& e) {
+    if (f.ui != nullptr)
+      f.ui->MsgBox(std::to_string(e.number) + " suujikakusaub sunf=" + std::to_string(kind) +
+                       " " + e.description,
+                   kMbOkOnly);
+  }
+}
+
+void SunpouSuujiPrint(Form1& f, std::int16_t kind, double size, std::int32_t number,
+                      std::int32_t colour, float value) {
+  const SunpouRecord& d = f.SunpouHyou(kind, number);
+  std::string t = SunpouKetaText(value, f.SunpouKeta);
+  if (kind == 5) t += "°";
+  else if (kind == 6) t = "φ" + t;
+  else if (kind == 7) t = "R" + t;
+  const auto comma = d.Moji.find(',');
+  if (comma == std::string::npos) {
+    t += d.Moji;
+  } else {
+    std::string after = d.Moji.substr(comma + 1);
+    const auto next = after.find(',');
+    if (next != std::string::npos) after.resize(next);
+    t = d.Moji.substr(0, comma) + t + after;
+  }
+  f.MojiTakasa = 50 * size;
+  const double hw = f.MojiTakasa * MojiByteSu(t) / 4;
+  if (f.MojiKakudo > 110 && f.MojiKakudo < 300) f.MojiKakudo += 180;
+  f.MojiKaitenKaku = f.MojiKakudo * kPi / 180;
+  SunpouSuujiIchi(f, kind, size, number, colour, hw, t);
+  f.MojiText = t;
+}
+
+void SunpouSuujiIchi(Form1& f, std::int16_t kind, double, std::int32_t number, std::int32_t,
+                     double hw, const std::string& text) {
+  const SunpouRecord& d = f.SunpouHyou(kind, number);
+  const double c = std::cos(f.MojiKaitenKaku), s = std::sin(f.MojiKaitenKaku);
+  const double H = f.MojiTakasa;
+  double X = d.P2.X - hw * c, Y = d.P2.Y - hw * s;
+  if (kind == 7) {
+    X = d.P2.X - 2 * hw * c;
+    Y = d.P2.Y - 2 * hw * s;
+  } else if (kind == 4 || kind == 5) {
+    X = d.P2.X + d.C * std::cos(rad(d.A)) - hw * c;
+    Y = d.P2.Y + d.C * std::sin(rad(d.A)) - hw * s;
+  }
+  const int code = static_cast<int>(d.P7.Y);
+  if (kind != 6 && code == 1) {
+    X = d.P2.X - hw * c;
+    Y = d.P2.Y - hw * s;
+  }
+  double shift = 0;
+  if (code == 1) shift = -H;
+  else if (code >= 64 && code <= 126 && (kind == 1 || kind == 2 || kind == 3 || kind == 8))
+    shift = -H / 2;
+  turn_origin(f, X, Y, X + shift, Y + H);
+  if (kind == 4) {
+    const double n = static_cast<double>(MojiByteSu(text));
+    TenKaiten(f, X, Y, X + H * n / 4 - H / 2, Y + 1.3 * H, f.MojiKakudo);
+    f.KoKigouX = f.KaitenTenX;
+    f.KoKigouY = f.KaitenTenY;
+  }
+}
+
+void SunpouMojiPrint(Form1& f, Surface* target) {
+  f.MojiFont = "ＭＳ 明朝";
+  if (target == nullptr || f.GamenHaba == 0) return;
+  const double k = f.PixelHaba / f.GamenHaba;
+  const std::int32_t h = ToInt32(k * f.MojiTakasa);
+  const std::int32_t w = ToInt32(0.9 * h);
+  const double left = f.GamenCX - 0.5 * f.GamenHaba;
+  const double top = f.GamenCY + 0.5 * f.GamenTakasa;
+  const std::int32_t px = ToInt32(k * (f.MojiX - left));
+  const std::int32_t py = ToInt32(k * (top - f.MojiY));
+  if (h == 0 || w == 0) return;
+  FontSpec font;
+  font.name = f.MojiFont;
+  font.height = h;
+  font.width = ToInt32(w / 2.0);
+  font.escapement = f.MojiKakudo * 10;
+  font.weight = 100;
+  target->SetForeColor(f.MojiIro);
+  target->TextOut(px, py, f.MojiText, font, f.MojiIro);
+}
+
+void SunpouKousaPrint(Form1& f, std::int16_t kind, double, std::int32_t number, std::int32_t,
+                      double angle) {
+  const SunpouRecord& d = f.SunpouHyou(kind, number);
+  const std::string u = deviation_text(d.P8.X);
+  const std::string l = deviation_text(d.P8.Y);
+  if (u == l) return;
+  const double H = f.MojiTakasa;
+  const double div = kind == 4 ? 1 : kind == 6 ? 2.5 : kind == 7 ? 10 : 4;
+  const double off = static_cast<double>(MojiByteSu(f.MojiText)) * H / div;
+  double bx = d.P2.X, by = d.P2.Y;
+  if (kind == 4 || kind == 5) {
+    bx += d.C * std::cos(rad(d.A));
+    by += d.C * std::sin(rad(d.A));
+  }
+  bx += off * std::cos(angle);
+  by += off * std::sin(angle);
+  if (std::fabs(d.P8.Y) != std::fabs(d.P8.X)) {
+    f.MojiTakasa = H / 2;
+    turn_origin(f, bx, by, bx, by + H);
+    f.MojiText = u;
+    SunpouMojiPrint(f, f.picmain);
+    turn_origin(f, bx, by, bx, by + H / 2);
+    f.MojiText = l;
+    SunpouMojiPrint(f, f.picmain);
+  } else {
+    turn_origin(f, bx, by, bx, by + H);
+    f.MojiText = "±" + FormatGeneral(std::fabs(d.P8.X));
+    SunpouMojiPrint(f, f.picmain);
+  }
+}
+
+void SunpouRePrint(Form1& f) {
+  for (std::int16_t kind = 1; kind <= kSunpouKindUpper; ++kind) {
+    const SunpouRecord& p = f.SunpouHyou(kind, 0);
+    if (f.SunpouKariHyouji == 1 && p.Joutai == 1 && f.Sunpou2Hyouji == 0) {
+      f.SunpouBangou = 0;
+      f.PenIro = f.SunpouMojiIro;
+      suujikakusaub(f, kind, p.Bairitu / 40, 0, f.PenIro);
+    }
+    for (std::int32_t n = 1; n <= kSunpouNumberUpper; ++n) {
+      const SunpouRecord& d = f.SunpouHyou(kind, n);
+      if (d.Joutai != 1) continue;
+      f.SunpouBangou = n;
+      f.PenIro = f.SunpouMojiIro;
+      suujikakusaub(f, kind, d.Bairitu / 40, n, f.PenIro);
+    }
+  }
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
+    if (f.SenJoutai[i] >= 200 && f.SenJoutai[i] <= 1999) SenPrint(f, i, f.SunpouIro);
+  for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
+    if (f.EnJoutai[i] >= 200 && f.EnJoutai[i] <= 1999) EnPrint(f, i, f.SunpouIro);
+  for (std::int32_t i = 1; i <= f.TenSaigo; ++i) {
+    if (f.TenIro[i] != f.SunpouIro) continue;
+    double x = f.TenX[i], y = f.TenY[i];
+    TenPrint(f, x, y, f.SunpouIro);
+  }
+}
+
+}  // namespace vn

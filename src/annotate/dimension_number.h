@@ -1,0 +1,47 @@
+// The number of a dimension: its value with a fixed number of decimals, the kind's symbol, the
+// prefix and suffix of the record's extra text, the arc sign over arc lengths and the
+// tolerance, drawn straight onto the canvas from the record as a rotated text.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace vn {
+
+struct Form1;
+class Surface;
+
+// Decimals from the digits box (kept in the record), then the number drawn.
+void SunpouSuujiSet(Form1& f, std::int16_t kind, double size, std::int32_t number,
+                    std::int32_t colour);
+// The number drawn with the record's own decimals (used to blank it).
+void SunpouSuujiKetaPrint(Form1& f, std::int16_t kind, double size, std::int32_t number,
+                          std::int32_t colour);
+// The number of decimals typed in the digits box: above 5 gives 5, below 0 gives 1 (the box
+// then shows the corrected value).
+std::uint8_t SunpouKetaGet(Form1& f);
+// Computes and draws the number of record (kind, number); size is Bairitu / 40.
+void suujikakusaub(Form1& f, std::int16_t kind, double size, std::int32_t number,
+                   std::int32_t colour);
+// The same for dimension (SunpouShurui, SunpouBangou), size MojiTakasa, colour PenIro.
+void suujikakusaub(Form1& f);
+// Builds the number text and its placement into the current-text variables; draws nothing.
+void SunpouSuujiPrint(Form1& f, std::int16_t kind, double size, std::int32_t number,
+                      std::int32_t colour, float value);
+// Places the text of half width hw.
+void SunpouSuujiIchi(Form1& f, std::int16_t kind, double size, std::int32_t number,
+                     std::int32_t colour, double hw, const std::string& text);
+// Draws MojiText with the current-text variables on the target.
+void SunpouMojiPrint(Form1& f, Surface* target);
+// Draws the tolerance after the number.
+void SunpouKousaPrint(Form1& f, std::int16_t kind, double size, std::int32_t number,
+                      std::int32_t colour, double angle);
+// Repaints every dimension (numbers, lines, arcs and points) during a full redraw.
+void SunpouRePrint(Form1& f);
+
+// A single-precision value written with at most 7 significant digits, never in exponent form.
+std::string SunpouSingleText(float v);
+// The number text of value v with k decimals (0..5), before the kind's symbol and extra text.
+std::string SunpouKetaText(float v, int k);
+
+}  // namespace vn

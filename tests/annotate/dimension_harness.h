@@ -1,0 +1,59 @@
+// A canvas harness with the boxes the dimension routines read (size factor, digits, tolerances,
+// extra text) and the dimension colours set as at start-up.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "annotate/dimension_kinds.h"
+#include "annotate/dimension_lists.h"
+#include "annotate/dimension_number.h"
+#include "annotate/dimension_records.h"
+#include "canvas/canvas_harness.h"
+
+namespace vn::test {
+
+class DimensionHarness : public CanvasHarness {
+ protected:
+  void SetUp() override {
+    CanvasHarness::SetUp();
+    f.TxtBairitu = &bairitu;
+    f.Txtketa = &keta;
+    f.Textx = &textx;
+    f.Texty = &texty;
+    f.TextMoji = &text_moji;
+    f.Text1 = &text1;
+    bairitu.SetText("5");
+    keta.SetText("1");
+    f.SunpouChiBairitu = 1.0f;
+    f.SunpouMojiIro = 0xFF99FF;
+    f.HaikeiIroL = 0;
+  }
+
+  // The two measured points in markers 0 and 1, then the placement click.
+  void Linear(std::int16_t kind, double x0, double y0, double x1, double y1, double cx,
+              double cy) {
+    f.SunpouShurui = kind;
+    f.BatuTenX[0] = x0;
+    f.BatuTenY[0] = y0;
+    f.BatuTenX[1] = x1;
+    f.BatuTenY[1] = y1;
+    HeikouSunpouSet(f, cx, cy);
+  }
+
+  int LinesWithState(std::int32_t s) const {
+    int n = 0;
+    for (std::int32_t i = 1; i <= f.SenSaigo; ++i) n += f.SenJoutai[i] == s;
+    return n;
+  }
+  int PointsWithState(std::int32_t s) const {
+    int n = 0;
+    for (std::int32_t i = 1; i <= f.TenSaigo; ++i) n += f.TenJoutai[i] == s;
+    return n;
+  }
+
+  TextBox bairitu{"TxtBairitu"}, keta{"Txtketa"}, textx{"Textx"}, texty{"Texty"},
+      text_moji{"TextMoji"}, text1{"Text1"};
+};
+
+}  // namespace vn::test

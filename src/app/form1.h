@@ -13,6 +13,7 @@
 #include "files/dxf/dxf_state.h"
 #include "files/file_state.h"
 #include "geometry/construction.h"
+#include "geometry/curve_state.h"
 #include "input/typed_values.h"
 #include "model/colors.h"
 #include "model/mark_state.h"
@@ -62,7 +63,8 @@ struct Form1 : SenTable,
                TypedValueState,
                KeyboardNeighbourState,
                DevelopState,
-               PatternState {
+               PatternState,
+               CurveState {
   Form1();
   ~Form1();
   Form1(const Form1&) = delete;

@@ -17,7 +17,6 @@ void REnkoNisen(Form1&, double) {}
 void REnSenEn(Form1&, double) {}
 void REnNien(Form1&, double) {}
 void ChuushinREn(Form1&, double) {}
-void DaenStock(Form1&) {}
 void SenTenBunkatsu(Form1&) {}
 void EnTenBunkatsu(Form1&) {}
 

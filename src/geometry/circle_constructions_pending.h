@@ -31,8 +31,6 @@ void REnNien(Form1& f, double r);
 // The circle of radius r about marker 0.
 void ChuushinREn(Form1& f, double r);
 
-// The ellipse from the value boxes (centre, axes, axis angle, division count).
-void DaenStock(Form1& f);
 // Points dividing the first picked line / circle into the count typed in the division box.
 void SenTenBunkatsu(Form1& f);
 void EnTenBunkatsu(Form1& f);

@@ -3,7 +3,6 @@
 namespace vn {
 
 void SetsuEnKouhoKesu(Form1&, int) {}
-void TsukatenKyokusen(Form1&) {}
 void ChuushinTenEn(Form1&) {}
 void ChuushinSenEn(Form1&) {}
 void ChuushinEnEn(Form1&) {}

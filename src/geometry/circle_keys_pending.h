@@ -8,8 +8,6 @@ struct Form1;
 
 // Draws candidate circle n in the background colour; does nothing yet.
 void SetsuEnKouhoKesu(Form1& f, int n);
-// The curve of the kind typed in Textx through the marked passing points; does nothing yet.
-void TsukatenKyokusen(Form1& f);
 // Circle centred on marker 1 through marker 2; does nothing yet.
 void ChuushinTenEn(Form1& f);
 // Circle centred on marker 1 tangent to the first picked line; does nothing yet.

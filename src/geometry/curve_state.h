@@ -28,8 +28,8 @@ struct CurveState {
   double NijiX0 = 0, NijiY0 = 0, NijiX1 = 0, NijiY1 = 0, NijiX2 = 0, NijiY2 = 0;
   double NijiX3 = 0, NijiY3 = 0;
 
-  // Text to strokes: -1 for the stroke font, 0 for the font outline; the width factor.
-  std::int16_t SenMojiFlag = 0;
+  // Text to strokes: the width factor (the stroke font is chosen by MojiCtrlFlag, which Ctrl
+  // sets while the outline-text command is armed).
   double GaikeiHabaHi = 1;
 };
 

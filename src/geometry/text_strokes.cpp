@@ -209,7 +209,7 @@ void MojiSenka(Form1& f) {
   for (const std::string& ch : characters_of(s)) {
     if (ch == " ") continue;
     const int code = ch.size() == 1 ? static_cast<unsigned char>(ch[0]) : 0x8000;
-    if (f.SenMojiFlag == -1) {
+    if (f.MojiCtrlFlag) {
       if (code >= 1 && code <= 95) {
         const std::vector<double> c = split_numbers(SenMojiGlyph(code));
         const std::size_t m = c.size() - 1;  // c[m] is the closing 99
@@ -222,7 +222,7 @@ void MojiSenka(Form1& f) {
       f.MojiX += MojiGaikeiSenka(f, ch);
     }
   }
-  f.SenMojiFlag = 0;
+  f.MojiCtrlFlag = false;
 }
 
 }  // namespace vn

@@ -11,8 +11,8 @@ namespace vn {
 struct Form1;
 
 // Converts TextMoji with the height in Textx and the width factor GaikeiHabaHi; the stroke font
-// when SenMojiFlag is -1, else the font outline. Every character advances MojiX (a blank
-// neither draws nor advances). SenMojiFlag is 0 afterwards.
+// when MojiCtrlFlag is set (Ctrl while the command is armed), else the font outline. Every
+// character advances MojiX (a blank neither draws nor advances). MojiCtrlFlag is off afterwards.
 void MojiSenka(Form1& f);
 
 // One character's outline in the current text font ("ＭＳ Ｐ明朝" when none) at the height in

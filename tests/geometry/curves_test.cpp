@@ -349,5 +349,25 @@ TEST_F(Curves, AStraightQuadraticPieceBecomesFiveLines) {
   EXPECT_EQ(f.Text1->Text(), "半径が無限です");
 }
 
+TEST_F(Curves, In3DModeTheSplineOnlySamplesAndKeepsThePassingPoints) {
+  f.RittaiMode = 1;
+  f.Kyokusen3DTensu = 30;
+  Draw("1", {{10, 0}, {20, 8}, {40, 2}});
+  EXPECT_EQ(f.HokanTenKazu, 30);
+  EXPECT_TRUE(test::arcs_of(f).empty());
+  EXPECT_TRUE(test::lines_of(f).empty());
+  EXPECT_EQ(f.BatuTenX[0], 10);
+  EXPECT_EQ(f.BatuTenX[1], 20);
+  EXPECT_NEAR(f.HokanTenX[30], 40, 1e-12);
+  f.RittaiMode = 0;
+}
+
+TEST_F(Curves, ALongStretchBetweenTwoPointsGetsMoreSamples) {
+  Draw("1", {{0, 0}, {1, 0.5}, {2, 0}, {100, 0}});
+  int before = 0;
+  for (std::int32_t k = 1; k <= f.HokanTenKazu; ++k) before += f.HokanTenX[k] <= 2 ? 1 : 0;
+  EXPECT_LT(before, 10);  // the first 2 of 100 units get few of the 81 samples
+}
+
 }  // namespace
 }  // namespace vn

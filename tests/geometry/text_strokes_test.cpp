@@ -18,7 +18,7 @@ class TextStrokes : public test::CurveWindow {
     f.TextMoji->SetText(text);
     f.Textx->SetText(std::to_string(h));
     f.GaikeiHabaHi = w;
-    f.SenMojiFlag = strokes ? -1 : 0;
+    f.MojiCtrlFlag = strokes;
     MojiSenka(f);
   }
   bool HasLine(double x1, double y1, double x2, double y2) {
@@ -42,7 +42,7 @@ TEST_F(TextStrokes, AMinusOneInTheStrokeFont) {
   EXPECT_TRUE(HasLine(3, 4, 1, 4));
   EXPECT_TRUE(HasLine(6.4, 4, 10.4, 4));  // the minus, one advance on
   EXPECT_NEAR(f.MojiX, 19.2, 1e-5);
-  EXPECT_EQ(f.SenMojiFlag, 0);
+  EXPECT_FALSE(f.MojiCtrlFlag);
 }
 
 TEST_F(TextStrokes, AdvancesBlanksLowerCaseAndTheWidthFactor) {
@@ -65,7 +65,7 @@ TEST_F(TextStrokes, AdvancesBlanksLowerCaseAndTheWidthFactor) {
     g.TextMoji->SetText(c.text);
     g.Textx->SetText("8");
     g.GaikeiHabaHi = c.w;
-    g.SenMojiFlag = -1;
+    g.MojiCtrlFlag = true;
     MojiSenka(g);
     EXPECT_NEAR(g.MojiX, 100 + c.advance, 1e-5) << c.text;
     EXPECT_EQ(test::lines_of(g).size(), c.lines) << c.text;

@@ -132,9 +132,9 @@ void TsukatenBSplineEnko(Form1& f) {
       x += c[static_cast<std::size_t>(j + 2)].x * b;
       y += c[static_cast<std::size_t>(j + 2)].y * b;
     }
-    HokanTenAdd(f, x, y);
+    add_sample(f, x, y);
   }
-  HokanTenRenketsu(f);
+  store_sample_chain(f);
 }
 
 void TsukatenYSpline(Form1& f) {
@@ -184,10 +184,10 @@ void TsukatenYSpline(Form1& f) {
   for (std::size_t i = 0; i + 1 < m; ++i)
     for (double t = 0; t <= 0.95; t += 0.03) {
       const double u = t * h[i];
-      HokanTenAdd(f, p[i].x + u, p[i].y + b[i] * u + c[i] * u * u + d[i] * u * u * u);
+      add_sample(f, p[i].x + u, p[i].y + b[i] * u + c[i] * u * u + d[i] * u * u * u);
     }
-  HokanTenAdd(f, p[m - 1].x, p[m - 1].y);
-  HokanTenRenketsu(f);
+  add_sample(f, p[m - 1].x, p[m - 1].y);
+  store_sample_chain(f);
 }
 
 void TsukatenLagrange(Form1& f) {
@@ -214,11 +214,11 @@ void TsukatenLagrange(Form1& f) {
         // Two points of one x have no polynomial y(x): division by zero, run-time error 11.
         y += p[k].y * Divide(num, den);
       }
-      HokanTenAdd(f, x, y);
+      add_sample(f, x, y);
     }
-  HokanTenAdd(f, p[n - 1].x, p[n - 1].y);
+  add_sample(f, p[n - 1].x, p[n - 1].y);
   BatuTenClear(f);
-  HokanTenRenketsu(f);
+  store_sample_chain(f);
 }
 
 void TsukatenBezier(Form1& f) {

@@ -178,7 +178,7 @@ double SplineShuukiChi(double& tau, const std::vector<double>& t, const std::vec
   return evaluate(tau, t, f, z);
 }
 
-void HokanTenAdd(Form1& f, double x, double y) {
+void add_sample(Form1& f, double x, double y) {
   ++f.HokanTenKazu;
   f.HokanTenX.Redim(f.HokanTenKazu + 5);
   f.HokanTenY.Redim(f.HokanTenKazu + 5);
@@ -210,15 +210,15 @@ void SplineHokan(Form1& f, std::uint8_t a) {
         x = guarded(f, natural_at, tx, f.SplineT, f.SplineX, f.SplineZX);
         y = guarded(f, natural_at, ty, f.SplineT, f.SplineY, f.SplineZY);
       }
-      HokanTenAdd(f, x, y);
+      add_sample(f, x, y);
     }
   }
   BatuTenClear(f);
   if (in3d) return;
-  HokanTenRenketsu(f);
+  store_sample_chain(f);
 }
 
-void HokanTenRenketsu(Form1& f) {
+void store_sample_chain(Form1& f) {
   const std::int32_t m = f.HokanTenKazu;
   BatuTenClear(f);
   if (m < 1) return;

@@ -40,11 +40,11 @@ double SplineShizenChi(double tau, const std::vector<double>& t, const std::vect
                        const std::vector<double>& z);
 
 // Appends one sample to the sample list.
-void HokanTenAdd(Form1& f, double x, double y);
+void add_sample(Form1& f, double x, double y);
 // Stores samples 1..HokanTenKazu as arcs through consecutive triples (a line where the arc is
 // refused), with a closing line for a left-over last sample; through the DXF stores while
 // DxfStockMode is -1. Marker slots 0 and 1 carry the arcs' first two points; every marker is
 // cleared.
-void HokanTenRenketsu(Form1& f);
+void store_sample_chain(Form1& f);
 
 }  // namespace vn

@@ -14,6 +14,7 @@
 #include "files/file_state.h"
 #include "geometry/construction.h"
 #include "geometry/curve_state.h"
+#include "geometry/three_point_arc_state.h"
 #include "input/typed_values.h"
 #include "model/colors.h"
 #include "model/mark_state.h"
@@ -64,7 +65,8 @@ struct Form1 : SenTable,
                KeyboardNeighbourState,
                DevelopState,
                PatternState,
-               CurveState {
+               CurveState,
+               ThreePointArcState {
   Form1();
   ~Form1();
   Form1(const Form1&) = delete;

@@ -10,12 +10,6 @@
 namespace vn {
 
 struct CurveState {
-  // The arc through three points: the points it was given, and -1 when it refused the arc.
-  double SakuzuX1 = 0, SakuzuY1 = 0, SakuzuX2 = 0, SakuzuY2 = 0, SakuzuX3 = 0, SakuzuY3 = 0;
-  std::int16_t SantenEnkoNG = 0;
-  // The perpendicular bisector left by SuichokuNitoubunSen: angle (degrees) and intercept.
-  double NitoubunKaku = 0, NitoubunSeppen = 0;
-
   // The samples of the curve built last, numbered from 1 (slot 0 not used).
   Slots<double> HokanTenX = Slots<double>(6), HokanTenY = Slots<double>(6);
   std::int32_t HokanTenKazu = 0;

@@ -46,13 +46,30 @@ void store_axis(Form1& f, double cx, double cy, double half, double angle) {
   SenStock(f);
 }
 
+constexpr double kNoCentre = 10000000;
+
 }  // namespace
+
+void SantenChuushin(Form1& f, double x1, double y1, double x2, double y2, double x3, double y3) {
+  f.PenX1 = x1;
+  f.PenY1 = y1;
+  f.PenX2 = x3;
+  f.PenY2 = y3;
+  SuichokuNitoubunSen(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
+  const double a1 = f.NitoubunKaku, b1 = f.NitoubunSeppen;
+  f.PenX1 = x1;
+  f.PenY1 = y1;
+  f.PenX2 = x2;
+  f.PenY2 = y2;
+  SuichokuNitoubunSen(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
+  KoutenKakudoSeppen(f, a1, b1, f.NitoubunKaku, f.NitoubunSeppen);
+}
 
 void SantenEnkoStock(Form1& f, double x1, double y1, double x2, double y2, double x3, double y3) {
   SantenChuushin(f, x1, y1, x2, y2, x3, y3);
   const double cx = f.PenCX, cy = f.PenCY;
   const double r = std::hypot(cx - x3, cy - y3);
-  if (cx == kNoIntersection || cy == kNoIntersection || !std::isfinite(r) || r >= 1000000) {
+  if (cx == kNoCentre || cy == kNoCentre || !std::isfinite(r) || r >= 1000000) {
     // No arc passes through three points in a line: the piece is its chord.
     f.PenX1 = x1;
     f.PenY1 = y1;

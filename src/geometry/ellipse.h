@@ -22,6 +22,10 @@ void DaenStock(Form1& f);
 void DaenEnkoBunkatsu(Form1& f, double cx, double cy, double a, double b, double theta, double t0,
                       double t1, int n);
 
+// Centre of the circle through three points into PenCX, PenCY (10,000,000 in both when there is
+// none); the pen ends PenX1..PenY2 are working space.
+void SantenChuushin(Form1& f, double x1, double y1, double x2, double y2, double x3, double y3);
+
 // One arc through three points in order along a curve, stored as it is (no checks); three points
 // in a line (no centre) give the straight line from the first to the third.
 void SantenEnkoStock(Form1& f, double x1, double y1, double x2, double y2, double x3, double y3);

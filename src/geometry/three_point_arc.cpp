@@ -16,6 +16,7 @@ namespace vn {
 
 namespace {
 
+constexpr double kNoIntersection = 10000000;
 constexpr double kHalfPi = 1.570796326794895;
 constexpr double kThreeHalfPi = 4.712388980384685;
 
@@ -71,21 +72,6 @@ void SuichokuNitoubunSen(Form1& f, double& x1, double& y1, double& x2, double& y
   f.NitoubunSeppen = r.SenSeppen;
 }
 
-void SantenChuushin(Form1& f, double x1, double y1, double x2, double y2, double x3, double y3) {
-  f.PenX1 = x1;
-  f.PenY1 = y1;
-  f.PenX2 = x3;
-  f.PenY2 = y3;
-  SuichokuNitoubunSen(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
-  const double a1 = f.NitoubunKaku, b1 = f.NitoubunSeppen;
-  f.PenX1 = x1;
-  f.PenY1 = y1;
-  f.PenX2 = x2;
-  f.PenY2 = y2;
-  SuichokuNitoubunSen(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
-  KoutenKakudoSeppen(f, a1, b1, f.NitoubunKaku, f.NitoubunSeppen);
-}
-
 void SantenEnChuushin(Form1& f, double x, double y) {
   f.SakuzuX1 = f.BatuTenX[0];
   f.SakuzuY1 = f.BatuTenY[0];
@@ -93,7 +79,19 @@ void SantenEnChuushin(Form1& f, double x, double y) {
   f.SakuzuY2 = f.BatuTenY[1];
   f.SakuzuX3 = x;
   f.SakuzuY3 = y;
-  SantenChuushin(f, f.SakuzuX1, f.SakuzuY1, f.SakuzuX2, f.SakuzuY2, x, y);
+  // The bisector of marked point 1 and the third point, then of the two marked points.
+  f.PenX1 = f.SakuzuX1;
+  f.PenY1 = f.SakuzuY1;
+  f.PenX2 = x;
+  f.PenY2 = y;
+  SuichokuNitoubunSen(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
+  const double a1 = f.NitoubunKaku, b1 = f.NitoubunSeppen;
+  f.PenX1 = f.SakuzuX1;
+  f.PenY1 = f.SakuzuY1;
+  f.PenX2 = f.SakuzuX2;
+  f.PenY2 = f.SakuzuY2;
+  SuichokuNitoubunSen(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
+  KoutenKakudoSeppen(f, a1, b1, f.NitoubunKaku, f.NitoubunSeppen);
 }
 
 void SantenEnko(Form1& f, double x, double y) {

@@ -8,11 +8,8 @@ namespace vn {
 
 struct Form1;
 
-// Sentinel in both coordinates of the pen centre: the two lines are parallel.
-inline constexpr double kNoIntersection = 10000000;
-
 // Intersection of the lines (angle a1 degrees, intercept b1) and (a2, b2) into PenCX, PenCY;
-// kNoIntersection in both when they are parallel (two verticals, or equal angles).
+// 10,000,000 in both when they are parallel (two verticals, or equal angles).
 void KoutenKakudoSeppen(Form1& f, double a1, double b1, double a2, double b2);
 
 // Perpendicular bisector of (x1, y1) and (x2, y2): the midpoint into PenCX, PenCY, its angle and
@@ -20,10 +17,9 @@ void KoutenKakudoSeppen(Form1& f, double a1, double b1, double a2, double b2);
 // bisector segment, as long as the two points are apart and centred on their midpoint.
 void SuichokuNitoubunSen(Form1& f, double& x1, double& y1, double& x2, double& y2);
 
-// Centre of the circle through three points into PenCX, PenCY (kNoIntersection in both when
-// there is none); the pen ends PenX1..PenY2 are working space.
-void SantenChuushin(Form1& f, double x1, double y1, double x2, double y2, double x3, double y3);
-// The same through marker slots 0 and 1 and (x, y); the points go into SakuzuX1..SakuzuY3.
+// Centre of the circle through marker slots 0 and 1 and (x, y) into PenCX, PenCY
+// (10,000,000 in both when there is none); the points go into SakuzuX1..SakuzuY3 and the
+// pen ends PenX1..PenY2 are working space.
 void SantenEnChuushin(Form1& f, double x, double y);
 
 // Stores the arc from marker slot 0 through marker slot 1 to (x, y) and clears the picks and the

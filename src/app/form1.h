@@ -16,6 +16,7 @@
 #include "files/file_state.h"
 #include "geometry/candidate_state.h"
 #include "geometry/construction.h"
+#include "geometry/curve_state.h"
 #include "input/typed_values.h"
 #include "model/colors.h"
 #include "model/mark_state.h"
@@ -70,7 +71,8 @@ struct Form1 : SenTable,
                CandidateCircleState,
                OutlineState,
                CornerState,
-               EditState {
+               EditState,
+               CurveState {
   Form1();
   ~Form1();
   Form1(const Form1&) = delete;

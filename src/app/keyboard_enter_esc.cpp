@@ -17,7 +17,7 @@
 #include "catalog/piping_keys_pending.h"
 #include "edit/transform.h"
 #include "geometry/circle_keys_pending.h"
-#include "geometry/curve_commands.h"
+#include "geometry/curves.h"
 #include "input/value_box_pending.h"
 #include "input/value_focus.h"
 #include "model/colour_commands.h"

@@ -31,7 +31,5 @@ void REnNien(Form1& f, double r);
 // The circle of radius r about marker 0.
 void ChuushinREn(Form1& f, double r);
 
-// The ellipse from the value boxes (centre, axes, axis angle, division count); does nothing yet.
-void DaenStock(Form1& f);
 
 }  // namespace vn

@@ -4,6 +4,7 @@
 #include "app/form1.h"
 #include "base/numeric.h"
 #include "geometry/circle_constructions_pending.h"
+#include "geometry/ellipse.h"
 #include "geometry/point_division.h"
 #include "input/formula.h"
 #include "input/value_focus.h"

@@ -442,7 +442,8 @@ TEST_F(TypedValues, DivisionBoxOfTheEllipseTakesMultiplesOfFourFrom8To200) {
   for (const auto& c : cases) {
     Enter(f.Textbun, c.typed);
     EXPECT_EQ(f.Textbun->Text(), c.shown) << c.typed;
-    EXPECT_EQ(w.focused(), "Textbun");
+    // A drawn ellipse hands the focus to the x box after its pieces; 0 draws nothing.
+    EXPECT_EQ(w.focused(), std::string(c.typed) == "0" ? "Textbun" : "Textx") << c.typed;
   }
 }
 

@@ -17,8 +17,8 @@ void DxfFileHozon(Form1& f);
 bool DxfYomikomi(Form1& f);
 
 // Places the INSERTs collected by the read just finished (InsertList) from the block store:
-// each block's lines, arcs and circles, polylines, ellipses and texts, and the blocks inserted
-// inside it, moved by the insertion point, scale factors (negative ones mirror) and rotation,
+// each block's lines, arcs and circles, polylines, ellipses, splines and texts, and the blocks
+// inserted inside it, moved by the insertion point, scale factors (negative ones mirror) and rotation,
 // through the interactive stores (state 3, drawn at once). An INSERT of a block the file does
 // not define places nothing and the others go on. A run-time error of a store ends the
 // placement with an error box; what was placed stays.

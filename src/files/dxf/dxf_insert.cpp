@@ -11,6 +11,7 @@
 #include "app/form1.h"
 #include "base/runtime_error.h"
 #include "files/dxf/dxf.h"
+#include "geometry/dxf_spline.h"
 #include "model/stores.h"
 #include "platform/ui.h"
 
@@ -199,6 +200,14 @@ void store_ellipse(Form1& f, const Affine& m, const DxfEllipseRecord& el) {
   }
 }
 
+// A spline of the block: its control points through the map, then the B-spline over them (a
+// uniform B-spline is carried exactly by an affine map of its control polygon).
+void store_spline(Form1& f, const Affine& m, const DxfPointList& sp) {
+  std::vector<double> xs(sp.x.size()), ys(sp.x.size());
+  for (std::size_t i = 0; i < sp.x.size(); ++i) m.apply(sp.x[i], i < sp.y.size() ? sp.y[i] : 0, xs[i], ys[i]);
+  DxfSplineTsukaten(f, xs, ys, true);
+}
+
 // A text: its baseline start through the map, its direction and height from the mapped
 // baseline and upward vectors. The stored origin is the top-left corner.
 void store_text(Form1& f, const Affine& m, const DxfBlockText& t) {
@@ -219,6 +228,7 @@ void place_block(Form1& f, std::size_t bi, const Affine& m, std::vector<std::siz
   for (const DxfBlockLine& l : b.lines) store_line(f, m, l.x1, l.y1, l.x2, l.y2);
   for (const DxfPointList& pl : b.polylines) store_polyline(f, m, pl);
   for (const DxfEllipseRecord& el : b.ellipses) store_ellipse(f, m, el);
+  for (const DxfPointList& sp : b.splines) store_spline(f, m, sp);
   for (const DxfBlockArc& a : b.arcs) store_arc(f, m, a.cx, a.cy, a.r, a.a0, a.a1);
   if (!b.texts.empty()) f.PenIro = 0xFFFF00;
   for (const DxfBlockText& t : b.texts) store_text(f, m, t);

@@ -323,7 +323,8 @@ TEST_F(DxfExchange, FilesEzdxfWritesInRelease2000AreRead) {
   // circle from (20, 0) to (20, 10) about (20, 5).
   ASSERT_EQ(l[1][0], "LWPOLYLINE");
   ASSERT_EQ(l[1][1], "closed");
-  EXPECT_EQ(f->SenSaigo, 1 + 3);
+  // The SPLINE after them comes in as 40 arcs and lines through its samples.
+  EXPECT_EQ(f->SenSaigo + f->EnSaigo, 1 + 3 + 1 + 40 + 1);
   for (int n = 2; n <= 4; ++n) EXPECT_EQ(f->SenIro[n], 0x55AAFF);
   ASSERT_GE(f->EnSaigo, 1);
   EXPECT_NEAR(f->EnCX[1], 20, 1e-9);
@@ -343,9 +344,9 @@ TEST_F(DxfExchange, FilesEzdxfWritesInRelease2000AreRead) {
   EXPECT_EQ(f->JMojiTable[2].Y, 80);
   // CIRCLE (5, 5) r 2 after the polyline's arc.
   ASSERT_EQ(l[4][0], "CIRCLE");
-  ASSERT_EQ(f->EnSaigo, 2);
-  EXPECT_EQ(f->EnCX[2], 5);
-  EXPECT_EQ(f->EnR[2], 2);
+  ASSERT_GE(f->EnSaigo, 2);
+  EXPECT_EQ(f->EnCX[f->EnSaigo], 5);
+  EXPECT_EQ(f->EnR[f->EnSaigo], 2);
   // TEXT at (1, 1) height 3; the Japanese one comes in \U+ escapes of a 1252 file.
   ASSERT_EQ(f->MojiKazu, 4);
   EXPECT_EQ(f->JMojiTable[3].Text, "R2000");

@@ -2,8 +2,6 @@
 
 namespace vn {
 
-void MojiHenshuuKesu(Form1&) {}
-void MaruMojiStock(Form1&, std::int32_t) {}
 void Sunpou3Kirikae(Form1&) {}
 void SunpouKirikae(Form1&, std::int16_t, std::int32_t) {}
 

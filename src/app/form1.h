@@ -4,6 +4,7 @@
 #pragma once
 
 #include "annotate/dimension_table.h"
+#include "annotate/text_state.h"
 #include "app/command_state.h"
 #include "app/keyboard_neighbours.h"
 #include "app/main_form.h"
@@ -62,7 +63,8 @@ struct Form1 : SenTable,
                TypedValueState,
                KeyboardNeighbourState,
                DevelopState,
-               PatternState {
+               PatternState,
+               TextSymbolState {
   Form1();
   ~Form1();
   Form1(const Form1&) = delete;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "annotate/dimension_table.h"
+#include "annotate/symbol_weld_state.h"
 #include "annotate/text_state.h"
 #include "app/command_state.h"
 #include "app/keyboard_neighbours.h"
@@ -64,7 +65,8 @@ struct Form1 : SenTable,
                KeyboardNeighbourState,
                DevelopState,
                PatternState,
-               TextSymbolState {
+               TextSymbolState,
+               WeldSymbolBuffers {
   Form1();
   ~Form1();
   Form1(const Form1&) = delete;

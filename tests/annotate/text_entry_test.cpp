@@ -205,6 +205,26 @@ TEST(TextEntry, LeaderTextStandsOnAShelfTowardsTheFreeSide) {
   }
 }
 
+TEST(TextEntry, F5OnAPickedTextEncirclesItOnce) {
+  TextCommand t;
+  Form1& f = t.f;
+  t.Boxes("10", "0", "0", "0");
+  t.Enter("7");
+  const int old = f.MojiKazu;
+  f.JMojiTable[old].Joutai = 1;
+  float x = 2, y = -5;
+  Picmain_MouseDown(f, kLeftButton, 0, x, y);
+  ASSERT_EQ(f.MojiHenshuuNo, old);
+  Events::Run([&] { f.form.SetFocus(*f.TextMoji); });
+  Events::Drain();
+  f.form.DispatchKeyDown(kKeyF1 + 4, 0);
+  Events::Drain();
+  EXPECT_EQ(f.JMojiTable[old].Joutai, 0);
+  ASSERT_EQ(f.MojiKazu, old + 2);  // the circle and the digit, not twice
+  EXPECT_EQ(f.JMojiTable[old + 1].Text, "○");
+  EXPECT_EQ(f.JMojiTable[old + 2].Text, "7");
+}
+
 TEST(TextEntry, TextMojiLinesSplitAtLineBreaks) {
   TextBox b("TextMoji");
   EXPECT_EQ(TextMojiGyouSu(&b), 1);

@@ -118,6 +118,9 @@ struct CommandState {
   // Size of the main window's font in points (the text-outline command's starting height); the
   // font dialog changes it.
   double MainFontSize = 9;
+  // Name of the main window's font: the current font of the text commands (the font dialog and
+  // the picking of a text change it).
+  std::string MainFontName = "ＭＳ Ｐゴシック";
 };
 
 }  // namespace vn

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "annotate/dimension_table.h"
+#include "annotate/symbol_weld_state.h"
+#include "annotate/text_state.h"
 #include "app/command_state.h"
 #include "app/keyboard_neighbours.h"
 #include "app/main_form.h"
@@ -72,7 +74,9 @@ struct Form1 : SenTable,
                OutlineState,
                CornerState,
                EditState,
-               CurveState {
+               CurveState,
+               TextSymbolState,
+               WeldSymbolBuffers {
   Form1();
   ~Form1();
   Form1(const Form1&) = delete;

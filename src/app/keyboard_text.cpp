@@ -2,6 +2,7 @@
 // placed last, the next origin one line down or to the right of the current text, and the
 // current text encircled; and the keeping of TextMoji's text for F12 and F11.
 
+#include "annotate/text_entry.h"
 #include "annotate/text_keys_pending.h"
 #include "app/form1.h"
 #include "app/keyboard.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "annotate/text_entry.h"
 #include "app/form1.h"
 #include "app/command_buttons.h"
 #include "app/help.h"
@@ -128,6 +129,7 @@ void WireMainForm(Form1& f) {
   WireCommandButtons(f);
   WireDisplayButtons(f);
   WireValueBoxes(f);
+  WireTextMoji(f);
   WireKeyboard(f);
 }
 

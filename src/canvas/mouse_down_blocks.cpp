@@ -13,8 +13,6 @@ BlockFlow nc_manual_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue
 BlockFlow nc_semi_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow nc_auto_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow piping_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
-BlockFlow text_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
-BlockFlow symbol_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow solid_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow nesting_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow composition_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }

@@ -1,0 +1,7 @@
+#include "geometry/text_strokes_pending.h"
+
+namespace vn {
+
+void MojiSenka(Form1&) {}
+
+}  // namespace vn

@@ -41,11 +41,9 @@ void mnuJisun_Click(Form1& f) {
   frame_inside(f);
 }
 
-// The menu arms SunpouHenkouMode; the canvas release tests SunpouBairituMode: either names the
-// armed change.
 void SunpouBairituSet(Form1& f) {
   if (f.Sunpou2List[0] == 0) return;
-  const std::uint8_t mode = f.SunpouHenkouMode != 0 ? f.SunpouHenkouMode : f.SunpouBairituMode;
+  const std::uint8_t mode = f.SunpouHenkouMode;
   if (mode == 10) {
     const double factor = f.Textx != nullptr ? LeadingNumber(f.Textx->Text()) : 0;
     if (!(factor > 0)) return;

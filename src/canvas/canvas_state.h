@@ -52,7 +52,6 @@ struct CanvasState {
   std::vector<std::uint8_t> MouseDownBlocks;
 
   std::int16_t ZuumDrawStyle = 0;   // the canvas line style saved while the zoom frame is shown
-  std::uint8_t SunpouBairituMode = 0;  // 10 scale dimension values armed, 11 back to measured
   double SenbunKakudoRad = 0;       // direction of the segment band, radians
   double KaitenKaku = 0;            // the same in degrees
   // Base point of the move-rotate and 3D drag previews (their centre and displacement are

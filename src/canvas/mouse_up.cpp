@@ -185,7 +185,7 @@ void release(Form1& f, int button, float x, float y) {
     else if (f.OffsetShurui == 2) TextxSet(f);
     return;
   }
-  if (f.SunpouBairituMode == 10 || f.SunpouBairituMode == 11) {
+  if (f.SunpouHenkouMode == 10 || f.SunpouHenkouMode == 11) {
     JoutaiZenKakutei(f);
     SunpouBairituSet(f);
   }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "annotate/symbol_finish.h"
 #include "app/form1.h"
 #include "base/numeric.h"
 #include "geometry/circle_constructions_pending.h"
@@ -159,7 +160,7 @@ void Textk_KeyPress(Form1& f, int& key) {
     if (std::fabs(v) > 180) show(f.textk, std::string("180"));
     Textx2Set(f);
   }
-  if (f.KigouMode == 1) TextxSet(f);
+  if (f.KigouMode == 1) SiageKigouChi(f, v);  // places the symbol and moves the focus itself
   switch (f.ZukeiShurui) {
     case 3: angle_line_direction(f, v); break;
     case 8:

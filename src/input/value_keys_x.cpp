@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "annotate/symbol_finish.h"
 #include "app/form1.h"
 #include "app/reset_pending.h"
 #include "base/numeric.h"
@@ -198,6 +199,7 @@ void x_chain(Form1& f) {
     TextySet(f);
   }
   if (f.KigouMode == 1) {
+    SiageKigouOokisa(f, v);
     if (v > 0) {
       TextySet(f);
     } else {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "annotate/symbol_finish.h"
 #include "app/form1.h"
 #include "base/numeric.h"
 #include "canvas/segment_band.h"
@@ -16,6 +17,7 @@
 #include "input/value_keys_common.h"
 #include "model/geometry.h"
 #include "model/stores.h"
+#include "outline/hatching.h"
 #include "platform/controls.h"
 #include "select/marked_sets.h"
 #include "select/pick_list_ops.h"
@@ -237,6 +239,10 @@ void y_chain(Form1& f) {
     f.GouseiKyori = static_cast<float>(number(f.Texty));
     TextrSet(f);
   }
+  if (f.HachinguMode == 1) {
+    HatchingSet(f);
+    TextxSet(f);
+  }
   if (f.ZokuseiMode == 2) TextxSet(f);
   if (f.NestMode != 0) {
     if (v < 2) show(f.Texty, 2);
@@ -284,6 +290,7 @@ void y_chain(Form1& f) {
       TextySet(f);
       return;
     }
+    SiageKigouSuu(f, v);
     TextkSet(f);
   }
   if (f.MojiMode == 1) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "annotate/symbol_finish.h"
+#include "input/value_keys.h"
 #include "base/numeric.h"
 #include "canvas/canvas_harness.h"
 #include "select/pick_list_ops.h"
@@ -156,6 +157,27 @@ TEST_F(FinishSymbol, TheCanvasClicksAndThePrecisionPlaceTheSymbol) {
   EXPECT_EQ(f.SenSaigo, first_line - 1);
   SiageKigouChi(f, 0);
   EXPECT_EQ(NewLines(), Sorted({{30, 8.66, 35, 0}, {30, 8.66, 40, 8.66}, {40, 8.66, 35, 0}}));
+  f.Textx = f.Texty = f.textk = nullptr;
+}
+
+// The same command from the keyboard: size, kind and precision typed with Enter place it.
+TEST_F(FinishSymbol, TypedSizeKindAndPrecisionPlaceTheSymbol) {
+  TextBox size{"Textx"}, kind{"Texty"}, precision{"textk"};
+  f.Textx = &size;
+  f.Texty = &kind;
+  f.textk = &precision;
+  Press(4, 60, 20);
+  auto enter = [&](TextBox& box, const char* text, void (*handler)(Form1&, int&)) {
+    box.SetText(text);
+    int key = 13;
+    handler(f, key);
+  };
+  enter(size, "9.6", Textx_KeyPress);
+  enter(kind, "1", Texty_KeyPress);
+  EXPECT_EQ(f.SiageTakasa, 10);
+  EXPECT_EQ(f.SiageKazu, 1);
+  enter(precision, "0", Textk_KeyPress);
+  EXPECT_EQ(NewLines(), Sorted({{60, 28.66, 65, 20}, {60, 28.66, 70, 28.66}, {70, 28.66, 65, 20}}));
   f.Textx = f.Texty = f.textk = nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/numeric.h"
+#include "input/value_keys.h"
 #include "outline/hatching.h"
 #include "outline/loop_orient.h"
 #include "outline/loop_tools.h"
@@ -123,6 +124,22 @@ TEST_F(Measure, HatchingLinesOfARectangle) {
     }
     for (int i = f.SenSaigo; i > before; --i) f.SenJoutai[i] = 0;
   }
+}
+
+// The y box's Enter hatches the traced outline with the typed values.
+TEST_F(Measure, EnterInTheAngleBoxHatches) {
+  Rectangle(0, 0, 100, 50);
+  f.HachinguMode = 1;
+  PickLine(1);
+  LoopKrickset(f);
+  ASSERT_EQ(f.LoopTojiFlag, 1);
+  f.Textx->SetText("50");
+  f.Texty->SetText("0");
+  const auto before = f.SenSaigo;
+  int key = 13;
+  Texty_KeyPress(f, key);
+  EXPECT_EQ(key, 0);
+  EXPECT_EQ(f.SenSaigo - before, 22);
 }
 
 TEST_F(Measure, HatchingAt45DegreesIsSpacedEvenly) {

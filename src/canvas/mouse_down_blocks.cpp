@@ -8,7 +8,6 @@ namespace vn {
 
 BlockFlow catalogue_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 
-BlockFlow leader_text_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow nc_manual_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow nc_semi_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow nc_auto_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }

@@ -1,0 +1,127 @@
+// The leader text on the canvas: the arrow point, the leader's end (the leader line and its
+// arrow head are stored then), and, by the middle button, bends that move the end on. The text
+// typed into the text box is placed at the end. A left click that finds no point and no circle
+// copies the attributes of the text under it into the text boxes instead.
+#include <cmath>
+#include <string>
+
+#include "annotate/dimension_lists.h"
+#include "annotate/symbol_weld.h"
+#include "annotate/text_pick.h"
+#include "app/form1.h"
+#include "base/numeric.h"
+#include "canvas/mouse_down_blocks.h"
+#include "canvas/snap.h"
+#include "geometry/construction.h"
+#include "input/value_focus.h"
+#include "model/geometry.h"
+#include "model/stores.h"
+#include "platform/controls.h"
+#include "select/pick_list_ops.h"
+#include "select/point_markers.h"
+
+namespace vn {
+
+namespace {
+
+constexpr std::int16_t kLeft = 1;
+constexpr std::int16_t kMiddle = 4;
+
+void prompt(Form1& f, const char* text) {
+  if (f.Text1) f.Text1->SetText(text);
+}
+
+void set_text(TextBox* box, const std::string& text) {
+  if (box) box->SetText(text);
+}
+
+bool used(const Form1& f, int slot) { return f.BatuTenFlag[slot] == 1.0; }
+
+// Adds Q as the next point of the leader; bends only from the middle button.
+void add_point(Form1& f, double x, double y, bool middle) {
+  if (!used(f, 0)) {
+    BatuTenStock(f, x, y);
+    prompt(f, "矢印の無いほうの点を打て。");
+    return;
+  }
+  if (!used(f, 1)) {
+    BatuTenStock(f, x, y);
+    WelYajirushiStock(f);
+    prompt(f, "文字をかけ。");
+    if (middle && f.Lblfont) f.Lblfont->SetCaption(f.MainFontName);
+    TextxSet(f);
+    return;
+  }
+  if (!middle || used(f, 2)) return;
+  BatuTenStock(f, x, y);
+  const double ex = f.BatuTenX[1], ey = f.BatuTenY[1];
+  const double bx = f.BatuTenX[2], by = f.BatuTenY[2];
+  f.PenX1 = ex;
+  f.PenY1 = ey;
+  f.PenX2 = bx;
+  f.PenY2 = by;
+  f.PenSenshu = 0;
+  SenStock(f);
+  BatuTenClear(f);
+  // The bend becomes the leader's end; slot 0 stays free, so the next click starts again.
+  f.BatuTenX[0] = ex;
+  f.BatuTenY[0] = ey;
+  f.BatuTenX[1] = bx;
+  f.BatuTenY[1] = by;
+  f.BatuTenFlag[1] = 1.0;
+  prompt(f, "文字をかけ。");
+  TextxSet(f);
+}
+
+// The attributes of the plain text whose box holds the click, into the text boxes.
+void pick_text(Form1& f, double x, double y) {
+  for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
+    const JMojiRecord& m = f.JMojiTable[i];
+    if (m.Joutai != 1) continue;
+    f.MojiX = m.X;
+    f.MojiY = m.Y;
+    f.MojiTakasa = m.Takasa;
+    f.MojiKakudo = static_cast<std::int32_t>(RoundHalfEven(m.Kakudo));
+    TenKaiten(f, f.MojiX, f.MojiY, x, y, -f.MojiKakudo);
+    const double px = f.KaitenTenX, py = f.KaitenTenY;
+    f.MojiText = m.Text;
+    const double w = RoundHalfEven(MojiByteSu(m.Text) * f.MojiTakasa * 0.5 * m.HabaHi);
+    if (f.MojiX < px && px < f.MojiX + w && f.MojiY - f.MojiTakasa < py && py < f.MojiY) {
+      set_text(f.TextMoji, m.Text);
+      set_text(f.Textx, FormatGeneral(m.Takasa));
+      set_text(f.Texty, FormatGeneral(m.HabaHi));
+      f.MojiIro = m.Iro;
+      MojiIroHyouji(f);
+      f.MainFontName = m.Font.empty() ? "ＭＳ Ｐ明朝" : m.Font;
+      if (f.Lblfont) f.Lblfont->SetCaption(f.MainFontName);
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+BlockFlow leader_text_block(Form1& f, MouseDownPress& p) {
+  Sunpou2Kesu(f);
+  EnhozonClear(f);
+  SenhozonClear(f);
+  if (p.Button == kMiddle) {
+    add_point(f, p.X, p.Y, true);
+  } else if (p.Button == kLeft) {
+    KrickTenKensaku(f, p.X, p.Y);
+    if (f.TenKensakuSu != 0) {
+      add_point(f, f.TenKensakuX[0], f.TenKensakuY[0], false);
+    } else if (f.EnKouho[0] != 0) {
+      const std::int32_t c = f.EnKouho[0];
+      const double cx = f.EnCX[c], cy = f.EnCY[c], r = f.EnR[c];
+      SenKakudoSeppen(f, cx, cy, p.X, p.Y);
+      const double a = f.SenKakudo / 180 * kPi;
+      add_point(f, cx + r * std::cos(a), cy + r * std::sin(a), false);
+    } else {
+      pick_text(f, p.X, p.Y);
+    }
+  }
+  return BlockFlow::kContinue;
+}
+
+}  // namespace vn

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "annotate/symbol_finish.h"
+#include "annotate/symbol_weld.h"
 #include "app/form1.h"
 #include "app/reset_pending.h"
 #include "base/numeric.h"
@@ -148,7 +149,11 @@ void x_chain(Form1& f) {
   }
   if (f.SunpouShurui > 0) TextySet(f);
   if (f.SunpouShurui == 9) {
-    // The welding symbol waiting for its text height is placed by the dimensions part.
+    // A welding symbol waiting for its text height is placed at the leader with the value.
+    if (f.WelKigouMode) {
+      WelKigouStock(f);
+      return;
+    }
     TextySet(f);
     return;
   }

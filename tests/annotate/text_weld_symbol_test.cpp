@@ -6,6 +6,8 @@
 
 #include "annotate/symbol_weld.h"
 #include "canvas/canvas_harness.h"
+#include "input/value_keys.h"
+#include "platform/ui.h"
 
 namespace vn::test {
 namespace {
@@ -118,6 +120,30 @@ TEST_F(WeldPlacing, AHeightOfZeroIsAnErrorBeforeAnythingIsStored) {
   EXPECT_THROW(WelKigouStock(f), RuntimeError);
   EXPECT_EQ(f.SenSaigo, lines);
   EXPECT_EQ(f.SunpouShurui, 9);
+}
+
+// Enter in the height box places a waiting symbol; a height of 0 gives the box's error box
+// and stores nothing.
+TEST_F(WeldPlacing, EnterInTheHeightBoxPlacesTheWaitingSymbol) {
+  Leader(60, 0, 80, 20);
+  f.WelKigouMode = true;
+  WelBufferClear(f);
+  f.WelHaba = 30;
+  WelRecord weld;
+  weld.x = 8;
+  weld.x2 = 16;
+  WelAppend(f.WelSen, f.WelSenKazu, weld);
+  height.SetText("0");
+  ui.AnswerMsgBox(kIdOk, "TEXTX= ");
+  const int lines = f.SenSaigo;
+  int key = 13;
+  Textx_KeyPress(f, key);
+  EXPECT_EQ(f.SenSaigo, lines);
+  height.SetText("5");
+  key = 13;
+  Textx_KeyPress(f, key);
+  EXPECT_GT(f.SenSaigo, lines);
+  EXPECT_EQ(f.SunpouShurui, 0);  // the symbol ends the command
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "annotate/symbol_finish.h"
 #include "app/form1.h"
 #include "base/numeric.h"
+#include "edit/corners.h"
+#include "edit/grooves.h"
 #include "geometry/circle_constructions_pending.h"
 #include "geometry/construction.h"
 #include "input/value_focus.h"
@@ -13,6 +15,7 @@
 #include "input/value_keys_common.h"
 #include "model/geometry.h"
 #include "platform/controls.h"
+#include "select/picked_loop.h"
 
 namespace vn {
 
@@ -140,12 +143,20 @@ void Textr_KeyPress(Form1& f, int& key) {
   if (!evaluate(f, f.Textr)) return;
   f.PenR = value(f);
   if (f.GouseiMode == 1) TextxSet(f);
-  if (f.KadoShurui >= 6 && f.KadoShurui <= 8) TextxSet(f);
+  if (f.KadoShurui >= 6 && f.KadoShurui <= 8) {
+    MizoCut(f);  // the depth is the radius box's value
+    TextxSet(f);
+  }
   if (f.ZukeiShurui == 5 && circle_radius_rows(f)) return;
   if (f.ZukeiShurui == 7 && arc_radius_rows(f)) return;
   if (f.KadoShurui == 2 || f.KadoShurui == 5) {
     f.PenR = number(f.Textr);
     TextrSet(f);
+    // A traced closed outline of more than two elements is rounded at every corner.
+    if (f.KadoShurui == 2 && f.LoopTojiFlag == 1 && f.LoopKazu > 2 && f.PenR >= 0) {
+      LoopSentakWhite(f);
+      LoopMaru(f);
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "edit/corners.h"
 #include "edit/edit_harness.h"
+#include "input/value_keys.h"
 #include "select/pick_list_ops.h"
 
 namespace vn::test {
@@ -331,6 +332,38 @@ TEST_F(Corners, SquareGroove) {
     EXPECT_EQ(NewLines().size(), k.lines.size());
     for (const LineEnds& l : k.lines) EXPECT_TRUE(HasLine(l.x1, l.y1, l.x2, l.y2, 1e-6));
   }
+}
+
+// The same groove and rounding from the keyboard: Enter in the radius box cuts or rounds.
+TEST_F(Corners, EnterInTheRadiusBoxCutsTheGrooveOrRoundsTheOutline) {
+  Arm(6);
+  bx.SetText("30");
+  by.SetText("10");
+  br.SetText("5");
+  OwnLine(0, 0, 100, 0);
+  Left(1, 0);
+  Press(4, 50, 10);
+  int key = 13;
+  Textr_KeyPress(f, key);
+  EXPECT_TRUE(HasLine(25, 5, 35, 5, 1e-6));
+
+  Fresh();
+  const std::int32_t e[4] = {OwnLine(0, 0, 40, 0), OwnLine(40, 0, 40, 30), OwnLine(40, 30, 0, 30),
+                             OwnLine(0, 30, 0, 0)};
+  f.KadoShurui = 2;
+  br.SetText("5");
+  f.LoopGenzai.Redim(6);
+  f.LoopHozonList.Redim(6);
+  for (int i = 0; i < 4; ++i) {
+    f.LoopGenzai[i] = {1, e[i]};
+    f.LoopHozonList[i] = {1, e[i]};
+  }
+  f.LoopKazu = 4;
+  f.LoopTojiFlag = 1;
+  key = 13;
+  Textr_KeyPress(f, key);
+  EXPECT_EQ(NewArcs().size(), 4u);
+  EXPECT_TRUE(HasLine(5, 0, 35, 0));
 }
 
 TEST_F(Corners, RoundingAWholeRectangle) {

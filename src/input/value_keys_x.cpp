@@ -9,6 +9,7 @@
 #include "app/reset_pending.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
+#include "edit/trims.h"
 #include "input/value_focus.h"
 #include "input/value_keys.h"
 #include "input/value_keys_common.h"
@@ -126,7 +127,11 @@ void x_chain(Form1& f) {
       TextxSet(f);
     }
   }
-  if (f.SyuseiShurui == 3 && f.Senhozon2[0] == 0 && f.Enhozon2[0] != 0) {
+  if (f.SyuseiShurui == 3 && f.Senhozon2[0] != 0) {
+    // The picked lines change their length by the typed amount.
+    SenchouShusei(f);
+    f.SyuseiDankai = 0;
+  } else if (f.SyuseiShurui == 3 && f.Enhozon2[0] != 0) {
     // The arc length the typed angle gives on the picked arc, offered in the y box.
     const double r = f.EnR[f.Enhozon2[0]];
     show(f.Texty, std::floor(v * r / 180 * kPi * 1000000) / 1000000);

@@ -8,6 +8,9 @@
 #include "app/form1.h"
 #include "base/numeric.h"
 #include "canvas/segment_band.h"
+#include "edit/stretch_pending.h"
+#include "edit/transform.h"
+#include "edit/trims.h"
 #include "geometry/circle_constructions_pending.h"
 #include "geometry/construction_lines.h"
 #include "geometry/polygon.h"
@@ -254,6 +257,22 @@ void y_chain(Form1& f) {
     TextxSet(f);
   } else if (f.KadoShurui >= 6 && f.KadoShurui <= 8) {
     TextrSet(f);
+  }
+  if (f.SyuseiShurui == 3 && f.Enhozon2[0] != 0) {
+    // The typed arc length becomes the arc angle in degrees (five decimals) for the change.
+    const double r = f.EnR[f.Enhozon2[0]];
+    if (r > 0) {
+      show(f.Textx, std::floor(v * 180 / kPi / r * 100000 + 0.5) / 100000);
+      EnkoShusei(f);
+    }
+    TextxSet(f);
+  }
+  if (f.SyuseiShurui == 5) {
+    // The typed point is the stretch's displacement.
+    const double dx = typed_x(f), dy = typed_y(f);
+    HeikouIdou(f, dx, dy);
+    StrechSen(f, dx, dy);
+    StrechSunpou(f, dx, dy);
   }
   switch (f.IdouMode) {
     case 2: case 6:

@@ -5,9 +5,10 @@
 #include <cstdio>
 
 #include "canvas/canvas_pending.h"
-#include "edit/edit_harness.h"
 #include "edit/corner_pieces.h"
+#include "edit/edit_harness.h"
 #include "edit/trims.h"
+#include "input/value_keys.h"
 
 namespace vn::test {
 namespace {
@@ -77,6 +78,18 @@ TEST_F(Trims, LengthChangeByTypedAmountAndToAPoint) {
       EXPECT_EQ(f.SenWhiteFlag[n], 0);
     }
   }
+}
+
+// Enter in the x box changes the picked line by the typed amount, as the right click does.
+TEST_F(Trims, EnterInTheXBoxChangesThePickedLine) {
+  Arm(3);
+  OwnLine(0, 0, 100, 0);
+  Click(1, 10, 0);
+  bx.SetText("20");
+  int key = 13;
+  Textx_KeyPress(f, key);
+  EXPECT_TRUE(HasLine(-20, 0, 100, 0));
+  EXPECT_EQ(f.SyuseiDankai, 0);
 }
 
 TEST_F(Trims, LengthChangeOfAnArc) {
@@ -200,6 +213,20 @@ TEST_F(Trims, CutAtCrossingsSplitsTheCircleAtTheCrossingNearTheClick) {
   const double a = std::acos(0.5) * 180 / kPi;  // 60 degrees
   EXPECT_TRUE(HasArc(0, 0, 10, 0, a, 1e-9));
   EXPECT_TRUE(HasArc(0, 0, 10, a, 180, 1e-9));
+}
+
+// Enter in the y box takes an arc length for the picked arc.
+TEST_F(Trims, EnterInTheYBoxChangesThePickedArcByItsLength) {
+  Arm(3);
+  OwnCircle(0, 0, 10, 0, 90);
+  const XY p = On(10, 88);
+  Click(1, p.x, p.y);
+  by.SetText("10*30*π/180");  // a 30 degree arc, its length rounded to five decimals
+  int key = 13;
+  Texty_KeyPress(f, key);
+  EXPECT_EQ(bx.Text(), "30.00001");
+  ASSERT_EQ(NewArcs().size(), 1u);
+  EXPECT_TRUE(HasArc(0, 0, 10, 0, 120, 1e-4));
 }
 
 TEST_F(Trims, StretchMovesTheRecordedEnd) {

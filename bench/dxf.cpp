@@ -11,7 +11,8 @@
 #include <memory>
 #include <string>
 
-#include "app/form1.h"
+#include "state/form1.h"
+#include "model/tables.h"
 #include "files/dxf/dxf.h"
 #include "model/colors.h"
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "app/form1.h"
+#include "state/form1.h"
 
 static void BM_Form1(benchmark::State& state) {
   for (auto _ : state) {

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "files/atomic_write.h"
 #include "files/iow_file.h"
 #include "model/tables.h"

@@ -11,11 +11,11 @@
 #include <memory>
 #include <vector>
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "base/numeric.h"
 #include "model/redraw.h"
 #include "model/tables.h"
-#include "model/view_state.h"
+#include "model/view.h"
 #include "platform/qt/qt_surface.h"
 
 namespace {

@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "model/stores.h"
 #include "model/tables.h"
-#include "model/view_state.h"
+#include "model/view.h"
 #include "platform/surface.h"
 
 static void BM_SenStock(benchmark::State& state) {

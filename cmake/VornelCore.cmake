@@ -1,23 +1,67 @@
-# vn_core: everything under src/ except the Qt layer and main.cpp. New folders and files are
-# picked up by the glob, so a subsystem adds sources without touching the build.
-file(GLOB_RECURSE VN_CORE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp)
-list(FILTER VN_CORE_SOURCES EXCLUDE REGEX "/src/platform/qt/")
-list(FILTER VN_CORE_SOURCES EXCLUDE REGEX "/src/main\\.cpp$")
+# The core: one static library per layer (vn_base ... vn_dispatch, layers in cmake/Layers.cmake),
+# each linking the layer below it and so every layer under it. vn_core links them all, for the Qt
+# shell, the tests and the benchmarks. New folders and files are picked up by the globs, so a
+# subsystem adds sources without touching the build; a new folder goes into the layer table.
+include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
 
 find_package(Iconv REQUIRED)
 
-add_library(vn_core STATIC ${VN_CORE_SOURCES})
-target_include_directories(vn_core PUBLIC ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(vn_core PUBLIC Iconv::Iconv)
+# Every quoted include goes to its own layer or one below and no two folders include each
+# other. The check runs before the core compiles, so a stray include fails the build.
+add_custom_target(vn_layer_check
+  COMMAND ${CMAKE_COMMAND} -DSRC_DIR=${CMAKE_SOURCE_DIR}/src
+          -P ${CMAKE_SOURCE_DIR}/cmake/CheckLayers.cmake
+  COMMENT "Checking the includes against the layers of the core"
+  VERBATIM)
 
-# The core must stay toolkit-free: no Qt header in its sources and no Qt include path on the
-# target. The check runs before the core compiles, so a stray include fails the build.
+set(VN_CORE_LIBS "")
+set(below "")
+foreach(layer IN LISTS VN_LAYERS)
+  if(layer STREQUAL "shell")
+    continue()
+  endif()
+  set(sources "")
+  foreach(folder IN LISTS VN_LAYER_${layer})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  list(FILTER sources EXCLUDE REGEX "/src/platform/qt/")
+  if(NOT sources)
+    # A layer with no sources yet still makes its library, so that the chain stays whole.
+    set(empty ${CMAKE_BINARY_DIR}/vn_${layer}_empty.cpp)
+    if(NOT EXISTS ${empty})
+      file(WRITE ${empty} "// The ${layer} layer has no sources yet.\n")
+    endif()
+    set(sources ${empty})
+  endif()
+  add_library(vn_${layer} STATIC ${sources})
+  target_include_directories(vn_${layer} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  if(below)
+    target_link_libraries(vn_${layer} PUBLIC ${below})
+  endif()
+  add_dependencies(vn_${layer} vn_layer_check)
+  list(APPEND VN_CORE_LIBS vn_${layer})
+  set(below vn_${layer})
+endforeach()
+target_link_libraries(vn_base PUBLIC Iconv::Iconv)
+
+add_library(vn_core INTERFACE)
+target_link_libraries(vn_core INTERFACE ${below})
+
+# The core must stay toolkit-free: no Qt header in its sources and no Qt include path or library
+# on any of its libraries. The check runs before the core compiles.
 set(VN_CORE_INCLUDES_FILE ${CMAKE_BINARY_DIR}/vn_core_includes.txt)
-file(GENERATE OUTPUT ${VN_CORE_INCLUDES_FILE}
-  CONTENT "$<JOIN:$<TARGET_PROPERTY:vn_core,INCLUDE_DIRECTORIES>,\n>\n$<JOIN:$<TARGET_PROPERTY:vn_core,LINK_LIBRARIES>,\n>\n")
+set(content "")
+foreach(lib IN LISTS VN_CORE_LIBS)
+  string(APPEND content "$<JOIN:$<TARGET_PROPERTY:${lib},INCLUDE_DIRECTORIES>,\n>\n")
+  string(APPEND content "$<JOIN:$<TARGET_PROPERTY:${lib},LINK_LIBRARIES>,\n>\n")
+endforeach()
+file(GENERATE OUTPUT ${VN_CORE_INCLUDES_FILE} CONTENT "${content}")
 add_custom_target(vn_core_no_qt
   COMMAND ${CMAKE_COMMAND} -DSRC_DIR=${CMAKE_SOURCE_DIR}/src -DINCLUDES_FILE=${VN_CORE_INCLUDES_FILE}
           -P ${CMAKE_SOURCE_DIR}/cmake/CheckCoreNoQt.cmake
   COMMENT "Checking that the core does not use Qt"
   VERBATIM)
-add_dependencies(vn_core vn_core_no_qt)
+foreach(lib IN LISTS VN_CORE_LIBS)
+  add_dependencies(${lib} vn_core_no_qt)
+endforeach()

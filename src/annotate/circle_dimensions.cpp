@@ -6,7 +6,7 @@
 #include "annotate/dimension_kinds.h"
 #include "annotate/dimension_number.h"
 #include "annotate/dimension_records.h"
-#include "app/form1.h"
+#include "state/form1.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
 #include "model/geometry.h"

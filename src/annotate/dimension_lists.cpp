@@ -5,9 +5,9 @@
 
 #include "annotate/dimension_pick_pending.h"
 #include "annotate/dimension_records.h"
-#include "app/form1.h"
+#include "state/form1.h"
 #include "base/numeric.h"
-#include "geometry/construction.h"
+#include "model/construction.h"
 #include "model/geometry.h"
 #include "platform/surface.h"
 

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "annotate/dimension_records.h"
-#include "app/form1.h"
+#include "state/form1.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
-#include "geometry/construction.h"
-#include "input/formula.h"
+#include "model/construction.h"
+#include "interaction/formula.h"
 #include "model/primitives.h"
 #include "model/stores.h"
 #include "platform/controls.h"

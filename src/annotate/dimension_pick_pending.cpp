@@ -1,6 +1,6 @@
 #include "annotate/dimension_pick_pending.h"
 
-#include "app/form1.h"
+#include "state/form1.h"
 
 namespace vn {
 

@@ -7,7 +7,7 @@
 #include "annotate/dimension_kinds.h"
 #include "annotate/dimension_lists.h"
 #include "annotate/dimension_number.h"
-#include "app/form1.h"
+#include "state/form1.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
 #include "model/geometry.h"

@@ -2,11 +2,11 @@
 
 #include "annotate/dimension_lists.h"
 #include "annotate/dimension_records.h"
-#include "app/command_buttons_common.h"
-#include "app/command_reset.h"
-#include "app/value_boxes.h"
+#include "interaction/arming_steps.h"
+#include "interaction/command_reset.h"
+#include "interaction/value_boxes.h"
 #include "base/numeric.h"
-#include "input/value_focus.h"
+#include "interaction/value_focus.h"
 
 namespace vn {
 

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string>
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "base/numeric.h"
-#include "geometry/construction.h"
-#include "input/value_focus.h"
+#include "model/construction.h"
+#include "interaction/value_focus.h"
 #include "model/stores.h"
 #include "select/pick_list_ops.h"
 #include "select/point_markers.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "base/numeric.h"
 #include "model/geometry.h"
 #include "model/redraw.h"

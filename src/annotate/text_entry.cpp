@@ -3,12 +3,11 @@
 #include <cmath>
 #include <vector>
 
-#include "app/form1.h"
-#include "app/keyboard.h"
+#include "state/form1.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
 #include "geometry/text_strokes_pending.h"
-#include "input/value_focus.h"
+#include "interaction/value_focus.h"
 #include "model/primitives.h"
 #include "model/stores.h"
 #include "platform/controls.h"
@@ -153,7 +152,7 @@ void key_down(Form1& f, int key) {
 }
 
 void key_press(Form1& f, int& key) {
-  TextMojiKrok(f);
+  f.Up.TextMojiKrok(f);
   Moji3Kakutei(f);
   if (key != kKeyReturn) return;
   key = 0;  // the box gets no line break

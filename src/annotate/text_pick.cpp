@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "base/numeric.h"
-#include "geometry/construction.h"
+#include "model/construction.h"
 #include "geometry/text_strokes_pending.h"
-#include "input/value_focus.h"
+#include "interaction/value_focus.h"
 #include "model/stores.h"
 #include "platform/controls.h"
 

@@ -3,15 +3,17 @@
 #include <cmath>
 #include <string>
 
-#include "app/command_reset.h"
-#include "app/form1.h"
+#include "interaction/command_reset.h"
+#include "state/form1.h"
 #include "app/reset_pending.h"
-#include "app/value_boxes.h"
+#include "interaction/value_boxes.h"
 #include "base/color.h"
 #include "base/numeric.h"
 #include "geometry/candidate_circles.h"
-#include "input/value_focus.h"
-#include "model/display_pending.h"
+#include "interaction/value_focus.h"
+#include "model/extents.h"
+#include "model/redraw.h"
+#include "model/zoom.h"
 
 namespace vn {
 

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "app/command_buttons.h"
-#include "app/command_buttons_common.h"
-#include "app/command_reset.h"
+#include "interaction/arming_steps.h"
+#include "interaction/command_reset.h"
 #include "app/pending_hooks.h"
-#include "app/value_boxes.h"
+#include "interaction/value_boxes.h"
 #include "app/reset_pending.h"
-#include "input/value_focus.h"
+#include "interaction/value_focus.h"
 #include "model/redraw.h"
 #include "select/erase_commands.h"
 #include "solid/solid_display_pending.h"

@@ -4,7 +4,7 @@
 
 #include "annotate/dimension_option_buttons.h"
 #include "app/command_buttons.h"
-#include "app/form1.h"
+#include "state/form1.h"
 #include "app/pending_hooks.h"
 #include "files/file_save.h"
 #include "files/undo.h"

@@ -1,8 +1,8 @@
 // Connects the zoom, colour, line-type, group, erase and selection buttons, the redraw timer
 // and the canvas repaint of the main window to their handlers.
-#include "app/form1.h"
+#include "state/form1.h"
 #include "app/main_form.h"
-#include "model/colour_commands.h"
+#include "select/colour_commands.h"
 #include "model/redraw.h"
 #include "model/zoom.h"
 #include "edit/edit_tools.h"

@@ -1,4 +1,28 @@
-#include "app/form1.h"
+#include "state/form1.h"
+
+#include "files/file_save.h"
+#include "select/erase_commands.h"
+#include "app/command_buttons.h"
+#include "annotate/dimension_lists.h"
+#include "annotate/dimension_number.h"
+#include "annotate/dimension_records.h"
+#include "app/command_reset_steps.h"
+#include "app/keyboard.h"
+#include "app/reset_pending.h"
+#include "edit/trims.h"
+#include "edit/transform.h"
+#include "geometry/candidate_circle_pending.h"
+#include "geometry/candidate_circles.h"
+#include "geometry/dxf_spline.h"
+#include "input/figure_builders.h"
+#include "interaction/value_focus.h"
+#include "nc/nc_collect_pending.h"
+#include "nc/nc_path_display_pending.h"
+#include "nc/nc_pending.h"
+#include "output/print_frame_pending.h"
+#include "select/marked_sets.h"
+#include "solid/solid_display_pending.h"
+#include "solid/solid_pending.h"
 
 namespace vn {
 
@@ -12,6 +36,76 @@ Form1::Form1() {
   files.Optgo = MainFormControls::Optgo;
   files.Optclear = MainFormControls::Optclear;
   files.Commandjibairitu = MainFormControls::Commandjibairitu;
+
+  // The calls the lower layers make upward.
+  Up.IowBackupHozon = &::vn::IowBackupHozon;
+  Up.Optmirroridou_GotFocus = &::vn::Optmirroridou_GotFocus;
+  Up.Optmirrorcopy_GotFocus = &::vn::Optmirrorcopy_GotFocus;
+  Up.Optkaitenidou_GotFocus = &::vn::Optkaitenidou_GotFocus;
+  Up.Optkaitencopy_GotFocus = &::vn::Optkaitencopy_GotFocus;
+  Up.Optidoukaiten_GotFocus = &::vn::Optidoukaiten_GotFocus;
+  Up.Optheikouidou_GotFocus = &::vn::Optheikouidou_GotFocus;
+  Up.Optheikoucopy_GotFocus = &::vn::Optheikoucopy_GotFocus;
+  Up.Optdaisyouidou_GotFocus = &::vn::Optdaisyouidou_GotFocus;
+  Up.Optdaisyoucopy_GotFocus = &::vn::Optdaisyoucopy_GotFocus;
+  Up.Optcopykaiten_GotFocus = &::vn::Optcopykaiten_GotFocus;
+  Up.BLOCK0DRAW = &::vn::BLOCK0DRAW;
+  Up.Block3DDragPrint = &::vn::Block3DDragPrint;
+  Up.Block3DIroPrint = &::vn::Block3DIroPrint;
+  Up.Block3DMinMax = &::vn::Block3DMinMax;
+  Up.Block3DZenPrint = &::vn::Block3DZenPrint;
+  Up.CommandResetSteps = &::vn::CommandResetSteps;
+  Up.DxfSplineTsukaten = &::vn::DxfSplineTsukaten;
+  Up.En2Print = &::vn::En2Print;
+  Up.En3Print = &::vn::En3Print;
+  Up.EnAnaStock = &::vn::EnAnaStock;
+  Up.Enhozon2SentakIro = &::vn::Enhozon2SentakIro;
+  Up.EnhozonSentakIro = &::vn::EnhozonSentakIro;
+  Up.EnhozonWhite = &::vn::EnhozonWhite;
+  Up.GroopPrint = &::vn::GroopPrint;
+  Up.InsatuWaku = &::vn::InsatuWaku;
+  Up.Iro3DHihyoujiHantei = &::vn::Iro3DHihyoujiHantei;
+  Up.LoopStock = &::vn::LoopStock;
+  Up.Moji2Print = &::vn::Moji2Print;
+  Up.Moji3Print = &::vn::Moji3Print;
+  Up.NcFileRead = &::vn::NcFileRead;
+  Up.NcMidoriEnSet = &::vn::NcMidoriEnSet;
+  Up.NcMidoriLoopSet = &::vn::NcMidoriLoopSet;
+  Up.NcMurasakiEnSet = &::vn::NcMurasakiEnSet;
+  Up.NcMurasakiLoopSet = &::vn::NcMurasakiLoopSet;
+  Up.NcNamaeOf = &::vn::NcNamaeOf;
+  Up.NcPathClear = &::vn::NcPathClear;
+  Up.NcPathKazuOf = &::vn::NcPathKazuOf;
+  Up.NcPathPrint = &::vn::NcPathPrint;
+  Up.NcPathSakusei = &::vn::NcPathSakusei;
+  Up.NcProgramBuild = &::vn::NcProgramBuild;
+  Up.NcTenSet = &::vn::NcTenSet;
+  Up.PatQKaku = &::vn::PatQKaku;
+  Up.PaternZukeiPrint = &::vn::PaternZukeiPrint;
+  Up.SanmenMojiPrint = &::vn::SanmenMojiPrint;
+  Up.Sen2Print = &::vn::Sen2Print;
+  Up.Sen3Print = &::vn::Sen3Print;
+  Up.Senhozon2SentakIro = &::vn::Senhozon2SentakIro;
+  Up.SenhozonSentakIro = &::vn::SenhozonSentakIro;
+  Up.SentakIdouPrint = &::vn::SentakIdouPrint;
+  Up.SetsuEnKouhoKettei = &::vn::SetsuEnKouhoKettei;
+  Up.SetsuEnKouhoPrint = &::vn::SetsuEnKouhoPrint;
+  Up.Sunpou2Clear = &::vn::Sunpou2Clear;
+  Up.Sunpou2Kesu = &::vn::Sunpou2Kesu;
+  Up.Sunpou2Kirikae = &::vn::Sunpou2Kirikae;
+  Up.Sunpou2Nozoku = &::vn::Sunpou2Nozoku;
+  Up.Sunpou2Stock = &::vn::Sunpou2Stock;
+  Up.Sunpou3Clear = &::vn::Sunpou3Clear;
+  Up.SunpouKariKettei = &::vn::SunpouKariKettei;
+  Up.SunpouRePrint = &::vn::SunpouRePrint;
+  Up.SunpouZenSentak = &::vn::SunpouZenSentak;
+  Up.Ten2Print = &::vn::Ten2Print;
+  Up.Ten3Print = &::vn::Ten3Print;
+  Up.TextFocusSet = &::vn::TextFocusSet;
+  Up.TextMojiKrok = &::vn::TextMojiKrok;
+  Up.YoushiWakuPrint = &::vn::YoushiWakuPrint;
+  Up.suujikakusaub = static_cast<void (*)(Form1&)>(&::vn::suujikakusaub);
+  Up.sunpouallhyoji = &::vn::sunpouallhyoji;
 }
 
 Form1::~Form1() = default;

@@ -1,6 +1,6 @@
 #include "app/help.h"
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "app/main_form.h"
 #include "platform/ui.h"
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/command_reset.h"
-#include "app/form1.h"
+#include "interaction/command_reset.h"
+#include "state/form1.h"
 #include "app/keyboard.h"
 #include "app/keyboard_steps.h"
 #include "base/numeric.h"
@@ -14,9 +14,11 @@
 #include "files/file_open.h"
 #include "geometry/candidate_circle_pending.h"
 #include "geometry/circle_keys_pending.h"
-#include "input/value_box_pending.h"
+#include "input/figure_builders.h"
+#include "interaction/value_focus.h"
 #include "model/redraw.h"
-#include "model/view_state.h"
+#include "model/view.h"
+#include "interaction/value_focus.h"
 #include "model/zoom.h"
 #include "nest/nest_keys_pending.h"
 #include "outline/outline_keys_pending.h"

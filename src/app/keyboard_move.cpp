@@ -2,15 +2,16 @@
 // previews, the origin move, placing a nesting figure again, and F12's step back of the
 // moving-figure recording.
 
-#include "app/command_reset.h"
-#include "app/form1.h"
+#include "interaction/command_reset.h"
+#include "state/form1.h"
 #include "app/keyboard.h"
 #include "app/keyboard_steps.h"
 #include "app/reset_pending.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
 #include "bom/table_keys_pending.h"
-#include "canvas/canvas_pending.h"
+#include "annotate/dimension_value_menu.h"
+#include "edit/trims.h"
 #include "edit/transform.h"
 #include "files/file_open.h"
 #include "model/extents.h"

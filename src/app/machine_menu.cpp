@@ -1,7 +1,7 @@
 #include <array>
 #include <string>
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "app/machine_menu.h"
 
 namespace vn {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "annotate/text_entry.h"
-#include "app/form1.h"
+#include "state/form1.h"
 #include "app/command_buttons.h"
 #include "app/help.h"
 #include "app/keyboard.h"
@@ -12,7 +12,7 @@
 #include "app/main_layout.h"
 #include "app/menu.h"
 #include "app/pending_hooks.h"
-#include "app/settings.h"
+#include "interaction/settings.h"
 #include "app/shutdown.h"
 #include "base/color.h"
 #include "base/cp932.h"

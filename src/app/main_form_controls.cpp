@@ -1,4 +1,4 @@
-#include "app/main_form_controls.h"
+#include "state/main_form_controls.h"
 
 #include "app/main_layout.h"
 

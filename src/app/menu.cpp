@@ -3,11 +3,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "app/machine_menu.h"
 #include "app/pending_hooks.h"
 #include "app/help.h"
-#include "app/settings.h"
+#include "interaction/settings.h"
 #include "annotate/dimension_value_menu.h"
 #include "catalog/piping_menu.h"
 #include "develop/composition_menu.h"

@@ -1,6 +1,6 @@
 #include "app/reset_pending.h"
 
-#include "app/form1.h"
+#include "state/form1.h"
 
 namespace vn {
 

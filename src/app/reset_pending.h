@@ -5,15 +5,16 @@
 #include <cstdint>
 
 // What the reset calls from the selection core, the redraws and their own stand-ins.
-#include "annotate/dimension_lists_pending.h"
-#include "annotate/dimension_repaint_pending.h"
+#include "annotate/dimension_lists.h"
+#include "annotate/dimension_number.h"
 #include "annotate/dimension_records.h"
 #include "canvas/mouse_move.h"
 #include "edit/group_stores.h"
 #include "edit/transform.h"
-#include "input/value_box_pending.h"
+#include "input/figure_builders.h"
+#include "interaction/value_focus.h"
 #include "outline/loop_trace.h"
-#include "model/colour_commands.h"
+#include "select/colour_commands.h"
 #include "model/redraw_mark_sets.h"
 #include "select/marked_sets.h"
 #include "select/pick_list_ops.h"

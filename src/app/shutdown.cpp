@@ -1,20 +1,17 @@
 #include "app/shutdown.h"
 
-#include "app/app_pending.h"
-#include "app/change_count.h"
-#include "app/form1.h"
+#include "interaction/command_reset.h"
+#include "interaction/settings.h"
+#include "interaction/value_boxes.h"
+#include "interaction/change_count.h"
+#include "state/form1.h"
 #include "app/pending_hooks.h"
-#include "app/settings.h"
 #include "files/file_save.h"
 #include "files/iow_file.h"
 #include "platform/system.h"
 #include "platform/ui.h"
 
 namespace vn {
-
-void ZukeiHozonZumi(Form1& f) { f.HozonHenkouKaunta = f.HenkouKaunta; }
-
-bool ZukeiHenkouAri(const Form1& f) { return f.HenkouKaunta != f.HozonHenkouKaunta; }
 
 bool ZukeiHozonShitsumon(const Form1& f) {
   if (f.ZukeiTotal == 0) return false;

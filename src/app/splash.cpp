@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "app/startup.h"
 #include "platform/ui.h"
 

@@ -6,12 +6,13 @@
 #include <sstream>
 
 #include "app/bend_table_file.h"
-#include "app/form1.h"
+#include "state/form1.h"
+#include "model/colors.h"
 #include "app/machine_menu.h"
 #include "app/main_form.h"
 #include "app/main_layout.h"
 #include "app/pending_hooks.h"
-#include "app/settings.h"
+#include "interaction/settings.h"
 #include "app/startup_rules.h"
 #include "files/file_open.h"
 #include "model/primitives.h"

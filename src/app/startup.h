@@ -8,7 +8,6 @@ namespace vn {
 struct Form1;
 
 inline constexpr const char* kProgramTitle = "Vornel";
-inline constexpr const char* kMainCaption = "VN308";
 
 // Runs once when the main window is created. Any failure shows the error box and ends the step;
 // the window is shown all the same.

@@ -3,14 +3,14 @@
 // the mix matches a construction, which is then run. Prompts tell the user what is missing.
 #include <string>
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "base/numeric.h"
 #include "canvas/blocks_figures.h"
-#include "canvas/snap.h"
+#include "select/snap.h"
 #include "geometry/circle_constructions_pending.h"
 #include "geometry/circle_keys_pending.h"
 #include "geometry/circles.h"
-#include "input/value_focus.h"
+#include "interaction/value_focus.h"
 #include "platform/controls.h"
 #include "select/pick_list_ops.h"
 #include "select/point_markers.h"

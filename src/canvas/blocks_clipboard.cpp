@@ -4,9 +4,9 @@
 // (not snapped); a right click saves the pending set as a part, copies it or cuts it, and that
 // ends the press. Only one of those branches is tried, in that order, and every other button
 // goes on down the chain.
-#include "app/form1.h"
+#include "state/form1.h"
 #include "canvas/mouse_down_blocks.h"
-#include "canvas/snap.h"
+#include "select/snap.h"
 #include "files/figure_clipboard.h"
 #include "files/parts_library.h"
 #include "select/clipboard_copy.h"

@@ -3,15 +3,16 @@
 #include <cmath>
 #include <string>
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "base/numeric.h"
 #include "canvas/blocks_figures.h"
 #include "canvas/mouse_down_blocks.h"
-#include "canvas/segment_band.h"
-#include "canvas/snap.h"
+#include "geometry/segment_band.h"
+#include "select/snap.h"
 #include "geometry/construction_lines.h"
 #include "geometry/tangents.h"
-#include "input/value_box_pending.h"
+#include "input/figure_builders.h"
+#include "interaction/value_focus.h"
 #include "model/geometry.h"
 #include "model/primitives.h"
 #include "model/stores.h"

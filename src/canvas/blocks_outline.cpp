@@ -1,8 +1,8 @@
 // The canvas blocks of the closed-outline commands: hatching, the attribute report with the
 // area and the total length, and the centre lines.
-#include "app/form1.h"
+#include "state/form1.h"
 #include "canvas/mouse_down_blocks.h"
-#include "input/value_focus.h"
+#include "interaction/value_focus.h"
 #include "outline/hatching.h"
 #include "outline/loop_orient.h"
 #include "outline/loop_tools.h"

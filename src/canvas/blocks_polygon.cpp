@@ -1,11 +1,11 @@
 // The regular polygon on the canvas: every press starts from no marker, the left button takes
 // the snapped centre, the middle button the raw click, the right button builds the polygon on
 // the last centre with the typed radius and corner count.
-#include "app/form1.h"
+#include "state/form1.h"
 #include "canvas/mouse_down_blocks.h"
-#include "canvas/snap.h"
+#include "select/snap.h"
 #include "geometry/polygon.h"
-#include "input/value_focus.h"
+#include "interaction/value_focus.h"
 #include "select/pick_list_ops.h"
 #include "select/point_markers.h"
 

@@ -2,17 +2,26 @@
 #include <string>
 
 #include "annotate/dimension_pick_pending.h"
-#include "annotate/dimension_repaint_pending.h"
-#include "app/form1.h"
-#include "app/reset_pending.h"
+#include "annotate/dimension_lists.h"
+#include "annotate/dimension_number.h"
+#include "state/form1.h"
+#include "annotate/dimension_records.h"
+#include "canvas/mouse_move.h"
+#include "edit/group_stores.h"
+#include "edit/transform.h"
+#include "input/figure_builders.h"
+#include "interaction/value_focus.h"
+#include "outline/loop_trace.h"
+#include "select/point_markers.h"
+#include "select/solid_sets.h"
 #include "canvas/mouse_down_blocks.h"
-#include "canvas/snap.h"
+#include "select/snap.h"
 #include "base/numeric.h"
-#include "model/colour_commands.h"
+#include "select/colour_commands.h"
 #include "model/extents.h"
 #include "model/primitives.h"
 #include "model/redraw_mark_sets.h"
-#include "model/state_codes.h"
+#include "state/state_codes.h"
 #include "outline/part_pick.h"
 #include "select/erase_commands.h"
 #include "select/groups.h"
@@ -431,7 +440,7 @@ BlockFlow group_pick_block(Form1& f, MouseDownPress& p) {
   EnSentak(f, p.X, p.Y);
   bool found = false;
   if (f.SenKouhoKazu == 1) {
-    NcPathClear(f);
+    f.Up.NcPathClear(f);
     GaikeiLoopSet(f);
     if (f.LoopTojiFlag == 1) {
       JoutaiOkikae(f, 4, 1);
@@ -439,7 +448,7 @@ BlockFlow group_pick_block(Form1& f, MouseDownPress& p) {
     }
   } else if (f.EnKouhoKazu == 1) {
     f.EnJoutai[f.EnKouho[0]] = 1;
-    NcPathClear(f);
+    f.Up.NcPathClear(f);
     EnAnaLoopSet(f);
     found = true;
   }

@@ -1,9 +1,9 @@
 // The canvas press of the finish symbol: every press starts from no marker and empty pick
 // lists; the middle button marks the free point the symbol will stand on, the left button picks
 // the edge it will stand on. Either way the size box takes the focus for the three values.
-#include "app/form1.h"
+#include "state/form1.h"
 #include "canvas/mouse_down_blocks.h"
-#include "input/value_focus.h"
+#include "interaction/value_focus.h"
 #include "platform/controls.h"
 #include "select/pick_list_ops.h"
 #include "select/picks.h"

@@ -5,22 +5,29 @@
 // same-figure check takes its left clicks here too.
 #include <string>
 
-#include "annotate/dimension_lists_pending.h"
-#include "annotate/dimension_repaint_pending.h"
-#include "app/command_buttons.h"
-#include "app/command_reset.h"
-#include "app/form1.h"
-#include "app/reset_pending.h"
+#include "annotate/dimension_lists.h"
+#include "annotate/dimension_number.h"
+#include "interaction/command_reset.h"
+#include "state/form1.h"
+#include "annotate/dimension_records.h"
+#include "canvas/mouse_move.h"
+#include "edit/group_stores.h"
+#include "input/figure_builders.h"
+#include "select/colour_commands.h"
+#include "select/picked_loop.h"
+#include "select/solid_picks.h"
+#include "select/solid_sets.h"
+#include "solid/solid_step.h"
 #include "base/numeric.h"
-#include "canvas/intersections.h"
+#include "select/intersections.h"
 #include "canvas/mouse_down_blocks.h"
-#include "canvas/snap.h"
+#include "select/snap.h"
 #include "edit/same_figure.h"
 #include "edit/transform.h"
-#include "input/value_focus.h"
+#include "interaction/value_focus.h"
 #include "model/redraw.h"
 #include "model/redraw_mark_sets.h"
-#include "model/view_state.h"
+#include "model/view.h"
 #include "outline/loop_tools.h"
 #include "outline/loop_trace.h"
 #include "output/moving_figure_pending.h"
@@ -84,16 +91,16 @@ bool result_pending(const Form1& f) {
 // Arms the running transform again through its button's focus handler.
 void rearm(Form1& f) {
   switch (f.IdouMode) {
-    case 1: Optheikouidou_GotFocus(f); break;
-    case 2: Optkaitenidou_GotFocus(f); break;
-    case 3: Optmirroridou_GotFocus(f); break;
-    case 4: Optdaisyouidou_GotFocus(f); break;
-    case 5: Optheikoucopy_GotFocus(f); break;
-    case 6: Optkaitencopy_GotFocus(f); break;
-    case 7: Optmirrorcopy_GotFocus(f); break;
-    case 8: Optdaisyoucopy_GotFocus(f); break;
-    case 9: Optidoukaiten_GotFocus(f); break;
-    case 10: Optcopykaiten_GotFocus(f); break;
+    case 1: f.Up.Optheikouidou_GotFocus(f); break;
+    case 2: f.Up.Optkaitenidou_GotFocus(f); break;
+    case 3: f.Up.Optmirroridou_GotFocus(f); break;
+    case 4: f.Up.Optdaisyouidou_GotFocus(f); break;
+    case 5: f.Up.Optheikoucopy_GotFocus(f); break;
+    case 6: f.Up.Optkaitencopy_GotFocus(f); break;
+    case 7: f.Up.Optmirrorcopy_GotFocus(f); break;
+    case 8: f.Up.Optdaisyoucopy_GotFocus(f); break;
+    case 9: f.Up.Optidoukaiten_GotFocus(f); break;
+    case 10: f.Up.Optcopykaiten_GotFocus(f); break;
     default: break;
   }
 }
@@ -223,7 +230,7 @@ BlockFlow parallel_move(Form1& f, MouseDownPress& p) {
       const double dx = x - f.BatuTenX[0], dy = y - f.BatuTenY[0];
       HeikouIdou(f, dx, dy);
       SunpouHeikouIdou(f, dx, dy);
-      Optheikouidou_GotFocus(f);
+      f.Up.Optheikouidou_GotFocus(f);
     } else if (no_base(f)) {
       BatuTenStock(f, x, y);
       set_prompt(f, "移動点をクリック");
@@ -376,7 +383,7 @@ BlockFlow move_rotate(Form1& f, MouseDownPress& p) {
     if (f.IdouKaitenKaku == 0) SunpouHeikouIdou(f, f.IdouDXHozon, f.IdouDYHozon);
     new_sets(f, 1);
     BatuTenClear(f);
-    Optidoukaiten_GotFocus(f);
+    f.Up.Optidoukaiten_GotFocus(f);
     return BlockFlow::kEndPress;
   }
   if (p.Button == kLeft && !snap(f, p, x, y)) return BlockFlow::kEndPress;
@@ -421,7 +428,7 @@ BlockFlow move_rotate_copy(Form1& f, MouseDownPress& p) {
       BatuTenClear(f);
       Joutai2Kakutei(f);
       zukeibackcolorreset(f);
-      Optcopykaiten_GotFocus(f);
+      f.Up.Optcopykaiten_GotFocus(f);
     }
     return BlockFlow::kEndPress;
   }

@@ -3,16 +3,16 @@
 #include <cmath>
 #include <string>
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "base/numeric.h"
-#include "canvas/intersections.h"
+#include "select/intersections.h"
 #include "canvas/mouse_down_blocks.h"
-#include "canvas/snap.h"
+#include "select/snap.h"
 #include "edit/corner_pieces.h"
 #include "edit/stretch_pending.h"
 #include "edit/transform.h"
 #include "edit/trims.h"
-#include "input/value_focus.h"
+#include "interaction/value_focus.h"
 #include "platform/controls.h"
 #include "select/marked_sets.h"
 #include "select/pick_list_ops.h"

@@ -3,15 +3,15 @@
 #include <array>
 #include <string>
 
-#include "app/form1.h"
+#include "state/form1.h"
+#include "select/marked_sets.h"
 #include "base/runtime_error.h"
 #include "canvas/mouse_down_blocks.h"
 #include "canvas/mouse_move.h"
 #include "canvas/mouse_up.h"
-#include "canvas/snap.h"
+#include "select/snap.h"
 #include "geometry/candidate_circles.h"
 #include "platform/ui.h"
-#include "select/picks_pending.h"
 
 namespace vn {
 

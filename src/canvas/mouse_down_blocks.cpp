@@ -2,7 +2,7 @@
 // then each block gives only the flow the chain expects of it.
 #include "canvas/mouse_down_blocks.h"
 
-#include "app/form1.h"
+#include "state/form1.h"
 
 namespace vn {
 

@@ -1,8 +1,8 @@
 #include "catalog/piping_menu.h"
 
-#include "app/command_buttons_common.h"
-#include "app/command_reset.h"
-#include "app/value_boxes.h"
+#include "interaction/arming_steps.h"
+#include "interaction/command_reset.h"
+#include "interaction/value_boxes.h"
 
 namespace vn {
 

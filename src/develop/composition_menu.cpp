@@ -1,12 +1,12 @@
 #include "develop/composition_menu.h"
 
-#include "app/command_buttons_common.h"
-#include "app/command_reset.h"
-#include "app/value_boxes.h"
+#include "interaction/arming_steps.h"
+#include "interaction/command_reset.h"
+#include "interaction/value_boxes.h"
 #include "base/numeric.h"
-#include "input/value_focus.h"
+#include "interaction/value_focus.h"
 #include "model/redraw.h"
-#include "model/view_state.h"
+#include "model/view.h"
 #include "select/pick_list_ops.h"
 
 namespace vn {

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
-#include "canvas/intersections.h"
+#include "select/intersections.h"
 #include "edit/corner_pieces.h"
 #include "edit/corners.h"
 #include "edit/join.h"

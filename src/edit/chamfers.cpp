@@ -2,9 +2,9 @@
 // corner closed by a line, two lines or an arc about the corner.
 #include <cmath>
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "base/numeric.h"
-#include "canvas/intersections.h"
+#include "select/intersections.h"
 #include "edit/corner_pieces.h"
 #include "edit/corners.h"
 #include "model/geometry.h"

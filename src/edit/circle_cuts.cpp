@@ -2,10 +2,9 @@
 // the fence that lists the entities it crosses for the edit commands.
 #include <cmath>
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "base/numeric.h"
-#include "canvas/canvas_pending.h"
-#include "canvas/intersections.h"
+#include "select/intersections.h"
 #include "edit/corner_pieces.h"
 #include "edit/trims.h"
 #include "model/geometry.h"

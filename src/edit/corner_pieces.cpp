@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "base/numeric.h"
-#include "canvas/segment_band.h"
+#include "geometry/segment_band.h"
 #include "model/geometry.h"
 #include "model/primitives.h"
 #include "model/stores.h"

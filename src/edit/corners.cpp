@@ -4,11 +4,11 @@
 #include <cmath>
 #include <vector>
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "base/numeric.h"
-#include "canvas/intersections.h"
+#include "select/intersections.h"
 #include "edit/corner_pieces.h"
-#include "geometry/construction.h"
+#include "model/construction.h"
 #include "model/geometry.h"
 #include "model/primitives.h"
 #include "select/marked_sets.h"

@@ -1,13 +1,13 @@
 #include <cmath>
 #include <string>
 
-#include "app/command_buttons_common.h"
-#include "app/command_reset.h"
-#include "app/form1.h"
-#include "app/value_boxes.h"
+#include "interaction/arming_steps.h"
+#include "interaction/command_reset.h"
+#include "state/form1.h"
+#include "interaction/value_boxes.h"
 #include "edit/edit_menu.h"
 #include "model/redraw.h"
-#include "model/view_state.h"
+#include "model/view.h"
 #include "select/pick_list_ops.h"
 
 namespace vn {

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string>
 
-#include "app/command_reset.h"
-#include "app/form1.h"
+#include "interaction/command_reset.h"
+#include "state/form1.h"
 #include "base/runtime_error.h"
 #include "model/primitives.h"
 #include "model/redraw_mark_sets.h"
-#include "model/state_codes.h"
+#include "state/state_codes.h"
 #include "platform/controls.h"
 #include "platform/ui.h"
 #include "select/erase_commands.h"

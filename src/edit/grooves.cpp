@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "base/numeric.h"
 #include "edit/corner_pieces.h"
-#include "geometry/construction.h"
+#include "model/construction.h"
 #include "model/geometry.h"
 #include "model/stores.h"
 #include "select/marked_sets.h"

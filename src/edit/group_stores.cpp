@@ -3,11 +3,12 @@
 #include <cmath>
 #include <utility>
 
-#include "app/form1.h"
+#include "state/form1.h"
+#include "model/tables.h"
 #include "base/numeric.h"
 #include "model/geometry.h"
 #include "model/primitives.h"
-#include "model/state_codes.h"
+#include "state/state_codes.h"
 
 namespace vn {
 

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <string>
 
-#include "app/form1.h"
-#include "app/reset_pending.h"
+#include "state/form1.h"
+#include "outline/loop_trace.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
-#include "canvas/intersections.h"
+#include "select/intersections.h"
 #include "model/geometry.h"
 #include "model/stores.h"
 #include "platform/controls.h"

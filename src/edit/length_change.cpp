@@ -2,14 +2,13 @@
 #include <cmath>
 #include <vector>
 
-#include "app/form1.h"
-#include "app/reset_pending.h"
+#include "state/form1.h"
 #include "base/numeric.h"
-#include "canvas/intersections.h"
-#include "canvas/snap.h"
+#include "select/intersections.h"
+#include "select/snap.h"
 #include "edit/corner_pieces.h"
 #include "edit/trims.h"
-#include "geometry/construction.h"
+#include "model/construction.h"
 #include "model/geometry.h"
 #include "model/stores.h"
 #include "select/marked_sets.h"

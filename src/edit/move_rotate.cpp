@@ -2,15 +2,16 @@
 // the cursor, and a placement stores the moved and turned copy. Also select-all.
 #include <cmath>
 
-#include "annotate/dimension_repaint_pending.h"
-#include "app/form1.h"
+#include "annotate/dimension_lists.h"
+#include "annotate/dimension_number.h"
+#include "state/form1.h"
 #include "base/numeric.h"
 #include "edit/group_stores.h"
 #include "edit/transform.h"
-#include "geometry/construction.h"
+#include "model/construction.h"
 #include "model/geometry.h"
 #include "model/primitives.h"
-#include "model/state_codes.h"
+#include "state/state_codes.h"
 #include "model/stores.h"
 #include "output/moving_figure_pending.h"
 #include "platform/surface.h"

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string>
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
-#include "canvas/snap.h"
+#include "select/snap.h"
 #include "model/geometry.h"
-#include "model/state_codes.h"
+#include "state/state_codes.h"
 #include "nest/group_transform.h"
 #include "platform/controls.h"
 #include "platform/ui.h"

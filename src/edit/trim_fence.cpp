@@ -2,9 +2,8 @@
 // every plain line it crosses, or, when it crosses none, every plain circle and arc.
 #include <cmath>
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "base/numeric.h"
-#include "canvas/canvas_pending.h"
 #include "edit/corner_pieces.h"
 #include "edit/trims.h"
 #include "model/colors.h"

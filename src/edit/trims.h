@@ -53,4 +53,7 @@ void StrechSen(Form1& f, double dx, double dy);
 void StrechSenStock(Form1& f, double x1, double y1, double x2, double y2, std::int32_t colour,
                     std::int16_t& mugen, double angle, double intercept, std::uint8_t line_type);
 
+// The fence selection of the trim commands from the held corner to (x, y).
+void KousaZukeiSentaku(Form1& f, float x, float y);
+
 }  // namespace vn

@@ -5,14 +5,16 @@
 #include <system_error>
 #include <vector>
 
-#include "app/form1.h"
-#include "app/settings.h"
+#include "state/form1.h"
+#include "interaction/settings.h"
 #include "base/runtime_error.h"
 #include "files/atomic_write.h"
 #include "files/exchange_pending.h"
 #include "files/undo.h"
 #include "files/dxf/dxf.h"
-#include "model/display_pending.h"
+#include "model/extents.h"
+#include "model/redraw.h"
+#include "model/zoom.h"
 #include "platform/system.h"
 #include "platform/ui.h"
 

@@ -1,9 +1,11 @@
 #include "files/figure_clipboard.h"
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "base/runtime_error.h"
 #include "files/parts_library.h"
-#include "model/display_pending.h"
+#include "model/extents.h"
+#include "model/redraw.h"
+#include "model/zoom.h"
 #include "platform/system.h"
 
 namespace vn {

@@ -4,11 +4,12 @@
 #include <filesystem>
 #include <string_view>
 
-#include "annotate/annotate_pending.h"
-#include "app/app_pending.h"
-#include "app/form1.h"
+#include "interaction/command_reset.h"
+#include "interaction/settings.h"
+#include "interaction/value_boxes.h"
+#include "state/form1.h"
+#include "select/groups.h"
 #include "base/runtime_error.h"
-#include "edit/group_stores.h"
 #include "files/atomic_write.h"
 #include "files/dxf/dxf.h"
 #include "files/dwg_exchange.h"
@@ -16,9 +17,10 @@
 #include "files/exchange_pending.h"
 #include "files/iow_file.h"
 #include "files/undo.h"
-#include "model/display_pending.h"
-#include "model/view_state.h"
-#include "nc/nc_pending.h"
+#include "model/extents.h"
+#include "model/redraw.h"
+#include "model/zoom.h"
+#include "model/view.h"
 #include "platform/controls.h"
 #include "platform/system.h"
 #include "platform/ui.h"
@@ -77,7 +79,7 @@ void FileHirakuDialog(Form1& f) {
   try {
     try {
       prompt_to_top_left(f);
-      SunpouKariKettei(f, f.SunpouShurui, f.SunpouKariHyouji);
+      f.Up.SunpouKariKettei(f, f.SunpouShurui, f.SunpouKariHyouji);
       if (f.Optclear) f.Optclear->SetFocus();
     } catch (const RuntimeError&) {
       // ignored, as the first step of the command ignores its errors
@@ -154,7 +156,7 @@ void FileYomikomi(Form1& f) {
       const std::string text = ReadWholeFile(f.OpenFileMei);
       f.HaniXmin = 0;
       f.HaniYmin = 0;
-      NcFileRead(f, text);
+      f.Up.NcFileRead(f, text);
       f.FileMei.clear();  // an NC program is no drawing file
       set_text1(f, std::to_string(text.size()) + "バイトのncファイル読み込みました");
       set_caption(f, FileMeiRyaku(f.OpenFileMei));
@@ -179,7 +181,7 @@ void FileYomikomi(Form1& f) {
       }
       set_status(f, "");
       ZUKEITOTAL(f);
-      sunpouallhyoji(f);
+      f.Up.sunpouallhyoji(f);
       if (f.UnDoMode != kUnDoNormal) {
         SaigaCls(f);
       } else {

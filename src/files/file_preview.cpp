@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "base/numeric.h"
 #include "files/atomic_write.h"
 #include "files/binary_io.h"
@@ -11,7 +11,7 @@
 #include "platform/controls.h"
 #include "platform/surface.h"
 #include "platform/ui.h"
-#include "solid/block_array.h"
+#include "state/block_array.h"
 
 namespace vn {
 

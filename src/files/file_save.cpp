@@ -3,10 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "annotate/annotate_pending.h"
-#include "app/app_pending.h"
-#include "app/change_count.h"
-#include "app/form1.h"
+#include "interaction/command_reset.h"
+#include "interaction/settings.h"
+#include "interaction/value_boxes.h"
+#include "interaction/change_count.h"
+#include "state/form1.h"
 #include "base/cp932.h"
 #include "base/runtime_error.h"
 #include "files/atomic_write.h"
@@ -15,8 +16,9 @@
 #include "files/exchange_pending.h"
 #include "files/file_open.h"
 #include "files/iow_file.h"
-#include "model/display_pending.h"
-#include "nc/nc_pending.h"
+#include "model/extents.h"
+#include "model/redraw.h"
+#include "model/zoom.h"
 #include "platform/controls.h"
 #include "platform/ui.h"
 
@@ -121,7 +123,7 @@ void mnuF_Click(Form1& f, int index) {
         if (f.Text1 && f.MainForm)
           f.Text1->Move(0, 0, static_cast<int>(f.MainForm->Width() * 0.3),
                         static_cast<int>(f.MainForm->Height() * 0.048));
-        SunpouKariKettei(f, f.SunpouShurui, f.SunpouKariHyouji);
+        f.Up.SunpouKariKettei(f, f.SunpouShurui, f.SunpouKariHyouji);
         FileDialogRequest req;
         req.title = "ファイルの変換";
         req.filters = {{"DXFファイル(*.dxf)", "*.dxf"},
@@ -157,12 +159,12 @@ void FileHozon(Form1& f, std::uint8_t kind) {
     if (write_drawing(f, name)) {
       set_caption(f, FileMeiRyaku(f.FileMei));
     } else if (is_nc_name(name)) {
-      if (!(NcPathKazuOf(f) > 0)) {
+      if (!(f.Up.NcPathKazuOf(f) > 0)) {
         set_text1(f, "NCファイルデータがありません");
         return;
       }
       write_as(f, name, [&] { NcFileHozon(f); });
-      const std::string nc_name = NcNamaeOf(f);
+      const std::string nc_name = f.Up.NcNamaeOf(f);
       if (!nc_name.empty())
         set_text1(f, f.FileMei + "を保存しました。" + "NCファイルの名前は" + nc_name + "です。");
       else
@@ -235,8 +237,8 @@ void IowHozon3D(Form1& f) {
 }
 
 void NcFileHozon(Form1& f) {
-  const std::vector<std::string> lines = NcProgramBuild(f);
-  if (NcPathKazuOf(f) < 1) {
+  const std::vector<std::string> lines = f.Up.NcProgramBuild(f);
+  if (f.Up.NcPathKazuOf(f) < 1) {
     set_text1(f, "NCデータがありません");
     return;
   }

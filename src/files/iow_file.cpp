@@ -6,20 +6,22 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/form1.h"
+#include "state/form1.h"
+#include "model/tables.h"
 #include "base/cp932.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
 #include "files/atomic_write.h"
 #include "files/binary_io.h"
 #include "files/iow_records.h"
-#include "model/display_pending.h"
+#include "model/extents.h"
+#include "model/redraw.h"
+#include "model/zoom.h"
 #include "model/geometry.h"
-#include "model/state_codes.h"
+#include "state/state_codes.h"
 #include "platform/controls.h"
 #include "platform/system.h"
 #include "platform/ui.h"
-#include "solid/solid_pending.h"
 
 namespace vn {
 
@@ -387,7 +389,7 @@ void paste_move_block(Form1& f, int slot) {
   f.HaniXmin = 1000000;
   f.HaniYmin = 1000000;
   double z_min = 1000000;
-  Block3DMinMax(f, slot, z_max, z_min);
+  f.Up.Block3DMinMax(f, slot, z_max, z_min);
   const double X = f.HaritukeX, Y = f.HaritukeY;
   for (int k = 1; k <= kChoutenUpper; ++k) {
     Block3DPoint& p = blk.Chouten[k];
@@ -432,13 +434,13 @@ bool IowBlockFileOut(Form1& f, ByteReader& r) {
     Block3DRecord& blk = f.Block3DTable[slot];
     blk = rec;
     if (f.BuhinMode == 0 && f.ClipMode == 0) {
-      BLOCK0DRAW(f, static_cast<std::uint8_t>(slot));
+      f.Up.BLOCK0DRAW(f, static_cast<std::uint8_t>(slot));
       return true;
     }
     paste_move_block(f, slot);
     blk.Joutai = 3;
     f.Shinki3DHyoujiJoutai = 1;
-    BLOCK0DRAW(f, static_cast<std::uint8_t>(slot));
+    f.Up.BLOCK0DRAW(f, static_cast<std::uint8_t>(slot));
   } catch (const RuntimeError& e) {
     show_box(f, ErrorBoxText(e, "IowBlockFileOut  "));
   }

@@ -1,7 +1,7 @@
 #include "files/iow_records.h"
 
 #include "files/binary_io.h"
-#include "solid/block_array.h"
+#include "state/block_array.h"
 
 namespace vn {
 

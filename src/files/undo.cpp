@@ -4,16 +4,20 @@
 #include <string>
 #include <system_error>
 
-#include "app/app_pending.h"
-#include "app/form1.h"
+#include "interaction/command_reset.h"
+#include "interaction/settings.h"
+#include "interaction/value_boxes.h"
+#include "state/form1.h"
+#include "select/erase_commands.h"
 #include "base/runtime_error.h"
 #include "files/file_open.h"
 #include "files/iow_file.h"
 #include "platform/controls.h"
 #include "platform/ui.h"
-#include "model/display_pending.h"
+#include "model/extents.h"
+#include "model/redraw.h"
+#include "model/zoom.h"
 #include "model/tables.h"
-#include "select/erase_commands.h"
 
 namespace vn {
 

@@ -1,6 +1,6 @@
 #include "geometry/candidate_circles.h"
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "geometry/candidate_circle_pending.h"
 #include "geometry/circle_keys_pending.h"
 #include "model/primitives.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "geometry/candidate_circles.h"
 #include "geometry/line_intersections.h"
 #include "platform/controls.h"

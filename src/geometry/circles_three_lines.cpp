@@ -4,7 +4,7 @@
 
 #include "geometry/circles.h"
 #include "geometry/circles_internal.h"
-#include "geometry/construction.h"
+#include "model/construction.h"
 #include "model/stores.h"
 #include "select/marked_sets.h"
 #include "select/pick_list_ops.h"

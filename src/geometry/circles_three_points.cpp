@@ -2,16 +2,16 @@
 #include <cmath>
 #include <string>
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "base/numeric.h"
 #include "files/dxf/dxf.h"
 #include "geometry/candidate_circles.h"
 #include "geometry/circle_constructions_pending.h"
 #include "geometry/circle_keys_pending.h"
 #include "geometry/circles.h"
-#include "geometry/construction.h"
+#include "model/construction.h"
 #include "geometry/line_intersections.h"
-#include "input/value_focus.h"
+#include "interaction/value_focus.h"
 #include "model/geometry.h"
 #include "model/stores.h"
 #include "platform/controls.h"

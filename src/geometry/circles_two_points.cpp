@@ -5,7 +5,7 @@
 #include "geometry/circle_constructions_pending.h"
 #include "geometry/circles.h"
 #include "geometry/circles_internal.h"
-#include "input/value_focus.h"
+#include "interaction/value_focus.h"
 #include "model/geometry.h"
 #include "select/marked_sets.h"
 #include "select/pick_list_ops.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "base/numeric.h"
 #include "model/geometry.h"
 #include "model/redraw_mark_sets.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "base/numeric.h"
 #include "geometry/dxf_spline.h"
 #include "geometry/spline.h"

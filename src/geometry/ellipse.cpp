@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string>
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "base/numeric.h"
-#include "canvas/snap.h"
+#include "select/snap.h"
 #include "geometry/circles.h"
 #include "geometry/line_intersections.h"
-#include "input/value_focus.h"
+#include "interaction/value_focus.h"
 #include "model/geometry.h"
 #include "model/stores.h"
 #include "platform/controls.h"

@@ -1,9 +1,9 @@
 #include "geometry/figure_menu.h"
 
-#include "app/command_buttons_common.h"
-#include "app/command_reset.h"
-#include "app/value_boxes.h"
-#include "input/value_focus.h"
+#include "interaction/arming_steps.h"
+#include "interaction/command_reset.h"
+#include "interaction/value_boxes.h"
+#include "interaction/value_focus.h"
 
 namespace vn {
 

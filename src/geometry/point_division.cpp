@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "base/numeric.h"
-#include "input/value_focus.h"
+#include "interaction/value_focus.h"
 #include "model/stores.h"
 #include "select/marked_sets.h"
 #include "select/pick_list_ops.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "base/numeric.h"
 #include "model/stores.h"
 #include "platform/controls.h"

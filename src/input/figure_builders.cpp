@@ -4,13 +4,13 @@
 #include <string>
 #include <variant>
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
-#include "canvas/segment_band.h"
+#include "geometry/segment_band.h"
 #include "edit/transform.h"
-#include "geometry/construction.h"
-#include "input/value_focus.h"
+#include "model/construction.h"
+#include "interaction/value_focus.h"
 #include "model/geometry.h"
 #include "model/primitives.h"
 #include "model/redraw_mark_sets.h"

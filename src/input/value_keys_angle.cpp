@@ -4,13 +4,13 @@
 #include <string>
 
 #include "annotate/symbol_finish.h"
-#include "app/form1.h"
+#include "state/form1.h"
 #include "base/numeric.h"
 #include "edit/corners.h"
 #include "edit/grooves.h"
 #include "geometry/circle_constructions_pending.h"
-#include "geometry/construction.h"
-#include "input/value_focus.h"
+#include "model/construction.h"
+#include "interaction/value_focus.h"
 #include "input/value_keys.h"
 #include "input/value_keys_common.h"
 #include "model/geometry.h"

@@ -2,10 +2,10 @@
 
 #include <variant>
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "base/numeric.h"
-#include "input/formula.h"
-#include "input/value_focus.h"
+#include "interaction/formula.h"
+#include "interaction/value_focus.h"
 #include "input/value_keys.h"
 #include "platform/controls.h"
 #include "select/point_markers.h"

@@ -2,10 +2,10 @@
 // circle at an angle, and parallel-and-tangent.
 #include <cmath>
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "base/numeric.h"
 #include "geometry/construction_lines.h"
-#include "input/value_focus.h"
+#include "interaction/value_focus.h"
 #include "input/value_keys.h"
 #include "input/value_keys_common.h"
 

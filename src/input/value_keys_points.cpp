@@ -4,14 +4,14 @@
 #include <cmath>
 #include <string>
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
-#include "canvas/segment_band.h"
+#include "geometry/segment_band.h"
 #include "geometry/circle_constructions_pending.h"
 #include "geometry/construction_lines.h"
 #include "input/figure_builders.h"
-#include "input/value_focus.h"
+#include "interaction/value_focus.h"
 #include "input/value_keys.h"
 #include "input/value_keys_common.h"
 #include "model/geometry.h"

@@ -1,13 +1,13 @@
 // The division-count box and the two dimension settings (size factor and decimals).
 #include <cmath>
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "base/numeric.h"
 #include "geometry/circle_constructions_pending.h"
 #include "geometry/ellipse.h"
 #include "geometry/point_division.h"
-#include "input/formula.h"
-#include "input/value_focus.h"
+#include "interaction/formula.h"
+#include "interaction/value_focus.h"
 #include "input/value_keys.h"
 #include "input/value_keys_common.h"
 #include "platform/controls.h"

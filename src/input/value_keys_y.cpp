@@ -5,9 +5,9 @@
 #include <string>
 
 #include "annotate/symbol_finish.h"
-#include "app/form1.h"
+#include "state/form1.h"
 #include "base/numeric.h"
-#include "canvas/segment_band.h"
+#include "geometry/segment_band.h"
 #include "edit/stretch_pending.h"
 #include "edit/transform.h"
 #include "edit/trims.h"
@@ -15,7 +15,7 @@
 #include "geometry/construction_lines.h"
 #include "geometry/polygon.h"
 #include "geometry/tangents.h"
-#include "input/value_focus.h"
+#include "interaction/value_focus.h"
 #include "input/value_keys.h"
 #include "input/value_keys_common.h"
 #include "model/geometry.h"

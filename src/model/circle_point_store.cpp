@@ -1,6 +1,7 @@
 #include <cmath>
 
-#include "app/form1.h"
+#include "state/form1.h"
+#include "model/tables.h"
 #include "base/color.h"
 #include "base/numeric.h"
 #include "model/colors.h"

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "base/numeric.h"
 #include "model/geometry.h"
 #include "model/primitives.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "base/numeric.h"
 
 namespace vn {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "model/slots.h"
+#include "state/slots.h"
 
 namespace vn {
 

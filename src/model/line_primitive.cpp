@@ -1,7 +1,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "base/numeric.h"
 #include "model/primitives.h"
 #include "platform/surface.h"

@@ -1,7 +1,8 @@
 #include <cmath>
 #include <utility>
 
-#include "app/form1.h"
+#include "state/form1.h"
+#include "model/tables.h"
 #include "base/color.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"

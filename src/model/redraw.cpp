@@ -1,22 +1,15 @@
 #include "model/redraw.h"
 
-#include "annotate/dimension_repaint_pending.h"
-#include "app/form1.h"
+#include "state/form1.h"
+#include "model/tables.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
-#include "geometry/candidate_circle_pending.h"
-#include "input/figure_builders.h"
-#include "input/value_box_pending.h"
 #include "model/colors.h"
 #include "model/primitives.h"
 #include "model/redraw_mark_sets.h"
-#include "model/view_state.h"
-#include "nc/nc_path_display_pending.h"
-#include "output/print_frame_pending.h"
+#include "model/view.h"
 #include "platform/controls.h"
 #include "platform/surface.h"
-#include "select/marked_sets.h"
-#include "solid/solid_display_pending.h"
 
 namespace vn {
 
@@ -102,29 +95,29 @@ void draw_texts(Form1& f) {
 
 void draw_pick_lists(Form1& f) {
   if (f.SenKesuMode != 1) {
-    step([&] { SenhozonSentakIro(f); });
-    step([&] { Senhozon2SentakIro(f); });
+    step([&] { f.Up.SenhozonSentakIro(f); });
+    step([&] { f.Up.Senhozon2SentakIro(f); });
   }
   if (f.EnKesuMode == 1) {
-    step([&] { EnhozonWhite(f); });
+    step([&] { f.Up.EnhozonWhite(f); });
   } else {
-    step([&] { EnhozonSentakIro(f); });
-    step([&] { Enhozon2SentakIro(f); });
+    step([&] { f.Up.EnhozonSentakIro(f); });
+    step([&] { f.Up.Enhozon2SentakIro(f); });
   }
 }
 
 void draw_candidates(Form1& f) {
   if (f.PaternKouhoKazu > 0)
-    step([&] { PaternZukeiPrint(f, ToByte(f.PaternKouhoNo), 1); });
+    step([&] { f.Up.PaternZukeiPrint(f, ToByte(f.PaternKouhoNo), 1); });
   if (f.SetsuEnKouhoKazu > 0) {
-    step([&] { SetsuEnKouhoPrint(f, f.SetsuEnKouhoNo); });
+    step([&] { f.Up.SetsuEnKouhoPrint(f, f.SetsuEnKouhoNo); });
     step([&] { give_canvas_focus(f); });
   }
 }
 
 void draw_print_frame(Form1& f) {
-  if (f.PrintWakuMode == 1) YoushiWakuPrint(f);
-  else if (f.PrintWakuMode == 2) InsatuWaku(f);
+  if (f.PrintWakuMode == 1) f.Up.YoushiWakuPrint(f);
+  else if (f.PrintWakuMode == 2) f.Up.InsatuWaku(f);
 }
 
 }  // namespace
@@ -144,8 +137,8 @@ void ZukeiZenPrint(Form1& f) {
   step([&] { GentenPrint(f); });
   step([&] { set_sentak_haba(f); });
   const int style = s != nullptr ? s->DrawStyle() : 0;
-  step([&] { SunpouRePrint(f); });
-  step([&] { Block3DZenPrint(f); });
+  step([&] { f.Up.SunpouRePrint(f); });
+  step([&] { f.Up.Block3DZenPrint(f); });
 
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
     step([&] {
@@ -248,21 +241,21 @@ void ZukeiZenPrint(Form1& f) {
         if (f.JMojiTable[i].Joutai >= 2001) JMojiPrint(f, i, kSentakIro), f.Groop2000Mode = 1;
       });
   }
-  if (f.Ten2Flag == 1) step([&] { Ten2Print(f); });
+  if (f.Ten2Flag == 1) step([&] { f.Up.Ten2Print(f); });
 
   step([&] { ZuumReset(f); });
   draw_candidates(f);
   step([&] { refresh_visible_rectangle(f); });
   draw_markers(f);
-  if (f.NcMode != 0) step([&] { NcPathPrint(f); });
+  if (f.NcMode != 0) step([&] { f.Up.NcPathPrint(f); });
   draw_texts(f);
-  if (f.Moji3Flag == 1) step([&] { Moji3Print(f); });
-  if (f.Moji2Flag == 1) step([&] { Moji2Print(f); });
-  if (f.IchimaiTenkaiMode != 0 || f.RittaiMode == 1) step([&] { SanmenMojiPrint(f); });
+  if (f.Moji3Flag == 1) step([&] { f.Up.Moji3Print(f); });
+  if (f.Moji2Flag == 1) step([&] { f.Up.Moji2Print(f); });
+  if (f.IchimaiTenkaiMode != 0 || f.RittaiMode == 1) step([&] { f.Up.SanmenMojiPrint(f); });
   if (s != nullptr) s->SetDrawStyle(style);
   if (f.lblStatus != nullptr) step([&] { f.lblStatus->SetCaption(""); });
   if (s != nullptr) s->SetDrawMode(mode);
-  if (f.PatQKouhoKazu > 1) step([&] { PatQKaku(f, f.PatQKouhoNo); });
+  if (f.PatQKouhoKazu > 1) step([&] { f.Up.PatQKaku(f, f.PatQKouhoNo); });
 }
 
 void SaigaCls(Form1& f) {
@@ -289,8 +282,8 @@ void SaigaZen(Form1& f) {
   step([&] { set_sentak_haba(f); });
   step([&] { GentenPrint(f); });
   const int style = s != nullptr ? s->DrawStyle() : 0;
-  step([&] { SunpouRePrint(f); });
-  step([&] { Block3DZenPrint(f); });
+  step([&] { f.Up.SunpouRePrint(f); });
+  step([&] { f.Up.Block3DZenPrint(f); });
 
   for (std::int32_t k = 1; k <= f.SenHyoujiKazu; ++k)
     step([&] {
@@ -319,30 +312,30 @@ void SaigaZen(Form1& f) {
     });
 
   draw_pick_lists(f);
-  if (f.En3Flag == 1) step([&] { En3Print(f); });
-  if (f.Sen3Flag == 1) step([&] { Sen3Print(f); });
+  if (f.En3Flag == 1) step([&] { f.Up.En3Print(f); });
+  if (f.Sen3Flag == 1) step([&] { f.Up.Sen3Print(f); });
   if (f.Groop3000Mode == 1) step([&] { Groop3000Print(f); });
-  if (f.Ten3Flag == 1) step([&] { Ten3Print(f); });
-  if (f.En2Flag == 1) step([&] { En2Print(f); });
-  if (f.Sen2Flag == 1) step([&] { Sen2Print(f); });
+  if (f.Ten3Flag == 1) step([&] { f.Up.Ten3Print(f); });
+  if (f.En2Flag == 1) step([&] { f.Up.En2Print(f); });
+  if (f.Sen2Flag == 1) step([&] { f.Up.Sen2Print(f); });
   if (f.Groop2000Mode == 1) step([&] { Groop2000Print(f); });
-  if (f.Ten2Flag == 1) step([&] { Ten2Print(f); });
+  if (f.Ten2Flag == 1) step([&] { f.Up.Ten2Print(f); });
   step([&] { ZuumReset(f); });
   draw_candidates(f);
   step([&] { refresh_visible_rectangle(f); });
   draw_markers(f);
   draw_texts(f);
-  if (f.NcMode != 0) step([&] { NcPathPrint(f); });
-  if (f.Moji3Flag == 1) step([&] { Moji3Print(f); });
-  if (f.Moji2Flag == 1) step([&] { Moji2Print(f); });
+  if (f.NcMode != 0) step([&] { f.Up.NcPathPrint(f); });
+  if (f.Moji3Flag == 1) step([&] { f.Up.Moji3Print(f); });
+  if (f.Moji2Flag == 1) step([&] { f.Up.Moji2Print(f); });
   if (s != nullptr) {
     s->SetDrawStyle(style);
     s->SetDrawMode(mode);
     step([&] { s->Refresh(); });
     step([&] { s->SetAutoRedraw(false); });
   }
-  if (f.IchimaiTenkaiMode != 0 || f.RittaiMode == 1) step([&] { SanmenMojiPrint(f); });
-  if (f.PatQKouhoKazu > 1) step([&] { PatQKaku(f, f.PatQKouhoNo); });
+  if (f.IchimaiTenkaiMode != 0 || f.RittaiMode == 1) step([&] { f.Up.SanmenMojiPrint(f); });
+  if (f.PatQKouhoKazu > 1) step([&] { f.Up.PatQKaku(f, f.PatQKouhoNo); });
   step([&] { draw_print_frame(f); });
 }
 

@@ -1,11 +1,9 @@
 #include "model/redraw_mark_sets.h"
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "base/numeric.h"
 #include "model/colors.h"
 #include "model/primitives.h"
-#include "select/marked_sets.h"
-#include "solid/solid_display_pending.h"
 
 namespace vn {
 
@@ -97,7 +95,7 @@ static void settle_members(Form1& f, std::int16_t mode, bool (*in)(std::int32_t)
     if (keep) s = static_cast<std::int16_t>(s - base);
     else if (erase) s = 0;
   }
-  GroopPrint(f, f.Groopkk);
+  f.Up.GroopPrint(f, f.Groopkk);
 }
 
 void Groop3000Print(Form1& f) {
@@ -186,7 +184,7 @@ void JoutaiZenKakutei(Form1& f) {
       b.Joutai = 1;
       f.PenIro = b.Iro;
       f.EnkoSenshu = b.SenShu;
-      Block3DIroPrint(f, n, f.PenIro);
+      f.Up.Block3DIroPrint(f, n, f.PenIro);
     }
   };
   if (f.Sentak3DHyoujiJoutai == 0) drop_solids(2);

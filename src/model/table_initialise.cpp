@@ -1,6 +1,6 @@
-#include "app/form1.h"
+#include "state/form1.h"
 #include "model/tables.h"
-#include "select/pick_lists.h"
+#include "state/pick_lists.h"
 
 namespace vn {
 

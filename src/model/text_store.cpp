@@ -1,4 +1,5 @@
-#include "app/form1.h"
+#include "state/form1.h"
+#include "model/tables.h"
 #include "base/color.h"
 #include "base/cp932.h"
 #include "base/numeric.h"

@@ -1,5 +1,5 @@
-#include "app/form1.h"
-#include "model/view_state.h"
+#include "state/form1.h"
+#include "model/view.h"
 #include "platform/controls.h"
 #include "platform/surface.h"
 

@@ -2,17 +2,14 @@
 
 #include <cmath>
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "base/numeric.h"
-#include "edit/transform.h"
-#include "input/value_box_pending.h"
 #include "model/extents.h"
 #include "model/redraw.h"
-#include "model/view_state.h"
+#include "model/view.h"
 #include "platform/controls.h"
 #include "platform/surface.h"
 #include "platform/ui.h"
-#include "solid/solid_display_pending.h"
 
 namespace vn {
 
@@ -82,7 +79,7 @@ void cmdzuum_GotFocus(Form1& f) {
   if (f.cmdzuum != nullptr) f.cmdzuum->SetBackColor(kZuumButtonArmed);
   if (f.Picmain != nullptr) f.Picmain->SetFocus();
   end_dimension_change(f);
-  TextFocusSet(f);
+  f.Up.TextFocusSet(f);
 }
 
 void cmdzuum_Click(Form1& f) { cmdzuum_GotFocus(f); }
@@ -122,7 +119,7 @@ void GomuSaiga(Form1& f, double x, double y) {
   if ((f.IdouMode == 9 || f.IdouMode == 10) && f.BatuTenFlag[0] == 1.0) {
     // Drawn with the stored displacement: the next mouse move erases the preview by drawing it
     // once more with exactly these values.
-    SentakIdouPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY,
+    f.Up.SentakIdouPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY,
                     f.IdouKaitenKaku);
   } else if (f.GomuMode == 10 &&
              (f.SyuseiShurui == 1 || f.SyuseiShurui == 3 || f.SyuseiShurui == 4)) {
@@ -142,26 +139,10 @@ void GomuSaiga(Form1& f, double x, double y) {
   if (f.Henshu3DKind == 17 && f.BatuTenFlag[0] == 1.0) {
     f.IdouDX = x - f.BatuTenX[0];
     f.IdouDY = y - f.BatuTenY[0];
-    Block3DDragPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY,
+    f.Up.Block3DDragPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY,
                      f.IdouKaitenKaku);
   }
-  TextFocusSet(f);
-}
-
-void TextFocusSet(Form1& f) {
-  switch (static_cast<int>(f.TextFocusNo)) {
-    case 1: TextxSet(f); break;
-    case 2: TextySet(f); break;
-    case 3: TextrSet(f); break;
-    case 4: TextkSet(f); break;
-    case 5: TextbunSet(f); break;
-    case 6: Textx2Set(f); break;
-    case 7: Texty2Set(f); break;
-    case 8: Textx3Set(f); break;
-    case 9: Texty3Set(f); break;
-    case 10: TextMojiSet(f); break;
-    default: break;
-  }
+  f.Up.TextFocusSet(f);
 }
 
 void Optclear_GotFocus(Form1& f) { f.IdouMode = 0; }

@@ -1,8 +1,8 @@
 #include "nest/group_transform.h"
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "base/numeric.h"
-#include "geometry/construction.h"
+#include "model/construction.h"
 #include "model/geometry.h"
 #include "select/marked_sets.h"
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "base/numeric.h"
-#include "canvas/intersections.h"
+#include "select/intersections.h"
 #include "model/geometry.h"
 #include "model/stores.h"
 #include "outline/loop_orient.h"

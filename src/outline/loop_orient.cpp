@@ -4,9 +4,9 @@
 #include <cmath>
 #include <utility>
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "base/numeric.h"
-#include "geometry/construction.h"
+#include "model/construction.h"
 #include "model/geometry.h"
 #include "model/stores.h"
 #include "platform/controls.h"

@@ -1,6 +1,6 @@
 #include "outline/loop_trace.h"
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
 #include "platform/controls.h"

@@ -3,11 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "app/form1.h"
-#include "app/reset_pending.h"
+#include "state/form1.h"
 #include "base/numeric.h"
-#include "canvas/snap.h"
-#include "geometry/construction.h"
+#include "select/snap.h"
+#include "model/construction.h"
 #include "model/geometry.h"
 #include "model/stores.h"
 #include "outline/hatching.h"
@@ -171,7 +170,7 @@ void MensekiJuusin(Form1& f, double x, double y) {
   f.AnaMoment.clear();
   f.MensekiAnaEn.clear();
   f.MensekiAnaLoop.clear();
-  NcPathClear(f);
+  f.Up.NcPathClear(f);
   EnSentak(f, x, y);
   SenSentak(f, x, y);
   f.LoopTojiFlag = 0;

@@ -2,14 +2,12 @@
 
 #include <cmath>
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "base/numeric.h"
-#include "canvas/intersections.h"
-#include "canvas/snap.h"
-#include "input/value_focus.h"
+#include "select/intersections.h"
+#include "select/snap.h"
+#include "interaction/value_focus.h"
 #include "model/geometry.h"
-#include "nc/nc_collect_pending.h"
-#include "nc/nc_path_display_pending.h"
 #include "outline/loop_orient.h"
 #include "outline/loop_trace.h"
 #include "outline/measure.h"
@@ -187,7 +185,7 @@ void GaikeiLoopSet(Form1& f) {
   f.NcTokeiFlag = nc_direction(f);
   LoopHoukouSet(f);
   NcKaishiSet(f);
-  LoopStock(f);
+  f.Up.LoopStock(f);
   LoopNaiSentak(f);
   if ((f.GroopMode > 0 || f.NestMode != 0) || f.GouseiMode == 1) return;
   NcHenkan(f);
@@ -196,7 +194,7 @@ void GaikeiLoopSet(Form1& f) {
 
 void EnAnaLoopSet(Form1& f) {
   f.StockNo = f.EnKouho[0];
-  EnAnaStock(f);
+  f.Up.EnAnaStock(f);
   EnNaiSentak(f);
   if (f.GroopMode > 0 || f.NestMode != 0) return;
   NcHenkan(f);
@@ -207,18 +205,18 @@ void EnAnaLoopSet(Form1& f) {
 void NcHenkan(Form1& f) {
   f.NcTokeiFlag = 0;
   f.NcAproachNagasa = f.Texty ? LeadingNumber(f.Texty->Text()) : 0;
-  NcMurasakiEnSet(f);
-  NcMurasakiLoopSet(f);
-  NcTenSet(f);
-  NcMidoriEnSet(f);
-  NcMidoriLoopSet(f);
+  f.Up.NcMurasakiEnSet(f);
+  f.Up.NcMurasakiLoopSet(f);
+  f.Up.NcTenSet(f);
+  f.Up.NcMidoriEnSet(f);
+  f.Up.NcMidoriLoopSet(f);
   if (f.ZokuseiMode == 2) {
     MensekiAnaShuushuu(f);
     return;
   }
   f.StockNo = 0;
-  NcPathSakusei(f);
-  NcPathPrint(f);
+  f.Up.NcPathSakusei(f);
+  f.Up.NcPathPrint(f);
   f.NcTokeiFlag = nc_direction(f);
 }
 

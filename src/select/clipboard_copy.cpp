@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "app/form1.h"
-#include "model/colour_commands.h"
+#include "state/form1.h"
+#include "select/colour_commands.h"
 #include "select/point_markers.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"

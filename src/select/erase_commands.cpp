@@ -2,25 +2,19 @@
 
 #include <type_traits>
 
-#include "annotate/dimension_pick_pending.h"
-#include "annotate/dimension_repaint_pending.h"
-#include "app/command_reset_pending.h"
-#include "app/reset_pending.h"
-#include "app/form1.h"
-#include "app/startup.h"
+#include "interaction/command_reset.h"
+#include "state/form1.h"
 #include "base/numeric.h"
-#include "files/file_save.h"
-#include "files/file_state.h"
+#include "state/file.h"
 #include "model/primitives.h"
 #include "platform/ui.h"
 #include "model/redraw.h"
 #include "model/redraw_mark_sets.h"
-#include "model/state_codes.h"
+#include "state/state_codes.h"
 #include "platform/surface.h"
 #include "select/groups.h"
 #include "select/marked_sets.h"
 #include "select/pick_list_ops.h"
-#include "solid/solid_display_pending.h"
 #include "select/selection_buttons.h"
 
 namespace vn {
@@ -118,7 +112,7 @@ void SunpouSuujiZenKesu(Form1& f) {
       f.SunpouBangou = n;
       f.PenIro = f.SunpouMojiIro;
       f.MojiTakasa = d.Bairitu / 40;
-      suujikakusaub(f);
+      f.Up.suujikakusaub(f);
       d.Joutai = 0;
     }
   }
@@ -191,11 +185,11 @@ void CmdTenKesu_GotFocus(Form1& f) { erase_kind_button(f, kErasePoints, false); 
 void CmdsunpouKesu_GotFocus(Form1& f) {
   focus_neutral(f);
   RunCommandReset(f);
-  Sunpou2Kesu(f);
+  f.Up.Sunpou2Kesu(f);
   f.KesuShurui = kEraseDimensions;
   GamenSentak(f);
   f.Sunpou2Hyouji = 1;
-  Sunpou2Kirikae(f);
+  f.Up.Sunpou2Kirikae(f);
   f.SunpouShurui = 0;
   f.SunpouBangou = 0;
   JoutaiZenKakutei(f);
@@ -209,7 +203,7 @@ void cmdCls_GotFocus(Form1& f) {
   if (f.ui->MsgBox("本当に図形を全て消去しますか？", kMbYesNo + kMbExclamation, "ＶＯＲＮＥＬ") !=
       kIdYes)
     return;
-  IowBackupHozon(f);
+  f.Up.IowBackupHozon(f);
   ZenKesu(f);
 }
 
@@ -224,7 +218,7 @@ void ZenKesu(Form1& f) {
   for (int n = 1; n <= 100; ++n) {
     Block3DRecord& b = f.Block3DTable[n];
     if (b.Joutai == 0) continue;
-    Block3DIroPrint(f, n, f.HaikeiIroL);
+    f.Up.Block3DIroPrint(f, n, f.HaikeiIroL);
     b.Joutai = 3;
     f.Kesu3DFlag = 1;
   }
@@ -262,11 +256,11 @@ void ZenKesu(Form1& f) {
     JMojiPrint(f, i, f.HaikeiIroL);
     f.Moji3Flag = 2;
   }
-  Sunpou2Kesu(f);
-  SunpouZenSentak(f);
+  f.Up.Sunpou2Kesu(f);
+  f.Up.SunpouZenSentak(f);
   SunpouSuujiZenKesu(f);
   f.Sunpou2Hyouji = 1;
-  Sunpou2Kirikae(f);
+  f.Up.Sunpou2Kirikae(f);
   GroopZenKesu(f);
   if (Surface* s = f.picmain) {
     s->SetAutoRedraw(true);
@@ -280,7 +274,7 @@ void ZenKesu(Form1& f) {
     f.SenJoutai[i] = 1;
     SenPrint(f, i, f.SenIro[i]);
   }
-  if (f.RittaiMode == 1 || f.IchimaiTenkaiMode != 0) SanmenMojiPrint(f);
+  if (f.RittaiMode == 1 || f.IchimaiTenkaiMode != 0) f.Up.SanmenMojiPrint(f);
 }
 
 }  // namespace vn

@@ -2,10 +2,11 @@
 
 #include <string>
 
-#include "app/form1.h"
-#include "app/app_pending.h"
-#include "app/command_reset_pending.h"
-#include "model/state_codes.h"
+#include "state/form1.h"
+#include "interaction/command_reset.h"
+#include "interaction/settings.h"
+#include "interaction/value_boxes.h"
+#include "state/state_codes.h"
 #include "select/marked_sets.h"
 
 namespace vn {

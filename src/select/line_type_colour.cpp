@@ -1,7 +1,7 @@
 #include "select/line_type_colour.h"
 
-#include "app/command_reset_pending.h"
-#include "app/form1.h"
+#include "interaction/command_reset.h"
+#include "state/form1.h"
 #include "select/groups.h"
 #include "select/marked_sets.h"
 #include "select/pick_list_ops.h"
@@ -9,7 +9,6 @@
 namespace vn {
 
 namespace {
-constexpr std::int32_t kButtonFace = 0xF0F0F0;
 }  // namespace
 
 void SenshuButtonClear(Form1& f) {

@@ -1,11 +1,9 @@
 #include "select/marked_sets.h"
 
-#include "select/picks_pending.h"
 
-#include "annotate/dimension_repaint_pending.h"
-#include "app/form1.h"
+#include "state/form1.h"
 #include "base/numeric.h"
-#include "input/value_box_pending.h"
+#include "interaction/value_focus.h"
 #include "model/colors.h"
 #include "model/primitives.h"
 #include "model/redraw_mark_sets.h"
@@ -447,7 +445,7 @@ void Joutai3White(Form1& f) {
   Moji3Kirikae(f);
   Senstock3D200(f);
   f.Sunpou2Hyouji = 1;
-  Sunpou2Kirikae(f);
+  f.Up.Sunpou2Kirikae(f);
 }
 
 void Joutai3Sentak(Form1& f, std::uint8_t a) {

@@ -75,6 +75,8 @@ void EnhozonWhite(Form1& f);
 void EnhozonSentakIro(Form1& f);
 void Enhozon2SentakIro(Form1& f);
 void EnSentakIroPrint(Form1& f, std::int32_t n);
+// The same for the first circle candidate under the last click (EnKouho[0]).
+void EnSentakIroPrint(Form1& f);
 
 // Redraws every circle or arc, point, line and text of group g (10 and above) in its own colour.
 void GroopPrint(Form1& f, std::int32_t g);

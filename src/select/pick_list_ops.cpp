@@ -1,6 +1,6 @@
 #include "select/pick_list_ops.h"
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "base/numeric.h"
 #include "model/colors.h"
 #include "model/primitives.h"

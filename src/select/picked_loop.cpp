@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "model/colors.h"
 #include "model/primitives.h"
 

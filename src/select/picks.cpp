@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "base/numeric.h"
 #include "model/geometry.h"
 #include "model/primitives.h"
@@ -12,8 +12,6 @@
 #include "select/pick_list_ops.h"
 #include "select/point_markers.h"
 #include "select/solid_picks.h"
-#include "solid/solid_display_pending.h"
-#include "solid/solid_pending.h"
 
 namespace vn {
 
@@ -53,7 +51,7 @@ bool circle_accepted(std::int32_t s) { return (s >= 1 && s <= 198) || s >= 2000;
 
 bool hidden_colour(Form1& f, std::int32_t colour) {
   std::int16_t flag = 0;
-  Iro3DHihyoujiHantei(f, colour, flag);
+  f.Up.Iro3DHihyoujiHantei(f, colour, flag);
   return flag != 0;
 }
 

@@ -1,8 +1,8 @@
 #include "select/point_markers.h"
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "base/numeric.h"
-#include "input/value_box_pending.h"
+#include "interaction/value_focus.h"
 #include "model/primitives.h"
 #include "platform/surface.h"
 

@@ -1,11 +1,10 @@
 #include "select/selection_buttons.h"
 
-#include "app/command_reset.h"
-#include "app/form1.h"
+#include "interaction/command_reset.h"
+#include "state/form1.h"
 #include "base/numeric.h"
-#include "geometry/candidate_circles.h"
 #include "model/redraw_mark_sets.h"
-#include "model/view_state.h"
+#include "model/view.h"
 #include "platform/surface.h"
 #include "select/marked_sets.h"
 #include "select/solid_sets.h"
@@ -73,7 +72,7 @@ void SentakButtonReset(Form1& f) {
   f.GroopMode = 0;
   f.HaniSentak = 0;
   f.SentakMode = 0;
-  SetsuEnKouhoKettei(f);
+  f.Up.SetsuEnKouhoKettei(f);
 }
 
 void CmdGamenSentak_GotFocus(Form1& f) {

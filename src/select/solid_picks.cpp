@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "model/colors.h"
 #include "platform/controls.h"
-#include "solid/solid_display_pending.h"
 
 namespace vn {
 
@@ -18,13 +17,13 @@ std::string with_blank(long long v) { return (v < 0 ? "" : " ") + std::to_string
 void Block3DSentakIroPrint(Form1& f, int n) {
   f.EnkoSenshu = f.Block3DTable[n].SenShu;
   f.PenIro = kSentakIro;
-  Block3DIroPrint(f, n, f.PenIro);
+  f.Up.Block3DIroPrint(f, n, f.PenIro);
 }
 
 void Block3DMotoIroPrint(Form1& f, int n) {
   f.EnkoSenshu = f.Block3DTable[n].SenShu;
   f.PenIro = f.Block3DTable[n].Iro;
-  Block3DIroPrint(f, n, f.PenIro);
+  f.Up.Block3DIroPrint(f, n, f.PenIro);
 }
 
 void Senhozon3DStock(Form1& f, double x, double y) {

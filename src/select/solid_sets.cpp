@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
-#include "app/form1.h"
-#include "annotate/dimension_repaint_pending.h"
+#include "state/form1.h"
 #include "model/redraw_mark_sets.h"
 #include "select/solid_picks.h"
 #include "select/window_frame_tests.h"
-#include "solid/solid_display_pending.h"
 
 namespace vn {
 
@@ -19,13 +17,13 @@ void draw_own(Form1& f, int n) {
   const Block3DRecord& b = f.Block3DTable[n];
   f.PenIro = b.Iro;
   f.EnkoSenshu = b.SenShu;
-  Block3DIroPrint(f, n, f.PenIro);
+  f.Up.Block3DIroPrint(f, n, f.PenIro);
 }
 
 void draw_blank(Form1& f, int n) {
   f.PenIro = f.HaikeiIroL;
   f.EnkoSenshu = 0;
-  Block3DIroPrint(f, n, f.PenIro);
+  f.Up.Block3DIroPrint(f, n, f.PenIro);
 }
 
 }  // namespace
@@ -141,7 +139,7 @@ void WakuNaiSentak3D(Form1& f, std::uint8_t a) {
         const bool take = f.FukumMode == 5 ? line_meets_window(f, i) : both_ends_inside(f, i);
         if (take) f.Block3DTable[s - 5000].Joutai = a;
       } else if (s >= 201 && s <= 1999 && both_ends_inside(f, i)) {
-        Sunpou2Stock(f, s, 0, 0, 0);
+        f.Up.Sunpou2Stock(f, s, 0, 0, 0);
       }
     }
   } else if (f.HaniSentak == 2) {
@@ -159,8 +157,8 @@ void WakuNaiSentak3D(Form1& f, std::uint8_t a) {
         const bool back = f.FukumMode == 5 ? both_ends_inside(f, i) : line_meets_window(f, i);
         if (back) b.Joutai = 1;
       } else if (s >= 201 && s <= 1999) {
-        Sunpou2Stock(f, s, 0, 0, 0);
-        if (both_ends_inside(f, i)) Sunpou2Nozoku(f, s);
+        f.Up.Sunpou2Stock(f, s, 0, 0, 0);
+        if (both_ends_inside(f, i)) f.Up.Sunpou2Nozoku(f, s);
       }
     }
   }

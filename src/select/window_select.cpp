@@ -4,9 +4,7 @@
 #include <cmath>
 #include <set>
 
-#include "app/form1.h"
-#include "annotate/dimension_lists_pending.h"
-#include "annotate/dimension_repaint_pending.h"
+#include "state/form1.h"
 #include "model/redraw_mark_sets.h"
 #include "select/marked_sets.h"
 #include "select/pick_list_ops.h"
@@ -79,7 +77,7 @@ void inside_variant(Form1& f, const Window& w, std::int32_t a) {
     if (!w.inside(f.TenX[i], f.TenY[i])) continue;
     if (s == 1) f.TenJoutai[i] = static_cast<std::int16_t>(a);
     else if (is_group(s)) ++f.GroopWakuKazu[s];
-    else if (is_dimension(s)) Sunpou2Stock(f, s, 0, 0, 0);
+    else if (is_dimension(s)) f.Up.Sunpou2Stock(f, s, 0, 0, 0);
   }
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
     const std::int32_t s = f.EnJoutai[i];
@@ -121,8 +119,8 @@ void outside_variant(Form1& f, const Window& w, std::int32_t a) {
     if (s == 1 && out) f.TenJoutai[i] = static_cast<std::int16_t>(a);
     else if (is_group(s) && out) ++f.GroopWakuKazu[s];
     else if (is_dimension(s)) {
-      Sunpou2Stock(f, s, 0, 0, 0);
-      if (w.inside(f.TenX[i], f.TenY[i])) Sunpou2Nozoku(f, s);
+      f.Up.Sunpou2Stock(f, s, 0, 0, 0);
+      if (w.inside(f.TenX[i], f.TenY[i])) f.Up.Sunpou2Nozoku(f, s);
     }
   }
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
@@ -256,8 +254,8 @@ void GroopSentak2000(Form1& f, std::uint8_t g) { mark_group(f, g, 2000); }
 void GroopSentak3000(Form1& f, std::uint8_t g) { mark_group(f, g, 3000); }
 
 void WakuSentak(Form1& f, float x, float y) {
-  Sunpou2Clear(f);
-  Sunpou3Clear(f);
+  f.Up.Sunpou2Clear(f);
+  f.Up.Sunpou3Clear(f);
   double l, r, t, b;
   order_frame(f, x, y, l, r, t, b);
   WakuSentakSub(f, l, r, t, b);
@@ -290,10 +288,10 @@ void WakuSentakSub(Form1& f, double left, double right, double top, double botto
     const SunpouRecord& d = f.SunpouHyou(s / 200, s % 200);
     const bool p3 = w.inside(d.P3.X, d.P3.Y);
     const bool p4 = w.inside(d.P4.X, d.P4.Y);
-    if (p3 && p4) Sunpou2Stock(f, s, d.P1.X, d.P1.Y, 0);
-    else if (p3) Sunpou2Stock(f, s, d.P3.X, d.P3.Y, 1);
-    else if (p4) Sunpou2Stock(f, s, d.P4.X, d.P4.Y, 2);
-    else if (w.inside(d.P5.X, d.P5.Y) && w.inside(d.P1.X, d.P1.Y)) Sunpou2Stock(f, s, d.P1.X, d.P1.Y, 0);
+    if (p3 && p4) f.Up.Sunpou2Stock(f, s, d.P1.X, d.P1.Y, 0);
+    else if (p3) f.Up.Sunpou2Stock(f, s, d.P3.X, d.P3.Y, 1);
+    else if (p4) f.Up.Sunpou2Stock(f, s, d.P4.X, d.P4.Y, 2);
+    else if (w.inside(d.P5.X, d.P5.Y) && w.inside(d.P1.X, d.P1.Y)) f.Up.Sunpou2Stock(f, s, d.P1.X, d.P1.Y, 0);
   }
 }
 

@@ -1,6 +1,6 @@
 #include "solid/solid_step.h"
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "platform/controls.h"
 #include "platform/ui.h"
 #include "select/solid_sets.h"

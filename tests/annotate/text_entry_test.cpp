@@ -8,7 +8,7 @@
 
 #include "annotate/text_entry.h"
 #include "app/command_window.h"
-#include "app/form1.h"
+#include "state/form1.h"
 #include "base/numeric.h"
 #include "canvas/mouse_down.h"
 #include "model/stores.h"

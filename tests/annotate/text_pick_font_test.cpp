@@ -7,7 +7,7 @@
 
 #include "annotate/text_font.h"
 #include "annotate/text_pick.h"
-#include "app/form1.h"
+#include "state/form1.h"
 #include "model/primitives.h"
 #include "model/tables.h"
 #include "platform/controls.h"

@@ -11,7 +11,7 @@
 
 #include "base/color.h"
 #include "command_window.h"
-#include "app/command_reset.h"
+#include "interaction/command_reset.h"
 #include "base/runtime_error.h"
 #include "model/stores.h"
 #include "select/erase_commands.h"

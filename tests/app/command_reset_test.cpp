@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/command_reset.h"
+#include "interaction/command_reset.h"
 #include "command_window.h"
 #include "model/stores.h"
 #include "platform/surface.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "app/main_form.h"
 #include "app/startup.h"
 #include "support/scripted_ui.h"

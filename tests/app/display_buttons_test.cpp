@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/command_reset_pending.h"
+#include "interaction/command_reset.h"
 #include "app/command_window.h"
 #include "model/stores.h"
 #include "platform/ui.h"

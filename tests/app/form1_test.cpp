@@ -2,7 +2,7 @@
 // zero, empty, or the fixed sizes of its tables. (Its cost is measured by bench/form1.)
 #include <gtest/gtest.h>
 
-#include "app/form1.h"
+#include "state/form1.h"
 
 namespace vn {
 namespace {

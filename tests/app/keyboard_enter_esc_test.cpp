@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/keyboard_test_keys.h"
-#include "app/settings.h"
+#include "interaction/settings.h"
 #include "select/point_markers.h"
 
 namespace vn {

@@ -7,17 +7,18 @@
 #include <memory>
 #include <sstream>
 
-#include "app/form1.h"
+#include "state/form1.h"
+#include "interaction/change_count.h"
 #include "app/main_form.h"
 #include "app/machine_menu.h"
-#include "app/settings.h"
+#include "interaction/settings.h"
 #include "app/shutdown.h"
 #include "app/splash.h"
 #include "app/startup.h"
 #include "app/startup_rules.h"
 #include "files/file_save.h"
 #include "files/iow_file.h"
-#include "model/colour_commands.h"
+#include "select/colour_commands.h"
 #include "model/stores.h"
 #include "platform/system.h"
 #include "support/scripted_ui.h"

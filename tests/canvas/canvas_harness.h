@@ -7,11 +7,11 @@
 
 #include <string>
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "canvas/mouse_down.h"
 #include "model/stores.h"
 #include "model/tables.h"
-#include "model/view_state.h"
+#include "model/view.h"
 #include "platform/controls.h"
 #include "support/recording_surface.h"
 #include "support/scripted_ui.h"

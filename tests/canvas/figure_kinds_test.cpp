@@ -8,8 +8,8 @@
 
 #include "base/numeric.h"
 #include "canvas/canvas_harness.h"
-#include "canvas/snap.h"
-#include "model/state_codes.h"
+#include "select/snap.h"
+#include "state/state_codes.h"
 #include "platform/controls.h"
 
 namespace vn::test {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "canvas/canvas_harness.h"
-#include "canvas/intersections.h"
+#include "select/intersections.h"
 #include "platform/controls.h"
 
 namespace vn::test {

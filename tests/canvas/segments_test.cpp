@@ -1,9 +1,9 @@
 #include <cmath>
 
 #include "canvas/canvas_harness.h"
-#include "canvas/segment_band.h"
+#include "geometry/segment_band.h"
 #include "geometry/construction_lines.h"
-#include "model/state_codes.h"
+#include "state/state_codes.h"
 #include "platform/surface.h"
 
 namespace vn::test {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "app/command_reset_pending.h"
+#include "interaction/command_reset.h"
 #include "canvas/canvas_harness.h"
 #include "canvas/mouse_up.h"
-#include "model/colour_commands.h"
+#include "select/colour_commands.h"
 #include "model/drawing_builders.h"
 #include "outline/part_pick.h"
 #include "select/erase_commands.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "canvas/canvas_harness.h"
-#include "canvas/snap.h"
-#include "model/state_codes.h"
+#include "select/snap.h"
+#include "state/state_codes.h"
 
 namespace vn::test {
 namespace {

@@ -6,10 +6,10 @@
 
 #include "app/command_buttons.h"
 #include "app/command_window.h"
-#include "app/form1.h"
+#include "state/form1.h"
 #include "canvas/mouse_down.h"
 #include "base/numeric.h"
-#include "model/state_codes.h"
+#include "state/state_codes.h"
 #include "model/stores.h"
 #include "platform/controls.h"
 

@@ -5,9 +5,10 @@
 
 
 #include "app/command_window.h"
-#include "app/form1.h"
+#include "state/form1.h"
+#include "model/tables.h"
 #include "edit/edit_tools.h"
-#include "model/state_codes.h"
+#include "state/state_codes.h"
 #include "model/stores.h"
 #include "platform/controls.h"
 

@@ -4,7 +4,7 @@
 #include "canvas/canvas_harness.h"
 #include "edit/group_stores.h"
 #include "edit/transform.h"
-#include "model/state_codes.h"
+#include "state/state_codes.h"
 #include "platform/surface.h"
 
 namespace vn::test {

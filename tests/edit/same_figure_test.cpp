@@ -5,12 +5,12 @@
 #include <cmath>
 #include <vector>
 
-#include "app/command_reset.h"
+#include "interaction/command_reset.h"
 #include "app/command_window.h"
-#include "app/form1.h"
+#include "state/form1.h"
 #include "canvas/mouse_down.h"
 #include "edit/edit_menu.h"
-#include "model/state_codes.h"
+#include "state/state_codes.h"
 #include "model/stores.h"
 #include "platform/controls.h"
 

@@ -8,7 +8,7 @@
 #include "edit/group_stores.h"
 #include "edit/transform.h"
 #include "model/colors.h"
-#include "model/state_codes.h"
+#include "state/state_codes.h"
 #include "select/marked_sets.h"
 #include "support/recording_surface.h"
 

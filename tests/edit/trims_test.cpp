@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "canvas/canvas_pending.h"
+#include "annotate/dimension_value_menu.h"
 #include "edit/corner_pieces.h"
 #include "edit/edit_harness.h"
 #include "edit/trims.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "platform/controls.h"
 #include "support/scripted_ui.h"
 #include "support/temp_home.h"

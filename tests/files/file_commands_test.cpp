@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <fstream>
 
-#include "app/app_pending.h"
+#include "interaction/command_reset.h"
+#include "interaction/settings.h"
+#include "interaction/value_boxes.h"
 #include "drawing_fixture.h"
 #include "files/file_open.h"
 #include "files/file_save.h"

@@ -7,7 +7,9 @@
 
 #include "base/cp932.h"
 #include "drawing_fixture.h"
-#include "app/app_pending.h"
+#include "interaction/command_reset.h"
+#include "interaction/settings.h"
+#include "interaction/value_boxes.h"
 #include "base/numeric.h"
 #include "files/binary_io.h"
 #include "model/geometry.h"

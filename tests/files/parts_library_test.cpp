@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "app/settings.h"
+#include "interaction/settings.h"
 #include "drawing_fixture.h"
 #include "files/binary_io.h"
 #include "files/figure_clipboard.h"

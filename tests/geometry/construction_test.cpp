@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "app/form1.h"
-#include "geometry/construction.h"
+#include "state/form1.h"
+#include "model/construction.h"
 #include "model/tables.h"
 
 namespace vn {

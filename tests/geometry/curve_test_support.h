@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/command_window.h"
-#include "app/form1.h"
+#include "state/form1.h"
 #include "platform/controls.h"
 
 namespace vn::test {

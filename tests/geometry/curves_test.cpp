@@ -9,6 +9,7 @@
 #include "base/runtime_error.h"
 #include "geometry/curve_test_support.h"
 #include "geometry/curves.h"
+#include "select/point_markers.h"
 #include "geometry/spline.h"
 #include "geometry/circles.h"
 #include "geometry/line_intersections.h"

@@ -3,7 +3,8 @@
 
 #include <cmath>
 
-#include "app/form1.h"
+#include "state/form1.h"
+#include "state/pick_lists.h"
 #include "geometry/line_intersections.h"
 #include "model/tables.h"
 

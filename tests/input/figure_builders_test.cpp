@@ -9,7 +9,7 @@
 #include "base/numeric.h"
 #include "canvas/canvas_harness.h"
 #include "input/figure_builders.h"
-#include "model/state_codes.h"
+#include "state/state_codes.h"
 #include "platform/controls.h"
 #include "select/point_markers.h"
 

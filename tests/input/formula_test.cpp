@@ -1,4 +1,4 @@
-#include "input/formula.h"
+#include "interaction/formula.h"
 
 #include <gtest/gtest.h>
 

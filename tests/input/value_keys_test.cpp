@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/command_window.h"
-#include "input/value_focus.h"
+#include "interaction/value_focus.h"
 #include "input/value_keys.h"
 #include "platform/controls.h"
 

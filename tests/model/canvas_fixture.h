@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "model/tables.h"
-#include "model/view_state.h"
+#include "model/view.h"
 #include "support/recording_surface.h"
 
 namespace vn::test {

@@ -5,7 +5,7 @@
 #include "canvas_fixture.h"
 #include "drawing_builders.h"
 #include "model/colors.h"
-#include "model/colour_commands.h"
+#include "select/colour_commands.h"
 #include "model/redraw_mark_sets.h"
 #include "platform/controls.h"
 

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "canvas_fixture.h"
+#include "model/colors.h"
 #include "model/stores.h"
 #include "base/runtime_error.h"
 #include "platform/controls.h"

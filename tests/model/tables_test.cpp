@@ -1,7 +1,7 @@
 // The table initialisation and the compaction at the end of every command.
 #include <gtest/gtest.h>
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "model/tables.h"
 
 namespace vn {

@@ -1,8 +1,8 @@
 // The start view and applying the view to the canvas.
 #include <gtest/gtest.h>
 
-#include "app/form1.h"
-#include "model/view_state.h"
+#include "state/form1.h"
+#include "model/view.h"
 #include "platform/controls.h"
 #include "platform/surface.h"
 

@@ -6,8 +6,8 @@
 
 #include "model/canvas_fixture.h"
 #include "model/drawing_builders.h"
-#include "app/command_reset_pending.h"
-#include "files/file_state.h"
+#include "interaction/command_reset.h"
+#include "state/file.h"
 #include "model/redraw_mark_sets.h"
 #include "platform/ui.h"
 #include "select/erase_commands.h"

@@ -3,7 +3,7 @@
 
 #include "canvas/mouse_down_blocks.h"
 #include "model/canvas_fixture.h"
-#include "model/colour_commands.h"
+#include "select/colour_commands.h"
 #include "model/drawing_builders.h"
 #include "platform/controls.h"
 #include "select/erase_commands.h"

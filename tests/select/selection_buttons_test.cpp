@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/command_reset.h"
-#include "app/command_reset_pending.h"
+#include "interaction/command_reset.h"
 #include "model/canvas_fixture.h"
 #include "model/drawing_builders.h"
 #include "model/redraw_mark_sets.h"

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "files/dxf/dxf_reader_internal.h"
 
 namespace vn {

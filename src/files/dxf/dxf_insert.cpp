@@ -8,10 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "base/runtime_error.h"
 #include "files/dxf/dxf.h"
-#include "geometry/dxf_spline.h"
 #include "model/stores.h"
 #include "platform/ui.h"
 
@@ -205,7 +204,7 @@ void store_ellipse(Form1& f, const Affine& m, const DxfEllipseRecord& el) {
 void store_spline(Form1& f, const Affine& m, const DxfPointList& sp) {
   std::vector<double> xs(sp.x.size()), ys(sp.x.size());
   for (std::size_t i = 0; i < sp.x.size(); ++i) m.apply(sp.x[i], i < sp.y.size() ? sp.y[i] : 0, xs[i], ys[i]);
-  DxfSplineTsukaten(f, xs, ys, true);
+  f.Up.DxfSplineTsukaten(f, xs, ys, true);
 }
 
 // A text: its baseline start through the map, its direction and height from the mapped

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
 #include "files/atomic_write.h"
@@ -20,7 +20,6 @@
 #include "files/dxf/dxf_pairs.h"
 #include "files/dxf/dxf_reader_internal.h"
 #include "files/dxf/dxf_text.h"
-#include "geometry/dxf_spline.h"
 #include "platform/ui.h"
 
 namespace vn {
@@ -297,8 +296,8 @@ void spline_entity(DxfReading& rd, const DxfEntity& e) {
   }
   f.DxfStockMode = -1;
   try {
-    if (through_fit) DxfSplineTsukaten(f, xs, ys, false);
-    else DxfSplineTsukaten(f, xs, ys, true);
+    if (through_fit) f.Up.DxfSplineTsukaten(f, xs, ys, false);
+    else f.Up.DxfSplineTsukaten(f, xs, ys, true);
   } catch (...) {
     f.DxfStockMode = 0;
     throw;

@@ -2,7 +2,8 @@
 #include <cmath>
 #include <string>
 
-#include "app/form1.h"
+#include "state/form1.h"
+#include "model/tables.h"
 #include "base/numeric.h"
 #include "files/dxf/dxf.h"
 #include "files/dxf/dxf_reader_internal.h"

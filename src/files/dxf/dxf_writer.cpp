@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "base/cp932.h"
 #include "base/numeric.h"
 #include "files/atomic_write.h"

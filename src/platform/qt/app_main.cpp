@@ -4,7 +4,7 @@
 #include <QLayout>
 #include <memory>
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "app/main_form.h"
 #include "app/splash.h"
 #include "app/startup_rules.h"

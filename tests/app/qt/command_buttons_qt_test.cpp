@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/command_reset.h"
-#include "app/form1.h"
+#include "interaction/command_reset.h"
+#include "state/form1.h"
 #include "app/main_form.h"
 #include "app/splash.h"
 #include "platform/qt/form_host.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "app/main_form.h"
 #include "app/splash.h"
 #include "platform/qt/form_host.h"

@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "canvas/mouse_down.h"
 #include "canvas/mouse_move.h"
 #include "canvas/mouse_up.h"
 #include "model/stores.h"
 #include "model/tables.h"
-#include "model/view_state.h"
+#include "model/view.h"
 #include "platform/qt/qt_surface.h"
 
 namespace vn {

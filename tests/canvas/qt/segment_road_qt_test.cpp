@@ -13,10 +13,10 @@
 #include <cmath>
 #include <memory>
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "app/main_form.h"
 #include "app/splash.h"
-#include "model/state_codes.h"
+#include "state/state_codes.h"
 #include "platform/qt/form_host.h"
 #include "platform/qt/qt_ui.h"
 #include "support/temp_home.h"

@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/form1.h"
+#include "state/form1.h"
+#include "model/tables.h"
 #include "dxf_test_support.h"
 #include "files/dxf/dxf.h"
 #include "files/dxf/dxf_number.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "dxf_test_support.h"
 #include "files/dxf/dxf.h"
 #include "support/temp_home.h"

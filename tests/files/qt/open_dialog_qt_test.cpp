@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "files/atomic_write.h"
 #include "files/binary_io.h"
 #include "files/file_open.h"

@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "../drawing_builders.h"
-#include "app/form1.h"
+#include "state/form1.h"
 #include "model/redraw.h"
-#include "model/view_state.h"
+#include "model/view.h"
 #include "model/zoom.h"
 #include "platform/controls.h"
 #include "platform/qt/qt_surface.h"

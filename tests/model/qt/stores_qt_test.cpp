@@ -2,10 +2,10 @@
 // on the pixels where they belong.
 #include <gtest/gtest.h>
 
-#include "app/form1.h"
+#include "state/form1.h"
 #include "model/stores.h"
 #include "model/tables.h"
-#include "model/view_state.h"
+#include "model/view.h"
 #include "platform/qt/qt_surface.h"
 
 namespace vn {

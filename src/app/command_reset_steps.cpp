@@ -1,0 +1,286 @@
+#include "app/command_reset_steps.h"
+
+#include "interaction/command_reset.h"
+
+#include <string>
+
+#include "state/form1.h"
+#include "select/pick_list_ops.h"
+#include "select/marked_sets.h"
+#include "app/reset_pending.h"
+#include "interaction/value_boxes.h"
+#include "input/figure_builders.h"
+#include "annotate/dimension_records.h"
+#include "base/runtime_error.h"
+#include "files/undo.h"
+#include "model/primitives.h"
+#include "model/tables.h"
+#include "model/view.h"
+#include "platform/surface.h"
+#include "platform/ui.h"
+
+namespace vn {
+
+namespace {
+
+void set_back(Control* c, std::int32_t colour) {
+  if (c) c->SetBackColor(colour);
+}
+
+// The move-rotate preview is drawn with the inverting pen: drawing it again erases it.
+void erase_move_preview(Form1& f) {
+  SentakIdouPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY, f.IdouKaitenKaku);
+}
+
+// Marker slot n holds a point.
+bool marker_in_use(const Form1& f, int n) { return f.BatuTenFlag[n] != 0; }
+
+void show_new_sets(Form1& f) {
+  f.Ten3Flag = 1;
+  f.En3Flag = 1;
+  f.Sen3Flag = 1;
+  f.Groop3000Mode = 1;
+  f.Moji3Flag = 1;
+}
+
+void settle_move_rotate(Form1& f) {
+  if (f.IdouMode == 9 && marker_in_use(f, 1)) {
+    erase_move_preview(f);
+    show_new_sets(f);
+    Joutai3Kakutei(f);
+  } else if (f.IdouMode == 9 && marker_in_use(f, 0)) {
+    erase_move_preview(f);
+    Groop2000Kirikae(f);
+    Sen2Kirikae(f);
+    En2Kirikae(f);
+    Ten2Kirikae(f);
+    Moji2Kirikae(f);
+    Sunpou2Kirikae(f);
+    Joutai2Kakutei(f);
+  } else if (f.IdouMode == 10 && (marker_in_use(f, 0) || marker_in_use(f, 1))) {
+    erase_move_preview(f);
+    show_new_sets(f);
+    Joutai3Kakutei(f);
+    Joutai2Kakutei(f);
+  }
+}
+
+void reset_steps(Form1& f) {
+  // 2-4: modifier flags, the prompt box and the text box at their default places.
+  f.MojiCtrlFlag = false;
+  f.NcGyakuFlag = false;
+  Text1Haba(f, 0.22);
+  TextMojiHaba(f, 0.337);
+  // 5-13
+  if (f.ZukeiShurui == 19) PaternZukeiPrint(f, static_cast<std::uint8_t>(f.PaternKouhoNo), 0);
+  IroHenkanKirokuClear(f);
+  f.ZairyouHyouMode = false;
+  if (f.HaikanMode) {
+    if (f.mnuHaikan) f.mnuHaikan->SetCaption("配管OFF");
+    HaikanPaletteClose(f);
+    f.HaikanMode = false;
+  }
+  f.F5Flag = false;
+  f.F12Flag = false;
+  if (f.Timer2) f.Timer2->SetEnabled(false);
+  if (f.IdouMode != 9) {
+    if (f.mnuMoveOnOFF) f.mnuMoveOnOFF->SetCaption("MoveOFF");
+    f.MoveONFlag = 0;
+  }
+  f.DouituCheckMode = 0;
+  f.GouseiMode = 0;
+  f.DouituKrickSen = {0, 0};
+  f.GroopCtrlFlag = false;
+  f.TakakukeiMode = 0;
+  f.BuhinMode = 0;
+  // 14-21
+  GomuSenKesu(f);
+  f.WakuKaishiAri = false;  // no frame corner is held past the end of a command
+  f.GomuMode = 0;
+  if (f.picmain) f.picmain->SetDrawMode(kDrawModeCopyPen);
+  f.ClipMode = 0;
+  f.HachinguMode = 0;
+  if (f.mnuWell) f.mnuWell->SetEnabled(false);
+  f.WelKigouMode = false;
+  f.SunpouChiBairitu = 1.0f;
+  f.SunpouHenkouMode = 0;
+  if (f.Text1) {
+    FontSpec font = f.Text1->Font();
+    font.height = static_cast<int>(f.MojiSize * 96 / 72.0 + 0.5);
+    font.weight = 400;
+    f.Text1->SetFont(font);
+  }
+  f.ZumenWakuMode = false;
+  if (f.NestMode != 0) {
+    f.NestMode = 0;
+    set_back(f.CmdNest, kButtonFace);
+    NestPartTableClear(f);
+  }
+  if (f.ui) f.ui->SetBusyCursor(false);
+  // 22-32: the 3D entry.
+  if (f.RittaiMode != 0) KariTen3DClear(f);
+  Ten3DBlockStock(f);
+  f.MitorizuMode = 0;
+  if (f.PatQKouhoKazu > 1) PatQKouhoKettei(f);
+  f.PatQKouhoKazu = 0;
+  f.PatQKouhoNo = 0;
+  f.Kataban3D = 0;
+  f.KyokumenShurui = 0;
+  f.Ryouiki3DKrick1 = 0;
+  f.Ryouiki3DKrick2 = 0;
+  f.Ryouiki3DKrick3 = 0;
+  f.Kijun3DTen.fill(0);
+  if (f.Henshu3DKind == 17) {
+    if (marker_in_use(f, 1)) {
+      Idou3DKaitenKettei(f);
+      f.Shinki3DHyoujiJoutai = 1;
+    } else if (marker_in_use(f, 0)) {
+      Idou3DKaitenPreviewKesu(f);
+      Senstock3D200(f);
+      Block3D2Kakutei(f);
+    }
+  }
+  Block3DZenKettei(f);
+  Block0TemplateSet(f);
+  set_back(f.CmdBlock, kBlockButtonColour);
+  set_back(f.CmdBlockTen, kBlockButtonColour);
+  f.Sakusei3DMode = 0;
+  f.Henshu3DKind = 0;
+  Senhozon3DClear(f);
+  f.Kouho3DTenKazu = 0;
+  // 33-37: the canvas gets the focus, so pressing the same button again arms it again.
+  if (f.Picmain) f.form.SetFocus(*f.Picmain);
+  f.KouzaiShurui = 0;
+  f.MojiHenshuuNo = 0;
+  if (f.Moji3Flag == 0) {
+    for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
+      if (f.JMojiTable[i].Joutai == 3) {
+        f.JMojiTable[i].Joutai = 1;
+        JMojiPrint(f, i, f.JMojiTable[i].Iro);
+      }
+    }
+  }
+  if (f.lblStatus) f.lblStatus->SetCaption("");
+  if (f.Lblfont) f.Lblfont->SetCaption("");
+  f.KigouMode = 0;
+  // 38-41: a pending move-rotate, then the selected and the new set.
+  settle_move_rotate(f);
+  Joutai2Kakutei(f);
+  Joutai3Kakutei(f);
+  if (f.HaniSentak == 1) {
+    f.Sen3Flag = 0;
+    f.En3Flag = 0;
+    f.Ten3Flag = 0;
+    f.Groop3000Mode = 0;
+    SentakButtonReset(f);
+  }
+  GentenPrint(f);
+  // 42-48
+  f.ZukeiShurui = 0;
+  set_back(f.cmdHani, kButtonFace);
+  set_back(f.cmdKesu, kButtonFace);
+  set_back(f.cmdirohenkan, kButtonFace);
+  if (f.WakuSentakFlag != 0 && f.OffsetShurui != 0) {
+    f.En3Flag = 1;
+    f.Sen3Flag = 1;
+    f.WakuSentakFlag = 0;
+  }
+  ZuumReset(f);
+  f.SyuseiShurui = 0;
+  f.SyuseiDankai = 0;
+  f.KousaSenKazu = 0;
+  f.KousaEnKazu = 0;
+  f.BatuTenX[999] = 0;
+  f.BatuTenY[999] = 0;
+  Sunpou2Clear(f);
+  set_back(f.Commandsunlenzoku, kButtonFace);
+  f.SunpouRenzokuMode = 0;
+  // 49-53: dimensions.
+  if (f.KesuMode == 2 && f.Sunpou2Hyouji == 2) SunpouZenKesu(f);
+  SunpouKariKettei(f, f.SunpouShurui, f.SunpouKariHyouji);
+  f.SunpouKariHyouji = 0;
+  Sunpou2Kesu(f);
+  f.SunpouShurui = 0;
+  Sunpou3Kesu(f);
+  Sunpou3Clear(f);
+  f.Sunpou2Hyouji = 0;
+  f.Sunpou3Hyouji = 0;
+  for (int kind = 1; kind <= kSunpouKindUpper; ++kind) {
+    f.SunpouHyou(kind, 0).Joutai = 0;
+    for (int n = 0; n <= kSunpouNumberUpper; ++n) {
+      if (f.SunpouHyou(kind, n).Joutai == 2) f.SunpouHyou(kind, n).Joutai = 0;
+    }
+  }
+  // 54-58
+  SentakButtonReset(f);
+  KadoShuruiClear(f);
+  f.ZukeiShurui = 0;
+  f.IroHenkanMode = 0;
+  f.OffsetShurui = 0;
+  f.MojiMode = 0;
+  NyuryokuBoxKakusu(f);
+  if (f.Text1) f.Text1->SetText("");
+  {
+    const double sen_kesu = f.SenKesuMode;
+    const double en_kesu = f.EnKesuMode;
+    Senhozon2Clear(f);
+    Enhozon2Clear(f);
+    f.SenKesuMode = sen_kesu;
+    f.EnKesuMode = en_kesu;
+    SenhozonClear(f);
+    EnhozonClear(f);
+    TenhozonClear(f);
+  }
+  IdouModeClear(f);
+  f.IdouMode = 0;
+  // 59-64
+  if (f.picmain) f.picmain->SetDrawMode(kDrawModeCopyPen);
+  f.InsatuMode = false;
+  f.NcMode = 0;
+  f.ZokuseiMode = 0;
+  f.CyusenMode = false;
+  LoopJoutaiClear(f);
+  f.NcMode = 0;
+  JoutaiOkikae(f, 6, 1);
+  LoopSentakKakutei(f);
+  LoopClear(f);
+  f.LoopTojiFlag = 0;
+  f.TenRenketuMode = false;
+  if (f.picmain) f.picmain->SetDrawStyle(f.GenzaiSenshu);
+  f.GenzaiIro = static_cast<std::int32_t>(f.GenzaiIroR8);
+  f.TextMojiFocus = false;
+  // 65-69
+  SenhozonReset(f);
+  EnhozonReset(f);
+  Senhozon2Reset(f);
+  Enhozon2Reset(f);
+  BatuTenClear(f);
+  f.TextFocusNo = 0;
+  HaikeiSenEnKesu(f);
+  SakuzuScratchClear(f);
+  f.TenhozonKazu = 0;
+  f.EnhozonKazu = 0;
+  f.Enhozon2Kazu = 0;
+  f.SenhozonKazu = 0;
+  f.Senhozon2Kazu = 0;
+  // 70-75: erase-all, compaction and the counts.
+  if (f.KesuMode == 2) {
+    HairetsuShokika(f);
+    Block3DZenClear(f);
+    if (f.RittaiMode == 1) Jiku3DStock(f);
+  }
+  f.KesuMode = 0;
+  GroopBangouTsume(f);
+  ZUKEITOTAL(f);
+  Block3DTsume(f);
+  if (f.lblKazu) {
+    f.lblKazu->SetCaption("2D" + std::to_string(static_cast<long long>(f.ZukeiTotal)) + ":3D" +
+                          std::to_string(static_cast<int>(f.Block3DKazu)));
+  }
+}
+
+}  // namespace
+
+void CommandResetSteps(Form1& f) { reset_steps(f); }
+
+}  // namespace vn

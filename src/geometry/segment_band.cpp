@@ -1,0 +1,123 @@
+#include "geometry/segment_band.h"
+
+#include <cmath>
+
+#include "state/form1.h"
+#include "base/numeric.h"
+#include "select/snap.h"
+#include "model/construction.h"
+#include "geometry/tangents.h"
+#include "model/geometry.h"
+#include "model/stores.h"
+#include "platform/surface.h"
+#include "select/pick_list_ops.h"
+#include "select/point_markers.h"
+
+namespace vn {
+
+namespace {
+
+constexpr double kBandPi = 3.14159265358979;
+constexpr std::int32_t kMarkerSlotBandEnd = 1000;
+
+// The angle text of the status line: cut (not rounded) to three decimals.
+std::string angle_text(double a) { return FormatGeneral(std::floor(a * 1000) / 1000); }
+
+// Line entry 0 := from (x, y) at angle a (degrees) to the foot of the perpendicular from the
+// cursor (cx, cy) on that direction.
+void snapped_scratch(Form1& f, double x, double y, double a, double cx, double cy) {
+  const double r = a / 180 * kBandPi;
+  f.SenX1[0] = x;
+  f.SenY1[0] = y;
+  f.SenX2[0] = x + 100 * std::cos(r);
+  f.SenY2[0] = y + 100 * std::sin(r);
+  f.SenKakudoArr[0] = a;
+  SuisenAshi(f, 0, cx, cy);
+  f.SenX2[0] = f.SuisenAshiX;
+  f.SenY2[0] = f.SuisenAshiY;
+}
+
+}  // namespace
+
+void SegmentBandLine(Form1& f, double x1, double y1, double x2, double y2) {
+  Surface* s = f.picmain;
+  if (s == nullptr) return;
+  s->SetDrawMode(kDrawModeNotMergePen);
+  s->Line(x1, y1, x2, y2, 0);
+  s->SetDrawMode(kDrawModeCopyPen);
+}
+
+double SnapTangentAngle(double a) {
+  const double sign = a > 0 ? 1.0 : (a < 0 ? -1.0 : 0.0);
+  return 15.0 * IntDiv(sign * 7.5 + a, 15);
+}
+
+void SegmentPointBandMove(Form1& f, double x, double y) {
+  SegmentBandLine(f, f.BatuTenSaigoX, f.BatuTenSaigoY, f.PenX2, f.PenY2);
+  f.PenX2 = x;
+  f.PenY2 = y;
+  double a = Atn2(f.PenY2 - f.BatuTenSaigoY, f.PenX2 - f.BatuTenSaigoX) * 180 / kBandPi;
+  if (f.CtrlFlag == -1) {
+    a = std::floor(a);
+    snapped_scratch(f, f.BatuTenSaigoX, f.BatuTenSaigoY, a, x, y);
+  }
+  LblStatusSet(f, angle_text(a));
+  SegmentBandLine(f, f.BatuTenSaigoX, f.BatuTenSaigoY, x, y);
+  f.BatuTenX[kMarkerSlotBandEnd] = f.BatuTenSaigoX;
+  f.BatuTenY[kMarkerSlotBandEnd] = f.BatuTenSaigoY;
+}
+
+void SessenGomuSen(Form1& f, double px, double py) {
+  f.PenX1 = px;
+  f.PenY1 = py;
+  TenEnSessen(f);
+  double a = Atn2(f.PenY1 - f.PenY2, f.PenX1 - f.PenX2) * 180 / kBandPi;
+  if (f.CtrlFlag == -1) {
+    a = SnapTangentAngle(a);
+    const std::int32_t c = f.EnKouho[0];
+    if (c > 0 && c <= f.EnSaigo) {
+      const double phi = kBandPi * a / 180;
+      const double qx = f.EnCX[c] + f.EnR[c] * std::cos(phi + 1.570796326794895);
+      const double qy = f.EnCY[c] + f.EnR[c] * std::sin(phi + 1.570796326794895);
+      snapped_scratch(f, qx, qy, a, px, py);
+    }
+  }
+  LblStatusSet(f, angle_text(a));
+  SegmentBandLine(f, px, py, f.PenX2, f.PenY2);
+  f.BatuTenX[kMarkerSlotBandEnd] = f.PenX2;
+  f.BatuTenY[kMarkerSlotBandEnd] = f.PenY2;
+}
+
+void GomuSenOwari(Form1& f, double x, double y) {
+  if (f.ZukeiShurui != 6 || f.GomuMode != 10) return;
+  // The band was drawn inverted; inverting it once more restores what lay beneath. Painting it
+  // black with the copy pen would leave a black line on the white canvas.
+  SegmentBandLine(f, f.WakuKaishiX, f.WakuKaishiY, x, y);
+  f.GomuMode = 0;
+  if (f.picmain != nullptr) f.picmain->SetDrawMode(kDrawModeCopyPen);
+}
+
+void SenbunStock(Form1& f) {
+  if (f.ZukeiShurui == 6 && f.CtrlFlag == -1) {
+    f.PenX1 = f.SenX1[0];
+    f.PenY1 = f.SenY1[0];
+    f.PenX2 = f.SenX2[0];
+    f.PenY2 = f.SenY2[0];
+    f.SenX1[0] = 0;
+    f.SenY1[0] = 0;
+    f.SenX2[0] = 0;
+    f.SenY2[0] = 0;
+  }
+  BatuTenClear(f);
+  f.MugenSenFlag = 0;
+  SenStock(f);
+}
+
+void SenbunKettei(Form1& f) {
+  SenKakudoSeppen(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
+  SenbunStock(f);
+  EnhozonClear(f);
+  SenhozonClear(f);
+}
+
+}  // namespace vn

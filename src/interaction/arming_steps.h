@@ -1,0 +1,41 @@
+// Small steps shared by the arming handlers of the buttons and menu items.
+#pragma once
+
+#include <string>
+
+#include "state/form1.h"
+#include "base/runtime_error.h"
+#include "platform/ui.h"
+
+namespace vn {
+
+// Gives a control the focus; its focus event runs once the handler has returned.
+inline void FocusOn(Form1& f, Control* c) {
+  if (c) f.form.SetFocus(*c);
+}
+
+// Shows a value box and its label, the label with the given caption (none: caption kept).
+inline void ShowBox(Control* box, Label* label, const char* caption = nullptr) {
+  if (box) box->SetVisible(true);
+  if (label) {
+    label->SetVisible(true);
+    if (caption) label->SetCaption(caption);
+  }
+}
+
+inline void SetBoxText(TextBox* t, const std::string& text) {
+  if (t) t->SetText(text);
+}
+
+// Runs an arming step that traps run-time errors: the box shows the error number, two blanks and
+// the description, and what the step had already changed stays.
+template <typename Step>
+void TrappedNoTag(Form1& f, Step step) {
+  try {
+    step();
+  } catch (const RuntimeError& e) {
+    if (f.ui) f.ui->MsgBox(ErrorBoxTextNoTag(e));
+  }
+}
+
+}  // namespace vn

@@ -1,0 +1,62 @@
+#include "interaction/command_reset.h"
+
+#include "base/runtime_error.h"
+#include "platform/ui.h"
+#include "state/form1.h"
+
+#include <string>
+
+
+namespace vn {
+
+namespace {
+
+// The steps reach into every command, so the dispatch layer passes them in (UpperCalls).
+void reset_steps(Form1& f) { f.Up.CommandResetSteps(f); }
+
+}  // namespace
+
+void HaikeiSenEnKesu(Form1& f) {
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
+    if (f.SenIro[i] == f.HaikeiIroL) f.SenJoutai[i] = 0;
+  }
+  for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
+    if (f.EnIro[i] == f.HaikeiIroL) f.EnJoutai[i] = 0;
+  }
+}
+
+void SakuzuScratchClear(Form1& f) {
+  f.SenKakudo = 0;
+  f.SenSeppen = 0;
+  f.PenCX = f.PenCY = 0;
+  f.PenX1 = f.PenY1 = f.PenX2 = f.PenY2 = 0;
+  f.PenR = 0;
+  f.PenKaishiKaku = f.PenShuuryouKaku = 0;
+  f.SuisenAshiX = f.SuisenAshiY = f.SuisenKyori = 0;
+  f.SenPrintX1 = f.SenPrintY1 = f.SenPrintX2 = f.SenPrintY2 = 0;
+  f.EnPrintSX = f.EnPrintSY = f.EnPrintEX = f.EnPrintEY = 0;
+  f.StockNo = 0;
+  f.GenzaiSen = 0;
+  f.GenzaiEn = 0;
+  f.SenKouhoKazu = 0;
+  f.EnKouhoKazu = 0;
+  f.KrickJoutai = 0;
+  f.KakudoSenKijunFlag = 0;
+  f.SetsuEnKouhoKazu = 0;
+  f.SetsuEnKouhoNo = 0;
+  f.Groopkk = 0;
+  f.TenKensakuX[0] = 0;
+  f.TenKensakuY[0] = 0;
+}
+
+void RunCommandReset(Form1& f) { zukeibackcolorreset(f); }
+
+void zukeibackcolorreset(Form1& f) {
+  try {
+    reset_steps(f);
+  } catch (const RuntimeError& e) {
+    if (f.ui) f.ui->MsgBox(ErrorBoxText(e, " zukeibackcolorreset "));
+  }
+}
+
+}  // namespace vn

@@ -1,0 +1,52 @@
+// State of the closed-outline work: the chain being traced, the extremes the orientation reads,
+// the point test's answer and the results of the last measurement.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "state/redraw_neighbours.h"
+
+namespace vn {
+
+struct OutlineState {
+  // The chain being traced: its first point and its current free end.
+  double LoopHajimeX = 0, LoopHajimeY = 0;
+  double LoopOwariX = 0, LoopOwariY = 0;
+  std::int32_t LoopTsuikaFlag = 0;  // 1 when the last colour-bound step appended an element
+  std::int32_t LoopHakkenFlag = 0;  // the same for the colour-blind chain step
+
+  // Positions of the elements holding the x maximum and minimum, and whether that extreme lies
+  // inside an arc (-1) rather than at an element end (0); also the rotation counts.
+  std::int32_t LoopKaishiYouso = 0;
+  std::int16_t LoopKaishiYousoTokei = 0;
+  std::int16_t LoopXmaxEnFlag = 0, LoopXminEnFlag = 0;
+
+  // The four-ray point test: in how many directions the outline was met.
+  std::uint8_t KousaHoukouSu = 0;
+  // Circle whose scan-line crossings are being examined.
+  std::int32_t KoutenEnBangou = 0;
+
+  // Values of the cutting path that the part pickers set and read (owned by the NC path
+  // building once it exists): the cutting direction (-1 clockwise machines), the window of the
+  // framed conversion, the longest stored loop and the lead-in length.
+  std::int16_t NcTokeiFlag = 0;
+  double NcMadoXmax = 0, NcMadoYmax = 0, NcMadoXmin = 0, NcMadoYmin = 0;
+  std::int32_t LoopMaxKazu = 0;
+  double NcAproachNagasa = 0;
+
+  // The last measurement: area (mm2 while computing, cm2 after the report), centroid (mm),
+  // distances from the centroid to the top and bottom (cm), second moment (cm4).
+  double Menseki = 0;
+  double JuusinX = 0, JuusinY = 0;
+  double UeKyori = 0, ShitaKyori = 0;
+  double NijiMoment = 0;
+  // Holes of the last measurement: area (mm2), centroid (mm), own second moment (cm4).
+  std::vector<double> AnaMenseki, AnaJuusinX, AnaJuusinY, AnaMoment;
+  // The holes the part pick found inside the measured figure: green full circles and the
+  // elements of closed green loops.
+  std::vector<std::int32_t> MensekiAnaEn;
+  std::vector<std::vector<LoopRecord>> MensekiAnaLoop;
+};
+
+}  // namespace vn

@@ -1,0 +1,19 @@
+// The picked loop: a copy of a traced outline or chain that stays on the canvas while a command
+// waits for more input, shown or blanked until it is ended.
+#pragma once
+
+#include <cstdint>
+
+#include "state/redraw_neighbours.h"
+#include "state/slots.h"
+
+namespace vn {
+
+struct PickedLoopState {
+  // The kept elements 0..LoopKazu - 1 (the offset commands build their elements here too).
+  Slots<LoopElement> LoopHozonList;
+  // 0 no picked loop, 1 shown, 2 blanked (its members are erased when it is ended).
+  std::uint8_t LoopSentakFlag = 0;
+};
+
+}  // namespace vn

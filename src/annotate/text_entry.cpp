@@ -6,7 +6,7 @@
 #include "state/form1.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
-#include "geometry/text_strokes_pending.h"
+#include "geometry/text_strokes.h"
 #include "interaction/value_focus.h"
 #include "model/primitives.h"
 #include "model/stores.h"

@@ -5,7 +5,7 @@
 #include "state/form1.h"
 #include "base/numeric.h"
 #include "model/construction.h"
-#include "geometry/text_strokes_pending.h"
+#include "geometry/text_strokes.h"
 #include "interaction/value_focus.h"
 #include "model/stores.h"
 #include "platform/controls.h"

@@ -12,7 +12,7 @@
 #include "base/numeric.h"
 #include "canvas/mouse_down_blocks.h"
 #include "select/snap.h"
-#include "geometry/text_strokes_pending.h"
+#include "geometry/text_strokes.h"
 #include "interaction/value_focus.h"
 #include "output/picture_display_pending.h"
 #include "platform/controls.h"

@@ -21,3 +21,13 @@ add_custom_target(vn_core_no_qt
   COMMENT "Checking that the core does not use Qt"
   VERBATIM)
 add_dependencies(vn_core vn_core_no_qt)
+
+# No symbol may have two strong definitions across the core's archives (a stand-in body left
+# beside the real one would otherwise win or lose silently, by link order).
+set(VN_CORE_ARCHIVES $<TARGET_FILE:vn_core>)
+add_custom_target(vn_core_no_duplicate_symbols ALL
+  COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} "-DARCHIVES=${VN_CORE_ARCHIVES}"
+          -P ${CMAKE_SOURCE_DIR}/cmake/CheckDuplicateSymbols.cmake
+  COMMENT "Checking that no symbol of the core is defined twice"
+  VERBATIM)
+add_dependencies(vn_core_no_duplicate_symbols vn_core)

@@ -65,3 +65,16 @@ add_custom_target(vn_core_no_qt
 foreach(lib IN LISTS VN_CORE_LIBS)
   add_dependencies(${lib} vn_core_no_qt)
 endforeach()
+
+# No symbol may have two strong definitions across the core's archives: a stand-in body left
+# beside the real one would otherwise win or lose silently, by link order.
+set(VN_CORE_ARCHIVES "")
+foreach(lib IN LISTS VN_CORE_LIBS)
+  list(APPEND VN_CORE_ARCHIVES $<TARGET_FILE:${lib}>)
+endforeach()
+add_custom_target(vn_core_no_duplicate_symbols ALL
+  COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} "-DARCHIVES=${VN_CORE_ARCHIVES}"
+          -P ${CMAKE_SOURCE_DIR}/cmake/CheckDuplicateSymbols.cmake
+  COMMENT "Checking that no symbol of the core is defined twice"
+  VERBATIM)
+add_dependencies(vn_core_no_duplicate_symbols ${VN_CORE_LIBS})

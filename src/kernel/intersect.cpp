@@ -84,6 +84,15 @@ Hits intersect_circles(const Circle& a, const Circle& b) {
   return intersect_circles(a, b, angle_of(b.centre - a.centre));
 }
 
+bool circumcentre(Vec2 a, Vec2 b, Vec2 c, Vec2& z) {
+  const double d = 2 * (a.x * (b.y - c.y) + b.x * (c.y - a.y) + c.x * (a.y - b.y));
+  if (d == 0) return false;
+  const double a2 = a.x * a.x + a.y * a.y, b2 = b.x * b.x + b.y * b.y, c2 = c.x * c.x + c.y * c.y;
+  z = {(a2 * (b.y - c.y) + b2 * (c.y - a.y) + c2 * (a.y - b.y)) / d,
+       (a2 * (c.x - b.x) + b2 * (a.x - c.x) + c2 * (b.x - a.x)) / d};
+  return true;
+}
+
 bool tangent_points(Vec2 p, const Circle& c, std::array<Vec2, 2>& t) {
   const double dx = p.x - c.centre.x;
   const double dy = p.y - c.centre.y;
@@ -115,13 +124,15 @@ std::array<TangentLine, 4> common_tangents(const Circle& a, const Circle& b) {
   const double outer = D * D - (r1 - r2) * (r1 - r2);
   if (!(outer > 0)) return out;
   const double phi = std::atan((r1 - r2) / std::sqrt(outer));
-  place(out[0], r1 * std::sin(phi), r1 * std::cos(phi), D + r2 * std::sin(phi), r2 * std::cos(phi));
-  place(out[1], r1 * std::sin(phi), -r1 * std::cos(phi), D + r2 * std::sin(phi), -r2 * std::cos(phi));
+  const double sp = std::sin(phi), cp = std::cos(phi);
+  place(out[0], r1 * sp, r1 * cp, D + r2 * sp, r2 * cp);
+  place(out[1], r1 * sp, -r1 * cp, D + r2 * sp, -r2 * cp);
   const double inner = D * D - (r1 + r2) * (r1 + r2);
   if (!(inner > 0)) return out;
   const double psi = std::atan((r1 + r2) / std::sqrt(inner));
-  place(out[2], r1 * std::sin(psi), r1 * std::cos(psi), D - r2 * std::sin(psi), -r2 * std::cos(psi));
-  place(out[3], r1 * std::sin(psi), -r1 * std::cos(psi), D - r2 * std::sin(psi), r2 * std::cos(psi));
+  const double ss = std::sin(psi), cs = std::cos(psi);
+  place(out[2], r1 * ss, r1 * cs, D - r2 * ss, -r2 * cs);
+  place(out[3], r1 * ss, -r1 * cs, D - r2 * ss, r2 * cs);
   return out;
 }
 

@@ -45,6 +45,9 @@ Hits line_circle_from_foot(Vec2 foot, double distance, double direction, double 
 Hits intersect_circles(const Circle& a, const Circle& b, double direction);
 Hits intersect_circles(const Circle& a, const Circle& b);  // direction angle_of(b - a)
 
+// The centre of the circle through a, b and c; false (z untouched) when they lie on one line.
+bool circumcentre(Vec2 a, Vec2 b, Vec2 c, Vec2& z);
+
 // The two points where lines from p touch circle c, the one at the smaller angle seen from the
 // centre first; false (t untouched) when p lies on or inside the circle.
 bool tangent_points(Vec2 p, const Circle& c, std::array<Vec2, 2>& t);

@@ -16,7 +16,8 @@ Vec2 rotated(Vec2 p, Vec2 c, double degrees) { return rotated_offset(c, p - c, d
 Vec2 mirrored(Vec2 p, Vec2 o, double degrees) {
   const double t = 2 * radians(degrees);
   const Vec2 v = p - o;
-  return {o.x + v.x * std::cos(t) + v.y * std::sin(t), o.y + v.x * std::sin(t) - v.y * std::cos(t)};
+  const double c = std::cos(t), s = std::sin(t);
+  return {o.x + v.x * c + v.y * s, o.y + v.x * s - v.y * c};
 }
 
 Vec2 scaled(Vec2 p, Vec2 c, double k) { return c + (p - c) * k; }
@@ -40,7 +41,8 @@ Arc rotated(const Arc& a, Vec2 c, double degrees) {
 Arc mirrored(const Arc& a, Vec2 o, double degrees) {
   // A mirror turns the sweep round: the image of the end is where the mirrored arc starts.
   if (is_full_circle(a)) return {mirrored(a.centre, o, degrees), a.r, 0, 360};
-  return normalized({mirrored(a.centre, o, degrees), a.r, 2 * degrees - a.end, 2 * degrees - a.start});
+  const Vec2 c = mirrored(a.centre, o, degrees);
+  return normalized({c, a.r, 2 * degrees - a.end, 2 * degrees - a.start});
 }
 
 Arc scaled(const Arc& a, Vec2 c, double k) {

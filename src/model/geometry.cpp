@@ -5,6 +5,7 @@
 
 #include "app/form1.h"
 #include "base/numeric.h"
+#include "kernel/measure.h"
 
 namespace vn {
 
@@ -85,12 +86,7 @@ double HoukouKaku(Form1& f, double x1, double y1, double x2, double y2) {
   return f.SenKakudo;
 }
 
-double Atn2(double y, double x) {
-  const double pi = Pai();
-  if (x == 0) return y == 0 ? 0 : sign(y) * pi / 2;
-  if (x < 0) return y == 0 ? pi : std::atan(y / x) + sign(y) * pi;
-  return std::atan(y / x);
-}
+double Atn2(double y, double x) { return angle_of({x, y}); }
 
 namespace {
 // Rounding in the callers can leave a cosine a few units in the last place below -1.

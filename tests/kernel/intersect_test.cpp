@@ -238,5 +238,22 @@ TEST(KernelTangents, PointAndCommonTangentsTouch) {
   }
 }
 
+TEST(KernelCircumcentre, EquallyFarFromTheThreePoints) {
+  Random rnd;
+  for (int n = 0; n < 500; ++n) {
+    const Vec2 a = rnd.point(100), b = rnd.point(100), c = rnd.point(100);
+    Vec2 z;
+    ASSERT_TRUE(circumcentre(a, b, c, z)) << n;
+    const double r = std::hypot(a.x - z.x, a.y - z.y);
+    const double tol = 1e-9 * std::max(1.0, r / 100);
+    EXPECT_NEAR(std::hypot(b.x - z.x, b.y - z.y), r, tol) << n;
+    EXPECT_NEAR(std::hypot(c.x - z.x, c.y - z.y), r, tol) << n;
+  }
+  Vec2 z{7, 7};
+  EXPECT_FALSE(circumcentre({0, 0}, {1, 1}, {3, 3}, z));
+  EXPECT_FALSE(circumcentre({2, 5}, {2, 5}, {3, 1}, z));
+  EXPECT_EQ(z, (Vec2{7, 7}));
+}
+
 }  // namespace
 }  // namespace vn

@@ -6,6 +6,7 @@
 #include "base/numeric.h"
 #include "geometry/construction.h"
 #include "kernel/intersect.h"
+#include "kernel/measure.h"
 #include "model/geometry.h"
 #include "model/primitives.h"
 #include "model/stores.h"
@@ -34,8 +35,8 @@ void set_line_type(Form1& f, std::uint8_t t) {
 
 // Where (px, py) falls along segment g, 0 at its first end and its length at the second.
 double along_segment(const Form1& f, std::int32_t g, double px, double py) {
-  const double t = Atn2(f.SenY2[g] - f.SenY1[g], f.SenX2[g] - f.SenX1[g]);
-  return (px - f.SenX1[g]) * std::cos(t) + (py - f.SenY1[g]) * std::sin(t);
+  const Segment s = line_segment(f, g);
+  return along_line(s.a, angle_of(s.b - s.a), {px, py});
 }
 double segment_length(const Form1& f, std::int32_t g) {
   return std::hypot(f.SenX2[g] - f.SenX1[g], f.SenY2[g] - f.SenY1[g]);

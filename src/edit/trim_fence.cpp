@@ -7,6 +7,7 @@
 #include "canvas/canvas_pending.h"
 #include "edit/corner_pieces.h"
 #include "edit/trims.h"
+#include "kernel/shapes.h"
 #include "model/colors.h"
 #include "model/geometry.h"
 #include "select/pick_list_ops.h"
@@ -20,8 +21,7 @@ constexpr std::int32_t kJikuIro = 16746632;
 // Is the direction a (degrees) inside the sweep of circle c?
 bool on_sweep(const Form1& f, std::int32_t c, double a) {
   const double s = f.EnKaishiKaku[c], e = f.EnShuuryouKaku[c];
-  if (s == 0 && e == 360) return true;
-  return s <= e ? (a >= s && a <= e) : (a >= s || a <= e);
+  return (s == 0 && e == 360) || angle_on_sweep(a, s, e, 0, true);
 }
 
 // The first crossing of the segment a-b with circle c on its sweep.

@@ -23,7 +23,7 @@ double reduced(double a) { return a > 180 ? a - 180 : a; }
 void TenNisenKeisan(Form1& f, Vec2 p, Vec2 i, double phi, double alpha) {
   const double sa = std::sin(alpha);
   if (sa == 1) return;
-  const double t = (p.x - i.x) * std::cos(phi) + (p.y - i.y) * std::sin(phi);
+  const double t = along_line(i, phi, p);
   const double s = offset_from_line(i, phi, p);
   const double k = 1 - sa * sa;
   const double D = t * t - k * (t * t + s * s);

@@ -22,7 +22,7 @@ bool centre_in_range(Vec2 c) {
 // Circles centred on the ray from p (direction phi, half angle alpha between the ray and both
 // lines) that touch the circle (c, R).
 void NisenEnKeisan(Form1& f, Vec2 p, double phi, double alpha, Vec2 c, double R) {
-  const double tu = (c.x - p.x) * std::cos(phi) + (c.y - p.y) * std::sin(phi);
+  const double tu = along_line(p, phi, c);
   const double tn = -(c.x - p.x) * std::sin(phi) + (c.y - p.y) * std::cos(phi);
   const double sa = std::sin(alpha);
   const double a = 1 - sa * sa;
@@ -48,7 +48,7 @@ void NisenEnKeisan(Form1& f, Vec2 p, double phi, double alpha, Vec2 c, double R)
 
 // Circles of radius r0 centred on the middle line (m, direction theta) touching (c, R).
 void NisenEnHeikouKeisan(Form1& f, Vec2 m, double theta, double r0, Vec2 c, double R) {
-  const double tu = (c.x - m.x) * std::cos(theta) + (c.y - m.y) * std::sin(theta);
+  const double tu = along_line(m, theta, c);
   const double tn = -(c.x - m.x) * std::sin(theta) + (c.y - m.y) * std::cos(theta);
   auto stock = [&](double t) {
     const Vec2 ctr{m.x + t * std::cos(theta), m.y + t * std::sin(theta)};
@@ -194,7 +194,7 @@ void SenNienKeisan(Form1& f) {
   w.c2 = circles::centre_of(f, n2);
   w.r2 = f.EnR[n2];
   w.h2 = std::fabs(circles::foot_on(f, l, w.c2).d);
-  w.p = (w.c2.x - w.c1.x) * std::cos(w.beta) + (w.c2.y - w.c1.y) * std::sin(w.beta);
+  w.p = along_line(w.c1, w.beta, w.c2);
   const double h1 = w.h1, r1 = w.r1, h2 = w.h2, r2 = w.r2;
   if (std::fabs(h1 + r1) > 1e-6) {
     const double d = h1 + r1;

@@ -26,6 +26,10 @@ double angle_of(Vec2 v) {
   return std::atan(v.y / v.x);
 }
 
+double along_line(Vec2 origin, double direction, Vec2 p) {
+  return (p.x - origin.x) * std::cos(direction) + (p.y - origin.y) * std::sin(direction);
+}
+
 double offset_from_line(Vec2 origin, double direction, Vec2 p) {
   return (p.y - origin.y) * std::cos(direction) - (p.x - origin.x) * std::sin(direction);
 }

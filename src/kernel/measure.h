@@ -13,6 +13,9 @@ namespace vn {
 // signed zeros differ).
 double angle_of(Vec2 v);
 
+// How far p lies along the infinite line through `origin` at `direction` (radians), measured
+// from the origin: the length of its projection, negative behind the origin.
+double along_line(Vec2 origin, double direction, Vec2 p);
 // Signed distance of p from the infinite line through `origin` at `direction` (radians),
 // positive on the left of the direction.
 double offset_from_line(Vec2 origin, double direction, Vec2 p);

@@ -47,6 +47,10 @@ TEST(KernelFoot, FootIsOnTheLineAndSquareToIt) {
     // The offset is the signed distance, positive on the left.
     EXPECT_NEAR(f.offset, cross(dir, p - o), 1e-9);
     EXPECT_NEAR(offset_from_line(o, t, p), f.offset, 1e-9);
+    // Along and across together place p: origin + along * dir + offset * left normal.
+    const double a = along_line(o, t, p);
+    EXPECT_NEAR(o.x + a * dir.x - f.offset * dir.y, p.x, 1e-9);
+    EXPECT_NEAR(o.y + a * dir.y + f.offset * dir.x, p.y, 1e-9);
   }
   const Foot f = perpendicular_foot(Segment{{1, 1}, {5, 1}}, {3, -2});
   EXPECT_DOUBLE_EQ(f.point.x, 3);

@@ -84,6 +84,44 @@ Hits intersect_circles(const Circle& a, const Circle& b) {
   return intersect_circles(a, b, angle_of(b.centre - a.centre));
 }
 
+bool circle_meet_on_side(const Circle& a, const Circle& b, bool left, Vec2& out) {
+  const double x1 = a.centre.x, y1 = a.centre.y, r1 = a.r;
+  const double x2 = b.centre.x, y2 = b.centre.y, r2 = b.r;
+  if (r1 == 0 || r2 == 0) return false;
+  const double u = x2 - x1;
+  const double v = y2 - y1;
+  const double d2 = u * u + v * v;
+  const double e = r2 * r2 - r1 * r1 - d2;
+  if (d2 == 0) return false;
+  const double q = std::fabs(4 * v * v * (4 * d2 * r1 * r1 - e * e));
+  const double sq = std::sqrt(q);
+  const double X1 = (sq - 2 * u * e) / (4 * d2);
+  const double X2 = (-sq - 2 * u * e) / (4 * d2);
+
+  // Of the two signs of Y, the one whose point better satisfies the second circle.
+  const auto pick_sign = [&](double X) {
+    double Y = std::sqrt(std::fabs(X * X - r1 * r1));
+    const double ep = r2 * r2 - (X - u) * (X - u) - (Y - v) * (Y - v);
+    const double em = r2 * r2 - (X - u) * (X - u) - (-Y - v) * (-Y - v);
+    if (ep * ep > em * em) Y = -Y;
+    return Y;
+  };
+  const double Y1 = pick_sign(X1);
+  const double Y2 = X2 == X1 ? -Y1 : pick_sign(X2);
+
+  bool first_is_left;
+  if (u == 0) {
+    first_is_left = v > 0 ? X2 > X1 : X2 < X1;
+  } else if (u > 0) {
+    first_is_left = Y2 < Y1;
+  } else {
+    first_is_left = Y2 > Y1;
+  }
+  const bool take_first = first_is_left ? left : !left;
+  out = {x1 + (take_first ? X1 : X2), y1 + (take_first ? Y1 : Y2)};
+  return true;
+}
+
 bool circumcentre(Vec2 a, Vec2 b, Vec2 c, Vec2& z) {
   const double d = 2 * (a.x * (b.y - c.y) + b.x * (c.y - a.y) + c.x * (a.y - b.y));
   if (d == 0) return false;

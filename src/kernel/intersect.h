@@ -45,6 +45,12 @@ Hits line_circle_from_foot(Vec2 foot, double distance, double direction, double 
 Hits intersect_circles(const Circle& a, const Circle& b, double direction);
 Hits intersect_circles(const Circle& a, const Circle& b);  // direction angle_of(b - a)
 
+// One meeting point of two circles, on the left of the centre line a -> b when `left`, else on
+// its right, from the circles' equations (its own rounding, which the stored constructions
+// keep). Circles that do not meet still give a point; false (out untouched) when a radius is 0
+// or the centres coincide.
+bool circle_meet_on_side(const Circle& a, const Circle& b, bool left, Vec2& out);
+
 // The centre of the circle through a, b and c; false (z untouched) when they lie on one line.
 bool circumcentre(Vec2 a, Vec2 b, Vec2 c, Vec2& z);
 

@@ -238,6 +238,32 @@ TEST(KernelTangents, PointAndCommonTangentsTouch) {
   }
 }
 
+// The side-picking form lands on the point of the two-point form on the same side.
+TEST(KernelCircles, MeetingPointOnEitherSideAgreesWithBothPoints) {
+  Random rnd;
+  int checked = 0;
+  for (int n = 0; n < 1000; ++n) {
+    const Circle a{rnd.point(50), rnd(0.5, 60)}, b{rnd.point(50), rnd(0.5, 60)};
+    const double d = std::hypot(b.centre.x - a.centre.x, b.centre.y - a.centre.y);
+    if (!(d < a.r + b.r - 1e-3 && d > std::fabs(a.r - b.r) + 1e-3)) continue;
+    ++checked;
+    const Hits h = intersect_circles(a, b);
+    for (const bool left : {true, false}) {
+      Vec2 p;
+      ASSERT_TRUE(circle_meet_on_side(a, b, left, p)) << n;
+      EXPECT_LT(off_circle(p, a.centre, a.r), 1e-9) << n;
+      EXPECT_LT(off_circle(p, b.centre, b.r), 1e-9) << n;
+      const Vec2 want = h.p[left ? 0 : 1];
+      EXPECT_LT(std::hypot(p.x - want.x, p.y - want.y), 1e-6) << n << (left ? " left" : " right");
+    }
+  }
+  EXPECT_GT(checked, 300);
+  Vec2 p{1, 2};
+  EXPECT_FALSE(circle_meet_on_side({{0, 0}, 5}, {{0, 0}, 3}, true, p));
+  EXPECT_FALSE(circle_meet_on_side({{0, 0}, 0}, {{4, 0}, 3}, true, p));
+  EXPECT_EQ(p, (Vec2{1, 2}));
+}
+
 TEST(KernelCircumcentre, EquallyFarFromTheThreePoints) {
   Random rnd;
   for (int n = 0; n < 500; ++n) {

@@ -37,7 +37,8 @@ bool is_full_circle(const Arc& a);  // start 0 and end 360 exactly, as stored
 
 // Whether the direction a (degrees, 0 <= a < 360) lies on the counter-clockwise sweep from s to
 // e (normalised as stored; e below s passes 0), with the ends widened by tol. The ends count
-// only when `closed`.
+// only when `closed`. Angles compare as numbers: a direction of exactly 0 does not meet an end
+// of 360 (callers that want it say so), and s = e is the whole turn.
 bool angle_on_sweep(double a, double s, double e, double tol = 0, bool closed = false);
 
 // An arc's value stored back into the table's ranges: both angles reduced into [0, 360), an end

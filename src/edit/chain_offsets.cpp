@@ -10,6 +10,7 @@
 #include "edit/corner_pieces.h"
 #include "edit/corners.h"
 #include "edit/join.h"
+#include "kernel/measure.h"
 #include "model/geometry.h"
 #include "model/stores.h"
 #include "platform/ui.h"
@@ -19,21 +20,21 @@ namespace vn {
 
 namespace {
 
-XY start_of(const OffsetRecord& r) { return {r.HajimeX, r.HajimeY}; }
-XY end_of(const OffsetRecord& r) { return {r.OwariX, r.OwariY}; }
+Vec2 start_of(const OffsetRecord& r) { return {r.HajimeX, r.HajimeY}; }
+Vec2 end_of(const OffsetRecord& r) { return {r.OwariX, r.OwariY}; }
 
 // An arc element runs counter-clockwise when it starts at its arc's stored start point.
-bool runs_ccw(const Form1& f, std::int32_t arc, XY start) {
+bool runs_ccw(const Form1& f, std::int32_t arc, Vec2 start) {
   return std::fabs(start.x - f.EnSX[arc]) < 0.0008 && std::fabs(start.y - f.EnSY[arc]) < 0.0008;
 }
 
 // The side of the direction point seen from one element.
-void side_from(Form1& f, std::uint8_t kind, std::int32_t n, XY s, XY e) {
-  const XY h{f.OffsetHoukouX, f.OffsetHoukouY};
+void side_from(Form1& f, std::uint8_t kind, std::int32_t n, Vec2 s, Vec2 e) {
+  const Vec2 h{f.OffsetHoukouX, f.OffsetHoukouY};
   if (kind == 1) {
     const double th = direction_deg(s, e) * kPi / 180;
-    const XY m{(s.x + e.x) / 2, (s.y + e.y) / 2};
-    const double v = (h.y - m.y) * std::cos(th) - (h.x - m.x) * std::sin(th);
+    const Vec2 m{(s.x + e.x) / 2, (s.y + e.y) / 2};
+    const double v = offset_from_line(m, th, h);
     if (v < 0) f.OffsetGawa = 1;
     else if (v > 0) f.OffsetGawa = 2;
   } else if (kind == 2) {
@@ -44,7 +45,7 @@ void side_from(Form1& f, std::uint8_t kind, std::int32_t n, XY s, XY e) {
   }
 }
 
-void pick_record(Form1& f, const OffsetRecord& r, XY at) {
+void pick_record(Form1& f, const OffsetRecord& r, Vec2 at) {
   if (r.Shurui == 1) {
     f.SenKouho[0] = r.Bangou;
     f.SenKouhoKazu = 1;
@@ -67,16 +68,16 @@ void clear_lists(Form1& f) {
 
 // A pick point on the part of the element to keep, 0.9 of the way from its far end to the
 // corner x (at_end: the corner lies at the element's end).
-XY keep_pick(const Form1& f, const OffsetRecord& r, XY x, bool at_end) {
-  const XY from = at_end ? start_of(r) : end_of(r);
-  const XY to = at_end ? end_of(r) : start_of(r);
+Vec2 keep_pick(const Form1& f, const OffsetRecord& r, Vec2 x, bool at_end) {
+  const Vec2 from = at_end ? start_of(r) : end_of(r);
+  const Vec2 to = at_end ? end_of(r) : start_of(r);
   if (r.Shurui == 1) {
     const double l = distance(from, to), a = distance(x, from), b = distance(x, to);
     const double t = (a + b <= l + 1e-6) ? 0.9 * a : 0.9 * l;
     const double th = direction_deg(from, to) * kPi / 180;
     return {from.x + t * std::cos(th), from.y + t * std::sin(th)};
   }
-  const XY c = circle_centre(f, r.Bangou);
+  const Vec2 c = circle_centre(f, r.Bangou);
   const bool ccw = runs_ccw(f, r.Bangou, start_of(r));
   const double a_from = direction_deg(c, from), a_x = direction_deg(c, x);
   // Travel from the far end towards the corner in the element's own sense.
@@ -87,12 +88,12 @@ XY keep_pick(const Form1& f, const OffsetRecord& r, XY x, bool at_end) {
   return {c.x + f.EnR[r.Bangou] * std::cos(w), c.y + f.EnR[r.Bangou] * std::sin(w)};
 }
 
-XY mid_pick(const Form1& f, const OffsetRecord& r) {
+Vec2 mid_pick(const Form1& f, const OffsetRecord& r) {
   if (r.Shurui == 1) return {(r.HajimeX + r.OwariX) / 2, (r.HajimeY + r.OwariY) / 2};
   double a1 = f.EnKaishiKaku[r.Bangou], a2 = f.EnShuuryouKaku[r.Bangou];
   if (a1 > a2) a2 += 360;
   const double m = (a1 + (a2 - a1) / 2) * kPi / 180;
-  const XY c = circle_centre(f, r.Bangou);
+  const Vec2 c = circle_centre(f, r.Bangou);
   return {c.x + f.EnR[r.Bangou] * std::cos(m), c.y + f.EnR[r.Bangou] * std::sin(m)};
 }
 
@@ -114,7 +115,7 @@ bool join_pair(Form1& f, std::int32_t prev, std::int32_t cur) {
     nearer_to_slot0(f, mid_pick(f, p));
   }
   if (f.TenKensakuSu == 0) return false;
-  const XY x = found_point(f, 0);
+  const Vec2 x = found_point(f, 0);
   clear_lists(f);
   pick_record(f, p, keep_pick(f, p, x, true));
   pick_record(f, q, keep_pick(f, q, x, false));
@@ -136,7 +137,7 @@ bool join_pair(Form1& f, std::int32_t prev, std::int32_t cur) {
     new_q = static_cast<std::int32_t>(f.BatuTenX[10]);
   }
   if (f.TenKensakuSu == 0) return false;
-  const XY corner = found_point(f, 0);
+  const Vec2 corner = found_point(f, 0);
   // A piece the store refused leaves its record on the old entity, which then stays.
   auto settle = [&](OffsetRecord& r, std::int32_t old, std::int32_t fresh) {
     if (fresh == 0) {
@@ -262,8 +263,8 @@ void OffsetLoopSakusei(Form1& f) {
       EnStock(f);
       const std::int32_t k = f.StockNo;
       r.Bangou = k;
-      const XY s{f.EnSX[k], f.EnSY[k]}, e{f.EnEX[k], f.EnEY[k]};
-      const XY from = ccw ? s : e, to = ccw ? e : s;
+      const Vec2 s{f.EnSX[k], f.EnSY[k]}, e{f.EnEX[k], f.EnEY[k]};
+      const Vec2 from = ccw ? s : e, to = ccw ? e : s;
       r.HajimeX = from.x;
       r.HajimeY = from.y;
       r.OwariX = to.x;

@@ -16,14 +16,14 @@ namespace vn {
 
 namespace {
 
-XY line_pick(const Form1& f, int slot) { return {f.SenhozonX[slot], f.SenhozonY[slot]}; }
-XY circle_pick(const Form1& f, int slot) { return {f.EnhozonX[slot], f.EnhozonY[slot]}; }
+Vec2 line_pick(const Form1& f, int slot) { return {f.SenhozonX[slot], f.SenhozonY[slot]}; }
+Vec2 circle_pick(const Form1& f, int slot) { return {f.EnhozonX[slot], f.EnhozonY[slot]}; }
 
 // Line n cut back by d from the corner p on the side of its pick; the cut point is returned.
-XY cut_back_line(Form1& f, std::int32_t n, XY pick, XY p, double d) {
-  const XY e = kept_end(f, n, pick, p);
+Vec2 cut_back_line(Form1& f, std::int32_t n, Vec2 pick, Vec2 p, double d) {
+  const Vec2 e = kept_end(f, n, pick, p);
   const double len = distance(p, e);
-  XY c = p;
+  Vec2 c = p;
   if (len > 0) c = {p.x + d * (e.x - p.x) / len, p.y + d * (e.y - p.y) / len};
   store_line_piece(f, n, c, e);
   return c;
@@ -31,8 +31,8 @@ XY cut_back_line(Form1& f, std::int32_t n, XY pick, XY p, double d) {
 
 // Circle c cut back by the angle delta (degrees) from the corner p towards its pick; the cut
 // point is returned.
-XY cut_back_circle(Form1& f, std::int32_t c, XY pick, XY p, double delta) {
-  const XY centre = circle_centre(f, c);
+Vec2 cut_back_circle(Form1& f, std::int32_t c, Vec2 pick, Vec2 p, double delta) {
+  const Vec2 centre = circle_centre(f, c);
   const double ap = direction_deg(centre, p);
   const double ak = direction_deg(centre, pick);
   double a = ap;
@@ -54,7 +54,7 @@ void clear_both(Form1& f) {
   SenhozonClear(f);
 }
 
-void set_corner(Form1& f, XY p) {
+void set_corner(Form1& f, Vec2 p) {
   f.TenKensakuX[0] = p.x;
   f.TenKensakuY[0] = p.y;
 }
@@ -62,15 +62,15 @@ void set_corner(Form1& f, XY p) {
 }  // namespace
 
 void SenSenKiritsume(Form1& f) {
-  const XY p = found_point(f, 0);
+  const Vec2 p = found_point(f, 0);
   const double x = box_number(f.Textx), y = box_number(f.Texty);
   SenhozonWhite(f);
   f.SenKesuMode = 1;
   f.MugenSenFlag = 0;
-  const XY c1 = cut_back_line(f, f.Senhozon[0], line_pick(f, 0), p, x);
+  const Vec2 c1 = cut_back_line(f, f.Senhozon[0], line_pick(f, 0), p, x);
   f.KiriTen1X = c1.x;
   f.KiriTen1Y = c1.y;
-  const XY c2 = cut_back_line(f, f.Senhozon[1], line_pick(f, 1), p, y);
+  const Vec2 c2 = cut_back_line(f, f.Senhozon[1], line_pick(f, 1), p, y);
   f.KiriTen2X = c2.x;
   f.KiriTen2Y = c2.y;
   set_corner(f, p);
@@ -99,15 +99,15 @@ void SenSenKakugiri(Form1& f) {
   SenSenKiritsume(f);
   if (box_number(f.Textx) == 0 || box_number(f.Texty) == 0) return;
   // Each notch side runs through its cut point perpendicular to the line it starts on.
-  auto side = [&](std::int32_t n, XY c, double& a, double& b) {
+  auto side = [&](std::int32_t n, Vec2 c, double& a, double& b) {
     a = std::fmod(f.SenKakudoArr[n] + 90, 180.0);
     b = a == 90 ? c.x : c.y - std::tan(a * kPi / 180) * c.x;
   };
-  const XY k1{f.KiriTen1X, f.KiriTen1Y}, k2{f.KiriTen2X, f.KiriTen2Y};
+  const Vec2 k1{f.KiriTen1X, f.KiriTen1Y}, k2{f.KiriTen2X, f.KiriTen2Y};
   double a1, b1, a2, b2;
   side(l1, k1, a1, b1);
   side(l2, k2, a2, b2);
-  XY r;
+  Vec2 r;
   const double t1 = std::tan(a1 * kPi / 180), t2 = std::tan(a2 * kPi / 180);
   if (a1 == 90 && a2 == 90) return;
   if (a1 == 90) {
@@ -139,11 +139,11 @@ void SenEnMentori(Form1& f) {
   f.SenKesuMode = 1;
   f.EnKesuMode = 1;
   nearer_to_slot0(f, circle_pick(f, 0));
-  const XY p = found_point(f, 0);
+  const Vec2 p = found_point(f, 0);
   f.MugenSenFlag = 0;
-  const XY k1 = cut_back_line(f, l, line_pick(f, 0), p, dl);
+  const Vec2 k1 = cut_back_line(f, l, line_pick(f, 0), p, dl);
   const double delta = dc * 180 / (kPi * f.EnR[c]);
-  const XY k2 = cut_back_circle(f, c, circle_pick(f, 0), p, delta);
+  const Vec2 k2 = cut_back_circle(f, c, circle_pick(f, 0), p, delta);
   f.KiriTen1X = k1.x;
   f.KiriTen1Y = k1.y;
   f.KiriTen2X = k2.x;
@@ -164,9 +164,9 @@ void EnEnMentori(Form1& f) {
   EnhozonWhite(f);
   f.EnKesuMode = 1;
   nearer_to_slot0(f, circle_pick(f, 0));
-  const XY p = found_point(f, 0);
-  const XY k1 = cut_back_circle(f, c1, circle_pick(f, 0), p, x * 180 / (kPi * f.EnR[c1]));
-  const XY k2 = cut_back_circle(f, c2, circle_pick(f, 1), p, y * 180 / (kPi * f.EnR[c2]));
+  const Vec2 p = found_point(f, 0);
+  const Vec2 k1 = cut_back_circle(f, c1, circle_pick(f, 0), p, x * 180 / (kPi * f.EnR[c1]));
+  const Vec2 k2 = cut_back_circle(f, c2, circle_pick(f, 1), p, y * 180 / (kPi * f.EnR[c2]));
   f.KiriTen1X = k1.x;
   f.KiriTen1Y = k1.y;
   f.KiriTen2X = k2.x;
@@ -178,7 +178,7 @@ void EnEnMentori(Form1& f) {
 void ShikarapEnkoStock(Form1& f) {
   const double r = box_number(f.Textr);
   if (r == 0) return;
-  const XY p = found_point(f, 0);
+  const Vec2 p = found_point(f, 0);
   const double a1 = direction_deg(p, {f.KiriTen1X, f.KiriTen1Y});
   const double a2 = direction_deg(p, {f.KiriTen2X, f.KiriTen2Y});
   const double s = a2 - a1;
@@ -224,10 +224,10 @@ void SenEnShikarap(Form1& f) {
   f.SenKesuMode = 1;
   f.EnKesuMode = 1;
   nearer_to_slot0(f, circle_pick(f, 0));
-  const XY p = found_point(f, 0);
+  const Vec2 p = found_point(f, 0);
   f.MugenSenFlag = 0;
-  const XY k1 = cut_back_line(f, l, line_pick(f, 0), p, r);
-  const XY k2 = cut_back_circle(f, c, circle_pick(f, 0), p, lap_angle(r, f.EnR[c]));
+  const Vec2 k1 = cut_back_line(f, l, line_pick(f, 0), p, r);
+  const Vec2 k2 = cut_back_circle(f, c, circle_pick(f, 0), p, lap_angle(r, f.EnR[c]));
   f.KiriTen1X = k1.x;
   f.KiriTen1Y = k1.y;
   f.KiriTen2X = k2.x;
@@ -248,9 +248,9 @@ void EnEnShikarap(Form1& f) {
   EnhozonWhite(f);
   f.EnKesuMode = 1;
   nearer_to_slot0(f, circle_pick(f, 0));
-  const XY p = found_point(f, 0);
-  const XY k1 = cut_back_circle(f, c1, circle_pick(f, 0), p, lap_angle(r, f.EnR[c1]));
-  const XY k2 = cut_back_circle(f, c2, circle_pick(f, 1), p, lap_angle(r, f.EnR[c2]));
+  const Vec2 p = found_point(f, 0);
+  const Vec2 k1 = cut_back_circle(f, c1, circle_pick(f, 0), p, lap_angle(r, f.EnR[c1]));
+  const Vec2 k2 = cut_back_circle(f, c2, circle_pick(f, 1), p, lap_angle(r, f.EnR[c2]));
   f.KiriTen1X = k1.x;
   f.KiriTen1Y = k1.y;
   f.KiriTen2X = k2.x;

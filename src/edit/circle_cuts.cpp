@@ -24,7 +24,7 @@ bool EnKoutenCut(Form1& f, double x, double y) {
   const std::int32_t e = f.EnKouhoKazu > 0 ? f.EnKouho[0] : 0;
   EnhozonClear(f);
   SenhozonClear(f);
-  const XY click{x, y};
+  const Vec2 click{x, y};
   for (std::int32_t i = 0; i <= f.Enhozon2Kazu - 1; ++i) {
     const std::int32_t c = f.Enhozon2[i];
     if (c == 0) continue;
@@ -35,7 +35,7 @@ bool EnKoutenCut(Form1& f, double x, double y) {
       if (f.Text1) f.Text1->SetText("交点が無い。");
       return false;
     }
-    XY p = found_point(f, 0);
+    Vec2 p = found_point(f, 0);
     if (f.TenKensakuSu == 2 && distance(found_point(f, 1), click) < distance(p, click))
       p = found_point(f, 1);
     f.EnKesuMode = 1;
@@ -61,7 +61,7 @@ void EnTenCut(Form1& f, double x, double y, std::int32_t c) {
   f.GenzaiIro = f.EnIro[c];
   f.PenIro = f.EnIro[c];
   f.PenSenshu = f.EnSenshu[c];
-  const XY centre = circle_centre(f, c);
+  const Vec2 centre = circle_centre(f, c);
   const double r = f.EnR[c];
   const double a0 = f.EnKaishiKaku[c], a1 = f.EnShuuryouKaku[c];
   const double v = f.EnZentaiKaku[c];

@@ -14,20 +14,18 @@ namespace vn {
 
 double box_number(const TextBox* box) { return box != nullptr ? LeadingNumber(box->Text()) : 0.0; }
 
-double distance(XY a, XY b) { return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y)); }
+double direction_deg(Vec2 a, Vec2 b) { return SenKakudoSeppen(a.x, a.y, b.x, b.y).SenKakudo; }
 
-double direction_deg(XY a, XY b) { return SenKakudoSeppen(a.x, a.y, b.x, b.y).SenKakudo; }
-
-XY line_end1(const Form1& f, std::int32_t n) { return {f.SenX1[n], f.SenY1[n]}; }
-XY line_end2(const Form1& f, std::int32_t n) { return {f.SenX2[n], f.SenY2[n]}; }
-XY circle_centre(const Form1& f, std::int32_t c) { return {f.EnCX[c], f.EnCY[c]}; }
+Vec2 line_end1(const Form1& f, std::int32_t n) { return {f.SenX1[n], f.SenY1[n]}; }
+Vec2 line_end2(const Form1& f, std::int32_t n) { return {f.SenX2[n], f.SenY2[n]}; }
+Vec2 circle_centre(const Form1& f, std::int32_t c) { return {f.EnCX[c], f.EnCY[c]}; }
 
 bool is_full_circle(const Form1& f, std::int32_t c) {
   return f.EnKaishiKaku[c] == 0 && f.EnShuuryouKaku[c] == 360;
 }
 
-XY kept_end(const Form1& f, std::int32_t n, XY p, XY x) {
-  const XY e1 = line_end1(f, n);
+Vec2 kept_end(const Form1& f, std::int32_t n, Vec2 p, Vec2 x) {
+  const Vec2 e1 = line_end1(f, n);
   const double dpe = distance(p, e1);
   const double dxe = distance(x, e1);
   const double dpx = distance(p, x);
@@ -37,7 +35,7 @@ XY kept_end(const Form1& f, std::int32_t n, XY p, XY x) {
 
 namespace {
 
-std::int32_t store_line(Form1& f, XY a, XY b) {
+std::int32_t store_line(Form1& f, Vec2 a, Vec2 b) {
   const std::int32_t before = f.SenSaigo;
   f.PenX1 = a.x;
   f.PenY1 = a.y;
@@ -47,7 +45,7 @@ std::int32_t store_line(Form1& f, XY a, XY b) {
   return f.SenSaigo > before ? f.StockNo : 0;
 }
 
-std::int32_t store_arc(Form1& f, XY c, double r, double start, double end) {
+std::int32_t store_arc(Form1& f, Vec2 c, double r, double start, double end) {
   const std::int32_t before = f.EnSaigo;
   f.PenCX = c.x;
   f.PenCY = c.y;
@@ -60,13 +58,13 @@ std::int32_t store_arc(Form1& f, XY c, double r, double start, double end) {
 
 }  // namespace
 
-std::int32_t store_line_piece(Form1& f, std::int32_t n, XY a, XY b) {
+std::int32_t store_line_piece(Form1& f, std::int32_t n, Vec2 a, Vec2 b) {
   f.PenIro = f.SenIro[n];
   f.PenSenshu = f.SenSenshu[n];
   return store_line(f, a, b);
 }
 
-std::int32_t store_closing_line(Form1& f, XY a, XY b) {
+std::int32_t store_closing_line(Form1& f, Vec2 a, Vec2 b) {
   f.PenIro = f.GenzaiIro;
   f.PenSenshu = canvas_line_type(f);
   return store_line(f, a, b);
@@ -95,16 +93,16 @@ std::int32_t store_arc_side(Form1& f, std::int32_t c, double d, double end_a, do
   return store_arc(f, circle_centre(f, c), f.EnR[c], start, end);
 }
 
-std::int32_t store_added_arc(Form1& f, XY centre, double r, double start, double end) {
+std::int32_t store_added_arc(Form1& f, Vec2 centre, double r, double start, double end) {
   f.PenZentaiKaku = 0;
   f.PenIro = f.GenzaiIro;
   f.PenSenshu = canvas_line_type(f);
   return store_arc(f, centre, r, start, end);
 }
 
-XY found_point(const Form1& f, int slot) { return {f.TenKensakuX[slot], f.TenKensakuY[slot]}; }
+Vec2 found_point(const Form1& f, int slot) { return {f.TenKensakuX[slot], f.TenKensakuY[slot]}; }
 
-void nearer_to_slot0(Form1& f, XY p) {
+void nearer_to_slot0(Form1& f, Vec2 p) {
   if (f.TenKensakuSu != 2) return;
   if (distance(found_point(f, 1), p) < distance(found_point(f, 0), p)) {
     f.TenKensakuX[0] = f.TenKensakuX[1];
@@ -116,7 +114,7 @@ void nearer_to_slot0(Form1& f, XY p) {
 
 namespace vn {
 
-bool stored_lines_meet(const Form1& f, std::int32_t n1, std::int32_t n2, XY& out) {
+bool stored_lines_meet(const Form1& f, std::int32_t n1, std::int32_t n2, Vec2& out) {
   const double a1 = f.SenKakudoArr[n1], a2 = f.SenKakudoArr[n2];
   double diff = std::fmod(std::fabs(a1 - a2), 180.0);
   if (diff < 1e-5 || 180 - diff < 1e-5) return false;

@@ -4,31 +4,28 @@
 
 #include <cstdint>
 
+#include "kernel/vec.h"
+
 namespace vn {
 
 struct Form1;
 class TextBox;
 
-struct XY {
-  double x = 0, y = 0;
-};
-
 // The number a box's text begins with; 0 without a box.
 double box_number(const TextBox* box);
-double distance(XY a, XY b);
 // Direction of b seen from a in degrees, 0 <= a < 360.
-double direction_deg(XY a, XY b);
-XY line_end1(const Form1& f, std::int32_t n);
-XY line_end2(const Form1& f, std::int32_t n);
-XY circle_centre(const Form1& f, std::int32_t c);
+double direction_deg(Vec2 a, Vec2 b);
+Vec2 line_end1(const Form1& f, std::int32_t n);
+Vec2 line_end2(const Form1& f, std::int32_t n);
+Vec2 circle_centre(const Form1& f, std::int32_t c);
 bool is_full_circle(const Form1& f, std::int32_t c);
 // The end of line n that stays when it is cut at (or extended to) x and was picked at p.
-XY kept_end(const Form1& f, std::int32_t n, XY p, XY x);
+Vec2 kept_end(const Form1& f, std::int32_t n, Vec2 p, Vec2 x);
 // Stores the piece a -> b in line n's colour and line type (SenbunStock); returns the new index,
 // 0 when the store refused it.
-std::int32_t store_line_piece(Form1& f, std::int32_t n, XY a, XY b);
+std::int32_t store_line_piece(Form1& f, std::int32_t n, Vec2 a, Vec2 b);
 // Stores the closing line a -> b of a corner in the current colour and line type.
-std::int32_t store_closing_line(Form1& f, XY a, XY b);
+std::int32_t store_closing_line(Form1& f, Vec2 a, Vec2 b);
 // Stores the part of circle c on the side of its pick: with d the angle of the corner seen from
 // the centre minus that of the pick, the arc ends at end_a (0 < d < 180 or d < -180) or starts
 // at start_b (-180 <= d < 0 or d > 180); a full circle keeps 350 degrees with the gap next to
@@ -37,15 +34,15 @@ std::int32_t store_closing_line(Form1& f, XY a, XY b);
 std::int32_t store_arc_side(Form1& f, std::int32_t c, double d, double end_a, double start_b,
                             double* cut = nullptr);
 // Stores an arc (centre, radius, start, end) in the current colour and line type.
-std::int32_t store_added_arc(Form1& f, XY centre, double r, double start, double end);
+std::int32_t store_added_arc(Form1& f, Vec2 centre, double r, double start, double end);
 // Moves the second intersection into slot 0 when it lies strictly nearer p.
-void nearer_to_slot0(Form1& f, XY p);
-XY found_point(const Form1& f, int slot);
+void nearer_to_slot0(Form1& f, Vec2 p);
+Vec2 found_point(const Form1& f, int slot);
 
 }  // namespace vn
 
 namespace vn {
 // Where the infinite lines n1 and n2 meet, from their stored angles and intercepts; false when
 // they are parallel (angles equal within 1e-5 modulo 180).
-bool stored_lines_meet(const Form1& f, std::int32_t n1, std::int32_t n2, XY& out);
+bool stored_lines_meet(const Form1& f, std::int32_t n1, std::int32_t n2, Vec2& out);
 }  // namespace vn

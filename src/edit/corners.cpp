@@ -18,12 +18,12 @@ namespace vn {
 
 namespace {
 
-XY line_pick(const Form1& f, int slot) { return {f.SenhozonX[slot], f.SenhozonY[slot]}; }
-XY circle_pick(const Form1& f, int slot) { return {f.EnhozonX[slot], f.EnhozonY[slot]}; }
+Vec2 line_pick(const Form1& f, int slot) { return {f.SenhozonX[slot], f.SenhozonY[slot]}; }
+Vec2 circle_pick(const Form1& f, int slot) { return {f.EnhozonX[slot], f.EnhozonY[slot]}; }
 
 // The part of circle c on the side of its pick p, cut at the corner point x.
-std::int32_t arc_to_corner(Form1& f, std::int32_t c, XY p, XY x) {
-  const XY centre = circle_centre(f, c);
+std::int32_t arc_to_corner(Form1& f, std::int32_t c, Vec2 p, Vec2 x) {
+  const Vec2 centre = circle_centre(f, c);
   const double ax = direction_deg(centre, x);
   const double ap = direction_deg(centre, p);
   return store_arc_side(f, c, ax - ap, ax, ax);
@@ -32,12 +32,12 @@ std::int32_t arc_to_corner(Form1& f, std::int32_t c, XY p, XY x) {
 // ---- radius solvers of the rounding ------------------------------------------------------
 
 struct Candidate {
-  XY centre;
-  XY t0, t1;  // tangent points on the first and second entity
+  Vec2 centre;
+  Vec2 t0, t1;  // tangent points on the first and second entity
 };
 
 // Intersection of two lines given by stored angle (degrees) and intercept.
-bool meet(double a1, double b1, double a2, double b2, XY& out) {
+bool meet(double a1, double b1, double a2, double b2, Vec2& out) {
   const bool v1 = a1 == 90 || a1 == 270;
   const bool v2 = a2 == 90 || a2 == 270;
   const double t1 = std::tan(a1 * kPi / 180);
@@ -57,8 +57,8 @@ bool meet(double a1, double b1, double a2, double b2, XY& out) {
 
 // The centre of radius r touching lines 1 and 2 in the sector of their pick points; k the
 // crossing of the lines.
-XY two_line_centre(const Form1& f, std::int32_t l1, std::int32_t l2, XY p1, XY p2, double r,
-                   XY k) {
+Vec2 two_line_centre(const Form1& f, std::int32_t l1, std::int32_t l2, Vec2 p1, Vec2 p2, double r,
+                   Vec2 k) {
   auto parallels = [&](std::int32_t n, double out[2]) {
     const double a = f.SenKakudoArr[n];
     const double b = f.SenSeppenArr[n];
@@ -76,7 +76,7 @@ XY two_line_centre(const Form1& f, std::int32_t l1, std::int32_t l2, XY p1, XY p
   parallels(l2, q2);
   const double a1 = f.SenKakudoArr[l1], a2 = f.SenKakudoArr[l2];
   const int pairs[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-  XY q[4];
+  Vec2 q[4];
   bool ok[4];
   for (int i = 0; i < 4; ++i) ok[i] = meet(a1, q1[pairs[i][0]], a2, q2[pairs[i][1]], q[i]);
   const double th1 = direction_deg(k, p1), th2 = direction_deg(k, p2);
@@ -90,20 +90,20 @@ XY two_line_centre(const Form1& f, std::int32_t l1, std::int32_t l2, XY p1, XY p
 }
 
 // The tangent point on a circle (centre c, radius big) of a candidate of radius r at x.
-XY tangent_on_circle(XY c, double big, XY x, double r) {
+Vec2 tangent_on_circle(Vec2 c, double big, Vec2 x, double r) {
   const double d = distance(x, c);
   if (d == 0) return c;
-  const XY u{(x.x - c.x) / d, (x.y - c.y) / d};
+  const Vec2 u{(x.x - c.x) / d, (x.y - c.y) / d};
   if (r > d && r > big) return {c.x - big * u.x, c.y - big * u.y};
   return {c.x + big * u.x, c.y + big * u.y};
 }
 
 // Points of the circle (c, rho) on the line a + t*u.
-std::vector<XY> circle_line_points(XY c, double rho, XY a, XY u) {
-  const XY w{a.x - c.x, a.y - c.y};
+std::vector<Vec2> circle_line_points(Vec2 c, double rho, Vec2 a, Vec2 u) {
+  const Vec2 w{a.x - c.x, a.y - c.y};
   const double b = u.x * w.x + u.y * w.y;
   const double disc = b * b - (w.x * w.x + w.y * w.y - rho * rho);
-  std::vector<XY> out;
+  std::vector<Vec2> out;
   if (disc < 0) return out;
   const double s = std::sqrt(disc);
   out.push_back({a.x + (-b + s) * u.x, a.y + (-b + s) * u.y});
@@ -111,13 +111,13 @@ std::vector<XY> circle_line_points(XY c, double rho, XY a, XY u) {
   return out;
 }
 
-std::vector<XY> circle_circle_points(XY c1, double r1, XY c2, double r2) {
-  std::vector<XY> out;
+std::vector<Vec2> circle_circle_points(Vec2 c1, double r1, Vec2 c2, double r2) {
+  std::vector<Vec2> out;
   const double d = distance(c1, c2);
   if (d == 0 || d > r1 + r2 + 1e-9 || d < std::fabs(r1 - r2) - 1e-9) return out;
   const double a = (r1 * r1 - r2 * r2 + d * d) / (2 * d);
   const double h = std::sqrt(std::fmax(0.0, r1 * r1 - a * a));
-  const XY m{c1.x + a * (c2.x - c1.x) / d, c1.y + a * (c2.y - c1.y) / d};
+  const Vec2 m{c1.x + a * (c2.x - c1.x) / d, c1.y + a * (c2.y - c1.y) / d};
   out.push_back({m.x - h * (c2.y - c1.y) / d, m.y + h * (c2.x - c1.x) / d});
   if (h > 0) out.push_back({m.x + h * (c2.y - c1.y) / d, m.y - h * (c2.x - c1.x) / d});
   return out;
@@ -125,19 +125,19 @@ std::vector<XY> circle_circle_points(XY c1, double r1, XY c2, double r2) {
 
 std::vector<Candidate> line_circle_candidates(const Form1& f, std::int32_t l, std::int32_t c, double r) {
   std::vector<Candidate> out;
-  const XY a = line_end1(f, l), b = line_end2(f, l);
+  const Vec2 a = line_end1(f, l), b = line_end2(f, l);
   const double len = distance(a, b);
   if (len == 0) return out;
-  const XY u{(b.x - a.x) / len, (b.y - a.y) / len};
-  const XY n{-u.y, u.x};
-  const XY cc = circle_centre(f, c);
+  const Vec2 u{(b.x - a.x) / len, (b.y - a.y) / len};
+  const Vec2 n{-u.y, u.x};
+  const Vec2 cc = circle_centre(f, c);
   const double big = f.EnR[c];
   for (double s : {r, -r}) {
-    const XY a2{a.x + s * n.x, a.y + s * n.y};
+    const Vec2 a2{a.x + s * n.x, a.y + s * n.y};
     for (double rho : {big + r, std::fabs(big - r)}) {
       if (rho <= 0) continue;
-      for (XY x : circle_line_points(cc, rho, a2, u)) {
-        const XY tl{x.x - s * n.x, x.y - s * n.y};
+      for (Vec2 x : circle_line_points(cc, rho, a2, u)) {
+        const Vec2 tl{x.x - s * n.x, x.y - s * n.y};
         out.push_back({x, tl, tangent_on_circle(cc, big, x, r)});
       }
     }
@@ -147,13 +147,13 @@ std::vector<Candidate> line_circle_candidates(const Form1& f, std::int32_t l, st
 
 std::vector<Candidate> circle_circle_candidates(const Form1& f, std::int32_t c1, std::int32_t c2, double r) {
   std::vector<Candidate> out;
-  const XY a = circle_centre(f, c1), b = circle_centre(f, c2);
+  const Vec2 a = circle_centre(f, c1), b = circle_centre(f, c2);
   const double r1 = f.EnR[c1], r2 = f.EnR[c2];
   if (distance(a, b) == 0) return out;
   for (double rho1 : {r1 + r, std::fabs(r1 - r)}) {
     for (double rho2 : {r2 + r, std::fabs(r2 - r)}) {
       if (rho1 <= 0 || rho2 <= 0) continue;
-      for (XY x : circle_circle_points(a, rho1, b, rho2))
+      for (Vec2 x : circle_circle_points(a, rho1, b, rho2))
         out.push_back({x, tangent_on_circle(a, r1, x, r), tangent_on_circle(b, r2, x, r)});
     }
   }
@@ -161,7 +161,7 @@ std::vector<Candidate> circle_circle_candidates(const Form1& f, std::int32_t c1,
 }
 
 // The candidate whose tangent points lie nearest the two pick points (below 100,000; else 0).
-std::size_t choose_candidate(const std::vector<Candidate>& cs, XY p0, XY p1) {
+std::size_t choose_candidate(const std::vector<Candidate>& cs, Vec2 p0, Vec2 p1) {
   std::size_t best = 0;
   double best_score = 100000;
   if (cs.size() < 2) return 0;
@@ -207,7 +207,7 @@ void SenSenKado(Form1& f) {
   SenhozonWhite(f);
   f.SenKesuMode = 1;
   f.MugenSenFlag = 0;
-  const XY x = found_point(f, 0);
+  const Vec2 x = found_point(f, 0);
   const std::int32_t l1 = f.Groopkk, l2 = f.SagyouSenNo2;
   f.BatuTenX[9] = store_line_piece(f, l1, x, kept_end(f, l1, line_pick(f, 0), x));
   f.BatuTenX[10] = store_line_piece(f, l2, x, kept_end(f, l2, line_pick(f, 1), x));
@@ -234,7 +234,7 @@ void SenEnKado(Form1& f) {
   EnhozonWhite(f);
   f.EnKesuMode = 1;
   nearer_to_slot0(f, circle_pick(f, 0));
-  const XY x = found_point(f, 0);
+  const Vec2 x = found_point(f, 0);
   f.MugenSenFlag = 0;
   const std::int32_t l = f.SagyouNo1, c = f.SagyouEnNo1;
   f.BatuTenX[9] = store_line_piece(f, l, x, kept_end(f, l, line_pick(f, 0), x));
@@ -265,8 +265,8 @@ void EnEnKado(Form1& f) {
   EnhozonWhite(f);
   f.EnKesuMode = 1;
   nearer_to_slot0(f, circle_pick(f, 0));
-  const XY x = found_point(f, 0);
-  const XY p0 = circle_pick(f, 0), p1 = circle_pick(f, 1);
+  const Vec2 x = found_point(f, 0);
+  const Vec2 p0 = circle_pick(f, 0), p1 = circle_pick(f, 1);
   f.BatuTenX[9] = arc_to_corner(f, f.SagyouEnNo1, p0, x);
   f.BatuTenX[10] = arc_to_corner(f, f.SagyouEnNo2, p1, x);
 }
@@ -274,10 +274,10 @@ void EnEnKado(Form1& f) {
 // ---- rounded corners ------------------------------------------------------------------------
 
 std::int32_t SenMaruCut(Form1& f, std::int32_t n, double tx, double ty, double r) {
-  const XY t{tx, ty};
-  const XY x = found_point(f, 0);
-  const XY e1 = line_end1(f, n), e2 = line_end2(f, n);
-  XY start = t, keep;
+  const Vec2 t{tx, ty};
+  const Vec2 x = found_point(f, 0);
+  const Vec2 e1 = line_end1(f, n), e2 = line_end2(f, n);
+  Vec2 start = t, keep;
   if (r > 0) {
     const double th = Atn2(x.y - t.y, x.x - t.x);
     const double c = std::cos(th), s = std::sin(th);
@@ -322,16 +322,16 @@ bool round_corner_two_lines(Form1& f) {
     SenhozonClear(f);
     return false;
   }
-  const XY x = found_point(f, 0);
-  const XY c = r > 0 ? two_line_centre(f, l1, l2, line_pick(f, 0), line_pick(f, 1), r, x) : x;
+  const Vec2 x = found_point(f, 0);
+  const Vec2 c = r > 0 ? two_line_centre(f, l1, l2, line_pick(f, 0), line_pick(f, 1), r, x) : x;
   SenhozonWhite(f);
   f.SenKesuMode = 1;
   f.MugenSenFlag = 0;
   SuisenAshi(f, l1, c.x, c.y);
-  const XY t1{f.SuisenAshiX, f.SuisenAshiY};
+  const Vec2 t1{f.SuisenAshiX, f.SuisenAshiY};
   f.BatuTenX[9] = SenMaruCut(f, l1, t1.x, t1.y, r);
   SuisenAshi(f, l2, c.x, c.y);
-  const XY t2{f.SuisenAshiX, f.SuisenAshiY};
+  const Vec2 t2{f.SuisenAshiX, f.SuisenAshiY};
   const double radius = f.PenR;
   f.BatuTenX[10] = SenMaruCut(f, l2, t2.x, t2.y, r);
   // The corner point for callers, as the cut-backs found it.
@@ -373,7 +373,7 @@ void SenEnMaru(Form1& f) {
   }
   f.SagyouNo2 = l;
   f.SagyouNo1 = c;
-  const XY pl = line_pick(f, 0), pc = circle_pick(f, 0);
+  const Vec2 pl = line_pick(f, 0), pc = circle_pick(f, 0);
   const Candidate k = cs[choose_candidate(cs, pl, pc)];
   SenhozonWhite(f);
   f.SenKesuMode = 1;
@@ -384,7 +384,7 @@ void SenEnMaru(Form1& f) {
   f.TenKensakuSu = 0;
   SenEnKouten(f, l, c);
   const bool meet_any = f.TenKensakuSu > 0;
-  XY x = k.t0;
+  Vec2 x = k.t0;
   if (f.TenKensakuSu == 1) {
     x = found_point(f, 0);
   } else if (f.TenKensakuSu == 2) {
@@ -393,7 +393,7 @@ void SenEnMaru(Form1& f) {
     else if (d1 < d0) x = found_point(f, 1);
   }
   f.BatuTenX[9] = store_line_piece(f, l, k.t0, kept_end(f, l, pl, x));
-  const XY cc = circle_centre(f, c);
+  const Vec2 cc = circle_centre(f, c);
   const double at = direction_deg(cc, k.t1);
   const double ax = meet_any ? direction_deg(cc, x) : at;
   f.BatuTenX[10] = store_arc_side(f, c, ax - direction_deg(cc, pc), at, at);
@@ -430,11 +430,11 @@ void EnEnMaru(Form1& f) {
     EnhozonClear(f);
     return;
   }
-  const XY p1 = circle_pick(f, 0), p2 = circle_pick(f, 1);
+  const Vec2 p1 = circle_pick(f, 0), p2 = circle_pick(f, 1);
   const Candidate k = cs[choose_candidate(cs, p1, p2)];
   EnhozonWhite(f);
   f.EnKesuMode = 1;
-  const XY a = circle_centre(f, c1), b = circle_centre(f, c2);
+  const Vec2 a = circle_centre(f, c1), b = circle_centre(f, c2);
   const double at1 = direction_deg(a, k.t0);
   f.BatuTenX[9] = store_arc_side(f, c1, at1 - direction_deg(a, p1), at1, at1);
   const double at2 = direction_deg(b, k.t1);

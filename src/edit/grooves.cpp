@@ -6,6 +6,7 @@
 #include "base/numeric.h"
 #include "edit/corner_pieces.h"
 #include "model/construction.h"
+#include "kernel/measure.h"
 #include "model/geometry.h"
 #include "model/stores.h"
 #include "select/marked_sets.h"
@@ -20,38 +21,38 @@ void MizoCut(Form1& f) {
   const double h = static_cast<float>(w / 2);  // positions along the line in single precision
   const std::int32_t n = f.SenKouho[0];
   if (f.SenKouhoKazu <= 0 || n <= 0) return;
-  XY s = line_end1(f, n), e = line_end2(f, n);
+  Vec2 s = line_end1(f, n), e = line_end2(f, n);
   if (!(std::fabs(f.TenKensakuX[0] - s.x) < 1e-6 && std::fabs(f.TenKensakuY[0] - s.y) < 1e-6))
     std::swap(s, e);
   const double th = Atn2(e.y - s.y, e.x - s.x);
   const double deg = th * 180 / kPi;
-  const double v = (f.OffsetHoukouY - s.y) * std::cos(th) - (f.OffsetHoukouX - s.x) * std::sin(th);
+  const double v = offset_from_line(s, th, {f.OffsetHoukouX, f.OffsetHoukouY});
   const double sigma = v > 0 ? 1.0 : -1.0;
   const double depth = sigma * t;
   auto at = [&](double x, double y) {
     TenKaitenSoutai(f, s.x, s.y, x, y, deg);
-    return XY{f.KaitenTenX, f.KaitenTenY};
+    return Vec2{f.KaitenTenX, f.KaitenTenY};
   };
   SenhozonWhite(f);
   f.SenKesuMode = 1;
   f.MugenSenFlag = 0;
-  auto piece = [&](XY p, XY q) { store_line_piece(f, n, p, q); };
-  const XY near0 = at(a - h, 0), far0 = at(a + h, 0);
+  auto piece = [&](Vec2 p, Vec2 q) { store_line_piece(f, n, p, q); };
+  const Vec2 near0 = at(a - h, 0), far0 = at(a + h, 0);
   piece(s, near0);
   if (f.KadoShurui == 6) {
-    const XY near1 = at(a - h, depth), far1 = at(a + h, depth);
+    const Vec2 near1 = at(a - h, depth), far1 = at(a + h, depth);
     piece(near0, near1);
     piece(near1, far1);
     piece(far1, far0);
   } else if (f.KadoShurui == 7) {
-    const XY bottom = at(a, depth);
+    const Vec2 bottom = at(a, depth);
     piece(near0, bottom);
     piece(bottom, far0);
   } else if (f.KadoShurui == 8) {
     const double wall = sigma * (t - h);
-    const XY near1 = at(a - h, wall), far1 = at(a + h, wall);
+    const Vec2 near1 = at(a - h, wall), far1 = at(a + h, wall);
     piece(near0, near1);
-    const XY centre = at(a, wall);
+    const Vec2 centre = at(a, wall);
     f.PenCX = centre.x;
     f.PenCY = centre.y;
     f.PenR = w / 2;

@@ -20,7 +20,7 @@ namespace vn {
 namespace {
 
 struct Ends {
-  XY a, b;
+  Vec2 a, b;
 };
 
 Ends element_ends(const Form1& f, const LoopElement& el) {
@@ -62,15 +62,15 @@ void join_chain(Form1& f) {
     const LoopElement p = el[j - 1], q = el[j];
     f.TenKensakuSu = 0;
     bool found = false;
-    XY at;
+    Vec2 at;
     auto from_found = [&]() {
       if (f.TenKensakuSu == 1) {
         at = found_point(f, 0);
         return true;
       }
       if (f.TenKensakuSu == 2) {
-        const XY e = pts[j - 1].end;
-        const XY s0 = found_point(f, 0);
+        const Vec2 e = pts[j - 1].end;
+        const Vec2 s0 = found_point(f, 0);
         at = (std::fabs(s0.x - e.x) < g && std::fabs(s0.y - e.y) < g) ? s0 : found_point(f, 1);
         return true;
       }
@@ -128,7 +128,7 @@ void join_chain(Form1& f) {
       f.MugenSenFlag = 0;
       SenStock(f);
     } else {
-      const XY c = circle_centre(f, e.Bangou);
+      const Vec2 c = circle_centre(f, e.Bangou);
       f.PenCX = c.x;
       f.PenCY = c.y;
       f.PenR = f.EnR[e.Bangou];
@@ -156,7 +156,7 @@ std::vector<ChainPoints> chain_points(const Form1& f) {
   std::vector<ChainPoints> out;
   const std::int32_t n = f.LoopKazu;
   if (n <= 0) return out;
-  XY prev_end;
+  Vec2 prev_end;
   for (std::int32_t i = 0; i < n; ++i) {
     const Ends e = element_ends(f, f.LoopGenzai[i]);
     if (i == 0) {

@@ -16,7 +16,7 @@ void SenEnRenketsu(Form1& f);
 // Where the chain enters and leaves each element of LoopGenzai, worked out from the elements'
 // end points (each element starts at the end nearer the previous element).
 struct ChainPoints {
-  XY start, end;
+  Vec2 start, end;
 };
 std::vector<ChainPoints> chain_points(const Form1& f);
 

@@ -21,11 +21,11 @@ namespace {
 
 constexpr std::int32_t kJikuIro = 16746632;  // the view-axis lines of the 3D modes
 
-XY edit_line_pick(const Form1& f, std::int32_t k) { return {f.Senhozon2X[k], f.Senhozon2Y[k]}; }
-XY edit_circle_pick(const Form1& f, std::int32_t k) { return {f.Enhozon2X[k], f.Enhozon2Y[k]}; }
+Vec2 edit_line_pick(const Form1& f, std::int32_t k) { return {f.Senhozon2X[k], f.Senhozon2Y[k]}; }
+Vec2 edit_circle_pick(const Form1& f, std::int32_t k) { return {f.Enhozon2X[k], f.Enhozon2Y[k]}; }
 
 // Replaces line n by the line from the end that stays to the new end.
-void replace_line(Form1& f, std::int32_t n, XY keep, XY to) {
+void replace_line(Form1& f, std::int32_t n, Vec2 keep, Vec2 to) {
   f.SenKesuMode = 1;
   SenIroPrint(f, n, f.HaikeiIroL);
   f.PenSenshu = f.SenSenshu[n];
@@ -40,15 +40,15 @@ void replace_line(Form1& f, std::int32_t n, XY keep, XY to) {
 }
 
 // The end of line n that stays when it goes to the target p, picked at q.
-XY staying_end(const Form1& f, std::int32_t n, XY q, XY p) {
-  const XY a = line_end1(f, n), b = line_end2(f, n);
+Vec2 staying_end(const Form1& f, std::int32_t n, Vec2 q, Vec2 p) {
+  const Vec2 a = line_end1(f, n), b = line_end2(f, n);
   const double l = distance(a, b), da = distance(a, p), db = distance(b, p);
   const double dq = distance(a, q), s = distance(q, p);
   if (da < l && db < l) return (dq > da && dq > s) ? a : b;
   return da > db ? a : b;
 }
 
-void line_to(Form1& f, std::int32_t k, XY p) {
+void line_to(Form1& f, std::int32_t k, Vec2 p) {
   const std::int32_t n = f.Senhozon2[k];
   replace_line(f, n, staying_end(f, n, edit_line_pick(f, k), p), p);
 }
@@ -69,9 +69,9 @@ void SenchouShusei(Form1& f) {
   for (std::int32_t k = 0; k <= f.Senhozon2Kazu - 1; ++k) {
     const std::int32_t n = f.Senhozon2[k];
     if (n == 0) continue;
-    const XY a = line_end1(f, n), b = line_end2(f, n), q = edit_line_pick(f, k);
+    const Vec2 a = line_end1(f, n), b = line_end2(f, n), q = edit_line_pick(f, k);
     const bool grow_at_a = distance(a, q) < distance(b, q);
-    const XY keep = grow_at_a ? b : a, other = grow_at_a ? a : b;
+    const Vec2 keep = grow_at_a ? b : a, other = grow_at_a ? a : b;
     const SenKakudoSeppenResult r = SenKakudoSeppen(keep.x, keep.y, other.x, other.y);
     const double len = r.SenNagasa + t;
     if (len <= 0) continue;  // the line would vanish: left as it was
@@ -86,7 +86,7 @@ void SenchouShuseiSen(Form1& f) {
   for (std::int32_t k = 0; k <= f.Senhozon2Kazu - 1; ++k) {
     const std::int32_t n = f.Senhozon2[k];
     if (n == 0 || f.SenIro[n] == kJikuIro) continue;
-    XY p;
+    Vec2 p;
     if (!stored_lines_meet(f, boundary, n, p)) {
       // No crossing: the lines changed so far stay changed, the others come back unchanged.
       for (std::int32_t old : replaced) f.SenJoutai[old] = 0;
@@ -106,7 +106,7 @@ void SenchouShuseiSen(Form1& f) {
 
 void SenchouShuseiEn(Form1& f) {
   const std::int32_t c = f.Enhozon[0];
-  const XY click{f.EnhozonX[0], f.EnhozonY[0]};
+  const Vec2 click{f.EnhozonX[0], f.EnhozonY[0]};
   for (std::int32_t k = 0; k <= f.Senhozon2Kazu - 1; ++k) {
     const std::int32_t n = f.Senhozon2[k];
     if (n == 0) continue;
@@ -117,7 +117,7 @@ void SenchouShuseiEn(Form1& f) {
       SenMotoIroPrint(f, n);
       continue;
     }
-    XY p = found_point(f, 0);
+    Vec2 p = found_point(f, 0);
     if (f.TenKensakuSu == 2 && distance(found_point(f, 1), click) < distance(p, click))
       p = found_point(f, 1);
     line_to(f, k, p);
@@ -130,7 +130,7 @@ void SenchouShuseiEn(Form1& f) {
 void SenchouShuseiSentaku(Form1& f, double x, double y) {
   TenKensaku(f, x, y);
   const bool on_point = f.TenKensakuSu == 1;
-  const XY point = found_point(f, 0);
+  const Vec2 point = found_point(f, 0);
   if (on_point) {
     x = 1000000;
     y = 1000000;
@@ -200,7 +200,7 @@ void EnkoShusei(Form1& f) {
   if (sweep + t <= 0 || sweep + t > 360) return;
   blank_arc(f, c);
   load_arc_pen(f, c);
-  const XY q = edit_circle_pick(f, 0);
+  const Vec2 q = edit_circle_pick(f, 0);
   const double ds = distance({f.EnSX[c], f.EnSY[c]}, q), de = distance({f.EnEX[c], f.EnEY[c]}, q);
   f.PenKaishiKaku = s;
   f.PenShuuryouKaku = e;
@@ -263,8 +263,8 @@ void EnkoShuseiKouten(Form1& f, std::int32_t i) {
     SenhozonClear(f);
     return;
   }
-  XY p = found_point(f, 0);
-  const XY q = edit_circle_pick(f, i);
+  Vec2 p = found_point(f, 0);
+  const Vec2 q = edit_circle_pick(f, i);
   if (f.TenKensakuSu == 2 && distance(found_point(f, 1), q) < distance(p, q)) p = found_point(f, 1);
   f.PenX2 = p.x;
   f.PenY2 = p.y;
@@ -275,9 +275,9 @@ void EnkoTanShusei(Form1& f, std::int32_t i) {
   const std::int32_t c = f.ShuseiEn;
   load_arc_pen(f, c);
   double s = f.EnKaishiKaku[c], e = f.EnShuuryouKaku[c];
-  const XY centre = circle_centre(f, c);
+  const Vec2 centre = circle_centre(f, c);
   const double at = direction_deg(centre, {f.PenX2, f.PenY2});
-  const XY q = edit_circle_pick(f, i);
+  const Vec2 q = edit_circle_pick(f, i);
   const double ap = direction_deg(centre, q);
   const bool move_end = distance({f.EnSX[c], f.EnSY[c]}, q) > distance({f.EnEX[c], f.EnEY[c]}, q);
   if (s < e) {

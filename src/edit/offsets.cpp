@@ -83,7 +83,7 @@ void OffsetSoutai(Form1& f) {
   const std::int32_t c = f.Enhozon[0];
   if (c == 0) return;
   const double r = f.EnR[c];
-  const XY h{f.OffsetHoukouX, f.OffsetHoukouY};
+  const Vec2 h{f.OffsetHoukouX, f.OffsetHoukouY};
   if (f.EnOffsetGawa == 0) {
     const double cd = distance(circle_centre(f, c), h);
     const double p = distance({f.EnhozonX[0], f.EnhozonY[0]}, h);
@@ -117,7 +117,7 @@ void OffsetRyougawa(Form1& f) {
   if (f.Senhozon[0] != 0) {
     const std::int32_t l = f.Senhozon[0];
     SuisenAshi(f, l, f.SenhozonX[0], f.SenhozonY[0]);
-    const XY foot{f.SuisenAshiX, f.SuisenAshiY};
+    const Vec2 foot{f.SuisenAshiX, f.SuisenAshiY};
     const double a = (f.SenKakudoArr[l] + 90) * kPi / 180;
     const double nx = d * std::cos(a), ny = d * std::sin(a);
     SenOffset(f, l, foot.x + nx, foot.y + ny, d);

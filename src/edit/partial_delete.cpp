@@ -20,15 +20,15 @@ namespace vn {
 
 namespace {
 
-XY marker(const Form1& f, int slot) { return {f.BatuTenX[slot], f.BatuTenY[slot]}; }
+Vec2 marker(const Form1& f, int slot) { return {f.BatuTenX[slot], f.BatuTenY[slot]}; }
 
 // A cut point of line n by one boundary.
-using LineCut = bool (*)(Form1& f, std::int32_t n, XY& out);
+using LineCut = bool (*)(Form1& f, std::int32_t n, Vec2& out);
 
-bool cut_by_line(Form1& f, std::int32_t boundary, std::int32_t n, XY& out) {
+bool cut_by_line(Form1& f, std::int32_t boundary, std::int32_t n, Vec2& out) {
   return stored_lines_meet(f, boundary, n, out);
 }
-bool cut_by_circle(Form1& f, std::int32_t c, XY click, std::int32_t n, XY& out) {
+bool cut_by_circle(Form1& f, std::int32_t c, Vec2 click, std::int32_t n, Vec2& out) {
   f.TenKensakuSu = 0;
   SenEnKouten(f, n, c);
   if (f.TenKensakuSu == 0) return false;
@@ -37,16 +37,16 @@ bool cut_by_circle(Form1& f, std::int32_t c, XY click, std::int32_t n, XY& out) 
     out = found_point(f, 1);
   return true;
 }
-bool cut_by_point(Form1& f, XY p, std::int32_t n, XY& out) {
+bool cut_by_point(Form1& f, Vec2 p, std::int32_t n, Vec2& out) {
   SuisenAshi(f, n, p.x, p.y);
   out = {f.SuisenAshiX, f.SuisenAshiY};
   return true;
 }
 
-bool line_boundary(Form1& f, int slot, std::int32_t n, XY& out) {
+bool line_boundary(Form1& f, int slot, std::int32_t n, Vec2& out) {
   return cut_by_line(f, f.Senhozon[slot], n, out);
 }
-bool circle_boundary(Form1& f, int slot, std::int32_t n, XY& out) {
+bool circle_boundary(Form1& f, int slot, std::int32_t n, Vec2& out) {
   return cut_by_circle(f, f.Enhozon[slot], {f.EnhozonX[slot], f.EnhozonY[slot]}, n, out);
 }
 
@@ -56,7 +56,7 @@ void cut_listed_lines(Form1& f, First first, Second second) {
   for (std::int32_t k = 0; k <= f.Senhozon2Kazu - 1; ++k) {
     const std::int32_t n = f.Senhozon2[k];
     if (n == 0) continue;
-    XY p1, p2;
+    Vec2 p1, p2;
     // Two cuts in one place would leave nothing of the line: it is kept as it is.
     if (!first(n, p1) || !second(n, p2) || distance(p1, p2) < 1e-6) {
       SenMotoIroPrint(f, n);
@@ -85,9 +85,9 @@ void BubunSenStock(Form1& f, double x1, double y1, double x2, double y2, double 
                    std::int32_t n) {
   f.PenSenshu = f.SenSenshu[n];
   f.PenIro = f.SenIro[n];
-  const XY p1{x1, y1}, p2{x2, y2}, q{px, py};
+  const Vec2 p1{x1, y1}, p2{x2, y2}, q{px, py};
   const double d1 = distance(q, p1), d2 = distance(q, p2), d12 = distance(p1, p2);
-  auto store = [&](XY a, XY b) {
+  auto store = [&](Vec2 a, Vec2 b) {
     f.PenX1 = a.x;
     f.PenY1 = a.y;
     f.PenX2 = b.x;
@@ -97,7 +97,7 @@ void BubunSenStock(Form1& f, double x1, double y1, double x2, double y2, double 
     SenStock(f);
   };
   if (d1 < d12 && d2 < d12) {
-    const XY e1 = line_end1(f, n), e2 = line_end2(f, n);
+    const Vec2 e1 = line_end1(f, n), e2 = line_end2(f, n);
     if (distance(e1, p1) > distance(e1, p2)) {
       store(e1, p2);
       store(e2, p1);
@@ -111,47 +111,47 @@ void BubunSenStock(Form1& f, double x1, double y1, double x2, double y2, double 
 }
 
 void SenBubunSenSen(Form1& f) {
-  cut_listed_lines(f, [&](std::int32_t n, XY& o) { return line_boundary(f, 0, n, o); },
-                   [&](std::int32_t n, XY& o) { return line_boundary(f, 1, n, o); });
+  cut_listed_lines(f, [&](std::int32_t n, Vec2& o) { return line_boundary(f, 0, n, o); },
+                   [&](std::int32_t n, Vec2& o) { return line_boundary(f, 1, n, o); });
   release_boundary_line(f, 0);
   release_boundary_line(f, 1);
 }
 
 void SenBubunEnEn(Form1& f) {
-  cut_listed_lines(f, [&](std::int32_t n, XY& o) { return circle_boundary(f, 1, n, o); },
-                   [&](std::int32_t n, XY& o) { return circle_boundary(f, 0, n, o); });
+  cut_listed_lines(f, [&](std::int32_t n, Vec2& o) { return circle_boundary(f, 1, n, o); },
+                   [&](std::int32_t n, Vec2& o) { return circle_boundary(f, 0, n, o); });
   EnhozonClear(f);
   f.Senhozon[0] = 0;
   f.Enhozon[0] = 0;
 }
 
 void SenBubunSenEn(Form1& f) {
-  cut_listed_lines(f, [&](std::int32_t n, XY& o) { return line_boundary(f, 0, n, o); },
-                   [&](std::int32_t n, XY& o) { return circle_boundary(f, 0, n, o); });
+  cut_listed_lines(f, [&](std::int32_t n, Vec2& o) { return line_boundary(f, 0, n, o); },
+                   [&](std::int32_t n, Vec2& o) { return circle_boundary(f, 0, n, o); });
   release_boundary_line(f, 0);
   release_boundary_circle(f);
 }
 
 void SenBubunTenSen(Form1& f) {
-  const XY p = marker(f, 0);
-  cut_listed_lines(f, [&](std::int32_t n, XY& o) { return cut_by_point(f, p, n, o); },
-                   [&](std::int32_t n, XY& o) { return line_boundary(f, 0, n, o); });
+  const Vec2 p = marker(f, 0);
+  cut_listed_lines(f, [&](std::int32_t n, Vec2& o) { return cut_by_point(f, p, n, o); },
+                   [&](std::int32_t n, Vec2& o) { return line_boundary(f, 0, n, o); });
   BatuTenClear(f);
   release_boundary_line(f, 0);
 }
 
 void SenBubunTenEn(Form1& f) {
-  const XY p = marker(f, 0);
-  cut_listed_lines(f, [&](std::int32_t n, XY& o) { return cut_by_point(f, p, n, o); },
-                   [&](std::int32_t n, XY& o) { return circle_boundary(f, 0, n, o); });
+  const Vec2 p = marker(f, 0);
+  cut_listed_lines(f, [&](std::int32_t n, Vec2& o) { return cut_by_point(f, p, n, o); },
+                   [&](std::int32_t n, Vec2& o) { return circle_boundary(f, 0, n, o); });
   BatuTenClear(f);
   EnhozonClear(f);
 }
 
 void SenBubunTenTen(Form1& f) {
-  const XY p = marker(f, 0), q = marker(f, 1);
-  cut_listed_lines(f, [&](std::int32_t n, XY& o) { return cut_by_point(f, p, n, o); },
-                   [&](std::int32_t n, XY& o) { return cut_by_point(f, q, n, o); });
+  const Vec2 p = marker(f, 0), q = marker(f, 1);
+  cut_listed_lines(f, [&](std::int32_t n, Vec2& o) { return cut_by_point(f, p, n, o); },
+                   [&](std::int32_t n, Vec2& o) { return cut_by_point(f, q, n, o); });
   BatuTenClear(f);
 }
 
@@ -160,9 +160,9 @@ void SenBubunTenTen(Form1& f) {
 namespace {
 
 // The crossing of circle c with a boundary line or circle, the one nearer the boundary's click.
-bool circle_cut_point(Form1& f, std::int32_t c, bool by_line, int slot, XY& out) {
+bool circle_cut_point(Form1& f, std::int32_t c, bool by_line, int slot, Vec2& out) {
   f.TenKensakuSu = 0;
-  XY click;
+  Vec2 click;
   if (by_line) {
     SenEnKouten(f, f.Senhozon[slot], c);
     click = {f.SenhozonX[slot], f.SenhozonY[slot]};
@@ -184,11 +184,11 @@ struct Boundary {
 };
 
 void cut_listed_circles(Form1& f, Boundary first, Boundary second) {
-  const XY user = marker(f, 0);
+  const Vec2 user = marker(f, 0);
   for (std::int32_t i = 0; i <= f.Enhozon2Kazu - 1; ++i) {
     const std::int32_t c = f.Enhozon2[i];
     if (c == 0) continue;
-    XY p;
+    Vec2 p;
     if (!first.point) {
       if (!circle_cut_point(f, c, first.by_line, first.slot, p)) return;
       BatuTenStock(f, p.x, p.y);
@@ -233,10 +233,10 @@ void BubunEnCut(Form1& f, double x1, double y1, double x2, double y2, std::int32
   if (a0 < 0) a0 += 360;
   double a1 = std::fmod(f.EnShuuryouKaku[c], 360.0);
   if (a1 <= 0) a1 += 360;
-  const XY centre = circle_centre(f, c);
+  const Vec2 centre = circle_centre(f, c);
   const double t1 = direction_deg(centre, {x1, y1}), t2 = direction_deg(centre, {x2, y2});
   // Each circle's removed piece follows its own recorded pick (the first slot without one).
-  XY pick{f.Enhozon2X[0], f.Enhozon2Y[0]};
+  Vec2 pick{f.Enhozon2X[0], f.Enhozon2Y[0]};
   for (std::int32_t i = 0; i <= f.Enhozon2Kazu - 1; ++i)
     if (f.Enhozon2[i] == c) {
       pick = {f.Enhozon2X[i], f.Enhozon2Y[i]};
@@ -339,7 +339,7 @@ void BubunSakujoSentaku(Form1& f, double x, double y) {
     if (lines) {
       SenBubunTenTen(f);
     } else {
-      const XY m0 = marker(f, 0), m1 = marker(f, 1);
+      const Vec2 m0 = marker(f, 0), m1 = marker(f, 1);
       for (std::int32_t i = 0; i <= f.Enhozon2Kazu - 1; ++i)
         if (f.Enhozon2[i] != 0) BubunEnCut(f, m0.x, m0.y, m1.x, m1.y, f.Enhozon2[i]);
       BatuTenClear(f);

@@ -6,6 +6,7 @@
 #include "base/numeric.h"
 #include "edit/corner_pieces.h"
 #include "edit/trims.h"
+#include "kernel/shapes.h"
 #include "model/colors.h"
 #include "model/geometry.h"
 #include "select/pick_list_ops.h"
@@ -19,23 +20,22 @@ constexpr std::int32_t kJikuIro = 16746632;
 // Is the direction a (degrees) inside the sweep of circle c?
 bool on_sweep(const Form1& f, std::int32_t c, double a) {
   const double s = f.EnKaishiKaku[c], e = f.EnShuuryouKaku[c];
-  if (s == 0 && e == 360) return true;
-  return s <= e ? (a >= s && a <= e) : (a >= s || a <= e);
+  return (s == 0 && e == 360) || angle_on_sweep(a, s, e, 0, true);
 }
 
 // The first crossing of the segment a-b with circle c on its sweep.
-bool fence_meets_circle(const Form1& f, std::int32_t c, XY a, XY b, XY& out) {
+bool fence_meets_circle(const Form1& f, std::int32_t c, Vec2 a, Vec2 b, Vec2& out) {
   const double len = distance(a, b);
   if (len == 0) return false;
-  const XY u{(b.x - a.x) / len, (b.y - a.y) / len};
-  const XY w{a.x - f.EnCX[c], a.y - f.EnCY[c]};
+  const Vec2 u{(b.x - a.x) / len, (b.y - a.y) / len};
+  const Vec2 w{a.x - f.EnCX[c], a.y - f.EnCY[c]};
   const double p = u.x * w.x + u.y * w.y;
   const double disc = p * p - (w.x * w.x + w.y * w.y - f.EnR[c] * f.EnR[c]);
   if (disc < 0) return false;
   const double sq = std::sqrt(disc);
   for (double t : {-p - sq, -p + sq}) {
     if (t < 0 || t > len) continue;
-    const XY q{a.x + t * u.x, a.y + t * u.y};
+    const Vec2 q{a.x + t * u.x, a.y + t * u.y};
     if (on_sweep(f, c, direction_deg(circle_centre(f, c), q))) {
       out = q;
       return true;
@@ -47,7 +47,7 @@ bool fence_meets_circle(const Form1& f, std::int32_t c, XY a, XY b, XY& out) {
 }  // namespace
 
 void KousaZukeiSentaku(Form1& f, float x, float y) {
-  const XY a{f.WakuKaishiX, f.WakuKaishiY}, b{x, y};
+  const Vec2 a{f.WakuKaishiX, f.WakuKaishiY}, b{x, y};
   f.KousaSenKazu = 0;
   f.KousaEnKazu = 0;
   // The fence as the scratch line 0.
@@ -72,7 +72,7 @@ void KousaZukeiSentaku(Form1& f, float x, float y) {
   if (f.KousaSenKazu > 0) return;
   for (std::int32_t c = 1; c <= f.EnSaigo; ++c) {
     if (f.EnJoutai[c] != 1) continue;
-    XY q;
+    Vec2 q;
     if (!fence_meets_circle(f, c, a, b, q)) continue;
     f.SenKouhoKazu = 0;
     f.EnKouho[0] = c;

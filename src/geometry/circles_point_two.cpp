@@ -13,7 +13,6 @@
 
 namespace vn {
 
-using circles::Pt;
 
 namespace {
 
@@ -21,11 +20,11 @@ double reduced(double a) { return a > 180 ? a - 180 : a; }
 
 // Circles centred on the ray from i in direction phi that touch both lines (half angle alpha)
 // and pass through p.
-void TenNisenKeisan(Form1& f, Pt p, Pt i, double phi, double alpha) {
+void TenNisenKeisan(Form1& f, Vec2 p, Vec2 i, double phi, double alpha) {
   const double sa = std::sin(alpha);
   if (sa == 1) return;
-  const double t = (p.x - i.x) * std::cos(phi) + (p.y - i.y) * std::sin(phi);
-  const double s = (p.y - i.y) * std::cos(phi) - (p.x - i.x) * std::sin(phi);
+  const double t = along_line(i, phi, p);
+  const double s = offset_from_line(i, phi, p);
   const double k = 1 - sa * sa;
   const double D = t * t - k * (t * t + s * s);
   auto stock = [&](double q) {
@@ -48,7 +47,7 @@ void SetsuEnTenNisen(Form1& f) {
   f.SetsuEnKouhoNo = 0;
   f.PenKaishiKaku = 0;
   f.PenShuuryouKaku = 360;
-  const Pt p = circles::marker(f, 0);
+  const Vec2 p = circles::marker(f, 0);
   const std::int32_t l1 = f.Senhozon[0], l2 = f.Senhozon[1];
   double a1 = reduced(f.SenKakudoArr[l1]), a2 = reduced(f.SenKakudoArr[l2]);
   if (a1 > a2) std::swap(a1, a2);
@@ -59,16 +58,16 @@ void SetsuEnTenNisen(Form1& f) {
     if (std::fabs(d1 - d2) * 180 / kSakuzuPai < 1e-6) return;
     const double r = circles::dist(f1.p, f2.p) / 2;
     if (!(r > 0)) return;
-    const Pt m{(f1.p.x + f2.p.x) / 2, (f1.p.y + f2.p.y) / 2};
+    const Vec2 m{(f1.p.x + f2.p.x) / 2, (f1.p.y + f2.p.y) / 2};
     const double g = sakuzu_rad(f.SenKakudoArr[l1]);
-    const double s = (p.y - m.y) * std::cos(g) - (p.x - m.x) * std::sin(g);
+    const double s = offset_from_line(m, g, p);
     const double h = std::sqrt(std::fabs(r * r - s * s));
     circles::add_circle(f, {m.x - h * std::cos(g), m.y - h * std::sin(g)}, r);
     circles::add_circle(f, {m.x + h * std::cos(g), m.y + h * std::sin(g)}, r);
   } else {
     SensenKoutenKeisan(f, l2, l1);
     if (f.TenKensakuSu != 0) {
-      const Pt i{f.PenCX, f.PenCY};
+      const Vec2 i{f.PenCX, f.PenCY};
       const double beta = sakuzu_rad((a1 + a2) / 2);
       const double narrow = sakuzu_rad((a2 - a1) / 2);
       const double wide = sakuzu_rad((180 - (a2 - a1)) / 2);
@@ -87,15 +86,15 @@ void SetsuEnTenSenEn(Form1& f) {
   Joutai3Kakutei(f);
   f.SetsuEnKouhoKazu = 0;
   f.SetsuEnKouhoNo = 0;
-  const Pt p = circles::marker(f, 0);
+  const Vec2 p = circles::marker(f, 0);
   const std::int32_t l = f.Senhozon[0], c = f.Enhozon[0];
-  const Pt o = circles::centre_of(f, c);
+  const Vec2 o = circles::centre_of(f, c);
   const double R = f.EnR[c];
   const auto ft = circles::foot_on(f, l, o);
   const double d = circles::dist(ft.p, o);
   double th = sakuzu_rad(reduce_to_half_turn(f.SenKakudoArr[l]));
   if ((ft.p.x - o.x) * -std::sin(th) + (ft.p.y - o.y) * std::cos(th) < 0) th += kSakuzuPai;
-  const Pt u{std::cos(th), std::sin(th)}, v{-std::sin(th), std::cos(th)};
+  const Vec2 u{std::cos(th), std::sin(th)}, v{-std::sin(th), std::cos(th)};
   const double uP = (p.x - o.x) * u.x + (p.y - o.y) * u.y;
   const double vP = (p.x - o.x) * v.x + (p.y - o.y) * v.y;
   const double S = 2 * d * vP - R * R - uP * uP - vP * vP;

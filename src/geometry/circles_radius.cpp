@@ -15,20 +15,19 @@
 
 namespace vn {
 
-using circles::Pt;
 
 namespace {
 
-double dir_deg(Pt from, Pt to) { return SenKakudoSeppen(from.x, from.y, to.x, to.y).SenKakudo; }
+double dir_deg(Vec2 from, Vec2 to) { return SenKakudoSeppen(from.x, from.y, to.x, to.y).SenKakudo; }
 
-void set_tangent(Form1& f, int k, std::int32_t slot, Pt t) {
+void set_tangent(Form1& f, int k, std::int32_t slot, Vec2 t) {
   f.SettenX[k][slot] = t.x;
   f.SettenY[k][slot] = t.y;
 }
-Pt tangent(const Form1& f, int k, std::int32_t slot) { return {f.SettenX[k][slot], f.SettenY[k][slot]}; }
+Vec2 tangent(const Form1& f, int k, std::int32_t slot) { return {f.SettenX[k][slot], f.SettenY[k][slot]}; }
 
 // Appends a full circle and its tangent point k = 0.
-void add_with_tangent(Form1& f, Pt c, double r, Pt t) {
+void add_with_tangent(Form1& f, Vec2 c, double r, Vec2 t) {
   const std::int32_t slot = f.SetsuEnKouhoKazu;
   if (!SetsuEnKouhoTsuika(f, c.x, c.y, r, f.PenKaishiKaku, f.PenShuuryouKaku)) return;
   set_tangent(f, 0, slot, t);
@@ -41,18 +40,18 @@ void clear_all(Form1& f) {
 }
 
 // The two arcs of centre c and radius r between the directions towards a and b.
-void two_arcs(Form1& f, Pt c, double r, Pt a, Pt b) {
+void two_arcs(Form1& f, Vec2 c, double r, Vec2 a, Vec2 b) {
   const double da = dir_deg(c, a), db = dir_deg(c, b);
   SetsuEnKouhoTsuika(f, c.x, c.y, r, da, db);
   SetsuEnKouhoTsuika(f, c.x, c.y, r, db, da);
 }
 
 // Centres of radius r through markers 0 and 1; false when the points are too far apart for r.
-bool two_point_centres(const Form1& f, double r, Pt (&c)[2], int& count) {
-  const Pt p1 = circles::marker(f, 0), p2 = circles::marker(f, 1);
+bool two_point_centres(const Form1& f, double r, Vec2 (&c)[2], int& count) {
+  const Vec2 p1 = circles::marker(f, 0), p2 = circles::marker(f, 1);
   const double h = circles::dist(p1, p2) / 2;
   if (r < h - 1e-6 || h == 0) return false;
-  const Pt m{(p1.x + p2.x) / 2, (p1.y + p2.y) / 2};
+  const Vec2 m{(p1.x + p2.x) / 2, (p1.y + p2.y) / 2};
   if (r > h + 1e-6) {
     const double a = sakuzu_rad(dir_deg(p1, p2));
     const double d = std::sqrt(r * r - h * h);
@@ -69,11 +68,11 @@ bool two_point_centres(const Form1& f, double r, Pt (&c)[2], int& count) {
 // Circles of radius r through marker 0 touching the first picked line; the default slot.
 void TenSenRKeisan(Form1& f, double r) {
   f.PenR = r;
-  const Pt p = circles::marker(f, 0);
+  const Vec2 p = circles::marker(f, 0);
   const std::int32_t n = f.Senhozon[0];
-  const Pt F = circles::foot_on(f, n, p).p;
+  const Vec2 F = circles::foot_on(f, n, p).p;
   const double a = sakuzu_rad(reduce_to_half_turn(f.SenKakudoArr[n]));
-  const Pt u{std::cos(a), std::sin(a)}, w{-std::sin(a), std::cos(a)};
+  const Vec2 u{std::cos(a), std::sin(a)}, w{-std::sin(a), std::cos(a)};
   const double s = (F.x - p.x) * w.x + (F.y - p.y) * w.y;
   const double v = s >= 0 ? s - r : s + r;
   const double D = r * r - v * v;
@@ -86,7 +85,7 @@ void TenSenRKeisan(Form1& f, double r) {
                        {p.x + t * u.x + s * w.x, p.y + t * u.y + s * w.y});
     }
   }
-  const Pt pick = circles::line_pick(f, 0);
+  const Vec2 pick = circles::line_pick(f, 0);
   f.SetsuEnKouhoNo = circles::nearest_slot(
       f, HUGE_VAL, [&](std::int32_t k) { return circles::dist2(tangent(f, 0, k), pick); });
 }
@@ -97,13 +96,13 @@ bool lines_parallel(const Form1& f) {
 }
 
 // The tangent point on the circle (c, R) of the candidate centred at x with radius r.
-Pt circle_touch(Pt x, double r, Pt c, double R, double d) {
+Vec2 circle_touch(Vec2 x, double r, Vec2 c, double R, double d) {
   const double k = (r > d && r > R) ? -R / d : R / d;
   return {c.x + k * (x.x - c.x), c.y + k * (x.y - c.y)};
 }
 
 // The default of the two-entity radius circles: the slot nearest both pick points.
-void choose_by_two_picks(Form1& f, Pt q1, Pt q2) {
+void choose_by_two_picks(Form1& f, Vec2 q1, Vec2 q2) {
   f.SetsuEnKouhoNo = 0;
   if (f.SetsuEnKouhoKazu < 2) return;
   f.SetsuEnKouhoNo = circles::nearest_slot(f, 100000, [&](std::int32_t k) {
@@ -117,7 +116,7 @@ void REnNiten(Form1& f, double r) {
   Joutai3Kakutei(f);
   f.SetsuEnKouhoKazu = 0;
   f.SetsuEnKouhoNo = 0;
-  Pt c[2];
+  Vec2 c[2];
   int count = 0;
   if (!two_point_centres(f, r, c, count)) return;
   for (int k = 0; k < count; ++k) circles::add_circle(f, c[k], r);
@@ -129,7 +128,7 @@ void REnkoNiten(Form1& f, double r) {
   Joutai3Kakutei(f);
   f.SetsuEnKouhoKazu = 0;
   f.SetsuEnKouhoNo = 0;
-  Pt c[2];
+  Vec2 c[2];
   int count = 0;
   if (!two_point_centres(f, r, c, count)) return;
   for (int k = 0; k < count; ++k) two_arcs(f, c[k], r, circles::marker(f, 0), circles::marker(f, 1));
@@ -151,10 +150,10 @@ void REnkoTenSen(Form1& f, double r) {
   f.SetsuEnKouhoNo = 0;
   TenSenRKeisan(f, r);
   if (f.SetsuEnKouhoKazu > 0) {
-    const Pt x = circles::slot_centre(f, f.SetsuEnKouhoNo);
+    const Vec2 x = circles::slot_centre(f, f.SetsuEnKouhoNo);
     const double rr = f.SetsuEnKouhoR[f.SetsuEnKouhoNo];
     SetsuEnKouhoClear(f);
-    const Pt t = circles::foot_on(f, f.Senhozon[0], x).p;
+    const Vec2 t = circles::foot_on(f, f.Senhozon[0], x).p;
     two_arcs(f, x, rr, circles::marker(f, 0), t);
     SetsuEnKouhoHyouji(f);
   }
@@ -166,25 +165,25 @@ void REnTenEn(Form1& f, double r) {
   f.SetsuEnKouhoKazu = 0;
   f.SetsuEnKouhoNo = 0;
   f.PenR = r;
-  const Pt P = circles::marker(f, 0);
+  const Vec2 P = circles::marker(f, 0);
   const std::int32_t n = f.Enhozon[0];
-  const Pt C = circles::centre_of(f, n);
+  const Vec2 C = circles::centre_of(f, n);
   const double R = f.EnR[n];
   const double p = circles::dist(P, C);
   if (p > 0) {
-    const Pt u{(P.x - C.x) / p, (P.y - C.y) / p}, w{-u.y, u.x};
+    const Vec2 u{(P.x - C.x) / p, (P.y - C.y) / p}, w{-u.y, u.x};
     auto family = [&](double x, double rho) {
       const double y2 = rho * rho - x * x;
       if (y2 < 0 || rho == 0) return;
       for (const double y : {std::sqrt(y2), -std::sqrt(y2)}) {
-        const Pt X{C.x + x * u.x + y * w.x, C.y + x * u.y + y * w.y};
+        const Vec2 X{C.x + x * u.x + y * w.x, C.y + x * u.y + y * w.y};
         add_with_tangent(f, X, r, {C.x + (X.x - C.x) * R / rho, C.y + (X.y - C.y) * R / rho});
       }
     };
     family((p * p + R * R + 2 * r * R) / (2 * p), R + r);
     // A circle of the picked circle's own radius touching it from inside would be that circle.
     if (R != r) family((p * p + R * R - 2 * r * R) / (2 * p), R - r);
-    const Pt pick = circles::circle_pick(f, 0);
+    const Vec2 pick = circles::circle_pick(f, 0);
     f.SetsuEnKouhoNo = circles::nearest_slot(
         f, 100000, [&](std::int32_t k) { return circles::dist2(tangent(f, 0, k), pick); });
   }
@@ -211,18 +210,18 @@ void SenSenRKeisan(Form1& f) {
   parallels(l1, p11, p12);
   parallels(l2, p21, p22);
   const double a1 = f.SenKakudoArr[l1], a2 = f.SenKakudoArr[l2];
-  Pt q[4];
+  Vec2 q[4];
   const double pairs[4][2] = {{p11, p21}, {p11, p22}, {p12, p22}, {p12, p21}};
   for (int i = 0; i < 4; ++i) {
     KoutenKakudoSeppen(f, a1, pairs[i][0], a2, pairs[i][1]);
     q[i] = {f.PenCX, f.PenCY};
   }
   SensenKoutenKeisan(f, l1, l2);
-  const Pt k{f.PenCX, f.PenCY};
+  const Vec2 k{f.PenCX, f.PenCY};
   const double t1 = dir_deg(k, circles::line_pick(f, 0)), t2 = dir_deg(k, circles::line_pick(f, 1));
   const double lo = std::fmin(t1, t2), hi = std::fmax(t1, t2);
-  Pt chosen = k;
-  for (const Pt& c : q) {
+  Vec2 chosen = k;
+  for (const Vec2& c : q) {
     const double phi = dir_deg(k, c);
     const bool in = hi > lo + 180 ? (phi > hi || phi < lo) : (lo < phi && phi < hi);
     if (in) {
@@ -257,9 +256,9 @@ void REnkoNisen(Form1& f, double r) {
   f.PenR = r;
   if (!lines_parallel(f)) {
     SenSenRKeisan(f);
-    const Pt x{f.PenCX, f.PenCY};
-    const Pt f1 = circles::foot_on(f, f.Senhozon[0], x).p;
-    const Pt f2 = circles::foot_on(f, f.Senhozon[1], x).p;
+    const Vec2 x{f.PenCX, f.PenCY};
+    const Vec2 f1 = circles::foot_on(f, f.Senhozon[0], x).p;
+    const Vec2 f2 = circles::foot_on(f, f.Senhozon[1], x).p;
     SetsuEnKouhoClear(f);
     two_arcs(f, x, r, f1, f2);
     SetsuEnKouhoHyouji(f);
@@ -272,7 +271,7 @@ void REnkoNisen(Form1& f, double r) {
 void ensenrkeisan(Form1& f) {
   f.SetsuEnKouhoKazu = 0;
   const std::int32_t n = f.Senhozon[0], c = f.Enhozon[0];
-  const Pt C = circles::centre_of(f, c);
+  const Vec2 C = circles::centre_of(f, c);
   const double R = f.EnR[c], r = f.PenR;
   double a = Atn2(f.SenY2[n] - f.SenY1[n], f.SenX2[n] - f.SenX1[n]);
   double s = (f.SenX1[n] - C.x) * -std::sin(a) + (f.SenY1[n] - C.y) * std::cos(a);
@@ -280,7 +279,7 @@ void ensenrkeisan(Form1& f) {
     a += kSakuzuPai;
     s = std::fabs(s);
   }
-  const Pt u{std::cos(a), std::sin(a)}, w{-std::sin(a), std::cos(a)};
+  const Vec2 u{std::cos(a), std::sin(a)}, w{-std::sin(a), std::cos(a)};
   f.PenX1 = C.x;
   f.PenY1 = C.y;
   const double cases[4][2] = {{s - r, R + r}, {s + r, R + r}, {s + r, std::fabs(R - r)},
@@ -292,7 +291,7 @@ void ensenrkeisan(Form1& f) {
     const double ts[2] = {std::sqrt(D), -std::sqrt(D)};
     for (int i = 0; i < (D > 0 ? 2 : 1); ++i) {
       const double t = ts[i];
-      const Pt X{C.x + t * u.x + v * w.x, C.y + t * u.y + v * w.y};
+      const Vec2 X{C.x + t * u.x + v * w.x, C.y + t * u.y + v * w.y};
       const double d = circles::dist(X, C);
       // A candidate concentric with the circle has no tangent point on it: left out.
       if (d == 0) continue;
@@ -309,14 +308,14 @@ void ensenrkeisan(Form1& f) {
 void EnEnRKeisan(Form1& f, double r) {
   f.SetsuEnKouhoKazu = 0;
   const std::int32_t c1 = f.Enhozon[0], c2 = f.Enhozon[1];
-  const Pt C1 = circles::centre_of(f, c1), C2 = circles::centre_of(f, c2);
+  const Vec2 C1 = circles::centre_of(f, c1), C2 = circles::centre_of(f, c2);
   const double R1 = f.EnR[c1], R2 = f.EnR[c2];
   f.PenX1 = C1.x;
   f.PenY1 = C1.y;
   f.PenX2 = C2.x;
   f.PenY2 = C2.y;
   const double a = sakuzu_rad(dir_deg(C1, C2));
-  const Pt u{std::cos(a), std::sin(a)}, w{-std::sin(a), std::cos(a)};
+  const Vec2 u{std::cos(a), std::sin(a)}, w{-std::sin(a), std::cos(a)};
   const double D = (C2.x - C1.x) * u.x + (C2.y - C1.y) * u.y;
   if (D == 0) return;
   const double cases[4][2] = {{R1 + r, R2 + r}, {R1 + r, std::fabs(R2 - r)},
@@ -328,7 +327,7 @@ void EnEnRKeisan(Form1& f, double r) {
     const int count = y2 < 0.0008 ? 1 : 2;
     for (int i = 0; i < count; ++i) {
       const double y = count == 1 ? 0 : (i == 0 ? std::sqrt(y2) : -std::sqrt(y2));
-      const Pt X{C1.x + x * u.x + y * w.x, C1.y + x * u.y + y * w.y};
+      const Vec2 X{C1.x + x * u.x + y * w.x, C1.y + x * u.y + y * w.y};
       const std::int32_t slot = f.SetsuEnKouhoKazu;
       if (!SetsuEnKouhoTsuika(f, X.x, X.y, r, 0, 360)) return;
       // A candidate concentric with a picked circle keeps the previous tangent point there.

@@ -11,26 +11,25 @@
 
 namespace vn {
 
-using circles::Pt;
 
 namespace {
 
 // Accepts a centre when one of its coordinates lies within +-100000.
-bool centre_in_range(Pt c) {
+bool centre_in_range(Vec2 c) {
   return (-100000 < c.x && c.x < 100000) || (-100000 < c.y && c.y < 100000);
 }
 
 // Circles centred on the ray from p (direction phi, half angle alpha between the ray and both
 // lines) that touch the circle (c, R).
-void NisenEnKeisan(Form1& f, Pt p, double phi, double alpha, Pt c, double R) {
-  const double tu = (c.x - p.x) * std::cos(phi) + (c.y - p.y) * std::sin(phi);
+void NisenEnKeisan(Form1& f, Vec2 p, double phi, double alpha, Vec2 c, double R) {
+  const double tu = along_line(p, phi, c);
   const double tn = -(c.x - p.x) * std::sin(phi) + (c.y - p.y) * std::cos(phi);
   const double sa = std::sin(alpha);
   const double a = 1 - sa * sa;
   const double cc = tu * tu + tn * tn - R * R;
   auto stock = [&](double t) {
     const double r = t * sa;
-    const Pt ctr{p.x + t * std::cos(phi), p.y + t * std::sin(phi)};
+    const Vec2 ctr{p.x + t * std::cos(phi), p.y + t * std::sin(phi)};
     if (0.01 < r && r < 100000 && centre_in_range(ctr)) circles::add_circle(f, ctr, r);
   };
   for (const int contact : {1, -1}) {
@@ -48,11 +47,11 @@ void NisenEnKeisan(Form1& f, Pt p, double phi, double alpha, Pt c, double R) {
 }
 
 // Circles of radius r0 centred on the middle line (m, direction theta) touching (c, R).
-void NisenEnHeikouKeisan(Form1& f, Pt m, double theta, double r0, Pt c, double R) {
-  const double tu = (c.x - m.x) * std::cos(theta) + (c.y - m.y) * std::sin(theta);
+void NisenEnHeikouKeisan(Form1& f, Vec2 m, double theta, double r0, Vec2 c, double R) {
+  const double tu = along_line(m, theta, c);
   const double tn = -(c.x - m.x) * std::sin(theta) + (c.y - m.y) * std::cos(theta);
   auto stock = [&](double t) {
-    const Pt ctr{m.x + t * std::cos(theta), m.y + t * std::sin(theta)};
+    const Vec2 ctr{m.x + t * std::cos(theta), m.y + t * std::sin(theta)};
     if (0.0001 < r0 && r0 < 100000 && centre_in_range(ctr)) circles::add_circle(f, ctr, r0);
   };
   for (const double rho : {R + r0, r0 - R}) {
@@ -66,7 +65,7 @@ void NisenEnHeikouKeisan(Form1& f, Pt m, double theta, double r0, Pt c, double R
 // The circles centred on the axis through o (direction (-sin psi, cos psi)) whose diameters
 // join the point at axis coordinate yq (distance s) to the two crossings of the axis with the
 // circle (o, ri). A point at o itself gives no defined axis: nothing is offered.
-void JikuSetsuEnKeisan(Form1& f, Pt o, double ri, double psi, double yq, double s) {
+void JikuSetsuEnKeisan(Form1& f, Vec2 o, double ri, double psi, double yq, double s) {
   if (s == ri || yq == 0) return;
   const double sg = yq > 0 ? 1 : -1;
   auto stock = [&](double y, double r) {
@@ -76,15 +75,15 @@ void JikuSetsuEnKeisan(Form1& f, Pt o, double ri, double psi, double yq, double 
   stock(sg * (s + ri) / 2, s > ri ? (s - ri) / 2 : (ri - s) / 2);
 }
 
-double frame_angle(Pt from, Pt to) {
+double frame_angle(Vec2 from, Vec2 to) {
   return (SenKakudoSeppen(from.x, from.y, to.x, to.y).SenKakudo - 270) * kSakuzuPai / 180;
 }
 
 // Circles touching circle j where the ray from Cj through Ci leaves it, and touching circle i.
 void NienChuushinSenKouho(Form1& f, std::int32_t i, std::int32_t j) {
-  const Pt ci = circles::centre_of(f, i), cj = circles::centre_of(f, j);
+  const Vec2 ci = circles::centre_of(f, i), cj = circles::centre_of(f, j);
   const double psi = frame_angle(ci, cj);
-  const double yj = (cj.y - ci.y) * std::cos(psi) - (cj.x - ci.x) * std::sin(psi);
+  const double yj = offset_from_line(ci, psi, cj);
   const double yq = yj + f.EnR[j];
   JikuSetsuEnKeisan(f, ci, f.EnR[i], psi, yq, std::fabs(yq));
 }
@@ -141,9 +140,9 @@ void SanenKeisan(Form1& f) {
 // The sixteen contact cases of a line and two distinct circles, in the frame of the first
 // circle with its x axis along the line.
 struct SenNienFrame {
-  Pt c1, c2;
+  Vec2 c1, c2;
   double r1 = 0, r2 = 0, beta = 0, h1 = 0, e1 = 0, h2 = 0, p = 0;
-  Pt to_drawing(double x, double y) const {
+  Vec2 to_drawing(double x, double y) const {
     return {c1.x + x * std::cos(beta) - y * std::sin(beta),
             c1.y + x * std::sin(beta) + y * std::cos(beta)};
   }
@@ -161,7 +160,7 @@ void sen_nien_member(Form1& f, const SenNienFrame& w, double k, double d, double
     const double r = (w.h1 * w.h1 + x * x - w.r1 * w.r1) / (2 * d);
     if (!(0 < r && r < 1000000)) return;
     const double y = w.e1 >= 0 ? w.e1 - sigma * r : w.e1 + sigma * r;
-    const Pt ctr = w.to_drawing(x, y);
+    const Vec2 ctr = w.to_drawing(x, y);
     const bool out1 = contact == Contact::kSotoSoto || contact == Contact::kSotoUchi;
     const bool out2 = contact == Contact::kSotoSoto || contact == Contact::kUchiSoto;
     const double w1 = out1 ? r + w.r1 : w.r1 - r;
@@ -187,7 +186,7 @@ void SenNienKeisan(Form1& f) {
   w.beta = sakuzu_rad(f.SenKakudoArr[l]);
   const auto f1 = circles::foot_on(f, l, w.c1);
   w.h1 = circles::dist(f1.p, w.c1);
-  w.e1 = (f1.p.y - w.c1.y) * std::cos(w.beta) - (f1.p.x - w.c1.x) * std::sin(w.beta);
+  w.e1 = offset_from_line(w.c1, w.beta, f1.p);
   if (n2 == n1) {
     JikuSetsuEnKeisan(f, w.c1, w.r1, w.beta, w.e1, w.h1);
     return;
@@ -195,7 +194,7 @@ void SenNienKeisan(Form1& f) {
   w.c2 = circles::centre_of(f, n2);
   w.r2 = f.EnR[n2];
   w.h2 = std::fabs(circles::foot_on(f, l, w.c2).d);
-  w.p = (w.c2.x - w.c1.x) * std::cos(w.beta) + (w.c2.y - w.c1.y) * std::sin(w.beta);
+  w.p = along_line(w.c1, w.beta, w.c2);
   const double h1 = w.h1, r1 = w.r1, h2 = w.h2, r2 = w.r2;
   if (std::fabs(h1 + r1) > 1e-6) {
     const double d = h1 + r1;
@@ -240,14 +239,14 @@ void SetsuEnNisenEn(Form1& f) {
   f.SetsuEnKouhoKazu = 0;
   f.SetsuEnKouhoNo = 0;
   const std::int32_t l1 = f.Senhozon[0], l2 = f.Senhozon[1], c = f.Enhozon[0];
-  const Pt cc = circles::centre_of(f, c);
+  const Vec2 cc = circles::centre_of(f, c);
   const double R = f.EnR[c];
   const double A = reduce_to_half_turn(f.SenKakudoArr[l1]);
   const double B = reduce_to_half_turn(f.SenKakudoArr[l2]);
   if (A != B) {
     SensenKoutenKeisan(f, l1, l2);
     if (f.TenKensakuSu != 0) {
-      const Pt p{f.PenCX, f.PenCY};
+      const Vec2 p{f.PenCX, f.PenCY};
       double ray3 = (A + 180 + B) / 2 + 180;
       if (ray3 >= 360) ray3 -= 360;
       const double rays[4][2] = {{(A + B) / 2, (B - A) / 2},
@@ -258,7 +257,7 @@ void SetsuEnNisenEn(Form1& f) {
     }
   } else {
     const double s1 = f.SenSeppenArr[l1], s2 = f.SenSeppenArr[l2];
-    Pt m;
+    Vec2 m;
     double r0 = 0;
     if (A == 90) {
       m = {(s1 + s2) / 2, 0};
@@ -298,11 +297,11 @@ void SetsuEnEnTen(Form1& f, double x, double y) {
   f.SetsuEnKouhoKazu = 0;
   if (f.Enhozon[0] != f.Enhozon[1]) return;
   const std::int32_t n = f.Enhozon[0];
-  const Pt c = circles::centre_of(f, n);
-  const Pt p{x, y};
+  const Vec2 c = circles::centre_of(f, n);
+  const Vec2 p{x, y};
   const double s = circles::dist(p, c);
   const double psi = frame_angle(c, p);
-  const double yp = (p.y - c.y) * std::cos(psi) - (p.x - c.x) * std::sin(psi);
+  const double yp = offset_from_line(c, psi, p);
   JikuSetsuEnKeisan(f, c, f.EnR[n], psi, yp, s);
   f.SetsuEnKouhoNo = circles::nearest_to_pick_circle(f, circles::circle_pick(f, 0),
                                                      circles::circle_pick(f, 1),

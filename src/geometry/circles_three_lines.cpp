@@ -11,18 +11,17 @@
 
 namespace vn {
 
-using circles::Pt;
 
 namespace {
 
 // The bisector through p at angle psi as angle and intercept for KoutenKakudoSeppen.
-std::pair<double, double> through(Pt p, double psi) {
+std::pair<double, double> through(Vec2 p, double psi) {
   // A vertical bisector passes through its own point.
   if (std::fabs(psi - 90) < 1e-6 || std::fabs(psi - 270) < 1e-6) return {90, p.x};
   return {psi, p.y - std::tan(sakuzu_rad(psi)) * p.x};
 }
 
-bool meet(Form1& f, Pt p, double psi, Pt q, double chi, Pt& out) {
+bool meet(Form1& f, Vec2 p, double psi, Vec2 q, double chi, Vec2& out) {
   const auto [a1, b1] = through(p, psi);
   const auto [a2, b2] = through(q, chi);
   KoutenKakudoSeppen(f, a1, b1, a2, b2);
@@ -32,7 +31,7 @@ bool meet(Form1& f, Pt p, double psi, Pt q, double chi, Pt& out) {
 }
 
 // The feet of the centre on the three lines as the tangent points of slot k.
-void SansenSettenSet(Form1& f, const std::int32_t (&lines)[3], std::int32_t k, Pt c) {
+void SansenSettenSet(Form1& f, const std::int32_t (&lines)[3], std::int32_t k, Vec2 c) {
   for (int j = 0; j < 3; ++j) {
     const auto ft = circles::foot_on(f, lines[j], c);
     f.SettenX[j][k] = ft.p.x;
@@ -55,13 +54,13 @@ void SetsuEnSansen(Form1& f) {
   }
   if (t1 != t2 && t2 != t3 && t1 != t3) {
     SensenKoutenKeisan(f, L[0], L[1]);
-    const Pt p12{f.PenCX, f.PenCY};
+    const Vec2 p12{f.PenCX, f.PenCY};
     SensenKoutenKeisan(f, L[1], L[2]);
-    const Pt p23{f.PenCX, f.PenCY};
+    const Vec2 p23{f.PenCX, f.PenCY};
     const double b12 = (t1 + t2) / 2, b23 = (t2 + t3) / 2;
     const double pairs[4][2] = {{b12, b23}, {b12, b23 + 90}, {b12 + 90, b23}, {b12 + 90, b23 - 90}};
     for (const auto& pr : pairs) {
-      Pt c;
+      Vec2 c;
       if (!meet(f, p12, pr[0], p23, pr[1], c)) continue;
       const double r = std::fabs(circles::foot_on(f, L[0], c).d);
       const std::int32_t k = f.SetsuEnKouhoKazu;
@@ -85,19 +84,19 @@ void SetsuEnSansen(Form1& f) {
   if (t2 == t1) std::swap(L[0], L[2]);
   else if (t3 == t1) std::swap(L[0], L[1]);
   SensenKoutenKeisan(f, L[0], L[1]);
-  const Pt p12{f.PenCX, f.PenCY};
+  const Vec2 p12{f.PenCX, f.PenCY};
   SensenKoutenKeisan(f, L[0], L[2]);
-  const Pt p13{f.PenCX, f.PenCY};
+  const Vec2 p13{f.PenCX, f.PenCY};
   const double a1 = f.SenKakudoArr[L[0]], a2 = f.SenKakudoArr[L[1]];
   const double phi = (a1 + a2) / 2, psi = (a1 + 180 + a2) / 2;
-  Pt A, B;
+  Vec2 A, B;
   const bool has_a = meet(f, p12, phi, p13, psi, A);
   const bool has_b = meet(f, p12, psi, p13, phi, B);
   if (has_a || has_b) {
-    auto sum = [&](Pt c) {
+    auto sum = [&](Vec2 c) {
       return circles::dist2(c, circles::line_pick(f, 0)) + circles::dist2(c, circles::line_pick(f, 1));
     };
-    const Pt c = !has_a || (has_b && sum(B) < sum(A)) ? B : A;
+    const Vec2 c = !has_a || (has_b && sum(B) < sum(A)) ? B : A;
     SansenSettenSet(f, L, 0, c);
     f.PenCX = c.x;
     f.PenCY = c.y;

@@ -13,7 +13,6 @@
 
 namespace vn {
 
-using circles::Pt;
 
 namespace {
 
@@ -38,7 +37,7 @@ void radius_roots(double A, double B, double C, bool linear_any_sign, Store stor
 
 // The bisector of the chord runs parallel to the line: the centres lie on it at +-h from the
 // chord's midpoint m, with the radius the distance r of m from the line.
-void parallel_bisector(Form1& f, Pt m, Pt along, double r, double half_chord) {
+void parallel_bisector(Form1& f, Vec2 m, Vec2 along, double r, double half_chord) {
   const double h2 = r * r - half_chord * half_chord;
   if (h2 < 0 || !(r > 0)) return;
   const double h = std::sqrt(h2);
@@ -50,13 +49,13 @@ void parallel_bisector(Form1& f, Pt m, Pt along, double r, double half_chord) {
 int side_of(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 
 void NitenSenKeisan(Form1& f) {
-  const Pt p1 = circles::marker(f, 0), p2 = circles::marker(f, 1);
+  const Vec2 p1 = circles::marker(f, 0), p2 = circles::marker(f, 1);
   const std::int32_t n = f.Senhozon[0];
   const double th = f.SenKakudoArr[n], b = f.SenSeppenArr[n];
   const double x1 = p1.x, y1 = p1.y, x2 = p2.x, y2 = p2.y;
   const double half_chord = circles::dist(p1, p2) / 2;
-  const Pt mid{(x1 + x2) / 2, (y1 + y2) / 2};
-  auto store_at = [&](Pt t, Pt d) {
+  const Vec2 mid{(x1 + x2) / 2, (y1 + y2) / 2};
+  auto store_at = [&](Vec2 t, Vec2 d) {
     const double A = d.x * d.x + d.y * d.y - 1;
     const double B = 2 * (d.x * (t.x - x1) + d.y * (t.y - y1));
     const double C = circles::dist2(t, p1);
@@ -111,18 +110,18 @@ void NitenSenKeisan(Form1& f) {
 
 void NitenEnKeisan(Form1& f) {
   f.SetsuEnKouhoKazu = 0;
-  const Pt a = circles::marker(f, 0), b = circles::marker(f, 1);
+  const Vec2 a = circles::marker(f, 0), b = circles::marker(f, 1);
   const std::int32_t n = f.Enhozon[0];
-  const Pt o = circles::centre_of(f, n);
+  const Vec2 o = circles::centre_of(f, n);
   const double R = f.EnR[n];
   const double delta = (b.x - a.x) * (a.y - o.y) - (b.y - a.y) * (a.x - o.x);
   if (delta == 0) return;
   const double E1 = (b.x * b.x - a.x * a.x + b.y * b.y - a.y * a.y) / 2;
   const double E2 = (R * R - o.x * o.x - o.y * o.y + a.x * a.x + a.y * a.y) / 2;
-  const Pt x0{(E1 * (a.y - o.y) - E2 * (b.y - a.y)) / delta,
+  const Vec2 x0{(E1 * (a.y - o.y) - E2 * (b.y - a.y)) / delta,
               ((b.x - a.x) * E2 - (a.x - o.x) * E1) / delta};
   for (const int s : {1, -1}) {
-    const Pt u{s * R * -(b.y - a.y) / delta, s * R * (b.x - a.x) / delta};
+    const Vec2 u{s * R * -(b.y - a.y) / delta, s * R * (b.x - a.x) / delta};
     const double A = u.x * u.x + u.y * u.y - 1;
     const double B = 2 * ((x0.x - o.x) * u.x + (x0.y - o.y) * u.y - s * R);
     const double C = circles::dist2(x0, o) - R * R;
@@ -133,29 +132,29 @@ void NitenEnKeisan(Form1& f) {
 }
 
 // The point where the candidate (q, r) touches circle n.
-Pt EnSettenKeisan(const Form1& f, Pt q, double r, std::int32_t n) {
-  const Pt o = circles::centre_of(f, n);
+Vec2 EnSettenKeisan(const Form1& f, Vec2 q, double r, std::int32_t n) {
+  const Vec2 o = circles::centre_of(f, n);
   const double L = circles::dist(o, q);
   if (L == 0) return q;
   const double k = (L > f.EnR[n] ? r : -r) / L;
   return {q.x + k * (o.x - q.x), q.y + k * (o.y - q.y)};
 }
 
-Pt line_tangent(const Form1& f, std::int32_t n) {
+Vec2 line_tangent(const Form1& f, std::int32_t n) {
   return circles::foot_on(f, f.Senhozon[0], circles::slot_centre(f, n)).p;
 }
-Pt circle_tangent(const Form1& f, std::int32_t n) {
+Vec2 circle_tangent(const Form1& f, std::int32_t n) {
   return EnSettenKeisan(f, circles::slot_centre(f, n), f.SetsuEnKouhoR[n], f.Enhozon[0]);
 }
 
 // The slot whose tangent point lies nearest the pick point.
 template <class Tangent>
-std::int32_t nearest_tangent(Form1& f, Pt pick, Tangent tangent) {
+std::int32_t nearest_tangent(Form1& f, Vec2 pick, Tangent tangent) {
   return circles::nearest_slot(f, 999999,
                                [&](std::int32_t n) { return circles::dist(tangent(f, n), pick); });
 }
 
-void choose_and_show(Form1& f, Pt pick, Pt (*tangent)(const Form1&, std::int32_t)) {
+void choose_and_show(Form1& f, Vec2 pick, Vec2 (*tangent)(const Form1&, std::int32_t)) {
   f.SetsuEnKouhoNo = 0;
   if (f.SetsuEnKouhoKazu >= 2) f.SetsuEnKouhoNo = nearest_tangent(f, pick, tangent);
   SetsuEnKouhoHyouji(f);
@@ -163,10 +162,10 @@ void choose_and_show(Form1& f, Pt pick, Pt (*tangent)(const Form1&, std::int32_t
 
 // The three arcs of the circle (PenCX, PenCY, PenR) into which markers 0, 1 and the tangent
 // point t divide it.
-void SetsuEnkoSantenKouho(Form1& f, Pt t) {
-  const Pt c{f.PenCX, f.PenCY};
+void SetsuEnkoSantenKouho(Form1& f, Vec2 t) {
+  const Vec2 c{f.PenCX, f.PenCY};
   const double r = f.PenR;
-  auto dir = [&](Pt p) { return SenKakudoSeppen(c.x, c.y, p.x, p.y).SenKakudo; };
+  auto dir = [&](Vec2 p) { return SenKakudoSeppen(c.x, c.y, p.x, p.y).SenKakudo; };
   double a1 = dir(circles::marker(f, 0)), a2 = dir(circles::marker(f, 1)), a3 = dir(t);
   if (a1 > a2) std::swap(a1, a2);
   if (a1 > a3) std::swap(a1, a3);
@@ -179,10 +178,10 @@ void SetsuEnkoSantenKouho(Form1& f, Pt t) {
 }
 
 // The arc form: the circle whose tangent point is nearest the pick point, divided into three.
-bool arcs_of_nearest(Form1& f, Pt pick, Pt (*tangent)(const Form1&, std::int32_t), bool line) {
+bool arcs_of_nearest(Form1& f, Vec2 pick, Vec2 (*tangent)(const Form1&, std::int32_t), bool line) {
   if (f.SetsuEnKouhoKazu == 0) return false;
   const std::int32_t n = nearest_tangent(f, pick, tangent);
-  const Pt t = tangent(f, n);
+  const Vec2 t = tangent(f, n);
   f.PenCX = f.SetsuEnKouhoX[n];
   f.PenCY = f.SetsuEnKouhoY[n];
   f.PenR = line ? std::fabs(circles::foot_on(f, f.Senhozon[0], {f.PenCX, f.PenCY}).d)

@@ -9,6 +9,7 @@
 #include "geometry/spline.h"
 #include "geometry/circles.h"
 #include "geometry/line_intersections.h"
+#include "kernel/vec.h"
 #include "model/stores.h"
 #include "platform/controls.h"
 #include "platform/ui.h"
@@ -22,22 +23,18 @@ constexpr int kMaxPassingPoints = 100;
 constexpr const char* kTooManyPoints = "つうかてんは１００以下の事";
 constexpr const char* kTooFewPoints = "通過点は４個以上の事";
 
-struct Pt {
-  double x = 0, y = 0;
-};
-
-Pt mid(const Pt& a, const Pt& b) { return Pt{(a.x + b.x) / 2, (a.y + b.y) / 2}; }
+Vec2 mid(const Vec2& a, const Vec2& b) { return Vec2{(a.x + b.x) / 2, (a.y + b.y) / 2}; }
 
 int count_of(const Form1& f) { return f.TsukatenKazu > 0 ? f.TsukatenKazu : 0; }
 
-std::vector<Pt> passing_points(const Form1& f) {
-  std::vector<Pt> p(static_cast<std::size_t>(count_of(f)));
+std::vector<Vec2> passing_points(const Form1& f) {
+  std::vector<Vec2> p(static_cast<std::size_t>(count_of(f)));
   for (std::size_t i = 0; i < p.size(); ++i)
-    p[i] = Pt{f.BatuTenX[static_cast<long long>(i)], f.BatuTenY[static_cast<long long>(i)]};
+    p[i] = Vec2{f.BatuTenX[static_cast<long long>(i)], f.BatuTenY[static_cast<long long>(i)]};
   return p;
 }
 
-bool closed_set(const std::vector<Pt>& p) {
+bool closed_set(const std::vector<Vec2>& p) {
   return !p.empty() && std::fabs(p.back().x - p[0].x) < 1e-6 && std::fabs(p.back().y - p[0].y) < 1e-6;
 }
 
@@ -45,7 +42,7 @@ void message(Form1& f, const char* text) {
   if (f.ui != nullptr) f.ui->MsgBox(text);
 }
 
-void piece(Form1& f, const Pt& a, const Pt& b, const Pt& c) {
+void piece(Form1& f, const Vec2& a, const Vec2& b, const Vec2& c) {
   f.NijiX0 = a.x;
   f.NijiY0 = a.y;
   f.NijiX1 = b.x;
@@ -105,16 +102,16 @@ void TsukatenBSplineEnko(Form1& f) {
     BatuTenClear(f);
     return;
   }
-  const std::vector<Pt> p = passing_points(f);
+  const std::vector<Vec2> p = passing_points(f);
   BatuTenClear(f);
   if (n == 0) return;
   const bool closed = closed_set(p);
   // A closed set needs three points before its repeated end.
   if (closed && n < 3) return;
   // Control points P(-2) .. P(n+1), held from index 0.
-  std::vector<Pt> c(static_cast<std::size_t>(n + 4));
+  std::vector<Vec2> c(static_cast<std::size_t>(n + 4));
   for (int j = -2; j <= n + 1; ++j) {
-    Pt q;
+    Vec2 q;
     if (closed) {
       if (j == -2) q = p[static_cast<std::size_t>(n - 3)];
       else if (j == -1) q = p[static_cast<std::size_t>(n - 2)];
@@ -151,7 +148,7 @@ void TsukatenYSpline(Form1& f) {
     message(f, kTooFewPoints);
     return;
   }
-  const std::vector<Pt> p = passing_points(f);
+  const std::vector<Vec2> p = passing_points(f);
   BatuTenClear(f);
   const std::size_t m = static_cast<std::size_t>(n);
   std::vector<double> h(m, 0.0), D(m, 0.0), r(m, 0.0), mu(m, 0.0), ze(m, 0.0);
@@ -193,7 +190,7 @@ void TsukatenYSpline(Form1& f) {
 
 void TsukatenLagrange(Form1& f) {
   f.HokanTenKazu = 0;
-  const std::vector<Pt> p = passing_points(f);
+  const std::vector<Vec2> p = passing_points(f);
   BatuTenClear(f);
   if (p.size() > static_cast<std::size_t>(kMaxPassingPoints)) {
     message(f, kTooManyPoints);
@@ -228,15 +225,15 @@ void TsukatenBezier(Form1& f) {
     BatuTenClear(f);
     return;
   }
-  const std::vector<Pt> p = passing_points(f);
+  const std::vector<Vec2> p = passing_points(f);
   BatuTenClear(f);
   const std::size_t m = p.size();
   if (closed_set(p)) {
     if (m < 4) return;
-    const Pt m0 = mid(p[0], p[1]);
-    Pt a = m0;
+    const Vec2 m0 = mid(p[0], p[1]);
+    Vec2 a = m0;
     for (std::size_t e = 0; e + 3 <= m; ++e) {
-      const Pt next = mid(p[e + 1], p[e + 2]);
+      const Vec2 next = mid(p[e + 1], p[e + 2]);
       piece(f, a, p[e + 1], next);
       a = next;
     }
@@ -247,9 +244,9 @@ void TsukatenBezier(Form1& f) {
     piece(f, p[0], p[1], p[2]);
     return;
   }
-  Pt a = p[0];
+  Vec2 a = p[0];
   for (std::size_t e = 0; e + 4 <= m; ++e) {
-    const Pt next = mid(p[e + 1], p[e + 2]);
+    const Vec2 next = mid(p[e + 1], p[e + 2]);
     piece(f, a, p[e + 1], next);
     a = next;
   }

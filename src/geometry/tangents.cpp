@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "state/form1.h"
+#include "kernel/intersect.h"
+#include "kernel/measure.h"
 #include "model/geometry.h"
 #include "select/pick_list_ops.h"
 
@@ -10,15 +12,9 @@ namespace vn {
 
 bool PointCircleTangents(double px, double py, double cx, double cy, double r,
                          std::array<TangentPoint, 2>& t) {
-  const double dx = px - cx;
-  const double dy = py - cy;
-  const double d = std::hypot(dx, dy);
-  if (!(d > r)) return false;
-  // Seen from the centre, the touch points lie at +-acos(r / d) about the direction to the point.
-  const double a = std::atan2(dy, dx);
-  const double b = std::acos(r / d);
-  t[0] = {cx + r * std::cos(a - b), cy + r * std::sin(a - b)};
-  t[1] = {cx + r * std::cos(a + b), cy + r * std::sin(a + b)};
+  std::array<Vec2, 2> k;
+  if (!tangent_points({px, py}, {{cx, cy}, r}, k)) return false;
+  for (int n = 0; n < 2; ++n) t[n] = {k[n].x, k[n].y};
   return true;
 }
 
@@ -34,28 +30,14 @@ bool PointCircleTangent(double px, double py, double cx, double cy, double r, do
 
 std::array<CommonTangent, 4> EnEnSessenKeisan(double x1, double y1, double r1, double x2, double y2,
                                               double r2) {
+  const std::array<TangentLine, 4> k = common_tangents({{x1, y1}, r1}, {{x2, y2}, r2});
   std::array<CommonTangent, 4> out{};
-  const double dx = x2 - x1;
-  const double dy = y2 - y1;
-  const double D = std::hypot(dx, dy);
-  const double th = std::atan2(dy, dx);
-  const double c = std::cos(th);
-  const double s = std::sin(th);
-  auto place = [&](CommonTangent& t, double u1, double v1, double u2, double v2) {
-    t.exists = true;
-    t.p1 = {x1 + u1 * c - v1 * s, y1 + u1 * s + v1 * c};
-    t.p2 = {x1 + u2 * c - v2 * s, y1 + u2 * s + v2 * c};
-  };
-  const double outer = D * D - (r1 - r2) * (r1 - r2);
-  if (!(outer > 0)) return out;
-  const double phi = std::atan((r1 - r2) / std::sqrt(outer));
-  place(out[0], r1 * std::sin(phi), r1 * std::cos(phi), D + r2 * std::sin(phi), r2 * std::cos(phi));
-  place(out[1], r1 * std::sin(phi), -r1 * std::cos(phi), D + r2 * std::sin(phi), -r2 * std::cos(phi));
-  const double inner = D * D - (r1 + r2) * (r1 + r2);
-  if (!(inner > 0)) return out;
-  const double psi = std::atan((r1 + r2) / std::sqrt(inner));
-  place(out[2], r1 * std::sin(psi), r1 * std::cos(psi), D - r2 * std::sin(psi), -r2 * std::cos(psi));
-  place(out[3], r1 * std::sin(psi), -r1 * std::cos(psi), D - r2 * std::sin(psi), r2 * std::cos(psi));
+  for (std::size_t n = 0; n < out.size(); ++n) {
+    if (!k[n].exists) continue;
+    out[n].exists = true;
+    out[n].p1 = {k[n].p1.x, k[n].p1.y};
+    out[n].p2 = {k[n].p2.x, k[n].p2.y};
+  }
   return out;
 }
 
@@ -63,8 +45,8 @@ CommonTangent ChooseCommonTangent(double x1, double y1, double r1, double q1x, d
                                   double x2, double y2, double r2, double q2x, double q2y) {
   const auto all = EnEnSessenKeisan(x1, y1, r1, x2, y2, r2);
   const double th = std::atan2(y2 - y1, x2 - x1);
-  const double s1 = (q1y - y1) * std::cos(th) - (q1x - x1) * std::sin(th);
-  const double s2 = (q2y - y1) * std::cos(th) - (q2x - x1) * std::sin(th);
+  const double s1 = offset_from_line({x1, y1}, th, {q1x, q1y});
+  const double s2 = offset_from_line({x1, y1}, th, {q2x, q2y});
   int n = -1;
   if (s1 > 0 && s2 > 0) n = 0;
   else if (s1 < 0 && s2 < 0) n = 1;

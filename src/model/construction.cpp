@@ -4,27 +4,28 @@
 
 #include "state/form1.h"
 #include "base/numeric.h"
+#include "kernel/measure.h"
+#include "kernel/transform.h"
 
 namespace vn {
 
 void SuisenAshi(Form1& f, std::int32_t n, double px, double py) {
   if (n > f.SenSaigo) return;
-  const double t = f.SenKakudoArr[n] * kPi / 180;
-  const double x1 = f.SenX1[n];
-  const double y1 = f.SenY1[n];
-  const double d = (y1 - py) * std::cos(t) - (x1 - px) * std::sin(t);
+  const Foot ft =
+      perpendicular_foot({f.SenX1[n], f.SenY1[n]}, radians(f.SenKakudoArr[n]), {px, py});
+  const double d = -ft.offset;  // measured to the right of the line's direction
   f.SuisenKyori = d;
   f.PenR = std::fabs(d);
-  f.SuisenAshiX = px - d * std::sin(t);
-  f.SuisenAshiY = py + d * std::cos(t);
+  f.SuisenAshiX = ft.point.x;
+  f.SuisenAshiY = ft.point.y;
   f.PenCX = px;
   f.PenCY = py;
 }
 
 void TenKaitenSoutai(Form1& f, double cx, double cy, double dx, double dy, double a) {
-  const double r = a * kPi / 180;
-  f.KaitenTenX = cx + dx * std::cos(r) - dy * std::sin(r);
-  f.KaitenTenY = cy + dy * std::cos(r) + dx * std::sin(r);
+  const Vec2 p = rotated_offset({cx, cy}, {dx, dy}, a);
+  f.KaitenTenX = p.x;
+  f.KaitenTenY = p.y;
 }
 
 void TenKaiten(Form1& f, double cx, double cy, double px, double py, double a) {

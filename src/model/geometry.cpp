@@ -5,6 +5,8 @@
 
 #include "state/form1.h"
 #include "base/numeric.h"
+#include "kernel/intersect.h"
+#include "kernel/measure.h"
 
 namespace vn {
 
@@ -85,12 +87,7 @@ double HoukouKaku(Form1& f, double x1, double y1, double x2, double y2) {
   return f.SenKakudo;
 }
 
-double Atn2(double y, double x) {
-  const double pi = Pai();
-  if (x == 0) return y == 0 ? 0 : sign(y) * pi / 2;
-  if (x < 0) return y == 0 ? pi : std::atan(y / x) + sign(y) * pi;
-  return std::atan(y / x);
-}
+double Atn2(double y, double x) { return angle_of({x, y}); }
 
 namespace {
 // Rounding in the callers can leave a cosine a few units in the last place below -1.
@@ -113,39 +110,10 @@ double ArcSin(double x) {
 
 bool EnEnKouten(double x1, double y1, double x2, double y2, double r2, double r1,
                 std::uint8_t side, double& x, double& y) {
-  if (r1 == 0 || r2 == 0) return false;
-  const double u = x2 - x1;
-  const double v = y2 - y1;
-  const double d2 = u * u + v * v;
-  const double e = r2 * r2 - r1 * r1 - d2;
-  if (d2 == 0) return false;
-  const double q = std::fabs(4 * v * v * (4 * d2 * r1 * r1 - e * e));
-  const double sq = std::sqrt(q);
-  const double X1 = (sq - 2 * u * e) / (4 * d2);
-  const double X2 = (-sq - 2 * u * e) / (4 * d2);
-
-  // Of the two signs of Y, the one whose point better satisfies the second circle.
-  const auto pick_sign = [&](double X) {
-    double Y = std::sqrt(std::fabs(X * X - r1 * r1));
-    const double ep = r2 * r2 - (X - u) * (X - u) - (Y - v) * (Y - v);
-    const double em = r2 * r2 - (X - u) * (X - u) - (-Y - v) * (-Y - v);
-    if (ep * ep > em * em) Y = -Y;
-    return Y;
-  };
-  const double Y1 = pick_sign(X1);
-  const double Y2 = X2 == X1 ? -Y1 : pick_sign(X2);
-
-  bool first_is_left;
-  if (u == 0) {
-    first_is_left = v > 0 ? X2 > X1 : X2 < X1;
-  } else if (u > 0) {
-    first_is_left = Y2 < Y1;
-  } else {
-    first_is_left = Y2 > Y1;
-  }
-  const bool take_first = first_is_left ? side != 0 : side == 0;
-  x = x1 + (take_first ? X1 : X2);
-  y = y1 + (take_first ? Y1 : Y2);
+  Vec2 p;
+  if (!circle_meet_on_side({{x1, y1}, r1}, {{x2, y2}, r2}, side != 0, p)) return false;
+  x = p.x;
+  y = p.y;
   return true;
 }
 

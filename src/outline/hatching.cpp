@@ -5,6 +5,7 @@
 #include "state/form1.h"
 #include "base/numeric.h"
 #include "select/intersections.h"
+#include "kernel/measure.h"
 #include "model/geometry.h"
 #include "model/stores.h"
 #include "outline/loop_orient.h"
@@ -36,8 +37,7 @@ double arc_angle_4(double a) {
 }
 
 bool on_arc(double s, double e, double alpha) {
-  if (s < e) return (alpha > s - 0.01 && alpha < e + 0.01) || (e == 360 && alpha == 0);
-  return alpha > s - 0.01 || alpha < e + 0.01;
+  return angle_on_sweep(alpha, s, e, 0.01) || (s < e && e == 360 && alpha == 0);
 }
 
 }  // namespace
@@ -52,9 +52,7 @@ std::int32_t KoutenTsuika(Form1& f, std::int32_t k, double x, double y) {
 
 bool SenjouHantei(Form1& f, double x, double y) {
   const double x1 = f.SenX1[0], y1 = f.SenY1[0], x2 = f.SenX2[0], y2 = f.SenY2[0];
-  const double d = std::hypot(x - x1, y - y1) + std::hypot(x2 - x, y2 - y) -
-                   std::hypot(x2 - x1, y2 - y1);
-  return std::fabs(d) <= 0.0008;
+  return std::fabs(detour({{x1, y1}, {x2, y2}}, {x, y})) <= 0.0008;
 }
 
 std::int32_t EnkoNaiHantei(Form1& f, std::int32_t k) {

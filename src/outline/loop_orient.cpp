@@ -7,6 +7,7 @@
 #include "state/form1.h"
 #include "base/numeric.h"
 #include "model/construction.h"
+#include "kernel/measure.h"
 #include "model/geometry.h"
 #include "model/stores.h"
 #include "platform/controls.h"
@@ -77,9 +78,7 @@ void joint_directions(const Form1& f, double& b, double& fw) {
 
 // Whether the arc's counter-clockwise sweep from s to e (degrees, normalised) covers phi.
 bool covers(double s, double e, double phi) {
-  if (s == e) return true;
-  if (s < e) return (s <= phi && phi <= e) || (phi == 0 && e >= 360);
-  return phi >= s || phi <= e;
+  return s == e || angle_on_sweep(phi, s, e, 0, true) || (s < e && phi == 0 && e >= 360);
 }
 
 double norm_angle(double a) {

@@ -7,6 +7,7 @@
 #include "base/numeric.h"
 #include "select/snap.h"
 #include "model/construction.h"
+#include "kernel/measure.h"
 #include "model/geometry.h"
 #include "model/stores.h"
 #include "outline/hatching.h"
@@ -65,7 +66,7 @@ void HoKo(Form1& f, double px, double py, double x1, double y1, double x2, doubl
   SenKakudoSeppen(f, x1, y1, x2, y2);
   const double th = f.SenKakudo / 180 * kPi;
   const double xm = (x1 + x2) / 2, ym = (y1 + y2) / 2;
-  const double v = (py - ym) * std::cos(th) - (px - xm) * std::sin(th);
+  const double v = offset_from_line({xm, ym}, th, {px, py});
   side = v > 0 ? 2 : (v < 0 ? 1 : 0);
 }
 

@@ -7,6 +7,7 @@
 #include "select/intersections.h"
 #include "select/snap.h"
 #include "interaction/value_focus.h"
+#include "kernel/measure.h"
 #include "model/geometry.h"
 #include "outline/loop_orient.h"
 #include "outline/loop_trace.h"
@@ -50,15 +51,11 @@ bool line_meets(Form1& f, std::int32_t n, int dir, double x, double y) {
   if (f.TenKensakuSu == 0) return false;
   const double ix = f.TenKensakuX[0], iy = f.TenKensakuY[0];
   if (!ahead_tol(dir, ix, iy, x, y)) return false;
-  const double d1 = std::hypot(ix - f.SenX1[n], iy - f.SenY1[n]);
-  const double d2 = std::hypot(f.SenX2[n] - ix, f.SenY2[n] - iy);
-  const double d = std::hypot(f.SenX2[n] - f.SenX1[n], f.SenY2[n] - f.SenY1[n]);
-  return d1 + d2 < d + kEps;
+  return detour({{f.SenX1[n], f.SenY1[n]}, {f.SenX2[n], f.SenY2[n]}}, {ix, iy}) < kEps;
 }
 
 bool in_arc_range(double a1, double a2, double ang) {
-  if (a1 < a2) return a1 < ang && ang < a2;
-  return ang > a1 || ang < a2;
+  return angle_on_sweep(ang, a1, a2);
 }
 
 bool arc_meets(const Form1& f, std::int32_t n, int dir, double x, double y) {

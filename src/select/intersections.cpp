@@ -9,6 +9,8 @@
 #include "select/point_markers.h"
 #include "base/numeric.h"
 #include "model/construction.h"
+#include "kernel/intersect.h"
+#include "kernel/measure.h"
 #include "model/geometry.h"
 #include "model/primitives.h"
 #include "model/stores.h"
@@ -18,9 +20,13 @@ namespace vn {
 
 namespace {
 
-void set_point(Form1& f, int slot, double x, double y) {
-  f.TenKensakuX[slot] = x;
-  f.TenKensakuY[slot] = y;
+void set_point(Form1& f, int slot, Vec2 p) {
+  f.TenKensakuX[slot] = p.x;
+  f.TenKensakuY[slot] = p.y;
+}
+
+Segment line_segment(const Form1& f, std::int32_t n) {
+  return {{f.SenX1[n], f.SenY1[n]}, {f.SenX2[n], f.SenY2[n]}};
 }
 
 // The canvas line type the stores take, and setting it.
@@ -32,8 +38,8 @@ void set_line_type(Form1& f, std::uint8_t t) {
 
 // Where (px, py) falls along segment g, 0 at its first end and its length at the second.
 double along_segment(const Form1& f, std::int32_t g, double px, double py) {
-  const double t = Atn2(f.SenY2[g] - f.SenY1[g], f.SenX2[g] - f.SenX1[g]);
-  return (px - f.SenX1[g]) * std::cos(t) + (py - f.SenY1[g]) * std::sin(t);
+  const Segment s = line_segment(f, g);
+  return along_line(s.a, angle_of(s.b - s.a), {px, py});
 }
 double segment_length(const Form1& f, std::int32_t g) {
   return std::hypot(f.SenX2[g] - f.SenX1[g], f.SenY2[g] - f.SenY1[g]);
@@ -65,52 +71,33 @@ void SenSenKouten(Form1& f, std::int32_t i, std::int32_t j) {
   f.KoutenSenjouFlag = false;
   f.KoutenNaibuFlag = 0;
 
-  const double x1 = f.SenX1[i], y1 = f.SenY1[i];
-  const double th = Atn2(f.SenY2[i] - y1, f.SenX2[i] - x1);
-  const double c = std::cos(th), s = std::sin(th);
-  auto p_of = [&](double px, double py) { return (px - x1) * c + (py - y1) * s; };
-  auto q_of = [&](double px, double py) { return -(px - x1) * s + (py - y1) * c; };
-  const double len = p_of(f.SenX2[i], f.SenY2[i]);
-  const double p1 = p_of(f.SenX1[j], f.SenY1[j]), q1 = q_of(f.SenX1[j], f.SenY1[j]);
-  const double p2 = p_of(f.SenX2[j], f.SenY2[j]), q2 = q_of(f.SenX2[j], f.SenY2[j]);
-  const double beta = Atn2(q2 - q1, p2 - p1);
-
-  if (std::fabs(beta - kPi) < 0.0008 || std::fabs(beta) < 0.0008 || std::fabs(q1 - q2) < 1e-6)
-    return;
-  const double t = p1 - q1 * (p2 - p1) / (q2 - q1);
-  set_point(f, 0, x1 + t * c, y1 + t * s);
+  const LineCrossing x = intersect_lines(line_segment(f, i), line_segment(f, j));
+  if (!x.meets) return;
+  set_point(f, 0, x.point);
   f.TenKensakuSu = 1;
 
   if (f.Sakusei3DMode == 0 && f.Henshu3DKind == 0) return;
-  if ((q1 < -0.0008 && q2 < -0.0008) || (q1 > 0.0008 && q2 > 0.0008)) {
+  const double t = x.t, len = x.length;
+  if (x.apart()) {
     f.KoutenNaibuFlag = 0;
     f.KoutenSenjouFlag = false;
   } else {
     f.KoutenSenjouFlag = t >= -1e-6 && t <= len + 1e-6;
     f.KoutenNaibuFlag = (t > 0.0008 && t <= len - 0.0008) ? -1 : 0;
   }
-  if (std::fabs(q1) < 0.001 && std::fabs(q2) < 0.001) f.TenKensakuSu = 0;
+  if (x.collinear()) f.TenKensakuSu = 0;
   if (f.Henshu3DKind == 14) f.KoutenSenjouFlag = t >= -0.01 && t <= len + 0.01;
 }
 
 void SenEnKouten(Form1& f, std::int32_t i, std::int32_t j) {
   f.TenKensakuSu = 0;
-  const double cx = f.EnCX[j], cy = f.EnCY[j], r = f.EnR[j];
+  const double r = f.EnR[j];
   const double alpha = f.SenKakudoArr[i];
-  SuisenAshi(f, i, cx, cy);
-  const double d = f.PenR;
-  const double fx = f.SuisenAshiX, fy = f.SuisenAshiY;
-  if (d > r + 5e-6) return;
-  if (std::fabs(r - d) <= 5e-6) {
-    f.TenKensakuSu = 1;
-    set_point(f, 0, fx, fy);
-    return;
-  }
-  const double h = std::sqrt(std::fabs(r * r - d * d));
-  const double a = alpha * kPi / 180;
-  set_point(f, 0, fx - h * std::cos(a), fy - h * std::sin(a));
-  set_point(f, 1, fx + h * std::cos(a), fy + h * std::sin(a));
-  f.TenKensakuSu = 2;
+  // The foot also leaves its values in the result variables the callers read afterwards.
+  SuisenAshi(f, i, f.EnCX[j], f.EnCY[j]);
+  const Hits h = line_circle_from_foot({f.SuisenAshiX, f.SuisenAshiY}, f.PenR, radians(alpha), r);
+  for (int k = 0; k < h.count; ++k) set_point(f, k, h.p[k]);
+  f.TenKensakuSu = h.count;
 }
 
 void EnEnKoutenSet(Form1& f, std::int32_t i, std::int32_t j) {
@@ -133,20 +120,10 @@ void EnEnKoutenSet(Form1& f, std::int32_t i, std::int32_t j) {
 
 void EnEnKoutenKeisan(Form1& f) {
   SenKakudoSeppen(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
-  const double phi = f.SenKakudo * kPi / 180;
-  const double ux = std::cos(phi), uy = std::sin(phi);
-  const double nx = -uy, ny = ux;
-  const double d = (f.PenX2 - f.PenX1) * ux + (f.PenY2 - f.PenY1) * uy;
-  const double r1 = f.PenR1, r2 = f.PenR2;
-  if (r1 + r2 < d - 1e-6 || std::fabs(r1 - r2) > d + 1e-6) {
-    f.TenKensakuSu = 0;
-    return;
-  }
-  const double a = Divide(d * d + r1 * r1 - r2 * r2, 2 * d);
-  const double h = std::sqrt(std::fabs(a * a - r1 * r1));
-  set_point(f, 0, f.PenX1 + a * ux + h * nx, f.PenY1 + a * uy + h * ny);
-  set_point(f, 1, f.PenX1 + a * ux - h * nx, f.PenY1 + a * uy - h * ny);
-  f.TenKensakuSu = 2;
+  const Hits h = intersect_circles({{f.PenX1, f.PenY1}, f.PenR1}, {{f.PenX2, f.PenY2}, f.PenR2},
+                                   radians(f.SenKakudo));
+  for (int k = 0; k < h.count; ++k) set_point(f, k, h.p[k]);
+  f.TenKensakuSu = h.count;
 }
 
 void KoutenSentaku(Form1& f, double x, double y) {

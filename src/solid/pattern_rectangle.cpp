@@ -4,6 +4,7 @@
 
 #include "state/form1.h"
 #include "base/numeric.h"
+#include "kernel/vec.h"
 #include "model/geometry.h"
 #include "platform/controls.h"
 
@@ -17,10 +18,6 @@ constexpr double kConverged = 0.000001;
 double box_number(const TextBox* box) { return box != nullptr ? LeadingNumber(box->Text()) : 0; }
 float single(double v) { return static_cast<float>(v); }
 
-struct Pt {
-  double x, y;
-};
-
 void put(Form1& f, std::size_t k, double x, double y) {
   f.Pick3DTen[3 * k] = x;
   f.Pick3DTen[3 * k + 1] = y;
@@ -28,7 +25,7 @@ void put(Form1& f, std::size_t k, double x, double y) {
 }
 
 // Pattern p's five points in the box's own frame, turned by g and moved to the origin.
-void place(Form1& f, std::size_t p, const Pt (&local)[5], double g, float x0, float y0) {
+void place(Form1& f, std::size_t p, const Vec2 (&local)[5], double g, float x0, float y0) {
   for (std::size_t k = 0; k < 5; ++k) {
     const double x = local[k].x, y = local[k].y;
     put(f, 5 * p + k, x * std::cos(g) - y * std::sin(g) + x0,
@@ -82,7 +79,7 @@ void TenGunIdouKaiten(Form1& f) {
     f.PaternKouhoNo = p;
     const double th = board_angle(W, H, t, p);
     const double s = t * std::sin(th), c = t * std::cos(th);
-    const Pt local[5] = {{0, 0}, {s, -c}, {W, p == 0 ? H - 2 * c : H - c}, {W - s, p == 0 ? H - c : H}, {0, 0}};
+    const Vec2 local[5] = {{0, 0}, {s, -c}, {W, p == 0 ? H - 2 * c : H - c}, {W - s, p == 0 ? H - c : H}, {0, 0}};
     place(f, static_cast<std::size_t>(p), local, g, x0, y0);
   }
 
@@ -96,7 +93,7 @@ void TenGunIdouKaiten(Form1& f) {
       v -= gap;
     }
     const double s = t * std::sin(th), c = t * std::cos(th), rise = W * std::tan(th);
-    const Pt local[5] = {{0, 0}, {W, rise}, {W - s, rise + c}, {-s, c}, {0, 0}};
+    const Vec2 local[5] = {{0, 0}, {W, rise}, {W - s, rise + c}, {-s, c}, {0, 0}};
     place(f, 2, local, g, x0, y0);
   }
 
@@ -108,12 +105,12 @@ void TenGunIdouKaiten(Form1& f) {
   const double s = t * std::sin(a), c = t * std::cos(a);
   f.PaternKouhoNo = 4;
   {
-    const Pt local[5] = {{0, 0}, {s, -c}, {W + s, H - c}, {W, H}, {0, 0}};
+    const Vec2 local[5] = {{0, 0}, {s, -c}, {W + s, H - c}, {W, H}, {0, 0}};
     place(f, 4, local, g, x0, y0);
   }
   f.PaternKouhoNo = 5;
   {
-    const Pt local[5] = {{0, 0}, {W, H}, {W - s, H + c}, {-s, c}, {0, 0}};
+    const Vec2 local[5] = {{0, 0}, {W, H}, {W - s, H + c}, {-s, c}, {0, 0}};
     place(f, 5, local, g, x0, y0);
   }
   f.PaternKouhoKazu = 6;

@@ -21,7 +21,7 @@ class Trims : public EditHarness {
   void Click(int button, double x, double y) {
     Press(button, static_cast<float>(x), static_cast<float>(y));
   }
-  XY On(double r, double deg) const { return {r * std::cos(deg * kPi / 180), r * std::sin(deg * kPi / 180)}; }
+  Vec2 On(double r, double deg) const { return {r * std::cos(deg * kPi / 180), r * std::sin(deg * kPi / 180)}; }
 };
 
 TEST_F(Trims, LengthChangeOfALineToABoundaryLine) {
@@ -112,11 +112,11 @@ TEST_F(Trims, LengthChangeOfAnArc) {
     Fresh();
     Arm(3);
     OwnCircle(0, 0, 10, 0, 90);
-    const XY p = On(10, k.pick_deg);
+    const Vec2 p = On(10, k.pick_deg);
     Click(1, p.x, p.y);
     EXPECT_EQ(bx.Text(), "90");
     bx.SetText(k.amount);
-    const XY t = On(20, k.target_deg);
+    const Vec2 t = On(20, k.target_deg);
     Click(k.button, t.x, t.y);
     SCOPED_TRACE(k.pick_deg * 1000 + k.target_deg);
     if (k.changed) {
@@ -167,9 +167,9 @@ TEST_F(Trims, PartialDeleteOfALineBetweenTwoBoundaries) {
 TEST_F(Trims, PartialDeleteOfAFullCircleBetweenTwoPoints) {
   Arm(4);
   OwnCircle(0, 0, 10);
-  const XY p = On(10, 90);
+  const Vec2 p = On(10, 90);
   Click(1, p.x, p.y);
-  const XY a = On(20, 30), b = On(20, 150);
+  const Vec2 a = On(20, 30), b = On(20, 150);
   Click(4, a.x, a.y);
   Click(4, b.x, b.y);
   ASSERT_EQ(NewArcs().size(), 1u);
@@ -219,7 +219,7 @@ TEST_F(Trims, CutAtCrossingsSplitsTheCircleAtTheCrossingNearTheClick) {
 TEST_F(Trims, EnterInTheYBoxChangesThePickedArcByItsLength) {
   Arm(3);
   OwnCircle(0, 0, 10, 0, 90);
-  const XY p = On(10, 88);
+  const Vec2 p = On(10, 88);
   Click(1, p.x, p.y);
   by.SetText("10*30*π/180");  // a 30 degree arc, its length rounded to five decimals
   int key = 13;

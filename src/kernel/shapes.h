@@ -1,0 +1,48 @@
+// The curve values of the drawing plane: a segment between two ends, a whole circle and an arc.
+// An arc runs counter-clockwise from its start angle to its end angle, in degrees from the +x
+// axis, as the circle table stores it: 0 <= start < 360, 0 < end <= 360, end below start when
+// it passes through 0 degrees, and a whole circle is 0 to 360.
+#pragma once
+
+#include "kernel/vec.h"
+
+namespace vn {
+
+struct Segment {
+  Vec2 a, b;
+};
+
+struct Circle {
+  Vec2 centre;
+  double r = 0;
+};
+
+struct Arc {
+  Vec2 centre;
+  double r = 0;
+  double start = 0, end = 360;  // degrees
+};
+
+// Degrees to radians with the program's 15-digit pi (deg * pi / 180, in that order).
+double radians(double degrees);
+
+// The point at `degrees` on the circle about `centre` with radius r.
+Vec2 point_at(Vec2 centre, double r, double degrees);
+Vec2 start_point(const Arc& a);
+Vec2 end_point(const Arc& a);
+
+// The arc's sweep in degrees, 0 < sweep <= 360 (end - start, plus 360 when the arc passes 0).
+double sweep(const Arc& a);
+bool is_full_circle(const Arc& a);  // start 0 and end 360 exactly, as stored
+
+// Whether the direction a (degrees, 0 <= a < 360) lies on the counter-clockwise sweep from s to
+// e (normalised as stored; e below s passes 0), with the ends widened by tol. The ends count
+// only when `closed`. Angles compare as numbers: a direction of exactly 0 does not meet an end
+// of 360 (callers that want it say so), and s = e is the whole turn.
+bool angle_on_sweep(double a, double s, double e, double tol = 0, bool closed = false);
+
+// An arc's value stored back into the table's ranges: both angles reduced into [0, 360), an end
+// of 0 made 360, and start = end made the whole circle.
+Arc normalized(Arc a);
+
+}  // namespace vn

@@ -1,0 +1,31 @@
+// Moves, turns, mirrors and scalings of points and arcs. Angles of turns are in degrees,
+// counter-clockwise; an arc keeps its counter-clockwise storage (a mirror swaps its ends).
+#pragma once
+
+#include "kernel/shapes.h"
+
+namespace vn {
+
+Vec2 moved(Vec2 p, Vec2 d);
+// p turned about c by `degrees`.
+Vec2 rotated(Vec2 p, Vec2 c, double degrees);
+// The offset d from c turned by `degrees` and added to c.
+Vec2 rotated_offset(Vec2 c, Vec2 d, double degrees);
+// p mirrored in the line through o at `degrees`.
+Vec2 mirrored(Vec2 p, Vec2 o, double degrees);
+// p scaled about c by k.
+Vec2 scaled(Vec2 p, Vec2 c, double k);
+
+Segment moved(const Segment& s, Vec2 d);
+Segment rotated(const Segment& s, Vec2 c, double degrees);
+Segment mirrored(const Segment& s, Vec2 o, double degrees);
+Segment scaled(const Segment& s, Vec2 c, double k);
+
+// Arcs come back normalised into the table's angle ranges. Scaling by a negative k is a half
+// turn of the scaling by |k|.
+Arc moved(const Arc& a, Vec2 d);
+Arc rotated(const Arc& a, Vec2 c, double degrees);
+Arc mirrored(const Arc& a, Vec2 o, double degrees);
+Arc scaled(const Arc& a, Vec2 c, double k);
+
+}  // namespace vn

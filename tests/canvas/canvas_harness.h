@@ -14,6 +14,7 @@
 #include "model/view.h"
 #include "platform/controls.h"
 #include "support/recording_surface.h"
+#include "support/scenario.h"
 #include "support/scripted_ui.h"
 
 namespace vn::test {
@@ -21,19 +22,7 @@ namespace vn::test {
 class CanvasHarness : public testing::Test {
  protected:
   void SetUp() override {
-    canvas.Resize(1203, 902);
-    f.picmain = &canvas;
-    f.ui = &ui;
-    f.GamenHi = 0.75f;
-    f.PixelHaba = 1200;
-    f.GamenCX = 0;
-    f.GamenCY = 0;
-    f.GamenHaba = 300;
-    f.GamenTakasa = 225;
-    ApplyView(f);
-    HairetsuShokika(f);
-    f.SentakHaba = 2;
-    f.GenzaiIro = 0x00FFFF;
+    s.reset_canvas();
     f.KrickShurui = kKrickShuruiJidou;
     f.SunpouIro = 5614165;
   }
@@ -59,14 +48,15 @@ class CanvasHarness : public testing::Test {
     return f.StockNo;
   }
 
-  std::string Status() const { return f.lblStatus ? f.lblStatus->Caption() : std::string(); }
+  std::string Status() const { return s.status(); }
 
-  // A press through the canvas's handler.
+  // A press through the canvas's handler, at the exact point (no pixel rounding).
   void Press(int button, float x, float y) { Picmain_MouseDown(f, button, 0, x, y); }
 
-  Form1 f;
-  RecordingSurface canvas;
-  ScriptedUi ui;
+  Scenario s{Scenario::CanvasOnly{}};
+  Form1& f = *s.f;
+  RecordingSurface& canvas = s.canvas();
+  ScriptedUi& ui = s.ui;
 };
 
 }  // namespace vn::test

@@ -10,8 +10,7 @@
 
 namespace vn::test {
 
-FileWindow::FileWindow() : f(std::make_unique<Form1>()) {
-  f->ui = &ui;
+FileWindow::FileWindow() : Scenario(TablesOnly{}) {
   f->MainForm = &form;
   form.Move(0, 0, 1000, 800);
   f->Text1 = &form.Add<TextBox>("Text1");
@@ -25,7 +24,8 @@ FileWindow::FileWindow() : f(std::make_unique<Form1>()) {
   f->Groopkk = 10;
 }
 
-FileWindow::~FileWindow() = default;
+// The window goes before the form it reports to.
+FileWindow::~FileWindow() { f.reset(); }
 
 long long AddLine(Form1& f, double x1, double y1, double x2, double y2, std::uint8_t type,
                   std::int32_t colour, std::int32_t state) {

@@ -1,5 +1,5 @@
-// A main window on the scripted Ui in a temporary program folder, with the controls the file
-// commands touch, and a fixture drawing holding every kind of saved entity.
+// The main window's state on the scripted Ui in a temporary program folder, with the controls
+// the file commands touch, and a fixture drawing holding every kind of saved entity.
 #pragma once
 
 #include <memory>
@@ -7,18 +7,15 @@
 
 #include "state/form1.h"
 #include "platform/controls.h"
-#include "support/scripted_ui.h"
-#include "support/temp_home.h"
+#include "support/scenario.h"
 
 namespace vn::test {
 
-struct FileWindow {
+struct FileWindow : Scenario {
   FileWindow();
-  ~FileWindow();
-  TempHome home;
-  ScriptedUi ui;
+  ~FileWindow() override;
+  // The window the file commands report to, apart from the main window's own controls.
   Form form{"Form1"};
-  std::unique_ptr<Form1> f;
 
   std::string text1() const { return f->Text1->Text(); }
   std::string path(const std::string& name) const { return (home.path() / name).string(); }

@@ -1,5 +1,5 @@
 // A main window on a recording canvas: 1203 x 902 pixels (PixelHaba 1200), screen aspect 0.75,
-// a view 300 wide and 225 high about the origin, empty tables, the pick tolerance 2.
+// a view 300 wide and 225 high about the origin, empty tables, the pick tolerance 2, no Ui.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,20 +8,14 @@
 #include "model/tables.h"
 #include "model/view.h"
 #include "support/recording_surface.h"
+#include "support/scenario.h"
 
 namespace vn::test {
 
 class CanvasTest : public testing::Test {
  protected:
   void SetUp() override {
-    canvas.Resize(1203, 902);
-    f.picmain = &canvas;
-    f.GamenHi = 0.75f;
-    f.PixelHaba = 1200;
-    View(0, 0, 300);
-    HairetsuShokika(f);
-    f.SentakHaba = 2;
-    f.GenzaiIro = 0x00FFFF;
+    s.reset_canvas();
     canvas.ClearCalls();
   }
   void View(double cx, double cy, double width) {
@@ -41,8 +35,9 @@ class CanvasTest : public testing::Test {
     return out;
   }
 
-  Form1 f;
-  RecordingSurface canvas;
+  Scenario s{Scenario::CanvasOnly{.with_ui = false}};
+  Form1& f = *s.f;
+  RecordingSurface& canvas = s.canvas();
 };
 
 }  // namespace vn::test

@@ -17,7 +17,7 @@
 #include "app/splash.h"
 #include "platform/qt/form_host.h"
 #include "platform/qt/qt_ui.h"
-#include "support/temp_home.h"
+#include "support/qt/qt_scenario.h"
 
 namespace vn {
 namespace {
@@ -25,31 +25,7 @@ namespace {
 class CommandButtonsQt : public ::testing::Test {
  protected:
   void SetUp() override {
-    qt::InstallQtPlatform();
-    ui = std::make_unique<qt::QtUi>("Vornel");
-    splash = std::make_unique<SplashForm>();
-    f = std::make_unique<Form1>();
-    f->ui = ui.get();
-    WireMainForm(*f);
-    Form1* main = f.get();
-    qt::QtUi* u = ui.get();
-    f->MeasureClient = [u, main] {
-      qt::FormHost& host = u->HostOf(main->form);
-      host.resize(main->form.Width(), main->form.Height());
-      if (host.layout()) host.layout()->activate();
-      main->form.ClientResized(host.client()->width(), host.client()->height());
-    };
-    RunStartSequence(*ui, *splash, *f);
-    QApplication::processEvents();
-    host = &ui->HostOf(f->form);
-    host->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(host));
-    QApplication::setActiveWindow(host);
-    QTest::qWait(10);
-  }
-  void TearDown() override {
-    f->form.RequestClose();
-    QApplication::processEvents();
+    ASSERT_TRUE(s.started());
   }
   // Counts the runs of a button's arming handler.
   void count_arming(Control* c) {
@@ -61,11 +37,9 @@ class CommandButtonsQt : public ::testing::Test {
   }
   QWidget* w(Control* c) { return host->WidgetOf(*c); }
 
-  test::TempHome home;
-  std::unique_ptr<qt::QtUi> ui;
-  std::unique_ptr<SplashForm> splash;
-  std::unique_ptr<Form1> f;
-  qt::FormHost* host = nullptr;
+  test::QtScenario s;
+  Form1* f = s.f.get();
+  qt::FormHost* host = s.host;
   int armed = 0;
 };
 

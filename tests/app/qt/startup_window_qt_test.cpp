@@ -16,28 +16,17 @@
 #include "app/splash.h"
 #include "platform/qt/form_host.h"
 #include "platform/qt/qt_ui.h"
-#include "support/temp_home.h"
+#include "support/qt/qt_scenario.h"
 
 namespace vn {
 namespace {
 
 TEST(StartupWindowQt, SplashThenTheMainWindowWithItsLayout) {
-  test::TempHome home;
-  qt::InstallQtPlatform();
-  qt::QtUi ui("Vornel");
-  auto splash = std::make_unique<SplashForm>();
-  auto f = std::make_unique<Form1>();
-  f->ui = &ui;
-  WireMainForm(*f);
-  Form1* main = f.get();
-  f->MeasureClient = [&ui, main] {
-    qt::FormHost& host = ui.HostOf(main->form);
-    host.resize(main->form.Width(), main->form.Height());
-    if (host.layout()) host.layout()->activate();
-    main->form.ClientResized(host.client()->width(), host.client()->height());
-  };
-  RunStartSequence(ui, *splash, *f);
-  QApplication::processEvents();
+  test::QtScenario s;
+  ASSERT_TRUE(s.started());
+  qt::QtUi& ui = *s.qt_ui;
+  SplashForm* splash = s.splash.get();
+  Form1* f = s.f.get();
 
   EXPECT_TRUE(splash->closed);
   EXPECT_FALSE(ui.HasHost(splash->form));
@@ -80,9 +69,6 @@ TEST(StartupWindowQt, SplashThenTheMainWindowWithItsLayout) {
   ASSERT_FALSE(c.isNull());
   EXPECT_EQ(c.pixelColor(10, 10), QColor(0, 0, 0));
   EXPECT_EQ(c.pixelColor(c.width() - 10, c.height() / 3), QColor(0, 0, 0));
-
-  f->form.RequestClose();
-  QApplication::processEvents();
 }
 
 }  // namespace

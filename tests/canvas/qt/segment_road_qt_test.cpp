@@ -19,7 +19,7 @@
 #include "state/state_codes.h"
 #include "platform/qt/form_host.h"
 #include "platform/qt/qt_ui.h"
-#include "support/temp_home.h"
+#include "support/qt/qt_scenario.h"
 
 namespace vn {
 namespace {
@@ -27,68 +27,28 @@ namespace {
 class SegmentRoadQt : public ::testing::Test {
  protected:
   void SetUp() override {
-    qt::InstallQtPlatform();
-    ui = std::make_unique<qt::QtUi>("Vornel");
-    splash = std::make_unique<SplashForm>();
-    f = std::make_unique<Form1>();
-    f->ui = ui.get();
-    WireMainForm(*f);
-    Form1* main = f.get();
-    qt::QtUi* u = ui.get();
-    f->MeasureClient = [u, main] {
-      qt::FormHost& host = u->HostOf(main->form);
-      host.resize(main->form.Width(), main->form.Height());
-      if (host.layout()) host.layout()->activate();
-      main->form.ClientResized(host.client()->width(), host.client()->height());
-    };
-    RunStartSequence(*ui, *splash, *f);
-    QApplication::processEvents();
-    host = &ui->HostOf(f->form);
-    host->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(host));
-    QApplication::setActiveWindow(host);
-    QTest::qWait(10);
-    // No step of the request may stop in a modal box: one that opens is closed and fails.
-    QObject::connect(&guard, &QTimer::timeout, [] {
-      if (QWidget* m = QApplication::activeModalWidget()) {
-        const auto* box = qobject_cast<QMessageBox*>(m);
-        ADD_FAILURE() << "modal box: " << (box ? box->text().toStdString() : m->metaObject()->className());
-        m->close();
-      }
-    });
-    guard.start(500);
+    ASSERT_TRUE(s.started());
   }
   void TearDown() override {
     // The drawing is emptied so that the close asks nothing about saving it.
     for (std::int32_t i = 1; i <= f->SenSaigo; ++i) f->SenJoutai[i] = 0;
-    guard.stop();
-    f->form.RequestClose();
-    QApplication::processEvents();
   }
   QWidget* w(Control* c) { return host->WidgetOf(*c); }
   // The widget pixel of a drawing point on the canvas (the widget's border inset included).
-  QPoint CanvasPixel(double x, double y) {
-    const Surface& s = f->Picmain->surface();
-    const int inset = f->Picmain->BorderStyle() ? 2 : 0;
-    return QPoint(static_cast<int>(std::lround(s.ToPixelX(x))) + inset,
-                  static_cast<int>(std::lround(s.ToPixelY(y))) + inset);
-  }
+  QPoint CanvasPixel(double x, double y) { return s.canvas_point(x, y); }
   // The width of one canvas pixel in drawing units.
   double PixelSize() {
-    const Surface& s = f->Picmain->surface();
-    return std::fabs(s.ScaleWidth()) / s.ClientWidth();
+    const Surface& c = f->Picmain->surface();
+    return std::fabs(c.ScaleWidth()) / c.ClientWidth();
   }
   void Click(QWidget* target, Qt::MouseButton b, QPoint at) {
     QTest::mouseClick(target, b, {}, at);
     QApplication::processEvents();
   }
 
-  test::TempHome home;
-  std::unique_ptr<qt::QtUi> ui;
-  std::unique_ptr<SplashForm> splash;
-  std::unique_ptr<Form1> f;
-  qt::FormHost* host = nullptr;
-  QTimer guard;
+  test::QtScenario s;
+  Form1* f = s.f.get();
+  qt::FormHost* host = s.host;
 };
 
 TEST_F(SegmentRoadQt, SegmentButtonAndTwoCanvasClicksStoreOneLine) {

@@ -20,6 +20,8 @@
 #include "app/form1.h"
 #include "files/dxf/dxf.h"
 #include "model/colors.h"
+// The fan-out file of the DXF tests.
+#include "../tests/files/dxf/dxf_fan_out.h"
 
 namespace {
 
@@ -130,25 +132,12 @@ void BM_EzdxfReadfile50MB(benchmark::State& state) {
 }
 BENCHMARK(BM_EzdxfReadfile50MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
-// Blocks L1 to L13: each inserts ten copies of the next, the last holds one line; the drawing
-// inserts L1 once.
+// Twelve levels of ten copies (a million million lines if placed whole).
 const fs::path& fan_out_file() {
   static fs::path path;
   if (!path.empty()) return path;
   path = fs::temp_directory_path() / "vornel_bench_dxf_fan_out.dxf";
-  std::string s = "0\r\nSECTION\r\n2\r\nBLOCKS\r\n";
-  for (int k = 1; k <= 13; ++k) {
-    s += "0\r\nBLOCK\r\n8\r\n0\r\n2\r\nL" + std::to_string(k) + "\r\n70\r\n0\r\n10\r\n0.0\r\n20\r\n0.0\r\n";
-    if (k == 13) s += "0\r\nLINE\r\n8\r\n0\r\n10\r\n0.0\r\n20\r\n0.0\r\n11\r\n1.0\r\n21\r\n0.5\r\n";
-    for (int c = 0; k < 13 && c < 10; ++c)
-      s += "0\r\nINSERT\r\n8\r\n0\r\n2\r\nL" + std::to_string(k + 1) + "\r\n10\r\n" +
-           std::to_string(c * 1.5) + "\r\n20\r\n" + std::to_string(k * 0.25) + "\r\n";
-    s += "0\r\nENDBLK\r\n8\r\n0\r\n";
-  }
-  s += "0\r\nENDSEC\r\n0\r\nSECTION\r\n2\r\nENTITIES\r\n"
-       "0\r\nINSERT\r\n8\r\n0\r\n2\r\nL1\r\n10\r\n0.0\r\n20\r\n0.0\r\n"
-       "0\r\nENDSEC\r\n0\r\nEOF\r\n";
-  std::ofstream(path, std::ios::binary) << s;
+  std::ofstream(path, std::ios::binary) << vn::test::DxfFanOutText(12, 10);
   return path;
 }
 

@@ -2,9 +2,15 @@
 // ezdxf (/usr/bin/python3) reading the same file. The file is written once by the program's own
 // DXF writer. The ezdxf run reports its time as the manual time of its benchmark, and the
 // counter "ezdxf_over_vornel" is how many times faster the program's reader is.
+//
+// Then a file of a few kilobytes whose blocks insert ten copies of the next block, twelve
+// levels deep (a million million lines if placed whole), read and placed up to the limit of
+// one file, side by side with a flat file of as many lines as the limit lets in.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <fstream>
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +21,8 @@
 #include "model/tables.h"
 #include "files/dxf/dxf.h"
 #include "model/colors.h"
+// The fan-out file of the DXF tests.
+#include "../tests/files/dxf/dxf_fan_out.h"
 
 namespace {
 
@@ -124,5 +132,58 @@ void BM_EzdxfReadfile50MB(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_EzdxfReadfile50MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+// Twelve levels of ten copies (a million million lines if placed whole).
+const fs::path& fan_out_file() {
+  static fs::path path;
+  if (!path.empty()) return path;
+  path = fs::temp_directory_path() / "vornel_bench_dxf_fan_out.dxf";
+  std::ofstream(path, std::ios::binary) << vn::test::DxfFanOutText(12, 10);
+  return path;
+}
+
+// As many lines as the limit of one file, in the ENTITIES section.
+const fs::path& flat_file() {
+  static fs::path path;
+  if (!path.empty()) return path;
+  path = fs::temp_directory_path() / "vornel_bench_dxf_flat_2m.dxf";
+  std::ofstream o(path, std::ios::binary);
+  o << "0\r\nSECTION\r\n2\r\nENTITIES\r\n";
+  for (std::uint64_t i = 0; i < vn::kDxfZukeiJougen; ++i) {
+    const double x = static_cast<double>(i % 1000) * 1.5, y = static_cast<double>(i / 1000) * 0.25;
+    o << "0\r\nLINE\r\n8\r\n0\r\n10\r\n" << x << "\r\n20\r\n" << y << "\r\n11\r\n" << x + 1
+      << "\r\n21\r\n" << y + 0.5 << "\r\n";
+  }
+  o << "0\r\nENDSEC\r\n0\r\nEOF\r\n";
+  return path;
+}
+
+// The memory the process holds now, in MB.
+double resident_mb() {
+  std::ifstream statm("/proc/self/statm");
+  long size = 0, resident = 0;
+  statm >> size >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+void read_and_place(benchmark::State& state, const fs::path& p) {
+  for (auto _ : state) {
+    const double before = resident_mb();
+    auto f = new_form();
+    f->OpenFileMei = p.string();
+    vn::DxfYomikomi(*f);
+    if (f->InsertKazu > 0) vn::DxfInsertHaichi(*f);
+    benchmark::DoNotOptimize(f->SenKazu);
+    state.counters["lines"] = f->SenKazu;
+    state.counters["memory_MB"] = resident_mb() - before;
+  }
+  state.counters["file_kB"] = static_cast<double>(fs::file_size(p)) / 1e3;
+}
+
+void BM_DxfFanOutTwelveLevels(benchmark::State& state) { read_and_place(state, fan_out_file()); }
+BENCHMARK(BM_DxfFanOutTwelveLevels)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_DxfFlatSameCount(benchmark::State& state) { read_and_place(state, flat_file()); }
+BENCHMARK(BM_DxfFlatSameCount)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

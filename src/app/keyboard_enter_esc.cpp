@@ -381,6 +381,12 @@ bool KeyEnter(Form1& f) {
 }
 
 bool KeyEsc(Form1& f) {
+  // Esc while a DXF file is read stops the read, which keeps what it has stored; nothing else
+  // of the Esc key runs in the middle of it.
+  if (f.DxfYomikomiChu) {
+    f.DxfYomikomiChuushi = true;
+    return true;
+  }
   if (f.IroHenkanMode == 1) {
     IroHenkanModosu(f);
     IroHenkanKirokuClear(f);

@@ -123,6 +123,8 @@ void FileHirakuDialog(Form1& f) {
 }
 
 void FileYomikomi(Form1& f) {
+  // The window's events run while a long DXF read shows its progress; another open then waits.
+  if (f.DxfYomikomiChu) return;
   try {
     if (f.UnDoMode == kUnDoNormal && f.UnDoKazu > 0) {
       UnDoFilesDelete(f);
@@ -140,15 +142,16 @@ void FileYomikomi(Form1& f) {
     if (ext == "dxf") {
       set_status(f, "読込中", kBlue);
       DxfYomikomi(f);
-      const bool whole = f.DxfYomikomiHoukoku.empty();
+      bool whole = f.DxfYomikomiHoukoku.empty();
       if (!whole && f.ui) f.ui->MsgBox(f.DxfYomikomiHoukoku);
-      // As for drawing files: a damaged file does not become the drawing's file.
-      if (whole) f.FileMei = f.OpenFileMei;
       set_text1(f, std::to_string(std::filesystem::file_size(f.OpenFileMei)) +
                        "バイトのdxfファイル読み込みました");
-      set_caption(f, FileMeiRyaku(f.FileMei));
       set_status(f, "");
-      if (f.InsertKazu > 0) DxfInsertHaichi(f);
+      if (f.InsertKazu > 0 && !DxfInsertHaichi(f)) whole = false;
+      // As for drawing files: a damaged file, or one read only in part, does not become the
+      // drawing's file (an overwrite would put the part over the whole).
+      if (whole) f.FileMei = f.OpenFileMei;
+      set_caption(f, FileMeiRyaku(f.FileMei));
       DxfYomikomiAto(f);
       ZUKEITOTAL(f);
       cmdall_Click(f);

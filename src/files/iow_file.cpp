@@ -46,6 +46,16 @@ bool finite(double v) { return std::isfinite(v); }
 
 bool strictly_inside(double v) { return v > -kLimit && v < kLimit; }
 
+// What the writer can put into a record; anything else means the bytes are no record of ours.
+bool colour_in_range(std::int32_t c) { return c >= 0 && c <= 0xFFFFFF; }
+bool line_type_in_range(std::uint8_t t) { return t <= 4; }
+// Texts are saved in every state above 0: plain, grouped, dimension texts, selected or pending
+// group members and texts of solids.
+bool text_state_in_range(std::int32_t s) {
+  return (s >= 1 && s <= 1999) || IsGroopSelectedCode(s) || IsGroopNewCode(s) ||
+         (s > kBlockCodeBase && s <= kBlockCodeBase + 100);
+}
+
 // The state an imported line, circle, point or text takes.
 std::int32_t imported_state(Form1& f, std::int32_t s) {
   if (s >= 200) return s;
@@ -216,10 +226,20 @@ std::string IowFileHozon(Form1& f) {
 
 // ---- reading
 
+namespace {
+// Records whose values no writer puts there (no numbers, states, line types or colours out of
+// range): skipped and reported at the end.
+int g_unreadable = 0;
+}  // namespace
+
 bool IowHaniFileOut(Form1& f, ByteReader& r) {
   IowHeaderRecord h;
   ReadIowHeader(r, h);
   if (!r.ok()) return false;
+  if (!finite(h.XMax) || !finite(h.YMax) || !finite(h.XMin) || !finite(h.YMin)) {
+    ++g_unreadable;
+    return true;
+  }
   f.HaniXmax = h.XMax;
   f.HaniYmax = h.YMax;
   f.HaniXmin = h.XMin;
@@ -227,17 +247,13 @@ bool IowHaniFileOut(Form1& f, ByteReader& r) {
   return true;
 }
 
-namespace {
-// Records with values that are not numbers at all: corrupt, skipped and reported at the end.
-int g_unreadable = 0;
-}  // namespace
-
 bool IowSenFileOut(Form1& f, ByteReader& r) {
   IowSenRecord s;
   ReadIowSen(r, s);
   if (!r.ok()) return false;
   if (!finite(s.X1) || !finite(s.Y1) || !finite(s.X2) || !finite(s.Y2) || !finite(s.Kakudo) ||
-      !finite(s.Seppen)) {
+      !finite(s.Seppen) || !IsSavedEntityCode(s.Joutai) || !line_type_in_range(s.Senshu) ||
+      !colour_in_range(s.Iro)) {
     ++g_unreadable;
     return true;
   }
@@ -272,7 +288,8 @@ bool IowEnFileOut(Form1& f, ByteReader& r) {
   if (!r.ok()) return false;
   if (!finite(e.CX) || !finite(e.CY) || !finite(e.R) || !finite(e.KaishiKaku) ||
       !finite(e.ShuuryouKaku) || !finite(e.SX) || !finite(e.SY) || !finite(e.EX) ||
-      !finite(e.EY)) {
+      !finite(e.EY) || !IsSavedEntityCode(e.Joutai) || !line_type_in_range(e.Senshu) ||
+      !colour_in_range(e.Iro)) {
     ++g_unreadable;
     return true;
   }
@@ -301,7 +318,7 @@ bool IowTenFileOut(Form1& f, ByteReader& r) {
   IowTenRecord t;
   ReadIowTen(r, t);
   if (!r.ok()) return false;
-  if (!finite(t.X) || !finite(t.Y)) {
+  if (!finite(t.X) || !finite(t.Y) || !IsSavedEntityCode(t.Joutai) || !colour_in_range(t.Iro)) {
     ++g_unreadable;
     return true;
   }
@@ -319,7 +336,7 @@ bool IowMojiFileOut(Form1& f, ByteReader& r) {
   ReadIowMoji(r, m);
   if (!r.ok()) return false;
   if (!finite(m.X) || !finite(m.Y) || !finite(m.Kakudo) || !finite(m.Takasa) ||
-      !finite(m.HabaHi)) {
+      !finite(m.HabaHi) || !text_state_in_range(m.Joutai) || !colour_in_range(m.Iro)) {
     ++g_unreadable;
     return true;
   }
@@ -455,6 +472,9 @@ bool openflieiow(Form1& f, std::string_view bytes) {
   g_unreadable = 0;
   ByteReader r(bytes);
   try {
+    // Every writer of the format begins with the header: bytes that begin otherwise are no
+    // drawing file (an empty file is a cut one).
+    if (!r.AtEnd() && static_cast<std::uint8_t>(bytes[0]) != kIowTagHani) throw CorruptFile{};
     bool ended = false;
     while (!r.AtEnd() && !ended) {
       const std::uint8_t tag = r.U8();
@@ -487,7 +507,8 @@ bool openflieiow(Form1& f, std::string_view bytes) {
           whole = IowBlockFileOut(f, r);
           break;
         default:
-          break;  // no record kind: the next byte is the next tag
+          // No record begins so: the bytes from here on cannot be framed into records.
+          throw CorruptFile{};
       }
       if (!whole) throw TruncatedFile{};
     }

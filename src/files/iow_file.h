@@ -35,7 +35,11 @@ IowEnRecord IowEnSet(const Form1& f, long long i);
 // HaritukeX/Y, Groopkk, GroopHenkanNext and GroopHenkanTable, and compacts afterwards).
 // A truncated or corrupt file, or any run-time error, is reported in the error box
 // "<number>openflieiow  <description>"; the tables then hold the whole records read before the
-// damage. Returns true when the file was read to its end tag without damage.
+// damage. A file that does not begin with the header record, or a byte where a record should
+// begin that begins none, is corrupt (error 321) from there on; a record with a value no writer
+// puts there (a state, line type or colour out of range, a number that is none) is not stored
+// and is reported with error 321 at the end. Returns true when the file was read to its end tag
+// without damage.
 bool openflieiow(Form1& f, std::string_view bytes);
 
 // The record readers, one per tag, each reading one body from `r` (the tag already read).

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,16 @@ struct DxfState {
   // The report of the last read: empty when the file read whole, else what was wrong with it
   // (in the program's words, for the open command to show).
   std::string DxfYomikomiHoukoku;
+
+  // A read (or the block placement after it) is running; Esc then sets DxfYomikomiChuushi and
+  // the read stops, keeping what it stored.
+  bool DxfYomikomiChu = false;
+  bool DxfYomikomiChuushi = false;
+  // The clock (seconds) when the read began, and the entities of the tables before it.
+  double DxfYomikomiKaishi = 0;
+  std::int64_t DxfYomikomiMae = 0;
+  // The clock of the progress display, in seconds; the steady clock when empty.
+  std::function<double()> DxfTokei;
 };
 
 }  // namespace vn

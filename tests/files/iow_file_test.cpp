@@ -17,6 +17,9 @@
 #include <cmath>
 #include <ctime>
 #include "files/file_open.h"
+#include "files/file_save.h"
+#include <fstream>
+#include <random>
 #include "files/iow_file.h"
 #include "files/iow_records.h"
 #include "annotate/dimension_records.h"
@@ -253,12 +256,29 @@ struct RawFile {
     s.Joutai = state;
     WriteIowSen(w, s);
   }
-  void circle(double r) {
+  void circle(double r, std::int32_t state = 1) {
     w.U8(2);
     IowEnRecord e;
     e.R = r;
-    e.Joutai = 1;
+    e.Joutai = state;
     WriteIowEn(w, e);
+  }
+  void point(std::int32_t state = 1, std::int32_t colour = 255) {
+    w.U8(3);
+    IowTenRecord t;
+    t.X = 3;
+    t.Joutai = state;
+    t.Iro = colour;
+    WriteIowTen(w, t);
+  }
+  void text(std::int16_t state = 1) {
+    w.U8(4);
+    IowMojiRecord m;
+    m.Moji = "部品";
+    m.Joutai = state;
+    m.Font = "ＭＳ ゴシック";
+    m.Iro = 0xFFFF;
+    WriteIowMoji(w, m);
   }
   void dimension(std::int16_t kind, std::uint16_t code = 2) {
     w.U8(5);
@@ -279,10 +299,10 @@ TEST(IowFile, TheReaderTakesWhatTheWriterWouldNot) {
   RawFile r;
   r.line(1000000);      // an end exactly on the limit is read
   r.line(1000000.5);    // beyond it is dropped
-  r.w.U8(9);            // no record kind: passed over as one byte
   r.circle(0);          // radius 0 is read
   r.circle(-1);         // a negative radius is dropped
   r.line(std::nan(""));  // not a number: dropped and reported
+  r.w.U8(9);            // no record kind: the rest cannot be framed, the read ends as damaged
   r.w.U8(0);
   EXPECT_FALSE(openflieiow(f, r.b));
   EXPECT_EQ(f.SenKazu, 1);
@@ -397,6 +417,111 @@ TEST(IowFile, ACutFileIsReportedAndKeepsTheWholeRecordsBeforeTheCut) {
     for (long long i = 1; i <= f.SenKazu; ++i) ASSERT_EQ(f.SenY2[i], a.f->SenY2[i]) << cut;
     for (long long i = 1; i <= f.JMojiKazu; ++i)
       ASSERT_EQ(f.JMojiTable[i].Text, a.f->JMojiTable[i].Text) << cut;
+  }
+}
+
+// Damaged and foreign files opened through the open command: each is reported, only whole
+// records with values the writer could have written are stored, and the file does not become
+// the drawing's file, so the next overwrite asks for a name instead of writing over it.
+TEST(IowFile, ADamagedOrForeignFileIsReportedKeepsOnlyValidRecordsAndIsNotAdopted) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* code;  // the error number the box begins with
+    long long lines, circles, points, texts;
+  };
+  auto file = [](auto&& build) {
+    RawFile r;
+    build(r);
+    return r.b;
+  };
+  auto noise = [](std::size_t n, std::uint32_t seed, bool with_header) {
+    std::mt19937 gen(seed);
+    std::string b;
+    if (with_header) {
+      ByteWriter w(b);
+      w.U8(6);
+      WriteIowHeader(w, {1, 2, 3, 4});
+    }
+    while (b.size() < n) b.push_back(static_cast<char>(gen() & 0xFF));
+    if (!with_header && b[0] == 6) b[0] = 0x63;
+    return b;
+  };
+  // A text whose length runs past the end of the file.
+  std::string long_text = file([](RawFile& r) { r.line(5); });
+  {
+    ByteWriter w(long_text);
+    w.U8(4);
+    for (int k = 0; k < 5; ++k) w.F64(1);
+    w.U16(400);
+    w.Raw("abc", 3);
+  }
+  std::vector<Case> cases = {
+      {"bad tag at the first record", file([](RawFile& r) { r.w.U8(0x63); r.line(5); r.w.U8(0); }),
+       "321", 0, 0, 0, 0},
+      {"bad tag in the middle",
+       file([](RawFile& r) { r.line(5); r.circle(2); r.w.U8(0x63); r.point(); r.text(); r.w.U8(0); }),
+       "321", 1, 1, 0, 0},
+      {"bad tag before the end",
+       file([](RawFile& r) { r.line(5); r.circle(2); r.point(); r.text(); r.w.U8(0x63); r.w.U8(0); }),
+       "321", 1, 1, 1, 1},
+      {"line state out of range", file([](RawFile& r) { r.line(5, 23032); r.line(6); r.w.U8(0); }),
+       "321", 1, 0, 0, 0},
+      {"circle state out of range", file([](RawFile& r) { r.circle(2, 0); r.circle(3); r.w.U8(0); }),
+       "321", 0, 1, 0, 0},
+      {"point state out of range", file([](RawFile& r) { r.point(23032); r.point(); r.w.U8(0); }),
+       "321", 0, 0, 1, 0},
+      {"point colour beyond 24 bits",
+       file([](RawFile& r) { r.point(1, -1758014092); r.point(); r.w.U8(0); }), "321", 0, 0, 1, 0},
+      {"text state out of range", file([](RawFile& r) { r.text(-3); r.text(9000); r.text(); r.w.U8(0); }),
+       "321", 0, 0, 0, 1},
+      {"text length beyond the file", long_text, "62", 1, 0, 0, 0},
+      {"random 64 bytes", noise(64, 1, false), "321", 0, 0, 0, 0},
+      {"random 538 bytes", noise(538, 2, false), "321", 0, 0, 0, 0},
+      {"random 4096 bytes", noise(4096, 3, false), "321", 0, 0, 0, 0},
+      {"header and random 64 bytes", noise(64, 4, true), "", 0, 0, 0, 0},
+      {"header and random 538 bytes", noise(538, 5, true), "", 0, 0, 0, 0},
+      {"header and random 4096 bytes", noise(4096, 6, true), "", 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FileWindow w;
+    Form1& f = *w.f;
+    EmptyDrawing(f);
+    const std::string damaged = w.path("damaged.iow");
+    { std::ofstream(damaged, std::ios::binary) << c.bytes; }
+    f.FileMei.clear();
+    f.OpenFileMei = damaged;
+    FileYomikomi(f);
+    ASSERT_EQ(w.ui.messages.size(), 1u);
+    const std::string& box = w.ui.messages[0].prompt;
+    if (*c.code) {
+      EXPECT_EQ(box.rfind(std::string(c.code) + "openflieiow  ", 0), 0u) << box;
+      EXPECT_EQ(f.SenKazu, c.lines);
+      EXPECT_EQ(f.EnKazu, c.circles);
+      EXPECT_EQ(f.TenKazu, c.points);
+      EXPECT_EQ(f.JMojiKazu, c.texts);
+    } else {
+      EXPECT_TRUE(box.rfind("321openflieiow  ", 0) == 0 || box.rfind("62openflieiow  ", 0) == 0)
+          << box;
+    }
+    // Whatever was stored is what a drawing file can hold.
+    for (long long i = 1; i <= f.SenKazu; ++i) {
+      EXPECT_TRUE(f.SenJoutai[i] >= 1 && f.SenJoutai[i] <= 199);
+      EXPECT_TRUE(f.SenIro[i] >= 0 && f.SenIro[i] <= 0xFFFFFF && f.SenSenshu[i] <= 4);
+    }
+    for (long long i = 1; i <= f.EnKazu; ++i) EXPECT_TRUE(f.EnJoutai[i] >= 1 && f.EnJoutai[i] <= 199);
+    for (long long i = 1; i <= f.TenKazu; ++i) {
+      EXPECT_TRUE(f.TenJoutai[i] >= 1 && f.TenJoutai[i] <= 199);
+      EXPECT_TRUE(f.TenIro[i] >= 0 && f.TenIro[i] <= 0xFFFFFF);
+    }
+    EXPECT_EQ(f.FileMei, "");
+    EXPECT_NE(w.text1().find("壊れています"), std::string::npos);
+    // The overwrite that follows asks for a name; cancelled, the damaged file is as it was.
+    w.ui.AnswerSave("");
+    UwagakiHozon(f);
+    EXPECT_EQ(w.ui.save_requests.size(), 1u);
+    EXPECT_EQ(Slurp(damaged), c.bytes);
   }
 }
 

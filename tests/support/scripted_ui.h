@@ -49,6 +49,8 @@ class ScriptedUi : public Ui {
   Image clipboard;
   bool clipboard_has_image = false;
   int do_events_count = 0;
+  // Runs at every DoEvents: what the user does while a long step lets events through.
+  std::function<void()> on_do_events;
   bool busy = false;
   ScreenMetrics screen;
 
@@ -66,7 +68,10 @@ class ScriptedUi : public Ui {
   bool SaveImageFile(const Image& image, const std::string& path) override;
   bool LoadImageFile(const std::string& path, Image& image) override;
   void ShowHelp(const std::string& file, const std::string& keyword) override;
-  void DoEvents() override { ++do_events_count; }
+  void DoEvents() override {
+    ++do_events_count;
+    if (on_do_events) on_do_events();
+  }
   void SetBusyCursor(bool b) override { busy = b; }
   void Show(Form& form) override;
   void ShowModal(Form& form) override;

@@ -1,6 +1,7 @@
 // DXF exchange: the writer (release 12) and the reader.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace vn {
@@ -16,13 +17,20 @@ void DxfFileHozon(Form1& f);
 // the file was damaged or could not be read, DxfYomikomiHoukoku holds the message to show.
 bool DxfYomikomi(Form1& f);
 
+// The most entities one DXF file may bring into the drawing through its blocks (with those its
+// ENTITIES section stored itself).
+inline constexpr std::uint64_t kDxfZukeiJougen = 2000000;
+
 // Places the INSERTs collected by the read just finished (InsertList) from the block store:
 // each block's lines, arcs and circles, polylines, ellipses, splines and texts, and the blocks
 // inserted inside it, moved by the insertion point, scale factors (negative ones mirror) and rotation,
 // through the interactive stores (state 3, drawn at once). An INSERT of a block the file does
 // not define places nothing and the others go on. A run-time error of a store ends the
-// placement with an error box; what was placed stays.
-void DxfInsertHaichi(Form1& f);
+// placement with an error box; what was placed stays. Past kDxfZukeiJougen entities from the
+// file, or past the room left in the tables, the placement stops and says how many entities it
+// left out; Esc stops it too (and a read stopped by Esc places nothing). True when every
+// INSERT was placed whole.
+bool DxfInsertHaichi(Form1& f);
 
 // The DXF stores: append what the pen variables hold with state 1, without drawing it. They
 // also serve the NC reader and the curve commands while DxfStockMode is -1.

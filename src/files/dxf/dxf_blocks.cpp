@@ -8,6 +8,7 @@
 #include <string>
 
 #include "state/form1.h"
+#include "files/dxf/dxf_ocs.h"
 #include "files/dxf/dxf_reader_internal.h"
 
 namespace vn {
@@ -34,13 +35,21 @@ void read_line(const DxfEntity& e, DxfBlockRecord& b) {
   b.lines.push_back(l);
 }
 
+// Lines through (x, y) pairs into the block's line list.
+void add_lines(DxfBlockRecord& b, const std::vector<double>& p) {
+  for (std::size_t k = 2; k + 1 < p.size(); k += 2)
+    b.lines.push_back(DxfBlockLine{p[k - 2], p[k - 1], p[k], p[k + 1]});
+}
+
 void read_arc(const DxfEntity& e, DxfBlockRecord& b, bool arc) {
   DxfBlockArc a;
   if (arc) a.a1 = 0;
-  bool below = false;  // extrusion (0, 0, -1): the plane seen from below, x mirrored
+  DxfExtrusion ext;
+  double z = 0;
   for (const DxfPair& p : e.pairs) {
+    if (ext.take(p)) continue;
     switch (p.code) {
-      case 230: below = DxfValue(p.value) < 0; break;
+      case 30: z = DxfValue(p.value); break;
       case 10: a.cx = DxfValue(p.value); break;
       case 20: a.cy = DxfValue(p.value); break;
       case 40: a.r = DxfValue(p.value); break;
@@ -49,20 +58,66 @@ void read_arc(const DxfEntity& e, DxfBlockRecord& b, bool arc) {
       default: break;
     }
   }
-  if (below) {
-    // Seen from above the centre's x turns round and the arc runs the other way.
-    a.cx = -a.cx;
-    const double a0 = a.a0;
-    a.a0 = 180 - a.a1;
-    a.a1 = 180 - a0;
+  if (!ext.world()) {
+    // Written in the plane of its extrusion: kept in the block's own plane. Seen from below
+    // the centre's x turns round and the arc runs the other way; a tilted plane shows it as
+    // an ellipse, kept as lines.
+    const DxfAffine m = ext.map(z);
+    const DxfArc in{a.cx, a.cy, a.r, a.a0, a.a1, !arc};
+    if (!DxfSimilar(m)) {
+      if (a.r > 0) add_lines(b, DxfArcPoints(m, in));
+      return;
+    }
+    const DxfArc out = DxfMapArc(m, in);
+    a.cx = out.cx;
+    a.cy = out.cy;
+    a.r = out.r;
+    a.a0 = out.a0;
+    a.a1 = out.a1;
   }
   b.arcs.push_back(a);
 }
 
+// A polyline written in the plane of its extrusion, into the block's own plane: its vertices
+// mapped (a mirrored plane turns its bulges the other way), or, on a tilted plane, its
+// segments as lines. False when it went into the line list.
+bool polyline_to_block_plane(const DxfExtrusion& ext, double elevation, DxfPointList& pl,
+                             DxfBlockRecord& b) {
+  if (ext.world()) return true;
+  const DxfAffine m = ext.map(elevation);
+  if (!DxfSimilar(m)) {
+    const std::size_t n = pl.x.size();
+    const std::size_t segs = n < 2 ? 0 : pl.closed ? n : n - 1;
+    for (std::size_t j = 0; j < segs; ++j) {
+      const std::size_t k = (j + 1) % n;
+      DxfArc arc;
+      if (DxfBulgeArc(pl.x[j], pl.y[j], pl.x[k], pl.y[k], pl.bulge[j], arc)) {
+        add_lines(b, DxfArcPoints(m, arc));
+      } else {
+        DxfBlockLine l;
+        m.apply(pl.x[j], pl.y[j], l.x1, l.y1);
+        m.apply(pl.x[k], pl.y[k], l.x2, l.y2);
+        b.lines.push_back(l);
+      }
+    }
+    return false;
+  }
+  const bool mirror = m.det() < 0;
+  for (std::size_t j = 0; j < pl.x.size(); ++j) {
+    m.apply(pl.x[j], pl.y[j], pl.x[j], pl.y[j]);
+    if (mirror) pl.bulge[j] = -pl.bulge[j];
+  }
+  return true;
+}
+
 void read_text(DxfReading& rd, const DxfEntity& e, DxfBlockRecord& b) {
   DxfBlockText t;
+  DxfExtrusion ext;
+  double z = 0;
   for (const DxfPair& p : e.pairs) {
+    if (ext.take(p)) continue;
     switch (p.code) {
+      case 30: z = DxfValue(p.value); break;
       case 10: t.x = DxfValue(p.value); break;
       case 20: t.y = DxfValue(p.value); break;
       case 40: t.height = DxfValue(p.value); break;
@@ -75,6 +130,17 @@ void read_text(DxfReading& rd, const DxfEntity& e, DxfBlockRecord& b) {
       case 1: t.text = rd.text(p.value); break;
       default: break;
     }
+  }
+  if (!ext.world()) {
+    // Its base line's start and direction in the block's own plane.
+    const DxfAffine m = ext.map(z);
+    const double a = t.angle / 180 * 3.14159265358979323846;
+    double dx, dy, ux, uy;
+    m.apply(t.x, t.y, t.x, t.y);
+    m.vec(std::cos(a), std::sin(a), dx, dy);
+    m.vec(-std::sin(a), std::cos(a), ux, uy);
+    t.angle = std::atan2(dy, dx) * 180 / 3.14159265358979323846;
+    t.height *= std::hypot(ux, uy);
   }
   b.texts.push_back(std::move(t));
 }
@@ -99,8 +165,12 @@ void read_ellipse(const DxfEntity& e, DxfBlockRecord& b) {
 
 void read_lwpolyline(const DxfEntity& e, DxfBlockRecord& b) {
   DxfPointList pl;
+  DxfExtrusion ext;
+  double elevation = 0;
   for (const DxfPair& p : e.pairs) {
-    if (p.code == 70) pl.closed = (whole(p.value) & 1) != 0;
+    if (ext.take(p)) continue;
+    if (p.code == 38) elevation = DxfValue(p.value);
+    else if (p.code == 70) pl.closed = (whole(p.value) & 1) != 0;
     else if (p.code == 10) {
       pl.x.push_back(DxfValue(p.value));
       pl.y.push_back(0);
@@ -108,15 +178,20 @@ void read_lwpolyline(const DxfEntity& e, DxfBlockRecord& b) {
     } else if (p.code == 20 && !pl.y.empty()) pl.y.back() = DxfValue(p.value);
     else if (p.code == 42 && !pl.bulge.empty()) pl.bulge.back() = DxfValue(p.value);
   }
-  b.polylines.push_back(std::move(pl));
+  if (polyline_to_block_plane(ext, elevation, pl, b)) b.polylines.push_back(std::move(pl));
 }
 
 // A POLYLINE and its VERTEX entities up to SEQEND. Only 2D polylines keep their geometry.
 void read_polyline(DxfReading& rd, const DxfEntity& e, DxfBlockRecord* b) {
   DxfPointList pl;
   long flags = 0;
-  for (const DxfPair& p : e.pairs)
+  DxfExtrusion ext;
+  double elevation = 0;  // the z of the polyline's own point
+  for (const DxfPair& p : e.pairs) {
+    if (ext.take(p)) continue;
     if (p.code == 70) flags = whole(p.value);
+    else if (p.code == 30) elevation = DxfValue(p.value);
+  }
   pl.closed = (flags & 1) != 0;
   DxfEntity v;
   for (;;) {
@@ -137,7 +212,8 @@ void read_polyline(DxfReading& rd, const DxfEntity& e, DxfBlockRecord* b) {
     if (v.name != "SEQEND") rd.r.Seek(m);
     break;
   }
-  if (b && (flags & ~(1L | 128L)) == 0) b->polylines.push_back(std::move(pl));
+  if (b && (flags & ~(1L | 128L)) == 0 && polyline_to_block_plane(ext, elevation, pl, *b))
+    b->polylines.push_back(std::move(pl));
 }
 
 void read_spline(const DxfEntity& e, DxfBlockRecord& b) {

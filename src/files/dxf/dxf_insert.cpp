@@ -3,14 +3,25 @@
 // transform of an INSERT is an affine map (scale, then rotation, then the move to the insertion
 // point); a block inserted inside a block composes its own map with its parent's, so nested
 // blocks of any depth are placed, and negative scale factors mirror.
+//
+// Blocks that insert blocks multiply: ten copies of ten copies, twelve levels deep, are a
+// million million entities from a file of a few kilobytes. What the INSERTs would store is
+// counted first (per block, once), and the placement stops at the limit with a word on how
+// much was left out; it shows its progress and stops at Esc like the read.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "state/form1.h"
 #include "base/runtime_error.h"
 #include "files/dxf/dxf.h"
+#include "files/dxf/dxf_ocs.h"
+#include "files/dxf/dxf_progress.h"
+#include "geometry/dxf_spline.h"
 #include "model/stores.h"
 #include "platform/ui.h"
 
@@ -22,30 +33,7 @@ constexpr double kPiFull = 3.14159265358979323846;
 constexpr int kMaxDepth = 64;
 constexpr int kEllipseDivisions = 96;
 
-// x' = a x + b y + tx, y' = c x + d y + ty.
-struct Affine {
-  double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
-  void apply(double x, double y, double& ox, double& oy) const {
-    ox = a * x + b * y + tx;
-    oy = c * x + d * y + ty;
-  }
-  void vec(double x, double y, double& ox, double& oy) const {
-    ox = a * x + b * y;
-    oy = c * x + d * y;
-  }
-  double det() const { return a * d - b * c; }
-};
-
-Affine compose(const Affine& o, const Affine& i) {
-  Affine r;
-  r.a = o.a * i.a + o.b * i.c;
-  r.b = o.a * i.b + o.b * i.d;
-  r.c = o.c * i.a + o.d * i.c;
-  r.d = o.c * i.b + o.d * i.d;
-  r.tx = o.a * i.tx + o.b * i.ty + o.tx;
-  r.ty = o.c * i.tx + o.d * i.ty + o.ty;
-  return r;
-}
+using Affine = DxfAffine;
 
 // The map of one INSERT: block point p goes to ins + R(angle) S(xs, ys) (p - base).
 Affine insert_map(double ix, double iy, double xs, double ys, double angle_deg, double bx,
@@ -62,11 +50,20 @@ Affine insert_map(double ix, double iy, double xs, double ys, double angle_deg, 
   return m;
 }
 
-// The first block of the name, letter case counting; 0 when the file defines none.
-std::size_t find_block(const Form1& f, const std::string& name) {
+// The blocks by name: the first of each name, letter case counting.
+using BlockIndex = std::unordered_map<std::string, std::size_t>;
+
+BlockIndex index_blocks(const Form1& f) {
+  BlockIndex idx;
   for (std::int32_t k = 1; k <= f.DxfBlockKazu; ++k)
-    if (f.DxfBlockHyou[static_cast<std::size_t>(k)].name == name) return static_cast<std::size_t>(k);
-  return 0;
+    idx.emplace(f.DxfBlockHyou[static_cast<std::size_t>(k)].name, static_cast<std::size_t>(k));
+  return idx;
+}
+
+// 0 when the file defines no block of the name.
+std::size_t find_block(const BlockIndex& idx, const std::string& name) {
+  auto it = idx.find(name);
+  return it == idx.end() ? 0 : it->second;
 }
 
 void store_line(Form1& f, const Affine& m, double x1, double y1, double x2, double y2) {
@@ -76,113 +73,75 @@ void store_line(Form1& f, const Affine& m, double x1, double y1, double x2, doub
   SenStock(f);
 }
 
-double degrees_of(double x, double y) { return std::atan2(y, x) * 180 / kPiFull; }
-
-// Whether the map keeps circles circles (rotation, uniform scale, mirror).
-bool similar(const Affine& m) {
-  const double sx = m.a * m.a + m.c * m.c, sy = m.b * m.b + m.d * m.d;
-  const double cross = m.a * m.b + m.c * m.d;
-  return std::fabs(sx - sy) <= 1e-12 * (sx + sy) && std::fabs(cross) <= 1e-12 * (sx + sy);
-}
-
-// An arc under a map that stretches it into an elliptic arc: line segments through the map.
-void store_stretched_arc(Form1& f, const Affine& m, double cx, double cy, double r, double a0,
-                         double a1, bool full) {
-  double t0 = a0 / 180 * kPiFull, t1 = a1 / 180 * kPiFull;
-  if (full) t1 = t0 + 2 * kPiFull;
-  while (t1 <= t0) t1 += 2 * kPiFull;
-  const int n = std::max(1, static_cast<int>(std::ceil(kEllipseDivisions * (t1 - t0) / (2 * kPiFull))));
-  double px, py;
-  m.apply(cx + r * std::cos(t0), cy + r * std::sin(t0), px, py);
-  for (int k = 1; k <= n; ++k) {
-    const double t = t0 + (t1 - t0) * k / n;
-    double x, y;
-    m.apply(cx + r * std::cos(t), cy + r * std::sin(t), x, y);
-    f.PenX1 = px;
-    f.PenY1 = py;
-    f.PenX2 = x;
-    f.PenY2 = y;
-    f.MugenSenFlag = 0;
-    SenStock(f);
-    px = x;
-    py = y;
-  }
-}
-
 // An arc (or a full circle) of the block through the map. The radius scales by the map's
 // linear factor; a mirroring map reverses the arc's direction, so its ends swap. A map that
 // scales x and y differently makes it elliptic: it is then stored as line segments.
 void store_arc(Form1& f, const Affine& m, double cx, double cy, double r, double a0, double a1) {
   if (r <= 0) return;
-  double ncx, ncy;
-  m.apply(cx, cy, ncx, ncy);
-  const double det = m.det();
-  f.PenCX = ncx;
-  f.PenCY = ncy;
-  f.PenR = r * std::sqrt(std::fabs(det));
-  double span = std::fmod(a1 - a0, 360.0);
-  if (span < 0) span += 360;
-  // An arc whose two angles are equal is no arc (the store refuses it); one whose angles are
-  // a whole turn apart is a full circle.
-  const bool full = std::fabs(a1 - a0) > 1e-9 && (span < 1e-9 || span > 360 - 1e-9);
-  if (!similar(m)) {
-    store_stretched_arc(f, m, cx, cy, r, a0, a1, full);
+  DxfArc arc{cx, cy, r, a0, a1, DxfArcIsFull(a0, a1)};
+  if (!DxfSimilar(m)) {
+    const std::vector<double> p = DxfArcPoints(m, arc);
+    for (std::size_t k = 2; k + 1 < p.size(); k += 2) {
+      f.PenX1 = p[k - 2];
+      f.PenY1 = p[k - 1];
+      f.PenX2 = p[k];
+      f.PenY2 = p[k + 1];
+      f.MugenSenFlag = 0;
+      SenStock(f);
+    }
     return;
   }
-  if (full) {
-    f.PenKaishiKaku = 0;
-    f.PenShuuryouKaku = 360;
-    f.PenZentaiKaku = 0;
-  } else {
-    double sx, sy, ex, ey;
-    m.vec(std::cos(a0 / 180 * kPiFull), std::sin(a0 / 180 * kPiFull), sx, sy);
-    m.vec(std::cos(a1 / 180 * kPiFull), std::sin(a1 / 180 * kPiFull), ex, ey);
-    double s = degrees_of(sx, sy), e = degrees_of(ex, ey);
-    if (det < 0) std::swap(s, e);
-    f.PenKaishiKaku = s;
-    f.PenShuuryouKaku = e;
-    f.PenZentaiKaku = 0;
-  }
+  const DxfArc out = DxfMapArc(m, arc);
+  f.PenCX = out.cx;
+  f.PenCY = out.cy;
+  f.PenR = out.r;
+  f.PenKaishiKaku = out.a0;
+  f.PenShuuryouKaku = out.a1;
+  f.PenZentaiKaku = 0;
   EnStock(f);
+}
+
+std::size_t polyline_segments(const DxfPointList& pl) {
+  const std::size_t n = pl.x.size();
+  if (n < 2) return 0;
+  return pl.closed ? n : n - 1;
 }
 
 // A polyline: straight segments, and the arc of every bulged one.
 void store_polyline(Form1& f, const Affine& m, const DxfPointList& pl) {
   const std::size_t n = pl.x.size();
-  if (n < 2) return;
-  const std::size_t segs = pl.closed ? n : n - 1;
+  const std::size_t segs = polyline_segments(pl);
   for (std::size_t j = 0; j < segs; ++j) {
     const std::size_t k = (j + 1) % n;
     const double x1 = pl.x[j], y1 = pl.y[j], x2 = pl.x[k], y2 = pl.y[k];
     const double bulge = j < pl.bulge.size() ? pl.bulge[j] : 0;
-    const double chord = std::hypot(x2 - x1, y2 - y1);
-    if (std::fabs(bulge) < 1e-12 || chord < 1e-12) {
+    DxfArc arc;
+    if (!DxfBulgeArc(x1, y1, x2, y2, bulge, arc)) {
       store_line(f, m, x1, y1, x2, y2);
       continue;
     }
-    // Centre at the chord's middle, off along its left normal by half the chord times
-    // (1 - b^2) / (2 b); the arc runs counter-clockwise from the first end when b > 0.
-    const double ux = (x2 - x1) / chord, uy = (y2 - y1) / chord;
-    const double off = chord / 2 * (1 - bulge * bulge) / (2 * bulge);
-    const double cx = (x1 + x2) / 2 - uy * off, cy = (y1 + y2) / 2 + ux * off;
-    const double r = std::hypot(x1 - cx, y1 - cy);
-    double a0 = degrees_of(x1 - cx, y1 - cy), a1 = degrees_of(x2 - cx, y2 - cy);
-    if (bulge < 0) std::swap(a0, a1);
-    store_arc(f, m, cx, cy, r, a0, a1);
+    store_arc(f, m, arc.cx, arc.cy, arc.r, arc.a0, arc.a1);
   }
+}
+
+// The pieces an ellipse is drawn in.
+int ellipse_pieces(const DxfEllipseRecord& el, double& t0, double& t1) {
+  t0 = el.t0;
+  t1 = el.t1;
+  while (t1 <= t0 + 1e-12) t1 += 2 * kPiFull;
+  return std::max(1, static_cast<int>(std::ceil(kEllipseDivisions * (t1 - t0) / (2 * kPiFull))));
 }
 
 // An ellipse as line segments, each point taken through the map (which keeps it exact under
 // any scale and mirror).
 void store_ellipse(Form1& f, const Affine& m, const DxfEllipseRecord& el) {
-  double t0 = el.t0, t1 = el.t1;
-  while (t1 <= t0 + 1e-12) t1 += 2 * kPiFull;
+  double t0, t1;
+  const int n = ellipse_pieces(el, t0, t1);
   const double bx = -el.ay * el.ratio, by = el.ax * el.ratio;  // the minor axis
   auto at = [&](double t, double& x, double& y) {
     m.apply(el.cx + el.ax * std::cos(t) + bx * std::sin(t),
             el.cy + el.ay * std::cos(t) + by * std::sin(t), x, y);
   };
-  const int n = std::max(1, static_cast<int>(std::ceil(kEllipseDivisions * (t1 - t0) / (2 * kPiFull))));
   double px, py;
   at(t0, px, py);
   for (int k = 1; k <= n; ++k) {
@@ -207,6 +166,8 @@ void store_spline(Form1& f, const Affine& m, const DxfPointList& sp) {
   f.Up.DxfSplineTsukaten(f, xs, ys, true);
 }
 
+double degrees_of(double x, double y) { return std::atan2(y, x) * 180 / kPiFull; }
+
 // A text: its baseline start through the map, its direction and height from the mapped
 // baseline and upward vectors. The stored origin is the top-left corner.
 void store_text(Form1& f, const Affine& m, const DxfBlockText& t) {
@@ -222,49 +183,200 @@ void store_text(Form1& f, const Affine& m, const DxfBlockText& t) {
   JMojiStock(f, angle, x0 - height * std::sin(phi), y0 + height * std::cos(phi), height, t.text);
 }
 
-void place_block(Form1& f, std::size_t bi, const Affine& m, std::vector<std::size_t>& stack) {
+// ------------------------------------------------------------------ counting and limits
+
+constexpr std::uint64_t kAll = std::numeric_limits<std::uint64_t>::max();
+
+std::uint64_t add_sat(std::uint64_t a, std::uint64_t b) { return a > kAll - b ? kAll : a + b; }
+std::uint64_t mul_sat(std::uint64_t a, std::uint64_t b) {
+  return (a != 0 && b > kAll / a) ? kAll : a * b;
+}
+
+// What one block stores itself, without the blocks it inserts: one per line, arc, circle and
+// text, one per polyline segment, per piece of an ellipse and per spline control point.
+std::uint64_t own_count(const DxfBlockRecord& b) {
+  std::uint64_t n = b.lines.size() + b.arcs.size() + b.texts.size();
+  for (const DxfPointList& pl : b.polylines) n += polyline_segments(pl);
+  for (const DxfEllipseRecord& el : b.ellipses) {
+    double t0, t1;
+    n += static_cast<std::uint64_t>(ellipse_pieces(el, t0, t1));
+  }
+  for (const DxfPointList& sp : b.splines) n += sp.x.size();
+  return n;
+}
+
+// What one placement of each block stores with every block inside it, counted once per block.
+// A block that inserts itself (directly or further down) counts once, as it is placed once.
+class BlockCounter {
+ public:
+  BlockCounter(const Form1& f, const BlockIndex& idx)
+      : f_(f), idx_(idx), memo_(f.DxfBlockHyou.size(), 0), state_(f.DxfBlockHyou.size(), 0) {}
+
+  std::uint64_t count(std::size_t bi) {
+    if (state_[bi] == 2) return memo_[bi];
+    if (state_[bi] == 1) return 0;  // a block inside itself
+    state_[bi] = 1;
+    const DxfBlockRecord& b = f_.DxfBlockHyou[bi];
+    std::uint64_t n = own_count(b);
+    // The same block inserted several times is counted once and multiplied.
+    std::unordered_map<std::size_t, std::uint64_t> times;
+    for (const DxfBlockInsert& in : b.inserts) {
+      const std::size_t ci = find_block(idx_, in.name);
+      if (ci != 0) ++times[ci];
+    }
+    for (const auto& [ci, k] : times) n = add_sat(n, mul_sat(k, count(ci)));
+    state_[bi] = 2;
+    memo_[bi] = n;
+    return n;
+  }
+
+ private:
+  const Form1& f_;
+  const BlockIndex& idx_;
+  std::vector<std::uint64_t> memo_;
+  std::vector<char> state_;  // 0 not counted, 1 being counted, 2 counted
+};
+
+struct Placement {
+  Form1& f;
+  const BlockIndex& idx;
+  DxfProgress& progress;
+  std::uint64_t budget = 0;  // entities this file may still store
+  std::uint64_t total = 0;   // entities the INSERTs would store
+  std::uint64_t placed = 0;  // entities counted as stored
+  bool full = false;         // stopped at the limit
+  bool stopped = false;      // stopped by Esc
+  std::vector<std::size_t> stack;
+
+  // Whether `cost` more entities may be stored; false stops the placement.
+  bool room(std::uint64_t cost) {
+    if (full || stopped) return false;
+    if (progress.Step(total == 0 ? 0 : static_cast<double>(placed) /
+                                           static_cast<double>(std::min(total, budget)))) {
+      stopped = true;
+      return false;
+    }
+    if (cost > budget - placed) {
+      full = true;
+      return false;
+    }
+    placed += cost;
+    return true;
+  }
+};
+
+void place_block(Placement& pc, std::size_t bi, const Affine& m) {
+  Form1& f = pc.f;
   const DxfBlockRecord& b = f.DxfBlockHyou[bi];
-  for (const DxfBlockLine& l : b.lines) store_line(f, m, l.x1, l.y1, l.x2, l.y2);
-  for (const DxfPointList& pl : b.polylines) store_polyline(f, m, pl);
-  for (const DxfEllipseRecord& el : b.ellipses) store_ellipse(f, m, el);
-  for (const DxfPointList& sp : b.splines) store_spline(f, m, sp);
-  for (const DxfBlockArc& a : b.arcs) store_arc(f, m, a.cx, a.cy, a.r, a.a0, a.a1);
+  for (const DxfBlockLine& l : b.lines) {
+    if (!pc.room(1)) return;
+    store_line(f, m, l.x1, l.y1, l.x2, l.y2);
+  }
+  for (const DxfPointList& pl : b.polylines) {
+    if (!pc.room(polyline_segments(pl))) return;
+    store_polyline(f, m, pl);
+  }
+  for (const DxfEllipseRecord& el : b.ellipses) {
+    double t0, t1;
+    if (!pc.room(static_cast<std::uint64_t>(ellipse_pieces(el, t0, t1)))) return;
+    store_ellipse(f, m, el);
+  }
+  for (const DxfPointList& sp : b.splines) {
+    if (!pc.room(sp.x.size())) return;
+    store_spline(f, m, sp);
+  }
+  for (const DxfBlockArc& a : b.arcs) {
+    if (!pc.room(1)) return;
+    store_arc(f, m, a.cx, a.cy, a.r, a.a0, a.a1);
+  }
   if (!b.texts.empty()) f.PenIro = 0xFFFF00;
-  for (const DxfBlockText& t : b.texts) store_text(f, m, t);
-  if (stack.size() >= kMaxDepth) return;
+  for (const DxfBlockText& t : b.texts) {
+    if (!pc.room(1)) return;
+    store_text(f, m, t);
+  }
+  if (pc.stack.size() >= kMaxDepth) return;
   for (const DxfBlockInsert& in : b.inserts) {
-    const std::size_t ci = find_block(f, in.name);
+    const std::size_t ci = find_block(pc.idx, in.name);
     if (ci == 0) continue;  // not defined: this one only is skipped
     bool cycle = false;
-    for (std::size_t s : stack) cycle = cycle || s == ci;
+    for (std::size_t s : pc.stack) cycle = cycle || s == ci;
     if (cycle) continue;  // a block inserting itself: placed once, not forever
     const DxfBlockRecord& c = f.DxfBlockHyou[ci];
-    stack.push_back(ci);
-    place_block(f, ci, compose(m, insert_map(in.x, in.y, in.xs, in.ys, in.angle, c.bx, c.by)),
-                stack);
-    stack.pop_back();
+    pc.stack.push_back(ci);
+    place_block(pc, ci, DxfCompose(m, insert_map(in.x, in.y, in.xs, in.ys, in.angle, c.bx, c.by)));
+    pc.stack.pop_back();
+    if (pc.full || pc.stopped) return;
   }
+}
+
+std::uint64_t table_rows(const Form1& f) {
+  return static_cast<std::uint64_t>(std::max(0, f.SenKazu)) +
+         static_cast<std::uint64_t>(std::max(0, f.EnKazu)) +
+         static_cast<std::uint64_t>(std::max(0, f.TenKazu)) +
+         static_cast<std::uint64_t>(std::max(0, f.JMojiKazu));
+}
+
+// How many entities the placement may still store: what is left of the limit of one file after
+// the entities the read stored itself, and never past the room left in any table.
+std::uint64_t placement_budget(const Form1& f) {
+  const std::uint64_t rows = table_rows(f);
+  const std::uint64_t before = static_cast<std::uint64_t>(std::max<std::int64_t>(0, f.DxfYomikomiMae));
+  const std::uint64_t from_file = rows > before ? rows - before : 0;
+  std::uint64_t budget = from_file >= kDxfZukeiJougen ? 0 : kDxfZukeiJougen - from_file;
+  const std::int32_t biggest = std::max({f.SenKazu, f.EnKazu, f.TenKazu, f.JMojiKazu});
+  const std::uint64_t room =
+      static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max() - 1) -
+      static_cast<std::uint64_t>(std::max(0, biggest));
+  return std::min(budget, room);
+}
+
+std::string count_text(std::uint64_t n) {
+  return n == kAll ? std::to_string(n) + " 個以上" : std::to_string(n) + " 個";
 }
 
 }  // namespace
 
-void DxfInsertHaichi(Form1& f) {
-  try {
-    std::vector<std::size_t> stack;
+bool DxfInsertHaichi(Form1& f) {
+  // Esc during the read stops the placement too: nothing more is stored.
+  if (f.DxfYomikomiChuushi) return false;
+  const BlockIndex idx = index_blocks(f);
+  DxfProgress progress(f, "配置中");
+  Placement pc{f, idx, progress};
+  pc.budget = placement_budget(f);
+  {
+    BlockCounter counter(f, idx);
     for (std::int32_t i = 1; i <= f.InsertKazu; ++i) {
+      const std::size_t bi = find_block(idx, f.InsertMei[static_cast<std::size_t>(i)]);
+      if (bi != 0) pc.total = add_sat(pc.total, counter.count(bi));
+    }
+  }
+  try {
+    for (std::int32_t i = 1; i <= f.InsertKazu && !pc.full && !pc.stopped; ++i) {
       const std::size_t k = static_cast<std::size_t>(i);
-      const std::size_t bi = find_block(f, f.InsertMei[k]);
+      const std::size_t bi = find_block(idx, f.InsertMei[k]);
       if (bi == 0) continue;  // an INSERT of a block the file does not define places nothing
       const DxfBlockRecord& b = f.DxfBlockHyou[bi];
-      stack.assign(1, bi);
-      place_block(f, bi,
-                  insert_map(f.InsertX[k], f.InsertY[k], f.InsertXBai[k], f.InsertYBai[k],
-                             f.InsertKaku[k], b.bx, b.by),
-                  stack);
+      pc.stack.assign(1, bi);
+      place_block(pc,
+                  bi, insert_map(f.InsertX[k], f.InsertY[k], f.InsertXBai[k], f.InsertYBai[k],
+                                 f.InsertKaku[k], b.bx, b.by));
     }
   } catch (const RuntimeError& e) {
     if (f.ui) f.ui->MsgBox(ErrorBoxTextNoTag(e));
+    return false;
   }
+  if (!pc.full && !pc.stopped) return true;
+  const std::uint64_t left = pc.total > pc.placed ? pc.total - pc.placed : 0;
+  std::string msg;
+  if (pc.stopped) {
+    msg = "ブロックの配置を中止しました。";
+  } else {
+    msg = "ブロックの図形が多すぎます。1つのファイルから読み込める図形は " +
+          std::to_string(kDxfZukeiJougen) + " 個までです。";
+  }
+  msg += "配置しなかった図形 " + count_text(left) + "を除きました。";
+  if (f.ui) f.ui->MsgBox(msg);
+  return false;
 }
 
 }  // namespace vn

@@ -17,7 +17,9 @@
 #include "files/atomic_write.h"
 #include "files/dxf/dxf.h"
 #include "files/dxf/dxf_blocks.h"
+#include "files/dxf/dxf_ocs.h"
 #include "files/dxf/dxf_pairs.h"
+#include "files/dxf/dxf_progress.h"
 #include "files/dxf/dxf_reader_internal.h"
 #include "files/dxf/dxf_text.h"
 #include "platform/ui.h"
@@ -119,13 +121,28 @@ void line_entity(DxfReading& rd, const DxfEntity& e) {
   DxfSenStock(f);
 }
 
+// Lines through (x, y) pairs, as the DXF stores take them.
+void store_points_as_lines(Form1& f, const std::vector<double>& p) {
+  for (std::size_t k = 2; k + 1 < p.size(); k += 2) {
+    f.PenX1 = p[k - 2];
+    f.PenY1 = p[k - 1];
+    f.PenX2 = p[k];
+    f.PenY2 = p[k + 1];
+    DxfSenStock(f);
+  }
+}
+
 void circle_or_arc_entity(DxfReading& rd, const DxfEntity& e, bool arc) {
   Form1& f = rd.f;
   DxfLayerIro(f, rd.layer_of(e));
   f.PenCX = f.PenCY = f.PenR = 0;
   f.PenKaishiKaku = f.PenShuuryouKaku = 0;
+  DxfExtrusion ext;
+  double z = 0;
   for (const DxfPair& p : e.pairs) {
+    if (ext.take(p)) continue;
     switch (p.code) {
+      case 30: z = DxfValue(p.value); break;
       case 6: f.Senshu = DxfSenshuFromName(rd.text(p.value), f.Senshu); break;
       case 62: f.PenIro = arc_colour(f, colour_number(p.value), f.PenIro); break;
       case 10: f.PenCX = DxfValue(p.value); break;
@@ -135,6 +152,23 @@ void circle_or_arc_entity(DxfReading& rd, const DxfEntity& e, bool arc) {
       case 51: if (arc) f.PenShuuryouKaku = DxfValue(p.value); break;
       default: break;
     }
+  }
+  if (!ext.world()) {
+    // Written in the plane of its extrusion: brought into the drawing's plane.
+    const DxfAffine m = ext.map(z);
+    const DxfArc in{f.PenCX, f.PenCY, f.PenR, f.PenKaishiKaku, f.PenShuuryouKaku, !arc};
+    if (!(f.PenR > 0)) return;
+    if (!DxfSimilar(m)) {
+      // A tilted plane: the circle is seen as an ellipse.
+      store_points_as_lines(f, DxfArcPoints(m, in));
+      return;
+    }
+    const DxfArc out = DxfMapArc(m, in);
+    f.PenCX = out.cx;
+    f.PenCY = out.cy;
+    f.PenR = out.r;
+    f.PenKaishiKaku = out.a0;
+    f.PenShuuryouKaku = out.a1;
   }
   if (arc) DxfEnStock(f);
   else DxfCircleStock(f);
@@ -169,10 +203,41 @@ struct Vertex {
   double x = 0, y = 0, bulge = 0;
 };
 
-void store_vertices(Form1& f, const std::vector<Vertex>& v, bool closed) {
+void store_vertices(Form1& f, std::vector<Vertex> v, bool closed, const DxfExtrusion& ext,
+                    double elevation) {
   if (v.size() < 2) return;
   f.PenIro = kPolylineIro;
   f.Senshu = 0;
+  if (!ext.world()) {
+    // Written in the plane of its extrusion: the vertices are brought into the drawing's plane;
+    // a mirrored plane turns every bulged segment the other way.
+    const DxfAffine m = ext.map(elevation);
+    if (!DxfSimilar(m)) {
+      // A tilted plane: each bulged segment is seen as part of an ellipse.
+      const std::size_t segs = closed ? v.size() : v.size() - 1;
+      for (std::size_t i = 0; i < segs; ++i) {
+        const Vertex& a = v[i];
+        const Vertex& b = v[(i + 1) % v.size()];
+        DxfArc arc;
+        if (DxfBulgeArc(a.x, a.y, b.x, b.y, a.bulge, arc)) {
+          store_points_as_lines(f, DxfArcPoints(m, arc));
+        } else {
+          m.apply(a.x, a.y, f.PenX1, f.PenY1);
+          m.apply(b.x, b.y, f.PenX2, f.PenY2);
+          DxfSenStock(f);
+        }
+      }
+      return;
+    }
+    const bool mirror = m.det() < 0;
+    for (Vertex& x : v) {
+      double wx, wy;
+      m.apply(x.x, x.y, wx, wy);
+      x.x = wx;
+      x.y = wy;
+      if (mirror) x.bulge = -x.bulge;
+    }
+  }
   for (std::size_t i = 1; i < v.size(); ++i) {
     f.PenX1 = v[i - 1].x;
     f.PenY1 = v[i - 1].y;
@@ -193,8 +258,12 @@ void lwpolyline_entity(DxfReading& rd, const DxfEntity& e) {
   Form1& f = rd.f;
   long flags = 0;
   std::vector<Vertex> v;
+  DxfExtrusion ext;
+  double elevation = 0;
   for (const DxfPair& p : e.pairs) {
+    if (ext.take(p)) continue;
     switch (p.code) {
+      case 38: elevation = DxfValue(p.value); break;
       case 70: flags = colour_number(p.value); break;
       case 10: v.push_back(Vertex{DxfValue(p.value), 0, 0}); break;
       case 20: if (!v.empty()) v.back().y = DxfValue(p.value); break;
@@ -203,15 +272,20 @@ void lwpolyline_entity(DxfReading& rd, const DxfEntity& e) {
     }
   }
   f.PolyFlag = static_cast<std::int16_t>(flags & 0x7FFF);
-  store_vertices(f, v, (flags & 1) != 0);
+  store_vertices(f, std::move(v), (flags & 1) != 0, ext, elevation);
 }
 
 // POLYLINE: its VERTEX entities follow up to SEQEND; they are read here.
 void polyline_entity(DxfReading& rd, const DxfEntity& e) {
   Form1& f = rd.f;
   long flags = 0;
-  for (const DxfPair& p : e.pairs)
+  DxfExtrusion ext;
+  double elevation = 0;  // the z of the polyline's own point
+  for (const DxfPair& p : e.pairs) {
+    if (ext.take(p)) continue;
     if (p.code == 70) flags = colour_number(p.value);
+    else if (p.code == 30) elevation = DxfValue(p.value);
+  }
   f.PolyFlag = static_cast<std::int16_t>(flags & 0x7FFF);
   std::vector<Vertex> v;
   bool damaged = false;
@@ -239,7 +313,7 @@ void polyline_entity(DxfReading& rd, const DxfEntity& e) {
     ++rd.dropped;
     return;
   }
-  store_vertices(f, v, flags == 1);
+  store_vertices(f, std::move(v), flags == 1, ext, elevation);
 }
 
 void leader_entity(DxfReading& rd, const DxfEntity& e) {
@@ -569,11 +643,13 @@ std::string read_file(const std::string& path) {
   return data;
 }
 
-enum class SectionEnd { EndSec, Eof, DataEnd };
+enum class SectionEnd { EndSec, Eof, DataEnd, Stopped };
 
-SectionEnd entities_section(DxfReading& rd) {
+SectionEnd entities_section(DxfReading& rd, DxfProgress& progress, std::size_t size) {
   DxfEntity e;
   for (;;) {
+    if (progress.Step(size == 0 ? 1 : static_cast<double>(rd.r.Here().pos) / size))
+      return SectionEnd::Stopped;
     if (!rd.next_entity(e)) return SectionEnd::DataEnd;
     if (e.name == "ENDSEC") return SectionEnd::EndSec;
     if (e.name == "EOF") return SectionEnd::Eof;
@@ -632,7 +708,15 @@ bool skip_section(DxfReading& rd) {
 }  // namespace
 
 bool DxfYomikomi(Form1& f) {
+  if (f.DxfYomikomiChu) {
+    // Window events run while a long read shows its progress: a second read must wait.
+    f.DxfYomikomiHoukoku = "ほかのファイルを読込中です。";
+    return true;
+  }
   f.DxfYomikomiHoukoku.clear();
+  f.DxfYomikomiChuushi = false;
+  f.DxfYomikomiKaishi = DxfTokeiNow(f);
+  f.DxfYomikomiMae = static_cast<std::int64_t>(f.SenKazu) + f.EnKazu + f.TenKazu + f.JMojiKazu;
   // Start of every read: the InsertList and the dimension records are emptied.
   f.InsertKazu = 0;
   f.InsertMei.assign(1, "");
@@ -669,13 +753,14 @@ bool DxfYomikomi(Form1& f) {
     }
   } busy(f.ui);
 
+  DxfProgress progress(f, "読込中");
   DxfReading rd(f, data);
   // One pass in the file's order. The header, the tables and the blocks come before the
   // entities in every file written by the rules; when a file has them after its entities, the
   // entities wait for them.
   std::string acadver, codepage;
   std::vector<DxfPairReader::Mark> waiting;
-  bool cut = false, any_entities = false;
+  bool cut = false, any_entities = false, stopped = false;
   int sections = 0;
   DxfPair p;
   while (!cut && rd.r.Next(p)) {
@@ -706,8 +791,9 @@ bool DxfYomikomi(Form1& f) {
         cut = !skip_section(rd);
       } else {
         reserve_tables(f, data.size() - rd.r.Here().pos);
-        SectionEnd end = entities_section(rd);
+        SectionEnd end = entities_section(rd, progress, data.size());
         if (end == SectionEnd::DataEnd) cut = true;
+        stopped = end == SectionEnd::Stopped;
         if (end != SectionEnd::EndSec) break;
       }
     } else {
@@ -715,8 +801,13 @@ bool DxfYomikomi(Form1& f) {
     }
   }
   for (const DxfPairReader::Mark& m : waiting) {
+    if (stopped) break;
     rd.r.Seek(m);
-    entities_section(rd);
+    stopped = entities_section(rd, progress, data.size()) == SectionEnd::Stopped;
+  }
+  if (stopped) {
+    f.DxfYomikomiHoukoku = "DXFファイルの読み込みを中止しました。中止までに読めた図形だけを読み込みました。";
+    return true;
   }
   const bool damaged = rd.r.DamagedLines() > 0 || rd.dropped > 0;
   if (damaged || cut) {

@@ -6,6 +6,7 @@
 #include "model/tables.h"
 #include "base/numeric.h"
 #include "files/dxf/dxf.h"
+#include "files/dxf/dxf_ocs.h"
 #include "files/dxf/dxf_reader_internal.h"
 
 namespace vn {
@@ -57,8 +58,12 @@ void DxfTextEntity(DxfReading& rd, const DxfEntity& e) {
   f.SenKakudo = 0;
   f.MojiX = f.MojiY = 0;
   DxfMojiLayerIro(f, rd.layer_of(e));
+  DxfExtrusion ext;
+  double z = 0;
   for (const DxfPair& p : e.pairs) {
+    if (ext.take(p)) continue;
     switch (p.code) {
+      case 30: z = DxfValue(p.value); break;
       case 62: {
         long v = whole(p.value);
         f.PenIro = (v >= 1 && v <= 7) ? f.IroTable[v] : kTextCyan;
@@ -76,6 +81,19 @@ void DxfTextEntity(DxfReading& rd, const DxfEntity& e) {
       }
       default: break;
     }
+  }
+  if (!ext.world()) {
+    // Written in the plane of its extrusion: the start of its base line and the base line's
+    // direction are brought into the drawing's plane, the height by how the plane's upward
+    // direction is seen.
+    const DxfAffine m = ext.map(z);
+    const double a = f.SenKakudo * kPi / 180.0;
+    double dx, dy, ux, uy;
+    m.apply(f.MojiX, f.MojiY, f.MojiX, f.MojiY);
+    m.vec(std::cos(a), std::sin(a), dx, dy);
+    m.vec(-std::sin(a), std::cos(a), ux, uy);
+    f.SenKakudo = std::atan2(dy, dx) * 180.0 / kPi;
+    f.MojiTakasa *= std::hypot(ux, uy);
   }
   DxfTextStock(f);
 }

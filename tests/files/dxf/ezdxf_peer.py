@@ -6,6 +6,9 @@
   ezdxf_peer.py write2007 FILE OUT the same for release 2007 (texts in UTF-8)
   ezdxf_peer.py blocks FILE OUT    write nested blocks and scaled, rotated, mirrored INSERTs,
                                    list ezdxf's own explosion of them (lines, arcs, circles)
+  ezdxf_peer.py extrusion FILE OUT write an ARC, a CIRCLE, a bulged LWPOLYLINE and a TEXT seen
+                                   from below (extrusion 0, 0, -1), and the same in a block
+                                   inserted twice; list ezdxf's own world coordinates of them
   ezdxf_peer.py time FILE          read FILE and print the seconds it took
 
 The list has one entity a line: its type and values separated by blanks, numbers with 17
@@ -200,6 +203,76 @@ def blocks(path, out):
         f.write("\n".join(" ".join(w) for w in rows) + "\n")
 
 
+def world(e, out):
+    """World coordinates of an entity by ezdxf's own object-to-world conversion: an arc as its
+    centre, radius, both ends and points along it; a text as the start of its base line, the
+    base line's direction in degrees and its height."""
+    import math
+    from ezdxf.math import Vec3
+    t = e.dxftype()
+    if t == "LWPOLYLINE":
+        for v in e.virtual_entities():
+            world(v, out)
+        return
+    if t == "LINE":
+        out.append(["LINE", num(e.dxf.start.x), num(e.dxf.start.y), num(e.dxf.end.x),
+                    num(e.dxf.end.y)])
+        return
+    ocs = e.ocs()
+    if t == "CIRCLE":
+        c = ocs.to_wcs(e.dxf.center)
+        out.append(["CIRCLE", num(c.x), num(c.y), num(e.dxf.radius)])
+    elif t == "ARC":
+        c = ocs.to_wcs(e.dxf.center)
+        a0, a1 = e.dxf.start_angle, e.dxf.end_angle
+        span = (a1 - a0) % 360
+        angles = [a0 + span * k / 8 for k in range(9)]
+        row = ["ARC", num(c.x), num(c.y), num(e.dxf.radius)]
+        for p in e.vertices(angles):
+            row += [num(p.x), num(p.y)]
+        out.append(row)
+    elif t == "TEXT":
+        p = ocs.to_wcs(e.dxf.insert)
+        d = ocs.to_wcs(Vec3.from_deg_angle(e.dxf.rotation))
+        out.append(["TEXT", num(p.x), num(p.y), num(math.degrees(math.atan2(d.y, d.x))),
+                    num(e.dxf.height)])
+    else:
+        out.append([t])
+
+
+def extrusion(path, out):
+    import ezdxf
+    doc = ezdxf.new("R2000")
+    below = {"extrusion": (0, 0, -1)}
+
+    def figures(layout):
+        layout.add_arc((5, 5, 3), 3, 20, 130, dxfattribs=below)
+        layout.add_arc((-2, 1), 4, 300, 45, dxfattribs=below)  # through 0 degrees
+        layout.add_circle((-7, 2), 4, dxfattribs=below)
+        layout.add_lwpolyline([(0, 0, 0.5), (10, 0, 0), (10, 5, -1), (3, 8, 0)], format="xyb",
+                              close=True, dxfattribs=dict(below, elevation=2))
+        layout.add_text("MIR", dxfattribs=dict(below, insert=(12, 3), height=2.5, rotation=30))
+
+    msp = doc.modelspace()
+    figures(msp)
+    figures(doc.blocks.new("BELOW", base_point=(1, 1)))
+    refs = [
+        msp.add_blockref("BELOW", (100, 0)),
+        msp.add_blockref("BELOW", (-50, 40), dxfattribs={"xscale": 2, "yscale": 2,
+                                                          "rotation": 45}),
+    ]
+    doc.saveas(path)
+    rows = []
+    for e in msp:
+        if e.dxftype() != "INSERT":
+            world(e, rows)
+    for r in refs:
+        for e in r.virtual_entities():
+            world(e, rows)
+    with open(out, "w", encoding="utf-8") as f:
+        f.write("\n".join(" ".join(w) for w in rows) + "\n")
+
+
 def timed(path):
     import ezdxf
     t0 = time.perf_counter()
@@ -220,6 +293,8 @@ if __name__ == "__main__":
         write2007(sys.argv[2], sys.argv[3])
     elif cmd == "blocks":
         blocks(sys.argv[2], sys.argv[3])
+    elif cmd == "extrusion":
+        extrusion(sys.argv[2], sys.argv[3])
     elif cmd == "time":
         timed(sys.argv[2])
     else:

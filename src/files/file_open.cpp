@@ -122,7 +122,7 @@ void FileHirakuDialog(Form1& f) {
 
 void FileYomikomi(Form1& f) {
   try {
-    if (f.UnDoMode == kUnDoNormal && f.UnDoKazu > 0) {
+    if (f.UnDoMode == kUnDoNormal && (f.UnDoKazu > 0 || !f.UnDoOpenedFile.empty())) {
       UnDoFilesDelete(f);
       if (f.Optback) f.Optback->SetEnabled(false);
       if (f.Optgo) f.Optgo->SetEnabled(false);
@@ -130,26 +130,35 @@ void FileYomikomi(Form1& f) {
       f.UnDoKazu = 0;
     }
     const double t0 = f.ZukeiTotal;
+    // Read into an empty drawing, the file itself stands for the first undo snapshot.
+    const bool into_empty = f.UnDoMode == kUnDoNormal && UnDoDrawingEmpty(f);
     f.DxfSunpouKazu = 0;
     f.DxfSunpouTable.assign(1, DxfSunpouRecord{});
     const std::string ext = LastThreeLower(f.OpenFileMei);
     const std::string ext2 = ext.size() >= 2 ? ext.substr(ext.size() - 2) : ext;
 
     if (ext == "dxf") {
+      // A DXF snapshot (the file opened first) is read back as the drawing it was, silently.
+      const bool snapshot = f.UnDoMode != kUnDoNormal;
       set_status(f, "読込中", kBlue);
       DxfYomikomi(f);
       const bool whole = f.DxfYomikomiHoukoku.empty();
-      if (!whole && f.ui) f.ui->MsgBox(f.DxfYomikomiHoukoku);
+      if (!whole && f.ui && !snapshot) f.ui->MsgBox(f.DxfYomikomiHoukoku);
       // As for drawing files: a damaged file does not become the drawing's file.
-      if (whole) f.FileMei = f.OpenFileMei;
+      if (whole && !snapshot) f.FileMei = f.OpenFileMei;
       set_text1(f, std::to_string(std::filesystem::file_size(f.OpenFileMei)) +
                        "バイトのdxfファイル読み込みました");
       set_caption(f, FileMeiRyaku(f.FileMei));
       set_status(f, "");
       if (f.InsertKazu > 0) DxfInsertHaichi(f);
       DxfYomikomiAto(f);
+      if (into_empty && whole) UnDoKeepOpenedFile(f, f.OpenFileMei, true);
       ZUKEITOTAL(f);
-      cmdall_Click(f);
+      if (snapshot) {
+        SaigaCls(f);
+      } else {
+        cmdall_Click(f);
+      }
     } else if (ext2 == "nc" || ext == "dat" || ext == "nwd") {
       const std::string text = ReadWholeFile(f.OpenFileMei);
       f.HaniXmin = 0;
@@ -178,6 +187,7 @@ void FileYomikomi(Form1& f) {
         set_text1(f, f.OpenFileMei + "は壊れています。読めた図形だけを読み込みました。");
       }
       set_status(f, "");
+      if (into_empty && whole) UnDoKeepOpenedFile(f, f.OpenFileMei, false);
       ZUKEITOTAL(f);
       sunpouallhyoji(f);
       if (f.UnDoMode != kUnDoNormal) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -543,33 +544,6 @@ bool tables_section(DxfReading& rd) {
   return closed;
 }
 
-// The whole file. One byte more than its size is asked for, so that the end of the file is
-// seen without growing (and copying) a buffer of the file's size; a file that cannot be read
-// goes to the shared reader, which raises the error the program shows for it.
-std::string read_file(const std::string& path) {
-  std::FILE* in = std::fopen(path.c_str(), "rb");
-  if (!in) return ReadWholeFile(path);
-  std::string data;
-  std::size_t have = 0;
-  if (std::fseek(in, 0, SEEK_END) == 0) {
-    long size = std::ftell(in);
-    if (size > 0) data.resize(static_cast<std::size_t>(size) + 1);
-    std::fseek(in, 0, SEEK_SET);
-  }
-  if (data.empty()) data.resize(1 << 16);
-  for (;;) {
-    if (have == data.size()) data.resize(data.size() * 2);
-    std::size_t n = std::fread(data.data() + have, 1, data.size() - have, in);
-    have += n;
-    if (n == 0) break;
-  }
-  const bool failed = std::ferror(in) != 0;
-  std::fclose(in);
-  if (failed) return ReadWholeFile(path);
-  data.resize(have);
-  return data;
-}
-
 enum class SectionEnd { EndSec, Eof, DataEnd };
 
 SectionEnd entities_section(DxfReading& rd) {
@@ -651,13 +625,15 @@ bool DxfYomikomi(Form1& f) {
   f.HaniXmin = 0;
   f.HaniYmin = 0;
 
-  std::string data;
+  // The file is mapped, not copied: the pairs are read where they lie.
+  std::unique_ptr<FileView> file;
   try {
-    data = read_file(f.OpenFileMei);
+    file = std::make_unique<FileView>(f.OpenFileMei);
   } catch (const RuntimeError& e) {
     f.DxfYomikomiHoukoku = ErrorBoxTextNoTag(e);
     return true;
   }
+  const std::string_view data = file->data();
 
   // The hourglass while the file is read; there is no cancel.
   struct Busy {
@@ -671,6 +647,7 @@ bool DxfYomikomi(Form1& f) {
   } busy(f.ui);
 
   DxfReading rd(f, data);
+  rd.r.GiveBackBehind(file.get());
   // One pass in the file's order. The header, the tables and the blocks come before the
   // entities in every file written by the rules; when a file has them after its entities, the
   // entities wait for them.

@@ -1,3 +1,4 @@
+<<<<<<< HEAD
 // Reading a 50 MB release-12 DXF file of lines, arcs, circles and texts, side by side with
 // ezdxf (/usr/bin/python3) reading the same file. The file is written once by the program's own
 // DXF writer. The ezdxf run reports its time as the manual time of its benchmark, and the
@@ -11,11 +12,34 @@
 #include <chrono>
 #include <fstream>
 #include <unistd.h>
+=======
+// Reading DXF files side by side with two other readers: dxflib (linked in, counting the
+// entities it reads) and ezdxf (/usr/bin/python3, timing its own readfile). Three files: two
+// written by ezdxf itself, release 12 and 2000 (200k lines, 50k arcs, 20k circles, 10k CP932
+// texts, with handles, Z values and full-precision numbers, as other programs write them), and
+// a 50 MB file written by the program's own writer (short numbers, no handles).
+// The readers run in turn, 5 rounds; the counters give each reader's median time, the median
+// ratios "ezdxf_over_vornel" and "dxflib_over_vornel" with their spread (_low, _high), and the
+// memory of the program's read per entity read (peak while reading, and kept afterwards).
+//   bash scripts/bench.sh dxf
+#include <benchmark/benchmark.h>
+
+#include <dl_creationadapter.h>
+#include <dl_dxf.h>
+
+>>>>>>> issue25
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <map>
 #include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "alternate.h"
 
 #include "state/form1.h"
 #include "model/tables.h"
@@ -27,8 +51,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-double g_vornel_seconds = 0;
 
 std::unique_ptr<vn::Form1> new_form() {
   auto f = std::make_unique<vn::Form1>();
@@ -85,53 +107,181 @@ const fs::path& bench_file() {
   return path;
 }
 
-void BM_DxfYomikomi50MB(benchmark::State& state) {
-  const fs::path& p = bench_file();
-  const double mb = static_cast<double>(fs::file_size(p)) / 1e6;
-  double total = 0;
-  std::int64_t n = 0;
-  for (auto _ : state) {
+
+// ezdxf writes the two files once per machine (it takes about a minute each); a file is renamed
+// into place only when whole, so an interrupted run never leaves a short one behind.
+const char kEzdxfWriter[] =
+    "import sys, random, ezdxf\n"
+    "path, version = sys.argv[1], sys.argv[2]\n"
+    "doc = ezdxf.new(version)\n"
+    "doc.encoding = 'cp932'\n"
+    "doc.header['$DWGCODEPAGE'] = 'ANSI_932'\n"
+    "msp = doc.modelspace()\n"
+    "rnd = random.Random(25)\n"
+    "for name in ('PARTS', 'HOLES', 'NOTES'):\n"
+    "    doc.layers.add(name)\n"
+    "layers = ('0', 'PARTS', 'HOLES', 'NOTES')\n"
+    "def p():\n"
+    "    return (rnd.uniform(-5000, 5000), rnd.uniform(-5000, 5000), rnd.uniform(-10, 10))\n"
+    "for i in range(200000):\n"
+    "    msp.add_line(p(), p(), dxfattribs={'layer': layers[i % 4], 'color': i % 7 + 1})\n"
+    "for i in range(50000):\n"
+    "    msp.add_arc(p(), rnd.uniform(0.5, 200), rnd.uniform(0, 360), rnd.uniform(0, 360),\n"
+    "                dxfattribs={'layer': layers[i % 4]})\n"
+    "for i in range(20000):\n"
+    "    msp.add_circle(p(), rnd.uniform(0.5, 200), dxfattribs={'layer': layers[i % 4]})\n"
+    "for i in range(10000):\n"
+    "    msp.add_text('部品番号 %d 穴あけ' % i,\n"
+    "                 dxfattribs={'insert': p(), 'height': rnd.uniform(1, 10),\n"
+    "                             'rotation': rnd.uniform(0, 360), 'layer': 'NOTES'})\n"
+    "doc.saveas(path)\n";
+
+constexpr long kEzdxfEntities = 200000 + 50000 + 20000 + 10000;
+
+// Runs /usr/bin/python3 on a program text with arguments; the texts go as separate arguments,
+// never through a shell. Returns what the program printed on its standard output.
+bool run_python(const std::string& program, const std::vector<std::string>& args,
+                std::string& out) {
+  const fs::path script = fs::temp_directory_path() /
+                          ("vornel_bench_dxf_" + std::to_string(::getpid()) + ".py");
+  {
+    std::FILE* s = std::fopen(script.c_str(), "w");
+    if (!s) return false;
+    std::fputs(program.c_str(), s);
+    std::fclose(s);
+  }
+  int fds[2];
+  if (::pipe(fds) != 0) return false;
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::dup2(fds[1], 1);
+    ::close(fds[0]);
+    ::close(fds[1]);
+    std::vector<char*> argv{const_cast<char*>("/usr/bin/python3"),
+                            const_cast<char*>(script.c_str())};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  ::close(fds[1]);
+  out.clear();
+  char buf[4096];
+  for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<std::size_t>(n));
+  ::close(fds[0]);
+  int status = 0;
+  if (pid > 0) ::waitpid(pid, &status, 0);
+  fs::remove(script);
+  return pid > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+const fs::path& ezdxf_file(const std::string& version) {
+  static std::map<std::string, fs::path> paths;
+  fs::path& path = paths[version];
+  if (!path.empty()) return path;
+  const fs::path want = fs::temp_directory_path() / ("vornel_bench_ezdxf_" + version + "_v1.dxf");
+  if (!fs::exists(want)) {
+    const fs::path part = want.string() + ".part" + std::to_string(::getpid());
+    std::string out;
+    if (!run_python(kEzdxfWriter, {part.string(), version}, out)) {
+      fs::remove(part);
+      return path;  // empty: ezdxf is missing
+    }
+    fs::rename(part, want);
+  }
+  path = want;
+  return path;
+}
+
+// dxflib reading the file, counting what it hands over.
+struct DxflibCounter : DL_CreationAdapter {
+  long n = 0;
+  void addLine(const DL_LineData&) override { ++n; }
+  void addArc(const DL_ArcData&) override { ++n; }
+  void addCircle(const DL_CircleData&) override { ++n; }
+  void addText(const DL_TextData&) override { ++n; }
+};
+
+void read_side_by_side(benchmark::State& state, const fs::path& p) {
+  if (p.empty()) {
+    state.SkipWithError("ezdxf could not write the file through /usr/bin/python3");
+    return;
+  }
+  vn::bench::ReportLoad(state);
+  double vornel_entities = 0, dxflib_entities = 0, ezdxf_entities = 0;
+  bool ezdxf_failed = false;
+  auto vornel = [&] {
     auto f = new_form();
     f->OpenFileMei = p.string();
-    auto t0 = std::chrono::steady_clock::now();
-    vn::DxfYomikomi(*f);
-    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    ++n;
-    benchmark::DoNotOptimize(f->SenSaigo);
-    state.counters["entities"] = f->SenSaigo + f->EnSaigo + f->MojiKazu;
-  }
-  g_vornel_seconds = total / static_cast<double>(n);
-  state.counters["MB"] = mb;
-  state.counters["MB_per_s"] = mb / g_vornel_seconds;
-}
-BENCHMARK(BM_DxfYomikomi50MB)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-void BM_EzdxfReadfile50MB(benchmark::State& state) {
-  const fs::path& p = bench_file();
-  // The path goes to the interpreter as an argument, never into the program text.
-  const std::string cmd =
-      "/usr/bin/python3 -c 'import sys, time, ezdxf\n"
+    const double s = vn::bench::Seconds([&] { vn::DxfYomikomi(*f); });
+    vornel_entities = f->SenSaigo + f->EnSaigo + f->MojiKazu;
+    return s;
+  };
+  auto dxflib = [&] {
+    DxflibCounter counter;
+    DL_Dxf dxf;
+    const double s = vn::bench::Seconds([&] { dxf.in(p.string(), &counter); });
+    dxflib_entities = static_cast<double>(counter.n);
+    return s;
+  };
+  const std::string ezdxf_reader =
+      "import sys, time, ezdxf\n"
       "t = time.perf_counter()\n"
       "doc = ezdxf.readfile(sys.argv[1])\n"
       "n = len(doc.modelspace())\n"
-      "print(\"%.6f %d\" % (time.perf_counter() - t, n))' '" +
-      p.string() + "'";
-  for (auto _ : state) {
-    FILE* pipe = popen(cmd.c_str(), "r");
+      "print('%.6f %d' % (time.perf_counter() - t, n))\n";
+  auto ezdxf = [&] {
+    std::string out;
     double seconds = 0;
     long entities = 0;
-    if (!pipe || std::fscanf(pipe, "%lf %ld", &seconds, &entities) != 2) {
-      if (pipe) pclose(pipe);
-      state.SkipWithError("ezdxf could not be run through /usr/bin/python3");
-      return;
+    if (!run_python(ezdxf_reader, {p.string()}, out) ||
+        std::sscanf(out.c_str(), "%lf %ld", &seconds, &entities) != 2) {
+      ezdxf_failed = true;
+      return 0.0;
     }
-    pclose(pipe);
-    state.SetIterationTime(seconds);
-    state.counters["entities"] = static_cast<double>(entities);
-    if (g_vornel_seconds > 0) state.counters["ezdxf_over_vornel"] = seconds / g_vornel_seconds;
+    ezdxf_entities = static_cast<double>(entities);
+    return seconds;
+  };
+  std::vector<std::vector<double>> t;
+  for (auto _ : state) t = vn::bench::Alternate(5, {vornel, dxflib, ezdxf});
+  if (ezdxf_failed) {
+    state.SkipWithError("ezdxf could not be run through /usr/bin/python3");
+    return;
+  }
+  state.counters["vornel_ms"] = vn::bench::Median(t[0]) * 1e3;
+  state.counters["dxflib_ms"] = vn::bench::Median(t[1]) * 1e3;
+  state.counters["ezdxf_ms"] = vn::bench::Median(t[2]) * 1e3;
+  vn::bench::Report(state, "ezdxf_over_vornel", vn::bench::RatioOf(t[2], t[0]));
+  vn::bench::Report(state, "dxflib_over_vornel", vn::bench::RatioOf(t[1], t[0]));
+  state.counters["entities"] = vornel_entities;
+  state.counters["dxflib_entities"] = dxflib_entities;
+  state.counters["ezdxf_entities"] = ezdxf_entities;
+  state.counters["MB"] = static_cast<double>(fs::file_size(p)) / 1e6;
+
+  // Memory: one more read with the peak reset, against what the process held before it (with
+  // the empty drawing).
+  auto f = new_form();
+  f->OpenFileMei = p.string();
+  const long long before = vn::bench::ResidentBytes();
+  vn::bench::ResetPeak();
+  vn::DxfYomikomi(*f);
+  const long long peak = vn::bench::PeakResidentBytes(), kept = vn::bench::ResidentBytes();
+  const double n = f->SenSaigo + f->EnSaigo + f->MojiKazu;
+  if (before > 0 && peak > 0 && n > 0) {
+    state.counters["peak_bytes_per_entity"] = static_cast<double>(peak - before) / n;
+    state.counters["kept_bytes_per_entity"] = static_cast<double>(kept - before) / n;
   }
 }
-BENCHMARK(BM_EzdxfReadfile50MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+void BM_DxfEzdxfRelease12(benchmark::State& state) { read_side_by_side(state, ezdxf_file("R12")); }
+void BM_DxfEzdxfRelease2000(benchmark::State& state) {
+  read_side_by_side(state, ezdxf_file("R2000"));
+}
+void BM_DxfOwnWriter50MB(benchmark::State& state) { read_side_by_side(state, bench_file()); }
+
+BENCHMARK(BM_DxfEzdxfRelease12)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_DxfEzdxfRelease2000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_DxfOwnWriter50MB)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Twelve levels of ten copies (a million million lines if placed whole).
 const fs::path& fan_out_file() {

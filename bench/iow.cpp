@@ -1,13 +1,18 @@
 // Saving and reopening a drawing of 10^6 lines, against writing and reading the same number of
 // bytes in one block through the same file calls (temporary file, flush to disk, rename).
 // The ratio of the two is the cost of the field-by-field format; it should stay at most 3.
+//   bash scripts/bench.sh iow
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "alternate.h"
 
 #include "state/form1.h"
 #include "files/atomic_write.h"
@@ -51,39 +56,52 @@ void empty_lines(vn::Form1& f) {
   vn::redim_lines(f, 0);
 }
 
-void BM_IowSaveAndReopen(benchmark::State& state) {
+// Both sides in turn, 7 rounds: "ratio" is the median of the per-round ratios of the drawing's
+// save and reopen to the block's write and read, with its spread.
+void BM_IowSaveAndReopenAgainstOneBlock(benchmark::State& state) {
   auto src = std::make_unique<vn::Form1>();
   fill(*src);
   src->FileMei = (bench_folder() / "lines.iow").string();
   auto dst = std::make_unique<vn::Form1>();
   std::size_t bytes = 0;
-  for (auto _ : state) {
-    vn::IowFileHozon(*src);
-    const std::string data = vn::ReadWholeFile(src->FileMei);
-    bytes = data.size();
-    if (!vn::openflieiow(*dst, data)) state.SkipWithError("read failed");
-    state.PauseTiming();
-    if (dst->SenKazu != kLines) state.SkipWithError("lines lost");
+  bool failed = false;
+  auto drawing = [&] {
+    const double s = vn::bench::Seconds([&] {
+      vn::IowFileHozon(*src);
+      const std::string data = vn::ReadWholeFile(src->FileMei);
+      bytes = data.size();
+      if (!vn::openflieiow(*dst, data)) failed = true;
+    });
+    if (dst->SenKazu != kLines) failed = true;
     empty_lines(*dst);
-    state.ResumeTiming();
-  }
-  state.counters["bytes"] = static_cast<double>(bytes);
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes * 2));
-}
-BENCHMARK(BM_IowSaveAndReopen)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_OneBlockWriteAndRead(benchmark::State& state) {
-  // The same size as the drawing file of BM_IowSaveAndReopen: header, 10^6 lines, end tag.
+    return s;
+  };
+  // The same size as the drawing file: header, 10^6 lines, end tag.
   const std::string block(34 + static_cast<std::size_t>(kLines) * 58, 'x');
   const auto path = bench_folder() / "block.bin";
-  for (auto _ : state) {
-    vn::AtomicWriteFile(path, block);
-    const std::string back = vn::ReadWholeFile(path);
-    benchmark::DoNotOptimize(back.data());
+  auto one_block = [&] {
+    return vn::bench::Seconds([&] {
+      vn::AtomicWriteFile(path, block);
+      const std::string back = vn::ReadWholeFile(path);
+      benchmark::DoNotOptimize(back.data());
+    });
+  };
+  vn::bench::ReportLoad(state);
+  std::vector<std::vector<double>> t;
+  for (auto _ : state) t = vn::bench::Alternate(7, {drawing, one_block});
+  if (failed) {
+    state.SkipWithError("the drawing did not read back whole");
+    return;
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * block.size() * 2));
+  state.counters["bytes"] = static_cast<double>(bytes);
+  state.counters["iow_ms"] = vn::bench::Median(t[0]) * 1e3;
+  state.counters["block_ms"] = vn::bench::Median(t[1]) * 1e3;
+  vn::bench::Report(state, "ratio", vn::bench::RatioOf(t[0], t[1]));
+  std::fprintf(stderr, "save and reopen / one block: %.2f (%.2f to %.2f over 7 rounds)\n",
+               vn::bench::RatioOf(t[0], t[1]).median, vn::bench::RatioOf(t[0], t[1]).low,
+               vn::bench::RatioOf(t[0], t[1]).high);
 }
-BENCHMARK(BM_OneBlockWriteAndRead)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_IowSaveAndReopenAgainstOneBlock)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The encoding and decoding alone, without the disk.
 void BM_IowEncodeAndDecode(benchmark::State& state) {

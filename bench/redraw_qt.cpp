@@ -1,12 +1,19 @@
 // The full redraw of a large drawing on the Qt canvas, side by side with drawing the same lines
 // and arcs straight onto a QImage of the same size with one QPainter: the ratio of the two is
 // the cost of the drawing model and the canvas layer over bare painting.
+// The scene is a sheet as users zoom into it: 10^6 lines and 10^5 arcs of which about one in
+// twenty lies in the view, lighting a fraction of the pixels ("lit_share"). The two sides run
+// in turn, 7 rounds; "ratio" is the median of the per-round ratios, with its spread. Before
+// timing, the canvas image is checked against the reference image: every lit pixel of either
+// must have a pixel of the same colour at most one pixel away in the other (the two round
+// coordinates and end points their own way); "unmatched" counts those that do not.
 //   bash scripts/bench.sh redraw_qt
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -23,6 +30,8 @@ namespace {
 constexpr int kWidth = 1920, kHeight = 1080;
 constexpr long kLines = 1000000, kArcs = 100000;
 constexpr double kViewWidth = 1000;
+// The sheet is this many times the view's width and height: about 1/20 of it is in view.
+constexpr double kSheetPerView = 4.47;
 
 struct Drawing {
   std::unique_ptr<vn::Form1> f = std::make_unique<vn::Form1>();
@@ -51,10 +60,10 @@ Drawing& drawing() {
       seed = seed * 1103515245u + 12345u;
       return static_cast<double>((seed >> 8) % 100000) / 100000.0;
     };
-    const double h = f.GamenTakasa;
+    const double w = kViewWidth * kSheetPerView, h = f.GamenTakasa * kSheetPerView;
     for (long i = 1; i <= kLines; ++i) {
-      const double x = next() * kViewWidth - kViewWidth / 2, y = next() * h - h / 2;
-      const double a = next() * 2 * vn::kPi, len = 2 + next() * 20;
+      const double x = next() * w - w / 2, y = next() * h - h / 2;
+      const double a = next() * 2 * vn::kPi, len = 1 + next() * 8;
       double x2 = x + len * std::cos(a), y2 = y + len * std::sin(a);
       f.SenX1[i] = std::min(x, x2), f.SenX2[i] = std::max(x, x2);
       f.SenY1[i] = x <= x2 ? y : y2, f.SenY2[i] = x <= x2 ? y2 : y;
@@ -64,9 +73,9 @@ Drawing& drawing() {
       f.SenIro[i] = kColours[i % 6];
     }
     for (long i = 1; i <= kArcs; ++i) {
-      f.EnCX[i] = next() * kViewWidth - kViewWidth / 2;
+      f.EnCX[i] = next() * w - w / 2;
       f.EnCY[i] = next() * h - h / 2;
-      f.EnR[i] = 1 + next() * 10;
+      f.EnR[i] = 1 + next() * 6;
       f.EnKaishiKaku[i] = std::floor(next() * 360);
       f.EnShuuryouKaku[i] = std::floor(next() * 360) + 1;
       f.EnJoutai[i] = 1;
@@ -81,55 +90,115 @@ Drawing& drawing() {
   return *d;
 }
 
-void BM_FullRedrawOnQtCanvas(benchmark::State& state) {
-  Drawing& d = drawing();
-  for (auto _ : state) {
-    vn::SaigaCls(*d.f);
-    benchmark::DoNotOptimize(d.f->SenHyoujiKazu);
-  }
-  state.counters["lines_listed"] = d.f->SenHyoujiKazu;
-  state.counters["arcs_listed"] = d.f->EnHyoujiKazu;
+void canvas_redraw(Drawing& d) {
+  vn::SaigaCls(*d.f);
+  d.canvas.SyncForPaint();
+  benchmark::DoNotOptimize(d.canvas.screen().constBits());
 }
 
 // The same lines and arcs with one painter on a QImage: device coordinates by the canvas
-// mapping, a pen per primitive, Qt's own line and arc.
-void BM_SamePrimitivesWithQPainter(benchmark::State& state) {
-  Drawing& d = drawing();
+// mapping, a pen per primitive, Qt's own line and arc. Like the canvas it draws only what can
+// touch the view (a bounding-box test per entity), so that the ratio is the cost of our layers,
+// not of Qt clipping what lies outside.
+void reference_redraw(Drawing& d, QImage& image) {
   vn::Form1& f = *d.f;
-  QImage image(kWidth, kHeight, QImage::Format_RGB32);
   const double left = f.GamenCX - f.GamenHaba / 2, top = f.GamenCY + f.GamenTakasa / 2;
+  const double right = left + f.GamenHaba, bottom = top - f.GamenTakasa;
   const double k = f.PixelHaba / f.GamenHaba;
-  for (auto _ : state) {
-    image.fill(Qt::black);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    for (long i = 1; i <= kLines; ++i) {
-      QPen pen(vn::qt::ToQColor(f.SenIro[i]));
-      pen.setWidth(1);
-      pen.setCapStyle(Qt::FlatCap);
-      p.setPen(pen);
-      p.drawLine(vn::ToInt32((f.SenX1[i] - left) * k), vn::ToInt32((top - f.SenY1[i]) * k),
-                 vn::ToInt32((f.SenX2[i] - left) * k), vn::ToInt32((top - f.SenY2[i]) * k));
-    }
-    for (long i = 1; i <= kArcs; ++i) {
-      QPen pen(vn::qt::ToQColor(f.EnIro[i]));
-      pen.setWidth(1);
-      p.setPen(pen);
-      const int r = vn::ToInt32(f.EnR[i] * k);
-      const int cx = vn::ToInt32((f.EnCX[i] - left) * k), cy = vn::ToInt32((top - f.EnCY[i]) * k);
-      double sweep = f.EnShuuryouKaku[i] - f.EnKaishiKaku[i];
-      if (sweep <= 0) sweep += 360;
-      p.drawArc(QRect(cx - r, cy - r, 2 * r, 2 * r), static_cast<int>(f.EnKaishiKaku[i] * 16),
-                static_cast<int>(sweep * 16));
-    }
-    p.end();
-    benchmark::DoNotOptimize(image.constBits());
+  image.fill(Qt::black);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  for (long i = 1; i <= kLines; ++i) {
+    if (f.SenX2[i] < left || f.SenX1[i] > right ||
+        std::max(f.SenY1[i], f.SenY2[i]) < bottom || std::min(f.SenY1[i], f.SenY2[i]) > top)
+      continue;
+    QPen pen(vn::qt::ToQColor(f.SenIro[i]));
+    pen.setWidth(1);
+    pen.setCapStyle(Qt::FlatCap);
+    p.setPen(pen);
+    p.drawLine(vn::ToInt32((f.SenX1[i] - left) * k), vn::ToInt32((top - f.SenY1[i]) * k),
+               vn::ToInt32((f.SenX2[i] - left) * k), vn::ToInt32((top - f.SenY2[i]) * k));
   }
+  for (long i = 1; i <= kArcs; ++i) {
+    const double r0 = f.EnR[i];
+    if (f.EnCX[i] + r0 < left || f.EnCX[i] - r0 > right || f.EnCY[i] + r0 < bottom ||
+        f.EnCY[i] - r0 > top)
+      continue;
+    QPen pen(vn::qt::ToQColor(f.EnIro[i]));
+    pen.setWidth(1);
+    p.setPen(pen);
+    const int r = vn::ToInt32(r0 * k);
+    const int cx = vn::ToInt32((f.EnCX[i] - left) * k), cy = vn::ToInt32((top - f.EnCY[i]) * k);
+    double sweep = f.EnShuuryouKaku[i] - f.EnKaishiKaku[i];
+    if (sweep <= 0) sweep += 360;
+    p.drawArc(QRect(cx - r, cy - r, 2 * r, 2 * r), static_cast<int>(f.EnKaishiKaku[i] * 16),
+              static_cast<int>(sweep * 16));
+  }
+  p.end();
+  benchmark::DoNotOptimize(image.constBits());
 }
 
-BENCHMARK(BM_FullRedrawOnQtCanvas)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_SamePrimitivesWithQPainter)->Unit(benchmark::kMillisecond)->Iterations(3);
+// Lit pixels of `a` with no pixel of the same colour within one pixel in `b`.
+long unmatched(const QImage& a, const QImage& b) {
+  long n = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb c = a.pixel(x, y) & 0xFFFFFF;
+      if (c == 0) continue;
+      bool found = false;
+      for (int dy = -1; dy <= 1 && !found; ++dy)
+        for (int dx = -1; dx <= 1 && !found; ++dx) {
+          const int u = x + dx, v = y + dy;
+          found = u >= 0 && v >= 0 && u < b.width() && v < b.height() &&
+                  (b.pixel(u, v) & 0xFFFFFF) == c;
+        }
+      if (!found) ++n;
+    }
+  }
+  return n;
+}
+
+long lit(const QImage& a) {
+  long n = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) n += (a.pixel(x, y) & 0xFFFFFF) != 0;
+  return n;
+}
+
+void BM_RedrawAgainstBareQPainter(benchmark::State& state) {
+  Drawing& d = drawing();
+  QImage image(kWidth, kHeight, QImage::Format_RGB32);
+  vn::bench::ReportLoad(state);
+  // The images first: the comparison means nothing unless both draw the same.
+  canvas_redraw(d);
+  reference_redraw(d, image);
+  const QImage ours = d.canvas.screen().convertToFormat(QImage::Format_RGB32);
+  const long lit_ours = lit(ours), lit_reference = lit(image);
+  const long missing = unmatched(image, ours), extra = unmatched(ours, image);
+  state.counters["lit_share"] = static_cast<double>(lit_ours) / (kWidth * kHeight);
+  state.counters["lit_reference"] = static_cast<double>(lit_reference);
+  state.counters["unmatched_reference"] = static_cast<double>(missing);
+  state.counters["unmatched_ours"] = static_cast<double>(extra);
+  state.counters["lines_listed"] = d.f->SenHyoujiKazu;
+  state.counters["arcs_listed"] = d.f->EnHyoujiKazu;
+  // More than a few stray pixels (the origin mark, rounding at the ends) is a wrong drawing.
+  if (missing + extra > lit_reference / 200) {
+    state.SkipWithError("the canvas image differs from the reference drawing");
+    return;
+  }
+  std::vector<std::vector<double>> t;
+  for (auto _ : state)
+    t = vn::bench::Alternate(7, {[&] { return vn::bench::Seconds([&] { canvas_redraw(d); }); },
+                                 [&] {
+                                   return vn::bench::Seconds([&] { reference_redraw(d, image); });
+                                 }});
+  state.counters["canvas_ms"] = vn::bench::Median(t[0]) * 1e3;
+  state.counters["qpainter_ms"] = vn::bench::Median(t[1]) * 1e3;
+  vn::bench::Report(state, "ratio", vn::bench::RatioOf(t[0], t[1]));
+}
+
+BENCHMARK(BM_RedrawAgainstBareQPainter)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -13,7 +13,7 @@ PACKAGES=(
   # headless display, Mesa software OpenGL, fonts for the Japanese texts
   xvfb xauth libgl1-mesa-dri fonts-ipafont-gothic fonts-ipafont-mincho
   # peers and tools of the tests
-  python3-ezdxf imagemagick xdotool
+  python3-ezdxf libdxflib-dev imagemagick xdotool
 )
 
 missing=()

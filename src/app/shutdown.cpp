@@ -61,6 +61,7 @@ void Form_Unload(Form1& f) {
   f.Closing = true;
   f.form.MouseWheel = nullptr;
   for (int n = 1; n <= f.UnDoKazu; ++n) sys::DeleteFile(UnDoFileName(n));
+  if (f.UnDoOpenedLinked) sys::DeleteFile(f.UnDoOpenedFile);
   // A start-up that stopped half-way did not read every setting: keep the file as it is.
   if (f.Form1LoadStage == LoadStage::kComplete) {
     std::string file = AppPathGet() + std::string(kSettingsFileName);

@@ -1,9 +1,11 @@
 #include "files/atomic_write.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -162,24 +164,32 @@ void AtomicWriteFile(const std::filesystem::path& target, std::string_view bytes
   f.Commit();
 }
 
-std::string ReadWholeFile(const std::filesystem::path& path) {
+namespace {
+
+// Opens a file to read; raises the errors ReadWholeFile names.
+int open_to_read(const std::filesystem::path& path, struct stat& st) {
   int fd = ::open(path.c_str(), O_RDONLY);
   if (fd < 0) {
     int err = errno;
     if (err == ENOENT) {
-      struct stat st;
-      if (::stat(folder_of(path).c_str(), &st) != 0) RaiseError(kErrPathNotFound);
+      struct stat folder;
+      if (::stat(folder_of(path).c_str(), &folder) != 0) RaiseError(kErrPathNotFound);
       RaiseError(kErrFileNotFound);
     }
     if (err == ENOTDIR) RaiseError(kErrPathNotFound);
     RaiseError(75, "パス名が無効です。");
   }
-  std::string data;
-  struct stat st {};
+  st = {};
   if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
     ::close(fd);
     RaiseError(75, "パス名が無効です。");
   }
+  return fd;
+}
+
+// Reads the rest of an open file and closes it.
+std::string read_all(int fd, const struct stat& st) {
+  std::string data;
   // Read straight into the result, growing it when the file turns out longer than it was.
   std::size_t have = 0;
   data.resize(st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 1 << 16);
@@ -197,6 +207,46 @@ std::string ReadWholeFile(const std::filesystem::path& path) {
   data.resize(have);
   ::close(fd);
   return data;
+}
+
+}  // namespace
+
+std::string ReadWholeFile(const std::filesystem::path& path) {
+  struct stat st;
+  int fd = open_to_read(path, st);
+  return read_all(fd, st);
+}
+
+FileView::FileView(const std::filesystem::path& path) {
+  struct stat st;
+  int fd = open_to_read(path, st);
+  if (S_ISREG(st.st_mode) && st.st_size > 0) {
+    const auto size = static_cast<std::size_t>(st.st_size);
+    void* p = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+    if (p != MAP_FAILED) {
+      // Read front to back: the system reads ahead and drops what was read first.
+      ::madvise(p, size, MADV_SEQUENTIAL);
+      ::close(fd);
+      map_ = static_cast<char*>(p);
+      size_ = size;
+      return;
+    }
+  }
+  copy_ = read_all(fd, st);
+}
+
+FileView::~FileView() {
+  if (map_) ::munmap(map_, size_);
+}
+
+void FileView::Release(std::size_t offset) {
+  if (!map_) return;
+  const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+  const std::size_t end = std::min(offset, size_) / page * page;
+  if (end <= released_) return;
+  // The pages are the file's own and never written: given back, they read again from the file.
+  ::madvise(map_ + released_, end - released_, MADV_DONTNEED);
+  released_ = end;
 }
 
 }  // namespace vn

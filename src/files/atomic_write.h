@@ -54,4 +54,27 @@ void AtomicWriteFile(const std::filesystem::path& target, std::string_view bytes
 // not, 75 when it cannot be read.
 std::string ReadWholeFile(const std::filesystem::path& path);
 
+// A whole file to read, mapped into memory instead of copied: the bytes come straight from the
+// system's file cache, with no buffer of the file's size to fill first. Raises what
+// ReadWholeFile raises. A file that cannot be mapped (empty, a pipe, a device) is read into a
+// buffer instead.
+class FileView {
+ public:
+  explicit FileView(const std::filesystem::path& path);
+  ~FileView();
+  FileView(const FileView&) = delete;
+  FileView& operator=(const FileView&) = delete;
+
+  std::string_view data() const { return map_ ? std::string_view(map_, size_) : copy_; }
+  // The bytes before `offset` are done with for now: their memory goes back to the system. They
+  // stay readable (a later read maps them again from the file).
+  void Release(std::size_t offset);
+
+ private:
+  char* map_ = nullptr;
+  std::size_t size_ = 0;
+  std::size_t released_ = 0;
+  std::string copy_;
+};
+
 }  // namespace vn

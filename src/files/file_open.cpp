@@ -126,7 +126,7 @@ void FileYomikomi(Form1& f) {
   // The window's events run while a long DXF read shows its progress; another open then waits.
   if (f.DxfYomikomiChu) return;
   try {
-    if (f.UnDoMode == kUnDoNormal && f.UnDoKazu > 0) {
+    if (f.UnDoMode == kUnDoNormal && (f.UnDoKazu > 0 || !f.UnDoOpenedFile.empty())) {
       UnDoFilesDelete(f);
       if (f.Optback) f.Optback->SetEnabled(false);
       if (f.Optgo) f.Optgo->SetEnabled(false);
@@ -134,16 +134,27 @@ void FileYomikomi(Form1& f) {
       f.UnDoKazu = 0;
     }
     const double t0 = f.ZukeiTotal;
+    // Read into an empty drawing, the file itself stands for the first undo snapshot.
+    const bool into_empty = f.UnDoMode == kUnDoNormal && UnDoDrawingEmpty(f);
     f.DxfSunpouKazu = 0;
     f.DxfSunpouTable.assign(1, DxfSunpouRecord{});
     const std::string ext = LastThreeLower(f.OpenFileMei);
     const std::string ext2 = ext.size() >= 2 ? ext.substr(ext.size() - 2) : ext;
 
     if (ext == "dxf") {
+      // A DXF snapshot (the file opened first) is read back as the drawing it was, silently.
+      const bool snapshot = f.UnDoMode != kUnDoNormal;
       set_status(f, "読込中", kBlue);
       DxfYomikomi(f);
+<<<<<<< HEAD
       bool whole = f.DxfYomikomiHoukoku.empty();
       if (!whole && f.ui) f.ui->MsgBox(f.DxfYomikomiHoukoku);
+=======
+      const bool whole = f.DxfYomikomiHoukoku.empty();
+      if (!whole && f.ui && !snapshot) f.ui->MsgBox(f.DxfYomikomiHoukoku);
+      // As for drawing files: a damaged file does not become the drawing's file.
+      if (whole && !snapshot) f.FileMei = f.OpenFileMei;
+>>>>>>> issue25
       set_text1(f, std::to_string(std::filesystem::file_size(f.OpenFileMei)) +
                        "バイトのdxfファイル読み込みました");
       set_status(f, "");
@@ -153,8 +164,13 @@ void FileYomikomi(Form1& f) {
       if (whole) f.FileMei = f.OpenFileMei;
       set_caption(f, FileMeiRyaku(f.FileMei));
       DxfYomikomiAto(f);
+      if (into_empty && whole) UnDoKeepOpenedFile(f, f.OpenFileMei, true);
       ZUKEITOTAL(f);
-      cmdall_Click(f);
+      if (snapshot) {
+        SaigaCls(f);
+      } else {
+        cmdall_Click(f);
+      }
     } else if (ext2 == "nc" || ext == "dat" || ext == "nwd") {
       const std::string text = ReadWholeFile(f.OpenFileMei);
       f.HaniXmin = 0;
@@ -183,6 +199,7 @@ void FileYomikomi(Form1& f) {
         set_text1(f, f.OpenFileMei + "は壊れています。読めた図形だけを読み込みました。");
       }
       set_status(f, "");
+      if (into_empty && whole) UnDoKeepOpenedFile(f, f.OpenFileMei, false);
       ZUKEITOTAL(f);
       f.Up.sunpouallhyoji(f);
       if (f.UnDoMode != kUnDoNormal) {

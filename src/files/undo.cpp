@@ -43,6 +43,48 @@ void show_error(Form1& f, const RuntimeError& e) {
   if (f.ui) f.ui->MsgBox(ErrorBoxTextNoTag(e));
 }
 
+// Snapshot 1 when it is a DXF file: the snapshot's name with the DXF ending.
+std::string dxf_snapshot_name() {
+  std::string name = UnDoFileName(1);
+  return name.substr(0, name.size() - 3) + "dxf";
+}
+
+void forget_opened_file(Form1& f) {
+  if (f.UnDoOpenedLinked && !f.UnDoOpenedFile.empty()) {
+    std::error_code ec;
+    std::filesystem::remove(f.UnDoOpenedFile, ec);
+  }
+  f.UnDoOpenedFile.clear();
+  f.UnDoOpenedLinked = false;
+  f.UnDoOpenedDxf = false;
+  f.UnDoOpenedNow = false;
+}
+
+// The first change after an open: the opened file becomes snapshot 1. False when it cannot (the
+// file changed on disk since it was read, or the copy failed): the history then starts with the
+// change.
+bool take_in_opened_file(Form1& f) {
+  namespace fs = std::filesystem;
+  const std::string slot = f.UnDoOpenedDxf ? dxf_snapshot_name() : UnDoFileName(1);
+  if (!f.UnDoOpenedLinked) {
+    std::error_code ec;
+    const bool same = fs::file_size(f.UnDoOpenedFile, ec) == f.UnDoOpenedSize && !ec &&
+                      fs::last_write_time(f.UnDoOpenedFile, ec) == f.UnDoOpenedTime && !ec;
+    if (!same || !fs::copy_file(f.UnDoOpenedFile, slot, fs::copy_options::overwrite_existing, ec)) {
+      f.UnDoOpenedFile.clear();
+      return false;
+    }
+    f.UnDoOpenedFile = slot;
+    f.UnDoOpenedLinked = true;
+  }
+  if (!f.UnDoOpenedDxf) {
+    // A drawing file is a snapshot as it stands.
+    f.UnDoOpenedFile.clear();
+    f.UnDoOpenedLinked = false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void ZUKEITOTAL(Form1& f) {
@@ -59,6 +101,11 @@ void ZUKEITOTAL(Form1& f) {
 
 void UnDoHozon(Form1& f) {
   if (f.UnDoMode == kUnDoLoading) return;
+  f.UnDoOpenedNow = false;
+  if (f.UnDoKazu == 0 && !f.UnDoOpenedFile.empty() && take_in_opened_file(f)) {
+    f.UnDoKazu = 1;
+    f.UnDoNo = 1;
+  }
   const std::uint8_t old_kazu = f.UnDoKazu;
   const std::uint8_t old_no = f.UnDoNo;
   if (f.UnDoKazu < kUnDoMax) {
@@ -74,6 +121,7 @@ void UnDoHozon(Form1& f) {
     set_enabled(f.Optback, true);
   } else {
     // Drop the oldest: files 2..11 move down to 1..10, the new drawing becomes 11.
+    if (f.UnDoOpenedDxf) forget_opened_file(f);
     for (int i = 1; i < kUnDoMax; ++i) {
       std::error_code ec;
       std::filesystem::rename(UnDoFileName(i + 1), UnDoFileName(i), ec);
@@ -99,7 +147,13 @@ void UnDoHozon(Form1& f) {
 void UnDoHozonIfChanged(Form1& f, double old_zukei_total) {
   const bool changed = f.ZukeiTotal != old_zukei_total || f.MojiKazu != f.MaeMojiKazu ||
                        f.HenkouKaunta != f.UnDoHenkouKaunta;
-  if (changed) UnDoHozon(f);
+  if (f.UnDoOpenedNow) {
+    // The open's own compaction: the opened file stands for this snapshot.
+    f.UnDoOpenedNow = false;
+    f.UnDoHenkouKaunta = f.HenkouKaunta;
+  } else if (changed) {
+    UnDoHozon(f);
+  }
   f.MaeMojiKazu = f.MojiKazu;
 }
 
@@ -108,7 +162,8 @@ void UnDoYomikomi(Form1& f) {
   try {
     ZenKesu(f);
     zukeibackcolorreset(f);
-    f.OpenFileMei = UnDoFileName(f.UnDoNo);
+    const bool dxf = f.UnDoNo == 1 && f.UnDoOpenedDxf && !f.UnDoOpenedFile.empty();
+    f.OpenFileMei = dxf ? f.UnDoOpenedFile : UnDoFileName(f.UnDoNo);
     FileYomikomi(f);
   } catch (...) {
     f.UnDoMode = kUnDoNormal;
@@ -150,6 +205,41 @@ void UnDoFilesDelete(Form1& f) {
   for (int n = 1; n <= f.UnDoKazu; ++n) {
     std::error_code ec;
     std::filesystem::remove(UnDoFileName(n), ec);  // a file already gone is passed over
+  }
+  forget_opened_file(f);
+}
+
+bool UnDoDrawingEmpty(const Form1& f) {
+  if (f.SenSaigo > 0 || f.TenSaigo > 0 || f.EnSaigo > 0 || f.MojiKazu > 0) return false;
+  for (int kind = 1; kind <= 8; ++kind)
+    for (int n = 1; n <= kSunpouNumberUpper; ++n)
+      if (f.SunpouHyou(kind, n).Joutai == 1) return false;
+  for (int b = 1; b <= 100; ++b)
+    if (f.Block3DTable[b].Joutai == 1) return false;
+  return true;
+}
+
+void UnDoKeepOpenedFile(Form1& f, const std::string& path, bool dxf) {
+  namespace fs = std::filesystem;
+  forget_opened_file(f);
+  std::error_code ec;
+  f.UnDoOpenedSize = fs::file_size(path, ec);
+  if (ec) return;
+  f.UnDoOpenedTime = fs::last_write_time(path, ec);
+  if (ec) return;
+  f.UnDoOpenedDxf = dxf;
+  f.UnDoOpenedNow = true;
+  // A link costs nothing and keeps the file as read even when it is saved over later (a save
+  // writes a new file and renames it into place). Across disks there is no link: the file is
+  // then copied at the first change, if it is still the one read.
+  const std::string slot = dxf ? dxf_snapshot_name() : UnDoFileName(1);
+  fs::remove(slot, ec);
+  fs::create_hard_link(path, slot, ec);
+  if (!ec) {
+    f.UnDoOpenedFile = slot;
+    f.UnDoOpenedLinked = true;
+  } else {
+    f.UnDoOpenedFile = path;
   }
 }
 

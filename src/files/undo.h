@@ -2,6 +2,8 @@
 // compaction when the drawing changed, and the buttons "戻る" and "進む" that load them again.
 #pragma once
 
+#include <string>
+
 namespace vn {
 
 struct Form1;
@@ -29,7 +31,16 @@ void UnDoYomikomi(Form1& f);
 void Optback_Click(Form1& f);
 void Optgo_Click(Form1& f);
 
-// Deletes the snapshot files 1 to UnDoKazu of this run (opening a file, closing the window).
+// Deletes the snapshot files 1 to UnDoKazu of this run (opening a file, closing the window),
+// and the link of an opened file standing for snapshot 1.
 void UnDoFilesDelete(Form1& f);
+
+// True when the drawing holds nothing a snapshot would keep.
+bool UnDoDrawingEmpty(const Form1& f);
+
+// After `path` was read whole into an empty drawing: the file stands for the first snapshot, so
+// the compaction of the open writes none; the first change takes it in as snapshot 1 (a link
+// made now in the snapshot folder, else a copy then) and takes its own as snapshot 2.
+void UnDoKeepOpenedFile(Form1& f, const std::string& path, bool dxf);
 
 }  // namespace vn

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
+#include <string>
 
 namespace vn {
 
@@ -36,6 +38,17 @@ struct FileReadState {
   // that "戻る" also takes back edits that leave the number of entities unchanged.
   std::int64_t HenkouKaunta = 0;
   std::int64_t UnDoHenkouKaunta = 0;  // HenkouKaunta when the last snapshot was taken
+
+  // A file opened into an empty drawing stands for the first snapshot itself: no snapshot of the
+  // drawing just read is written, the first change takes the file in as snapshot 1. Empty when
+  // no file stands in. Linked: a link (or copy) of it in the snapshot folder, ours to delete;
+  // else the opened file itself, taken in only while its size and time are still those seen.
+  std::string UnDoOpenedFile;
+  bool UnDoOpenedLinked = false;
+  bool UnDoOpenedDxf = false;   // read back as DXF, not as a snapshot
+  bool UnDoOpenedNow = false;   // the compaction of the open itself is still to come
+  std::uintmax_t UnDoOpenedSize = 0;
+  std::filesystem::file_time_type UnDoOpenedTime{};
 };
 
 // Controls of the main window that the file commands touch. Not owned: the main window sets

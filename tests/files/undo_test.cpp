@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "drawing_fixture.h"
+#include "files/dxf/dxf.h"
 #include "files/file_open.h"
 #include "files/iow_file.h"
 #include "files/undo.h"
@@ -144,9 +145,78 @@ TEST(Undo, OpeningAFileStartsANewHistory) {
   FileYomikomi(f);
   EXPECT_FALSE(fs::exists(UnDoFileName(3)));
   EXPECT_FALSE(fs::exists(UnDoFileName(2)));
-  EXPECT_EQ(f.UnDoKazu, 1);  // the compaction after the read took snapshot 1
-  EXPECT_EQ(f.UnDoNo, 1);
+  // Read into an empty drawing: the file itself stands for snapshot 1, none is written.
+  EXPECT_EQ(f.UnDoKazu, 0);
+  EXPECT_EQ(f.UnDoNo, 0);
   EXPECT_FALSE(f.Optgo->Enabled());
+}
+
+// A file opened into an empty drawing is the first snapshot itself: the open writes none, the
+// first change takes the file in and its own snapshot, and 戻る brings back the drawing opened,
+// even when the file was replaced on disk in between.
+class UndoAfterOpen : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(UndoAfterOpen, TheFirstChangeTakesTheSnapshotsAndBackBringsTheOpenedDrawing) {
+  UndoWindow w;
+  Form1& f = *w.f;
+  AddLine(f, 0, 1, 10, 1);
+  AddLine(f, 0, 2, 10, 2);
+  const std::string file = w.path(std::string("two.") + GetParam());
+  f.FileMei = file;
+  if (std::string(GetParam()) == "dxf") DxfFileHozon(f);
+  else IowFileHozon(f);
+  EmptyDrawing(f);
+  f.OpenFileMei = file;
+  FileYomikomi(f);
+  ASSERT_EQ(w.line_ys(), (std::vector<double>{1, 2}));
+  EXPECT_EQ(f.UnDoKazu, 0);
+  EXPECT_FALSE(fs::exists(UnDoFileName(2)));
+  EXPECT_FALSE(f.Optback->Enabled());
+  ZUKEITOTAL(f);  // a command that changes nothing takes none either
+  EXPECT_EQ(f.UnDoKazu, 0);
+
+  // Another program replaces the file before the first change.
+  { std::ofstream(w.path("other")) << "not a drawing"; }
+  fs::rename(w.path("other"), file);
+  w.draw_line(3);
+  EXPECT_EQ(f.UnDoKazu, 2);
+  EXPECT_EQ(f.UnDoNo, 2);
+  EXPECT_TRUE(f.Optback->Enabled());
+
+  // (The first 戻る may first take a snapshot of its own recolouring.)
+  while (f.UnDoNo > 1) Optback_Click(f);
+  EXPECT_EQ(w.line_ys(), (std::vector<double>{1, 2}));
+  EXPECT_EQ(f.FileMei, file);  // reading the snapshot back does not rename the drawing
+  EXPECT_TRUE(w.ui.messages.empty());
+  if (std::string(GetParam()) == "dxf") return;
+  while (f.UnDoNo < f.UnDoKazu) Optgo_Click(f);
+  EXPECT_EQ(w.line_ys(), (std::vector<double>{1, 2, 3}));
+  EXPECT_TRUE(w.ui.messages.empty());
+
+  // Eleven more changes drop the opened file from the history; its place goes to the next.
+  for (int n = 4; n <= 13; ++n) w.draw_line(n);
+  EXPECT_EQ(f.UnDoKazu, 11);
+  while (f.UnDoNo > 1) Optback_Click(f);
+  EXPECT_EQ(w.line_ys(), (std::vector<double>{1, 2, 3}));
+
+  UnDoFilesDelete(f);
+  for (const auto& e : fs::directory_iterator(fs::path(UnDoFileName(1)).parent_path()))
+    EXPECT_EQ(e.path().filename().string().rfind("UnDo", 0), std::string::npos) << e.path();
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, UndoAfterOpen, ::testing::Values("iow", "dxf"));
+
+TEST(Undo, OpeningIntoADrawingThatHoldsSomethingTakesTheSnapshotAtOnce) {
+  UndoWindow w;
+  Form1& f = *w.f;
+  AddLine(f, 0, 1, 10, 1);
+  f.FileMei = w.path("one.iow");
+  IowFileHozon(f);
+  f.OpenFileMei = w.path("one.iow");
+  FileYomikomi(f);  // the file's line is added to the line already there
+  EXPECT_EQ(w.line_ys().size(), 2u);
+  EXPECT_EQ(f.UnDoKazu, 1);
+  EXPECT_TRUE(fs::exists(UnDoFileName(1)));
 }
 
 TEST(Undo, ClosingDeletesOnlyThisRunsSnapshots) {

@@ -6,6 +6,7 @@
 
 #include "base/numeric.h"
 #include "base/runtime_error.h"
+#include "files/atomic_write.h"
 
 namespace vn {
 
@@ -82,7 +83,23 @@ void DxfPairReader::note_damage(std::size_t line) {
   ++damaged_lines_;
 }
 
+namespace {
+// Memory is given back in steps of this size, keeping as much behind the reading place.
+constexpr std::size_t kGiveBackStep = 8u << 20;
+}  // namespace
+
+void DxfPairReader::GiveBackBehind(FileView* file) {
+  file_ = file;
+  give_back_at_ = pos_ + 2 * kGiveBackStep;
+}
+
+void DxfPairReader::give_back() {
+  file_->Release(pos_ - kGiveBackStep);
+  give_back_at_ = pos_ + kGiveBackStep;
+}
+
 bool DxfPairReader::Next(DxfPair& pair) {
+  if (file_ && pos_ >= give_back_at_) give_back();
   if (pushed_) {
     pushed_ = false;
     pair = last_;
@@ -124,6 +141,7 @@ void DxfPairReader::Seek(Mark m) {
   pushed_ = false;
   pos_ = m.pos < data_.size() ? m.pos : data_.size();
   line_no_ = m.line;
+  if (file_) give_back_at_ = pos_ + 2 * kGiveBackStep;
 }
 
 }  // namespace vn

@@ -10,6 +10,8 @@
 
 namespace vn {
 
+class FileView;
+
 struct DxfPair {
   int code = 0;
   std::string_view value;  // the raw value line, without its line end, not trimmed
@@ -44,6 +46,11 @@ class DxfPairReader {
   std::size_t FirstDamagedLine() const { return first_damaged_line_; }
   bool Truncated() const { return truncated_; }
 
+  // The data is that file's: as reading moves on, the memory of what lies well behind is given
+  // back to the system, so that a large file is not held whole. (What is read again, after a
+  // Seek back, comes back from the file.)
+  void GiveBackBehind(FileView* file);
+
  private:
   bool read_line(std::string_view& line);
   void note_damage(std::size_t line);
@@ -58,6 +65,9 @@ class DxfPairReader {
   int damaged_lines_ = 0;
   std::size_t first_damaged_line_ = 0;
   bool truncated_ = false;
+  FileView* file_ = nullptr;
+  std::size_t give_back_at_ = 0;
+  void give_back();
 };
 
 // The group code a line holds: a whole number with blanks around it ("  0", " 10"); false when

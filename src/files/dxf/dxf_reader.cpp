@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -616,6 +617,7 @@ bool tables_section(DxfReading& rd) {
   return closed;
 }
 
+<<<<<<< HEAD
 // The whole file. One byte more than its size is asked for, so that the end of the file is
 // seen without growing (and copying) a buffer of the file's size; a file that cannot be read
 // goes to the shared reader, which raises the error the program shows for it.
@@ -644,6 +646,9 @@ std::string read_file(const std::string& path) {
 }
 
 enum class SectionEnd { EndSec, Eof, DataEnd, Stopped };
+=======
+enum class SectionEnd { EndSec, Eof, DataEnd };
+>>>>>>> issue25
 
 SectionEnd entities_section(DxfReading& rd, DxfProgress& progress, std::size_t size) {
   DxfEntity e;
@@ -734,13 +739,15 @@ bool DxfYomikomi(Form1& f) {
   f.HaniXmin = 0;
   f.HaniYmin = 0;
 
-  std::string data;
+  // The file is mapped, not copied: the pairs are read where they lie.
+  std::unique_ptr<FileView> file;
   try {
-    data = read_file(f.OpenFileMei);
+    file = std::make_unique<FileView>(f.OpenFileMei);
   } catch (const RuntimeError& e) {
     f.DxfYomikomiHoukoku = ErrorBoxTextNoTag(e);
     return true;
   }
+  const std::string_view data = file->data();
 
   // The hourglass while the file is read; there is no cancel.
   struct Busy {
@@ -755,6 +762,7 @@ bool DxfYomikomi(Form1& f) {
 
   DxfProgress progress(f, "読込中");
   DxfReading rd(f, data);
+  rd.r.GiveBackBehind(file.get());
   // One pass in the file's order. The header, the tables and the blocks come before the
   // entities in every file written by the rules; when a file has them after its entities, the
   // entities wait for them.

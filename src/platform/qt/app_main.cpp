@@ -2,12 +2,17 @@
 
 #include <QApplication>
 #include <QLayout>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
 #include <memory>
+#include <string>
 
 #include "state/form1.h"
 #include "app/main_form.h"
 #include "app/splash.h"
 #include "app/startup_rules.h"
+#include "files/file_open.h"
 #include "platform/qt/form_host.h"
 #include "platform/qt/qt_ui.h"
 
@@ -24,9 +29,32 @@ void measure_client(QtUi& ui, Form& form) {
   form.ClientResized(host.client()->width(), host.client()->height());
 }
 
+double seconds_since(std::chrono::steady_clock::time_point t) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
+}
+
+// For the open benchmark only: with VORNEL_OPEN_TIMING naming a drawing, the program opens it
+// once started, and when the canvas shows it prints the times of the start, of the open step
+// and of the whole run up to then on standard error, and quits.
+void time_open_and_quit(QApplication& app, Form1& f, std::chrono::steady_clock::time_point start,
+                        double start_seconds, const std::string& path) {
+  QTimer::singleShot(0, &app, [&app, &f, start, start_seconds, path] {
+    const auto t0 = std::chrono::steady_clock::now();
+    f.OpenFileMei = path;
+    FileYomikomi(f);
+    const double open_seconds = seconds_since(t0);
+    QApplication::processEvents();  // the canvas paints what the open drew
+    std::fprintf(stderr, "start %.3f open %.3f shown %.3f total %.3f entities %.0f\n",
+                 start_seconds, open_seconds, seconds_since(t0), seconds_since(start),
+                 f.ZukeiTotal + f.MojiKazu);
+    app.quit();
+  });
+}
+
 }  // namespace
 
 int RunApplication(QApplication& app, int argc, char** argv) {
+  const auto start = std::chrono::steady_clock::now();
   InstallQtPlatform();
   QtUi ui("Vornel");
   auto splash = std::make_unique<SplashForm>();
@@ -37,6 +65,8 @@ int RunApplication(QApplication& app, int argc, char** argv) {
   Form1* main = f.get();
   f->MeasureClient = [&ui, main] { measure_client(ui, main->form); };
   RunStartSequence(ui, *splash, *f);
+  const QByteArray timed = qgetenv("VORNEL_OPEN_TIMING");
+  if (!timed.isEmpty()) time_open_and_quit(app, *f, start, seconds_since(start), timed.toStdString());
   int rc = app.exec();
   return rc;
 }

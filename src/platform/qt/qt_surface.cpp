@@ -122,6 +122,7 @@ QtSurface::~QtSurface() { flush(); }
 
 void QtSurface::SyncForPaint() {
   flush();
+  screen_told_ = false;
   if (auto_redraw_ && pending_) {
     screen_ = persistent_;
     pending_ = false;
@@ -195,8 +196,13 @@ void QtSurface::Refresh() {
 }
 
 void QtSurface::drawn() {
-  if (auto_redraw_) pending_ = true;
-  else notify_changed();
+  if (auto_redraw_) {
+    pending_ = true;
+  } else if (!screen_told_) {
+    // One update per batch: the paint it asks for shows every primitive drawn before it.
+    screen_told_ = true;
+    notify_changed();
+  }
 }
 
 void QtSurface::flush() const {

@@ -78,6 +78,9 @@ class QtSurface : public Surface {
   QImage cleared() const;  // the back colour with the picture
   QImage screen_, persistent_;
   bool pending_ = false;
+  // Drawn onto the screen image since the widget last painted it: the host was told once and
+  // paints every primitive drawn until then in one go.
+  bool screen_told_ = false;
   mutable std::unique_ptr<QPainter> painter_;
   const QImage* painter_target_ = nullptr;
   int painter_mode_ = -1;

@@ -229,5 +229,27 @@ TEST(QtSurface, ClsClearsDrawingsButKeepsTheBackgroundPicture) {
   EXPECT_EQ(s.ScreenImage(), with_picture);
 }
 
+// Drawing straight onto the screen asks the host for one repaint per batch of primitives, not
+// one per primitive: the next request comes only after the widget painted what was drawn.
+TEST(QtSurface, PrimitivesOnTheScreenAskForOneRepaintUntilTheWidgetPaints) {
+  QtSurface s;
+  s.Resize(64, 48);
+  s.SetBackColor(0);
+  s.SetAutoRedraw(false);
+  int asked = 0;
+  s.on_changed = [&] { ++asked; };
+  for (int i = 0; i < 500; ++i) s.Line(0, i % 48, 63, 47 - i % 48, 0xFFFFFF);
+  s.Circle(30, 20, 10, 0xFF);
+  EXPECT_EQ(asked, 1);
+  s.SyncForPaint();  // the widget paints
+  EXPECT_EQ(s.ScreenImage().at(0, 0), 0xFFFFFF);  // what was drawn is on the painted image
+  s.PSet(5, 5, 0xFF00);
+  s.Line(1, 1, 9, 9, 0xFF00);
+  EXPECT_EQ(asked, 2);
+  s.Refresh();  // the end of a redraw still asks, as before
+  EXPECT_EQ(asked, 3);
+  s.on_changed = nullptr;
+}
+
 }  // namespace
 }  // namespace vn::qt

@@ -1,0 +1,147 @@
+// Opening a drawing of 10^6 lines in the program itself: the program is started with
+// VORNEL_OPEN_TIMING naming the file, opens it once started and reports, when the canvas shows
+// it, how long the open step took and how long the run took from its start. Once as DXF and
+// once in the program's own format, in turn, 5 rounds; the counters are the medians and the
+// spread (in seconds), and the wall time of the whole process.
+//   bash scripts/bench.sh open
+#include <benchmark/benchmark.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "alternate.h"
+#include "state/form1.h"
+#include "files/dxf/dxf.h"
+#include "files/iow_file.h"
+#include "model/colors.h"
+#include "model/tables.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr long kLines = 1000000;
+
+fs::path folder() {
+  static const fs::path p = [] {
+    auto d = fs::temp_directory_path() / ("vornel-bench-open-" + std::to_string(::getpid()));
+    fs::create_directories(d);
+    return d;
+  }();
+  return p;
+}
+
+// The same drawing in both formats: 10^6 lines of a sheet, in six colours.
+void write_drawings(const fs::path& dxf, const fs::path& iow) {
+  auto f = std::make_unique<vn::Form1>();
+  vn::IroTableSet(*f);
+  vn::redim_lines(*f, kLines);
+  const std::int32_t colours[] = {0xFFFFFF, 0xFF, 0xFFFF, 0xFF00, 0xFFFF00, 0xFF0000};
+  unsigned seed = 11;
+  auto next = [&] {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<double>((seed >> 8) % 1000000) / 1000000.0;
+  };
+  for (long i = 1; i <= kLines; ++i) {
+    const double x = next() * 4000, y = next() * 3000, a = next() * 6.283185307179586;
+    const double len = 1 + next() * 50;
+    double x2 = x + len * std::cos(a), y2 = y + len * std::sin(a);
+    f->SenJoutai[i] = 1;
+    f->SenX1[i] = std::min(x, x2), f->SenX2[i] = std::max(x, x2);
+    f->SenY1[i] = x <= x2 ? y : y2, f->SenY2[i] = x <= x2 ? y2 : y;
+    f->SenIro[i] = colours[i % 6];
+  }
+  f->SenKazu = f->SenSaigo = static_cast<std::int32_t>(kLines);
+  f->FileMei = dxf.string();
+  vn::DxfFileHozon(*f);
+  f->FileMei = iow.string();
+  vn::IowFileHozon(*f);
+}
+
+struct Run {
+  double open = 0, total = 0, wall = 0;
+  double entities = 0;
+  bool ok = false;
+};
+
+// The program next to the benchmarks' folder.
+fs::path program() { return fs::canonical("/proc/self/exe").parent_path().parent_path() / "vornel"; }
+
+Run run_program(const fs::path& drawing) {
+  Run r;
+  int fds[2];
+  if (::pipe(fds) != 0) return r;
+  const auto t0 = std::chrono::steady_clock::now();
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::dup2(fds[1], 2);
+    ::close(fds[0]);
+    ::close(fds[1]);
+    ::setenv("VORNEL_OPEN_TIMING", drawing.c_str(), 1);
+    if (!::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const std::string exe = program().string();
+    ::execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(fds[1]);
+  std::string err;
+  char buf[4096];
+  for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) err.append(buf, static_cast<std::size_t>(n));
+  ::close(fds[0]);
+  int status = 0;
+  if (pid > 0) ::waitpid(pid, &status, 0);
+  r.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  const std::size_t at = err.rfind("start ");
+  double start = 0, shown = 0;
+  r.ok = at != std::string::npos &&
+         std::sscanf(err.c_str() + at, "start %lf open %lf shown %lf total %lf entities %lf",
+                     &start, &r.open, &shown, &r.total, &r.entities) == 5;
+  if (!r.ok) std::fprintf(stderr, "%s\n", err.c_str());
+  return r;
+}
+
+void BM_OpenMillionLinesInTheProgram(benchmark::State& state) {
+  const fs::path dxf = folder() / "lines.dxf", iow = folder() / "lines.iow";
+  write_drawings(dxf, iow);
+  vn::bench::ReportLoad(state);
+  std::vector<Run> dxf_runs, iow_runs;
+  bool failed = false;
+  auto side = [&](const fs::path& p, std::vector<Run>& runs) {
+    return [&, p] {
+      Run r = run_program(p);
+      failed = failed || !r.ok || r.entities < kLines;
+      runs.push_back(r);
+      return r.open;
+    };
+  };
+  for (auto _ : state) vn::bench::Alternate(5, {side(dxf, dxf_runs), side(iow, iow_runs)});
+  if (failed) {
+    state.SkipWithError("the program did not report the open of the whole drawing");
+  } else {
+    auto put = [&](const std::string& name, const std::vector<Run>& runs) {
+      std::vector<double> open, total, wall;
+      for (const Run& r : runs) open.push_back(r.open), total.push_back(r.total), wall.push_back(r.wall);
+      state.counters[name + "_open_s"] = vn::bench::Median(open);
+      state.counters[name + "_open_s_low"] = *std::min_element(open.begin(), open.end());
+      state.counters[name + "_open_s_high"] = *std::max_element(open.begin(), open.end());
+      state.counters[name + "_from_start_s"] = vn::bench::Median(total);
+      state.counters[name + "_process_s"] = vn::bench::Median(wall);
+    };
+    put("dxf", dxf_runs);
+    put("iow", iow_runs);
+    state.counters["dxf_MB"] = static_cast<double>(fs::file_size(dxf)) / 1e6;
+    state.counters["iow_MB"] = static_cast<double>(fs::file_size(iow)) / 1e6;
+  }
+  std::error_code ec;
+  fs::remove_all(folder(), ec);
+}
+BENCHMARK(BM_OpenMillionLinesInTheProgram)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace

@@ -1,18 +1,3 @@
-<<<<<<< HEAD
-// Reading a 50 MB release-12 DXF file of lines, arcs, circles and texts, side by side with
-// ezdxf (/usr/bin/python3) reading the same file. The file is written once by the program's own
-// DXF writer. The ezdxf run reports its time as the manual time of its benchmark, and the
-// counter "ezdxf_over_vornel" is how many times faster the program's reader is.
-//
-// Then a file of a few kilobytes whose blocks insert ten copies of the next block, twelve
-// levels deep (a million million lines if placed whole), read and placed up to the limit of
-// one file, side by side with a flat file of as many lines as the limit lets in.
-#include <benchmark/benchmark.h>
-
-#include <chrono>
-#include <fstream>
-#include <unistd.h>
-=======
 // Reading DXF files side by side with two other readers: dxflib (linked in, counting the
 // entities it reads) and ezdxf (/usr/bin/python3, timing its own readfile). Three files: two
 // written by ezdxf itself, release 12 and 2000 (200k lines, 50k arcs, 20k circles, 10k CP932
@@ -21,16 +6,19 @@
 // The readers run in turn, 5 rounds; the counters give each reader's median time, the median
 // ratios "ezdxf_over_vornel" and "dxflib_over_vornel" with their spread (_low, _high), and the
 // memory of the program's read per entity read (peak while reading, and kept afterwards).
+// Then a file of a few kilobytes whose blocks insert ten copies of the next block, twelve
+// levels deep (a million million lines if placed whole), read and placed up to the limit of
+// one file, side by side with a flat file of as many lines as the limit lets in.
 //   bash scripts/bench.sh dxf
 #include <benchmark/benchmark.h>
 
 #include <dl_creationadapter.h>
 #include <dl_dxf.h>
 
->>>>>>> issue25
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <map>
 #include <string>
@@ -42,11 +30,10 @@
 #include "alternate.h"
 
 #include "state/form1.h"
-#include "model/tables.h"
 #include "files/dxf/dxf.h"
-#include "model/colors.h"
 // The fan-out file of the DXF tests.
 #include "../tests/files/dxf/dxf_fan_out.h"
+#include "model/colors.h"
 
 namespace {
 
@@ -335,5 +322,6 @@ BENCHMARK(BM_DxfFanOutTwelveLevels)->Unit(benchmark::kMillisecond)->Iterations(1
 
 void BM_DxfFlatSameCount(benchmark::State& state) { read_and_place(state, flat_file()); }
 BENCHMARK(BM_DxfFlatSameCount)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 
 }  // namespace

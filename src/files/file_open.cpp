@@ -146,22 +146,15 @@ void FileYomikomi(Form1& f) {
       const bool snapshot = f.UnDoMode != kUnDoNormal;
       set_status(f, "読込中", kBlue);
       DxfYomikomi(f);
-<<<<<<< HEAD
       bool whole = f.DxfYomikomiHoukoku.empty();
-      if (!whole && f.ui) f.ui->MsgBox(f.DxfYomikomiHoukoku);
-=======
-      const bool whole = f.DxfYomikomiHoukoku.empty();
       if (!whole && f.ui && !snapshot) f.ui->MsgBox(f.DxfYomikomiHoukoku);
-      // As for drawing files: a damaged file does not become the drawing's file.
-      if (whole && !snapshot) f.FileMei = f.OpenFileMei;
->>>>>>> issue25
       set_text1(f, std::to_string(std::filesystem::file_size(f.OpenFileMei)) +
                        "バイトのdxfファイル読み込みました");
       set_status(f, "");
       if (f.InsertKazu > 0 && !DxfInsertHaichi(f)) whole = false;
       // As for drawing files: a damaged file, or one read only in part, does not become the
       // drawing's file (an overwrite would put the part over the whole).
-      if (whole) f.FileMei = f.OpenFileMei;
+      if (whole && !snapshot) f.FileMei = f.OpenFileMei;
       set_caption(f, FileMeiRyaku(f.FileMei));
       DxfYomikomiAto(f);
       if (into_empty && whole) UnDoKeepOpenedFile(f, f.OpenFileMei, true);

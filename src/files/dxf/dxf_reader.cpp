@@ -617,38 +617,7 @@ bool tables_section(DxfReading& rd) {
   return closed;
 }
 
-<<<<<<< HEAD
-// The whole file. One byte more than its size is asked for, so that the end of the file is
-// seen without growing (and copying) a buffer of the file's size; a file that cannot be read
-// goes to the shared reader, which raises the error the program shows for it.
-std::string read_file(const std::string& path) {
-  std::FILE* in = std::fopen(path.c_str(), "rb");
-  if (!in) return ReadWholeFile(path);
-  std::string data;
-  std::size_t have = 0;
-  if (std::fseek(in, 0, SEEK_END) == 0) {
-    long size = std::ftell(in);
-    if (size > 0) data.resize(static_cast<std::size_t>(size) + 1);
-    std::fseek(in, 0, SEEK_SET);
-  }
-  if (data.empty()) data.resize(1 << 16);
-  for (;;) {
-    if (have == data.size()) data.resize(data.size() * 2);
-    std::size_t n = std::fread(data.data() + have, 1, data.size() - have, in);
-    have += n;
-    if (n == 0) break;
-  }
-  const bool failed = std::ferror(in) != 0;
-  std::fclose(in);
-  if (failed) return ReadWholeFile(path);
-  data.resize(have);
-  return data;
-}
-
 enum class SectionEnd { EndSec, Eof, DataEnd, Stopped };
-=======
-enum class SectionEnd { EndSec, Eof, DataEnd };
->>>>>>> issue25
 
 SectionEnd entities_section(DxfReading& rd, DxfProgress& progress, std::size_t size) {
   DxfEntity e;

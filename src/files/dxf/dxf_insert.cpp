@@ -21,7 +21,6 @@
 #include "files/dxf/dxf.h"
 #include "files/dxf/dxf_ocs.h"
 #include "files/dxf/dxf_progress.h"
-#include "geometry/dxf_spline.h"
 #include "model/stores.h"
 #include "platform/ui.h"
 

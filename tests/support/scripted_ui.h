@@ -50,6 +50,7 @@ class ScriptedUi : public Ui {
   bool clipboard_has_image = false;
   int do_events_count = 0;
   bool busy = false;
+  int program_ended = 0;  // how often the program was told to end
   ScreenMetrics screen;
 
   // ---- Ui
@@ -73,6 +74,7 @@ class ScriptedUi : public Ui {
   void Hide(Form& form) override;
   void Unload(Form& form) override;
   ScreenMetrics Screen() override { return screen; }
+  void EndProgram() override { ++program_ended; }
 
  private:
   struct Answer {

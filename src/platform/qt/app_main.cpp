@@ -28,6 +28,7 @@ void measure_client(QtUi& ui, Form& form) {
 
 int RunApplication(QApplication& app, int argc, char** argv) {
   InstallQtPlatform();
+  InstallJapaneseTranslation(app);
   QtUi ui("Vornel");
   auto splash = std::make_unique<SplashForm>();
   auto f = std::make_unique<Form1>();

@@ -8,6 +8,8 @@ PACKAGES=(
   g++ cmake ninja-build ccache pkg-config clang libclang-rt-14-dev
   # Qt 6 with OpenGL
   qt6-base-dev libqt6opengl6-dev qt6-qpa-plugins libgl-dev libglu1-mesa-dev
+  # Qt's own Japanese texts for its dialogs
+  qt6-translations-l10n
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   # headless display, Mesa software OpenGL, fonts for the Japanese texts

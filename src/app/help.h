@@ -5,6 +5,9 @@ namespace vn {
 
 struct Form1;
 
+// The message for a help file that is not there, followed by its path.
+inline constexpr const char* kHelpMissing = "ヘルプファイルが見つかりません: ";
+
 void mnuhelp_Click(Form1& f);
 
 }  // namespace vn

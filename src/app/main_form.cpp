@@ -1,5 +1,6 @@
 #include "app/main_form.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -62,7 +63,8 @@ void LayoutMainForm(Form1& f, int inner_width, int inner_height, float gamen_hi)
   f.MojiSize = MojiSizeFor(inner_height);
 
   PixelRect canvas = PlaceCanvas(base, gamen_hi);
-  f.Picmain->Move(px(canvas.left), px(canvas.top), px(canvas.width), px(canvas.height));
+  f.Picmain->Move(px(canvas.left), px(canvas.top), px(canvas.width),
+                  px(canvas.top + canvas.height) - px(canvas.top));
   f.Picmain->SetBackColor(kBlack);
   f.Picmain->SetForeColor(0xC0C0C0);
 
@@ -74,9 +76,16 @@ void LayoutMainForm(Form1& f, int inner_width, int inner_height, float gamen_hi)
     Control* c = f.form.Find(std::string(s.name), s.index);
     if (!c) continue;
     PixelRect r = PlaceMainControl(s, base);
-    int w = r.width < 0 ? c->Width() : px(r.width);
-    int h = r.height < 0 ? c->Height() : px(r.height);
-    c->Move(px(r.left), px(r.top), w, h);
+    // Edges are rounded, not sizes, so that neighbours abut and the last ends where its
+    // container does; the pixel that rounding may still add is taken off.
+    const int left = px(r.left), top = px(r.top);
+    int w = r.width < 0 ? c->Width() : px(r.left + r.width) - left;
+    int h = r.height < 0 ? c->Height() : px(r.top + r.height) - top;
+    const Control* box = c->Container();
+    const int room_w = box ? box->Width() : inner_width, room_h = box ? box->Height() : inner_height;
+    if (r.width >= 0) w = std::max(1, std::min(w, room_w - left));
+    if (r.height >= 0) h = std::max(1, std::min(h, room_h - top));
+    c->Move(left, top, w, h);
 
     if (s.kind == MainControlKind::kCommandButton || s.kind == MainControlKind::kOptionButton) {
       c->SetFont(s.name == "Optback" || s.name == "Optgo" ? undo_font : button_font);
@@ -92,6 +101,11 @@ void LayoutMainForm(Form1& f, int inner_width, int inner_height, float gamen_hi)
     if (s.name == "lblStatus") c->SetFont(font_of(kButtonFont, kButtonFontSize, true));
     if (s.kind == MainControlKind::kLabel && r.width < 0) {
       size_label_to_text(*static_cast<Label*>(c));
+      if (s.parent == MainControlParent::kWindow) {
+        // Now that its size is known, it too ends inside the window.
+        PixelRect sized = KeepInsideWindow({r.left, r.top, double(c->Width()), double(c->Height())}, base);
+        c->Move(px(sized.left), px(sized.top), c->Width(), c->Height());
+      }
     }
   }
   // Lblfont's text is cleared; the snap kind "無" is the one chosen at start.

@@ -1,5 +1,6 @@
 #include "app/main_layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/numeric.h"
@@ -204,29 +205,73 @@ const MainControlDesign* FindMainControlDesign(std::string_view name, int index)
   return nullptr;
 }
 
+namespace {
+
+// A frame's place on the window, cut at the window's edges.
+PixelRect frame_on_window(std::string_view name, const MainLayoutBase& b) {
+  const MainControlDesign* s = FindMainControlDesign(name);
+  PixelRect r{s->left * b.MadoHaba, s->top * b.MadoTakasa, s->width * b.MadoHaba,
+              s->height * b.MadoTakasa};
+  r.width = std::min(r.width, b.MadoHaba - r.left);
+  r.height = std::min(r.height, b.MadoTakasa - r.top);
+  return r;
+}
+
+// The scale that brings a frame's contents inside it, along x and along y. The controls shown
+// at start make the grid; a hidden one that reaches a little past it (Label3dc) is cut at the
+// frame's edge when it is placed, rather than narrowing the whole grid.
+void fit_frame(MainControlParent frame, std::string_view name, const MainLayoutBase& b,
+               double& fit_x, double& fit_y) {
+  const double ux = b.WakuHaba / kLayoutUnitsPerPixel, uy = b.WakuTakasa / kLayoutUnitsPerPixel;
+  double right = 0, bottom = 0;
+  for (const MainControlDesign& s : kDesigns) {
+    if (s.parent != frame || !s.visible) continue;
+    right = std::max(right, (s.left + std::max(s.width, 0.0)) * ux);
+    bottom = std::max(bottom, (s.top + std::max(s.height, 0.0)) * uy);
+  }
+  const PixelRect r = frame_on_window(name, b);
+  fit_x = right > r.width && right > 0 ? r.width / right : 1.0;
+  fit_y = bottom > r.height && bottom > 0 ? r.height / bottom : 1.0;
+}
+
+}  // namespace
+
 MainLayoutBase MakeMainLayoutBase(double inner_width, double inner_height) {
   MainLayoutBase b;
   b.MadoHaba = static_cast<float>(inner_width);
   b.MadoTakasa = static_cast<float>(inner_height);
   b.WakuHaba = 11.0f * b.MadoHaba;
   b.WakuTakasa = 15.0f * b.MadoTakasa;
+  fit_frame(MainControlParent::kFrameTen, "FrameTen", b, b.ten_fit_x, b.ten_fit_y);
+  fit_frame(MainControlParent::kFramZukei, "FramZukei", b, b.zukei_fit_x, b.zukei_fit_y);
   return b;
 }
 
+PixelRect KeepInsideWindow(PixelRect r, const MainLayoutBase& b) {
+  if (r.width >= 0 && r.left + r.width > b.MadoHaba) r.left = std::max(0.0, b.MadoHaba - r.width);
+  if (r.height >= 0 && r.top + r.height > b.MadoTakasa)
+    r.top = std::max(0.0, b.MadoTakasa - r.height);
+  return r;
+}
+
 PixelRect PlaceMainControl(const MainControlDesign& s, const MainLayoutBase& b) {
+  if (s.parent == MainControlParent::kWindow && s.kind == MainControlKind::kFrame)
+    return frame_on_window(s.name, b);
   double sx, sy;
   if (s.parent == MainControlParent::kWindow) {
     sx = b.MadoHaba;
     sy = b.MadoTakasa;
   } else {
-    sx = b.WakuHaba / kLayoutUnitsPerPixel;
-    sy = b.WakuTakasa / kLayoutUnitsPerPixel;
+    const bool ten = s.parent == MainControlParent::kFrameTen;
+    sx = b.WakuHaba / kLayoutUnitsPerPixel * (ten ? b.ten_fit_x : b.zukei_fit_x);
+    sy = b.WakuTakasa / kLayoutUnitsPerPixel * (ten ? b.ten_fit_y : b.zukei_fit_y);
   }
   PixelRect r;
   r.left = s.left * sx;
   r.top = s.top * sy;
   r.width = s.width < 0 ? -1.0 : s.width * sx;
   r.height = s.height < 0 ? -1.0 : s.height * sy;
+  if (s.parent == MainControlParent::kWindow) r = KeepInsideWindow(r, b);
   return r;
 }
 
@@ -235,8 +280,12 @@ PixelRect PlaceCanvas(const MainLayoutBase& b, double gamen_hi) {
   r.left = 0;
   r.top = 0.075 * b.MadoTakasa;
   r.width = 0.888 * b.MadoHaba;
-  r.height = r.width * gamen_hi;
+  r.height = std::min(r.width * gamen_hi, b.MadoTakasa - r.top);
   return r;
+}
+
+float CanvasProportion(const PixelRect& canvas) {
+  return canvas.width > 0 ? static_cast<float>(canvas.height / canvas.width) : 0.0f;
 }
 
 std::uint8_t MojiSizeFor(double inner_height) { return ToByte(inner_height * 0.048 / 5.0); }

@@ -54,6 +54,11 @@ struct MainLayoutBase {
   float MadoTakasa;  // SH: inner height in pixels
   float WakuHaba;    // FW = 11 * SW, layout units
   float WakuTakasa;  // FH = 15 * SH, layout units
+  // What the contents of each frame are scaled by so that they end inside the frame (1 when
+  // they fit): the palette's forty rows are one SH high but the palette starts 0.022 SH down,
+  // and the six snap buttons are 0.22 SW wide in a frame of 0.218 SW.
+  double ten_fit_x = 1, ten_fit_y = 1;
+  double zukei_fit_x = 1, zukei_fit_y = 1;
 };
 MainLayoutBase MakeMainLayoutBase(double inner_width, double inner_height);
 
@@ -66,11 +71,21 @@ struct PixelRect {
 };
 
 // The place of a control in pixels, relative to its container (the window's client area or
-// the frame's top-left corner).
+// the frame's top-left corner). Every control ends inside its container and the window: a
+// frame is cut at the window's edges, the contents of a frame are scaled to fit it (keeping
+// their order and proportions), and a control of the window that would reach past an edge is
+// moved back inside.
 PixelRect PlaceMainControl(const MainControlDesign& design, const MainLayoutBase& base);
 
-// The canvas: left 0, top 0.075 SH, width 0.888 SW, height = width * screen height / width.
+// Moves a control of the window (its size known) back inside the inner area.
+PixelRect KeepInsideWindow(PixelRect r, const MainLayoutBase& base);
+
+// The canvas: left 0, top 0.075 SH, width 0.888 SW, height = width * gamen_hi, but no lower
+// than the window's inner area; the view then takes the canvas's own proportions
+// (CanvasProportion).
 PixelRect PlaceCanvas(const MainLayoutBase& base, double gamen_hi);
+// Height to width of a placed canvas.
+float CanvasProportion(const PixelRect& canvas);
 
 // The font size of the value-box labels, TextMoji and the prompt box: inner height * 0.048 / 5
 // to the nearest whole number.

@@ -69,6 +69,9 @@ void Form_Unload(Form1& f) {
     SetINIValue(std::to_string(f.BackupNo), "BACKUPNO", "BACKUP", file);
   }
   CloseOtherWindows(f);
+  // The main window is the program: with it gone, the program ends, whether the close box or
+  // the menu's 終了 closed it.
+  if (f.ui) f.ui->EndProgram();
 }
 
 }  // namespace vn

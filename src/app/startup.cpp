@@ -125,9 +125,11 @@ void load_steps(Form1& f) {
   int inner_w = f.form.ScaleWidth(), inner_h = f.form.ScaleHeight();
   MainLayoutBase base = MakeMainLayoutBase(inner_w, inner_h);
   PixelRect canvas = PlaceCanvas(base, f.GamenHi);
+  // A canvas cut at the window's bottom keeps square pixels: the view takes its proportions.
+  if (canvas.height < canvas.width * f.GamenHi) f.GamenHi = CanvasProportion(canvas);
   f.Picmain->Move(0, static_cast<int>(std::lround(canvas.top)),
                   static_cast<int>(std::lround(canvas.width)),
-                  static_cast<int>(std::lround(canvas.height)));
+                  static_cast<int>(std::lround(canvas.top + canvas.height) - std::lround(canvas.top)));
   f.picmain = &f.Picmain->surface();
   f.PixelHaba = static_cast<float>(f.Picmain->Width() - 3);
   // 5.
@@ -251,11 +253,14 @@ void load_steps(Form1& f) {
   f.InsatuMaisu = 1;
   // The settings are now all read: the shutdown may write them back.
   f.Form1LoadStage = LoadStage::kComplete;
-  // 40. A drawing named on the command line: only a name ending in lower-case "dxf".
+  // 40. A drawing or DXF file named on the command line; any other name is refused in words
+  // and the program starts empty.
   std::string name = CommandLineFileName(f.KidouHikisu);
-  if (IsStartupDxfName(name)) {
+  if (IsStartupFileName(name)) {
     f.OpenFileMei = name;
     FileYomikomi(f);
+  } else if (!name.empty() && f.ui) {
+    f.ui->MsgBox(StartupFileRefused(name), kMbExclamation, kProgramTitle);
   }
 }
 

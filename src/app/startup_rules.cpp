@@ -1,5 +1,7 @@
 #include "app/startup_rules.h"
 
+#include "files/file_open.h"
+
 namespace vn {
 
 std::string CommandLineFileName(std::string_view command_line) {
@@ -19,8 +21,14 @@ std::string JoinCommandLine(int argc, const char* const* argv) {
   return out;
 }
 
-bool IsStartupDxfName(std::string_view name) {
-  return name.size() >= 3 && name.substr(name.size() - 3) == "dxf";
+bool IsStartupFileName(std::string_view name) {
+  if (name.size() < 4 || name[name.size() - 4] != '.') return false;
+  const std::string ext = LowerAscii(std::string(name.substr(name.size() - 3)));
+  return ext == "iow" || ext == "dxf";
+}
+
+std::string StartupFileRefused(std::string_view name) {
+  return "図面ファイル(*.iow)かDXFファイル(*.dxf)ではないので開きません: " + std::string(name);
 }
 
 namespace {

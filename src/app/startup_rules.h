@@ -12,8 +12,10 @@ namespace vn {
 std::string CommandLineFileName(std::string_view command_line);
 // Joins argv[1..] with blanks, as the one command-line text the program reads.
 std::string JoinCommandLine(int argc, const char* const* argv);
-// Only a name ending in lower-case "dxf" is opened at start-up.
-bool IsStartupDxfName(std::string_view name);
+// A name the start-up opens: a drawing file (.iow) or a DXF file (.dxf), in any case.
+bool IsStartupFileName(std::string_view name);
+// The message for a command-line name the start-up does not open.
+std::string StartupFileRefused(std::string_view name);
 
 // A name the shutdown backup gives: four-digit year 年 month 月 day 日 hour 時 minute 分 second
 // 秒 ".iow", each field two digits wide (the year four).

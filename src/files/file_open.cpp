@@ -47,12 +47,6 @@ void set_caption(Form1& f, const std::string& caption) {
   if (f.MainForm) f.MainForm->SetCaption(caption);
 }
 
-std::string lower_ascii(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return s;
-}
-
 void prompt_to_top_left(Form1& f) {
   if (!f.Text1 || !f.MainForm) return;
   f.Text1->Move(0, 0, static_cast<int>(f.MainForm->Width() * 0.3),
@@ -64,8 +58,14 @@ std::vector<FileFilter> slash_filters(const std::string& s) { return ParseFilter
 
 }  // namespace
 
+std::string LowerAscii(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+
 std::string LastThreeLower(const std::string& path) {
-  return lower_ascii(path.size() <= 3 ? path : path.substr(path.size() - 3));
+  return LowerAscii(path.size() <= 3 ? path : path.substr(path.size() - 3));
 }
 
 std::int16_t countDelimiters(const std::string& text, char delimiter) {

@@ -19,6 +19,8 @@ void ZentaiHyouji(Form1& f);
 // How many characters of `text` equal `delimiter`.
 std::int16_t countDelimiters(const std::string& text, char delimiter);
 
+// The text with its ASCII letters in lower case.
+std::string LowerAscii(std::string text);
 // The last three characters of a path in lower case (ASCII letters only), as the extension
 // tests compare them.
 std::string LastThreeLower(const std::string& path);

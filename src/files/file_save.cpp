@@ -1,5 +1,6 @@
 #include "files/file_save.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,7 @@ std::string save_dialog(Form1& f, const char* filter) {
   FileDialogRequest req;
   req.title = "ファイルを保存";
   req.filters = bar_filters(filter);
+  SaveDialogAtDrawing(req, f.FileMei);
   return f.ui ? f.ui->SaveFile(req) : std::string();
 }
 
@@ -102,6 +104,32 @@ bool write_drawing(Form1& f, const std::string& name) {
 }
 
 }  // namespace
+
+void SaveDialogAtDrawing(FileDialogRequest& req, const std::string& drawing) {
+  if (drawing.empty()) return;  // never saved: the system chooses the folder
+  const std::filesystem::path path(drawing);
+  req.folder = path.parent_path().string();
+  const std::string ext = LowerAscii(path.extension().string());
+  std::string name = path.filename().string();
+  int offered = 0;
+  for (std::size_t i = 0; i < req.filters.size() && ext.size() > 1; ++i) {
+    if (LowerAscii(req.filters[i].pattern) == "*" + ext) {
+      offered = static_cast<int>(i) + 1;
+      break;
+    }
+  }
+  if (offered > 0) {
+    req.filter_index = offered;
+  } else if (!req.filters.empty()) {
+    // A type the dialog does not write (a DXF drawing saved as a solid file, a drawing saved
+    // as an NC program): the drawing's name with the first type's extension.
+    const std::string& pattern = req.filters.front().pattern;
+    const std::size_t dot = pattern.rfind('.');
+    if (dot != std::string::npos && pattern.find_first_of("*?", dot) == std::string::npos)
+      name = path.stem().string() + pattern.substr(dot);
+  }
+  req.default_name = name;
+}
 
 void mnuF_Click(Form1& f, int index) {
   try {

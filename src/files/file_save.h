@@ -7,10 +7,17 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace vn {
 
 struct Form1;
+struct FileDialogRequest;
+
+// The save dialog starts in the drawing's folder with its name (with the extension of the
+// dialog's first type when it does not offer the drawing's own); a drawing never saved leaves
+// the request as it is.
+void SaveDialogAtDrawing(FileDialogRequest& request, const std::string& drawing);
 
 // The file menu: 0 open, 1 save as, 2 overwrite, 3 DWG/DXF conversion. Errors end it silently.
 void mnuF_Click(Form1& f, int index);

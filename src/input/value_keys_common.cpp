@@ -42,8 +42,29 @@ bool enter_pressed(TextBox* box, int& key) {
   return true;
 }
 
+namespace {
+
+// The evaluator takes a formula whose brackets do not pair up as 0; typed into a box it is no
+// number, so the box keeps it for correcting instead of handing 0 on. The letter keys type
+// brackets and functions ("abc" becomes "(acos()tan()"), so this is easily met.
+bool brackets_pair_up(const std::string& text) {
+  int open = 0;
+  for (char c : text) {
+    if (c == '(') ++open;
+    if (c == ')' && --open < 0) return false;
+  }
+  return open == 0;
+}
+
+}  // namespace
+
 bool evaluate(Form1& f, TextBox* box) {
   if (box == nullptr) return false;
+  if (!brackets_pair_up(box->Text())) {
+    f.SuusikiKekka = box->Text();
+    box->SelectAll();
+    return false;
+  }
   f.SuusikiKekka = box->Text();
   SuusikiKeisan(f.SuusikiKekka);
   if (!IsNumericValue(f.SuusikiKekka)) {

@@ -112,6 +112,9 @@ class Ui {
   virtual void Unload(Form& form) = 0;
 
   virtual ScreenMetrics Screen() = 0;
+
+  // Ends the program once the running handler returns: the main window has closed.
+  virtual void EndProgram() = 0;
 };
 
 }  // namespace vn

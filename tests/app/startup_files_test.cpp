@@ -46,12 +46,18 @@ TEST(StartupBendTable, ValueFormAndShortFiles) {
   EXPECT_EQ(v.distance[13], 27.0f);
 }
 
-TEST(StartupRules, CommandLineFileTakesOnlyLowerCaseDxf) {
+TEST(StartupRules, CommandLineFileTakesDrawingAndDxfFilesInAnyCase) {
   EXPECT_EQ(CommandLineFileName("\"/tmp/x y/a b.dxf\""), "/tmp/x y/a b.dxf");
-  EXPECT_TRUE(IsStartupDxfName("/tmp/a b.dxf"));
-  EXPECT_FALSE(IsStartupDxfName("/tmp/a b.DXF"));
-  EXPECT_FALSE(IsStartupDxfName("/tmp/a.iow"));
-  EXPECT_FALSE(IsStartupDxfName(""));
+  struct Case {
+    const char* name;
+    bool opened;
+  };
+  for (const Case& c : {Case{"/tmp/a b.dxf", true}, Case{"/tmp/a b.DXF", true},
+                        Case{"/tmp/a.iow", true}, Case{"X.IoW", true}, Case{"t1.iow", true},
+                        Case{"notes.txt", false}, Case{"/tmp/a.iiw", false},
+                        Case{"/tmp/plan.bhn", false}, Case{"/tmp/showdxf", false},
+                        Case{"/tmp/a.dxf.bak", false}, Case{"", false}})
+    EXPECT_EQ(IsStartupFileName(c.name), c.opened) << c.name;
   const char* argv[] = {"vornel", "a", "b.dxf"};
   EXPECT_EQ(JoinCommandLine(3, argv), "a b.dxf");
 }

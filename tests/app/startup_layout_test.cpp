@@ -26,8 +26,12 @@ void ExpectRect(const PixelRect& r, double l, double t, double w, double h, cons
 
 TEST(StartupLayout, CanvasPaletteAndValueBoxesSitAtTheirFractions) {
   auto base = MakeMainLayoutBase(kSW, kSH);
-  ExpectRect(PlaceCanvas(base, kGamenHi), 0, 75, 1704.96, 959.04, "Picmain");
-  ExpectRect(Place("FramZukei"), 1708.8, 22, 211.2, 1000, "FramZukei");
+  // The canvas and the palette end at the window's bottom edge.
+  ExpectRect(PlaceCanvas(base, kGamenHi), 0, 75, 1704.96, 925, "Picmain");
+  EXPECT_NEAR(CanvasProportion(PlaceCanvas(base, kGamenHi)), 925 / 1704.96, 1e-6);
+  ExpectRect(PlaceCanvas(MakeMainLayoutBase(kSW, 1200), kGamenHi), 0, 90, 1704.96, 959.04,
+             "Picmain with room below");
+  ExpectRect(Place("FramZukei"), 1708.8, 22, 211.2, 978, "FramZukei");
   ExpectRect(Place("FrameTen"), 1290.24, 25, 418.56, 25, "FrameTen");
   ExpectRect(Place("Text1"), 0, 0, 422.4, 50, "Text1");
   ExpectRect(Place("Textx"), 691.2, 0, 115.2, 22, "Textx");
@@ -36,20 +40,23 @@ TEST(StartupLayout, CanvasPaletteAndValueBoxesSitAtTheirFractions) {
   ExpectRect(Place("Textr"), 691.2, 44.3, 115.2, 22, "Textr");
   ExpectRect(Place("Textx2"), 508.8, 0, 115.2, 22, "Textx2");
   ExpectRect(Place("Textx3"), 307.2, 0, 115.2, 22, "Textx3");
-  ExpectRect(Place("txtx"), 38.4, 990, 115.2, 20, "txtx");
+  ExpectRect(Place("txtx"), 38.4, 980, 115.2, 20, "txtx");  // moved up to end inside
   EXPECT_EQ(MojiSizeFor(kSH), 10);
 }
 
 TEST(StartupLayout, PaletteColumnsAndSnapButtonsFillTheirFrames) {
-  // Two columns of 0.075 FW fill the palette's 0.11 SW; forty rows of 0.025 FH fill SH.
+  // Two columns of 0.075 FW fill the palette's 0.11 SW; its forty rows, one SH at 0.025 FH
+  // each, are scaled to the palette's 0.978 SH, so that the last row ends at the window's edge.
   auto left = Place("OptH"), right = Place("OptV");
   EXPECT_NEAR(left.left, 0, 1e-9);
   EXPECT_NEAR(right.left + right.width, 0.11 * kSW, 1.0);
-  EXPECT_NEAR(left.top, 25, 0.01);
+  EXPECT_NEAR(left.top, 0.025 * 978, 0.01);
+  EXPECT_NEAR(left.height, 0.025 * 978, 0.01);
   auto last = Place("Optprintblack");
-  EXPECT_NEAR(last.top + last.height, kSH, 0.5);
+  EXPECT_NEAR(last.top + last.height, 978, 0.5);
+  EXPECT_NEAR(22 + last.top + last.height, kSH, 0.5);
   auto t = Place("OptT");
-  EXPECT_NEAR(t.left + t.width, 0.22 * kSW, 1.0);  // 4 px past the 0.218 SW frame
+  EXPECT_NEAR(t.left + t.width, 0.218 * kSW, 0.01);  // the six fill the 0.218 SW frame
   auto go = Place("Optgo");
   EXPECT_NEAR(go.left, 0.0375 * 11 * kSW / 15, 1e-6);
 }

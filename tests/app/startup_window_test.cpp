@@ -10,6 +10,7 @@
 #include "state/form1.h"
 #include "interaction/change_count.h"
 #include "app/main_form.h"
+#include "app/main_layout.h"
 #include "app/machine_menu.h"
 #include "interaction/settings.h"
 #include "app/shutdown.h"
@@ -105,8 +106,9 @@ TEST_F(StartupWindow, NewFolderGetsSettingsAndBendTableAndTheWindowItsLayout) {
     EXPECT_NEAR(c->Width(), w, 1) << c->Name();
     EXPECT_NEAR(c->Height(), h, 1) << c->Name();
   };
-  near(f->Picmain, 0, 75, 1705, 959);
-  near(f->FramZukei, 1709, 22, 211, 1000);
+  near(f->Picmain, 0, 75, 1705, 925);  // cut at the bottom edge, with square pixels
+  EXPECT_NEAR(f->GamenHi, 925.0 / 1705, 1e-3);
+  near(f->FramZukei, 1709, 22, 211, 978);
   near(f->Textx, 691, 0, 115, 22);
   near(f->Texty, 691, 22, 115, 22);
   near(f->Textr, 691, 44, 115, 22);
@@ -198,7 +200,7 @@ TEST_F(StartupWindow, TwentyBackupsAskNothingAndNoKeepsThem) {
   EXPECT_NE(f->Text1->Text().find("バックファイル数は20です"), std::string::npos);
 }
 
-TEST_F(StartupWindow, QuotedCommandLineDxfIsOpenedAndUpperCaseIsIgnored) {
+TEST_F(StartupWindow, QuotedCommandLineDxfIsOpenedInAnyCase) {
   fs::create_directories(home() / "in put");
   const fs::path dxf = home() / "in put" / "a b.dxf";
   write_all(dxf,
@@ -211,9 +213,113 @@ TEST_F(StartupWindow, QuotedCommandLineDxfIsOpenedAndUpperCaseIsIgnored) {
   auto g = std::make_unique<Form1>();
   g->ui = &ui;
   g->form.ClientResized(1920, 1000);
-  g->KidouHikisu = "\"" + home().string() + "/in put/A B.DXF\"";
+  const fs::path upper = home() / "in put" / "A B.DXF";
+  fs::copy_file(dxf, upper);
+  g->KidouHikisu = "\"" + upper.string() + "\"";
   Form_Load(*g);
-  EXPECT_EQ(g->OpenFileMei, "");
+  EXPECT_EQ(g->OpenFileMei, upper.string());
+  EXPECT_GE(g->SenSaigo, 1);
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(StartupWindow, ADrawingFileOrAnUpperCaseDxfOpensAndAnyOtherNameIsRefusedInWords) {
+  // A drawing saved by the program, then named on the command line of the next start.
+  Form_Load(*f);
+  store_lines(3);
+  const fs::path drawing = home() / "t1.iow";
+  ui.AnswerSave(drawing.string());
+  FileHozon(*f, 0);
+  ASSERT_TRUE(fs::exists(drawing));
+  const fs::path dxf = home() / "X.DXF";
+  write_all(dxf, "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n10\n21\n5\n0\nENDSEC\n0\nEOF\n");
+  write_all(home() / "notes.txt", "a shopping list");
+
+  struct Case {
+    std::string command_line;
+    std::int32_t lines;       // entities in the drawing after the start
+    std::string file_mei;     // the drawing's file afterwards
+    bool refused;
+  };
+  const Case cases[] = {{drawing.string(), 3, drawing.string(), false},
+                        {"\"" + dxf.string() + "\"", 1, dxf.string(), false},
+                        {(home() / "notes.txt").string(), 0, "", true},
+                        {"", 0, "", false}};
+  for (const Case& c : cases) {
+    ui.messages.clear();
+    auto g = std::make_unique<Form1>();
+    g->ui = &ui;
+    g->form.ClientResized(1920, 1000);
+    WireMainForm(*g);
+    g->KidouHikisu = c.command_line;
+    Form_Load(*g);
+    EXPECT_EQ(g->ZukeiTotal, c.lines) << c.command_line;
+    EXPECT_EQ(g->FileMei, c.file_mei) << c.command_line;
+    if (c.refused) {
+      ASSERT_EQ(ui.messages.size(), 1u) << c.command_line;
+      EXPECT_EQ(ui.messages[0].prompt,
+                "図面ファイル(*.iow)かDXFファイル(*.dxf)ではないので開きません: " + c.command_line);
+      EXPECT_NE(g->Text1->Text().find("VORNELです。"), std::string::npos);  // started all the same
+    } else {
+      EXPECT_TRUE(ui.messages.empty()) << c.command_line << ": " << ui.messages[0].prompt;
+    }
+    EXPECT_EQ(g->Form1LoadStage, LoadStage::kComplete);
+  }
+  EXPECT_EQ(read_all(home() / "notes.txt"), "a shopping list");
+}
+
+TEST_F(StartupWindow, EveryControlEndsInsideTheWindowAtEverySize) {
+  struct Size {
+    int width, height;
+  };
+  for (const Size& size : {Size{1024, 700}, Size{1600, 1000}, Size{1920, 1080}, Size{1280, 1024}}) {
+    const std::string at = std::to_string(size.width) + " x " + std::to_string(size.height);
+    ui.screen.width = size.width;
+    ui.screen.height = size.height;
+    auto g = std::make_unique<Form1>();
+    g->ui = &ui;
+    g->form.ClientResized(size.width, size.height);
+    WireMainForm(*g);
+    Form_Load(*g);
+    auto inside = [&](const Control* c) {
+      const Control* box = c->Container();
+      const int room_w = box ? box->Width() : size.width, room_h = box ? box->Height() : size.height;
+      EXPECT_GE(c->Left(), 0) << c->Name() << " at " << at;
+      EXPECT_GE(c->Top(), 0) << c->Name() << " at " << at;
+      EXPECT_LE(c->Left() + c->Width(), room_w) << c->Name() << " at " << at;
+      EXPECT_LE(c->Top() + c->Height(), room_h) << c->Name() << " at " << at;
+      if (box) {  // and the frame itself lies inside the window
+        EXPECT_LE(box->Left() + box->Width(), size.width) << box->Name() << " at " << at;
+        EXPECT_LE(box->Top() + box->Height(), size.height) << box->Name() << " at " << at;
+      }
+    };
+    int checked = 0;
+    for (const MainControlDesign& s : MainControlDesigns()) {
+      const Control* c = g->form.Find(std::string(s.name), s.index);
+      ASSERT_NE(c, nullptr) << s.name;
+      inside(c);
+      ++checked;
+    }
+    inside(g->Picmain);
+    EXPECT_GT(checked, 150);
+    // The palette keeps its rows in order and alike: the last row below the one before, each
+    // as high as the first, 戻る and 進む side by side at half the width of 黒印刷.
+    EXPECT_EQ(g->Optback->Top(), g->Optprintblack->Top()) << at;
+    EXPECT_NEAR(g->Optback->Top() - g->OptYajirushi->Top(), g->OptYajirushi->Height(), 1) << at;
+    EXPECT_NEAR(g->Optback->Height(), g->OptH->Height(), 1) << at;
+    EXPECT_EQ(g->Optgo->Left(), g->Optback->Left() + g->Optback->Width()) << at;
+    EXPECT_NEAR(2 * g->Optback->Width(), g->Optprintblack->Width(), 2) << at;
+    EXPECT_EQ(g->Optprintblack->Top() + g->Optprintblack->Height(), g->FramZukei->Height()) << at;
+    // The view keeps square pixels: its proportion is the canvas's own.
+    EXPECT_NEAR(g->GamenHi, double(g->Picmain->Height()) / g->Picmain->Width(), 2e-3) << at;
+  }
+}
+
+TEST_F(StartupWindow, HelpWithoutItsFileSaysSoInWords) {
+  Form_Load(*f);
+  f->mnuhelp->Click();
+  EXPECT_TRUE(ui.help_shown.empty());
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].prompt, "ヘルプファイルが見つかりません: " + (home() / "VNHELP.hlp").string());
 }
 
 TEST_F(StartupWindow, ClosingAsksForANewDrawingAndCancelKeepsTheWindow) {
@@ -225,6 +331,7 @@ TEST_F(StartupWindow, ClosingAsksForANewDrawingAndCancelKeepsTheWindow) {
   ui.AnswerMsgBox(kIdCancel, "変更図形が存在します保存しますか？");
   EXPECT_FALSE(f->form.RequestClose());
   EXPECT_TRUE(f->form.Visible());
+  EXPECT_EQ(ui.program_ended, 0);  // the program runs on
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].style, kMbYesNoCancel + kMbExclamation);
   EXPECT_EQ(ui.messages[0].title, "ＶＯＲＮＥＬ");
@@ -236,8 +343,10 @@ TEST_F(StartupWindow, ClosingAsksForANewDrawingAndCancelKeepsTheWindow) {
 
   // No closes without a backup: three entities are not more than ten.
   f->NcKishu = 8;
+  EXPECT_EQ(ui.program_ended, 0);
   ui.AnswerMsgBox(kIdNo);
   EXPECT_TRUE(f->form.RequestClose());
+  EXPECT_EQ(ui.program_ended, 1);  // once the shutdown has run
   EXPECT_TRUE(sys::ListFiles(home(), "*.iow").empty());
   EXPECT_EQ(ini("Vurev", "SENTAK"), "8");
   EXPECT_EQ(ini("BACKUP", "BACKUPNO"), "9");
@@ -353,6 +462,7 @@ TEST_F(StartupWindow, ProgramFolderPathsAndCaptionHeight) {
 
 TEST_F(StartupWindow, MenuItemsReachTheirHandlers) {
   Form_Load(*f);
+  write_all(home() / "VNHELP.hlp", "help");
   f->mnuhelp->Click();
   EXPECT_EQ(ui.help_shown.size(), 1u);
   if (!ui.help_shown.empty()) {
@@ -375,6 +485,7 @@ TEST_F(StartupWindow, MenuItemsReachTheirHandlers) {
   f->form.SetVisible(true);
   f->mnuExit->Click();
   EXPECT_FALSE(f->form.Visible());
+  EXPECT_EQ(ui.program_ended, 1);
 }
 
 }  // namespace

@@ -109,6 +109,58 @@ TEST(FileOpen, ADxfFileIsReadByTheDxfReader) {
   EXPECT_NE(w.text1().find("バイトのdxfファイル読み込みました"), std::string::npos);
 }
 
+TEST(FileOpen, EntityTypesTheReaderPassesOverAreNamedInOneMessageAndTheLineStays) {
+  SaveWindow w;
+  EmptyDrawing(*w.f);
+  const std::string dxf = w.path("parts.dxf");
+  {
+    std::ofstream out(dxf, std::ios::binary);
+    out << "0\nSECTION\n2\nENTITIES\n"
+           "0\nHATCH\n8\n0\n2\nSOLID\n70\n1\n"
+           "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n10\n21\n5\n"
+           "0\nELLIPSE\n8\n0\n10\n0\n20\n0\n11\n5\n21\n0\n40\n0.5\n41\n0\n42\n6.283\n"
+           "0\nHATCH\n8\n0\n2\nANSI31\n70\n0\n"
+           "0\nHATCH\n8\n0\n2\nANSI31\n70\n0\n"
+           "0\nENDSEC\n0\nEOF\n";
+  }
+  w.f->OpenFileMei = dxf;
+  w.ui.AnswerMsgBox(kIdOk);
+  FileYomikomi(*w.f);
+  ASSERT_EQ(w.ui.messages.size(), 1u);
+  EXPECT_EQ(w.ui.messages[0].prompt, "読み込めない図形: HATCH 3, ELLIPSE 1");
+  EXPECT_EQ(w.f->SenSaigo, 1);
+  EXPECT_DOUBLE_EQ(w.f->SenX2[1], 10);
+  EXPECT_DOUBLE_EQ(w.f->SenY2[1], 5);
+  // Not whole: the file does not become the drawing's, so an overwrite cannot drop its ellipse.
+  EXPECT_EQ(w.f->FileMei, "");
+}
+
+TEST(FileSave, TheSaveDialogStartsInTheDrawingsFolderWithItsName) {
+  struct Case {
+    const char* drawing;  // relative to the program folder; "" never saved
+    int kind;
+    bool three_d;
+    const char* name;  // the name offered
+    int filter;        // the type chosen at first
+  } cases[] = {{"", 0, false, "", 1},
+               {"plans/tank.iow", 0, false, "tank.iow", 2},
+               {"plans/Frame.DXF", 0, false, "Frame.DXF", 1},
+               {"plans/frame.dxf", 0, true, "frame.iow", 1},
+               {"plans/tank.iow", 1, false, "tank.NC", 1}};
+  for (const Case& c : cases) {
+    SaveWindow w;
+    w.f->FileMei = *c.drawing ? w.path(c.drawing) : "";
+    w.f->RittaiMode = c.three_d ? 1 : 0;
+    w.ui.AnswerSave("");
+    FileHozon(*w.f, static_cast<std::uint8_t>(c.kind));
+    ASSERT_EQ(w.ui.save_requests.size(), 1u) << c.drawing;
+    const FileDialogRequest& r = w.ui.save_requests[0];
+    EXPECT_EQ(r.folder, *c.drawing ? w.path("plans") : "") << c.drawing;
+    EXPECT_EQ(r.default_name, c.name) << c.drawing;
+    EXPECT_EQ(r.filter_index, c.filter) << c.drawing;
+  }
+}
+
 TEST(FileSave, OverwriteUsesTheDrawingsFileInAnyCase) {
   SaveWindow w;
   w.f->FileMei = w.path("x.IOW");

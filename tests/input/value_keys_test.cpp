@@ -175,6 +175,38 @@ TEST_F(TypedValues, TextThatIsNotANumberStaysAsTypedAndChangesNothing) {
   EXPECT_EQ(f.SenJoutai[stored], 3);
 }
 
+TEST_F(TypedValues, LettersTypedIntoTheCoordinateBoxesAreNoNumberAndTheChainWaits) {
+  // The letter keys type brackets and functions: "abc" shows "(acos()tan()", whose brackets do
+  // not pair up. It must not become 0 and move the focus on.
+  Form1& f = *w.f;
+  Arm("Optsenbun");
+  const std::int32_t before = Lines();
+  struct Case {
+    TextBox* box;
+    const char* typed;  // what the box holds before the letter keys
+    const char* keys;
+    const char* shown;
+  } cases[] = {{f.Textx, "", "abc", "(acos()tan()"}, {f.Texty, "", "abc", "(acos()tan()"},
+               {f.Textx, "1", "s", "1)"}};
+  for (const Case& c : cases) {
+    w.ui.messages.clear();
+    w.press(c.box);
+    c.box->SetText(c.typed);
+    for (const char* k = c.keys; *k; ++k) Key(*k);
+    if (c.box == f.Textx) w.ui.AnswerMsgBox(1);  // the x box's type-mismatch box
+    Key(13);
+    EXPECT_EQ(c.box->Text(), c.shown) << c.keys;
+    EXPECT_EQ(c.box->SelLength(), static_cast<int>(std::string(c.shown).size())) << c.keys;
+    EXPECT_EQ(w.focused(), c.box->Name()) << c.keys;
+    EXPECT_EQ(f.BatuTenFlag[0], 0.0) << c.keys;
+    EXPECT_EQ(Lines(), before) << c.keys;
+  }
+  // A formula whose brackets pair up is still worked out.
+  Enter(f.Textx, "(1+2)*2");
+  EXPECT_EQ(f.Textx->Text(), "6");
+  EXPECT_EQ(w.focused(), "Texty");
+}
+
 TEST_F(TypedValues, HorizontalAndVerticalConstructionLinesAtTheTypedValue) {
   Form1& f = *w.f;
   Arm("OptH");

@@ -52,6 +52,7 @@ class ScriptedUi : public Ui {
   // Runs at every DoEvents: what the user does while a long step lets events through.
   std::function<void()> on_do_events;
   bool busy = false;
+  int program_ended = 0;  // how often the program was told to end
   ScreenMetrics screen;
 
   // ---- Ui
@@ -78,6 +79,7 @@ class ScriptedUi : public Ui {
   void Hide(Form& form) override;
   void Unload(Form& form) override;
   ScreenMetrics Screen() override { return screen; }
+  void EndProgram() override { ++program_ended; }
 
  private:
   struct Answer {

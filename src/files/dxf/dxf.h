@@ -14,7 +14,8 @@ struct Form1;
 void DxfFileHozon(Form1& f);
 
 // Reads the DXF file named in OpenFileMei into the drawing (appending to it). Always true. When
-// the file was damaged or could not be read, DxfYomikomiHoukoku holds the message to show.
+// the file was damaged or could not be read, or held entity types the reader passes over (named
+// with their counts), DxfYomikomiHoukoku holds the one message to show.
 bool DxfYomikomi(Form1& f);
 
 // The most entities one DXF file may bring into the drawing through its blocks (with those its

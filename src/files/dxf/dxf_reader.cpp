@@ -460,6 +460,27 @@ void insert_entity(DxfReading& rd, const DxfEntity& e) {
 
 }  // namespace
 
+namespace {
+
+void note_passed_over(std::vector<std::pair<std::string, int>>& kinds, std::string_view name) {
+  for (auto& [kind, count] : kinds)
+    if (kind == name) {
+      ++count;
+      return;
+    }
+  kinds.emplace_back(std::string(name), 1);
+}
+
+// "読み込めない図形: ELLIPSE 1, HATCH 3", or empty when every entity was read.
+std::string passed_over_text(const std::vector<std::pair<std::string, int>>& kinds) {
+  std::string out;
+  for (const auto& [kind, count] : kinds)
+    out += (out.empty() ? "読み込めない図形: " : ", ") + kind + " " + std::to_string(count);
+  return out;
+}
+
+}  // namespace
+
 void DxfReading::entity(const DxfEntity& e) {
   const std::string_view n = e.name;
   if (n == "LINE") line_entity(*this, e);
@@ -475,6 +496,7 @@ void DxfReading::entity(const DxfEntity& e) {
   else if (n == "INSERT") insert_entity(*this, e);
   // SOLID, LEADER's arrowheads, ELLIPSE, HATCH and every other entity: nothing is stored.
   else if (n == "LEADER") leader_entity(*this, e);
+  else if (n != "SEQEND") note_passed_over(passed_over, n);  // SEQEND only closes a list
 }
 
 // ------------------------------------------------------------------ sections
@@ -798,6 +820,10 @@ bool DxfYomikomi(Form1& f) {
   } else if (!any_entities && sections == 0) {
     f.DxfYomikomiHoukoku = "DXFファイルではありません。図形は読み込まれませんでした。";
   }
+  // What was passed over goes into the same message, so that the user knows the drawing is
+  // not whole (and the file does not become the drawing's file, to be overwritten without it).
+  if (const std::string kinds = passed_over_text(rd.passed_over); !kinds.empty())
+    f.DxfYomikomiHoukoku += (f.DxfYomikomiHoukoku.empty() ? "" : "\n") + kinds;
   return true;
 }
 

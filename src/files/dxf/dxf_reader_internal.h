@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "files/dxf/dxf_pairs.h"
@@ -28,6 +29,9 @@ struct DxfReading {
   DxfPairReader r;
   DxfTextCodec codec;
   int dropped = 0;  // entities passed over because they were damaged or failed
+  // The entity types of the ENTITIES section that the reader does not read, in the order they
+  // first came, with how many of each.
+  std::vector<std::pair<std::string, int>> passed_over;
 
   // A text value in UTF-8.
   std::string text(std::string_view raw) const;

@@ -56,6 +56,7 @@ void time_open_and_quit(QApplication& app, Form1& f, std::chrono::steady_clock::
 int RunApplication(QApplication& app, int argc, char** argv) {
   const auto start = std::chrono::steady_clock::now();
   InstallQtPlatform();
+  InstallJapaneseTranslation(app);
   QtUi ui("Vornel");
   auto splash = std::make_unique<SplashForm>();
   auto f = std::make_unique<Form1>();

@@ -13,12 +13,14 @@
 #include <QFontInfo>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
+#include <QTranslator>
 #include <QUrl>
 
 #include <memory>
@@ -35,6 +37,9 @@ QString qs(const std::string& s) { return QString::fromUtf8(s.data(), static_cas
 
 QWidget* active_window() { return QApplication::activeWindow(); }
 
+// Qt reads a filter's patterns from the brackets at its end; the list shows only the text
+// before them (HideNameFilterDetails), which is the program's own label, already naming its
+// pattern, so nothing shows twice.
 QStringList name_filters(const std::vector<FileFilter>& filters) {
   QStringList out;
   for (auto& f : filters) {
@@ -47,6 +52,7 @@ QStringList name_filters(const std::vector<FileFilter>& filters) {
 
 void setup_dialog(QFileDialog& d, const FileDialogRequest& r) {
   d.setOption(QFileDialog::DontUseNativeDialog, true);
+  d.setOption(QFileDialog::HideNameFilterDetails, true);
   if (!r.title.empty()) d.setWindowTitle(qs(r.title));
   if (!r.folder.empty()) d.setDirectory(qs(r.folder));
   QStringList filters = name_filters(r.filters);
@@ -59,6 +65,20 @@ void setup_dialog(QFileDialog& d, const FileDialogRequest& r) {
 }
 
 }  // namespace
+
+bool InstallJapaneseTranslation(QCoreApplication& app) {
+  // The program's own texts are Japanese; the buttons and labels Qt's dialogs make themselves
+  // (開く, 保存, キャンセル, はい, いいえ) come from Qt's Japanese translation, whatever the locale.
+  static QTranslator* translator = nullptr;
+  if (translator) return true;
+  auto t = std::make_unique<QTranslator>();
+  const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  if (!t->load(QStringLiteral("qtbase_ja"), folder)) return false;
+  if (!app.installTranslator(t.get())) return false;
+  translator = t.release();
+  translator->setParent(&app);
+  return true;
+}
 
 void InstallQtPlatform() {
   InstallFontSubstitutions();
@@ -246,7 +266,8 @@ bool QtUi::LoadImageFile(const std::string& path, Image& image) {
 void QtUi::ShowHelp(const std::string& file, const std::string& keyword) {
   QFileInfo fi(qs(file));
   if (!fi.exists() || !QDesktopServices::openUrl(QUrl::fromLocalFile(fi.absoluteFilePath()))) {
-    QMessageBox::warning(active_window(), qs(title_), qs(file));
+    QMessageBox::warning(active_window(), qs(title_),
+                         QString::fromUtf8("ヘルプファイルを開けません: ") + qs(file));
   }
 }
 
@@ -325,6 +346,12 @@ ScreenMetrics QtUi::Screen() {
   m.caption_height = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
   if (m.caption_height <= 0) m.caption_height = 23;
   return m;
+}
+
+void QtUi::EndProgram() {
+  // Every event loop returns, a dialog's own loop included, and the program's exit code is 0.
+  // exit() closes no window itself, so no close question can come back through it.
+  QCoreApplication::exit(0);
 }
 
 }  // namespace vn::qt

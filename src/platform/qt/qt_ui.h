@@ -8,9 +8,15 @@
 
 #include "platform/ui.h"
 
+class QCoreApplication;
+
 namespace vn::qt {
 
 class FormHost;
+
+// Loads Qt's own Japanese translation into the application, so that the buttons of the file and
+// message dialogs speak Japanese like the program. False when the translation is not installed.
+bool InstallJapaneseTranslation(QCoreApplication& app);
 
 // Makes new picture boxes draw on Qt surfaces and maps the Japanese font names; call once after
 // the QApplication exists and before the forms are made.
@@ -45,6 +51,7 @@ class QtUi : public Ui {
   void Hide(Form& form) override;
   void Unload(Form& form) override;
   ScreenMetrics Screen() override;
+  void EndProgram() override;
 
  private:
   std::string title_;

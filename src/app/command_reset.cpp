@@ -13,6 +13,7 @@
 #include "model/primitives.h"
 #include "model/tables.h"
 #include "model/view_state.h"
+#include "platform/error_trap.h"
 #include "platform/surface.h"
 #include "platform/ui.h"
 
@@ -314,11 +315,9 @@ void SakuzuScratchClear(Form1& f) {
 void RunCommandReset(Form1& f) { zukeibackcolorreset(f); }
 
 void zukeibackcolorreset(Form1& f) {
-  try {
+  RunUnderErrorTrap(f.ui, ErrorBox::Tagged(" zukeibackcolorreset "), [&] {
     reset_steps(f);
-  } catch (const RuntimeError& e) {
-    if (f.ui) f.ui->MsgBox(ErrorBoxText(e, " zukeibackcolorreset "));
-  }
+  });
 }
 
 }  // namespace vn

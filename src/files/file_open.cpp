@@ -20,6 +20,7 @@
 #include "model/view_state.h"
 #include "nc/nc_pending.h"
 #include "platform/controls.h"
+#include "platform/error_trap.h"
 #include "platform/system.h"
 #include "platform/ui.h"
 
@@ -74,14 +75,13 @@ std::int16_t countDelimiters(const std::string& text, char delimiter) {
 }
 
 void FileHirakuDialog(Form1& f) {
-  try {
-    try {
+  if (RunUnderErrorTrap(nullptr, ErrorBox::Silent(), [&] {
+    // The first step of the command ignores its errors.
+    RunUnderErrorTrap(nullptr, ErrorBox::Silent(), [&] {
       prompt_to_top_left(f);
       SunpouKariKettei(f, f.SunpouShurui, f.SunpouKariHyouji);
       if (f.Optclear) f.Optclear->SetFocus();
-    } catch (const RuntimeError&) {
-      // ignored, as the first step of the command ignores its errors
-    }
+    });
     FileDialogRequest req;
     req.title = "ファイルを開く";
     if (f.BuhinMode == 2) {
@@ -114,14 +114,14 @@ void FileHirakuDialog(Form1& f) {
     } else {
       set_text1(f, "未選択");
     }
-  } catch (const RuntimeError&) {
+  })) {
     ZukeiZenPrint(f);
     f.PreviewChu = 0;
   }
 }
 
 void FileYomikomi(Form1& f) {
-  try {
+  const auto read = [&] {
     if (f.UnDoMode == kUnDoNormal && f.UnDoKazu > 0) {
       UnDoFilesDelete(f);
       if (f.Optback) f.Optback->SetEnabled(false);
@@ -200,8 +200,9 @@ void FileYomikomi(Form1& f) {
     const double t0_dash = f.RittaiMode != 0 ? t0 - 2 : t0;
     f.HozonZukeiTotal =
         static_cast<std::int32_t>(static_cast<double>(f.SenKazu) + f.EnKazu + f.TenKazu - t0_dash);
-  } catch (const RuntimeError& e) {
-    if (f.ui) f.ui->MsgBox(ErrorBoxTextNoTag(e));
+  };
+  try {
+    RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), read);
   } catch (const std::filesystem::filesystem_error&) {
     if (f.ui) f.ui->MsgBox(ErrorBoxTextNoTag(kErrFileNotFound, ErrorDescription(kErrFileNotFound)));
   }

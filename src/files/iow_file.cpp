@@ -17,6 +17,7 @@
 #include "model/geometry.h"
 #include "model/state_codes.h"
 #include "platform/controls.h"
+#include "platform/error_trap.h"
 #include "platform/system.h"
 #include "platform/ui.h"
 #include "solid/solid_pending.h"
@@ -344,7 +345,7 @@ bool iowsunpoufileout(Form1& f, ByteReader& r) {
   // Only a 16-bit kind is ever written; anything else means the bytes are not a dimension and
   // the rest of the file cannot be framed.
   if (code != kIowSunpouKindCode) throw CorruptFile{};
-  try {
+  RunUnderErrorTrap(f.ui, ErrorBox::Tagged(" iowsunpoufileout "), [&] {
     if (d.Kind < 1) RaiseError(kErrIndexOutOfRange);
     CheckIndex(d.Kind, kSunpouKindUpper);
     for (int n = 1; n <= kSunpouNumberUpper; ++n) {
@@ -369,9 +370,7 @@ bool iowsunpoufileout(Form1& f, ByteReader& r) {
       s.Moji = d.Moji;
       break;
     }
-  } catch (const RuntimeError& e) {
-    show_box(f, ErrorBoxText(e, " iowsunpoufileout "));
-  }
+  });
   return true;
 }
 
@@ -420,7 +419,7 @@ bool IowBlockFileOut(Form1& f, ByteReader& r) {
   rec = Block3DRecord{};
   ReadIowBlock(r, rec);
   if (!r.ok()) return false;
-  try {
+  RunUnderErrorTrap(f.ui, ErrorBox::Tagged("IowBlockFileOut  "), [&] {
     int slot = 0;
     for (int b = 1; b <= 100; ++b) {
       if (f.Block3DTable[b].Joutai == 0) {
@@ -428,20 +427,18 @@ bool IowBlockFileOut(Form1& f, ByteReader& r) {
         break;
       }
     }
-    if (slot == 0) return true;
+    if (slot == 0) return;
     Block3DRecord& blk = f.Block3DTable[slot];
     blk = rec;
     if (f.BuhinMode == 0 && f.ClipMode == 0) {
       BLOCK0DRAW(f, static_cast<std::uint8_t>(slot));
-      return true;
+      return;
     }
     paste_move_block(f, slot);
     blk.Joutai = 3;
     f.Shinki3DHyoujiJoutai = 1;
     BLOCK0DRAW(f, static_cast<std::uint8_t>(slot));
-  } catch (const RuntimeError& e) {
-    show_box(f, ErrorBoxText(e, "IowBlockFileOut  "));
-  }
+  });
   return true;
 }
 
@@ -452,7 +449,7 @@ bool openflieiow(Form1& f, std::string_view bytes) {
   f.HaniYmin = -500;
   g_unreadable = 0;
   ByteReader r(bytes);
-  try {
+  const auto read_records = [&] {
     bool ended = false;
     while (!r.AtEnd() && !ended) {
       const std::uint8_t tag = r.U8();
@@ -494,15 +491,15 @@ bool openflieiow(Form1& f, std::string_view bytes) {
     if (g_unreadable > 0)
       RaiseError(kErrBadFileFormat, "ファイル形式が無効です。壊れた図形 " +
                                         std::to_string(g_unreadable) + " 個を読み飛ばしました。");
-    return true;
+  };
+  try {
+    if (!RunUnderErrorTrap(f.ui, ErrorBox::Tagged("openflieiow  "), read_records)) return true;
   } catch (const TruncatedFile&) {
     show_box(f, ErrorBoxText(kErrInputPastEnd, "openflieiow  ",
                              "ファイルが途中で切れています。切れる前の図形までを読み込みました。"));
   } catch (const CorruptFile&) {
     show_box(f, ErrorBoxText(kErrBadFileFormat, "openflieiow  ",
                              "ファイル形式が無効です。壊れた所の前までの図形を読み込みました。"));
-  } catch (const RuntimeError& e) {
-    show_box(f, ErrorBoxText(e, "openflieiow  "));
   }
   return false;
 }

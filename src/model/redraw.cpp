@@ -14,6 +14,7 @@
 #include "nc/nc_path_display_pending.h"
 #include "output/print_frame_pending.h"
 #include "platform/controls.h"
+#include "platform/error_trap.h"
 #include "platform/surface.h"
 #include "select/marked_sets.h"
 #include "solid/solid_display_pending.h"
@@ -25,10 +26,7 @@ namespace {
 // Runs one statement of a redraw; a run-time error abandons that statement only.
 template <class Fn>
 void step(Fn&& fn) {
-  try {
-    fn();
-  } catch (const RuntimeError&) {
-  }
+  RunUnderErrorTrap(nullptr, ErrorBox::Silent(), std::forward<Fn>(fn));
 }
 
 bool skipped_by_entity_pass(std::int32_t s) {

@@ -13,6 +13,7 @@
 #include "files/dxf/dxf.h"
 #include "geometry/dxf_spline.h"
 #include "model/stores.h"
+#include "platform/error_trap.h"
 #include "platform/ui.h"
 
 namespace vn {
@@ -250,7 +251,7 @@ void place_block(Form1& f, std::size_t bi, const Affine& m, std::vector<std::siz
 }  // namespace
 
 void DxfInsertHaichi(Form1& f) {
-  try {
+  RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] {
     std::vector<std::size_t> stack;
     for (std::int32_t i = 1; i <= f.InsertKazu; ++i) {
       const std::size_t k = static_cast<std::size_t>(i);
@@ -263,9 +264,7 @@ void DxfInsertHaichi(Form1& f) {
                              f.InsertKaku[k], b.bx, b.by),
                   stack);
     }
-  } catch (const RuntimeError& e) {
-    if (f.ui) f.ui->MsgBox(ErrorBoxTextNoTag(e));
-  }
+  });
 }
 
 }  // namespace vn

@@ -21,6 +21,7 @@
 #include "files/dxf/dxf_reader_internal.h"
 #include "files/dxf/dxf_text.h"
 #include "geometry/dxf_spline.h"
+#include "platform/error_trap.h"
 #include "platform/ui.h"
 
 namespace vn {
@@ -652,10 +653,10 @@ bool DxfYomikomi(Form1& f) {
   f.HaniYmin = 0;
 
   std::string data;
-  try {
-    data = read_file(f.OpenFileMei);
-  } catch (const RuntimeError& e) {
-    f.DxfYomikomiHoukoku = ErrorBoxTextNoTag(e);
+  // The reader shows no box itself: its caller reports the text.
+  if (const auto e = RunUnderErrorTrap(nullptr, ErrorBox::Silent(),
+                                       [&] { data = read_file(f.OpenFileMei); })) {
+    f.DxfYomikomiHoukoku = ErrorTrapText(ErrorBox::NoTag(), *e);
     return true;
   }
 

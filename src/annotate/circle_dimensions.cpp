@@ -41,13 +41,6 @@ void store_and_draw(Form1& f, std::int16_t kind, double b, double p1x, double p1
   else HankeiSunpouHyouji(f, kind, 0, f.PenIro);
 }
 
-void error_box(Form1& f, const RuntimeError& e, const char* tag, std::int16_t kind) {
-  if (f.ui != nullptr)
-    f.ui->MsgBox(std::to_string(e.number) + " " + tag + " sunf=" + std::to_string(kind) + " " +
-                     e.description,
-                 kMbOkOnly);
-}
-
 }  // namespace
 
 void ChokkeiSunpouSet(Form1& f, double x, double y, std::int32_t n) {
@@ -75,7 +68,7 @@ void HankeiSunpouSet(Form1& f, double x, double y, std::int32_t n) {
 }
 
 void ChokkeiSunpouHyouji(Form1& f, std::int16_t kind, std::int32_t number, std::int32_t& colour) {
-  try {
+  RunUnderErrorTrap(f.ui, DimensionErrorBox("ChokkeiSunpouHyouji", kind), [&] {
     SunpouSizeSet(f, kind, number);
     const SunpouRecord& d = f.SunpouHyou(kind, number);
     SunpouSenStock(f, kind, number, colour, d.P1.X, d.P1.Y, d.P2.X, d.P2.Y);
@@ -83,22 +76,18 @@ void ChokkeiSunpouHyouji(Form1& f, std::int16_t kind, std::int32_t number, std::
     f.SunpouSize /= 40;
     SunpouRyoutanTenStock(f, kind, f.SunpouSize, number, colour);
     SunpouSuujiSet(f, kind, f.SunpouSize, number, f.SunpouMojiIro);
-  } catch (const RuntimeError& e) {
-    error_box(f, e, "ChokkeiSunpouHyouji", kind);
-  }
+  });
 }
 
 void HankeiSunpouHyouji(Form1& f, std::int16_t kind, std::int32_t number, std::int32_t& colour) {
-  try {
+  RunUnderErrorTrap(f.ui, DimensionErrorBox("HankeiSunpouHyouji", kind), [&] {
     SunpouSizeSet(f, kind, number);
     const SunpouRecord& d = f.SunpouHyou(kind, number);
     SunpouSenStock(f, kind, number, colour, d.P5.X, d.P5.Y, d.P3.X, d.P3.Y);
     f.SunpouSize /= 40;
     SunpouP5TenStock(f, kind, number);
     SunpouSuujiSet(f, kind, f.SunpouSize, number, f.SunpouMojiIro);
-  } catch (const RuntimeError& e) {
-    error_box(f, e, "HankeiSunpouHyouji", kind);
-  }
+  });
 }
 
 }  // namespace vn

@@ -119,7 +119,7 @@ void suujikakusaub(Form1& f) {
 
 void suujikakusaub(Form1& f, std::int16_t kind, double size, std::int32_t number,
                    std::int32_t colour) {
-  try {
+  RunUnderErrorTrap(f.ui, DimensionErrorBox("suujikakusaub", kind), [&] {
     SunpouRecord& d = f.SunpouHyou(kind, number);
     if (kind == 5 && f.SunpouKeta < 3) {
       f.SunpouKeta = d.ChiMoji.find('.') != std::string::npos ? 3 : 1;
@@ -163,12 +163,7 @@ void suujikakusaub(Form1& f, std::int16_t kind, double size, std::int32_t number
       SunpouMojiPrint(f, f.picmain);
     }
     SunpouKousaPrint(f, kind, size, number, colour, f.MojiKaitenKaku);
-  } catch (const RuntimeError& e) {
-    if (f.ui != nullptr)
-      f.ui->MsgBox(std::to_string(e.number) + " suujikakusaub sunf=" + std::to_string(kind) +
-                       " " + e.description,
-                   kMbOkOnly);
-  }
+  });
 }
 
 void SunpouSuujiPrint(Form1& f, std::int16_t kind, double size, std::int32_t number,

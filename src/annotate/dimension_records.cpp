@@ -420,9 +420,15 @@ void SunpouKariPrint(Form1& f, std::int16_t kind, std::int32_t& colour, std::int
   Sunpou3Stock(f, kind, f.SunpouKakuteiBangou);
 }
 
+ErrorBoxFormatter DimensionErrorBox(const char* routine, const std::int16_t& kind) {
+  return [routine, &kind](const RuntimeError& e) {
+    return ErrorBoxText(e, std::string(" ") + routine + " sunf=" + std::to_string(kind) + " ");
+  };
+}
+
 void sunpouallhyoji(Form1& f) {
   std::int16_t kind = 1;
-  try {
+  RunUnderErrorTrap(f.ui, DimensionErrorBox("sunpouallhyoji", kind), [&] {
     for (kind = 1; kind <= kSunpouKindUpper; ++kind) {
       for (std::int32_t n = 1; n <= kSunpouNumberUpper; ++n) {
         if (f.SunpouHyou(kind, n).Joutai != 1) continue;
@@ -432,12 +438,7 @@ void sunpouallhyoji(Form1& f) {
       }
     }
     f.Sunpou2Hyouji = 0;
-  } catch (const RuntimeError& e) {
-    if (f.ui != nullptr)
-      f.ui->MsgBox(std::to_string(e.number) + " sunpouallhyoji sunf=" + std::to_string(kind) +
-                       " " + e.description,
-                   kMbOkOnly);
-  }
+  });
 }
 
 }  // namespace vn

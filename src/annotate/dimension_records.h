@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/error_trap.h"
+
 namespace vn {
 
 struct Form1;
@@ -67,5 +69,10 @@ void SunpouJissunSet(Form1& f);
 void SunpouKariPrint(Form1& f, std::int16_t kind, std::int32_t& colour, std::int32_t number);
 // Rebuilds the graphic of every used dimension (after a drawing file was read).
 void sunpouallhyoji(Form1& f);
+
+// ---- errors
+// The error box of a draw routine of the dimensions: the number, " <routine> sunf=<kind> " and
+// the description, with the kind as it is when the error comes.
+ErrorBoxFormatter DimensionErrorBox(const char* routine, const std::int16_t& kind);
 
 }  // namespace vn

@@ -149,7 +149,7 @@ void HeikouSunpouSet(Form1& f, double x, double y) {
 }
 
 void Heikousunpouhyouji(Form1& f, std::int16_t kind, std::int32_t number, std::int32_t& colour) {
-  try {
+  RunUnderErrorTrap(f.ui, DimensionErrorBox("Heikousunpouhyouji", kind), [&] {
     SunpouSizeSet(f, kind, number);
     const SunpouRecord& r = f.SunpouHyou(kind, number);
 
@@ -168,12 +168,7 @@ void Heikousunpouhyouji(Form1& f, std::int16_t kind, std::int32_t number, std::i
     f.SunpouSize /= 40;
     SunpouRyoutanTenStock(f, kind, f.SunpouSize, number, colour);
     SunpouSuujiSet(f, kind, f.SunpouSize, number, f.SunpouMojiIro);
-  } catch (const RuntimeError& e) {
-    if (f.ui != nullptr)
-      f.ui->MsgBox(std::to_string(e.number) + " Heikousunpouhyouji sunf=" +
-                       std::to_string(kind) + " " + e.description,
-                   kMbOkOnly);
-  }
+  });
 }
 
 }  // namespace vn

@@ -11,6 +11,7 @@
 #include "model/primitives.h"
 #include "model/stores.h"
 #include "platform/controls.h"
+#include "platform/error_trap.h"
 #include "platform/ui.h"
 #include "select/marked_sets.h"
 #include "select/point_markers.h"
@@ -236,19 +237,15 @@ std::string TextMojiGyou(const TextBox* box, int i) {
 int TextMojiGyouSu(const TextBox* box) { return static_cast<int>(box_lines(box).size()); }
 
 void TextMoji_KeyDown(Form1& f, int& key, int) {
-  try {
+  RunUnderErrorTrap(f.ui, ErrorBox::Tagged(" TextMoji_Keydown "), [&] {
     key_down(f, key);
-  } catch (const RuntimeError& e) {
-    if (f.ui != nullptr) f.ui->MsgBox(ErrorBoxText(e, " TextMoji_Keydown "));
-  }
+  });
 }
 
 void TextMoji_KeyPress(Form1& f, int& key) {
-  try {
+  RunUnderErrorTrap(f.ui, ErrorBox::Tagged("TextMojiKeypress  "), [&] {
     key_press(f, key);
-  } catch (const RuntimeError& e) {
-    if (f.ui != nullptr) f.ui->MsgBox(ErrorBoxText(e, "TextMojiKeypress  "));
-  }
+  });
 }
 
 void WireTextMoji(Form1& f) {

@@ -15,6 +15,7 @@
 #include "interaction/value_focus.h"
 #include "model/stores.h"
 #include "pattern/pattern_pending.h"
+#include "platform/error_trap.h"
 #include "solid/solid_display_pending.h"
 #include "solid/solid_step.h"
 
@@ -99,7 +100,7 @@ void Opttenkai_GotFocus(Form1& f) {
 // ---- Pattern parts
 
 void OptPatern_GotFocus(Form1& f) {
-  try {
+  if (RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] {
     zukeibackcolorreset(f);
     PatternDialogShow(f);
     FocusOn(f, f.Optclear);
@@ -126,11 +127,10 @@ void OptPatern_GotFocus(Form1& f) {
       }
     }
     f.PatSyugamen = 0;
-  } catch (const RuntimeError& e) {
+  })) {
     // The elements stored so far stay. The copy mark goes too: left set, it would make every
     // later line and circle take the pen colour instead of the current one.
     f.PatSyugamen = 0;
-    if (f.ui) f.ui->MsgBox(ErrorBoxTextNoTag(e));
   }
 }
 

@@ -23,6 +23,7 @@
 #include "nest/nest_keys_pending.h"
 #include "outline/outline_keys_pending.h"
 #include "output/frame_capture_pending.h"
+#include "platform/error_trap.h"
 #include "platform/ui.h"
 #include "select/marked_sets.h"
 #include "select/point_markers.h"
@@ -267,11 +268,9 @@ void key_down(Form1& f, int key) {
 double box_value(const TextBox* box) { return box != nullptr ? LeadingNumber(box->Text()) : 0; }
 
 void Form_KeyDown(Form1& f, int& key_code, int) {
-  try {
+  RunUnderErrorTrap(f.ui, ErrorBox::Tagged(" form.keydown "), [&] {
     key_down(f, key_code);
-  } catch (const RuntimeError& e) {
-    if (f.ui != nullptr) f.ui->MsgBox(ErrorBoxText(e, " form.keydown "), kMbOkOnly);
-  }
+  });
 }
 
 void Form_KeyPress(Form1& f, int& key_ascii) {

@@ -14,6 +14,7 @@
 #include "input/figure_builders.h"
 #include "interaction/value_focus.h"
 #include "model/stores.h"
+#include "platform/error_trap.h"
 #include "platform/ui.h"
 #include "select/point_markers.h"
 
@@ -54,13 +55,11 @@ void text_rule(Form1& f, LastTextOrigin o, float h, float w, float y) {
 }  // namespace
 
 void TextMojiKrok(Form1& f) {
-  try {
+  RunUnderErrorTrap(f.ui, ErrorBox::Tagged("TextMojiKrok  "), [&] {
     if (f.TextMoji == nullptr) return;
     const std::string& t = f.TextMoji->Text();
     if (t.find_first_not_of(' ') != std::string::npos) f.TextMojiHozon = t;
-  } catch (const RuntimeError& e) {
-    if (f.ui != nullptr) f.ui->MsgBox(ErrorBoxText(e, "TextMojiKrok  "));
-  }
+  });
 }
 
 void MojiIchiIdou(Form1& f, float dx, float dy) {

@@ -19,6 +19,7 @@
 #include "model/tables.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
+#include "platform/error_trap.h"
 #include "platform/system.h"
 #include "platform/ui.h"
 
@@ -28,8 +29,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The box of the start-up's error trap: the number, two blanks, the description, the title.
+constexpr ErrorBox kStartupErrorBox = ErrorBox::NoTag().Titled(kProgramTitle);
+
 void error_box(Form1& f, int number, const std::string& description) {
-  if (f.ui) f.ui->MsgBox(ErrorBoxTextNoTag(number, description), kMbOkOnly, kProgramTitle);
+  ShowErrorBox(f.ui, kStartupErrorBox, RuntimeError(number, description));
 }
 void error_box(Form1& f, int number) { error_box(f, number, ErrorDescription(number)); }
 
@@ -74,12 +78,9 @@ BendTableValues load_bend_table(Form1& f) {
   text << in.rdbuf();
   BendTableValues read = values;
   bool whole = false;
-  try {
-    whole = ParseBendTableFile(text.str(), read);
-  } catch (const RuntimeError& e) {
-    error_box(f, e.number, e.description);
+  if (RunUnderErrorTrap(f.ui, kStartupErrorBox,
+                        [&] { whole = ParseBendTableFile(text.str(), read); }))
     return values;
-  }
   if (!whole) {
     error_box(f, kErrInputPastEnd);
     return values;
@@ -269,9 +270,7 @@ void load_steps(Form1& f) {
 void Form_Load(Form1& f) {
   f.Form1LoadStage = LoadStage::kStopped;
   try {
-    load_steps(f);
-  } catch (const RuntimeError& e) {
-    error_box(f, e.number, e.description);
+    RunUnderErrorTrap(f.ui, kStartupErrorBox, [&] { load_steps(f); });
   } catch (const std::exception&) {
     error_box(f, kErrInvalidArgument);
   }

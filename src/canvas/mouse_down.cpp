@@ -11,6 +11,7 @@
 #include "canvas/mouse_up.h"
 #include "select/snap.h"
 #include "geometry/candidate_circles.h"
+#include "platform/error_trap.h"
 #include "platform/ui.h"
 
 namespace vn {
@@ -145,12 +146,9 @@ void CanvasPress(Form1& f, int button, int shift, float& x, float& y,
   p.X = x;
   p.Y = y;
   f.MouseDownBlocks.clear();
-  try {
+  RunUnderErrorTrap(f.ui, ErrorBox::Numbered(), [&] {
     if (press_frame(f, p)) RunMouseDownChain(f, p, chain);
-  } catch (const RuntimeError& e) {
-    if (f.ui)
-      f.ui->MsgBox(" エラーNo" + std::to_string(e.number) + " :   " + e.description, kMbOkOnly, "");
-  }
+  });
   x = p.X;
   y = p.Y;
 }

@@ -10,6 +10,7 @@
 #include "edit/transform.h"
 #include "model/redraw.h"
 #include "model/zoom.h"
+#include "platform/error_trap.h"
 #include "solid/solid_display_pending.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
@@ -136,12 +137,9 @@ void move_event(Form1& f, int button, float x, float y) {
 }  // namespace
 
 void Picmain_MouseMove(Form1& f, int button, int, float x, float y) {
-  try {
+  RunUnderErrorTrap(f.ui, ErrorBox::Numbered(), [&] {
     move_event(f, button, x, y);
-  } catch (const RuntimeError& e) {
-    if (f.ui)
-      f.ui->MsgBox(" エラーNo" + std::to_string(e.number) + " :   " + e.description, kMbOkOnly, "");
-  }
+  });
 }
 
 void GomuSenKesu(Form1& f) {

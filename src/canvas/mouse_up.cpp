@@ -12,6 +12,7 @@
 #include "model/redraw_mark_sets.h"
 #include "interaction/value_focus.h"
 #include "model/zoom.h"
+#include "platform/error_trap.h"
 #include "select/marked_sets.h"
 #include "select/pick_list_ops.h"
 #include "select/solid_sets.h"
@@ -198,12 +199,9 @@ void release(Form1& f, int button, float x, float y) {
 void Picmain_MouseUp(Form1& f, int button, int, float x, float y) {
   // Trapped and shown like an error of the press, so a fault in a frame routine never reaches
   // the event loop.
-  try {
+  RunUnderErrorTrap(f.ui, ErrorBox::Numbered(), [&] {
     release(f, button, x, y);
-  } catch (const RuntimeError& e) {
-    if (f.ui)
-      f.ui->MsgBox(" エラーNo" + std::to_string(e.number) + " :   " + e.description, kMbOkOnly, "");
-  }
+  });
 }
 
 }  // namespace vn

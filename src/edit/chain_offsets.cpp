@@ -13,6 +13,7 @@
 #include "kernel/measure.h"
 #include "model/geometry.h"
 #include "model/stores.h"
+#include "platform/error_trap.h"
 #include "platform/ui.h"
 #include "select/pick_list_ops.h"
 
@@ -176,7 +177,7 @@ void walk(Form1& f, bool closed) {
   clear_lists(f);
   const std::int32_t last = closed ? cnt : cnt - 1;
   std::int32_t pending = -1;
-  try {
+  RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] {
     for (std::int32_t i = 0; i <= last; ++i) {
       if (f.OffsetYouso[i].Shurui != 0) {
         if (pending < 0) pending = i;
@@ -185,9 +186,7 @@ void walk(Form1& f, bool closed) {
       if (closed) f.OffsetYouso[cnt] = f.OffsetYouso[0];
     }
     if (closed && f.KoutenSaigoNo != 0) f.OffsetYouso[0].Bangou = f.KoutenSaigoNo;
-  } catch (const RuntimeError& e) {
-    if (f.ui) f.ui->MsgBox(std::to_string(e.number) + "  " + e.description, kMbOkOnly, "");
-  }
+  });
   clear_lists(f);
 }
 

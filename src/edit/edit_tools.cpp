@@ -10,6 +10,7 @@
 #include "model/redraw_mark_sets.h"
 #include "state/state_codes.h"
 #include "platform/controls.h"
+#include "platform/error_trap.h"
 #include "platform/ui.h"
 #include "select/erase_commands.h"
 #include "select/selection_buttons.h"
@@ -36,7 +37,7 @@ bool same_ends(const Form1& f, std::int32_t i, std::int32_t j) {
 }  // namespace
 
 void mnuDouble_Click(Form1& f) {
-  try {
+  RunUnderErrorTrap(f.ui, ErrorBox::Tagged("mnuDouble  "), [&] {
     zukeibackcolorreset(f);
     if (f.SenKazu <= 1) {
       set_prompt(f, "除去すべき線は無い");
@@ -55,9 +56,7 @@ void mnuDouble_Click(Form1& f) {
     }
     zukeibackcolorreset(f);
     set_prompt(f, "除去した線の数=" + std::to_string(removed));
-  } catch (const RuntimeError& e) {
-    if (f.ui != nullptr) f.ui->MsgBox(ErrorBoxText(e, "mnuDouble  "), kMbOkOnly);
-  }
+  });
 }
 
 void CmdEnkesu_GotFocus(Form1& f) {

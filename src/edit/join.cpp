@@ -11,6 +11,7 @@
 #include "model/geometry.h"
 #include "model/stores.h"
 #include "platform/controls.h"
+#include "platform/error_trap.h"
 #include "platform/ui.h"
 #include "select/marked_sets.h"
 #include "select/pick_list_ops.h"
@@ -179,11 +180,9 @@ std::vector<ChainPoints> chain_points(const Form1& f) {
 }
 
 void SenEnRenketsu(Form1& f) {
-  try {
+  RunUnderErrorTrap(f.ui, ErrorBox::Tagged("線連結 "), [&] {
     join_chain(f);
-  } catch (const RuntimeError& e) {
-    if (f.ui) f.ui->MsgBox(std::to_string(e.number) + "線連結 " + e.description, kMbOkOnly, "");
-  }
+  });
 }
 
 }  // namespace vn

@@ -11,6 +11,7 @@
 #include "state/state_codes.h"
 #include "nest/group_transform.h"
 #include "platform/controls.h"
+#include "platform/error_trap.h"
 #include "platform/ui.h"
 #include "select/pick_list_ops.h"
 #include "select/point_markers.h"
@@ -155,7 +156,7 @@ void TenTaiouKensaku(Form1& f, std::int32_t a, std::int32_t g, double tol) {
 }
 
 void DouitsuZukeiCheck(Form1& f, float x, float y) {
-  try {
+  RunUnderErrorTrap(f.ui, ErrorBox::Numbered(), [&] {
     KrickTenKensaku(f, x, y);
     if (f.TenKensakuSu == 0) return;
     const double px = f.TenKensakuX[0], py = f.TenKensakuY[0];
@@ -185,10 +186,7 @@ void DouitsuZukeiCheck(Form1& f, float x, float y) {
     f.DouituP1X = px;
     f.DouituP1Y = py;
     run_check(f);
-  } catch (const RuntimeError& e) {
-    if (f.ui != nullptr)
-      f.ui->MsgBox(" エラーNo" + std::to_string(e.number) + " :   " + e.description, kMbOkOnly);
-  }
+  });
 }
 
 }  // namespace vn

@@ -22,6 +22,7 @@
 #include "state/state_codes.h"
 #include "model/stores.h"
 #include "platform/controls.h"
+#include "platform/error_trap.h"
 #include "platform/ui.h"
 #include "select/marked_sets.h"
 #include "select/point_markers.h"
@@ -546,7 +547,7 @@ void DaisyouCopy(Form1& f, double factor, double cx, double cy) {
 }
 
 void DaisyouCopyStock(Form1& f, double xf, double yf, std::int16_t mode) {
-  try {
+  RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] {
     if (!(xf > 0) || !(yf > 0)) return;
     const ScaleGeometry g(xf, yf, f.DaisyouChuusinX, f.DaisyouChuusinY);
     StoreRules k;
@@ -557,9 +558,7 @@ void DaisyouCopyStock(Form1& f, double xf, double yf, std::int16_t mode) {
     copy_circles(f, g, k);
     copy_points(f, g, k);
     group_part(f, g, 1, mode);
-  } catch (const RuntimeError& e) {
-    if (f.ui != nullptr) f.ui->MsgBox(ErrorBoxTextNoTag(e), kMbOkOnly);
-  }
+  });
 }
 
 // ---- tentative results

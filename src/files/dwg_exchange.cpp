@@ -15,6 +15,7 @@
 #include "model/extents.h"
 #include "model/redraw.h"
 #include "model/zoom.h"
+#include "platform/error_trap.h"
 #include "platform/system.h"
 #include "platform/ui.h"
 
@@ -127,16 +128,16 @@ void DwgHenkan(Form1& f, const char* path) {
   // The copy keeps the file's own name, so the converter names its output after it.
   fs::path input = work.path() / source.filename();
   input.replace_extension(to_dxf ? ".dwg" : ".dxf");
-  try {
+  if (const auto e = RunUnderErrorTrap(nullptr, ErrorBox::Silent(), [&] {
     replace_with(source, input);
     const fs::path output = run_converter(f, input, to_dxf);
     fs::path target = source;
     target.replace_extension(to_dxf ? ".dxf" : ".dwg");
     replace_with(output, target);
-  } catch (const RuntimeError& e) {
+  })) {
     // The conversion command of the file menu shows no box: the prompt says what went wrong.
-    prompt_top_left(f, name + "を変換できませんでした。" + e.description);
-    throw;
+    prompt_top_left(f, name + "を変換できませんでした。" + e->description);
+    throw *e;
   }
   prompt_top_left(f, name + (to_dxf ? "をdxfに変換" : "をdwgに変換"));
 }

@@ -6,21 +6,21 @@
 #include "model/extents.h"
 #include "model/redraw.h"
 #include "model/zoom.h"
+#include "platform/error_trap.h"
 #include "platform/system.h"
 
 namespace vn {
 
 void ZukeiKiritoriCopy(Form1& f) {
-  try {
+  // The copy ends silently on errors.
+  RunUnderErrorTrap(nullptr, ErrorBox::Silent(), [&] {
     BuhinFileHozon(f, (sys::ProgramFolder() / kClipboardFileName).string());
     if (f.Text1) {
       if (f.ClipMode == 3) f.Text1->SetText("コピーしました");
       else if (f.ClipMode == 2) f.Text1->SetText("切り取りました");
     }
     ZukeiZenPrint(f);
-  } catch (const RuntimeError&) {
-    // the copy ends silently
-  }
+  });
 }
 
 void BuhinHarituke(Form1& f) {

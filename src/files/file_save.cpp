@@ -21,6 +21,7 @@
 #include "model/redraw.h"
 #include "model/zoom.h"
 #include "platform/controls.h"
+#include "platform/error_trap.h"
 #include "platform/ui.h"
 
 namespace vn {
@@ -132,7 +133,8 @@ void SaveDialogAtDrawing(FileDialogRequest& req, const std::string& drawing) {
 }
 
 void mnuF_Click(Form1& f, int index) {
-  try {
+  // The menu ends silently on errors.
+  RunUnderErrorTrap(nullptr, ErrorBox::Silent(), [&] {
     zukeibackcolorreset(f);
     SaigaZen(f);
     if (f.Optclear) f.Optclear->SetFocus();
@@ -164,14 +166,12 @@ void mnuF_Click(Form1& f, int index) {
       default:
         break;
     }
-  } catch (const RuntimeError&) {
-    // the menu ends silently on errors
-  }
+  });
 }
 
 void FileHozon(Form1& f, std::uint8_t kind) {
   std::string name;
-  try {
+  if (RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] {
     if (f.Text1 && f.MainForm)
       f.Text1->Move(0, 0, static_cast<int>(f.MainForm->Width() * 0.3),
                     static_cast<int>(f.MainForm->Height() * 0.048));
@@ -215,15 +215,14 @@ void FileHozon(Form1& f, std::uint8_t kind) {
     ZukeiZenPrint(f);
     f.HozonZukeiTotal = static_cast<std::int32_t>(f.ZukeiTotal);
     ZukeiHozonZumi(f);
-  } catch (const RuntimeError& e) {
-    if (f.ui) f.ui->MsgBox(ErrorBoxTextNoTag(e));
+  })) {
     if (!name.empty()) set_text1(f, name + "を保存しませんでした");
   }
 }
 
 void UwagakiHozon(Form1& f) {
   std::string name = f.FileMei;
-  try {
+  if (RunUnderErrorTrap(nullptr, ErrorBox::Silent(), [&] {
     zukeibackcolorreset(f);
     Text1Kakudai(f);
     const char* done = "を上書き保存しました。";
@@ -239,14 +238,14 @@ void UwagakiHozon(Form1& f) {
     set_text1(f, f.FileMei + done);
     f.HozonZukeiTotal = static_cast<std::int32_t>(f.ZukeiTotal);
     ZukeiHozonZumi(f);
-  } catch (const RuntimeError&) {
+  })) {
     set_text1(f, name + "を保存しませんでした");
   }
 }
 
 void IowHozon3D(Form1& f) {
   std::string name;
-  try {
+  if (RunUnderErrorTrap(nullptr, ErrorBox::Silent(), [&] {
     zukeibackcolorreset(f);
     name = save_dialog(f, "iowファイル(*.iow)|*.iow");
     if (name.empty()) return;
@@ -259,7 +258,7 @@ void IowHozon3D(Form1& f) {
     clear_status(f);
     set_text1(f, f.FileMei + "を保存しました。");
     ZukeiZenPrint(f);
-  } catch (const RuntimeError&) {
+  })) {
     if (!name.empty()) set_text1(f, name + "を保存しませんでした");
   }
 }
@@ -282,11 +281,10 @@ void NcFileHozon(Form1& f) {
 
 void IowBackupHozon(Form1& f) {
   f.BackupYoukyuu = -1;
-  try {
+  if (RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] {
     IowFileHozon(f);
-  } catch (const RuntimeError& e) {
+  })) {
     f.BackupYoukyuu = 0;
-    if (f.ui) f.ui->MsgBox(ErrorBoxTextNoTag(e));
   }
 }
 

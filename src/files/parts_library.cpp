@@ -22,6 +22,7 @@
 #include "model/zoom.h"
 #include "model/geometry.h"
 #include "state/state_codes.h"
+#include "platform/error_trap.h"
 #include "platform/system.h"
 #include "platform/ui.h"
 
@@ -203,7 +204,7 @@ void BuhinFileHozon(Form1& f, const std::string& path) {
 }
 
 void BuhinHozon(Form1& f) {
-  try {
+  if (RunUnderErrorTrap(nullptr, ErrorBox::Silent(), [&] {
     const fs::path folder = sys::ProgramFolder() / kPartsFolderName;
     if (!sys::FolderExists(folder)) sys::CreateFolder(folder);
     FileDialogRequest req;
@@ -215,19 +216,18 @@ void BuhinHozon(Form1& f) {
     if (name.size() < 3 || name.compare(name.size() - 3, 3, "bhn") != 0) return;
     BuhinFileHozon(f, name);
     prompt_top_left(f, "部品名" + FileMeiRyaku(name) + "を保存しました。");
-  } catch (const RuntimeError&) {
+  })) {
     ZukeiZenPrint(f);
   }
 }
 
 void BuhinYobidashi(Form1& f) {
   if (f.OpenFileMei.empty()) return;
-  try {
+  if (RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] {
     Groopkk2000(f);
     const std::string bytes = ReadWholeFile(f.OpenFileMei);
     openflieiow(f, bytes);  // damage is reported by the reader's own box
-  } catch (const RuntimeError& e) {
-    if (f.ui) f.ui->MsgBox(ErrorBoxTextNoTag(e));
+  })) {
     return;
   }
   ZUKEITOTAL(f);

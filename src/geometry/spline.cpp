@@ -9,6 +9,7 @@
 #include "geometry/circles.h"
 #include "geometry/line_intersections.h"
 #include "model/stores.h"
+#include "platform/error_trap.h"
 #include "platform/ui.h"
 #include "select/point_markers.h"
 
@@ -54,12 +55,9 @@ double guarded(Form1& f, double (*fn)(double&, const std::vector<double>&,
                                       const std::vector<double>&, const std::vector<double>&),
                double& tau, const std::vector<double>& t, const std::vector<double>& v,
                const std::vector<double>& z) {
-  try {
-    return fn(tau, t, v, z);
-  } catch (const RuntimeError& e) {
-    if (f.ui != nullptr) f.ui->MsgBox(e.description);
-    return 0;
-  }
+  double value = 0;
+  RunUnderErrorTrap(f.ui, ErrorBox::Description(), [&] { value = fn(tau, t, v, z); });
+  return value;
 }
 
 double natural_at(double& tau, const std::vector<double>& t, const std::vector<double>& f,
@@ -194,11 +192,10 @@ void SplineHokan(Form1& f, std::uint8_t a) {
   const long m = in3d ? static_cast<long>(f.Kyokusen3DTensu) - 1 : static_cast<long>(a) * static_cast<long>(n);
   const bool closed = closed_curve(f.SplineX, f.SplineY, n);
   // A failing step is passed over and the sampling goes on with what it has.
-  try {
+  RunUnderErrorTrap(nullptr, ErrorBox::Silent(), [&] {
     if (closed) SplineShuukiKeisan(f.SplineT, f.SplineX, f.SplineY, f.SplineZX, f.SplineZY);
     else SplineShizenKeisan(f.SplineT, f.SplineX, f.SplineY, f.SplineZX, f.SplineZY);
-  } catch (const RuntimeError&) {
-  }
+  });
   if (m > 0) {
     const double step = 1.0 / static_cast<double>(m);
     for (long i = 0; i <= m; ++i) {

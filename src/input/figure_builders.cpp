@@ -15,6 +15,7 @@
 #include "model/primitives.h"
 #include "model/redraw_mark_sets.h"
 #include "model/stores.h"
+#include "platform/error_trap.h"
 #include "select/marked_sets.h"
 #include "select/point_markers.h"
 
@@ -139,24 +140,17 @@ void ZukeiHairetsu(Form1& f) {
   // A failing copy is passed over and the next one runs.
   for (double i = 1; i <= nx; i += 1) {
     for (double j = 1; j <= ny; j += 1) {
-      try {
+      RunUnderErrorTrap(nullptr, ErrorBox::Silent(), [&] {
         f.IdouDX = px * (i - 1) * std::cos(th) - py * (j - 1) * std::sin(th);
         f.IdouDY = px * (i - 1) * std::sin(th) + py * (j - 1) * std::cos(th);
-        if (f.IdouDX == 0 && f.IdouDY == 0) continue;
+        if (f.IdouDX == 0 && f.IdouDY == 0) return;
         HeikouCopyStock(f, f.IdouDX, f.IdouDY, 1, -1);
         copied = 1;
-      } catch (const RuntimeError&) {
-      }
+      });
     }
   }
-  try {
-    Joutai2Kakutei(f);
-  } catch (const RuntimeError&) {
-  }
-  try {
-    CopySentakSet(f, copied);
-  } catch (const RuntimeError&) {
-  }
+  RunUnderErrorTrap(nullptr, ErrorBox::Silent(), [&] { Joutai2Kakutei(f); });
+  RunUnderErrorTrap(nullptr, ErrorBox::Silent(), [&] { CopySentakSet(f, copied); });
 }
 
 void PaternZukeiPrint(Form1& f, std::uint8_t n, std::uint8_t mode) {

@@ -16,6 +16,7 @@
 #include "input/value_keys_common.h"
 #include "model/geometry.h"
 #include "platform/controls.h"
+#include "platform/error_trap.h"
 #include "platform/ui.h"
 #include "select/point_markers.h"
 
@@ -211,11 +212,9 @@ void Textx2_KeyPress(Form1& f, int& key) {
 }
 
 void Texty2_KeyPress(Form1& f, int& key) {
-  try {
+  RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] {
     texty2_key(f, key);
-  } catch (const RuntimeError& e) {
-    if (f.ui != nullptr) f.ui->MsgBox(ErrorBoxTextNoTag(e));
-  }
+  });
 }
 
 void Textx3_KeyPress(Form1& f, int& key) {

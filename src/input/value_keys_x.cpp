@@ -30,6 +30,7 @@
 #include "input/value_keys_common.h"
 #include "model/stores.h"
 #include "platform/controls.h"
+#include "platform/error_trap.h"
 #include "platform/ui.h"
 #include "select/marked_sets.h"
 
@@ -243,12 +244,10 @@ void Textx_KeyPress(Form1& f, int& key) {
     TextxSet(f);
   }
   if (!enter) return;
-  try {
+  RunUnderErrorTrap(f.ui, ErrorBox::Tagged(kTag), [&] {
     if (!evaluate(f, f.Textx)) RaiseError(kErrTypeMismatch);
     x_chain(f);
-  } catch (const RuntimeError& e) {
-    if (f.ui != nullptr) f.ui->MsgBox(ErrorBoxText(e, kTag));
-  }
+  });
 }
 
 }  // namespace vn

@@ -5,6 +5,7 @@
 
 #include "state/form1.h"
 #include "base/runtime_error.h"
+#include "platform/error_trap.h"
 #include "platform/ui.h"
 
 namespace vn {
@@ -31,11 +32,9 @@ inline void SetBoxText(TextBox* t, const std::string& text) {
 // the description, and what the step had already changed stays.
 template <typename Step>
 void TrappedNoTag(Form1& f, Step step) {
-  try {
+  RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] {
     step();
-  } catch (const RuntimeError& e) {
-    if (f.ui) f.ui->MsgBox(ErrorBoxTextNoTag(e));
-  }
+  });
 }
 
 }  // namespace vn

@@ -1,5 +1,7 @@
 #include "interaction/command_reset.h"
 
+#include "platform/error_trap.h"
+
 #include "base/runtime_error.h"
 #include "platform/ui.h"
 #include "state/form1.h"
@@ -52,11 +54,7 @@ void SakuzuScratchClear(Form1& f) {
 void RunCommandReset(Form1& f) { zukeibackcolorreset(f); }
 
 void zukeibackcolorreset(Form1& f) {
-  try {
-    reset_steps(f);
-  } catch (const RuntimeError& e) {
-    if (f.ui) f.ui->MsgBox(ErrorBoxText(e, " zukeibackcolorreset "));
-  }
+  RunUnderErrorTrap(f.ui, ErrorBox::Tagged(" zukeibackcolorreset "), [&] { reset_steps(f); });
 }
 
 }  // namespace vn

@@ -10,6 +10,7 @@
 #include "model/geometry.h"
 #include "model/primitives.h"
 #include "model/stores.h"
+#include "platform/error_trap.h"
 #include "platform/surface.h"
 #include "platform/ui.h"
 
@@ -38,7 +39,7 @@ void SenStock(Form1& f) {
   if (std::sqrt((f.PenX1 - f.PenX2) * (f.PenX1 - f.PenX2) +
                 (f.PenY1 - f.PenY2) * (f.PenY1 - f.PenY2)) < 1e-6)
     return;
-  try {
+  RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] {
     double x1 = f.PenX1, y1 = f.PenY1, x2 = f.PenX2, y2 = f.PenY2;
     const double lo = Round15(x2 - f.SentakHaba);
     const double hi = Round15(x2 + f.SentakHaba);
@@ -111,9 +112,7 @@ void SenStock(Form1& f) {
     f.PenY2 = caller_y2;
     append_visible(f.SenHyoujiList, f.SenHyoujiKazu, f.StockNo);
     f.SenWhiteFlag[i] = 0;
-  } catch (const RuntimeError& e) {
-    if (f.ui != nullptr) f.ui->MsgBox(ErrorBoxTextNoTag(e), kMbOkOnly);
-  }
+  });
 }
 
 void SenStockPub(Form1& f, double x1, double y1, double x2, double y2, std::int32_t colour,

@@ -9,6 +9,7 @@
 #include "model/redraw_mark_sets.h"
 #include "model/view.h"
 #include "platform/controls.h"
+#include "platform/error_trap.h"
 #include "platform/surface.h"
 
 namespace vn {
@@ -18,10 +19,7 @@ namespace {
 // Runs one statement of a redraw; a run-time error abandons that statement only.
 template <class Fn>
 void step(Fn&& fn) {
-  try {
-    fn();
-  } catch (const RuntimeError&) {
-  }
+  RunUnderErrorTrap(nullptr, ErrorBox::Silent(), std::forward<Fn>(fn));
 }
 
 bool skipped_by_entity_pass(std::int32_t s) {

@@ -4,6 +4,7 @@
 #include "base/numeric.h"
 #include "base/runtime_error.h"
 #include "platform/controls.h"
+#include "platform/error_trap.h"
 #include "platform/ui.h"
 
 namespace vn {
@@ -116,10 +117,6 @@ bool start_first(Form1& f, LineOk line_ok, ArcOk arc_ok) {
   return false;
 }
 
-void trap(Form1& f, const RuntimeError& e, const char* tag) {
-  if (f.ui) f.ui->MsgBox(ErrorBoxText(e, tag));
-}
-
 // The loop through the picked entity with tolerance t.
 void krick(Form1& f, float t) {
   LoopClear(f);
@@ -230,7 +227,7 @@ void LoopGyakuSaikai(Form1& f) {
 }
 
 void Loopkset(Form1& f) {
-  try {
+  RunUnderErrorTrap(f.ui, ErrorBox::Tagged("Loopkset  "), [&] {
     LoopClear(f);
     f.LoopKazu = 0;
     f.LoopTojiFlag = 0;
@@ -251,13 +248,11 @@ void Loopkset(Form1& f) {
       LoopGyakuSaikai(f);
       LoopTsuiseki(f, kTol);
     }
-  } catch (const RuntimeError& e) {
-    trap(f, e, "Loopkset  ");
-  }
+  });
 }
 
 void loopknestset(Form1& f) {
-  try {
+  RunUnderErrorTrap(f.ui, ErrorBox::Tagged("  loopknestset "), [&] {
     LoopClear(f);
     f.LoopKazu = 0;
     f.LoopTojiFlag = 0;
@@ -268,9 +263,7 @@ void loopknestset(Form1& f) {
       LoopGyakuSaikai(f);
       LoopTsuiseki(f, kTol);
     }
-  } catch (const RuntimeError& e) {
-    trap(f, e, "  loopknestset ");
-  }
+  });
 }
 
 void LoopKrickset(Form1& f) { krick(f, kTol); }

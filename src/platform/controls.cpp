@@ -4,6 +4,8 @@
 #include <deque>
 #include <utility>
 
+#include "platform/error_trap.h"
+
 namespace vn {
 
 // ------------------------------------------------------------------ events
@@ -46,9 +48,15 @@ size_t byte_offset(const std::string& s, int chars) {
 }  // namespace
 
 void Events::Run(const Handler& h) {
-  {
+  const bool outermost = g_depth == 0;
+  try {
     DepthGuard guard;
     if (h) h();
+  } catch (const RuntimeError& e) {
+    // A nested handler's error goes on to the handler that raised the event; the outermost
+    // one is the program's last trap: the box, then the program goes on.
+    if (!outermost) throw;
+    ShowRunTimeErrorBox(e);
   }
   if (g_depth == 0) Drain();
 }
@@ -66,8 +74,13 @@ void Events::Drain() {
   while (!queue().empty()) {
     Handler h = std::move(queue().front());
     queue().pop_front();
-    DepthGuard guard;
-    h();
+    try {
+      DepthGuard guard;
+      h();
+    } catch (const RuntimeError& e) {
+      // One failing queued event shows its box; the ones after it still run.
+      ShowRunTimeErrorBox(e);
+    }
   }
 }
 

@@ -6,7 +6,9 @@
 // frame). Text is UTF-8.
 //
 // Events run through Events::Run: focus changes made inside a handler (SetFocus) update the model
-// at once and queue LostFocus/GotFocus, which run after the outermost handler returns.
+// at once and queue LostFocus/GotFocus, which run after the outermost handler returns. A run-time
+// error that no handler trapped ends at the outermost one (or at the queued event that raised
+// it): the run-time error box, then the queued events run and the program goes on.
 #pragma once
 
 #include <cstdint>

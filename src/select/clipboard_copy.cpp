@@ -5,6 +5,7 @@
 
 #include "state/form1.h"
 #include "select/colour_commands.h"
+#include "platform/error_trap.h"
 #include "select/point_markers.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
@@ -62,7 +63,7 @@ void WakuBmpCopy(Form1& f, float x, float y) {
 }
 
 void WakuBmpCopySub(Form1& f) {
-  try {
+  RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] {
     if (!f.picmain || !f.ui) RaiseError(91);
     if (!(f.GamenHaba > 0)) RaiseError(11);
     const double k = f.PixelHaba / f.GamenHaba;
@@ -80,9 +81,7 @@ void WakuBmpCopySub(Form1& f) {
     f.ui->ClearClipboard();
     f.ui->SetClipboardImage(image);
     set_text1(f, f.ui->ClipboardHasImage() ? kBmpCopyDone : kBmpCopyFailed);
-  } catch (const RuntimeError& e) {
-    if (f.ui) f.ui->MsgBox(std::to_string(e.number) + "  " + e.description, kMbOkOnly, "");
-  }
+  });
 }
 
 }  // namespace vn

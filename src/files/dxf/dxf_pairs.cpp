@@ -7,6 +7,7 @@
 #include "base/numeric.h"
 #include "base/runtime_error.h"
 #include "files/atomic_write.h"
+#include "platform/error_trap.h"
 
 namespace vn {
 
@@ -47,12 +48,9 @@ double DxfValue(std::string_view value) {
     auto r = std::from_chars(b, e, v);
     if (r.ec == std::errc() && r.ptr == e && std::isfinite(v)) return v;
   }
-  try {
-    double v = LeadingNumber(value);
-    return std::isfinite(v) ? v : 0.0;
-  } catch (const RuntimeError&) {
-    return 0.0;  // a number beyond the range of a double
-  }
+  double v = 0.0;  // stays for a number beyond the range of a double
+  RunUnderErrorTrap(nullptr, ErrorBox::Silent(), [&] { v = LeadingNumber(value); });
+  return std::isfinite(v) ? v : 0.0;
 }
 
 DxfPairReader::DxfPairReader(std::string_view data) : data_(data) {

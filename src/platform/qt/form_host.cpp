@@ -23,6 +23,7 @@
 
 #include <algorithm>
 
+#include "platform/error_trap.h"
 #include "platform/qt/qt_surface.h"
 
 namespace vn::qt {
@@ -149,17 +150,17 @@ QPoint PictureWidget::client_point(const QPointF& p) const {
 
 void PictureWidget::mousePressEvent(QMouseEvent* e) {
   QPoint c = client_point(e->position());
-  box_.MouseDownAt(mouse_button(e->button()), ShiftMask(e->modifiers()), c.x(), c.y());
+  RunShellEvent([&] { box_.MouseDownAt(mouse_button(e->button()), ShiftMask(e->modifiers()), c.x(), c.y()); });
 }
 
 void PictureWidget::mouseMoveEvent(QMouseEvent* e) {
   QPoint c = client_point(e->position());
-  box_.MouseMoveAt(mouse_buttons(e->buttons()), ShiftMask(e->modifiers()), c.x(), c.y());
+  RunShellEvent([&] { box_.MouseMoveAt(mouse_buttons(e->buttons()), ShiftMask(e->modifiers()), c.x(), c.y()); });
 }
 
 void PictureWidget::mouseReleaseEvent(QMouseEvent* e) {
   QPoint c = client_point(e->position());
-  box_.MouseUpAt(mouse_button(e->button()), ShiftMask(e->modifiers()), c.x(), c.y());
+  RunShellEvent([&] { box_.MouseUpAt(mouse_button(e->button()), ShiftMask(e->modifiers()), c.x(), c.y()); });
 }
 
 // ------------------------------------------------------------------ form host
@@ -268,7 +269,9 @@ void FormHost::build(Control& c) {
         auto* e = new QPlainTextEdit(parent_widget_for(c));
         connect(e, &QPlainTextEdit::textChanged, e, [this, &t, e] {
           if (mirroring_) return;
-          t.UserEdited(us(e->toPlainText()), char_index(e->toPlainText(), e->textCursor().position()));
+          RunShellEvent([&] {
+            t.UserEdited(us(e->toPlainText()), char_index(e->toPlainText(), e->textCursor().position()));
+          });
         });
         w = e;
       } else {
@@ -276,7 +279,7 @@ void FormHost::build(Control& c) {
         if (t.InputMethodOff) e->setAttribute(Qt::WA_InputMethodEnabled, false);
         connect(e, &QLineEdit::textEdited, e, [this, &t, e](const QString& s) {
           if (mirroring_) return;
-          t.UserEdited(us(s), char_index(s, e->cursorPosition()));
+          RunShellEvent([&] { t.UserEdited(us(s), char_index(s, e->cursorPosition())); });
         });
         connect(e, &QLineEdit::cursorPositionChanged, e, [this, &t, e](int, int) {
           if (mirroring_) return;
@@ -287,8 +290,10 @@ void FormHost::build(Control& c) {
           int cs = char_index(s, start), cl = char_index(s, start + len) - cs;
           bool saved = mirroring_;
           mirroring_ = true;
-          t.SetSelStart(cs);
-          t.SetSelLength(cl);
+          RunShellEvent([&] {
+            t.SetSelStart(cs);
+            t.SetSelLength(cl);
+          });
           mirroring_ = saved;
         });
         w = e;
@@ -303,7 +308,7 @@ void FormHost::build(Control& c) {
       auto* b = new QPushButton(parent_widget_for(c));
       auto& m = static_cast<CommandButton&>(c);
       b->setAutoDefault(false);
-      connect(b, &QPushButton::clicked, b, [&m] { m.Press(); });
+      connect(b, &QPushButton::clicked, b, [&m] { RunShellEvent([&] { m.Press(); }); });
       w = b;
       break;
     }
@@ -314,7 +319,7 @@ void FormHost::build(Control& c) {
       b->setCheckable(true);
       b->setAutoExclusive(false);
       connect(b, &QAbstractButton::clicked, b, [this, &o, b] {
-        o.Press();
+        RunShellEvent([&] { o.Press(); });
         mirroring_ = true;
         b->setChecked(o.Value());
         mirroring_ = false;
@@ -326,7 +331,7 @@ void FormHost::build(Control& c) {
       auto& k = static_cast<CheckBox&>(c);
       auto* b = new QCheckBox(parent_widget_for(c));
       connect(b, &QCheckBox::clicked, b, [this, &k, b] {
-        k.Press();
+        RunShellEvent([&] { k.Press(); });
         mirroring_ = true;
         b->setCheckState(k.Value() == 1 ? Qt::Checked : k.Value() == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
         mirroring_ = false;
@@ -342,10 +347,10 @@ void FormHost::build(Control& c) {
       auto* b = new QComboBox(parent_widget_for(c));
       b->setEditable(m.Style == 0);
       connect(b, qOverload<int>(&QComboBox::activated), b, [this, &m](int i) {
-        if (!mirroring_) m.SetListIndex(i);
+        if (!mirroring_) RunShellEvent([&] { m.SetListIndex(i); });
       });
       connect(b, &QComboBox::editTextChanged, b, [this, &m](const QString& s) {
-        if (!mirroring_) m.UserEdited(us(s));
+        if (!mirroring_) RunShellEvent([&] { m.UserEdited(us(s)); });
       });
       w = b;
       break;
@@ -354,7 +359,7 @@ void FormHost::build(Control& c) {
       auto& m = static_cast<ListBox&>(c);
       auto* l = new QListWidget(parent_widget_for(c));
       connect(l, &QListWidget::currentRowChanged, l, [this, &m](int i) {
-        if (!mirroring_) m.SetListIndex(i);
+        if (!mirroring_) RunShellEvent([&] { m.SetListIndex(i); });
       });
       w = l;
       break;
@@ -365,7 +370,7 @@ void FormHost::build(Control& c) {
     case ControlKind::Timer: {
       auto& t = static_cast<Timer&>(c);
       auto* q = new QTimer(this);
-      connect(q, &QTimer::timeout, q, [&t] { t.Tick(); });
+      connect(q, &QTimer::timeout, q, [&t] { RunShellEvent([&] { t.Tick(); }); });
       timers_[&c] = q;
       mirror(c, Property::Interval);
       return;
@@ -410,14 +415,14 @@ void FormHost::build_menus() {
       QMenu* sub = parent_menu ? parent_menu->addMenu(qs(m->Caption())) : menu_bar_->addMenu(qs(m->Caption()));
       // A menu title raises its Click when it opens.
       connect(sub, &QMenu::aboutToShow, sub, [m] {
-        if (m->Click) Events::Run(m->Click);
+        if (m->Click) RunShellEvent([m] { Events::Run(m->Click); });
       });
       menus_[m] = sub;
     } else {
       QAction* a = parent_menu ? parent_menu->addAction(qs(m->Caption())) : menu_bar_->addAction(qs(m->Caption()));
       if (!m->Shortcut.empty()) a->setShortcut(QKeySequence(qs(m->Shortcut)));
       connect(a, &QAction::triggered, a, [m] {
-        if (m->Click) Events::Run(m->Click);
+        if (m->Click) RunShellEvent([m] { Events::Run(m->Click); });
       });
       menus_[m] = a;
     }
@@ -611,7 +616,10 @@ void FormHost::closeEvent(QCloseEvent* e) {
     e->accept();
     return;
   }
-  if (form_.RequestClose(0)) e->accept();
+  // A close whose handlers failed keeps the window (and the drawing) open.
+  bool closed = false;
+  RunShellEvent([&] { closed = form_.RequestClose(0); });
+  if (closed) e->accept();
   else e->ignore();
 }
 
@@ -668,6 +676,13 @@ bool FormHost::handle_key(Control* c, QWidget* w, QKeyEvent* e, bool press) {
 
 bool FormHost::eventFilter(QObject* watched, QEvent* e) {
   if (form_gone_) return false;
+  // A key whose handling failed is not typed into the box as well.
+  bool handled = e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease;
+  RunShellEvent([&] { handled = filter_event(watched, e); });
+  return handled;
+}
+
+bool FormHost::filter_event(QObject* watched, QEvent* e) {
   switch (e->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {

@@ -69,6 +69,7 @@ class FormHost : public QWidget, public FormObserver, public ControlObserver {
   QWidget* parent_widget_for(Control& c);
   Control* control_of(QObject* o) const;
   bool handle_key(Control* c, QWidget* w, QKeyEvent* e, bool press);
+  bool filter_event(QObject* watched, QEvent* e);
 
   Form& form_;
   QMenuBar* menu_bar_ = nullptr;

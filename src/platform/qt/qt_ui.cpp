@@ -26,6 +26,7 @@
 #include <memory>
 
 #include "platform/controls.h"
+#include "platform/error_trap.h"
 #include "platform/qt/form_host.h"
 #include "platform/qt/qt_surface.h"
 
@@ -85,9 +86,13 @@ void InstallQtPlatform() {
   SetSurfaceMaker([] { return std::make_unique<QtSurface>(); });
 }
 
-QtUi::QtUi(std::string program_title) : title_(std::move(program_title)) {}
+QtUi::QtUi(std::string program_title) : title_(std::move(program_title)) {
+  // This Ui shows the box of an error that reaches the outermost event dispatch.
+  SetRunTimeErrorUi(this);
+}
 
 QtUi::~QtUi() {
+  if (RunTimeErrorUi() == this) SetRunTimeErrorUi(nullptr);
   if (busy_) QApplication::restoreOverrideCursor();
   for (auto& [form, host] : hosts_) host->on_form_destroyed = nullptr;
 }
@@ -181,7 +186,7 @@ std::string QtUi::OpenFile(const FileDialogRequest& r) {
       QFileInfo fi(path);
       if (path == *last || !fi.isFile() || !fi.isReadable()) return;
       *last = path;
-      Events::Run([&] { hook(path.toStdString()); });
+      RunShellEvent([&] { Events::Run([&] { hook(path.toStdString()); }); });
     };
     QObject::connect(&d, &QFileDialog::currentChanged, &d, run_hook);
     for (auto* view : d.findChildren<QAbstractItemView*>()) {

@@ -31,6 +31,7 @@
 
 #include "state/form1.h"
 #include "files/dxf/dxf.h"
+#include "model/tables.h"
 // The fan-out file of the DXF tests.
 #include "../tests/files/dxf/dxf_fan_out.h"
 #include "model/colors.h"

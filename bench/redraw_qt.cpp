@@ -18,6 +18,8 @@
 #include <memory>
 #include <vector>
 
+#include "alternate.h"
+
 #include "state/form1.h"
 #include "base/numeric.h"
 #include "model/redraw.h"

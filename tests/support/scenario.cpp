@@ -10,6 +10,7 @@
 #include "canvas/mouse_move.h"
 #include "canvas/mouse_up.h"
 #include "model/tables.h"
+#include "model/view.h"
 #include "state/view.h"
 
 namespace vn::test {

@@ -13,6 +13,7 @@
 #include "dxf_fan_out.h"
 #include "dxf_test_support.h"
 #include "files/dxf/dxf.h"
+#include "model/tables.h"
 #include "platform/controls.h"
 #include "support/scripted_ui.h"
 #include "support/temp_home.h"

@@ -1,12 +1,13 @@
 #include "annotate/dimension_pick_pending.h"
 
 #include "app/form1.h"
+#include "model/state_codes.h"
 
 namespace vn {
 
 void SunpouBangouSet(Form1& f) {
-  f.SunpouShurui = static_cast<std::int16_t>(f.Groopkk / 200);
-  f.SunpouBangou = f.Groopkk % 200;
+  f.SunpouShurui = static_cast<std::int16_t>(f.Groopkk / kSunpouCodeBase);
+  f.SunpouBangou = f.Groopkk % kSunpouCodeBase;
 }
 
 }  // namespace vn

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/slots.h"
+#include "state/kinds.h"
 
 namespace vn {
 

@@ -78,7 +78,7 @@ void SenSenKouten(Form1& f, std::int32_t i, std::int32_t j) {
   set_point(f, 0, x1 + t * c, y1 + t * s);
   f.TenKensakuSu = 1;
 
-  if (f.Sakusei3DMode == 0 && f.Henshu3DKind == 0) return;
+  if (f.Sakusei3DMode == Sakusei3DMode::None && f.Henshu3DKind == Henshu3DKind::None) return;
   if ((q1 < -0.0008 && q2 < -0.0008) || (q1 > 0.0008 && q2 > 0.0008)) {
     f.KoutenNaibuFlag = 0;
     f.KoutenSenjouFlag = false;
@@ -87,7 +87,7 @@ void SenSenKouten(Form1& f, std::int32_t i, std::int32_t j) {
     f.KoutenNaibuFlag = (t > 0.0008 && t <= len - 0.0008) ? -1 : 0;
   }
   if (std::fabs(q1) < 0.001 && std::fabs(q2) < 0.001) f.TenKensakuSu = 0;
-  if (f.Henshu3DKind == 14) f.KoutenSenjouFlag = t >= -0.01 && t <= len + 0.01;
+  if (f.Henshu3DKind == Henshu3DKind::Unfold) f.KoutenSenjouFlag = t >= -0.01 && t <= len + 0.01;
 }
 
 void SenEnKouten(Form1& f, std::int32_t i, std::int32_t j) {

@@ -38,16 +38,16 @@ void MizoCut(Form1& f) {
   auto piece = [&](XY p, XY q) { store_line_piece(f, n, p, q); };
   const XY near0 = at(a - h, 0), far0 = at(a + h, 0);
   piece(s, near0);
-  if (f.KadoShurui == 6) {
+  if (f.KadoShurui == KadoShurui::SquareGroove) {
     const XY near1 = at(a - h, depth), far1 = at(a + h, depth);
     piece(near0, near1);
     piece(near1, far1);
     piece(far1, far0);
-  } else if (f.KadoShurui == 7) {
+  } else if (f.KadoShurui == KadoShurui::VGroove) {
     const XY bottom = at(a, depth);
     piece(near0, bottom);
     piece(bottom, far0);
-  } else if (f.KadoShurui == 8) {
+  } else if (f.KadoShurui == KadoShurui::UGroove) {
     const double wall = sigma * (t - h);
     const XY near1 = at(a - h, wall), far1 = at(a + h, wall);
     piece(near0, near1);

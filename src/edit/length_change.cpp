@@ -11,6 +11,7 @@
 #include "edit/trims.h"
 #include "geometry/construction.h"
 #include "model/geometry.h"
+#include "model/state_codes.h"
 #include "model/stores.h"
 #include "select/marked_sets.h"
 #include "select/pick_list_ops.h"
@@ -19,8 +20,6 @@
 namespace vn {
 
 namespace {
-
-constexpr std::int32_t kJikuIro = 16746632;  // the view-axis lines of the 3D modes
 
 XY edit_line_pick(const Form1& f, std::int32_t k) { return {f.Senhozon2X[k], f.Senhozon2Y[k]}; }
 XY edit_circle_pick(const Form1& f, std::int32_t k) { return {f.Enhozon2X[k], f.Enhozon2Y[k]}; }
@@ -90,7 +89,7 @@ void SenchouShuseiSen(Form1& f) {
     XY p;
     if (!stored_lines_meet(f, boundary, n, p)) {
       // No crossing: the lines changed so far stay changed, the others come back unchanged.
-      for (std::int32_t old : replaced) f.SenJoutai[old] = 0;
+      for (std::int32_t old : replaced) f.SenJoutai[old] = kJoutaiErased;
       for (std::int32_t old : replaced)
         for (std::int32_t j = 0; j <= f.Senhozon2Kazu - 1; ++j)
           if (f.Senhozon2[j] == old) f.Senhozon2[j] = 0;

@@ -9,13 +9,12 @@
 #include "edit/trims.h"
 #include "model/colors.h"
 #include "model/geometry.h"
+#include "model/state_codes.h"
 #include "select/pick_list_ops.h"
 
 namespace vn {
 
 namespace {
-
-constexpr std::int32_t kJikuIro = 16746632;
 
 // Is the direction a (degrees) inside the sweep of circle c?
 bool on_sweep(const Form1& f, std::int32_t c, double a) {
@@ -60,7 +59,7 @@ void KousaZukeiSentaku(Form1& f, float x, float y) {
   f.SenKakudoArr[0] = r.SenKakudo;
   f.SenSeppenArr[0] = r.SenSeppen;
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
-    if (f.SenJoutai[i] != 1 || f.SenIro[i] == kJikuIro) continue;
+    if (f.SenJoutai[i] != kJoutaiPlain || f.SenIro[i] == kJikuIro) continue;
     SenbunKoutenKeisan(f, i, 0);
     if (f.TenKensakuSu == 0) continue;
     f.SenKouho[0] = i;
@@ -72,7 +71,7 @@ void KousaZukeiSentaku(Form1& f, float x, float y) {
   f.TenKensakuSu = 0;
   if (f.KousaSenKazu > 0) return;
   for (std::int32_t c = 1; c <= f.EnSaigo; ++c) {
-    if (f.EnJoutai[c] != 1) continue;
+    if (f.EnJoutai[c] != kJoutaiPlain) continue;
     XY q;
     if (!fence_meets_circle(f, c, a, b, q)) continue;
     f.SenKouhoKazu = 0;

@@ -8,9 +8,7 @@
 
 namespace vn {
 
-namespace {
-constexpr std::int32_t kButtonFace = 0xF0F0F0;
-}  // namespace
+namespace {}  // namespace
 
 void SenshuButtonClear(Form1& f) {
   for (CommandButton* b : f.cmdJissen)

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "model/slots.h"
+#include "state/constants.h"
 
 namespace vn {
 

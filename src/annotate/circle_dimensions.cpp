@@ -17,8 +17,6 @@ namespace vn {
 
 namespace {
 
-constexpr std::int32_t kYellow = 65535;
-
 double box_number(const TextBox* b) { return b != nullptr ? LeadingNumber(b->Text()) : 0; }
 double round5(double v) { return std::floor(v * 100000 + 0.5) / 100000; }
 double rad(double deg) { return deg * kPi / 180; }
@@ -37,7 +35,7 @@ void store_and_draw(Form1& f, std::int16_t kind, double b, double p1x, double p1
                   upper, lower, 0, FormatGeneral(value), factor);
   f.SunpouBangou = 0;
   f.PenIro = kYellow;
-  if (kind == 6) ChokkeiSunpouHyouji(f, kind, 0, f.PenIro);
+  if (kind == SunpouShurui::Diameter) ChokkeiSunpouHyouji(f, kind, 0, f.PenIro);
   else HankeiSunpouHyouji(f, kind, 0, f.PenIro);
 }
 

@@ -9,6 +9,7 @@
 #include "base/numeric.h"
 #include "model/construction.h"
 #include "model/geometry.h"
+#include "model/state_codes.h"
 #include "platform/surface.h"
 
 namespace vn {
@@ -17,10 +18,10 @@ namespace {
 
 // A listed code names a record only for kinds 1..8 (leader texts have none).
 bool split_listed(Form1& f, std::int32_t code) {
-  if (code <= 199) return false;
+  if (code <= kGroopLast) return false;
   f.Groopkk = code;
   SunpouBangouSet(f);
-  return f.SunpouShurui >= 1 && f.SunpouShurui <= kSunpouKindUpper;
+  return f.SunpouShurui >= SunpouShurui::Horizontal && f.SunpouShurui <= kSunpouKindUpper;
 }
 
 void toggle(Form1& f, Slots<std::int32_t>& list, std::uint8_t& state) {
@@ -34,7 +35,7 @@ void toggle(Form1& f, Slots<std::int32_t>& list, std::uint8_t& state) {
       if (split_listed(f, list[e])) SunpouPrint(f, f.SunpouShurui, f.SunpouBangou);
     state = 1;
   }
-  f.SunpouShurui = 0;
+  f.SunpouShurui = SunpouShurui::None;
 }
 
 void end_list(Form1& f, Slots<std::int32_t>& list, std::uint8_t& state) {
@@ -54,7 +55,7 @@ double pick_width(const Form1& f) {
 }  // namespace
 
 void Sunpou2Stock(Form1& f, std::int32_t code, double x, double y, double point_code) {
-  if (code < 200) return;
+  if (code < kSunpouCodeBase) return;
   for (int e = 0; e <= kSunpouListUpper; ++e)
     if (f.Sunpou2List[e] == code) return;
   for (int e = 0; e <= kSunpouListUpper; ++e) {
@@ -68,7 +69,7 @@ void Sunpou2Stock(Form1& f, std::int32_t code, double x, double y, double point_
 }
 
 void Sunpou2Nozoku(Form1& f, std::int32_t code) {
-  if (code < 200) return;
+  if (code < kSunpouCodeBase) return;
   for (int e = 0; e <= kSunpouListUpper; ++e) {
     if (f.Sunpou2List[e] == code) {
       f.Sunpou2List[e] = 0;
@@ -84,7 +85,7 @@ void Sunpou2Clear(Form1& f) {
 void Sunpou3Stock(Form1& f, std::int16_t kind, std::int32_t number) {
   for (int e = 0; e <= kSunpouListUpper; ++e) {
     if (f.Sunpou3List[e] != 0) continue;
-    f.Sunpou3List[e] = kind * 200 + number;
+    f.Sunpou3List[e] = kind * kSunpouCodeBase + number;
     return;
   }
 }
@@ -100,9 +101,9 @@ void Sunpou3Kesu(Form1& f) { end_list(f, f.Sunpou3List, f.Sunpou3Hyouji); }
 
 void SunpouZenSentak(Form1& f) {
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-    if (f.SenJoutai[i] >= 200 && f.SenJoutai[i] <= 1999) Sunpou2Stock(f, f.SenJoutai[i], 0, 0, 0);
+    if (IsSunpouCode(f.SenJoutai[i])) Sunpou2Stock(f, f.SenJoutai[i], 0, 0, 0);
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
-    if (f.EnJoutai[i] >= 200 && f.EnJoutai[i] <= 1999) Sunpou2Stock(f, f.EnJoutai[i], 0, 0, 0);
+    if (IsSunpouCode(f.EnJoutai[i])) Sunpou2Stock(f, f.EnJoutai[i], 0, 0, 0);
 }
 
 void SunpouKrickSentak(Form1& f, double x, double y) {
@@ -133,7 +134,7 @@ void SunpouKensaku(Form1& f, double x, double y) {
 
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
     const std::int32_t s = f.SenJoutai[i];
-    if (s < 201 || s > 1999) continue;
+    if (s <= kSunpouCodeBase || s > kSunpouCodeLast) continue;
     SuisenAshi(f, i, x, y);
     if (!(f.PenR < tol)) continue;
     const double x1 = f.SenX1[i], y1 = f.SenY1[i], x2 = f.SenX2[i], y2 = f.SenY2[i];
@@ -168,7 +169,7 @@ void SunpouKensaku(Form1& f, double x, double y) {
       const SunpouRecord& d = f.SunpouHyou(kind, n);
       if (d.Joutai != 1) continue;
       double ox = d.P2.X, oy = d.P2.Y, angle = d.B;
-      if (kind == 4 || kind == 5) {
+      if (kind == SunpouShurui::ArcLength || kind == SunpouShurui::Angle) {
         ox = d.P2.X + d.C * std::cos(d.A * kPi / 180);
         oy = d.P2.Y + d.C * std::sin(d.A * kPi / 180);
         angle = d.A - 90;

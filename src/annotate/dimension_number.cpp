@@ -12,6 +12,7 @@
 #include "model/construction.h"
 #include "interaction/formula.h"
 #include "model/primitives.h"
+#include "model/state_codes.h"
 #include "model/stores.h"
 #include "platform/controls.h"
 #include "platform/surface.h"
@@ -113,7 +114,7 @@ void SunpouSuujiKetaPrint(Form1& f, std::int16_t kind, double size, std::int32_t
 }
 
 void suujikakusaub(Form1& f) {
-  if (f.SunpouShurui < 1 || f.SunpouShurui > kSunpouKindUpper) return;
+  if (f.SunpouShurui < SunpouShurui::Horizontal || f.SunpouShurui > kSunpouKindUpper) return;
   suujikakusaub(f, f.SunpouShurui, f.MojiTakasa, f.SunpouBangou, f.PenIro);
 }
 
@@ -121,7 +122,7 @@ void suujikakusaub(Form1& f, std::int16_t kind, double size, std::int32_t number
                    std::int32_t colour) {
   RunUnderErrorTrap(f.ui, DimensionErrorBox("suujikakusaub", kind), [&] {
     SunpouRecord& d = f.SunpouHyou(kind, number);
-    if (kind == 5 && f.SunpouKeta < 3) {
+    if (kind == SunpouShurui::Angle && f.SunpouKeta < 3) {
       f.SunpouKeta = d.ChiMoji.find('.') != std::string::npos ? 3 : 1;
       d.P7.X = f.SunpouKeta + 1;
     } else {
@@ -130,7 +131,7 @@ void suujikakusaub(Form1& f, std::int16_t kind, double size, std::int32_t number
     if (f.SunpouKeta < 0) f.SunpouKeta = 0;
     if (f.SunpouKeta > 5) f.SunpouKeta = 5;
     double x = d.P2.X, y = d.P2.Y;
-    if (kind == 4 || kind == 5) {
+    if (kind == SunpouShurui::ArcLength || kind == SunpouShurui::Angle) {
       x = d.P2.X + d.C * std::cos(rad(d.A));
       y = d.P2.Y + d.C * std::sin(rad(d.A));
     }
@@ -144,10 +145,11 @@ void suujikakusaub(Form1& f, std::int16_t kind, double size, std::int32_t number
       f.GamenShita = st + Single7(f.picmain->ScaleHeight());
       if (x < f.GamenHidari || x > f.GamenMigi || y > f.GamenUe || y < f.GamenShita) return;
     }
-    f.MojiKakudo = ToInt32(kind == 4 || kind == 5 ? d.A + 90 : d.B);
+    f.MojiKakudo =
+        ToInt32(kind == SunpouShurui::ArcLength || kind == SunpouShurui::Angle ? d.A + 90 : d.B);
     // A factor of 0 would leave every value 0, beyond recovery by the factor's inverse: it is
     // not applied.
-    if (kind != 5 && f.SunpouChiBairitu != 0)
+    if (kind != SunpouShurui::Angle && f.SunpouChiBairitu != 0)
       d.ChiMoji = SunpouChiMojiText(
           FormatGeneral(static_cast<double>(f.SunpouChiBairitu) * LeadingNumber(d.ChiMoji)));
     const float scale = static_cast<float>(std::pow(10.0, f.SunpouKeta));
@@ -156,7 +158,7 @@ void suujikakusaub(Form1& f, std::int16_t kind, double size, std::int32_t number
     SunpouSuujiPrint(f, kind, size, number, colour, v);
     f.MojiIro = colour;
     SunpouMojiPrint(f, f.picmain);
-    if (kind == 4) {
+    if (kind == SunpouShurui::ArcLength) {
       f.MojiX = f.KoKigouX;
       f.MojiY = f.KoKigouY;
       f.MojiText = "⌒";
@@ -170,9 +172,9 @@ void SunpouSuujiPrint(Form1& f, std::int16_t kind, double size, std::int32_t num
                       std::int32_t colour, float value) {
   const SunpouRecord& d = f.SunpouHyou(kind, number);
   std::string t = SunpouKetaText(value, f.SunpouKeta);
-  if (kind == 5) t += "°";
-  else if (kind == 6) t = "φ" + t;
-  else if (kind == 7) t = "R" + t;
+  if (kind == SunpouShurui::Angle) t += "°";
+  else if (kind == SunpouShurui::Diameter) t = "φ" + t;
+  else if (kind == SunpouShurui::Radius) t = "R" + t;
   const auto comma = d.Moji.find(',');
   if (comma == std::string::npos) {
     t += d.Moji;
@@ -196,24 +198,26 @@ void SunpouSuujiIchi(Form1& f, std::int16_t kind, double, std::int32_t number, s
   const double c = std::cos(f.MojiKaitenKaku), s = std::sin(f.MojiKaitenKaku);
   const double H = f.MojiTakasa;
   double X = d.P2.X - hw * c, Y = d.P2.Y - hw * s;
-  if (kind == 7) {
+  if (kind == SunpouShurui::Radius) {
     X = d.P2.X - 2 * hw * c;
     Y = d.P2.Y - 2 * hw * s;
-  } else if (kind == 4 || kind == 5) {
+  } else if (kind == SunpouShurui::ArcLength || kind == SunpouShurui::Angle) {
     X = d.P2.X + d.C * std::cos(rad(d.A)) - hw * c;
     Y = d.P2.Y + d.C * std::sin(rad(d.A)) - hw * s;
   }
   const int code = static_cast<int>(d.P7.Y);
-  if (kind != 6 && code == 1) {
+  if (kind != SunpouShurui::Diameter && code == 1) {
     X = d.P2.X - hw * c;
     Y = d.P2.Y - hw * s;
   }
   double shift = 0;
   if (code == 1) shift = -H;
-  else if (code >= 64 && code <= 126 && (kind == 1 || kind == 2 || kind == 3 || kind == 8))
+  else if (code >= 64 && code <= 126 &&
+           (kind == SunpouShurui::Horizontal || kind == SunpouShurui::Vertical ||
+            kind == SunpouShurui::Parallel || kind == SunpouShurui::Width))
     shift = -H / 2;
   turn_origin(f, X, Y, X + shift, Y + H);
-  if (kind == 4) {
+  if (kind == SunpouShurui::ArcLength) {
     const double n = static_cast<double>(MojiByteSu(text));
     TenKaiten(f, X, Y, X + H * n / 4 - H / 2, Y + 1.3 * H, f.MojiKakudo);
     f.KoKigouX = f.KaitenTenX;
@@ -249,10 +253,13 @@ void SunpouKousaPrint(Form1& f, std::int16_t kind, double, std::int32_t number, 
   const std::string l = deviation_text(d.P8.Y);
   if (u == l) return;
   const double H = f.MojiTakasa;
-  const double div = kind == 4 ? 1 : kind == 6 ? 2.5 : kind == 7 ? 10 : 4;
+  const double div = kind == SunpouShurui::ArcLength  ? 1
+                     : kind == SunpouShurui::Diameter ? 2.5
+                     : kind == SunpouShurui::Radius   ? 10
+                                                      : 4;
   const double off = static_cast<double>(MojiByteSu(f.MojiText)) * H / div;
   double bx = d.P2.X, by = d.P2.Y;
-  if (kind == 4 || kind == 5) {
+  if (kind == SunpouShurui::ArcLength || kind == SunpouShurui::Angle) {
     bx += d.C * std::cos(rad(d.A));
     by += d.C * std::sin(rad(d.A));
   }
@@ -290,9 +297,9 @@ void SunpouRePrint(Form1& f) {
     }
   }
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-    if (f.SenJoutai[i] >= 200 && f.SenJoutai[i] <= 1999) SenPrint(f, i, f.SunpouIro);
+    if (IsSunpouCode(f.SenJoutai[i])) SenPrint(f, i, f.SunpouIro);
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
-    if (f.EnJoutai[i] >= 200 && f.EnJoutai[i] <= 1999) EnPrint(f, i, f.SunpouIro);
+    if (IsSunpouCode(f.EnJoutai[i])) EnPrint(f, i, f.SunpouIro);
   for (std::int32_t i = 1; i <= f.TenSaigo; ++i) {
     if (f.TenIro[i] != f.SunpouIro) continue;
     double x = f.TenX[i], y = f.TenY[i];

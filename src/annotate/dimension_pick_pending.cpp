@@ -5,8 +5,8 @@
 namespace vn {
 
 void SunpouBangouSet(Form1& f) {
-  f.SunpouShurui = static_cast<std::int16_t>(f.Groopkk / 200);
-  f.SunpouBangou = f.Groopkk % 200;
+  f.SunpouShurui = static_cast<std::int16_t>(f.Groopkk / kSunpouCodeBase);
+  f.SunpouBangou = f.Groopkk % kSunpouCodeBase;
 }
 
 }  // namespace vn

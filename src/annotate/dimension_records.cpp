@@ -12,6 +12,7 @@
 #include "base/runtime_error.h"
 #include "model/geometry.h"
 #include "model/primitives.h"
+#include "model/state_codes.h"
 #include "model/tables.h"
 #include "platform/ui.h"
 
@@ -19,9 +20,9 @@ namespace vn {
 
 namespace {
 
-constexpr std::int32_t kCyan = 16776960;
-
-std::int32_t code_of(std::int16_t kind, std::int32_t number) { return kind * 200 + number; }
+std::int32_t code_of(std::int16_t kind, std::int32_t number) {
+  return kind * kSunpouCodeBase + number;
+}
 
 double rad(double deg) { return deg * kPi / 180; }
 
@@ -62,8 +63,10 @@ void SunpouKariStock(Form1& f, std::string& text, std::int16_t kind, double a, d
                      double p4x, double p4y, double p5x, double p5y, double p6x, double p6y,
                      double p7x, double p7y, double p8x, double p8y, double c,
                      const std::string& value, double factor) {
-  if (f.SunpouRenzokuMode == 0 &&
-      (kind == 1 || kind == 2 || kind == 3 || kind == 4 || kind == 5 || kind == 8))
+  if (f.SunpouRenzokuMode == SunpouRenzokuMode::None &&
+      (kind == SunpouShurui::Horizontal || kind == SunpouShurui::Vertical ||
+       kind == SunpouShurui::Parallel || kind == SunpouShurui::ArcLength ||
+       kind == SunpouShurui::Angle || kind == SunpouShurui::Width))
     p7y = f.SunpouKigouCode;
 
   std::string prefix = text, suffix;
@@ -202,7 +205,7 @@ void SunpouTenStock(Form1& f, float x, float y, std::int32_t number, std::uint8_
   f.TenX[i] = f.PenCX;
   f.TenY[i] = f.PenCY;
   f.TenIro[i] = f.SunpouIro;
-  f.TenJoutai[i] = static_cast<std::int16_t>(f.SunpouBangou + kind * 200);
+  f.TenJoutai[i] = static_cast<std::int16_t>(f.SunpouBangou + kind * kSunpouCodeBase);
   if (f.SunpouBangou == 0) f.SunpouKariHyouji = 1;
   append_visible(f.TenHyoujiList, f.TenHyoujiKazu, i);
   if (f.DxfSunpouFlag == -1) return;
@@ -257,7 +260,7 @@ std::int32_t SunpouKakutei(Form1& f, std::int16_t kind) {
 // taken for it, whatever the caller passes as the arc number.
 void SunpouKariKettei(Form1& f, std::int16_t kind, std::uint8_t) {
   if (f.SunpouKariHyouji == 0) return;
-  if (kind < 1 || kind > kSunpouKindUpper) return;
+  if (kind < SunpouShurui::Horizontal || kind > kSunpouKindUpper) return;
   const bool commit = f.SunpouKariHyouji == 1;
   std::int32_t n = 0;
   if (commit) {
@@ -275,7 +278,7 @@ void SunpouKariKettei(Form1& f, std::int16_t kind, std::uint8_t) {
       line_clip_print(f, i, f.SunpouIro);
       f.SenWhiteFlag[i] = 0;
     } else {
-      f.SenJoutai[i] = 0;
+      f.SenJoutai[i] = kJoutaiErased;
     }
   }
   for (std::int32_t i = 1; i <= f.TenSaigo; ++i) {
@@ -285,7 +288,7 @@ void SunpouKariKettei(Form1& f, std::int16_t kind, std::uint8_t) {
       f.TenJoutai[i] = static_cast<std::int16_t>(code);
       point_print(f, i, f.SunpouIro);
     } else {
-      f.TenJoutai[i] = 0;
+      f.TenJoutai[i] = kJoutaiErased;
     }
   }
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
@@ -297,7 +300,7 @@ void SunpouKariKettei(Form1& f, std::int16_t kind, std::uint8_t) {
       arc_print(f, i, f.SunpouIro);
       f.EnWhiteFlag[i] = 0;
     } else {
-      f.EnJoutai[i] = 0;
+      f.EnJoutai[i] = kJoutaiErased;
     }
   }
   f.SunpouKariHyouji = 0;
@@ -307,7 +310,7 @@ void SunpouKariKettei(Form1& f, std::int16_t kind, std::uint8_t) {
 
 void SunpouKirikae(Form1& f, std::int16_t kind, std::int32_t number) {
   f.MugenSenFlag = 0;
-  if (kind < 1 || kind > kSunpouKindUpper) return;
+  if (kind < SunpouShurui::Horizontal || kind > kSunpouKindUpper) return;
   if (f.SunpouKariHyouji == 1) {
     SunpouWhite(f, kind, number);
     f.SunpouKariHyouji = 2;
@@ -328,20 +331,20 @@ void SunpouWhite(Form1& f, std::int16_t kind, std::int32_t number) {
     if (f.SenJoutai[i] != code) continue;
     f.SenWhiteFlag[i] = 1;
     f.SenIro[i] = 0;
-    f.SenJoutai[i] = 0;
+    f.SenJoutai[i] = kJoutaiErased;
     SenPrint(f, i, f.HaikeiIroL);
   }
   for (f.StockNo = 1; f.StockNo <= f.EnSaigo; ++f.StockNo) {
     const std::int32_t i = f.StockNo;
     if (f.EnJoutai[i] != code) continue;
-    f.EnJoutai[i] = 0;
+    f.EnJoutai[i] = kJoutaiErased;
     f.EnIro[i] = 0;
     arc_print(f, i, f.HaikeiIroL);
   }
   for (f.StockNo = 1; f.StockNo <= f.TenSaigo; ++f.StockNo) {
     const std::int32_t i = f.StockNo;
     if (f.TenJoutai[i] != code) continue;
-    f.TenJoutai[i] = 0;
+    f.TenJoutai[i] = kJoutaiErased;
     f.TenIro[i] = 0;
     point_print(f, i, f.HaikeiIroL);
   }
@@ -367,7 +370,7 @@ void SunpouZukeiKesu(Form1& f, std::int16_t kind, std::int32_t number) {
   const std::int32_t code = code_of(kind, number);
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
     if (f.SenJoutai[i] != code) continue;
-    f.SenJoutai[i] = 0;
+    f.SenJoutai[i] = kJoutaiErased;
     f.PenIro = f.HaikeiIroL;
     f.MugenSenFlag = 0;
     f.SenIro[i] = 0;
@@ -377,7 +380,7 @@ void SunpouZukeiKesu(Form1& f, std::int16_t kind, std::int32_t number) {
   }
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
     if (f.EnJoutai[i] != code) continue;
-    f.EnJoutai[i] = 0;
+    f.EnJoutai[i] = kJoutaiErased;
     f.PenIro = f.HaikeiIroL;
     f.EnIro[i] = 0;
     arc_print(f, i, f.HaikeiIroL);
@@ -385,7 +388,7 @@ void SunpouZukeiKesu(Form1& f, std::int16_t kind, std::int32_t number) {
   }
   for (std::int32_t i = 1; i <= f.TenSaigo; ++i) {
     if (f.TenJoutai[i] != code) continue;
-    f.TenJoutai[i] = 0;
+    f.TenJoutai[i] = kJoutaiErased;
     f.TenIro[i] = 0;
     point_print(f, i, f.HaikeiIroL);
     f.SunpouKariHyouji = 0;
@@ -404,11 +407,12 @@ void SunpouJissunSet(Form1& f) {
   Sunpou2Kirikae(f);
   for (int e = 0; e <= kSunpouListUpper; ++e) {
     const std::int32_t code = f.Sunpou2List[e];
-    if (code <= 199) continue;
-    const auto kind = static_cast<std::int16_t>(code / 200);
-    const std::int32_t number = code % 200;
+    if (code <= kGroopLast) continue;
+    const auto kind = static_cast<std::int16_t>(code / kSunpouCodeBase);
+    const std::int32_t number = code % kSunpouCodeBase;
     f.PenIro = f.SunpouIro;
-    if (kind < 1 || kind > kSunpouKindUpper || kind == 5) continue;
+    if (kind < SunpouShurui::Horizontal || kind > kSunpouKindUpper || kind == SunpouShurui::Angle)
+      continue;
     SunpouJissunStock(f, kind, number);
     SunpouHyoujiKind(f, kind, number, f.PenIro);
   }

@@ -12,8 +12,6 @@ namespace vn {
 
 namespace {
 
-constexpr std::int32_t kSentakActive = 0xFFFFC0;
-
 void arm(Form1& f, std::uint8_t mode) {
   zukeibackcolorreset(f);
   f.SunpouHenkouMode = mode;
@@ -23,7 +21,7 @@ void arm(Form1& f, std::uint8_t mode) {
 
 void frame_inside(Form1& f) {
   f.HaniSentak = 1;
-  if (f.cmdHani) f.cmdHani->SetBackColor(kSentakActive);
+  if (f.cmdHani) f.cmdHani->SetBackColor(kArmedButtonColour);
 }
 
 }  // namespace

@@ -17,8 +17,6 @@ namespace vn {
 
 namespace {
 
-constexpr std::int32_t kYellow = 65535;
-
 double box_number(const TextBox* b) { return b != nullptr ? LeadingNumber(b->Text()) : 0; }
 
 // The foot of the perpendicular from the click onto the line through p at `angle` degrees.
@@ -58,7 +56,7 @@ void extension_line(Form1& f, std::int16_t kind, std::int32_t number, std::int32
     else if (f.SenKouhoKazu == 0) SunpouSenStock(f, kind, number, colour, m.X, m.Y, ox, oy);
     return;
   }
-  if (kind != 8) {
+  if (kind != SunpouShurui::Width) {
     SunpouSenStock(f, kind, number, colour, m.X, m.Y, ox, oy);
     return;
   }
@@ -109,9 +107,9 @@ void HeikouSunpouSet(Form1& f, double x, double y) {
   f.BatuTenY[6] = y;
 
   double b = 0;
-  if (kind == 2) {
+  if (kind == SunpouShurui::Vertical) {
     b = p3.Y < p4.Y ? 90 : 270;
-  } else if (kind == 3 || kind == 8) {
+  } else if (kind == SunpouShurui::Parallel || kind == SunpouShurui::Width) {
     if (p3.X == p4.X) {
       b = 90;
     } else {
@@ -123,14 +121,14 @@ void HeikouSunpouSet(Form1& f, double x, double y) {
   f.Groopkk = 0;
   SunpouPoint p1 = foot_on(f, p4, b + 90, x, y);
   SunpouPoint p5 = foot_on(f, p3, b + 90, x, y);
-  if (kind == 8 && f.Enhozon.Upper() >= 1 && f.Enhozon[1] != 0) {
+  if (kind == SunpouShurui::Width && f.Enhozon.Upper() >= 1 && f.Enhozon[1] != 0) {
     p1 = p4;
     p3 = p5;
   }
 
   double value;
-  if (kind == 1) value = std::fabs(p4.X - p3.X);
-  else if (kind == 2) value = std::fabs(p4.Y - p3.Y);
+  if (kind == SunpouShurui::Horizontal) value = std::fabs(p4.X - p3.X);
+  else if (kind == SunpouShurui::Vertical) value = std::fabs(p4.Y - p3.Y);
   else value = std::sqrt((p4.Y - p3.Y) * (p4.Y - p3.Y) + (p4.X - p3.X) * (p4.X - p3.X));
   value = std::floor(value * 100000 + 0.5) / 100000;
 
@@ -145,7 +143,8 @@ void HeikouSunpouSet(Form1& f, double x, double y) {
   f.SunpouBangou = 0;
   f.PenIro = kYellow;
   Heikousunpouhyouji(f, kind, 0, f.PenIro);
-  if (f.SunpouRenzokuMode == 1) f.SunpouRenzokuMode = 2;
+  if (f.SunpouRenzokuMode == SunpouRenzokuMode::On)
+    f.SunpouRenzokuMode = SunpouRenzokuMode::Chained;
 }
 
 void Heikousunpouhyouji(Form1& f, std::int16_t kind, std::int32_t number, std::int32_t& colour) {

@@ -17,7 +17,6 @@ namespace vn {
 namespace {
 
 constexpr std::int32_t kSymbolColour = 16746581;  // 0xFF8855
-constexpr std::int32_t kPrecisionColour = 0xFFFF00;  // cyan
 
 struct SymbolFrame {
   double s, x0, y0;
@@ -124,7 +123,7 @@ void SiageKigouPrint(Form1& f, double s, double x0, double y0) {
     f.MojiTakasa = 0.8 * S;
     f.MojiKakudo = text_angle;
     f.MojiText = single_text(f.SiageSeido);
-    f.MojiIro = kPrecisionColour;
+    f.MojiIro = kCyan;
     JMojiStock(f, f.MojiKakudo, f.MojiX, f.MojiY, f.MojiTakasa, f.MojiText);
   }
   SenhozonClear(f);

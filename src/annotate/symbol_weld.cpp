@@ -16,8 +16,6 @@ namespace vn {
 
 namespace {
 
-constexpr std::int32_t kLeaderColour = 16746581;  // 0xFF8855
-constexpr std::int32_t kPreviewBlue = 0xFF0000;
 constexpr std::int32_t kWeldTextColour = 255;     // red
 const char* const kCommentFont = "ＭＳ Ｐ明朝";
 const char* const kCircleFont = "@HG正楷書体-PRO";
@@ -76,7 +74,7 @@ void WelKeijouPrint(WeldSymbolBuffers& b, Surface* target, const std::string& sh
     return i >= 0 && i <= n ? items[static_cast<std::size_t>(i)] : std::string();
   };
   auto num = [&](long long i) { return LeadingNumber(item(i)); };
-  if (target != nullptr) target->SetForeColor(kPreviewBlue);
+  if (target != nullptr) target->SetForeColor(kBlue);
   long long m = 0;
   while (item(m) == "L" || item(m) == "C") {
     if (item(m) == "L") {
@@ -123,7 +121,7 @@ void WelKeijouPrint(WeldSymbolBuffers& b, Surface* target, const std::string& sh
 void WelYajirushiStock(Form1& f) {
   if (f.mnuWell != nullptr) f.mnuWell->SetEnabled(true);
   const double a = f.GamenHaba / 80;
-  f.PenIro = kLeaderColour;
+  f.PenIro = kLeaderIro;
   const double x0 = f.BatuTenX[0], y0 = f.BatuTenY[0];
   const double bx = f.BatuTenX[1], by = f.BatuTenY[1];
   store_line(f, x0, y0, bx, by);
@@ -155,7 +153,7 @@ void WelKigouStock(Form1& f) {
   comment_reach(f.WelComentU, f.WelTakasaU);
   comment_reach(f.WelComentD, f.WelTakasaD);
   const double ex = bx + d * L;
-  f.PenIro = kLeaderColour;
+  f.PenIro = kLeaderIro;
   store_line(f, bx, by, ex, by);
 
   if (!f.WelComent.empty()) {
@@ -178,7 +176,7 @@ void WelKigouStock(Form1& f) {
     const double base = std::fabs(r.x) < 0.001 ? bx : ax;
     store_line(f, base + r.x / k, by - r.y / k, base + r.x2 / k, by - r.y2 / k);
   }
-  f.SunpouShurui = 0;
+  f.SunpouShurui = SunpouShurui::None;
   for (std::int32_t i = 0; i < f.WelEnKazu; ++i) {
     const WelRecord& r = f.WelEn[static_cast<std::size_t>(i)];
     const double base = std::fabs(r.x) < 0.0001 ? bx : ax;

@@ -9,6 +9,7 @@
 #include "geometry/text_strokes.h"
 #include "interaction/value_focus.h"
 #include "model/primitives.h"
+#include "model/state_codes.h"
 #include "model/stores.h"
 #include "platform/controls.h"
 #include "platform/error_trap.h"
@@ -20,8 +21,6 @@ namespace vn {
 
 namespace {
 
-constexpr int kKeyF5 = kKeyF1 + 4;
-constexpr std::int32_t kLeaderColour = 16746581;  // the shelf, as the leader-text command stores lines
 const char* const kCircleFont = "@HG正楷書体-PRO";
 const char* const kInnerFont = "ＭＳ Ｐ明朝";
 
@@ -121,7 +120,7 @@ void place_leader_text(Form1& f) {
     x2 = x1 + (n + 2) * 0.5 * h * w;
     f.MojiX = x1;
   }
-  f.PenIro = kLeaderColour;
+  f.PenIro = kLeaderIro;
   f.PenSenshu = 0;
   f.PenX1 = x1;
   f.PenY1 = y1;
@@ -141,11 +140,11 @@ void key_down(Form1& f, int key) {
     font.name = f.MainFontName;
     box->SetFont(font);
   }
-  if (box->Text().empty() || f.MojiMode != 2 || key != kKeyF5) return;
+  if (box->Text().empty() || f.MojiMode != MojiMode::Text || key != kKeyF5) return;
   // The main window's keys answer F5 on a text being edited first: they erase it and place it
   // encircled. A second circle here would put the same text on top of it.
   if (f.MojiHenshuuNo != 0 && f.MojiHenshuuNo <= f.MojiKazu &&
-      f.JMojiTable[f.MojiHenshuuNo].Joutai == 0) {
+      f.JMojiTable[f.MojiHenshuuNo].Joutai == kJoutaiErased) {
     f.MojiHenshuuNo = 0;
     return;
   }
@@ -157,14 +156,14 @@ void key_press(Form1& f, int& key) {
   Moji3Kakutei(f);
   if (key != kKeyReturn) return;
   key = 0;  // the box gets no line break
-  if (f.MojiMode == 1) {
+  if (f.MojiMode == MojiMode::Outline) {
     BatuTenClear(f);
     MojiSenka(f);
-  } else if (f.MojiMode == 2) {
+  } else if (f.MojiMode == MojiMode::Text) {
     place_lines(f);
-  } else if (f.SunpouShurui == 9) {
+  } else if (f.SunpouShurui == SunpouShurui::LeaderText) {
     place_leader_text(f);
-  } else if (f.SunpouShurui > 0) {
+  } else if (f.SunpouShurui > SunpouShurui::None) {
     TextxSet(f);
   }
 }
@@ -217,7 +216,7 @@ void MojiHenshuuKesu(Form1& f) {
   if (i <= 0 || i > f.MojiKazu) return;
   JMojiRecord& r = f.JMojiTable[i];
   f.MojiFont = r.Font;
-  r.Joutai = 0;
+  r.Joutai = kJoutaiErased;
   f.MojiText = r.Text;
   f.MojiHabaHi = r.HabaHi;
   f.MojiTakasa = r.Takasa;

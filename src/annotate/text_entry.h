@@ -5,14 +5,12 @@
 #include <cstdint>
 #include <string>
 
+#include "state/constants.h"
+
 namespace vn {
 
 struct Form1;
 class TextBox;
-
-// The text placed last keeps its origin in this slot of the marker arrays; the text keys of the
-// main window work from it.
-inline constexpr int kLastTextMarkerSlot = 1001;
 
 // Stores the text of TextMoji inside a circle mark at the current origin, turned by `angle`
 // degrees (taken to the nearest whole degree); the next origin goes below it.

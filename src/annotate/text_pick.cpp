@@ -16,7 +16,7 @@ namespace {
 
 const char* const kDefaultFont = "ＭＳ Ｐ明朝";
 
-bool pickable(std::int32_t state) { return state == 1 || (state >= 10 && state <= 199); }
+bool pickable(std::int32_t state) { return IsPlainOrGroopCode(state); }
 
 void set_text(TextBox* b, const std::string& t) {
   if (b != nullptr) b->SetText(t);
@@ -65,11 +65,11 @@ void MojiKrick(Form1& f, double x, double y) {
     const double length = RoundHalfEven(MojiByteSu(r.Text) * r.Takasa * 0.5 * r.HabaHi);
     const bool hit = f.MojiX < u && u < f.MojiX + length && f.MojiY - r.Takasa < v && v < f.MojiY;
     if (!hit) continue;
-    if (f.MojiMode == 2) {
+    if (f.MojiMode == MojiMode::Text) {
       load_for_editing(f, i);
       return;
     }
-    if (f.MojiMode == 1) {
+    if (f.MojiMode == MojiMode::Outline) {
       turn_into_strokes(f, i);
       return;
     }

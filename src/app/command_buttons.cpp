@@ -20,8 +20,6 @@ namespace vn {
 namespace {
 
 // Back colour of the selection-mode buttons while a pick-then-act command is armed.
-constexpr std::int32_t kSentakActive = 0xFFFFC0;
-constexpr std::int32_t kCyan = Rgb(0, 255, 255);
 
 void cap(Label* l, const char* caption) {
   if (l) l->SetCaption(caption);
@@ -47,11 +45,11 @@ void lbly2_black(Form1& f) {
 }
 void pick_then_act(Form1& f) {
   f.HaniSentak = 1;
-  f.SentakMode = 4;
+  f.SentakMode = SentakMode::Add;
 }
 void sentak_colours(Form1& f) {
-  if (f.cmdHani) f.cmdHani->SetBackColor(kSentakActive);
-  if (f.cmdTuika) f.cmdTuika->SetBackColor(kSentakActive);
+  if (f.cmdHani) f.cmdHani->SetBackColor(kArmedButtonColour);
+  if (f.cmdTuika) f.cmdTuika->SetBackColor(kArmedButtonColour);
 }
 std::string whole(double v) { return std::to_string(static_cast<long long>(std::floor(v))); }
 
@@ -61,7 +59,7 @@ std::string whole(double v) { return std::to_string(static_cast<long long>(std::
 
 void OptH_GotFocus(Form1& f) {
   zukeibackcolorreset(f);
-  f.ZukeiShurui = 1;
+  f.ZukeiShurui = ZukeiShurui::Horizontal;
   box(f.Texty, f.lbly, "y座標");
   prompt(f, 0.32, "左マウスで点を選ぶか、座標値をテキストに打て。任意の点は中央マウスクリックせよ。");
   TextySet(f);
@@ -69,7 +67,7 @@ void OptH_GotFocus(Form1& f) {
 
 void OptV_GotFocus(Form1& f) {
   zukeibackcolorreset(f);
-  f.ZukeiShurui = 2;
+  f.ZukeiShurui = ZukeiShurui::Vertical;
   box(f.Textx, f.lblx, "x座標");
   prompt(f, 0.32, "左マウスで点を選ぶか、座標値をテキストで打て。任意の点は中央マウスクリックせよ。");
   TextxSet(f);
@@ -77,7 +75,7 @@ void OptV_GotFocus(Form1& f) {
 
 void OptK_GotFocus(Form1& f) {
   zukeibackcolorreset(f);
-  f.ZukeiShurui = 3;
+  f.ZukeiShurui = ZukeiShurui::AngleLine;
   f.KakudoSenKijunFlag = 0;
   f.KijunSenFlag = 0;  // a new angle line measures from the horizontal until a line is picked
   HyoujiXYK(f);
@@ -95,7 +93,7 @@ void OptK_GotFocus(Form1& f) {
 
 void Optsen_GotFocus(Form1& f) {
   zukeibackcolorreset(f);
-  f.ZukeiShurui = 4;
+  f.ZukeiShurui = ZukeiShurui::Line;
   box(f.Textx, f.lblx, "x座標");
   box(f.Texty, f.lbly, "y座標");
   box(f.Textx2, f.Lblx2, "x2座標");
@@ -107,7 +105,7 @@ void Optsen_GotFocus(Form1& f) {
 
 void Opten_GotFocus(Form1& f) {
   zukeibackcolorreset(f);
-  f.ZukeiShurui = 5;
+  f.ZukeiShurui = ZukeiShurui::Circle;
   HyoujiXYR(f);
   cap(f.lblr, "半径");
   cap(f.lblx, "x座標");
@@ -118,7 +116,7 @@ void Opten_GotFocus(Form1& f) {
 
 void Optsenbun_GotFocus(Form1& f) {
   zukeibackcolorreset(f);
-  f.ZukeiShurui = 6;
+  f.ZukeiShurui = ZukeiShurui::Segment;
   HyoujiXYXY2(f);
   cap(f.lblx, "x座標");
   cap(f.lbly, "y座標");
@@ -131,7 +129,7 @@ void Optsenbun_GotFocus(Form1& f) {
 
 void Optenko_GotFocus(Form1& f) {
   zukeibackcolorreset(f);
-  f.ZukeiShurui = 7;
+  f.ZukeiShurui = ZukeiShurui::Arc;
   HyoujiXYR(f);
   cap(f.lblr, "半径");
   cap(f.lblx, "x座標");
@@ -142,7 +140,7 @@ void Optenko_GotFocus(Form1& f) {
 
 void Optdaen_GotFocus(Form1& f) {
   zukeibackcolorreset(f);
-  f.ZukeiShurui = 8;
+  f.ZukeiShurui = ZukeiShurui::Ellipse;
   HyoujiXYXY2(f);
   shown(f.textk);
   shown(f.lblk);
@@ -161,7 +159,7 @@ void Optdaen_GotFocus(Form1& f) {
 
 void Optten_GotFocus(Form1& f) {
   zukeibackcolorreset(f);
-  f.ZukeiShurui = 9;
+  f.ZukeiShurui = ZukeiShurui::Point;
   box(f.Textx, f.lblx, "x座標");
   box(f.Texty, f.lbly, "y座標");
   prompt(f, 0.32, "左マウスで点を選ぶか、座標値をテキストに打て。任意の点は中央マウスクリックせよ。");
@@ -170,7 +168,7 @@ void Optten_GotFocus(Form1& f) {
 
 void OptTenbunkatu_GotFocus(Form1& f) {
   zukeibackcolorreset(f);
-  f.ZukeiShurui = 10;
+  f.ZukeiShurui = ZukeiShurui::PointDivide;
   shown(f.Textbun);
   shown(f.lblxx);
   prompt(f, 0.125, "線、円を選択して分割数を打て");
@@ -179,7 +177,7 @@ void OptTenbunkatu_GotFocus(Form1& f) {
 
 void Optheikou_GotFocus(Form1& f) {
   zukeibackcolorreset(f);
-  f.ZukeiShurui = 11;
+  f.ZukeiShurui = ZukeiShurui::Parallel;
   box(f.Textx, f.lblx, "x座標");
   box(f.Texty, f.lbly, "y座標");
   prompt(f, 0.22, "平行線を選んだ後、マウスで点か円を選べ");
@@ -188,7 +186,7 @@ void Optheikou_GotFocus(Form1& f) {
 
 void Optsuisen_GotFocus(Form1& f) {
   zukeibackcolorreset(f);
-  f.ZukeiShurui = 12;
+  f.ZukeiShurui = ZukeiShurui::Perpendicular;
   box(f.Textx, f.lblx, "x座標");
   box(f.Texty, f.lbly, "y座標");
   prompt(f, 0.22, "垂直線を選んだ後、マウスで点か円を選べ");
@@ -197,7 +195,7 @@ void Optsuisen_GotFocus(Form1& f) {
 
 void Optshikaku_GotFocus(Form1& f) {
   zukeibackcolorreset(f);
-  f.ZukeiShurui = 13;
+  f.ZukeiShurui = ZukeiShurui::Rectangle;
   HyoujiXYXY2(f);
   cap(f.lblx, "x座標");
   val(f.Textx, "0");
@@ -213,7 +211,7 @@ void Optshikaku_GotFocus(Form1& f) {
 
 void Optnagaana_GotFocus(Form1& f) {
   zukeibackcolorreset(f);
-  f.ZukeiShurui = 14;
+  f.ZukeiShurui = ZukeiShurui::Slot;
   HyoujiXYXY2(f);
   cap(f.lblx, "x座標");
   val(f.Textx, "0");
@@ -228,7 +226,7 @@ void Optnagaana_GotFocus(Form1& f) {
 
 void Optpoli_GotFocus(Form1& f) {
   zukeibackcolorreset(f);
-  f.ZukeiShurui = 15;
+  f.ZukeiShurui = ZukeiShurui::Spline;
   f.TsukatenKazu = 0;
   box(f.Textx, f.lblx, "種類");
   val(f.Textx, "1");
@@ -240,7 +238,7 @@ void Optpoli_GotFocus(Form1& f) {
 
 void Optfrangi_GotFocus(Form1& f) {
   zukeibackcolorreset(f);
-  f.ZukeiShurui = 16;
+  f.ZukeiShurui = ZukeiShurui::Flange;
   HyoujiXYK(f);
   shown(f.Textx2);
   shown(f.Lblx2);
@@ -253,10 +251,10 @@ void Optfrangi_GotFocus(Form1& f) {
 
 void Optkoushi_GotFocus(Form1& f) {
   zukeibackcolorreset(f);
-  f.ZukeiShurui = 17;
-  f.IdouMode = 6;
+  f.ZukeiShurui = ZukeiShurui::Grid;
+  f.IdouMode = IdouMode::RotateCopy;
   pick_then_act(f);
-  if (f.cmdHani) f.cmdHani->SetBackColor(kSentakActive);
+  if (f.cmdHani) f.cmdHani->SetBackColor(kArmedButtonColour);
   HyoujiXYK(f);
   shown(f.Textx2);
   shown(f.Lblx2);
@@ -303,13 +301,13 @@ void KrickShuruiSet(Form1& f, int kind) {
 
 void OptKad_GotFocus(Form1& f) {
   zukeibackcolorreset(f);
-  f.KadoShurui = 1;
+  f.KadoShurui = KadoShurui::Corner;
   prompt(f, 0.22, "線又は円を選択");
 }
 
 void Optmaru_GotFocus(Form1& f) {
   zukeibackcolorreset(f);
-  f.KadoShurui = 2;
+  f.KadoShurui = KadoShurui::Round;
   box(f.Textr, f.lblr, "半径");
   prompt(f, 0.32,
          "テキストｒに半径打ち込んで線や円を選択せよ。ループ図形を選択するには[Ctrl]キーを押したまま,線をマウス左クリックせよ。");
@@ -318,7 +316,7 @@ void Optmaru_GotFocus(Form1& f) {
 
 void Optmentori_GotFocus(Form1& f) {
   zukeibackcolorreset(f);
-  f.KadoShurui = 3;
+  f.KadoShurui = KadoShurui::Chamfer;
   HyoujiXY(f);
   cap(f.lblx, "x長さ");
   cap(f.lbly, "y長さ");
@@ -330,7 +328,7 @@ void Optmentori_GotFocus(Form1& f) {
 
 void Optkakugiri_GotFocus(Form1& f) {
   zukeibackcolorreset(f);
-  f.KadoShurui = 4;
+  f.KadoShurui = KadoShurui::Notch;
   HyoujiXY(f);
   cap(f.lblx, "x長さ");
   cap(f.lbly, "y長さ");
@@ -341,7 +339,7 @@ void Optkakugiri_GotFocus(Form1& f) {
 
 void Optshikarap_GotFocus(Form1& f) {
   zukeibackcolorreset(f);
-  f.KadoShurui = 5;
+  f.KadoShurui = KadoShurui::LapCorner;
   shown(f.Textr);
   shown(f.lblr);
   prompt(f, 0.32, "テキストｒに半径打ち込んで線や円を選択せよ。　－の値は反対の円弧。");
@@ -350,7 +348,7 @@ void Optshikarap_GotFocus(Form1& f) {
 
 void Optabu_GotFocus(Form1& f) {
   zukeibackcolorreset(f);
-  f.OffsetShurui = 1;
+  f.OffsetShurui = OffsetShurui::Absolute;
   shown(f.Texty);
   shown(f.Lblofsetx);
   prompt(f, 0.3,
@@ -360,7 +358,7 @@ void Optabu_GotFocus(Form1& f) {
 
 void Optsoutai_GotFocus(Form1& f) {
   zukeibackcolorreset(f);
-  f.OffsetShurui = 2;
+  f.OffsetShurui = OffsetShurui::Relative;
   shown(f.Textx);
   shown(f.Lblofsetx);
   val(f.Textx, "1");
@@ -371,7 +369,7 @@ void Optsoutai_GotFocus(Form1& f) {
 
 void Optryougawa_GotFocus(Form1& f) {
   zukeibackcolorreset(f);
-  f.OffsetShurui = 3;
+  f.OffsetShurui = OffsetShurui::BothSides;
   shown(f.Texty);
   shown(f.Lblofsetx);
   Text1Haba30(f);
@@ -381,13 +379,13 @@ void Optryougawa_GotFocus(Form1& f) {
 
 void OptTencut_GotFocus(Form1& f) {
   zukeibackcolorreset(f);
-  f.SyuseiShurui = 2;
+  f.SyuseiShurui = SyuseiShurui::Cut;
   prompt(f, 0.32, "カットする線又は円を左マウスでクリックせよ。");
 }
 
 void Optsencut_GotFocus(Form1& f) {
   zukeibackcolorreset(f);
-  f.SyuseiShurui = 1;
+  f.SyuseiShurui = SyuseiShurui::BreakAtCrossing;
   f.HaniSentak = 1;
   prompt(f, 0.32,
          "カットする図形を左マウスで選択するか、中マウスで白線を表示して交差する線を選択せよ。（円は左マウスで選択するのみ）");
@@ -395,7 +393,7 @@ void Optsencut_GotFocus(Form1& f) {
 
 void Optsensyusei_GotFocus(Form1& f) {
   zukeibackcolorreset(f);
-  f.SyuseiShurui = 3;
+  f.SyuseiShurui = SyuseiShurui::LineLength;
   f.HaniSentak = 1;
   box(f.Textx, f.lblx, "修正長");
   prompt(f, 0.32,
@@ -406,14 +404,14 @@ void Optsensyusei_GotFocus(Form1& f) {
 
 void OptBubunsakujo_GotFocus(Form1& f) {
   zukeibackcolorreset(f);
-  f.SyuseiShurui = 4;
+  f.SyuseiShurui = SyuseiShurui::PartialDelete;
   f.HaniSentak = 1;
   prompt(f, 0.32, "線又は円の切り取りたい部分を左マウスでクリックするか、中マウスで白線を交差させよ。");
 }
 
 void Optstrech_GotFocus(Form1& f) {
   zukeibackcolorreset(f);
-  f.SyuseiShurui = 5;
+  f.SyuseiShurui = SyuseiShurui::Stretch;
   f.HaniSentak = 1;
   box(f.Textx, f.lblx, "x移動量");
   box(f.Texty, f.lbly, "y移動量");
@@ -438,7 +436,7 @@ constexpr const char* kWakuSentak =
 }  // namespace
 
 void Optheikouidou_GotFocus(Form1& f) {
-  transform_arm(f, 1);
+  transform_arm(f, IdouMode::Move);
   HyoujiXY(f);
   cap(f.lblx, "X移動量");
   val(f.Textx, "0");
@@ -449,7 +447,7 @@ void Optheikouidou_GotFocus(Form1& f) {
 }
 
 void Optkaitenidou_GotFocus(Form1& f) {
-  transform_arm(f, 2);
+  transform_arm(f, IdouMode::RotateMove);
   HyoujiXYK(f);
   cap(f.lblx, "中心ｘ");
   cap(f.lbly, "中心y");
@@ -460,12 +458,12 @@ void Optkaitenidou_GotFocus(Form1& f) {
 }
 
 void Optmirroridou_GotFocus(Form1& f) {
-  transform_arm(f, 3);
+  transform_arm(f, IdouMode::MirrorMove);
   prompt(f, 0.22, kWakuSentak);
 }
 
 void Optdaisyouidou_GotFocus(Form1& f) {
-  transform_arm(f, 4);
+  transform_arm(f, IdouMode::ScaleMove);
   HyoujiXYK(f);
   cap(f.lblx, "x倍率");
   cap(f.lbly, "y倍率");
@@ -476,7 +474,7 @@ void Optdaisyouidou_GotFocus(Form1& f) {
 }
 
 void Optheikoucopy_GotFocus(Form1& f) {
-  transform_arm(f, 5);
+  transform_arm(f, IdouMode::Copy);
   HyoujiXY(f);
   shown(f.Textx2);
   shown(f.Lblx2);
@@ -491,7 +489,7 @@ void Optheikoucopy_GotFocus(Form1& f) {
 }
 
 void Optkaitencopy_GotFocus(Form1& f) {
-  transform_arm(f, 6);
+  transform_arm(f, IdouMode::RotateCopy);
   HyoujiXYK(f);
   shown(f.Textx2);
   shown(f.Lblx2);
@@ -504,12 +502,12 @@ void Optkaitencopy_GotFocus(Form1& f) {
 }
 
 void Optmirrorcopy_GotFocus(Form1& f) {
-  transform_arm(f, 7);
+  transform_arm(f, IdouMode::MirrorCopy);
   prompt(f, 0.22, kWakuSentak);
 }
 
 void Optdaisyoucopy_GotFocus(Form1& f) {
-  transform_arm(f, 8);
+  transform_arm(f, IdouMode::ScaleCopy);
   box(f.Textx, f.lblx, "倍率");
   prompt(f, 0.22, std::string(kWakuSentak) + " ");
 }
@@ -517,15 +515,15 @@ void Optdaisyoucopy_GotFocus(Form1& f) {
 void Optcopykaiten_GotFocus(Form1& f) {
   // Armed before the reset too, so that the reset settles a pending move-rotate by the copy
   // branch and ends the MoveON recording.
-  f.IdouMode = 10;
-  transform_arm(f, 10);
+  f.IdouMode = IdouMode::MoveRotateCopy;
+  transform_arm(f, IdouMode::MoveRotateCopy);
   f.IdouKaitenKaku = 0;
   prompt(f, 0.22,
          "図形を枠か左クリックで選択せよ。F5を押して基準点を端点で選んで移動点も端点を選ぶと線が重なる");
 }
 
 void Optgentenidou_GotFocus(Form1& f) {
-  transform_arm(f, 11, false);
+  transform_arm(f, IdouMode::MoveOrigin, false);
   prompt(f, 0.36,
          "全図形の→右上が原点↓右下が原点、←左下が原点↑左上が原点となる\r\n"
          "又は基準点を左マウス\r\n"
@@ -561,7 +559,7 @@ void SunpouButton_GotFocus(Form1& f, int kind) {
 
 void OptTEXT_GotFocus(Form1& f) {
   zukeibackcolorreset(f);
-  f.MojiMode = 2;
+  f.MojiMode = MojiMode::Text;
   f.MojiHenshuuNo = 0;
   box(f.Textx, f.lblx, "高さ");
   val(f.Textx, whole(f.GamenHaba / 60));
@@ -580,7 +578,7 @@ void OptTEXT_GotFocus(Form1& f) {
 
 void OptMoji_GotFocus(Form1& f) {
   zukeibackcolorreset(f);
-  f.MojiMode = 1;
+  f.MojiMode = MojiMode::Outline;
   HyoujiXY(f);
   cap(f.lblx, "高さ");
   val(f.Textx, FormatGeneral(f.MainFontSize));
@@ -594,7 +592,7 @@ void OptMoji_GotFocus(Form1& f) {
 
 void OptYajirushi_GotFocus(Form1& f) {
   zukeibackcolorreset(f);
-  f.SunpouShurui = 9;
+  f.SunpouShurui = SunpouShurui::LeaderText;
   box(f.Textx, f.lblx, "高さ");
   val(f.Textx, whole(f.GamenHaba / 60));
   box(f.Texty, f.lbly, "幅比率");
@@ -654,7 +652,7 @@ void NcButton_GotFocus(Form1& f, int mode) {
 
 void Optzokusei_GotFocus(Form1& f) {
   zukeibackcolorreset(f);
-  f.ZokuseiMode = 1;
+  f.ZokuseiMode = ZokuseiMode::Attributes;
   prompt(f, 0.32,
          "円､線を左マウスでクリックすると、図形の属性がテキストに表示される。\r\n"
          "[Ctrl]キーを押しながら図形をクリックすると全長が表示される。");
@@ -662,7 +660,7 @@ void Optzokusei_GotFocus(Form1& f) {
 
 void OptMenseki_GotFocus(Form1& f) {
   zukeibackcolorreset(f);
-  f.ZokuseiMode = 2;
+  f.ZokuseiMode = ZokuseiMode::AreaCentroid;
   box(f.Textx, f.lblx, "厚mm");
   box(f.Texty, f.lbly, "比重");
   val(f.Texty, "7.85");

@@ -10,14 +10,13 @@
 #include "app/reset_pending.h"
 #include "interaction/value_focus.h"
 #include "model/redraw.h"
+#include "model/state_codes.h"
 #include "select/erase_commands.h"
 #include "solid/solid_display_pending.h"
 
 namespace vn {
 
 namespace {
-
-constexpr std::int32_t kSentakActive = 0xFFFFC0;
 
 struct Edit3D {
   std::uint8_t kind;
@@ -31,9 +30,9 @@ void arm_3d(Form1& f, const Edit3D& e) {
   f.Henshu3DKind = e.kind;
   if (e.selection) {
     f.HaniSentak = 1;
-    if (f.cmdHani) f.cmdHani->SetBackColor(kSentakActive);
-    f.SentakMode = 4;
-    if (f.cmdTuika) f.cmdTuika->SetBackColor(kSentakActive);
+    if (f.cmdHani) f.cmdHani->SetBackColor(kArmedButtonColour);
+    f.SentakMode = SentakMode::Add;
+    if (f.cmdTuika) f.cmdTuika->SetBackColor(kArmedButtonColour);
   }
   if (e.wide) Text1Kakudai(f);
   if (f.Text1) f.Text1->SetText(e.prompt);
@@ -51,41 +50,45 @@ void heikou_boxes(Form1& f) {
 }  // namespace
 
 void Opt3dHeikouI_GotFocus(Form1& f) {
-  arm_3d(f, {1, true, true, "立体図形を選択し右クリックせよ。"});
+  arm_3d(f, {Henshu3DKind::Move, true, true, "立体図形を選択し右クリックせよ。"});
   heikou_boxes(f);
 }
 
 void Opt3dHeikouC_GotFocus(Form1& f) {
-  arm_3d(f, {2, true, false, "立体図形を選択し右クリックせよ。"});
+  arm_3d(f, {Henshu3DKind::Copy, true, false, "立体図形を選択し右クリックせよ。"});
   heikou_boxes(f);
 }
 
 void Opt3dKaitenI_GotFocus(Form1& f) {
-  arm_3d(f, {3, true, true, kSelectRight});
+  arm_3d(f, {Henshu3DKind::RotateMove, true, true, kSelectRight});
   ShowBox(f.Textx, f.lblx, "回転角");
 }
 
 void Opt3dKaitenC_GotFocus(Form1& f) {
-  arm_3d(f, {4, true, true, kSelectRight});
+  arm_3d(f, {Henshu3DKind::RotateCopy, true, true, kSelectRight});
   ShowBox(f.Textx, f.lblx, "回転角");
 }
 
-void Opt3DMirror_GotFocus(Form1& f) { arm_3d(f, {5, true, false, kSelectRight}); }
+void Opt3DMirror_GotFocus(Form1& f) {
+  arm_3d(f, {Henshu3DKind::MirrorMove, true, false, kSelectRight});
+}
 
-void Opt3DMirrorC_GotFocus(Form1& f) { arm_3d(f, {6, true, false, kSelectRight}); }
+void Opt3DMirrorC_GotFocus(Form1& f) {
+  arm_3d(f, {Henshu3DKind::MirrorCopy, true, false, kSelectRight});
+}
 
 void Opt3DKakudai_GotFocus(Form1& f) {
-  arm_3d(f, {7, true, false, kSelectRight});
+  arm_3d(f, {Henshu3DKind::ScaleMove, true, false, kSelectRight});
   ShowBox(f.Textx, f.lblx, "拡大率");
 }
 
 void Opt3DKakudaiC_GotFocus(Form1& f) {
-  arm_3d(f, {8, true, false, kSelectRight});
+  arm_3d(f, {Henshu3DKind::ScaleCopy, true, false, kSelectRight});
   ShowBox(f.Textx, f.lblx, "拡大率");
 }
 
 void Opt3Dmaru_GotFocus(Form1& f) {
-  arm_3d(f, {9, false, true,
+  arm_3d(f, {Henshu3DKind::RoundCorner, false, true,
              "半径と分割数をテキストに打ち込み､2つの多角形又は立体線を左マウスクリックせよ。\r\n"
              "線の場合、分割数=0はエルボ。3～48は線分割"});
   HyoujiXYR(f);
@@ -97,23 +100,25 @@ void Opt3Dmaru_GotFocus(Form1& f) {
 }
 
 void Opt3DAna_GotFocus(Form1& f) {
-  arm_3d(f, {10, false, true, "貫通するパイプを選択した後、穴の開く立体図をクリックせよ。"});
+  arm_3d(f, {Henshu3DKind::Hole, false, true,
+             "貫通するパイプを選択した後、穴の開く立体図をクリックせよ。"});
   ShowBox(f.Textx, f.lblx, "範囲");
   SetBoxText(f.Textx, "0.1");
   TextxSet(f);
 }
 
 void Opt3Dkakugiri_GotFocus(Form1& f) {
-  arm_3d(f, {11, false, true, "板の厚みを変更したい立体図形をクリックせよ。"});
+  arm_3d(f, {Henshu3DKind::Thickness, false, true, "板の厚みを変更したい立体図形をクリックせよ。"});
   ShowBox(f.Textx, f.lblx, " 板厚");
   SetBoxText(f.Textx, "");
   TextxSet(f);
 }
 
 void Opt3Dmen_GotFocus(Form1& f) {
-  arm_3d(f, {12, false, true,
-             "初めに長さを修正したい立体図形を左クリックして、修正までの立体図形を左クリックする\r\n"
-             "軸基準角度を指定して、中マウスによる任意の点をクリックするか、2D点をクリックする"});
+  arm_3d(f,
+         {Henshu3DKind::Modify, false, true,
+          "初めに長さを修正したい立体図形を左クリックして、修正までの立体図形を左クリックする\r\n"
+          "軸基準角度を指定して、中マウスによる任意の点をクリックするか、2D点をクリックする"});
   HyoujiXY(f);
   if (f.lblx) f.lblx->SetCaption("的の範囲");
   SetBoxText(f.Textx, "0.1");
@@ -123,14 +128,15 @@ void Opt3Dmen_GotFocus(Form1& f) {
 }
 
 void Opt3Ddock_GotFocus(Form1& f) {
-  arm_3d(f, {13, false, true, "二つのパイプ形（板厚の無いパイプ）かパイプ形と立体点をクリックせよ"});
+  arm_3d(f, {Henshu3DKind::Join, false, true,
+             "二つのパイプ形（板厚の無いパイプ）かパイプ形と立体点をクリックせよ"});
   ShowBox(f.Texty, f.lbly, "板厚");
   SetBoxText(f.Texty, "0");
   TextySet(f);
 }
 
 void Opt3Dhenkei_GotFocus(Form1& f) {
-  arm_3d(f, {14, false, true,
+  arm_3d(f, {Henshu3DKind::Unfold, false, true,
              "比率1--点のある部分　比率2--点の無い部分\r\n"
              "比率の例　　内径基準--0  外形基準--1  板厚中心--0.5 \r\n"
              "比率と罫書幅を打ち込んで、立体図形をクリックせよ。"});
@@ -145,15 +151,17 @@ void Opt3Dhenkei_GotFocus(Form1& f) {
 }
 
 void Opt3dDanmen_GotFocus(Form1& f) {
-  arm_3d(f, {16, false, true, "切断面の多角形を左クリックせよ"});
+  arm_3d(f, {Henshu3DKind::Section, false, true, "切断面の多角形を左クリックせよ"});
   ShowBox(f.Textx, f.lblx, "範囲");
   SetBoxText(f.Textx, "0.1");
 }
 
-void Opt3DIK_GotFocus(Form1& f) { arm_3d(f, {17, true, false, "立体図形を枠か左クリックで選択せよ。"}); }
+void Opt3DIK_GotFocus(Form1& f) {
+  arm_3d(f, {Henshu3DKind::MoveRotate, true, false, "立体図形を枠か左クリックで選択せよ。"});
+}
 
 void Opt3DM_GotFocus(Form1& f) {
-  arm_3d(f, {18, false, true,
+  arm_3d(f, {Henshu3DKind::SphereThreePoints, false, true,
              "　　1.又は2.を選択後、立体の三点をクリックして右マウスで決定\r\n"
              "1. 三点を平面に持つ全球  2. 三点の面で切った欠球\r\n"
              "3. 球中心と２点の面で切った欠球（切り口は球半径の円)"});
@@ -167,22 +175,22 @@ void Opt3DM_GotFocus(Form1& f) {
 
 void JikuSenStock(Form1& f) {
   Jiku3DStock(f);
-  f.RittaiMode = 0;  // the view regions without the 3D command set
+  f.RittaiMode = RittaiMode::Off;  // the view regions without the 3D command set
 }
 
 void JikuSenKesu(Form1& f) {
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-    if (f.SenIro[i] == kJikuIro) f.SenJoutai[i] = 0;
+    if (f.SenIro[i] == kJikuIro) f.SenJoutai[i] = kJoutaiErased;
   SaigaCls(f);
 }
 
 void CmdIMT_GotFocus(Form1& f) {
   TrappedNoTag(f, [&] {
     zukeibackcolorreset(f);
-    if (f.IchimaiTenkaiMode != 0) {
+    if (f.IchimaiTenkaiMode != IchimaiTenkaiMode::None) {
       JikuSenKesu(f);
       SanmenMojiKesu(f);
-      f.IchimaiTenkaiMode = 0;
+      f.IchimaiTenkaiMode = IchimaiTenkaiMode::None;
       if (f.CmdIMT) f.CmdIMT->SetBackColor(kButtonFace);
       for (Control* c : {static_cast<Control*>(f.Lblx3), static_cast<Control*>(f.Lbly3),
                          static_cast<Control*>(f.Lbly2), static_cast<Control*>(f.Textx3),
@@ -197,7 +205,7 @@ void CmdIMT_GotFocus(Form1& f) {
     ShowBox(f.textk, f.lblk, "曲伸量");
     SetBoxText(f.textk, "0");
     TextxSet(f);
-    f.IchimaiTenkaiMode = 1;
+    f.IchimaiTenkaiMode = IchimaiTenkaiMode::On;
     if (f.CmdIMT) f.CmdIMT->SetBackColor(0xAA00FF);
     Text1Kakudai(f);
     if (f.Text1) {
@@ -207,9 +215,9 @@ void CmdIMT_GotFocus(Form1& f) {
           "[F10]で立体図形表示。そして[Y]--で展開表示　[N]--で展開しない。詳細はHelpを参照。");
     }
     // While the mode is 2 the line store gives the axis lines their own colour and line type.
-    f.IchimaiTenkaiMode = 2;
+    f.IchimaiTenkaiMode = IchimaiTenkaiMode::OwnLines;
     JikuSenStock(f);
-    f.IchimaiTenkaiMode = 1;
+    f.IchimaiTenkaiMode = IchimaiTenkaiMode::On;
     SanmenMojiPrint(f);
     f.IMTBunkatuSuu = 48;
     f.IMTKegakiSuu = 12;

@@ -23,7 +23,6 @@ namespace vn {
 
 namespace {
 
-constexpr std::int32_t kSentakActive = 0xFFFFC0;
 constexpr std::int32_t k3dOff = 0xFFFFC0;
 constexpr std::int32_t k3dOn = 0xFFFF00;  // cyan
 constexpr std::int32_t kBuildArmed = 1081599;
@@ -39,11 +38,11 @@ void prompt(Form1& f, const std::string& text) {
 void Optidoukaiten_GotFocus(Form1& f) {
   FocusOn(f, f.Picmain);
   zukeibackcolorreset(f);
-  f.IdouMode = 9;
+  f.IdouMode = IdouMode::MoveRotate;
   f.HaniSentak = 1;
-  f.SentakMode = 4;
-  if (f.cmdTuika) f.cmdTuika->SetBackColor(kSentakActive);
-  if (f.cmdHani) f.cmdHani->SetBackColor(kSentakActive);
+  f.SentakMode = SentakMode::Add;
+  if (f.cmdTuika) f.cmdTuika->SetBackColor(kArmedButtonColour);
+  if (f.cmdHani) f.cmdHani->SetBackColor(kArmedButtonColour);
   f.IdouKaitenKaku = 0;
   prompt(f, "図形を枠かマウス左で選択せよ。");
   if (f.MoveONFlag != 0) UgokuZukeiLblSet(f);
@@ -164,20 +163,20 @@ void enable_3d_menu(Form1& f, bool on) {
 void switch_3d_off(Form1& f) {
   if (f.Cmd3d) f.Cmd3d->SetBackColor(k3dOff);
   JikuSenKesu(f);  // the axis lines
-  f.RittaiMode = 0;
+  f.RittaiMode = RittaiMode::Off;
   Block3DZenClear(f);
   // The projections of the solids stay as plain lines; their points go.
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-    if (f.SenJoutai[i] >= 5000) f.SenJoutai[i] = 1;
+    if (f.SenJoutai[i] >= kBlockCodeBase) f.SenJoutai[i] = kJoutaiPlain;
   for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
-    if (f.TenJoutai[i] >= 5000) f.TenJoutai[i] = 0;
+    if (f.TenJoutai[i] >= kBlockCodeBase) f.TenJoutai[i] = kJoutaiErased;
   SanmenMojiKesu(f);
   show_3d_controls(f, false);
   enable_3d_menu(f, false);
 }
 
 void switch_3d_on(Form1& f) {
-  f.RittaiMode = 1;
+  f.RittaiMode = RittaiMode::On;
   Jiku3DStock(f);
   SanmenMojiPrint(f);
   if (f.Cmd3d) f.Cmd3d->SetBackColor(k3dOn);
@@ -191,7 +190,7 @@ void switch_3d_on(Form1& f) {
 void Cmd3d_GotFocus(Form1& f) {
   TrappedNoTag(f, [&] {
     zukeibackcolorreset(f);
-    if (f.RittaiMode == 0) {
+    if (f.RittaiMode == RittaiMode::Off) {
       switch_3d_on(f);
       return;
     }
@@ -207,7 +206,7 @@ void Cmd3d_GotFocus(Form1& f) {
 void CmdBlock_GotFocus(Form1& f) {
   zukeibackcolorreset(f);
   if (f.CmdBlock) f.CmdBlock->SetBackColor(kBuildArmed);
-  f.Sakusei3DMode = 1;
+  f.Sakusei3DMode = Sakusei3DMode::FromFigures;
   HyoujiXYR(f);
   if (f.lblx) f.lblx->SetCaption(" 形番");
   if (f.lbly) f.lbly->SetCaption("円分割 ");
@@ -226,7 +225,7 @@ void CmdBlockTen_GotFocus(Form1& f) {
   zukeibackcolorreset(f);
   Text1Haba(f, 0.25);
   if (f.CmdBlockTen) f.CmdBlockTen->SetBackColor(kBuildArmed);
-  f.Sakusei3DMode = 2;
+  f.Sakusei3DMode = Sakusei3DMode::FromPoints;
   HyoujiXYXY2(f);
   ShowBox(f.Textr, f.lblr);
   if (f.lblx) f.lblx->SetCaption(" 型 番");
@@ -260,10 +259,10 @@ void CmdNest_GotFocus(Form1& f) {
   ShowBox(f.Texty2, f.Lbly2, "配置");
   SetBoxText(f.Texty2, std::to_string(f.NestHaichi));
   if (f.CmdNest) f.CmdNest->SetBackColor(0x8855FF);
-  if (f.cmdHani) f.cmdHani->SetBackColor(kSentakActive);
-  if (f.cmdTuika) f.cmdTuika->SetBackColor(kSentakActive);
+  if (f.cmdHani) f.cmdHani->SetBackColor(kArmedButtonColour);
+  if (f.cmdTuika) f.cmdTuika->SetBackColor(kArmedButtonColour);
   f.HaniSentak = 1;
-  f.NestMode = 1;
+  f.NestMode = NestMode::On;
   Text1Haba(f, 0.22);
   prompt(f,
          "　種類:1--手動 2--自動 配置 1-左→右 2-左下 3-右→左 4-右下\r\n"

@@ -14,6 +14,7 @@
 #include "base/runtime_error.h"
 #include "files/undo.h"
 #include "model/primitives.h"
+#include "model/state_codes.h"
 #include "model/tables.h"
 #include "model/view.h"
 #include "platform/surface.h"
@@ -39,16 +40,16 @@ void show_new_sets(Form1& f) {
   f.Ten3Flag = 1;
   f.En3Flag = 1;
   f.Sen3Flag = 1;
-  f.Groop3000Mode = 1;
+  f.Groop3000Mode = Groop3000Mode::Shown;
   f.Moji3Flag = 1;
 }
 
 void settle_move_rotate(Form1& f) {
-  if (f.IdouMode == 9 && marker_in_use(f, 1)) {
+  if (f.IdouMode == IdouMode::MoveRotate && marker_in_use(f, 1)) {
     erase_move_preview(f);
     show_new_sets(f);
     Joutai3Kakutei(f);
-  } else if (f.IdouMode == 9 && marker_in_use(f, 0)) {
+  } else if (f.IdouMode == IdouMode::MoveRotate && marker_in_use(f, 0)) {
     erase_move_preview(f);
     Groop2000Kirikae(f);
     Sen2Kirikae(f);
@@ -57,7 +58,8 @@ void settle_move_rotate(Form1& f) {
     Moji2Kirikae(f);
     Sunpou2Kirikae(f);
     Joutai2Kakutei(f);
-  } else if (f.IdouMode == 10 && (marker_in_use(f, 0) || marker_in_use(f, 1))) {
+  } else if (f.IdouMode == IdouMode::MoveRotateCopy &&
+             (marker_in_use(f, 0) || marker_in_use(f, 1))) {
     erase_move_preview(f);
     show_new_sets(f);
     Joutai3Kakutei(f);
@@ -72,7 +74,8 @@ void reset_steps(Form1& f) {
   Text1Haba(f, 0.22);
   TextMojiHaba(f, 0.337);
   // 5-13
-  if (f.ZukeiShurui == 19) PaternZukeiPrint(f, static_cast<std::uint8_t>(f.PaternKouhoNo), 0);
+  if (f.ZukeiShurui == ZukeiShurui::PlacedRectangle)
+    PaternZukeiPrint(f, static_cast<std::uint8_t>(f.PaternKouhoNo), 0);
   IroHenkanKirokuClear(f);
   f.ZairyouHyouMode = false;
   if (f.HaikanMode) {
@@ -83,27 +86,27 @@ void reset_steps(Form1& f) {
   f.F5Flag = false;
   f.F12Flag = false;
   if (f.Timer2) f.Timer2->SetEnabled(false);
-  if (f.IdouMode != 9) {
+  if (f.IdouMode != IdouMode::MoveRotate) {
     if (f.mnuMoveOnOFF) f.mnuMoveOnOFF->SetCaption("MoveOFF");
     f.MoveONFlag = 0;
   }
-  f.DouituCheckMode = 0;
-  f.GouseiMode = 0;
+  f.DouituCheckMode = DouituCheckMode::None;
+  f.GouseiMode = GouseiMode::None;
   f.DouituKrickSen = {0, 0};
   f.GroopCtrlFlag = false;
-  f.TakakukeiMode = 0;
-  f.BuhinMode = 0;
+  f.TakakukeiMode = TakakukeiMode::None;
+  f.BuhinMode = BuhinMode::None;
   // 14-21
   GomuSenKesu(f);
   f.WakuKaishiAri = false;  // no frame corner is held past the end of a command
-  f.GomuMode = 0;
+  f.GomuMode = GomuMode::None;
   if (f.picmain) f.picmain->SetDrawMode(kDrawModeCopyPen);
-  f.ClipMode = 0;
+  f.ClipMode = ClipMode::None;
   f.HachinguMode = 0;
   if (f.mnuWell) f.mnuWell->SetEnabled(false);
   f.WelKigouMode = false;
   f.SunpouChiBairitu = 1.0f;
-  f.SunpouHenkouMode = 0;
+  f.SunpouHenkouMode = SunpouHenkouMode::None;
   if (f.Text1) {
     FontSpec font = f.Text1->Font();
     font.height = static_cast<int>(f.MojiSize * 96 / 72.0 + 0.5);
@@ -111,14 +114,14 @@ void reset_steps(Form1& f) {
     f.Text1->SetFont(font);
   }
   f.ZumenWakuMode = false;
-  if (f.NestMode != 0) {
-    f.NestMode = 0;
+  if (f.NestMode != NestMode::None) {
+    f.NestMode = NestMode::None;
     set_back(f.CmdNest, kButtonFace);
     NestPartTableClear(f);
   }
   if (f.ui) f.ui->SetBusyCursor(false);
   // 22-32: the 3D entry.
-  if (f.RittaiMode != 0) KariTen3DClear(f);
+  if (f.RittaiMode != RittaiMode::Off) KariTen3DClear(f);
   Ten3DBlockStock(f);
   f.MitorizuMode = 0;
   if (f.PatQKouhoKazu > 1) PatQKouhoKettei(f);
@@ -130,7 +133,7 @@ void reset_steps(Form1& f) {
   f.Ryouiki3DKrick2 = 0;
   f.Ryouiki3DKrick3 = 0;
   f.Kijun3DTen.fill(0);
-  if (f.Henshu3DKind == 17) {
+  if (f.Henshu3DKind == Henshu3DKind::MoveRotate) {
     if (marker_in_use(f, 1)) {
       Idou3DKaitenKettei(f);
       f.Shinki3DHyoujiJoutai = 1;
@@ -144,18 +147,18 @@ void reset_steps(Form1& f) {
   Block0TemplateSet(f);
   set_back(f.CmdBlock, kBlockButtonColour);
   set_back(f.CmdBlockTen, kBlockButtonColour);
-  f.Sakusei3DMode = 0;
-  f.Henshu3DKind = 0;
+  f.Sakusei3DMode = Sakusei3DMode::None;
+  f.Henshu3DKind = Henshu3DKind::None;
   Senhozon3DClear(f);
   f.Kouho3DTenKazu = 0;
   // 33-37: the canvas gets the focus, so pressing the same button again arms it again.
   if (f.Picmain) f.form.SetFocus(*f.Picmain);
-  f.KouzaiShurui = 0;
+  f.KouzaiShurui = KouzaiShurui::None;
   f.MojiHenshuuNo = 0;
   if (f.Moji3Flag == 0) {
     for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
-      if (f.JMojiTable[i].Joutai == 3) {
-        f.JMojiTable[i].Joutai = 1;
+      if (f.JMojiTable[i].Joutai == kJoutaiNew) {
+        f.JMojiTable[i].Joutai = kJoutaiPlain;
         JMojiPrint(f, i, f.JMojiTable[i].Iro);
       }
     }
@@ -171,36 +174,36 @@ void reset_steps(Form1& f) {
     f.Sen3Flag = 0;
     f.En3Flag = 0;
     f.Ten3Flag = 0;
-    f.Groop3000Mode = 0;
+    f.Groop3000Mode = Groop3000Mode::None;
     SentakButtonReset(f);
   }
   GentenPrint(f);
   // 42-48
-  f.ZukeiShurui = 0;
+  f.ZukeiShurui = ZukeiShurui::None;
   set_back(f.cmdHani, kButtonFace);
   set_back(f.cmdKesu, kButtonFace);
   set_back(f.cmdirohenkan, kButtonFace);
-  if (f.WakuSentakFlag != 0 && f.OffsetShurui != 0) {
+  if (f.WakuSentakFlag != 0 && f.OffsetShurui != OffsetShurui::None) {
     f.En3Flag = 1;
     f.Sen3Flag = 1;
     f.WakuSentakFlag = 0;
   }
   ZuumReset(f);
-  f.SyuseiShurui = 0;
+  f.SyuseiShurui = SyuseiShurui::None;
   f.SyuseiDankai = 0;
   f.KousaSenKazu = 0;
   f.KousaEnKazu = 0;
-  f.BatuTenX[999] = 0;
-  f.BatuTenY[999] = 0;
+  f.BatuTenX[kSunpouIdouSlot] = 0;
+  f.BatuTenY[kSunpouIdouSlot] = 0;
   Sunpou2Clear(f);
   set_back(f.Commandsunlenzoku, kButtonFace);
-  f.SunpouRenzokuMode = 0;
+  f.SunpouRenzokuMode = SunpouRenzokuMode::None;
   // 49-53: dimensions.
-  if (f.KesuMode == 2 && f.Sunpou2Hyouji == 2) SunpouZenKesu(f);
+  if (f.KesuMode == KesuMode::EraseAllDone && f.Sunpou2Hyouji == 2) SunpouZenKesu(f);
   SunpouKariKettei(f, f.SunpouShurui, f.SunpouKariHyouji);
   f.SunpouKariHyouji = 0;
   Sunpou2Kesu(f);
-  f.SunpouShurui = 0;
+  f.SunpouShurui = SunpouShurui::None;
   Sunpou3Kesu(f);
   Sunpou3Clear(f);
   f.Sunpou2Hyouji = 0;
@@ -214,10 +217,10 @@ void reset_steps(Form1& f) {
   // 54-58
   SentakButtonReset(f);
   KadoShuruiClear(f);
-  f.ZukeiShurui = 0;
+  f.ZukeiShurui = ZukeiShurui::None;
   f.IroHenkanMode = 0;
-  f.OffsetShurui = 0;
-  f.MojiMode = 0;
+  f.OffsetShurui = OffsetShurui::None;
+  f.MojiMode = MojiMode::None;
   NyuryokuBoxKakusu(f);
   if (f.Text1) f.Text1->SetText("");
   {
@@ -232,15 +235,15 @@ void reset_steps(Form1& f) {
     TenhozonClear(f);
   }
   IdouModeClear(f);
-  f.IdouMode = 0;
+  f.IdouMode = IdouMode::None;
   // 59-64
   if (f.picmain) f.picmain->SetDrawMode(kDrawModeCopyPen);
   f.InsatuMode = false;
-  f.NcMode = 0;
-  f.ZokuseiMode = 0;
+  f.NcMode = NcMode::None;
+  f.ZokuseiMode = ZokuseiMode::None;
   f.CyusenMode = false;
   LoopJoutaiClear(f);
-  f.NcMode = 0;
+  f.NcMode = NcMode::None;
   JoutaiOkikae(f, 6, 1);
   LoopSentakKakutei(f);
   LoopClear(f);
@@ -264,12 +267,12 @@ void reset_steps(Form1& f) {
   f.SenhozonKazu = 0;
   f.Senhozon2Kazu = 0;
   // 70-75: erase-all, compaction and the counts.
-  if (f.KesuMode == 2) {
+  if (f.KesuMode == KesuMode::EraseAllDone) {
     HairetsuShokika(f);
     Block3DZenClear(f);
-    if (f.RittaiMode == 1) Jiku3DStock(f);
+    if (f.RittaiMode == RittaiMode::On) Jiku3DStock(f);
   }
-  f.KesuMode = 0;
+  f.KesuMode = KesuMode::None;
   GroopBangouTsume(f);
   ZUKEITOTAL(f);
   Block3DTsume(f);

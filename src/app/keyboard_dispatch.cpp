@@ -35,14 +35,6 @@ namespace vn {
 
 namespace {
 
-constexpr int kKeyF2 = kKeyF1 + 1;
-constexpr int kKeyF3 = kKeyF1 + 2;
-constexpr int kKeyF4 = kKeyF1 + 3;
-constexpr int kKeyF5 = kKeyF1 + 4;
-constexpr int kKeyF10 = kKeyF1 + 9;
-constexpr int kKeyF11 = kKeyF1 + 10;
-constexpr int kKeyF12 = kKeyF1 + 11;
-
 // The vertex slot of the work block that keeps the 3D window's view angles.
 constexpr int kViewAngleSlot = 2001;
 
@@ -56,15 +48,18 @@ int next_candidate(double current, double count) {
 
 // The commands whose lines snap to 15-degree steps while Ctrl is held.
 bool angle_step_commands(const Form1& f) {
-  return f.ZukeiShurui == 6 || f.SunpouShurui == 1 || f.SunpouShurui == 2 ||
-         f.Henshu3DKind == 3 || f.Henshu3DKind == 4 || f.IdouMode != 0 || f.ZokuseiMode == 1 ||
-         f.KesuMode == 1 || f.IroHenkanMode == 1 || f.OffsetShurui != 0 || f.KadoShurui == 2;
+  return f.ZukeiShurui == ZukeiShurui::Segment || f.SunpouShurui == SunpouShurui::Horizontal ||
+         f.SunpouShurui == SunpouShurui::Vertical || f.Henshu3DKind == Henshu3DKind::RotateMove ||
+         f.Henshu3DKind == Henshu3DKind::RotateCopy || f.IdouMode != IdouMode::None ||
+         f.ZokuseiMode == ZokuseiMode::Attributes || f.KesuMode == KesuMode::Erase ||
+         f.IroHenkanMode == 1 || f.OffsetShurui != OffsetShurui::None ||
+         f.KadoShurui == KadoShurui::Round;
 }
 
 // Shift: the next candidate of a construction that offered several, or the last marker taken
 // back; otherwise Shift is only held. Returns true when the handling ends.
 bool shift_key(Form1& f) {
-  if (f.IdouMode == 2) f.IdouShiftFlag = true;
+  if (f.IdouMode == IdouMode::RotateMove) f.IdouShiftFlag = true;
   if (f.PaternKouhoKazu > 1) {
     PaternZukeiPrint(f, ToByte(f.PaternKouhoNo), 2);
     f.PaternKouhoNo = next_candidate(f.PaternKouhoNo, f.PaternKouhoKazu);
@@ -75,7 +70,7 @@ bool shift_key(Form1& f) {
     f.SetsuEnKouhoNo = next_candidate(f.SetsuEnKouhoNo, f.SetsuEnKouhoKazu);
     SetsuEnKouhoPrint(f, f.SetsuEnKouhoNo);
   }
-  if (f.RittaiMode == 1 && f.Kouho3DTenKazu > 1) {
+  if (f.RittaiMode == RittaiMode::On && f.Kouho3DTenKazu > 1) {
     Ten3DMarkKesu(f);
     f.Kouho3DTenNo = next_candidate(f.Kouho3DTenNo, f.Kouho3DTenKazu);
     Ten3DMarkPrint(f);
@@ -86,10 +81,11 @@ bool shift_key(Form1& f) {
     f.PatQKouhoNo = next_candidate(f.PatQKouhoNo, f.PatQKouhoKazu);
     PatQKaku(f, f.PatQKouhoNo);
   }
-  if (f.BatuTenFlag[f.BatuTenBangou] == 1.0 && f.MojiMode == 0) {
+  if (f.BatuTenFlag[f.BatuTenBangou] == 1.0 && f.MojiMode == MojiMode::None) {
     BatuTenKesu(f);
     f.BatuTenFlag[f.BatuTenBangou] = 0;
-    if (f.ZukeiShurui == 15) f.TsukatenKazu = static_cast<std::int16_t>(f.TsukatenKazu - 1);
+    if (f.ZukeiShurui == ZukeiShurui::Spline)
+      f.TsukatenKazu = static_cast<std::int16_t>(f.TsukatenKazu - 1);
     return true;
   }
   f.ShiftFlag = 1;
@@ -97,14 +93,17 @@ bool shift_key(Form1& f) {
 }
 
 void ctrl_key(Form1& f) {
-  if (f.SunpouShurui == 1 || f.SunpouShurui == 2 || f.SunpouShurui == 3 || f.SunpouShurui == 8)
+  if (f.SunpouShurui == SunpouShurui::Horizontal || f.SunpouShurui == SunpouShurui::Vertical ||
+      f.SunpouShurui == SunpouShurui::Parallel || f.SunpouShurui == SunpouShurui::Width)
     f.SunpouKigouCode = 1;
-  if (f.Henshu3DKind == 12) f.Henshu3DCtrlFlag = true;
+  if (f.Henshu3DKind == Henshu3DKind::Modify) f.Henshu3DCtrlFlag = true;
   if (f.CyusenMode) f.CtrlFlag = -1;
-  if (f.GouseiMode == 1) f.GouseiCtrlFlag = true;
-  if (f.IdouMode == 2 || f.IdouMode == 5 || f.IdouMode == 11) f.IdouCtrlFlag = true;
-  if (f.GroopMode == 1) f.GroopCtrlFlag = true;
-  if (f.MojiMode == 1) f.MojiCtrlFlag = true;
+  if (f.GouseiMode == GouseiMode::Compose) f.GouseiCtrlFlag = true;
+  if (f.IdouMode == IdouMode::RotateMove || f.IdouMode == IdouMode::Copy ||
+      f.IdouMode == IdouMode::MoveOrigin)
+    f.IdouCtrlFlag = true;
+  if (f.GroopMode == GroopMode::Group) f.GroopCtrlFlag = true;
+  if (f.MojiMode == MojiMode::Outline) f.MojiCtrlFlag = true;
   if (f.NcKishu == 0 || f.NcKishu == 9) f.NcGyakuFlag = true;
 }
 
@@ -113,8 +112,8 @@ void set_moji(Form1& f, const std::string& text) {
 }
 
 void f12_key(Form1& f) {
-  if (f.ZukeiShurui == 13) f.F12Flag = true;
-  if (f.IdouMode == 9 && f.MoveONFlag != 0) {
+  if (f.ZukeiShurui == ZukeiShurui::Rectangle) f.F12Flag = true;
+  if (f.IdouMode == IdouMode::MoveRotate && f.MoveONFlag != 0) {
     KeyRecordingStepBack(f);
     return;
   }
@@ -124,8 +123,10 @@ void f12_key(Form1& f) {
 }
 
 void f5_key(Form1& f) {
-  if (f.ZukeiShurui == 13 || f.ZukeiShurui == 3 || f.IdouMode == 10) f.F5Flag = true;
-  if (f.NcMode != 0) {
+  if (f.ZukeiShurui == ZukeiShurui::Rectangle || f.ZukeiShurui == ZukeiShurui::AngleLine ||
+      f.IdouMode == IdouMode::MoveRotateCopy)
+    f.F5Flag = true;
+  if (f.NcMode != NcMode::None) {
     if (f.NcKishu == 2) set_moji(f, "M06");
     else if (f.NcKishu == 0 || f.NcKishu == 1) set_moji(f, "m99");
   }
@@ -182,7 +183,7 @@ void focus_key(Form1& f, int key) {
 }
 
 void f10_key(Form1& f) {
-  if (f.IchimaiTenkaiMode != 0) {
+  if (f.IchimaiTenkaiMode != IchimaiTenkaiMode::None) {
     Joutai3Kakutei(f);
     zukeibackcolorreset(f);
     GaikeiSakusei(f);
@@ -201,7 +202,7 @@ void f10_key(Form1& f) {
     }
     return;
   }
-  if (f.GouseiMode != 0 && f.Block3DTable[0].Hankei > 0) {
+  if (f.GouseiMode != GouseiMode::None && f.Block3DTable[0].Hankei > 0) {
     Block3DPoint& angles = f.Block3DTable[0].Chouten[kViewAngleSlot];
     angles.X = 0;
     angles.Y = 0;
@@ -215,7 +216,7 @@ void f10_key(Form1& f) {
 }
 
 void key_down(Form1& f, int key) {
-  if (f.IdouMode == 11 && key == kKeyControl) {
+  if (f.IdouMode == IdouMode::MoveOrigin && key == kKeyControl) {
     f.IdouCtrlFlag = true;
     return;
   }
@@ -245,20 +246,22 @@ void key_down(Form1& f, int key) {
     default: break;
   }
 
-  if (box_value(f.Textx) == 1 && f.NestMode == 2 && f.NestGroopBangou > 9) KeyNestArrows(f, key);
-  if (f.IdouMode == 9 || f.IdouMode == 10) KeyMoveRotate(f, key);
-  if (f.Henshu3DKind == 17 && Key3DMove(f, key)) return;
-  if (f.IdouMode == 11) {
+  if (box_value(f.Textx) == 1 && f.NestMode == NestMode::OnSheet && f.NestGroopBangou > 9)
+    KeyNestArrows(f, key);
+  if (f.IdouMode == IdouMode::MoveRotate || f.IdouMode == IdouMode::MoveRotateCopy)
+    KeyMoveRotate(f, key);
+  if (f.Henshu3DKind == Henshu3DKind::MoveRotate && Key3DMove(f, key)) return;
+  if (f.IdouMode == IdouMode::MoveOrigin) {
     KeyOriginMove(f, key);
     return;
   }
   if (key == kKeyControl && f.CtrlFlag == 0 && angle_step_commands(f)) f.CtrlFlag = -1;
-  if (f.MojiMode == 0 && key >= kKeyF1 && key <= kKeyF4) pan_key(f, key);
-  if (f.MojiMode == 2) {
+  if (f.MojiMode == MojiMode::None && key >= kKeyF1 && key <= kKeyF4) pan_key(f, key);
+  if (f.MojiMode == MojiMode::Text) {
     KeyTextCommand(f, key);
     return;
   }
-  if (f.IdouMode == 0 && (key == kKeyUp || key == kKeyDown)) focus_key(f, key);
+  if (f.IdouMode == IdouMode::None && (key == kKeyUp || key == kKeyDown)) focus_key(f, key);
   if (key == kKeyF10) f10_key(f);
   if (key == kKeyF11 && f.MoveONFlag == 1 && f.HyouKidouFlag == -1) FrameCaptureStart(f);
 }
@@ -275,7 +278,7 @@ void Form_KeyDown(Form1& f, int& key_code, int) {
 
 void Form_KeyPress(Form1& f, int& key_ascii) {
   f.SunpouKigouCode = 0;
-  if (f.SunpouShurui > 0 && key_ascii >= 65 && key_ascii <= 122)
+  if (f.SunpouShurui > SunpouShurui::None && key_ascii >= 65 && key_ascii <= 122)
     f.SunpouKigouCode = static_cast<std::uint8_t>(key_ascii);
 }
 

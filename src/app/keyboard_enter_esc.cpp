@@ -25,6 +25,7 @@
 #include "select/colour_commands.h"
 #include "model/redraw.h"
 #include "model/redraw_mark_sets.h"
+#include "model/state_codes.h"
 #include "nest/nest_keys_pending.h"
 #include "outline/outline_keys_pending.h"
 #include "select/picked_loop.h"
@@ -72,7 +73,7 @@ void draw_3d_preview(Form1& f) {
 // The window selection ends and the command asks for its base point.
 void end_window_selection(Form1& f) {
   f.HaniSentak = 0;
-  f.SentakMode = 0;
+  f.SentakMode = SentakMode::None;
   SentakButtonReset(f);
   prompt(f, kBasePointMiddle);
 }
@@ -84,7 +85,7 @@ void accept_move_rotate(Form1& f) {
   f.En3Flag = 1;
   f.Sen3Flag = 1;
   f.Moji3Flag = 1;
-  f.Groop3000Mode = 1;
+  f.Groop3000Mode = Groop3000Mode::Shown;
   BatuTenClear(f);
   focus_optclear(f);
 }
@@ -95,34 +96,34 @@ bool enter_transform(Form1& f) {
     end_window_selection(f);
   } else if (f.En3Flag != 0 || f.Sen3Flag != 0) {
     switch (f.IdouMode) {
-      case 3: Optmirroridou_GotFocus(f); break;
-      case 4: Optdaisyouidou_GotFocus(f); break;
-      case 7: Optmirrorcopy_GotFocus(f); break;
-      case 8: Optdaisyoucopy_GotFocus(f); break;
-      case 9:
-      case 10: focus_optclear(f); break;
+      case IdouMode::MirrorMove: Optmirroridou_GotFocus(f); break;
+      case IdouMode::ScaleMove: Optdaisyouidou_GotFocus(f); break;
+      case IdouMode::MirrorCopy: Optmirrorcopy_GotFocus(f); break;
+      case IdouMode::ScaleCopy: Optdaisyoucopy_GotFocus(f); break;
+      case IdouMode::MoveRotate:
+      case IdouMode::MoveRotateCopy: focus_optclear(f); break;
       default: break;
     }
   }
   switch (f.IdouMode) {
-    case 1:
-    case 2:
-    case 6:
+    case IdouMode::Move:
+    case IdouMode::RotateMove:
+    case IdouMode::RotateCopy:
       prompt(f, kBasePointClick);
       TextxSet(f);
       return true;
-    case 5:
+    case IdouMode::Copy:
       prompt(f, has_marker(f, 0) ? "移動点をクリックせよ。又テキストに絶対座標を打て。"
                                  : kBasePointClick);
       TextxSet(f);
       return true;
-    case 3:
-    case 7: prompt(f, "対称線をクリック"); break;
-    case 9:
+    case IdouMode::MirrorMove:
+    case IdouMode::MirrorCopy: prompt(f, "対称線をクリック"); break;
+    case IdouMode::MoveRotate:
       if (!has_marker(f, 0) || !has_marker(f, 1)) return true;
       accept_move_rotate(f);
       break;
-    case 10:
+    case IdouMode::MoveRotateCopy:
       if (f.KrickJoutai == 0) return true;
       accept_move_rotate(f);
       Joutai2Kakutei(f);
@@ -135,8 +136,10 @@ bool enter_transform(Form1& f) {
 
 // Returns true when the handling ends.
 bool enter_3d(Form1& f) {
-  if (f.Henshu3DKind >= 1 && f.Henshu3DKind <= 8 && f.HaniSentak != 0) end_window_selection(f);
-  if (f.Henshu3DKind == 17) {
+  if (f.Henshu3DKind >= Henshu3DKind::Move && f.Henshu3DKind <= Henshu3DKind::ScaleCopy &&
+      f.HaniSentak != 0)
+    end_window_selection(f);
+  if (f.Henshu3DKind == Henshu3DKind::MoveRotate) {
     if (!has_marker(f, 0) || !has_marker(f, 1)) return true;
     draw_3d_preview(f);
     f.Shinki3DHyoujiJoutai = 1;
@@ -157,7 +160,7 @@ void toggle_selected_sets(Form1& f) {
   if (f.Ten2Flag != 0) Ten2Kirikae(f);
   if (f.En2Flag != 0) En2Kirikae(f);
   if (f.Sen2Flag != 0) Sen2Kirikae(f);
-  if (f.Groop2000Mode != 0) Groop2000Kirikae(f);
+  if (f.Groop2000Mode != Groop2000Mode::None) Groop2000Kirikae(f);
   if (f.Moji2Flag != 0) Moji2Kirikae(f);
 }
 
@@ -165,7 +168,7 @@ void toggle_new_sets(Form1& f) {
   if (f.Ten3Flag != 0) Ten3Kirikae(f);
   if (f.En3Flag != 0) En3Kirikae(f);
   if (f.Sen3Flag != 0) Sen3Kirikae(f);
-  if (f.Groop3000Mode != 0) Groop3000Kirikae(f);
+  if (f.Groop3000Mode != Groop3000Mode::None) Groop3000Kirikae(f);
   if (f.Moji3Flag != 0) Moji3Kirikae(f);
 }
 
@@ -182,7 +185,7 @@ void move_rotate_cancel(Form1& f) {
     f.Ten3Flag = 1;
     f.En3Flag = 1;
     f.Sen3Flag = 1;
-    f.Groop3000Mode = 1;
+    f.Groop3000Mode = Groop3000Mode::Shown;
     f.Moji3Flag = 1;
     Ten3Kirikae(f);
     En3Kirikae(f);
@@ -190,7 +193,7 @@ void move_rotate_cancel(Form1& f) {
     Groop3000Kirikae(f);
     Moji3Kirikae(f);
     Joutai3Kakutei(f);
-    if (f.MoveONFlag != 0) f.Groop2000Mode = 2;
+    if (f.MoveONFlag != 0) f.Groop2000Mode = Groop2000Mode::Blanked;
     // The moved entities are shown in their old place again.
     Groop2000Kirikae(f);
     Sen2Kirikae(f);
@@ -255,14 +258,16 @@ void esc_3d(Form1& f) {
   } else if (f.Kesu3DFlag == 1) {
     Block3DShinkiPrint(f);
     f.Kesu3DFlag = 0;
-  } else if ((f.Henshu3DKind >= 1 && f.Henshu3DKind <= 14) || f.Henshu3DKind == 20 ||
-             f.Henshu3DKind == 21 || (box_value(f.Textx) == 7 && f.Sakusei3DMode == 2) ||
-             f.ClipMode == 4 || f.BuhinMode == 2 || f.Kataban3D == 8 || f.Kataban3D == 10) {
+  } else if ((f.Henshu3DKind >= Henshu3DKind::Move && f.Henshu3DKind <= Henshu3DKind::Unfold) ||
+             f.Henshu3DKind == Henshu3DKind::Cut || f.Henshu3DKind == Henshu3DKind::SketchAxes ||
+             (box_value(f.Textx) == 7 && f.Sakusei3DMode == Sakusei3DMode::FromPoints) ||
+             f.ClipMode == ClipMode::Paste || f.BuhinMode == BuhinMode::Place || f.Kataban3D == 8 ||
+             f.Kataban3D == 10) {
     if (f.Shinki3DHyoujiJoutai != 0) {
       Senstock3D00(f);
       Senhozon3DClear(f);
       focus_optclear(f);
-      f.Henshu3DKind = 0;
+      f.Henshu3DKind = Henshu3DKind::None;
     }
     if (f.Sentak3DHyoujiJoutai != 0) {
       Senstock3D200(f);
@@ -319,21 +324,23 @@ bool esc_nesting(Form1& f) {
 
 // Edit commands whose picked entities are marked to be erased: the marks go, nothing is erased.
 void esc_edit_erasure(Form1& f) {
-  if ((f.KadoShurui != 0 || f.ZukeiShurui == 21) && (f.SenKesuMode == 1 || f.EnKesuMode == 1)) {
+  if ((f.KadoShurui != KadoShurui::None || f.ZukeiShurui == ZukeiShurui::LineJoin) &&
+      (f.SenKesuMode == 1 || f.EnKesuMode == 1)) {
     f.SenKesuMode = 0;
     f.EnKesuMode = 0;
     En3Kesu(f);
     Sen3Kesu(f);
     EnhozonClear(f);
     SenhozonClear(f);
-  } else if (f.KadoShurui == 2 && f.LoopTojiFlag == 1) {
+  } else if (f.KadoShurui == KadoShurui::Round && f.LoopTojiFlag == 1) {
     LoopSentakKirikae(f);
     En3Kesu(f);
     Sen3Kesu(f);
     EnhozonClear(f);
     SenhozonClear(f);
   }
-  if (f.SyuseiShurui != 0 && (f.SenKesuMode == 1 || f.EnKesuMode == 1 || f.TenKesuMode == 1)) {
+  if (f.SyuseiShurui != SyuseiShurui::None &&
+      (f.SenKesuMode == 1 || f.EnKesuMode == 1 || f.TenKesuMode == 1)) {
     f.SenKesuMode = 0;
     f.EnKesuMode = 0;
     f.TenKesuMode = 0;
@@ -349,23 +356,23 @@ void esc_edit_erasure(Form1& f) {
     Sunpou3Clear(f);
     f.Sunpou2Hyouji = 0;
     f.Sunpou3Hyouji = 0;
-    if (f.SyuseiShurui == 1) BatuTenClear(f);
+    if (f.SyuseiShurui == SyuseiShurui::BreakAtCrossing) BatuTenClear(f);
   }
 }
 
 }  // namespace
 
 bool KeyEnter(Form1& f) {
-  if (f.IdouMode != 0) {
+  if (f.IdouMode != IdouMode::None) {
     if (enter_transform(f)) return true;
   } else if (enter_3d(f)) {
     return true;
   }
-  if (f.ZukeiShurui == 15) TsukatenKyokusen(f);
+  if (f.ZukeiShurui == ZukeiShurui::Spline) TsukatenKyokusen(f);
   const bool typed = (f.Textr != nullptr && !f.Textr->Text().empty()) ||
                      (f.textk != nullptr && !f.textk->Text().empty());
   if (typed) return true;
-  if (f.ZukeiShurui == 5) {
+  if (f.ZukeiShurui == ZukeiShurui::Circle) {
     if (has_marker(f, 1)) {
       ChuushinTenEn(f);
     } else if (has_marker(f, 0)) {
@@ -373,8 +380,8 @@ bool KeyEnter(Form1& f) {
       else if (f.Enhozon[0] != 0) ChuushinEnEn(f);
     }
   }
-  if (f.GroopMode == 1) {
-    GroopKa(f, 3);
+  if (f.GroopMode == GroopMode::Group) {
+    GroopKa(f, kJoutaiNew);
     GroopPrint(f, f.Groopkk);
   }
   return false;
@@ -391,12 +398,12 @@ bool KeyEsc(Form1& f) {
     IroHenkanModosu(f);
     IroHenkanKirokuClear(f);
   }
-  if (f.PrintWakuMode != 0) {
-    f.PrintWakuMode = 0;
+  if (f.PrintWakuMode != PrintWakuMode::None) {
+    f.PrintWakuMode = PrintWakuMode::None;
     SaigaCls(f);
     return true;
   }
-  if (f.ZukeiShurui == 3 && f.F5Flag) {
+  if (f.ZukeiShurui == ZukeiShurui::AngleLine && f.F5Flag) {
     // The chained angle line starts again at the point shown in the third-point boxes.
     BatuTenClear(f);
     BatuTenStock(f, box_value(f.Textx3), box_value(f.Texty3));
@@ -404,7 +411,7 @@ bool KeyEsc(Form1& f) {
     if (f.Texty != nullptr && f.Texty3 != nullptr) f.Texty->SetText(f.Texty3->Text());
     TextkSet(f);
   }
-  if (f.SunpouHenkouMode == 10) {
+  if (f.SunpouHenkouMode == SunpouHenkouMode::ChangeValue) {
     const double v = box_value(f.Textx);
     if (v != 1) {
       f.SunpouChiBairitu = 1.0f;
@@ -415,31 +422,31 @@ bool KeyEsc(Form1& f) {
       Sunpou2Clear(f);
       f.SunpouChiBairitu = 1.0f;
       if (f.Textx != nullptr) f.Textx->SetText("1");
-      f.SunpouHenkouMode = 0;
+      f.SunpouHenkouMode = SunpouHenkouMode::None;
       return true;
     }
   }
-  if (f.GouseiMode == 1 && esc_composition(f)) return true;
+  if (f.GouseiMode == GouseiMode::Compose && esc_composition(f)) return true;
   if (f.MoveONFlag != 0) f.MoveONEscFlag = true;
-  if (f.NestMode == 2 && esc_nesting(f)) return true;
+  if (f.NestMode == NestMode::OnSheet && esc_nesting(f)) return true;
   if (f.PaternKouhoKazu > 1) PaternZukeiPrint(f, ToByte(f.PaternKouhoNo), 0);
   if (f.SetsuEnKouhoKazu > 1) {
     SetsuEnKouhoKesu(f, f.SetsuEnKouhoNo);
     f.SetsuEnKouhoKazu = 0;
   }
-  if (f.KesuMode == 2) {
+  if (f.KesuMode == KesuMode::EraseAllDone) {
     // Erase-all is taken back: the drawing keeps its name.
     f.OpenFileMei = f.FileMeiHozon;
     f.FileMei = f.FileMeiHozon;
     f.form.SetCaption(FileMeiRyaku(f.FileMei));
-    f.KesuMode = 0;
+    f.KesuMode = KesuMode::None;
   }
-  if (f.RittaiMode != 0) esc_3d(f);
+  if (f.RittaiMode != RittaiMode::Off) esc_3d(f);
   if (f.Sunpou3Hyouji != 0) Sunpou3Kirikae(f);
   if (f.Sunpou2Hyouji != 0) Sunpou2Kirikae(f);
   if (f.SunpouKariHyouji != 0) SunpouKirikae(f, f.SunpouShurui, f.SunpouBangou);
   toggle_new_sets(f);
-  if (f.ZukeiShurui == 16) Joutai3Kakutei(f);
+  if (f.ZukeiShurui == ZukeiShurui::Flange) Joutai3Kakutei(f);
   if (f.HaikanMode) {
     f.Sen3Flag = 0;
     f.En3Flag = 0;
@@ -449,18 +456,18 @@ bool KeyEsc(Form1& f) {
     if (f.HaikanSentaku != 0) HaikanHensukesu(f, ToByte(f.GaikeiSenBangou), ToByte(f.LoopKazu));
   }
   switch (f.IdouMode) {
-    case 5:
+    case IdouMode::Copy:
       BatuTenClear(f);
       focus_optclear(f);
       break;
-    case 6: focus_optclear(f); break;
-    case 9:
-    case 10: move_rotate_cancel(f); break;
+    case IdouMode::RotateCopy: focus_optclear(f); break;
+    case IdouMode::MoveRotate:
+    case IdouMode::MoveRotateCopy: move_rotate_cancel(f); break;
     default: toggle_selected_sets(f); break;
   }
-  if (f.Henshu3DKind == 17) esc_3d_move(f);
+  if (f.Henshu3DKind == Henshu3DKind::MoveRotate) esc_3d_move(f);
   esc_edit_erasure(f);
-  if (f.Sakusei3DMode == 1 && f.RittaiMode == 1) {
+  if (f.Sakusei3DMode == Sakusei3DMode::FromFigures && f.RittaiMode == RittaiMode::On) {
     f.Sen3Flag = 0;
     f.En3Flag = 0;
   }
@@ -469,7 +476,7 @@ bool KeyEsc(Form1& f) {
 
 void NestJidouModosu(Form1& f) {
   NestJidouHaichiModosu(f);
-  f.KesuMode = 1;
+  f.KesuMode = KesuMode::Erase;
   Joutai3White(f);
   f.NestJidouTeishi = -1;
   SaigaCls(f);

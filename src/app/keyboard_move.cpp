@@ -136,7 +136,7 @@ void KeyRecordingStepBack(Form1& f) {
   const std::int32_t q = IntDiv(frames, 4);
   if (counter <= q) return;
   draw_move_preview(f);
-  f.Groop3000Mode = 1;
+  f.Groop3000Mode = Groop3000Mode::Shown;
   Groop3000Kirikae(f);
   Joutai3Kakutei(f);
   if (f.Textr != nullptr) f.Textr->SetText(FormatGeneral(counter - q));

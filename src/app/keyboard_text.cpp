@@ -22,15 +22,6 @@ namespace vn {
 
 namespace {
 
-// The slot of the marker arrays where the text placing keeps the origin of the text placed last.
-constexpr int kLastTextSlot = 1001;
-
-constexpr int kKeyF2 = kKeyF1 + 1;
-constexpr int kKeyF3 = kKeyF1 + 2;
-constexpr int kKeyF4 = kKeyF1 + 3;
-constexpr int kKeyF5 = kKeyF1 + 4;
-constexpr int kKeyF6 = kKeyF1 + 5;
-
 // Width of a text at height h: half the height per half-width character cell.
 std::int32_t text_width(const std::string& text, double h) {
   return ToInt32(h / 2 * MojiByteSu(text));
@@ -41,8 +32,8 @@ struct LastTextOrigin {
 };
 
 LastTextOrigin last_text(const Form1& f) {
-  return {static_cast<float>(f.BatuTenX[kLastTextSlot]),
-          static_cast<float>(f.BatuTenY[kLastTextSlot])};
+  return {static_cast<float>(f.BatuTenX[kLastTextMarkerSlot]),
+          static_cast<float>(f.BatuTenY[kLastTextMarkerSlot])};
 }
 
 // A horizontal line at height y below the text placed last, from half a height before it to half
@@ -116,7 +107,7 @@ void KeyTextCommand(Form1& f, int key) {
   switch (key) {
     case kKeyF6:
       MojiIchiIdou(f, static_cast<float>(f.MojiHaba + f.MojiTakasa),
-                   static_cast<float>(f.BatuTenY[kLastTextSlot] - f.MojiY));
+                   static_cast<float>(f.BatuTenY[kLastTextMarkerSlot] - f.MojiY));
       break;
     case kKeyF1: MojiKasenStock(f, h, 1); break;
     case kKeyF2: MojiKasenStock(f, h, 2); break;

@@ -39,7 +39,7 @@ bool save_before_closing(Form1& f) {
 void Form_QueryUnload(Form1& f, int& cancel, int /*unload_mode*/) {
   zukeibackcolorreset(f);
   if (f.ZukeiTotal == 0) return;
-  bool skip_question = f.RittaiMode == 1 && f.ZukeiTotal == 2;
+  bool skip_question = f.RittaiMode == RittaiMode::On && f.ZukeiTotal == 2;
   if (!skip_question && ZukeiHozonShitsumon(f) && f.ui) {
     int answer = f.ui->MsgBox("変更図形が存在します保存しますか？", kMbYesNoCancel + kMbExclamation,
                               "ＶＯＲＮＥＬ");

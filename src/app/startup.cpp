@@ -161,7 +161,7 @@ void load_steps(Form1& f) {
                    f.GamenCX + f.GamenHaba / 2, f.GamenCY - f.GamenTakasa / 2);
   // 16. - 19.
   GentenPrint(f);
-  f.KrickShurui = 10;
+  f.KrickShurui = KrickShurui::Automatic;
   f.picmain->SetDrawStyle(kDrawStyleSolid);
   f.cmdJissen[0]->SetBackColor(0xAAFFAA);
   {

@@ -14,5 +14,15 @@ constexpr int BlueOf(std::int32_t c) { return (c >> 16) & 0xFF; }
 
 inline constexpr std::int32_t kBlack = Rgb(0, 0, 0);
 inline constexpr std::int32_t kWhite = Rgb(255, 255, 255);
+inline constexpr std::int32_t kRed = Rgb(255, 0, 0);
+inline constexpr std::int32_t kGreen = Rgb(0, 255, 0);
+inline constexpr std::int32_t kBlue = Rgb(0, 0, 255);
+inline constexpr std::int32_t kYellow = Rgb(255, 255, 0);
+inline constexpr std::int32_t kCyan = Rgb(0, 255, 255);
+inline constexpr std::int32_t kMagenta = Rgb(255, 0, 255);
+
+// Back colours of the command buttons: the system face, and the face of an armed button.
+inline constexpr std::int32_t kButtonFace = 0xF0F0F0;
+inline constexpr std::int32_t kArmedButtonColour = 0xFFFFC0;
 
 }  // namespace vn

@@ -19,12 +19,6 @@ namespace vn {
 
 namespace {
 
-constexpr std::int16_t kLeft = 1;
-constexpr std::int16_t kRight = 2;
-constexpr std::int16_t kMiddle = 4;
-constexpr std::int32_t kArcCentreFlagSlot = 1000;
-constexpr double kArcCentreArmed = 99.0;
-
 constexpr const char* kChooseRed = "赤円なら[Shift]キーで円を選択せよ。";
 constexpr const char* kEscCancels = "[Esc]キーで取り消し";
 constexpr const char* kOneMorePoint = "もう一点を打つか、半径を打ち込め";
@@ -235,23 +229,23 @@ void circle_right(Form1& f, const Constraints& c) {
 void circle_press(Form1& f, const MouseDownPress& p) {
   f.PenKaishiKaku = 0;
   f.PenShuuryouKaku = 360;
-  if (p.Button == kMiddle) {
+  if (p.Button == kMiddleButton) {
     circle_middle(f, constraints(f), p.X, p.Y);
-  } else if (p.Button == kLeft) {
+  } else if (p.Button == kLeftButton) {
     double sx = 0, sy = 0;
     const bool on_point = snapped(f, p, sx, sy);
     // The snap may have picked the entity under the click: read the constraints afterwards.
     const Constraints c = constraints(f);
     if (on_point) circle_left_on_point(f, c, sx, sy);
     else circle_left_on_entity(f, c);
-  } else if (p.Button == kRight) {
+  } else if (p.Button == kRightButton) {
     circle_right(f, constraints(f));
   }
 }
 
 void arc_middle(Form1& f, const Constraints& c, double x, double y) {
   if (c.marked == 2) {
-    if (f.BatuTenFlag[kArcCentreFlagSlot] == kArcCentreArmed) {
+    if (f.BatuTenFlag[kBandEndSlot] == kArcCentreArmed) {
       REnkoChuushin(f, x, y);
       prompt(f, "");
     } else {
@@ -386,7 +380,7 @@ void arc_right(Form1& f, const Constraints& c) {
       ChuushinEnEn(f);
     } else if (c.radius) {
       // Arms the arc of this radius about the point: a middle click after the second point.
-      f.BatuTenFlag[kArcCentreFlagSlot] = kArcCentreArmed;
+      f.BatuTenFlag[kBandEndSlot] = kArcCentreArmed;
     }
   } else if (c.lines >= 2 && c.radius) {
     f.PenR = radius_box(f);
@@ -398,15 +392,15 @@ void arc_right(Form1& f, const Constraints& c) {
 void arc_press(Form1& f, const MouseDownPress& p) {
   f.PenKaishiKaku = 0;
   f.PenShuuryouKaku = 360;
-  if (p.Button == kMiddle) {
+  if (p.Button == kMiddleButton) {
     arc_middle(f, constraints(f), p.X, p.Y);
-  } else if (p.Button == kLeft) {
+  } else if (p.Button == kLeftButton) {
     double sx = 0, sy = 0;
     const bool on_point = snapped(f, p, sx, sy);
     const Constraints c = constraints(f);
     if (on_point) arc_left_on_point(f, c, sx, sy);
     else arc_left_on_entity(f, c);
-  } else if (p.Button == kRight) {
+  } else if (p.Button == kRightButton) {
     arc_right(f, constraints(f));
   }
 }
@@ -414,8 +408,8 @@ void arc_press(Form1& f, const MouseDownPress& p) {
 }  // namespace
 
 bool circle_kind_press(Form1& f, MouseDownPress& p) {
-  if (f.ZukeiShurui == 5) circle_press(f, p);
-  else if (f.ZukeiShurui == 7) arc_press(f, p);
+  if (f.ZukeiShurui == ZukeiShurui::Circle) circle_press(f, p);
+  else if (f.ZukeiShurui == ZukeiShurui::Arc) arc_press(f, p);
   else return false;
   return true;
 }

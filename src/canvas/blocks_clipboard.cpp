@@ -15,13 +15,6 @@
 
 namespace vn {
 
-namespace {
-
-constexpr std::int16_t kRight = 2;
-constexpr std::int16_t kMiddle = 4;
-
-}  // namespace
-
 BlockFlow image_frame_block(Form1& f, MouseDownPress& p) {
   KrickTenKensaku(f, p.X, p.Y);
   if (f.TenKensakuSu > 0) BatuTenStock(f, f.TenKensakuX[0], f.TenKensakuY[0]);
@@ -32,40 +25,40 @@ BlockFlow image_frame_block(Form1& f, MouseDownPress& p) {
     p.Y = static_cast<float>(f.BatuTenY[1]);
     BatuTenClear(f);
     WakuBmpCopy(f, p.X, p.Y);
-    f.ClipMode = 0;
+    f.ClipMode = ClipMode::None;
   }
   return BlockFlow::kContinue;
 }
 
 BlockFlow clipboard_parts_block(Form1& f, MouseDownPress& p) {
-  if (f.ClipMode == 4) {
-    if (p.Button == kMiddle) {
+  if (f.ClipMode == ClipMode::Paste) {
+    if (p.Button == kMiddleButton) {
       f.HaritukeX = p.X;
       f.HaritukeY = p.Y;
       BuhinHarituke(f);
     }
     return BlockFlow::kContinue;
   }
-  if (f.BuhinMode == 2) {
-    if (p.Button == kMiddle) {
+  if (f.BuhinMode == BuhinMode::Place) {
+    if (p.Button == kMiddleButton) {
       f.HaritukeX = p.X;
       f.HaritukeY = p.Y;
       BuhinYobidashi(f);
     }
     return BlockFlow::kContinue;
   }
-  if (f.BuhinMode == 1) {
-    if (p.Button != kRight) return BlockFlow::kContinue;
+  if (f.BuhinMode == BuhinMode::Register) {
+    if (p.Button != kRightButton) return BlockFlow::kContinue;
     BuhinHozon(f);
     return BlockFlow::kEndPress;
   }
-  if (f.ClipMode == 3) {
-    if (p.Button != kRight) return BlockFlow::kContinue;
+  if (f.ClipMode == ClipMode::Copy) {
+    if (p.Button != kRightButton) return BlockFlow::kContinue;
     ZukeiKiritoriCopy(f);
     return BlockFlow::kEndPress;
   }
-  if (f.ClipMode == 2) {
-    if (p.Button != kRight) return BlockFlow::kContinue;
+  if (f.ClipMode == ClipMode::Cut) {
+    if (p.Button != kRightButton) return BlockFlow::kContinue;
     Joutai3White(f);
     ZukeiKiritoriCopy(f);
     return BlockFlow::kEndPress;

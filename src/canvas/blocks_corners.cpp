@@ -33,10 +33,6 @@ namespace vn {
 
 namespace {
 
-constexpr std::int16_t kLeft = 1;
-constexpr std::int16_t kRight = 2;
-constexpr std::int16_t kMiddle = 4;
-
 void set_prompt(Form1& f, const std::string& text) {
   if (f.Text1 != nullptr) f.Text1->SetText(text);
 }
@@ -75,8 +71,8 @@ BlockFlow outline_rounding_pick(Form1& f, const MouseDownPress& p) {
 
 BlockFlow corner_block(Form1& f, MouseDownPress& p) {
   switch (f.KadoShurui) {
-    case 1:
-      if (p.Button != kLeft) break;
+    case KadoShurui::Corner:
+      if (p.Button != kLeftButton) break;
       pick_step(f, p, true);
       if (two_lines(f)) {
         SenSenKado(f);
@@ -85,9 +81,9 @@ BlockFlow corner_block(Form1& f, MouseDownPress& p) {
       if (line_and_circle(f)) SenEnKado(f);
       else if (two_circles(f)) EnEnKado(f);
       break;
-    case 2:
-      if (p.Button == kLeft && f.CtrlFlag == -1) return outline_rounding_pick(f, p);
-      if (p.Button == kLeft) {
+    case KadoShurui::Round:
+      if (p.Button == kLeftButton && f.CtrlFlag == -1) return outline_rounding_pick(f, p);
+      if (p.Button == kLeftButton) {
         LoopSentakKakutei(f);
         pick_step(f, p, true);
         if (two_lines(f)) {
@@ -99,17 +95,18 @@ BlockFlow corner_block(Form1& f, MouseDownPress& p) {
           return BlockFlow::kEndPress;
         }
         if (two_circles(f)) EnEnMaru(f);
-      } else if (p.Button == kRight) {
+      } else if (p.Button == kRightButton) {
         f.PenR = box_number(f.Textr);
         TextrSet(f);
-        if (f.LoopKazu > 2 && f.KadoShurui == 2 && f.LoopTojiFlag == 1 && f.PenR >= 0) {
+        if (f.LoopKazu > 2 && f.KadoShurui == KadoShurui::Round && f.LoopTojiFlag == 1 &&
+            f.PenR >= 0) {
           LoopSentakWhite(f);
           LoopMaru(f);
         }
       }
       break;
-    case 3:
-      if (p.Button != kLeft) break;
+    case KadoShurui::Chamfer:
+      if (p.Button != kLeftButton) break;
       pick_step(f, p, true);
       // Which kind came first decides which entity takes the x length.
       if (f.Enhozon[0] != 0 && f.Senhozon[0] == 0) f.MentoriEnSaki = true;
@@ -124,27 +121,27 @@ BlockFlow corner_block(Form1& f, MouseDownPress& p) {
       }
       if (two_circles(f)) EnEnMentori(f);
       break;
-    case 4:
-      if (p.Button != kLeft) break;
+    case KadoShurui::Notch:
+      if (p.Button != kLeftButton) break;
       pick_step(f, p, false);
       if (two_lines(f)) SenSenKakugiri(f);
       break;
-    case 5:
-      if (p.Button != kLeft) break;
+    case KadoShurui::LapCorner:
+      if (p.Button != kLeftButton) break;
       pick_step(f, p, true);
       if (two_lines(f)) SenSenShikarap(f);
       else if (line_and_circle(f)) SenEnShikarap(f);
       else if (two_circles(f)) EnEnShikarap(f);
       break;
-    case 6:
-    case 7:
-    case 8:
-      if (p.Button == kLeft) {
+    case KadoShurui::SquareGroove:
+    case KadoShurui::VGroove:
+    case KadoShurui::UGroove:
+      if (p.Button == kLeftButton) {
         SenhozonClear(f);
         EnhozonClear(f);
         Joutai3Kakutei(f);
         TantenKensaku(f, p.X, p.Y);
-      } else if (p.Button == kMiddle) {
+      } else if (p.Button == kMiddleButton) {
         f.OffsetHoukouX = 0;
         f.OffsetHoukouY = 0;
         if (f.SenKouhoKazu > 0 && f.EnKouhoKazu == 0 && f.TenKensakuSu == 1) {
@@ -152,7 +149,7 @@ BlockFlow corner_block(Form1& f, MouseDownPress& p) {
           f.OffsetHoukouY = p.Y;
           TextxSet(f);
         }
-      } else if (p.Button == kRight) {
+      } else if (p.Button == kRightButton) {
         MizoCut(f);
       }
       break;

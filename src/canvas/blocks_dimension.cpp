@@ -123,7 +123,7 @@ BlockFlow left_click(Form1& f, double x, double y) {
         take_register(f.SenKouho, l);
         return BlockFlow::kContinue;
       }
-      if (f.SunpouRenzokuMode == 2)
+      if (f.SunpouRenzokuMode == SunpouRenzokuMode::Chained)
         return chain(f, f.SenX1[l], f.SenY1[l], true) ? BlockFlow::kEndPress
                                                       : BlockFlow::kContinue;
       if (take_register(f.SenKouho, l)) {
@@ -140,7 +140,7 @@ BlockFlow left_click(Form1& f, double x, double y) {
   const double tx = f.TenKensakuX[0], ty = f.TenKensakuY[0];
   if (f.SenKouho[0] != 0) f.SenKouho[102] = f.SenKouho[0];
   if (f.EnKouho[0] != 0) take_register(f.EnKouho, f.EnKouho[0]);
-  if (f.SunpouRenzokuMode == 2)
+  if (f.SunpouRenzokuMode == SunpouRenzokuMode::Chained)
     return chain(f, tx, ty, false) ? BlockFlow::kEndPress : BlockFlow::kContinue;
   if (!marker_used(f, 0)) {
     BatuTenStock(f, tx, ty);

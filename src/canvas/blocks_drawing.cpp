@@ -26,11 +26,6 @@ namespace vn {
 
 namespace {
 
-constexpr std::int16_t kLeft = 1;
-constexpr std::int16_t kRight = 2;
-constexpr std::int16_t kMiddle = 4;
-constexpr std::int32_t kMarkerSlotBandEnd = 1000;
-
 void prompt(Form1& f, const std::string& text) {
   if (f.Text1 != nullptr) f.Text1->SetText(text);
 }
@@ -49,7 +44,7 @@ void segment_start(Form1& f, double x, double y) {
   prompt(f, "次の点か円を選択せよ.又長さを打て。");
   f.WakuKaishiX = x;
   f.WakuKaishiY = y;
-  f.GomuMode = 5;
+  f.GomuMode = GomuMode::Started;
 }
 
 // The end of a point-to-point segment at (ex, ey); (x, y) is the press that ends the band.
@@ -68,7 +63,7 @@ void segment_to_point(Form1& f, double x, double y, double ex, double ey) {
 void segment_press(Form1& f, const MouseDownPress& p) {
   const double x = p.X;
   const double y = p.Y;
-  if (p.Button == kMiddle) {
+  if (p.Button == kMiddleButton) {
     if (f.KrickJoutai == 0 && f.Enhozon[0] == 0) {
       segment_start(f, x, y);
     } else if (f.KrickJoutai == 1) {
@@ -84,7 +79,7 @@ void segment_press(Form1& f, const MouseDownPress& p) {
     }
     return;
   }
-  if (p.Button != kLeft) return;
+  if (p.Button != kLeftButton) return;
 
   KrickTenKensaku(f, x, y);
   if (f.TenKensakuSu != 0) {
@@ -95,8 +90,8 @@ void segment_press(Form1& f, const MouseDownPress& p) {
     } else if (f.KrickJoutai == 1) {
       segment_to_point(f, x, y, sx, sy);
     } else if (f.Enhozon[0] > 0) {
-      f.WakuKaishiX = f.BatuTenX[kMarkerSlotBandEnd];
-      f.WakuKaishiY = f.BatuTenY[kMarkerSlotBandEnd];
+      f.WakuKaishiX = f.BatuTenX[kBandEndSlot];
+      f.WakuKaishiY = f.BatuTenY[kBandEndSlot];
       GomuSenOwari(f, f.KaitenChuusinX, f.KaitenChuusinY);
       f.PenX1 = sx;
       f.PenY1 = sy;
@@ -119,7 +114,7 @@ void segment_press(Form1& f, const MouseDownPress& p) {
   } else if (f.Enhozon[1] == 0) {
     f.WakuKaishiX = x;
     f.WakuKaishiY = y;
-    f.GomuMode = 10;
+    f.GomuMode = GomuMode::Shown;
     f.KaitenChuusinX = static_cast<float>(x);
     f.KaitenChuusinY = y;
     SessenGomuSen(f, f.KaitenChuusinX, f.KaitenChuusinY);
@@ -127,8 +122,8 @@ void segment_press(Form1& f, const MouseDownPress& p) {
     EnPrint(f, c, f.EnIro[c]);
     prompt(f, "次の点か円を選択せよ");
   } else if (f.Enhozon[0] > 0) {
-    f.WakuKaishiX = f.BatuTenX[kMarkerSlotBandEnd];
-    f.WakuKaishiY = f.BatuTenY[kMarkerSlotBandEnd];
+    f.WakuKaishiX = f.BatuTenX[kBandEndSlot];
+    f.WakuKaishiY = f.BatuTenY[kBandEndSlot];
     GomuSenOwari(f, f.KaitenChuusinX, f.KaitenChuusinY);
     EnEnSessen(f);
     SenbunKettei(f);
@@ -154,13 +149,13 @@ double box_value(TextBox* box) {
 
 void horizontal_press(Form1& f, const MouseDownPress& p) {
   double y0 = 0;
-  if (p.Button == kMiddle) {
+  if (p.Button == kMiddleButton) {
     y0 = p.Y;
-  } else if (p.Button == kLeft) {
+  } else if (p.Button == kLeftButton) {
     KrickTenKensaku(f, p.X, p.Y);
     if (f.TenKensakuSu == 0) return;
     y0 = f.TenKensakuY[0];
-  } else if (p.Button == kRight) {
+  } else if (p.Button == kRightButton) {
     y0 = box_value(f.Texty);
   } else {
     return;
@@ -171,13 +166,13 @@ void horizontal_press(Form1& f, const MouseDownPress& p) {
 
 void vertical_press(Form1& f, const MouseDownPress& p) {
   double x0 = 0;
-  if (p.Button == kMiddle) {
+  if (p.Button == kMiddleButton) {
     x0 = p.X;
-  } else if (p.Button == kLeft) {
+  } else if (p.Button == kLeftButton) {
     KrickTenKensaku(f, p.X, p.Y);
     if (f.TenKensakuSu == 0) return;
     x0 = f.TenKensakuX[0];
-  } else if (p.Button == kRight) {
+  } else if (p.Button == kRightButton) {
     x0 = box_value(f.Textx);
   } else {
     return;
@@ -206,7 +201,7 @@ bool take_reference(Form1& f) {
 void angle_line_press(Form1& f, const MouseDownPress& p) {
   const double x = p.X;
   const double y = p.Y;
-  if (p.Button == kMiddle) {
+  if (p.Button == kMiddleButton) {
     BatuTenClear(f);
     BatuTenStock(f, x, y);
     set_box(f.Textx, x);
@@ -215,7 +210,7 @@ void angle_line_press(Form1& f, const MouseDownPress& p) {
     prompt(f, kAskAngle);
     return;
   }
-  if (p.Button == kLeft) {
+  if (p.Button == kLeftButton) {
     if (f.BatuTenFlag[0] == 1) {
       SenSentak(f, x, y);
       if (f.SenKouhoKazu == 1) {
@@ -256,7 +251,7 @@ void angle_line_press(Form1& f, const MouseDownPress& p) {
     }
     return;
   }
-  if (p.Button != kRight) return;
+  if (p.Button != kRightButton) return;
   f.MugenSenFlag = 1;
   TextkSet(f);
   double a = f.textk != nullptr ? LeadingNumber(f.textk->Text()) : 0;
@@ -300,7 +295,7 @@ void line_to_circle(Form1& f) {
 
 void straight_line_press(Form1& f, const MouseDownPress& p) {
   const bool marked = f.BatuTenFlag[0] != 0;
-  if (p.Button == kMiddle) {
+  if (p.Button == kMiddleButton) {
     const double cx = p.X, cy = p.Y;
     if (marked) {
       const double px = f.BatuTenSaigoX, py = f.BatuTenSaigoY;
@@ -319,7 +314,7 @@ void straight_line_press(Form1& f, const MouseDownPress& p) {
     }
     return;
   }
-  if (p.Button != kLeft) return;
+  if (p.Button != kLeftButton) return;
   KrickTenKensaku(f, p.X, p.Y);
   if (f.TenKensakuSu != 0) {
     const double sx = f.TenKensakuX[0], sy = f.TenKensakuY[0];
@@ -370,14 +365,14 @@ void parallel_through_point(Form1& f) {
 
 void parallel_press(Form1& f, const MouseDownPress& p) {
   const std::int32_t ref = f.Senhozon[0];
-  if (p.Button == kMiddle) {
+  if (p.Button == kMiddleButton) {
     if (ref == 0) return;
     f.BatuTenSaigoX = p.X;
     f.BatuTenSaigoY = p.Y;
     parallel_through_point(f);
     return;
   }
-  if (p.Button != kLeft) return;
+  if (p.Button != kLeftButton) return;
   if (ref == 0) {
     SenSentak(f, p.X, p.Y);
     TextxSet(f);
@@ -393,7 +388,7 @@ void parallel_press(Form1& f, const MouseDownPress& p) {
   }
   f.SenKouhoKazu = 0;
   EnSentak(f, p.X, p.Y);
-  if (f.Enhozon[0] == 0 || f.KrickShurui == 3 || f.EnKouhoKazu < 1) return;
+  if (f.Enhozon[0] == 0 || f.KrickShurui == KrickShurui::MidPoint || f.EnKouhoKazu < 1) return;
   f.Senhozon[0] = ref;
   // The parallel touching the circle on the side where it was picked.
   const std::int32_t c = f.EnKouho[0];
@@ -419,11 +414,11 @@ void perpendicular_through_point(Form1& f, double a) {
 void perpendicular_press(Form1& f, const MouseDownPress& p) {
   const std::int32_t ref = f.Senhozon2[0];
   if (ref != 0) {
-    if (p.Button == kMiddle) {
+    if (p.Button == kMiddleButton) {
       f.BatuTenSaigoX = p.X;
       f.BatuTenSaigoY = p.Y;
       perpendicular_through_point(f, f.SenKakudoArr[ref]);
-    } else if (p.Button == kLeft) {
+    } else if (p.Button == kLeftButton) {
       KrickTenKensaku(f, p.X, p.Y);
       if (f.TenKensakuSu == 0) return;
       f.BatuTenSaigoX = f.TenKensakuX[0];
@@ -432,7 +427,7 @@ void perpendicular_press(Form1& f, const MouseDownPress& p) {
     }
     return;
   }
-  if (p.Button != kLeft) return;
+  if (p.Button != kLeftButton) return;
   Senhozon2Reset(f);
   SenhozonClear(f);
   EnhozonClear(f);
@@ -455,15 +450,15 @@ void perpendicular_press(Form1& f, const MouseDownPress& p) {
 
 void point_press(Form1& f, const MouseDownPress& p) {
   double x = 0, y = 0;
-  if (p.Button == kMiddle) {
+  if (p.Button == kMiddleButton) {
     x = p.X;
     y = p.Y;
-  } else if (p.Button == kLeft) {
+  } else if (p.Button == kLeftButton) {
     KrickTenKensaku(f, p.X, p.Y);
     if (f.TenKensakuSu <= 0) return;
     x = f.TenKensakuX[0];
     y = f.TenKensakuY[0];
-  } else if (p.Button == kRight) {
+  } else if (p.Button == kRightButton) {
     if (f.Textx == nullptr || f.Texty == nullptr) return;
     if (f.Textx->Text().empty() || f.Texty->Text().empty()) return;
     x = LeadingNumber(f.Textx->Text());
@@ -482,16 +477,16 @@ void point_press(Form1& f, const MouseDownPress& p) {
 
 BlockFlow figure_block(Form1& f, MouseDownPress& p) {
   switch (f.ZukeiShurui) {
-    case 1: horizontal_press(f, p); break;
-    case 2: vertical_press(f, p); break;
-    case 3: angle_line_press(f, p); break;
-    case 4: straight_line_press(f, p); break;
-    case 5: circle_kind_press(f, p); break;
-    case 6: segment_press(f, p); break;
-    case 7: circle_kind_press(f, p); break;
-    case 9: point_press(f, p); break;
-    case 11: parallel_press(f, p); break;
-    case 12: perpendicular_press(f, p); break;
+    case ZukeiShurui::Horizontal: horizontal_press(f, p); break;
+    case ZukeiShurui::Vertical: vertical_press(f, p); break;
+    case ZukeiShurui::AngleLine: angle_line_press(f, p); break;
+    case ZukeiShurui::Line: straight_line_press(f, p); break;
+    case ZukeiShurui::Circle: circle_kind_press(f, p); break;
+    case ZukeiShurui::Segment: segment_press(f, p); break;
+    case ZukeiShurui::Arc: circle_kind_press(f, p); break;
+    case ZukeiShurui::Point: point_press(f, p); break;
+    case ZukeiShurui::Parallel: parallel_press(f, p); break;
+    case ZukeiShurui::Perpendicular: perpendicular_press(f, p); break;
     default: figure_kind_press(f, p); break;
   }
   return BlockFlow::kContinue;

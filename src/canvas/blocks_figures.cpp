@@ -40,10 +40,6 @@ namespace vn {
 
 namespace {
 
-constexpr std::int16_t kLeft = 1;
-constexpr std::int16_t kRight = 2;
-constexpr std::int16_t kMiddle = 4;
-
 constexpr const char* kNextCorner = "次の点をクリックせよ。又はテキストにxの長さとyの長さを打て。";
 constexpr const char* kAskSlotSize = "xの長さとyの長さを打て";
 constexpr const char* kAskHoleDiameter = "穴の直径を打て。";
@@ -75,7 +71,8 @@ bool first_snap(Form1& f, const MouseDownPress& p, double& x, double& y) {
 }
 
 void ellipse_press(Form1& f, const MouseDownPress& p) {
-  DaenClick(f, p.X, p.Y, p.Button == kRight, p.Button == kLeft, p.Button == kMiddle);
+  DaenClick(f, p.X, p.Y, p.Button == kRightButton, p.Button == kLeftButton,
+            p.Button == kMiddleButton);
 }
 
 void point_division_press(Form1& f, const MouseDownPress& p) {
@@ -85,7 +82,7 @@ void point_division_press(Form1& f, const MouseDownPress& p) {
     TextbunSet(f);
     return;
   }
-  if (p.Button != kRight) return;
+  if (p.Button != kRightButton) return;
   if (f.Senhozon[0] > 0) {
     SenTenBunkatsu(f);
   } else if (f.Enhozon[0] > 0) {
@@ -110,7 +107,7 @@ void rectangle_to(Form1& f, double x, double y) {
 
 void rectangle_press(Form1& f, const MouseDownPress& p) {
   const bool marked = f.BatuTenFlag[0] == 1;
-  if (p.Button == kMiddle) {
+  if (p.Button == kMiddleButton) {
     if (!marked) {
       rectangle_first_corner(f, p.X, p.Y, kNextCorner);
     } else {
@@ -119,7 +116,7 @@ void rectangle_press(Form1& f, const MouseDownPress& p) {
     }
     return;
   }
-  if (p.Button != kLeft) return;
+  if (p.Button != kLeftButton) return;
   double sx = 0, sy = 0;
   if (!single_snap(f, p, sx, sy)) return;
   if (marked) {
@@ -139,16 +136,16 @@ void slot_centre(Form1& f, double x, double y) {
 }
 
 void slot_press(Form1& f, const MouseDownPress& p) {
-  if (p.Button == kMiddle) {
+  if (p.Button == kMiddleButton) {
     slot_centre(f, p.X, p.Y);
     return;
   }
-  if (p.Button == kLeft) {
+  if (p.Button == kLeftButton) {
     double sx = 0, sy = 0;
     if (single_snap(f, p, sx, sy)) slot_centre(f, sx, sy);
     return;
   }
-  if (p.Button != kRight) return;
+  if (p.Button != kRightButton) return;
   const double w = box_number(f.Textx2);
   const double h = box_number(f.Texty2);
   if (w != 0 && h != 0) {
@@ -171,30 +168,30 @@ void count_passing_point(Form1& f) {
 }
 
 void curve_press(Form1& f, const MouseDownPress& p) {
-  if (p.Button == kLeft) {
+  if (p.Button == kLeftButton) {
     double sx = 0, sy = 0;
     if (!single_snap(f, p, sx, sy)) return;
     count_passing_point(f);
     BatuTenStock(f, sx, sy);
-  } else if (p.Button == kMiddle) {
+  } else if (p.Button == kMiddleButton) {
     count_passing_point(f);
     BatuTenStock(f, p.X, p.Y);
-  } else if (p.Button == kRight) {
+  } else if (p.Button == kRightButton) {
     TsukatenKyokusen(f);
     f.TsukatenKazu = 0;
   }
 }
 
 void flange_press(Form1& f, const MouseDownPress& p) {
-  if (p.Button == kLeft || p.Button == kMiddle) {
+  if (p.Button == kLeftButton || p.Button == kMiddleButton) {
     double x = p.X, y = p.Y;
-    if (p.Button == kLeft && !first_snap(f, p, x, y)) return;
+    if (p.Button == kLeftButton && !first_snap(f, p, x, y)) return;
     BatuTenStock(f, x, y);
     prompt(f, kAskHoleDiameter);
     TextxSet(f);
     return;
   }
-  if (p.Button != kRight) return;
+  if (p.Button != kRightButton) return;
   if (box_number(f.Textx2) > 0 && box_number(f.Texty) > 0) {
     prompt(f, "取り消しは[Esc]キーで。");
     f.PenR = box_number(f.Textx) / 2;
@@ -208,12 +205,12 @@ void flange_press(Form1& f, const MouseDownPress& p) {
 }
 
 void grid_press(Form1& f, const MouseDownPress& p) {
-  if (p.Button == kLeft) {
+  if (p.Button == kLeftButton) {
     EnSentak(f, p.X, p.Y);
     SenSentak(f, p.X, p.Y);
     TenKensaku(f, p.X, p.Y);
     if (f.TenKensakuSu == 1) TenhozonStock(f, f.TenKensakuX[0], f.TenKensakuY[0]);
-  } else if (p.Button == kRight) {
+  } else if (p.Button == kRightButton) {
     prompt(f, "Ｘ方向の数を打て");
     TextxSet(f);
   }
@@ -228,7 +225,7 @@ void pick_afresh(Form1& f, const MouseDownPress& p) {
 }
 
 void enclosing_rectangle_press(Form1& f, const MouseDownPress& p) {
-  if (p.Button != kLeft) return;
+  if (p.Button != kLeftButton) return;
   pick_afresh(f, p);
   LoopKrickRenzoku(f);
   if (f.LoopKazu != 0) LoopShikakuKakomi(f);
@@ -245,25 +242,25 @@ void pattern_origin(Form1& f, double x, double y) {
 }
 
 void pattern_rectangle_press(Form1& f, const MouseDownPress& p) {
-  if (p.Button == kRight) {
+  if (p.Button == kRightButton) {
     // The reset stores the candidate shown and ends the command.
     zukeibackcolorreset(f);
     return;
   }
   if (f.PaternKouhoKazu != 0) return;
-  if (p.Button == kLeft) {
+  if (p.Button == kLeftButton) {
     double sx = 0, sy = 0;
     if (!first_snap(f, p, sx, sy)) return;
     BatuTenStock(f, sx, sy);
     pattern_origin(f, sx, sy);
-  } else if (p.Button == kMiddle) {
+  } else if (p.Button == kMiddleButton) {
     BatuTenStock(f, p.X, p.Y);
     pattern_origin(f, f.BatuTenX[0], f.BatuTenY[0]);
   }
 }
 
 void lobster_back_press(Form1& f, const MouseDownPress& p) {
-  if (p.Button != kLeft) return;
+  if (p.Button != kLeftButton) return;
   SenSentak(f, p.X, p.Y);
   if (f.Senhozon[1] > 0) {
     EbikanZu(f);
@@ -272,7 +269,7 @@ void lobster_back_press(Form1& f, const MouseDownPress& p) {
 }
 
 void line_join_press(Form1& f, const MouseDownPress& p) {
-  if (p.Button != kLeft || box_number(f.Textx) == 0) return;
+  if (p.Button != kLeftButton || box_number(f.Textx) == 0) return;
   pick_afresh(f, p);
   LoopKrickGosaset(f);
   LoopJoutaiClear(f);
@@ -283,17 +280,17 @@ void line_join_press(Form1& f, const MouseDownPress& p) {
 
 bool figure_kind_press(Form1& f, MouseDownPress& p) {
   switch (f.ZukeiShurui) {
-    case 8: ellipse_press(f, p); break;
-    case 10: point_division_press(f, p); break;
-    case 13: rectangle_press(f, p); break;
-    case 14: slot_press(f, p); break;
-    case 15: curve_press(f, p); break;
-    case 16: flange_press(f, p); break;
-    case 17: grid_press(f, p); break;
-    case 18: enclosing_rectangle_press(f, p); break;
-    case 19: pattern_rectangle_press(f, p); break;
-    case 20: lobster_back_press(f, p); break;
-    case 21: line_join_press(f, p); break;
+    case ZukeiShurui::Ellipse: ellipse_press(f, p); break;
+    case ZukeiShurui::PointDivide: point_division_press(f, p); break;
+    case ZukeiShurui::Rectangle: rectangle_press(f, p); break;
+    case ZukeiShurui::Slot: slot_press(f, p); break;
+    case ZukeiShurui::Spline: curve_press(f, p); break;
+    case ZukeiShurui::Flange: flange_press(f, p); break;
+    case ZukeiShurui::Grid: grid_press(f, p); break;
+    case ZukeiShurui::EncloseRectangle: enclosing_rectangle_press(f, p); break;
+    case ZukeiShurui::PlacedRectangle: pattern_rectangle_press(f, p); break;
+    case ZukeiShurui::LobsterBack: lobster_back_press(f, p); break;
+    case ZukeiShurui::LineJoin: line_join_press(f, p); break;
     default: return false;
   }
   return true;

@@ -15,6 +15,7 @@
 #include "model/construction.h"
 #include "interaction/value_focus.h"
 #include "model/geometry.h"
+#include "model/state_codes.h"
 #include "model/stores.h"
 #include "platform/controls.h"
 #include "select/pick_list_ops.h"
@@ -23,9 +24,6 @@
 namespace vn {
 
 namespace {
-
-constexpr std::int16_t kLeft = 1;
-constexpr std::int16_t kMiddle = 4;
 
 void prompt(Form1& f, const char* text) {
   if (f.Text1) f.Text1->SetText(text);
@@ -77,7 +75,7 @@ void add_point(Form1& f, double x, double y, bool middle) {
 void pick_text(Form1& f, double x, double y) {
   for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
     const JMojiRecord& m = f.JMojiTable[i];
-    if (m.Joutai != 1) continue;
+    if (m.Joutai != kJoutaiPlain) continue;
     f.MojiX = m.X;
     f.MojiY = m.Y;
     f.MojiTakasa = m.Takasa;
@@ -105,9 +103,9 @@ BlockFlow leader_text_block(Form1& f, MouseDownPress& p) {
   Sunpou2Kesu(f);
   EnhozonClear(f);
   SenhozonClear(f);
-  if (p.Button == kMiddle) {
+  if (p.Button == kMiddleButton) {
     add_point(f, p.X, p.Y, true);
-  } else if (p.Button == kLeft) {
+  } else if (p.Button == kLeftButton) {
     KrickTenKensaku(f, p.X, p.Y);
     if (f.TenKensakuSu != 0) {
       add_point(f, f.TenKensakuX[0], f.TenKensakuY[0], false);

@@ -34,10 +34,6 @@ namespace vn {
 
 namespace {
 
-constexpr std::int16_t kLeft = 1;
-constexpr std::int16_t kRight = 2;
-constexpr std::int16_t kMiddle = 4;
-
 void set_prompt(Form1& f, const std::string& text) {
   if (f.Text1 != nullptr) f.Text1->SetText(text);
 }
@@ -62,7 +58,7 @@ void chain_pick(Form1& f, const MouseDownPress& p) {
   if (f.LoopKazu == 0) return;
   LoopSentakHozon(f);
   LoopSentakIroPrint(f);
-  if (f.OffsetShurui == 3) {
+  if (f.OffsetShurui == OffsetShurui::BothSides) {
     f.OffsetGawa = 1;
     set_prompt(f, "オフセットを打ち込んでリターンキーを押す");
     TextySet(f);
@@ -76,11 +72,11 @@ void chain_pick(Form1& f, const MouseDownPress& p) {
 
 BlockFlow offset_block(Form1& f, MouseDownPress& p) {
   const int kind = f.OffsetShurui;
-  if (p.Button == kLeft && f.CtrlFlag == -1) {
+  if (p.Button == kLeftButton && f.CtrlFlag == -1) {
     chain_pick(f, p);
     return BlockFlow::kContinue;
   }
-  if (p.Button == kLeft) {
+  if (p.Button == kLeftButton) {
     if (kind == 1) {
       f.LoopTojiFlag = 0;
       pick_entity(f, p);
@@ -94,7 +90,7 @@ BlockFlow offset_block(Form1& f, MouseDownPress& p) {
     }
     return BlockFlow::kContinue;
   }
-  if (p.Button == kMiddle && (kind == 1 || kind == 2)) {
+  if (p.Button == kMiddleButton && (kind == 1 || kind == 2)) {
     if (kind == 2) f.EnOffsetGawa = 0;
     if (f.SenKouhoKazu > 0 || f.EnKouhoKazu > 0) {
       f.OffsetHoukouX = p.X;
@@ -116,7 +112,7 @@ BlockFlow offset_block(Form1& f, MouseDownPress& p) {
     }
     return BlockFlow::kContinue;
   }
-  if (p.Button != kRight) return BlockFlow::kContinue;
+  if (p.Button != kRightButton) return BlockFlow::kContinue;
   if (kind == 3) {
     En3Kakutei(f);
     Sen3Kakutei(f);

@@ -14,14 +14,8 @@
 
 namespace vn {
 
-namespace {
-constexpr std::int16_t kLeft = 1;
-constexpr std::int16_t kRight = 2;
-constexpr std::int16_t kMiddle = 4;
-}  // namespace
-
 BlockFlow hatching_block(Form1& f, MouseDownPress& p) {
-  if (p.Button == kLeft) {
+  if (p.Button == kLeftButton) {
     f.CtrlFlag = 0;
     SenhozonClear(f);
     EnhozonClear(f);
@@ -33,7 +27,7 @@ BlockFlow hatching_block(Form1& f, MouseDownPress& p) {
       LoopSentakuHozon(f);
       TextxSet(f);
     }
-  } else if (p.Button == kRight && f.LoopTojiFlag == 1) {
+  } else if (p.Button == kRightButton && f.LoopTojiFlag == 1) {
     HatchingSet(f);
     TextxSet(f);
   }
@@ -41,13 +35,13 @@ BlockFlow hatching_block(Form1& f, MouseDownPress& p) {
 }
 
 BlockFlow attribute_block(Form1& f, MouseDownPress& p) {
-  if (f.ZokuseiMode == 1) {
-    if (p.Button == kLeft && f.CtrlFlag == -1) {
+  if (f.ZokuseiMode == ZokuseiMode::Attributes) {
+    if (p.Button == kLeftButton && f.CtrlFlag == -1) {
       ZenchouHyouji(f, p.X, p.Y);
       return BlockFlow::kEndPress;
     }
     ZukeiZokusei(f, p.X, p.Y);
-  } else if (f.ZokuseiMode == 2) {
+  } else if (f.ZokuseiMode == ZokuseiMode::AreaCentroid) {
     MensekiJuusin(f, p.X, p.Y);
     SenhozonClear(f);
     EnhozonClear(f);
@@ -59,8 +53,8 @@ BlockFlow attribute_block(Form1& f, MouseDownPress& p) {
 BlockFlow centre_line_block(Form1& f, MouseDownPress& p) {
   SenSentak(f, p.X, p.Y);
   EnSentak(f, p.X, p.Y);
-  if (p.Button == kLeft) ChuusinSenSet(f);
-  else if (p.Button == kMiddle) EnChuusinSen(f);
+  if (p.Button == kLeftButton) ChuusinSenSet(f);
+  else if (p.Button == kMiddleButton) EnChuusinSen(f);
   if (f.LoopTojiFlag == 1) {
     SenhozonClear(f);
     EnhozonClear(f);

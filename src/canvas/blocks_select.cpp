@@ -38,9 +38,6 @@ namespace vn {
 
 namespace {
 
-constexpr std::int16_t kLeft = 1;
-constexpr std::int16_t kRight = 2;
-
 void set_prompt(Form1& f, const std::string& text) {
   if (f.Text1 != nullptr) f.Text1->SetText(text);
 }
@@ -51,28 +48,28 @@ std::int32_t recolour_pending(Form1& f) {
   const std::uint8_t style = canvas_line_type(f);
   std::int32_t changed = 0;
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
-    if (f.SenJoutai[i] != 3 || f.SenIro[i] == kHikidashiIro) continue;
+    if (f.SenJoutai[i] != kJoutaiNew || f.SenIro[i] == kHikidashiIro) continue;
     f.SentakNo = i;
     f.ZukeiNo = i;
     SenIroHenkan(f, style);
     ++changed;
   }
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
-    if (f.EnJoutai[i] != 3) continue;
+    if (f.EnJoutai[i] != kJoutaiNew) continue;
     f.ZukeiNo = i;
     EnIroHenkan(f, style);
     ++changed;
   }
   for (std::int32_t i = 1; i <= f.TenSaigo; ++i) {
-    if (f.TenJoutai[i] != 3) continue;
-    f.TenJoutai[i] = 1;
+    if (f.TenJoutai[i] != kJoutaiNew) continue;
+    f.TenJoutai[i] = kJoutaiPlain;
     TenIroHenkan(f, i);
     ++changed;
   }
   for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
-    if (f.JMojiTable[i].Joutai != 3) continue;
+    if (f.JMojiTable[i].Joutai != kJoutaiNew) continue;
     JMojiIroHenkan(f, i);
-    f.JMojiTable[i].Joutai = 1;
+    f.JMojiTable[i].Joutai = kJoutaiPlain;
     ++changed;
   }
   return changed;
@@ -81,7 +78,7 @@ std::int32_t recolour_pending(Form1& f) {
 // Marks every member of group g (lines, circles and arcs, points, texts) as selected (2000 + g)
 // while a transform is armed, else as pending (3000 + g).
 void mark_group(Form1& f, std::int32_t g) {
-  const std::int32_t to = g + (f.IdouMode != 0 ? kGroopSelectedBase : kGroopNewBase);
+  const std::int32_t to = g + (f.IdouMode != IdouMode::None ? kGroopSelectedBase : kGroopNewBase);
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
     if (f.SenJoutai[i] == g) f.SenJoutai[i] = to;
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
@@ -90,7 +87,8 @@ void mark_group(Form1& f, std::int32_t g) {
     if (f.TenJoutai[i] == g) f.TenJoutai[i] = static_cast<std::int16_t>(to);
   for (std::int32_t i = 1; i <= f.MojiKazu; ++i)
     if (f.JMojiTable[i].Joutai == g) f.JMojiTable[i].Joutai = static_cast<std::int16_t>(to);
-  if (f.IdouMode != 0) f.Groop2000Mode = 1; else f.Groop3000Mode = 1;
+  if (f.IdouMode != IdouMode::None) f.Groop2000Mode = Groop2000Mode::Shown;
+  else f.Groop3000Mode = Groop3000Mode::Shown;
 }
 
 // A marked group member taken out again: every entry of one table in state s goes back to its
@@ -103,7 +101,9 @@ void unmark_group(Form1& f, Column& states, std::int32_t last, std::int32_t s) {
   GroopPrint(f, s - base);
 }
 
-std::int16_t new_mark(const Form1& f) { return f.IdouMode != 0 ? 2 : 3; }
+std::int16_t new_mark(const Form1& f) {
+  return f.IdouMode != IdouMode::None ? kJoutaiSelected : kJoutaiNew;
+}
 
 // The solid a projection state (5000 + n) stands for; null for other states.
 Block3DRecord* solid_of(Form1& f, std::int32_t s) {
@@ -122,8 +122,8 @@ void clear_picked(Form1& f) {
 void blank_traced_chain(Form1& f) {
   bool lines = false, arcs = false;
   for (std::int32_t i = 0; i <= f.LoopKazu - 1; ++i) {
-    lines = lines || f.LoopGenzai[i].Shurui == 1;
-    arcs = arcs || f.LoopGenzai[i].Shurui == 2;
+    lines = lines || f.LoopGenzai[i].Shurui == kLoopLine;
+    arcs = arcs || f.LoopGenzai[i].Shurui == kLoopArc;
   }
   LoopJoutai3Set(f);
   if (arcs) En3Kirikae(f);
@@ -159,7 +159,7 @@ BlockFlow recolour_chain(Form1& f, double x, double y) {
   SenSentak(f, x, y);
   if (f.SenKouhoKazu > 0) {
     const std::int32_t i = f.SenKouho[0];
-    if (f.SenJoutai[i] > 9 || f.SenIro[i] == kJikuIro || f.SenIro[i] == kHikidashiIro) {
+    if (f.SenJoutai[i] >= kGroopFirst || f.SenIro[i] == kJikuIro || f.SenIro[i] == kHikidashiIro) {
       SenhozonClear(f);
       return BlockFlow::kEndPress;
     }
@@ -186,12 +186,12 @@ BlockFlow recolour_chain(Form1& f, double x, double y) {
 
 BlockFlow selection_block(Form1& f, MouseDownPress& p) {
   const double x = p.X, y = p.Y;
-  if (f.SentakMode == 3) {
+  if (f.SentakMode == SentakMode::Remove) {
     SenSentak(f, x, y);
     if (f.SenKouhoKazu > 0) {
       const std::int32_t c = f.SenKouho[0];
       const std::int32_t s = f.SenJoutai[c];
-      if (s == 2 || s == 3) f.SenJoutai[c] = 1;
+      if (s == kJoutaiSelected || s == kJoutaiNew) f.SenJoutai[c] = kJoutaiPlain;
       else if (IsGroopNewCode(s) || IsGroopSelectedCode(s)) unmark_group(f, f.SenJoutai, f.SenSaigo, s);
       else if (Block3DRecord* b = solid_of(f, s); b != nullptr && (b->Joutai == 2 || b->Joutai == 3))
         b->Joutai = 1;
@@ -202,7 +202,7 @@ BlockFlow selection_block(Form1& f, MouseDownPress& p) {
     if (f.EnKouhoKazu > 0) {
       const std::int32_t c = f.EnKouho[0];
       const std::int32_t s = f.EnJoutai[c];
-      if (s == 2 || s == 3) f.EnJoutai[c] = 1;
+      if (s == kJoutaiSelected || s == kJoutaiNew) f.EnJoutai[c] = kJoutaiPlain;
       else if (IsGroopNewCode(s) || IsGroopSelectedCode(s)) unmark_group(f, f.EnJoutai, f.EnSaigo, s);
     }
     EnhozonClear(f);
@@ -210,14 +210,15 @@ BlockFlow selection_block(Form1& f, MouseDownPress& p) {
     const std::int32_t pt = ToInt32(f.TenKensakuBangou[0]);
     if (pt > 0) {
       const std::int32_t s = f.TenJoutai[pt];
-      if (s == 2 || s == 3) {
-        f.TenJoutai[pt] = 1;
+      if (s == kJoutaiSelected || s == kJoutaiNew) {
+        f.TenJoutai[pt] = kJoutaiPlain;
         double px = f.TenX[pt], py = f.TenY[pt];
         TenPrint(f, px, py, ToInt32(f.TenIro[pt]));
         f.TenKensakuBangou[0] = 0;
       } else if (IsGroopNewCode(s) || IsGroopSelectedCode(s)) {
         unmark_group(f, f.TenJoutai, f.TenSaigo, s);
-      } else if (Block3DRecord* b = solid_of(f, s); b != nullptr && (b->Joutai == 2 || b->Joutai == 3)) {
+      } else if (Block3DRecord* b = solid_of(f, s);
+                 b != nullptr && (b->Joutai == 2 || b->Joutai == 3)) {
         b->Joutai = 1;
         f.PenIro = b->Iro;
         Block3DIroPrint(f, s - kBlockCodeBase, f.PenIro);
@@ -226,23 +227,25 @@ BlockFlow selection_block(Form1& f, MouseDownPress& p) {
     MojiSentak(f, x, y);
     if (f.SentakNo > 0) {
       auto& m = f.JMojiTable[f.SentakNo];
-      if (m.Joutai == 2 || m.Joutai == 3) {
-        m.Joutai = 1;
+      if (m.Joutai == kJoutaiSelected || m.Joutai == kJoutaiNew) {
+        m.Joutai = kJoutaiPlain;
         JMojiPrint(f, f.SentakNo, m.Iro);
       }
     }
     return BlockFlow::kContinue;
   }
-  if (f.SentakMode != 4 && f.SentakMode != 5) return BlockFlow::kContinue;
+  if (f.SentakMode != SentakMode::Add && f.SentakMode != SentakMode::PartFrame)
+    return BlockFlow::kContinue;
   SenhozonClear(f);
   Senhozon3DClear(f);
   SenSentak(f, x, y);
   if (f.SenKouhoKazu > 0) {
     const std::int32_t c = f.SenKouho[0];
-    if (f.SenJoutai[c] == 1) f.SenJoutai[c] = new_mark(f);
+    if (f.SenJoutai[c] == kJoutaiPlain) f.SenJoutai[c] = new_mark(f);
     else if (const int n = f.Senhozon3D[0]; n != 0) f.Block3DTable[n].Joutai = 2;
     if (IsGroopCode(f.SenJoutai[c])) {
-      if ((f.Henshu3DKind >= 1 && f.Henshu3DKind <= 8) || f.Henshu3DKind == 17) {
+      if ((f.Henshu3DKind >= Henshu3DKind::Move && f.Henshu3DKind <= Henshu3DKind::ScaleCopy) ||
+          f.Henshu3DKind == Henshu3DKind::MoveRotate) {
         SenhozonClear(f);
       } else {
         f.Groopkk = f.SenJoutai[c];
@@ -254,14 +257,14 @@ BlockFlow selection_block(Form1& f, MouseDownPress& p) {
   EnSentak(f, x, y);
   if (f.EnKouhoKazu > 0) {
     const std::int32_t c = f.EnKouho[0];
-    if (f.EnJoutai[c] == 1) f.EnJoutai[c] = new_mark(f);
+    if (f.EnJoutai[c] == kJoutaiPlain) f.EnJoutai[c] = new_mark(f);
     else if (IsGroopCode(f.EnJoutai[c])) f.Groopkk = f.EnJoutai[c], mark_group(f, f.Groopkk);
   }
   TenKensaku(f, x, y);
   const std::int32_t pt = ToInt32(f.TenKensakuBangou[0]);
   if (pt > 0) {
     const std::int32_t s = f.TenJoutai[pt];
-    if (s == 1) {
+    if (s == kJoutaiPlain) {
       f.TenJoutai[pt] = new_mark(f);
       double px = f.TenX[pt], py = f.TenY[pt];
       TenPrint(f, px, py, 0xFFFFFF);
@@ -276,12 +279,12 @@ BlockFlow selection_block(Form1& f, MouseDownPress& p) {
   MojiSentak(f, x, y);
   if (f.SentakNo > 0) {
     auto& m = f.JMojiTable[f.SentakNo];
-    if (m.Joutai == 1) m.Joutai = new_mark(f);
+    if (m.Joutai == kJoutaiPlain) m.Joutai = new_mark(f);
     else if (IsGroopCode(m.Joutai)) f.Groopkk = m.Joutai, mark_group(f, f.Groopkk);
   }
   SenhozonReset(f);
   EnhozonReset(f);
-  Joutai3Sentak(f, 1);
+  Joutai3Sentak(f, kJoutaiPlain);
   Joutai2SentakIro(f);
   Block3D2SentakIro(f);
   return BlockFlow::kContinue;
@@ -290,8 +293,8 @@ BlockFlow selection_block(Form1& f, MouseDownPress& p) {
 BlockFlow colour_change_block(Form1& f, MouseDownPress& p) {
   IroHenkanKirokuClear(f);
   const double x = p.X, y = p.Y;
-  if (p.Button == kLeft && f.CtrlFlag == -1) return recolour_chain(f, x, y);
-  if (p.Button == kLeft) {
+  if (p.Button == kLeftButton && f.CtrlFlag == -1) return recolour_chain(f, x, y);
+  if (p.Button == kLeftButton) {
     TenKensaku(f, x, y);
     if (f.TenKensakuSu == 1) {
       const std::int32_t pt = ToInt32(f.TenKensakuBangou[0]);
@@ -307,7 +310,7 @@ BlockFlow colour_change_block(Form1& f, MouseDownPress& p) {
       if (IsGroopCode(s)) {
         f.Groopkk = s;
         JoutaiIroHenkan(f, s);
-      } else if (s > 5000 || f.SenIro[i] == kHikidashiIro) {
+      } else if (s > kBlockCodeBase || f.SenIro[i] == kHikidashiIro) {
         // Solids are recoloured by the 3D commands; leader lines keep their colour.
       } else {
         SenIroHenkan(f, canvas_line_type(f));
@@ -332,7 +335,7 @@ BlockFlow colour_change_block(Form1& f, MouseDownPress& p) {
     if (f.SentakNo > 0) JMojiIroHenkan(f, f.SentakNo);
     return BlockFlow::kContinue;
   }
-  if (p.Button == kRight) {
+  if (p.Button == kRightButton) {
     recolour_pending(f);
     SentakButtonReset(f);
     f.HaniSentak = 1;
@@ -361,19 +364,19 @@ BlockFlow erase_pick_block(Form1& f, MouseDownPress& p) {
     const std::int32_t i = f.SenKouho[0];
     f.SentakNo = i;
     const std::int32_t s = f.SenJoutai[i];
-    if (s == 1 && f.SenIro[i] == kHikidashiIro) {
+    if (s == kJoutaiPlain && f.SenIro[i] == kHikidashiIro) {
       // A leader line: the whole figure of the leader colour goes.
       if (!erase_traced(f, x, y, LoopKrickset)) return BlockFlow::kEndPress;
-    } else if (s == 1 && f.SenIro[i] == kJikuIro) {
+    } else if (s == kJoutaiPlain && f.SenIro[i] == kJikuIro) {
       SenhozonClear(f);  // the axis lines are never erased
-    } else if (s == 1) {
-      f.SenJoutai[i] = 3;
+    } else if (s == kJoutaiPlain) {
+      f.SenJoutai[i] = kJoutaiNew;
       f.SenWhiteFlag[i] = 1;
       f.Sen3Flag = 1;
       Sen3Kirikae(f);
       SenhozonReset(f);
       return BlockFlow::kEndPress;
-    } else if (Block3DRecord* b = solid_of(f, s); b != nullptr && f.RittaiMode == 1) {
+    } else if (Block3DRecord* b = solid_of(f, s); b != nullptr && f.RittaiMode == RittaiMode::On) {
       const std::int32_t n = s - kBlockCodeBase;
       set_prompt(f, "立体図形番号" + std::to_string(n) + "を消去した。");
       f.Kesu3DFlag = 1;
@@ -390,16 +393,16 @@ BlockFlow erase_pick_block(Form1& f, MouseDownPress& p) {
     return BlockFlow::kEndPress;
   }
   const std::int32_t pt = ToInt32(f.TenKensakuBangou[0]);
-  if (pt > 0 && pt <= f.TenSaigo && f.TenJoutai[pt] == 1) {
-    f.TenJoutai[pt] = 3;
+  if (pt > 0 && pt <= f.TenSaigo && f.TenJoutai[pt] == kJoutaiPlain) {
+    f.TenJoutai[pt] = kJoutaiNew;
     f.Ten3Flag = 1;
     Ten3Kirikae(f);
     f.TenKensakuBangou[0] = 0;
     return BlockFlow::kEndPress;
   }
   MojiSentak(f, x, y);
-  if (f.SentakNo > 0 && f.JMojiTable[f.SentakNo].Joutai == 1) {
-    f.JMojiTable[f.SentakNo].Joutai = 3;
+  if (f.SentakNo > 0 && f.JMojiTable[f.SentakNo].Joutai == kJoutaiPlain) {
+    f.JMojiTable[f.SentakNo].Joutai = kJoutaiNew;
     JMojiPrint(f, f.SentakNo, f.HaikeiIroL);
     f.Moji3Flag = 2;
     return BlockFlow::kEndPress;
@@ -409,10 +412,10 @@ BlockFlow erase_pick_block(Form1& f, MouseDownPress& p) {
   SentakGroopNo(f);
   if (IsGroopCode(f.Groopkk)) {
     const std::uint8_t idou = f.IdouMode;
-    f.IdouMode = 0;
+    f.IdouMode = IdouMode::None;
     mark_group(f, f.Groopkk);
     f.IdouMode = idou;
-    f.Groop3000Mode = 1;
+    f.Groop3000Mode = Groop3000Mode::Shown;
     Groop3000Kirikae(f);
     SenhozonReset(f);
     EnhozonReset(f);
@@ -425,8 +428,8 @@ BlockFlow erase_pick_block(Form1& f, MouseDownPress& p) {
     Sunpou2Kirikae(f);
     SunpouBangouSet(f);
     const std::uint8_t digits = SunpouKetaGet(f);
-    if (f.SunpouShurui >= 1 && f.SunpouShurui <= kSunpouKindUpper && f.SunpouBangou >= 0 &&
-        f.SunpouBangou <= kSunpouNumberUpper)
+    if (f.SunpouShurui >= SunpouShurui::Horizontal && f.SunpouShurui <= kSunpouKindUpper &&
+        f.SunpouBangou >= 0 && f.SunpouBangou <= kSunpouNumberUpper)
       f.SunpouHyou(f.SunpouShurui, f.SunpouBangou).P7.X = digits;
     return BlockFlow::kEndPress;
   }
@@ -452,14 +455,14 @@ BlockFlow group_pick_block(Form1& f, MouseDownPress& p) {
     EnAnaLoopSet(f);
     found = true;
   }
-  if (found && GroopKa(f, 1) > 0) GroopPrint(f, f.Groopkk);
+  if (found && GroopKa(f, kJoutaiPlain) > 0) GroopPrint(f, f.Groopkk);
   JoutaiOkikae(f, 6, 1);
   return BlockFlow::kEndPress;
 }
 
 BlockFlow group_make_block(Form1& f, MouseDownPress&) {
   // GroopKa reports success itself, and only when it grouped something.
-  if (GroopKa(f, 3) > 0) GroopPrint(f, f.Groopkk);
+  if (GroopKa(f, kJoutaiNew) > 0) GroopPrint(f, f.Groopkk);
   return BlockFlow::kEndPress;
 }
 

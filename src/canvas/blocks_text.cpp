@@ -78,7 +78,7 @@ BlockFlow text_block(Form1& f, MouseDownPress& p) {
       }
       break;
     case kRightButton:
-      if (f.MojiMode == 1) {
+      if (f.MojiMode == MojiMode::Outline) {
         f.SenMojiHabaHi = f.Texty != nullptr ? LeadingNumber(f.Texty->Text()) : 0;
         if (f.SenMojiHabaHi < 0) {
           TextxSet(f);
@@ -86,7 +86,7 @@ BlockFlow text_block(Form1& f, MouseDownPress& p) {
         }
         MojiSenka(f);
         BatuTenClear(f);
-      } else if (f.MojiMode == 2) {
+      } else if (f.MojiMode == MojiMode::Text) {
         picture_link(f, p);
       }
       break;

@@ -43,17 +43,10 @@ namespace vn {
 
 namespace {
 
-constexpr std::int16_t kLeft = 1;
-constexpr std::int16_t kRight = 2;
-constexpr std::int16_t kMiddle = 4;
-
 constexpr const char* kBasePrompt = "基準点をクリックせよ。又テキストに相対座標を打て。";
 constexpr const char* kKakuteiPrompt = "Escキーで取り消し。決定は右マウス";
 constexpr const char* kRotatePrompt =
     "回転角度を打て。[Ctrl]を押して線を左マウスでクリックするとその線が水平になる。";
-// The marker slot whose coordinates keep the displacement by which the selected dimensions
-// moved with a parallel copy.
-constexpr int kSunpouIdouSlot = 999;
 
 void set_prompt(Form1& f, const std::string& text) {
   if (f.Text1 != nullptr) f.Text1->SetText(text);
@@ -79,13 +72,13 @@ bool snap(Form1& f, const MouseDownPress& p, double& x, double& y) {
 
 void end_selection_phase(Form1& f) {
   f.HaniSentak = 0;
-  f.SentakMode = 0;
+  f.SentakMode = SentakMode::None;
   SentakButtonReset(f);
 }
 
 bool result_pending(const Form1& f) {
-  return f.Groop3000Mode != 0 || f.En3Flag != 0 || f.Sen3Flag != 0 || f.Moji3Flag != 0 ||
-         f.Ten3Flag != 0;
+  return f.Groop3000Mode != Groop3000Mode::None || f.En3Flag != 0 || f.Sen3Flag != 0 ||
+         f.Moji3Flag != 0 || f.Ten3Flag != 0;
 }
 
 // Arms the running transform again through its button's focus handler.
@@ -125,7 +118,7 @@ void discard_placement(Form1& f) {
   En3Kirikae(f);
   f.Sen3Flag = 1;
   Sen3Kirikae(f);
-  f.Groop3000Mode = 1;
+  f.Groop3000Mode = Groop3000Mode::Shown;
   Groop3000Kirikae(f);
   f.Moji3Flag = 1;
   Moji3Kirikae(f);
@@ -162,8 +155,8 @@ BlockFlow right_click(Form1& f, bool& stage3) {
     return BlockFlow::kEndPress;
   }
   switch (f.IdouMode) {
-    case 5:
-      if (f.SentakMode == 0 && f.HaniSentak == 0 && ToInt32(val(f.Textx2)) > 0 &&
+    case IdouMode::Copy:
+      if (f.SentakMode == SentakMode::None && f.HaniSentak == 0 && ToInt32(val(f.Textx2)) > 0 &&
           f.BatuTenFlag[1] != 0) {
         const std::int32_t count = ToInt32(val(f.Textx2));
         HeikouCopy(f, f.IdouDX, f.IdouDY, count);
@@ -181,27 +174,27 @@ BlockFlow right_click(Form1& f, bool& stage3) {
         return BlockFlow::kEndPress;
       }
       [[fallthrough]];
-    case 1:
-    case 2:
-    case 6:
+    case IdouMode::Move:
+    case IdouMode::RotateMove:
+    case IdouMode::RotateCopy:
       set_prompt(f, kBasePrompt);
       end_selection_phase(f);
       TextxSet(f);
       return BlockFlow::kEndPress;
-    case 3:
-    case 7:
+    case IdouMode::MirrorMove:
+    case IdouMode::MirrorCopy:
       set_prompt(f, "対称線をクリックせよ");
       end_selection_phase(f);
       stage3 = true;
       return BlockFlow::kContinue;
-    case 4:
-    case 8:
+    case IdouMode::ScaleMove:
+    case IdouMode::ScaleCopy:
       set_prompt(f, "倍率を打て。そして中マウスか左マウスで画面上の拡大中心位置を押せ。");
       end_selection_phase(f);
       TextxSet(f);
       return BlockFlow::kEndPress;
-    case 9:
-    case 10:
+    case IdouMode::MoveRotate:
+    case IdouMode::MoveRotateCopy:
       set_prompt(f, no_base(f) ? "基準点を打て" : "OK");
       stage3 = true;
       return BlockFlow::kContinue;
@@ -211,7 +204,7 @@ BlockFlow right_click(Form1& f, bool& stage3) {
 
 BlockFlow parallel_move(Form1& f, MouseDownPress& p) {
   double x = p.X, y = p.Y;
-  if (p.Button == kLeft) {
+  if (p.Button == kLeftButton) {
     if (!snap(f, p, x, y)) return BlockFlow::kContinue;
     if (base_marked(f)) {
       Joutai3ZenKettei(f);
@@ -224,7 +217,7 @@ BlockFlow parallel_move(Form1& f, MouseDownPress& p) {
       set_prompt(f, "移動点をクリックせよ又はテキストに打て");
       TextxSet(f);
     }
-  } else if (p.Button == kMiddle) {
+  } else if (p.Button == kMiddleButton) {
     if (base_marked(f)) {
       Joutai3ZenKettei(f);
       const double dx = x - f.BatuTenX[0], dy = y - f.BatuTenY[0];
@@ -253,7 +246,7 @@ void rotate_centre(Form1& f, double x, double y) {
 
 BlockFlow rotate_move(Form1& f, MouseDownPress& p) {
   double x = p.X, y = p.Y;
-  if (p.Button == kLeft) {
+  if (p.Button == kLeftButton) {
     if (!snap(f, p, x, y)) return BlockFlow::kContinue;
     if (!f.IdouCtrlFlag && !f.IdouShiftFlag) {
       rotate_centre(f, x, y);
@@ -267,17 +260,17 @@ BlockFlow rotate_move(Form1& f, MouseDownPress& p) {
     f.KaitenChuusinY = y;
     KaitenIdou(f, f.KaitenChuusinX, f.KaitenChuusinY, f.KaitenKaku);
     SenhozonReset2(f);
-  } else if (p.Button == kMiddle) {
+  } else if (p.Button == kMiddleButton) {
     rotate_centre(f, x, y);
   }
   return BlockFlow::kContinue;
 }
 
 BlockFlow mirror(Form1& f, MouseDownPress& p) {
-  if (p.Button != kLeft) return BlockFlow::kContinue;
+  if (p.Button != kLeftButton) return BlockFlow::kContinue;
   SenSentak(f, p.X, p.Y);
   if (f.SenKouhoKazu == 0) return BlockFlow::kContinue;
-  if (f.IdouMode == 3) MirrorIdou(f, f.SenKouho[0]);
+  if (f.IdouMode == IdouMode::MirrorMove) MirrorIdou(f, f.SenKouho[0]);
   else MirrorCopy(f, f.SenKouho[0]);
   set_prompt(f, kKakuteiPrompt);
   return BlockFlow::kContinue;
@@ -285,9 +278,9 @@ BlockFlow mirror(Form1& f, MouseDownPress& p) {
 
 BlockFlow scale(Form1& f, MouseDownPress& p) {
   double x = 0, y = 0;
-  if (p.Button == kLeft) {
+  if (p.Button == kLeftButton) {
     if (!snap(f, p, x, y)) return BlockFlow::kEndPress;
-  } else if (p.Button == kMiddle) {
+  } else if (p.Button == kMiddleButton) {
     x = val(f.txtx);
     y = val(f.txty);
   } else {
@@ -298,7 +291,7 @@ BlockFlow scale(Form1& f, MouseDownPress& p) {
     return BlockFlow::kEndPress;
   }
   Joutai3ZenKettei(f);
-  if (f.IdouMode == 4) DaisyouIdou(f, val(f.Textx), val(f.Texty), x, y);
+  if (f.IdouMode == IdouMode::ScaleMove) DaisyouIdou(f, val(f.Textx), val(f.Texty), x, y);
   else DaisyouCopy(f, val(f.Textx), x, y);
   set_prompt(f, kKakuteiPrompt);
   TextxSet(f);
@@ -307,10 +300,10 @@ BlockFlow scale(Form1& f, MouseDownPress& p) {
 
 BlockFlow parallel_copy(Form1& f, MouseDownPress& p) {
   double x = p.X, y = p.Y;
-  const bool left = p.Button == kLeft;
+  const bool left = p.Button == kLeftButton;
   if (left) {
     if (!snap(f, p, x, y)) return BlockFlow::kContinue;
-  } else if (p.Button != kMiddle) {
+  } else if (p.Button != kMiddleButton) {
     return BlockFlow::kContinue;
   }
   if (base_marked(f)) {
@@ -331,9 +324,9 @@ BlockFlow parallel_copy(Form1& f, MouseDownPress& p) {
 
 BlockFlow rotate_copy(Form1& f, MouseDownPress& p) {
   double x = p.X, y = p.Y;
-  if (p.Button == kLeft) {
+  if (p.Button == kLeftButton) {
     if (!snap(f, p, x, y)) return BlockFlow::kContinue;
-  } else if (p.Button != kMiddle) {
+  } else if (p.Button != kMiddleButton) {
     return BlockFlow::kContinue;
   }
   if (!no_base(f)) return BlockFlow::kContinue;
@@ -349,7 +342,7 @@ BlockFlow rotate_copy(Form1& f, MouseDownPress& p) {
 
 bool selection_shown(const Form1& f) {
   return f.Sen2Flag == 1 || f.En2Flag == 1 || f.Ten2Flag == 1 || f.Moji2Flag == 1 ||
-         f.Groop2000Mode == 1;
+         f.Groop2000Mode == Groop2000Mode::Shown;
 }
 
 // A placement of the move-rotate: the copy of the previous placement gives way to the new one.
@@ -375,7 +368,7 @@ void place_move_rotate(Form1& f, double x, double y) {
 
 BlockFlow move_rotate(Form1& f, MouseDownPress& p) {
   double x = p.X, y = p.Y;
-  if (p.Button == kRight) {
+  if (p.Button == kRightButton) {
     if (!base_marked(f) || f.IdouKaitenOkiFlag != -1) return BlockFlow::kEndPress;
     f.IdouKaitenOkiFlag = 0;
     move_preview(f);
@@ -386,11 +379,12 @@ BlockFlow move_rotate(Form1& f, MouseDownPress& p) {
     f.Up.Optidoukaiten_GotFocus(f);
     return BlockFlow::kEndPress;
   }
-  if (p.Button == kLeft && !snap(f, p, x, y)) return BlockFlow::kEndPress;
-  if (p.Button != kLeft && p.Button != kMiddle) return BlockFlow::kEndPress;
+  if (p.Button == kLeftButton && !snap(f, p, x, y)) return BlockFlow::kEndPress;
+  if (p.Button != kLeftButton && p.Button != kMiddleButton) return BlockFlow::kEndPress;
   if (no_base(f)) {
     if (!selection_shown(f)) return BlockFlow::kEndPress;
-    set_prompt(f, p.Button == kMiddle ? "移動点をマウス中央ボタンで打て" : "移動点をマウスボタンで打て");
+    set_prompt(f, p.Button == kMiddleButton ? "移動点をマウス中央ボタンで打て"
+                                            : "移動点をマウスボタンで打て");
     set_base(f, x, y);
     if (f.MoveONFlag == 0) {
       Groop2000Kirikae(f);
@@ -413,14 +407,14 @@ BlockFlow move_rotate(Form1& f, MouseDownPress& p) {
   }
   if (base_marked(f)) {
     place_move_rotate(f, x, y);
-    if (p.Button == kLeft) f.Sunpou2Hyouji = 0;
+    if (p.Button == kLeftButton) f.Sunpou2Hyouji = 0;
   }
   return BlockFlow::kEndPress;
 }
 
 BlockFlow move_rotate_copy(Form1& f, MouseDownPress& p) {
   double x = p.X, y = p.Y;
-  if (p.Button == kRight) {
+  if (p.Button == kRightButton) {
     if (base_marked(f)) {
       move_preview(f);
       SunpouHeikouIdou(f, f.IdouDX, f.IdouDY);
@@ -432,27 +426,27 @@ BlockFlow move_rotate_copy(Form1& f, MouseDownPress& p) {
     }
     return BlockFlow::kEndPress;
   }
-  if (p.Button == kLeft) {
+  if (p.Button == kLeftButton) {
     if (!snap(f, p, x, y)) return BlockFlow::kContinue;
-  } else if (p.Button != kMiddle) {
+  } else if (p.Button != kMiddleButton) {
     return BlockFlow::kContinue;
   }
   if (no_base(f)) {
     Sunpou2Clear(f);
-    set_prompt(f, p.Button == kMiddle ? "移動点をマウスボタンでクリックせよ。"
-                                      : "移動点をマウスボタンで打て");
+    set_prompt(f, p.Button == kMiddleButton ? "移動点をマウスボタンでクリックせよ。"
+                                            : "移動点をマウスボタンで打て");
     set_base(f, x, y);
-    if (p.Button == kLeft) f.KijunSenKakudo = static_cast<float>(f.KensakuSenKakudo);
+    if (p.Button == kLeftButton) f.KijunSenKakudo = static_cast<float>(f.KensakuSenKakudo);
     SentakIdouPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, 0, 0, 0);
     return BlockFlow::kContinue;
   }
   if (!base_marked(f)) return BlockFlow::kContinue;
-  if (p.Button == kLeft) BatuTenStock(f, x, y);
+  if (p.Button == kLeftButton) BatuTenStock(f, x, y);
   set_prompt(f, "決定はEnterキー　");
   // The preview goes off at the angle it was drawn with, before F5 may turn the copy.
   move_preview(f);
   text_preview_off(f);
-  if (p.Button == kLeft && f.F5Flag) f.IdouKaitenKaku = f.KensakuSenKakudo - f.KijunSenKakudo;
+  if (p.Button == kLeftButton && f.F5Flag) f.IdouKaitenKaku = f.KensakuSenKakudo - f.KijunSenKakudo;
   Joutai3Kakutei(f);
   f.KaitenChuusinX = x;
   f.KaitenChuusinY = y;
@@ -485,25 +479,25 @@ BlockFlow chain_pick(Form1& f, MouseDownPress& p) {
 }  // namespace
 
 BlockFlow transform_block(Form1& f, MouseDownPress& p) {
-  if (p.Button == kLeft && f.CtrlFlag == -1) {
+  if (p.Button == kLeftButton && f.CtrlFlag == -1) {
     if (chain_pick(f, p) == BlockFlow::kEndPress) return BlockFlow::kEndPress;
-  } else if (p.Button == kRight) {
+  } else if (p.Button == kRightButton) {
     bool stage3 = false;
     if (right_click(f, stage3) == BlockFlow::kEndPress) return BlockFlow::kEndPress;
     if (!stage3) return BlockFlow::kContinue;
   }
   if (f.HaniSentak > 0) return BlockFlow::kEndPress;
   switch (f.IdouMode) {
-    case 1: return parallel_move(f, p);
-    case 2: return rotate_move(f, p);
-    case 3:
-    case 7: return mirror(f, p);
-    case 4:
-    case 8: return scale(f, p);
-    case 5: return parallel_copy(f, p);
-    case 6: return rotate_copy(f, p);
-    case 9: return move_rotate(f, p);
-    case 10: return move_rotate_copy(f, p);
+    case IdouMode::Move: return parallel_move(f, p);
+    case IdouMode::RotateMove: return rotate_move(f, p);
+    case IdouMode::MirrorMove:
+    case IdouMode::MirrorCopy: return mirror(f, p);
+    case IdouMode::ScaleMove:
+    case IdouMode::ScaleCopy: return scale(f, p);
+    case IdouMode::Copy: return parallel_copy(f, p);
+    case IdouMode::RotateCopy: return rotate_copy(f, p);
+    case IdouMode::MoveRotate: return move_rotate(f, p);
+    case IdouMode::MoveRotateCopy: return move_rotate_copy(f, p);
     default: return BlockFlow::kContinue;
   }
 }
@@ -546,7 +540,7 @@ BlockFlow origin_move_block(Form1& f, MouseDownPress& p) {
   f.Sen3Flag = 0;
   f.En3Flag = 0;
   f.Ten3Flag = 0;
-  f.Groop3000Mode = 0;
+  f.Groop3000Mode = Groop3000Mode::None;
   SentakButtonReset(f);
   f.HaniSentak = 0;
   f.Sunpou2Hyouji = 0;

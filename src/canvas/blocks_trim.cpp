@@ -23,10 +23,6 @@ namespace vn {
 
 namespace {
 
-constexpr std::int16_t kLeft = 1;
-constexpr std::int16_t kRight = 2;
-constexpr std::int16_t kMiddle = 4;
-
 void set_prompt(Form1& f, const std::string& text) {
   if (f.Text1 != nullptr) f.Text1->SetText(text);
 }
@@ -64,7 +60,7 @@ BlockFlow cut_at_crossings(Form1& f, MouseDownPress& p) {
   SenhozonClear(f);
   EnhozonClear(f);
   BatuTenClear(f);
-  if (p.Button != kLeft) return BlockFlow::kContinue;
+  if (p.Button != kLeftButton) return BlockFlow::kContinue;
   if (first_pick(f)) {
     take_under_click(f, p);
     set_prompt(f, f.SenKouhoKazu == 1 || f.EnKouhoKazu == 1 ? "次にカット位置の円線を選べ"
@@ -118,7 +114,7 @@ BlockFlow cut_at_crossings(Form1& f, MouseDownPress& p) {
 }
 
 void cut_at_point(Form1& f, MouseDownPress& p) {
-  if (p.Button != kLeft) return;
+  if (p.Button != kLeftButton) return;
   SenhozonClear(f);
   Senhozon2Reset(f);
   EnhozonClear(f);
@@ -147,7 +143,7 @@ void show_box(Label* l, TextBox* t, bool visible) {
 
 void length_change(Form1& f, MouseDownPress& p) {
   end_previous_change(f, true);
-  if (p.Button == kLeft && first_pick(f)) {
+  if (p.Button == kLeftButton && first_pick(f)) {
     SenSentak(f, p.X, p.Y);
     Senhozon2Stock(f, p.X, p.Y);
     Senhozon2SentakIro(f);
@@ -178,13 +174,13 @@ void length_change(Form1& f, MouseDownPress& p) {
     EnhozonReset(f);
     f.KousaSenKazu = 1;
     f.KousaEnKazu = 1;
-  } else if (p.Button == kLeft) {
+  } else if (p.Button == kLeftButton) {
     SenchouShuseiSentaku(f, p.X, p.Y);
-  } else if (p.Button == kMiddle) {
+  } else if (p.Button == kMiddleButton) {
     if (f.Senhozon2[0] != 0) SenchouShuseiTen(f, p.X, p.Y);
     else if (f.Enhozon2[0] != 0) EnkoShuseiTen(f, p.X, p.Y);
     f.SyuseiDankai = 0;
-  } else if (p.Button == kRight) {
+  } else if (p.Button == kRightButton) {
     if (f.Senhozon2[0] != 0) SenchouShusei(f);
     else if (f.Enhozon2[0] != 0) EnkoShusei(f);
     f.SyuseiDankai = 0;
@@ -193,7 +189,7 @@ void length_change(Form1& f, MouseDownPress& p) {
 
 void partial_delete(Form1& f, MouseDownPress& p) {
   end_previous_change(f, false);
-  if (p.Button == kLeft && first_pick(f)) {
+  if (p.Button == kLeftButton && first_pick(f)) {
     SenSentak(f, p.X, p.Y);
     Senhozon2Stock(f, p.X, p.Y);
     Senhozon2SentakIro(f);
@@ -207,16 +203,16 @@ void partial_delete(Form1& f, MouseDownPress& p) {
     f.KousaEnKazu = 1;
     if (f.Senhozon2[0] != 0 || f.Enhozon2[0] != 0)
       set_prompt(f, "トリムする位置の図形又は中央マウスで点を選べ");
-  } else if (p.Button == kLeft) {
+  } else if (p.Button == kLeftButton) {
     BubunSakujoSentaku(f, p.X, p.Y);
-  } else if (p.Button == kMiddle) {
+  } else if (p.Button == kMiddleButton) {
     BatuTenStock(f, p.X, p.Y);
     BubunSakujoSentaku(f, p.X, p.Y);
   }
 }
 
 void stretch(Form1& f, MouseDownPress& p) {
-  if (p.Button != kRight) return;
+  if (p.Button != kRightButton) return;
   const double dx = box_number(f.Textx), dy = box_number(f.Texty);
   if (dx != 0 || dy != 0) {
     f.SenKesuMode = 1;
@@ -236,20 +232,11 @@ void stretch(Form1& f, MouseDownPress& p) {
 
 BlockFlow cut_trim_block(Form1& f, MouseDownPress& p) {
   switch (f.SyuseiShurui) {
-    case 1:
-      return cut_at_crossings(f, p);
-    case 2:
-      cut_at_point(f, p);
-      break;
-    case 3:
-      length_change(f, p);
-      break;
-    case 4:
-      partial_delete(f, p);
-      break;
-    case 5:
-      stretch(f, p);
-      break;
+    case SyuseiShurui::BreakAtCrossing: return cut_at_crossings(f, p);
+    case SyuseiShurui::Cut: cut_at_point(f, p); break;
+    case SyuseiShurui::LineLength: length_change(f, p); break;
+    case SyuseiShurui::PartialDelete: partial_delete(f, p); break;
+    case SyuseiShurui::Stretch: stretch(f, p); break;
     default:
       break;
   }

@@ -18,67 +18,136 @@ namespace vn {
 
 namespace {
 
-constexpr std::int16_t kLeft = 1;
-constexpr std::int16_t kRight = 2;
-constexpr std::int16_t kMiddle = 4;
-
 bool between(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 using P = MouseDownPress;
 const std::array<MouseDownBlock, 32> kChain = {{
     {1, "image frame",
-     [](const Form1& f, const P& p) { return (f.ClipMode == 1 || f.ClipMode == 5) && p.Button == kLeft; },
+     [](const Form1& f, const P& p) {
+       return (f.ClipMode == ClipMode::ImageCopy || f.ClipMode == ClipMode::MonochromeImageCopy) &&
+              p.Button == kLeftButton;
+     },
      image_frame_block},
-    {2, "regular polygon", [](const Form1& f, const P&) { return f.TakakukeiMode != 0; }, polygon_block},
-    {3, "catalogue section", [](const Form1& f, const P&) { return f.KouzaiShurui != 0; }, catalogue_block},
+    {2, "regular polygon",
+     [](const Form1& f, const P&) { return f.TakakukeiMode != TakakukeiMode::None; },
+     polygon_block},
+    {3, "catalogue section",
+     [](const Form1& f, const P&) { return f.KouzaiShurui != KouzaiShurui::None; },
+     catalogue_block},
     {4, "clipboard and parts",
      [](const Form1& f, const P&) {
-       return f.ClipMode == 4 || f.BuhinMode == 2 || f.BuhinMode == 1 || f.ClipMode == 3 || f.ClipMode == 2;
+       return f.ClipMode == ClipMode::Paste || f.BuhinMode == BuhinMode::Place ||
+              f.BuhinMode == BuhinMode::Register || f.ClipMode == ClipMode::Copy ||
+              f.ClipMode == ClipMode::Cut;
      },
      clipboard_parts_block},
-    {5, "corners", [](const Form1& f, const P&) { return between(f.KadoShurui, 1, 8); }, corner_block},
-    {6, "figures", [](const Form1& f, const P&) { return between(f.ZukeiShurui, 1, 21); }, figure_block},
-    {7, "colour change", [](const Form1& f, const P&) { return f.IroHenkanMode == 1; }, colour_change_block},
+    {5, "corners",
+     [](const Form1& f, const P&) {
+       return between(f.KadoShurui, KadoShurui::Corner, KadoShurui::UGroove);
+     },
+     corner_block},
+    {6, "figures",
+     [](const Form1& f, const P&) {
+       return between(f.ZukeiShurui, ZukeiShurui::Horizontal, ZukeiShurui::LineJoin);
+     },
+     figure_block},
+    {7, "colour change", [](const Form1& f, const P&) { return f.IroHenkanMode == 1; },
+     colour_change_block},
     {8, "selection",
-     [](const Form1& f, const P& p) { return f.SentakMode != 0 && p.Button == kLeft; }, selection_block},
+     [](const Form1& f, const P& p) {
+       return f.SentakMode != SentakMode::None && p.Button == kLeftButton;
+     },
+     selection_block},
     {9, "erase pick",
-     [](const Form1& f, const P& p) { return f.SentakMode == 0 && f.KesuMode == 1 && p.Button == kLeft; },
+     [](const Form1& f, const P& p) {
+       return f.SentakMode == SentakMode::None && f.KesuMode == KesuMode::Erase &&
+              p.Button == kLeftButton;
+     },
      erase_pick_block},
     {10, "group pick",
-     [](const Form1& f, const P& p) { return p.Button == kLeft && f.GroopMode == 1 && f.GroopCtrlFlag; },
+     [](const Form1& f, const P& p) {
+       return p.Button == kLeftButton && f.GroopMode == GroopMode::Group && f.GroopCtrlFlag;
+     },
      group_pick_block},
-    {11, "grouping", [](const Form1& f, const P& p) { return p.Button == kRight && f.GroopMode == 1; },
+    {11, "grouping",
+     [](const Form1& f, const P& p) {
+       return p.Button == kRightButton && f.GroopMode == GroopMode::Group;
+     },
      group_make_block},
     {12, "hatching", [](const Form1& f, const P&) { return f.HachinguMode == 1; }, hatching_block},
-    {13, "offsets", [](const Form1& f, const P&) { return between(f.OffsetShurui, 1, 3); }, offset_block},
-    {14, "cut and trim", [](const Form1& f, const P&) { return between(f.SyuseiShurui, 1, 5); }, cut_trim_block},
-    {15, "distance dimensions", [](const Form1& f, const P&) { return between(f.SunpouShurui, 1, 3); },
+    {13, "offsets",
+     [](const Form1& f, const P&) {
+       return between(f.OffsetShurui, OffsetShurui::Absolute, OffsetShurui::BothSides);
+     },
+     offset_block},
+    {14, "cut and trim",
+     [](const Form1& f, const P&) {
+       return between(f.SyuseiShurui, SyuseiShurui::BreakAtCrossing, SyuseiShurui::Stretch);
+     },
+     cut_trim_block},
+    {15, "distance dimensions",
+     [](const Form1& f, const P&) {
+       return between(f.SunpouShurui, SunpouShurui::Horizontal, SunpouShurui::Parallel);
+     },
      distance_dimension_block},
     {16, "arc, angle, diameter, radius and width dimensions",
-     [](const Form1& f, const P&) { return between(f.SunpouShurui, 4, 8); }, other_dimension_block},
-    {17, "leader text", [](const Form1& f, const P&) { return f.SunpouShurui == 9; }, leader_text_block},
-    {18, "transformations", [](const Form1& f, const P&) { return between(f.IdouMode, 1, 10); }, transform_block},
-    {19, "origin move", [](const Form1& f, const P& p) { return f.IdouMode == 11 && p.Button == kLeft; },
+     [](const Form1& f, const P&) {
+       return between(f.SunpouShurui, SunpouShurui::ArcLength, SunpouShurui::Width);
+     },
+     other_dimension_block},
+    {17, "leader text",
+     [](const Form1& f, const P&) { return f.SunpouShurui == SunpouShurui::LeaderText; },
+     leader_text_block},
+    {18, "transformations",
+     [](const Form1& f, const P&) {
+       return between(f.IdouMode, IdouMode::Move, IdouMode::MoveRotateCopy);
+     },
+     transform_block},
+    {19, "origin move",
+     [](const Form1& f, const P& p) {
+       return f.IdouMode == IdouMode::MoveOrigin && p.Button == kLeftButton;
+     },
      origin_move_block},
-    {20, "attributes", [](const Form1& f, const P&) { return f.ZokuseiMode == 1 || f.ZokuseiMode == 2; },
+    {20, "attributes",
+     [](const Form1& f, const P&) {
+       return f.ZokuseiMode == ZokuseiMode::Attributes ||
+              f.ZokuseiMode == ZokuseiMode::AreaCentroid;
+     },
      attribute_block},
     {21, "centre lines",
-     [](const Form1& f, const P&) { return f.CyusenMode && f.ZukeiShurui != 5 && f.ZukeiShurui != 13; },
+     [](const Form1& f, const P&) {
+       return f.CyusenMode && f.ZukeiShurui != ZukeiShurui::Circle &&
+              f.ZukeiShurui != ZukeiShurui::Rectangle;
+     },
      centre_line_block},
-    {22, "manual NC path", [](const Form1& f, const P&) { return f.NcMode == 2; }, nc_manual_block},
-    {23, "semi-automatic NC path", [](const Form1& f, const P&) { return f.NcMode == 3; }, nc_semi_block},
-    {24, "automatic NC program", [](const Form1& f, const P&) { return f.NcMode == 1; }, nc_auto_block},
+    {22, "manual NC path", [](const Form1& f, const P&) { return f.NcMode == NcMode::Manual; },
+     nc_manual_block},
+    {23, "semi-automatic NC path",
+     [](const Form1& f, const P&) { return f.NcMode == NcMode::SemiAutomatic; }, nc_semi_block},
+    {24, "automatic NC program",
+     [](const Form1& f, const P&) { return f.NcMode == NcMode::Automatic; }, nc_auto_block},
     {25, "piping", [](const Form1& f, const P&) { return f.HaikanMode; }, piping_block},
-    {26, "texts", [](const Form1& f, const P&) { return f.MojiMode != 0; }, text_block},
+    {26, "texts", [](const Form1& f, const P&) { return f.MojiMode != MojiMode::None; },
+     text_block},
     {27, "finish symbol", [](const Form1& f, const P&) { return f.KigouMode == 1; }, symbol_block},
-    {28, "3D commands", [](const Form1& f, const P&) { return f.RittaiMode == 1; }, solid_block},
-    {29, "nesting", [](const Form1& f, const P&) { return f.NestMode != 0; }, nesting_block},
+    {28, "3D commands", [](const Form1& f, const P&) { return f.RittaiMode == RittaiMode::On; },
+     solid_block},
+    {29, "nesting", [](const Form1& f, const P&) { return f.NestMode != NestMode::None; },
+     nesting_block},
     {30, "dimension values",
-     [](const Form1& f, const P&) { return f.SunpouHenkouMode == 10 || f.SunpouHenkouMode == 11; },
+     [](const Form1& f, const P&) {
+       return f.SunpouHenkouMode == SunpouHenkouMode::ChangeValue ||
+              f.SunpouHenkouMode == SunpouHenkouMode::TrueValue;
+     },
      dimension_value_block},
-    {31, "figure composition", [](const Form1& f, const P&) { return f.GouseiMode == 1; }, composition_block},
+    {31, "figure composition",
+     [](const Form1& f, const P&) { return f.GouseiMode == GouseiMode::Compose; },
+     composition_block},
     {32, "same-figure check",
-     [](const Form1& f, const P& p) { return f.DouituCheckMode != 0 && p.Button == kLeft; }, same_figure_block},
+     [](const Form1& f, const P& p) {
+       return f.DouituCheckMode != DouituCheckMode::None && p.Button == kLeftButton;
+     },
+     same_figure_block},
 }};
 
 // Starts a window-selection frame or a trim fence at the press point.
@@ -97,25 +166,28 @@ bool press_frame(Form1& f, MouseDownPress& p) {
   f.MouseDownX = p.X;
   f.MouseDownY = p.Y;
   if (f.GamenIdouFlag == -1) return false;  // a press during a drag pan
-  if (f.ZuumMode == 1) {
+  if (f.ZuumMode == ZuumMode::Armed) {
     f.WakuKaishiX = p.X;
     f.WakuKaishiY = p.Y;
     f.WakuKaishiAri = true;
   }
-  if (f.ZuumMode != 0) return false;
+  if (f.ZuumMode != ZuumMode::None) return false;
   // A middle click is ignored while a band other than the segment band is shown.
-  if (p.Button == kMiddle && f.GomuMode == 10 && f.ZukeiShurui != 6) return false;
+  if (p.Button == kMiddleButton && f.GomuMode == GomuMode::Shown &&
+      f.ZukeiShurui != ZukeiShurui::Segment)
+    return false;
 
   SetsuEnKouhoKettei(f);
-  const bool transforming = f.IdouMode > 0 && f.IdouMode < 9;
-  const bool leader_marker_placed = f.SunpouShurui == 9 && f.BatuTenFlag[0] != 0;
+  const bool transforming = f.IdouMode > IdouMode::None && f.IdouMode < IdouMode::MoveRotate;
+  const bool leader_marker_placed =
+      f.SunpouShurui == SunpouShurui::LeaderText && f.BatuTenFlag[0] != 0;
   if (!transforming && !leader_marker_placed && f.MoveONFlag == 0) Joutai3Kakutei(f);
 
-  if (p.Button == kMiddle && f.HaniSentak > 0 && f.SyuseiDankai == 0) {
+  if (p.Button == kMiddleButton && f.HaniSentak > 0 && f.SyuseiDankai == 0) {
     keep_frame_start(f, p);
     return false;
   }
-  if (p.Button == kMiddle && f.SyuseiShurui > 2 && f.SyuseiDankai == 0) {
+  if (p.Button == kMiddleButton && f.SyuseiShurui > SyuseiShurui::Cut && f.SyuseiDankai == 0) {
     keep_frame_start(f, p);
     return false;
   }
@@ -154,12 +226,12 @@ void CanvasPress(Form1& f, int button, int shift, float& x, float& y,
 }
 
 bool TakePressPoint(Form1& f, const MouseDownPress& p, double& x, double& y) {
-  if (p.Button == kMiddle) {
+  if (p.Button == kMiddleButton) {
     x = p.X;
     y = p.Y;
     return true;
   }
-  if (p.Button != kLeft) return false;
+  if (p.Button != kLeftButton) return false;
   KrickTenKensaku(f, p.X, p.Y);
   if (f.TenKensakuSu == 0) return false;
   x = f.TenKensakuX[0];

@@ -52,7 +52,7 @@ void pan(Form1& f, float x, float y) {
   SaigaZen(f);
   f.GamenIdouFlag = -1;
   GomuSaiga(f, f.PenX2, f.PenY2);
-  if (f.SyuseiShurui == 5) {
+  if (f.SyuseiShurui == SyuseiShurui::Stretch) {
     zukeibackcolorreset(f);
     if (f.Optclear) f.Optclear->SetFocus();
   }
@@ -80,15 +80,16 @@ void segment_band(Form1& f, float x, float y) {
   LblStatusSet(f, FormatGeneral(std::floor(f.KaitenKaku * 1000) / 1000));
   band_line(f, f.BatuTenSaigoX, f.BatuTenSaigoY, x, y);
   draw_mode(f, kCopyPen);
-  f.BatuTenX[1000] = f.BatuTenSaigoX;
-  f.BatuTenY[1000] = f.BatuTenSaigoY;
+  f.BatuTenX[kBandEndSlot] = f.BatuTenSaigoX;
+  f.BatuTenY[kBandEndSlot] = f.BatuTenSaigoY;
 }
 
 void move_event(Form1& f, int button, float x, float y) {
   const bool left_held = f.MouseDownFlag && button == 1;
   if (left_held) {
-    if (f.SyuseiShurui == 5 || (f.SenKesuMode == 0 && f.EnKesuMode == 0)) pan(f, x, y);
-  } else if (f.GomuMode == 10 && f.ZukeiShurui == 6) {
+    if (f.SyuseiShurui == SyuseiShurui::Stretch || (f.SenKesuMode == 0 && f.EnKesuMode == 0))
+      pan(f, x, y);
+  } else if (f.GomuMode == GomuMode::Shown && f.ZukeiShurui == ZukeiShurui::Segment) {
     if (f.KrickJoutai == 1 && f.Enhozon[0] == 0) {
       segment_band(f, x, y);
     } else if (f.Enhozon[0] != 0) {
@@ -97,7 +98,9 @@ void move_event(Form1& f, int button, float x, float y) {
       f.KaitenChuusinY = y;
       SessenGomuSen(f, f.KaitenChuusinX, f.KaitenChuusinY);
     }
-  } else if (f.GomuMode == 10 && (f.SyuseiShurui == 1 || f.SyuseiShurui == 3 || f.SyuseiShurui == 4)) {
+  } else if (f.GomuMode == GomuMode::Shown && (f.SyuseiShurui == SyuseiShurui::BreakAtCrossing ||
+                                               f.SyuseiShurui == SyuseiShurui::LineLength ||
+                                               f.SyuseiShurui == SyuseiShurui::PartialDelete)) {
     draw_mode(f, kInvert);
     band_line(f, f.WakuKaishiX, f.WakuKaishiY, f.PenX2, f.PenY2);
     f.PenX2 = x;
@@ -105,15 +108,16 @@ void move_event(Form1& f, int button, float x, float y) {
     band_line(f, f.WakuKaishiX, f.WakuKaishiY, x, y);
     f.KousaSenKazu = 0;
     f.KousaEnKazu = 0;
-  } else if (f.GomuMode == 10 || f.ZuumMode == 10) {
+  } else if (f.GomuMode == GomuMode::Shown || f.ZuumMode == ZuumMode::FrameDrawn) {
     draw_mode(f, kInvert);
     band_box(f, f.WakuKaishiX, f.WakuKaishiY, f.PenX2, f.PenY2);
     f.PenX2 = x;
     f.PenY2 = y;
     band_box(f, f.WakuKaishiX, f.WakuKaishiY, x, y);
     return;  // no read-out while a frame is shown
-  } else if (f.BatuTenFlag[0] == 1 && (f.IdouMode == 9 || f.IdouMode == 10) && f.ZuumMode == 0 &&
-             !f.MouseDownFlag) {
+  } else if (f.BatuTenFlag[0] == 1 &&
+             (f.IdouMode == IdouMode::MoveRotate || f.IdouMode == IdouMode::MoveRotateCopy) &&
+             f.ZuumMode == ZuumMode::None && !f.MouseDownFlag) {
     SentakIdouPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY, f.IdouKaitenKaku);
     IdouKaitenMojiWhite(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY, f.IdouKaitenKaku);
     f.KaitenChuusinX = x;
@@ -122,7 +126,8 @@ void move_event(Form1& f, int button, float x, float y) {
     f.IdouDY = y - f.IdouKijunY;
     SentakIdouPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY, f.IdouKaitenKaku);
     IdouKaitenMojiPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY, f.IdouKaitenKaku);
-  } else if (f.BatuTenFlag[0] == 1 && f.Henshu3DKind == 17 && f.ZuumMode == 0 && !f.MouseDownFlag) {
+  } else if (f.BatuTenFlag[0] == 1 && f.Henshu3DKind == Henshu3DKind::MoveRotate &&
+             f.ZuumMode == ZuumMode::None && !f.MouseDownFlag) {
     Block3DDragPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY, f.IdouKaitenKaku);
     f.KaitenChuusinX = x;
     f.KaitenChuusinY = y;
@@ -143,19 +148,21 @@ void Picmain_MouseMove(Form1& f, int button, int, float x, float y) {
 }
 
 void GomuSenKesu(Form1& f) {
-  if (f.GomuMode != 10) return;
+  if (f.GomuMode != GomuMode::Shown) return;
   // The band was drawn inverted: inverting it again restores what lay beneath, whatever mode
   // the canvas was left in since.
   draw_mode(f, kInvert);
-  if (f.ZukeiShurui == 6) {
+  if (f.ZukeiShurui == ZukeiShurui::Segment) {
     band_line(f, f.BatuTenX[0], f.BatuTenY[0], f.PenX2, f.PenY2);
-  } else if (f.SyuseiShurui == 1 || f.SyuseiShurui == 3 || f.SyuseiShurui == 4) {
+  } else if (f.SyuseiShurui == SyuseiShurui::BreakAtCrossing ||
+             f.SyuseiShurui == SyuseiShurui::LineLength ||
+             f.SyuseiShurui == SyuseiShurui::PartialDelete) {
     band_line(f, f.WakuKaishiX, f.WakuKaishiY, f.PenX2, f.PenY2);
   } else {
     return;
   }
   draw_mode(f, kCopyPen);
-  f.GomuMode = 0;
+  f.GomuMode = GomuMode::None;
 }
 
 }  // namespace vn

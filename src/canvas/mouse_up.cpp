@@ -30,10 +30,6 @@ namespace vn {
 
 namespace {
 
-constexpr int kLeft = 1;
-constexpr int kMiddle = 4;
-constexpr std::int32_t kButtonFace = 0xF0F0F0;
-
 void draw_mode(Form1& f, int m) {
   if (f.picmain) f.picmain->SetDrawMode(m);
 }
@@ -73,7 +69,8 @@ void zoom_frame_end(Form1& f, float x, float y) {
     f.GamenTakasa = f.GamenHi * f.GamenHaba;
     ApplyView(f);
     SaigaCls(f);
-    if (f.BatuTenFlag[0] == 1 && (f.IdouMode == 9 || f.IdouMode == 10))
+    if (f.BatuTenFlag[0] == 1 &&
+        (f.IdouMode == IdouMode::MoveRotate || f.IdouMode == IdouMode::MoveRotateCopy))
       SentakIdouPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY, f.IdouKaitenKaku);
     TextFocusSet(f);
   } else {
@@ -87,11 +84,11 @@ void zoom_frame_end(Form1& f, float x, float y) {
 
 void release(Form1& f, int button, float x, float y) {
   f.MouseDownFlag = false;
-  if (button == kLeft && f.GamenIdouFlag == -1) ZukeiZenPrint(f);
+  if (button == kLeftButton && f.GamenIdouFlag == -1) ZukeiZenPrint(f);
   f.GamenIdouFlag = 0;
 
-  if (f.ZuumMode == 1 && button == kMiddle) {
-    f.ZuumMode = 10;
+  if (f.ZuumMode == ZuumMode::Armed && button == kMiddleButton) {
+    f.ZuumMode = ZuumMode::FrameDrawn;
     f.PenX2 = f.WakuKaishiX;
     f.PenY2 = f.WakuKaishiY;
     if (f.picmain) {
@@ -101,50 +98,54 @@ void release(Form1& f, int button, float x, float y) {
     show_initial_band(f, false);
     return;
   }
-  if (f.ZuumMode == 10 && button == kMiddle) {
+  if (f.ZuumMode == ZuumMode::FrameDrawn && button == kMiddleButton) {
     zoom_frame_end(f, x, y);
     return;
   }
   if (f.KousaSenKazu > 0 || f.KousaEnKazu > 0) return;
-  if (f.HaniSentak > 0 && button == kMiddle && f.GomuMode == 0) {
+  if (f.HaniSentak > 0 && button == kMiddleButton && f.GomuMode == GomuMode::None) {
     // A held corner starts the band wherever it lies, on the y axis too.
     if (f.WakuKaishiAri) {
-      f.GomuMode = 10;
+      f.GomuMode = GomuMode::Shown;
       f.PenX2 = f.WakuKaishiX;
       f.PenY2 = f.WakuKaishiY;
-      show_initial_band(f, f.SyuseiShurui == 1 || f.SyuseiShurui == 3 || f.SyuseiShurui == 4);
+      show_initial_band(f, f.SyuseiShurui == SyuseiShurui::BreakAtCrossing ||
+                               f.SyuseiShurui == SyuseiShurui::LineLength ||
+                               f.SyuseiShurui == SyuseiShurui::PartialDelete);
     }
     return;
   }
-  if (f.ZukeiShurui == 6 && f.GomuMode == 5) {
-    f.GomuMode = 10;
+  if (f.ZukeiShurui == ZukeiShurui::Segment && f.GomuMode == GomuMode::Started) {
+    f.GomuMode = GomuMode::Shown;
     f.PenX2 = f.WakuKaishiX;
     f.PenY2 = f.WakuKaishiY;
     return;
   }
-  if (f.GomuMode != 10 || button != kMiddle) return;
+  if (f.GomuMode != GomuMode::Shown || button != kMiddleButton) return;
 
   // The band ends: drawn once more where the last move drew it, so that a release away from
   // the last cursor point leaves no trace of the band.
-  const bool fence = f.SyuseiShurui == 1 || f.SyuseiShurui == 3 || f.SyuseiShurui == 4;
+  const bool fence = f.SyuseiShurui == SyuseiShurui::BreakAtCrossing ||
+                     f.SyuseiShurui == SyuseiShurui::LineLength ||
+                     f.SyuseiShurui == SyuseiShurui::PartialDelete;
   if (fence) {
-    if (f.SyuseiShurui == 1) {
+    if (f.SyuseiShurui == SyuseiShurui::BreakAtCrossing) {
       SenhozonClear(f);
       EnhozonClear(f);
     }
     band_line(f, f.WakuKaishiX, f.WakuKaishiY, f.PenX2, f.PenY2);
-    f.GomuMode = 0;
+    f.GomuMode = GomuMode::None;
     draw_mode(f, 13);
     set_text1(f, "選択した線と交差する線を選べ");
   } else {
     set_text1(f, "");
     band_box(f, f.WakuKaishiX, f.WakuKaishiY, f.PenX2, f.PenY2);
-    f.GomuMode = 0;
+    f.GomuMode = GomuMode::None;
     draw_mode(f, 13);
   }
   f.WakuKaishiAri = false;
 
-  if (f.ZukeiShurui == 6 || fence) {
+  if (f.ZukeiShurui == ZukeiShurui::Segment || fence) {
     Senhozon2Clear(f);
     Enhozon2Clear(f);
     KousaZukeiSentaku(f, x, y);
@@ -154,7 +155,7 @@ void release(Form1& f, int button, float x, float y) {
     if (f.SyuseiDankai != 0) TextxSet(f);
     return;
   }
-  if (f.SyuseiShurui == 5) {
+  if (f.SyuseiShurui == SyuseiShurui::Stretch) {
     Joutai2Kakutei(f);
     Senhozon2Clear(f);
     f.SenKesuMode = 1;
@@ -166,29 +167,33 @@ void release(Form1& f, int button, float x, float y) {
     TextxSet(f);
     return;
   }
-  if (f.ZukeiShurui == 17 || f.IdouMode != 0 || f.NestMode == 2) {
+  if (f.ZukeiShurui == ZukeiShurui::Grid || f.IdouMode != IdouMode::None ||
+      f.NestMode == NestMode::OnSheet) {
     Sunpou2Clear(f);
     WakuNaiSentakSet(f, x, y);
     return;
   }
-  if (f.RittaiMode > 0) {
-    if (f.Henshu3DKind == 17 || (f.Henshu3DKind >= 1 && f.Henshu3DKind <= 8)) {
+  if (f.RittaiMode > RittaiMode::Off) {
+    if (f.Henshu3DKind == Henshu3DKind::MoveRotate ||
+        (f.Henshu3DKind >= Henshu3DKind::Move && f.Henshu3DKind <= Henshu3DKind::ScaleCopy)) {
       WakuNaiSentak3DSet(f, x, y);
       return;
     }
-    if (f.KesuMode == 1) WakuNaiSentak3DSet(f, x, y);
+    if (f.KesuMode == KesuMode::Erase) WakuNaiSentak3DSet(f, x, y);
   }
-  if (f.NestMode != 0) return;
+  if (f.NestMode != NestMode::None) return;
   f.WakuSentakFlag = 2;
   WakuBmpCopy(f, x, y);
-  if (f.OffsetShurui > 0) {
+  if (f.OffsetShurui > OffsetShurui::None) {
     if (f.cmdHani) f.cmdHani->SetBackColor(kButtonFace);
     f.HaniSentak = 0;
-    if (f.OffsetShurui == 1 || f.OffsetShurui == 3) TextySet(f);
-    else if (f.OffsetShurui == 2) TextxSet(f);
+    if (f.OffsetShurui == OffsetShurui::Absolute || f.OffsetShurui == OffsetShurui::BothSides)
+      TextySet(f);
+    else if (f.OffsetShurui == OffsetShurui::Relative) TextxSet(f);
     return;
   }
-  if (f.SunpouHenkouMode == 10 || f.SunpouHenkouMode == 11) {
+  if (f.SunpouHenkouMode == SunpouHenkouMode::ChangeValue ||
+      f.SunpouHenkouMode == SunpouHenkouMode::TrueValue) {
     JoutaiZenKakutei(f);
     SunpouBairituSet(f);
   }

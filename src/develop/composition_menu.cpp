@@ -20,7 +20,7 @@ void mnuGOUSEIGo_Click(Form1& f) {
     SenhozonClear(f);
     EnhozonClear(f);
     ZuumReset(f);
-    f.GouseiMode = 1;
+    f.GouseiMode = GouseiMode::Compose;
     HyoujiXYR(f);
     if (f.lblx) f.lblx->SetCaption("板厚");
     if (f.lbly) f.lbly->SetCaption("面距離");

@@ -12,6 +12,7 @@
 #include "edit/join.h"
 #include "kernel/measure.h"
 #include "model/geometry.h"
+#include "model/state_codes.h"
 #include "model/stores.h"
 #include "platform/error_trap.h"
 #include "platform/ui.h"
@@ -38,7 +39,7 @@ void side_from(Form1& f, std::uint8_t kind, std::int32_t n, Vec2 s, Vec2 e) {
     const double v = offset_from_line(m, th, h);
     if (v < 0) f.OffsetGawa = 1;
     else if (v > 0) f.OffsetGawa = 2;
-  } else if (kind == 2) {
+  } else if (kind == kLoopArc) {
     const double d = distance(h, circle_centre(f, n));
     const double r = f.EnR[n];
     if (runs_ccw(f, n, s)) f.OffsetGawa = d > r ? 1 : 2;
@@ -104,13 +105,13 @@ bool join_pair(Form1& f, std::int32_t prev, std::int32_t cur) {
   OffsetRecord& q = f.OffsetYouso[cur];
   f.TenKensakuSu = 0;
   // The corner first, as the corner routine will find it.
-  if (p.Shurui == 1 && q.Shurui == 1) {
+  if (p.Shurui == kLoopLine && q.Shurui == kLoopLine) {
     SenSenKouten(f, p.Bangou, q.Bangou);
-  } else if (p.Shurui == 1 || q.Shurui == 1) {
-    const OffsetRecord& line = p.Shurui == 1 ? p : q;
-    const OffsetRecord& arc = p.Shurui == 1 ? q : p;
+  } else if (p.Shurui == kLoopLine || q.Shurui == kLoopLine) {
+    const OffsetRecord& line = p.Shurui == kLoopLine ? p : q;
+    const OffsetRecord& arc = p.Shurui == kLoopLine ? q : p;
     SenEnKouten(f, line.Bangou, arc.Bangou);
-    nearer_to_slot0(f, p.Shurui == 2 ? mid_pick(f, p) : start_of(q));
+    nearer_to_slot0(f, p.Shurui == kLoopArc ? mid_pick(f, p) : start_of(q));
   } else {
     EnEnKoutenSet(f, p.Bangou, q.Bangou);
     nearer_to_slot0(f, mid_pick(f, p));
@@ -122,16 +123,16 @@ bool join_pair(Form1& f, std::int32_t prev, std::int32_t cur) {
   pick_record(f, q, keep_pick(f, q, x, false));
   const std::int32_t old_p = p.Bangou, old_q = q.Bangou;
   std::int32_t new_p = 0, new_q = 0;
-  if (p.Shurui == 1 && q.Shurui == 1) {
+  if (p.Shurui == kLoopLine && q.Shurui == kLoopLine) {
     SenSenKado(f);
     new_p = static_cast<std::int32_t>(f.BatuTenX[9]);
     new_q = static_cast<std::int32_t>(f.BatuTenX[10]);
-  } else if (p.Shurui == 1 || q.Shurui == 1) {
+  } else if (p.Shurui == kLoopLine || q.Shurui == kLoopLine) {
     SenEnKado(f);
     const auto line_piece = static_cast<std::int32_t>(f.BatuTenX[9]);
     const auto arc_piece = static_cast<std::int32_t>(f.BatuTenX[10]);
-    new_p = p.Shurui == 1 ? line_piece : arc_piece;
-    new_q = q.Shurui == 1 ? line_piece : arc_piece;
+    new_p = p.Shurui == kLoopLine ? line_piece : arc_piece;
+    new_q = q.Shurui == kLoopLine ? line_piece : arc_piece;
   } else {
     EnEnKado(f);
     new_p = static_cast<std::int32_t>(f.BatuTenX[9]);
@@ -142,16 +143,16 @@ bool join_pair(Form1& f, std::int32_t prev, std::int32_t cur) {
   // A piece the store refused leaves its record on the old entity, which then stays.
   auto settle = [&](OffsetRecord& r, std::int32_t old, std::int32_t fresh) {
     if (fresh == 0) {
-      if (r.Shurui == 1) f.SenWhiteFlag[old] = 0;
+      if (r.Shurui == kLoopLine) f.SenWhiteFlag[old] = 0;
       else f.EnWhiteFlag[old] = 0;
       return;
     }
     r.Bangou = fresh;
-    if (r.Shurui == 1) {
-      f.SenJoutai[old] = 0;
+    if (r.Shurui == kLoopLine) {
+      f.SenJoutai[old] = kJoutaiErased;
       f.SenWhiteFlag[old] = 0;
     } else {
-      f.EnJoutai[old] = 0;
+      f.EnJoutai[old] = kJoutaiErased;
       f.EnWhiteFlag[old] = 0;
     }
   };
@@ -230,7 +231,7 @@ void OffsetLoopSakusei(Form1& f) {
   for (std::int32_t i = 0; i < f.LoopKazu; ++i) {
     OffsetRecord& r = f.OffsetYouso[i];
     const std::int32_t n = r.Bangou;
-    if (r.Shurui == 1) {
+    if (r.Shurui == kLoopLine) {
       const double th = direction_deg(pts[i].start, pts[i].end);
       const double phi = (f.OffsetGawa == 1 ? th - 90 : th + 90) * kPi / 180;
       const double vx = d * std::cos(phi), vy = d * std::sin(phi);
@@ -245,7 +246,7 @@ void OffsetLoopSakusei(Form1& f) {
       f.MugenSenFlag = f.SenMugen[n];
       SenStock(f);
       r.Bangou = f.StockNo;
-    } else if (r.Shurui == 2) {
+    } else if (r.Shurui == kLoopArc) {
       const bool ccw = runs_ccw(f, n, pts[i].start);
       const double nr = (ccw == (f.OffsetGawa == 1)) ? f.EnR[n] + d : f.EnR[n] - d;
       if (nr <= 0) {

@@ -9,6 +9,7 @@
 #include "edit/trims.h"
 #include "model/geometry.h"
 #include "model/primitives.h"
+#include "model/state_codes.h"
 #include "model/stores.h"
 #include "model/tables.h"
 #include "platform/controls.h"
@@ -130,7 +131,7 @@ void StrechSenStock(Form1& f, double x1, double y1, double x2, double y2, std::i
   f.SenY1[i] = y1;
   f.SenX2[i] = x2;
   f.SenY2[i] = y2;
-  f.SenJoutai[i] = 3;
+  f.SenJoutai[i] = kJoutaiNew;
   f.SenMugen[i] = static_cast<std::uint8_t>(mugen);
   f.SenIro[i] = colour;
   f.SenKakudoArr[i] = angle;

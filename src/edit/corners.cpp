@@ -11,6 +11,7 @@
 #include "model/construction.h"
 #include "model/geometry.h"
 #include "model/primitives.h"
+#include "model/state_codes.h"
 #include "select/marked_sets.h"
 #include "select/pick_list_ops.h"
 
@@ -493,7 +494,7 @@ void LoopMaruKado(Form1& f) {
         continue;
       }
       if (g_replaced) g_replaced->push_back(old);
-      if (f.SenJoutai[old] == 3) f.SenJoutai[old] = 0;
+      if (f.SenJoutai[old] == kJoutaiNew) f.SenJoutai[old] = kJoutaiErased;
     }
   }
   f.Senhozon[0] = 0;
@@ -509,7 +510,7 @@ void LoopMaru(Form1& f) {
   g_replaced = &replaced;
   SenhozonReset(f);
   for (std::int32_t i = 0; i <= f.LoopKazu - 1; ++i) {
-    if (f.LoopGenzai[i].Shurui != 1) continue;
+    if (f.LoopGenzai[i].Shurui != kLoopLine) continue;
     if (f.Senhozon[0] == 0) {
       pick_element_as_line(f, i);
       f.BatuTenY[9] = i;
@@ -519,7 +520,7 @@ void LoopMaru(Form1& f) {
       LoopMaruKado(f);
     }
   }
-  if (f.LoopKazu > 0 && f.LoopGenzai[0].Shurui == 1 && f.Senhozon[0] != 0 &&
+  if (f.LoopKazu > 0 && f.LoopGenzai[0].Shurui == kLoopLine && f.Senhozon[0] != 0 &&
       f.BatuTenY[9] != 0) {
     pick_element_as_line(f, 0);
     f.BatuTenY[10] = 0;
@@ -532,11 +533,11 @@ void LoopMaru(Form1& f) {
   for (std::int32_t k = 0; k <= f.LoopKazu - 1 && k <= f.LoopHozonList.Upper(); ++k) {
     LoopElement& el = f.LoopHozonList[k];
     bool gone = false;
-    if (el.Shurui == 1)
+    if (el.Shurui == kLoopLine)
       for (std::int32_t r : replaced) gone = gone || r == el.Bangou;
     if (gone || el.Shurui == 0) continue;
-    if (el.Shurui == 1) SenMotoIroPrint(f, el.Bangou);
-    if (el.Shurui == 2) {
+    if (el.Shurui == kLoopLine) SenMotoIroPrint(f, el.Bangou);
+    if (el.Shurui == kLoopArc) {
       f.GenzaiEn = el.Bangou;
       EnMotoIroPrint(f);
     }

@@ -43,17 +43,19 @@ constexpr const char* kPopupLine = "又、フォームを右マウスクリッ�
 }  // namespace
 
 void mnuCC_Click(Form1& f) {
-  bitmap_copy_arm(f, 1, "コピーしたい部分を中マウスで作った白枠で囲うと枠内の画像がコピーされる。");
+  bitmap_copy_arm(f, ClipMode::ImageCopy,
+                  "コピーしたい部分を中マウスで作った白枠で囲うと枠内の画像がコピーされる。");
 }
 
 void mnuSirokuro_Click(Form1& f) {
-  bitmap_copy_arm(f, 5, "コピーしたい部分を中マウスで作った白枠で囲うと枠内の白黒画像がコピーされる。");
+  bitmap_copy_arm(f, ClipMode::MonochromeImageCopy,
+                  "コピーしたい部分を中マウスで作った白枠で囲うと枠内の白黒画像がコピーされる。");
 }
 
 void ZukeiClipSentakSet(Form1& f) {
   FocusOn(f, f.Optclear);
   f.HaniSentak = 1;
-  f.SentakMode = 5;
+  f.SentakMode = SentakMode::PartFrame;
   clip_prompt(f, std::string("コピーしたい図形を中マウスで作った白枠で囲うか、左マウスで図形をクリックせよ｡\r\n"
                              "そして、右マウスをクリックせよ｡\r\n") +
                      kPopupLine);
@@ -62,7 +64,7 @@ void ZukeiClipSentakSet(Form1& f) {
 void mnuCut_Click(Form1& f) {
   TrappedNoTag(f, [&] {
     zukeibackcolorreset(f);
-    f.ClipMode = 2;
+    f.ClipMode = ClipMode::Cut;
     ZukeiClipSentakSet(f);
   });
 }
@@ -70,14 +72,14 @@ void mnuCut_Click(Form1& f) {
 void mnuZcopy_Click(Form1& f) {
   TrappedNoTag(f, [&] {
     zukeibackcolorreset(f);
-    f.ClipMode = 3;
+    f.ClipMode = ClipMode::Copy;
     ZukeiClipSentakSet(f);
   });
 }
 
 void mnuHarituke_Click(Form1& f) {
   zukeibackcolorreset(f);
-  f.ClipMode = 4;
+  f.ClipMode = ClipMode::Paste;
   // The canvas places the paste at a middle click on the raw cursor point.
   clip_prompt(f, std::string("貼り付け位置の左上を中マウスでクリックせよ｡\r\n") + kPopupLine);
 }
@@ -91,7 +93,7 @@ void mnuCheckD_Click(Form1& f) {
     SenhozonClear(f);
     EnhozonClear(f);
     ZuumReset(f);
-    f.DouituCheckMode = 1;
+    f.DouituCheckMode = DouituCheckMode::Armed;
     ShowBox(f.Textx, f.lblx, "誤差");
     SetBoxText(f.Textx, "0.01");
     Text1Kakudai(f);

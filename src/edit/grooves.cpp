@@ -48,7 +48,7 @@ void MizoCut(Form1& f) {
     const Vec2 bottom = at(a, depth);
     piece(near0, bottom);
     piece(bottom, far0);
-  } else if (f.KadoShurui == 8) {
+  } else if (f.KadoShurui == KadoShurui::UGroove) {
     const double wall = sigma * (t - h);
     const Vec2 near1 = at(a - h, wall), far1 = at(a + h, wall);
     piece(near0, near1);

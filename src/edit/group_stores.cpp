@@ -57,7 +57,7 @@ void GroopSenStock(Form1& f, double x1, double y1, double x2, double y2, std::in
   f.SenKakudoArr[i] = Round15(f.SenKakudo);
   f.SenSeppenArr[i] = Round15(f.SenSeppen);
   SenClipPrint(f, x1, y1, x2, y2, colour, line_type, f.SenKakudoArr[i] / 180 * kPi);
-  f.Groop3000Mode = 1;
+  f.Groop3000Mode = Groop3000Mode::Shown;
   f.SenWhiteFlag[i] = 0;
   ++f.SenSaigo;
   append_visible(f.SenHyoujiList, f.SenHyoujiKazu, i);
@@ -101,7 +101,7 @@ void GroopEnStock(Form1& f, double cx, double cy, double r, double& start, doubl
   f.EnWhiteFlag[i] = 0;
   double dcx = cx, dcy = cy, dr = r, ds = start, de = end;
   EnkoPrint(f, dcx, dcy, dr, colour, ds, de, line_type);
-  f.Groop3000Mode = 1;
+  f.Groop3000Mode = Groop3000Mode::Shown;
   append_visible(f.EnHyoujiList, f.EnHyoujiKazu, i);
 }
 
@@ -119,7 +119,7 @@ void GroopTenStock(Form1& f, double x, double y, double colour, std::int32_t kk)
   f.TenIro[i] = colour;
   double px = x, py = y;
   TenPrint(f, px, py, kGroopTenIro);
-  f.Groop3000Mode = 1;
+  f.Groop3000Mode = Groop3000Mode::Shown;
   append_visible(f.TenHyoujiList, f.TenHyoujiKazu, i);
 }
 
@@ -150,7 +150,7 @@ void GroopJMojiStock(Form1& f, std::int32_t angle, double x, double y, double he
   f.MojiKakudo = angle;
   f.MojiText = text;
   JMojiPrintSub(f, f.picmain);
-  f.Groop3000Mode = 1;
+  f.Groop3000Mode = Groop3000Mode::Shown;
 }
 
 void GroopSentakListAdd(Form1& f, std::int32_t code) {
@@ -179,7 +179,7 @@ void GroopSentakList(Form1& f) {
 
 void GroopSentakSet(Form1& f) {
   const std::int32_t g = f.Groopkk;
-  const std::int32_t to = g + (f.IdouMode != 0 ? kGroopSelectedBase : kGroopNewBase);
+  const std::int32_t to = g + (f.IdouMode != IdouMode::None ? kGroopSelectedBase : kGroopNewBase);
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
     if (f.SenJoutai[i] == g) f.SenJoutai[i] = to;
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i)

@@ -25,7 +25,7 @@ struct Ends {
 };
 
 Ends element_ends(const Form1& f, const LoopElement& el) {
-  if (el.Shurui == 1) return {line_end1(f, el.Bangou), line_end2(f, el.Bangou)};
+  if (el.Shurui == kLoopLine) return {line_end1(f, el.Bangou), line_end2(f, el.Bangou)};
   return {{f.EnSX[el.Bangou], f.EnSY[el.Bangou]}, {f.EnEX[el.Bangou], f.EnEY[el.Bangou]}};
 }
 
@@ -34,7 +34,7 @@ void set_prompt(Form1& f, const std::string& text) {
 }
 
 void list_entity(Form1& f, const LoopElement& el) {
-  if (el.Shurui == 1) {
+  if (el.Shurui == kLoopLine) {
     f.SenKouho[0] = el.Bangou;
     f.SenKouhoKazu = 1;
     f.EnKouhoKazu = 0;
@@ -77,14 +77,14 @@ void join_chain(Form1& f) {
       }
       return false;
     };
-    if (p.Shurui == 1 && q.Shurui == 1) {
+    if (p.Shurui == kLoopLine && q.Shurui == kLoopLine) {
       SenSenKouten(f, p.Bangou, q.Bangou);
       found = f.TenKensakuSu == 1;
       if (found) at = found_point(f, 0);
-    } else if (p.Shurui == 1) {
+    } else if (p.Shurui == kLoopLine) {
       SenEnKouten(f, p.Bangou, q.Bangou);
       found = from_found();
-    } else if (q.Shurui == 1) {
+    } else if (q.Shurui == kLoopLine) {
       SenEnKouten(f, q.Bangou, p.Bangou);
       found = from_found();
     } else if (f.EnR[p.Bangou] == f.EnR[q.Bangou] && f.EnCX[p.Bangou] == f.EnCX[q.Bangou] &&
@@ -119,7 +119,7 @@ void join_chain(Form1& f) {
     // An element that met neither neighbour stays as it is rather than being stored twice.
     if (!joined[j]) continue;
     const LoopElement e = el[j];
-    if (e.Shurui == 1) {
+    if (e.Shurui == kLoopLine) {
       f.PenIro = f.SenIro[e.Bangou];
       f.PenSenshu = f.SenSenshu[e.Bangou];
       f.PenX1 = pts[j].start.x;

@@ -10,6 +10,7 @@
 #include "edit/trims.h"
 #include "model/construction.h"
 #include "model/geometry.h"
+#include "model/state_codes.h"
 #include "model/stores.h"
 #include "select/marked_sets.h"
 #include "select/pick_list_ops.h"
@@ -89,7 +90,7 @@ void SenchouShuseiSen(Form1& f) {
     Vec2 p;
     if (!stored_lines_meet(f, boundary, n, p)) {
       // No crossing: the lines changed so far stay changed, the others come back unchanged.
-      for (std::int32_t old : replaced) f.SenJoutai[old] = 0;
+      for (std::int32_t old : replaced) f.SenJoutai[old] = kJoutaiErased;
       for (std::int32_t old : replaced)
         for (std::int32_t j = 0; j <= f.Senhozon2Kazu - 1; ++j)
           if (f.Senhozon2[j] == old) f.Senhozon2[j] = 0;

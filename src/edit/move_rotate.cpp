@@ -63,7 +63,7 @@ void text_preview(Form1& f, double cx, double cy, double dx, double dy, double a
 }  // namespace
 
 void IdouKaitenStock(Form1& f, double cx, double cy, double dx, double dy, double angle) {
-  if (f.IdouMode == 9 && f.MoveONFlag == 1) UgokuZukeiToroku(f);
+  if (f.IdouMode == IdouMode::MoveRotate && f.MoveONFlag == 1) UgokuZukeiToroku(f);
 
   const std::int32_t moji_upper = f.MojiKazu;
   for (std::int32_t i = 1; i <= moji_upper; ++i) {
@@ -142,7 +142,7 @@ void IdouKaitenStock(Form1& f, double cx, double cy, double dx, double dy, doubl
     TenStock(f);
   }
 
-  if (f.Groop2000Mode == 0) return;
+  if (f.Groop2000Mode == Groop2000Mode::None) return;
   GroopSentakList(f);
   Groopkk2000(f);
   const std::int32_t base = f.Groopkk;
@@ -266,7 +266,7 @@ void ZenSentak(Form1& f) {
   for (std::int32_t i = 1; i <= f.TenSaigo; ++i) {
     const std::int32_t s = f.TenJoutai[i];
     if (s == kJoutaiPlain) f.TenJoutai[i] = kJoutaiSelected;
-    else if (s > 200 && s <= 1999) Sunpou2Stock(f, s, 0, 0, 0);
+    else if (s > kSunpouCodeBase && s <= kSunpouCodeLast) Sunpou2Stock(f, s, 0, 0, 0);
   }
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
     if (f.SenJoutai[i] == kJoutaiPlain) f.SenJoutai[i] = kJoutaiSelected;
@@ -277,17 +277,17 @@ void ZenSentak(Form1& f) {
   for (std::int32_t i = 1; i <= f.TenSaigo; ++i) {
     if (!IsGroopCode(f.TenJoutai[i])) continue;
     f.TenJoutai[i] = static_cast<std::int16_t>(f.TenJoutai[i] + kGroopSelectedBase);
-    f.Groop2000Mode = 1;
+    f.Groop2000Mode = Groop2000Mode::Shown;
   }
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
     if (!IsGroopCode(f.SenJoutai[i])) continue;
     f.SenJoutai[i] += kGroopSelectedBase;
-    f.Groop2000Mode = 1;
+    f.Groop2000Mode = Groop2000Mode::Shown;
   }
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
     if (!IsGroopCode(f.EnJoutai[i])) continue;
     f.EnJoutai[i] += kGroopSelectedBase;
-    f.Groop2000Mode = 1;
+    f.Groop2000Mode = Groop2000Mode::Shown;
   }
   for (std::int32_t i = 1; i <= f.MojiKazu; ++i)
     if (IsGroopCode(f.JMojiTable[i].Joutai)) f.JMojiTable[i].Joutai = kJoutaiSelected;

@@ -91,7 +91,7 @@ void run_check(Form1& f) {
     f.TenKouho[0] = i;
     TenhozonStock(f, f.TenX[i], f.TenY[i]);
   }
-  f.DouituCheckMode = 1;
+  f.DouituCheckMode = DouituCheckMode::Armed;
 
   const std::int32_t m = f.SenhozonKazu, l = f.EnhozonKazu, k = f.TenhozonKazu;
   std::string report;
@@ -166,13 +166,13 @@ void DouitsuZukeiCheck(Form1& f, float x, float y) {
     const std::int32_t line = f.SenKouho[0];
     if (line <= 0 || line > f.SenSaigo || !IsGroopCode(f.SenJoutai[line])) return;
     const std::int32_t g = f.SenJoutai[line];
-    if (f.DouituCheckMode == 1) {
+    if (f.DouituCheckMode == DouituCheckMode::Armed) {
       f.DouituGroop1 = g;
       f.DouituKrickSen[0] = line;
       f.DouituP0X = px;
       f.DouituP0Y = py;
       if (f.Text1 != nullptr) f.Text1->SetText("次のチェック図形の同じ位置を左クリック");
-      f.DouituCheckMode = 2;
+      f.DouituCheckMode = DouituCheckMode::Marked;
       return;
     }
     // The second figure must be another group: one figure checked against itself would be

@@ -358,8 +358,9 @@ void copy_groups(Form1& f, const CopyGeometry& g, std::int32_t count) {
 
 // The group part of the rotate, mirror and scale stores.
 void group_part(Form1& f, const CopyGeometry& g, std::int32_t count, std::int16_t mode) {
-  if (mode == kMoveMode && f.Groop2000Mode != 0) f.Groop2000Mode = 1;
-  if (f.Groop2000Mode != 1) return;
+  if (mode == kMoveMode && f.Groop2000Mode != Groop2000Mode::None)
+    f.Groop2000Mode = Groop2000Mode::Shown;
+  if (f.Groop2000Mode != Groop2000Mode::Shown) return;
   if (mode == kMoveMode) Groop2000Kirikae(f);
   GroopSentakList(f);
   Groopkk2000(f);
@@ -399,7 +400,7 @@ void HeikouCopy(Form1& f, double dx, double dy, std::int32_t count) {
   if (count < 1) return;
   HeikouCopyStock(f, dx, dy, count, kCopyMode);
   Joutai2Kakutei(f);
-  if (f.NestMode == 0 && f.GouseiMode != 1) CopySentakSet(f, count);
+  if (f.NestMode == NestMode::None && f.GouseiMode != GouseiMode::Compose) CopySentakSet(f, count);
 }
 
 void HeikouCopyStock(Form1& f, double dx, double dy, std::int32_t count, std::int16_t mode) {
@@ -414,9 +415,11 @@ void HeikouCopyStock(Form1& f, double dx, double dy, std::int32_t count, std::in
   copy_circles(f, g, k);
   copy_points(f, g, k);
 
-  if (f.SyuseiShurui == 5) return;  // the stretch moves no group and keeps its prompt
-  if (mode == kMoveMode && f.Groop2000Mode != 0) f.Groop2000Mode = 1;
-  if (f.Groop2000Mode == 1) {
+  if (f.SyuseiShurui == SyuseiShurui::Stretch)
+    return;  // the stretch moves no group and keeps its prompt
+  if (mode == kMoveMode && f.Groop2000Mode != Groop2000Mode::None)
+    f.Groop2000Mode = Groop2000Mode::Shown;
+  if (f.Groop2000Mode == Groop2000Mode::Shown) {
     if (mode == kMoveMode) Groop2000Kirikae(f);
     GroopSentakList(f);
     Groopkk2000(f);
@@ -567,7 +570,7 @@ void Joutai3ZenKettei(Form1& f) {
   if (f.Sen3Flag == 1) Sen3Kirikae(f);
   if (f.En3Flag == 1) En3Kirikae(f);
   if (f.Ten3Flag == 1) Ten3Kirikae(f);
-  if (f.Groop3000Mode == 1) Groop3000Kirikae(f);
+  if (f.Groop3000Mode == Groop3000Mode::Shown) Groop3000Kirikae(f);
   if (f.Moji3Flag == 1) Moji3Kirikae(f);
   if (f.Sunpou3Hyouji == 1) Sunpou3Kirikae(f);
   Joutai3Kakutei(f);
@@ -575,6 +578,6 @@ void Joutai3ZenKettei(Form1& f) {
   Sunpou3Clear(f);
 }
 
-void IdouModeClear(Form1& f) { f.IdouMode = 0; }
+void IdouModeClear(Form1& f) { f.IdouMode = IdouMode::None; }
 
 }  // namespace vn

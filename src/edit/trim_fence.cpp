@@ -9,13 +9,12 @@
 #include "kernel/shapes.h"
 #include "model/colors.h"
 #include "model/geometry.h"
+#include "model/state_codes.h"
 #include "select/pick_list_ops.h"
 
 namespace vn {
 
 namespace {
-
-constexpr std::int32_t kJikuIro = 16746632;
 
 // Is the direction a (degrees) inside the sweep of circle c?
 bool on_sweep(const Form1& f, std::int32_t c, double a) {
@@ -59,7 +58,7 @@ void KousaZukeiSentaku(Form1& f, float x, float y) {
   f.SenKakudoArr[0] = r.SenKakudo;
   f.SenSeppenArr[0] = r.SenSeppen;
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
-    if (f.SenJoutai[i] != 1 || f.SenIro[i] == kJikuIro) continue;
+    if (f.SenJoutai[i] != kJoutaiPlain || f.SenIro[i] == kJikuIro) continue;
     SenbunKoutenKeisan(f, i, 0);
     if (f.TenKensakuSu == 0) continue;
     f.SenKouho[0] = i;

@@ -16,8 +16,8 @@ void ZukeiKiritoriCopy(Form1& f) {
   RunUnderErrorTrap(nullptr, ErrorBox::Silent(), [&] {
     BuhinFileHozon(f, (sys::ProgramFolder() / kClipboardFileName).string());
     if (f.Text1) {
-      if (f.ClipMode == 3) f.Text1->SetText("コピーしました");
-      else if (f.ClipMode == 2) f.Text1->SetText("切り取りました");
+      if (f.ClipMode == ClipMode::Copy) f.Text1->SetText("コピーしました");
+      else if (f.ClipMode == ClipMode::Cut) f.Text1->SetText("切り取りました");
     }
     ZukeiZenPrint(f);
   });

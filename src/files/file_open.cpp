@@ -29,7 +29,6 @@ namespace vn {
 
 namespace {
 
-constexpr std::int32_t kBlue = 0xFF0000;  // red in the low byte
 // Message box with the buttons Cancel, Try again and Continue.
 constexpr int kMbCancelTryContinue = 6;
 
@@ -86,11 +85,11 @@ void FileHirakuDialog(Form1& f) {
     }
     FileDialogRequest req;
     req.title = "ファイルを開く";
-    if (f.BuhinMode == 2) {
+    if (f.BuhinMode == BuhinMode::Place) {
       req.filters = slash_filters("部品ファイル(*.bhn)/*.bhn");
       req.title = "部品を開く";
       req.folder = sys::ProgramFolderText();
-    } else if (f.RittaiMode != 0) {
+    } else if (f.RittaiMode != RittaiMode::Off) {
       req.filters = slash_filters(
           "iowファイル(*.iow)/*.iow/dxfファイル(*.dxf)/*.dxf/dwgファイル(*.dwg)/*.dwg/"
           "ncファイル(*.nc)/*.nc/全てのファイル(*.*)/*.*");
@@ -212,7 +211,7 @@ void FileYomikomi(Form1& f) {
       set_text1(f, "部品名" + FileMeiRyaku(f.OpenFileMei) + "\r\n" + "中マウスで画面をクリックせよ｡");
     }
 
-    const double t0_dash = f.RittaiMode != 0 ? t0 - 2 : t0;
+    const double t0_dash = f.RittaiMode != RittaiMode::Off ? t0 - 2 : t0;
     f.HozonZukeiTotal =
         static_cast<std::int32_t>(static_cast<double>(f.SenKazu) + f.EnKazu + f.TenKazu - t0_dash);
   } catch (const RuntimeError& e) {
@@ -224,7 +223,7 @@ void FileYomikomi(Form1& f) {
 
 void ZentaiHyouji(Form1& f) {
   ZuumReset(f);
-  f.ZuumMode = 2;
+  f.ZuumMode = ZuumMode::Fitting;
   ZentaiHani(f);
   if (f.HaniAri == 0) {
     ZuumReset(f);

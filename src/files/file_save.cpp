@@ -176,10 +176,11 @@ void FileHozon(Form1& f, std::uint8_t kind) {
       f.Text1->Move(0, 0, static_cast<int>(f.MainForm->Width() * 0.3),
                     static_cast<int>(f.MainForm->Height() * 0.048));
     const char* filter =
-        f.RittaiMode != 0 ? "iowファイル(*.iow)|*.iow"
-        : kind == 1       ? "NCファイル(*.NC)|*.NC|NWDファイル(*.NWD)|*.NWD|DATファイル（*.DAT)|*.DAT"
-                          : "DXFファイル（*.dxf)|*.dxf|iowファイル(*.iow)|*.iow|DWGファイル（*.dwg)|*.dwg|"
-                            "NCファイル(*.NC)|*.NC|bmpファイル(*.bmp)|*.bmp";
+        f.RittaiMode != RittaiMode::Off ? "iowファイル(*.iow)|*.iow"
+        : kind == 1
+            ? "NCファイル(*.NC)|*.NC|NWDファイル(*.NWD)|*.NWD|DATファイル（*.DAT)|*.DAT"
+            : "DXFファイル（*.dxf)|*.dxf|iowファイル(*.iow)|*.iow|DWGファイル（*.dwg)|*.dwg|"
+              "NCファイル(*.NC)|*.NC|bmpファイル(*.bmp)|*.bmp";
     name = save_dialog(f, filter);
     if (name.empty()) return;  // cancelled: nothing written, nothing changed
 

@@ -33,7 +33,6 @@ constexpr double kLimit = 1000000.0;
 constexpr int kErrBadFileFormat = 321;
 
 // The face colour of a command button that is not lit.
-constexpr std::int32_t kButtonFace = 0xF0F0F0;
 
 struct TruncatedFile {};  // a record cut off by the end of the file
 struct CorruptFile {};    // bytes that no record can be
@@ -58,9 +57,9 @@ bool text_state_in_range(std::int32_t s) {
 
 // The state an imported line, circle, point or text takes.
 std::int32_t imported_state(Form1& f, std::int32_t s) {
-  if (s >= 200) return s;
-  if (f.ClipMode != 0 || f.BuhinMode != 0) {
-    f.Groop3000Mode = 1;
+  if (s >= kSunpouCodeBase) return s;
+  if (f.ClipMode != ClipMode::None || f.BuhinMode != BuhinMode::None) {
+    f.Groop3000Mode = Groop3000Mode::Shown;
     // Every pasted entity joins the one new group; when the drawing has no group number left
     // it stays a plain pending entity instead of taking a state outside the group range.
     if (f.Groopkk >= kGroopFirst && f.Groopkk <= kGroopLast) return kGroopNewBase + f.Groopkk;

@@ -34,10 +34,14 @@ namespace {
 
 constexpr double kStart = 1000000;
 
-bool is_pending(std::int32_t s) { return s == kJoutaiNew || (s >= 3001 && s <= 3199); }
+bool is_pending(std::int32_t s) { return s == kJoutaiNew || IsGroopNewCode(s); }
 // The state a pending entity is written with: plain, or its group.
-std::int32_t normalised(std::int32_t s) { return s == kJoutaiNew ? 1 : s - kGroopNewBase; }
-bool copies(const Form1& f) { return f.ClipMode == 3 || f.BuhinMode == 1; }
+std::int32_t normalised(std::int32_t s) {
+  return s == kJoutaiNew ? kJoutaiPlain : s - kGroopNewBase;
+}
+bool copies(const Form1& f) {
+  return f.ClipMode == ClipMode::Copy || f.BuhinMode == BuhinMode::Register;
+}
 
 struct Box {
   double xmax = -kStart, ymax = -kStart, xmin = kStart, ymin = kStart;
@@ -68,7 +72,9 @@ void add_arc(Box& b, const Form1& f, long long i) {
   }
 }
 
-bool in_state(std::int32_t s, int joutai) { return s == joutai || (s >= 3001 && s <= 3200); }
+bool in_state(std::int32_t s, int joutai) {
+  return s == joutai || (s > kGroopNewBase && s <= kGroopNewEnd);
+}
 
 bool writable_circle(const Form1& f, long long i) { return f.EnR[i] > 0 && f.EnR[i] < kStart; }
 
@@ -185,7 +191,7 @@ void BuhinFileHozon(Form1& f, const std::string& path) {
       if (is_pending(f.EnJoutai[i]) && writable_circle(f, i))
         f.EnJoutai[i] = normalised(f.EnJoutai[i]);
   }
-  if (f.ClipMode != 2) {
+  if (f.ClipMode != ClipMode::Cut) {
     for (long long i = 1; i <= f.MojiKazu; ++i) {
       JMojiRecord& m = f.JMojiTable[i];
       if (is_pending(m.Joutai)) m.Joutai = static_cast<std::int16_t>(normalised(m.Joutai));
@@ -236,8 +242,8 @@ void BuhinYobidashi(Form1& f) {
 
 void mnutouroku_Click(Form1& f) {
   arm(f);
-  f.BuhinMode = 1;
-  f.SentakMode = 5;
+  f.BuhinMode = BuhinMode::Register;
+  f.SentakMode = SentakMode::PartFrame;
   f.HaniSentak = 1;
   prompt_top_left(f,
                   "画面の部品を白枠で囲め,又部品を左クリックせよそして、右マウスをクリックすると部品保存"
@@ -246,7 +252,7 @@ void mnutouroku_Click(Form1& f) {
 
 void mnuyobidashi_Click(Form1& f) {
   arm(f);
-  f.BuhinMode = 2;
+  f.BuhinMode = BuhinMode::Place;
   prompt_top_left(f, "画面を中マウスクリックせよ。");
   FileHirakuDialog(f);
 }

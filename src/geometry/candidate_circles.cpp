@@ -11,8 +11,6 @@ namespace vn {
 
 namespace {
 
-constexpr std::int32_t kRed = 255;
-
 bool slot_ok(std::int32_t n) { return n >= 0 && n < kSetsuEnKouhoSlots; }
 
 void load_pen(Form1& f, std::int32_t n) {

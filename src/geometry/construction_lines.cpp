@@ -13,7 +13,6 @@
 namespace vn {
 
 namespace {
-constexpr double kFar = 1000000;
 constexpr double kLinePi = 3.14159265358979;
 
 // The construction line of angle SenKakudo and intercept SenSeppen.

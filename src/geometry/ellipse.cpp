@@ -148,7 +148,7 @@ void DaenStock(Form1& f) {
     DaenEnkoBunkatsu(f, cx, cy, a / 2, b / 2, theta, t0, kTwoPi, n1);
     DaenEnkoBunkatsu(f, cx, cy, a / 2, b / 2, theta, 0, t1, pieces - n1);
   }
-  if (f.ZukeiShurui == 8) {
+  if (f.ZukeiShurui == ZukeiShurui::Ellipse) {
     BatuTenClear(f);
     f.CyusenMode = true;
     store_axis(f, cx, cy, a / 2, theta);

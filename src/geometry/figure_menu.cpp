@@ -42,11 +42,11 @@ void mnuZu_Click(Form1& f, int index) {
       case 0:
       case 1:
       case 2:
-        f.KadoShurui = static_cast<std::int16_t>(6 + index);
+        f.KadoShurui = static_cast<std::int16_t>(KadoShurui::SquareGroove + index);
         MizoShijiHyouji(f);
         break;
       case 4:
-        f.ZukeiShurui = 18;
+        f.ZukeiShurui = ZukeiShurui::EncloseRectangle;
         prompt(f, "図形を左クリックすると、最小面積の二点鎖線の四角が現れる。");
         break;
       case 5:
@@ -62,11 +62,11 @@ void mnuZu_Click(Form1& f, int index) {
         break;
       case 6:
       case 7:
-        f.TakakukeiMode = index == 6 ? 2 : 1;
+        f.TakakukeiMode = index == 6 ? TakakukeiMode::Inscribed : TakakukeiMode::Circumscribed;
         TakakukeiShijiHyouji(f);
         break;
       case 8:
-        f.ZukeiShurui = 19;
+        f.ZukeiShurui = ZukeiShurui::PlacedRectangle;
         HyoujiXYK(f);
         if (f.lblx) f.lblx->SetCaption("x長さ");
         if (f.lbly) f.lbly->SetCaption("y長さ");
@@ -75,7 +75,7 @@ void mnuZu_Click(Form1& f, int index) {
         TextxSet(f);
         break;
       case 9:
-        f.ZukeiShurui = 20;
+        f.ZukeiShurui = ZukeiShurui::LobsterBack;
         Hyouji8(f.Textx, f.Texty, f.lblx, f.lbly, f.textk, f.Textx2, f.lblk, f.Lblx2);
         if (f.lblx) f.lblx->SetCaption("  分割数");
         if (f.lbly) f.lbly->SetCaption("  管外径");
@@ -86,7 +86,7 @@ void mnuZu_Click(Form1& f, int index) {
         TextxSet(f);
         break;
       case 10:
-        f.ZukeiShurui = 21;
+        f.ZukeiShurui = ZukeiShurui::LineJoin;
         ShowBox(f.Textx, f.lblx, "最小隙間");
         SetBoxText(f.Textx, "0.01");
         prompt(f, "最小隙間を打ち込んで、左マウスで線をクリックせよ。");

@@ -26,7 +26,7 @@ void TakakukeiStock(Form1& f) {
   if (!(r > 0) || count < 3 || count > kMaxCorners) return;
   const int n = static_cast<int>(count);
   const double theta = kPi / n;
-  if (f.TakakukeiMode == 1) r /= std::cos(theta);
+  if (f.TakakukeiMode == TakakukeiMode::Circumscribed) r /= std::cos(theta);
 
   const double cx = f.BatuTenX[0], cy = f.BatuTenY[0];
   f.PenCX = cx;

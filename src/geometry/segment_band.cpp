@@ -18,7 +18,6 @@ namespace vn {
 namespace {
 
 constexpr double kBandPi = 3.14159265358979;
-constexpr std::int32_t kMarkerSlotBandEnd = 1000;
 
 // The angle text of the status line: cut (not rounded) to three decimals.
 std::string angle_text(double a) { return FormatGeneral(std::floor(a * 1000) / 1000); }
@@ -63,8 +62,8 @@ void SegmentPointBandMove(Form1& f, double x, double y) {
   }
   LblStatusSet(f, angle_text(a));
   SegmentBandLine(f, f.BatuTenSaigoX, f.BatuTenSaigoY, x, y);
-  f.BatuTenX[kMarkerSlotBandEnd] = f.BatuTenSaigoX;
-  f.BatuTenY[kMarkerSlotBandEnd] = f.BatuTenSaigoY;
+  f.BatuTenX[kBandEndSlot] = f.BatuTenSaigoX;
+  f.BatuTenY[kBandEndSlot] = f.BatuTenSaigoY;
 }
 
 void SessenGomuSen(Form1& f, double px, double py) {
@@ -84,21 +83,21 @@ void SessenGomuSen(Form1& f, double px, double py) {
   }
   LblStatusSet(f, angle_text(a));
   SegmentBandLine(f, px, py, f.PenX2, f.PenY2);
-  f.BatuTenX[kMarkerSlotBandEnd] = f.PenX2;
-  f.BatuTenY[kMarkerSlotBandEnd] = f.PenY2;
+  f.BatuTenX[kBandEndSlot] = f.PenX2;
+  f.BatuTenY[kBandEndSlot] = f.PenY2;
 }
 
 void GomuSenOwari(Form1& f, double x, double y) {
-  if (f.ZukeiShurui != 6 || f.GomuMode != 10) return;
+  if (f.ZukeiShurui != ZukeiShurui::Segment || f.GomuMode != GomuMode::Shown) return;
   // The band was drawn inverted; inverting it once more restores what lay beneath. Painting it
   // black with the copy pen would leave a black line on the white canvas.
   SegmentBandLine(f, f.WakuKaishiX, f.WakuKaishiY, x, y);
-  f.GomuMode = 0;
+  f.GomuMode = GomuMode::None;
   if (f.picmain != nullptr) f.picmain->SetDrawMode(kDrawModeCopyPen);
 }
 
 void SenbunStock(Form1& f) {
-  if (f.ZukeiShurui == 6 && f.CtrlFlag == -1) {
+  if (f.ZukeiShurui == ZukeiShurui::Segment && f.CtrlFlag == -1) {
     f.PenX1 = f.SenX1[0];
     f.PenY1 = f.SenY1[0];
     f.PenX2 = f.SenX2[0];

@@ -188,7 +188,7 @@ void add_sample(Form1& f, double x, double y) {
 void SplineHokan(Form1& f, std::uint8_t a) {
   f.HokanTenKazu = 0;
   const std::size_t n = points_of(f.SplineX);
-  const bool in3d = f.RittaiMode != 0;
+  const bool in3d = f.RittaiMode != RittaiMode::Off;
   const long m = in3d ? static_cast<long>(f.Kyokusen3DTensu) - 1 : static_cast<long>(a) * static_cast<long>(n);
   const bool closed = closed_curve(f.SplineX, f.SplineY, n);
   // A failing step is passed over and the sampling goes on with what it has.

@@ -64,7 +64,7 @@ void TenEnSessen(Form1& f) {
   f.PenR = f.EnR[c];
   TangentPoint t;
   if (!PointCircleTangent(f.PenX1, f.PenY1, f.PenCX, f.PenCY, f.PenR, f.EnhozonX[0], f.EnhozonY[0], t)) {
-    if (f.ZukeiShurui != 6) EnhozonClear(f);
+    if (f.ZukeiShurui != ZukeiShurui::Segment) EnhozonClear(f);
     return;
   }
   f.PenX2 = t.x;

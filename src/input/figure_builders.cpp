@@ -154,7 +154,7 @@ void ZukeiHairetsu(Form1& f) {
 }
 
 void PaternZukeiPrint(Form1& f, std::uint8_t n, std::uint8_t mode) {
-  if (f.ZukeiShurui != 19) return;
+  if (f.ZukeiShurui != ZukeiShurui::PlacedRectangle) return;
   if (f.Text1 != nullptr) f.Text1->SetText("パターン番号 " + std::to_string(n + 1));
   std::int32_t colour = f.GenzaiIro;
   if (mode == 1 && f.PaternKouhoKazu > 1) colour = 255;

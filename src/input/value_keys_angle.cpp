@@ -23,8 +23,6 @@ using namespace value_keys;
 
 namespace {
 
-constexpr std::int32_t kArcSignalSlot = 1000;
-
 // a less whole multiples of m: the quotient from the rounded value, its fraction dropped.
 // Values too large for a 32-bit quotient use the floating-point remainder instead of failing.
 double less_whole_turns(double a, double m) {
@@ -83,7 +81,7 @@ bool arc_radius_rows(Form1& f) {
     } else {
       // The arc command's canvas step reads it: a middle click after the second point then
       // draws the arc of this radius about the first point.
-      f.BatuTenFlag[kArcSignalSlot] = 99;
+      f.BatuTenFlag[kBandEndSlot] = kArcCentreArmed;
     }
   } else if (f.Senhozon[1] != 0) {
     REnkoNisen(f, r);
@@ -135,25 +133,25 @@ void angle_line_direction(Form1& f, double v) {
 
 void Textr_KeyPress(Form1& f, int& key) {
   if (!enter_pressed(f.Textr, key)) return;
-  if (f.NcMode != 0) {
+  if (f.NcMode != NcMode::None) {
     // The NC program name and its save come with the NC programs.
     TextxSet(f);
     return;
   }
   if (!evaluate(f, f.Textr)) return;
   f.PenR = value(f);
-  if (f.GouseiMode == 1) TextxSet(f);
-  if (f.KadoShurui >= 6 && f.KadoShurui <= 8) {
+  if (f.GouseiMode == GouseiMode::Compose) TextxSet(f);
+  if (f.KadoShurui >= KadoShurui::SquareGroove && f.KadoShurui <= KadoShurui::UGroove) {
     MizoCut(f);  // the depth is the radius box's value
     TextxSet(f);
   }
-  if (f.ZukeiShurui == 5 && circle_radius_rows(f)) return;
-  if (f.ZukeiShurui == 7 && arc_radius_rows(f)) return;
-  if (f.KadoShurui == 2 || f.KadoShurui == 5) {
+  if (f.ZukeiShurui == ZukeiShurui::Circle && circle_radius_rows(f)) return;
+  if (f.ZukeiShurui == ZukeiShurui::Arc && arc_radius_rows(f)) return;
+  if (f.KadoShurui == KadoShurui::Round || f.KadoShurui == KadoShurui::LapCorner) {
     f.PenR = number(f.Textr);
     TextrSet(f);
     // A traced closed outline of more than two elements is rounded at every corner.
-    if (f.KadoShurui == 2 && f.LoopTojiFlag == 1 && f.LoopKazu > 2 && f.PenR >= 0) {
+    if (f.KadoShurui == KadoShurui::Round && f.LoopTojiFlag == 1 && f.LoopKazu > 2 && f.PenR >= 0) {
       LoopSentakWhite(f);
       LoopMaru(f);
     }
@@ -167,34 +165,34 @@ void Textk_KeyPress(Form1& f, int& key) {
   f.SuusikiKekka = v;
   show(f.textk, v);
   f.SenKakudo = v;
-  if (f.NestMode != 0) {
+  if (f.NestMode != NestMode::None) {
     if (std::fabs(v) > 180) show(f.textk, std::string("180"));
     Textx2Set(f);
   }
   if (f.KigouMode == 1) SiageKigouChi(f, v);  // places the symbol and moves the focus itself
   switch (f.ZukeiShurui) {
-    case 3: angle_line_direction(f, v); break;
-    case 8:
+    case ZukeiShurui::AngleLine: angle_line_direction(f, v); break;
+    case ZukeiShurui::Ellipse:
       f.ZukeiKakudo = number(f.textk);
       Textx2Set(f);
       prompt(f, "長軸の長さを打て");
       break;
-    case 16:
+    case ZukeiShurui::Flange:
       f.ZukeiKakudo = number(f.textk);
       Textx2Set(f);
       prompt(f, "ピッチ円直径を打て。");
       break;
-    case 17:
+    case ZukeiShurui::Grid:
       f.ZukeiKakudo = number(f.textk);
       Textx2Set(f);
       prompt(f, "Yの数を打て");
       break;
-    case 19:
+    case ZukeiShurui::PlacedRectangle:
       TextxSet(f);
       prompt(f, "パターン-1:x=max,y=max 2:x=max,y=min 3:x=min,y=max 4:x=max,y=max 5:x=min,y=min "
                 "6:x=min,y=min");
       break;
-    case 20: Textx2Set(f); break;
+    case ZukeiShurui::LobsterBack: Textx2Set(f); break;
     default: break;
   }
 }

@@ -28,18 +28,20 @@ namespace {
 
 constexpr const char* kEscToUndo = "取り消しは[Esc]キーで。";
 
-bool colour_picking(const Form1& f) { return f.SunpouShurui == 9 || f.MojiMode == 2; }
+bool colour_picking(const Form1& f) {
+  return f.SunpouShurui == SunpouShurui::LeaderText || f.MojiMode == MojiMode::Text;
+}
 
 void y2_chain(Form1& f) {
   const double v = value(f);
-  if (f.NestMode != 0) {
+  if (f.NestMode != NestMode::None) {
     if (v <= 1 || v >= 5) show(f.Texty2, std::string("1"));
     f.NestHaichi = ToByte(number(f.Texty2));
     TextxSet(f);
     return;
   }
   switch (f.ZukeiShurui) {
-    case 4:  // the construction line through the two typed points
+    case ZukeiShurui::Line:  // the construction line through the two typed points
       f.PenX1 = number(f.Textx);
       f.PenY1 = number(f.Texty);
       f.PenX2 = number(f.Textx2);
@@ -49,11 +51,11 @@ void y2_chain(Form1& f) {
       TextxSet(f);
       prompt(f, kEscToUndo);
       return;
-    case 5:  // the second point of the circle
+    case ZukeiShurui::Circle:  // the second point of the circle
       BatuTenStock(f, number(f.Textx2), number(f.Texty2));
       Textx3Set(f);
       break;
-    case 6: {  // the segment to the end given relative to the start
+    case ZukeiShurui::Segment: {  // the segment to the end given relative to the start
       GomuSenOwari(f, f.PenX2, f.PenY2);
       f.PenX1 = number(f.Textx);
       f.PenY1 = number(f.Texty);
@@ -70,12 +72,12 @@ void y2_chain(Form1& f) {
       prompt(f, kEscToUndo);
       return;
     }
-    case 8:
+    case ZukeiShurui::Ellipse:
       f.DaenTanjiku = number(f.Texty2);
       TextbunSet(f);
       prompt(f, "分割数(200以下)を打て。");
       return;
-    case 13: {
+    case ZukeiShurui::Rectangle: {
       const double x = number(f.Textx), y = number(f.Texty);
       double x1 = x, y1 = y, x2 = x + number(f.Textx2), y2 = y + number(f.Texty2);
       ShikakuStock(f, x1, y1, x2, y2);
@@ -83,7 +85,7 @@ void y2_chain(Form1& f) {
       prompt(f, kEscToUndo);
       return;
     }
-    case 14: {
+    case ZukeiShurui::Slot: {
       const double cx = f.BatuTenX[0], cy = f.BatuTenY[0];
       const double w = number(f.Textx2), h = number(f.Texty2);
       double x1 = cx - w / 2, y1 = cy + h / 2, x2 = cx + w / 2, y2 = cy - h / 2;
@@ -93,7 +95,7 @@ void y2_chain(Form1& f) {
       prompt(f, kEscToUndo);
       return;
     }
-    case 17:
+    case ZukeiShurui::Grid:
       if (v != 0) {
         prompt(f, kEscToUndo);
         ZukeiHairetsu(f);
@@ -143,12 +145,12 @@ void Textx2_KeyPress(Form1& f, int& key) {
   if (!enter_pressed(f.Textx2, key)) return;
   if (!evaluate(f, f.Textx2)) return;
   const double v = value(f);
-  if (f.NestMode != 0) {
+  if (f.NestMode != NestMode::None) {
     if (std::fabs(v) < 1) show(f.Textx2, std::string("1"));
     Texty2Set(f);
   }
   switch (f.ZukeiShurui) {
-    case 3:  // the length of the angle line
+    case ZukeiShurui::AngleLine:  // the length of the angle line
       f.MugenSenFlag = 0;
       if (f.KrickJoutai == 1) {
         NagasaSenStock(f);
@@ -161,15 +163,17 @@ void Textx2_KeyPress(Form1& f, int& key) {
       TextkSet(f);
       prompt(f, kEscToUndo);
       return;
-    case 4: case 5: case 6: case 7: case 13:
-      Texty2Set(f);
-      return;
-    case 8:
+    case ZukeiShurui::Line:
+    case ZukeiShurui::Circle:
+    case ZukeiShurui::Segment:
+    case ZukeiShurui::Arc:
+    case ZukeiShurui::Rectangle: Texty2Set(f); return;
+    case ZukeiShurui::Ellipse:
       f.DaenChoujiku = number(f.Textx2);
       Texty2Set(f);
       prompt(f, "短軸の長さを打て");
       return;
-    case 14:
+    case ZukeiShurui::Slot:
       if (v <= 0) {
         Textx2Set(f);
         prompt(f, "＋の数値を打て");
@@ -178,7 +182,7 @@ void Textx2_KeyPress(Form1& f, int& key) {
         prompt(f, "yの長さを打て。");
       }
       return;
-    case 16:
+    case ZukeiShurui::Flange:
       if (v > 0) {
         f.FrangiPCD = v;
         FrangiAnaStock(f);
@@ -186,7 +190,7 @@ void Textx2_KeyPress(Form1& f, int& key) {
       }
       BatuTenClear(f);
       return;
-    case 17:
+    case ZukeiShurui::Grid:
       if (v == 1) {
         prompt(f, "図形の配列をした");
         show(f.Texty2, std::string("0"));
@@ -199,13 +203,13 @@ void Textx2_KeyPress(Form1& f, int& key) {
         Textx2Set(f);
       }
       return;
-    case 20:
+    case ZukeiShurui::LobsterBack:
       TextxSet(f);
       prompt(f, "二つの線分を左マウスでそれぞれクリックせよ");
       break;
     default: break;
   }
-  if (f.MojiMode == 2) {
+  if (f.MojiMode == MojiMode::Text) {
     Texty2Set(f);
     return;
   }
@@ -220,13 +224,13 @@ void Texty2_KeyPress(Form1& f, int& key) {
 void Textx3_KeyPress(Form1& f, int& key) {
   if (!enter_pressed(f.Textx3, key)) return;
   if (!evaluate(f, f.Textx3)) return;
-  if (f.ZukeiShurui == 5 || f.ZukeiShurui == 6) Texty3Set(f);
+  if (f.ZukeiShurui == ZukeiShurui::Circle || f.ZukeiShurui == ZukeiShurui::Segment) Texty3Set(f);
 }
 
 void Texty3_KeyPress(Form1& f, int& key) {
   if (!enter_pressed(f.Texty3, key)) return;
   if (!evaluate(f, f.Texty3)) return;
-  if (f.ZukeiShurui == 5) {
+  if (f.ZukeiShurui == ZukeiShurui::Circle) {
     // The third point: the circle through the three marked points.
     const double x = number(f.Textx3), y = number(f.Texty3);
     BatuTenStock(f, x, y);

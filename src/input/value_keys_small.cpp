@@ -48,14 +48,14 @@ void Textbun_KeyPress(Form1& f, int& key) {
   f.SuusikiKekka = n;
   if (n == 0) return;
   show(f.Textbun, n);
-  if (f.ZukeiShurui == 8) {
+  if (f.ZukeiShurui == ZukeiShurui::Ellipse) {
     f.DaenBunkatsu = ellipse_divisions(number(f.Textbun));
     show(f.Textbun, f.DaenBunkatsu);
     f.DaenShuuryouKaku = static_cast<float>(2 * kPi);
     f.DaenKaishiKaku = 0;
     DaenStock(f);
     prompt(f, "");
-  } else if (f.ZukeiShurui == 10) {
+  } else if (f.ZukeiShurui == ZukeiShurui::PointDivide) {
     if (f.Senhozon[0] != 0) {
       SenTenBunkatsu(f);
     } else if (f.Enhozon[0] != 0) {

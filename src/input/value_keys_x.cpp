@@ -41,12 +41,11 @@ using namespace value_keys;
 namespace {
 
 constexpr const char* kTag = "TEXTX= ";
-constexpr double kFar = 1000000;
 
 // The figure commands: returns true when the chain ends here.
 bool figure_rows(Form1& f, double v) {
   switch (f.ZukeiShurui) {
-    case 2:  // vertical construction line at the typed x
+    case ZukeiShurui::Vertical:  // vertical construction line at the typed x
       Joutai3Kakutei(f);
       f.PenX1 = f.PenX2 = v;
       f.PenY1 = kFar;
@@ -55,16 +54,25 @@ bool figure_rows(Form1& f, double v) {
       SenStock(f);
       TextxSet(f);
       break;
-    case 3: case 4: case 5: case 6: case 9: case 11: case 12: case 13: case 14: case 20:
+    case ZukeiShurui::AngleLine:
+    case ZukeiShurui::Line:
+    case ZukeiShurui::Circle:
+    case ZukeiShurui::Segment:
+    case ZukeiShurui::Point:
+    case ZukeiShurui::Parallel:
+    case ZukeiShurui::Perpendicular:
+    case ZukeiShurui::Rectangle:
+    case ZukeiShurui::Slot:
+    case ZukeiShurui::LobsterBack:
       Joutai3Kakutei(f);
       TextySet(f);
       break;
-    case 8:  // the ellipse centre's x
+    case ZukeiShurui::Ellipse:  // the ellipse centre's x
       Joutai3Kakutei(f);
       f.IdouDX = v;
       TextySet(f);
       break;
-    case 16:  // flange: the hole diameter, once the centre is marked
+    case ZukeiShurui::Flange:  // flange: the hole diameter, once the centre is marked
       if (f.BatuTenFlag[0] != 1.0) {
         show(f.Textx, std::string());
         prompt(f, "フランジ中心点をクリックせよ");
@@ -76,7 +84,7 @@ bool figure_rows(Form1& f, double v) {
         prompt(f, "穴の数を打て。");
       }
       break;
-    case 17:  // grid array: the count along x
+    case ZukeiShurui::Grid:  // grid array: the count along x
       if (v == 1) {
         show(f.Texty, std::string("0"));
         TextkSet(f);
@@ -89,9 +97,7 @@ bool figure_rows(Form1& f, double v) {
         prompt(f, "ｘ方向の数を打て");
       }
       break;
-    case 21:
-      TextxSet(f);
-      break;
+    case ZukeiShurui::LineJoin: TextxSet(f); break;
     default: break;
   }
   return false;
@@ -102,8 +108,8 @@ void x_chain(Form1& f) {
   const double v = value(f);
   const double box = number(f.Textx);
 
-  if (f.DouituCheckMode != 0) TextxSet(f);
-  if (f.GouseiMode == 1) {
+  if (f.DouituCheckMode != DouituCheckMode::None) TextxSet(f);
+  if (f.GouseiMode == GouseiMode::Compose) {
     // The bend table row of the typed plate thickness gives the neutral-plane distance.
     const float t = static_cast<float>(box);
     for (int i = 0; i <= 12; ++i) {
@@ -114,7 +120,8 @@ void x_chain(Form1& f) {
     }
     TextySet(f);
   }
-  if (f.ZukeiShurui == 19 || f.TakakukeiMode != 0) TextySet(f);
+  if (f.ZukeiShurui == ZukeiShurui::PlacedRectangle || f.TakakukeiMode != TakakukeiMode::None)
+    TextySet(f);
   if (f.MoveONFlag != 0) {
     // The frame count of the recorded move: a multiple of 4 up to 24.
     if (v < 0) return;
@@ -123,14 +130,14 @@ void x_chain(Form1& f) {
     show(f.Textx, IntDiv(n, 4) * 4.0);
     TextxSet(f);
     prompt(f, "「移動回転」を用いてデータを作れ｡");
-  } else if (f.ZokuseiMode == 2) {
+  } else if (f.ZokuseiMode == ZokuseiMode::AreaCentroid) {
     TextySet(f);
   }
   if (f.HachinguMode == 1) {
     show(f.Textx, std::fabs(box));
     TextySet(f);
   }
-  if (f.NestMode != 0) {
+  if (f.NestMode != NestMode::None) {
     if (v == 1) {
       TextySet(f);
       prompt(f, "白枠をクリックして、水色の円か黄色の図形をクリックせよ\r\n"
@@ -143,11 +150,11 @@ void x_chain(Form1& f) {
       TextxSet(f);
     }
   }
-  if (f.SyuseiShurui == 3 && f.Senhozon2[0] != 0) {
+  if (f.SyuseiShurui == SyuseiShurui::LineLength && f.Senhozon2[0] != 0) {
     // The picked lines change their length by the typed amount.
     SenchouShusei(f);
     f.SyuseiDankai = 0;
-  } else if (f.SyuseiShurui == 3 && f.Enhozon2[0] != 0) {
+  } else if (f.SyuseiShurui == SyuseiShurui::LineLength && f.Enhozon2[0] != 0) {
     // The arc length the typed angle gives on the picked arc, offered in the y box.
     const double r = f.EnR[f.Enhozon2[0]];
     show(f.Texty, std::floor(v * r / 180 * kPi * 1000000) / 1000000);
@@ -156,20 +163,20 @@ void x_chain(Form1& f) {
               "円弧の長さを修正する場合は円弧の長さを打ち込め");
   }
   if (figure_rows(f, v)) return;
-  if (f.KadoShurui == 3 || f.KadoShurui == 4) {
+  if (f.KadoShurui == KadoShurui::Chamfer || f.KadoShurui == KadoShurui::Notch) {
     // Chamfer and corner cut: the second length starts equal to the first.
     Joutai3Kakutei(f);
     show(f.Texty, v);
     TextySet(f);
-  } else if (f.KadoShurui >= 6 && f.KadoShurui <= 8) {
+  } else if (f.KadoShurui >= KadoShurui::SquareGroove && f.KadoShurui <= KadoShurui::UGroove) {
     TextySet(f);
   }
-  if (f.OffsetShurui == 2) {
+  if (f.OffsetShurui == OffsetShurui::Relative) {
     TextySet(f);
     return;
   }
-  if (f.SunpouShurui > 0) TextySet(f);
-  if (f.SunpouShurui == 9) {
+  if (f.SunpouShurui > SunpouShurui::None) TextySet(f);
+  if (f.SunpouShurui == SunpouShurui::LeaderText) {
     // A welding symbol waiting for its text height is placed at the leader with the value.
     if (f.WelKigouMode) {
       WelKigouStock(f);
@@ -178,8 +185,8 @@ void x_chain(Form1& f) {
     TextySet(f);
     return;
   }
-  if (f.MojiMode == 2) TextySet(f);
-  if (f.MojiMode == 1) {
+  if (f.MojiMode == MojiMode::Text) TextySet(f);
+  if (f.MojiMode == MojiMode::Outline) {
     if (v < 1 || v > 1000000) {
       prompt(f, "不適当な大きさです。");
       TextxSet(f);
@@ -188,29 +195,31 @@ void x_chain(Form1& f) {
       TextySet(f);
     }
   }
-  if (f.SyuseiShurui == 5) {
+  if (f.SyuseiShurui == SyuseiShurui::Stretch) {
     show(f.Texty, std::string("0"));
     TextySet(f);
   }
   // The grid array arms a transform mode only for its selection: its counts are not a move.
-  switch (f.ZukeiShurui == 17 ? 0 : f.IdouMode) {
-    case 1: case 5:
+  switch (f.ZukeiShurui == ZukeiShurui::Grid ? 0 : f.IdouMode) {
+    case IdouMode::Move:
+    case IdouMode::Copy:
       prompt(f, "テキストに座標を打て");
       f.HaniSentak = 0;
-      f.SentakMode = 0;
+      f.SentakMode = SentakMode::None;
       SentakButtonReset(f);
       f.IdouDX = v;
       TextySet(f);
       break;
-    case 2: case 6:
+    case IdouMode::RotateMove:
+    case IdouMode::RotateCopy:
       prompt(f, "回転中心座標を打て");
       f.HaniSentak = 0;
-      f.SentakMode = 0;
+      f.SentakMode = SentakMode::None;
       SentakButtonReset(f);
       f.KaitenChuusinX = v;
       TextySet(f);
       break;
-    case 4:
+    case IdouMode::ScaleMove:
       // The y factor and the dimension factor start equal to the x factor.
       show(f.Texty, box);
       show(f.textk, box);
@@ -238,7 +247,7 @@ void x_chain(Form1& f) {
 
 void Textx_KeyPress(Form1& f, int& key) {
   const bool enter = enter_pressed(f.Textx, key);
-  if (f.ZukeiShurui == 15) {
+  if (f.ZukeiShurui == ZukeiShurui::Spline) {
     // The kind of curve: one digit 1 to 5 replaces the box text.
     if (key >= 32 && (key < '1' || key > '5')) key = 0;
     TextxSet(f);

@@ -32,9 +32,6 @@ using namespace value_keys;
 
 namespace {
 
-constexpr double kFar = 1000000;
-constexpr std::int32_t kBandEndSlot = 1000;
-
 // The circle command with a typed point: returns true when the chain ends.
 bool circle_rows(Form1& f) {
   const bool marker0 = f.BatuTenFlag[0] == 1.0;
@@ -104,7 +101,7 @@ bool segment_rows(Form1& f) {
     return false;
   }
   // From the typed point tangent to the circle the segment started on.
-  if (f.GomuMode == 10) {
+  if (f.GomuMode == GomuMode::Shown) {
     f.WakuKaishiX = f.BatuTenX[kBandEndSlot];
     f.WakuKaishiY = f.BatuTenY[kBandEndSlot];
     GomuSenOwari(f, f.KaitenChuusinX, f.KaitenChuusinY);
@@ -156,12 +153,12 @@ bool straight_line_rows(Form1& f) {
 // The reference line of the parallel and perpendicular commands: the first picked line.
 std::int32_t reference_line(const Form1& f) {
   if (f.Senhozon[0] != 0) return f.Senhozon[0];
-  return f.ZukeiShurui == 12 ? f.Senhozon2[0] : 0;
+  return f.ZukeiShurui == ZukeiShurui::Perpendicular ? f.Senhozon2[0] : 0;
 }
 
 bool figure_rows(Form1& f, double v) {
   switch (f.ZukeiShurui) {
-    case 1: {  // horizontal construction line at the typed y
+    case ZukeiShurui::Horizontal: {  // horizontal construction line at the typed y
       Joutai3Kakutei(f);
       f.PenX1 = -kFar;
       f.PenY1 = typed_y(f);
@@ -174,21 +171,22 @@ bool figure_rows(Form1& f, double v) {
       TextySet(f);
       break;
     }
-    case 3:  // angle line: the typed point is the point the line passes through
+    case ZukeiShurui::AngleLine:  // angle line: the typed point is the point the line passes
+                                  // through
       TextkSet(f);
       if (empty(f.Textx)) return true;
       BatuTenClear(f);
       mark_typed_point(f);
       break;
-    case 4: return straight_line_rows(f);
-    case 5: return circle_rows(f);
-    case 6: return segment_rows(f);
-    case 8:  // the ellipse centre
+    case ZukeiShurui::Line: return straight_line_rows(f);
+    case ZukeiShurui::Circle: return circle_rows(f);
+    case ZukeiShurui::Segment: return segment_rows(f);
+    case ZukeiShurui::Ellipse:  // the ellipse centre
       mark_typed_point(f);
       f.IdouDY = typed_y(f);
       TextkSet(f);
       break;
-    case 9:
+    case ZukeiShurui::Point:
       if (empty(f.Textx) || empty(f.Texty)) break;
       Joutai3Kakutei(f);
       f.PenCX = typed_x(f);
@@ -196,29 +194,31 @@ bool figure_rows(Form1& f, double v) {
       TenStock(f);
       TextxSet(f);
       break;
-    case 11: case 12: {
+    case ZukeiShurui::Parallel:
+    case ZukeiShurui::Perpendicular: {
       set_base_point(f, typed_x(f), typed_y(f));
       const std::int32_t ref = reference_line(f);
       if (ref == 0) break;
       f.KijunSen = ref;
-      if (f.ZukeiShurui == 11) {
+      if (f.ZukeiShurui == ZukeiShurui::Parallel) {
         HeikouSenStock(f);
       } else {
         SuisenStock(f, f.SenKakudoArr[ref]);
       }
       break;
     }
-    case 13: case 14:  // the first corner of the rectangle, the centre of the slot
+    case ZukeiShurui::Rectangle:
+    case ZukeiShurui::Slot:  // the first corner of the rectangle, the centre of the slot
       mark_typed_point(f);
       Textx2Set(f);
       break;
-    case 16:
+    case ZukeiShurui::Flange:
       if (v > 0) {
         TextkSet(f);
         prompt(f, "最初の穴の角度を打て。");
       }
       break;
-    case 17:
+    case ZukeiShurui::Grid:
       if (v != 0) {
         TextkSet(f);
         prompt(f, "傾きを打て");
@@ -233,12 +233,13 @@ bool figure_rows(Form1& f, double v) {
 
 void y_chain(Form1& f) {
   const double v = value(f);
-  if (f.ZukeiShurui == 19 || f.ZukeiShurui == 20) TextkSet(f);
-  if (f.TakakukeiMode != 0) {
+  if (f.ZukeiShurui == ZukeiShurui::PlacedRectangle || f.ZukeiShurui == ZukeiShurui::LobsterBack)
+    TextkSet(f);
+  if (f.TakakukeiMode != TakakukeiMode::None) {
     TakakukeiStock(f);
     TextxSet(f);
   }
-  if (f.GouseiMode == 1) {
+  if (f.GouseiMode == GouseiMode::Compose) {
     f.GouseiKyori = static_cast<float>(number(f.Texty));
     TextrSet(f);
   }
@@ -246,19 +247,19 @@ void y_chain(Form1& f) {
     HatchingSet(f);
     TextxSet(f);
   }
-  if (f.ZokuseiMode == 2) TextxSet(f);
-  if (f.NestMode != 0) {
+  if (f.ZokuseiMode == ZokuseiMode::AreaCentroid) TextxSet(f);
+  if (f.NestMode != NestMode::None) {
     if (v < 2) show(f.Texty, 2);
     TextkSet(f);
   }
-  if (f.SunpouShurui > 0) TextMojiSet(f);
+  if (f.SunpouShurui > SunpouShurui::None) TextMojiSet(f);
   if (figure_rows(f, v)) return;
-  if (f.KadoShurui == 3 || f.KadoShurui == 4) {
+  if (f.KadoShurui == KadoShurui::Chamfer || f.KadoShurui == KadoShurui::Notch) {
     TextxSet(f);
-  } else if (f.KadoShurui >= 6 && f.KadoShurui <= 8) {
+  } else if (f.KadoShurui >= KadoShurui::SquareGroove && f.KadoShurui <= KadoShurui::UGroove) {
     TextrSet(f);
   }
-  if (f.SyuseiShurui == 3 && f.Enhozon2[0] != 0) {
+  if (f.SyuseiShurui == SyuseiShurui::LineLength && f.Enhozon2[0] != 0) {
     // The typed arc length becomes the arc angle in degrees (five decimals) for the change.
     const double r = f.EnR[f.Enhozon2[0]];
     if (r > 0) {
@@ -267,7 +268,7 @@ void y_chain(Form1& f) {
     }
     TextxSet(f);
   }
-  if (f.SyuseiShurui == 5) {
+  if (f.SyuseiShurui == SyuseiShurui::Stretch) {
     // The typed point is the stretch's displacement.
     const double dx = typed_x(f), dy = typed_y(f);
     HeikouIdou(f, dx, dy);
@@ -275,15 +276,14 @@ void y_chain(Form1& f) {
     StrechSunpou(f, dx, dy);
   }
   switch (f.IdouMode) {
-    case 2: case 6:
+    case IdouMode::RotateMove:
+    case IdouMode::RotateCopy:
       f.KaitenChuusinY = number(f.Texty);
       TextkSet(f);
       prompt(f, "回転角を打て");
       break;
-    case 4:
-      TextkSet(f);
-      break;
-    case 5: {
+    case IdouMode::ScaleMove: TextkSet(f); break;
+    case IdouMode::Copy: {
       // The displacement of the copies: from marker 0 when a point is marked.
       const double x = typed_x(f), y = typed_y(f);
       if (f.KrickJoutai == 1) {
@@ -312,12 +312,12 @@ void y_chain(Form1& f) {
     SiageKigouSuu(f, v);
     TextkSet(f);
   }
-  if (f.MojiMode == 1) {
+  if (f.MojiMode == MojiMode::Outline) {
     TextMojiSet(f);
-  } else if (f.MojiMode == 2) {
+  } else if (f.MojiMode == MojiMode::Text) {
     Textx2Set(f);
   }
-  if (f.SunpouShurui == 9) Texty2Set(f);
+  if (f.SunpouShurui == SunpouShurui::LeaderText) Texty2Set(f);
 }
 
 }  // namespace

@@ -5,12 +5,12 @@
 
 #include <cstdint>
 
+#include "base/color.h"
+
 namespace vn {
 
 struct Form1;
 
-// The colour a button gets back when its mode ends (the system's button face).
-inline constexpr std::int32_t kButtonFace = 0xF0F0F0;
 // The back colour of the 3D build buttons when no build is armed.
 inline constexpr std::int32_t kBlockButtonColour = 0xC0E0FF;
 

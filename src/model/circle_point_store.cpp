@@ -6,6 +6,7 @@
 #include "base/numeric.h"
 #include "model/colors.h"
 #include "model/primitives.h"
+#include "model/state_codes.h"
 #include "model/stores.h"
 
 namespace vn {
@@ -17,10 +18,13 @@ double reduce360(double a) { return a - 360.0 * IntDiv(a, 360); }
 
 // The modes in which a circle takes the caller's colour and line type.
 bool circle_pen_mode(const Form1& f) {
-  return f.IdouMode != 0 || f.NestMode != 0 || f.GouseiMode == 1 || f.KigouMode == 1 ||
-         f.ClipMode == 4 || f.BuhinMode == 2 || f.KouzaiShurui == 8 || f.KouzaiShurui == 10 ||
-         f.ZukeiShurui == 17 || f.ZukeiShurui == 20 || f.ZukeiShurui == 21 ||
-         f.SyuseiShurui > 2 || f.KadoShurui > 0 || f.MoveONFlag != 0 || f.TenkaiChuu;
+  return f.IdouMode != IdouMode::None || f.NestMode != NestMode::None ||
+         f.GouseiMode == GouseiMode::Compose || f.KigouMode == 1 || f.ClipMode == ClipMode::Paste ||
+         f.BuhinMode == BuhinMode::Place || f.KouzaiShurui == KouzaiShurui::Elbow ||
+         f.KouzaiShurui == KouzaiShurui::PipeFlange || f.ZukeiShurui == ZukeiShurui::Grid ||
+         f.ZukeiShurui == ZukeiShurui::LobsterBack || f.ZukeiShurui == ZukeiShurui::LineJoin ||
+         f.SyuseiShurui > SyuseiShurui::Cut || f.KadoShurui > KadoShurui::None ||
+         f.MoveONFlag != 0 || f.TenkaiChuu;
 }
 
 void arc_end_points(Form1& f, double start, double end) {
@@ -43,7 +47,7 @@ void EnStock(Form1& f) {
   f.StockNo = i;
   ++f.HenkouKaunta;  // the drawing changed since it was last saved
   ++f.EnSaigo;
-  f.EnJoutai[i] = 3;
+  f.EnJoutai[i] = kJoutaiNew;
   f.EnCX[i] = Round15(f.PenCX);
   f.EnCY[i] = Round15(f.PenCY);
   f.EnR[i] = Round15(f.PenR);
@@ -81,7 +85,7 @@ void EnStock(Form1& f) {
     // Pattern parts carry no line type: solid, not the slot's previous occupant's type.
     f.EnSenshu[i] = 0;
     f.EnIro[i] = f.PenIro;
-  } else if (f.SunpouShurui == 9) {
+  } else if (f.SunpouShurui == SunpouShurui::LeaderText) {
     f.EnSenshu[i] = 0;
     f.EnIro[i] = kLeaderIro;
   } else {
@@ -103,7 +107,7 @@ void EnStock2(Form1& f) {
   const std::int32_t i = f.EnKazu;
   f.StockNo = i;
   ++f.HenkouKaunta;  // the drawing changed since it was last saved
-  f.EnJoutai[i] = 3;
+  f.EnJoutai[i] = kJoutaiNew;
   f.En3Flag = 1;
   f.EnCX[i] = f.PenCX;
   f.EnCY[i] = f.PenCY;
@@ -133,12 +137,14 @@ void TenStock(Form1& f) {
   const std::int32_t i = f.TenKazu;
   f.StockNo = i;
   ++f.HenkouKaunta;  // the drawing changed since it was last saved
-  f.TenJoutai[i] = 3;
+  f.TenJoutai[i] = kJoutaiNew;
   ++f.TenSaigo;
   f.TenX[i] = f.PenCX;
   f.TenY[i] = f.PenCY;
-  if (f.IdouMode != 0 || f.NestMode != 0 || f.GouseiMode == 1 || f.ZukeiShurui == 17 ||
-      f.Henshu3DKind == 16 || f.ClipMode == 4 || f.BuhinMode == 2) {
+  if (f.IdouMode != IdouMode::None || f.NestMode != NestMode::None ||
+      f.GouseiMode == GouseiMode::Compose || f.ZukeiShurui == ZukeiShurui::Grid ||
+      f.Henshu3DKind == Henshu3DKind::Section || f.ClipMode == ClipMode::Paste ||
+      f.BuhinMode == BuhinMode::Place) {
     f.TenIro[i] = f.PenIro;
   } else {
     f.PenIro = f.GenzaiIro;
@@ -155,7 +161,7 @@ void Ten5000Stock(Form1& f, double x, double y, std::uint8_t bno) {
   ++f.TenKazu;
   redim_points(f, f.TenKazu);
   const std::int32_t i = f.TenKazu;
-  f.TenJoutai[i] = static_cast<std::int16_t>(5000 + bno);
+  f.TenJoutai[i] = static_cast<std::int16_t>(kBlockCodeBase + bno);
   ++f.TenSaigo;
   f.TenX[i] = x;
   f.TenY[i] = y;

@@ -5,6 +5,7 @@
 
 #include "state/form1.h"
 #include "base/numeric.h"
+#include "model/state_codes.h"
 
 namespace vn {
 
@@ -86,17 +87,19 @@ void ZentaiHani(Form1& f) {
   start_box(f, kSentinel);
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
     const std::int32_t s = f.SenJoutai[i];
-    const bool counts = s == 1 || s >= 10 || (s == 2 && f.Sen2Flag == 1) ||
-                        (s == 3 && f.Sen3Flag == 1);
+    const bool counts = s == kJoutaiPlain || s >= kGroopFirst ||
+                        (s == kJoutaiSelected && f.Sen2Flag == 1) ||
+                        (s == kJoutaiNew && f.Sen3Flag == 1);
     if (counts && f.SenMugen[i] == 0) SenHani(f, i);
   }
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
     const std::int32_t s = f.EnJoutai[i];
-    if (s == 1 || s >= 10 || (s == 2 && f.En2Flag == 1) || (s == 3 && f.En3Flag == 1))
+    if (s == kJoutaiPlain || s >= kGroopFirst || (s == kJoutaiSelected && f.En2Flag == 1) ||
+        (s == kJoutaiNew && f.En3Flag == 1))
       EnHani(f, i);
   }
   for (std::int32_t i = 1; i <= f.TenSaigo; ++i) {
-    if (f.TenJoutai[i] <= 0) continue;
+    if (f.TenJoutai[i] <= kJoutaiErased) continue;
     widen(f.TenX[i], f.HaniXmax, f.HaniXmin);
     widen(f.TenY[i], f.HaniYmax, f.HaniYmin);
   }
@@ -110,7 +113,7 @@ void ZentaiHani(Form1& f) {
     }
   }
   for (std::int32_t i = 1; i <= f.MojiKazu; ++i)
-    if (f.JMojiTable[i].Joutai != 0) widen_text(f, i);
+    if (f.JMojiTable[i].Joutai != kJoutaiErased) widen_text(f, i);
   found_flag(f, kSentinel);
 }
 
@@ -119,19 +122,19 @@ void SenEnHani(Form1& f) {
   start_box(f, kSentinel);
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
     const std::int32_t s = f.SenJoutai[i];
-    const bool counts = s == 1 || (s >= 10 && s <= 199) || (s == 2 && f.Sen2Flag == 1) ||
-                        (s == 3 && f.Sen3Flag == 1);
+    const bool counts = IsPlainOrGroopCode(s) || (s == kJoutaiSelected && f.Sen2Flag == 1) ||
+                        (s == kJoutaiNew && f.Sen3Flag == 1);
     if (counts && f.SenMugen[i] == 0) SenHani(f, i);
   }
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
     const std::int32_t s = f.EnJoutai[i];
-    if (s == 1 || (s >= 10 && s <= 199) || (s == 2 && f.En2Flag == 1) ||
-        (s == 3 && f.En3Flag == 1))
+    if (IsPlainOrGroopCode(s) || (s == kJoutaiSelected && f.En2Flag == 1) ||
+        (s == kJoutaiNew && f.En3Flag == 1))
       EnHani(f, i);
   }
   for (std::int32_t i = 1; i <= f.TenSaigo; ++i) {
     const std::int32_t s = f.TenJoutai[i];
-    if (s <= 0 || s >= 200) continue;
+    if (s <= kJoutaiErased || s >= kSunpouCodeBase) continue;
     widen(f.TenX[i], f.HaniXmax, f.HaniXmin);
     widen(f.TenY[i], f.HaniYmax, f.HaniYmin);
   }
@@ -167,7 +170,7 @@ void GroopHani(Form1& f, std::int32_t g) {
 }
 
 void SentakGroopNo(Form1& f) {
-  auto below200 = [](std::int32_t s) { return s < 200 ? s : 0; };
+  auto below200 = [](std::int32_t s) { return s < kSunpouCodeBase ? s : 0; };
   std::int32_t L = 0, C = 0, P = 0, T = 0;
   const std::int32_t sen = f.SenKouho[0];
   if (sen > 0) L = below200(f.SenJoutai[sen]);

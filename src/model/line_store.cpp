@@ -9,6 +9,7 @@
 #include "model/colors.h"
 #include "model/geometry.h"
 #include "model/primitives.h"
+#include "model/state_codes.h"
 #include "model/stores.h"
 #include "platform/error_trap.h"
 #include "platform/surface.h"
@@ -20,12 +21,16 @@ namespace {
 
 // The modes in which a line takes the caller's colour and line type.
 bool line_pen_mode(const Form1& f) {
-  return f.ZukeiShurui == 17 || f.ZukeiShurui == 20 || f.ZukeiShurui == 21 || f.KadoShurui > 0 ||
-         f.SyuseiShurui > 2 || f.BuhinMode == 2 || f.IdouMode != 0 || f.NestMode != 0 ||
-         f.GouseiMode != 0 || f.TenkaiChuu || f.KigouMode == 1 || f.GaikeiPrintChuu == -1 ||
-         f.IchimaiTenkaiMode == 2 || f.ClipMode == 4 || f.MitorizuMode == 1 ||
-         f.KouzaiShurui == 5 || f.KouzaiShurui == 9 || f.MoveONFlag != 0 ||
-         f.Henshu3DKind == 14 || f.Henshu3DKind == 16;
+  return f.ZukeiShurui == ZukeiShurui::Grid || f.ZukeiShurui == ZukeiShurui::LobsterBack ||
+         f.ZukeiShurui == ZukeiShurui::LineJoin || f.KadoShurui > KadoShurui::None ||
+         f.SyuseiShurui > SyuseiShurui::Cut || f.BuhinMode == BuhinMode::Place ||
+         f.IdouMode != IdouMode::None || f.NestMode != NestMode::None ||
+         f.GouseiMode != GouseiMode::None || f.TenkaiChuu || f.KigouMode == 1 ||
+         f.GaikeiPrintChuu == -1 || f.IchimaiTenkaiMode == IchimaiTenkaiMode::OwnLines ||
+         f.ClipMode == ClipMode::Paste || f.MitorizuMode == 1 ||
+         f.KouzaiShurui == KouzaiShurui::HBeam || f.KouzaiShurui == KouzaiShurui::HexBolt ||
+         f.MoveONFlag != 0 || f.Henshu3DKind == Henshu3DKind::Unfold ||
+         f.Henshu3DKind == Henshu3DKind::Section;
 }
 
 }  // namespace
@@ -62,7 +67,7 @@ void SenStock(Form1& f) {
     f.StockNo = i;
     ++f.HenkouKaunta;  // the drawing changed since it was last saved
     ++f.SenSaigo;
-    f.SenJoutai[i] = 3;
+    f.SenJoutai[i] = kJoutaiNew;
     f.SenMugen[i] = static_cast<std::uint8_t>(f.MugenSenFlag);
     f.MugenSenFlag = 0;
     f.SenX1[i] = Round15(x1);
@@ -81,7 +86,7 @@ void SenStock(Form1& f) {
     if (f.CyusenMode) {
       f.SenSenshu[i] = 3;
       f.SenIro[i] = kCyusenIro;
-    } else if (f.SunpouShurui == 9) {
+    } else if (f.SunpouShurui == SunpouShurui::LeaderText) {
       f.SenSenshu[i] = 0;
       f.SenIro[i] = kLeaderIro;
     } else if (line_pen_mode(f)) {
@@ -92,7 +97,7 @@ void SenStock(Form1& f) {
       // the slot's previous occupant had.
       f.SenSenshu[i] = 0;
       f.SenIro[i] = f.PenIro;
-    } else if (f.ZukeiShurui == 18) {
+    } else if (f.ZukeiShurui == ZukeiShurui::EncloseRectangle) {
       f.SenSenshu[i] = 4;
       f.SenIro[i] = kWhite;
     } else {

@@ -23,7 +23,7 @@ void step(Fn&& fn) {
 }
 
 bool skipped_by_entity_pass(std::int32_t s) {
-  return s <= 0 || s >= 5000 || (s >= 200 && s <= 2000);
+  return s <= kJoutaiErased || IsBlockCode(s) || (s >= kSunpouCodeBase && s <= kGroopSelectedBase);
 }
 
 void point_print(Form1& f, std::int32_t i, std::int32_t colour) {
@@ -80,12 +80,13 @@ void draw_texts(Form1& f) {
   for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
     step([&] {
       const JMojiRecord& m = f.JMojiTable[i];
-      if (m.Joutai == 1 || (m.Joutai >= 5 && m.Joutai <= 199)) JMojiPrint(f, i, m.Iro);
+      if (m.Joutai == kJoutaiPlain || (m.Joutai >= kJoutaiLoopDone && m.Joutai <= kGroopLast))
+        JMojiPrint(f, i, m.Iro);
     });
   }
   for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
     step([&] {
-      if (f.JMojiTable[i].Joutai == 3 && f.KesuMode == 1 && f.Moji3Flag != 2)
+      if (f.JMojiTable[i].Joutai == kJoutaiNew && f.KesuMode == KesuMode::Erase && f.Moji3Flag != 2)
         JMojiPrint(f, i, kSentakIro);
     });
   }
@@ -151,17 +152,25 @@ void ZukeiZenPrint(Form1& f) {
   for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
     step([&] {
       const std::int32_t st = f.TenJoutai[i];
-      if (skipped_by_entity_pass(st) || st == 2 || (st == 3 && f.Ten3Flag == 2)) return;
+      if (skipped_by_entity_pass(st) || st == kJoutaiSelected ||
+          (st == kJoutaiNew && f.Ten3Flag == 2))
+        return;
       point_listed(f, i, point_colour(f, i));
     });
 
-  if (f.GroopMode == 1) {
+  if (f.GroopMode == GroopMode::Group) {
     for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-      step([&] { if (f.SenJoutai[i] == 3) SenPrint(f, i, kSentakIro); });
+      step([&] {
+        if (f.SenJoutai[i] == kJoutaiNew) SenPrint(f, i, kSentakIro);
+      });
     for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
-      step([&] { if (f.EnJoutai[i] == 3) EnPrint(f, i, kSentakIro); });
+      step([&] {
+        if (f.EnJoutai[i] == kJoutaiNew) EnPrint(f, i, kSentakIro);
+      });
     for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
-      step([&] { if (f.TenJoutai[i] == 3) point_print(f, i, kSentakIro); });
+      step([&] {
+        if (f.TenJoutai[i] == kJoutaiNew) point_print(f, i, kSentakIro);
+      });
   }
 
   draw_pick_lists(f);
@@ -169,7 +178,7 @@ void ZukeiZenPrint(Form1& f) {
   if (f.En3Flag == 1)
     for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
       step([&] {
-        if (f.EnJoutai[i] != 3) return;
+        if (f.EnJoutai[i] != kJoutaiNew) return;
         EnPrint(f, i, f.EnIro[i]);
         f.En3Flag = 1;
         if (f.EnPrintFlag == -1) append_visible(f.EnHyoujiList, f.EnHyoujiKazu, i);
@@ -177,66 +186,73 @@ void ZukeiZenPrint(Form1& f) {
   if (f.Sen3Flag == 1)
     for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
       step([&] {
-        if (f.SenJoutai[i] != 3) return;
+        if (f.SenJoutai[i] != kJoutaiNew) return;
         line_listed(f, i, f.SenIro[i]);
         f.Sen3Flag = 1;
       });
-  if (f.Groop3000Mode == 1) {
-    auto pending = [](std::int32_t st) { return st >= 3001 && st <= 3199; };
+  if (f.Groop3000Mode == Groop3000Mode::Shown) {
+    auto pending = [](std::int32_t st) { return IsGroopNewCode(st); };
     for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
       step([&] {
-        if (pending(f.SenJoutai[i])) line_listed(f, i, f.SenIro[i]), f.Groop3000Mode = 1;
+        if (pending(f.SenJoutai[i]))
+          line_listed(f, i, f.SenIro[i]), f.Groop3000Mode = Groop3000Mode::Shown;
       });
     for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
       step([&] {
-        if (pending(f.TenJoutai[i])) point_listed(f, i, point_colour(f, i)), f.Groop3000Mode = 1;
+        if (pending(f.TenJoutai[i]))
+          point_listed(f, i, point_colour(f, i)), f.Groop3000Mode = Groop3000Mode::Shown;
       });
     for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
       step([&] {
-        if (pending(f.EnJoutai[i])) circle_listed(f, i, f.EnIro[i]), f.Groop3000Mode = 1;
+        if (pending(f.EnJoutai[i]))
+          circle_listed(f, i, f.EnIro[i]), f.Groop3000Mode = Groop3000Mode::Shown;
       });
     for (std::int32_t i = 1; i <= f.MojiKazu; ++i)
       step([&] {
         if (pending(f.JMojiTable[i].Joutai))
-          JMojiPrint(f, i, f.JMojiTable[i].Iro), f.Groop3000Mode = 1;
+          JMojiPrint(f, i, f.JMojiTable[i].Iro), f.Groop3000Mode = Groop3000Mode::Shown;
       });
   }
   if (f.Ten3Flag == 1)
     for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
       step([&] {
-        if (f.TenJoutai[i] == 3) point_listed(f, i, point_colour(f, i)), f.Ten3Flag = 1;
+        if (f.TenJoutai[i] == kJoutaiNew) point_listed(f, i, point_colour(f, i)), f.Ten3Flag = 1;
       });
   if (f.En2Flag == 1) {
     f.En2Flag = 0;
     for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
       step([&] {
-        if (f.EnJoutai[i] == 2) circle_listed(f, i, kSentakIro), f.En2Flag = 1;
+        if (f.EnJoutai[i] == kJoutaiSelected) circle_listed(f, i, kSentakIro), f.En2Flag = 1;
       });
   }
   if (f.Sen2Flag == 1) {
     f.Sen2Flag = 0;
     for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
       step([&] {
-        if (f.SenJoutai[i] == 2) line_listed(f, i, kSentakIro), f.Sen2Flag = 1;
+        if (f.SenJoutai[i] == kJoutaiSelected) line_listed(f, i, kSentakIro), f.Sen2Flag = 1;
       });
   }
-  if (f.Groop2000Mode == 1) {
-    auto selected = [](std::int32_t st) { return st >= 2001 && st <= 4999; };
+  if (f.Groop2000Mode == Groop2000Mode::Shown) {
+    auto selected = [](std::int32_t st) { return st > kGroopSelectedBase && st < kBlockCodeBase; };
     for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
       step([&] {
-        if (selected(f.SenJoutai[i])) line_listed(f, i, kSentakIro), f.Groop2000Mode = 1;
+        if (selected(f.SenJoutai[i]))
+          line_listed(f, i, kSentakIro), f.Groop2000Mode = Groop2000Mode::Shown;
       });
     for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
       step([&] {
-        if (selected(f.TenJoutai[i])) point_listed(f, i, kSentakIro), f.Groop2000Mode = 1;
+        if (selected(f.TenJoutai[i]))
+          point_listed(f, i, kSentakIro), f.Groop2000Mode = Groop2000Mode::Shown;
       });
     for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
       step([&] {
-        if (f.EnJoutai[i] >= 2001) circle_listed(f, i, kSentakIro), f.Groop2000Mode = 1;
+        if (f.EnJoutai[i] > kGroopSelectedBase)
+          circle_listed(f, i, kSentakIro), f.Groop2000Mode = Groop2000Mode::Shown;
       });
     for (std::int32_t i = 1; i <= f.MojiKazu; ++i)
       step([&] {
-        if (f.JMojiTable[i].Joutai >= 2001) JMojiPrint(f, i, kSentakIro), f.Groop2000Mode = 1;
+        if (f.JMojiTable[i].Joutai > kGroopSelectedBase)
+          JMojiPrint(f, i, kSentakIro), f.Groop2000Mode = Groop2000Mode::Shown;
       });
   }
   if (f.Ten2Flag == 1) step([&] { f.Up.Ten2Print(f); });
@@ -299,7 +315,9 @@ void SaigaZen(Form1& f) {
     step([&] {
       const std::int32_t i = f.TenHyoujiList[k];
       const std::int32_t st = f.TenJoutai[i];
-      if (skipped_by_entity_pass(st) || st == 2 || (st == 3 && f.Ten3Flag == 2)) return;
+      if (skipped_by_entity_pass(st) || st == kJoutaiSelected ||
+          (st == kJoutaiNew && f.Ten3Flag == 2))
+        return;
       f.PenCX = f.TenX[i];
       f.PenCY = f.TenY[i];
       f.PenIro = point_colour(f, i);

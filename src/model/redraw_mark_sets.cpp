@@ -9,8 +9,8 @@ namespace vn {
 
 namespace {
 
-bool in3000(std::int32_t s) { return s > 3000 && s < 3200; }
-bool in2000(std::int32_t s) { return s > 2000 && s < 3000; }
+bool in3000(std::int32_t s) { return IsGroopNewCode(s); }
+bool in2000(std::int32_t s) { return IsGroopSelectedCode(s); }
 
 void point_print(Form1& f, std::int32_t i, std::int32_t colour) {
   f.PenCX = f.TenX[i];
@@ -65,7 +65,7 @@ bool show_members(Form1& f, Pred member, std::int32_t colour) {
 
 void Groop3000White(Form1& f) {
   blank_members(f, in3000);
-  f.Groop3000Mode = 2;
+  f.Groop3000Mode = Groop3000Mode::Blanked;
 }
 
 // Settles the marked members of one kind (2000 + g or 3000 + g): shown ones (mode 1) go back to
@@ -93,54 +93,54 @@ static void settle_members(Form1& f, std::int16_t mode, bool (*in)(std::int32_t)
     std::int16_t& s = f.JMojiTable[i].Joutai;
     if (!in(s)) continue;
     if (keep) s = static_cast<std::int16_t>(s - base);
-    else if (erase) s = 0;
+    else if (erase) s = kJoutaiErased;
   }
   f.Up.GroopPrint(f, f.Groopkk);
 }
 
 void Groop3000Print(Form1& f) {
-  if (show_members(f, in3000, -1)) f.Groop3000Mode = 1;
+  if (show_members(f, in3000, -1)) f.Groop3000Mode = Groop3000Mode::Shown;
 }
 
 void Groop3000Kirikae(Form1& f) {
-  if (f.Groop3000Mode == 1) Groop3000White(f);
-  else if (f.Groop3000Mode == 2) Groop3000Print(f);
+  if (f.Groop3000Mode == Groop3000Mode::Shown) Groop3000White(f);
+  else if (f.Groop3000Mode == Groop3000Mode::Blanked) Groop3000Print(f);
 }
 
 void Groop3000Kakutei(Form1& f) {
-  if (f.Groop3000Mode == 0) return;
-  settle_members(f, f.Groop3000Mode, in3000, 3000);
-  f.Groop3000Mode = 0;
+  if (f.Groop3000Mode == Groop3000Mode::None) return;
+  settle_members(f, f.Groop3000Mode, in3000, kGroopNewBase);
+  f.Groop3000Mode = Groop3000Mode::None;
 }
 
 void Groop2000White(Form1& f) {
-  if (blank_members(f, in2000)) f.Groop2000Mode = 2;
+  if (blank_members(f, in2000)) f.Groop2000Mode = Groop2000Mode::Blanked;
 }
 
 void Groop2000Print(Form1& f) {
-  if (show_members(f, in2000, kSentakIro)) f.Groop2000Mode = 1;
+  if (show_members(f, in2000, kSentakIro)) f.Groop2000Mode = Groop2000Mode::Shown;
 }
 
 void Groop2000Kirikae(Form1& f) {
-  if (f.Groop2000Mode == 1) Groop2000White(f);
-  else if (f.Groop2000Mode == 2) Groop2000Print(f);
+  if (f.Groop2000Mode == Groop2000Mode::Shown) Groop2000White(f);
+  else if (f.Groop2000Mode == Groop2000Mode::Blanked) Groop2000Print(f);
 }
 
 void Groop2000Kakutei(Form1& f) {
-  if (f.Groop2000Mode == 0) return;
-  settle_members(f, f.Groop2000Mode, in2000, 2000);
-  f.Groop2000Mode = 0;
+  if (f.Groop2000Mode == Groop2000Mode::None) return;
+  settle_members(f, f.Groop2000Mode, in2000, kGroopSelectedBase);
+  f.Groop2000Mode = Groop2000Mode::None;
 }
 
 void Sen3Kakutei(Form1& f) {
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
-    if (f.SenJoutai[i] != 3) continue;
+    if (f.SenJoutai[i] != kJoutaiNew) continue;
     if (f.Sen3Flag == 1) {
       SenPrint(f, i, f.SenIro[i]);
-      f.SenJoutai[i] = 1;
+      f.SenJoutai[i] = kJoutaiPlain;
       f.SenWhiteFlag[i] = 0;
     } else if (f.Sen3Flag == 2) {
-      f.SenJoutai[i] = 0;
+      f.SenJoutai[i] = kJoutaiErased;
     }
   }
   f.Sen3Flag = 0;
@@ -149,33 +149,35 @@ void Sen3Kakutei(Form1& f) {
 void JoutaiZenKakutei(Form1& f) {
   if (f.Ten3Flag == 0) {
     for (std::int32_t i = 1; i <= f.TenSaigo; ++i) {
-      if (f.TenJoutai[i] == 3) f.TenJoutai[i] = 1, point_print(f, i, ToInt32(f.TenIro[i]));
+      if (f.TenJoutai[i] == kJoutaiNew)
+        f.TenJoutai[i] = kJoutaiPlain, point_print(f, i, ToInt32(f.TenIro[i]));
       if (in3000(f.TenJoutai[i]))
-        f.TenJoutai[i] = static_cast<std::int16_t>(f.TenJoutai[i] - 3000),
+        f.TenJoutai[i] = static_cast<std::int16_t>(f.TenJoutai[i] - kGroopNewBase),
         point_print(f, i, ToInt32(f.TenIro[i]));
     }
   }
   if (f.Sen3Flag == 0) {
     for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
-      if (f.SenJoutai[i] == 3) f.SenJoutai[i] = 1, SenPrint(f, i, f.SenIro[i]);
-      if (in3000(f.SenJoutai[i])) f.SenJoutai[i] -= 3000, SenPrint(f, i, f.SenIro[i]);
+      if (f.SenJoutai[i] == kJoutaiNew) f.SenJoutai[i] = kJoutaiPlain, SenPrint(f, i, f.SenIro[i]);
+      if (in3000(f.SenJoutai[i])) f.SenJoutai[i] -= kGroopNewBase, SenPrint(f, i, f.SenIro[i]);
     }
   }
   if (f.En3Flag == 0) {
     for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
-      if (f.EnJoutai[i] == 3) f.EnJoutai[i] = 1, EnPrint(f, i, f.EnIro[i]);
-      if (in3000(f.EnJoutai[i])) f.EnJoutai[i] -= 3000, EnPrint(f, i, f.EnIro[i]);
+      if (f.EnJoutai[i] == kJoutaiNew) f.EnJoutai[i] = kJoutaiPlain, EnPrint(f, i, f.EnIro[i]);
+      if (in3000(f.EnJoutai[i])) f.EnJoutai[i] -= kGroopNewBase, EnPrint(f, i, f.EnIro[i]);
     }
   }
   if (f.Moji3Flag == 0) {
     for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
       JMojiRecord& m = f.JMojiTable[i];
-      if (m.Joutai == 3) m.Joutai = 1, JMojiPrint(f, i, m.Iro);
-      if (in3000(m.Joutai)) m.Joutai = static_cast<std::int16_t>(m.Joutai - 3000),
-                            JMojiPrint(f, i, m.Iro);
+      if (m.Joutai == kJoutaiNew) m.Joutai = kJoutaiPlain, JMojiPrint(f, i, m.Iro);
+      if (in3000(m.Joutai))
+        m.Joutai = static_cast<std::int16_t>(m.Joutai - kGroopNewBase), JMojiPrint(f, i, m.Iro);
     }
   }
-  if (f.Groop2000Mode == 0 && f.Sen2Flag == 0 && f.En2Flag == 0 && f.Ten2Flag == 0)
+  if (f.Groop2000Mode == Groop2000Mode::None && f.Sen2Flag == 0 && f.En2Flag == 0 &&
+      f.Ten2Flag == 0)
     Joutai2Modosu(f);
   auto drop_solids = [&](std::uint8_t state) {
     for (int n = 1; n <= 100; ++n) {
@@ -194,24 +196,26 @@ void JoutaiZenKakutei(Form1& f) {
 void Joutai2Modosu(Form1& f) {
   for (std::int32_t i = 1; i <= f.TenSaigo; ++i) {
     std::int16_t& s = f.TenJoutai[i];
-    if (s == 2) s = 1, point_print(f, i, ToInt32(f.TenIro[i]));
-    else if (in2000(s)) s = static_cast<std::int16_t>(s - 2000), point_print(f, i, ToInt32(f.TenIro[i]));
+    if (s == kJoutaiSelected) s = kJoutaiPlain, point_print(f, i, ToInt32(f.TenIro[i]));
+    else if (in2000(s))
+      s = static_cast<std::int16_t>(s - kGroopSelectedBase),
+      point_print(f, i, ToInt32(f.TenIro[i]));
   }
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
     std::int32_t& s = f.SenJoutai[i];
-    if (s == 2) s = 1, SenPrint(f, i, f.SenIro[i]);
-    else if (in2000(s)) s -= 2000, SenPrint(f, i, f.SenIro[i]);
+    if (s == kJoutaiSelected) s = kJoutaiPlain, SenPrint(f, i, f.SenIro[i]);
+    else if (in2000(s)) s -= kGroopSelectedBase, SenPrint(f, i, f.SenIro[i]);
   }
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
     std::int32_t& s = f.EnJoutai[i];
-    if (s == 2) s = 1, EnPrint(f, i, f.EnIro[i]);
-    else if (in2000(s)) s -= 2000, EnPrint(f, i, f.EnIro[i]);
+    if (s == kJoutaiSelected) s = kJoutaiPlain, EnPrint(f, i, f.EnIro[i]);
+    else if (in2000(s)) s -= kGroopSelectedBase, EnPrint(f, i, f.EnIro[i]);
   }
   for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
     JMojiRecord& m = f.JMojiTable[i];
-    if (m.Joutai == 2) m.Joutai = 1, JMojiPrint(f, i, m.Iro);
-    else if (in2000(m.Joutai)) m.Joutai = static_cast<std::int16_t>(m.Joutai - 2000),
-                               JMojiPrint(f, i, m.Iro);
+    if (m.Joutai == kJoutaiSelected) m.Joutai = kJoutaiPlain, JMojiPrint(f, i, m.Iro);
+    else if (in2000(m.Joutai))
+      m.Joutai = static_cast<std::int16_t>(m.Joutai - kGroopSelectedBase), JMojiPrint(f, i, m.Iro);
   }
 }
 
@@ -236,11 +240,11 @@ void GroopBackPrint(Form1& f, std::uint8_t g) {
 }
 
 void Zukei5000Kesu(Form1& f, std::uint8_t n) {
-  const std::int32_t code = 5000 + n;
+  const std::int32_t code = kBlockCodeBase + n;
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-    if (f.SenJoutai[i] == code) f.SenJoutai[i] = 0;
+    if (f.SenJoutai[i] == code) f.SenJoutai[i] = kJoutaiErased;
   for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
-    if (f.TenJoutai[i] == code) f.TenJoutai[i] = 0;
+    if (f.TenJoutai[i] == code) f.TenJoutai[i] = kJoutaiErased;
 }
 
 }  // namespace vn

@@ -87,7 +87,7 @@ bool CompactTables(Form1& f) {
   f.TenSaigo = last_live(f.TenJoutai, f.TenKazu);
   f.MojiKazu = 0;
   for (std::int32_t i = f.JMojiKazu; i >= 1; --i)
-    if (f.JMojiTable[i].Joutai > 0) {
+    if (f.JMojiTable[i].Joutai > kJoutaiErased) {
       f.MojiKazu = i;
       break;
     }
@@ -97,25 +97,25 @@ bool CompactTables(Form1& f) {
       f.MojiKazu, [&](std::int32_t i) { return f.JMojiTable[i].Joutai; },
       [&](std::int32_t from, std::int32_t to) {
         f.JMojiTable[to] = f.JMojiTable[from];
-        f.JMojiTable[from].Joutai = 0;
+        f.JMojiTable[from].Joutai = kJoutaiErased;
       });
   moved |= compact(
       f.SenSaigo, [&](std::int32_t i) { return f.SenJoutai[i]; },
       [&](std::int32_t from, std::int32_t to) {
         copy_line(f, from, to);
-        f.SenJoutai[from] = 0;
+        f.SenJoutai[from] = kJoutaiErased;
       });
   moved |= compact(
       f.EnSaigo, [&](std::int32_t i) { return f.EnJoutai[i]; },
       [&](std::int32_t from, std::int32_t to) {
         copy_circle(f, from, to);
-        f.EnJoutai[from] = 0;
+        f.EnJoutai[from] = kJoutaiErased;
       });
   moved |= compact(
       f.TenSaigo, [&](std::int32_t i) { return static_cast<std::int32_t>(f.TenJoutai[i]); },
       [&](std::int32_t from, std::int32_t to) {
         copy_point(f, from, to);
-        f.TenJoutai[from] = 0;
+        f.TenJoutai[from] = kJoutaiErased;
       });
 
   f.SenKazu = f.SenSaigo;

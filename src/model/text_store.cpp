@@ -3,6 +3,7 @@
 #include "base/color.h"
 #include "base/cp932.h"
 #include "base/numeric.h"
+#include "model/state_codes.h"
 #include "platform/controls.h"
 #include "model/primitives.h"
 #include "model/stores.h"
@@ -21,7 +22,7 @@ void JMojiStock(Form1& f, std::int32_t angle, double x, double y, double height,
   f.StockNo = i;
   ++f.HenkouKaunta;  // the drawing changed since it was last saved
   JMojiRecord& r = f.JMojiTable[i];
-  r.Joutai = 3;
+  r.Joutai = kJoutaiNew;
   r.Takasa = height;
   r.X = x;
   r.Y = y;

@@ -38,7 +38,7 @@ void StartView(Form1& f, int canvas_width_px, float gamen_hi) {
 }
 
 void ZuumReset(Form1& f) {
-  f.ZuumMode = 0;
+  f.ZuumMode = ZuumMode::None;
   if (f.cmdzuum != nullptr) f.cmdzuum->SetBackColor(kZuumButtonRest);
   if (f.cmdall != nullptr) f.cmdall->SetBackColor(kZuumButtonRest);
 }

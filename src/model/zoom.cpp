@@ -19,7 +19,7 @@ double box_number(const TextBox* box) { return box != nullptr ? LeadingNumber(bo
 
 void end_dimension_change(Form1& f) {
   f.SunpouChiBairitu = 1.0f;
-  f.SunpouHenkouMode = 0;
+  f.SunpouHenkouMode = SunpouHenkouMode::None;
 }
 
 void cursor_to_pen(Form1& f) {
@@ -73,9 +73,9 @@ void Timer2_Timer(Form1& f) {
 }
 
 void cmdzuum_GotFocus(Form1& f) {
-  if (f.GomuMode == 10 || f.ZukeiShurui == 6) return;
+  if (f.GomuMode == GomuMode::Shown || f.ZukeiShurui == ZukeiShurui::Segment) return;
   ZuumReset(f);
-  f.ZuumMode = 1;
+  f.ZuumMode = ZuumMode::Armed;
   if (f.cmdzuum != nullptr) f.cmdzuum->SetBackColor(kZuumButtonArmed);
   if (f.Picmain != nullptr) f.Picmain->SetFocus();
   end_dimension_change(f);
@@ -87,7 +87,7 @@ void cmdzuum_Click(Form1& f) { cmdzuum_GotFocus(f); }
 void cmdall_gotfocus(Form1& f) {
   end_dimension_change(f);
   ZuumReset(f);
-  f.ZuumMode = 2;
+  f.ZuumMode = ZuumMode::Fitting;
   if (f.cmdall != nullptr) f.cmdall->SetBackColor(kZuumButtonArmed);
   ZentaiHani(f);
   if (f.HaniAri == 0 || (f.HaniXmax == 0 && f.HaniXmin == 0)) {
@@ -116,27 +116,29 @@ void cmdall_Click(Form1& f) { cmdall_gotfocus(f); }
 
 void GomuSaiga(Form1& f, double x, double y) {
   Surface* s = f.picmain;
-  if ((f.IdouMode == 9 || f.IdouMode == 10) && f.BatuTenFlag[0] == 1.0) {
+  if ((f.IdouMode == IdouMode::MoveRotate || f.IdouMode == IdouMode::MoveRotateCopy) &&
+      f.BatuTenFlag[0] == 1.0) {
     // Drawn with the stored displacement: the next mouse move erases the preview by drawing it
     // once more with exactly these values.
     f.Up.SentakIdouPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY,
                     f.IdouKaitenKaku);
-  } else if (f.GomuMode == 10 &&
-             (f.SyuseiShurui == 1 || f.SyuseiShurui == 3 || f.SyuseiShurui == 4)) {
+  } else if (f.GomuMode == GomuMode::Shown && (f.SyuseiShurui == SyuseiShurui::BreakAtCrossing ||
+                                               f.SyuseiShurui == SyuseiShurui::LineLength ||
+                                               f.SyuseiShurui == SyuseiShurui::PartialDelete)) {
     inverting(f);
     if (s != nullptr) s->Line(f.WakuKaishiX, f.WakuKaishiY, x, y, 0);
-  } else if (f.GomuMode == 10 && f.ZukeiShurui == 6) {
+  } else if (f.GomuMode == GomuMode::Shown && f.ZukeiShurui == ZukeiShurui::Segment) {
     inverting(f);
     const double x0 = f.KrickJoutai == 1 ? f.BatuTenSaigoX : f.KaitenChuusinX;
     const double y0 = f.KrickJoutai == 1 ? f.BatuTenSaigoY : f.KaitenChuusinY;
     if (s != nullptr) s->Line(x0, y0, x, y, 0);
-  } else if (f.ZuumMode == 10 || f.GomuMode == 10) {
+  } else if (f.ZuumMode == ZuumMode::FrameDrawn || f.GomuMode == GomuMode::Shown) {
     inverting(f);
     f.PenX2 = x;
     f.PenY2 = y;
     if (s != nullptr) s->Box(f.WakuKaishiX, f.WakuKaishiY, x, y, 0);
   }
-  if (f.Henshu3DKind == 17 && f.BatuTenFlag[0] == 1.0) {
+  if (f.Henshu3DKind == Henshu3DKind::MoveRotate && f.BatuTenFlag[0] == 1.0) {
     f.IdouDX = x - f.BatuTenX[0];
     f.IdouDY = y - f.BatuTenY[0];
     f.Up.Block3DDragPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY,
@@ -145,10 +147,10 @@ void GomuSaiga(Form1& f, double x, double y) {
   f.Up.TextFocusSet(f);
 }
 
-void Optclear_GotFocus(Form1& f) { f.IdouMode = 0; }
+void Optclear_GotFocus(Form1& f) { f.IdouMode = IdouMode::None; }
 
 void Texty3_LostFocus(Form1& f) {
-  if (f.IchimaiTenkaiMode == 1) f.KyokushinRyou = box_number(f.Texty3);
+  if (f.IchimaiTenkaiMode == IchimaiTenkaiMode::On) f.KyokushinRyou = box_number(f.Texty3);
 }
 
 }  // namespace vn

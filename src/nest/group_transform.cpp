@@ -54,7 +54,7 @@ void GroopKaitenIdou(Form1& f, std::int32_t g, double dx, double dy, double cx, 
     changed = true;
   }
   if (changed) ++f.HenkouKaunta;  // the drawing changed since it was last saved
-  if (f.DouituCheckMode == 0) GroopPrint(f, g);
+  if (f.DouituCheckMode == DouituCheckMode::None) GroopPrint(f, g);
 }
 
 }  // namespace vn

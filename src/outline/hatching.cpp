@@ -17,9 +17,6 @@ namespace vn {
 
 namespace {
 
-constexpr std::uint8_t kLine = 1;
-constexpr std::uint8_t kArc = 2;
-
 void empty_crossings(Form1& f) {
   f.KousaTenX.Fresh(0);
   f.KousaTenY.Fresh(0);
@@ -81,11 +78,11 @@ std::int32_t SousaKoutenSet(Form1& f) {
   std::int32_t k = 0;
   for (std::int32_t e = 0; e <= f.LoopKazu - 1; ++e) {
     const LoopRecord& el = f.LoopGenzai[e];
-    if (el.Shurui == kLine) {
+    if (el.Shurui == kLoopLine) {
       SenSenKouten(f, 0, el.Bangou);
       if (f.KoutenSenjouFlag && f.TenKensakuSu > 0)
         k = KoutenTsuika(f, k, f.TenKensakuX[0], f.TenKensakuY[0]);
-    } else if (el.Shurui == kArc) {
+    } else if (el.Shurui == kLoopArc) {
       f.KoutenEnBangou = el.Bangou;
       SenEnKouten(f, 0, el.Bangou);
       if (f.TenKensakuSu == 2) k = EnkoNaiHantei(f, k);
@@ -110,7 +107,7 @@ void HatchingSet(Form1& f) {
   const double ys = std::tan(th) * (w + 2);
   const double ypos = ys >= 0 ? ys : 0, yneg = ys < 0 ? -ys : 0;
   const bool steep = kPi / 4 < std::fabs(th) && std::fabs(th) < 3 * kPi / 4;
-  f.Henshu3DKind = 1;
+  f.Henshu3DKind = Henshu3DKind::Move;
   for (double i = 1; i <= n; i += 1) {
     if (steep) {
       const double c = f.HaniXmin + i * std::fabs(d / std::sin(th));
@@ -131,7 +128,7 @@ void HatchingSet(Form1& f) {
       SenStock(f);
     }
   }
-  f.Henshu3DKind = 0;
+  f.Henshu3DKind = Henshu3DKind::None;
   LoopMotoIroPrint(f);
   SenhozonClear(f);
 }
@@ -139,7 +136,7 @@ void HatchingSet(Form1& f) {
 double NijiMomentSekibun(Form1& f, double dy, std::int32_t b) {
   empty_crossings(f);
   double sum = 0;
-  f.Henshu3DKind = 1;
+  f.Henshu3DKind = Henshu3DKind::Move;
   f.SenX1[0] = f.HaniXmin - 10;
   f.SenX2[0] = f.HaniXmax + 10;
   f.SenKakudoArr[0] = 0;
@@ -155,7 +152,7 @@ double NijiMomentSekibun(Form1& f, double dy, std::int32_t b) {
     for (std::int32_t m = 0; m + 1 < count; m += 2) len += f.KousaTenX[m] - f.KousaTenX[m + 1];
     sum += std::fabs(len * dy * h * h);
   }
-  f.Henshu3DKind = 0;
+  f.Henshu3DKind = Henshu3DKind::None;
   return sum;
 }
 

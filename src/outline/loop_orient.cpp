@@ -17,8 +17,6 @@ namespace vn {
 
 namespace {
 
-constexpr std::uint8_t kLine = 1;
-constexpr std::uint8_t kArc = 2;
 constexpr double kTol = 0.0008;
 
 bool touches(double px, double py, double rx, double ry) {
@@ -51,7 +49,7 @@ bool arc_clockwise(const Form1& f, const LoopRecord& e) {
 // b: from the joint of elements 0 and 1 back into element 0; fw: the way element 1 leaves it.
 void joint_directions(const Form1& f, double& b, double& fw) {
   const LoopRecord& e0 = f.LoopGenzai[0];
-  if (e0.Shurui == kArc) {
+  if (e0.Shurui == kLoopArc) {
     if (arc_clockwise(f, e0)) {
       b = f.EnKaishiKaku[e0.Bangou] + 90;
       if (b > 360) b -= 360;
@@ -63,7 +61,7 @@ void joint_directions(const Form1& f, double& b, double& fw) {
     b = SenKakudoSeppen(e0.OwariX, e0.OwariY, e0.HajimeX, e0.HajimeY).SenKakudo;
   }
   const LoopRecord& e1 = f.LoopGenzai[1];
-  if (e1.Shurui == kArc) {
+  if (e1.Shurui == kLoopArc) {
     if (arc_clockwise(f, e1)) {
       fw = f.EnShuuryouKaku[e1.Bangou] - 90;
       if (fw < 0) fw += 360;
@@ -127,7 +125,7 @@ void LoopMinMax(Form1& f, double angle) {
   }
   for (std::int32_t k = 0; k <= f.LoopKazu - 1; ++k) {
     const LoopRecord& e = f.LoopGenzai[k];
-    if (e.Shurui != kArc) continue;
+    if (e.Shurui != kLoopArc) continue;
     const std::int32_t j = e.Bangou;
     const double sa = norm_angle(f.EnKaishiKaku[j] - angle);
     const double ea = norm_angle(f.EnShuuryouKaku[j] - angle);
@@ -200,7 +198,7 @@ void RenzokuHanten(Form1& f) { LoopHanten(f); }
 
 void LoopMukiHantei(Form1& f) {
   const LoopRecord& e0 = f.LoopGenzai[0];
-  if (e0.Shurui == kArc && f.LoopXmaxEnFlag == -1) {
+  if (e0.Shurui == kLoopArc && f.LoopXmaxEnFlag == -1) {
     if (arc_clockwise(f, e0)) LoopMukiHanten(f);
     return;
   }
@@ -211,7 +209,7 @@ void LoopMukiHantei(Form1& f) {
 
 void LoopMukiHanteiTokei(Form1& f) {
   const LoopRecord& e0 = f.LoopGenzai[0];
-  if (e0.Shurui == kArc && f.LoopXminEnFlag == -1) {
+  if (e0.Shurui == kLoopArc && f.LoopXminEnFlag == -1) {
     if (!arc_clockwise(f, e0)) LoopMukiHanten(f);
     return;
   }
@@ -232,11 +230,11 @@ void RenzokuHoukouSet(Form1& f) {
 
 void LoopKaishiEnKaihi(Form1& f) {
   const LoopRecord& e0 = f.LoopGenzai[0];
-  if (e0.Shurui != kArc) return;
+  if (e0.Shurui != kLoopArc) return;
   const double r0 = f.EnR[e0.Bangou];
   const LoopRecord& e1 = f.LoopGenzai[1];
   bool rotate = false;
-  if (e1.Shurui != kArc) {
+  if (e1.Shurui != kLoopArc) {
     rotate = (f.LoopXmaxEnFlag == -1 && r0 <= 5) || (f.LoopXmaxEnFlag == 0 && r0 < 10);
   } else {
     rotate = f.LoopXmaxEnFlag == -1 && r0 <= 5 && f.EnR[e1.Bangou] > 10;
@@ -247,7 +245,7 @@ void LoopKaishiEnKaihi(Form1& f) {
 namespace {
 void edge_line_first(Form1& f, double edge) {
   const LoopRecord& e1 = f.LoopGenzai[1];
-  if (e1.Shurui == kLine && std::fabs(e1.HajimeX - edge) < 1 && std::fabs(e1.OwariX - edge) < 1)
+  if (e1.Shurui == kLoopLine && std::fabs(e1.HajimeX - edge) < 1 && std::fabs(e1.OwariX - edge) < 1)
     rotate_one(f);
 }
 }  // namespace
@@ -309,7 +307,7 @@ void LoopShikakuKakomi(Form1& f) {
       kept_area = area;
     }
   }
-  if (f.LoopKazu == 1 && f.LoopGenzai[0].Shurui == kArc) kept = 0;
+  if (f.LoopKazu == 1 && f.LoopGenzai[0].Shurui == kLoopArc) kept = 0;
   LoopMinMax(f, kept);
   const double xs[4] = {f.HaniXmin, f.HaniXmax, f.HaniXmax, f.HaniXmin};
   const double ys[4] = {f.HaniYmax, f.HaniYmax, f.HaniYmin, f.HaniYmin};
@@ -341,12 +339,12 @@ void LoopKaishiSet(Form1& f) {
   for (std::int32_t k = 0; k <= f.LoopKazu - 1; ++k) {
     const LoopRecord& e = f.LoopHozonList[k];
     if (line != 0) {
-      if (e.Shurui == kLine && e.Bangou == line) {
+      if (e.Shurui == kLoopLine && e.Bangou == line) {
         f.LoopKaishiYouso = k;
         break;
       }
     } else if (arc != 0) {
-      if (e.Shurui == kArc && e.Bangou == arc) {
+      if (e.Shurui == kLoopArc && e.Bangou == arc) {
         f.LoopKaishiYouso = k;
         break;
       }

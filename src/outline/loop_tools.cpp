@@ -7,6 +7,7 @@
 #include "model/colors.h"
 #include "model/geometry.h"
 #include "model/primitives.h"
+#include "model/state_codes.h"
 #include "model/stores.h"
 #include "outline/loop_orient.h"
 #include "outline/loop_trace.h"
@@ -19,9 +20,6 @@
 namespace vn {
 
 namespace {
-
-constexpr std::uint8_t kLine = 1;
-constexpr std::uint8_t kArc = 2;
 
 void store_line(Form1& f, double x1, double y1, double x2, double y2) {
   f.PenX1 = x1;
@@ -38,12 +36,12 @@ void LoopSentaku(Form1& f) {
   for (std::int32_t i = 0; i <= f.LoopKazu - 1; ++i) {
     const LoopRecord& e = f.LoopGenzai[i];
     const std::int32_t n = e.Bangou;
-    if (e.Shurui == kLine) {
-      f.SenJoutai[n] = 2;
+    if (e.Shurui == kLoopLine) {
+      f.SenJoutai[n] = kJoutaiSelected;
       SenClipPrint(f, f.SenX1[n], f.SenY1[n], f.SenX2[n], f.SenY2[n], f.HaikeiIroL, 0,
                    f.SenKakudoArr[n] / 180 * kPi);
-    } else if (e.Shurui == kArc) {
-      f.EnJoutai[n] = 2;
+    } else if (e.Shurui == kLoopArc) {
+      f.EnJoutai[n] = kJoutaiSelected;
       double cx = f.EnCX[n], cy = f.EnCY[n], r = f.EnR[n];
       double s = f.EnKaishiKaku[n], en = f.EnShuuryouKaku[n];
       EnkoPrint(f, cx, cy, r, f.HaikeiIroL, s, en, 0);
@@ -69,11 +67,11 @@ void ZenchouHyouji(Form1& f, double x, double y) {
   for (std::int32_t i = 0; i <= f.LoopKazu - 1; ++i) {
     const LoopRecord& e = f.LoopGenzai[i];
     const std::int32_t n = e.Bangou;
-    if (e.Shurui == kLine) {
+    if (e.Shurui == kLoopLine) {
       total += std::hypot(f.SenX2[n] - f.SenX1[n], f.SenY2[n] - f.SenY1[n]);
       f.MojiX = f.SenX1[n];
       f.MojiY = f.SenY1[n];
-    } else if (e.Shurui == kArc) {
+    } else if (e.Shurui == kLoopArc) {
       const double s = f.EnKaishiKaku[n], en = f.EnShuuryouKaku[n], r = f.EnR[n];
       total += (s < en ? en - s : en + 360 - s) * kPi * r / 180;
       f.MojiX = e.OwariX;

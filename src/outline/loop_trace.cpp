@@ -3,6 +3,7 @@
 #include "state/form1.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
+#include "model/state_codes.h"
 #include "platform/controls.h"
 #include "platform/error_trap.h"
 #include "platform/ui.h"
@@ -11,10 +12,7 @@ namespace vn {
 
 namespace {
 
-constexpr std::uint8_t kLine = 1;
-constexpr std::uint8_t kArc = 2;
 constexpr float kTol = 0.0008f;
-constexpr std::int32_t kMagenta = 0xFF00FF;
 
 // P matches R when it lies strictly inside the square window of half-width t about R.
 bool touches(double px, double py, double rx, double ry, double t) {
@@ -34,8 +32,8 @@ void replace_state(Form1& f, std::int32_t from, std::int32_t to, bool points) {
 // Appends the entity found by a step: it joins at the chain end and leaves at (fx, fy).
 void append(Form1& f, std::uint8_t kind, std::int32_t i, double fx, double fy,
             std::uint8_t line_type) {
-  if (kind == kLine) f.SenJoutai[i] = 4;
-  else f.EnJoutai[i] = 4;
+  if (kind == kLoopLine) f.SenJoutai[i] = kJoutaiLoop;
+  else f.EnJoutai[i] = kJoutaiLoop;
   f.LoopGenzai.Redim(f.LoopKazu);
   LoopRecord& e = f.LoopGenzai[f.LoopKazu];
   e.HajimeX = f.LoopOwariX;
@@ -82,14 +80,14 @@ template <class Accept>
 Found search(Form1& f, double t, Accept accept) {
   const double ox = f.LoopOwariX, oy = f.LoopOwariY;
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
-    if (!accept(kArc, i)) continue;
-    if (touches(f.EnSX[i], f.EnSY[i], ox, oy, t)) return {kArc, i, f.EnEX[i], f.EnEY[i]};
-    if (touches(f.EnEX[i], f.EnEY[i], ox, oy, t)) return {kArc, i, f.EnSX[i], f.EnSY[i]};
+    if (!accept(kLoopArc, i)) continue;
+    if (touches(f.EnSX[i], f.EnSY[i], ox, oy, t)) return {kLoopArc, i, f.EnEX[i], f.EnEY[i]};
+    if (touches(f.EnEX[i], f.EnEY[i], ox, oy, t)) return {kLoopArc, i, f.EnSX[i], f.EnSY[i]};
   }
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
-    if (!accept(kLine, i)) continue;
-    if (touches(f.SenX1[i], f.SenY1[i], ox, oy, t)) return {kLine, i, f.SenX2[i], f.SenY2[i]};
-    if (touches(f.SenX2[i], f.SenY2[i], ox, oy, t)) return {kLine, i, f.SenX1[i], f.SenY1[i]};
+    if (!accept(kLoopLine, i)) continue;
+    if (touches(f.SenX1[i], f.SenY1[i], ox, oy, t)) return {kLoopLine, i, f.SenX2[i], f.SenY2[i]};
+    if (touches(f.SenX2[i], f.SenY2[i], ox, oy, t)) return {kLoopLine, i, f.SenX1[i], f.SenY1[i]};
   }
   return {};
 }
@@ -103,13 +101,13 @@ bool closes(const Form1& f, double t) {
 template <class LineOk, class ArcOk>
 bool start_first(Form1& f, LineOk line_ok, ArcOk arc_ok) {
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
-    if (f.SenJoutai[i] == 1 && f.SenIro[i] == f.PenIro && line_ok(i)) {
+    if (f.SenJoutai[i] == kJoutaiPlain && f.SenIro[i] == f.PenIro && line_ok(i)) {
       LoopSenKaishi(f, i);
       return true;
     }
   }
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
-    if (f.EnJoutai[i] == 1 && f.EnIro[i] == f.PenIro && arc_ok(i)) {
+    if (f.EnJoutai[i] == kJoutaiPlain && f.EnIro[i] == f.PenIro && arc_ok(i)) {
       LoopEnKaishi(f, i);
       return true;
     }
@@ -156,27 +154,28 @@ void LoopJoutaiClear(Form1& f) {
 
 void LoopKiiroClear(Form1& f) {
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-    if (f.SenJoutai[i] == 5 && f.SenIro[i] == 0xFFFF) f.SenJoutai[i] = 1;
+    if (f.SenJoutai[i] == kJoutaiLoopDone && f.SenIro[i] == 0xFFFF) f.SenJoutai[i] = kJoutaiPlain;
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
-    if (f.EnJoutai[i] == 5 && f.EnIro[i] == 0xFFFF) f.EnJoutai[i] = 1;
+    if (f.EnJoutai[i] == kJoutaiLoopDone && f.EnIro[i] == 0xFFFF) f.EnJoutai[i] = kJoutaiPlain;
 }
 
 void JoutaiOkikae(Form1& f, std::int32_t from, std::int32_t to) {
   replace_state(f, from, to, true);
-  if (f.GroopMode == 1 || f.DouituCheckMode != 0 || f.GouseiMode == 1 || f.NestMode != 0) {
+  if (f.GroopMode == GroopMode::Group || f.DouituCheckMode != DouituCheckMode::None ||
+      f.GouseiMode == GouseiMode::Compose || f.NestMode != NestMode::None) {
     for (std::int32_t c = 1; c <= f.MojiKazu; ++c)
       if (f.JMojiTable[c].Joutai == from) f.JMojiTable[c].Joutai = static_cast<std::int16_t>(to);
   }
 }
 
 void LoopSenKaishi(Form1& f, std::int32_t i) {
-  f.SenJoutai[i] = 4;
-  first_element(f, kLine, i, f.SenX1[i], f.SenY1[i], f.SenX2[i], f.SenY2[i], f.SenSenshu[i]);
+  f.SenJoutai[i] = kJoutaiLoop;
+  first_element(f, kLoopLine, i, f.SenX1[i], f.SenY1[i], f.SenX2[i], f.SenY2[i], f.SenSenshu[i]);
 }
 
 void LoopEnKaishi(Form1& f, std::int32_t i) {
-  f.EnJoutai[i] = 4;
-  first_element(f, kArc, i, f.EnSX[i], f.EnSY[i], f.EnEX[i], f.EnEY[i], f.EnSenshu[i]);
+  f.EnJoutai[i] = kJoutaiLoop;
+  first_element(f, kLoopArc, i, f.EnSX[i], f.EnSY[i], f.EnEX[i], f.EnEY[i], f.EnSenshu[i]);
 }
 
 void LoopTsugi(Form1& f, std::int32_t wanted, float tol) {
@@ -188,12 +187,12 @@ void LoopTsugi(Form1& f, std::int32_t wanted, float tol) {
   f.LoopTsuikaFlag = 0;
   const std::uint8_t type0 = f.LoopGenzai[0].Senshu;
   const Found c = search(f, t, [&](std::uint8_t kind, std::int32_t i) {
-    if (kind == kArc)
+    if (kind == kLoopArc)
       return f.EnIro[i] == f.PenIro && f.EnJoutai[i] == wanted && f.EnSenshu[i] == type0;
     return f.SenIro[i] == f.PenIro && f.SenJoutai[i] == wanted && f.SenSenshu[i] == type0;
   });
   if (c.kind == 0) return;
-  const std::uint8_t lt = c.kind == kArc ? f.EnSenshu[c.index] : f.SenSenshu[c.index];
+  const std::uint8_t lt = c.kind == kLoopArc ? f.EnSenshu[c.index] : f.SenSenshu[c.index];
   append(f, c.kind, c.index, c.x, c.y, lt);
   f.LoopTsuikaFlag = 1;
 }
@@ -212,8 +211,8 @@ void LoopGyakuSaikai(Form1& f) {
   LoopKariClear(f);
   LoopClear(f);
   f.LoopKazu = 1;
-  if (last.Shurui == kLine) f.SenJoutai[last.Bangou] = 4;
-  else if (last.Shurui == kArc) f.EnJoutai[last.Bangou] = 4;
+  if (last.Shurui == kLoopLine) f.SenJoutai[last.Bangou] = kJoutaiLoop;
+  else if (last.Shurui == kLoopArc) f.EnJoutai[last.Bangou] = kJoutaiLoop;
   f.LoopHajimeX = last.OwariX;
   f.LoopHajimeY = last.OwariY;
   f.LoopOwariX = last.HajimeX;
@@ -232,7 +231,7 @@ void Loopkset(Form1& f) {
     f.LoopKazu = 0;
     f.LoopTojiFlag = 0;
     bool started = false;
-    if (f.NcMode == 4) {
+    if (f.NcMode == NcMode::Batch) {
       auto inside = [&](double x, double y) {
         return f.NcMadoXmin < x && x < f.NcMadoXmax && f.NcMadoYmin < y && y < f.NcMadoYmax;
       };
@@ -281,8 +280,8 @@ void GaikeiLoopTsugi(Form1& f) {
   }
   f.LoopTsuikaFlag = 0;
   const Found c = search(f, t, [&](std::uint8_t kind, std::int32_t i) {
-    const std::int32_t s = kind == kArc ? f.EnJoutai[i] : f.SenJoutai[i];
-    const std::int32_t colour = kind == kArc ? f.EnIro[i] : f.SenIro[i];
+    const std::int32_t s = kind == kLoopArc ? f.EnJoutai[i] : f.SenJoutai[i];
+    const std::int32_t colour = kind == kLoopArc ? f.EnIro[i] : f.SenIro[i];
     return colour != kMagenta && (s == 1 || s == 3);
   });
   if (c.kind == 0) return;
@@ -306,7 +305,7 @@ void LoopRenzokuTuika(Form1& f) {
   }
   f.LoopHakkenFlag = 0;
   const Found c = search(f, t, [&](std::uint8_t kind, std::int32_t i) {
-    return (kind == kArc ? f.EnJoutai[i] : f.SenJoutai[i]) == 1;
+    return (kind == kLoopArc ? f.EnJoutai[i] : f.SenJoutai[i]) == kJoutaiPlain;
   });
   if (c.kind == 0) return;
   append(f, c.kind, c.index, c.x, c.y, 0);

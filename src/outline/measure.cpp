@@ -9,6 +9,7 @@
 #include "model/construction.h"
 #include "kernel/measure.h"
 #include "model/geometry.h"
+#include "model/state_codes.h"
 #include "model/stores.h"
 #include "outline/hatching.h"
 #include "outline/loop_orient.h"
@@ -22,10 +23,6 @@ namespace vn {
 
 namespace {
 
-constexpr std::uint8_t kArc = 2;
-constexpr std::int32_t kYellow = 0x00FFFF;
-constexpr std::int32_t kCyan = 0xFFFF00;
-constexpr std::int32_t kGreen = 0x00FF00;
 constexpr std::int16_t kStrips = 500;
 
 bool full_circle(const Form1& f, std::int32_t k) {
@@ -83,7 +80,7 @@ void LoopMensekiJuusin(Form1& f) {
     area += t;
     mx += t * (gx + sx + ex) / 3;
     my += t * (gy + sy + ey) / 3;
-    if (el.Shurui != kArc) continue;
+    if (el.Shurui != kLoopArc) continue;
     const std::int32_t k = el.Bangou;
     const double cx = f.EnCX[k], cy = f.EnCY[k], r = f.EnR[k];
     const double a1 = f.EnKaishiKaku[k];
@@ -128,9 +125,9 @@ void MensekiAnaShuushuu(Form1& f) {
   f.MensekiAnaEn.clear();
   f.MensekiAnaLoop.clear();
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
-    if (f.EnJoutai[i] == 1 && f.EnIro[i] == kGreen && full_circle(f, i)) {
+    if (f.EnJoutai[i] == kJoutaiPlain && f.EnIro[i] == kGreen && full_circle(f, i)) {
       f.MensekiAnaEn.push_back(i);
-      f.EnJoutai[i] = 5;
+      f.EnJoutai[i] = kJoutaiLoopDone;
     }
   }
   // The green loops are traced over the outer loop's lists: keep and restore them.
@@ -336,7 +333,7 @@ void ZukeiZokusei(Form1& f, double x, double y) {
   if (have && f.Text1) f.Text1->SetText(report);
   for (std::int32_t c = 1; c <= f.MojiKazu; ++c) {
     const JMojiRecord& m = f.JMojiTable[c];
-    if (m.Joutai == 0) continue;
+    if (m.Joutai == kJoutaiErased) continue;
     f.MojiX = m.X;
     f.MojiY = m.Y;
     f.MojiTakasa = m.Takasa;

@@ -21,10 +21,6 @@ namespace vn {
 
 namespace {
 
-constexpr std::uint8_t kLine = 1;
-constexpr std::uint8_t kArc = 2;
-constexpr std::int32_t kYellow = 0x00FFFF;
-constexpr std::int32_t kCyan = 0xFFFF00;
 constexpr double kRay = 1000000;
 constexpr double kEps = 1e-6;
 
@@ -90,18 +86,21 @@ bool arc_meets(const Form1& f, std::int32_t n, int dir, double x, double y) {
 bool pass_meets(Form1& f, int dir, double x, double y) {
   for (std::int32_t e = 0; e <= f.LoopKazu - 1; ++e) {
     const LoopRecord& el = f.LoopGenzai[e];
-    if (el.Shurui == kLine) {
+    if (el.Shurui == kLoopLine) {
       if (line_meets(f, el.Bangou, dir, x, y)) return true;
-    } else if (el.Shurui == kArc) {
+    } else if (el.Shurui == kLoopArc) {
       if (arc_meets(f, el.Bangou, dir, x, y)) return true;
     }
   }
   return false;
 }
 
-bool texts_follow_circle(const Form1& f) { return f.NestMode != 0 || f.GouseiMode == 1; }
+bool texts_follow_circle(const Form1& f) {
+  return f.NestMode != NestMode::None || f.GouseiMode == GouseiMode::Compose;
+}
 bool texts_follow_loop(const Form1& f) {
-  return f.GroopMode == 1 || f.NestMode != 0 || f.GouseiMode == 1;
+  return f.GroopMode == GroopMode::Group || f.NestMode != NestMode::None ||
+         f.GouseiMode == GouseiMode::Compose;
 }
 
 std::int16_t nc_direction(const Form1& f) { return f.NcKishu >= 5 ? -1 : 0; }
@@ -132,37 +131,41 @@ void EnNaiSentak(Form1& f) {
   auto within = [&](double x, double y) { return std::hypot(x - cx, y - cy) <= r; };
   JoutaiOkikae(f, 1, 6);
   for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
-    if (f.TenJoutai[i] == 6 && within(f.TenX[i], f.TenY[i])) f.TenJoutai[i] = 1;
+    if (f.TenJoutai[i] == kJoutaiSetAside && within(f.TenX[i], f.TenY[i]))
+      f.TenJoutai[i] = kJoutaiPlain;
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-    if (f.SenJoutai[i] == 6 && f.SenIro[i] != kYellow &&
+    if (f.SenJoutai[i] == kJoutaiSetAside && f.SenIro[i] != kYellow &&
         (within(f.SenX1[i], f.SenY1[i]) || within(f.SenX2[i], f.SenY2[i])))
-      f.SenJoutai[i] = 1;
+      f.SenJoutai[i] = kJoutaiPlain;
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
-    if (f.EnJoutai[i] == 6 && f.EnIro[i] != kYellow &&
+    if (f.EnJoutai[i] == kJoutaiSetAside && f.EnIro[i] != kYellow &&
         (within(f.EnSX[i], f.EnSY[i]) || within(f.EnEX[i], f.EnEY[i])))
-      f.EnJoutai[i] = 1;
+      f.EnJoutai[i] = kJoutaiPlain;
   if (!texts_follow_circle(f)) return;
   for (std::int32_t c = 1; c <= f.MojiKazu; ++c) {
     JMojiRecord& t = f.JMojiTable[c];
-    if (t.Joutai == 6 && within(t.X, t.Y)) t.Joutai = 1;
+    if (t.Joutai == kJoutaiSetAside && within(t.X, t.Y)) t.Joutai = kJoutaiPlain;
   }
 }
 
 void LoopNaiSentak(Form1& f) {
   JoutaiOkikae(f, 1, 6);
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-    if (f.SenJoutai[i] == 6 && f.SenIro[i] != kYellow && LoopKinbouHantei(f, f.SenX1[i], f.SenY1[i]))
-      f.SenJoutai[i] = 1;
+    if (f.SenJoutai[i] == kJoutaiSetAside && f.SenIro[i] != kYellow &&
+        LoopKinbouHantei(f, f.SenX1[i], f.SenY1[i]))
+      f.SenJoutai[i] = kJoutaiPlain;
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
-    if (f.EnJoutai[i] == 6 && f.EnIro[i] != kYellow && LoopKinbouHantei(f, f.EnSX[i], f.EnSY[i]))
-      f.EnJoutai[i] = 1;
+    if (f.EnJoutai[i] == kJoutaiSetAside && f.EnIro[i] != kYellow &&
+        LoopKinbouHantei(f, f.EnSX[i], f.EnSY[i]))
+      f.EnJoutai[i] = kJoutaiPlain;
   for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
-    if (f.TenJoutai[i] == 6 && LoopTenHantei(f, f.TenX[i], f.TenY[i]) == 4) f.TenJoutai[i] = 1;
+    if (f.TenJoutai[i] == kJoutaiSetAside && LoopTenHantei(f, f.TenX[i], f.TenY[i]) == 4)
+      f.TenJoutai[i] = kJoutaiPlain;
   if (!texts_follow_loop(f)) return;
   for (std::int32_t c = 1; c <= f.MojiKazu; ++c) {
-    if (f.JMojiTable[c].Joutai != 6) continue;
+    if (f.JMojiTable[c].Joutai != kJoutaiSetAside) continue;
     const double x = f.JMojiTable[c].X, y = f.JMojiTable[c].Y;
-    if (LoopTenHantei(f, x, y) == 4) f.JMojiTable[c].Joutai = 1;
+    if (LoopTenHantei(f, x, y) == 4) f.JMojiTable[c].Joutai = kJoutaiPlain;
   }
 }
 
@@ -184,7 +187,9 @@ void GaikeiLoopSet(Form1& f) {
   NcKaishiSet(f);
   f.Up.LoopStock(f);
   LoopNaiSentak(f);
-  if ((f.GroopMode > 0 || f.NestMode != 0) || f.GouseiMode == 1) return;
+  if ((f.GroopMode > GroopMode::None || f.NestMode != NestMode::None) ||
+      f.GouseiMode == GouseiMode::Compose)
+    return;
   NcHenkan(f);
   JoutaiOkikae(f, 6, 1);
 }
@@ -193,7 +198,7 @@ void EnAnaLoopSet(Form1& f) {
   f.StockNo = f.EnKouho[0];
   f.Up.EnAnaStock(f);
   EnNaiSentak(f);
-  if (f.GroopMode > 0 || f.NestMode != 0) return;
+  if (f.GroopMode > GroopMode::None || f.NestMode != NestMode::None) return;
   NcHenkan(f);
   if (f.Text1) f.Text1->SetText("ループだ  ");
   JoutaiOkikae(f, 6, 1);
@@ -251,8 +256,6 @@ void LoopKrickJunbi(Form1& f, double x, double y) {
 }
 
 void TedouNcBunki(Form1& f) {
-  constexpr std::int32_t kGreen = 0x00FF00;
-  constexpr std::int32_t kMagenta = 0xFF00FF;
   if (f.EnKouhoKazu == 1) {
     const std::int32_t k = f.EnKouho[0];
     const bool full = f.EnKaishiKaku[k] == 0 && f.EnShuuryouKaku[k] == 360;

@@ -51,7 +51,18 @@ inline constexpr int kKeyRight = 39;
 inline constexpr int kKeyDown = 40;
 inline constexpr int kKeyInsert = 45;
 inline constexpr int kKeyDelete = 46;
-inline constexpr int kKeyF1 = 112;  // F2..F12 follow
+inline constexpr int kKeyF1 = 112;
+inline constexpr int kKeyF2 = kKeyF1 + 1;
+inline constexpr int kKeyF3 = kKeyF1 + 2;
+inline constexpr int kKeyF4 = kKeyF1 + 3;
+inline constexpr int kKeyF5 = kKeyF1 + 4;
+inline constexpr int kKeyF6 = kKeyF1 + 5;
+inline constexpr int kKeyF7 = kKeyF1 + 6;
+inline constexpr int kKeyF8 = kKeyF1 + 7;
+inline constexpr int kKeyF9 = kKeyF1 + 8;
+inline constexpr int kKeyF10 = kKeyF1 + 9;
+inline constexpr int kKeyF11 = kKeyF1 + 10;
+inline constexpr int kKeyF12 = kKeyF1 + 11;
 
 enum class ControlKind {
   TextBox, Label, CommandButton, OptionButton, CheckBox, Frame, ComboBox, ListBox, PictureBox,

@@ -42,23 +42,23 @@ void WakuBmpCopy(Form1& f, float x, float y) {
   f.GamenUe = std::max<double>(y, f.WakuKaishiY);
   f.GamenShita = std::min<double>(y, f.WakuKaishiY);
   const KeptWindow kept{f.GamenHidari, f.GamenMigi, f.GamenUe, static_cast<float>(f.GamenShita)};
-  if (f.ClipMode == 1) {
+  if (f.ClipMode == ClipMode::ImageCopy) {
     const bool black = f.HaikeiIro == 0;
     if (black) mnuGmenIro_Click(f);
     GentenBatuKesu(f);
     write_back(f, kept);
     WakuBmpCopySub(f);
-    f.ClipMode = 0;
+    f.ClipMode = ClipMode::None;
     if (black) mnuGmenIro_Click(f);
-  } else if (f.ClipMode == 5) {
+  } else if (f.ClipMode == ClipMode::MonochromeImageCopy) {
     ShirokuroSet(f);
     GentenBatuKesu(f);
     write_back(f, kept);
     WakuBmpCopySub(f);
     ShirokuroModosu(f);
-    f.ClipMode = 0;
+    f.ClipMode = ClipMode::None;
   } else {
-    WakuNaiSentak(f, 3);
+    WakuNaiSentak(f, kJoutaiNew);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "model/colors.h"
 #include "model/primitives.h"
 #include "model/redraw.h"
+#include "model/state_codes.h"
 #include "platform/controls.h"
 #include "platform/surface.h"
 #include "select/pick_list_ops.h"
@@ -17,7 +18,6 @@ namespace vn {
 
 namespace {
 
-constexpr std::int32_t kWhite = 0xFFFFFF;
 constexpr std::int32_t kWhiteButtonOnBlack = 0xDDDDDD;
 constexpr std::int32_t kWhiteButtonOnWhite = 0x888888;
 constexpr std::int32_t kSunpouMojiIroBlack = 0xFF99FF;
@@ -63,7 +63,7 @@ void swap_colour(Form1& f, std::int32_t from, std::int32_t to) {
     if (f.TenIro[i] == static_cast<double>(from)) f.TenIro[i] = to;
   for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
     JMojiRecord& m = f.JMojiTable[i];
-    if (m.Joutai > 0 && m.Iro == from) m.Iro = to;
+    if (m.Joutai > kJoutaiErased && m.Iro == from) m.Iro = to;
   }
 }
 
@@ -190,8 +190,8 @@ void LoopIroHenkan(Form1& f) {
   for (std::int32_t i = 0; i <= f.LoopKazu - 1; ++i) {
     const LoopElement el = f.LoopGenzai[i];
     f.ZukeiNo = el.Bangou;
-    if (el.Shurui == 1) SenIroHenkan(f, style);
-    else if (el.Shurui == 2) EnIroHenkan(f, style);
+    if (el.Shurui == kLoopLine) SenIroHenkan(f, style);
+    else if (el.Shurui == kLoopArc) EnIroHenkan(f, style);
   }
 }
 
@@ -246,7 +246,7 @@ void ShirokuroSet(Form1& f) {
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i) f.EnIro[i] = to_code(f.EnIro[i]);
   for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
     JMojiRecord& m = f.JMojiTable[i];
-    if (m.Joutai > 0) m.Iro = to_code(m.Iro);
+    if (m.Joutai > kJoutaiErased) m.Iro = to_code(m.Iro);
   }
   f.SunpouMojiIro = 0;
   f.SunpouIro = 0;
@@ -263,7 +263,7 @@ void ShirokuroModosu(Form1& f) {
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i) f.EnIro[i] = from_code(f.EnIro[i], white);
   for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
     JMojiRecord& m = f.JMojiTable[i];
-    if (m.Joutai > 0) m.Iro = from_code(m.Iro, white);
+    if (m.Joutai > kJoutaiErased) m.Iro = from_code(m.Iro, white);
   }
   f.SunpouMojiIro = white ? 0 : kSunpouMojiIroBlack;
   f.SunpouIro = kSunpouIroStart;

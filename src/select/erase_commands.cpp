@@ -46,14 +46,14 @@ bool takes(const Form1& f, std::uint8_t kind, bool invert, bool is_line, std::in
 std::int32_t filter_circles(Form1& f, std::uint8_t kind, bool invert) {
   std::int32_t taken = 0;
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
-    if (f.EnJoutai[i] != 3) continue;
+    if (f.EnJoutai[i] != kJoutaiNew) continue;
     if (takes(f, kind, invert, false, f.EnIro[i], f.EnSenshu[i])) {
       EnPrint(f, i, f.HaikeiIroL);
       f.EnWhiteFlag[i] = 1;
       f.En3Flag = 2;
       ++taken;
     } else {
-      f.EnJoutai[i] = 1;
+      f.EnJoutai[i] = kJoutaiPlain;
       f.EnWhiteFlag[i] = 0;
       EnPrint(f, i, f.EnIro[i]);
     }
@@ -64,14 +64,14 @@ std::int32_t filter_circles(Form1& f, std::uint8_t kind, bool invert) {
 std::int32_t filter_lines(Form1& f, std::uint8_t kind, bool invert) {
   std::int32_t taken = 0;
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
-    if (f.SenJoutai[i] != 3) continue;
+    if (f.SenJoutai[i] != kJoutaiNew) continue;
     if (takes(f, kind, invert, true, f.SenIro[i], f.SenSenshu[i])) {
       SenPrint(f, i, f.HaikeiIroL);
       f.SenWhiteFlag[i] = 1;
       f.Sen3Flag = 2;
       ++taken;
     } else {
-      f.SenJoutai[i] = 1;
+      f.SenJoutai[i] = kJoutaiPlain;
       f.SenWhiteFlag[i] = 0;
       SenPrint(f, i, f.SenIro[i]);
     }
@@ -82,7 +82,7 @@ std::int32_t filter_lines(Form1& f, std::uint8_t kind, bool invert) {
 std::int32_t filter_points(Form1& f) {
   std::int32_t taken = 0;
   for (std::int32_t i = 1; i <= f.TenSaigo; ++i) {
-    if (f.TenJoutai[i] != 3) continue;
+    if (f.TenJoutai[i] != kJoutaiNew) continue;
     double x = f.TenX[i], y = f.TenY[i];
     TenPrint(f, x, y, f.HaikeiIroL);
     f.Ten3Flag = 2;
@@ -94,7 +94,7 @@ std::int32_t filter_points(Form1& f) {
 std::int32_t filter_texts(Form1& f) {
   std::int32_t taken = 0;
   for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
-    if (f.JMojiTable[i].Joutai != 3) continue;
+    if (f.JMojiTable[i].Joutai != kJoutaiNew) continue;
     JMojiPrint(f, i, f.HaikeiIroL);
     f.Moji3Flag = 2;
     ++taken;
@@ -122,8 +122,8 @@ void SunpouSuujiZenKesu(Form1& f) {
 void GroopZenKesu(Form1& f) {
   bool found = false;
   auto take = [&found](auto& s) {
-    if (s < 10 || s > 199) return;
-    s = static_cast<std::remove_reference_t<decltype(s)>>(s + 3000);
+    if (!IsGroopCode(s)) return;
+    s = static_cast<std::remove_reference_t<decltype(s)>>(s + kGroopNewBase);
     found = true;
   };
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) take(f.SenJoutai[i]);
@@ -131,7 +131,7 @@ void GroopZenKesu(Form1& f) {
   for (std::int32_t i = 1; i <= f.TenSaigo; ++i) take(f.TenJoutai[i]);
   for (std::int32_t i = 1; i <= f.MojiKazu; ++i) take(f.JMojiTable[i].Joutai);
   if (!found) return;
-  f.Groop3000Mode = 1;
+  f.Groop3000Mode = Groop3000Mode::Shown;
   Groop3000Kirikae(f);
   SenhozonReset(f);
   EnhozonReset(f);
@@ -167,7 +167,7 @@ std::int32_t KesuShuruiFilter(Form1& f, std::uint8_t kind, bool invert) {
 void cmdKesu_GotFocus(Form1& f) {
   RunCommandReset(f);
   focus_neutral(f);
-  f.KesuMode = 1;
+  f.KesuMode = KesuMode::Erase;
   f.HaniSentak = 1;
   if (f.cmdHani != nullptr) f.cmdHani->SetBackColor(kArmedButtonColour);
   if (f.cmdKesu != nullptr) f.cmdKesu->SetBackColor(kArmedButtonColour);
@@ -214,7 +214,7 @@ void ZenKesu(Form1& f) {
   f.form.SetCaption(kMainCaption);
   focus_neutral(f);
   RunCommandReset(f);
-  f.KesuMode = 2;
+  f.KesuMode = KesuMode::EraseAllDone;
   for (int n = 1; n <= 100; ++n) {
     Block3DRecord& b = f.Block3DTable[n];
     if (b.Joutai == 0) continue;
@@ -223,26 +223,26 @@ void ZenKesu(Form1& f) {
     f.Kesu3DFlag = 1;
   }
   for (std::int32_t i = 1; i <= f.TenSaigo; ++i) {
-    if (f.TenJoutai[i] != 1) continue;
-    f.TenJoutai[i] = 3;
+    if (f.TenJoutai[i] != kJoutaiPlain) continue;
+    f.TenJoutai[i] = kJoutaiNew;
     double x = f.TenX[i], y = f.TenY[i];
     TenPrint(f, x, y, f.HaikeiIroL);
     f.Ten3Flag = 2;
   }
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
-    if (f.EnJoutai[i] == 1) {
-      f.EnJoutai[i] = 3;
+    if (f.EnJoutai[i] == kJoutaiPlain) {
+      f.EnJoutai[i] = kJoutaiNew;
       EnPrint(f, i, f.HaikeiIroL);
       f.EnWhiteFlag[i] = 1;
       f.En3Flag = 2;
-    } else if (f.EnJoutai[i] > 199) {
+    } else if (f.EnJoutai[i] > kGroopLast) {
       f.Sunpou2Hyouji = 1;
     }
   }
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
     const std::int32_t s = f.SenJoutai[i];
-    if (s == 1 && f.SenIro[i] != kJikuIro) {
-      f.SenJoutai[i] = 3;
+    if (s == kJoutaiPlain && f.SenIro[i] != kJikuIro) {
+      f.SenJoutai[i] = kJoutaiNew;
       SenPrint(f, i, f.HaikeiIroL);
       f.SenWhiteFlag[i] = 1;
       f.Sen3Flag = 2;
@@ -251,8 +251,8 @@ void ZenKesu(Form1& f) {
     }
   }
   for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
-    if (f.JMojiTable[i].Joutai != 1) continue;
-    f.JMojiTable[i].Joutai = 3;
+    if (f.JMojiTable[i].Joutai != kJoutaiPlain) continue;
+    f.JMojiTable[i].Joutai = kJoutaiNew;
     JMojiPrint(f, i, f.HaikeiIroL);
     f.Moji3Flag = 2;
   }
@@ -271,7 +271,7 @@ void ZenKesu(Form1& f) {
   GentenPrint(f);
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
     if (f.SenIro[i] != kJikuIro || f.SenSenshu[i] != 3) continue;
-    f.SenJoutai[i] = 1;
+    f.SenJoutai[i] = kJoutaiPlain;
     SenPrint(f, i, f.SenIro[i]);
   }
   if (f.RittaiMode == 1 || f.IchimaiTenkaiMode != 0) f.Up.SanmenMojiPrint(f);

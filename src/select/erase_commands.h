@@ -6,25 +6,12 @@
 
 #include <cstdint>
 
+#include "model/colors.h"
+#include "state/kinds.h"
+
 namespace vn {
 
 struct Form1;
-
-// Colours with a meaning for the erase filters.
-inline constexpr std::int32_t kPolyIro = 0x55AAFF;       // polylines and splines read from DXF
-inline constexpr std::int32_t kHikidashiIro = 0xFF8855;  // leader lines
-inline constexpr std::int32_t kJikuIro = 0xFF8888;       // the axis lines of the 3D views
-
-// Erase kinds (KesuShurui).
-enum EraseKind : std::uint8_t {
-  kEraseColour = 1,
-  kEraseCircle = 2,
-  kEraseDashed = 3,
-  kErasePoints = 4,
-  kEraseDimensions = 5,
-  kEraseTexts = 6,
-  kErasePoly = 7,
-};
 
 // The filter of an erase-kind button over the pending set (state 3): matches are blanked and
 // their table's flag becomes 2, the other pending entities of the walked tables become plain

@@ -106,9 +106,9 @@ std::uint8_t GroopAkiHantei(Form1& f, std::uint8_t number) {
 void Cmdgroop_Click(Form1& f) {
   RunCommandReset(f);
   focus_neutral(f);
-  f.GroopMode = 1;
+  f.GroopMode = GroopMode::Group;
   f.HaniSentak = 1;
-  f.SentakMode = 4;
+  f.SentakMode = SentakMode::Add;
   arm(f.Cmdgroop);
   arm(f.cmdHani);
   arm(f.cmdTuika);
@@ -123,8 +123,8 @@ void Cmdgroopkaijo_Click(Form1& f) {
   focus_neutral(f);
   f.HaniSentak = 1;
   arm(f.cmdHani);
-  f.SentakMode = 4;
-  f.GroopMode = 2;
+  f.SentakMode = SentakMode::Add;
+  f.GroopMode = GroopMode::Ungroup;
   arm(f.Cmdgroopkaijo);
   Groopkk2000(f);
   set_prompt(f, " グループ図形数=" + std::to_string(f.Groopkk - kGroopFirst) +

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "base/color.h"
+
 namespace vn {
 
 struct Form1;
@@ -24,8 +26,5 @@ std::uint8_t GroopAkiHantei(Form1& f, std::uint8_t number);
 // The button handlers: G化 arms grouping, G解 arms ungrouping.
 void Cmdgroop_Click(Form1& f);
 void Cmdgroopkaijo_Click(Form1& f);
-
-// The armed-button back colour.
-inline constexpr std::int32_t kArmedButtonColour = 0xFFFFC0;
 
 }  // namespace vn

@@ -37,7 +37,9 @@ void circle_blank_solid(Form1& f, std::int32_t i) {
   EnkoPrint(f, f.PenCX, f.PenCY, f.PenR, f.HaikeiIroL, f.PenKaishiKaku, f.PenShuuryouKaku, 0);
 }
 
-bool copy_transform(const Form1& f) { return f.IdouMode == 5 || f.IdouMode == 6; }
+bool copy_transform(const Form1& f) {
+  return f.IdouMode == IdouMode::Copy || f.IdouMode == IdouMode::RotateCopy;
+}
 
 void set_text(TextBox* box, const std::string& s) {
   if (box != nullptr) box->SetText(s);
@@ -50,13 +52,13 @@ void set_text(TextBox* box, const std::string& s) {
 void En3Kakutei(Form1& f) {
   for (f.StockNo = 1; f.StockNo <= f.EnSaigo; ++f.StockNo) {
     const std::int32_t i = f.StockNo;
-    if (f.EnJoutai[i] != 3) continue;
+    if (f.EnJoutai[i] != kJoutaiNew) continue;
     if (f.En3Flag == 1) {
-      f.EnJoutai[i] = 1;
+      f.EnJoutai[i] = kJoutaiPlain;
       f.EnWhiteFlag[i] = 0;
       EnPrint(f, i, f.EnIro[i]);
     } else if (f.En3Flag == 2) {
-      f.EnJoutai[i] = 0;
+      f.EnJoutai[i] = kJoutaiErased;
     }
   }
   f.En3Flag = 0;
@@ -65,12 +67,12 @@ void En3Kakutei(Form1& f) {
 void Ten3Kakutei(Form1& f) {
   for (f.StockNo = 1; f.StockNo <= f.TenSaigo; ++f.StockNo) {
     const std::int32_t i = f.StockNo;
-    if (f.TenJoutai[i] != 3) continue;
+    if (f.TenJoutai[i] != kJoutaiNew) continue;
     if (f.Ten3Flag == 1) {
-      f.TenJoutai[i] = 1;
+      f.TenJoutai[i] = kJoutaiPlain;
       point_print(f, i, point_colour(f, i));
     } else if (f.Ten3Flag == 2) {
-      f.TenJoutai[i] = 0;
+      f.TenJoutai[i] = kJoutaiErased;
     }
   }
   f.Ten3Flag = 0;
@@ -79,21 +81,21 @@ void Ten3Kakutei(Form1& f) {
 void Moji3Kakutei(Form1& f) {
   for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
     JMojiRecord& m = f.JMojiTable[i];
-    if (m.Joutai != 3) continue;
-    if (f.Moji3Flag == 1) m.Joutai = 1;
-    else if (f.Moji3Flag == 2) m.Joutai = 0;
+    if (m.Joutai != kJoutaiNew) continue;
+    if (f.Moji3Flag == 1) m.Joutai = kJoutaiPlain;
+    else if (f.Moji3Flag == 2) m.Joutai = kJoutaiErased;
   }
   f.Moji3Flag = 0;
 }
 
 void Sen2Kakutei(Form1& f) {
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
-    if (f.SenJoutai[i] != 2) continue;
+    if (f.SenJoutai[i] != kJoutaiSelected) continue;
     if (f.Sen2Flag == 1) {
-      f.SenJoutai[i] = 1;
+      f.SenJoutai[i] = kJoutaiPlain;
       SenPrint(f, i, f.SenIro[i]);
     } else if (f.Sen2Flag == 2) {
-      f.SenJoutai[i] = 0;
+      f.SenJoutai[i] = kJoutaiErased;
     }
   }
   f.Sen2Flag = 0;
@@ -102,12 +104,12 @@ void Sen2Kakutei(Form1& f) {
 void En2Kakutei(Form1& f) {
   for (f.StockNo = 1; f.StockNo <= f.EnSaigo; ++f.StockNo) {
     const std::int32_t i = f.StockNo;
-    if (f.EnJoutai[i] != 2) continue;
+    if (f.EnJoutai[i] != kJoutaiSelected) continue;
     if (f.En2Flag == 1) {
-      f.EnJoutai[i] = 1;
+      f.EnJoutai[i] = kJoutaiPlain;
       EnPrint(f, i, f.EnIro[i]);
     } else if (f.En2Flag == 2) {
-      f.EnJoutai[i] = 0;
+      f.EnJoutai[i] = kJoutaiErased;
     }
   }
   f.En2Flag = 0;
@@ -116,12 +118,12 @@ void En2Kakutei(Form1& f) {
 void Ten2Kakutei(Form1& f) {
   for (f.StockNo = 1; f.StockNo <= f.TenSaigo; ++f.StockNo) {
     const std::int32_t i = f.StockNo;
-    if (f.TenJoutai[i] != 2) continue;
+    if (f.TenJoutai[i] != kJoutaiSelected) continue;
     if (f.Ten2Flag == 1) {
-      f.TenJoutai[i] = 1;
+      f.TenJoutai[i] = kJoutaiPlain;
       point_print(f, i, point_colour(f, i));
     } else if (f.Ten2Flag == 2) {
-      f.TenJoutai[i] = 0;
+      f.TenJoutai[i] = kJoutaiErased;
     }
   }
   f.Ten2Flag = 0;
@@ -130,12 +132,12 @@ void Ten2Kakutei(Form1& f) {
 void Moji2Kakutei(Form1& f) {
   for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
     JMojiRecord& m = f.JMojiTable[i];
-    if (m.Joutai != 2) continue;
+    if (m.Joutai != kJoutaiSelected) continue;
     if (f.Moji2Flag == 1) {
-      m.Joutai = 1;
+      m.Joutai = kJoutaiPlain;
       JMojiPrint(f, i, m.Iro);
     } else if (f.Moji2Flag == 2) {
-      m.Joutai = 0;
+      m.Joutai = kJoutaiErased;
     }
   }
   f.Moji2Flag = 0;
@@ -165,11 +167,11 @@ void Sen3White(Form1& f) {
   for (f.StockNo = 1; f.StockNo <= f.SenSaigo; ++f.StockNo) {
     const std::int32_t i = f.StockNo;
     const std::int32_t s = f.SenJoutai[i];
-    if (s == 3 || (erase && s == 2)) {
+    if (s == kJoutaiNew || (erase && s == kJoutaiSelected)) {
       SenPrint(f, i, f.HaikeiIroL);
       f.SenWhiteFlag[i] = 1;
       if (erase) {
-        f.SenJoutai[i] = 0;
+        f.SenJoutai[i] = kJoutaiErased;
         f.Sen3Flag = 0;
       }
     }
@@ -182,11 +184,11 @@ void En3White(Form1& f) {
   for (f.StockNo = 1; f.StockNo <= f.EnSaigo; ++f.StockNo) {
     const std::int32_t i = f.StockNo;
     const std::int32_t s = f.EnJoutai[i];
-    if (s == 3 || (erase && s == 2)) {
+    if (s == kJoutaiNew || (erase && s == kJoutaiSelected)) {
       circle_blank_solid(f, i);
       f.EnWhiteFlag[i] = 1;
       if (erase) {
-        f.EnJoutai[i] = 0;
+        f.EnJoutai[i] = kJoutaiErased;
         f.En3Flag = 0;
       }
     }
@@ -199,10 +201,10 @@ void Ten3White(Form1& f) {
   for (f.StockNo = 1; f.StockNo <= f.TenSaigo; ++f.StockNo) {
     const std::int32_t i = f.StockNo;
     const std::int32_t s = f.TenJoutai[i];
-    if (s == 3 || (erase && s == 2)) {
+    if (s == kJoutaiNew || (erase && s == kJoutaiSelected)) {
       point_print(f, i, f.HaikeiIroL);
       if (erase) {
-        f.TenJoutai[i] = 0;
+        f.TenJoutai[i] = kJoutaiErased;
         f.Ten3Flag = 0;
       }
     }
@@ -215,16 +217,16 @@ void Moji3White(Form1& f) {
   for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
     const std::int32_t s = f.JMojiTable[i].Joutai;
     if (erase) {
-      if (s == 3 || s == 2) {
+      if (s == kJoutaiNew || s == kJoutaiSelected) {
         JMojiPrint(f, i, f.HaikeiIroL);
-        f.JMojiTable[i].Joutai = 0;
+        f.JMojiTable[i].Joutai = kJoutaiErased;
         f.Moji3Flag = 0;
       }
       continue;
     }
-    if (s != 3) continue;
+    if (s != kJoutaiNew) continue;
     JMojiPrint(f, i, f.HaikeiIroL);
-    if (f.GouseiMode == 1 || f.HaikanMode) f.JMojiTable[i].Joutai = 0;
+    if (f.GouseiMode == GouseiMode::Compose || f.HaikanMode) f.JMojiTable[i].Joutai = kJoutaiErased;
     set_text(f.Textx3, FormatGeneral(f.MojiX));
     set_text(f.Texty3, FormatGeneral(f.MojiY));
     BatuTenClear(f);
@@ -235,7 +237,7 @@ void Sen2White(Form1& f) {
   f.Sen2Flag = 0;
   for (f.StockNo = 1; f.StockNo <= f.SenSaigo; ++f.StockNo) {
     const std::int32_t i = f.StockNo;
-    if (f.SenJoutai[i] != 2) continue;
+    if (f.SenJoutai[i] != kJoutaiSelected) continue;
     SenPrint(f, i, f.HaikeiIroL);
     f.SenWhiteFlag[i] = 1;
     f.Sen2Flag = 2;
@@ -246,7 +248,7 @@ void En2White(Form1& f) {
   f.En2Flag = 0;
   for (f.StockNo = 1; f.StockNo <= f.EnSaigo; ++f.StockNo) {
     const std::int32_t i = f.StockNo;
-    if (f.EnJoutai[i] != 2) continue;
+    if (f.EnJoutai[i] != kJoutaiSelected) continue;
     circle_blank_solid(f, i);
     f.EnWhiteFlag[i] = 1;
     f.En2Flag = 2;
@@ -257,7 +259,7 @@ void Ten2White(Form1& f) {
   f.Ten2Flag = 0;
   for (f.StockNo = 1; f.StockNo <= f.TenSaigo; ++f.StockNo) {
     const std::int32_t i = f.StockNo;
-    if (f.TenJoutai[i] != 2) continue;
+    if (f.TenJoutai[i] != kJoutaiSelected) continue;
     point_print(f, i, f.HaikeiIroL);
     f.Ten2Flag = 2;
   }
@@ -265,7 +267,7 @@ void Ten2White(Form1& f) {
 
 void Moji2White(Form1& f) {
   for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
-    if (f.JMojiTable[i].Joutai != 2) continue;
+    if (f.JMojiTable[i].Joutai != kJoutaiSelected) continue;
     JMojiPrint(f, i, f.HaikeiIroL);
     f.Moji2Flag = 2;
   }
@@ -276,7 +278,7 @@ void Moji2White(Form1& f) {
 void Sen3Print(Form1& f) {
   for (f.StockNo = 1; f.StockNo <= f.SenSaigo; ++f.StockNo) {
     const std::int32_t i = f.StockNo;
-    if (f.SenJoutai[i] != 3) continue;
+    if (f.SenJoutai[i] != kJoutaiNew) continue;
     f.SenWhiteFlag[i] = 0;
     SenPrint(f, i, f.SenIro[i]);
     f.Sen3Flag = 1;
@@ -286,7 +288,7 @@ void Sen3Print(Form1& f) {
 void En3Print(Form1& f) {
   for (f.StockNo = 1; f.StockNo <= f.EnSaigo; ++f.StockNo) {
     const std::int32_t i = f.StockNo;
-    if (f.EnJoutai[i] != 3) continue;
+    if (f.EnJoutai[i] != kJoutaiNew) continue;
     f.EnWhiteFlag[i] = 0;
     EnPrint(f, i, f.EnIro[i]);
     f.En3Flag = 1;
@@ -296,7 +298,7 @@ void En3Print(Form1& f) {
 void Ten3Print(Form1& f) {
   for (f.StockNo = 1; f.StockNo <= f.TenSaigo; ++f.StockNo) {
     const std::int32_t i = f.StockNo;
-    if (f.TenJoutai[i] != 3) continue;
+    if (f.TenJoutai[i] != kJoutaiNew) continue;
     point_print(f, i, point_colour(f, i));
     f.Ten3Flag = 1;
   }
@@ -304,7 +306,7 @@ void Ten3Print(Form1& f) {
 
 void Moji3Print(Form1& f) {
   for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
-    if (f.JMojiTable[i].Joutai != 3) continue;
+    if (f.JMojiTable[i].Joutai != kJoutaiNew) continue;
     JMojiPrint(f, i, f.JMojiTable[i].Iro);
     f.Moji3Flag = 1;
   }
@@ -314,7 +316,7 @@ void Sen2Print(Form1& f) {
   f.Sen2Flag = 0;
   for (f.StockNo = 1; f.StockNo <= f.SenSaigo; ++f.StockNo) {
     const std::int32_t i = f.StockNo;
-    if (f.SenJoutai[i] != 2) continue;
+    if (f.SenJoutai[i] != kJoutaiSelected) continue;
     f.SenWhiteFlag[i] = 0;
     SenPrint(f, i, kSentakIro);
     f.Sen2Flag = 1;
@@ -325,7 +327,7 @@ void En2Print(Form1& f) {
   f.En2Flag = 0;
   for (f.StockNo = 1; f.StockNo <= f.EnSaigo; ++f.StockNo) {
     const std::int32_t i = f.StockNo;
-    if (f.EnJoutai[i] != 2) continue;
+    if (f.EnJoutai[i] != kJoutaiSelected) continue;
     f.EnWhiteFlag[i] = 0;
     EnPrint(f, i, kSentakIro);
     f.En2Flag = 1;
@@ -336,7 +338,7 @@ void Ten2Print(Form1& f) {
   f.Ten2Flag = 0;
   for (f.StockNo = 1; f.StockNo <= f.TenSaigo; ++f.StockNo) {
     const std::int32_t i = f.StockNo;
-    if (f.TenJoutai[i] != 2) continue;
+    if (f.TenJoutai[i] != kJoutaiSelected) continue;
     point_print(f, i, 0xFFFFFF);
     f.Ten2Flag = 1;
   }
@@ -344,7 +346,7 @@ void Ten2Print(Form1& f) {
 
 void Moji2Print(Form1& f) {
   for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
-    if (f.JMojiTable[i].Joutai != 2) continue;
+    if (f.JMojiTable[i].Joutai != kJoutaiSelected) continue;
     JMojiPrint(f, i, kSentakIro);
     f.Moji2Flag = 1;
   }
@@ -403,8 +405,8 @@ void Moji2Kirikae(Form1& f) {
 void Sen3Kesu(Form1& f) {
   for (f.StockNo = 1; f.StockNo <= f.SenSaigo; ++f.StockNo) {
     const std::int32_t i = f.StockNo;
-    if (f.SenJoutai[i] != 3) continue;
-    f.SenJoutai[i] = 0;
+    if (f.SenJoutai[i] != kJoutaiNew) continue;
+    f.SenJoutai[i] = kJoutaiErased;
     SenPrint(f, i, f.HaikeiIroL);
     f.Sen3Flag = 0;
   }
@@ -413,8 +415,8 @@ void Sen3Kesu(Form1& f) {
 void En3Kesu(Form1& f) {
   for (f.StockNo = 1; f.StockNo <= f.EnSaigo; ++f.StockNo) {
     const std::int32_t i = f.StockNo;
-    if (f.EnJoutai[i] != 3) continue;
-    f.EnJoutai[i] = 0;
+    if (f.EnJoutai[i] != kJoutaiNew) continue;
+    f.EnJoutai[i] = kJoutaiErased;
     circle_blank_solid(f, i);
     f.En3Flag = 0;
   }
@@ -423,8 +425,8 @@ void En3Kesu(Form1& f) {
 void Ten3Kesu(Form1& f) {
   for (f.StockNo = 1; f.StockNo <= f.TenSaigo; ++f.StockNo) {
     const std::int32_t i = f.StockNo;
-    if (f.TenJoutai[i] != 3) continue;
-    f.TenJoutai[i] = 0;
+    if (f.TenJoutai[i] != kJoutaiNew) continue;
+    f.TenJoutai[i] = kJoutaiErased;
     point_print(f, i, f.HaikeiIroL);
     f.Ten3Flag = 0;
   }
@@ -439,7 +441,7 @@ void Joutai3White(Form1& f) {
   Ten3Kirikae(f);
   En3Kirikae(f);
   Sen3Kirikae(f);
-  f.Groop3000Mode = 1;
+  f.Groop3000Mode = Groop3000Mode::Shown;
   Groop3000Kirikae(f);
   f.Moji3Flag = 1;
   Moji3Kirikae(f);
@@ -449,12 +451,12 @@ void Joutai3White(Form1& f) {
 }
 
 void Joutai3Sentak(Form1& f, std::uint8_t a) {
-  if (f.KesuMode == 1) {
+  if (f.KesuMode == KesuMode::Erase) {
     Joutai3White(f);
     return;
   }
-  auto pending_group = [](std::int32_t s) { return s > 3000 && s < 3200; };
-  if (f.GroopMode == 2) {
+  auto pending_group = [](std::int32_t s) { return IsGroopNewCode(s); };
+  if (f.GroopMode == GroopMode::Ungroup) {
     auto done = [&] { set_text(f.Text1, "解除しました"); };
     for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
       if (pending_group(f.TenJoutai[i])) f.TenJoutai[i] = a, done();
@@ -464,39 +466,42 @@ void Joutai3Sentak(Form1& f, std::uint8_t a) {
       if (pending_group(f.EnJoutai[i])) f.EnJoutai[i] = a, done();
     for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
       const std::int32_t s = f.JMojiTable[i].Joutai;
-      if (s == 3 || pending_group(s)) f.JMojiTable[i].Joutai = a, done();
+      if (s == kJoutaiNew || pending_group(s)) f.JMojiTable[i].Joutai = a, done();
     }
     return;
   }
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-    if (f.SenJoutai[i] == 3 || pending_group(f.SenJoutai[i])) SenPrint(f, i, kSentakIro);
+    if (f.SenJoutai[i] == kJoutaiNew || pending_group(f.SenJoutai[i])) SenPrint(f, i, kSentakIro);
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
-    if (f.EnJoutai[i] == 3 || pending_group(f.EnJoutai[i])) EnPrint(f, i, kSentakIro);
+    if (f.EnJoutai[i] == kJoutaiNew || pending_group(f.EnJoutai[i])) EnPrint(f, i, kSentakIro);
   for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
-    if (f.TenJoutai[i] == 3 || pending_group(f.TenJoutai[i])) point_print(f, i, kSentakIro);
+    if (f.TenJoutai[i] == kJoutaiNew || pending_group(f.TenJoutai[i]))
+      point_print(f, i, kSentakIro);
   for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
     const std::int32_t s = f.JMojiTable[i].Joutai;
-    if (s == 3 || pending_group(s)) JMojiPrint(f, i, kSentakIro);
+    if (s == kJoutaiNew || pending_group(s)) JMojiPrint(f, i, kSentakIro);
   }
   set_text(f.Text1, "決定は右マウスクリック");
 }
 
 void Joutai2SentakIro(Form1& f) {
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-    if (f.SenJoutai[i] == 2) SenPrint(f, i, kSentakIro), f.Sen2Flag = 1;
+    if (f.SenJoutai[i] == kJoutaiSelected) SenPrint(f, i, kSentakIro), f.Sen2Flag = 1;
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
-    if (f.EnJoutai[i] == 2) EnPrint(f, i, kSentakIro), f.En2Flag = 1;
+    if (f.EnJoutai[i] == kJoutaiSelected) EnPrint(f, i, kSentakIro), f.En2Flag = 1;
   for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
-    if (f.TenJoutai[i] == 2) point_print(f, i, kSentakIro), f.Ten2Flag = 1;
+    if (f.TenJoutai[i] == kJoutaiSelected) point_print(f, i, kSentakIro), f.Ten2Flag = 1;
   for (std::int32_t i = 1; i <= f.MojiKazu; ++i)
-    if (f.JMojiTable[i].Joutai == 2) JMojiPrint(f, i, kSentakIro), f.Moji2Flag = 1;
-  auto sel_group = [](std::int32_t s) { return s > 2000 && s < 3000; };
+    if (f.JMojiTable[i].Joutai == kJoutaiSelected) JMojiPrint(f, i, kSentakIro), f.Moji2Flag = 1;
+  auto sel_group = [](std::int32_t s) { return IsGroopSelectedCode(s); };
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-    if (sel_group(f.SenJoutai[i])) SenPrint(f, i, kSentakIro), f.Groop2000Mode = 1;
+    if (sel_group(f.SenJoutai[i]))
+      SenPrint(f, i, kSentakIro), f.Groop2000Mode = Groop2000Mode::Shown;
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
-    if (sel_group(f.EnJoutai[i])) EnPrint(f, i, kSentakIro), f.Groop2000Mode = 1;
+    if (sel_group(f.EnJoutai[i])) EnPrint(f, i, kSentakIro), f.Groop2000Mode = Groop2000Mode::Shown;
   for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
-    if (sel_group(f.TenJoutai[i])) point_print(f, i, kSentakIro), f.Groop2000Mode = 1;
+    if (sel_group(f.TenJoutai[i]))
+      point_print(f, i, kSentakIro), f.Groop2000Mode = Groop2000Mode::Shown;
   for (std::int32_t i = 1; i <= f.MojiKazu; ++i)
     if (sel_group(f.JMojiTable[i].Joutai)) JMojiPrint(f, i, kSentakIro);
   if (f.MoveONFlag != 0) {
@@ -588,7 +593,7 @@ void Enhozon2SentakIro(Form1& f) {
 void EnSentakIroPrint(Form1& f, std::int32_t n) {
   EnPrint(f, n, kSentakIro);
   f.EnWhiteFlag[n] = 0;
-  if (f.ZukeiShurui == 4) TextxSet(f);
+  if (f.ZukeiShurui == ZukeiShurui::Line) TextxSet(f);
 }
 
 void EnSentakIroPrint(Form1& f) { EnSentakIroPrint(f, f.EnKouho[0]); }

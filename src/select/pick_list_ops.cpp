@@ -4,6 +4,7 @@
 #include "base/numeric.h"
 #include "model/colors.h"
 #include "model/primitives.h"
+#include "model/state_codes.h"
 #include "platform/controls.h"
 #include "platform/surface.h"
 #include "select/marked_sets.h"
@@ -13,7 +14,6 @@ namespace vn {
 namespace {
 
 constexpr std::int32_t kTenSentakIro = 8934911;  // &H8855FF
-constexpr std::int32_t kButtonFace = 0xF0F0F0;   // the system button face
 
 struct ListRef {
   Slots<std::int32_t>& idx;
@@ -66,7 +66,7 @@ void clear_lines(Form1& f, ListRef l) {
   each_listed(l, l.count, [&](std::int32_t n) {
     f.SentakNo = n;
     if (f.SenKesuMode == 1) {
-      f.SenJoutai[n] = 0;
+      f.SenJoutai[n] = kJoutaiErased;
     } else {
       f.SenWhiteFlag[n] = 0;
       SenMotoIroPrint(f, n);
@@ -81,7 +81,7 @@ void clear_circles(Form1& f, ListRef l) {
   each_listed(l, l.count, [&](std::int32_t n) {
     f.GenzaiEn = n;
     if (f.EnKesuMode == 1) {
-      f.EnJoutai[n] = 0;
+      f.EnJoutai[n] = kJoutaiErased;
     } else {
       f.EnWhiteFlag[n] = 0;
       EnMotoIroPrint(f);
@@ -108,7 +108,7 @@ void SenhozonStock(Form1& f, double x, double y) {
   const std::int32_t n = f.SenKouho[0];
   append(sen(f), n, x, y);
   f.GenzaiSen = n;
-  if (f.SentakIroNashi != -1 && f.KesuMode != 1 && f.SenJoutai[n] <= 5000)
+  if (f.SentakIroNashi != -1 && f.KesuMode != KesuMode::Erase && f.SenJoutai[n] <= kBlockCodeBase)
     SenSentakIroPrint(f, n);
 }
 
@@ -143,7 +143,7 @@ void TenhozonClear(Form1& f) {
   ListRef l = ten(f);
   each_listed(l, static_cast<long long>(l.count) - 1, [&](std::int32_t n) {
     f.SentakNo = n;
-    if (f.TenKesuMode == 1) f.TenJoutai[n] = 0;
+    if (f.TenKesuMode == 1) f.TenJoutai[n] = kJoutaiErased;
     else TenMotoIroPrint(f);
   });
   f.TenKesuMode = 0;
@@ -238,17 +238,17 @@ void EnIroPrint(Form1& f, std::int32_t n, std::int32_t colour) {
 }
 
 void SenMotoIroPrint(Form1& f, std::int32_t n) {
-  if (f.SenJoutai[n] != 0) SenPrint(f, n, f.SenIro[n]);
+  if (f.SenJoutai[n] != kJoutaiErased) SenPrint(f, n, f.SenIro[n]);
 }
 
 void EnMotoIroPrint(Form1& f) {
   const std::int32_t n = f.GenzaiEn;
-  if (f.EnJoutai[n] != 0) EnPrint(f, n, f.EnIro[n]);
+  if (f.EnJoutai[n] != kJoutaiErased) EnPrint(f, n, f.EnIro[n]);
 }
 
 void TenMotoIroPrint(Form1& f) {
   const std::int32_t n = f.SentakNo;
-  if (f.TenJoutai[n] == 0) return;
+  if (f.TenJoutai[n] == kJoutaiErased) return;
   f.PenCX = f.TenX[n];
   f.PenCY = f.TenY[n];
   f.PenIro = ToInt32(f.TenIro[n]);

@@ -5,27 +5,25 @@
 #include "state/form1.h"
 #include "model/colors.h"
 #include "model/primitives.h"
+#include "model/state_codes.h"
 
 namespace vn {
 
 namespace {
 
-constexpr std::uint8_t kLine = 1;
-constexpr std::uint8_t kArc = 2;
-
 // Draws element el in colour c and sets its blank flag as given.
 void draw_element(Form1& f, const LoopElement& el, std::int32_t c, std::uint8_t blank) {
-  if (el.Shurui == kLine) {
+  if (el.Shurui == kLoopLine) {
     SenPrint(f, el.Bangou, c);
     f.SenWhiteFlag[el.Bangou] = blank;
-  } else if (el.Shurui == kArc) {
+  } else if (el.Shurui == kLoopArc) {
     EnPrint(f, el.Bangou, c);
     f.EnWhiteFlag[el.Bangou] = blank;
   }
 }
 
 std::int32_t own_colour(const Form1& f, const LoopElement& el) {
-  return el.Shurui == kLine ? f.SenIro[el.Bangou] : f.EnIro[el.Bangou];
+  return el.Shurui == kLoopLine ? f.SenIro[el.Bangou] : f.EnIro[el.Bangou];
 }
 
 }  // namespace
@@ -74,8 +72,8 @@ void LoopSentakKakutei(Form1& f) {
   if (f.LoopSentakFlag == 2) {
     for (std::int32_t i = 0; i <= f.LoopKazu - 1; ++i) {
       const LoopElement el = f.LoopHozonList[i];
-      if (el.Shurui == kLine) f.SenJoutai[el.Bangou] = 0;
-      else if (el.Shurui == kArc) f.EnJoutai[el.Bangou] = 0;
+      if (el.Shurui == kLoopLine) f.SenJoutai[el.Bangou] = kJoutaiErased;
+      else if (el.Shurui == kLoopArc) f.EnJoutai[el.Bangou] = kJoutaiErased;
     }
   }
   f.LoopKazu = 0;
@@ -93,11 +91,11 @@ void LoopMotoIroPrint(Form1& f) {
 void LoopJoutai3Set(Form1& f) {
   for (std::int32_t i = 0; i <= f.LoopKazu - 1; ++i) {
     const LoopElement el = f.LoopGenzai[i];
-    if (el.Shurui == kLine) {
-      f.SenJoutai[el.Bangou] = 3;
+    if (el.Shurui == kLoopLine) {
+      f.SenJoutai[el.Bangou] = kJoutaiNew;
       f.Sen3Flag = 1;
-    } else if (el.Shurui == kArc) {
-      f.EnJoutai[el.Bangou] = 3;
+    } else if (el.Shurui == kLoopArc) {
+      f.EnJoutai[el.Bangou] = kJoutaiNew;
       f.En3Flag = 1;
     }
   }

@@ -7,6 +7,7 @@
 #include "base/numeric.h"
 #include "model/geometry.h"
 #include "model/primitives.h"
+#include "model/state_codes.h"
 #include "platform/controls.h"
 #include "model/stores.h"
 #include "select/pick_list_ops.h"
@@ -17,7 +18,6 @@ namespace vn {
 
 namespace {
 
-constexpr std::int32_t kJikuIro = 16746632;  // &HFF8888, the axis lines of the 3D view regions
 constexpr int kKouhoLast = 200;
 
 // Distance from (x, y) to the infinite line through (x1, y1) at `deg` degrees; left in PenR,
@@ -46,8 +46,12 @@ bool add_candidate(Slots<std::int32_t>& list, std::int32_t& count, std::int32_t 
   return true;
 }
 
-bool line_first_pass(std::int32_t s) { return (s >= 1 && s <= 198) || (s >= 2000 && s <= 4999); }
-bool circle_accepted(std::int32_t s) { return (s >= 1 && s <= 198) || s >= 2000; }
+bool line_first_pass(std::int32_t s) {
+  return (s >= kJoutaiPlain && s < kGroopLast) || (s >= kGroopSelectedBase && s < kBlockCodeBase);
+}
+bool circle_accepted(std::int32_t s) {
+  return (s >= kJoutaiPlain && s < kGroopLast) || s >= kGroopSelectedBase;
+}
 
 bool hidden_colour(Form1& f, std::int32_t colour) {
   std::int16_t flag = 0;
@@ -68,29 +72,37 @@ void SenSentak(Form1& f, double x, double y) {
   f.SentakHaba = static_cast<float>(visible_width(f) / 200);
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
     if (!line_first_pass(f.SenJoutai[i]) || !segment_test(f, i, x, y)) continue;
-    if (f.SyuseiShurui <= 0 && f.SenIro[i] == kJikuIro && (f.KadoShurui > 0 || f.HaniSentak > 0))
+    if (f.SyuseiShurui <= SyuseiShurui::None && f.SenIro[i] == kJikuIro &&
+        (f.KadoShurui > KadoShurui::None || f.HaniSentak > 0))
       return;
     add_candidate(f.SenKouho, f.SenKouhoKazu, i);
   }
-  const bool second = f.SunpouShurui > 0 || f.KesuMode > 0 || f.ZukeiShurui > 0 ||
-                      f.OffsetShurui > 0 || f.IroHenkanMode == 1 || f.Henshu3DKind != 0 ||
-                      f.Sakusei3DMode == 2 ||
-                      (f.RittaiMode == 1 && (f.BuhinMode == 1 || f.ClipMode == 2 || f.ClipMode == 3));
+  const bool second = f.SunpouShurui > SunpouShurui::None || f.KesuMode > KesuMode::None ||
+                      f.ZukeiShurui > ZukeiShurui::None || f.OffsetShurui > OffsetShurui::None ||
+                      f.IroHenkanMode == 1 || f.Henshu3DKind != Henshu3DKind::None ||
+                      f.Sakusei3DMode == Sakusei3DMode::FromPoints ||
+                      (f.RittaiMode == RittaiMode::On &&
+                       (f.BuhinMode == BuhinMode::Register || f.ClipMode == ClipMode::Cut ||
+                        f.ClipMode == ClipMode::Copy));
   if (second) {
     for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
-      if (f.SenJoutai[i] <= 5000 || hidden_colour(f, f.SenIro[i])) continue;
+      if (f.SenJoutai[i] <= kBlockCodeBase || hidden_colour(f, f.SenIro[i])) continue;
       if (segment_test(f, i, x, y)) add_candidate(f.SenKouho, f.SenKouhoKazu, i);
     }
   }
   if (f.SenKouho[0] == 0) return;
   const int K = f.Henshu3DKind;
-  if ((K == 0 || K >= 9) && K != 17 && f.BuhinMode != 1 && f.ClipMode != 2 && f.ClipMode != 3) {
-    const bool prefer_solid = (f.SenKouhoKazu > 0 && K >= 9 && K <= 21) || f.Kataban3D == 10 ||
-                              f.Kataban3D == 14 || f.Kataban3D == 15 || K == 23;
+  if ((K == Henshu3DKind::None || K >= Henshu3DKind::RoundCorner) &&
+      K != Henshu3DKind::MoveRotate && f.BuhinMode != BuhinMode::Register &&
+      f.ClipMode != ClipMode::Cut && f.ClipMode != ClipMode::Copy) {
+    const bool prefer_solid =
+        (f.SenKouhoKazu > 0 && K >= Henshu3DKind::RoundCorner && K <= Henshu3DKind::SketchAxes) ||
+        f.Kataban3D == 10 || f.Kataban3D == 14 || f.Kataban3D == 15 ||
+        K == Henshu3DKind::SphereToUnfolded;
     if (prefer_solid) {
       if (K != 9 && K != 18) {
         for (std::int32_t k = 0; k < f.SenKouhoKazu; ++k) {
-          if (f.SenJoutai[f.SenKouho[k]] > 5000) {
+          if (f.SenJoutai[f.SenKouho[k]] > kBlockCodeBase) {
             f.SenKouho[0] = f.SenKouho[k];
             break;
           }
@@ -99,7 +111,7 @@ void SenSentak(Form1& f, double x, double y) {
       f.SenKouhoKazu = 1;
       Senhozon3DStock(f, x, y);
       SenhozonStock(f, x, y);
-    } else if (f.Sakusei3DMode == 2) {
+    } else if (f.Sakusei3DMode == Sakusei3DMode::FromPoints) {
       Senhozon3DStock(f, x, y);
       SenhozonStock(f, x, y);
     } else {
@@ -144,7 +156,7 @@ void SenSentak2(Form1& f, double x, double y) {
   for (f.StockNo = 1; f.StockNo <= f.SenSaigo; ++f.StockNo) {
     const std::int32_t i = f.StockNo;
     const std::int32_t s = f.SenJoutai[i];
-    if (!((s >= 1 && s <= 198) || s >= 2000)) continue;
+    if (!((s >= kJoutaiPlain && s < kGroopLast) || s >= kGroopSelectedBase)) continue;
     if (line_distance(f, f.SenX1[i], f.SenY1[i], f.SenKakudoArr[i], x, y) < 0.0008) {
       add_candidate(f.SenKouho, f.SenKouhoKazu, i);
       break;
@@ -170,7 +182,7 @@ void MojiSentak(Form1& f, double x, double y) {
   f.SentakNo = 0;
   for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
     const JMojiRecord& m = f.JMojiTable[i];
-    if (m.Joutai < 1 || m.Joutai > 199) continue;
+    if (m.Joutai < kJoutaiPlain || m.Joutai > kGroopLast) continue;
     f.MojiX = m.X;
     f.MojiY = m.Y;
     f.MojiTakasa = m.Takasa;
@@ -194,7 +206,7 @@ void MojiSentak(Form1& f, double x, double y) {
 void SenJouhouHyouji(Form1& f, double x, double y) {
   f.SenKouho[0] = 0;
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
-    if (f.SenJoutai[i] <= 5000 || hidden_colour(f, f.SenIro[i])) continue;
+    if (f.SenJoutai[i] <= kBlockCodeBase || hidden_colour(f, f.SenIro[i])) continue;
     if (segment_test(f, i, x, y)) {
       f.SenKouho[0] = i;
       break;
@@ -202,7 +214,7 @@ void SenJouhouHyouji(Form1& f, double x, double y) {
   }
   const std::int32_t line = f.SenKouho[0];
   if (line == 0) return;
-  const int n = f.SenJoutai[line] - 5000;
+  const int n = f.SenJoutai[line] - kBlockCodeBase;
   const Block3DRecord& b = f.Block3DTable[n];
   auto blank = [](long long v) { return (v < 0 ? "" : " ") + std::to_string(v); };
   if (f.lblStatus != nullptr)
@@ -250,7 +262,9 @@ std::int32_t KakudoSenKensaku(Form1& f, double direction, double x, double y) {
   bool any = false;
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
     const std::int32_t s = f.SenJoutai[i];
-    if (!(s == 1 || s == 2 || s == 3 || (s >= 10 && s <= 198) || s >= 5000)) continue;
+    if (!(s == kJoutaiPlain || s == kJoutaiSelected || s == kJoutaiNew ||
+          (s >= kGroopFirst && s < kGroopLast) || IsBlockCode(s)))
+      continue;
     if (!(std::fabs(half_turn(f.SenKakudoArr[i]) - A) < 0.5)) continue;
     SenTenHanteiSub(f, i, x, y);
     if (f.SenKouhoKazu == 1) return i;

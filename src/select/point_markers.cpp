@@ -52,9 +52,9 @@ void BatuTenStock(Form1& f, double x, double y) {
     f.BatuTenBangou = k;
     break;
   }
-  if (f.ZukeiShurui == 4) {
+  if (f.ZukeiShurui == ZukeiShurui::Line) {
     TextxSet(f);
-  } else if (f.ZukeiShurui == 6) {
+  } else if (f.ZukeiShurui == ZukeiShurui::Segment) {
     f.PenX2 = f.BatuTenX[0];
     f.PenY2 = f.BatuTenY[0];
   }

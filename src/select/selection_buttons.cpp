@@ -20,8 +20,8 @@ void paint(CommandButton* b, std::int32_t colour) {
 
 // The commands under which 囲内 and 囲外 switch the frame.
 bool frame_command_armed(const Form1& f) {
-  return (f.RittaiMode >= 1 && f.RittaiMode <= 8) || f.IdouMode != 0 || f.IroHenkanMode == 1 ||
-         f.GroopMode == 1 || f.KesuMode == 1;
+  return (f.RittaiMode >= 1 && f.RittaiMode <= 8) || f.IdouMode != IdouMode::None ||
+         f.IroHenkanMode == 1 || f.GroopMode == GroopMode::Group || f.KesuMode == KesuMode::Erase;
 }
 
 // The visible rectangle of the canvas, to the precision the canvas keeps its scale in.
@@ -38,7 +38,7 @@ void window_from_canvas(Form1& f) {
 // mode and the other one goes off.
 void toggle_pick_mode(Form1& f, std::uint8_t mode, CommandButton* self, CommandButton* other) {
   if (f.SentakMode == mode) {
-    f.SentakMode = 0;
+    f.SentakMode = SentakMode::None;
     paint(self, kButtonFace);
     return;
   }
@@ -52,15 +52,16 @@ void toggle_pick_mode(Form1& f, std::uint8_t mode, CommandButton* self, CommandB
 void GamenSentak(Form1& f) {
   f.HaniSentak = 1;
   window_from_canvas(f);
-  if (f.IdouMode != 0) {
-    WakuNaiSentak(f, 2);
-  } else if (f.KesuShurui != 0 || f.GroopMode == 2 || f.KesuMode > 0) {
-    WakuNaiSentak(f, 3);
+  if (f.IdouMode != IdouMode::None) {
+    WakuNaiSentak(f, kJoutaiSelected);
+  } else if (f.KesuShurui != 0 || f.GroopMode == GroopMode::Ungroup ||
+             f.KesuMode > KesuMode::None) {
+    WakuNaiSentak(f, kJoutaiNew);
     f.WakuSentakFlag = 2;
   } else if (f.IroHenkanMode == 1) {
-    WakuNaiSentak(f, 3);
+    WakuNaiSentak(f, kJoutaiNew);
   } else if (f.RittaiMode >= 1 && f.RittaiMode <= 8) {
-    WakuNaiSentak3D(f, 2);
+    WakuNaiSentak3D(f, kJoutaiSelected);
   }
 }
 
@@ -69,7 +70,7 @@ void SentakButtonReset(Form1& f) {
   for (CommandButton* b : {f.cmdNozoku, f.cmdHani, f.cmdTuika, f.cmdHaniigai, f.cmdKesu, f.cmdCls,
                            f.Cmdgroop, f.Cmdgroopkaijo})
     paint(b, kButtonFace);
-  f.GroopMode = 0;
+  f.GroopMode = GroopMode::None;
   f.HaniSentak = 0;
   f.SentakMode = 0;
   f.Up.SetsuEnKouhoKettei(f);
@@ -99,16 +100,16 @@ void cmdHaniigai_Click(Form1& f) {
   paint(f.cmdHani, kButtonFace);
 }
 
-void cmdNozoku_Click(Form1& f) { toggle_pick_mode(f, 3, f.cmdNozoku, f.cmdTuika); }
-void cmdTuika_Click(Form1& f) { toggle_pick_mode(f, 4, f.cmdTuika, f.cmdNozoku); }
+void cmdNozoku_Click(Form1& f) { toggle_pick_mode(f, SentakMode::Remove, f.cmdNozoku, f.cmdTuika); }
+void cmdTuika_Click(Form1& f) { toggle_pick_mode(f, SentakMode::Add, f.cmdTuika, f.cmdNozoku); }
 
 void cmdFukum_Click(Form1& f) {
-  if (f.FukumMode == 5) {
-    f.FukumMode = 0;
+  if (f.FukumMode == FukumMode::Touching) {
+    f.FukumMode = FukumMode::Off;
     paint(f.cmdFukum, kButtonFace);
     return;
   }
-  f.FukumMode = 5;
+  f.FukumMode = FukumMode::Touching;
   paint(f.cmdFukum, kSentakButtonActive);
 }
 

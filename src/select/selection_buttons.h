@@ -5,12 +5,14 @@
 
 #include <cstdint>
 
+#include "base/color.h"
+
 namespace vn {
 
 struct Form1;
 
 // The back colour of an active selection button.
-inline constexpr std::int32_t kSentakButtonActive = 0xFFFFC0;
+inline constexpr std::int32_t kSentakButtonActive = kArmedButtonColour;
 
 // The window selection over the visible area with the mark the armed command needs: selected
 // (2) with a transform armed; pending (3) after an erase kind, with ungrouping or erasing armed

@@ -64,27 +64,25 @@ void KrickTenKensaku(Form1& f, double x, double y) {
   f.EnKouhoKazu = 0;
   f.SenKouhoKazu = 0;
   switch (f.KrickShurui) {
-    case 1:
+    case KrickShurui::Intersection:
       f.SentakIroNashi = -1;
       KoutenKensaku(f, x, y);
       break;
-    case 2:
+    case KrickShurui::EndPoint:
       f.SentakIroNashi = 0;
       TantenKensaku(f, x, y);
-      if (f.SunpouShurui == 0) remove_picked(f);
+      if (f.SunpouShurui == SunpouShurui::None) remove_picked(f);
       break;
-    case 3:
+    case KrickShurui::MidPoint:
       CyutenKensaku(f, x, y);
       remove_picked(f);
       break;
-    case 4:
+    case KrickShurui::Tangent:
       f.SentakIroNashi = 0;
       SessenKensaku(f, x, y);
       break;
-    case 5:
-      TenKensaku(f, x, y);
-      break;
-    case 10:
+    case KrickShurui::Point: TenKensaku(f, x, y); break;
+    case KrickShurui::Automatic:
       KoutenKensaku(f, x, y);
       f.SentakIroNashi = 0;
       if (f.TenKensakuSu != 0) {
@@ -99,7 +97,7 @@ void KrickTenKensaku(Form1& f, double x, double y) {
       TantenKensaku(f, x, y);
       if (f.TenKensakuSu != 0) {
         LblStatusSet(f, "端点");
-        if (f.SunpouShurui == 0) remove_picked(f);
+        if (f.SunpouShurui == SunpouShurui::None) remove_picked(f);
         break;
       }
       remove_picked(f);
@@ -151,7 +149,7 @@ void SessenKensaku(Form1& f, double x, double y) {
   };
 
   switch (f.ZukeiShurui) {
-    case 1:  // horizontal line: the top or the bottom of the circle
+    case ZukeiShurui::Horizontal:  // horizontal line: the top or the bottom of the circle
       if (hit) {
         f.TenKensakuSu = 1;
         LblStatusSet(f, "円の接線");
@@ -160,7 +158,7 @@ void SessenKensaku(Form1& f, double x, double y) {
       EnhozonClear(f);
       SenhozonClear(f);
       break;
-    case 2:  // vertical line: the right or the left of the circle
+    case ZukeiShurui::Vertical:  // vertical line: the right or the left of the circle
       if (hit) {
         f.TenKensakuSu = 1;
         LblStatusSet(f, "円の接線");
@@ -169,7 +167,7 @@ void SessenKensaku(Form1& f, double x, double y) {
       EnhozonClear(f);
       SenhozonClear(f);
       break;
-    case 3:  // angle line: the circle waits for the angle
+    case ZukeiShurui::AngleLine:  // angle line: the circle waits for the angle
       if (hit) {
         take_pen_circle();
         EnSentakIroPrint(f);
@@ -177,18 +175,19 @@ void SessenKensaku(Form1& f, double x, double y) {
         TextkSet(f);
       }
       break;
-    case 4:
+    case ZukeiShurui::Line:
       if (hit) {
         LblStatusSet(f, "円の接線");
         TextxSet(f);
       }
       break;
-    case 5:
-    case 7:
+    case ZukeiShurui::Circle:
+    case ZukeiShurui::Arc:
       SenSentak(f, x, y);
       LblStatusSet(f, "接線");
       break;
-    case 12:  // perpendicular: the two points where the base direction touches the circle
+    case ZukeiShurui::Perpendicular:  // perpendicular: the two points where the base direction
+                                      // touches the circle
       if (hit) {
         take_pen_circle();
         const double a = f.SuisenKakudo * kPi / 180;
@@ -209,10 +208,10 @@ void SessenKensaku(Form1& f, double x, double y) {
   }
 
   if (!hit) return;
-  if (f.SunpouShurui == 1) {
+  if (f.SunpouShurui == SunpouShurui::Horizontal) {
     f.TenKensakuSu = 1;
     set_point(f, 0, less_rounded(cx, x) ? cx + r : cx - r, cy);
-  } else if (f.SunpouShurui == 2) {
+  } else if (f.SunpouShurui == SunpouShurui::Vertical) {
     f.TenKensakuSu = 1;
     set_point(f, 0, cx, less_rounded(cy, y) ? cy + r : cy - r);
   }
@@ -283,14 +282,14 @@ void TantenKensaku(Form1& f, double x, double y) {
     set_point(f, 0, f.PenX1, f.PenY1);
   else
     set_point(f, 0, f.PenX2, f.PenY2);
-  if (f.KrickShurui == 2) return;
+  if (f.KrickShurui == KrickShurui::EndPoint) return;
 
   // A horizontal or vertical dimension may also take the arc's quadrant points.
   const double cx = f.EnCX[i], cy = f.EnCY[i], r = f.EnR[i];
   double q1x, q1y, q2x, q2y;
-  if (f.SunpouShurui == 1) {
+  if (f.SunpouShurui == SunpouShurui::Horizontal) {
     q1x = cx + r, q1y = cy, q2x = cx - r, q2y = cy;
-  } else if (f.SunpouShurui == 2) {
+  } else if (f.SunpouShurui == SunpouShurui::Vertical) {
     q1x = cx, q1y = cy + r, q2x = cx, q2y = cy - r;
   } else {
     return;
@@ -317,7 +316,7 @@ void TenKensaku(Form1& f, double x, double y) {
   for (std::int32_t i = 1; i <= f.TenSaigo; ++i) {
     if (f.TenIro[i] == f.SunpouIro) continue;
     const std::int32_t s = f.TenJoutai[i];
-    if (s < 1 || s > 4999) continue;
+    if (s < kJoutaiPlain || s >= kBlockCodeBase) continue;
     if (!inside_square(f, x, y, f.TenX[i], f.TenY[i])) continue;
     f.TenKensakuBangou[0] = i;
     f.TenKensakuSu = 1;
@@ -325,7 +324,8 @@ void TenKensaku(Form1& f, double x, double y) {
     set_point(f, 0, f.TenX[i], f.TenY[i]);
   }
 
-  if (f.RittaiMode == 1 || f.ZukeiShurui > 0 || f.KesuMode > 0 || f.SunpouShurui > 0) {
+  if (f.RittaiMode == RittaiMode::On || f.ZukeiShurui > ZukeiShurui::None ||
+      f.KesuMode > KesuMode::None || f.SunpouShurui > SunpouShurui::None) {
     for (std::int32_t i = 1; i <= f.TenSaigo; ++i) {
       const std::int32_t s = f.TenJoutai[i];
       if (s <= kBlockCodeBase) continue;
@@ -340,7 +340,7 @@ void TenKensaku(Form1& f, double x, double y) {
     }
   }
 
-  if (f.RittaiMode == 1 && f.TenKensakuSu > 0 &&
+  if (f.RittaiMode == RittaiMode::On && f.TenKensakuSu > 0 &&
       f.TenJoutai[static_cast<long long>(f.TenKensakuBangou[0])] > kBlockCodeBase) {
     for (std::int16_t k = 0; k < f.TenKensakuSu && k <= f.Senhozon3D.Upper(); ++k) {
       const long long i = static_cast<long long>(f.TenKensakuBangou[k]);

@@ -4,6 +4,7 @@
 
 #include "state/form1.h"
 #include "model/colors.h"
+#include "model/state_codes.h"
 #include "platform/controls.h"
 
 namespace vn {
@@ -31,8 +32,8 @@ void Senhozon3DStock(Form1& f, double x, double y) {
   for (std::int32_t k = 0; k <= f.SenKouhoKazu - 1; ++k) {
     const std::int32_t line = f.SenKouho[k];
     const std::int32_t s = f.SenJoutai[line];
-    if (s <= 5000) continue;
-    const int n = s - 5000;
+    if (s <= kBlockCodeBase) continue;
+    const int n = s - kBlockCodeBase;
     const Block3DRecord& b = f.Block3DTable[n];
     if (f.Text1 != nullptr)
       f.Text1->SetText("立体の種類:" + with_blank(b.Kata) + "  立体番号:" + with_blank(n) + "-" +
@@ -44,7 +45,7 @@ void Senhozon3DStock(Form1& f, double x, double y) {
       if (f.Senhozon3D[i] == n) listed = true;
     }
     if (free_slot < 0) continue;
-    if (f.Henshu3DKind == 9 && listed) continue;
+    if (f.Henshu3DKind == Henshu3DKind::RoundCorner && listed) continue;
     f.KrickSen[free_slot] = line;
     f.Senhozon3D[free_slot] = static_cast<std::uint8_t>(n);
     f.KrickX[free_slot] = x;

@@ -4,6 +4,7 @@
 
 #include "state/form1.h"
 #include "model/redraw_mark_sets.h"
+#include "model/state_codes.h"
 #include "select/solid_picks.h"
 #include "select/window_frame_tests.h"
 
@@ -46,9 +47,9 @@ void Block3D2Kakutei(Form1& f) {
     if (f.Sentak3DHyoujiJoutai == 2) {
       b.Joutai = 0;
       for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-        if (f.SenJoutai[i] == 5000 + n) f.SenJoutai[i] = 0;
+        if (f.SenJoutai[i] == kBlockCodeBase + n) f.SenJoutai[i] = kJoutaiErased;
       for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
-        if (f.TenJoutai[i] == 5000 + n) f.TenJoutai[i] = 0;
+        if (f.TenJoutai[i] == kBlockCodeBase + n) f.TenJoutai[i] = kJoutaiErased;
     } else {
       draw_own(f, n);
       b.Joutai = 1;
@@ -70,7 +71,7 @@ void Senstock3D00(Form1& f) {
 }
 
 void Senstock3D200(Form1& f) {
-  const std::uint8_t m = f.KesuMode == 1 ? 3 : 2;
+  const std::uint8_t m = f.KesuMode == KesuMode::Erase ? 3 : 2;
   if (f.Sentak3DHyoujiJoutai == 1) Block3DWhite(f, m);
   else if (f.Sentak3DHyoujiJoutai == 2) Block3DPrint2(f, m);
 }
@@ -91,8 +92,6 @@ void Block3DPrint2(Form1& f, std::uint8_t m) {
 }
 
 namespace {
-
-constexpr std::int32_t kJikuIro = 16746632;
 
 bool strictly_inside(const Form1& f, double x, double y) {
   return f.GamenHidari < x && x < f.GamenMigi && f.GamenShita < y && y < f.GamenUe;
@@ -122,7 +121,7 @@ void WakuNaiSentak3DSet(Form1& f, float x, float y) {
   f.GamenMigi = std::max<double>(x, f.WakuKaishiX);
   f.GamenUe = std::max<double>(y, f.WakuKaishiY);
   f.GamenShita = std::min<double>(y, f.WakuKaishiY);
-  WakuNaiSentak3D(f, f.KesuMode != 0 ? 3 : 2);
+  WakuNaiSentak3D(f, f.KesuMode != KesuMode::None ? 3 : 2);
 }
 
 void WakuNaiSentak3D(Form1& f, std::uint8_t a) {
@@ -151,10 +150,11 @@ void WakuNaiSentak3D(Form1& f, std::uint8_t a) {
     }
     for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
       const std::int32_t s = f.SenJoutai[i];
-      if (s > 5000 && f.SenIro[i] != kJikuIro) {
-        Block3DRecord& b = f.Block3DTable[s - 5000];
+      if (s > kBlockCodeBase && f.SenIro[i] != kJikuIro) {
+        Block3DRecord& b = f.Block3DTable[s - kBlockCodeBase];
         b.Joutai = a;
-        const bool back = f.FukumMode == 5 ? both_ends_inside(f, i) : line_meets_window(f, i);
+        const bool back =
+            f.FukumMode == FukumMode::Touching ? both_ends_inside(f, i) : line_meets_window(f, i);
         if (back) b.Joutai = 1;
       } else if (s >= 201 && s <= 1999) {
         f.Up.Sunpou2Stock(f, s, 0, 0, 0);
@@ -162,7 +162,7 @@ void WakuNaiSentak3D(Form1& f, std::uint8_t a) {
       }
     }
   }
-  if (f.KesuMode == 0) {
+  if (f.KesuMode == KesuMode::None) {
     Block3D2SentakIro(f);
   } else {
     f.Sentak3DHyoujiJoutai = 1;

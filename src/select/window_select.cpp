@@ -6,6 +6,7 @@
 
 #include "state/form1.h"
 #include "model/redraw_mark_sets.h"
+#include "model/state_codes.h"
 #include "select/marked_sets.h"
 #include "select/pick_list_ops.h"
 #include "base/numeric.h"
@@ -16,11 +17,10 @@ namespace vn {
 
 namespace {
 
-constexpr std::int32_t kJikuIro = 16746632;  // the two axis lines of the 3D views
 constexpr double kDeg = kPi / 180.0;
 
-bool is_group(std::int32_t s) { return s >= 10 && s <= 199; }
-bool is_dimension(std::int32_t s) { return s >= 201 && s <= 1999; }
+bool is_group(std::int32_t s) { return IsGroopCode(s); }
+bool is_dimension(std::int32_t s) { return s > kSunpouCodeBase && s <= kSunpouCodeLast; }
 
 struct Window {
   double left, right, top, bottom;
@@ -71,17 +71,17 @@ bool line_inside(const Form1& f, const Window& w, std::int32_t i) {
 }
 
 void inside_variant(Form1& f, const Window& w, std::int32_t a) {
-  const bool fukum = f.FukumMode == 5;
+  const bool fukum = f.FukumMode == FukumMode::Touching;
   for (std::int32_t i = 1; i <= f.TenSaigo; ++i) {
     const std::int32_t s = f.TenJoutai[i];
     if (!w.inside(f.TenX[i], f.TenY[i])) continue;
-    if (s == 1) f.TenJoutai[i] = static_cast<std::int16_t>(a);
+    if (s == kJoutaiPlain) f.TenJoutai[i] = static_cast<std::int16_t>(a);
     else if (is_group(s)) ++f.GroopWakuKazu[s];
     else if (is_dimension(s)) f.Up.Sunpou2Stock(f, s, 0, 0, 0);
   }
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
     const std::int32_t s = f.EnJoutai[i];
-    if (s == 1) {
+    if (s == kJoutaiPlain) {
       if (fukum ? circle_meets(f, w, i) : samples_inside(f, w, i)) f.EnJoutai[i] = a;
     } else if (is_group(s) && samples_inside(f, w, i)) {
       ++f.GroopWakuKazu[s];
@@ -90,12 +90,12 @@ void inside_variant(Form1& f, const Window& w, std::int32_t a) {
   for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
     JMojiRecord& m = f.JMojiTable[i];
     if (!w.inside(m.X, m.Y)) continue;
-    if (m.Joutai == 1) m.Joutai = static_cast<std::int16_t>(a);
+    if (m.Joutai == kJoutaiPlain) m.Joutai = static_cast<std::int16_t>(a);
     else if (is_group(m.Joutai)) ++f.GroopWakuKazu[m.Joutai];
   }
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
     const std::int32_t s = f.SenJoutai[i];
-    if (s == 1 && f.SenIro[i] != kJikuIro) {
+    if (s == kJoutaiPlain && f.SenIro[i] != kJikuIro) {
       if (fukum ? line_meets(f, w, i) : line_inside(f, w, i)) f.SenJoutai[i] = a;
     } else if (is_group(s) && line_inside(f, w, i)) {
       ++f.GroopWakuKazu[s];
@@ -104,19 +104,19 @@ void inside_variant(Form1& f, const Window& w, std::int32_t a) {
 }
 
 void outside_variant(Form1& f, const Window& w, std::int32_t a) {
-  const bool fukum = f.FukumMode == 5;
+  const bool fukum = f.FukumMode == FukumMode::Touching;
   if (f.IroHenkanMode == 0) {
     for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
       JMojiRecord& m = f.JMojiTable[i];
       if (!w.outside(m.X, m.Y)) continue;
-      if (m.Joutai == 1) m.Joutai = static_cast<std::int16_t>(a);
+      if (m.Joutai == kJoutaiPlain) m.Joutai = static_cast<std::int16_t>(a);
       else if (is_group(m.Joutai)) ++f.GroopWakuKazu[m.Joutai];
     }
   }
   for (std::int32_t i = 1; i <= f.TenSaigo; ++i) {
     const std::int32_t s = f.TenJoutai[i];
     const bool out = w.outside(f.TenX[i], f.TenY[i]);
-    if (s == 1 && out) f.TenJoutai[i] = static_cast<std::int16_t>(a);
+    if (s == kJoutaiPlain && out) f.TenJoutai[i] = static_cast<std::int16_t>(a);
     else if (is_group(s) && out) ++f.GroopWakuKazu[s];
     else if (is_dimension(s)) {
       f.Up.Sunpou2Stock(f, s, 0, 0, 0);
@@ -125,7 +125,7 @@ void outside_variant(Form1& f, const Window& w, std::int32_t a) {
   }
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
     const std::int32_t s = f.SenJoutai[i];
-    if (s == 1 && f.SenIro[i] != kJikuIro) {
+    if (s == kJoutaiPlain && f.SenIro[i] != kJikuIro) {
       const bool keep_plain = fukum ? line_inside(f, w, i) : line_meets(f, w, i);
       if (!keep_plain) f.SenJoutai[i] = a;
     } else if (is_group(s) && !line_inside(f, w, i)) {
@@ -134,7 +134,7 @@ void outside_variant(Form1& f, const Window& w, std::int32_t a) {
   }
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
     const std::int32_t s = f.EnJoutai[i];
-    if (s == 1) {
+    if (s == kJoutaiPlain) {
       const bool keep_plain = fukum ? ends_and_middle_inside(f, w, i) : circle_meets(f, w, i);
       if (!keep_plain) f.EnJoutai[i] = a;
     } else if (is_group(s) && !ends_and_middle_inside(f, w, i)) {
@@ -144,7 +144,8 @@ void outside_variant(Form1& f, const Window& w, std::int32_t a) {
 }
 
 bool group_taken(const Form1& f, int g) {
-  return f.GroopWakuKazu[g] > 0 && (f.FukumMode == 5 || f.GroopWakuKazu[g] == f.GroopKazu[g]);
+  return f.GroopWakuKazu[g] > 0 &&
+         (f.FukumMode == FukumMode::Touching || f.GroopWakuKazu[g] == f.GroopKazu[g]);
 }
 
 // The next free group number: 10 without groups, else 1 + the highest among the plain (10..199)
@@ -153,7 +154,7 @@ std::int32_t next_free_group(const Form1& f) {
   std::int32_t h = 0;
   auto see = [&h](std::int32_t s) {
     if (is_group(s)) h = std::max(h, s);
-    else if (s > 2000 && s < 3000) h = std::max(h, s - 2000);
+    else if (IsGroopSelectedCode(s)) h = std::max(h, s - kGroopSelectedBase);
   };
   for (std::int32_t i = 1; i <= f.TenSaigo; ++i) see(f.TenJoutai[i]);
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) see(f.SenJoutai[i]);
@@ -167,7 +168,7 @@ std::int32_t next_free_group(const Form1& f) {
 std::int32_t selected_group_list_count(const Form1& f) {
   std::set<std::int32_t> codes;
   auto see = [&codes](std::int32_t s) {
-    if (s > 2000 && s < 3000) codes.insert(s);
+    if (IsGroopSelectedCode(s)) codes.insert(s);
   };
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i) see(f.EnJoutai[i]);
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) see(f.SenJoutai[i]);
@@ -203,7 +204,7 @@ void WakuGroopKazuClear(Form1& f) {
 
 void WakuNaiSentakSet(Form1& f, float x, float y) {
   order_frame(f, x, y, f.GamenHidari, f.GamenMigi, f.GamenUe, f.GamenShita);
-  WakuNaiSentak(f, 2);
+  WakuNaiSentak(f, kJoutaiSelected);
 }
 
 void WakuNaiSentak(Form1& f, std::int32_t a) {
@@ -211,7 +212,8 @@ void WakuNaiSentak(Form1& f, std::int32_t a) {
   const Window w = window_of(f);
   if (f.HaniSentak == 1) {
     inside_variant(f, w, a);
-    if (f.SyuseiShurui == 5) return;  // the stretch frame follows; no groups, nothing shown
+    if (f.SyuseiShurui == SyuseiShurui::Stretch)
+      return;  // the stretch frame follows; no groups, nothing shown
     if (a == 3) GroopSentakMark3000(f);
     else if (a == 2) GroopSentakMark2000(f);
   } else if (f.HaniSentak == 2) {
@@ -219,7 +221,7 @@ void WakuNaiSentak(Form1& f, std::int32_t a) {
     if (a == 3) GroopSentakMark3000(f);
     else if (a == 2) GroopSentakMark2000(f);
   }
-  if (a == 3) Joutai3Sentak(f, 1);
+  if (a == 3) Joutai3Sentak(f, kJoutaiPlain);
   else if (a == 2) Joutai2SentakIro(f);
 }
 
@@ -250,8 +252,8 @@ void GroopSentakMark2000(Form1& f) {
   }
 }
 
-void GroopSentak2000(Form1& f, std::uint8_t g) { mark_group(f, g, 2000); }
-void GroopSentak3000(Form1& f, std::uint8_t g) { mark_group(f, g, 3000); }
+void GroopSentak2000(Form1& f, std::uint8_t g) { mark_group(f, g, kGroopSelectedBase); }
+void GroopSentak3000(Form1& f, std::uint8_t g) { mark_group(f, g, kGroopNewBase); }
 
 void WakuSentak(Form1& f, float x, float y) {
   f.Up.Sunpou2Clear(f);
@@ -266,7 +268,7 @@ void WakuSentakSub(Form1& f, double left, double right, double top, double botto
   f.KousaSenKazu = 0;
   f.KousaEnKazu = 0;
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
-    if (f.SenJoutai[i] != 1) continue;
+    if (f.SenJoutai[i] != kJoutaiPlain) continue;
     const bool in1 = w.inside(f.SenX1[i], f.SenY1[i]);
     const bool in2 = w.inside(f.SenX2[i], f.SenY2[i]);
     if (in1 && in2) {
@@ -279,13 +281,13 @@ void WakuSentakSub(Form1& f, double left, double right, double top, double botto
       f.SenKouho[0] = i;
       if (in1) Senhozon2Stock(f, f.SenX1[i], f.SenY1[i]);
       else Senhozon2Stock(f, f.SenX2[i], f.SenY2[i]);
-      SenIroPrint(f, i, kWakuSentakIro);
+      SenIroPrint(f, i, kSentakIro);
     }
   }
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
     const std::int32_t s = f.SenJoutai[i];
     if (!is_dimension(s)) continue;
-    const SunpouRecord& d = f.SunpouHyou(s / 200, s % 200);
+    const SunpouRecord& d = f.SunpouHyou(s / kSunpouCodeBase, s % kSunpouCodeBase);
     const bool p3 = w.inside(d.P3.X, d.P3.Y);
     const bool p4 = w.inside(d.P4.X, d.P4.Y);
     if (p3 && p4) f.Up.Sunpou2Stock(f, s, d.P1.X, d.P1.Y, 0);

@@ -5,14 +5,14 @@
 
 #include <cstdint>
 
+#include "model/colors.h"
+
 namespace vn {
 
 struct Form1;
 
 // The group limit of a mark-2 window selection, shown in Text1.
 inline constexpr const char* kGroopLimitMessage = "グループ図形が198以上あるので移動できない ";
-// The selection colour of the lines the stretch frame cuts.
-inline constexpr std::int32_t kWakuSentakIro = 10070783;
 
 // GroopKazu and GroopWakuKazu, entries 0..200, to 0.
 void WakuGroopKazuClear(Form1& f);

@@ -10,18 +10,18 @@ namespace vn {
 namespace {
 
 void erase_projection(Form1& f, int n) {
-  const std::int32_t code = 5000 + n;
+  const std::int32_t code = kBlockCodeBase + n;
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-    if (f.SenJoutai[i] == code) f.SenJoutai[i] = 0;
+    if (f.SenJoutai[i] == code) f.SenJoutai[i] = kJoutaiErased;
   for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
-    if (f.TenJoutai[i] == code) f.TenJoutai[i] = 0;
+    if (f.TenJoutai[i] == code) f.TenJoutai[i] = kJoutaiErased;
 }
 
 }  // namespace
 
 void Block0Stock(Form1& f) {
   if (f.Block3DTable[0].Joutai == 0) return;
-  const int last = f.Henshu3DKind >= 9 ? 100 : 250;
+  const int last = f.Henshu3DKind >= Henshu3DKind::RoundCorner ? 100 : 250;
   int n = 0;
   for (int k = 1; k <= last; ++k) {
     if (f.Block3DTable[k].Joutai == 0) {
@@ -39,9 +39,10 @@ void Block0Stock(Form1& f) {
   f.Block3DTable[n].Joutai = 1;
   f.Block3DTable[0].Joutai = 0;
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-    if (f.SenJoutai[i] == 5000) f.SenJoutai[i] = 5000 + n;
+    if (f.SenJoutai[i] == kBlockCodeBase) f.SenJoutai[i] = kBlockCodeBase + n;
   for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
-    if (f.TenJoutai[i] == 5000) f.TenJoutai[i] = static_cast<std::int16_t>(5000 + n);
+    if (f.TenJoutai[i] == kBlockCodeBase)
+      f.TenJoutai[i] = static_cast<std::int16_t>(kBlockCodeBase + n);
 }
 
 void Block3DZenKettei(Form1& f) {

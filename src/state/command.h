@@ -9,11 +9,13 @@
 #include <cstdint>
 #include <string>
 
+#include "state/kinds.h"
+
 namespace vn {
 
 // KrickShurui as the load step sets it: automatic snap (intersection, else existing point,
 // else end point, else tangent).
-inline constexpr std::int16_t kKrickShuruiJidou = 10;
+inline constexpr std::int16_t kKrickShuruiJidou = KrickShurui::Automatic;
 
 struct CommandState {
   // ---- armed commands (0 = none)

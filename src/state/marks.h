@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "state/kinds.h"
+
 namespace vn {
 
 struct MarkState {

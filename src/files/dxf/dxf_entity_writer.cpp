@@ -9,6 +9,7 @@
 #include "files/dxf/dxf_number.h"
 #include "files/dxf/dxf_pairs.h"
 #include "files/dxf/dxf_writer_internal.h"
+#include "model/state_codes.h"
 
 namespace vn {
 
@@ -17,7 +18,7 @@ namespace {
 constexpr int kKindOrder[8] = {1, 2, 3, 8, 4, 5, 6, 7};
 constexpr double kPickTolerance = 0.0008;
 
-bool written(std::int32_t s) { return s >= 1 && s <= 199; }
+bool written(std::int32_t s) { return IsSavedEntityCode(s); }
 
 enum class ColourOf { Line, Circle, Point, Text };
 
@@ -48,7 +49,7 @@ const char* line_type_name(std::uint8_t t) {
 bool line_through(const Form1& f, double x, double y) {
   for (std::int32_t i = 1; i <= f.SenSaigo && i <= f.SenJoutai.Upper(); ++i) {
     const std::int32_t s = f.SenJoutai[i];
-    if (!((s >= 1 && s <= 198) || s >= 2000)) continue;
+    if (!((s >= kJoutaiPlain && s < kGroopLast) || s >= kGroopSelectedBase)) continue;
     const double a = f.SenKakudoArr[i] * kPi / 180;
     const double d = std::fabs((x - f.SenX1[i]) * std::sin(a) - (y - f.SenY1[i]) * std::cos(a));
     if (d < kPickTolerance) return true;
@@ -59,7 +60,7 @@ bool line_through(const Form1& f, double x, double y) {
 bool circle_through(const Form1& f, double x, double y) {
   for (std::int32_t i = 1; i <= f.EnSaigo && i <= f.EnJoutai.Upper(); ++i) {
     const std::int32_t s = f.EnJoutai[i];
-    if (!((s >= 1 && s <= 198) || s >= 2000)) continue;
+    if (!((s >= kJoutaiPlain && s < kGroopLast) || s >= kGroopSelectedBase)) continue;
     const double d = std::hypot(x - f.EnCX[i], y - f.EnCY[i]);
     if (std::fabs(d - f.EnR[i]) < kPickTolerance) return true;
   }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/color.h"
 #include "files/dxf/dxf_pairs.h"
 #include "files/dxf/dxf_text.h"
 #include "platform/surface.h"
@@ -15,8 +16,6 @@ namespace vn {
 namespace {
 
 constexpr double kPiFull = 3.14159265358979323846;
-constexpr std::int32_t kYellow = 0x00FFFF, kCyan = 0xFFFF00, kBlue = 0xFF0000,
-                       kWhite = 0xFFFFFF;
 constexpr std::int32_t kColours[8] = {0,        0x0000FF, 0x00FFFF, 0x00FF00,
                                       0xFFFF00, 0xFF0000, 0xFF00FF, 0xFFFFFF};
 

@@ -29,10 +29,6 @@ namespace vn {
 
 namespace {
 
-constexpr std::int32_t kPolylineIro = 0x55AAFF;
-constexpr std::int32_t kLeaderLineIro = 0xFF8855;
-constexpr std::int32_t kTextCyan = 0xFFFF00;
-
 // A colour number as a whole number; 0 for a value that is no whole number (never a colour).
 long colour_number(std::string_view v) {
   double d = DxfValue(v);
@@ -47,7 +43,7 @@ std::int32_t iro(Form1& f, long c) { return f.IroTable[c]; }
 std::int32_t line_colour(Form1& f, long v) {
   if (v >= 1 && v <= 7) return iro(f, v);
   if (v >= 8 && v <= 129) return 0xFF0000;
-  if (v == 150) return kLeaderLineIro;
+  if (v == 150) return kLeaderIro;
   return 0xFF;
 }
 std::int32_t arc_colour(Form1& f, long v, std::int32_t current) {
@@ -207,7 +203,7 @@ struct Vertex {
 void store_vertices(Form1& f, std::vector<Vertex> v, bool closed, const DxfExtrusion& ext,
                     double elevation) {
   if (v.size() < 2) return;
-  f.PenIro = kPolylineIro;
+  f.PenIro = kPolyIro;
   f.Senshu = 0;
   if (!ext.world()) {
     // Written in the plane of its extrusion: the vertices are brought into the drawing's plane;
@@ -325,7 +321,7 @@ void leader_entity(DxfReading& rd, const DxfEntity& e) {
     else if (p.code == 20 && !v.empty()) v.back().y = DxfValue(p.value);
   }
   if (v.size() < 2) return;
-  f.PenIro = kLeaderLineIro;
+  f.PenIro = kLeaderIro;
   f.Senshu = 0;
   for (std::size_t i = 1; i < v.size(); ++i) {
     f.PenX1 = v[i - 1].x;
@@ -339,7 +335,7 @@ void leader_entity(DxfReading& rd, const DxfEntity& e) {
 void spline_entity(DxfReading& rd, const DxfEntity& e) {
   Form1& f = rd.f;
   f.Senshu = 0;
-  f.PenIro = kPolylineIro;
+  f.PenIro = kPolyIro;
   DxfLayerIro(f, rd.layer_of(e));
   long c = 0, n_fit = 0;
   std::vector<Vertex> control, fit;

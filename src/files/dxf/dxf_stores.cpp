@@ -11,6 +11,7 @@
 #include "model/geometry.h"
 #include "files/dxf/dxf_pairs.h"
 #include "files/dxf/dxf_reader_internal.h"
+#include "model/state_codes.h"
 
 namespace vn {
 
@@ -98,7 +99,7 @@ void DxfSenStock(Form1& f) {
   redim_lines(f, f.SenKazu);
   f.SenSaigo = f.SenKazu;
   const std::int32_t n = f.SenKazu;
-  f.SenJoutai[n] = 1;
+  f.SenJoutai[n] = kJoutaiPlain;
   f.SenMugen[n] = 0;
   f.SenX1[n] = Round15(x1);
   f.SenY1[n] = Round15(y1);
@@ -125,7 +126,7 @@ void append_circle(Form1& f, double cx, double cy, double r, double a1, double a
   redim_circles(f, f.EnKazu);
   f.EnSaigo = f.EnKazu;
   const std::int32_t n = f.EnKazu;
-  f.EnJoutai[n] = 1;
+  f.EnJoutai[n] = kJoutaiPlain;
   f.EnCX[n] = Round15(cx);
   f.EnCY[n] = Round15(cy);
   f.EnR[n] = Round15(r);
@@ -184,7 +185,7 @@ void DxfTenStock(Form1& f) {
   redim_points(f, f.TenKazu);
   f.TenSaigo = f.TenKazu;
   const std::int32_t n = f.TenKazu;
-  f.TenJoutai[n] = 1;
+  f.TenJoutai[n] = kJoutaiPlain;
   f.TenX[n] = x;
   f.TenY[n] = y;
   f.TenIro[n] = f.PenIro;

@@ -8,12 +8,11 @@
 #include "files/dxf/dxf.h"
 #include "files/dxf/dxf_ocs.h"
 #include "files/dxf/dxf_reader_internal.h"
+#include "model/state_codes.h"
 
 namespace vn {
 
 namespace {
-
-constexpr std::int32_t kTextCyan = 0xFFFF00;
 
 long whole(std::string_view v) {
   double d = DxfValue(v);
@@ -53,7 +52,7 @@ void append_text(Form1& f, const JMojiRecord& rec) {
 void DxfTextEntity(DxfReading& rd, const DxfEntity& e) {
   Form1& f = rd.f;
   f.MojiHabaHi = 1.0;
-  f.PenIro = kTextCyan;
+  f.PenIro = kCyan;
   f.MojiText.clear();
   f.SenKakudo = 0;
   f.MojiX = f.MojiY = 0;
@@ -66,7 +65,7 @@ void DxfTextEntity(DxfReading& rd, const DxfEntity& e) {
       case 30: z = DxfValue(p.value); break;
       case 62: {
         long v = whole(p.value);
-        f.PenIro = (v >= 1 && v <= 7) ? f.IroTable[v] : kTextCyan;
+        f.PenIro = (v >= 1 && v <= 7) ? f.IroTable[v] : kCyan;
         break;
       }
       case 10: f.MojiX = DxfValue(p.value); break;
@@ -105,7 +104,7 @@ void DxfTextStock(Form1& f) {
   const double h = f.MojiTakasa;
   const double a = f.SenKakudo * kPi / 180.0;
   JMojiRecord rec;
-  rec.Joutai = 1;
+  rec.Joutai = kJoutaiPlain;
   rec.Takasa = h;
   // The table keeps the top-left corner; the file gives the start of the base line.
   rec.X = f.MojiX - h * std::sin(a);
@@ -121,7 +120,7 @@ void DxfTextStock(Form1& f) {
 void DxfMTextEntity(DxfReading& rd, const DxfEntity& e) {
   Form1& f = rd.f;
   double dx = 0, dy = 0;
-  f.PenIro = kTextCyan;
+  f.PenIro = kCyan;
   f.MojiX = f.MojiY = 0;
   DxfMojiLayerIro(f, rd.layer_of(e));
   // A long content comes in pieces of code 3 before its last piece of code 1.
@@ -211,7 +210,7 @@ void DxfMTextSeikei(Form1& f) {
 void DxfMTextStock(Form1& f) {
   if (f.MojiFont.empty()) f.MojiFont = "ＭＳ Ｐ明朝";
   JMojiRecord rec;
-  rec.Joutai = 1;
+  rec.Joutai = kJoutaiPlain;
   rec.Takasa = f.MojiTakasa;
   rec.X = f.MojiX;
   rec.Y = f.MojiY;

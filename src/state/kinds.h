@@ -1,0 +1,293 @@
+// Names for the values of the command's mode and kind variables. Each variable keeps its stored
+// integer (the command state, the files and the undo snapshots hold the number), so every name
+// lives in a namespace called after the variable and is an unscoped enumerator of the variable's
+// own integer type: `f.ZukeiShurui == ZukeiShurui::Flange` compares without a cast.
+#pragma once
+
+#include <cstdint>
+
+namespace vn {
+
+// The figure command armed by the figure buttons and the figure menu.
+namespace ZukeiShurui {
+enum : std::int16_t {
+  None = 0,
+  Horizontal = 1,  // horizontal line
+  Vertical = 2,    // vertical line
+  AngleLine = 3,   // line at an angle from the horizontal
+  Line = 4,        // infinite line through two points
+  Circle = 5,
+  Segment = 6,
+  Arc = 7,
+  Ellipse = 8,
+  Point = 9,
+  PointDivide = 10,  // equal division points on a line or circle
+  Parallel = 11,
+  Perpendicular = 12,
+  Rectangle = 13,
+  Slot = 14,              // slotted hole about its centre
+  Spline = 15,            // curve through clicked points
+  Flange = 16,            // holes on a pitch circle
+  Grid = 17,              // copy of the selection on a grid
+  EncloseRectangle = 18,  // enclose a figure in a rectangle
+  PlacedRectangle = 19,   // rectangle of typed lengths placed at a clicked origin
+  LobsterBack = 20,       // lobster-back pipe bend
+  LineJoin = 21,
+};
+}  // namespace ZukeiShurui
+
+// The dimension kind; the dimension records keep the same numbers.
+namespace SunpouShurui {
+enum : std::int16_t {
+  None = 0,
+  Horizontal = 1,
+  Vertical = 2,
+  Parallel = 3,
+  ArcLength = 4,
+  Angle = 5,
+  Diameter = 6,
+  Radius = 7,
+  Width = 8,
+  LeaderText = 9,
+};
+}  // namespace SunpouShurui
+
+// The corner and groove commands.
+namespace KadoShurui {
+enum : std::int16_t {
+  None = 0,
+  Corner = 1,
+  Round = 2,
+  Chamfer = 3,
+  Notch = 4,
+  LapCorner = 5,
+  SquareGroove = 6,
+  VGroove = 7,
+  UGroove = 8,
+};
+}  // namespace KadoShurui
+
+namespace NestMode {
+enum : std::uint8_t {
+  None = 0,
+  On = 1,
+  OnSheet = 2,  // nesting under way on a sheet frame
+};
+}  // namespace NestMode
+
+// Which side an offset is stored on.
+namespace OffsetShurui {
+enum : std::int16_t { None = 0, Absolute = 1, Relative = 2, BothSides = 3 };
+}  // namespace OffsetShurui
+
+// The erase-kind buttons (KesuShurui); only the select-visible command reads it.
+enum EraseKind : std::uint8_t {
+  kEraseColour = 1,
+  kEraseCircle = 2,
+  kEraseDashed = 3,
+  kErasePoints = 4,
+  kEraseDimensions = 5,
+  kEraseTexts = 6,
+  kErasePoly = 7,
+};
+
+// What an entry of a traced loop is.
+inline constexpr std::uint8_t kLoopLine = 1;
+inline constexpr std::uint8_t kLoopArc = 2;
+
+// The trim commands.
+namespace SyuseiShurui {
+enum : std::int16_t {
+  None = 0,
+  BreakAtCrossing = 1,
+  Cut = 2,
+  LineLength = 3,
+  PartialDelete = 4,
+  Stretch = 5,
+};
+}  // namespace SyuseiShurui
+
+// The transforms: moves 1..4, copies 5..8 in the same order.
+namespace IdouMode {
+enum : std::uint8_t {
+  None = 0,
+  Move = 1,
+  RotateMove = 2,
+  MirrorMove = 3,
+  ScaleMove = 4,
+  Copy = 5,
+  RotateCopy = 6,  // also the grid copy
+  MirrorCopy = 7,
+  ScaleCopy = 8,
+  MoveRotate = 9,
+  MoveRotateCopy = 10,
+  MoveOrigin = 11,
+};
+}  // namespace IdouMode
+
+// The figure clipboard and the framed image copies of the edit menu.
+namespace ClipMode {
+enum : std::uint8_t {
+  None = 0,
+  ImageCopy = 1,
+  Cut = 2,
+  Copy = 3,
+  Paste = 4,
+  MonochromeImageCopy = 5,
+};
+}  // namespace ClipMode
+
+// The 3D edit commands: 1..18 of the 3D option buttons, 20..23 of the 3D menu.
+namespace Henshu3DKind {
+enum : std::uint8_t {
+  None = 0,
+  Move = 1,
+  Copy = 2,
+  RotateMove = 3,
+  RotateCopy = 4,
+  MirrorMove = 5,
+  MirrorCopy = 6,
+  ScaleMove = 7,
+  ScaleCopy = 8,
+  RoundCorner = 9,
+  Hole = 10,
+  Thickness = 11,
+  Modify = 12,
+  Join = 13,
+  Unfold = 14,
+  View = 15,
+  Section = 16,
+  MoveRotate = 17,
+  SphereThreePoints = 18,
+  Cut = 20,
+  SketchAxes = 21,
+  Attributes = 22,
+  SphereToUnfolded = 23,
+};
+}  // namespace Henshu3DKind
+
+// Canvas clicks go to the 3D commands while on.
+namespace RittaiMode {
+enum : std::uint8_t { Off = 0, On = 1 };
+}  // namespace RittaiMode
+
+namespace MojiMode {
+enum : std::uint8_t { None = 0, Outline = 1, Text = 2 };
+}  // namespace MojiMode
+
+namespace GouseiMode {
+enum : std::uint8_t { None = 0, Compose = 1 };
+}  // namespace GouseiMode
+
+// The parts library.
+namespace BuhinMode {
+enum : std::uint8_t { None = 0, Register = 1, Place = 2 };
+}  // namespace BuhinMode
+
+// The rubber band: 5 once its start is taken on a press, 10 while it is shown.
+namespace GomuMode {
+enum : std::int16_t { None = 0, Started = 5, Shown = 10 };
+}  // namespace GomuMode
+
+// What a pick does to the selection.
+namespace SentakMode {
+enum : std::uint8_t { None = 0, Remove = 3, Add = 4, PartFrame = 5 };
+}  // namespace SentakMode
+
+namespace KesuMode {
+enum : std::int16_t { None = 0, Erase = 1, EraseAllDone = 2 };
+}  // namespace KesuMode
+
+// The window zoom.
+namespace ZuumMode {
+enum : std::int16_t { None = 0, Armed = 1, Fitting = 2, FrameDrawn = 10 };
+}  // namespace ZuumMode
+
+namespace GroopMode {
+enum : std::int16_t { None = 0, Group = 1, Ungroup = 2 };
+}  // namespace GroopMode
+
+namespace ZokuseiMode {
+enum : std::uint8_t { None = 0, Attributes = 1, AreaCentroid = 2 };
+}  // namespace ZokuseiMode
+
+// The one-sheet development: 2 while it draws its own guide lines.
+namespace IchimaiTenkaiMode {
+enum : std::uint8_t { None = 0, On = 1, OwnLines = 2 };
+}  // namespace IchimaiTenkaiMode
+
+namespace NcMode {
+enum : std::uint8_t { None = 0, Automatic = 1, Manual = 2, SemiAutomatic = 3, Batch = 4 };
+}  // namespace NcMode
+
+// Continuous dimensioning: 2 once the first dimension of the chain is placed.
+namespace SunpouRenzokuMode {
+enum : std::int16_t { None = 0, On = 1, Chained = 2 };
+}  // namespace SunpouRenzokuMode
+
+// The same-figure check: 2 once the duplicates are marked.
+namespace DouituCheckMode {
+enum : std::uint8_t { None = 0, Armed = 1, Marked = 2 };
+}  // namespace DouituCheckMode
+
+namespace SunpouHenkouMode {
+enum : std::uint8_t { None = 0, ChangeValue = 10, TrueValue = 11 };
+}  // namespace SunpouHenkouMode
+
+// Solids built from 2D figures or from 3D points.
+namespace Sakusei3DMode {
+enum : std::uint8_t { None = 0, FromFigures = 1, FromPoints = 2 };
+}  // namespace Sakusei3DMode
+
+// The window selection also takes what meets the frame while 5.
+namespace FukumMode {
+enum : std::int16_t { Off = 0, Touching = 5 };
+}  // namespace FukumMode
+
+// The catalogue part to place.
+namespace KouzaiShurui {
+enum : std::uint8_t {
+  None = 0,
+  EqualAngle = 1,
+  UnequalAngle = 2,
+  Channel = 3,
+  Pipe = 4,
+  HBeam = 5,
+  IBeam = 6,
+  Rail = 7,
+  Elbow = 8,
+  HexBolt = 9,
+  PipeFlange = 10,
+};
+}  // namespace KouzaiShurui
+
+// The regular polygon about a circle.
+namespace TakakukeiMode {
+enum : std::uint8_t { None = 0, Circumscribed = 1, Inscribed = 2 };
+}  // namespace TakakukeiMode
+
+namespace PrintWakuMode {
+enum : std::uint8_t { None = 0, SheetFrame = 1, PrintRange = 2 };
+}  // namespace PrintWakuMode
+
+// How a left click becomes a point.
+namespace KrickShurui {
+enum : std::int16_t {
+  Intersection = 1,
+  EndPoint = 2,
+  MidPoint = 3,
+  Tangent = 4,
+  Point = 5,
+  Automatic = 10,  // intersection, else point, else end point, else tangent
+};
+}  // namespace KrickShurui
+
+// The marks of the selected (2000 + g) and new (3000 + g) group members: 1 shown, 2 blanked.
+namespace Groop2000Mode {
+enum : std::uint8_t { None = 0, Shown = 1, Blanked = 2 };
+}  // namespace Groop2000Mode
+namespace Groop3000Mode {
+enum : std::int16_t { None = 0, Shown = 1, Blanked = 2 };
+}  // namespace Groop3000Mode
+
+}  // namespace vn

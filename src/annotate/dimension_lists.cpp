@@ -9,7 +9,7 @@
 #include "base/numeric.h"
 #include "model/construction.h"
 #include "model/geometry.h"
-#include "model/state_codes.h"
+#include "state/state_codes.h"
 #include "platform/surface.h"
 
 namespace vn {

@@ -12,7 +12,7 @@
 #include "model/construction.h"
 #include "interaction/formula.h"
 #include "model/primitives.h"
-#include "model/state_codes.h"
+#include "state/state_codes.h"
 #include "model/stores.h"
 #include "platform/controls.h"
 #include "platform/surface.h"

@@ -12,7 +12,7 @@
 #include "base/runtime_error.h"
 #include "model/geometry.h"
 #include "model/primitives.h"
-#include "model/state_codes.h"
+#include "state/state_codes.h"
 #include "model/tables.h"
 #include "platform/ui.h"
 

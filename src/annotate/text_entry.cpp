@@ -9,7 +9,7 @@
 #include "geometry/text_strokes.h"
 #include "interaction/value_focus.h"
 #include "model/primitives.h"
-#include "model/state_codes.h"
+#include "state/state_codes.h"
 #include "model/stores.h"
 #include "platform/controls.h"
 #include "platform/error_trap.h"

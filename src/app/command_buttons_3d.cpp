@@ -10,7 +10,7 @@
 #include "app/reset_pending.h"
 #include "interaction/value_focus.h"
 #include "model/redraw.h"
-#include "model/state_codes.h"
+#include "state/state_codes.h"
 #include "select/erase_commands.h"
 #include "solid/solid_display_pending.h"
 

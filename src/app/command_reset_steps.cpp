@@ -14,7 +14,7 @@
 #include "base/runtime_error.h"
 #include "files/undo.h"
 #include "model/primitives.h"
-#include "model/state_codes.h"
+#include "state/state_codes.h"
 #include "model/tables.h"
 #include "model/view.h"
 #include "platform/surface.h"

@@ -25,7 +25,7 @@
 #include "select/colour_commands.h"
 #include "model/redraw.h"
 #include "model/redraw_mark_sets.h"
-#include "model/state_codes.h"
+#include "state/state_codes.h"
 #include "nest/nest_keys_pending.h"
 #include "outline/outline_keys_pending.h"
 #include "select/picked_loop.h"

@@ -15,7 +15,7 @@
 #include "model/construction.h"
 #include "interaction/value_focus.h"
 #include "model/geometry.h"
-#include "model/state_codes.h"
+#include "state/state_codes.h"
 #include "model/stores.h"
 #include "platform/controls.h"
 #include "select/pick_list_ops.h"

@@ -12,7 +12,7 @@
 #include "edit/join.h"
 #include "kernel/measure.h"
 #include "model/geometry.h"
-#include "model/state_codes.h"
+#include "state/state_codes.h"
 #include "model/stores.h"
 #include "platform/error_trap.h"
 #include "platform/ui.h"

@@ -9,7 +9,7 @@
 #include "edit/trims.h"
 #include "model/geometry.h"
 #include "model/primitives.h"
-#include "model/state_codes.h"
+#include "state/state_codes.h"
 #include "model/stores.h"
 #include "model/tables.h"
 #include "platform/controls.h"

@@ -11,7 +11,7 @@
 #include "model/construction.h"
 #include "model/geometry.h"
 #include "model/primitives.h"
-#include "model/state_codes.h"
+#include "state/state_codes.h"
 #include "select/marked_sets.h"
 #include "select/pick_list_ops.h"
 

@@ -10,7 +10,7 @@
 #include "edit/trims.h"
 #include "model/construction.h"
 #include "model/geometry.h"
-#include "model/state_codes.h"
+#include "state/state_codes.h"
 #include "model/stores.h"
 #include "select/marked_sets.h"
 #include "select/pick_list_ops.h"

@@ -9,7 +9,7 @@
 #include "kernel/shapes.h"
 #include "model/colors.h"
 #include "model/geometry.h"
-#include "model/state_codes.h"
+#include "state/state_codes.h"
 #include "select/pick_list_ops.h"
 
 namespace vn {

@@ -6,7 +6,7 @@
 #include "base/numeric.h"
 #include "model/colors.h"
 #include "model/primitives.h"
-#include "model/state_codes.h"
+#include "state/state_codes.h"
 #include "model/stores.h"
 
 namespace vn {

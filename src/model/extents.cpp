@@ -5,7 +5,7 @@
 
 #include "state/form1.h"
 #include "base/numeric.h"
-#include "model/state_codes.h"
+#include "state/state_codes.h"
 
 namespace vn {
 

@@ -9,7 +9,7 @@
 #include "model/colors.h"
 #include "model/geometry.h"
 #include "model/primitives.h"
-#include "model/state_codes.h"
+#include "state/state_codes.h"
 #include "model/stores.h"
 #include "platform/error_trap.h"
 #include "platform/surface.h"

@@ -3,7 +3,7 @@
 #include "base/color.h"
 #include "base/cp932.h"
 #include "base/numeric.h"
-#include "model/state_codes.h"
+#include "state/state_codes.h"
 #include "platform/controls.h"
 #include "model/primitives.h"
 #include "model/stores.h"

@@ -7,7 +7,7 @@
 #include "model/colors.h"
 #include "model/geometry.h"
 #include "model/primitives.h"
-#include "model/state_codes.h"
+#include "state/state_codes.h"
 #include "model/stores.h"
 #include "outline/loop_orient.h"
 #include "outline/loop_trace.h"

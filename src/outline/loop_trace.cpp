@@ -3,7 +3,7 @@
 #include "state/form1.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
-#include "model/state_codes.h"
+#include "state/state_codes.h"
 #include "platform/controls.h"
 #include "platform/error_trap.h"
 #include "platform/ui.h"

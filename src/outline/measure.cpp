@@ -9,7 +9,7 @@
 #include "model/construction.h"
 #include "kernel/measure.h"
 #include "model/geometry.h"
-#include "model/state_codes.h"
+#include "state/state_codes.h"
 #include "model/stores.h"
 #include "outline/hatching.h"
 #include "outline/loop_orient.h"

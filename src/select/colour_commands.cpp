@@ -8,7 +8,7 @@
 #include "model/colors.h"
 #include "model/primitives.h"
 #include "model/redraw.h"
-#include "model/state_codes.h"
+#include "state/state_codes.h"
 #include "platform/controls.h"
 #include "platform/surface.h"
 #include "select/pick_list_ops.h"

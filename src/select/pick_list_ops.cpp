@@ -4,7 +4,7 @@
 #include "base/numeric.h"
 #include "model/colors.h"
 #include "model/primitives.h"
-#include "model/state_codes.h"
+#include "state/state_codes.h"
 #include "platform/controls.h"
 #include "platform/surface.h"
 #include "select/marked_sets.h"

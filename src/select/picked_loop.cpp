@@ -5,7 +5,7 @@
 #include "state/form1.h"
 #include "model/colors.h"
 #include "model/primitives.h"
-#include "model/state_codes.h"
+#include "state/state_codes.h"
 
 namespace vn {
 

@@ -7,7 +7,7 @@
 #include "base/numeric.h"
 #include "model/geometry.h"
 #include "model/primitives.h"
-#include "model/state_codes.h"
+#include "state/state_codes.h"
 #include "platform/controls.h"
 #include "model/stores.h"
 #include "select/pick_list_ops.h"

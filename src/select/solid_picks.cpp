@@ -4,7 +4,7 @@
 
 #include "state/form1.h"
 #include "model/colors.h"
-#include "model/state_codes.h"
+#include "state/state_codes.h"
 #include "platform/controls.h"
 
 namespace vn {

@@ -4,7 +4,7 @@
 
 #include "state/form1.h"
 #include "model/redraw_mark_sets.h"
-#include "model/state_codes.h"
+#include "state/state_codes.h"
 #include "select/solid_picks.h"
 #include "select/window_frame_tests.h"
 

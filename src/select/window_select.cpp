@@ -6,7 +6,7 @@
 
 #include "state/form1.h"
 #include "model/redraw_mark_sets.h"
-#include "model/state_codes.h"
+#include "state/state_codes.h"
 #include "select/marked_sets.h"
 #include "select/pick_list_ops.h"
 #include "base/numeric.h"

@@ -9,7 +9,7 @@
 #include "files/dxf/dxf_number.h"
 #include "files/dxf/dxf_pairs.h"
 #include "files/dxf/dxf_writer_internal.h"
-#include "model/state_codes.h"
+#include "state/state_codes.h"
 
 namespace vn {
 

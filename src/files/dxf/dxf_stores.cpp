@@ -11,7 +11,7 @@
 #include "model/geometry.h"
 #include "files/dxf/dxf_pairs.h"
 #include "files/dxf/dxf_reader_internal.h"
-#include "model/state_codes.h"
+#include "state/state_codes.h"
 
 namespace vn {
 

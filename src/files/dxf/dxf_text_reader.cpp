@@ -8,7 +8,7 @@
 #include "files/dxf/dxf.h"
 #include "files/dxf/dxf_ocs.h"
 #include "files/dxf/dxf_reader_internal.h"
-#include "model/state_codes.h"
+#include "state/state_codes.h"
 
 namespace vn {
 

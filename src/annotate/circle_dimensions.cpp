@@ -12,6 +12,7 @@
 #include "model/geometry.h"
 #include "platform/controls.h"
 #include "platform/ui.h"
+#include "base/color.h"
 
 namespace vn {
 

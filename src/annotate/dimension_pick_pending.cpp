@@ -1,6 +1,7 @@
 #include "annotate/dimension_pick_pending.h"
 
 #include "state/form1.h"
+#include "state/state_codes.h"
 
 namespace vn {
 

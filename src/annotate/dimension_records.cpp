@@ -15,6 +15,7 @@
 #include "state/state_codes.h"
 #include "model/tables.h"
 #include "platform/ui.h"
+#include "base/color.h"
 
 namespace vn {
 

@@ -12,6 +12,7 @@
 #include "platform/controls.h"
 #include "platform/ui.h"
 #include "select/picks.h"
+#include "base/color.h"
 
 namespace vn {
 

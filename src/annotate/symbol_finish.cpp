@@ -11,6 +11,7 @@
 #include "model/stores.h"
 #include "select/pick_list_ops.h"
 #include "select/point_markers.h"
+#include "base/color.h"
 
 namespace vn {
 

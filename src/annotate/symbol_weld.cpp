@@ -11,6 +11,7 @@
 #include "platform/controls.h"
 #include "platform/surface.h"
 #include "select/point_markers.h"
+#include "base/color.h"
 
 namespace vn {
 

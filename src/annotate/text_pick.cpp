@@ -9,6 +9,7 @@
 #include "interaction/value_focus.h"
 #include "model/stores.h"
 #include "platform/controls.h"
+#include "state/state_codes.h"
 
 namespace vn {
 

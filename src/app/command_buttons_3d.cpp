@@ -13,6 +13,7 @@
 #include "state/state_codes.h"
 #include "select/erase_commands.h"
 #include "solid/solid_display_pending.h"
+#include "state/colours.h"
 
 namespace vn {
 

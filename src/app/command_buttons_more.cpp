@@ -18,6 +18,7 @@
 #include "platform/error_trap.h"
 #include "solid/solid_display_pending.h"
 #include "solid/solid_step.h"
+#include "state/state_codes.h"
 
 namespace vn {
 

@@ -19,6 +19,7 @@
 #include "model/view.h"
 #include "platform/surface.h"
 #include "platform/ui.h"
+#include "state/constants.h"
 
 namespace vn {
 

@@ -14,6 +14,7 @@
 #include "platform/controls.h"
 #include "select/pick_list_ops.h"
 #include "select/point_markers.h"
+#include "state/constants.h"
 
 namespace vn {
 

@@ -21,6 +21,7 @@
 #include "select/pick_list_ops.h"
 #include "select/picks.h"
 #include "select/point_markers.h"
+#include "state/constants.h"
 
 namespace vn {
 

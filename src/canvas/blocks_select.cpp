@@ -33,6 +33,7 @@
 #include "select/solid_picks.h"
 #include "solid/solid_display_pending.h"
 #include "solid/solid_step.h"
+#include "state/colours.h"
 
 namespace vn {
 

@@ -38,6 +38,7 @@
 #include "select/picks.h"
 #include "select/point_markers.h"
 #include "select/selection_buttons.h"
+#include "state/constants.h"
 
 namespace vn {
 

@@ -23,6 +23,7 @@
 #include "platform/controls.h"
 #include "platform/surface.h"
 #include "platform/ui.h"
+#include "state/constants.h"
 
 namespace vn {
 

@@ -25,6 +25,7 @@
 #include "platform/ui.h"
 #include "select/clipboard_copy.h"
 #include "select/window_select.h"
+#include "base/color.h"
 
 namespace vn {
 

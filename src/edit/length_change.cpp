@@ -20,7 +20,6 @@ namespace vn {
 
 namespace {
 
-constexpr std::int32_t kJikuIro = 16746632;  // the view-axis lines of the 3D modes
 
 Vec2 edit_line_pick(const Form1& f, std::int32_t k) { return {f.Senhozon2X[k], f.Senhozon2Y[k]}; }
 Vec2 edit_circle_pick(const Form1& f, std::int32_t k) { return {f.Enhozon2X[k], f.Enhozon2Y[k]}; }

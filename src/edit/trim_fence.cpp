@@ -11,6 +11,7 @@
 #include "model/geometry.h"
 #include "state/state_codes.h"
 #include "select/pick_list_ops.h"
+#include "state/colours.h"
 
 namespace vn {
 

@@ -22,6 +22,7 @@
 #include "platform/controls.h"
 #include "platform/system.h"
 #include "platform/ui.h"
+#include "base/color.h"
 
 namespace vn {
 

@@ -6,6 +6,7 @@
 #include "model/primitives.h"
 #include "model/stores.h"
 #include "select/marked_sets.h"
+#include "base/color.h"
 
 namespace vn {
 

@@ -9,6 +9,7 @@
 #include "model/stores.h"
 #include "select/marked_sets.h"
 #include "select/point_markers.h"
+#include "state/constants.h"
 
 namespace vn {
 

@@ -12,6 +12,7 @@
 #include "platform/surface.h"
 #include "select/pick_list_ops.h"
 #include "select/point_markers.h"
+#include "state/constants.h"
 
 namespace vn {
 

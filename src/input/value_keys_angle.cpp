@@ -16,6 +16,7 @@
 #include "model/geometry.h"
 #include "platform/controls.h"
 #include "select/picked_loop.h"
+#include "state/constants.h"
 
 namespace vn {
 

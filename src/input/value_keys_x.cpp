@@ -33,6 +33,7 @@
 #include "platform/error_trap.h"
 #include "platform/ui.h"
 #include "select/marked_sets.h"
+#include "state/constants.h"
 
 namespace vn {
 

@@ -25,6 +25,7 @@
 #include "select/marked_sets.h"
 #include "select/pick_list_ops.h"
 #include "select/point_markers.h"
+#include "state/constants.h"
 
 namespace vn {
 

@@ -11,6 +11,7 @@
 #include "platform/controls.h"
 #include "platform/error_trap.h"
 #include "platform/surface.h"
+#include "state/state_codes.h"
 
 namespace vn {
 

@@ -4,6 +4,7 @@
 #include "base/numeric.h"
 #include "model/colors.h"
 #include "model/primitives.h"
+#include "state/state_codes.h"
 
 namespace vn {
 

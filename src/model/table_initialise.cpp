@@ -1,6 +1,7 @@
 #include "state/form1.h"
 #include "model/tables.h"
 #include "state/pick_lists.h"
+#include "state/state_codes.h"
 
 namespace vn {
 

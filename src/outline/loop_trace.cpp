@@ -7,6 +7,7 @@
 #include "platform/controls.h"
 #include "platform/error_trap.h"
 #include "platform/ui.h"
+#include "base/color.h"
 
 namespace vn {
 

@@ -18,6 +18,7 @@
 #include "platform/controls.h"
 #include "select/pick_list_ops.h"
 #include "select/picks.h"
+#include "base/color.h"
 
 namespace vn {
 

@@ -16,6 +16,8 @@
 #include "platform/controls.h"
 #include "select/pick_list_ops.h"
 #include "select/picks.h"
+#include "state/state_codes.h"
+#include "base/color.h"
 
 namespace vn {
 

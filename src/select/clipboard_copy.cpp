@@ -13,6 +13,7 @@
 #include "platform/surface.h"
 #include "platform/ui.h"
 #include "select/window_select.h"
+#include "state/state_codes.h"
 
 namespace vn {
 

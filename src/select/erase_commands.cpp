@@ -16,6 +16,7 @@
 #include "select/marked_sets.h"
 #include "select/pick_list_ops.h"
 #include "select/selection_buttons.h"
+#include "state/colours.h"
 
 namespace vn {
 

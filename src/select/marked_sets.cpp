@@ -10,6 +10,7 @@
 #include "platform/controls.h"
 #include "select/point_markers.h"
 #include "select/solid_sets.h"
+#include "state/state_codes.h"
 
 namespace vn {
 

@@ -8,6 +8,7 @@
 #include "platform/controls.h"
 #include "platform/surface.h"
 #include "select/marked_sets.h"
+#include "base/color.h"
 
 namespace vn {
 

@@ -13,6 +13,7 @@
 #include "select/pick_list_ops.h"
 #include "select/point_markers.h"
 #include "select/solid_picks.h"
+#include "state/colours.h"
 
 namespace vn {
 

@@ -9,6 +9,7 @@
 #include "select/marked_sets.h"
 #include "select/solid_sets.h"
 #include "select/window_select.h"
+#include "state/state_codes.h"
 
 namespace vn {
 

@@ -7,6 +7,7 @@
 #include "state/state_codes.h"
 #include "select/solid_picks.h"
 #include "select/window_frame_tests.h"
+#include "state/colours.h"
 
 namespace vn {
 

@@ -12,6 +12,7 @@
 #include "base/numeric.h"
 #include "platform/controls.h"
 #include "select/window_frame_tests.h"
+#include "state/colours.h"
 
 namespace vn {
 

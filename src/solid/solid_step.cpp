@@ -4,6 +4,7 @@
 #include "platform/controls.h"
 #include "platform/ui.h"
 #include "select/solid_sets.h"
+#include "state/state_codes.h"
 
 namespace vn {
 

@@ -18,6 +18,7 @@
 #include "select/point_markers.h"
 #include "platform/surface.h"
 #include "platform/ui.h"
+#include "state/colours.h"
 
 namespace vn {
 namespace {

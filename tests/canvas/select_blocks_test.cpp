@@ -16,6 +16,7 @@
 #include "select/line_type_colour.h"
 #include "select/selection_buttons.h"
 #include "support/temp_home.h"
+#include "state/colours.h"
 
 namespace vn::test {
 namespace {

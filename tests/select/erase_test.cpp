@@ -14,6 +14,7 @@
 #include "select/marked_sets.h"
 #include "support/scripted_ui.h"
 #include "support/temp_home.h"
+#include "state/colours.h"
 
 namespace vn::test {
 namespace {

@@ -8,6 +8,7 @@
 #include "platform/controls.h"
 #include "select/erase_commands.h"
 #include "select/line_type_colour.h"
+#include "state/colours.h"
 
 namespace vn::test {
 namespace {

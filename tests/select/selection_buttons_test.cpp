@@ -17,6 +17,7 @@
 #include "select/marked_sets.h"
 #include "select/picked_loop.h"
 #include "select/selection_buttons.h"
+#include "state/colours.h"
 
 namespace vn::test {
 namespace {

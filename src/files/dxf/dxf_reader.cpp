@@ -24,6 +24,7 @@
 #include "files/dxf/dxf_reader_internal.h"
 #include "files/dxf/dxf_text.h"
 #include "platform/ui.h"
+#include "state/colours.h"
 
 namespace vn {
 

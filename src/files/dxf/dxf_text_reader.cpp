@@ -9,6 +9,7 @@
 #include "files/dxf/dxf_ocs.h"
 #include "files/dxf/dxf_reader_internal.h"
 #include "state/state_codes.h"
+#include "base/color.h"
 
 namespace vn {
 

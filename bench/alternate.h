@@ -31,8 +31,8 @@ inline double Median(std::vector<double> v) {
 
 // Each side returns the seconds of one run (it may time itself, as a peer in another process
 // does). Returns the seconds of every side, round by round.
-inline std::vector<std::vector<double>> Alternate(int rounds,
-                                                  const std::vector<std::function<double()>>& sides) {
+inline std::vector<std::vector<double>> Alternate(
+    int rounds, const std::vector<std::function<double()>>& sides) {
   std::vector<std::vector<double>> t(sides.size());
   for (int r = 0; r < rounds; ++r) {
     for (std::size_t k = 0; k < sides.size(); ++k) {

@@ -61,7 +61,11 @@ const fs::path& bench_file() {
       f->PenIro = colours[i % 6];
       f->Senshu = static_cast<std::uint8_t>(i % 5);
       switch (i % 8) {
-        case 0: case 1: case 2: case 3: case 4:
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+        case 4:
           f->PenX1 = x, f->PenY1 = y, f->PenX2 = x + 10.123456789, f->PenY2 = y - 3.75;
           vn::DxfSenStock(*f);
           break;
@@ -94,7 +98,6 @@ const fs::path& bench_file() {
   }
   return path;
 }
-
 
 // ezdxf writes the two files once per machine (it takes about a minute each); a file is renamed
 // into place only when whole, so an interrupted run never leaves a short one behind.
@@ -130,8 +133,8 @@ constexpr long kEzdxfEntities = 200000 + 50000 + 20000 + 10000;
 // never through a shell. Returns what the program printed on its standard output.
 bool run_python(const std::string& program, const std::vector<std::string>& args,
                 std::string& out) {
-  const fs::path script = fs::temp_directory_path() /
-                          ("vornel_bench_dxf_" + std::to_string(::getpid()) + ".py");
+  const fs::path script =
+      fs::temp_directory_path() / ("vornel_bench_dxf_" + std::to_string(::getpid()) + ".py");
   {
     std::FILE* s = std::fopen(script.c_str(), "w");
     if (!s) return false;
@@ -155,7 +158,8 @@ bool run_python(const std::string& program, const std::vector<std::string>& args
   ::close(fds[1]);
   out.clear();
   char buf[4096];
-  for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<std::size_t>(n));
+  for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;)
+    out.append(buf, static_cast<std::size_t>(n));
   ::close(fds[0]);
   int status = 0;
   if (pid > 0) ::waitpid(pid, &status, 0);
@@ -289,8 +293,11 @@ const fs::path& flat_file() {
   o << "0\r\nSECTION\r\n2\r\nENTITIES\r\n";
   for (std::uint64_t i = 0; i < vn::kDxfZukeiJougen; ++i) {
     const double x = static_cast<double>(i % 1000) * 1.5, y = static_cast<double>(i / 1000) * 0.25;
-    o << "0\r\nLINE\r\n8\r\n0\r\n10\r\n" << x << "\r\n20\r\n" << y << "\r\n11\r\n" << x + 1
-      << "\r\n21\r\n" << y + 0.5 << "\r\n";
+    o << "0\r\nLINE\r\n8\r\n0\r\n10\r\n"
+      << x << "\r\n20\r\n"
+      << y << "\r\n11\r\n"
+      << x + 1 << "\r\n21\r\n"
+      << y + 0.5 << "\r\n";
   }
   o << "0\r\nENDSEC\r\n0\r\nEOF\r\n";
   return path;
@@ -323,6 +330,5 @@ BENCHMARK(BM_DxfFanOutTwelveLevels)->Unit(benchmark::kMillisecond)->Iterations(1
 
 void BM_DxfFlatSameCount(benchmark::State& state) { read_and_place(state, flat_file()); }
 BENCHMARK(BM_DxfFlatSameCount)->Unit(benchmark::kMillisecond)->Iterations(1);
-
 
 }  // namespace

@@ -25,8 +25,8 @@ constexpr long long kLines = 1000000;
 
 std::filesystem::path bench_folder() {
   static const std::filesystem::path p = [] {
-    auto d = std::filesystem::temp_directory_path() /
-             ("vornel-bench-iow-" + std::to_string(::getpid()));
+    auto d =
+        std::filesystem::temp_directory_path() / ("vornel-bench-iow-" + std::to_string(::getpid()));
     std::filesystem::create_directories(d);
     return d;
   }();

@@ -72,7 +72,9 @@ struct Run {
 };
 
 // The program next to the benchmarks' folder.
-fs::path program() { return fs::canonical("/proc/self/exe").parent_path().parent_path() / "vornel"; }
+fs::path program() {
+  return fs::canonical("/proc/self/exe").parent_path().parent_path() / "vornel";
+}
 
 Run run_program(const fs::path& drawing) {
   Run r;
@@ -93,7 +95,8 @@ Run run_program(const fs::path& drawing) {
   ::close(fds[1]);
   std::string err;
   char buf[4096];
-  for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) err.append(buf, static_cast<std::size_t>(n));
+  for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;)
+    err.append(buf, static_cast<std::size_t>(n));
   ::close(fds[0]);
   int status = 0;
   if (pid > 0) ::waitpid(pid, &status, 0);
@@ -127,7 +130,8 @@ void BM_OpenMillionLinesInTheProgram(benchmark::State& state) {
   } else {
     auto put = [&](const std::string& name, const std::vector<Run>& runs) {
       std::vector<double> open, total, wall;
-      for (const Run& r : runs) open.push_back(r.open), total.push_back(r.total), wall.push_back(r.wall);
+      for (const Run& r : runs)
+        open.push_back(r.open), total.push_back(r.total), wall.push_back(r.wall);
       state.counters[name + "_open_s"] = vn::bench::Median(open);
       state.counters[name + "_open_s_low"] = *std::min_element(open.begin(), open.end());
       state.counters[name + "_open_s_high"] = *std::max_element(open.begin(), open.end());

@@ -112,8 +112,8 @@ void reference_redraw(Drawing& d, QImage& image) {
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setCompositionMode(QPainter::CompositionMode_Source);
   for (long i = 1; i <= kLines; ++i) {
-    if (f.SenX2[i] < left || f.SenX1[i] > right ||
-        std::max(f.SenY1[i], f.SenY2[i]) < bottom || std::min(f.SenY1[i], f.SenY2[i]) > top)
+    if (f.SenX2[i] < left || f.SenX1[i] > right || std::max(f.SenY1[i], f.SenY2[i]) < bottom ||
+        std::min(f.SenY1[i], f.SenY2[i]) > top)
       continue;
     QPen pen(vn::qt::ToQColor(f.SenIro[i]));
     pen.setWidth(1);
@@ -191,10 +191,9 @@ void BM_RedrawAgainstBareQPainter(benchmark::State& state) {
   }
   std::vector<std::vector<double>> t;
   for (auto _ : state)
-    t = vn::bench::Alternate(7, {[&] { return vn::bench::Seconds([&] { canvas_redraw(d); }); },
-                                 [&] {
-                                   return vn::bench::Seconds([&] { reference_redraw(d, image); });
-                                 }});
+    t = vn::bench::Alternate(
+        7, {[&] { return vn::bench::Seconds([&] { canvas_redraw(d); }); },
+            [&] { return vn::bench::Seconds([&] { reference_redraw(d, image); }); }});
   state.counters["canvas_ms"] = vn::bench::Median(t[0]) * 1e3;
   state.counters["qpainter_ms"] = vn::bench::Median(t[1]) * 1e3;
   vn::bench::Report(state, "ratio", vn::bench::RatioOf(t[0], t[1]));

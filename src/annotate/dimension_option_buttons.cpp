@@ -26,7 +26,9 @@ void Commandsunlenzoku_GotFocus(Form1& f) {
   // Only the horizontal and vertical dimensions chain; a chain under way starts again.
   if (f.SunpouShurui != SunpouShurui::Horizontal && f.SunpouShurui != SunpouShurui::Vertical)
     return;
-  if (f.Text1) f.Text1->SetText("相対寸法表示\r\n[Ctrl]キーを押さえながら寸法を表示すると、絶対連続表示となる。");
+  if (f.Text1)
+    f.Text1->SetText(
+        "相対寸法表示\r\n[Ctrl]キーを押さえながら寸法を表示すると、絶対連続表示となる。");
   if (f.Commandsunlenzoku) f.Commandsunlenzoku->SetBackColor(kArmedButtonColour);
   f.SunpouRenzokuMode = SunpouRenzokuMode::On;
 }

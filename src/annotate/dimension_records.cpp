@@ -59,11 +59,11 @@ std::int32_t SunpouAkiBangou(Form1& f, std::int16_t kind) {
   return 200;
 }
 
-void SunpouKariStock(Form1& f, std::string& text, std::int16_t kind, double a, double b,
-                     double p1x, double p1y, double p2x, double p2y, double p3x, double p3y,
-                     double p4x, double p4y, double p5x, double p5y, double p6x, double p6y,
-                     double p7x, double p7y, double p8x, double p8y, double c,
-                     const std::string& value, double factor) {
+void SunpouKariStock(Form1& f, std::string& text, std::int16_t kind, double a, double b, double p1x,
+                     double p1y, double p2x, double p2y, double p3x, double p3y, double p4x,
+                     double p4y, double p5x, double p5y, double p6x, double p6y, double p7x,
+                     double p7y, double p8x, double p8y, double c, const std::string& value,
+                     double factor) {
   if (f.SunpouRenzokuMode == SunpouRenzokuMode::None &&
       (kind == SunpouShurui::Horizontal || kind == SunpouShurui::Vertical ||
        kind == SunpouShurui::Parallel || kind == SunpouShurui::ArcLength ||
@@ -219,8 +219,7 @@ void SunpouP5TenStock(Form1& f, std::int16_t kind, std::int32_t number) {
                  static_cast<std::uint8_t>(kind));
 }
 
-void SunpouRyoutanTenStock(Form1& f, std::int16_t kind, double, std::int32_t number,
-                           std::int32_t) {
+void SunpouRyoutanTenStock(Form1& f, std::int16_t kind, double, std::int32_t number, std::int32_t) {
   const SunpouRecord& d = f.SunpouHyou(kind, number);
   const float p1x = static_cast<float>(d.P1.X), p1y = static_cast<float>(d.P1.Y);
   SunpouTenStock(f, static_cast<float>(d.P5.X), static_cast<float>(d.P5.Y), number,

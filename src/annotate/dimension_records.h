@@ -21,11 +21,11 @@ std::string SunpouChiMojiText(const std::string& value);
 std::int32_t SunpouAkiBangou(Form1& f, std::int16_t kind);
 // Stores the provisional record (number 0) of a kind. `text` is the extra text typed (prefix,
 // comma, suffix); the held key becomes a symbol before the number. The caller's text is emptied.
-void SunpouKariStock(Form1& f, std::string& text, std::int16_t kind, double a, double b,
-                     double p1x, double p1y, double p2x, double p2y, double p3x, double p3y,
-                     double p4x, double p4y, double p5x, double p5y, double p6x, double p6y,
-                     double p7x, double p7y, double p8x, double p8y, double c,
-                     const std::string& value, double factor);
+void SunpouKariStock(Form1& f, std::string& text, std::int16_t kind, double a, double b, double p1x,
+                     double p1y, double p2x, double p2y, double p3x, double p3y, double p4x,
+                     double p4y, double p5x, double p5y, double p6x, double p6y, double p7x,
+                     double p7y, double p8x, double p8y, double c, const std::string& value,
+                     double factor);
 // Resets every record of every kind.
 void SunpouZenKesu(Form1& f);
 

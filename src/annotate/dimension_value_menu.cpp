@@ -16,7 +16,8 @@ void arm(Form1& f, std::uint8_t mode) {
   zukeibackcolorreset(f);
   f.SunpouHenkouMode = mode;
   Text1Kakudai(f);
-  if (f.Text1) f.Text1->SetText("寸法値変更倍率を打ち込んで、変更した寸法を枠で囲み、右マウスを押せ。");
+  if (f.Text1)
+    f.Text1->SetText("寸法値変更倍率を打ち込んで、変更した寸法を枠で囲み、右マウスを押せ。");
 }
 
 void frame_inside(Form1& f) {

@@ -139,8 +139,8 @@ void HeikouSunpouSet(Form1& f, double x, double y) {
   std::string text = f.TextMoji != nullptr ? f.TextMoji->Text() : std::string();
 
   if (SunpouAkiBangou(f, kind) == 200) return;
-  SunpouKariStock(f, text, kind, 0, b, p1.X, p1.Y, x, y, p3.X, p3.Y, p4.X, p4.Y, p5.X, p5.Y,
-                  value, 0, 0, 0, upper, lower, 0, FormatGeneral(value), factor);
+  SunpouKariStock(f, text, kind, 0, b, p1.X, p1.Y, x, y, p3.X, p3.Y, p4.X, p4.Y, p5.X, p5.Y, value,
+                  0, 0, 0, upper, lower, 0, FormatGeneral(value), factor);
   f.SunpouBangou = 0;
   f.PenIro = kYellow;
   Heikousunpouhyouji(f, kind, 0, f.PenIro);

@@ -33,7 +33,8 @@ void local_line(Form1& f, const SymbolFrame& fr, double u1, double v1, double u2
   SenStock(f);
 }
 
-void local_arc(Form1& f, const SymbolFrame& fr, double u, double v, double r, double start, double end) {
+void local_arc(Form1& f, const SymbolFrame& fr, double u, double v, double r, double start,
+               double end) {
   f.PenCX = fr.x(u, v);
   f.PenCY = fr.y(u, v);
   f.PenR = r;

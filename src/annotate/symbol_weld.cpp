@@ -17,7 +17,7 @@ namespace vn {
 
 namespace {
 
-constexpr std::int32_t kWeldTextColour = 255;     // red
+constexpr std::int32_t kWeldTextColour = 255;  // red
 const char* const kCommentFont = "ＭＳ Ｐ明朝";
 const char* const kCircleFont = "@HG正楷書体-PRO";
 
@@ -26,7 +26,8 @@ std::vector<std::string> split_items(const std::string& s) {
   std::size_t start = 0;
   while (true) {
     const std::size_t comma = s.find(',', start);
-    items.push_back(s.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+    items.push_back(
+        s.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
     if (comma == std::string::npos) break;
     start = comma + 1;
   }

@@ -236,15 +236,11 @@ std::string TextMojiGyou(const TextBox* box, int i) {
 int TextMojiGyouSu(const TextBox* box) { return static_cast<int>(box_lines(box).size()); }
 
 void TextMoji_KeyDown(Form1& f, int& key, int) {
-  RunUnderErrorTrap(f.ui, ErrorBox::Tagged(" TextMoji_Keydown "), [&] {
-    key_down(f, key);
-  });
+  RunUnderErrorTrap(f.ui, ErrorBox::Tagged(" TextMoji_Keydown "), [&] { key_down(f, key); });
 }
 
 void TextMoji_KeyPress(Form1& f, int& key) {
-  RunUnderErrorTrap(f.ui, ErrorBox::Tagged("TextMojiKeypress  "), [&] {
-    key_press(f, key);
-  });
+  RunUnderErrorTrap(f.ui, ErrorBox::Tagged("TextMojiKeypress  "), [&] { key_press(f, key); });
 }
 
 void WireTextMoji(Form1& f) {

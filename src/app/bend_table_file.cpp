@@ -7,8 +7,7 @@ namespace vn {
 BendTableValues BuiltInBendTable() {
   BendTableValues t;
   const float th[kBendTableRows] = {1.0f, 1.2f, 1.6f, 2, 2.3f, 3, 3.2f, 4, 4.5f, 5, 6, 8, 9, 1.0f};
-  const float di[kBendTableRows] = {0,    0.2f, 0.2f, 0.3f, 0.3f, 0.5f, 0.5f,
-                                    0.7f, 1,    1,    1,    1,    1,    0};
+  const float di[kBendTableRows] = {0, 0.2f, 0.2f, 0.3f, 0.3f, 0.5f, 0.5f, 0.7f, 1, 1, 1, 1, 1, 0};
   for (int i = 0; i < kBendTableRows; ++i) {
     t.thickness[i] = th[i];
     t.distance[i] = di[i];

@@ -61,7 +61,8 @@ void OptH_GotFocus(Form1& f) {
   zukeibackcolorreset(f);
   f.ZukeiShurui = ZukeiShurui::Horizontal;
   box(f.Texty, f.lbly, "y座標");
-  prompt(f, 0.32, "左マウスで点を選ぶか、座標値をテキストに打て。任意の点は中央マウスクリックせよ。");
+  prompt(f, 0.32,
+         "左マウスで点を選ぶか、座標値をテキストに打て。任意の点は中央マウスクリックせよ。");
   TextySet(f);
 }
 
@@ -69,7 +70,8 @@ void OptV_GotFocus(Form1& f) {
   zukeibackcolorreset(f);
   f.ZukeiShurui = ZukeiShurui::Vertical;
   box(f.Textx, f.lblx, "x座標");
-  prompt(f, 0.32, "左マウスで点を選ぶか、座標値をテキストで打て。任意の点は中央マウスクリックせよ。");
+  prompt(f, 0.32,
+         "左マウスで点を選ぶか、座標値をテキストで打て。任意の点は中央マウスクリックせよ。");
   TextxSet(f);
 }
 
@@ -87,7 +89,8 @@ void OptK_GotFocus(Form1& f) {
   cap(f.Lblx2, "長さ");
   val(f.Textx2, "500");
   prompt(f, 0.22,
-         "左、中マウスで点をクリックするか、座標値をキーボードで打て。作図前にF5を押すと終点が始点になる。 ");
+         "左、中マウスで点をクリックするか、座標値をキーボードで打て。作図前にF5を押すと終点が始点"
+         "になる。 ");
   TextxSet(f);
 }
 
@@ -135,7 +138,8 @@ void Optenko_GotFocus(Form1& f) {
   cap(f.lblx, "x座標");
   cap(f.lbly, "y座標");
   prompt(f, 0.32,
-         "円周点を３個クリックせよ。又は、左クリックで中心線を選択して、半径を打ち込んで、[Enter]を押した後、通過する二つの任意点を中マウスでクリックせよ。");
+         "円周点を３個クリックせよ。又は、左クリックで中心線を選択して、半径を打ち込んで、[Enter]"
+         "を押した後、通過する二つの任意点を中マウスでクリックせよ。");
 }
 
 void Optdaen_GotFocus(Form1& f) {
@@ -153,7 +157,8 @@ void Optdaen_GotFocus(Form1& f) {
   lbly2_black(f);
   cap(f.lblk, "長軸傾き");
   val(f.Textbun, "48");
-  prompt(f, 0.125, "中心点を選ベ。そして、ｘ軸とｙ軸の楕円交点を左マウスクリックか、テキストに長さを打て。");
+  prompt(f, 0.125,
+         "中心点を選ベ。そして、ｘ軸とｙ軸の楕円交点を左マウスクリックか、テキストに長さを打て。");
   TextxSet(f);
 }
 
@@ -162,7 +167,8 @@ void Optten_GotFocus(Form1& f) {
   f.ZukeiShurui = ZukeiShurui::Point;
   box(f.Textx, f.lblx, "x座標");
   box(f.Texty, f.lbly, "y座標");
-  prompt(f, 0.32, "左マウスで点を選ぶか、座標値をテキストに打て。任意の点は中央マウスクリックせよ。");
+  prompt(f, 0.32,
+         "左マウスで点を選ぶか、座標値をテキストに打て。任意の点は中央マウスクリックせよ。");
   TextxSet(f);
 }
 
@@ -205,7 +211,8 @@ void Optshikaku_GotFocus(Form1& f) {
   cap(f.Lbly2, "yの長さ");
   lbly2_black(f);
   prompt(f, 0.22,
-         "テキストに始点の座標を打つか、マウスで始点をクリックせよ。 F5を押したら始点が四角形の中心となる。再度押すと解消する。(F12はクリック線に平行な四角)");
+         "テキストに始点の座標を打つか、マウスで始点をクリックせよ。 "
+         "F5を押したら始点が四角形の中心となる。再度押すと解消する。(F12はクリック線に平行な四角)");
   TextxSet(f);
 }
 
@@ -310,7 +317,8 @@ void Optmaru_GotFocus(Form1& f) {
   f.KadoShurui = KadoShurui::Round;
   box(f.Textr, f.lblr, "半径");
   prompt(f, 0.32,
-         "テキストｒに半径打ち込んで線や円を選択せよ。ループ図形を選択するには[Ctrl]キーを押したまま,線をマウス左クリックせよ。");
+         "テキストｒに半径打ち込んで線や円を選択せよ。ループ図形を選択するには[Ctrl]"
+         "キーを押したまま,線をマウス左クリックせよ。");
   TextrSet(f);
 }
 
@@ -364,7 +372,8 @@ void Optsoutai_GotFocus(Form1& f) {
   val(f.Textx, "1");
   shown(f.Texty);
   shown(f.Lblkaisu);
-  prompt(f, 0.3, "図形を選択して、オフセット方向をマウス中央ボタンでクリックして、オフセットを打て。");
+  prompt(f, 0.3,
+         "図形を選択して、オフセット方向をマウス中央ボタンでクリックして、オフセットを打て。");
 }
 
 void Optryougawa_GotFocus(Form1& f) {
@@ -374,7 +383,8 @@ void Optryougawa_GotFocus(Form1& f) {
   shown(f.Lblofsetx);
   Text1Haba30(f);
   if (f.Text1)
-    f.Text1->SetText("図形を選択して、オフセット方向をマウス中央ボタンでクリックして、オフセットを打て。");
+    f.Text1->SetText(
+        "図形を選択して、オフセット方向をマウス中央ボタンでクリックして、オフセットを打て。");
 }
 
 void OptTencut_GotFocus(Form1& f) {
@@ -388,7 +398,8 @@ void Optsencut_GotFocus(Form1& f) {
   f.SyuseiShurui = SyuseiShurui::BreakAtCrossing;
   f.HaniSentak = 1;
   prompt(f, 0.32,
-         "カットする図形を左マウスで選択するか、中マウスで白線を表示して交差する線を選択せよ。（円は左マウスで選択するのみ）");
+         "カットする図形を左マウスで選択するか、中マウスで白線を表示して交差する線を選択せよ。（円"
+         "は左マウスで選択するのみ）");
 }
 
 void Optsensyusei_GotFocus(Form1& f) {
@@ -397,7 +408,8 @@ void Optsensyusei_GotFocus(Form1& f) {
   f.HaniSentak = 1;
   box(f.Textx, f.lblx, "修正長");
   prompt(f, 0.32,
-         "長さを変えたい線、円を左マウスでクリックするか、枠で囲め、任意の位置を中マウスでクリックするか、交差する線又は円を左マウスでクリックせよ\r\n"
+         "長さを変えたい線、円を左マウスでクリックするか、枠で囲め、任意の位置を中マウスでクリック"
+         "するか、交差する線又は円を左マウスでクリックせよ\r\n"
          "修正長さ又は修正角度を打て");
   TextxSet(f);
 }
@@ -406,7 +418,8 @@ void OptBubunsakujo_GotFocus(Form1& f) {
   zukeibackcolorreset(f);
   f.SyuseiShurui = SyuseiShurui::PartialDelete;
   f.HaniSentak = 1;
-  prompt(f, 0.32, "線又は円の切り取りたい部分を左マウスでクリックするか、中マウスで白線を交差させよ。");
+  prompt(f, 0.32,
+         "線又は円の切り取りたい部分を左マウスでクリックするか、中マウスで白線を交差させよ。");
 }
 
 void Optstrech_GotFocus(Form1& f) {
@@ -416,7 +429,8 @@ void Optstrech_GotFocus(Form1& f) {
   box(f.Textx, f.lblx, "x移動量");
   box(f.Texty, f.lbly, "y移動量");
   prompt(f, 0.32,
-         "ストレッチしたい図の部分を中央マウスを用いて枠で囲み選択せよ。そしてテキストに移動量を打て。");
+         "ストレッチしたい図の部分を中央マウスを用いて枠で囲み選択せよ。そしてテキストに移動量を打"
+         "て。");
 }
 
 // ---- Transforms
@@ -442,8 +456,11 @@ void Optheikouidou_GotFocus(Form1& f) {
   val(f.Textx, "0");
   cap(f.lbly, "Y移動量");
   val(f.Texty, "0");
-  prompt(f, 0.32,
-         "図形を白枠選択か、クリックする。そして、決定(Enterキー又はマウス右クリック)せよ。y座標エンターキーの前に、[F5]を押して左マウスで移動点をクリックすると、移動点からｘ座標値、ｙ座標値に基準点が移動する。");
+  prompt(
+      f, 0.32,
+      "図形を白枠選択か、クリックする。そして、決定(Enterキー又はマウス右クリック)"
+      "せよ。y座標エンターキーの前に、[F5]"
+      "を押して左マウスで移動点をクリックすると、移動点からｘ座標値、ｙ座標値に基準点が移動する。");
 }
 
 void Optkaitenidou_GotFocus(Form1& f) {
@@ -454,7 +471,8 @@ void Optkaitenidou_GotFocus(Form1& f) {
   cap(f.lblk, "回転角");
   val(f.textk, "30");
   prompt(f, 0.22,
-         "図形を枠で選択するか、クリックせよ。そして、Enterキー又はマウス右クリックせよ。  [Ctrl]キーを押した状態で線を左クリックすると水平。[Shift]キーでは垂直になる。");
+         "図形を枠で選択するか、クリックせよ。そして、Enterキー又はマウス右クリックせよ。  "
+         "[Ctrl]キーを押した状態で線を左クリックすると水平。[Shift]キーでは垂直になる。");
 }
 
 void Optmirroridou_GotFocus(Form1& f) {
@@ -469,7 +487,8 @@ void Optdaisyouidou_GotFocus(Form1& f) {
   cap(f.lbly, "y倍率");
   cap(f.lblk, "寸倍率");
   prompt(f, 0.32,
-         "図形を枠で選択するか、クリックせよ。そして、Enterキー又はマウス右クリックせよ。カーソルの位置が中心位置である｡ \r\n"
+         "図形を枠で選択するか、クリックせよ。そして、Enterキー又はマウス右クリックせよ。カーソルの"
+         "位置が中心位置である｡ \r\n"
          "寸法の値を其のままにしたい場合は、寸法倍率を1とする事。");
 }
 
@@ -485,7 +504,8 @@ void Optheikoucopy_GotFocus(Form1& f) {
   cap(f.Lblx2, "コピー数");
   val(f.Textx2, "1");
   prompt(f, 0.22,
-         "図形を枠か左クリックで選択してEnterキー又はマウス右クリックせよ。[Ctrl]を押してコピー数を表示して、右マウスクリックすると寸法も移動する。");
+         "図形を枠か左クリックで選択してEnterキー又はマウス右クリックせよ。[Ctrl]"
+         "を押してコピー数を表示して、右マウスクリックすると寸法も移動する。");
 }
 
 void Optkaitencopy_GotFocus(Form1& f) {
@@ -519,7 +539,8 @@ void Optcopykaiten_GotFocus(Form1& f) {
   transform_arm(f, IdouMode::MoveRotateCopy);
   f.IdouKaitenKaku = 0;
   prompt(f, 0.22,
-         "図形を枠か左クリックで選択せよ。F5を押して基準点を端点で選んで移動点も端点を選ぶと線が重なる");
+         "図形を枠か左クリックで選択せよ。F5を押して基準点を端点で選んで移動点も端点を選ぶと線が重"
+         "なる");
 }
 
 void Optgentenidou_GotFocus(Form1& f) {
@@ -537,7 +558,8 @@ void SunpouButtonSet(Form1& f) {
   Text1Kakudai(f);
   if (f.Text1) {
     f.Text1->SetText(
-        " 線分か線又は円,円弧などを左マウスでクリックせよ。必要ならばテキストに公差又は嵌合記号を打ち込め\r\n"
+        " 線分か線又は円,"
+        "円弧などを左マウスでクリックせよ。必要ならばテキストに公差又は嵌合記号を打ち込め\r\n"
         " F12は文字を消す。F11は再文字表示。　[を押した場合　()が付き、]を押したら□が前に付く。\r\n"
         "「,」で区切ると「,」の前の文が寸法の前に付く,又「,」の後ろの文が寸法の後ろに付く。");
   }
@@ -572,7 +594,8 @@ void OptTEXT_GotFocus(Form1& f) {
   val(f.Texty2, "7");
   shown(f.TextMoji);
   prompt(f, 0.22,
-         "中・左マウスで画面の位置をクリック、高さ、角度、文字を書き込む。文字の左上が原点,[Enter]又は[F5](○囲む)を押す。右マウスはjpg画像表示\r\n"
+         "中・左マウスで画面の位置をクリック、高さ、角度、文字を書き込む。文字の左上が原点,[Enter]"
+         "又は[F5](○囲む)を押す。右マウスはjpg画像表示\r\n"
          "[F1]--下線 [F2]--二重下線 [F3]--四角で囲む [F6]--原点を後ろに移動");
 }
 
@@ -602,7 +625,8 @@ void OptYajirushi_GotFocus(Form1& f) {
   val(f.Texty2, "4");
   shown(f.TextMoji);
   prompt(f, 0.22,
-         "矢印の位置を中、左マウスで画面をクリックした後、更に引き出し線の位置をクリックして、文字を描く\r\n"
+         "矢印の位置を中、左マウスで画面をクリックした後、更に引き出し線の位置をクリックして、文字"
+         "を描く\r\n"
          "溶接記号記入はメニュー[設定]ー[溶接記号]を選択せよ。");
 }
 
@@ -640,7 +664,9 @@ void NcSetteiHyouji(Form1& f) {
     f.Text1->SetText(
         " 外形は黄,ケガキは紫,内形は緑,外形円は水色で描く事。(MJは点線)"
         " MJの長さを打ち、切り込み長さを打つ。自動はEnterキー、外は図形を左マウス。"
-        " NC番号で[Enter]キーを押すと保存。F5でm99を文字textに書くとM30がM99に変わる。点線の緑色円は加工データ無し。");
+        " NC番号で[Enter]"
+        "キーを押すと保存。F5でm99を文字textに書くとM30がM99に変わる。点線の緑色円は加工データ無し"
+        "。");
   }
   TextxSet(f);
 }
@@ -665,7 +691,8 @@ void OptMenseki_GotFocus(Form1& f) {
   box(f.Texty, f.lbly, "比重");
   val(f.Texty, "7.85");
   prompt(f, 0.32,
-         "黄色ループ図形又は水色の円を左マウスでクリックせよ。緑の図形がループ図形内にある場合は穴として計算される。重量単位はKg");
+         "黄色ループ図形又は水色の円を左マウスでクリックせよ。緑の図形がループ図形内にある場合は穴"
+         "として計算される。重量単位はKg");
   TextxSet(f);
 }
 

@@ -212,7 +212,8 @@ void CmdIMT_GotFocus(Form1& f) {
     if (f.Text1) {
       f.Text1->SetText(
           "ループ図形を正面図に描け（折曲線は紫。外形線はそれ以外の色、円弧は破線）"
-          " 平面図に同じ色と線種で描け。円弧は点線の事。折れ線が集まる角は白点。2線が集まる処は赤点。"
+          " 平面図に同じ色と線種で描け。円弧は点線の事。折れ線が集まる角は白点。2線が集まる処は赤点"
+          "。"
           "[F10]で立体図形表示。そして[Y]--で展開表示　[N]--で展開しない。詳細はHelpを参照。");
     }
     // While the mode is 2 the line store gives the axis lines their own colour and line type.

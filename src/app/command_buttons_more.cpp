@@ -101,33 +101,34 @@ void Opttenkai_GotFocus(Form1& f) {
 
 void OptPatern_GotFocus(Form1& f) {
   if (RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] {
-    zukeibackcolorreset(f);
-    PatternDialogShow(f);
-    FocusOn(f, f.Optclear);
-    if (f.PatSyugamen != 0) {
-      const auto kazu = static_cast<std::int32_t>(f.PatYouso.size()) - 1;  // never past the list
-      for (std::int32_t i = 1; i <= f.PatYousoKazu && i <= kazu; ++i) {
-        const PatternElement& e = f.PatYouso[static_cast<std::size_t>(i)];
-        if (e.Shurui == -1) {
-          f.PenX1 = e.X1;
-          f.PenY1 = e.Y1;
-          f.PenX2 = e.X2;
-          f.PenY2 = e.Y2;
-          f.PenIro = ToInt32(e.Iro);
-          SenStock(f);
-        } else {
-          f.PenCX = e.X1;
-          f.PenCY = e.Y1;
-          f.PenR = e.Hankei;
-          f.PenKaishiKaku = e.KaishiKaku;
-          f.PenShuuryouKaku = e.ShuuryouKaku;
-          f.PenIro = ToInt32(e.Iro);
-          EnStock(f);
+        zukeibackcolorreset(f);
+        PatternDialogShow(f);
+        FocusOn(f, f.Optclear);
+        if (f.PatSyugamen != 0) {
+          const auto kazu =
+              static_cast<std::int32_t>(f.PatYouso.size()) - 1;  // never past the list
+          for (std::int32_t i = 1; i <= f.PatYousoKazu && i <= kazu; ++i) {
+            const PatternElement& e = f.PatYouso[static_cast<std::size_t>(i)];
+            if (e.Shurui == -1) {
+              f.PenX1 = e.X1;
+              f.PenY1 = e.Y1;
+              f.PenX2 = e.X2;
+              f.PenY2 = e.Y2;
+              f.PenIro = ToInt32(e.Iro);
+              SenStock(f);
+            } else {
+              f.PenCX = e.X1;
+              f.PenCY = e.Y1;
+              f.PenR = e.Hankei;
+              f.PenKaishiKaku = e.KaishiKaku;
+              f.PenShuuryouKaku = e.ShuuryouKaku;
+              f.PenIro = ToInt32(e.Iro);
+              EnStock(f);
+            }
+          }
         }
-      }
-    }
-    f.PatSyugamen = 0;
-  })) {
+        f.PatSyugamen = 0;
+      })) {
     // The elements stored so far stay. The copy mark goes too: left set, it would make every
     // later line and circle take the pen colour instead of the current one.
     f.PatSyugamen = 0;
@@ -144,10 +145,11 @@ void set_visible(std::initializer_list<Control*> cs, bool v) {
 }
 
 void show_3d_controls(Form1& f, bool on) {
-  set_visible({f.Label3di, f.Label3dc, f.Opt3dHeikouI, f.Opt3dHeikouC, f.Opt3dKaitenI,
-               f.Opt3dKaitenC, f.Opt3DMirror, f.Opt3DMirrorC, f.Opt3DKakudai, f.Opt3DKakudaiC,
-               f.Opt3DIK, f.Opt3DM, f.Opt3Dmaru, f.Opt3DAna, f.Opt3Dmen, f.Opt3Dkakugiri,
-               f.Opt3Ddock, f.Opt3Dhenkei, f.Opt3dHyouji, f.Opt3dDanmen, f.CmdBlockTen, f.CmdBlock},
+  set_visible({f.Label3di,      f.Label3dc,    f.Opt3dHeikouI, f.Opt3dHeikouC, f.Opt3dKaitenI,
+               f.Opt3dKaitenC,  f.Opt3DMirror, f.Opt3DMirrorC, f.Opt3DKakudai, f.Opt3DKakudaiC,
+               f.Opt3DIK,       f.Opt3DM,      f.Opt3Dmaru,    f.Opt3DAna,     f.Opt3Dmen,
+               f.Opt3Dkakugiri, f.Opt3Ddock,   f.Opt3Dhenkei,  f.Opt3dHyouji,  f.Opt3dDanmen,
+               f.CmdBlockTen,   f.CmdBlock},
               on);
   set_visible({f.OptNc, f.CmdIMT, f.OptPatern, f.Opttenkai, f.OptBitMap, f.OptKigou}, !on);
 }

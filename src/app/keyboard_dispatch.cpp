@@ -188,8 +188,7 @@ void f10_key(Form1& f) {
     zukeibackcolorreset(f);
     GaikeiSakusei(f);
     GaikeiHantenChuusin(f);
-    f.Rittai3DHaba =
-        std::max(std::abs(f.HaniXmax - f.HaniXmin), std::abs(f.HaniYmax - f.HaniYmin));
+    f.Rittai3DHaba = std::max(std::abs(f.HaniXmax - f.HaniXmin), std::abs(f.HaniYmax - f.HaniYmin));
     f.TenkaiSyurui = 21;
     f.TenkaiH = f.Rittai3DHaba;
     Form4ShowModal(f);
@@ -271,9 +270,7 @@ void key_down(Form1& f, int key) {
 double box_value(const TextBox* box) { return box != nullptr ? LeadingNumber(box->Text()) : 0; }
 
 void Form_KeyDown(Form1& f, int& key_code, int) {
-  RunUnderErrorTrap(f.ui, ErrorBox::Tagged(" form.keydown "), [&] {
-    key_down(f, key_code);
-  });
+  RunUnderErrorTrap(f.ui, ErrorBox::Tagged(" form.keydown "), [&] { key_down(f, key_code); });
 }
 
 void Form_KeyPress(Form1& f, int& key_ascii) {

@@ -62,8 +62,7 @@ void draw_move_preview(Form1& f) {
 
 void remove_move_previews(Form1& f) {
   draw_move_preview(f);
-  IdouKaitenMojiWhite(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY,
-                      f.IdouKaitenKaku);
+  IdouKaitenMojiWhite(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY, f.IdouKaitenKaku);
 }
 
 void draw_3d_preview(Form1& f) {

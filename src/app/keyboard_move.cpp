@@ -40,12 +40,10 @@ double cell_value(Form1& f, int column, int row) {
 
 void IdouKaitenKeyKaiten(Form1& f, double step) {
   draw_move_preview(f);
-  IdouKaitenMojiWhite(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY,
-                      f.IdouKaitenKaku);
+  IdouKaitenMojiWhite(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY, f.IdouKaitenKaku);
   f.IdouKaitenKaku = f.IdouKaitenKaku + step;
   draw_move_preview(f);
-  IdouKaitenMojiPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY,
-                      f.IdouKaitenKaku);
+  IdouKaitenMojiPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY, f.IdouKaitenKaku);
 }
 
 void Idou3DKeyKaiten(Form1& f, std::int16_t step) {
@@ -103,10 +101,22 @@ void KeyOriginMove(Form1& f, int key) {
   if (f.HaniAri == 0) return;
   ZenSentak(f);
   switch (key) {
-    case kKeyLeft: f.IdouDX = -f.HaniXmin; f.IdouDY = -f.HaniYmin; break;
-    case kKeyUp: f.IdouDX = -f.HaniXmin; f.IdouDY = -f.HaniYmax; break;
-    case kKeyRight: f.IdouDX = -f.HaniXmax; f.IdouDY = -f.HaniYmax; break;
-    case kKeyDown: f.IdouDX = -f.HaniXmax; f.IdouDY = -f.HaniYmin; break;
+    case kKeyLeft:
+      f.IdouDX = -f.HaniXmin;
+      f.IdouDY = -f.HaniYmin;
+      break;
+    case kKeyUp:
+      f.IdouDX = -f.HaniXmin;
+      f.IdouDY = -f.HaniYmax;
+      break;
+    case kKeyRight:
+      f.IdouDX = -f.HaniXmax;
+      f.IdouDY = -f.HaniYmax;
+      break;
+    case kKeyDown:
+      f.IdouDX = -f.HaniXmax;
+      f.IdouDY = -f.HaniYmin;
+      break;
     default: return;
   }
   GentenIdouJikkou(f);

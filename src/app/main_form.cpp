@@ -82,7 +82,8 @@ void LayoutMainForm(Form1& f, int inner_width, int inner_height, float gamen_hi)
     int w = r.width < 0 ? c->Width() : px(r.left + r.width) - left;
     int h = r.height < 0 ? c->Height() : px(r.top + r.height) - top;
     const Control* box = c->Container();
-    const int room_w = box ? box->Width() : inner_width, room_h = box ? box->Height() : inner_height;
+    const int room_w = box ? box->Width() : inner_width,
+              room_h = box ? box->Height() : inner_height;
     if (r.width >= 0) w = std::max(1, std::min(w, room_w - left));
     if (r.height >= 0) h = std::max(1, std::min(h, room_h - top));
     c->Move(left, top, w, h);
@@ -103,7 +104,8 @@ void LayoutMainForm(Form1& f, int inner_width, int inner_height, float gamen_hi)
       size_label_to_text(*static_cast<Label*>(c));
       if (s.parent == MainControlParent::kWindow) {
         // Now that its size is known, it too ends inside the window.
-        PixelRect sized = KeepInsideWindow({r.left, r.top, double(c->Width()), double(c->Height())}, base);
+        PixelRect sized =
+            KeepInsideWindow({r.left, r.top, double(c->Width()), double(c->Height())}, base);
         c->Move(px(sized.left), px(sized.top), c->Width(), c->Height());
       }
     }
@@ -133,7 +135,9 @@ void WheelProc(Form1& f, int delta) {
 }
 
 void WireMainForm(Form1& f) {
-  f.form.QueryUnload = [&f](int& cancel, int unload_mode) { Form_QueryUnload(f, cancel, unload_mode); };
+  f.form.QueryUnload = [&f](int& cancel, int unload_mode) {
+    Form_QueryUnload(f, cancel, unload_mode);
+  };
   f.form.Unload = [&f] { Form_Unload(f); };
   f.form.MouseWheel = [&f](int delta, int, int, int) {
     if (!f.Closing) WheelProc(f, delta);

@@ -67,8 +67,8 @@ const SingleEntry kSingle[] = {
 };
 
 const IndexedEntry kIndexed[] = {
-    {"mnuF", mnuF_Click},       {"mnutext", mnutext_Click}, {"mnuZu", mnuZu_Click},
-    {"mnuzai", mnuzai_Click},   {"mnu3D", mnu3D_Click},     {"mnupop", mnupop_Click},
+    {"mnuF", mnuF_Click},     {"mnutext", mnutext_Click}, {"mnuZu", mnuZu_Click},
+    {"mnuzai", mnuzai_Click}, {"mnu3D", mnu3D_Click},     {"mnupop", mnupop_Click},
 };
 
 }  // namespace

@@ -30,26 +30,28 @@ void NestPartTableShokika(Form1& f);
 void SanmenMojiKesu(Form1& f);
 
 // Menu items of other parts of the program.
-void mnuPrinterWaku_Click(Form1& f);  // output: draws the print-range frame
+void mnuPrinterWaku_Click(Form1& f);   // output: draws the print-range frame
 void mnuPrinterWakuJ_Click(Form1& f);  // output: draws the real-size sheet frame
-void mnuHidukeOn_Click(Form1& f);  // output: date printing on
-void mnuHidukeoff_Click(Form1& f);  // output: date printing off
-void mnutext_Click(Form1& f, int index);  // annotate: the text items of the edit menu (run the text option buttons)
-void mnutouroku_Click(Form1& f);  // files/parts_library.cpp: arms part registration
-void mnuyobidashi_Click(Form1& f);  // files/parts_library.cpp: arms part recall
-void mnuGmenIro_Click(Form1& f);  // model: switches the canvas between black and white
-void mnuNC_Click(Form1& f);  // nc: the cutting-condition dialog
-void mnuWell_Click(Form1& f);  // annotate: the welding-symbol dialog
-void mnuFont_Click(Form1& f);  // output: the font dialog
-void mnuPrinter_Click(Form1& f);  // output: the printer set-up
-void mnuMaisu_Click(Form1& f);  // output: the print count dialog
-void mnuGouseiSet_Click(Form1& f);  // develop: shows the bend-table dialog
-void mnuzaiH_Click(Form1& f);  // bom: the bill of materials
-void mnuTable_Click(Form1& f);  // bom: the table editor (plain table)
-void mnuWaku_Click(Form1& f);  // bom: the drawing-frame table
-void mnuMoveOnOFF_Click(Form1& f);  // output: switches moving-figure recording
-void mnuBmptoAvi_Click(Form1& f);  // output: makes a video from numbered bitmaps
+void mnuHidukeOn_Click(Form1& f);      // output: date printing on
+void mnuHidukeoff_Click(Form1& f);     // output: date printing off
+void mnutext_Click(
+    Form1& f,
+    int index);  // annotate: the text items of the edit menu (run the text option buttons)
+void mnutouroku_Click(Form1& f);         // files/parts_library.cpp: arms part registration
+void mnuyobidashi_Click(Form1& f);       // files/parts_library.cpp: arms part recall
+void mnuGmenIro_Click(Form1& f);         // model: switches the canvas between black and white
+void mnuNC_Click(Form1& f);              // nc: the cutting-condition dialog
+void mnuWell_Click(Form1& f);            // annotate: the welding-symbol dialog
+void mnuFont_Click(Form1& f);            // output: the font dialog
+void mnuPrinter_Click(Form1& f);         // output: the printer set-up
+void mnuMaisu_Click(Form1& f);           // output: the print count dialog
+void mnuGouseiSet_Click(Form1& f);       // develop: shows the bend-table dialog
+void mnuzaiH_Click(Form1& f);            // bom: the bill of materials
+void mnuTable_Click(Form1& f);           // bom: the table editor (plain table)
+void mnuWaku_Click(Form1& f);            // bom: the drawing-frame table
+void mnuMoveOnOFF_Click(Form1& f);       // output: switches moving-figure recording
+void mnuBmptoAvi_Click(Form1& f);        // output: makes a video from numbered bitmaps
 void mnuzai_Click(Form1& f, int index);  // catalog: the standard-part catalogues
-void mnu3D_Click(Form1& f, int index);  // solid: the 3D menu
+void mnu3D_Click(Form1& f, int index);   // solid: the 3D menu
 
 }  // namespace vn

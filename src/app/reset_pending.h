@@ -38,9 +38,9 @@ void NestPartTableClear(Form1& f);
 // move-rotate drag, the axis lines, the compaction of the solid table.
 void KariTen3DClear(Form1& f);
 void Ten3DBlockStock(Form1& f);
-void PatQKouhoKettei(Form1& f);   // block 0 from the highlighted candidate, drawn
-void Block0TemplateSet(Form1& f);  // block 0 from the blank template block
-void Idou3DKaitenKettei(Form1& f);    // marker 1 in use: apply the pending 3D drag
+void PatQKouhoKettei(Form1& f);          // block 0 from the highlighted candidate, drawn
+void Block0TemplateSet(Form1& f);        // block 0 from the blank template block
+void Idou3DKaitenKettei(Form1& f);       // marker 1 in use: apply the pending 3D drag
 void Idou3DKaitenPreviewKesu(Form1& f);  // erase the 3D drag preview
 void Jiku3DStock(Form1& f);
 void Block3DTsume(Form1& f);

@@ -57,8 +57,7 @@ void frmSplash_Load(SplashForm& s) {
   s.lblProductName->SetBackColor(0x402000);
   s.lblProductName->Move(tw(2520), tw(1140), 80, 22);
   s.lblVersion->SetCaption("ﾊﾞｰｼﾞｮﾝ " + std::to_string(kVersionMajor) + "." +
-                           std::to_string(kVersionMinor) + "." +
-                           std::to_string(kVersionRevision));
+                           std::to_string(kVersionMinor) + "." + std::to_string(kVersionRevision));
   s.lblVersion->SetFont(splash_font(12));
   s.lblVersion->SetForeColor(0xFFFFFF);
   s.lblVersion->SetBackColor(0x402000);

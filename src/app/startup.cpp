@@ -128,9 +128,9 @@ void load_steps(Form1& f) {
   PixelRect canvas = PlaceCanvas(base, f.GamenHi);
   // A canvas cut at the window's bottom keeps square pixels: the view takes its proportions.
   if (canvas.height < canvas.width * f.GamenHi) f.GamenHi = CanvasProportion(canvas);
-  f.Picmain->Move(0, static_cast<int>(std::lround(canvas.top)),
-                  static_cast<int>(std::lround(canvas.width)),
-                  static_cast<int>(std::lround(canvas.top + canvas.height) - std::lround(canvas.top)));
+  f.Picmain->Move(
+      0, static_cast<int>(std::lround(canvas.top)), static_cast<int>(std::lround(canvas.width)),
+      static_cast<int>(std::lround(canvas.top + canvas.height) - std::lround(canvas.top)));
   f.picmain = &f.Picmain->surface();
   f.PixelHaba = static_cast<float>(f.Picmain->Width() - 3);
   // 5.

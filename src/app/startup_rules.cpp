@@ -53,9 +53,8 @@ bool literal(std::string_view& s, std::string_view lit) {
 
 bool IsDatedBackupName(std::string_view s) {
   return digits(s, 4) && literal(s, "年") && digits(s, 2) && literal(s, "月") && digits(s, 2) &&
-         literal(s, "日") && digits(s, 2) && literal(s, "時") && digits(s, 2) &&
-         literal(s, "分") && digits(s, 2) && literal(s, "秒") &&
-         (s == ".iow" || s == ".IOW" || s == ".Iow");
+         literal(s, "日") && digits(s, 2) && literal(s, "時") && digits(s, 2) && literal(s, "分") &&
+         digits(s, 2) && literal(s, "秒") && (s == ".iow" || s == ".IOW" || s == ".Iow");
 }
 
 std::vector<std::string> DatedBackupNames(const std::vector<std::string>& names) {

@@ -45,8 +45,8 @@ double Single7(double v) {
   thread_local bool have_last = false;
   if (have_last && f == last_in && std::signbit(f) == std::signbit(last_in)) return last_out;
   char buf[40];
-  auto r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(f),
-                         std::chars_format::general, 7);
+  auto r =
+      std::to_chars(buf, buf + sizeof buf, static_cast<double>(f), std::chars_format::general, 7);
   double out = static_cast<double>(f);
   std::from_chars(buf, r.ptr, out);
   last_in = f;

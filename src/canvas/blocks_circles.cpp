@@ -48,7 +48,9 @@ Constraints constraints(const Form1& f) {
 void prompt(Form1& f, const std::string& text) {
   if (f.Text1 != nullptr) f.Text1->SetText(text);
 }
-double radius_box(const Form1& f) { return f.Textr == nullptr ? 0 : LeadingNumber(f.Textr->Text()); }
+double radius_box(const Form1& f) {
+  return f.Textr == nullptr ? 0 : LeadingNumber(f.Textr->Text());
+}
 void mark(Form1& f, double x, double y) { BatuTenStock(f, x, y); }
 
 // The snapped point of a left click, shown in the x and y boxes when asked.

@@ -153,8 +153,7 @@ BlockFlow corner_block(Form1& f, MouseDownPress& p) {
         MizoCut(f);
       }
       break;
-    default:
-      break;
+    default: break;
   }
   return BlockFlow::kContinue;
 }

@@ -124,8 +124,7 @@ BlockFlow left_click(Form1& f, double x, double y) {
         return BlockFlow::kContinue;
       }
       if (f.SunpouRenzokuMode == SunpouRenzokuMode::Chained)
-        return chain(f, f.SenX1[l], f.SenY1[l], true) ? BlockFlow::kEndPress
-                                                      : BlockFlow::kContinue;
+        return chain(f, f.SenX1[l], f.SenY1[l], true) ? BlockFlow::kEndPress : BlockFlow::kContinue;
       if (take_register(f.SenKouho, l)) {
         f.RenzokuKitenX = f.SenX1[l];
         f.RenzokuKitenY = f.SenY1[l];

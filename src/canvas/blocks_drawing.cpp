@@ -258,7 +258,8 @@ void angle_line_press(Form1& f, const MouseDownPress& p) {
   double a = f.textk != nullptr ? LeadingNumber(f.textk->Text()) : 0;
   if (f.BatuTenFlag[0] == 1) {
     const std::int32_t ref = f.KakudoKijunSen;
-    if (f.KijunSenFlag == 1 && ref > 0 && ref <= f.SenSaigo) a = RelativeAngle(a, f.SenKakudoArr[ref]);
+    if (f.KijunSenFlag == 1 && ref > 0 && ref <= f.SenSaigo)
+      a = RelativeAngle(a, f.SenKakudoArr[ref]);
     KakudoSenStock(f, a);
   } else if (f.EnKouhoKazu == 1) {
     // The line of this angle touching the circle on the side where it was picked.

@@ -124,7 +124,8 @@ void rectangle_press(Form1& f, const MouseDownPress& p) {
     BatuTenClear(f);
     prompt(f, "四角の始点を打て。");
   } else {
-    rectangle_first_corner(f, sx, sy, std::string(kNextCorner) + "F5をクリックすると始点が四角の中心点となる。");
+    rectangle_first_corner(
+        f, sx, sy, std::string(kNextCorner) + "F5をクリックすると始点が四角の中心点となる。");
   }
 }
 

@@ -63,8 +63,9 @@ void chain_pick(Form1& f, const MouseDownPress& p) {
     set_prompt(f, "オフセットを打ち込んでリターンキーを押す");
     TextySet(f);
   } else {
-    set_prompt(f, f.LoopTojiFlag == 1 ? "ループ図形だ！オフセット方向をマウス中央でクリックせよ"
-                                      : "ループ図形でない！オフセット方向をマウス中央でクリックせよ");
+    set_prompt(f, f.LoopTojiFlag == 1
+                      ? "ループ図形だ！オフセット方向をマウス中央でクリックせよ"
+                      : "ループ図形でない！オフセット方向をマウス中央でクリックせよ");
   }
 }
 

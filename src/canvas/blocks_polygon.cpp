@@ -27,11 +27,8 @@ BlockFlow polygon_block(Form1& f, MouseDownPress& p) {
       BatuTenStock(f, p.X, p.Y);
       TextxSet(f);
       break;
-    case 2:
-      TakakukeiStock(f);
-      break;
-    default:
-      break;
+    case 2: TakakukeiStock(f); break;
+    default: break;
   }
   return BlockFlow::kContinue;
 }

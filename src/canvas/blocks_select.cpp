@@ -98,7 +98,8 @@ template <class Column>
 void unmark_group(Form1& f, Column& states, std::int32_t last, std::int32_t s) {
   const std::int32_t base = s > kGroopNewBase ? kGroopNewBase : kGroopSelectedBase;
   for (std::int32_t i = 1; i <= last; ++i)
-    if (states[i] == s) states[i] = static_cast<std::remove_reference_t<decltype(states[i])>>(s - base);
+    if (states[i] == s)
+      states[i] = static_cast<std::remove_reference_t<decltype(states[i])>>(s - base);
   GroopPrint(f, s - base);
 }
 
@@ -193,8 +194,10 @@ BlockFlow selection_block(Form1& f, MouseDownPress& p) {
       const std::int32_t c = f.SenKouho[0];
       const std::int32_t s = f.SenJoutai[c];
       if (s == kJoutaiSelected || s == kJoutaiNew) f.SenJoutai[c] = kJoutaiPlain;
-      else if (IsGroopNewCode(s) || IsGroopSelectedCode(s)) unmark_group(f, f.SenJoutai, f.SenSaigo, s);
-      else if (Block3DRecord* b = solid_of(f, s); b != nullptr && (b->Joutai == 2 || b->Joutai == 3))
+      else if (IsGroopNewCode(s) || IsGroopSelectedCode(s))
+        unmark_group(f, f.SenJoutai, f.SenSaigo, s);
+      else if (Block3DRecord* b = solid_of(f, s);
+               b != nullptr && (b->Joutai == 2 || b->Joutai == 3))
         b->Joutai = 1;
     }
     SenhozonClear(f);
@@ -204,7 +207,8 @@ BlockFlow selection_block(Form1& f, MouseDownPress& p) {
       const std::int32_t c = f.EnKouho[0];
       const std::int32_t s = f.EnJoutai[c];
       if (s == kJoutaiSelected || s == kJoutaiNew) f.EnJoutai[c] = kJoutaiPlain;
-      else if (IsGroopNewCode(s) || IsGroopSelectedCode(s)) unmark_group(f, f.EnJoutai, f.EnSaigo, s);
+      else if (IsGroopNewCode(s) || IsGroopSelectedCode(s))
+        unmark_group(f, f.EnJoutai, f.EnSaigo, s);
     }
     EnhozonClear(f);
     TenKensaku(f, x, y);

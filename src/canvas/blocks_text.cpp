@@ -63,9 +63,7 @@ void picture_link(Form1& f, const MouseDownPress& p) {
 BlockFlow text_block(Form1& f, MouseDownPress& p) {
   BatuTenClear(f);
   switch (p.Button) {
-    case kMiddleButton:
-      origin_at(f, p.X, p.Y);
-      break;
+    case kMiddleButton: origin_at(f, p.X, p.Y); break;
     case kLeftButton:
       KrickTenKensaku(f, p.X, p.Y);
       if (f.TenKensakuSu > 0) {
@@ -90,8 +88,7 @@ BlockFlow text_block(Form1& f, MouseDownPress& p) {
         picture_link(f, p);
       }
       break;
-    default:
-      break;
+    default: break;
   }
   return BlockFlow::kContinue;
 }

@@ -103,12 +103,10 @@ void move_preview(Form1& f) {
   SentakIdouPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY, f.IdouKaitenKaku);
 }
 void text_preview_off(Form1& f) {
-  IdouKaitenMojiWhite(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY,
-                      f.IdouKaitenKaku);
+  IdouKaitenMojiWhite(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY, f.IdouKaitenKaku);
 }
 void text_preview_on(Form1& f) {
-  IdouKaitenMojiPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY,
-                      f.IdouKaitenKaku);
+  IdouKaitenMojiPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY, f.IdouKaitenKaku);
 }
 
 // The copies an earlier placement stored are blanked and erased.
@@ -316,8 +314,8 @@ BlockFlow parallel_copy(Form1& f, MouseDownPress& p) {
     set_prompt(f, "コピー数を打ってEnterキーをクリックせよ");
   } else if (no_base(f)) {
     BatuTenStock(f, x, y);
-    set_prompt(f, left ? "移動点をクリックせよ。又はテキストに絶対座標を打て"
-                       : "移動点をクリックせよ");
+    set_prompt(
+        f, left ? "移動点をクリックせよ。又はテキストに絶対座標を打て" : "移動点をクリックせよ");
     TextxSet(f);
   }
   return BlockFlow::kContinue;

@@ -155,7 +155,8 @@ void length_change(Form1& f, MouseDownPress& p) {
       const std::int32_t n = f.SenKouho[0];
       if (f.lblx) f.lblx->SetCaption("修正長");
       if (f.Textx)
-        f.Textx->SetText(FormatGeneral(rounded3(std::hypot(f.SenX1[n] - f.SenX2[n], f.SenY1[n] - f.SenY2[n]))));
+        f.Textx->SetText(
+            FormatGeneral(rounded3(std::hypot(f.SenX1[n] - f.SenX2[n], f.SenY1[n] - f.SenY2[n]))));
       show_box(f.lbly, f.Texty, false);
     } else if (circle) {
       const std::int32_t c = f.EnKouho[0];
@@ -237,8 +238,7 @@ BlockFlow cut_trim_block(Form1& f, MouseDownPress& p) {
     case SyuseiShurui::LineLength: length_change(f, p); break;
     case SyuseiShurui::PartialDelete: partial_delete(f, p); break;
     case SyuseiShurui::Stretch: stretch(f, p); break;
-    default:
-      break;
+    default: break;
   }
   return BlockFlow::kContinue;
 }

@@ -43,7 +43,9 @@ void band_box(Form1& f, double x1, double y1, double x2, double y2) {
 }
 
 // Int(v * 1e6) / 1e6: six decimals, cut toward minus infinity.
-std::string coordinate_text(double v) { return FormatGeneral(std::floor(v * 1000000.0) / 1000000.0); }
+std::string coordinate_text(double v) {
+  return FormatGeneral(std::floor(v * 1000000.0) / 1000000.0);
+}
 
 void pan(Form1& f, float x, float y) {
   f.GamenTakasa = f.GamenHi * f.GamenHaba;
@@ -120,13 +122,15 @@ void move_event(Form1& f, int button, float x, float y) {
              (f.IdouMode == IdouMode::MoveRotate || f.IdouMode == IdouMode::MoveRotateCopy) &&
              f.ZuumMode == ZuumMode::None && !f.MouseDownFlag) {
     SentakIdouPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY, f.IdouKaitenKaku);
-    IdouKaitenMojiWhite(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY, f.IdouKaitenKaku);
+    IdouKaitenMojiWhite(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY,
+                        f.IdouKaitenKaku);
     f.KaitenChuusinX = x;
     f.KaitenChuusinY = y;
     f.IdouDX = x - f.IdouKijunX;
     f.IdouDY = y - f.IdouKijunY;
     SentakIdouPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY, f.IdouKaitenKaku);
-    IdouKaitenMojiPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY, f.IdouKaitenKaku);
+    IdouKaitenMojiPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY,
+                        f.IdouKaitenKaku);
   } else if (f.BatuTenFlag[0] == 1 && f.Henshu3DKind == Henshu3DKind::MoveRotate &&
              f.ZuumMode == ZuumMode::None && !f.MouseDownFlag) {
     Block3DDragPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY, f.IdouKaitenKaku);
@@ -143,9 +147,7 @@ void move_event(Form1& f, int button, float x, float y) {
 }  // namespace
 
 void Picmain_MouseMove(Form1& f, int button, int, float x, float y) {
-  RunUnderErrorTrap(f.ui, ErrorBox::Numbered(), [&] {
-    move_event(f, button, x, y);
-  });
+  RunUnderErrorTrap(f.ui, ErrorBox::Numbered(), [&] { move_event(f, button, x, y); });
 }
 
 void GomuSenKesu(Form1& f) {

@@ -205,9 +205,7 @@ void release(Form1& f, int button, float x, float y) {
 void Picmain_MouseUp(Form1& f, int button, int, float x, float y) {
   // Trapped and shown like an error of the press, so a fault in a frame routine never reaches
   // the event loop.
-  RunUnderErrorTrap(f.ui, ErrorBox::Numbered(), [&] {
-    release(f, button, x, y);
-  });
+  RunUnderErrorTrap(f.ui, ErrorBox::Numbered(), [&] { release(f, button, x, y); });
 }
 
 }  // namespace vn

@@ -224,7 +224,8 @@ void OffsetLoopSakusei(Form1& f) {
   f.OffsetYouso.assign(static_cast<std::size_t>(f.LoopKazu), OffsetRecord{});
   for (std::int32_t i = 0; i < f.LoopKazu; ++i) {
     const LoopElement e = f.LoopGenzai[i];
-    f.OffsetYouso[i] = {pts[i].start.x, pts[i].start.y, pts[i].end.x, pts[i].end.y, e.Shurui, e.Bangou};
+    f.OffsetYouso[i] = {pts[i].start.x, pts[i].start.y, pts[i].end.x,
+                        pts[i].end.y,   e.Shurui,       e.Bangou};
   }
   if (f.OffsetGawa != 1 && f.OffsetGawa != 2) return;
   const double d = f.OffsetRyou;

@@ -59,7 +59,7 @@ bool meet(double a1, double b1, double a2, double b2, Vec2& out) {
 // The centre of radius r touching lines 1 and 2 in the sector of their pick points; k the
 // crossing of the lines.
 Vec2 two_line_centre(const Form1& f, std::int32_t l1, std::int32_t l2, Vec2 p1, Vec2 p2, double r,
-                   Vec2 k) {
+                     Vec2 k) {
   auto parallels = [&](std::int32_t n, double out[2]) {
     const double a = f.SenKakudoArr[n];
     const double b = f.SenSeppenArr[n];
@@ -124,7 +124,8 @@ std::vector<Vec2> circle_circle_points(Vec2 c1, double r1, Vec2 c2, double r2) {
   return out;
 }
 
-std::vector<Candidate> line_circle_candidates(const Form1& f, std::int32_t l, std::int32_t c, double r) {
+std::vector<Candidate> line_circle_candidates(const Form1& f, std::int32_t l, std::int32_t c,
+                                              double r) {
   std::vector<Candidate> out;
   const Vec2 a = line_end1(f, l), b = line_end2(f, l);
   const double len = distance(a, b);
@@ -146,7 +147,8 @@ std::vector<Candidate> line_circle_candidates(const Form1& f, std::int32_t l, st
   return out;
 }
 
-std::vector<Candidate> circle_circle_candidates(const Form1& f, std::int32_t c1, std::int32_t c2, double r) {
+std::vector<Candidate> circle_circle_candidates(const Form1& f, std::int32_t c1, std::int32_t c2,
+                                                double r) {
   std::vector<Candidate> out;
   const Vec2 a = circle_centre(f, c1), b = circle_centre(f, c2);
   const double r1 = f.EnR[c1], r2 = f.EnR[c2];
@@ -426,7 +428,8 @@ void EnEnMaru(Form1& f) {
   const std::int32_t c1 = f.Enhozon[0], c2 = f.Enhozon[1];
   f.SagyouNo1 = c1;
   f.SagyouNo2 = c2;
-  const std::vector<Candidate> cs = c1 == c2 ? std::vector<Candidate>{} : circle_circle_candidates(f, c1, c2, r);
+  const std::vector<Candidate> cs =
+      c1 == c2 ? std::vector<Candidate>{} : circle_circle_candidates(f, c1, c2, r);
   if (cs.empty()) {
     EnhozonClear(f);
     return;

@@ -6,13 +6,13 @@ namespace vn {
 
 struct Form1;
 
-void mnuCC_Click(Form1& f);        // colour bitmap copy of a framed part of the canvas
-void mnuSirokuro_Click(Form1& f);  // black-and-white bitmap copy
-void mnuCut_Click(Form1& f);       // figure cut to the figure clipboard
-void mnuZcopy_Click(Form1& f);     // figure copy to the figure clipboard
+void mnuCC_Click(Form1& f);         // colour bitmap copy of a framed part of the canvas
+void mnuSirokuro_Click(Form1& f);   // black-and-white bitmap copy
+void mnuCut_Click(Form1& f);        // figure cut to the figure clipboard
+void mnuZcopy_Click(Form1& f);      // figure copy to the figure clipboard
 void ZukeiClipSentakSet(Form1& f);  // the selection set-up common to cut and copy
-void mnuHarituke_Click(Form1& f);  // figure paste
-void mnuCheckD_Click(Form1& f);    // same-figure check of two groups
+void mnuHarituke_Click(Form1& f);   // figure paste
+void mnuCheckD_Click(Form1& f);     // same-figure check of two groups
 // The pop-up menu: 0 colour copy, 1 black-and-white copy, 2 separator, 3 cut, 4 copy, 5 paste.
 void mnupop_Click(Form1& f, int index);
 

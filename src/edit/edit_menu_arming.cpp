@@ -56,9 +56,11 @@ void ZukeiClipSentakSet(Form1& f) {
   FocusOn(f, f.Optclear);
   f.HaniSentak = 1;
   f.SentakMode = SentakMode::PartFrame;
-  clip_prompt(f, std::string("コピーしたい図形を中マウスで作った白枠で囲うか、左マウスで図形をクリックせよ｡\r\n"
-                             "そして、右マウスをクリックせよ｡\r\n") +
-                     kPopupLine);
+  clip_prompt(
+      f, std::string(
+             "コピーしたい図形を中マウスで作った白枠で囲うか、左マウスで図形をクリックせよ｡\r\n"
+             "そして、右マウスをクリックせよ｡\r\n") +
+             kPopupLine);
 }
 
 void mnuCut_Click(Form1& f) {

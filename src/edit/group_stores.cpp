@@ -63,8 +63,8 @@ void GroopSenStock(Form1& f, double x1, double y1, double x2, double y2, std::in
   append_visible(f.SenHyoujiList, f.SenHyoujiKazu, i);
 }
 
-void GroopEnStock(Form1& f, double cx, double cy, double r, double& start, double& end,
-                  double seam, std::uint8_t line_type, std::int32_t colour, std::int32_t kk) {
+void GroopEnStock(Form1& f, double cx, double cy, double r, double& start, double& end, double seam,
+                  std::uint8_t line_type, std::int32_t colour, std::int32_t kk) {
   if (r > 1000000 && std::floor(100000 * start) == std::floor(100000 * end)) return;
   if (!group_number_ok(kk)) return;
   // A circle of no size cannot be drawn or picked; the plain store refuses it too.

@@ -20,8 +20,8 @@ void GroopSenStock(Form1& f, double x1, double y1, double x2, double y2, std::in
 // Appends a circle or arc; start and end are brought into 0..360 in place (the full circle
 // 0..360 when they agree within 1e-6). Refused for a radius of 0 or less, for a huge radius
 // with equal angles and for kk beyond the group numbers.
-void GroopEnStock(Form1& f, double cx, double cy, double r, double& start, double& end,
-                  double seam, std::uint8_t line_type, std::int32_t colour, std::int32_t kk);
+void GroopEnStock(Form1& f, double cx, double cy, double r, double& start, double& end, double seam,
+                  std::uint8_t line_type, std::int32_t colour, std::int32_t kk);
 // Appends a point, drawn in the group-point colour.
 void GroopTenStock(Form1& f, double x, double y, double colour, std::int32_t kk);
 // Appends a text with the width ratio, font and colour of the current-text variables.

@@ -172,7 +172,7 @@ std::vector<ChainPoints> chain_points(const Form1& f) {
       out.push_back(a_first ? ChainPoints{e.b, e.a} : ChainPoints{e.a, e.b});
     } else {
       out.push_back(distance(e.a, prev_end) <= distance(e.b, prev_end) ? ChainPoints{e.a, e.b}
-                                                                        : ChainPoints{e.b, e.a});
+                                                                       : ChainPoints{e.b, e.a});
     }
     prev_end = out.back().end;
   }
@@ -180,9 +180,7 @@ std::vector<ChainPoints> chain_points(const Form1& f) {
 }
 
 void SenEnRenketsu(Form1& f) {
-  RunUnderErrorTrap(f.ui, ErrorBox::Tagged("線連結 "), [&] {
-    join_chain(f);
-  });
+  RunUnderErrorTrap(f.ui, ErrorBox::Tagged("線連結 "), [&] { join_chain(f); });
 }
 
 }  // namespace vn

@@ -20,7 +20,6 @@ namespace vn {
 
 namespace {
 
-
 Vec2 edit_line_pick(const Form1& f, std::int32_t k) { return {f.Senhozon2X[k], f.Senhozon2Y[k]}; }
 Vec2 edit_circle_pick(const Form1& f, std::int32_t k) { return {f.Enhozon2X[k], f.Enhozon2Y[k]}; }
 

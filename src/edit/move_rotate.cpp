@@ -25,8 +25,8 @@ bool selected_or_group_member(std::int32_t s) {
 }
 
 // p moved by (dx, dy), then turned about (cx, cy).
-void transform_point(Form1& f, double cx, double cy, double dx, double dy, double angle,
-                     double& x, double& y) {
+void transform_point(Form1& f, double cx, double cy, double dx, double dy, double angle, double& x,
+                     double& y) {
   TenKaiten(f, cx, cy, x + dx, y + dy, angle);
   x = f.KaitenTenX;
   y = f.KaitenTenY;
@@ -44,8 +44,7 @@ void load_text(Form1& f, const JMojiRecord& r) {
   f.MojiFont = r.Font;
 }
 
-void text_preview(Form1& f, double cx, double cy, double dx, double dy, double angle,
-                  bool blank) {
+void text_preview(Form1& f, double cx, double cy, double dx, double dy, double angle, bool blank) {
   for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
     if (f.JMojiTable[i].Joutai != kJoutaiSelected) continue;
     const JMojiRecord r = f.JMojiTable[i];

@@ -111,47 +111,53 @@ void BubunSenStock(Form1& f, double x1, double y1, double x2, double y2, double 
 }
 
 void SenBubunSenSen(Form1& f) {
-  cut_listed_lines(f, [&](std::int32_t n, Vec2& o) { return line_boundary(f, 0, n, o); },
-                   [&](std::int32_t n, Vec2& o) { return line_boundary(f, 1, n, o); });
+  cut_listed_lines(
+      f, [&](std::int32_t n, Vec2& o) { return line_boundary(f, 0, n, o); },
+      [&](std::int32_t n, Vec2& o) { return line_boundary(f, 1, n, o); });
   release_boundary_line(f, 0);
   release_boundary_line(f, 1);
 }
 
 void SenBubunEnEn(Form1& f) {
-  cut_listed_lines(f, [&](std::int32_t n, Vec2& o) { return circle_boundary(f, 1, n, o); },
-                   [&](std::int32_t n, Vec2& o) { return circle_boundary(f, 0, n, o); });
+  cut_listed_lines(
+      f, [&](std::int32_t n, Vec2& o) { return circle_boundary(f, 1, n, o); },
+      [&](std::int32_t n, Vec2& o) { return circle_boundary(f, 0, n, o); });
   EnhozonClear(f);
   f.Senhozon[0] = 0;
   f.Enhozon[0] = 0;
 }
 
 void SenBubunSenEn(Form1& f) {
-  cut_listed_lines(f, [&](std::int32_t n, Vec2& o) { return line_boundary(f, 0, n, o); },
-                   [&](std::int32_t n, Vec2& o) { return circle_boundary(f, 0, n, o); });
+  cut_listed_lines(
+      f, [&](std::int32_t n, Vec2& o) { return line_boundary(f, 0, n, o); },
+      [&](std::int32_t n, Vec2& o) { return circle_boundary(f, 0, n, o); });
   release_boundary_line(f, 0);
   release_boundary_circle(f);
 }
 
 void SenBubunTenSen(Form1& f) {
   const Vec2 p = marker(f, 0);
-  cut_listed_lines(f, [&](std::int32_t n, Vec2& o) { return cut_by_point(f, p, n, o); },
-                   [&](std::int32_t n, Vec2& o) { return line_boundary(f, 0, n, o); });
+  cut_listed_lines(
+      f, [&](std::int32_t n, Vec2& o) { return cut_by_point(f, p, n, o); },
+      [&](std::int32_t n, Vec2& o) { return line_boundary(f, 0, n, o); });
   BatuTenClear(f);
   release_boundary_line(f, 0);
 }
 
 void SenBubunTenEn(Form1& f) {
   const Vec2 p = marker(f, 0);
-  cut_listed_lines(f, [&](std::int32_t n, Vec2& o) { return cut_by_point(f, p, n, o); },
-                   [&](std::int32_t n, Vec2& o) { return circle_boundary(f, 0, n, o); });
+  cut_listed_lines(
+      f, [&](std::int32_t n, Vec2& o) { return cut_by_point(f, p, n, o); },
+      [&](std::int32_t n, Vec2& o) { return circle_boundary(f, 0, n, o); });
   BatuTenClear(f);
   EnhozonClear(f);
 }
 
 void SenBubunTenTen(Form1& f) {
   const Vec2 p = marker(f, 0), q = marker(f, 1);
-  cut_listed_lines(f, [&](std::int32_t n, Vec2& o) { return cut_by_point(f, p, n, o); },
-                   [&](std::int32_t n, Vec2& o) { return cut_by_point(f, q, n, o); });
+  cut_listed_lines(
+      f, [&](std::int32_t n, Vec2& o) { return cut_by_point(f, p, n, o); },
+      [&](std::int32_t n, Vec2& o) { return cut_by_point(f, q, n, o); });
   BatuTenClear(f);
 }
 
@@ -178,7 +184,7 @@ bool circle_cut_point(Form1& f, std::int32_t c, bool by_line, int slot, Vec2& ou
 }
 
 struct Boundary {
-  bool point;   // the user's point in marker 0
+  bool point;  // the user's point in marker 0
   bool by_line;
   int slot;
 };

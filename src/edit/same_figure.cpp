@@ -119,11 +119,11 @@ void SenTaiouKensaku(Form1& f, std::int32_t a, std::int32_t g, double tol) {
   for (int pass = 0; pass < 2; ++pass) {
     for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
       if (f.SenJoutai[i] != g) continue;
-      const bool same = pass == 0
-                            ? agree(f.SenX1[a], f.SenX1[i], tol) && agree(f.SenY1[a], f.SenY1[i], tol) &&
-                                  agree(f.SenX2[a], f.SenX2[i], tol) && agree(f.SenY2[a], f.SenY2[i], tol)
-                            : agree(f.SenX1[a], f.SenX2[i], tol) && agree(f.SenY1[a], f.SenY2[i], tol) &&
-                                  agree(f.SenX2[a], f.SenX1[i], tol) && agree(f.SenY2[a], f.SenY1[i], tol);
+      const bool same =
+          pass == 0 ? agree(f.SenX1[a], f.SenX1[i], tol) && agree(f.SenY1[a], f.SenY1[i], tol) &&
+                          agree(f.SenX2[a], f.SenX2[i], tol) && agree(f.SenY2[a], f.SenY2[i], tol)
+                    : agree(f.SenX1[a], f.SenX2[i], tol) && agree(f.SenY1[a], f.SenY2[i], tol) &&
+                          agree(f.SenX2[a], f.SenX1[i], tol) && agree(f.SenY2[a], f.SenY1[i], tol);
       if (!same) continue;
       f.SenJoutai[a] = kJoutaiPlain;
       f.SenJoutai[i] = kDouituMatched;

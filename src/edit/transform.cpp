@@ -153,8 +153,7 @@ class MirrorGeometry : public CopyGeometry {
 
 class ScaleGeometry : public CopyGeometry {
  public:
-  ScaleGeometry(double xf, double yf, double cx, double cy)
-      : xf_(xf), yf_(yf), cx_(cx), cy_(cy) {}
+  ScaleGeometry(double xf, double yf, double cx, double cy) : xf_(xf), yf_(yf), cx_(cx), cy_(cy) {}
   void point(Form1&, std::int32_t, double& x, double& y) const override {
     x = cx_ + xf_ * (x - cx_);
     y = cy_ + yf_ * (y - cy_);
@@ -188,7 +187,7 @@ class ScaleGeometry : public CopyGeometry {
 struct StoreRules {
   std::int32_t count = 1;
   std::int16_t mode = kMoveMode;
-  bool mark_newest = false;     // the newest copy of each plain source gets state 7
+  bool mark_newest = false;       // the newest copy of each plain source gets state 7
   bool keep_source_look = false;  // the copy gets the source's colour and line type again
 };
 

@@ -23,26 +23,21 @@ constexpr std::size_t kBufferSize = 1 << 20;
 [[noreturn]] void raise_errno(int err) {
   switch (err) {
     case ENOENT:
-    case ENOTDIR:
-      RaiseError(kErrPathNotFound);
+    case ENOTDIR: RaiseError(kErrPathNotFound);
     case EACCES:
     case EPERM:
     case EROFS:
-    case ETXTBSY:
-      RaiseError(70, "書き込みできません。");
+    case ETXTBSY: RaiseError(70, "書き込みできません。");
     case ENOSPC:
 #ifdef EDQUOT
     case EDQUOT:
 #endif
-    case EFBIG:
-      RaiseError(61, "ディスクの空き容量が不足しています。");
+    case EFBIG: RaiseError(61, "ディスクの空き容量が不足しています。");
     case EISDIR:
     case ENAMETOOLONG:
     case EINVAL:
-    case EBUSY:
-      RaiseError(75, "パス名が無効です。");
-    default:
-      RaiseError(57, "デバイス I/O エラーです。");
+    case EBUSY: RaiseError(75, "パス名が無効です。");
+    default: RaiseError(57, "デバイス I/O エラーです。");
   }
 }
 

@@ -129,12 +129,12 @@ void DwgHenkan(Form1& f, const char* path) {
   fs::path input = work.path() / source.filename();
   input.replace_extension(to_dxf ? ".dwg" : ".dxf");
   if (const auto e = RunUnderErrorTrap(nullptr, ErrorBox::Silent(), [&] {
-    replace_with(source, input);
-    const fs::path output = run_converter(f, input, to_dxf);
-    fs::path target = source;
-    target.replace_extension(to_dxf ? ".dxf" : ".dwg");
-    replace_with(output, target);
-  })) {
+        replace_with(source, input);
+        const fs::path output = run_converter(f, input, to_dxf);
+        fs::path target = source;
+        target.replace_extension(to_dxf ? ".dxf" : ".dwg");
+        replace_with(output, target);
+      })) {
     // The conversion command of the file menu shows no box: the prompt says what went wrong.
     prompt_top_left(f, name + "を変換できませんでした。" + e->description);
     throw *e;

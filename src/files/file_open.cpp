@@ -208,7 +208,8 @@ void FileYomikomi(Form1& f) {
       set_caption(f, FileMeiRyaku(f.OpenFileMei));
       f.FileMei = f.OpenFileMei;
     } else if (ext == "bhn") {
-      set_text1(f, "部品名" + FileMeiRyaku(f.OpenFileMei) + "\r\n" + "中マウスで画面をクリックせよ｡");
+      set_text1(f,
+                "部品名" + FileMeiRyaku(f.OpenFileMei) + "\r\n" + "中マウスで画面をクリックせよ｡");
     }
 
     const double t0_dash = f.RittaiMode != RittaiMode::Off ? t0 - 2 : t0;
@@ -232,8 +233,7 @@ void ZentaiHyouji(Form1& f) {
   if (f.HaniXmax == 0 && f.HaniXmin == 0) return;
   f.GamenCX = (f.HaniXmin + f.HaniXmax) / 2;
   f.GamenCY = (f.HaniYmin + f.HaniYmax) / 2;
-  if (f.GamenCX > 1000000 || f.GamenCX < -1000000 || f.GamenCY > 1000000 ||
-      f.GamenCY < -1000000) {
+  if (f.GamenCX > 1000000 || f.GamenCX < -1000000 || f.GamenCY > 1000000 || f.GamenCY < -1000000) {
     if (f.ui)
       f.ui->MsgBox("危険な図形です。表示後原点移動してください。", kMbCancelTryContinue,
                    "描画範囲外の図形");

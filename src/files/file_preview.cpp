@@ -114,8 +114,7 @@ void PicIowYomikomi(const Form1& f, PreviewView& v, PictureBox& box, std::string
   }
   while (!r.AtEnd()) {
     switch (r.U8()) {
-      case kIowTagEnd:
-        return;
+      case kIowTagEnd: return;
       case kIowTagSen: {
         IowSenRecord s;
         ReadIowSen(r, s);
@@ -160,8 +159,7 @@ void PicIowYomikomi(const Form1& f, PreviewView& v, PictureBox& box, std::string
         if (!r.ok()) return;
         break;
       }
-      default:
-        break;
+      default: break;
     }
   }
 }

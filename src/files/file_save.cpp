@@ -66,8 +66,7 @@ std::string save_dialog(Form1& f, const char* filter) {
 
 bool is_nc_name(const std::string& name) {
   const std::string ext = LastThreeLower(name);
-  return ext.substr(ext.size() >= 2 ? ext.size() - 2 : 0) == "nc" || ext == "dat" ||
-         ext == "nwd";
+  return ext.substr(ext.size() >= 2 ? ext.size() - 2 : 0) == "nc" || ext == "dat" || ext == "nwd";
 }
 
 // Runs a writer that writes FileMei with FileMei set to `name`; on failure FileMei is what it
@@ -139,15 +138,9 @@ void mnuF_Click(Form1& f, int index) {
     SaigaZen(f);
     if (f.Optclear) f.Optclear->SetFocus();
     switch (index) {
-      case 0:
-        FileHirakuDialog(f);
-        break;
-      case 1:
-        FileHozon(f, 0);
-        break;
-      case 2:
-        UwagakiHozon(f);
-        break;
+      case 0: FileHirakuDialog(f); break;
+      case 1: FileHozon(f, 0); break;
+      case 2: UwagakiHozon(f); break;
       case 3: {
         // DWG <-> DXF conversion of a chosen file.
         if (f.Text1 && f.MainForm)
@@ -163,8 +156,7 @@ void mnuF_Click(Form1& f, int index) {
         if (!path.empty()) DwgHenkan(f, path.c_str());
         break;
       }
-      default:
-        break;
+      default: break;
     }
   });
 }
@@ -172,51 +164,51 @@ void mnuF_Click(Form1& f, int index) {
 void FileHozon(Form1& f, std::uint8_t kind) {
   std::string name;
   if (RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] {
-    if (f.Text1 && f.MainForm)
-      f.Text1->Move(0, 0, static_cast<int>(f.MainForm->Width() * 0.3),
-                    static_cast<int>(f.MainForm->Height() * 0.048));
-    const char* filter =
-        f.RittaiMode != RittaiMode::Off ? "iowファイル(*.iow)|*.iow"
-        : kind == 1
-            ? "NCファイル(*.NC)|*.NC|NWDファイル(*.NWD)|*.NWD|DATファイル（*.DAT)|*.DAT"
-            : "DXFファイル（*.dxf)|*.dxf|iowファイル(*.iow)|*.iow|DWGファイル（*.dwg)|*.dwg|"
-              "NCファイル(*.NC)|*.NC|bmpファイル(*.bmp)|*.bmp";
-    name = save_dialog(f, filter);
-    if (name.empty()) return;  // cancelled: nothing written, nothing changed
+        if (f.Text1 && f.MainForm)
+          f.Text1->Move(0, 0, static_cast<int>(f.MainForm->Width() * 0.3),
+                        static_cast<int>(f.MainForm->Height() * 0.048));
+        const char* filter =
+            f.RittaiMode != RittaiMode::Off ? "iowファイル(*.iow)|*.iow"
+            : kind == 1
+                ? "NCファイル(*.NC)|*.NC|NWDファイル(*.NWD)|*.NWD|DATファイル（*.DAT)|*.DAT"
+                : "DXFファイル（*.dxf)|*.dxf|iowファイル(*.iow)|*.iow|DWGファイル（*.dwg)|*.dwg|"
+                  "NCファイル(*.NC)|*.NC|bmpファイル(*.bmp)|*.bmp";
+        name = save_dialog(f, filter);
+        if (name.empty()) return;  // cancelled: nothing written, nothing changed
 
-    const std::string ext = LastThreeLower(name);
-    if (write_drawing(f, name)) {
-      set_caption(f, FileMeiRyaku(f.FileMei));
-    } else if (is_nc_name(name)) {
-      if (!(f.Up.NcPathKazuOf(f) > 0)) {
-        set_text1(f, "NCファイルデータがありません");
-        return;
-      }
-      write_as(f, name, [&] { NcFileHozon(f); });
-      const std::string nc_name = f.Up.NcNamaeOf(f);
-      if (!nc_name.empty())
-        set_text1(f, f.FileMei + "を保存しました。" + "NCファイルの名前は" + nc_name + "です。");
-      else
+        const std::string ext = LastThreeLower(name);
+        if (write_drawing(f, name)) {
+          set_caption(f, FileMeiRyaku(f.FileMei));
+        } else if (is_nc_name(name)) {
+          if (!(f.Up.NcPathKazuOf(f) > 0)) {
+            set_text1(f, "NCファイルデータがありません");
+            return;
+          }
+          write_as(f, name, [&] { NcFileHozon(f); });
+          const std::string nc_name = f.Up.NcNamaeOf(f);
+          if (!nc_name.empty())
+            set_text1(f,
+                      f.FileMei + "を保存しました。" + "NCファイルの名前は" + nc_name + "です。");
+          else set_text1(f, f.FileMei + "を保存しました。");
+          // An NC program is not the drawing: the drawing has no file name afterwards and is not
+          // counted as saved.
+          f.FileMei.clear();
+          return;
+        } else if (ext == "bmp") {
+          // The clipboard's bitmap cannot be fetched from the platform yet: say so rather than
+          // claim a save.
+          set_text1(f, kCannotSave);
+          return;
+        } else {
+          set_text1(f, kCannotSave);  // a type the program does not write
+          return;
+        }
+        clear_status(f);
         set_text1(f, f.FileMei + "を保存しました。");
-      // An NC program is not the drawing: the drawing has no file name afterwards and is not
-      // counted as saved.
-      f.FileMei.clear();
-      return;
-    } else if (ext == "bmp") {
-      // The clipboard's bitmap cannot be fetched from the platform yet: say so rather than
-      // claim a save.
-      set_text1(f, kCannotSave);
-      return;
-    } else {
-      set_text1(f, kCannotSave);  // a type the program does not write
-      return;
-    }
-    clear_status(f);
-    set_text1(f, f.FileMei + "を保存しました。");
-    ZukeiZenPrint(f);
-    f.HozonZukeiTotal = static_cast<std::int32_t>(f.ZukeiTotal);
-    ZukeiHozonZumi(f);
-  })) {
+        ZukeiZenPrint(f);
+        f.HozonZukeiTotal = static_cast<std::int32_t>(f.ZukeiTotal);
+        ZukeiHozonZumi(f);
+      })) {
     if (!name.empty()) set_text1(f, name + "を保存しませんでした");
   }
 }
@@ -224,22 +216,22 @@ void FileHozon(Form1& f, std::uint8_t kind) {
 void UwagakiHozon(Form1& f) {
   std::string name = f.FileMei;
   if (RunUnderErrorTrap(nullptr, ErrorBox::Silent(), [&] {
-    zukeibackcolorreset(f);
-    Text1Kakudai(f);
-    const char* done = "を上書き保存しました。";
-    if (f.FileMei.empty()) {
-      name = save_dialog(f, "DXFファイル（*.dxf)|*.dxf|IOWファイル(*.iow)|*.iow|");
-      if (name.empty()) return;  // cancelled: the drawing stays unsaved
-      done = "を保存しました。";
-    }
-    if (!write_drawing(f, name)) {
-      set_text1(f, kCannotSave);
-      return;
-    }
-    set_text1(f, f.FileMei + done);
-    f.HozonZukeiTotal = static_cast<std::int32_t>(f.ZukeiTotal);
-    ZukeiHozonZumi(f);
-  })) {
+        zukeibackcolorreset(f);
+        Text1Kakudai(f);
+        const char* done = "を上書き保存しました。";
+        if (f.FileMei.empty()) {
+          name = save_dialog(f, "DXFファイル（*.dxf)|*.dxf|IOWファイル(*.iow)|*.iow|");
+          if (name.empty()) return;  // cancelled: the drawing stays unsaved
+          done = "を保存しました。";
+        }
+        if (!write_drawing(f, name)) {
+          set_text1(f, kCannotSave);
+          return;
+        }
+        set_text1(f, f.FileMei + done);
+        f.HozonZukeiTotal = static_cast<std::int32_t>(f.ZukeiTotal);
+        ZukeiHozonZumi(f);
+      })) {
     set_text1(f, name + "を保存しませんでした");
   }
 }
@@ -247,19 +239,19 @@ void UwagakiHozon(Form1& f) {
 void IowHozon3D(Form1& f) {
   std::string name;
   if (RunUnderErrorTrap(nullptr, ErrorBox::Silent(), [&] {
-    zukeibackcolorreset(f);
-    name = save_dialog(f, "iowファイル(*.iow)|*.iow");
-    if (name.empty()) return;
-    if (LastThreeLower(name) != "iow") {
-      set_text1(f, kCannotSave);
-      return;
-    }
-    write_as(f, name, [&] { IowFileHozon(f); });
-    set_caption(f, FileMeiRyaku(f.FileMei));
-    clear_status(f);
-    set_text1(f, f.FileMei + "を保存しました。");
-    ZukeiZenPrint(f);
-  })) {
+        zukeibackcolorreset(f);
+        name = save_dialog(f, "iowファイル(*.iow)|*.iow");
+        if (name.empty()) return;
+        if (LastThreeLower(name) != "iow") {
+          set_text1(f, kCannotSave);
+          return;
+        }
+        write_as(f, name, [&] { IowFileHozon(f); });
+        set_caption(f, FileMeiRyaku(f.FileMei));
+        clear_status(f);
+        set_text1(f, f.FileMei + "を保存しました。");
+        ZukeiZenPrint(f);
+      })) {
     if (!name.empty()) set_text1(f, name + "を保存しませんでした");
   }
 }
@@ -282,9 +274,7 @@ void NcFileHozon(Form1& f) {
 
 void IowBackupHozon(Form1& f) {
   f.BackupYoukyuu = -1;
-  if (RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] {
-    IowFileHozon(f);
-  })) {
+  if (RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] { IowFileHozon(f); })) {
     f.BackupYoukyuu = 0;
   }
 }

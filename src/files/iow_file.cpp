@@ -126,7 +126,8 @@ IowEnRecord IowEnSet(const Form1& f, long long i) {
 std::string IowFileBytes(Form1& f) {
   ZentaiHani(f);
   std::string out;
-  out.reserve(64 + static_cast<std::size_t>(f.SenSaigo > 0 ? f.SenSaigo : 0) * (1 + kIowSenBodySize) +
+  out.reserve(64 +
+              static_cast<std::size_t>(f.SenSaigo > 0 ? f.SenSaigo : 0) * (1 + kIowSenBodySize) +
               static_cast<std::size_t>(f.EnSaigo > 0 ? f.EnSaigo : 0) * (1 + kIowEnBodySize) +
               static_cast<std::size_t>(f.TenSaigo > 0 ? f.TenSaigo : 0) * (1 + kIowTenBodySize));
   ByteWriter w(out);
@@ -157,8 +158,8 @@ std::string IowFileBytes(Form1& f) {
     const JMojiRecord& m = f.JMojiTable[i];
     if (!IsSavedTextCode(m.Joutai)) continue;
     w.U8(kIowTagMoji);
-    WriteIowMoji(w, IowMojiRecord{m.X, m.Y, m.Kakudo, m.Takasa, m.HabaHi, m.Text, m.Joutai,
-                                  m.Font, m.Iro});
+    WriteIowMoji(
+        w, IowMojiRecord{m.X, m.Y, m.Kakudo, m.Takasa, m.HabaHi, m.Text, m.Joutai, m.Font, m.Iro});
   }
   for (int kind = 1; kind <= 8; ++kind) {
     for (int n = 1; n <= kSunpouNumberUpper; ++n) {
@@ -287,14 +288,12 @@ bool IowEnFileOut(Form1& f, ByteReader& r) {
   ReadIowEn(r, e);
   if (!r.ok()) return false;
   if (!finite(e.CX) || !finite(e.CY) || !finite(e.R) || !finite(e.KaishiKaku) ||
-      !finite(e.ShuuryouKaku) || !finite(e.SX) || !finite(e.SY) || !finite(e.EX) ||
-      !finite(e.EY) || !IsSavedEntityCode(e.Joutai) || !line_type_in_range(e.Senshu) ||
-      !colour_in_range(e.Iro)) {
+      !finite(e.ShuuryouKaku) || !finite(e.SX) || !finite(e.SY) || !finite(e.EX) || !finite(e.EY) ||
+      !IsSavedEntityCode(e.Joutai) || !line_type_in_range(e.Senshu) || !colour_in_range(e.Iro)) {
     ++g_unreadable;
     return true;
   }
-  if (e.R < 0 || e.R > kLimit || e.CX < -kLimit || e.CX > kLimit || e.CY < -kLimit ||
-      e.CY > kLimit)
+  if (e.R < 0 || e.R > kLimit || e.CX < -kLimit || e.CX > kLimit || e.CY < -kLimit || e.CY > kLimit)
     return true;
   const long long i = ++f.EnKazu;
   redim_circles(f, i);
@@ -335,8 +334,8 @@ bool IowMojiFileOut(Form1& f, ByteReader& r) {
   IowMojiRecord m;
   ReadIowMoji(r, m);
   if (!r.ok()) return false;
-  if (!finite(m.X) || !finite(m.Y) || !finite(m.Kakudo) || !finite(m.Takasa) ||
-      !finite(m.HabaHi) || !text_state_in_range(m.Joutai) || !colour_in_range(m.Iro)) {
+  if (!finite(m.X) || !finite(m.Y) || !finite(m.Kakudo) || !finite(m.Takasa) || !finite(m.HabaHi) ||
+      !text_state_in_range(m.Joutai) || !colour_in_range(m.Iro)) {
     ++g_unreadable;
     return true;
   }
@@ -480,32 +479,18 @@ bool openflieiow(Form1& f, std::string_view bytes) {
       const std::uint8_t tag = r.U8();
       bool whole = true;
       switch (tag) {
-        case kIowTagEnd:
-          ended = true;
-          break;
-        case kIowTagHani:
-          whole = IowHaniFileOut(f, r);
-          break;
-        case kIowTagSen:
-          whole = IowSenFileOut(f, r);
-          break;
-        case kIowTagEn:
-          whole = IowEnFileOut(f, r);
-          break;
-        case kIowTagTen:
-          whole = IowTenFileOut(f, r);
-          break;
-        case kIowTagMoji:
-          whole = IowMojiFileOut(f, r);
-          break;
+        case kIowTagEnd: ended = true; break;
+        case kIowTagHani: whole = IowHaniFileOut(f, r); break;
+        case kIowTagSen: whole = IowSenFileOut(f, r); break;
+        case kIowTagEn: whole = IowEnFileOut(f, r); break;
+        case kIowTagTen: whole = IowTenFileOut(f, r); break;
+        case kIowTagMoji: whole = IowMojiFileOut(f, r); break;
         case kIowTagSunpou:
           f.JidouBairitu = 0;
           if (f.Commandjibairitu) f.Commandjibairitu->SetBackColor(kButtonFace);
           whole = iowsunpoufileout(f, r);
           break;
-        case kIowTagBlock:
-          whole = IowBlockFileOut(f, r);
-          break;
+        case kIowTagBlock: whole = IowBlockFileOut(f, r); break;
         default:
           // No record begins so: the bytes from here on cannot be framed into records.
           throw CorruptFile{};

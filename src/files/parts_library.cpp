@@ -113,7 +113,8 @@ void JoutaiHani(Form1& f, int joutai) {
   f.HaniYmax = b.ymax;
   f.HaniXmin = b.xmin;
   f.HaniYmin = b.ymin;
-  f.HaniAri = (b.xmax == -kStart || b.ymax == -kStart || b.xmin == kStart || b.ymin == kStart) ? 0 : 1;
+  f.HaniAri =
+      (b.xmax == -kStart || b.ymax == -kStart || b.xmin == kStart || b.ymin == kStart) ? 0 : 1;
 }
 
 std::string BuhinFileBytes(Form1& f) {
@@ -211,18 +212,18 @@ void BuhinFileHozon(Form1& f, const std::string& path) {
 
 void BuhinHozon(Form1& f) {
   if (RunUnderErrorTrap(nullptr, ErrorBox::Silent(), [&] {
-    const fs::path folder = sys::ProgramFolder() / kPartsFolderName;
-    if (!sys::FolderExists(folder)) sys::CreateFolder(folder);
-    FileDialogRequest req;
-    req.title = "部品を保存";
-    req.folder = AppPathGet();
-    req.filters = {{"bhnファイル(*.bhn)", "*.bhn"}};
-    const std::string name = f.ui ? f.ui->SaveFile(req) : std::string();
-    if (name.empty()) RaiseError(32755);  // cancelled
-    if (name.size() < 3 || name.compare(name.size() - 3, 3, "bhn") != 0) return;
-    BuhinFileHozon(f, name);
-    prompt_top_left(f, "部品名" + FileMeiRyaku(name) + "を保存しました。");
-  })) {
+        const fs::path folder = sys::ProgramFolder() / kPartsFolderName;
+        if (!sys::FolderExists(folder)) sys::CreateFolder(folder);
+        FileDialogRequest req;
+        req.title = "部品を保存";
+        req.folder = AppPathGet();
+        req.filters = {{"bhnファイル(*.bhn)", "*.bhn"}};
+        const std::string name = f.ui ? f.ui->SaveFile(req) : std::string();
+        if (name.empty()) RaiseError(32755);  // cancelled
+        if (name.size() < 3 || name.compare(name.size() - 3, 3, "bhn") != 0) return;
+        BuhinFileHozon(f, name);
+        prompt_top_left(f, "部品名" + FileMeiRyaku(name) + "を保存しました。");
+      })) {
     ZukeiZenPrint(f);
   }
 }
@@ -230,10 +231,10 @@ void BuhinHozon(Form1& f) {
 void BuhinYobidashi(Form1& f) {
   if (f.OpenFileMei.empty()) return;
   if (RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] {
-    Groopkk2000(f);
-    const std::string bytes = ReadWholeFile(f.OpenFileMei);
-    openflieiow(f, bytes);  // damage is reported by the reader's own box
-  })) {
+        Groopkk2000(f);
+        const std::string bytes = ReadWholeFile(f.OpenFileMei);
+        openflieiow(f, bytes);  // damage is reported by the reader's own box
+      })) {
     return;
   }
   ZUKEITOTAL(f);
@@ -245,9 +246,10 @@ void mnutouroku_Click(Form1& f) {
   f.BuhinMode = BuhinMode::Register;
   f.SentakMode = SentakMode::PartFrame;
   f.HaniSentak = 1;
-  prompt_top_left(f,
-                  "画面の部品を白枠で囲め,又部品を左クリックせよそして、右マウスをクリックすると部品保存"
-                  "ダイアログが現れる｡");
+  prompt_top_left(
+      f,
+      "画面の部品を白枠で囲め,又部品を左クリックせよそして、右マウスをクリックすると部品保存"
+      "ダイアログが現れる｡");
 }
 
 void mnuyobidashi_Click(Form1& f) {

@@ -17,8 +17,8 @@ inline constexpr const char* kPartsFolderName = "部品";
 
 // The box (HaniXmax, HaniXmin, HaniYmax, HaniYmin) around the lines, circles, points and texts
 // in state `joutai` or in a pending group state (3001..3200) — circles only with a radius the
-// part file keeps (0 < r < 1,000,000), so the box is that of what a part holds; HaniAri is 0 when nothing is
-// found (the box then keeps its start values, maxima -1,000,000 and minima 1,000,000).
+// part file keeps (0 < r < 1,000,000), so the box is that of what a part holds; HaniAri is 0 when
+// nothing is found (the box then keeps its start values, maxima -1,000,000 and minima 1,000,000).
 void JoutaiHani(Form1& f, int joutai);
 
 // The part file of the pending set, as BuhinFileHozon writes it (the tables are not changed).

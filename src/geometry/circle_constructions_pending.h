@@ -31,5 +31,4 @@ void REnNien(Form1& f, double r);
 // The circle of radius r about marker 0.
 void ChuushinREn(Form1& f, double r);
 
-
 }  // namespace vn

@@ -20,7 +20,9 @@ inline void prompt(Form1& f, const std::string& text) {
   if (f.Text1 != nullptr) f.Text1->SetText(text);
 }
 inline double dist(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
-inline double dist2(Vec2 a, Vec2 b) { return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y); }
+inline double dist2(Vec2 a, Vec2 b) {
+  return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
+}
 inline Vec2 marker(const Form1& f, int slot) { return {f.BatuTenX[slot], f.BatuTenY[slot]}; }
 inline Vec2 line_pick(const Form1& f, int k) { return {f.SenhozonX[k], f.SenhozonY[k]}; }
 inline Vec2 circle_pick(const Form1& f, int k) { return {f.EnhozonX[k], f.EnhozonY[k]}; }

@@ -13,7 +13,6 @@
 
 namespace vn {
 
-
 namespace {
 
 double reduced(double a) { return a > 180 ? a - 180 : a; }
@@ -102,8 +101,8 @@ void SetsuEnTenSenEn(Form1& f) {
     double A, q;
     int across;  // -1: centre at d - r, +1: at d + r
   };
-  const Case cases[4] = {{R + vP, R + d, -1}, {R - vP, R - d, +1}, {vP - R, d - R, -1},
-                         {-vP - R, -(R + d), +1}};
+  const Case cases[4] = {
+      {R + vP, R + d, -1}, {R - vP, R - d, +1}, {vP - R, d - R, -1}, {-vP - R, -(R + d), +1}};
   const int last = d == R ? 1 : 4;
   for (int k = 0; k < last; ++k) {
     const Case& cs = cases[k];

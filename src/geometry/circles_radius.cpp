@@ -15,7 +15,6 @@
 
 namespace vn {
 
-
 namespace {
 
 double dir_deg(Vec2 from, Vec2 to) { return SenKakudoSeppen(from.x, from.y, to.x, to.y).SenKakudo; }
@@ -24,7 +23,9 @@ void set_tangent(Form1& f, int k, std::int32_t slot, Vec2 t) {
   f.SettenX[k][slot] = t.x;
   f.SettenY[k][slot] = t.y;
 }
-Vec2 tangent(const Form1& f, int k, std::int32_t slot) { return {f.SettenX[k][slot], f.SettenY[k][slot]}; }
+Vec2 tangent(const Form1& f, int k, std::int32_t slot) {
+  return {f.SettenX[k][slot], f.SettenY[k][slot]};
+}
 
 // Appends a full circle and its tangent point k = 0.
 void add_with_tangent(Form1& f, Vec2 c, double r, Vec2 t) {
@@ -131,7 +132,8 @@ void REnkoNiten(Form1& f, double r) {
   Vec2 c[2];
   int count = 0;
   if (!two_point_centres(f, r, c, count)) return;
-  for (int k = 0; k < count; ++k) two_arcs(f, c[k], r, circles::marker(f, 0), circles::marker(f, 1));
+  for (int k = 0; k < count; ++k)
+    two_arcs(f, c[k], r, circles::marker(f, 0), circles::marker(f, 1));
   SetsuEnKouhoHyouji(f);
   clear_all(f);
 }
@@ -282,8 +284,8 @@ void ensenrkeisan(Form1& f) {
   const Vec2 u{std::cos(a), std::sin(a)}, w{-std::sin(a), std::cos(a)};
   f.PenX1 = C.x;
   f.PenY1 = C.y;
-  const double cases[4][2] = {{s - r, R + r}, {s + r, R + r}, {s + r, std::fabs(R - r)},
-                              {s - r, std::fabs(R - r)}};
+  const double cases[4][2] = {
+      {s - r, R + r}, {s + r, R + r}, {s + r, std::fabs(R - r)}, {s - r, std::fabs(R - r)}};
   for (const auto& cs : cases) {
     const double v = cs[0], rho = cs[1];
     const double D = rho * rho - v * v;
@@ -318,8 +320,10 @@ void EnEnRKeisan(Form1& f, double r) {
   const Vec2 u{std::cos(a), std::sin(a)}, w{-std::sin(a), std::cos(a)};
   const double D = (C2.x - C1.x) * u.x + (C2.y - C1.y) * u.y;
   if (D == 0) return;
-  const double cases[4][2] = {{R1 + r, R2 + r}, {R1 + r, std::fabs(R2 - r)},
-                              {std::fabs(R1 - r), R2 + r}, {std::fabs(R1 - r), std::fabs(R2 - r)}};
+  const double cases[4][2] = {{R1 + r, R2 + r},
+                              {R1 + r, std::fabs(R2 - r)},
+                              {std::fabs(R1 - r), R2 + r},
+                              {std::fabs(R1 - r), std::fabs(R2 - r)}};
   for (const auto& cs : cases) {
     const double x = (D * D + cs[0] * cs[0] - cs[1] * cs[1]) / (2 * D);
     const double y2 = cs[0] * cs[0] - x * x;

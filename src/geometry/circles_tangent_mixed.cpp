@@ -11,7 +11,6 @@
 
 namespace vn {
 
-
 namespace {
 
 // Accepts a centre when one of its coordinates lies within +-100000.
@@ -253,7 +252,8 @@ void SetsuEnNisenEn(Form1& f) {
                                  {(A + 180 + B) / 2, (A + 180 - B) / 2},
                                  {(A + B) / 2 + 180, (B - A) / 2},
                                  {ray3, (A + 180 - B) / 2}};
-      for (const auto& ray : rays) NisenEnKeisan(f, p, sakuzu_rad(ray[0]), sakuzu_rad(ray[1]), cc, R);
+      for (const auto& ray : rays)
+        NisenEnKeisan(f, p, sakuzu_rad(ray[0]), sakuzu_rad(ray[1]), cc, R);
     }
   } else {
     const double s1 = f.SenSeppenArr[l1], s2 = f.SenSeppenArr[l2];
@@ -275,9 +275,8 @@ void SetsuEnNisenEn(Form1& f) {
 void SetsuEnSanen(Form1& f) {
   Joutai3Kakutei(f);
   SanenKeisan(f);
-  f.SetsuEnKouhoNo = circles::nearest_to_pick_circle(f, circles::circle_pick(f, 0),
-                                                     circles::circle_pick(f, 1),
-                                                     circles::circle_pick(f, 2));
+  f.SetsuEnKouhoNo = circles::nearest_to_pick_circle(
+      f, circles::circle_pick(f, 0), circles::circle_pick(f, 1), circles::circle_pick(f, 2));
   SetsuEnKouhoHyouji(f);
   EnhozonClear(f);
 }
@@ -286,9 +285,8 @@ void SetsuEnSenNien(Form1& f) {
   Joutai3Kakutei(f);
   f.SetsuEnKouhoKazu = 0;
   SenNienKeisan(f);
-  f.SetsuEnKouhoNo = circles::nearest_to_pick_circle(f, circles::circle_pick(f, 0),
-                                                     circles::circle_pick(f, 1),
-                                                     circles::line_pick(f, 0));
+  f.SetsuEnKouhoNo = circles::nearest_to_pick_circle(
+      f, circles::circle_pick(f, 0), circles::circle_pick(f, 1), circles::line_pick(f, 0));
   show_and_clear_picks(f);
 }
 
@@ -303,9 +301,8 @@ void SetsuEnEnTen(Form1& f, double x, double y) {
   const double psi = frame_angle(c, p);
   const double yp = offset_from_line(c, psi, p);
   JikuSetsuEnKeisan(f, c, f.EnR[n], psi, yp, s);
-  f.SetsuEnKouhoNo = circles::nearest_to_pick_circle(f, circles::circle_pick(f, 0),
-                                                     circles::circle_pick(f, 1),
-                                                     circles::line_pick(f, 0));
+  f.SetsuEnKouhoNo = circles::nearest_to_pick_circle(
+      f, circles::circle_pick(f, 0), circles::circle_pick(f, 1), circles::line_pick(f, 0));
   show_and_clear_picks(f);
 }
 

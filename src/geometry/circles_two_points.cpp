@@ -13,7 +13,6 @@
 
 namespace vn {
 
-
 namespace {
 
 // The roots of A r^2 + B r + C = 0 as the two-point solvers take them: none for a negative
@@ -119,7 +118,7 @@ void NitenEnKeisan(Form1& f) {
   const double E1 = (b.x * b.x - a.x * a.x + b.y * b.y - a.y * a.y) / 2;
   const double E2 = (R * R - o.x * o.x - o.y * o.y + a.x * a.x + a.y * a.y) / 2;
   const Vec2 x0{(E1 * (a.y - o.y) - E2 * (b.y - a.y)) / delta,
-              ((b.x - a.x) * E2 - (a.x - o.x) * E1) / delta};
+                ((b.x - a.x) * E2 - (a.x - o.x) * E1) / delta};
   for (const int s : {1, -1}) {
     const Vec2 u{s * R * -(b.y - a.y) / delta, s * R * (b.x - a.x) / delta};
     const double A = u.x * u.x + u.y * u.y - 1;

@@ -35,7 +35,8 @@ std::vector<Vec2> passing_points(const Form1& f) {
 }
 
 bool closed_set(const std::vector<Vec2>& p) {
-  return !p.empty() && std::fabs(p.back().x - p[0].x) < 1e-6 && std::fabs(p.back().y - p[0].y) < 1e-6;
+  return !p.empty() && std::fabs(p.back().x - p[0].x) < 1e-6 &&
+         std::fabs(p.back().y - p[0].y) < 1e-6;
 }
 
 void message(Form1& f, const char* text) {
@@ -119,7 +120,8 @@ void TsukatenBSplineEnko(Form1& f) {
       else if (j == n + 1) q = p[2 % static_cast<std::size_t>(n)];
       else q = p[static_cast<std::size_t>(j)];
     } else {
-      q = j <= 0 ? p[0] : (j >= n ? p[static_cast<std::size_t>(n - 1)] : p[static_cast<std::size_t>(j)]);
+      q = j <= 0 ? p[0]
+                 : (j >= n ? p[static_cast<std::size_t>(n - 1)] : p[static_cast<std::size_t>(j)]);
     }
     c[static_cast<std::size_t>(j + 2)] = q;
   }

@@ -12,13 +12,13 @@ struct Form1;
 // polynomial y(x). Fewer than two points, or another kind, do nothing.
 void TsukatenKyokusen(Form1& f);
 
-void TsukatenSpline(Form1& f);       // kind 1: at least three points
-void TsukatenBezier(Form1& f);       // kind 2: 3..100 points (a closed set at least four)
+void TsukatenSpline(Form1& f);  // kind 1: at least three points
+void TsukatenBezier(Form1& f);  // kind 2: 3..100 points (a closed set at least four)
 // Kind 3; also the DXF reader's entry for splines given by control points (through the DXF
 // stores while DxfStockMode is -1). More than 100 points only clear the markers.
 void TsukatenBSplineEnko(Form1& f);
-void TsukatenYSpline(Form1& f);      // kind 4: 4..100 points
-void TsukatenLagrange(Form1& f);     // kind 5: at most 100 points
+void TsukatenYSpline(Form1& f);   // kind 4: 4..100 points
+void TsukatenLagrange(Form1& f);  // kind 5: at most 100 points
 
 // One quadratic Bezier piece from (NijiX0, NijiY0) with control point (NijiX1, NijiY1) to
 // (NijiX2, NijiY2), stored as five three-point arcs (a line where an arc is refused).

@@ -142,7 +142,8 @@ void DaenStock(Form1& f) {
   } else {
     // Through the parameter 0: the pieces are shared by the lengths of the two runs.
     const double first = kTwoPi - t0, second = t1;
-    int n1 = first + second > 0 ? static_cast<int>(std::lround(pieces * first / (first + second))) : pieces;
+    int n1 = first + second > 0 ? static_cast<int>(std::lround(pieces * first / (first + second)))
+                                : pieces;
     if (first > 0 && n1 < 1) n1 = 1;
     if (second > 0 && n1 > pieces - 1) n1 = pieces - 1;
     DaenEnkoBunkatsu(f, cx, cy, a / 2, b / 2, theta, t0, kTwoPi, n1);

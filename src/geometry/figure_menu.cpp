@@ -22,7 +22,8 @@ void MizoShijiHyouji(Form1& f) {
   if (f.lblr) f.lblr->SetCaption("深さ");
   Text1Haba30(f);
   prompt(f,
-         "角溝を付けたい線を左マウスでクリックして、溝が付く方を中マウスでクリックせよ、線端と溝中心の距離と幅と深さを打ち込んで[Enter]か右マウスをクリックせよ。");
+         "角溝を付けたい線を左マウスでクリックして、溝が付く方を中マウスでクリックせよ、線端と溝中"
+         "心の距離と幅と深さを打ち込んで[Enter]か右マウスをクリックせよ。");
 }
 
 void TakakukeiShijiHyouji(Form1& f) {
@@ -58,7 +59,8 @@ void mnuZu_Click(Form1& f, int index) {
         SetBoxText(f.Texty, "45");
         Text1Haba30(f);
         prompt(f,
-               "ループ図形をクリックして、八チングの幅寸法を打ち、[Enter]キー又は右マウスをクリックせよ｡");
+               "ループ図形をクリックして、八チングの幅寸法を打ち、[Enter]"
+               "キー又は右マウスをクリックせよ｡");
         break;
       case 6:
       case 7:
@@ -82,7 +84,8 @@ void mnuZu_Click(Form1& f, int index) {
         if (f.lblk) f.lblk->SetCaption("   板厚");
         if (f.Lblx2) f.Lblx2->SetCaption("海老管半径");
         prompt(f,
-               "海老管分割数、管外径、板厚,海老管半径を打ち込んで、二つの枝管中心線をを左マウスでクリックせよ");
+               "海老管分割数、管外径、板厚,"
+               "海老管半径を打ち込んで、二つの枝管中心線をを左マウスでクリックせよ");
         TextxSet(f);
         break;
       case 10:
@@ -92,8 +95,7 @@ void mnuZu_Click(Form1& f, int index) {
         prompt(f, "最小隙間を打ち込んで、左マウスで線をクリックせよ。");
         TextxSet(f);
         break;
-      default:
-        break;  // 3 is the separator
+      default: break;  // 3 is the separator
     }
   });
 }

@@ -24,11 +24,13 @@ bool closed_curve(const std::vector<double>& x, const std::vector<double>& y, st
   return n >= 1 && std::fabs(x[n - 1] - x[0]) < 1e-6 && std::fabs(y[n - 1] - y[0]) < 1e-6;
 }
 
-void parameters(std::vector<double>& t, const std::vector<double>& x, const std::vector<double>& y) {
+void parameters(std::vector<double>& t, const std::vector<double>& x,
+                const std::vector<double>& y) {
   const std::size_t n = points_of(x);
   if (n == 0) return;
   t[0] = 0;
-  for (std::size_t i = 1; i < n; ++i) t[i] = t[i - 1] + std::hypot(x[i] - x[i - 1], y[i] - y[i - 1]);
+  for (std::size_t i = 1; i < n; ++i)
+    t[i] = t[i - 1] + std::hypot(x[i] - x[i - 1], y[i] - y[i - 1]);
   for (std::size_t i = 1; i < n; ++i) t[i] = Divide(t[i], t[n - 1]);
 }
 
@@ -51,8 +53,9 @@ double evaluate(double tau, const std::vector<double>& t, const std::vector<doub
          f[i];
 }
 
-double guarded(Form1& f, double (*fn)(double&, const std::vector<double>&,
-                                      const std::vector<double>&, const std::vector<double>&),
+double guarded(Form1& f,
+               double (*fn)(double&, const std::vector<double>&, const std::vector<double>&,
+                            const std::vector<double>&),
                double& tau, const std::vector<double>& t, const std::vector<double>& v,
                const std::vector<double>& z) {
   double value = 0;
@@ -189,7 +192,8 @@ void SplineHokan(Form1& f, std::uint8_t a) {
   f.HokanTenKazu = 0;
   const std::size_t n = points_of(f.SplineX);
   const bool in3d = f.RittaiMode != RittaiMode::Off;
-  const long m = in3d ? static_cast<long>(f.Kyokusen3DTensu) - 1 : static_cast<long>(a) * static_cast<long>(n);
+  const long m =
+      in3d ? static_cast<long>(f.Kyokusen3DTensu) - 1 : static_cast<long>(a) * static_cast<long>(n);
   const bool closed = closed_curve(f.SplineX, f.SplineY, n);
   // A failing step is passed over and the sampling goes on with what it has.
   RunUnderErrorTrap(nullptr, ErrorBox::Silent(), [&] {

@@ -63,7 +63,8 @@ void TenEnSessen(Form1& f) {
   f.PenCY = f.EnCY[c];
   f.PenR = f.EnR[c];
   TangentPoint t;
-  if (!PointCircleTangent(f.PenX1, f.PenY1, f.PenCX, f.PenCY, f.PenR, f.EnhozonX[0], f.EnhozonY[0], t)) {
+  if (!PointCircleTangent(f.PenX1, f.PenY1, f.PenCX, f.PenCY, f.PenR, f.EnhozonX[0], f.EnhozonY[0],
+                          t)) {
     if (f.ZukeiShurui != ZukeiShurui::Segment) EnhozonClear(f);
     return;
   }
@@ -81,8 +82,9 @@ void EnEnSessen(Form1& f) {
   f.PenX2 = f.EnCX[b];
   f.PenY2 = f.EnCY[b];
   f.PenR2 = f.EnR[b];
-  const CommonTangent t = ChooseCommonTangent(f.PenX1, f.PenY1, f.PenR1, f.EnhozonX[0], f.EnhozonY[0],
-                                              f.PenX2, f.PenY2, f.PenR2, f.EnhozonX[1], f.EnhozonY[1]);
+  const CommonTangent t =
+      ChooseCommonTangent(f.PenX1, f.PenY1, f.PenR1, f.EnhozonX[0], f.EnhozonY[0], f.PenX2, f.PenY2,
+                          f.PenR2, f.EnhozonX[1], f.EnhozonY[1]);
   if (!t.exists) {
     EnhozonClear(f);
     return;

@@ -74,7 +74,8 @@ std::vector<double> split_numbers(const char* s) {
   std::size_t start = 0;
   while (start <= text.size()) {
     const std::size_t comma = text.find(',', start);
-    const std::string part = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    const std::string part =
+        text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
     out.push_back(LeadingNumber(part));
     if (comma == std::string::npos) break;
     start = comma + 1;
@@ -215,8 +216,8 @@ void MojiSenka(Form1& f) {
         const std::vector<double> c = split_numbers(SenMojiGlyph(code));
         const std::size_t m = c.size() - 1;  // c[m] is the closing 99
         for (std::size_t j = 0; j + 3 <= m; j += 2)
-          store_line(f, f.MojiX + a * c[j] * w, f.MojiY + a * c[j + 1],
-                     f.MojiX + a * c[j + 2] * w, f.MojiY + a * c[j + 3]);
+          store_line(f, f.MojiX + a * c[j] * w, f.MojiY + a * c[j + 1], f.MojiX + a * c[j + 2] * w,
+                     f.MojiY + a * c[j + 3]);
       }
       f.MojiX += w * (static_cast<double>(a) * 8 * 0.8);
     } else {

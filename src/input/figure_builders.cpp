@@ -63,7 +63,9 @@ void current_pen(Form1& f) {
 }
 
 // Entry k of the candidate corner list (x, y, z triples); 0 past its end.
-double pick_x(const Form1& f, std::size_t k) { return 3 * k < f.Pick3DTen.size() ? f.Pick3DTen[3 * k] : 0; }
+double pick_x(const Form1& f, std::size_t k) {
+  return 3 * k < f.Pick3DTen.size() ? f.Pick3DTen[3 * k] : 0;
+}
 double pick_y(const Form1& f, std::size_t k) {
   return 3 * k + 1 < f.Pick3DTen.size() ? f.Pick3DTen[3 * k + 1] : 0;
 }

@@ -190,8 +190,9 @@ void Textk_KeyPress(Form1& f, int& key) {
       break;
     case ZukeiShurui::PlacedRectangle:
       TextxSet(f);
-      prompt(f, "パターン-1:x=max,y=max 2:x=max,y=min 3:x=min,y=max 4:x=max,y=max 5:x=min,y=min "
-                "6:x=min,y=min");
+      prompt(f,
+             "パターン-1:x=max,y=max 2:x=max,y=min 3:x=min,y=max 4:x=max,y=max 5:x=min,y=min "
+             "6:x=min,y=min");
       break;
     case ZukeiShurui::LobsterBack: Textx2Set(f); break;
     default: break;

@@ -42,7 +42,8 @@ void SessenKakudoSen(Form1& f) {
   f.PenY2 = cy - r * std::sin(t);
   // The touching point on the side where the circle was picked.
   const double qx = f.EnhozonX[0], qy = f.EnhozonY[0];
-  const bool first = std::hypot(f.PenX1 - qx, f.PenY1 - qy) < std::hypot(f.PenX2 - qx, f.PenY2 - qy);
+  const bool first =
+      std::hypot(f.PenX1 - qx, f.PenY1 - qy) < std::hypot(f.PenX2 - qx, f.PenY2 - qy);
   if (first) {
     set_base_point(f, f.PenX1, f.PenY1);
   } else {

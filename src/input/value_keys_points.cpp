@@ -216,9 +216,7 @@ void Textx2_KeyPress(Form1& f, int& key) {
 }
 
 void Texty2_KeyPress(Form1& f, int& key) {
-  RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] {
-    texty2_key(f, key);
-  });
+  RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] { texty2_key(f, key); });
 }
 
 void Textx3_KeyPress(Form1& f, int& key) {

@@ -141,12 +141,14 @@ void x_chain(Form1& f) {
   if (f.NestMode != NestMode::None) {
     if (v == 1) {
       TextySet(f);
-      prompt(f, "白枠をクリックして、水色の円か黄色の図形をクリックせよ\r\n"
-                "[Esc]-取り消し [↑↓]-図形角度変更 [→←]-図形の移動");
+      prompt(f,
+             "白枠をクリックして、水色の円か黄色の図形をクリックせよ\r\n"
+             "[Esc]-取り消し [↑↓]-図形角度変更 [→←]-図形の移動");
     } else if (v == 2) {
       TextySet(f);
-      prompt(f, "白枠はy座標が＋領域に描き、ネスティングする図形はy座標がーの領域に描く,"
-                "そして左マウスで白枠をクリックせよ。  ");
+      prompt(f,
+             "白枠はy座標が＋領域に描き、ネスティングする図形はy座標がーの領域に描く,"
+             "そして左マウスで白枠をクリックせよ。  ");
     } else {
       TextxSet(f);
     }
@@ -160,8 +162,9 @@ void x_chain(Form1& f) {
     const double r = f.EnR[f.Enhozon2[0]];
     show(f.Texty, std::floor(v * r / 180 * kPi * 1000000) / 1000000);
     TextySet(f);
-    prompt(f, "修正角度で円弧を修正する場合は其のまま[Enter]キーをクリックせよ｡ \r\n"
-              "円弧の長さを修正する場合は円弧の長さを打ち込め");
+    prompt(f,
+           "修正角度で円弧を修正する場合は其のまま[Enter]キーをクリックせよ｡ \r\n"
+           "円弧の長さを修正する場合は円弧の長さを打ち込め");
   }
   if (figure_rows(f, v)) return;
   if (f.KadoShurui == KadoShurui::Chamfer || f.KadoShurui == KadoShurui::Notch) {
@@ -225,8 +228,9 @@ void x_chain(Form1& f) {
       show(f.Texty, box);
       show(f.textk, box);
       TextySet(f);
-      prompt(f, "寸法も拡大縮小する場合はエンターキーか、拡大中心座標を左・中マウスクリックせよ｡\r\n"
-                "寸法は其のままなら寸法倍率を1にせよ。");
+      prompt(f,
+             "寸法も拡大縮小する場合はエンターキーか、拡大中心座標を左・中マウスクリックせよ｡\r\n"
+             "寸法は其のままなら寸法倍率を1にせよ。");
       break;
     default: break;
   }

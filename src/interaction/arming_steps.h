@@ -32,9 +32,7 @@ inline void SetBoxText(TextBox* t, const std::string& text) {
 // the description, and what the step had already changed stays.
 template <typename Step>
 void TrappedNoTag(Form1& f, Step step) {
-  RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] {
-    step();
-  });
+  RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] { step(); });
 }
 
 }  // namespace vn

@@ -319,14 +319,22 @@ int SuusikiKeyPress(int key_ascii, FormulaKeyBox& box) {
       std::string text = box.SelStart() == 1 ? std::string() : box.Text();
       return append(std::move(text), "sin()", true);
     }
-    case 'x': case 'X': return append(box.Text(), "cos()", true);
-    case 'c': case 'C': return append(box.Text(), "tan()", true);
-    case 'v': case 'V': return append(box.Text(), "atn()", true);
-    case 'b': case 'B': return append(box.Text(), "acos()", true);
-    case 'n': case 'N': return append(box.Text(), "asin()", true);
-    case 'a': case 'A': return append(box.Text(), "(", false);
-    case 's': case 'S': return append(box.Text(), ")", false);
-    case 'p': case 'P': return append(box.Text(), kPiSign, false);
+    case 'x':
+    case 'X': return append(box.Text(), "cos()", true);
+    case 'c':
+    case 'C': return append(box.Text(), "tan()", true);
+    case 'v':
+    case 'V': return append(box.Text(), "atn()", true);
+    case 'b':
+    case 'B': return append(box.Text(), "acos()", true);
+    case 'n':
+    case 'N': return append(box.Text(), "asin()", true);
+    case 'a':
+    case 'A': return append(box.Text(), "(", false);
+    case 's':
+    case 'S': return append(box.Text(), ")", false);
+    case 'p':
+    case 'P': return append(box.Text(), kPiSign, false);
     default: break;
   }
   if (key_ascii >= 0 && key_ascii <= 31) return key_ascii;

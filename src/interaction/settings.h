@@ -37,5 +37,4 @@ void MadoWakuSize(Form1& f);
 // The last two parts of a path (folder name, separator, file name); "" for "".
 std::string FileMeiRyaku(const std::string& path);
 
-
 }  // namespace vn

@@ -35,13 +35,13 @@ void TextMojiHaba(Form1& f, double width_fraction) {
 
 void NyuryokuBoxKakusu(Form1& f) {
   for (Control* c : std::initializer_list<Control*>{f.Textx, f.lblx, f.Texty, f.lbly, f.Textx2,
-                                                     f.Lblx2, f.Texty2, f.Lbly2}) {
+                                                    f.Lblx2, f.Texty2, f.Lbly2}) {
     if (c) c->SetVisible(false);
   }
   if (f.Lbly2) f.Lbly2->SetForeColor(kBlack);
-  for (Control* c : std::initializer_list<Control*>{
-           f.Textx3, f.Lblx3, f.Texty3, f.Lbly3, f.Textr, f.lblr, f.textk, f.lblk, f.Textbun,
-           f.lblxx, f.Lblofsetx, f.Lblkaisu, f.TextMoji}) {
+  for (Control* c : std::initializer_list<Control*>{f.Textx3, f.Lblx3, f.Texty3, f.Lbly3, f.Textr,
+                                                    f.lblr, f.textk, f.lblk, f.Textbun, f.lblxx,
+                                                    f.Lblofsetx, f.Lblkaisu, f.TextMoji}) {
     if (c) c->SetVisible(false);
   }
 }

@@ -24,7 +24,6 @@ void Textx3Set(Form1& f);
 void Texty3Set(Form1& f);
 void TextMojiSet(Form1& f);
 
-
 // Gives the focus back to the value box numbered TextFocusNo.
 void TextFocusSet(Form1& f);
 

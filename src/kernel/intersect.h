@@ -20,9 +20,9 @@ struct Hits {
 // 0 or of pi (either way round), or q1 and q2 differ by less than 1e-6.
 struct LineCrossing {
   bool meets = false;
-  Vec2 point;          // where they meet, when they do
-  double t = 0;        // the point's distance along i from i.a
-  double length = 0;   // i's length in its frame
+  Vec2 point;         // where they meet, when they do
+  double t = 0;       // the point's distance along i from i.a
+  double length = 0;  // i's length in its frame
   double q1 = 0, q2 = 0;
   // j lies on i's line: both its ends within 0.001 of it.
   bool collinear() const;

@@ -29,7 +29,9 @@ Segment rotated(const Segment& s, Vec2 c, double degrees) {
 Segment mirrored(const Segment& s, Vec2 o, double degrees) {
   return {mirrored(s.a, o, degrees), mirrored(s.b, o, degrees)};
 }
-Segment scaled(const Segment& s, Vec2 c, double k) { return {scaled(s.a, c, k), scaled(s.b, c, k)}; }
+Segment scaled(const Segment& s, Vec2 c, double k) {
+  return {scaled(s.a, c, k), scaled(s.b, c, k)};
+}
 
 Arc moved(const Arc& a, Vec2 d) { return {moved(a.centre, d), a.r, a.start, a.end}; }
 

@@ -144,7 +144,9 @@ void EnkoPrint(Form1& f, double& cx, double& cy, double& r, std::int32_t colour,
       if (a1 > a2) std::swap(a1, a2);
 
       const double S = start, E = end;
-      const auto piece = [&](double p, double q) { EnkoSenbunPrint(f, cx, cy, r, colour, p, q, line_type); };
+      const auto piece = [&](double p, double q) {
+        EnkoSenbunPrint(f, cx, cy, r, colour, p, q, line_type);
+      };
       const auto piece360 = [&](double p, double q) {
         EnkoSenbunPrint360(f, cx, cy, r, colour, p, q, line_type);
       };
@@ -196,8 +198,7 @@ void EnPrint(Form1& f, std::int32_t i, std::int32_t colour) {
   f.PenR = f.EnR[i];
   f.PenKaishiKaku = f.EnKaishiKaku[i];
   f.PenShuuryouKaku = f.EnShuuryouKaku[i];
-  EnkoPrint(f, f.PenCX, f.PenCY, f.PenR, colour, f.PenKaishiKaku, f.PenShuuryouKaku,
-            f.EnSenshu[i]);
+  EnkoPrint(f, f.PenCX, f.PenCY, f.PenR, colour, f.PenKaishiKaku, f.PenShuuryouKaku, f.EnSenshu[i]);
 }
 
 }  // namespace vn

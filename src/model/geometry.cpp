@@ -108,8 +108,8 @@ double ArcSin(double x) {
   return std::atan(x / Sqrt(1 - x * x));
 }
 
-bool EnEnKouten(double x1, double y1, double x2, double y2, double r2, double r1,
-                std::uint8_t side, double& x, double& y) {
+bool EnEnKouten(double x1, double y1, double x2, double y2, double r2, double r1, std::uint8_t side,
+                double& x, double& y) {
   Vec2 p;
   if (!circle_meet_on_side({{x1, y1}, r1}, {{x2, y2}, r2}, side != 0, p)) return false;
   x = p.x;

@@ -42,8 +42,8 @@ double ArcSin(double x);
 // radius r2 (note the order of the radii), on the left of the direction (x1, y1) -> (x2, y2)
 // when side != 0, on its right when side == 0. Circles that do not meet still give a point.
 // With a zero radius or coincident centres nothing is computed: returns false and leaves x, y.
-bool EnEnKouten(double x1, double y1, double x2, double y2, double r2, double r1,
-                std::uint8_t side, double& x, double& y);
+bool EnEnKouten(double x1, double y1, double x2, double y2, double r2, double r1, std::uint8_t side,
+                double& x, double& y);
 // The same into EnEnKoutenX, EnEnKoutenY.
 void EnEnKouten(Form1& f, double x1, double y1, double x2, double y2, double r2, double r1,
                 std::uint8_t side);

@@ -107,8 +107,7 @@ void draw_pick_lists(Form1& f) {
 }
 
 void draw_candidates(Form1& f) {
-  if (f.PaternKouhoKazu > 0)
-    step([&] { f.Up.PaternZukeiPrint(f, ToByte(f.PaternKouhoNo), 1); });
+  if (f.PaternKouhoKazu > 0) step([&] { f.Up.PaternZukeiPrint(f, ToByte(f.PaternKouhoNo), 1); });
   if (f.SetsuEnKouhoKazu > 0) {
     step([&] { f.Up.SetsuEnKouhoPrint(f, f.SetsuEnKouhoNo); });
     step([&] { give_canvas_focus(f); });

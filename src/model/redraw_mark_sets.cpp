@@ -50,8 +50,7 @@ bool show_members(Form1& f, Pred member, std::int32_t colour) {
   bool any = false;
   auto c = [&](std::int32_t own) { return colour == -1 ? own : colour; };
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-    if (member(f.SenJoutai[i]))
-      SenPrint(f, i, c(f.SenIro[i])), f.SenWhiteFlag[i] = 0, any = true;
+    if (member(f.SenJoutai[i])) SenPrint(f, i, c(f.SenIro[i])), f.SenWhiteFlag[i] = 0, any = true;
   for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
     if (member(f.TenJoutai[i]))
       point_print(f, i, c(static_cast<std::int32_t>(f.TenIro[i]))), any = true;
@@ -71,7 +70,8 @@ void Groop3000White(Form1& f) {
 
 // Settles the marked members of one kind (2000 + g or 3000 + g): shown ones (mode 1) go back to
 // their group g, blanked ones (mode 2) are erased; the last group met is redrawn.
-static void settle_members(Form1& f, std::int16_t mode, bool (*in)(std::int32_t), std::int32_t base) {
+static void settle_members(Form1& f, std::int16_t mode, bool (*in)(std::int32_t),
+                           std::int32_t base) {
   const bool keep = mode == 1;
   const bool erase = mode == 2;
   f.Groopkk = 0;

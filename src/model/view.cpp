@@ -9,8 +9,7 @@ void ApplyView(Form1& f) {
   if (f.picmain == nullptr) return;
   const double half_w = f.GamenHaba / 2;
   const double half_h = static_cast<double>(f.GamenHi) * f.GamenHaba / 2;
-  f.picmain->Scale(f.GamenCX - half_w, f.GamenCY + half_h, f.GamenCX + half_w,
-                   f.GamenCY - half_h);
+  f.picmain->Scale(f.GamenCX - half_w, f.GamenCY + half_h, f.GamenCX + half_w, f.GamenCY - half_h);
 }
 
 void StartViewFirstScale(Form1& f) {

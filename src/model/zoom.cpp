@@ -121,7 +121,7 @@ void GomuSaiga(Form1& f, double x, double y) {
     // Drawn with the stored displacement: the next mouse move erases the preview by drawing it
     // once more with exactly these values.
     f.Up.SentakIdouPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY,
-                    f.IdouKaitenKaku);
+                         f.IdouKaitenKaku);
   } else if (f.GomuMode == GomuMode::Shown && (f.SyuseiShurui == SyuseiShurui::BreakAtCrossing ||
                                                f.SyuseiShurui == SyuseiShurui::LineLength ||
                                                f.SyuseiShurui == SyuseiShurui::PartialDelete)) {
@@ -142,7 +142,7 @@ void GomuSaiga(Form1& f, double x, double y) {
     f.IdouDX = x - f.BatuTenX[0];
     f.IdouDY = y - f.BatuTenY[0];
     f.Up.Block3DDragPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY,
-                     f.IdouKaitenKaku);
+                          f.IdouKaitenKaku);
   }
   f.Up.TextFocusSet(f);
 }

@@ -29,9 +29,7 @@ void set_scratch(Form1& f, double x1, double y1, double x2, double y2) {
   f.SenY2[0] = y2;
 }
 
-double arc_angle_4(double a) {
-  return std::fmod(RoundHalfEven(a * 10000), 3600000.0) / 10000;
-}
+double arc_angle_4(double a) { return std::fmod(RoundHalfEven(a * 10000), 3600000.0) / 10000; }
 
 bool on_arc(double s, double e, double alpha) {
   return angle_on_sweep(alpha, s, e, 0.01) || (s < e && e == 360 && alpha == 0);

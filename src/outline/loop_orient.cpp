@@ -190,8 +190,7 @@ void LoopHanten(Form1& f) {
   if (n < 1) return;
   if (f.LoopHozonList.Upper() < n - 1) f.LoopHozonList.Redim(n - 1);
   for (std::int32_t i = 0; i <= n - 1; ++i) f.LoopHozonList[i] = f.LoopGenzai[i];
-  for (std::int32_t k = 0; k <= n - 1; ++k)
-    f.LoopGenzai[k] = swapped(f.LoopHozonList[n - 1 - k]);
+  for (std::int32_t k = 0; k <= n - 1; ++k) f.LoopGenzai[k] = swapped(f.LoopHozonList[n - 1 - k]);
 }
 
 void RenzokuHanten(Form1& f) { LoopHanten(f); }
@@ -355,8 +354,7 @@ void LoopKaishiSet(Form1& f) {
   if (f.LoopHozonList.Upper() < f.LoopKazu) f.LoopHozonList.Redim(f.LoopKazu);
   for (std::int32_t r = 0; r < n; ++r) {
     f.LoopHozonList[f.LoopKazu] = f.LoopHozonList[0];
-    for (std::int32_t i = 0; i <= f.LoopKazu - 1; ++i)
-      f.LoopHozonList[i] = f.LoopHozonList[i + 1];
+    for (std::int32_t i = 0; i <= f.LoopKazu - 1; ++i) f.LoopHozonList[i] = f.LoopHozonList[i + 1];
   }
 }
 

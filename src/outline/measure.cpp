@@ -190,7 +190,7 @@ void MensekiJuusin(Form1& f, double x, double y) {
       EnAnaLoopSet(f);
       f.LoopTojiFlag = 1;
       const double r = f.EnR[k];
-      outer = {kPi * r * r, f.EnCX[k], f.EnCY[k], kPi * r * r * r * r / 4 / 10000,
+      outer = {kPi * r * r,   f.EnCX[k],    f.EnCY[k], kPi * r * r * r * r / 4 / 10000,
                f.EnCY[k] + r, f.EnCY[k] - r};
     } else if (f.EnIro[k] == kYellow) {
       measure_loop();
@@ -309,9 +309,8 @@ void ZukeiZokusei(Form1& f, double x, double y) {
     const std::int32_t i = f.SenKouho[0];
     report = std::to_string(f.SenJoutai[i]) + "=" + std::to_string(i) + "線の端座標 (" +
              FormatGeneral(r4(f.SenX1[i])) + " , " + FormatGeneral(r4(f.SenY1[i])) + " )- (" +
-             FormatGeneral(r4(f.SenX2[i])) + " , " + FormatGeneral(r4(f.SenY2[i])) + ")" +
-             "角度" + FormatGeneral(f.SenKakudoArr[i]) + "無限線＝" +
-             std::to_string(f.SenMugen[i]);
+             FormatGeneral(r4(f.SenX2[i])) + " , " + FormatGeneral(r4(f.SenY2[i])) + ")" + "角度" +
+             FormatGeneral(f.SenKakudoArr[i]) + "無限線＝" + std::to_string(f.SenMugen[i]);
     have = true;
   } else if (f.EnKouhoKazu > 0) {
     const std::int32_t k = f.EnKouho[0];
@@ -346,8 +345,8 @@ void ZukeiZokusei(Form1& f, double x, double y) {
     const double xr = f.KaitenTenX, yr = f.KaitenTenY;
     if (m.X < xr && xr < m.X + len && m.Y - m.Takasa < yr && yr < m.Y && f.Text1) {
       f.Text1->SetText("OnOff=" + std::to_string(m.Joutai) + " 番号=" + std::to_string(c) +
-                       " 原点 x=" + FormatGeneral(std::floor(m.X)) + " y=" +
-                       FormatGeneral(std::floor(m.Y)) + m.Font + "「 " + m.Text + " 」 ");
+                       " 原点 x=" + FormatGeneral(std::floor(m.X)) +
+                       " y=" + FormatGeneral(std::floor(m.Y)) + m.Font + "「 " + m.Text + " 」 ");
     }
   }
 }

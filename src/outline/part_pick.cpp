@@ -52,9 +52,7 @@ bool line_meets(Form1& f, std::int32_t n, int dir, double x, double y) {
   return detour({{f.SenX1[n], f.SenY1[n]}, {f.SenX2[n], f.SenY2[n]}}, {ix, iy}) < kEps;
 }
 
-bool in_arc_range(double a1, double a2, double ang) {
-  return angle_on_sweep(ang, a1, a2);
-}
+bool in_arc_range(double a1, double a2, double ang) { return angle_on_sweep(ang, a1, a2); }
 
 bool arc_meets(const Form1& f, std::int32_t n, int dir, double x, double y) {
   const double cx = f.EnCX[n], cy = f.EnCY[n], r = f.EnR[n];
@@ -173,8 +171,8 @@ void LoopNaiSentak(Form1& f) {
 
 void GaikeiLoopSet(Form1& f) {
   const std::int32_t k = f.EnKouho[0];
-  if (k != 0 && (f.EnKaishiKaku[k] == f.EnShuuryouKaku[k] ||
-                 f.EnKaishiKaku[k] + 360 == f.EnShuuryouKaku[k]))
+  if (k != 0 &&
+      (f.EnKaishiKaku[k] == f.EnShuuryouKaku[k] || f.EnKaishiKaku[k] + 360 == f.EnShuuryouKaku[k]))
     return;
   LoopKrickset(f);
   // Nothing traced counts as not closed, whatever an earlier trace left in the flag.

@@ -153,7 +153,8 @@ void Control::changed(Property p) {
 
 // ------------------------------------------------------------------ text box
 
-TextBox::TextBox(std::string name, int index) : Control(ControlKind::TextBox, std::move(name), index) {}
+TextBox::TextBox(std::string name, int index)
+    : Control(ControlKind::TextBox, std::move(name), index) {}
 
 void TextBox::SetText(const std::string& t) {
   bool differs = t != text_;
@@ -261,7 +262,8 @@ void CheckBox::SetValue(int v) {
   if (Click) Events::Run(Click);
 }
 
-Frame::Frame(std::string name, int index) : ButtonBase(ControlKind::Frame, std::move(name), index) {}
+Frame::Frame(std::string name, int index)
+    : ButtonBase(ControlKind::Frame, std::move(name), index) {}
 
 // ------------------------------------------------------------------ lists
 
@@ -495,10 +497,12 @@ void Form::option_chosen(OptionButton& o) {
 namespace {
 
 void queue_focus_events(Control* old_c, Control* new_c) {
-  if (old_c && old_c->LostFocus) Events::Post([old_c] {
+  if (old_c && old_c->LostFocus)
+    Events::Post([old_c] {
       if (old_c->LostFocus) old_c->LostFocus();
     });
-  if (new_c && new_c->GotFocus) Events::Post([new_c] {
+  if (new_c && new_c->GotFocus)
+    Events::Post([new_c] {
       if (new_c->GotFocus) new_c->GotFocus();
     });
 }

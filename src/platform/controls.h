@@ -65,14 +65,39 @@ inline constexpr int kKeyF11 = kKeyF1 + 10;
 inline constexpr int kKeyF12 = kKeyF1 + 11;
 
 enum class ControlKind {
-  TextBox, Label, CommandButton, OptionButton, CheckBox, Frame, ComboBox, ListBox, PictureBox,
-  Timer, Menu, Other
+  TextBox,
+  Label,
+  CommandButton,
+  OptionButton,
+  CheckBox,
+  Frame,
+  ComboBox,
+  ListBox,
+  PictureBox,
+  Timer,
+  Menu,
+  Other
 };
 
 // What changed, for the host's mirror.
 enum class Property {
-  Geometry, Visible, Enabled, Text, Caption, Value, Selection, Items, ListIndex, Font, Colors,
-  Checked, Interval, Focus, ToolTip, Picture, Other
+  Geometry,
+  Visible,
+  Enabled,
+  Text,
+  Caption,
+  Value,
+  Selection,
+  Items,
+  ListIndex,
+  Font,
+  Colors,
+  Checked,
+  Interval,
+  Focus,
+  ToolTip,
+  Picture,
+  Other
 };
 
 class ControlObserver {

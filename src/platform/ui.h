@@ -60,12 +60,12 @@ struct FileDialogRequest {
 };
 
 struct ScreenMetrics {
-  int width = 1920;           // pixels of the primary screen
+  int width = 1920;  // pixels of the primary screen
   int height = 1080;
-  int work_width = 1920;      // the screen less task bars
+  int work_width = 1920;  // the screen less task bars
   int work_height = 1040;
-  int caption_height = 23;    // pixels of a window's title bar
-  int twips_per_pixel_x = 15; // layout units of 1/1440 inch per pixel
+  int caption_height = 23;     // pixels of a window's title bar
+  int twips_per_pixel_x = 15;  // layout units of 1/1440 inch per pixel
   int twips_per_pixel_y = 15;
 };
 

@@ -7,7 +7,8 @@ namespace vn {
 struct Form1;
 
 inline constexpr const char* kBmpCopyDone = "クリップボードにビットマップ画像が書き込まれました。";
-inline constexpr const char* kBmpCopyFailed = "クリップボードにビットマップ画像が書き込まれせんでした。";
+inline constexpr const char* kBmpCopyFailed =
+    "クリップボードにビットマップ画像が書き込まれせんでした。";
 
 // The window from the held corner to (x, y). ClipMode 1 copies it as drawn on a white canvas,
 // ClipMode 5 in black and white; both set ClipMode back to 0. Any other mode runs the window

@@ -34,13 +34,12 @@ bool takes(const Form1& f, std::uint8_t kind, bool invert, bool is_line, std::in
       const bool same = colour == f.GenzaiIro && line_type == f.GenzaiSenshu;
       return invert ? !same : same;
     }
-    case kEraseDashed:
-      return line_type != 0;
+    case kEraseDashed: return line_type != 0;
     case kErasePoly:
       if (!is_line) return colour == kPolyIro;
-      return colour == kHikidashiIro || colour == kPolyIro || (colour == kJikuIro && line_type == 0);
-    default:
-      return false;
+      return colour == kHikidashiIro || colour == kPolyIro ||
+             (colour == kJikuIro && line_type == 0);
+    default: return false;
   }
 }
 
@@ -152,16 +151,11 @@ void erase_kind_button(Form1& f, std::uint8_t kind, bool invert) {
 std::int32_t KesuShuruiFilter(Form1& f, std::uint8_t kind, bool invert) {
   switch (kind) {
     case kEraseColour:
-    case kErasePoly:
-      return filter_circles(f, kind, invert) + filter_lines(f, kind, invert);
-    case kEraseDashed:
-      return filter_lines(f, kind, invert) + filter_circles(f, kind, invert);
-    case kErasePoints:
-      return filter_points(f);
-    case kEraseTexts:
-      return filter_texts(f);
-    default:
-      return 0;
+    case kErasePoly: return filter_circles(f, kind, invert) + filter_lines(f, kind, invert);
+    case kEraseDashed: return filter_lines(f, kind, invert) + filter_circles(f, kind, invert);
+    case kErasePoints: return filter_points(f);
+    case kEraseTexts: return filter_texts(f);
+    default: return 0;
   }
 }
 
@@ -178,7 +172,9 @@ void cmdKesu_GotFocus(Form1& f) {
         "又、Ctrlキーを押して図形を左クリックせよ");
 }
 
-void Cmdirokesu_GotFocus(Form1& f, bool shift_held) { erase_kind_button(f, kEraseColour, shift_held); }
+void Cmdirokesu_GotFocus(Form1& f, bool shift_held) {
+  erase_kind_button(f, kEraseColour, shift_held);
+}
 void CmdhasenKesu_GotFocus(Form1& f) { erase_kind_button(f, kEraseDashed, false); }
 void CmdTenKesu_GotFocus(Form1& f) { erase_kind_button(f, kErasePoints, false); }
 // The dimensions in view are blanked through the selected-dimension list; the other entities

@@ -8,8 +8,7 @@
 
 namespace vn {
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 void SenshuButtonClear(Form1& f) {
   for (CommandButton* b : f.cmdJissen)
@@ -44,7 +43,8 @@ void cmdirohenkan_GotFocus(Form1& f) {
   f.IroHenkanMode = 1;
   if (f.cmdirohenkan != nullptr) f.cmdirohenkan->SetBackColor(kArmedButtonColour);
   if (f.Text1 != nullptr)
-    f.Text1->SetText("図形を選択して、マウス右クリック。又は、Ctrlキーをクリックして図形を選択する。");
+    f.Text1->SetText(
+        "図形を選択して、マウス右クリック。又は、Ctrlキーをクリックして図形を選択する。");
 }
 
 }  // namespace vn

@@ -1,6 +1,5 @@
 #include "select/marked_sets.h"
 
-
 #include "state/form1.h"
 #include "base/numeric.h"
 #include "interaction/value_focus.h"

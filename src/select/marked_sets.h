@@ -66,11 +66,11 @@ void YMinusJoutaiSet(Form1& f, std::int32_t a, std::int32_t b);
 
 // ---- the picked-line and picked-circle lists on the canvas
 void SenSentakIroPrint(Form1& f, std::int32_t n);
-void SenWhite(Form1& f);       // line GenzaiSen in the background colour, blanked flag set
+void SenWhite(Form1& f);  // line GenzaiSen in the background colour, blanked flag set
 void SenhozonWhite(Form1& f);
 void SenhozonSentakIro(Form1& f);
 void Senhozon2SentakIro(Form1& f);
-void EnWhite(Form1& f);        // circle GenzaiEn in the background colour, blanked flag set
+void EnWhite(Form1& f);  // circle GenzaiEn in the background colour, blanked flag set
 void EnhozonWhite(Form1& f);
 void EnhozonSentakIro(Form1& f);
 void Enhozon2SentakIro(Form1& f);

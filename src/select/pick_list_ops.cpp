@@ -216,8 +216,7 @@ void EnhozonNozoku(Form1& f) {
 }
 
 void TenhozonWhite(Form1& f) {
-  for (f.StockNo = 0; f.StockNo <= f.TenhozonKazu && f.StockNo <= f.Tenhozon.Upper();
-       ++f.StockNo) {
+  for (f.StockNo = 0; f.StockNo <= f.TenhozonKazu && f.StockNo <= f.Tenhozon.Upper(); ++f.StockNo) {
     const std::int32_t n = f.Tenhozon[f.StockNo];
     if (n == 0) continue;
     f.EnkoSenshu = 0;

@@ -173,8 +173,7 @@ void EnSentak2(Form1& f, double x, double y) {
     const std::int32_t i = f.StockNo;
     if (!circle_accepted(f.EnJoutai[i])) continue;
     const double d = std::hypot(x - f.EnCX[i], y - f.EnCY[i]);
-    if (f.EnR[i] - 0.0008 < d && d < f.EnR[i] + 0.0008)
-      add_candidate(f.EnKouho, f.EnKouhoKazu, i);
+    if (f.EnR[i] - 0.0008 < d && d < f.EnR[i] + 0.0008) add_candidate(f.EnKouho, f.EnKouhoKazu, i);
   }
   EnhozonStock(f, x, y);
 }

@@ -103,9 +103,7 @@ void KrickTenKensaku(Form1& f, double x, double y) {
       remove_picked(f);
       SessenKensaku(f, x, y);
       break;
-    default:
-      f.TenKensakuSu = 0;
-      break;
+    default: f.TenKensakuSu = 0; break;
   }
   f.SentakIroNashi = 0;
 }
@@ -197,14 +195,12 @@ void SessenKensaku(Form1& f, double x, double y) {
         f.PenY2 = cy - r * std::sin(a);
         if (distance(x, y, f.PenX1, f.PenY1) < distance(x, y, f.PenX2, f.PenY2))
           set_point(f, 0, f.PenX1, f.PenY1);
-        else
-          set_point(f, 0, f.PenX2, f.PenY2);
+        else set_point(f, 0, f.PenX2, f.PenY2);
         f.TenKensakuSu = 1;
         LblStatusSet(f, "円の接線");
       }
       break;
-    default:
-      break;
+    default: break;
   }
 
   if (!hit) return;
@@ -278,10 +274,8 @@ void TantenKensaku(Form1& f, double x, double y) {
   f.PenY2 = f.EnEY[i];
   const double d1 = distance_rounded(x, y, f.PenX1, f.PenY1);
   const double d2 = distance_rounded(x, y, f.PenX2, f.PenY2);
-  if (d1 < d2)
-    set_point(f, 0, f.PenX1, f.PenY1);
-  else
-    set_point(f, 0, f.PenX2, f.PenY2);
+  if (d1 < d2) set_point(f, 0, f.PenX1, f.PenY1);
+  else set_point(f, 0, f.PenX2, f.PenY2);
   if (f.KrickShurui == KrickShurui::EndPoint) return;
 
   // A horizontal or vertical dimension may also take the arc's quadrant points.
@@ -300,12 +294,9 @@ void TantenKensaku(Form1& f, double x, double y) {
   const double dp = first ? d1 : d2;
   const double px = first ? f.PenX1 : f.PenX2;
   const double py = first ? f.PenY1 : f.PenY2;
-  if (dp < d3 && dp < d4)
-    set_point(f, 0, px, py);
-  else if (d4 < d3 && d4 < dp)
-    set_point(f, 0, q1x, q1y);
-  else if (d3 < dp && d3 < d4)
-    set_point(f, 0, q2x, q2y);
+  if (dp < d3 && dp < d4) set_point(f, 0, px, py);
+  else if (d4 < d3 && d4 < dp) set_point(f, 0, q1x, q1y);
+  else if (d3 < dp && d3 < d4) set_point(f, 0, q2x, q2y);
 }
 
 void TenKensaku(Form1& f, double x, double y) {

@@ -14,12 +14,12 @@ struct Form1;
 // tangent); any other kind finds nothing.
 void KrickTenKensaku(Form1& f, double x, double y);
 
-void KoutenKensaku(Form1& f, double x, double y);   // intersection near the click
-void SessenKensaku(Form1& f, double x, double y);   // tangent point, by the armed command
-void CyutenKensaku(Form1& f, double x, double y);   // midpoint of a line, centre of a circle
-void TantenKensaku(Form1& f, double x, double y);   // nearer end of a line or arc
-void TenKensaku(Form1& f, double x, double y);      // existing point (and points of solids)
-void Ten3DKensaku(Form1& f, double x, double y);    // 3D point block in the view of the click
+void KoutenKensaku(Form1& f, double x, double y);  // intersection near the click
+void SessenKensaku(Form1& f, double x, double y);  // tangent point, by the armed command
+void CyutenKensaku(Form1& f, double x, double y);  // midpoint of a line, centre of a circle
+void TantenKensaku(Form1& f, double x, double y);  // nearer end of a line or arc
+void TenKensaku(Form1& f, double x, double y);     // existing point (and points of solids)
+void Ten3DKensaku(Form1& f, double x, double y);   // 3D point block in the view of the click
 
 // The status line of the main window.
 void LblStatusSet(Form1& f, const std::string& text);

@@ -29,7 +29,8 @@ bool inside_closed(const WakuRect& w, double x, double y) {
 
 }  // namespace
 
-bool SenWakuKoutenHantei(const WakuRect& w, double x1, double y1, double x2, double y2, bool mugen) {
+bool SenWakuKoutenHantei(const WakuRect& w, double x1, double y1, double x2, double y2,
+                         bool mugen) {
   x1 = Round15(x1);
   y1 = Round15(y1);
   x2 = Round15(x2);
@@ -137,8 +138,8 @@ void SenWakuKoutenHantei(Form1& f, double& x1, double& y1, double& x2, double& y
     const double yr = Round15(f.SenSeppen + m * right);
     yes = !((yl > top && yr > top) || (yl < bottom && yr < bottom));
     if (yes && f.MugenSenFlag == 0)
-      yes = !((x1 < left && x2 < left) || (x1 > right && x2 > right) ||
-              (y1 > top && y2 > top) || (y1 < bottom && y2 < bottom));
+      yes = !((x1 < left && x2 < left) || (x1 > right && x2 > right) || (y1 > top && y2 > top) ||
+              (y1 < bottom && y2 < bottom));
   }
   if (yes) f.WakuKoutenFlag = 1;
 }

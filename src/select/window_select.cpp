@@ -294,7 +294,8 @@ void WakuSentakSub(Form1& f, double left, double right, double top, double botto
     if (p3 && p4) f.Up.Sunpou2Stock(f, s, d.P1.X, d.P1.Y, 0);
     else if (p3) f.Up.Sunpou2Stock(f, s, d.P3.X, d.P3.Y, 1);
     else if (p4) f.Up.Sunpou2Stock(f, s, d.P4.X, d.P4.Y, 2);
-    else if (w.inside(d.P5.X, d.P5.Y) && w.inside(d.P1.X, d.P1.Y)) f.Up.Sunpou2Stock(f, s, d.P1.X, d.P1.Y, 0);
+    else if (w.inside(d.P5.X, d.P5.Y) && w.inside(d.P1.X, d.P1.Y))
+      f.Up.Sunpou2Stock(f, s, d.P1.X, d.P1.Y, 0);
   }
 }
 

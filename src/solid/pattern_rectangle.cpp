@@ -12,7 +12,7 @@ namespace vn {
 
 namespace {
 
-constexpr std::size_t kPoints = 100;   // point 99 holds the far corner of the box
+constexpr std::size_t kPoints = 100;  // point 99 holds the far corner of the box
 constexpr double kConverged = 0.000001;
 
 double box_number(const TextBox* box) { return box != nullptr ? LeadingNumber(box->Text()) : 0; }
@@ -79,7 +79,8 @@ void TenGunIdouKaiten(Form1& f) {
     f.PaternKouhoNo = p;
     const double th = board_angle(W, H, t, p);
     const double s = t * std::sin(th), c = t * std::cos(th);
-    const Vec2 local[5] = {{0, 0}, {s, -c}, {W, p == 0 ? H - 2 * c : H - c}, {W - s, p == 0 ? H - c : H}, {0, 0}};
+    const Vec2 local[5] = {
+        {0, 0}, {s, -c}, {W, p == 0 ? H - 2 * c : H - c}, {W - s, p == 0 ? H - c : H}, {0, 0}};
     place(f, static_cast<std::size_t>(p), local, g, x0, y0);
   }
 
@@ -99,7 +100,8 @@ void TenGunIdouKaiten(Form1& f) {
 
   // Pattern 3: pattern 0 shifted by one thickness across the board.
   const double dx = f.Pick3DTen[0] - f.Pick3DTen[3], dy = f.Pick3DTen[1] - f.Pick3DTen[4];
-  for (std::size_t k = 0; k < 5; ++k) put(f, 15 + k, f.Pick3DTen[3 * k] + dx, f.Pick3DTen[3 * k + 1] + dy);
+  for (std::size_t k = 0; k < 5; ++k)
+    put(f, 15 + k, f.Pick3DTen[3 * k] + dx, f.Pick3DTen[3 * k + 1] + dy);
 
   const double a = single(Atn2(H, W));
   const double s = t * std::sin(a), c = t * std::cos(a);

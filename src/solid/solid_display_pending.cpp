@@ -8,5 +8,4 @@ void PatQKaku(Form1&, double) {}
 void Block3DDragPrint(Form1&, double, double, double, double, double) {}
 void Block3DIroPrint(Form1&, int, std::int32_t) {}
 
-
 }  // namespace vn

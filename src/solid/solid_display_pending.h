@@ -21,5 +21,4 @@ void Block3DDragPrint(Form1& f, double cx, double cy, double dx, double dy, doub
 // nothing yet.
 void Block3DIroPrint(Form1& f, int n, std::int32_t colour);
 
-
 }  // namespace vn

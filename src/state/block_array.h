@@ -8,8 +8,8 @@
 
 namespace vn {
 
-inline constexpr int kBlock3DUpper = 251;     // indices 0..251
-inline constexpr int kChoutenUpper = 2010;    // vertex slots 0..2010
+inline constexpr int kBlock3DUpper = 251;   // indices 0..251
+inline constexpr int kChoutenUpper = 2010;  // vertex slots 0..2010
 
 struct Block3DPoint {
   float X = 0;
@@ -55,11 +55,11 @@ class Block3DArray {
 // Block-store variables of the program.
 struct BlockStore {
   Block3DArray Block3DTable;
-  std::uint8_t Block3DKazu = 0;          // the user's solids in use
-  std::uint8_t Kesu3DFlag = 0;           // 1 while state 3 means marked for erasing
-  std::uint8_t Sentak3DHyoujiJoutai = 0; // display of the selected solids
-  std::uint8_t Shinki3DHyoujiJoutai = 0; // display of the new solids
-  std::int32_t HihyoujiIro3D[8] = {};    // entries 1..7: palette colours hidden in 3D
+  std::uint8_t Block3DKazu = 0;           // the user's solids in use
+  std::uint8_t Kesu3DFlag = 0;            // 1 while state 3 means marked for erasing
+  std::uint8_t Sentak3DHyoujiJoutai = 0;  // display of the selected solids
+  std::uint8_t Shinki3DHyoujiJoutai = 0;  // display of the new solids
+  std::int32_t HihyoujiIro3D[8] = {};     // entries 1..7: palette colours hidden in 3D
 };
 
 }  // namespace vn

@@ -38,22 +38,22 @@ struct SnapState {
 };
 
 struct CanvasState {
-  bool MouseDownFlag = false;       // a button is held since a press on the canvas
-  std::int16_t GamenIdouFlag = 0;   // -1 while a left-button drag pans the view
-  double MouseDownX = 0;            // the raw press point, reference of the drag pan
+  bool MouseDownFlag = false;      // a button is held since a press on the canvas
+  std::int16_t GamenIdouFlag = 0;  // -1 while a left-button drag pans the view
+  double MouseDownX = 0;           // the raw press point, reference of the drag pan
   float MouseDownY = 0;
-  double WakuKaishiX = 0;           // first corner of the zoom frame, window frame, trim fence
+  double WakuKaishiX = 0;  // first corner of the zoom frame, window frame, trim fence
   double WakuKaishiY = 0;
-  bool WakuKaishiAri = false;       // a first corner is held (any x, 0 included)
-  double BatuTenSaigoX = 0;         // the last point marked
+  bool WakuKaishiAri = false;  // a first corner is held (any x, 0 included)
+  double BatuTenSaigoX = 0;    // the last point marked
   double BatuTenSaigoY = 0;
   // Numbers (1..32) of the command blocks the last press ran, in order; kept for the status
   // of the dispatch and for its tests.
   std::vector<std::uint8_t> MouseDownBlocks;
 
-  std::int16_t ZuumDrawStyle = 0;   // the canvas line style saved while the zoom frame is shown
-  double SenbunKakudoRad = 0;       // direction of the segment band, radians
-  double KaitenKaku = 0;            // the same in degrees
+  std::int16_t ZuumDrawStyle = 0;  // the canvas line style saved while the zoom frame is shown
+  double SenbunKakudoRad = 0;      // direction of the segment band, radians
+  double KaitenKaku = 0;           // the same in degrees
   // Base point of the move-rotate and 3D drag previews (their centre and displacement are
   // KaitenChuusinX/Y, IdouDX/DY).
   double IdouKijunX = 0, IdouKijunY = 0;

@@ -14,28 +14,28 @@ namespace vn {
 inline constexpr std::array<std::int32_t, 8> kIroTableColours = {
     0x000000, 0x0000FF, 0x00FFFF, 0x00FF00, 0xFFFF00, 0xFF0000, 0xFF00FF, 0xFFFFFF};
 
-inline constexpr std::int32_t kIroYellow = 0x00FFFF;   // the start colour
-inline constexpr std::int32_t kSentakIro = 10070783;   // &H99AAFF, the selection colour
-inline constexpr std::int32_t kLeaderIro = 16746581;   // &HFF8855, leader lines and texts
+inline constexpr std::int32_t kIroYellow = 0x00FFFF;       // the start colour
+inline constexpr std::int32_t kSentakIro = 10070783;       // &H99AAFF, the selection colour
+inline constexpr std::int32_t kLeaderIro = 16746581;       // &HFF8855, leader lines and texts
 inline constexpr std::int32_t kHikidashiIro = kLeaderIro;  // the same, named for the lines
-inline constexpr std::int32_t kCyusenIro = 0xFFFF00;   // cyan, the centre-line colour
-inline constexpr std::int32_t kPolyIro = 0x55AAFF;     // polylines and splines read from DXF
-inline constexpr std::int32_t kJikuIro = 0xFF8888;     // the axis lines of the 3D views
+inline constexpr std::int32_t kCyusenIro = 0xFFFF00;       // cyan, the centre-line colour
+inline constexpr std::int32_t kPolyIro = 0x55AAFF;         // polylines and splines read from DXF
+inline constexpr std::int32_t kJikuIro = 0xFF8888;         // the axis lines of the 3D views
 
 // One entry of the undo record of the last colour change.
 struct IroHenkanRecord {
-  std::int32_t MotoIro = 0;      // colour before the change
-  std::uint8_t MotoSenshu = 0;   // line type before the change (0 for points and texts)
-  std::uint8_t Shurui = 0;       // 1 line, 2 circle or arc, 3 point, 4 text; 0 empty record
-  std::int32_t Bangou = 0;       // index in its table
+  std::int32_t MotoIro = 0;     // colour before the change
+  std::uint8_t MotoSenshu = 0;  // line type before the change (0 for points and texts)
+  std::uint8_t Shurui = 0;      // 1 line, 2 circle or arc, 3 point, 4 text; 0 empty record
+  std::int32_t Bangou = 0;      // index in its table
 };
 
 struct ColourState {
   Slots<std::int32_t> IroTable = Slots<std::int32_t>(8);  // entries 0..7, filled at start-up
-  std::int32_t GenzaiIro = 0;    // the current colour
-  double GenzaiIroR8 = 0;        // the current colour to return to after a command
-  std::int32_t HaikeiIro = 0;    // canvas background: 0 black or &HFFFFFF white
-  std::int32_t HaikeiIroL = 0;   // the colour that blanks entities (a copy of HaikeiIro)
+  std::int32_t GenzaiIro = 0;                             // the current colour
+  double GenzaiIroR8 = 0;       // the current colour to return to after a command
+  std::int32_t HaikeiIro = 0;   // canvas background: 0 black or &HFFFFFF white
+  std::int32_t HaikeiIroL = 0;  // the colour that blanks entities (a copy of HaikeiIro)
 
   std::int32_t ShirokuroMaeHaikei = 0;  // the background before the black-and-white mode
 

@@ -19,23 +19,23 @@ inline constexpr std::int16_t kKrickShuruiJidou = KrickShurui::Automatic;
 
 struct CommandState {
   // ---- armed commands (0 = none)
-  std::int16_t ZukeiShurui = 0;    // figure kind 1..21
-  std::int16_t KrickShurui = 0;    // snap kind: 1 intersection .. 5 point, 10 automatic
-  std::int16_t SunpouShurui = 0;   // dimension kind 1..9 (9 leader text)
-  std::uint8_t IdouMode = 0;       // transform 1..11
-  std::uint8_t SentakMode = 0;     // 4 add, 3 remove, 5 frame for registering a part
-  std::int16_t HaniSentak = 0;     // window selection: 1 inside, 2 outside
-  std::int16_t KadoShurui = 0;     // corner kind 1..8
-  std::uint8_t KesuShurui = 0;     // erase kind 1..7 (never cleared)
-  std::int16_t KesuMode = 0;       // 1 erase armed, 2 erase-all has run
-  std::int16_t GroopMode = 0;      // 1 grouping, 2 ungrouping
-  std::int16_t OffsetShurui = 0;   // 1 absolute, 2 relative, 3 both sides
-  std::int16_t SyuseiShurui = 0;   // edit kind 1..5
-  std::int16_t SyuseiDankai = 0;   // 0 nothing picked yet, 1 first entity picked
-  std::uint8_t ClipMode = 0;       // 1..5 image copy, cut, copy, paste, monochrome copy
-  std::uint8_t BuhinMode = 0;      // 1 register a part, 2 call a part
-  std::uint8_t MojiMode = 0;       // 1 text as outline strokes, 2 text entity
-  std::uint8_t ZokuseiMode = 0;    // 1 attributes, 2 area and centroid
+  std::int16_t ZukeiShurui = 0;   // figure kind 1..21
+  std::int16_t KrickShurui = 0;   // snap kind: 1 intersection .. 5 point, 10 automatic
+  std::int16_t SunpouShurui = 0;  // dimension kind 1..9 (9 leader text)
+  std::uint8_t IdouMode = 0;      // transform 1..11
+  std::uint8_t SentakMode = 0;    // 4 add, 3 remove, 5 frame for registering a part
+  std::int16_t HaniSentak = 0;    // window selection: 1 inside, 2 outside
+  std::int16_t KadoShurui = 0;    // corner kind 1..8
+  std::uint8_t KesuShurui = 0;    // erase kind 1..7 (never cleared)
+  std::int16_t KesuMode = 0;      // 1 erase armed, 2 erase-all has run
+  std::int16_t GroopMode = 0;     // 1 grouping, 2 ungrouping
+  std::int16_t OffsetShurui = 0;  // 1 absolute, 2 relative, 3 both sides
+  std::int16_t SyuseiShurui = 0;  // edit kind 1..5
+  std::int16_t SyuseiDankai = 0;  // 0 nothing picked yet, 1 first entity picked
+  std::uint8_t ClipMode = 0;      // 1..5 image copy, cut, copy, paste, monochrome copy
+  std::uint8_t BuhinMode = 0;     // 1 register a part, 2 call a part
+  std::uint8_t MojiMode = 0;      // 1 text as outline strokes, 2 text entity
+  std::uint8_t ZokuseiMode = 0;   // 1 attributes, 2 area and centroid
   // 1 arms the colour change. The NC reader also parks its back-plot colour here (65535 or
   // 65280), which needs more than 16 bits, so the variable is 32-bit.
   std::int32_t IroHenkanMode = 0;
@@ -63,10 +63,10 @@ struct CommandState {
   bool F12Flag = false;
   bool MojiCtrlFlag = false;
   bool GroopCtrlFlag = false;
-  std::int16_t CtrlFlag = 0;         // -1 while the Ctrl key is held (angle snapping of bands)
-  std::uint8_t KijunSenFlag = 0;     // 1 once the angle line has a reference line
-  std::int32_t KakudoKijunSen = 0;   // that reference line, kept apart from the pick index
-  std::int32_t TaishouEn = 0;        // the circle a tangent angle line or radial line refers to
+  std::int16_t CtrlFlag = 0;        // -1 while the Ctrl key is held (angle snapping of bands)
+  std::uint8_t KijunSenFlag = 0;    // 1 once the angle line has a reference line
+  std::int32_t KakudoKijunSen = 0;  // that reference line, kept apart from the pick index
+  std::int32_t TaishouEn = 0;       // the circle a tangent angle line or radial line refers to
   bool NcGyakuFlag = false;
   std::uint8_t KakudoSenKijunFlag = 0;  // 1: the angle line started on a picked line
   std::int16_t SunpouRenzokuMode = 0;   // continuous dimensioning
@@ -105,9 +105,9 @@ struct CommandState {
   double Kouho3DTenNo = 0;           // the highlighted 3D point candidate
 
   // ---- 3D entry state cleared by the reset
-  double PatQKouhoKazu = 0;   // candidate solids of a construction with several solutions
-  double PatQKouhoNo = 0;     // the highlighted candidate (block 110 + index)
-  double Kouho3DTenKazu = 0;  // 3D point candidates at the last 3D click
+  double PatQKouhoKazu = 0;            // candidate solids of a construction with several solutions
+  double PatQKouhoNo = 0;              // the highlighted candidate (block 110 + index)
+  double Kouho3DTenKazu = 0;           // 3D point candidates at the last 3D click
   std::array<double, 9> Kijun3DTen{};  // 3D base point, second point, their difference
   std::int16_t KyokumenShurui = 0;     // curved-surface kind
   std::int16_t Ryouiki3DKrick1 = 0;    // click step 0, 1, 2 per pair of view regions

@@ -7,7 +7,7 @@ namespace vn {
 struct ConstructionResults {
   double SuisenAshiX = 0, SuisenAshiY = 0;  // foot of the perpendicular
   double SuisenKyori = 0;  // signed distance, positive to the right of the line's direction
-  double KaitenTenX = 0, KaitenTenY = 0;    // the rotated point
+  double KaitenTenX = 0, KaitenTenY = 0;  // the rotated point
 };
 
 }  // namespace vn

@@ -12,7 +12,7 @@
 
 namespace vn {
 
-inline constexpr int kSunpouKindUpper = 8;     // kind indices 0..8
+inline constexpr int kSunpouKindUpper = 8;      // kind indices 0..8
 inline constexpr int kSunpouNumberUpper = 199;  // numbers 0..199
 inline constexpr int kSunpouListUpper = 1600;   // list entries 0..1600
 
@@ -23,17 +23,17 @@ struct SunpouPoint {
 
 // One dimension. In the drawing file P6 and Joutai are not stored.
 struct SunpouRecord {
-  double A = 0;     // kinds 4, 5: direction from P2 to the number, degrees
-  double B = 0;     // direction of the dimension line / text angle, degrees
+  double A = 0;  // kinds 4, 5: direction from P2 to the number, degrees
+  double B = 0;  // direction of the dimension line / text angle, degrees
   SunpouPoint P1, P2, P3, P4, P5;
-  SunpouPoint P6;   // X: measured value rounded to 5 decimals
-  SunpouPoint P7;   // X: decimals + 1 (0 = not drawn yet); Y: prefix key code
-  SunpouPoint P8;   // upper and lower tolerance
-  double C = 0;     // kinds 4, 5: distance from P2 to the number
+  SunpouPoint P6;  // X: measured value rounded to 5 decimals
+  SunpouPoint P7;  // X: decimals + 1 (0 = not drawn yet); Y: prefix key code
+  SunpouPoint P8;  // upper and lower tolerance
+  double C = 0;    // kinds 4, 5: distance from P2 to the number
   std::string ChiMoji = std::string(20, ' ');  // the value shown, exactly 20 characters
-  double Bairitu = 0;      // size factor
-  std::uint8_t Joutai = 0; // used flag: 0 free, 1 in use and shown, 2 in use and blanked
-  std::string Moji;        // prefix, a comma and suffix; or the suffix alone
+  double Bairitu = 0;                          // size factor
+  std::uint8_t Joutai = 0;  // used flag: 0 free, 1 in use and shown, 2 in use and blanked
+  std::string Moji;         // prefix, a comma and suffix; or the suffix alone
 };
 
 // The table itself, 9 x 200 records in one allocation made once. Access is checked: a kind or a
@@ -58,12 +58,12 @@ class SunpouHyouTable {
 // Dimension variables of the main window.
 struct DimensionState {
   SunpouHyouTable SunpouHyou;
-  std::int32_t SunpouIro = 0;       // colour of dimension lines, arcs and points
-  std::int32_t SunpouMojiIro = 0;   // colour of dimension number texts
-  double SunpouBairitu = 0;         // the size factor shown in its box
-  std::uint8_t JidouBairitu = 0;    // automatic dimension size: 1 on
-  float JidouBairituKijun = 0;      // base of the automatic size
-  std::int32_t SunpouBangou = 0;    // number of the dimension being stored or drawn
+  std::int32_t SunpouIro = 0;         // colour of dimension lines, arcs and points
+  std::int32_t SunpouMojiIro = 0;     // colour of dimension number texts
+  double SunpouBairitu = 0;           // the size factor shown in its box
+  std::uint8_t JidouBairitu = 0;      // automatic dimension size: 1 on
+  float JidouBairituKijun = 0;        // base of the automatic size
+  std::int32_t SunpouBangou = 0;      // number of the dimension being stored or drawn
   std::uint8_t SunpouKariHyouji = 0;  // display state of the provisional dimension
   std::uint8_t Sunpou2Hyouji = 0;     // of the selected-dimension list
   std::uint8_t Sunpou3Hyouji = 0;     // of the new-dimension list
@@ -77,20 +77,20 @@ struct DimensionState {
   Slots<std::int16_t> Sunpou2ListTen = Slots<std::int16_t>(kSunpouListUpper + 1);
   Slots<std::int32_t> Sunpou3List = Slots<std::int32_t>(kSunpouListUpper + 1);
 
-  std::int32_t SunpouKakuteiBangou = 0;  // number given by the last commit
-  double SunpouSuujiSize = 0;            // size handed to the number-text routines
-  std::int16_t DxfSunpouFlag = 0;        // -1 while the DXF reader rebuilds: lines not drawn
-  std::int16_t SunpouKeta = 0;           // decimals of the number being drawn, 0..5
-  double SunpouSize = 0;                 // size of the dimension being drawn
-  float NobiX = 0, NobiY = 0;            // overshoot step of an extension line
-  double KoKigouX = 0, KoKigouY = 0;     // origin of the arc sign over an arc length
+  std::int32_t SunpouKakuteiBangou = 0;         // number given by the last commit
+  double SunpouSuujiSize = 0;                   // size handed to the number-text routines
+  std::int16_t DxfSunpouFlag = 0;               // -1 while the DXF reader rebuilds: lines not drawn
+  std::int16_t SunpouKeta = 0;                  // decimals of the number being drawn, 0..5
+  double SunpouSize = 0;                        // size of the dimension being drawn
+  float NobiX = 0, NobiY = 0;                   // overshoot step of an extension line
+  double KoKigouX = 0, KoKigouY = 0;            // origin of the arc sign over an arc length
   double RenzokuKitenX = 0, RenzokuKitenY = 0;  // base point of absolute dimension chains
-  float SunpouIchiX = 0;                 // the middle click that last placed a dimension line
+  float SunpouIchiX = 0;  // the middle click that last placed a dimension line
   double SunpouIchiY = 0;
-  std::int32_t SunpouEnNo = 0;           // the circle of the provisional diameter or radius
-  std::int32_t SunpouEnKouho = 0;        // the circle found by the last left click of those kinds
-  std::uint8_t SunpouMigiKrick = 0;      // 1 when a radius dimension is placed by the right button
-  double MojiKaitenKaku = 0;             // angle of the number text, radians
+  std::int32_t SunpouEnNo = 0;       // the circle of the provisional diameter or radius
+  std::int32_t SunpouEnKouho = 0;    // the circle found by the last left click of those kinds
+  std::uint8_t SunpouMigiKrick = 0;  // 1 when a radius dimension is placed by the right button
+  double MojiKaitenKaku = 0;         // angle of the number text, radians
 };
 
 }  // namespace vn

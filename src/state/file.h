@@ -45,8 +45,8 @@ struct FileReadState {
   // else the opened file itself, taken in only while its size and time are still those seen.
   std::string UnDoOpenedFile;
   bool UnDoOpenedLinked = false;
-  bool UnDoOpenedDxf = false;   // read back as DXF, not as a snapshot
-  bool UnDoOpenedNow = false;   // the compaction of the open itself is still to come
+  bool UnDoOpenedDxf = false;  // read back as DXF, not as a snapshot
+  bool UnDoOpenedNow = false;  // the compaction of the open itself is still to come
   std::uintmax_t UnDoOpenedSize = 0;
   std::filesystem::file_time_type UnDoOpenedTime{};
 };
@@ -54,12 +54,12 @@ struct FileReadState {
 // Controls of the main window that the file commands touch. Not owned: the main window sets
 // them when it builds its controls; each stays null until then and is then passed over.
 struct FileCommandControls {
-  Form* MainForm = nullptr;       // the window itself: caption and size
-  TextBox* Text1 = nullptr;       // the prompt box
-  Label* lblStatus = nullptr;     // the status label
-  OptionButton* Optback = nullptr;  // "戻る"
-  OptionButton* Optgo = nullptr;    // "進む"
-  OptionButton* Optclear = nullptr; // the hidden button that takes the focus after a menu
+  Form* MainForm = nullptr;                   // the window itself: caption and size
+  TextBox* Text1 = nullptr;                   // the prompt box
+  Label* lblStatus = nullptr;                 // the status label
+  OptionButton* Optback = nullptr;            // "戻る"
+  OptionButton* Optgo = nullptr;              // "進む"
+  OptionButton* Optclear = nullptr;           // the hidden button that takes the focus after a menu
   CommandButton* Commandjibairitu = nullptr;  // "自動倍率"
 };
 

@@ -94,11 +94,11 @@ struct Form1 : SenTable,
   // The main window's controls are those of MainFormControls; the handles other parts keep for
   // the same controls point at them (see the constructor).
   using MainFormControls::Commandjibairitu;
+  using MainFormControls::lblStatus;
   using MainFormControls::Optback;
   using MainFormControls::Optclear;
   using MainFormControls::Optgo;
   using MainFormControls::Text1;
-  using MainFormControls::lblStatus;
 };
 
 }  // namespace vn

@@ -21,10 +21,10 @@ enum class LoadStage : std::uint8_t { kNotRun, kStopped, kComplete };
 
 struct MainFormState : DrawingChangeState {
   // Base measures of the layout, read once after the window size has been set.
-  float MadoHaba = 0;    // inner width, pixels
-  float MadoTakasa = 0;  // inner height, pixels
-  float WakuHaba = 0;    // 11 * MadoHaba, layout units of the frames
-  float WakuTakasa = 0;  // 15 * MadoTakasa
+  float MadoHaba = 0;              // inner width, pixels
+  float MadoTakasa = 0;            // inner height, pixels
+  float WakuHaba = 0;              // 11 * MadoHaba, layout units of the frames
+  float WakuTakasa = 0;            // 15 * MadoTakasa
   std::int16_t CaptionTakasa = 0;  // caption height in layout units (MadoWakuSize)
 
   std::uint8_t NcKishu40CF = 0;  // 1: the 40CF model within machine code 0

@@ -13,7 +13,7 @@ namespace vn {
 
 struct MainMenuDesign {
   std::string_view name;
-  int index;  // -1 for a single item
+  int index;                // -1 for a single item
   std::string_view parent;  // empty for a menu of the bar
   std::string_view caption;
   bool visible;

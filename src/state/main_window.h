@@ -14,11 +14,11 @@ struct MainWindowState {
   double Pai = 0;  // 4 * atan(1)
 
   // Files and undo.
-  std::string FileMei;       // the current drawing file; empty until saved or opened
-  std::string OpenFileMei;   // the file to read next
-  std::string FileMeiHozon;  // the name erase-all puts aside
-  std::int16_t BackupYoukyuu = 0;  // -1 asks the next save for a dated backup
-  double ZukeiTotal = 0;           // lines + circles + points at the last compaction
+  std::string FileMei;               // the current drawing file; empty until saved or opened
+  std::string OpenFileMei;           // the file to read next
+  std::string FileMeiHozon;          // the name erase-all puts aside
+  std::int16_t BackupYoukyuu = 0;    // -1 asks the next save for a dated backup
+  double ZukeiTotal = 0;             // lines + circles + points at the last compaction
   std::int32_t HozonZukeiTotal = 0;  // ZukeiTotal at the last save
   std::int32_t MaeMojiKazu = 0;      // texts at the last compaction
   std::uint8_t UnDoKazu = 0;         // undo snapshots kept
@@ -49,8 +49,8 @@ struct MainWindowState {
   std::int16_t InsatuMaisu = 0;
 
   // Flags other subsystems set while they draw into the drawing; the stores read them.
-  std::int16_t PatSyugamen = 0;      // -1 while pattern parts are copied into the drawing
-  std::int16_t GaikeiPrintChuu = 0;  // -1 while the outline contour is drawn
+  std::int16_t PatSyugamen = 0;        // -1 while pattern parts are copied into the drawing
+  std::int16_t GaikeiPrintChuu = 0;    // -1 while the outline contour is drawn
   std::uint8_t IchimaiTenkaiMode = 0;  // one-sheet development: 2 while it draws its own lines
 };
 

@@ -44,9 +44,9 @@ struct PickLists {
   std::int32_t EnKouhoKazu = 0;
   Slots<double> TenKouho = Slots<double>(201);  // element 0: the point of the last point snap
 
-  std::int32_t GenzaiSen = 0;  // line appended last
-  std::int32_t GenzaiEn = 0;   // circle appended last; walked by the circle clears
-  std::int32_t SentakNo = 0;   // walked by the line and point clears
+  std::int32_t GenzaiSen = 0;       // line appended last
+  std::int32_t GenzaiEn = 0;        // circle appended last; walked by the circle clears
+  std::int32_t SentakNo = 0;        // walked by the line and point clears
   std::int16_t SentakIroNashi = 0;  // -1: appends do not highlight, removals do not redraw
 
   // End point left by the point-on-line test and the search for a line of a direction.

@@ -10,8 +10,8 @@
 namespace vn {
 
 struct LoopElement {
-  std::uint8_t Shurui = 0;   // 1 line, 2 arc
-  std::int32_t Bangou = 0;   // index in its table
+  std::uint8_t Shurui = 0;  // 1 line, 2 arc
+  std::int32_t Bangou = 0;  // index in its table
   // Where the traversal leaves the element (end) and enters it (start), and its line type.
   double OwariX = 0, OwariY = 0;
   double HajimeX = 0, HajimeY = 0;

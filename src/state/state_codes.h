@@ -5,15 +5,15 @@
 
 namespace vn {
 
-inline constexpr std::int32_t kJoutaiErased = 0;     // slot free until the compaction
+inline constexpr std::int32_t kJoutaiErased = 0;  // slot free until the compaction
 inline constexpr std::int32_t kJoutaiPlain = 1;
-inline constexpr std::int32_t kJoutaiSelected = 2;   // member of the selected set
-inline constexpr std::int32_t kJoutaiNew = 3;        // stored since the last reset, or pending
-inline constexpr std::int32_t kJoutaiLoop = 4;       // taken by the outline being traced
-inline constexpr std::int32_t kJoutaiLoopDone = 5;   // finished outline; collected for NC/nesting
-inline constexpr std::int32_t kJoutaiSetAside = 6;   // set aside while tracing inside a region
+inline constexpr std::int32_t kJoutaiSelected = 2;     // member of the selected set
+inline constexpr std::int32_t kJoutaiNew = 3;          // stored since the last reset, or pending
+inline constexpr std::int32_t kJoutaiLoop = 4;         // taken by the outline being traced
+inline constexpr std::int32_t kJoutaiLoopDone = 5;     // finished outline; collected for NC/nesting
+inline constexpr std::int32_t kJoutaiSetAside = 6;     // set aside while tracing inside a region
 inline constexpr std::int32_t kJoutaiCopyWaiting = 7;  // multiple copy waiting to become a group
-inline constexpr std::int32_t kGroopFirst = 10;      // group numbers 10..199
+inline constexpr std::int32_t kGroopFirst = 10;        // group numbers 10..199
 inline constexpr std::int32_t kGroopLast = 199;
 inline constexpr std::int32_t kSunpouCodeBase = 200;  // 200 * kind + number, kinds 1..9
 inline constexpr std::int32_t kSunpouCodeLast = 1999;

@@ -17,15 +17,15 @@ struct Form1;
 
 // The line table.
 struct SenTable {
-  Slots<std::int32_t> SenJoutai;    // state code
-  Slots<std::uint8_t> SenMugen;     // 1 construction line (ends at +-1,000,000), 0 segment
-  Slots<double> SenX1, SenY1;       // first end: the end with the smaller x (upper end if vertical)
-  Slots<double> SenX2, SenY2;       // second end
-  Slots<double> SenSeppenArr;       // intercept: x of a vertical, y of a horizontal, else y at x = 0
-  Slots<double> SenKakudoArr;       // direction first -> second end, degrees, 0 <= a < 360
-  Slots<std::int32_t> SenIro;       // colour, red in the low byte
-  Slots<std::uint8_t> SenSenshu;    // line type 0..4
-  Slots<std::uint8_t> SenWhiteFlag; // 1 while blanked as a member of a marked set
+  Slots<std::int32_t> SenJoutai;  // state code
+  Slots<std::uint8_t> SenMugen;   // 1 construction line (ends at +-1,000,000), 0 segment
+  Slots<double> SenX1, SenY1;     // first end: the end with the smaller x (upper end if vertical)
+  Slots<double> SenX2, SenY2;     // second end
+  Slots<double> SenSeppenArr;     // intercept: x of a vertical, y of a horizontal, else y at x = 0
+  Slots<double> SenKakudoArr;     // direction first -> second end, degrees, 0 <= a < 360
+  Slots<std::int32_t> SenIro;     // colour, red in the low byte
+  Slots<std::uint8_t> SenSenshu;  // line type 0..4
+  Slots<std::uint8_t> SenWhiteFlag;  // 1 while blanked as a member of a marked set
 
   std::int32_t SenKazu = 0;   // array bound
   std::int32_t SenSaigo = 0;  // loop bound
@@ -39,15 +39,15 @@ struct SenTable {
 struct EnTable {
   Slots<std::int32_t> EnJoutai;
   Slots<std::int32_t> EnIro;
-  Slots<double> EnCX, EnCY;          // centre
-  Slots<double> EnR;                 // radius > 0
-  Slots<double> EnKaishiKaku;        // start angle, degrees, 0 <= a < 360
-  Slots<double> EnShuuryouKaku;      // end angle, 0 < a <= 360; counter-clockwise from the start
-  Slots<double> EnZentaiKaku;        // seam of a full circle cut once; 0 for arcs and uncut circles
-  Slots<double> EnSX, EnSY;          // start point
-  Slots<double> EnEX, EnEY;          // end point
-  Slots<std::uint8_t> EnSenshu;      // line type 0..4
-  Slots<std::uint8_t> EnWhiteFlag;   // 1 while blanked
+  Slots<double> EnCX, EnCY;         // centre
+  Slots<double> EnR;                // radius > 0
+  Slots<double> EnKaishiKaku;       // start angle, degrees, 0 <= a < 360
+  Slots<double> EnShuuryouKaku;     // end angle, 0 < a <= 360; counter-clockwise from the start
+  Slots<double> EnZentaiKaku;       // seam of a full circle cut once; 0 for arcs and uncut circles
+  Slots<double> EnSX, EnSY;         // start point
+  Slots<double> EnEX, EnEY;         // end point
+  Slots<std::uint8_t> EnSenshu;     // line type 0..4
+  Slots<std::uint8_t> EnWhiteFlag;  // 1 while blanked
 
   std::int32_t EnKazu = 0;
   std::int32_t EnSaigo = 0;
@@ -71,11 +71,11 @@ struct TenTable {
 
 // One text entity. Text and font name are UTF-8 inside the program.
 struct JMojiRecord {
-  double X = 0;        // insertion point
+  double X = 0;  // insertion point
   double Y = 0;
-  double Kakudo = 0;   // direction of the base line, degrees
-  double Takasa = 0;   // character height, drawing units
-  double HabaHi = 0;   // character width factor, 1.0 normal
+  double Kakudo = 0;  // direction of the base line, degrees
+  double Takasa = 0;  // character height, drawing units
+  double HabaHi = 0;  // character width factor, 1.0 normal
   std::string Text;
   std::int16_t Joutai = 0;  // state code
   std::string Font;

@@ -21,8 +21,8 @@ struct UpperCalls {
   void (*Sunpou2Kesu)(Form1& f) = nullptr;
   void (*Sunpou2Kirikae)(Form1& f) = nullptr;
   void (*Sunpou2Nozoku)(Form1& f, std::int32_t code) = nullptr;
-  void (*Sunpou2Stock)(
-      Form1& f, std::int32_t code, double x, double y, double point_code) = nullptr;
+  void (*Sunpou2Stock)(Form1& f, std::int32_t code, double x, double y,
+                       double point_code) = nullptr;
   void (*Sunpou3Clear)(Form1& f) = nullptr;
   void (*SunpouZenSentak)(Form1& f) = nullptr;
   // annotate/dimension_number.h
@@ -38,15 +38,15 @@ struct UpperCalls {
   // app/reset_pending.h
   void (*NcPathClear)(Form1& f) = nullptr;
   // edit/transform.h
-  void (*SentakIdouPrint)(
-      Form1& f, double cx, double cy, double dx, double dy, double angle) = nullptr;
+  void (*SentakIdouPrint)(Form1& f, double cx, double cy, double dx, double dy,
+                          double angle) = nullptr;
   // geometry/candidate_circle_pending.h
   void (*SetsuEnKouhoPrint)(Form1& f, int no) = nullptr;
   // geometry/candidate_circles.h
   void (*SetsuEnKouhoKettei)(Form1& f) = nullptr;
   // geometry/dxf_spline.h
-  void (*DxfSplineTsukaten)(
-      Form1& f, const std::vector<double>& x, const std::vector<double>& y, bool from_control_points) = nullptr;
+  void (*DxfSplineTsukaten)(Form1& f, const std::vector<double>& x, const std::vector<double>& y,
+                            bool from_control_points) = nullptr;
   // input/figure_builders.h
   void (*PaternZukeiPrint)(Form1& f, std::uint8_t n, std::uint8_t mode) = nullptr;
   // interaction/value_focus.h
@@ -86,8 +86,8 @@ struct UpperCalls {
   void (*Ten2Print)(Form1& f) = nullptr;
   void (*Ten3Print)(Form1& f) = nullptr;
   // solid/solid_display_pending.h
-  void (*Block3DDragPrint)(
-      Form1& f, double cx, double cy, double dx, double dy, double angle) = nullptr;
+  void (*Block3DDragPrint)(Form1& f, double cx, double cy, double dx, double dy,
+                           double angle) = nullptr;
   void (*Block3DIroPrint)(Form1& f, int n, std::int32_t colour) = nullptr;
   void (*Block3DZenPrint)(Form1& f) = nullptr;
   void (*PatQKaku)(Form1& f, double no) = nullptr;

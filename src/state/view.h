@@ -12,12 +12,12 @@ inline constexpr std::int32_t kZuumButtonRest = 16761087;   // &HFFC0FF
 inline constexpr std::int32_t kZuumButtonArmed = 11206592;  // &HAAFFC0
 
 struct ViewState {
-  double GamenCX = 0;        // centre of the view, drawing units
+  double GamenCX = 0;  // centre of the view, drawing units
   double GamenCY = 0;
-  double GamenHaba = 0;      // width of the view, drawing units
-  double GamenTakasa = 0;    // height: GamenHi * GamenHaba
-  float GamenHi = 0;         // screen height / screen width, set once at start-up
-  float PixelHaba = 0;       // canvas width in pixels - 3, set once at start-up
+  double GamenHaba = 0;        // width of the view, drawing units
+  double GamenTakasa = 0;      // height: GamenHi * GamenHaba
+  float GamenHi = 0;           // screen height / screen width, set once at start-up
+  float PixelHaba = 0;         // canvas width in pixels - 3, set once at start-up
   std::int16_t ShokiHaba = 0;  // 300, the base width of the start view
 
   // The visible rectangle as the canvas last reported it (GamenShita is below GamenUe).

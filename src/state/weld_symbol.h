@@ -28,7 +28,7 @@ struct WeldSymbolBuffers {
   double WelTakasaD = 0;
   std::int32_t WelMaruU = 0, WelMaruD = 0;  // heights of the depth circles; 0 none
   double WelMaruUX = 0, WelMaruUY = 0, WelMaruDX = 0, WelMaruDY = 0;
-  double WelGentenX = 0, WelGentenY = 0;    // the welding dialog's reference origin, pixels
+  double WelGentenX = 0, WelGentenY = 0;  // the welding dialog's reference origin, pixels
 };
 
 }  // namespace vn

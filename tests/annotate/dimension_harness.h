@@ -31,8 +31,7 @@ class DimensionHarness : public CanvasHarness {
   }
 
   // The two measured points in markers 0 and 1, then the placement click.
-  void Linear(std::int16_t kind, double x0, double y0, double x1, double y1, double cx,
-              double cy) {
+  void Linear(std::int16_t kind, double x0, double y0, double x1, double y1, double cx, double cy) {
     f.SunpouShurui = kind;
     f.BatuTenX[0] = x0;
     f.BatuTenY[0] = y0;

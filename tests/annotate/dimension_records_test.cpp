@@ -96,8 +96,8 @@ TEST_F(DimensionRecords, CommittedArcsOfTheKindAreNotTakenForTheProvisionalOne) 
 TEST_F(DimensionRecords, ArcStoreReducesTheCallersAngles) {
   struct Case {
     double s, e, want_s, want_e;
-  } cases[] = {{30, 30, 0, 360}, {360, 90, 0, 90}, {10, 0, 10, 360}, {-90, 45, 270, 45},
-               {370, 725, 10, 5}};
+  } cases[] = {
+      {30, 30, 0, 360}, {360, 90, 0, 90}, {10, 0, 10, 360}, {-90, 45, 270, 45}, {370, 725, 10, 5}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.s);
     std::int32_t colour = 16776960;

@@ -14,7 +14,7 @@ struct LinearCase {
   std::int16_t kind;
   double x0, y0, x1, y1, cx, cy;
   double p3x, p3y, p4x, p4y;  // ordered measured points
-  double b;                    // direction
+  double b;                   // direction
   double p1x, p1y, p5x, p5y;  // ends of the dimension line
   double value;
   std::int32_t text_angle;
@@ -24,13 +24,30 @@ struct LinearCase {
 TEST_F(LinearDimension, PointsValueAndNumberText) {
   const LinearCase cases[] = {
       {"horizontal", 1, 30, 10, 0, 0, 15, 40, 0, 0, 30, 10, 0, 30, 40, 0, 40, 30, 0, "30.0"},
-      {"vertical rising", 2, 0, 0, 30, 10, 50, 5, 0, 0, 30, 10, 90, 50, 10, 50, 0, 10, 90,
-       "10.0"},
+      {"vertical rising", 2, 0, 0, 30, 10, 50, 5, 0, 0, 30, 10, 90, 50, 10, 50, 0, 10, 90, "10.0"},
       // Falling: 270, and the text is turned so that it never stands upside down.
-      {"vertical falling", 2, 0, 10, 30, 0, 50, 5, 0, 10, 30, 0, 270, 50, 0, 50, 10, 10, 450,
+      {"vertical falling",
+       2,
+       0,
+       10,
+       30,
+       0,
+       50,
+       5,
+       0,
+       10,
+       30,
+       0,
+       270,
+       50,
+       0,
+       50,
+       10,
+       10,
+       450,
        "10.0"},
-      {"aligned", 3, 0, 0, 30, 40, -40, 30, 0, 0, 30, 40, std::atan2(40.0, 30.0) * 180 / kPi,
-       -10, 70, -40, 30, 50, 53, "50.0"},
+      {"aligned", 3,  0,   0,  30, 40, -40,   30, 0, 0, 30, 40, std::atan2(40.0, 30.0) * 180 / kPi,
+       -10,       70, -40, 30, 50, 53, "50.0"},
       {"aligned vertical", 3, 5, 20, 5, 0, 0, 10, 5, 0, 5, 20, 90, 0, 20, 0, 0, 20, 90, "20.0"},
       // Same x on a horizontal dimension: ordered by y, the value is 0.
       {"horizontal same x", 1, 5, 10, 5, 0, 20, 30, 5, 0, 5, 10, 0, 5, 30, 5, 30, 0, 0, "0.0"},
@@ -115,9 +132,9 @@ TEST_F(LinearDimension, ExtraTextAndHeldKey) {
     std::int16_t renzoku;
     const char* moji;
   } cases[] = {
-      {"4-", 1, 0, "4-φ,"}, {"M,10", 0, 0, "M,10"}, {"", 0, 0, ""},
-      {",TYP", 0, 0, "TYP"}, {"a,b,c", 0, 0, "a,b"}, {"R", 97, 0, "Ra,"},
-      {"R", 97, 1, "R,"},  // continuous mode keeps the caller's code (0)
+      {"4-", 1, 0, "4-φ,"},   {"M,10", 0, 0, "M,10"}, {"", 0, 0, ""},     {",TYP", 0, 0, "TYP"},
+      {"a,b,c", 0, 0, "a,b"}, {"R", 97, 0, "Ra,"},    {"R", 97, 1, "R,"},  // continuous mode keeps
+                                                                           // the caller's code (0)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);

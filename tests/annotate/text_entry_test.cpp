@@ -130,7 +130,8 @@ TEST(TextEntry, EncircledTextPutsTheInnerTextInsideTheCircle) {
   struct Case {
     const char* text;
     double height, dx, dy, ratio;
-  } cases[] = {{"5", 8, 3, -1.8, 1}, {"12", 12 / 1.8, 1.8, -2.4, 1}, {"123", 12 / 1.8, 1.8, -2.4, 2.0 / 3}};
+  } cases[] = {
+      {"5", 8, 3, -1.8, 1}, {"12", 12 / 1.8, 1.8, -2.4, 1}, {"123", 12 / 1.8, 1.8, -2.4, 2.0 / 3}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     TextCommand t;

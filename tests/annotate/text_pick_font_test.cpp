@@ -110,7 +110,7 @@ TEST(TextPick, ColourNumbersOfTheSevenColours) {
   struct Case {
     std::int32_t colour;
     const char* number;
-  } cases[] = {{255, "1"},      {65535, "2"},    {65280, "3"},  {16776960, "4"},
+  } cases[] = {{255, "1"},      {65535, "2"},    {65280, "3"},    {16776960, "4"},
                {16711680, "5"}, {16711935, "6"}, {16777215, "7"}, {0x808080, "x"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.colour);
@@ -129,8 +129,10 @@ TEST(TextFont, TheStyleNumbersDigitsAreTheFontsFlags) {
     std::int16_t style;
     int weight;
     bool italic, underline, strikeout;
-  } cases[] = {{1000, 100, false, false, false}, {1111, 100, true, true, true},
-               {1120, 100, true, true, false},   {3010, 300, false, true, false},
+  } cases[] = {{1000, 100, false, false, false},
+               {1111, 100, true, true, true},
+               {1120, 100, true, true, false},
+               {3010, 300, false, true, false},
                {4000, 400, false, false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.style);

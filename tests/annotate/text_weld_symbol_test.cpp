@@ -21,8 +21,8 @@ TEST(WeldBuffers, ShapeStringsAreReadIntoTheBuffersRelativeToTheReferenceOrigin)
                {"C,0,0,3,5,359,0", 0, 1, 359, 0},
                {"0,10,15", 0, 0, 10, 15},
                {"l,0,0,1,1,0", 0, 0, 1, 0},
-               {"L,0,0,0,-10,L,0,-10,10,0,L,0,0,10,0,L,5,0,5,10,L,5,10,15,0,L,5,0,15,0,0,10,15",
-                6, 0, 10, 15},
+               {"L,0,0,0,-10,L,0,-10,10,0,L,0,0,10,0,L,5,0,5,10,L,5,10,15,0,L,5,0,15,0,0,10,15", 6,
+                0, 10, 15},
                {"L,1,2", 1, 0, 1, 2}};  // cut short: no reading past the end
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shape);

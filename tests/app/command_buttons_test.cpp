@@ -37,43 +37,61 @@ struct ButtonCase {
 };
 
 const char* const kValueControls[] = {
-    "Textx", "Texty", "Textr", "textk", "Textx2", "Texty2", "Textx3", "Texty3", "Textbun",
-    "TextMoji", "lblx", "lbly", "lblr", "lblk", "Lblx2", "Lbly2", "Lblx3", "Lbly3", "lblxx",
-    "Lblofsetx", "Lblkaisu"};
+    "Textx",  "Texty",   "Textr",    "textk", "Textx2", "Texty2",    "Textx3",
+    "Texty3", "Textbun", "TextMoji", "lblx",  "lbly",   "lblr",      "lblk",
+    "Lblx2",  "Lbly2",   "Lblx3",    "Lbly3", "lblxx",  "Lblofsetx", "Lblkaisu"};
 
-const std::string kWaku = "図形を枠で選択するか、クリックせよ。そして、Enterキー又はマウス右クリックせよ。";
+const std::string kWaku =
+    "図形を枠で選択するか、クリックせよ。そして、Enterキー又はマウス右クリックせよ。";
 const std::string kOffset =
     "図形を選択して、オフセット方向をマウス中央ボタンでクリックして、オフセットを打て。";
 const std::string kSunpou =
-    " 線分か線又は円,円弧などを左マウスでクリックせよ。必要ならばテキストに公差又は嵌合記号を打ち込め\r\n"
+    " 線分か線又は円,"
+    "円弧などを左マウスでクリックせよ。必要ならばテキストに公差又は嵌合記号を打ち込め\r\n"
     " F12は文字を消す。F11は再文字表示。　[を押した場合　()が付き、]を押したら□が前に付く。\r\n"
     "「,」で区切ると「,」の前の文が寸法の前に付く,又「,」の後ろの文が寸法の後ろに付く。";
 const std::string kNc =
     " 外形は黄,ケガキは紫,内形は緑,外形円は水色で描く事。(MJは点線)"
     " MJの長さを打ち、切り込み長さを打つ。自動はEnterキー、外は図形を左マウス。"
-    " NC番号で[Enter]キーを押すと保存。F5でm99を文字textに書くとM30がM99に変わる。点線の緑色円は加工データ無し。";
+    " NC番号で[Enter]"
+    "キーを押すと保存。F5でm99を文字textに書くとM30がM99に変わる。点線の緑色円は加工データ無し。";
 
 ButtonCase sunpou_case(const char* button, int kind) {
-  return {button, [kind](const Form1& f) { return f.SunpouShurui == kind; },
+  return {button,
+          [kind](const Form1& f) { return f.SunpouShurui == kind; },
           {{"Textx", "0"}, {"lblx", "+交差"}, {"Texty", "0"}, {"lbly", "-交差"}, {"TextMoji", ""}},
-          0.32, kSunpou, "Textx"};
+          0.32,
+          kSunpou,
+          "Textx"};
 }
 
 ButtonCase nc_case(const char* button, int mode) {
-  return {button, [mode](const Form1& f) { return f.NcMode == mode; },
-          {{"Textx", "0"}, {"lblx", "Mジョイント"}, {"Texty", "3"}, {"lbly", "切込長"},
-           {"Textr", "1000"}, {"lblr", "NC番号"}, {"TextMoji", ""}},
-          0.32, kNc, "Textx"};
+  return {button,
+          [mode](const Form1& f) { return f.NcMode == mode; },
+          {{"Textx", "0"},
+           {"lblx", "Mジョイント"},
+           {"Texty", "3"},
+           {"lbly", "切込長"},
+           {"Textr", "1000"},
+           {"lblr", "NC番号"},
+           {"TextMoji", ""}},
+          0.32,
+          kNc,
+          "Textx"};
 }
 
-ButtonCase transform_case(const char* button, int mode, std::vector<std::pair<const char*, const char*>> shown,
-                          double width, std::string prompt) {
+ButtonCase transform_case(const char* button, int mode,
+                          std::vector<std::pair<const char*, const char*>> shown, double width,
+                          std::string prompt) {
   return {button,
           [mode](const Form1& f) {
             return f.IdouMode == mode && f.HaniSentak == 1 && f.SentakMode == 4 &&
                    f.cmdHani->BackColor() == 0xFFFFC0 && f.cmdTuika->BackColor() == 0xFFFFC0;
           },
-          std::move(shown), width, std::move(prompt), "Picmain"};
+          std::move(shown),
+          width,
+          std::move(prompt),
+          "Picmain"};
 }
 
 std::vector<ButtonCase> cases() {
@@ -81,189 +99,436 @@ std::vector<ButtonCase> cases() {
   auto kado = [](int k) { return [k](const Form1& f) { return f.KadoShurui == k; }; };
   auto offset = [](int k) { return [k](const Form1& f) { return f.OffsetShurui == k; }; };
   auto syusei = [](int k, int hani) {
-    return [k, hani](const Form1& f) { return f.SyuseiShurui == k && f.HaniSentak == hani && f.SyuseiDankai == 0; };
+    return [k, hani](const Form1& f) {
+      return f.SyuseiShurui == k && f.HaniSentak == hani && f.SyuseiDankai == 0;
+    };
   };
   return {
-      {"OptH", zukei(1), {{"Texty", kAny}, {"lbly", "y座標"}}, 0.32,
-       "左マウスで点を選ぶか、座標値をテキストに打て。任意の点は中央マウスクリックせよ。", "Texty"},
-      {"OptV", zukei(2), {{"Textx", kAny}, {"lblx", "x座標"}}, 0.32,
-       "左マウスで点を選ぶか、座標値をテキストで打て。任意の点は中央マウスクリックせよ。", "Textx"},
-      {"OptK", [](const Form1& f) { return f.ZukeiShurui == 3 && f.KakudoSenKijunFlag == 0; },
-       {{"Textx", kAny}, {"Texty", kAny}, {"textk", kAny}, {"Textx2", "500"}, {"lblx", "x座標"},
-        {"lbly", "y座標"}, {"lblk", "角度"}, {"Lblx2", "長さ"}},
-       0.22, "左、中マウスで点をクリックするか、座標値をキーボードで打て。作図前にF5を押すと終点が始点になる。 ",
+      {"OptH",
+       zukei(1),
+       {{"Texty", kAny}, {"lbly", "y座標"}},
+       0.32,
+       "左マウスで点を選ぶか、座標値をテキストに打て。任意の点は中央マウスクリックせよ。",
+       "Texty"},
+      {"OptV",
+       zukei(2),
+       {{"Textx", kAny}, {"lblx", "x座標"}},
+       0.32,
+       "左マウスで点を選ぶか、座標値をテキストで打て。任意の点は中央マウスクリックせよ。",
        "Textx"},
-      {"Optsen", zukei(4),
-       {{"Textx", kAny}, {"Texty", kAny}, {"Textx2", kAny}, {"Texty2", kAny}, {"lblx", "x座標"},
-        {"lbly", "y座標"}, {"Lblx2", "x2座標"}, {"Lbly2", "y2座標"}},
-       0.22, "左、中マウスで点をクリックするか、座標値をキーボードで打て。", "Textx"},
-      {"Opten", zukei(5),
-       {{"Textx", kAny}, {"Texty", kAny}, {"Textr", kAny}, {"lblx", "x座標"}, {"lbly", "y座標"},
+      {"OptK",
+       [](const Form1& f) { return f.ZukeiShurui == 3 && f.KakudoSenKijunFlag == 0; },
+       {{"Textx", kAny},
+        {"Texty", kAny},
+        {"textk", kAny},
+        {"Textx2", "500"},
+        {"lblx", "x座標"},
+        {"lbly", "y座標"},
+        {"lblk", "角度"},
+        {"Lblx2", "長さ"}},
+       0.22,
+       "左、中マウスで点をクリックするか、座標値をキーボードで打て。作図前にF5を押すと終点が始点に"
+       "なる。 ",
+       "Textx"},
+      {"Optsen",
+       zukei(4),
+       {{"Textx", kAny},
+        {"Texty", kAny},
+        {"Textx2", kAny},
+        {"Texty2", kAny},
+        {"lblx", "x座標"},
+        {"lbly", "y座標"},
+        {"Lblx2", "x2座標"},
+        {"Lbly2", "y2座標"}},
+       0.22,
+       "左、中マウスで点をクリックするか、座標値をキーボードで打て。",
+       "Textx"},
+      {"Opten",
+       zukei(5),
+       {{"Textx", kAny},
+        {"Texty", kAny},
+        {"Textr", kAny},
+        {"lblx", "x座標"},
+        {"lbly", "y座標"},
         {"lblr", "半径"}},
-       0.22, "中心点か,接線か、円周点をクリックせよ。", "Textx"},
-      {"Optsenbun", zukei(6),
-       {{"Textx", kAny}, {"Texty", kAny}, {"Textx2", kAny}, {"Texty2", kAny}, {"lblx", "x座標"},
-        {"lbly", "y座標"}, {"Lblx2", "x距離"}, {"Lbly2", "y距離"}},
-       0.22, "左、中マウスで点をクリックするか、座標値をキーボードで打て。", "Textx"},
-      {"Optenko", zukei(7),
-       {{"Textx", kAny}, {"Texty", kAny}, {"Textr", kAny}, {"lblx", "x座標"}, {"lbly", "y座標"},
+       0.22,
+       "中心点か,接線か、円周点をクリックせよ。",
+       "Textx"},
+      {"Optsenbun",
+       zukei(6),
+       {{"Textx", kAny},
+        {"Texty", kAny},
+        {"Textx2", kAny},
+        {"Texty2", kAny},
+        {"lblx", "x座標"},
+        {"lbly", "y座標"},
+        {"Lblx2", "x距離"},
+        {"Lbly2", "y距離"}},
+       0.22,
+       "左、中マウスで点をクリックするか、座標値をキーボードで打て。",
+       "Textx"},
+      {"Optenko",
+       zukei(7),
+       {{"Textx", kAny},
+        {"Texty", kAny},
+        {"Textr", kAny},
+        {"lblx", "x座標"},
+        {"lbly", "y座標"},
         {"lblr", "半径"}},
        0.32,
-       "円周点を３個クリックせよ。又は、左クリックで中心線を選択して、半径を打ち込んで、[Enter]を押した後、通過する二つの任意点を中マウスでクリックせよ。",
+       "円周点を３個クリックせよ。又は、左クリックで中心線を選択して、半径を打ち込んで、[Enter]"
+       "を押した後、通過する二つの任意点を中マウスでクリックせよ。",
        "Picmain"},
-      {"Optdaen", zukei(8),
-       {{"Textx", kAny}, {"Texty", kAny}, {"Textx2", kAny}, {"Texty2", kAny}, {"textk", kAny},
-        {"Textbun", "48"}, {"lblx", "中心x"}, {"lbly", "中心y"}, {"Lblx2", "長軸長さ"},
-        {"Lbly2", "短軸長さ"}, {"lblk", "長軸傾き"}, {"lblxx", "分割数"}},
-       0.125, "中心点を選ベ。そして、ｘ軸とｙ軸の楕円交点を左マウスクリックか、テキストに長さを打て。", "Textx"},
-      {"Optten", zukei(9), {{"Textx", kAny}, {"Texty", kAny}, {"lblx", "x座標"}, {"lbly", "y座標"}},
-       0.32, "左マウスで点を選ぶか、座標値をテキストに打て。任意の点は中央マウスクリックせよ。", "Textx"},
-      {"OptTenbunkatu", zukei(10), {{"Textbun", kAny}, {"lblxx", "分割数"}}, 0.125,
-       "線、円を選択して分割数を打て", "Textbun"},
-      {"Optheikou", zukei(11), {{"Textx", kAny}, {"Texty", kAny}, {"lblx", "x座標"}, {"lbly", "y座標"}},
-       0.22, "平行線を選んだ後、マウスで点か円を選べ", "Textx"},
-      {"Optsuisen", zukei(12), {{"Textx", kAny}, {"Texty", kAny}, {"lblx", "x座標"}, {"lbly", "y座標"}},
-       0.22, "垂直線を選んだ後、マウスで点か円を選べ", "Textx"},
-      {"Optshikaku", zukei(13),
-       {{"Textx", "0"}, {"Texty", "0"}, {"Textx2", kAny}, {"Texty2", kAny}, {"lblx", "x座標"},
-        {"lbly", "y座標"}, {"Lblx2", "xの長さ"}, {"Lbly2", "yの長さ"}},
+      {"Optdaen",
+       zukei(8),
+       {{"Textx", kAny},
+        {"Texty", kAny},
+        {"Textx2", kAny},
+        {"Texty2", kAny},
+        {"textk", kAny},
+        {"Textbun", "48"},
+        {"lblx", "中心x"},
+        {"lbly", "中心y"},
+        {"Lblx2", "長軸長さ"},
+        {"Lbly2", "短軸長さ"},
+        {"lblk", "長軸傾き"},
+        {"lblxx", "分割数"}},
+       0.125,
+       "中心点を選ベ。そして、ｘ軸とｙ軸の楕円交点を左マウスクリックか、テキストに長さを打て。",
+       "Textx"},
+      {"Optten",
+       zukei(9),
+       {{"Textx", kAny}, {"Texty", kAny}, {"lblx", "x座標"}, {"lbly", "y座標"}},
+       0.32,
+       "左マウスで点を選ぶか、座標値をテキストに打て。任意の点は中央マウスクリックせよ。",
+       "Textx"},
+      {"OptTenbunkatu",
+       zukei(10),
+       {{"Textbun", kAny}, {"lblxx", "分割数"}},
+       0.125,
+       "線、円を選択して分割数を打て",
+       "Textbun"},
+      {"Optheikou",
+       zukei(11),
+       {{"Textx", kAny}, {"Texty", kAny}, {"lblx", "x座標"}, {"lbly", "y座標"}},
        0.22,
-       "テキストに始点の座標を打つか、マウスで始点をクリックせよ。 F5を押したら始点が四角形の中心となる。再度押すと解消する。(F12はクリック線に平行な四角)",
+       "平行線を選んだ後、マウスで点か円を選べ",
        "Textx"},
-      {"Optnagaana", zukei(14),
-       {{"Textx", "0"}, {"Texty", "0"}, {"Textx2", kAny}, {"Texty2", kAny}, {"lblx", "x座標"},
-        {"lbly", "y座標"}, {"Lblx2", "x長さ"}, {"Lbly2", "y長さ"}},
-       0.22, "マウスで長穴の中心点をクリックするか、テキストボックスに座標を打て", "Textx"},
-      {"Optpoli", [](const Form1& f) { return f.ZukeiShurui == 15 && f.TsukatenKazu == 0; },
-       {{"Textx", "1"}, {"lblx", "種類"}}, 0.3,
-       "1-通過sp  2-ベーゼ曲線  3-制御sp  4-y1価通過sp  5-y1価ラグランジュ補間\r\nマウスで三点以上クリックして[Enter]キー又は右マウスを押せ。",
+      {"Optsuisen",
+       zukei(12),
+       {{"Textx", kAny}, {"Texty", kAny}, {"lblx", "x座標"}, {"lbly", "y座標"}},
+       0.22,
+       "垂直線を選んだ後、マウスで点か円を選べ",
        "Textx"},
-      {"Optfrangi", zukei(16),
-       {{"Textx", kAny}, {"Texty", kAny}, {"textk", kAny}, {"Textx2", kAny}, {"lblx", "穴直径"},
-        {"lbly", "穴の数"}, {"lblk", " 始角度"}, {"Lblx2", "  PCD"}},
-       0.22, "左、中マウスで中心点をクリックしてからキーボードでテキストに値を打て。 ", "Picmain"},
+      {"Optshikaku",
+       zukei(13),
+       {{"Textx", "0"},
+        {"Texty", "0"},
+        {"Textx2", kAny},
+        {"Texty2", kAny},
+        {"lblx", "x座標"},
+        {"lbly", "y座標"},
+        {"Lblx2", "xの長さ"},
+        {"Lbly2", "yの長さ"}},
+       0.22,
+       "テキストに始点の座標を打つか、マウスで始点をクリックせよ。 "
+       "F5を押したら始点が四角形の中心となる。再度押すと解消する。(F12はクリック線に平行な四角)",
+       "Textx"},
+      {"Optnagaana",
+       zukei(14),
+       {{"Textx", "0"},
+        {"Texty", "0"},
+        {"Textx2", kAny},
+        {"Texty2", kAny},
+        {"lblx", "x座標"},
+        {"lbly", "y座標"},
+        {"Lblx2", "x長さ"},
+        {"Lbly2", "y長さ"}},
+       0.22,
+       "マウスで長穴の中心点をクリックするか、テキストボックスに座標を打て",
+       "Textx"},
+      {"Optpoli",
+       [](const Form1& f) { return f.ZukeiShurui == 15 && f.TsukatenKazu == 0; },
+       {{"Textx", "1"}, {"lblx", "種類"}},
+       0.3,
+       "1-通過sp  2-ベーゼ曲線  3-制御sp  4-y1価通過sp  "
+       "5-y1価ラグランジュ補間\r\nマウスで三点以上クリックして[Enter]キー又は右マウスを押せ。",
+       "Textx"},
+      {"Optfrangi",
+       zukei(16),
+       {{"Textx", kAny},
+        {"Texty", kAny},
+        {"textk", kAny},
+        {"Textx2", kAny},
+        {"lblx", "穴直径"},
+        {"lbly", "穴の数"},
+        {"lblk", " 始角度"},
+        {"Lblx2", "  PCD"}},
+       0.22,
+       "左、中マウスで中心点をクリックしてからキーボードでテキストに値を打て。 ",
+       "Picmain"},
       {"Optkoushi",
        [](const Form1& f) {
          return f.ZukeiShurui == 17 && f.IdouMode == 6 && f.HaniSentak == 1 && f.SentakMode == 4 &&
                 f.cmdHani->BackColor() == 0xFFFFC0;
        },
-       {{"Textx", kAny}, {"Texty", kAny}, {"textk", kAny}, {"Textx2", kAny}, {"Texty2", kAny},
-        {"lblx", "x数"}, {"lbly", "xピッチ"}, {"lblk", "傾き"}, {"Lblx2", "y数"}, {"Lbly2", "yピッチ"}},
-       0.22, "左マウス、又は中マウスで枠を作り図形を選択して右マウスで決定せよ。 ", "Picmain"},
-      {"Optcyusen", [](const Form1& f) { return f.CyusenMode && f.ZukeiShurui == 0; }, {}, 0.32,
-       "円又は四角を左マウスでクリックせよ。円弧の中マウスクリックでは上下左右の十字\r\nループ図形は重心中心線。二つの線をクリックすると垂直二等分線を描く",
+       {{"Textx", kAny},
+        {"Texty", kAny},
+        {"textk", kAny},
+        {"Textx2", kAny},
+        {"Texty2", kAny},
+        {"lblx", "x数"},
+        {"lbly", "xピッチ"},
+        {"lblk", "傾き"},
+        {"Lblx2", "y数"},
+        {"Lbly2", "yピッチ"}},
+       0.22,
+       "左マウス、又は中マウスで枠を作り図形を選択して右マウスで決定せよ。 ",
        "Picmain"},
-      {"OptBitMap", [](const Form1& f) { return f.TenRenketuMode; },
-       {{"Textx", kAny}, {"Texty", kAny}, {"textk", kAny}, {"lblx", "点処理"}, {"lbly", "線 形"},
+      {"Optcyusen",
+       [](const Form1& f) { return f.CyusenMode && f.ZukeiShurui == 0; },
+       {},
+       0.32,
+       "円又は四角を左マウスでクリックせよ。円弧の中マウスクリックでは上下左右の十字\r\nループ図形"
+       "は重心中心線。二つの線をクリックすると垂直二等分線を描く",
+       "Picmain"},
+      {"OptBitMap",
+       [](const Form1& f) { return f.TenRenketuMode; },
+       {{"Textx", kAny},
+        {"Texty", kAny},
+        {"textk", kAny},
+        {"lblx", "点処理"},
+        {"lbly", "線 形"},
         {"lblk", "点間隔"}},
        0.32,
-       "点処理:  0-角有り  1-線の中点     2-角と線中\r\n線形  :   1-直線    2-ポリゴン曲線 \r\n点間隔:    つなぐ事の出来る最大間隔。",
+       "点処理:  0-角有り  1-線の中点     2-角と線中\r\n線形  :   1-直線    2-ポリゴン曲線 "
+       "\r\n点間隔:    つなぐ事の出来る最大間隔。",
        "Textx"},
       // Corners.
       {"OptKad", kado(1), {}, 0.22, "線又は円を選択", "Picmain"},
-      {"Optmaru", kado(2), {{"Textr", kAny}, {"lblr", "半径"}}, 0.32,
-       "テキストｒに半径打ち込んで線や円を選択せよ。ループ図形を選択するには[Ctrl]キーを押したまま,線をマウス左クリックせよ。",
-       "Textr"},
-      {"Optmentori", kado(3), {{"Textx", kAny}, {"Texty", kAny}, {"lblx", "x長さ"}, {"lbly", "y長さ"}},
+      {"Optmaru",
+       kado(2),
+       {{"Textr", kAny}, {"lblr", "半径"}},
        0.32,
-       "テキストに面取り長さｘとｙを打ち込んで、線又は円を選択せよ。\r\n　初めにクリックした線（円）がｘの角長さとなる。",
+       "テキストｒに半径打ち込んで線や円を選択せよ。ループ図形を選択するには[Ctrl]キーを押したまま,"
+       "線をマウス左クリックせよ。",
+       "Textr"},
+      {"Optmentori",
+       kado(3),
+       {{"Textx", kAny}, {"Texty", kAny}, {"lblx", "x長さ"}, {"lbly", "y長さ"}},
+       0.32,
+       "テキストに面取り長さｘとｙを打ち込んで、線又は円を選択せよ。\r\n　初めにクリックした線（円"
+       "）がｘの角長さとなる。",
        "Textx"},
-      {"Optkakugiri", kado(4), {{"Textx", kAny}, {"Texty", kAny}, {"lblx", "x長さ"}, {"lbly", "y長さ"}},
-       0.32, "テキストｘ、ｙに数字を打ち込んで,交差する線を選べ。最初にクリックした線がｘ座標値である",
+      {"Optkakugiri",
+       kado(4),
+       {{"Textx", kAny}, {"Texty", kAny}, {"lblx", "x長さ"}, {"lbly", "y長さ"}},
+       0.32,
+       "テキストｘ、ｙに数字を打ち込んで,交差する線を選べ。最初にクリックした線がｘ座標値である",
        "Textx"},
-      {"Optshikarap", kado(5), {{"Textr", kAny}, {"lblr", kAny}}, 0.32,
-       "テキストｒに半径打ち込んで線や円を選択せよ。　－の値は反対の円弧。", "Textr"},
+      {"Optshikarap",
+       kado(5),
+       {{"Textr", kAny}, {"lblr", kAny}},
+       0.32,
+       "テキストｒに半径打ち込んで線や円を選択せよ。　－の値は反対の円弧。",
+       "Textr"},
       // Offsets.
-      {"Optabu", offset(1), {{"Texty", kAny}, {"Lblofsetx", "オフセット"}}, 0.3,
-       kOffset + "\r\n連続した図形のオフセットは、[Ctrl]キーを押してから図形を選択する。", "Picmain"},
-      {"Optsoutai", offset(2),
-       {{"Textx", "1"}, {"Lblofsetx", "オフセット"}, {"Texty", kAny}, {"Lblkaisu", "回数"}}, 0.3,
-       kOffset, "Picmain"},
-      {"Optryougawa", offset(3), {{"Texty", kAny}, {"Lblofsetx", "オフセット"}}, 0.3, kOffset, "Picmain"},
-      // Trims.
-      {"OptTencut", syusei(2, 0), {}, 0.32, "カットする線又は円を左マウスでクリックせよ。", "Picmain"},
-      {"Optsencut", syusei(1, 1), {}, 0.32,
-       "カットする図形を左マウスで選択するか、中マウスで白線を表示して交差する線を選択せよ。（円は左マウスで選択するのみ）",
+      {"Optabu",
+       offset(1),
+       {{"Texty", kAny}, {"Lblofsetx", "オフセット"}},
+       0.3,
+       kOffset + "\r\n連続した図形のオフセットは、[Ctrl]キーを押してから図形を選択する。",
        "Picmain"},
-      {"Optsensyusei", syusei(3, 1), {{"Textx", kAny}, {"lblx", "修正長"}}, 0.32,
-       "長さを変えたい線、円を左マウスでクリックするか、枠で囲め、任意の位置を中マウスでクリックするか、交差する線又は円を左マウスでクリックせよ\r\n修正長さ又は修正角度を打て",
+      {"Optsoutai",
+       offset(2),
+       {{"Textx", "1"}, {"Lblofsetx", "オフセット"}, {"Texty", kAny}, {"Lblkaisu", "回数"}},
+       0.3,
+       kOffset,
+       "Picmain"},
+      {"Optryougawa",
+       offset(3),
+       {{"Texty", kAny}, {"Lblofsetx", "オフセット"}},
+       0.3,
+       kOffset,
+       "Picmain"},
+      // Trims.
+      {"OptTencut",
+       syusei(2, 0),
+       {},
+       0.32,
+       "カットする線又は円を左マウスでクリックせよ。",
+       "Picmain"},
+      {"Optsencut",
+       syusei(1, 1),
+       {},
+       0.32,
+       "カットする図形を左マウスで選択するか、中マウスで白線を表示して交差する線を選択せよ。（円は"
+       "左マウスで選択するのみ）",
+       "Picmain"},
+      {"Optsensyusei",
+       syusei(3, 1),
+       {{"Textx", kAny}, {"lblx", "修正長"}},
+       0.32,
+       "長さを変えたい線、円を左マウスでクリックするか、枠で囲め、任意の位置を中マウスでクリックす"
+       "るか、交差する線又は円を左マウスでクリックせよ\r\n修正長さ又は修正角度を打て",
        "Textx"},
-      {"OptBubunsakujo", syusei(4, 1), {}, 0.32,
-       "線又は円の切り取りたい部分を左マウスでクリックするか、中マウスで白線を交差させよ。", "Picmain"},
-      {"Optstrech", syusei(5, 1),
-       {{"Textx", kAny}, {"Texty", kAny}, {"lblx", "x移動量"}, {"lbly", "y移動量"}}, 0.32,
-       "ストレッチしたい図の部分を中央マウスを用いて枠で囲み選択せよ。そしてテキストに移動量を打て。", "Picmain"},
+      {"OptBubunsakujo",
+       syusei(4, 1),
+       {},
+       0.32,
+       "線又は円の切り取りたい部分を左マウスでクリックするか、中マウスで白線を交差させよ。",
+       "Picmain"},
+      {"Optstrech",
+       syusei(5, 1),
+       {{"Textx", kAny}, {"Texty", kAny}, {"lblx", "x移動量"}, {"lbly", "y移動量"}},
+       0.32,
+       "ストレッチしたい図の部分を中央マウスを用いて枠で囲み選択せよ。そしてテキストに移動量を打て"
+       "。",
+       "Picmain"},
       // Transforms.
       transform_case("Optheikouidou", 1,
-                     {{"Textx", "0"}, {"Texty", "0"}, {"lblx", "X移動量"}, {"lbly", "Y移動量"}}, 0.32,
-                     "図形を白枠選択か、クリックする。そして、決定(Enterキー又はマウス右クリック)せよ。y座標エンターキーの前に、[F5]を押して左マウスで移動点をクリックすると、移動点からｘ座標値、ｙ座標値に基準点が移動する。"),
-      transform_case("Optkaitenidou", 2,
-                     {{"Textx", kAny}, {"Texty", kAny}, {"textk", "30"}, {"lblx", "中心ｘ"},
-                      {"lbly", "中心y"}, {"lblk", "回転角"}},
-                     0.22,
-                     kWaku + "  [Ctrl]キーを押した状態で線を左クリックすると水平。[Shift]キーでは垂直になる。"),
+                     {{"Textx", "0"}, {"Texty", "0"}, {"lblx", "X移動量"}, {"lbly", "Y移動量"}},
+                     0.32,
+                     "図形を白枠選択か、クリックする。そして、決定(Enterキー又はマウス右クリック)"
+                     "せよ。y座標エンターキーの前に、[F5]"
+                     "を押して左マウスで移動点をクリックすると、移動点からｘ座標値、ｙ座標値に基準"
+                     "点が移動する。"),
+      transform_case(
+          "Optkaitenidou", 2,
+          {{"Textx", kAny},
+           {"Texty", kAny},
+           {"textk", "30"},
+           {"lblx", "中心ｘ"},
+           {"lbly", "中心y"},
+           {"lblk", "回転角"}},
+          0.22,
+          kWaku +
+              "  [Ctrl]キーを押した状態で線を左クリックすると水平。[Shift]キーでは垂直になる。"),
       transform_case("Optmirroridou", 3, {}, 0.22, kWaku),
       transform_case("Optdaisyouidou", 4,
-                     {{"Textx", kAny}, {"Texty", kAny}, {"textk", kAny}, {"lblx", "x倍率"},
-                      {"lbly", "y倍率"}, {"lblk", "寸倍率"}},
-                     0.32, kWaku + "カーソルの位置が中心位置である｡ \r\n寸法の値を其のままにしたい場合は、寸法倍率を1とする事。"),
+                     {{"Textx", kAny},
+                      {"Texty", kAny},
+                      {"textk", kAny},
+                      {"lblx", "x倍率"},
+                      {"lbly", "y倍率"},
+                      {"lblk", "寸倍率"}},
+                     0.32,
+                     kWaku + "カーソルの位置が中心位置である｡ "
+                             "\r\n寸法の値を其のままにしたい場合は、寸法倍率を1とする事。"),
       transform_case("Optheikoucopy", 5,
-                     {{"Textx", "0"}, {"Texty", "0"}, {"Textx2", "1"}, {"lblx", "X移動量"},
-                      {"lbly", "Y移動量"}, {"Lblx2", "コピー数"}},
+                     {{"Textx", "0"},
+                      {"Texty", "0"},
+                      {"Textx2", "1"},
+                      {"lblx", "X移動量"},
+                      {"lbly", "Y移動量"},
+                      {"Lblx2", "コピー数"}},
                      0.22,
-                     "図形を枠か左クリックで選択してEnterキー又はマウス右クリックせよ。[Ctrl]を押してコピー数を表示して、右マウスクリックすると寸法も移動する。"),
+                     "図形を枠か左クリックで選択してEnterキー又はマウス右クリックせよ。[Ctrl]"
+                     "を押してコピー数を表示して、右マウスクリックすると寸法も移動する。"),
       transform_case("Optkaitencopy", 6,
-                     {{"Textx", kAny}, {"Texty", kAny}, {"textk", kAny}, {"Textx2", "1"},
-                      {"lblx", "中心ｘ"}, {"lbly", "中心y"}, {"lblk", "回転角"}, {"Lblx2", "コピー数"}},
+                     {{"Textx", kAny},
+                      {"Texty", kAny},
+                      {"textk", kAny},
+                      {"Textx2", "1"},
+                      {"lblx", "中心ｘ"},
+                      {"lbly", "中心y"},
+                      {"lblk", "回転角"},
+                      {"Lblx2", "コピー数"}},
                      0.22, kWaku),
       transform_case("Optmirrorcopy", 7, {}, 0.22, kWaku),
       transform_case("Optdaisyoucopy", 8, {{"Textx", kAny}, {"lblx", "倍率"}}, 0.22, kWaku + " "),
       transform_case("Optidoukaiten", 9, {}, 0.22, "図形を枠かマウス左で選択せよ。"),
       transform_case("Optcopykaiten", 10, {}, 0.22,
-                     "図形を枠か左クリックで選択せよ。F5を押して基準点を端点で選んで移動点も端点を選ぶと線が重なる"),
+                     "図形を枠か左クリックで選択せよ。F5を押して基準点を端点で選んで移動点も端点を"
+                     "選ぶと線が重なる"),
       {"Optgentenidou",
        [](const Form1& f) {
          return f.IdouMode == 11 && f.HaniSentak == 1 && f.SentakMode == 4 &&
                 f.cmdHani->BackColor() != 0xFFFFC0;
        },
-       {}, 0.36,
-       "全図形の→右上が原点↓右下が原点、←左下が原点↑左上が原点となる\r\n又は基準点を左マウス\r\n又は[Ctrl]+２つの直線を選択するとその交点が原点",
+       {},
+       0.36,
+       "全図形の→右上が原点↓右下が原点、←左下が原点↑左上が原点となる\r\n又は基準点を左マウス\r\n又"
+       "は[Ctrl]+２つの直線を選択するとその交点が原点",
        "Picmain"},
       // Dimensions.
-      sunpou_case("Optsunhol", 1), sunpou_case("OptSunVal", 2), sunpou_case("Optsunpal", 3),
-      sunpou_case("Optsunark", 4), sunpou_case("Optsunang", 5), sunpou_case("Optsundai", 6),
-      sunpou_case("Optsunrad", 7), sunpou_case("OptSunhaba", 8),
+      sunpou_case("Optsunhol", 1),
+      sunpou_case("OptSunVal", 2),
+      sunpou_case("Optsunpal", 3),
+      sunpou_case("Optsunark", 4),
+      sunpou_case("Optsunang", 5),
+      sunpou_case("Optsundai", 6),
+      sunpou_case("Optsunrad", 7),
+      sunpou_case("OptSunhaba", 8),
       // Texts and symbols (view width 1200).
       {"OptTEXT",
-       [](const Form1& f) { return f.MojiMode == 2 && f.MojiHenshuuNo == 0 && f.Lbly2->ForeColor() == kWhite; },
-       {{"Textx", "20"}, {"lblx", "高さ"}, {"Textx2", "0"}, {"Lblx2", "角度"}, {"Texty", "1"},
-        {"lbly", "幅比率"}, {"Texty2", "7"}, {"Lbly2", "色"}, {"TextMoji", kAny}},
+       [](const Form1& f) {
+         return f.MojiMode == 2 && f.MojiHenshuuNo == 0 && f.Lbly2->ForeColor() == kWhite;
+       },
+       {{"Textx", "20"},
+        {"lblx", "高さ"},
+        {"Textx2", "0"},
+        {"Lblx2", "角度"},
+        {"Texty", "1"},
+        {"lbly", "幅比率"},
+        {"Texty2", "7"},
+        {"Lbly2", "色"},
+        {"TextMoji", kAny}},
        0.22,
-       "中・左マウスで画面の位置をクリック、高さ、角度、文字を書き込む。文字の左上が原点,[Enter]又は[F5](○囲む)を押す。右マウスはjpg画像表示\r\n[F1]--下線 [F2]--二重下線 [F3]--四角で囲む [F6]--原点を後ろに移動",
+       "中・左マウスで画面の位置をクリック、高さ、角度、文字を書き込む。文字の左上が原点,[Enter]"
+       "又は[F5](○囲む)を押す。右マウスはjpg画像表示\r\n[F1]--下線 [F2]--二重下線 [F3]--四角で囲む "
+       "[F6]--原点を後ろに移動",
        "Picmain"},
-      {"OptMoji", [](const Form1& f) { return f.MojiMode == 1; },
-       {{"Textx", "9"}, {"lblx", "高さ"}, {"Texty", "1"}, {"lbly", "幅比率"}, {"TextMoji", kAny}}, 0.22,
-       "マウスクリックして位置を決め、文字テキストに文字を書いてEnterキーを打て\r\n文字の左下が原点。Ctrlキーを押すと数字の単線、再度押すと解除する",
+      {"OptMoji",
+       [](const Form1& f) { return f.MojiMode == 1; },
+       {{"Textx", "9"}, {"lblx", "高さ"}, {"Texty", "1"}, {"lbly", "幅比率"}, {"TextMoji", kAny}},
+       0.22,
+       "マウスクリックして位置を決め、文字テキストに文字を書いてEnterキーを打て\r\n文字の左下が原点"
+       "。Ctrlキーを押すと数字の単線、再度押すと解除する",
        "Picmain"},
       {"OptYajirushi",
-       [](const Form1& f) { return f.SunpouShurui == 9 && f.Lbly2->ForeColor() == Rgb(0, 255, 255); },
-       {{"Textx", "20"}, {"lblx", "高さ"}, {"Texty", "1"}, {"lbly", "幅比率"}, {"Texty2", "4"},
-        {"Lbly2", "色"}, {"TextMoji", kAny}},
+       [](const Form1& f) {
+         return f.SunpouShurui == 9 && f.Lbly2->ForeColor() == Rgb(0, 255, 255);
+       },
+       {{"Textx", "20"},
+        {"lblx", "高さ"},
+        {"Texty", "1"},
+        {"lbly", "幅比率"},
+        {"Texty2", "4"},
+        {"Lbly2", "色"},
+        {"TextMoji", kAny}},
        0.22,
-       "矢印の位置を中、左マウスで画面をクリックした後、更に引き出し線の位置をクリックして、文字を描く\r\n溶接記号記入はメニュー[設定]ー[溶接記号]を選択せよ。",
+       "矢印の位置を中、左マウスで画面をクリックした後、更に引き出し線の位置をクリックして、文字を"
+       "描く\r\n溶接記号記入はメニュー[設定]ー[溶接記号]を選択せよ。",
        "Picmain"},
-      {"OptKigou", [](const Form1& f) { return f.KigouMode == 1; },
-       {{"Textx", "20"}, {"lblx", "高さ"}, {"Texty", "1"}, {"lbly", "番号"}, {"textk", kAny},
+      {"OptKigou",
+       [](const Form1& f) { return f.KigouMode == 1; },
+       {{"Textx", "20"},
+        {"lblx", "高さ"},
+        {"Texty", "1"},
+        {"lbly", "番号"},
+        {"textk", kAny},
         {"lblk", "精度μ"}},
-       0.22, "0-波型 : １～４-三角記号\r\n精度を打ち込め", "Picmain"},
-      // NC and measuring.
-      nc_case("OptNc", 1), nc_case("OptNcTedou", 2), nc_case("OptNchanjidou", 3),
-      {"Optzokusei", [](const Form1& f) { return f.ZokuseiMode == 1; }, {}, 0.32,
-       "円､線を左マウスでクリックすると、図形の属性がテキストに表示される。\r\n[Ctrl]キーを押しながら図形をクリックすると全長が表示される。",
+       0.22,
+       "0-波型 : １～４-三角記号\r\n精度を打ち込め",
        "Picmain"},
-      {"OptMenseki", [](const Form1& f) { return f.ZokuseiMode == 2; },
-       {{"Textx", kAny}, {"lblx", "厚mm"}, {"Texty", "7.85"}, {"lbly", "比重"}}, 0.32,
-       "黄色ループ図形又は水色の円を左マウスでクリックせよ。緑の図形がループ図形内にある場合は穴として計算される。重量単位はKg",
+      // NC and measuring.
+      nc_case("OptNc", 1),
+      nc_case("OptNcTedou", 2),
+      nc_case("OptNchanjidou", 3),
+      {"Optzokusei",
+       [](const Form1& f) { return f.ZokuseiMode == 1; },
+       {},
+       0.32,
+       "円､線を左マウスでクリックすると、図形の属性がテキストに表示される。\r\n[Ctrl]"
+       "キーを押しながら図形をクリックすると全長が表示される。",
+       "Picmain"},
+      {"OptMenseki",
+       [](const Form1& f) { return f.ZokuseiMode == 2; },
+       {{"Textx", kAny}, {"lblx", "厚mm"}, {"Texty", "7.85"}, {"lbly", "比重"}},
+       0.32,
+       "黄色ループ図形又は水色の円を左マウスでクリックせよ。緑の図形がループ図形内にある場合は穴と"
+       "して計算される。重量単位はKg",
        "Textx"},
   };
 }
@@ -392,8 +657,9 @@ TEST(CommandButtons, TheSecondPressOfTheSegmentEndsTheFirstCleanlyAndKeepsItsSeg
 }
 
 TEST(CommandButtons, SnapButtonsRunNoResetAndKeepTheArmedCommand) {
-  const std::pair<const char*, int> snaps[] = {{"OptKouten", 1}, {"OptTanten", 2}, {"Optencyu", 3},
-                                               {"Optsessen", 4}, {"OptT", 5},      {"OptNoten", 10}};
+  const std::pair<const char*, int> snaps[] = {{"OptKouten", 1}, {"OptTanten", 2},
+                                               {"Optencyu", 3},  {"Optsessen", 4},
+                                               {"OptT", 5},      {"OptNoten", 10}};
   CommandWindow w;
   Form1& f = *w.f;
   w.press(f.Optsenbun);
@@ -456,13 +722,17 @@ struct MenuCase {
 };
 
 const std::string kClipTail =
-    "\r\n又は、左マウスでコピーしたい図形の対角線上の特異点をクリックする。\r\nそして、その画像をワードやエクセルに貼り付ける事が出来る｡";
+    "\r\n又は、左マウスでコピーしたい図形の対角線上の特異点をクリックする。\r\nそして、その画像をワ"
+    "ードやエクセルに貼り付ける事が出来る｡";
 const std::string kClipSelect =
-    "コピーしたい図形を中マウスで作った白枠で囲うか、左マウスで図形をクリックせよ｡\r\nそして、右マウスをクリックせよ｡\r\n又、フォームを右マウスクリックしてもポップアップが現れるぞ｡";
+    "コピーしたい図形を中マウスで作った白枠で囲うか、左マウスで図形をクリックせよ｡\r\nそして、右マ"
+    "ウスをクリックせよ｡\r\n又、フォームを右マウスクリックしてもポップアップが現れるぞ｡";
 const std::string kGroove =
-    "角溝を付けたい線を左マウスでクリックして、溝が付く方を中マウスでクリックせよ、線端と溝中心の距離と幅と深さを打ち込んで[Enter]か右マウスをクリックせよ。";
+    "角溝を付けたい線を左マウスでクリックして、溝が付く方を中マウスでクリックせよ、線端と溝中心の距"
+    "離と幅と深さを打ち込んで[Enter]か右マウスをクリックせよ。";
 const std::string kPolygon = "画面を左・中マウスでクリックして、半径を打ち込んで角数を打て。";
-const std::string kSunpouChi = "寸法値変更倍率を打ち込んで、変更した寸法を枠で囲み、右マウスを押せ。";
+const std::string kSunpouChi =
+    "寸法値変更倍率を打ち込んで、変更した寸法を枠で囲み、右マウスを押せ。";
 
 std::vector<MenuCase> menu_cases() {
   auto clip = [](int mode, int sentak) {
@@ -471,90 +741,176 @@ std::vector<MenuCase> menu_cases() {
     };
   };
   auto groove = [](int kind) {
-    return ButtonCase{"", [kind](const Form1& f) { return f.KadoShurui == kind; },
-                      {{"Textx", kAny}, {"Texty", kAny}, {"Textr", kAny}, {"lblx", "距離"},
-                       {"lbly", "　幅"}, {"lblr", "深さ"}},
-                      0.3, kGroove, "Optclear"};
+    return ButtonCase{"",
+                      [kind](const Form1& f) { return f.KadoShurui == kind; },
+                      {{"Textx", kAny},
+                       {"Texty", kAny},
+                       {"Textr", kAny},
+                       {"lblx", "距離"},
+                       {"lbly", "　幅"},
+                       {"lblr", "深さ"}},
+                      0.3,
+                      kGroove,
+                      "Optclear"};
   };
   auto polygon = [](int mode) {
-    return ButtonCase{"", [mode](const Form1& f) { return f.TakakukeiMode == mode; },
+    return ButtonCase{"",
+                      [mode](const Form1& f) { return f.TakakukeiMode == mode; },
                       {{"Textx", kAny}, {"Texty", kAny}, {"lblx", "円半径"}, {"lbly", "角  数"}},
-                      0.3, kPolygon, "Optclear"};
+                      0.3,
+                      kPolygon,
+                      "Optclear"};
   };
   return {
-      {"mnuCC", -1,
-       {"", clip(1, 0), {}, 0.35,
-        "コピーしたい部分を中マウスで作った白枠で囲うと枠内の画像がコピーされる。" + kClipTail, "Optclear"}},
-      {"mnuSirokuro", -1,
-       {"", clip(5, 0), {}, 0.35,
+      {"mnuCC",
+       -1,
+       {"",
+        clip(1, 0),
+        {},
+        0.35,
+        "コピーしたい部分を中マウスで作った白枠で囲うと枠内の画像がコピーされる。" + kClipTail,
+        "Optclear"}},
+      {"mnuSirokuro",
+       -1,
+       {"",
+        clip(5, 0),
+        {},
+        0.35,
         "コピーしたい部分を中マウスで作った白枠で囲うと枠内の白黒画像がコピーされる。" + kClipTail,
         "Optclear"}},
       {"mnuCut", -1, {"", clip(2, 5), {}, 0.35, kClipSelect, "Optclear"}},
       {"mnuZcopy", -1, {"", clip(3, 5), {}, 0.35, kClipSelect, "Optclear"}},
-      {"mnuHarituke", -1,
-       {"", [](const Form1& f) { return f.ClipMode == 4; }, {}, 0.35,
-        "貼り付け位置の左上を中マウスでクリックせよ｡\r\n又、フォームを右マウスクリックしてもポップアップが現れるぞ｡",
+      {"mnuHarituke",
+       -1,
+       {"",
+        [](const Form1& f) { return f.ClipMode == 4; },
+        {},
+        0.35,
+        "貼り付け位置の左上を中マウスでクリックせよ｡\r\n又、フォームを右マウスクリックしてもポップ"
+        "アップが現れるぞ｡",
         "Picmain"}},
-      {"mnuCheckD", -1,
-       {"", [](const Form1& f) { return f.DouituCheckMode == 1 && f.IdouMode == 0; },
-        {{"Textx", "0.01"}, {"lblx", "誤差"}}, 0.32,
-        "画面上の二つの図形（同じ傾き）が同一かどうかチェックします。\r\nチェックしたい図形を其々グループ化せよ。\r\nそして、一番目の図形の基準と成る特異点近くの線をクリックせよ。",
+      {"mnuCheckD",
+       -1,
+       {"",
+        [](const Form1& f) { return f.DouituCheckMode == 1 && f.IdouMode == 0; },
+        {{"Textx", "0.01"}, {"lblx", "誤差"}},
+        0.32,
+        "画面上の二つの図形（同じ傾き）が同一かどうかチェックします。\r\nチェックしたい図形を其々グ"
+        "ループ化せよ。\r\nそして、一番目の図形の基準と成る特異点近くの線をクリックせよ。",
         "Picmain"}},
-      {"mnuSunBai", -1,
+      {"mnuSunBai",
+       -1,
        {"",
         [](const Form1& f) {
-          return f.SunpouHenkouMode == 10 && f.HaniSentak == 1 && f.cmdHani->BackColor() == 0xFFFFC0;
+          return f.SunpouHenkouMode == 10 && f.HaniSentak == 1 &&
+                 f.cmdHani->BackColor() == 0xFFFFC0;
         },
-        {{"Textx", "1"}, {"lblx", "倍率"}}, 0.32, kSunpouChi, "Textx"}},
-      {"mnuJisun", -1,
+        {{"Textx", "1"}, {"lblx", "倍率"}},
+        0.32,
+        kSunpouChi,
+        "Textx"}},
+      {"mnuJisun",
+       -1,
        {"",
         [](const Form1& f) {
-          return f.SunpouHenkouMode == 11 && f.HaniSentak == 1 && f.cmdHani->BackColor() == 0xFFFFC0;
+          return f.SunpouHenkouMode == 11 && f.HaniSentak == 1 &&
+                 f.cmdHani->BackColor() == 0xFFFFC0;
         },
-        {}, 0.32, kSunpouChi, "Picmain"}},
-      {"mnuGOUSEIGo", -1,
+        {},
+        0.32,
+        kSunpouChi,
+        "Picmain"}},
+      {"mnuGOUSEIGo",
+       -1,
        {"",
-        [](const Form1& f) { return f.GouseiMode == 1 && f.GouseiMageKaku == 90 && f.GouseiBlockKazu == 0; },
-        {{"Textx", kAny}, {"Texty", kAny}, {"Textr", "90"}, {"lblx", "板厚"}, {"lbly", "面距離"},
+        [](const Form1& f) {
+          return f.GouseiMode == 1 && f.GouseiMageKaku == 90 && f.GouseiBlockKazu == 0;
+        },
+        {{"Textx", kAny},
+         {"Texty", kAny},
+         {"Textr", "90"},
+         {"lblx", "板厚"},
+         {"lbly", "面距離"},
          {"lblr", "曲角度"}},
         0.32,
-        "板厚と内から中立面までの距離と曲げ角度を打ち込め。\r\n 合成したい図形の外形線を左クリックせよ（結合したい点に近い方の線上）\r\n[Ctrl]キーで主図形は＋板厚寸法になる。　F10で立体図形表示",
+        "板厚と内から中立面までの距離と曲げ角度を打ち込め。\r\n "
+        "合成したい図形の外形線を左クリックせよ（結合したい点に近い方の線上）\r\n[Ctrl]"
+        "キーで主図形は＋板厚寸法になる。　F10で立体図形表示",
         "Textx"}},
-      {"mnuHaikan", -1,
-       {"", [](const Form1& f) { return f.HaikanMode && f.mnuHaikan->Caption() == "配管ON"; }, {}, 0.4,
-        "作成した配管中心線をクリックせよ。", "Picmain"}},
+      {"mnuHaikan",
+       -1,
+       {"",
+        [](const Form1& f) { return f.HaikanMode && f.mnuHaikan->Caption() == "配管ON"; },
+        {},
+        0.4,
+        "作成した配管中心線をクリックせよ。",
+        "Picmain"}},
       {"mnuZu", 0, groove(6)},
       {"mnuZu", 1, groove(7)},
       {"mnuZu", 2, groove(8)},
-      {"mnuZu", 3,
-       {"", [](const Form1& f) { return f.ZukeiShurui == 0 && f.KadoShurui == 0; }, {}, 0.22, "",
+      {"mnuZu",
+       3,
+       {"",
+        [](const Form1& f) { return f.ZukeiShurui == 0 && f.KadoShurui == 0; },
+        {},
+        0.22,
+        "",
         "Optclear"}},
-      {"mnuZu", 4,
-       {"", [](const Form1& f) { return f.ZukeiShurui == 18; }, {}, 0.22,
-        "図形を左クリックすると、最小面積の二点鎖線の四角が現れる。", "Optclear"}},
-      {"mnuZu", 5,
-       {"", [](const Form1& f) { return f.HachinguMode == 1; },
-        {{"Textx", "50"}, {"lblx", "本数"}, {"Texty", "45"}, {"lbly", "傾き角度"}}, 0.3,
+      {"mnuZu",
+       4,
+       {"",
+        [](const Form1& f) { return f.ZukeiShurui == 18; },
+        {},
+        0.22,
+        "図形を左クリックすると、最小面積の二点鎖線の四角が現れる。",
+        "Optclear"}},
+      {"mnuZu",
+       5,
+       {"",
+        [](const Form1& f) { return f.HachinguMode == 1; },
+        {{"Textx", "50"}, {"lblx", "本数"}, {"Texty", "45"}, {"lbly", "傾き角度"}},
+        0.3,
         "ループ図形をクリックして、八チングの幅寸法を打ち、[Enter]キー又は右マウスをクリックせよ｡",
         "Optclear"}},
       {"mnuZu", 6, polygon(2)},
       {"mnuZu", 7, polygon(1)},
-      {"mnuZu", 8,
-       {"", [](const Form1& f) { return f.ZukeiShurui == 19; },
-        {{"Textx", kAny}, {"Texty", kAny}, {"textk", kAny}, {"lblx", "x長さ"}, {"lbly", "y長さ"},
+      {"mnuZu",
+       8,
+       {"",
+        [](const Form1& f) { return f.ZukeiShurui == 19; },
+        {{"Textx", kAny},
+         {"Texty", kAny},
+         {"textk", kAny},
+         {"lblx", "x長さ"},
+         {"lbly", "y長さ"},
          {"lblk", " 厚み"}},
-        0.22, "四角形のx長さ,y長さ,厚みを打ち込んで、原点を左マウスでクリックせよ。", "Textx"}},
-      {"mnuZu", 9,
-       {"", [](const Form1& f) { return f.ZukeiShurui == 20; },
-        {{"Textx", kAny}, {"Texty", kAny}, {"textk", kAny}, {"Textx2", kAny}, {"lblx", "  分割数"},
-         {"lbly", "  管外径"}, {"lblk", "   板厚"}, {"Lblx2", "海老管半径"}},
         0.22,
-        "海老管分割数、管外径、板厚,海老管半径を打ち込んで、二つの枝管中心線をを左マウスでクリックせよ",
+        "四角形のx長さ,y長さ,厚みを打ち込んで、原点を左マウスでクリックせよ。",
         "Textx"}},
-      {"mnuZu", 10,
-       {"", [](const Form1& f) { return f.ZukeiShurui == 21; },
-        {{"Textx", "0.01"}, {"lblx", "最小隙間"}}, 0.22, "最小隙間を打ち込んで、左マウスで線をクリックせよ。",
-         "Textx"}},
+      {"mnuZu",
+       9,
+       {"",
+        [](const Form1& f) { return f.ZukeiShurui == 20; },
+        {{"Textx", kAny},
+         {"Texty", kAny},
+         {"textk", kAny},
+         {"Textx2", kAny},
+         {"lblx", "  分割数"},
+         {"lbly", "  管外径"},
+         {"lblk", "   板厚"},
+         {"Lblx2", "海老管半径"}},
+        0.22,
+        "海老管分割数、管外径、板厚,"
+        "海老管半径を打ち込んで、二つの枝管中心線をを左マウスでクリックせよ",
+        "Textx"}},
+      {"mnuZu",
+       10,
+       {"",
+        [](const Form1& f) { return f.ZukeiShurui == 21; },
+        {{"Textx", "0.01"}, {"lblx", "最小隙間"}},
+        0.22,
+        "最小隙間を打ち込んで、左マウスで線をクリックせよ。",
+        "Textx"}},
   };
 }
 
@@ -714,7 +1070,8 @@ TEST(CommandButtons, AnErrorInThePatternCopyStopsItAndKeepsWhatWasStored) {
   f.PatSyugamen = -1;
   w.press(f.OptPatern);
   ASSERT_EQ(w.ui.messages.size(), 1u);
-  EXPECT_EQ(w.ui.messages[0].prompt, ErrorBoxTextNoTag(kErrOverflow, ErrorDescription(kErrOverflow)));
+  EXPECT_EQ(w.ui.messages[0].prompt,
+            ErrorBoxTextNoTag(kErrOverflow, ErrorDescription(kErrOverflow)));
   EXPECT_EQ(f.SenSaigo, 1);
   // Not left set: the next line drawn takes the current colour again.
   EXPECT_EQ(f.PatSyugamen, 0);
@@ -740,20 +1097,38 @@ TEST(CommandButtons, TheThreeDimensionalModeSwitchesOnAndOffWithItsButtonsAndMen
   EXPECT_NEAR(f.Text1->Width(), 0.32 * f.MadoHaba, 1);
 
   w.press(f.CmdBlock);
-  expect_armed(w, {"", [](const Form1& g) { return g.Sakusei3DMode == 1 && g.CmdBlock->BackColor() == 1081599; },
-                   {{"Textx", "1"}, {"Texty", "0"}, {"Textr", "0"}, {"lblx", " 形番"}, {"lbly", "円分割 "},
-                    {"lblr", "線分割"}},
-                   0.32,
-                   "型番：1－平板 2－パイプ断面（パイプ断面同士又パイプ断面と立体点との連結）\r\n      3－点   4-線",
-                   "Textx"});
+  expect_armed(
+      w, {"",
+          [](const Form1& g) { return g.Sakusei3DMode == 1 && g.CmdBlock->BackColor() == 1081599; },
+          {{"Textx", "1"},
+           {"Texty", "0"},
+           {"Textr", "0"},
+           {"lblx", " 形番"},
+           {"lbly", "円分割 "},
+           {"lblr", "線分割"}},
+          0.32,
+          "型番：1－平板 2－パイプ断面（パイプ断面同士又パイプ断面と立体点との連結）\r\n      "
+          "3－点   4-線",
+          "Textx"});
   w.press(f.CmdBlockTen);
-  expect_armed(w, {"", [](const Form1& g) { return g.Sakusei3DMode == 2 && g.CmdBlockTen->BackColor() == 1081599; },
-                   {{"Textx", "3"}, {"Texty", kAny}, {"Textx2", kAny}, {"Texty2", kAny}, {"Textr", kAny},
-                    {"lblx", " 型 番"}, {"lbly", " X座標"}, {"lblr", " Y座標"}, {"Lblx2", "Z座標"},
-                    {"Lbly2", "球の半径"}},
-                   0.22,
-                   "型番  3--点  4--線  5--多角形 6--球 7--エルボ  8--連結管 \r\n 　　 9--スプライン 10--スクリュー   14--回転体 \r\n 　　 15--パイプ(60分割)で切る球    ",
-                   "Textx"});
+  expect_armed(
+      w,
+      {"",
+       [](const Form1& g) { return g.Sakusei3DMode == 2 && g.CmdBlockTen->BackColor() == 1081599; },
+       {{"Textx", "3"},
+        {"Texty", kAny},
+        {"Textx2", kAny},
+        {"Texty2", kAny},
+        {"Textr", kAny},
+        {"lblx", " 型 番"},
+        {"lbly", " X座標"},
+        {"lblr", " Y座標"},
+        {"Lblx2", "Z座標"},
+        {"Lbly2", "球の半径"}},
+       0.22,
+       "型番  3--点  4--線  5--多角形 6--球 7--エルボ  8--連結管 \r\n 　　 9--スプライン "
+       "10--スクリュー   14--回転体 \r\n 　　 15--パイプ(60分割)で切る球    ",
+       "Textx"});
 
   // A solid's projection: a line and a point tagged with its block.
   SenStockPub(f, 0, 0, 10, 10, 255, 0);
@@ -792,55 +1167,108 @@ TEST(CommandButtons, TheThreeDimensionalModeSwitchesOnAndOffWithItsButtonsAndMen
 TEST(CommandButtons, EachThreeDimensionalEditButtonArmsItsKind) {
   auto kind = [](int k, bool selection) {
     return [k, selection](const Form1& f) {
-      const bool sel = f.HaniSentak == 1 && f.SentakMode == 4 && f.cmdHani->BackColor() == 0xFFFFC0 &&
-                       f.cmdTuika->BackColor() == 0xFFFFC0;
+      const bool sel = f.HaniSentak == 1 && f.SentakMode == 4 &&
+                       f.cmdHani->BackColor() == 0xFFFFC0 && f.cmdTuika->BackColor() == 0xFFFFC0;
       return f.Henshu3DKind == k && sel == selection;
     };
   };
   const std::string kSel = "立体図形を選択して右クリックせよ。";
   const std::vector<ButtonCase> edits = {
-      {"Opt3dHeikouI", kind(1, true),
-       {{"Textx", kAny}, {"Texty", kAny}, {"Textr", kAny}, {"lblx", "X移動量"}, {"lbly", "Y移動量"},
+      {"Opt3dHeikouI",
+       kind(1, true),
+       {{"Textx", kAny},
+        {"Texty", kAny},
+        {"Textr", kAny},
+        {"lblx", "X移動量"},
+        {"lbly", "Y移動量"},
         {"lblr", "Z移動量"}},
-       0.32, "立体図形を選択し右クリックせよ。", "Picmain"},
-      {"Opt3dHeikouC", kind(2, true),
-       {{"Textx", kAny}, {"Texty", kAny}, {"Textr", kAny}, {"lblx", "X移動量"}, {"lbly", "Y移動量"},
+       0.32,
+       "立体図形を選択し右クリックせよ。",
+       "Picmain"},
+      {"Opt3dHeikouC",
+       kind(2, true),
+       {{"Textx", kAny},
+        {"Texty", kAny},
+        {"Textr", kAny},
+        {"lblx", "X移動量"},
+        {"lbly", "Y移動量"},
         {"lblr", "Z移動量"}},
-       0.22, "立体図形を選択し右クリックせよ。", "Picmain"},
+       0.22,
+       "立体図形を選択し右クリックせよ。",
+       "Picmain"},
       {"Opt3dKaitenI", kind(3, true), {{"Textx", kAny}, {"lblx", "回転角"}}, 0.32, kSel, "Picmain"},
       {"Opt3dKaitenC", kind(4, true), {{"Textx", kAny}, {"lblx", "回転角"}}, 0.32, kSel, "Picmain"},
       {"Opt3DMirror", kind(5, true), {}, 0.22, kSel, "Picmain"},
       {"Opt3DMirrorC", kind(6, true), {}, 0.22, kSel, "Picmain"},
       {"Opt3DKakudai", kind(7, true), {{"Textx", kAny}, {"lblx", "拡大率"}}, 0.22, kSel, "Picmain"},
-      {"Opt3DKakudaiC", kind(8, true), {{"Textx", kAny}, {"lblx", "拡大率"}}, 0.22, kSel, "Picmain"},
-      {"Opt3Dmaru", kind(9, false),
-       {{"Textx", kAny}, {"Texty", "0"}, {"Textr", kAny}, {"lblx", "曲半径"}, {"lbly", "分割数"},
+      {"Opt3DKakudaiC",
+       kind(8, true),
+       {{"Textx", kAny}, {"lblx", "拡大率"}},
+       0.22,
+       kSel,
+       "Picmain"},
+      {"Opt3Dmaru",
+       kind(9, false),
+       {{"Textx", kAny},
+        {"Texty", "0"},
+        {"Textr", kAny},
+        {"lblx", "曲半径"},
+        {"lbly", "分割数"},
         {"lblr", "管半径"}},
        0.32,
-       "半径と分割数をテキストに打ち込み､2つの多角形又は立体線を左マウスクリックせよ。\r\n線の場合、分割数=0はエルボ。3～48は線分割",
+       "半径と分割数をテキストに打ち込み､2つの多角形又は立体線を左マウスクリックせよ。\r\n線の場合"
+       "、分割数=0はエルボ。3～48は線分割",
        "Textx"},
-      {"Opt3DAna", kind(10, false), {{"Textx", "0.1"}, {"lblx", "範囲"}}, 0.32,
-       "貫通するパイプを選択した後、穴の開く立体図をクリックせよ。", "Textx"},
-      {"Opt3Dkakugiri", kind(11, false), {{"Textx", ""}, {"lblx", " 板厚"}}, 0.32,
-       "板の厚みを変更したい立体図形をクリックせよ。", "Textx"},
-      {"Opt3Dmen", kind(12, false),
-       {{"Textx", "0.1"}, {"lblx", "的の範囲"}, {"Texty", "90"}, {"lbly", "軸基準角度"}}, 0.32,
-       "初めに長さを修正したい立体図形を左クリックして、修正までの立体図形を左クリックする\r\n軸基準角度を指定して、中マウスによる任意の点をクリックするか、2D点をクリックする",
+      {"Opt3DAna",
+       kind(10, false),
+       {{"Textx", "0.1"}, {"lblx", "範囲"}},
+       0.32,
+       "貫通するパイプを選択した後、穴の開く立体図をクリックせよ。",
        "Textx"},
-      {"Opt3Ddock", kind(13, false), {{"Texty", "0"}, {"lbly", "板厚"}}, 0.32,
-       "二つのパイプ形（板厚の無いパイプ）かパイプ形と立体点をクリックせよ", "Texty"},
-      {"Opt3Dhenkei", kind(14, false),
-       {{"Textx", "0.5"}, {"lblx", "比率1"}, {"Texty", "0.5"}, {"lbly", "比率2"}, {"Textr", "3"},
+      {"Opt3Dkakugiri",
+       kind(11, false),
+       {{"Textx", ""}, {"lblx", " 板厚"}},
+       0.32,
+       "板の厚みを変更したい立体図形をクリックせよ。",
+       "Textx"},
+      {"Opt3Dmen",
+       kind(12, false),
+       {{"Textx", "0.1"}, {"lblx", "的の範囲"}, {"Texty", "90"}, {"lbly", "軸基準角度"}},
+       0.32,
+       "初めに長さを修正したい立体図形を左クリックして、修正までの立体図形を左クリックする\r\n軸基"
+       "準角度を指定して、中マウスによる任意の点をクリックするか、2D点をクリックする",
+       "Textx"},
+      {"Opt3Ddock",
+       kind(13, false),
+       {{"Texty", "0"}, {"lbly", "板厚"}},
+       0.32,
+       "二つのパイプ形（板厚の無いパイプ）かパイプ形と立体点をクリックせよ",
+       "Texty"},
+      {"Opt3Dhenkei",
+       kind(14, false),
+       {{"Textx", "0.5"},
+        {"lblx", "比率1"},
+        {"Texty", "0.5"},
+        {"lbly", "比率2"},
+        {"Textr", "3"},
         {"lblr", "罫書数"}},
        0.32,
-       "比率1--点のある部分　比率2--点の無い部分\r\n比率の例　　内径基準--0  外形基準--1  板厚中心--0.5 \r\n比率と罫書幅を打ち込んで、立体図形をクリックせよ。",
+       "比率1--点のある部分　比率2--点の無い部分\r\n比率の例　　内径基準--0  外形基準--1  "
+       "板厚中心--0.5 \r\n比率と罫書幅を打ち込んで、立体図形をクリックせよ。",
        "Textx"},
-      {"Opt3dDanmen", kind(16, false), {{"Textx", "0.1"}, {"lblx", "範囲"}}, 0.32,
-       "切断面の多角形を左クリックせよ", "Picmain"},
+      {"Opt3dDanmen",
+       kind(16, false),
+       {{"Textx", "0.1"}, {"lblx", "範囲"}},
+       0.32,
+       "切断面の多角形を左クリックせよ",
+       "Picmain"},
       {"Opt3DIK", kind(17, true), {}, 0.22, "立体図形を枠か左クリックで選択せよ。", "Picmain"},
-      {"Opt3DM", kind(18, false),
-       {{"Textx", kAny}, {"Texty", kAny}, {"lblx", " 種類"}, {"lbly", "球半径"}}, 0.32,
-       "　　1.又は2.を選択後、立体の三点をクリックして右マウスで決定\r\n1. 三点を平面に持つ全球  2. 三点の面で切った欠球\r\n3. 球中心と２点の面で切った欠球（切り口は球半径の円)",
+      {"Opt3DM",
+       kind(18, false),
+       {{"Textx", kAny}, {"Texty", kAny}, {"lblx", " 種類"}, {"lbly", "球半径"}},
+       0.32,
+       "　　1.又は2.を選択後、立体の三点をクリックして右マウスで決定\r\n1. 三点を平面に持つ全球  "
+       "2. 三点の面で切った欠球\r\n3. 球中心と２点の面で切った欠球（切り口は球半径の円)",
        "Textx"},
   };
   CommandWindow w;
@@ -871,10 +1299,20 @@ TEST(CommandButtons, NestingArmsWithItsDefaultsAndTheLastPlacement) {
               return g.NestMode == 1 && g.HaniSentak == 1 && g.CmdNest->BackColor() == 0x8855FF &&
                      g.cmdHani->BackColor() == 0xFFFFC0 && g.cmdTuika->BackColor() == 0xFFFFC0;
             },
-            {{"Textx", "2"}, {"lblx", "種類"}, {"Texty", "5"}, {"lbly", "隙間"}, {"textk", "180"},
-             {"lblk", "回転角"}, {"Textx2", "2"}, {"Lblx2", "精度mm"}, {"Texty2", "3"}, {"Lbly2", "配置"}},
+            {{"Textx", "2"},
+             {"lblx", "種類"},
+             {"Texty", "5"},
+             {"lbly", "隙間"},
+             {"textk", "180"},
+             {"lblk", "回転角"},
+             {"Textx2", "2"},
+             {"Lblx2", "精度mm"},
+             {"Texty2", "3"},
+             {"Lbly2", "配置"}},
             0.22,
-            "　種類:1--手動 2--自動 配置 1-左→右 2-左下 3-右→左 4-右下\r\n　スタートは白枠をクリック。 ネスティング最大数199\r\n　手動:[Esc]-取り消し [↑↓]-図形角度変更 [→←]-図形の移動",
+            "　種類:1--手動 2--自動 配置 1-左→右 2-左下 3-右→左 "
+            "4-右下\r\n　スタートは白枠をクリック。 ネスティング最大数199\r\n　手動:[Esc]-取り消し "
+            "[↑↓]-図形角度変更 [→←]-図形の移動",
             "Textx"});
     f.Textx->SetText("1");
   }
@@ -897,7 +1335,8 @@ TEST(CommandButtons, TheDimensionOptionsKeepTheArmedDimension) {
   w.press(f.Commandsunlenzoku);
   EXPECT_EQ(f.SunpouRenzokuMode, 1);
   EXPECT_EQ(f.Commandsunlenzoku->BackColor(), 0xFFFFC0);
-  EXPECT_EQ(f.Text1->Text(), "相対寸法表示\r\n[Ctrl]キーを押さえながら寸法を表示すると、絶対連続表示となる。");
+  EXPECT_EQ(f.Text1->Text(),
+            "相対寸法表示\r\n[Ctrl]キーを押さえながら寸法を表示すると、絶対連続表示となる。");
   w.press(f.Textx);
   w.press(f.Commandsunlenzoku);
   EXPECT_EQ(f.SunpouRenzokuMode, 0);
@@ -930,18 +1369,24 @@ TEST(CommandButtons, TheOneSheetDevelopmentSwitchesOnAndOffWithItsAxes) {
   CommandWindow w;
   Form1& f = *w.f;
   w.press(f.CmdIMT);
-  expect_armed(w, {"",
-                   [](const Form1& g) {
-                     return g.IchimaiTenkaiMode == 1 && g.CmdIMT->BackColor() == 0xAA00FF &&
-                            g.IMTBunkatuSuu == 48 && g.IMTKegakiSuu == 12 && g.RittaiMode == 0;
-                   },
-                   {{"Textx", "48"}, {"lblx", "分割数"}, {"Texty", "12"}, {"lbly", "けがき数"},
-                    {"textk", "0"}, {"lblk", "曲伸量"}},
-                   0.32,
-                   "ループ図形を正面図に描け（折曲線は紫。外形線はそれ以外の色、円弧は破線）"
-                   " 平面図に同じ色と線種で描け。円弧は点線の事。折れ線が集まる角は白点。2線が集まる処は赤点。"
-                   "[F10]で立体図形表示。そして[Y]--で展開表示　[N]--で展開しない。詳細はHelpを参照。",
-                   "Textx"});
+  expect_armed(
+      w,
+      {"",
+       [](const Form1& g) {
+         return g.IchimaiTenkaiMode == 1 && g.CmdIMT->BackColor() == 0xAA00FF &&
+                g.IMTBunkatuSuu == 48 && g.IMTKegakiSuu == 12 && g.RittaiMode == 0;
+       },
+       {{"Textx", "48"},
+        {"lblx", "分割数"},
+        {"Texty", "12"},
+        {"lbly", "けがき数"},
+        {"textk", "0"},
+        {"lblk", "曲伸量"}},
+       0.32,
+       "ループ図形を正面図に描け（折曲線は紫。外形線はそれ以外の色、円弧は破線）"
+       " 平面図に同じ色と線種で描け。円弧は点線の事。折れ線が集まる角は白点。2線が集まる処は赤点。"
+       "[F10]で立体図形表示。そして[Y]--で展開表示　[N]--で展開しない。詳細はHelpを参照。",
+       "Textx"});
   // The mode outlives other commands.
   w.press(f.Optsenbun);
   EXPECT_EQ(f.IchimaiTenkaiMode, 1);
@@ -980,9 +1425,9 @@ TEST(CommandButtons, TheControlsThatRunNoResetKeepTheArmedCommand) {
   CommandWindow w;
   Form1& f = *w.f;
   std::vector<std::pair<std::string, int>> controls = {
-      {"OptKouten", -1}, {"OptTanten", -1}, {"Optencyu", -1}, {"Optsessen", -1}, {"OptT", -1},
-      {"OptNoten", -1},  {"Commandjibairitu", -1}, {"Commandsunlenzoku", -1}, {"cmdzuum", -1},
-      {"cmdall", -1}};
+      {"OptKouten", -1}, {"OptTanten", -1}, {"Optencyu", -1},         {"Optsessen", -1},
+      {"OptT", -1},      {"OptNoten", -1},  {"Commandjibairitu", -1}, {"Commandsunlenzoku", -1},
+      {"cmdzuum", -1},   {"cmdall", -1}};
   for (int i = 0; i < 7; ++i) controls.push_back({"cmdIro", i});
   for (int i = 0; i < 5; ++i) controls.push_back({"cmdJissen", i});
   const char* menus[] = {"mnuPrinterWaku", "mnuPrinterWakuJ", "mnuHidukeOn", "mnuHidukeoff",

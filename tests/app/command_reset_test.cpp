@@ -26,27 +26,85 @@ struct Var {
   std::function<double(const Form1&)> get;
 };
 
-#define VAR(v) \
-  Var { #v, [](Form1& f) { f.v = decltype(f.v)(3); }, [](const Form1& f) { return double(f.v); } }
+#define VAR(v)                                                                                \
+  Var {                                                                                       \
+#v, [](Form1 & f) { f.v = decltype(f.v)(3); }, [](const Form1& f) { return double(f.v); } \
+  }
 
 std::vector<Var> command_variables() {
-  return {VAR(ZukeiShurui), VAR(KrickShurui), VAR(SunpouShurui), VAR(IdouMode), VAR(SentakMode),
-          VAR(HaniSentak), VAR(KadoShurui), VAR(KesuShurui), VAR(KesuMode), VAR(GroopMode),
-          VAR(OffsetShurui), VAR(SyuseiShurui), VAR(SyuseiDankai), VAR(ClipMode), VAR(BuhinMode),
-          VAR(MojiMode), VAR(ZokuseiMode), VAR(IroHenkanMode), VAR(DouituCheckMode),
-          VAR(GouseiMode), VAR(CyusenMode), VAR(TakakukeiMode), VAR(HachinguMode),
-          VAR(KigouMode), VAR(KouzaiShurui), VAR(HaikanMode), VAR(ZuumMode), VAR(GomuMode),
-          VAR(KrickJoutai), VAR(PrintWakuMode), VAR(NcMode), VAR(RittaiMode), VAR(NestMode),
-          VAR(Sakusei3DMode), VAR(Henshu3DKind), VAR(Kataban3D), VAR(F5Flag), VAR(F12Flag),
-          VAR(MojiCtrlFlag), VAR(GroopCtrlFlag), VAR(NcGyakuFlag), VAR(KakudoSenKijunFlag),
-          VAR(SunpouRenzokuMode), VAR(SunpouHenkouMode), VAR(ZumenWakuMode), VAR(WelKigouMode),
-          VAR(ZairyouHyouMode), VAR(InsatuMode), VAR(TenRenketuMode), VAR(MitorizuMode),
-          VAR(TextMojiFocus), VAR(MojiHenshuuNo), VAR(TenkaiChuu), VAR(MoveONFlag),
-          VAR(TsukatenKazu), VAR(IdouKaitenKaku), VAR(WakuSentakFlag), VAR(KousaSenKazu),
-          VAR(KousaEnKazu), VAR(PatQKouhoKazu), VAR(PatQKouhoNo), VAR(Kouho3DTenKazu),
-          VAR(KyokumenShurui), VAR(Ryouiki3DKrick1), VAR(Ryouiki3DKrick2), VAR(Ryouiki3DKrick3),
-          VAR(TextFocusNo), VAR(SetsuEnKouhoKazu), VAR(SetsuEnKouhoNo),
-          Var{"DouituKrickSen", [](Form1& f) { f.DouituKrickSen = {3, 4}; },
+  return {VAR(ZukeiShurui),
+          VAR(KrickShurui),
+          VAR(SunpouShurui),
+          VAR(IdouMode),
+          VAR(SentakMode),
+          VAR(HaniSentak),
+          VAR(KadoShurui),
+          VAR(KesuShurui),
+          VAR(KesuMode),
+          VAR(GroopMode),
+          VAR(OffsetShurui),
+          VAR(SyuseiShurui),
+          VAR(SyuseiDankai),
+          VAR(ClipMode),
+          VAR(BuhinMode),
+          VAR(MojiMode),
+          VAR(ZokuseiMode),
+          VAR(IroHenkanMode),
+          VAR(DouituCheckMode),
+          VAR(GouseiMode),
+          VAR(CyusenMode),
+          VAR(TakakukeiMode),
+          VAR(HachinguMode),
+          VAR(KigouMode),
+          VAR(KouzaiShurui),
+          VAR(HaikanMode),
+          VAR(ZuumMode),
+          VAR(GomuMode),
+          VAR(KrickJoutai),
+          VAR(PrintWakuMode),
+          VAR(NcMode),
+          VAR(RittaiMode),
+          VAR(NestMode),
+          VAR(Sakusei3DMode),
+          VAR(Henshu3DKind),
+          VAR(Kataban3D),
+          VAR(F5Flag),
+          VAR(F12Flag),
+          VAR(MojiCtrlFlag),
+          VAR(GroopCtrlFlag),
+          VAR(NcGyakuFlag),
+          VAR(KakudoSenKijunFlag),
+          VAR(SunpouRenzokuMode),
+          VAR(SunpouHenkouMode),
+          VAR(ZumenWakuMode),
+          VAR(WelKigouMode),
+          VAR(ZairyouHyouMode),
+          VAR(InsatuMode),
+          VAR(TenRenketuMode),
+          VAR(MitorizuMode),
+          VAR(TextMojiFocus),
+          VAR(MojiHenshuuNo),
+          VAR(TenkaiChuu),
+          VAR(MoveONFlag),
+          VAR(TsukatenKazu),
+          VAR(IdouKaitenKaku),
+          VAR(WakuSentakFlag),
+          VAR(KousaSenKazu),
+          VAR(KousaEnKazu),
+          VAR(PatQKouhoKazu),
+          VAR(PatQKouhoNo),
+          VAR(Kouho3DTenKazu),
+          VAR(KyokumenShurui),
+          VAR(Ryouiki3DKrick1),
+          VAR(Ryouiki3DKrick2),
+          VAR(Ryouiki3DKrick3),
+          VAR(TextFocusNo),
+          VAR(SetsuEnKouhoKazu),
+          VAR(SetsuEnKouhoNo),
+          Var{"DouituKrickSen",
+              [](Form1& f) {
+                f.DouituKrickSen = {3, 4};
+              },
               [](const Form1& f) { return double(f.DouituKrickSen[0] + f.DouituKrickSen[1]); }},
           Var{"Kijun3DTen", [](Form1& f) { f.Kijun3DTen.fill(2); },
               [](const Form1& f) { return f.Kijun3DTen[0] + f.Kijun3DTen[8]; }}};
@@ -57,7 +115,7 @@ TEST(CommandReset, EveryModeGoesBackToItsLoadValueExceptThoseThatOutliveIt) {
   CommandWindow w;
   Form1& f = *w.f;
   // What the reset keeps, and the value it has after the load step.
-  const std::vector<std::string> kept = {"KrickShurui", "KesuShurui", "RittaiMode",
+  const std::vector<std::string> kept = {"KrickShurui",   "KesuShurui",   "RittaiMode",
                                          "PrintWakuMode", "TsukatenKazu", "IdouKaitenKaku",
                                          "TenkaiChuu"};
   const auto vars = command_variables();
@@ -142,10 +200,10 @@ TEST(CommandReset, TablesAreCompactedAndCounted) {
   store_line(f, 20);
   // The load step leaves slot 1 unused; the lines are 2, 3 and 4.
   ASSERT_EQ(f.SenSaigo, 4);
-  f.SenJoutai[2] = 0;  // erased: the compaction closes the gap
-  f.SenIro[4] = f.HaikeiIroL;  // drawn in the background colour: erased by the reset
+  f.SenJoutai[2] = 0;            // erased: the compaction closes the gap
+  f.SenIro[4] = f.HaikeiIroL;    // drawn in the background colour: erased by the reset
   ASSERT_EQ(f.SenJoutai[3], 3);  // a new line, pending
-  f.Sen3Flag = 1;                 // the new set is shown: it settles as plain entities
+  f.Sen3Flag = 1;                // the new set is shown: it settles as plain entities
   zukeibackcolorreset(f);
   EXPECT_EQ(f.SenSaigo, 1);
   EXPECT_DOUBLE_EQ(f.SenY1[1], 10);

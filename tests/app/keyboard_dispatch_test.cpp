@@ -85,7 +85,8 @@ TEST(KeyboardDispatch, F5InAnNcCommandWritesTheMachinesWord) {
     int kishu;
     const char* text;
   };
-  for (const Case c : std::vector<Case>{{2, "M06"}, {0, "m99"}, {1, "m99"}, {3, "keep"}, {9, "keep"}}) {
+  for (const Case c :
+       std::vector<Case>{{2, "M06"}, {0, "m99"}, {1, "m99"}, {3, "keep"}, {9, "keep"}}) {
     CommandWindow w;
     Form1& f = *w.f;
     f.NcMode = 1;
@@ -119,8 +120,8 @@ TEST(KeyboardDispatch, CtrlInTheOriginMoveSetsOnlyItsFlag) {
   f.SunpouShurui = 1;
   key_down(w, kKeyControl);
   EXPECT_TRUE(f.IdouCtrlFlag);
-  EXPECT_EQ(f.CtrlFlag, -1);            // the angle flag was not even cleared
-  EXPECT_EQ(f.SunpouKigouCode, 0);      // the dimension prefix was not set
+  EXPECT_EQ(f.CtrlFlag, -1);        // the angle flag was not even cleared
+  EXPECT_EQ(f.SunpouKigouCode, 0);  // the dimension prefix was not set
   EXPECT_EQ(f.IdouMode, 11);
 }
 

@@ -94,8 +94,7 @@ TEST(KeyboardEsc, AFactorOfZeroEndsInTheDivisionByZeroBox) {
   f.Textx->SetText("0");
   key_down(w, kKeyEscape);
   ASSERT_EQ(w.ui.messages.size(), 1u);
-  EXPECT_EQ(w.ui.messages[0].prompt.rfind("11 form.keydown ", 0), 0u)
-      << w.ui.messages[0].prompt;
+  EXPECT_EQ(w.ui.messages[0].prompt.rfind("11 form.keydown ", 0), 0u) << w.ui.messages[0].prompt;
   EXPECT_EQ(f.SunpouHenkouMode, 10);  // the handling stopped at the error
 }
 

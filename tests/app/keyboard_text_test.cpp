@@ -69,7 +69,10 @@ TEST(KeyboardText, FunctionKeysStoreUnderlinesAndTheFrameOfTheLastText) {
   const std::vector<Case> cases = {
       {"underline", test::kF1, "ABCD", 0, {{-5, -10, 25, -10}}},
       {"double underline", test::kF2, "ABCD", 0, {{-5, -11, 25, -11}, {-5, -10, 25, -10}}},
-      {"frame", test::kF3, "ABCD", 0,
+      {"frame",
+       test::kF3,
+       "ABCD",
+       0,
        {{-5, -11, -5, 2}, {-5, -11, 25, -11}, {-5, 2, 25, 2}, {25, -11, 25, 2}}},
       {"full-width letters count two cells", test::kF1, "ああ", 0, {{-5, -10, 25, -10}}},
       {"turned with the text", test::kF1, "ABCD", 90, {{10, -5, 10, 25}}},

@@ -52,11 +52,11 @@ TEST(StartupRules, CommandLineFileTakesDrawingAndDxfFilesInAnyCase) {
     const char* name;
     bool opened;
   };
-  for (const Case& c : {Case{"/tmp/a b.dxf", true}, Case{"/tmp/a b.DXF", true},
-                        Case{"/tmp/a.iow", true}, Case{"X.IoW", true}, Case{"t1.iow", true},
-                        Case{"notes.txt", false}, Case{"/tmp/a.iiw", false},
-                        Case{"/tmp/plan.bhn", false}, Case{"/tmp/showdxf", false},
-                        Case{"/tmp/a.dxf.bak", false}, Case{"", false}})
+  for (const Case& c :
+       {Case{"/tmp/a b.dxf", true}, Case{"/tmp/a b.DXF", true}, Case{"/tmp/a.iow", true},
+        Case{"X.IoW", true}, Case{"t1.iow", true}, Case{"notes.txt", false},
+        Case{"/tmp/a.iiw", false}, Case{"/tmp/plan.bhn", false}, Case{"/tmp/showdxf", false},
+        Case{"/tmp/a.dxf.bak", false}, Case{"", false}})
     EXPECT_EQ(IsStartupFileName(c.name), c.opened) << c.name;
   const char* argv[] = {"vornel", "a", "b.dxf"};
   EXPECT_EQ(JoinCommandLine(3, argv), "a b.dxf");
@@ -64,8 +64,9 @@ TEST(StartupRules, CommandLineFileTakesDrawingAndDxfFilesInAnyCase) {
 
 TEST(StartupRules, OnlyTheProgramsDatedBackupsCount) {
   EXPECT_TRUE(IsDatedBackupName("2026年12月15日03時07分09秒.iow"));
-  for (const char* n : {"plan.iow", "2026年12月15日03時07分09秒.iow.bak", "26年12月15日03時07分09秒.iow",
-                        "2026年1月15日03時07分09秒.iow", "2026年12月15日03時07分09秒.dxf"}) {
+  for (const char* n :
+       {"plan.iow", "2026年12月15日03時07分09秒.iow.bak", "26年12月15日03時07分09秒.iow",
+        "2026年1月15日03時07分09秒.iow", "2026年12月15日03時07分09秒.dxf"}) {
     EXPECT_FALSE(IsDatedBackupName(n)) << n;
   }
   EXPECT_EQ(Greeting(21), "VORNELです。今日も頑張りましょう。バックファイル数は21です");

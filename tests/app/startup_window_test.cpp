@@ -95,7 +95,8 @@ TEST_F(StartupWindow, NewFolderGetsSettingsAndBendTableAndTheWindowItsLayout) {
   EXPECT_EQ(read_all(home() / "Go.TXT").substr(0, 10), " 1 \r\n 0 \r\n");
   EXPECT_FLOAT_EQ(f->GoItaatu[12], 9.0f);
   EXPECT_FLOAT_EQ(f->GouseiItaatu, 1.0f);
-  EXPECT_EQ(f->Text1->Text(), "VORNELです。今日も頑張りましょう。バックファイル数は0ですNCは三菱です");
+  EXPECT_EQ(f->Text1->Text(),
+            "VORNELです。今日も頑張りましょう。バックファイル数は0ですNCは三菱です");
 
   // Inner size 1920 x 1000 on a 1920 x 1080 screen.
   EXPECT_EQ(f->form.Caption(), "VN308");
@@ -164,7 +165,7 @@ TEST_F(StartupWindow, BrokenFilesGetTheirMessageAndTheDefaultsAndTheLoadGoesOn) 
   EXPECT_EQ(ui.messages[1].prompt.rfind("6  ", 0), 0u);   // BACKUPNO 300 is no byte
   EXPECT_EQ(ui.messages[2].prompt.rfind("13  ", 0), 0u);  // SENTAK is no number
   EXPECT_EQ(ui.messages[0].title, "Vornel");
-  EXPECT_FLOAT_EQ(f->GoItaatu[1], 1.2f);  // the built-in rows, not the broken file's
+  EXPECT_FLOAT_EQ(f->GoItaatu[1], 1.2f);             // the built-in rows, not the broken file's
   EXPECT_EQ(read_all(home() / "Go.TXT"), fourteen);  // and the file is left as it was
   EXPECT_EQ(f->BackupNo, 0);
   EXPECT_EQ(f->NcKishu, 1);
@@ -203,8 +204,9 @@ TEST_F(StartupWindow, TwentyBackupsAskNothingAndNoKeepsThem) {
 TEST_F(StartupWindow, QuotedCommandLineDxfIsOpenedInAnyCase) {
   fs::create_directories(home() / "in put");
   const fs::path dxf = home() / "in put" / "a b.dxf";
-  write_all(dxf,
-            "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n10\n21\n5\n0\nENDSEC\n0\nEOF\n");
+  write_all(
+      dxf,
+      "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n10\n21\n5\n0\nENDSEC\n0\nEOF\n");
   f->KidouHikisu = "\"" + dxf.string() + "\"";
   Form_Load(*f);
   EXPECT_EQ(f->OpenFileMei, dxf.string());
@@ -231,13 +233,15 @@ TEST_F(StartupWindow, ADrawingFileOrAnUpperCaseDxfOpensAndAnyOtherNameIsRefusedI
   FileHozon(*f, 0);
   ASSERT_TRUE(fs::exists(drawing));
   const fs::path dxf = home() / "X.DXF";
-  write_all(dxf, "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n10\n21\n5\n0\nENDSEC\n0\nEOF\n");
+  write_all(
+      dxf,
+      "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n10\n21\n5\n0\nENDSEC\n0\nEOF\n");
   write_all(home() / "notes.txt", "a shopping list");
 
   struct Case {
     std::string command_line;
-    std::int32_t lines;       // entities in the drawing after the start
-    std::string file_mei;     // the drawing's file afterwards
+    std::int32_t lines;    // entities in the drawing after the start
+    std::string file_mei;  // the drawing's file afterwards
     bool refused;
   };
   const Case cases[] = {{drawing.string(), 3, drawing.string(), false},
@@ -282,7 +286,8 @@ TEST_F(StartupWindow, EveryControlEndsInsideTheWindowAtEverySize) {
     Form_Load(*g);
     auto inside = [&](const Control* c) {
       const Control* box = c->Container();
-      const int room_w = box ? box->Width() : size.width, room_h = box ? box->Height() : size.height;
+      const int room_w = box ? box->Width() : size.width,
+                room_h = box ? box->Height() : size.height;
       EXPECT_GE(c->Left(), 0) << c->Name() << " at " << at;
       EXPECT_GE(c->Top(), 0) << c->Name() << " at " << at;
       EXPECT_LE(c->Left() + c->Width(), room_w) << c->Name() << " at " << at;
@@ -319,7 +324,8 @@ TEST_F(StartupWindow, HelpWithoutItsFileSaysSoInWords) {
   f->mnuhelp->Click();
   EXPECT_TRUE(ui.help_shown.empty());
   ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].prompt, "ヘルプファイルが見つかりません: " + (home() / "VNHELP.hlp").string());
+  EXPECT_EQ(ui.messages[0].prompt,
+            "ヘルプファイルが見つかりません: " + (home() / "VNHELP.hlp").string());
 }
 
 TEST_F(StartupWindow, ClosingAsksForANewDrawingAndCancelKeepsTheWindow) {

@@ -25,8 +25,10 @@ TEST(Single7, ReadsBackWithSevenDigits) {
 }
 
 TEST(RoundHalfEven, TiesGoToTheEvenNeighbour) {
-  struct Case { double in, out; } cases[] = {
-      {0.5, 0}, {1.5, 2}, {2.5, 2}, {-1.5, -2}, {-0.5, -0}, {3.5, 4}, {2.4999, 2}, {-2.6, -3}};
+  struct Case {
+    double in, out;
+  } cases[] = {{0.5, 0},   {1.5, 2}, {2.5, 2},    {-1.5, -2},
+               {-0.5, -0}, {3.5, 4}, {2.4999, 2}, {-2.6, -3}};
   for (auto c : cases) EXPECT_EQ(RoundHalfEven(c.in), c.out) << c.in;
 }
 
@@ -73,10 +75,14 @@ TEST(CheckedArithmetic, RaisesInsteadOfNanOrInfinity) {
 }
 
 TEST(LeadingNumber, ReadsTheNumberATextBeginsWith) {
-  struct Case { const char* text; double value; } cases[] = {
-      {"  12.5mm", 12.5}, {"abc", 0}, {"", 0}, {"-3e2x", -300}, {"12.5abc", 12.5},
-      {"π", 0}, {"1 2", 12}, {"\t-.5", -0.5}, {"1.5.3", 1.5}, {"2e", 2}, {"2e+", 2},
-      {"1E-05", 1e-5}, {"+7", 7}, {"-", 0}, {".", 0}, {"0x10", 0}, {"45°", 45}};
+  struct Case {
+    const char* text;
+    double value;
+  } cases[] = {{"  12.5mm", 12.5}, {"abc", 0}, {"", 0},     {"-3e2x", -300},
+               {"12.5abc", 12.5},  {"π", 0},   {"1 2", 12}, {"\t-.5", -0.5},
+               {"1.5.3", 1.5},     {"2e", 2},  {"2e+", 2},  {"1E-05", 1e-5},
+               {"+7", 7},          {"-", 0},   {".", 0},    {"0x10", 0},
+               {"45°", 45}};
   for (auto c : cases) EXPECT_EQ(LeadingNumber(c.text), c.value) << '"' << c.text << '"';
 }
 
@@ -91,12 +97,26 @@ TEST(WholeNumber, AcceptsOnlyAWholeNumber) {
 }
 
 TEST(FormatGeneral, WritesTheShortestFormUpTo15Digits) {
-  struct Case { double v; const char* text; } cases[] = {
-      {0, "0"}, {0.5, "0.5"}, {-0.5, "-0.5"}, {100, "100"}, {0.1 + 0.2, "0.3"},
-      {1.0 / 3.0, "0.333333333333333"}, {0.0001, "0.0001"}, {0.00001, "1E-05"},
-      {0.000015, "1.5E-05"}, {1.5e16, "1.5E+16"}, {1e15, "1E+15"},
-      {999999999999999, "999999999999999"}, {123.456, "123.456"}, {-1e-20, "-1E-20"},
-      {1.61554457443259e-15, "1.61554457443259E-15"}, {1e100, "1E+100"}, {12345678.9, "12345678.9"}};
+  struct Case {
+    double v;
+    const char* text;
+  } cases[] = {{0, "0"},
+               {0.5, "0.5"},
+               {-0.5, "-0.5"},
+               {100, "100"},
+               {0.1 + 0.2, "0.3"},
+               {1.0 / 3.0, "0.333333333333333"},
+               {0.0001, "0.0001"},
+               {0.00001, "1E-05"},
+               {0.000015, "1.5E-05"},
+               {1.5e16, "1.5E+16"},
+               {1e15, "1E+15"},
+               {999999999999999, "999999999999999"},
+               {123.456, "123.456"},
+               {-1e-20, "-1E-20"},
+               {1.61554457443259e-15, "1.61554457443259E-15"},
+               {1e100, "1E+100"},
+               {12345678.9, "12345678.9"}};
   for (auto c : cases) EXPECT_EQ(FormatGeneral(c.v), c.text) << c.v;
 }
 

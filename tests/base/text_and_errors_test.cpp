@@ -18,8 +18,10 @@ TEST(Cp932, RoundTripsJapaneseAndExtensionCharacters) {
 }
 
 TEST(Cp932, ByteWidths) {
-  struct Case { const char* text; int bytes; } cases[] = {
-      {"ABCD", 4}, {"寸法", 4}, {"ｱｲ", 2}, {"", 0}, {"R10寸", 5}};
+  struct Case {
+    const char* text;
+    int bytes;
+  } cases[] = {{"ABCD", 4}, {"寸法", 4}, {"ｱｲ", 2}, {"", 0}, {"R10寸", 5}};
   for (auto c : cases) EXPECT_EQ(Cp932ByteLength(c.text), c.bytes) << c.text;
 }
 
@@ -36,7 +38,8 @@ TEST(Cp932, DamagedInputDoesNotStopTheConversion) {
 
 TEST(ErrorBox, TheTwoForms) {
   RuntimeError e(6, "オーバーフローしました。");
-  EXPECT_EQ(ErrorBoxText(e, " zukeibackcolorreset "), "6 zukeibackcolorreset オーバーフローしました。");
+  EXPECT_EQ(ErrorBoxText(e, " zukeibackcolorreset "),
+            "6 zukeibackcolorreset オーバーフローしました。");
   EXPECT_EQ(ErrorBoxText(9, "openflieiow  ", "x"), "9openflieiow  x");
   EXPECT_EQ(ErrorBoxTextNoTag(e), "6  オーバーフローしました。");
 }

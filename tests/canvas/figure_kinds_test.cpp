@@ -132,7 +132,7 @@ TEST_F(FigureKinds, RectangleByTwoRawCornersAndBySnappedCorners) {
   EXPECT_EQ(Prompt(), "次の点をクリックせよ。又はテキストにxの長さとyの長さを打て。");
   Press(kMiddle, 10, 4);
   ASSERT_EQ(NewLines(), 4);
-  EXPECT_DOUBLE_EQ(f.SenY1[lines0 + 1], 0);  // the bottom first
+  EXPECT_DOUBLE_EQ(f.SenY1[lines0 + 1], 0);   // the bottom first
   EXPECT_DOUBLE_EQ(f.SenX1[lines0 + 2], 10);  // then the right side
   EXPECT_EQ(Prompt(), "");
   EXPECT_EQ(f.BatuTenFlag[0], 0);
@@ -145,7 +145,8 @@ TEST_F(FigureKinds, RectangleByTwoRawCornersAndBySnappedCorners) {
   Press(kLeft, 20.5f, 20.5f);
   EXPECT_EQ(f.BatuTenFlag[0], 1);
   EXPECT_EQ(Prompt(),
-            "次の点をクリックせよ。又はテキストにxの長さとyの長さを打て。F5をクリックすると始点が四角の中心点となる。");
+            "次の点をクリックせよ。又はテキストにxの長さとyの長さを打て。F5をクリックすると始点が四"
+            "角の中心点となる。");
   Press(kLeft, 29.5f, 25);
   ASSERT_EQ(NewLines(), 4);
   EXPECT_DOUBLE_EQ(f.SenX2[lines0 + 1], 30);
@@ -356,8 +357,11 @@ TEST_F(FigureKinds, PatternRectangleOffersSixBoardsAtTheClickedOrigin) {
   auto pt = [&](int k) { return std::pair{f.Pick3DTen[3 * k], f.Pick3DTen[3 * k + 1]}; };
   // Pattern 4: along the diagonal with the thickness below it.
   const double a = std::atan(0.5);
-  const double want4[5][2] = {{0, 0}, {10 * std::sin(a), -10 * std::cos(a)},
-                              {100 + 10 * std::sin(a), 50 - 10 * std::cos(a)}, {100, 50}, {0, 0}};
+  const double want4[5][2] = {{0, 0},
+                              {10 * std::sin(a), -10 * std::cos(a)},
+                              {100 + 10 * std::sin(a), 50 - 10 * std::cos(a)},
+                              {100, 50},
+                              {0, 0}};
   for (int k = 0; k < 5; ++k) {
     EXPECT_NEAR(pt(20 + k).first, want4[k][0], 1e-5) << k;
     EXPECT_NEAR(pt(20 + k).second, want4[k][1], 1e-5) << k;
@@ -383,10 +387,14 @@ TEST_F(FigureKinds, PatternRectangleOffersSixBoardsAtTheClickedOrigin) {
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
     if (f.SenJoutai[i] == 0) continue;
     ++live;
-    const bool a1 = std::fabs(f.SenX1[i] - p0.first) < 1e-9 && std::fabs(f.SenY1[i] - p0.second) < 1e-9;
-    const bool b1 = std::fabs(f.SenX2[i] - p1.first) < 1e-9 && std::fabs(f.SenY2[i] - p1.second) < 1e-9;
-    const bool a2 = std::fabs(f.SenX2[i] - p0.first) < 1e-9 && std::fabs(f.SenY2[i] - p0.second) < 1e-9;
-    const bool b2 = std::fabs(f.SenX1[i] - p1.first) < 1e-9 && std::fabs(f.SenY1[i] - p1.second) < 1e-9;
+    const bool a1 =
+        std::fabs(f.SenX1[i] - p0.first) < 1e-9 && std::fabs(f.SenY1[i] - p0.second) < 1e-9;
+    const bool b1 =
+        std::fabs(f.SenX2[i] - p1.first) < 1e-9 && std::fabs(f.SenY2[i] - p1.second) < 1e-9;
+    const bool a2 =
+        std::fabs(f.SenX2[i] - p0.first) < 1e-9 && std::fabs(f.SenY2[i] - p0.second) < 1e-9;
+    const bool b2 =
+        std::fabs(f.SenX1[i] - p1.first) < 1e-9 && std::fabs(f.SenY1[i] - p1.second) < 1e-9;
     first_side |= (a1 && b1) || (a2 && b2);
   }
   EXPECT_EQ(live, 4);

@@ -53,7 +53,7 @@ TEST_F(Intersections, LineLine) {
 
 TEST_F(Intersections, LineLineSegmentFlagsIn3DWork) {
   const std::int32_t base = Line(0, 0, 10, 0);
-  const std::int32_t above = Line(5, 1, 8, 4);   // both ends above the first line
+  const std::int32_t above = Line(5, 1, 8, 4);  // both ends above the first line
   const std::int32_t across = Line(4, -3, 4, 3);
   const std::int32_t onto = Line(2, 0.0005, 20, 0.0009);  // nearly on it, not parallel enough
   f.Sakusei3DMode = 1;
@@ -158,9 +158,9 @@ TEST_F(Intersections, PointCutKeepsColourAndLineTypeOfTheLine) {
 }
 
 TEST_F(Intersections, LineCutOnlyWhereTheCrossingLiesOnTheListedLine) {
-  const std::int32_t cutter = Line(5, -1, 5, 1);   // short: the crossings use its extension
+  const std::int32_t cutter = Line(5, -1, 5, 1);  // short: the crossings use its extension
   const std::int32_t long_one = Line(0, 10, 20, 10);
-  const std::int32_t short_one = Line(0, 20, 3, 20);   // its extension would meet at x = 5
+  const std::int32_t short_one = Line(0, 20, 3, 20);  // its extension would meet at x = 5
   const std::int32_t parallel = Line(8, 0, 8, 30);
   const std::int32_t last_old = f.SenSaigo;
   ListForCut({long_one, short_one, parallel});

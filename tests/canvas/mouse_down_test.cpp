@@ -46,7 +46,12 @@ TEST_F(MouseDown, EachArmedCommandReachesItsBlock) {
       {"colour change", [](Form1& f) { f.IroHenkanMode = 1; }, 1, 7},
       {"selection add", [](Form1& f) { f.SentakMode = 4; }, 1, 8},
       {"erase", [](Form1& f) { f.KesuMode = 1; }, 1, 9},
-      {"group pick", [](Form1& f) { f.GroopMode = 1; f.GroopCtrlFlag = true; }, 1, 10},
+      {"group pick",
+       [](Form1& f) {
+         f.GroopMode = 1;
+         f.GroopCtrlFlag = true;
+       },
+       1, 10},
       {"grouping", [](Form1& f) { f.GroopMode = 1; }, 2, 11},
       {"hatching", [](Form1& f) { f.HachinguMode = 1; }, 1, 12},
       {"offset", [](Form1& f) { f.OffsetShurui = 3; }, 1, 13},
@@ -123,16 +128,19 @@ TEST_F(MouseDown, LaterTestsSeeWhatEarlierBlocksLeft) {
   // A chain whose first block ends the image copy and moves the press point, as the image-frame
   // block does at its second corner.
   static const MouseDownBlock chain[] = {
-      {1, "image frame", [](const Form1& g, const MouseDownPress& p) { return g.ClipMode == 1 && p.Button == 1; },
+      {1, "image frame",
+       [](const Form1& g, const MouseDownPress& p) { return g.ClipMode == 1 && p.Button == 1; },
        [](Form1& g, MouseDownPress& p) {
          g.ClipMode = 0;
          p.X = 70;
          p.Y = 80;
          return BlockFlow::kContinue;
        }},
-      {2, "sees the image copy", [](const Form1& g, const MouseDownPress&) { return g.ClipMode == 1; },
+      {2, "sees the image copy",
+       [](const Form1& g, const MouseDownPress&) { return g.ClipMode == 1; },
        [](Form1&, MouseDownPress&) { return BlockFlow::kContinue; }},
-      {3, "sees the new point", [](const Form1&, const MouseDownPress& p) { return p.X == 70 && p.Y == 80; },
+      {3, "sees the new point",
+       [](const Form1&, const MouseDownPress& p) { return p.X == 70 && p.Y == 80; },
        [](Form1&, MouseDownPress&) { return BlockFlow::kContinue; }},
   };
   f.ClipMode = 1;

@@ -53,7 +53,8 @@ class MouseMoveUp : public CanvasHarness {
 TEST_F(MouseMoveUp, LeftDragKeepsThePressedPointUnderTheCursor) {
   const float px = Xp(600), py = Yp(450);
   Press(1, px, py);
-  for (const auto& [cx, cy] : {std::pair{700.0, 380.0}, std::pair{820.0, 300.0}, std::pair{450.0, 610.0}}) {
+  for (const auto& [cx, cy] :
+       {std::pair{700.0, 380.0}, std::pair{820.0, 300.0}, std::pair{450.0, 610.0}}) {
     Move(1, Xp(cx), Yp(cy));
     EXPECT_NEAR(canvas.ToPixelX(px), cx, 0.01);
     EXPECT_NEAR(canvas.ToPixelY(py), cy, 0.01);

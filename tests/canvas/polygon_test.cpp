@@ -96,8 +96,8 @@ TEST_F(Polygon, CornerCountIsTakenDownAndBadValuesStoreNothing) {
     const char* r;
     const char* n;
     int sides;
-  } cases[] = {{"10", "3.9", 3}, {"10", "2.9", 0}, {"0", "5", 0}, {"-1", "5", 0}, {"10", "", 0},
-               {"10", "99999", 0}};
+  } cases[] = {{"10", "3.9", 3}, {"10", "2.9", 0}, {"0", "5", 0},
+               {"-1", "5", 0},   {"10", "", 0},    {"10", "99999", 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.r) + " / " + c.n);
     HairetsuShokika(f);
@@ -121,7 +121,7 @@ TEST_F(Polygon, CanvasClicksChooseTheCentreAndTheRightButtonBuilds) {
   ASSERT_EQ(NewLines(), 4);
   for (std::int32_t i = 1; i <= f.TenKazu; ++i)  // built about (40, 40): its centre point
     if (f.TenJoutai[i] == 3) EXPECT_EQ(f.TenX[i], 40);
-  Press(1, 20.5f, 20);              // the left button snaps to the point
+  Press(1, 20.5f, 20);  // the left button snaps to the point
   EXPECT_EQ(f.BatuTenX[0], 20);
 }
 

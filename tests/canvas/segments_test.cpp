@@ -33,8 +33,9 @@ class Segments : public CanvasHarness {
     int n = 0;
     for (const auto& c : canvas.CallsOf("Line")) {
       if (c.color != 0 || c.draw_mode != mode) continue;
-      const bool same = (c.args[0] == x1 && c.args[1] == y1 && c.args[2] == x2 && c.args[3] == y2) ||
-                        (c.args[0] == x2 && c.args[1] == y2 && c.args[2] == x1 && c.args[3] == y1);
+      const bool same =
+          (c.args[0] == x1 && c.args[1] == y1 && c.args[2] == x2 && c.args[3] == y2) ||
+          (c.args[0] == x2 && c.args[1] == y2 && c.args[2] == x1 && c.args[3] == y1);
       if (same) ++n;
     }
     return n;
@@ -115,7 +116,8 @@ TEST_F(Segments, CtrlStoresTheSegmentSnappedToWholeDegrees) {
   ASSERT_EQ(Stored(), 1);
   EXPECT_NEAR(f.SenKakudoArr[L(1)], 30, 1e-9);
   // The end is the foot of the perpendicular from the cursor on the 30 degree direction.
-  EXPECT_NEAR(std::hypot(f.SenX2[L(1)], f.SenY2[L(1)]), 100 * std::cos(0.4 * 3.14159265358979 / 180), 1e-6);
+  EXPECT_NEAR(std::hypot(f.SenX2[L(1)], f.SenY2[L(1)]),
+              100 * std::cos(0.4 * 3.14159265358979 / 180), 1e-6);
   EXPECT_EQ(f.SenX1[0], 0);
   EXPECT_EQ(f.SenX2[0], 0);
 
@@ -128,8 +130,9 @@ TEST_F(Segments, CtrlStoresTheSegmentSnappedToWholeDegrees) {
 }
 
 TEST(SegmentBand, TangentBandAngleSnapsToMultiplesOf15) {
-  const struct { double in, out; } cases[] = {
-      {7.1, 15}, {7.0, 0}, {22.0, 30}, {21.9, 15}, {-7.1, -15}, {0, 0}, {-180, -180}};
+  const struct {
+    double in, out;
+  } cases[] = {{7.1, 15}, {7.0, 0}, {22.0, 30}, {21.9, 15}, {-7.1, -15}, {0, 0}, {-180, -180}};
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(SnapTangentAngle(c.in), c.out) << c.in;
 }
 
@@ -196,7 +199,8 @@ class AngleLines : public Segments {
   }
   // The direction of line n modulo 180 degrees.
   double Direction(std::int32_t n) const {
-    const double a = std::atan2(f.SenY2[n] - f.SenY1[n], f.SenX2[n] - f.SenX1[n]) * 180 / 3.14159265358979323846;
+    const double a =
+        std::atan2(f.SenY2[n] - f.SenY1[n], f.SenX2[n] - f.SenX1[n]) * 180 / 3.14159265358979323846;
     return std::fmod(a + 360, 180);
   }
   TextBox angle_box{"textk"};
@@ -300,8 +304,11 @@ TEST_F(AngleLines, PointsByTheMiddleButtonAndByTypedValuesOnlyWhenBothBoxesHoldO
 }
 
 TEST(AngleLine, RelativeAnglesAreBroughtBackByWholeHalfTurns) {
-  const struct { double a, ref, out; } cases[] = {{30, 170, 20}, {0, 200.7, 20.7}, {0, 359.6, -0.4}, {0, -200, -20}, {20, 30, 50}};
-  for (const auto& c : cases) EXPECT_NEAR(RelativeAngle(c.a, c.ref), c.out, 1e-12) << c.a << " " << c.ref;
+  const struct {
+    double a, ref, out;
+  } cases[] = {{30, 170, 20}, {0, 200.7, 20.7}, {0, 359.6, -0.4}, {0, -200, -20}, {20, 30, 50}};
+  for (const auto& c : cases)
+    EXPECT_NEAR(RelativeAngle(c.a, c.ref), c.out, 1e-12) << c.a << " " << c.ref;
 }
 
 }  // namespace

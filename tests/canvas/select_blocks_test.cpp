@@ -80,9 +80,9 @@ TEST_F(SelectBlocks, GroupAWindowThenOneClickPicksItThenUngroupFreesIt) {
 
   Cmdgroop_Click(f);
   Frame(-60, 50, 60, -50);
-  for (std::int32_t s : {f.SenJoutai[line], f.EnJoutai[circle],
-                         static_cast<std::int32_t>(f.TenJoutai[point]),
-                         static_cast<std::int32_t>(f.JMojiTable[text].Joutai)})
+  for (std::int32_t s :
+       {f.SenJoutai[line], f.EnJoutai[circle], static_cast<std::int32_t>(f.TenJoutai[point]),
+        static_cast<std::int32_t>(f.JMojiTable[text].Joutai)})
     EXPECT_EQ(s, 3);
   EXPECT_EQ(f.SenJoutai[outside], 1);
 

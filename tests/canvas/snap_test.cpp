@@ -75,13 +75,13 @@ TEST_F(Snap, AutomaticGoesOnWhenNeitherMeetingPointIsNearTheClick) {
 
 // Every mode with the status text it writes.
 TEST_F(Snap, EachModeShowsItsStatusText) {
-  Line(-40, 0, 40, 0);                  // 2
-  Line(0, -40, 0, 40);                  // 3
-  Line(60, 60, 100, 60);                // 4
-  Circle(-60, 60, 10, 0, 90);           // 2: an arc, start (-50, 60), end (-60, 70)
-  Circle(60, -60, 10);                  // 3: a full circle
+  Line(-40, 0, 40, 0);         // 2
+  Line(0, -40, 0, 40);         // 3
+  Line(60, 60, 100, 60);       // 4
+  Circle(-60, 60, 10, 0, 90);  // 2: an arc, start (-50, 60), end (-60, 70)
+  Circle(60, -60, 10);         // 3: a full circle
   Point(-60, -60);
-  Circle(20, 0, 5);                     // 4: meets line 2 at (15, 0) and (25, 0)
+  Circle(20, 0, 5);  // 4: meets line 2 at (15, 0) and (25, 0)
   struct Case {
     int mode;
     std::int16_t zukei;
@@ -90,16 +90,11 @@ TEST_F(Snap, EachModeShowsItsStatusText) {
     double px, py;
   };
   const Case cases[] = {
-      {1, 0, 15.4, 0.4, "交点", 15, 0},
-      {2, 0, 99, 60.5, "線の端点", 100, 60},
-      {2, 0, -59.5, 69.8, "円の端点", -60, 70},
-      {3, 0, 70, 60.5, "線の中点", 80, 60},
-      {3, 0, -52.5, 66, "円の中点", -60, 60},
-      {4, 1, 60, -50.5, "円の接線", 60, -50},
-      {4, 2, 50.5, -60.3, "円の接線", 50, -60},
-      {5, 0, -60.5, -59.4, "２D点", -60, -60},
-      {10, 0, 0.5, 0.5, "交点", 0, 0},
-      {10, 0, -60.5, -59.4, "点", -60, -60},
+      {1, 0, 15.4, 0.4, "交点", 15, 0},         {2, 0, 99, 60.5, "線の端点", 100, 60},
+      {2, 0, -59.5, 69.8, "円の端点", -60, 70}, {3, 0, 70, 60.5, "線の中点", 80, 60},
+      {3, 0, -52.5, 66, "円の中点", -60, 60},   {4, 1, 60, -50.5, "円の接線", 60, -50},
+      {4, 2, 50.5, -60.3, "円の接線", 50, -60}, {5, 0, -60.5, -59.4, "２D点", -60, -60},
+      {10, 0, 0.5, 0.5, "交点", 0, 0},          {10, 0, -60.5, -59.4, "点", -60, -60},
       {10, 0, 99, 60.5, "端点", 100, 60},
   };
   // The intersection mode on two lines keeps their single meeting point without a text.
@@ -185,7 +180,7 @@ TEST_F(Snap, TangentTopBottomLeftRight) {
   ExpectPoint(0, 10);
   KrickTenKensaku(f, -10.4, 0);  // at the centre's height: the bottom
   ExpectPoint(0, -10);
-  f.ZukeiShurui = 2;  // vertical line
+  f.ZukeiShurui = 2;             // vertical line
   KrickTenKensaku(f, 0, -10.4);  // at the centre's x: the left
   ExpectPoint(-10, 0);
   KrickTenKensaku(f, 10.4, 0.5);  // (direction exactly 0 from the centre misses a full circle)

@@ -65,7 +65,8 @@ class EditHarness : public CanvasHarness {
   }
   std::vector<LineEnds> NewLines() const {
     std::vector<LineEnds> out;
-    for (std::int32_t i : NewLineIds()) out.push_back({f.SenX1[i], f.SenY1[i], f.SenX2[i], f.SenY2[i]});
+    for (std::int32_t i : NewLineIds())
+      out.push_back({f.SenX1[i], f.SenY1[i], f.SenX2[i], f.SenY2[i]});
     return out;
   }
   std::vector<std::int32_t> NewArcIds() const {

@@ -3,7 +3,6 @@
 
 #include <vector>
 
-
 #include "app/command_window.h"
 #include "state/form1.h"
 #include "model/tables.h"

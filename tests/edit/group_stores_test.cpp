@@ -64,11 +64,9 @@ struct ArcCase {
 
 TEST_F(GroupStoreTest, GroupCircleStoreNormalisesItsAngles) {
   const ArcCase cases[] = {
-      {5, 370, 10, true, 0, 360},      // both reduce to 10: the full circle
-      {5, -90, 0, true, 270, 360},
-      {5, 359.99995, 90, true, 0, 90},
-      {2000000, 45, 45, false, 0, 0},
-      {50, 45, 45, true, 0, 360},
+      {5, 370, 10, true, 0, 360},  // both reduce to 10: the full circle
+      {5, -90, 0, true, 270, 360},    {5, 359.99995, 90, true, 0, 90},
+      {2000000, 45, 45, false, 0, 0}, {50, 45, 45, true, 0, 360},
   };
   for (const auto& c : cases) {
     const auto n = f.EnSaigo;

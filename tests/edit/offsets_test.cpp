@@ -23,7 +23,8 @@ class Offsets : public EditHarness {
   std::vector<double> LineHeights() const {
     std::vector<double> ys;
     for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-      if (f.SenJoutai[i] != 0 && std::fabs(f.SenX1[i]) < 1e-9) ys.push_back(std::round(f.SenY1[i] * 1e6) / 1e6);
+      if (f.SenJoutai[i] != 0 && std::fabs(f.SenX1[i]) < 1e-9)
+        ys.push_back(std::round(f.SenY1[i] * 1e6) / 1e6);
     return ys;
   }
 };

@@ -227,8 +227,8 @@ struct MirrorArcCase {
 
 TEST_F(TransformTest, MirroredArcsRunTheOtherWayAboutTheAxis) {
   const MirrorArcCase cases[] = {
-      {10, 0, 30, 90, 270, 330},   // horizontal axis, m = 0
-      {10, 10, 0, 90, 0, 90},      // 45 degrees
+      {10, 0, 30, 90, 270, 330},  // horizontal axis, m = 0
+      {10, 10, 0, 90, 0, 90},     // 45 degrees
   };
   for (const auto& c : cases) {
     HairetsuShokika(f);

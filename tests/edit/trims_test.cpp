@@ -21,7 +21,9 @@ class Trims : public EditHarness {
   void Click(int button, double x, double y) {
     Press(button, static_cast<float>(x), static_cast<float>(y));
   }
-  Vec2 On(double r, double deg) const { return {r * std::cos(deg * kPi / 180), r * std::sin(deg * kPi / 180)}; }
+  Vec2 On(double r, double deg) const {
+    return {r * std::cos(deg * kPi / 180), r * std::sin(deg * kPi / 180)};
+  }
 };
 
 TEST_F(Trims, LengthChangeOfALineToABoundaryLine) {
@@ -102,10 +104,10 @@ TEST_F(Trims, LengthChangeOfAnArc) {
     double start, end;
   };
   const Case cases[] = {
-      {88, 2, "30", 0, true, 0, 120},   {88, 2, "-100", 0, false, 0, 0},
-      {88, 2, "280", 0, false, 0, 0},   {2, 2, "30", 0, true, 330, 90},
-      {88, 4, "", 45, true, 0, 45},     {88, 4, "", 135, true, 0, 135},
-      {88, 4, "", 300, true, 0, 300},   {2, 4, "", 300, true, 300, 90},
+      {88, 2, "30", 0, true, 0, 120}, {88, 2, "-100", 0, false, 0, 0},
+      {88, 2, "280", 0, false, 0, 0}, {2, 2, "30", 0, true, 330, 90},
+      {88, 4, "", 45, true, 0, 45},   {88, 4, "", 135, true, 0, 135},
+      {88, 4, "", 300, true, 0, 300}, {2, 4, "", 300, true, 300, 90},
       {2, 4, "", 45, true, 45, 90},
   };
   for (const Case& k : cases) {
@@ -200,7 +202,7 @@ TEST_F(Trims, SplittingCirclesTowardsAPoint) {
   EXPECT_TRUE(HasArc(0, 0, 10, 300, 10, 1e-9));
   EXPECT_TRUE(HasArc(0, 0, 10, 10, 60, 1e-9));
   for (std::int32_t i : NewArcIds()) EXPECT_EQ(f.EnIro[i], 255);  // the cut circle's colour
-  EXPECT_EQ(f.GenzaiIro, 0x00FFFF);  // the current colour is back
+  EXPECT_EQ(f.GenzaiIro, 0x00FFFF);                               // the current colour is back
 }
 
 TEST_F(Trims, CutAtCrossingsSplitsTheCircleAtTheCrossingNearTheClick) {
@@ -243,7 +245,8 @@ TEST_F(Trims, StretchMovesTheRecordedEnd) {
 }
 
 TEST_F(Trims, FenceListsTheLinesItCrosses) {
-  const std::int32_t a = OwnLine(0, 0, 0, 50), b = OwnLine(10, 0, 10, 50), c = OwnLine(20, 0, 20, 50);
+  const std::int32_t a = OwnLine(0, 0, 0, 50), b = OwnLine(10, 0, 10, 50),
+                     c = OwnLine(20, 0, 20, 50);
   OwnLine(40, 0, 40, 50);  // beyond the fence's end
   f.WakuKaishiX = -5;
   f.WakuKaishiY = 20;
@@ -256,7 +259,8 @@ TEST_F(Trims, FenceListsTheLinesItCrosses) {
 }
 
 TEST_F(Trims, SegmentCrossing) {
-  const std::int32_t h = OwnLine(0, 0, 10, 0), v = OwnLine(4, -3, 4, 3), off = OwnLine(20, -3, 20, 3);
+  const std::int32_t h = OwnLine(0, 0, 10, 0), v = OwnLine(4, -3, 4, 3),
+                     off = OwnLine(20, -3, 20, 3);
   SenbunKoutenKeisan(f, h, v);
   EXPECT_EQ(f.TenKensakuSu, 1);
   EXPECT_EQ(f.PenCX, 4);

@@ -22,9 +22,10 @@ TEST(BinaryIo, FieldsAreLittleEndianAtTheirExactWidths) {
   w.F32(1.0f);
   w.F64(-2.0);
   ASSERT_EQ(b.size(), 1u + 2 + 2 + 4 + 4 + 8);
-  const std::string expect("\xAB\xFE\xFF\x34\x12\x04\x03\x02\x01\x00\x00\x80\x3F"
-                           "\x00\x00\x00\x00\x00\x00\x00\xC0",
-                           21);
+  const std::string expect(
+      "\xAB\xFE\xFF\x34\x12\x04\x03\x02\x01\x00\x00\x80\x3F"
+      "\x00\x00\x00\x00\x00\x00\x00\xC0",
+      21);
   EXPECT_EQ(b, expect);
 
   ByteReader r(b);
@@ -61,7 +62,7 @@ TEST(BinaryIo, ReadingPastTheEndIsReportedAndStaysReported) {
   std::string b;
   ByteWriter w(b);
   w.I16(7);
-  w.U16(10);  // claims a 10-byte text ...
+  w.U16(10);   // claims a 10-byte text ...
   b += "abc";  // ... but only three bytes follow
   ByteReader r(b);
   EXPECT_EQ(r.I16(), 7);

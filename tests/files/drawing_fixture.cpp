@@ -141,8 +141,12 @@ int AddBlock(Form1& f, float x0) {
     blk.KazuC = 3;
     blk.KazuD = 4;
     for (int k = 1; k <= 4; ++k) {
-      blk.Chouten[k] = {x0 + k, 2.5f * k, -1.0f * k, static_cast<std::uint8_t>(k),
-                        static_cast<std::int16_t>(k * 10), static_cast<std::int16_t>(k + 1)};
+      blk.Chouten[k] = {x0 + k,
+                        2.5f * k,
+                        -1.0f * k,
+                        static_cast<std::uint8_t>(k),
+                        static_cast<std::int16_t>(k * 10),
+                        static_cast<std::int16_t>(k + 1)};
     }
     blk.Chouten[2010] = {9, 9, 9, 9, -9, 9};
     ++f.Block3DKazu;
@@ -171,19 +175,19 @@ void BuildFixture(Form1& f, bool with_block) {
   EmptyDrawing(f);
   for (std::uint8_t t = 0; t <= 4; ++t)
     AddLine(f, 0.0 - 10.0 * t + 0.0, 0.5, 100.0 + t, 20.25 * t, t, 0x0000FF * (t + 1), 1);
-  AddLine(f, 0, 0, 0, 50, 0, 0xFFFF, 12);         // vertical, group 12
-  AddLine(f, 0, 50, 40, 50, 2, 0xFFFF, 15);       // horizontal, group 15
+  AddLine(f, 0, 0, 0, 50, 0, 0xFFFF, 12);    // vertical, group 12
+  AddLine(f, 0, 50, 40, 50, 2, 0xFFFF, 15);  // horizontal, group 15
   AddLine(f, 3.25, -7.5, 999999.5, 12, 4, 0xFF, 12);
-  AddCircle(f, 10, 10, 5, 0, 360);                // full circle
+  AddCircle(f, 10, 10, 5, 0, 360);                    // full circle
   AddCircle(f, -20, 30, 7.5, 45, 405 - 360, 15, 45);  // full circle cut at 45 degrees
-  AddCircle(f, 50, -25, 12.125, 30, 150);         // arc
-  AddCircle(f, 0, 0, 999999, 270, 90, 12);        // arc over the seam at 0 degrees
+  AddCircle(f, 50, -25, 12.125, 30, 150);             // arc
+  AddCircle(f, 0, 0, 999999, 270, 90, 12);            // arc over the seam at 0 degrees
   AddPoint(f, 1.5, 2.5);
   AddPoint(f, -3, 4, 12, 65280);
-  AddPoint(f, 1e7, -2, 1, 16777215);              // points are kept whatever their place
+  AddPoint(f, 1e7, -2, 1, 16777215);  // points are kept whatever their place
   AddText(f, "寸法テキスト①", 10, 20);
   AddText(f, "ﾊﾝｶｸ and ASCII", -5, 7.25, 15, "ＭＳ 明朝");
-  AddText(f, "123.45", 0, 0, 3 * 200 + 1);        // a dimension's number text
+  AddText(f, "123.45", 0, 0, 3 * 200 + 1);  // a dimension's number text
   AddText(f, "グループ", 8, 9, 12);
   AddDimension(f, 3, 100);
   if (with_block) AddBlock(f, 5.5f);
@@ -239,10 +243,10 @@ std::string SavedTablesDiffer(const Form1& a, const Form1& b) {
     for (int n = 1; n <= 199; ++n) {
       const SunpouRecord &x = a.SunpouHyou(k, n), &y = b.SunpouHyou(k, n);
       auto eq = [](const SunpouPoint& p, const SunpouPoint& q) { return p.X == q.X && p.Y == q.Y; };
-      if (x.Joutai != y.Joutai || x.A != y.A || x.B != y.B || !eq(x.P1, y.P1) ||
-          !eq(x.P2, y.P2) || !eq(x.P3, y.P3) || !eq(x.P4, y.P4) || !eq(x.P5, y.P5) ||
-          !eq(x.P7, y.P7) || !eq(x.P8, y.P8) || x.C != y.C || x.ChiMoji != y.ChiMoji ||
-          x.Bairitu != y.Bairitu || x.Moji != y.Moji)
+      if (x.Joutai != y.Joutai || x.A != y.A || x.B != y.B || !eq(x.P1, y.P1) || !eq(x.P2, y.P2) ||
+          !eq(x.P3, y.P3) || !eq(x.P4, y.P4) || !eq(x.P5, y.P5) || !eq(x.P7, y.P7) ||
+          !eq(x.P8, y.P8) || x.C != y.C || x.ChiMoji != y.ChiMoji || x.Bairitu != y.Bairitu ||
+          x.Moji != y.Moji)
         return diff("dimension", k * 200 + n);
     }
   }

@@ -127,8 +127,9 @@ TEST(DwgExchange, AFailingConverterIsReportedAndLeavesTheTargetUntouched) {
 
 TEST(DwgExchange, APathWithBlanksQuotesAndSemicolonsReachesTheConverterAsOneArgument) {
   DwgWindow w;
-  w.Converter("echo \"$#\" > " + sh_quote(w.path("args.log")) + "\nprintf '%s\\n' \"$1\" \"$2\" >> " +
-              sh_quote(w.path("args.log")) + "\necho converted > \"${1%.*}.dxf\"");
+  w.Converter("echo \"$#\" > " + sh_quote(w.path("args.log")) +
+              "\nprintf '%s\\n' \"$1\" \"$2\" >> " + sh_quote(w.path("args.log")) +
+              "\necho converted > \"${1%.*}.dxf\"");
   const std::string odd = "a b \"c\";d $(touch x).DWG";
   { std::ofstream(w.path(odd)) << "dwg"; }
   DwgHenkan(*w.f, w.path(odd).c_str());

@@ -46,7 +46,9 @@ TEST(FileSave, ACancelledOrRefusedSaveChangesNothingAndClaimsNothing) {
   struct Case {
     const char* answer;  // "" cancels
     const char* text1;
-  } cases[] = {{"", ""}, {"drawing.txt", "保存できませんでした｡"}, {"pic.bmp", "保存できませんでした｡"},
+  } cases[] = {{"", ""},
+               {"drawing.txt", "保存できませんでした｡"},
+               {"pic.bmp", "保存できませんでした｡"},
                {"prog.nc", "NCファイルデータがありません"}};
   for (const Case& c : cases) {
     SaveWindow w;

@@ -78,8 +78,8 @@ TEST(IowFile, RecordsArePackedFieldByFieldInTheirOrder) {
   EXPECT_EQ(f64_at(b, at + 1), 1);
   EXPECT_EQ(f64_at(b, at + 1 + 24), 4);
   EXPECT_EQ(f64_at(b, at + 1 + 32), f.SenKakudoArr[1]);  // direction
-  EXPECT_EQ(f64_at(b, at + 1 + 40), 1);   // intercept
-  EXPECT_EQ(b[at + 1 + 48], 3);           // line type
+  EXPECT_EQ(f64_at(b, at + 1 + 40), 1);                  // intercept
+  EXPECT_EQ(b[at + 1 + 48], 3);                          // line type
   EXPECT_EQ(i32_at(b, at + 1 + 49), 0x123456);
   EXPECT_EQ(i32_at(b, at + 1 + 53), 15);
   at += 1 + kIowSenBodySize;
@@ -114,9 +114,9 @@ TEST(IowFile, RecordsArePackedFieldByFieldInTheirOrder) {
   const std::string moji = Utf8ToCp932("φ,（参考）");
   EXPECT_EQ(i16_at(b, d + 164), static_cast<std::int16_t>(moji.size()));
   at = d + kIowSunpouBodyFixedSize + moji.size();
-  ASSERT_EQ(b[at], 7);  // block
-  EXPECT_EQ(b[at + 1 + 17 * 1 + 12], 1);                   // vertex 1's tag
-  EXPECT_EQ(i16_at(b, at + 1 + 17 * 2 + 13), 20);           // vertex 2's edge code
+  ASSERT_EQ(b[at], 7);                                          // block
+  EXPECT_EQ(b[at + 1 + 17 * 1 + 12], 1);                        // vertex 1's tag
+  EXPECT_EQ(i16_at(b, at + 1 + 17 * 2 + 13), 20);               // vertex 2's edge code
   EXPECT_EQ(static_cast<unsigned char>(b[at + 1 + 34187]), 1);  // state
   EXPECT_EQ(i32_at(b, at + 1 + 34191), 0xFF00FF);
   EXPECT_EQ(f64_at(b, at + 1 + 34196), 6.0);
@@ -137,10 +137,10 @@ TEST(IowFile, OnlySavedStatesAndRangesAreWritten) {
   AddLine(f, 0, 0, 1, 3, 0, 0, 3012);  // a pending group member
   AddCircle(f, 0, 0, 0, 0, 360);       // radius 0
   AddCircle(f, 0, 0, 1000000, 0, 360);
-  AddPoint(f, 0, 0, 5001);             // a solid's projection
+  AddPoint(f, 0, 0, 5001);  // a solid's projection
   AddText(f, "消", 0, 0, 0);
-  f.SunpouHyou(1, 5).Joutai = 2;       // blanked dimension
-  f.Block3DTable[3].Joutai = 3;        // a new solid not yet committed
+  f.SunpouHyou(1, 5).Joutai = 2;  // blanked dimension
+  f.Block3DTable[3].Joutai = 3;   // a new solid not yet committed
   EXPECT_EQ(IowFileBytes(f).size(), 34u);
 }
 
@@ -223,8 +223,8 @@ TEST(IowFile, APasteMovesEverythingIntoOnePendingGroup) {
     EXPECT_EQ(f.SenJoutai[i], 3040);
     EXPECT_EQ(f.SenX1[i], a.f->SenX1[i] - 50);
     EXPECT_EQ(f.SenY2[i], a.f->SenY2[i] + 80);
-    EXPECT_EQ(f.SenSeppenArr[i], Round15(SenKakudoSeppen(f.SenX1[i], f.SenY1[i], f.SenX2[i],
-                                                         f.SenY2[i]).SenSeppen));
+    EXPECT_EQ(f.SenSeppenArr[i],
+              Round15(SenKakudoSeppen(f.SenX1[i], f.SenY1[i], f.SenX2[i], f.SenY2[i]).SenSeppen));
   }
   EXPECT_EQ(f.SenSeppenArr[6], -50);  // the vertical line x = 0 now stands at x = -50
   for (long long i = 1; i <= f.EnKazu; ++i) {
@@ -297,12 +297,12 @@ TEST(IowFile, TheReaderTakesWhatTheWriterWouldNot) {
   Form1& f = *w.f;
   EmptyDrawing(f);
   RawFile r;
-  r.line(1000000);      // an end exactly on the limit is read
-  r.line(1000000.5);    // beyond it is dropped
-  r.circle(0);          // radius 0 is read
-  r.circle(-1);         // a negative radius is dropped
+  r.line(1000000);       // an end exactly on the limit is read
+  r.line(1000000.5);     // beyond it is dropped
+  r.circle(0);           // radius 0 is read
+  r.circle(-1);          // a negative radius is dropped
   r.line(std::nan(""));  // not a number: dropped and reported
-  r.w.U8(9);            // no record kind: the rest cannot be framed, the read ends as damaged
+  r.w.U8(9);             // no record kind: the rest cannot be framed, the read ends as damaged
   r.w.U8(0);
   EXPECT_FALSE(openflieiow(f, r.b));
   EXPECT_EQ(f.SenKazu, 1);
@@ -377,12 +377,30 @@ TEST(IowFile, ACutFileIsReportedAndKeepsTheWholeRecordsBeforeTheCut) {
       IowSunpouRecord d;
       switch (tag) {
         case 6: ReadIowHeader(r, h); break;
-        case 1: ReadIowSen(r, s); ++c.lines; break;
-        case 2: ReadIowEn(r, e); ++c.circles; break;
-        case 3: ReadIowTen(r, t); ++c.points; break;
-        case 4: ReadIowMoji(r, m); ++c.texts; break;
-        case 5: ReadIowSunpou(r, d); ++c.dims; break;
-        case 7: r.Skip(kIowBlockBodySize); ++c.blocks; break;
+        case 1:
+          ReadIowSen(r, s);
+          ++c.lines;
+          break;
+        case 2:
+          ReadIowEn(r, e);
+          ++c.circles;
+          break;
+        case 3:
+          ReadIowTen(r, t);
+          ++c.points;
+          break;
+        case 4:
+          ReadIowMoji(r, m);
+          ++c.texts;
+          break;
+        case 5:
+          ReadIowSunpou(r, d);
+          ++c.dims;
+          break;
+        case 7:
+          r.Skip(kIowBlockBodySize);
+          ++c.blocks;
+          break;
         default: FAIL() << "tag " << int(tag);
       }
       ASSERT_TRUE(r.ok());
@@ -457,23 +475,60 @@ TEST(IowFile, ADamagedOrForeignFileIsReportedKeepsOnlyValidRecordsAndIsNotAdopte
     w.Raw("abc", 3);
   }
   std::vector<Case> cases = {
-      {"bad tag at the first record", file([](RawFile& r) { r.w.U8(0x63); r.line(5); r.w.U8(0); }),
+      {"bad tag at the first record", file([](RawFile& r) {
+         r.w.U8(0x63);
+         r.line(5);
+         r.w.U8(0);
+       }),
        "321", 0, 0, 0, 0},
-      {"bad tag in the middle",
-       file([](RawFile& r) { r.line(5); r.circle(2); r.w.U8(0x63); r.point(); r.text(); r.w.U8(0); }),
+      {"bad tag in the middle", file([](RawFile& r) {
+         r.line(5);
+         r.circle(2);
+         r.w.U8(0x63);
+         r.point();
+         r.text();
+         r.w.U8(0);
+       }),
        "321", 1, 1, 0, 0},
-      {"bad tag before the end",
-       file([](RawFile& r) { r.line(5); r.circle(2); r.point(); r.text(); r.w.U8(0x63); r.w.U8(0); }),
+      {"bad tag before the end", file([](RawFile& r) {
+         r.line(5);
+         r.circle(2);
+         r.point();
+         r.text();
+         r.w.U8(0x63);
+         r.w.U8(0);
+       }),
        "321", 1, 1, 1, 1},
-      {"line state out of range", file([](RawFile& r) { r.line(5, 23032); r.line(6); r.w.U8(0); }),
+      {"line state out of range", file([](RawFile& r) {
+         r.line(5, 23032);
+         r.line(6);
+         r.w.U8(0);
+       }),
        "321", 1, 0, 0, 0},
-      {"circle state out of range", file([](RawFile& r) { r.circle(2, 0); r.circle(3); r.w.U8(0); }),
+      {"circle state out of range", file([](RawFile& r) {
+         r.circle(2, 0);
+         r.circle(3);
+         r.w.U8(0);
+       }),
        "321", 0, 1, 0, 0},
-      {"point state out of range", file([](RawFile& r) { r.point(23032); r.point(); r.w.U8(0); }),
+      {"point state out of range", file([](RawFile& r) {
+         r.point(23032);
+         r.point();
+         r.w.U8(0);
+       }),
        "321", 0, 0, 1, 0},
-      {"point colour beyond 24 bits",
-       file([](RawFile& r) { r.point(1, -1758014092); r.point(); r.w.U8(0); }), "321", 0, 0, 1, 0},
-      {"text state out of range", file([](RawFile& r) { r.text(-3); r.text(9000); r.text(); r.w.U8(0); }),
+      {"point colour beyond 24 bits", file([](RawFile& r) {
+         r.point(1, -1758014092);
+         r.point();
+         r.w.U8(0);
+       }),
+       "321", 0, 0, 1, 0},
+      {"text state out of range", file([](RawFile& r) {
+         r.text(-3);
+         r.text(9000);
+         r.text();
+         r.w.U8(0);
+       }),
        "321", 0, 0, 0, 1},
       {"text length beyond the file", long_text, "62", 1, 0, 0, 0},
       {"random 64 bytes", noise(64, 1, false), "321", 0, 0, 0, 0},
@@ -510,7 +565,8 @@ TEST(IowFile, ADamagedOrForeignFileIsReportedKeepsOnlyValidRecordsAndIsNotAdopte
       EXPECT_TRUE(f.SenJoutai[i] >= 1 && f.SenJoutai[i] <= 199);
       EXPECT_TRUE(f.SenIro[i] >= 0 && f.SenIro[i] <= 0xFFFFFF && f.SenSenshu[i] <= 4);
     }
-    for (long long i = 1; i <= f.EnKazu; ++i) EXPECT_TRUE(f.EnJoutai[i] >= 1 && f.EnJoutai[i] <= 199);
+    for (long long i = 1; i <= f.EnKazu; ++i)
+      EXPECT_TRUE(f.EnJoutai[i] >= 1 && f.EnJoutai[i] <= 199);
     for (long long i = 1; i <= f.TenKazu; ++i) {
       EXPECT_TRUE(f.TenJoutai[i] >= 1 && f.TenJoutai[i] <= 199);
       EXPECT_TRUE(f.TenIro[i] >= 0 && f.TenIro[i] <= 0xFFFFFF);

@@ -33,10 +33,22 @@ PartFile ReadPart(const std::string& path) {
   while (!r.AtEnd()) {
     switch (r.U8()) {
       case kIowTagHani: ReadIowHeader(r, p.header); break;
-      case kIowTagSen: p.lines.emplace_back(); ReadIowSen(r, p.lines.back()); break;
-      case kIowTagTen: p.points.emplace_back(); ReadIowTen(r, p.points.back()); break;
-      case kIowTagEn: p.circles.emplace_back(); ReadIowEn(r, p.circles.back()); break;
-      case kIowTagMoji: p.texts.emplace_back(); ReadIowMoji(r, p.texts.back()); break;
+      case kIowTagSen:
+        p.lines.emplace_back();
+        ReadIowSen(r, p.lines.back());
+        break;
+      case kIowTagTen:
+        p.points.emplace_back();
+        ReadIowTen(r, p.points.back());
+        break;
+      case kIowTagEn:
+        p.circles.emplace_back();
+        ReadIowEn(r, p.circles.back());
+        break;
+      case kIowTagMoji:
+        p.texts.emplace_back();
+        ReadIowMoji(r, p.texts.back());
+        break;
       case kIowTagBlock: {
         Block3DRecord b;
         ReadIowBlock(r, b);
@@ -51,9 +63,7 @@ PartFile ReadPart(const std::string& path) {
 }
 
 struct PartWindow : FileWindow {
-  PartWindow() {
-    EmptyDrawing(*f);
-  }
+  PartWindow() { EmptyDrawing(*f); }
   std::string clip() const { return path(kClipboardFileName); }
 };
 

@@ -215,8 +215,8 @@ TEST_F(Circles, AlternativesAreDrawnRedAndALoneCandidateIsNot) {
 
 TEST_F(Circles, TwoPointsAndALine) {
   struct Case {
-    double x1, y1, x2, y2;                   // marked points
-    double lx1, ly1, lx2, ly2;               // the line
+    double x1, y1, x2, y2;      // marked points
+    double lx1, ly1, lx2, ly2;  // the line
     std::vector<C> want;
   } cases[] = {
       {0, 5, 4, 5, -50, 0, 50, 0, {{2, 2.9, 2.9}}},

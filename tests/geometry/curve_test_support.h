@@ -24,7 +24,8 @@ struct StoredLine {
 inline std::vector<StoredArc> arcs_of(const Form1& f) {
   std::vector<StoredArc> out;
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
-    if (f.EnJoutai[i] != 0) out.push_back({f.EnCX[i], f.EnCY[i], f.EnR[i], f.EnKaishiKaku[i], f.EnShuuryouKaku[i]});
+    if (f.EnJoutai[i] != 0)
+      out.push_back({f.EnCX[i], f.EnCY[i], f.EnR[i], f.EnKaishiKaku[i], f.EnShuuryouKaku[i]});
   return out;
 }
 inline std::vector<StoredLine> lines_of(const Form1& f) {
@@ -49,7 +50,8 @@ inline double distance_to_drawing(const Form1& f, double x, double y) {
   double best = 1e300;
   for (const StoredArc& a : arcs_of(f)) {
     const double ang = std::atan2(y - a.cy, x - a.cx) * 180 / 3.14159265358979;
-    if (in_sweep(ang, a.a0, a.a1, 1e-3)) best = std::min(best, std::fabs(std::hypot(x - a.cx, y - a.cy) - a.r));
+    if (in_sweep(ang, a.a0, a.a1, 1e-3))
+      best = std::min(best, std::fabs(std::hypot(x - a.cx, y - a.cy) - a.r));
     for (double e : {a.a0, a.a1}) {
       const double ex = a.cx + a.r * std::cos(e * 3.14159265358979 / 180);
       const double ey = a.cy + a.r * std::sin(e * 3.14159265358979 / 180);

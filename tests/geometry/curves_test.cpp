@@ -219,7 +219,8 @@ TEST_F(Curves, BSplineSampleCountsAndItsOpenEnds) {
   TsukatenKyokusen(g);
   const double chord = std::hypot(30, 30);
   EXPECT_LE(std::hypot(g.HokanTenX[50] - 50, g.HokanTenY[50] - 30), chord / 6000 * (1 + 1e-9));
-  EXPECT_LT(test::distance_to_drawing(g, g.HokanTenX[50], g.HokanTenY[50]), 1e-9);  // the closing line
+  EXPECT_LT(test::distance_to_drawing(g, g.HokanTenX[50], g.HokanTenY[50]),
+            1e-9);  // the closing line
   EXPECT_LT(test::distance_to_drawing(g, 0, 0), 1e-9);
 }
 

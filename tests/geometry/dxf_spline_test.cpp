@@ -28,9 +28,14 @@ class DxfSplines : public test::CurveWindow {
         "blk = doc.blocks.new('SPL')\n"
         "blk.add_open_spline([(0,0),(10,10),(20,0),(50,30)], degree=3)\n"
         "msp.add_blockref('SPL', (200,100), dxfattribs={'xscale':2, 'yscale':1, 'rotation':90})\n"
-        "doc.saveas(r'" + file.string() + "')\n";
+        "doc.saveas(r'" +
+        file.string() + "')\n";
     const std::filesystem::path py = w.temp.path() / "write.py";
-    { std::FILE* out = std::fopen(py.string().c_str(), "w"); std::fputs(script.c_str(), out); std::fclose(out); }
+    {
+      std::FILE* out = std::fopen(py.string().c_str(), "w");
+      std::fputs(script.c_str(), out);
+      std::fclose(out);
+    }
     const std::string cmd = "/usr/bin/python3 '" + py.string() + "'";
     EXPECT_EQ(std::system(cmd.c_str()), 0) << "ezdxf could not write the file";
     return file;
@@ -52,7 +57,8 @@ TEST_F(DxfSplines, FitAndControlPointSplinesAndABlockSplineComeInAsCurvePieces) 
   // Fit points: 4 points, 81 samples, 40 pieces, all read entities (state 1).
   // Control points: 4 points, 50 samples, 24 pieces and the closing line.
   EXPECT_EQ(Count(1), 40 + 25);
-  for (const auto& [x, y] : std::vector<std::pair<double, double>>{{0, 0}, {10, 8}, {30, 2}, {40, 10}})
+  for (const auto& [x, y] :
+       std::vector<std::pair<double, double>>{{0, 0}, {10, 8}, {30, 2}, {40, 10}})
     EXPECT_LT(test::distance_to_drawing(f, x, y), 1e-3) << x << "," << y;
   EXPECT_LT(test::distance_to_drawing(f, 100, 0), 1e-9);
   EXPECT_LT(test::distance_to_drawing(f, 150, 30), std::hypot(30, 30) / 6000 * (1 + 1e-9));

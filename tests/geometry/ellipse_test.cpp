@@ -32,7 +32,8 @@ class Ellipse : public CurveWindow {
     Textbun_KeyPress(f, key);
   }
   // The point of parameter t of the ellipse about (cx, cy), whole axes a and b, angle th (deg).
-  static void At(double cx, double cy, double a, double b, double th, double t, double& x, double& y) {
+  static void At(double cx, double cy, double a, double b, double th, double t, double& x,
+                 double& y) {
     const double c = std::cos(th * kPiD / 180), s = std::sin(th * kPiD / 180);
     const double u = a / 2 * std::cos(t), v = b / 2 * std::sin(t);
     x = cx + u * c - v * s;
@@ -133,7 +134,8 @@ TEST_F(Ellipse, ThreeClicksThenTheRightButtonDraw48PiecesWhateverTheBoxHeld) {
   // Every arc end lies on the ellipse x^2/40^2 + y^2/20^2 = 1.
   for (const auto& a : test::arcs_of(f))
     for (double e : {a.a0, a.a1}) {
-      const double x = a.cx + a.r * std::cos(e * kPiD / 180), y = a.cy + a.r * std::sin(e * kPiD / 180);
+      const double x = a.cx + a.r * std::cos(e * kPiD / 180),
+                   y = a.cy + a.r * std::sin(e * kPiD / 180);
       EXPECT_NEAR(x * x / 1600 + y * y / 400, 1, 1e-6);
     }
 }

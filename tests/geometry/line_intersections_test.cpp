@@ -26,8 +26,8 @@ void put_line(Form1& f, std::int32_t n, double x1, double y1, double x2, double 
 TEST(SensenKoutenKeisan, AxisLinesParallelCollinearAndFarAway) {
   Form1 f;
   pick_lists_initialise(f);
-  put_line(f, 1, 3, 50, 3, -50, 270, 3);      // x = 3
-  put_line(f, 2, -9, 7, -8, 7, 0, 7);         // y = 7, far from the vertical line's ends
+  put_line(f, 1, 3, 50, 3, -50, 270, 3);  // x = 3
+  put_line(f, 2, -9, 7, -8, 7, 0, 7);     // y = 7, far from the vertical line's ends
   put_line(f, 3, 0, 1, 10, 1 + 10 * std::tan(30 * M_PI / 180), 30, 1);
   put_line(f, 4, 0, 5, -10, 5 - 10 * std::tan(30 * M_PI / 180), 210, 5);
   put_line(f, 5, 0, 0, 10, 0, 0, 0);

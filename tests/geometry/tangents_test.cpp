@@ -16,8 +16,9 @@ double perpendicularity(double ax, double ay, const TangentPoint& b, double cx, 
 }
 
 TEST(PointCircleTangent, TouchesTheCircleOnThePickedSide) {
-  const struct { double px, py, cx, cy, r; } cases[] = {
-      {-50, 0, 50, 0, 20}, {3, 4, -7.5, 12.25, 0.5}, {1000, -1000, 0, 0, 999}};
+  const struct {
+    double px, py, cx, cy, r;
+  } cases[] = {{-50, 0, 50, 0, 20}, {3, 4, -7.5, 12.25, 0.5}, {1000, -1000, 0, 0, 999}};
   for (const auto& c : cases) {
     std::array<TangentPoint, 2> t;
     ASSERT_TRUE(PointCircleTangents(c.px, c.py, c.cx, c.cy, c.r, t));

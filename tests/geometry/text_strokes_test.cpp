@@ -23,8 +23,10 @@ class TextStrokes : public test::CurveWindow {
   }
   bool HasLine(double x1, double y1, double x2, double y2) {
     for (const auto& l : test::lines_of(f)) {
-      const bool same = std::hypot(l.x1 - x1, l.y1 - y1) < 1e-9 && std::hypot(l.x2 - x2, l.y2 - y2) < 1e-9;
-      const bool back = std::hypot(l.x1 - x2, l.y1 - y2) < 1e-9 && std::hypot(l.x2 - x1, l.y2 - y1) < 1e-9;
+      const bool same =
+          std::hypot(l.x1 - x1, l.y1 - y1) < 1e-9 && std::hypot(l.x2 - x2, l.y2 - y2) < 1e-9;
+      const bool back =
+          std::hypot(l.x1 - x2, l.y1 - y2) < 1e-9 && std::hypot(l.x2 - x1, l.y2 - y1) < 1e-9;
       if (same || back) return true;
     }
     return false;
@@ -96,8 +98,12 @@ class OutlineSurface : public test::RecordingSurface {
     GlyphOutline g;
     g.character = text;
     g.advance = 12;
-    auto move = [&](double x, double y) { g.path.push_back({OutlineElement::Move, {x, 0, 0}, {y, 0, 0}}); };
-    auto line = [&](double x, double y) { g.path.push_back({OutlineElement::Line, {x, 0, 0}, {y, 0, 0}}); };
+    auto move = [&](double x, double y) {
+      g.path.push_back({OutlineElement::Move, {x, 0, 0}, {y, 0, 0}});
+    };
+    auto line = [&](double x, double y) {
+      g.path.push_back({OutlineElement::Line, {x, 0, 0}, {y, 0, 0}});
+    };
     auto quad = [&](double ax, double ay, double bx, double by, double cx, double cy) {
       g.path.push_back({OutlineElement::Cubic,
                         {ax + 2.0 / 3 * (bx - ax), cx + 2.0 / 3 * (bx - cx), cx},

@@ -47,14 +47,16 @@ class FigureBuilders : public CanvasHarness {
     return out;
   }
   // The stored line joins the two points, in either direction (the store orders its ends).
-  static void ExpectJoins(const Seg& s, double ax, double ay, double bx, double by, const char* what) {
+  static void ExpectJoins(const Seg& s, double ax, double ay, double bx, double by,
+                          const char* what) {
     const double e = 1e-9;
-    const bool same = std::fabs(s.x1 - ax) < e && std::fabs(s.y1 - ay) < e && std::fabs(s.x2 - bx) < e &&
-                      std::fabs(s.y2 - by) < e;
-    const bool swapped = std::fabs(s.x1 - bx) < e && std::fabs(s.y1 - by) < e && std::fabs(s.x2 - ax) < e &&
-                         std::fabs(s.y2 - ay) < e;
-    EXPECT_TRUE(same || swapped) << what << ": (" << s.x1 << "," << s.y1 << ")-(" << s.x2 << "," << s.y2
-                                 << ") wanted (" << ax << "," << ay << ")-(" << bx << "," << by << ")";
+    const bool same = std::fabs(s.x1 - ax) < e && std::fabs(s.y1 - ay) < e &&
+                      std::fabs(s.x2 - bx) < e && std::fabs(s.y2 - by) < e;
+    const bool swapped = std::fabs(s.x1 - bx) < e && std::fabs(s.y1 - by) < e &&
+                         std::fabs(s.x2 - ax) < e && std::fabs(s.y2 - ay) < e;
+    EXPECT_TRUE(same || swapped) << what << ": (" << s.x1 << "," << s.y1 << ")-(" << s.x2 << ","
+                                 << s.y2 << ") wanted (" << ax << "," << ay << ")-(" << bx << ","
+                                 << by << ")";
   }
   void Text(TextBox* box, const std::string& t) { box->SetText(t); }
 
@@ -72,11 +74,33 @@ TEST_F(FigureBuilders, RectangleSidesBottomRightTopLeftPlainOrCentredOrTurned) {
     double x1, y1, x2, y2;  // the corners handed back
   };
   const Case cases[] = {
-      {"two corners", false, false, 30, {{0, 0, 10, 0}, {10, 0, 10, 4}, {10, 4, 0, 4}, {0, 4, 0, 0}}, 0, 0, 10, 4},
-      {"F5 centres on the first", true, false, 0,
-       {{-5, -2, 5, -2}, {5, -2, 5, 2}, {5, 2, -5, 2}, {-5, 2, -5, -2}}, -5, -2, 5, 2},
-      {"F12 centres and turns", false, true, 90,
-       {{2, -5, 2, 5}, {2, 5, -2, 5}, {-2, 5, -2, -5}, {-2, -5, 2, -5}}, -5, -2, 5, 2},
+      {"two corners",
+       false,
+       false,
+       30,
+       {{0, 0, 10, 0}, {10, 0, 10, 4}, {10, 4, 0, 4}, {0, 4, 0, 0}},
+       0,
+       0,
+       10,
+       4},
+      {"F5 centres on the first",
+       true,
+       false,
+       0,
+       {{-5, -2, 5, -2}, {5, -2, 5, 2}, {5, 2, -5, 2}, {-5, 2, -5, -2}},
+       -5,
+       -2,
+       5,
+       2},
+      {"F12 centres and turns",
+       false,
+       true,
+       90,
+       {{2, -5, 2, 5}, {2, 5, -2, 5}, {-2, 5, -2, -5}, {-2, -5, 2, -5}},
+       -5,
+       -2,
+       5,
+       2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -186,7 +210,12 @@ TEST_F(FigureBuilders, FlangeHolesOnThePitchCircle) {
   const double h = 50 * std::sqrt(3.0) / 2;
   const Case cases[] = {
       {"four at 45 degrees", "4", 45, 100, 0, 0, {{q, q}, {-q, q}, {-q, -q}, {q, -q}}},
-      {"six from 0 about (10, 20)", "6", 0, 100, 10, 20,
+      {"six from 0 about (10, 20)",
+       "6",
+       0,
+       100,
+       10,
+       20,
        {{60, 20}, {35, 20 + h}, {-15, 20 + h}, {-40, 20}, {-15, 20 - h}, {35, 20 - h}}},
       {"2.5 rounds to 2", "2.5", 0, 10, 0, 0, {{5, 0}, {-5, 0}}},
       {"0.4 rounds to no hole", "0.4", 0, 10, 0, 0, {}},
@@ -289,7 +318,7 @@ TEST_F(FigureBuilders, GridArrayEndsTheSelectionOnlyForARealGrid) {
     bool grid;
   };
   const Case cases[] = {
-      {"3 x 2", "3", "2", true},     {"1 x 1", "1", "1", false}, {"no columns", "0", "2", false},
+      {"3 x 2", "3", "2", true},      {"1 x 1", "1", "1", false}, {"no columns", "0", "2", false},
       {"no rows", "3", "0.4", false}, {"1 x 2", "1", "2", true},  {"2.5 columns", "2.5", "1", true},
   };
   for (const Case& c : cases) {

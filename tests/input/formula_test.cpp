@@ -28,8 +28,8 @@ void ExpectCase(const Case& c) {
   FormulaValue v = Evaluate(c.text);
   switch (c.gives) {
     case Gives::kNumber:
-      ASSERT_TRUE(std::holds_alternative<double>(v)) << '"' << c.text << "\" -> "
-                                                     << FormulaValueText(v);
+      ASSERT_TRUE(std::holds_alternative<double>(v))
+          << '"' << c.text << "\" -> " << FormulaValueText(v);
       EXPECT_EQ(std::get<double>(v), c.number) << '"' << c.text << '"';
       break;
     case Gives::kIntegerZero:
@@ -37,8 +37,8 @@ void ExpectCase(const Case& c) {
       EXPECT_EQ(std::get<std::int16_t>(v), 0) << '"' << c.text << '"';
       break;
     case Gives::kSameText:
-      ASSERT_TRUE(std::holds_alternative<std::string>(v)) << '"' << c.text << "\" -> "
-                                                          << FormulaValueText(v);
+      ASSERT_TRUE(std::holds_alternative<std::string>(v))
+          << '"' << c.text << "\" -> " << FormulaValueText(v);
       EXPECT_EQ(std::get<std::string>(v), c.text);
       EXPECT_FALSE(IsNumericValue(v)) << '"' << c.text << '"';
       break;
@@ -104,12 +104,9 @@ TEST(SuusikiKeisan, NestedBracketsAreEvaluatedInnermostFirst) {
 
 TEST(SuusikiKeisan, EveryPiAfterANumberOrAPiMultiplies) {
   const Case cases[] = {
-      {"2ππ", Gives::kNumber, 19.73921},
-      {"ππ", Gives::kNumber, 9.8696},
-      {"πππ", Gives::kNumber, 31.00628},
-      {"-π", Gives::kNumber, -3.14159},
-      {"(ππ)", Gives::kNumber, 9.8696},
-      {"sin(30)π", Gives::kNumber, 1.5708},
+      {"2ππ", Gives::kNumber, 19.73921}, {"ππ", Gives::kNumber, 9.8696},
+      {"πππ", Gives::kNumber, 31.00628}, {"-π", Gives::kNumber, -3.14159},
+      {"(ππ)", Gives::kNumber, 9.8696},  {"sin(30)π", Gives::kNumber, 1.5708},
   };
   for (const Case& c : cases) ExpectCase(c);
 }
@@ -133,14 +130,13 @@ TEST(SuusikiKeisan, TextThatCannotBeCompletedStaysAsTyped) {
 }
 
 TEST(SuusikiKeisan, DivisionByZeroGivesZeroWhereverItStands) {
-  const Case cases[] = {
-      {"5/0", Gives::kNumber, 0},
-      {"1+5/0", Gives::kNumber, 0},
-      {"5/0+1", Gives::kNumber, 0},
-      {"5/(1-1)", Gives::kNumber, 0},
-      {"3+(5/0)", Gives::kNumber, 3},  // the group is 0, the rest goes on
-      {"5/abc", Gives::kNumber, 0},
-  };
+  const Case cases[] =
+      {
+          {"5/0", Gives::kNumber, 0},     {"1+5/0", Gives::kNumber, 0},
+          {"5/0+1", Gives::kNumber, 0},   {"5/(1-1)", Gives::kNumber, 0},
+          {"3+(5/0)", Gives::kNumber, 3},  // the group is 0, the rest goes on
+          {"5/abc", Gives::kNumber, 0},
+      };
   for (const Case& c : cases) ExpectCase(c);
 }
 
@@ -244,18 +240,11 @@ TEST(SuusikiKeyPress, LetterShortcutsAppendPiecesOfFormula) {
     int caret_after;
   } cases[] = {
       {"0", 1, 'z', "sin()", 4},  // caret after the first character: emptied first
-      {"2", 0, 'z', "2sin()", 5},
-      {"25", 2, 'Z', "25sin()", 6},
-      {"2", 1, 'x', "2cos()", 5},
-      {"", 0, 'c', "tan()", 4},
-      {"", 0, 'V', "atn()", 4},
-      {"3", 0, 'b', "3acos()", 6},
-      {"3", 0, 'N', "3asin()", 6},
-      {"2", 0, 'a', "2(", 2},
-      {"2(1", 1, 's', "2(1)", 4},
-      {"2", 0, 'p', "2π", 2},       // the caret counts characters, not bytes
-      {"2π", 2, 'x', "2πcos()", 6},
-      {"1+2", 3, 'P', "1+2π", 4},
+      {"2", 0, 'z', "2sin()", 5},   {"25", 2, 'Z', "25sin()", 6}, {"2", 1, 'x', "2cos()", 5},
+      {"", 0, 'c', "tan()", 4},     {"", 0, 'V', "atn()", 4},     {"3", 0, 'b', "3acos()", 6},
+      {"3", 0, 'N', "3asin()", 6},  {"2", 0, 'a', "2(", 2},       {"2(1", 1, 's', "2(1)", 4},
+      {"2", 0, 'p', "2π", 2},  // the caret counts characters, not bytes
+      {"2π", 2, 'x', "2πcos()", 6}, {"1+2", 3, 'P', "1+2π", 4},
   };
   for (const auto& c : cases) {
     FakeBox box(c.before, c.caret);
@@ -274,12 +263,14 @@ TEST(SuusikiKeyPress, PiecesGoAtTheEndWhateverIsSelected) {
 }
 
 TEST(SuusikiKeyPress, PassesFormulaKeysAndSwallowsTheRest) {
-  for (int key : std::initializer_list<int>{13, 8, 27, 0, 31, '(', ')', '*', '+', '-', '.', '/', '0', '5', '9'}) {
+  for (int key : std::initializer_list<int>{13, 8, 27, 0, 31, '(', ')', '*', '+', '-', '.', '/',
+                                            '0', '5', '9'}) {
     FakeBox box("1", 1);
     EXPECT_EQ(SuusikiKeyPress(key, box), key) << key;
     EXPECT_EQ(box.text, "1");
   }
-  for (int key : std::initializer_list<int>{',', ' ', 'q', 'e', 'E', 'y', ':', '\'', '!', 32, 58, 127, -1, 0x3C0, 65535}) {
+  for (int key : std::initializer_list<int>{',', ' ', 'q', 'e', 'E', 'y', ':', '\'', '!', 32, 58,
+                                            127, -1, 0x3C0, 65535}) {
     FakeBox box("1", 1);
     EXPECT_EQ(SuusikiKeyPress(key, box), 0) << key;
     EXPECT_EQ(box.text, "1");

@@ -34,7 +34,8 @@ class TypedValues : public ::testing::Test {
   }
   void Arm(const char* button) { w.press(w.find(button)); }
   void Click(int button, double x, double y) {
-    Events::Run([&] { w.f->Picmain->MouseDown(button, 0, static_cast<float>(x), static_cast<float>(y)); });
+    Events::Run(
+        [&] { w.f->Picmain->MouseDown(button, 0, static_cast<float>(x), static_cast<float>(y)); });
     Events::Drain();
   }
   // A finished segment in the drawing, stored as plain.
@@ -58,8 +59,10 @@ class TypedValues : public ::testing::Test {
   bool SameEnds(std::int32_t n, double x1, double y1, double x2, double y2) const {
     const Form1& f = *w.f;
     auto near = [](double a, double b) { return std::fabs(a - b) < 1e-9; };
-    return (near(f.SenX1[n], x1) && near(f.SenY1[n], y1) && near(f.SenX2[n], x2) && near(f.SenY2[n], y2)) ||
-           (near(f.SenX1[n], x2) && near(f.SenY1[n], y2) && near(f.SenX2[n], x1) && near(f.SenY2[n], y1));
+    return (near(f.SenX1[n], x1) && near(f.SenY1[n], y1) && near(f.SenX2[n], x2) &&
+            near(f.SenY2[n], y2)) ||
+           (near(f.SenX1[n], x2) && near(f.SenY1[n], y2) && near(f.SenX2[n], x1) &&
+            near(f.SenY2[n], y1));
   }
   std::string Prompt() const { return w.f->Text1->Text(); }
 
@@ -186,7 +189,8 @@ TEST_F(TypedValues, LettersTypedIntoTheCoordinateBoxesAreNoNumberAndTheChainWait
     const char* typed;  // what the box holds before the letter keys
     const char* keys;
     const char* shown;
-  } cases[] = {{f.Textx, "", "abc", "(acos()tan()"}, {f.Texty, "", "abc", "(acos()tan()"},
+  } cases[] = {{f.Textx, "", "abc", "(acos()tan()"},
+               {f.Texty, "", "abc", "(acos()tan()"},
                {f.Textx, "1", "s", "1)"}};
   for (const Case& c : cases) {
     w.ui.messages.clear();
@@ -288,11 +292,14 @@ TEST_F(TypedValues, AngleLineThroughATypedPointAtATypedAngle) {
 
 TEST_F(TypedValues, TypedAngleIsMeasuredFromThePickedReferenceLineTowardsItsPickPoint) {
   Form1& f = *w.f;
-  const struct { double pick_x; double angle; } cases[] = {{20, 30}, {-20, 210}};
+  const struct {
+    double pick_x;
+    double angle;
+  } cases[] = {{20, 30}, {-20, 210}};
   Segment(-50, 10, 50, 10);
   for (const auto& c : cases) {
     Arm("OptK");
-    Click(4, 0, 0);        // the point the line passes through
+    Click(4, 0, 0);          // the point the line passes through
     Click(1, c.pick_x, 10);  // the reference line
     ASSERT_EQ(f.KijunSenFlag, 1);
     Enter(f.textk, "30");
@@ -304,9 +311,11 @@ TEST_F(TypedValues, TypedAngleIsMeasuredFromThePickedReferenceLineTowardsItsPick
 TEST_F(TypedValues, AngleBoxBringsEveryAngleIntoOneTurn) {
   Form1& f = *w.f;
   Arm("OptK");
-  const struct { const char* typed; const char* shown; } cases[] = {
-      {"725", "5"}, {"-90", "270"}, {"371.5", "11.5"}, {"359.6", "359.6"}, {"360", "0"},
-      {"9000000000000", "0"}};
+  const struct {
+    const char* typed;
+    const char* shown;
+  } cases[] = {{"725", "5"},       {"-90", "270"}, {"371.5", "11.5"},
+               {"359.6", "359.6"}, {"360", "0"},   {"9000000000000", "0"}};
   for (const auto& c : cases) {
     Enter(f.textk, c.typed);
     EXPECT_EQ(f.textk->Text(), c.shown) << c.typed;
@@ -468,9 +477,11 @@ TEST_F(TypedValues, EllipseAndSlotChainsAskForEachValueInTurn) {
 TEST_F(TypedValues, DivisionBoxOfTheEllipseTakesMultiplesOfFourFrom8To200) {
   Form1& f = *w.f;
   Arm("Optdaen");
-  const struct { const char* typed; const char* shown; } cases[] = {
-      {"50", "48"}, {"7", "8"}, {"3", "8"}, {"250", "200"}, {"10.5", "8"}, {"202", "200"},
-      {"0", "0"}, {"1e30", "200"}};
+  const struct {
+    const char* typed;
+    const char* shown;
+  } cases[] = {{"50", "48"},  {"7", "8"},     {"3", "8"}, {"250", "200"},
+               {"10.5", "8"}, {"202", "200"}, {"0", "0"}, {"1e30", "200"}};
   for (const auto& c : cases) {
     Enter(f.Textbun, c.typed);
     EXPECT_EQ(f.Textbun->Text(), c.shown) << c.typed;
@@ -486,7 +497,10 @@ TEST_F(TypedValues, DimensionSizeAndDecimalsBoxesTidyTheirValue) {
   EXPECT_EQ(w.focused(), "Txtketa");
   Enter(f.TxtBairitu, "2*3");
   EXPECT_EQ(f.TxtBairitu->Text(), "2");
-  const struct { const char* typed; const char* shown; } cases[] = {{"6", "1"}, {"5", "5"}, {"0", "1"}};
+  const struct {
+    const char* typed;
+    const char* shown;
+  } cases[] = {{"6", "1"}, {"5", "5"}, {"0", "1"}};
   for (const auto& c : cases) {
     Enter(f.Txtketa, c.typed);
     EXPECT_EQ(f.Txtketa->Text(), c.shown) << c.typed;
@@ -529,11 +543,14 @@ TEST_F(TypedValues, ColourNumberOfTheTextCommandColoursTheLabel) {
 TEST_F(TypedValues, FocusProceduresRecordTheirBoxEvenWhenItIsHidden) {
   Form1& f = *w.f;
   using Fn = void (*)(Form1&);
-  const struct { Fn set; TextBox* box; int number; } cases[] = {
-      {TextxSet, f.Textx, 1},   {TextySet, f.Texty, 2},   {TextrSet, f.Textr, 3},
-      {TextkSet, f.textk, 4},   {TextbunSet, f.Textbun, 5}, {Textx2Set, f.Textx2, 6},
-      {Texty2Set, f.Texty2, 7}, {Textx3Set, f.Textx3, 8}, {Texty3Set, f.Texty3, 9},
-      {TextMojiSet, f.TextMoji, 10}};
+  const struct {
+    Fn set;
+    TextBox* box;
+    int number;
+  } cases[] = {{TextxSet, f.Textx, 1},       {TextySet, f.Texty, 2},     {TextrSet, f.Textr, 3},
+               {TextkSet, f.textk, 4},       {TextbunSet, f.Textbun, 5}, {Textx2Set, f.Textx2, 6},
+               {Texty2Set, f.Texty2, 7},     {Textx3Set, f.Textx3, 8},   {Texty3Set, f.Texty3, 9},
+               {TextMojiSet, f.TextMoji, 10}};
   for (const auto& c : cases) {
     c.box->SetVisible(true);
     c.box->SetText("12");

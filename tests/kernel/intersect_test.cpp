@@ -20,8 +20,8 @@ double off_circle(Vec2 p, Vec2 c, double r) {
 }
 // Sine of the angle between two directions.
 double sine_between(Vec2 u, Vec2 v) {
-  return std::fabs(u.x * v.y - u.y * v.x) / (std::sqrt(u.x * u.x + u.y * u.y) *
-                                             std::sqrt(v.x * v.x + v.y * v.y));
+  return std::fabs(u.x * v.y - u.y * v.x) /
+         (std::sqrt(u.x * u.x + u.y * u.y) * std::sqrt(v.x * v.x + v.y * v.y));
 }
 
 struct Random {
@@ -61,9 +61,15 @@ TEST(KernelLines, NearParallelRuleHoldsForBothDrawingDirections) {
   const struct {
     double rad;
     bool meets;
-  } cases[] = {{0, false},       {0.0007, false},       {-0.0007, false},     {0.0009, true},
-               {-0.0009, true},  {0.3, true},           {3.14159265358979 - 0.0007, false},
-               {-3.14159265358979 + 0.0007, false}, {3.14159265358979 - 0.0009, true},
+  } cases[] = {{0, false},
+               {0.0007, false},
+               {-0.0007, false},
+               {0.0009, true},
+               {-0.0009, true},
+               {0.3, true},
+               {3.14159265358979 - 0.0007, false},
+               {-3.14159265358979 + 0.0007, false},
+               {3.14159265358979 - 0.0009, true},
                {-3.14159265358979 + 0.0009, true}};
   const Segment i{{0, 0}, {10, 0}};
   for (const auto& c : cases) {
@@ -86,9 +92,9 @@ TEST(KernelLines, CollinearApartAndInsideReadings) {
     bool collinear, apart;
   } cases[] = {
       {{{5, 0.0009}, {5.5, -0.0009}}, true, false},  // short, across i within 0.001
-      {{{2, 1}, {8, 3}}, false, true},             // wholly above
-      {{{2, -1}, {8, -3}}, false, true},           // wholly below
-      {{{5, -1}, {5, 1}}, false, false},           // across the middle
+      {{{2, 1}, {8, 3}}, false, true},               // wholly above
+      {{{2, -1}, {8, -3}}, false, true},             // wholly below
+      {{{5, -1}, {5, 1}}, false, false},             // across the middle
   };
   for (const auto& c : cases) {
     const LineCrossing x = intersect_lines(i, c.j);
@@ -179,12 +185,12 @@ TEST(KernelCircles, TouchingGivesThePointTwiceAndTheSlackIsOneMillionth) {
     int count;
     double x;  // the touch point when the circles touch
   } cases[] = {
-      {15, 5, 2, 10},          // outside, touching
-      {5, 5, 2, 10},           // inside, touching
-      {15 + 5e-7, 5, 2, 10},   // apart within the slack
-      {15 + 2e-6, 5, 0, 0},    // apart
-      {5 - 2e-6, 5, 0, 0},     // nested
-      {3, 5, 0, 0},            // nested, not touching
+      {15, 5, 2, 10},         // outside, touching
+      {5, 5, 2, 10},          // inside, touching
+      {15 + 5e-7, 5, 2, 10},  // apart within the slack
+      {15 + 2e-6, 5, 0, 0},   // apart
+      {5 - 2e-6, 5, 0, 0},    // nested
+      {3, 5, 0, 0},           // nested, not touching
   };
   for (const auto& c : cases) {
     const Hits h = intersect_circles({{0, 0}, 10}, {{c.d, 0}, c.rb});

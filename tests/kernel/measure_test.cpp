@@ -60,8 +60,8 @@ TEST(KernelFoot, FootIsOnTheLineAndSquareToIt) {
 
 TEST(KernelDistance, ToSegmentsAndArcs) {
   const Segment s{{0, 0}, {10, 0}};
-  const Arc upper{{0, 0}, 5, 0, 180};   // the upper half
-  const Arc wrap{{0, 0}, 5, 270, 90};   // the right half, through 0 degrees
+  const Arc upper{{0, 0}, 5, 0, 180};  // the upper half
+  const Arc wrap{{0, 0}, 5, 270, 90};  // the right half, through 0 degrees
   const Arc whole{{0, 0}, 5, 0, 360};
   const struct {
     Vec2 p;
@@ -93,12 +93,17 @@ TEST(KernelSweep, DirectionOnTheSweep) {
     double a, s, e, tol;
     bool closed, on;
   } cases[] = {
-      {45, 0, 90, 0, false, true},     {0, 0, 90, 0, false, false},
-      {0, 0, 90, 0, true, true},       {90.005, 0, 90, 0.01, false, true},
+      {45, 0, 90, 0, false, true},
+      {0, 0, 90, 0, false, false},
+      {0, 0, 90, 0, true, true},
+      {90.005, 0, 90, 0.01, false, true},
       {90.02, 0, 90, 0.01, false, false},
-      {10, 270, 90, 0, false, true},   {300, 270, 90, 0, false, true},
-      {180, 270, 90, 0, false, false}, {270, 270, 90, 0, false, false},
-      {270, 270, 90, 0, true, true},   {269.995, 270, 90, 0.01, false, true},
+      {10, 270, 90, 0, false, true},
+      {300, 270, 90, 0, false, true},
+      {180, 270, 90, 0, false, false},
+      {270, 270, 90, 0, false, false},
+      {270, 270, 90, 0, true, true},
+      {269.995, 270, 90, 0.01, false, true},
   };
   for (const auto& c : cases)
     EXPECT_EQ(angle_on_sweep(c.a, c.s, c.e, c.tol, c.closed), c.on)

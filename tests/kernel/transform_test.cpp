@@ -86,8 +86,8 @@ TEST(KernelTransform, ArcsKeepTheirPointSet) {
 
 TEST(KernelTransform, WholeCirclesStayWhole) {
   const Arc c{{1, 2}, 3, 0, 360};
-  for (const Arc& a : {mirrored(c, {0, 0}, 30), rotated(c, {5, 5}, 77), scaled(c, {0, 0}, -2),
-                       moved(c, {1, 1})}) {
+  for (const Arc& a :
+       {mirrored(c, {0, 0}, 30), rotated(c, {5, 5}, 77), scaled(c, {0, 0}, -2), moved(c, {1, 1})}) {
     EXPECT_EQ(a.start, 0);
     EXPECT_EQ(a.end, 360);
   }

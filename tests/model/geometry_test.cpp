@@ -71,8 +71,8 @@ TEST(Atn2, Quadrants) {
   struct {
     double y, x, want;
   } cases[] = {
-      {0, -1, pi},      {-1, 0, -pi / 2}, {0, 0, 0},          {1, 0, pi / 2},
-      {1, 1, pi / 4},   {1, -1, 3 * pi / 4}, {-1, -1, -3 * pi / 4}, {-1, 1, -pi / 4},
+      {0, -1, pi},         {-1, 0, -pi / 2},      {0, 0, 0},        {1, 0, pi / 2}, {1, 1, pi / 4},
+      {1, -1, 3 * pi / 4}, {-1, -1, -3 * pi / 4}, {-1, 1, -pi / 4},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(Atn2(c.y, c.x), c.want) << c.y << "," << c.x;
 }

@@ -41,9 +41,9 @@ TEST_F(PrimitiveTest, LinesOutsideTheBandAreSkippedAndThoseAtItsEdgeDrawn) {
     double x1, y1, x2, y2;
     bool drawn;
   } cases[] = {
-      {-10, 600, 10, 600, true},         // exactly 2 view widths from the centre
+      {-10, 600, 10, 600, true},  // exactly 2 view widths from the centre
       {-10, 600.001, 10, 600.001, false},
-      {700, 0, 900, 0, false},           // on a line through the view, beyond the band along it
+      {700, 0, 900, 0, false},  // on a line through the view, beyond the band along it
       {-900, 0, -700, 0, false},
   };
   for (const auto& c : cases) {
@@ -118,11 +118,11 @@ TEST_F(PrimitiveTest, CirclesThatCannotShowAreNotDrawn) {
   struct {
     double cx, cy, r, s, e;
   } cases[] = {
-      {0, 0, 1000, 0, 360},       // encloses the view
-      {500, 0, 100, 0, 360},      // far outside
-      {0, 0, 300, 0, 360},        // passes the distance tests, encloses the visible rectangle
-      {0, 0, 0, 0, 360},          // no radius
-      {0, 0, 10, 30, 30.0000005}, // equal angles
+      {0, 0, 1000, 0, 360},        // encloses the view
+      {500, 0, 100, 0, 360},       // far outside
+      {0, 0, 300, 0, 360},         // passes the distance tests, encloses the visible rectangle
+      {0, 0, 0, 0, 360},           // no radius
+      {0, 0, 10, 30, 30.0000005},  // equal angles
   };
   for (const auto& c : cases) {
     canvas.ClearCalls();

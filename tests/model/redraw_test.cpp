@@ -73,10 +73,9 @@ TEST_F(RedrawTest, ColourByStateAndMarkFlags) {
     std::uint8_t groop2000;
     int own, sentak;
   } cases[] = {
-      {1, 0, 0, 0, 0, 0, 1, 0},
-      {1, 1, 0, 0, 0, 0, 0, 0},     // blanked
-      {3, 0, 1, 0, 0, 0, 2, 0},     // new, shown: drawn twice
-      {3, 1, 2, 0, 0, 0, 0, 0},     // new, blanked
+      {1, 0, 0, 0, 0, 0, 1, 0},    {1, 1, 0, 0, 0, 0, 0, 0},  // blanked
+      {3, 0, 1, 0, 0, 0, 2, 0},                               // new, shown: drawn twice
+      {3, 1, 2, 0, 0, 0, 0, 0},                               // new, blanked
       {3, 1, 2, 0, 1, 0, 0, 1},     // grouping armed: the selection colour although blanked
       {2, 0, 0, 1, 0, 0, 1, 1},     // selected, shown
       {2500, 0, 0, 0, 0, 1, 1, 1},  // selected group member

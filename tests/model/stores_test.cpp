@@ -63,7 +63,7 @@ TEST_F(StoreTest, LengthTestAndRounding) {
   set_line(f, 0, 0, 1e-7, 0);
   f.MugenSenFlag = 1;
   SenStock(f);
-  EXPECT_EQ(f.SenKazu, 1);      // refused
+  EXPECT_EQ(f.SenKazu, 1);       // refused
   EXPECT_EQ(f.MugenSenFlag, 1);  // not even the flag changes
   set_line(f, 0, 0, 1e-6, 0);
   SenStock(f);
@@ -90,8 +90,12 @@ TEST_F(StoreTest, LineColourAndTypeFollowTheArmedCommand) {
   const ModeCase cases[] = {
       {"plain", [](Form1&) {}, 2, 0x00FFFF},
       {"centre line", [](Form1& f) { f.CyusenMode = true; }, 3, 0xFFFF00},
-      {"centre line beats a pen mode", [](Form1& f) { f.CyusenMode = true; f.IdouMode = 1; }, 3,
-       0xFFFF00},
+      {"centre line beats a pen mode",
+       [](Form1& f) {
+         f.CyusenMode = true;
+         f.IdouMode = 1;
+       },
+       3, 0xFFFF00},
       {"leader text", [](Form1& f) { f.SunpouShurui = 9; }, 0, 16746581},
       {"move", [](Form1& f) { f.IdouMode = 5; }, 4, pen_iro},
       {"corner", [](Form1& f) { f.KadoShurui = 2; }, 4, pen_iro},
@@ -142,10 +146,10 @@ struct ArcCase {
 
 TEST_F(StoreTest, CircleAnglesAreNormalisedAndEqualAnglesRefused) {
   const ArcCase cases[] = {
-      {0, 360, true, 0, 360},        {360, 720, true, 0, 360},   {10, 370, true, 0, 360},
-      {45.000001, 45.000009, false}, {45, 45.0001, true, 45, 45.0001},
-      {350, 10, true, 350, 10},      {90, 0, true, 90, 360},     {359.99995, 90, true, 0, 90},
-      {-90, 90, true, 270, 90},      {-720, 45, true, 0, 45},
+      {0, 360, true, 0, 360},        {360, 720, true, 0, 360},         {10, 370, true, 0, 360},
+      {45.000001, 45.000009, false}, {45, 45.0001, true, 45, 45.0001}, {350, 10, true, 350, 10},
+      {90, 0, true, 90, 360},        {359.99995, 90, true, 0, 90},     {-90, 90, true, 270, 90},
+      {-720, 45, true, 0, 45},
   };
   for (const ArcCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.s << " " << c.e);

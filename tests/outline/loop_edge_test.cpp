@@ -35,7 +35,7 @@ TEST_F(LoopEdges, TypedToleranceBridgesGapsOrTracesOnlyThePick) {
 
 TEST_F(LoopEdges, AnArcAtTheChainEndIsTakenBeforeAnyLine) {
   const auto start = PlainLine(0, 0, 10, 0);
-  PlainLine(10, 0, 20, 0);                     // a line at the chain end, lower index
+  PlainLine(10, 0, 20, 0);                        // a line at the chain end, lower index
   const auto arc = PlainArc(20, 0, 10, 90, 180);  // ends at (10, 0)
   LoopClear(f);
   LoopSenKaishi(f, start);

@@ -221,8 +221,8 @@ TEST_F(LoopTrace, EnclosingRectangleOfARotatedRectangle) {
 
 TEST_F(LoopTrace, PointTestCountsTheDirectionsThatMeetTheOutline) {
   // A U open upwards: outer 0..30 x 0..30, notch 10..20 from y 10 up.
-  const double pts[8][2] = {{0, 0}, {30, 0}, {30, 30}, {20, 30}, {20, 10}, {10, 10}, {10, 30},
-                            {0, 30}};
+  const double pts[8][2] = {{0, 0},   {30, 0},  {30, 30}, {20, 30},
+                            {20, 10}, {10, 10}, {10, 30}, {0, 30}};
   for (int i = 0; i < 8; ++i)
     PlainLine(pts[i][0], pts[i][1], pts[(i + 1) % 8][0], pts[(i + 1) % 8][1]);
   PickLine(1);

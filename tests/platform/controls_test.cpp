@@ -157,7 +157,11 @@ TEST(PictureBox, MouseEventsCarryUserCoordinates) {
   pic.surface().Scale(-200, 150, 200, -150);
   float gx = 0, gy = 0;
   int gb = 0;
-  pic.MouseDown = [&](int b, int, float x, float y) { gb = b; gx = x; gy = y; };
+  pic.MouseDown = [&](int b, int, float x, float y) {
+    gb = b;
+    gx = x;
+    gy = y;
+  };
   pic.MouseDownAt(kMiddleButton, 0, 401, 0);
   EXPECT_EQ(gb, kMiddleButton);
   EXPECT_FLOAT_EQ(gx, 200);

@@ -142,9 +142,8 @@ TEST(OutermostDispatch, AHandlerThatTrapsItsOwnErrorsShowsOnlyItsOwnBox) {
   TwoBoxes w;
   w.a.SetFocus();
   w.a.KeyPress = [&](int&) {
-    RunUnderErrorTrap(&scope.ui, ErrorBox::Tagged(" own "), [] {
-      Events::Run([] { RaiseError(kErrOverflow); });
-    });
+    RunUnderErrorTrap(&scope.ui, ErrorBox::Tagged(" own "),
+                      [] { Events::Run([] { RaiseError(kErrOverflow); }); });
   };
   w.form.DispatchKeyPress(13);
   ASSERT_EQ(scope.ui.messages.size(), 1u);

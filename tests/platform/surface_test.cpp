@@ -49,7 +49,8 @@ TEST(ScriptedUi, AnswersInOrderAndRecordsMessages) {
   test::ScriptedUi ui;
   ui.AnswerMsgBox(kIdYes, "保存しますか");
   ui.AnswerOpen("/tmp/a.iow");
-  EXPECT_EQ(ui.MsgBox("変更図形が存在します保存しますか？", kMbYesNoCancel + kMbQuestion, ""), kIdYes);
+  EXPECT_EQ(ui.MsgBox("変更図形が存在します保存しますか？", kMbYesNoCancel + kMbQuestion, ""),
+            kIdYes);
   EXPECT_EQ(ui.MsgBox("ok only", 0, ""), kIdOk);  // needs no answer
   std::string previewed;
   FileDialogRequest r;
@@ -67,7 +68,8 @@ TEST(ScriptedUi, AnswersInOrderAndRecordsMessages) {
 TEST(ScriptedUi, AnUnexpectedDialogFailsTheTest) {
   test::ScriptedUi ui;
   int answer = 0;
-  EXPECT_NONFATAL_FAILURE(answer = ui.MsgBox("消去しますか", kMbYesNo, ""), "unexpected message box");
+  EXPECT_NONFATAL_FAILURE(answer = ui.MsgBox("消去しますか", kMbYesNo, ""),
+                          "unexpected message box");
   EXPECT_EQ(answer, kIdNo);
   EXPECT_NONFATAL_FAILURE(ui.InputBox("x", "", ""), "unexpected input box");
   ui.AnswerSave("/x");

@@ -36,9 +36,9 @@ TEST(Ini, MissingFileSectionOrKeyGivesTheDefault) {
   fs::path ini = home.path() / "Vurev.ini";
   EXPECT_EQ(IniGet(ini, "Vurev", "SENTAK", "ERROR"), "ERROR");
   write_file(ini, "[BACKUP]\r\nBACKUPNO=3\r\n");
-  EXPECT_EQ(IniGet(ini, "Vurev", "SENTAK", "ERROR"), "ERROR");    // no such section
-  EXPECT_EQ(IniGet(ini, "BACKUP", "SENTAK", "ERROR"), "ERROR");   // no such key
-  EXPECT_EQ(IniGet(ini, "backup", "backupno", "ERROR"), "3");     // case ignored
+  EXPECT_EQ(IniGet(ini, "Vurev", "SENTAK", "ERROR"), "ERROR");   // no such section
+  EXPECT_EQ(IniGet(ini, "BACKUP", "SENTAK", "ERROR"), "ERROR");  // no such key
+  EXPECT_EQ(IniGet(ini, "backup", "backupno", "ERROR"), "3");    // case ignored
   EXPECT_EQ(IniGet(ini, " BACKUP ", "BACKUPNO", "ERROR"), "3");
 }
 
@@ -62,8 +62,9 @@ TEST(Ini, OtherSectionsCommentsAndLinesSurviveAWrite) {
   EXPECT_TRUE(IniSet(ini, "Vurev", "SENTAK", "5"));
   EXPECT_TRUE(IniSet(ini, "Vurev", "NEW", "v"));
   EXPECT_TRUE(IniSet(ini, "Other", "A", "one"));
-  EXPECT_EQ(read_file(ini),
-            "; settings\n[Other]\nA=one\n\n[Vurev]\n; machine\nSENTAK=5\nX=y\nNEW=v\n\n[Last]\nB=2\n");
+  EXPECT_EQ(
+      read_file(ini),
+      "; settings\n[Other]\nA=one\n\n[Vurev]\n; machine\nSENTAK=5\nX=y\nNEW=v\n\n[Last]\nB=2\n");
   EXPECT_EQ(IniGet(ini, "Last", "B", ""), "2");
   // No temporary file is left behind.
   EXPECT_EQ(ListFiles(home.path(), "*").size(), 1u);
@@ -78,9 +79,11 @@ TEST(Ini, AFailedWriteLeavesTheOldFile) {
 
 TEST(Files, WildcardListingIgnoresCaseAndDeleteAndCopyWork) {
   test::TempHome home;
-  for (auto n : {"a.IOW", "b.iow", "c.iiw", "UnDo1-1.iiw", "図面.iow"}) write_file(home.path() / n, n);
+  for (auto n : {"a.IOW", "b.iow", "c.iiw", "UnDo1-1.iiw", "図面.iow"})
+    write_file(home.path() / n, n);
   fs::create_directory(home.path() / "dir.iow");
-  EXPECT_EQ(ListFiles(home.path(), "*.iow"), (std::vector<std::string>{"a.IOW", "b.iow", "図面.iow"}));
+  EXPECT_EQ(ListFiles(home.path(), "*.iow"),
+            (std::vector<std::string>{"a.IOW", "b.iow", "図面.iow"}));
   EXPECT_EQ(ListFiles(home.path(), "undo*-?.IIW"), (std::vector<std::string>{"UnDo1-1.iiw"}));
   EXPECT_EQ(ListFiles(home.path(), "*.*").size(), 5u);
   EXPECT_TRUE(WildcardMatch("?面.iow", "図面.iow"));
@@ -100,9 +103,9 @@ TEST(Process, AnArgumentWithBlanksQuotesAndSemicolonArrivesWhole) {
   fs::path out = home.path() / "args.txt";
   const std::string tricky = "C:\\a b\\\"q\" ; rm -rf x; $(echo no) 'z'";
   // The child writes how many arguments it got and the first one.
-  auto r = RunProcess({"/bin/sh", "-c", "printf '%s|%s' \"$#\" \"$1\" > \"$2\"", "sh", tricky,
-                       out.string()},
-                      10000);
+  auto r = RunProcess(
+      {"/bin/sh", "-c", "printf '%s|%s' \"$#\" \"$1\" > \"$2\"", "sh", tricky, out.string()},
+      10000);
   ASSERT_TRUE(r.started) << r.error;
   EXPECT_FALSE(r.timed_out);
   EXPECT_EQ(r.exit_code, 0);

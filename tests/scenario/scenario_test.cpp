@@ -35,11 +35,13 @@ void log_events(Scenario& w, std::vector<Seen>& log) {
   };
   auto key_down = w.f->form.KeyDown, key_up = w.f->form.KeyUp;
   w.f->form.KeyDown = [&log, key_down](int& k, int s) {
-    if (k == kKeyShift || k == kKeyControl) log.push_back({k == kKeyShift ? "shift down" : "ctrl down"});
+    if (k == kKeyShift || k == kKeyControl)
+      log.push_back({k == kKeyShift ? "shift down" : "ctrl down"});
     if (key_down) key_down(k, s);
   };
   w.f->form.KeyUp = [&log, key_up](int& k, int s) {
-    if (k == kKeyShift || k == kKeyControl) log.push_back({k == kKeyShift ? "shift up" : "ctrl up"});
+    if (k == kKeyShift || k == kKeyControl)
+      log.push_back({k == kKeyShift ? "shift up" : "ctrl up"});
     if (key_up) key_up(k, s);
   };
 }
@@ -55,10 +57,10 @@ TEST(ScenarioCanvas, AClickArrivesAsThePointOfThePixelUnderIt) {
     int col, row;
   };
   const Case cases[] = {
-      {-150, 112.5, 0, 0},        // the view's top-left corner is the first pixel
-      {150, -112.5, 1203, 902},   // and its bottom-right corner the far edge
-      {0, 0, 602, 451},           // the origin: half-way along a row of pixels, rounded up
-      {10.3, -20.7, 643, 534},    // y grows upwards, rows downwards
+      {-150, 112.5, 0, 0},       // the view's top-left corner is the first pixel
+      {150, -112.5, 1203, 902},  // and its bottom-right corner the far edge
+      {0, 0, 602, 451},          // the origin: half-way along a row of pixels, rounded up
+      {10.3, -20.7, 643, 534},   // y grows upwards, rows downwards
   };
   for (const Case& c : cases) {
     const CanvasPixel p = w.pixel(c.x, c.y);

@@ -50,9 +50,7 @@ class EraseTest : public CanvasTest {
     JoutaiZenKakutei(f);
   }
   // The command reset's settling.
-  void Reset() {
-    Joutai3Kakutei(f);
-  }
+  void Reset() { Joutai3Kakutei(f); }
   std::int32_t solid_yellow, dashed_yellow, solid_red, leader, axis, axis_colour_solid,
       member_dashed, outside, circle_yellow, circle_poly, point, text;
 };
@@ -103,7 +101,8 @@ TEST_F(EraseTest, EachKindBlanksExactlyItsOwn) {
     Erase(c.kind);
     Reset();
     for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
-      const bool gone = std::find(c.lines_gone.begin(), c.lines_gone.end(), i) != c.lines_gone.end();
+      const bool gone =
+          std::find(c.lines_gone.begin(), c.lines_gone.end(), i) != c.lines_gone.end();
       if (i == member_dashed) {
         EXPECT_EQ(f.SenJoutai[i], 10) << int(c.kind);  // group members are never taken
         continue;

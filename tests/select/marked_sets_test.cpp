@@ -72,8 +72,8 @@ TEST_F(MarkedSetTest, SettlingAtTheResetOnEveryKind) {
   EXPECT_EQ(f.JMojiTable[member_text].Joutai, 12);
   EXPECT_EQ(f.EnJoutai[pending_circle], 14);
   EXPECT_EQ(f.Groopkk, 14);
-  for (auto v : {f.Sen3Flag, f.En3Flag, f.Ten3Flag, f.Moji3Flag, f.Sen2Flag, f.En2Flag,
-                 f.Ten2Flag, f.Groop3000Mode})
+  for (auto v : {f.Sen3Flag, f.En3Flag, f.Ten3Flag, f.Moji3Flag, f.Sen2Flag, f.En2Flag, f.Ten2Flag,
+                 f.Groop3000Mode})
     EXPECT_EQ(v, 0);
   EXPECT_EQ(f.Moji2Flag, 0);
   EXPECT_EQ(f.Groop2000Mode, 0);

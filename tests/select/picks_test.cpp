@@ -38,8 +38,8 @@ TEST_F(PickTest, StatesEachPickAccepts) {
     std::int32_t state;
     bool line, circle;
   } cases[] = {
-      {1, true, true},      {198, true, true},    {199, false, false}, {200, false, false},
-      {1999, false, false}, {2000, true, true},   {2015, true, true},  {4999, true, true},
+      {1, true, true},      {198, true, true},  {199, false, false}, {200, false, false},
+      {1999, false, false}, {2000, true, true}, {2015, true, true},  {4999, true, true},
       {5003, false, true},  {0, false, false},
   };
   for (const auto& c : cases) {

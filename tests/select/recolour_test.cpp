@@ -190,7 +190,8 @@ TEST_F(CanvasBlockTest, ColourChangeArmed) {
   cmdirohenkan_GotFocus(f);
   EXPECT_EQ(f.IroHenkanMode, 1);
   EXPECT_EQ(f.HaniSentak, 1);
-  EXPECT_EQ(prompt.Text(), "図形を選択して、マウス右クリック。又は、Ctrlキーをクリックして図形を選択する。");
+  EXPECT_EQ(prompt.Text(),
+            "図形を選択して、マウス右クリック。又は、Ctrlキーをクリックして図形を選択する。");
 }
 
 }  // namespace

@@ -85,14 +85,15 @@ TEST_F(SelectionButtonTest, EachButtonChangesTheModeAndColours) {
     std::int32_t hani_colour, haniigai_colour, nozoku_colour, tuika_colour, fukum_colour;
   };
   const std::vector<Case> cases = {
-      {"囲外 with nothing armed does nothing", [](Form1&) {}, cmdHaniigai_Click, 1, 0, 0, 0,
-       kFace, kFace, kFace, kFace, kFace},
+      {"囲外 with nothing armed does nothing", [](Form1&) {}, cmdHaniigai_Click, 1, 0, 0, 0, kFace,
+       kFace, kFace, kFace, kFace},
       {"囲外 with a transform armed", [](Form1& g) { g.IdouMode = 1, g.HaniSentak = 1; },
        cmdHaniigai_Click, 1, 2, 0, 0, kFace, kActive, kFace, kFace, kFace},
       {"囲外 with erasing armed", [](Form1& g) { g.KesuMode = 1, g.HaniSentak = 1; },
        cmdHaniigai_Click, 1, 2, 0, 0, kFace, kActive, kFace, kFace, kFace},
-      {"囲外 with ungrouping only does nothing", [](Form1& g) { g.GroopMode = 2, g.HaniSentak = 1; },
-       cmdHaniigai_Click, 1, 1, 0, 0, kFace, kFace, kFace, kFace, kFace},
+      {"囲外 with ungrouping only does nothing",
+       [](Form1& g) { g.GroopMode = 2, g.HaniSentak = 1; }, cmdHaniigai_Click, 1, 1, 0, 0, kFace,
+       kFace, kFace, kFace, kFace},
       {"囲内 after 囲外 with grouping armed", [](Form1& g) { g.GroopMode = 1, g.HaniSentak = 2; },
        cmdHani_Click, 1, 1, 0, 0, kActive, kFace, kFace, kFace, kFace},
       {"囲内 in 3D mode 8", [](Form1& g) { g.RittaiMode = 8; }, cmdHani_Click, 1, 1, 0, 0, kActive,

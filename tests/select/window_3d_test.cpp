@@ -28,11 +28,11 @@ class Window3DTest : public CanvasTest {
 };
 
 TEST_F(Window3DTest, LineMeetsWindow) {
-  EXPECT_TRUE(Meets(2, 2, 8, 7));                   // wholly inside
-  EXPECT_TRUE(Meets(-100, -95, -90, -85, 1));       // a construction line through the window
-  EXPECT_FALSE(Meets(-100, -95, -90, -85));         // the same segment stops before it
-  EXPECT_TRUE(Meets(0, -5, 0, 5));                  // vertical on the left side
-  EXPECT_FALSE(Meets(-5, 10, 5, 10));               // horizontal on the top side
+  EXPECT_TRUE(Meets(2, 2, 8, 7));              // wholly inside
+  EXPECT_TRUE(Meets(-100, -95, -90, -85, 1));  // a construction line through the window
+  EXPECT_FALSE(Meets(-100, -95, -90, -85));    // the same segment stops before it
+  EXPECT_TRUE(Meets(0, -5, 0, 5));             // vertical on the left side
+  EXPECT_FALSE(Meets(-5, 10, 5, 10));          // horizontal on the top side
   EXPECT_TRUE(Meets(-5, 5, 15, 5));
   EXPECT_FALSE(Meets(12, 0, 20, 5));
 }
@@ -41,8 +41,8 @@ TEST_F(Window3DTest, InsideSelectionTakesAWholeSolidByOneEdgeAndNeverByAnAxisLin
   f.HaniSentak = 1;
   B(2).Joutai = 1;
   B(3).Joutai = 1;
-  AddLine(f, 2, 2, 5, 5, 5002);      // wholly inside
-  AddLine(f, 5, 5, 50, 50, 5002);    // crosses out
+  AddLine(f, 2, 2, 5, 5, 5002);            // wholly inside
+  AddLine(f, 5, 5, 50, 50, 5002);          // crosses out
   AddLine(f, 1, 1, 9, 9, 5003, 16746632);  // an axis line
   B(4).Joutai = 1;
   B(4).Kata = 10;

@@ -90,13 +90,13 @@ TEST_F(WindowSelect, InsideOutsideAndFukum) {
     s.text_out = Text(11, 11);
     Plain();
     Frame(c.hani, c.fukum, 3);
-    const std::int32_t got[12] = {f.SenJoutai[s.line_in],   f.SenJoutai[s.line_cross],
-                                  f.SenJoutai[s.line_out],  f.SenJoutai[s.line_axis],
-                                  f.EnJoutai[s.circle_in],  f.EnJoutai[s.circle_cross],
-                                  f.EnJoutai[s.circle_out], f.TenJoutai[s.point_in],
-                                  f.TenJoutai[s.point_on],  f.TenJoutai[s.point_out],
-                                  f.JMojiTable[s.text_in].Joutai, f.JMojiTable[s.text_out].Joutai};
-    for (int k = 0; k < 12; ++k) EXPECT_EQ(got[k], c.marked[k] ? 3 : 1) << c.what << " entity " << k;
+    const std::int32_t got[12] = {
+        f.SenJoutai[s.line_in],   f.SenJoutai[s.line_cross],      f.SenJoutai[s.line_out],
+        f.SenJoutai[s.line_axis], f.EnJoutai[s.circle_in],        f.EnJoutai[s.circle_cross],
+        f.EnJoutai[s.circle_out], f.TenJoutai[s.point_in],        f.TenJoutai[s.point_on],
+        f.TenJoutai[s.point_out], f.JMojiTable[s.text_in].Joutai, f.JMojiTable[s.text_out].Joutai};
+    for (int k = 0; k < 12; ++k)
+      EXPECT_EQ(got[k], c.marked[k] ? 3 : 1) << c.what << " entity " << k;
   }
 }
 

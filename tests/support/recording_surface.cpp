@@ -26,8 +26,7 @@ Image resized(const Image& old, int w, int h, std::int32_t c) {
 
 // Pixel dash patterns of the draw styles: on, off, on, off, ...
 const std::vector<int>& pattern(int style) {
-  static const std::vector<int> p[5] = {
-      {}, {18, 6}, {3, 3}, {9, 6, 3, 6}, {9, 3, 3, 3, 3, 3}};
+  static const std::vector<int> p[5] = {{}, {18, 6}, {3, 3}, {9, 6, 3, 6}, {9, 3, 3, 3, 3, 3}};
   return p[(style >= 0 && style <= 4) ? style : 0];
 }
 
@@ -191,7 +190,8 @@ void RecordingSurface::Box(double x1, double y1, double x2, double y2, std::int3
                            bool filled) {
   record(filled ? "BoxFill" : "Box", {x1, y1, x2, y2}, color);
   PixelPoint a = to_pixel(x1, y1), b = to_pixel(x2, y2);
-  int l = std::min(a.x, b.x), r = std::max(a.x, b.x), t = std::min(a.y, b.y), bo = std::max(a.y, b.y);
+  int l = std::min(a.x, b.x), r = std::max(a.x, b.x), t = std::min(a.y, b.y),
+      bo = std::max(a.y, b.y);
   if (filled) {
     for (int y = t; y <= bo; ++y)
       for (int x = l; x <= r; ++x) plot(x, y, color);
@@ -272,7 +272,8 @@ void RecordingSurface::AngleArc(int cx, int cy, int radius, float start, float s
   record("AngleArc", {double(cx), double(cy), double(radius), start, sweep}, fore_color_);
   const double k = 3.14159265358979 / 180;
   auto at = [&](double deg) {
-    return PixelPoint{iround(cx + radius * std::cos(deg * k)), iround(cy - radius * std::sin(deg * k))};
+    return PixelPoint{iround(cx + radius * std::cos(deg * k)),
+                      iround(cy - radius * std::sin(deg * k))};
   };
   PixelPoint s = at(start);
   dash_pos_ = 0;

@@ -11,7 +11,7 @@ namespace vn::test {
 
 namespace {
 const char* kind_name(int k) {
-  static const char* names[] = {"message box", "input box", "open dialog", "save dialog",
+  static const char* names[] = {"message box", "input box",     "open dialog", "save dialog",
                                 "font dialog", "colour dialog", "modal form"};
   return names[k];
 }
@@ -68,8 +68,9 @@ void ScriptedUi::VerifyAllUsed() {
 bool ScriptedUi::take(Answer::Kind kind, const std::string& what, Answer& out) {
   if (answers_.empty() || answers_.front().kind != kind) {
     ADD_FAILURE() << "unexpected " << kind_name(kind) << ": " << what
-                  << (answers_.empty() ? "" : std::string(" (expected a ") +
-                                                  kind_name(answers_.front().kind) + ")");
+                  << (answers_.empty()
+                          ? ""
+                          : std::string(" (expected a ") + kind_name(answers_.front().kind) + ")");
     return false;
   }
   out = answers_.front();
@@ -149,13 +150,29 @@ bool ScriptedUi::SaveImageFile(const Image& image, const std::string& path) {
   std::ofstream out(path, std::ios::binary);
   if (!out || image.empty()) return false;
   int row = (image.width * 3 + 3) & ~3;
-  auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) out.put(char((v >> (8 * i)) & 255)); };
-  auto u16 = [&](std::uint16_t v) { out.put(char(v & 255)); out.put(char(v >> 8)); };
+  auto u32 = [&](std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.put(char((v >> (8 * i)) & 255));
+  };
+  auto u16 = [&](std::uint16_t v) {
+    out.put(char(v & 255));
+    out.put(char(v >> 8));
+  };
   out.put('B');
   out.put('M');
-  u32(54 + row * image.height); u32(0); u32(54);
-  u32(40); u32(image.width); u32(image.height); u16(1); u16(24); u32(0);
-  u32(row * image.height); u32(2835); u32(2835); u32(0); u32(0);
+  u32(54 + row * image.height);
+  u32(0);
+  u32(54);
+  u32(40);
+  u32(image.width);
+  u32(image.height);
+  u16(1);
+  u16(24);
+  u32(0);
+  u32(row * image.height);
+  u32(2835);
+  u32(2835);
+  u32(0);
+  u32(0);
   for (int y = image.height - 1; y >= 0; --y) {
     for (int x = 0; x < image.width; ++x) {
       std::int32_t c = image.at(x, y);
@@ -173,7 +190,9 @@ bool ScriptedUi::LoadImageFile(const std::string& path, Image& image) {
   if (!in) return false;
   unsigned char h[54];
   if (!in.read(reinterpret_cast<char*>(h), 54) || h[0] != 'B' || h[1] != 'M') return false;
-  auto u32 = [&](int o) { return std::uint32_t(h[o] | h[o + 1] << 8 | h[o + 2] << 16 | h[o + 3] << 24); };
+  auto u32 = [&](int o) {
+    return std::uint32_t(h[o] | h[o + 1] << 8 | h[o + 2] << 16 | h[o + 3] << 24);
+  };
   int w = int(u32(18)), hgt = int(u32(22));
   if (w <= 0 || hgt <= 0 || h[28] != 24) return false;
   int row = (w * 3 + 3) & ~3;

@@ -24,9 +24,9 @@ inline constexpr std::uint64_t kDxfZukeiJougen = 2000000;
 
 // Places the INSERTs collected by the read just finished (InsertList) from the block store:
 // each block's lines, arcs and circles, polylines, ellipses, splines and texts, and the blocks
-// inserted inside it, moved by the insertion point, scale factors (negative ones mirror) and rotation,
-// through the interactive stores (state 3, drawn at once). An INSERT of a block the file does
-// not define places nothing and the others go on. A run-time error of a store ends the
+// inserted inside it, moved by the insertion point, scale factors (negative ones mirror) and
+// rotation, through the interactive stores (state 3, drawn at once). An INSERT of a block the file
+// does not define places nothing and the others go on. A run-time error of a store ends the
 // placement with an error box; what was placed stays. Past kDxfZukeiJougen entities from the
 // file, or past the room left in the tables, the placement stops and says how many entities it
 // left out; Esc stops it too (and a read stopped by Esc places nothing). True when every

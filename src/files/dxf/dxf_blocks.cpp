@@ -53,8 +53,12 @@ void read_arc(const DxfEntity& e, DxfBlockRecord& b, bool arc) {
       case 10: a.cx = DxfValue(p.value); break;
       case 20: a.cy = DxfValue(p.value); break;
       case 40: a.r = DxfValue(p.value); break;
-      case 50: if (arc) a.a0 = DxfValue(p.value); break;
-      case 51: if (arc) a.a1 = DxfValue(p.value); break;
+      case 50:
+        if (arc) a.a0 = DxfValue(p.value);
+        break;
+      case 51:
+        if (arc) a.a1 = DxfValue(p.value);
+        break;
       default: break;
     }
   }
@@ -234,7 +238,10 @@ void read_insert(DxfReading& rd, const DxfEntity& e, DxfBlockRecord& b) {
   for (const DxfPair& p : e.pairs) {
     switch (p.code) {
       case 230: below = DxfValue(p.value) < 0; break;
-      case 2: in.name = rd.text(p.value); named = true; break;
+      case 2:
+        in.name = rd.text(p.value);
+        named = true;
+        break;
       case 10: in.x = DxfValue(p.value); break;
       case 20: in.y = DxfValue(p.value); break;
       case 41: in.xs = DxfValue(p.value); break;

@@ -71,8 +71,7 @@ void sunpou_chi(DxfOut& o, const SunpouRecord& d) {
   o.pair(" 71", "    5");
   if (d.ChiMoji.find('.') == std::string::npos)
     o.pair(" 42", std::string(DxfTrim(d.ChiMoji)) + ".0");
-  else
-    o.pair(" 42", d.ChiMoji);
+  else o.pair(" 42", d.ChiMoji);
 }
 
 void sunpou_head(DxfOut& o, const std::string& block, const SunpouPoint& p10, double x11,

@@ -161,7 +161,8 @@ void store_ellipse(Form1& f, const Affine& m, const DxfEllipseRecord& el) {
 // uniform B-spline is carried exactly by an affine map of its control polygon).
 void store_spline(Form1& f, const Affine& m, const DxfPointList& sp) {
   std::vector<double> xs(sp.x.size()), ys(sp.x.size());
-  for (std::size_t i = 0; i < sp.x.size(); ++i) m.apply(sp.x[i], i < sp.y.size() ? sp.y[i] : 0, xs[i], ys[i]);
+  for (std::size_t i = 0; i < sp.x.size(); ++i)
+    m.apply(sp.x[i], i < sp.y.size() ? sp.y[i] : 0, xs[i], ys[i]);
   f.Up.DxfSplineTsukaten(f, xs, ys, true);
 }
 
@@ -250,8 +251,9 @@ struct Placement {
   // Whether `cost` more entities may be stored; false stops the placement.
   bool room(std::uint64_t cost) {
     if (full || stopped) return false;
-    if (progress.Step(total == 0 ? 0 : static_cast<double>(placed) /
-                                           static_cast<double>(std::min(total, budget)))) {
+    if (progress.Step(total == 0 ? 0
+                                 : static_cast<double>(placed) /
+                                       static_cast<double>(std::min(total, budget)))) {
       stopped = true;
       return false;
     }
@@ -319,7 +321,8 @@ std::uint64_t table_rows(const Form1& f) {
 // the entities the read stored itself, and never past the room left in any table.
 std::uint64_t placement_budget(const Form1& f) {
   const std::uint64_t rows = table_rows(f);
-  const std::uint64_t before = static_cast<std::uint64_t>(std::max<std::int64_t>(0, f.DxfYomikomiMae));
+  const std::uint64_t before =
+      static_cast<std::uint64_t>(std::max<std::int64_t>(0, f.DxfYomikomiMae));
   const std::uint64_t from_file = rows > before ? rows - before : 0;
   std::uint64_t budget = from_file >= kDxfZukeiJougen ? 0 : kDxfZukeiJougen - from_file;
   const std::int32_t biggest = std::max({f.SenKazu, f.EnKazu, f.TenKazu, f.JMojiKazu});
@@ -356,9 +359,9 @@ bool DxfInsertHaichi(Form1& f) {
       if (bi == 0) continue;  // an INSERT of a block the file does not define places nothing
       const DxfBlockRecord& b = f.DxfBlockHyou[bi];
       pc.stack.assign(1, bi);
-      place_block(pc,
-                  bi, insert_map(f.InsertX[k], f.InsertY[k], f.InsertXBai[k], f.InsertYBai[k],
-                                 f.InsertKaku[k], b.bx, b.by));
+      place_block(pc, bi,
+                  insert_map(f.InsertX[k], f.InsertY[k], f.InsertXBai[k], f.InsertYBai[k],
+                             f.InsertKaku[k], b.bx, b.by));
     }
   } catch (const RuntimeError& e) {
     if (f.ui) f.ui->MsgBox(ErrorBoxTextNoTag(e));

@@ -69,7 +69,7 @@ DxfAffine DxfExtrusion::map(double elevation) const {
   // the world z axis, the world z axis) crossed with the direction.
   constexpr double kNear = 1.0 / 64;
   const V3 ax = unit(std::fabs(n.x) < kNear && std::fabs(n.y) < kNear ? cross({0, 1, 0}, n)
-                                                                       : cross({0, 0, 1}, n));
+                                                                      : cross({0, 0, 1}, n));
   const V3 ay = unit(cross(n, ax));
   m.a = ax.x;
   m.b = ay.x;
@@ -111,8 +111,7 @@ std::vector<double> DxfArcPoints(const DxfAffine& m, const DxfArc& arc) {
   const double t0 = arc.a0 / 180 * kPiFull;
   double t1 = arc.full ? t0 + 2 * kPiFull : arc.a1 / 180 * kPiFull;
   while (t1 <= t0) t1 += 2 * kPiFull;
-  const int n =
-      std::max(1, static_cast<int>(std::ceil(kArcDivisions * (t1 - t0) / (2 * kPiFull))));
+  const int n = std::max(1, static_cast<int>(std::ceil(kArcDivisions * (t1 - t0) / (2 * kPiFull))));
   std::vector<double> pts;
   pts.reserve(2 * static_cast<std::size_t>(n + 1));
   for (int k = 0; k <= n; ++k) {

@@ -253,8 +253,14 @@ class Preview {
         case 10: p.cx = value(); return true;
         case 20: p.cy = value(); return true;
         case 40: p.r = value(); return true;
-        case 50: if (!arc) return false; p.a0 = value(); return true;
-        case 51: if (!arc) return false; p.a1 = value(); return true;
+        case 50:
+          if (!arc) return false;
+          p.a0 = value();
+          return true;
+        case 51:
+          if (!arc) return false;
+          p.a1 = value();
+          return true;
         default: return false;
       }
     });
@@ -281,7 +287,7 @@ class Preview {
         case 20: y = value(); return true;
         case 62: {
           const double c = value();
-          colour = (c > 0 && c < 8) ? kColours[static_cast<int>(c)]
+          colour = (c > 0 && c < 8)     ? kColours[static_cast<int>(c)]
                    : (c > 7 && c < 130) ? kBlue
                                         : kWhite;
           return true;
@@ -312,7 +318,9 @@ class Preview {
         case 10: x = value(); return true;
         case 20: y = value(); return true;
         case 40: height = value(); return true;
-        case 1: if (next()) s = std::string(cur_); return true;
+        case 1:
+          if (next()) s = std::string(cur_);
+          return true;
         case 50: angle = static_cast<int>(std::lround(value())); return true;
         case 41: {
           const double w = value();

@@ -11,8 +11,8 @@ namespace vn {
 
 namespace {
 
-constexpr double kQuiet = 1.0;     // seconds before the progress shows
-constexpr double kEvery = 0.1;     // seconds between two looks at the window events
+constexpr double kQuiet = 1.0;         // seconds before the progress shows
+constexpr double kEvery = 0.1;         // seconds between two looks at the window events
 constexpr unsigned kClockEvery = 256;  // entities between two looks at the clock
 
 }  // namespace

@@ -146,8 +146,12 @@ void circle_or_arc_entity(DxfReading& rd, const DxfEntity& e, bool arc) {
       case 10: f.PenCX = DxfValue(p.value); break;
       case 20: f.PenCY = DxfValue(p.value); break;
       case 40: f.PenR = DxfValue(p.value); break;
-      case 50: if (arc) f.PenKaishiKaku = DxfValue(p.value); break;
-      case 51: if (arc) f.PenShuuryouKaku = DxfValue(p.value); break;
+      case 50:
+        if (arc) f.PenKaishiKaku = DxfValue(p.value);
+        break;
+      case 51:
+        if (arc) f.PenShuuryouKaku = DxfValue(p.value);
+        break;
       default: break;
     }
   }
@@ -264,8 +268,12 @@ void lwpolyline_entity(DxfReading& rd, const DxfEntity& e) {
       case 38: elevation = DxfValue(p.value); break;
       case 70: flags = colour_number(p.value); break;
       case 10: v.push_back(Vertex{DxfValue(p.value), 0, 0}); break;
-      case 20: if (!v.empty()) v.back().y = DxfValue(p.value); break;
-      case 42: if (!v.empty()) v.back().bulge = DxfValue(p.value); break;
+      case 20:
+        if (!v.empty()) v.back().y = DxfValue(p.value);
+        break;
+      case 42:
+        if (!v.empty()) v.back().bulge = DxfValue(p.value);
+        break;
       default: break;
     }
   }
@@ -345,9 +353,13 @@ void spline_entity(DxfReading& rd, const DxfEntity& e) {
       case 73: c = colour_number(p.value); break;
       case 74: n_fit = colour_number(p.value); break;
       case 10: control.push_back(Vertex{DxfValue(p.value), 0, 0}); break;
-      case 20: if (!control.empty()) control.back().y = DxfValue(p.value); break;
+      case 20:
+        if (!control.empty()) control.back().y = DxfValue(p.value);
+        break;
       case 11: fit.push_back(Vertex{DxfValue(p.value), 0, 0}); break;
-      case 21: if (!fit.empty()) fit.back().y = DxfValue(p.value); break;
+      case 21:
+        if (!fit.empty()) fit.back().y = DxfValue(p.value);
+        break;
       default: break;
     }
   }
@@ -427,7 +439,10 @@ void insert_entity(DxfReading& rd, const DxfEntity& e) {
   for (const DxfPair& p : e.pairs) {
     switch (p.code) {
       case 230: below = DxfValue(p.value) < 0; break;
-      case 2: name = rd.text(p.value); named = true; break;
+      case 2:
+        name = rd.text(p.value);
+        named = true;
+        break;
       case 10: x = DxfValue(p.value); break;
       case 20: y = DxfValue(p.value) - f.HaniYmin; break;
       case 41: xs = DxfValue(p.value); break;
@@ -802,7 +817,8 @@ bool DxfYomikomi(Form1& f) {
     stopped = entities_section(rd, progress, data.size()) == SectionEnd::Stopped;
   }
   if (stopped) {
-    f.DxfYomikomiHoukoku = "DXFファイルの読み込みを中止しました。中止までに読めた図形だけを読み込みました。";
+    f.DxfYomikomiHoukoku =
+        "DXFファイルの読み込みを中止しました。中止までに読めた図形だけを読み込みました。";
     return true;
   }
   const bool damaged = rd.r.DamagedLines() > 0 || rd.dropped > 0;
@@ -811,7 +827,8 @@ bool DxfYomikomi(Form1& f) {
     if (cut) msg = "DXFファイルが途中で切れています。";
     if (rd.r.DamagedLines() > 0)
       msg += std::to_string(rd.r.FirstDamagedLine()) + "行目から読めない行があります。";
-    if (rd.dropped > 0) msg += "読めなかった図形 " + std::to_string(rd.dropped) + " 個を除きました。";
+    if (rd.dropped > 0)
+      msg += "読めなかった図形 " + std::to_string(rd.dropped) + " 個を除きました。";
     msg += "読めた図形だけを読み込みました。";
     f.DxfYomikomiHoukoku = msg;
   } else if (!any_entities && sections == 0) {

@@ -160,7 +160,8 @@ void DxfMTextGyou(Form1& f) {
   std::size_t start = 0;
   for (;;) {
     std::size_t at = whole_text.find("\\P", start);
-    std::string piece = whole_text.substr(start, at == std::string::npos ? std::string::npos : at - start);
+    std::string piece =
+        whole_text.substr(start, at == std::string::npos ? std::string::npos : at - start);
     f.MojiY -= f.MojiTakasa;
     f.MojiText = piece;
     DxfMTextSeikei(f);
@@ -188,7 +189,8 @@ void DxfMTextSeikei(Form1& f) {
       f.MojiFont = part.substr(k + 2, bar == std::string::npos ? std::string::npos : bar - k - 2);
     } else if ((k = find_nocase(part, "\\C")) != std::string::npos) {
       int digit = 0;
-      if (k + 2 < part.size() && part[k + 2] >= '0' && part[k + 2] <= '9') digit = part[k + 2] - '0';
+      if (k + 2 < part.size() && part[k + 2] >= '0' && part[k + 2] <= '9')
+        digit = part[k + 2] - '0';
       f.PenIro = f.IroTable[digit % 8];
     } else if (find_nocase(part, "\\H") != std::string::npos) {
       std::string num = part.size() > 2 ? part.substr(2) : std::string();

@@ -67,7 +67,8 @@ int RunApplication(QApplication& app, int argc, char** argv) {
   f->MeasureClient = [&ui, main] { measure_client(ui, main->form); };
   RunStartSequence(ui, *splash, *f);
   const QByteArray timed = qgetenv("VORNEL_OPEN_TIMING");
-  if (!timed.isEmpty()) time_open_and_quit(app, *f, start, seconds_since(start), timed.toStdString());
+  if (!timed.isEmpty())
+    time_open_and_quit(app, *f, start, seconds_since(start), timed.toStdString());
   int rc = app.exec();
   return rc;
 }

@@ -90,8 +90,10 @@ int VirtualKey(int k, Qt::KeyboardModifiers mods) {
   if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return kKeyF1 + (k - Qt::Key_F1);
   switch (k) {
     case Qt::Key_Backspace: return kKeyBack;
-    case Qt::Key_Tab: case Qt::Key_Backtab: return kKeyTab;
-    case Qt::Key_Return: case Qt::Key_Enter: return kKeyReturn;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return kKeyTab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return kKeyReturn;
     case Qt::Key_Shift: return kKeyShift;
     case Qt::Key_Control: return kKeyControl;
     case Qt::Key_Alt: return kKeyMenu;
@@ -107,12 +109,18 @@ int VirtualKey(int k, Qt::KeyboardModifiers mods) {
     case Qt::Key_Down: return kKeyDown;
     case Qt::Key_Insert: return kKeyInsert;
     case Qt::Key_Delete: return kKeyDelete;
-    case Qt::Key_Semicolon: case Qt::Key_Colon: return 186;
-    case Qt::Key_Equal: case Qt::Key_Plus: return 187;
-    case Qt::Key_Comma: case Qt::Key_Less: return 188;
-    case Qt::Key_Minus: case Qt::Key_Underscore: return 189;
-    case Qt::Key_Period: case Qt::Key_Greater: return 190;
-    case Qt::Key_Slash: case Qt::Key_Question: return 191;
+    case Qt::Key_Semicolon:
+    case Qt::Key_Colon: return 186;
+    case Qt::Key_Equal:
+    case Qt::Key_Plus: return 187;
+    case Qt::Key_Comma:
+    case Qt::Key_Less: return 188;
+    case Qt::Key_Minus:
+    case Qt::Key_Underscore: return 189;
+    case Qt::Key_Period:
+    case Qt::Key_Greater: return 190;
+    case Qt::Key_Slash:
+    case Qt::Key_Question: return 191;
     case Qt::Key_Asterisk: return 106;
     default: return 0;
   }
@@ -145,22 +153,28 @@ void PictureWidget::paintEvent(QPaintEvent*) {
 
 QPoint PictureWidget::client_point(const QPointF& p) const {
   int inset = box_.BorderStyle() ? 2 : 0;
-  return QPoint(static_cast<int>(std::floor(p.x())) - inset, static_cast<int>(std::floor(p.y())) - inset);
+  return QPoint(static_cast<int>(std::floor(p.x())) - inset,
+                static_cast<int>(std::floor(p.y())) - inset);
 }
 
 void PictureWidget::mousePressEvent(QMouseEvent* e) {
   QPoint c = client_point(e->position());
-  RunShellEvent([&] { box_.MouseDownAt(mouse_button(e->button()), ShiftMask(e->modifiers()), c.x(), c.y()); });
+  RunShellEvent([&] {
+    box_.MouseDownAt(mouse_button(e->button()), ShiftMask(e->modifiers()), c.x(), c.y());
+  });
 }
 
 void PictureWidget::mouseMoveEvent(QMouseEvent* e) {
   QPoint c = client_point(e->position());
-  RunShellEvent([&] { box_.MouseMoveAt(mouse_buttons(e->buttons()), ShiftMask(e->modifiers()), c.x(), c.y()); });
+  RunShellEvent([&] {
+    box_.MouseMoveAt(mouse_buttons(e->buttons()), ShiftMask(e->modifiers()), c.x(), c.y());
+  });
 }
 
 void PictureWidget::mouseReleaseEvent(QMouseEvent* e) {
   QPoint c = client_point(e->position());
-  RunShellEvent([&] { box_.MouseUpAt(mouse_button(e->button()), ShiftMask(e->modifiers()), c.x(), c.y()); });
+  RunShellEvent(
+      [&] { box_.MouseUpAt(mouse_button(e->button()), ShiftMask(e->modifiers()), c.x(), c.y()); });
 }
 
 // ------------------------------------------------------------------ form host
@@ -270,7 +284,8 @@ void FormHost::build(Control& c) {
         connect(e, &QPlainTextEdit::textChanged, e, [this, &t, e] {
           if (mirroring_) return;
           RunShellEvent([&] {
-            t.UserEdited(us(e->toPlainText()), char_index(e->toPlainText(), e->textCursor().position()));
+            t.UserEdited(us(e->toPlainText()),
+                         char_index(e->toPlainText(), e->textCursor().position()));
           });
         });
         w = e;
@@ -314,8 +329,9 @@ void FormHost::build(Control& c) {
     }
     case ControlKind::OptionButton: {
       auto& o = static_cast<OptionButton&>(c);
-      QAbstractButton* b = o.Style ? static_cast<QAbstractButton*>(new QPushButton(parent_widget_for(c)))
-                                   : new QRadioButton(parent_widget_for(c));
+      QAbstractButton* b =
+          o.Style ? static_cast<QAbstractButton*>(new QPushButton(parent_widget_for(c)))
+                  : new QRadioButton(parent_widget_for(c));
       b->setCheckable(true);
       b->setAutoExclusive(false);
       connect(b, &QAbstractButton::clicked, b, [this, &o, b] {
@@ -333,15 +349,15 @@ void FormHost::build(Control& c) {
       connect(b, &QCheckBox::clicked, b, [this, &k, b] {
         RunShellEvent([&] { k.Press(); });
         mirroring_ = true;
-        b->setCheckState(k.Value() == 1 ? Qt::Checked : k.Value() == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+        b->setCheckState(k.Value() == 1   ? Qt::Checked
+                         : k.Value() == 2 ? Qt::PartiallyChecked
+                                          : Qt::Unchecked);
         mirroring_ = false;
       });
       w = b;
       break;
     }
-    case ControlKind::Frame:
-      w = new QGroupBox(parent_widget_for(c));
-      break;
+    case ControlKind::Frame: w = new QGroupBox(parent_widget_for(c)); break;
     case ControlKind::ComboBox: {
       auto& m = static_cast<ComboBox&>(c);
       auto* b = new QComboBox(parent_widget_for(c));
@@ -375,16 +391,14 @@ void FormHost::build(Control& c) {
       mirror(c, Property::Interval);
       return;
     }
-    case ControlKind::Menu:
-      return;  // built with the menu bar
-    case ControlKind::Other:
-      w = new QWidget(parent_widget_for(c));
-      break;
+    case ControlKind::Menu: return;  // built with the menu bar
+    case ControlKind::Other: w = new QWidget(parent_widget_for(c)); break;
   }
   widgets_[&c] = w;
   controls_[w] = &c;
   w->installEventFilter(this);
-  if (auto* cb = qobject_cast<QComboBox*>(w); cb && cb->lineEdit()) cb->lineEdit()->installEventFilter(this);
+  if (auto* cb = qobject_cast<QComboBox*>(w); cb && cb->lineEdit())
+    cb->lineEdit()->installEventFilter(this);
   for (Property p : {Property::Geometry, Property::Caption, Property::Text, Property::Value,
                      Property::Items, Property::ListIndex, Property::Enabled, Property::Font,
                      Property::Colors, Property::ToolTip, Property::Visible})
@@ -412,14 +426,16 @@ void FormHost::build_menus() {
       continue;
     }
     if (has_children(m)) {
-      QMenu* sub = parent_menu ? parent_menu->addMenu(qs(m->Caption())) : menu_bar_->addMenu(qs(m->Caption()));
+      QMenu* sub = parent_menu ? parent_menu->addMenu(qs(m->Caption()))
+                               : menu_bar_->addMenu(qs(m->Caption()));
       // A menu title raises its Click when it opens.
       connect(sub, &QMenu::aboutToShow, sub, [m] {
         if (m->Click) RunShellEvent([m] { Events::Run(m->Click); });
       });
       menus_[m] = sub;
     } else {
-      QAction* a = parent_menu ? parent_menu->addAction(qs(m->Caption())) : menu_bar_->addAction(qs(m->Caption()));
+      QAction* a = parent_menu ? parent_menu->addAction(qs(m->Caption()))
+                               : menu_bar_->addAction(qs(m->Caption()));
       if (!m->Shortcut.empty()) a->setShortcut(QKeySequence(qs(m->Shortcut)));
       connect(a, &QAction::triggered, a, [m] {
         if (m->Click) RunShellEvent([m] { Events::Run(m->Click); });
@@ -497,15 +513,9 @@ void FormHost::mirror(Control& c, Property p) {
         if (!pb.surface().AutoRedraw() && pb.Paint) Events::Post(pb.Paint);
       }
       break;
-    case Property::Visible:
-      w->setVisible(c.Visible());
-      break;
-    case Property::Enabled:
-      w->setEnabled(c.Enabled());
-      break;
-    case Property::ToolTip:
-      w->setToolTip(qs(c.ToolTipText()));
-      break;
+    case Property::Visible: w->setVisible(c.Visible()); break;
+    case Property::Enabled: w->setEnabled(c.Enabled()); break;
+    case Property::ToolTip: w->setToolTip(qs(c.ToolTipText())); break;
     case Property::Font:
       if (c.HasFont()) {
         QFont f = MakeFont(c.Font());
@@ -525,12 +535,16 @@ void FormHost::mirror(Control& c, Property p) {
       }
       break;
     case Property::Caption:
-      if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(qs(static_cast<ButtonBase&>(c).Caption()));
-      else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(qs(static_cast<Frame&>(c).Caption()));
+      if (auto* b = qobject_cast<QAbstractButton*>(w))
+        b->setText(qs(static_cast<ButtonBase&>(c).Caption()));
+      else if (auto* g = qobject_cast<QGroupBox*>(w))
+        g->setTitle(qs(static_cast<Frame&>(c).Caption()));
       else if (auto* l = qobject_cast<QLabel*>(w)) {
         auto& lab = static_cast<Label&>(c);
         l->setText(qs(lab.Caption()));
-        l->setAlignment(lab.Alignment == 1 ? Qt::AlignRight : lab.Alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
+        l->setAlignment(lab.Alignment == 1   ? Qt::AlignRight
+                        : lab.Alignment == 2 ? Qt::AlignHCenter
+                                             : Qt::AlignLeft);
       }
       break;
     case Property::Text:
@@ -561,7 +575,9 @@ void FormHost::mirror(Control& c, Property p) {
         static_cast<QAbstractButton*>(w)->setChecked(static_cast<OptionButton&>(c).Value());
       else if (c.Kind() == ControlKind::CheckBox) {
         int v = static_cast<CheckBox&>(c).Value();
-        static_cast<QCheckBox*>(w)->setCheckState(v == 1 ? Qt::Checked : v == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+        static_cast<QCheckBox*>(w)->setCheckState(v == 1   ? Qt::Checked
+                                                  : v == 2 ? Qt::PartiallyChecked
+                                                           : Qt::Unchecked);
       }
       break;
     case Property::Items:
@@ -583,10 +599,8 @@ void FormHost::mirror(Control& c, Property p) {
       }
       break;
     }
-    case Property::Focus:
-      break;
-    default:
-      break;
+    case Property::Focus: break;
+    default: break;
   }
   mirroring_ = saved;
 }
@@ -660,7 +674,8 @@ bool FormHost::handle_key(Control* c, QWidget* w, QKeyEvent* e, bool press) {
       if (auto* le = qobject_cast<QLineEdit*>(w)) {
         le->insert(rep);
         if (c && c->Kind() == ControlKind::TextBox)
-          static_cast<TextBox*>(c)->UserEdited(us(le->text()), char_index(le->text(), le->cursorPosition()));
+          static_cast<TextBox*>(c)->UserEdited(us(le->text()),
+                                               char_index(le->text(), le->cursorPosition()));
         return true;
       }
       if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) {
@@ -701,7 +716,8 @@ bool FormHost::filter_event(QObject* watched, QEvent* e) {
     }
     case QEvent::FocusIn: {
       auto* fe = static_cast<QFocusEvent*>(e);
-      if (fe->reason() == Qt::ActiveWindowFocusReason || fe->reason() == Qt::PopupFocusReason) return false;
+      if (fe->reason() == Qt::ActiveWindowFocusReason || fe->reason() == Qt::PopupFocusReason)
+        return false;
       if (Control* c = control_of(watched)) form_.UserFocus(c);
       return false;
     }
@@ -748,8 +764,7 @@ bool FormHost::filter_event(QObject* watched, QEvent* e) {
     case QEvent::WindowActivate:
       if (watched == this && form_.Activate) Events::Run(form_.Activate);
       return false;
-    default:
-      return false;
+    default: return false;
   }
 }
 

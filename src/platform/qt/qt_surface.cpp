@@ -51,13 +51,16 @@ void InstallFontSubstitutions() {
   static bool done = false;
   if (done) return;
   done = true;
-  const struct { const char* from; const char* to; } subs[] = {
-      {"ＭＳ ゴシック", "IPAGothic"},  {"ＭＳ Ｐゴシック", "IPAPGothic"},
-      {"ＭＳ 明朝", "IPAMincho"},      {"ＭＳ Ｐ明朝", "IPAPMincho"},
-      {"MS Gothic", "IPAGothic"},     {"MS PGothic", "IPAPGothic"},
-      {"MS Mincho", "IPAMincho"},     {"MS PMincho", "IPAPMincho"},
-      {"ＭＳ UI Gothic", "IPAPGothic"}, {"MS UI Gothic", "IPAPGothic"}};
-  for (auto& s : subs) QFont::insertSubstitution(QString::fromUtf8(s.from), QString::fromUtf8(s.to));
+  const struct {
+    const char* from;
+    const char* to;
+  } subs[] = {{"ＭＳ ゴシック", "IPAGothic"},   {"ＭＳ Ｐゴシック", "IPAPGothic"},
+              {"ＭＳ 明朝", "IPAMincho"},       {"ＭＳ Ｐ明朝", "IPAPMincho"},
+              {"MS Gothic", "IPAGothic"},       {"MS PGothic", "IPAPGothic"},
+              {"MS Mincho", "IPAMincho"},       {"MS PMincho", "IPAPMincho"},
+              {"ＭＳ UI Gothic", "IPAPGothic"}, {"MS UI Gothic", "IPAPGothic"}};
+  for (auto& s : subs)
+    QFont::insertSubstitution(QString::fromUtf8(s.from), QString::fromUtf8(s.to));
 }
 
 QFont MakeFont(const FontSpec& font) {
@@ -97,7 +100,8 @@ QImage ToQImage(const Image& image) {
 }
 
 Image FromQImage(const QImage& src) {
-  QImage im = src.format() == QImage::Format_RGB32 ? src : src.convertToFormat(QImage::Format_RGB32);
+  QImage im =
+      src.format() == QImage::Format_RGB32 ? src : src.convertToFormat(QImage::Format_RGB32);
   Image out;
   out.width = im.width();
   out.height = im.height();
@@ -106,7 +110,8 @@ Image FromQImage(const QImage& src) {
     auto* line = reinterpret_cast<const QRgb*>(im.constScanLine(y));
     for (int x = 0; x < out.width; ++x) {
       QRgb p = line[x];
-      out.pixels[static_cast<size_t>(y) * out.width + x] = qRed(p) | (qGreen(p) << 8) | (qBlue(p) << 16);
+      out.pixels[static_cast<size_t>(y) * out.width + x] =
+          qRed(p) | (qGreen(p) << 8) | (qBlue(p) << 16);
     }
   }
   return out;
@@ -285,7 +290,8 @@ void QtSurface::Line(double x1, double y1, double x2, double y2, std::int32_t co
 
 void QtSurface::Box(double x1, double y1, double x2, double y2, std::int32_t color, bool filled) {
   PixelPoint a = to_pixel(x1, y1), b = to_pixel(x2, y2);
-  int l = std::min(a.x, b.x), r = std::max(a.x, b.x), t = std::min(a.y, b.y), bo = std::max(a.y, b.y);
+  int l = std::min(a.x, b.x), r = std::max(a.x, b.x), t = std::min(a.y, b.y),
+      bo = std::max(a.y, b.y);
   QPainter& p = paint(color);
   if (filled) {
     p.setPen(Qt::NoPen);

@@ -22,7 +22,9 @@ QFont MakeFont(const FontSpec& font);
 
 QImage ToQImage(const Image& image);
 Image FromQImage(const QImage& image);
-inline QColor ToQColor(std::int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+inline QColor ToQColor(std::int32_t c) {
+  return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
 
 class QtSurface : public Surface {
  public:

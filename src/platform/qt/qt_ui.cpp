@@ -69,7 +69,8 @@ void setup_dialog(QFileDialog& d, const FileDialogRequest& r) {
 
 bool InstallJapaneseTranslation(QCoreApplication& app) {
   // The program's own texts are Japanese; the buttons and labels Qt's dialogs make themselves
-  // (開く, 保存, キャンセル, はい, いいえ) come from Qt's Japanese translation, whatever the locale.
+  // (開く, 保存, キャンセル, はい, いいえ) come from Qt's Japanese translation, whatever the
+  // locale.
   static QTranslator* translator = nullptr;
   if (translator) return true;
   auto t = std::make_unique<QTranslator>();
@@ -126,18 +127,26 @@ int QtUi::MsgBox(const std::string& prompt, int style, const std::string& title)
     case kMbInformation: box.setIcon(QMessageBox::Information); break;
     default: break;
   }
-  struct B { QMessageBox::StandardButton b; int id; };
+  struct B {
+    QMessageBox::StandardButton b;
+    int id;
+  };
   std::vector<B> buttons;
   switch (style & 7) {
     case kMbOkCancel: buttons = {{QMessageBox::Ok, kIdOk}, {QMessageBox::Cancel, kIdCancel}}; break;
     case kMbAbortRetryIgnore:
-      buttons = {{QMessageBox::Abort, kIdAbort}, {QMessageBox::Retry, kIdRetry}, {QMessageBox::Ignore, kIdIgnore}};
+      buttons = {{QMessageBox::Abort, kIdAbort},
+                 {QMessageBox::Retry, kIdRetry},
+                 {QMessageBox::Ignore, kIdIgnore}};
       break;
     case kMbYesNoCancel:
-      buttons = {{QMessageBox::Yes, kIdYes}, {QMessageBox::No, kIdNo}, {QMessageBox::Cancel, kIdCancel}};
+      buttons = {
+          {QMessageBox::Yes, kIdYes}, {QMessageBox::No, kIdNo}, {QMessageBox::Cancel, kIdCancel}};
       break;
     case kMbYesNo: buttons = {{QMessageBox::Yes, kIdYes}, {QMessageBox::No, kIdNo}}; break;
-    case kMbRetryCancel: buttons = {{QMessageBox::Retry, kIdRetry}, {QMessageBox::Cancel, kIdCancel}}; break;
+    case kMbRetryCancel:
+      buttons = {{QMessageBox::Retry, kIdRetry}, {QMessageBox::Cancel, kIdCancel}};
+      break;
     default: buttons = {{QMessageBox::Ok, kIdOk}}; break;
   }
   QMessageBox::StandardButtons set;
@@ -152,7 +161,8 @@ int QtUi::MsgBox(const std::string& prompt, int style, const std::string& title)
   auto* clicked = box.clickedButton();
   for (auto& b : buttons)
     if (clicked == box.button(b.b)) return b.id;
-  bool has_cancel = std::any_of(buttons.begin(), buttons.end(), [](const B& b) { return b.id == kIdCancel; });
+  bool has_cancel =
+      std::any_of(buttons.begin(), buttons.end(), [](const B& b) { return b.id == kIdCancel; });
   return has_cancel ? kIdCancel : buttons.back().id;
 }
 

@@ -24,9 +24,7 @@ namespace {
 
 class CommandButtonsQt : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(s.started());
-  }
+  void SetUp() override { ASSERT_TRUE(s.started()); }
   // Counts the runs of a button's arming handler.
   void count_arming(Control* c) {
     auto arm = c->GotFocus;

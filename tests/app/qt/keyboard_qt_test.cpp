@@ -23,9 +23,7 @@ namespace {
 
 class KeyboardQt : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(s.started());
-  }
+  void SetUp() override { ASSERT_TRUE(s.started()); }
   // Puts the focus into Textx (shown) the way a command does, and waits for the widget to have it.
   QWidget* focus_textx() {
     f->Textx->SetVisible(true);

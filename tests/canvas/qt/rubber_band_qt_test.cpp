@@ -48,8 +48,8 @@ class QtRubberBand : public testing::Test {
     for (int y = 0; y < a.height; ++y)
       for (int x = 0; x < a.width; ++x)
         if (a.at(x, y) != b.at(x, y) && ++n <= 5)
-          out += " (" + std::to_string(x) + "," + std::to_string(y) + ":" + std::to_string(a.at(x, y)) +
-                 "->" + std::to_string(b.at(x, y)) + ")";
+          out += " (" + std::to_string(x) + "," + std::to_string(y) + ":" +
+                 std::to_string(a.at(x, y)) + "->" + std::to_string(b.at(x, y)) + ")";
     return std::to_string(n) + " pixels differ" + out;
   }
   Form1 f;
@@ -57,8 +57,8 @@ class QtRubberBand : public testing::Test {
 };
 
 TEST_F(QtRubberBand, FrameBoxLeavesTheCanvasBitIdentical) {
-  f.HaniSentak = 2;  // outside: the frame marks nothing that would be redrawn
-  f.NestMode = 1;    // and the release hands the frame to nothing
+  f.HaniSentak = 2;    // outside: the frame marks nothing that would be redrawn
+  f.NestMode = 1;      // and the release hands the frame to nothing
   Press(4, -60, -40);  // the press settles the new entities first
   const Image before = canvas.PersistentImage();
   Picmain_MouseUp(f, 4, 0, -60, -40);

@@ -26,9 +26,7 @@ namespace {
 
 class SegmentRoadQt : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(s.started());
-  }
+  void SetUp() override { ASSERT_TRUE(s.started()); }
   void TearDown() override {
     // The drawing is emptied so that the close asks nothing about saving it.
     for (std::int32_t i = 1; i <= f->SenSaigo; ++i) f->SenJoutai[i] = 0;

@@ -112,18 +112,15 @@ TEST_F(DxfBlocks, NestedScaledRotatedMirroredInsertsGiveEzdxfsExplosion) {
 std::string block_file(bool with_blocks, const std::vector<std::string>& entities) {
   std::vector<std::string> l;
   if (with_blocks) {
-    l = {"0", "SECTION", "2", "BLOCKS",
-         "0", "BLOCK", "2", "SQ", "70", "0", "10", "0.0", "20", "0.0",
-         "0", "LINE", "8", "0", "10", "0", "20", "0", "11", "10", "21", "0",
-         "0", "ENDBLK",
-         "0", "BLOCK", "2", "RING", "70", "64", "10", "1", "20", "1",
-         "0", "CIRCLE", "10", "2", "20", "2", "40", "4",
-         "0", "TEXT", "10", "1", "20", "1", "40", "10", "1", "ABC",
-         "0", "ENDBLK",
-         "0", "BLOCK", "2", "*D1", "70", "1", "10", "0", "20", "0",
-         "0", "TEXT", "10", "3", "20", "4", "40", "2.5", "1", "  50  ",
-         "0", "ENDBLK",
-         "0", "ENDSEC"};
+    l = {"0",  "SECTION", "2",  "BLOCKS", "0",  "BLOCK", "2",  "SQ",     "70", "0",
+         "10", "0.0",     "20", "0.0",    "0",  "LINE",  "8",  "0",      "10", "0",
+         "20", "0",       "11", "10",     "21", "0",     "0",  "ENDBLK", "0",  "BLOCK",
+         "2",  "RING",    "70", "64",     "10", "1",     "20", "1",      "0",  "CIRCLE",
+         "10", "2",       "20", "2",      "40", "4",     "0",  "TEXT",   "10", "1",
+         "20", "1",       "40", "10",     "1",  "ABC",   "0",  "ENDBLK", "0",  "BLOCK",
+         "2",  "*D1",     "70", "1",      "10", "0",     "20", "0",      "0",  "TEXT",
+         "10", "3",       "20", "4",      "40", "2.5",   "1",  "  50  ", "0",  "ENDBLK",
+         "0",  "ENDSEC"};
   }
   l.insert(l.end(), {"0", "SECTION", "2", "ENTITIES"});
   l.insert(l.end(), entities.begin(), entities.end());
@@ -133,8 +130,10 @@ std::string block_file(bool with_blocks, const std::vector<std::string>& entitie
 
 std::vector<std::string> insert(const std::string& name, double x, double y, double xs = 1,
                                 double ys = 1, double a = 0) {
-  return {"0",  "INSERT", "2",  name, "10", std::to_string(x), "20", std::to_string(y),
-          "41", std::to_string(xs), "42", std::to_string(ys), "50", std::to_string(a)};
+  return {"0",  "INSERT",           "2",  name,
+          "10", std::to_string(x),  "20", std::to_string(y),
+          "41", std::to_string(xs), "42", std::to_string(ys),
+          "50", std::to_string(a)};
 }
 
 TEST_F(DxfBlocks, BlockStoreKeepsNamesBasePointsAndAnonymousTexts) {
@@ -189,10 +188,14 @@ TEST_F(DxfBlocks, FileWithoutBlocksDoesNotReuseTheBlocksOfTheFileBefore) {
 
 TEST_F(DxfBlocks, BlockGeometryKeepsDoublePrecision) {
   const std::string exact = "0.123456789012345";
-  std::vector<std::string> l = {"0", "SECTION", "2", "BLOCKS", "0", "BLOCK", "2", "P", "70", "0",
-                                "10", "0", "20", "0", "0", "LINE", "10", exact, "20", "1000.000000001",
-                                "11", "7", "21", "1000.000000001", "0", "ENDBLK", "0", "ENDSEC",
-                                "0", "EOF"};
+  std::vector<std::string> l = {"0",  "SECTION", "2",  "BLOCKS",
+                                "0",  "BLOCK",   "2",  "P",
+                                "70", "0",       "10", "0",
+                                "20", "0",       "0",  "LINE",
+                                "10", exact,     "20", "1000.000000001",
+                                "11", "7",       "21", "1000.000000001",
+                                "0",  "ENDBLK",  "0",  "ENDSEC",
+                                "0",  "EOF"};
   read(test::DxfFrom(l));
   ASSERT_EQ(f->DxfBlockKazu, 1);
   ASSERT_EQ(f->DxfBlockHyou[1].lines.size(), 1u);
@@ -201,10 +204,10 @@ TEST_F(DxfBlocks, BlockGeometryKeepsDoublePrecision) {
 }
 
 TEST_F(DxfBlocks, BlockInsertingItselfIsPlacedOnceAndEnds) {
-  std::vector<std::string> l = {"0", "SECTION", "2", "BLOCKS", "0", "BLOCK", "2", "SELF", "70", "0",
-                                "10", "0", "20", "0", "0", "LINE", "10", "0", "20", "0", "11", "1",
-                                "21", "0", "0", "INSERT", "2", "SELF", "10", "5", "20", "5",
-                                "0", "ENDBLK", "0", "ENDSEC"};
+  std::vector<std::string> l = {
+      "0",  "SECTION", "2", "BLOCKS", "0",  "BLOCK", "2",  "SELF", "70", "0",      "10", "0",
+      "20", "0",       "0", "LINE",   "10", "0",     "20", "0",    "11", "1",      "21", "0",
+      "0",  "INSERT",  "2", "SELF",   "10", "5",     "20", "5",    "0",  "ENDBLK", "0",  "ENDSEC"};
   auto e = insert("SELF", 0, 0);
   l.insert(l.end(), {"0", "SECTION", "2", "ENTITIES"});
   l.insert(l.end(), e.begin(), e.end());
@@ -220,9 +223,10 @@ namespace vn {
 namespace {
 
 TEST_F(DxfBlocks, TextOriginLiesOneHeightUpAndMirrorKeepsItReadable) {
-  std::vector<std::string> l = {"0", "SECTION", "2", "BLOCKS", "0", "BLOCK", "2", "T", "70", "0",
-                                "10", "0", "20", "0", "0", "TEXT", "10", "0", "20", "0", "40",
-                                "10", "50", "30.5", "1", "AB", "0", "ENDBLK", "0", "ENDSEC"};
+  std::vector<std::string> l = {"0",  "SECTION", "2",  "BLOCKS", "0",  "BLOCK", "2",  "T",
+                                "70", "0",       "10", "0",      "20", "0",     "0",  "TEXT",
+                                "10", "0",       "20", "0",      "40", "10",    "50", "30.5",
+                                "1",  "AB",      "0",  "ENDBLK", "0",  "ENDSEC"};
   auto e = insert("T", 0, 0);
   auto e2 = insert("T", 100, 0, 2, 2, 0);
   e.insert(e.end(), e2.begin(), e2.end());

@@ -79,11 +79,11 @@ void add_text(Form1& f, const FixtureText& t) {
 
 // Lines of every line type, arcs, circles, points and Japanese texts.
 void fill_fixture(Form1& f) {
-  const std::int32_t colours[] = {0xFFFFFF, 0xFF, 0xFFFF, 0xFF00, 0xFFFF00, 0xFF0000, 0xFF00FF,
-                                  0xFF8855};
+  const std::int32_t colours[] = {0xFFFFFF, 0xFF,     0xFFFF,   0xFF00,
+                                  0xFFFF00, 0xFF0000, 0xFF00FF, 0xFF8855};
   for (int t = 0; t <= 4; ++t)
     add_line(f, 0, t * 10.0, 100 + t * 0.125, t * 10.0 + 5, colours[t], t);
-  add_line(f, 3, 1, 3, 7, colours[5], 0);          // vertical
+  add_line(f, 3, 1, 3, 7, colours[5], 0);                      // vertical
   add_line(f, -12.5, 1e-5, 1234567.5, -0.001, colours[7], 2);  // a tiny and a large value
   add_arc(f, 50, 50, 25, 0, 360, colours[3], 0);
   add_arc(f, -20, 10, 7.5, 30, 200, colours[1], 3);
@@ -459,9 +459,9 @@ TEST_F(DxfExchange, AnArcDimensionWhoseArcIsGoneLeavesItsBlockUnreferenced) {
   f->FileMei = (dir() / "gone.dxf").string();
   DxfFileHozon(*f);
   const std::string s = test::ReadBytes(f->FileMei);
-  EXPECT_NE(s.find("  2\r\n*D4\r\n"), std::string::npos);      // the block is there
-  EXPECT_EQ(s.find("\r\n2\r\n*D4\r\n"), std::string::npos);    // no DIMENSION names it
-  EXPECT_NE(s.find("\r\n2\r\n*D5\r\n"), std::string::npos);    // the next keeps its own
+  EXPECT_NE(s.find("  2\r\n*D4\r\n"), std::string::npos);    // the block is there
+  EXPECT_EQ(s.find("\r\n2\r\n*D4\r\n"), std::string::npos);  // no DIMENSION names it
+  EXPECT_NE(s.find("\r\n2\r\n*D5\r\n"), std::string::npos);  // the next keeps its own
   ASSERT_TRUE(test::RunPeer("check", f->FileMei, dir() / "gone.txt"));
   auto l = test::ReadListing(dir() / "gone.txt");
   EXPECT_EQ(l[0][1], "0");

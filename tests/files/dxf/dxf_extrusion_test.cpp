@@ -92,7 +92,8 @@ TEST_F(DxfExtrusion, FiguresSeenFromBelowLandWhereEzdxfPutsThemAlsoInsideBlocks)
     if (w[0] == "ARC") {
       ++arcs;
       WantArc want{Num(w[1]), Num(w[2]), Num(w[3]), {}};
-      for (std::size_t k = 4; k + 1 < w.size(); k += 2) want.pts.push_back({Num(w[k]), Num(w[k + 1])});
+      for (std::size_t k = 4; k + 1 < w.size(); k += 2)
+        want.pts.push_back({Num(w[k]), Num(w[k + 1])});
       for (std::int32_t i = 1; i <= f->EnSaigo && !found; ++i)
         if (!arc_used[i] && same_arc(*f, i, want)) found = arc_used[i] = true;
     } else if (w[0] == "CIRCLE") {
@@ -106,8 +107,8 @@ TEST_F(DxfExtrusion, FiguresSeenFromBelowLandWhereEzdxfPutsThemAlsoInsideBlocks)
       const Pt a{Num(w[1]), Num(w[2])}, b{Num(w[3]), Num(w[4])};
       for (std::int32_t i = 1; i <= f->SenSaigo && !found; ++i) {
         const Pt s{f->SenX1[i], f->SenY1[i]}, e{f->SenX2[i], f->SenY2[i]};
-        if (!line_used[i] && ((same_point(s, a) && same_point(e, b)) ||
-                              (same_point(s, b) && same_point(e, a))))
+        if (!line_used[i] &&
+            ((same_point(s, a) && same_point(e, b)) || (same_point(s, b) && same_point(e, a))))
           found = line_used[i] = true;
       }
     } else if (w[0] == "TEXT") {

@@ -37,7 +37,9 @@ TEST(DxfPairs, LineEndsOfEveryKindGiveTheSamePairs) {
   EXPECT_EQ(pairs_of("  0\r\nLINE\r\n  8\r\n0\r\n 10\r\n 1.5\r\n"), want);
   EXPECT_EQ(pairs_of("0\nLINE\n8\n0\n10\n 1.5"), want);
   EXPECT_EQ(pairs_of("0\rLINE\r8\r0\r10\r 1.5\r"), want);
-  EXPECT_EQ(pairs_of("\xEF\xBB\xBF" "0\nLINE\n8\n0\n10\n 1.5\n"), want);
+  EXPECT_EQ(pairs_of("\xEF\xBB\xBF"
+                     "0\nLINE\n8\n0\n10\n 1.5\n"),
+            want);
 }
 
 TEST(DxfPairs, ALineThatIsNoCodeIsCountedAndPassedOver) {
@@ -66,9 +68,16 @@ TEST(DxfPairs, CodesAndValues) {
     const char* text;
     double value;
   };
-  for (const Case& k : std::vector<Case>{{"12.5", 12.5}, {" -3 ", -3}, {"1e3", 1000},
-                                         {"+2.5", 2.5}, {"1.5x", 1.5}, {"abc", 0}, {"", 0},
-                                         {"nan", 0}, {"1e999", 0}, {"2B", 2}})
+  for (const Case& k : std::vector<Case>{{"12.5", 12.5},
+                                         {" -3 ", -3},
+                                         {"1e3", 1000},
+                                         {"+2.5", 2.5},
+                                         {"1.5x", 1.5},
+                                         {"abc", 0},
+                                         {"", 0},
+                                         {"nan", 0},
+                                         {"1e999", 0},
+                                         {"2B", 2}})
     EXPECT_EQ(DxfValue(k.text), k.value) << k.text;
 }
 
@@ -76,11 +85,12 @@ TEST(DxfPairs, AValueThatReadsLikeAnEntityNameIsNoEntity) {
   test::TempHome home;
   auto f = test::NewForm();
   // An unhandled entity on a layer named LINE, and a TEXT whose text is "CIRCLE".
-  test::ReadDxfText(*f, home.path(),
-                    test::EntitiesFile({"0", "3DFACE", "8", "LINE", "10", "0", "20", "0", "11",
-                                        "5", "21", "5", "0", "TEXT", "8", "0", "10", "1", "20",
-                                        "2", "40", "3", "1", "CIRCLE", "0", "CIRCLE", "8", "TEXT",
-                                        "10", "1", "20", "1", "40", "9"}));
+  test::ReadDxfText(
+      *f, home.path(),
+      test::EntitiesFile({"0",    "3DFACE", "8",  "LINE", "10",   "0",      "20", "0",      "11",
+                          "5",    "21",     "5",  "0",    "TEXT", "8",      "0",  "10",     "1",
+                          "20",   "2",      "40", "3",    "1",    "CIRCLE", "0",  "CIRCLE", "8",
+                          "TEXT", "10",     "1",  "20",   "1",    "40",     "9"}));
   EXPECT_EQ(f->SenSaigo, 0);
   EXPECT_EQ(f->EnSaigo, 1);
   EXPECT_EQ(f->EnR[1], 9);
@@ -95,12 +105,18 @@ TEST(DxfNumbers, PlainAndRealFormsOtherProgramsRead) {
     const char* real;
   };
   const std::vector<Case> cases = {
-      {100, "100", "100.0"},          {12.5, "12.5", "12.5"},
-      {-5, "-5", "-5.0"},             {0, "0", "0.0"},
-      {-0.0, "0", "0.0"},             {1e-5, "1E-05", "1.0E-05"},
-      {-2.5e-7, "-2.5E-07", "-2.5E-07"}, {1.5e16, "1.5E+16", "1.5E+16"},
-      {1e15, "1E+15", "1.0E+15"},     {0.0001, "0.0001", "0.0001"},
-      {1234567.5, "1234567.5", "1234567.5"}, {0.1 + 0.2, "0.3", "0.3"},
+      {100, "100", "100.0"},
+      {12.5, "12.5", "12.5"},
+      {-5, "-5", "-5.0"},
+      {0, "0", "0.0"},
+      {-0.0, "0", "0.0"},
+      {1e-5, "1E-05", "1.0E-05"},
+      {-2.5e-7, "-2.5E-07", "-2.5E-07"},
+      {1.5e16, "1.5E+16", "1.5E+16"},
+      {1e15, "1E+15", "1.0E+15"},
+      {0.0001, "0.0001", "0.0001"},
+      {1234567.5, "1234567.5", "1234567.5"},
+      {0.1 + 0.2, "0.3", "0.3"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(DxfPlain(c.v), c.plain) << c.v;
@@ -147,7 +163,8 @@ TEST_F(DxfWriterFile, AnEmptyDrawingKeepsTheStartExtentsAndEmptySections) {
   f->MojiTakasa = 3;
   f->SunpouBairitu = 5;
   const std::string s = write(*f);
-  EXPECT_EQ(s.rfind("  0\r\nSECTION\r\n  2\r\nHEADER\r\n  9\r\n$ACADVER\r\n  1\r\nAC1009\r\n", 0), 0u);
+  EXPECT_EQ(s.rfind("  0\r\nSECTION\r\n  2\r\nHEADER\r\n  9\r\n$ACADVER\r\n  1\r\nAC1009\r\n", 0),
+            0u);
   EXPECT_NE(s.find("$DWGCODEPAGE\r\n  3\r\nANSI_932\r\n"), std::string::npos);
   EXPECT_NE(s.find("$EXTMIN\r\n10\r\n10000000.0\r\n20\r\n10000000.0\r\n"), std::string::npos);
   EXPECT_NE(s.find("$EXTMAX\r\n10\r\n-10000000.0\r\n20\r\n-10000000.0\r\n"), std::string::npos);
@@ -182,19 +199,23 @@ TEST_F(DxfWriterFile, EntitiesAndTheirColourNumbers) {
   redim_texts(*f, 1);
   f->JMojiTable[1] = JMojiRecord{0, 0, 0, 5, 1, "字", 1, "", 0x123456};
   const std::string s = write(*f);
-  EXPECT_NE(s.find("LINE\r\n8\r\n0\r\n6\r\nCONTINUOUS\r\n62\r\n1\r\n10\r\n10.0\r\n20\r\n20.0\r\n"
-                   "11\r\n30.0\r\n21\r\n40.0\r\n0\r\nLINE\r\n8\r\n0\r\n6\r\nCONTINUOUS\r\n62\r\n1\r\n"),
-            std::string::npos);
+  EXPECT_NE(
+      s.find("LINE\r\n8\r\n0\r\n6\r\nCONTINUOUS\r\n62\r\n1\r\n10\r\n10.0\r\n20\r\n20.0\r\n"
+             "11\r\n30.0\r\n21\r\n40.0\r\n0\r\nLINE\r\n8\r\n0\r\n6\r\nCONTINUOUS\r\n62\r\n1\r\n"),
+      std::string::npos);
   EXPECT_NE(s.find("62\r\n150\r\n"), std::string::npos);
-  EXPECT_NE(s.find("POINT\r\n8\r\n0\r\n62\r\n1\r\n10\r\n10\r\n20\r\n20\r\n0\r\n"), std::string::npos);
-  EXPECT_NE(s.find("CIRCLE\r\n8\r\n0\r\n6\r\nCENTER\r\n62\r\n1\r\n10\r\n10.0\r\n20\r\n20.0\r\n40\r\n5.0\r\n0\r\n"),
+  EXPECT_NE(s.find("POINT\r\n8\r\n0\r\n62\r\n1\r\n10\r\n10\r\n20\r\n20\r\n0\r\n"),
+            std::string::npos);
+  EXPECT_NE(s.find("CIRCLE\r\n8\r\n0\r\n6\r\nCENTER\r\n62\r\n1\r\n10\r\n10.0\r\n20\r\n20."
+                   "0\r\n40\r\n5.0\r\n0\r\n"),
             std::string::npos);
   EXPECT_NE(s.find("ARC\r\n8\r\n0\r\n6\r\nCENTER\r\n62\r\n1\r\n"), std::string::npos);
   EXPECT_NE(s.find("51\r\n359.9\r\n"), std::string::npos);
   // A text at (0, 0) of height 5 is written at its base line (0, -5), in CP932.
-  EXPECT_NE(s.find("TEXT\r\n8\r\n0\r\n 62\r\n4\r\n 10\r\n0\r\n 20\r\n-5\r\n 30\r\n0.0\r\n 40\r\n5\r\n"
-                   "  1\r\n\x8e\x9a\r\n 50\r\n0\r\n 41\r\n1\r\n 7\r\nSTANDARD\r\n0\r\n"),
-            std::string::npos);
+  EXPECT_NE(
+      s.find("TEXT\r\n8\r\n0\r\n 62\r\n4\r\n 10\r\n0\r\n 20\r\n-5\r\n 30\r\n0.0\r\n 40\r\n5\r\n"
+             "  1\r\n\x8e\x9a\r\n 50\r\n0\r\n 41\r\n1\r\n 7\r\nSTANDARD\r\n0\r\n"),
+      std::string::npos);
   // No handles anywhere.
   for (const auto& [code, value] : pairs_of(s.substr(s.find("ENTITIES"))))
     EXPECT_NE(code, 5) << value;
@@ -227,11 +248,16 @@ TEST(DxfWriterText, DimensionBlockTexts) {
     const char* want;
   };
   const std::vector<Case> cases = {
-      {5, "45", "", 0, 0, "45°"},          {6, "50", "", 0, 0, "φ50"},
-      {7, "12.35", "", 0, 0, "R12.3"},      {1, "12.7", "", 0, 0, "12.7"},
-      {1, "123.456", "", 0, 0, "123.4"},    {1, "-12.34", "", 0, 0, "-12.4"},
-      {1, "100", "", 0, 0, "100"},          {1, "10", "2-,A", 0, 0, "2-,10,A"},
-      {1, "10", "2-,A", 0.1, -0.2, "2-,10,A,0.1,-0.2"}, {1, "10", "A", 0, 0, ",10,A"},
+      {5, "45", "", 0, 0, "45°"},
+      {6, "50", "", 0, 0, "φ50"},
+      {7, "12.35", "", 0, 0, "R12.3"},
+      {1, "12.7", "", 0, 0, "12.7"},
+      {1, "123.456", "", 0, 0, "123.4"},
+      {1, "-12.34", "", 0, 0, "-12.4"},
+      {1, "100", "", 0, 0, "100"},
+      {1, "10", "2-,A", 0, 0, "2-,10,A"},
+      {1, "10", "2-,A", 0.1, -0.2, "2-,10,A,0.1,-0.2"},
+      {1, "10", "A", 0, 0, ",10,A"},
   };
   for (const Case& c : cases) {
     SunpouRecord d;

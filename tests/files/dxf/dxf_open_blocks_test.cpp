@@ -14,13 +14,14 @@ namespace {
 TEST(DxfOpenBlocks, OpeningADxfFilePlacesItsInserts) {
   FileWindow w;
   const std::string file = w.path("blk.dxf");
-  WriteBytes(file, DxfFrom({"0", "SECTION", "2", "BLOCKS", "0", "BLOCK", "2", "SQ", "70", "0",
-                            "10", "5", "20", "5", "0", "LINE", "10", "5", "20", "5", "11", "15",
-                            "21", "5", "0", "ENDBLK", "0", "ENDSEC", "0", "SECTION", "2",
-                            "ENTITIES", "0", "INSERT", "2", "SQ", "10", "0", "20", "0", "0",
-                            "INSERT", "2", "MISSING", "10", "0", "20", "0", "0", "INSERT", "2",
-                            "SQ", "10", "100", "20", "50", "50", "90", "0", "ENDSEC", "0",
-                            "EOF"}));
+  WriteBytes(file, DxfFrom({"0",  "SECTION", "2",  "BLOCKS",  "0",  "BLOCK",   "2",  "SQ",
+                            "70", "0",       "10", "5",       "20", "5",       "0",  "LINE",
+                            "10", "5",       "20", "5",       "11", "15",      "21", "5",
+                            "0",  "ENDBLK",  "0",  "ENDSEC",  "0",  "SECTION", "2",  "ENTITIES",
+                            "0",  "INSERT",  "2",  "SQ",      "10", "0",       "20", "0",
+                            "0",  "INSERT",  "2",  "MISSING", "10", "0",       "20", "0",
+                            "0",  "INSERT",  "2",  "SQ",      "10", "100",     "20", "50",
+                            "50", "90",      "0",  "ENDSEC",  "0",  "EOF"}));
   w.f->OpenFileMei = file;
   FileYomikomi(*w.f);
   EXPECT_TRUE(w.ui.messages.empty());

@@ -65,8 +65,8 @@ TEST_F(DxfPreview, DrawsEzdxfsFileIntoTheBoxAndLeavesTheDrawingAlone) {
 }
 
 TEST_F(DxfPreview, WithoutExtentsTheDefaultBoxIsUsed) {
-  PicDxfYomikomiText(pic, test::EntitiesFile({"0", "LINE", "10", "0", "20", "0", "11", "500",
-                                              "21", "500"}));
+  PicDxfYomikomiText(
+      pic, test::EntitiesFile({"0", "LINE", "10", "0", "20", "0", "11", "500", "21", "500"}));
   auto l = drawn("LineTo");
   ASSERT_EQ(l.size(), 1u);
   // 0..500 square, widened to the box's 4:3 shape and by a fifth: 800 units across 300 pixels,
@@ -75,10 +75,11 @@ TEST_F(DxfPreview, WithoutExtentsTheDefaultBoxIsUsed) {
 }
 
 TEST_F(DxfPreview, HeaderExtentsSetTheView) {
-  auto text = test::DxfFrom({"0", "SECTION", "2", "HEADER", "9", "$EXTMIN", "10", "-10", "20",
-                             "-10", "9", "$EXTMAX", "10", "10", "20", "10", "0", "ENDSEC",
-                             "0", "SECTION", "2", "ENTITIES", "0", "LINE", "10", "-10", "20",
-                             "0", "11", "10", "21", "0", "0", "ENDSEC", "0", "EOF"});
+  auto text = test::DxfFrom({"0",  "SECTION", "2",  "HEADER",  "9",  "$EXTMIN",  "10", "-10",
+                             "20", "-10",     "9",  "$EXTMAX", "10", "10",       "20", "10",
+                             "0",  "ENDSEC",  "0",  "SECTION", "2",  "ENTITIES", "0",  "LINE",
+                             "10", "-10",     "20", "0",       "11", "10",       "21", "0",
+                             "0",  "ENDSEC",  "0",  "EOF"});
   PicDxfYomikomiText(pic, text);
   auto l = drawn("LineTo");
   ASSERT_EQ(l.size(), 1u);
@@ -89,16 +90,16 @@ TEST_F(DxfPreview, HeaderExtentsSetTheView) {
 
 TEST_F(DxfPreview, ColoursAndLineTypes) {
   PicDxfYomikomiText(
-      pic, test::EntitiesFile({"0", "LINE", "6", "DASHED", "10", "0", "20", "0", "11", "1",
-                               "21", "1",                                        //
-                               "0", "LINE", "62", "1", "10", "0", "20", "0", "11", "2", "21", "2",
-                               "0", "CIRCLE", "6", "DASHED", "62", "256", "10", "9", "20", "9",
-                               "40", "3",                                         //
-                               "0", "POINT", "10", "5", "20", "5",                //
-                               "0", "POINT", "62", "100", "10", "6", "20", "6",   //
-                               "0", "INSERT", "2", "B", "10", "0", "20", "0",     //
-                               "0", "LWPOLYLINE", "10", "0", "20", "0", "10", "9", "20", "9",
-                               "0", "TEXT", "10", "1", "20", "1", "40", "50", "1", "AB,CD"}));
+      pic,
+      test::EntitiesFile(
+          {"0",  "LINE",       "6",  "DASHED", "10", "0",   "20", "0",    "11", "1", "21", "1",  //
+           "0",  "LINE",       "62", "1",      "10", "0",   "20", "0",    "11", "2", "21", "2",
+           "0",  "CIRCLE",     "6",  "DASHED", "62", "256", "10", "9",    "20", "9", "40", "3",  //
+           "0",  "POINT",      "10", "5",      "20", "5",                                        //
+           "0",  "POINT",      "62", "100",    "10", "6",   "20", "6",                           //
+           "0",  "INSERT",     "2",  "B",      "10", "0",   "20", "0",                           //
+           "0",  "LWPOLYLINE", "10", "0",      "20", "0",   "10", "9",    "20", "9", "0",  "TEXT",
+           "10", "1",          "20", "1",      "40", "50",  "1",  "AB,CD"}));
   auto l = drawn("LineTo");
   ASSERT_EQ(l.size(), 4u);
   EXPECT_EQ(l[0].color, 0x00FFFF);  // no colour: yellow
@@ -118,11 +119,12 @@ TEST_F(DxfPreview, ColoursAndLineTypes) {
 }
 
 TEST_F(DxfPreview, AZeroItemInTheHeaderBeforeTheExtentsKeepsTheDefaultBox) {
-  PicDxfYomikomiText(pic, test::DxfFrom({"0", "SECTION", "2", "HEADER", "9", "$ANGDIR", "70",
-                                         "0", "9", "$EXTMIN", "10", "-10", "20", "-10", "9",
-                                         "$EXTMAX", "10", "10", "20", "10", "0", "ENDSEC", "0",
-                                         "SECTION", "2", "ENTITIES", "0", "LINE", "10", "0",
-                                         "20", "0", "11", "500", "21", "500", "0", "ENDSEC"}));
+  PicDxfYomikomiText(
+      pic, test::DxfFrom({"0",  "SECTION",  "2",  "HEADER", "9",  "$ANGDIR", "70", "0",
+                          "9",  "$EXTMIN",  "10", "-10",    "20", "-10",     "9",  "$EXTMAX",
+                          "10", "10",       "20", "10",     "0",  "ENDSEC",  "0",  "SECTION",
+                          "2",  "ENTITIES", "0",  "LINE",   "10", "0",       "20", "0",
+                          "11", "500",      "21", "500",    "0",  "ENDSEC"}));
   auto l = drawn("LineTo");
   ASSERT_EQ(l.size(), 1u);
   EXPECT_EQ(l[0].args, (std::vector<double>{56, 206, 244, 19}));

@@ -70,34 +70,34 @@ TEST_F(DxfRules, ArcStoreBringsAnglesIntoRange) {
 }
 
 TEST_F(DxfRules, EntityColoursAndLayers) {
-  read_file(test::DxfFrom({
-      "0", "SECTION", "2", "TABLES", "0", "TABLE", "2", "LAYER", "70", "1",
-      "0", "LAYER", "2", "WHITE", "62", "7", "6", "HIDDEN2",
-      "0", "LAYER", "2", "PURPLE", "62", "200", "6", "CONTINUOUS",
-      "0", "LAYER", "2", "ODD", "62", "9", "6", "DASHDOT",
-      "0", "ENDTAB", "0", "ENDSEC", "0", "SECTION", "2", "ENTITIES",
-      "0", "LINE", "8", "WHITE", "10", "0", "20", "0", "11", "1", "21", "0",
-      "0", "LINE", "8", "PURPLE", "62", "150", "10", "0", "20", "1", "11", "1", "21", "1",
-      "0", "LINE", "8", "ODD", "62", "256", "10", "0", "20", "2", "11", "1", "21", "2",
-      "0", "LINE", "8", "NONE", "62", "130", "6", "CENTER", "10", "0", "20", "3", "11", "1",
-      "21", "3",
-      "0", "CIRCLE", "8", "PURPLE", "62", "256", "10", "0", "20", "0", "40", "1",
-      "0", "CIRCLE", "8", "ODD", "62", "40", "10", "0", "20", "0", "40", "2",
-      "0", "ARC", "8", "WHITE", "62", "130", "10", "0", "20", "0", "40", "3", "50", "0", "51",
-      "90",
-      "0", "POINT", "8", "0", "10", "1", "20", "1",
-      "0", "POINT", "8", "0", "62", "3", "10", "2", "20", "1",
-      "0", "TEXT", "8", "0", "62", "9", "10", "0", "20", "0", "40", "1", "1", "a",
-      "0", "TEXT", "8", "PURPLE", "10", "0", "20", "0", "40", "1", "1", "b",
-      "0", "ENDSEC", "0", "EOF"}));
+  read_file(test::DxfFrom(
+      {"0",  "SECTION",  "2",  "TABLES",  "0",  "TABLE",      "2",  "LAYER",   "70", "1",
+       "0",  "LAYER",    "2",  "WHITE",   "62", "7",          "6",  "HIDDEN2", "0",  "LAYER",
+       "2",  "PURPLE",   "62", "200",     "6",  "CONTINUOUS", "0",  "LAYER",   "2",  "ODD",
+       "62", "9",        "6",  "DASHDOT", "0",  "ENDTAB",     "0",  "ENDSEC",  "0",  "SECTION",
+       "2",  "ENTITIES", "0",  "LINE",    "8",  "WHITE",      "10", "0",       "20", "0",
+       "11", "1",        "21", "0",       "0",  "LINE",       "8",  "PURPLE",  "62", "150",
+       "10", "0",        "20", "1",       "11", "1",          "21", "1",       "0",  "LINE",
+       "8",  "ODD",      "62", "256",     "10", "0",          "20", "2",       "11", "1",
+       "21", "2",        "0",  "LINE",    "8",  "NONE",       "62", "130",     "6",  "CENTER",
+       "10", "0",        "20", "3",       "11", "1",          "21", "3",       "0",  "CIRCLE",
+       "8",  "PURPLE",   "62", "256",     "10", "0",          "20", "0",       "40", "1",
+       "0",  "CIRCLE",   "8",  "ODD",     "62", "40",         "10", "0",       "20", "0",
+       "40", "2",        "0",  "ARC",     "8",  "WHITE",      "62", "130",     "10", "0",
+       "20", "0",        "40", "3",       "50", "0",          "51", "90",      "0",  "POINT",
+       "8",  "0",        "10", "1",       "20", "1",          "0",  "POINT",   "8",  "0",
+       "62", "3",        "10", "2",       "20", "1",          "0",  "TEXT",    "8",  "0",
+       "62", "9",        "10", "0",       "20", "0",          "40", "1",       "1",  "a",
+       "0",  "TEXT",     "8",  "PURPLE",  "10", "0",          "20", "0",       "40", "1",
+       "1",  "b",        "0",  "ENDSEC",  "0",  "EOF"}));
   EXPECT_EQ(f->LayerKazu, 3);  // every entry, whatever the count says
   ASSERT_EQ(f->SenSaigo, 4);
   EXPECT_EQ(f->SenIro[1], 0xFFFFFF);
   EXPECT_EQ(f->SenSenshu[1], 1);  // HIDDEN2 begins with HIDDEN
   EXPECT_EQ(f->SenIro[2], 0xFF8855);
   EXPECT_EQ(f->SenSenshu[2], 0);
-  EXPECT_EQ(f->SenIro[3], 0xFF);    // 256 reads as red
-  EXPECT_EQ(f->SenSenshu[3], 3);    // DASHDOT
+  EXPECT_EQ(f->SenIro[3], 0xFF);  // 256 reads as red
+  EXPECT_EQ(f->SenSenshu[3], 3);  // DASHDOT
   EXPECT_EQ(f->SenIro[4], 0xFF);
   EXPECT_EQ(f->SenSenshu[4], 3);
   ASSERT_EQ(f->EnSaigo, 3);
@@ -113,10 +113,10 @@ TEST_F(DxfRules, EntityColoursAndLayers) {
 }
 
 TEST_F(DxfRules, TextsArePlacedByTheirTopLeftCorner) {
-  read({"0", "TEXT", "8", "0", "10", "10", "20", "20", "40", "5", "1", "A", "41", "0.05",
-        "0", "TEXT", "8", "0", "10", "10", "20", "20", "40", "5", "50", "90", "1", "B", "41",
-        "4",
-        "0", "TEXT", "8", "0", "10", "0", "20", "0", "40", "1", "1", "\x81\x9b"});
+  read({"0",  "TEXT", "8",    "0",  "10",   "10", "20", "20", "40",      "5",    "1",
+        "A",  "41",   "0.05", "0",  "TEXT", "8",  "0",  "10", "10",      "20",   "20",
+        "40", "5",    "50",   "90", "1",    "B",  "41", "4",  "0",       "TEXT", "8",
+        "0",  "10",   "0",    "20", "0",    "40", "1",  "1",  "\x81\x9b"});
   ASSERT_EQ(f->MojiKazu, 3);
   EXPECT_EQ(f->JMojiTable[1].X, 10);
   EXPECT_EQ(f->JMojiTable[1].Y, 25);
@@ -131,18 +131,65 @@ TEST_F(DxfRules, TextsArePlacedByTheirTopLeftCorner) {
 }
 
 TEST_F(DxfRules, MTextCodes) {
-  read({"0", "MTEXT", "8", "0", "10", "0", "20", "100", "40", "10", "1",
-        "{\\fArial|b0|i0;\\C1;word}",
-        "0", "MTEXT", "8", "0", "10", "0", "20", "100", "40", "10", "1", "one\\Ptwo",
-        "0", "MTEXT", "8", "0", "10", "0", "20", "100", "40", "10", "1", "\\H2x;big",
-        "0", "MTEXT", "8", "0", "10", "0", "20", "100", "40", "10", "1", "\\H3.5;set",
-        "0", "MTEXT", "8", "0", "10", "0", "20", "100", "40", "10", "1", "\\Q15;slant",
-        "0", "MTEXT", "8", "0", "10", "0", "20", "0", "40", "1", "11", "-1", "21", "0", "1",
-        "left",
-        "0", "MTEXT", "8", "0", "10", "0", "20", "0", "40", "1", "11", "0", "21", "-1", "1",
-        "down",
-        "0", "MTEXT", "8", "0", "10", "0", "20", "0", "40", "1", "3", "long ", "1", "tail",
-        "0", "MTEXT", "8", "0", "10", "0", "20", "0", "40", "1", "1", "{\\fSIMPLEX;shape}"});
+  read({"0",  "MTEXT",
+        "8",  "0",
+        "10", "0",
+        "20", "100",
+        "40", "10",
+        "1",  "{\\fArial|b0|i0;\\C1;word}",
+        "0",  "MTEXT",
+        "8",  "0",
+        "10", "0",
+        "20", "100",
+        "40", "10",
+        "1",  "one\\Ptwo",
+        "0",  "MTEXT",
+        "8",  "0",
+        "10", "0",
+        "20", "100",
+        "40", "10",
+        "1",  "\\H2x;big",
+        "0",  "MTEXT",
+        "8",  "0",
+        "10", "0",
+        "20", "100",
+        "40", "10",
+        "1",  "\\H3.5;set",
+        "0",  "MTEXT",
+        "8",  "0",
+        "10", "0",
+        "20", "100",
+        "40", "10",
+        "1",  "\\Q15;slant",
+        "0",  "MTEXT",
+        "8",  "0",
+        "10", "0",
+        "20", "0",
+        "40", "1",
+        "11", "-1",
+        "21", "0",
+        "1",  "left",
+        "0",  "MTEXT",
+        "8",  "0",
+        "10", "0",
+        "20", "0",
+        "40", "1",
+        "11", "0",
+        "21", "-1",
+        "1",  "down",
+        "0",  "MTEXT",
+        "8",  "0",
+        "10", "0",
+        "20", "0",
+        "40", "1",
+        "3",  "long ",
+        "1",  "tail",
+        "0",  "MTEXT",
+        "8",  "0",
+        "10", "0",
+        "20", "0",
+        "40", "1",
+        "1",  "{\\fSIMPLEX;shape}"});
   ASSERT_EQ(f->MojiKazu, 10);
   EXPECT_EQ(f->JMojiTable[1].Text, "word");
   EXPECT_EQ(f->JMojiTable[1].Iro, 0xFF);
@@ -165,12 +212,11 @@ TEST_F(DxfRules, MTextCodes) {
 }
 
 TEST_F(DxfRules, PolylineBulgesBecomeArcs) {
-  read({"0", "LWPOLYLINE", "8", "0", "90", "2", "70", "0", "10", "0", "20", "0", "42", "1",
-        "10", "10", "20", "0",
-        "0", "LWPOLYLINE", "8", "0", "90", "2", "70", "0", "10", "0", "20", "0", "42", "-1",
-        "10", "10", "20", "0",
-        "0", "LWPOLYLINE", "8", "0", "90", "2", "70", "128", "10", "0", "20", "0", "42", "3",
-        "10", "10", "20", "0"});
+  read({"0",  "LWPOLYLINE", "8",  "0",  "90",         "2",  "70", "0",  "10",         "0",  "20",
+        "0",  "42",         "1",  "10", "10",         "20", "0",  "0",  "LWPOLYLINE", "8",  "0",
+        "90", "2",          "70", "0",  "10",         "0",  "20", "0",  "42",         "-1", "10",
+        "10", "20",         "0",  "0",  "LWPOLYLINE", "8",  "0",  "90", "2",          "70", "128",
+        "10", "0",          "20", "0",  "42",         "3",  "10", "10", "20",         "0"});
   ASSERT_EQ(f->EnSaigo, 3);
   EXPECT_EQ(f->SenSaigo, 0);
   // Bulge 1: the half circle about the chord's middle, counter-clockwise from (0,0): below.
@@ -193,11 +239,10 @@ TEST_F(DxfRules, PolylineBulgesBecomeArcs) {
 
 TEST_F(DxfRules, PolylinesOpenClosedAndNotRead) {
   auto poly = [](const std::string& flags) {
-    return std::vector<std::string>{"0", "POLYLINE", "8", "0", "66", "1", "70", flags,
-                                    "0", "VERTEX", "8", "0", "10", "0", "20", "0",
-                                    "0", "VERTEX", "8", "0", "10", "5", "20", "0",
-                                    "0", "VERTEX", "8", "0", "10", "5", "20", "5",
-                                    "0", "SEQEND", "8", "0"};
+    return std::vector<std::string>{
+        "0",  "POLYLINE", "8",  "0", "66", "1",      "70", flags, "0",  "VERTEX", "8",  "0",
+        "10", "0",        "20", "0", "0",  "VERTEX", "8",  "0",   "10", "5",      "20", "0",
+        "0",  "VERTEX",   "8",  "0", "10", "5",      "20", "5",   "0",  "SEQEND", "8",  "0"};
   };
   std::vector<std::string> all;
   for (const char* fl : {"0", "1", "8", "128"}) {
@@ -212,14 +257,14 @@ TEST_F(DxfRules, PolylinesOpenClosedAndNotRead) {
 }
 
 TEST_F(DxfRules, DimensionsInsertsAndLeaders) {
-  read({"0", "DIMENSION", "8", "0", "2", "*D3", "10", "1", "20", "2", "11", "3", "21", "4",
-        "13", "5", "23", "6", "14", "7", "24", "8", "50", "30", "70", "160", "42", " 12.5 ",
-        "0", "DIMENSION", "8", "0", "2", "MYDIM", "70", "32",
-        "0", "INSERT", "8", "0", "2", "BOLT", "10", "5", "20", "6", "41", "2", "42", "3", "50",
-        "45",
-        "0", "INSERT", "8", "0", "2", "FAR", "10", "2000000", "20", "0",
-        "0", "LEADER", "8", "0", "10", "0", "20", "0", "10", "5", "20", "5", "10", "9", "20",
-        "5"});
+  read({"0",  "DIMENSION", "8",  "0",      "2",  "*D3", "10", "1",      "20", "2",
+        "11", "3",         "21", "4",      "13", "5",   "23", "6",      "14", "7",
+        "24", "8",         "50", "30",     "70", "160", "42", " 12.5 ", "0",  "DIMENSION",
+        "8",  "0",         "2",  "MYDIM",  "70", "32",  "0",  "INSERT", "8",  "0",
+        "2",  "BOLT",      "10", "5",      "20", "6",   "41", "2",      "42", "3",
+        "50", "45",        "0",  "INSERT", "8",  "0",   "2",  "FAR",    "10", "2000000",
+        "20", "0",         "0",  "LEADER", "8",  "0",   "10", "0",      "20", "0",
+        "10", "5",         "20", "5",      "10", "9",   "20", "5"});
   ASSERT_EQ(f->DxfSunpouKazu, 1);
   const DxfSunpouRecord& d = f->DxfSunpouTable[1];
   EXPECT_EQ(d.block, "*D3");
@@ -239,21 +284,24 @@ TEST_F(DxfRules, DimensionsInsertsAndLeaders) {
 
 TEST_F(DxfRules, SectionsInAnyOrderAndWithoutEof) {
   // The entities come first and their code page after them: the texts still decode by it.
-  read_file(test::DxfFrom({"0", "SECTION", "2", "ENTITIES", "0", "TEXT", "8", "0", "10", "0",
-                           "20", "0", "40", "1", "1", "caf\xe9", "0", "ENDSEC", "0", "SECTION",
-                           "2", "HEADER", "9", "$DWGCODEPAGE", "3", "ANSI_1252", "9",
-                           "$EXTMAX", "10", "120", "20", "80", "0", "ENDSEC", "0", "EOF"}));
+  read_file(
+      test::DxfFrom({"0",  "SECTION",   "2",  "ENTITIES", "0",  "TEXT",   "8",  "0",
+                     "10", "0",         "20", "0",        "40", "1",      "1",  "caf\xe9",
+                     "0",  "ENDSEC",    "0",  "SECTION",  "2",  "HEADER", "9",  "$DWGCODEPAGE",
+                     "3",  "ANSI_1252", "9",  "$EXTMAX",  "10", "120",    "20", "80",
+                     "0",  "ENDSEC",    "0",  "EOF"}));
   ASSERT_EQ(f->MojiKazu, 1);
   EXPECT_EQ(f->JMojiTable[1].Text, "café");
   EXPECT_EQ(f->HaniXmax, 120);
   EXPECT_EQ(f->HaniYmax, 80);
   // Without EOF the entities are read all the same; a header value "0" ends nothing.
   auto g = test::NewForm();
-  test::ReadDxfText(*g, home.path(),
-                    test::DxfFrom({"0", "SECTION", "2", "HEADER", "9", "$AUPREC", "70", "0",
-                                   "9", "$EXTMAX", "10", "7", "20", "8", "0", "ENDSEC", "0",
-                                   "SECTION", "2", "ENTITIES", "0", "POINT", "8", "0", "10", "1",
-                                   "20", "2", "0", "ENDSEC"}));
+  test::ReadDxfText(
+      *g, home.path(),
+      test::DxfFrom({"0",  "SECTION", "2",  "HEADER",   "9",  "$AUPREC", "70", "0",
+                     "9",  "$EXTMAX", "10", "7",        "20", "8",       "0",  "ENDSEC",
+                     "0",  "SECTION", "2",  "ENTITIES", "0",  "POINT",   "8",  "0",
+                     "10", "1",       "20", "2",        "0",  "ENDSEC"}));
   EXPECT_EQ(g->TenSaigo, 1);
   EXPECT_EQ(g->HaniXmax, 7);
   EXPECT_EQ(g->DxfYomikomiHoukoku, "");

@@ -68,7 +68,10 @@ struct Sample {
     pic->Move(250, 10, 301, 201);
     pic->SetTabIndex(4);
     pic->surface().Scale(-150, 100, 150, -100);
-    button->Click = [this] { ++clicks; log.push_back("click"); };
+    button->Click = [this] {
+      ++clicks;
+      log.push_back("click");
+    };
     button->GotFocus = [this] { log.push_back("button got"); };
     box->GotFocus = [this] { log.push_back("box got"); };
     box->LostFocus = [this] { log.push_back("box lost"); };
@@ -184,7 +187,8 @@ TEST_F(FormHostTest, OptionClicksAreExclusiveAndArrowKeysDoNotMoveTheFocus) {
   EXPECT_EQ(got, 0);
   EXPECT_FALSE(s.opt1->Value());
   QTest::mouseClick(w(s.opt1), Qt::LeftButton, {}, QPoint(8, 12));
-  QTest::mouseClick(w(s.opt1), Qt::LeftButton, {}, QPoint(8, 12));  // clicking the chosen one keeps it chosen
+  QTest::mouseClick(w(s.opt1), Qt::LeftButton, {},
+                    QPoint(8, 12));  // clicking the chosen one keeps it chosen
   EXPECT_TRUE(s.opt1->Value());
   EXPECT_FALSE(s.opt0->Value());
   EXPECT_TRUE(static_cast<QAbstractButton*>(w(s.opt1))->isChecked());
@@ -227,8 +231,8 @@ TEST_F(FormHostTest, PictureBoxMouseAndWheelCarryCoordinates) {
   EXPECT_EQ(surface->ClientWidth(), 301);
   int wheel = 0;
   s.form.MouseWheel = [&](int delta, int, int, int) { wheel += delta; };
-  QWheelEvent we(QPointF(100, 100), w(s.pic)->mapToGlobal(QPointF(100, 100)), QPoint(), QPoint(0, -120),
-                 Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QWheelEvent we(QPointF(100, 100), w(s.pic)->mapToGlobal(QPointF(100, 100)), QPoint(),
+                 QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
   QApplication::sendEvent(w(s.pic), &we);
   EXPECT_EQ(wheel, -120);
 }
@@ -267,9 +271,8 @@ TEST(QtUi, ModalFormsRunUntilTheyAreHidden) {
   int loads = 0;
   dialog.Load = [&] { ++loads; };
   ok.Click = [&] { ui.Hide(dialog); };
-  QTimer::singleShot(50, [&] {
-    QTest::mouseClick(ui.HostOf(dialog).WidgetOf(ok), Qt::LeftButton);
-  });
+  QTimer::singleShot(50,
+                     [&] { QTest::mouseClick(ui.HostOf(dialog).WidgetOf(ok), Qt::LeftButton); });
   ui.ShowModal(dialog);
   EXPECT_EQ(loads, 1);
   EXPECT_FALSE(dialog.Visible());

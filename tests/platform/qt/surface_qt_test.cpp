@@ -61,7 +61,7 @@ TEST(QtSurface, PolylineInvertsASharedVertexOnceAndLinesLeaveOutTheirLastPixel) 
   EXPECT_EQ(im.at(10, 10), kWhiteRgb);
   EXPECT_EQ(im.at(50, 10), kWhiteRgb);  // the shared vertex: inverted once
   EXPECT_EQ(im.at(50, 39), kWhiteRgb);
-  EXPECT_EQ(im.at(50, 40), 0);          // the last pixel is left out
+  EXPECT_EQ(im.at(50, 40), 0);  // the last pixel is left out
   s.MoveTo(10, 60);
   s.LineTo(40, 60);
   s.LineTo(40, 90);
@@ -168,15 +168,21 @@ TEST(QtSurface, JapaneseTextAtThirtyDegreesTurnsCounterClockwiseFromItsTopLeft) 
     for (int x = 0; x < im.width; ++x) {
       if (im.at(x, y) != 0) continue;
       ++count;
-      if (x < min_x) { min_x = x; y_at_min_x = y; }
-      if (x > max_x) { max_x = x; y_at_max_x = y; }
+      if (x < min_x) {
+        min_x = x;
+        y_at_min_x = y;
+      }
+      if (x > max_x) {
+        max_x = x;
+        y_at_max_x = y;
+      }
       max_y = std::max(max_y, y);
     }
-  EXPECT_GT(count, 150);                // glyph pixels, not a few box outlines
-  EXPECT_GE(min_x, ox - 2);             // starts at the origin
-  EXPECT_GT(max_x - min_x, 50);  // 70 pixels of text along 30 degrees
+  EXPECT_GT(count, 150);                   // glyph pixels, not a few box outlines
+  EXPECT_GE(min_x, ox - 2);                // starts at the origin
+  EXPECT_GT(max_x - min_x, 50);            // 70 pixels of text along 30 degrees
   EXPECT_LT(y_at_max_x, y_at_min_x - 20);  // the far end is higher: counter-clockwise
-  EXPECT_LE(max_y, oy + 20);            // the cell hangs below the top-left corner only
+  EXPECT_LE(max_y, oy + 20);               // the cell hangs below the top-left corner only
   // The same text, unrotated, has no pixel above its top-left corner.
   QtSurface flat;
   flat.Resize(300, 200);
@@ -241,7 +247,7 @@ TEST(QtSurface, PrimitivesOnTheScreenAskForOneRepaintUntilTheWidgetPaints) {
   for (int i = 0; i < 500; ++i) s.Line(0, i % 48, 63, 47 - i % 48, 0xFFFFFF);
   s.Circle(30, 20, 10, 0xFF);
   EXPECT_EQ(asked, 1);
-  s.SyncForPaint();  // the widget paints
+  s.SyncForPaint();                               // the widget paints
   EXPECT_EQ(s.ScreenImage().at(0, 0), 0xFFFFFF);  // what was drawn is on the painted image
   s.PSet(5, 5, 0xFF00);
   s.Line(1, 1, 9, 9, 0xFF00);

@@ -44,9 +44,9 @@ Qt::MouseButtons qt_buttons(int buttons) {
 // The Qt key the host turns into a virtual key code (the host's own table, read backwards).
 Qt::Key qt_key(int key_code) {
   static const Qt::Key named[] = {
-      Qt::Key_Backspace, Qt::Key_Tab,   Qt::Key_Return, Qt::Key_Shift,  Qt::Key_Control,
-      Qt::Key_Alt,       Qt::Key_Escape, Qt::Key_Space, Qt::Key_PageUp, Qt::Key_PageDown,
-      Qt::Key_End,       Qt::Key_Home,  Qt::Key_Left,   Qt::Key_Up,     Qt::Key_Right,
+      Qt::Key_Backspace, Qt::Key_Tab,    Qt::Key_Return, Qt::Key_Shift,  Qt::Key_Control,
+      Qt::Key_Alt,       Qt::Key_Escape, Qt::Key_Space,  Qt::Key_PageUp, Qt::Key_PageDown,
+      Qt::Key_End,       Qt::Key_Home,   Qt::Key_Left,   Qt::Key_Up,     Qt::Key_Right,
       Qt::Key_Down,      Qt::Key_Insert, Qt::Key_Delete};
   for (Qt::Key k : named)
     if (qt::VirtualKey(k, {}) == key_code) return k;
@@ -227,8 +227,8 @@ void QtScenario::move(double x, double y, int buttons, int shift) {
   QWidget* canvas = canvas_widget();
   if (canvas == nullptr) return;
   const QPointF at(canvas_point(x, y));
-  QMouseEvent e(QEvent::MouseMove, at, canvas->mapToGlobal(at), Qt::NoButton,
-                qt_buttons(buttons), modifiers_of(shift));
+  QMouseEvent e(QEvent::MouseMove, at, canvas->mapToGlobal(at), Qt::NoButton, qt_buttons(buttons),
+                modifiers_of(shift));
   QApplication::sendEvent(canvas, &e);
   QApplication::processEvents();
 }

@@ -224,17 +224,7 @@ void reset_steps(Form1& f) {
   f.MojiMode = MojiMode::None;
   NyuryokuBoxKakusu(f);
   if (f.Text1) f.Text1->SetText("");
-  {
-    const double sen_kesu = f.SenKesuMode;
-    const double en_kesu = f.EnKesuMode;
-    Senhozon2Clear(f);
-    Enhozon2Clear(f);
-    f.SenKesuMode = sen_kesu;
-    f.EnKesuMode = en_kesu;
-    SenhozonClear(f);
-    EnhozonClear(f);
-    TenhozonClear(f);
-  }
+  clear_pick_lists_keeping_erase_modes(f);
   IdouModeClear(f);
   f.IdouMode = IdouMode::None;
   // 59-64

@@ -15,15 +15,7 @@ void SenshuButtonClear(Form1& f) {
     if (b != nullptr) b->SetBackColor(kButtonFace);
   Joutai3Kakutei(f);
   Joutai2Kakutei(f);
-  const double sen_kesu = f.SenKesuMode;
-  const double en_kesu = f.EnKesuMode;
-  Senhozon2Clear(f);
-  Enhozon2Clear(f);
-  f.SenKesuMode = sen_kesu;
-  f.EnKesuMode = en_kesu;
-  SenhozonClear(f);
-  EnhozonClear(f);
-  TenhozonClear(f);
+  clear_pick_lists_keeping_erase_modes(f);
 }
 
 void cmdJissen_GotFocus(Form1& f, std::int16_t n) {

@@ -262,9 +262,7 @@ void TenSentakIroPrint(Form1& f, double x, double y) {
   f.picmain->SetDrawWidth(1);
 }
 
-void SenhozonIroClear(Form1& f) {
-  Joutai3Kakutei(f);
-  Joutai2Kakutei(f);
+void clear_pick_lists_keeping_erase_modes(Form1& f) {
   const double sen_mode = f.SenKesuMode;
   const double en_mode = f.EnKesuMode;
   Senhozon2Clear(f);
@@ -274,6 +272,12 @@ void SenhozonIroClear(Form1& f) {
   SenhozonClear(f);
   EnhozonClear(f);
   TenhozonClear(f);
+}
+
+void SenhozonIroClear(Form1& f) {
+  Joutai3Kakutei(f);
+  Joutai2Kakutei(f);
+  clear_pick_lists_keeping_erase_modes(f);
   for (CommandButton* b : f.cmdIro)
     if (b != nullptr) b->SetBackColor(kButtonFace);
 }

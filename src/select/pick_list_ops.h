@@ -27,6 +27,9 @@ void Enhozon2Reset(Form1& f);
 void SenhozonNozoku(Form1& f);
 void EnhozonNozoku(Form1& f);
 void TenhozonWhite(Form1& f);
+// Empties the edit lists and the picked lines, circles and points. The edit lists' clear also
+// resets the erase switches, which the commands that call this keep.
+void clear_pick_lists_keeping_erase_modes(Form1& f);
 
 void SenIroPrint(Form1& f, std::int32_t n, std::int32_t colour);
 void EnIroPrint(Form1& f, std::int32_t n, std::int32_t colour);

@@ -9,7 +9,7 @@
 #include "select/marked_sets.h"
 #include "app/reset_pending.h"
 #include "interaction/value_boxes.h"
-#include "input/figure_builders.h"
+#include "edit/figure_builders.h"
 #include "annotate/dimension_records.h"
 #include "base/runtime_error.h"
 #include "files/undo.h"

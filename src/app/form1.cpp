@@ -14,7 +14,7 @@
 #include "geometry/candidate_circle_pending.h"
 #include "geometry/candidate_circles.h"
 #include "geometry/dxf_spline.h"
-#include "input/figure_builders.h"
+#include "edit/figure_builders.h"
 #include "interaction/value_focus.h"
 #include "nc/nc_collect_pending.h"
 #include "nc/nc_path_display_pending.h"

@@ -14,7 +14,7 @@
 #include "files/file_open.h"
 #include "geometry/candidate_circle_pending.h"
 #include "geometry/circle_keys_pending.h"
-#include "input/figure_builders.h"
+#include "edit/figure_builders.h"
 #include "interaction/value_focus.h"
 #include "model/redraw.h"
 #include "model/view.h"

@@ -20,7 +20,7 @@
 #include "edit/transform.h"
 #include "geometry/circle_keys_pending.h"
 #include "geometry/curves.h"
-#include "input/figure_builders.h"
+#include "edit/figure_builders.h"
 #include "interaction/value_focus.h"
 #include "select/colour_commands.h"
 #include "model/redraw.h"

@@ -11,7 +11,7 @@
 #include "base/numeric.h"
 #include "base/runtime_error.h"
 #include "model/construction.h"
-#include "input/figure_builders.h"
+#include "edit/figure_builders.h"
 #include "interaction/value_focus.h"
 #include "model/stores.h"
 #include "platform/error_trap.h"

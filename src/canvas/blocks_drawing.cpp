@@ -11,7 +11,7 @@
 #include "select/snap.h"
 #include "geometry/construction_lines.h"
 #include "geometry/tangents.h"
-#include "input/figure_builders.h"
+#include "edit/figure_builders.h"
 #include "interaction/value_focus.h"
 #include "model/geometry.h"
 #include "model/primitives.h"

@@ -225,20 +225,6 @@ void CanvasPress(Form1& f, int button, int shift, float& x, float& y,
   y = p.Y;
 }
 
-bool TakePressPoint(Form1& f, const MouseDownPress& p, double& x, double& y) {
-  if (p.Button == kMiddleButton) {
-    x = p.X;
-    y = p.Y;
-    return true;
-  }
-  if (p.Button != kLeftButton) return false;
-  KrickTenKensaku(f, p.X, p.Y);
-  if (f.TenKensakuSu == 0) return false;
-  x = f.TenKensakuX[0];
-  y = f.TenKensakuY[0];
-  return true;
-}
-
 void WireCanvas(Form1& f) {
   if (!f.Picmain) return;
   f.Picmain->MouseDown = [&f](int button, int shift, float x, float y) {

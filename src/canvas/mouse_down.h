@@ -7,19 +7,11 @@
 #include <cstdint>
 #include <span>
 
+#include "select/canvas_press.h"
+
 namespace vn {
 
 struct Form1;
-
-// The press as the blocks see it. A block may overwrite X and Y; later tests see the new point.
-struct MouseDownPress {
-  std::int16_t Button = 0;  // 1 left, 2 right, 4 middle
-  std::int16_t Shift = 0;   // not used: held keys reach the blocks through the key flags
-  float X = 0;              // drawing units, y up
-  float Y = 0;
-};
-
-enum class BlockFlow { kContinue, kEndPress };
 
 struct MouseDownBlock {
   std::uint8_t number;  // place in the chain, 1..32
@@ -42,11 +34,6 @@ void Picmain_MouseDown(Form1& f, int button, int shift, float& x, float& y);
 // The same press through another chain (the handler passes MouseDownChain()).
 void CanvasPress(Form1& f, int button, int shift, float& x, float& y,
                  std::span<const MouseDownBlock> chain);
-
-// The point a block takes from a press: the left button snaps (KrickTenKensaku) and gives the
-// point found, false when nothing was found; the middle button gives the raw press point; the
-// right button gives no point.
-bool TakePressPoint(Form1& f, const MouseDownPress& p, double& x, double& y);
 
 // Connects the canvas's mouse events to their handlers.
 void WireCanvas(Form1& f);

@@ -150,22 +150,4 @@ void Picmain_MouseMove(Form1& f, int button, int, float x, float y) {
   RunUnderErrorTrap(f.ui, ErrorBox::Numbered(), [&] { move_event(f, button, x, y); });
 }
 
-void GomuSenKesu(Form1& f) {
-  if (f.GomuMode != GomuMode::Shown) return;
-  // The band was drawn inverted: inverting it again restores what lay beneath, whatever mode
-  // the canvas was left in since.
-  draw_mode(f, kInvert);
-  if (f.ZukeiShurui == ZukeiShurui::Segment) {
-    band_line(f, f.BatuTenX[0], f.BatuTenY[0], f.PenX2, f.PenY2);
-  } else if (f.SyuseiShurui == SyuseiShurui::BreakAtCrossing ||
-             f.SyuseiShurui == SyuseiShurui::LineLength ||
-             f.SyuseiShurui == SyuseiShurui::PartialDelete) {
-    band_line(f, f.WakuKaishiX, f.WakuKaishiY, f.PenX2, f.PenY2);
-  } else {
-    return;
-  }
-  draw_mode(f, kCopyPen);
-  f.GomuMode = GomuMode::None;
-}
-
 }  // namespace vn

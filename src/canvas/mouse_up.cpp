@@ -6,7 +6,7 @@
 #include "annotate/dimension_lists.h"
 #include "state/form1.h"
 #include "edit/transform.h"
-#include "input/figure_builders.h"
+#include "edit/figure_builders.h"
 #include "interaction/value_focus.h"
 #include "model/redraw.h"
 #include "model/redraw_mark_sets.h"

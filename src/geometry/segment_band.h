@@ -37,4 +37,8 @@ void SenbunKettei(Form1& f);
 // division rounding both operands half to even and truncating the quotient.
 double SnapTangentAngle(double a);
 
+// Erases the segment band or the trim fence when one is shown (GomuMode 10): drawn inverted,
+// inverting it again restores what lay beneath. GomuMode 0 then.
+void GomuSenKesu(Form1& f);
+
 }  // namespace vn

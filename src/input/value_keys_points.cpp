@@ -10,7 +10,7 @@
 #include "geometry/segment_band.h"
 #include "geometry/circle_constructions_pending.h"
 #include "geometry/construction_lines.h"
-#include "input/figure_builders.h"
+#include "edit/figure_builders.h"
 #include "interaction/value_focus.h"
 #include "input/value_keys.h"
 #include "input/value_keys_common.h"

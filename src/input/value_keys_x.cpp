@@ -11,7 +11,7 @@
 #include "annotate/dimension_records.h"
 #include "edit/group_stores.h"
 #include "edit/transform.h"
-#include "input/figure_builders.h"
+#include "edit/figure_builders.h"
 #include "outline/loop_trace.h"
 #include "select/colour_commands.h"
 #include "model/redraw_mark_sets.h"

@@ -8,7 +8,7 @@
 
 #include "base/numeric.h"
 #include "canvas/canvas_harness.h"
-#include "input/figure_builders.h"
+#include "edit/figure_builders.h"
 #include "state/state_codes.h"
 #include "platform/controls.h"
 #include "select/point_markers.h"

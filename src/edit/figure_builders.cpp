@@ -1,4 +1,4 @@
-#include "input/figure_builders.h"
+#include "edit/figure_builders.h"
 
 #include <cmath>
 #include <string>

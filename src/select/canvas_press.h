@@ -1,0 +1,26 @@
+// A press on the drawing canvas as the commands' press steps see it, the flow a step gives back
+// to the press chain, and the point a step takes from the press.
+#pragma once
+
+#include <cstdint>
+
+namespace vn {
+
+struct Form1;
+
+// The press as the blocks see it. A block may overwrite X and Y; later tests see the new point.
+struct MouseDownPress {
+  std::int16_t Button = 0;  // 1 left, 2 right, 4 middle
+  std::int16_t Shift = 0;   // not used: held keys reach the blocks through the key flags
+  float X = 0;              // drawing units, y up
+  float Y = 0;
+};
+
+enum class BlockFlow { kContinue, kEndPress };
+
+// The point a block takes from a press: the left button snaps (KrickTenKensaku) and gives the
+// point found, false when nothing was found; the middle button gives the raw press point; the
+// right button gives no point.
+bool TakePressPoint(Form1& f, const MouseDownPress& p, double& x, double& y);
+
+}  // namespace vn

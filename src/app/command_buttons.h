@@ -4,6 +4,10 @@
 // focus into the first box to type. The snap buttons only change the snap kind.
 #pragma once
 
+#include "edit/commands/corner.h"
+#include "edit/commands/offset.h"
+#include "edit/commands/trim.h"
+
 namespace vn {
 
 struct Form1;
@@ -30,20 +34,6 @@ void Optcyusen_GotFocus(Form1& f);
 void OptBitMap_GotFocus(Form1& f);
 // Snap kinds: KrickShurui without a reset.
 void KrickShuruiSet(Form1& f, int kind);
-// Corners, offsets, trims.
-void OptKad_GotFocus(Form1& f);
-void Optmaru_GotFocus(Form1& f);
-void Optmentori_GotFocus(Form1& f);
-void Optkakugiri_GotFocus(Form1& f);
-void Optshikarap_GotFocus(Form1& f);
-void Optabu_GotFocus(Form1& f);
-void Optsoutai_GotFocus(Form1& f);
-void Optryougawa_GotFocus(Form1& f);
-void OptTencut_GotFocus(Form1& f);
-void Optsencut_GotFocus(Form1& f);
-void Optsensyusei_GotFocus(Form1& f);
-void OptBubunsakujo_GotFocus(Form1& f);
-void Optstrech_GotFocus(Form1& f);
 // Transforms.
 void Optheikouidou_GotFocus(Form1& f);
 void Optkaitenidou_GotFocus(Form1& f);

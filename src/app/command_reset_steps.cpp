@@ -10,6 +10,9 @@
 #include "app/reset_pending.h"
 #include "interaction/value_boxes.h"
 #include "edit/figure_builders.h"
+#include "edit/commands/corner.h"
+#include "edit/commands/offset.h"
+#include "edit/commands/trim.h"
 #include "annotate/dimension_records.h"
 #include "base/runtime_error.h"
 #include "files/undo.h"
@@ -184,16 +187,9 @@ void reset_steps(Form1& f) {
   set_back(f.cmdHani, kButtonFace);
   set_back(f.cmdKesu, kButtonFace);
   set_back(f.cmdirohenkan, kButtonFace);
-  if (f.WakuSentakFlag != 0 && f.OffsetShurui != OffsetShurui::None) {
-    f.En3Flag = 1;
-    f.Sen3Flag = 1;
-    f.WakuSentakFlag = 0;
-  }
+  if (f.WakuSentakFlag != 0 && f.OffsetShurui != OffsetShurui::None) offset_frame_reset(f);
   ZuumReset(f);
-  f.SyuseiShurui = SyuseiShurui::None;
-  f.SyuseiDankai = 0;
-  f.KousaSenKazu = 0;
-  f.KousaEnKazu = 0;
+  trim_reset(f);
   f.BatuTenX[kSunpouIdouSlot] = 0;
   f.BatuTenY[kSunpouIdouSlot] = 0;
   Sunpou2Clear(f);
@@ -220,7 +216,7 @@ void reset_steps(Form1& f) {
   KadoShuruiClear(f);
   f.ZukeiShurui = ZukeiShurui::None;
   f.IroHenkanMode = 0;
-  f.OffsetShurui = OffsetShurui::None;
+  offset_reset(f);
   f.MojiMode = MojiMode::None;
   NyuryokuBoxKakusu(f);
   if (f.Text1) f.Text1->SetText("");

@@ -16,6 +16,8 @@
 #include "base/numeric.h"
 #include "annotate/dimension_value_menu.h"
 #include "edit/trims.h"
+#include "edit/commands/corner.h"
+#include "edit/commands/trim.h"
 #include "catalog/piping_keys_pending.h"
 #include "edit/transform.h"
 #include "geometry/circle_keys_pending.h"
@@ -325,37 +327,13 @@ bool esc_nesting(Form1& f) {
 void esc_edit_erasure(Form1& f) {
   if ((f.KadoShurui != KadoShurui::None || f.ZukeiShurui == ZukeiShurui::LineJoin) &&
       (f.SenKesuMode == 1 || f.EnKesuMode == 1)) {
-    f.SenKesuMode = 0;
-    f.EnKesuMode = 0;
-    En3Kesu(f);
-    Sen3Kesu(f);
-    EnhozonClear(f);
-    SenhozonClear(f);
+    corner_esc(f);
   } else if (f.KadoShurui == KadoShurui::Round && f.LoopTojiFlag == 1) {
-    LoopSentakKirikae(f);
-    En3Kesu(f);
-    Sen3Kesu(f);
-    EnhozonClear(f);
-    SenhozonClear(f);
+    round_loop_esc(f);
   }
   if (f.SyuseiShurui != SyuseiShurui::None &&
       (f.SenKesuMode == 1 || f.EnKesuMode == 1 || f.TenKesuMode == 1)) {
-    f.SenKesuMode = 0;
-    f.EnKesuMode = 0;
-    f.TenKesuMode = 0;
-    En3Kesu(f);
-    Sen3Kesu(f);
-    Ten3Kesu(f);
-    EnhozonClear(f);
-    SenhozonClear(f);
-    TenhozonClear(f);
-    Senhozon2Clear(f);
-    Enhozon2Clear(f);
-    Sunpou3Kesu(f);
-    Sunpou3Clear(f);
-    f.Sunpou2Hyouji = 0;
-    f.Sunpou3Hyouji = 0;
-    if (f.SyuseiShurui == SyuseiShurui::BreakAtCrossing) BatuTenClear(f);
+    trim_esc(f);
   }
 }
 

@@ -14,8 +14,6 @@ void Idou3DKaitenKettei(Form1&) {}
 void Idou3DKaitenPreviewKesu(Form1&) {}
 void Jiku3DStock(Form1&) {}
 void Block3DTsume(Form1&) {}
-// The corner kind ends here already; the corner commands add their own clean-up.
-void KadoShuruiClear(Form1& f) { f.KadoShurui = KadoShurui::None; }
 void NcPathClear(Form1&) {}
 
 }  // namespace vn

@@ -44,8 +44,6 @@ void Idou3DKaitenKettei(Form1& f);       // marker 1 in use: apply the pending 3
 void Idou3DKaitenPreviewKesu(Form1& f);  // erase the 3D drag preview
 void Jiku3DStock(Form1& f);
 void Block3DTsume(Form1& f);
-// Corners.
-void KadoShuruiClear(Form1& f);
 // NC path building: clear the loops, paths, hole tables and NC lines.
 void NcPathClear(Form1& f);
 

@@ -4,6 +4,9 @@
 #pragma once
 
 #include "canvas/mouse_down.h"
+#include "edit/commands/corner.h"  // 5 corners
+#include "edit/commands/offset.h"  // 13 offsets
+#include "edit/commands/trim.h"    // 14 cut and trim
 
 namespace vn {
 
@@ -11,7 +14,6 @@ BlockFlow image_frame_block(Form1& f, MouseDownPress& p);      // 1 corners of a
 BlockFlow polygon_block(Form1& f, MouseDownPress& p);          // 2 regular polygon on a circle
 BlockFlow catalogue_block(Form1& f, MouseDownPress& p);        // 3 catalogue section placing
 BlockFlow clipboard_parts_block(Form1& f, MouseDownPress& p);  // 4 paste, part, copy, cut
-BlockFlow corner_block(Form1& f, MouseDownPress& p);           // 5 corners
 BlockFlow figure_block(Form1& f, MouseDownPress& p);           // 6 figure commands
 BlockFlow colour_change_block(Form1& f, MouseDownPress& p);    // 7 colour change
 BlockFlow selection_block(Form1& f, MouseDownPress& p);        // 8 add to / remove from selection
@@ -19,8 +21,6 @@ BlockFlow erase_pick_block(Form1& f, MouseDownPress& p);       // 9 pick for era
 BlockFlow group_pick_block(Form1& f, MouseDownPress& p);       // 10 group pick with Ctrl
 BlockFlow group_make_block(Form1& f, MouseDownPress& p);       // 11 group the selection
 BlockFlow hatching_block(Form1& f, MouseDownPress& p);         // 12 hatching
-BlockFlow offset_block(Form1& f, MouseDownPress& p);           // 13 offsets
-BlockFlow cut_trim_block(Form1& f, MouseDownPress& p);         // 14 cut and trim
 BlockFlow distance_dimension_block(Form1& f, MouseDownPress& p);  // 15 distance dimensions
 BlockFlow other_dimension_block(Form1& f, MouseDownPress& p);     // 16 arc .. width dimensions
 BlockFlow leader_text_block(Form1& f, MouseDownPress& p);         // 17 leader text

@@ -16,6 +16,7 @@
 #include "base/runtime_error.h"
 #include "annotate/dimension_value_menu.h"
 #include "edit/trims.h"
+#include "edit/commands/trim.h"
 #include "geometry/segment_band.h"
 #include "select/snap.h"
 #include "model/construction.h"
@@ -55,10 +56,7 @@ void pan(Form1& f, float x, float y) {
   SaigaZen(f);
   f.GamenIdouFlag = -1;
   GomuSaiga(f, f.PenX2, f.PenY2);
-  if (f.SyuseiShurui == SyuseiShurui::Stretch) {
-    zukeibackcolorreset(f);
-    if (f.Optclear) f.Optclear->SetFocus();
-  }
+  if (f.SyuseiShurui == SyuseiShurui::Stretch) stretch_pan(f);
 }
 
 void segment_band(Form1& f, float x, float y) {
@@ -104,13 +102,7 @@ void move_event(Form1& f, int button, float x, float y) {
   } else if (f.GomuMode == GomuMode::Shown && (f.SyuseiShurui == SyuseiShurui::BreakAtCrossing ||
                                                f.SyuseiShurui == SyuseiShurui::LineLength ||
                                                f.SyuseiShurui == SyuseiShurui::PartialDelete)) {
-    draw_mode(f, kInvert);
-    band_line(f, f.WakuKaishiX, f.WakuKaishiY, f.PenX2, f.PenY2);
-    f.PenX2 = x;
-    f.PenY2 = y;
-    band_line(f, f.WakuKaishiX, f.WakuKaishiY, x, y);
-    f.KousaSenKazu = 0;
-    f.KousaEnKazu = 0;
+    trim_fence_move(f, x, y);
   } else if (f.GomuMode == GomuMode::Shown || f.ZuumMode == ZuumMode::FrameDrawn) {
     draw_mode(f, kInvert);
     band_box(f, f.WakuKaishiX, f.WakuKaishiY, f.PenX2, f.PenY2);

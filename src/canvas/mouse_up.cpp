@@ -19,6 +19,8 @@
 #include "base/runtime_error.h"
 #include "annotate/dimension_value_menu.h"
 #include "edit/trims.h"
+#include "edit/commands/offset.h"
+#include "edit/commands/trim.h"
 #include "model/view.h"
 #include "platform/controls.h"
 #include "platform/surface.h"
@@ -130,14 +132,7 @@ void release(Form1& f, int button, float x, float y) {
                      f.SyuseiShurui == SyuseiShurui::LineLength ||
                      f.SyuseiShurui == SyuseiShurui::PartialDelete;
   if (fence) {
-    if (f.SyuseiShurui == SyuseiShurui::BreakAtCrossing) {
-      SenhozonClear(f);
-      EnhozonClear(f);
-    }
-    band_line(f, f.WakuKaishiX, f.WakuKaishiY, f.PenX2, f.PenY2);
-    f.GomuMode = GomuMode::None;
-    draw_mode(f, 13);
-    set_text1(f, "選択した線と交差する線を選べ");
+    trim_fence_end(f);
   } else {
     set_text1(f, "");
     band_box(f, f.WakuKaishiX, f.WakuKaishiY, f.PenX2, f.PenY2);
@@ -157,15 +152,7 @@ void release(Form1& f, int button, float x, float y) {
     return;
   }
   if (f.SyuseiShurui == SyuseiShurui::Stretch) {
-    Joutai2Kakutei(f);
-    Senhozon2Clear(f);
-    f.SenKesuMode = 1;
-    SenhozonClear(f);
-    EnhozonClear(f);
-    TenhozonClear(f);
-    WakuNaiSentakSet(f, x, y);
-    WakuSentak(f, x, y);
-    TextxSet(f);
+    stretch_frame_end(f, x, y);
     return;
   }
   if (f.ZukeiShurui == ZukeiShurui::Grid || f.IdouMode != IdouMode::None ||
@@ -186,11 +173,7 @@ void release(Form1& f, int button, float x, float y) {
   f.WakuSentakFlag = 2;
   WakuBmpCopy(f, x, y);
   if (f.OffsetShurui > OffsetShurui::None) {
-    if (f.cmdHani) f.cmdHani->SetBackColor(kButtonFace);
-    f.HaniSentak = 0;
-    if (f.OffsetShurui == OffsetShurui::Absolute || f.OffsetShurui == OffsetShurui::BothSides)
-      TextySet(f);
-    else if (f.OffsetShurui == OffsetShurui::Relative) TextxSet(f);
+    offset_frame_end(f);
     return;
   }
   if (f.SunpouHenkouMode == SunpouHenkouMode::ChangeValue ||

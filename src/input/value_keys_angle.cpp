@@ -8,6 +8,7 @@
 #include "base/numeric.h"
 #include "edit/corners.h"
 #include "edit/grooves.h"
+#include "edit/commands/corner.h"
 #include "geometry/circle_constructions_pending.h"
 #include "model/construction.h"
 #include "interaction/value_focus.h"
@@ -143,19 +144,12 @@ void Textr_KeyPress(Form1& f, int& key) {
   f.PenR = value(f);
   if (f.GouseiMode == GouseiMode::Compose) TextxSet(f);
   if (f.KadoShurui >= KadoShurui::SquareGroove && f.KadoShurui <= KadoShurui::UGroove) {
-    MizoCut(f);  // the depth is the radius box's value
-    TextxSet(f);
+    groove_r_row(f);
   }
   if (f.ZukeiShurui == ZukeiShurui::Circle && circle_radius_rows(f)) return;
   if (f.ZukeiShurui == ZukeiShurui::Arc && arc_radius_rows(f)) return;
   if (f.KadoShurui == KadoShurui::Round || f.KadoShurui == KadoShurui::LapCorner) {
-    f.PenR = number(f.Textr);
-    TextrSet(f);
-    // A traced closed outline of more than two elements is rounded at every corner.
-    if (f.KadoShurui == KadoShurui::Round && f.LoopTojiFlag == 1 && f.LoopKazu > 2 && f.PenR >= 0) {
-      LoopSentakWhite(f);
-      LoopMaru(f);
-    }
+    round_r_row(f);
   }
 }
 

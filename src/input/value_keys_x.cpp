@@ -25,6 +25,9 @@
 #include "base/numeric.h"
 #include "base/runtime_error.h"
 #include "edit/trims.h"
+#include "edit/commands/corner.h"
+#include "edit/commands/offset.h"
+#include "edit/commands/trim.h"
 #include "interaction/value_focus.h"
 #include "input/value_keys.h"
 #include "input/value_keys_common.h"
@@ -154,31 +157,17 @@ void x_chain(Form1& f) {
     }
   }
   if (f.SyuseiShurui == SyuseiShurui::LineLength && f.Senhozon2[0] != 0) {
-    // The picked lines change their length by the typed amount.
-    SenchouShusei(f);
-    f.SyuseiDankai = 0;
+    line_length_x_row(f);
   } else if (f.SyuseiShurui == SyuseiShurui::LineLength && f.Enhozon2[0] != 0) {
-    // The arc length the typed angle gives on the picked arc, offered in the y box.
-    const double r = f.EnR[f.Enhozon2[0]];
-    show(f.Texty, std::floor(v * r / 180 * kPi * 1000000) / 1000000);
-    TextySet(f);
-    prompt(f,
-           "修正角度で円弧を修正する場合は其のまま[Enter]キーをクリックせよ｡ \r\n"
-           "円弧の長さを修正する場合は円弧の長さを打ち込め");
+    arc_length_x_row(f, v);
   }
   if (figure_rows(f, v)) return;
   if (f.KadoShurui == KadoShurui::Chamfer || f.KadoShurui == KadoShurui::Notch) {
-    // Chamfer and corner cut: the second length starts equal to the first.
-    Joutai3Kakutei(f);
-    show(f.Texty, v);
-    TextySet(f);
+    chamfer_x_row(f, v);
   } else if (f.KadoShurui >= KadoShurui::SquareGroove && f.KadoShurui <= KadoShurui::UGroove) {
-    TextySet(f);
+    groove_x_row(f);
   }
-  if (f.OffsetShurui == OffsetShurui::Relative) {
-    TextySet(f);
-    return;
-  }
+  if (f.OffsetShurui == OffsetShurui::Relative && offset_x_row(f)) return;
   if (f.SunpouShurui > SunpouShurui::None) TextySet(f);
   if (f.SunpouShurui == SunpouShurui::LeaderText) {
     // A welding symbol waiting for its text height is placed at the leader with the value.
@@ -199,10 +188,7 @@ void x_chain(Form1& f) {
       TextySet(f);
     }
   }
-  if (f.SyuseiShurui == SyuseiShurui::Stretch) {
-    show(f.Texty, std::string("0"));
-    TextySet(f);
-  }
+  if (f.SyuseiShurui == SyuseiShurui::Stretch) stretch_x_row(f);
   // The grid array arms a transform mode only for its selection: its counts are not a move.
   switch (f.ZukeiShurui == ZukeiShurui::Grid ? 0 : f.IdouMode) {
     case IdouMode::Move:

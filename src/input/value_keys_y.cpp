@@ -11,6 +11,8 @@
 #include "edit/stretch_pending.h"
 #include "edit/transform.h"
 #include "edit/trims.h"
+#include "edit/commands/corner.h"
+#include "edit/commands/trim.h"
 #include "geometry/circle_constructions_pending.h"
 #include "geometry/construction_lines.h"
 #include "geometry/polygon.h"
@@ -256,26 +258,12 @@ void y_chain(Form1& f) {
   if (f.SunpouShurui > SunpouShurui::None) TextMojiSet(f);
   if (figure_rows(f, v)) return;
   if (f.KadoShurui == KadoShurui::Chamfer || f.KadoShurui == KadoShurui::Notch) {
-    TextxSet(f);
+    chamfer_y_row(f);
   } else if (f.KadoShurui >= KadoShurui::SquareGroove && f.KadoShurui <= KadoShurui::UGroove) {
-    TextrSet(f);
+    groove_y_row(f);
   }
-  if (f.SyuseiShurui == SyuseiShurui::LineLength && f.Enhozon2[0] != 0) {
-    // The typed arc length becomes the arc angle in degrees (five decimals) for the change.
-    const double r = f.EnR[f.Enhozon2[0]];
-    if (r > 0) {
-      show(f.Textx, std::floor(v * 180 / kPi / r * 100000 + 0.5) / 100000);
-      EnkoShusei(f);
-    }
-    TextxSet(f);
-  }
-  if (f.SyuseiShurui == SyuseiShurui::Stretch) {
-    // The typed point is the stretch's displacement.
-    const double dx = typed_x(f), dy = typed_y(f);
-    HeikouIdou(f, dx, dy);
-    StrechSen(f, dx, dy);
-    StrechSunpou(f, dx, dy);
-  }
+  if (f.SyuseiShurui == SyuseiShurui::LineLength && f.Enhozon2[0] != 0) arc_length_y_row(f, v);
+  if (f.SyuseiShurui == SyuseiShurui::Stretch) stretch_y_row(f);
   switch (f.IdouMode) {
     case IdouMode::RotateMove:
     case IdouMode::RotateCopy:

@@ -7,6 +7,7 @@
 #include "base/runtime_error.h"
 #include "platform/error_trap.h"
 #include "platform/ui.h"
+#include "interaction/value_boxes.h"
 
 namespace vn {
 
@@ -26,6 +27,16 @@ inline void ShowBox(Control* box, Label* label, const char* caption = nullptr) {
 
 inline void SetBoxText(TextBox* t, const std::string& text) {
   if (t) t->SetText(text);
+}
+
+inline void SetLabelCaption(Label* l, const char* caption) {
+  if (l) l->SetCaption(caption);
+}
+
+// The prompt box at the given fraction of the window's width, showing the text.
+inline void ArmPrompt(Form1& f, double width, const std::string& text) {
+  Text1Haba(f, width);
+  if (f.Text1) f.Text1->SetText(text);
 }
 
 // Runs an arming step that traps run-time errors: the box shows the error number, two blanks and

@@ -1,26 +1,16 @@
-// The canvas block of the offsets: the pick of one entity or (with Ctrl) of a chain, the
-// direction point of the middle button and the offset run of the right button.
+#include "edit/commands/offset.h"
+
 #include <string>
 
 #include "state/form1.h"
-#include "annotate/dimension_lists.h"
-#include "annotate/dimension_number.h"
-#include "annotate/dimension_records.h"
-#include "geometry/segment_band.h"
-#include "edit/group_stores.h"
-#include "edit/transform.h"
-#include "edit/figure_builders.h"
-#include "select/colour_commands.h"
-#include "select/selection_buttons.h"
-#include "select/point_markers.h"
-#include "select/solid_picks.h"
-#include "select/solid_sets.h"
-#include "solid/solid_step.h"
-#include "canvas/mouse_down_blocks.h"
+#include "base/color.h"
 #include "base/numeric.h"
 #include "edit/chain_offsets.h"
 #include "edit/corner_pieces.h"
 #include "edit/offsets.h"
+#include "interaction/arming_steps.h"
+#include "interaction/command_reset.h"
+#include "interaction/value_boxes.h"
 #include "interaction/value_focus.h"
 #include "model/redraw_mark_sets.h"
 #include "outline/loop_trace.h"
@@ -29,14 +19,44 @@
 #include "select/pick_list_ops.h"
 #include "select/picked_loop.h"
 #include "select/picks.h"
+#include "select/value_rows.h"
 
 namespace vn {
 
-namespace {
+// ---- Arming
 
-void set_prompt(Form1& f, const std::string& text) {
-  if (f.Text1 != nullptr) f.Text1->SetText(text);
+void Optabu_GotFocus(Form1& f) {
+  zukeibackcolorreset(f);
+  f.OffsetShurui = OffsetShurui::Absolute;
+  ShowBox(f.Texty, f.Lblofsetx);
+  ArmPrompt(f, 0.3,
+            "図形を選択して、オフセット方向をマウス中央ボタンでクリックして、オフセットを打て。\r\n"
+            "連続した図形のオフセットは、[Ctrl]キーを押してから図形を選択する。");
 }
+
+void Optsoutai_GotFocus(Form1& f) {
+  zukeibackcolorreset(f);
+  f.OffsetShurui = OffsetShurui::Relative;
+  ShowBox(f.Textx, f.Lblofsetx);
+  SetBoxText(f.Textx, "1");
+  ShowBox(f.Texty, f.Lblkaisu);
+  ArmPrompt(f, 0.3,
+            "図形を選択して、オフセット方向をマウス中央ボタンでクリックして、オフセットを打て。");
+}
+
+void Optryougawa_GotFocus(Form1& f) {
+  zukeibackcolorreset(f);
+  f.OffsetShurui = OffsetShurui::BothSides;
+  ShowBox(f.Texty, f.Lblofsetx);
+  Text1Haba30(f);
+  if (f.Text1)
+    f.Text1->SetText(
+        "図形を選択して、オフセット方向をマウス中央ボタンでクリックして、オフセットを打て。");
+}
+
+// ---- Canvas press
+
+namespace {
 
 void pick_entity(Form1& f, const MouseDownPress& p) {
   SenhozonClear(f);
@@ -60,12 +80,12 @@ void chain_pick(Form1& f, const MouseDownPress& p) {
   LoopSentakIroPrint(f);
   if (f.OffsetShurui == OffsetShurui::BothSides) {
     f.OffsetGawa = 1;
-    set_prompt(f, "オフセットを打ち込んでリターンキーを押す");
+    value_keys::prompt(f, "オフセットを打ち込んでリターンキーを押す");
     TextySet(f);
   } else {
-    set_prompt(f, f.LoopTojiFlag == 1
-                      ? "ループ図形だ！オフセット方向をマウス中央でクリックせよ"
-                      : "ループ図形でない！オフセット方向をマウス中央でクリックせよ");
+    value_keys::prompt(f, f.LoopTojiFlag == 1
+                              ? "ループ図形だ！オフセット方向をマウス中央でクリックせよ"
+                              : "ループ図形でない！オフセット方向をマウス中央でクリックせよ");
   }
 }
 
@@ -103,7 +123,7 @@ BlockFlow offset_block(Form1& f, MouseDownPress& p) {
       f.OffsetHoukouX = p.X;
       f.OffsetHoukouY = p.Y;
       LoopOffsetGawa(f);
-      set_prompt(f, "オフセットを打ち込んでリターンキーを押す");
+      value_keys::prompt(f, "オフセットを打ち込んでリターンキーを押す");
       return BlockFlow::kEndPress;
     }
     if (f.LoopTojiFlag == 2) {
@@ -123,11 +143,11 @@ BlockFlow offset_block(Form1& f, MouseDownPress& p) {
   }
   f.OffsetRyou = box_number(f.Texty);
   if (f.OffsetRyou == 0) {
-    set_prompt(f, "オフセット打ち込んでください");
+    value_keys::prompt(f, "オフセット打ち込んでください");
     return BlockFlow::kEndPress;
   }
   if (f.LoopTojiFlag > 0 && f.OffsetGawa == 0) {
-    set_prompt(f, "オフセット方向を中マウスで画面をクリックせよ");
+    value_keys::prompt(f, "オフセット方向を中マウスで画面をクリックせよ");
     return BlockFlow::kEndPress;
   }
   const bool single = f.LoopTojiFlag == 0;
@@ -170,5 +190,32 @@ BlockFlow offset_block(Form1& f, MouseDownPress& p) {
   TextySet(f);
   return BlockFlow::kContinue;
 }
+
+// ---- Release
+
+void offset_frame_end(Form1& f) {
+  if (f.cmdHani) f.cmdHani->SetBackColor(kButtonFace);
+  f.HaniSentak = 0;
+  if (f.OffsetShurui == OffsetShurui::Absolute || f.OffsetShurui == OffsetShurui::BothSides)
+    TextySet(f);
+  else if (f.OffsetShurui == OffsetShurui::Relative) TextxSet(f);
+}
+
+// ---- Value rows
+
+bool offset_x_row(Form1& f) {
+  TextySet(f);
+  return true;
+}
+
+// ---- Command reset
+
+void offset_frame_reset(Form1& f) {
+  f.En3Flag = 1;
+  f.Sen3Flag = 1;
+  f.WakuSentakFlag = 0;
+}
+
+void offset_reset(Form1& f) { f.OffsetShurui = OffsetShurui::None; }
 
 }  // namespace vn

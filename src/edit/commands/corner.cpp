@@ -1,41 +1,78 @@
-// The canvas block of the corner commands: the picks of two entities for a corner, the Ctrl
-// pick and the right click of the outline rounding, and the clicks of the grooves.
+#include "edit/commands/corner.h"
+
 #include <string>
 
 #include "state/form1.h"
-#include "annotate/dimension_lists.h"
-#include "annotate/dimension_number.h"
-#include "annotate/dimension_records.h"
-#include "geometry/segment_band.h"
-#include "edit/group_stores.h"
-#include "edit/transform.h"
-#include "edit/figure_builders.h"
-#include "select/colour_commands.h"
-#include "model/redraw_mark_sets.h"
-#include "select/selection_buttons.h"
-#include "select/point_markers.h"
-#include "select/solid_picks.h"
-#include "select/solid_sets.h"
-#include "solid/solid_step.h"
-#include "canvas/mouse_down_blocks.h"
-#include "select/snap.h"
 #include "edit/corner_pieces.h"
 #include "edit/corners.h"
 #include "edit/grooves.h"
+#include "interaction/arming_steps.h"
+#include "interaction/command_reset.h"
+#include "interaction/value_boxes.h"
 #include "interaction/value_focus.h"
 #include "outline/loop_trace.h"
 #include "select/marked_sets.h"
 #include "select/pick_list_ops.h"
 #include "select/picked_loop.h"
 #include "select/picks.h"
+#include "select/snap.h"
+#include "select/value_rows.h"
 
 namespace vn {
 
-namespace {
+// ---- Arming
 
-void set_prompt(Form1& f, const std::string& text) {
-  if (f.Text1 != nullptr) f.Text1->SetText(text);
+void OptKad_GotFocus(Form1& f) {
+  zukeibackcolorreset(f);
+  f.KadoShurui = KadoShurui::Corner;
+  ArmPrompt(f, 0.22, "線又は円を選択");
 }
+
+void Optmaru_GotFocus(Form1& f) {
+  zukeibackcolorreset(f);
+  f.KadoShurui = KadoShurui::Round;
+  ShowBox(f.Textr, f.lblr, "半径");
+  ArmPrompt(f, 0.32,
+            "テキストｒに半径打ち込んで線や円を選択せよ。ループ図形を選択するには[Ctrl]"
+            "キーを押したまま,線をマウス左クリックせよ。");
+  TextrSet(f);
+}
+
+void Optmentori_GotFocus(Form1& f) {
+  zukeibackcolorreset(f);
+  f.KadoShurui = KadoShurui::Chamfer;
+  HyoujiXY(f);
+  SetLabelCaption(f.lblx, "x長さ");
+  SetLabelCaption(f.lbly, "y長さ");
+  ArmPrompt(f, 0.32,
+            "テキストに面取り長さｘとｙを打ち込んで、線又は円を選択せよ。\r\n"
+            "　初めにクリックした線（円）がｘの角長さとなる。");
+  TextxSet(f);
+}
+
+void Optkakugiri_GotFocus(Form1& f) {
+  zukeibackcolorreset(f);
+  f.KadoShurui = KadoShurui::Notch;
+  HyoujiXY(f);
+  SetLabelCaption(f.lblx, "x長さ");
+  SetLabelCaption(f.lbly, "y長さ");
+  ArmPrompt(
+      f, 0.32,
+      "テキストｘ、ｙに数字を打ち込んで,交差する線を選べ。最初にクリックした線がｘ座標値である");
+  TextxSet(f);
+}
+
+void Optshikarap_GotFocus(Form1& f) {
+  zukeibackcolorreset(f);
+  f.KadoShurui = KadoShurui::LapCorner;
+  ShowBox(f.Textr, f.lblr);
+  ArmPrompt(f, 0.32, "テキストｒに半径打ち込んで線や円を選択せよ。　－の値は反対の円弧。");
+  TextrSet(f);
+}
+
+// ---- Canvas press
+
+namespace {
 
 // Erases what the previous corner replaced, then picks a line (and a circle) at the click.
 void pick_step(Form1& f, const MouseDownPress& p, bool circles) {
@@ -62,9 +99,17 @@ BlockFlow outline_rounding_pick(Form1& f, const MouseDownPress& p) {
   if (f.LoopKazu == 0 || f.LoopTojiFlag != 1) return BlockFlow::kEndPress;
   LoopSentakHozon(f);
   LoopSentakIroPrint(f);
-  set_prompt(f, "ループ図形だ！Ｒをテキストに打ち込んでエンターキーを押せ");
+  value_keys::prompt(f, "ループ図形だ！Ｒをテキストに打ち込んでエンターキーを押せ");
   TextrSet(f);
   return BlockFlow::kEndPress;
+}
+
+// The traced closed outline of the rounding, rounded at every corner with PenR.
+void round_outline(Form1& f) {
+  if (f.LoopKazu > 2 && f.KadoShurui == KadoShurui::Round && f.LoopTojiFlag == 1 && f.PenR >= 0) {
+    LoopSentakWhite(f);
+    LoopMaru(f);
+  }
 }
 
 }  // namespace
@@ -98,11 +143,7 @@ BlockFlow corner_block(Form1& f, MouseDownPress& p) {
       } else if (p.Button == kRightButton) {
         f.PenR = box_number(f.Textr);
         TextrSet(f);
-        if (f.LoopKazu > 2 && f.KadoShurui == KadoShurui::Round && f.LoopTojiFlag == 1 &&
-            f.PenR >= 0) {
-          LoopSentakWhite(f);
-          LoopMaru(f);
-        }
+        round_outline(f);
       }
       break;
     case KadoShurui::Chamfer:
@@ -157,5 +198,56 @@ BlockFlow corner_block(Form1& f, MouseDownPress& p) {
   }
   return BlockFlow::kContinue;
 }
+
+// ---- Value rows
+
+void chamfer_x_row(Form1& f, double v) {
+  // Chamfer and corner cut: the second length starts equal to the first.
+  Joutai3Kakutei(f);
+  value_keys::show(f.Texty, v);
+  TextySet(f);
+}
+
+void chamfer_y_row(Form1& f) { TextxSet(f); }
+
+void groove_x_row(Form1& f) { TextySet(f); }
+
+void groove_y_row(Form1& f) { TextrSet(f); }
+
+void groove_r_row(Form1& f) {
+  MizoCut(f);  // the depth is the radius box's value
+  TextxSet(f);
+}
+
+void round_r_row(Form1& f) {
+  f.PenR = value_keys::number(f.Textr);
+  TextrSet(f);
+  // A traced closed outline of more than two elements is rounded at every corner.
+  round_outline(f);
+}
+
+// ---- Esc
+
+void corner_esc(Form1& f) {
+  f.SenKesuMode = 0;
+  f.EnKesuMode = 0;
+  En3Kesu(f);
+  Sen3Kesu(f);
+  EnhozonClear(f);
+  SenhozonClear(f);
+}
+
+void round_loop_esc(Form1& f) {
+  LoopSentakKirikae(f);
+  En3Kesu(f);
+  Sen3Kesu(f);
+  EnhozonClear(f);
+  SenhozonClear(f);
+}
+
+// ---- Command reset
+
+// The corner kind ends here; the family keeps no other state past a command.
+void KadoShuruiClear(Form1& f) { f.KadoShurui = KadoShurui::None; }
 
 }  // namespace vn

@@ -1,0 +1,423 @@
+#include "edit/commands/trim.h"
+
+#include <cmath>
+#include <string>
+
+#include "state/form1.h"
+#include "annotate/dimension_lists.h"
+#include "base/numeric.h"
+#include "edit/corner_pieces.h"
+#include "edit/stretch_pending.h"
+#include "edit/transform.h"
+#include "edit/trims.h"
+#include "interaction/arming_steps.h"
+#include "interaction/command_reset.h"
+#include "interaction/value_boxes.h"
+#include "interaction/value_focus.h"
+#include "platform/controls.h"
+#include "platform/surface.h"
+#include "select/intersections.h"
+#include "select/marked_sets.h"
+#include "select/pick_list_ops.h"
+#include "select/picks.h"
+#include "select/point_markers.h"
+#include "select/snap.h"
+#include "select/value_rows.h"
+#include "select/window_select.h"
+
+namespace vn {
+
+// ---- Arming
+
+void OptTencut_GotFocus(Form1& f) {
+  zukeibackcolorreset(f);
+  f.SyuseiShurui = SyuseiShurui::Cut;
+  ArmPrompt(f, 0.32, "カットする線又は円を左マウスでクリックせよ。");
+}
+
+void Optsencut_GotFocus(Form1& f) {
+  zukeibackcolorreset(f);
+  f.SyuseiShurui = SyuseiShurui::BreakAtCrossing;
+  f.HaniSentak = 1;
+  ArmPrompt(f, 0.32,
+            "カットする図形を左マウスで選択するか、中マウスで白線を表示して交差する線を選択せよ"
+            "。（円は左マウスで選択するのみ）");
+}
+
+void Optsensyusei_GotFocus(Form1& f) {
+  zukeibackcolorreset(f);
+  f.SyuseiShurui = SyuseiShurui::LineLength;
+  f.HaniSentak = 1;
+  ShowBox(f.Textx, f.lblx, "修正長");
+  ArmPrompt(f, 0.32,
+            "長さを変えたい線、円を左マウスでクリックするか、枠で囲め、任意の位置を中マウスでク"
+            "リックするか、交差する線又は円を左マウスでクリックせよ\r\n"
+            "修正長さ又は修正角度を打て");
+  TextxSet(f);
+}
+
+void OptBubunsakujo_GotFocus(Form1& f) {
+  zukeibackcolorreset(f);
+  f.SyuseiShurui = SyuseiShurui::PartialDelete;
+  f.HaniSentak = 1;
+  ArmPrompt(f, 0.32,
+            "線又は円の切り取りたい部分を左マウスでクリックするか、中マウスで白線を交差させよ。");
+}
+
+void Optstrech_GotFocus(Form1& f) {
+  zukeibackcolorreset(f);
+  f.SyuseiShurui = SyuseiShurui::Stretch;
+  f.HaniSentak = 1;
+  ShowBox(f.Textx, f.lblx, "x移動量");
+  ShowBox(f.Texty, f.lbly, "y移動量");
+  ArmPrompt(f, 0.32,
+            "ストレッチしたい図の部分を中央マウスを用いて枠で囲み選択せよ。そしてテキストに移動"
+            "量を打て。");
+}
+
+// ---- Canvas press
+
+namespace {
+
+double rounded3(double v) { return std::floor(v * 1000 + 0.5) / 1000; }
+
+bool first_pick(const Form1& f) { return f.Senhozon2[0] == 0 && f.Enhozon2[0] == 0; }
+
+void take_under_click(Form1& f, const MouseDownPress& p) {
+  SenSentak(f, p.X, p.Y);
+  Senhozon2Stock(f, p.X, p.Y);
+  EnSentak(f, p.X, p.Y);
+  Enhozon2Stock(f, p.X, p.Y);
+}
+
+// Erases what the previous change replaced.
+void end_previous_change(Form1& f, bool clear_picked) {
+  if (f.SenKesuMode == 1 || f.EnKesuMode == 1) {
+    Senhozon2Clear(f);
+    Enhozon2Clear(f);
+    f.KousaSenKazu = 0;
+    f.KousaEnKazu = 0;
+    if (!clear_picked) {
+      SenhozonClear(f);
+      EnhozonClear(f);
+    }
+  }
+  if (clear_picked) {
+    SenhozonClear(f);
+    EnhozonClear(f);
+  }
+}
+
+BlockFlow cut_at_crossings(Form1& f, MouseDownPress& p) {
+  SenhozonClear(f);
+  EnhozonClear(f);
+  BatuTenClear(f);
+  if (p.Button != kLeftButton) return BlockFlow::kContinue;
+  if (first_pick(f)) {
+    take_under_click(f, p);
+    value_keys::prompt(f, f.SenKouhoKazu == 1 || f.EnKouhoKazu == 1 ? "次にカット位置の円線を選べ"
+                                                                    : "カットしたい円か線を選べ");
+    SenhozonReset(f);
+    EnhozonReset(f);
+    return BlockFlow::kEndPress;
+  }
+  f.TenKensakuBangou[0] = 0;
+  SenSentak(f, p.X, p.Y);
+  EnSentak(f, p.X, p.Y);
+  TenKensaku(f, p.X, p.Y);
+  const bool on_point = f.TenKensakuBangou[0] != 0;
+  if (!on_point && f.SenKouhoKazu == 0 && f.EnKouhoKazu == 0) {
+    value_keys::prompt(f, "正確にクリックせよ！");
+    return BlockFlow::kEndPress;
+  }
+  if (f.Senhozon2[0] != 0) {
+    if (on_point) {
+      f.SenKesuMode = 1;
+      f.Senhozon[0] = f.Senhozon2[0];
+      f.Groopkk = f.Senhozon2[0];
+      BatuTenClear(f);
+      SenTenSetsudan(f, f.TenKensakuX[0], f.TenKensakuY[0], f.Groopkk);
+      Senhozon2Reset(f);
+      value_keys::prompt(f, "点で線を切った");
+      return BlockFlow::kContinue;
+    }
+    if (f.SenKouhoKazu > 0) SenSenSetsudan(f);
+    else EnSenSetsudan(f);
+    f.SyuseiDankai = 0;
+    return BlockFlow::kEndPress;
+  }
+  if (f.SenKouhoKazu > 0) {
+    if (EnKoutenCut(f, p.X, p.Y)) value_keys::prompt(f, "線で円を切った");
+  } else if (f.EnKouhoKazu > 0 && on_point) {
+    const std::int32_t c = f.Enhozon2[0];
+    const double px = f.TenKensakuX[0], py = f.TenKensakuY[0];
+    EnhozonClear(f);
+    f.EnKesuMode = 1;
+    f.Enhozon[0] = c;
+    EnhozonWhite(f);
+    f.TaishouEn = c;
+    EnTenCut(f, px, py, c);
+    Enhozon2Reset(f);
+    value_keys::prompt(f, "円を点で切った");
+  } else if (f.EnKouhoKazu > 0) {
+    if (EnKoutenCut(f, p.X, p.Y)) value_keys::prompt(f, "円で円を切った");
+  }
+  return BlockFlow::kEndPress;
+}
+
+void cut_at_point(Form1& f, MouseDownPress& p) {
+  if (p.Button != kLeftButton) return;
+  SenhozonClear(f);
+  Senhozon2Reset(f);
+  EnhozonClear(f);
+  Enhozon2Reset(f);
+  take_under_click(f, p);
+  if (f.Senhozon[0] != 0) {
+    f.SenKesuMode = 1;
+    SenhozonWhite(f);
+    f.Groopkk = f.Senhozon[0];
+    BatuTenClear(f);
+    SenTenSetsudan(f, p.X, p.Y, f.Groopkk);
+    value_keys::prompt(f, "線を切った");
+  } else if (f.Enhozon[0] != 0) {
+    f.EnKesuMode = 1;
+    EnhozonWhite(f);
+    f.TaishouEn = f.Enhozon[0];
+    EnTenCut(f, p.X, p.Y, f.TaishouEn);
+    value_keys::prompt(f, "円を切った");
+  }
+}
+
+void show_box(Label* l, TextBox* t, bool visible) {
+  if (l) l->SetVisible(visible);
+  if (t) t->SetVisible(visible);
+}
+
+void length_change(Form1& f, MouseDownPress& p) {
+  end_previous_change(f, true);
+  if (p.Button == kLeftButton && first_pick(f)) {
+    SenSentak(f, p.X, p.Y);
+    Senhozon2Stock(f, p.X, p.Y);
+    Senhozon2SentakIro(f);
+    EnSentak(f, p.X, p.Y);
+    Enhozon2Stock(f, p.X, p.Y);
+    const bool line = f.SenKouhoKazu > 0 && f.SenKouho[0] > 0;
+    const bool circle = !line && f.EnKouhoKazu > 0 && f.EnKouho[0] > 0;
+    if (line) {
+      const std::int32_t n = f.SenKouho[0];
+      SetLabelCaption(f.lblx, "修正長");
+      if (f.Textx)
+        f.Textx->SetText(
+            FormatGeneral(rounded3(std::hypot(f.SenX1[n] - f.SenX2[n], f.SenY1[n] - f.SenY2[n]))));
+      show_box(f.lbly, f.Texty, false);
+    } else if (circle) {
+      const std::int32_t c = f.EnKouho[0];
+      double a = f.EnShuuryouKaku[c] - f.EnKaishiKaku[c];
+      if (a < 0) a += 360;
+      SetLabelCaption(f.lblx, "修正角");
+      if (f.Textx) f.Textx->SetText(FormatGeneral(rounded3(a)));
+      SetLabelCaption(f.lbly, "弧長");
+      show_box(f.lbly, f.Texty, true);
+      if (f.Texty) f.Texty->SetText(FormatGeneral(rounded3(a * f.EnR[c] * kPi / 180)));
+    }
+    TextxSet(f);
+    if (line || circle) f.SyuseiDankai = 1;
+    Enhozon2SentakIro(f);
+    SenhozonReset(f);
+    EnhozonReset(f);
+    f.KousaSenKazu = 1;
+    f.KousaEnKazu = 1;
+  } else if (p.Button == kLeftButton) {
+    SenchouShuseiSentaku(f, p.X, p.Y);
+  } else if (p.Button == kMiddleButton) {
+    if (f.Senhozon2[0] != 0) SenchouShuseiTen(f, p.X, p.Y);
+    else if (f.Enhozon2[0] != 0) EnkoShuseiTen(f, p.X, p.Y);
+    f.SyuseiDankai = 0;
+  } else if (p.Button == kRightButton) {
+    if (f.Senhozon2[0] != 0) SenchouShusei(f);
+    else if (f.Enhozon2[0] != 0) EnkoShusei(f);
+    f.SyuseiDankai = 0;
+  }
+}
+
+void partial_delete(Form1& f, MouseDownPress& p) {
+  end_previous_change(f, false);
+  if (p.Button == kLeftButton && first_pick(f)) {
+    SenSentak(f, p.X, p.Y);
+    Senhozon2Stock(f, p.X, p.Y);
+    Senhozon2SentakIro(f);
+    EnSentak(f, p.X, p.Y);
+    Enhozon2Stock(f, p.X, p.Y);
+    if (f.SenKouho[0] > 0 || f.EnKouho[0] > 0) f.SyuseiDankai = 1;
+    Enhozon2SentakIro(f);
+    SenhozonReset(f);
+    EnhozonReset(f);
+    f.KousaSenKazu = 1;
+    f.KousaEnKazu = 1;
+    if (f.Senhozon2[0] != 0 || f.Enhozon2[0] != 0)
+      value_keys::prompt(f, "トリムする位置の図形又は中央マウスで点を選べ");
+  } else if (p.Button == kLeftButton) {
+    BubunSakujoSentaku(f, p.X, p.Y);
+  } else if (p.Button == kMiddleButton) {
+    BatuTenStock(f, p.X, p.Y);
+    BubunSakujoSentaku(f, p.X, p.Y);
+  }
+}
+
+// The stretch by (dx, dy): the marked entities move, the picked line ends and the dimensions
+// follow.
+void stretch_by(Form1& f, double dx, double dy) {
+  HeikouIdou(f, dx, dy);
+  StrechSen(f, dx, dy);
+  StrechSunpou(f, dx, dy);
+}
+
+void stretch(Form1& f, MouseDownPress& p) {
+  if (p.Button != kRightButton) return;
+  const double dx = box_number(f.Textx), dy = box_number(f.Texty);
+  if (dx != 0 || dy != 0) {
+    f.SenKesuMode = 1;
+    SenhozonWhite(f);
+    f.EnKesuMode = 1;
+    EnhozonWhite(f);
+    f.TenKesuMode = 1;
+    TenhozonWhite(f);
+    stretch_by(f, dx, dy);
+  }
+  TextxSet(f);
+}
+
+}  // namespace
+
+BlockFlow cut_trim_block(Form1& f, MouseDownPress& p) {
+  switch (f.SyuseiShurui) {
+    case SyuseiShurui::BreakAtCrossing: return cut_at_crossings(f, p);
+    case SyuseiShurui::Cut: cut_at_point(f, p); break;
+    case SyuseiShurui::LineLength: length_change(f, p); break;
+    case SyuseiShurui::PartialDelete: partial_delete(f, p); break;
+    case SyuseiShurui::Stretch: stretch(f, p); break;
+    default: break;
+  }
+  return BlockFlow::kContinue;
+}
+
+// ---- Move and release
+
+namespace {
+
+constexpr int kInvertPen = 2;  // not-merge pen: with colour 0, drawing twice restores the pixels
+constexpr int kCopyPen = 13;
+
+void fence_line(Form1& f, double x1, double y1, double x2, double y2) {
+  if (f.picmain) f.picmain->Line(x1, y1, x2, y2, 0);
+}
+
+}  // namespace
+
+void stretch_pan(Form1& f) {
+  zukeibackcolorreset(f);
+  if (f.Optclear) f.Optclear->SetFocus();
+}
+
+void trim_fence_move(Form1& f, float x, float y) {
+  if (f.picmain) f.picmain->SetDrawMode(kInvertPen);
+  fence_line(f, f.WakuKaishiX, f.WakuKaishiY, f.PenX2, f.PenY2);
+  f.PenX2 = x;
+  f.PenY2 = y;
+  fence_line(f, f.WakuKaishiX, f.WakuKaishiY, x, y);
+  f.KousaSenKazu = 0;
+  f.KousaEnKazu = 0;
+}
+
+void trim_fence_end(Form1& f) {
+  if (f.SyuseiShurui == SyuseiShurui::BreakAtCrossing) {
+    SenhozonClear(f);
+    EnhozonClear(f);
+  }
+  fence_line(f, f.WakuKaishiX, f.WakuKaishiY, f.PenX2, f.PenY2);
+  f.GomuMode = GomuMode::None;
+  if (f.picmain) f.picmain->SetDrawMode(kCopyPen);
+  value_keys::prompt(f, "選択した線と交差する線を選べ");
+}
+
+void stretch_frame_end(Form1& f, float x, float y) {
+  Joutai2Kakutei(f);
+  Senhozon2Clear(f);
+  f.SenKesuMode = 1;
+  SenhozonClear(f);
+  EnhozonClear(f);
+  TenhozonClear(f);
+  WakuNaiSentakSet(f, x, y);
+  WakuSentak(f, x, y);
+  TextxSet(f);
+}
+
+// ---- Value rows
+
+void line_length_x_row(Form1& f) {
+  // The picked lines change their length by the typed amount.
+  SenchouShusei(f);
+  f.SyuseiDankai = 0;
+}
+
+void arc_length_x_row(Form1& f, double v) {
+  // The arc length the typed angle gives on the picked arc, offered in the y box.
+  const double r = f.EnR[f.Enhozon2[0]];
+  value_keys::show(f.Texty, std::floor(v * r / 180 * kPi * 1000000) / 1000000);
+  TextySet(f);
+  value_keys::prompt(f,
+                     "修正角度で円弧を修正する場合は其のまま[Enter]キーをクリックせよ｡ \r\n"
+                     "円弧の長さを修正する場合は円弧の長さを打ち込め");
+}
+
+void arc_length_y_row(Form1& f, double v) {
+  // The typed arc length becomes the arc angle in degrees (five decimals) for the change.
+  const double r = f.EnR[f.Enhozon2[0]];
+  if (r > 0) {
+    value_keys::show(f.Textx, std::floor(v * 180 / kPi / r * 100000 + 0.5) / 100000);
+    EnkoShusei(f);
+  }
+  TextxSet(f);
+}
+
+void stretch_x_row(Form1& f) {
+  value_keys::show(f.Texty, std::string("0"));
+  TextySet(f);
+}
+
+void stretch_y_row(Form1& f) {
+  // The typed point is the stretch's displacement.
+  stretch_by(f, value_keys::typed_x(f), value_keys::typed_y(f));
+}
+
+// ---- Esc
+
+void trim_esc(Form1& f) {
+  f.SenKesuMode = 0;
+  f.EnKesuMode = 0;
+  f.TenKesuMode = 0;
+  En3Kesu(f);
+  Sen3Kesu(f);
+  Ten3Kesu(f);
+  EnhozonClear(f);
+  SenhozonClear(f);
+  TenhozonClear(f);
+  Senhozon2Clear(f);
+  Enhozon2Clear(f);
+  Sunpou3Kesu(f);
+  Sunpou3Clear(f);
+  f.Sunpou2Hyouji = 0;
+  f.Sunpou3Hyouji = 0;
+  if (f.SyuseiShurui == SyuseiShurui::BreakAtCrossing) BatuTenClear(f);
+}
+
+// ---- Command reset
+
+void trim_reset(Form1& f) {
+  f.SyuseiShurui = SyuseiShurui::None;
+  f.SyuseiDankai = 0;
+  f.KousaSenKazu = 0;
+  f.KousaEnKazu = 0;
+}
+
+}  // namespace vn

@@ -276,14 +276,6 @@ void Optkoushi_GotFocus(Form1& f) {
   prompt(f, 0.22, "左マウス、又は中マウスで枠を作り図形を選択して右マウスで決定せよ。 ");
 }
 
-void Optcyusen_GotFocus(Form1& f) {
-  zukeibackcolorreset(f);
-  f.CyusenMode = true;
-  prompt(f, 0.32,
-         "円又は四角を左マウスでクリックせよ。円弧の中マウスクリックでは上下左右の十字\r\n"
-         "ループ図形は重心中心線。二つの線をクリックすると垂直二等分線を描く");
-}
-
 void OptBitMap_GotFocus(Form1& f) {
   zukeibackcolorreset(f);
   f.TenRenketuMode = true;
@@ -545,26 +537,6 @@ void NcSetteiHyouji(Form1& f) {
 void NcButton_GotFocus(Form1& f, int mode) {
   NcSetteiHyouji(f);
   f.NcMode = static_cast<std::uint8_t>(mode);
-}
-
-void Optzokusei_GotFocus(Form1& f) {
-  zukeibackcolorreset(f);
-  f.ZokuseiMode = ZokuseiMode::Attributes;
-  prompt(f, 0.32,
-         "円､線を左マウスでクリックすると、図形の属性がテキストに表示される。\r\n"
-         "[Ctrl]キーを押しながら図形をクリックすると全長が表示される。");
-}
-
-void OptMenseki_GotFocus(Form1& f) {
-  zukeibackcolorreset(f);
-  f.ZokuseiMode = ZokuseiMode::AreaCentroid;
-  box(f.Textx, f.lblx, "厚mm");
-  box(f.Texty, f.lbly, "比重");
-  val(f.Texty, "7.85");
-  prompt(f, 0.32,
-         "黄色ループ図形又は水色の円を左マウスでクリックせよ。緑の図形がループ図形内にある場合は穴"
-         "として計算される。重量単位はKg");
-  TextxSet(f);
 }
 
 }  // namespace vn

@@ -4,6 +4,7 @@
 
 #include "annotate/dimension_option_buttons.h"
 #include "app/command_buttons.h"
+#include "edit/commands/attributes.h"
 #include "state/form1.h"
 #include "app/pending_hooks.h"
 #include "files/file_save.h"

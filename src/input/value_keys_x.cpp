@@ -12,6 +12,7 @@
 #include "edit/group_stores.h"
 #include "edit/transform.h"
 #include "edit/figure_builders.h"
+#include "edit/commands/attributes.h"
 #include "outline/loop_trace.h"
 #include "select/colour_commands.h"
 #include "model/redraw_mark_sets.h"
@@ -137,10 +138,7 @@ void x_chain(Form1& f) {
   } else if (f.ZokuseiMode == ZokuseiMode::AreaCentroid) {
     TextySet(f);
   }
-  if (f.HachinguMode == 1) {
-    show(f.Textx, std::fabs(box));
-    TextySet(f);
-  }
+  if (f.HachinguMode == 1) hatching_x_row(f, box);
   if (f.NestMode != NestMode::None) {
     if (v == 1) {
       TextySet(f);

@@ -9,6 +9,7 @@
 #include "base/numeric.h"
 #include "geometry/segment_band.h"
 #include "edit/stretch_pending.h"
+#include "edit/commands/attributes.h"
 #include "edit/transform.h"
 #include "edit/trims.h"
 #include "edit/commands/corner.h"
@@ -246,10 +247,7 @@ void y_chain(Form1& f) {
     f.GouseiKyori = static_cast<float>(number(f.Texty));
     TextrSet(f);
   }
-  if (f.HachinguMode == 1) {
-    HatchingSet(f);
-    TextxSet(f);
-  }
+  if (f.HachinguMode == 1) hatching_y_row(f);
   if (f.ZokuseiMode == ZokuseiMode::AreaCentroid) TextxSet(f);
   if (f.NestMode != NestMode::None) {
     if (v < 2) show(f.Texty, 2);

@@ -1,4 +1,7 @@
-// The canvas blocks of the colour change, the selection, the erase command and grouping.
+// The selection, erase, group and colour-change commands: their canvas steps, their Esc and
+// Enter steps and their part of the command reset.
+#include "edit/commands/selection.h"
+
 #include <string>
 
 #include "annotate/dimension_pick_pending.h"
@@ -10,11 +13,11 @@
 #include "edit/group_stores.h"
 #include "edit/transform.h"
 #include "edit/figure_builders.h"
+#include "interaction/settings.h"
 #include "interaction/value_focus.h"
 #include "outline/loop_trace.h"
 #include "select/point_markers.h"
 #include "select/solid_sets.h"
-#include "canvas/mouse_down_blocks.h"
 #include "select/snap.h"
 #include "base/numeric.h"
 #include "select/colour_commands.h"
@@ -469,6 +472,24 @@ BlockFlow group_make_block(Form1& f, MouseDownPress&) {
   // GroopKa reports success itself, and only when it grouped something.
   if (GroopKa(f, kJoutaiNew) > 0) GroopPrint(f, f.Groopkk);
   return BlockFlow::kEndPress;
+}
+
+void colour_change_esc(Form1& f) {
+  IroHenkanModosu(f);
+  IroHenkanKirokuClear(f);
+}
+
+void erase_all_esc(Form1& f) {
+  // Erase-all is taken back: the drawing keeps its name.
+  f.OpenFileMei = f.FileMeiHozon;
+  f.FileMei = f.FileMeiHozon;
+  f.form.SetCaption(FileMeiRyaku(f.FileMei));
+  f.KesuMode = KesuMode::None;
+}
+
+void group_enter(Form1& f) {
+  GroopKa(f, kJoutaiNew);
+  GroopPrint(f, f.Groopkk);
 }
 
 }  // namespace vn

@@ -21,9 +21,6 @@ BlockFlow group_make_block(Form1& f, MouseDownPress& p);       // 11 group the s
 BlockFlow hatching_block(Form1& f, MouseDownPress& p);         // 12 hatching
 BlockFlow offset_block(Form1& f, MouseDownPress& p);           // 13 offsets
 BlockFlow cut_trim_block(Form1& f, MouseDownPress& p);         // 14 cut and trim
-BlockFlow distance_dimension_block(Form1& f, MouseDownPress& p);  // 15 distance dimensions
-BlockFlow other_dimension_block(Form1& f, MouseDownPress& p);     // 16 arc .. width dimensions
-BlockFlow leader_text_block(Form1& f, MouseDownPress& p);         // 17 leader text
 BlockFlow transform_block(Form1& f, MouseDownPress& p);           // 18 move, rotate, mirror, scale
 BlockFlow origin_move_block(Form1& f, MouseDownPress& p);         // 19 origin to the click
 BlockFlow attribute_block(Form1& f, MouseDownPress& p);           // 20 attributes, area, length
@@ -32,11 +29,8 @@ BlockFlow nc_manual_block(Form1& f, MouseDownPress& p);           // 22 manual N
 BlockFlow nc_semi_block(Form1& f, MouseDownPress& p);             // 23 semi-automatic NC path
 BlockFlow nc_auto_block(Form1& f, MouseDownPress& p);             // 24 automatic NC program
 BlockFlow piping_block(Form1& f, MouseDownPress& p);              // 25 piping fittings
-BlockFlow text_block(Form1& f, MouseDownPress& p);                // 26 texts, strokes, pictures
-BlockFlow symbol_block(Form1& f, MouseDownPress& p);              // 27 finish symbol
 BlockFlow solid_block(Form1& f, MouseDownPress& p);               // 28 the 3D commands
 BlockFlow nesting_block(Form1& f, MouseDownPress& p);             // 29 nesting
-BlockFlow dimension_value_block(Form1& f, MouseDownPress& p);     // 30 dimension value change
 BlockFlow composition_block(Form1& f, MouseDownPress& p);         // 31 figure composition
 BlockFlow same_figure_block(Form1& f, MouseDownPress& p);         // 32 same-figure check
 

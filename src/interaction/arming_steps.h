@@ -1,10 +1,12 @@
 // Small steps shared by the arming handlers of the buttons and menu items.
 #pragma once
 
+#include <cmath>
 #include <string>
 
 #include "state/form1.h"
 #include "base/runtime_error.h"
+#include "interaction/value_boxes.h"
 #include "platform/error_trap.h"
 #include "platform/ui.h"
 
@@ -26,6 +28,22 @@ inline void ShowBox(Control* box, Label* label, const char* caption = nullptr) {
 
 inline void SetBoxText(TextBox* t, const std::string& text) {
   if (t) t->SetText(text);
+}
+
+// A label's caption; the label stays shown or hidden as it is.
+inline void SetCaption(Label* l, const char* caption) {
+  if (l) l->SetCaption(caption);
+}
+
+// The prompt box at the given fraction of the window's width, with the text.
+inline void ShowPrompt(Form1& f, double width_fraction, const std::string& text) {
+  Text1Haba(f, width_fraction);
+  if (f.Text1) f.Text1->SetText(text);
+}
+
+// A starting value in whole units (cut toward minus infinity), as a box shows it.
+inline std::string WholeText(double v) {
+  return std::to_string(static_cast<long long>(std::floor(v)));
 }
 
 // Runs an arming step that traps run-time errors: the box shows the error number, two blanks and

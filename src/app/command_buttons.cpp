@@ -51,7 +51,6 @@ void sentak_colours(Form1& f) {
   if (f.cmdHani) f.cmdHani->SetBackColor(kArmedButtonColour);
   if (f.cmdTuika) f.cmdTuika->SetBackColor(kArmedButtonColour);
 }
-std::string whole(double v) { return std::to_string(static_cast<long long>(std::floor(v))); }
 
 }  // namespace
 
@@ -412,97 +411,6 @@ void Optgentenidou_GotFocus(Form1& f) {
          "全図形の→右上が原点↓右下が原点、←左下が原点↑左上が原点となる\r\n"
          "又は基準点を左マウス\r\n"
          "又は[Ctrl]+２つの直線を選択するとその交点が原点");
-}
-
-// ---- Dimensions, texts, symbols
-
-void SunpouButtonSet(Form1& f) {
-  zukeibackcolorreset(f);
-  Text1Kakudai(f);
-  if (f.Text1) {
-    f.Text1->SetText(
-        " 線分か線又は円,"
-        "円弧などを左マウスでクリックせよ。必要ならばテキストに公差又は嵌合記号を打ち込め\r\n"
-        " F12は文字を消す。F11は再文字表示。　[を押した場合　()が付き、]を押したら□が前に付く。\r\n"
-        "「,」で区切ると「,」の前の文が寸法の前に付く,又「,」の後ろの文が寸法の後ろに付く。");
-  }
-  box(f.Textx, f.lblx, "+交差");
-  val(f.Textx, "0");
-  box(f.Texty, f.lbly, "-交差");
-  val(f.Texty, "0");
-  shown(f.TextMoji);
-  TextMojiHaba(f, 0.24);
-  cap(f.Lblfont, "文字,嵌合");
-  val(f.TextMoji, "");
-  TextxSet(f);
-}
-
-void SunpouButton_GotFocus(Form1& f, int kind) {
-  SunpouButtonSet(f);
-  f.SunpouShurui = static_cast<std::int16_t>(kind);
-}
-
-void OptTEXT_GotFocus(Form1& f) {
-  zukeibackcolorreset(f);
-  f.MojiMode = MojiMode::Text;
-  f.MojiHenshuuNo = 0;
-  box(f.Textx, f.lblx, "高さ");
-  val(f.Textx, whole(f.GamenHaba / 60));
-  box(f.Textx2, f.Lblx2, "角度");
-  val(f.Textx2, "0");
-  box(f.Texty, f.lbly, "幅比率");
-  val(f.Texty, "1");
-  box(f.Texty2, f.Lbly2, "色");
-  if (f.Lbly2) f.Lbly2->SetForeColor(kWhite);
-  val(f.Texty2, "7");
-  shown(f.TextMoji);
-  prompt(f, 0.22,
-         "中・左マウスで画面の位置をクリック、高さ、角度、文字を書き込む。文字の左上が原点,[Enter]"
-         "又は[F5](○囲む)を押す。右マウスはjpg画像表示\r\n"
-         "[F1]--下線 [F2]--二重下線 [F3]--四角で囲む [F6]--原点を後ろに移動");
-}
-
-void OptMoji_GotFocus(Form1& f) {
-  zukeibackcolorreset(f);
-  f.MojiMode = MojiMode::Outline;
-  HyoujiXY(f);
-  cap(f.lblx, "高さ");
-  val(f.Textx, FormatGeneral(f.MainFontSize));
-  cap(f.lbly, "幅比率");
-  val(f.Texty, "1");
-  shown(f.TextMoji);
-  prompt(f, 0.22,
-         "マウスクリックして位置を決め、文字テキストに文字を書いてEnterキーを打て\r\n"
-         "文字の左下が原点。Ctrlキーを押すと数字の単線、再度押すと解除する");
-}
-
-void OptYajirushi_GotFocus(Form1& f) {
-  zukeibackcolorreset(f);
-  f.SunpouShurui = SunpouShurui::LeaderText;
-  box(f.Textx, f.lblx, "高さ");
-  val(f.Textx, whole(f.GamenHaba / 60));
-  box(f.Texty, f.lbly, "幅比率");
-  val(f.Texty, "1");
-  box(f.Texty2, f.Lbly2, "色");
-  if (f.Lbly2) f.Lbly2->SetForeColor(kCyan);
-  val(f.Texty2, "4");
-  shown(f.TextMoji);
-  prompt(f, 0.22,
-         "矢印の位置を中、左マウスで画面をクリックした後、更に引き出し線の位置をクリックして、文字"
-         "を描く\r\n"
-         "溶接記号記入はメニュー[設定]ー[溶接記号]を選択せよ。");
-}
-
-void OptKigou_GotFocus(Form1& f) {
-  zukeibackcolorreset(f);
-  f.KigouMode = 1;
-  HyoujiXYK(f);
-  cap(f.lblx, "高さ");
-  val(f.Textx, FormatGeneral(Round15(f.GamenHaba / 60)));
-  cap(f.lbly, "番号");
-  val(f.Texty, "1");
-  cap(f.lblk, "精度μ");
-  prompt(f, 0.22, "0-波型 : １～４-三角記号\r\n精度を打ち込め");
 }
 
 // ---- NC and measuring

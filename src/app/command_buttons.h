@@ -45,13 +45,6 @@ void Optdaisyoucopy_GotFocus(Form1& f);
 void Optcopykaiten_GotFocus(Form1& f);
 void Optgentenidou_GotFocus(Form1& f);
 void Optidoukaiten_GotFocus(Form1& f);  // the free move-rotate of the move column
-// Dimensions, texts, symbols.
-void SunpouButtonSet(Form1& f);
-void SunpouButton_GotFocus(Form1& f, int kind);
-void OptTEXT_GotFocus(Form1& f);
-void OptMoji_GotFocus(Form1& f);
-void OptYajirushi_GotFocus(Form1& f);
-void OptKigou_GotFocus(Form1& f);
 // NC and measuring.
 void NcSetteiHyouji(Form1& f);
 void NcButton_GotFocus(Form1& f, int mode);

@@ -14,7 +14,7 @@
 #include "app/reset_pending.h"
 #include "interaction/settings.h"
 #include "base/numeric.h"
-#include "annotate/dimension_value_menu.h"
+#include "annotate/commands/dimension_value.h"
 #include "edit/trims.h"
 #include "edit/commands/corner.h"
 #include "edit/commands/trim.h"
@@ -385,19 +385,7 @@ bool KeyEsc(Form1& f) {
     TextkSet(f);
   }
   if (f.SunpouHenkouMode == SunpouHenkouMode::ChangeValue) {
-    const double v = box_value(f.Textx);
-    if (v != 1) {
-      f.SunpouChiBairitu = 1.0f;
-      f.Sunpou2Hyouji = 1;
-      Sunpou2Kirikae(f);
-      f.SunpouChiBairitu = static_cast<float>(Divide(1.0, v));
-      Sunpou2Kirikae(f);
-      Sunpou2Clear(f);
-      f.SunpouChiBairitu = 1.0f;
-      if (f.Textx != nullptr) f.Textx->SetText("1");
-      f.SunpouHenkouMode = SunpouHenkouMode::None;
-      return true;
-    }
+    if (dimension_value_esc(f)) return true;
   }
   if (f.GouseiMode == GouseiMode::Compose && esc_composition(f)) return true;
   if (f.MoveONFlag != 0) f.MoveONEscFlag = true;

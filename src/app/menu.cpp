@@ -8,7 +8,7 @@
 #include "app/pending_hooks.h"
 #include "app/help.h"
 #include "interaction/settings.h"
-#include "annotate/dimension_value_menu.h"
+#include "annotate/commands/dimension_value.h"
 #include "catalog/piping_menu.h"
 #include "develop/composition_menu.h"
 #include "edit/commands/clipboard.h"

@@ -3,6 +3,12 @@
 #include <array>
 #include <string>
 
+#include "annotate/commands/dimension_value.h"
+#include "annotate/commands/leader.h"
+#include "annotate/commands/linear_dimension.h"
+#include "annotate/commands/other_dimension.h"
+#include "annotate/commands/symbol.h"
+#include "annotate/commands/text.h"
 #include "state/form1.h"
 #include "select/marked_sets.h"
 #include "base/runtime_error.h"

@@ -13,20 +13,14 @@ namespace vn {
 BlockFlow polygon_block(Form1& f, MouseDownPress& p);          // 2 regular polygon on a circle
 BlockFlow catalogue_block(Form1& f, MouseDownPress& p);        // 3 catalogue section placing
 BlockFlow figure_block(Form1& f, MouseDownPress& p);           // 6 figure commands
-BlockFlow distance_dimension_block(Form1& f, MouseDownPress& p);  // 15 distance dimensions
-BlockFlow other_dimension_block(Form1& f, MouseDownPress& p);     // 16 arc .. width dimensions
-BlockFlow leader_text_block(Form1& f, MouseDownPress& p);         // 17 leader text
 BlockFlow transform_block(Form1& f, MouseDownPress& p);           // 18 move, rotate, mirror, scale
 BlockFlow origin_move_block(Form1& f, MouseDownPress& p);         // 19 origin to the click
 BlockFlow nc_manual_block(Form1& f, MouseDownPress& p);           // 22 manual NC path
 BlockFlow nc_semi_block(Form1& f, MouseDownPress& p);             // 23 semi-automatic NC path
 BlockFlow nc_auto_block(Form1& f, MouseDownPress& p);             // 24 automatic NC program
 BlockFlow piping_block(Form1& f, MouseDownPress& p);              // 25 piping fittings
-BlockFlow text_block(Form1& f, MouseDownPress& p);                // 26 texts, strokes, pictures
-BlockFlow symbol_block(Form1& f, MouseDownPress& p);              // 27 finish symbol
 BlockFlow solid_block(Form1& f, MouseDownPress& p);               // 28 the 3D commands
 BlockFlow nesting_block(Form1& f, MouseDownPress& p);             // 29 nesting
-BlockFlow dimension_value_block(Form1& f, MouseDownPress& p);     // 30 dimension value change
 BlockFlow composition_block(Form1& f, MouseDownPress& p);         // 31 figure composition
 
 }  // namespace vn

@@ -38,7 +38,4 @@ void SessenKakudoSen(Form1& f);
 // Parallel to the first picked line and tangent to the first circle candidate.
 void HeikouSessenStock(Form1& f);
 
-// The colour of the label Lbly2 for a colour number 0..7; other numbers leave it.
-void MojiIroBangouSet(Form1& f);
-
 }  // namespace vn

@@ -62,18 +62,20 @@ void keys(const QString& k) {
   QThread::msleep(250);
 }
 
-// The visible window of that title: its id, or empty.
-QString window_titled(const QString& title) {
-  return QString::fromLatin1(run_tool("xdotool", {"search", "--onlyvisible", "--name", title}))
+// The visible window of that title that the process shows: its id, or empty. (Other tests may
+// show windows of the same title on the same server.)
+QString window_titled(qint64 pid, const QString& title) {
+  return QString::fromLatin1(run_tool("xdotool", {"search", "--all", "--onlyvisible", "--pid",
+                                                  QString::number(pid), "--name", title}))
       .split('\n', Qt::SkipEmptyParts)
       .value(0);
 }
 
-QString wait_for_window(const QString& title, int ms) {
+QString wait_for_window(qint64 pid, const QString& title, int ms) {
   QElapsedTimer t;
   t.start();
   for (QString id; t.elapsed() < ms; QThread::msleep(100))
-    if (!(id = window_titled(title)).isEmpty()) return id;
+    if (!(id = window_titled(pid, title)).isEmpty()) return id;
   return {};
 }
 
@@ -140,7 +142,7 @@ struct Program {
     p.setProcessEnvironment(env);
     p.start(QCoreApplication::applicationDirPath() + "/../vornel", {});
     if (!p.waitForStarted(10000)) return false;
-    window = wait_for_window("VN308", 20000);
+    window = wait_for_window(p.processId(), "VN308", 20000);
     if (window.isEmpty()) return false;
     QThread::msleep(500);  // the first paint
     frame = geometry_of(window);
@@ -169,7 +171,7 @@ struct Program {
     xdo({"windowfocus", "--sync", window});
     keys("alt+f");
     keys("x");
-    return !wait_for_window(QString::fromUtf8("ＶＯＲＮＥＬ"), 5000).isEmpty();
+    return !wait_for_window(p.processId(), QString::fromUtf8("ＶＯＲＮＥＬ"), 5000).isEmpty();
   }
   ~Program() {
     if (p.state() != QProcess::NotRunning) {
@@ -216,7 +218,8 @@ TEST(ExitProgramX11, NoEndsWithoutSavingAndCancelKeepsTheProgramWithItsDrawing) 
       EXPECT_EQ(snapshot_files(run.home.path()), 0) << c.answer;
     } else {
       EXPECT_FALSE(run.p.waitForFinished(1000)) << c.answer << ": the program ended";
-      EXPECT_FALSE(window_titled("VN308").isEmpty()) << c.answer << ": the window went";
+      EXPECT_FALSE(window_titled(run.p.processId(), "VN308").isEmpty())
+          << c.answer << ": the window went";
       // The drawing is still there and still unsaved: 終了 asks again, and No ends it.
       ASSERT_TRUE(run.exit_is_asked()) << c.answer << ": the drawing was lost";
       keys("alt+n");

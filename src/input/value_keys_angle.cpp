@@ -7,7 +7,6 @@
 #include "state/form1.h"
 #include "base/numeric.h"
 #include "edit/corners.h"
-#include "edit/grooves.h"
 #include "edit/commands/corner.h"
 #include "geometry/circle_constructions_pending.h"
 #include "model/construction.h"

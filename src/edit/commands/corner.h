@@ -20,6 +20,11 @@ void Optshikarap_GotFocus(Form1& f);
 // of the outline rounding, and the clicks of the grooves.
 BlockFlow corner_block(Form1& f, MouseDownPress& p);
 
+// Cuts the groove of the armed kind into the line of the last left click: distance from the
+// picked end to the groove's centre in Textx, width in Texty, depth in Textr, on the side of
+// the direction point OffsetHoukouX/Y.
+void MizoCut(Form1& f);
+
 // Value rows. Chamfer and corner cut: the x length v also fills the y box, then the y box;
 // the y box's Enter goes back to the x box.
 void chamfer_x_row(Form1& f, double v);

@@ -159,19 +159,6 @@ std::int32_t KesuShuruiFilter(Form1& f, std::uint8_t kind, bool invert) {
   }
 }
 
-void cmdKesu_GotFocus(Form1& f) {
-  RunCommandReset(f);
-  focus_neutral(f);
-  f.KesuMode = KesuMode::Erase;
-  f.HaniSentak = 1;
-  if (f.cmdHani != nullptr) f.cmdHani->SetBackColor(kArmedButtonColour);
-  if (f.cmdKesu != nullptr) f.cmdKesu->SetBackColor(kArmedButtonColour);
-  if (f.Text1 != nullptr)
-    f.Text1->SetText(
-        "マウス左クリックで図形を消すか。\r\n中マウスの白枠で範囲を選んで、Enterキーを押せ。\r\n"
-        "又、Ctrlキーを押して図形を左クリックせよ");
-}
-
 void Cmdirokesu_GotFocus(Form1& f, bool shift_held) {
   erase_kind_button(f, kEraseColour, shift_held);
 }
@@ -193,16 +180,6 @@ void CmdsunpouKesu_GotFocus(Form1& f) {
 }
 void CmdTextkesu_GotFocus(Form1& f) { erase_kind_button(f, kEraseTexts, false); }
 void CmdPkesu_GotFocus(Form1& f) { erase_kind_button(f, kErasePoly, false); }
-
-void cmdCls_GotFocus(Form1& f) {
-  RunCommandReset(f);
-  if (f.ui == nullptr) return;
-  if (f.ui->MsgBox("本当に図形を全て消去しますか？", kMbYesNo + kMbExclamation, "ＶＯＲＮＥＬ") !=
-      kIdYes)
-    return;
-  f.Up.IowBackupHozon(f);
-  ZenKesu(f);
-}
 
 void ZenKesu(Form1& f) {
   if (f.UnDoMode == kUnDoNormal) f.FileMei.clear();

@@ -18,6 +18,7 @@
 #include "select/pick_list_ops.h"
 #include "select/snap.h"
 #include "files/figure_clipboard.h"
+#include "files/file_open.h"
 #include "files/parts_library.h"
 #include "select/clipboard_copy.h"
 #include "select/marked_sets.h"
@@ -49,6 +50,12 @@ void bitmap_copy_arm(Form1& f, std::uint8_t mode, const char* first_line) {
                        "\r\n又は、左マウスでコピーしたい図形の対角線上の特異点をクリックする。"
                        "\r\nそして、その画像をワードやエクセルに貼り付ける事が出来る｡");
   });
+}
+
+void arm_parts(Form1& f) {
+  if (f.Optclear) f.Optclear->SetFocus();
+  zukeibackcolorreset(f);
+  SaigaZen(f);
 }
 
 constexpr const char* kPopupLine = "又、フォームを右マウスクリックしてもポップアップが現れるぞ｡";
@@ -108,6 +115,26 @@ void mnupop_Click(Form1& f, int index) {
     case 5: mnuHarituke_Click(f); break;
     default: break;  // 2 is the separator
   }
+}
+
+// ---- Parts
+
+void mnutouroku_Click(Form1& f) {
+  arm_parts(f);
+  f.BuhinMode = BuhinMode::Register;
+  f.SentakMode = SentakMode::PartFrame;
+  f.HaniSentak = 1;
+  parts_prompt(
+      f,
+      "画面の部品を白枠で囲め,又部品を左クリックせよそして、右マウスをクリックすると部品保存"
+      "ダイアログが現れる｡");
+}
+
+void mnuyobidashi_Click(Form1& f) {
+  arm_parts(f);
+  f.BuhinMode = BuhinMode::Place;
+  parts_prompt(f, "画面を中マウスクリックせよ。");
+  FileHirakuDialog(f);
 }
 
 // ---- Canvas clicks

@@ -17,6 +17,10 @@ void mnuHarituke_Click(Form1& f);   // figure paste
 // The pop-up menu: 0 colour copy, 1 black-and-white copy, 2 separator, 3 cut, 4 copy, 5 paste.
 void mnupop_Click(Form1& f, int index);
 
+// The menu "部品": arm part registration, arm part recall (with its open dialog).
+void mnutouroku_Click(Form1& f);
+void mnuyobidashi_Click(Form1& f);
+
 // The press steps, in the order the press chain tries them.
 BlockFlow image_frame_block(Form1& f, MouseDownPress& p);      // corners of a canvas image
 BlockFlow clipboard_parts_block(Form1& f, MouseDownPress& p);  // paste, part, copy, cut

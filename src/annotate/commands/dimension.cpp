@@ -46,6 +46,8 @@ void dimension_x_row(Form1& f) { TextySet(f); }
 
 void dimension_y_row(Form1& f) { TextMojiSet(f); }
 
+void dimension_moji_row(Form1& f) { TextxSet(f); }
+
 // ---- keys
 
 void dimension_ctrl_key(Form1& f) { f.SunpouKigouCode = 1; }

@@ -9,6 +9,7 @@
 
 #include "annotate/dimension_lists.h"
 #include "annotate/symbol_weld.h"
+#include "annotate/text_entry.h"
 #include "annotate/text_pick.h"
 #include "state/form1.h"
 #include "base/color.h"
@@ -149,5 +150,42 @@ bool leader_x_row(Form1& f) {
 }
 
 void leader_y_row(Form1& f) { Texty2Set(f); }
+
+// The text on a horizontal shelf at the end of the leader from marker 0 to marker 1.
+void leader_moji_row(Form1& f) {
+  f.MojiText = f.TextMoji != nullptr ? f.TextMoji->Text() : std::string();
+  if (f.MojiText.empty()) {
+    TextMojiSet(f);
+    return;
+  }
+  const double h = value_keys::number(f.Textx);
+  f.MojiTakasa = h;
+  f.MojiFont = f.MainFontName;
+  f.MojiIro = typed_text_colour(f);
+  f.MojiKakudo = 0;
+  const int n = MojiByteSu(f.MojiText);
+  const double w = value_keys::number(f.Texty);
+  f.MojiHabaHi = w;
+  const double x1 = f.BatuTenX[1], y1 = f.BatuTenY[1];
+  f.MojiY = y1 + h;
+  double x2;
+  if (f.BatuTenX[0] > x1) {
+    x2 = x1 - (n + 3) * 0.5 * h * w;
+    f.MojiX = x2 + h / 2;
+  } else {
+    x2 = x1 + (n + 2) * 0.5 * h * w;
+    f.MojiX = x1;
+  }
+  f.PenIro = kLeaderIro;
+  f.PenSenshu = 0;
+  f.PenX1 = x1;
+  f.PenY1 = y1;
+  f.PenX2 = x2;
+  f.PenY2 = y1;
+  SenStock(f);
+  JMojiStock(f, 0, f.MojiX, f.MojiY, f.MojiTakasa, f.MojiText);
+  BatuTenClear(f);
+  TextxSet(f);
+}
 
 }  // namespace vn

@@ -17,5 +17,7 @@ BlockFlow leader_text_block(Form1& f, MouseDownPress& p);
 bool leader_x_row(Form1& f);
 // The width ratio typed: on to the colour.
 void leader_y_row(Form1& f);
+// Enter in the text box: the text on a horizontal shelf at the leader's end.
+void leader_moji_row(Form1& f);
 
 }  // namespace vn

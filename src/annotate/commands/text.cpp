@@ -31,6 +31,7 @@
 #include "platform/controls.h"
 #include "platform/error_trap.h"
 #include "platform/ui.h"
+#include "state/state_codes.h"
 #include "select/point_markers.h"
 #include "select/value_rows.h"
 
@@ -195,6 +196,55 @@ void MojiIroBangouSet(Form1& f) {
   for (int i = 0; i < 8; ++i) {
     if (v == i) f.Lbly2->SetForeColor(kColours[i]);
   }
+}
+
+// ---- the text box
+
+// Every line of the box as a text of its own, each one text height below the previous.
+void text_moji_row(Form1& f) {
+  const int n = TextMojiGyouSu(f.TextMoji);
+  for (int i = 0; i < n; ++i) {
+    f.MojiText = TextMojiGyou(f.TextMoji, i);
+    if (f.MojiHenshuuNo != 0 && f.MojiHenshuuNo <= f.MojiKazu) {
+      const JMojiRecord& r = f.JMojiTable[f.MojiHenshuuNo];
+      if (r.X == f.MojiX && r.Y == f.MojiY) {
+        MojiHenshuuKesu(f);
+        f.MojiText = TextMojiGyou(f.TextMoji, i);
+      }
+    }
+    f.MojiTakasa = value_keys::number(f.Textx);
+    f.MojiFont = f.MainFontName;
+    f.MojiKakudo = ToInt32(value_keys::number(f.Textx2));
+    f.MojiHabaHi = value_keys::number(f.Texty);
+    f.MojiIro = typed_text_colour(f);
+    f.MojiX = value_keys::number(f.Textx3);
+    f.MojiY = value_keys::number(f.Texty3);
+    f.BatuTenX[kLastTextMarkerSlot] = f.MojiX;
+    f.BatuTenY[kLastTextMarkerSlot] = f.MojiY;
+    JMojiStock(f, f.MojiKakudo, f.MojiX, f.MojiY, f.MojiTakasa, f.MojiText);
+    BatuTenClear(f);
+    f.MojiY = f.MojiY - f.MojiTakasa;
+    BatuTenStock(f, f.MojiX, f.MojiY);
+    show_origin(f);
+    TextMojiSet(f);
+  }
+  f.MojiHenshuuNo = 0;
+}
+
+void outline_moji_row(Form1& f) {
+  BatuTenClear(f);
+  MojiSenka(f);
+}
+
+void text_f5_key(Form1& f) {
+  // The main window's keys answer F5 on a text being edited first: they erase it and place it
+  // encircled. A second circle here would put the same text on top of it.
+  if (f.MojiHenshuuNo != 0 && f.MojiHenshuuNo <= f.MojiKazu &&
+      f.JMojiTable[f.MojiHenshuuNo].Joutai == kJoutaiErased) {
+    f.MojiHenshuuNo = 0;
+    return;
+  }
+  MaruMojiStock(f, value_keys::number(f.Textx2));
 }
 
 // ---- the function keys of the text command

@@ -32,6 +32,11 @@ void text_colour_enter(Form1& f, int& key);
 // The colour of the label Lbly2 for a colour number 0..7; other numbers leave it.
 void MojiIroBangouSet(Form1& f);
 
+// ---- the text box TextMoji: Enter places what it holds, F5 encircles it
+void text_moji_row(Form1& f);     // texts: every line of the box as a text of its own
+void outline_moji_row(Form1& f);  // strokes: the text as strokes at the marked origin
+void text_f5_key(Form1& f);       // texts: the box's text inside a circle
+
 // ---- the function keys of the text command
 // F1 to F6 while a text is armed.
 void KeyTextCommand(Form1& f, int key);

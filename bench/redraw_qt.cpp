@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "alternate.h"
@@ -186,7 +187,12 @@ void BM_RedrawAgainstBareQPainter(benchmark::State& state) {
   state.counters["arcs_listed"] = d.f->EnHyoujiKazu;
   // More than a few stray pixels (the origin mark, rounding at the ends) is a wrong drawing.
   if (missing + extra > lit_reference / 200) {
-    state.SkipWithError("the canvas image differs from the reference drawing");
+    // The counts go into the message: a skipped run prints no counters.
+    const std::string why =
+        "the canvas image differs from the reference drawing: " + std::to_string(missing) + " of " +
+        std::to_string(lit_reference) + " reference pixels unmatched, " + std::to_string(extra) +
+        " of " + std::to_string(lit_ours) + " of ours";
+    state.SkipWithError(why.c_str());
     return;
   }
   std::vector<std::vector<double>> t;

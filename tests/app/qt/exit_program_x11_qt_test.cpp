@@ -159,15 +159,38 @@ struct Program {
     return bar >= 0;
   }
   QPoint centre_of(const Control* c) const { return inner_origin + placed(c).center(); }
-  // 点, then a middle click on the canvas: a point where the click was.
-  void add_point() {
-    click(centre_of(layout->f->Optten), 1);
-    click(centre_of(layout->f->Picmain), 2);
+  // 点, then a middle click on the canvas: a point where the click was. The window is raised
+  // first (other tests may show windows over it on the same server), and the screen is looked
+  // at afterwards: true when something was drawn where the click was.
+  bool add_point() {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      xdo({"windowraise", window});
+      click(centre_of(layout->f->Optten), 1);
+      xdo({"windowraise", window});
+      // Away from the middle of the canvas, where the origin mark is drawn.
+      const QRect canvas = placed(layout->f->Picmain);
+      const QPoint at = inner_origin + canvas.topLeft() +
+                        QPoint(canvas.width() * 7 / 10, canvas.height() * 6 / 10);
+      click(at, 2);
+      QThread::msleep(300);
+      if (drawn_near(at)) return true;
+    }
+    return false;
+  }
+  static bool drawn_near(QPoint at) {
+    const QImage shot = QImage::fromData(run_tool("import", {"-window", "root", "png:-"}), "PNG");
+    for (int dy = -6; dy <= 6; ++dy)
+      for (int dx = -6; dx <= 6; ++dx) {
+        const QPoint p = at + QPoint(dx, dy);
+        if (shot.valid(p) && (shot.pixel(p) & 0xFFFFFF) != 0) return true;
+      }
+    return false;
   }
   // ファイル > 終了 by its access keys; true when the save question came.
   bool exit_is_asked() {
     // The keys go to the window with the input focus; with no window manager nobody gives it
     // back to the main window when a box closes.
+    xdo({"windowraise", window});
     xdo({"windowfocus", "--sync", window});
     keys("alt+f");
     keys("x");
@@ -204,7 +227,7 @@ TEST(ExitProgramX11, NoEndsWithoutSavingAndCancelKeepsTheProgramWithItsDrawing) 
   for (const Case& c : {Case{"いいえ", "alt+n", true}, Case{"キャンセル", "Escape", false}}) {
     Program run;
     ASSERT_TRUE(run.start()) << c.answer << ": the program's window did not come up";
-    run.add_point();
+    ASSERT_TRUE(run.add_point()) << c.answer << ": no point appeared where the canvas was clicked";
     ASSERT_TRUE(run.exit_is_asked()) << c.answer << ": 終了 on a changed drawing asked nothing";
     keys(c.keys);
     if (c.ends) {

@@ -78,6 +78,10 @@ fs::path program() {
 
 Run run_program(const fs::path& drawing) {
   Run r;
+  const fs::path home = folder() / "home";
+  std::error_code ec;
+  fs::remove_all(home, ec);
+  fs::create_directories(home);
   int fds[2];
   if (::pipe(fds) != 0) return r;
   const auto t0 = std::chrono::steady_clock::now();
@@ -87,6 +91,9 @@ Run run_program(const fs::path& drawing) {
     ::close(fds[0]);
     ::close(fds[1]);
     ::setenv("VORNEL_OPEN_TIMING", drawing.c_str(), 1);
+    // A program folder of its own, fresh every round: the settings, the bend table and the undo
+    // files of the benchmark's runs stay out of the build folder.
+    ::setenv("VORNEL_HOME", home.c_str(), 1);
     if (!::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     const std::string exe = program().string();
     ::execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));

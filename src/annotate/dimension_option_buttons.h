@@ -1,4 +1,5 @@
-// The two dimension options of the palette; neither ends the armed dimension command.
+// The automatic-size option of the dimension palette; it does not end the armed dimension
+// command.
 #pragma once
 
 namespace vn {
@@ -7,7 +8,5 @@ struct Form1;
 
 // 自動倍率: switches the automatic dimension size on and off.
 void Commandjibairitu_GotFocus(Form1& f);
-// 連続: switches continuous horizontal or vertical dimensioning on and off.
-void Commandsunlenzoku_GotFocus(Form1& f);
 
 }  // namespace vn

@@ -28,13 +28,6 @@ double val(const TextBox* b) { return b != nullptr ? LeadingNumber(b->Text()) : 
 
 std::string box_text(const TextBox* b) { return b != nullptr ? b->Text() : std::string(); }
 
-// The colour of a colour number typed in Texty2; a number outside 0..7 is an index error.
-std::int32_t typed_colour(Form1& f) {
-  const std::int32_t n = ToInt32(val(f.Texty2));
-  CheckIndex(n, 7);
-  return f.IroTable[n];
-}
-
 void show_origin(Form1& f, double x, double y) {
   if (f.Textx3 != nullptr) f.Textx3->SetText(FormatGeneral(x));
   if (f.Texty3 != nullptr) f.Texty3->SetText(FormatGeneral(y));
@@ -65,110 +58,13 @@ std::vector<std::string> box_lines(const TextBox* box) {
   return lines;
 }
 
-// Every line of the box as a text of its own, each one text height below the previous.
-void place_lines(Form1& f) {
-  const int n = TextMojiGyouSu(f.TextMoji);
-  for (int i = 0; i < n; ++i) {
-    f.MojiText = TextMojiGyou(f.TextMoji, i);
-    if (f.MojiHenshuuNo != 0 && f.MojiHenshuuNo <= f.MojiKazu) {
-      const JMojiRecord& r = f.JMojiTable[f.MojiHenshuuNo];
-      if (r.X == f.MojiX && r.Y == f.MojiY) {
-        MojiHenshuuKesu(f);
-        f.MojiText = TextMojiGyou(f.TextMoji, i);
-      }
-    }
-    f.MojiTakasa = val(f.Textx);
-    f.MojiFont = f.MainFontName;
-    f.MojiKakudo = ToInt32(val(f.Textx2));
-    f.MojiHabaHi = val(f.Texty);
-    f.MojiIro = typed_colour(f);
-    f.MojiX = val(f.Textx3);
-    f.MojiY = val(f.Texty3);
-    keep_last_origin(f, f.MojiX, f.MojiY);
-    store_current_text(f);
-    BatuTenClear(f);
-    f.MojiY = f.MojiY - f.MojiTakasa;
-    BatuTenStock(f, f.MojiX, f.MojiY);
-    show_origin(f, f.MojiX, f.MojiY);
-    TextMojiSet(f);
-  }
-  f.MojiHenshuuNo = 0;
-}
-
-// The text on a horizontal shelf at the end of the leader from marker 0 to marker 1.
-void place_leader_text(Form1& f) {
-  f.MojiText = box_text(f.TextMoji);
-  if (f.MojiText.empty()) {
-    TextMojiSet(f);
-    return;
-  }
-  const double h = val(f.Textx);
-  f.MojiTakasa = h;
-  f.MojiFont = f.MainFontName;
-  f.MojiIro = typed_colour(f);
-  f.MojiKakudo = 0;
-  const int n = MojiByteSu(f.MojiText);
-  const double w = val(f.Texty);
-  f.MojiHabaHi = w;
-  const double x1 = f.BatuTenX[1], y1 = f.BatuTenY[1];
-  f.MojiY = y1 + h;
-  double x2;
-  if (f.BatuTenX[0] > x1) {
-    x2 = x1 - (n + 3) * 0.5 * h * w;
-    f.MojiX = x2 + h / 2;
-  } else {
-    x2 = x1 + (n + 2) * 0.5 * h * w;
-    f.MojiX = x1;
-  }
-  f.PenIro = kLeaderIro;
-  f.PenSenshu = 0;
-  f.PenX1 = x1;
-  f.PenY1 = y1;
-  f.PenX2 = x2;
-  f.PenY2 = y1;
-  SenStock(f);
-  JMojiStock(f, 0, f.MojiX, f.MojiY, f.MojiTakasa, f.MojiText);
-  BatuTenClear(f);
-  TextxSet(f);
-}
-
-void key_down(Form1& f, int key) {
-  TextBox* box = f.TextMoji;
-  if (box == nullptr) return;
-  if (box->Font().name != f.MainFontName) {
-    FontSpec font = box->Font();
-    font.name = f.MainFontName;
-    box->SetFont(font);
-  }
-  if (box->Text().empty() || f.MojiMode != MojiMode::Text || key != kKeyF5) return;
-  // The main window's keys answer F5 on a text being edited first: they erase it and place it
-  // encircled. A second circle here would put the same text on top of it.
-  if (f.MojiHenshuuNo != 0 && f.MojiHenshuuNo <= f.MojiKazu &&
-      f.JMojiTable[f.MojiHenshuuNo].Joutai == kJoutaiErased) {
-    f.MojiHenshuuNo = 0;
-    return;
-  }
-  MaruMojiStock(f, val(f.Textx2));
-}
-
-void key_press(Form1& f, int& key) {
-  f.Up.TextMojiKrok(f);
-  Moji3Kakutei(f);
-  if (key != kKeyReturn) return;
-  key = 0;  // the box gets no line break
-  if (f.MojiMode == MojiMode::Outline) {
-    BatuTenClear(f);
-    MojiSenka(f);
-  } else if (f.MojiMode == MojiMode::Text) {
-    place_lines(f);
-  } else if (f.SunpouShurui == SunpouShurui::LeaderText) {
-    place_leader_text(f);
-  } else if (f.SunpouShurui > SunpouShurui::None) {
-    TextxSet(f);
-  }
-}
-
 }  // namespace
+
+std::int32_t typed_text_colour(Form1& f) {
+  const std::int32_t n = ToInt32(val(f.Texty2));
+  CheckIndex(n, 7);
+  return f.IroTable[n];
+}
 
 void MaruMojiStock(Form1& f, double angle) {
   const double H = 1.2 * val(f.Textx);
@@ -180,7 +76,7 @@ void MaruMojiStock(Form1& f, double angle) {
   f.MojiTakasa = H;
   f.MojiKakudo = ToInt32(angle);
   f.MojiHabaHi = 1.0;
-  f.MojiIro = typed_colour(f);
+  f.MojiIro = typed_text_colour(f);
   store_current_text(f);
 
   f.MojiText = box_text(f.TextMoji);
@@ -234,19 +130,5 @@ std::string TextMojiGyou(const TextBox* box, int i) {
 }
 
 int TextMojiGyouSu(const TextBox* box) { return static_cast<int>(box_lines(box).size()); }
-
-void TextMoji_KeyDown(Form1& f, int& key, int) {
-  RunUnderErrorTrap(f.ui, ErrorBox::Tagged(" TextMoji_Keydown "), [&] { key_down(f, key); });
-}
-
-void TextMoji_KeyPress(Form1& f, int& key) {
-  RunUnderErrorTrap(f.ui, ErrorBox::Tagged("TextMojiKeypress  "), [&] { key_press(f, key); });
-}
-
-void WireTextMoji(Form1& f) {
-  if (f.TextMoji == nullptr) return;
-  f.TextMoji->KeyDown = [&f](int& key, int shift) { TextMoji_KeyDown(f, key, shift); };
-  f.TextMoji->KeyPress = [&f](int& key) { TextMoji_KeyPress(f, key); };
-}
 
 }  // namespace vn

@@ -1,5 +1,5 @@
-// The text box TextMoji and what its keys place: every line of the box as a text entity, the
-// encircled text, the text on the shelf of a leader, and the erasing of the text being edited.
+// The text box TextMoji: its lines, the encircled text, the colour typed for a text, and the
+// erasing of the text being edited.
 #pragma once
 
 #include <cstdint>
@@ -23,10 +23,7 @@ std::string TextMojiGyou(const TextBox* box, int i);
 // The number of lines of a multi-line box: an empty box has one.
 int TextMojiGyouSu(const TextBox* box);
 
-// The events of TextMoji. Each traps run-time errors and shows them in a message box.
-void TextMoji_KeyDown(Form1& f, int& key, int shift);
-void TextMoji_KeyPress(Form1& f, int& key);
-// Connects TextMoji's key events.
-void WireTextMoji(Form1& f);
+// The colour of the colour number typed in Texty2; a number outside 0..7 is an index error.
+std::int32_t typed_text_colour(Form1& f);
 
 }  // namespace vn

@@ -51,7 +51,6 @@ void sentak_colours(Form1& f) {
   if (f.cmdHani) f.cmdHani->SetBackColor(kArmedButtonColour);
   if (f.cmdTuika) f.cmdTuika->SetBackColor(kArmedButtonColour);
 }
-std::string whole(double v) { return std::to_string(static_cast<long long>(std::floor(v))); }
 
 }  // namespace
 
@@ -276,14 +275,6 @@ void Optkoushi_GotFocus(Form1& f) {
   prompt(f, 0.22, "左マウス、又は中マウスで枠を作り図形を選択して右マウスで決定せよ。 ");
 }
 
-void Optcyusen_GotFocus(Form1& f) {
-  zukeibackcolorreset(f);
-  f.CyusenMode = true;
-  prompt(f, 0.32,
-         "円又は四角を左マウスでクリックせよ。円弧の中マウスクリックでは上下左右の十字\r\n"
-         "ループ図形は重心中心線。二つの線をクリックすると垂直二等分線を描く");
-}
-
 void OptBitMap_GotFocus(Form1& f) {
   zukeibackcolorreset(f);
   f.TenRenketuMode = true;
@@ -422,97 +413,6 @@ void Optgentenidou_GotFocus(Form1& f) {
          "又は[Ctrl]+２つの直線を選択するとその交点が原点");
 }
 
-// ---- Dimensions, texts, symbols
-
-void SunpouButtonSet(Form1& f) {
-  zukeibackcolorreset(f);
-  Text1Kakudai(f);
-  if (f.Text1) {
-    f.Text1->SetText(
-        " 線分か線又は円,"
-        "円弧などを左マウスでクリックせよ。必要ならばテキストに公差又は嵌合記号を打ち込め\r\n"
-        " F12は文字を消す。F11は再文字表示。　[を押した場合　()が付き、]を押したら□が前に付く。\r\n"
-        "「,」で区切ると「,」の前の文が寸法の前に付く,又「,」の後ろの文が寸法の後ろに付く。");
-  }
-  box(f.Textx, f.lblx, "+交差");
-  val(f.Textx, "0");
-  box(f.Texty, f.lbly, "-交差");
-  val(f.Texty, "0");
-  shown(f.TextMoji);
-  TextMojiHaba(f, 0.24);
-  cap(f.Lblfont, "文字,嵌合");
-  val(f.TextMoji, "");
-  TextxSet(f);
-}
-
-void SunpouButton_GotFocus(Form1& f, int kind) {
-  SunpouButtonSet(f);
-  f.SunpouShurui = static_cast<std::int16_t>(kind);
-}
-
-void OptTEXT_GotFocus(Form1& f) {
-  zukeibackcolorreset(f);
-  f.MojiMode = MojiMode::Text;
-  f.MojiHenshuuNo = 0;
-  box(f.Textx, f.lblx, "高さ");
-  val(f.Textx, whole(f.GamenHaba / 60));
-  box(f.Textx2, f.Lblx2, "角度");
-  val(f.Textx2, "0");
-  box(f.Texty, f.lbly, "幅比率");
-  val(f.Texty, "1");
-  box(f.Texty2, f.Lbly2, "色");
-  if (f.Lbly2) f.Lbly2->SetForeColor(kWhite);
-  val(f.Texty2, "7");
-  shown(f.TextMoji);
-  prompt(f, 0.22,
-         "中・左マウスで画面の位置をクリック、高さ、角度、文字を書き込む。文字の左上が原点,[Enter]"
-         "又は[F5](○囲む)を押す。右マウスはjpg画像表示\r\n"
-         "[F1]--下線 [F2]--二重下線 [F3]--四角で囲む [F6]--原点を後ろに移動");
-}
-
-void OptMoji_GotFocus(Form1& f) {
-  zukeibackcolorreset(f);
-  f.MojiMode = MojiMode::Outline;
-  HyoujiXY(f);
-  cap(f.lblx, "高さ");
-  val(f.Textx, FormatGeneral(f.MainFontSize));
-  cap(f.lbly, "幅比率");
-  val(f.Texty, "1");
-  shown(f.TextMoji);
-  prompt(f, 0.22,
-         "マウスクリックして位置を決め、文字テキストに文字を書いてEnterキーを打て\r\n"
-         "文字の左下が原点。Ctrlキーを押すと数字の単線、再度押すと解除する");
-}
-
-void OptYajirushi_GotFocus(Form1& f) {
-  zukeibackcolorreset(f);
-  f.SunpouShurui = SunpouShurui::LeaderText;
-  box(f.Textx, f.lblx, "高さ");
-  val(f.Textx, whole(f.GamenHaba / 60));
-  box(f.Texty, f.lbly, "幅比率");
-  val(f.Texty, "1");
-  box(f.Texty2, f.Lbly2, "色");
-  if (f.Lbly2) f.Lbly2->SetForeColor(kCyan);
-  val(f.Texty2, "4");
-  shown(f.TextMoji);
-  prompt(f, 0.22,
-         "矢印の位置を中、左マウスで画面をクリックした後、更に引き出し線の位置をクリックして、文字"
-         "を描く\r\n"
-         "溶接記号記入はメニュー[設定]ー[溶接記号]を選択せよ。");
-}
-
-void OptKigou_GotFocus(Form1& f) {
-  zukeibackcolorreset(f);
-  f.KigouMode = 1;
-  HyoujiXYK(f);
-  cap(f.lblx, "高さ");
-  val(f.Textx, FormatGeneral(Round15(f.GamenHaba / 60)));
-  cap(f.lbly, "番号");
-  val(f.Texty, "1");
-  cap(f.lblk, "精度μ");
-  prompt(f, 0.22, "0-波型 : １～４-三角記号\r\n精度を打ち込め");
-}
-
 // ---- NC and measuring
 
 void NcSetteiHyouji(Form1& f) {
@@ -545,26 +445,6 @@ void NcSetteiHyouji(Form1& f) {
 void NcButton_GotFocus(Form1& f, int mode) {
   NcSetteiHyouji(f);
   f.NcMode = static_cast<std::uint8_t>(mode);
-}
-
-void Optzokusei_GotFocus(Form1& f) {
-  zukeibackcolorreset(f);
-  f.ZokuseiMode = ZokuseiMode::Attributes;
-  prompt(f, 0.32,
-         "円､線を左マウスでクリックすると、図形の属性がテキストに表示される。\r\n"
-         "[Ctrl]キーを押しながら図形をクリックすると全長が表示される。");
-}
-
-void OptMenseki_GotFocus(Form1& f) {
-  zukeibackcolorreset(f);
-  f.ZokuseiMode = ZokuseiMode::AreaCentroid;
-  box(f.Textx, f.lblx, "厚mm");
-  box(f.Texty, f.lbly, "比重");
-  val(f.Texty, "7.85");
-  prompt(f, 0.32,
-         "黄色ループ図形又は水色の円を左マウスでクリックせよ。緑の図形がループ図形内にある場合は穴"
-         "として計算される。重量単位はKg");
-  TextxSet(f);
 }
 
 }  // namespace vn

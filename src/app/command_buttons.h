@@ -30,7 +30,6 @@ void Optnagaana_GotFocus(Form1& f);
 void Optpoli_GotFocus(Form1& f);
 void Optfrangi_GotFocus(Form1& f);
 void Optkoushi_GotFocus(Form1& f);
-void Optcyusen_GotFocus(Form1& f);
 void OptBitMap_GotFocus(Form1& f);
 // Snap kinds: KrickShurui without a reset.
 void KrickShuruiSet(Form1& f, int kind);
@@ -46,18 +45,9 @@ void Optdaisyoucopy_GotFocus(Form1& f);
 void Optcopykaiten_GotFocus(Form1& f);
 void Optgentenidou_GotFocus(Form1& f);
 void Optidoukaiten_GotFocus(Form1& f);  // the free move-rotate of the move column
-// Dimensions, texts, symbols.
-void SunpouButtonSet(Form1& f);
-void SunpouButton_GotFocus(Form1& f, int kind);
-void OptTEXT_GotFocus(Form1& f);
-void OptMoji_GotFocus(Form1& f);
-void OptYajirushi_GotFocus(Form1& f);
-void OptKigou_GotFocus(Form1& f);
 // NC and measuring.
 void NcSetteiHyouji(Form1& f);
 void NcButton_GotFocus(Form1& f, int mode);
-void Optzokusei_GotFocus(Form1& f);
-void OptMenseki_GotFocus(Form1& f);
 // Development and pattern parts: a modal dialog, then its result drawn into the drawing.
 void Opttenkai_GotFocus(Form1& f);
 void RunTenkaiGenerator(Form1& f, int kind);  // the generator of one development kind

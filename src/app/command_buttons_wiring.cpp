@@ -3,7 +3,13 @@
 #include <functional>
 
 #include "annotate/dimension_option_buttons.h"
+#include "annotate/commands/dimension.h"
+#include "annotate/commands/leader.h"
+#include "annotate/commands/linear_dimension.h"
+#include "annotate/commands/symbol.h"
+#include "annotate/commands/text.h"
 #include "app/command_buttons.h"
+#include "edit/commands/attributes.h"
 #include "state/form1.h"
 #include "app/pending_hooks.h"
 #include "files/file_save.h"

@@ -14,6 +14,9 @@
 #include "edit/commands/offset.h"
 #include "edit/commands/trim.h"
 #include "annotate/dimension_records.h"
+#include "annotate/commands/dimension.h"
+#include "annotate/commands/dimension_value.h"
+#include "annotate/commands/linear_dimension.h"
 #include "base/runtime_error.h"
 #include "files/undo.h"
 #include "model/primitives.h"
@@ -109,8 +112,7 @@ void reset_steps(Form1& f) {
   f.HachinguMode = 0;
   if (f.mnuWell) f.mnuWell->SetEnabled(false);
   f.WelKigouMode = false;
-  f.SunpouChiBairitu = 1.0f;
-  f.SunpouHenkouMode = SunpouHenkouMode::None;
+  dimension_value_reset(f);
   if (f.Text1) {
     FontSpec font = f.Text1->Font();
     font.height = static_cast<int>(f.MojiSize * 96 / 72.0 + 0.5);
@@ -193,24 +195,9 @@ void reset_steps(Form1& f) {
   f.BatuTenX[kSunpouIdouSlot] = 0;
   f.BatuTenY[kSunpouIdouSlot] = 0;
   Sunpou2Clear(f);
-  set_back(f.Commandsunlenzoku, kButtonFace);
-  f.SunpouRenzokuMode = SunpouRenzokuMode::None;
+  continuous_dimension_reset(f);
   // 49-53: dimensions.
-  if (f.KesuMode == KesuMode::EraseAllDone && f.Sunpou2Hyouji == 2) SunpouZenKesu(f);
-  SunpouKariKettei(f, f.SunpouShurui, f.SunpouKariHyouji);
-  f.SunpouKariHyouji = 0;
-  Sunpou2Kesu(f);
-  f.SunpouShurui = SunpouShurui::None;
-  Sunpou3Kesu(f);
-  Sunpou3Clear(f);
-  f.Sunpou2Hyouji = 0;
-  f.Sunpou3Hyouji = 0;
-  for (int kind = 1; kind <= kSunpouKindUpper; ++kind) {
-    f.SunpouHyou(kind, 0).Joutai = 0;
-    for (int n = 0; n <= kSunpouNumberUpper; ++n) {
-      if (f.SunpouHyou(kind, n).Joutai == 2) f.SunpouHyou(kind, n).Joutai = 0;
-    }
-  }
+  dimension_reset(f);
   // 54-58
   SentakButtonReset(f);
   KadoShuruiClear(f);

@@ -10,6 +10,7 @@
 #include "select/groups.h"
 #include "select/line_type_colour.h"
 #include "select/selection_buttons.h"
+#include "edit/commands/selection.h"
 
 namespace vn {
 

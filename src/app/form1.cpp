@@ -8,6 +8,7 @@
 #include "annotate/dimension_records.h"
 #include "app/command_reset_steps.h"
 #include "app/keyboard.h"
+#include "annotate/commands/text.h"
 #include "app/reset_pending.h"
 #include "edit/trims.h"
 #include "edit/transform.h"

@@ -31,16 +31,4 @@ void GentenIdouJikkou(Form1& f);
 // Takes back the automatic nesting placed so far and stops it.
 void NestJidouModosu(Form1& f);
 
-// ---- keys of the text command
-// Keeps the text of TextMoji in TextMojiHozon when it is more than blanks.
-void TextMojiKrok(Form1& f);
-// Moves the current text origin by (dx, dy), marks it, shows it and focuses TextMoji.
-void MojiIchiIdou(Form1& f, float dx, float dy);
-// One (n 1) or two (n 2) underlines below the text placed last, at text height h.
-void MojiKasenStock(Form1& f, float h, std::uint8_t n);
-// A frame of four lines about the text placed last, at text height h.
-void MojiWakuStock(Form1& f, float h);
-// Stores the line (x1, y1)-(x2, y2) turned about (cx, cy) by a degrees.
-void MojiSenStock(Form1& f, float cx, float cy, float x1, float y1, float x2, float y2, float a);
-
 }  // namespace vn

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "interaction/command_reset.h"
+#include "annotate/commands/dimension.h"
+#include "annotate/commands/text.h"
 #include "state/form1.h"
 #include "app/keyboard.h"
 #include "app/keyboard_steps.h"
@@ -95,7 +97,7 @@ bool shift_key(Form1& f) {
 void ctrl_key(Form1& f) {
   if (f.SunpouShurui == SunpouShurui::Horizontal || f.SunpouShurui == SunpouShurui::Vertical ||
       f.SunpouShurui == SunpouShurui::Parallel || f.SunpouShurui == SunpouShurui::Width)
-    f.SunpouKigouCode = 1;
+    dimension_ctrl_key(f);
   if (f.Henshu3DKind == Henshu3DKind::Modify) f.Henshu3DCtrlFlag = true;
   if (f.CyusenMode) f.CtrlFlag = -1;
   if (f.GouseiMode == GouseiMode::Compose) f.GouseiCtrlFlag = true;
@@ -276,7 +278,7 @@ void Form_KeyDown(Form1& f, int& key_code, int) {
 void Form_KeyPress(Form1& f, int& key_ascii) {
   f.SunpouKigouCode = 0;
   if (f.SunpouShurui > SunpouShurui::None && key_ascii >= 65 && key_ascii <= 122)
-    f.SunpouKigouCode = static_cast<std::uint8_t>(key_ascii);
+    dimension_symbol_key(f, key_ascii);
 }
 
 void Form_KeyUp(Form1& f, int& key_code, int) {

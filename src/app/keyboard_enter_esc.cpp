@@ -14,7 +14,7 @@
 #include "app/reset_pending.h"
 #include "interaction/settings.h"
 #include "base/numeric.h"
-#include "annotate/dimension_value_menu.h"
+#include "annotate/commands/dimension_value.h"
 #include "edit/trims.h"
 #include "edit/commands/corner.h"
 #include "edit/commands/trim.h"
@@ -23,6 +23,8 @@
 #include "geometry/circle_keys_pending.h"
 #include "geometry/curves.h"
 #include "edit/figure_builders.h"
+#include "edit/commands/files.h"
+#include "edit/commands/selection.h"
 #include "interaction/value_focus.h"
 #include "select/colour_commands.h"
 #include "model/redraw.h"
@@ -357,10 +359,7 @@ bool KeyEnter(Form1& f) {
       else if (f.Enhozon[0] != 0) ChuushinEnEn(f);
     }
   }
-  if (f.GroopMode == GroopMode::Group) {
-    GroopKa(f, kJoutaiNew);
-    GroopPrint(f, f.Groopkk);
-  }
+  if (f.GroopMode == GroopMode::Group) group_enter(f);
   return false;
 }
 
@@ -368,13 +367,10 @@ bool KeyEsc(Form1& f) {
   // Esc while a DXF file is read stops the read, which keeps what it has stored; nothing else
   // of the Esc key runs in the middle of it.
   if (f.DxfYomikomiChu) {
-    f.DxfYomikomiChuushi = true;
+    dxf_read_esc(f);
     return true;
   }
-  if (f.IroHenkanMode == 1) {
-    IroHenkanModosu(f);
-    IroHenkanKirokuClear(f);
-  }
+  if (f.IroHenkanMode == 1) colour_change_esc(f);
   if (f.PrintWakuMode != PrintWakuMode::None) {
     f.PrintWakuMode = PrintWakuMode::None;
     SaigaCls(f);
@@ -389,19 +385,7 @@ bool KeyEsc(Form1& f) {
     TextkSet(f);
   }
   if (f.SunpouHenkouMode == SunpouHenkouMode::ChangeValue) {
-    const double v = box_value(f.Textx);
-    if (v != 1) {
-      f.SunpouChiBairitu = 1.0f;
-      f.Sunpou2Hyouji = 1;
-      Sunpou2Kirikae(f);
-      f.SunpouChiBairitu = static_cast<float>(Divide(1.0, v));
-      Sunpou2Kirikae(f);
-      Sunpou2Clear(f);
-      f.SunpouChiBairitu = 1.0f;
-      if (f.Textx != nullptr) f.Textx->SetText("1");
-      f.SunpouHenkouMode = SunpouHenkouMode::None;
-      return true;
-    }
+    if (dimension_value_esc(f)) return true;
   }
   if (f.GouseiMode == GouseiMode::Compose && esc_composition(f)) return true;
   if (f.MoveONFlag != 0) f.MoveONEscFlag = true;
@@ -411,13 +395,7 @@ bool KeyEsc(Form1& f) {
     SetsuEnKouhoKesu(f, f.SetsuEnKouhoNo);
     f.SetsuEnKouhoKazu = 0;
   }
-  if (f.KesuMode == KesuMode::EraseAllDone) {
-    // Erase-all is taken back: the drawing keeps its name.
-    f.OpenFileMei = f.FileMeiHozon;
-    f.FileMei = f.FileMeiHozon;
-    f.form.SetCaption(FileMeiRyaku(f.FileMei));
-    f.KesuMode = KesuMode::None;
-  }
+  if (f.KesuMode == KesuMode::EraseAllDone) erase_all_esc(f);
   if (f.RittaiMode != RittaiMode::Off) esc_3d(f);
   if (f.Sunpou3Hyouji != 0) Sunpou3Kirikae(f);
   if (f.Sunpou2Hyouji != 0) Sunpou2Kirikae(f);

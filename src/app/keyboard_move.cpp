@@ -10,7 +10,7 @@
 #include "base/numeric.h"
 #include "base/runtime_error.h"
 #include "bom/table_keys_pending.h"
-#include "annotate/dimension_value_menu.h"
+#include "annotate/commands/dimension_value.h"
 #include "edit/trims.h"
 #include "edit/transform.h"
 #include "files/file_open.h"

@@ -16,8 +16,6 @@ bool Key3DMove(Form1& f, int key);
 void KeyOriginMove(Form1& f, int key);
 // F12 while the move-rotate records: one recorded step back.
 void KeyRecordingStepBack(Form1& f);
-// F1 to F6 of the text command (keyboard_text.cpp).
-void KeyTextCommand(Form1& f, int key);
 
 // The value of a box: the number its text begins with, 0 without a box.
 class TextBox;

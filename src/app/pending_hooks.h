@@ -37,8 +37,8 @@ void mnuHidukeoff_Click(Form1& f);     // output: date printing off
 void mnutext_Click(
     Form1& f,
     int index);  // annotate: the text items of the edit menu (run the text option buttons)
-void mnutouroku_Click(Form1& f);         // files/parts_library.cpp: arms part registration
-void mnuyobidashi_Click(Form1& f);       // files/parts_library.cpp: arms part recall
+void mnutouroku_Click(Form1& f);         // edit/commands/clipboard.cpp: arms part registration
+void mnuyobidashi_Click(Form1& f);       // edit/commands/clipboard.cpp: arms part recall
 void mnuGmenIro_Click(Form1& f);         // model: switches the canvas between black and white
 void mnuNC_Click(Form1& f);              // nc: the cutting-condition dialog
 void mnuWell_Click(Form1& f);            // annotate: the welding-symbol dialog

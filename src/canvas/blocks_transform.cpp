@@ -548,9 +548,4 @@ BlockFlow origin_move_block(Form1& f, MouseDownPress& p) {
   return BlockFlow::kContinue;
 }
 
-BlockFlow same_figure_block(Form1& f, MouseDownPress& p) {
-  DouitsuZukeiCheck(f, p.X, p.Y);
-  return BlockFlow::kEndPress;
-}
-
 }  // namespace vn

@@ -3,12 +3,21 @@
 #include <array>
 #include <string>
 
+#include "annotate/commands/dimension_value.h"
+#include "annotate/commands/leader.h"
+#include "annotate/commands/linear_dimension.h"
+#include "annotate/commands/other_dimension.h"
+#include "annotate/commands/symbol.h"
+#include "annotate/commands/text.h"
 #include "state/form1.h"
 #include "select/marked_sets.h"
 #include "base/runtime_error.h"
 #include "canvas/mouse_down_blocks.h"
 #include "canvas/mouse_move.h"
 #include "canvas/mouse_up.h"
+#include "edit/commands/selection.h"
+#include "edit/commands/attributes.h"
+#include "edit/commands/clipboard.h"
 #include "select/snap.h"
 #include "geometry/candidate_circles.h"
 #include "platform/error_trap.h"

@@ -14,7 +14,7 @@
 #include "solid/solid_display_pending.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
-#include "annotate/dimension_value_menu.h"
+#include "annotate/commands/dimension_value.h"
 #include "edit/trims.h"
 #include "edit/commands/trim.h"
 #include "geometry/segment_band.h"

@@ -17,7 +17,7 @@
 #include "select/pick_list_ops.h"
 #include "select/solid_sets.h"
 #include "base/runtime_error.h"
-#include "annotate/dimension_value_menu.h"
+#include "annotate/commands/dimension_value.h"
 #include "edit/trims.h"
 #include "edit/commands/offset.h"
 #include "edit/commands/trim.h"
@@ -178,8 +178,7 @@ void release(Form1& f, int button, float x, float y) {
   }
   if (f.SunpouHenkouMode == SunpouHenkouMode::ChangeValue ||
       f.SunpouHenkouMode == SunpouHenkouMode::TrueValue) {
-    JoutaiZenKakutei(f);
-    SunpouBairituSet(f);
+    dimension_value_frame_end(f);
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "state/form1.h"
 #include "base/numeric.h"
+#include "kernel/element.h"
 #include "select/intersections.h"
 #include "edit/corner_pieces.h"
 #include "model/construction.h"
@@ -32,10 +33,8 @@ std::int32_t arc_to_corner(Form1& f, std::int32_t c, Vec2 p, Vec2 x) {
 
 // ---- radius solvers of the rounding ------------------------------------------------------
 
-struct Candidate {
-  Vec2 centre;
-  Vec2 t0, t1;  // tangent points on the first and second entity
-};
+// A rounding candidate: the centre and the touch points on the first and second entity.
+using Candidate = Fillet;
 
 // Intersection of two lines given by stored angle (degrees) and intercept.
 bool meet(double a1, double b1, double a2, double b2, Vec2& out) {
@@ -90,77 +89,12 @@ Vec2 two_line_centre(const Form1& f, std::int32_t l1, std::int32_t l2, Vec2 p1, 
   return k;
 }
 
-// The tangent point on a circle (centre c, radius big) of a candidate of radius r at x.
-Vec2 tangent_on_circle(Vec2 c, double big, Vec2 x, double r) {
-  const double d = distance(x, c);
-  if (d == 0) return c;
-  const Vec2 u{(x.x - c.x) / d, (x.y - c.y) / d};
-  if (r > d && r > big) return {c.x - big * u.x, c.y - big * u.y};
-  return {c.x + big * u.x, c.y + big * u.y};
+Element line_element(const Form1& f, std::int32_t l) {
+  return element_of(Segment{line_end1(f, l), line_end2(f, l)});
 }
 
-// Points of the circle (c, rho) on the line a + t*u.
-std::vector<Vec2> circle_line_points(Vec2 c, double rho, Vec2 a, Vec2 u) {
-  const Vec2 w{a.x - c.x, a.y - c.y};
-  const double b = u.x * w.x + u.y * w.y;
-  const double disc = b * b - (w.x * w.x + w.y * w.y - rho * rho);
-  std::vector<Vec2> out;
-  if (disc < 0) return out;
-  const double s = std::sqrt(disc);
-  out.push_back({a.x + (-b + s) * u.x, a.y + (-b + s) * u.y});
-  if (s > 0) out.push_back({a.x + (-b - s) * u.x, a.y + (-b - s) * u.y});
-  return out;
-}
-
-std::vector<Vec2> circle_circle_points(Vec2 c1, double r1, Vec2 c2, double r2) {
-  std::vector<Vec2> out;
-  const double d = distance(c1, c2);
-  if (d == 0 || d > r1 + r2 + 1e-9 || d < std::fabs(r1 - r2) - 1e-9) return out;
-  const double a = (r1 * r1 - r2 * r2 + d * d) / (2 * d);
-  const double h = std::sqrt(std::fmax(0.0, r1 * r1 - a * a));
-  const Vec2 m{c1.x + a * (c2.x - c1.x) / d, c1.y + a * (c2.y - c1.y) / d};
-  out.push_back({m.x - h * (c2.y - c1.y) / d, m.y + h * (c2.x - c1.x) / d});
-  if (h > 0) out.push_back({m.x + h * (c2.y - c1.y) / d, m.y - h * (c2.x - c1.x) / d});
-  return out;
-}
-
-std::vector<Candidate> line_circle_candidates(const Form1& f, std::int32_t l, std::int32_t c,
-                                              double r) {
-  std::vector<Candidate> out;
-  const Vec2 a = line_end1(f, l), b = line_end2(f, l);
-  const double len = distance(a, b);
-  if (len == 0) return out;
-  const Vec2 u{(b.x - a.x) / len, (b.y - a.y) / len};
-  const Vec2 n{-u.y, u.x};
-  const Vec2 cc = circle_centre(f, c);
-  const double big = f.EnR[c];
-  for (double s : {r, -r}) {
-    const Vec2 a2{a.x + s * n.x, a.y + s * n.y};
-    for (double rho : {big + r, std::fabs(big - r)}) {
-      if (rho <= 0) continue;
-      for (Vec2 x : circle_line_points(cc, rho, a2, u)) {
-        const Vec2 tl{x.x - s * n.x, x.y - s * n.y};
-        out.push_back({x, tl, tangent_on_circle(cc, big, x, r)});
-      }
-    }
-  }
-  return out;
-}
-
-std::vector<Candidate> circle_circle_candidates(const Form1& f, std::int32_t c1, std::int32_t c2,
-                                                double r) {
-  std::vector<Candidate> out;
-  const Vec2 a = circle_centre(f, c1), b = circle_centre(f, c2);
-  const double r1 = f.EnR[c1], r2 = f.EnR[c2];
-  if (distance(a, b) == 0) return out;
-  for (double rho1 : {r1 + r, std::fabs(r1 - r)}) {
-    for (double rho2 : {r2 + r, std::fabs(r2 - r)}) {
-      if (rho1 <= 0 || rho2 <= 0) continue;
-      for (Vec2 x : circle_circle_points(a, rho1, b, rho2))
-        out.push_back({x, tangent_on_circle(a, r1, x, r), tangent_on_circle(b, r2, x, r)});
-    }
-  }
-  return out;
+Element circle_element(const Form1& f, std::int32_t c) {
+  return element_of(Arc{circle_centre(f, c), f.EnR[c], f.EnKaishiKaku[c], f.EnShuuryouKaku[c]});
 }
 
 // The candidate whose tangent points lie nearest the two pick points (below 100,000; else 0).
@@ -169,7 +103,7 @@ std::size_t choose_candidate(const std::vector<Candidate>& cs, Vec2 p0, Vec2 p1)
   double best_score = 100000;
   if (cs.size() < 2) return 0;
   for (std::size_t i = 0; i < cs.size(); ++i) {
-    const double d0 = distance(cs[i].t0, p0), d1 = distance(cs[i].t1, p1);
+    const double d0 = distance(cs[i].t1, p0), d1 = distance(cs[i].t2, p1);
     const double score = std::sqrt(d0 * d0 + d1 * d1);
     if (score < best_score) {
       best_score = score;
@@ -368,7 +302,7 @@ void SenEnMaru(Form1& f) {
     EnhozonClear(f);
     return;
   }
-  const std::vector<Candidate> cs = line_circle_candidates(f, l, c, r);
+  const std::vector<Candidate> cs = fillets(line_element(f, l), circle_element(f, c), r);
   if (cs.empty()) {
     SenhozonClear(f);
     EnhozonClear(f);
@@ -387,7 +321,7 @@ void SenEnMaru(Form1& f) {
   f.TenKensakuSu = 0;
   SenEnKouten(f, l, c);
   const bool meet_any = f.TenKensakuSu > 0;
-  Vec2 x = k.t0;
+  Vec2 x = k.t1;
   if (f.TenKensakuSu == 1) {
     x = found_point(f, 0);
   } else if (f.TenKensakuSu == 2) {
@@ -395,13 +329,13 @@ void SenEnMaru(Form1& f) {
     if (d0 < d1) x = found_point(f, 0);
     else if (d1 < d0) x = found_point(f, 1);
   }
-  f.BatuTenX[9] = store_line_piece(f, l, k.t0, kept_end(f, l, pl, x));
+  f.BatuTenX[9] = store_line_piece(f, l, k.t1, kept_end(f, l, pl, x));
   const Vec2 cc = circle_centre(f, c);
-  const double at = direction_deg(cc, k.t1);
+  const double at = direction_deg(cc, k.t2);
   const double ax = meet_any ? direction_deg(cc, x) : at;
   f.BatuTenX[10] = store_arc_side(f, c, ax - direction_deg(cc, pc), at, at);
   if (r > 0) {
-    const double b1 = direction_deg(k.centre, k.t0), b2 = direction_deg(k.centre, k.t1);
+    const double b1 = direction_deg(k.centre, k.t1), b2 = direction_deg(k.centre, k.t2);
     const double bx = meet_any ? direction_deg(k.centre, x) : b1;
     const double d = Round15(bx - direction_deg(k.centre, pl));
     double start, end;
@@ -428,8 +362,9 @@ void EnEnMaru(Form1& f) {
   const std::int32_t c1 = f.Enhozon[0], c2 = f.Enhozon[1];
   f.SagyouNo1 = c1;
   f.SagyouNo2 = c2;
-  const std::vector<Candidate> cs =
-      c1 == c2 ? std::vector<Candidate>{} : circle_circle_candidates(f, c1, c2, r);
+  const std::vector<Candidate> cs = c1 == c2
+                                        ? std::vector<Candidate>{}
+                                        : fillets(circle_element(f, c1), circle_element(f, c2), r);
   if (cs.empty()) {
     EnhozonClear(f);
     return;
@@ -439,12 +374,12 @@ void EnEnMaru(Form1& f) {
   EnhozonWhite(f);
   f.EnKesuMode = 1;
   const Vec2 a = circle_centre(f, c1), b = circle_centre(f, c2);
-  const double at1 = direction_deg(a, k.t0);
+  const double at1 = direction_deg(a, k.t1);
   f.BatuTenX[9] = store_arc_side(f, c1, at1 - direction_deg(a, p1), at1, at1);
-  const double at2 = direction_deg(b, k.t1);
+  const double at2 = direction_deg(b, k.t2);
   f.BatuTenX[10] = store_arc_side(f, c2, at2 - direction_deg(b, p2), at2, at2);
   if (r > 0) {
-    const double f1 = direction_deg(k.centre, k.t0), f2 = direction_deg(k.centre, k.t1);
+    const double f1 = direction_deg(k.centre, k.t1), f2 = direction_deg(k.centre, k.t2);
     const double d = f1 - direction_deg(k.centre, p1);
     double start, end;
     if ((d > 0 && d < 180) || d < -270) {

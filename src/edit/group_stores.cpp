@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "state/form1.h"
+#include "model/table_traits.h"
 #include "model/tables.h"
 #include "base/numeric.h"
 #include "model/geometry.h"
@@ -40,11 +41,7 @@ void GroopSenStock(Form1& f, double x1, double y1, double x2, double y2, std::in
     std::swap(x1, x2);
     std::swap(y1, y2);
   }
-  ++f.SenKazu;
-  redim_lines(f, f.SenKazu);
-  const std::int32_t i = f.SenKazu;
-  f.StockNo = i;
-  ++f.HenkouKaunta;  // the drawing changed since it was last saved
+  const std::int32_t i = open_entry<LineTraits>(f);
   f.SenJoutai[i] = kGroopNewBase + kk;
   f.SenMugen[i] = infinite;
   f.SenX1[i] = Round15(x1);
@@ -69,11 +66,7 @@ void GroopEnStock(Form1& f, double cx, double cy, double r, double& start, doubl
   if (!group_number_ok(kk)) return;
   // A circle of no size cannot be drawn or picked; the plain store refuses it too.
   if (!(r > 0)) return;
-  ++f.EnKazu;
-  redim_circles(f, f.EnKazu);
-  const std::int32_t i = f.EnKazu;
-  f.StockNo = i;
-  ++f.HenkouKaunta;  // the drawing changed since it was last saved
+  const std::int32_t i = open_entry<CircleTraits>(f);
   ++f.EnSaigo;
 
   start = reduce_angle(start);
@@ -107,11 +100,7 @@ void GroopEnStock(Form1& f, double cx, double cy, double r, double& start, doubl
 
 void GroopTenStock(Form1& f, double x, double y, double colour, std::int32_t kk) {
   if (!group_number_ok(kk)) return;
-  ++f.TenKazu;
-  redim_points(f, f.TenKazu);
-  const std::int32_t i = f.TenKazu;
-  f.StockNo = i;
-  ++f.HenkouKaunta;  // the drawing changed since it was last saved
+  const std::int32_t i = open_entry<PointTraits>(f);
   ++f.TenSaigo;
   f.TenJoutai[i] = static_cast<std::int16_t>(kGroopNewBase + kk);
   f.TenX[i] = x;
@@ -126,12 +115,8 @@ void GroopTenStock(Form1& f, double x, double y, double colour, std::int32_t kk)
 void GroopJMojiStock(Form1& f, std::int32_t angle, double x, double y, double height,
                      const std::string& text, std::int32_t kk) {
   if (!group_number_ok(kk)) return;
-  ++f.JMojiKazu;
-  redim_texts(f, f.JMojiKazu);
+  const std::int32_t i = open_entry<TextTraits>(f);
   f.MojiKazu = f.JMojiKazu;
-  const std::int32_t i = f.JMojiKazu;
-  f.StockNo = i;
-  ++f.HenkouKaunta;  // the drawing changed since it was last saved
   JMojiRecord& r = f.JMojiTable[i];
   r.Joutai = static_cast<std::int16_t>(kGroopNewBase + kk);
   r.Takasa = height;

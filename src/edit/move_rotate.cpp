@@ -6,6 +6,7 @@
 #include "annotate/dimension_number.h"
 #include "state/form1.h"
 #include "base/numeric.h"
+#include "edit/copy_walk.h"
 #include "edit/group_stores.h"
 #include "edit/transform.h"
 #include "model/construction.h"
@@ -64,131 +65,19 @@ void text_preview(Form1& f, double cx, double cy, double dx, double dy, double a
 void IdouKaitenStock(Form1& f, double cx, double cy, double dx, double dy, double angle) {
   if (f.IdouMode == IdouMode::MoveRotate && f.MoveONFlag == 1) UgokuZukeiToroku(f);
 
-  const std::int32_t moji_upper = f.MojiKazu;
-  for (std::int32_t i = 1; i <= moji_upper; ++i) {
-    if (f.JMojiTable[i].Joutai != kJoutaiSelected) continue;
-    const JMojiRecord r = f.JMojiTable[i];
-    double x = r.X, y = r.Y;
-    transform_point(f, cx, cy, dx, dy, angle, x, y);
-    f.MojiX = x;
-    f.MojiY = y;
-    load_text(f, r);
-    f.MojiKakudo = ToInt32(r.Kakudo + angle);
-    JMojiStock(f, f.MojiKakudo, x, y, r.Takasa, r.Text);
-  }
-
-  const std::int32_t sen_upper = f.SenSaigo;
-  for (std::int32_t i = 1; i <= sen_upper; ++i) {
-    if (f.SenJoutai[i] != kJoutaiSelected) continue;
-    double x1 = f.SenX1[i], y1 = f.SenY1[i], x2 = f.SenX2[i], y2 = f.SenY2[i];
-    transform_point(f, cx, cy, dx, dy, angle, x1, y1);
-    transform_point(f, cx, cy, dx, dy, angle, x2, y2);
-    f.PenX1 = x1;
-    f.PenY1 = y1;
-    f.PenX2 = x2;
-    f.PenY2 = y2;
-    SenKakudoSeppen(f, x1, y1, x2, y2);
-    f.MugenSenFlag = f.SenMugen[i];
-    const std::int32_t colour = f.SenIro[i];
-    const std::uint8_t type = f.SenSenshu[i];
-    f.PenIro = colour;
-    f.PenSenshu = type;
-    const std::int32_t was = f.SenKazu;
-    SenStock(f);
-    if (f.SenKazu > was) {
-      f.SenIro[f.StockNo] = colour;
-      f.SenSenshu[f.StockNo] = type;
-    }
-  }
-
-  const std::int32_t en_upper = f.EnSaigo;
-  for (std::int32_t i = 1; i <= en_upper; ++i) {
-    if (f.EnJoutai[i] != kJoutaiSelected) continue;
-    double x = f.EnCX[i], y = f.EnCY[i];
-    transform_point(f, cx, cy, dx, dy, angle, x, y);
-    double s = f.EnKaishiKaku[i], e = f.EnShuuryouKaku[i];
-    const double z = f.EnZentaiKaku[i];
-    if (!(s == 0 && e == 360)) {
-      s += angle;
-      e += angle;
-    }
-    const std::int32_t colour = f.EnIro[i];
-    const std::uint8_t type = f.EnSenshu[i];
-    f.PenCX = x;
-    f.PenCY = y;
-    f.PenR = f.EnR[i];
-    f.PenKaishiKaku = s;
-    f.PenShuuryouKaku = e;
-    f.PenZentaiKaku = z == 0 ? 0 : z + angle;  // a cut full circle keeps its seam on the copy
-    f.PenIro = colour;
-    f.PenSenshu = type;
-    const std::int32_t was = f.EnKazu;
-    EnStock(f);
-    if (f.EnKazu > was) {
-      f.EnIro[f.StockNo] = colour;
-      f.EnSenshu[f.StockNo] = type;
-    }
-  }
-
-  const std::int32_t ten_upper = f.TenSaigo;
-  for (std::int32_t i = 1; i <= ten_upper; ++i) {
-    if (f.TenJoutai[i] != kJoutaiSelected) continue;
-    double x = f.TenX[i], y = f.TenY[i];
-    transform_point(f, cx, cy, dx, dy, angle, x, y);
-    f.PenCX = x;
-    f.PenCY = y;
-    f.PenIro = static_cast<std::int32_t>(f.TenIro[i]);
-    TenStock(f);
-  }
+  const RotateGeometry g(cx, cy, dx, dy, angle);
+  StoreRules k;
+  k.keep_source_look = true;
+  k.line_direction_first = true;
+  copy_texts(f, g, k);
+  copy_lines(f, g, k);
+  copy_circles(f, g, k);
+  copy_points(f, g, k);
 
   if (f.Groop2000Mode == Groop2000Mode::None) return;
   GroopSentakList(f);
   Groopkk2000(f);
-  const std::int32_t base = f.Groopkk;
-  for (std::int32_t t = 0; t <= f.GroopSentakKazu; ++t) {
-    const std::int32_t code = f.GroopSentakHyou[t];
-    if (code == 0) continue;
-    const std::int32_t kk = base + t;
-    const std::int32_t su = f.SenSaigo;
-    for (std::int32_t i = 1; i <= su; ++i) {
-      if (f.SenJoutai[i] != code) continue;
-      double x1 = f.SenX1[i], y1 = f.SenY1[i], x2 = f.SenX2[i], y2 = f.SenY2[i];
-      transform_point(f, cx, cy, dx, dy, angle, x1, y1);
-      transform_point(f, cx, cy, dx, dy, angle, x2, y2);
-      GroopSenStock(f, x1, y1, x2, y2, f.SenIro[i], f.SenSenshu[i], f.SenMugen[i], kk);
-    }
-    const std::int32_t eu = f.EnSaigo;
-    for (std::int32_t i = 1; i <= eu; ++i) {
-      if (f.EnJoutai[i] != code) continue;
-      double x = f.EnCX[i], y = f.EnCY[i];
-      transform_point(f, cx, cy, dx, dy, angle, x, y);
-      double s = f.EnKaishiKaku[i], e = f.EnShuuryouKaku[i];
-      if (!(s == 0 && e == 360)) {
-        s += angle;
-        e += angle;
-      }
-      GroopEnStock(f, x, y, f.EnR[i], s, e, f.EnZentaiKaku[i], f.EnSenshu[i], f.EnIro[i], kk);
-    }
-    const std::int32_t tu = f.TenSaigo;
-    for (std::int32_t i = 1; i <= tu; ++i) {
-      if (f.TenJoutai[i] != code) continue;
-      double x = f.TenX[i], y = f.TenY[i];
-      transform_point(f, cx, cy, dx, dy, angle, x, y);
-      GroopTenStock(f, x, y, f.TenIro[i], kk);
-    }
-    const std::int32_t mu = f.MojiKazu;
-    for (std::int32_t i = 1; i <= mu; ++i) {
-      if (f.JMojiTable[i].Joutai != code) continue;
-      const JMojiRecord r = f.JMojiTable[i];
-      double x = r.X, y = r.Y;
-      transform_point(f, cx, cy, dx, dy, angle, x, y);
-      load_text(f, r);
-      f.MojiX = x;
-      f.MojiY = y;
-      f.MojiKakudo = ToInt32(r.Kakudo + angle);
-      GroopJMojiStock(f, f.MojiKakudo, x, y, r.Takasa, r.Text, kk);
-    }
-  }
+  copy_groups(f, g, 1);
 }
 
 void SentakIdouPrint(Form1& f, double cx, double cy, double dx, double dy, double angle) {

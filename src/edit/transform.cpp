@@ -4,6 +4,8 @@
 // copy and a few rules (copies per source, the state-7 mark, the order of the passes).
 #include "edit/transform.h"
 
+#include "edit/copy_walk.h"
+
 #include <cmath>
 #include <string>
 
@@ -41,21 +43,6 @@ double box_value(const TextBox* box) { return box != nullptr ? LeadingNumber(box
 
 bool full_circle(double s, double e) { return s == 0 && e == 360; }
 
-// The geometry of copy j of one source.
-class CopyGeometry {
- public:
-  virtual ~CopyGeometry() = default;
-  virtual void point(Form1& f, std::int32_t j, double& x, double& y) const = 0;
-  // The centre, radius and angles of the copy; false when the copy is not made.
-  virtual bool circle(Form1& f, std::int32_t j, bool group, double& cx, double& cy, double& r,
-                      double& s, double& e) const = 0;
-  // The seam of a full-circle copy.
-  virtual double seam(std::int32_t, double z) const { return z; }
-  // Origin, angle (whole degrees) and height of a text copy.
-  virtual void text(Form1& f, std::int32_t j, const JMojiRecord& r, bool group, double& x,
-                    double& y, std::int32_t& angle, double& height) const = 0;
-};
-
 class ParallelGeometry : public CopyGeometry {
  public:
   ParallelGeometry(double dx, double dy) : dx_(dx), dy_(dy) {}
@@ -79,37 +66,6 @@ class ParallelGeometry : public CopyGeometry {
 
  private:
   double dx_, dy_;
-};
-
-class RotateGeometry : public CopyGeometry {
- public:
-  RotateGeometry(double cx, double cy, double angle) : cx_(cx), cy_(cy), angle_(angle) {}
-  void point(Form1& f, std::int32_t j, double& x, double& y) const override {
-    TenKaiten(f, cx_, cy_, x, y, j * angle_);
-    x = f.KaitenTenX;
-    y = f.KaitenTenY;
-  }
-  bool circle(Form1& f, std::int32_t j, bool, double& cx, double& cy, double&, double& s,
-              double& e) const override {
-    point(f, j, cx, cy);
-    if (!full_circle(s, e)) {
-      s += j * angle_;
-      e += j * angle_;
-    }
-    return true;
-  }
-  double seam(std::int32_t j, double z) const override { return z == 0 ? 0 : z + j * angle_; }
-  void text(Form1& f, std::int32_t j, const JMojiRecord& r, bool, double& x, double& y,
-            std::int32_t& angle, double& height) const override {
-    x = r.X;
-    y = r.Y;
-    point(f, j, x, y);
-    angle = ToInt32(r.Kakudo + j * angle_);
-    height = r.Takasa;
-  }
-
- private:
-  double cx_, cy_, angle_;
 };
 
 class MirrorGeometry : public CopyGeometry {
@@ -183,177 +139,6 @@ class ScaleGeometry : public CopyGeometry {
  private:
   double xf_, yf_, cx_, cy_;
 };
-
-struct StoreRules {
-  std::int32_t count = 1;
-  std::int16_t mode = kMoveMode;
-  bool mark_newest = false;       // the newest copy of each plain source gets state 7
-  bool keep_source_look = false;  // the copy gets the source's colour and line type again
-};
-
-void load_text(Form1& f, const JMojiRecord& r) {
-  f.MojiTakasa = r.Takasa;
-  f.MojiHabaHi = r.HabaHi;
-  f.MojiText = r.Text;
-  f.MojiIro = r.Iro;
-  f.MojiFont = r.Font;
-}
-
-void copy_texts(Form1& f, const CopyGeometry& g, const StoreRules& k) {
-  const std::int32_t upper = f.MojiKazu;
-  for (std::int32_t i = 1; i <= upper; ++i) {
-    if (f.JMojiTable[i].Joutai != kJoutaiSelected) continue;
-    const JMojiRecord r = f.JMojiTable[i];
-    const std::int32_t before = f.JMojiKazu;
-    for (std::int32_t j = 1; j <= k.count; ++j) {
-      load_text(f, r);
-      double x, y, h;
-      std::int32_t a;
-      g.text(f, j, r, false, x, y, a, h);
-      f.MojiX = x;
-      f.MojiY = y;
-      f.MojiKakudo = a;
-      JMojiStock(f, a, x, y, h, r.Text);
-    }
-    if (k.mark_newest && f.JMojiKazu > before) f.JMojiTable[f.StockNo].Joutai = kJoutaiCopyWaiting;
-  }
-}
-
-void copy_lines(Form1& f, const CopyGeometry& g, const StoreRules& k) {
-  const std::int32_t upper = f.SenSaigo;
-  for (std::int32_t i = 1; i <= upper; ++i) {
-    if (f.SenJoutai[i] != kJoutaiSelected) continue;
-    const double x1 = f.SenX1[i], y1 = f.SenY1[i], x2 = f.SenX2[i], y2 = f.SenY2[i];
-    const std::int32_t colour = f.SenIro[i];
-    const std::uint8_t type = f.SenSenshu[i];
-    const std::uint8_t infinite = f.SenMugen[i];
-    const std::int32_t before = f.SenKazu;
-    for (std::int32_t j = 1; j <= k.count; ++j) {
-      double ax = x1, ay = y1, bx = x2, by = y2;
-      g.point(f, j, ax, ay);
-      g.point(f, j, bx, by);
-      f.PenX1 = ax;
-      f.PenY1 = ay;
-      f.PenX2 = bx;
-      f.PenY2 = by;
-      f.MugenSenFlag = infinite;
-      f.PenIro = colour;
-      f.PenSenshu = type;
-      const std::int32_t was = f.SenKazu;
-      SenStock(f);
-      if (k.keep_source_look && f.SenKazu > was) {
-        f.SenIro[f.StockNo] = colour;
-        f.SenSenshu[f.StockNo] = type;
-      }
-    }
-    if (k.mark_newest && f.SenKazu > before) f.SenJoutai[f.StockNo] = kJoutaiCopyWaiting;
-  }
-}
-
-void copy_circles(Form1& f, const CopyGeometry& g, const StoreRules& k) {
-  const std::int32_t upper = f.EnSaigo;
-  for (std::int32_t i = 1; i <= upper; ++i) {
-    if (f.EnJoutai[i] != kJoutaiSelected) continue;
-    const double cx = f.EnCX[i], cy = f.EnCY[i], r = f.EnR[i];
-    const double s = f.EnKaishiKaku[i], e = f.EnShuuryouKaku[i], z = f.EnZentaiKaku[i];
-    const std::int32_t colour = f.EnIro[i];
-    const std::uint8_t type = f.EnSenshu[i];
-    const std::int32_t before = f.EnKazu;
-    for (std::int32_t j = 1; j <= k.count; ++j) {
-      double ncx = cx, ncy = cy, nr = r, ns = s, ne = e;
-      if (!g.circle(f, j, false, ncx, ncy, nr, ns, ne)) continue;
-      f.PenCX = ncx;
-      f.PenCY = ncy;
-      f.PenR = nr;
-      f.PenKaishiKaku = ns;
-      f.PenShuuryouKaku = ne;
-      f.PenZentaiKaku = g.seam(j, z);
-      f.PenIro = colour;
-      f.PenSenshu = type;
-      const std::int32_t was = f.EnKazu;
-      EnStock(f);
-      if (k.keep_source_look && f.EnKazu > was) {
-        f.EnIro[f.StockNo] = colour;
-        f.EnSenshu[f.StockNo] = type;
-      }
-    }
-    if (k.mark_newest && f.EnKazu > before) f.EnJoutai[f.StockNo] = kJoutaiCopyWaiting;
-  }
-}
-
-void copy_points(Form1& f, const CopyGeometry& g, const StoreRules& k) {
-  const std::int32_t upper = f.TenSaigo;
-  for (std::int32_t i = 1; i <= upper; ++i) {
-    if (f.TenJoutai[i] != kJoutaiSelected) continue;
-    const double x = f.TenX[i], y = f.TenY[i];
-    const std::int32_t colour = static_cast<std::int32_t>(f.TenIro[i]);
-    const std::int32_t before = f.TenKazu;
-    for (std::int32_t j = 1; j <= k.count; ++j) {
-      double px = x, py = y;
-      g.point(f, j, px, py);
-      f.PenCX = px;
-      f.PenCY = py;
-      f.PenIro = colour;
-      TenStock(f);
-    }
-    if (k.mark_newest && f.TenKazu > before) f.TenJoutai[f.StockNo] = kJoutaiCopyWaiting;
-  }
-}
-
-// Copy j of every member of each picked group goes into group Groopkk + count * c + j - 1.
-void copy_groups(Form1& f, const CopyGeometry& g, std::int32_t count) {
-  const std::int32_t base = f.Groopkk;
-  for (std::int32_t c = 0; c <= f.GroopSentakKazu; ++c) {
-    const std::int32_t code = f.GroopSentakHyou[c];
-    if (code == 0) continue;
-    const std::int32_t upper_sen = f.SenSaigo;
-    for (std::int32_t i = 1; i <= upper_sen; ++i) {
-      if (f.SenJoutai[i] != code) continue;
-      for (std::int32_t j = 1; j <= count; ++j) {
-        double ax = f.SenX1[i], ay = f.SenY1[i], bx = f.SenX2[i], by = f.SenY2[i];
-        g.point(f, j, ax, ay);
-        g.point(f, j, bx, by);
-        GroopSenStock(f, ax, ay, bx, by, f.SenIro[i], f.SenSenshu[i], f.SenMugen[i],
-                      base + count * c + j - 1);
-      }
-    }
-    const std::int32_t upper_en = f.EnSaigo;
-    for (std::int32_t i = 1; i <= upper_en; ++i) {
-      if (f.EnJoutai[i] != code) continue;
-      for (std::int32_t j = 1; j <= count; ++j) {
-        double cx = f.EnCX[i], cy = f.EnCY[i], r = f.EnR[i];
-        double s = f.EnKaishiKaku[i], e = f.EnShuuryouKaku[i];
-        if (!g.circle(f, j, true, cx, cy, r, s, e)) continue;
-        GroopEnStock(f, cx, cy, r, s, e, f.EnZentaiKaku[i], f.EnSenshu[i], f.EnIro[i],
-                     base + count * c + j - 1);
-      }
-    }
-    const std::int32_t upper_ten = f.TenSaigo;
-    for (std::int32_t i = 1; i <= upper_ten; ++i) {
-      if (f.TenJoutai[i] != code) continue;
-      for (std::int32_t j = 1; j <= count; ++j) {
-        double x = f.TenX[i], y = f.TenY[i];
-        g.point(f, j, x, y);
-        GroopTenStock(f, x, y, f.TenIro[i], base + count * c + j - 1);
-      }
-    }
-    const std::int32_t upper_moji = f.MojiKazu;
-    for (std::int32_t i = 1; i <= upper_moji; ++i) {
-      if (f.JMojiTable[i].Joutai != code) continue;
-      const JMojiRecord r = f.JMojiTable[i];
-      for (std::int32_t j = 1; j <= count; ++j) {
-        load_text(f, r);
-        double x, y, h;
-        std::int32_t a;
-        g.text(f, j, r, true, x, y, a, h);
-        f.MojiX = x;
-        f.MojiY = y;
-        f.MojiKakudo = a;
-        GroopJMojiStock(f, a, x, y, h, r.Text, base + count * c + j - 1);
-      }
-    }
-  }
-}
 
 // The group part of the rotate, mirror and scale stores.
 void group_part(Form1& f, const CopyGeometry& g, std::int32_t count, std::int16_t mode) {

@@ -212,36 +212,89 @@ std::string ReadWholeFile(const std::filesystem::path& path) {
   return read_all(fd, st);
 }
 
+namespace {
+
+std::size_t page_size() { return static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)); }
+
+// Reads up to `size` bytes at `offset` into `to`; the count read (short at the file's end).
+std::size_t read_at(int fd, char* to, std::size_t size, std::size_t offset) {
+  std::size_t have = 0;
+  while (have < size) {
+    const ssize_t n = ::pread(fd, to + have, size - have, static_cast<off_t>(offset + have));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      RaiseError(57, "デバイス I/O エラーです。");
+    }
+    if (n == 0) break;
+    have += static_cast<std::size_t>(n);
+  }
+  return have;
+}
+
+}  // namespace
+
 FileView::FileView(const std::filesystem::path& path) {
   struct stat st;
-  int fd = open_to_read(path, st);
-  if (S_ISREG(st.st_mode) && st.st_size > 0) {
-    const auto size = static_cast<std::size_t>(st.st_size);
-    void* p = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
-    if (p != MAP_FAILED) {
-      // Read front to back: the system reads ahead and drops what was read first.
-      ::madvise(p, size, MADV_SEQUENTIAL);
-      ::close(fd);
-      map_ = static_cast<char*>(p);
-      size_ = size;
-      return;
-    }
+  fd_ = open_to_read(path, st);
+  if (!S_ISREG(st.st_mode) || st.st_size <= 0) {
+    // A pipe, a device or an empty file: whatever comes, read into a buffer that grows, then
+    // into pages of the same kind (it cannot be read again, so nothing of it is given back).
+    std::string copy = read_all(fd_, st);
+    fd_ = -1;
+    room_ = (copy.size() + page_size()) / page_size() * page_size();
+    void* p = ::mmap(nullptr, room_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) RaiseError(kErrOutOfMemory, ErrorDescription(kErrOutOfMemory));
+    bytes_ = static_cast<char*>(p);
+    std::memcpy(bytes_, copy.data(), copy.size());
+    size_ = copy.size();
+    return;
   }
-  copy_ = read_all(fd, st);
+  room_ = (static_cast<std::size_t>(st.st_size) + page_size() - 1) / page_size() * page_size();
+  // Pages of their own, not a heap block: they can be given back one by one while the file is
+  // read, and they are not zero-filled by the program before the bytes come in.
+  void* p = ::mmap(nullptr, room_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (p == MAP_FAILED) {
+    ::close(fd_);
+    RaiseError(kErrOutOfMemory, ErrorDescription(kErrOutOfMemory));
+  }
+  bytes_ = static_cast<char*>(p);
+  // Large pages where the system has them: fewer faults while the bytes are read in.
+  ::madvise(bytes_, room_, MADV_HUGEPAGE);
+  try {
+    size_ = read_at(fd_, bytes_, static_cast<std::size_t>(st.st_size), 0);
+  } catch (...) {
+    ::munmap(bytes_, room_);
+    ::close(fd_);
+    throw;
+  }
 }
 
 FileView::~FileView() {
-  if (map_) ::munmap(map_, size_);
+  if (bytes_) ::munmap(bytes_, room_);
+  if (fd_ >= 0) ::close(fd_);
 }
 
 void FileView::Release(std::size_t offset) {
-  if (!map_) return;
-  const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-  const std::size_t end = std::min(offset, size_) / page * page;
+  if (fd_ < 0) return;  // a pipe cannot be read again
+  const std::size_t end = std::min(offset, size_) / page_size() * page_size();
   if (end <= released_) return;
-  // The pages are the file's own and never written: given back, they read again from the file.
-  ::madvise(map_ + released_, end - released_, MADV_DONTNEED);
+  ::madvise(bytes_ + released_, end - released_, MADV_DONTNEED);
   released_ = end;
+}
+
+void FileView::Restore(std::size_t offset) {
+  if (fd_ < 0 || offset >= released_) return;
+  const std::size_t from = offset / page_size() * page_size();
+  const std::size_t want = released_ - from;
+  std::size_t got = 0;
+  try {
+    got = read_at(fd_, bytes_ + from, want, from);
+  } catch (const RuntimeError&) {
+    got = 0;
+  }
+  // Given-back pages read as zeros already; what the file no longer holds stays blank.
+  if (got < want) std::memset(bytes_ + from + got, ' ', want - got);
+  released_ = from;
 }
 
 }  // namespace vn

@@ -54,10 +54,11 @@ void AtomicWriteFile(const std::filesystem::path& target, std::string_view bytes
 // not, 75 when it cannot be read.
 std::string ReadWholeFile(const std::filesystem::path& path);
 
-// A whole file to read, mapped into memory instead of copied: the bytes come straight from the
-// system's file cache, with no buffer of the file's size to fill first. Raises what
-// ReadWholeFile raises. A file that cannot be mapped (empty, a pipe, a device) is read into a
-// buffer instead.
+// A whole file to read, held in memory of its own: read in one pass, straight into pages that are
+// never zero-filled first and never copied again. The file is not mapped: a file that another
+// program shortens or rewrites while it is read cannot pull the bytes from under the reader
+// (with a mapping, touching a page past the new end kills the program), and a file found
+// shorter while reading is simply what was read. Raises what ReadWholeFile raises.
 class FileView {
  public:
   explicit FileView(const std::filesystem::path& path);
@@ -65,16 +66,20 @@ class FileView {
   FileView(const FileView&) = delete;
   FileView& operator=(const FileView&) = delete;
 
-  std::string_view data() const { return map_ ? std::string_view(map_, size_) : copy_; }
-  // The bytes before `offset` are done with for now: their memory goes back to the system. They
-  // stay readable (a later read maps them again from the file).
+  std::string_view data() const { return std::string_view(bytes_, size_); }
+  // The bytes before `offset` are done with for now: their memory goes back to the system.
   void Release(std::size_t offset);
+  // The bytes from `offset` on are wanted again: what was given back is read again from the
+  // file (a file cut short since reads as blanks past its new end, which the reader takes for
+  // damage).
+  void Restore(std::size_t offset);
 
  private:
-  char* map_ = nullptr;
+  int fd_ = -1;
+  char* bytes_ = nullptr;
   std::size_t size_ = 0;
+  std::size_t room_ = 0;  // bytes of the memory block (whole pages)
   std::size_t released_ = 0;
-  std::string copy_;
 };
 
 }  // namespace vn

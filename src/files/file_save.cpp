@@ -131,36 +131,6 @@ void SaveDialogAtDrawing(FileDialogRequest& req, const std::string& drawing) {
   req.default_name = name;
 }
 
-void mnuF_Click(Form1& f, int index) {
-  // The menu ends silently on errors.
-  RunUnderErrorTrap(nullptr, ErrorBox::Silent(), [&] {
-    zukeibackcolorreset(f);
-    SaigaZen(f);
-    if (f.Optclear) f.Optclear->SetFocus();
-    switch (index) {
-      case 0: FileHirakuDialog(f); break;
-      case 1: FileHozon(f, 0); break;
-      case 2: UwagakiHozon(f); break;
-      case 3: {
-        // DWG <-> DXF conversion of a chosen file.
-        if (f.Text1 && f.MainForm)
-          f.Text1->Move(0, 0, static_cast<int>(f.MainForm->Width() * 0.3),
-                        static_cast<int>(f.MainForm->Height() * 0.048));
-        f.Up.SunpouKariKettei(f, f.SunpouShurui, f.SunpouKariHyouji);
-        FileDialogRequest req;
-        req.title = "ファイルの変換";
-        req.filters = {{"DXFファイル(*.dxf)", "*.dxf"},
-                       {"dwgファイル(*.dwg)", "*.dwg"},
-                       {"AllFiles(*,*)", "*.*"}};
-        const std::string path = f.ui ? f.ui->OpenFile(req) : std::string();
-        if (!path.empty()) DwgHenkan(f, path.c_str());
-        break;
-      }
-      default: break;
-    }
-  });
-}
-
 void FileHozon(Form1& f, std::uint8_t kind) {
   std::string name;
   if (RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] {

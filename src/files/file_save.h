@@ -19,8 +19,6 @@ struct FileDialogRequest;
 // the request as it is.
 void SaveDialogAtDrawing(FileDialogRequest& request, const std::string& drawing);
 
-// The file menu: 0 open, 1 save as, 2 overwrite, 3 DWG/DXF conversion. Errors end it silently.
-void mnuF_Click(Form1& f, int index);
 // "Save as": kind 1 offers the NC program types, 0 the drawing types.
 void FileHozon(Form1& f, std::uint8_t kind);
 // The overwrite save (also the button "上書"): asks for a name when the drawing has none.

@@ -78,21 +78,15 @@ bool in_state(std::int32_t s, int joutai) {
 
 bool writable_circle(const Form1& f, long long i) { return f.EnR[i] > 0 && f.EnR[i] < kStart; }
 
-void prompt_top_left(Form1& f, const std::string& text) {
+}  // namespace
+
+void parts_prompt(Form1& f, const std::string& text) {
   if (!f.Text1) return;
   if (f.MainForm)
     f.Text1->Move(0, 0, static_cast<int>(f.MainForm->Width() * 0.3),
                   static_cast<int>(f.MainForm->Height() * 0.048));
   f.Text1->SetText(text);
 }
-
-void arm(Form1& f) {
-  if (f.Optclear) f.Optclear->SetFocus();
-  zukeibackcolorreset(f);
-  SaigaZen(f);
-}
-
-}  // namespace
 
 void JoutaiHani(Form1& f, int joutai) {
   Box b;
@@ -222,7 +216,7 @@ void BuhinHozon(Form1& f) {
         if (name.empty()) RaiseError(32755);  // cancelled
         if (name.size() < 3 || name.compare(name.size() - 3, 3, "bhn") != 0) return;
         BuhinFileHozon(f, name);
-        prompt_top_left(f, "部品名" + FileMeiRyaku(name) + "を保存しました。");
+        parts_prompt(f, "部品名" + FileMeiRyaku(name) + "を保存しました。");
       })) {
     ZukeiZenPrint(f);
   }
@@ -239,24 +233,6 @@ void BuhinYobidashi(Form1& f) {
   }
   ZUKEITOTAL(f);
   SaigaCls(f);
-}
-
-void mnutouroku_Click(Form1& f) {
-  arm(f);
-  f.BuhinMode = BuhinMode::Register;
-  f.SentakMode = SentakMode::PartFrame;
-  f.HaniSentak = 1;
-  prompt_top_left(
-      f,
-      "画面の部品を白枠で囲め,又部品を左クリックせよそして、右マウスをクリックすると部品保存"
-      "ダイアログが現れる｡");
-}
-
-void mnuyobidashi_Click(Form1& f) {
-  arm(f);
-  f.BuhinMode = BuhinMode::Place;
-  prompt_top_left(f, "画面を中マウスクリックせよ。");
-  FileHirakuDialog(f);
 }
 
 }  // namespace vn

@@ -39,8 +39,7 @@ void BuhinHozon(Form1& f);
 // OpenFileMei is empty.
 void BuhinYobidashi(Form1& f);
 
-// The menu "部品": arm part registration, arm part recall (with its open dialog).
-void mnutouroku_Click(Form1& f);
-void mnuyobidashi_Click(Form1& f);
+// The prompt of the parts commands, in the prompt box at the top left, 0.3 of the window wide.
+void parts_prompt(Form1& f, const std::string& text);
 
 }  // namespace vn

@@ -18,6 +18,7 @@
 #include "model/redraw.h"
 #include "model/zoom.h"
 #include "model/tables.h"
+#include "state/state_codes.h"
 
 namespace vn {
 
@@ -210,7 +211,16 @@ void UnDoFilesDelete(Form1& f) {
 }
 
 bool UnDoDrawingEmpty(const Form1& f) {
-  if (f.SenSaigo > 0 || f.TenSaigo > 0 || f.EnSaigo > 0 || f.MojiKazu > 0) return false;
+  // Counted as the compaction counts: only entries of a state above 0 are entities. A new
+  // drawing's tables keep a slot of state 0 (the bounds start at 1), which holds nothing.
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
+    if (f.SenJoutai[i] > 0) return false;
+  for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
+    if (f.EnJoutai[i] > 0) return false;
+  for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
+    if (f.TenJoutai[i] > 0) return false;
+  for (std::int32_t i = 1; i <= f.JMojiKazu; ++i)
+    if (f.JMojiTable[i].Joutai > kJoutaiErased) return false;
   for (int kind = 1; kind <= 8; ++kind)
     for (int n = 1; n <= kSunpouNumberUpper; ++n)
       if (f.SunpouHyou(kind, n).Joutai == 1) return false;

@@ -22,6 +22,13 @@ void Texty3_KeyPress(Form1& f, int& key);
 void TxtBairitu_KeyPress(Form1& f, int& key);
 void Txtketa_KeyPress(Form1& f, int& key);
 
+// The events of the text box TextMoji. Each traps run-time errors and shows them in a message
+// box.
+void TextMoji_KeyDown(Form1& f, int& key, int shift);
+void TextMoji_KeyPress(Form1& f, int& key);
+// Connects TextMoji's key events.
+void WireTextMoji(Form1& f);
+
 // Connects the handlers above, the focus events of the two dimension boxes, and turns the input
 // method off on the numeric boxes. Called once where the main window is wired.
 void WireValueBoxes(Form1& f);
@@ -37,8 +44,5 @@ void SuisenStock(Form1& f, double angle);
 void SessenKakudoSen(Form1& f);
 // Parallel to the first picked line and tangent to the first circle candidate.
 void HeikouSessenStock(Form1& f);
-
-// The colour of the label Lbly2 for a colour number 0..7; other numbers leave it.
-void MojiIroBangouSet(Form1& f);
 
 }  // namespace vn

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "annotate/commands/text.h"
 #include "state/form1.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
@@ -114,22 +115,11 @@ void texty2_key(Form1& f, int& key) {
     if (enter) key = kKeyReturn;  // the colour picker tests Enter itself
   }
   if (colour_picking(f) && key != kKeyReturn) {
-    // One digit: the colour number of the text, shown by the label's colour.
-    const double v = LeadingNumber(std::string(1, static_cast<char>(key)));
-    f.SuusikiKekka = v;
-    show(f.Texty2, std::string());
-    if (0 <= v && v < 8) {
-      MojiIroBangouSet(f);
-    } else {
-      show(f.Texty2, std::string("4"));
-      key = 0;
-      Texty2Set(f);
-    }
+    text_colour_key(f, key);
     return;
   }
   if (colour_picking(f)) {
-    key = 0;
-    TextMojiSet(f);
+    text_colour_enter(f, key);
     return;
   }
   if (key == ',') key = 0;
@@ -210,8 +200,7 @@ void Textx2_KeyPress(Form1& f, int& key) {
     default: break;
   }
   if (f.MojiMode == MojiMode::Text) {
-    Texty2Set(f);
-    return;
+    if (text_y2_row(f)) return;
   }
 }
 
@@ -233,16 +222,6 @@ void Texty3_KeyPress(Form1& f, int& key) {
     const double x = number(f.Textx3), y = number(f.Texty3);
     BatuTenStock(f, x, y);
     SantenEn(f, x, y);
-  }
-}
-
-void MojiIroBangouSet(Form1& f) {
-  if (f.Lbly2 == nullptr) return;
-  static constexpr std::int32_t kColours[8] = {0x000000, 0x0000FF, 0x00FFFF, 0x00FF00,
-                                               0xFFFF00, 0xFF0000, 0xFF00FF, 0xFFFFFF};
-  const double v = value(f);
-  for (int i = 0; i < 8; ++i) {
-    if (v == i) f.Lbly2->SetForeColor(kColours[i]);
   }
 }
 

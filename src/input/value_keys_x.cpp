@@ -5,6 +5,10 @@
 
 #include "annotate/symbol_finish.h"
 #include "annotate/symbol_weld.h"
+#include "annotate/commands/dimension.h"
+#include "annotate/commands/leader.h"
+#include "annotate/commands/symbol.h"
+#include "annotate/commands/text.h"
 #include "state/form1.h"
 #include "annotate/dimension_lists.h"
 #include "annotate/dimension_number.h"
@@ -12,6 +16,7 @@
 #include "edit/group_stores.h"
 #include "edit/transform.h"
 #include "edit/figure_builders.h"
+#include "edit/commands/attributes.h"
 #include "outline/loop_trace.h"
 #include "select/colour_commands.h"
 #include "model/redraw_mark_sets.h"
@@ -137,10 +142,7 @@ void x_chain(Form1& f) {
   } else if (f.ZokuseiMode == ZokuseiMode::AreaCentroid) {
     TextySet(f);
   }
-  if (f.HachinguMode == 1) {
-    show(f.Textx, std::fabs(box));
-    TextySet(f);
-  }
+  if (f.HachinguMode == 1) hatching_x_row(f, box);
   if (f.NestMode != NestMode::None) {
     if (v == 1) {
       TextySet(f);
@@ -168,26 +170,12 @@ void x_chain(Form1& f) {
     groove_x_row(f);
   }
   if (f.OffsetShurui == OffsetShurui::Relative && offset_x_row(f)) return;
-  if (f.SunpouShurui > SunpouShurui::None) TextySet(f);
+  if (f.SunpouShurui > SunpouShurui::None) dimension_x_row(f);
   if (f.SunpouShurui == SunpouShurui::LeaderText) {
-    // A welding symbol waiting for its text height is placed at the leader with the value.
-    if (f.WelKigouMode) {
-      WelKigouStock(f);
-      return;
-    }
-    TextySet(f);
-    return;
+    if (leader_x_row(f)) return;
   }
-  if (f.MojiMode == MojiMode::Text) TextySet(f);
-  if (f.MojiMode == MojiMode::Outline) {
-    if (v < 1 || v > 1000000) {
-      prompt(f, "不適当な大きさです。");
-      TextxSet(f);
-    } else {
-      f.MainFontSize = v;
-      TextySet(f);
-    }
-  }
+  if (f.MojiMode == MojiMode::Text) text_x_row(f);
+  if (f.MojiMode == MojiMode::Outline) outline_x_row(f, v);
   if (f.SyuseiShurui == SyuseiShurui::Stretch) stretch_x_row(f);
   // The grid array arms a transform mode only for its selection: its counts are not a move.
   switch (f.ZukeiShurui == ZukeiShurui::Grid ? 0 : f.IdouMode) {
@@ -224,14 +212,7 @@ void x_chain(Form1& f) {
     if (v > 2) show(f.Textx, std::fmod(RoundHalfEven(v), 3.0));
     TextySet(f);
   }
-  if (f.KigouMode == 1) {
-    SiageKigouOokisa(f, v);
-    if (v > 0) {
-      TextySet(f);
-    } else {
-      TextxSet(f);
-    }
-  }
+  if (f.KigouMode == 1) symbol_x_row(f, v);
 }
 
 }  // namespace

@@ -5,10 +5,15 @@
 #include <string>
 
 #include "annotate/symbol_finish.h"
+#include "annotate/commands/dimension.h"
+#include "annotate/commands/leader.h"
+#include "annotate/commands/symbol.h"
+#include "annotate/commands/text.h"
 #include "state/form1.h"
 #include "base/numeric.h"
 #include "geometry/segment_band.h"
 #include "edit/stretch_pending.h"
+#include "edit/commands/attributes.h"
 #include "edit/transform.h"
 #include "edit/trims.h"
 #include "edit/commands/corner.h"
@@ -246,16 +251,13 @@ void y_chain(Form1& f) {
     f.GouseiKyori = static_cast<float>(number(f.Texty));
     TextrSet(f);
   }
-  if (f.HachinguMode == 1) {
-    HatchingSet(f);
-    TextxSet(f);
-  }
+  if (f.HachinguMode == 1) hatching_y_row(f);
   if (f.ZokuseiMode == ZokuseiMode::AreaCentroid) TextxSet(f);
   if (f.NestMode != NestMode::None) {
     if (v < 2) show(f.Texty, 2);
     TextkSet(f);
   }
-  if (f.SunpouShurui > SunpouShurui::None) TextMojiSet(f);
+  if (f.SunpouShurui > SunpouShurui::None) dimension_y_row(f);
   if (figure_rows(f, v)) return;
   if (f.KadoShurui == KadoShurui::Chamfer || f.KadoShurui == KadoShurui::Notch) {
     chamfer_y_row(f);
@@ -294,19 +296,14 @@ void y_chain(Form1& f) {
     TextkSet(f);
   }
   if (f.KigouMode == 1) {
-    if (!(0 <= v && v < 5)) {
-      TextySet(f);
-      return;
-    }
-    SiageKigouSuu(f, v);
-    TextkSet(f);
+    if (symbol_y_row(f, v)) return;
   }
   if (f.MojiMode == MojiMode::Outline) {
-    TextMojiSet(f);
+    outline_y_row(f);
   } else if (f.MojiMode == MojiMode::Text) {
-    Textx2Set(f);
+    text_y_row(f);
   }
-  if (f.SunpouShurui == SunpouShurui::LeaderText) Texty2Set(f);
+  if (f.SunpouShurui == SunpouShurui::LeaderText) leader_y_row(f);
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
 // Small steps shared by the arming handlers of the buttons and menu items.
 #pragma once
 
+#include <cmath>
 #include <string>
 
 #include "state/form1.h"
 #include "base/runtime_error.h"
+#include "interaction/value_boxes.h"
 #include "platform/error_trap.h"
 #include "platform/ui.h"
-#include "interaction/value_boxes.h"
 
 namespace vn {
 
@@ -37,6 +38,11 @@ inline void SetLabelCaption(Label* l, const char* caption) {
 inline void ArmPrompt(Form1& f, double width, const std::string& text) {
   Text1Haba(f, width);
   if (f.Text1) f.Text1->SetText(text);
+}
+
+// A starting value in whole units (cut toward minus infinity), as a box shows it.
+inline std::string WholeText(double v) {
+  return std::to_string(static_cast<long long>(std::floor(v)));
 }
 
 // Runs an arming step that traps run-time errors: the box shows the error number, two blanks and

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "state/form1.h"
+#include "model/table_traits.h"
 #include "model/tables.h"
 #include "base/color.h"
 #include "base/numeric.h"
@@ -41,11 +42,7 @@ void EnStock(Form1& f) {
   if (std::floor(100000 * f.PenKaishiKaku) == std::floor(100000 * f.PenShuuryouKaku)) return;
   if (f.PenR <= 0) return;
 
-  ++f.EnKazu;
-  redim_circles(f, f.EnKazu);
-  const std::int32_t i = f.EnKazu;
-  f.StockNo = i;
-  ++f.HenkouKaunta;  // the drawing changed since it was last saved
+  const std::int32_t i = open_entry<CircleTraits>(f);
   ++f.EnSaigo;
   f.EnJoutai[i] = kJoutaiNew;
   f.EnCX[i] = Round15(f.PenCX);
@@ -102,11 +99,7 @@ void EnStock(Form1& f) {
 }
 
 void EnStock2(Form1& f) {
-  ++f.EnKazu;
-  redim_circles(f, f.EnKazu);
-  const std::int32_t i = f.EnKazu;
-  f.StockNo = i;
-  ++f.HenkouKaunta;  // the drawing changed since it was last saved
+  const std::int32_t i = open_entry<CircleTraits>(f);
   f.EnJoutai[i] = kJoutaiNew;
   f.En3Flag = 1;
   f.EnCX[i] = f.PenCX;
@@ -132,11 +125,7 @@ void EnStock2(Form1& f) {
 
 void TenStock(Form1& f) {
   if (f.PenCX < -1000000 || f.PenCX > 1000000 || f.PenCY < -1000000 || f.PenCY > 1000000) return;
-  ++f.TenKazu;
-  redim_points(f, f.TenKazu);
-  const std::int32_t i = f.TenKazu;
-  f.StockNo = i;
-  ++f.HenkouKaunta;  // the drawing changed since it was last saved
+  const std::int32_t i = open_entry<PointTraits>(f);
   f.TenJoutai[i] = kJoutaiNew;
   ++f.TenSaigo;
   f.TenX[i] = f.PenCX;

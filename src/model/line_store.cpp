@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "state/form1.h"
+#include "model/table_traits.h"
 #include "model/tables.h"
 #include "base/color.h"
 #include "base/numeric.h"
@@ -61,11 +62,7 @@ void SenStock(Form1& f) {
     const double caller_x1 = f.PenX1, caller_y1 = f.PenY1;
     const double caller_x2 = f.PenX2, caller_y2 = f.PenY2;
 
-    ++f.SenKazu;
-    redim_lines(f, f.SenKazu);
-    const std::int32_t i = f.SenKazu;
-    f.StockNo = i;
-    ++f.HenkouKaunta;  // the drawing changed since it was last saved
+    const std::int32_t i = open_entry<LineTraits>(f);
     ++f.SenSaigo;
     f.SenJoutai[i] = kJoutaiNew;
     f.SenMugen[i] = static_cast<std::uint8_t>(f.MugenSenFlag);

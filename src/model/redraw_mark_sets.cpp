@@ -4,6 +4,7 @@
 #include "base/numeric.h"
 #include "model/colors.h"
 #include "model/primitives.h"
+#include "model/table_traits.h"
 #include "state/state_codes.h"
 
 namespace vn {
@@ -13,52 +14,93 @@ namespace {
 bool in3000(std::int32_t s) { return IsGroopNewCode(s); }
 bool in2000(std::int32_t s) { return IsGroopSelectedCode(s); }
 
-void point_print(Form1& f, std::int32_t i, std::int32_t colour) {
-  f.PenCX = f.TenX[i];
-  f.PenCY = f.TenY[i];
-  f.PenIro = colour;
-  TenPrint(f, f.PenCX, f.PenCY, f.PenIro);
-}
-
-void circle_solid(Form1& f, std::int32_t i, std::int32_t colour) {
-  f.PenCX = f.EnCX[i];
-  f.PenCY = f.EnCY[i];
-  f.PenR = f.EnR[i];
-  f.PenKaishiKaku = f.EnKaishiKaku[i];
-  f.PenShuuryouKaku = f.EnShuuryouKaku[i];
-  EnkoPrint(f, f.PenCX, f.PenCY, f.PenR, colour, f.PenKaishiKaku, f.PenShuuryouKaku, 0);
-}
-
 // Blanks every member whose state passes `member`; returns whether any was found.
-template <class Pred>
+template <class T, class Pred>
 bool blank_members(Form1& f, Pred member) {
   bool any = false;
-  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-    if (member(f.SenJoutai[i])) SenPrint(f, i, f.HaikeiIroL), f.SenWhiteFlag[i] = 1, any = true;
-  for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
-    if (member(f.TenJoutai[i])) point_print(f, i, f.HaikeiIroL), any = true;
-  for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
-    if (member(f.EnJoutai[i])) circle_solid(f, i, f.HaikeiIroL), f.EnWhiteFlag[i] = 1, any = true;
-  for (std::int32_t i = 1; i <= f.MojiKazu; ++i)
-    if (member(f.JMojiTable[i].Joutai)) JMojiPrint(f, i, f.HaikeiIroL), any = true;
+  for_each_entry<T>(f, Walk::Local, [&](std::int32_t i) {
+    if (!member(T::state(f, i))) return;
+    T::blank(f, i);
+    T::set_blanked(f, i, 1);
+    any = true;
+  });
+  return any;
+}
+
+template <class Pred>
+bool blank_members(Form1& f, Pred member) {
+  bool any = blank_members<LineTraits>(f, member);
+  any |= blank_members<PointTraits>(f, member);
+  any |= blank_members<CircleTraits>(f, member);
+  any |= blank_members<TextTraits>(f, member);
   return any;
 }
 
 // Shows every member in its own colour, or in `colour` when it is not -1.
-template <class Pred>
+template <class T, class Pred>
 bool show_members(Form1& f, Pred member, std::int32_t colour) {
   bool any = false;
-  auto c = [&](std::int32_t own) { return colour == -1 ? own : colour; };
-  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-    if (member(f.SenJoutai[i])) SenPrint(f, i, c(f.SenIro[i])), f.SenWhiteFlag[i] = 0, any = true;
-  for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
-    if (member(f.TenJoutai[i]))
-      point_print(f, i, c(static_cast<std::int32_t>(f.TenIro[i]))), any = true;
-  for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
-    if (member(f.EnJoutai[i])) EnPrint(f, i, c(f.EnIro[i])), f.EnWhiteFlag[i] = 0, any = true;
-  for (std::int32_t i = 1; i <= f.MojiKazu; ++i)
-    if (member(f.JMojiTable[i].Joutai)) JMojiPrint(f, i, c(f.JMojiTable[i].Iro)), any = true;
+  for_each_entry<T>(f, Walk::Local, [&](std::int32_t i) {
+    if (!member(T::state(f, i))) return;
+    T::print(f, i, colour == -1 ? T::colour(f, i) : colour);
+    T::set_blanked(f, i, 0);
+    any = true;
+  });
   return any;
+}
+
+template <class Pred>
+bool show_members(Form1& f, Pred member, std::int32_t colour) {
+  bool any = show_members<LineTraits>(f, member, colour);
+  any |= show_members<PointTraits>(f, member, colour);
+  any |= show_members<CircleTraits>(f, member, colour);
+  any |= show_members<TextTraits>(f, member, colour);
+  return any;
+}
+
+// Settles the marked members of one table: shown ones (keep) go back to their group, blanked
+// ones (erase) are erased; Groopkk gets the group of the last line, circle or point kept.
+template <class T>
+void settle_members(Form1& f, bool keep, bool erase, bool (*in)(std::int32_t), std::int32_t base,
+                    bool track_group) {
+  for_each_entry<T>(f, Walk::Local, [&](std::int32_t i) {
+    const std::int32_t s = T::state(f, i);
+    if (!in(s)) return;
+    if (keep) {
+      if (track_group) f.Groopkk = s - base;
+      T::set_state(f, i, s - base);
+    } else if (erase) {
+      T::set_state(f, i, kJoutaiErased);
+    }
+  });
+}
+
+// The new (3) and new-group (3000 + g) marks of one table become plain and are drawn again.
+template <class T>
+void drop_new_marks(Form1& f) {
+  for_each_entry<T>(f, Walk::Local, [&](std::int32_t i) {
+    if (T::state(f, i) == kJoutaiNew)
+      T::set_state(f, i, kJoutaiPlain), T::print(f, i, T::colour(f, i));
+    if (in3000(T::state(f, i)))
+      T::set_state(f, i, T::state(f, i) - kGroopNewBase), T::print(f, i, T::colour(f, i));
+  });
+}
+
+// The selected (2) and selected-group (2000 + g) marks of one table go back and are redrawn.
+template <class T>
+void drop_selected_marks(Form1& f) {
+  for_each_entry<T>(f, Walk::Local, [&](std::int32_t i) {
+    const std::int32_t s = T::state(f, i);
+    if (s == kJoutaiSelected) T::set_state(f, i, kJoutaiPlain), T::print(f, i, T::colour(f, i));
+    else if (in2000(s)) T::set_state(f, i, s - kGroopSelectedBase), T::print(f, i, T::colour(f, i));
+  });
+}
+
+template <class T>
+void blank_state(Form1& f, std::int32_t code) {
+  for_each_entry<T>(f, Walk::Local, [&](std::int32_t i) {
+    if (T::state(f, i) == code) T::blank(f, i);
+  });
 }
 
 }  // namespace
@@ -75,27 +117,10 @@ static void settle_members(Form1& f, std::int16_t mode, bool (*in)(std::int32_t)
   const bool keep = mode == 1;
   const bool erase = mode == 2;
   f.Groopkk = 0;
-  auto settle = [&](auto& column, std::int32_t last) {
-    for (std::int32_t i = 1; i <= last; ++i) {
-      const std::int32_t s = column[i];
-      if (!in(s)) continue;
-      if (keep) {
-        f.Groopkk = s - base;
-        column[i] = static_cast<std::remove_reference_t<decltype(column[i])>>(f.Groopkk);
-      } else if (erase) {
-        column[i] = 0;
-      }
-    }
-  };
-  settle(f.SenJoutai, f.SenSaigo);
-  settle(f.EnJoutai, f.EnSaigo);
-  settle(f.TenJoutai, f.TenSaigo);
-  for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
-    std::int16_t& s = f.JMojiTable[i].Joutai;
-    if (!in(s)) continue;
-    if (keep) s = static_cast<std::int16_t>(s - base);
-    else if (erase) s = kJoutaiErased;
-  }
+  settle_members<LineTraits>(f, keep, erase, in, base, true);
+  settle_members<CircleTraits>(f, keep, erase, in, base, true);
+  settle_members<PointTraits>(f, keep, erase, in, base, true);
+  settle_members<TextTraits>(f, keep, erase, in, base, false);
   f.Up.GroopPrint(f, f.Groopkk);
 }
 
@@ -134,49 +159,14 @@ void Groop2000Kakutei(Form1& f) {
 }
 
 void Sen3Kakutei(Form1& f) {
-  for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
-    if (f.SenJoutai[i] != kJoutaiNew) continue;
-    if (f.Sen3Flag == 1) {
-      SenPrint(f, i, f.SenIro[i]);
-      f.SenJoutai[i] = kJoutaiPlain;
-      f.SenWhiteFlag[i] = 0;
-    } else if (f.Sen3Flag == 2) {
-      f.SenJoutai[i] = kJoutaiErased;
-    }
-  }
-  f.Sen3Flag = 0;
+  settle_marks<LineTraits>(f, kJoutaiNew, f.Sen3Flag, Walk::Local, kSettleRedraw | kSettleUnblank);
 }
 
 void JoutaiZenKakutei(Form1& f) {
-  if (f.Ten3Flag == 0) {
-    for (std::int32_t i = 1; i <= f.TenSaigo; ++i) {
-      if (f.TenJoutai[i] == kJoutaiNew)
-        f.TenJoutai[i] = kJoutaiPlain, point_print(f, i, ToInt32(f.TenIro[i]));
-      if (in3000(f.TenJoutai[i]))
-        f.TenJoutai[i] = static_cast<std::int16_t>(f.TenJoutai[i] - kGroopNewBase),
-        point_print(f, i, ToInt32(f.TenIro[i]));
-    }
-  }
-  if (f.Sen3Flag == 0) {
-    for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
-      if (f.SenJoutai[i] == kJoutaiNew) f.SenJoutai[i] = kJoutaiPlain, SenPrint(f, i, f.SenIro[i]);
-      if (in3000(f.SenJoutai[i])) f.SenJoutai[i] -= kGroopNewBase, SenPrint(f, i, f.SenIro[i]);
-    }
-  }
-  if (f.En3Flag == 0) {
-    for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
-      if (f.EnJoutai[i] == kJoutaiNew) f.EnJoutai[i] = kJoutaiPlain, EnPrint(f, i, f.EnIro[i]);
-      if (in3000(f.EnJoutai[i])) f.EnJoutai[i] -= kGroopNewBase, EnPrint(f, i, f.EnIro[i]);
-    }
-  }
-  if (f.Moji3Flag == 0) {
-    for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
-      JMojiRecord& m = f.JMojiTable[i];
-      if (m.Joutai == kJoutaiNew) m.Joutai = kJoutaiPlain, JMojiPrint(f, i, m.Iro);
-      if (in3000(m.Joutai))
-        m.Joutai = static_cast<std::int16_t>(m.Joutai - kGroopNewBase), JMojiPrint(f, i, m.Iro);
-    }
-  }
+  if (f.Ten3Flag == 0) drop_new_marks<PointTraits>(f);
+  if (f.Sen3Flag == 0) drop_new_marks<LineTraits>(f);
+  if (f.En3Flag == 0) drop_new_marks<CircleTraits>(f);
+  if (f.Moji3Flag == 0) drop_new_marks<TextTraits>(f);
   if (f.Groop2000Mode == Groop2000Mode::None && f.Sen2Flag == 0 && f.En2Flag == 0 &&
       f.Ten2Flag == 0)
     Joutai2Modosu(f);
@@ -195,29 +185,10 @@ void JoutaiZenKakutei(Form1& f) {
 }
 
 void Joutai2Modosu(Form1& f) {
-  for (std::int32_t i = 1; i <= f.TenSaigo; ++i) {
-    std::int16_t& s = f.TenJoutai[i];
-    if (s == kJoutaiSelected) s = kJoutaiPlain, point_print(f, i, ToInt32(f.TenIro[i]));
-    else if (in2000(s))
-      s = static_cast<std::int16_t>(s - kGroopSelectedBase),
-      point_print(f, i, ToInt32(f.TenIro[i]));
-  }
-  for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
-    std::int32_t& s = f.SenJoutai[i];
-    if (s == kJoutaiSelected) s = kJoutaiPlain, SenPrint(f, i, f.SenIro[i]);
-    else if (in2000(s)) s -= kGroopSelectedBase, SenPrint(f, i, f.SenIro[i]);
-  }
-  for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
-    std::int32_t& s = f.EnJoutai[i];
-    if (s == kJoutaiSelected) s = kJoutaiPlain, EnPrint(f, i, f.EnIro[i]);
-    else if (in2000(s)) s -= kGroopSelectedBase, EnPrint(f, i, f.EnIro[i]);
-  }
-  for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
-    JMojiRecord& m = f.JMojiTable[i];
-    if (m.Joutai == kJoutaiSelected) m.Joutai = kJoutaiPlain, JMojiPrint(f, i, m.Iro);
-    else if (in2000(m.Joutai))
-      m.Joutai = static_cast<std::int16_t>(m.Joutai - kGroopSelectedBase), JMojiPrint(f, i, m.Iro);
-  }
+  drop_selected_marks<PointTraits>(f);
+  drop_selected_marks<LineTraits>(f);
+  drop_selected_marks<CircleTraits>(f);
+  drop_selected_marks<TextTraits>(f);
 }
 
 void GroopBackPrint(Form1& f, std::uint8_t g) {
@@ -232,20 +203,14 @@ void GroopBackPrint(Form1& f, std::uint8_t g) {
     SenClipPrint(f, f.SenPrintX1, f.SenPrintY1, f.SenPrintX2, f.SenPrintY2, f.HaikeiIroL, 0,
                  f.SenPrintKakudo);
   }
-  for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
-    if (f.TenJoutai[i] == g) point_print(f, i, f.HaikeiIroL);
-  for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
-    if (f.EnJoutai[i] == g) circle_solid(f, i, f.HaikeiIroL);
-  for (std::int32_t i = 1; i <= f.MojiKazu; ++i)
-    if (f.JMojiTable[i].Joutai == g) JMojiPrint(f, i, f.HaikeiIroL);
+  blank_state<PointTraits>(f, g);
+  blank_state<CircleTraits>(f, g);
+  blank_state<TextTraits>(f, g);
 }
 
 void Zukei5000Kesu(Form1& f, std::uint8_t n) {
-  const std::int32_t code = kBlockCodeBase + n;
-  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-    if (f.SenJoutai[i] == code) f.SenJoutai[i] = kJoutaiErased;
-  for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
-    if (f.TenJoutai[i] == code) f.TenJoutai[i] = kJoutaiErased;
+  recode_state<LineTraits>(f, kBlockCodeBase + n, kJoutaiErased);
+  recode_state<PointTraits>(f, kBlockCodeBase + n, kJoutaiErased);
 }
 
 }  // namespace vn

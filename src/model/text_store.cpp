@@ -1,4 +1,5 @@
 #include "state/form1.h"
+#include "model/table_traits.h"
 #include "model/tables.h"
 #include "base/color.h"
 #include "base/cp932.h"
@@ -15,12 +16,8 @@ void JMojiStock(Form1& f, std::int32_t angle, double x, double y, double height,
   if (text.find_first_not_of(' ') == std::string::npos) return;
   if (f.MojiIro == kWhite && f.HaikeiIro == kWhite) f.MojiIro = kBlack;
 
-  ++f.JMojiKazu;
-  redim_texts(f, f.JMojiKazu);
+  const std::int32_t i = open_entry<TextTraits>(f);
   f.MojiKazu = f.JMojiKazu;
-  const std::int32_t i = f.JMojiKazu;
-  f.StockNo = i;
-  ++f.HenkouKaunta;  // the drawing changed since it was last saved
   JMojiRecord& r = f.JMojiTable[i];
   r.Joutai = kJoutaiNew;
   r.Takasa = height;

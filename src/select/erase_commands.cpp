@@ -10,6 +10,7 @@
 #include "platform/ui.h"
 #include "model/redraw.h"
 #include "model/redraw_mark_sets.h"
+#include "model/table_traits.h"
 #include "state/state_codes.h"
 #include "platform/surface.h"
 #include "select/groups.h"
@@ -43,40 +44,33 @@ bool takes(const Form1& f, std::uint8_t kind, bool invert, bool is_line, std::in
   }
 }
 
-std::int32_t filter_circles(Form1& f, std::uint8_t kind, bool invert) {
+// The new lines or circles that the erase filter takes are blanked (the flag 2: erased at the
+// end); the others become plain and are drawn again.
+template <class T>
+std::int32_t filter_marked(Form1& f, std::uint8_t kind, bool invert, bool is_line) {
   std::int32_t taken = 0;
-  for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
-    if (f.EnJoutai[i] != kJoutaiNew) continue;
-    if (takes(f, kind, invert, false, f.EnIro[i], f.EnSenshu[i])) {
-      EnPrint(f, i, f.HaikeiIroL);
-      f.EnWhiteFlag[i] = 1;
-      f.En3Flag = 2;
+  for (std::int32_t i = 1; i <= T::loop_bound(f); ++i) {
+    if (T::state(f, i) != kJoutaiNew) continue;
+    if (takes(f, kind, invert, is_line, T::colour(f, i), T::line_type(f, i))) {
+      T::print(f, i, f.HaikeiIroL);
+      T::set_blanked(f, i, 1);
+      T::new_flag(f) = 2;
       ++taken;
     } else {
-      f.EnJoutai[i] = kJoutaiPlain;
-      f.EnWhiteFlag[i] = 0;
-      EnPrint(f, i, f.EnIro[i]);
+      T::set_state(f, i, kJoutaiPlain);
+      T::set_blanked(f, i, 0);
+      T::print(f, i, T::colour(f, i));
     }
   }
   return taken;
 }
 
+std::int32_t filter_circles(Form1& f, std::uint8_t kind, bool invert) {
+  return filter_marked<CircleTraits>(f, kind, invert, false);
+}
+
 std::int32_t filter_lines(Form1& f, std::uint8_t kind, bool invert) {
-  std::int32_t taken = 0;
-  for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
-    if (f.SenJoutai[i] != kJoutaiNew) continue;
-    if (takes(f, kind, invert, true, f.SenIro[i], f.SenSenshu[i])) {
-      SenPrint(f, i, f.HaikeiIroL);
-      f.SenWhiteFlag[i] = 1;
-      f.Sen3Flag = 2;
-      ++taken;
-    } else {
-      f.SenJoutai[i] = kJoutaiPlain;
-      f.SenWhiteFlag[i] = 0;
-      SenPrint(f, i, f.SenIro[i]);
-    }
-  }
-  return taken;
+  return filter_marked<LineTraits>(f, kind, invert, true);
 }
 
 std::int32_t filter_points(Form1& f) {
@@ -159,19 +153,6 @@ std::int32_t KesuShuruiFilter(Form1& f, std::uint8_t kind, bool invert) {
   }
 }
 
-void cmdKesu_GotFocus(Form1& f) {
-  RunCommandReset(f);
-  focus_neutral(f);
-  f.KesuMode = KesuMode::Erase;
-  f.HaniSentak = 1;
-  if (f.cmdHani != nullptr) f.cmdHani->SetBackColor(kArmedButtonColour);
-  if (f.cmdKesu != nullptr) f.cmdKesu->SetBackColor(kArmedButtonColour);
-  if (f.Text1 != nullptr)
-    f.Text1->SetText(
-        "マウス左クリックで図形を消すか。\r\n中マウスの白枠で範囲を選んで、Enterキーを押せ。\r\n"
-        "又、Ctrlキーを押して図形を左クリックせよ");
-}
-
 void Cmdirokesu_GotFocus(Form1& f, bool shift_held) {
   erase_kind_button(f, kEraseColour, shift_held);
 }
@@ -193,16 +174,6 @@ void CmdsunpouKesu_GotFocus(Form1& f) {
 }
 void CmdTextkesu_GotFocus(Form1& f) { erase_kind_button(f, kEraseTexts, false); }
 void CmdPkesu_GotFocus(Form1& f) { erase_kind_button(f, kErasePoly, false); }
-
-void cmdCls_GotFocus(Form1& f) {
-  RunCommandReset(f);
-  if (f.ui == nullptr) return;
-  if (f.ui->MsgBox("本当に図形を全て消去しますか？", kMbYesNo + kMbExclamation, "ＶＯＲＮＥＬ") !=
-      kIdYes)
-    return;
-  f.Up.IowBackupHozon(f);
-  ZenKesu(f);
-}
 
 void ZenKesu(Form1& f) {
   if (f.UnDoMode == kUnDoNormal) f.FileMei.clear();

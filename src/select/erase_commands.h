@@ -20,15 +20,12 @@ struct Form1;
 std::int32_t KesuShuruiFilter(Form1& f, std::uint8_t kind, bool invert = false);
 
 // The buttons. Each runs the command reset, marks the view, filters and settles the rest.
-void cmdKesu_GotFocus(Form1& f);                      // 消去
 void Cmdirokesu_GotFocus(Form1& f, bool shift_held);  // 色消
 void CmdhasenKesu_GotFocus(Form1& f);                 // 破線消
 void CmdTenKesu_GotFocus(Form1& f);                   // 点消
 void CmdsunpouKesu_GotFocus(Form1& f);                // 寸法消
 void CmdTextkesu_GotFocus(Form1& f);                  // 文字消
 void CmdPkesu_GotFocus(Form1& f);                     // ポリ消
-// 全消: asks "本当に図形を全て消去しますか？"; only Yes writes the dated backup and erases all.
-void cmdCls_GotFocus(Form1& f);
 // Erase-all: every entity, dimension, group member and solid is blanked and marked for erasing,
 // the drawing loses its file name (kept while an undo snapshot is loaded; the name to open is
 // put aside in FileMeiHozon) and KesuMode becomes 2, so that the next command reset empties

@@ -17,14 +17,6 @@ void set_prompt(Form1& f, const std::string& text) {
   if (f.Text1 != nullptr) f.Text1->SetText(text);
 }
 
-void arm(CommandButton* b) {
-  if (b != nullptr) b->SetBackColor(kArmedButtonColour);
-}
-
-void focus_neutral(Form1& f) {
-  if (f.Optclear != nullptr) f.Optclear->SetFocus();
-}
-
 // The group a state stands for, counting selected members (2001..2999) by their group; 0 else.
 std::int32_t group_of(std::int32_t s) {
   if (IsGroopCode(s)) return s;
@@ -101,34 +93,6 @@ std::uint8_t GroopAkiHantei(Form1& f, std::uint8_t number) {
     return false;
   });
   return used ? 0 : number;
-}
-
-void Cmdgroop_Click(Form1& f) {
-  RunCommandReset(f);
-  focus_neutral(f);
-  f.GroopMode = GroopMode::Group;
-  f.HaniSentak = 1;
-  f.SentakMode = SentakMode::Add;
-  arm(f.Cmdgroop);
-  arm(f.cmdHani);
-  arm(f.cmdTuika);
-  Text1Kakudai(f);
-  set_prompt(f,
-             "マウス中央ボタンで範囲を選んで右マウスを押せ。\r\n"
-             "[Ctrl]キーを押しながら黄色ループ図形をクリックすると黄色枠内がグループ化する。");
-}
-
-void Cmdgroopkaijo_Click(Form1& f) {
-  RunCommandReset(f);
-  focus_neutral(f);
-  f.HaniSentak = 1;
-  arm(f.cmdHani);
-  f.SentakMode = SentakMode::Add;
-  f.GroopMode = GroopMode::Ungroup;
-  arm(f.Cmdgroopkaijo);
-  Groopkk2000(f);
-  set_prompt(f, " グループ図形数=" + std::to_string(f.Groopkk - kGroopFirst) +
-                    " グループ図形か[画面]を左クリックせよ");
 }
 
 }  // namespace vn

@@ -23,8 +23,5 @@ void GroopBangouKae(Form1& f, std::uint8_t from, std::uint8_t new_number);
 // number when no entity carries it as a group number, else 0.
 std::uint8_t GroopAkiHantei(Form1& f, std::uint8_t number);
 
-// The button handlers: G化 arms grouping, G解 arms ungrouping.
-void Cmdgroop_Click(Form1& f);
-void Cmdgroopkaijo_Click(Form1& f);
 
 }  // namespace vn

@@ -27,16 +27,4 @@ void cmdJissen_GotFocus(Form1& f, std::int16_t n) {
   if (b != nullptr) b->SetBackColor(kLineTypeButtonColour);
 }
 
-void cmdirohenkan_GotFocus(Form1& f) {
-  if (f.Optclear != nullptr) f.Optclear->SetFocus();
-  RunCommandReset(f);
-  f.HaniSentak = 1;
-  if (f.cmdHani != nullptr) f.cmdHani->SetBackColor(kArmedButtonColour);
-  f.IroHenkanMode = 1;
-  if (f.cmdirohenkan != nullptr) f.cmdirohenkan->SetBackColor(kArmedButtonColour);
-  if (f.Text1 != nullptr)
-    f.Text1->SetText(
-        "図形を選択して、マウス右クリック。又は、Ctrlキーをクリックして図形を選択する。");
-}
-
 }  // namespace vn

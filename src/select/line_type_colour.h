@@ -15,7 +15,5 @@ void SenshuButtonClear(Form1& f);
 // The line-type button n (0..4): the current line type and the canvas draw style become n; the
 // armed command stays armed.
 void cmdJissen_GotFocus(Form1& f, std::int16_t n);
-// 変換: arms the colour change.
-void cmdirohenkan_GotFocus(Form1& f);
 
 }  // namespace vn

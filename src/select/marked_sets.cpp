@@ -1,11 +1,14 @@
 #include "select/marked_sets.h"
 
+#include <type_traits>
+
 #include "state/form1.h"
 #include "base/numeric.h"
 #include "interaction/value_focus.h"
 #include "model/colors.h"
 #include "model/primitives.h"
 #include "model/redraw_mark_sets.h"
+#include "model/table_traits.h"
 #include "platform/controls.h"
 #include "select/point_markers.h"
 #include "select/solid_sets.h"
@@ -15,26 +18,12 @@ namespace vn {
 
 namespace {
 
-void point_print(Form1& f, std::int32_t i, std::int32_t colour) {
-  f.PenCX = f.TenX[i];
-  f.PenCY = f.TenY[i];
-  f.PenIro = colour;
-  TenPrint(f, f.PenCX, f.PenCY, f.PenIro);
-}
-
-std::int32_t point_colour(const Form1& f, std::int32_t i) {
-  return static_cast<std::int32_t>(f.TenIro[i]);
-}
-
-// A circle or arc in the background colour drawn solid, so that a dashed one is wholly covered.
-void circle_blank_solid(Form1& f, std::int32_t i) {
-  f.PenCX = f.EnCX[i];
-  f.PenCY = f.EnCY[i];
-  f.PenR = f.EnR[i];
-  f.PenKaishiKaku = f.EnKaishiKaku[i];
-  f.PenShuuryouKaku = f.EnShuuryouKaku[i];
-  f.EnkoSenshu = 0;
-  EnkoPrint(f, f.PenCX, f.PenCY, f.PenR, f.HaikeiIroL, f.PenKaishiKaku, f.PenShuuryouKaku, 0);
+// The marked sets blank a circle solid with the solid line style back at 0; the other tables
+// blank as their traits do.
+template <class T>
+void blank_marked(Form1& f, std::int32_t i) {
+  if constexpr (std::is_same_v<T, CircleTraits>) f.EnkoSenshu = 0;
+  T::blank(f, i);
 }
 
 bool copy_transform(const Form1& f) {
@@ -45,102 +34,98 @@ void set_text(TextBox* box, const std::string& s) {
   if (box != nullptr) box->SetText(s);
 }
 
+// The new set of one table blanked (flag 2); under a copying transform the selected set too,
+// and then both are erased at once (flag 0).
+template <class T>
+void blank_new_set(Form1& f) {
+  auto& flag = T::new_flag(f);
+  flag = 2;
+  const bool erase = copy_transform(f);
+  for_each_entry<T>(f, Walk::OnStockNo, [&](std::int32_t i) {
+    const std::int32_t s = T::state(f, i);
+    if (!(s == kJoutaiNew || (erase && s == kJoutaiSelected))) return;
+    blank_marked<T>(f, i);
+    T::set_blanked(f, i, 1);
+    if (erase) {
+      T::set_state(f, i, kJoutaiErased);
+      flag = 0;
+    }
+  });
+}
+
+// Blanks the entries of state `code`; the flag becomes 2 when any was found.
+template <class T, class Flag>
+void blank_marks(Form1& f, std::int32_t code, Flag& flag, Walk walk) {
+  for_each_entry<T>(f, walk, [&](std::int32_t i) {
+    if (T::state(f, i) != code) return;
+    blank_marked<T>(f, i);
+    T::set_blanked(f, i, 1);
+    flag = 2;
+  });
+}
+
+// Shows the entries of state `code` in their own colour (`colour` -1) or in `colour`; the flag
+// becomes 1 when any was found.
+template <class T, class Flag>
+void show_marks(Form1& f, std::int32_t code, Flag& flag, Walk walk, std::int32_t colour) {
+  for_each_entry<T>(f, walk, [&](std::int32_t i) {
+    if (T::state(f, i) != code) return;
+    T::set_blanked(f, i, 0);
+    T::print(f, i, colour == -1 ? T::colour(f, i) : colour);
+    flag = 1;
+  });
+}
+
+// Erases the new set of one table at once, blanking it.
+template <class T>
+void erase_new_set(Form1& f) {
+  for_each_entry<T>(f, Walk::OnStockNo, [&](std::int32_t i) {
+    if (T::state(f, i) != kJoutaiNew) return;
+    T::set_state(f, i, kJoutaiErased);
+    blank_marked<T>(f, i);
+    T::new_flag(f) = 0;
+  });
+}
+
+// Draws in the selection colour every entry whose state passes `member`, calling `found` for each.
+template <class T, class Pred, class Found>
+void mark_members(Form1& f, Pred member, Found found) {
+  for_each_entry<T>(f, Walk::Local, [&](std::int32_t i) {
+    if (member(T::state(f, i))) T::print(f, i, kSentakIro), found();
+  });
+}
+
 }  // namespace
 
 // ---- settles
 
 void En3Kakutei(Form1& f) {
-  for (f.StockNo = 1; f.StockNo <= f.EnSaigo; ++f.StockNo) {
-    const std::int32_t i = f.StockNo;
-    if (f.EnJoutai[i] != kJoutaiNew) continue;
-    if (f.En3Flag == 1) {
-      f.EnJoutai[i] = kJoutaiPlain;
-      f.EnWhiteFlag[i] = 0;
-      EnPrint(f, i, f.EnIro[i]);
-    } else if (f.En3Flag == 2) {
-      f.EnJoutai[i] = kJoutaiErased;
-    }
-  }
-  f.En3Flag = 0;
+  settle_marks<CircleTraits>(f, kJoutaiNew, f.En3Flag, Walk::OnStockNo,
+                             kSettleRedraw | kSettleUnblank);
 }
 
 void Ten3Kakutei(Form1& f) {
-  for (f.StockNo = 1; f.StockNo <= f.TenSaigo; ++f.StockNo) {
-    const std::int32_t i = f.StockNo;
-    if (f.TenJoutai[i] != kJoutaiNew) continue;
-    if (f.Ten3Flag == 1) {
-      f.TenJoutai[i] = kJoutaiPlain;
-      point_print(f, i, point_colour(f, i));
-    } else if (f.Ten3Flag == 2) {
-      f.TenJoutai[i] = kJoutaiErased;
-    }
-  }
-  f.Ten3Flag = 0;
+  settle_marks<PointTraits>(f, kJoutaiNew, f.Ten3Flag, Walk::OnStockNo, kSettleRedraw);
 }
 
 void Moji3Kakutei(Form1& f) {
-  for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
-    JMojiRecord& m = f.JMojiTable[i];
-    if (m.Joutai != kJoutaiNew) continue;
-    if (f.Moji3Flag == 1) m.Joutai = kJoutaiPlain;
-    else if (f.Moji3Flag == 2) m.Joutai = kJoutaiErased;
-  }
-  f.Moji3Flag = 0;
+  settle_marks<TextTraits>(f, kJoutaiNew, f.Moji3Flag, Walk::Local, kSettleQuiet);
 }
 
 void Sen2Kakutei(Form1& f) {
-  for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
-    if (f.SenJoutai[i] != kJoutaiSelected) continue;
-    if (f.Sen2Flag == 1) {
-      f.SenJoutai[i] = kJoutaiPlain;
-      SenPrint(f, i, f.SenIro[i]);
-    } else if (f.Sen2Flag == 2) {
-      f.SenJoutai[i] = kJoutaiErased;
-    }
-  }
-  f.Sen2Flag = 0;
+  settle_marks<LineTraits>(f, kJoutaiSelected, f.Sen2Flag, Walk::Local, kSettleRedraw);
 }
 
 void En2Kakutei(Form1& f) {
-  for (f.StockNo = 1; f.StockNo <= f.EnSaigo; ++f.StockNo) {
-    const std::int32_t i = f.StockNo;
-    if (f.EnJoutai[i] != kJoutaiSelected) continue;
-    if (f.En2Flag == 1) {
-      f.EnJoutai[i] = kJoutaiPlain;
-      EnPrint(f, i, f.EnIro[i]);
-    } else if (f.En2Flag == 2) {
-      f.EnJoutai[i] = kJoutaiErased;
-    }
-  }
-  f.En2Flag = 0;
+  settle_marks<CircleTraits>(f, kJoutaiSelected, f.En2Flag, Walk::OnStockNo, kSettleRedraw);
 }
 
 void Ten2Kakutei(Form1& f) {
-  for (f.StockNo = 1; f.StockNo <= f.TenSaigo; ++f.StockNo) {
-    const std::int32_t i = f.StockNo;
-    if (f.TenJoutai[i] != kJoutaiSelected) continue;
-    if (f.Ten2Flag == 1) {
-      f.TenJoutai[i] = kJoutaiPlain;
-      point_print(f, i, point_colour(f, i));
-    } else if (f.Ten2Flag == 2) {
-      f.TenJoutai[i] = kJoutaiErased;
-    }
-  }
-  f.Ten2Flag = 0;
+  settle_marks<PointTraits>(f, kJoutaiSelected, f.Ten2Flag, Walk::OnStockNo, kSettleRedraw);
 }
 
 void Moji2Kakutei(Form1& f) {
-  for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
-    JMojiRecord& m = f.JMojiTable[i];
-    if (m.Joutai != kJoutaiSelected) continue;
-    if (f.Moji2Flag == 1) {
-      m.Joutai = kJoutaiPlain;
-      JMojiPrint(f, i, m.Iro);
-    } else if (f.Moji2Flag == 2) {
-      m.Joutai = kJoutaiErased;
-    }
-  }
-  f.Moji2Flag = 0;
+  settle_marks<TextTraits>(f, kJoutaiSelected, f.Moji2Flag, Walk::Local, kSettleRedraw);
 }
 
 void Joutai3Kakutei(Form1& f) {
@@ -161,55 +146,9 @@ void Joutai2Kakutei(Form1& f) {
 
 // ---- blank
 
-void Sen3White(Form1& f) {
-  f.Sen3Flag = 2;
-  const bool erase = copy_transform(f);
-  for (f.StockNo = 1; f.StockNo <= f.SenSaigo; ++f.StockNo) {
-    const std::int32_t i = f.StockNo;
-    const std::int32_t s = f.SenJoutai[i];
-    if (s == kJoutaiNew || (erase && s == kJoutaiSelected)) {
-      SenPrint(f, i, f.HaikeiIroL);
-      f.SenWhiteFlag[i] = 1;
-      if (erase) {
-        f.SenJoutai[i] = kJoutaiErased;
-        f.Sen3Flag = 0;
-      }
-    }
-  }
-}
-
-void En3White(Form1& f) {
-  f.En3Flag = 2;
-  const bool erase = copy_transform(f);
-  for (f.StockNo = 1; f.StockNo <= f.EnSaigo; ++f.StockNo) {
-    const std::int32_t i = f.StockNo;
-    const std::int32_t s = f.EnJoutai[i];
-    if (s == kJoutaiNew || (erase && s == kJoutaiSelected)) {
-      circle_blank_solid(f, i);
-      f.EnWhiteFlag[i] = 1;
-      if (erase) {
-        f.EnJoutai[i] = kJoutaiErased;
-        f.En3Flag = 0;
-      }
-    }
-  }
-}
-
-void Ten3White(Form1& f) {
-  f.Ten3Flag = 2;
-  const bool erase = copy_transform(f);
-  for (f.StockNo = 1; f.StockNo <= f.TenSaigo; ++f.StockNo) {
-    const std::int32_t i = f.StockNo;
-    const std::int32_t s = f.TenJoutai[i];
-    if (s == kJoutaiNew || (erase && s == kJoutaiSelected)) {
-      point_print(f, i, f.HaikeiIroL);
-      if (erase) {
-        f.TenJoutai[i] = kJoutaiErased;
-        f.Ten3Flag = 0;
-      }
-    }
-  }
-}
+void Sen3White(Form1& f) { blank_new_set<LineTraits>(f); }
+void En3White(Form1& f) { blank_new_set<CircleTraits>(f); }
+void Ten3White(Form1& f) { blank_new_set<PointTraits>(f); }
 
 void Moji3White(Form1& f) {
   f.Moji3Flag = 2;
@@ -235,121 +174,48 @@ void Moji3White(Form1& f) {
 
 void Sen2White(Form1& f) {
   f.Sen2Flag = 0;
-  for (f.StockNo = 1; f.StockNo <= f.SenSaigo; ++f.StockNo) {
-    const std::int32_t i = f.StockNo;
-    if (f.SenJoutai[i] != kJoutaiSelected) continue;
-    SenPrint(f, i, f.HaikeiIroL);
-    f.SenWhiteFlag[i] = 1;
-    f.Sen2Flag = 2;
-  }
+  blank_marks<LineTraits>(f, kJoutaiSelected, f.Sen2Flag, Walk::OnStockNo);
 }
 
 void En2White(Form1& f) {
   f.En2Flag = 0;
-  for (f.StockNo = 1; f.StockNo <= f.EnSaigo; ++f.StockNo) {
-    const std::int32_t i = f.StockNo;
-    if (f.EnJoutai[i] != kJoutaiSelected) continue;
-    circle_blank_solid(f, i);
-    f.EnWhiteFlag[i] = 1;
-    f.En2Flag = 2;
-  }
+  blank_marks<CircleTraits>(f, kJoutaiSelected, f.En2Flag, Walk::OnStockNo);
 }
 
 void Ten2White(Form1& f) {
   f.Ten2Flag = 0;
-  for (f.StockNo = 1; f.StockNo <= f.TenSaigo; ++f.StockNo) {
-    const std::int32_t i = f.StockNo;
-    if (f.TenJoutai[i] != kJoutaiSelected) continue;
-    point_print(f, i, f.HaikeiIroL);
-    f.Ten2Flag = 2;
-  }
+  blank_marks<PointTraits>(f, kJoutaiSelected, f.Ten2Flag, Walk::OnStockNo);
 }
 
-void Moji2White(Form1& f) {
-  for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
-    if (f.JMojiTable[i].Joutai != kJoutaiSelected) continue;
-    JMojiPrint(f, i, f.HaikeiIroL);
-    f.Moji2Flag = 2;
-  }
-}
+void Moji2White(Form1& f) { blank_marks<TextTraits>(f, kJoutaiSelected, f.Moji2Flag, Walk::Local); }
 
 // ---- show
 
-void Sen3Print(Form1& f) {
-  for (f.StockNo = 1; f.StockNo <= f.SenSaigo; ++f.StockNo) {
-    const std::int32_t i = f.StockNo;
-    if (f.SenJoutai[i] != kJoutaiNew) continue;
-    f.SenWhiteFlag[i] = 0;
-    SenPrint(f, i, f.SenIro[i]);
-    f.Sen3Flag = 1;
-  }
-}
-
-void En3Print(Form1& f) {
-  for (f.StockNo = 1; f.StockNo <= f.EnSaigo; ++f.StockNo) {
-    const std::int32_t i = f.StockNo;
-    if (f.EnJoutai[i] != kJoutaiNew) continue;
-    f.EnWhiteFlag[i] = 0;
-    EnPrint(f, i, f.EnIro[i]);
-    f.En3Flag = 1;
-  }
-}
-
+void Sen3Print(Form1& f) { show_marks<LineTraits>(f, kJoutaiNew, f.Sen3Flag, Walk::OnStockNo, -1); }
+void En3Print(Form1& f) { show_marks<CircleTraits>(f, kJoutaiNew, f.En3Flag, Walk::OnStockNo, -1); }
 void Ten3Print(Form1& f) {
-  for (f.StockNo = 1; f.StockNo <= f.TenSaigo; ++f.StockNo) {
-    const std::int32_t i = f.StockNo;
-    if (f.TenJoutai[i] != kJoutaiNew) continue;
-    point_print(f, i, point_colour(f, i));
-    f.Ten3Flag = 1;
-  }
+  show_marks<PointTraits>(f, kJoutaiNew, f.Ten3Flag, Walk::OnStockNo, -1);
 }
-
-void Moji3Print(Form1& f) {
-  for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
-    if (f.JMojiTable[i].Joutai != kJoutaiNew) continue;
-    JMojiPrint(f, i, f.JMojiTable[i].Iro);
-    f.Moji3Flag = 1;
-  }
-}
+void Moji3Print(Form1& f) { show_marks<TextTraits>(f, kJoutaiNew, f.Moji3Flag, Walk::Local, -1); }
 
 void Sen2Print(Form1& f) {
   f.Sen2Flag = 0;
-  for (f.StockNo = 1; f.StockNo <= f.SenSaigo; ++f.StockNo) {
-    const std::int32_t i = f.StockNo;
-    if (f.SenJoutai[i] != kJoutaiSelected) continue;
-    f.SenWhiteFlag[i] = 0;
-    SenPrint(f, i, kSentakIro);
-    f.Sen2Flag = 1;
-  }
+  show_marks<LineTraits>(f, kJoutaiSelected, f.Sen2Flag, Walk::OnStockNo, kSentakIro);
 }
 
 void En2Print(Form1& f) {
   f.En2Flag = 0;
-  for (f.StockNo = 1; f.StockNo <= f.EnSaigo; ++f.StockNo) {
-    const std::int32_t i = f.StockNo;
-    if (f.EnJoutai[i] != kJoutaiSelected) continue;
-    f.EnWhiteFlag[i] = 0;
-    EnPrint(f, i, kSentakIro);
-    f.En2Flag = 1;
-  }
+  show_marks<CircleTraits>(f, kJoutaiSelected, f.En2Flag, Walk::OnStockNo, kSentakIro);
 }
 
+// Selected points are shown white, not in the selection colour.
 void Ten2Print(Form1& f) {
   f.Ten2Flag = 0;
-  for (f.StockNo = 1; f.StockNo <= f.TenSaigo; ++f.StockNo) {
-    const std::int32_t i = f.StockNo;
-    if (f.TenJoutai[i] != kJoutaiSelected) continue;
-    point_print(f, i, 0xFFFFFF);
-    f.Ten2Flag = 1;
-  }
+  show_marks<PointTraits>(f, kJoutaiSelected, f.Ten2Flag, Walk::OnStockNo, 0xFFFFFF);
 }
 
 void Moji2Print(Form1& f) {
-  for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
-    if (f.JMojiTable[i].Joutai != kJoutaiSelected) continue;
-    JMojiPrint(f, i, kSentakIro);
-    f.Moji2Flag = 1;
-  }
+  show_marks<TextTraits>(f, kJoutaiSelected, f.Moji2Flag, Walk::Local, kSentakIro);
 }
 
 // ---- toggles
@@ -402,35 +268,9 @@ void Moji2Kirikae(Form1& f) {
 
 // ---- erase at once
 
-void Sen3Kesu(Form1& f) {
-  for (f.StockNo = 1; f.StockNo <= f.SenSaigo; ++f.StockNo) {
-    const std::int32_t i = f.StockNo;
-    if (f.SenJoutai[i] != kJoutaiNew) continue;
-    f.SenJoutai[i] = kJoutaiErased;
-    SenPrint(f, i, f.HaikeiIroL);
-    f.Sen3Flag = 0;
-  }
-}
-
-void En3Kesu(Form1& f) {
-  for (f.StockNo = 1; f.StockNo <= f.EnSaigo; ++f.StockNo) {
-    const std::int32_t i = f.StockNo;
-    if (f.EnJoutai[i] != kJoutaiNew) continue;
-    f.EnJoutai[i] = kJoutaiErased;
-    circle_blank_solid(f, i);
-    f.En3Flag = 0;
-  }
-}
-
-void Ten3Kesu(Form1& f) {
-  for (f.StockNo = 1; f.StockNo <= f.TenSaigo; ++f.StockNo) {
-    const std::int32_t i = f.StockNo;
-    if (f.TenJoutai[i] != kJoutaiNew) continue;
-    f.TenJoutai[i] = kJoutaiErased;
-    point_print(f, i, f.HaikeiIroL);
-    f.Ten3Flag = 0;
-  }
-}
+void Sen3Kesu(Form1& f) { erase_new_set<LineTraits>(f); }
+void En3Kesu(Form1& f) { erase_new_set<CircleTraits>(f); }
+void Ten3Kesu(Form1& f) { erase_new_set<PointTraits>(f); }
 
 // ---- pick finishers
 
@@ -470,40 +310,27 @@ void Joutai3Sentak(Form1& f, std::uint8_t a) {
     }
     return;
   }
-  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-    if (f.SenJoutai[i] == kJoutaiNew || pending_group(f.SenJoutai[i])) SenPrint(f, i, kSentakIro);
-  for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
-    if (f.EnJoutai[i] == kJoutaiNew || pending_group(f.EnJoutai[i])) EnPrint(f, i, kSentakIro);
-  for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
-    if (f.TenJoutai[i] == kJoutaiNew || pending_group(f.TenJoutai[i]))
-      point_print(f, i, kSentakIro);
-  for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
-    const std::int32_t s = f.JMojiTable[i].Joutai;
-    if (s == kJoutaiNew || pending_group(s)) JMojiPrint(f, i, kSentakIro);
-  }
+  auto new_or_pending = [&](std::int32_t s) { return s == kJoutaiNew || pending_group(s); };
+  auto none = [] {};
+  mark_members<LineTraits>(f, new_or_pending, none);
+  mark_members<CircleTraits>(f, new_or_pending, none);
+  mark_members<PointTraits>(f, new_or_pending, none);
+  mark_members<TextTraits>(f, new_or_pending, none);
   set_text(f.Text1, "決定は右マウスクリック");
 }
 
 void Joutai2SentakIro(Form1& f) {
-  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-    if (f.SenJoutai[i] == kJoutaiSelected) SenPrint(f, i, kSentakIro), f.Sen2Flag = 1;
-  for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
-    if (f.EnJoutai[i] == kJoutaiSelected) EnPrint(f, i, kSentakIro), f.En2Flag = 1;
-  for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
-    if (f.TenJoutai[i] == kJoutaiSelected) point_print(f, i, kSentakIro), f.Ten2Flag = 1;
-  for (std::int32_t i = 1; i <= f.MojiKazu; ++i)
-    if (f.JMojiTable[i].Joutai == kJoutaiSelected) JMojiPrint(f, i, kSentakIro), f.Moji2Flag = 1;
+  auto selected = [](std::int32_t s) { return s == kJoutaiSelected; };
+  mark_members<LineTraits>(f, selected, [&] { f.Sen2Flag = 1; });
+  mark_members<CircleTraits>(f, selected, [&] { f.En2Flag = 1; });
+  mark_members<PointTraits>(f, selected, [&] { f.Ten2Flag = 1; });
+  mark_members<TextTraits>(f, selected, [&] { f.Moji2Flag = 1; });
   auto sel_group = [](std::int32_t s) { return IsGroopSelectedCode(s); };
-  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-    if (sel_group(f.SenJoutai[i]))
-      SenPrint(f, i, kSentakIro), f.Groop2000Mode = Groop2000Mode::Shown;
-  for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
-    if (sel_group(f.EnJoutai[i])) EnPrint(f, i, kSentakIro), f.Groop2000Mode = Groop2000Mode::Shown;
-  for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
-    if (sel_group(f.TenJoutai[i]))
-      point_print(f, i, kSentakIro), f.Groop2000Mode = Groop2000Mode::Shown;
-  for (std::int32_t i = 1; i <= f.MojiKazu; ++i)
-    if (sel_group(f.JMojiTable[i].Joutai)) JMojiPrint(f, i, kSentakIro);
+  auto shown = [&] { f.Groop2000Mode = Groop2000Mode::Shown; };
+  mark_members<LineTraits>(f, sel_group, shown);
+  mark_members<CircleTraits>(f, sel_group, shown);
+  mark_members<PointTraits>(f, sel_group, shown);
+  mark_members<TextTraits>(f, sel_group, [] {});
   if (f.MoveONFlag != 0) {
     if (f.Groopkk < 10) set_text(f.Text1, "グループ図形をクリックせよ");
     set_text(f.Texty, std::to_string(f.Groopkk));
@@ -600,14 +427,10 @@ void EnSentakIroPrint(Form1& f) { EnSentakIroPrint(f, f.EnKouho[0]); }
 
 void GroopPrint(Form1& f, std::int32_t g) {
   if (g < 10) return;
-  for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
-    if (f.EnJoutai[i] == g) EnPrint(f, i, f.EnIro[i]);
-  for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
-    if (f.TenJoutai[i] == g) point_print(f, i, point_colour(f, i));
-  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-    if (f.SenJoutai[i] == g) SenPrint(f, i, f.SenIro[i]);
-  for (std::int32_t i = 1; i <= f.MojiKazu; ++i)
-    if (f.JMojiTable[i].Joutai == g) JMojiPrint(f, i, f.JMojiTable[i].Iro);
+  print_state<CircleTraits>(f, g);
+  print_state<PointTraits>(f, g);
+  print_state<LineTraits>(f, g);
+  print_state<TextTraits>(f, g);
 }
 
 }  // namespace vn

@@ -19,12 +19,6 @@ void paint(CommandButton* b, std::int32_t colour) {
   if (b != nullptr) b->SetBackColor(colour);
 }
 
-// The commands under which 囲内 and 囲外 switch the frame.
-bool frame_command_armed(const Form1& f) {
-  return (f.RittaiMode >= 1 && f.RittaiMode <= 8) || f.IdouMode != IdouMode::None ||
-         f.IroHenkanMode == 1 || f.GroopMode == GroopMode::Group || f.KesuMode == KesuMode::Erase;
-}
-
 // The visible rectangle of the canvas, to the precision the canvas keeps its scale in.
 void window_from_canvas(Form1& f) {
   const Surface* s = f.picmain;
@@ -33,19 +27,6 @@ void window_from_canvas(Form1& f) {
   f.GamenHidari = Single7(s->ScaleLeft());
   f.GamenShita = Round15(f.GamenUe + Single7(s->ScaleHeight()));
   f.GamenMigi = Round15(f.GamenHidari + Single7(s->ScaleWidth()));
-}
-
-// 除く and 追加: the active one turns off when pressed again; otherwise it becomes the click
-// mode and the other one goes off.
-void toggle_pick_mode(Form1& f, std::uint8_t mode, CommandButton* self, CommandButton* other) {
-  if (f.SentakMode == mode) {
-    f.SentakMode = SentakMode::None;
-    paint(self, kButtonFace);
-    return;
-  }
-  paint(self, kSentakButtonActive);
-  f.SentakMode = mode;
-  paint(other, kButtonFace);
 }
 
 }  // namespace
@@ -75,43 +56,6 @@ void SentakButtonReset(Form1& f) {
   f.HaniSentak = 0;
   f.SentakMode = 0;
   f.Up.SetsuEnKouhoKettei(f);
-}
-
-void CmdGamenSentak_GotFocus(Form1& f) {
-  Joutai3Kakutei(f);
-  Joutai2Kakutei(f);
-  ZuumReset(f);
-  GamenSentak(f);
-  paint(f.cmdHani, kSentakButtonActive);
-  paint(f.cmdHaniigai, kButtonFace);
-}
-
-void cmdHani_Click(Form1& f) {
-  ZuumReset(f);
-  if (!frame_command_armed(f)) return;
-  f.HaniSentak = 1;
-  paint(f.cmdHani, kSentakButtonActive);
-  paint(f.cmdHaniigai, kButtonFace);
-}
-
-void cmdHaniigai_Click(Form1& f) {
-  if (!frame_command_armed(f)) return;
-  f.HaniSentak = 2;
-  paint(f.cmdHaniigai, kSentakButtonActive);
-  paint(f.cmdHani, kButtonFace);
-}
-
-void cmdNozoku_Click(Form1& f) { toggle_pick_mode(f, SentakMode::Remove, f.cmdNozoku, f.cmdTuika); }
-void cmdTuika_Click(Form1& f) { toggle_pick_mode(f, SentakMode::Add, f.cmdTuika, f.cmdNozoku); }
-
-void cmdFukum_Click(Form1& f) {
-  if (f.FukumMode == FukumMode::Touching) {
-    f.FukumMode = FukumMode::Off;
-    paint(f.cmdFukum, kButtonFace);
-    return;
-  }
-  f.FukumMode = FukumMode::Touching;
-  paint(f.cmdFukum, kSentakButtonActive);
 }
 
 }  // namespace vn

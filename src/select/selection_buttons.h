@@ -25,11 +25,5 @@ void GamenSentak(Form1& f);
 // selection modes become 0 and a pending candidate circle is committed.
 void SentakButtonReset(Form1& f);
 
-void CmdGamenSentak_GotFocus(Form1& f);  // 画面
-void cmdHani_Click(Form1& f);            // 囲内
-void cmdHaniigai_Click(Form1& f);        // 囲外
-void cmdNozoku_Click(Form1& f);          // 除く
-void cmdTuika_Click(Form1& f);           // 追加
-void cmdFukum_Click(Form1& f);           // 線含
 
 }  // namespace vn

@@ -1,5 +1,5 @@
 #include "annotate/dimension_harness.h"
-#include "annotate/dimension_value_menu.h"
+#include "annotate/commands/dimension_value.h"
 
 namespace vn::test {
 namespace {

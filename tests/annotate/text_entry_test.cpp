@@ -7,6 +7,7 @@
 #include <string>
 
 #include "annotate/text_entry.h"
+#include "input/value_keys.h"
 #include "app/command_window.h"
 #include "state/form1.h"
 #include "base/numeric.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "canvas/canvas_harness.h"
-#include "canvas/mouse_down_blocks.h"
+#include "edit/commands/clipboard.h"
 #include "files/parts_library.h"
 #include "support/temp_home.h"
 

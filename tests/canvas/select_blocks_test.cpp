@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "edit/commands/selection.h"
 #include "interaction/command_reset.h"
 #include "canvas/canvas_harness.h"
 #include "canvas/mouse_up.h"

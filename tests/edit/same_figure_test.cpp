@@ -9,7 +9,7 @@
 #include "app/command_window.h"
 #include "state/form1.h"
 #include "canvas/mouse_down.h"
-#include "edit/edit_menu.h"
+#include "edit/commands/attributes.h"
 #include "state/state_codes.h"
 #include "model/stores.h"
 #include "platform/controls.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "annotate/dimension_value_menu.h"
+#include "annotate/commands/dimension_value.h"
 #include "edit/corner_pieces.h"
 #include "edit/edit_harness.h"
 #include "edit/trims.h"

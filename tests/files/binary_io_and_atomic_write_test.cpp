@@ -168,3 +168,26 @@ TEST_F(AtomicWrite, ReadingAMissingFileSaysWhatIsMissing) {
     EXPECT_EQ(e.number, kErrPathNotFound);
   }
 }
+
+// A file view holds the bytes it read: the file cut short or emptied afterwards changes nothing
+// of them, and bytes given back and wanted again read as blanks where the file no longer has
+// them (a mapped file would kill the program there instead).
+TEST_F(AtomicWrite, AFileViewKeepsItsBytesWhenTheFileIsCutShort) {
+  std::string bytes;
+  for (int i = 0; bytes.size() < (3u << 20); ++i) bytes += std::to_string(i) + "\r\n";
+  const fs::path path = home.path() / "view.dxf";
+  AtomicWriteFile(path, bytes);
+  for (std::uintmax_t cut_to : {std::uintmax_t{0}, std::uintmax_t{100000}}) {
+    FileView view(path);
+    ASSERT_EQ(view.data().size(), bytes.size());
+    fs::resize_file(path, cut_to);
+    EXPECT_TRUE(view.data() == bytes) << cut_to;
+    view.Release(2u << 20);
+    view.Restore(0);
+    const std::string_view d = view.data();
+    EXPECT_EQ(d.substr(0, cut_to), std::string_view(bytes).substr(0, cut_to)) << cut_to;
+    EXPECT_EQ(d.find_first_not_of(' ', cut_to), std::size_t{2u << 20}) << cut_to;
+    EXPECT_EQ(d.substr(2u << 20), std::string_view(bytes).substr(2u << 20)) << cut_to;
+    AtomicWriteFile(path, bytes);
+  }
+}

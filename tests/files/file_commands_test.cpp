@@ -10,6 +10,7 @@
 #include "interaction/value_boxes.h"
 #include "drawing_fixture.h"
 #include "files/file_open.h"
+#include "edit/commands/files.h"
 #include "files/file_save.h"
 #include "files/iow_file.h"
 

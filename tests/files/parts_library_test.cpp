@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "edit/commands/clipboard.h"
 #include "interaction/settings.h"
 #include "drawing_fixture.h"
 #include "files/binary_io.h"

@@ -9,6 +9,7 @@
 #include "files/file_open.h"
 #include "files/iow_file.h"
 #include "files/undo.h"
+#include "model/colors.h"
 
 namespace vn::test {
 namespace {
@@ -205,6 +206,54 @@ TEST_P(UndoAfterOpen, TheFirstChangeTakesTheSnapshotsAndBackBringsTheOpenedDrawi
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, UndoAfterOpen, ::testing::Values("iow", "dxf"));
+
+// A DXF file opened into an empty drawing, then one change: 戻る brings back every entity the
+// file held, not the change alone, and 進む the drawing with the change, for files of every kind
+// of entity and for a change that adds or one that erases.
+TEST(Undo, BackAfterTheFirstChangeToAnOpenedDxfBringsBackTheWholeFile) {
+  struct Case {
+    const char* name;
+    int lines, circles, points;
+    bool erase;  // the change erases the first line instead of adding one
+  };
+  for (const Case& c : {Case{"lines", 3, 0, 0, false}, Case{"mixed", 2, 2, 1, false},
+                        Case{"mixed, erased", 2, 2, 1, true}}) {
+    UndoWindow w;
+    Form1& f = *w.f;
+    // The colours the program starts with: a DXF colour number 1..7 is read through this table,
+    // and a window without it reads every entity black, the colour of the background, which the
+    // first 戻る's command reset erases (and takes a snapshot of) before it steps back.
+    IroTableSet(f);
+    for (int i = 0; i < c.lines; ++i) AddLine(f, 0, i + 1, 10, i + 1);
+    for (int i = 0; i < c.circles; ++i) AddCircle(f, 50, 50 + i, 5, 0, 360);
+    for (int i = 0; i < c.points; ++i) AddPoint(f, 70, 70 + i);
+    const std::string file = w.path("opened.dxf");
+    f.FileMei = file;
+    DxfFileHozon(f);
+    EmptyDrawing(f);
+    f.OpenFileMei = file;
+    FileYomikomi(f);
+    ASSERT_EQ(f.SenSaigo, c.lines) << c.name;
+    const std::vector<double> opened = w.line_ys();
+    if (c.erase) {
+      f.SenJoutai[1] = 0;
+      ++f.HenkouKaunta;
+      ZUKEITOTAL(f);
+    } else {
+      w.draw_line(99);
+    }
+    const long long changed_lines = c.lines + (c.erase ? -1 : 1);
+    ASSERT_EQ(f.SenSaigo, changed_lines) << c.name;
+    while (f.UnDoNo > 1) Optback_Click(f);
+    EXPECT_EQ(w.line_ys(), opened) << c.name;
+    EXPECT_EQ(f.EnSaigo, c.circles) << c.name;
+    EXPECT_EQ(f.TenSaigo, c.points) << c.name;
+    while (f.UnDoNo < f.UnDoKazu) Optgo_Click(f);
+    EXPECT_EQ(f.SenSaigo, changed_lines) << c.name;
+    EXPECT_EQ(f.EnSaigo, c.circles) << c.name;
+    EXPECT_TRUE(w.ui.messages.empty()) << c.name;
+  }
+}
 
 TEST(Undo, OpeningIntoADrawingThatHoldsSomethingTakesTheSnapshotAtOnce) {
   UndoWindow w;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "edit/commands/selection.h"
 #include "model/canvas_fixture.h"
 #include "model/drawing_builders.h"
 #include "interaction/command_reset.h"

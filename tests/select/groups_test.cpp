@@ -1,6 +1,7 @@
 // Grouping, renumbering and the free-number test; the G化 and G解 buttons.
 #include <gtest/gtest.h>
 
+#include "edit/commands/selection.h"
 #include "model/canvas_fixture.h"
 #include "model/drawing_builders.h"
 #include "platform/controls.h"

@@ -1,7 +1,7 @@
 // The canvas blocks of the colour change, the erase command and grouping.
 #include <gtest/gtest.h>
 
-#include "canvas/mouse_down_blocks.h"
+#include "edit/commands/selection.h"
 #include "model/canvas_fixture.h"
 #include "select/colour_commands.h"
 #include "model/drawing_builders.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "edit/commands/selection.h"
 #include "interaction/command_reset.h"
 #include "model/canvas_fixture.h"
 #include "model/drawing_builders.h"

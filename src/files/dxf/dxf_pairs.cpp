@@ -139,7 +139,10 @@ void DxfPairReader::Seek(Mark m) {
   pushed_ = false;
   pos_ = m.pos < data_.size() ? m.pos : data_.size();
   line_no_ = m.line;
-  if (file_) give_back_at_ = pos_ + 2 * kGiveBackStep;
+  if (file_) {
+    file_->Restore(pos_);  // what lay behind was given back: it is read again
+    give_back_at_ = pos_ + 2 * kGiveBackStep;
+  }
 }
 
 }  // namespace vn

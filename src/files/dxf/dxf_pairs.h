@@ -48,7 +48,7 @@ class DxfPairReader {
 
   // The data is that file's: as reading moves on, the memory of what lies well behind is given
   // back to the system, so that a large file is not held whole. (What is read again, after a
-  // Seek back, comes back from the file.)
+  // Seek back, is read again from the file.)
   void GiveBackBehind(FileView* file);
 
  private:

@@ -742,7 +742,8 @@ bool DxfYomikomi(Form1& f) {
   f.HaniXmin = 0;
   f.HaniYmin = 0;
 
-  // The file is mapped, not copied: the pairs are read where they lie.
+  // The file is read once into pages of its own and the pairs are read where they lie; memory
+  // behind the reading place goes back to the system as the read moves on.
   std::unique_ptr<FileView> file;
   try {
     file = std::make_unique<FileView>(f.OpenFileMei);

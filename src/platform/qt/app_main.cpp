@@ -13,6 +13,7 @@
 #include "app/splash.h"
 #include "app/startup_rules.h"
 #include "files/file_open.h"
+#include "files/undo.h"
 #include "platform/qt/form_host.h"
 #include "platform/qt/qt_ui.h"
 
@@ -35,10 +36,12 @@ double seconds_since(std::chrono::steady_clock::time_point t) {
 
 // For the open benchmark only: with VORNEL_OPEN_TIMING naming a drawing, the program opens it
 // once started, and when the canvas shows it prints the times of the start, of the open step
-// and of the whole run up to then on standard error, and quits.
+// and of the whole run up to then on standard error, and ends. It ends as the benchmark's run,
+// not as the user's: no close question (an opened drawing may count as changed, and nobody is
+// there to answer), only this run's undo files are removed.
 void time_open_and_quit(QApplication& app, Form1& f, std::chrono::steady_clock::time_point start,
                         double start_seconds, const std::string& path) {
-  QTimer::singleShot(0, &app, [&app, &f, start, start_seconds, path] {
+  QTimer::singleShot(0, &app, [&f, start, start_seconds, path] {
     const auto t0 = std::chrono::steady_clock::now();
     f.OpenFileMei = path;
     FileYomikomi(f);
@@ -47,7 +50,8 @@ void time_open_and_quit(QApplication& app, Form1& f, std::chrono::steady_clock::
     std::fprintf(stderr, "start %.3f open %.3f shown %.3f total %.3f entities %.0f\n",
                  start_seconds, open_seconds, seconds_since(t0), seconds_since(start),
                  f.ZukeiTotal + f.MojiKazu);
-    app.quit();
+    UnDoFilesDelete(f);
+    QCoreApplication::exit(0);
   });
 }
 

@@ -2,12 +2,14 @@
 // what it could read whole, and say that the file was damaged.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <random>
 #include <string>
 
 #include "state/form1.h"
 #include "dxf_test_support.h"
 #include "files/dxf/dxf.h"
+#include "support/scripted_ui.h"
 #include "support/temp_home.h"
 
 namespace vn {
@@ -213,6 +215,36 @@ TEST_F(DxfDamage, GarbageBytesNeverCrashOrHang) {
   read("");
   read(std::string(5000, '\n'));
   read(std::string(5000, '\r'));
+}
+
+// Another program cuts the file short (or empties it to rewrite it) while the read is under way:
+// the read goes on with the bytes it took, ends normally and keeps every entity; nothing of the
+// program dies with the file.
+TEST_F(DxfDamage, AFileCutShortWhileItIsReadIsReadAsItWasOpened) {
+  std::string text = "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n";
+  const int n = 60000;  // well past the first look at the window events
+  for (int i = 0; i < n; ++i)
+    text += "  0\r\nLINE\r\n  8\r\n0\r\n 10\r\n" + std::to_string(i) +
+            ".125\r\n 20\r\n0.5\r\n 11\r\n" + std::to_string(i) + ".875\r\n 21\r\n7.25\r\n";
+  text += "  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
+  for (std::uintmax_t cut_to : {std::uintmax_t{0}, std::uintmax_t{4096}}) {
+    const auto path = home.path() / "cut.dxf";
+    test::WriteBytes(path, text);
+    auto f = test::NewForm();
+    test::ScriptedUi ui;
+    f->ui = &ui;
+    double now = 0;
+    f->DxfTokei = [&] { return now += 0.5; };  // the progress shows at once
+    int cuts = 0;
+    ui.on_do_events = [&] {
+      if (cuts++ == 0) std::filesystem::resize_file(path, cut_to);
+    };
+    f->OpenFileMei = path.string();
+    DxfYomikomi(*f);
+    EXPECT_GE(cuts, 1) << cut_to;
+    EXPECT_EQ(f->DxfYomikomiHoukoku, "") << cut_to;
+    EXPECT_EQ(f->SenSaigo, n) << cut_to;
+  }
 }
 
 TEST_F(DxfDamage, AFileThatCannotBeOpenedIsReported) {

@@ -1,3 +1,11 @@
+// The clipboard and image commands of the edit menu and the canvas pop-up: their arming and
+// their canvas clicks. The image copy takes the two corners of its frame by snapped points and
+// copies the framed canvas at the second. The figure clipboard and the parts library: a middle
+// click pastes the clipboard or places the chosen part at the raw click (not snapped); a right
+// click saves the pending set as a part, copies it or cuts it, and that ends the press. Only one
+// of those branches is tried, in that order, and every other button goes on down the chain.
+#include "edit/commands/clipboard.h"
+
 #include <cmath>
 #include <string>
 
@@ -5,10 +13,16 @@
 #include "interaction/command_reset.h"
 #include "state/form1.h"
 #include "interaction/value_boxes.h"
-#include "edit/edit_menu.h"
 #include "model/redraw.h"
 #include "model/view.h"
 #include "select/pick_list_ops.h"
+#include "select/snap.h"
+#include "files/figure_clipboard.h"
+#include "files/file_open.h"
+#include "files/parts_library.h"
+#include "select/clipboard_copy.h"
+#include "select/marked_sets.h"
+#include "select/point_markers.h"
 
 namespace vn {
 
@@ -36,6 +50,12 @@ void bitmap_copy_arm(Form1& f, std::uint8_t mode, const char* first_line) {
                        "\r\n又は、左マウスでコピーしたい図形の対角線上の特異点をクリックする。"
                        "\r\nそして、その画像をワードやエクセルに貼り付ける事が出来る｡");
   });
+}
+
+void arm_parts(Form1& f) {
+  if (f.Optclear) f.Optclear->SetFocus();
+  zukeibackcolorreset(f);
+  SaigaZen(f);
 }
 
 constexpr const char* kPopupLine = "又、フォームを右マウスクリックしてもポップアップが現れるぞ｡";
@@ -86,28 +106,6 @@ void mnuHarituke_Click(Form1& f) {
   clip_prompt(f, std::string("貼り付け位置の左上を中マウスでクリックせよ｡\r\n") + kPopupLine);
 }
 
-void mnuCheckD_Click(Form1& f) {
-  TrappedNoTag(f, [&] {
-    FocusOn(f, f.Picmain);
-    FocusOn(f, f.Optclear);
-    zukeibackcolorreset(f);
-    SaigaCls(f);
-    SenhozonClear(f);
-    EnhozonClear(f);
-    ZuumReset(f);
-    f.DouituCheckMode = DouituCheckMode::Armed;
-    ShowBox(f.Textx, f.lblx, "誤差");
-    SetBoxText(f.Textx, "0.01");
-    Text1Kakudai(f);
-    if (f.Text1) {
-      f.Text1->SetText(
-          "画面上の二つの図形（同じ傾き）が同一かどうかチェックします。\r\n"
-          "チェックしたい図形を其々グループ化せよ。\r\n"
-          "そして、一番目の図形の基準と成る特異点近くの線をクリックせよ。");
-    }
-  });
-}
-
 void mnupop_Click(Form1& f, int index) {
   switch (index) {
     case 0: mnuCC_Click(f); break;
@@ -117,6 +115,79 @@ void mnupop_Click(Form1& f, int index) {
     case 5: mnuHarituke_Click(f); break;
     default: break;  // 2 is the separator
   }
+}
+
+// ---- Parts
+
+void mnutouroku_Click(Form1& f) {
+  arm_parts(f);
+  f.BuhinMode = BuhinMode::Register;
+  f.SentakMode = SentakMode::PartFrame;
+  f.HaniSentak = 1;
+  parts_prompt(
+      f,
+      "画面の部品を白枠で囲め,又部品を左クリックせよそして、右マウスをクリックすると部品保存"
+      "ダイアログが現れる｡");
+}
+
+void mnuyobidashi_Click(Form1& f) {
+  arm_parts(f);
+  f.BuhinMode = BuhinMode::Place;
+  parts_prompt(f, "画面を中マウスクリックせよ。");
+  FileHirakuDialog(f);
+}
+
+// ---- Canvas clicks
+
+BlockFlow image_frame_block(Form1& f, MouseDownPress& p) {
+  KrickTenKensaku(f, p.X, p.Y);
+  if (f.TenKensakuSu > 0) BatuTenStock(f, f.TenKensakuX[0], f.TenKensakuY[0]);
+  if (f.BatuTenFlag[1] > 0) {  // both corners are marked
+    f.WakuKaishiX = f.BatuTenX[0];
+    f.WakuKaishiY = f.BatuTenY[0];
+    p.X = static_cast<float>(f.BatuTenX[1]);
+    p.Y = static_cast<float>(f.BatuTenY[1]);
+    BatuTenClear(f);
+    WakuBmpCopy(f, p.X, p.Y);
+    f.ClipMode = ClipMode::None;
+  }
+  return BlockFlow::kContinue;
+}
+
+BlockFlow clipboard_parts_block(Form1& f, MouseDownPress& p) {
+  if (f.ClipMode == ClipMode::Paste) {
+    if (p.Button == kMiddleButton) {
+      f.HaritukeX = p.X;
+      f.HaritukeY = p.Y;
+      BuhinHarituke(f);
+    }
+    return BlockFlow::kContinue;
+  }
+  if (f.BuhinMode == BuhinMode::Place) {
+    if (p.Button == kMiddleButton) {
+      f.HaritukeX = p.X;
+      f.HaritukeY = p.Y;
+      BuhinYobidashi(f);
+    }
+    return BlockFlow::kContinue;
+  }
+  if (f.BuhinMode == BuhinMode::Register) {
+    if (p.Button != kRightButton) return BlockFlow::kContinue;
+    BuhinHozon(f);
+    return BlockFlow::kEndPress;
+  }
+  if (f.ClipMode == ClipMode::Copy) {
+    if (p.Button != kRightButton) return BlockFlow::kContinue;
+    ZukeiKiritoriCopy(f);
+    return BlockFlow::kEndPress;
+  }
+  if (f.ClipMode == ClipMode::Cut) {
+    if (p.Button != kRightButton) return BlockFlow::kContinue;
+    Joutai3White(f);
+    ZukeiKiritoriCopy(f);
+    return BlockFlow::kEndPress;
+  }
+  return BlockFlow::kContinue;
 }
 
 }  // namespace vn

@@ -2,15 +2,20 @@
 // arrow head are stored then), and, by the middle button, bends that move the end on. The text
 // typed into the text box is placed at the end. A left click that finds no point and no circle
 // copies the attributes of the text under it into the text boxes instead.
+#include "annotate/commands/leader.h"
+
 #include <cmath>
 #include <string>
 
 #include "annotate/dimension_lists.h"
 #include "annotate/symbol_weld.h"
+#include "annotate/text_entry.h"
 #include "annotate/text_pick.h"
 #include "state/form1.h"
+#include "base/color.h"
+#include "interaction/arming_steps.h"
+#include "interaction/command_reset.h"
 #include "base/numeric.h"
-#include "canvas/mouse_down_blocks.h"
 #include "select/snap.h"
 #include "model/construction.h"
 #include "interaction/value_focus.h"
@@ -20,18 +25,13 @@
 #include "platform/controls.h"
 #include "select/pick_list_ops.h"
 #include "select/point_markers.h"
+#include "select/value_rows.h"
 
 namespace vn {
 
 namespace {
 
-void prompt(Form1& f, const char* text) {
-  if (f.Text1) f.Text1->SetText(text);
-}
-
-void set_text(TextBox* box, const std::string& text) {
-  if (box) box->SetText(text);
-}
+using value_keys::prompt;
 
 bool used(const Form1& f, int slot) { return f.BatuTenFlag[slot] == 1.0; }
 
@@ -85,9 +85,9 @@ void pick_text(Form1& f, double x, double y) {
     f.MojiText = m.Text;
     const double w = RoundHalfEven(MojiByteSu(m.Text) * f.MojiTakasa * 0.5 * m.HabaHi);
     if (f.MojiX < px && px < f.MojiX + w && f.MojiY - f.MojiTakasa < py && py < f.MojiY) {
-      set_text(f.TextMoji, m.Text);
-      set_text(f.Textx, FormatGeneral(m.Takasa));
-      set_text(f.Texty, FormatGeneral(m.HabaHi));
+      SetBoxText(f.TextMoji, m.Text);
+      SetBoxText(f.Textx, FormatGeneral(m.Takasa));
+      SetBoxText(f.Texty, FormatGeneral(m.HabaHi));
       f.MojiIro = m.Iro;
       MojiIroHyouji(f);
       f.MainFontName = m.Font.empty() ? "ＭＳ Ｐ明朝" : m.Font;
@@ -120,6 +120,72 @@ BlockFlow leader_text_block(Form1& f, MouseDownPress& p) {
     }
   }
   return BlockFlow::kContinue;
+}
+
+void OptYajirushi_GotFocus(Form1& f) {
+  zukeibackcolorreset(f);
+  f.SunpouShurui = SunpouShurui::LeaderText;
+  ShowBox(f.Textx, f.lblx, "高さ");
+  SetBoxText(f.Textx, WholeText(f.GamenHaba / 60));
+  ShowBox(f.Texty, f.lbly, "幅比率");
+  SetBoxText(f.Texty, "1");
+  ShowBox(f.Texty2, f.Lbly2, "色");
+  if (f.Lbly2) f.Lbly2->SetForeColor(kCyan);
+  SetBoxText(f.Texty2, "4");
+  ShowBox(f.TextMoji, nullptr);
+  ArmPrompt(f, 0.22,
+             "矢印の位置を中、左マウスで画面をクリックした後、更に引き出し線の位置をクリックして、"
+             "文字を描く\r\n"
+             "溶接記号記入はメニュー[設定]ー[溶接記号]を選択せよ。");
+}
+
+bool leader_x_row(Form1& f) {
+  // A welding symbol waiting for its text height is placed at the leader with the value.
+  if (f.WelKigouMode) {
+    WelKigouStock(f);
+    return true;
+  }
+  TextySet(f);
+  return true;
+}
+
+void leader_y_row(Form1& f) { Texty2Set(f); }
+
+// The text on a horizontal shelf at the end of the leader from marker 0 to marker 1.
+void leader_moji_row(Form1& f) {
+  f.MojiText = f.TextMoji != nullptr ? f.TextMoji->Text() : std::string();
+  if (f.MojiText.empty()) {
+    TextMojiSet(f);
+    return;
+  }
+  const double h = value_keys::number(f.Textx);
+  f.MojiTakasa = h;
+  f.MojiFont = f.MainFontName;
+  f.MojiIro = typed_text_colour(f);
+  f.MojiKakudo = 0;
+  const int n = MojiByteSu(f.MojiText);
+  const double w = value_keys::number(f.Texty);
+  f.MojiHabaHi = w;
+  const double x1 = f.BatuTenX[1], y1 = f.BatuTenY[1];
+  f.MojiY = y1 + h;
+  double x2;
+  if (f.BatuTenX[0] > x1) {
+    x2 = x1 - (n + 3) * 0.5 * h * w;
+    f.MojiX = x2 + h / 2;
+  } else {
+    x2 = x1 + (n + 2) * 0.5 * h * w;
+    f.MojiX = x1;
+  }
+  f.PenIro = kLeaderIro;
+  f.PenSenshu = 0;
+  f.PenX1 = x1;
+  f.PenY1 = y1;
+  f.PenX2 = x2;
+  f.PenY2 = y1;
+  SenStock(f);
+  JMojiStock(f, 0, f.MojiX, f.MojiY, f.MojiTakasa, f.MojiText);
+  BatuTenClear(f);
+  TextxSet(f);
 }
 
 }  // namespace vn

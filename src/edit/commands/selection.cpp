@@ -1,4 +1,7 @@
-// The canvas blocks of the colour change, the selection, the erase command and grouping.
+// The selection, erase, group and colour-change commands: their canvas steps, their Esc and
+// Enter steps and their part of the command reset.
+#include "edit/commands/selection.h"
+
 #include <string>
 
 #include "annotate/dimension_pick_pending.h"
@@ -10,11 +13,11 @@
 #include "edit/group_stores.h"
 #include "edit/transform.h"
 #include "edit/figure_builders.h"
+#include "interaction/settings.h"
 #include "interaction/value_focus.h"
 #include "outline/loop_trace.h"
 #include "select/point_markers.h"
 #include "select/solid_sets.h"
-#include "canvas/mouse_down_blocks.h"
 #include "select/snap.h"
 #include "base/numeric.h"
 #include "select/colour_commands.h"
@@ -30,6 +33,12 @@
 #include "select/picked_loop.h"
 #include "select/picks.h"
 #include "select/selection_buttons.h"
+#include "base/color.h"
+#include "interaction/command_reset.h"
+#include "interaction/value_boxes.h"
+#include "model/view.h"
+#include "platform/controls.h"
+#include "platform/ui.h"
 #include "select/solid_picks.h"
 #include "solid/solid_display_pending.h"
 #include "solid/solid_step.h"
@@ -38,6 +47,37 @@
 namespace vn {
 
 namespace {
+
+void paint(CommandButton* b, std::int32_t colour) {
+  if (b != nullptr) b->SetBackColor(colour);
+}
+
+void arm(CommandButton* b) {
+  if (b != nullptr) b->SetBackColor(kArmedButtonColour);
+}
+
+void focus_neutral(Form1& f) {
+  if (f.Optclear != nullptr) f.Optclear->SetFocus();
+}
+
+// The commands under which 囲内 and 囲外 switch the frame.
+bool frame_command_armed(const Form1& f) {
+  return (f.RittaiMode >= 1 && f.RittaiMode <= 8) || f.IdouMode != IdouMode::None ||
+         f.IroHenkanMode == 1 || f.GroopMode == GroopMode::Group || f.KesuMode == KesuMode::Erase;
+}
+
+// 除く and 追加: the active one turns off when pressed again; otherwise it becomes the click
+// mode and the other one goes off.
+void toggle_pick_mode(Form1& f, std::uint8_t mode, CommandButton* self, CommandButton* other) {
+  if (f.SentakMode == mode) {
+    f.SentakMode = SentakMode::None;
+    paint(self, kButtonFace);
+    return;
+  }
+  paint(self, kSentakButtonActive);
+  f.SentakMode = mode;
+  paint(other, kButtonFace);
+}
 
 void set_prompt(Form1& f, const std::string& text) {
   if (f.Text1 != nullptr) f.Text1->SetText(text);
@@ -185,6 +225,111 @@ BlockFlow recolour_chain(Form1& f, double x, double y) {
 }
 
 }  // namespace
+
+// ---- The buttons
+
+void CmdGamenSentak_GotFocus(Form1& f) {
+  Joutai3Kakutei(f);
+  Joutai2Kakutei(f);
+  ZuumReset(f);
+  GamenSentak(f);
+  paint(f.cmdHani, kSentakButtonActive);
+  paint(f.cmdHaniigai, kButtonFace);
+}
+
+void cmdHani_Click(Form1& f) {
+  ZuumReset(f);
+  if (!frame_command_armed(f)) return;
+  f.HaniSentak = 1;
+  paint(f.cmdHani, kSentakButtonActive);
+  paint(f.cmdHaniigai, kButtonFace);
+}
+
+void cmdHaniigai_Click(Form1& f) {
+  if (!frame_command_armed(f)) return;
+  f.HaniSentak = 2;
+  paint(f.cmdHaniigai, kSentakButtonActive);
+  paint(f.cmdHani, kButtonFace);
+}
+
+void cmdNozoku_Click(Form1& f) { toggle_pick_mode(f, SentakMode::Remove, f.cmdNozoku, f.cmdTuika); }
+
+void cmdTuika_Click(Form1& f) { toggle_pick_mode(f, SentakMode::Add, f.cmdTuika, f.cmdNozoku); }
+
+void cmdFukum_Click(Form1& f) {
+  if (f.FukumMode == FukumMode::Touching) {
+    f.FukumMode = FukumMode::Off;
+    paint(f.cmdFukum, kButtonFace);
+    return;
+  }
+  f.FukumMode = FukumMode::Touching;
+  paint(f.cmdFukum, kSentakButtonActive);
+}
+
+void cmdKesu_GotFocus(Form1& f) {
+  RunCommandReset(f);
+  focus_neutral(f);
+  f.KesuMode = KesuMode::Erase;
+  f.HaniSentak = 1;
+  if (f.cmdHani != nullptr) f.cmdHani->SetBackColor(kArmedButtonColour);
+  if (f.cmdKesu != nullptr) f.cmdKesu->SetBackColor(kArmedButtonColour);
+  if (f.Text1 != nullptr)
+    f.Text1->SetText(
+        "マウス左クリックで図形を消すか。\r\n中マウスの白枠で範囲を選んで、Enterキーを押せ。\r\n"
+        "又、Ctrlキーを押して図形を左クリックせよ");
+}
+
+void cmdCls_GotFocus(Form1& f) {
+  RunCommandReset(f);
+  if (f.ui == nullptr) return;
+  if (f.ui->MsgBox("本当に図形を全て消去しますか？", kMbYesNo + kMbExclamation, "ＶＯＲＮＥＬ") !=
+      kIdYes)
+    return;
+  f.Up.IowBackupHozon(f);
+  ZenKesu(f);
+}
+
+void Cmdgroop_Click(Form1& f) {
+  RunCommandReset(f);
+  focus_neutral(f);
+  f.GroopMode = GroopMode::Group;
+  f.HaniSentak = 1;
+  f.SentakMode = SentakMode::Add;
+  arm(f.Cmdgroop);
+  arm(f.cmdHani);
+  arm(f.cmdTuika);
+  Text1Kakudai(f);
+  set_prompt(f,
+             "マウス中央ボタンで範囲を選んで右マウスを押せ。\r\n"
+             "[Ctrl]キーを押しながら黄色ループ図形をクリックすると黄色枠内がグループ化する。");
+}
+
+void Cmdgroopkaijo_Click(Form1& f) {
+  RunCommandReset(f);
+  focus_neutral(f);
+  f.HaniSentak = 1;
+  arm(f.cmdHani);
+  f.SentakMode = SentakMode::Add;
+  f.GroopMode = GroopMode::Ungroup;
+  arm(f.Cmdgroopkaijo);
+  Groopkk2000(f);
+  set_prompt(f, " グループ図形数=" + std::to_string(f.Groopkk - kGroopFirst) +
+                    " グループ図形か[画面]を左クリックせよ");
+}
+
+void cmdirohenkan_GotFocus(Form1& f) {
+  if (f.Optclear != nullptr) f.Optclear->SetFocus();
+  RunCommandReset(f);
+  f.HaniSentak = 1;
+  if (f.cmdHani != nullptr) f.cmdHani->SetBackColor(kArmedButtonColour);
+  f.IroHenkanMode = 1;
+  if (f.cmdirohenkan != nullptr) f.cmdirohenkan->SetBackColor(kArmedButtonColour);
+  if (f.Text1 != nullptr)
+    f.Text1->SetText(
+        "図形を選択して、マウス右クリック。又は、Ctrlキーをクリックして図形を選択する。");
+}
+
+// ---- Press steps
 
 BlockFlow selection_block(Form1& f, MouseDownPress& p) {
   const double x = p.X, y = p.Y;
@@ -469,6 +614,24 @@ BlockFlow group_make_block(Form1& f, MouseDownPress&) {
   // GroopKa reports success itself, and only when it grouped something.
   if (GroopKa(f, kJoutaiNew) > 0) GroopPrint(f, f.Groopkk);
   return BlockFlow::kEndPress;
+}
+
+void colour_change_esc(Form1& f) {
+  IroHenkanModosu(f);
+  IroHenkanKirokuClear(f);
+}
+
+void erase_all_esc(Form1& f) {
+  // Erase-all is taken back: the drawing keeps its name.
+  f.OpenFileMei = f.FileMeiHozon;
+  f.FileMei = f.FileMeiHozon;
+  f.form.SetCaption(FileMeiRyaku(f.FileMei));
+  f.KesuMode = KesuMode::None;
+}
+
+void group_enter(Form1& f) {
+  GroopKa(f, kJoutaiNew);
+  GroopPrint(f, f.Groopkk);
 }
 
 }  // namespace vn

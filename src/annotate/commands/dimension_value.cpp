@@ -1,4 +1,4 @@
-#include "annotate/dimension_value_menu.h"
+#include "annotate/commands/dimension_value.h"
 
 #include "annotate/dimension_lists.h"
 #include "annotate/dimension_records.h"
@@ -7,6 +7,8 @@
 #include "interaction/value_boxes.h"
 #include "base/numeric.h"
 #include "interaction/value_focus.h"
+#include "model/redraw_mark_sets.h"
+#include "select/value_rows.h"
 
 namespace vn {
 
@@ -55,6 +57,39 @@ void SunpouBairituSet(Form1& f) {
   } else if (mode == 11) {
     SunpouJissunSet(f);
   }
+}
+
+// A click while a dimension-value change is armed: the dimension under it gets the change.
+BlockFlow dimension_value_block(Form1& f, MouseDownPress& p) {
+  Sunpou2Kesu(f);
+  SunpouKrickSentak(f, p.X, p.Y);
+  SunpouBairituSet(f);
+  return BlockFlow::kContinue;
+}
+
+void dimension_value_frame_end(Form1& f) {
+  JoutaiZenKakutei(f);
+  SunpouBairituSet(f);
+}
+
+bool dimension_value_esc(Form1& f) {
+  const double v = value_keys::number(f.Textx);
+  if (v == 1) return false;
+  f.SunpouChiBairitu = 1.0f;
+  f.Sunpou2Hyouji = 1;
+  Sunpou2Kirikae(f);
+  f.SunpouChiBairitu = static_cast<float>(Divide(1.0, v));
+  Sunpou2Kirikae(f);
+  Sunpou2Clear(f);
+  f.SunpouChiBairitu = 1.0f;
+  if (f.Textx != nullptr) f.Textx->SetText("1");
+  f.SunpouHenkouMode = SunpouHenkouMode::None;
+  return true;
+}
+
+void dimension_value_reset(Form1& f) {
+  f.SunpouChiBairitu = 1.0f;
+  f.SunpouHenkouMode = SunpouHenkouMode::None;
 }
 
 }  // namespace vn

@@ -1,25 +1,29 @@
-// The dimension commands on the canvas. Left clicks collect what is to be measured (snapped
-// points, lines, circles) and commit the provisional dimension left on the screen; a middle
-// click decides the two measured points, marks them and places the provisional dimension with
-// its line through the click; further middle clicks move it. In continuous mode a left click
-// on a point or an axis-parallel line chains the next dimension at once.
+// The distance dimensions (horizontal, vertical, aligned) on the canvas. Left clicks collect
+// what is to be measured (snapped points, lines, circles) and commit the provisional dimension
+// left on the screen; a middle click decides the two measured points, marks them and places the
+// provisional dimension with its line through the click; further middle clicks move it. In
+// continuous mode a left click on a point or an axis-parallel line chains the next dimension at
+// once.
+#include "annotate/commands/linear_dimension.h"
+
 #include <cmath>
 #include <string>
 
 #include "annotate/dimension_kinds.h"
 #include "annotate/dimension_lists.h"
 #include "annotate/dimension_records.h"
-#include "annotate/dimension_value_menu.h"
 #include "state/form1.h"
+#include "base/color.h"
 #include "base/numeric.h"
-#include "canvas/mouse_down_blocks.h"
 #include "select/snap.h"
+#include "interaction/value_boxes.h"
 #include "model/construction.h"
 #include "model/geometry.h"
 #include "platform/controls.h"
 #include "select/pick_list_ops.h"
 #include "select/picks.h"
 #include "select/point_markers.h"
+#include "select/value_rows.h"
 
 namespace vn {
 
@@ -29,9 +33,7 @@ bool marker_used(const Form1& f, int slot) { return f.BatuTenFlag[slot] == 1.0; 
 
 bool axis_parallel(double a) { return a == 0 || a == 90 || a == 180 || a == 270; }
 
-void prompt(Form1& f, const char* text) {
-  if (f.Text1 != nullptr) f.Text1->SetText(text);
-}
+using value_keys::prompt;
 
 // Into register 100, else 101, else nowhere.
 bool take_register(Slots<std::int32_t>& reg, std::int32_t n) {
@@ -288,49 +290,27 @@ BlockFlow distance_dimension_block(Form1& f, MouseDownPress& p) {
   return BlockFlow::kContinue;
 }
 
-// A click while a dimension-value change is armed: the dimension under it gets the change.
-BlockFlow dimension_value_block(Form1& f, MouseDownPress& p) {
-  Sunpou2Kesu(f);
-  SunpouKrickSentak(f, p.X, p.Y);
-  SunpouBairituSet(f);
-  return BlockFlow::kContinue;
+// 連続: switches continuous horizontal or vertical dimensioning on and off.
+void Commandsunlenzoku_GotFocus(Form1& f) {
+  Text1Kakudai(f);
+  if (f.SunpouRenzokuMode == SunpouRenzokuMode::On) {
+    if (f.Commandsunlenzoku) f.Commandsunlenzoku->SetBackColor(kButtonFace);
+    f.SunpouRenzokuMode = SunpouRenzokuMode::None;
+    return;
+  }
+  // Only the horizontal and vertical dimensions chain; a chain under way starts again.
+  if (f.SunpouShurui != SunpouShurui::Horizontal && f.SunpouShurui != SunpouShurui::Vertical)
+    return;
+  if (f.Text1)
+    f.Text1->SetText(
+        "相対寸法表示\r\n[Ctrl]キーを押さえながら寸法を表示すると、絶対連続表示となる。");
+  if (f.Commandsunlenzoku) f.Commandsunlenzoku->SetBackColor(kArmedButtonColour);
+  f.SunpouRenzokuMode = SunpouRenzokuMode::On;
 }
 
-// Diameter and radius dimensions: a left click commits the provisional dimension and picks the
-// circle; the middle button (for the radius also the right one) places the number. The arc-length,
-// angle and width dimensions are not placed yet.
-BlockFlow other_dimension_block(Form1& f, MouseDownPress& p) {
-  const std::int16_t kind = f.SunpouShurui;
-  if (kind != 6 && kind != 7) return BlockFlow::kContinue;
-  if (p.Button == 1) {
-    SunpouKariKettei(f, kind, 0);
-    Sunpou2Kesu(f);
-    EnhozonClear(f);
-    EnSentak(f, p.X, p.Y);
-    if (f.EnKouho[0] != 0) f.SunpouEnKouho = f.EnKouho[0];
-    return BlockFlow::kContinue;
-  }
-  const bool place_click = p.Button == 4 || (kind == 7 && p.Button == 2);
-  if (!place_click) return BlockFlow::kContinue;
-  if (kind == 7) f.SunpouMigiKrick = p.Button == 2 ? 1 : 0;
-  auto create = [&](std::int32_t n) {
-    if (kind == 6) ChokkeiSunpouSet(f, p.X, p.Y, n);
-    else HankeiSunpouSet(f, p.X, p.Y, n);
-    EnhozonClear(f);
-  };
-  if (f.SunpouKariHyouji > 0) {
-    f.SunpouBangou = 0;
-    SunpouZukeiKesu(f, kind, f.SunpouBangou);
-    create(f.SunpouEnNo);
-  } else if (f.Enhozon.Upper() >= 0 && f.Enhozon[0] != 0) {
-    f.SunpouEnNo = f.Enhozon[0];
-    create(f.SunpouEnNo);
-  } else if (f.SunpouEnKouho != 0) {
-    f.SunpouEnNo = f.SunpouEnKouho;
-    create(f.SunpouEnNo);
-    f.SunpouEnKouho = 0;
-  }
-  return BlockFlow::kContinue;
+void continuous_dimension_reset(Form1& f) {
+  if (f.Commandsunlenzoku) f.Commandsunlenzoku->SetBackColor(kButtonFace);
+  f.SunpouRenzokuMode = SunpouRenzokuMode::None;
 }
 
 }  // namespace vn

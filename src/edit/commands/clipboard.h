@@ -1,6 +1,8 @@
-// The items of the edit menu and of the canvas pop-up that arm a clipboard command or the
-// same-figure check: each ends the previous command first.
+// The clipboard commands: the items of the edit menu and of the canvas pop-up that arm a
+// clipboard command (each ends the previous command first), and their canvas clicks.
 #pragma once
+
+#include "select/canvas_press.h"
 
 namespace vn {
 
@@ -12,8 +14,15 @@ void mnuCut_Click(Form1& f);        // figure cut to the figure clipboard
 void mnuZcopy_Click(Form1& f);      // figure copy to the figure clipboard
 void ZukeiClipSentakSet(Form1& f);  // the selection set-up common to cut and copy
 void mnuHarituke_Click(Form1& f);   // figure paste
-void mnuCheckD_Click(Form1& f);     // same-figure check of two groups
 // The pop-up menu: 0 colour copy, 1 black-and-white copy, 2 separator, 3 cut, 4 copy, 5 paste.
 void mnupop_Click(Form1& f, int index);
+
+// The menu "部品": arm part registration, arm part recall (with its open dialog).
+void mnutouroku_Click(Form1& f);
+void mnuyobidashi_Click(Form1& f);
+
+// The press steps, in the order the press chain tries them.
+BlockFlow image_frame_block(Form1& f, MouseDownPress& p);      // corners of a canvas image
+BlockFlow clipboard_parts_block(Form1& f, MouseDownPress& p);  // paste, part, copy, cut
 
 }  // namespace vn

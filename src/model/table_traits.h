@@ -1,0 +1,325 @@
+// One traits type per entity table (lines, circles and arcs, points, texts): its state column,
+// its bounds, its columns, how one entry is drawn and blanked. The steps that every table goes
+// through alike (settling marks, growing, copying, the compaction) are written once below as
+// templates on these traits; each table's procedure is a call with its traits.
+//
+// For .cpp files of the model layer and above that already work on Form1: it includes the
+// aggregate.
+#pragma once
+
+#include <cstdint>
+
+#include "base/numeric.h"
+#include "model/primitives.h"
+#include "model/stores.h"
+#include "state/form1.h"
+#include "state/state_codes.h"
+
+namespace vn {
+
+struct LineTraits {
+  using Table = SenTable;
+  static std::int32_t& loop_bound(Form1& f) { return f.SenSaigo; }
+  static std::int32_t& array_bound(Form1& f) { return f.SenKazu; }
+  static std::int32_t state(const Form1& f, std::int32_t i) { return f.SenJoutai[i]; }
+  static void set_state(Form1& f, std::int32_t i, std::int32_t s) { f.SenJoutai[i] = s; }
+  static std::int32_t colour(const Form1& f, std::int32_t i) { return f.SenIro[i]; }
+  static std::uint8_t line_type(const Form1& f, std::int32_t i) { return f.SenSenshu[i]; }
+  // Drawn in its own line type.
+  static void print(Form1& f, std::int32_t i, std::int32_t colour) { SenPrint(f, i, colour); }
+  static void blank(Form1& f, std::int32_t i) { SenPrint(f, i, f.HaikeiIroL); }
+  static void set_blanked(Form1& f, std::int32_t i, std::uint8_t v) { f.SenWhiteFlag[i] = v; }
+  static std::int16_t& new_flag(Form1& f) { return f.Sen3Flag; }
+  static std::int16_t& selected_flag(Form1& f) { return f.Sen2Flag; }
+  // One line as the stores take it.
+  struct Value {
+    double x1, y1, x2, y2;
+    std::int32_t colour;
+    std::uint8_t type, infinite;
+  };
+  static Value take(const Form1& f, std::int32_t i) {
+    return {f.SenX1[i],  f.SenY1[i],     f.SenX2[i],   f.SenY2[i],
+            f.SenIro[i], f.SenSenshu[i], f.SenMugen[i]};
+  }
+  // Through the pen variables and SenStock: the line may be refused.
+  static void store(Form1& f, const Value& v) {
+    f.PenX1 = v.x1;
+    f.PenY1 = v.y1;
+    f.PenX2 = v.x2;
+    f.PenY2 = v.y2;
+    f.MugenSenFlag = v.infinite;
+    f.PenIro = v.colour;
+    f.PenSenshu = v.type;
+    SenStock(f);
+  }
+  // The stored entry i takes the colour and line type of v whatever the store chose.
+  static void keep_look(Form1& f, std::int32_t i, const Value& v) {
+    f.SenIro[i] = v.colour;
+    f.SenSenshu[i] = v.type;
+  }
+  template <class Fn>
+  static void columns(Table& t, Fn fn) {
+    fn(t.SenJoutai), fn(t.SenMugen), fn(t.SenX1), fn(t.SenY1), fn(t.SenX2), fn(t.SenY2);
+    fn(t.SenSeppenArr), fn(t.SenKakudoArr), fn(t.SenIro), fn(t.SenSenshu), fn(t.SenWhiteFlag);
+  }
+};
+
+struct CircleTraits {
+  using Table = EnTable;
+  static std::int32_t& loop_bound(Form1& f) { return f.EnSaigo; }
+  static std::int32_t& array_bound(Form1& f) { return f.EnKazu; }
+  static std::int32_t state(const Form1& f, std::int32_t i) { return f.EnJoutai[i]; }
+  static void set_state(Form1& f, std::int32_t i, std::int32_t s) { f.EnJoutai[i] = s; }
+  static std::int32_t colour(const Form1& f, std::int32_t i) { return f.EnIro[i]; }
+  static std::uint8_t line_type(const Form1& f, std::int32_t i) { return f.EnSenshu[i]; }
+  static void print(Form1& f, std::int32_t i, std::int32_t colour) { EnPrint(f, i, colour); }
+  // Blanked solid through the pen variables, so that a dashed circle is wholly covered.
+  static void blank(Form1& f, std::int32_t i) {
+    f.PenCX = f.EnCX[i];
+    f.PenCY = f.EnCY[i];
+    f.PenR = f.EnR[i];
+    f.PenKaishiKaku = f.EnKaishiKaku[i];
+    f.PenShuuryouKaku = f.EnShuuryouKaku[i];
+    EnkoPrint(f, f.PenCX, f.PenCY, f.PenR, f.HaikeiIroL, f.PenKaishiKaku, f.PenShuuryouKaku, 0);
+  }
+  static void set_blanked(Form1& f, std::int32_t i, std::uint8_t v) { f.EnWhiteFlag[i] = v; }
+  static std::int16_t& new_flag(Form1& f) { return f.En3Flag; }
+  static std::int16_t& selected_flag(Form1& f) { return f.En2Flag; }
+  struct Value {
+    double cx, cy, r, start, end, seam;
+    std::int32_t colour;
+    std::uint8_t type;
+  };
+  static Value take(const Form1& f, std::int32_t i) {
+    return {f.EnCX[i],           f.EnCY[i],         f.EnR[i],   f.EnKaishiKaku[i],
+            f.EnShuuryouKaku[i], f.EnZentaiKaku[i], f.EnIro[i], f.EnSenshu[i]};
+  }
+  static void store(Form1& f, const Value& v) {
+    f.PenCX = v.cx;
+    f.PenCY = v.cy;
+    f.PenR = v.r;
+    f.PenKaishiKaku = v.start;
+    f.PenShuuryouKaku = v.end;
+    f.PenZentaiKaku = v.seam;
+    f.PenIro = v.colour;
+    f.PenSenshu = v.type;
+    EnStock(f);
+  }
+  static void keep_look(Form1& f, std::int32_t i, const Value& v) {
+    f.EnIro[i] = v.colour;
+    f.EnSenshu[i] = v.type;
+  }
+  template <class Fn>
+  static void columns(Table& t, Fn fn) {
+    fn(t.EnJoutai), fn(t.EnIro), fn(t.EnCX), fn(t.EnCY), fn(t.EnR), fn(t.EnKaishiKaku);
+    fn(t.EnShuuryouKaku), fn(t.EnZentaiKaku), fn(t.EnSX), fn(t.EnSY), fn(t.EnEX), fn(t.EnEY);
+    fn(t.EnSenshu), fn(t.EnWhiteFlag);
+  }
+};
+
+struct PointTraits {
+  using Table = TenTable;
+  static std::int32_t& loop_bound(Form1& f) { return f.TenSaigo; }
+  static std::int32_t& array_bound(Form1& f) { return f.TenKazu; }
+  static std::int32_t state(const Form1& f, std::int32_t i) { return f.TenJoutai[i]; }
+  static void set_state(Form1& f, std::int32_t i, std::int32_t s) {
+    f.TenJoutai[i] = static_cast<std::int16_t>(s);
+  }
+  // The colour column holds whole RGB values as floating-point numbers.
+  static std::int32_t colour(const Form1& f, std::int32_t i) { return ToInt32(f.TenIro[i]); }
+  // Through the pen variables (PenCX, PenCY come back rounded).
+  static void print(Form1& f, std::int32_t i, std::int32_t colour) {
+    f.PenCX = f.TenX[i];
+    f.PenCY = f.TenY[i];
+    f.PenIro = colour;
+    TenPrint(f, f.PenCX, f.PenCY, f.PenIro);
+  }
+  static void blank(Form1& f, std::int32_t i) { print(f, i, f.HaikeiIroL); }
+  // A point has no blanked column: it is drawn or not.
+  static void set_blanked(Form1&, std::int32_t, std::uint8_t) {}
+  static std::int16_t& new_flag(Form1& f) { return f.Ten3Flag; }
+  static std::int16_t& selected_flag(Form1& f) { return f.Ten2Flag; }
+  struct Value {
+    double x, y;
+    double colour;
+  };
+  static Value take(const Form1& f, std::int32_t i) { return {f.TenX[i], f.TenY[i], f.TenIro[i]}; }
+  static void store(Form1& f, const Value& v) {
+    f.PenCX = v.x;
+    f.PenCY = v.y;
+    f.PenIro = static_cast<std::int32_t>(v.colour);
+    TenStock(f);
+  }
+  // TenStock keeps the caller's colour already and a point has no line type.
+  static void keep_look(Form1&, std::int32_t, const Value&) {}
+  template <class Fn>
+  static void columns(Table& t, Fn fn) {
+    fn(t.TenJoutai), fn(t.TenX), fn(t.TenY), fn(t.TenIro);
+  }
+};
+
+struct TextTraits {
+  using Table = JMojiTableState;
+  static std::int32_t& loop_bound(Form1& f) { return f.MojiKazu; }
+  static std::int32_t& array_bound(Form1& f) { return f.JMojiKazu; }
+  static std::int32_t state(const Form1& f, std::int32_t i) { return f.JMojiTable[i].Joutai; }
+  static void set_state(Form1& f, std::int32_t i, std::int32_t s) {
+    f.JMojiTable[i].Joutai = static_cast<std::int16_t>(s);
+  }
+  static std::int32_t colour(const Form1& f, std::int32_t i) { return f.JMojiTable[i].Iro; }
+  static void print(Form1& f, std::int32_t i, std::int32_t colour) { JMojiPrint(f, i, colour); }
+  static void blank(Form1& f, std::int32_t i) { JMojiPrint(f, i, f.HaikeiIroL); }
+  static void set_blanked(Form1&, std::int32_t, std::uint8_t) {}
+  static std::int16_t& new_flag(Form1& f) { return f.Moji3Flag; }
+  static std::uint8_t& selected_flag(Form1& f) { return f.Moji2Flag; }
+  // A text: its record with the origin, angle (whole degrees) and height to store it at.
+  struct Value {
+    JMojiRecord record;
+    double x = 0, y = 0, height = 0;
+    std::int32_t angle = 0;
+  };
+  static Value take(const Form1& f, std::int32_t i) {
+    const JMojiRecord& r = f.JMojiTable[i];
+    return {r, r.X, r.Y, r.Takasa, ToInt32(r.Kakudo)};
+  }
+  // The current-text variables loaded from the record, then JMojiStock.
+  static void load(Form1& f, const Value& v) {
+    f.MojiTakasa = v.record.Takasa;
+    f.MojiHabaHi = v.record.HabaHi;
+    f.MojiText = v.record.Text;
+    f.MojiIro = v.record.Iro;
+    f.MojiFont = v.record.Font;
+    f.MojiX = v.x;
+    f.MojiY = v.y;
+    f.MojiKakudo = v.angle;
+  }
+  static void store(Form1& f, const Value& v) {
+    load(f, v);
+    JMojiStock(f, v.angle, v.x, v.y, v.height, v.record.Text);
+  }
+  // JMojiStock takes the loaded colour and a text has no line type.
+  static void keep_look(Form1&, std::int32_t, const Value&) {}
+  template <class Fn>
+  static void columns(Table& t, Fn fn) {
+    fn(t.JMojiTable);
+  }
+};
+
+// ---- the walks
+
+// How a walk counts: on a local index, or on StockNo as several of the mark procedures do
+// (StockNo is then one past the loop bound afterwards, which later steps may read).
+enum class Walk { Local, OnStockNo };
+
+// Calls step(i) for i = 1 to the loop bound, the bound read again before every entry.
+template <class T, class Step>
+void for_each_entry(Form1& f, Walk walk, Step step) {
+  if (walk == Walk::OnStockNo) {
+    for (f.StockNo = 1; f.StockNo <= T::loop_bound(f); ++f.StockNo) step(f.StockNo);
+  } else {
+    for (std::int32_t i = 1; i <= T::loop_bound(f); ++i) step(i);
+  }
+}
+
+// Draws every entry of state `code`: in its own colour when `colour` is -1, else in `colour`.
+template <class T>
+void print_state(Form1& f, std::int32_t code, std::int32_t colour = -1) {
+  for_each_entry<T>(f, Walk::Local, [&](std::int32_t i) {
+    if (T::state(f, i) == code) T::print(f, i, colour == -1 ? T::colour(f, i) : colour);
+  });
+}
+
+// Every entry of state `from` gets state `to`.
+template <class T>
+void recode_state(Form1& f, std::int32_t from, std::int32_t to) {
+  for_each_entry<T>(f, Walk::Local, [&](std::int32_t i) {
+    if (T::state(f, i) == from) T::set_state(f, i, to);
+  });
+}
+
+// What settling a kept entry does besides making it plain again.
+enum SettleSteps : unsigned {
+  kSettleQuiet = 0,
+  kSettleRedraw = 1,   // drawn in its own colour
+  kSettleUnblank = 2,  // its blanked mark cleared
+};
+
+// Settles the entries of state `code` by `flag`: 1 keeps them (plain again, with `steps`),
+// 2 erases them; the flag goes back to 0.
+template <class T, class Flag>
+void settle_marks(Form1& f, std::int32_t code, Flag& flag, Walk walk, unsigned steps) {
+  for_each_entry<T>(f, walk, [&](std::int32_t i) {
+    if (T::state(f, i) != code) return;
+    if (flag == 1) {
+      T::set_state(f, i, kJoutaiPlain);
+      if (steps & kSettleUnblank) T::set_blanked(f, i, 0);
+      if (steps & kSettleRedraw) T::print(f, i, T::colour(f, i));
+    } else if (flag == 2) {
+      T::set_state(f, i, kJoutaiErased);
+    }
+  });
+  flag = 0;
+}
+
+// ---- growing, copying, compaction
+
+// Every column of the table set to entries 0 to upper, keeping the entries below.
+template <class T>
+void redim_table(typename T::Table& t, long long upper) {
+  T::columns(t, [&](auto& column) { column.Redim(upper); });
+}
+
+// Every column of entry `from` copied into entry `to`.
+template <class T>
+void copy_entry(typename T::Table& t, long long from, long long to) {
+  T::columns(t, [&](auto& column) { column[to] = column[from]; });
+}
+
+// A new entry at the end of the table: the array bound one up and every column grown to it;
+// StockNo gets its index and the drawing counts as changed since it was saved. The loop bound
+// is left to the store, which raises it at its own step.
+template <class T>
+std::int32_t open_entry(Form1& f) {
+  const std::int32_t i = ++T::array_bound(f);
+  redim_table<T>(f, i);
+  f.StockNo = i;
+  ++f.HenkouKaunta;
+  return i;
+}
+
+// The last index 1..array bound whose state is above 0; 0 when there is none.
+template <class T>
+std::int32_t last_live(Form1& f) {
+  for (std::int32_t i = T::array_bound(f); i >= 1; --i)
+    if (T::state(f, i) > 0) return i;
+  return 0;
+}
+
+// Moves the last live entries into the erased slots from index 1 upward, the moved-from slot
+// getting state 0, and lowers the loop bound to the last live entry left. Returns true when
+// anything moved.
+template <class T>
+bool compact_table(Form1& f) {
+  bool moved = false;
+  std::int32_t b = T::loop_bound(f);
+  std::int32_t a = 0;
+  while (a < b) {
+    ++a;
+    if (T::state(f, a) != 0) continue;
+    // Entry a is free: take the last live entry above it.
+    while (b > a && T::state(f, b) == 0) --b;
+    if (b <= a) {
+      // Nothing live above a: a itself is free, so the table ends below it.
+      b = a - 1;
+      break;
+    }
+    copy_entry<T>(f, b, a);
+    T::set_state(f, b, kJoutaiErased);
+    moved = true;
+    --b;
+  }
+  T::loop_bound(f) = b < 1 ? 0 : b;
+  return moved;
+}
+
+}  // namespace vn

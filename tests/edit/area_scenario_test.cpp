@@ -1,0 +1,13 @@
+// The area command on the headless main window.
+#include "edit/area_scenario.h"
+
+namespace vn::test {
+namespace {
+
+TEST(AreaScenario, ArmTypeTheThicknessClickTheOutlineThenEsc) {
+  Scenario w;
+  area_scenario::DriveAreaCommand(w);
+}
+
+}  // namespace
+}  // namespace vn::test

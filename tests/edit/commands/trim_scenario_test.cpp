@@ -2,39 +2,21 @@
 // button around one end of a line, the displacement typed with Enter, and Esc to take it back.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
 #include "state/form1.h"
-#include "model/stores.h"
 #include "platform/controls.h"
 #include "state/state_codes.h"
+#include "edit/commands/scenario_lines.h"
 #include "support/scenario.h"
 
 namespace vn::test {
 namespace {
 
-// How many lines of the given state have these ends (either way round).
-int count_lines(const Form1& f, std::int32_t state, double x1, double y1, double x2, double y2) {
-  auto near = [](double a, double b) { return std::fabs(a - b) < 1e-6; };
-  int n = 0;
-  for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
-    if (f.SenJoutai[i] != state) continue;
-    const bool same = near(f.SenX1[i], x1) && near(f.SenY1[i], y1) && near(f.SenX2[i], x2) &&
-                      near(f.SenY2[i], y2);
-    const bool reversed = near(f.SenX1[i], x2) && near(f.SenY1[i], y2) && near(f.SenX2[i], x1) &&
-                          near(f.SenY2[i], y1);
-    if (same || reversed) ++n;
-  }
-  return n;
-}
-
 TEST(TrimScenario, StretchFramedTypedAndTakenBackWithEsc) {
   Scenario w;
   Form1& f = *w.f;
-  SenStockPub(f, 0, 0, 50, 0, 255, 1);
-  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-    if (f.SenJoutai[i] == kJoutaiNew) f.SenJoutai[i] = kJoutaiPlain;
+  plain_line(f, {0, 0, 50, 0});
 
   w.press(f.Optstrech);
   EXPECT_EQ(f.SyuseiShurui, SyuseiShurui::Stretch);
@@ -56,12 +38,12 @@ TEST(TrimScenario, StretchFramedTypedAndTakenBackWithEsc) {
   EXPECT_EQ(f.Texty->Text(), "0");
   EXPECT_EQ(w.focused(), "Texty");
   w.type(f.Texty, "0");
-  EXPECT_EQ(count_lines(f, kJoutaiNew, 0, 0, 60, 0), 1);
+  EXPECT_EQ(count_lines(f, kJoutaiNew, {0, 0, 60, 0}), 1);
 
   // Esc: the stretched line goes and the line as it was stays.
   w.key(kKeyEscape);
-  EXPECT_EQ(count_lines(f, kJoutaiNew, 0, 0, 60, 0), 0);
-  EXPECT_EQ(count_lines(f, kJoutaiPlain, 0, 0, 50, 0), 1);
+  EXPECT_EQ(count_lines(f, kJoutaiNew, {0, 0, 60, 0}), 0);
+  EXPECT_EQ(count_lines(f, kJoutaiPlain, {0, 0, 50, 0}), 1);
   EXPECT_EQ(f.SenKesuMode, 0);
   EXPECT_EQ(f.Senhozon2[0], 0);
 }

@@ -22,7 +22,6 @@
 #include "select/intersections.h"
 #include "canvas/mouse_down_blocks.h"
 #include "select/snap.h"
-#include "edit/same_figure.h"
 #include "edit/transform.h"
 #include "interaction/value_focus.h"
 #include "model/redraw.h"

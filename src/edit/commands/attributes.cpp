@@ -1,11 +1,22 @@
 // The closed-outline commands: hatching, the attribute report with the area and the total
-// length, the centre lines; and the same-figure check.
+// length, the centre lines; and the same-figure check: two grouped figures, a clicked reference
+// line near the same corner of each; the second is laid onto the first, their lines, circles
+// and points are paired within the tolerance typed in Textx, and what found no partner is left
+// picked.
 #include "edit/commands/attributes.h"
 
 #include <cmath>
 #include <string>
 
-#include "edit/same_figure.h"
+#include "base/numeric.h"
+#include "base/runtime_error.h"
+#include "select/snap.h"
+#include "model/geometry.h"
+#include "state/state_codes.h"
+#include "nest/group_transform.h"
+#include "platform/error_trap.h"
+#include "platform/ui.h"
+#include "select/point_markers.h"
 #include "interaction/arming_steps.h"
 #include "interaction/command_reset.h"
 #include "interaction/value_boxes.h"
@@ -163,6 +174,179 @@ void hatching_x_row(Form1& f, double typed) {
 void hatching_y_row(Form1& f) {
   HatchingSet(f);
   TextxSet(f);
+}
+
+// ---- The same-figure check
+
+namespace {
+
+bool agree(double a, double b, double tol) { return std::fabs(a - b) < tol; }
+
+double tolerance(const Form1& f) { return f.Textx != nullptr ? LeadingNumber(f.Textx->Text()) : 0; }
+
+// Every entity of the four tables in state from gets state to.
+void replace_state(Form1& f, std::int32_t from, std::int32_t to) {
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
+    if (f.SenJoutai[i] == from) f.SenJoutai[i] = to;
+  for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
+    if (f.EnJoutai[i] == from) f.EnJoutai[i] = to;
+  for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
+    if (f.TenJoutai[i] == from) f.TenJoutai[i] = static_cast<std::int16_t>(to);
+  for (std::int32_t i = 1; i <= f.MojiKazu; ++i)
+    if (f.JMojiTable[i].Joutai == from) f.JMojiTable[i].Joutai = static_cast<std::int16_t>(to);
+}
+
+// The direction of a reference line from its clicked end towards its other end.
+double reference_direction(const Form1& f, std::int32_t n, double px, double py) {
+  if (px == f.SenX1[n] && py == f.SenY1[n])
+    return Atn2(f.SenY2[n] - f.SenY1[n], f.SenX2[n] - f.SenX1[n]);
+  return Atn2(f.SenY1[n] - f.SenY2[n], f.SenX1[n] - f.SenX2[n]);
+}
+
+bool in_figure(std::int32_t s, std::int32_t g1, std::int32_t g2) { return s == g1 || s == g2; }
+
+void run_check(Form1& f) {
+  const std::int32_t g1 = static_cast<std::int32_t>(f.DouituGroop1);
+  const std::int32_t g2 = f.DouituGroop2;
+  const double dx = f.DouituP1X - f.DouituP0X;
+  const double dy = f.DouituP1Y - f.DouituP0Y;
+  const double a1 = reference_direction(f, f.DouituKrickSen[0], f.DouituP0X, f.DouituP0Y);
+  const double a2 = reference_direction(f, f.DouituKrickSen[1], f.DouituP1X, f.DouituP1Y);
+  const std::int32_t theta = ToInt32((a1 - a2) * 180 / kPi);
+
+  f.GroopKaitenKaku = theta;
+  GroopKaitenIdou(f, g2, -dx, -dy, f.DouituP1X, f.DouituP1Y);
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
+    if (f.SenJoutai[i] == g1) SenTaiouKensaku(f, i, g2, tolerance(f));
+  for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
+    if (f.EnJoutai[i] == g1) EnTaiouKensaku(f, i, g2, tolerance(f));
+  for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
+    if (f.TenJoutai[i] == g1) TenTaiouKensaku(f, i, g2, tolerance(f));
+  f.GroopKaitenKaku = -theta;
+  GroopKaitenIdou(f, g2, dx, dy, f.DouituP0X, f.DouituP0Y);
+  GroopKaitenIdou(f, kDouituMatched, dx, dy, f.DouituP0X, f.DouituP0Y);
+  replace_state(f, kDouituMatched, kJoutaiPlain);
+
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
+    if (!in_figure(f.SenJoutai[i], g1, g2)) continue;
+    f.SenJoutai[i] = kJoutaiPlain;
+    f.SenKouhoKazu = 1;
+    f.EnKouhoKazu = 0;
+    f.SenKouho[0] = i;
+    SenhozonStock(f, f.SenX1[i], f.SenY1[i]);
+  }
+  for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
+    if (!in_figure(f.EnJoutai[i], g1, g2)) continue;
+    f.EnJoutai[i] = kJoutaiPlain;
+    f.SenKouhoKazu = 0;
+    f.EnKouhoKazu = 1;
+    f.EnKouho[0] = i;
+    EnhozonStock(f, f.EnCX[i], f.EnCY[i]);
+  }
+  for (std::int32_t i = 1; i <= f.TenSaigo; ++i) {
+    if (!in_figure(f.TenJoutai[i], g1, g2)) continue;
+    f.TenJoutai[i] = kJoutaiPlain;
+    f.SenKouhoKazu = 0;
+    f.EnKouhoKazu = 1;
+    f.TenKouho[0] = i;
+    TenhozonStock(f, f.TenX[i], f.TenY[i]);
+  }
+  f.DouituCheckMode = DouituCheckMode::Armed;
+
+  const std::int32_t m = f.SenhozonKazu, l = f.EnhozonKazu, k = f.TenhozonKazu;
+  std::string report;
+  if (m + l + k == 0) {
+    report = "誤差" + FormatGeneral(tolerance(f)) + "の範囲で同一図形です。";
+  } else {
+    auto add = [&report](const std::string& line) {
+      if (!report.empty()) report += "\r\n";
+      report += line;
+    };
+    if (m > 0) add("不明な線が" + std::to_string(m) + "本あります。");
+    if (l > 0) add("不明な円が" + std::to_string(l) + "個あります。");
+    if (k > 0) add("不明な点が" + std::to_string(k) + "個あります。");
+  }
+  if (f.Text1 != nullptr) f.Text1->SetText(report);
+  replace_state(f, g2, kJoutaiPlain);
+  replace_state(f, g1, kJoutaiPlain);
+  ++f.HenkouKaunta;  // both figures were ungrouped
+  BatuTenClear(f);
+}
+
+}  // namespace
+
+void SenTaiouKensaku(Form1& f, std::int32_t a, std::int32_t g, double tol) {
+  for (int pass = 0; pass < 2; ++pass) {
+    for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
+      if (f.SenJoutai[i] != g) continue;
+      const bool same =
+          pass == 0 ? agree(f.SenX1[a], f.SenX1[i], tol) && agree(f.SenY1[a], f.SenY1[i], tol) &&
+                          agree(f.SenX2[a], f.SenX2[i], tol) && agree(f.SenY2[a], f.SenY2[i], tol)
+                    : agree(f.SenX1[a], f.SenX2[i], tol) && agree(f.SenY1[a], f.SenY2[i], tol) &&
+                          agree(f.SenX2[a], f.SenX1[i], tol) && agree(f.SenY2[a], f.SenY1[i], tol);
+      if (!same) continue;
+      f.SenJoutai[a] = kJoutaiPlain;
+      f.SenJoutai[i] = kDouituMatched;
+      return;
+    }
+  }
+}
+
+void EnTaiouKensaku(Form1& f, std::int32_t a, std::int32_t g, double tol) {
+  for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
+    if (f.EnJoutai[i] != g) continue;
+    if (!agree(f.EnCX[a], f.EnCX[i], tol) || !agree(f.EnR[a], f.EnR[i], tol) ||
+        !agree(f.EnKaishiKaku[a], f.EnKaishiKaku[i], tol) ||
+        !agree(f.EnShuuryouKaku[a], f.EnShuuryouKaku[i], tol) || !agree(f.EnCY[a], f.EnCY[i], tol))
+      continue;
+    f.EnJoutai[a] = kJoutaiPlain;
+    f.EnJoutai[i] = kDouituMatched;
+    return;
+  }
+}
+
+void TenTaiouKensaku(Form1& f, std::int32_t a, std::int32_t g, double tol) {
+  for (std::int32_t i = 1; i <= f.TenSaigo; ++i) {
+    if (f.TenJoutai[i] != g) continue;
+    if (!agree(f.TenX[a], f.TenX[i], tol) || !agree(f.TenY[a], f.TenY[i], tol)) continue;
+    f.TenJoutai[a] = kJoutaiPlain;
+    f.TenJoutai[i] = static_cast<std::int16_t>(kDouituMatched);
+    return;
+  }
+}
+
+void DouitsuZukeiCheck(Form1& f, float x, float y) {
+  RunUnderErrorTrap(f.ui, ErrorBox::Numbered(), [&] {
+    KrickTenKensaku(f, x, y);
+    if (f.TenKensakuSu == 0) return;
+    const double px = f.TenKensakuX[0], py = f.TenKensakuY[0];
+    BatuTenStock(f, px, py);
+    // The first line candidate the snap's line search left (its count may be cleared by the
+    // later searches of the snap).
+    const std::int32_t line = f.SenKouho[0];
+    if (line <= 0 || line > f.SenSaigo || !IsGroopCode(f.SenJoutai[line])) return;
+    const std::int32_t g = f.SenJoutai[line];
+    if (f.DouituCheckMode == DouituCheckMode::Armed) {
+      f.DouituGroop1 = g;
+      f.DouituKrickSen[0] = line;
+      f.DouituP0X = px;
+      f.DouituP0Y = py;
+      if (f.Text1 != nullptr) f.Text1->SetText("次のチェック図形の同じ位置を左クリック");
+      f.DouituCheckMode = DouituCheckMode::Marked;
+      return;
+    }
+    // The second figure must be another group: one figure checked against itself would be
+    // turned onto itself while it is compared.
+    if (g == static_cast<std::int32_t>(f.DouituGroop1)) return;
+    f.DouituGroop2 = g;
+    SenhozonClear(f);
+    EnhozonClear(f);
+    TenhozonClear(f);
+    f.DouituKrickSen[1] = line;
+    f.DouituP1X = px;
+    f.DouituP1Y = py;
+    run_check(f);
+  });
 }
 
 }  // namespace vn

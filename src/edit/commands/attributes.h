@@ -3,6 +3,8 @@
 // same-figure check of two groups. Their arming, press steps and value-box rows.
 #pragma once
 
+#include <cstdint>
+
 #include "select/canvas_press.h"
 
 namespace vn {
@@ -21,8 +23,21 @@ BlockFlow attribute_block(Form1& f, MouseDownPress& p);    // attributes, area, 
 BlockFlow centre_line_block(Form1& f, MouseDownPress& p);  // centre lines
 BlockFlow same_figure_block(Form1& f, MouseDownPress& p);  // same-figure check
 
-// The hatching rows of the x and y boxes: the count is taken as typed without its sign, the
-// pitch draws the hatching of the kept outline.
+// The same-figure check.
+// One left click while the check is armed (first figure, then second figure and the check).
+void DouitsuZukeiCheck(Form1& f, float x, float y);
+// The partner of entity a (a line, circle or point of the first figure) among the entities of
+// state g: on the first match a becomes plain and the partner takes the matched mark.
+void SenTaiouKensaku(Form1& f, std::int32_t a, std::int32_t g, double tol);
+void EnTaiouKensaku(Form1& f, std::int32_t a, std::int32_t g, double tol);
+void TenTaiouKensaku(Form1& f, std::int32_t a, std::int32_t g, double tol);
+
+// The mark a matched member of the second figure carries during the check: outside the group
+// numbers, so that a user group 199 is never mistaken for it.
+inline constexpr std::int32_t kDouituMatched = 4999;
+
+// The hatching rows of the x and y boxes: the count is taken as typed without its sign, and
+// the angle's Enter hatches the kept outline.
 void hatching_x_row(Form1& f, double typed);
 void hatching_y_row(Form1& f);
 

@@ -1,6 +1,6 @@
 // Texts typed into the text box: each line a text of its own below the previous, the typed
-// height, angle and colour; the encircled text; the text on a leader's shelf; editing a picked
-// text; and the error box of a bad colour number.
+// height, angle and colour; the encircled text; the text on a leader's shelf; the strokes of the
+// strokes command; editing a picked text; and the error box of a bad colour number.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -225,6 +225,32 @@ TEST(TextEntry, F5OnAPickedTextEncirclesItOnce) {
   ASSERT_EQ(f.MojiKazu, old + 2);  // the circle and the digit, not twice
   EXPECT_EQ(f.JMojiTable[old + 1].Text, "○");
   EXPECT_EQ(f.JMojiTable[old + 2].Text, "7");
+}
+
+// The strokes command: Enter in the text box turns its text into strokes at the origin the
+// middle click marked, and the marker goes.
+TEST(TextEntry, EnterInTheStrokesCommandDrawsTheTextAsStrokesAtTheMarkedOrigin) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  w.press(f.OptMoji);
+  w.key(kKeyControl);  // the single-stroke digits
+  ASSERT_TRUE(f.MojiCtrlFlag);
+  w.click(10, 20, kMiddleButton);
+  ASSERT_EQ(f.BatuTenFlag[0], 1.0);
+  const double x0 = f.MojiX, y0 = f.MojiY;
+  f.Textx->SetText("8");
+  const std::int32_t before = f.SenSaigo;
+  w.type(f.TextMoji, "1");
+  ASSERT_GT(f.SenSaigo, before);
+  for (std::int32_t i = before + 1; i <= f.SenSaigo; ++i) {
+    for (const auto& [x, y] : {std::pair{f.SenX1[i], f.SenY1[i]}, {f.SenX2[i], f.SenY2[i]}}) {
+      EXPECT_GE(x, x0 - 1e-9) << i;
+      EXPECT_LE(x, x0 + 8) << i;
+      EXPECT_GE(y, y0 - 1e-9) << i;
+      EXPECT_LE(y, y0 + 8 + 1e-9) << i;
+    }
+  }
+  EXPECT_EQ(f.BatuTenFlag[0], 0);
 }
 
 TEST(TextEntry, TextMojiLinesSplitAtLineBreaks) {

@@ -49,14 +49,45 @@ double lap_angle(double r, double big) {
   return 2 * std::atan(h / std::sqrt(k)) * 180 / kPi;
 }
 
+// A side cut back from the corner p by the length d: a line along itself, a circle by the arc
+// of that length.
+Vec2 cut_back(Form1& f, const CornerSide& s, Vec2 p, double d) {
+  if (!s.circle) return cut_back_line(f, s.n, s.pick, p, d);
+  return cut_back_circle(f, s.n, s.pick, p, d * 180 / (kPi * f.EnR[s.n]));
+}
+
+// A side cut back for a lap of radius r about the corner p: a line by r, a circle by the chord r.
+Vec2 lap_back(Form1& f, const CornerSide& s, Vec2 p, double r) {
+  if (!s.circle) return cut_back_line(f, s.n, s.pick, p, r);
+  return cut_back_circle(f, s.n, s.pick, p, lap_angle(r, f.EnR[s.n]));
+}
+
+// The cut points of both sides and the corner, for the closing line or arc and for callers.
+void set_cuts(Form1& f, Vec2 k1, Vec2 k2, Vec2 p) {
+  f.KiriTen1X = k1.x;
+  f.KiriTen1Y = k1.y;
+  f.KiriTen2X = k2.x;
+  f.KiriTen2Y = k2.y;
+  f.TenKensakuX[0] = p.x;
+  f.TenKensakuY[0] = p.y;
+}
+
+// Blanks the picked line (with_line) and circles, erased when the command ends, and takes the
+// crossing nearer the first circle's pick as the corner.
+Vec2 take_corner(Form1& f, bool with_line) {
+  if (with_line) SenhozonWhite(f);
+  EnhozonWhite(f);
+  if (with_line) f.SenKesuMode = 1;
+  f.EnKesuMode = 1;
+  nearer_to_slot0(f, circle_pick(f, 0));
+  const Vec2 p = found_point(f, 0);
+  if (with_line) f.MugenSenFlag = 0;
+  return p;
+}
+
 void clear_both(Form1& f) {
   EnhozonClear(f);
   SenhozonClear(f);
-}
-
-void set_corner(Form1& f, Vec2 p) {
-  f.TenKensakuX[0] = p.x;
-  f.TenKensakuY[0] = p.y;
 }
 
 }  // namespace
@@ -67,13 +98,9 @@ void SenSenKiritsume(Form1& f) {
   SenhozonWhite(f);
   f.SenKesuMode = 1;
   f.MugenSenFlag = 0;
-  const Vec2 c1 = cut_back_line(f, f.Senhozon[0], line_pick(f, 0), p, x);
-  f.KiriTen1X = c1.x;
-  f.KiriTen1Y = c1.y;
-  const Vec2 c2 = cut_back_line(f, f.Senhozon[1], line_pick(f, 1), p, y);
-  f.KiriTen2X = c2.x;
-  f.KiriTen2Y = c2.y;
-  set_corner(f, p);
+  const Vec2 c1 = cut_back(f, line_side(f.Senhozon[0], line_pick(f, 0)), p, x);
+  const Vec2 c2 = cut_back(f, line_side(f.Senhozon[1], line_pick(f, 1)), p, y);
+  set_cuts(f, c1, c2, p);
 }
 
 void SenSenMentori(Form1& f) {
@@ -134,21 +161,10 @@ void SenEnMentori(Form1& f) {
     clear_both(f);
     return;
   }
-  SenhozonWhite(f);
-  EnhozonWhite(f);
-  f.SenKesuMode = 1;
-  f.EnKesuMode = 1;
-  nearer_to_slot0(f, circle_pick(f, 0));
-  const Vec2 p = found_point(f, 0);
-  f.MugenSenFlag = 0;
-  const Vec2 k1 = cut_back_line(f, l, line_pick(f, 0), p, dl);
-  const double delta = dc * 180 / (kPi * f.EnR[c]);
-  const Vec2 k2 = cut_back_circle(f, c, circle_pick(f, 0), p, delta);
-  f.KiriTen1X = k1.x;
-  f.KiriTen1Y = k1.y;
-  f.KiriTen2X = k2.x;
-  f.KiriTen2Y = k2.y;
-  set_corner(f, p);
+  const Vec2 p = take_corner(f, true);
+  const Vec2 k1 = cut_back(f, line_side(l, line_pick(f, 0)), p, dl);
+  const Vec2 k2 = cut_back(f, circle_side(c, circle_pick(f, 0)), p, dc);
+  set_cuts(f, k1, k2, p);
   if (x != 0 || y != 0) store_closing_line(f, k1, k2);
 }
 
@@ -161,17 +177,10 @@ void EnEnMentori(Form1& f) {
     clear_both(f);
     return;
   }
-  EnhozonWhite(f);
-  f.EnKesuMode = 1;
-  nearer_to_slot0(f, circle_pick(f, 0));
-  const Vec2 p = found_point(f, 0);
-  const Vec2 k1 = cut_back_circle(f, c1, circle_pick(f, 0), p, x * 180 / (kPi * f.EnR[c1]));
-  const Vec2 k2 = cut_back_circle(f, c2, circle_pick(f, 1), p, y * 180 / (kPi * f.EnR[c2]));
-  f.KiriTen1X = k1.x;
-  f.KiriTen1Y = k1.y;
-  f.KiriTen2X = k2.x;
-  f.KiriTen2Y = k2.y;
-  set_corner(f, p);
+  const Vec2 p = take_corner(f, false);
+  const Vec2 k1 = cut_back(f, circle_side(c1, circle_pick(f, 0)), p, x);
+  const Vec2 k2 = cut_back(f, circle_side(c2, circle_pick(f, 1)), p, y);
+  set_cuts(f, k1, k2, p);
   if (x != 0 || y != 0) store_closing_line(f, k1, k2);
 }
 
@@ -219,20 +228,10 @@ void SenEnShikarap(Form1& f) {
     clear_both(f);
     return;
   }
-  SenhozonWhite(f);
-  EnhozonWhite(f);
-  f.SenKesuMode = 1;
-  f.EnKesuMode = 1;
-  nearer_to_slot0(f, circle_pick(f, 0));
-  const Vec2 p = found_point(f, 0);
-  f.MugenSenFlag = 0;
-  const Vec2 k1 = cut_back_line(f, l, line_pick(f, 0), p, r);
-  const Vec2 k2 = cut_back_circle(f, c, circle_pick(f, 0), p, lap_angle(r, f.EnR[c]));
-  f.KiriTen1X = k1.x;
-  f.KiriTen1Y = k1.y;
-  f.KiriTen2X = k2.x;
-  f.KiriTen2Y = k2.y;
-  set_corner(f, p);
+  const Vec2 p = take_corner(f, true);
+  const Vec2 k1 = lap_back(f, line_side(l, line_pick(f, 0)), p, r);
+  const Vec2 k2 = lap_back(f, circle_side(c, circle_pick(f, 0)), p, r);
+  set_cuts(f, k1, k2, p);
   ShikarapEnkoStock(f);
 }
 
@@ -245,17 +244,10 @@ void EnEnShikarap(Form1& f) {
     clear_both(f);
     return;
   }
-  EnhozonWhite(f);
-  f.EnKesuMode = 1;
-  nearer_to_slot0(f, circle_pick(f, 0));
-  const Vec2 p = found_point(f, 0);
-  const Vec2 k1 = cut_back_circle(f, c1, circle_pick(f, 0), p, lap_angle(r, f.EnR[c1]));
-  const Vec2 k2 = cut_back_circle(f, c2, circle_pick(f, 1), p, lap_angle(r, f.EnR[c2]));
-  f.KiriTen1X = k1.x;
-  f.KiriTen1Y = k1.y;
-  f.KiriTen2X = k2.x;
-  f.KiriTen2Y = k2.y;
-  set_corner(f, p);
+  const Vec2 p = take_corner(f, false);
+  const Vec2 k1 = lap_back(f, circle_side(c1, circle_pick(f, 0)), p, r);
+  const Vec2 k2 = lap_back(f, circle_side(c2, circle_pick(f, 1)), p, r);
+  set_cuts(f, k1, k2, p);
   ShikarapEnkoStock(f);
 }
 

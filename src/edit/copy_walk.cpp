@@ -128,6 +128,13 @@ void copy_points(Form1& f, const CopyGeometry& g, const StoreRules& k) {
   copy_selected<PointTraits>(f, g, k);
 }
 
+void copy_selection(Form1& f, const CopyGeometry& g, const StoreRules& k) {
+  copy_texts(f, g, k);
+  copy_lines(f, g, k);
+  copy_circles(f, g, k);
+  copy_points(f, g, k);
+}
+
 void copy_groups(Form1& f, const CopyGeometry& g, std::int32_t count) {
   const std::int32_t base = f.Groopkk;
   for (std::int32_t c = 0; c <= f.GroopSentakKazu; ++c) {

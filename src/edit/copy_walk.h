@@ -63,6 +63,9 @@ void copy_lines(Form1& f, const CopyGeometry& g, const StoreRules& k);
 void copy_circles(Form1& f, const CopyGeometry& g, const StoreRules& k);
 void copy_points(Form1& f, const CopyGeometry& g, const StoreRules& k);
 
+// The four tables in the order of most transforms: texts, lines, circles, points.
+void copy_selection(Form1& f, const CopyGeometry& g, const StoreRules& k);
+
 // Copy j of every member of each picked group goes into group Groopkk + count * c + j - 1.
 void copy_groups(Form1& f, const CopyGeometry& g, std::int32_t count);
 

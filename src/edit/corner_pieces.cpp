@@ -134,3 +134,18 @@ bool stored_lines_meet(const Form1& f, std::int32_t n1, std::int32_t n2, Vec2& o
 }
 
 }  // namespace vn
+
+namespace vn {
+
+CornerSide line_side(std::int32_t n, Vec2 pick) { return {false, n, pick}; }
+CornerSide circle_side(std::int32_t n, Vec2 pick) { return {true, n, pick}; }
+
+std::int32_t cut_to_corner(Form1& f, const CornerSide& s, Vec2 x) {
+  if (!s.circle) return store_line_piece(f, s.n, x, kept_end(f, s.n, s.pick, x));
+  const Vec2 centre = circle_centre(f, s.n);
+  const double ax = direction_deg(centre, x);
+  const double ap = direction_deg(centre, s.pick);
+  return store_arc_side(f, s.n, ax - ap, ax, ax);
+}
+
+}  // namespace vn

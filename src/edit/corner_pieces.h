@@ -39,6 +39,20 @@ std::int32_t store_added_arc(Form1& f, Vec2 centre, double r, double start, doub
 void nearer_to_slot0(Form1& f, Vec2 p);
 Vec2 found_point(const Form1& f, int slot);
 
+// One side of a corner, whether a line or a circle: entity n of its table, picked at `pick`.
+// The corner steps are written once on it for the line-line, line-circle and circle-circle
+// pairings.
+struct CornerSide {
+  bool circle = false;
+  std::int32_t n = 0;
+  Vec2 pick;
+};
+CornerSide line_side(std::int32_t n, Vec2 pick);
+CornerSide circle_side(std::int32_t n, Vec2 pick);
+// The side cut at (or extended to) the corner x, keeping the part on its pick's side; returns
+// the new index, 0 when the store refused it.
+std::int32_t cut_to_corner(Form1& f, const CornerSide& s, Vec2 x);
+
 }  // namespace vn
 
 namespace vn {

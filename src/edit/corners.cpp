@@ -23,14 +23,6 @@ namespace {
 Vec2 line_pick(const Form1& f, int slot) { return {f.SenhozonX[slot], f.SenhozonY[slot]}; }
 Vec2 circle_pick(const Form1& f, int slot) { return {f.EnhozonX[slot], f.EnhozonY[slot]}; }
 
-// The part of circle c on the side of its pick p, cut at the corner point x.
-std::int32_t arc_to_corner(Form1& f, std::int32_t c, Vec2 p, Vec2 x) {
-  const Vec2 centre = circle_centre(f, c);
-  const double ax = direction_deg(centre, x);
-  const double ap = direction_deg(centre, p);
-  return store_arc_side(f, c, ax - ap, ax, ax);
-}
-
 // ---- radius solvers of the rounding ------------------------------------------------------
 
 // A rounding candidate: the centre and the touch points on the first and second entity.
@@ -146,8 +138,8 @@ void SenSenKado(Form1& f) {
   f.MugenSenFlag = 0;
   const Vec2 x = found_point(f, 0);
   const std::int32_t l1 = f.Groopkk, l2 = f.SagyouSenNo2;
-  f.BatuTenX[9] = store_line_piece(f, l1, x, kept_end(f, l1, line_pick(f, 0), x));
-  f.BatuTenX[10] = store_line_piece(f, l2, x, kept_end(f, l2, line_pick(f, 1), x));
+  f.BatuTenX[9] = cut_to_corner(f, line_side(l1, line_pick(f, 0)), x);
+  f.BatuTenX[10] = cut_to_corner(f, line_side(l2, line_pick(f, 1)), x);
 }
 
 void SenEnKadoKouten(Form1& f) {
@@ -174,8 +166,8 @@ void SenEnKado(Form1& f) {
   const Vec2 x = found_point(f, 0);
   f.MugenSenFlag = 0;
   const std::int32_t l = f.SagyouNo1, c = f.SagyouEnNo1;
-  f.BatuTenX[9] = store_line_piece(f, l, x, kept_end(f, l, line_pick(f, 0), x));
-  f.BatuTenX[10] = arc_to_corner(f, c, circle_pick(f, 0), x);
+  f.BatuTenX[9] = cut_to_corner(f, line_side(l, line_pick(f, 0)), x);
+  f.BatuTenX[10] = cut_to_corner(f, circle_side(c, circle_pick(f, 0)), x);
 }
 
 void EnEnKadoKouten(Form1& f) {
@@ -204,8 +196,8 @@ void EnEnKado(Form1& f) {
   nearer_to_slot0(f, circle_pick(f, 0));
   const Vec2 x = found_point(f, 0);
   const Vec2 p0 = circle_pick(f, 0), p1 = circle_pick(f, 1);
-  f.BatuTenX[9] = arc_to_corner(f, f.SagyouEnNo1, p0, x);
-  f.BatuTenX[10] = arc_to_corner(f, f.SagyouEnNo2, p1, x);
+  f.BatuTenX[9] = cut_to_corner(f, circle_side(f.SagyouEnNo1, p0), x);
+  f.BatuTenX[10] = cut_to_corner(f, circle_side(f.SagyouEnNo2, p1), x);
 }
 
 // ---- rounded corners ------------------------------------------------------------------------

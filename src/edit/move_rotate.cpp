@@ -69,10 +69,7 @@ void IdouKaitenStock(Form1& f, double cx, double cy, double dx, double dy, doubl
   StoreRules k;
   k.keep_source_look = true;
   k.line_direction_first = true;
-  copy_texts(f, g, k);
-  copy_lines(f, g, k);
-  copy_circles(f, g, k);
-  copy_points(f, g, k);
+  copy_selection(f, g, k);
 
   if (f.Groop2000Mode == Groop2000Mode::None) return;
   GroopSentakList(f);

@@ -194,10 +194,7 @@ void HeikouCopyStock(Form1& f, double dx, double dy, std::int32_t count, std::in
   k.count = count;
   k.mode = mode;
   k.mark_newest = mode == kCopyMode;
-  copy_texts(f, g, k);
-  copy_lines(f, g, k);
-  copy_circles(f, g, k);
-  copy_points(f, g, k);
+  copy_selection(f, g, k);
 
   if (f.SyuseiShurui == SyuseiShurui::Stretch)
     return;  // the stretch moves no group and keeps its prompt
@@ -271,10 +268,7 @@ void KaitenCopyStock(Form1& f, double cx, double cy, double angle, std::int32_t 
   k.mode = mode;
   k.mark_newest = mode == kCopyMode;
   k.keep_source_look = true;
-  copy_texts(f, g, k);
-  copy_lines(f, g, k);
-  copy_circles(f, g, k);
-  copy_points(f, g, k);
+  copy_selection(f, g, k);
   if (count >= 1) group_part(f, g, count, mode);
   set_prompt(f, kKakuteiPrompt);
 }
@@ -340,10 +334,7 @@ void DaisyouCopyStock(Form1& f, double xf, double yf, std::int16_t mode) {
     StoreRules k;
     k.mode = mode;
     k.keep_source_look = true;
-    copy_texts(f, g, k);
-    copy_lines(f, g, k);
-    copy_circles(f, g, k);
-    copy_points(f, g, k);
+    copy_selection(f, g, k);
     group_part(f, g, 1, mode);
   });
 }

@@ -243,6 +243,52 @@ TEST_F(Corners, ChamferOfTwoCirclesLongerThanHalfTheCircumferenceIsRefused) {
   EXPECT_EQ(f.Enhozon[0], 0);
 }
 
+// Two crossing circles through the corner, chamfer and lap kinds: each circle keeps one piece
+// whose cut end lies, from the corner, at the chord of the arc length (chamfer), at the chord r
+// (lap) or on the corner itself.
+TEST_F(Corners, TwoCrossingCirclesAreCutBackFromTheirCornerByKind) {
+  struct Case {
+    int kind;
+    const char *x, *y, *r;
+    double chord1, chord2;
+  };
+  const double R = 10;
+  const Case cases[] = {
+      {1, "0", "0", "0", 0, 0},
+      {3, "3", "4", "0", 2 * R * std::sin(3 / (2 * R)), 2 * R * std::sin(4 / (2 * R))},
+      {5, "0", "0", "4", 4, 4},
+  };
+  const double pi = 3.14159265358979;
+  const double corner_x = 6, corner_y = -8;  // the crossing nearer the first pick
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    Fresh();
+    Arm(c.kind);
+    bx.SetText(c.x);
+    by.SetText(c.y);
+    br.SetText(c.r);
+    OwnCircle(0, 0, R);
+    OwnCircle(12, 0, R);
+    Left(R * std::cos(200 * pi / 180), R * std::sin(200 * pi / 180));
+    Left(12 + R * std::cos(-20 * pi / 180), R * std::sin(-20 * pi / 180));
+    int pieces = 0;
+    for (const ArcData& d : NewArcs()) {
+      if (std::fabs(d.r - R) > 1e-9) continue;
+      ++pieces;
+      const double chord = d.cx == 0 ? c.chord1 : c.chord2;
+      auto off = [&](double deg) {
+        const double a = deg * pi / 180;
+        return std::fabs(
+            std::hypot(d.cx + R * std::cos(a) - corner_x, d.cy + R * std::sin(a) - corner_y) -
+            chord);
+      };
+      EXPECT_LT(std::fmin(off(d.start), off(d.end)), 1e-9) << d.cx;
+    }
+    EXPECT_EQ(pieces, 2);
+    Left(200, 200);
+  }
+}
+
 TEST_F(Corners, NotchOnASquareCorner) {
   Arm(4);
   bx.SetText("10");

@@ -105,7 +105,7 @@ void ctrl_key(Form1& f) {
       f.IdouMode == IdouMode::MoveOrigin)
     f.IdouCtrlFlag = true;
   if (f.GroopMode == GroopMode::Group) f.GroopCtrlFlag = true;
-  if (f.MojiMode == MojiMode::Outline) f.MojiCtrlFlag = true;
+  if (f.MojiMode == MojiMode::Outline) outline_ctrl_key(f);
   if (f.NcKishu == 0 || f.NcKishu == 9) f.NcGyakuFlag = true;
 }
 

@@ -247,7 +247,11 @@ void text_f5_key(Form1& f) {
   MaruMojiStock(f, value_keys::number(f.Textx2));
 }
 
-// ---- the function keys of the text command
+// ---- keys
+
+void outline_ctrl_key(Form1& f) { f.MojiCtrlFlag = true; }
+
+// The function keys of the text command.
 
 namespace {
 

@@ -37,7 +37,9 @@ void text_moji_row(Form1& f);     // texts: every line of the box as a text of i
 void outline_moji_row(Form1& f);  // strokes: the text as strokes at the marked origin
 void text_f5_key(Form1& f);       // texts: the box's text inside a circle
 
-// ---- the function keys of the text command
+// ---- keys
+// Ctrl with the strokes command: digits are drawn in the single-stroke font.
+void outline_ctrl_key(Form1& f);
 // F1 to F6 while a text is armed.
 void KeyTextCommand(Form1& f, int key);
 // Keeps the text of TextMoji in TextMojiHozon when it is more than blanks.

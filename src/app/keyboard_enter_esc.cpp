@@ -11,14 +11,17 @@
 #include "state/form1.h"
 #include "app/keyboard.h"
 #include "app/keyboard_steps.h"
-#include "app/reset_pending.h"
+#include "select/selection_buttons.h"
+#include "solid/solid_step.h"
+#include "catalog/piping_palette.h"
+#include "nest/nesting.h"
 #include "interaction/settings.h"
 #include "base/numeric.h"
 #include "annotate/dimension_value_menu.h"
 #include "edit/trims.h"
-#include "catalog/piping_keys_pending.h"
 #include "edit/transform.h"
-#include "geometry/circle_keys_pending.h"
+#include "geometry/circles.h"
+#include "geometry/candidate_circles.h"
 #include "geometry/curves.h"
 #include "edit/figure_builders.h"
 #include "interaction/value_focus.h"
@@ -26,8 +29,7 @@
 #include "model/redraw.h"
 #include "model/redraw_mark_sets.h"
 #include "state/state_codes.h"
-#include "nest/nest_keys_pending.h"
-#include "outline/outline_keys_pending.h"
+#include "outline/outline_contour.h"
 #include "select/picked_loop.h"
 #include "select/groups.h"
 #include "select/marked_sets.h"
@@ -35,8 +37,7 @@
 #include "select/point_markers.h"
 #include "select/solid_picks.h"
 #include "select/solid_sets.h"
-#include "solid/solid_display_pending.h"
-#include "solid/solid_keys_pending.h"
+#include "solid/solid_display.h"
 
 namespace vn {
 
@@ -287,7 +288,7 @@ bool esc_composition(Form1& f) {
     GroopKesu(f, f.NestGroopBangou);
     return true;
   }
-  if (f.SenKesuMode == 1) {
+  if (f.SenKesuMode == SenKesuMode::Erase) {
     f.SenKesuMode = 0;
     En3Kesu(f);
     Sen3Kesu(f);
@@ -324,7 +325,7 @@ bool esc_nesting(Form1& f) {
 // Edit commands whose picked entities are marked to be erased: the marks go, nothing is erased.
 void esc_edit_erasure(Form1& f) {
   if ((f.KadoShurui != KadoShurui::None || f.ZukeiShurui == ZukeiShurui::LineJoin) &&
-      (f.SenKesuMode == 1 || f.EnKesuMode == 1)) {
+      (f.SenKesuMode == SenKesuMode::Erase || f.EnKesuMode == EnKesuMode::Erase)) {
     f.SenKesuMode = 0;
     f.EnKesuMode = 0;
     En3Kesu(f);
@@ -339,7 +340,8 @@ void esc_edit_erasure(Form1& f) {
     SenhozonClear(f);
   }
   if (f.SyuseiShurui != SyuseiShurui::None &&
-      (f.SenKesuMode == 1 || f.EnKesuMode == 1 || f.TenKesuMode == 1)) {
+      (f.SenKesuMode == SenKesuMode::Erase || f.EnKesuMode == EnKesuMode::Erase ||
+       f.TenKesuMode == TenKesuMode::Erase)) {
     f.SenKesuMode = 0;
     f.EnKesuMode = 0;
     f.TenKesuMode = 0;
@@ -393,7 +395,7 @@ bool KeyEsc(Form1& f) {
     f.DxfYomikomiChuushi = true;
     return true;
   }
-  if (f.IroHenkanMode == 1) {
+  if (f.IroHenkanMode == IroHenkanMode::Armed) {
     IroHenkanModosu(f);
     IroHenkanKirokuClear(f);
   }

@@ -1,7 +1,6 @@
 // The canvas blocks of the colour change, the selection, the erase command and grouping.
 #include <string>
 
-#include "annotate/dimension_pick_pending.h"
 #include "annotate/dimension_lists.h"
 #include "annotate/dimension_number.h"
 #include "state/form1.h"
@@ -31,7 +30,7 @@
 #include "select/picks.h"
 #include "select/selection_buttons.h"
 #include "select/solid_picks.h"
-#include "solid/solid_display_pending.h"
+#include "solid/solid_display.h"
 #include "solid/solid_step.h"
 #include "state/colours.h"
 

@@ -14,7 +14,7 @@
 #include "select/snap.h"
 #include "geometry/text_strokes.h"
 #include "interaction/value_focus.h"
-#include "output/picture_display_pending.h"
+#include "output/picture_display.h"
 #include "platform/controls.h"
 #include "select/point_markers.h"
 

@@ -39,12 +39,12 @@ void MizoCut(Form1& f) {
   auto piece = [&](Vec2 p, Vec2 q) { store_line_piece(f, n, p, q); };
   const Vec2 near0 = at(a - h, 0), far0 = at(a + h, 0);
   piece(s, near0);
-  if (f.KadoShurui == 6) {
+  if (f.KadoShurui == KadoShurui::SquareGroove) {
     const Vec2 near1 = at(a - h, depth), far1 = at(a + h, depth);
     piece(near0, near1);
     piece(near1, far1);
     piece(far1, far0);
-  } else if (f.KadoShurui == 7) {
+  } else if (f.KadoShurui == KadoShurui::VGroove) {
     const Vec2 bottom = at(a, depth);
     piece(near0, bottom);
     piece(bottom, far0);

@@ -134,7 +134,7 @@ void x_chain(Form1& f) {
   } else if (f.ZokuseiMode == ZokuseiMode::AreaCentroid) {
     TextySet(f);
   }
-  if (f.HachinguMode == 1) {
+  if (f.HachinguMode == HachinguMode::On) {
     show(f.Textx, std::fabs(box));
     TextySet(f);
   }
@@ -238,7 +238,7 @@ void x_chain(Form1& f) {
     if (v > 2) show(f.Textx, std::fmod(RoundHalfEven(v), 3.0));
     TextySet(f);
   }
-  if (f.KigouMode == 1) {
+  if (f.KigouMode == KigouMode::On) {
     SiageKigouOokisa(f, v);
     if (v > 0) {
       TextySet(f);

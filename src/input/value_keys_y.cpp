@@ -8,10 +8,9 @@
 #include "state/form1.h"
 #include "base/numeric.h"
 #include "geometry/segment_band.h"
-#include "edit/stretch_pending.h"
 #include "edit/transform.h"
 #include "edit/trims.h"
-#include "geometry/circle_constructions_pending.h"
+#include "geometry/circles.h"
 #include "geometry/construction_lines.h"
 #include "geometry/polygon.h"
 #include "geometry/tangents.h"
@@ -244,7 +243,7 @@ void y_chain(Form1& f) {
     f.GouseiKyori = static_cast<float>(number(f.Texty));
     TextrSet(f);
   }
-  if (f.HachinguMode == 1) {
+  if (f.HachinguMode == HachinguMode::On) {
     HatchingSet(f);
     TextxSet(f);
   }
@@ -305,7 +304,7 @@ void y_chain(Form1& f) {
     f.TsukatenKazu = ToInt16(number(f.Texty));
     TextkSet(f);
   }
-  if (f.KigouMode == 1) {
+  if (f.KigouMode == KigouMode::On) {
     if (!(0 <= v && v < 5)) {
       TextySet(f);
       return;

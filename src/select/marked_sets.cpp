@@ -275,83 +275,6 @@ void Moji2White(Form1& f) {
 
 // ---- show
 
-void Sen3Print(Form1& f) {
-  for (f.StockNo = 1; f.StockNo <= f.SenSaigo; ++f.StockNo) {
-    const std::int32_t i = f.StockNo;
-    if (f.SenJoutai[i] != kJoutaiNew) continue;
-    f.SenWhiteFlag[i] = 0;
-    SenPrint(f, i, f.SenIro[i]);
-    f.Sen3Flag = 1;
-  }
-}
-
-void En3Print(Form1& f) {
-  for (f.StockNo = 1; f.StockNo <= f.EnSaigo; ++f.StockNo) {
-    const std::int32_t i = f.StockNo;
-    if (f.EnJoutai[i] != kJoutaiNew) continue;
-    f.EnWhiteFlag[i] = 0;
-    EnPrint(f, i, f.EnIro[i]);
-    f.En3Flag = 1;
-  }
-}
-
-void Ten3Print(Form1& f) {
-  for (f.StockNo = 1; f.StockNo <= f.TenSaigo; ++f.StockNo) {
-    const std::int32_t i = f.StockNo;
-    if (f.TenJoutai[i] != kJoutaiNew) continue;
-    point_print(f, i, point_colour(f, i));
-    f.Ten3Flag = 1;
-  }
-}
-
-void Moji3Print(Form1& f) {
-  for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
-    if (f.JMojiTable[i].Joutai != kJoutaiNew) continue;
-    JMojiPrint(f, i, f.JMojiTable[i].Iro);
-    f.Moji3Flag = 1;
-  }
-}
-
-void Sen2Print(Form1& f) {
-  f.Sen2Flag = 0;
-  for (f.StockNo = 1; f.StockNo <= f.SenSaigo; ++f.StockNo) {
-    const std::int32_t i = f.StockNo;
-    if (f.SenJoutai[i] != kJoutaiSelected) continue;
-    f.SenWhiteFlag[i] = 0;
-    SenPrint(f, i, kSentakIro);
-    f.Sen2Flag = 1;
-  }
-}
-
-void En2Print(Form1& f) {
-  f.En2Flag = 0;
-  for (f.StockNo = 1; f.StockNo <= f.EnSaigo; ++f.StockNo) {
-    const std::int32_t i = f.StockNo;
-    if (f.EnJoutai[i] != kJoutaiSelected) continue;
-    f.EnWhiteFlag[i] = 0;
-    EnPrint(f, i, kSentakIro);
-    f.En2Flag = 1;
-  }
-}
-
-void Ten2Print(Form1& f) {
-  f.Ten2Flag = 0;
-  for (f.StockNo = 1; f.StockNo <= f.TenSaigo; ++f.StockNo) {
-    const std::int32_t i = f.StockNo;
-    if (f.TenJoutai[i] != kJoutaiSelected) continue;
-    point_print(f, i, 0xFFFFFF);
-    f.Ten2Flag = 1;
-  }
-}
-
-void Moji2Print(Form1& f) {
-  for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
-    if (f.JMojiTable[i].Joutai != kJoutaiSelected) continue;
-    JMojiPrint(f, i, kSentakIro);
-    f.Moji2Flag = 1;
-  }
-}
-
 // ---- toggles
 
 void Sen3Kirikae(Form1& f) {
@@ -539,57 +462,6 @@ void SenhozonWhite(Form1& f) {
   }
 }
 
-void SenhozonSentakIro(Form1& f) {
-  for (std::int32_t k = 0; k <= f.SenhozonKazu - 1; ++k) {
-    const std::int32_t n = f.Senhozon[k];
-    if (n < 1 || n > 4999) continue;
-    f.GenzaiSen = n;
-    f.SenWhiteFlag[n] = 0;
-    SenPrint(f, n, kSentakIro);
-  }
-}
-
-void Senhozon2SentakIro(Form1& f) {
-  for (f.StockNo = 0; f.StockNo <= f.Senhozon2Kazu; ++f.StockNo) {
-    const std::int32_t n = f.Senhozon2[f.StockNo];
-    if (n == 0) continue;
-    f.SenWhiteFlag[n] = 0;
-    SenPrint(f, n, kSentakIro);
-  }
-}
-
-void EnWhite(Form1& f) {
-  EnPrint(f, f.GenzaiEn, f.HaikeiIroL);
-  f.EnWhiteFlag[f.GenzaiEn] = 1;
-}
-
-void EnhozonWhite(Form1& f) {
-  for (std::int32_t k = 0; k <= f.EnhozonKazu; ++k) {
-    if (f.Enhozon[k] == 0) continue;
-    f.GenzaiEn = f.Enhozon[k];
-    EnWhite(f);
-  }
-}
-
-void EnhozonSentakIro(Form1& f) {
-  for (std::int32_t k = 0; k <= f.EnhozonKazu - 1; ++k) {
-    const std::int32_t n = f.Enhozon[k];
-    if (n == 0) continue;
-    f.GenzaiEn = n;
-    f.EnWhiteFlag[n] = 0;
-    EnPrint(f, n, kSentakIro);
-  }
-}
-
-void Enhozon2SentakIro(Form1& f) {
-  for (std::int32_t k = 0; k <= f.Enhozon2Kazu; ++k) {
-    const std::int32_t n = f.Enhozon2[k];
-    if (n == 0) continue;
-    EnPrint(f, n, kSentakIro);
-    f.EnWhiteFlag[n] = 0;
-  }
-}
-
 void EnSentakIroPrint(Form1& f, std::int32_t n) {
   EnPrint(f, n, kSentakIro);
   f.EnWhiteFlag[n] = 0;
@@ -597,17 +469,5 @@ void EnSentakIroPrint(Form1& f, std::int32_t n) {
 }
 
 void EnSentakIroPrint(Form1& f) { EnSentakIroPrint(f, f.EnKouho[0]); }
-
-void GroopPrint(Form1& f, std::int32_t g) {
-  if (g < 10) return;
-  for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
-    if (f.EnJoutai[i] == g) EnPrint(f, i, f.EnIro[i]);
-  for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
-    if (f.TenJoutai[i] == g) point_print(f, i, point_colour(f, i));
-  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-    if (f.SenJoutai[i] == g) SenPrint(f, i, f.SenIro[i]);
-  for (std::int32_t i = 1; i <= f.MojiKazu; ++i)
-    if (f.JMojiTable[i].Joutai == g) JMojiPrint(f, i, f.JMojiTable[i].Iro);
-}
 
 }  // namespace vn

@@ -22,7 +22,8 @@ void paint(CommandButton* b, std::int32_t colour) {
 // The commands under which 囲内 and 囲外 switch the frame.
 bool frame_command_armed(const Form1& f) {
   return (f.RittaiMode >= 1 && f.RittaiMode <= 8) || f.IdouMode != IdouMode::None ||
-         f.IroHenkanMode == 1 || f.GroopMode == GroopMode::Group || f.KesuMode == KesuMode::Erase;
+         f.IroHenkanMode == IroHenkanMode::Armed || f.GroopMode == GroopMode::Group ||
+         f.KesuMode == KesuMode::Erase;
 }
 
 // The visible rectangle of the canvas, to the precision the canvas keeps its scale in.
@@ -55,11 +56,11 @@ void GamenSentak(Form1& f) {
   window_from_canvas(f);
   if (f.IdouMode != IdouMode::None) {
     WakuNaiSentak(f, kJoutaiSelected);
-  } else if (f.KesuShurui != 0 || f.GroopMode == GroopMode::Ungroup ||
+  } else if (f.KesuShurui != kEraseNone || f.GroopMode == GroopMode::Ungroup ||
              f.KesuMode > KesuMode::None) {
     WakuNaiSentak(f, kJoutaiNew);
     f.WakuSentakFlag = 2;
-  } else if (f.IroHenkanMode == 1) {
+  } else if (f.IroHenkanMode == IroHenkanMode::Armed) {
     WakuNaiSentak(f, kJoutaiNew);
   } else if (f.RittaiMode >= 1 && f.RittaiMode <= 8) {
     WakuNaiSentak3D(f, kJoutaiSelected);

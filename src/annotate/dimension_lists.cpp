@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "annotate/dimension_pick_pending.h"
 #include "annotate/dimension_records.h"
 #include "state/form1.h"
 #include "base/numeric.h"

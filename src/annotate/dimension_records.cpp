@@ -46,6 +46,11 @@ void line_clip_print(Form1& f, std::int32_t i, std::int32_t colour) {
 
 }  // namespace
 
+void SunpouBangouSet(Form1& f) {
+  f.SunpouShurui = static_cast<std::int16_t>(f.Groopkk / kSunpouCodeBase);
+  f.SunpouBangou = f.Groopkk % kSunpouCodeBase;
+}
+
 std::string SunpouChiMojiText(const std::string& value) {
   std::string t = value.substr(0, 20);
   t.resize(20, ' ');

@@ -31,4 +31,7 @@ void WelYajirushiStock(Form1& f);
 // Textx; ends the leader-text command.
 void WelKigouStock(Form1& f);
 
+// The menu item of the welding-symbol dialog, which arms a welding symbol for the x box's Enter.
+void mnuWell_Click(Form1& f);
+
 }  // namespace vn

@@ -5,7 +5,8 @@
 
 #include "interaction/command_reset.h"
 #include "state/form1.h"
-#include "app/reset_pending.h"
+#include "edit/transform.h"
+#include "nc/nc_path.h"
 #include "interaction/value_boxes.h"
 #include "base/color.h"
 #include "base/numeric.h"

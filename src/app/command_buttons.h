@@ -86,4 +86,7 @@ void CmdNest_GotFocus(Form1& f);
 // Connects the GotFocus events of every button above and gives them their tool tips.
 void WireCommandButtons(Form1& f);
 
+// The text items of the edit menu: each runs its text option button.
+void mnutext_Click(Form1& f, int index);
+
 }  // namespace vn

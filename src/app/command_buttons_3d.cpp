@@ -5,14 +5,15 @@
 #include "app/command_buttons.h"
 #include "interaction/arming_steps.h"
 #include "interaction/command_reset.h"
-#include "app/pending_hooks.h"
+#include "solid/solid_display.h"
+#include "files/parts_library.h"
 #include "interaction/value_boxes.h"
-#include "app/reset_pending.h"
+#include "edit/transform.h"
+#include "solid/solid_step.h"
 #include "interaction/value_focus.h"
 #include "model/redraw.h"
 #include "state/state_codes.h"
 #include "select/erase_commands.h"
-#include "solid/solid_display_pending.h"
 #include "state/colours.h"
 
 namespace vn {

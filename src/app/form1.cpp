@@ -9,21 +9,17 @@
 #include "app/command_reset_steps.h"
 #include "app/keyboard.h"
 #include "annotate/commands/text.h"
-#include "app/reset_pending.h"
+#include "nc/nc_path.h"
 #include "edit/trims.h"
 #include "edit/transform.h"
-#include "geometry/candidate_circle_pending.h"
 #include "geometry/candidate_circles.h"
 #include "geometry/dxf_spline.h"
 #include "edit/figure_builders.h"
 #include "interaction/value_focus.h"
-#include "nc/nc_collect_pending.h"
-#include "nc/nc_path_display_pending.h"
-#include "nc/nc_pending.h"
-#include "output/print_frame_pending.h"
+#include "nc/nc_program.h"
+#include "output/printing.h"
 #include "select/marked_sets.h"
-#include "solid/solid_display_pending.h"
-#include "solid/solid_pending.h"
+#include "solid/solid_display.h"
 
 namespace vn {
 
@@ -57,18 +53,10 @@ Form1::Form1() {
   Up.Block3DZenPrint = &::vn::Block3DZenPrint;
   Up.CommandResetSteps = &::vn::CommandResetSteps;
   Up.DxfSplineTsukaten = &::vn::DxfSplineTsukaten;
-  Up.En2Print = &::vn::En2Print;
-  Up.En3Print = &::vn::En3Print;
   Up.EnAnaStock = &::vn::EnAnaStock;
-  Up.Enhozon2SentakIro = &::vn::Enhozon2SentakIro;
-  Up.EnhozonSentakIro = &::vn::EnhozonSentakIro;
-  Up.EnhozonWhite = &::vn::EnhozonWhite;
-  Up.GroopPrint = &::vn::GroopPrint;
   Up.InsatuWaku = &::vn::InsatuWaku;
   Up.Iro3DHihyoujiHantei = &::vn::Iro3DHihyoujiHantei;
   Up.LoopStock = &::vn::LoopStock;
-  Up.Moji2Print = &::vn::Moji2Print;
-  Up.Moji3Print = &::vn::Moji3Print;
   Up.NcFileRead = &::vn::NcFileRead;
   Up.NcMidoriEnSet = &::vn::NcMidoriEnSet;
   Up.NcMidoriLoopSet = &::vn::NcMidoriLoopSet;
@@ -84,10 +72,6 @@ Form1::Form1() {
   Up.PatQKaku = &::vn::PatQKaku;
   Up.PaternZukeiPrint = &::vn::PaternZukeiPrint;
   Up.SanmenMojiPrint = &::vn::SanmenMojiPrint;
-  Up.Sen2Print = &::vn::Sen2Print;
-  Up.Sen3Print = &::vn::Sen3Print;
-  Up.Senhozon2SentakIro = &::vn::Senhozon2SentakIro;
-  Up.SenhozonSentakIro = &::vn::SenhozonSentakIro;
   Up.SentakIdouPrint = &::vn::SentakIdouPrint;
   Up.SetsuEnKouhoKettei = &::vn::SetsuEnKouhoKettei;
   Up.SetsuEnKouhoPrint = &::vn::SetsuEnKouhoPrint;
@@ -100,8 +84,6 @@ Form1::Form1() {
   Up.SunpouKariKettei = &::vn::SunpouKariKettei;
   Up.SunpouRePrint = &::vn::SunpouRePrint;
   Up.SunpouZenSentak = &::vn::SunpouZenSentak;
-  Up.Ten2Print = &::vn::Ten2Print;
-  Up.Ten3Print = &::vn::Ten3Print;
   Up.TextFocusSet = &::vn::TextFocusSet;
   Up.TextMojiKrok = &::vn::TextMojiKrok;
   Up.YoushiWakuPrint = &::vn::YoushiWakuPrint;

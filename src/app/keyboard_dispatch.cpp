@@ -12,26 +12,24 @@
 #include "app/keyboard_steps.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
-#include "develop/develop_keys_pending.h"
+#include "develop/development.h"
 #include "files/file_open.h"
-#include "geometry/candidate_circle_pending.h"
-#include "geometry/circle_keys_pending.h"
+#include "geometry/candidate_circles.h"
 #include "edit/figure_builders.h"
 #include "interaction/value_focus.h"
 #include "model/redraw.h"
 #include "model/view.h"
 #include "interaction/value_focus.h"
 #include "model/zoom.h"
-#include "nest/nest_keys_pending.h"
-#include "outline/outline_keys_pending.h"
-#include "output/frame_capture_pending.h"
+#include "nest/nesting.h"
+#include "outline/outline_contour.h"
+#include "output/moving_figure.h"
 #include "platform/error_trap.h"
 #include "platform/ui.h"
 #include "select/marked_sets.h"
 #include "select/point_markers.h"
-#include "solid/solid_display_pending.h"
-#include "solid/solid_keys_pending.h"
-#include "viewer3d/viewer3d_pending.h"
+#include "solid/solid_display.h"
+#include "viewer3d/viewer_window.h"
 
 namespace vn {
 
@@ -54,7 +52,7 @@ bool angle_step_commands(const Form1& f) {
          f.SunpouShurui == SunpouShurui::Vertical || f.Henshu3DKind == Henshu3DKind::RotateMove ||
          f.Henshu3DKind == Henshu3DKind::RotateCopy || f.IdouMode != IdouMode::None ||
          f.ZokuseiMode == ZokuseiMode::Attributes || f.KesuMode == KesuMode::Erase ||
-         f.IroHenkanMode == 1 || f.OffsetShurui != OffsetShurui::None ||
+         f.IroHenkanMode == IroHenkanMode::Armed || f.OffsetShurui != OffsetShurui::None ||
          f.KadoShurui == KadoShurui::Round;
 }
 

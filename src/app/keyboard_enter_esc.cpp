@@ -11,16 +11,19 @@
 #include "state/form1.h"
 #include "app/keyboard.h"
 #include "app/keyboard_steps.h"
-#include "app/reset_pending.h"
+#include "select/selection_buttons.h"
+#include "solid/solid_step.h"
+#include "catalog/piping_palette.h"
+#include "nest/nesting.h"
 #include "interaction/settings.h"
 #include "base/numeric.h"
 #include "annotate/commands/dimension_value.h"
 #include "edit/trims.h"
 #include "edit/commands/corner.h"
 #include "edit/commands/trim.h"
-#include "catalog/piping_keys_pending.h"
 #include "edit/transform.h"
-#include "geometry/circle_keys_pending.h"
+#include "geometry/circles.h"
+#include "geometry/candidate_circles.h"
 #include "geometry/curves.h"
 #include "edit/figure_builders.h"
 #include "edit/commands/files.h"
@@ -30,8 +33,7 @@
 #include "model/redraw.h"
 #include "model/redraw_mark_sets.h"
 #include "state/state_codes.h"
-#include "nest/nest_keys_pending.h"
-#include "outline/outline_keys_pending.h"
+#include "outline/outline_contour.h"
 #include "select/picked_loop.h"
 #include "select/groups.h"
 #include "select/marked_sets.h"
@@ -39,8 +41,7 @@
 #include "select/point_markers.h"
 #include "select/solid_picks.h"
 #include "select/solid_sets.h"
-#include "solid/solid_display_pending.h"
-#include "solid/solid_keys_pending.h"
+#include "solid/solid_display.h"
 
 namespace vn {
 
@@ -291,7 +292,7 @@ bool esc_composition(Form1& f) {
     GroopKesu(f, f.NestGroopBangou);
     return true;
   }
-  if (f.SenKesuMode == 1) {
+  if (f.SenKesuMode == SenKesuMode::Erase) {
     f.SenKesuMode = 0;
     En3Kesu(f);
     Sen3Kesu(f);
@@ -328,13 +329,13 @@ bool esc_nesting(Form1& f) {
 // Edit commands whose picked entities are marked to be erased: the marks go, nothing is erased.
 void esc_edit_erasure(Form1& f) {
   if ((f.KadoShurui != KadoShurui::None || f.ZukeiShurui == ZukeiShurui::LineJoin) &&
-      (f.SenKesuMode == 1 || f.EnKesuMode == 1)) {
+      (f.SenKesuMode == SenKesuMode::Erase || f.EnKesuMode == EnKesuMode::Erase)) {
     corner_esc(f);
   } else if (f.KadoShurui == KadoShurui::Round && f.LoopTojiFlag == 1) {
     round_loop_esc(f);
   }
   if (f.SyuseiShurui != SyuseiShurui::None &&
-      (f.SenKesuMode == 1 || f.EnKesuMode == 1 || f.TenKesuMode == 1)) {
+      (f.SenKesuMode == SenKesuMode::Erase || f.EnKesuMode == EnKesuMode::Erase || f.TenKesuMode == TenKesuMode::Erase)) {
     trim_esc(f);
   }
 }
@@ -370,7 +371,7 @@ bool KeyEsc(Form1& f) {
     dxf_read_esc(f);
     return true;
   }
-  if (f.IroHenkanMode == 1) colour_change_esc(f);
+  if (f.IroHenkanMode == IroHenkanMode::Armed) colour_change_esc(f);
   if (f.PrintWakuMode != PrintWakuMode::None) {
     f.PrintWakuMode = PrintWakuMode::None;
     SaigaCls(f);

@@ -6,19 +6,18 @@
 #include "state/form1.h"
 #include "app/keyboard.h"
 #include "app/keyboard_steps.h"
-#include "app/reset_pending.h"
+#include "nest/nesting.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
-#include "bom/table_keys_pending.h"
 #include "annotate/commands/dimension_value.h"
+#include "bom/table_editor.h"
 #include "edit/trims.h"
 #include "edit/transform.h"
 #include "files/file_open.h"
 #include "model/extents.h"
 #include "model/redraw_mark_sets.h"
-#include "nest/nest_keys_pending.h"
 #include "select/marked_sets.h"
-#include "solid/solid_display_pending.h"
+#include "solid/solid_display.h"
 
 namespace vn {
 

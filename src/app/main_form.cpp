@@ -12,7 +12,7 @@
 #include "app/machine_menu.h"
 #include "app/main_layout.h"
 #include "app/menu.h"
-#include "app/pending_hooks.h"
+#include "model/zoom.h"
 #include "interaction/settings.h"
 #include "app/shutdown.h"
 #include "base/color.h"

@@ -29,4 +29,7 @@ std::string HelpFilePath();
 // The mouse wheel over the main window: one step per notch; a nested step only passes.
 void WheelProc(Form1& f, int delta);
 
+// Closes every other window of the program (dialogs, palettes, the 3D window).
+void CloseOtherWindows(Form1& f);
+
 }  // namespace vn

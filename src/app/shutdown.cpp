@@ -5,7 +5,7 @@
 #include "interaction/value_boxes.h"
 #include "interaction/change_count.h"
 #include "state/form1.h"
-#include "app/pending_hooks.h"
+#include "app/main_form.h"
 #include "files/file_save.h"
 #include "files/iow_file.h"
 #include "platform/system.h"

@@ -7,8 +7,6 @@
 #include "base/numeric.h"
 #include "canvas/blocks_figures.h"
 #include "select/snap.h"
-#include "geometry/circle_constructions_pending.h"
-#include "geometry/circle_keys_pending.h"
 #include "geometry/circles.h"
 #include "interaction/value_focus.h"
 #include "platform/controls.h"

@@ -29,7 +29,7 @@
 #include "model/view.h"
 #include "outline/loop_tools.h"
 #include "outline/loop_trace.h"
-#include "output/moving_figure_pending.h"
+#include "output/moving_figure.h"
 #include "platform/controls.h"
 #include "platform/surface.h"
 #include "select/marked_sets.h"

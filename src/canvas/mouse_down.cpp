@@ -60,7 +60,8 @@ const std::array<MouseDownBlock, 32> kChain = {{
        return between(f.ZukeiShurui, ZukeiShurui::Horizontal, ZukeiShurui::LineJoin);
      },
      figure_block},
-    {7, "colour change", [](const Form1& f, const P&) { return f.IroHenkanMode == 1; },
+    {7, "colour change",
+     [](const Form1& f, const P&) { return f.IroHenkanMode == IroHenkanMode::Armed; },
      colour_change_block},
     {8, "selection",
      [](const Form1& f, const P& p) {
@@ -83,7 +84,8 @@ const std::array<MouseDownBlock, 32> kChain = {{
        return p.Button == kRightButton && f.GroopMode == GroopMode::Group;
      },
      group_make_block},
-    {12, "hatching", [](const Form1& f, const P&) { return f.HachinguMode == 1; }, hatching_block},
+    {12, "hatching", [](const Form1& f, const P&) { return f.HachinguMode == HachinguMode::On; },
+     hatching_block},
     {13, "offsets",
      [](const Form1& f, const P&) {
        return between(f.OffsetShurui, OffsetShurui::Absolute, OffsetShurui::BothSides);
@@ -138,7 +140,8 @@ const std::array<MouseDownBlock, 32> kChain = {{
     {25, "piping", [](const Form1& f, const P&) { return f.HaikanMode; }, piping_block},
     {26, "texts", [](const Form1& f, const P&) { return f.MojiMode != MojiMode::None; },
      text_block},
-    {27, "finish symbol", [](const Form1& f, const P&) { return f.KigouMode == 1; }, symbol_block},
+    {27, "finish symbol", [](const Form1& f, const P&) { return f.KigouMode == KigouMode::On; },
+     symbol_block},
     {28, "3D commands", [](const Form1& f, const P&) { return f.RittaiMode == RittaiMode::On; },
      solid_block},
     {29, "nesting", [](const Form1& f, const P&) { return f.NestMode != NestMode::None; },
@@ -192,11 +195,13 @@ bool press_frame(Form1& f, MouseDownPress& p) {
       f.SunpouShurui == SunpouShurui::LeaderText && f.BatuTenFlag[0] != 0;
   if (!transforming && !leader_marker_placed && f.MoveONFlag == 0) Joutai3Kakutei(f);
 
-  if (p.Button == kMiddleButton && f.HaniSentak > 0 && f.SyuseiDankai == 0) {
+  if (p.Button == kMiddleButton && f.HaniSentak > 0 &&
+      f.SyuseiDankai == SyuseiDankai::NothingPicked) {
     keep_frame_start(f, p);
     return false;
   }
-  if (p.Button == kMiddleButton && f.SyuseiShurui > SyuseiShurui::Cut && f.SyuseiDankai == 0) {
+  if (p.Button == kMiddleButton && f.SyuseiShurui > SyuseiShurui::Cut &&
+      f.SyuseiDankai == SyuseiDankai::NothingPicked) {
     keep_frame_start(f, p);
     return false;
   }

@@ -11,7 +11,7 @@
 #include "model/redraw.h"
 #include "model/zoom.h"
 #include "platform/error_trap.h"
-#include "solid/solid_display_pending.h"
+#include "solid/solid_display.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
 #include "annotate/commands/dimension_value.h"
@@ -88,7 +88,8 @@ void segment_band(Form1& f, float x, float y) {
 void move_event(Form1& f, int button, float x, float y) {
   const bool left_held = f.MouseDownFlag && button == 1;
   if (left_held) {
-    if (f.SyuseiShurui == SyuseiShurui::Stretch || (f.SenKesuMode == 0 && f.EnKesuMode == 0))
+    if (f.SyuseiShurui == SyuseiShurui::Stretch ||
+        (f.SenKesuMode == SenKesuMode::Keep && f.EnKesuMode == EnKesuMode::Keep))
       pan(f, x, y);
   } else if (f.GomuMode == GomuMode::Shown && f.ZukeiShurui == ZukeiShurui::Segment) {
     if (f.KrickJoutai == 1 && f.Enhozon[0] == 0) {

@@ -148,7 +148,7 @@ void release(Form1& f, int button, float x, float y) {
     SenhozonClear(f);
     EnhozonClear(f);
     if (f.KousaSenKazu > 0 || f.KousaEnKazu > 0) f.SyuseiDankai = 1;
-    if (f.SyuseiDankai != 0) TextxSet(f);
+    if (f.SyuseiDankai != SyuseiDankai::NothingPicked) TextxSet(f);
     return;
   }
   if (f.SyuseiShurui == SyuseiShurui::Stretch) {

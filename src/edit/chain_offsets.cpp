@@ -48,7 +48,7 @@ void side_from(Form1& f, std::uint8_t kind, std::int32_t n, Vec2 s, Vec2 e) {
 }
 
 void pick_record(Form1& f, const OffsetRecord& r, Vec2 at) {
-  if (r.Shurui == 1) {
+  if (r.Shurui == kLoopLine) {
     f.SenKouho[0] = r.Bangou;
     f.SenKouhoKazu = 1;
     f.EnKouhoKazu = 0;
@@ -73,7 +73,7 @@ void clear_lists(Form1& f) {
 Vec2 keep_pick(const Form1& f, const OffsetRecord& r, Vec2 x, bool at_end) {
   const Vec2 from = at_end ? start_of(r) : end_of(r);
   const Vec2 to = at_end ? end_of(r) : start_of(r);
-  if (r.Shurui == 1) {
+  if (r.Shurui == kLoopLine) {
     const double l = distance(from, to), a = distance(x, from), b = distance(x, to);
     const double t = (a + b <= l + 1e-6) ? 0.9 * a : 0.9 * l;
     const double th = direction_deg(from, to) * kPi / 180;
@@ -91,7 +91,7 @@ Vec2 keep_pick(const Form1& f, const OffsetRecord& r, Vec2 x, bool at_end) {
 }
 
 Vec2 mid_pick(const Form1& f, const OffsetRecord& r) {
-  if (r.Shurui == 1) return {(r.HajimeX + r.OwariX) / 2, (r.HajimeY + r.OwariY) / 2};
+  if (r.Shurui == kLoopLine) return {(r.HajimeX + r.OwariX) / 2, (r.HajimeY + r.OwariY) / 2};
   double a1 = f.EnKaishiKaku[r.Bangou], a2 = f.EnShuuryouKaku[r.Bangou];
   if (a1 > a2) a2 += 360;
   const double m = (a1 + (a2 - a1) / 2) * kPi / 180;
@@ -180,7 +180,7 @@ void walk(Form1& f, bool closed) {
   std::int32_t pending = -1;
   RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] {
     for (std::int32_t i = 0; i <= last; ++i) {
-      if (f.OffsetYouso[i].Shurui != 0) {
+      if (f.OffsetYouso[i].Shurui != kLoopEmpty) {
         if (pending < 0) pending = i;
         else pending = join_pair(f, pending, i) ? i : -1;
       }
@@ -279,7 +279,7 @@ void OffsetLoopTsume(Form1& f) {
   if (f.LoopKazu < 2) return;
   std::vector<OffsetRecord> kept;
   for (std::int32_t i = 0; i < f.LoopKazu; ++i)
-    if (f.OffsetYouso[i].Shurui != 0) kept.push_back(f.OffsetYouso[i]);
+    if (f.OffsetYouso[i].Shurui != kLoopEmpty) kept.push_back(f.OffsetYouso[i]);
   f.OffsetYousoKazu = static_cast<std::int32_t>(kept.size());
   f.OffsetYouso = kept;
 }

@@ -465,7 +465,7 @@ void LoopMaru(Form1& f) {
     bool gone = false;
     if (el.Shurui == kLoopLine)
       for (std::int32_t r : replaced) gone = gone || r == el.Bangou;
-    if (gone || el.Shurui == 0) continue;
+    if (gone || el.Shurui == kLoopEmpty) continue;
     if (el.Shurui == kLoopLine) SenMotoIroPrint(f, el.Bangou);
     if (el.Shurui == kLoopArc) {
       f.GenzaiEn = el.Bangou;
@@ -474,5 +474,7 @@ void LoopMaru(Form1& f) {
     el.Shurui = 0;
   }
 }
+
+void KadoShuruiClear(Form1& f) { f.KadoShurui = KadoShurui::None; }
 
 }  // namespace vn

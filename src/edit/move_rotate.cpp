@@ -14,7 +14,7 @@
 #include "model/primitives.h"
 #include "state/state_codes.h"
 #include "model/stores.h"
-#include "output/moving_figure_pending.h"
+#include "output/moving_figure.h"
 #include "platform/surface.h"
 
 namespace vn {

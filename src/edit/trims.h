@@ -52,6 +52,9 @@ void EnTenCut(Form1& f, double x, double y, std::int32_t c);
 void StrechSen(Form1& f, double dx, double dy);
 void StrechSenStock(Form1& f, double x1, double y1, double x2, double y2, std::int32_t colour,
                     std::int16_t& mugen, double angle, double intercept, std::uint8_t line_type);
+// Re-stores every dimension of the selected-dimension list with its framed points moved by
+// (dx, dy).
+void StrechSunpou(Form1& f, double dx, double dy);
 
 // The fence selection of the trim commands from the held corner to (x, y).
 void KousaZukeiSentaku(Form1& f, float x, float y);

@@ -9,7 +9,6 @@
 #include "interaction/settings.h"
 #include "base/runtime_error.h"
 #include "files/atomic_write.h"
-#include "files/exchange_pending.h"
 #include "files/undo.h"
 #include "files/dxf/dxf.h"
 #include "model/extents.h"

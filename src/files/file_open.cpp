@@ -10,11 +10,11 @@
 #include "state/form1.h"
 #include "select/groups.h"
 #include "base/runtime_error.h"
+#include "platform/error_trap.h"
 #include "files/atomic_write.h"
 #include "files/dxf/dxf.h"
 #include "files/dwg_exchange.h"
 #include "files/file_preview.h"
-#include "files/exchange_pending.h"
 #include "files/iow_file.h"
 #include "files/undo.h"
 #include "model/extents.h"
@@ -75,47 +75,46 @@ std::int16_t countDelimiters(const std::string& text, char delimiter) {
 }
 
 void FileHirakuDialog(Form1& f) {
-  try {
-    try {
-      prompt_to_top_left(f);
-      f.Up.SunpouKariKettei(f, f.SunpouShurui, f.SunpouKariHyouji);
-      if (f.Optclear) f.Optclear->SetFocus();
-    } catch (const RuntimeError&) {
-      // ignored, as the first step of the command ignores its errors
-    }
-    FileDialogRequest req;
-    req.title = "ファイルを開く";
-    if (f.BuhinMode == BuhinMode::Place) {
-      req.filters = slash_filters("部品ファイル(*.bhn)/*.bhn");
-      req.title = "部品を開く";
-      req.folder = sys::ProgramFolderText();
-    } else if (f.RittaiMode != RittaiMode::Off) {
-      req.filters = slash_filters(
-          "iowファイル(*.iow)/*.iow/dxfファイル(*.dxf)/*.dxf/dwgファイル(*.dwg)/*.dwg/"
-          "ncファイル(*.nc)/*.nc/全てのファイル(*.*)/*.*");
-    } else {
-      req.filters = slash_filters(
-          "全てのファイル(*.*)/*.*/dxfファイル(*.dxf)/*.dxf/dwgファイル(*.dwg)/*.dwg/"
-          "iowファイル(*.iow)/*.iow/ncファイル(*.nc)/*.nc");
-    }
-    AttachOpenPreview(f, req);
-    f.PreviewChu = -1;
-    std::string path;
-    try {
-      path = f.ui ? f.ui->OpenFile(req) : std::string();
-    } catch (...) {
-      f.PreviewChu = 0;
-      throw;
-    }
-    f.PreviewChu = 0;
-    if (!path.empty()) {
-      f.OpenFileMei = path;
-      f.UnDoMode = kUnDoNormal;
-      FileYomikomi(f);
-    } else {
-      set_text1(f, "未選択");
-    }
-  } catch (const RuntimeError&) {
+  if (RunUnderErrorTrap(f.ui, ErrorBox::Silent(), [&] {
+        // Errors of the first step are ignored, as the command ignores them.
+        RunUnderErrorTrap(f.ui, ErrorBox::Silent(), [&] {
+          prompt_to_top_left(f);
+          f.Up.SunpouKariKettei(f, f.SunpouShurui, f.SunpouKariHyouji);
+          if (f.Optclear) f.Optclear->SetFocus();
+        });
+        FileDialogRequest req;
+        req.title = "ファイルを開く";
+        if (f.BuhinMode == BuhinMode::Place) {
+          req.filters = slash_filters("部品ファイル(*.bhn)/*.bhn");
+          req.title = "部品を開く";
+          req.folder = sys::ProgramFolderText();
+        } else if (f.RittaiMode != RittaiMode::Off) {
+          req.filters = slash_filters(
+              "iowファイル(*.iow)/*.iow/dxfファイル(*.dxf)/*.dxf/dwgファイル(*.dwg)/*.dwg/"
+              "ncファイル(*.nc)/*.nc/全てのファイル(*.*)/*.*");
+        } else {
+          req.filters = slash_filters(
+              "全てのファイル(*.*)/*.*/dxfファイル(*.dxf)/*.dxf/dwgファイル(*.dwg)/*.dwg/"
+              "iowファイル(*.iow)/*.iow/ncファイル(*.nc)/*.nc");
+        }
+        AttachOpenPreview(f, req);
+        f.PreviewChu = -1;
+        std::string path;
+        try {
+          path = f.ui ? f.ui->OpenFile(req) : std::string();
+        } catch (...) {
+          f.PreviewChu = 0;
+          throw;
+        }
+        f.PreviewChu = 0;
+        if (!path.empty()) {
+          f.OpenFileMei = path;
+          f.UnDoMode = kUnDoNormal;
+          FileYomikomi(f);
+        } else {
+          set_text1(f, "未選択");
+        }
+      })) {
     ZukeiZenPrint(f);
     f.PreviewChu = 0;
   }
@@ -125,98 +124,98 @@ void FileYomikomi(Form1& f) {
   // The window's events run while a long DXF read shows its progress; another open then waits.
   if (f.DxfYomikomiChu) return;
   try {
-    if (f.UnDoMode == kUnDoNormal && (f.UnDoKazu > 0 || !f.UnDoOpenedFile.empty())) {
-      UnDoFilesDelete(f);
-      if (f.Optback) f.Optback->SetEnabled(false);
-      if (f.Optgo) f.Optgo->SetEnabled(false);
-      f.UnDoNo = 0;
-      f.UnDoKazu = 0;
-    }
-    const double t0 = f.ZukeiTotal;
-    // Read into an empty drawing, the file itself stands for the first undo snapshot.
-    const bool into_empty = f.UnDoMode == kUnDoNormal && UnDoDrawingEmpty(f);
-    f.DxfSunpouKazu = 0;
-    f.DxfSunpouTable.assign(1, DxfSunpouRecord{});
-    const std::string ext = LastThreeLower(f.OpenFileMei);
-    const std::string ext2 = ext.size() >= 2 ? ext.substr(ext.size() - 2) : ext;
+    RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] {
+      if (f.UnDoMode == kUnDoNormal && (f.UnDoKazu > 0 || !f.UnDoOpenedFile.empty())) {
+        UnDoFilesDelete(f);
+        if (f.Optback) f.Optback->SetEnabled(false);
+        if (f.Optgo) f.Optgo->SetEnabled(false);
+        f.UnDoNo = 0;
+        f.UnDoKazu = 0;
+      }
+      const double t0 = f.ZukeiTotal;
+      // Read into an empty drawing, the file itself stands for the first undo snapshot.
+      const bool into_empty = f.UnDoMode == kUnDoNormal && UnDoDrawingEmpty(f);
+      f.DxfSunpouKazu = 0;
+      f.DxfSunpouTable.assign(1, DxfSunpouRecord{});
+      const std::string ext = LastThreeLower(f.OpenFileMei);
+      const std::string ext2 = ext.size() >= 2 ? ext.substr(ext.size() - 2) : ext;
 
-    if (ext == "dxf") {
-      // A DXF snapshot (the file opened first) is read back as the drawing it was, silently.
-      const bool snapshot = f.UnDoMode != kUnDoNormal;
-      set_status(f, "読込中", kBlue);
-      DxfYomikomi(f);
-      bool whole = f.DxfYomikomiHoukoku.empty();
-      if (!whole && f.ui && !snapshot) f.ui->MsgBox(f.DxfYomikomiHoukoku);
-      set_text1(f, std::to_string(std::filesystem::file_size(f.OpenFileMei)) +
-                       "バイトのdxfファイル読み込みました");
-      set_status(f, "");
-      if (f.InsertKazu > 0 && !DxfInsertHaichi(f)) whole = false;
-      // As for drawing files: a damaged file, or one read only in part, does not become the
-      // drawing's file (an overwrite would put the part over the whole).
-      if (whole && !snapshot) f.FileMei = f.OpenFileMei;
-      set_caption(f, FileMeiRyaku(f.FileMei));
-      DxfYomikomiAto(f);
-      if (into_empty && whole) UnDoKeepOpenedFile(f, f.OpenFileMei, true);
-      ZUKEITOTAL(f);
-      if (snapshot) {
-        SaigaCls(f);
-      } else {
-        cmdall_Click(f);
+      if (ext == "dxf") {
+        // A DXF snapshot (the file opened first) is read back as the drawing it was, silently.
+        const bool snapshot = f.UnDoMode != kUnDoNormal;
+        set_status(f, "読込中", kBlue);
+        DxfYomikomi(f);
+        bool whole = f.DxfYomikomiHoukoku.empty();
+        if (!whole && f.ui && !snapshot) f.ui->MsgBox(f.DxfYomikomiHoukoku);
+        set_text1(f, std::to_string(std::filesystem::file_size(f.OpenFileMei)) +
+                         "バイトのdxfファイル読み込みました");
+        set_status(f, "");
+        if (f.InsertKazu > 0 && !DxfInsertHaichi(f)) whole = false;
+        // As for drawing files: a damaged file, or one read only in part, does not become the
+        // drawing's file (an overwrite would put the part over the whole).
+        if (whole && !snapshot) f.FileMei = f.OpenFileMei;
+        set_caption(f, FileMeiRyaku(f.FileMei));
+        DxfYomikomiAto(f);
+        if (into_empty && whole) UnDoKeepOpenedFile(f, f.OpenFileMei, true);
+        ZUKEITOTAL(f);
+        if (snapshot) {
+          SaigaCls(f);
+        } else {
+          cmdall_Click(f);
+        }
+      } else if (ext2 == "nc" || ext == "dat" || ext == "nwd") {
+        const std::string text = ReadWholeFile(f.OpenFileMei);
+        f.HaniXmin = 0;
+        f.HaniYmin = 0;
+        f.Up.NcFileRead(f, text);
+        f.FileMei.clear();  // an NC program is no drawing file
+        set_text1(f, std::to_string(text.size()) + "バイトのncファイル読み込みました");
+        set_caption(f, FileMeiRyaku(f.OpenFileMei));
+        set_status(f, "");
+        ZUKEITOTAL(f);
+        ZentaiHyouji(f);
+      } else if (ext == "iow" || ext == "iiw") {
+        Groopkk2000(f);
+        f.GroopHenkanNext = f.Groopkk;
+        f.GroopHenkanTable.fill(0);
+        f.HaritukeX = 0;
+        f.HaritukeY = 0;
+        const std::string bytes = ReadWholeFile(f.OpenFileMei);
+        f.HaniXmin = 0;
+        f.HaniYmin = 0;
+        const bool whole = openflieiow(f, bytes);
+        if (whole) {
+          set_text1(f, std::to_string(bytes.size()) + "バイトのIOWファイル読み込みました");
+        } else {
+          // The damage was shown in a box; the drawing holds what could be read.
+          set_text1(f, f.OpenFileMei + "は壊れています。読めた図形だけを読み込みました。");
+        }
+        set_status(f, "");
+        if (into_empty && whole) UnDoKeepOpenedFile(f, f.OpenFileMei, false);
+        ZUKEITOTAL(f);
+        f.Up.sunpouallhyoji(f);
+        if (f.UnDoMode != kUnDoNormal) {
+          SaigaCls(f);
+        } else {
+          // A damaged file does not become the drawing's file: overwriting it with what could be
+          // read would destroy the rest of it.
+          if (whole) f.FileMei = f.OpenFileMei;
+          cmdall_Click(f);
+        }
+        set_caption(f, FileMeiRyaku(f.FileMei));
+      } else if (ext == "dwg") {
+        DwgYomikomi(f);
+        set_caption(f, FileMeiRyaku(f.OpenFileMei));
+        f.FileMei = f.OpenFileMei;
+      } else if (ext == "bhn") {
+        set_text1(
+            f, "部品名" + FileMeiRyaku(f.OpenFileMei) + "\r\n" + "中マウスで画面をクリックせよ｡");
       }
-    } else if (ext2 == "nc" || ext == "dat" || ext == "nwd") {
-      const std::string text = ReadWholeFile(f.OpenFileMei);
-      f.HaniXmin = 0;
-      f.HaniYmin = 0;
-      f.Up.NcFileRead(f, text);
-      f.FileMei.clear();  // an NC program is no drawing file
-      set_text1(f, std::to_string(text.size()) + "バイトのncファイル読み込みました");
-      set_caption(f, FileMeiRyaku(f.OpenFileMei));
-      set_status(f, "");
-      ZUKEITOTAL(f);
-      ZentaiHyouji(f);
-    } else if (ext == "iow" || ext == "iiw") {
-      Groopkk2000(f);
-      f.GroopHenkanNext = f.Groopkk;
-      f.GroopHenkanTable.fill(0);
-      f.HaritukeX = 0;
-      f.HaritukeY = 0;
-      const std::string bytes = ReadWholeFile(f.OpenFileMei);
-      f.HaniXmin = 0;
-      f.HaniYmin = 0;
-      const bool whole = openflieiow(f, bytes);
-      if (whole) {
-        set_text1(f, std::to_string(bytes.size()) + "バイトのIOWファイル読み込みました");
-      } else {
-        // The damage was shown in a box; the drawing holds what could be read.
-        set_text1(f, f.OpenFileMei + "は壊れています。読めた図形だけを読み込みました。");
-      }
-      set_status(f, "");
-      if (into_empty && whole) UnDoKeepOpenedFile(f, f.OpenFileMei, false);
-      ZUKEITOTAL(f);
-      f.Up.sunpouallhyoji(f);
-      if (f.UnDoMode != kUnDoNormal) {
-        SaigaCls(f);
-      } else {
-        // A damaged file does not become the drawing's file: overwriting it with what could be
-        // read would destroy the rest of it.
-        if (whole) f.FileMei = f.OpenFileMei;
-        cmdall_Click(f);
-      }
-      set_caption(f, FileMeiRyaku(f.FileMei));
-    } else if (ext == "dwg") {
-      DwgYomikomi(f);
-      set_caption(f, FileMeiRyaku(f.OpenFileMei));
-      f.FileMei = f.OpenFileMei;
-    } else if (ext == "bhn") {
-      set_text1(f,
-                "部品名" + FileMeiRyaku(f.OpenFileMei) + "\r\n" + "中マウスで画面をクリックせよ｡");
-    }
 
-    const double t0_dash = f.RittaiMode != RittaiMode::Off ? t0 - 2 : t0;
-    f.HozonZukeiTotal =
-        static_cast<std::int32_t>(static_cast<double>(f.SenKazu) + f.EnKazu + f.TenKazu - t0_dash);
-  } catch (const RuntimeError& e) {
-    if (f.ui) f.ui->MsgBox(ErrorBoxTextNoTag(e));
+      const double t0_dash = f.RittaiMode != RittaiMode::Off ? t0 - 2 : t0;
+      f.HozonZukeiTotal = static_cast<std::int32_t>(static_cast<double>(f.SenKazu) + f.EnKazu +
+                                                    f.TenKazu - t0_dash);
+    });
   } catch (const std::filesystem::filesystem_error&) {
     if (f.ui) f.ui->MsgBox(ErrorBoxTextNoTag(kErrFileNotFound, ErrorDescription(kErrFileNotFound)));
   }

@@ -40,7 +40,7 @@ void AttachOpenPreview(Form1& f, FileDialogRequest& req);
 // The view of the last preview (for checks).
 const PreviewView& LastPreviewView();
 
-// The NC program preview (see PENDING.md).
+// The NC program preview: the cutting path of the program text drawn in the box.
 void NcFilePreview(const Form1& f, PictureBox& box, const std::string& text);
 
 }  // namespace vn

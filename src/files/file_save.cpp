@@ -14,7 +14,6 @@
 #include "files/atomic_write.h"
 #include "files/dxf/dxf.h"
 #include "files/dwg_exchange.h"
-#include "files/exchange_pending.h"
 #include "files/file_open.h"
 #include "files/iow_file.h"
 #include "model/extents.h"

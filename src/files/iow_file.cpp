@@ -11,6 +11,7 @@
 #include "base/cp932.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
+#include "platform/error_trap.h"
 #include "files/atomic_write.h"
 #include "files/binary_io.h"
 #include "files/iow_records.h"
@@ -362,7 +363,7 @@ bool iowsunpoufileout(Form1& f, ByteReader& r) {
   // Only a 16-bit kind is ever written; anything else means the bytes are not a dimension and
   // the rest of the file cannot be framed.
   if (code != kIowSunpouKindCode) throw CorruptFile{};
-  try {
+  RunUnderErrorTrap(f.ui, ErrorBox::Tagged(" iowsunpoufileout "), [&] {
     if (d.Kind < 1) RaiseError(kErrIndexOutOfRange);
     CheckIndex(d.Kind, kSunpouKindUpper);
     for (int n = 1; n <= kSunpouNumberUpper; ++n) {
@@ -387,9 +388,7 @@ bool iowsunpoufileout(Form1& f, ByteReader& r) {
       s.Moji = d.Moji;
       break;
     }
-  } catch (const RuntimeError& e) {
-    show_box(f, ErrorBoxText(e, " iowsunpoufileout "));
-  }
+  });
   return true;
 }
 
@@ -438,7 +437,7 @@ bool IowBlockFileOut(Form1& f, ByteReader& r) {
   rec = Block3DRecord{};
   ReadIowBlock(r, rec);
   if (!r.ok()) return false;
-  try {
+  RunUnderErrorTrap(f.ui, ErrorBox::Tagged("IowBlockFileOut  "), [&] {
     int slot = 0;
     for (int b = 1; b <= 100; ++b) {
       if (f.Block3DTable[b].Joutai == 0) {
@@ -446,20 +445,18 @@ bool IowBlockFileOut(Form1& f, ByteReader& r) {
         break;
       }
     }
-    if (slot == 0) return true;
+    if (slot == 0) return;  // no free slot: the solid is passed over
     Block3DRecord& blk = f.Block3DTable[slot];
     blk = rec;
-    if (f.BuhinMode == 0 && f.ClipMode == 0) {
+    if (f.BuhinMode == BuhinMode::None && f.ClipMode == ClipMode::None) {
       f.Up.BLOCK0DRAW(f, static_cast<std::uint8_t>(slot));
-      return true;
+      return;
     }
     paste_move_block(f, slot);
     blk.Joutai = 3;
     f.Shinki3DHyoujiJoutai = 1;
     f.Up.BLOCK0DRAW(f, static_cast<std::uint8_t>(slot));
-  } catch (const RuntimeError& e) {
-    show_box(f, ErrorBoxText(e, "IowBlockFileOut  "));
-  }
+  });
   return true;
 }
 
@@ -470,49 +467,50 @@ bool openflieiow(Form1& f, std::string_view bytes) {
   f.HaniYmin = -500;
   g_unreadable = 0;
   ByteReader r(bytes);
+  bool read_all = false;
   try {
-    // Every writer of the format begins with the header: bytes that begin otherwise are no
-    // drawing file (an empty file is a cut one).
-    if (!r.AtEnd() && static_cast<std::uint8_t>(bytes[0]) != kIowTagHani) throw CorruptFile{};
-    bool ended = false;
-    while (!r.AtEnd() && !ended) {
-      const std::uint8_t tag = r.U8();
-      bool whole = true;
-      switch (tag) {
-        case kIowTagEnd: ended = true; break;
-        case kIowTagHani: whole = IowHaniFileOut(f, r); break;
-        case kIowTagSen: whole = IowSenFileOut(f, r); break;
-        case kIowTagEn: whole = IowEnFileOut(f, r); break;
-        case kIowTagTen: whole = IowTenFileOut(f, r); break;
-        case kIowTagMoji: whole = IowMojiFileOut(f, r); break;
-        case kIowTagSunpou:
-          f.JidouBairitu = 0;
-          if (f.Commandjibairitu) f.Commandjibairitu->SetBackColor(kButtonFace);
-          whole = iowsunpoufileout(f, r);
-          break;
-        case kIowTagBlock: whole = IowBlockFileOut(f, r); break;
-        default:
-          // No record begins so: the bytes from here on cannot be framed into records.
-          throw CorruptFile{};
+    RunUnderErrorTrap(f.ui, ErrorBox::Tagged("openflieiow  "), [&] {
+      // Every writer of the format begins with the header: bytes that begin otherwise are no
+      // drawing file (an empty file is a cut one).
+      if (!r.AtEnd() && static_cast<std::uint8_t>(bytes[0]) != kIowTagHani) throw CorruptFile{};
+      bool ended = false;
+      while (!r.AtEnd() && !ended) {
+        const std::uint8_t tag = r.U8();
+        bool whole = true;
+        switch (tag) {
+          case kIowTagEnd: ended = true; break;
+          case kIowTagHani: whole = IowHaniFileOut(f, r); break;
+          case kIowTagSen: whole = IowSenFileOut(f, r); break;
+          case kIowTagEn: whole = IowEnFileOut(f, r); break;
+          case kIowTagTen: whole = IowTenFileOut(f, r); break;
+          case kIowTagMoji: whole = IowMojiFileOut(f, r); break;
+          case kIowTagSunpou:
+            f.JidouBairitu = 0;
+            if (f.Commandjibairitu) f.Commandjibairitu->SetBackColor(kButtonFace);
+            whole = iowsunpoufileout(f, r);
+            break;
+          case kIowTagBlock: whole = IowBlockFileOut(f, r); break;
+          default:
+            // No record begins so: the bytes from here on cannot be framed into records.
+            throw CorruptFile{};
+        }
+        if (!whole) throw TruncatedFile{};
       }
-      if (!whole) throw TruncatedFile{};
-    }
-    // Every file the program writes closes with the end tag: one without it was cut off.
-    if (!ended) throw TruncatedFile{};
-    if (g_unreadable > 0)
-      RaiseError(kErrBadFileFormat, "ファイル形式が無効です。壊れた図形 " +
-                                        std::to_string(g_unreadable) + " 個を読み飛ばしました。");
-    return true;
+      // Every file the program writes closes with the end tag: one without it was cut off.
+      if (!ended) throw TruncatedFile{};
+      if (g_unreadable > 0)
+        RaiseError(kErrBadFileFormat, "ファイル形式が無効です。壊れた図形 " +
+                                          std::to_string(g_unreadable) + " 個を読み飛ばしました。");
+      read_all = true;
+    });
   } catch (const TruncatedFile&) {
     show_box(f, ErrorBoxText(kErrInputPastEnd, "openflieiow  ",
                              "ファイルが途中で切れています。切れる前の図形までを読み込みました。"));
   } catch (const CorruptFile&) {
     show_box(f, ErrorBoxText(kErrBadFileFormat, "openflieiow  ",
                              "ファイル形式が無効です。壊れた所の前までの図形を読み込みました。"));
-  } catch (const RuntimeError& e) {
-    show_box(f, ErrorBoxText(e, "openflieiow  "));
   }
-  return false;
+  return read_all;
 }
 
 }  // namespace vn

@@ -10,6 +10,7 @@
 #include "state/form1.h"
 #include "select/erase_commands.h"
 #include "base/runtime_error.h"
+#include "platform/error_trap.h"
 #include "files/file_open.h"
 #include "files/iow_file.h"
 #include "platform/controls.h"
@@ -38,10 +39,6 @@ void write_snapshot(Form1& f) {
     throw;
   }
   f.UnDoMode = kUnDoNormal;
-}
-
-void show_error(Form1& f, const RuntimeError& e) {
-  if (f.ui) f.ui->MsgBox(ErrorBoxTextNoTag(e));
 }
 
 // Snapshot 1 when it is a DXF file: the snapshot's name with the DXF ending.
@@ -89,15 +86,13 @@ bool take_in_opened_file(Form1& f) {
 }  // namespace
 
 void ZUKEITOTAL(Form1& f) {
-  try {
+  RunUnderErrorTrap(f.ui, ErrorBox::Tagged("ZUKEITOTAL  "), [&] {
     const double t0 = f.ZukeiTotal;
     const bool moved = CompactTables(f);
     f.ZukeiTotal = static_cast<double>(f.TenSaigo) + f.SenSaigo + f.EnSaigo;
     if (moved) ZukeiZenPrint(f);
     UnDoHozonIfChanged(f, t0);
-  } catch (const RuntimeError& e) {
-    if (f.ui) f.ui->MsgBox(ErrorBoxText(e, "ZUKEITOTAL  "));
-  }
+  });
 }
 
 void UnDoHozon(Form1& f) {
@@ -176,20 +171,18 @@ void UnDoYomikomi(Form1& f) {
 }
 
 void Optback_Click(Form1& f) {
-  try {
+  RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] {
     if (f.UnDoNo == f.UnDoKazu) zukeibackcolorreset(f);
     if (f.UnDoNo < 2) return;
     f.UnDoNo = static_cast<std::uint8_t>(f.UnDoNo - 1);
     set_enabled(f.Optgo, true);
     UnDoYomikomi(f);
     if (f.UnDoNo == 1) set_enabled(f.Optback, false);
-  } catch (const RuntimeError& e) {
-    show_error(f, e);
-  }
+  });
 }
 
 void Optgo_Click(Form1& f) {
-  try {
+  RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] {
     if (f.UnDoNo < f.UnDoKazu) {
       f.UnDoNo = static_cast<std::uint8_t>(f.UnDoNo + 1);
       set_enabled(f.Optback, true);
@@ -197,9 +190,7 @@ void Optgo_Click(Form1& f) {
       if (f.UnDoNo < f.UnDoKazu) return;
     }
     set_enabled(f.Optgo, false);
-  } catch (const RuntimeError& e) {
-    show_error(f, e);
-  }
+  });
 }
 
 void UnDoFilesDelete(Form1& f) {

@@ -1,8 +1,6 @@
 #include "geometry/candidate_circles.h"
 
 #include "state/form1.h"
-#include "geometry/candidate_circle_pending.h"
-#include "geometry/circle_keys_pending.h"
 #include "model/primitives.h"
 #include "model/stores.h"
 #include "select/marked_sets.h"

@@ -25,4 +25,9 @@ void SetsuEnKouhoKettei(Form1& f);
 // 0 with one, nothing with none.
 void SetsuEnKouhoHyouji(Form1& f);
 
+// Draws candidate circle `no`: in the current colour when it is the only one, red otherwise.
+void SetsuEnKouhoPrint(Form1& f, int no);
+// Draws candidate circle n in the background colour.
+void SetsuEnKouhoKesu(Form1& f, int n);
+
 }  // namespace vn

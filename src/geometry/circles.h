@@ -1,8 +1,7 @@
-// The circles and arcs by constraints that the canvas steps of the circle and arc commands
-// call besides those the value boxes call (circle_constructions_pending.h) and those Enter
-// finishes (circle_keys_pending.h). Each reads the marked points, the picked lines and
-// circles with their pick points and the pen's start and end angle, and either stores its
-// answer or offers the answers as candidate circles.
+// The circles and arcs by constraints that the canvas steps of the circle and arc commands, the
+// value boxes and the Enter key call. Each reads the marked points, the picked lines and circles
+// with their pick points and the pen's start and end angle, and either stores its answer or
+// offers the answers as candidate circles.
 #pragma once
 
 namespace vn {
@@ -40,5 +39,37 @@ void SetsuEnSenNien(Form1& f);
 void SenSenRKeisan(Form1& f);
 void ensenrkeisan(Form1& f);
 void EnEnRKeisan(Form1& f, double r);
+
+// Circle through markers 0 and 1 and (x, y); then the pick lists and markers are cleared.
+void SantenEn(Form1& f, double x, double y);
+// Circles through markers 0 and 1 tangent to the first picked line / circle, as candidates.
+void SetsuEnNitenSen(Form1& f);
+void SetsuEnNitenEn(Form1& f);
+// Circles through marker 0 tangent to the first picked line and the first picked circle.
+void SetsuEnTenSenEn(Form1& f);
+// Circles tangent to the first picked circle along the ray from its centre through (x, y).
+void SetsuEnEnTen(Form1& f, double x, double y);
+
+// Circles (REn...) and arcs (REnko...) of radius r: through markers 0 and 1, through marker 0
+// tangent to the first picked line or circle, tangent to two lines, a line and a circle, or two
+// circles; a single solution is stored, several are offered as candidates.
+void REnNiten(Form1& f, double r);
+void REnkoNiten(Form1& f, double r);
+void REnTenSen(Form1& f, double r);
+void REnkoTenSen(Form1& f, double r);
+void REnTenEn(Form1& f, double r);
+void REnNisen(Form1& f, double r);
+void REnkoNisen(Form1& f, double r);
+void REnSenEn(Form1& f, double r);
+void REnNien(Form1& f, double r);
+// The circle of radius r about marker 0.
+void ChuushinREn(Form1& f, double r);
+
+// Circle centred on marker 1 through marker 2.
+void ChuushinTenEn(Form1& f);
+// Circle centred on marker 1 tangent to the first picked line.
+void ChuushinSenEn(Form1& f);
+// Candidate circles centred on marker 1 tangent to the first picked circle.
+void ChuushinEnEn(Form1& f);
 
 }  // namespace vn

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <utility>
 
-#include "geometry/circle_constructions_pending.h"
 #include "geometry/circles.h"
 #include "geometry/circles_internal.h"
 #include "model/geometry.h"

@@ -3,7 +3,6 @@
 // circles.
 #include <cmath>
 
-#include "geometry/circle_constructions_pending.h"
 #include "geometry/circles.h"
 #include "geometry/circles_internal.h"
 #include "interaction/value_focus.h"

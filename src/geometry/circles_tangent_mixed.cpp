@@ -2,7 +2,6 @@
 // the circles through a point touching a circle along the ray from its centre.
 #include <cmath>
 
-#include "geometry/circle_constructions_pending.h"
 #include "geometry/circles.h"
 #include "geometry/circles_internal.h"
 #include "model/geometry.h"

@@ -6,8 +6,6 @@
 #include "base/numeric.h"
 #include "files/dxf/dxf.h"
 #include "geometry/candidate_circles.h"
-#include "geometry/circle_constructions_pending.h"
-#include "geometry/circle_keys_pending.h"
 #include "geometry/circles.h"
 #include "model/construction.h"
 #include "geometry/line_intersections.h"
@@ -101,7 +99,7 @@ void SantenEnko(Form1& f, double x, double y) {
   if (!flat_ok) return refuse("円弧の膨らみが0.01以下です");
   f.PenKaishiKaku = s;
   f.PenShuuryouKaku = e;
-  if (f.DxfStockMode == -1) {
+  if (f.DxfStockMode == DxfStockMode::Reading) {
     DxfEnStock(f);
   } else if (f.Henshu3DKind != kDeformTool) {
     EnStock(f);

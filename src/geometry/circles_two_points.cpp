@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/circle_constructions_pending.h"
 #include "geometry/circles.h"
 #include "geometry/circles_internal.h"
 #include "interaction/value_focus.h"

@@ -74,7 +74,7 @@ void store_line(Form1& f, double x1, double y1, double x2, double y2) {
   f.PenX2 = x2;
   f.PenY2 = y2;
   f.MugenSenFlag = 0;
-  if (f.DxfStockMode == -1) DxfSenStock(f);
+  if (f.DxfStockMode == DxfStockMode::Reading) DxfSenStock(f);
   else SenStock(f);
 }
 

@@ -8,7 +8,7 @@
 #include "base/numeric.h"
 #include "edit/corners.h"
 #include "edit/commands/corner.h"
-#include "geometry/circle_constructions_pending.h"
+#include "geometry/circles.h"
 #include "model/construction.h"
 #include "interaction/value_focus.h"
 #include "input/value_keys.h"
@@ -163,7 +163,8 @@ void Textk_KeyPress(Form1& f, int& key) {
     if (std::fabs(v) > 180) show(f.textk, std::string("180"));
     Textx2Set(f);
   }
-  if (f.KigouMode == 1) SiageKigouChi(f, v);  // places the symbol and moves the focus itself
+  if (f.KigouMode == KigouMode::On)
+    SiageKigouChi(f, v);  // places the symbol and moves the focus itself
   switch (f.ZukeiShurui) {
     case ZukeiShurui::AngleLine: angle_line_direction(f, v); break;
     case ZukeiShurui::Ellipse:

@@ -9,7 +9,7 @@
 #include "base/numeric.h"
 #include "base/runtime_error.h"
 #include "geometry/segment_band.h"
-#include "geometry/circle_constructions_pending.h"
+#include "geometry/circles.h"
 #include "geometry/construction_lines.h"
 #include "edit/figure_builders.h"
 #include "interaction/value_focus.h"

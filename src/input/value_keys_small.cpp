@@ -3,7 +3,7 @@
 
 #include "state/form1.h"
 #include "base/numeric.h"
-#include "geometry/circle_constructions_pending.h"
+#include "geometry/circles.h"
 #include "geometry/ellipse.h"
 #include "geometry/point_division.h"
 #include "interaction/formula.h"

@@ -142,7 +142,7 @@ void x_chain(Form1& f) {
   } else if (f.ZokuseiMode == ZokuseiMode::AreaCentroid) {
     TextySet(f);
   }
-  if (f.HachinguMode == 1) hatching_x_row(f, box);
+  if (f.HachinguMode == HachinguMode::On) hatching_x_row(f, box);
   if (f.NestMode != NestMode::None) {
     if (v == 1) {
       TextySet(f);
@@ -212,7 +212,7 @@ void x_chain(Form1& f) {
     if (v > 2) show(f.Textx, std::fmod(RoundHalfEven(v), 3.0));
     TextySet(f);
   }
-  if (f.KigouMode == 1) symbol_x_row(f, v);
+  if (f.KigouMode == KigouMode::On) symbol_x_row(f, v);
 }
 
 }  // namespace

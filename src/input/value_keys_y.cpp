@@ -12,13 +12,12 @@
 #include "state/form1.h"
 #include "base/numeric.h"
 #include "geometry/segment_band.h"
-#include "edit/stretch_pending.h"
 #include "edit/commands/attributes.h"
 #include "edit/transform.h"
 #include "edit/trims.h"
 #include "edit/commands/corner.h"
 #include "edit/commands/trim.h"
-#include "geometry/circle_constructions_pending.h"
+#include "geometry/circles.h"
 #include "geometry/construction_lines.h"
 #include "geometry/polygon.h"
 #include "geometry/tangents.h"
@@ -251,7 +250,7 @@ void y_chain(Form1& f) {
     f.GouseiKyori = static_cast<float>(number(f.Texty));
     TextrSet(f);
   }
-  if (f.HachinguMode == 1) hatching_y_row(f);
+  if (f.HachinguMode == HachinguMode::On) hatching_y_row(f);
   if (f.ZokuseiMode == ZokuseiMode::AreaCentroid) TextxSet(f);
   if (f.NestMode != NestMode::None) {
     if (v < 2) show(f.Texty, 2);
@@ -295,7 +294,7 @@ void y_chain(Form1& f) {
     f.TsukatenKazu = ToInt16(number(f.Texty));
     TextkSet(f);
   }
-  if (f.KigouMode == 1) {
+  if (f.KigouMode == KigouMode::On) {
     if (symbol_y_row(f, v)) return;
   }
   if (f.MojiMode == MojiMode::Outline) {

@@ -20,12 +20,12 @@ double reduce360(double a) { return a - 360.0 * IntDiv(a, 360); }
 // The modes in which a circle takes the caller's colour and line type.
 bool circle_pen_mode(const Form1& f) {
   return f.IdouMode != IdouMode::None || f.NestMode != NestMode::None ||
-         f.GouseiMode == GouseiMode::Compose || f.KigouMode == 1 || f.ClipMode == ClipMode::Paste ||
-         f.BuhinMode == BuhinMode::Place || f.KouzaiShurui == KouzaiShurui::Elbow ||
-         f.KouzaiShurui == KouzaiShurui::PipeFlange || f.ZukeiShurui == ZukeiShurui::Grid ||
-         f.ZukeiShurui == ZukeiShurui::LobsterBack || f.ZukeiShurui == ZukeiShurui::LineJoin ||
-         f.SyuseiShurui > SyuseiShurui::Cut || f.KadoShurui > KadoShurui::None ||
-         f.MoveONFlag != 0 || f.TenkaiChuu;
+         f.GouseiMode == GouseiMode::Compose || f.KigouMode == KigouMode::On ||
+         f.ClipMode == ClipMode::Paste || f.BuhinMode == BuhinMode::Place ||
+         f.KouzaiShurui == KouzaiShurui::Elbow || f.KouzaiShurui == KouzaiShurui::PipeFlange ||
+         f.ZukeiShurui == ZukeiShurui::Grid || f.ZukeiShurui == ZukeiShurui::LobsterBack ||
+         f.ZukeiShurui == ZukeiShurui::LineJoin || f.SyuseiShurui > SyuseiShurui::Cut ||
+         f.KadoShurui > KadoShurui::None || f.MoveONFlag != 0 || f.TenkaiChuu;
 }
 
 void arc_end_points(Form1& f, double start, double end) {

@@ -26,9 +26,9 @@ bool line_pen_mode(const Form1& f) {
          f.ZukeiShurui == ZukeiShurui::LineJoin || f.KadoShurui > KadoShurui::None ||
          f.SyuseiShurui > SyuseiShurui::Cut || f.BuhinMode == BuhinMode::Place ||
          f.IdouMode != IdouMode::None || f.NestMode != NestMode::None ||
-         f.GouseiMode != GouseiMode::None || f.TenkaiChuu || f.KigouMode == 1 ||
+         f.GouseiMode != GouseiMode::None || f.TenkaiChuu || f.KigouMode == KigouMode::On ||
          f.GaikeiPrintChuu == -1 || f.IchimaiTenkaiMode == IchimaiTenkaiMode::OwnLines ||
-         f.ClipMode == ClipMode::Paste || f.MitorizuMode == 1 ||
+         f.ClipMode == ClipMode::Paste || f.MitorizuMode == MitorizuMode::On ||
          f.KouzaiShurui == KouzaiShurui::HBeam || f.KouzaiShurui == KouzaiShurui::HexBolt ||
          f.MoveONFlag != 0 || f.Henshu3DKind == Henshu3DKind::Unfold ||
          f.Henshu3DKind == Henshu3DKind::Section;

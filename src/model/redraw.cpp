@@ -94,15 +94,15 @@ void draw_texts(Form1& f) {
 }
 
 void draw_pick_lists(Form1& f) {
-  if (f.SenKesuMode != 1) {
-    step([&] { f.Up.SenhozonSentakIro(f); });
-    step([&] { f.Up.Senhozon2SentakIro(f); });
+  if (f.SenKesuMode != SenKesuMode::Erase) {
+    step([&] { SenhozonSentakIro(f); });
+    step([&] { Senhozon2SentakIro(f); });
   }
-  if (f.EnKesuMode == 1) {
-    step([&] { f.Up.EnhozonWhite(f); });
+  if (f.EnKesuMode == EnKesuMode::Erase) {
+    step([&] { EnhozonWhite(f); });
   } else {
-    step([&] { f.Up.EnhozonSentakIro(f); });
-    step([&] { f.Up.Enhozon2SentakIro(f); });
+    step([&] { EnhozonSentakIro(f); });
+    step([&] { Enhozon2SentakIro(f); });
   }
 }
 
@@ -115,8 +115,8 @@ void draw_candidates(Form1& f) {
 }
 
 void draw_print_frame(Form1& f) {
-  if (f.PrintWakuMode == 1) f.Up.YoushiWakuPrint(f);
-  else if (f.PrintWakuMode == 2) f.Up.InsatuWaku(f);
+  if (f.PrintWakuMode == PrintWakuMode::SheetFrame) f.Up.YoushiWakuPrint(f);
+  else if (f.PrintWakuMode == PrintWakuMode::PrintRange) f.Up.InsatuWaku(f);
 }
 
 }  // namespace
@@ -255,17 +255,18 @@ void ZukeiZenPrint(Form1& f) {
           JMojiPrint(f, i, kSentakIro), f.Groop2000Mode = Groop2000Mode::Shown;
       });
   }
-  if (f.Ten2Flag == 1) step([&] { f.Up.Ten2Print(f); });
+  if (f.Ten2Flag == 1) step([&] { Ten2Print(f); });
 
   step([&] { ZuumReset(f); });
   draw_candidates(f);
   step([&] { refresh_visible_rectangle(f); });
   draw_markers(f);
-  if (f.NcMode != 0) step([&] { f.Up.NcPathPrint(f); });
+  if (f.NcMode != NcMode::None) step([&] { f.Up.NcPathPrint(f); });
   draw_texts(f);
-  if (f.Moji3Flag == 1) step([&] { f.Up.Moji3Print(f); });
-  if (f.Moji2Flag == 1) step([&] { f.Up.Moji2Print(f); });
-  if (f.IchimaiTenkaiMode != 0 || f.RittaiMode == 1) step([&] { f.Up.SanmenMojiPrint(f); });
+  if (f.Moji3Flag == 1) step([&] { Moji3Print(f); });
+  if (f.Moji2Flag == 1) step([&] { Moji2Print(f); });
+  if (f.IchimaiTenkaiMode != IchimaiTenkaiMode::None || f.RittaiMode == RittaiMode::On)
+    step([&] { f.Up.SanmenMojiPrint(f); });
   if (s != nullptr) s->SetDrawStyle(style);
   if (f.lblStatus != nullptr) step([&] { f.lblStatus->SetCaption(""); });
   if (s != nullptr) s->SetDrawMode(mode);
@@ -328,29 +329,30 @@ void SaigaZen(Form1& f) {
     });
 
   draw_pick_lists(f);
-  if (f.En3Flag == 1) step([&] { f.Up.En3Print(f); });
-  if (f.Sen3Flag == 1) step([&] { f.Up.Sen3Print(f); });
-  if (f.Groop3000Mode == 1) step([&] { Groop3000Print(f); });
-  if (f.Ten3Flag == 1) step([&] { f.Up.Ten3Print(f); });
-  if (f.En2Flag == 1) step([&] { f.Up.En2Print(f); });
-  if (f.Sen2Flag == 1) step([&] { f.Up.Sen2Print(f); });
-  if (f.Groop2000Mode == 1) step([&] { Groop2000Print(f); });
-  if (f.Ten2Flag == 1) step([&] { f.Up.Ten2Print(f); });
+  if (f.En3Flag == 1) step([&] { En3Print(f); });
+  if (f.Sen3Flag == 1) step([&] { Sen3Print(f); });
+  if (f.Groop3000Mode == Groop3000Mode::Shown) step([&] { Groop3000Print(f); });
+  if (f.Ten3Flag == 1) step([&] { Ten3Print(f); });
+  if (f.En2Flag == 1) step([&] { En2Print(f); });
+  if (f.Sen2Flag == 1) step([&] { Sen2Print(f); });
+  if (f.Groop2000Mode == Groop2000Mode::Shown) step([&] { Groop2000Print(f); });
+  if (f.Ten2Flag == 1) step([&] { Ten2Print(f); });
   step([&] { ZuumReset(f); });
   draw_candidates(f);
   step([&] { refresh_visible_rectangle(f); });
   draw_markers(f);
   draw_texts(f);
-  if (f.NcMode != 0) step([&] { f.Up.NcPathPrint(f); });
-  if (f.Moji3Flag == 1) step([&] { f.Up.Moji3Print(f); });
-  if (f.Moji2Flag == 1) step([&] { f.Up.Moji2Print(f); });
+  if (f.NcMode != NcMode::None) step([&] { f.Up.NcPathPrint(f); });
+  if (f.Moji3Flag == 1) step([&] { Moji3Print(f); });
+  if (f.Moji2Flag == 1) step([&] { Moji2Print(f); });
   if (s != nullptr) {
     s->SetDrawStyle(style);
     s->SetDrawMode(mode);
     step([&] { s->Refresh(); });
     step([&] { s->SetAutoRedraw(false); });
   }
-  if (f.IchimaiTenkaiMode != 0 || f.RittaiMode == 1) step([&] { f.Up.SanmenMojiPrint(f); });
+  if (f.IchimaiTenkaiMode != IchimaiTenkaiMode::None || f.RittaiMode == RittaiMode::On)
+    step([&] { f.Up.SanmenMojiPrint(f); });
   if (f.PatQKouhoKazu > 1) step([&] { f.Up.PatQKaku(f, f.PatQKouhoNo); });
   step([&] { draw_print_frame(f); });
 }

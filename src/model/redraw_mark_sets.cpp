@@ -5,6 +5,7 @@
 #include "model/colors.h"
 #include "model/primitives.h"
 #include "model/table_traits.h"
+#include "state/colours.h"
 #include "state/state_codes.h"
 
 namespace vn {
@@ -103,6 +104,18 @@ void blank_state(Form1& f, std::int32_t code) {
   });
 }
 
+// Shows the entries of state `code` in their own colour (`colour` -1) or in `colour`; the flag
+// becomes 1 when any was found.
+template <class T, class Flag>
+void show_marks(Form1& f, std::int32_t code, Flag& flag, Walk walk, std::int32_t colour) {
+  for_each_entry<T>(f, walk, [&](std::int32_t i) {
+    if (T::state(f, i) != code) return;
+    T::set_blanked(f, i, 0);
+    T::print(f, i, colour == -1 ? T::colour(f, i) : colour);
+    flag = 1;
+  });
+}
+
 }  // namespace
 
 void Groop3000White(Form1& f) {
@@ -121,7 +134,7 @@ static void settle_members(Form1& f, std::int16_t mode, bool (*in)(std::int32_t)
   settle_members<CircleTraits>(f, keep, erase, in, base, true);
   settle_members<PointTraits>(f, keep, erase, in, base, true);
   settle_members<TextTraits>(f, keep, erase, in, base, false);
-  f.Up.GroopPrint(f, f.Groopkk);
+  GroopPrint(f, f.Groopkk);
 }
 
 void Groop3000Print(Form1& f) {
@@ -211,6 +224,92 @@ void GroopBackPrint(Form1& f, std::uint8_t g) {
 void Zukei5000Kesu(Form1& f, std::uint8_t n) {
   recode_state<LineTraits>(f, kBlockCodeBase + n, kJoutaiErased);
   recode_state<PointTraits>(f, kBlockCodeBase + n, kJoutaiErased);
+}
+
+void Sen3Print(Form1& f) { show_marks<LineTraits>(f, kJoutaiNew, f.Sen3Flag, Walk::OnStockNo, -1); }
+void En3Print(Form1& f) { show_marks<CircleTraits>(f, kJoutaiNew, f.En3Flag, Walk::OnStockNo, -1); }
+void Ten3Print(Form1& f) {
+  show_marks<PointTraits>(f, kJoutaiNew, f.Ten3Flag, Walk::OnStockNo, -1);
+}
+void Moji3Print(Form1& f) { show_marks<TextTraits>(f, kJoutaiNew, f.Moji3Flag, Walk::Local, -1); }
+
+void Sen2Print(Form1& f) {
+  f.Sen2Flag = 0;
+  show_marks<LineTraits>(f, kJoutaiSelected, f.Sen2Flag, Walk::OnStockNo, kSentakIro);
+}
+
+void En2Print(Form1& f) {
+  f.En2Flag = 0;
+  show_marks<CircleTraits>(f, kJoutaiSelected, f.En2Flag, Walk::OnStockNo, kSentakIro);
+}
+
+// Selected points are shown white, not in the selection colour.
+void Ten2Print(Form1& f) {
+  f.Ten2Flag = 0;
+  show_marks<PointTraits>(f, kJoutaiSelected, f.Ten2Flag, Walk::OnStockNo, 0xFFFFFF);
+}
+
+void Moji2Print(Form1& f) {
+  show_marks<TextTraits>(f, kJoutaiSelected, f.Moji2Flag, Walk::Local, kSentakIro);
+}
+
+void SenhozonSentakIro(Form1& f) {
+  for (std::int32_t k = 0; k <= f.SenhozonKazu - 1; ++k) {
+    const std::int32_t n = f.Senhozon[k];
+    if (n < 1 || n > 4999) continue;
+    f.GenzaiSen = n;
+    f.SenWhiteFlag[n] = 0;
+    SenPrint(f, n, kSentakIro);
+  }
+}
+
+void Senhozon2SentakIro(Form1& f) {
+  for (f.StockNo = 0; f.StockNo <= f.Senhozon2Kazu; ++f.StockNo) {
+    const std::int32_t n = f.Senhozon2[f.StockNo];
+    if (n == 0) continue;
+    f.SenWhiteFlag[n] = 0;
+    SenPrint(f, n, kSentakIro);
+  }
+}
+
+void EnWhite(Form1& f) {
+  EnPrint(f, f.GenzaiEn, f.HaikeiIroL);
+  f.EnWhiteFlag[f.GenzaiEn] = 1;
+}
+
+void EnhozonWhite(Form1& f) {
+  for (std::int32_t k = 0; k <= f.EnhozonKazu; ++k) {
+    if (f.Enhozon[k] == 0) continue;
+    f.GenzaiEn = f.Enhozon[k];
+    EnWhite(f);
+  }
+}
+
+void EnhozonSentakIro(Form1& f) {
+  for (std::int32_t k = 0; k <= f.EnhozonKazu - 1; ++k) {
+    const std::int32_t n = f.Enhozon[k];
+    if (n == 0) continue;
+    f.GenzaiEn = n;
+    f.EnWhiteFlag[n] = 0;
+    EnPrint(f, n, kSentakIro);
+  }
+}
+
+void Enhozon2SentakIro(Form1& f) {
+  for (std::int32_t k = 0; k <= f.Enhozon2Kazu; ++k) {
+    const std::int32_t n = f.Enhozon2[k];
+    if (n == 0) continue;
+    EnPrint(f, n, kSentakIro);
+    f.EnWhiteFlag[n] = 0;
+  }
+}
+
+void GroopPrint(Form1& f, std::int32_t g) {
+  if (g < 10) return;
+  print_state<CircleTraits>(f, g);
+  print_state<PointTraits>(f, g);
+  print_state<LineTraits>(f, g);
+  print_state<TextTraits>(f, g);
 }
 
 }  // namespace vn

@@ -27,4 +27,26 @@ void GroopBackPrint(Form1& f, std::uint8_t g);
 // Erases every line and point of the projection of solid n (state 5000 + n).
 void Zukei5000Kesu(Form1& f, std::uint8_t n);
 
+// The displays of the marked sets: new (state 3) lines, circles and arcs, points and texts in
+// their own colours, selected (state 2) ones in the selection colour (points in white).
+void Sen3Print(Form1& f);
+void En3Print(Form1& f);
+void Ten3Print(Form1& f);
+void Moji3Print(Form1& f);
+void Sen2Print(Form1& f);
+void En2Print(Form1& f);
+void Ten2Print(Form1& f);  // the selected points in white
+void Moji2Print(Form1& f);
+
+// The picked-line and picked-circle lists on the canvas: in the selection colour, or blanked.
+void SenhozonSentakIro(Form1& f);
+void Senhozon2SentakIro(Form1& f);
+void EnWhite(Form1& f);  // circle GenzaiEn in the background colour, blanked flag set
+void EnhozonWhite(Form1& f);
+void EnhozonSentakIro(Form1& f);
+void Enhozon2SentakIro(Form1& f);
+
+// Redraws every circle or arc, point, line and text of group g (10 and above) in its own colour.
+void GroopPrint(Form1& f, std::int32_t g);
+
 }  // namespace vn

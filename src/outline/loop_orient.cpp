@@ -110,7 +110,7 @@ void LoopMinMax(Form1& f, double angle) {
   f.LoopXminEnFlag = 0;
   for (std::int32_t k = 0; k <= f.LoopKazu - 1; ++k) {
     const LoopRecord& e = f.LoopGenzai[k];
-    if (e.Shurui == 0) continue;
+    if (e.Shurui == kLoopEmpty) continue;
     const double X = tx(e.OwariX, e.OwariY), Y = ty(e.OwariX, e.OwariY);
     if (X > f.HaniXmax) {
       f.HaniXmax = X;
@@ -168,7 +168,7 @@ void RenzokuMinMax(Form1& f) {
   };
   for (std::int32_t k = 0; k <= f.LoopKazu - 1; ++k) {
     const LoopRecord& e = f.LoopGenzai[k];
-    if (e.Shurui == 0) continue;
+    if (e.Shurui == kLoopEmpty) continue;
     take(e.OwariX, e.OwariY, k);
     take(e.HajimeX, e.HajimeY, k);
   }

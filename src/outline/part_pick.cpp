@@ -12,7 +12,7 @@
 #include "outline/loop_orient.h"
 #include "outline/loop_trace.h"
 #include "outline/measure.h"
-#include "outline/nc_start_pending.h"
+#include "outline/nc_start.h"
 #include "platform/controls.h"
 #include "select/pick_list_ops.h"
 #include "select/picks.h"
@@ -212,7 +212,7 @@ void NcHenkan(Form1& f) {
   f.Up.NcTenSet(f);
   f.Up.NcMidoriEnSet(f);
   f.Up.NcMidoriLoopSet(f);
-  if (f.ZokuseiMode == 2) {
+  if (f.ZokuseiMode == ZokuseiMode::AreaCentroid) {
     MensekiAnaShuushuu(f);
     return;
   }

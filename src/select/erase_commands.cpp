@@ -242,7 +242,8 @@ void ZenKesu(Form1& f) {
     f.SenJoutai[i] = kJoutaiPlain;
     SenPrint(f, i, f.SenIro[i]);
   }
-  if (f.RittaiMode == 1 || f.IchimaiTenkaiMode != 0) f.Up.SanmenMojiPrint(f);
+  if (f.RittaiMode == RittaiMode::On || f.IchimaiTenkaiMode != IchimaiTenkaiMode::None)
+    f.Up.SanmenMojiPrint(f);
 }
 
 }  // namespace vn

@@ -76,7 +76,7 @@ void SenSenKouten(Form1& f, std::int32_t i, std::int32_t j) {
   set_point(f, 0, x.point);
   f.TenKensakuSu = 1;
 
-  if (f.Sakusei3DMode == 0 && f.Henshu3DKind == 0) return;
+  if (f.Sakusei3DMode == Sakusei3DMode::None && f.Henshu3DKind == Henshu3DKind::None) return;
   const double t = x.t, len = x.length;
   if (x.apart()) {
     f.KoutenNaibuFlag = 0;
@@ -86,7 +86,7 @@ void SenSenKouten(Form1& f, std::int32_t i, std::int32_t j) {
     f.KoutenNaibuFlag = (t > 0.0008 && t <= len - 0.0008) ? -1 : 0;
   }
   if (x.collinear()) f.TenKensakuSu = 0;
-  if (f.Henshu3DKind == 14) f.KoutenSenjouFlag = t >= -0.01 && t <= len + 0.01;
+  if (f.Henshu3DKind == Henshu3DKind::Unfold) f.KoutenSenjouFlag = t >= -0.01 && t <= len + 0.01;
 }
 
 void SenEnKouten(Form1& f, std::int32_t i, std::int32_t j) {

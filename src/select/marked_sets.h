@@ -6,6 +6,9 @@
 
 #include <cstdint>
 
+// The displays of the marked sets and of the picked lists, which the redraws use too.
+#include "model/redraw_mark_sets.h"
+
 namespace vn {
 
 struct Form1;
@@ -32,14 +35,6 @@ void Sen2White(Form1& f);
 void En2White(Form1& f);
 void Ten2White(Form1& f);
 void Moji2White(Form1& f);
-void Sen3Print(Form1& f);
-void En3Print(Form1& f);
-void Ten3Print(Form1& f);
-void Moji3Print(Form1& f);
-void Sen2Print(Form1& f);
-void En2Print(Form1& f);
-void Ten2Print(Form1& f);  // the selected points in white
-void Moji2Print(Form1& f);
 void Sen3Kirikae(Form1& f);
 void En3Kirikae(Form1& f);
 void Ten3Kirikae(Form1& f);
@@ -64,21 +59,13 @@ void Joutai2SentakIro(Form1& f);
 // Every entity in state a lying below the x axis gets state b.
 void YMinusJoutaiSet(Form1& f, std::int32_t a, std::int32_t b);
 
-// ---- the picked-line and picked-circle lists on the canvas
+// ---- the picked-line and picked-circle lists on the canvas (their displays are in
+// model/redraw_mark_sets.h)
 void SenSentakIroPrint(Form1& f, std::int32_t n);
 void SenWhite(Form1& f);  // line GenzaiSen in the background colour, blanked flag set
 void SenhozonWhite(Form1& f);
-void SenhozonSentakIro(Form1& f);
-void Senhozon2SentakIro(Form1& f);
-void EnWhite(Form1& f);  // circle GenzaiEn in the background colour, blanked flag set
-void EnhozonWhite(Form1& f);
-void EnhozonSentakIro(Form1& f);
-void Enhozon2SentakIro(Form1& f);
 void EnSentakIroPrint(Form1& f, std::int32_t n);
 // The same for the first circle candidate under the last click (EnKouho[0]).
 void EnSentakIroPrint(Form1& f);
-
-// Redraws every circle or arc, point, line and text of group g (10 and above) in its own colour.
-void GroopPrint(Form1& f, std::int32_t g);
 
 }  // namespace vn

@@ -66,7 +66,7 @@ void each_listed(ListRef l, long long last, Fn fn) {
 void clear_lines(Form1& f, ListRef l) {
   each_listed(l, l.count, [&](std::int32_t n) {
     f.SentakNo = n;
-    if (f.SenKesuMode == 1) {
+    if (f.SenKesuMode == SenKesuMode::Erase) {
       f.SenJoutai[n] = kJoutaiErased;
     } else {
       f.SenWhiteFlag[n] = 0;
@@ -81,7 +81,7 @@ void clear_lines(Form1& f, ListRef l) {
 void clear_circles(Form1& f, ListRef l) {
   each_listed(l, l.count, [&](std::int32_t n) {
     f.GenzaiEn = n;
-    if (f.EnKesuMode == 1) {
+    if (f.EnKesuMode == EnKesuMode::Erase) {
       f.EnJoutai[n] = kJoutaiErased;
     } else {
       f.EnWhiteFlag[n] = 0;
@@ -144,7 +144,7 @@ void TenhozonClear(Form1& f) {
   ListRef l = ten(f);
   each_listed(l, static_cast<long long>(l.count) - 1, [&](std::int32_t n) {
     f.SentakNo = n;
-    if (f.TenKesuMode == 1) f.TenJoutai[n] = kJoutaiErased;
+    if (f.TenKesuMode == TenKesuMode::Erase) f.TenJoutai[n] = kJoutaiErased;
     else TenMotoIroPrint(f);
   });
   f.TenKesuMode = 0;

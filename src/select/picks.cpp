@@ -80,7 +80,8 @@ void SenSentak(Form1& f, double x, double y) {
   }
   const bool second = f.SunpouShurui > SunpouShurui::None || f.KesuMode > KesuMode::None ||
                       f.ZukeiShurui > ZukeiShurui::None || f.OffsetShurui > OffsetShurui::None ||
-                      f.IroHenkanMode == 1 || f.Henshu3DKind != Henshu3DKind::None ||
+                      f.IroHenkanMode == IroHenkanMode::Armed ||
+                      f.Henshu3DKind != Henshu3DKind::None ||
                       f.Sakusei3DMode == Sakusei3DMode::FromPoints ||
                       (f.RittaiMode == RittaiMode::On &&
                        (f.BuhinMode == BuhinMode::Register || f.ClipMode == ClipMode::Cut ||

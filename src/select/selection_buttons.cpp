@@ -36,11 +36,11 @@ void GamenSentak(Form1& f) {
   window_from_canvas(f);
   if (f.IdouMode != IdouMode::None) {
     WakuNaiSentak(f, kJoutaiSelected);
-  } else if (f.KesuShurui != 0 || f.GroopMode == GroopMode::Ungroup ||
+  } else if (f.KesuShurui != kEraseNone || f.GroopMode == GroopMode::Ungroup ||
              f.KesuMode > KesuMode::None) {
     WakuNaiSentak(f, kJoutaiNew);
     f.WakuSentakFlag = 2;
-  } else if (f.IroHenkanMode == 1) {
+  } else if (f.IroHenkanMode == IroHenkanMode::Armed) {
     WakuNaiSentak(f, kJoutaiNew);
   } else if (f.RittaiMode >= 1 && f.RittaiMode <= 8) {
     WakuNaiSentak3D(f, kJoutaiSelected);

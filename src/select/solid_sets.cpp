@@ -136,7 +136,8 @@ void WakuNaiSentak3D(Form1& f, std::uint8_t a) {
       f.EnKouhoKazu = 0;
       const std::int32_t s = f.SenJoutai[i];
       if (s > 5000 && f.SenIro[i] != kJikuIro) {
-        const bool take = f.FukumMode == 5 ? line_meets_window(f, i) : both_ends_inside(f, i);
+        const bool take =
+            f.FukumMode == FukumMode::Touching ? line_meets_window(f, i) : both_ends_inside(f, i);
         if (take) f.Block3DTable[s - 5000].Joutai = a;
       } else if (s >= 201 && s <= 1999 && both_ends_inside(f, i)) {
         f.Up.Sunpou2Stock(f, s, 0, 0, 0);

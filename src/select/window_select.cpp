@@ -106,7 +106,7 @@ void inside_variant(Form1& f, const Window& w, std::int32_t a) {
 
 void outside_variant(Form1& f, const Window& w, std::int32_t a) {
   const bool fukum = f.FukumMode == FukumMode::Touching;
-  if (f.IroHenkanMode == 0) {
+  if (f.IroHenkanMode == IroHenkanMode::None) {
     for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
       JMojiRecord& m = f.JMojiTable[i];
       if (!w.outside(m.X, m.Y)) continue;

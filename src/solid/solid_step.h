@@ -17,4 +17,16 @@ void Block3DKesuKettei(Form1& f);
 // Blocks 1..250 become copies of the blank template 251.
 void Block3DZenClear(Form1& f);
 
+// The 3D entry's state the command reset clears: the typed 3D points, the pending typed point,
+// the candidate solids, the work block, the 3D move-rotate drag, the axis lines, and the
+// compaction of the solid table.
+void KariTen3DClear(Form1& f);
+void Ten3DBlockStock(Form1& f);
+void PatQKouhoKettei(Form1& f);          // block 0 from the highlighted candidate, drawn
+void Block0TemplateSet(Form1& f);        // block 0 from the blank template block
+void Idou3DKaitenKettei(Form1& f);       // marker 1 in use: apply the pending 3D drag
+void Idou3DKaitenPreviewKesu(Form1& f);  // erase the 3D drag preview
+void Jiku3DStock(Form1& f);
+void Block3DTsume(Form1& f);
+
 }  // namespace vn

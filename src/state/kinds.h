@@ -82,6 +82,7 @@ enum : std::int16_t { None = 0, Absolute = 1, Relative = 2, BothSides = 3 };
 
 // The erase-kind buttons (KesuShurui); only the select-visible command reads it.
 enum EraseKind : std::uint8_t {
+  kEraseNone = 0,  // no erase kind chosen yet
   kEraseColour = 1,
   kEraseCircle = 2,
   kEraseDashed = 3,
@@ -91,7 +92,8 @@ enum EraseKind : std::uint8_t {
   kErasePoly = 7,
 };
 
-// What an entry of a traced loop is.
+// What an entry of a traced loop is (an empty entry is 0).
+inline constexpr std::uint8_t kLoopEmpty = 0;
 inline constexpr std::uint8_t kLoopLine = 1;
 inline constexpr std::uint8_t kLoopArc = 2;
 
@@ -289,5 +291,47 @@ enum : std::uint8_t { None = 0, Shown = 1, Blanked = 2 };
 namespace Groop3000Mode {
 enum : std::int16_t { None = 0, Shown = 1, Blanked = 2 };
 }  // namespace Groop3000Mode
+
+// The colour change: armed by its button. (The NC reader parks its back-plot colour in the same
+// variable.)
+namespace IroHenkanMode {
+enum : std::int32_t { None = 0, Armed = 1 };
+}  // namespace IroHenkanMode
+
+// Hatching, the finish symbol and the pictorial sketch: 1 while armed.
+namespace HachinguMode {
+enum : std::uint8_t { None = 0, On = 1 };
+}  // namespace HachinguMode
+namespace KigouMode {
+enum : std::uint8_t { None = 0, On = 1 };
+}  // namespace KigouMode
+namespace MitorizuMode {
+enum : std::uint8_t { None = 0, On = 1 };
+}  // namespace MitorizuMode
+
+// How far a trim command has come.
+namespace SyuseiDankai {
+enum : std::int16_t { NothingPicked = 0, FirstPicked = 1 };
+}  // namespace SyuseiDankai
+
+// The erase-on-clear switches of the pick lists: Erase when the next clear erases the listed
+// lines, circles and points. The line and circle switches are stored as doubles, so their names
+// are doubles too.
+namespace SenKesuMode {
+inline constexpr double Keep = 0;
+inline constexpr double Erase = 1;
+}  // namespace SenKesuMode
+namespace EnKesuMode {
+inline constexpr double Keep = 0;
+inline constexpr double Erase = 1;
+}  // namespace EnKesuMode
+namespace TenKesuMode {
+enum : std::uint8_t { Keep = 0, Erase = 1 };
+}  // namespace TenKesuMode
+
+// -1 while the curve commands store a spline read from a DXF file through the DXF stores.
+namespace DxfStockMode {
+enum : std::int16_t { None = 0, Reading = -1 };
+}  // namespace DxfStockMode
 
 }  // namespace vn

@@ -35,23 +35,20 @@ struct UpperCalls {
   void (*CommandResetSteps)(Form1& f) = nullptr;
   // app/keyboard.h
   void (*TextMojiKrok)(Form1& f) = nullptr;
-  // app/reset_pending.h
-  void (*NcPathClear)(Form1& f) = nullptr;
   // edit/transform.h
   void (*SentakIdouPrint)(Form1& f, double cx, double cy, double dx, double dy,
                           double angle) = nullptr;
-  // geometry/candidate_circle_pending.h
-  void (*SetsuEnKouhoPrint)(Form1& f, int no) = nullptr;
   // geometry/candidate_circles.h
   void (*SetsuEnKouhoKettei)(Form1& f) = nullptr;
+  void (*SetsuEnKouhoPrint)(Form1& f, int no) = nullptr;
   // geometry/dxf_spline.h
   void (*DxfSplineTsukaten)(Form1& f, const std::vector<double>& x, const std::vector<double>& y,
                             bool from_control_points) = nullptr;
-  // input/figure_builders.h
+  // edit/figure_builders.h
   void (*PaternZukeiPrint)(Form1& f, std::uint8_t n, std::uint8_t mode) = nullptr;
   // interaction/value_focus.h
   void (*TextFocusSet)(Form1& f) = nullptr;
-  // nc/nc_collect_pending.h
+  // nc/nc_path.h
   void (*EnAnaStock)(Form1& f) = nullptr;
   void (*LoopStock)(Form1& f) = nullptr;
   void (*NcMidoriEnSet)(Form1& f) = nullptr;
@@ -60,39 +57,23 @@ struct UpperCalls {
   void (*NcMurasakiLoopSet)(Form1& f) = nullptr;
   void (*NcPathSakusei)(Form1& f) = nullptr;
   void (*NcTenSet)(Form1& f) = nullptr;
-  // nc/nc_path_display_pending.h
+  void (*NcPathClear)(Form1& f) = nullptr;
   void (*NcPathPrint)(Form1& f) = nullptr;
-  // nc/nc_pending.h
+  // nc/nc_program.h
   void (*NcFileRead)(Form1& f, const std::string& text) = nullptr;
   std::string (*NcNamaeOf)(Form1& f) = nullptr;
   std::int32_t (*NcPathKazuOf)(Form1& f) = nullptr;
   std::vector<std::string> (*NcProgramBuild)(Form1& f) = nullptr;
-  // output/print_frame_pending.h
+  // output/printing.h
   void (*InsatuWaku)(Form1& f) = nullptr;
   void (*YoushiWakuPrint)(Form1& f) = nullptr;
-  // select/marked_sets.h
-  void (*En2Print)(Form1& f) = nullptr;
-  void (*En3Print)(Form1& f) = nullptr;
-  void (*Enhozon2SentakIro)(Form1& f) = nullptr;
-  void (*EnhozonSentakIro)(Form1& f) = nullptr;
-  void (*EnhozonWhite)(Form1& f) = nullptr;
-  void (*GroopPrint)(Form1& f, std::int32_t g) = nullptr;
-  void (*Moji2Print)(Form1& f) = nullptr;
-  void (*Moji3Print)(Form1& f) = nullptr;
-  void (*Sen2Print)(Form1& f) = nullptr;
-  void (*Sen3Print)(Form1& f) = nullptr;
-  void (*Senhozon2SentakIro)(Form1& f) = nullptr;
-  void (*SenhozonSentakIro)(Form1& f) = nullptr;
-  void (*Ten2Print)(Form1& f) = nullptr;
-  void (*Ten3Print)(Form1& f) = nullptr;
-  // solid/solid_display_pending.h
+  // solid/solid_display.h
   void (*Block3DDragPrint)(Form1& f, double cx, double cy, double dx, double dy,
                            double angle) = nullptr;
   void (*Block3DIroPrint)(Form1& f, int n, std::int32_t colour) = nullptr;
   void (*Block3DZenPrint)(Form1& f) = nullptr;
   void (*PatQKaku)(Form1& f, double no) = nullptr;
   void (*SanmenMojiPrint)(Form1& f) = nullptr;
-  // solid/solid_pending.h
   void (*BLOCK0DRAW)(Form1& f, std::uint8_t n) = nullptr;
   void (*Block3DMinMax)(Form1& f, int n, double& z_max, double& z_min) = nullptr;
   void (*Iro3DHihyoujiHantei)(Form1& f, std::int32_t colour, std::int16_t& flag) = nullptr;
@@ -107,7 +88,6 @@ struct UpperCalls {
   void (*Optkaitenidou_GotFocus)(Form1& f) = nullptr;
   void (*Optmirrorcopy_GotFocus)(Form1& f) = nullptr;
   void (*Optmirroridou_GotFocus)(Form1& f) = nullptr;
-  // select/erase_commands.h
   // files/file_save.h
   void (*IowBackupHozon)(Form1& f) = nullptr;
 };

@@ -3,7 +3,8 @@
 
 #include "annotate/dimension_harness.h"
 #include "base/numeric.h"
-#include "annotate/dimension_pick_pending.h"
+#include "annotate/dimension_records.h"
+#include "annotate/dimension_lists.h"
 
 namespace vn::test {
 namespace {

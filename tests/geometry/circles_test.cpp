@@ -9,8 +9,6 @@
 #include "app/keyboard.h"
 #include "canvas/canvas_harness.h"
 #include "geometry/candidate_circles.h"
-#include "geometry/circle_constructions_pending.h"
-#include "geometry/circle_keys_pending.h"
 #include "geometry/circles.h"
 #include "platform/controls.h"
 #include "select/point_markers.h"

@@ -27,7 +27,7 @@
 #include "interaction/value_focus.h"
 #include "model/construction.h"
 #include "model/stores.h"
-#include "output/picture_display_pending.h"
+#include "output/picture_display.h"
 #include "platform/controls.h"
 #include "platform/error_trap.h"
 #include "platform/ui.h"

@@ -81,8 +81,8 @@ namespace {
 
 // Erases what the previous corner replaced, then picks a line (and a circle) at the click.
 void pick_step(Form1& f, const MouseDownPress& p, bool circles) {
-  if (f.SenKesuMode == 1) SenhozonClear(f);
-  if (f.EnKesuMode == 1) EnhozonClear(f);
+  if (f.SenKesuMode == SenKesuMode::Erase) SenhozonClear(f);
+  if (f.EnKesuMode == EnKesuMode::Erase) EnhozonClear(f);
   f.SenKouhoKazu = 0;
   f.EnKouhoKazu = 0;
   SenSentak(f, p.X, p.Y);

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "annotate/dimension_pick_pending.h"
 #include "annotate/dimension_lists.h"
 #include "annotate/dimension_number.h"
 #include "state/form1.h"
@@ -40,7 +39,7 @@
 #include "platform/controls.h"
 #include "platform/ui.h"
 #include "select/solid_picks.h"
-#include "solid/solid_display_pending.h"
+#include "solid/solid_display.h"
 #include "solid/solid_step.h"
 #include "state/colours.h"
 
@@ -63,7 +62,8 @@ void focus_neutral(Form1& f) {
 // The commands under which 囲内 and 囲外 switch the frame.
 bool frame_command_armed(const Form1& f) {
   return (f.RittaiMode >= 1 && f.RittaiMode <= 8) || f.IdouMode != IdouMode::None ||
-         f.IroHenkanMode == 1 || f.GroopMode == GroopMode::Group || f.KesuMode == KesuMode::Erase;
+         f.IroHenkanMode == IroHenkanMode::Armed || f.GroopMode == GroopMode::Group ||
+         f.KesuMode == KesuMode::Erase;
 }
 
 // 除く and 追加: the active one turns off when pressed again; otherwise it becomes the click

@@ -7,7 +7,6 @@
 #include "annotate/dimension_lists.h"
 #include "base/numeric.h"
 #include "edit/corner_pieces.h"
-#include "edit/stretch_pending.h"
 #include "edit/transform.h"
 #include "edit/trims.h"
 #include "interaction/arming_steps.h"
@@ -92,7 +91,7 @@ void take_under_click(Form1& f, const MouseDownPress& p) {
 
 // Erases what the previous change replaced.
 void end_previous_change(Form1& f, bool clear_picked) {
-  if (f.SenKesuMode == 1 || f.EnKesuMode == 1) {
+  if (f.SenKesuMode == SenKesuMode::Erase || f.EnKesuMode == EnKesuMode::Erase) {
     Senhozon2Clear(f);
     Enhozon2Clear(f);
     f.KousaSenKazu = 0;

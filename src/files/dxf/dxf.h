@@ -47,4 +47,8 @@ void DxfMojiLayerIro(Form1& f, const std::string& layer);
 // Line type code (0..4) of a line-type name; `current` when the name names none of them.
 unsigned char DxfSenshuFromName(const std::string& name, unsigned char current);
 
+// The steps after a DXF read: places the collected block insertions (InsertKazu > 0) and
+// rebuilds the collected dimensions (DxfSunpouKazu > 0).
+void DxfYomikomiAto(Form1& f);
+
 }  // namespace vn

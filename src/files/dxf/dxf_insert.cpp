@@ -18,6 +18,7 @@
 
 #include "state/form1.h"
 #include "base/runtime_error.h"
+#include "platform/error_trap.h"
 #include "files/dxf/dxf.h"
 #include "files/dxf/dxf_ocs.h"
 #include "files/dxf/dxf_progress.h"
@@ -352,21 +353,19 @@ bool DxfInsertHaichi(Form1& f) {
       if (bi != 0) pc.total = add_sat(pc.total, counter.count(bi));
     }
   }
-  try {
-    for (std::int32_t i = 1; i <= f.InsertKazu && !pc.full && !pc.stopped; ++i) {
-      const std::size_t k = static_cast<std::size_t>(i);
-      const std::size_t bi = find_block(idx, f.InsertMei[k]);
-      if (bi == 0) continue;  // an INSERT of a block the file does not define places nothing
-      const DxfBlockRecord& b = f.DxfBlockHyou[bi];
-      pc.stack.assign(1, bi);
-      place_block(pc, bi,
-                  insert_map(f.InsertX[k], f.InsertY[k], f.InsertXBai[k], f.InsertYBai[k],
-                             f.InsertKaku[k], b.bx, b.by));
-    }
-  } catch (const RuntimeError& e) {
-    if (f.ui) f.ui->MsgBox(ErrorBoxTextNoTag(e));
+  if (RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] {
+        for (std::int32_t i = 1; i <= f.InsertKazu && !pc.full && !pc.stopped; ++i) {
+          const std::size_t k = static_cast<std::size_t>(i);
+          const std::size_t bi = find_block(idx, f.InsertMei[k]);
+          if (bi == 0) continue;  // an INSERT of a block the file does not define places nothing
+          const DxfBlockRecord& b = f.DxfBlockHyou[bi];
+          pc.stack.assign(1, bi);
+          place_block(pc, bi,
+                      insert_map(f.InsertX[k], f.InsertY[k], f.InsertXBai[k], f.InsertYBai[k],
+                                 f.InsertKaku[k], b.bx, b.by));
+        }
+      }))
     return false;
-  }
   if (!pc.full && !pc.stopped) return true;
   const std::uint64_t left = pc.total > pc.placed ? pc.total - pc.placed : 0;
   std::string msg;

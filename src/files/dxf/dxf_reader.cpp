@@ -15,6 +15,7 @@
 #include "state/form1.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
+#include "platform/error_trap.h"
 #include "files/atomic_write.h"
 #include "files/dxf/dxf.h"
 #include "files/dxf/dxf_blocks.h"
@@ -743,12 +744,12 @@ bool DxfYomikomi(Form1& f) {
   f.HaniYmin = 0;
 
   // The file is read once into pages of its own and the pairs are read where they lie; memory
-  // behind the reading place goes back to the system as the read moves on.
+  // behind the reading place goes back to the system as the read moves on. A file that cannot
+  // be opened is reported by the caller, with the read's other reports.
   std::unique_ptr<FileView> file;
-  try {
-    file = std::make_unique<FileView>(f.OpenFileMei);
-  } catch (const RuntimeError& e) {
-    f.DxfYomikomiHoukoku = ErrorBoxTextNoTag(e);
+  if (const auto e = RunUnderErrorTrap(f.ui, ErrorBox::Silent(),
+                                       [&] { file = std::make_unique<FileView>(f.OpenFileMei); })) {
+    f.DxfYomikomiHoukoku = ErrorTrapText(ErrorBox::NoTag(), *e);
     return true;
   }
   const std::string_view data = file->data();

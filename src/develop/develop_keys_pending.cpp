@@ -1,7 +1,0 @@
-#include "develop/develop_keys_pending.h"
-
-namespace vn {
-
-void HEnsuiMageKakudo(Form1&, double) {}
-
-}  // namespace vn

@@ -1,0 +1,34 @@
+// The developments' procedures that are not built yet: each does nothing (PENDING.md).
+#include "develop/bend_table_dialog.h"
+#include "develop/development.h"
+
+namespace vn {
+
+void TenkaiDialogShow(Form1&) {}
+void IkeiTenkaizu(Form1&) {}
+void SoukanTenkaizu(Form1&) {}
+void SoukanAnaTenkaizu(Form1&) {}
+void UzuTenkaizu(Form1&) {}
+void DoukeiTenkaizu(Form1&) {}
+void EntouDanmenTenkaizu(Form1&) {}
+void EnsuicutTenkaizu(Form1&) {}
+void KakuKakuTenkaizu(Form1&) {}
+void KakumaruTenkaizu(Form1&) {}
+void EnsuiEdaTenkaizu(Form1&) {}
+void Manhole1Tenkaizu(Form1&) {}
+void Manhole2Tenkaizu(Form1&) {}
+void HisashiTenkaizu(Form1&) {}
+void BaketTenkaizu(Form1&) {}
+void RibTenkaizu(Form1&) {}
+void BoxTenkaizu(Form1&) {}
+void ScrewTenkaizu(Form1&) {}
+void GearPrint(Form1&) {}
+void HEnsuiTenkaizu(Form1&) {}
+void EbiTenkaizu(Form1&) {}
+void KagamiFilmTenkaizu(Form1&) {}
+void EbikanZu(Form1&) {}
+void HEnsuiMageKakudo(Form1&, double) {}
+void FormGouseiBoxesSet(Form1&) {}
+void mnuGouseiSet_Click(Form1&) {}
+
+}  // namespace vn

@@ -1,0 +1,26 @@
+// The NC programs: built from the cutting path by the writer of the selected machine, read
+// back by its dialect, and the cutting conditions.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vn {
+
+struct Form1;
+
+// The number of path elements handed to the NC writers (NcPathKazu).
+std::int32_t NcPathKazuOf(Form1& f);
+// The NC program name (NcNamae).
+std::string NcNamaeOf(Form1& f);
+// Builds the NC program with the writer of the selected machine NcKishu and returns its lines
+// (NcGyou).
+std::vector<std::string> NcProgramBuild(Form1& f);
+// Reads an NC program (the file's text) and draws it by the dialect of NcKishu; raises error 5
+// while no reader is there for it.
+void NcFileRead(Form1& f, const std::string& text);
+// The menu item of the cutting-condition dialog.
+void mnuNC_Click(Form1& f);
+
+}  // namespace vn

@@ -1,7 +1,0 @@
-#include "output/moving_figure_pending.h"
-
-namespace vn {
-
-void UgokuZukeiToroku(Form1&) {}
-
-}  // namespace vn

@@ -1,8 +1,0 @@
-#include "output/print_frame_pending.h"
-
-namespace vn {
-
-void YoushiWakuPrint(Form1&) {}
-void InsatuWaku(Form1&) {}
-
-}  // namespace vn

@@ -1,0 +1,8 @@
+// The pattern parts' procedures that are not built yet: each does nothing (PENDING.md).
+#include "pattern/pattern_dialog.h"
+
+namespace vn {
+
+void PatternDialogShow(Form1&) {}
+
+}  // namespace vn

@@ -1,0 +1,41 @@
+// The solids' procedures that are not built yet: each does nothing, and no colour is hidden in
+// 3D (PENDING.md).
+#include "solid/solid_display.h"
+#include "solid/solid_menu.h"
+#include "solid/solid_spline.h"
+#include "solid/solid_step.h"
+
+namespace vn {
+
+void Block3DZenPrint(Form1&) {}
+void BLOCK0DRAW(Form1&, std::uint8_t) {}
+void Block3DIroPrint(Form1&, int, std::int32_t) {}
+void Block3DShinkiPrint(Form1&) {}
+void Block3DDragPrint(Form1&, double, double, double, double, double) {}
+void SanmenMojiPrint(Form1&) {}
+void SanmenMojiKesu(Form1&) {}
+void PatQKaku(Form1&, double) {}
+void PatQKakuKesu(Form1&, double) {}
+void Ten3DMarkPrint(Form1&) {}
+void Ten3DMarkKesu(Form1&) {}
+void Block3DMinMax(Form1&, int, double&, double&) {}
+void Block3DHani(Form1&) {}
+void Iro3DHihyoujiHantei(Form1&, std::int32_t, std::int16_t& flag) { flag = 0; }
+
+void TsukatenSpline3D(Form1&) {}
+void KyokuMen(Form1&) {}
+void PipeKyokumen(Form1&) {}
+
+void Opt3dHyouji_GotFocus(Form1&) {}
+void mnu3D_Click(Form1&, int) {}
+
+void KariTen3DClear(Form1&) {}
+void Ten3DBlockStock(Form1&) {}
+void PatQKouhoKettei(Form1&) {}
+void Block0TemplateSet(Form1&) {}
+void Idou3DKaitenKettei(Form1&) {}
+void Idou3DKaitenPreviewKesu(Form1&) {}
+void Jiku3DStock(Form1&) {}
+void Block3DTsume(Form1&) {}
+
+}  // namespace vn

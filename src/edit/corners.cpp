@@ -475,6 +475,4 @@ void LoopMaru(Form1& f) {
   }
 }
 
-void KadoShuruiClear(Form1& f) { f.KadoShurui = KadoShurui::None; }
-
 }  // namespace vn

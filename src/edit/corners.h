@@ -48,7 +48,4 @@ void SenEnShikarap(Form1& f);
 void EnEnShikarap(Form1& f);
 void ShikarapEnkoStock(Form1& f);
 
-// The command reset's part of the corners: the corner kind ends (KadoShurui none).
-void KadoShuruiClear(Form1& f);
-
 }  // namespace vn

@@ -47,10 +47,6 @@ void pick_then_act(Form1& f) {
   f.HaniSentak = 1;
   f.SentakMode = SentakMode::Add;
 }
-void sentak_colours(Form1& f) {
-  if (f.cmdHani) f.cmdHani->SetBackColor(kArmedButtonColour);
-  if (f.cmdTuika) f.cmdTuika->SetBackColor(kArmedButtonColour);
-}
 std::string whole(double v) { return std::to_string(static_cast<long long>(std::floor(v))); }
 
 }  // namespace
@@ -298,12 +294,6 @@ void OptBitMap_GotFocus(Form1& f) {
   TextxSet(f);
 }
 
-void KrickShuruiSet(Form1& f, int kind) {
-  if (f.Picmain) f.form.SetFocus(*f.Picmain);
-  f.KrickShurui = static_cast<std::int16_t>(kind);
-  SetsuEnKouhoKettei(f);
-}
-
 // ---- Corners, offsets, trims
 
 void OptKad_GotFocus(Form1& f) {
@@ -431,124 +421,6 @@ void Optstrech_GotFocus(Form1& f) {
   prompt(f, 0.32,
          "ストレッチしたい図の部分を中央マウスを用いて枠で囲み選択せよ。そしてテキストに移動量を打"
          "て。");
-}
-
-// ---- Transforms
-
-namespace {
-
-void transform_arm(Form1& f, std::uint8_t mode, bool colours = true) {
-  zukeibackcolorreset(f);
-  f.IdouMode = mode;
-  pick_then_act(f);
-  if (colours) sentak_colours(f);
-}
-
-constexpr const char* kWakuSentak =
-    "図形を枠で選択するか、クリックせよ。そして、Enterキー又はマウス右クリックせよ。";
-
-}  // namespace
-
-void Optheikouidou_GotFocus(Form1& f) {
-  transform_arm(f, IdouMode::Move);
-  HyoujiXY(f);
-  cap(f.lblx, "X移動量");
-  val(f.Textx, "0");
-  cap(f.lbly, "Y移動量");
-  val(f.Texty, "0");
-  prompt(
-      f, 0.32,
-      "図形を白枠選択か、クリックする。そして、決定(Enterキー又はマウス右クリック)"
-      "せよ。y座標エンターキーの前に、[F5]"
-      "を押して左マウスで移動点をクリックすると、移動点からｘ座標値、ｙ座標値に基準点が移動する。");
-}
-
-void Optkaitenidou_GotFocus(Form1& f) {
-  transform_arm(f, IdouMode::RotateMove);
-  HyoujiXYK(f);
-  cap(f.lblx, "中心ｘ");
-  cap(f.lbly, "中心y");
-  cap(f.lblk, "回転角");
-  val(f.textk, "30");
-  prompt(f, 0.22,
-         "図形を枠で選択するか、クリックせよ。そして、Enterキー又はマウス右クリックせよ。  "
-         "[Ctrl]キーを押した状態で線を左クリックすると水平。[Shift]キーでは垂直になる。");
-}
-
-void Optmirroridou_GotFocus(Form1& f) {
-  transform_arm(f, IdouMode::MirrorMove);
-  prompt(f, 0.22, kWakuSentak);
-}
-
-void Optdaisyouidou_GotFocus(Form1& f) {
-  transform_arm(f, IdouMode::ScaleMove);
-  HyoujiXYK(f);
-  cap(f.lblx, "x倍率");
-  cap(f.lbly, "y倍率");
-  cap(f.lblk, "寸倍率");
-  prompt(f, 0.32,
-         "図形を枠で選択するか、クリックせよ。そして、Enterキー又はマウス右クリックせよ。カーソルの"
-         "位置が中心位置である｡ \r\n"
-         "寸法の値を其のままにしたい場合は、寸法倍率を1とする事。");
-}
-
-void Optheikoucopy_GotFocus(Form1& f) {
-  transform_arm(f, IdouMode::Copy);
-  HyoujiXY(f);
-  shown(f.Textx2);
-  shown(f.Lblx2);
-  cap(f.lblx, "X移動量");
-  val(f.Textx, "0");
-  cap(f.lbly, "Y移動量");
-  val(f.Texty, "0");
-  cap(f.Lblx2, "コピー数");
-  val(f.Textx2, "1");
-  prompt(f, 0.22,
-         "図形を枠か左クリックで選択してEnterキー又はマウス右クリックせよ。[Ctrl]"
-         "を押してコピー数を表示して、右マウスクリックすると寸法も移動する。");
-}
-
-void Optkaitencopy_GotFocus(Form1& f) {
-  transform_arm(f, IdouMode::RotateCopy);
-  HyoujiXYK(f);
-  shown(f.Textx2);
-  shown(f.Lblx2);
-  cap(f.lblx, "中心ｘ");
-  cap(f.lbly, "中心y");
-  cap(f.lblk, "回転角");
-  cap(f.Lblx2, "コピー数");
-  val(f.Textx2, "1");
-  prompt(f, 0.22, kWakuSentak);
-}
-
-void Optmirrorcopy_GotFocus(Form1& f) {
-  transform_arm(f, IdouMode::MirrorCopy);
-  prompt(f, 0.22, kWakuSentak);
-}
-
-void Optdaisyoucopy_GotFocus(Form1& f) {
-  transform_arm(f, IdouMode::ScaleCopy);
-  box(f.Textx, f.lblx, "倍率");
-  prompt(f, 0.22, std::string(kWakuSentak) + " ");
-}
-
-void Optcopykaiten_GotFocus(Form1& f) {
-  // Armed before the reset too, so that the reset settles a pending move-rotate by the copy
-  // branch and ends the MoveON recording.
-  f.IdouMode = IdouMode::MoveRotateCopy;
-  transform_arm(f, IdouMode::MoveRotateCopy);
-  f.IdouKaitenKaku = 0;
-  prompt(f, 0.22,
-         "図形を枠か左クリックで選択せよ。F5を押して基準点を端点で選んで移動点も端点を選ぶと線が重"
-         "なる");
-}
-
-void Optgentenidou_GotFocus(Form1& f) {
-  transform_arm(f, IdouMode::MoveOrigin, false);
-  prompt(f, 0.36,
-         "全図形の→右上が原点↓右下が原点、←左下が原点↑左上が原点となる\r\n"
-         "又は基準点を左マウス\r\n"
-         "又は[Ctrl]+２つの直線を選択するとその交点が原点");
 }
 
 // ---- Dimensions, texts, symbols

@@ -4,6 +4,9 @@
 // focus into the first box to type. The snap buttons only change the snap kind.
 #pragma once
 
+#include "edit/commands/snap.h"       // the snap buttons
+#include "edit/commands/transform.h"  // the transform buttons
+
 namespace vn {
 
 struct Form1;
@@ -28,8 +31,6 @@ void Optfrangi_GotFocus(Form1& f);
 void Optkoushi_GotFocus(Form1& f);
 void Optcyusen_GotFocus(Form1& f);
 void OptBitMap_GotFocus(Form1& f);
-// Snap kinds: KrickShurui without a reset.
-void KrickShuruiSet(Form1& f, int kind);
 // Corners, offsets, trims.
 void OptKad_GotFocus(Form1& f);
 void Optmaru_GotFocus(Form1& f);
@@ -44,18 +45,6 @@ void Optsencut_GotFocus(Form1& f);
 void Optsensyusei_GotFocus(Form1& f);
 void OptBubunsakujo_GotFocus(Form1& f);
 void Optstrech_GotFocus(Form1& f);
-// Transforms.
-void Optheikouidou_GotFocus(Form1& f);
-void Optkaitenidou_GotFocus(Form1& f);
-void Optmirroridou_GotFocus(Form1& f);
-void Optdaisyouidou_GotFocus(Form1& f);
-void Optheikoucopy_GotFocus(Form1& f);
-void Optkaitencopy_GotFocus(Form1& f);
-void Optmirrorcopy_GotFocus(Form1& f);
-void Optdaisyoucopy_GotFocus(Form1& f);
-void Optcopykaiten_GotFocus(Form1& f);
-void Optgentenidou_GotFocus(Form1& f);
-void Optidoukaiten_GotFocus(Form1& f);  // the free move-rotate of the move column
 // Dimensions, texts, symbols.
 void SunpouButtonSet(Form1& f);
 void SunpouButton_GotFocus(Form1& f, int kind);

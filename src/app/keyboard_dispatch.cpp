@@ -11,6 +11,7 @@
 #include "base/numeric.h"
 #include "base/runtime_error.h"
 #include "develop/develop_keys_pending.h"
+#include "edit/commands/transform.h"
 #include "files/file_open.h"
 #include "geometry/candidate_circle_pending.h"
 #include "geometry/circle_keys_pending.h"

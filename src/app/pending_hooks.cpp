@@ -7,7 +7,6 @@ void FormGouseiBoxesSet(Form1&) {}
 void PrinterSetteiHozon(Form1&) {}
 void OptPrint_GotFocus(Form1&) {}
 void Optprintblack_GotFocus(Form1&) {}
-void UgokuZukeiLblSet(Form1&) {}
 void Opt3dHyouji_GotFocus(Form1&) {}
 void NestPartTableShokika(Form1&) {}
 void SanmenMojiKesu(Form1&) {}

@@ -20,8 +20,6 @@ void PrinterSetteiHozon(Form1& f);
 // output: the print runs of the colour and the black print buttons.
 void OptPrint_GotFocus(Form1& f);
 void Optprintblack_GotFocus(Form1& f);
-// output: prepares the value boxes for a recorded step of the moving figure.
-void UgokuZukeiLblSet(Form1& f);
 // solid: the 3D display button: the solids shown in the 3D window.
 void Opt3dHyouji_GotFocus(Form1& f);
 // nest: the nesting part table emptied to parts 0..1999 of one point each.

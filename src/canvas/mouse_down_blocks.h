@@ -24,8 +24,6 @@ BlockFlow cut_trim_block(Form1& f, MouseDownPress& p);         // 14 cut and tri
 BlockFlow distance_dimension_block(Form1& f, MouseDownPress& p);  // 15 distance dimensions
 BlockFlow other_dimension_block(Form1& f, MouseDownPress& p);     // 16 arc .. width dimensions
 BlockFlow leader_text_block(Form1& f, MouseDownPress& p);         // 17 leader text
-BlockFlow transform_block(Form1& f, MouseDownPress& p);           // 18 move, rotate, mirror, scale
-BlockFlow origin_move_block(Form1& f, MouseDownPress& p);         // 19 origin to the click
 BlockFlow attribute_block(Form1& f, MouseDownPress& p);           // 20 attributes, area, length
 BlockFlow centre_line_block(Form1& f, MouseDownPress& p);         // 21 centre lines
 BlockFlow nc_manual_block(Form1& f, MouseDownPress& p);           // 22 manual NC path

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "state/form1.h"
+#include "base/color.h"
 #include "base/runtime_error.h"
+#include "interaction/value_boxes.h"
 #include "platform/error_trap.h"
 #include "platform/ui.h"
 
@@ -26,6 +28,27 @@ inline void ShowBox(Control* box, Label* label, const char* caption = nullptr) {
 
 inline void SetBoxText(TextBox* t, const std::string& text) {
   if (t) t->SetText(text);
+}
+
+// A label's caption, the label's visibility as it is.
+inline void SetCaption(Label* l, const char* caption) {
+  if (l) l->SetCaption(caption);
+}
+
+// The prompt box at the given share of the window's width, with the command's first prompt.
+inline void ArmPrompt(Form1& f, double width, const std::string& text) {
+  Text1Haba(f, width);
+  if (f.Text1) f.Text1->SetText(text);
+}
+
+// A pick-then-act command starts by adding to the selection; with colours, the selection
+// buttons say so.
+inline void ArmPickThenAct(Form1& f, bool colours) {
+  f.HaniSentak = 1;
+  f.SentakMode = SentakMode::Add;
+  if (!colours) return;
+  if (f.cmdHani) f.cmdHani->SetBackColor(kArmedButtonColour);
+  if (f.cmdTuika) f.cmdTuika->SetBackColor(kArmedButtonColour);
 }
 
 // Runs an arming step that traps run-time errors: the box shows the error number, two blanks and

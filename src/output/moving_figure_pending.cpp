@@ -3,5 +3,6 @@
 namespace vn {
 
 void UgokuZukeiToroku(Form1&) {}
+void UgokuZukeiLblSet(Form1&) {}
 
 }  // namespace vn

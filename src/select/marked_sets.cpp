@@ -610,4 +610,12 @@ void GroopPrint(Form1& f, std::int32_t g) {
     if (f.JMojiTable[i].Joutai == g) JMojiPrint(f, i, f.JMojiTable[i].Iro);
 }
 
+void toggle_selected_sets(Form1& f) {
+  if (f.Ten2Flag != 0) Ten2Kirikae(f);
+  if (f.En2Flag != 0) En2Kirikae(f);
+  if (f.Sen2Flag != 0) Sen2Kirikae(f);
+  if (f.Groop2000Mode != Groop2000Mode::None) Groop2000Kirikae(f);
+  if (f.Moji2Flag != 0) Moji2Kirikae(f);
+}
+
 }  // namespace vn

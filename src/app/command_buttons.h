@@ -8,6 +8,9 @@
 #include "edit/commands/offset.h"
 #include "edit/commands/trim.h"
 
+#include "edit/commands/snap.h"       // the snap buttons
+#include "edit/commands/transform.h"  // the transform buttons
+
 namespace vn {
 
 struct Form1;
@@ -31,20 +34,6 @@ void Optpoli_GotFocus(Form1& f);
 void Optfrangi_GotFocus(Form1& f);
 void Optkoushi_GotFocus(Form1& f);
 void OptBitMap_GotFocus(Form1& f);
-// Snap kinds: KrickShurui without a reset.
-void KrickShuruiSet(Form1& f, int kind);
-// Transforms.
-void Optheikouidou_GotFocus(Form1& f);
-void Optkaitenidou_GotFocus(Form1& f);
-void Optmirroridou_GotFocus(Form1& f);
-void Optdaisyouidou_GotFocus(Form1& f);
-void Optheikoucopy_GotFocus(Form1& f);
-void Optkaitencopy_GotFocus(Form1& f);
-void Optmirrorcopy_GotFocus(Form1& f);
-void Optdaisyoucopy_GotFocus(Form1& f);
-void Optcopykaiten_GotFocus(Form1& f);
-void Optgentenidou_GotFocus(Form1& f);
-void Optidoukaiten_GotFocus(Form1& f);  // the free move-rotate of the move column
 // NC and measuring.
 void NcSetteiHyouji(Form1& f);
 void NcButton_GotFocus(Form1& f, int mode);

@@ -1,4 +1,4 @@
-// The move-rotate button, the development and pattern-parts buttons and the 3D buttons.
+// The development and pattern-parts buttons and the 3D buttons.
 #include <initializer_list>
 #include <string>
 
@@ -33,21 +33,6 @@ void prompt(Form1& f, const std::string& text) {
 }
 
 }  // namespace
-
-// ---- Free move-rotate
-
-void Optidoukaiten_GotFocus(Form1& f) {
-  FocusOn(f, f.Picmain);
-  zukeibackcolorreset(f);
-  f.IdouMode = IdouMode::MoveRotate;
-  f.HaniSentak = 1;
-  f.SentakMode = SentakMode::Add;
-  if (f.cmdTuika) f.cmdTuika->SetBackColor(kArmedButtonColour);
-  if (f.cmdHani) f.cmdHani->SetBackColor(kArmedButtonColour);
-  f.IdouKaitenKaku = 0;
-  prompt(f, "図形を枠かマウス左で選択せよ。");
-  if (f.MoveONFlag != 0) UgokuZukeiLblSet(f);
-}
 
 // ---- Development
 

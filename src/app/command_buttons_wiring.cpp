@@ -40,7 +40,6 @@ void mnutext_Click(Form1& f, int index) {
 }
 
 void WireCommandButtons(Form1& f) {
-  auto snap = [](int kind) { return [kind](Form1& g) { KrickShuruiSet(g, kind); }; };
   auto sunpou = [](int kind) { return [kind](Form1& g) { SunpouButton_GotFocus(g, kind); }; };
   auto nc = [](int mode) { return [mode](Form1& g) { NcButton_GotFocus(g, mode); }; };
   const ButtonWiring wiring[] = {
@@ -63,12 +62,12 @@ void WireCommandButtons(Form1& f) {
       {f.Optkoushi, "選択図形を格子状に配列。", Optkoushi_GotFocus},
       {f.Optcyusen, "円、四角に中心線を描く", Optcyusen_GotFocus},
       {f.OptBitMap, "BMP図形取り込み外形点のポリゴン曲線を描く。", OptBitMap_GotFocus},
-      {f.OptKouten, "交点のみの点を選ぶ", snap(KrickShurui::Intersection)},
-      {f.OptTanten, "端点のみ選ぶ", snap(KrickShurui::EndPoint)},
-      {f.Optencyu, "中点のみ選ぶ", snap(KrickShurui::MidPoint)},
-      {f.Optsessen, "接線のみ選ぶ", snap(KrickShurui::Tangent)},
-      {f.OptT, "点のみ選ぶ", snap(KrickShurui::Point)},
-      {f.OptNoten, "交点、端点、点、接線の順番に選ぶ", snap(KrickShurui::Automatic)},
+      {f.OptKouten, "交点のみの点を選ぶ", OptKouten_GotFocus},
+      {f.OptTanten, "端点のみ選ぶ", OptTanten_GotFocus},
+      {f.Optencyu, "中点のみ選ぶ", Optencyu_GotFocus},
+      {f.Optsessen, "接線のみ選ぶ", Optsessen_GotFocus},
+      {f.OptT, "点のみ選ぶ", OptT_GotFocus},
+      {f.OptNoten, "交点、端点、点、接線の順番に選ぶ", OptNoten_GotFocus},
       {f.OptKad, "", OptKad_GotFocus},
       {f.Optmaru, "", Optmaru_GotFocus},
       {f.Optmentori, "", Optmentori_GotFocus},

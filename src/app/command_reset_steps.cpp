@@ -24,6 +24,7 @@
 #include "nest/nesting.h"
 #include "edit/corners.h"
 #include "interaction/value_boxes.h"
+#include "edit/commands/transform.h"
 #include "edit/figure_builders.h"
 #include "edit/commands/corner.h"
 #include "edit/commands/offset.h"
@@ -50,44 +51,8 @@ void set_back(Control* c, std::int32_t colour) {
   if (c) c->SetBackColor(colour);
 }
 
-// The move-rotate preview is drawn with the inverting pen: drawing it again erases it.
-void erase_move_preview(Form1& f) {
-  SentakIdouPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY, f.IdouKaitenKaku);
-}
-
 // Marker slot n holds a point.
 bool marker_in_use(const Form1& f, int n) { return f.BatuTenFlag[n] != 0; }
-
-void show_new_sets(Form1& f) {
-  f.Ten3Flag = 1;
-  f.En3Flag = 1;
-  f.Sen3Flag = 1;
-  f.Groop3000Mode = Groop3000Mode::Shown;
-  f.Moji3Flag = 1;
-}
-
-void settle_move_rotate(Form1& f) {
-  if (f.IdouMode == IdouMode::MoveRotate && marker_in_use(f, 1)) {
-    erase_move_preview(f);
-    show_new_sets(f);
-    Joutai3Kakutei(f);
-  } else if (f.IdouMode == IdouMode::MoveRotate && marker_in_use(f, 0)) {
-    erase_move_preview(f);
-    Groop2000Kirikae(f);
-    Sen2Kirikae(f);
-    En2Kirikae(f);
-    Ten2Kirikae(f);
-    Moji2Kirikae(f);
-    Sunpou2Kirikae(f);
-    Joutai2Kakutei(f);
-  } else if (f.IdouMode == IdouMode::MoveRotateCopy &&
-             (marker_in_use(f, 0) || marker_in_use(f, 1))) {
-    erase_move_preview(f);
-    show_new_sets(f);
-    Joutai3Kakutei(f);
-    Joutai2Kakutei(f);
-  }
-}
 
 void reset_steps(Form1& f) {
   // 2-4: modifier flags, the prompt box and the text box at their default places.
@@ -108,10 +73,7 @@ void reset_steps(Form1& f) {
   f.F5Flag = false;
   f.F12Flag = false;
   if (f.Timer2) f.Timer2->SetEnabled(false);
-  if (f.IdouMode != IdouMode::MoveRotate) {
-    if (f.mnuMoveOnOFF) f.mnuMoveOnOFF->SetCaption("MoveOFF");
-    f.MoveONFlag = 0;
-  }
+  if (f.IdouMode != IdouMode::MoveRotate) move_recording_off(f);
   f.DouituCheckMode = DouituCheckMode::None;
   f.GouseiMode = GouseiMode::None;
   f.DouituKrickSen = {0, 0};

@@ -5,6 +5,7 @@
 #include "select/colour_commands.h"
 #include "model/redraw.h"
 #include "model/zoom.h"
+#include "edit/commands/display.h"
 #include "edit/edit_tools.h"
 #include "select/erase_commands.h"
 #include "select/groups.h"

@@ -36,16 +36,6 @@ Form1::Form1() {
 
   // The calls the lower layers make upward.
   Up.IowBackupHozon = &::vn::IowBackupHozon;
-  Up.Optmirroridou_GotFocus = &::vn::Optmirroridou_GotFocus;
-  Up.Optmirrorcopy_GotFocus = &::vn::Optmirrorcopy_GotFocus;
-  Up.Optkaitenidou_GotFocus = &::vn::Optkaitenidou_GotFocus;
-  Up.Optkaitencopy_GotFocus = &::vn::Optkaitencopy_GotFocus;
-  Up.Optidoukaiten_GotFocus = &::vn::Optidoukaiten_GotFocus;
-  Up.Optheikouidou_GotFocus = &::vn::Optheikouidou_GotFocus;
-  Up.Optheikoucopy_GotFocus = &::vn::Optheikoucopy_GotFocus;
-  Up.Optdaisyouidou_GotFocus = &::vn::Optdaisyouidou_GotFocus;
-  Up.Optdaisyoucopy_GotFocus = &::vn::Optdaisyoucopy_GotFocus;
-  Up.Optcopykaiten_GotFocus = &::vn::Optcopykaiten_GotFocus;
   Up.BLOCK0DRAW = &::vn::BLOCK0DRAW;
   Up.Block3DDragPrint = &::vn::Block3DDragPrint;
   Up.Block3DIroPrint = &::vn::Block3DIroPrint;

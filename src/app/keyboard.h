@@ -20,12 +20,8 @@ void Form_KeyPress(Form1& f, int& key_ascii);
 void Form_KeyUp(Form1& f, int& key_code, int shift);
 
 // ---- keyboard move and rotate
-// Turns the move-rotate preview by `step` degrees.
-void IdouKaitenKeyKaiten(Form1& f, double step);
 // Turns the 3D move preview by `step` degrees.
 void Idou3DKeyKaiten(Form1& f, std::int16_t step);
-// Moves the selected drawing by (IdouDX, IdouDY), ends the origin move and fits the view.
-void GentenIdouJikkou(Form1& f);
 
 // ---- Esc
 // Takes back the automatic nesting placed so far and stops it.

@@ -13,6 +13,7 @@
 #include "base/numeric.h"
 #include "base/runtime_error.h"
 #include "develop/development.h"
+#include "edit/commands/transform.h"
 #include "files/file_open.h"
 #include "geometry/candidate_circles.h"
 #include "edit/figure_builders.h"

@@ -15,6 +15,7 @@
 #include "solid/solid_step.h"
 #include "catalog/piping_palette.h"
 #include "nest/nesting.h"
+#include "edit/commands/transform.h"
 #include "interaction/settings.h"
 #include "base/numeric.h"
 #include "annotate/commands/dimension_value.h"
@@ -47,13 +48,6 @@ namespace vn {
 
 namespace {
 
-constexpr const char* kBasePointMiddle = "基準点をマウス中央ボタンで打て";
-constexpr const char* kBasePointClick = "基準点をクリックせよ。又テキストに相対座標を打て。";
-
-void prompt(Form1& f, const std::string& text) {
-  if (f.Text1 != nullptr) f.Text1->SetText(text);
-}
-
 void focus_optclear(Form1& f) {
   if (f.Optclear != nullptr) f.form.SetFocus(*f.Optclear);
 }
@@ -61,88 +55,15 @@ void focus_optclear(Form1& f) {
 bool has_marker(const Form1& f, int slot) { return f.BatuTenFlag[slot] != 0; }
 bool marker_exactly(const Form1& f, int slot) { return f.BatuTenFlag[slot] == 1.0; }
 
-void draw_move_preview(Form1& f) {
-  SentakIdouPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY, f.IdouKaitenKaku);
-}
-
-void remove_move_previews(Form1& f) {
-  draw_move_preview(f);
-  IdouKaitenMojiWhite(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY, f.IdouKaitenKaku);
-}
-
 void draw_3d_preview(Form1& f) {
   Block3DDragPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY, f.IdouKaitenKaku);
-}
-
-// The window selection ends and the command asks for its base point.
-void end_window_selection(Form1& f) {
-  f.HaniSentak = 0;
-  f.SentakMode = SentakMode::None;
-  SentakButtonReset(f);
-  prompt(f, kBasePointMiddle);
-}
-
-// The move-rotate result is kept: the settling keeps every new set.
-void accept_move_rotate(Form1& f) {
-  draw_move_preview(f);
-  f.Ten3Flag = 1;
-  f.En3Flag = 1;
-  f.Sen3Flag = 1;
-  f.Moji3Flag = 1;
-  f.Groop3000Mode = Groop3000Mode::Shown;
-  BatuTenClear(f);
-  focus_optclear(f);
-}
-
-// Returns true when the handling ends.
-bool enter_transform(Form1& f) {
-  if (f.HaniSentak != 0) {
-    end_window_selection(f);
-  } else if (f.En3Flag != 0 || f.Sen3Flag != 0) {
-    switch (f.IdouMode) {
-      case IdouMode::MirrorMove: Optmirroridou_GotFocus(f); break;
-      case IdouMode::ScaleMove: Optdaisyouidou_GotFocus(f); break;
-      case IdouMode::MirrorCopy: Optmirrorcopy_GotFocus(f); break;
-      case IdouMode::ScaleCopy: Optdaisyoucopy_GotFocus(f); break;
-      case IdouMode::MoveRotate:
-      case IdouMode::MoveRotateCopy: focus_optclear(f); break;
-      default: break;
-    }
-  }
-  switch (f.IdouMode) {
-    case IdouMode::Move:
-    case IdouMode::RotateMove:
-    case IdouMode::RotateCopy:
-      prompt(f, kBasePointClick);
-      TextxSet(f);
-      return true;
-    case IdouMode::Copy:
-      prompt(f, has_marker(f, 0) ? "移動点をクリックせよ。又テキストに絶対座標を打て。"
-                                 : kBasePointClick);
-      TextxSet(f);
-      return true;
-    case IdouMode::MirrorMove:
-    case IdouMode::MirrorCopy: prompt(f, "対称線をクリック"); break;
-    case IdouMode::MoveRotate:
-      if (!has_marker(f, 0) || !has_marker(f, 1)) return true;
-      accept_move_rotate(f);
-      break;
-    case IdouMode::MoveRotateCopy:
-      if (f.KrickJoutai == 0) return true;
-      accept_move_rotate(f);
-      Joutai2Kakutei(f);
-      focus_optclear(f);
-      return true;
-    default: break;
-  }
-  return false;
 }
 
 // Returns true when the handling ends.
 bool enter_3d(Form1& f) {
   if (f.Henshu3DKind >= Henshu3DKind::Move && f.Henshu3DKind <= Henshu3DKind::ScaleCopy &&
       f.HaniSentak != 0)
-    end_window_selection(f);
+    transform_selection_end(f);
   if (f.Henshu3DKind == Henshu3DKind::MoveRotate) {
     if (!has_marker(f, 0) || !has_marker(f, 1)) return true;
     draw_3d_preview(f);
@@ -155,62 +76,12 @@ bool enter_3d(Form1& f) {
 
 // ---- Esc
 
-bool any_selected_set_is(const Form1& f, int v) {
-  return f.Sen2Flag == v || f.En2Flag == v || f.Ten2Flag == v || f.Groop2000Mode == v ||
-         f.Moji2Flag == v;
-}
-
-void toggle_selected_sets(Form1& f) {
-  if (f.Ten2Flag != 0) Ten2Kirikae(f);
-  if (f.En2Flag != 0) En2Kirikae(f);
-  if (f.Sen2Flag != 0) Sen2Kirikae(f);
-  if (f.Groop2000Mode != Groop2000Mode::None) Groop2000Kirikae(f);
-  if (f.Moji2Flag != 0) Moji2Kirikae(f);
-}
-
 void toggle_new_sets(Form1& f) {
   if (f.Ten3Flag != 0) Ten3Kirikae(f);
   if (f.En3Flag != 0) En3Kirikae(f);
   if (f.Sen3Flag != 0) Sen3Kirikae(f);
   if (f.Groop3000Mode != Groop3000Mode::None) Groop3000Kirikae(f);
   if (f.Moji3Flag != 0) Moji3Kirikae(f);
-}
-
-void move_rotate_cancel(Form1& f) {
-  if (any_selected_set_is(f, 1) && !has_marker(f, 0)) {
-    remove_move_previews(f);
-    Joutai2Kakutei(f);
-    return;
-  }
-  if (!any_selected_set_is(f, 2) && f.MoveONFlag == 0) return;
-  if (marker_exactly(f, 0) || marker_exactly(f, 1)) {
-    remove_move_previews(f);
-    // The stored copies are blanked, then the settling erases them.
-    f.Ten3Flag = 1;
-    f.En3Flag = 1;
-    f.Sen3Flag = 1;
-    f.Groop3000Mode = Groop3000Mode::Shown;
-    f.Moji3Flag = 1;
-    Ten3Kirikae(f);
-    En3Kirikae(f);
-    Sen3Kirikae(f);
-    Groop3000Kirikae(f);
-    Moji3Kirikae(f);
-    Joutai3Kakutei(f);
-    if (f.MoveONFlag != 0) f.Groop2000Mode = Groop2000Mode::Blanked;
-    // The moved entities are shown in their old place again.
-    Groop2000Kirikae(f);
-    Sen2Kirikae(f);
-    En2Kirikae(f);
-    Ten2Kirikae(f);
-    Moji2Kirikae(f);
-    BatuTenClear(f);
-    Joutai2Kakutei(f);
-  } else if (!has_marker(f, 0)) {
-    draw_move_preview(f);
-    toggle_selected_sets(f);
-    Joutai3Kakutei(f);
-  }
 }
 
 void esc_3d_move(Form1& f) {
@@ -344,7 +215,7 @@ void esc_edit_erasure(Form1& f) {
 
 bool KeyEnter(Form1& f) {
   if (f.IdouMode != IdouMode::None) {
-    if (enter_transform(f)) return true;
+    if (transform_enter(f)) return true;
   } else if (enter_3d(f)) {
     return true;
   }
@@ -413,12 +284,9 @@ bool KeyEsc(Form1& f) {
   }
   switch (f.IdouMode) {
     case IdouMode::Copy:
-      BatuTenClear(f);
-      focus_optclear(f);
-      break;
-    case IdouMode::RotateCopy: focus_optclear(f); break;
+    case IdouMode::RotateCopy:
     case IdouMode::MoveRotate:
-    case IdouMode::MoveRotateCopy: move_rotate_cancel(f); break;
+    case IdouMode::MoveRotateCopy: transform_esc(f); break;
     default: toggle_selected_sets(f); break;
   }
   if (f.Henshu3DKind == Henshu3DKind::MoveRotate) esc_3d_move(f);

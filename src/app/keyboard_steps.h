@@ -11,11 +11,7 @@ bool KeyEnter(Form1& f);
 bool KeyEsc(Form1& f);
 // The arrow keys inside the commands that use them (keyboard_move.cpp).
 void KeyNestArrows(Form1& f, int key);
-void KeyMoveRotate(Form1& f, int key);
 bool Key3DMove(Form1& f, int key);
-void KeyOriginMove(Form1& f, int key);
-// F12 while the move-rotate records: one recorded step back.
-void KeyRecordingStepBack(Form1& f);
 
 // The value of a box: the number its text begins with, 0 without a box.
 class TextBox;

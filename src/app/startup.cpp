@@ -15,6 +15,7 @@
 #include "output/printing.h"
 #include "interaction/settings.h"
 #include "app/startup_rules.h"
+#include "edit/commands/snap.h"
 #include "files/file_open.h"
 #include "model/primitives.h"
 #include "model/tables.h"
@@ -162,7 +163,7 @@ void load_steps(Form1& f) {
                    f.GamenCX + f.GamenHaba / 2, f.GamenCY - f.GamenTakasa / 2);
   // 16. - 19.
   GentenPrint(f);
-  f.KrickShurui = KrickShurui::Automatic;
+  snap_start(f);
   f.picmain->SetDrawStyle(kDrawStyleSolid);
   f.cmdJissen[0]->SetBackColor(0xAAFFAA);
   {

@@ -18,6 +18,8 @@
 #include "edit/commands/selection.h"
 #include "edit/commands/attributes.h"
 #include "edit/commands/clipboard.h"
+#include "edit/commands/display.h"
+#include "edit/commands/transform.h"
 #include "select/snap.h"
 #include "geometry/candidate_circles.h"
 #include "platform/error_trap.h"
@@ -178,11 +180,7 @@ bool press_frame(Form1& f, MouseDownPress& p) {
   f.MouseDownX = p.X;
   f.MouseDownY = p.Y;
   if (f.GamenIdouFlag == -1) return false;  // a press during a drag pan
-  if (f.ZuumMode == ZuumMode::Armed) {
-    f.WakuKaishiX = p.X;
-    f.WakuKaishiY = p.Y;
-    f.WakuKaishiAri = true;
-  }
+  if (f.ZuumMode == ZuumMode::Armed) zoom_frame_corner(f, p.X, p.Y);
   if (f.ZuumMode != ZuumMode::None) return false;
   // A middle click is ignored while a band other than the segment band is shown.
   if (p.Button == kMiddleButton && f.GomuMode == GomuMode::Shown &&

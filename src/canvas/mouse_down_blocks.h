@@ -13,8 +13,6 @@ namespace vn {
 BlockFlow polygon_block(Form1& f, MouseDownPress& p);          // 2 regular polygon on a circle
 BlockFlow catalogue_block(Form1& f, MouseDownPress& p);        // 3 catalogue section placing
 BlockFlow figure_block(Form1& f, MouseDownPress& p);           // 6 figure commands
-BlockFlow transform_block(Form1& f, MouseDownPress& p);           // 18 move, rotate, mirror, scale
-BlockFlow origin_move_block(Form1& f, MouseDownPress& p);         // 19 origin to the click
 BlockFlow nc_manual_block(Form1& f, MouseDownPress& p);           // 22 manual NC path
 BlockFlow nc_semi_block(Form1& f, MouseDownPress& p);             // 23 semi-automatic NC path
 BlockFlow nc_auto_block(Form1& f, MouseDownPress& p);             // 24 automatic NC program

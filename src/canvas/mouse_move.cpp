@@ -7,6 +7,8 @@
 #include "interaction/settings.h"
 #include "interaction/value_boxes.h"
 #include "state/form1.h"
+#include "edit/commands/display.h"
+#include "edit/commands/transform.h"
 #include "edit/transform.h"
 #include "model/redraw.h"
 #include "model/zoom.h"
@@ -48,17 +50,6 @@ std::string coordinate_text(double v) {
   return FormatGeneral(std::floor(v * 1000000.0) / 1000000.0);
 }
 
-void pan(Form1& f, float x, float y) {
-  f.GamenTakasa = f.GamenHi * f.GamenHaba;
-  f.GamenCX = f.GamenCX - (x - f.MouseDownX);
-  f.GamenCY = f.GamenCY - (y - f.MouseDownY);
-  ApplyView(f);
-  SaigaZen(f);
-  f.GamenIdouFlag = -1;
-  GomuSaiga(f, f.PenX2, f.PenY2);
-  if (f.SyuseiShurui == SyuseiShurui::Stretch) stretch_pan(f);
-}
-
 void segment_band(Form1& f, float x, float y) {
   draw_mode(f, kInvert);
   band_line(f, f.BatuTenSaigoX, f.BatuTenSaigoY, f.PenX2, f.PenY2);
@@ -90,7 +81,7 @@ void move_event(Form1& f, int button, float x, float y) {
   if (left_held) {
     if (f.SyuseiShurui == SyuseiShurui::Stretch ||
         (f.SenKesuMode == SenKesuMode::Keep && f.EnKesuMode == EnKesuMode::Keep))
-      pan(f, x, y);
+      drag_pan(f, x, y);
   } else if (f.GomuMode == GomuMode::Shown && f.ZukeiShurui == ZukeiShurui::Segment) {
     if (f.KrickJoutai == 1 && f.Enhozon[0] == 0) {
       segment_band(f, x, y);
@@ -114,16 +105,7 @@ void move_event(Form1& f, int button, float x, float y) {
   } else if (f.BatuTenFlag[0] == 1 &&
              (f.IdouMode == IdouMode::MoveRotate || f.IdouMode == IdouMode::MoveRotateCopy) &&
              f.ZuumMode == ZuumMode::None && !f.MouseDownFlag) {
-    SentakIdouPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY, f.IdouKaitenKaku);
-    IdouKaitenMojiWhite(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY,
-                        f.IdouKaitenKaku);
-    f.KaitenChuusinX = x;
-    f.KaitenChuusinY = y;
-    f.IdouDX = x - f.IdouKijunX;
-    f.IdouDY = y - f.IdouKijunY;
-    SentakIdouPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY, f.IdouKaitenKaku);
-    IdouKaitenMojiPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY,
-                        f.IdouKaitenKaku);
+    move_rotate_mouse_move(f, x, y);
   } else if (f.BatuTenFlag[0] == 1 && f.Henshu3DKind == Henshu3DKind::MoveRotate &&
              f.ZuumMode == ZuumMode::None && !f.MouseDownFlag) {
     Block3DDragPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY, f.IdouKaitenKaku);

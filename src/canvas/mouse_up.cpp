@@ -5,6 +5,7 @@
 
 #include "annotate/dimension_lists.h"
 #include "state/form1.h"
+#include "edit/commands/display.h"
 #include "edit/transform.h"
 #include "edit/figure_builders.h"
 #include "interaction/value_focus.h"
@@ -55,50 +56,13 @@ void show_initial_band(Form1& f, bool fence) {
   else band_box(f, f.WakuKaishiX, f.WakuKaishiY, f.PenX2, f.PenY2);
 }
 
-void zoom_frame_end(Form1& f, float x, float y) {
-  // The fit is worked out aside and taken only when the frame has an extent, so that a frame
-  // without one leaves the view's centre and width as they were, not only the picture.
-  const double cx = (f.WakuKaishiX + x) / 2;
-  const double cy = (f.WakuKaishiY + y) / 2;
-  double haba = f.GamenHi * std::fabs(x - f.WakuKaishiX);
-  const double takasa = std::fabs(y - f.WakuKaishiY);
-  if (haba < takasa) haba = takasa;
-  haba = haba / f.GamenHi;
-  if (haba > 0.0001) {
-    f.GamenCX = cx;
-    f.GamenCY = cy;
-    f.GamenHaba = haba;
-    draw_mode(f, 13);
-    f.GamenTakasa = f.GamenHi * f.GamenHaba;
-    ApplyView(f);
-    SaigaCls(f);
-    if (f.BatuTenFlag[0] == 1 &&
-        (f.IdouMode == IdouMode::MoveRotate || f.IdouMode == IdouMode::MoveRotateCopy))
-      SentakIdouPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY, f.IdouKaitenKaku);
-    TextFocusSet(f);
-  } else {
-    band_box(f, f.WakuKaishiX, f.WakuKaishiY, x, y);
-    draw_mode(f, 13);
-  }
-  ZuumReset(f);
-  if (f.picmain) f.picmain->SetDrawStyle(f.ZuumDrawStyle);
-  f.WakuKaishiAri = false;
-}
-
 void release(Form1& f, int button, float x, float y) {
   f.MouseDownFlag = false;
   if (button == kLeftButton && f.GamenIdouFlag == -1) ZukeiZenPrint(f);
   f.GamenIdouFlag = 0;
 
   if (f.ZuumMode == ZuumMode::Armed && button == kMiddleButton) {
-    f.ZuumMode = ZuumMode::FrameDrawn;
-    f.PenX2 = f.WakuKaishiX;
-    f.PenY2 = f.WakuKaishiY;
-    if (f.picmain) {
-      f.ZuumDrawStyle = static_cast<std::int16_t>(f.picmain->DrawStyle());
-      f.picmain->SetDrawStyle(0);
-    }
-    show_initial_band(f, false);
+    zoom_frame_start(f);
     return;
   }
   if (f.ZuumMode == ZuumMode::FrameDrawn && button == kMiddleButton) {

@@ -13,6 +13,7 @@
 #include "annotate/dimension_lists.h"
 #include "annotate/dimension_number.h"
 #include "annotate/dimension_records.h"
+#include "edit/commands/transform.h"
 #include "edit/group_stores.h"
 #include "edit/transform.h"
 #include "edit/figure_builders.h"
@@ -178,36 +179,8 @@ void x_chain(Form1& f) {
   if (f.MojiMode == MojiMode::Outline) outline_x_row(f, v);
   if (f.SyuseiShurui == SyuseiShurui::Stretch) stretch_x_row(f);
   // The grid array arms a transform mode only for its selection: its counts are not a move.
-  switch (f.ZukeiShurui == ZukeiShurui::Grid ? 0 : f.IdouMode) {
-    case IdouMode::Move:
-    case IdouMode::Copy:
-      prompt(f, "テキストに座標を打て");
-      f.HaniSentak = 0;
-      f.SentakMode = SentakMode::None;
-      SentakButtonReset(f);
-      f.IdouDX = v;
-      TextySet(f);
-      break;
-    case IdouMode::RotateMove:
-    case IdouMode::RotateCopy:
-      prompt(f, "回転中心座標を打て");
-      f.HaniSentak = 0;
-      f.SentakMode = SentakMode::None;
-      SentakButtonReset(f);
-      f.KaitenChuusinX = v;
-      TextySet(f);
-      break;
-    case IdouMode::ScaleMove:
-      // The y factor and the dimension factor start equal to the x factor.
-      show(f.Texty, box);
-      show(f.textk, box);
-      TextySet(f);
-      prompt(f,
-             "寸法も拡大縮小する場合はエンターキーか、拡大中心座標を左・中マウスクリックせよ｡\r\n"
-             "寸法は其のままなら寸法倍率を1にせよ。");
-      break;
-    default: break;
-  }
+  if (f.ZukeiShurui != ZukeiShurui::Grid && f.IdouMode != IdouMode::None)
+    transform_x_row(f, v, box);
   if (f.TenRenketuMode) {
     if (v > 2) show(f.Textx, std::fmod(RoundHalfEven(v), 3.0));
     TextySet(f);

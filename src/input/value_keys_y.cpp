@@ -8,6 +8,7 @@
 #include "annotate/commands/dimension.h"
 #include "annotate/commands/leader.h"
 #include "annotate/commands/symbol.h"
+#include "edit/commands/transform.h"
 #include "annotate/commands/text.h"
 #include "state/form1.h"
 #include "base/numeric.h"
@@ -265,29 +266,7 @@ void y_chain(Form1& f) {
   }
   if (f.SyuseiShurui == SyuseiShurui::LineLength && f.Enhozon2[0] != 0) arc_length_y_row(f, v);
   if (f.SyuseiShurui == SyuseiShurui::Stretch) stretch_y_row(f);
-  switch (f.IdouMode) {
-    case IdouMode::RotateMove:
-    case IdouMode::RotateCopy:
-      f.KaitenChuusinY = number(f.Texty);
-      TextkSet(f);
-      prompt(f, "回転角を打て");
-      break;
-    case IdouMode::ScaleMove: TextkSet(f); break;
-    case IdouMode::Copy: {
-      // The displacement of the copies: from marker 0 when a point is marked.
-      const double x = typed_x(f), y = typed_y(f);
-      if (f.KrickJoutai == 1) {
-        f.IdouDX = x - f.BatuTenX[0];
-        f.IdouDY = y - f.BatuTenY[0];
-      } else {
-        f.IdouDX = x;
-        f.IdouDY = y;
-      }
-      Textx2Set(f);
-      break;
-    }
-    default: break;
-  }
+  if (f.IdouMode != IdouMode::None) transform_y_row(f);
   if (f.TenRenketuMode) {
     double n = v < 1 ? 1 : (v > 2 ? 2 : v);
     show(f.Texty, n);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "state/form1.h"
+#include "base/color.h"
 #include "base/runtime_error.h"
 #include "interaction/value_boxes.h"
 #include "platform/error_trap.h"
@@ -43,6 +44,16 @@ inline void ArmPrompt(Form1& f, double width, const std::string& text) {
 // A starting value in whole units (cut toward minus infinity), as a box shows it.
 inline std::string WholeText(double v) {
   return std::to_string(static_cast<long long>(std::floor(v)));
+}
+
+// A pick-then-act command starts by adding to the selection; with colours, the selection
+// buttons say so.
+inline void ArmPickThenAct(Form1& f, bool colours) {
+  f.HaniSentak = 1;
+  f.SentakMode = SentakMode::Add;
+  if (!colours) return;
+  if (f.cmdHani) f.cmdHani->SetBackColor(kArmedButtonColour);
+  if (f.cmdTuika) f.cmdTuika->SetBackColor(kArmedButtonColour);
 }
 
 // Runs an arming step that traps run-time errors: the box shows the error number, two blanks and

@@ -72,18 +72,6 @@ void Timer2_Timer(Form1& f) {
   if (f.Timer2 != nullptr) f.Timer2->SetEnabled(false);
 }
 
-void cmdzuum_GotFocus(Form1& f) {
-  if (f.GomuMode == GomuMode::Shown || f.ZukeiShurui == ZukeiShurui::Segment) return;
-  ZuumReset(f);
-  f.ZuumMode = ZuumMode::Armed;
-  if (f.cmdzuum != nullptr) f.cmdzuum->SetBackColor(kZuumButtonArmed);
-  if (f.Picmain != nullptr) f.Picmain->SetFocus();
-  end_dimension_change(f);
-  f.Up.TextFocusSet(f);
-}
-
-void cmdzuum_Click(Form1& f) { cmdzuum_GotFocus(f); }
-
 void cmdall_gotfocus(Form1& f) {
   end_dimension_change(f);
   ZuumReset(f);

@@ -16,9 +16,6 @@ void vbWheelMinus(Form1& f);
 void vbWheelPlus(Form1& f);
 // Tick of Timer2: the full redraw once, then the timer is disabled.
 void Timer2_Timer(Form1& f);
-// "ズーム": arms the window zoom.
-void cmdzuum_GotFocus(Form1& f);
-void cmdzuum_Click(Form1& f);
 // "全体": fits the view to the drawing's extents with a 10 % margin.
 void cmdall_gotfocus(Form1& f);
 void cmdall_Click(Form1& f);

@@ -335,4 +335,12 @@ void EnSentakIroPrint(Form1& f, std::int32_t n) {
 
 void EnSentakIroPrint(Form1& f) { EnSentakIroPrint(f, f.EnKouho[0]); }
 
+void toggle_selected_sets(Form1& f) {
+  if (f.Ten2Flag != 0) Ten2Kirikae(f);
+  if (f.En2Flag != 0) En2Kirikae(f);
+  if (f.Sen2Flag != 0) Sen2Kirikae(f);
+  if (f.Groop2000Mode != Groop2000Mode::None) Groop2000Kirikae(f);
+  if (f.Moji2Flag != 0) Moji2Kirikae(f);
+}
+
 }  // namespace vn

@@ -46,6 +46,9 @@ void Moji2Kirikae(Form1& f);
 void Sen3Kesu(Form1& f);
 void En3Kesu(Form1& f);
 void Ten3Kesu(Form1& f);
+// Toggles each selected set that has a display state (points, circles, lines, group members,
+// texts), so that Esc blanks the selection or shows it again.
+void toggle_selected_sets(Form1& f);
 
 // ---- pick finishers
 // Blanks every pending set at once (points, circles, lines, group members, texts, solids,

@@ -77,17 +77,6 @@ struct UpperCalls {
   void (*BLOCK0DRAW)(Form1& f, std::uint8_t n) = nullptr;
   void (*Block3DMinMax)(Form1& f, int n, double& z_max, double& z_min) = nullptr;
   void (*Iro3DHihyoujiHantei)(Form1& f, std::int32_t colour, std::int16_t& flag) = nullptr;
-  // app/command_buttons.h
-  void (*Optcopykaiten_GotFocus)(Form1& f) = nullptr;
-  void (*Optdaisyoucopy_GotFocus)(Form1& f) = nullptr;
-  void (*Optdaisyouidou_GotFocus)(Form1& f) = nullptr;
-  void (*Optheikoucopy_GotFocus)(Form1& f) = nullptr;
-  void (*Optheikouidou_GotFocus)(Form1& f) = nullptr;
-  void (*Optidoukaiten_GotFocus)(Form1& f) = nullptr;
-  void (*Optkaitencopy_GotFocus)(Form1& f) = nullptr;
-  void (*Optkaitenidou_GotFocus)(Form1& f) = nullptr;
-  void (*Optmirrorcopy_GotFocus)(Form1& f) = nullptr;
-  void (*Optmirroridou_GotFocus)(Form1& f) = nullptr;
   // files/file_save.h
   void (*IowBackupHozon)(Form1& f) = nullptr;
 };

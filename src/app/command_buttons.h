@@ -4,30 +4,15 @@
 // focus into the first box to type. The snap buttons only change the snap kind.
 #pragma once
 
+#include "geometry/commands/centre_lines.h"
+#include "geometry/commands/circles.h"
+#include "geometry/commands/figures.h"
+#include "geometry/commands/lines.h"
+
 namespace vn {
 
 struct Form1;
 
-// Drawing commands.
-void OptH_GotFocus(Form1& f);
-void OptV_GotFocus(Form1& f);
-void OptK_GotFocus(Form1& f);
-void Optsen_GotFocus(Form1& f);
-void Opten_GotFocus(Form1& f);
-void Optsenbun_GotFocus(Form1& f);
-void Optenko_GotFocus(Form1& f);
-void Optdaen_GotFocus(Form1& f);
-void Optten_GotFocus(Form1& f);
-void OptTenbunkatu_GotFocus(Form1& f);
-void Optheikou_GotFocus(Form1& f);
-void Optsuisen_GotFocus(Form1& f);
-void Optshikaku_GotFocus(Form1& f);
-void Optnagaana_GotFocus(Form1& f);
-void Optpoli_GotFocus(Form1& f);
-void Optfrangi_GotFocus(Form1& f);
-void Optkoushi_GotFocus(Form1& f);
-void Optcyusen_GotFocus(Form1& f);
-void OptBitMap_GotFocus(Form1& f);
 // Snap kinds: KrickShurui without a reset.
 void KrickShuruiSet(Form1& f, int kind);
 // Corners, offsets, trims.

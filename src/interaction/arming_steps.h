@@ -4,7 +4,9 @@
 #include <string>
 
 #include "state/form1.h"
+#include "base/color.h"
 #include "base/runtime_error.h"
+#include "interaction/value_boxes.h"
 #include "platform/error_trap.h"
 #include "platform/ui.h"
 
@@ -26,6 +28,32 @@ inline void ShowBox(Control* box, Label* label, const char* caption = nullptr) {
 
 inline void SetBoxText(TextBox* t, const std::string& text) {
   if (t) t->SetText(text);
+}
+
+inline void ShowControl(Control* c) {
+  if (c) c->SetVisible(true);
+}
+
+inline void SetCaption(Label* l, const char* caption) {
+  if (l) l->SetCaption(caption);
+}
+
+// A caption in black, for a label another command may have left coloured.
+inline void SetForeBlack(Label* l) {
+  if (l) l->SetForeColor(kBlack);
+}
+
+// The prompt of an armed command in the message box, the box first set to its width (a fraction
+// of the window's).
+inline void ArmPrompt(Form1& f, double width, const std::string& text) {
+  Text1Haba(f, width);
+  if (f.Text1) f.Text1->SetText(text);
+}
+
+// A command that acts on a selection: the pick adds to it, with the range selection on.
+inline void ArmPickThenAct(Form1& f) {
+  f.HaniSentak = 1;
+  f.SentakMode = SentakMode::Add;
 }
 
 // Runs an arming step that traps run-time errors: the box shows the error number, two blanks and

@@ -562,4 +562,17 @@ bool arc_r_row(Form1& f) {
   return false;
 }
 
+// ---- Enter
+
+// Enter with nothing typed: the circle about the marked centre through the second marked point,
+// or touching the picked line or circle.
+void circle_enter(Form1& f) {
+  if (f.BatuTenFlag[1] != 0) {
+    ChuushinTenEn(f);
+  } else if (f.BatuTenFlag[0] != 0) {
+    if (f.Senhozon[0] != 0) ChuushinSenEn(f);
+    else if (f.Enhozon[0] != 0) ChuushinEnEn(f);
+  }
+}
+
 }  // namespace vn

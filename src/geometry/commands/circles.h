@@ -18,5 +18,6 @@ bool circle_y_row(Form1& f);
 bool circle_r_row(Form1& f);
 bool arc_r_row(Form1& f);
 void circle_y3_row(Form1& f);
+void circle_enter(Form1& f);  // the Enter key
 
 }  // namespace vn

@@ -697,4 +697,22 @@ void angle_line_direction(Form1& f, double v) {
   }
 }
 
+// ---- Esc and release
+
+// Esc in a chained angle line: it starts again at the point shown in the third-point boxes.
+void angle_line_esc(Form1& f) {
+  BatuTenClear(f);
+  BatuTenStock(f, number(f.Textx3), number(f.Texty3));
+  if (f.Textx != nullptr && f.Textx3 != nullptr) f.Textx->SetText(f.Textx3->Text());
+  if (f.Texty != nullptr && f.Texty3 != nullptr) f.Texty->SetText(f.Texty3->Text());
+  TextkSet(f);
+}
+
+// The release of the press that started a segment shows its band from the start point.
+void segment_release(Form1& f) {
+  f.GomuMode = GomuMode::Shown;
+  f.PenX2 = f.WakuKaishiX;
+  f.PenY2 = f.WakuKaishiY;
+}
+
 }  // namespace vn

@@ -37,4 +37,7 @@ void SessenKakudoSen(Form1& f);
 // Parallel to the first picked line and tangent to the first circle candidate.
 void HeikouSessenStock(Form1& f);
 
+void angle_line_esc(Form1& f);   // Esc with F5 in the angle line
+void segment_release(Form1& f);  // the release that shows the band
+
 }  // namespace vn

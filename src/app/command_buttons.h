@@ -4,6 +4,10 @@
 // focus into the first box to type. The snap buttons only change the snap kind.
 #pragma once
 
+#include "geometry/commands/centre_lines.h"
+#include "geometry/commands/circles.h"
+#include "geometry/commands/figures.h"
+#include "geometry/commands/lines.h"
 #include "edit/commands/corner.h"
 #include "edit/commands/offset.h"
 #include "edit/commands/trim.h"
@@ -15,25 +19,6 @@ namespace vn {
 
 struct Form1;
 
-// Drawing commands.
-void OptH_GotFocus(Form1& f);
-void OptV_GotFocus(Form1& f);
-void OptK_GotFocus(Form1& f);
-void Optsen_GotFocus(Form1& f);
-void Opten_GotFocus(Form1& f);
-void Optsenbun_GotFocus(Form1& f);
-void Optenko_GotFocus(Form1& f);
-void Optdaen_GotFocus(Form1& f);
-void Optten_GotFocus(Form1& f);
-void OptTenbunkatu_GotFocus(Form1& f);
-void Optheikou_GotFocus(Form1& f);
-void Optsuisen_GotFocus(Form1& f);
-void Optshikaku_GotFocus(Form1& f);
-void Optnagaana_GotFocus(Form1& f);
-void Optpoli_GotFocus(Form1& f);
-void Optfrangi_GotFocus(Form1& f);
-void Optkoushi_GotFocus(Form1& f);
-void OptBitMap_GotFocus(Form1& f);
 // NC and measuring.
 void NcSetteiHyouji(Form1& f);
 void NcButton_GotFocus(Form1& f, int mode);

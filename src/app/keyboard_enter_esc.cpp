@@ -9,6 +9,8 @@
 #include "app/command_buttons.h"
 #include "interaction/command_reset.h"
 #include "state/form1.h"
+#include "geometry/commands/circles.h"
+#include "geometry/commands/lines.h"
 #include "app/keyboard.h"
 #include "app/keyboard_steps.h"
 #include "select/selection_buttons.h"
@@ -223,14 +225,7 @@ bool KeyEnter(Form1& f) {
   const bool typed = (f.Textr != nullptr && !f.Textr->Text().empty()) ||
                      (f.textk != nullptr && !f.textk->Text().empty());
   if (typed) return true;
-  if (f.ZukeiShurui == ZukeiShurui::Circle) {
-    if (has_marker(f, 1)) {
-      ChuushinTenEn(f);
-    } else if (has_marker(f, 0)) {
-      if (f.Senhozon[0] != 0) ChuushinSenEn(f);
-      else if (f.Enhozon[0] != 0) ChuushinEnEn(f);
-    }
-  }
+  if (f.ZukeiShurui == ZukeiShurui::Circle) circle_enter(f);
   if (f.GroopMode == GroopMode::Group) group_enter(f);
   return false;
 }
@@ -248,14 +243,7 @@ bool KeyEsc(Form1& f) {
     SaigaCls(f);
     return true;
   }
-  if (f.ZukeiShurui == ZukeiShurui::AngleLine && f.F5Flag) {
-    // The chained angle line starts again at the point shown in the third-point boxes.
-    BatuTenClear(f);
-    BatuTenStock(f, box_value(f.Textx3), box_value(f.Texty3));
-    if (f.Textx != nullptr && f.Textx3 != nullptr) f.Textx->SetText(f.Textx3->Text());
-    if (f.Texty != nullptr && f.Texty3 != nullptr) f.Texty->SetText(f.Texty3->Text());
-    TextkSet(f);
-  }
+  if (f.ZukeiShurui == ZukeiShurui::AngleLine && f.F5Flag) angle_line_esc(f);
   if (f.SunpouHenkouMode == SunpouHenkouMode::ChangeValue) {
     if (dimension_value_esc(f)) return true;
   }

@@ -4,15 +4,17 @@
 #pragma once
 
 #include "canvas/mouse_down.h"
+#include "geometry/commands/centre_lines.h"
+#include "geometry/commands/hatching.h"
+#include "geometry/commands/lines.h"
+#include "geometry/commands/polygon.h"
 #include "edit/commands/corner.h"  // 5 corners
 #include "edit/commands/offset.h"  // 13 offsets
 #include "edit/commands/trim.h"    // 14 cut and trim
 
 namespace vn {
 
-BlockFlow polygon_block(Form1& f, MouseDownPress& p);          // 2 regular polygon on a circle
 BlockFlow catalogue_block(Form1& f, MouseDownPress& p);        // 3 catalogue section placing
-BlockFlow figure_block(Form1& f, MouseDownPress& p);           // 6 figure commands
 BlockFlow nc_manual_block(Form1& f, MouseDownPress& p);           // 22 manual NC path
 BlockFlow nc_semi_block(Form1& f, MouseDownPress& p);             // 23 semi-automatic NC path
 BlockFlow nc_auto_block(Form1& f, MouseDownPress& p);             // 24 automatic NC program

@@ -6,6 +6,7 @@
 #include "annotate/dimension_lists.h"
 #include "state/form1.h"
 #include "edit/commands/display.h"
+#include "geometry/commands/lines.h"
 #include "edit/transform.h"
 #include "edit/figure_builders.h"
 #include "interaction/value_focus.h"
@@ -83,9 +84,7 @@ void release(Form1& f, int button, float x, float y) {
     return;
   }
   if (f.ZukeiShurui == ZukeiShurui::Segment && f.GomuMode == GomuMode::Started) {
-    f.GomuMode = GomuMode::Shown;
-    f.PenX2 = f.WakuKaishiX;
-    f.PenY2 = f.WakuKaishiY;
+    segment_release(f);
     return;
   }
   if (f.GomuMode != GomuMode::Shown || button != kMiddleButton) return;

@@ -4,7 +4,7 @@
 
 #include "state/form1.h"
 #include "base/numeric.h"
-#include "geometry/segment_band.h"
+#include "select/segment_store.h"
 #include "model/geometry.h"
 #include "model/primitives.h"
 #include "model/stores.h"

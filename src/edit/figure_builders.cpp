@@ -7,7 +7,7 @@
 #include "state/form1.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
-#include "geometry/segment_band.h"
+#include "select/segment_store.h"
 #include "edit/transform.h"
 #include "model/construction.h"
 #include "interaction/value_focus.h"

@@ -4,6 +4,9 @@
 #include "interaction/command_reset.h"
 #include "interaction/value_boxes.h"
 #include "interaction/value_focus.h"
+#include "geometry/commands/figures.h"
+#include "geometry/commands/hatching.h"
+#include "geometry/commands/polygon.h"
 
 namespace vn {
 
@@ -46,55 +49,13 @@ void mnuZu_Click(Form1& f, int index) {
         f.KadoShurui = static_cast<std::int16_t>(KadoShurui::SquareGroove + index);
         MizoShijiHyouji(f);
         break;
-      case 4:
-        f.ZukeiShurui = ZukeiShurui::EncloseRectangle;
-        prompt(f, "図形を左クリックすると、最小面積の二点鎖線の四角が現れる。");
-        break;
-      case 5:
-        f.HachinguMode = 1;
-        HyoujiXY(f);
-        if (f.lblx) f.lblx->SetCaption("本数");
-        SetBoxText(f.Textx, "50");
-        if (f.lbly) f.lbly->SetCaption("傾き角度");
-        SetBoxText(f.Texty, "45");
-        Text1Haba30(f);
-        prompt(f,
-               "ループ図形をクリックして、八チングの幅寸法を打ち、[Enter]"
-               "キー又は右マウスをクリックせよ｡");
-        break;
+      case 4: enclosing_rectangle_arm(f); break;
+      case 5: hatching_arm(f); break;
       case 6:
-      case 7:
-        f.TakakukeiMode = index == 6 ? TakakukeiMode::Inscribed : TakakukeiMode::Circumscribed;
-        TakakukeiShijiHyouji(f);
-        break;
-      case 8:
-        f.ZukeiShurui = ZukeiShurui::PlacedRectangle;
-        HyoujiXYK(f);
-        if (f.lblx) f.lblx->SetCaption("x長さ");
-        if (f.lbly) f.lbly->SetCaption("y長さ");
-        if (f.lblk) f.lblk->SetCaption(" 厚み");
-        prompt(f, "四角形のx長さ,y長さ,厚みを打ち込んで、原点を左マウスでクリックせよ。");
-        TextxSet(f);
-        break;
-      case 9:
-        f.ZukeiShurui = ZukeiShurui::LobsterBack;
-        Hyouji8(f.Textx, f.Texty, f.lblx, f.lbly, f.textk, f.Textx2, f.lblk, f.Lblx2);
-        if (f.lblx) f.lblx->SetCaption("  分割数");
-        if (f.lbly) f.lbly->SetCaption("  管外径");
-        if (f.lblk) f.lblk->SetCaption("   板厚");
-        if (f.Lblx2) f.Lblx2->SetCaption("海老管半径");
-        prompt(f,
-               "海老管分割数、管外径、板厚,"
-               "海老管半径を打ち込んで、二つの枝管中心線をを左マウスでクリックせよ");
-        TextxSet(f);
-        break;
-      case 10:
-        f.ZukeiShurui = ZukeiShurui::LineJoin;
-        ShowBox(f.Textx, f.lblx, "最小隙間");
-        SetBoxText(f.Textx, "0.01");
-        prompt(f, "最小隙間を打ち込んで、左マウスで線をクリックせよ。");
-        TextxSet(f);
-        break;
+      case 7: polygon_arm(f, index == 6); break;
+      case 8: pattern_rectangle_arm(f); break;
+      case 9: lobster_back_arm(f); break;
+      case 10: line_join_arm(f); break;
       default: break;  // 3 is the separator
     }
   });

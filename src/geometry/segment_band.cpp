@@ -97,29 +97,6 @@ void GomuSenOwari(Form1& f, double x, double y) {
   if (f.picmain != nullptr) f.picmain->SetDrawMode(kDrawModeCopyPen);
 }
 
-void SenbunStock(Form1& f) {
-  if (f.ZukeiShurui == ZukeiShurui::Segment && f.CtrlFlag == -1) {
-    f.PenX1 = f.SenX1[0];
-    f.PenY1 = f.SenY1[0];
-    f.PenX2 = f.SenX2[0];
-    f.PenY2 = f.SenY2[0];
-    f.SenX1[0] = 0;
-    f.SenY1[0] = 0;
-    f.SenX2[0] = 0;
-    f.SenY2[0] = 0;
-  }
-  BatuTenClear(f);
-  f.MugenSenFlag = 0;
-  SenStock(f);
-}
-
-void SenbunKettei(Form1& f) {
-  SenKakudoSeppen(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
-  SenbunStock(f);
-  EnhozonClear(f);
-  SenhozonClear(f);
-}
-
 namespace {
 void band_draw_mode(Form1& f, int m) {
   if (f.picmain) f.picmain->SetDrawMode(m);

@@ -1,7 +1,10 @@
-// The rubber bands of the segment command and the segment store that many commands share.
+// The rubber bands of the segment command.
 // Both bands are drawn with the inverting pen (not-merge pen, colour 0), so drawing the same
 // band a second time takes it off the canvas and leaves the drawing beneath as it was.
 #pragma once
+
+// The segment store lives below the features, for every command that stores a segment.
+#include "select/segment_store.h"
 
 namespace vn {
 
@@ -26,12 +29,6 @@ void SessenGomuSen(Form1& f, double px, double py);
 // (WakuKaishiX, WakuKaishiY) to (x, y) is drawn again with the inverting pen (which takes it
 // off), GomuMode 0, copy pen.
 void GomuSenOwari(Form1& f, double x, double y);
-
-// Stores the segment held in PenX1..PenY2 (with Ctrl in the segment command: the snapped
-// segment left in line entry 0, which is then zeroed), after clearing the markers.
-void SenbunStock(Form1& f);
-// Measures the pen segment, stores it and empties the picked-line and picked-circle lists.
-void SenbunKettei(Form1& f);
 
 // The direction snapping of the tangent band: 15 * ((Sgn(a) * 7.5 + a) \ 15), with the integer
 // division rounding both operands half to even and truncating the quotient.

@@ -33,16 +33,4 @@ void WireTextMoji(Form1& f);
 // method off on the numeric boxes. Called once where the main window is wired.
 void WireValueBoxes(Form1& f);
 
-// Construction lines at an angle through the base point (BatuTenSaigoX/Y, which every marked
-// point sets). The angle comes from SuusikiKekka where the routine takes none.
-// Parallel to the first picked line; the focus goes to the x box.
-void HeikouSenStock(Form1& f);
-// Perpendicular to the direction `angle` (degrees); the focus goes to the x box.
-void SuisenStock(Form1& f, double angle);
-// Tangent to circle EnKouhoBangou at the angle SuusikiKekka, on the side nearer to where the
-// circle was picked.
-void SessenKakudoSen(Form1& f);
-// Parallel to the first picked line and tangent to the first circle candidate.
-void HeikouSessenStock(Form1& f);
-
 }  // namespace vn

@@ -6,6 +6,8 @@
 
 #include "annotate/commands/text.h"
 #include "state/form1.h"
+#include "geometry/commands/figure_rows.h"
+#include "geometry/commands/circles.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
 #include "geometry/segment_band.h"
@@ -41,71 +43,7 @@ void y2_chain(Form1& f) {
     TextxSet(f);
     return;
   }
-  switch (f.ZukeiShurui) {
-    case ZukeiShurui::Line:  // the construction line through the two typed points
-      f.PenX1 = number(f.Textx);
-      f.PenY1 = number(f.Texty);
-      f.PenX2 = number(f.Textx2);
-      f.PenY2 = number(f.Texty2);
-      SenKakudoSeppen(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
-      MugenSenStock(f);
-      TextxSet(f);
-      prompt(f, kEscToUndo);
-      return;
-    case ZukeiShurui::Circle:  // the second point of the circle
-      BatuTenStock(f, number(f.Textx2), number(f.Texty2));
-      Textx3Set(f);
-      break;
-    case ZukeiShurui::Segment: {  // the segment to the end given relative to the start
-      GomuSenOwari(f, f.PenX2, f.PenY2);
-      f.PenX1 = number(f.Textx);
-      f.PenY1 = number(f.Texty);
-      const double ex = f.PenX1 + number(f.Textx2);
-      const double ey = f.PenY1 + number(f.Texty2);
-      f.PenX2 = ex;
-      f.PenY2 = ey;
-      SenKakudoSeppen(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
-      SenbunStock(f);
-      // The end is the start of the next segment.
-      show(f.Textx, ex);
-      show(f.Texty, ey);
-      TextxSet(f);
-      prompt(f, kEscToUndo);
-      return;
-    }
-    case ZukeiShurui::Ellipse:
-      f.DaenTanjiku = number(f.Texty2);
-      TextbunSet(f);
-      prompt(f, "分割数(200以下)を打て。");
-      return;
-    case ZukeiShurui::Rectangle: {
-      const double x = number(f.Textx), y = number(f.Texty);
-      double x1 = x, y1 = y, x2 = x + number(f.Textx2), y2 = y + number(f.Texty2);
-      ShikakuStock(f, x1, y1, x2, y2);
-      TextxSet(f);
-      prompt(f, kEscToUndo);
-      return;
-    }
-    case ZukeiShurui::Slot: {
-      const double cx = f.BatuTenX[0], cy = f.BatuTenY[0];
-      const double w = number(f.Textx2), h = number(f.Texty2);
-      double x1 = cx - w / 2, y1 = cy + h / 2, x2 = cx + w / 2, y2 = cy - h / 2;
-      NagaanaStock(f, x1, y1, x2, y2);
-      BatuTenClear(f);
-      TextxSet(f);
-      prompt(f, kEscToUndo);
-      return;
-    }
-    case ZukeiShurui::Grid:
-      if (v != 0) {
-        prompt(f, kEscToUndo);
-        ZukeiHairetsu(f);
-      } else {
-        Texty2Set(f);
-      }
-      return;
-    default: break;
-  }
+  figure_y2_row(f, v);
 }
 
 void texty2_key(Form1& f, int& key) {
@@ -139,66 +77,7 @@ void Textx2_KeyPress(Form1& f, int& key) {
     if (std::fabs(v) < 1) show(f.Textx2, std::string("1"));
     Texty2Set(f);
   }
-  switch (f.ZukeiShurui) {
-    case ZukeiShurui::AngleLine:  // the length of the angle line
-      f.MugenSenFlag = 0;
-      if (f.KrickJoutai == 1) {
-        NagasaSenStock(f);
-      } else if (f.EnKouhoKazu != 0) {
-        f.EnKouhoBangou = f.EnKouho[0];
-        SessenNagasaSen(f);
-      } else {
-        break;
-      }
-      TextkSet(f);
-      prompt(f, kEscToUndo);
-      return;
-    case ZukeiShurui::Line:
-    case ZukeiShurui::Circle:
-    case ZukeiShurui::Segment:
-    case ZukeiShurui::Arc:
-    case ZukeiShurui::Rectangle: Texty2Set(f); return;
-    case ZukeiShurui::Ellipse:
-      f.DaenChoujiku = number(f.Textx2);
-      Texty2Set(f);
-      prompt(f, "短軸の長さを打て");
-      return;
-    case ZukeiShurui::Slot:
-      if (v <= 0) {
-        Textx2Set(f);
-        prompt(f, "＋の数値を打て");
-      } else {
-        Texty2Set(f);
-        prompt(f, "yの長さを打て。");
-      }
-      return;
-    case ZukeiShurui::Flange:
-      if (v > 0) {
-        f.FrangiPCD = v;
-        FrangiAnaStock(f);
-        prompt(f, kEscToUndo);
-      }
-      BatuTenClear(f);
-      return;
-    case ZukeiShurui::Grid:
-      if (v == 1) {
-        prompt(f, "図形の配列をした");
-        show(f.Texty2, std::string("0"));
-        ZukeiHairetsu(f);
-        TextxSet(f);
-      } else if (v > 1) {
-        Texty2Set(f);
-        prompt(f, "Ｙ方向のピッチを打て　");
-      } else {
-        Textx2Set(f);
-      }
-      return;
-    case ZukeiShurui::LobsterBack:
-      TextxSet(f);
-      prompt(f, "二つの線分を左マウスでそれぞれクリックせよ");
-      break;
-    default: break;
-  }
+  if (figure_x2_row(f, v)) return;
   if (f.MojiMode == MojiMode::Text) {
     if (text_y2_row(f)) return;
   }
@@ -217,12 +96,7 @@ void Textx3_KeyPress(Form1& f, int& key) {
 void Texty3_KeyPress(Form1& f, int& key) {
   if (!enter_pressed(f.Texty3, key)) return;
   if (!evaluate(f, f.Texty3)) return;
-  if (f.ZukeiShurui == ZukeiShurui::Circle) {
-    // The third point: the circle through the three marked points.
-    const double x = number(f.Textx3), y = number(f.Texty3);
-    BatuTenStock(f, x, y);
-    SantenEn(f, x, y);
-  }
+  if (f.ZukeiShurui == ZukeiShurui::Circle) circle_y3_row(f);
 }
 
 }  // namespace vn

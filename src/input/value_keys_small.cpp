@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "state/form1.h"
+#include "geometry/commands/figures.h"
 #include "base/numeric.h"
 #include "geometry/circles.h"
 #include "geometry/ellipse.h"
@@ -17,17 +18,6 @@ namespace vn {
 using namespace value_keys;
 
 namespace {
-
-// The division count of an ellipse: a whole multiple of 4 from 8 to 200.
-double ellipse_divisions(double typed) {
-  double d = RoundHalfEven(typed);
-  if (d > 1000) d = 1000;  // far above the limit: only the limit matters
-  if (d < -1000) d = -1000;
-  d = IntDiv(d, 4) * 4.0;
-  if (d > 200) d = 200;
-  if (d < 8) d = 8;
-  return d;
-}
 
 // The dimension boxes take plain numbers: the leading number, rounded to five decimals.
 double plain_number(Form1& f, TextBox* box) {
@@ -49,18 +39,9 @@ void Textbun_KeyPress(Form1& f, int& key) {
   if (n == 0) return;
   show(f.Textbun, n);
   if (f.ZukeiShurui == ZukeiShurui::Ellipse) {
-    f.DaenBunkatsu = ellipse_divisions(number(f.Textbun));
-    show(f.Textbun, f.DaenBunkatsu);
-    f.DaenShuuryouKaku = static_cast<float>(2 * kPi);
-    f.DaenKaishiKaku = 0;
-    DaenStock(f);
-    prompt(f, "");
+    ellipse_division_row(f);
   } else if (f.ZukeiShurui == ZukeiShurui::PointDivide) {
-    if (f.Senhozon[0] != 0) {
-      SenTenBunkatsu(f);
-    } else if (f.Enhozon[0] != 0) {
-      EnTenBunkatsu(f);
-    }
+    point_division_row(f);
   }
 }
 

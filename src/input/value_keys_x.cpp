@@ -10,6 +10,9 @@
 #include "annotate/commands/symbol.h"
 #include "annotate/commands/text.h"
 #include "state/form1.h"
+#include "geometry/commands/figure_rows.h"
+#include "geometry/commands/figures.h"
+#include "geometry/commands/hatching.h"
 #include "annotate/dimension_lists.h"
 #include "annotate/dimension_number.h"
 #include "annotate/dimension_records.h"
@@ -51,67 +54,6 @@ using namespace value_keys;
 namespace {
 
 constexpr const char* kTag = "TEXTX= ";
-
-// The figure commands: returns true when the chain ends here.
-bool figure_rows(Form1& f, double v) {
-  switch (f.ZukeiShurui) {
-    case ZukeiShurui::Vertical:  // vertical construction line at the typed x
-      Joutai3Kakutei(f);
-      f.PenX1 = f.PenX2 = v;
-      f.PenY1 = kFar;
-      f.PenY2 = -kFar;
-      f.MugenSenFlag = 1;
-      SenStock(f);
-      TextxSet(f);
-      break;
-    case ZukeiShurui::AngleLine:
-    case ZukeiShurui::Line:
-    case ZukeiShurui::Circle:
-    case ZukeiShurui::Segment:
-    case ZukeiShurui::Point:
-    case ZukeiShurui::Parallel:
-    case ZukeiShurui::Perpendicular:
-    case ZukeiShurui::Rectangle:
-    case ZukeiShurui::Slot:
-    case ZukeiShurui::LobsterBack:
-      Joutai3Kakutei(f);
-      TextySet(f);
-      break;
-    case ZukeiShurui::Ellipse:  // the ellipse centre's x
-      Joutai3Kakutei(f);
-      f.IdouDX = v;
-      TextySet(f);
-      break;
-    case ZukeiShurui::Flange:  // flange: the hole diameter, once the centre is marked
-      if (f.BatuTenFlag[0] != 1.0) {
-        show(f.Textx, std::string());
-        prompt(f, "フランジ中心点をクリックせよ");
-        return true;
-      }
-      if (v > 0) {
-        f.PenR = v / 2;
-        TextySet(f);
-        prompt(f, "穴の数を打て。");
-      }
-      break;
-    case ZukeiShurui::Grid:  // grid array: the count along x
-      if (v == 1) {
-        show(f.Texty, std::string("0"));
-        TextkSet(f);
-        prompt(f, "傾きを打て");
-      } else if (v > 1) {
-        TextySet(f);
-        prompt(f, "ｘ方向のピッチを打て");
-      } else {
-        TextxSet(f);
-        prompt(f, "ｘ方向の数を打て");
-      }
-      break;
-    case ZukeiShurui::LineJoin: TextxSet(f); break;
-    default: break;
-  }
-  return false;
-}
 
 // The chain; returns early where a row ends it.
 void x_chain(Form1& f) {
@@ -164,7 +106,7 @@ void x_chain(Form1& f) {
   } else if (f.SyuseiShurui == SyuseiShurui::LineLength && f.Enhozon2[0] != 0) {
     arc_length_x_row(f, v);
   }
-  if (figure_rows(f, v)) return;
+  if (figure_x_row(f, v)) return;
   if (f.KadoShurui == KadoShurui::Chamfer || f.KadoShurui == KadoShurui::Notch) {
     chamfer_x_row(f, v);
   } else if (f.KadoShurui >= KadoShurui::SquareGroove && f.KadoShurui <= KadoShurui::UGroove) {
@@ -181,10 +123,7 @@ void x_chain(Form1& f) {
   // The grid array arms a transform mode only for its selection: its counts are not a move.
   if (f.ZukeiShurui != ZukeiShurui::Grid && f.IdouMode != IdouMode::None)
     transform_x_row(f, v, box);
-  if (f.TenRenketuMode) {
-    if (v > 2) show(f.Textx, std::fmod(RoundHalfEven(v), 3.0));
-    TextySet(f);
-  }
+  if (f.TenRenketuMode) point_join_x_row(f, v);
   if (f.KigouMode == KigouMode::On) symbol_x_row(f, v);
 }
 
@@ -192,11 +131,7 @@ void x_chain(Form1& f) {
 
 void Textx_KeyPress(Form1& f, int& key) {
   const bool enter = enter_pressed(f.Textx, key);
-  if (f.ZukeiShurui == ZukeiShurui::Spline) {
-    // The kind of curve: one digit 1 to 5 replaces the box text.
-    if (key >= 32 && (key < '1' || key > '5')) key = 0;
-    TextxSet(f);
-  }
+  if (f.ZukeiShurui == ZukeiShurui::Spline) curve_kind_key(f, key);
   if (!enter) return;
   RunUnderErrorTrap(f.ui, ErrorBox::Tagged(kTag), [&] {
     if (!evaluate(f, f.Textx)) RaiseError(kErrTypeMismatch);

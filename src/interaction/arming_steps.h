@@ -31,8 +31,17 @@ inline void SetBoxText(TextBox* t, const std::string& text) {
   if (t) t->SetText(text);
 }
 
+inline void ShowControl(Control* c) {
+  if (c) c->SetVisible(true);
+}
+
 inline void SetLabelCaption(Label* l, const char* caption) {
   if (l) l->SetCaption(caption);
+}
+
+// A caption in black, for a label another command may have left coloured.
+inline void SetForeBlack(Label* l) {
+  if (l) l->SetForeColor(kBlack);
 }
 
 // The prompt box at the given fraction of the window's width, showing the text.
@@ -48,7 +57,7 @@ inline std::string WholeText(double v) {
 
 // A pick-then-act command starts by adding to the selection; with colours, the selection
 // buttons say so.
-inline void ArmPickThenAct(Form1& f, bool colours) {
+inline void ArmPickThenAct(Form1& f, bool colours = false) {
   f.HaniSentak = 1;
   f.SentakMode = SentakMode::Add;
   if (!colours) return;

@@ -1,5 +1,6 @@
 #include "select/value_rows.h"
 
+#include <cmath>
 #include <string>
 #include <variant>
 
@@ -95,6 +96,11 @@ void show(TextBox* box, const std::string& text) {
 
 void prompt(Form1& f, const std::string& text) {
   if (f.Text1 != nullptr) f.Text1->SetText(text);
+}
+
+double less_whole_turns(double a, double m) {
+  if (std::fabs(a) < 2e9) return a - m * IntDiv(a, m);
+  return std::fmod(a, m);
 }
 
 double typed_x(const Form1& f) { return number(f.Textx); }

@@ -30,6 +30,10 @@ void show(TextBox* box, double v);
 void show(TextBox* box, const std::string& text);
 void prompt(Form1& f, const std::string& text);
 
+// a less whole multiples of m: the quotient from the rounded value, its fraction dropped.
+// Values too large for a 32-bit quotient use the floating-point remainder instead of failing.
+double less_whole_turns(double a, double m);
+
 // The typed point: the numbers in the x and y boxes.
 double typed_x(const Form1& f);
 double typed_y(const Form1& f);

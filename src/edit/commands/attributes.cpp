@@ -48,14 +48,6 @@ void wide_prompt(Form1& f, const std::string& text) {
 
 // ---- Arming
 
-void Optcyusen_GotFocus(Form1& f) {
-  zukeibackcolorreset(f);
-  f.CyusenMode = true;
-  wide_prompt(f,
-              "円又は四角を左マウスでクリックせよ。円弧の中マウスクリックでは上下左右の十字\r\n"
-              "ループ図形は重心中心線。二つの線をクリックすると垂直二等分線を描く");
-}
-
 void Optzokusei_GotFocus(Form1& f) {
   zukeibackcolorreset(f);
   f.ZokuseiMode = ZokuseiMode::Attributes;
@@ -101,26 +93,6 @@ void mnuCheckD_Click(Form1& f) {
 
 // ---- Press steps
 
-BlockFlow hatching_block(Form1& f, MouseDownPress& p) {
-  if (p.Button == kLeftButton) {
-    f.CtrlFlag = 0;
-    SenhozonClear(f);
-    EnhozonClear(f);
-    SenSentak(f, p.X, p.Y);
-    EnSentak(f, p.X, p.Y);
-    LoopKrickRenzoku(f);
-    if (f.LoopTojiFlag == 1) {
-      if (f.Text1) f.Text1->SetText("ループ図形だ！八チングの数を打て。");
-      LoopSentakuHozon(f);
-      TextxSet(f);
-    }
-  } else if (p.Button == kRightButton && f.LoopTojiFlag == 1) {
-    HatchingSet(f);
-    TextxSet(f);
-  }
-  return BlockFlow::kContinue;
-}
-
 BlockFlow attribute_block(Form1& f, MouseDownPress& p) {
   if (f.ZokuseiMode == ZokuseiMode::Attributes) {
     if (p.Button == kLeftButton && f.CtrlFlag == -1) {
@@ -137,44 +109,12 @@ BlockFlow attribute_block(Form1& f, MouseDownPress& p) {
   return BlockFlow::kContinue;
 }
 
-BlockFlow centre_line_block(Form1& f, MouseDownPress& p) {
-  SenSentak(f, p.X, p.Y);
-  EnSentak(f, p.X, p.Y);
-  if (p.Button == kLeftButton) ChuusinSenSet(f);
-  else if (p.Button == kMiddleButton) EnChuusinSen(f);
-  if (f.LoopTojiFlag == 1) {
-    SenhozonClear(f);
-    EnhozonClear(f);
-  } else {
-    EnhozonClear(f);
-    if (f.SenKouho[1] == 0) {
-      f.SenKouho[1] = f.SenKouho[0];
-    } else if (f.SenKouho[0] > 0) {
-      HeikouChuusinSen(f);
-      SenhozonClear(f);
-      f.SenKouho[0] = 0;
-      f.SenKouho[1] = 0;
-    }
-  }
-  return BlockFlow::kContinue;
-}
-
 BlockFlow same_figure_block(Form1& f, MouseDownPress& p) {
   DouitsuZukeiCheck(f, p.X, p.Y);
   return BlockFlow::kEndPress;
 }
 
 // ---- Value rows
-
-void hatching_x_row(Form1& f, double typed) {
-  value_keys::show(f.Textx, std::fabs(typed));
-  TextySet(f);
-}
-
-void hatching_y_row(Form1& f) {
-  HatchingSet(f);
-  TextxSet(f);
-}
 
 // ---- The same-figure check
 

@@ -1,5 +1,5 @@
 // The closed-outline commands and the checks of a drawing: the attribute report (with the total
-// length under Ctrl), the area and centroid with the weight, hatching, the centre lines and the
+// length under Ctrl), the area and centroid with the weight and the
 // same-figure check of two groups. Their arming, press steps and value-box rows.
 #pragma once
 
@@ -14,13 +14,10 @@ struct Form1;
 // Arming.
 void Optzokusei_GotFocus(Form1& f);  // attributes of a line or circle
 void OptMenseki_GotFocus(Form1& f);  // area, centroid and weight of an outline
-void Optcyusen_GotFocus(Form1& f);   // centre lines
 void mnuCheckD_Click(Form1& f);      // same-figure check of two groups
 
 // The press steps, in the order the press chain tries them.
-BlockFlow hatching_block(Form1& f, MouseDownPress& p);     // hatching
 BlockFlow attribute_block(Form1& f, MouseDownPress& p);    // attributes, area, length
-BlockFlow centre_line_block(Form1& f, MouseDownPress& p);  // centre lines
 BlockFlow same_figure_block(Form1& f, MouseDownPress& p);  // same-figure check
 
 // The same-figure check.
@@ -35,10 +32,5 @@ void TenTaiouKensaku(Form1& f, std::int32_t a, std::int32_t g, double tol);
 // The mark a matched member of the second figure carries during the check: outside the group
 // numbers, so that a user group 199 is never mistaken for it.
 inline constexpr std::int32_t kDouituMatched = 4999;
-
-// The hatching rows of the x and y boxes: the count is taken as typed without its sign, and
-// the angle's Enter hatches the kept outline.
-void hatching_x_row(Form1& f, double typed);
-void hatching_y_row(Form1& f);
 
 }  // namespace vn

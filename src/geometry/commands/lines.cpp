@@ -1,18 +1,24 @@
-// The canvas steps of the drawing commands: segments (with their tangent forms), the
-// construction lines and points; the other figure kinds are in blocks_figures.cpp.
+// The line commands: segments (with their tangent forms), the construction lines and points;
+// the other figure kinds are in circles.cpp and figures.cpp.
 #include <cmath>
 #include <string>
 
 #include "state/form1.h"
+#include "select/value_rows.h"
+#include "interaction/arming_steps.h"
+#include "interaction/command_reset.h"
+#include "interaction/value_boxes.h"
 #include "base/numeric.h"
-#include "canvas/blocks_figures.h"
-#include "canvas/mouse_down_blocks.h"
+#include "geometry/commands/lines.h"
+#include "geometry/commands/circles.h"
+#include "geometry/commands/figures.h"
 #include "geometry/segment_band.h"
 #include "select/snap.h"
 #include "geometry/construction_lines.h"
 #include "geometry/tangents.h"
 #include "edit/figure_builders.h"
 #include "interaction/value_focus.h"
+#include "model/construction.h"
 #include "model/geometry.h"
 #include "model/primitives.h"
 #include "model/stores.h"
@@ -25,11 +31,10 @@
 
 namespace vn {
 
+using namespace value_keys;
+
 namespace {
 
-void prompt(Form1& f, const std::string& text) {
-  if (f.Text1 != nullptr) f.Text1->SetText(text);
-}
 void set_box(TextBox* box, double v) {
   if (box != nullptr) box->SetText(FormatGeneral(v));
 }
@@ -492,6 +497,222 @@ BlockFlow figure_block(Form1& f, MouseDownPress& p) {
     default: figure_kind_press(f, p); break;
   }
   return BlockFlow::kContinue;
+}
+
+// ---- Arming
+
+void OptH_GotFocus(Form1& f) {
+  zukeibackcolorreset(f);
+  f.ZukeiShurui = ZukeiShurui::Horizontal;
+  ShowBox(f.Texty, f.lbly, "y座標");
+  ArmPrompt(f, 0.32,
+            "左マウスで点を選ぶか、座標値をテキストに打て。任意の点は中央マウスクリックせよ。");
+  TextySet(f);
+}
+
+void OptV_GotFocus(Form1& f) {
+  zukeibackcolorreset(f);
+  f.ZukeiShurui = ZukeiShurui::Vertical;
+  ShowBox(f.Textx, f.lblx, "x座標");
+  ArmPrompt(f, 0.32,
+            "左マウスで点を選ぶか、座標値をテキストで打て。任意の点は中央マウスクリックせよ。");
+  TextxSet(f);
+}
+
+void OptK_GotFocus(Form1& f) {
+  zukeibackcolorreset(f);
+  f.ZukeiShurui = ZukeiShurui::AngleLine;
+  f.KakudoSenKijunFlag = 0;
+  f.KijunSenFlag = 0;  // a new angle line measures from the horizontal until a line is picked
+  HyoujiXYK(f);
+  ShowControl(f.Textx2);
+  ShowControl(f.Lblx2);
+  SetLabelCaption(f.lblx, "x座標");
+  SetLabelCaption(f.lbly, "y座標");
+  SetLabelCaption(f.lblk, "角度");
+  SetLabelCaption(f.Lblx2, "長さ");
+  SetBoxText(f.Textx2, "500");
+  ArmPrompt(
+      f, 0.22,
+      "左、中マウスで点をクリックするか、座標値をキーボードで打て。作図前にF5を押すと終点が始点"
+      "になる。 ");
+  TextxSet(f);
+}
+
+void Optsen_GotFocus(Form1& f) {
+  zukeibackcolorreset(f);
+  f.ZukeiShurui = ZukeiShurui::Line;
+  ShowBox(f.Textx, f.lblx, "x座標");
+  ShowBox(f.Texty, f.lbly, "y座標");
+  ShowBox(f.Textx2, f.Lblx2, "x2座標");
+  ShowBox(f.Texty2, f.Lbly2, "y2座標");
+  SetForeBlack(f.Lbly2);
+  ArmPrompt(f, 0.22, "左、中マウスで点をクリックするか、座標値をキーボードで打て。");
+  TextxSet(f);
+}
+
+void Optsenbun_GotFocus(Form1& f) {
+  zukeibackcolorreset(f);
+  f.ZukeiShurui = ZukeiShurui::Segment;
+  HyoujiXYXY2(f);
+  SetLabelCaption(f.lblx, "x座標");
+  SetLabelCaption(f.lbly, "y座標");
+  SetLabelCaption(f.Lblx2, "x距離");
+  SetLabelCaption(f.Lbly2, "y距離");
+  SetForeBlack(f.Lbly2);
+  ArmPrompt(f, 0.22, "左、中マウスで点をクリックするか、座標値をキーボードで打て。");
+  TextxSet(f);
+}
+
+void Optten_GotFocus(Form1& f) {
+  zukeibackcolorreset(f);
+  f.ZukeiShurui = ZukeiShurui::Point;
+  ShowBox(f.Textx, f.lblx, "x座標");
+  ShowBox(f.Texty, f.lbly, "y座標");
+  ArmPrompt(f, 0.32,
+            "左マウスで点を選ぶか、座標値をテキストに打て。任意の点は中央マウスクリックせよ。");
+  TextxSet(f);
+}
+
+void Optheikou_GotFocus(Form1& f) {
+  zukeibackcolorreset(f);
+  f.ZukeiShurui = ZukeiShurui::Parallel;
+  ShowBox(f.Textx, f.lblx, "x座標");
+  ShowBox(f.Texty, f.lbly, "y座標");
+  ArmPrompt(f, 0.22, "平行線を選んだ後、マウスで点か円を選べ");
+  TextxSet(f);
+}
+
+void Optsuisen_GotFocus(Form1& f) {
+  zukeibackcolorreset(f);
+  f.ZukeiShurui = ZukeiShurui::Perpendicular;
+  ShowBox(f.Textx, f.lblx, "x座標");
+  ShowBox(f.Texty, f.lbly, "y座標");
+  ArmPrompt(f, 0.22, "垂直線を選んだ後、マウスで点か円を選べ");
+  TextxSet(f);
+}
+
+// ---- Value rows
+
+// The segment command: the typed point ends the pending segment or starts a new one.
+bool segment_y_row(Form1& f) {
+  const double x = typed_x(f), y = typed_y(f);
+  if (f.KrickJoutai == 1) {
+    // A band the canvas left from a clicked start goes first, as a click would take it off.
+    GomuSenOwari(f, f.PenX2, f.PenY2);
+    f.PenX1 = f.BatuTenSaigoX;
+    f.PenY1 = f.BatuTenSaigoY;
+    f.PenX2 = x;
+    f.PenY2 = y;
+    SenKakudoSeppen(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
+    SenbunStock(f);
+    TextxSet(f);
+    return true;
+  }
+  if (f.Enhozon[0] == 0) {
+    mark_typed_point(f);
+    Textx2Set(f);
+    return false;
+  }
+  // From the typed point tangent to the circle the segment started on.
+  if (f.GomuMode == GomuMode::Shown) {
+    f.WakuKaishiX = f.BatuTenX[kBandEndSlot];
+    f.WakuKaishiY = f.BatuTenY[kBandEndSlot];
+    GomuSenOwari(f, f.KaitenChuusinX, f.KaitenChuusinY);
+  }
+  f.PenX1 = x;
+  f.PenY1 = y;
+  TenEnSessen(f);
+  SenKakudoSeppen(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
+  SenbunStock(f);
+  EnhozonClear(f);
+  SenhozonClear(f);
+  TextxSet(f);
+  return false;
+}
+
+// The line command (直線) with a typed point.
+bool straight_line_y_row(Form1& f) {
+  const double x = typed_x(f), y = typed_y(f);
+  if (f.KrickJoutai == 1) {
+    f.PenX1 = f.BatuTenSaigoX;
+    f.PenY1 = f.BatuTenSaigoY;
+    f.PenX2 = x;
+    f.PenY2 = y;
+    SenKakudoSeppen(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
+    MugenSenStock(f);
+    TextxSet(f);
+    return true;
+  }
+  if (f.Enhozon[0] != 0) {
+    f.PenX1 = x;
+    f.PenY1 = y;
+    TenEnSessen(f);
+    // A point on or inside the circle has no tangent: nothing is stored.
+    if (f.Enhozon[0] != 0) {
+      SenKakudoSeppen(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
+      MugenSenStock(f);
+    }
+    EnhozonClear(f);
+    SenhozonClear(f);
+    TextxSet(f);
+    return false;
+  }
+  set_base_point(f, x, y);
+  mark_typed_point(f);
+  Textx2Set(f);
+  return false;
+}
+
+// The angle line: the typed direction of the line of typed length, from the reference line
+// when one was picked.
+void angle_line_direction(Form1& f, double v) {
+  f.MugenSenFlag = 0;
+  if (f.KrickJoutai == 1) {
+    const std::int32_t ref = f.KakudoKijunSen;
+    if (f.KijunSenFlag == 1 && ref > 0 && ref <= f.SenSaigo) {
+      // Measured from the foot of the base point towards the foot of the line's pick point.
+      SuisenAshi(f, ref, f.BatuTenSaigoX, f.BatuTenSaigoY);
+      const double x1 = f.SuisenAshiX, y1 = f.SuisenAshiY;
+      SuisenAshi(f, ref, f.SenhozonX[0], f.SenhozonY[0]);
+      f.PenX1 = x1;
+      f.PenY1 = y1;
+      f.PenX2 = f.SuisenAshiX;
+      f.PenY2 = f.SuisenAshiY;
+      SenKakudoSeppen(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
+      v = f.SenKakudo + v;
+      f.SuusikiKekka = v;
+    }
+    f.NagasaSenKakudo = v;
+    Textx2Set(f);
+    prompt(f, "長さを打て");
+  } else if (f.EnKouhoKazu != 0) {
+    if (f.KijunSenFlag == 1 && f.SenKouho[0] > 0) {
+      v = less_whole_turns(f.SenKakudoArr[f.SenKouho[0]] + v, 180);
+      f.SuusikiKekka = v;
+    }
+    f.NagasaSenKakudo = v;
+    f.EnKouhoBangou = f.EnKouho[0];
+    Textx2Set(f);
+  }
+}
+
+// ---- Esc and release
+
+// Esc in a chained angle line: it starts again at the point shown in the third-point boxes.
+void angle_line_esc(Form1& f) {
+  BatuTenClear(f);
+  BatuTenStock(f, number(f.Textx3), number(f.Texty3));
+  if (f.Textx != nullptr && f.Textx3 != nullptr) f.Textx->SetText(f.Textx3->Text());
+  if (f.Texty != nullptr && f.Texty3 != nullptr) f.Texty->SetText(f.Texty3->Text());
+  TextkSet(f);
+}
+
+// The release of the press that started a segment shows its band from the start point.
+void segment_release(Form1& f) {
+  f.GomuMode = GomuMode::Shown;
+  f.PenX2 = f.WakuKaishiX;
+  f.PenY2 = f.WakuKaishiY;
 }
 
 }  // namespace vn

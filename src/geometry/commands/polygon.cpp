@@ -2,7 +2,11 @@
 // the snapped centre, the middle button the raw click, the right button builds the polygon on
 // the last centre with the typed radius and corner count.
 #include "state/form1.h"
-#include "canvas/mouse_down_blocks.h"
+#include "geometry/figure_menu.h"
+#include "interaction/value_boxes.h"
+#include "interaction/arming_steps.h"
+#include "select/value_rows.h"
+#include "geometry/commands/polygon.h"
 #include "select/snap.h"
 #include "geometry/polygon.h"
 #include "interaction/value_focus.h"
@@ -10,6 +14,8 @@
 #include "select/point_markers.h"
 
 namespace vn {
+
+using namespace value_keys;
 
 BlockFlow polygon_block(Form1& f, MouseDownPress& p) {
   SenhozonClear(f);
@@ -31,6 +37,21 @@ BlockFlow polygon_block(Form1& f, MouseDownPress& p) {
     default: break;
   }
   return BlockFlow::kContinue;
+}
+
+// Arming by the figure menu.
+
+void polygon_arm(Form1& f, bool inscribed) {
+  f.TakakukeiMode = inscribed ? TakakukeiMode::Inscribed : TakakukeiMode::Circumscribed;
+  TakakukeiShijiHyouji(f);
+}
+
+// ---- Value rows
+
+// The corner count typed: the polygon on the marked centre.
+void polygon_y_row(Form1& f) {
+  TakakukeiStock(f);
+  TextxSet(f);
 }
 
 }  // namespace vn

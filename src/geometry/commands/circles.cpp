@@ -4,8 +4,12 @@
 #include <string>
 
 #include "state/form1.h"
+#include "select/value_rows.h"
+#include "interaction/arming_steps.h"
+#include "interaction/command_reset.h"
+#include "interaction/value_boxes.h"
 #include "base/numeric.h"
-#include "canvas/blocks_figures.h"
+#include "geometry/commands/circles.h"
 #include "select/snap.h"
 #include "geometry/circles.h"
 #include "interaction/value_focus.h"
@@ -15,6 +19,8 @@
 #include "state/constants.h"
 
 namespace vn {
+
+using namespace value_keys;
 
 namespace {
 
@@ -43,9 +49,6 @@ Constraints constraints(const Form1& f) {
   return c;
 }
 
-void prompt(Form1& f, const std::string& text) {
-  if (f.Text1 != nullptr) f.Text1->SetText(text);
-}
 double radius_box(const Form1& f) {
   return f.Textr == nullptr ? 0 : LeadingNumber(f.Textr->Text());
 }
@@ -413,6 +416,161 @@ bool circle_kind_press(Form1& f, MouseDownPress& p) {
   else if (f.ZukeiShurui == ZukeiShurui::Arc) arc_press(f, p);
   else return false;
   return true;
+}
+
+// ---- Arming
+
+void Opten_GotFocus(Form1& f) {
+  zukeibackcolorreset(f);
+  f.ZukeiShurui = ZukeiShurui::Circle;
+  HyoujiXYR(f);
+  SetLabelCaption(f.lblr, "半径");
+  SetLabelCaption(f.lblx, "x座標");
+  SetLabelCaption(f.lbly, "y座標");
+  ArmPrompt(f, 0.22, "中心点か,接線か、円周点をクリックせよ。");
+  TextxSet(f);
+}
+
+void Optenko_GotFocus(Form1& f) {
+  zukeibackcolorreset(f);
+  f.ZukeiShurui = ZukeiShurui::Arc;
+  HyoujiXYR(f);
+  SetLabelCaption(f.lblr, "半径");
+  SetLabelCaption(f.lblx, "x座標");
+  SetLabelCaption(f.lbly, "y座標");
+  ArmPrompt(
+      f, 0.32,
+      "円周点を３個クリックせよ。又は、左クリックで中心線を選択して、半径を打ち込んで、[Enter]"
+      "を押した後、通過する二つの任意点を中マウスでクリックせよ。");
+}
+
+// ---- Value rows
+
+// The circle command with a typed point: returns true when the chain ends.
+bool circle_y_row(Form1& f) {
+  const bool marker0 = f.BatuTenFlag[0] == 1.0;
+  if (f.BatuTenFlag[1] == 1.0) {
+    f.SagyouTenX = typed_x(f);
+    f.SagyouTenY = typed_y(f);
+    SantenEn(f, f.SagyouTenX, f.SagyouTenY);
+    return true;
+  }
+  if (marker0) {
+    mark_typed_point(f);
+    if (f.Senhozon[0] != 0) {
+      SetsuEnNitenSen(f);
+    } else if (f.Enhozon[0] != 0) {
+      SetsuEnNitenEn(f);
+    } else {
+      Textx2Set(f);
+    }
+    return true;
+  }
+  if (f.Senhozon[1] != 0) {
+    SetsuEnTenSenEn(f);
+    return false;
+  }
+  if (f.Senhozon[0] == 0 && f.Enhozon[1] != 0) {
+    f.SagyouTenX = typed_x(f);
+    f.SagyouTenY = typed_y(f);
+    SetsuEnEnTen(f, f.SagyouTenX, f.SagyouTenY);
+    return true;
+  }
+  if (f.Senhozon[0] == 0 && f.Enhozon[0] != 0) {  // one circle picked
+    mark_typed_point(f);
+    Textx2Set(f);
+    return true;
+  }
+  if (f.Senhozon[0] == 0) {  // nothing picked: the centre or the first point
+    mark_typed_point(f);
+    TextrSet(f);
+    return true;
+  }
+  if (f.Enhozon[0] == 0) {  // one line picked
+    mark_typed_point(f);
+    Textx2Set(f);
+    return true;
+  }
+  return false;  // a line and a circle picked: nothing to hand over yet
+}
+
+// The third point: the circle through the three marked points.
+void circle_y3_row(Form1& f) {
+  const double x = number(f.Textx3), y = number(f.Texty3);
+  BatuTenStock(f, x, y);
+  SantenEn(f, x, y);
+}
+
+bool circle_r_row(Form1& f) {
+  f.PenKaishiKaku = 0;
+  f.PenShuuryouKaku = 360;
+  if (f.PenR <= 0) {
+    Textx2Set(f);
+    return true;
+  }
+  const double r = f.PenR;
+  if (f.BatuTenFlag[1] == 1.0) {
+    REnNiten(f, r);
+  } else if (f.BatuTenFlag[0] == 1.0) {
+    if (f.Senhozon[0] != 0) {
+      REnTenSen(f, r);
+    } else if (f.Enhozon[0] != 0) {
+      REnTenEn(f, r);
+    } else {
+      ChuushinREn(f, r);
+      return true;
+    }
+  } else if (f.Senhozon[1] != 0) {
+    REnNisen(f, r);
+    return true;
+  } else if (f.Senhozon[0] == 0 && f.Enhozon[1] != 0) {
+    REnNien(f, r);
+  } else if (f.Senhozon[0] != 0 && f.Enhozon[0] != 0) {
+    REnSenEn(f, r);
+    return true;
+  }
+  return false;
+}
+
+bool arc_r_row(Form1& f) {
+  if (f.PenR <= 0) return true;
+  const double r = f.PenR;
+  if (f.BatuTenFlag[1] == 1.0) {
+    REnkoNiten(f, r);
+  } else if (f.BatuTenFlag[0] == 1.0) {
+    if (f.Senhozon[0] != 0) {
+      REnkoTenSen(f, r);
+    } else if (f.Enhozon[0] != 0) {
+      REnTenEn(f, r);
+    } else {
+      // The arc command's canvas step reads it: a middle click after the second point then
+      // draws the arc of this radius about the first point.
+      f.BatuTenFlag[kBandEndSlot] = kArcCentreArmed;
+    }
+  } else if (f.Senhozon[1] != 0) {
+    REnkoNisen(f, r);
+    return true;
+  } else if (f.Senhozon[0] != 0 && f.Enhozon[0] != 0) {
+    REnSenEn(f, r);
+    return true;
+  } else if (f.Senhozon[0] == 0 && f.Enhozon[1] != 0) {
+    REnNien(f, r);
+    return true;
+  }
+  return false;
+}
+
+// ---- Enter
+
+// Enter with nothing typed: the circle about the marked centre through the second marked point,
+// or touching the picked line or circle.
+void circle_enter(Form1& f) {
+  if (f.BatuTenFlag[1] != 0) {
+    ChuushinTenEn(f);
+  } else if (f.BatuTenFlag[0] != 0) {
+    if (f.Senhozon[0] != 0) ChuushinSenEn(f);
+    else if (f.Enhozon[0] != 0) ChuushinEnEn(f);
+  }
 }
 
 }  // namespace vn

@@ -1,28 +1,20 @@
-#include "canvas/blocks_figures.h"
+#include "geometry/commands/figures.h"
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
-#include "interaction/command_reset.h"
 #include "state/form1.h"
-#include "annotate/dimension_lists.h"
-#include "annotate/dimension_number.h"
-#include "annotate/dimension_records.h"
+#include "select/value_rows.h"
+#include "interaction/arming_steps.h"
+#include "interaction/command_reset.h"
+#include "interaction/value_boxes.h"
 #include "geometry/segment_band.h"
-#include "edit/group_stores.h"
-#include "select/colour_commands.h"
-#include "model/redraw_mark_sets.h"
 #include "select/marked_sets.h"
-#include "select/picked_loop.h"
-#include "select/selection_buttons.h"
-#include "select/solid_picks.h"
-#include "select/solid_sets.h"
-#include "solid/solid_step.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
 #include "select/snap.h"
 #include "develop/development.h"
-#include "edit/transform.h"
 #include "edit/join.h"
 #include "geometry/curves.h"
 #include "geometry/ellipse.h"
@@ -39,15 +31,14 @@
 
 namespace vn {
 
+using namespace value_keys;
+
 namespace {
 
 constexpr const char* kNextCorner = "次の点をクリックせよ。又はテキストにxの長さとyの長さを打て。";
 constexpr const char* kAskSlotSize = "xの長さとyの長さを打て";
 constexpr const char* kAskHoleDiameter = "穴の直径を打て。";
 
-void prompt(Form1& f, const std::string& text) {
-  if (f.Text1 != nullptr) f.Text1->SetText(text);
-}
 void set_box(TextBox* box, double v) {
   if (box != nullptr) box->SetText(FormatGeneral(v));
 }
@@ -296,6 +287,216 @@ bool figure_kind_press(Form1& f, MouseDownPress& p) {
     default: return false;
   }
   return true;
+}
+
+// ---- Arming
+
+void Optdaen_GotFocus(Form1& f) {
+  zukeibackcolorreset(f);
+  f.ZukeiShurui = ZukeiShurui::Ellipse;
+  HyoujiXYXY2(f);
+  ShowControl(f.textk);
+  ShowControl(f.lblk);
+  ShowControl(f.Textbun);
+  ShowControl(f.lblxx);
+  SetLabelCaption(f.lblx, "中心x");
+  SetLabelCaption(f.lbly, "中心y");
+  SetLabelCaption(f.Lblx2, "長軸長さ");
+  SetLabelCaption(f.Lbly2, "短軸長さ");
+  SetForeBlack(f.Lbly2);
+  SetLabelCaption(f.lblk, "長軸傾き");
+  SetBoxText(f.Textbun, "48");
+  ArmPrompt(
+      f, 0.125,
+      "中心点を選ベ。そして、ｘ軸とｙ軸の楕円交点を左マウスクリックか、テキストに長さを打て。");
+  TextxSet(f);
+}
+
+void OptTenbunkatu_GotFocus(Form1& f) {
+  zukeibackcolorreset(f);
+  f.ZukeiShurui = ZukeiShurui::PointDivide;
+  ShowControl(f.Textbun);
+  ShowControl(f.lblxx);
+  ArmPrompt(f, 0.125, "線、円を選択して分割数を打て");
+  TextbunSet(f);
+}
+
+void Optshikaku_GotFocus(Form1& f) {
+  zukeibackcolorreset(f);
+  f.ZukeiShurui = ZukeiShurui::Rectangle;
+  HyoujiXYXY2(f);
+  SetLabelCaption(f.lblx, "x座標");
+  SetBoxText(f.Textx, "0");
+  SetLabelCaption(f.lbly, "y座標");
+  SetBoxText(f.Texty, "0");
+  SetLabelCaption(f.Lblx2, "xの長さ");
+  SetLabelCaption(f.Lbly2, "yの長さ");
+  SetForeBlack(f.Lbly2);
+  ArmPrompt(
+      f, 0.22,
+      "テキストに始点の座標を打つか、マウスで始点をクリックせよ。 "
+      "F5を押したら始点が四角形の中心となる。再度押すと解消する。(F12はクリック線に平行な四角)");
+  TextxSet(f);
+}
+
+void Optnagaana_GotFocus(Form1& f) {
+  zukeibackcolorreset(f);
+  f.ZukeiShurui = ZukeiShurui::Slot;
+  HyoujiXYXY2(f);
+  SetLabelCaption(f.lblx, "x座標");
+  SetBoxText(f.Textx, "0");
+  SetLabelCaption(f.lbly, "y座標");
+  SetBoxText(f.Texty, "0");
+  SetLabelCaption(f.Lblx2, "x長さ");
+  SetLabelCaption(f.Lbly2, "y長さ");
+  SetForeBlack(f.Lbly2);
+  ArmPrompt(f, 0.22, "マウスで長穴の中心点をクリックするか、テキストボックスに座標を打て");
+  TextxSet(f);
+}
+
+void Optpoli_GotFocus(Form1& f) {
+  zukeibackcolorreset(f);
+  f.ZukeiShurui = ZukeiShurui::Spline;
+  f.TsukatenKazu = 0;
+  ShowBox(f.Textx, f.lblx, "種類");
+  SetBoxText(f.Textx, "1");
+  ArmPrompt(f, 0.3,
+            "1-通過sp  2-ベーゼ曲線  3-制御sp  4-y1価通過sp  5-y1価ラグランジュ補間\r\n"
+            "マウスで三点以上クリックして[Enter]キー又は右マウスを押せ。");
+  TextxSet(f);
+}
+
+void Optfrangi_GotFocus(Form1& f) {
+  zukeibackcolorreset(f);
+  f.ZukeiShurui = ZukeiShurui::Flange;
+  HyoujiXYK(f);
+  ShowControl(f.Textx2);
+  ShowControl(f.Lblx2);
+  SetLabelCaption(f.lblx, "穴直径");
+  SetLabelCaption(f.lbly, "穴の数");
+  SetLabelCaption(f.lblk, " 始角度");
+  SetLabelCaption(f.Lblx2, "  PCD");
+  ArmPrompt(f, 0.22, "左、中マウスで中心点をクリックしてからキーボードでテキストに値を打て。 ");
+}
+
+void Optkoushi_GotFocus(Form1& f) {
+  zukeibackcolorreset(f);
+  f.ZukeiShurui = ZukeiShurui::Grid;
+  f.IdouMode = IdouMode::RotateCopy;
+  ArmPickThenAct(f);
+  if (f.cmdHani) f.cmdHani->SetBackColor(kArmedButtonColour);
+  HyoujiXYK(f);
+  ShowControl(f.Textx2);
+  ShowControl(f.Lblx2);
+  ShowControl(f.Texty2);
+  ShowControl(f.Lbly2);
+  SetLabelCaption(f.lblx, "x数");
+  SetLabelCaption(f.lbly, "xピッチ");
+  SetLabelCaption(f.lblk, "傾き");
+  SetLabelCaption(f.Lblx2, "y数");
+  SetLabelCaption(f.Lbly2, "yピッチ");
+  SetForeBlack(f.Lbly2);
+  ArmPrompt(f, 0.22, "左マウス、又は中マウスで枠を作り図形を選択して右マウスで決定せよ。 ");
+}
+
+void OptBitMap_GotFocus(Form1& f) {
+  zukeibackcolorreset(f);
+  f.TenRenketuMode = true;
+  HyoujiXYK(f);
+  SetLabelCaption(f.lblx, "点処理");
+  SetLabelCaption(f.lbly, "線 形");
+  SetLabelCaption(f.lblk, "点間隔");
+  ArmPrompt(f, 0.32,
+            "点処理:  0-角有り  1-線の中点     2-角と線中\r\n"
+            "線形  :   1-直線    2-ポリゴン曲線 \r\n"
+            "点間隔:    つなぐ事の出来る最大間隔。");
+  TextxSet(f);
+}
+
+// Arming by the figure menu.
+
+void enclosing_rectangle_arm(Form1& f) {
+  f.ZukeiShurui = ZukeiShurui::EncloseRectangle;
+  value_keys::prompt(f, "図形を左クリックすると、最小面積の二点鎖線の四角が現れる。");
+}
+
+void pattern_rectangle_arm(Form1& f) {
+  f.ZukeiShurui = ZukeiShurui::PlacedRectangle;
+  HyoujiXYK(f);
+  if (f.lblx) f.lblx->SetCaption("x長さ");
+  if (f.lbly) f.lbly->SetCaption("y長さ");
+  if (f.lblk) f.lblk->SetCaption(" 厚み");
+  value_keys::prompt(f, "四角形のx長さ,y長さ,厚みを打ち込んで、原点を左マウスでクリックせよ。");
+  TextxSet(f);
+}
+
+void lobster_back_arm(Form1& f) {
+  f.ZukeiShurui = ZukeiShurui::LobsterBack;
+  Hyouji8(f.Textx, f.Texty, f.lblx, f.lbly, f.textk, f.Textx2, f.lblk, f.Lblx2);
+  if (f.lblx) f.lblx->SetCaption("  分割数");
+  if (f.lbly) f.lbly->SetCaption("  管外径");
+  if (f.lblk) f.lblk->SetCaption("   板厚");
+  if (f.Lblx2) f.Lblx2->SetCaption("海老管半径");
+  value_keys::prompt(f,
+                     "海老管分割数、管外径、板厚,"
+                     "海老管半径を打ち込んで、二つの枝管中心線をを左マウスでクリックせよ");
+  TextxSet(f);
+}
+
+void line_join_arm(Form1& f) {
+  f.ZukeiShurui = ZukeiShurui::LineJoin;
+  ShowBox(f.Textx, f.lblx, "最小隙間");
+  SetBoxText(f.Textx, "0.01");
+  value_keys::prompt(f, "最小隙間を打ち込んで、左マウスで線をクリックせよ。");
+  TextxSet(f);
+}
+
+// ---- Value rows
+
+void point_join_x_row(Form1& f, double v) {
+  if (v > 2) show(f.Textx, std::fmod(RoundHalfEven(v), 3.0));
+  TextySet(f);
+}
+
+// The kind of curve: one digit 1 to 5 replaces the box text.
+void curve_kind_key(Form1& f, int& key) {
+  if (key >= 32 && (key < '1' || key > '5')) key = 0;
+  TextxSet(f);
+}
+
+void point_join_y_row(Form1& f, double v) {
+  double n = v < 1 ? 1 : (v > 2 ? 2 : v);
+  show(f.Texty, n);
+  f.TsukatenKazu = ToInt16(number(f.Texty));
+  TextkSet(f);
+}
+
+// The division count of an ellipse: a whole multiple of 4 from 8 to 200.
+double ellipse_divisions(double typed) {
+  double d = RoundHalfEven(typed);
+  if (d > 1000) d = 1000;  // far above the limit: only the limit matters
+  if (d < -1000) d = -1000;
+  d = IntDiv(d, 4) * 4.0;
+  if (d > 200) d = 200;
+  if (d < 8) d = 8;
+  return d;
+}
+
+void ellipse_division_row(Form1& f) {
+  f.DaenBunkatsu = ellipse_divisions(number(f.Textbun));
+  show(f.Textbun, f.DaenBunkatsu);
+  f.DaenShuuryouKaku = static_cast<float>(2 * kPi);
+  f.DaenKaishiKaku = 0;
+  DaenStock(f);
+  prompt(f, "");
+}
+
+void point_division_row(Form1& f) {
+  if (f.Senhozon[0] != 0) {
+    SenTenBunkatsu(f);
+  } else if (f.Enhozon[0] != 0) {
+    EnTenBunkatsu(f);
+  }
 }
 
 }  // namespace vn

@@ -1,13 +1,13 @@
-// Construction lines at an angle through the base point: parallel, perpendicular, tangent to a
-// circle at an angle, and parallel-and-tangent.
+// The line commands' construction lines at an angle through the base point: parallel,
+// perpendicular, tangent to a circle at an angle, and parallel-and-tangent.
 #include <cmath>
 
 #include "state/form1.h"
 #include "base/numeric.h"
 #include "geometry/construction_lines.h"
 #include "interaction/value_focus.h"
-#include "input/value_keys.h"
-#include "input/value_keys_common.h"
+#include "geometry/commands/lines.h"
+#include "select/value_rows.h"
 
 namespace vn {
 

@@ -10,7 +10,7 @@
 #include "interaction/value_boxes.h"
 #include "base/color.h"
 #include "base/numeric.h"
-#include "geometry/candidate_circles.h"
+#include "select/candidate_circles.h"
 #include "interaction/value_focus.h"
 #include "model/extents.h"
 #include "model/redraw.h"

@@ -12,7 +12,7 @@
 #include "nc/nc_path.h"
 #include "edit/trims.h"
 #include "edit/transform.h"
-#include "geometry/candidate_circles.h"
+#include "select/candidate_circles.h"
 #include "geometry/dxf_spline.h"
 #include "edit/figure_builders.h"
 #include "interaction/value_focus.h"

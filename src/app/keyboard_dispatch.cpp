@@ -15,7 +15,7 @@
 #include "develop/development.h"
 #include "edit/commands/transform.h"
 #include "files/file_open.h"
-#include "geometry/candidate_circles.h"
+#include "select/candidate_circles.h"
 #include "edit/figure_builders.h"
 #include "interaction/value_focus.h"
 #include "model/redraw.h"

@@ -26,7 +26,7 @@
 #include "edit/commands/trim.h"
 #include "edit/transform.h"
 #include "geometry/circles.h"
-#include "geometry/candidate_circles.h"
+#include "select/candidate_circles.h"
 #include "geometry/curves.h"
 #include "edit/figure_builders.h"
 #include "edit/commands/files.h"

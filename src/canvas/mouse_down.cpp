@@ -21,7 +21,7 @@
 #include "edit/commands/display.h"
 #include "edit/commands/transform.h"
 #include "select/snap.h"
-#include "geometry/candidate_circles.h"
+#include "select/candidate_circles.h"
 #include "platform/error_trap.h"
 #include "platform/ui.h"
 

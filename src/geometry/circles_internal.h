@@ -8,7 +8,7 @@
 #include <string>
 
 #include "state/form1.h"
-#include "geometry/candidate_circles.h"
+#include "select/candidate_circles.h"
 #include "geometry/line_intersections.h"
 #include "kernel/intersect.h"
 #include "kernel/measure.h"

@@ -5,7 +5,7 @@
 #include "state/form1.h"
 #include "base/numeric.h"
 #include "files/dxf/dxf.h"
-#include "geometry/candidate_circles.h"
+#include "select/candidate_circles.h"
 #include "geometry/circles.h"
 #include "model/construction.h"
 #include "geometry/line_intersections.h"

@@ -8,7 +8,7 @@
 
 #include "app/keyboard.h"
 #include "canvas/canvas_harness.h"
-#include "geometry/candidate_circles.h"
+#include "select/candidate_circles.h"
 #include "geometry/circles.h"
 #include "platform/controls.h"
 #include "select/point_markers.h"

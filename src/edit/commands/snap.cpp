@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "geometry/candidate_circles.h"
+#include "select/candidate_circles.h"
 #include "state/form1.h"
 
 namespace vn {

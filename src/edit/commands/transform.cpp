@@ -11,7 +11,6 @@
 #include "interaction/command_reset.h"
 #include "state/form1.h"
 #include "annotate/dimension_records.h"
-#include "geometry/segment_band.h"
 #include "edit/group_stores.h"
 #include "edit/figure_builders.h"
 #include "select/colour_commands.h"

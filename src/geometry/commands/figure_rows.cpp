@@ -8,7 +8,7 @@
 #include "state/form1.h"
 #include "base/numeric.h"
 #include "edit/figure_builders.h"
-#include "geometry/circle_constructions_pending.h"
+#include "geometry/circles.h"
 #include "geometry/commands/circles.h"
 #include "geometry/commands/lines.h"
 #include "geometry/construction_lines.h"

@@ -1,4 +1,4 @@
-#include "geometry/candidate_circles.h"
+#include "select/candidate_circles.h"
 
 #include "state/form1.h"
 #include "model/primitives.h"

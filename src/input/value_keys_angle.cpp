@@ -1,5 +1,6 @@
 // Enter in the radius box and in the angle box: circles and arcs of a typed radius, and the
 // direction of the angle line, the ellipse axis, the first flange hole and the grid tilt.
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "edit/commands/corner.h"
 #include "geometry/circles.h"
 #include "model/construction.h"
+#include "interaction/event_rows.h"
 #include "interaction/value_focus.h"
 #include "input/value_keys.h"
 #include "input/value_keys_common.h"
@@ -33,42 +35,97 @@ double reduce_angle(double a) {
   return a;
 }
 
+using E = BoxEnter;
+
+StepFlow nc_program_name(Form1& f, E&) {
+  // The NC program name and its save come with the NC programs.
+  TextxSet(f);
+  return StepFlow::kEnd;
+}
+
+// A radius that is no number ends the Enter; a number is the pen radius of what follows.
+StepFlow typed_radius(Form1& f, E& e) {
+  if (!evaluate(f, f.Textr)) return StepFlow::kEnd;
+  e.value = value(f);
+  f.PenR = e.value;
+  return StepFlow::kGoOn;
+}
+
+const std::array<EventRow<E>, 7> kRadiusRows = {{
+    {"NC program name", [](const Form1& f, const E&) { return f.NcMode != NcMode::None; },
+     nc_program_name},
+    {"typed radius", nullptr, typed_radius},
+    {"composing", [](const Form1& f, const E&) { return f.GouseiMode == GouseiMode::Compose; },
+     [](Form1& f, E&) {
+       TextxSet(f);
+       return StepFlow::kGoOn;
+     }},
+    {"grooves",
+     [](const Form1& f, const E&) {
+       return f.KadoShurui >= KadoShurui::SquareGroove && f.KadoShurui <= KadoShurui::UGroove;
+     },
+     [](Form1& f, E&) {
+       groove_r_row(f);
+       return StepFlow::kGoOn;
+     }},
+    {"circles", [](const Form1& f, const E&) { return f.ZukeiShurui == ZukeiShurui::Circle; },
+     [](Form1& f, E&) { return EndsIf(circle_r_row(f)); }},
+    {"arcs", [](const Form1& f, const E&) { return f.ZukeiShurui == ZukeiShurui::Arc; },
+     [](Form1& f, E&) { return EndsIf(arc_r_row(f)); }},
+    {"round and lap corners",
+     [](const Form1& f, const E&) {
+       return f.KadoShurui == KadoShurui::Round || f.KadoShurui == KadoShurui::LapCorner;
+     },
+     [](Form1& f, E&) {
+       round_r_row(f);
+       return StepFlow::kGoOn;
+     }},
+}};
+
+// The angle in one turn is the box's value and the angle line's direction.
+StepFlow angle_in_one_turn(Form1& f, E& e) {
+  e.value = reduce_angle(e.value);
+  f.SuusikiKekka = e.value;
+  show(f.textk, e.value);
+  f.SenKakudo = e.value;
+  return StepFlow::kGoOn;
+}
+
+StepFlow nesting_angle(Form1& f, E& e) {
+  if (std::fabs(e.value) > 180) show(f.textk, std::string("180"));
+  Textx2Set(f);
+  return StepFlow::kGoOn;
+}
+
+const std::array<EventRow<E>, 4> kAngleRows = {{
+    {"typed angle", nullptr, angle_in_one_turn},
+    {"nesting", [](const Form1& f, const E&) { return f.NestMode != NestMode::None; },
+     nesting_angle},
+    {"finish symbol", [](const Form1& f, const E&) { return f.KigouMode == KigouMode::On; },
+     [](Form1& f, E& e) {
+       SiageKigouChi(f, e.value);  // places the symbol and moves the focus itself
+       return StepFlow::kGoOn;
+     }},
+    {"figures", nullptr,
+     [](Form1& f, E& e) {
+       figure_angle_row(f, e.value);
+       return StepFlow::kGoOn;
+     }},
+}};
+
 }  // namespace
 
 void Textr_KeyPress(Form1& f, int& key) {
   if (!enter_pressed(f.Textr, key)) return;
-  if (f.NcMode != NcMode::None) {
-    // The NC program name and its save come with the NC programs.
-    TextxSet(f);
-    return;
-  }
-  if (!evaluate(f, f.Textr)) return;
-  f.PenR = value(f);
-  if (f.GouseiMode == GouseiMode::Compose) TextxSet(f);
-  if (f.KadoShurui >= KadoShurui::SquareGroove && f.KadoShurui <= KadoShurui::UGroove) {
-    groove_r_row(f);
-  }
-  if (f.ZukeiShurui == ZukeiShurui::Circle && circle_r_row(f)) return;
-  if (f.ZukeiShurui == ZukeiShurui::Arc && arc_r_row(f)) return;
-  if (f.KadoShurui == KadoShurui::Round || f.KadoShurui == KadoShurui::LapCorner) {
-    round_r_row(f);
-  }
+  E e;
+  RunEventRows<E>(kRadiusRows, f, e);
 }
 
 void Textk_KeyPress(Form1& f, int& key) {
   if (!enter_pressed(f.textk, key)) return;
   if (!evaluate(f, f.textk)) return;
-  double v = reduce_angle(value(f));
-  f.SuusikiKekka = v;
-  show(f.textk, v);
-  f.SenKakudo = v;
-  if (f.NestMode != NestMode::None) {
-    if (std::fabs(v) > 180) show(f.textk, std::string("180"));
-    Textx2Set(f);
-  }
-  if (f.KigouMode == KigouMode::On)
-    SiageKigouChi(f, v);  // places the symbol and moves the focus itself
-  figure_angle_row(f, v);
+  E e{value(f)};
+  RunEventRows<E>(kAngleRows, f, e);
 }
 
 }  // namespace vn

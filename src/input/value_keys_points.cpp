@@ -1,6 +1,7 @@
 // Enter in the second and third point boxes: the second and third point of a figure, the size
 // of a rectangle or slot, the pitch-circle diameter of a flange, the counts and pitch of a grid
 // array, the axes of an ellipse; the y2 box is a colour picker in the text commands.
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "geometry/circles.h"
 #include "geometry/construction_lines.h"
 #include "edit/figure_builders.h"
+#include "interaction/event_rows.h"
 #include "interaction/value_focus.h"
 #include "input/value_keys.h"
 #include "input/value_keys_common.h"
@@ -35,16 +37,58 @@ bool colour_picking(const Form1& f) {
   return f.SunpouShurui == SunpouShurui::LeaderText || f.MojiMode == MojiMode::Text;
 }
 
-void y2_chain(Form1& f) {
-  const double v = value(f);
-  if (f.NestMode != NestMode::None) {
-    if (v <= 1 || v >= 5) show(f.Texty2, std::string("1"));
-    f.NestHaichi = ToByte(number(f.Texty2));
-    TextxSet(f);
-    return;
-  }
-  figure_y2_row(f, v);
+using E = BoxEnter;
+
+bool nesting(const Form1& f, const E&) { return f.NestMode != NestMode::None; }
+
+// The nesting layout, 1 to 4 (anything else is 1); it ends the Enter.
+StepFlow nesting_layout(Form1& f, E& e) {
+  if (e.value <= 1 || e.value >= 5) show(f.Texty2, std::string("1"));
+  f.NestHaichi = ToByte(number(f.Texty2));
+  TextxSet(f);
+  return StepFlow::kEnd;
 }
+
+const std::array<EventRow<E>, 2> kY2Rows = {{
+    {"nesting layout", nesting, nesting_layout},
+    {"figures", nullptr,
+     [](Form1& f, E& e) {
+       figure_y2_row(f, e.value);
+       return StepFlow::kGoOn;
+     }},
+}};
+
+StepFlow nesting_count(Form1& f, E& e) {
+  if (std::fabs(e.value) < 1) show(f.Textx2, std::string("1"));
+  Texty2Set(f);
+  return StepFlow::kGoOn;
+}
+
+const std::array<EventRow<E>, 3> kX2Rows = {{
+    {"nesting count", nesting, nesting_count},
+    {"figures", nullptr, [](Form1& f, E& e) { return EndsIf(figure_x2_row(f, e.value)); }},
+    {"texts", [](const Form1& f, const E&) { return f.MojiMode == MojiMode::Text; },
+     [](Form1& f, E&) { return EndsIf(text_y2_row(f)); }},
+}};
+
+const std::array<EventRow<E>, 1> kX3Rows = {{
+    {"circles and segments",
+     [](const Form1& f, const E&) {
+       return f.ZukeiShurui == ZukeiShurui::Circle || f.ZukeiShurui == ZukeiShurui::Segment;
+     },
+     [](Form1& f, E&) {
+       Texty3Set(f);
+       return StepFlow::kGoOn;
+     }},
+}};
+
+const std::array<EventRow<E>, 1> kY3Rows = {{
+    {"circles", [](const Form1& f, const E&) { return f.ZukeiShurui == ZukeiShurui::Circle; },
+     [](Form1& f, E&) {
+       circle_y3_row(f);
+       return StepFlow::kGoOn;
+     }},
+}};
 
 void texty2_key(Form1& f, int& key) {
   if (f.Texty2 != nullptr) {
@@ -64,7 +108,8 @@ void texty2_key(Form1& f, int& key) {
   if (key != kKeyReturn) return;
   key = 0;
   if (!evaluate(f, f.Texty2)) RaiseError(kErrTypeMismatch);
-  y2_chain(f);
+  E e{value(f)};
+  RunEventRows<E>(kY2Rows, f, e);
 }
 
 }  // namespace
@@ -72,15 +117,8 @@ void texty2_key(Form1& f, int& key) {
 void Textx2_KeyPress(Form1& f, int& key) {
   if (!enter_pressed(f.Textx2, key)) return;
   if (!evaluate(f, f.Textx2)) return;
-  const double v = value(f);
-  if (f.NestMode != NestMode::None) {
-    if (std::fabs(v) < 1) show(f.Textx2, std::string("1"));
-    Texty2Set(f);
-  }
-  if (figure_x2_row(f, v)) return;
-  if (f.MojiMode == MojiMode::Text) {
-    if (text_y2_row(f)) return;
-  }
+  E e{value(f)};
+  RunEventRows<E>(kX2Rows, f, e);
 }
 
 void Texty2_KeyPress(Form1& f, int& key) {
@@ -90,13 +128,15 @@ void Texty2_KeyPress(Form1& f, int& key) {
 void Textx3_KeyPress(Form1& f, int& key) {
   if (!enter_pressed(f.Textx3, key)) return;
   if (!evaluate(f, f.Textx3)) return;
-  if (f.ZukeiShurui == ZukeiShurui::Circle || f.ZukeiShurui == ZukeiShurui::Segment) Texty3Set(f);
+  E e{value(f)};
+  RunEventRows<E>(kX3Rows, f, e);
 }
 
 void Texty3_KeyPress(Form1& f, int& key) {
   if (!enter_pressed(f.Texty3, key)) return;
   if (!evaluate(f, f.Texty3)) return;
-  if (f.ZukeiShurui == ZukeiShurui::Circle) circle_y3_row(f);
+  E e{value(f)};
+  RunEventRows<E>(kY3Rows, f, e);
 }
 
 }  // namespace vn

@@ -1,4 +1,5 @@
 // The division-count box and the two dimension settings (size factor and decimals).
+#include <array>
 #include <cmath>
 
 #include "state/form1.h"
@@ -7,6 +8,7 @@
 #include "geometry/circles.h"
 #include "geometry/ellipse.h"
 #include "geometry/point_division.h"
+#include "interaction/event_rows.h"
 #include "interaction/formula.h"
 #include "interaction/value_focus.h"
 #include "input/value_keys.h"
@@ -26,6 +28,23 @@ double plain_number(Form1& f, TextBox* box) {
   return value(f);
 }
 
+using E = BoxEnter;
+
+// Each row ends the Enter, so the first that matches is the only one.
+const std::array<EventRow<E>, 2> kDivisionRows = {{
+    {"ellipse", [](const Form1& f, const E&) { return f.ZukeiShurui == ZukeiShurui::Ellipse; },
+     [](Form1& f, E&) {
+       ellipse_division_row(f);
+       return StepFlow::kEnd;
+     }},
+    {"point division",
+     [](const Form1& f, const E&) { return f.ZukeiShurui == ZukeiShurui::PointDivide; },
+     [](Form1& f, E&) {
+       point_division_row(f);
+       return StepFlow::kEnd;
+     }},
+}};
+
 }  // namespace
 
 void Textbun_KeyPress(Form1& f, int& key) {
@@ -38,11 +57,8 @@ void Textbun_KeyPress(Form1& f, int& key) {
   f.SuusikiKekka = n;
   if (n == 0) return;
   show(f.Textbun, n);
-  if (f.ZukeiShurui == ZukeiShurui::Ellipse) {
-    ellipse_division_row(f);
-  } else if (f.ZukeiShurui == ZukeiShurui::PointDivide) {
-    point_division_row(f);
-  }
+  E e{n};
+  RunEventRows<E>(kDivisionRows, f, e);
 }
 
 void TxtBairitu_KeyPress(Form1& f, int& key) {

@@ -1,5 +1,6 @@
 // The keys of the text box TextMoji: F5 encircles the text of the text command, Enter hands what
 // the box holds to the armed command (texts, strokes, the leader's text, a dimension's text).
+#include <array>
 #include <string>
 
 #include "annotate/commands/dimension.h"
@@ -8,6 +9,7 @@
 #include "state/form1.h"
 #include "base/runtime_error.h"
 #include "input/value_keys.h"
+#include "interaction/event_rows.h"
 #include "platform/controls.h"
 #include "platform/error_trap.h"
 #include "platform/ui.h"
@@ -29,20 +31,33 @@ void key_down(Form1& f, int key) {
   text_f5_key(f);
 }
 
+using E = StateEvent;
+
+StepFlow ends(void (*row)(Form1&), Form1& f) {
+  row(f);
+  return StepFlow::kEnd;
+}
+
+// Each row ends the Enter, so the first command that matches is the only one to get the text.
+const std::array<EventRow<E>, 4> kEnterRows = {{
+    {"strokes", [](const Form1& f, const E&) { return f.MojiMode == MojiMode::Outline; },
+     [](Form1& f, E&) { return ends(outline_moji_row, f); }},
+    {"texts", [](const Form1& f, const E&) { return f.MojiMode == MojiMode::Text; },
+     [](Form1& f, E&) { return ends(text_moji_row, f); }},
+    {"leader text",
+     [](const Form1& f, const E&) { return f.SunpouShurui == SunpouShurui::LeaderText; },
+     [](Form1& f, E&) { return ends(leader_moji_row, f); }},
+    {"dimensions", [](const Form1& f, const E&) { return f.SunpouShurui > SunpouShurui::None; },
+     [](Form1& f, E&) { return ends(dimension_moji_row, f); }},
+}};
+
 void key_press(Form1& f, int& key) {
   f.Up.TextMojiKrok(f);
   Moji3Kakutei(f);
   if (key != kKeyReturn) return;
   key = 0;  // the box gets no line break
-  if (f.MojiMode == MojiMode::Outline) {
-    outline_moji_row(f);
-  } else if (f.MojiMode == MojiMode::Text) {
-    text_moji_row(f);
-  } else if (f.SunpouShurui == SunpouShurui::LeaderText) {
-    leader_moji_row(f);
-  } else if (f.SunpouShurui > SunpouShurui::None) {
-    dimension_moji_row(f);
-  }
+  E e;
+  RunEventRows<E>(kEnterRows, f, e);
 }
 
 }  // namespace

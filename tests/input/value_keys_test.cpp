@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "app/command_window.h"
@@ -487,6 +488,39 @@ TEST_F(TypedValues, DivisionBoxOfTheEllipseTakesMultiplesOfFourFrom8To200) {
     EXPECT_EQ(f.Textbun->Text(), c.shown) << c.typed;
     // A drawn ellipse hands the focus to the x box after its pieces; 0 draws nothing.
     EXPECT_EQ(w.focused(), std::string(c.typed) == "0" ? "Textbun" : "Textx") << c.typed;
+  }
+}
+
+// The nesting and NC rows come before the figures in their boxes: each tidies its value and
+// hands the focus on; an NC name is taken before any evaluation and touches no radius.
+TEST_F(TypedValues, NestingAndNcRowsOfThePointAngleAndRadiusBoxes) {
+  Form1& f = *w.f;
+  const struct {
+    std::uint8_t nest, nc;
+    TextBox* box;
+    const char* typed;
+    const char* shown;
+    const char* next;
+  } cases[] = {
+      {NestMode::On, NcMode::None, f.Textx2, "0.5", "1", "Texty2"},
+      {NestMode::On, NcMode::None, f.Textx2, "3", "3", "Texty2"},
+      {NestMode::On, NcMode::None, f.Texty2, "7", "1", "Textx"},
+      {NestMode::On, NcMode::None, f.Texty2, "3", "3", "Textx"},
+      {NestMode::On, NcMode::None, f.textk, "200", "180", "Textx2"},
+      {NestMode::On, NcMode::None, f.textk, "-30", "180", "Textx2"},
+      {NestMode::On, NcMode::None, f.textk, "90", "90", "Textx2"},
+      {NestMode::None, NcMode::Manual, f.Textr, "P1", "P1", "Textx"},
+  };
+  for (TextBox* b : {f.Textx, f.Textx2, f.Texty2, f.textk, f.Textr}) b->SetVisible(true);
+  for (const auto& c : cases) {
+    f.NestMode = c.nest;
+    f.NcMode = c.nc;
+    f.PenR = 7;
+    Enter(c.box, c.typed);
+    EXPECT_EQ(c.box->Text(), c.shown) << c.box->Name() << " " << c.typed;
+    EXPECT_EQ(w.focused(), c.next) << c.box->Name() << " " << c.typed;
+    if (c.box == f.Texty2) EXPECT_EQ(f.NestHaichi, std::stoi(c.shown)) << c.typed;
+    EXPECT_EQ(f.PenR, 7) << c.box->Name() << " " << c.typed;
   }
 }
 

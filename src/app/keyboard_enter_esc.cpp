@@ -31,6 +31,7 @@
 #include "edit/figure_builders.h"
 #include "edit/commands/files.h"
 #include "edit/commands/selection.h"
+#include "interaction/event_rows.h"
 #include "interaction/value_focus.h"
 #include "select/colour_commands.h"
 #include "model/redraw.h"
@@ -45,6 +46,8 @@
 #include "select/solid_picks.h"
 #include "select/solid_sets.h"
 #include "solid/solid_display.h"
+
+#include <array>
 
 namespace vn {
 
@@ -213,63 +216,20 @@ void esc_edit_erasure(Form1& f) {
   }
 }
 
-}  // namespace
-
-bool KeyEnter(Form1& f) {
-  if (f.IdouMode != IdouMode::None) {
-    if (transform_enter(f)) return true;
-  } else if (enter_3d(f)) {
-    return true;
-  }
-  if (f.ZukeiShurui == ZukeiShurui::Spline) TsukatenKyokusen(f);
-  const bool typed = (f.Textr != nullptr && !f.Textr->Text().empty()) ||
-                     (f.textk != nullptr && !f.textk->Text().empty());
-  if (typed) return true;
-  if (f.ZukeiShurui == ZukeiShurui::Circle) circle_enter(f);
-  if (f.GroopMode == GroopMode::Group) group_enter(f);
-  return false;
+// Esc while the pipe command is armed drops the pending pipe lines and arcs and its
+// half-built run.
+void esc_piping(Form1& f) {
+  f.Sen3Flag = 0;
+  f.En3Flag = 0;
+  f.Moji3Flag = 0;
+  En3Kesu(f);
+  Sen3Kesu(f);
+  if (f.HaikanSentaku != 0) HaikanHensukesu(f, ToByte(f.GaikeiSenBangou), ToByte(f.LoopKazu));
 }
 
-bool KeyEsc(Form1& f) {
-  // Esc while a DXF file is read stops the read, which keeps what it has stored; nothing else
-  // of the Esc key runs in the middle of it.
-  if (f.DxfYomikomiChu) {
-    dxf_read_esc(f);
-    return true;
-  }
-  if (f.IroHenkanMode == IroHenkanMode::Armed) colour_change_esc(f);
-  if (f.PrintWakuMode != PrintWakuMode::None) {
-    f.PrintWakuMode = PrintWakuMode::None;
-    SaigaCls(f);
-    return true;
-  }
-  if (f.ZukeiShurui == ZukeiShurui::AngleLine && f.F5Flag) angle_line_esc(f);
-  if (f.SunpouHenkouMode == SunpouHenkouMode::ChangeValue) {
-    if (dimension_value_esc(f)) return true;
-  }
-  if (f.GouseiMode == GouseiMode::Compose && esc_composition(f)) return true;
-  if (f.MoveONFlag != 0) f.MoveONEscFlag = true;
-  if (f.NestMode == NestMode::OnSheet && esc_nesting(f)) return true;
-  if (f.PaternKouhoKazu > 1) PaternZukeiPrint(f, ToByte(f.PaternKouhoNo), 0);
-  if (f.SetsuEnKouhoKazu > 1) {
-    SetsuEnKouhoKesu(f, f.SetsuEnKouhoNo);
-    f.SetsuEnKouhoKazu = 0;
-  }
-  if (f.KesuMode == KesuMode::EraseAllDone) erase_all_esc(f);
-  if (f.RittaiMode != RittaiMode::Off) esc_3d(f);
-  if (f.Sunpou3Hyouji != 0) Sunpou3Kirikae(f);
-  if (f.Sunpou2Hyouji != 0) Sunpou2Kirikae(f);
-  if (f.SunpouKariHyouji != 0) SunpouKirikae(f, f.SunpouShurui, f.SunpouBangou);
-  toggle_new_sets(f);
-  if (f.ZukeiShurui == ZukeiShurui::Flange) Joutai3Kakutei(f);
-  if (f.HaikanMode) {
-    f.Sen3Flag = 0;
-    f.En3Flag = 0;
-    f.Moji3Flag = 0;
-    En3Kesu(f);
-    Sen3Kesu(f);
-    if (f.HaikanSentaku != 0) HaikanHensukesu(f, ToByte(f.GaikeiSenBangou), ToByte(f.LoopKazu));
-  }
+// The copying and turning moves take back their copies; every other state toggles the display of
+// the sets picked so far.
+void esc_transform_or_selection(Form1& f) {
   switch (f.IdouMode) {
     case IdouMode::Copy:
     case IdouMode::RotateCopy:
@@ -277,13 +237,137 @@ bool KeyEsc(Form1& f) {
     case IdouMode::MoveRotateCopy: transform_esc(f); break;
     default: toggle_selected_sets(f); break;
   }
-  if (f.Henshu3DKind == Henshu3DKind::MoveRotate) esc_3d_move(f);
-  esc_edit_erasure(f);
-  if (f.Sakusei3DMode == Sakusei3DMode::FromFigures && f.RittaiMode == RittaiMode::On) {
-    f.Sen3Flag = 0;
-    f.En3Flag = 0;
-  }
-  return false;
+}
+
+// ---- the tables
+
+using E = StateEvent;
+using Row = EventRow<E>;
+
+// Adapters from a module step to a row's step: one that never ends the key, one that ends it
+// when it says so.
+template <void (*Step)(Form1&)>
+StepFlow go_on(Form1& f, E&) {
+  Step(f);
+  return StepFlow::kGoOn;
+}
+template <bool (*Step)(Form1&)>
+StepFlow ends_if(Form1& f, E&) {
+  return EndsIf(Step(f));
+}
+
+// The transform's Enter, or else the 3D edit's: one row, since only one of them runs.
+bool enter_transform_or_3d(Form1& f) {
+  return f.IdouMode != IdouMode::None ? transform_enter(f) : enter_3d(f);
+}
+
+bool value_typed(const Form1& f, const E&) {
+  return (f.Textr != nullptr && !f.Textr->Text().empty()) ||
+         (f.textk != nullptr && !f.textk->Text().empty());
+}
+
+// A value typed into the radius or the text box is for that box: the Enter ends here.
+StepFlow end_key(Form1&, E&) { return StepFlow::kEnd; }
+
+const std::array<Row, 5> kEnterRows = {{
+    {"transform or 3D edit", nullptr, ends_if<enter_transform_or_3d>},
+    {"spline", [](const Form1& f, const E&) { return f.ZukeiShurui == ZukeiShurui::Spline; },
+     go_on<TsukatenKyokusen>},
+    {"typed value", value_typed, end_key},
+    {"circle", [](const Form1& f, const E&) { return f.ZukeiShurui == ZukeiShurui::Circle; },
+     go_on<circle_enter>},
+    {"grouping", [](const Form1& f, const E&) { return f.GroopMode == GroopMode::Group; },
+     go_on<group_enter>},
+}};
+
+// Esc while a DXF file is read stops the read, which keeps what it has stored; nothing else of
+// the Esc key runs in the middle of it.
+StepFlow esc_dxf_read(Form1& f, E&) {
+  dxf_read_esc(f);
+  return StepFlow::kEnd;
+}
+
+StepFlow esc_print_frame(Form1& f, E&) {
+  f.PrintWakuMode = PrintWakuMode::None;
+  SaigaCls(f);
+  return StepFlow::kEnd;
+}
+
+const std::array<Row, 22> kEscRows = {{
+    {"DXF read", [](const Form1& f, const E&) { return f.DxfYomikomiChu; }, esc_dxf_read},
+    {"colour change",
+     [](const Form1& f, const E&) { return f.IroHenkanMode == IroHenkanMode::Armed; },
+     go_on<colour_change_esc>},
+    {"print frame", [](const Form1& f, const E&) { return f.PrintWakuMode != PrintWakuMode::None; },
+     esc_print_frame},
+    {"angle line",
+     [](const Form1& f, const E&) { return f.ZukeiShurui == ZukeiShurui::AngleLine && f.F5Flag; },
+     go_on<angle_line_esc>},
+    {"dimension value",
+     [](const Form1& f, const E&) { return f.SunpouHenkouMode == SunpouHenkouMode::ChangeValue; },
+     ends_if<dimension_value_esc>},
+    {"composition", [](const Form1& f, const E&) { return f.GouseiMode == GouseiMode::Compose; },
+     ends_if<esc_composition>},
+    {"keyboard move", [](const Form1& f, const E&) { return f.MoveONFlag != 0; },
+     [](Form1& f, E&) {
+       f.MoveONEscFlag = true;
+       return StepFlow::kGoOn;
+     }},
+    {"nesting", [](const Form1& f, const E&) { return f.NestMode == NestMode::OnSheet; },
+     ends_if<esc_nesting>},
+    {"pattern candidates", [](const Form1& f, const E&) { return f.PaternKouhoKazu > 1; },
+     [](Form1& f, E&) {
+       PaternZukeiPrint(f, ToByte(f.PaternKouhoNo), 0);
+       return StepFlow::kGoOn;
+     }},
+    {"tangent circle candidates", [](const Form1& f, const E&) { return f.SetsuEnKouhoKazu > 1; },
+     [](Form1& f, E&) {
+       SetsuEnKouhoKesu(f, f.SetsuEnKouhoNo);
+       f.SetsuEnKouhoKazu = 0;
+       return StepFlow::kGoOn;
+     }},
+    {"erase all", [](const Form1& f, const E&) { return f.KesuMode == KesuMode::EraseAllDone; },
+     go_on<erase_all_esc>},
+    {"3D", [](const Form1& f, const E&) { return f.RittaiMode != RittaiMode::Off; }, go_on<esc_3d>},
+    {"3D dimensions", [](const Form1& f, const E&) { return f.Sunpou3Hyouji != 0; },
+     go_on<Sunpou3Kirikae>},
+    {"new dimensions", [](const Form1& f, const E&) { return f.Sunpou2Hyouji != 0; },
+     go_on<Sunpou2Kirikae>},
+    {"pending dimension", [](const Form1& f, const E&) { return f.SunpouKariHyouji != 0; },
+     [](Form1& f, E&) {
+       SunpouKirikae(f, f.SunpouShurui, f.SunpouBangou);
+       return StepFlow::kGoOn;
+     }},
+    {"new sets", nullptr, go_on<toggle_new_sets>},
+    {"flange", [](const Form1& f, const E&) { return f.ZukeiShurui == ZukeiShurui::Flange; },
+     go_on<Joutai3Kakutei>},
+    {"piping", [](const Form1& f, const E&) { return f.HaikanMode; }, go_on<esc_piping>},
+    {"transform or selection", nullptr, go_on<esc_transform_or_selection>},
+    {"3D move rotate",
+     [](const Form1& f, const E&) { return f.Henshu3DKind == Henshu3DKind::MoveRotate; },
+     go_on<esc_3d_move>},
+    {"edit erasure", nullptr, go_on<esc_edit_erasure>},
+    {"3D from figures",
+     [](const Form1& f, const E&) {
+       return f.Sakusei3DMode == Sakusei3DMode::FromFigures && f.RittaiMode == RittaiMode::On;
+     },
+     [](Form1& f, E&) {
+       f.Sen3Flag = 0;
+       f.En3Flag = 0;
+       return StepFlow::kGoOn;
+     }},
+}};
+
+}  // namespace
+
+bool KeyEnter(Form1& f) {
+  E e;
+  return RunEventRows<E>(kEnterRows, f, e);
+}
+
+bool KeyEsc(Form1& f) {
+  E e;
+  return RunEventRows<E>(kEscRows, f, e);
 }
 
 void NestJidouModosu(Form1& f) {

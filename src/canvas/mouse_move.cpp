@@ -4,6 +4,7 @@
 #include <string>
 
 #include "interaction/command_reset.h"
+#include "interaction/event_rows.h"
 #include "interaction/settings.h"
 #include "interaction/value_boxes.h"
 #include "state/form1.h"
@@ -76,53 +77,113 @@ void segment_band(Form1& f, float x, float y) {
   f.BatuTenY[kBandEndSlot] = f.BatuTenSaigoY;
 }
 
-void move_event(Form1& f, int button, float x, float y) {
-  const bool left_held = f.MouseDownFlag && button == 1;
-  if (left_held) {
-    if (f.SyuseiShurui == SyuseiShurui::Stretch ||
-        (f.SenKesuMode == SenKesuMode::Keep && f.EnKesuMode == EnKesuMode::Keep))
-      drag_pan(f, x, y);
-  } else if (f.GomuMode == GomuMode::Shown && f.ZukeiShurui == ZukeiShurui::Segment) {
-    if (f.KrickJoutai == 1 && f.Enhozon[0] == 0) {
-      segment_band(f, x, y);
-    } else if (f.Enhozon[0] != 0) {
-      SessenGomuSen(f, f.KaitenChuusinX, f.KaitenChuusinY);
-      f.KaitenChuusinX = x;
-      f.KaitenChuusinY = y;
-      SessenGomuSen(f, f.KaitenChuusinX, f.KaitenChuusinY);
-    }
-  } else if (f.GomuMode == GomuMode::Shown && (f.SyuseiShurui == SyuseiShurui::BreakAtCrossing ||
-                                               f.SyuseiShurui == SyuseiShurui::LineLength ||
-                                               f.SyuseiShurui == SyuseiShurui::PartialDelete)) {
-    trim_fence_move(f, x, y);
-  } else if (f.GomuMode == GomuMode::Shown || f.ZuumMode == ZuumMode::FrameDrawn) {
-    draw_mode(f, kInvert);
-    band_box(f, f.WakuKaishiX, f.WakuKaishiY, f.PenX2, f.PenY2);
-    f.PenX2 = x;
-    f.PenY2 = y;
-    band_box(f, f.WakuKaishiX, f.WakuKaishiY, x, y);
-    return;  // no read-out while a frame is shown
-  } else if (f.BatuTenFlag[0] == 1 &&
-             (f.IdouMode == IdouMode::MoveRotate || f.IdouMode == IdouMode::MoveRotateCopy) &&
-             f.ZuumMode == ZuumMode::None && !f.MouseDownFlag) {
-    move_rotate_mouse_move(f, x, y);
-  } else if (f.BatuTenFlag[0] == 1 && f.Henshu3DKind == Henshu3DKind::MoveRotate &&
-             f.ZuumMode == ZuumMode::None && !f.MouseDownFlag) {
-    Block3DDragPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY, f.IdouKaitenKaku);
-    f.KaitenChuusinX = x;
-    f.KaitenChuusinY = y;
-    f.IdouDX = x - f.IdouKijunX;
-    f.IdouDY = y - f.IdouKijunY;
-    Block3DDragPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY, f.IdouKaitenKaku);
-  }
-  if (f.txtx) f.txtx->SetText(coordinate_text(x));
-  if (f.txty) f.txty->SetText(coordinate_text(y));
+using E = CanvasPointer;
+
+bool is_fence_trim(const Form1& f) {
+  return f.SyuseiShurui == SyuseiShurui::BreakAtCrossing ||
+         f.SyuseiShurui == SyuseiShurui::LineLength ||
+         f.SyuseiShurui == SyuseiShurui::PartialDelete;
 }
+bool band_of_segment(const Form1& f) {
+  return f.GomuMode == GomuMode::Shown && f.ZukeiShurui == ZukeiShurui::Segment;
+}
+bool frame_shown(const Form1& f) {
+  return f.GomuMode == GomuMode::Shown || f.ZuumMode == ZuumMode::FrameDrawn;
+}
+// A move preview follows the cursor once its base point is placed and no button is held.
+bool preview_placed(const Form1& f) {
+  return f.BatuTenFlag[0] == 1 && f.ZuumMode == ZuumMode::None && !f.MouseDownFlag;
+}
+
+void cursor_read_out(Form1& f, const E& e) {
+  if (f.txtx) f.txtx->SetText(coordinate_text(e.X));
+  if (f.txty) f.txty->SetText(coordinate_text(e.Y));
+}
+
+// Only one row serves a move; the cursor read-out follows it.
+template <void (*Step)(Form1&, const E&)>
+StepFlow then_read_out(Form1& f, E& e) {
+  Step(f, e);
+  cursor_read_out(f, e);
+  return StepFlow::kEnd;
+}
+
+void left_drag(Form1& f, const E& e) {
+  if (f.SyuseiShurui == SyuseiShurui::Stretch ||
+      (f.SenKesuMode == SenKesuMode::Keep && f.EnKesuMode == EnKesuMode::Keep))
+    drag_pan(f, e.X, e.Y);
+}
+
+void segment_or_tangent_band(Form1& f, const E& e) {
+  if (f.KrickJoutai == 1 && f.Enhozon[0] == 0) {
+    segment_band(f, e.X, e.Y);
+  } else if (f.Enhozon[0] != 0) {
+    SessenGomuSen(f, f.KaitenChuusinX, f.KaitenChuusinY);
+    f.KaitenChuusinX = e.X;
+    f.KaitenChuusinY = e.Y;
+    SessenGomuSen(f, f.KaitenChuusinX, f.KaitenChuusinY);
+  }
+}
+
+void fence_band(Form1& f, const E& e) { trim_fence_move(f, e.X, e.Y); }
+
+// No read-out while a frame is shown.
+StepFlow frame_box(Form1& f, E& e) {
+  draw_mode(f, kInvert);
+  band_box(f, f.WakuKaishiX, f.WakuKaishiY, f.PenX2, f.PenY2);
+  f.PenX2 = e.X;
+  f.PenY2 = e.Y;
+  band_box(f, f.WakuKaishiX, f.WakuKaishiY, e.X, e.Y);
+  return StepFlow::kEnd;
+}
+
+void move_rotate_preview(Form1& f, const E& e) { move_rotate_mouse_move(f, e.X, e.Y); }
+
+void solid_move_rotate_preview(Form1& f, const E& e) {
+  Block3DDragPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY, f.IdouKaitenKaku);
+  f.KaitenChuusinX = e.X;
+  f.KaitenChuusinY = e.Y;
+  f.IdouDX = e.X - f.IdouKijunX;
+  f.IdouDY = e.Y - f.IdouKijunY;
+  Block3DDragPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY, f.IdouKaitenKaku);
+}
+
+// No row served the move: the read-out alone.
+StepFlow read_out_only(Form1& f, E& e) {
+  cursor_read_out(f, e);
+  return StepFlow::kGoOn;
+}
+
+// The move in the program's order: the first row whose guard holds serves it and ends it.
+const EventRow<E> kMoveChain[] = {
+    {"drag pan", [](const Form1& f, const E& e) { return f.MouseDownFlag && e.Button == 1; },
+     then_read_out<left_drag>},
+    {"segment and tangent bands", [](const Form1& f, const E&) { return band_of_segment(f); },
+     then_read_out<segment_or_tangent_band>},
+    {"trim fence",
+     [](const Form1& f, const E&) { return f.GomuMode == GomuMode::Shown && is_fence_trim(f); },
+     then_read_out<fence_band>},
+    {"frame box", [](const Form1& f, const E&) { return frame_shown(f); }, frame_box},
+    {"move and rotate",
+     [](const Form1& f, const E&) {
+       return preview_placed(f) &&
+              (f.IdouMode == IdouMode::MoveRotate || f.IdouMode == IdouMode::MoveRotateCopy);
+     },
+     then_read_out<move_rotate_preview>},
+    {"3D move and rotate",
+     [](const Form1& f, const E&) {
+       return preview_placed(f) && f.Henshu3DKind == Henshu3DKind::MoveRotate;
+     },
+     then_read_out<solid_move_rotate_preview>},
+    {"cursor read-out", nullptr, read_out_only},
+};
 
 }  // namespace
 
 void Picmain_MouseMove(Form1& f, int button, int, float x, float y) {
-  RunUnderErrorTrap(f.ui, ErrorBox::Numbered(), [&] { move_event(f, button, x, y); });
+  CanvasPointer e{button, x, y};
+  RunUnderErrorTrap(f.ui, ErrorBox::Numbered(),
+                    [&] { RunEventRows<CanvasPointer>(kMoveChain, f, e); });
 }
 
 }  // namespace vn

@@ -36,6 +36,14 @@ struct BoxEnter {
   double value = 0;
 };
 
+// A mouse move or release over the canvas: the held buttons of a move, the released button of a
+// release (1 left, 2 right, 4 middle), and the point in drawing units.
+struct CanvasPointer {
+  int Button = 0;
+  float X = 0;
+  float Y = 0;
+};
+
 // An event that carries nothing but the command state (Esc, Enter, the command reset).
 struct StateEvent {};
 

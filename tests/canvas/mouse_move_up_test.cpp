@@ -272,5 +272,80 @@ TEST_F(MouseMoveUp, SegmentBandWithCtrlSnapsTheStoredSegmentNotTheBand) {
   EXPECT_EQ(canvas.DrawMode(), 13);
 }
 
+TEST_F(MouseMoveUp, ReadOutFollowsTheMoveUnlessAFrameIsShown) {
+  struct Case {
+    const char* what;
+    void (*arm)(Form1& f);
+    bool read_out;
+  };
+  const Case cases[] = {
+      {"segment band",
+       [](Form1& f) {
+         f.ZukeiShurui = ZukeiShurui::Segment;
+         f.GomuMode = GomuMode::Shown;
+         f.KrickJoutai = 1;
+       },
+       true},
+      {"trim fence",
+       [](Form1& f) {
+         f.SyuseiShurui = SyuseiShurui::BreakAtCrossing;
+         f.GomuMode = GomuMode::Shown;
+       },
+       true},
+      {"selection frame", [](Form1& f) { f.GomuMode = GomuMode::Shown; }, false},
+      {"zoom frame", [](Form1& f) { f.ZuumMode = ZuumMode::FrameDrawn; }, false},
+      {"no command", [](Form1&) {}, true},
+  };
+  for (const Case& c : cases) {
+    f.ZukeiShurui = ZukeiShurui::None;
+    f.SyuseiShurui = SyuseiShurui::None;
+    f.GomuMode = GomuMode::None;
+    f.ZuumMode = ZuumMode::None;
+    f.KrickJoutai = 0;
+    c.arm(f);
+    txtx->SetText("kept");
+    txty->SetText("kept");
+    Move(0, 4, 6);
+    EXPECT_EQ(txtx->Text(), c.read_out ? "4" : "kept") << c.what;
+    EXPECT_EQ(txty->Text(), c.read_out ? "6" : "kept") << c.what;
+  }
+}
+
+TEST_F(MouseMoveUp, ReleaseWhileCrossingFiguresArePickedStartsNoBand) {
+  f.HaniSentak = 1;
+  f.WakuKaishiAri = true;
+  f.KousaSenKazu = 1;
+  Up(4, 3, 3);
+  EXPECT_EQ(f.GomuMode, GomuMode::None);
+  f.KousaSenKazu = 0;
+  Up(4, 3, 3);
+  EXPECT_EQ(f.GomuMode, GomuMode::Shown);
+}
+
+TEST_F(MouseMoveUp, FrameOfA3DEditEndsThereAndOfA3DEraseGoesOnToTheImageCopy) {
+  struct Case {
+    const char* what;
+    int kind;
+    int erase;
+    bool image_copy;
+  };
+  const Case cases[] = {
+      {"3D move", Henshu3DKind::Move, KesuMode::None, false},
+      {"3D move and rotate", Henshu3DKind::MoveRotate, KesuMode::Erase, false},
+      {"3D erase", Henshu3DKind::None, KesuMode::Erase, true},
+      {"3D mode alone", Henshu3DKind::None, KesuMode::None, true},
+  };
+  for (const Case& c : cases) {
+    f.RittaiMode = RittaiMode::On;
+    f.Henshu3DKind = c.kind;
+    f.KesuMode = c.erase;
+    f.WakuSentakFlag = 0;
+    f.HaniSentak = 1;
+    MiddleFrame(0, 0, 10, 10);
+    EXPECT_EQ(f.GomuMode, GomuMode::None) << c.what;
+    EXPECT_EQ(f.WakuSentakFlag == 2, c.image_copy) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace vn::test

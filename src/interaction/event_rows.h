@@ -36,6 +36,13 @@ struct BoxEnter {
   double value = 0;
 };
 
+// The event of the x box's Enter: the value, and the number the box held before any row wrote
+// the box again.
+struct XBoxEnter {
+  double value = 0;
+  double box = 0;
+};
+
 // An event that carries nothing but the command state (Esc, Enter, the command reset).
 struct StateEvent {};
 

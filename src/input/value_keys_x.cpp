@@ -40,6 +40,8 @@
 #include "interaction/value_focus.h"
 #include "input/value_keys.h"
 #include "input/value_keys_common.h"
+#include "input/value_box_steps.h"
+#include "interaction/event_rows.h"
 #include "model/stores.h"
 #include "platform/controls.h"
 #include "platform/error_trap.h"
@@ -55,77 +57,145 @@ namespace {
 
 constexpr const char* kTag = "TEXTX= ";
 
-// The chain; returns early where a row ends it.
-void x_chain(Form1& f) {
-  const double v = value(f);
-  const double box = number(f.Textx);
+using E = XBoxEnter;
 
-  if (f.DouituCheckMode != DouituCheckMode::None) TextxSet(f);
-  if (f.GouseiMode == GouseiMode::Compose) {
-    // The bend table row of the typed plate thickness gives the neutral-plane distance.
-    const float t = static_cast<float>(box);
-    for (int i = 0; i <= 12; ++i) {
-      if (f.GoItaatu[i] != t) continue;
-      f.GouseiKyori = f.GoKyori[i];
-      show(f.Texty, FormatSingle(f.GouseiKyori));
-      break;
-    }
-    TextySet(f);
+// The bend table row of the typed plate thickness gives the neutral-plane distance.
+StepFlow composition_x_step(Form1& f, E& e) {
+  const float t = static_cast<float>(e.box);
+  for (int i = 0; i <= 12; ++i) {
+    if (f.GoItaatu[i] != t) continue;
+    f.GouseiKyori = f.GoKyori[i];
+    show(f.Texty, FormatSingle(f.GouseiKyori));
+    break;
   }
-  if (f.ZukeiShurui == ZukeiShurui::PlacedRectangle || f.TakakukeiMode != TakakukeiMode::None)
+  TextySet(f);
+  return StepFlow::kGoOn;
+}
+
+// The frame count of the recorded move (a multiple of 4 up to 24; any other count ends the
+// Enter), else the area centroid's next box.
+StepFlow move_frames_or_centroid_x_step(Form1& f, E& e) {
+  if (f.MoveONFlag == 0) {
     TextySet(f);
-  if (f.MoveONFlag != 0) {
-    // The frame count of the recorded move: a multiple of 4 up to 24.
-    if (v < 0) return;
-    const double n = RoundHalfEven(v);
-    if (n > 24) return;
-    show(f.Textx, IntDiv(n, 4) * 4.0);
+    return StepFlow::kGoOn;
+  }
+  if (e.value < 0) return StepFlow::kEnd;
+  const double n = RoundHalfEven(e.value);
+  if (n > 24) return StepFlow::kEnd;
+  show(f.Textx, IntDiv(n, 4) * 4.0);
+  TextxSet(f);
+  prompt(f, "「移動回転」を用いてデータを作れ｡");
+  return StepFlow::kGoOn;
+}
+
+// Nesting: 1 and 2 choose how the sheet and the figures are given, anything else asks again.
+StepFlow nesting_x_step(Form1& f, E& e) {
+  if (e.value == 1) {
+    TextySet(f);
+    prompt(f,
+           "白枠をクリックして、水色の円か黄色の図形をクリックせよ\r\n"
+           "[Esc]-取り消し [↑↓]-図形角度変更 [→←]-図形の移動");
+  } else if (e.value == 2) {
+    TextySet(f);
+    prompt(f,
+           "白枠はy座標が＋領域に描き、ネスティングする図形はy座標がーの領域に描く,"
+           "そして左マウスで白枠をクリックせよ。  ");
+  } else {
     TextxSet(f);
-    prompt(f, "「移動回転」を用いてデータを作れ｡");
-  } else if (f.ZokuseiMode == ZokuseiMode::AreaCentroid) {
-    TextySet(f);
   }
-  if (f.HachinguMode == HachinguMode::On) hatching_x_row(f, box);
-  if (f.NestMode != NestMode::None) {
-    if (v == 1) {
-      TextySet(f);
-      prompt(f,
-             "白枠をクリックして、水色の円か黄色の図形をクリックせよ\r\n"
-             "[Esc]-取り消し [↑↓]-図形角度変更 [→←]-図形の移動");
-    } else if (v == 2) {
-      TextySet(f);
-      prompt(f,
-             "白枠はy座標が＋領域に描き、ネスティングする図形はy座標がーの領域に描く,"
-             "そして左マウスで白枠をクリックせよ。  ");
-    } else {
-      TextxSet(f);
-    }
-  }
-  if (f.SyuseiShurui == SyuseiShurui::LineLength && f.Senhozon2[0] != 0) {
+  return StepFlow::kGoOn;
+}
+
+// A picked line takes the length before a picked arc does.
+StepFlow line_or_arc_length_x_step(Form1& f, E& e) {
+  if (f.Senhozon2[0] != 0) {
     line_length_x_row(f);
-  } else if (f.SyuseiShurui == SyuseiShurui::LineLength && f.Enhozon2[0] != 0) {
-    arc_length_x_row(f, v);
+  } else {
+    arc_length_x_row(f, e.value);
   }
-  if (figure_x_row(f, v)) return;
+  return StepFlow::kGoOn;
+}
+
+StepFlow corner_x_step(Form1& f, E& e) {
   if (f.KadoShurui == KadoShurui::Chamfer || f.KadoShurui == KadoShurui::Notch) {
-    chamfer_x_row(f, v);
-  } else if (f.KadoShurui >= KadoShurui::SquareGroove && f.KadoShurui <= KadoShurui::UGroove) {
+    chamfer_x_row(f, e.value);
+  } else {
     groove_x_row(f);
   }
-  if (f.OffsetShurui == OffsetShurui::Relative && offset_x_row(f)) return;
-  if (f.SunpouShurui > SunpouShurui::None) dimension_x_row(f);
-  if (f.SunpouShurui == SunpouShurui::LeaderText) {
-    if (leader_x_row(f)) return;
-  }
-  if (f.MojiMode == MojiMode::Text) text_x_row(f);
-  if (f.MojiMode == MojiMode::Outline) outline_x_row(f, v);
-  if (f.SyuseiShurui == SyuseiShurui::Stretch) stretch_x_row(f);
-  // The grid array arms a transform mode only for its selection: its counts are not a move.
-  if (f.ZukeiShurui != ZukeiShurui::Grid && f.IdouMode != IdouMode::None)
-    transform_x_row(f, v, box);
-  if (f.TenRenketuMode) point_join_x_row(f, v);
-  if (f.KigouMode == KigouMode::On) symbol_x_row(f, v);
+  return StepFlow::kGoOn;
 }
+
+bool grooves(const Form1& f) {
+  return f.KadoShurui >= KadoShurui::SquareGroove && f.KadoShurui <= KadoShurui::UGroove;
+}
+
+// Every guard is tested on the state the rows before it left.
+const EventRow<E> kXChain[] = {
+    {"same-figure check",
+     [](const Form1& f, const E&) { return f.DouituCheckMode != DouituCheckMode::None; },
+     then<TextxSet>},
+    {"figure composition",
+     [](const Form1& f, const E&) { return f.GouseiMode == GouseiMode::Compose; },
+     composition_x_step},
+    {"placed rectangle and regular polygon",
+     [](const Form1& f, const E&) {
+       return f.ZukeiShurui == ZukeiShurui::PlacedRectangle ||
+              f.TakakukeiMode != TakakukeiMode::None;
+     },
+     then<TextySet>},
+    {"recorded move, else area centroid",
+     [](const Form1& f, const E&) {
+       return f.MoveONFlag != 0 || f.ZokuseiMode == ZokuseiMode::AreaCentroid;
+     },
+     move_frames_or_centroid_x_step},
+    {"hatching", [](const Form1& f, const E&) { return f.HachinguMode == HachinguMode::On; },
+     [](Form1& f, E& e) {
+       hatching_x_row(f, e.box);
+       return StepFlow::kGoOn;
+     }},
+    {"nesting", [](const Form1& f, const E&) { return f.NestMode != NestMode::None; },
+     nesting_x_step},
+    {"line or arc length",
+     [](const Form1& f, const E&) {
+       return f.SyuseiShurui == SyuseiShurui::LineLength &&
+              (f.Senhozon2[0] != 0 || f.Enhozon2[0] != 0);
+     },
+     line_or_arc_length_x_step},
+    {"figures", nullptr, ends_if_value<figure_x_row>},
+    {"chamfer, notch and grooves",
+     [](const Form1& f, const E&) {
+       return f.KadoShurui == KadoShurui::Chamfer || f.KadoShurui == KadoShurui::Notch ||
+              grooves(f);
+     },
+     corner_x_step},
+    {"relative offset",
+     [](const Form1& f, const E&) { return f.OffsetShurui == OffsetShurui::Relative; },
+     ends_if<offset_x_row>},
+    {"dimensions", [](const Form1& f, const E&) { return f.SunpouShurui > SunpouShurui::None; },
+     then<dimension_x_row>},
+    {"leader text",
+     [](const Form1& f, const E&) { return f.SunpouShurui == SunpouShurui::LeaderText; },
+     ends_if<leader_x_row>},
+    {"texts", [](const Form1& f, const E&) { return f.MojiMode == MojiMode::Text; },
+     then<text_x_row>},
+    {"outline texts", [](const Form1& f, const E&) { return f.MojiMode == MojiMode::Outline; },
+     with_value<outline_x_row>},
+    {"stretch", [](const Form1& f, const E&) { return f.SyuseiShurui == SyuseiShurui::Stretch; },
+     then<stretch_x_row>},
+    // The grid array arms a transform mode only for its selection: its counts are not a move.
+    {"transformations",
+     [](const Form1& f, const E&) {
+       return f.ZukeiShurui != ZukeiShurui::Grid && f.IdouMode != IdouMode::None;
+     },
+     [](Form1& f, E& e) {
+       transform_x_row(f, e.value, e.box);
+       return StepFlow::kGoOn;
+     }},
+    {"point join", [](const Form1& f, const E&) { return f.TenRenketuMode; },
+     with_value<point_join_x_row>},
+    {"finish symbol", [](const Form1& f, const E&) { return f.KigouMode == KigouMode::On; },
+     with_value<symbol_x_row>},
+};
 
 }  // namespace
 
@@ -135,7 +205,9 @@ void Textx_KeyPress(Form1& f, int& key) {
   if (!enter) return;
   RunUnderErrorTrap(f.ui, ErrorBox::Tagged(kTag), [&] {
     if (!evaluate(f, f.Textx)) RaiseError(kErrTypeMismatch);
-    x_chain(f);
+    // The box is read once, before any row writes it again.
+    E e{value(f), number(f.Textx)};
+    RunEventRows<E>(kXChain, f, e);
   });
 }
 

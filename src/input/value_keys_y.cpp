@@ -29,6 +29,8 @@
 #include "interaction/value_focus.h"
 #include "input/value_keys.h"
 #include "input/value_keys_common.h"
+#include "input/value_box_steps.h"
+#include "interaction/event_rows.h"
 #include "model/geometry.h"
 #include "model/stores.h"
 #include "outline/hatching.h"
@@ -44,49 +46,105 @@ using namespace value_keys;
 
 namespace {
 
-void y_chain(Form1& f) {
-  const double v = value(f);
-  if (f.ZukeiShurui == ZukeiShurui::PlacedRectangle || f.ZukeiShurui == ZukeiShurui::LobsterBack)
-    TextkSet(f);
-  if (f.TakakukeiMode != TakakukeiMode::None) polygon_y_row(f);
-  if (f.GouseiMode == GouseiMode::Compose) {
-    f.GouseiKyori = static_cast<float>(number(f.Texty));
-    TextrSet(f);
-  }
-  if (f.HachinguMode == HachinguMode::On) hatching_y_row(f);
-  if (f.ZokuseiMode == ZokuseiMode::AreaCentroid) TextxSet(f);
-  if (f.NestMode != NestMode::None) {
-    if (v < 2) show(f.Texty, 2);
-    TextkSet(f);
-  }
-  if (f.SunpouShurui > SunpouShurui::None) dimension_y_row(f);
-  if (figure_y_row(f, v)) return;
+using E = BoxEnter;
+
+// The typed distance of the composition, then on to its angle.
+StepFlow composition_y_step(Form1& f, E&) {
+  f.GouseiKyori = static_cast<float>(number(f.Texty));
+  TextrSet(f);
+  return StepFlow::kGoOn;
+}
+
+// Nesting: at least 2 copies.
+StepFlow nesting_y_step(Form1& f, E& e) {
+  if (e.value < 2) show(f.Texty, 2);
+  TextkSet(f);
+  return StepFlow::kGoOn;
+}
+
+StepFlow corner_y_step(Form1& f, E&) {
   if (f.KadoShurui == KadoShurui::Chamfer || f.KadoShurui == KadoShurui::Notch) {
     chamfer_y_row(f);
-  } else if (f.KadoShurui >= KadoShurui::SquareGroove && f.KadoShurui <= KadoShurui::UGroove) {
+  } else {
     groove_y_row(f);
   }
-  if (f.SyuseiShurui == SyuseiShurui::LineLength && f.Enhozon2[0] != 0) arc_length_y_row(f, v);
-  if (f.SyuseiShurui == SyuseiShurui::Stretch) stretch_y_row(f);
-  if (f.IdouMode != IdouMode::None) transform_y_row(f);
-  if (f.TenRenketuMode) point_join_y_row(f, v);
-  if (f.KigouMode == KigouMode::On) {
-    if (symbol_y_row(f, v)) return;
-  }
+  return StepFlow::kGoOn;
+}
+
+// Strokes take the width ratio before texts do.
+StepFlow text_y_step(Form1& f, E&) {
   if (f.MojiMode == MojiMode::Outline) {
     outline_y_row(f);
-  } else if (f.MojiMode == MojiMode::Text) {
+  } else {
     text_y_row(f);
   }
-  if (f.SunpouShurui == SunpouShurui::LeaderText) leader_y_row(f);
+  return StepFlow::kGoOn;
 }
+
+bool grooves(const Form1& f) {
+  return f.KadoShurui >= KadoShurui::SquareGroove && f.KadoShurui <= KadoShurui::UGroove;
+}
+
+// Every guard is tested on the state the rows before it left.
+const EventRow<E> kYChain[] = {
+    {"placed rectangle and lobster back",
+     [](const Form1& f, const E&) {
+       return f.ZukeiShurui == ZukeiShurui::PlacedRectangle ||
+              f.ZukeiShurui == ZukeiShurui::LobsterBack;
+     },
+     then<TextkSet>},
+    {"regular polygon",
+     [](const Form1& f, const E&) { return f.TakakukeiMode != TakakukeiMode::None; },
+     then<polygon_y_row>},
+    {"figure composition",
+     [](const Form1& f, const E&) { return f.GouseiMode == GouseiMode::Compose; },
+     composition_y_step},
+    {"hatching", [](const Form1& f, const E&) { return f.HachinguMode == HachinguMode::On; },
+     then<hatching_y_row>},
+    {"area centroid",
+     [](const Form1& f, const E&) { return f.ZokuseiMode == ZokuseiMode::AreaCentroid; },
+     then<TextxSet>},
+    {"nesting", [](const Form1& f, const E&) { return f.NestMode != NestMode::None; },
+     nesting_y_step},
+    {"dimensions", [](const Form1& f, const E&) { return f.SunpouShurui > SunpouShurui::None; },
+     then<dimension_y_row>},
+    {"figures", nullptr, ends_if_value<figure_y_row>},
+    {"chamfer, notch and grooves",
+     [](const Form1& f, const E&) {
+       return f.KadoShurui == KadoShurui::Chamfer || f.KadoShurui == KadoShurui::Notch ||
+              grooves(f);
+     },
+     corner_y_step},
+    {"arc length",
+     [](const Form1& f, const E&) {
+       return f.SyuseiShurui == SyuseiShurui::LineLength && f.Enhozon2[0] != 0;
+     },
+     with_value<arc_length_y_row>},
+    {"stretch", [](const Form1& f, const E&) { return f.SyuseiShurui == SyuseiShurui::Stretch; },
+     then<stretch_y_row>},
+    {"transformations", [](const Form1& f, const E&) { return f.IdouMode != IdouMode::None; },
+     then<transform_y_row>},
+    {"point join", [](const Form1& f, const E&) { return f.TenRenketuMode; },
+     with_value<point_join_y_row>},
+    {"finish symbol", [](const Form1& f, const E&) { return f.KigouMode == KigouMode::On; },
+     ends_if_value<symbol_y_row>},
+    {"strokes and texts",
+     [](const Form1& f, const E&) {
+       return f.MojiMode == MojiMode::Outline || f.MojiMode == MojiMode::Text;
+     },
+     text_y_step},
+    {"leader text",
+     [](const Form1& f, const E&) { return f.SunpouShurui == SunpouShurui::LeaderText; },
+     then<leader_y_row>},
+};
 
 }  // namespace
 
 void Texty_KeyPress(Form1& f, int& key) {
   if (!enter_pressed(f.Texty, key)) return;
   if (!evaluate(f, f.Texty)) return;
-  y_chain(f);
+  E e{value(f)};
+  RunEventRows<E>(kYChain, f, e);
 }
 
 }  // namespace vn

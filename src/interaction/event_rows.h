@@ -44,6 +44,13 @@ struct CanvasPointer {
   float Y = 0;
 };
 
+// The event of the x box's Enter: the value, and the number the box held before any row wrote
+// the box again.
+struct XBoxEnter {
+  double value = 0;
+  double box = 0;
+};
+
 // An event that carries nothing but the command state (Esc, Enter, the command reset).
 struct StateEvent {};
 

@@ -616,5 +616,57 @@ TEST_F(TypedValues, NumericBoxesHaveNoInputMethod) {
   EXPECT_FALSE(f.TextMoji->InputMethodOff);
 }
 
+// The recorded move takes a frame count in the x box: a multiple of 4 up to 24, rounded down;
+// a negative count or one above 24 ends the Enter with the box as typed and the prompt untouched.
+TEST_F(TypedValues, RecordedMoveFrameCountIsAMultipleOfFourOrEndsTheEnter) {
+  Form1& f = *w.f;
+  const std::string asks = "「移動回転」を用いてデータを作れ｡";
+  struct Case {
+    const char* typed;
+    const char* shown;
+    bool goes_on;
+  };
+  for (const Case& c : {Case{"10", "8", true}, Case{"24", "24", true}, Case{"2.5", "0", true},
+                        Case{"-1", "-1", false}, Case{"25", "25", false}}) {
+    f.MoveONFlag = 1;
+    f.Textx->SetVisible(true);
+    f.Text1->SetText("");
+    Enter(f.Textx, c.typed);
+    EXPECT_EQ(f.Textx->Text(), c.shown) << c.typed;
+    EXPECT_EQ(Prompt(), c.goes_on ? asks : "") << c.typed;
+  }
+}
+
+// Figure composition: the typed plate thickness picks its row of the first 13 of the bend table
+// and the distance goes on to the y box; a typed distance there goes on to the angle.
+TEST_F(TypedValues, CompositionTakesTheNeutralDistanceOfTheTypedThickness) {
+  Form1& f = *w.f;
+  for (int i = 0; i <= 13; ++i) {
+    f.GoItaatu[i] = 100.0f + static_cast<float>(i);
+    f.GoKyori[i] = 50.0f + static_cast<float>(i);
+  }
+  f.GoItaatu[4] = 2.3f;
+  f.GoKyori[4] = 0.9f;
+  f.GoItaatu[13] = 7.7f;  // past the rows looked at
+  f.GoKyori[13] = 3.0f;
+  struct Case {
+    const char* typed;
+    float distance;
+  };
+  for (const Case& c : {Case{"2.3", 0.9f}, Case{"7.7", 0.5f}, Case{"2.4", 0.5f}}) {
+    f.GouseiMode = GouseiMode::Compose;
+    f.GouseiKyori = 0.5f;
+    f.Textx->SetVisible(true);
+    f.Texty->SetVisible(true);
+    Enter(f.Textx, c.typed);
+    EXPECT_FLOAT_EQ(f.GouseiKyori, c.distance) << c.typed;
+    EXPECT_EQ(w.focused(), "Texty") << c.typed;
+  }
+  f.Textr->SetVisible(true);
+  Enter(f.Texty, "1.5");
+  EXPECT_FLOAT_EQ(f.GouseiKyori, 1.5f);
+  EXPECT_EQ(w.focused(), "Textr");
+}
+
 }  // namespace
 }  // namespace vn

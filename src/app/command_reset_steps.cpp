@@ -1,6 +1,7 @@
 #include "app/command_reset_steps.h"
 
 #include "interaction/command_reset.h"
+#include "interaction/event_rows.h"
 
 #include <string>
 
@@ -47,6 +48,8 @@ namespace vn {
 
 namespace {
 
+using E = StateEvent;
+
 void set_back(Control* c, std::int32_t colour) {
   if (c) c->SetBackColor(colour);
 }
@@ -54,33 +57,58 @@ void set_back(Control* c, std::int32_t colour) {
 // Marker slot n holds a point.
 bool marker_in_use(const Form1& f, int n) { return f.BatuTenFlag[n] != 0; }
 
-void reset_steps(Form1& f) {
-  // 2-4: modifier flags, the prompt box and the text box at their default places.
+// A module procedure as a row's step; the reset never ends early.
+template <void (*Proc)(Form1&)>
+StepFlow call(Form1& f, E&) {
+  Proc(f);
+  return StepFlow::kGoOn;
+}
+
+// The modifier flags, the prompt box and the text box at their default places.
+StepFlow modifiers_and_boxes(Form1& f, E&) {
   f.MojiCtrlFlag = false;
   f.NcGyakuFlag = false;
   Text1Haba(f, 0.22);
   TextMojiHaba(f, 0.337);
-  // 5-13
-  if (f.ZukeiShurui == ZukeiShurui::PlacedRectangle)
-    PaternZukeiPrint(f, static_cast<std::uint8_t>(f.PaternKouhoNo), 0);
+  return StepFlow::kGoOn;
+}
+
+StepFlow placed_rectangle_unprint(Form1& f, E&) {
+  PaternZukeiPrint(f, static_cast<std::uint8_t>(f.PaternKouhoNo), 0);
+  return StepFlow::kGoOn;
+}
+
+StepFlow colour_record_and_parts_list(Form1& f, E&) {
   IroHenkanKirokuClear(f);
   f.ZairyouHyouMode = false;
-  if (f.HaikanMode) {
-    if (f.mnuHaikan) f.mnuHaikan->SetCaption("配管OFF");
-    HaikanPaletteClose(f);
-    f.HaikanMode = false;
-  }
+  return StepFlow::kGoOn;
+}
+
+StepFlow piping_off(Form1& f, E&) {
+  if (f.mnuHaikan) f.mnuHaikan->SetCaption("配管OFF");
+  HaikanPaletteClose(f);
+  f.HaikanMode = false;
+  return StepFlow::kGoOn;
+}
+
+StepFlow function_keys_and_timer(Form1& f, E&) {
   f.F5Flag = false;
   f.F12Flag = false;
   if (f.Timer2) f.Timer2->SetEnabled(false);
-  if (f.IdouMode != IdouMode::MoveRotate) move_recording_off(f);
+  return StepFlow::kGoOn;
+}
+
+StepFlow check_join_polygon_parts(Form1& f, E&) {
   f.DouituCheckMode = DouituCheckMode::None;
   f.GouseiMode = GouseiMode::None;
   f.DouituKrickSen = {0, 0};
   f.GroopCtrlFlag = false;
   f.TakakukeiMode = TakakukeiMode::None;
   f.BuhinMode = BuhinMode::None;
-  // 14-21
+  return StepFlow::kGoOn;
+}
+
+StepFlow rubber_band_clip_hatch_weld(Form1& f, E&) {
   GomuSenKesu(f);
   f.WakuKaishiAri = false;  // no frame corner is held past the end of a command
   f.GomuMode = GomuMode::None;
@@ -89,7 +117,10 @@ void reset_steps(Form1& f) {
   f.HachinguMode = 0;
   if (f.mnuWell) f.mnuWell->SetEnabled(false);
   f.WelKigouMode = false;
-  dimension_value_reset(f);
+  return StepFlow::kGoOn;
+}
+
+StepFlow text_font_and_drawing_frame(Form1& f, E&) {
   if (f.Text1) {
     FontSpec font = f.Text1->Font();
     font.height = static_cast<int>(f.MojiSize * 96 / 72.0 + 0.5);
@@ -97,17 +128,28 @@ void reset_steps(Form1& f) {
     f.Text1->SetFont(font);
   }
   f.ZumenWakuMode = false;
-  if (f.NestMode != NestMode::None) {
-    f.NestMode = NestMode::None;
-    set_back(f.CmdNest, kButtonFace);
-    NestPartTableClear(f);
-  }
+  return StepFlow::kGoOn;
+}
+
+StepFlow nesting_off(Form1& f, E&) {
+  f.NestMode = NestMode::None;
+  set_back(f.CmdNest, kButtonFace);
+  NestPartTableClear(f);
+  return StepFlow::kGoOn;
+}
+
+StepFlow busy_cursor_off(Form1& f, E&) {
   if (f.ui) f.ui->SetBusyCursor(false);
-  // 22-32: the 3D entry.
-  if (f.RittaiMode != RittaiMode::Off) KariTen3DClear(f);
+  return StepFlow::kGoOn;
+}
+
+StepFlow solid_points_stock(Form1& f, E&) {
   Ten3DBlockStock(f);
   f.MitorizuMode = 0;
-  if (f.PatQKouhoKazu > 1) PatQKouhoKettei(f);
+  return StepFlow::kGoOn;
+}
+
+StepFlow solid_picks_clear(Form1& f, E&) {
   f.PatQKouhoKazu = 0;
   f.PatQKouhoNo = 0;
   f.Kataban3D = 0;
@@ -116,16 +158,23 @@ void reset_steps(Form1& f) {
   f.Ryouiki3DKrick2 = 0;
   f.Ryouiki3DKrick3 = 0;
   f.Kijun3DTen.fill(0);
-  if (f.Henshu3DKind == Henshu3DKind::MoveRotate) {
-    if (marker_in_use(f, 1)) {
-      Idou3DKaitenKettei(f);
-      f.Shinki3DHyoujiJoutai = 1;
-    } else if (marker_in_use(f, 0)) {
-      Idou3DKaitenPreviewKesu(f);
-      Senstock3D200(f);
-      Block3D2Kakutei(f);
-    }
+  return StepFlow::kGoOn;
+}
+
+// A solid move-rotate with both markers is settled; with the first only, its preview goes.
+StepFlow solid_move_rotate_settle(Form1& f, E&) {
+  if (marker_in_use(f, 1)) {
+    Idou3DKaitenKettei(f);
+    f.Shinki3DHyoujiJoutai = 1;
+  } else if (marker_in_use(f, 0)) {
+    Idou3DKaitenPreviewKesu(f);
+    Senstock3D200(f);
+    Block3D2Kakutei(f);
   }
+  return StepFlow::kGoOn;
+}
+
+StepFlow solid_blocks_settle(Form1& f, E&) {
   Block3DZenKettei(f);
   Block0TemplateSet(f);
   set_back(f.CmdBlock, kBlockButtonColour);
@@ -134,60 +183,77 @@ void reset_steps(Form1& f) {
   f.Henshu3DKind = Henshu3DKind::None;
   Senhozon3DClear(f);
   f.Kouho3DTenKazu = 0;
-  // 33-37: the canvas gets the focus, so pressing the same button again arms it again.
+  return StepFlow::kGoOn;
+}
+
+// The canvas gets the focus, so pressing the same button again arms it again.
+StepFlow canvas_focus(Form1& f, E&) {
   if (f.Picmain) f.form.SetFocus(*f.Picmain);
   f.KouzaiShurui = KouzaiShurui::None;
   f.MojiHenshuuNo = 0;
-  if (f.Moji3Flag == 0) {
-    for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
-      if (f.JMojiTable[i].Joutai == kJoutaiNew) {
-        f.JMojiTable[i].Joutai = kJoutaiPlain;
-        JMojiPrint(f, i, f.JMojiTable[i].Iro);
-      }
+  return StepFlow::kGoOn;
+}
+
+StepFlow new_texts_plain(Form1& f, E&) {
+  for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
+    if (f.JMojiTable[i].Joutai == kJoutaiNew) {
+      f.JMojiTable[i].Joutai = kJoutaiPlain;
+      JMojiPrint(f, i, f.JMojiTable[i].Iro);
     }
   }
+  return StepFlow::kGoOn;
+}
+
+StepFlow status_captions(Form1& f, E&) {
   if (f.lblStatus) f.lblStatus->SetCaption("");
   if (f.Lblfont) f.Lblfont->SetCaption("");
   f.KigouMode = 0;
-  // 38-41: a pending move-rotate, then the selected and the new set.
-  settle_move_rotate(f);
-  Joutai2Kakutei(f);
-  Joutai3Kakutei(f);
-  if (f.HaniSentak == 1) {
-    f.Sen3Flag = 0;
-    f.En3Flag = 0;
-    f.Ten3Flag = 0;
-    f.Groop3000Mode = Groop3000Mode::None;
-    SentakButtonReset(f);
-  }
-  GentenPrint(f);
-  // 42-48
+  return StepFlow::kGoOn;
+}
+
+StepFlow range_selection_off(Form1& f, E&) {
+  f.Sen3Flag = 0;
+  f.En3Flag = 0;
+  f.Ten3Flag = 0;
+  f.Groop3000Mode = Groop3000Mode::None;
+  SentakButtonReset(f);
+  return StepFlow::kGoOn;
+}
+
+StepFlow command_buttons(Form1& f, E&) {
   f.ZukeiShurui = ZukeiShurui::None;
   set_back(f.cmdHani, kButtonFace);
   set_back(f.cmdKesu, kButtonFace);
   set_back(f.cmdirohenkan, kButtonFace);
-  if (f.WakuSentakFlag != 0 && f.OffsetShurui != OffsetShurui::None) offset_frame_reset(f);
-  ZuumReset(f);
-  trim_reset(f);
+  return StepFlow::kGoOn;
+}
+
+StepFlow dimension_move_clear(Form1& f, E&) {
   f.BatuTenX[kSunpouIdouSlot] = 0;
   f.BatuTenY[kSunpouIdouSlot] = 0;
   Sunpou2Clear(f);
-  continuous_dimension_reset(f);
-  // 49-53: dimensions.
-  dimension_reset(f);
-  // 54-58
+  return StepFlow::kGoOn;
+}
+
+StepFlow selection_corner_colour(Form1& f, E&) {
   SentakButtonReset(f);
   KadoShuruiClear(f);
   f.ZukeiShurui = ZukeiShurui::None;
   f.IroHenkanMode = 0;
-  offset_reset(f);
+  return StepFlow::kGoOn;
+}
+
+StepFlow text_box_picks_move(Form1& f, E&) {
   f.MojiMode = MojiMode::None;
   NyuryokuBoxKakusu(f);
   if (f.Text1) f.Text1->SetText("");
   clear_pick_lists_keeping_erase_modes(f);
   IdouModeClear(f);
   f.IdouMode = IdouMode::None;
-  // 59-64
+  return StepFlow::kGoOn;
+}
+
+StepFlow print_nc_outline_loops(Form1& f, E&) {
   if (f.picmain) f.picmain->SetDrawMode(kDrawModeCopyPen);
   f.InsatuMode = false;
   f.NcMode = NcMode::None;
@@ -203,7 +269,10 @@ void reset_steps(Form1& f) {
   if (f.picmain) f.picmain->SetDrawStyle(f.GenzaiSenshu);
   f.GenzaiIro = static_cast<std::int32_t>(f.GenzaiIroR8);
   f.TextMojiFocus = false;
-  // 65-69
+  return StepFlow::kGoOn;
+}
+
+StepFlow stores_and_markers(Form1& f, E&) {
   SenhozonReset(f);
   EnhozonReset(f);
   Senhozon2Reset(f);
@@ -217,12 +286,17 @@ void reset_steps(Form1& f) {
   f.Enhozon2Kazu = 0;
   f.SenhozonKazu = 0;
   f.Senhozon2Kazu = 0;
-  // 70-75: erase-all, compaction and the counts.
-  if (f.KesuMode == KesuMode::EraseAllDone) {
-    HairetsuShokika(f);
-    Block3DZenClear(f);
-    if (f.RittaiMode == RittaiMode::On) Jiku3DStock(f);
-  }
+  return StepFlow::kGoOn;
+}
+
+StepFlow erase_all_clear(Form1& f, E&) {
+  HairetsuShokika(f);
+  Block3DZenClear(f);
+  if (f.RittaiMode == RittaiMode::On) Jiku3DStock(f);
+  return StepFlow::kGoOn;
+}
+
+StepFlow compaction_and_counts(Form1& f, E&) {
   f.KesuMode = KesuMode::None;
   GroopBangouTsume(f);
   ZUKEITOTAL(f);
@@ -231,6 +305,70 @@ void reset_steps(Form1& f) {
     f.lblKazu->SetCaption("2D" + std::to_string(static_cast<long long>(f.ZukeiTotal)) + ":3D" +
                           std::to_string(static_cast<int>(f.Block3DKazu)));
   }
+  return StepFlow::kGoOn;
+}
+
+// The reset's fixed order. A guard reads the state the rows above it left.
+const EventRow<E> kResetRows[] = {
+    {"modifiers, prompt and text box", nullptr, modifiers_and_boxes},
+    {"placed rectangle",
+     [](const Form1& f, const E&) { return f.ZukeiShurui == ZukeiShurui::PlacedRectangle; },
+     placed_rectangle_unprint},
+    {"colour record, parts list", nullptr, colour_record_and_parts_list},
+    {"piping", [](const Form1& f, const E&) { return f.HaikanMode; }, piping_off},
+    {"function keys, timer", nullptr, function_keys_and_timer},
+    {"move recording", [](const Form1& f, const E&) { return f.IdouMode != IdouMode::MoveRotate; },
+     call<move_recording_off>},
+    {"check, join, polygon, parts", nullptr, check_join_polygon_parts},
+    {"rubber band, clip, hatching, weld", nullptr, rubber_band_clip_hatch_weld},
+    {"dimension value", nullptr, call<dimension_value_reset>},
+    {"text font, drawing frame", nullptr, text_font_and_drawing_frame},
+    {"nesting", [](const Form1& f, const E&) { return f.NestMode != NestMode::None; }, nesting_off},
+    {"busy cursor", nullptr, busy_cursor_off},
+    {"solid provisional points",
+     [](const Form1& f, const E&) { return f.RittaiMode != RittaiMode::Off; },
+     call<KariTen3DClear>},
+    {"solid points", nullptr, solid_points_stock},
+    {"pattern candidates", [](const Form1& f, const E&) { return f.PatQKouhoKazu > 1; },
+     call<PatQKouhoKettei>},
+    {"solid picks", nullptr, solid_picks_clear},
+    {"solid move-rotate",
+     [](const Form1& f, const E&) { return f.Henshu3DKind == Henshu3DKind::MoveRotate; },
+     solid_move_rotate_settle},
+    {"solid blocks", nullptr, solid_blocks_settle},
+    {"canvas focus, catalogue, text edit", nullptr, canvas_focus},
+    {"new texts", [](const Form1& f, const E&) { return f.Moji3Flag == 0; }, new_texts_plain},
+    {"status captions, symbol", nullptr, status_captions},
+    {"move-rotate", nullptr, call<settle_move_rotate>},
+    {"selected set", nullptr, call<Joutai2Kakutei>},
+    {"new set", nullptr, call<Joutai3Kakutei>},
+    {"range selection", [](const Form1& f, const E&) { return f.HaniSentak == 1; },
+     range_selection_off},
+    {"origin", nullptr, call<GentenPrint>},
+    {"figure and command buttons", nullptr, command_buttons},
+    {"offset frame",
+     [](const Form1& f, const E&) {
+       return f.WakuSentakFlag != 0 && f.OffsetShurui != OffsetShurui::None;
+     },
+     call<offset_frame_reset>},
+    {"zoom", nullptr, call<ZuumReset>},
+    {"trim", nullptr, call<trim_reset>},
+    {"dimension move", nullptr, dimension_move_clear},
+    {"continuous dimension", nullptr, call<continuous_dimension_reset>},
+    {"dimensions", nullptr, call<dimension_reset>},
+    {"selection, corners, colour change", nullptr, selection_corner_colour},
+    {"offset", nullptr, call<offset_reset>},
+    {"text, boxes, pick lists, move", nullptr, text_box_picks_move},
+    {"print, NC, outline, loops", nullptr, print_nc_outline_loops},
+    {"stores and markers", nullptr, stores_and_markers},
+    {"erase all", [](const Form1& f, const E&) { return f.KesuMode == KesuMode::EraseAllDone; },
+     erase_all_clear},
+    {"compaction and counts", nullptr, compaction_and_counts},
+};
+
+void reset_steps(Form1& f) {
+  E e;
+  RunEventRows<E>(kResetRows, f, e);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "command_window.h"
 #include "model/stores.h"
 #include "platform/surface.h"
+#include "base/color.h"
 
 namespace vn {
 namespace {
@@ -249,6 +250,33 @@ TEST(CommandReset, EraseAllEmptiesEveryTable) {
   EXPECT_EQ(f.SenSaigo, 0);
   EXPECT_EQ(f.KesuMode, 0);
   EXPECT_EQ(f.lblKazu->Caption(), "2D0:3D0");
+}
+
+// A guarded step reads its mode as the earlier steps left it and runs only when the mode is on;
+// a step that ran for every command would undo what an unarmed command keeps.
+TEST(CommandReset, AGuardedStepRunsOnlyWhenItsModeIsOn) {
+  struct Case {
+    const char* what;
+    std::function<void(Form1&, bool on)> arrange;
+    std::function<bool(const Form1&)> step_ran;
+  };
+  const std::vector<Case> cases = {
+      {"nesting gives its button back",
+       [](Form1& f, bool on) {
+         f.NestMode = on ? 1 : 0;
+         f.CmdNest->SetBackColor(0x8855FF);
+       },
+       [](const Form1& f) { return f.CmdNest->BackColor() == kButtonFace; }},
+  };
+  for (const Case& c : cases) {
+    for (bool on : {true, false}) {
+      CommandWindow w;
+      c.arrange(*w.f, on);
+      zukeibackcolorreset(*w.f);
+      EXPECT_EQ(c.step_ran(*w.f), on) << c.what << (on ? " (on)" : " (off)");
+      EXPECT_TRUE(w.ui.messages.empty()) << c.what;
+    }
+  }
 }
 
 TEST(CommandReset, AnErrorInAStepGivesOneBoxAndSkipsTheRest) {

@@ -2,6 +2,7 @@
 // Insert, the pan keys and the focus keys), the character and release handlers, and the wiring.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "interaction/command_reset.h"
@@ -17,6 +18,7 @@
 #include "files/file_open.h"
 #include "select/candidate_circles.h"
 #include "edit/figure_builders.h"
+#include "interaction/event_rows.h"
 #include "interaction/value_focus.h"
 #include "model/redraw.h"
 #include "model/view.h"
@@ -215,63 +217,127 @@ void f10_key(Form1& f) {
   }
 }
 
-void key_down(Form1& f, int key) {
-  if (f.IdouMode == IdouMode::MoveOrigin && key == kKeyControl) {
-    f.IdouCtrlFlag = true;
-    return;
-  }
-  if (key == kKeyDelete || key == kKeyBack) return;
-  f.CtrlFlag = 0;
+bool is_key(const KeyDown& e, int key) { return e.key == key; }
 
-  switch (key) {
-    case kKeyShift:
-      if (shift_key(f)) return;
-      break;
-    case kKeyF12: f12_key(f); break;
-    case kKeyF11:
-      set_moji(f, f.TextMojiHozon);
-      TextMojiSet(f);
-      break;
-    case kKeyF5: f5_key(f); break;
-    case kKeyInsert:
-      if (f.MoveONFlag != 0) f.MoveONInsertFlag = true;
-      break;
-    case kKeyReturn:
-      if (KeyEnter(f)) return;
-      break;
-    case kKeyEscape:
-      if (KeyEsc(f)) return;
-      break;
-    case kKeyControl: ctrl_key(f); break;
-    default: break;
-  }
-
-  if (box_value(f.Textx) == 1 && f.NestMode == NestMode::OnSheet && f.NestGroopBangou > 9)
-    KeyNestArrows(f, key);
-  if (f.IdouMode == IdouMode::MoveRotate || f.IdouMode == IdouMode::MoveRotateCopy)
-    KeyMoveRotate(f, key);
-  if (f.Henshu3DKind == Henshu3DKind::MoveRotate && Key3DMove(f, key)) return;
-  if (f.IdouMode == IdouMode::MoveOrigin) {
-    KeyOriginMove(f, key);
-    return;
-  }
-  if (key == kKeyControl && f.CtrlFlag == 0 && angle_step_commands(f)) f.CtrlFlag = -1;
-  if (f.MojiMode == MojiMode::None && key >= kKeyF1 && key <= kKeyF4) pan_key(f, key);
-  if (f.MojiMode == MojiMode::Text) {
-    KeyTextCommand(f, key);
-    return;
-  }
-  if (f.IdouMode == IdouMode::None && (key == kKeyUp || key == kKeyDown)) focus_key(f, key);
-  if (key == kKeyF10) f10_key(f);
-  if (key == kKeyF11 && f.MoveONFlag == 1 && f.HyouKidouFlag == -1) FrameCaptureStart(f);
+// A guard on the key alone. The key of the event never changes, so rows guarded on different
+// keys exclude each other and their order among themselves does not matter.
+template <int kKey>
+bool key_is(const Form1&, const KeyDown& e) {
+  return is_key(e, kKey);
 }
+
+// A step that never ends the key handling.
+template <void (*kStep)(Form1&)>
+StepFlow go_on(Form1& f, KeyDown&) {
+  kStep(f);
+  return StepFlow::kGoOn;
+}
+
+template <void (*kStep)(Form1&, int)>
+StepFlow go_on_key(Form1& f, KeyDown& e) {
+  kStep(f, e.key);
+  return StepFlow::kGoOn;
+}
+
+void f11_key(Form1& f) {
+  set_moji(f, f.TextMojiHozon);
+  TextMojiSet(f);
+}
+
+void insert_key(Form1& f) {
+  if (f.MoveONFlag != 0) f.MoveONInsertFlag = true;
+}
+
+using K = KeyDown;
+const std::array<EventRow<KeyDown>, 21> kKeyDownRows = {{
+    {"origin move: Ctrl held",
+     [](const Form1& f, const K& e) {
+       return f.IdouMode == IdouMode::MoveOrigin && is_key(e, kKeyControl);
+     },
+     [](Form1& f, K&) {
+       f.IdouCtrlFlag = true;
+       return StepFlow::kEnd;
+     }},
+    {"Delete and Backspace belong to the focused box",
+     [](const Form1&, const K& e) { return is_key(e, kKeyDelete) || is_key(e, kKeyBack); },
+     [](Form1&, K&) { return StepFlow::kEnd; }},
+    {"every other key lets go of the angle steps", nullptr,
+     [](Form1& f, K&) {
+       f.CtrlFlag = 0;
+       return StepFlow::kGoOn;
+     }},
+    {"Shift: next candidate or marker taken back", key_is<kKeyShift>,
+     [](Form1& f, K&) { return EndsIf(shift_key(f)); }},
+    {"F12", key_is<kKeyF12>, go_on<f12_key>},
+    {"F11: the kept text again", key_is<kKeyF11>, go_on<f11_key>},
+    {"F5", key_is<kKeyF5>, go_on<f5_key>},
+    {"Insert", key_is<kKeyInsert>, go_on<insert_key>},
+    {"Enter", key_is<kKeyReturn>, [](Form1& f, K&) { return EndsIf(KeyEnter(f)); }},
+    {"Esc", key_is<kKeyEscape>, [](Form1& f, K&) { return EndsIf(KeyEsc(f)); }},
+    {"Ctrl: held for the next click", key_is<kKeyControl>, go_on<ctrl_key>},
+    {"nesting: place the figure again",
+     [](const Form1& f, const K&) {
+       return box_value(f.Textx) == 1 && f.NestMode == NestMode::OnSheet &&
+              f.NestGroopBangou > 9;
+     },
+     go_on_key<KeyNestArrows>},
+    {"move and rotate",
+     [](const Form1& f, const K&) {
+       return f.IdouMode == IdouMode::MoveRotate || f.IdouMode == IdouMode::MoveRotateCopy;
+     },
+     go_on_key<KeyMoveRotate>},
+    {"3D move and rotate",
+     [](const Form1& f, const K&) { return f.Henshu3DKind == Henshu3DKind::MoveRotate; },
+     [](Form1& f, K& e) { return EndsIf(Key3DMove(f, e.key)); }},
+    {"origin move",
+     [](const Form1& f, const K&) { return f.IdouMode == IdouMode::MoveOrigin; },
+     [](Form1& f, K& e) {
+       KeyOriginMove(f, e.key);
+       return StepFlow::kEnd;
+     }},
+    {"Ctrl: 15-degree steps",
+     [](const Form1& f, const K& e) {
+       return is_key(e, kKeyControl) && f.CtrlFlag == 0 && angle_step_commands(f);
+     },
+     [](Form1& f, K&) {
+       f.CtrlFlag = -1;
+       return StepFlow::kGoOn;
+     }},
+    {"F1 to F4: pan",
+     [](const Form1& f, const K& e) {
+       return f.MojiMode == MojiMode::None && e.key >= kKeyF1 && e.key <= kKeyF4;
+     },
+     go_on_key<pan_key>},
+    {"text command",
+     [](const Form1& f, const K&) { return f.MojiMode == MojiMode::Text; },
+     [](Form1& f, K& e) {
+       KeyTextCommand(f, e.key);
+       return StepFlow::kEnd;
+     }},
+    {"Up and Down: value box focus",
+     [](const Form1& f, const K& e) {
+       return f.IdouMode == IdouMode::None && (is_key(e, kKeyUp) || is_key(e, kKeyDown));
+     },
+     go_on_key<focus_key>},
+    {"F10: 3D view", key_is<kKeyF10>, go_on<f10_key>},
+    {"F11: frame capture",
+     [](const Form1& f, const K& e) {
+       return is_key(e, kKeyF11) && f.MoveONFlag == 1 && f.HyouKidouFlag == -1;
+     },
+     [](Form1& f, K&) {
+       FrameCaptureStart(f);
+       return StepFlow::kGoOn;
+     }},
+}};
 
 }  // namespace
 
 double box_value(const TextBox* box) { return box != nullptr ? LeadingNumber(box->Text()) : 0; }
 
 void Form_KeyDown(Form1& f, int& key_code, int) {
-  RunUnderErrorTrap(f.ui, ErrorBox::Tagged(" form.keydown "), [&] { key_down(f, key_code); });
+  KeyDown e{key_code};
+  RunUnderErrorTrap(f.ui, ErrorBox::Tagged(" form.keydown "),
+                    [&] { RunEventRows<KeyDown>(kKeyDownRows, f, e); });
 }
 
 void Form_KeyPress(Form1& f, int& key_ascii) {

@@ -54,4 +54,9 @@ struct XBoxEnter {
 // An event that carries nothing but the command state (Esc, Enter, the command reset).
 struct StateEvent {};
 
+// A key pressed on the main window: its key code, which no row changes.
+struct KeyDown {
+  const int key;
+};
+
 }  // namespace vn

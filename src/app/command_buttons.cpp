@@ -5,6 +5,7 @@
 
 #include "interaction/command_reset.h"
 #include "state/form1.h"
+#include "interaction/arming_steps.h"
 #include "edit/transform.h"
 #include "nc/nc_path.h"
 #include "interaction/value_boxes.h"
@@ -18,37 +19,6 @@
 
 namespace vn {
 
-namespace {
-
-// Back colour of the selection-mode buttons while a pick-then-act command is armed.
-
-void cap(Label* l, const char* caption) {
-  if (l) l->SetCaption(caption);
-}
-void val(TextBox* t, const std::string& text) {
-  if (t) t->SetText(text);
-}
-void shown(Control* c) {
-  if (c) c->SetVisible(true);
-}
-void prompt(Form1& f, double width, const std::string& text) {
-  Text1Haba(f, width);
-  if (f.Text1) f.Text1->SetText(text);
-}
-// A box with its label, the label given its caption.
-void box(TextBox* t, Label* l, const char* caption) {
-  shown(t);
-  shown(l);
-  cap(l, caption);
-}
-void pick_then_act(Form1& f) {
-  f.HaniSentak = 1;
-  f.SentakMode = SentakMode::Add;
-}
-}  // namespace
-
-// ---- Drawing commands
-
 // ---- NC and measuring
 
 void NcSetteiHyouji(Form1& f) {
@@ -56,16 +26,16 @@ void NcSetteiHyouji(Form1& f) {
   NcPathClear(f);
   SaigaCls(f);
   HyoujiXYR(f);
-  cap(f.lblx, "Mジョイント");
-  cap(f.lbly, "切込長");
-  cap(f.lblr, "NC番号");
-  val(f.Textx, "0");
-  val(f.Textr, "1000");
-  shown(f.TextMoji);
+  SetLabelCaption(f.lblx, "Mジョイント");
+  SetLabelCaption(f.lbly, "切込長");
+  SetLabelCaption(f.lblr, "NC番号");
+  SetBoxText(f.Textx, "0");
+  SetBoxText(f.Textr, "1000");
+  ShowControl(f.TextMoji);
   TextMojiHaba(f, 0.1);
-  val(f.TextMoji, "");
+  SetBoxText(f.TextMoji, "");
   const bool komatsu = f.NcKishu == 3 || f.NcKishu == 4 || f.NcKishu == 7 || f.NcKishu == 8;
-  val(f.Texty, komatsu ? "8" : "3");
+  SetBoxText(f.Texty, komatsu ? "8" : "3");
   Text1Kakudai(f);
   if (f.Text1) {
     f.Text1->SetText(

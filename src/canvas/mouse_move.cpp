@@ -79,11 +79,7 @@ void segment_band(Form1& f, float x, float y) {
 
 using E = CanvasPointer;
 
-bool is_fence_trim(const Form1& f) {
-  return f.SyuseiShurui == SyuseiShurui::BreakAtCrossing ||
-         f.SyuseiShurui == SyuseiShurui::LineLength ||
-         f.SyuseiShurui == SyuseiShurui::PartialDelete;
-}
+bool is_fence_trim(const Form1& f) { return SyuseiShurui::DrawsFence(f.SyuseiShurui); }
 bool band_of_segment(const Form1& f) {
   return f.GomuMode == GomuMode::Shown && f.ZukeiShurui == ZukeiShurui::Segment;
 }

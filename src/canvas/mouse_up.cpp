@@ -60,11 +60,7 @@ void show_initial_band(Form1& f, bool fence) {
 
 using E = CanvasPointer;
 
-bool is_fence_trim(const Form1& f) {
-  return f.SyuseiShurui == SyuseiShurui::BreakAtCrossing ||
-         f.SyuseiShurui == SyuseiShurui::LineLength ||
-         f.SyuseiShurui == SyuseiShurui::PartialDelete;
-}
+bool is_fence_trim(const Form1& f) { return SyuseiShurui::DrawsFence(f.SyuseiShurui); }
 
 StepFlow drag_pan_end(Form1& f, E& e) {
   f.MouseDownFlag = false;

@@ -113,9 +113,7 @@ void GomuSenKesu(Form1& f) {
   band_draw_mode(f, 2);
   if (f.ZukeiShurui == ZukeiShurui::Segment) {
     band_segment(f, f.BatuTenX[0], f.BatuTenY[0], f.PenX2, f.PenY2);
-  } else if (f.SyuseiShurui == SyuseiShurui::BreakAtCrossing ||
-             f.SyuseiShurui == SyuseiShurui::LineLength ||
-             f.SyuseiShurui == SyuseiShurui::PartialDelete) {
+  } else if (SyuseiShurui::DrawsFence(f.SyuseiShurui)) {
     band_segment(f, f.WakuKaishiX, f.WakuKaishiY, f.PenX2, f.PenY2);
   } else {
     return;

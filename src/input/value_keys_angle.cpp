@@ -60,10 +60,7 @@ const std::array<EventRow<E>, 7> kRadiusRows = {{
        TextxSet(f);
        return StepFlow::kGoOn;
      }},
-    {"grooves",
-     [](const Form1& f, const E&) {
-       return f.KadoShurui >= KadoShurui::SquareGroove && f.KadoShurui <= KadoShurui::UGroove;
-     },
+    {"grooves", [](const Form1& f, const E&) { return KadoShurui::IsGroove(f.KadoShurui); },
      [](Form1& f, E&) {
        groove_r_row(f);
        return StepFlow::kGoOn;

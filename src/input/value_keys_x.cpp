@@ -125,9 +125,7 @@ StepFlow corner_x_step(Form1& f, E& e) {
   return StepFlow::kGoOn;
 }
 
-bool grooves(const Form1& f) {
-  return f.KadoShurui >= KadoShurui::SquareGroove && f.KadoShurui <= KadoShurui::UGroove;
-}
+bool grooves(const Form1& f) { return KadoShurui::IsGroove(f.KadoShurui); }
 
 // Every guard is tested on the state the rows before it left.
 const EventRow<E> kXChain[] = {

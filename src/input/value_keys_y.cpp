@@ -81,9 +81,7 @@ StepFlow text_y_step(Form1& f, E&) {
   return StepFlow::kGoOn;
 }
 
-bool grooves(const Form1& f) {
-  return f.KadoShurui >= KadoShurui::SquareGroove && f.KadoShurui <= KadoShurui::UGroove;
-}
+bool grooves(const Form1& f) { return KadoShurui::IsGroove(f.KadoShurui); }
 
 // Every guard is tested on the state the rows before it left.
 const EventRow<E> kYChain[] = {

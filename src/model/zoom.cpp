@@ -110,9 +110,7 @@ void GomuSaiga(Form1& f, double x, double y) {
     // once more with exactly these values.
     f.Up.SentakIdouPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY,
                          f.IdouKaitenKaku);
-  } else if (f.GomuMode == GomuMode::Shown && (f.SyuseiShurui == SyuseiShurui::BreakAtCrossing ||
-                                               f.SyuseiShurui == SyuseiShurui::LineLength ||
-                                               f.SyuseiShurui == SyuseiShurui::PartialDelete)) {
+  } else if (f.GomuMode == GomuMode::Shown && SyuseiShurui::DrawsFence(f.SyuseiShurui)) {
     inverting(f);
     if (s != nullptr) s->Line(f.WakuKaishiX, f.WakuKaishiY, x, y, 0);
   } else if (f.GomuMode == GomuMode::Shown && f.ZukeiShurui == ZukeiShurui::Segment) {

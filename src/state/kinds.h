@@ -65,6 +65,7 @@ enum : std::int16_t {
   VGroove = 7,
   UGroove = 8,
 };
+inline constexpr bool IsGroove(int kind) { return kind >= SquareGroove && kind <= UGroove; }
 }  // namespace KadoShurui
 
 namespace NestMode {
@@ -107,6 +108,10 @@ enum : std::int16_t {
   PartialDelete = 4,
   Stretch = 5,
 };
+// The trims that draw a fence line with the middle button (the others draw a frame).
+inline constexpr bool DrawsFence(int kind) {
+  return kind == BreakAtCrossing || kind == LineLength || kind == PartialDelete;
+}
 }  // namespace SyuseiShurui
 
 // The transforms: moves 1..4, copies 5..8 in the same order.

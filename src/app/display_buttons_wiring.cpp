@@ -18,10 +18,10 @@ namespace vn {
 namespace {
 
 void on_focus(Control* c, Form1& f, void (*h)(Form1&)) {
-  if (c) c->GotFocus = [&f, h] { h(f); };
+  c->GotFocus = [&f, h] { h(f); };
 }
 void on_click(Control* c, Form1& f, void (*h)(Form1&)) {
-  if (c) c->Click = [&f, h] { h(f); };
+  c->Click = [&f, h] { h(f); };
 }
 
 }  // namespace
@@ -32,22 +32,19 @@ void WireDisplayButtons(Form1& f) {
   on_focus(f.cmdall, f, cmdall_gotfocus);
   on_click(f.cmdall, f, cmdall_Click);
   for (std::size_t i = 0; i < f.cmdIro.size(); ++i)
-    if (f.cmdIro[i])
-      f.cmdIro[i]->GotFocus = [&f, i] { cmdIro_GotFocus(f, static_cast<std::int16_t>(i)); };
+    f.cmdIro[i]->GotFocus = [&f, i] { cmdIro_GotFocus(f, static_cast<std::int16_t>(i)); };
   for (std::size_t i = 0; i < f.cmdJissen.size(); ++i)
-    if (f.cmdJissen[i])
-      f.cmdJissen[i]->GotFocus = [&f, i] { cmdJissen_GotFocus(f, static_cast<std::int16_t>(i)); };
+    f.cmdJissen[i]->GotFocus = [&f, i] { cmdJissen_GotFocus(f, static_cast<std::int16_t>(i)); };
   on_focus(f.cmdirohenkan, f, cmdirohenkan_GotFocus);
   on_click(f.Cmdgroop, f, Cmdgroop_Click);
   on_click(f.Cmdgroopkaijo, f, Cmdgroopkaijo_Click);
   on_focus(f.cmdKesu, f, cmdKesu_GotFocus);
   // 色消 with Shift held erases everything in view but the current colour and line type.
-  if (f.Cmdirokesu)
-    f.Cmdirokesu->GotFocus = [&f] {
-      const bool shift_held = f.ShiftFlag == 1;
-      f.ShiftFlag = 0;
-      Cmdirokesu_GotFocus(f, shift_held);
-    };
+  f.Cmdirokesu->GotFocus = [&f] {
+    const bool shift_held = f.ShiftFlag == 1;
+    f.ShiftFlag = 0;
+    Cmdirokesu_GotFocus(f, shift_held);
+  };
   on_focus(f.CmdhasenKesu, f, CmdhasenKesu_GotFocus);
   on_focus(f.CmdTenKesu, f, CmdTenKesu_GotFocus);
   on_focus(f.CmdsunpouKesu, f, CmdsunpouKesu_GotFocus);
@@ -61,8 +58,8 @@ void WireDisplayButtons(Form1& f) {
   on_click(f.cmdNozoku, f, cmdNozoku_Click);
   on_click(f.cmdTuika, f, cmdTuika_Click);
   on_click(f.cmdFukum, f, cmdFukum_Click);
-  if (f.Timer2) f.Timer2->OnTimer = [&f] { Timer2_Timer(f); };
-  if (f.Picmain) f.Picmain->Paint = [&f] { Picmain_Paint(f); };
+  f.Timer2->OnTimer = [&f] { Timer2_Timer(f); };
+  f.Picmain->Paint = [&f] { Picmain_Paint(f); };
 }
 
 }  // namespace vn

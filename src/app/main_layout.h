@@ -8,6 +8,8 @@
 #include <span>
 #include <string_view>
 
+#include "app/main_form_members.h"
+
 namespace vn {
 
 enum class MainControlKind : std::uint8_t {
@@ -31,6 +33,7 @@ inline constexpr std::int32_t kNoColour = -1;
 struct MainControlDesign {
   std::string_view name;  // the control's name; arrays carry their entry in `index`
   int index;              // -1 for a single control
+  MainControlMember member;
   MainControlKind kind;
   MainControlParent parent;
   std::string_view caption;  // caption or initial text

@@ -1,0 +1,64 @@
+// How a row of the main window's tables names the member its control is kept in.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <stdexcept>
+#include <string_view>
+#include <type_traits>
+
+#include "state/main_form_controls.h"
+
+namespace vn {
+
+// Where a created control is kept in the window's controls struct: a pointer to the member
+// (for an array, to the array, the entry being the design's index). Binding through it needs
+// no look-up by name; a row whose member is of another kind than the control it makes stops the
+// window's creation rather than leaving a member that points at the wrong kind.
+struct MainControlMember {
+  void (*bind)(MainFormControls& f, Control* made, int index) = nullptr;
+  Control* (*get)(const MainFormControls& f, int index) = nullptr;
+};
+
+template <auto kMember>
+constexpr MainControlMember Member() {
+  return {
+      [](MainFormControls& f, Control* made, int index) {
+        auto& slot = f.*kMember;
+        auto typed = [made](auto* kind) {
+          auto* t = dynamic_cast<decltype(kind)>(made);
+          if (!t) throw std::logic_error("main window control of the wrong kind: " + made->Name());
+          return t;
+        };
+        if constexpr (requires { slot.size(); }) {
+          using T =
+              std::remove_pointer_t<typename std::remove_reference_t<decltype(slot)>::value_type>;
+          slot.at(static_cast<std::size_t>(index)) = typed(static_cast<T*>(nullptr));
+        } else {
+          using T = std::remove_pointer_t<std::remove_reference_t<decltype(slot)>>;
+          slot = typed(static_cast<T*>(nullptr));
+        }
+      },
+      [](const MainFormControls& f, int index) -> Control* {
+        const auto& slot = f.*kMember;
+        if constexpr (requires { slot.size(); }) {
+          return slot.at(static_cast<std::size_t>(index));
+        } else {
+          return slot;
+        }
+      }};
+}
+
+// A menu of the main window with the member it is kept in; MainMenuDesigns() lists the same
+// menus without it.
+struct MainMenuRow {
+  std::string_view name;
+  int index;
+  MainControlMember member;
+  std::string_view parent;
+  std::string_view caption;
+  bool visible;
+};
+std::span<const MainMenuRow> MainMenuRows();
+
+}  // namespace vn

@@ -18,7 +18,6 @@ namespace vn {
 
 namespace {
 
-double box_number(const TextBox* b) { return b != nullptr ? LeadingNumber(b->Text()) : 0; }
 double round5(double v) { return std::floor(v * 100000 + 0.5) / 100000; }
 double rad(double deg) { return deg * kPi / 180; }
 int whole(double deg) { return static_cast<int>(RoundHalfEven(deg)); }
@@ -27,10 +26,10 @@ int mod360(int a) { return a % 360; }
 // Stores the provisional record of a circle dimension and draws it.
 void store_and_draw(Form1& f, std::int16_t kind, double b, double p1x, double p1y, double x,
                     double y, double p3x, double p3y, double p5x, double p5y, double value) {
-  const double factor = box_number(f.TxtBairitu);
-  const double upper = box_number(f.Textx);
-  const double lower = box_number(f.Texty);
-  std::string text = f.TextMoji != nullptr ? f.TextMoji->Text() : std::string();
+  const double factor = BoxNumber(f.TxtBairitu);
+  const double upper = BoxNumber(f.Textx);
+  const double lower = BoxNumber(f.Texty);
+  std::string text = f.TextMoji->Text();
   if (SunpouAkiBangou(f, kind) == 200) return;
   SunpouKariStock(f, text, kind, 0, b, p1x, p1y, x, y, p3x, p3y, 0, 0, p5x, p5y, value, 0, 0, 0,
                   upper, lower, 0, FormatGeneral(value), factor);

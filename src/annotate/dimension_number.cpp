@@ -79,18 +79,18 @@ std::string SunpouKetaText(float v, int k) {
 }
 
 std::uint8_t SunpouKetaGet(Form1& f) {
-  FormulaValue v = f.Txtketa != nullptr ? f.Txtketa->Text() : std::string("1");
+  FormulaValue v = f.Txtketa->Text();
   SuusikiKeisan(v);
   double r = 1;
   if (const double* d = std::get_if<double>(&v)) r = *d;
   else if (std::holds_alternative<std::int16_t>(v)) r = std::get<std::int16_t>(v);
   else if (const std::string* s = std::get_if<std::string>(&v)) r = LeadingNumber(*s);
   if (r > 5) {
-    if (f.Txtketa != nullptr) f.Txtketa->SetText("5");
+    f.Txtketa->SetText("5");
     return 5;
   }
   if (r < 0) {
-    if (f.Txtketa != nullptr) f.Txtketa->SetText("1");
+    f.Txtketa->SetText("1");
     return 1;
   }
   return ToByte(r);
@@ -98,7 +98,7 @@ std::uint8_t SunpouKetaGet(Form1& f) {
 
 void SunpouSuujiSet(Form1& f, std::int16_t kind, double size, std::int32_t number,
                     std::int32_t colour) {
-  const std::string box = f.Txtketa != nullptr ? f.Txtketa->Text() : std::string("1");
+  const std::string box = f.Txtketa->Text();
   const auto typed = WholeNumber(box);
   if (!typed) RaiseError(kErrTypeMismatch);
   f.SunpouKeta = ToInt16(*typed);

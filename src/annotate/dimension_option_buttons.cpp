@@ -9,10 +9,10 @@ namespace vn {
 void Commandjibairitu_GotFocus(Form1& f) {
   if (f.JidouBairitu == 1) {
     f.JidouBairitu = 0;
-    if (f.Commandjibairitu) f.Commandjibairitu->SetBackColor(kButtonFace);
+    f.Commandjibairitu->SetBackColor(kButtonFace);
   } else {
     f.JidouBairitu = 1;
-    if (f.Commandjibairitu) f.Commandjibairitu->SetBackColor(kArmedButtonColour);
+    f.Commandjibairitu->SetBackColor(kArmedButtonColour);
   }
 }
 

@@ -60,7 +60,7 @@ std::string SunpouChiMojiText(const std::string& value) {
 std::int32_t SunpouAkiBangou(Form1& f, std::int16_t kind) {
   for (std::int32_t n = 1; n <= kSunpouNumberUpper; ++n)
     if (f.SunpouHyou(kind, n).Joutai == 0) return n;
-  if (f.Text1 != nullptr) f.Text1->SetText(std::to_string(kind) + "の寸法表示数が200を超えました");
+  f.Text1->SetText(std::to_string(kind) + "の寸法表示数が200を超えました");
   return 200;
 }
 
@@ -360,10 +360,8 @@ void SunpouWhite(Form1& f, std::int16_t kind, std::int32_t number) {
 void SunpouPrint(Form1& f, std::int16_t kind, std::int32_t number) {
   f.PenIro = f.SunpouIro;
   SunpouRecord& d = f.SunpouHyou(kind, number);
-  if (f.TxtBairitu != nullptr) {
-    const auto v = WholeNumber(f.TxtBairitu->Text());
-    if (v && *v > 0) d.Bairitu = *v;
-  }
+  const auto v = WholeNumber(f.TxtBairitu->Text());
+  if (v && *v > 0) d.Bairitu = *v;
   SunpouHyoujiKind(f, kind, number, f.PenIro);
   f.SunpouHyou(kind, number).Joutai = 1;
 }

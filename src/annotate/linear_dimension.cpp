@@ -18,8 +18,6 @@ namespace vn {
 
 namespace {
 
-double box_number(const TextBox* b) { return b != nullptr ? LeadingNumber(b->Text()) : 0; }
-
 // The foot of the perpendicular from the click onto the line through p at `angle` degrees.
 // Line 0 of the table is set up as that line (scratch, as the other constructions use it); the
 // foot itself is projected with exact axis directions, so that a click at the height of a
@@ -87,8 +85,7 @@ void SunpouSizeSet(Form1& f, std::int16_t kind, std::int32_t number) {
   } else {
     f.SunpouSize = r.Bairitu;
   }
-  if (f.TxtBairitu != nullptr)
-    f.TxtBairitu->SetText(FormatGeneral(std::floor(f.SunpouSize * 10) / 10));
+  f.TxtBairitu->SetText(FormatGeneral(std::floor(f.SunpouSize * 10) / 10));
 }
 
 void HeikouSunpouSet(Form1& f, double x, double y) {
@@ -133,10 +130,10 @@ void HeikouSunpouSet(Form1& f, double x, double y) {
   else value = std::sqrt((p4.Y - p3.Y) * (p4.Y - p3.Y) + (p4.X - p3.X) * (p4.X - p3.X));
   value = std::floor(value * 100000 + 0.5) / 100000;
 
-  const double factor = box_number(f.TxtBairitu);
-  const double upper = box_number(f.Textx);
-  const double lower = box_number(f.Texty);
-  std::string text = f.TextMoji != nullptr ? f.TextMoji->Text() : std::string();
+  const double factor = BoxNumber(f.TxtBairitu);
+  const double upper = BoxNumber(f.Textx);
+  const double lower = BoxNumber(f.Texty);
+  std::string text = f.TextMoji->Text();
 
   if (SunpouAkiBangou(f, kind) == 200) return;
   SunpouKariStock(f, text, kind, 0, b, p1.X, p1.Y, x, y, p3.X, p3.Y, p4.X, p4.Y, p5.X, p5.Y, value,

@@ -121,7 +121,7 @@ void WelKeijouPrint(WeldSymbolBuffers& b, Surface* target, const std::string& sh
 }
 
 void WelYajirushiStock(Form1& f) {
-  if (f.mnuWell != nullptr) f.mnuWell->SetEnabled(true);
+  f.mnuWell->SetEnabled(true);
   const double a = f.GamenHaba / 80;
   f.PenIro = kLeaderIro;
   const double x0 = f.BatuTenX[0], y0 = f.BatuTenY[0];
@@ -139,7 +139,7 @@ void WelYajirushiStock(Form1& f) {
 }
 
 void WelKigouStock(Form1& f) {
-  const double h = f.Textx != nullptr ? LeadingNumber(f.Textx->Text()) : 0;
+  const double h = BoxNumber(f.Textx);
   const double k = Divide(f.PixelHaba, 60 * h);  // preview pixels per drawing unit
   f.MojiIro = kWeldTextColour;
   f.MojiFont = kCommentFont;
@@ -202,9 +202,9 @@ void WelKigouStock(Form1& f) {
 
   f.MojiFont = kCommentFont;
   BatuTenClear(f);
-  if (f.Optclear != nullptr) f.form.SetFocus(*f.Optclear);
+  f.form.SetFocus(*f.Optclear);
   SaigaCls(f);
-  if (f.mnuWell != nullptr) f.mnuWell->SetEnabled(false);
+  f.mnuWell->SetEnabled(false);
 }
 
 }  // namespace vn

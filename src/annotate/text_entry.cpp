@@ -29,8 +29,8 @@ double val(const TextBox* b) { return b != nullptr ? LeadingNumber(b->Text()) : 
 std::string box_text(const TextBox* b) { return b != nullptr ? b->Text() : std::string(); }
 
 void show_origin(Form1& f, double x, double y) {
-  if (f.Textx3 != nullptr) f.Textx3->SetText(FormatGeneral(x));
-  if (f.Texty3 != nullptr) f.Texty3->SetText(FormatGeneral(y));
+  f.Textx3->SetText(FormatGeneral(x));
+  f.Texty3->SetText(FormatGeneral(y));
 }
 
 void keep_last_origin(Form1& f, double x, double y) {

@@ -31,7 +31,7 @@ void load_for_editing(Form1& f, std::int32_t i) {
   MojiIroHyouji(f);
   set_text(f.Textx2, FormatGeneral(r.Kakudo));
   set_text(f.Texty, FormatGeneral(r.HabaHi));
-  if (f.Lblfont != nullptr) f.Lblfont->SetCaption(r.Font);
+  f.Lblfont->SetCaption(r.Font);
   f.MainFontName = r.Font;
   f.MojiHenshuuNo = i;
   TextxSet(f);
@@ -43,9 +43,9 @@ void turn_into_strokes(Form1& f, std::int32_t i) {
   set_text(f.Textx, FormatGeneral(r.Takasa));
   set_text(f.Texty, FormatGeneral(r.HabaHi));
   f.MainFontName = r.Font.empty() ? std::string(kDefaultFont) : r.Font;
-  if (f.Lblfont != nullptr) f.Lblfont->SetCaption(f.MainFontName);
-  f.MainFontSize = f.Textx != nullptr ? LeadingNumber(f.Textx->Text()) : r.Takasa;
-  f.MojiGaikeiHabaHi = f.Texty != nullptr ? LeadingNumber(f.Texty->Text()) : r.HabaHi;
+  f.Lblfont->SetCaption(f.MainFontName);
+  f.MainFontSize = BoxNumber(f.Textx);
+  f.MojiGaikeiHabaHi = BoxNumber(f.Texty);
   MojiSenka(f);
 }
 
@@ -87,8 +87,8 @@ void MojiIroHyouji(Form1& f) {
                                      {16776960, 4}, {16777215, 7}, {65280, 3}};
   for (const Entry& e : kTable) {
     if (f.MojiIro != e.colour) continue;
-    if (f.Texty2 != nullptr) f.Texty2->SetText(std::to_string(e.number));
-    if (f.Lbly2 != nullptr) f.Lbly2->SetForeColor(e.colour);
+    f.Texty2->SetText(std::to_string(e.number));
+    f.Lbly2->SetForeColor(e.colour);
     return;
   }
 }

@@ -37,14 +37,12 @@ void NcSetteiHyouji(Form1& f) {
   const bool komatsu = f.NcKishu == 3 || f.NcKishu == 4 || f.NcKishu == 7 || f.NcKishu == 8;
   SetBoxText(f.Texty, komatsu ? "8" : "3");
   Text1Kakudai(f);
-  if (f.Text1) {
-    f.Text1->SetText(
-        " 外形は黄,ケガキは紫,内形は緑,外形円は水色で描く事。(MJは点線)"
-        " MJの長さを打ち、切り込み長さを打つ。自動はEnterキー、外は図形を左マウス。"
-        " NC番号で[Enter]"
-        "キーを押すと保存。F5でm99を文字textに書くとM30がM99に変わる。点線の緑色円は加工データ無し"
-        "。");
-  }
+  f.Text1->SetText(
+      " 外形は黄,ケガキは紫,内形は緑,外形円は水色で描く事。(MJは点線)"
+      " MJの長さを打ち、切り込み長さを打つ。自動はEnterキー、外は図形を左マウス。"
+      " NC番号で[Enter]"
+      "キーを押すと保存。F5でm99を文字textに書くとM30がM99に変わる。点線の緑色円は加工データ無し"
+      "。");
   TextxSet(f);
 }
 

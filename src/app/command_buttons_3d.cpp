@@ -32,21 +32,21 @@ void arm_3d(Form1& f, const Edit3D& e) {
   f.Henshu3DKind = e.kind;
   if (e.selection) {
     f.HaniSentak = 1;
-    if (f.cmdHani) f.cmdHani->SetBackColor(kArmedButtonColour);
+    f.cmdHani->SetBackColor(kArmedButtonColour);
     f.SentakMode = SentakMode::Add;
-    if (f.cmdTuika) f.cmdTuika->SetBackColor(kArmedButtonColour);
+    f.cmdTuika->SetBackColor(kArmedButtonColour);
   }
   if (e.wide) Text1Kakudai(f);
-  if (f.Text1) f.Text1->SetText(e.prompt);
+  f.Text1->SetText(e.prompt);
 }
 
 constexpr const char* kSelectRight = "立体図形を選択して右クリックせよ。";
 
 void heikou_boxes(Form1& f) {
   HyoujiXYR(f);
-  if (f.lblx) f.lblx->SetCaption("X移動量");
-  if (f.lbly) f.lbly->SetCaption("Y移動量");
-  if (f.lblr) f.lblr->SetCaption("Z移動量");
+  f.lblx->SetCaption("X移動量");
+  f.lbly->SetCaption("Y移動量");
+  f.lblr->SetCaption("Z移動量");
 }
 
 }  // namespace
@@ -94,9 +94,9 @@ void Opt3Dmaru_GotFocus(Form1& f) {
              "半径と分割数をテキストに打ち込み､2つの多角形又は立体線を左マウスクリックせよ。\r\n"
              "線の場合、分割数=0はエルボ。3～48は線分割"});
   HyoujiXYR(f);
-  if (f.lblr) f.lblr->SetCaption("管半径");
-  if (f.lblx) f.lblx->SetCaption("曲半径");
-  if (f.lbly) f.lbly->SetCaption("分割数");
+  f.lblr->SetCaption("管半径");
+  f.lblx->SetCaption("曲半径");
+  f.lbly->SetCaption("分割数");
   SetBoxText(f.Texty, "0");
   TextxSet(f);
 }
@@ -122,9 +122,9 @@ void Opt3Dmen_GotFocus(Form1& f) {
           "初めに長さを修正したい立体図形を左クリックして、修正までの立体図形を左クリックする\r\n"
           "軸基準角度を指定して、中マウスによる任意の点をクリックするか、2D点をクリックする"});
   HyoujiXY(f);
-  if (f.lblx) f.lblx->SetCaption("的の範囲");
+  f.lblx->SetCaption("的の範囲");
   SetBoxText(f.Textx, "0.1");
-  if (f.lbly) f.lbly->SetCaption("軸基準角度");
+  f.lbly->SetCaption("軸基準角度");
   SetBoxText(f.Texty, "90");
   TextxSet(f);
 }
@@ -143,11 +143,11 @@ void Opt3Dhenkei_GotFocus(Form1& f) {
              "比率の例　　内径基準--0  外形基準--1  板厚中心--0.5 \r\n"
              "比率と罫書幅を打ち込んで、立体図形をクリックせよ。"});
   HyoujiXYR(f);
-  if (f.lblx) f.lblx->SetCaption("比率1");
+  f.lblx->SetCaption("比率1");
   SetBoxText(f.Textx, "0.5");
-  if (f.lbly) f.lbly->SetCaption("比率2");
+  f.lbly->SetCaption("比率2");
   SetBoxText(f.Texty, "0.5");
-  if (f.lblr) f.lblr->SetCaption("罫書数");
+  f.lblr->SetCaption("罫書数");
   SetBoxText(f.Textr, "3");
   TextxSet(f);
 }
@@ -168,8 +168,8 @@ void Opt3DM_GotFocus(Form1& f) {
              "1. 三点を平面に持つ全球  2. 三点の面で切った欠球\r\n"
              "3. 球中心と２点の面で切った欠球（切り口は球半径の円)"});
   HyoujiXY(f);
-  if (f.lblx) f.lblx->SetCaption(" 種類");
-  if (f.lbly) f.lbly->SetCaption("球半径");
+  f.lblx->SetCaption(" 種類");
+  f.lbly->SetCaption("球半径");
   TextxSet(f);
 }
 
@@ -193,7 +193,7 @@ void CmdIMT_GotFocus(Form1& f) {
       JikuSenKesu(f);
       SanmenMojiKesu(f);
       f.IchimaiTenkaiMode = IchimaiTenkaiMode::None;
-      if (f.CmdIMT) f.CmdIMT->SetBackColor(kButtonFace);
+      f.CmdIMT->SetBackColor(kButtonFace);
       for (Control* c : {static_cast<Control*>(f.Lblx3), static_cast<Control*>(f.Lbly3),
                          static_cast<Control*>(f.Lbly2), static_cast<Control*>(f.Textx3),
                          static_cast<Control*>(f.Texty3), static_cast<Control*>(f.Texty2)})
@@ -208,15 +208,13 @@ void CmdIMT_GotFocus(Form1& f) {
     SetBoxText(f.textk, "0");
     TextxSet(f);
     f.IchimaiTenkaiMode = IchimaiTenkaiMode::On;
-    if (f.CmdIMT) f.CmdIMT->SetBackColor(0xAA00FF);
+    f.CmdIMT->SetBackColor(0xAA00FF);
     Text1Kakudai(f);
-    if (f.Text1) {
-      f.Text1->SetText(
-          "ループ図形を正面図に描け（折曲線は紫。外形線はそれ以外の色、円弧は破線）"
-          " 平面図に同じ色と線種で描け。円弧は点線の事。折れ線が集まる角は白点。2線が集まる処は赤点"
-          "。"
-          "[F10]で立体図形表示。そして[Y]--で展開表示　[N]--で展開しない。詳細はHelpを参照。");
-    }
+    f.Text1->SetText(
+        "ループ図形を正面図に描け（折曲線は紫。外形線はそれ以外の色、円弧は破線）"
+        " 平面図に同じ色と線種で描け。円弧は点線の事。折れ線が集まる角は白点。2線が集まる処は赤点"
+        "。"
+        "[F10]で立体図形表示。そして[Y]--で展開表示　[N]--で展開しない。詳細はHelpを参照。");
     // While the mode is 2 the line store gives the axis lines their own colour and line type.
     f.IchimaiTenkaiMode = IchimaiTenkaiMode::OwnLines;
     JikuSenStock(f);

@@ -29,7 +29,7 @@ constexpr std::int32_t k3dOn = 0xFFFF00;  // cyan
 constexpr std::int32_t kBuildArmed = 1081599;
 
 void prompt(Form1& f, const std::string& text) {
-  if (f.Text1) f.Text1->SetText(text);
+  f.Text1->SetText(text);
 }
 
 }  // namespace
@@ -143,13 +143,13 @@ void show_3d_controls(Form1& f, bool on) {
 void enable_3d_menu(Form1& f, bool on) {
   for (int i = 0; i <= 9; ++i) {
     if (i == 7 && !on) continue;
-    if (i < static_cast<int>(f.mnu3D.size()) && f.mnu3D[static_cast<std::size_t>(i)])
+    if (i < static_cast<int>(f.mnu3D.size()))
       f.mnu3D[static_cast<std::size_t>(i)]->SetEnabled(on);
   }
 }
 
 void switch_3d_off(Form1& f) {
-  if (f.Cmd3d) f.Cmd3d->SetBackColor(k3dOff);
+  f.Cmd3d->SetBackColor(k3dOff);
   JikuSenKesu(f);  // the axis lines
   f.RittaiMode = RittaiMode::Off;
   Block3DZenClear(f);
@@ -167,7 +167,7 @@ void switch_3d_on(Form1& f) {
   f.RittaiMode = RittaiMode::On;
   Jiku3DStock(f);
   SanmenMojiPrint(f);
-  if (f.Cmd3d) f.Cmd3d->SetBackColor(k3dOn);
+  f.Cmd3d->SetBackColor(k3dOn);
   show_3d_controls(f, true);
   Text1Kakudai(f);
   enable_3d_menu(f, true);
@@ -193,12 +193,12 @@ void Cmd3d_GotFocus(Form1& f) {
 
 void CmdBlock_GotFocus(Form1& f) {
   zukeibackcolorreset(f);
-  if (f.CmdBlock) f.CmdBlock->SetBackColor(kBuildArmed);
+  f.CmdBlock->SetBackColor(kBuildArmed);
   f.Sakusei3DMode = Sakusei3DMode::FromFigures;
   HyoujiXYR(f);
-  if (f.lblx) f.lblx->SetCaption(" 形番");
-  if (f.lbly) f.lbly->SetCaption("円分割 ");
-  if (f.lblr) f.lblr->SetCaption("線分割");
+  f.lblx->SetCaption(" 形番");
+  f.lbly->SetCaption("円分割 ");
+  f.lblr->SetCaption("線分割");
   SetBoxText(f.Texty, "0");
   SetBoxText(f.Textx, "1");
   SetBoxText(f.Textr, "0");
@@ -212,15 +212,15 @@ void CmdBlock_GotFocus(Form1& f) {
 void CmdBlockTen_GotFocus(Form1& f) {
   zukeibackcolorreset(f);
   Text1Haba(f, 0.25);
-  if (f.CmdBlockTen) f.CmdBlockTen->SetBackColor(kBuildArmed);
+  f.CmdBlockTen->SetBackColor(kBuildArmed);
   f.Sakusei3DMode = Sakusei3DMode::FromPoints;
   HyoujiXYXY2(f);
   ShowBox(f.Textr, f.lblr);
-  if (f.lblx) f.lblx->SetCaption(" 型 番");
-  if (f.lbly) f.lbly->SetCaption(" X座標");
-  if (f.lblr) f.lblr->SetCaption(" Y座標");
-  if (f.Lblx2) f.Lblx2->SetCaption("Z座標");
-  if (f.Lbly2) f.Lbly2->SetCaption("球の半径");
+  f.lblx->SetCaption(" 型 番");
+  f.lbly->SetCaption(" X座標");
+  f.lblr->SetCaption(" Y座標");
+  f.Lblx2->SetCaption("Z座標");
+  f.Lbly2->SetCaption("球の半径");
   SetBoxText(f.Textx, "3");
   TextxSet(f);
   Text1Haba(f, 0.22);
@@ -236,19 +236,19 @@ void CmdNest_GotFocus(Form1& f) {
   zukeibackcolorreset(f);
   Text1Kakudai(f);
   Hyouji8(f.Textx, f.Texty, f.textk, f.Textx2, f.lblk, f.Lblx2, f.lblx, f.lbly);
-  if (f.lblx) f.lblx->SetCaption("種類");
+  f.lblx->SetCaption("種類");
   SetBoxText(f.Textx, "2");
-  if (f.lbly) f.lbly->SetCaption("隙間");
+  f.lbly->SetCaption("隙間");
   SetBoxText(f.Texty, "5");
-  if (f.lblk) f.lblk->SetCaption("回転角");
+  f.lblk->SetCaption("回転角");
   SetBoxText(f.textk, "180");
-  if (f.Lblx2) f.Lblx2->SetCaption("精度mm");
+  f.Lblx2->SetCaption("精度mm");
   SetBoxText(f.Textx2, "2");
   ShowBox(f.Texty2, f.Lbly2, "配置");
   SetBoxText(f.Texty2, std::to_string(f.NestHaichi));
-  if (f.CmdNest) f.CmdNest->SetBackColor(0x8855FF);
-  if (f.cmdHani) f.cmdHani->SetBackColor(kArmedButtonColour);
-  if (f.cmdTuika) f.cmdTuika->SetBackColor(kArmedButtonColour);
+  f.CmdNest->SetBackColor(0x8855FF);
+  f.cmdHani->SetBackColor(kArmedButtonColour);
+  f.cmdTuika->SetBackColor(kArmedButtonColour);
   f.HaniSentak = 1;
   f.NestMode = NestMode::On;
   Text1Haba(f, 0.22);

@@ -85,7 +85,7 @@ StepFlow colour_record_and_parts_list(Form1& f, E&) {
 }
 
 StepFlow piping_off(Form1& f, E&) {
-  if (f.mnuHaikan) f.mnuHaikan->SetCaption("配管OFF");
+  f.mnuHaikan->SetCaption("配管OFF");
   HaikanPaletteClose(f);
   f.HaikanMode = false;
   return StepFlow::kGoOn;
@@ -94,7 +94,7 @@ StepFlow piping_off(Form1& f, E&) {
 StepFlow function_keys_and_timer(Form1& f, E&) {
   f.F5Flag = false;
   f.F12Flag = false;
-  if (f.Timer2) f.Timer2->SetEnabled(false);
+  f.Timer2->SetEnabled(false);
   return StepFlow::kGoOn;
 }
 
@@ -115,18 +115,16 @@ StepFlow rubber_band_clip_hatch_weld(Form1& f, E&) {
   if (f.picmain) f.picmain->SetDrawMode(kDrawModeCopyPen);
   f.ClipMode = ClipMode::None;
   f.HachinguMode = 0;
-  if (f.mnuWell) f.mnuWell->SetEnabled(false);
+  f.mnuWell->SetEnabled(false);
   f.WelKigouMode = false;
   return StepFlow::kGoOn;
 }
 
 StepFlow text_font_and_drawing_frame(Form1& f, E&) {
-  if (f.Text1) {
-    FontSpec font = f.Text1->Font();
-    font.height = static_cast<int>(f.MojiSize * 96 / 72.0 + 0.5);
-    font.weight = 400;
-    f.Text1->SetFont(font);
-  }
+  FontSpec font = f.Text1->Font();
+  font.height = static_cast<int>(f.MojiSize * 96 / 72.0 + 0.5);
+  font.weight = 400;
+  f.Text1->SetFont(font);
   f.ZumenWakuMode = false;
   return StepFlow::kGoOn;
 }
@@ -188,7 +186,7 @@ StepFlow solid_blocks_settle(Form1& f, E&) {
 
 // The canvas gets the focus, so pressing the same button again arms it again.
 StepFlow canvas_focus(Form1& f, E&) {
-  if (f.Picmain) f.form.SetFocus(*f.Picmain);
+  f.form.SetFocus(*f.Picmain);
   f.KouzaiShurui = KouzaiShurui::None;
   f.MojiHenshuuNo = 0;
   return StepFlow::kGoOn;
@@ -205,8 +203,8 @@ StepFlow new_texts_plain(Form1& f, E&) {
 }
 
 StepFlow status_captions(Form1& f, E&) {
-  if (f.lblStatus) f.lblStatus->SetCaption("");
-  if (f.Lblfont) f.Lblfont->SetCaption("");
+  f.lblStatus->SetCaption("");
+  f.Lblfont->SetCaption("");
   f.KigouMode = 0;
   return StepFlow::kGoOn;
 }
@@ -246,7 +244,7 @@ StepFlow selection_corner_colour(Form1& f, E&) {
 StepFlow text_box_picks_move(Form1& f, E&) {
   f.MojiMode = MojiMode::None;
   NyuryokuBoxKakusu(f);
-  if (f.Text1) f.Text1->SetText("");
+  f.Text1->SetText("");
   clear_pick_lists_keeping_erase_modes(f);
   IdouModeClear(f);
   f.IdouMode = IdouMode::None;
@@ -301,10 +299,8 @@ StepFlow compaction_and_counts(Form1& f, E&) {
   GroopBangouTsume(f);
   ZUKEITOTAL(f);
   Block3DTsume(f);
-  if (f.lblKazu) {
-    f.lblKazu->SetCaption("2D" + std::to_string(static_cast<long long>(f.ZukeiTotal)) + ":3D" +
-                          std::to_string(static_cast<int>(f.Block3DKazu)));
-  }
+  f.lblKazu->SetCaption("2D" + std::to_string(static_cast<long long>(f.ZukeiTotal)) + ":3D" +
+                        std::to_string(static_cast<int>(f.Block3DKazu)));
   return StepFlow::kGoOn;
 }
 

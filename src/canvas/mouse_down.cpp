@@ -238,7 +238,6 @@ void CanvasPress(Form1& f, int button, int shift, float& x, float& y,
 }
 
 void WireCanvas(Form1& f) {
-  if (!f.Picmain) return;
   f.Picmain->MouseDown = [&f](int button, int shift, float x, float y) {
     Picmain_MouseDown(f, button, shift, x, y);
   };

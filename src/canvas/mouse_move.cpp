@@ -92,8 +92,8 @@ bool preview_placed(const Form1& f) {
 }
 
 void cursor_read_out(Form1& f, const E& e) {
-  if (f.txtx) f.txtx->SetText(coordinate_text(e.X));
-  if (f.txty) f.txty->SetText(coordinate_text(e.Y));
+  f.txtx->SetText(coordinate_text(e.X));
+  f.txty->SetText(coordinate_text(e.Y));
 }
 
 // Only one row serves a move; the cursor read-out follows it.

@@ -46,7 +46,7 @@ void band_box(Form1& f, double x1, double y1, double x2, double y2) {
   if (f.picmain) f.picmain->Box(x1, y1, x2, y2, 0);
 }
 void set_text1(Form1& f, const std::string& t) {
-  if (f.Text1) f.Text1->SetText(t);
+  f.Text1->SetText(t);
 }
 
 // The band starts as a frame or fence of no size at the held corner, drawn with the inverting

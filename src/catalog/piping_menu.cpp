@@ -11,10 +11,10 @@ void mnuHaikan_Click(Form1& f) {
   FocusOn(f, f.Optclear);
   zukeibackcolorreset(f);  // ends piping mode when it was on
   if (was_on) return;
-  if (f.mnuHaikan) f.mnuHaikan->SetCaption("配管ON");
+  f.mnuHaikan->SetCaption("配管ON");
   f.HaikanMode = true;
   Text1Haba(f, 0.4);
-  if (f.Text1) f.Text1->SetText("作成した配管中心線をクリックせよ。");
+  f.Text1->SetText("作成した配管中心線をクリックせよ。");
 }
 
 }  // namespace vn

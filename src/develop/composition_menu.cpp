@@ -22,16 +22,14 @@ void mnuGOUSEIGo_Click(Form1& f) {
     ZuumReset(f);
     f.GouseiMode = GouseiMode::Compose;
     HyoujiXYR(f);
-    if (f.lblx) f.lblx->SetCaption("板厚");
-    if (f.lbly) f.lbly->SetCaption("面距離");
-    if (f.lblr) f.lblr->SetCaption("曲角度");
+    f.lblx->SetCaption("板厚");
+    f.lbly->SetCaption("面距離");
+    f.lblr->SetCaption("曲角度");
     Text1Kakudai(f);
-    if (f.Text1) {
-      f.Text1->SetText(
-          "板厚と内から中立面までの距離と曲げ角度を打ち込め。\r\n"
-          " 合成したい図形の外形線を左クリックせよ（結合したい点に近い方の線上）\r\n"
-          "[Ctrl]キーで主図形は＋板厚寸法になる。　F10で立体図形表示");
-    }
+    f.Text1->SetText(
+        "板厚と内から中立面までの距離と曲げ角度を打ち込め。\r\n"
+        " 合成したい図形の外形線を左クリックせよ（結合したい点に近い方の線上）\r\n"
+        "[Ctrl]キーで主図形は＋板厚寸法になる。　F10で立体図形表示");
     SetBoxText(f.Textx, FormatSingle(f.GouseiItaatu));
     SetBoxText(f.Texty, FormatSingle(f.GouseiKyori));
     if (f.GouseiMageKaku == 0) f.GouseiMageKaku = 90;

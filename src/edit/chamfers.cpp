@@ -94,7 +94,7 @@ void clear_both(Form1& f) {
 
 void SenSenKiritsume(Form1& f) {
   const Vec2 p = found_point(f, 0);
-  const double x = box_number(f.Textx), y = box_number(f.Texty);
+  const double x = BoxNumber(f.Textx), y = BoxNumber(f.Texty);
   SenhozonWhite(f);
   f.SenKesuMode = 1;
   f.MugenSenFlag = 0;
@@ -111,7 +111,7 @@ void SenSenMentori(Form1& f) {
     return;
   }
   SenSenKiritsume(f);
-  if (box_number(f.Textx) == 0 || box_number(f.Texty) == 0) return;
+  if (BoxNumber(f.Textx) == 0 || BoxNumber(f.Texty) == 0) return;
   store_closing_line(f, {f.KiriTen1X, f.KiriTen1Y}, {f.KiriTen2X, f.KiriTen2Y});
 }
 
@@ -124,7 +124,7 @@ void SenSenKakugiri(Form1& f) {
     return;
   }
   SenSenKiritsume(f);
-  if (box_number(f.Textx) == 0 || box_number(f.Texty) == 0) return;
+  if (BoxNumber(f.Textx) == 0 || BoxNumber(f.Texty) == 0) return;
   // Each notch side runs through its cut point perpendicular to the line it starts on.
   auto side = [&](std::int32_t n, Vec2 c, double& a, double& b) {
     a = std::fmod(f.SenKakudoArr[n] + 90, 180.0);
@@ -151,7 +151,7 @@ void SenSenKakugiri(Form1& f) {
 }
 
 void SenEnMentori(Form1& f) {
-  const double x = box_number(f.Textx), y = box_number(f.Texty);
+  const double x = BoxNumber(f.Textx), y = BoxNumber(f.Texty);
   const double dc = f.MentoriEnSaki ? x : y;
   const double dl = f.MentoriEnSaki ? y : x;
   const std::int32_t l = f.Senhozon[0], c = f.Enhozon[0];
@@ -169,7 +169,7 @@ void SenEnMentori(Form1& f) {
 }
 
 void EnEnMentori(Form1& f) {
-  const double x = box_number(f.Textx), y = box_number(f.Texty);
+  const double x = BoxNumber(f.Textx), y = BoxNumber(f.Texty);
   const std::int32_t c1 = f.Enhozon[0], c2 = f.Enhozon[1];
   f.TenKensakuSu = 0;
   EnEnKoutenSet(f, c1, c2);
@@ -185,7 +185,7 @@ void EnEnMentori(Form1& f) {
 }
 
 void ShikarapEnkoStock(Form1& f) {
-  const double r = box_number(f.Textr);
+  const double r = BoxNumber(f.Textr);
   if (r == 0) return;
   const Vec2 p = found_point(f, 0);
   const double a1 = direction_deg(p, {f.KiriTen1X, f.KiriTen1Y});
@@ -212,15 +212,15 @@ void SenSenShikarap(Form1& f) {
     SenhozonClear(f);
     return;
   }
-  const std::string r = FormatGeneral(std::fabs(box_number(f.Textr)));
-  if (f.Textx) f.Textx->SetText(r);
-  if (f.Texty) f.Texty->SetText(r);
+  const std::string r = FormatGeneral(std::fabs(BoxNumber(f.Textr)));
+  f.Textx->SetText(r);
+  f.Texty->SetText(r);
   SenSenKiritsume(f);
   ShikarapEnkoStock(f);
 }
 
 void SenEnShikarap(Form1& f) {
-  const double r = std::fabs(box_number(f.Textr));
+  const double r = std::fabs(BoxNumber(f.Textr));
   const std::int32_t l = f.Senhozon[0], c = f.Enhozon[0];
   f.TenKensakuSu = 0;
   SenEnKouten(f, l, c);
@@ -236,7 +236,7 @@ void SenEnShikarap(Form1& f) {
 }
 
 void EnEnShikarap(Form1& f) {
-  const double r = std::fabs(box_number(f.Textr));
+  const double r = std::fabs(BoxNumber(f.Textr));
   const std::int32_t c1 = f.Enhozon[0], c2 = f.Enhozon[1];
   f.TenKensakuSu = 0;
   EnEnKoutenSet(f, c1, c2);

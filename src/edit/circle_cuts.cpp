@@ -33,7 +33,7 @@ bool EnKoutenCut(Form1& f, double x, double y) {
     if (s != 0) SenEnKouten(f, s, c);
     else if (e != 0) EnEnKoutenSet(f, c, e);
     if (f.TenKensakuSu == 0) {
-      if (f.Text1) f.Text1->SetText("交点が無い。");
+      f.Text1->SetText("交点が無い。");
       return false;
     }
     Vec2 p = found_point(f, 0);

@@ -12,8 +12,6 @@
 
 namespace vn {
 
-double box_number(const TextBox* box) { return box != nullptr ? LeadingNumber(box->Text()) : 0.0; }
-
 double direction_deg(Vec2 a, Vec2 b) { return SenKakudoSeppen(a.x, a.y, b.x, b.y).SenKakudo; }
 
 Vec2 line_end1(const Form1& f, std::int32_t n) { return {f.SenX1[n], f.SenY1[n]}; }

@@ -11,8 +11,6 @@ namespace vn {
 struct Form1;
 class TextBox;
 
-// The number a box's text begins with; 0 without a box.
-double box_number(const TextBox* box);
 // Direction of b seen from a in degrees, 0 <= a < 360.
 double direction_deg(Vec2 a, Vec2 b);
 Vec2 line_end1(const Form1& f, std::int32_t n);

@@ -228,7 +228,7 @@ namespace {
 
 // The rounding of two lines; false when no corner was made (the lists are then cleared).
 bool round_corner_two_lines(Form1& f) {
-  const double r = box_number(f.Textr);
+  const double r = BoxNumber(f.Textr);
   f.PenR = r;
   if (r < 0) {
     SenhozonClear(f);
@@ -286,7 +286,7 @@ bool round_corner_two_lines(Form1& f) {
 }  // namespace
 
 void SenEnMaru(Form1& f) {
-  const double r = box_number(f.Textr);
+  const double r = BoxNumber(f.Textr);
   f.PenR = r;
   const std::int32_t l = f.Senhozon[0], c = f.Enhozon[0];
   if (r < 0) {
@@ -340,12 +340,12 @@ void SenEnMaru(Form1& f) {
     } else {
       shorter_arc(b1, b2, start, end);
     }
-    store_added_arc(f, k.centre, box_number(f.Textr), start, end);
+    store_added_arc(f, k.centre, BoxNumber(f.Textr), start, end);
   }
 }
 
 void EnEnMaru(Form1& f) {
-  const double r = box_number(f.Textr);
+  const double r = BoxNumber(f.Textr);
   f.PenR = r;
   if (r < 0) {
     EnhozonClear(f);

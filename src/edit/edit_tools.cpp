@@ -20,7 +20,7 @@ namespace vn {
 namespace {
 
 void set_prompt(Form1& f, const std::string& text) {
-  if (f.Text1 != nullptr) f.Text1->SetText(text);
+  f.Text1->SetText(text);
 }
 
 bool near(double a, double b) { return std::fabs(a - b) < 1e-6; }
@@ -51,7 +51,7 @@ void mnuDouble_Click(Form1& f) {
         f.SenJoutai[j] = kJoutaiErased;
         ++f.HenkouKaunta;  // the drawing changed since it was last saved
         ++removed;
-        if (f.lblStatus != nullptr) f.lblStatus->SetCaption(std::to_string(removed));
+        f.lblStatus->SetCaption(std::to_string(removed));
       }
     }
     zukeibackcolorreset(f);

@@ -23,8 +23,6 @@ namespace vn {
 
 namespace {
 
-double box_number(const TextBox* box) { return box != nullptr ? LeadingNumber(box->Text()) : 0; }
-
 // The typed length as a number: a text that did not evaluate reads as far as it is a number.
 double formula_number(const FormulaValue& v) {
   if (const double* d = std::get_if<double>(&v)) return *d;
@@ -115,7 +113,7 @@ void SessenNagasaSen(Form1& f) {
 }
 
 void FrangiAnaStock(Form1& f) {
-  const double n = RoundHalfEven(box_number(f.Texty));
+  const double n = RoundHalfEven(BoxNumber(f.Texty));
   // A count that rounds to nothing would divide the circle by zero: no hole then.
   if (!(n >= 1)) return;
   f.PenKaishiKaku = 0;
@@ -132,11 +130,11 @@ void FrangiAnaStock(Form1& f) {
 }
 
 void ZukeiHairetsu(Form1& f) {
-  const double nx = box_number(f.Textx);
-  const double ny = RoundHalfEven(box_number(f.Textx2));
-  const double px = box_number(f.Texty);
-  const double py = box_number(f.Texty2);
-  const double th = box_number(f.textk) / 180 * kPi;
+  const double nx = BoxNumber(f.Textx);
+  const double ny = RoundHalfEven(BoxNumber(f.Textx2));
+  const double px = BoxNumber(f.Texty);
+  const double py = BoxNumber(f.Texty2);
+  const double th = BoxNumber(f.textk) / 180 * kPi;
   if (nx <= 0 || ny < 1 || (nx == 1 && ny == 1)) return;
   std::int32_t copied = 0;
   // A failing copy is passed over and the next one runs.
@@ -157,7 +155,7 @@ void ZukeiHairetsu(Form1& f) {
 
 void PaternZukeiPrint(Form1& f, std::uint8_t n, std::uint8_t mode) {
   if (f.ZukeiShurui != ZukeiShurui::PlacedRectangle) return;
-  if (f.Text1 != nullptr) f.Text1->SetText("パターン番号 " + std::to_string(n + 1));
+  f.Text1->SetText("パターン番号 " + std::to_string(n + 1));
   std::int32_t colour = f.GenzaiIro;
   if (mode == 1 && f.PaternKouhoKazu > 1) colour = 255;
   if (mode == 2) colour = f.HaikeiIroL;

@@ -30,7 +30,7 @@ Ends element_ends(const Form1& f, const LoopElement& el) {
 }
 
 void set_prompt(Form1& f, const std::string& text) {
-  if (f.Text1 != nullptr) f.Text1->SetText(text);
+  f.Text1->SetText(text);
 }
 
 void list_entity(Form1& f, const LoopElement& el) {
@@ -48,7 +48,7 @@ void list_entity(Form1& f, const LoopElement& el) {
 }
 
 void join_chain(Form1& f) {
-  const float g = static_cast<float>(box_number(f.Textx));
+  const float g = static_cast<float>(BoxNumber(f.Textx));
   set_prompt(f, "線連結できない");
   const std::int32_t n = f.LoopKazu;
   if (n > 2000 || n < 2) return;

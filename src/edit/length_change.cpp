@@ -64,7 +64,7 @@ void SenchouShuseiTen(Form1& f, double x, double y) {
 }
 
 void SenchouShusei(Form1& f) {
-  const double t = box_number(f.Textx);
+  const double t = BoxNumber(f.Textx);
   for (std::int32_t k = 0; k <= f.Senhozon2Kazu - 1; ++k) {
     const std::int32_t n = f.Senhozon2[k];
     if (n == 0) continue;
@@ -190,7 +190,7 @@ void blank_arc(Form1& f, std::int32_t c) {
 }  // namespace
 
 void EnkoShusei(Form1& f) {
-  const double t = box_number(f.Textx);
+  const double t = BoxNumber(f.Textx);
   const std::int32_t c = f.Enhozon2[0];
   if (c == 0) return;
   double s = f.EnKaishiKaku[c], e = f.EnShuuryouKaku[c];

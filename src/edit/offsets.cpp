@@ -64,7 +64,7 @@ void OffsetZettai(Form1& f) {
 
 void OffsetSoutai(Form1& f) {
   const double d = f.OffsetRyou;
-  const double n = box_number(f.Textx);
+  const double n = BoxNumber(f.Textx);
   if (f.Senhozon[0] != 0) {
     std::int32_t current = f.Senhozon[0];
     const double px = f.SenhozonX[0], py = f.SenhozonY[0];

@@ -36,10 +36,8 @@ namespace {
 constexpr const char* kKakuteiPrompt = "Escキーで取り消し。決定は右マウス";
 
 void set_prompt(Form1& f, const char* text) {
-  if (f.Text1 != nullptr) f.Text1->SetText(text);
+  f.Text1->SetText(text);
 }
-
-double box_value(const TextBox* box) { return box != nullptr ? LeadingNumber(box->Text()) : 0; }
 
 bool full_circle(double s, double e) { return s == 0 && e == 360; }
 
@@ -214,8 +212,8 @@ void HeikouCopyStock(Form1& f, double dx, double dy, std::int32_t count, std::in
 void CopySentakSet(Form1& f, std::int32_t count) {
   if (f.BatuTenFlag[1] == 1.0) {
     const double x0 = f.BatuTenX[0], y0 = f.BatuTenY[0];
-    const double x = x0 + count * (box_value(f.Textx) + f.BatuTenX[1] - x0);
-    const double y = y0 + count * (box_value(f.Texty) + f.BatuTenY[1] - y0);
+    const double x = x0 + count * (BoxNumber(f.Textx) + f.BatuTenX[1] - x0);
+    const double y = y0 + count * (BoxNumber(f.Texty) + f.BatuTenY[1] - y0);
     BatuTenClear(f);
     BatuTenStock(f, x, y);
   }
@@ -316,7 +314,7 @@ void DaisyouIdou(Form1& f, double xf, double yf, double cx, double cy) {
   f.DaisyouChuusinX = cx;
   f.DaisyouChuusinY = cy;
   DaisyouCopyStock(f, xf, yf, kMoveMode);
-  SunpouDaisyou(f, xf, yf, box_value(f.textk));
+  SunpouDaisyou(f, xf, yf, BoxNumber(f.textk));
 }
 
 void DaisyouCopy(Form1& f, double factor, double cx, double cy) {

@@ -74,7 +74,7 @@ class WorkFolder {
 };
 
 void show_status(Form1& f, const char* text) {
-  if (f.lblStatus) f.lblStatus->SetCaption(text);
+  f.lblStatus->SetCaption(text);
 }
 
 // Runs the converter on `input` (inside a work folder) and returns the path of its output, which
@@ -103,7 +103,6 @@ void replace_with(const fs::path& from, const fs::path& to) {
 }
 
 void prompt_top_left(Form1& f, const std::string& text) {
-  if (!f.Text1) return;
   if (f.MainForm)
     f.Text1->Move(0, 0, static_cast<int>(f.MainForm->Width() * 0.3),
                   static_cast<int>(f.MainForm->Height() * 0.048));
@@ -173,10 +172,10 @@ void DwgYomikomi(Form1& f) {
   ZUKEITOTAL(f);
   DxfYomikomiAto(f);
   if (f.InsertKazu > 0) DxfInsertHaichi(f);
-  if (f.Text1) f.Text1->SetText(name + "のファイル読み込みました。");
+  f.Text1->SetText(name + "のファイル読み込みました。");
   cmdall_Click(f);
   f.FileMei = name;
-  if (f.Text1) f.Text1->SetText(name + "を読み込みました｡       ");
+  f.Text1->SetText(name + "を読み込みました｡       ");
 }
 
 }  // namespace vn

@@ -15,10 +15,8 @@ void ZukeiKiritoriCopy(Form1& f) {
   // The copy ends silently on errors.
   RunUnderErrorTrap(nullptr, ErrorBox::Silent(), [&] {
     BuhinFileHozon(f, (sys::ProgramFolder() / kClipboardFileName).string());
-    if (f.Text1) {
-      if (f.ClipMode == ClipMode::Copy) f.Text1->SetText("コピーしました");
-      else if (f.ClipMode == ClipMode::Cut) f.Text1->SetText("切り取りました");
-    }
+    if (f.ClipMode == ClipMode::Copy) f.Text1->SetText("コピーしました");
+    else if (f.ClipMode == ClipMode::Cut) f.Text1->SetText("切り取りました");
     ZukeiZenPrint(f);
   });
 }
@@ -26,7 +24,7 @@ void ZukeiKiritoriCopy(Form1& f) {
 void BuhinHarituke(Form1& f) {
   const auto clip = sys::ProgramFolder() / kClipboardFileName;
   if (!sys::FileExists(clip)) {
-    if (f.lblStatus) f.lblStatus->SetCaption("ファイル無し");
+    f.lblStatus->SetCaption("ファイル無し");
     return;
   }
   f.OpenFileMei = clip.string();

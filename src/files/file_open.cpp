@@ -33,11 +33,10 @@ namespace {
 constexpr int kMbCancelTryContinue = 6;
 
 void set_text1(Form1& f, const std::string& text) {
-  if (f.Text1) f.Text1->SetText(text);
+  f.Text1->SetText(text);
 }
 
 void set_status(Form1& f, const std::string& text, std::int32_t color = -1) {
-  if (!f.lblStatus) return;
   if (color >= 0) f.lblStatus->SetForeColor(color);
   f.lblStatus->SetCaption(text);
 }
@@ -47,7 +46,7 @@ void set_caption(Form1& f, const std::string& caption) {
 }
 
 void prompt_to_top_left(Form1& f) {
-  if (!f.Text1 || !f.MainForm) return;
+  if (!f.MainForm) return;
   f.Text1->Move(0, 0, static_cast<int>(f.MainForm->Width() * 0.3),
                 static_cast<int>(f.MainForm->Height() * 0.048));
 }
@@ -80,7 +79,7 @@ void FileHirakuDialog(Form1& f) {
         RunUnderErrorTrap(f.ui, ErrorBox::Silent(), [&] {
           prompt_to_top_left(f);
           f.Up.SunpouKariKettei(f, f.SunpouShurui, f.SunpouKariHyouji);
-          if (f.Optclear) f.Optclear->SetFocus();
+          f.Optclear->SetFocus();
         });
         FileDialogRequest req;
         req.title = "ファイルを開く";
@@ -127,8 +126,8 @@ void FileYomikomi(Form1& f) {
     RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] {
       if (f.UnDoMode == kUnDoNormal && (f.UnDoKazu > 0 || !f.UnDoOpenedFile.empty())) {
         UnDoFilesDelete(f);
-        if (f.Optback) f.Optback->SetEnabled(false);
-        if (f.Optgo) f.Optgo->SetEnabled(false);
+        f.Optback->SetEnabled(false);
+        f.Optgo->SetEnabled(false);
         f.UnDoNo = 0;
         f.UnDoKazu = 0;
       }

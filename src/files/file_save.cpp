@@ -30,13 +30,13 @@ namespace {
 constexpr const char* kCannotSave = "保存できませんでした｡";
 
 void set_text1(Form1& f, const std::string& text) {
-  if (f.Text1) f.Text1->SetText(text);
+  f.Text1->SetText(text);
 }
 void set_caption(Form1& f, const std::string& caption) {
   if (f.MainForm) f.MainForm->SetCaption(caption);
 }
 void clear_status(Form1& f) {
-  if (f.lblStatus) f.lblStatus->SetCaption("");
+  f.lblStatus->SetCaption("");
 }
 
 // Splits the "desc|pattern|desc|pattern" filter form (a trailing "|" allowed).
@@ -133,7 +133,7 @@ void SaveDialogAtDrawing(FileDialogRequest& req, const std::string& drawing) {
 void FileHozon(Form1& f, std::uint8_t kind) {
   std::string name;
   if (RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] {
-        if (f.Text1 && f.MainForm)
+        if (f.MainForm)
           f.Text1->Move(0, 0, static_cast<int>(f.MainForm->Width() * 0.3),
                         static_cast<int>(f.MainForm->Height() * 0.048));
         const char* filter =

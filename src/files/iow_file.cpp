@@ -486,7 +486,7 @@ bool openflieiow(Form1& f, std::string_view bytes) {
           case kIowTagMoji: whole = IowMojiFileOut(f, r); break;
           case kIowTagSunpou:
             f.JidouBairitu = 0;
-            if (f.Commandjibairitu) f.Commandjibairitu->SetBackColor(kButtonFace);
+            f.Commandjibairitu->SetBackColor(kButtonFace);
             whole = iowsunpoufileout(f, r);
             break;
           case kIowTagBlock: whole = IowBlockFileOut(f, r); break;

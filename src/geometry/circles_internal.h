@@ -17,7 +17,7 @@
 namespace vn::circles {
 
 inline void prompt(Form1& f, const std::string& text) {
-  if (f.Text1 != nullptr) f.Text1->SetText(text);
+  f.Text1->SetText(text);
 }
 inline double dist(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 inline double dist2(Vec2 a, Vec2 b) {

@@ -24,13 +24,12 @@ namespace {
 constexpr std::uint8_t kDeformTool = 14;
 
 void prompt(Form1& f, const std::string& text) {
-  if (f.Text1 != nullptr) f.Text1->SetText(text);
+  f.Text1->SetText(text);
 }
-double box_value(const TextBox* box) { return box == nullptr ? 0 : LeadingNumber(box->Text()); }
 bool box_empty(const TextBox* box) { return box == nullptr || box->Text().empty(); }
 void show_centre(Form1& f) {
-  if (f.Textx != nullptr) f.Textx->SetText(FormatGeneral(f.PenCX));
-  if (f.Texty != nullptr) f.Texty->SetText(FormatGeneral(f.PenCY));
+  f.Textx->SetText(FormatGeneral(f.PenCX));
+  f.Texty->SetText(FormatGeneral(f.PenCY));
 }
 double direction(double cx, double cy, double x, double y) {
   return SenKakudoSeppen(cx, cy, x, y).SenKakudo;
@@ -166,9 +165,9 @@ void ChuushinTenEn(Form1& f) {
 
 void REnkoChuushin(Form1& f, double x, double y) {
   Joutai3Kakutei(f);
-  f.PenCX = box_value(f.Textx);
-  f.PenCY = box_value(f.Texty);
-  f.PenR = box_value(f.Textr);
+  f.PenCX = BoxNumber(f.Textx);
+  f.PenCY = BoxNumber(f.Texty);
+  f.PenR = BoxNumber(f.Textr);
   f.PenKaishiKaku = direction(f.PenCX, f.PenCY, f.BatuTenX[1], f.BatuTenY[1]);
   f.PenShuuryouKaku = direction(f.PenCX, f.PenCY, x, y);
   EnStock(f);

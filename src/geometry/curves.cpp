@@ -64,7 +64,7 @@ double basis(double u) {
 
 void TsukatenKyokusen(Form1& f) {
   if (f.TsukatenKazu < 2) return;
-  const double k = f.Textx != nullptr ? LeadingNumber(f.Textx->Text()) : 0;
+  const double k = BoxNumber(f.Textx);
   if (k == 2) TsukatenBezier(f);
   else if (k == 3) TsukatenBSplineEnko(f);
   else if (k == 4) TsukatenYSpline(f);

@@ -24,12 +24,11 @@ constexpr double kHalfPi = 1.570796326794895;
 constexpr int kMaxPieces = 400;
 constexpr int kMinPieces = 8;
 
-double box_value(const TextBox* box) { return box != nullptr ? LeadingNumber(box->Text()) : 0; }
 void set_box(TextBox* box, double v) {
   if (box != nullptr) box->SetText(FormatGeneral(v));
 }
 void prompt(Form1& f, const std::string& text) {
-  if (f.Text1 != nullptr) f.Text1->SetText(text);
+  f.Text1->SetText(text);
 }
 
 int markers_in_use(const Form1& f) {
@@ -127,14 +126,14 @@ void DaenStock(Form1& f) {
   double t0 = f.DaenKaishiKaku, t1 = f.DaenShuuryouKaku;
   if (t0 < 0) t0 += kTwoPi;
   if (t1 < 0) t1 += kTwoPi;
-  const double a = box_value(f.Textx2), b = box_value(f.Texty2);
-  const double theta = Round15(box_value(f.textk) * kPi / 180);
-  const double cx = box_value(f.Textx), cy = box_value(f.Texty);
-  double n = box_value(f.Textbun);
+  const double a = BoxNumber(f.Textx2), b = BoxNumber(f.Texty2);
+  const double theta = Round15(BoxNumber(f.textk) * kPi / 180);
+  const double cx = BoxNumber(f.Textx), cy = BoxNumber(f.Texty);
+  double n = BoxNumber(f.Textbun);
   if (n > kMaxPieces) n = kMaxPieces;
   if (n < kMinPieces) {
     n = kMinPieces;
-    if (f.Textbun != nullptr) f.Textbun->SetText("8");
+    f.Textbun->SetText("8");
   }
   const int pieces = static_cast<int>(RoundHalfEven(n));
   if (t1 > t0) {
@@ -194,7 +193,7 @@ void DaenClick(Form1& f, float x, float y, bool right, bool left, bool middle) {
     return;
   }
   if (right && markers_in_use(f) == 3) {
-    if (f.Textbun != nullptr) f.Textbun->SetText("48");
+    f.Textbun->SetText("48");
     DaenStock(f);
     BatuTenClear(f);
   }

@@ -13,16 +13,16 @@ namespace vn {
 namespace {
 
 void prompt(Form1& f, const char* text) {
-  if (f.Text1) f.Text1->SetText(text);
+  f.Text1->SetText(text);
 }
 
 }  // namespace
 
 void MizoShijiHyouji(Form1& f) {
   HyoujiXYR(f);
-  if (f.lblx) f.lblx->SetCaption("距離");
-  if (f.lbly) f.lbly->SetCaption("　幅");
-  if (f.lblr) f.lblr->SetCaption("深さ");
+  f.lblx->SetCaption("距離");
+  f.lbly->SetCaption("　幅");
+  f.lblr->SetCaption("深さ");
   Text1Haba30(f);
   prompt(f,
          "角溝を付けたい線を左マウスでクリックして、溝が付く方を中マウスでクリックせよ、線端と溝中"
@@ -32,8 +32,8 @@ void MizoShijiHyouji(Form1& f) {
 void TakakukeiShijiHyouji(Form1& f) {
   FocusOn(f, f.Optclear);
   HyoujiXY(f);
-  if (f.lblx) f.lblx->SetCaption("円半径");
-  if (f.lbly) f.lbly->SetCaption("角  数");
+  f.lblx->SetCaption("円半径");
+  f.lbly->SetCaption("角  数");
   Text1Haba30(f);
   prompt(f, "画面を左・中マウスでクリックして、半径を打ち込んで角数を打て。");
 }

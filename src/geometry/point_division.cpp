@@ -14,7 +14,7 @@ namespace vn {
 namespace {
 
 double division_count(const Form1& f) {
-  return f.Textbun != nullptr ? LeadingNumber(f.Textbun->Text()) : 0;
+  return BoxNumber(f.Textbun);
 }
 
 void store_point(Form1& f, double x, double y) {

@@ -13,16 +13,14 @@ namespace vn {
 
 namespace {
 
-double box_value(const TextBox* t) { return t ? LeadingNumber(t->Text()) : 0; }
-
 // More corners than this would not fit the count, and no side of such a polygon could be seen.
 constexpr double kMaxCorners = 32767;
 
 }  // namespace
 
 void TakakukeiStock(Form1& f) {
-  double r = box_value(f.Textx);
-  const double count = std::floor(box_value(f.Texty));
+  double r = BoxNumber(f.Textx);
+  const double count = std::floor(BoxNumber(f.Texty));
   if (!(r > 0) || count < 3 || count > kMaxCorners) return;
   const int n = static_cast<int>(count);
   const double theta = kPi / n;

@@ -167,7 +167,7 @@ double MojiGaikeiSenka(Form1& f, const std::string& character) {
   // The main window's font for outlines: the current text font at the typed height.
   FontSpec font;
   font.name = f.MojiFont.empty() ? std::string("ＭＳ Ｐ明朝") : f.MojiFont;
-  const double h = f.Textx != nullptr ? LeadingNumber(f.Textx->Text()) : 0;
+  const double h = BoxNumber(f.Textx);
   font.height = h >= 1 && h < 10000 ? static_cast<int>(std::lround(h)) : 12;
   const std::vector<GlyphOutline> outlines = f.picmain->GlyphOutlines(character, font);
   if (outlines.empty()) return 0;
@@ -204,8 +204,8 @@ double MojiGaikeiSenka(Form1& f, const std::string& character) {
 }
 
 void MojiSenka(Form1& f) {
-  const std::string s = f.TextMoji != nullptr ? f.TextMoji->Text() : std::string();
-  const double h = f.Textx != nullptr ? LeadingNumber(f.Textx->Text()) : 0;
+  const std::string s = f.TextMoji->Text();
+  const double h = BoxNumber(f.Textx);
   const float a = static_cast<float>(h / 8);
   const double w = f.GaikeiHabaHi;
   for (const std::string& ch : characters_of(s)) {

@@ -37,8 +37,8 @@ void WireValueBoxes(Form1& f) {
   wire(f, f.TxtBairitu, TxtBairitu_KeyPress, true);
   wire(f, f.Txtketa, Txtketa_KeyPress, true);
   // Entering either dimension box selects its whole text.
-  if (f.TxtBairitu != nullptr) f.TxtBairitu->GotFocus = [&f] { TextSet(f, f.TxtBairitu); };
-  if (f.Txtketa != nullptr) f.Txtketa->GotFocus = [&f] { TextSet(f, f.Txtketa); };
+  f.TxtBairitu->GotFocus = [&f] { TextSet(f, f.TxtBairitu); };
+  f.Txtketa->GotFocus = [&f] { TextSet(f, f.Txtketa); };
 }
 
 }  // namespace vn

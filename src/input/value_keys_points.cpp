@@ -91,11 +91,9 @@ const std::array<EventRow<E>, 1> kY3Rows = {{
 }};
 
 void texty2_key(Form1& f, int& key) {
-  if (f.Texty2 != nullptr) {
-    const bool enter = enter_pressed(f.Texty2, key);
-    if (!enter && key == 0) return;
-    if (enter) key = kKeyReturn;  // the colour picker tests Enter itself
-  }
+  const bool enter = enter_pressed(f.Texty2, key);
+  if (!enter && key == 0) return;
+  if (enter) key = kKeyReturn;  // the colour picker tests Enter itself
   if (colour_picking(f) && key != kKeyReturn) {
     text_colour_key(f, key);
     return;

@@ -49,7 +49,6 @@ const std::array<EventRow<E>, 2> kDivisionRows = {{
 
 void Textbun_KeyPress(Form1& f, int& key) {
   if (!enter_pressed(f.Textbun, key)) return;
-  if (f.Textbun == nullptr) return;
   f.SuusikiKekka = f.Textbun->Text();
   SuusikiKeisan(f.SuusikiKekka);
   // A formula that does not evaluate counts as the number it begins with.
@@ -62,14 +61,14 @@ void Textbun_KeyPress(Form1& f, int& key) {
 }
 
 void TxtBairitu_KeyPress(Form1& f, int& key) {
-  if (key != kKeyReturn || f.TxtBairitu == nullptr) return;
+  if (key != kKeyReturn) return;
   const double v = plain_number(f, f.TxtBairitu);
   show(f.TxtBairitu, v <= 0 ? std::string("5") : FormatGeneral(v));
   TextSet(f, f.Txtketa);
 }
 
 void Txtketa_KeyPress(Form1& f, int& key) {
-  if (key != kKeyReturn || f.Txtketa == nullptr) return;
+  if (key != kKeyReturn) return;
   const double v = plain_number(f, f.Txtketa);
   show(f.Txtketa, 0 < v && v < 6 ? FormatGeneral(v) : std::string("1"));
   TextSet(f, f.TxtBairitu);

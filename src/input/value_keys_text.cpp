@@ -71,7 +71,6 @@ void TextMoji_KeyPress(Form1& f, int& key) {
 }
 
 void WireTextMoji(Form1& f) {
-  if (f.TextMoji == nullptr) return;
   f.TextMoji->KeyDown = [&f](int& key, int shift) { TextMoji_KeyDown(f, key, shift); };
   f.TextMoji->KeyPress = [&f](int& key) { TextMoji_KeyPress(f, key); };
 }

@@ -15,12 +15,13 @@ namespace vn {
 
 // Gives a control the focus; its focus event runs once the handler has returned.
 inline void FocusOn(Form1& f, Control* c) {
-  if (c) f.form.SetFocus(*c);
+  f.form.SetFocus(*c);
 }
 
-// Shows a value box and its label, the label with the given caption (none: caption kept).
+// Shows a value box and its label (none: a box without one), the label with the given caption
+// (none: caption kept).
 inline void ShowBox(Control* box, Label* label, const char* caption = nullptr) {
-  if (box) box->SetVisible(true);
+  box->SetVisible(true);
   if (label) {
     label->SetVisible(true);
     if (caption) label->SetCaption(caption);
@@ -28,26 +29,26 @@ inline void ShowBox(Control* box, Label* label, const char* caption = nullptr) {
 }
 
 inline void SetBoxText(TextBox* t, const std::string& text) {
-  if (t) t->SetText(text);
+  t->SetText(text);
 }
 
 inline void ShowControl(Control* c) {
-  if (c) c->SetVisible(true);
+  c->SetVisible(true);
 }
 
 inline void SetLabelCaption(Label* l, const char* caption) {
-  if (l) l->SetCaption(caption);
+  l->SetCaption(caption);
 }
 
 // A caption in black, for a label another command may have left coloured.
 inline void SetForeBlack(Label* l) {
-  if (l) l->SetForeColor(kBlack);
+  l->SetForeColor(kBlack);
 }
 
 // The prompt box at the given fraction of the window's width, showing the text.
 inline void ArmPrompt(Form1& f, double width, const std::string& text) {
   Text1Haba(f, width);
-  if (f.Text1) f.Text1->SetText(text);
+  f.Text1->SetText(text);
 }
 
 // A starting value in whole units (cut toward minus infinity), as a box shows it.
@@ -61,8 +62,8 @@ inline void ArmPickThenAct(Form1& f, bool colours = false) {
   f.HaniSentak = 1;
   f.SentakMode = SentakMode::Add;
   if (!colours) return;
-  if (f.cmdHani) f.cmdHani->SetBackColor(kArmedButtonColour);
-  if (f.cmdTuika) f.cmdTuika->SetBackColor(kArmedButtonColour);
+  f.cmdHani->SetBackColor(kArmedButtonColour);
+  f.cmdTuika->SetBackColor(kArmedButtonColour);
 }
 
 // Runs an arming step that traps run-time errors: the box shows the error number, two blanks and

@@ -20,7 +20,6 @@ void show(std::initializer_list<Control*> cs) {
 }  // namespace
 
 void Text1Haba(Form1& f, double width_fraction) {
-  if (!f.Text1) return;
   f.Text1->Move(0, 0, px(width_fraction * f.MadoHaba), px(0.048 * f.MadoTakasa));
 }
 
@@ -28,7 +27,6 @@ void Text1Kakudai(Form1& f) { Text1Haba(f, 0.32); }
 void Text1Haba30(Form1& f) { Text1Haba(f, 0.3); }
 
 void TextMojiHaba(Form1& f, double width_fraction) {
-  if (!f.TextMoji) return;
   f.TextMoji->Move(px(0.08 * f.MadoHaba), px(0.0467 * f.MadoTakasa),
                    px(width_fraction * f.MadoHaba), px(0.0225 * f.MadoTakasa));
 }
@@ -38,7 +36,7 @@ void NyuryokuBoxKakusu(Form1& f) {
                                                     f.Lblx2, f.Texty2, f.Lbly2}) {
     if (c) c->SetVisible(false);
   }
-  if (f.Lbly2) f.Lbly2->SetForeColor(kBlack);
+  f.Lbly2->SetForeColor(kBlack);
   for (Control* c : std::initializer_list<Control*>{f.Textx3, f.Lblx3, f.Texty3, f.Lbly3, f.Textr,
                                                     f.lblr, f.textk, f.lblk, f.Textbun, f.lblxx,
                                                     f.Lblofsetx, f.Lblkaisu, f.TextMoji}) {

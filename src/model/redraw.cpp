@@ -54,7 +54,7 @@ void set_sentak_haba(Form1& f) {
 }
 
 void give_canvas_focus(Form1& f) {
-  if (f.Picmain != nullptr) f.Picmain->SetFocus();
+  f.Picmain->SetFocus();
 }
 
 // Red X marks of the temporary markers in slots 0..100 strictly inside the view.
@@ -268,7 +268,7 @@ void ZukeiZenPrint(Form1& f) {
   if (f.IchimaiTenkaiMode != IchimaiTenkaiMode::None || f.RittaiMode == RittaiMode::On)
     step([&] { f.Up.SanmenMojiPrint(f); });
   if (s != nullptr) s->SetDrawStyle(style);
-  if (f.lblStatus != nullptr) step([&] { f.lblStatus->SetCaption(""); });
+  step([&] { f.lblStatus->SetCaption(""); });
   if (s != nullptr) s->SetDrawMode(mode);
   if (f.PatQKouhoKazu > 1) step([&] { f.Up.PatQKaku(f, f.PatQKouhoNo); });
 }

@@ -31,8 +31,8 @@ void JMojiStock(Form1& f, std::int32_t angle, double x, double y, double height,
 
   f.Moji3Flag = 1;
   // The origin stays in the third-point boxes, where the text keys and the next text read it.
-  if (f.Textx3) f.Textx3->SetText(FormatGeneral(x));
-  if (f.Texty3) f.Texty3->SetText(FormatGeneral(y));
+  f.Textx3->SetText(FormatGeneral(x));
+  f.Texty3->SetText(FormatGeneral(y));
   JMojiPrintSub(f, f.picmain);
 }
 

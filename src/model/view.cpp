@@ -38,8 +38,8 @@ void StartView(Form1& f, int canvas_width_px, float gamen_hi) {
 
 void ZuumReset(Form1& f) {
   f.ZuumMode = ZuumMode::None;
-  if (f.cmdzuum != nullptr) f.cmdzuum->SetBackColor(kZuumButtonRest);
-  if (f.cmdall != nullptr) f.cmdall->SetBackColor(kZuumButtonRest);
+  f.cmdzuum->SetBackColor(kZuumButtonRest);
+  f.cmdall->SetBackColor(kZuumButtonRest);
 }
 
 }  // namespace vn

@@ -15,16 +15,14 @@ namespace vn {
 
 namespace {
 
-double box_number(const TextBox* box) { return box != nullptr ? LeadingNumber(box->Text()) : 0; }
-
 void end_dimension_change(Form1& f) {
   f.SunpouChiBairitu = 1.0f;
   f.SunpouHenkouMode = SunpouHenkouMode::None;
 }
 
 void cursor_to_pen(Form1& f) {
-  f.PenX1 = box_number(f.txtx);
-  f.PenY1 = box_number(f.txty);
+  f.PenX1 = BoxNumber(f.txtx);
+  f.PenY1 = BoxNumber(f.txty);
 }
 
 void set_height(Form1& f) { f.GamenTakasa = static_cast<double>(f.GamenHi) * f.GamenHaba; }
@@ -45,10 +43,8 @@ void vbWheelMinus(Form1& f) {
   set_height(f);
   ApplyView(f);
   SaigaZen(f);
-  if (f.Timer2 != nullptr) {
-    f.Timer2->SetEnabled(true);
-    f.Timer2->SetInterval(1000);
-  }
+  f.Timer2->SetEnabled(true);
+  f.Timer2->SetInterval(1000);
   GomuSaiga(f, f.PenX2, f.PenY2);
 }
 
@@ -69,14 +65,14 @@ void vbWheelPlus(Form1& f) {
 
 void Timer2_Timer(Form1& f) {
   ZukeiZenPrint(f);
-  if (f.Timer2 != nullptr) f.Timer2->SetEnabled(false);
+  f.Timer2->SetEnabled(false);
 }
 
 void cmdall_gotfocus(Form1& f) {
   end_dimension_change(f);
   ZuumReset(f);
   f.ZuumMode = ZuumMode::Fitting;
-  if (f.cmdall != nullptr) f.cmdall->SetBackColor(kZuumButtonArmed);
+  f.cmdall->SetBackColor(kZuumButtonArmed);
   ZentaiHani(f);
   if (f.HaniAri == 0 || (f.HaniXmax == 0 && f.HaniXmin == 0)) {
     ZuumReset(f);
@@ -136,7 +132,7 @@ void GomuSaiga(Form1& f, double x, double y) {
 void Optclear_GotFocus(Form1& f) { f.IdouMode = IdouMode::None; }
 
 void Texty3_LostFocus(Form1& f) {
-  if (f.IchimaiTenkaiMode == IchimaiTenkaiMode::On) f.KyokushinRyou = box_number(f.Texty3);
+  if (f.IchimaiTenkaiMode == IchimaiTenkaiMode::On) f.KyokushinRyou = BoxNumber(f.Texty3);
 }
 
 }  // namespace vn

@@ -91,10 +91,10 @@ std::int32_t SousaKoutenSet(Form1& f) {
 
 void HatchingSet(Form1& f) {
   empty_crossings(f);
-  const double typed_angle = f.Texty ? LeadingNumber(f.Texty->Text()) : 0;
+  const double typed_angle = BoxNumber(f.Texty);
   const double a = std::fmod(RoundHalfEven(typed_angle), 180.0);
   const double th = a / 180 * kPi;
-  const double n = f.Textx ? LeadingNumber(f.Textx->Text()) : 0;
+  const double n = BoxNumber(f.Textx);
   if (n < 1) return;
   LoopMinMax(f, 0);
   const double w = std::fabs(f.HaniXmax - f.HaniXmin);

@@ -327,8 +327,7 @@ void LoopShikakuKakomi(Form1& f) {
   LoopMinMax(f, kept);
   const double area = (f.HaniXmax - f.HaniXmin) * (f.HaniYmax - f.HaniYmin);
   const double cm2 = std::floor(area * 1000 + 0.5) / 100000;
-  if (f.Text1)
-    f.Text1->SetText("回転角度" + FormatGeneral(kept) + "度\r\n面積" + FormatGeneral(cm2) + "c㎡");
+  f.Text1->SetText("回転角度" + FormatGeneral(kept) + "度\r\n面積" + FormatGeneral(cm2) + "c㎡");
 }
 
 void LoopKaishiSet(Form1& f) {

@@ -80,7 +80,7 @@ void ZenchouHyouji(Form1& f, double x, double y) {
   }
   total = std::floor(total * 1000 + 0.5) / 1000;
   const std::string len = FormatGeneral(total);
-  if (f.Text1) f.Text1->SetText(len + " mm");
+  f.Text1->SetText(len + " mm");
   f.MojiTakasa = 0.015 * f.GamenHaba;
   f.MojiKakudo = 0;
   f.MojiText = "全長" + len + " mm    ";
@@ -102,7 +102,7 @@ void JuusinChuusinSen(Form1& f) {
   f.PenSenshu = 3;
   f.PenIro = kCyusenIro;
   store_line(f, f.JuusinX, f.HaniYmax, f.JuusinX, f.HaniYmin);
-  if (f.Text1) f.Text1->SetText("図形の重心の中心線である｡");
+  f.Text1->SetText("図形の重心の中心線である｡");
 }
 
 void ChuusinSenSet(Form1& f) {

@@ -269,7 +269,7 @@ void loopknestset(Form1& f) {
 void LoopKrickset(Form1& f) { krick(f, kTol); }
 
 void LoopKrickGosaset(Form1& f) {
-  const float t = f.Textx ? static_cast<float>(LeadingNumber(f.Textx->Text())) : 0.0f;
+  const float t = static_cast<float>(BoxNumber(f.Textx));
   krick(f, t);
 }
 

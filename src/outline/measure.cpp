@@ -200,7 +200,7 @@ void MensekiJuusin(Form1& f, double x, double y) {
     if (f.SenIro[f.SenKouho[0]] == kYellow) measure_loop();
   }
   if (f.LoopTojiFlag != 1) {
-    if (f.Text1) f.Text1->SetText("ループ図形でない");
+    f.Text1->SetText("ループ図形でない");
     return;
   }
   for (const std::int32_t c : f.MensekiAnaEn) {
@@ -252,15 +252,15 @@ void MensekiJuusin(Form1& f, double x, double y) {
 }
 
 void MensekiHyouji(Form1& f) {
-  double rho = f.Texty ? LeadingNumber(f.Texty->Text()) : 0;
+  double rho = BoxNumber(f.Texty);
   if (rho <= 0) {
     rho = 7.85;
-    if (f.Texty) f.Texty->SetText("7.85");
+    f.Texty->SetText("7.85");
   }
-  double t = static_cast<float>(f.Textx ? LeadingNumber(f.Textx->Text()) : 0);
+  double t = static_cast<float>(BoxNumber(f.Textx));
   if (!(t > 0)) {
     t = 1;
-    if (f.Textx) f.Textx->SetText("1");
+    f.Textx->SetText("1");
   }
   f.PenCX = f.JuusinX;
   f.PenCY = f.JuusinY;
@@ -290,14 +290,13 @@ void MensekiHyouji(Form1& f) {
       "cm4" + "   断面係数（上）＝" + FormatGeneral(r3(f.NijiMoment / f.UeKyori)) +
       "cm3  断面係数（下）＝" + FormatGeneral(r3(f.NijiMoment / f.ShitaKyori)) + "cm3" +
       "   断面２次半径＝" + FormatGeneral(r3(gyration)) + "cm";
-  if (f.Text1) f.Text1->SetText(line);
+  f.Text1->SetText(line);
 }
 
 void ZukeiZokusei(Form1& f, double x, double y) {
   // A wider prompt box, so that the long report line fits.
-  if (f.Text1)
-    f.Text1->Move(0, 0, static_cast<int>(RoundHalfEven(0.4 * f.MadoHaba)),
-                  static_cast<int>(RoundHalfEven(0.05 * f.MadoTakasa)));
+  f.Text1->Move(0, 0, static_cast<int>(RoundHalfEven(0.4 * f.MadoHaba)),
+                static_cast<int>(RoundHalfEven(0.05 * f.MadoTakasa)));
   SenhozonClear(f);
   EnhozonClear(f);
   SenSentak(f, x, y);
@@ -330,7 +329,7 @@ void ZukeiZokusei(Form1& f, double x, double y) {
              FormatGeneral(f.TenKensakuX[0]) + " , " + FormatGeneral(f.TenKensakuY[0]) + ")";
     have = true;
   }
-  if (have && f.Text1) f.Text1->SetText(report);
+  if (have) f.Text1->SetText(report);
   for (std::int32_t c = 1; c <= f.MojiKazu; ++c) {
     const JMojiRecord& m = f.JMojiTable[c];
     if (m.Joutai == kJoutaiErased) continue;
@@ -343,7 +342,7 @@ void ZukeiZokusei(Form1& f, double x, double y) {
     const double len = RoundHalfEven(MojiByteSu(m.Text) * m.Takasa * 0.5 * m.HabaHi);
     TenKaiten(f, m.X, m.Y, x, y, -f.MojiKakudo);
     const double xr = f.KaitenTenX, yr = f.KaitenTenY;
-    if (m.X < xr && xr < m.X + len && m.Y - m.Takasa < yr && yr < m.Y && f.Text1) {
+    if (m.X < xr && xr < m.X + len && m.Y - m.Takasa < yr && yr < m.Y) {
       f.Text1->SetText("OnOff=" + std::to_string(m.Joutai) + " 番号=" + std::to_string(c) +
                        " 原点 x=" + FormatGeneral(std::floor(m.X)) +
                        " y=" + FormatGeneral(std::floor(m.Y)) + m.Font + "「 " + m.Text + " 」 ");

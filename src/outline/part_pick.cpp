@@ -177,10 +177,10 @@ void GaikeiLoopSet(Form1& f) {
   LoopKrickset(f);
   // Nothing traced counts as not closed, whatever an earlier trace left in the flag.
   if (f.LoopTojiFlag == 0 || f.LoopKazu == 0) {
-    if (f.Text1) f.Text1->SetText("外形がループで無い。");
+    f.Text1->SetText("外形がループで無い。");
     return;
   }
-  if (f.lblStatus) f.lblStatus->SetCaption("外形がループ");
+  f.lblStatus->SetCaption("外形がループ");
   f.LoopMaxKazu = f.LoopKazu;
   f.NcTokeiFlag = nc_direction(f);
   LoopHoukouSet(f);
@@ -200,13 +200,13 @@ void EnAnaLoopSet(Form1& f) {
   EnNaiSentak(f);
   if (f.GroopMode > GroopMode::None || f.NestMode != NestMode::None) return;
   NcHenkan(f);
-  if (f.Text1) f.Text1->SetText("ループだ  ");
+  f.Text1->SetText("ループだ  ");
   JoutaiOkikae(f, 6, 1);
 }
 
 void NcHenkan(Form1& f) {
   f.NcTokeiFlag = 0;
-  f.NcAproachNagasa = f.Texty ? LeadingNumber(f.Texty->Text()) : 0;
+  f.NcAproachNagasa = BoxNumber(f.Texty);
   f.Up.NcMurasakiEnSet(f);
   f.Up.NcMurasakiLoopSet(f);
   f.Up.NcTenSet(f);

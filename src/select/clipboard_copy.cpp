@@ -32,7 +32,7 @@ void write_back(Form1& f, const KeptWindow& k) {
 }
 
 void set_text1(Form1& f, const char* t) {
-  if (f.Text1) f.Text1->SetText(t);
+  f.Text1->SetText(t);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ namespace vn {
 namespace {
 
 void focus_neutral(Form1& f) {
-  if (f.Optclear != nullptr) f.Optclear->SetFocus();
+  f.Optclear->SetFocus();
 }
 
 // Which lines and circles a kind takes, by colour and line type.

@@ -14,7 +14,7 @@ namespace vn {
 namespace {
 
 void set_prompt(Form1& f, const std::string& text) {
-  if (f.Text1 != nullptr) f.Text1->SetText(text);
+  f.Text1->SetText(text);
 }
 
 // The group a state stands for, counting selected members (2001..2999) by their group; 0 else.

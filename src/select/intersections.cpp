@@ -220,7 +220,7 @@ void EnSenSetsudan(Form1& f) {
     if (chosen >= 0) cut_listed_line(f, g, f.TenKensakuX[chosen], f.TenKensakuY[chosen]);
   }
   Senhozon2Reset(f);
-  if (f.Text1) f.Text1->SetText("円で線を切った");
+  f.Text1->SetText("円で線を切った");
 }
 
 }  // namespace vn

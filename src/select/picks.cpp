@@ -218,8 +218,7 @@ void SenJouhouHyouji(Form1& f, double x, double y) {
   const int n = f.SenJoutai[line] - kBlockCodeBase;
   const Block3DRecord& b = f.Block3DTable[n];
   auto blank = [](long long v) { return (v < 0 ? "" : " ") + std::to_string(v); };
-  if (f.lblStatus != nullptr)
-    f.lblStatus->SetCaption(blank(b.Kata) + ":" + blank(n) + "-" + blank(b.ChoutenKazu));
+  f.lblStatus->SetCaption(blank(b.Kata) + ":" + blank(n) + "-" + blank(b.ChoutenKazu));
   f.KrickSen[0] = line;
   f.Senhozon3D[0] = static_cast<std::uint8_t>(n);
   const double d1 = std::hypot(x - f.SenX1[line], y - f.SenY1[line]);

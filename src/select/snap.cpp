@@ -55,7 +55,7 @@ void append_solid_point(Form1& f, std::int32_t i) {
 }  // namespace
 
 void LblStatusSet(Form1& f, const std::string& text) {
-  if (f.lblStatus) f.lblStatus->SetCaption(text);
+  f.lblStatus->SetCaption(text);
 }
 
 void KrickTenKensaku(Form1& f, double x, double y) {

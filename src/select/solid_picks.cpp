@@ -35,9 +35,8 @@ void Senhozon3DStock(Form1& f, double x, double y) {
     if (s <= kBlockCodeBase) continue;
     const int n = s - kBlockCodeBase;
     const Block3DRecord& b = f.Block3DTable[n];
-    if (f.Text1 != nullptr)
-      f.Text1->SetText("立体の種類:" + with_blank(b.Kata) + "  立体番号:" + with_blank(n) + "-" +
-                       with_blank(b.ChoutenKazu));
+    f.Text1->SetText("立体の種類:" + with_blank(b.Kata) + "  立体番号:" + with_blank(n) + "-" +
+                     with_blank(b.ChoutenKazu));
     int free_slot = -1;
     bool listed = false;
     for (int i = 0; i <= 100; ++i) {

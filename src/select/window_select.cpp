@@ -248,7 +248,7 @@ void GroopSentakMark2000(Form1& f) {
     if (group_taken(f, g)) GroopSentak2000(f, static_cast<std::uint8_t>(g));
   f.Groopkk = next_free_group(f);
   if (selected_group_list_count(f) + f.Groopkk > 198) {
-    if (f.Text1) f.Text1->SetText(kGroopLimitMessage);
+    f.Text1->SetText(kGroopLimitMessage);
     Joutai2Modosu(f);
   }
 }

@@ -15,7 +15,6 @@ namespace {
 constexpr std::size_t kPoints = 100;  // point 99 holds the far corner of the box
 constexpr double kConverged = 0.000001;
 
-double box_number(const TextBox* box) { return box != nullptr ? LeadingNumber(box->Text()) : 0; }
 float single(double v) { return static_cast<float>(v); }
 
 void put(Form1& f, std::size_t k, double x, double y) {
@@ -53,9 +52,9 @@ double board_angle(double w, double h, double t, int p) {
 
 void TenGunIdouKaiten(Form1& f) {
   if (f.Pick3DTen.size() < 3 * kPoints) f.Pick3DTen.resize(3 * kPoints, 0.0);
-  const double X = single(box_number(f.Textx));
-  const double Y = box_number(f.Texty);
-  const double t = box_number(f.textk);
+  const double X = single(BoxNumber(f.Textx));
+  const double Y = BoxNumber(f.Texty);
+  const double t = BoxNumber(f.textk);
   if (X == 0 || Y == 0 || t == 0) {
     f.PaternKouhoKazu = 0;
     f.Pick3DTen.assign(f.Pick3DTen.size(), 0.0);

@@ -51,7 +51,7 @@ void Block3DZenKettei(Form1& f) {
   Block3D3Kakutei(f);
   Block3D2Kakutei(f);
   Block3DKesuKettei(f);
-  if (f.lblStatus != nullptr) f.lblStatus->SetCaption("");
+  f.lblStatus->SetCaption("");
 }
 
 void Block3DKesuKettei(Form1& f) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <span>
 
+#include "base/numeric.h"
 #include "platform/controls.h"
 
 namespace vn {
@@ -272,5 +273,8 @@ struct MainFormControls {
   std::array<Menu*, 11> mnu3D{};
   std::array<Menu*, 6> mnupop{};
 };
+
+// The number a value box of the main window shows: its leading number, 0 where it has none.
+inline double BoxNumber(const TextBox* box) { return LeadingNumber(box->Text()); }
 
 }  // namespace vn

@@ -18,13 +18,12 @@ void arm(Form1& f, std::uint8_t mode) {
   zukeibackcolorreset(f);
   f.SunpouHenkouMode = mode;
   Text1Kakudai(f);
-  if (f.Text1)
-    f.Text1->SetText("寸法値変更倍率を打ち込んで、変更した寸法を枠で囲み、右マウスを押せ。");
+  f.Text1->SetText("寸法値変更倍率を打ち込んで、変更した寸法を枠で囲み、右マウスを押せ。");
 }
 
 void frame_inside(Form1& f) {
   f.HaniSentak = 1;
-  if (f.cmdHani) f.cmdHani->SetBackColor(kArmedButtonColour);
+  f.cmdHani->SetBackColor(kArmedButtonColour);
 }
 
 }  // namespace
@@ -46,7 +45,7 @@ void SunpouBairituSet(Form1& f) {
   if (f.Sunpou2List[0] == 0) return;
   const std::uint8_t mode = f.SunpouHenkouMode;
   if (mode == 10) {
-    const double factor = f.Textx != nullptr ? LeadingNumber(f.Textx->Text()) : 0;
+    const double factor = BoxNumber(f.Textx);
     if (!(factor > 0)) return;
     f.SunpouChiBairitu = 1.0f;
     f.Sunpou2Hyouji = 1;
@@ -82,7 +81,7 @@ bool dimension_value_esc(Form1& f) {
   Sunpou2Kirikae(f);
   Sunpou2Clear(f);
   f.SunpouChiBairitu = 1.0f;
-  if (f.Textx != nullptr) f.Textx->SetText("1");
+  f.Textx->SetText("1");
   f.SunpouHenkouMode = SunpouHenkouMode::None;
   return true;
 }

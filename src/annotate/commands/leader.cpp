@@ -46,7 +46,7 @@ void add_point(Form1& f, double x, double y, bool middle) {
     BatuTenStock(f, x, y);
     WelYajirushiStock(f);
     prompt(f, "文字をかけ。");
-    if (middle && f.Lblfont) f.Lblfont->SetCaption(f.MainFontName);
+    if (middle) f.Lblfont->SetCaption(f.MainFontName);
     TextxSet(f);
     return;
   }
@@ -91,7 +91,7 @@ void pick_text(Form1& f, double x, double y) {
       f.MojiIro = m.Iro;
       MojiIroHyouji(f);
       f.MainFontName = m.Font.empty() ? "ＭＳ Ｐ明朝" : m.Font;
-      if (f.Lblfont) f.Lblfont->SetCaption(f.MainFontName);
+      f.Lblfont->SetCaption(f.MainFontName);
       return;
     }
   }
@@ -130,7 +130,7 @@ void OptYajirushi_GotFocus(Form1& f) {
   ShowBox(f.Texty, f.lbly, "幅比率");
   SetBoxText(f.Texty, "1");
   ShowBox(f.Texty2, f.Lbly2, "色");
-  if (f.Lbly2) f.Lbly2->SetForeColor(kCyan);
+  f.Lbly2->SetForeColor(kCyan);
   SetBoxText(f.Texty2, "4");
   ShowBox(f.TextMoji, nullptr);
   ArmPrompt(f, 0.22,
@@ -153,7 +153,7 @@ void leader_y_row(Form1& f) { Texty2Set(f); }
 
 // The text on a horizontal shelf at the end of the leader from marker 0 to marker 1.
 void leader_moji_row(Form1& f) {
-  f.MojiText = f.TextMoji != nullptr ? f.TextMoji->Text() : std::string();
+  f.MojiText = f.TextMoji->Text();
   if (f.MojiText.empty()) {
     TextMojiSet(f);
     return;

@@ -294,22 +294,21 @@ BlockFlow distance_dimension_block(Form1& f, MouseDownPress& p) {
 void Commandsunlenzoku_GotFocus(Form1& f) {
   Text1Kakudai(f);
   if (f.SunpouRenzokuMode == SunpouRenzokuMode::On) {
-    if (f.Commandsunlenzoku) f.Commandsunlenzoku->SetBackColor(kButtonFace);
+    f.Commandsunlenzoku->SetBackColor(kButtonFace);
     f.SunpouRenzokuMode = SunpouRenzokuMode::None;
     return;
   }
   // Only the horizontal and vertical dimensions chain; a chain under way starts again.
   if (f.SunpouShurui != SunpouShurui::Horizontal && f.SunpouShurui != SunpouShurui::Vertical)
     return;
-  if (f.Text1)
-    f.Text1->SetText(
-        "相対寸法表示\r\n[Ctrl]キーを押さえながら寸法を表示すると、絶対連続表示となる。");
-  if (f.Commandsunlenzoku) f.Commandsunlenzoku->SetBackColor(kArmedButtonColour);
+  f.Text1->SetText(
+      "相対寸法表示\r\n[Ctrl]キーを押さえながら寸法を表示すると、絶対連続表示となる。");
+  f.Commandsunlenzoku->SetBackColor(kArmedButtonColour);
   f.SunpouRenzokuMode = SunpouRenzokuMode::On;
 }
 
 void continuous_dimension_reset(Form1& f) {
-  if (f.Commandsunlenzoku) f.Commandsunlenzoku->SetBackColor(kButtonFace);
+  f.Commandsunlenzoku->SetBackColor(kButtonFace);
   f.SunpouRenzokuMode = SunpouRenzokuMode::None;
 }
 

@@ -40,12 +40,12 @@ namespace vn {
 namespace {
 
 void show_font(Form1& f) {
-  if (f.Lblfont != nullptr) f.Lblfont->SetCaption(f.MainFontName);
+  f.Lblfont->SetCaption(f.MainFontName);
 }
 
 void show_origin(Form1& f) {
-  if (f.Textx3 != nullptr) f.Textx3->SetText(FormatGeneral(f.MojiX));
-  if (f.Texty3 != nullptr) f.Texty3->SetText(FormatGeneral(f.MojiY));
+  f.Textx3->SetText(FormatGeneral(f.MojiX));
+  f.Texty3->SetText(FormatGeneral(f.MojiY));
 }
 
 void origin_at(Form1& f, double x, double y) {
@@ -68,10 +68,10 @@ bool shows_as_picture(const std::string& file) {
 }
 
 void picture_link(Form1& f, const MouseDownPress& p) {
-  if (f.Text1 != nullptr) f.Text1->SetText(" 画像はjpg,bmp　動画は3gp,mp4,avi,mpg,mod,wmv");
+  f.Text1->SetText(" 画像はjpg,bmp　動画は3gp,mp4,avi,mpg,mod,wmv");
   MojiKrick(f, p.X, p.Y);
   // Pictures and videos live in the CG folder of the program folder.
-  f.GazouFileMei = AppPathGet() + "CG/" + (f.TextMoji != nullptr ? f.TextMoji->Text() : "");
+  f.GazouFileMei = AppPathGet() + "CG/" + f.TextMoji->Text();
   if (shows_as_picture(f.GazouFileMei)) Form5ShowModal(f, f.GazouFileMei);
 }
 
@@ -94,7 +94,7 @@ BlockFlow text_block(Form1& f, MouseDownPress& p) {
       break;
     case kRightButton:
       if (f.MojiMode == MojiMode::Outline) {
-        f.SenMojiHabaHi = f.Texty != nullptr ? LeadingNumber(f.Texty->Text()) : 0;
+        f.SenMojiHabaHi = BoxNumber(f.Texty);
         if (f.SenMojiHabaHi < 0) {
           TextxSet(f);
           return BlockFlow::kEndPress;
@@ -123,7 +123,7 @@ void OptTEXT_GotFocus(Form1& f) {
   ShowBox(f.Texty, f.lbly, "幅比率");
   SetBoxText(f.Texty, "1");
   ShowBox(f.Texty2, f.Lbly2, "色");
-  if (f.Lbly2) f.Lbly2->SetForeColor(kWhite);
+  f.Lbly2->SetForeColor(kWhite);
   SetBoxText(f.Texty2, "7");
   ShowBox(f.TextMoji, nullptr);
   ArmPrompt(f, 0.22,
@@ -189,7 +189,6 @@ void text_colour_enter(Form1& f, int& key) {
 }
 
 void MojiIroBangouSet(Form1& f) {
-  if (f.Lbly2 == nullptr) return;
   static constexpr std::int32_t kColours[8] = {0x000000, 0x0000FF, 0x00FFFF, 0x00FF00,
                                                0xFFFF00, 0xFF0000, 0xFF00FF, 0xFFFFFF};
   const double v = value_keys::value(f);
@@ -280,7 +279,6 @@ void text_rule(Form1& f, LastTextOrigin o, float h, float w, float y) {
 
 void TextMojiKrok(Form1& f) {
   RunUnderErrorTrap(f.ui, ErrorBox::Tagged("TextMojiKrok  "), [&] {
-    if (f.TextMoji == nullptr) return;
     const std::string& t = f.TextMoji->Text();
     if (t.find_first_not_of(' ') != std::string::npos) f.TextMojiHozon = t;
   });
@@ -291,8 +289,8 @@ void MojiIchiIdou(Form1& f, float dx, float dy) {
   f.MojiY = f.MojiY + dy;
   f.MojiX = f.MojiX + dx;
   BatuTenStock(f, f.MojiX, f.MojiY);
-  if (f.Textx3 != nullptr) f.Textx3->SetText(FormatGeneral(f.MojiX));
-  if (f.Texty3 != nullptr) f.Texty3->SetText(FormatGeneral(f.MojiY));
+  f.Textx3->SetText(FormatGeneral(f.MojiX));
+  f.Texty3->SetText(FormatGeneral(f.MojiY));
   TextMojiSet(f);
 }
 

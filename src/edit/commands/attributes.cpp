@@ -41,7 +41,7 @@ namespace {
 // The arming prompts of these commands sit in the prompt box at 0.32 of the window width.
 void wide_prompt(Form1& f, const std::string& text) {
   Text1Haba(f, 0.32);
-  if (f.Text1) f.Text1->SetText(text);
+  f.Text1->SetText(text);
 }
 
 }  // namespace
@@ -82,12 +82,10 @@ void mnuCheckD_Click(Form1& f) {
     ShowBox(f.Textx, f.lblx, "誤差");
     SetBoxText(f.Textx, "0.01");
     Text1Kakudai(f);
-    if (f.Text1) {
-      f.Text1->SetText(
-          "画面上の二つの図形（同じ傾き）が同一かどうかチェックします。\r\n"
-          "チェックしたい図形を其々グループ化せよ。\r\n"
-          "そして、一番目の図形の基準と成る特異点近くの線をクリックせよ。");
-    }
+    f.Text1->SetText(
+        "画面上の二つの図形（同じ傾き）が同一かどうかチェックします。\r\n"
+        "チェックしたい図形を其々グループ化せよ。\r\n"
+        "そして、一番目の図形の基準と成る特異点近くの線をクリックせよ。");
   });
 }
 
@@ -122,7 +120,7 @@ namespace {
 
 bool agree(double a, double b, double tol) { return std::fabs(a - b) < tol; }
 
-double tolerance(const Form1& f) { return f.Textx != nullptr ? LeadingNumber(f.Textx->Text()) : 0; }
+double tolerance(const Form1& f) { return BoxNumber(f.Textx); }
 
 // Every entity of the four tables in state from gets state to.
 void replace_state(Form1& f, std::int32_t from, std::int32_t to) {
@@ -206,7 +204,7 @@ void run_check(Form1& f) {
     if (l > 0) add("不明な円が" + std::to_string(l) + "個あります。");
     if (k > 0) add("不明な点が" + std::to_string(k) + "個あります。");
   }
-  if (f.Text1 != nullptr) f.Text1->SetText(report);
+  f.Text1->SetText(report);
   replace_state(f, g2, kJoutaiPlain);
   replace_state(f, g1, kJoutaiPlain);
   ++f.HenkouKaunta;  // both figures were ungrouped
@@ -271,7 +269,7 @@ void DouitsuZukeiCheck(Form1& f, float x, float y) {
       f.DouituKrickSen[0] = line;
       f.DouituP0X = px;
       f.DouituP0Y = py;
-      if (f.Text1 != nullptr) f.Text1->SetText("次のチェック図形の同じ位置を左クリック");
+      f.Text1->SetText("次のチェック図形の同じ位置を左クリック");
       f.DouituCheckMode = DouituCheckMode::Marked;
       return;
     }

@@ -31,7 +31,7 @@ namespace {
 // The clipboard commands' prompt box is wider than the default.
 void clip_prompt(Form1& f, const std::string& text) {
   Text1Haba(f, 0.35);
-  if (f.Text1) f.Text1->SetText(text);
+  f.Text1->SetText(text);
 }
 
 int px(double v) { return static_cast<int>(std::lround(v)); }
@@ -39,10 +39,8 @@ int px(double v) { return static_cast<int>(std::lround(v)); }
 void bitmap_copy_arm(Form1& f, std::uint8_t mode, const char* first_line) {
   TrappedNoTag(f, [&] {
     zukeibackcolorreset(f);
-    if (f.Picture1 && f.Picmain) {
-      f.Picture1->Move(0, px(0.075 * f.MadoTakasa), px(0.888 * f.MadoHaba / 2),
-                       px(f.Picmain->Width() * static_cast<double>(f.GamenHi) / 2));
-    }
+    f.Picture1->Move(0, px(0.075 * f.MadoTakasa), px(0.888 * f.MadoHaba / 2),
+                     px(f.Picmain->Width() * static_cast<double>(f.GamenHi) / 2));
     f.ClipMode = mode;
     FocusOn(f, f.Optclear);
     f.HaniSentak = 1;
@@ -53,7 +51,7 @@ void bitmap_copy_arm(Form1& f, std::uint8_t mode, const char* first_line) {
 }
 
 void arm_parts(Form1& f) {
-  if (f.Optclear) f.Optclear->SetFocus();
+  f.Optclear->SetFocus();
   zukeibackcolorreset(f);
   SaigaZen(f);
 }

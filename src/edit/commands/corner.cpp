@@ -146,7 +146,7 @@ BlockFlow corner_block(Form1& f, MouseDownPress& p) {
         }
         if (two_circles(f)) EnEnMaru(f);
       } else if (p.Button == kRightButton) {
-        f.PenR = box_number(f.Textr);
+        f.PenR = BoxNumber(f.Textr);
         TextrSet(f);
         round_outline(f);
       }
@@ -207,9 +207,9 @@ BlockFlow corner_block(Form1& f, MouseDownPress& p) {
 // ---- The groove cut
 
 void MizoCut(Form1& f) {
-  const double a = box_number(f.Textx);
-  const double w = box_number(f.Texty);
-  const double t = box_number(f.Textr);
+  const double a = BoxNumber(f.Textx);
+  const double w = BoxNumber(f.Texty);
+  const double t = BoxNumber(f.Textr);
   if (a <= 0 || w <= 0 || t <= 0) return;
   const double h = static_cast<float>(w / 2);  // positions along the line in single precision
   const std::int32_t n = f.SenKouho[0];

@@ -34,8 +34,8 @@ void cmdzuum_GotFocus(Form1& f) {
   if (f.GomuMode == GomuMode::Shown || f.ZukeiShurui == ZukeiShurui::Segment) return;
   ZuumReset(f);
   f.ZuumMode = ZuumMode::Armed;
-  if (f.cmdzuum != nullptr) f.cmdzuum->SetBackColor(kZuumButtonArmed);
-  if (f.Picmain != nullptr) f.Picmain->SetFocus();
+  f.cmdzuum->SetBackColor(kZuumButtonArmed);
+  f.Picmain->SetFocus();
   // A pending dimension value change ends.
   f.SunpouChiBairitu = 1.0f;
   f.SunpouHenkouMode = SunpouHenkouMode::None;

@@ -21,14 +21,14 @@ void mnuF_Click(Form1& f, int index) {
   RunUnderErrorTrap(nullptr, ErrorBox::Silent(), [&] {
     zukeibackcolorreset(f);
     SaigaZen(f);
-    if (f.Optclear) f.Optclear->SetFocus();
+    f.Optclear->SetFocus();
     switch (index) {
       case 0: FileHirakuDialog(f); break;
       case 1: FileHozon(f, 0); break;
       case 2: UwagakiHozon(f); break;
       case 3: {
         // DWG <-> DXF conversion of a chosen file.
-        if (f.Text1 && f.MainForm)
+        if (f.MainForm)
           f.Text1->Move(0, 0, static_cast<int>(f.MainForm->Width() * 0.3),
                         static_cast<int>(f.MainForm->Height() * 0.048));
         f.Up.SunpouKariKettei(f, f.SunpouShurui, f.SunpouKariHyouji);

@@ -49,9 +49,8 @@ void Optryougawa_GotFocus(Form1& f) {
   f.OffsetShurui = OffsetShurui::BothSides;
   ShowBox(f.Texty, f.Lblofsetx);
   Text1Haba30(f);
-  if (f.Text1)
-    f.Text1->SetText(
-        "図形を選択して、オフセット方向をマウス中央ボタンでクリックして、オフセットを打て。");
+  f.Text1->SetText(
+      "図形を選択して、オフセット方向をマウス中央ボタンでクリックして、オフセットを打て。");
 }
 
 // ---- Canvas press
@@ -141,7 +140,7 @@ BlockFlow offset_block(Form1& f, MouseDownPress& p) {
     Sen3Kakutei(f);
     En3Kakutei(f);
   }
-  f.OffsetRyou = box_number(f.Texty);
+  f.OffsetRyou = BoxNumber(f.Texty);
   if (f.OffsetRyou == 0) {
     value_keys::prompt(f, "オフセット打ち込んでください");
     return BlockFlow::kEndPress;
@@ -165,12 +164,12 @@ BlockFlow offset_block(Form1& f, MouseDownPress& p) {
   if (kind == 2) {
     if (single) {
       OffsetSoutai(f);
-    } else if (box_number(f.Textx) > 0 && (f.LoopTojiFlag == 1 || box_number(f.Texty) > 0)) {
-      const double n = RoundHalfEven(box_number(f.Textx));
+    } else if (BoxNumber(f.Textx) > 0 && (f.LoopTojiFlag == 1 || BoxNumber(f.Texty) > 0)) {
+      const double n = RoundHalfEven(BoxNumber(f.Textx));
       for (int k = 1; k <= n; ++k) {
         LoopSentakHozon(f);
         if (!chain_offset_pass(f)) return BlockFlow::kEndPress;
-        f.OffsetRyou += box_number(f.Texty);
+        f.OffsetRyou += BoxNumber(f.Texty);
       }
       LoopMotoIroPrint(f);
     }
@@ -194,7 +193,7 @@ BlockFlow offset_block(Form1& f, MouseDownPress& p) {
 // ---- Release
 
 void offset_frame_end(Form1& f) {
-  if (f.cmdHani) f.cmdHani->SetBackColor(kButtonFace);
+  f.cmdHani->SetBackColor(kButtonFace);
   f.HaniSentak = 0;
   if (f.OffsetShurui == OffsetShurui::Absolute || f.OffsetShurui == OffsetShurui::BothSides)
     TextySet(f);

@@ -55,7 +55,7 @@ void arm(CommandButton* b) {
 }
 
 void focus_neutral(Form1& f) {
-  if (f.Optclear != nullptr) f.Optclear->SetFocus();
+  f.Optclear->SetFocus();
 }
 
 // The commands under which 囲内 and 囲外 switch the frame.
@@ -79,7 +79,7 @@ void toggle_pick_mode(Form1& f, std::uint8_t mode, CommandButton* self, CommandB
 }
 
 void set_prompt(Form1& f, const std::string& text) {
-  if (f.Text1 != nullptr) f.Text1->SetText(text);
+  f.Text1->SetText(text);
 }
 
 // Recolours the pending set (state 3) in the current colour and line type; pending group
@@ -270,12 +270,11 @@ void cmdKesu_GotFocus(Form1& f) {
   focus_neutral(f);
   f.KesuMode = KesuMode::Erase;
   f.HaniSentak = 1;
-  if (f.cmdHani != nullptr) f.cmdHani->SetBackColor(kArmedButtonColour);
-  if (f.cmdKesu != nullptr) f.cmdKesu->SetBackColor(kArmedButtonColour);
-  if (f.Text1 != nullptr)
-    f.Text1->SetText(
-        "マウス左クリックで図形を消すか。\r\n中マウスの白枠で範囲を選んで、Enterキーを押せ。\r\n"
-        "又、Ctrlキーを押して図形を左クリックせよ");
+  f.cmdHani->SetBackColor(kArmedButtonColour);
+  f.cmdKesu->SetBackColor(kArmedButtonColour);
+  f.Text1->SetText(
+      "マウス左クリックで図形を消すか。\r\n中マウスの白枠で範囲を選んで、Enterキーを押せ。\r\n"
+      "又、Ctrlキーを押して図形を左クリックせよ");
 }
 
 void cmdCls_GotFocus(Form1& f) {
@@ -317,15 +316,14 @@ void Cmdgroopkaijo_Click(Form1& f) {
 }
 
 void cmdirohenkan_GotFocus(Form1& f) {
-  if (f.Optclear != nullptr) f.Optclear->SetFocus();
+  f.Optclear->SetFocus();
   RunCommandReset(f);
   f.HaniSentak = 1;
-  if (f.cmdHani != nullptr) f.cmdHani->SetBackColor(kArmedButtonColour);
+  f.cmdHani->SetBackColor(kArmedButtonColour);
   f.IroHenkanMode = 1;
-  if (f.cmdirohenkan != nullptr) f.cmdirohenkan->SetBackColor(kArmedButtonColour);
-  if (f.Text1 != nullptr)
-    f.Text1->SetText(
-        "図形を選択して、マウス右クリック。又は、Ctrlキーをクリックして図形を選択する。");
+  f.cmdirohenkan->SetBackColor(kArmedButtonColour);
+  f.Text1->SetText(
+      "図形を選択して、マウス右クリック。又は、Ctrlキーをクリックして図形を選択する。");
 }
 
 // ---- Press steps

@@ -8,7 +8,7 @@
 namespace vn {
 
 void KrickShuruiSet(Form1& f, int kind) {
-  if (f.Picmain) f.form.SetFocus(*f.Picmain);
+  f.form.SetFocus(*f.Picmain);
   f.KrickShurui = static_cast<std::int16_t>(kind);
   SetsuEnKouhoKettei(f);
 }

@@ -265,8 +265,8 @@ void Optidoukaiten_GotFocus(Form1& f) {
   f.IdouMode = IdouMode::MoveRotate;
   f.HaniSentak = 1;
   f.SentakMode = SentakMode::Add;
-  if (f.cmdTuika) f.cmdTuika->SetBackColor(kArmedButtonColour);
-  if (f.cmdHani) f.cmdHani->SetBackColor(kArmedButtonColour);
+  f.cmdTuika->SetBackColor(kArmedButtonColour);
+  f.cmdHani->SetBackColor(kArmedButtonColour);
   f.IdouKaitenKaku = 0;
   prompt(f, "図形を枠かマウス左で選択せよ。");
   if (f.MoveONFlag != 0) UgokuZukeiLblSet(f);
@@ -673,7 +673,7 @@ BlockFlow origin_move_block(Form1& f, MouseDownPress& p) {
   SentakButtonReset(f);
   f.HaniSentak = 0;
   f.Sunpou2Hyouji = 0;
-  if (f.Optclear != nullptr) f.form.SetFocus(*f.Optclear);
+  f.form.SetFocus(*f.Optclear);
   prompt(f, "クリックした点を原点にした。");
   return BlockFlow::kContinue;
 }
@@ -889,7 +889,7 @@ void transform_esc(Form1& f) {
 namespace {
 
 void status(Form1& f, const std::string& text) {
-  if (f.lblStatus != nullptr) f.lblStatus->SetCaption(text);
+  f.lblStatus->SetCaption(text);
 }
 
 double cell_value(Form1& f, int column, int row) {
@@ -915,7 +915,7 @@ void GentenIdouJikkou(Form1& f) {
   IdouModeClear(f);
   zukeibackcolorreset(f);
   f.Sunpou3Hyouji = 0;
-  if (f.Optclear != nullptr) f.form.SetFocus(*f.Optclear);
+  f.form.SetFocus(*f.Optclear);
   ZentaiHyouji(f);
   status(f, "");
 }
@@ -970,7 +970,7 @@ void KeyRecordingStepBack(Form1& f) {
   f.Groop3000Mode = Groop3000Mode::Shown;
   Groop3000Kirikae(f);
   Joutai3Kakutei(f);
-  if (f.Textr != nullptr) f.Textr->SetText(FormatGeneral(counter - q));
+  f.Textr->SetText(FormatGeneral(counter - q));
   const double k = number(f.Textr);
   const double group = number(f.Texty);
   const std::int32_t q2 = IntDiv(number(f.Textx), 4);
@@ -1026,7 +1026,7 @@ void settle_move_rotate(Form1& f) {
 }
 
 void move_recording_off(Form1& f) {
-  if (f.mnuMoveOnOFF) f.mnuMoveOnOFF->SetCaption("MoveOFF");
+  f.mnuMoveOnOFF->SetCaption("MoveOFF");
   f.MoveONFlag = 0;
 }
 

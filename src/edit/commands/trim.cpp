@@ -205,19 +205,18 @@ void length_change(Form1& f, MouseDownPress& p) {
     if (line) {
       const std::int32_t n = f.SenKouho[0];
       SetLabelCaption(f.lblx, "修正長");
-      if (f.Textx)
-        f.Textx->SetText(
-            FormatGeneral(rounded3(std::hypot(f.SenX1[n] - f.SenX2[n], f.SenY1[n] - f.SenY2[n]))));
+      f.Textx->SetText(
+          FormatGeneral(rounded3(std::hypot(f.SenX1[n] - f.SenX2[n], f.SenY1[n] - f.SenY2[n]))));
       show_box(f.lbly, f.Texty, false);
     } else if (circle) {
       const std::int32_t c = f.EnKouho[0];
       double a = f.EnShuuryouKaku[c] - f.EnKaishiKaku[c];
       if (a < 0) a += 360;
       SetLabelCaption(f.lblx, "修正角");
-      if (f.Textx) f.Textx->SetText(FormatGeneral(rounded3(a)));
+      f.Textx->SetText(FormatGeneral(rounded3(a)));
       SetLabelCaption(f.lbly, "弧長");
       show_box(f.lbly, f.Texty, true);
-      if (f.Texty) f.Texty->SetText(FormatGeneral(rounded3(a * f.EnR[c] * kPi / 180)));
+      f.Texty->SetText(FormatGeneral(rounded3(a * f.EnR[c] * kPi / 180)));
     }
     TextxSet(f);
     if (line || circle) f.SyuseiDankai = 1;
@@ -273,7 +272,7 @@ void stretch_by(Form1& f, double dx, double dy) {
 
 void stretch(Form1& f, MouseDownPress& p) {
   if (p.Button != kRightButton) return;
-  const double dx = box_number(f.Textx), dy = box_number(f.Texty);
+  const double dx = BoxNumber(f.Textx), dy = BoxNumber(f.Texty);
   if (dx != 0 || dy != 0) {
     f.SenKesuMode = 1;
     SenhozonWhite(f);
@@ -315,7 +314,7 @@ void fence_line(Form1& f, double x1, double y1, double x2, double y2) {
 
 void stretch_pan(Form1& f) {
   zukeibackcolorreset(f);
-  if (f.Optclear) f.Optclear->SetFocus();
+  f.Optclear->SetFocus();
 }
 
 void trim_fence_move(Form1& f, float x, float y) {

@@ -30,7 +30,7 @@ DxfProgress::DxfProgress(Form1& f, std::string caption)
 
 DxfProgress::~DxfProgress() {
   f_.DxfYomikomiChu = outer_running_;
-  if (shown_ && f_.lblStatus) f_.lblStatus->SetCaption("");
+  if (shown_) f_.lblStatus->SetCaption("");
 }
 
 bool DxfProgress::Step(double done) {
@@ -40,11 +40,9 @@ bool DxfProgress::Step(double done) {
   next_show_ = now + kEvery;
   if (!(done >= 0)) done = 0;
   if (done > 1) done = 1;
-  if (f_.lblStatus) {
-    f_.lblStatus->SetCaption(caption_ + " " + std::to_string(static_cast<int>(done * 100)) +
-                             "%  Escで中止");
-    shown_ = true;
-  }
+  f_.lblStatus->SetCaption(caption_ + " " + std::to_string(static_cast<int>(done * 100)) +
+                           "%  Escで中止");
+  shown_ = true;
   if (f_.ui) f_.ui->DoEvents();
   return f_.DxfYomikomiChuushi;
 }

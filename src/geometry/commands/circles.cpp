@@ -45,12 +45,12 @@ Constraints constraints(const Form1& f) {
   while (c.lines < 3 && f.Senhozon[c.lines] != 0) ++c.lines;
   while (c.circles < 3 && f.Enhozon[c.circles] != 0) ++c.circles;
   c.same_circle = c.circles >= 2 && f.Enhozon[0] == f.Enhozon[1];
-  c.radius = f.Textr != nullptr && !f.Textr->Text().empty();
+  c.radius = !f.Textr->Text().empty();
   return c;
 }
 
 double radius_box(const Form1& f) {
-  return f.Textr == nullptr ? 0 : LeadingNumber(f.Textr->Text());
+  return BoxNumber(f.Textr);
 }
 void mark(Form1& f, double x, double y) { BatuTenStock(f, x, y); }
 
@@ -290,8 +290,8 @@ void arc_middle(Form1& f, const Constraints& c, double x, double y) {
 }
 
 void arc_left_on_point(Form1& f, const Constraints& c, double sx, double sy) {
-  if (f.Textx != nullptr) f.Textx->SetText(FormatGeneral(sx));
-  if (f.Texty != nullptr) f.Texty->SetText(FormatGeneral(sy));
+  f.Textx->SetText(FormatGeneral(sx));
+  f.Texty->SetText(FormatGeneral(sy));
   if (c.marked == 2) {
     SantenEnko(f, sx, sy);
     prompt(f, kEscCancels);

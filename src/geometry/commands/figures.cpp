@@ -139,8 +139,8 @@ void slot_press(Form1& f, const MouseDownPress& p) {
     return;
   }
   if (p.Button != kRightButton) return;
-  const double w = box_number(f.Textx2);
-  const double h = box_number(f.Texty2);
+  const double w = BoxNumber(f.Textx2);
+  const double h = BoxNumber(f.Texty2);
   if (w != 0 && h != 0) {
     const double x0 = f.BatuTenX[0], y0 = f.BatuTenY[0];
     double x1 = x0 - w / 2, y1 = y0 + h / 2, x2 = x0 + w / 2, y2 = y0 - h / 2;
@@ -185,11 +185,11 @@ void flange_press(Form1& f, const MouseDownPress& p) {
     return;
   }
   if (p.Button != kRightButton) return;
-  if (box_number(f.Textx2) > 0 && box_number(f.Texty) > 0) {
+  if (BoxNumber(f.Textx2) > 0 && BoxNumber(f.Texty) > 0) {
     prompt(f, "取り消しは[Esc]キーで。");
-    f.PenR = box_number(f.Textx) / 2;
-    f.ZukeiKakudo = box_number(f.textk);
-    f.FrangiPCD = box_number(f.Textx2);
+    f.PenR = BoxNumber(f.Textx) / 2;
+    f.ZukeiKakudo = BoxNumber(f.textk);
+    f.FrangiPCD = BoxNumber(f.Textx2);
     FrangiAnaStock(f);
     BatuTenClear(f);
   } else {
@@ -262,7 +262,7 @@ void lobster_back_press(Form1& f, const MouseDownPress& p) {
 }
 
 void line_join_press(Form1& f, const MouseDownPress& p) {
-  if (p.Button != kLeftButton || box_number(f.Textx) == 0) return;
+  if (p.Button != kLeftButton || BoxNumber(f.Textx) == 0) return;
   pick_afresh(f, p);
   LoopKrickGosaset(f);
   LoopJoutaiClear(f);
@@ -384,7 +384,7 @@ void Optkoushi_GotFocus(Form1& f) {
   f.ZukeiShurui = ZukeiShurui::Grid;
   f.IdouMode = IdouMode::RotateCopy;
   ArmPickThenAct(f);
-  if (f.cmdHani) f.cmdHani->SetBackColor(kArmedButtonColour);
+  f.cmdHani->SetBackColor(kArmedButtonColour);
   HyoujiXYK(f);
   ShowControl(f.Textx2);
   ShowControl(f.Lblx2);
@@ -423,9 +423,9 @@ void enclosing_rectangle_arm(Form1& f) {
 void pattern_rectangle_arm(Form1& f) {
   f.ZukeiShurui = ZukeiShurui::PlacedRectangle;
   HyoujiXYK(f);
-  if (f.lblx) f.lblx->SetCaption("x長さ");
-  if (f.lbly) f.lbly->SetCaption("y長さ");
-  if (f.lblk) f.lblk->SetCaption(" 厚み");
+  f.lblx->SetCaption("x長さ");
+  f.lbly->SetCaption("y長さ");
+  f.lblk->SetCaption(" 厚み");
   value_keys::prompt(f, "四角形のx長さ,y長さ,厚みを打ち込んで、原点を左マウスでクリックせよ。");
   TextxSet(f);
 }
@@ -433,10 +433,10 @@ void pattern_rectangle_arm(Form1& f) {
 void lobster_back_arm(Form1& f) {
   f.ZukeiShurui = ZukeiShurui::LobsterBack;
   Hyouji8(f.Textx, f.Texty, f.lblx, f.lbly, f.textk, f.Textx2, f.lblk, f.Lblx2);
-  if (f.lblx) f.lblx->SetCaption("  分割数");
-  if (f.lbly) f.lbly->SetCaption("  管外径");
-  if (f.lblk) f.lblk->SetCaption("   板厚");
-  if (f.Lblx2) f.Lblx2->SetCaption("海老管半径");
+  f.lblx->SetCaption("  分割数");
+  f.lbly->SetCaption("  管外径");
+  f.lblk->SetCaption("   板厚");
+  f.Lblx2->SetCaption("海老管半径");
   value_keys::prompt(f,
                      "海老管分割数、管外径、板厚,"
                      "海老管半径を打ち込んで、二つの枝管中心線をを左マウスでクリックせよ");

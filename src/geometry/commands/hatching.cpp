@@ -27,7 +27,7 @@ BlockFlow hatching_block(Form1& f, MouseDownPress& p) {
     EnSentak(f, p.X, p.Y);
     LoopKrickRenzoku(f);
     if (f.LoopTojiFlag == 1) {
-      if (f.Text1) f.Text1->SetText("ループ図形だ！八チングの数を打て。");
+      f.Text1->SetText("ループ図形だ！八チングの数を打て。");
       LoopSentakuHozon(f);
       TextxSet(f);
     }
@@ -43,9 +43,9 @@ BlockFlow hatching_block(Form1& f, MouseDownPress& p) {
 void hatching_arm(Form1& f) {
   f.HachinguMode = 1;
   HyoujiXY(f);
-  if (f.lblx) f.lblx->SetCaption("本数");
+  f.lblx->SetCaption("本数");
   SetBoxText(f.Textx, "50");
-  if (f.lbly) f.lbly->SetCaption("傾き角度");
+  f.lbly->SetCaption("傾き角度");
   SetBoxText(f.Texty, "45");
   Text1Haba30(f);
   value_keys::prompt(f,

@@ -147,8 +147,7 @@ void store_infinite(Form1& f, double x1, double y1, double x2, double y2) {
 }
 
 // The value of a box for the right button: an empty box is first set to "0".
-double box_value(TextBox* box) {
-  if (box == nullptr) return 0;
+double typed_or_zero(TextBox* box) {
   if (box->Text().empty()) box->SetText("0");
   return LeadingNumber(box->Text());
 }
@@ -162,7 +161,7 @@ void horizontal_press(Form1& f, const MouseDownPress& p) {
     if (f.TenKensakuSu == 0) return;
     y0 = f.TenKensakuY[0];
   } else if (p.Button == kRightButton) {
-    y0 = box_value(f.Texty);
+    y0 = typed_or_zero(f.Texty);
   } else {
     return;
   }
@@ -179,7 +178,7 @@ void vertical_press(Form1& f, const MouseDownPress& p) {
     if (f.TenKensakuSu == 0) return;
     x0 = f.TenKensakuX[0];
   } else if (p.Button == kRightButton) {
-    x0 = box_value(f.Textx);
+    x0 = typed_or_zero(f.Textx);
   } else {
     return;
   }
@@ -260,7 +259,7 @@ void angle_line_press(Form1& f, const MouseDownPress& p) {
   if (p.Button != kRightButton) return;
   f.MugenSenFlag = 1;
   TextkSet(f);
-  double a = f.textk != nullptr ? LeadingNumber(f.textk->Text()) : 0;
+  double a = BoxNumber(f.textk);
   if (f.BatuTenFlag[0] == 1) {
     const std::int32_t ref = f.KakudoKijunSen;
     if (f.KijunSenFlag == 1 && ref > 0 && ref <= f.SenSaigo)
@@ -466,10 +465,9 @@ void point_press(Form1& f, const MouseDownPress& p) {
     x = f.TenKensakuX[0];
     y = f.TenKensakuY[0];
   } else if (p.Button == kRightButton) {
-    if (f.Textx == nullptr || f.Texty == nullptr) return;
     if (f.Textx->Text().empty() || f.Texty->Text().empty()) return;
-    x = LeadingNumber(f.Textx->Text());
-    y = LeadingNumber(f.Texty->Text());
+    x = BoxNumber(f.Textx);
+    y = BoxNumber(f.Texty);
   } else {
     return;
   }
@@ -703,8 +701,8 @@ void angle_line_direction(Form1& f, double v) {
 void angle_line_esc(Form1& f) {
   BatuTenClear(f);
   BatuTenStock(f, number(f.Textx3), number(f.Texty3));
-  if (f.Textx != nullptr && f.Textx3 != nullptr) f.Textx->SetText(f.Textx3->Text());
-  if (f.Texty != nullptr && f.Texty3 != nullptr) f.Texty->SetText(f.Texty3->Text());
+  f.Textx->SetText(f.Textx3->Text());
+  f.Texty->SetText(f.Texty3->Text());
   TextkSet(f);
 }
 

@@ -24,9 +24,9 @@ namespace {
 const char* const kCircleFont = "@HG正楷書体-PRO";
 const char* const kInnerFont = "ＭＳ Ｐ明朝";
 
-double val(const TextBox* b) { return b != nullptr ? LeadingNumber(b->Text()) : 0; }
+double val(const TextBox* b) { return LeadingNumber(b->Text()); }
 
-std::string box_text(const TextBox* b) { return b != nullptr ? b->Text() : std::string(); }
+std::string box_text(const TextBox* b) { return b->Text(); }
 
 void show_origin(Form1& f, double x, double y) {
   f.Textx3->SetText(FormatGeneral(x));

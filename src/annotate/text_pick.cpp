@@ -20,7 +20,7 @@ const char* const kDefaultFont = "ＭＳ Ｐ明朝";
 bool pickable(std::int32_t state) { return IsPlainOrGroopCode(state); }
 
 void set_text(TextBox* b, const std::string& t) {
-  if (b != nullptr) b->SetText(t);
+  b->SetText(t);
 }
 
 void load_for_editing(Form1& f, std::int32_t i) {

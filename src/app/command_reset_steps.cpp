@@ -51,7 +51,7 @@ namespace {
 using E = StateEvent;
 
 void set_back(Control* c, std::int32_t colour) {
-  if (c) c->SetBackColor(colour);
+  c->SetBackColor(colour);
 }
 
 // Marker slot n holds a point.

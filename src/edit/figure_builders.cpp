@@ -32,7 +32,7 @@ double formula_number(const FormulaValue& v) {
 }
 
 void set_box(TextBox* box, double v) {
-  if (box != nullptr) box->SetText(FormatGeneral(v));
+  box->SetText(FormatGeneral(v));
 }
 
 // One side of a built figure, stored as a segment.

@@ -26,7 +26,7 @@ constexpr std::uint8_t kDeformTool = 14;
 void prompt(Form1& f, const std::string& text) {
   f.Text1->SetText(text);
 }
-bool box_empty(const TextBox* box) { return box == nullptr || box->Text().empty(); }
+bool box_empty(const TextBox* box) { return box->Text().empty(); }
 void show_centre(Form1& f) {
   f.Textx->SetText(FormatGeneral(f.PenCX));
   f.Texty->SetText(FormatGeneral(f.PenCY));

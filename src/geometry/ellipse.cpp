@@ -25,7 +25,7 @@ constexpr int kMaxPieces = 400;
 constexpr int kMinPieces = 8;
 
 void set_box(TextBox* box, double v) {
-  if (box != nullptr) box->SetText(FormatGeneral(v));
+  box->SetText(FormatGeneral(v));
 }
 void prompt(Form1& f, const std::string& text) {
   f.Text1->SetText(text);

@@ -14,7 +14,7 @@ int px(double v) { return static_cast<int>(std::lround(v)); }
 
 void show(std::initializer_list<Control*> cs) {
   for (Control* c : cs)
-    if (c) c->SetVisible(true);
+    c->SetVisible(true);
 }
 
 }  // namespace
@@ -34,13 +34,13 @@ void TextMojiHaba(Form1& f, double width_fraction) {
 void NyuryokuBoxKakusu(Form1& f) {
   for (Control* c : std::initializer_list<Control*>{f.Textx, f.lblx, f.Texty, f.lbly, f.Textx2,
                                                     f.Lblx2, f.Texty2, f.Lbly2}) {
-    if (c) c->SetVisible(false);
+    c->SetVisible(false);
   }
   f.Lbly2->SetForeColor(kBlack);
   for (Control* c : std::initializer_list<Control*>{f.Textx3, f.Lblx3, f.Texty3, f.Lbly3, f.Textr,
                                                     f.lblr, f.textk, f.lblk, f.Textbun, f.lblxx,
                                                     f.Lblofsetx, f.Lblkaisu, f.TextMoji}) {
-    if (c) c->SetVisible(false);
+    c->SetVisible(false);
   }
 }
 

@@ -31,7 +31,7 @@ bool copy_transform(const Form1& f) {
 }
 
 void set_text(TextBox* box, const std::string& s) {
-  if (box != nullptr) box->SetText(s);
+  box->SetText(s);
 }
 
 // The new set of one table blanked (flag 2); under a copying transform the selected set too,

@@ -16,7 +16,7 @@ namespace vn {
 namespace {
 
 void paint(CommandButton* b, std::int32_t colour) {
-  if (b != nullptr) b->SetBackColor(colour);
+  b->SetBackColor(colour);
 }
 
 // The visible rectangle of the canvas, to the precision the canvas keeps its scale in.

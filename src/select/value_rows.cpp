@@ -34,10 +34,8 @@ class BoxKeys final : public FormulaKeyBox {
 namespace value_keys {
 
 bool enter_pressed(TextBox* box, int& key) {
-  if (box != nullptr) {
-    BoxKeys keys(*box);
-    key = SuusikiKeyPress(key, keys);
-  }
+  BoxKeys keys(*box);
+  key = SuusikiKeyPress(key, keys);
   if (key != kKeyReturn) return false;
   key = 0;
   return true;
@@ -84,14 +82,14 @@ double value(const Form1& f) {
   return 0;
 }
 
-double number(const TextBox* box) { return box != nullptr ? LeadingNumber(box->Text()) : 0; }
+double number(const TextBox* box) { return LeadingNumber(box->Text()); }
 
-bool empty(const TextBox* box) { return box == nullptr || box->Text().empty(); }
+bool empty(const TextBox* box) { return box->Text().empty(); }
 
 void show(TextBox* box, double v) { show(box, FormatGeneral(v)); }
 
 void show(TextBox* box, const std::string& text) {
-  if (box != nullptr) box->SetText(text);
+  box->SetText(text);
 }
 
 void prompt(Form1& f, const std::string& text) {

@@ -47,11 +47,11 @@ namespace vn {
 namespace {
 
 void paint(CommandButton* b, std::int32_t colour) {
-  if (b != nullptr) b->SetBackColor(colour);
+  b->SetBackColor(colour);
 }
 
 void arm(CommandButton* b) {
-  if (b != nullptr) b->SetBackColor(kArmedButtonColour);
+  b->SetBackColor(kArmedButtonColour);
 }
 
 void focus_neutral(Form1& f) {

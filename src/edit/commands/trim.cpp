@@ -188,8 +188,8 @@ void cut_at_point(Form1& f, MouseDownPress& p) {
 }
 
 void show_box(Label* l, TextBox* t, bool visible) {
-  if (l) l->SetVisible(visible);
-  if (t) t->SetVisible(visible);
+  l->SetVisible(visible);
+  t->SetVisible(visible);
 }
 
 void length_change(Form1& f, MouseDownPress& p) {

@@ -39,6 +39,13 @@ inline Foot foot_on(const Form1& f, std::int32_t n, Vec2 p) {
   return {k.point, -k.offset};
 }
 
+// A line's stored direction (degrees) brought within a half turn of its reduced direction
+// `reduced` (reduce_to_half_turn): every digit kept, and the same ray named.
+inline double unrounded_near(double stored, double reduced) {
+  const double d = stored - reduced;
+  return reduced + (d - 180 * std::round(d / 180));
+}
+
 // A full circle (the pen's start and end angle) appended as a candidate.
 inline void add_circle(Form1& f, Vec2 c, double r) {
   SetsuEnKouhoTsuika(f, c.x, c.y, r, f.PenKaishiKaku, f.PenShuuryouKaku);

@@ -6,6 +6,7 @@
 #include "geometry/circles.h"
 #include "geometry/circles_internal.h"
 #include "interaction/value_focus.h"
+#include "kernel/tangency.h"
 #include "model/geometry.h"
 #include "model/stores.h"
 #include "select/marked_sets.h"
@@ -285,9 +286,13 @@ void ensenrkeisan(Form1& f) {
   f.PenY1 = C.y;
   const double cases[4][2] = {
       {s - r, R + r}, {s + r, R + r}, {s + r, std::fabs(R - r)}, {s - r, std::fabs(R - r)}};
+  // A line that touches the circle gives touching cases whose discriminant rounding may leave
+  // on either side of 0: within the rounding of the data they are one circle.
+  const double tol = touch_tolerance(data_scale({f.SenX1[n], f.SenY1[n], C.x, C.y, s, R, r}));
   for (const auto& cs : cases) {
     const double v = cs[0], rho = cs[1];
-    const double D = rho * rho - v * v;
+    const bool touching = std::fabs(std::fabs(v) - rho) <= tol;
+    const double D = touching ? 0 : rho * rho - v * v;
     if (D < 0) continue;
     const double ts[2] = {std::sqrt(D), -std::sqrt(D)};
     for (int i = 0; i < (D > 0 ? 2 : 1); ++i) {
@@ -326,8 +331,13 @@ void EnEnRKeisan(Form1& f, double r) {
   for (const auto& cs : cases) {
     const double x = (D * D + cs[0] * cs[0] - cs[1] * cs[1]) / (2 * D);
     const double y2 = cs[0] * cs[0] - x * x;
-    if (y2 < 0) continue;
-    const int count = y2 < 0.0008 ? 1 : 2;
+    // The two centres merge only where the circles of centres touch, within the rounding of
+    // the data; a pair a hundredth apart is two circles.
+    const double tol = touch_tolerance(data_scale({C1.x, C1.y, C2.x, C2.y, D, cs[0], cs[1]}));
+    const bool touching =
+        std::fabs(D - (cs[0] + cs[1])) <= tol || std::fabs(D - std::fabs(cs[0] - cs[1])) <= tol;
+    if (y2 < 0 && !touching) continue;
+    const int count = touching || y2 == 0 ? 1 : 2;
     for (int i = 0; i < count; ++i) {
       const double y = count == 1 ? 0 : (i == 0 ? std::sqrt(y2) : -std::sqrt(y2));
       const Vec2 X{C1.x + x * u.x + y * w.x, C1.y + x * u.y + y * w.y};

@@ -1,9 +1,11 @@
 // Circles tangent to two lines and a circle, to three circles, to a line and two circles, and
 // the circles through a point touching a circle along the ray from its centre.
 #include <cmath>
+#include <utility>
 
 #include "geometry/circles.h"
 #include "geometry/circles_internal.h"
+#include "kernel/tangency.h"
 #include "model/geometry.h"
 #include "select/marked_sets.h"
 #include "select/pick_list_ops.h"
@@ -20,27 +22,10 @@ bool centre_in_range(Vec2 c) {
 // Circles centred on the ray from p (direction phi, half angle alpha between the ray and both
 // lines) that touch the circle (c, R).
 void NisenEnKeisan(Form1& f, Vec2 p, double phi, double alpha, Vec2 c, double R) {
-  const double tu = along_line(p, phi, c);
-  const double tn = -(c.x - p.x) * std::sin(phi) + (c.y - p.y) * std::cos(phi);
-  const double sa = std::sin(alpha);
-  const double a = 1 - sa * sa;
-  const double cc = tu * tu + tn * tn - R * R;
-  auto stock = [&](double t) {
-    const double r = t * sa;
-    const Vec2 ctr{p.x + t * std::cos(phi), p.y + t * std::sin(phi)};
-    if (0.01 < r && r < 100000 && centre_in_range(ctr)) circles::add_circle(f, ctr, r);
-  };
-  for (const int contact : {1, -1}) {
-    const double b = 2 * (tu + contact * R * sa);
-    const double D = b * b - 4 * a * cc;
-    if (D < 0) continue;
-    const bool linear = contact == 1 ? std::fabs(a) < 0.0001 : a == 0;
-    if (linear) {
-      if (b != 0) stock(cc / b);
-    } else {
-      stock((b + std::sqrt(D)) / (2 * a));
-      stock((b - std::sqrt(D)) / (2 * a));
-    }
+  for (const RayCircle& k : ray_circles_touching(p, phi, alpha, {c, R})) {
+    const double r = k.circle.r;
+    if (0.01 < r && r < 100000 && centre_in_range(k.circle.centre))
+      circles::add_circle(f, k.circle.centre, r);
   }
 }
 
@@ -104,34 +89,10 @@ void SanenKeisan(Form1& f) {
     NienChuushinSenKouho(f, c1, c2);
     return;
   }
-  const double x1 = f.EnCX[c1], y1 = f.EnCY[c1], r1 = f.EnR[c1];
-  const double x2 = f.EnCX[c2], y2 = f.EnCY[c2], r2 = f.EnR[c2];
-  const double x3 = f.EnCX[c3], y3 = f.EnCY[c3], r3 = f.EnR[c3];
-  const double K12 = (x2 * x2 + y2 * y2 - r2 * r2) - (x1 * x1 + y1 * y1 - r1 * r1);
-  const double K23 = (x3 * x3 + y3 * y3 - r3 * r3) - (x2 * x2 + y2 * y2 - r2 * r2);
-  const double E = 2 * ((x3 - x2) * (y2 - y1) - (x2 - x1) * (y3 - y2));
-  const double G = 2 * ((x2 - x1) * (y3 - y2) - (y2 - y1) * (x3 - x2));
-  const double F = (x3 - x2) * K12 - (x2 - x1) * K23;
-  const double H = (y3 - y2) * K12 - (y2 - y1) * K23;
-  if (E == 0 || G == 0) {
-    EnhozonClear(f);
-    return;
-  }
-  for (int combo = 0; combo < 8; ++combo) {
-    const double a1 = (combo & 4 ? -1 : 1) * r1;
-    const double a2 = (combo & 2 ? -1 : 1) * r2;
-    const double a3 = (combo & 1 ? -1 : 1) * r3;
-    const double V = 2 * ((x3 - x2) * (a1 - a2) - (x2 - x1) * (a2 - a3));
-    const double U = 2 * ((y3 - y2) * (a1 - a2) - (y2 - y1) * (a2 - a3));
-    const double x0 = H / G, y0 = F / E, px = U / G, qy = V / E;
-    const double A = px * px + qy * qy - 1;
-    const double B = 2 * (px * (x0 - x1) + qy * (y0 - y1) - a1);
-    const double C = (x0 - x1) * (x0 - x1) + (y0 - y1) * (y0 - y1) - r1 * r1;
-    const double D = B * B - 4 * A * C;
-    if (D < 0 || A == 0) continue;
-    for (const double r : {(-B - std::sqrt(D)) / (2 * A), (-B + std::sqrt(D)) / (2 * A)}) {
-      if (0 < r && r < 100000) circles::add_circle(f, {(H + r * U) / G, (F + r * V) / E}, r);
-    }
+  // Centres on one line are solved like any others: the kernel needs no determinant of them.
+  const auto circle = [&](std::int32_t c) { return Circle{circles::centre_of(f, c), f.EnR[c]}; };
+  for (const TouchingCircle& t : circles_touching_three(circle(c1), circle(c2), circle(c3))) {
+    if (t.r < 100000) circles::add_circle(f, t.centre, t.r);
   }
 }
 
@@ -152,8 +113,6 @@ void sen_nien_member(Form1& f, const SenNienFrame& w, double k, double d, double
                      Contact contact) {
   const double a = k - 1, b = 2 * w.p;
   const double c = w.r2 * w.r2 - w.h2 * w.h2 - w.p * w.p + k * (w.h1 * w.h1 - w.r1 * w.r1);
-  const double D = b * b - 4 * a * c;
-  if (D < 0) return;
   auto check = [&](double x) {
     const double r = (w.h1 * w.h1 + x * x - w.r1 * w.r1) / (2 * d);
     if (!(0 < r && r < 1000000)) return;
@@ -161,19 +120,25 @@ void sen_nien_member(Form1& f, const SenNienFrame& w, double k, double d, double
     const Vec2 ctr = w.to_drawing(x, y);
     const bool out1 = contact == Contact::kSotoSoto || contact == Contact::kSotoUchi;
     const bool out2 = contact == Contact::kSotoSoto || contact == Contact::kUchiSoto;
-    const double w1 = out1 ? r + w.r1 : w.r1 - r;
-    const double w2 = out2 ? r + w.r2 : w.r2 - r;
-    if (std::fabs(circles::dist(ctr, w.c1) - w1) < 1e-6 &&
-        std::fabs(circles::dist(ctr, w.c2) - w2) < 1e-6) {
-      circles::add_circle(f, ctr, r);
+    // Inner contact is either way round: inside the picked circle or enclosing it.
+    const double w1 = out1 ? r + w.r1 : std::fabs(w.r1 - r);
+    const double w2 = out2 ? r + w.r2 : std::fabs(w.r2 - r);
+    if (std::fabs(circles::dist(ctr, w.c1) - w1) >= 1e-6 ||
+        std::fabs(circles::dist(ctr, w.c2) - w2) >= 1e-6)
+      return;
+    // A second circle centred on the line gives both of its sides the same ratio: the same
+    // circle comes twice, and is offered once.
+    for (std::int32_t n = 0; n < f.SetsuEnKouhoKazu; ++n) {
+      if (circles::slot_centre(f, n) == ctr && f.SetsuEnKouhoR[n] == r) return;
     }
+    circles::add_circle(f, ctr, r);
   };
-  if (std::fabs(a) < 1e-6) {
-    if (b != 0) check(-c / b);
-    return;
-  }
-  check((-b + std::sqrt(D)) / (2 * a));
-  check((-b - std::sqrt(D)) / (2 * a));
+  // The roots without cancellation, a near-linear equation keeping its far root too; the root
+  // (-b + sqrt D) / 2a first, which is the larger for a > 0.
+  double x[2];
+  const int n = real_roots(a, b, c, x);
+  if (n == 2 && a < 0) std::swap(x[0], x[1]);
+  for (int i = 0; i < n; ++i) check(x[i]);
 }
 
 void SenNienKeisan(Form1& f) {
@@ -245,12 +210,17 @@ void SetsuEnNisenEn(Form1& f) {
     SensenKoutenKeisan(f, l1, l2);
     if (f.TenKensakuSu != 0) {
       const Vec2 p{f.PenCX, f.PenCY};
-      double ray3 = (A + 180 + B) / 2 + 180;
+      // The rays follow the lines' own directions: the millionth-of-a-degree reduction only
+      // tells parallel lines apart, and lines a degree apart would turn its rounding into a
+      // miss of the far circles.
+      const double a = circles::unrounded_near(f.SenKakudoArr[l1], A);
+      const double b = circles::unrounded_near(f.SenKakudoArr[l2], B);
+      double ray3 = (a + 180 + b) / 2 + 180;
       if (ray3 >= 360) ray3 -= 360;
-      const double rays[4][2] = {{(A + B) / 2, (B - A) / 2},
-                                 {(A + 180 + B) / 2, (A + 180 - B) / 2},
-                                 {(A + B) / 2 + 180, (B - A) / 2},
-                                 {ray3, (A + 180 - B) / 2}};
+      const double rays[4][2] = {{(a + b) / 2, (b - a) / 2},
+                                 {(a + 180 + b) / 2, (a + 180 - b) / 2},
+                                 {(a + b) / 2 + 180, (b - a) / 2},
+                                 {ray3, (a + 180 - b) / 2}};
       for (const auto& ray : rays)
         NisenEnKeisan(f, p, sakuzu_rad(ray[0]), sakuzu_rad(ray[1]), cc, R);
     }

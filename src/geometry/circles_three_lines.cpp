@@ -1,9 +1,11 @@
 // Circles tangent to three picked lines.
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "geometry/circles.h"
 #include "geometry/circles_internal.h"
+#include "kernel/tangency.h"
 #include "model/construction.h"
 #include "model/stores.h"
 #include "select/marked_sets.h"
@@ -56,12 +58,23 @@ void SetsuEnSansen(Form1& f) {
     const Vec2 p12{f.PenCX, f.PenCY};
     SensenKoutenKeisan(f, L[1], L[2]);
     const Vec2 p23{f.PenCX, f.PenCY};
-    const double b12 = (t1 + t2) / 2, b23 = (t2 + t3) / 2;
+    // The bisectors follow the lines' own directions; the reduced angles only tell parallel
+    // lines apart, and their rounding would tilt the bisectors off the lines' true ones.
+    const double u1 = circles::unrounded_near(f.SenKakudoArr[L[0]], t1);
+    const double u2 = circles::unrounded_near(f.SenKakudoArr[L[1]], t2);
+    const double u3 = circles::unrounded_near(f.SenKakudoArr[L[2]], t3);
+    const double b12 = (u1 + u2) / 2, b23 = (u2 + u3) / 2;
+    // Lines through one point have no triangle: the four centres fall on that point with radii
+    // of rounding size, and none is offered.
+    double size = data_scale({p12.x, p12.y, p23.x, p23.y});
+    for (const std::int32_t l : L) size = std::max(size, data_scale({f.SenX1[l], f.SenY1[l]}));
+    const double tiny = touch_tolerance(size);
     const double pairs[4][2] = {{b12, b23}, {b12, b23 + 90}, {b12 + 90, b23}, {b12 + 90, b23 - 90}};
     for (const auto& pr : pairs) {
       Vec2 c;
       if (!meet(f, p12, pr[0], p23, pr[1], c)) continue;
       const double r = std::fabs(circles::foot_on(f, L[0], c).d);
+      if (r <= tiny) continue;
       const std::int32_t k = f.SetsuEnKouhoKazu;
       if (!SetsuEnKouhoTsuika(f, c.x, c.y, r, f.PenKaishiKaku, f.PenShuuryouKaku)) continue;
       SansenSettenSet(f, L, k, c);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "canvas/canvas_harness.h"
 #include "select/intersections.h"
@@ -49,6 +50,17 @@ TEST_F(Intersections, LineLine) {
   const std::int32_t almost = Line(-10, 1, 10, 1 + 20 * std::tan(0.0005));
   SenSenKouten(f, h, almost);
   EXPECT_EQ(f.TenKensakuSu, 0);
+}
+
+// Two steep lines 0.000367 rad apart: parallel in either order of the arguments, whichever
+// way round the frame of the first one sees the second.
+TEST_F(Intersections, NearlyParallelSteepLinesMeetInNeitherOrder) {
+  const std::int32_t a = Line(10, 0, 12.1, 3000);
+  const std::int32_t b = Line(0, 0, 1, 3000);
+  for (const auto& [i, j] : {std::pair{a, b}, std::pair{b, a}}) {
+    SenSenKouten(f, i, j);
+    EXPECT_EQ(f.TenKensakuSu, 0) << i << " then " << j;
+  }
 }
 
 TEST_F(Intersections, LineLineSegmentFlagsIn3DWork) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/keyboard.h"
-#include "canvas/canvas_harness.h"
+#include "circles_harness.h"
 #include "select/candidate_circles.h"
 #include "geometry/circles.h"
 #include "platform/controls.h"
@@ -15,71 +15,6 @@
 
 namespace vn::test {
 namespace {
-
-struct C {
-  double x, y, r;
-};
-
-class Circles : public CanvasHarness {
- protected:
-  void SetUp() override {
-    CanvasHarness::SetUp();
-    f.PenKaishiKaku = 0;
-    f.PenShuuryouKaku = 360;
-    circles0 = f.EnSaigo;
-  }
-  void Mark(int slot, double x, double y) {
-    f.BatuTenFlag[slot] = 1;
-    f.BatuTenX[slot] = x;
-    f.BatuTenY[slot] = y;
-  }
-  // A stored line picked as entry k at the pick point (qx, qy).
-  std::int32_t PickLine(int k, double x1, double y1, double x2, double y2, double qx = 0,
-                        double qy = 0) {
-    const std::int32_t n = Line(x1, y1, x2, y2);
-    f.Senhozon[k] = n;
-    f.SenhozonX[k] = qx;
-    f.SenhozonY[k] = qy;
-    return n;
-  }
-  std::int32_t PickCircle(int k, double cx, double cy, double r, double qx = 0, double qy = 0) {
-    const std::int32_t n = Circle(cx, cy, r);
-    PickSame(k, n, qx, qy);
-    return n;
-  }
-  void PickSame(int k, std::int32_t n, double qx, double qy) {
-    f.Enhozon[k] = n;
-    f.EnhozonX[k] = qx;
-    f.EnhozonY[k] = qy;
-  }
-  std::vector<C> Candidates() const {
-    std::vector<C> out;
-    for (int n = 0; n < f.SetsuEnKouhoKazu; ++n) {
-      out.push_back({f.SetsuEnKouhoX[n], f.SetsuEnKouhoY[n], f.SetsuEnKouhoR[n]});
-    }
-    return out;
-  }
-  void ExpectCandidates(const std::vector<C>& want, double tol = 1e-4) {
-    const auto got = Candidates();
-    ASSERT_EQ(got.size(), want.size());
-    for (std::size_t i = 0; i < want.size(); ++i) {
-      EXPECT_NEAR(got[i].x, want[i].x, tol) << "slot " << i;
-      EXPECT_NEAR(got[i].y, want[i].y, tol) << "slot " << i;
-      EXPECT_NEAR(got[i].r, want[i].r, tol) << "slot " << i;
-    }
-  }
-  // Distance of (x, y) from the infinite line through (x1, y1), (x2, y2).
-  static double LineDist(double x, double y, double x1, double y1, double x2, double y2) {
-    return std::fabs((x2 - x1) * (y1 - y) - (x1 - x) * (y2 - y1)) / std::hypot(x2 - x1, y2 - y1);
-  }
-  static bool TouchesCircle(const C& c, double cx, double cy, double R, double tol = 1e-9) {
-    const double d = std::hypot(c.x - cx, c.y - cy);
-    return std::fabs(d - (R + c.r)) < tol || std::fabs(d - std::fabs(R - c.r)) < tol;
-  }
-  // Circles stored since the start, and the last one.
-  std::int32_t Stored() const { return f.EnSaigo - circles0; }
-  std::int32_t circles0 = 0;
-};
 
 // ---- three points
 
@@ -628,8 +563,22 @@ TEST_F(Circles, ALineAndTwoCircles) {
   PickCircle(0, 2, 4, 1.5, 2, 5.5);
   PickCircle(1, 9, 5, 2, 9, 7);
   SetsuEnSenNien(f);
-  ExpectCandidates({{5.5100, 2.3700, 2.3700}, {-52.8433, 274.6855, 274.6855}});
-  EXPECT_EQ(f.SetsuEnKouhoNo, 0);
+  // Besides the two circles outside both, those that enclose one or both picked circles; the
+  // one nearest the circle through the pick points is highlighted.
+  ExpectCandidates({{5.5100, 2.3700, 2.3700},
+                    {-52.8433, 274.6855, 274.6855},
+                    {7.4170, 3.9176, 3.9176},
+                    {27.3830, 59.8224, 59.8224},
+                    {3.8228, 3.4145, 3.4145},
+                    {-7.6006, 21.1842, 21.1842},
+                    {5.6329, 5.3896, 5.3896},
+                    {-71.6329, 1087.1104, 1087.1104}});
+  for (const C& k : Candidates()) {
+    EXPECT_NEAR(std::fabs(k.y), k.r, 1e-9);
+    EXPECT_TRUE(TouchesCircle(k, 2, 4, 1.5, 1e-8));
+    EXPECT_TRUE(TouchesCircle(k, 9, 5, 2, 1e-8));
+  }
+  EXPECT_EQ(f.SetsuEnKouhoNo, 6);
 
   PickLine(0, -100, 0, 100, 0);
   PickCircle(0, 0, 0.5, 2);

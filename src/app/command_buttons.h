@@ -57,10 +57,4 @@ void JikuSenKesu(Form1& f);
 // Nesting: the boxes of its kind, gap, angle, precision and placement.
 void CmdNest_GotFocus(Form1& f);
 
-// Connects the GotFocus events of every button above and gives them their tool tips.
-void WireCommandButtons(Form1& f);
-
-// The text items of the edit menu: each runs its text option button.
-void mnutext_Click(Form1& f, int index);
-
 }  // namespace vn

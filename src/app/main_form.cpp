@@ -12,6 +12,7 @@
 #include "app/machine_menu.h"
 #include "app/main_layout.h"
 #include "app/menu.h"
+#include "model/redraw.h"
 #include "model/zoom.h"
 #include "interaction/settings.h"
 #include "app/shutdown.h"
@@ -73,8 +74,7 @@ void LayoutMainForm(Form1& f, int inner_width, int inner_height, float gamen_hi)
   const FontSpec value_font = font_of(kButtonFont, f.MojiSize, false);
 
   for (const MainControlDesign& s : MainControlDesigns()) {
-    Control* c = f.form.Find(std::string(s.name), s.index);
-    if (!c) continue;
+    Control* c = s.member.get(f, s.index);
     PixelRect r = PlaceMainControl(s, base);
     // Edges are rounded, not sizes, so that neighbours abut and the last ends where its
     // container does; the pixel that rounding may still add is taken off.
@@ -142,10 +142,10 @@ void WireMainForm(Form1& f) {
   f.form.MouseWheel = [&f](int delta, int, int, int) {
     if (!f.Closing) WheelProc(f, delta);
   };
-  WireMainMenu(f);
+  f.Timer2->OnTimer = [&f] { Timer2_Timer(f); };
+  f.Picmain->Paint = [&f] { Picmain_Paint(f); };
+  WireMainControls(f);
   WireCanvas(f);
-  WireCommandButtons(f);
-  WireDisplayButtons(f);
   WireValueBoxes(f);
   WireTextMoji(f);
   WireKeyboard(f);

@@ -20,8 +20,8 @@ void LayoutMainForm(Form1& f, int inner_width, int inner_height, float gamen_hi)
 
 // Connects the window's events and every menu item to their handlers.
 void WireMainForm(Form1& f);
-// The zoom, colour, line-type, group and erase buttons, the redraw timer and the canvas repaint.
-void WireDisplayButtons(Form1& f);
+// Walks the control and menu tables and connects each row's handler to the control it made.
+void WireMainControls(Form1& f);
 
 // The text of the Help menu item's file: the program folder followed by the help file name.
 std::string HelpFilePath();

@@ -1,4 +1,5 @@
-// How a row of the main window's tables names the member its control is kept in.
+// How a row of the main window's tables names the member its control is kept in and the handler
+// its control runs.
 #pragma once
 
 #include <cstddef>
@@ -10,6 +11,36 @@
 #include "state/main_form_controls.h"
 
 namespace vn {
+
+struct Form1;
+
+// What a control of the main window runs on its focus and on its click. An entry of a control
+// array passes its index to an indexed handler; a row with neither connects nothing (a label, or
+// a box whose keys the value entry connects).
+struct MainHandler {
+  using Plain = void (*)(Form1&);
+  using Indexed = void (*)(Form1&, int index);
+  struct Slot {
+    Plain plain = nullptr;
+    Indexed indexed = nullptr;
+    constexpr bool empty() const { return plain == nullptr && indexed == nullptr; }
+  };
+  Slot got_focus, click;
+
+  constexpr bool empty() const { return got_focus.empty() && click.empty(); }
+  // A button that arms on the focus and acts once more on the click (the zoom buttons).
+  constexpr MainHandler AndClick(Plain h) const {
+    MainHandler m = *this;
+    m.click = {h, nullptr};
+    return m;
+  }
+};
+
+inline constexpr MainHandler kNoHandler{};
+constexpr MainHandler OnFocus(MainHandler::Plain h) { return {{h, nullptr}, {}}; }
+constexpr MainHandler OnFocus(MainHandler::Indexed h) { return {{nullptr, h}, {}}; }
+constexpr MainHandler OnClick(MainHandler::Plain h) { return {{}, {h, nullptr}}; }
+constexpr MainHandler OnClick(MainHandler::Indexed h) { return {{}, {nullptr, h}}; }
 
 // Where a created control is kept in the window's controls struct: a pointer to the member
 // (for an array, to the array, the entry being the design's index). Binding through it needs
@@ -58,6 +89,7 @@ struct MainMenuRow {
   std::string_view parent;
   std::string_view caption;
   bool visible;
+  MainHandler handler;  // the item's click
 };
 std::span<const MainMenuRow> MainMenuRows();
 

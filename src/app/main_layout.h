@@ -44,6 +44,7 @@ struct MainControlDesign {
   std::int32_t back_colour;  // kNoColour: the kind's default
   std::int32_t fore_colour;
   std::string_view tool_tip;
+  MainHandler handler;
 };
 
 // Every placed control of the main window, in the order the layout places them.

@@ -3,8 +3,10 @@
 #include <set>
 #include <string>
 
+#include "app/command_window.h"
 #include "app/main_layout.h"
 #include "app/main_form_members.h"
+#include "state/kinds.h"
 
 namespace vn {
 namespace {
@@ -40,6 +42,89 @@ TEST(MainFormControls, EveryRowBindsItsOwnMember) {
     ASSERT_NE(kept, nullptr);
     EXPECT_TRUE(seen.insert(kept).second) << kept->Name();
   }
+}
+
+// A row's handler is connected to the event the row names, and a button without one would be
+// dead: every command and option button of the window arms or acts on its focus or its click.
+TEST(MainFormControls, EveryButtonIsWiredToTheEventsOfItsRow) {
+  test::CommandWindow w;
+  int buttons = 0;
+  for (const MainControlDesign& row : MainControlDesigns()) {
+    const std::string what = std::string(row.name) + "(" + std::to_string(row.index) + ")";
+    const Control* c = row.member.get(*w.f, row.index);
+    if (row.kind == MainControlKind::kCommandButton || row.kind == MainControlKind::kOptionButton) {
+      ++buttons;
+      EXPECT_FALSE(row.handler.empty()) << what;
+    }
+    if (!row.handler.got_focus.empty()) EXPECT_TRUE(static_cast<bool>(c->GotFocus)) << what;
+    if (!row.handler.click.empty()) EXPECT_TRUE(static_cast<bool>(c->Click)) << what;
+  }
+  EXPECT_GT(buttons, 0);
+  for (const MainMenuRow& row : MainMenuRows()) {
+    if (row.handler.click.empty()) continue;
+    const Control* c = row.member.get(*w.f, row.index);
+    EXPECT_TRUE(static_cast<bool>(c->Click)) << row.name << "(" << row.index << ")";
+  }
+}
+
+// The buttons that share one handler differ only in what their row passes it: the kind, the
+// mode, or the entry of their array. A row passing its neighbour's would arm the wrong command.
+TEST(MainFormControls, SharedHandlersGetWhatTheirRowPasses) {
+  test::CommandWindow w;
+  Form1& f = *w.f;
+  const struct {
+    OptionButton* button;
+    int kind;
+  } kinds[] = {
+      {f.Optsunhol, SunpouShurui::Horizontal}, {f.OptSunVal, SunpouShurui::Vertical},
+      {f.Optsunpal, SunpouShurui::Parallel},   {f.Optsunark, SunpouShurui::ArcLength},
+      {f.Optsunang, SunpouShurui::Angle},      {f.Optsundai, SunpouShurui::Diameter},
+      {f.Optsunrad, SunpouShurui::Radius},     {f.OptSunhaba, SunpouShurui::Width},
+  };
+  for (const auto& c : kinds) {
+    w.press(c.button);
+    EXPECT_EQ(f.SunpouShurui, c.kind) << c.button->Name();
+  }
+  const struct {
+    OptionButton* button;
+    int mode;
+  } modes[] = {
+      {f.OptNc, NcMode::Automatic},
+      {f.OptNcTedou, NcMode::Manual},
+      {f.OptNchanjidou, NcMode::SemiAutomatic},
+  };
+  for (const auto& c : modes) {
+    w.press(c.button);
+    EXPECT_EQ(f.NcMode, c.mode) << c.button->Name();
+  }
+  for (int n = 4; n >= 0; --n) {
+    w.press(f.cmdJissen[static_cast<std::size_t>(n)]);
+    EXPECT_EQ(f.GenzaiSenshu, n);
+  }
+  for (int n = 5; n >= 0; --n) {  // 白 (6) depends on the canvas colour
+    w.press(f.cmdIro[static_cast<std::size_t>(n)]);
+    EXPECT_EQ(f.GenzaiIro, f.IroTable[n + 1]) << n;
+  }
+}
+
+// Every tool tip is in the one table, so a window has them all from the moment it is made,
+// before anything is wired.
+TEST(MainFormControls, ToolTipsComeWithTheControls) {
+  MainFormControls c;
+  const struct {
+    const Control* control;
+    const char* tip;
+  } cases[] = {
+      {c.OptH, "水平線を描く"},
+      {c.OptNoten, "交点、端点、点、接線の順番に選ぶ"},
+      {c.Optsunrad, "円の半径寸法表示"},
+      {c.OptNchanjidou, "外形線の四角で囲む部分だけ自動Ｎｃ変換"},
+      {c.Opt3dHyouji, "三次元の表示"},
+      {c.CmdUwagaki, "上書き保存する"},
+      {c.cmdzuum, "枠で囲んだ図形を拡大表示"},
+      {c.Optenko, ""},
+  };
+  for (const auto& t : cases) EXPECT_EQ(t.control->ToolTipText(), t.tip) << t.control->Name();
 }
 
 }  // namespace

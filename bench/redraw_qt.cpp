@@ -101,13 +101,15 @@ void canvas_redraw(Drawing& d) {
 
 // The same lines and arcs with one painter on a QImage: device coordinates by the canvas
 // mapping, a pen per primitive, Qt's own line and arc. Like the canvas it draws only what can
-// touch the view (a bounding-box test per entity), so that the ratio is the cost of our layers,
-// not of Qt clipping what lies outside.
+// touch the image (a bounding-box test per entity), so that the ratio is the cost of our layers,
+// not of Qt clipping what lies outside. The image is a few pixels wider and taller than the
+// view's mapping (1917 pixels to the view width), so the test is on the image's own edges.
+// An arc whose start and end angles are equal has no sweep and is not drawn, as on the canvas.
 void reference_redraw(Drawing& d, QImage& image) {
   vn::Form1& f = *d.f;
   const double left = f.GamenCX - f.GamenHaba / 2, top = f.GamenCY + f.GamenTakasa / 2;
-  const double right = left + f.GamenHaba, bottom = top - f.GamenTakasa;
   const double k = f.PixelHaba / f.GamenHaba;
+  const double right = left + (image.width() + 1) / k, bottom = top - (image.height() + 1) / k;
   image.fill(Qt::black);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing, false);
@@ -125,6 +127,7 @@ void reference_redraw(Drawing& d, QImage& image) {
   }
   for (long i = 1; i <= kArcs; ++i) {
     const double r0 = f.EnR[i];
+    if (f.EnKaishiKaku[i] == f.EnShuuryouKaku[i]) continue;
     if (f.EnCX[i] + r0 < left || f.EnCX[i] - r0 > right || f.EnCY[i] + r0 < bottom ||
         f.EnCY[i] - r0 > top)
       continue;

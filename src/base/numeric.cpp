@@ -3,8 +3,10 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 #include "base/runtime_error.h"
@@ -13,10 +15,93 @@ namespace vn {
 
 double Pai() { return 4.0 * std::atan(1.0); }
 
+namespace {
+
+// Powers of ten exact in a double (up to 10^22).
+constexpr double kExactPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+using u128 = unsigned __int128;
+
+struct Pow10Table {
+  u128 p[23];
+  constexpr Pow10Table() : p{} {
+    p[0] = 1;
+    for (int i = 1; i < 23; ++i) p[i] = p[i - 1] * 10;
+  }
+};
+constexpr Pow10Table kPow10U128;
+inline u128 pow10_u128(int k) { return kPow10U128.p[k]; }
+
+// The 15-digit rounding without text, for the usual magnitudes (about 1e-8 to 1e37), in exact
+// integer arithmetic: |v| = mant * 2^e scaled by 10^k into [1e14, 1e15], rounded to the whole
+// number m (ties to even, as printf rounds), and m divided by (or multiplied with) the exact
+// power of ten in double, which IEEE rounds correctly, as strtod does. Returns false out of that
+// range; the text path takes over.
+bool round15_scaled(double v, double& out) {
+  const double a = std::fabs(v);
+  if (!(a >= 1e-8 && a < 1e37)) return false;
+  // A normal double (the range above): a = mant * 2^e with the 53-bit significand mant.
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &a, sizeof bits);
+  const int biased = static_cast<int>(bits >> 52);
+  const std::uint64_t mant = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+  const int e = biased - 1075;
+  const int e2 = e + 53;  // a in [2^(e2-1), 2^e2)
+  // floor(log10(a)) or one below it.
+  const int e10 = static_cast<int>(std::floor((e2 - 1) * 0.30102999566398120));
+  int k = 14 - e10;
+  for (int tries = 0; tries < 3; ++tries) {
+    if (k < -22 || k > 22) return false;
+    u128 whole = 0;
+    bool up = false;
+    if (k >= 0) {
+      // mant * 10^k < 2^53 * 2^73.1: fits; shifted right by -e (e < 0 below 2^52 > 1e15).
+      const u128 n = static_cast<u128>(mant) * pow10_u128(k);
+      const int sh = -e;
+      if (sh <= 0 || sh >= 127) return false;
+      whole = n >> sh;
+      const u128 rem = n - (whole << sh), half = static_cast<u128>(1) << (sh - 1);
+      up = rem > half || (rem == half && (whole & 1) != 0);
+    } else {
+      // mant * 2^e / 10^-k.
+      u128 num = mant, den = pow10_u128(-k);
+      if (e >= 0) {
+        if (e > 70) return false;
+        num <<= e;
+      } else {
+        den <<= -e;
+      }
+      whole = num / den;
+      const u128 rem2 = 2 * (num - whole * den);
+      up = rem2 > den || (rem2 == den && (whole & 1) != 0);
+    }
+    const std::uint64_t m = static_cast<std::uint64_t>(whole) + (up ? 1 : 0);
+    if (m < 100000000000000ull) {
+      ++k;
+      continue;
+    }
+    if (whole >= 1000000000000000ull) {
+      --k;
+      continue;
+    }
+    const double md = static_cast<double>(m);  // exact: m <= 1e15 < 2^53
+    const double r = k >= 0 ? md / kExactPow10[k] : md * kExactPow10[-k];
+    out = v < 0 ? -r : r;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 double Round15(double v) {
   if (!std::isfinite(v) || v == 0) return v;
   // The same value as printf("%.15g") read back by strtod, at a fraction of the cost (every
-  // store and every file reader rounds each coordinate): both steps are correctly rounded.
+  // store and every file reader rounds each coordinate).
+  double fast = 0;
+  if (round15_scaled(v, fast)) return fast;
   char buf[64];
   // The shortest text that reads back as v: with at most 15 significant digits it is also the
   // 15-digit rounding of v, which reads back as v itself.

@@ -179,7 +179,9 @@ void FileYomikomi(Form1& f) {
         f.GroopHenkanTable.fill(0);
         f.HaritukeX = 0;
         f.HaritukeY = 0;
-        const std::string bytes = ReadWholeFile(f.OpenFileMei);
+        // Read straight into pages of its own: no zero-filled copy of a large drawing first.
+        const FileView file(f.OpenFileMei);
+        const std::string_view bytes = file.data();
         f.HaniXmin = 0;
         f.HaniYmin = 0;
         const bool whole = openflieiow(f, bytes);

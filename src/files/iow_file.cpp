@@ -467,6 +467,12 @@ bool openflieiow(Form1& f, std::string_view bytes) {
   f.HaniYmin = -500;
   g_unreadable = 0;
   ByteReader r(bytes);
+  // Room for as many lines, circles and points as the bytes can hold, so that a large drawing's
+  // columns are not moved again and again while they grow.
+  const auto most = [&](int body) { return static_cast<long long>(bytes.size() / (1 + body)); };
+  reserve_lines(f, f.SenKazu + most(kIowSenBodySize));
+  reserve_circles(f, f.EnKazu + most(kIowEnBodySize));
+  reserve_points(f, f.TenKazu + most(kIowTenBodySize));
   bool read_all = false;
   try {
     RunUnderErrorTrap(f.ui, ErrorBox::Tagged("openflieiow  "), [&] {

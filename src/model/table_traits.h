@@ -269,6 +269,13 @@ void redim_table(typename T::Table& t, long long upper) {
   T::columns(t, [&](auto& column) { column.Redim(upper); });
 }
 
+// Room in every column for entries 0 to upper; entries and sizes unchanged.
+template <class T>
+void reserve_table(typename T::Table& t, long long upper) {
+  if (upper < 0) return;
+  T::columns(t, [&](auto& column) { column.vec().reserve(static_cast<std::size_t>(upper) + 1); });
+}
+
 // Every column of entry `from` copied into entry `to`.
 template <class T>
 void copy_entry(typename T::Table& t, long long from, long long to) {

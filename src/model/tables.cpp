@@ -9,6 +9,10 @@ void redim_circles(EnTable& t, long long upper) { redim_table<CircleTraits>(t, u
 void redim_points(TenTable& t, long long upper) { redim_table<PointTraits>(t, upper); }
 void redim_texts(JMojiTableState& t, long long upper) { redim_table<TextTraits>(t, upper); }
 
+void reserve_lines(SenTable& t, long long upper) { reserve_table<LineTraits>(t, upper); }
+void reserve_circles(EnTable& t, long long upper) { reserve_table<CircleTraits>(t, upper); }
+void reserve_points(TenTable& t, long long upper) { reserve_table<PointTraits>(t, upper); }
+
 void copy_line(SenTable& t, long long from, long long to) { copy_entry<LineTraits>(t, from, to); }
 void copy_circle(EnTable& t, long long from, long long to) {
   copy_entry<CircleTraits>(t, from, to);

@@ -15,6 +15,13 @@ void redim_circles(EnTable& t, long long upper);
 void redim_points(TenTable& t, long long upper);
 void redim_texts(JMojiTableState& t, long long upper);
 
+// Room in every column for entries 0 to upper without moving them again, the entries and the
+// bounds unchanged (a reader that knows how many entities a file can hold at most). Memory that
+// is never filled is never touched either, so a generous bound costs address space only.
+void reserve_lines(SenTable& t, long long upper);
+void reserve_circles(EnTable& t, long long upper);
+void reserve_points(TenTable& t, long long upper);
+
 // Copies every column of entry `from` into entry `to` (the compaction moves entities this way).
 void copy_line(SenTable& t, long long from, long long to);
 void copy_circle(EnTable& t, long long from, long long to);

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <vector>
 
 #include "base/runtime_error.h"
 
@@ -16,6 +20,36 @@ TEST(Round15, RoundsThroughDecimalText) {
   EXPECT_EQ(Round15(123456789012345678.0), 1.23456789012346e17);
   EXPECT_EQ(Round15(0.0), 0.0);
   EXPECT_EQ(Round15(1e-300 / 3), 3.33333333333333e-301);
+}
+
+// Round15 takes a short cut without text for the usual magnitudes; it must give exactly what the
+// text gives, on both sides of every digit boundary and on exact ties of the last digit.
+TEST(Round15, EqualsPrintfAndStrtodAcrossMagnitudes) {
+  auto through_text = [](double v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15g", v);
+    return std::strtod(buf, nullptr);
+  };
+  std::mt19937_64 rng(15);
+  std::vector<double> values = {
+      1000000000000005.0, 1000000000000015.0, 999999999999999.5, 9999999999999995.0,
+      0.5,   12.5,  0.1,   1e15,  1e14,   99999999999999.99, 4503599627370497.0,
+      1e-8,  1e-9,  1e22,  1e23,  1e37,   1.7976931348623157e308, 4.9e-324, 2.2250738585072014e-308};
+  std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+  std::uniform_int_distribution<int> exponent(-15, 40);
+  for (int i = 0; i < 300000; ++i)
+    values.push_back(mantissa(rng) * std::pow(10.0, exponent(rng)) * (i % 2 ? -1 : 1));
+  // Values a hair either side of a 15-digit decimal and of its tie.
+  for (int i = 0; i < 20000; ++i) {
+    const double d = std::floor(mantissa(rng) * 1e14) / std::pow(10.0, i % 20);
+    for (double v : {d, std::nextafter(d, 0.0), std::nextafter(d, 1e300),
+                     d + 0.5 / std::pow(10.0, i % 20)})
+      values.push_back(v);
+  }
+  long wrong = 0;
+  for (double v : values)
+    if (Round15(v) != through_text(v) && ++wrong < 10) ADD_FAILURE() << std::hexfloat << v;
+  EXPECT_EQ(wrong, 0);
 }
 
 TEST(Single7, ReadsBackWithSevenDigits) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "annotate/dimension_number.h"
 #include "annotate/dimension_records.h"
 #include "state/form1.h"
 #include "base/numeric.h"
@@ -114,14 +115,7 @@ void SunpouKrickSentak(Form1& f, double x, double y) {
 std::int32_t SunpouKensakuMojiSu(double value, int k) {
   const double scale = std::pow(10.0, k);
   const double v = std::floor(0.5 + scale * value) / scale;
-  std::string t = FormatGeneral(v);
-  const auto dot = t.find('.');
-  if (dot == std::string::npos) {
-    t += std::string(".000000").substr(0, static_cast<std::size_t>(k) + 1);
-  } else {
-    const std::string decimals = t.substr(dot + 1) + "000000";
-    t = t.substr(0, dot + 1) + decimals.substr(0, static_cast<std::size_t>(k));
-  }
+  const std::string t = with_decimals(FormatGeneral(v), k);
   return static_cast<std::int32_t>(t.size());
 }
 

@@ -65,8 +65,7 @@ std::string SunpouSingleText(float v) {
   return neg ? "-" + out : out;
 }
 
-std::string SunpouKetaText(float v, int k) {
-  std::string t = SunpouSingleText(v);
+std::string with_decimals(std::string t, int k) {
   const auto dot = t.find('.');
   if (dot == std::string::npos) {
     t += std::string(".000000").substr(0, static_cast<std::size_t>(k) + 1);
@@ -74,6 +73,11 @@ std::string SunpouKetaText(float v, int k) {
     const std::string decimals = t.substr(dot + 1) + "000000";
     t = t.substr(0, dot + 1) + decimals.substr(0, static_cast<std::size_t>(k));
   }
+  return t;
+}
+
+std::string SunpouKetaText(float v, int k) {
+  std::string t = with_decimals(SunpouSingleText(v), k);
   if (k == 0) t = t.substr(0, t.find('.'));
   return t;
 }

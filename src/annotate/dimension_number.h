@@ -43,5 +43,8 @@ void SunpouRePrint(Form1& f);
 std::string SunpouSingleText(float v);
 // The number text of value v with k decimals (0..5), before the kind's symbol and extra text.
 std::string SunpouKetaText(float v, int k);
+// The text of a number with exactly k decimals (k from 0 to 6): zeros added, further digits cut;
+// a whole number gains the point and k zeros.
+std::string with_decimals(std::string t, int k);
 
 }  // namespace vn

@@ -8,6 +8,7 @@
 #include "annotate/dimension_lists.h"
 #include "annotate/dimension_number.h"
 #include "state/form1.h"
+#include "kernel/line_ends.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
 #include "model/geometry.h"
@@ -125,15 +126,7 @@ void SunpouSenStock(Form1& f, std::int16_t kind, std::int32_t number, std::int32
   const std::int32_t i = f.SenKazu;
   f.StockNo = i;
   ++f.HenkouKaunta;
-  if (std::fabs(x1 - x2) < 0.0008) {
-    if (y1 < y2) {
-      std::swap(x1, x2);
-      std::swap(y1, y2);
-    }
-  } else if (!(x1 < x2)) {
-    std::swap(x1, x2);
-    std::swap(y1, y2);
-  }
+  order_line_ends(std::fabs(x1 - x2) < 0.0008, x1, y1, x2, y2);
   SenKakudoSeppen(f, x1, y1, x2, y2);
   f.SenKakudoArr[i] = Round15(f.SenKakudo);
   f.SenSeppenArr[i] = Round15(f.SenSeppen);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "state/form1.h"
+#include "state/pen_set.h"
 #include "base/numeric.h"
 #include "model/construction.h"
 #include "interaction/value_focus.h"
@@ -26,20 +27,13 @@ struct SymbolFrame {
 };
 
 void local_line(Form1& f, const SymbolFrame& fr, double u1, double v1, double u2, double v2) {
-  f.PenX1 = fr.x(u1, v1);
-  f.PenY1 = fr.y(u1, v1);
-  f.PenX2 = fr.x(u2, v2);
-  f.PenY2 = fr.y(u2, v2);
+  set_pen_line(f, fr.x(u1, v1), fr.y(u1, v1), fr.x(u2, v2), fr.y(u2, v2));
   SenStock(f);
 }
 
 void local_arc(Form1& f, const SymbolFrame& fr, double u, double v, double r, double start,
                double end) {
-  f.PenCX = fr.x(u, v);
-  f.PenCY = fr.y(u, v);
-  f.PenR = r;
-  f.PenKaishiKaku = start;
-  f.PenShuuryouKaku = end;
+  set_pen_arc(f, fr.x(u, v), fr.y(u, v), r, start, end);
   EnStock(f);
 }
 

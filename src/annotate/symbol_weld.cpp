@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "state/form1.h"
+#include "state/pen_set.h"
 #include "base/numeric.h"
 #include "model/geometry.h"
 #include "model/redraw.h"
@@ -35,10 +36,7 @@ std::vector<std::string> split_items(const std::string& s) {
 }
 
 void store_line(Form1& f, double x1, double y1, double x2, double y2) {
-  f.PenX1 = x1;
-  f.PenY1 = y1;
-  f.PenX2 = x2;
-  f.PenY2 = y2;
+  set_pen_line(f, x1, y1, x2, y2);
   SenStock(f);
 }
 
@@ -182,11 +180,7 @@ void WelKigouStock(Form1& f) {
   for (std::int32_t i = 0; i < f.WelEnKazu; ++i) {
     const WelRecord& r = f.WelEn[static_cast<std::size_t>(i)];
     const double base = std::fabs(r.x) < 0.0001 ? bx : ax;
-    f.PenCX = base + r.x / k;
-    f.PenCY = by - r.y / k;
-    f.PenR = r.r / k;
-    f.PenKaishiKaku = r.kaishi;
-    f.PenShuuryouKaku = r.shuuryou;
+    set_pen_arc(f, base + r.x / k, by - r.y / k, r.r / k, r.kaishi, r.shuuryou);
     EnStock(f);
   }
   for (std::int32_t i = 0; i < f.WelMojiKazu; ++i) {

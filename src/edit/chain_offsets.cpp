@@ -4,6 +4,7 @@
 #include <string>
 
 #include "state/form1.h"
+#include "state/pen_set.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
 #include "select/intersections.h"
@@ -240,10 +241,7 @@ void OffsetLoopSakusei(Form1& f) {
       r.HajimeY += vy;
       r.OwariX += vx;
       r.OwariY += vy;
-      f.PenX1 = f.SenX1[n] + vx;
-      f.PenY1 = f.SenY1[n] + vy;
-      f.PenX2 = f.SenX2[n] + vx;
-      f.PenY2 = f.SenY2[n] + vy;
+      set_pen_line(f, f.SenX1[n] + vx, f.SenY1[n] + vy, f.SenX2[n] + vx, f.SenY2[n] + vy);
       f.MugenSenFlag = f.SenMugen[n];
       SenStock(f);
       r.Bangou = f.StockNo;
@@ -255,11 +253,7 @@ void OffsetLoopSakusei(Form1& f) {
         r.Shurui = 0;
         continue;
       }
-      f.PenCX = f.EnCX[n];
-      f.PenCY = f.EnCY[n];
-      f.PenR = nr;
-      f.PenKaishiKaku = f.EnKaishiKaku[n];
-      f.PenShuuryouKaku = f.EnShuuryouKaku[n];
+      set_pen_arc(f, f.EnCX[n], f.EnCY[n], nr, f.EnKaishiKaku[n], f.EnShuuryouKaku[n]);
       f.PenZentaiKaku = 0;
       EnStock(f);
       const std::int32_t k = f.StockNo;

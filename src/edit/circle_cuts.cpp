@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "state/form1.h"
+#include "kernel/line_ends.h"
+#include "state/pen_set.h"
 #include "base/numeric.h"
 #include "select/intersections.h"
 #include "edit/corner_pieces.h"
@@ -69,11 +71,7 @@ void EnTenCut(Form1& f, double x, double y, std::int32_t c) {
   const double t = direction_deg(centre, {x, y});
   BatuTenStock(f, centre.x + r * std::cos(t * kPi / 180), centre.y + r * std::sin(t * kPi / 180));
   auto arc = [&](double s, double e, double seam) {
-    f.PenCX = centre.x;
-    f.PenCY = centre.y;
-    f.PenR = r;
-    f.PenKaishiKaku = s;
-    f.PenShuuryouKaku = e;
+    set_pen_arc(f, centre.x, centre.y, r, s, e);
     f.PenZentaiKaku = seam;
     EnStock(f);
   };
@@ -114,15 +112,7 @@ void StrechSenStock(Form1& f, double x1, double y1, double x2, double y2, std::i
   ++f.HenkouKaunta;
   const double px1 = x1, py1 = y1, px2 = x2, py2 = y2;
   const double lo = Round15(x2 - f.SentakHaba), hi = Round15(x2 + f.SentakHaba);
-  if (x1 > lo && x1 < hi) {
-    if (y1 < y2) {
-      std::swap(x1, x2);
-      std::swap(y1, y2);
-    }
-  } else if (!(x1 < x2)) {
-    std::swap(x1, x2);
-    std::swap(y1, y2);
-  }
+  order_line_ends(x1 > lo && x1 < hi, x1, y1, x2, y2);
   mugen = 0;
   const double far = 1000000 - f.SentakHaba;
   if (std::fabs(x1) > far || std::fabs(y1) > far || std::fabs(x2) > far || std::fabs(y2) > far)
@@ -148,10 +138,7 @@ void StrechSen(Form1& f, double dx, double dy) {
     const std::int32_t n = f.Senhozon2[k];
     if (n == 0) continue;
     const double rx = f.Senhozon2X[k], ry = f.Senhozon2Y[k];
-    f.PenX1 = f.SenX1[n];
-    f.PenY1 = f.SenY1[n];
-    f.PenX2 = f.SenX2[n];
-    f.PenY2 = f.SenY2[n];
+    set_pen_line(f, f.SenX1[n], f.SenY1[n], f.SenX2[n], f.SenY2[n]);
     if (f.SenX1[n] == rx && f.SenY1[n] == ry) {
       f.PenX1 += dx;
       f.PenY1 += dy;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "state/form1.h"
+#include "state/pen_set.h"
 #include "base/numeric.h"
 #include "select/segment_store.h"
 #include "model/geometry.h"
@@ -35,21 +36,14 @@ namespace {
 
 std::int32_t store_line(Form1& f, Vec2 a, Vec2 b) {
   const std::int32_t before = f.SenSaigo;
-  f.PenX1 = a.x;
-  f.PenY1 = a.y;
-  f.PenX2 = b.x;
-  f.PenY2 = b.y;
+  set_pen_line(f, a.x, a.y, b.x, b.y);
   SenbunStock(f);
   return f.SenSaigo > before ? f.StockNo : 0;
 }
 
 std::int32_t store_arc(Form1& f, Vec2 c, double r, double start, double end) {
   const std::int32_t before = f.EnSaigo;
-  f.PenCX = c.x;
-  f.PenCY = c.y;
-  f.PenR = r;
-  f.PenKaishiKaku = start;
-  f.PenShuuryouKaku = end;
+  set_pen_arc(f, c.x, c.y, r, start, end);
   EnStock(f);
   return f.EnSaigo > before ? f.StockNo : 0;
 }

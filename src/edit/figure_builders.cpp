@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "state/form1.h"
+#include "state/pen_set.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
 #include "select/segment_store.h"
@@ -37,20 +38,13 @@ void set_box(TextBox* box, double v) {
 
 // One side of a built figure, stored as a segment.
 void store_side(Form1& f, double x1, double y1, double x2, double y2) {
-  f.PenX1 = x1;
-  f.PenY1 = y1;
-  f.PenX2 = x2;
-  f.PenY2 = y2;
+  set_pen_line(f, x1, y1, x2, y2);
   SenKakudoSeppen(f, x1, y1, x2, y2);
   SenbunStock(f);
 }
 
 void store_arc(Form1& f, double cx, double cy, double r, double start, double end) {
-  f.PenCX = cx;
-  f.PenCY = cy;
-  f.PenR = r;
-  f.PenKaishiKaku = start;
-  f.PenShuuryouKaku = end;
+  set_pen_arc(f, cx, cy, r, start, end);
   EnStock(f);
 }
 

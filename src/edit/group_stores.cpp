@@ -162,8 +162,9 @@ void GroopSentakList(Form1& f) {
     if (IsGroopSelectedCode(f.JMojiTable[i].Joutai)) GroopSentakListAdd(f, f.JMojiTable[i].Joutai);
 }
 
-void GroopSentakSet(Form1& f) {
-  const std::int32_t g = f.Groopkk;
+void GroopSentakSet(Form1& f) { mark_group_members(f, f.Groopkk); }
+
+void mark_group_members(Form1& f, std::int32_t g) {
   const std::int32_t to = g + (f.IdouMode != IdouMode::None ? kGroopSelectedBase : kGroopNewBase);
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
     if (f.SenJoutai[i] == g) f.SenJoutai[i] = to;

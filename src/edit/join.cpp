@@ -4,6 +4,7 @@
 #include <string>
 
 #include "state/form1.h"
+#include "state/pen_set.h"
 #include "outline/loop_trace.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
@@ -122,10 +123,7 @@ void join_chain(Form1& f) {
     if (e.Shurui == kLoopLine) {
       f.PenIro = f.SenIro[e.Bangou];
       f.PenSenshu = f.SenSenshu[e.Bangou];
-      f.PenX1 = pts[j].start.x;
-      f.PenY1 = pts[j].start.y;
-      f.PenX2 = pts[j].end.x;
-      f.PenY2 = pts[j].end.y;
+      set_pen_line(f, pts[j].start.x, pts[j].start.y, pts[j].end.x, pts[j].end.y);
       f.MugenSenFlag = 0;
       SenStock(f);
     } else {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "state/form1.h"
+#include "state/pen_set.h"
 #include "base/numeric.h"
 #include "select/intersections.h"
 #include "select/snap.h"
@@ -29,10 +30,7 @@ void replace_line(Form1& f, std::int32_t n, Vec2 keep, Vec2 to) {
   SenIroPrint(f, n, f.HaikeiIroL);
   f.PenSenshu = f.SenSenshu[n];
   f.PenIro = f.SenIro[n];
-  f.PenX1 = keep.x;
-  f.PenY1 = keep.y;
-  f.PenX2 = to.x;
-  f.PenY2 = to.y;
+  set_pen_line(f, keep.x, keep.y, to.x, to.y);
   SenKakudoSeppen(f, keep.x, keep.y, to.x, to.y);
   f.MugenSenFlag = 0;
   SenStock(f);

@@ -5,6 +5,7 @@
 #include "annotate/dimension_lists.h"
 #include "annotate/dimension_number.h"
 #include "state/form1.h"
+#include "state/pen_set.h"
 #include "base/numeric.h"
 #include "edit/copy_walk.h"
 #include "edit/group_stores.h"
@@ -97,10 +98,7 @@ void IdouKaitenSen(Form1& f, std::int32_t i, double angle, std::int32_t colour) 
   transform_point(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY, angle, x1, y1);
   transform_point(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY, angle, x2, y2);
   if (f.SaiseiStockFlag == -1) {
-    f.PenX1 = x1;
-    f.PenY1 = y1;
-    f.PenX2 = x2;
-    f.PenY2 = y2;
+    set_pen_line(f, x1, y1, x2, y2);
     f.PenIro = colour;
     SenStock(f);
     return;
@@ -127,11 +125,7 @@ void IdouKaitenEn(Form1& f, std::int32_t i, double angle, std::int32_t colour) {
   }
   double r = f.EnR[i];
   if (f.SaiseiStockFlag == -1) {
-    f.PenCX = x;
-    f.PenCY = y;
-    f.PenR = r;
-    f.PenKaishiKaku = s;
-    f.PenShuuryouKaku = e;
+    set_pen_arc(f, x, y, r, s, e);
     f.PenIro = colour;
     EnStock(f);
     return;

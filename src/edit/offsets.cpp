@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "state/form1.h"
+#include "state/pen_set.h"
 #include "base/numeric.h"
 #include "edit/corner_pieces.h"
 #include "model/construction.h"
@@ -25,10 +26,7 @@ void SenOffset(Form1& f, std::int32_t n, double side_x, double side_y, double d)
   SuisenAshi(f, n, side_x, side_y);
   const double th = direction_deg({f.SuisenAshiX, f.SuisenAshiY}, {side_x, side_y}) * kPi / 180;
   const double ux = d * std::cos(th), uy = d * std::sin(th);
-  f.PenX1 = f.SenX1[n] + ux;
-  f.PenY1 = f.SenY1[n] + uy;
-  f.PenX2 = f.SenX2[n] + ux;
-  f.PenY2 = f.SenY2[n] + uy;
+  set_pen_line(f, f.SenX1[n] + ux, f.SenY1[n] + uy, f.SenX2[n] + ux, f.SenY2[n] + uy);
   f.OffsetHoukouX += ux;
   f.OffsetHoukouY += uy;
   f.MugenSenFlag = f.SenMugen[n];
@@ -37,11 +35,7 @@ void SenOffset(Form1& f, std::int32_t n, double side_x, double side_y, double d)
 
 void EnOffsetStock(Form1& f, std::int32_t c, double r) {
   if (r < 0) return;
-  f.PenCX = f.EnCX[c];
-  f.PenCY = f.EnCY[c];
-  f.PenR = r;
-  f.PenKaishiKaku = f.EnKaishiKaku[c];
-  f.PenShuuryouKaku = f.EnShuuryouKaku[c];
+  set_pen_arc(f, f.EnCX[c], f.EnCY[c], r, f.EnKaishiKaku[c], f.EnShuuryouKaku[c]);
   f.PenZentaiKaku = 0;
   EnStock(f);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "state/form1.h"
+#include "state/pen_set.h"
 #include "base/numeric.h"
 #include "select/intersections.h"
 #include "select/snap.h"
@@ -88,10 +89,7 @@ void BubunSenStock(Form1& f, double x1, double y1, double x2, double y2, double 
   const Vec2 p1{x1, y1}, p2{x2, y2}, q{px, py};
   const double d1 = distance(q, p1), d2 = distance(q, p2), d12 = distance(p1, p2);
   auto store = [&](Vec2 a, Vec2 b) {
-    f.PenX1 = a.x;
-    f.PenY1 = a.y;
-    f.PenX2 = b.x;
-    f.PenY2 = b.y;
+    set_pen_line(f, a.x, a.y, b.x, b.y);
     SenKakudoSeppen(f, a.x, a.y, b.x, b.y);
     f.MugenSenFlag = 0;
     SenStock(f);
@@ -262,11 +260,7 @@ void BubunEnCut(Form1& f, double x1, double y1, double x2, double y2, std::int32
   f.PenSenshu = f.EnSenshu[c];
   f.PenZentaiKaku = 0;
   auto arc = [&](double s, double e) {
-    f.PenCX = centre.x;
-    f.PenCY = centre.y;
-    f.PenR = f.EnR[c];
-    f.PenKaishiKaku = s;
-    f.PenShuuryouKaku = e;
+    set_pen_arc(f, centre.x, centre.y, f.EnR[c], s, e);
     EnStock(f);
   };
   if (p == 0 || q == 0) {

@@ -1,6 +1,7 @@
 #include "select/candidate_circles.h"
 
 #include "state/form1.h"
+#include "state/pen_set.h"
 #include "model/primitives.h"
 #include "model/stores.h"
 #include "select/marked_sets.h"
@@ -13,11 +14,8 @@ namespace {
 bool slot_ok(std::int32_t n) { return n >= 0 && n < kSetsuEnKouhoSlots; }
 
 void load_pen(Form1& f, std::int32_t n) {
-  f.PenCX = f.SetsuEnKouhoX[n];
-  f.PenCY = f.SetsuEnKouhoY[n];
-  f.PenR = f.SetsuEnKouhoR[n];
-  f.PenKaishiKaku = f.SetsuEnKouhoKaishi[n];
-  f.PenShuuryouKaku = f.SetsuEnKouhoShuuryou[n];
+  set_pen_arc(f, f.SetsuEnKouhoX[n], f.SetsuEnKouhoY[n], f.SetsuEnKouhoR[n],
+              f.SetsuEnKouhoKaishi[n], f.SetsuEnKouhoShuuryou[n]);
 }
 
 void draw_slot(Form1& f, std::int32_t n, std::int32_t colour) {

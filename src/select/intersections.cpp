@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "state/form1.h"
+#include "state/pen_set.h"
 #include "select/picks.h"
 #include "select/pick_list_ops.h"
 #include "select/marked_sets.h"
@@ -161,15 +162,9 @@ void SenTenSetsudan(Form1& f, double px, double py, std::int32_t k) {
   set_line_type(f, f.SenSenshu[k]);
 
   const double x2 = f.SenX2[k], y2 = f.SenY2[k];
-  f.PenX1 = f.SenX1[k];
-  f.PenY1 = f.SenY1[k];
-  f.PenX2 = fx;
-  f.PenY2 = fy;
+  set_pen_line(f, f.SenX1[k], f.SenY1[k], fx, fy);
   SenStock(f);
-  f.PenX1 = x2;
-  f.PenY1 = y2;
-  f.PenX2 = fx;
-  f.PenY2 = fy;
+  set_pen_line(f, x2, y2, fx, fy);
   SenStock(f);
 
   set_line_type(f, kept_type);

@@ -9,6 +9,10 @@
 #include "platform/surface.h"
 #include "select/marked_sets.h"
 #include "base/color.h"
+#include "interaction/arming_steps.h"
+#include "interaction/command_reset.h"
+#include "model/redraw.h"
+#include "model/view.h"
 
 namespace vn {
 
@@ -280,6 +284,16 @@ void SenhozonIroClear(Form1& f) {
   clear_pick_lists_keeping_erase_modes(f);
   for (CommandButton* b : f.cmdIro)
     if (b != nullptr) b->SetBackColor(kButtonFace);
+}
+
+void start_menu_command(Form1& f) {
+  FocusOn(f, f.Picmain);
+  FocusOn(f, f.Optclear);
+  zukeibackcolorreset(f);
+  SaigaCls(f);
+  SenhozonClear(f);
+  EnhozonClear(f);
+  ZuumReset(f);
 }
 
 }  // namespace vn

@@ -14,6 +14,11 @@ void TenhozonStock(Form1& f, double x, double y);
 void Senhozon2Stock(Form1& f, double x, double y);
 void Enhozon2Stock(Form1& f, double x, double y);
 
+// A command started from the menu begins on a clean canvas: the focus goes to the canvas and
+// the clear button, the command reset runs, the drawing is redrawn with both pick lists cleared
+// and the view goes back to the whole drawing.
+void start_menu_command(Form1& f);
+
 void SenhozonClear(Form1& f);
 void EnhozonClear(Form1& f);
 void TenhozonClear(Form1& f);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "state/form1.h"
+#include "state/pen_set.h"
 #include "base/numeric.h"
 #include "model/geometry.h"
 #include "model/primitives.h"
@@ -137,10 +138,7 @@ void EnSentak(Form1& f, double x, double y) {
     const double r = f.EnR[i];
     const double d = std::hypot(x - f.EnCX[i], y - f.EnCY[i]);
     if (!(r - h < d && d < r + h)) continue;
-    f.PenX1 = f.EnCX[i];
-    f.PenY1 = f.EnCY[i];
-    f.PenX2 = x;
-    f.PenY2 = y;
+    set_pen_line(f, f.EnCX[i], f.EnCY[i], x, y);
     SenKakudoSeppen(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
     const double a = f.SenKakudo;
     const double s = reduce_millionths(f.EnKaishiKaku[i]);

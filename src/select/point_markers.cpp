@@ -1,6 +1,7 @@
 #include "select/point_markers.h"
 
 #include "state/form1.h"
+#include "state/pen_set.h"
 #include "base/numeric.h"
 #include "interaction/value_focus.h"
 #include "model/primitives.h"
@@ -38,10 +39,7 @@ void BatuTenStock(Form1& f, double x, double y) {
   f.KrickJoutai = 1;
   f.SentakHaba = static_cast<float>(visible_width(f) / 150);
   const double s = f.SentakHaba;
-  f.PenX1 = x - s;
-  f.PenY1 = y - s;
-  f.PenX2 = x + s;
-  f.PenY2 = y + s;
+  set_pen_line(f, x - s, y - s, x + s, y + s);
   draw_cross(f, x, y, s, kMarkerIro);
   f.BatuTenBangou = 0;
   for (int k = 0; k <= 1000; ++k) {

@@ -1,6 +1,7 @@
 #include "select/segment_store.h"
 
 #include "state/form1.h"
+#include "state/pen_set.h"
 #include "model/geometry.h"
 #include "model/stores.h"
 #include "select/pick_list_ops.h"
@@ -10,10 +11,7 @@ namespace vn {
 
 void SenbunStock(Form1& f) {
   if (f.ZukeiShurui == ZukeiShurui::Segment && f.CtrlFlag == -1) {
-    f.PenX1 = f.SenX1[0];
-    f.PenY1 = f.SenY1[0];
-    f.PenX2 = f.SenX2[0];
-    f.PenY2 = f.SenY2[0];
+    set_pen_line(f, f.SenX1[0], f.SenY1[0], f.SenX2[0], f.SenY2[0]);
     f.SenX1[0] = 0;
     f.SenY1[0] = 0;
     f.SenX2[0] = 0;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "state/form1.h"
+#include "state/pen_set.h"
 #include "select/picks.h"
 #include "select/pick_list_ops.h"
 #include "select/marked_sets.h"
@@ -189,10 +190,8 @@ void SessenKensaku(Form1& f, double x, double y) {
       if (hit) {
         take_pen_circle();
         const double a = f.SuisenKakudo * kPi / 180;
-        f.PenX1 = cx + r * std::cos(a);
-        f.PenY1 = cy + r * std::sin(a);
-        f.PenX2 = cx - r * std::cos(a);
-        f.PenY2 = cy - r * std::sin(a);
+        set_pen_line(f, cx + r * std::cos(a), cy + r * std::sin(a), cx - r * std::cos(a),
+                     cy - r * std::sin(a));
         if (distance(x, y, f.PenX1, f.PenY1) < distance(x, y, f.PenX2, f.PenY2))
           set_point(f, 0, f.PenX1, f.PenY1);
         else set_point(f, 0, f.PenX2, f.PenY2);
@@ -241,10 +240,7 @@ void TantenKensaku(Form1& f, double x, double y) {
   if (f.SenKouhoKazu > 0) {
     const std::int32_t i = f.SenKouho[0];
     f.SentakNo = i;
-    f.PenX1 = f.SenX1[i];
-    f.PenY1 = f.SenY1[i];
-    f.PenX2 = f.SenX2[i];
-    f.PenY2 = f.SenY2[i];
+    set_pen_line(f, f.SenX1[i], f.SenY1[i], f.SenX2[i], f.SenY2[i]);
     f.TenKensakuSu = 1;
     LblStatusSet(f, "線の端点");
     const double d1 = distance(x, y, f.PenX1, f.PenY1);
@@ -268,10 +264,7 @@ void TantenKensaku(Form1& f, double x, double y) {
   }
   f.TenKensakuSu = 1;
   LblStatusSet(f, "円の端点");
-  f.PenX1 = f.EnSX[i];
-  f.PenY1 = f.EnSY[i];
-  f.PenX2 = f.EnEX[i];
-  f.PenY2 = f.EnEY[i];
+  set_pen_line(f, f.EnSX[i], f.EnSY[i], f.EnEX[i], f.EnEY[i]);
   const double d1 = distance_rounded(x, y, f.PenX1, f.PenY1);
   const double d2 = distance_rounded(x, y, f.PenX2, f.PenY2);
   if (d1 < d2) set_point(f, 0, f.PenX1, f.PenY1);

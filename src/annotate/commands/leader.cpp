@@ -7,11 +7,13 @@
 #include <cmath>
 #include <string>
 
+#include "annotate/commands/text.h"
 #include "annotate/dimension_lists.h"
 #include "annotate/symbol_weld.h"
 #include "annotate/text_entry.h"
 #include "annotate/text_pick.h"
 #include "state/form1.h"
+#include "state/pen_set.h"
 #include "base/color.h"
 #include "interaction/arming_steps.h"
 #include "interaction/command_reset.h"
@@ -54,10 +56,7 @@ void add_point(Form1& f, double x, double y, bool middle) {
   BatuTenStock(f, x, y);
   const double ex = f.BatuTenX[1], ey = f.BatuTenY[1];
   const double bx = f.BatuTenX[2], by = f.BatuTenY[2];
-  f.PenX1 = ex;
-  f.PenY1 = ey;
-  f.PenX2 = bx;
-  f.PenY2 = by;
+  set_pen_line(f, ex, ey, bx, by);
   f.PenSenshu = 0;
   SenStock(f);
   BatuTenClear(f);
@@ -127,12 +126,7 @@ void OptYajirushi_GotFocus(Form1& f) {
   f.SunpouShurui = SunpouShurui::LeaderText;
   ShowBox(f.Textx, f.lblx, "高さ");
   SetBoxText(f.Textx, WholeText(f.GamenHaba / 60));
-  ShowBox(f.Texty, f.lbly, "幅比率");
-  SetBoxText(f.Texty, "1");
-  ShowBox(f.Texty2, f.Lbly2, "色");
-  f.Lbly2->SetForeColor(kCyan);
-  SetBoxText(f.Texty2, "4");
-  ShowBox(f.TextMoji, nullptr);
+  show_text_look_boxes(f, kCyan, "4");
   ArmPrompt(f, 0.22,
              "矢印の位置を中、左マウスで画面をクリックした後、更に引き出し線の位置をクリックして、"
              "文字を描く\r\n"
@@ -178,10 +172,7 @@ void leader_moji_row(Form1& f) {
   }
   f.PenIro = kLeaderIro;
   f.PenSenshu = 0;
-  f.PenX1 = x1;
-  f.PenY1 = y1;
-  f.PenX2 = x2;
-  f.PenY2 = y1;
+  set_pen_line(f, x1, y1, x2, y1);
   SenStock(f);
   JMojiStock(f, 0, f.MojiX, f.MojiY, f.MojiTakasa, f.MojiText);
   BatuTenClear(f);

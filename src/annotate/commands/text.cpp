@@ -112,6 +112,15 @@ BlockFlow text_block(Form1& f, MouseDownPress& p) {
 
 // ---- arming
 
+void show_text_look_boxes(Form1& f, std::int32_t label_colour, const char* colour) {
+  ShowBox(f.Texty, f.lbly, "幅比率");
+  SetBoxText(f.Texty, "1");
+  ShowBox(f.Texty2, f.Lbly2, "色");
+  f.Lbly2->SetForeColor(label_colour);
+  SetBoxText(f.Texty2, colour);
+  ShowBox(f.TextMoji, nullptr);
+}
+
 void OptTEXT_GotFocus(Form1& f) {
   zukeibackcolorreset(f);
   f.MojiMode = MojiMode::Text;
@@ -120,12 +129,7 @@ void OptTEXT_GotFocus(Form1& f) {
   SetBoxText(f.Textx, WholeText(f.GamenHaba / 60));
   ShowBox(f.Textx2, f.Lblx2, "角度");
   SetBoxText(f.Textx2, "0");
-  ShowBox(f.Texty, f.lbly, "幅比率");
-  SetBoxText(f.Texty, "1");
-  ShowBox(f.Texty2, f.Lbly2, "色");
-  f.Lbly2->SetForeColor(kWhite);
-  SetBoxText(f.Texty2, "7");
-  ShowBox(f.TextMoji, nullptr);
+  show_text_look_boxes(f, kWhite, "7");
   ArmPrompt(f, 0.22,
              "中・左マウスで画面の位置をクリック、高さ、角度、文字を書き込む。文字の左上が原点,"
              "[Enter]又は[F5](○囲む)を押す。右マウスはjpg画像表示\r\n"

@@ -71,13 +71,7 @@ void OptMenseki_GotFocus(Form1& f) {
 
 void mnuCheckD_Click(Form1& f) {
   TrappedNoTag(f, [&] {
-    FocusOn(f, f.Picmain);
-    FocusOn(f, f.Optclear);
-    zukeibackcolorreset(f);
-    SaigaCls(f);
-    SenhozonClear(f);
-    EnhozonClear(f);
-    ZuumReset(f);
+    start_menu_command(f);
     f.DouituCheckMode = DouituCheckMode::Armed;
     ShowBox(f.Textx, f.lblx, "誤差");
     SetBoxText(f.Textx, "0.01");

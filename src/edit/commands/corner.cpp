@@ -4,6 +4,7 @@
 #include <string>
 
 #include "state/form1.h"
+#include "state/pen_set.h"
 #include "base/numeric.h"
 #include "kernel/measure.h"
 #include "model/construction.h"
@@ -246,11 +247,8 @@ void MizoCut(Form1& f) {
     const Vec2 near1 = at(a - h, wall), far1 = at(a + h, wall);
     piece(near0, near1);
     const Vec2 centre = at(a, wall);
-    f.PenCX = centre.x;
-    f.PenCY = centre.y;
-    f.PenR = w / 2;
-    f.PenKaishiKaku = sigma > 0 ? deg : deg + 180;
-    f.PenShuuryouKaku = sigma > 0 ? deg + 180 : deg;
+    set_pen_arc(f, centre.x, centre.y, w / 2, sigma > 0 ? deg : deg + 180,
+                sigma > 0 ? deg + 180 : deg);
     f.PenZentaiKaku = 0;
     f.PenIro = f.SenIro[n];
     f.PenSenshu = f.SenSenshu[n];

@@ -5,6 +5,7 @@
 #include "edit/commands/trim.h"
 #include "edit/transform.h"
 #include "interaction/command_reset.h"
+#include "interaction/rubber_band.h"
 #include "interaction/value_focus.h"
 #include "model/redraw.h"
 #include "model/view.h"
@@ -15,20 +16,6 @@
 #include "state/form1.h"
 
 namespace vn {
-
-namespace {
-
-constexpr int kInvert = 2;  // not-merge pen: with colour 0, drawing twice restores the pixels
-constexpr int kCopyPen = 13;
-
-void draw_mode(Form1& f, int m) {
-  if (f.picmain) f.picmain->SetDrawMode(m);
-}
-void band_box(Form1& f, double x1, double y1, double x2, double y2) {
-  if (f.picmain) f.picmain->Box(x1, y1, x2, y2, 0);
-}
-
-}  // namespace
 
 void cmdzuum_GotFocus(Form1& f) {
   if (f.GomuMode == GomuMode::Shown || f.ZukeiShurui == ZukeiShurui::Segment) return;
@@ -60,7 +47,7 @@ void zoom_frame_start(Form1& f) {
   }
   // Drawn with the inverting pen like every later frame, so that the first move takes away
   // exactly what is on the canvas.
-  draw_mode(f, kInvert);
+  band_pen(f, kDrawModeNotMergePen);
   band_box(f, f.WakuKaishiX, f.WakuKaishiY, f.PenX2, f.PenY2);
 }
 
@@ -77,7 +64,7 @@ void zoom_frame_end(Form1& f, float x, float y) {
     f.GamenCX = cx;
     f.GamenCY = cy;
     f.GamenHaba = haba;
-    draw_mode(f, kCopyPen);
+    band_pen(f, kDrawModeCopyPen);
     f.GamenTakasa = f.GamenHi * f.GamenHaba;
     ApplyView(f);
     SaigaCls(f);
@@ -87,7 +74,7 @@ void zoom_frame_end(Form1& f, float x, float y) {
     TextFocusSet(f);
   } else {
     band_box(f, f.WakuKaishiX, f.WakuKaishiY, x, y);
-    draw_mode(f, kCopyPen);
+    band_pen(f, kDrawModeCopyPen);
   }
   ZuumReset(f);
   if (f.picmain) f.picmain->SetDrawStyle(f.ZuumDrawStyle);

@@ -118,15 +118,7 @@ std::int32_t recolour_pending(Form1& f) {
 // Marks every member of group g (lines, circles and arcs, points, texts) as selected (2000 + g)
 // while a transform is armed, else as pending (3000 + g).
 void mark_group(Form1& f, std::int32_t g) {
-  const std::int32_t to = g + (f.IdouMode != IdouMode::None ? kGroopSelectedBase : kGroopNewBase);
-  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-    if (f.SenJoutai[i] == g) f.SenJoutai[i] = to;
-  for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
-    if (f.EnJoutai[i] == g) f.EnJoutai[i] = to;
-  for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
-    if (f.TenJoutai[i] == g) f.TenJoutai[i] = static_cast<std::int16_t>(to);
-  for (std::int32_t i = 1; i <= f.MojiKazu; ++i)
-    if (f.JMojiTable[i].Joutai == g) f.JMojiTable[i].Joutai = static_cast<std::int16_t>(to);
+  mark_group_members(f, g);
   if (f.IdouMode != IdouMode::None) f.Groop2000Mode = Groop2000Mode::Shown;
   else f.Groop3000Mode = Groop3000Mode::Shown;
 }

@@ -11,6 +11,7 @@
 #include "edit/trims.h"
 #include "interaction/arming_steps.h"
 #include "interaction/command_reset.h"
+#include "interaction/rubber_band.h"
 #include "interaction/value_boxes.h"
 #include "interaction/value_focus.h"
 #include "platform/controls.h"
@@ -301,28 +302,17 @@ BlockFlow cut_trim_block(Form1& f, MouseDownPress& p) {
 
 // ---- Move and release
 
-namespace {
-
-constexpr int kInvertPen = 2;  // not-merge pen: with colour 0, drawing twice restores the pixels
-constexpr int kCopyPen = 13;
-
-void fence_line(Form1& f, double x1, double y1, double x2, double y2) {
-  if (f.picmain) f.picmain->Line(x1, y1, x2, y2, 0);
-}
-
-}  // namespace
-
 void stretch_pan(Form1& f) {
   zukeibackcolorreset(f);
   f.Optclear->SetFocus();
 }
 
 void trim_fence_move(Form1& f, float x, float y) {
-  if (f.picmain) f.picmain->SetDrawMode(kInvertPen);
-  fence_line(f, f.WakuKaishiX, f.WakuKaishiY, f.PenX2, f.PenY2);
+  band_pen(f, kDrawModeNotMergePen);
+  band_line(f, f.WakuKaishiX, f.WakuKaishiY, f.PenX2, f.PenY2);
   f.PenX2 = x;
   f.PenY2 = y;
-  fence_line(f, f.WakuKaishiX, f.WakuKaishiY, x, y);
+  band_line(f, f.WakuKaishiX, f.WakuKaishiY, x, y);
   f.KousaSenKazu = 0;
   f.KousaEnKazu = 0;
 }
@@ -332,9 +322,9 @@ void trim_fence_end(Form1& f) {
     SenhozonClear(f);
     EnhozonClear(f);
   }
-  fence_line(f, f.WakuKaishiX, f.WakuKaishiY, f.PenX2, f.PenY2);
+  band_line(f, f.WakuKaishiX, f.WakuKaishiY, f.PenX2, f.PenY2);
   f.GomuMode = GomuMode::None;
-  if (f.picmain) f.picmain->SetDrawMode(kCopyPen);
+  band_pen(f, kDrawModeCopyPen);
   value_keys::prompt(f, "選択した線と交差する線を選べ");
 }
 

@@ -90,15 +90,6 @@ Vec2 keep_pick(const Form1& f, const OffsetRecord& r, Vec2 x, bool at_end) {
   return {c.x + f.EnR[r.Bangou] * std::cos(w), c.y + f.EnR[r.Bangou] * std::sin(w)};
 }
 
-Vec2 mid_pick(const Form1& f, const OffsetRecord& r) {
-  if (r.Shurui == kLoopLine) return {(r.HajimeX + r.OwariX) / 2, (r.HajimeY + r.OwariY) / 2};
-  double a1 = f.EnKaishiKaku[r.Bangou], a2 = f.EnShuuryouKaku[r.Bangou];
-  if (a1 > a2) a2 += 360;
-  const double m = (a1 + (a2 - a1) / 2) * kPi / 180;
-  const Vec2 c = circle_centre(f, r.Bangou);
-  return {c.x + f.EnR[r.Bangou] * std::cos(m), c.y + f.EnR[r.Bangou] * std::sin(m)};
-}
-
 // Joins records prev and cur at their corner; false when they do not meet.
 bool join_pair(Form1& f, std::int32_t prev, std::int32_t cur) {
   OffsetRecord& p = f.OffsetYouso[prev];

@@ -91,31 +91,25 @@ Vec2 keep_pick(const Form1& f, const OffsetRecord& r, Vec2 x, bool at_end) {
   return {c.x + f.EnR[r.Bangou] * std::cos(w), c.y + f.EnR[r.Bangou] * std::sin(w)};
 }
 
-Vec2 mid_pick(const Form1& f, const OffsetRecord& r) {
-  if (r.Shurui == kLoopLine) return {(r.HajimeX + r.OwariX) / 2, (r.HajimeY + r.OwariY) / 2};
-  double a1 = f.EnKaishiKaku[r.Bangou], a2 = f.EnShuuryouKaku[r.Bangou];
-  if (a1 > a2) a2 += 360;
-  const double m = (a1 + (a2 - a1) / 2) * kPi / 180;
-  const Vec2 c = circle_centre(f, r.Bangou);
-  return {c.x + f.EnR[r.Bangou] * std::cos(m), c.y + f.EnR[r.Bangou] * std::sin(m)};
-}
-
 // Joins records prev and cur at their corner; false when they do not meet.
 bool join_pair(Form1& f, std::int32_t prev, std::int32_t cur) {
   OffsetRecord& p = f.OffsetYouso[prev];
   OffsetRecord& q = f.OffsetYouso[cur];
   f.TenKensakuSu = 0;
-  // The corner first, as the corner routine will find it.
+  // The corner first, as the corner routine will find it: of two crossings the one nearer the
+  // joint, where the previous copy ends and the current one starts. (The middle of a previous
+  // arc can lie nearer the other crossing, when the arc is long.)
+  const Vec2 joint{(p.OwariX + q.HajimeX) / 2, (p.OwariY + q.HajimeY) / 2};
   if (p.Shurui == kLoopLine && q.Shurui == kLoopLine) {
     SenSenKouten(f, p.Bangou, q.Bangou);
   } else if (p.Shurui == kLoopLine || q.Shurui == kLoopLine) {
     const OffsetRecord& line = p.Shurui == kLoopLine ? p : q;
     const OffsetRecord& arc = p.Shurui == kLoopLine ? q : p;
     SenEnKouten(f, line.Bangou, arc.Bangou);
-    nearer_to_slot0(f, p.Shurui == kLoopArc ? mid_pick(f, p) : start_of(q));
+    nearer_to_slot0(f, p.Shurui == kLoopArc ? joint : start_of(q));
   } else {
     EnEnKoutenSet(f, p.Bangou, q.Bangou);
-    nearer_to_slot0(f, mid_pick(f, p));
+    nearer_to_slot0(f, joint);
   }
   if (f.TenKensakuSu == 0) return false;
   const Vec2 x = found_point(f, 0);

@@ -70,6 +70,12 @@ bool on_segment(const Segment& s, Vec2 p, double tol) { return distance_to(s, p)
 
 bool on_arc(const Arc& a, Vec2 p, double tol) { return distance_to(a, p) <= tol; }
 
+bool inside_sweep(const Arc& a, Vec2 p) {
+  if (is_full_circle(a)) return true;
+  const double u = std::fmod(direction_degrees(p - a.centre) - a.start + 720, 360.0);
+  return u > 0 && u < sweep(a);
+}
+
 ChainPiece piece(const Segment& s) {
   ChainPiece c;
   c.seg = s;
@@ -128,7 +134,38 @@ Moments total(const std::vector<ChainPiece>& chain) {
   return t;
 }
 
+// -(1/3) of the line integral of (y - y0)^3 dx over one piece: its share of the integral of
+// (y - y0)^2 over the area.
+double segment_second(Vec2 a, Vec2 b, double y0) {
+  const double ya = a.y - y0, yb = b.y - y0;
+  return -(b.x - a.x) * (ya * ya * ya + ya * ya * yb + ya * yb * yb + yb * yb * yb) / 12;
+}
+
+double arc_second(const Arc& a, bool reversed, double y0) {
+  const double pi = Pai();
+  const double sw = sweep(a) * pi / 180;
+  const double t1 = (reversed ? a.end : a.start) * pi / 180;
+  const double t2 = reversed ? t1 - sw : t1 + sw;
+  const double k = a.centre.y - y0, r = a.r;
+  // With y - y0 = k + r sin t and dx = -r sin t dt the share is the integral of
+  // (k + r sin t)^3 r sin t / 3: the powers of sin t integrated in closed form.
+  auto s1 = [](double t) { return -std::cos(t); };
+  auto s2 = [](double t) { return t / 2 - std::sin(2 * t) / 4; };
+  auto s3 = [](double t) { return -std::cos(t) + std::pow(std::cos(t), 3) / 3; };
+  auto s4 = [](double t) { return 3 * t / 8 - std::sin(2 * t) / 4 + std::sin(4 * t) / 32; };
+  const double i1 = s1(t2) - s1(t1), i2 = s2(t2) - s2(t1);
+  const double i3 = s3(t2) - s3(t1), i4 = s4(t2) - s4(t1);
+  return r / 3 * (k * k * k * i1 + 3 * k * k * r * i2 + 3 * k * r * r * i3 + r * r * r * i4);
+}
+
 }  // namespace
+
+double second_moment(const std::vector<ChainPiece>& chain, double y0) {
+  double m = 0;
+  for (const ChainPiece& p : chain)
+    m += p.is_arc ? arc_second(p.arc, p.reversed, y0) : segment_second(p.seg.a, p.seg.b, y0);
+  return m;
+}
 
 double signed_area(const std::vector<ChainPiece>& chain) { return total(chain).area2 / 2; }
 

@@ -41,6 +41,10 @@ double detour(const Segment& s, Vec2 p);
 bool on_segment(const Segment& s, Vec2 p, double tol);
 bool on_arc(const Arc& a, Vec2 p, double tol);
 
+// Whether the direction of p seen from the arc's centre lies strictly inside the arc's sweep
+// (its ends excluded); every direction for a whole circle.
+bool inside_sweep(const Arc& a, Vec2 p);
+
 // One piece of a closed chain: a segment from a to b, or an arc traversed counter-clockwise
 // (as stored) or clockwise (`reversed`: from its end point back to its start point).
 struct ChainPiece {
@@ -57,5 +61,8 @@ ChainPiece piece(const Arc& a, bool reversed = false);
 double signed_area(const std::vector<ChainPiece>& chain);
 // Centroid of that area; false (c untouched) when the area is 0.
 bool centroid(const std::vector<ChainPiece>& chain, Vec2& c);
+// Second moment of that area about the horizontal line y = y0, the integral of (y - y0)^2,
+// exact (Green's theorem in closed form); signed like the area.
+double second_moment(const std::vector<ChainPiece>& chain, double y0);
 
 }  // namespace vn

@@ -50,7 +50,13 @@ bool SenjouHantei(Form1& f, double x, double y) {
   return std::fabs(detour({{x1, y1}, {x2, y2}}, {x, y})) <= 0.0008;
 }
 
-std::int32_t EnkoNaiHantei(Form1& f, std::int32_t k) {
+namespace {
+
+// The crossings found by the last line-circle intersection that lie on arc KoutenEnBangou.
+// `strict`: only inside its sweep, for the scans across a loop, where a crossing just beyond
+// an end belongs to the neighbouring element and would be counted twice; otherwise with the
+// arc's ends widened by 0.01 degree.
+std::int32_t arc_crossings(Form1& f, std::int32_t k, bool strict) {
   const std::int32_t i = f.KoutenEnBangou;
   f.PenCX = f.EnCX[i];
   f.PenCY = f.EnCY[i];
@@ -64,13 +70,22 @@ std::int32_t EnkoNaiHantei(Form1& f, std::int32_t k) {
   const double py[2] = {f.TenKensakuY[0], f.TenKensakuY[1]};
   for (int p = 0; p < 2; ++p) {
     if (p == 1 && found != 2) break;
-    const double alpha = SenKakudoSeppen(f.PenCX, f.PenCY, px[p], py[p]).SenKakudo;
-    if (!on_arc(s, e, alpha)) continue;
+    if (strict) {
+      const Arc arc{{f.PenCX, f.PenCY}, f.EnR[i], f.EnKaishiKaku[i], f.EnShuuryouKaku[i]};
+      if (!inside_sweep(arc, {px[p], py[p]})) continue;
+    } else {
+      const double alpha = SenKakudoSeppen(f.PenCX, f.PenCY, px[p], py[p]).SenKakudo;
+      if (!on_arc(s, e, alpha)) continue;
+    }
     k = KoutenTsuika(f, k, px[p], py[p]);
     if (f.SenMugen[0] == 0 && !SenjouHantei(f, px[p], py[p])) k -= 1;
   }
   return k;
 }
+
+}  // namespace
+
+std::int32_t EnkoNaiHantei(Form1& f, std::int32_t k) { return arc_crossings(f, k, false); }
 
 std::int32_t SousaKoutenSet(Form1& f) {
   std::int32_t k = 0;
@@ -83,7 +98,7 @@ std::int32_t SousaKoutenSet(Form1& f) {
     } else if (el.Shurui == kLoopArc) {
       f.KoutenEnBangou = el.Bangou;
       SenEnKouten(f, 0, el.Bangou);
-      if (f.TenKensakuSu == 2) k = EnkoNaiHantei(f, k);
+      if (f.TenKensakuSu == 2) k = arc_crossings(f, k, true);
     }
   }
   return k;

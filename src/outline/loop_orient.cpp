@@ -8,6 +8,7 @@
 #include "base/numeric.h"
 #include "model/construction.h"
 #include "kernel/measure.h"
+#include "kernel/tangency.h"
 #include "model/geometry.h"
 #include "model/stores.h"
 #include "platform/controls.h"
@@ -41,9 +42,13 @@ void rotate_one(Form1& f) {
   LoopYousoOkuri(f);
 }
 
-// Whether the arc element runs clockwise: its record ends at the arc's stored start point.
+// Whether the arc element runs clockwise: its record's ends lie nearer the arc's stored ends
+// the other way round. After a trace with a typed tolerance an end may lie further than
+// 0.0008 from the arc's own point.
 bool arc_clockwise(const Form1& f, const LoopRecord& e) {
-  return touches(e.OwariX, e.OwariY, f.EnSX[e.Bangou], f.EnSY[e.Bangou]);
+  const std::int32_t k = e.Bangou;
+  return runs_against_arc({f.EnSX[k], f.EnSY[k]}, {f.EnEX[k], f.EnEY[k]}, {e.HajimeX, e.HajimeY},
+                          {e.OwariX, e.OwariY}, kTol);
 }
 
 // b: from the joint of elements 0 and 1 back into element 0; fw: the way element 1 leaves it.
@@ -137,15 +142,23 @@ void LoopMinMax(Form1& f, double angle) {
     const double xmin = covers(sa, ea, 180) ? cX - r : std::min(sX, eX);
     const double ymax = covers(sa, ea, 90) ? cY + r : std::max(sY, eY);
     const double ymin = covers(sa, ea, 270) ? cY - r : std::min(sY, eY);
+    // The arc starts the loop only where its bulge reaches beyond the corners. An end of it
+    // beyond them is a corner moved by the gap of a trace with a typed tolerance: the element
+    // that ends there already starts the loop, and its joint tells the orientation.
+    const bool bulge_right = covers(sa, ea, 0), bulge_left = covers(sa, ea, 180);
     if (xmax > f.HaniXmax + kTol) {
       f.HaniXmax = xmax;
-      f.LoopKaishiYouso = k;
-      f.LoopXmaxEnFlag = -1;
+      if (bulge_right) {
+        f.LoopKaishiYouso = k;
+        f.LoopXmaxEnFlag = -1;
+      }
     }
     if (xmin < f.HaniXmin - kTol) {
       f.HaniXmin = xmin;
-      f.LoopKaishiYousoTokei = static_cast<std::int16_t>(k);
-      f.LoopXminEnFlag = -1;
+      if (bulge_left) {
+        f.LoopKaishiYousoTokei = static_cast<std::int16_t>(k);
+        f.LoopXminEnFlag = -1;
+      }
     }
     if (ymax > f.HaniYmax) f.HaniYmax = ymax;
     if (ymin < f.HaniYmin) f.HaniYmin = ymin;

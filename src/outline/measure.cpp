@@ -8,6 +8,7 @@
 #include "select/snap.h"
 #include "model/construction.h"
 #include "kernel/measure.h"
+#include "kernel/tangency.h"
 #include "model/geometry.h"
 #include "state/state_codes.h"
 #include "model/stores.h"
@@ -71,9 +72,8 @@ void HoKo(Form1& f, double px, double py, double x1, double y1, double x2, doubl
 void LoopMensekiJuusin(Form1& f) {
   const double gx = (f.HaniXmin + f.HaniXmax) / 2, gy = (f.HaniYmin + f.HaniYmax) / 2;
   double area = 0, mx = 0, my = 0;
-  for (std::int32_t e = 0; e <= f.LoopKazu - 1; ++e) {
-    const LoopRecord& el = f.LoopGenzai[e];
-    const double sx = el.HajimeX, sy = el.HajimeY, ex = el.OwariX, ey = el.OwariY;
+  // The triangle from the middle of the extents to the edge s -> e, signed by the side.
+  auto fan = [&](double sx, double sy, double ex, double ey) {
     double t = Heron(gx, gy, sx, sy, ex, ey);
     std::uint8_t side = 0;
     HoKo(f, gx, gy, sx, sy, ex, ey, side);
@@ -81,6 +81,11 @@ void LoopMensekiJuusin(Form1& f) {
     area += t;
     mx += t * (gx + sx + ex) / 3;
     my += t * (gy + sy + ey) / 3;
+  };
+  for (std::int32_t e = 0; e <= f.LoopKazu - 1; ++e) {
+    const LoopRecord& el = f.LoopGenzai[e];
+    const double sx = el.HajimeX, sy = el.HajimeY, ex = el.OwariX, ey = el.OwariY;
+    fan(sx, sy, ex, ey);
     if (el.Shurui != kLoopArc) continue;
     const std::int32_t k = el.Bangou;
     const double cx = f.EnCX[k], cy = f.EnCY[k], r = f.EnR[k];
@@ -93,7 +98,11 @@ void LoopMensekiJuusin(Form1& f) {
     double q = Heron(cx, cy, f.EnSX[k], f.EnSY[k], f.EnEX[k], f.EnEY[k]);
     if (w > 180) q = -q;
     double b = p - q;
-    if (std::fabs(sx - f.EnEX[k]) < 0.0008 && std::fabs(sy - f.EnEY[k]) < 0.0008) b = -b;
+    // Clockwise when the element's ends lie nearer the arc's ends the other way round: after a
+    // trace with a typed tolerance its start may lie further than 0.0008 from the arc's end.
+    if (runs_against_arc({f.EnSX[k], f.EnSY[k]}, {f.EnEX[k], f.EnEY[k]}, {sx, sy}, {ex, ey},
+                         0.0008))
+      b = -b;
     const double dp = alpha != 0 ? 2 * r * std::sin(alpha) / (3 * alpha) : 0;
     const double dq = 2 * r * std::cos(alpha) / 3;
     const double d = b != 0 ? (p * dp - q * dq) / std::fabs(b) : 0;
@@ -101,6 +110,15 @@ void LoopMensekiJuusin(Form1& f) {
     area += b;
     mx += b * (cx + d * std::cos(beta));
     my += b * (cy + d * std::sin(beta));
+  }
+  // A loop closed within a typed tolerance keeps a gap where it closed (wherever its
+  // orientation has turned it to): the gap is an edge too, else the area would depend on the
+  // point the triangles are taken from.
+  for (std::int32_t e = 0; e <= f.LoopKazu - 1; ++e) {
+    const LoopRecord& el = f.LoopGenzai[e];
+    const LoopRecord& next = f.LoopGenzai[(e + 1) % f.LoopKazu];
+    if (el.OwariX != next.HajimeX || el.OwariY != next.HajimeY)
+      fan(el.OwariX, el.OwariY, next.HajimeX, next.HajimeY);
   }
   f.Menseki = area;
   if (area == 0) {
@@ -113,13 +131,33 @@ void LoopMensekiJuusin(Form1& f) {
   f.JuusinY = std::floor(0.5 + 100000 * my / area) / 100000;
 }
 
-double DanmenNijiMoment(Form1& f, std::int16_t n) {
+double DanmenNijiMoment(Form1& f, std::int16_t /*n*/) {
   LoopMinMax(f, 0);
-  const double up = NijiMomentSekibun(f, (f.HaniYmax - f.JuusinY) / n, n);
-  if (up == 0) return 0;
-  const double low = NijiMomentSekibun(f, (f.HaniYmin - f.JuusinY) / n, n);
-  if (low == 0) return 0;
-  return (up + low) / 10000;
+  // The integral over the loop in closed form. Strips across the loop fall short of it by
+  // their quadrature (a few parts in 100,000 where an arc turns across them); the outline is
+  // the one the area is taken of: each element from its record's start to its end, an arc
+  // along itself with straight joins to where the trace met it.
+  std::vector<ChainPiece> chain;
+  for (std::int32_t i = 0; i <= f.LoopKazu - 1; ++i) {
+    const LoopRecord& e = f.LoopGenzai[i];
+    const LoopRecord& next = f.LoopGenzai[(i + 1) % f.LoopKazu];
+    const Vec2 from{e.HajimeX, e.HajimeY}, to{e.OwariX, e.OwariY};
+    if (e.Shurui == kLoopLine) {
+      chain.push_back(piece(Segment{from, to}));
+    } else if (e.Shurui == kLoopArc) {
+      const std::int32_t k = e.Bangou;
+      const Vec2 s{f.EnSX[k], f.EnSY[k]}, en{f.EnEX[k], f.EnEY[k]};
+      const bool reversed = runs_against_arc(s, en, from, to, 0.0008);
+      const Vec2 a = reversed ? en : s, b = reversed ? s : en;
+      if (from != a) chain.push_back(piece(Segment{from, a}));
+      chain.push_back(piece(
+          Arc{{f.EnCX[k], f.EnCY[k]}, f.EnR[k], f.EnKaishiKaku[k], f.EnShuuryouKaku[k]}, reversed));
+      if (b != to) chain.push_back(piece(Segment{b, to}));
+    }
+    const Vec2 joint{next.HajimeX, next.HajimeY};
+    if (to != joint) chain.push_back(piece(Segment{to, joint}));
+  }
+  return std::fabs(second_moment(chain, f.JuusinY)) / 10000;
 }
 
 void MensekiAnaShuushuu(Form1& f) {

@@ -194,5 +194,36 @@ TEST(KernelArea, RingsWithArcsAgainstTheirClosedForms) {
   EXPECT_FALSE(centroid({}, g));
 }
 
+// Second moments about a horizontal line against their formulas: a rectangle (b h^3 / 12 about
+// its middle, moved by the parallel axes), a disc (pi r^4 / 4), a half disc about its diameter
+// (pi r^4 / 8) and a plate with a hole, either way round.
+TEST(KernelSecondMoment, AgainstTheFormulas) {
+  const double b = 100, h = 40, r = 7;
+  const std::vector<ChainPiece> rect{piece(Segment{{0, 0}, {b, 0}}), piece(Segment{{b, 0}, {b, h}}),
+                                     piece(Segment{{b, h}, {0, h}}),
+                                     piece(Segment{{0, h}, {0, 0}})};
+  const struct {
+    std::vector<ChainPiece> chain;
+    double y0, moment;
+  } cases[] = {{rect, h / 2, b * h * h * h / 12},
+               {rect, -5, b * h * h * h / 12 + b * h * (h / 2 + 5) * (h / 2 + 5)},
+               {{piece(Arc{{3, 4}, r, 0, 360})}, 4, kTruePi * r * r * r * r / 4},
+               {{piece(Arc{{3, 4}, r, 0, 360}, true)}, 4, -kTruePi * r * r * r * r / 4},
+               {{piece(Arc{{0, 0}, r, 0, 180}), piece(Segment{{-r, 0}, {r, 0}})},
+                0,
+                kTruePi * r * r * r * r / 8},
+               {{piece(Arc{{0, 0}, r, 180, 360}), piece(Segment{{r, 0}, {-r, 0}})},
+                0,
+                kTruePi * r * r * r * r / 8},
+               {{piece(Arc{{0, 0}, 2 * r, 0, 360}), piece(Arc{{1, 3}, r, 0, 360}, true)},
+                1,
+                // each disc moved by its parallel axis: 4 pi r^2 * 1^2 out, pi r^2 * 2^2 in
+                kTruePi * 16 * r * r * r * r / 4 + 4 * kTruePi * r * r -
+                    kTruePi * r * r * r * r / 4 - 4 * kTruePi * r * r}};
+  for (const auto& c : cases) {
+    EXPECT_NEAR(second_moment(c.chain, c.y0), c.moment, 1e-9 * std::fabs(c.moment));
+  }
+}
+
 }  // namespace
 }  // namespace vn

@@ -57,7 +57,7 @@ TEST_F(Measure, GreenCirclesInsideAreHoles) {
   struct Case {
     double hole_y;
     double area, cy, moment, top, bottom;
-  } cases[] = {{25, 46.858, 25, 103.381, 41.352, 41.352},
+  } cases[] = {{25, 46.858, 25, 103.381, 41.353, 41.353},  // 103.38127 cm4 over 2.5 cm
                {35, 46.858, 24.33, 100.029, 38.967, 41.114}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.hole_y);

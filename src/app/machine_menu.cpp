@@ -19,7 +19,7 @@ void MachineItemClick(Form1& f, std::string_view name) {
   }
   f.NcKishu = static_cast<std::uint8_t>(item->code);
   if (item->sets_40cf >= 0) f.NcKishu40CF = static_cast<std::uint8_t>(item->sets_40cf);
-  if (!item->prompt.empty() && f.Text1) f.Text1->SetText(std::string(item->prompt));
+  if (!item->prompt.empty()) f.Text1->SetText(std::string(item->prompt));
 }
 
 void mnuHVP_Click(Form1& f) { MachineItemClick(f, "mnuHVP"); }

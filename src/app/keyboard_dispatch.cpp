@@ -1,5 +1,6 @@
-// The key-down dispatcher of the main window, its simple keys (Shift, Ctrl, F5, F10 to F12,
-// Insert, the pan keys and the focus keys), the character and release handlers, and the wiring.
+// The key handlers of the main window as ordered tables (key down, character, release), the
+// simple keys of the key-down table (Shift, Ctrl, F5, F10 to F12, Insert, the pan keys and the
+// focus keys), and the wiring.
 
 #include <algorithm>
 #include <array>
@@ -110,9 +111,7 @@ void ctrl_key(Form1& f) {
   if (f.NcKishu == 0 || f.NcKishu == 9) f.NcGyakuFlag = true;
 }
 
-void set_moji(Form1& f, const std::string& text) {
-  if (f.TextMoji != nullptr) f.TextMoji->SetText(text);
-}
+void set_moji(Form1& f, const std::string& text) { f.TextMoji->SetText(text); }
 
 void f12_key(Form1& f) {
   if (f.ZukeiShurui == ZukeiShurui::Rectangle) f.F12Flag = true;
@@ -213,7 +212,7 @@ void f10_key(Form1& f) {
     f.View3DIroMode = -1;
     Block3DHani(f);
     Form4ShowModal(f);
-    if (f.Text1 != nullptr) f.Text1->SetText("見取り図を描く位置を中マウスでクリックせよ．");
+    f.Text1->SetText("見取り図を描く位置を中マウスでクリックせよ．");
   }
 }
 
@@ -227,10 +226,16 @@ bool key_is(const Form1&, const KeyDown& e) {
 }
 
 // A step that never ends the key handling.
-template <void (*kStep)(Form1&)>
-StepFlow go_on(Form1& f, KeyDown&) {
+template <void (*kStep)(Form1&), class Event = KeyDown>
+StepFlow go_on(Form1& f, Event&) {
   kStep(f);
   return StepFlow::kGoOn;
+}
+
+// A step that only ends the key handling.
+template <class Event>
+StepFlow end_here(Form1&, Event&) {
+  return StepFlow::kEnd;
 }
 
 template <void (*kStep)(Form1&, int)>
@@ -277,7 +282,7 @@ const std::array<EventRow<KeyDown>, 21> kKeyDownRows = {{
     {"Ctrl: held for the next click", key_is<kKeyControl>, go_on<ctrl_key>},
     {"nesting: place the figure again",
      [](const Form1& f, const K&) {
-       return box_value(f.Textx) == 1 && f.NestMode == NestMode::OnSheet &&
+       return box_value(*f.Textx) == 1 && f.NestMode == NestMode::OnSheet &&
               f.NestGroopBangou > 9;
      },
      go_on_key<KeyNestArrows>},
@@ -330,9 +335,60 @@ const std::array<EventRow<KeyDown>, 21> kKeyDownRows = {{
      }},
 }};
 
+// A key let go on the main window, and a character typed on it; no row changes either.
+struct KeyUp {
+  const int key;
+};
+struct KeyPress {
+  const int ascii;
+};
+
+// The flags a held key set for the next click; a dimension letter lasts only while it is held.
+void release_held_keys(Form1& f) {
+  f.SunpouKigouCode = 0;
+  f.ShiftFlag = 0;
+  f.IdouCtrlFlag = false;
+  f.IdouShiftFlag = false;
+  f.GouseiCtrlFlag = false;
+  f.GroopCtrlFlag = false;
+  f.Henshu3DCtrlFlag = false;
+}
+
+const std::array<EventRow<KeyUp>, 4> kKeyUpRows = {{
+    {"Delete belongs to the focused box",
+     [](const Form1&, const KeyUp& e) { return e.key == kKeyDelete; }, end_here<KeyUp>},
+    // A held key's auto-repeat reports releases while the key is still down; the held-key flags
+    // must survive those, or the click that reads them would never see the key.
+    {"auto-repeat: the key is still held",
+     [](const Form1& f, const KeyUp&) { return f.form.KeyAutoRepeat(); }, end_here<KeyUp>},
+    {"the held keys are let go", nullptr, go_on<release_held_keys, KeyUp>},
+    {"Ctrl: the 15-degree steps are let go",
+     [](const Form1& f, const KeyUp&) { return f.CyusenMode || angle_step_commands(f); },
+     [](Form1& f, KeyUp&) {
+       f.CtrlFlag = 0;
+       return StepFlow::kGoOn;
+     }},
+}};
+
+const std::array<EventRow<KeyPress>, 2> kKeyPressRows = {{
+    {"every character clears the dimension symbol", nullptr,
+     [](Form1& f, KeyPress&) {
+       f.SunpouKigouCode = 0;
+       return StepFlow::kGoOn;
+     }},
+    {"dimension: a letter held for the next placing",
+     [](const Form1& f, const KeyPress& e) {
+       return f.SunpouShurui > SunpouShurui::None && e.ascii >= 65 && e.ascii <= 122;
+     },
+     [](Form1& f, KeyPress& e) {
+       dimension_symbol_key(f, e.ascii);
+       return StepFlow::kGoOn;
+     }},
+}};
+
 }  // namespace
 
-double box_value(const TextBox* box) { return box != nullptr ? LeadingNumber(box->Text()) : 0; }
+double box_value(const TextBox& box) { return LeadingNumber(box.Text()); }
 
 void Form_KeyDown(Form1& f, int& key_code, int) {
   KeyDown e{key_code};
@@ -341,24 +397,13 @@ void Form_KeyDown(Form1& f, int& key_code, int) {
 }
 
 void Form_KeyPress(Form1& f, int& key_ascii) {
-  f.SunpouKigouCode = 0;
-  if (f.SunpouShurui > SunpouShurui::None && key_ascii >= 65 && key_ascii <= 122)
-    dimension_symbol_key(f, key_ascii);
+  KeyPress e{key_ascii};
+  RunEventRows<KeyPress>(kKeyPressRows, f, e);
 }
 
 void Form_KeyUp(Form1& f, int& key_code, int) {
-  if (key_code == kKeyDelete) return;
-  // A held key's auto-repeat reports releases while the key is still down; the held-key flags
-  // must survive those, or the click that reads them would never see the key.
-  if (f.form.KeyAutoRepeat()) return;
-  f.SunpouKigouCode = 0;
-  f.ShiftFlag = 0;
-  f.IdouCtrlFlag = false;
-  f.IdouShiftFlag = false;
-  f.GouseiCtrlFlag = false;
-  f.GroopCtrlFlag = false;
-  f.Henshu3DCtrlFlag = false;
-  if (f.CyusenMode || angle_step_commands(f)) f.CtrlFlag = 0;
+  KeyUp e{key_code};
+  RunEventRows<KeyUp>(kKeyUpRows, f, e);
 }
 
 void WireKeyboard(Form1& f) {

@@ -53,9 +53,7 @@ namespace vn {
 
 namespace {
 
-void focus_optclear(Form1& f) {
-  if (f.Optclear != nullptr) f.form.SetFocus(*f.Optclear);
-}
+void focus_optclear(Form1& f) { f.form.SetFocus(*f.Optclear); }
 
 bool has_marker(const Form1& f, int slot) { return f.BatuTenFlag[slot] != 0; }
 bool marker_exactly(const Form1& f, int slot) { return f.BatuTenFlag[slot] == 1.0; }
@@ -128,19 +126,19 @@ void esc_3d(Form1& f) {
     En3Kakutei(f);
     if (f.Kataban3D == 4) {
       // The typed 3D line steps back by its increments.
-      auto step_back = [](TextBox* box, const TextBox* by) {
-        if (box != nullptr) box->SetText(FormatGeneral(box_value(box) - box_value(by)));
+      auto step_back = [](TextBox& box, const TextBox& by) {
+        box.SetText(FormatGeneral(box_value(box) - box_value(by)));
       };
-      step_back(f.Texty, f.Texty2);
-      step_back(f.Textr, f.Textx3);
-      step_back(f.Textx2, f.Texty3);
+      step_back(*f.Texty, *f.Texty2);
+      step_back(*f.Textr, *f.Textx3);
+      step_back(*f.Textx2, *f.Texty3);
     }
   } else if (f.Kesu3DFlag == 1) {
     Block3DShinkiPrint(f);
     f.Kesu3DFlag = 0;
   } else if ((f.Henshu3DKind >= Henshu3DKind::Move && f.Henshu3DKind <= Henshu3DKind::Unfold) ||
              f.Henshu3DKind == Henshu3DKind::Cut || f.Henshu3DKind == Henshu3DKind::SketchAxes ||
-             (box_value(f.Textx) == 7 && f.Sakusei3DMode == Sakusei3DMode::FromPoints) ||
+             (box_value(*f.Textx) == 7 && f.Sakusei3DMode == Sakusei3DMode::FromPoints) ||
              f.ClipMode == ClipMode::Paste || f.BuhinMode == BuhinMode::Place || f.Kataban3D == 8 ||
              f.Kataban3D == 10) {
     if (f.Shinki3DHyoujiJoutai != 0) {
@@ -187,7 +185,7 @@ bool esc_composition(Form1& f) {
 
 // Returns true when the handling ends.
 bool esc_nesting(Form1& f) {
-  const double kind = box_value(f.Textx);
+  const double kind = box_value(*f.Textx);
   if (kind == 1 && f.NestGroopBangou > 9) {
     const std::uint8_t g = ToByte(f.NestGroopBangou);
     GroopBackPrint(f, g);
@@ -262,8 +260,7 @@ bool enter_transform_or_3d(Form1& f) {
 }
 
 bool value_typed(const Form1& f, const E&) {
-  return (f.Textr != nullptr && !f.Textr->Text().empty()) ||
-         (f.textk != nullptr && !f.textk->Text().empty());
+  return !f.Textr->Text().empty() || !f.textk->Text().empty();
 }
 
 // A value typed into the radius or the text box is for that box: the Enter ends here.

@@ -22,9 +22,7 @@ namespace vn {
 
 namespace {
 
-void status(Form1& f, const std::string& text) {
-  if (f.lblStatus != nullptr) f.lblStatus->SetCaption(text);
-}
+void status(Form1& f, const std::string& text) { f.lblStatus->SetCaption(text); }
 
 }  // namespace
 
@@ -53,7 +51,7 @@ void KeyNestArrows(Form1& f, int key) {
   switch (key) {
     case kKeyLeft: NestTeOki(f, 0, static_cast<float>(f.NestMasuY + 1)); break;
     case kKeyUp:
-      f.NestKaitenKaku = ToInt32(f.NestKaitenKaku + box_value(f.textk));
+      f.NestKaitenKaku = ToInt32(f.NestKaitenKaku + box_value(*f.textk));
       NestTeOki(f, 0, 0);
       break;
     case kKeyRight:

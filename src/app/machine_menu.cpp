@@ -13,13 +13,11 @@ void MachineItemClick(Form1& f, std::string_view name) {
   std::array<std::string_view, 13> captions;
   MachineCaptionsAfterChoice(name, captions);
   for (std::size_t k = 0; k < items.size() && k < captions.size(); ++k) {
-    if (auto* m = static_cast<Menu*>(f.form.Find(std::string(items[k].name)))) {
-      m->SetCaption(std::string(captions[k]));
-    }
+    static_cast<Menu*>(items[k].member.get(f, -1))->SetCaption(std::string(captions[k]));
   }
   f.NcKishu = static_cast<std::uint8_t>(item->code);
   if (item->sets_40cf >= 0) f.NcKishu40CF = static_cast<std::uint8_t>(item->sets_40cf);
-  if (!item->prompt.empty() && f.Text1) f.Text1->SetText(std::string(item->prompt));
+  if (!item->prompt.empty()) f.Text1->SetText(std::string(item->prompt));
 }
 
 void mnuHVP_Click(Form1& f) { MachineItemClick(f, "mnuHVP"); }

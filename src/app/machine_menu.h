@@ -7,12 +7,15 @@
 #include <span>
 #include <string_view>
 
+#include "app/main_form_members.h"
+
 namespace vn {
 
 struct Form1;
 
 struct MachineMenuItem {
   std::string_view name;             // the menu item
+  MainControlMember member;          // where the window keeps it
   std::string_view parent;           // "mnuR" or the sub-menu head that holds it
   int code;                          // NcKishu it sets; -1 for a sub-menu head
   int sets_40cf;                     // NcKishu40CF it sets: 0, 1, or -1 (unchanged)

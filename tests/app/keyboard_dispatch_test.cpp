@@ -233,6 +233,22 @@ TEST(KeyboardDispatch, ATypedLetterIsTheDimensionPrefixOnlyWhileADimensionIsArme
   EXPECT_EQ(f.SunpouKigouCode, 0);
 }
 
+// The prefix is taken from the codes 65 to 122: the capitals, the six signs after them and the
+// small letters; the codes just outside set nothing.
+TEST(KeyboardDispatch, TheDimensionPrefixTakesTheCodesFromCapitalAToSmallZ) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  f.SunpouShurui = 3;
+  const struct {
+    char typed;
+    int prefix;
+  } cases[] = {{'@', 0}, {'A', 65}, {'[', 91}, {'z', 122}, {'{', 0}};
+  for (const auto& c : cases) {
+    test::type_char(w, c.typed);
+    EXPECT_EQ(f.SunpouKigouCode, c.prefix) << c.typed;
+  }
+}
+
 TEST(KeyboardDispatch, InsertAndEscDuringTheRecordingSetThePlaybackFlags) {
   CommandWindow w;
   Form1& f = *w.f;

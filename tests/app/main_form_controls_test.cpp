@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/command_window.h"
+#include "app/machine_menu.h"
 #include "app/main_layout.h"
 #include "app/main_form_members.h"
 #include "state/kinds.h"
@@ -41,6 +42,16 @@ TEST(MainFormControls, EveryRowBindsItsOwnMember) {
         static_cast<const Control*>(c.Label2), static_cast<const Control*>(c.Timer2)}) {
     ASSERT_NE(kept, nullptr);
     EXPECT_TRUE(seen.insert(kept).second) << kept->Name();
+  }
+}
+
+// The machine menu re-captions its items through their members: each names its own item.
+TEST(MainFormControls, MachineItemsNameTheirOwnMenuItems) {
+  MainFormControls c;
+  for (const MachineMenuItem& item : MachineMenuItems()) {
+    const Control* bound = item.member.get(c, -1);
+    ASSERT_NE(bound, nullptr) << item.name;
+    EXPECT_EQ(bound->Name(), item.name);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "select/segment_store.h"
 
 #include "state/form1.h"
+#include "state/command_queries.h"
 #include "model/geometry.h"
 #include "model/stores.h"
 #include "select/pick_list_ops.h"
@@ -9,7 +10,7 @@
 namespace vn {
 
 void SenbunStock(Form1& f) {
-  if (f.ZukeiShurui == ZukeiShurui::Segment && f.CtrlFlag == -1) {
+  if (ChainingSegments(f) && f.CtrlFlag == -1) {
     f.PenX1 = f.SenX1[0];
     f.PenY1 = f.SenY1[0];
     f.PenX2 = f.SenX2[0];

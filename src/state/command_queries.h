@@ -334,7 +334,12 @@ inline bool ShowsTransformedGroup(const Form1& f) {
   return f.DouituCheckMode == DouituCheckMode::None;
 }
 
-// ---- Texts ----
+// ---- Dimensions and texts ----
+
+// A dimension placed on its own, not one of a chain, carries the dimension symbol code.
+inline bool DimensionsChained(const Form1& f) {
+  return f.SunpouRenzokuMode != SunpouRenzokuMode::None;
+}
 
 // A clicked text is loaded into the boxes for editing, or turned into strokes.
 inline bool ClickedTextOpensForEditing(const Form1& f) { return f.MojiMode == MojiMode::Text; }

@@ -10,6 +10,7 @@
 #include "annotate/commands/text.h"
 #include "app/command_buttons.h"
 #include "edit/commands/attributes.h"
+#include "edit/commands/transform.h"
 #include "state/form1.h"
 #include "output/printing.h"
 #include "solid/solid_menu.h"

@@ -351,6 +351,4 @@ void Joutai3ZenKettei(Form1& f) {
   Sunpou3Clear(f);
 }
 
-void IdouModeClear(Form1& f) { f.IdouMode = IdouMode::None; }
-
 }  // namespace vn

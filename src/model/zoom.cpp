@@ -129,8 +129,6 @@ void GomuSaiga(Form1& f, double x, double y) {
   f.Up.TextFocusSet(f);
 }
 
-void Optclear_GotFocus(Form1& f) { f.IdouMode = IdouMode::None; }
-
 void Texty3_LostFocus(Form1& f) {
   if (BoxTakesBendAllowance(f)) f.KyokushinRyou = BoxNumber(f.Texty3);
 }

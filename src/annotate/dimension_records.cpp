@@ -9,6 +9,7 @@
 #include "annotate/dimension_number.h"
 #include "state/form1.h"
 #include "kernel/line_ends.h"
+#include "state/command_queries.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
 #include "model/geometry.h"
@@ -70,7 +71,7 @@ void SunpouKariStock(Form1& f, std::string& text, std::int16_t kind, double a, d
                      double p4y, double p5x, double p5y, double p6x, double p6y, double p7x,
                      double p7y, double p8x, double p8y, double c, const std::string& value,
                      double factor) {
-  if (f.SunpouRenzokuMode == SunpouRenzokuMode::None &&
+  if (!DimensionsChained(f) &&
       (kind == SunpouShurui::Horizontal || kind == SunpouShurui::Vertical ||
        kind == SunpouShurui::Parallel || kind == SunpouShurui::ArcLength ||
        kind == SunpouShurui::Angle || kind == SunpouShurui::Width))

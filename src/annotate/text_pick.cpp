@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "state/form1.h"
+#include "state/command_queries.h"
 #include "base/numeric.h"
 #include "model/construction.h"
 #include "geometry/text_strokes.h"
@@ -66,11 +67,11 @@ void MojiKrick(Form1& f, double x, double y) {
     const double length = RoundHalfEven(MojiByteSu(r.Text) * r.Takasa * 0.5 * r.HabaHi);
     const bool hit = f.MojiX < u && u < f.MojiX + length && f.MojiY - r.Takasa < v && v < f.MojiY;
     if (!hit) continue;
-    if (f.MojiMode == MojiMode::Text) {
+    if (ClickedTextOpensForEditing(f)) {
       load_for_editing(f, i);
       return;
     }
-    if (f.MojiMode == MojiMode::Outline) {
+    if (ClickedTextTurnsIntoStrokes(f)) {
       turn_into_strokes(f, i);
       return;
     }

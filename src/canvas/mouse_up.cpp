@@ -28,7 +28,7 @@
 #include "platform/controls.h"
 #include "platform/surface.h"
 #include "platform/ui.h"
-#include "select/clipboard_copy.h"
+#include "edit/commands/clipboard.h"
 #include "select/window_select.h"
 #include "base/color.h"
 

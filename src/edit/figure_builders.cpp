@@ -6,6 +6,7 @@
 
 #include "state/form1.h"
 #include "state/pen_set.h"
+#include "state/command_queries.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
 #include "select/segment_store.h"
@@ -148,7 +149,7 @@ void ZukeiHairetsu(Form1& f) {
 }
 
 void PaternZukeiPrint(Form1& f, std::uint8_t n, std::uint8_t mode) {
-  if (f.ZukeiShurui != ZukeiShurui::PlacedRectangle) return;
+  if (!ShowsRectanglePatterns(f)) return;
   f.Text1->SetText("パターン番号 " + std::to_string(n + 1));
   std::int32_t colour = f.GenzaiIro;
   if (mode == 1 && f.PaternKouhoKazu > 1) colour = 255;

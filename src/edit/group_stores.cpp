@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "state/form1.h"
+#include "state/command_queries.h"
 #include "model/table_traits.h"
 #include "model/tables.h"
 #include "base/numeric.h"
@@ -165,7 +166,7 @@ void GroopSentakList(Form1& f) {
 void GroopSentakSet(Form1& f) { mark_group_members(f, f.Groopkk); }
 
 void mark_group_members(Form1& f, std::int32_t g) {
-  const std::int32_t to = g + (f.IdouMode != IdouMode::None ? kGroopSelectedBase : kGroopNewBase);
+  const std::int32_t to = g + (SelectingForTransform(f) ? kGroopSelectedBase : kGroopNewBase);
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
     if (f.SenJoutai[i] == g) f.SenJoutai[i] = to;
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i)

@@ -6,6 +6,7 @@
 #include "annotate/dimension_number.h"
 #include "state/form1.h"
 #include "state/pen_set.h"
+#include "state/command_queries.h"
 #include "base/numeric.h"
 #include "edit/copy_walk.h"
 #include "edit/group_stores.h"
@@ -64,7 +65,7 @@ void text_preview(Form1& f, double cx, double cy, double dx, double dy, double a
 }  // namespace
 
 void IdouKaitenStock(Form1& f, double cx, double cy, double dx, double dy, double angle) {
-  if (f.IdouMode == IdouMode::MoveRotate && f.MoveONFlag == 1) UgokuZukeiToroku(f);
+  if (RecordsMovedFigures(f)) UgokuZukeiToroku(f);
 
   const RotateGeometry g(cx, cy, dx, dy, angle);
   StoreRules k;

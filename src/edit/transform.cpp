@@ -14,6 +14,7 @@
 #include "annotate/dimension_records.h"
 #include "annotate/text_entry.h"
 #include "state/form1.h"
+#include "state/command_queries.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
 #include "edit/group_stores.h"
@@ -182,7 +183,7 @@ void HeikouCopy(Form1& f, double dx, double dy, std::int32_t count) {
   if (count < 1) return;
   HeikouCopyStock(f, dx, dy, count, kCopyMode);
   Joutai2Kakutei(f);
-  if (f.NestMode == NestMode::None && f.GouseiMode != GouseiMode::Compose) CopySentakSet(f, count);
+  if (CopiesBecomeSelection(f)) CopySentakSet(f, count);
 }
 
 void HeikouCopyStock(Form1& f, double dx, double dy, std::int32_t count, std::int16_t mode) {
@@ -194,8 +195,7 @@ void HeikouCopyStock(Form1& f, double dx, double dy, std::int32_t count, std::in
   k.mark_newest = mode == kCopyMode;
   copy_selection(f, g, k);
 
-  if (f.SyuseiShurui == SyuseiShurui::Stretch)
-    return;  // the stretch moves no group and keeps its prompt
+  if (StretchingSelection(f)) return;  // the stretch moves no group and keeps its prompt
   if (mode == kMoveMode && f.Groop2000Mode != Groop2000Mode::None)
     f.Groop2000Mode = Groop2000Mode::Shown;
   if (f.Groop2000Mode == Groop2000Mode::Shown) {
@@ -350,7 +350,5 @@ void Joutai3ZenKettei(Form1& f) {
   Sunpou3Kesu(f);  // the blanked new dimensions are deleted, their numbers free again
   Sunpou3Clear(f);
 }
-
-void IdouModeClear(Form1& f) { f.IdouMode = IdouMode::None; }
 
 }  // namespace vn

@@ -39,8 +39,6 @@ void DaisyouCopyStock(Form1& f, double xf, double yf, std::int16_t mode);
 
 // Erases every pending entity and new dimension at once (a tentative result replaced).
 void Joutai3ZenKettei(Form1& f);
-// Ends the transform family: IdouMode 0.
-void IdouModeClear(Form1& f);
 
 // ---- free move-rotate: a point p becomes p + (dx, dy) turned by angle about (cx, cy)
 void IdouKaitenStock(Form1& f, double cx, double cy, double dx, double dy, double angle);

@@ -1,6 +1,7 @@
 #include "files/figure_clipboard.h"
 
 #include "state/form1.h"
+#include "state/command_queries.h"
 #include "base/runtime_error.h"
 #include "files/parts_library.h"
 #include "model/extents.h"
@@ -15,8 +16,8 @@ void ZukeiKiritoriCopy(Form1& f) {
   // The copy ends silently on errors.
   RunUnderErrorTrap(nullptr, ErrorBox::Silent(), [&] {
     BuhinFileHozon(f, (sys::ProgramFolder() / kClipboardFileName).string());
-    if (f.ClipMode == ClipMode::Copy) f.Text1->SetText("コピーしました");
-    else if (f.ClipMode == ClipMode::Cut) f.Text1->SetText("切り取りました");
+    if (CopyingToClipboard(f)) f.Text1->SetText("コピーしました");
+    else if (CuttingToClipboard(f)) f.Text1->SetText("切り取りました");
     ZukeiZenPrint(f);
   });
 }

@@ -6,11 +6,11 @@ namespace vn {
 
 struct Form1;
 
-// Right click while copying (ClipMode 3) or cutting (ClipMode 2; the caller blanks the pending
-// set first). Any error ends it silently, the prompt keeping its text.
+// Right click while copying or cutting to the clipboard (for a cut the caller blanks the
+// pending set first). Any error ends it silently, the prompt keeping its text.
 void ZukeiKiritoriCopy(Form1& f);
 
-// Middle click while pasting (ClipMode 4): places the clipboard at HaritukeX/HaritukeY, or shows
+// Middle click while pasting: places the clipboard at HaritukeX/HaritukeY, or shows
 // "ファイル無し" in the status label when there is none.
 void BuhinHarituke(Form1& f);
 

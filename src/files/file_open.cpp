@@ -8,6 +8,7 @@
 #include "interaction/settings.h"
 #include "interaction/value_boxes.h"
 #include "state/form1.h"
+#include "state/command_queries.h"
 #include "select/groups.h"
 #include "base/runtime_error.h"
 #include "platform/error_trap.h"
@@ -78,12 +79,12 @@ void FileHirakuDialog(Form1& f) {
         // Errors of the first step are ignored, as the command ignores them.
         RunUnderErrorTrap(f.ui, ErrorBox::Silent(), [&] {
           prompt_to_top_left(f);
-          f.Up.SunpouKariKettei(f, f.SunpouShurui, f.SunpouKariHyouji);
+          f.Up.SunpouKariKettei(f, TrialDimensionKind(f), f.SunpouKariHyouji);
           f.Optclear->SetFocus();
         });
         FileDialogRequest req;
         req.title = "ファイルを開く";
-        if (f.BuhinMode == BuhinMode::Place) {
+        if (OpeningPartToPlace(f)) {
           req.filters = slash_filters("部品ファイル(*.bhn)/*.bhn");
           req.title = "部品を開く";
           req.folder = sys::ProgramFolderText();

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "state/form1.h"
+#include "state/command_queries.h"
 #include "model/tables.h"
 #include "base/cp932.h"
 #include "base/numeric.h"
@@ -60,7 +61,7 @@ bool text_state_in_range(std::int32_t s) {
 // The state an imported line, circle, point or text takes.
 std::int32_t imported_state(Form1& f, std::int32_t s) {
   if (s >= kSunpouCodeBase) return s;
-  if (f.ClipMode != ClipMode::None || f.BuhinMode != BuhinMode::None) {
+  if (ImportsAsNewGroup(f)) {
     f.Groop3000Mode = Groop3000Mode::Shown;
     // Every pasted entity joins the one new group; when the drawing has no group number left
     // it stays a plain pending entity instead of taking a state outside the group range.
@@ -448,7 +449,7 @@ bool IowBlockFileOut(Form1& f, ByteReader& r) {
     if (slot == 0) return;  // no free slot: the solid is passed over
     Block3DRecord& blk = f.Block3DTable[slot];
     blk = rec;
-    if (f.BuhinMode == BuhinMode::None && f.ClipMode == ClipMode::None) {
+    if (!ImportsAsNewGroup(f)) {
       f.Up.BLOCK0DRAW(f, static_cast<std::uint8_t>(slot));
       return;
     }

@@ -8,6 +8,7 @@
 #include "interaction/settings.h"
 #include "interaction/value_boxes.h"
 #include "state/form1.h"
+#include "state/command_queries.h"
 #include "select/groups.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
@@ -38,9 +39,6 @@ bool is_pending(std::int32_t s) { return s == kJoutaiNew || IsGroopNewCode(s); }
 // The state a pending entity is written with: plain, or its group.
 std::int32_t normalised(std::int32_t s) {
   return s == kJoutaiNew ? kJoutaiPlain : s - kGroopNewBase;
-}
-bool copies(const Form1& f) {
-  return f.ClipMode == ClipMode::Copy || f.BuhinMode == BuhinMode::Register;
 }
 
 struct Box {
@@ -158,7 +156,7 @@ std::string BuhinFileBytes(Form1& f) {
     WriteIowMoji(w, IowMojiRecord{m.X - x0, m.Y - y0, m.Kakudo, m.Takasa, m.HabaHi, m.Text,
                                   static_cast<std::int16_t>(normalised(m.Joutai)), m.Font, m.Iro});
   }
-  const bool copy = copies(f);
+  const bool copy = SavedFiguresStayInDrawing(f);
   for (int b = 1; b <= 200; ++b) {
     Block3DRecord blk = f.Block3DTable[b];
     if (blk.Joutai != 2) continue;
@@ -174,7 +172,7 @@ void BuhinFileHozon(Form1& f, const std::string& path) {
   const std::string bytes = BuhinFileBytes(f);
   // The states change only once the file is whole on disk.
   AtomicWriteFile(path, bytes);
-  const bool copy = copies(f);
+  const bool copy = SavedFiguresStayInDrawing(f);
   if (copy) {
     for (long long i = 1; i <= f.SenSaigo; ++i)
       if (is_pending(f.SenJoutai[i])) f.SenJoutai[i] = normalised(f.SenJoutai[i]);
@@ -185,7 +183,7 @@ void BuhinFileHozon(Form1& f, const std::string& path) {
       if (is_pending(f.EnJoutai[i]) && writable_circle(f, i))
         f.EnJoutai[i] = normalised(f.EnJoutai[i]);
   }
-  if (f.ClipMode != ClipMode::Cut) {
+  if (!CuttingToClipboard(f)) {
     for (long long i = 1; i <= f.MojiKazu; ++i) {
       JMojiRecord& m = f.JMojiTable[i];
       if (is_pending(m.Joutai)) m.Joutai = static_cast<std::int16_t>(normalised(m.Joutai));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "state/form1.h"
+#include "state/command_queries.h"
 #include "base/numeric.h"
 #include "files/dxf/dxf.h"
 #include "select/candidate_circles.h"
@@ -20,8 +21,6 @@
 namespace vn {
 
 namespace {
-
-constexpr std::uint8_t kDeformTool = 14;
 
 void prompt(Form1& f, const std::string& text) {
   f.Text1->SetText(text);
@@ -100,7 +99,7 @@ void SantenEnko(Form1& f, double x, double y) {
   f.PenShuuryouKaku = e;
   if (f.DxfStockMode == DxfStockMode::Reading) {
     DxfEnStock(f);
-  } else if (f.Henshu3DKind != kDeformTool) {
+  } else if (StoresThreePointArc(f)) {
     EnStock(f);
   }
   SenhozonClear(f);

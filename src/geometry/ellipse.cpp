@@ -4,6 +4,7 @@
 #include <string>
 
 #include "state/form1.h"
+#include "state/command_queries.h"
 #include "base/numeric.h"
 #include "select/snap.h"
 #include "geometry/circles.h"
@@ -148,7 +149,7 @@ void DaenStock(Form1& f) {
     DaenEnkoBunkatsu(f, cx, cy, a / 2, b / 2, theta, t0, kTwoPi, n1);
     DaenEnkoBunkatsu(f, cx, cy, a / 2, b / 2, theta, 0, t1, pieces - n1);
   }
-  if (f.ZukeiShurui == ZukeiShurui::Ellipse) {
+  if (EllipseGetsAxisLines(f)) {
     BatuTenClear(f);
     f.CyusenMode = true;
     store_axis(f, cx, cy, a / 2, theta);

@@ -4,6 +4,7 @@
 #include "interaction/command_reset.h"
 #include "interaction/value_boxes.h"
 #include "interaction/value_focus.h"
+#include "edit/commands/corner.h"
 #include "geometry/commands/figures.h"
 #include "geometry/commands/hatching.h"
 #include "geometry/commands/polygon.h"
@@ -17,17 +18,6 @@ void prompt(Form1& f, const char* text) {
 }
 
 }  // namespace
-
-void MizoShijiHyouji(Form1& f) {
-  HyoujiXYR(f);
-  f.lblx->SetCaption("距離");
-  f.lbly->SetCaption("　幅");
-  f.lblr->SetCaption("深さ");
-  Text1Haba30(f);
-  prompt(f,
-         "角溝を付けたい線を左マウスでクリックして、溝が付く方を中マウスでクリックせよ、線端と溝中"
-         "心の距離と幅と深さを打ち込んで[Enter]か右マウスをクリックせよ。");
-}
 
 void TakakukeiShijiHyouji(Form1& f) {
   FocusOn(f, f.Optclear);
@@ -45,10 +35,7 @@ void mnuZu_Click(Form1& f, int index) {
     switch (index) {
       case 0:
       case 1:
-      case 2:
-        f.KadoShurui = static_cast<std::int16_t>(KadoShurui::SquareGroove + index);
-        MizoShijiHyouji(f);
-        break;
+      case 2: groove_arm(f, index); break;
       case 4: enclosing_rectangle_arm(f); break;
       case 5: hatching_arm(f); break;
       case 6:

@@ -8,8 +8,6 @@ namespace vn {
 struct Form1;
 
 void mnuZu_Click(Form1& f, int index);
-// The boxes and prompt of the three groove cuts.
-void MizoShijiHyouji(Form1& f);
 // The boxes and prompt of the two regular polygons.
 void TakakukeiShijiHyouji(Form1& f);
 

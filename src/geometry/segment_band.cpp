@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "state/form1.h"
+#include "state/command_queries.h"
 #include "base/numeric.h"
 #include "select/snap.h"
 #include "model/construction.h"
@@ -89,7 +90,7 @@ void SessenGomuSen(Form1& f, double px, double py) {
 }
 
 void GomuSenOwari(Form1& f, double x, double y) {
-  if (f.ZukeiShurui != ZukeiShurui::Segment || f.GomuMode != GomuMode::Shown) return;
+  if (!ChainingSegments(f) || f.GomuMode != GomuMode::Shown) return;
   // The band was drawn inverted; inverting it once more restores what lay beneath. Painting it
   // black with the copy pen would leave a black line on the white canvas.
   SegmentBandLine(f, f.WakuKaishiX, f.WakuKaishiY, x, y);
@@ -111,9 +112,9 @@ void GomuSenKesu(Form1& f) {
   // The band was drawn inverted: inverting it again restores what lay beneath, whatever mode
   // the canvas was left in since.
   band_draw_mode(f, 2);
-  if (f.ZukeiShurui == ZukeiShurui::Segment) {
+  if (ChainingSegments(f)) {
     band_segment(f, f.BatuTenX[0], f.BatuTenY[0], f.PenX2, f.PenY2);
-  } else if (SyuseiShurui::DrawsFence(f.SyuseiShurui)) {
+  } else if (RubberBandIsFence(f)) {
     band_segment(f, f.WakuKaishiX, f.WakuKaishiY, f.PenX2, f.PenY2);
   } else {
     return;

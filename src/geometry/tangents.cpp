@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "state/form1.h"
+#include "state/command_queries.h"
 #include "kernel/intersect.h"
 #include "kernel/measure.h"
 #include "model/geometry.h"
@@ -65,7 +66,7 @@ void TenEnSessen(Form1& f) {
   TangentPoint t;
   if (!PointCircleTangent(f.PenX1, f.PenY1, f.PenCX, f.PenCY, f.PenR, f.EnhozonX[0], f.EnhozonY[0],
                           t)) {
-    if (f.ZukeiShurui != ZukeiShurui::Segment) EnhozonClear(f);
+    if (!ChainingSegments(f)) EnhozonClear(f);
     return;
   }
   f.PenX2 = t.x;

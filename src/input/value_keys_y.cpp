@@ -24,7 +24,6 @@
 #include "edit/commands/trim.h"
 #include "geometry/circles.h"
 #include "geometry/construction_lines.h"
-#include "geometry/polygon.h"
 #include "geometry/tangents.h"
 #include "interaction/value_focus.h"
 #include "input/value_keys.h"

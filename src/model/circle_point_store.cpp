@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "state/form1.h"
+#include "state/command_queries.h"
 #include "model/table_traits.h"
 #include "model/tables.h"
 #include "base/color.h"
@@ -16,17 +17,6 @@ namespace {
 
 double rad(double deg) { return kPi * deg / 180; }
 double reduce360(double a) { return a - 360.0 * IntDiv(a, 360); }
-
-// The modes in which a circle takes the caller's colour and line type.
-bool circle_pen_mode(const Form1& f) {
-  return f.IdouMode != IdouMode::None || f.NestMode != NestMode::None ||
-         f.GouseiMode == GouseiMode::Compose || f.KigouMode == KigouMode::On ||
-         f.ClipMode == ClipMode::Paste || f.BuhinMode == BuhinMode::Place ||
-         f.KouzaiShurui == KouzaiShurui::Elbow || f.KouzaiShurui == KouzaiShurui::PipeFlange ||
-         f.ZukeiShurui == ZukeiShurui::Grid || f.ZukeiShurui == ZukeiShurui::LobsterBack ||
-         f.ZukeiShurui == ZukeiShurui::LineJoin || f.SyuseiShurui > SyuseiShurui::Cut ||
-         f.KadoShurui > KadoShurui::None || f.MoveONFlag != 0 || f.TenkaiChuu;
-}
 
 void arc_end_points(Form1& f, double start, double end) {
   f.PenSX = f.PenCX + f.PenR * std::cos(rad(start));
@@ -75,14 +65,14 @@ void EnStock(Form1& f) {
   f.EnEX[i] = f.PenEX;
   f.EnEY[i] = f.PenEY;
 
-  if (circle_pen_mode(f)) {
+  if (NewCirclesTakePenStyle(f)) {
     f.EnSenshu[i] = f.PenSenshu;
     f.EnIro[i] = f.PenIro;
   } else if (f.PatSyugamen == -1) {
     // Pattern parts carry no line type: solid, not the slot's previous occupant's type.
     f.EnSenshu[i] = 0;
     f.EnIro[i] = f.PenIro;
-  } else if (f.SunpouShurui == SunpouShurui::LeaderText) {
+  } else if (DrawingLeader(f)) {
     f.EnSenshu[i] = 0;
     f.EnIro[i] = kLeaderIro;
   } else {
@@ -130,10 +120,7 @@ void TenStock(Form1& f) {
   ++f.TenSaigo;
   f.TenX[i] = f.PenCX;
   f.TenY[i] = f.PenCY;
-  if (f.IdouMode != IdouMode::None || f.NestMode != NestMode::None ||
-      f.GouseiMode == GouseiMode::Compose || f.ZukeiShurui == ZukeiShurui::Grid ||
-      f.Henshu3DKind == Henshu3DKind::Section || f.ClipMode == ClipMode::Paste ||
-      f.BuhinMode == BuhinMode::Place) {
+  if (NewPointsTakePenColour(f)) {
     f.TenIro[i] = f.PenIro;
   } else {
     f.PenIro = f.GenzaiIro;

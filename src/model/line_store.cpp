@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "state/form1.h"
+#include "state/command_queries.h"
 #include "model/table_traits.h"
 #include "model/tables.h"
 #include "base/color.h"
@@ -17,24 +18,6 @@
 #include "platform/ui.h"
 
 namespace vn {
-
-namespace {
-
-// The modes in which a line takes the caller's colour and line type.
-bool line_pen_mode(const Form1& f) {
-  return f.ZukeiShurui == ZukeiShurui::Grid || f.ZukeiShurui == ZukeiShurui::LobsterBack ||
-         f.ZukeiShurui == ZukeiShurui::LineJoin || f.KadoShurui > KadoShurui::None ||
-         f.SyuseiShurui > SyuseiShurui::Cut || f.BuhinMode == BuhinMode::Place ||
-         f.IdouMode != IdouMode::None || f.NestMode != NestMode::None ||
-         f.GouseiMode != GouseiMode::None || f.TenkaiChuu || f.KigouMode == KigouMode::On ||
-         f.GaikeiPrintChuu == -1 || f.IchimaiTenkaiMode == IchimaiTenkaiMode::OwnLines ||
-         f.ClipMode == ClipMode::Paste || f.MitorizuMode == MitorizuMode::On ||
-         f.KouzaiShurui == KouzaiShurui::HBeam || f.KouzaiShurui == KouzaiShurui::HexBolt ||
-         f.MoveONFlag != 0 || f.Henshu3DKind == Henshu3DKind::Unfold ||
-         f.Henshu3DKind == Henshu3DKind::Section;
-}
-
-}  // namespace
 
 // The canvas's current draw style: the current line type.
 std::uint8_t canvas_line_type(const Form1& f) {
@@ -83,10 +66,10 @@ void SenStock(Form1& f) {
     if (f.CyusenMode) {
       f.SenSenshu[i] = 3;
       f.SenIro[i] = kCyusenIro;
-    } else if (f.SunpouShurui == SunpouShurui::LeaderText) {
+    } else if (DrawingLeader(f)) {
       f.SenSenshu[i] = 0;
       f.SenIro[i] = kLeaderIro;
-    } else if (line_pen_mode(f)) {
+    } else if (NewLinesTakePenStyle(f)) {
       f.SenSenshu[i] = f.PenSenshu;
       f.SenIro[i] = f.PenIro;
     } else if (f.PatSyugamen == -1) {
@@ -94,7 +77,7 @@ void SenStock(Form1& f) {
       // the slot's previous occupant had.
       f.SenSenshu[i] = 0;
       f.SenIro[i] = f.PenIro;
-    } else if (f.ZukeiShurui == ZukeiShurui::EncloseRectangle) {
+    } else if (DrawingEnclosingFrame(f)) {
       f.SenSenshu[i] = 4;
       f.SenIro[i] = kWhite;
     } else {

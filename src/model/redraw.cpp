@@ -1,6 +1,7 @@
 #include "model/redraw.h"
 
 #include "state/form1.h"
+#include "state/command_queries.h"
 #include "model/tables.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
@@ -87,7 +88,7 @@ void draw_texts(Form1& f) {
   }
   for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
     step([&] {
-      if (f.JMojiTable[i].Joutai == kJoutaiNew && f.KesuMode == KesuMode::Erase && f.Moji3Flag != 2)
+      if (f.JMojiTable[i].Joutai == kJoutaiNew && ErasingSelection(f) && f.Moji3Flag != 2)
         JMojiPrint(f, i, kSentakIro);
     });
   }
@@ -115,8 +116,8 @@ void draw_candidates(Form1& f) {
 }
 
 void draw_print_frame(Form1& f) {
-  if (f.PrintWakuMode == PrintWakuMode::SheetFrame) f.Up.YoushiWakuPrint(f);
-  else if (f.PrintWakuMode == PrintWakuMode::PrintRange) f.Up.InsatuWaku(f);
+  if (SheetFrameShown(f)) f.Up.YoushiWakuPrint(f);
+  else if (PrintRangeShown(f)) f.Up.InsatuWaku(f);
 }
 
 }  // namespace
@@ -158,7 +159,7 @@ void ZukeiZenPrint(Form1& f) {
       point_listed(f, i, point_colour(f, i));
     });
 
-  if (f.GroopMode == GroopMode::Group) {
+  if (GroupBeingFormed(f)) {
     for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
       step([&] {
         if (f.SenJoutai[i] == kJoutaiNew) SenPrint(f, i, kSentakIro);
@@ -261,12 +262,11 @@ void ZukeiZenPrint(Form1& f) {
   draw_candidates(f);
   step([&] { refresh_visible_rectangle(f); });
   draw_markers(f);
-  if (f.NcMode != NcMode::None) step([&] { f.Up.NcPathPrint(f); });
+  if (NcPathShown(f)) step([&] { f.Up.NcPathPrint(f); });
   draw_texts(f);
   if (f.Moji3Flag == 1) step([&] { Moji3Print(f); });
   if (f.Moji2Flag == 1) step([&] { Moji2Print(f); });
-  if (f.IchimaiTenkaiMode != IchimaiTenkaiMode::None || f.RittaiMode == RittaiMode::On)
-    step([&] { f.Up.SanmenMojiPrint(f); });
+  if (ThreeViewTextsShown(f)) step([&] { f.Up.SanmenMojiPrint(f); });
   if (s != nullptr) s->SetDrawStyle(style);
   step([&] { f.lblStatus->SetCaption(""); });
   if (s != nullptr) s->SetDrawMode(mode);
@@ -342,7 +342,7 @@ void SaigaZen(Form1& f) {
   step([&] { refresh_visible_rectangle(f); });
   draw_markers(f);
   draw_texts(f);
-  if (f.NcMode != NcMode::None) step([&] { f.Up.NcPathPrint(f); });
+  if (NcPathShown(f)) step([&] { f.Up.NcPathPrint(f); });
   if (f.Moji3Flag == 1) step([&] { Moji3Print(f); });
   if (f.Moji2Flag == 1) step([&] { Moji2Print(f); });
   if (s != nullptr) {
@@ -351,8 +351,7 @@ void SaigaZen(Form1& f) {
     step([&] { s->Refresh(); });
     step([&] { s->SetAutoRedraw(false); });
   }
-  if (f.IchimaiTenkaiMode != IchimaiTenkaiMode::None || f.RittaiMode == RittaiMode::On)
-    step([&] { f.Up.SanmenMojiPrint(f); });
+  if (ThreeViewTextsShown(f)) step([&] { f.Up.SanmenMojiPrint(f); });
   if (f.PatQKouhoKazu > 1) step([&] { f.Up.PatQKaku(f, f.PatQKouhoNo); });
   step([&] { draw_print_frame(f); });
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "state/form1.h"
+#include "state/command_queries.h"
 #include "base/numeric.h"
 #include "model/extents.h"
 #include "model/redraw.h"
@@ -100,27 +101,26 @@ void cmdall_Click(Form1& f) { cmdall_gotfocus(f); }
 
 void GomuSaiga(Form1& f, double x, double y) {
   Surface* s = f.picmain;
-  if ((f.IdouMode == IdouMode::MoveRotate || f.IdouMode == IdouMode::MoveRotateCopy) &&
-      f.BatuTenFlag[0] == 1.0) {
+  if (DragsSelectionPreview(f) && f.BatuTenFlag[0] == 1.0) {
     // Drawn with the stored displacement: the next mouse move erases the preview by drawing it
     // once more with exactly these values.
     f.Up.SentakIdouPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY,
                          f.IdouKaitenKaku);
-  } else if (f.GomuMode == GomuMode::Shown && SyuseiShurui::DrawsFence(f.SyuseiShurui)) {
+  } else if (f.GomuMode == GomuMode::Shown && RubberBandIsFence(f)) {
     inverting(f);
     if (s != nullptr) s->Line(f.WakuKaishiX, f.WakuKaishiY, x, y, 0);
-  } else if (f.GomuMode == GomuMode::Shown && f.ZukeiShurui == ZukeiShurui::Segment) {
+  } else if (f.GomuMode == GomuMode::Shown && ChainingSegments(f)) {
     inverting(f);
     const double x0 = f.KrickJoutai == 1 ? f.BatuTenSaigoX : f.KaitenChuusinX;
     const double y0 = f.KrickJoutai == 1 ? f.BatuTenSaigoY : f.KaitenChuusinY;
     if (s != nullptr) s->Line(x0, y0, x, y, 0);
-  } else if (f.ZuumMode == ZuumMode::FrameDrawn || f.GomuMode == GomuMode::Shown) {
+  } else if (ZoomFrameShown(f) || f.GomuMode == GomuMode::Shown) {
     inverting(f);
     f.PenX2 = x;
     f.PenY2 = y;
     if (s != nullptr) s->Box(f.WakuKaishiX, f.WakuKaishiY, x, y, 0);
   }
-  if (f.Henshu3DKind == Henshu3DKind::MoveRotate && f.BatuTenFlag[0] == 1.0) {
+  if (DragsSolidPreview(f) && f.BatuTenFlag[0] == 1.0) {
     f.IdouDX = x - f.BatuTenX[0];
     f.IdouDY = y - f.BatuTenY[0];
     f.Up.Block3DDragPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY,
@@ -129,10 +129,8 @@ void GomuSaiga(Form1& f, double x, double y) {
   f.Up.TextFocusSet(f);
 }
 
-void Optclear_GotFocus(Form1& f) { f.IdouMode = IdouMode::None; }
-
 void Texty3_LostFocus(Form1& f) {
-  if (f.IchimaiTenkaiMode == IchimaiTenkaiMode::On) f.KyokushinRyou = BoxNumber(f.Texty3);
+  if (BoxTakesBendAllowance(f)) f.KyokushinRyou = BoxNumber(f.Texty3);
 }
 
 }  // namespace vn

@@ -21,7 +21,6 @@ void cmdall_gotfocus(Form1& f);
 void cmdall_Click(Form1& f);
 // Draws the armed command's inverting overlay again after a view change; (x, y) is its moving end.
 void GomuSaiga(Form1& f, double x, double y);
-void Optclear_GotFocus(Form1& f);
 void Texty3_LostFocus(Form1& f);
 
 }  // namespace vn

@@ -1,6 +1,7 @@
 #include "nest/group_transform.h"
 
 #include "state/form1.h"
+#include "state/command_queries.h"
 #include "base/numeric.h"
 #include "model/construction.h"
 #include "model/geometry.h"
@@ -54,7 +55,7 @@ void GroopKaitenIdou(Form1& f, std::int32_t g, double dx, double dy, double cx, 
     changed = true;
   }
   if (changed) ++f.HenkouKaunta;  // the drawing changed since it was last saved
-  if (f.DouituCheckMode == DouituCheckMode::None) GroopPrint(f, g);
+  if (ShowsTransformedGroup(f)) GroopPrint(f, g);
 }
 
 }  // namespace vn

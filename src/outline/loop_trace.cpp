@@ -1,6 +1,7 @@
 #include "outline/loop_trace.h"
 
 #include "state/form1.h"
+#include "state/command_queries.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
 #include "state/state_codes.h"
@@ -162,8 +163,7 @@ void LoopKiiroClear(Form1& f) {
 
 void JoutaiOkikae(Form1& f, std::int32_t from, std::int32_t to) {
   replace_state(f, from, to, true);
-  if (f.GroopMode == GroopMode::Group || f.DouituCheckMode != DouituCheckMode::None ||
-      f.GouseiMode == GouseiMode::Compose || f.NestMode != NestMode::None) {
+  if (TextsFollowStateChanges(f)) {
     for (std::int32_t c = 1; c <= f.MojiKazu; ++c)
       if (f.JMojiTable[c].Joutai == from) f.JMojiTable[c].Joutai = static_cast<std::int16_t>(to);
   }
@@ -232,7 +232,7 @@ void Loopkset(Form1& f) {
     f.LoopKazu = 0;
     f.LoopTojiFlag = 0;
     bool started = false;
-    if (f.NcMode == NcMode::Batch) {
+    if (LoopsLimitedToNcWindow(f)) {
       auto inside = [&](double x, double y) {
         return f.NcMadoXmin < x && x < f.NcMadoXmax && f.NcMadoYmin < y && y < f.NcMadoYmax;
       };

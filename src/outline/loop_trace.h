@@ -36,8 +36,8 @@ void LoopTsuiseki(Form1& f, float tol);
 void LoopGyakuSaikai(Form1& f);
 inline void LoopGyakuKaishi(Form1& f) { LoopGyakuSaikai(f); }
 
-// The next loop of colour PenIro among the plain entities of the drawing (inside NcMado when
-// NcMode is 4); LoopKazu 0 when none is left. Traps run-time errors.
+// The next loop of colour PenIro among the plain entities of the drawing (inside NcMado for the
+// batch NC); LoopKazu 0 when none is left. Traps run-time errors.
 void Loopkset(Form1& f);
 // The nesting variant: starts only below the x axis, from the start entity's first point.
 void loopknestset(Form1& f);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "state/form1.h"
+#include "state/command_queries.h"
 #include "base/numeric.h"
 #include "select/intersections.h"
 #include "select/snap.h"
@@ -95,14 +96,6 @@ bool pass_meets(Form1& f, int dir, double x, double y) {
   return false;
 }
 
-bool texts_follow_circle(const Form1& f) {
-  return f.NestMode != NestMode::None || f.GouseiMode == GouseiMode::Compose;
-}
-bool texts_follow_loop(const Form1& f) {
-  return f.GroopMode == GroopMode::Group || f.NestMode != NestMode::None ||
-         f.GouseiMode == GouseiMode::Compose;
-}
-
 std::int16_t nc_direction(const Form1& f) { return f.NcKishu >= 5 ? -1 : 0; }
 
 }  // namespace
@@ -141,7 +134,7 @@ void EnNaiSentak(Form1& f) {
     if (f.EnJoutai[i] == kJoutaiSetAside && f.EnIro[i] != kYellow &&
         (within(f.EnSX[i], f.EnSY[i]) || within(f.EnEX[i], f.EnEY[i])))
       f.EnJoutai[i] = kJoutaiPlain;
-  if (!texts_follow_circle(f)) return;
+  if (!TextsFollowCircle(f)) return;
   for (std::int32_t c = 1; c <= f.MojiKazu; ++c) {
     JMojiRecord& t = f.JMojiTable[c];
     if (t.Joutai == kJoutaiSetAside && within(t.X, t.Y)) t.Joutai = kJoutaiPlain;
@@ -161,7 +154,7 @@ void LoopNaiSentak(Form1& f) {
   for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
     if (f.TenJoutai[i] == kJoutaiSetAside && LoopTenHantei(f, f.TenX[i], f.TenY[i]) == 4)
       f.TenJoutai[i] = kJoutaiPlain;
-  if (!texts_follow_loop(f)) return;
+  if (!TextsFollowLoop(f)) return;
   for (std::int32_t c = 1; c <= f.MojiKazu; ++c) {
     if (f.JMojiTable[c].Joutai != kJoutaiSetAside) continue;
     const double x = f.JMojiTable[c].X, y = f.JMojiTable[c].Y;
@@ -187,9 +180,7 @@ void GaikeiLoopSet(Form1& f) {
   NcKaishiSet(f);
   f.Up.LoopStock(f);
   LoopNaiSentak(f);
-  if ((f.GroopMode > GroopMode::None || f.NestMode != NestMode::None) ||
-      f.GouseiMode == GouseiMode::Compose)
-    return;
+  if (LoopPickSkipsNc(f)) return;
   NcHenkan(f);
   JoutaiOkikae(f, 6, 1);
 }
@@ -198,7 +189,7 @@ void EnAnaLoopSet(Form1& f) {
   f.StockNo = f.EnKouho[0];
   f.Up.EnAnaStock(f);
   EnNaiSentak(f);
-  if (f.GroopMode > GroopMode::None || f.NestMode != NestMode::None) return;
+  if (HolePickSkipsNc(f)) return;
   NcHenkan(f);
   f.Text1->SetText("ループだ  ");
   JoutaiOkikae(f, 6, 1);
@@ -212,7 +203,7 @@ void NcHenkan(Form1& f) {
   f.Up.NcTenSet(f);
   f.Up.NcMidoriEnSet(f);
   f.Up.NcMidoriLoopSet(f);
-  if (f.ZokuseiMode == ZokuseiMode::AreaCentroid) {
+  if (MeasuringAreaCentroid(f)) {
     MensekiAnaShuushuu(f);
     return;
   }

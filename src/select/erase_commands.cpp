@@ -4,6 +4,7 @@
 
 #include "interaction/command_reset.h"
 #include "state/form1.h"
+#include "state/command_queries.h"
 #include "base/numeric.h"
 #include "state/file.h"
 #include "model/primitives.h"
@@ -242,8 +243,7 @@ void ZenKesu(Form1& f) {
     f.SenJoutai[i] = kJoutaiPlain;
     SenPrint(f, i, f.SenIro[i]);
   }
-  if (f.RittaiMode == RittaiMode::On || f.IchimaiTenkaiMode != IchimaiTenkaiMode::None)
-    f.Up.SanmenMojiPrint(f);
+  if (ThreeViewTextsShown(f)) f.Up.SanmenMojiPrint(f);
 }
 
 }  // namespace vn

@@ -4,6 +4,7 @@
 
 #include "state/form1.h"
 #include "state/pen_set.h"
+#include "state/command_queries.h"
 #include "select/picks.h"
 #include "select/pick_list_ops.h"
 #include "select/marked_sets.h"
@@ -77,7 +78,7 @@ void SenSenKouten(Form1& f, std::int32_t i, std::int32_t j) {
   set_point(f, 0, x.point);
   f.TenKensakuSu = 1;
 
-  if (f.Sakusei3DMode == Sakusei3DMode::None && f.Henshu3DKind == Henshu3DKind::None) return;
+  if (!CrossingFlagsWanted(f)) return;
   const double t = x.t, len = x.length;
   if (x.apart()) {
     f.KoutenNaibuFlag = 0;
@@ -87,7 +88,7 @@ void SenSenKouten(Form1& f, std::int32_t i, std::int32_t j) {
     f.KoutenNaibuFlag = (t > 0.0008 && t <= len - 0.0008) ? -1 : 0;
   }
   if (x.collinear()) f.TenKensakuSu = 0;
-  if (f.Henshu3DKind == Henshu3DKind::Unfold) f.KoutenSenjouFlag = t >= -0.01 && t <= len + 0.01;
+  if (LooseCrossingOnSegment(f)) f.KoutenSenjouFlag = t >= -0.01 && t <= len + 0.01;
 }
 
 void SenEnKouten(Form1& f, std::int32_t i, std::int32_t j) {

@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "state/form1.h"
+#include "state/command_queries.h"
 #include "base/numeric.h"
 #include "interaction/value_focus.h"
 #include "model/colors.h"
@@ -26,10 +27,6 @@ void blank_marked(Form1& f, std::int32_t i) {
   T::blank(f, i);
 }
 
-bool copy_transform(const Form1& f) {
-  return f.IdouMode == IdouMode::Copy || f.IdouMode == IdouMode::RotateCopy;
-}
-
 void set_text(TextBox* box, const std::string& s) {
   box->SetText(s);
 }
@@ -40,7 +37,7 @@ template <class T>
 void blank_new_set(Form1& f) {
   auto& flag = T::new_flag(f);
   flag = 2;
-  const bool erase = copy_transform(f);
+  const bool erase = BlankErasesSelectedSet(f);
   for_each_entry<T>(f, Walk::OnStockNo, [&](std::int32_t i) {
     const std::int32_t s = T::state(f, i);
     if (!(s == kJoutaiNew || (erase && s == kJoutaiSelected))) return;
@@ -140,7 +137,7 @@ void Ten3White(Form1& f) { blank_new_set<PointTraits>(f); }
 
 void Moji3White(Form1& f) {
   f.Moji3Flag = 2;
-  const bool erase = copy_transform(f);
+  const bool erase = BlankErasesSelectedSet(f);
   for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
     const std::int32_t s = f.JMojiTable[i].Joutai;
     if (erase) {
@@ -153,7 +150,7 @@ void Moji3White(Form1& f) {
     }
     if (s != kJoutaiNew) continue;
     JMojiPrint(f, i, f.HaikeiIroL);
-    if (f.GouseiMode == GouseiMode::Compose || f.HaikanMode) f.JMojiTable[i].Joutai = kJoutaiErased;
+    if (ClearedNewTextsAreErased(f)) f.JMojiTable[i].Joutai = kJoutaiErased;
     set_text(f.Textx3, FormatGeneral(f.MojiX));
     set_text(f.Texty3, FormatGeneral(f.MojiY));
     BatuTenClear(f);
@@ -252,12 +249,12 @@ void Joutai3White(Form1& f) {
 }
 
 void Joutai3Sentak(Form1& f, std::uint8_t a) {
-  if (f.KesuMode == KesuMode::Erase) {
+  if (ErasingSelection(f)) {
     Joutai3White(f);
     return;
   }
   auto pending_group = [](std::int32_t s) { return IsGroopNewCode(s); };
-  if (f.GroopMode == GroopMode::Ungroup) {
+  if (UngroupingSelection(f)) {
     auto done = [&] { set_text(f.Text1, "解除しました"); };
     for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
       if (pending_group(f.TenJoutai[i])) f.TenJoutai[i] = a, done();
@@ -330,7 +327,7 @@ void SenhozonWhite(Form1& f) {
 void EnSentakIroPrint(Form1& f, std::int32_t n) {
   EnPrint(f, n, kSentakIro);
   f.EnWhiteFlag[n] = 0;
-  if (f.ZukeiShurui == ZukeiShurui::Line) TextxSet(f);
+  if (PointsGoToValueBoxes(f)) TextxSet(f);
 }
 
 void EnSentakIroPrint(Form1& f) { EnSentakIroPrint(f, f.EnKouho[0]); }

@@ -1,6 +1,7 @@
 #include "select/pick_list_ops.h"
 
 #include "state/form1.h"
+#include "state/command_queries.h"
 #include "base/numeric.h"
 #include "model/colors.h"
 #include "model/primitives.h"
@@ -113,7 +114,7 @@ void SenhozonStock(Form1& f, double x, double y) {
   const std::int32_t n = f.SenKouho[0];
   append(sen(f), n, x, y);
   f.GenzaiSen = n;
-  if (f.SentakIroNashi != -1 && f.KesuMode != KesuMode::Erase && f.SenJoutai[n] <= kBlockCodeBase)
+  if (f.SentakIroNashi != -1 && !ErasingSelection(f) && f.SenJoutai[n] <= kBlockCodeBase)
     SenSentakIroPrint(f, n);
 }
 

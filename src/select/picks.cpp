@@ -5,6 +5,7 @@
 
 #include "state/form1.h"
 #include "state/pen_set.h"
+#include "state/command_queries.h"
 #include "base/numeric.h"
 #include "model/geometry.h"
 #include "model/primitives.h"
@@ -74,19 +75,10 @@ void SenSentak(Form1& f, double x, double y) {
   f.SentakHaba = static_cast<float>(visible_width(f) / 200);
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
     if (!line_first_pass(f.SenJoutai[i]) || !segment_test(f, i, x, y)) continue;
-    if (f.SyuseiShurui <= SyuseiShurui::None && f.SenIro[i] == kJikuIro &&
-        (f.KadoShurui > KadoShurui::None || f.HaniSentak > 0))
-      return;
+    if (f.SenIro[i] == kJikuIro && AxisLinesBlockLinePick(f)) return;
     add_candidate(f.SenKouho, f.SenKouhoKazu, i);
   }
-  const bool second = f.SunpouShurui > SunpouShurui::None || f.KesuMode > KesuMode::None ||
-                      f.ZukeiShurui > ZukeiShurui::None || f.OffsetShurui > OffsetShurui::None ||
-                      f.IroHenkanMode == IroHenkanMode::Armed ||
-                      f.Henshu3DKind != Henshu3DKind::None ||
-                      f.Sakusei3DMode == Sakusei3DMode::FromPoints ||
-                      (f.RittaiMode == RittaiMode::On &&
-                       (f.BuhinMode == BuhinMode::Register || f.ClipMode == ClipMode::Cut ||
-                        f.ClipMode == ClipMode::Copy));
+  const bool second = LinePickTakesSolidEdges(f);
   if (second) {
     for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
       if (f.SenJoutai[i] <= kBlockCodeBase || hidden_colour(f, f.SenIro[i])) continue;
@@ -94,16 +86,11 @@ void SenSentak(Form1& f, double x, double y) {
     }
   }
   if (f.SenKouho[0] == 0) return;
-  const int K = f.Henshu3DKind;
-  if ((K == Henshu3DKind::None || K >= Henshu3DKind::RoundCorner) &&
-      K != Henshu3DKind::MoveRotate && f.BuhinMode != BuhinMode::Register &&
-      f.ClipMode != ClipMode::Cut && f.ClipMode != ClipMode::Copy) {
-    const bool prefer_solid =
-        (f.SenKouhoKazu > 0 && K >= Henshu3DKind::RoundCorner && K <= Henshu3DKind::SketchAxes) ||
-        f.Kataban3D == 10 || f.Kataban3D == 14 || f.Kataban3D == 15 ||
-        K == Henshu3DKind::SphereToUnfolded;
+  if (!SelectsWholeSolids(f) && !TakesFiguresForClipboard(f)) {
+    const bool prefer_solid = (f.SenKouhoKazu > 0 && EditsSolidEdges(f)) || f.Kataban3D == 10 ||
+                              f.Kataban3D == 14 || f.Kataban3D == 15 || UnfoldsSphere(f);
     if (prefer_solid) {
-      if (K != 9 && K != 18) {
+      if (!KeepsFirstLineCandidate(f)) {
         for (std::int32_t k = 0; k < f.SenKouhoKazu; ++k) {
           if (f.SenJoutai[f.SenKouho[k]] > kBlockCodeBase) {
             f.SenKouho[0] = f.SenKouho[k];
@@ -114,7 +101,7 @@ void SenSentak(Form1& f, double x, double y) {
       f.SenKouhoKazu = 1;
       Senhozon3DStock(f, x, y);
       SenhozonStock(f, x, y);
-    } else if (f.Sakusei3DMode == Sakusei3DMode::FromPoints) {
+    } else if (BuildsSolidFromPoints(f)) {
       Senhozon3DStock(f, x, y);
       SenhozonStock(f, x, y);
     } else {
@@ -127,8 +114,7 @@ void SenSentak(Form1& f, double x, double y) {
 }
 
 void EnSentak(Form1& f, double x, double y) {
-  const int K = f.Henshu3DKind;
-  if ((K >= 1 && K <= 8) || K == 17) return;
+  if (SelectsWholeSolids(f)) return;
   f.EnKouhoKazu = 0;
   f.EnKouho[0] = 0;
   f.SentakHaba = static_cast<float>(visible_width(f) / 200);

@@ -2,6 +2,7 @@
 
 #include "state/form1.h"
 #include "state/pen_set.h"
+#include "state/command_queries.h"
 #include "base/numeric.h"
 #include "interaction/value_focus.h"
 #include "model/primitives.h"
@@ -50,9 +51,9 @@ void BatuTenStock(Form1& f, double x, double y) {
     f.BatuTenBangou = k;
     break;
   }
-  if (f.ZukeiShurui == ZukeiShurui::Line) {
+  if (PointsGoToValueBoxes(f)) {
     TextxSet(f);
-  } else if (f.ZukeiShurui == ZukeiShurui::Segment) {
+  } else if (ChainingSegments(f)) {
     f.PenX2 = f.BatuTenX[0];
     f.PenY2 = f.BatuTenY[0];
   }

@@ -2,6 +2,7 @@
 
 #include "state/form1.h"
 #include "state/pen_set.h"
+#include "state/command_queries.h"
 #include "model/geometry.h"
 #include "model/stores.h"
 #include "select/pick_list_ops.h"
@@ -10,7 +11,7 @@
 namespace vn {
 
 void SenbunStock(Form1& f) {
-  if (f.ZukeiShurui == ZukeiShurui::Segment && f.CtrlFlag == -1) {
+  if (ChainingSegments(f) && f.CtrlFlag == -1) {
     set_pen_line(f, f.SenX1[0], f.SenY1[0], f.SenX2[0], f.SenY2[0]);
     f.SenX1[0] = 0;
     f.SenY1[0] = 0;

@@ -2,6 +2,7 @@
 
 #include "interaction/command_reset.h"
 #include "state/form1.h"
+#include "state/command_queries.h"
 #include "base/numeric.h"
 #include "model/redraw_mark_sets.h"
 #include "model/view.h"
@@ -34,13 +35,12 @@ void window_from_canvas(Form1& f) {
 void GamenSentak(Form1& f) {
   f.HaniSentak = 1;
   window_from_canvas(f);
-  if (f.IdouMode != IdouMode::None) {
+  if (SelectingForTransform(f)) {
     WakuNaiSentak(f, kJoutaiSelected);
-  } else if (f.KesuShurui != kEraseNone || f.GroopMode == GroopMode::Ungroup ||
-             f.KesuMode > KesuMode::None) {
+  } else if (WindowMarksForErasing(f)) {
     WakuNaiSentak(f, kJoutaiNew);
     f.WakuSentakFlag = 2;
-  } else if (f.IroHenkanMode == IroHenkanMode::Armed) {
+  } else if (ChangingColours(f)) {
     WakuNaiSentak(f, kJoutaiNew);
   } else if (f.RittaiMode >= 1 && f.RittaiMode <= 8) {
     WakuNaiSentak3D(f, kJoutaiSelected);

@@ -4,6 +4,7 @@
 
 #include "state/form1.h"
 #include "state/pen_set.h"
+#include "state/command_queries.h"
 #include "select/picks.h"
 #include "select/pick_list_ops.h"
 #include "select/marked_sets.h"
@@ -72,7 +73,7 @@ void KrickTenKensaku(Form1& f, double x, double y) {
     case KrickShurui::EndPoint:
       f.SentakIroNashi = 0;
       TantenKensaku(f, x, y);
-      if (f.SunpouShurui == SunpouShurui::None) remove_picked(f);
+      if (!EndPointSnapKeepsLinePicked(f)) remove_picked(f);
       break;
     case KrickShurui::MidPoint:
       CyutenKensaku(f, x, y);
@@ -98,7 +99,7 @@ void KrickTenKensaku(Form1& f, double x, double y) {
       TantenKensaku(f, x, y);
       if (f.TenKensakuSu != 0) {
         LblStatusSet(f, "端点");
-        if (f.SunpouShurui == SunpouShurui::None) remove_picked(f);
+        if (!EndPointSnapKeepsLinePicked(f)) remove_picked(f);
         break;
       }
       remove_picked(f);
@@ -147,8 +148,8 @@ void SessenKensaku(Form1& f, double x, double y) {
     f.PenR = r;
   };
 
-  switch (f.ZukeiShurui) {
-    case ZukeiShurui::Horizontal:  // horizontal line: the top or the bottom of the circle
+  switch (TangentSnapUse(f)) {
+    case CircleSnapUse::TopOrBottom:  // horizontal line: the top or the bottom of the circle
       if (hit) {
         f.TenKensakuSu = 1;
         LblStatusSet(f, "円の接線");
@@ -157,7 +158,7 @@ void SessenKensaku(Form1& f, double x, double y) {
       EnhozonClear(f);
       SenhozonClear(f);
       break;
-    case ZukeiShurui::Vertical:  // vertical line: the right or the left of the circle
+    case CircleSnapUse::RightOrLeft:  // vertical line: the right or the left of the circle
       if (hit) {
         f.TenKensakuSu = 1;
         LblStatusSet(f, "円の接線");
@@ -166,7 +167,7 @@ void SessenKensaku(Form1& f, double x, double y) {
       EnhozonClear(f);
       SenhozonClear(f);
       break;
-    case ZukeiShurui::AngleLine:  // angle line: the circle waits for the angle
+    case CircleSnapUse::AngleLine:  // angle line: the circle waits for the angle
       if (hit) {
         take_pen_circle();
         EnSentakIroPrint(f);
@@ -174,19 +175,18 @@ void SessenKensaku(Form1& f, double x, double y) {
         TextkSet(f);
       }
       break;
-    case ZukeiShurui::Line:
+    case CircleSnapUse::LineThrough:
       if (hit) {
         LblStatusSet(f, "円の接線");
         TextxSet(f);
       }
       break;
-    case ZukeiShurui::Circle:
-    case ZukeiShurui::Arc:
+    case CircleSnapUse::TangentLine:
       SenSentak(f, x, y);
       LblStatusSet(f, "接線");
       break;
-    case ZukeiShurui::Perpendicular:  // perpendicular: the two points where the base direction
-                                      // touches the circle
+    case CircleSnapUse::PerpendicularEnds:  // perpendicular: the two points where the base
+                                            // direction touches the circle
       if (hit) {
         take_pen_circle();
         const double a = f.SuisenKakudo * kPi / 180;
@@ -203,10 +203,10 @@ void SessenKensaku(Form1& f, double x, double y) {
   }
 
   if (!hit) return;
-  if (f.SunpouShurui == SunpouShurui::Horizontal) {
+  if (SnapsToSideQuadrants(f)) {
     f.TenKensakuSu = 1;
     set_point(f, 0, less_rounded(cx, x) ? cx + r : cx - r, cy);
-  } else if (f.SunpouShurui == SunpouShurui::Vertical) {
+  } else if (SnapsToTopBottomQuadrants(f)) {
     f.TenKensakuSu = 1;
     set_point(f, 0, cx, less_rounded(cy, y) ? cy + r : cy - r);
   }
@@ -274,9 +274,9 @@ void TantenKensaku(Form1& f, double x, double y) {
   // A horizontal or vertical dimension may also take the arc's quadrant points.
   const double cx = f.EnCX[i], cy = f.EnCY[i], r = f.EnR[i];
   double q1x, q1y, q2x, q2y;
-  if (f.SunpouShurui == SunpouShurui::Horizontal) {
+  if (SnapsToSideQuadrants(f)) {
     q1x = cx + r, q1y = cy, q2x = cx - r, q2y = cy;
-  } else if (f.SunpouShurui == SunpouShurui::Vertical) {
+  } else if (SnapsToTopBottomQuadrants(f)) {
     q1x = cx, q1y = cy + r, q2x = cx, q2y = cy - r;
   } else {
     return;
@@ -308,8 +308,7 @@ void TenKensaku(Form1& f, double x, double y) {
     set_point(f, 0, f.TenX[i], f.TenY[i]);
   }
 
-  if (f.RittaiMode == RittaiMode::On || f.ZukeiShurui > ZukeiShurui::None ||
-      f.KesuMode > KesuMode::None || f.SunpouShurui > SunpouShurui::None) {
+  if (PointSnapTakesSolidPoints(f)) {
     for (std::int32_t i = 1; i <= f.TenSaigo; ++i) {
       const std::int32_t s = f.TenJoutai[i];
       if (s <= kBlockCodeBase) continue;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "state/form1.h"
+#include "state/command_queries.h"
 #include "model/colors.h"
 #include "state/state_codes.h"
 #include "platform/controls.h"
@@ -44,7 +45,7 @@ void Senhozon3DStock(Form1& f, double x, double y) {
       if (f.Senhozon3D[i] == n) listed = true;
     }
     if (free_slot < 0) continue;
-    if (f.Henshu3DKind == Henshu3DKind::RoundCorner && listed) continue;
+    if (SolidEdgesPickedOnce(f) && listed) continue;
     f.KrickSen[free_slot] = line;
     f.Senhozon3D[free_slot] = static_cast<std::uint8_t>(n);
     f.KrickX[free_slot] = x;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "state/form1.h"
+#include "state/command_queries.h"
 #include "model/redraw_mark_sets.h"
 #include "state/state_codes.h"
 #include "select/solid_picks.h"
@@ -72,7 +73,7 @@ void Senstock3D00(Form1& f) {
 }
 
 void Senstock3D200(Form1& f) {
-  const std::uint8_t m = f.KesuMode == KesuMode::Erase ? 3 : 2;
+  const std::uint8_t m = ErasingSelection(f) ? 3 : 2;
   if (f.Sentak3DHyoujiJoutai == 1) Block3DWhite(f, m);
   else if (f.Sentak3DHyoujiJoutai == 2) Block3DPrint2(f, m);
 }
@@ -122,7 +123,7 @@ void WakuNaiSentak3DSet(Form1& f, float x, float y) {
   f.GamenMigi = std::max<double>(x, f.WakuKaishiX);
   f.GamenUe = std::max<double>(y, f.WakuKaishiY);
   f.GamenShita = std::min<double>(y, f.WakuKaishiY);
-  WakuNaiSentak3D(f, f.KesuMode != KesuMode::None ? 3 : 2);
+  WakuNaiSentak3D(f, EraseArmed(f) ? 3 : 2);
 }
 
 void WakuNaiSentak3D(Form1& f, std::uint8_t a) {
@@ -164,7 +165,7 @@ void WakuNaiSentak3D(Form1& f, std::uint8_t a) {
       }
     }
   }
-  if (f.KesuMode == KesuMode::None) {
+  if (!EraseArmed(f)) {
     Block3D2SentakIro(f);
   } else {
     f.Sentak3DHyoujiJoutai = 1;

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "state/form1.h"
+#include "state/command_queries.h"
 #include "model/redraw_mark_sets.h"
 #include "state/state_codes.h"
 #include "select/marked_sets.h"
@@ -106,7 +107,7 @@ void inside_variant(Form1& f, const Window& w, std::int32_t a) {
 
 void outside_variant(Form1& f, const Window& w, std::int32_t a) {
   const bool fukum = f.FukumMode == FukumMode::Touching;
-  if (f.IroHenkanMode == IroHenkanMode::None) {
+  if (OutsideWindowTakesTexts(f)) {
     for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
       JMojiRecord& m = f.JMojiTable[i];
       if (!w.outside(m.X, m.Y)) continue;
@@ -213,8 +214,7 @@ void WakuNaiSentak(Form1& f, std::int32_t a) {
   const Window w = window_of(f);
   if (f.HaniSentak == 1) {
     inside_variant(f, w, a);
-    if (f.SyuseiShurui == SyuseiShurui::Stretch)
-      return;  // the stretch frame follows; no groups, nothing shown
+    if (StretchingSelection(f)) return;  // the stretch frame follows; no groups, nothing shown
     if (a == 3) GroopSentakMark3000(f);
     else if (a == 2) GroopSentakMark2000(f);
   } else if (f.HaniSentak == 2) {

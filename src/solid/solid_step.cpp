@@ -1,6 +1,7 @@
 #include "solid/solid_step.h"
 
 #include "state/form1.h"
+#include "state/command_queries.h"
 #include "platform/controls.h"
 #include "platform/ui.h"
 #include "select/solid_sets.h"
@@ -22,7 +23,7 @@ void erase_projection(Form1& f, int n) {
 
 void Block0Stock(Form1& f) {
   if (f.Block3DTable[0].Joutai == 0) return;
-  const int last = f.Henshu3DKind >= Henshu3DKind::RoundCorner ? 100 : 250;
+  const int last = SolidStockLimitedToHundred(f) ? 100 : 250;
   int n = 0;
   for (int k = 1; k <= last; ++k) {
     if (f.Block3DTable[k].Joutai == 0) {

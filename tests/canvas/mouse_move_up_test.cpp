@@ -9,7 +9,7 @@
 #include "canvas/canvas_harness.h"
 #include "canvas/mouse_move.h"
 #include "canvas/mouse_up.h"
-#include "select/clipboard_copy.h"
+#include "edit/commands/clipboard.h"
 
 namespace vn::test {
 namespace {

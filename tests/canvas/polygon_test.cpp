@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "canvas/canvas_harness.h"
-#include "geometry/polygon.h"
+#include "geometry/commands/polygon.h"
 
 namespace vn::test {
 namespace {

@@ -8,6 +8,10 @@ namespace vn {
 
 struct Form1;
 
+inline constexpr const char* kBmpCopyDone = "クリップボードにビットマップ画像が書き込まれました。";
+inline constexpr const char* kBmpCopyFailed =
+    "クリップボードにビットマップ画像が書き込まれせんでした。";
+
 void mnuCC_Click(Form1& f);         // colour bitmap copy of a framed part of the canvas
 void mnuSirokuro_Click(Form1& f);   // black-and-white bitmap copy
 void mnuCut_Click(Form1& f);        // figure cut to the figure clipboard
@@ -24,5 +28,13 @@ void mnuyobidashi_Click(Form1& f);
 // The press steps, in the order the press chain tries them.
 BlockFlow image_frame_block(Form1& f, MouseDownPress& p);      // corners of a canvas image
 BlockFlow clipboard_parts_block(Form1& f, MouseDownPress& p);  // paste, part, copy, cut
+
+// The window from the held corner to (x, y). The colour image copy copies it as drawn on a
+// white canvas, the black-and-white one in black and white; both then end the clipboard command.
+// Under the other clipboard commands it runs the window selection WakuNaiSentak(3) over it.
+void WakuBmpCopy(Form1& f, float x, float y);
+// Copies the canvas rectangle of the window in GamenHidari..GamenShita at the current zoom
+// (PixelHaba / GamenHaba pixels per drawing unit) to the clipboard; reports in Text1.
+void WakuBmpCopySub(Form1& f);
 
 }  // namespace vn

@@ -76,6 +76,23 @@ void Optshikarap_GotFocus(Form1& f) {
   TextrSet(f);
 }
 
+void MizoShijiHyouji(Form1& f) {
+  HyoujiXYR(f);
+  f.lblx->SetCaption("距離");
+  f.lbly->SetCaption("　幅");
+  f.lblr->SetCaption("深さ");
+  Text1Haba30(f);
+  value_keys::prompt(
+      f,
+      "角溝を付けたい線を左マウスでクリックして、溝が付く方を中マウスでクリックせよ、線端と溝中"
+      "心の距離と幅と深さを打ち込んで[Enter]か右マウスをクリックせよ。");
+}
+
+void groove_arm(Form1& f, int index) {
+  f.KadoShurui = static_cast<std::int16_t>(KadoShurui::SquareGroove + index);
+  MizoShijiHyouji(f);
+}
+
 // ---- Canvas press
 
 namespace {

@@ -15,6 +15,10 @@ void Optmaru_GotFocus(Form1& f);
 void Optmentori_GotFocus(Form1& f);
 void Optkakugiri_GotFocus(Form1& f);
 void Optshikarap_GotFocus(Form1& f);
+// The boxes and prompt of the three groove cuts.
+void MizoShijiHyouji(Form1& f);
+// Arming by the figure menu: the square, V or U groove (items 0, 1, 2).
+void groove_arm(Form1& f, int index);
 
 // The canvas press: the picks of two entities for a corner, the Ctrl pick and the right click
 // of the outline rounding, and the clicks of the grooves.

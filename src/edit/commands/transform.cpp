@@ -1030,4 +1030,8 @@ void move_recording_off(Form1& f) {
   f.MoveONFlag = 0;
 }
 
+void IdouModeClear(Form1& f) { f.IdouMode = IdouMode::None; }
+
+void Optclear_GotFocus(Form1& f) { f.IdouMode = IdouMode::None; }
+
 }  // namespace vn

@@ -60,5 +60,9 @@ void GentenIdouJikkou(Form1& f);
 void settle_move_rotate(Form1& f);
 // The moving-figure recording ends (with any command but the move-rotate).
 void move_recording_off(Form1& f);
+// Ends the transform family: IdouMode 0.
+void IdouModeClear(Form1& f);
+// The clear option taking the focus ends the transform family too.
+void Optclear_GotFocus(Form1& f);
 
 }  // namespace vn

@@ -282,7 +282,7 @@ const std::array<EventRow<KeyDown>, 21> kKeyDownRows = {{
     {"Ctrl: held for the next click", key_is<kKeyControl>, go_on<ctrl_key>},
     {"nesting: place the figure again",
      [](const Form1& f, const K&) {
-       return box_value(*f.Textx) == 1 && f.NestMode == NestMode::OnSheet &&
+       return BoxNumber(f.Textx) == 1 && f.NestMode == NestMode::OnSheet &&
               f.NestGroopBangou > 9;
      },
      go_on_key<KeyNestArrows>},
@@ -388,7 +388,6 @@ const std::array<EventRow<KeyPress>, 2> kKeyPressRows = {{
 
 }  // namespace
 
-double box_value(const TextBox& box) { return LeadingNumber(box.Text()); }
 
 void Form_KeyDown(Form1& f, int& key_code, int) {
   KeyDown e{key_code};

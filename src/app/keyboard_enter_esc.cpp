@@ -127,7 +127,7 @@ void esc_3d(Form1& f) {
     if (f.Kataban3D == 4) {
       // The typed 3D line steps back by its increments.
       auto step_back = [](TextBox& box, const TextBox& by) {
-        box.SetText(FormatGeneral(box_value(box) - box_value(by)));
+        box.SetText(FormatGeneral(BoxNumber(&box) - BoxNumber(&by)));
       };
       step_back(*f.Texty, *f.Texty2);
       step_back(*f.Textr, *f.Textx3);
@@ -138,7 +138,7 @@ void esc_3d(Form1& f) {
     f.Kesu3DFlag = 0;
   } else if ((f.Henshu3DKind >= Henshu3DKind::Move && f.Henshu3DKind <= Henshu3DKind::Unfold) ||
              f.Henshu3DKind == Henshu3DKind::Cut || f.Henshu3DKind == Henshu3DKind::SketchAxes ||
-             (box_value(*f.Textx) == 7 && f.Sakusei3DMode == Sakusei3DMode::FromPoints) ||
+             (BoxNumber(f.Textx) == 7 && f.Sakusei3DMode == Sakusei3DMode::FromPoints) ||
              f.ClipMode == ClipMode::Paste || f.BuhinMode == BuhinMode::Place || f.Kataban3D == 8 ||
              f.Kataban3D == 10) {
     if (f.Shinki3DHyoujiJoutai != 0) {
@@ -185,7 +185,7 @@ bool esc_composition(Form1& f) {
 
 // Returns true when the handling ends.
 bool esc_nesting(Form1& f) {
-  const double kind = box_value(*f.Textx);
+  const double kind = BoxNumber(f.Textx);
   if (kind == 1 && f.NestGroopBangou > 9) {
     const std::uint8_t g = ToByte(f.NestGroopBangou);
     GroopBackPrint(f, g);

@@ -51,7 +51,7 @@ void KeyNestArrows(Form1& f, int key) {
   switch (key) {
     case kKeyLeft: NestTeOki(f, 0, static_cast<float>(f.NestMasuY + 1)); break;
     case kKeyUp:
-      f.NestKaitenKaku = ToInt32(f.NestKaitenKaku + box_value(*f.textk));
+      f.NestKaitenKaku = ToInt32(f.NestKaitenKaku + BoxNumber(f.textk));
       NestTeOki(f, 0, 0);
       break;
     case kKeyRight:

@@ -13,8 +13,4 @@ bool KeyEsc(Form1& f);
 void KeyNestArrows(Form1& f, int key);
 bool Key3DMove(Form1& f, int key);
 
-// The value of a box: the number its text begins with.
-class TextBox;
-double box_value(const TextBox& box);
-
 }  // namespace vn

@@ -155,6 +155,16 @@ void dimension(Form1& f, DxfOut& o, int kind, const SunpouRecord& d, const std::
   }
 }
 
+// The head every line, circle and arc entity starts with: its name, layer 0, its line type
+// and colour.
+void drawn_entity_head(DxfOut& o, std::string_view name, std::uint8_t line_type,
+                       const char* colour) {
+  o.line(name);
+  o.pair("8", "0");
+  o.pair("6", line_type_name(line_type));
+  o.pair("62", colour);
+}
+
 }  // namespace
 
 void DxfMojiHozon(Form1& f, DxfOut& o) {
@@ -180,10 +190,7 @@ void DxfMojiHozon(Form1& f, DxfOut& o) {
 void DxfEntitiesHozon(Form1& f, DxfOut& o) {
   for (std::int32_t i = 1; i <= f.SenSaigo && i <= f.SenJoutai.Upper(); ++i) {
     if (!written(f.SenJoutai[i])) continue;
-    o.line("LINE");
-    o.pair("8", "0");
-    o.pair("6", line_type_name(f.SenSenshu[i]));
-    o.pair("62", colour_number(f.SenIro[i], ColourOf::Line));
+    drawn_entity_head(o, "LINE", f.SenSenshu[i], colour_number(f.SenIro[i], ColourOf::Line));
     o.real("10", f.SenX1[i]);
     o.real("20", f.SenY1[i]);
     o.real("11", f.SenX2[i]);
@@ -202,10 +209,8 @@ void DxfEntitiesHozon(Form1& f, DxfOut& o) {
   for (std::int32_t i = 1; i <= f.EnSaigo && i <= f.EnJoutai.Upper(); ++i) {
     if (!written(f.EnJoutai[i])) continue;
     const bool full = f.EnKaishiKaku[i] == 0 && f.EnShuuryouKaku[i] == 360;
-    o.line(full ? "CIRCLE" : "ARC");
-    o.pair("8", "0");
-    o.pair("6", line_type_name(f.EnSenshu[i]));
-    o.pair("62", colour_number(f.EnIro[i], ColourOf::Circle));
+    drawn_entity_head(o, full ? "CIRCLE" : "ARC", f.EnSenshu[i],
+                      colour_number(f.EnIro[i], ColourOf::Circle));
     o.real("10", f.EnCX[i]);
     o.real("20", f.EnCY[i]);
     o.real("40", f.EnR[i]);

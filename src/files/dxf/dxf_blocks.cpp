@@ -102,11 +102,7 @@ void read_arc(const DxfEntity& e, DxfBlockRecord& b, bool arc) {
       return;
     }
     const DxfArc out = DxfMapArc(m, in);
-    a.cx = out.cx;
-    a.cy = out.cy;
-    a.r = out.r;
-    a.a0 = out.a0;
-    a.a1 = out.a1;
+    a = DxfBlockArc{out.cx, out.cy, out.r, out.a0, out.a1};
   }
   b.arcs.push_back(a);
 }

@@ -87,12 +87,7 @@ void store_arc(Form1& f, const Affine& m, double cx, double cy, double r, double
     }
     return;
   }
-  const DxfArc out = DxfMapArc(m, arc);
-  f.PenCX = out.cx;
-  f.PenCY = out.cy;
-  f.PenR = out.r;
-  f.PenKaishiKaku = out.a0;
-  f.PenShuuryouKaku = out.a1;
+  DxfPenArc(f, DxfMapArc(m, arc));
   f.PenZentaiKaku = 0;
   EnStock(f);
 }

@@ -8,6 +8,7 @@
 #include "model/tables.h"
 #include "base/numeric.h"
 #include "files/dxf/dxf.h"
+#include "files/dxf/dxf_ocs.h"
 #include "model/geometry.h"
 #include "files/dxf/dxf_pairs.h"
 #include "files/dxf/dxf_reader_internal.h"
@@ -150,6 +151,14 @@ void append_circle(Form1& f, double cx, double cy, double r, double a1, double a
 }
 
 }  // namespace
+
+void DxfPenArc(Form1& f, const DxfArc& a) {
+  f.PenCX = a.cx;
+  f.PenCY = a.cy;
+  f.PenR = a.r;
+  f.PenKaishiKaku = a.a0;
+  f.PenShuuryouKaku = a.a1;
+}
 
 void DxfEnStock(Form1& f) {
   const double r = f.PenR;

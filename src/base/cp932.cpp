@@ -15,7 +15,7 @@ class Converter {
   ~Converter() {
     if (opened()) iconv_close(cd_);
   }
-  // False when iconv knows one of the two encodings not.
+  // False when iconv does not know one of the two encodings.
   bool opened() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
   Converter(const Converter&) = delete;
   Converter& operator=(const Converter&) = delete;

@@ -11,11 +11,12 @@ namespace {
 
 class Converter {
  public:
-  Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
-    if (cd_ == reinterpret_cast<iconv_t>(-1))
-      throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
+  Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+  ~Converter() {
+    if (opened()) iconv_close(cd_);
   }
-  ~Converter() { iconv_close(cd_); }
+  // False when iconv does not know one of the two encodings.
+  bool opened() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
   Converter(const Converter&) = delete;
   Converter& operator=(const Converter&) = delete;
 
@@ -59,15 +60,21 @@ class Converter {
   iconv_t cd_;
 };
 
+Converter& must_open(Converter& c, const char* to, const char* from) {
+  if (!c.opened())
+    throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
+  return c;
+}
+
 // One converter per direction and thread: iconv_open is costly and the program converts texts
 // one record at a time.
 Converter& to_cp932() {
   thread_local Converter c("CP932", "UTF-8");
-  return c;
+  return must_open(c, "CP932", "UTF-8");
 }
 Converter& from_cp932() {
   thread_local Converter c("UTF-8", "CP932");
-  return c;
+  return must_open(c, "UTF-8", "CP932");
 }
 
 bool is_ascii(std::string_view s) {
@@ -86,6 +93,13 @@ std::string Utf8ToCp932(std::string_view utf8) {
 std::string Cp932ToUtf8(std::string_view cp932) {
   if (is_ascii(cp932)) return std::string(cp932);
   return from_cp932().run(cp932, "\xEF\xBF\xBD", false);
+}
+
+bool ToUtf8From(const char* encoding, std::string_view in, std::string& out) {
+  Converter c("UTF-8", encoding);
+  if (!c.opened()) return false;
+  out = c.run(in, "\xEF\xBF\xBD", false);
+  return true;
 }
 
 int Cp932ByteLength(std::string_view utf8) {

@@ -15,6 +15,11 @@ std::string Utf8ToCp932(std::string_view utf8);
 // character at the end included), so a damaged file still reads.
 std::string Cp932ToUtf8(std::string_view cp932);
 
+// A text in any encoding iconv knows (by its iconv name) to UTF-8, as Cp932ToUtf8 does for
+// CP932: a byte that does not fit becomes U+FFFD. False, and `out` untouched, when iconv does
+// not know the encoding.
+bool ToUtf8From(const char* encoding, std::string_view in, std::string& out);
+
 // The length of a text in bytes once written in CP932 (a kanji counts 2, half-width kana 1).
 int Cp932ByteLength(std::string_view utf8);
 

@@ -31,6 +31,17 @@ double direction_degrees(double dx, double dy) {
 
 bool within(double v, double lo, double hi) { return v > lo && v < hi; }
 
+// A direction within a millionth of a degree of an axis is taken as the axis itself: a
+// vertical line's intercept is its x, a horizontal line's its y.
+struct AxisSnap {
+  double lo, hi, degrees;
+  bool vertical;
+};
+constexpr AxisSnap kAxisSnaps[] = {{89.999999, 90.000001, 90, true},
+                                   {269.999999, 270.000001, 270, true},
+                                   {-0.000001, 0.000001, 0, false},
+                                   {179.999999, 180.000001, 180, false}};
+
 }  // namespace
 
 double HoukouKakuSub(double x1, double y1, double x2, double y2) {
@@ -46,25 +57,23 @@ SenKakudoSeppenResult SenKakudoSeppen(double x1, double y1, double x2, double y2
   r.SenKakudo = HoukouKakuSub(x1, y1, x2, y2);
   double dx = x2 - x1;
   double dy = y2 - y1;
-  if (within(r.SenKakudo, 89.999999, 90.000001)) {
-    r.SenKakudo = 90;
-    r.SenSeppen = x2;
-    dx = 0;
-  } else if (within(r.SenKakudo, 269.999999, 270.000001)) {
-    r.SenKakudo = 270;
-    r.SenSeppen = x2;
-    dx = 0;
-  } else if (within(r.SenKakudo, -0.000001, 0.000001)) {
-    r.SenKakudo = 0;
-    r.SenSeppen = y2;
-    dy = 0;
-  } else if (within(r.SenKakudo, 179.999999, 180.000001)) {
-    r.SenKakudo = 180;
-    r.SenSeppen = y2;
-    dy = 0;
-  } else {
+  const AxisSnap* snap = nullptr;
+  for (const AxisSnap& s : kAxisSnaps) {
+    if (!within(r.SenKakudo, s.lo, s.hi)) continue;
+    snap = &s;
+    break;
+  }
+  if (snap == nullptr) {
     // dx is not 0 here: a zero dx gives exactly 0, 90 or 270 degrees.
     r.SenSeppen = y1 - x1 * (dy / dx);
+  } else if (snap->vertical) {
+    r.SenKakudo = snap->degrees;
+    r.SenSeppen = x2;
+    dx = 0;
+  } else {
+    r.SenKakudo = snap->degrees;
+    r.SenSeppen = y2;
+    dy = 0;
   }
   if (r.SenKakudo > 359.999999) r.SenKakudo = 0;
   r.SenNagasa = std::sqrt(dx * dx + dy * dy);

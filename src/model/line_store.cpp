@@ -104,6 +104,10 @@ void SenStockPub(Form1& f, double x1, double y1, double x2, double y2, std::int3
                  std::uint8_t line_type) {
   f.PenIro = (f.HaikeiIro == kWhite && colour == kWhite) ? kBlack : colour;
   f.PenSenshu = line_type;
+  stock_line(f, x1, y1, x2, y2);
+}
+
+void stock_line(Form1& f, double x1, double y1, double x2, double y2) {
   f.PenX1 = x1;
   f.PenY1 = y1;
   f.PenX2 = x2;

@@ -19,18 +19,6 @@
 
 namespace vn {
 
-namespace {
-
-void store_line(Form1& f, double x1, double y1, double x2, double y2) {
-  f.PenX1 = x1;
-  f.PenY1 = y1;
-  f.PenX2 = x2;
-  f.PenY2 = y2;
-  SenStock(f);
-}
-
-}  // namespace
-
 void LoopSentaku(Form1& f) {
   if (f.LoopKazu == 0) return;
   for (std::int32_t i = 0; i <= f.LoopKazu - 1; ++i) {
@@ -98,10 +86,10 @@ void JuusinChuusinSen(Form1& f) {
   LoopJuusinKeisan(f);
   f.PenSenshu = 3;
   f.PenIro = kCyusenIro;
-  store_line(f, f.HaniXmin, f.JuusinY, f.HaniXmax, f.JuusinY);
+  stock_line(f, f.HaniXmin, f.JuusinY, f.HaniXmax, f.JuusinY);
   f.PenSenshu = 3;
   f.PenIro = kCyusenIro;
-  store_line(f, f.JuusinX, f.HaniYmax, f.JuusinX, f.HaniYmin);
+  stock_line(f, f.JuusinX, f.HaniYmax, f.JuusinX, f.HaniYmin);
   f.Text1->SetText("図形の重心の中心線である｡");
 }
 
@@ -120,10 +108,10 @@ void ChuusinSenSet(Form1& f) {
   f.PenCX = cx;
   f.PenCY = cy;
   f.PenR = r;
-  store_line(f, cx + r * std::cos(beta), cy + r * std::sin(beta), cx - r * std::cos(beta),
+  stock_line(f, cx + r * std::cos(beta), cy + r * std::sin(beta), cx - r * std::cos(beta),
              cy - r * std::sin(beta));
   const double gamma = static_cast<float>(kPi / 2 + beta);
-  store_line(f, cx + r * std::cos(gamma), cy + r * std::sin(gamma), cx - r * std::cos(gamma),
+  stock_line(f, cx + r * std::cos(gamma), cy + r * std::sin(gamma), cx - r * std::cos(gamma),
              cy - r * std::sin(gamma));
   f.LoopTojiFlag = 1;
 }
@@ -132,8 +120,8 @@ void EnChuusinSen(Form1& f) {
   const std::int32_t k = f.EnKouho[0];
   if (k == 0) return;
   const double cx = f.EnCX[k], cy = f.EnCY[k], r = f.EnR[k];
-  store_line(f, cx + r, cy, cx - r, cy);
-  store_line(f, cx, cy + r, cx, cy - r);
+  stock_line(f, cx + r, cy, cx - r, cy);
+  stock_line(f, cx, cy + r, cx, cy - r);
   f.LoopTojiFlag = 1;
 }
 
@@ -148,7 +136,7 @@ void HeikouChuusinSen(Form1& f) {
     const double nx = -std::sin(th), ny = std::cos(th);
     const double d = (p1x - f.SenX1[l2]) * nx + (p1y - f.SenY1[l2]) * ny;
     f.MugenSenFlag = f.SenMugen[l2];
-    store_line(f, f.SenX1[l2] + nx * d / 2, f.SenY1[l2] + ny * d / 2, f.SenX2[l2] + nx * d / 2,
+    stock_line(f, f.SenX1[l2] + nx * d / 2, f.SenY1[l2] + ny * d / 2, f.SenX2[l2] + nx * d / 2,
                f.SenY2[l2] + ny * d / 2);
     return;
   }
@@ -169,7 +157,7 @@ void HeikouChuusinSen(Form1& f) {
   if (len == 0) return;
   f.PenCX = px;
   f.PenCY = py;
-  store_line(f, px, py, px + len * std::cos(ang), py + len * std::sin(ang));
+  stock_line(f, px, py, px + len * std::cos(ang), py + len * std::sin(ang));
 }
 
 }  // namespace vn

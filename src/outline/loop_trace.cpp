@@ -15,6 +15,8 @@ namespace vn {
 namespace {
 
 constexpr float kTol = 0.0008f;
+// The outline and colour-blind chain steps take the same tolerance in double precision.
+constexpr double kChainTolerance = 0.0008;
 
 // P matches R when it lies strictly inside the square window of half-width t about R.
 bool touches(double px, double py, double rx, double ry, double t) {
@@ -31,20 +33,27 @@ void replace_state(Form1& f, std::int32_t from, std::int32_t to, bool points) {
     if (f.TenJoutai[i] == from) f.TenJoutai[i] = static_cast<std::int16_t>(to);
 }
 
+// Entity i of table `kind` as the chain holds it: entered at (sx, sy), left at (ex, ey).
+LoopRecord chain_element(std::uint8_t kind, std::int32_t i, double sx, double sy, double ex,
+                         double ey, std::uint8_t line_type) {
+  LoopRecord e;
+  e.Shurui = kind;
+  e.Bangou = i;
+  e.HajimeX = sx;
+  e.HajimeY = sy;
+  e.OwariX = ex;
+  e.OwariY = ey;
+  e.Senshu = line_type;
+  return e;
+}
+
 // Appends the entity found by a step: it joins at the chain end and leaves at (fx, fy).
 void append(Form1& f, std::uint8_t kind, std::int32_t i, double fx, double fy,
             std::uint8_t line_type) {
   if (kind == kLoopLine) f.SenJoutai[i] = kJoutaiLoop;
   else f.EnJoutai[i] = kJoutaiLoop;
   f.LoopGenzai.Redim(f.LoopKazu);
-  LoopRecord& e = f.LoopGenzai[f.LoopKazu];
-  e.HajimeX = f.LoopOwariX;
-  e.HajimeY = f.LoopOwariY;
-  e.OwariX = fx;
-  e.OwariY = fy;
-  e.Shurui = kind;
-  e.Bangou = i;
-  e.Senshu = line_type;
+  f.LoopGenzai[f.LoopKazu] = chain_element(kind, i, f.LoopOwariX, f.LoopOwariY, fx, fy, line_type);
   f.LoopOwariX = fx;
   f.LoopOwariY = fy;
   f.LoopKazu += 1;
@@ -57,15 +66,7 @@ void first_element(Form1& f, std::uint8_t kind, std::int32_t i, double sx, doubl
   f.LoopHajimeY = sy;
   f.LoopOwariX = ex;
   f.LoopOwariY = ey;
-  LoopRecord& e = f.LoopGenzai[0];
-  e = LoopRecord{};
-  e.OwariX = ex;
-  e.OwariY = ey;
-  e.HajimeX = sx;
-  e.HajimeY = sy;
-  e.Shurui = kind;
-  e.Bangou = i;
-  e.Senshu = line_type;
+  f.LoopGenzai[0] = chain_element(kind, i, sx, sy, ex, ey, line_type);
   f.LoopKazu += 1;
 }
 
@@ -98,6 +99,63 @@ bool closes(const Form1& f, double t) {
   return touches(f.LoopOwariX, f.LoopOwariY, f.LoopHajimeX, f.LoopHajimeY, t);
 }
 
+// The first half of a step: whether the chain has closed (LoopTojiFlag then 1).
+bool chain_closed(Form1& f, double t) {
+  if (!closes(f, t)) return false;
+  f.LoopTojiFlag = 1;
+  return true;
+}
+
+// The second half: the element `accept` admits at the open end is appended. `added` tells
+// whether one was (1) or none was found (0). The element keeps its own line type in the chain
+// when `own_type`, else it is recorded solid.
+template <class Accept>
+void chain_append(Form1& f, double t, std::int32_t& added, bool own_type, Accept accept) {
+  added = 0;
+  const Found c = search(f, t, accept);
+  if (c.kind == 0) return;
+  std::uint8_t lt = 0;
+  if (own_type) lt = c.kind == kLoopArc ? f.EnSenshu[c.index] : f.SenSenshu[c.index];
+  append(f, c.kind, c.index, c.x, c.y, lt);
+  added = 1;
+}
+
+// Repeats the step until the chain closes or a step appends nothing (`added` 0).
+template <class Step>
+void until_closed(Form1& f, const std::int32_t& added, Step step) {
+  f.LoopTojiFlag = 0;
+  for (;;) {
+    step();
+    if (f.LoopTojiFlag == 1 || added == 0) break;
+  }
+}
+
+// The chain started at the picked line, else the picked circle or arc, in that entity's
+// colour; false when nothing is picked.
+bool start_at_pick(Form1& f) {
+  if (f.SenKouho[0] != 0) {
+    const std::int32_t n = f.SenKouho[0];
+    LoopSenKaishi(f, n);
+    f.PenIro = f.SenIro[n];
+  } else if (f.EnKouho[0] != 0) {
+    const std::int32_t n = f.EnKouho[0];
+    LoopEnKaishi(f, n);
+    f.PenIro = f.EnIro[n];
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// Traces the chain, and when it stays open traces it once more from its other end.
+template <class Trace>
+void trace_both_ways(Form1& f, Trace trace) {
+  trace();
+  if (f.LoopTojiFlag != 0) return;
+  LoopGyakuSaikai(f);
+  trace();
+}
+
 // The first line, else the first circle or arc, in state 1 and colour PenIro that `start_ok`
 // admits, started as a chain; false when there is none.
 template <class LineOk, class ArcOk>
@@ -120,23 +178,8 @@ bool start_first(Form1& f, LineOk line_ok, ArcOk arc_ok) {
 // The loop through the picked entity with tolerance t.
 void krick(Form1& f, float t) {
   LoopClear(f);
-  f.LoopKazu = 0;
-  if (f.SenKouho[0] != 0) {
-    const std::int32_t n = f.SenKouho[0];
-    LoopSenKaishi(f, n);
-    f.PenIro = f.SenIro[n];
-  } else if (f.EnKouho[0] != 0) {
-    const std::int32_t n = f.EnKouho[0];
-    LoopEnKaishi(f, n);
-    f.PenIro = f.EnIro[n];
-  } else {
-    return;
-  }
-  LoopTsuiseki(f, t);
-  if (f.LoopTojiFlag == 0) {
-    LoopGyakuSaikai(f);
-    LoopTsuiseki(f, t);
-  }
+  if (!start_at_pick(f)) return;
+  trace_both_ways(f, [&] { LoopTsuiseki(f, t); });
 }
 
 }  // namespace
@@ -180,30 +223,17 @@ void LoopEnKaishi(Form1& f, std::int32_t i) {
 }
 
 void LoopTsugi(Form1& f, std::int32_t wanted, float tol) {
-  const double t = tol;
-  if (closes(f, t)) {
-    f.LoopTojiFlag = 1;
-    return;
-  }
-  f.LoopTsuikaFlag = 0;
+  if (chain_closed(f, tol)) return;
   const std::uint8_t type0 = f.LoopGenzai[0].Senshu;
-  const Found c = search(f, t, [&](std::uint8_t kind, std::int32_t i) {
+  chain_append(f, tol, f.LoopTsuikaFlag, true, [&](std::uint8_t kind, std::int32_t i) {
     if (kind == kLoopArc)
       return f.EnIro[i] == f.PenIro && f.EnJoutai[i] == wanted && f.EnSenshu[i] == type0;
     return f.SenIro[i] == f.PenIro && f.SenJoutai[i] == wanted && f.SenSenshu[i] == type0;
   });
-  if (c.kind == 0) return;
-  const std::uint8_t lt = c.kind == kLoopArc ? f.EnSenshu[c.index] : f.SenSenshu[c.index];
-  append(f, c.kind, c.index, c.x, c.y, lt);
-  f.LoopTsuikaFlag = 1;
 }
 
 void LoopTsuiseki(Form1& f, float tol) {
-  f.LoopTojiFlag = 0;
-  for (;;) {
-    LoopTsugi(f, 1, tol);
-    if (f.LoopTojiFlag == 1 || f.LoopTsuikaFlag == 0) break;
-  }
+  until_closed(f, f.LoopTsuikaFlag, [&] { LoopTsugi(f, 1, tol); });
 }
 
 void LoopGyakuSaikai(Form1& f) {
@@ -274,69 +304,33 @@ void LoopKrickGosaset(Form1& f) {
 }
 
 void GaikeiLoopTsugi(Form1& f) {
-  constexpr double t = 0.0008;
-  if (closes(f, t)) {
-    f.LoopTojiFlag = 1;
-    return;
-  }
-  f.LoopTsuikaFlag = 0;
-  const Found c = search(f, t, [&](std::uint8_t kind, std::int32_t i) {
+  if (chain_closed(f, kChainTolerance)) return;
+  chain_append(f, kChainTolerance, f.LoopTsuikaFlag, false, [&](std::uint8_t kind, std::int32_t i) {
     const std::int32_t s = kind == kLoopArc ? f.EnJoutai[i] : f.SenJoutai[i];
     const std::int32_t colour = kind == kLoopArc ? f.EnIro[i] : f.SenIro[i];
     return colour != kMagenta && (s == 1 || s == 3);
   });
-  if (c.kind == 0) return;
-  append(f, c.kind, c.index, c.x, c.y, 0);
-  f.LoopTsuikaFlag = 1;
 }
 
 void GaikeiLoopKset(Form1& f) {
-  f.LoopTojiFlag = 0;
-  for (;;) {
-    GaikeiLoopTsugi(f);
-    if (f.LoopTojiFlag == 1 || f.LoopTsuikaFlag == 0) break;
-  }
+  until_closed(f, f.LoopTsuikaFlag, [&] { GaikeiLoopTsugi(f); });
 }
 
 void LoopRenzokuTuika(Form1& f) {
-  constexpr double t = 0.0008;
-  if (closes(f, t)) {
-    f.LoopTojiFlag = 1;
-    return;
-  }
-  f.LoopHakkenFlag = 0;
-  const Found c = search(f, t, [&](std::uint8_t kind, std::int32_t i) {
+  if (chain_closed(f, kChainTolerance)) return;
+  chain_append(f, kChainTolerance, f.LoopHakkenFlag, false, [&](std::uint8_t kind, std::int32_t i) {
     return (kind == kLoopArc ? f.EnJoutai[i] : f.SenJoutai[i]) == kJoutaiPlain;
   });
-  if (c.kind == 0) return;
-  append(f, c.kind, c.index, c.x, c.y, 0);
-  f.LoopHakkenFlag = 1;
 }
 
 void LoopRenzokuSet(Form1& f) {
-  f.LoopTojiFlag = 0;
-  for (;;) {
-    LoopRenzokuTuika(f);
-    if (f.LoopTojiFlag == 1 || f.LoopHakkenFlag == 0) break;
-  }
+  until_closed(f, f.LoopHakkenFlag, [&] { LoopRenzokuTuika(f); });
 }
 
 void LoopKrickRenzoku(Form1& f) {
   LoopClear(f);
-  if (f.SenKouho[0] != 0) {
-    const std::int32_t n = f.SenKouho[0];
-    f.PenIro = f.SenIro[n];
-    LoopSenKaishi(f, n);
-    LoopRenzokuSet(f);
-  } else if (f.EnKouho[0] != 0) {
-    const std::int32_t n = f.EnKouho[0];
-    f.PenIro = f.EnIro[n];
-    LoopEnKaishi(f, n);
-    LoopRenzokuSet(f);
-  }
-  if (f.LoopKazu == 0 || f.LoopTojiFlag != 0) return;
-  LoopGyakuSaikai(f);
-  LoopRenzokuSet(f);
+  if (!start_at_pick(f)) return;
+  trace_both_ways(f, [&] { LoopRenzokuSet(f); });
 }
 
 }  // namespace vn

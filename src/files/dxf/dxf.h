@@ -7,6 +7,7 @@
 namespace vn {
 
 struct Form1;
+struct DxfArc;
 
 // Writes the whole drawing as a DXF file of release 12 to the file named in FileMei, through a
 // temporary file renamed over it. Failures are raised as RuntimeError for the caller's trap; the
@@ -39,6 +40,9 @@ void DxfSenStock(Form1& f);
 void DxfEnStock(Form1& f);
 void DxfCircleStock(Form1& f);
 void DxfTenStock(Form1& f);
+// The pen's circle or arc (PenCX, PenCY, PenR, PenKaishiKaku, PenShuuryouKaku) becomes `a`,
+// as a mapped entity is stored.
+void DxfPenArc(Form1& f, const DxfArc& a);
 
 // Colour (and line type) of an entity from its layer name.
 void DxfLayerIro(Form1& f, const std::string& layer);

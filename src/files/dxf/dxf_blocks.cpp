@@ -5,7 +5,9 @@
 #include "files/dxf/dxf_blocks.h"
 
 #include <cmath>
+#include <span>
 #include <string>
+#include <type_traits>
 
 #include "state/form1.h"
 #include "files/dxf/dxf_ocs.h"
@@ -21,17 +23,55 @@ long whole(std::string_view v) {
   return static_cast<long>(std::nearbyint(d));
 }
 
+// A group code whose value is a plain number, and the member of the record it goes into.
+template <class Rec>
+struct ValueGroup {
+  int code;
+  double Rec::*member;
+};
+
+// Takes the pair into its member when its code is one of the groups; true when it was. A
+// group met again overwrites the value before it.
+template <class Rec>
+bool take_value(const DxfPair& p, Rec& r,
+                std::span<const ValueGroup<std::type_identity_t<Rec>>> groups) {
+  for (const ValueGroup<Rec>& g : groups) {
+    if (p.code != g.code) continue;
+    r.*g.member = DxfValue(p.value);
+    return true;
+  }
+  return false;
+}
+
+constexpr ValueGroup<DxfBlockLine> kLineGroups[] = {{10, &DxfBlockLine::x1},
+                                                    {20, &DxfBlockLine::y1},
+                                                    {11, &DxfBlockLine::x2},
+                                                    {21, &DxfBlockLine::y2}};
+// A circle takes the first three; an arc its angles too.
+constexpr ValueGroup<DxfBlockArc> kArcGroups[] = {{10, &DxfBlockArc::cx},
+                                                  {20, &DxfBlockArc::cy},
+                                                  {40, &DxfBlockArc::r},
+                                                  {50, &DxfBlockArc::a0},
+                                                  {51, &DxfBlockArc::a1}};
+constexpr ValueGroup<DxfBlockText> kTextGroups[] = {{10, &DxfBlockText::x},
+                                                    {20, &DxfBlockText::y},
+                                                    {40, &DxfBlockText::height},
+                                                    {50, &DxfBlockText::angle}};
+constexpr ValueGroup<DxfEllipseRecord> kEllipseGroups[] = {
+    {10, &DxfEllipseRecord::cx}, {20, &DxfEllipseRecord::cy},    {11, &DxfEllipseRecord::ax},
+    {21, &DxfEllipseRecord::ay}, {40, &DxfEllipseRecord::ratio}, {41, &DxfEllipseRecord::t0},
+    {42, &DxfEllipseRecord::t1}};
+constexpr ValueGroup<DxfBlockInsert> kInsertGroups[] = {{10, &DxfBlockInsert::x},
+                                                        {20, &DxfBlockInsert::y},
+                                                        {41, &DxfBlockInsert::xs},
+                                                        {42, &DxfBlockInsert::ys},
+                                                        {50, &DxfBlockInsert::angle}};
+constexpr ValueGroup<DxfAnonMojiRecord> kAnonTextGroups[] = {
+    {10, &DxfAnonMojiRecord::x}, {20, &DxfAnonMojiRecord::y}, {40, &DxfAnonMojiRecord::height}};
+
 void read_line(const DxfEntity& e, DxfBlockRecord& b) {
   DxfBlockLine l;
-  for (const DxfPair& p : e.pairs) {
-    switch (p.code) {
-      case 10: l.x1 = DxfValue(p.value); break;
-      case 20: l.y1 = DxfValue(p.value); break;
-      case 11: l.x2 = DxfValue(p.value); break;
-      case 21: l.y2 = DxfValue(p.value); break;
-      default: break;
-    }
-  }
+  for (const DxfPair& p : e.pairs) take_value(p, l, kLineGroups);
   b.lines.push_back(l);
 }
 
@@ -48,19 +88,8 @@ void read_arc(const DxfEntity& e, DxfBlockRecord& b, bool arc) {
   double z = 0;
   for (const DxfPair& p : e.pairs) {
     if (ext.take(p)) continue;
-    switch (p.code) {
-      case 30: z = DxfValue(p.value); break;
-      case 10: a.cx = DxfValue(p.value); break;
-      case 20: a.cy = DxfValue(p.value); break;
-      case 40: a.r = DxfValue(p.value); break;
-      case 50:
-        if (arc) a.a0 = DxfValue(p.value);
-        break;
-      case 51:
-        if (arc) a.a1 = DxfValue(p.value);
-        break;
-      default: break;
-    }
+    if (p.code == 30) z = DxfValue(p.value);
+    else take_value(p, a, std::span(kArcGroups).first(arc ? 5 : 3));
   }
   if (!ext.world()) {
     // Written in the plane of its extrusion: kept in the block's own plane. Seen from below
@@ -73,11 +102,7 @@ void read_arc(const DxfEntity& e, DxfBlockRecord& b, bool arc) {
       return;
     }
     const DxfArc out = DxfMapArc(m, in);
-    a.cx = out.cx;
-    a.cy = out.cy;
-    a.r = out.r;
-    a.a0 = out.a0;
-    a.a1 = out.a1;
+    a = DxfBlockArc{out.cx, out.cy, out.r, out.a0, out.a1};
   }
   b.arcs.push_back(a);
 }
@@ -119,13 +144,9 @@ void read_text(DxfReading& rd, const DxfEntity& e, DxfBlockRecord& b) {
   DxfExtrusion ext;
   double z = 0;
   for (const DxfPair& p : e.pairs) {
-    if (ext.take(p)) continue;
+    if (ext.take(p) || take_value(p, t, kTextGroups)) continue;
     switch (p.code) {
       case 30: z = DxfValue(p.value); break;
-      case 10: t.x = DxfValue(p.value); break;
-      case 20: t.y = DxfValue(p.value); break;
-      case 40: t.height = DxfValue(p.value); break;
-      case 50: t.angle = DxfValue(p.value); break;
       case 41: {
         const double w = DxfValue(p.value);
         t.width = (w >= 0.1 && w <= 5) ? w : 1;
@@ -152,18 +173,7 @@ void read_text(DxfReading& rd, const DxfEntity& e, DxfBlockRecord& b) {
 void read_ellipse(const DxfEntity& e, DxfBlockRecord& b) {
   DxfEllipseRecord el;
   el.t1 = 2 * 3.14159265358979323846;
-  for (const DxfPair& p : e.pairs) {
-    switch (p.code) {
-      case 10: el.cx = DxfValue(p.value); break;
-      case 20: el.cy = DxfValue(p.value); break;
-      case 11: el.ax = DxfValue(p.value); break;
-      case 21: el.ay = DxfValue(p.value); break;
-      case 40: el.ratio = DxfValue(p.value); break;
-      case 41: el.t0 = DxfValue(p.value); break;
-      case 42: el.t1 = DxfValue(p.value); break;
-      default: break;
-    }
-  }
+  for (const DxfPair& p : e.pairs) take_value(p, el, kEllipseGroups);
   b.ellipses.push_back(el);
 }
 
@@ -236,18 +246,12 @@ void read_insert(DxfReading& rd, const DxfEntity& e, DxfBlockRecord& b) {
   bool named = false;
   bool below = false;
   for (const DxfPair& p : e.pairs) {
-    switch (p.code) {
-      case 230: below = DxfValue(p.value) < 0; break;
-      case 2:
-        in.name = rd.text(p.value);
-        named = true;
-        break;
-      case 10: in.x = DxfValue(p.value); break;
-      case 20: in.y = DxfValue(p.value); break;
-      case 41: in.xs = DxfValue(p.value); break;
-      case 42: in.ys = DxfValue(p.value); break;
-      case 50: in.angle = DxfValue(p.value); break;
-      default: break;
+    if (take_value(p, in, kInsertGroups)) continue;
+    if (p.code == 230) {
+      below = DxfValue(p.value) < 0;
+    } else if (p.code == 2) {
+      in.name = rd.text(p.value);
+      named = true;
     }
   }
   if (below) DxfInsertFromBelow(in.x, in.xs, in.angle);
@@ -259,13 +263,8 @@ void read_anon_text(DxfReading& rd, const DxfEntity& e, DxfAnonMojiRecord& t,
                     const std::string& block) {
   t.name = block;
   for (const DxfPair& p : e.pairs) {
-    switch (p.code) {
-      case 10: t.x = DxfValue(p.value); break;
-      case 20: t.y = DxfValue(p.value); break;
-      case 40: t.height = DxfValue(p.value); break;
-      case 1: t.text = std::string(DxfTrim(rd.text(p.value))); break;
-      default: break;
-    }
+    if (take_value(p, t, kAnonTextGroups)) continue;
+    if (p.code == 1) t.text = std::string(DxfTrim(rd.text(p.value)));
   }
 }
 

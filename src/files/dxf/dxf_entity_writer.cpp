@@ -15,7 +15,6 @@ namespace vn {
 
 namespace {
 
-constexpr int kKindOrder[8] = {1, 2, 3, 8, 4, 5, 6, 7};
 constexpr double kPickTolerance = 0.0008;
 
 bool written(std::int32_t s) { return IsSavedEntityCode(s); }
@@ -94,6 +93,19 @@ void point3(DxfOut& o, const char* cx, const char* cy, const char* cz, double x,
   o.pair(cz, "0.0");
 }
 
+// A three-point angle whose vertex P3 lies on a circle of the drawing: its ends P1 and P5,
+// the arc through P2. `flags` is the group 70 value of its kind.
+void angle_at_circle(DxfOut& o, const std::string& block, const SunpouRecord& d, double tx,
+                     double ty, const char* flags) {
+  sunpou_head(o, block, d.P3, tx, ty);
+  o.pair(" 70", flags);
+  sunpou_chi(o, d);
+  point3(o, " 13", " 23", " 33", d.P1.X, d.P1.Y);
+  point3(o, " 14", " 24", " 34", d.P5.X, d.P5.Y);
+  point3(o, " 15", " 25", " 35", d.P2.X, d.P2.Y);
+  o.line("  0");
+}
+
 void dimension(Form1& f, DxfOut& o, int kind, const SunpouRecord& d, const std::string& block) {
   const double a = d.A * kPi / 180, b = d.B * kPi / 180;
   const double tx = d.P2.X + d.C * std::cos(a), ty = d.P2.Y + d.C * std::sin(a);
@@ -123,13 +135,7 @@ void dimension(Form1& f, DxfOut& o, int kind, const SunpouRecord& d, const std::
       break;
     case 4:
       if (!circle_through(f, d.P3.X, d.P3.Y)) return;
-      sunpou_head(o, block, d.P3, tx, ty);
-      o.pair(" 70", "    165");
-      sunpou_chi(o, d);
-      point3(o, " 13", " 23", " 33", d.P1.X, d.P1.Y);
-      point3(o, " 14", " 24", " 34", d.P5.X, d.P5.Y);
-      point3(o, " 15", " 25", " 35", d.P2.X, d.P2.Y);
-      o.line("  0");
+      angle_at_circle(o, block, d, tx, ty, "    165");
       break;
     case 5:
       if (line_through(f, d.P3.X, d.P3.Y) && line_through(f, d.P4.X, d.P4.Y)) {
@@ -142,17 +148,21 @@ void dimension(Form1& f, DxfOut& o, int kind, const SunpouRecord& d, const std::
         point3(o, " 16", " 26", " 36", d.P2.X + d.C * std::cos(b), d.P2.Y + d.C * std::sin(b));
         o.line("  0");
       } else if (circle_through(f, d.P3.X, d.P3.Y)) {
-        sunpou_head(o, block, d.P3, tx, ty);
-        o.pair(" 70", "    37");
-        sunpou_chi(o, d);
-        point3(o, " 13", " 23", " 33", d.P1.X, d.P1.Y);
-        point3(o, " 14", " 24", " 34", d.P5.X, d.P5.Y);
-        point3(o, " 15", " 25", " 35", d.P2.X, d.P2.Y);
-        o.line("  0");
+        angle_at_circle(o, block, d, tx, ty, "    37");
       }
       break;
     default: break;
   }
+}
+
+// The head every line, circle and arc entity starts with: its name, layer 0, its line type
+// and colour.
+void drawn_entity_head(DxfOut& o, std::string_view name, std::uint8_t line_type,
+                       const char* colour) {
+  o.line(name);
+  o.pair("8", "0");
+  o.pair("6", line_type_name(line_type));
+  o.pair("62", colour);
 }
 
 }  // namespace
@@ -180,10 +190,7 @@ void DxfMojiHozon(Form1& f, DxfOut& o) {
 void DxfEntitiesHozon(Form1& f, DxfOut& o) {
   for (std::int32_t i = 1; i <= f.SenSaigo && i <= f.SenJoutai.Upper(); ++i) {
     if (!written(f.SenJoutai[i])) continue;
-    o.line("LINE");
-    o.pair("8", "0");
-    o.pair("6", line_type_name(f.SenSenshu[i]));
-    o.pair("62", colour_number(f.SenIro[i], ColourOf::Line));
+    drawn_entity_head(o, "LINE", f.SenSenshu[i], colour_number(f.SenIro[i], ColourOf::Line));
     o.real("10", f.SenX1[i]);
     o.real("20", f.SenY1[i]);
     o.real("11", f.SenX2[i]);
@@ -202,10 +209,8 @@ void DxfEntitiesHozon(Form1& f, DxfOut& o) {
   for (std::int32_t i = 1; i <= f.EnSaigo && i <= f.EnJoutai.Upper(); ++i) {
     if (!written(f.EnJoutai[i])) continue;
     const bool full = f.EnKaishiKaku[i] == 0 && f.EnShuuryouKaku[i] == 360;
-    o.line(full ? "CIRCLE" : "ARC");
-    o.pair("8", "0");
-    o.pair("6", line_type_name(f.EnSenshu[i]));
-    o.pair("62", colour_number(f.EnIro[i], ColourOf::Circle));
+    drawn_entity_head(o, full ? "CIRCLE" : "ARC", f.EnSenshu[i],
+                      colour_number(f.EnIro[i], ColourOf::Circle));
     o.real("10", f.EnCX[i]);
     o.real("20", f.EnCY[i]);
     o.real("40", f.EnR[i]);
@@ -216,15 +221,9 @@ void DxfEntitiesHozon(Form1& f, DxfOut& o) {
     o.line("0");
   }
   DxfMojiHozon(f, o);
-  f.DxfBlockBangou = 0;
-  for (int kind : kKindOrder) {
-    for (int n = 1; n <= kSunpouNumberUpper; ++n) {
-      const SunpouRecord& d = f.SunpouHyou(kind, n);
-      if (d.Joutai != 1) continue;
-      f.DxfBlockBangou = static_cast<std::int16_t>(f.DxfBlockBangou + 1);
-      dimension(f, o, kind, d, "*D" + std::to_string(f.DxfBlockBangou));
-    }
-  }
+  DxfEachSunpouBlock(f, [&](int kind, const SunpouRecord& d, const std::string& block) {
+    dimension(f, o, kind, d, block);
+  });
 }
 
 }  // namespace vn

@@ -82,21 +82,12 @@ void store_arc(Form1& f, const Affine& m, double cx, double cy, double r, double
   if (!DxfSimilar(m)) {
     const std::vector<double> p = DxfArcPoints(m, arc);
     for (std::size_t k = 2; k + 1 < p.size(); k += 2) {
-      f.PenX1 = p[k - 2];
-      f.PenY1 = p[k - 1];
-      f.PenX2 = p[k];
-      f.PenY2 = p[k + 1];
       f.MugenSenFlag = 0;
-      SenStock(f);
+      stock_line(f, p[k - 2], p[k - 1], p[k], p[k + 1]);
     }
     return;
   }
-  const DxfArc out = DxfMapArc(m, arc);
-  f.PenCX = out.cx;
-  f.PenCY = out.cy;
-  f.PenR = out.r;
-  f.PenKaishiKaku = out.a0;
-  f.PenShuuryouKaku = out.a1;
+  DxfPenArc(f, DxfMapArc(m, arc));
   f.PenZentaiKaku = 0;
   EnStock(f);
 }
@@ -147,12 +138,8 @@ void store_ellipse(Form1& f, const Affine& m, const DxfEllipseRecord& el) {
   for (int k = 1; k <= n; ++k) {
     double x, y;
     at(t0 + (t1 - t0) * k / n, x, y);
-    f.PenX1 = px;
-    f.PenY1 = py;
-    f.PenX2 = x;
-    f.PenY2 = y;
     f.MugenSenFlag = 0;
-    SenStock(f);
+    stock_line(f, px, py, x, y);
     px = x;
     py = y;
   }

@@ -8,6 +8,7 @@
 #include "model/tables.h"
 #include "base/numeric.h"
 #include "files/dxf/dxf.h"
+#include "files/dxf/dxf_ocs.h"
 #include "model/geometry.h"
 #include "files/dxf/dxf_pairs.h"
 #include "files/dxf/dxf_reader_internal.h"
@@ -57,27 +58,32 @@ unsigned char DxfSenshuFromName(const std::string& name, unsigned char current) 
   return current;
 }
 
-void DxfLayerIro(Form1& f, const std::string& layer) {
-  f.PenIro = 0xFF00;
+namespace {
+
+// The pen takes the layer's colour, or `fallback` when the layer is not in the table or its
+// colour has no number; the line type goes back to solid. The layer's index, 0 when not found.
+long pen_from_layer(Form1& f, const std::string& layer, std::int32_t fallback) {
+  f.PenIro = fallback;
   f.Senshu = 0;
   long i = find_layer(f, layer);
-  if (i == 0) return;
+  if (i == 0) return 0;
   std::int32_t c;
   if (layer_colour(f, std::abs(static_cast<long>(f.LayerIro[static_cast<std::size_t>(i)])), c))
     f.PenIro = c;
+  return i;
+}
+
+}  // namespace
+
+void DxfLayerIro(Form1& f, const std::string& layer) {
+  const long i = pen_from_layer(f, layer, 0xFF00);
+  if (i == 0) return;
   if (static_cast<std::size_t>(i) < f.LayerSenshuMei.size())
     f.Senshu = DxfSenshuFromName(f.LayerSenshuMei[static_cast<std::size_t>(i)], f.Senshu);
 }
 
-void DxfMojiLayerIro(Form1& f, const std::string& layer) {
-  f.PenIro = 0xFFFF00;
-  f.Senshu = 0;
-  long i = find_layer(f, layer);
-  if (i == 0) return;
-  std::int32_t c;
-  if (layer_colour(f, std::abs(static_cast<long>(f.LayerIro[static_cast<std::size_t>(i)])), c))
-    f.PenIro = c;
-}
+// Texts keep a solid line type whatever their layer's.
+void DxfMojiLayerIro(Form1& f, const std::string& layer) { pen_from_layer(f, layer, 0xFFFF00); }
 
 void DxfSenStock(Form1& f) {
   const double px1 = f.PenX1, py1 = f.PenY1, px2 = f.PenX2, py2 = f.PenY2;
@@ -145,6 +151,14 @@ void append_circle(Form1& f, double cx, double cy, double r, double a1, double a
 }
 
 }  // namespace
+
+void DxfPenArc(Form1& f, const DxfArc& a) {
+  f.PenCX = a.cx;
+  f.PenCY = a.cy;
+  f.PenR = a.r;
+  f.PenKaishiKaku = a.a0;
+  f.PenShuuryouKaku = a.a1;
+}
 
 void DxfEnStock(Form1& f) {
   const double r = f.PenR;

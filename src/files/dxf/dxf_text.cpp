@@ -1,9 +1,6 @@
 #include "files/dxf/dxf_text.h"
 
-#include <iconv.h>
-
 #include <cctype>
-#include <cerrno>
 #include <cstdint>
 
 #include "base/cp932.h"
@@ -129,26 +126,10 @@ std::string clean_utf8(std::string_view s) {
   return out;
 }
 
+// A code page iconv does not know: the text is taken as UTF-8 as far as it is.
 std::string iconv_to_utf8(const std::string& from, std::string_view s) {
-  iconv_t cd = iconv_open("UTF-8", from.c_str());
-  if (cd == reinterpret_cast<iconv_t>(-1)) return clean_utf8(s);
   std::string out;
-  char* src = const_cast<char*>(s.data());
-  size_t left = s.size();
-  char buf[512];
-  while (left > 0) {
-    char* dst = buf;
-    size_t room = sizeof buf;
-    size_t r = iconv(cd, &src, &left, &dst, &room);
-    out.append(buf, dst - buf);
-    if (r == static_cast<size_t>(-1) && errno != E2BIG) {
-      out += "\xEF\xBF\xBD";
-      ++src;
-      --left;
-      iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    }
-  }
-  iconv_close(cd);
+  if (!ToUtf8From(from.c_str(), s, out)) return clean_utf8(s);
   return out;
 }
 

@@ -275,50 +275,57 @@ void text_head(DxfOut& o, const SunpouRecord& d) {
 
 }  // namespace
 
-void DxfBlocksHozon(Form1& f, DxfOut& o) {
+void DxfEachSunpouBlock(
+    Form1& f,
+    const std::function<void(int kind, const SunpouRecord& d, const std::string& block)>& fn) {
   f.DxfBlockBangou = 0;
   for (int kind : kKindOrder) {
     for (int n = 1; n <= kSunpouNumberUpper; ++n) {
       const SunpouRecord& d = f.SunpouHyou(kind, n);
       if (d.Joutai != 1) continue;
       f.DxfBlockBangou = static_cast<std::int16_t>(f.DxfBlockBangou + 1);
-      const std::string name = "*D" + std::to_string(f.DxfBlockBangou);
-      o.pair("0", "BLOCK");
-      o.pair("  8", "0");
-      o.pair("  2", name);
-      o.pair("70", "   1");
-      o.pair("10", "0.0");
-      o.pair("20", "0.0");
-      o.pair("30", "0.0");
-      o.pair("  3", name);
-      o.pair("  1", "    ");
-      if (kind == 1 || kind == 2 || kind == 3 || kind == 8) {
-        block_line(o, d.P3, d.P5);
-        block_line(o, d.P4, d.P1);
-        block_line(o, d.P5, d.P1);
-      } else if (kind == 4 || kind == 5) {
-        o.pair("0", "ARC");
-        o.pair("  8", "0");
-        o.pair(" 62", "    7");
-        o.real(" 10", d.P2.X);
-        o.real(" 20", d.P2.Y);
-        o.pair(" 30", "0.0");
-        o.real(" 40", d.C);
-        SenKakudoSeppen(f, d.P2.X, d.P2.Y, d.P1.X, d.P1.Y);
-        o.real(" 50", f.SenKakudo);
-        SenKakudoSeppen(f, d.P2.X, d.P2.Y, d.P5.X, d.P5.Y);
-        o.real(" 51", f.SenKakudo);
-      } else {
-        block_line(o, d.P1, d.P5);
-      }
-      text_head(o, d);
-      o.text("  1", DxfSunpouMojiRetsu(d, kind));
-      if (kind == 2) o.pair("  50", "90.0");
-      if (kind == 6 || kind == 7) o.real(" 50", d.B);
-      o.pair("0", "ENDBLK");
-      o.pair("8", "0");
+      fn(kind, d, "*D" + std::to_string(f.DxfBlockBangou));
     }
   }
+}
+
+void DxfBlocksHozon(Form1& f, DxfOut& o) {
+  DxfEachSunpouBlock(f, [&](int kind, const SunpouRecord& d, const std::string& name) {
+    o.pair("0", "BLOCK");
+    o.pair("  8", "0");
+    o.pair("  2", name);
+    o.pair("70", "   1");
+    o.pair("10", "0.0");
+    o.pair("20", "0.0");
+    o.pair("30", "0.0");
+    o.pair("  3", name);
+    o.pair("  1", "    ");
+    if (kind == 1 || kind == 2 || kind == 3 || kind == 8) {
+      block_line(o, d.P3, d.P5);
+      block_line(o, d.P4, d.P1);
+      block_line(o, d.P5, d.P1);
+    } else if (kind == 4 || kind == 5) {
+      o.pair("0", "ARC");
+      o.pair("  8", "0");
+      o.pair(" 62", "    7");
+      o.real(" 10", d.P2.X);
+      o.real(" 20", d.P2.Y);
+      o.pair(" 30", "0.0");
+      o.real(" 40", d.C);
+      SenKakudoSeppen(f, d.P2.X, d.P2.Y, d.P1.X, d.P1.Y);
+      o.real(" 50", f.SenKakudo);
+      SenKakudoSeppen(f, d.P2.X, d.P2.Y, d.P5.X, d.P5.Y);
+      o.real(" 51", f.SenKakudo);
+    } else {
+      block_line(o, d.P1, d.P5);
+    }
+    text_head(o, d);
+    o.text("  1", DxfSunpouMojiRetsu(d, kind));
+    if (kind == 2) o.pair("  50", "90.0");
+    if (kind == 6 || kind == 7) o.real(" 50", d.B);
+    o.pair("0", "ENDBLK");
+    o.pair("8", "0");
+  });
 }
 
 // ------------------------------------------------------------------ the file

@@ -1,6 +1,7 @@
 // Shared by the parts of the DXF writer.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,13 @@ void DxfTablesHozon(Form1& f, DxfOut& o);
 void DxfBlocksHozon(Form1& f, DxfOut& o);
 void DxfEntitiesHozon(Form1& f, DxfOut& o);
 void DxfMojiHozon(Form1& f, DxfOut& o);
+
+// Each committed dimension, in the order its block is numbered (*D1, *D2, …), with the name
+// of its block: the block section and the entity section walk them alike, so that every
+// DIMENSION names its own block. DxfBlockBangou counts them on the way.
+void DxfEachSunpouBlock(
+    Form1& f,
+    const std::function<void(int kind, const SunpouRecord& d, const std::string& block)>& fn);
 
 // The text of a dimension block: prefix, value with the kind's mark, suffix and tolerances.
 std::string DxfSunpouMojiRetsu(const SunpouRecord& d, int kind);

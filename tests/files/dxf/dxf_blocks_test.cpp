@@ -203,6 +203,42 @@ TEST_F(DxfBlocks, BlockGeometryKeepsDoublePrecision) {
   EXPECT_EQ(f->DxfBlockHyou[1].lines[0].y1, 1000.000000001);
 }
 
+// Every group of the block's own entities lands in its own field; a circle takes no angles
+// even when the file gives some.
+TEST_F(DxfBlocks, EachGroupOfABlocksEntitiesIsKeptInItsField) {
+  std::vector<std::string> l = {
+      "0",  "SECTION", "2",  "BLOCKS", "0",  "BLOCK",  "2",  "G",      "70", "0",  "10", "0",
+      "20", "0",       "0",  "ARC",    "10", "1",      "20", "2",      "40", "3",  "50", "10",
+      "51", "200",     "0",  "CIRCLE", "10", "4",      "20", "5",      "40", "6",  "50", "45",
+      "0",  "ELLIPSE", "10", "7",      "20", "8",      "11", "9",      "21", "10", "40", "0.5",
+      "41", "0.25",    "42", "1.5",    "0",  "INSERT", "2",  "SQ",     "10", "11", "20", "12",
+      "41", "13",      "42", "14",     "50", "15",     "0",  "LINE",   "10", "16", "20", "17",
+      "11", "18",      "21", "19",     "0",  "ENDBLK", "0",  "ENDSEC", "0",  "EOF"};
+  read(test::DxfFrom(l));
+  ASSERT_EQ(f->DxfBlockKazu, 1);
+  const DxfBlockRecord& b = f->DxfBlockHyou[1];
+  ASSERT_EQ(b.arcs.size(), 2u);
+  const DxfBlockArc& a = b.arcs[0];
+  EXPECT_EQ(std::vector<double>({a.cx, a.cy, a.r, a.a0, a.a1}),
+            std::vector<double>({1, 2, 3, 10, 200}));
+  const DxfBlockArc& c = b.arcs[1];
+  EXPECT_EQ(std::vector<double>({c.cx, c.cy, c.r, c.a0, c.a1}),
+            std::vector<double>({4, 5, 6, 0, 360}));
+  ASSERT_EQ(b.ellipses.size(), 1u);
+  const DxfEllipseRecord& e = b.ellipses[0];
+  EXPECT_EQ(std::vector<double>({e.cx, e.cy, e.ax, e.ay, e.ratio, e.t0, e.t1}),
+            std::vector<double>({7, 8, 9, 10, 0.5, 0.25, 1.5}));
+  ASSERT_EQ(b.inserts.size(), 1u);
+  const DxfBlockInsert& in = b.inserts[0];
+  EXPECT_EQ(in.name, "SQ");
+  EXPECT_EQ(std::vector<double>({in.x, in.y, in.xs, in.ys, in.angle}),
+            std::vector<double>({11, 12, 13, 14, 15}));
+  ASSERT_EQ(b.lines.size(), 1u);
+  const DxfBlockLine& ln = b.lines[0];
+  EXPECT_EQ(std::vector<double>({ln.x1, ln.y1, ln.x2, ln.y2}),
+            std::vector<double>({16, 17, 18, 19}));
+}
+
 TEST_F(DxfBlocks, BlockInsertingItselfIsPlacedOnceAndEnds) {
   std::vector<std::string> l = {
       "0",  "SECTION", "2", "BLOCKS", "0",  "BLOCK", "2",  "SELF", "70", "0",      "10", "0",

@@ -148,6 +148,13 @@ TEST(DxfTextCodecs, TheHeaderChoosesTheEncoding) {
   EXPECT_EQ(DxfDecodeText(DxfCodecFor("AC1015", "ANSI_1252"), "\\U+12"), "\\U+12");
 }
 
+TEST(DxfTextCodecs, OtherCodePagesKeepTheTextReadable) {
+  // A byte the code page does not define becomes U+FFFD and the rest still reads.
+  EXPECT_EQ(DxfDecodeText(DxfCodecFor("", "ANSI_1253"), "a\xaa\xe1"), "a\xEF\xBF\xBDα");
+  // A code page nothing here can convert: the text is taken as UTF-8 as far as it is.
+  EXPECT_EQ(DxfDecodeText(DxfCodecFor("", "ANSI_9999"), "d\xc3\xa9j\xff"), "déj\xEF\xBF\xBD");
+}
+
 class DxfWriterFile : public ::testing::Test {
  protected:
   test::TempHome home;

@@ -159,86 +159,74 @@ constexpr const char* kWakuSentak =
 
 }  // namespace
 
-void Optheikouidou_GotFocus(Form1& f) {
-  transform_arm(f, IdouMode::Move);
-  HyoujiXY(f);
-  SetLabelCaption(f.lblx, "X移動量");
-  SetBoxText(f.Textx, "0");
-  SetLabelCaption(f.lbly, "Y移動量");
-  SetBoxText(f.Texty, "0");
-  ArmPrompt(
-      f, 0.32,
+namespace {
+
+struct TransformArming {
+  std::uint8_t kind;
+  Arming arming;
+};
+
+constexpr ArmedBox kMoveBoxes[] = {{&Form1::Textx, &Form1::lblx, "X移動量", "0"},
+                                   {&Form1::Texty, &Form1::lbly, "Y移動量", "0"}};
+constexpr ArmedBox kCentreBoxes[] = {{&Form1::Textx, &Form1::lblx, "中心ｘ"},
+                                     {&Form1::Texty, &Form1::lbly, "中心y"}};
+constexpr ArmedBox kCopiesBox{&Form1::Textx2, &Form1::Lblx2, "コピー数", "1"};
+
+// What each move and copy shows when its button is armed.
+constexpr TransformArming kTransformArmings[] = {
+    {IdouMode::Move,
+     {{kMoveBoxes[0], kMoveBoxes[1]},
+      0.32,
       "図形を白枠選択か、クリックする。そして、決定(Enterキー又はマウス右クリック)"
       "せよ。y座標エンターキーの前に、[F5]"
-      "を押して左マウスで移動点をクリックすると、移動点からｘ座標値、ｙ座標値に基準点が移動する。");
+      "を押して左マウスで移動点をクリックすると、移動点からｘ座標値、ｙ座標値に基準点が移動する"
+      "。"}},
+    {IdouMode::RotateMove,
+     {{kCentreBoxes[0], kCentreBoxes[1], {&Form1::textk, &Form1::lblk, "回転角", "30"}},
+      0.22,
+      "図形を枠で選択するか、クリックせよ。そして、Enterキー又はマウス右クリックせよ。  "
+      "[Ctrl]キーを押した状態で線を左クリックすると水平。[Shift]キーでは垂直になる。"}},
+    {IdouMode::MirrorMove, {{}, 0.22, kWakuSentak}},
+    {IdouMode::ScaleMove,
+     {{{&Form1::Textx, &Form1::lblx, "x倍率"},
+       {&Form1::Texty, &Form1::lbly, "y倍率"},
+       {&Form1::textk, &Form1::lblk, "寸倍率"}},
+      0.32,
+      "図形を枠で選択するか、クリックせよ。そして、Enterキー又はマウス右クリックせよ。カーソ"
+      "ルの位置が中心位置である｡ \r\n"
+      "寸法の値を其のままにしたい場合は、寸法倍率を1とする事。"}},
+    {IdouMode::Copy,
+     {{kMoveBoxes[0], kMoveBoxes[1], kCopiesBox},
+      0.22,
+      "図形を枠か左クリックで選択してEnterキー又はマウス右クリックせよ。[Ctrl]"
+      "を押してコピー数を表示して、右マウスクリックすると寸法も移動する。"}},
+    {IdouMode::RotateCopy,
+     {{kCentreBoxes[0], kCentreBoxes[1], {&Form1::textk, &Form1::lblk, "回転角"}, kCopiesBox},
+      0.22,
+      kWakuSentak}},
+    {IdouMode::MirrorCopy, {{}, 0.22, kWakuSentak}},
+    // The prompt of the frame pick with one blank more.
+    {IdouMode::ScaleCopy,
+     {{{&Form1::Textx, &Form1::lblx, "倍率"}},
+      0.22,
+      "図形を枠で選択するか、クリックせよ。そして、Enterキー又はマウス右クリックせよ。 "}},
+};
+
+void arm_transform(Form1& f, std::uint8_t kind) {
+  transform_arm(f, kind);
+  ShowArming(f, ArmingRowOf(kTransformArmings, kind).arming);
 }
 
-void Optkaitenidou_GotFocus(Form1& f) {
-  transform_arm(f, IdouMode::RotateMove);
-  HyoujiXYK(f);
-  SetLabelCaption(f.lblx, "中心ｘ");
-  SetLabelCaption(f.lbly, "中心y");
-  SetLabelCaption(f.lblk, "回転角");
-  SetBoxText(f.textk, "30");
-  ArmPrompt(f, 0.22,
-            "図形を枠で選択するか、クリックせよ。そして、Enterキー又はマウス右クリックせよ。  "
-            "[Ctrl]キーを押した状態で線を左クリックすると水平。[Shift]キーでは垂直になる。");
-}
+}  // namespace
 
-void Optmirroridou_GotFocus(Form1& f) {
-  transform_arm(f, IdouMode::MirrorMove);
-  ArmPrompt(f, 0.22, kWakuSentak);
-}
-
-void Optdaisyouidou_GotFocus(Form1& f) {
-  transform_arm(f, IdouMode::ScaleMove);
-  HyoujiXYK(f);
-  SetLabelCaption(f.lblx, "x倍率");
-  SetLabelCaption(f.lbly, "y倍率");
-  SetLabelCaption(f.lblk, "寸倍率");
-  ArmPrompt(f, 0.32,
-            "図形を枠で選択するか、クリックせよ。そして、Enterキー又はマウス右クリックせよ。カーソ"
-            "ルの位置が中心位置である｡ \r\n"
-            "寸法の値を其のままにしたい場合は、寸法倍率を1とする事。");
-}
-
-void Optheikoucopy_GotFocus(Form1& f) {
-  transform_arm(f, IdouMode::Copy);
-  HyoujiXY(f);
-  ShowBox(f.Textx2, f.Lblx2);
-  SetLabelCaption(f.lblx, "X移動量");
-  SetBoxText(f.Textx, "0");
-  SetLabelCaption(f.lbly, "Y移動量");
-  SetBoxText(f.Texty, "0");
-  SetLabelCaption(f.Lblx2, "コピー数");
-  SetBoxText(f.Textx2, "1");
-  ArmPrompt(f, 0.22,
-            "図形を枠か左クリックで選択してEnterキー又はマウス右クリックせよ。[Ctrl]"
-            "を押してコピー数を表示して、右マウスクリックすると寸法も移動する。");
-}
-
-void Optkaitencopy_GotFocus(Form1& f) {
-  transform_arm(f, IdouMode::RotateCopy);
-  HyoujiXYK(f);
-  ShowBox(f.Textx2, f.Lblx2);
-  SetLabelCaption(f.lblx, "中心ｘ");
-  SetLabelCaption(f.lbly, "中心y");
-  SetLabelCaption(f.lblk, "回転角");
-  SetLabelCaption(f.Lblx2, "コピー数");
-  SetBoxText(f.Textx2, "1");
-  ArmPrompt(f, 0.22, kWakuSentak);
-}
-
-void Optmirrorcopy_GotFocus(Form1& f) {
-  transform_arm(f, IdouMode::MirrorCopy);
-  ArmPrompt(f, 0.22, kWakuSentak);
-}
-
-void Optdaisyoucopy_GotFocus(Form1& f) {
-  transform_arm(f, IdouMode::ScaleCopy);
-  ShowBox(f.Textx, f.lblx, "倍率");
-  ArmPrompt(f, 0.22, std::string(kWakuSentak) + " ");
-}
+void Optheikouidou_GotFocus(Form1& f) { arm_transform(f, IdouMode::Move); }
+void Optkaitenidou_GotFocus(Form1& f) { arm_transform(f, IdouMode::RotateMove); }
+void Optmirroridou_GotFocus(Form1& f) { arm_transform(f, IdouMode::MirrorMove); }
+void Optdaisyouidou_GotFocus(Form1& f) { arm_transform(f, IdouMode::ScaleMove); }
+void Optheikoucopy_GotFocus(Form1& f) { arm_transform(f, IdouMode::Copy); }
+void Optkaitencopy_GotFocus(Form1& f) { arm_transform(f, IdouMode::RotateCopy); }
+void Optmirrorcopy_GotFocus(Form1& f) { arm_transform(f, IdouMode::MirrorCopy); }
+void Optdaisyoucopy_GotFocus(Form1& f) { arm_transform(f, IdouMode::ScaleCopy); }
 
 void Optcopykaiten_GotFocus(Form1& f) {
   // Armed before the reset too, so that the reset settles a pending move-rotate by the copy

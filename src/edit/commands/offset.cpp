@@ -76,11 +76,7 @@ void pick_entity(Form1& f, const MouseDownPress& p) {
 }
 
 void chain_pick(Form1& f, const MouseDownPress& p) {
-  f.CtrlFlag = 0;
-  SenhozonClear(f);
-  EnhozonClear(f);
-  SenSentak(f, p.X, p.Y);
-  EnSentak(f, p.X, p.Y);
+  start_ctrl_pick(f, p.X, p.Y);
   LoopKrickRenzoku(f);
   if (f.LoopTojiFlag == 0 && f.LoopKazu != 0) f.LoopTojiFlag = 2;
   LoopJoutaiClear(f);

@@ -577,11 +577,7 @@ BlockFlow move_rotate_copy(Form1& f, MouseDownPress& p) {
 
 // The chain of lines and arcs from the clicked entity becomes the selection.
 BlockFlow chain_pick(Form1& f, MouseDownPress& p) {
-  f.CtrlFlag = 0;
-  SenhozonClear(f);
-  EnhozonClear(f);
-  SenSentak(f, p.X, p.Y);
-  EnSentak(f, p.X, p.Y);
+  start_ctrl_pick(f, p.X, p.Y);
   LoopKrickRenzoku(f);
   LoopJoutaiClear(f);
   if (f.LoopKazu == 0) return BlockFlow::kEndPress;
@@ -685,22 +681,16 @@ void transform_x_row(Form1& f, double v, double box) {
   switch (f.IdouMode) {
     case IdouMode::Move:
     case IdouMode::Copy:
-      prompt(f, "テキストに座標を打て");
-      f.HaniSentak = 0;
-      f.SentakMode = SentakMode::None;
-      SentakButtonReset(f);
-      f.IdouDX = v;
-      TextySet(f);
-      break;
     case IdouMode::RotateMove:
-    case IdouMode::RotateCopy:
-      prompt(f, "回転中心座標を打て");
-      f.HaniSentak = 0;
-      f.SentakMode = SentakMode::None;
-      SentakButtonReset(f);
-      f.KaitenChuusinX = v;
+    case IdouMode::RotateCopy: {
+      // The x of the displacement, or of the centre of the turn.
+      const bool turn = f.IdouMode == IdouMode::RotateMove || f.IdouMode == IdouMode::RotateCopy;
+      prompt(f, turn ? "回転中心座標を打て" : "テキストに座標を打て");
+      end_selection_phase(f);
+      (turn ? f.KaitenChuusinX : f.IdouDX) = v;
       TextySet(f);
       break;
+    }
     case IdouMode::ScaleMove:
       // The y factor and the dimension factor start equal to the x factor.
       show(f.Texty, box);
@@ -927,26 +917,21 @@ void KeyOriginMove(Form1& f, int key) {
   SenEnHani(f);
   if (f.HaniAri == 0) return;
   ZenSentak(f);
-  switch (key) {
-    case kKeyLeft:
-      f.IdouDX = -f.HaniXmin;
-      f.IdouDY = -f.HaniYmin;
-      break;
-    case kKeyUp:
-      f.IdouDX = -f.HaniXmin;
-      f.IdouDY = -f.HaniYmax;
-      break;
-    case kKeyRight:
-      f.IdouDX = -f.HaniXmax;
-      f.IdouDY = -f.HaniYmax;
-      break;
-    case kKeyDown:
-      f.IdouDX = -f.HaniXmax;
-      f.IdouDY = -f.HaniYmin;
-      break;
-    default: return;
+  // The corner of the drawing's extent that each arrow key makes the origin.
+  static constexpr struct {
+    int key;
+    bool right, top;
+  } kCorners[] = {{kKeyLeft, false, false},
+                  {kKeyUp, false, true},
+                  {kKeyRight, true, true},
+                  {kKeyDown, true, false}};
+  for (const auto& c : kCorners) {
+    if (c.key != key) continue;
+    f.IdouDX = -(c.right ? f.HaniXmax : f.HaniXmin);
+    f.IdouDY = -(c.top ? f.HaniYmax : f.HaniYmin);
+    GentenIdouJikkou(f);
+    return;
   }
-  GentenIdouJikkou(f);
 }
 
 void KeyRecordingStepBack(Form1& f) {

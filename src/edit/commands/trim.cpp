@@ -201,14 +201,29 @@ void show_box(Label* l, TextBox* t, bool visible) {
   t->SetVisible(visible);
 }
 
+// The first pick of the length change and the partial delete: the line under the click goes
+// into the second line list in the pick colour, the circle into the second circle list.
+void first_trim_pick(Form1& f, const MouseDownPress& p) {
+  SenSentak(f, p.X, p.Y);
+  Senhozon2Stock(f, p.X, p.Y);
+  Senhozon2SentakIro(f);
+  EnSentak(f, p.X, p.Y);
+  Enhozon2Stock(f, p.X, p.Y);
+}
+
+// After the first pick: the picked circles shown, the first lists forgotten, one crossing each.
+void first_pick_settled(Form1& f) {
+  Enhozon2SentakIro(f);
+  SenhozonReset(f);
+  EnhozonReset(f);
+  f.KousaSenKazu = 1;
+  f.KousaEnKazu = 1;
+}
+
 void length_change(Form1& f, MouseDownPress& p) {
   end_previous_change(f, true);
   if (p.Button == kLeftButton && first_pick(f)) {
-    SenSentak(f, p.X, p.Y);
-    Senhozon2Stock(f, p.X, p.Y);
-    Senhozon2SentakIro(f);
-    EnSentak(f, p.X, p.Y);
-    Enhozon2Stock(f, p.X, p.Y);
+    first_trim_pick(f, p);
     const bool line = f.SenKouhoKazu > 0 && f.SenKouho[0] > 0;
     const bool circle = !line && f.EnKouhoKazu > 0 && f.EnKouho[0] > 0;
     if (line) {
@@ -229,11 +244,7 @@ void length_change(Form1& f, MouseDownPress& p) {
     }
     TextxSet(f);
     if (line || circle) f.SyuseiDankai = 1;
-    Enhozon2SentakIro(f);
-    SenhozonReset(f);
-    EnhozonReset(f);
-    f.KousaSenKazu = 1;
-    f.KousaEnKazu = 1;
+    first_pick_settled(f);
   } else if (p.Button == kLeftButton) {
     SenchouShuseiSentaku(f, p.X, p.Y);
   } else if (p.Button == kMiddleButton) {
@@ -250,17 +261,9 @@ void length_change(Form1& f, MouseDownPress& p) {
 void partial_delete(Form1& f, MouseDownPress& p) {
   end_previous_change(f, false);
   if (p.Button == kLeftButton && first_pick(f)) {
-    SenSentak(f, p.X, p.Y);
-    Senhozon2Stock(f, p.X, p.Y);
-    Senhozon2SentakIro(f);
-    EnSentak(f, p.X, p.Y);
-    Enhozon2Stock(f, p.X, p.Y);
+    first_trim_pick(f, p);
     if (f.SenKouho[0] > 0 || f.EnKouho[0] > 0) f.SyuseiDankai = 1;
-    Enhozon2SentakIro(f);
-    SenhozonReset(f);
-    EnhozonReset(f);
-    f.KousaSenKazu = 1;
-    f.KousaEnKazu = 1;
+    first_pick_settled(f);
     if (f.Senhozon2[0] != 0 || f.Enhozon2[0] != 0)
       value_keys::prompt(f, "トリムする位置の図形又は中央マウスで点を選べ");
   } else if (p.Button == kLeftButton) {

@@ -110,16 +110,7 @@ void text_preview_on(Form1& f) {
 
 // The copies an earlier placement stored are blanked and erased.
 void discard_placement(Form1& f) {
-  f.Ten3Flag = 1;
-  Ten3Kirikae(f);
-  f.En3Flag = 1;
-  En3Kirikae(f);
-  f.Sen3Flag = 1;
-  Sen3Kirikae(f);
-  f.Groop3000Mode = Groop3000Mode::Shown;
-  Groop3000Kirikae(f);
-  f.Moji3Flag = 1;
-  Moji3Kirikae(f);
+  blank_new_sets(f);
   Joutai3Kakutei(f);
 }
 

@@ -108,6 +108,16 @@ void text_preview_on(Form1& f) {
   IdouKaitenMojiPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY, f.IdouKaitenKaku);
 }
 
+// The selected groups, lines, circles, points and texts, in that order, are blanked or shown
+// again as their flags say.
+void toggle_moved_sets(Form1& f) {
+  Groop2000Kirikae(f);
+  Sen2Kirikae(f);
+  En2Kirikae(f);
+  Ten2Kirikae(f);
+  Moji2Kirikae(f);
+}
+
 // The copies an earlier placement stored are blanked and erased.
 void discard_placement(Form1& f) {
   blank_new_sets(f);
@@ -763,24 +773,10 @@ void move_rotate_cancel(Form1& f) {
   if (marker_exactly(f, 0) || marker_exactly(f, 1)) {
     remove_move_previews(f);
     // The stored copies are blanked, then the settling erases them.
-    f.Ten3Flag = 1;
-    f.En3Flag = 1;
-    f.Sen3Flag = 1;
-    f.Groop3000Mode = Groop3000Mode::Shown;
-    f.Moji3Flag = 1;
-    Ten3Kirikae(f);
-    En3Kirikae(f);
-    Sen3Kirikae(f);
-    Groop3000Kirikae(f);
-    Moji3Kirikae(f);
-    Joutai3Kakutei(f);
+    discard_placement(f);
     if (f.MoveONFlag != 0) f.Groop2000Mode = Groop2000Mode::Blanked;
     // The moved entities are shown in their old place again.
-    Groop2000Kirikae(f);
-    Sen2Kirikae(f);
-    En2Kirikae(f);
-    Ten2Kirikae(f);
-    Moji2Kirikae(f);
+    toggle_moved_sets(f);
     BatuTenClear(f);
     Joutai2Kakutei(f);
   } else if (!has_marker(f, 0)) {
@@ -974,11 +970,7 @@ void settle_move_rotate(Form1& f) {
     Joutai3Kakutei(f);
   } else if (f.IdouMode == IdouMode::MoveRotate && has_marker(f, 0)) {
     move_preview(f);
-    Groop2000Kirikae(f);
-    Sen2Kirikae(f);
-    En2Kirikae(f);
-    Ten2Kirikae(f);
-    Moji2Kirikae(f);
+    toggle_moved_sets(f);
     Sunpou2Kirikae(f);
     Joutai2Kakutei(f);
   } else if (f.IdouMode == IdouMode::MoveRotateCopy && (has_marker(f, 0) || has_marker(f, 1))) {

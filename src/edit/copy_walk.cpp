@@ -106,11 +106,16 @@ bool RotateGeometry::circle(Form1& f, std::int32_t j, bool, double& cx, double& 
 
 double RotateGeometry::seam(std::int32_t j, double z) const { return z == 0 ? 0 : z + j * angle_; }
 
-void RotateGeometry::text(Form1& f, std::int32_t j, const JMojiRecord& r, bool, double& x,
-                          double& y, std::int32_t& angle, double& height) const {
+void CopyGeometry::text_origin(Form1& f, std::int32_t j, const JMojiRecord& r, double& x,
+                               double& y) const {
   x = r.X;
   y = r.Y;
   point(f, j, x, y);
+}
+
+void RotateGeometry::text(Form1& f, std::int32_t j, const JMojiRecord& r, bool, double& x,
+                          double& y, std::int32_t& angle, double& height) const {
+  text_origin(f, j, r, x, y);
   angle = ToInt32(r.Kakudo + j * angle_);
   height = r.Takasa;
 }

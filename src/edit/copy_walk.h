@@ -25,6 +25,10 @@ class CopyGeometry {
   // Origin, angle (whole degrees) and height of a text copy.
   virtual void text(Form1& f, std::int32_t j, const JMojiRecord& r, bool group, double& x,
                     double& y, std::int32_t& angle, double& height) const = 0;
+
+ protected:
+  // The origin of text r carried to copy j as a point is.
+  void text_origin(Form1& f, std::int32_t j, const JMojiRecord& r, double& x, double& y) const;
 };
 
 // Copy j turned by j * angle about (cx, cy). The free move-rotate's single copy is first moved

@@ -11,6 +11,7 @@
 #include "model/geometry.h"
 #include "model/primitives.h"
 #include "state/state_codes.h"
+#include "select/window_select.h"
 
 namespace vn {
 
@@ -163,18 +164,9 @@ void GroopSentakList(Form1& f) {
     if (IsGroopSelectedCode(f.JMojiTable[i].Joutai)) GroopSentakListAdd(f, f.JMojiTable[i].Joutai);
 }
 
-void GroopSentakSet(Form1& f) { mark_group_members(f, f.Groopkk); }
-
-void mark_group_members(Form1& f, std::int32_t g) {
-  const std::int32_t to = g + (SelectingForTransform(f) ? kGroopSelectedBase : kGroopNewBase);
-  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-    if (f.SenJoutai[i] == g) f.SenJoutai[i] = to;
-  for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
-    if (f.EnJoutai[i] == g) f.EnJoutai[i] = to;
-  for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
-    if (f.TenJoutai[i] == g) f.TenJoutai[i] = static_cast<std::int16_t>(to);
-  for (std::int32_t i = 1; i <= f.MojiKazu; ++i)
-    if (f.JMojiTable[i].Joutai == g) f.JMojiTable[i].Joutai = static_cast<std::int16_t>(to);
+void GroopSentakSet(Form1& f) {
+  mark_group_members(f, f.Groopkk,
+                     SelectingForTransform(f) ? kGroopSelectedBase : kGroopNewBase);
 }
 
 void GroopBangouTsume(Form1& f) {

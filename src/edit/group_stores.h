@@ -35,8 +35,6 @@ void GroopSentakList(Form1& f);
 void GroopSentakListAdd(Form1& f, std::int32_t code);
 // Marks every member of group Groopkk: 2000 + g while a transform is armed, else 3000 + g.
 void GroopSentakSet(Form1& f);
-// The same for group g.
-void mark_group_members(Form1& f, std::int32_t g);
 // Moves the highest group into the lowest free number, again and again, until the numbers
 // from 10 up have no gap.
 void GroopBangouTsume(Form1& f);

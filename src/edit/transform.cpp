@@ -56,9 +56,7 @@ class ParallelGeometry : public CopyGeometry {
   }
   void text(Form1& f, std::int32_t j, const JMojiRecord& r, bool, double& x, double& y,
             std::int32_t& angle, double& height) const override {
-    x = r.X;
-    y = r.Y;
-    point(f, j, x, y);
+    text_origin(f, j, r, x, y);
     angle = ToInt32(r.Kakudo);
     height = r.Takasa;
   }
@@ -128,9 +126,7 @@ class ScaleGeometry : public CopyGeometry {
   }
   void text(Form1& f, std::int32_t j, const JMojiRecord& r, bool, double& x, double& y,
             std::int32_t& angle, double& height) const override {
-    x = r.X;
-    y = r.Y;
-    point(f, j, x, y);
+    text_origin(f, j, r, x, y);
     angle = ToInt32(r.Kakudo);
     height = r.Takasa * xf_;
   }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstddef>
 #include <string>
 
 #include "state/form1.h"
@@ -49,6 +50,44 @@ inline void SetForeBlack(Label* l) {
 inline void ArmPrompt(Form1& f, double width, const std::string& text) {
   Text1Haba(f, width);
   f.Text1->SetText(text);
+}
+
+// One value box an arming shows: the box, its label (none: a box without one), the label's
+// caption and the box's starting text (none: kept as they stand).
+struct ArmedBox {
+  TextBox* Form1::*box = nullptr;
+  Label* Form1::*label = nullptr;
+  const char* caption = nullptr;
+  const char* text = nullptr;
+};
+
+// What an arming shows once its command state is set: its value boxes in order (up to four; the
+// first empty one ends the list), the prompt at its fraction of the window's width, and the step
+// that gives a box the focus (none: the focus stays).
+struct Arming {
+  ArmedBox boxes[4] = {};
+  double width = 0;
+  const char* prompt = "";
+  void (*focus)(Form1& f) = nullptr;
+};
+
+inline void ShowArming(Form1& f, const Arming& a) {
+  for (const ArmedBox& b : a.boxes) {
+    if (b.box == nullptr) break;
+    TextBox* box = f.*b.box;
+    ShowBox(box, b.label != nullptr ? f.*b.label : nullptr, b.caption);
+    if (b.text != nullptr) SetBoxText(box, b.text);
+  }
+  ArmPrompt(f, a.width, a.prompt);
+  if (a.focus != nullptr) a.focus(f);
+}
+
+// The row of a command's arming table for one kind; the table must hold it.
+template <class Row, std::size_t N>
+const Row& ArmingRowOf(const Row (&rows)[N], int kind) {
+  for (const Row& r : rows)
+    if (r.kind == kind) return r;
+  return rows[0];
 }
 
 // A starting value in whole units (cut toward minus infinity), as a box shows it.

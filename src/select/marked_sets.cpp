@@ -232,7 +232,7 @@ void Ten3Kesu(Form1& f) { erase_new_set<PointTraits>(f); }
 
 // ---- pick finishers
 
-void Joutai3White(Form1& f) {
+void blank_new_sets(Form1& f) {
   f.Ten3Flag = 1;
   f.En3Flag = 1;
   f.Sen3Flag = 1;
@@ -243,6 +243,10 @@ void Joutai3White(Form1& f) {
   Groop3000Kirikae(f);
   f.Moji3Flag = 1;
   Moji3Kirikae(f);
+}
+
+void Joutai3White(Form1& f) {
+  blank_new_sets(f);
   Senstock3D200(f);
   f.Sunpou2Hyouji = 1;
   f.Up.Sunpou2Kirikae(f);

@@ -53,6 +53,9 @@ void toggle_selected_sets(Form1& f);
 // ---- pick finishers
 // Blanks every pending set at once (points, circles, lines, group members, texts, solids,
 // selected dimensions).
+// The new points, circles, lines, pending groups and texts, in that order, are blanked (erased
+// when a copy transform left them).
+void blank_new_sets(Form1& f);
 void Joutai3White(Form1& f);
 // Ends a pick or window selection of pending entities: blanks them while erasing is armed,
 // ungroups them (state a) while ungrouping is armed, otherwise highlights them.

@@ -136,6 +136,14 @@ void EnSentak(Form1& f, double x, double y) {
   EnhozonStock(f, x, y);
 }
 
+void start_ctrl_pick(Form1& f, double x, double y) {
+  f.CtrlFlag = 0;
+  SenhozonClear(f);
+  EnhozonClear(f);
+  SenSentak(f, x, y);
+  EnSentak(f, x, y);
+}
+
 void SenSentak2(Form1& f, double x, double y) {
   f.SenKouhoKazu = 0;
   f.SenKouho[0] = 0;

@@ -13,6 +13,9 @@ struct Form1;
 void SenSentak(Form1& f, double x, double y);
 // Circle and arc candidates under (x, y); the first handed to the picked-circle list.
 void EnSentak(Form1& f, double x, double y);
+// The start of a Ctrl pick (of a chain, of a loop): the Ctrl state ends, both pick lists are
+// emptied, then the line and the circle under (x, y) are picked.
+void start_ctrl_pick(Form1& f, double x, double y);
 // The first line whose extension passes within 0.0008 of the point.
 void SenSentak2(Form1& f, double x, double y);
 // Every circle within 0.0008 of the point, whatever the arc's sweep.

@@ -212,21 +212,40 @@ void SessenKensaku(Form1& f, double x, double y) {
   }
 }
 
-void CyutenKensaku(Form1& f, double x, double y) {
+namespace {
+
+enum class Under { kNothing, kLine, kCircle };
+
+// With no point found yet, picks the line and the circle under (x, y); the first line picked,
+// else the first circle, becomes SentakNo.
+Under pick_under(Form1& f, double x, double y) {
   f.TenKensakuSu = 0;
   SenSentak(f, x, y);
   EnSentak(f, x, y);
   if (f.SenKouhoKazu > 0) {
+    f.SentakNo = f.SenKouho[0];
+    return Under::kLine;
+  }
+  if (f.EnKouhoKazu > 0) {
+    f.SentakNo = f.EnKouho[0];
+    return Under::kCircle;
+  }
+  return Under::kNothing;
+}
+
+}  // namespace
+
+void CyutenKensaku(Form1& f, double x, double y) {
+  const Under under = pick_under(f, x, y);
+  if (under == Under::kLine) {
     const std::int32_t i = f.SenKouho[0];
-    f.SentakNo = i;
     if (f.SenMugen[i] == 1) return;
     f.TenKensakuSu = 1;
     set_point(f, 0, (f.SenX1[i] + f.SenX2[i]) / 2, (f.SenY1[i] + f.SenY2[i]) / 2);
     LblStatusSet(f, "線の中点");
     f.KensakuSenKakudo = f.SenKakudoArr[i];
-  } else if (f.EnKouhoKazu > 0) {
+  } else if (under == Under::kCircle) {
     const std::int32_t i = f.EnKouho[0];
-    f.SentakNo = i;
     f.TenKensakuSu = 1;
     set_point(f, 0, f.EnCX[i], f.EnCY[i]);
     LblStatusSet(f, "円の中点");
@@ -234,12 +253,9 @@ void CyutenKensaku(Form1& f, double x, double y) {
 }
 
 void TantenKensaku(Form1& f, double x, double y) {
-  f.TenKensakuSu = 0;
-  SenSentak(f, x, y);
-  EnSentak(f, x, y);
-  if (f.SenKouhoKazu > 0) {
+  const Under under = pick_under(f, x, y);
+  if (under == Under::kLine) {
     const std::int32_t i = f.SenKouho[0];
-    f.SentakNo = i;
     set_pen_line(f, f.SenX1[i], f.SenY1[i], f.SenX2[i], f.SenY2[i]);
     f.TenKensakuSu = 1;
     LblStatusSet(f, "線の端点");
@@ -254,10 +270,9 @@ void TantenKensaku(Form1& f, double x, double y) {
     }
     return;
   }
-  if (f.EnKouhoKazu == 0) return;
+  if (under == Under::kNothing) return;
 
   const std::int32_t i = f.EnKouho[0];
-  f.SentakNo = i;
   if (is_full_circle(f, i)) {
     f.TenKensakuSu = 0;
     return;

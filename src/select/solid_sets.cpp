@@ -8,6 +8,7 @@
 #include "state/state_codes.h"
 #include "select/solid_picks.h"
 #include "select/window_frame_tests.h"
+#include "select/window_select.h"
 #include "state/colours.h"
 
 namespace vn {
@@ -119,10 +120,7 @@ bool both_ends_inside(const Form1& f, std::int32_t i) {
 }  // namespace
 
 void WakuNaiSentak3DSet(Form1& f, float x, float y) {
-  f.GamenHidari = std::min<double>(x, f.WakuKaishiX);
-  f.GamenMigi = std::max<double>(x, f.WakuKaishiX);
-  f.GamenUe = std::max<double>(y, f.WakuKaishiY);
-  f.GamenShita = std::min<double>(y, f.WakuKaishiY);
+  order_frame(f, x, y, f.GamenHidari, f.GamenMigi, f.GamenUe, f.GamenShita);
   WakuNaiSentak3D(f, EraseArmed(f) ? 3 : 2);
 }
 

@@ -178,7 +178,9 @@ std::int32_t selected_group_list_count(const Form1& f) {
   return codes.empty() ? 0 : static_cast<std::int32_t>(codes.size()) - 1;
 }
 
-void mark_group(Form1& f, std::uint8_t g, std::int32_t base) {
+}  // namespace
+
+void mark_group_members(Form1& f, std::int32_t g, std::int32_t base) {
   const std::int32_t to = base + g;
   for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
     if (f.TenJoutai[i] == g) f.TenJoutai[i] = static_cast<std::int16_t>(to);
@@ -196,8 +198,6 @@ void order_frame(const Form1& f, double x, double y, double& l, double& r, doubl
   t = std::max(f.WakuKaishiY, y);
   b = std::min(f.WakuKaishiY, y);
 }
-
-}  // namespace
 
 void WakuGroopKazuClear(Form1& f) {
   std::fill(std::begin(f.GroopKazu), std::end(f.GroopKazu), 0);
@@ -253,8 +253,8 @@ void GroopSentakMark2000(Form1& f) {
   }
 }
 
-void GroopSentak2000(Form1& f, std::uint8_t g) { mark_group(f, g, kGroopSelectedBase); }
-void GroopSentak3000(Form1& f, std::uint8_t g) { mark_group(f, g, kGroopNewBase); }
+void GroopSentak2000(Form1& f, std::uint8_t g) { mark_group_members(f, g, kGroopSelectedBase); }
+void GroopSentak3000(Form1& f, std::uint8_t g) { mark_group_members(f, g, kGroopNewBase); }
 
 void WakuSentak(Form1& f, float x, float y) {
   f.Up.Sunpou2Clear(f);

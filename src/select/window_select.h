@@ -16,6 +16,11 @@ inline constexpr const char* kGroopLimitMessage = "グループ図形が198以�
 
 // GroopKazu and GroopWakuKazu, entries 0..200, to 0.
 void WakuGroopKazuClear(Form1& f);
+// Every member of group g (points, lines, circles and arcs, texts) gets the state base + g.
+void mark_group_members(Form1& f, std::int32_t g, std::int32_t base);
+// The frame from the held corner (WakuKaishiX, WakuKaishiY) to (x, y) as left, right, top and
+// bottom.
+void order_frame(const Form1& f, double x, double y, double& l, double& r, double& t, double& b);
 // The window from the held corner (WakuKaishiX, WakuKaishiY) and (x, y) into GamenHidari,
 // GamenMigi, GamenUe, GamenShita, then WakuNaiSentak(2).
 void WakuNaiSentakSet(Form1& f, float x, float y);

@@ -124,13 +124,10 @@ BlockFlow leader_text_block(Form1& f, MouseDownPress& p) {
 void OptYajirushi_GotFocus(Form1& f) {
   zukeibackcolorreset(f);
   f.SunpouShurui = SunpouShurui::LeaderText;
-  ShowBox(f.Textx, f.lblx, "高さ");
-  SetBoxText(f.Textx, WholeText(f.GamenHaba / 60));
-  show_text_look_boxes(f, kCyan, "4");
-  ArmPrompt(f, 0.22,
-             "矢印の位置を中、左マウスで画面をクリックした後、更に引き出し線の位置をクリックして、"
-             "文字を描く\r\n"
-             "溶接記号記入はメニュー[設定]ー[溶接記号]を選択せよ。");
+  show_text_boxes(f, kCyan, "4",
+                  "矢印の位置を中、左マウスで画面をクリックした後、更に引き出し線の位置をクリックし"
+                  "て、文字を描く\r\n"
+                  "溶接記号記入はメニュー[設定]ー[溶接記号]を選択せよ。");
 }
 
 bool leader_x_row(Form1& f) {

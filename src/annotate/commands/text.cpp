@@ -112,28 +112,29 @@ BlockFlow text_block(Form1& f, MouseDownPress& p) {
 
 // ---- arming
 
-void show_text_look_boxes(Form1& f, std::int32_t label_colour, const char* colour) {
+void show_text_boxes(Form1& f, std::int32_t label_colour, const char* colour, const char* text) {
+  ShowBox(f.Textx, f.lblx, "高さ");
+  SetBoxText(f.Textx, WholeText(f.GamenHaba / 60));
   ShowBox(f.Texty, f.lbly, "幅比率");
   SetBoxText(f.Texty, "1");
   ShowBox(f.Texty2, f.Lbly2, "色");
   f.Lbly2->SetForeColor(label_colour);
   SetBoxText(f.Texty2, colour);
   ShowBox(f.TextMoji, nullptr);
+  ArmPrompt(f, 0.22, text);
 }
 
 void OptTEXT_GotFocus(Form1& f) {
   zukeibackcolorreset(f);
   f.MojiMode = MojiMode::Text;
   f.MojiHenshuuNo = 0;
-  ShowBox(f.Textx, f.lblx, "高さ");
-  SetBoxText(f.Textx, WholeText(f.GamenHaba / 60));
+  show_text_boxes(
+      f, kWhite, "7",
+      "中・左マウスで画面の位置をクリック、高さ、角度、文字を書き込む。文字の左上が原点,"
+      "[Enter]又は[F5](○囲む)を押す。右マウスはjpg画像表示\r\n"
+      "[F1]--下線 [F2]--二重下線 [F3]--四角で囲む [F6]--原点を後ろに移動");
   ShowBox(f.Textx2, f.Lblx2, "角度");
   SetBoxText(f.Textx2, "0");
-  show_text_look_boxes(f, kWhite, "7");
-  ArmPrompt(f, 0.22,
-             "中・左マウスで画面の位置をクリック、高さ、角度、文字を書き込む。文字の左上が原点,"
-             "[Enter]又は[F5](○囲む)を押す。右マウスはjpg画像表示\r\n"
-             "[F1]--下線 [F2]--二重下線 [F3]--四角で囲む [F6]--原点を後ろに移動");
 }
 
 void OptMoji_GotFocus(Form1& f) {

@@ -14,9 +14,10 @@ struct Form1;
 // ---- arming
 void OptTEXT_GotFocus(Form1& f);
 void OptMoji_GotFocus(Form1& f);
-// The width ratio 1, the colour box with the given colour number and its label in the given
-// colour, and the text box: the boxes of a text's look that the texts and the leader show.
-void show_text_look_boxes(Form1& f, std::int32_t label_colour, const char* colour);
+// The boxes that the texts and the leader show: the height (a sixtieth of the view's width),
+// the width ratio 1, the colour box with the given colour number and its label in the given
+// colour, the text box; and the prompt with the given text.
+void show_text_boxes(Form1& f, std::int32_t label_colour, const char* colour, const char* text);
 
 // ---- the canvas press: the middle button sets the origin at the click, the left button at the
 // snapped point or picks the text under it, the right button makes strokes or shows a picture.

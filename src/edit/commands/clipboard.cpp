@@ -219,10 +219,7 @@ void set_text1(Form1& f, const char* t) { f.Text1->SetText(t); }
 }  // namespace
 
 void WakuBmpCopy(Form1& f, float x, float y) {
-  f.GamenHidari = std::min<double>(x, f.WakuKaishiX);
-  f.GamenMigi = std::max<double>(x, f.WakuKaishiX);
-  f.GamenUe = std::max<double>(y, f.WakuKaishiY);
-  f.GamenShita = std::min<double>(y, f.WakuKaishiY);
+  order_frame(f, x, y, f.GamenHidari, f.GamenMigi, f.GamenUe, f.GamenShita);
   const KeptWindow kept{f.GamenHidari, f.GamenMigi, f.GamenUe, static_cast<float>(f.GamenShita)};
   if (f.ClipMode == ClipMode::ImageCopy) {
     const bool black = f.HaikeiIro == 0;

@@ -28,53 +28,57 @@ namespace vn {
 
 // ---- Arming
 
-void OptKad_GotFocus(Form1& f) {
+namespace {
+
+struct CornerArming {
+  std::int16_t kind;
+  Arming arming;
+};
+
+constexpr ArmedBox kRadiusBox{&Form1::Textr, &Form1::lblr, "半径"};
+constexpr ArmedBox kLengthBoxes[] = {{&Form1::Textx, &Form1::lblx, "x長さ"},
+                                     {&Form1::Texty, &Form1::lbly, "y長さ"}};
+
+// What each corner kind shows when its button is armed.
+constexpr CornerArming kCornerArmings[] = {
+    {KadoShurui::Corner, {{}, 0.22, "線又は円を選択"}},
+    {KadoShurui::Round,
+     {{kRadiusBox},
+      0.32,
+      "テキストｒに半径打ち込んで線や円を選択せよ。ループ図形を選択するには[Ctrl]"
+      "キーを押したまま,線をマウス左クリックせよ。",
+      TextrSet}},
+    {KadoShurui::Chamfer,
+     {{kLengthBoxes[0], kLengthBoxes[1]},
+      0.32,
+      "テキストに面取り長さｘとｙを打ち込んで、線又は円を選択せよ。\r\n"
+      "　初めにクリックした線（円）がｘの角長さとなる。",
+      TextxSet}},
+    {KadoShurui::Notch,
+     {{kLengthBoxes[0], kLengthBoxes[1]},
+      0.32,
+      "テキストｘ、ｙに数字を打ち込んで,交差する線を選べ。最初にクリックした線がｘ座標値である",
+      TextxSet}},
+    {KadoShurui::LapCorner,
+     {{{&Form1::Textr, &Form1::lblr}},
+      0.32,
+      "テキストｒに半径打ち込んで線や円を選択せよ。　－の値は反対の円弧。",
+      TextrSet}},
+};
+
+void arm_corner(Form1& f, std::int16_t kind) {
   zukeibackcolorreset(f);
-  f.KadoShurui = KadoShurui::Corner;
-  ArmPrompt(f, 0.22, "線又は円を選択");
+  f.KadoShurui = kind;
+  ShowArming(f, ArmingRowOf(kCornerArmings, kind).arming);
 }
 
-void Optmaru_GotFocus(Form1& f) {
-  zukeibackcolorreset(f);
-  f.KadoShurui = KadoShurui::Round;
-  ShowBox(f.Textr, f.lblr, "半径");
-  ArmPrompt(f, 0.32,
-            "テキストｒに半径打ち込んで線や円を選択せよ。ループ図形を選択するには[Ctrl]"
-            "キーを押したまま,線をマウス左クリックせよ。");
-  TextrSet(f);
-}
+}  // namespace
 
-void Optmentori_GotFocus(Form1& f) {
-  zukeibackcolorreset(f);
-  f.KadoShurui = KadoShurui::Chamfer;
-  HyoujiXY(f);
-  SetLabelCaption(f.lblx, "x長さ");
-  SetLabelCaption(f.lbly, "y長さ");
-  ArmPrompt(f, 0.32,
-            "テキストに面取り長さｘとｙを打ち込んで、線又は円を選択せよ。\r\n"
-            "　初めにクリックした線（円）がｘの角長さとなる。");
-  TextxSet(f);
-}
-
-void Optkakugiri_GotFocus(Form1& f) {
-  zukeibackcolorreset(f);
-  f.KadoShurui = KadoShurui::Notch;
-  HyoujiXY(f);
-  SetLabelCaption(f.lblx, "x長さ");
-  SetLabelCaption(f.lbly, "y長さ");
-  ArmPrompt(
-      f, 0.32,
-      "テキストｘ、ｙに数字を打ち込んで,交差する線を選べ。最初にクリックした線がｘ座標値である");
-  TextxSet(f);
-}
-
-void Optshikarap_GotFocus(Form1& f) {
-  zukeibackcolorreset(f);
-  f.KadoShurui = KadoShurui::LapCorner;
-  ShowBox(f.Textr, f.lblr);
-  ArmPrompt(f, 0.32, "テキストｒに半径打ち込んで線や円を選択せよ。　－の値は反対の円弧。");
-  TextrSet(f);
-}
+void OptKad_GotFocus(Form1& f) { arm_corner(f, KadoShurui::Corner); }
+void Optmaru_GotFocus(Form1& f) { arm_corner(f, KadoShurui::Round); }
+void Optmentori_GotFocus(Form1& f) { arm_corner(f, KadoShurui::Chamfer); }
+void Optkakugiri_GotFocus(Form1& f) { arm_corner(f, KadoShurui::Notch); }
+void Optshikarap_GotFocus(Form1& f) { arm_corner(f, KadoShurui::LapCorner); }
 
 void MizoShijiHyouji(Form1& f) {
   HyoujiXYR(f);

@@ -25,33 +25,43 @@ namespace vn {
 
 // ---- Arming
 
-void Optabu_GotFocus(Form1& f) {
+namespace {
+
+constexpr const char* kOffsetPrompt =
+    "図形を選択して、オフセット方向をマウス中央ボタンでクリックして、オフセットを打て。";
+
+struct OffsetArming {
+  std::int16_t kind;
+  Arming arming;
+};
+
+constexpr ArmedBox kOffsetBox{&Form1::Texty, &Form1::Lblofsetx};
+
+// What each offset kind shows when its button is armed.
+constexpr OffsetArming kOffsetArmings[] = {
+    {OffsetShurui::Absolute,
+     {{kOffsetBox},
+      0.3,
+      "図形を選択して、オフセット方向をマウス中央ボタンでクリックして、オフセットを打て。\r\n"
+      "連続した図形のオフセットは、[Ctrl]キーを押してから図形を選択する。"}},
+    {OffsetShurui::Relative,
+     {{{&Form1::Textx, &Form1::Lblofsetx, nullptr, "1"}, {&Form1::Texty, &Form1::Lblkaisu}},
+      0.3,
+      kOffsetPrompt}},
+    {OffsetShurui::BothSides, {{kOffsetBox}, 0.3, kOffsetPrompt}},
+};
+
+void arm_offset(Form1& f, std::int16_t kind) {
   zukeibackcolorreset(f);
-  f.OffsetShurui = OffsetShurui::Absolute;
-  ShowBox(f.Texty, f.Lblofsetx);
-  ArmPrompt(f, 0.3,
-            "図形を選択して、オフセット方向をマウス中央ボタンでクリックして、オフセットを打て。\r\n"
-            "連続した図形のオフセットは、[Ctrl]キーを押してから図形を選択する。");
+  f.OffsetShurui = kind;
+  ShowArming(f, ArmingRowOf(kOffsetArmings, kind).arming);
 }
 
-void Optsoutai_GotFocus(Form1& f) {
-  zukeibackcolorreset(f);
-  f.OffsetShurui = OffsetShurui::Relative;
-  ShowBox(f.Textx, f.Lblofsetx);
-  SetBoxText(f.Textx, "1");
-  ShowBox(f.Texty, f.Lblkaisu);
-  ArmPrompt(f, 0.3,
-            "図形を選択して、オフセット方向をマウス中央ボタンでクリックして、オフセットを打て。");
-}
+}  // namespace
 
-void Optryougawa_GotFocus(Form1& f) {
-  zukeibackcolorreset(f);
-  f.OffsetShurui = OffsetShurui::BothSides;
-  ShowBox(f.Texty, f.Lblofsetx);
-  Text1Haba30(f);
-  f.Text1->SetText(
-      "図形を選択して、オフセット方向をマウス中央ボタンでクリックして、オフセットを打て。");
-}
+void Optabu_GotFocus(Form1& f) { arm_offset(f, OffsetShurui::Absolute); }
+void Optsoutai_GotFocus(Form1& f) { arm_offset(f, OffsetShurui::Relative); }
+void Optryougawa_GotFocus(Form1& f) { arm_offset(f, OffsetShurui::BothSides); }
 
 // ---- Canvas press
 
@@ -66,11 +76,7 @@ void pick_entity(Form1& f, const MouseDownPress& p) {
 }
 
 void chain_pick(Form1& f, const MouseDownPress& p) {
-  f.CtrlFlag = 0;
-  SenhozonClear(f);
-  EnhozonClear(f);
-  SenSentak(f, p.X, p.Y);
-  EnSentak(f, p.X, p.Y);
+  start_ctrl_pick(f, p.X, p.Y);
   LoopKrickRenzoku(f);
   if (f.LoopTojiFlag == 0 && f.LoopKazu != 0) f.LoopTojiFlag = 2;
   LoopJoutaiClear(f);

@@ -31,6 +31,7 @@
 #include "select/picked_loop.h"
 #include "select/picks.h"
 #include "select/selection_buttons.h"
+#include "select/window_select.h"
 #include "base/color.h"
 #include "interaction/command_reset.h"
 #include "interaction/value_boxes.h"
@@ -118,7 +119,7 @@ std::int32_t recolour_pending(Form1& f) {
 // Marks every member of group g (lines, circles and arcs, points, texts) as selected (2000 + g)
 // while a transform is armed, else as pending (3000 + g).
 void mark_group(Form1& f, std::int32_t g) {
-  mark_group_members(f, g);
+  mark_group_members(f, g, f.IdouMode != IdouMode::None ? kGroopSelectedBase : kGroopNewBase);
   if (f.IdouMode != IdouMode::None) f.Groop2000Mode = Groop2000Mode::Shown;
   else f.Groop3000Mode = Groop3000Mode::Shown;
 }

@@ -108,18 +108,19 @@ void text_preview_on(Form1& f) {
   IdouKaitenMojiPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY, f.IdouKaitenKaku);
 }
 
+// The selected groups, lines, circles, points and texts, in that order, are blanked or shown
+// again as their flags say.
+void toggle_moved_sets(Form1& f) {
+  Groop2000Kirikae(f);
+  Sen2Kirikae(f);
+  En2Kirikae(f);
+  Ten2Kirikae(f);
+  Moji2Kirikae(f);
+}
+
 // The copies an earlier placement stored are blanked and erased.
 void discard_placement(Form1& f) {
-  f.Ten3Flag = 1;
-  Ten3Kirikae(f);
-  f.En3Flag = 1;
-  En3Kirikae(f);
-  f.Sen3Flag = 1;
-  Sen3Kirikae(f);
-  f.Groop3000Mode = Groop3000Mode::Shown;
-  Groop3000Kirikae(f);
-  f.Moji3Flag = 1;
-  Moji3Kirikae(f);
+  blank_new_sets(f);
   Joutai3Kakutei(f);
 }
 
@@ -159,86 +160,74 @@ constexpr const char* kWakuSentak =
 
 }  // namespace
 
-void Optheikouidou_GotFocus(Form1& f) {
-  transform_arm(f, IdouMode::Move);
-  HyoujiXY(f);
-  SetLabelCaption(f.lblx, "X移動量");
-  SetBoxText(f.Textx, "0");
-  SetLabelCaption(f.lbly, "Y移動量");
-  SetBoxText(f.Texty, "0");
-  ArmPrompt(
-      f, 0.32,
+namespace {
+
+struct TransformArming {
+  std::uint8_t kind;
+  Arming arming;
+};
+
+constexpr ArmedBox kMoveBoxes[] = {{&Form1::Textx, &Form1::lblx, "X移動量", "0"},
+                                   {&Form1::Texty, &Form1::lbly, "Y移動量", "0"}};
+constexpr ArmedBox kCentreBoxes[] = {{&Form1::Textx, &Form1::lblx, "中心ｘ"},
+                                     {&Form1::Texty, &Form1::lbly, "中心y"}};
+constexpr ArmedBox kCopiesBox{&Form1::Textx2, &Form1::Lblx2, "コピー数", "1"};
+
+// What each move and copy shows when its button is armed.
+constexpr TransformArming kTransformArmings[] = {
+    {IdouMode::Move,
+     {{kMoveBoxes[0], kMoveBoxes[1]},
+      0.32,
       "図形を白枠選択か、クリックする。そして、決定(Enterキー又はマウス右クリック)"
       "せよ。y座標エンターキーの前に、[F5]"
-      "を押して左マウスで移動点をクリックすると、移動点からｘ座標値、ｙ座標値に基準点が移動する。");
+      "を押して左マウスで移動点をクリックすると、移動点からｘ座標値、ｙ座標値に基準点が移動する"
+      "。"}},
+    {IdouMode::RotateMove,
+     {{kCentreBoxes[0], kCentreBoxes[1], {&Form1::textk, &Form1::lblk, "回転角", "30"}},
+      0.22,
+      "図形を枠で選択するか、クリックせよ。そして、Enterキー又はマウス右クリックせよ。  "
+      "[Ctrl]キーを押した状態で線を左クリックすると水平。[Shift]キーでは垂直になる。"}},
+    {IdouMode::MirrorMove, {{}, 0.22, kWakuSentak}},
+    {IdouMode::ScaleMove,
+     {{{&Form1::Textx, &Form1::lblx, "x倍率"},
+       {&Form1::Texty, &Form1::lbly, "y倍率"},
+       {&Form1::textk, &Form1::lblk, "寸倍率"}},
+      0.32,
+      "図形を枠で選択するか、クリックせよ。そして、Enterキー又はマウス右クリックせよ。カーソ"
+      "ルの位置が中心位置である｡ \r\n"
+      "寸法の値を其のままにしたい場合は、寸法倍率を1とする事。"}},
+    {IdouMode::Copy,
+     {{kMoveBoxes[0], kMoveBoxes[1], kCopiesBox},
+      0.22,
+      "図形を枠か左クリックで選択してEnterキー又はマウス右クリックせよ。[Ctrl]"
+      "を押してコピー数を表示して、右マウスクリックすると寸法も移動する。"}},
+    {IdouMode::RotateCopy,
+     {{kCentreBoxes[0], kCentreBoxes[1], {&Form1::textk, &Form1::lblk, "回転角"}, kCopiesBox},
+      0.22,
+      kWakuSentak}},
+    {IdouMode::MirrorCopy, {{}, 0.22, kWakuSentak}},
+    // The prompt of the frame pick with one blank more.
+    {IdouMode::ScaleCopy,
+     {{{&Form1::Textx, &Form1::lblx, "倍率"}},
+      0.22,
+      "図形を枠で選択するか、クリックせよ。そして、Enterキー又はマウス右クリックせよ。 "}},
+};
+
+void arm_transform(Form1& f, std::uint8_t kind) {
+  transform_arm(f, kind);
+  ShowArming(f, ArmingRowOf(kTransformArmings, kind).arming);
 }
 
-void Optkaitenidou_GotFocus(Form1& f) {
-  transform_arm(f, IdouMode::RotateMove);
-  HyoujiXYK(f);
-  SetLabelCaption(f.lblx, "中心ｘ");
-  SetLabelCaption(f.lbly, "中心y");
-  SetLabelCaption(f.lblk, "回転角");
-  SetBoxText(f.textk, "30");
-  ArmPrompt(f, 0.22,
-            "図形を枠で選択するか、クリックせよ。そして、Enterキー又はマウス右クリックせよ。  "
-            "[Ctrl]キーを押した状態で線を左クリックすると水平。[Shift]キーでは垂直になる。");
-}
+}  // namespace
 
-void Optmirroridou_GotFocus(Form1& f) {
-  transform_arm(f, IdouMode::MirrorMove);
-  ArmPrompt(f, 0.22, kWakuSentak);
-}
-
-void Optdaisyouidou_GotFocus(Form1& f) {
-  transform_arm(f, IdouMode::ScaleMove);
-  HyoujiXYK(f);
-  SetLabelCaption(f.lblx, "x倍率");
-  SetLabelCaption(f.lbly, "y倍率");
-  SetLabelCaption(f.lblk, "寸倍率");
-  ArmPrompt(f, 0.32,
-            "図形を枠で選択するか、クリックせよ。そして、Enterキー又はマウス右クリックせよ。カーソ"
-            "ルの位置が中心位置である｡ \r\n"
-            "寸法の値を其のままにしたい場合は、寸法倍率を1とする事。");
-}
-
-void Optheikoucopy_GotFocus(Form1& f) {
-  transform_arm(f, IdouMode::Copy);
-  HyoujiXY(f);
-  ShowBox(f.Textx2, f.Lblx2);
-  SetLabelCaption(f.lblx, "X移動量");
-  SetBoxText(f.Textx, "0");
-  SetLabelCaption(f.lbly, "Y移動量");
-  SetBoxText(f.Texty, "0");
-  SetLabelCaption(f.Lblx2, "コピー数");
-  SetBoxText(f.Textx2, "1");
-  ArmPrompt(f, 0.22,
-            "図形を枠か左クリックで選択してEnterキー又はマウス右クリックせよ。[Ctrl]"
-            "を押してコピー数を表示して、右マウスクリックすると寸法も移動する。");
-}
-
-void Optkaitencopy_GotFocus(Form1& f) {
-  transform_arm(f, IdouMode::RotateCopy);
-  HyoujiXYK(f);
-  ShowBox(f.Textx2, f.Lblx2);
-  SetLabelCaption(f.lblx, "中心ｘ");
-  SetLabelCaption(f.lbly, "中心y");
-  SetLabelCaption(f.lblk, "回転角");
-  SetLabelCaption(f.Lblx2, "コピー数");
-  SetBoxText(f.Textx2, "1");
-  ArmPrompt(f, 0.22, kWakuSentak);
-}
-
-void Optmirrorcopy_GotFocus(Form1& f) {
-  transform_arm(f, IdouMode::MirrorCopy);
-  ArmPrompt(f, 0.22, kWakuSentak);
-}
-
-void Optdaisyoucopy_GotFocus(Form1& f) {
-  transform_arm(f, IdouMode::ScaleCopy);
-  ShowBox(f.Textx, f.lblx, "倍率");
-  ArmPrompt(f, 0.22, std::string(kWakuSentak) + " ");
-}
+void Optheikouidou_GotFocus(Form1& f) { arm_transform(f, IdouMode::Move); }
+void Optkaitenidou_GotFocus(Form1& f) { arm_transform(f, IdouMode::RotateMove); }
+void Optmirroridou_GotFocus(Form1& f) { arm_transform(f, IdouMode::MirrorMove); }
+void Optdaisyouidou_GotFocus(Form1& f) { arm_transform(f, IdouMode::ScaleMove); }
+void Optheikoucopy_GotFocus(Form1& f) { arm_transform(f, IdouMode::Copy); }
+void Optkaitencopy_GotFocus(Form1& f) { arm_transform(f, IdouMode::RotateCopy); }
+void Optmirrorcopy_GotFocus(Form1& f) { arm_transform(f, IdouMode::MirrorCopy); }
+void Optdaisyoucopy_GotFocus(Form1& f) { arm_transform(f, IdouMode::ScaleCopy); }
 
 void Optcopykaiten_GotFocus(Form1& f) {
   // Armed before the reset too, so that the reset settles a pending move-rotate by the copy
@@ -589,11 +578,7 @@ BlockFlow move_rotate_copy(Form1& f, MouseDownPress& p) {
 
 // The chain of lines and arcs from the clicked entity becomes the selection.
 BlockFlow chain_pick(Form1& f, MouseDownPress& p) {
-  f.CtrlFlag = 0;
-  SenhozonClear(f);
-  EnhozonClear(f);
-  SenSentak(f, p.X, p.Y);
-  EnSentak(f, p.X, p.Y);
+  start_ctrl_pick(f, p.X, p.Y);
   LoopKrickRenzoku(f);
   LoopJoutaiClear(f);
   if (f.LoopKazu == 0) return BlockFlow::kEndPress;
@@ -697,22 +682,16 @@ void transform_x_row(Form1& f, double v, double box) {
   switch (f.IdouMode) {
     case IdouMode::Move:
     case IdouMode::Copy:
-      prompt(f, "テキストに座標を打て");
-      f.HaniSentak = 0;
-      f.SentakMode = SentakMode::None;
-      SentakButtonReset(f);
-      f.IdouDX = v;
-      TextySet(f);
-      break;
     case IdouMode::RotateMove:
-    case IdouMode::RotateCopy:
-      prompt(f, "回転中心座標を打て");
-      f.HaniSentak = 0;
-      f.SentakMode = SentakMode::None;
-      SentakButtonReset(f);
-      f.KaitenChuusinX = v;
+    case IdouMode::RotateCopy: {
+      // The x of the displacement, or of the centre of the turn.
+      const bool turn = f.IdouMode == IdouMode::RotateMove || f.IdouMode == IdouMode::RotateCopy;
+      prompt(f, turn ? "回転中心座標を打て" : "テキストに座標を打て");
+      end_selection_phase(f);
+      (turn ? f.KaitenChuusinX : f.IdouDX) = v;
       TextySet(f);
       break;
+    }
     case IdouMode::ScaleMove:
       // The y factor and the dimension factor start equal to the x factor.
       show(f.Texty, box);
@@ -794,24 +773,10 @@ void move_rotate_cancel(Form1& f) {
   if (marker_exactly(f, 0) || marker_exactly(f, 1)) {
     remove_move_previews(f);
     // The stored copies are blanked, then the settling erases them.
-    f.Ten3Flag = 1;
-    f.En3Flag = 1;
-    f.Sen3Flag = 1;
-    f.Groop3000Mode = Groop3000Mode::Shown;
-    f.Moji3Flag = 1;
-    Ten3Kirikae(f);
-    En3Kirikae(f);
-    Sen3Kirikae(f);
-    Groop3000Kirikae(f);
-    Moji3Kirikae(f);
-    Joutai3Kakutei(f);
+    discard_placement(f);
     if (f.MoveONFlag != 0) f.Groop2000Mode = Groop2000Mode::Blanked;
     // The moved entities are shown in their old place again.
-    Groop2000Kirikae(f);
-    Sen2Kirikae(f);
-    En2Kirikae(f);
-    Ten2Kirikae(f);
-    Moji2Kirikae(f);
+    toggle_moved_sets(f);
     BatuTenClear(f);
     Joutai2Kakutei(f);
   } else if (!has_marker(f, 0)) {
@@ -939,26 +904,21 @@ void KeyOriginMove(Form1& f, int key) {
   SenEnHani(f);
   if (f.HaniAri == 0) return;
   ZenSentak(f);
-  switch (key) {
-    case kKeyLeft:
-      f.IdouDX = -f.HaniXmin;
-      f.IdouDY = -f.HaniYmin;
-      break;
-    case kKeyUp:
-      f.IdouDX = -f.HaniXmin;
-      f.IdouDY = -f.HaniYmax;
-      break;
-    case kKeyRight:
-      f.IdouDX = -f.HaniXmax;
-      f.IdouDY = -f.HaniYmax;
-      break;
-    case kKeyDown:
-      f.IdouDX = -f.HaniXmax;
-      f.IdouDY = -f.HaniYmin;
-      break;
-    default: return;
+  // The corner of the drawing's extent that each arrow key makes the origin.
+  static constexpr struct {
+    int key;
+    bool right, top;
+  } kCorners[] = {{kKeyLeft, false, false},
+                  {kKeyUp, false, true},
+                  {kKeyRight, true, true},
+                  {kKeyDown, true, false}};
+  for (const auto& c : kCorners) {
+    if (c.key != key) continue;
+    f.IdouDX = -(c.right ? f.HaniXmax : f.HaniXmin);
+    f.IdouDY = -(c.top ? f.HaniYmax : f.HaniYmin);
+    GentenIdouJikkou(f);
+    return;
   }
-  GentenIdouJikkou(f);
 }
 
 void KeyRecordingStepBack(Form1& f) {
@@ -1010,11 +970,7 @@ void settle_move_rotate(Form1& f) {
     Joutai3Kakutei(f);
   } else if (f.IdouMode == IdouMode::MoveRotate && has_marker(f, 0)) {
     move_preview(f);
-    Groop2000Kirikae(f);
-    Sen2Kirikae(f);
-    En2Kirikae(f);
-    Ten2Kirikae(f);
-    Moji2Kirikae(f);
+    toggle_moved_sets(f);
     Sunpou2Kirikae(f);
     Joutai2Kakutei(f);
   } else if (f.IdouMode == IdouMode::MoveRotateCopy && (has_marker(f, 0) || has_marker(f, 1))) {

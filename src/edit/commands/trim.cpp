@@ -29,51 +29,59 @@ namespace vn {
 
 // ---- Arming
 
-void OptTencut_GotFocus(Form1& f) {
+namespace {
+
+struct TrimArming {
+  std::int16_t kind;
+  bool adds_to_selection;  // the command picks with frames as well: HaniSentak 1
+  Arming arming;
+};
+
+// What each trim shows when its button is armed.
+constexpr TrimArming kTrimArmings[] = {
+    {SyuseiShurui::Cut, false, {{}, 0.32, "カットする線又は円を左マウスでクリックせよ。"}},
+    {SyuseiShurui::BreakAtCrossing,
+     true,
+     {{},
+      0.32,
+      "カットする図形を左マウスで選択するか、中マウスで白線を表示して交差する線を選択せよ"
+      "。（円は左マウスで選択するのみ）"}},
+    {SyuseiShurui::LineLength,
+     true,
+     {{{&Form1::Textx, &Form1::lblx, "修正長"}},
+      0.32,
+      "長さを変えたい線、円を左マウスでクリックするか、枠で囲め、任意の位置を中マウスでク"
+      "リックするか、交差する線又は円を左マウスでクリックせよ\r\n"
+      "修正長さ又は修正角度を打て",
+      TextxSet}},
+    {SyuseiShurui::PartialDelete,
+     true,
+     {{},
+      0.32,
+      "線又は円の切り取りたい部分を左マウスでクリックするか、中マウスで白線を交差させよ。"}},
+    {SyuseiShurui::Stretch,
+     true,
+     {{{&Form1::Textx, &Form1::lblx, "x移動量"}, {&Form1::Texty, &Form1::lbly, "y移動量"}},
+      0.32,
+      "ストレッチしたい図の部分を中央マウスを用いて枠で囲み選択せよ。そしてテキストに移動"
+      "量を打て。"}},
+};
+
+void arm_trim(Form1& f, std::int16_t kind) {
   zukeibackcolorreset(f);
-  f.SyuseiShurui = SyuseiShurui::Cut;
-  ArmPrompt(f, 0.32, "カットする線又は円を左マウスでクリックせよ。");
+  f.SyuseiShurui = kind;
+  const TrimArming& row = ArmingRowOf(kTrimArmings, kind);
+  if (row.adds_to_selection) f.HaniSentak = 1;
+  ShowArming(f, row.arming);
 }
 
-void Optsencut_GotFocus(Form1& f) {
-  zukeibackcolorreset(f);
-  f.SyuseiShurui = SyuseiShurui::BreakAtCrossing;
-  f.HaniSentak = 1;
-  ArmPrompt(f, 0.32,
-            "カットする図形を左マウスで選択するか、中マウスで白線を表示して交差する線を選択せよ"
-            "。（円は左マウスで選択するのみ）");
-}
+}  // namespace
 
-void Optsensyusei_GotFocus(Form1& f) {
-  zukeibackcolorreset(f);
-  f.SyuseiShurui = SyuseiShurui::LineLength;
-  f.HaniSentak = 1;
-  ShowBox(f.Textx, f.lblx, "修正長");
-  ArmPrompt(f, 0.32,
-            "長さを変えたい線、円を左マウスでクリックするか、枠で囲め、任意の位置を中マウスでク"
-            "リックするか、交差する線又は円を左マウスでクリックせよ\r\n"
-            "修正長さ又は修正角度を打て");
-  TextxSet(f);
-}
-
-void OptBubunsakujo_GotFocus(Form1& f) {
-  zukeibackcolorreset(f);
-  f.SyuseiShurui = SyuseiShurui::PartialDelete;
-  f.HaniSentak = 1;
-  ArmPrompt(f, 0.32,
-            "線又は円の切り取りたい部分を左マウスでクリックするか、中マウスで白線を交差させよ。");
-}
-
-void Optstrech_GotFocus(Form1& f) {
-  zukeibackcolorreset(f);
-  f.SyuseiShurui = SyuseiShurui::Stretch;
-  f.HaniSentak = 1;
-  ShowBox(f.Textx, f.lblx, "x移動量");
-  ShowBox(f.Texty, f.lbly, "y移動量");
-  ArmPrompt(f, 0.32,
-            "ストレッチしたい図の部分を中央マウスを用いて枠で囲み選択せよ。そしてテキストに移動"
-            "量を打て。");
-}
+void OptTencut_GotFocus(Form1& f) { arm_trim(f, SyuseiShurui::Cut); }
+void Optsencut_GotFocus(Form1& f) { arm_trim(f, SyuseiShurui::BreakAtCrossing); }
+void Optsensyusei_GotFocus(Form1& f) { arm_trim(f, SyuseiShurui::LineLength); }
+void OptBubunsakujo_GotFocus(Form1& f) { arm_trim(f, SyuseiShurui::PartialDelete); }
+void Optstrech_GotFocus(Form1& f) { arm_trim(f, SyuseiShurui::Stretch); }
 
 // ---- Canvas press
 
@@ -193,14 +201,29 @@ void show_box(Label* l, TextBox* t, bool visible) {
   t->SetVisible(visible);
 }
 
+// The first pick of the length change and the partial delete: the line under the click goes
+// into the second line list in the pick colour, the circle into the second circle list.
+void first_trim_pick(Form1& f, const MouseDownPress& p) {
+  SenSentak(f, p.X, p.Y);
+  Senhozon2Stock(f, p.X, p.Y);
+  Senhozon2SentakIro(f);
+  EnSentak(f, p.X, p.Y);
+  Enhozon2Stock(f, p.X, p.Y);
+}
+
+// After the first pick: the picked circles shown, the first lists forgotten, one crossing each.
+void first_pick_settled(Form1& f) {
+  Enhozon2SentakIro(f);
+  SenhozonReset(f);
+  EnhozonReset(f);
+  f.KousaSenKazu = 1;
+  f.KousaEnKazu = 1;
+}
+
 void length_change(Form1& f, MouseDownPress& p) {
   end_previous_change(f, true);
   if (p.Button == kLeftButton && first_pick(f)) {
-    SenSentak(f, p.X, p.Y);
-    Senhozon2Stock(f, p.X, p.Y);
-    Senhozon2SentakIro(f);
-    EnSentak(f, p.X, p.Y);
-    Enhozon2Stock(f, p.X, p.Y);
+    first_trim_pick(f, p);
     const bool line = f.SenKouhoKazu > 0 && f.SenKouho[0] > 0;
     const bool circle = !line && f.EnKouhoKazu > 0 && f.EnKouho[0] > 0;
     if (line) {
@@ -221,11 +244,7 @@ void length_change(Form1& f, MouseDownPress& p) {
     }
     TextxSet(f);
     if (line || circle) f.SyuseiDankai = 1;
-    Enhozon2SentakIro(f);
-    SenhozonReset(f);
-    EnhozonReset(f);
-    f.KousaSenKazu = 1;
-    f.KousaEnKazu = 1;
+    first_pick_settled(f);
   } else if (p.Button == kLeftButton) {
     SenchouShuseiSentaku(f, p.X, p.Y);
   } else if (p.Button == kMiddleButton) {
@@ -242,17 +261,9 @@ void length_change(Form1& f, MouseDownPress& p) {
 void partial_delete(Form1& f, MouseDownPress& p) {
   end_previous_change(f, false);
   if (p.Button == kLeftButton && first_pick(f)) {
-    SenSentak(f, p.X, p.Y);
-    Senhozon2Stock(f, p.X, p.Y);
-    Senhozon2SentakIro(f);
-    EnSentak(f, p.X, p.Y);
-    Enhozon2Stock(f, p.X, p.Y);
+    first_trim_pick(f, p);
     if (f.SenKouho[0] > 0 || f.EnKouho[0] > 0) f.SyuseiDankai = 1;
-    Enhozon2SentakIro(f);
-    SenhozonReset(f);
-    EnhozonReset(f);
-    f.KousaSenKazu = 1;
-    f.KousaEnKazu = 1;
+    first_pick_settled(f);
     if (f.Senhozon2[0] != 0 || f.Enhozon2[0] != 0)
       value_keys::prompt(f, "トリムする位置の図形又は中央マウスで点を選べ");
   } else if (p.Button == kLeftButton) {

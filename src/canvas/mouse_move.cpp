@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "canvas/pointer_rows.h"
 #include "interaction/command_reset.h"
 #include "interaction/event_rows.h"
 #include "interaction/settings.h"
@@ -165,9 +166,7 @@ const EventRow<E> kMoveChain[] = {
 }  // namespace
 
 void Picmain_MouseMove(Form1& f, int button, int, float x, float y) {
-  CanvasPointer e{button, x, y};
-  RunUnderErrorTrap(f.ui, ErrorBox::Numbered(),
-                    [&] { RunEventRows<CanvasPointer>(kMoveChain, f, e); });
+  RunPointerRows(f, kMoveChain, button, x, y);
 }
 
 }  // namespace vn

@@ -9,6 +9,7 @@
 #include "geometry/commands/lines.h"
 #include "edit/transform.h"
 #include "edit/figure_builders.h"
+#include "canvas/pointer_rows.h"
 #include "interaction/event_rows.h"
 #include "interaction/value_focus.h"
 #include "model/redraw.h"
@@ -191,9 +192,7 @@ const EventRow<E> kReleaseChain[] = {
 void Picmain_MouseUp(Form1& f, int button, int, float x, float y) {
   // Trapped and shown like an error of the press, so a fault in a frame routine never reaches
   // the event loop.
-  CanvasPointer e{button, x, y};
-  RunUnderErrorTrap(f.ui, ErrorBox::Numbered(),
-                    [&] { RunEventRows<CanvasPointer>(kReleaseChain, f, e); });
+  RunPointerRows(f, kReleaseChain, button, x, y);
 }
 
 }  // namespace vn

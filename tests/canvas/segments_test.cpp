@@ -3,6 +3,7 @@
 #include "canvas/canvas_harness.h"
 #include "geometry/segment_band.h"
 #include "geometry/construction_lines.h"
+#include "input/value_keys.h"
 #include "state/state_codes.h"
 #include "platform/surface.h"
 
@@ -154,6 +155,36 @@ TEST_F(Segments, FromAPointToACircleTheSegmentTouchesItOnThePickedSide) {
   EXPECT_GT(f.SenY2[L(1)] + f.SenY1[L(1)], 0);  // the upper tangent: the circle was picked on top
   EXPECT_EQ(f.Enhozon[0], 0);
   EXPECT_EQ(f.KrickJoutai, 0);
+}
+
+// A circle picked first: a snapped or a typed point ends the segment tangent to it from there.
+TEST_F(Segments, FromAPickedCircleToASnappedOrTypedPointTheSegmentTouchesTheCircle) {
+  Circle(50, 0, 20);
+  Point(-50, 0);
+  for (const bool typed : {false, true}) {
+    SCOPED_TRACE(typed ? "typed" : "snapped");
+    base = f.SenSaigo;
+    f.KrickShurui = 4;  // tangent snap: the click picks the circle
+    Press(1, 50, 20);
+    ASSERT_NE(f.Enhozon[0], 0);
+    f.KrickShurui = kKrickShuruiJidou;
+    if (typed) {
+      // The point typed into the x and y boxes, then Enter in the y box.
+      f.Textx->SetText("-50");
+      f.Texty->SetText("0");
+      int key = kKeyReturn;
+      Texty_KeyPress(f, key);
+    } else {
+      Press(1, -50.2f, 0.1f);
+    }
+    ASSERT_EQ(Stored(), 1);
+    EXPECT_NEAR(distance_to_line(f, L(1), 50, 0), 20, 1e-9);
+    const bool starts_at_point = std::hypot(f.SenX1[L(1)] + 50, f.SenY1[L(1)]) < 1e-9 ||
+                                 std::hypot(f.SenX2[L(1)] + 50, f.SenY2[L(1)]) < 1e-9;
+    EXPECT_TRUE(starts_at_point);
+    EXPECT_EQ(f.Enhozon[0], 0);
+    EXPECT_EQ(f.Senhozon[0], 0);
+  }
 }
 
 TEST_F(Segments, FromCircleToCircleTheSegmentIsACommonTangent) {

@@ -40,6 +40,17 @@ void set_box(TextBox* box, double v) {
   if (box != nullptr) box->SetText(FormatGeneral(v));
 }
 
+// The segment from (x, y) tangent to the circle the segment started on; both pick lists empty.
+void segment_tangent_from(Form1& f, double x, double y) {
+  f.PenX1 = x;
+  f.PenY1 = y;
+  TenEnSessen(f);
+  SenKakudoSeppen(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
+  SenbunStock(f);
+  EnhozonClear(f);
+  SenhozonClear(f);
+}
+
 // The start of a segment at (x, y): no marker, the band begins when the button is released.
 void segment_start(Form1& f, double x, double y) {
   f.KrickJoutai = 1;
@@ -100,13 +111,7 @@ void segment_press(Form1& f, const MouseDownPress& p) {
       f.WakuKaishiX = f.BatuTenX[kBandEndSlot];
       f.WakuKaishiY = f.BatuTenY[kBandEndSlot];
       GomuSenOwari(f, f.KaitenChuusinX, f.KaitenChuusinY);
-      f.PenX1 = sx;
-      f.PenY1 = sy;
-      TenEnSessen(f);
-      SenKakudoSeppen(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
-      SenbunStock(f);
-      EnhozonClear(f);
-      SenhozonClear(f);
+      segment_tangent_from(f, sx, sy);
     }
     return;
   }
@@ -476,7 +481,6 @@ namespace {
 
 constexpr const char* kPickPoint =
     "左マウスで点を選ぶか、座標値をテキストに打て。任意の点は中央マウスクリックせよ。";
-constexpr const char* kClickOrType = "左、中マウスで点をクリックするか、座標値をキーボードで打て。";
 
 }  // namespace
 
@@ -507,23 +511,27 @@ void OptK_GotFocus(Form1& f) {
   f.KijunSenFlag = 0;  // a new angle line measures from the horizontal until a line is picked
 }
 
-void Optsen_GotFocus(Form1& f) {
+namespace {
+
+// The line and the segment: the start point and the second point, or the distances to it.
+void two_point_arm(Form1& f, const char* x2_caption, const char* y2_caption) {
   ArmBoxes(f,
            {{f.Textx, f.lblx, "x座標"},
             {f.Texty, f.lbly, "y座標"},
-            {f.Textx2, f.Lblx2, "x2座標"},
-            {f.Texty2, f.Lbly2, "y2座標"}},
-           0.22, kClickOrType, TextxSet);
+            {f.Textx2, f.Lblx2, x2_caption},
+            {f.Texty2, f.Lbly2, y2_caption}},
+           0.22, "左、中マウスで点をクリックするか、座標値をキーボードで打て。", TextxSet);
+}
+
+}  // namespace
+
+void Optsen_GotFocus(Form1& f) {
+  two_point_arm(f, "x2座標", "y2座標");
   f.ZukeiShurui = ZukeiShurui::Line;
 }
 
 void Optsenbun_GotFocus(Form1& f) {
-  ArmBoxes(f,
-           {{f.Textx, f.lblx, "x座標"},
-            {f.Texty, f.lbly, "y座標"},
-            {f.Textx2, f.Lblx2, "x距離"},
-            {f.Texty2, f.Lbly2, "y距離"}},
-           0.22, kClickOrType, TextxSet);
+  two_point_arm(f, "x距離", "y距離");
   f.ZukeiShurui = ZukeiShurui::Segment;
 }
 
@@ -573,13 +581,7 @@ bool segment_y_row(Form1& f) {
     f.WakuKaishiY = f.BatuTenY[kBandEndSlot];
     GomuSenOwari(f, f.KaitenChuusinX, f.KaitenChuusinY);
   }
-  f.PenX1 = x;
-  f.PenY1 = y;
-  TenEnSessen(f);
-  SenKakudoSeppen(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
-  SenbunStock(f);
-  EnhozonClear(f);
-  SenhozonClear(f);
+  segment_tangent_from(f, x, y);
   TextxSet(f);
   return false;
 }

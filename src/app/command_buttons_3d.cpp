@@ -53,13 +53,15 @@ constexpr const char* kSelectRightShort = "立体図形を選択し右クリッ�
 }  // namespace
 
 void Opt3dHeikouI_GotFocus(Form1& f) {
-  arm_3d(f, {Henshu3DKind::Move, true, true, kSelectRightShort},
-         {{f.Textx, f.lblx, "X移動量"}, {f.Texty, f.lbly, "Y移動量"}, {f.Textr, f.lblr, "Z移動量"}});
+  arm_3d(
+      f, {Henshu3DKind::Move, true, true, kSelectRightShort},
+      {{f.Textx, f.lblx, "X移動量"}, {f.Texty, f.lbly, "Y移動量"}, {f.Textr, f.lblr, "Z移動量"}});
 }
 
 void Opt3dHeikouC_GotFocus(Form1& f) {
-  arm_3d(f, {Henshu3DKind::Copy, true, false, kSelectRightShort},
-         {{f.Textx, f.lblx, "X移動量"}, {f.Texty, f.lbly, "Y移動量"}, {f.Textr, f.lblr, "Z移動量"}});
+  arm_3d(
+      f, {Henshu3DKind::Copy, true, false, kSelectRightShort},
+      {{f.Textx, f.lblx, "X移動量"}, {f.Texty, f.lbly, "Y移動量"}, {f.Textr, f.lblr, "Z移動量"}});
 }
 
 void Opt3dKaitenI_GotFocus(Form1& f) {
@@ -87,12 +89,13 @@ void Opt3DKakudaiC_GotFocus(Form1& f) {
 }
 
 void Opt3Dmaru_GotFocus(Form1& f) {
-  arm_3d(f,
-         {Henshu3DKind::RoundCorner, false, true,
-          "半径と分割数をテキストに打ち込み､2つの多角形又は立体線を左マウスクリックせよ。\r\n"
-          "線の場合、分割数=0はエルボ。3～48は線分割"},
-         {{f.Textx, f.lblx, "曲半径"}, {f.Texty, f.lbly, "分割数", "0"}, {f.Textr, f.lblr, "管半径"}},
-         TextxSet);
+  arm_3d(
+      f,
+      {Henshu3DKind::RoundCorner, false, true,
+       "半径と分割数をテキストに打ち込み､2つの多角形又は立体線を左マウスクリックせよ。\r\n"
+       "線の場合、分割数=0はエルボ。3～48は線分割"},
+      {{f.Textx, f.lblx, "曲半径"}, {f.Texty, f.lbly, "分割数", "0"}, {f.Textr, f.lblr, "管半径"}},
+      TextxSet);
 }
 
 void Opt3DAna_GotFocus(Form1& f) {

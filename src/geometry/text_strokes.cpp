@@ -209,7 +209,7 @@ void MojiSenka(Form1& f) {
         const std::size_t m = c.size() - 1;  // c[m] is the closing 99
         for (std::size_t j = 0; j + 3 <= m; j += 2)
           StoreLine(f, f.MojiX + a * c[j] * w, f.MojiY + a * c[j + 1], f.MojiX + a * c[j + 2] * w,
-                     f.MojiY + a * c[j + 3]);
+                    f.MojiY + a * c[j + 3]);
       }
       f.MojiX += w * (static_cast<double>(a) * 8 * 0.8);
     } else {

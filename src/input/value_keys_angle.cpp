@@ -110,8 +110,6 @@ void Textr_KeyPress(Form1& f, int& key) {
   RunEventRows<E>(kRadiusRows, f, e);
 }
 
-void Textk_KeyPress(Form1& f, int& key) {
-  RunBoxEnter(f, f.textk, key, kAngleRows);
-}
+void Textk_KeyPress(Form1& f, int& key) { RunBoxEnter(f, f.textk, key, kAngleRows); }
 
 }  // namespace vn

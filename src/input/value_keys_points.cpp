@@ -107,20 +107,14 @@ void texty2_key(Form1& f, int& key) {
 
 }  // namespace
 
-void Textx2_KeyPress(Form1& f, int& key) {
-  RunBoxEnter(f, f.Textx2, key, kX2Rows);
-}
+void Textx2_KeyPress(Form1& f, int& key) { RunBoxEnter(f, f.Textx2, key, kX2Rows); }
 
 void Texty2_KeyPress(Form1& f, int& key) {
   RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] { texty2_key(f, key); });
 }
 
-void Textx3_KeyPress(Form1& f, int& key) {
-  RunBoxEnter(f, f.Textx3, key, kX3Rows);
-}
+void Textx3_KeyPress(Form1& f, int& key) { RunBoxEnter(f, f.Textx3, key, kX3Rows); }
 
-void Texty3_KeyPress(Form1& f, int& key) {
-  RunBoxEnter(f, f.Texty3, key, kY3Rows);
-}
+void Texty3_KeyPress(Form1& f, int& key) { RunBoxEnter(f, f.Texty3, key, kY3Rows); }
 
 }  // namespace vn

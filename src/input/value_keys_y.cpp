@@ -132,8 +132,6 @@ const EventRow<E> kYChain[] = {
 
 }  // namespace
 
-void Texty_KeyPress(Form1& f, int& key) {
-  RunBoxEnter(f, f.Texty, key, kYChain);
-}
+void Texty_KeyPress(Form1& f, int& key) { RunBoxEnter(f, f.Texty, key, kYChain); }
 
 }  // namespace vn

@@ -153,10 +153,10 @@ void circle_left_on_point(Form1& f, const Constraints& c, double sx, double sy) 
       TextrSet(f);
     }
   } else {
-    point_beside_circles(f, c, sx, sy,
-                         {"円はかけない。線をクリックするか、円の半径を打て。",
-                          "線を選ぶか、円の半径を打て。",
-                          "円、線、点をクリックするか、円の半径を打て。"});
+    point_beside_circles(
+        f, c, sx, sy,
+        {"円はかけない。線をクリックするか、円の半径を打て。", "線を選ぶか、円の半径を打て。",
+         "円、線、点をクリックするか、円の半径を打て。"});
   }
 }
 

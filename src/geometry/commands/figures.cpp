@@ -374,7 +374,8 @@ void Optkoushi_GotFocus(Form1& f) {
 }
 
 void OptBitMap_GotFocus(Form1& f) {
-  ArmBoxes(f, {{f.Textx, f.lblx, "点処理"}, {f.Texty, f.lbly, "線 形"}, {f.textk, f.lblk, "点間隔"}},
+  ArmBoxes(f,
+           {{f.Textx, f.lblx, "点処理"}, {f.Texty, f.lbly, "線 形"}, {f.textk, f.lblk, "点間隔"}},
            0.32,
            "点処理:  0-角有り  1-線の中点     2-角と線中\r\n"
            "線形  :   1-直線    2-ポリゴン曲線 \r\n"

@@ -71,10 +71,7 @@ void segment_to_point(Form1& f, double x, double y, double ex, double ey) {
   const double sy = f.BatuTenSaigoY;
   BatuTenClear(f);
   GomuSenOwari(f, x, y);
-  f.PenX1 = sx;
-  f.PenY1 = sy;
-  f.PenX2 = ex;
-  f.PenY2 = ey;
+  PenLine(f, sx, sy, ex, ey);
   SenbunKettei(f);
 }
 
@@ -424,10 +421,7 @@ void perpendicular_press(Form1& f, const MouseDownPress& p) {
   if (f.TenKensakuSu != 1) return;
   const std::int32_t c = f.EnKouho[0];
   f.TaishouEn = c;
-  f.PenX1 = f.TenKensakuX[0];
-  f.PenY1 = f.TenKensakuY[0];
-  f.PenX2 = f.EnCX[c];
-  f.PenY2 = f.EnCY[c];
+  PenLine(f, f.TenKensakuX[0], f.TenKensakuY[0], f.EnCX[c], f.EnCY[c]);
   SenStock(f);
   EnhozonClear(f);
 }
@@ -497,15 +491,16 @@ void OptV_GotFocus(Form1& f) {
 }
 
 void OptK_GotFocus(Form1& f) {
-  ArmBoxes(f,
-           {{f.Textx, f.lblx, "x座標"},
-            {f.Texty, f.lbly, "y座標"},
-            {f.textk, f.lblk, "角度"},
-            {f.Textx2, f.Lblx2, "長さ", "500"}},
-           0.22,
-           "左、中マウスで点をクリックするか、座標値をキーボードで打て。作図前にF5を押すと終点が始点"
-           "になる。 ",
-           TextxSet);
+  ArmBoxes(
+      f,
+      {{f.Textx, f.lblx, "x座標"},
+       {f.Texty, f.lbly, "y座標"},
+       {f.textk, f.lblk, "角度"},
+       {f.Textx2, f.Lblx2, "長さ", "500"}},
+      0.22,
+      "左、中マウスで点をクリックするか、座標値をキーボードで打て。作図前にF5を押すと終点が始点"
+      "になる。 ",
+      TextxSet);
   f.ZukeiShurui = ZukeiShurui::AngleLine;
   f.KakudoSenKijunFlag = 0;
   f.KijunSenFlag = 0;  // a new angle line measures from the horizontal until a line is picked
@@ -536,8 +531,7 @@ void Optsenbun_GotFocus(Form1& f) {
 }
 
 void Optten_GotFocus(Form1& f) {
-  ArmBoxes(f, {{f.Textx, f.lblx, "x座標"}, {f.Texty, f.lbly, "y座標"}}, 0.32, kPickPoint,
-           TextxSet);
+  ArmBoxes(f, {{f.Textx, f.lblx, "x座標"}, {f.Texty, f.lbly, "y座標"}}, 0.32, kPickPoint, TextxSet);
   f.ZukeiShurui = ZukeiShurui::Point;
 }
 
@@ -561,10 +555,7 @@ bool segment_y_row(Form1& f) {
   if (f.KrickJoutai == 1) {
     // A band the canvas left from a clicked start goes first, as a click would take it off.
     GomuSenOwari(f, f.PenX2, f.PenY2);
-    f.PenX1 = f.BatuTenSaigoX;
-    f.PenY1 = f.BatuTenSaigoY;
-    f.PenX2 = x;
-    f.PenY2 = y;
+    PenLine(f, f.BatuTenSaigoX, f.BatuTenSaigoY, x, y);
     SenKakudoSeppen(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
     SenbunStock(f);
     TextxSet(f);
@@ -590,10 +581,7 @@ bool segment_y_row(Form1& f) {
 bool straight_line_y_row(Form1& f) {
   const double x = typed_x(f), y = typed_y(f);
   if (f.KrickJoutai == 1) {
-    f.PenX1 = f.BatuTenSaigoX;
-    f.PenY1 = f.BatuTenSaigoY;
-    f.PenX2 = x;
-    f.PenY2 = y;
+    PenLine(f, f.BatuTenSaigoX, f.BatuTenSaigoY, x, y);
     SenKakudoSeppen(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
     MugenSenStock(f);
     TextxSet(f);
@@ -630,10 +618,7 @@ void angle_line_direction(Form1& f, double v) {
       SuisenAshi(f, ref, f.BatuTenSaigoX, f.BatuTenSaigoY);
       const double x1 = f.SuisenAshiX, y1 = f.SuisenAshiY;
       SuisenAshi(f, ref, f.SenhozonX[0], f.SenhozonY[0]);
-      f.PenX1 = x1;
-      f.PenY1 = y1;
-      f.PenX2 = f.SuisenAshiX;
-      f.PenY2 = f.SuisenAshiY;
+      PenLine(f, x1, y1, f.SuisenAshiX, f.SuisenAshiY);
       SenKakudoSeppen(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
       v = f.SenKakudo + v;
       f.SuusikiKekka = v;

@@ -5,7 +5,7 @@
 
 #include "interaction/command_reset.h"
 #include "state/form1.h"
-#include "interaction/arming_steps.h"
+#include "interaction/box_arming.h"
 #include "edit/transform.h"
 #include "nc/nc_path.h"
 #include "interaction/value_boxes.h"
@@ -25,17 +25,12 @@ void NcSetteiHyouji(Form1& f) {
   zukeibackcolorreset(f);
   NcPathClear(f);
   SaigaCls(f);
-  HyoujiXYR(f);
-  SetLabelCaption(f.lblx, "Mジョイント");
-  SetLabelCaption(f.lbly, "切込長");
-  SetLabelCaption(f.lblr, "NC番号");
-  SetBoxText(f.Textx, "0");
-  SetBoxText(f.Textr, "1000");
-  ShowControl(f.TextMoji);
-  TextMojiHaba(f, 0.1);
-  SetBoxText(f.TextMoji, "");
   const bool komatsu = f.NcKishu == 3 || f.NcKishu == 4 || f.NcKishu == 7 || f.NcKishu == 8;
-  SetBoxText(f.Texty, komatsu ? "8" : "3");
+  ShowBoxes({{f.Textx, f.lblx, "Mジョイント", "0"},
+             {f.Texty, f.lbly, "切込長", komatsu ? "8" : "3"},
+             {f.Textr, f.lblr, "NC番号", "1000"},
+             {f.TextMoji, nullptr, nullptr, ""}});
+  TextMojiHaba(f, 0.1);
   Text1Kakudai(f);
   f.Text1->SetText(
       " 外形は黄,ケガキは紫,内形は緑,外形円は水色で描く事。(MJは点線)"

@@ -4,6 +4,8 @@
 
 #include "app/command_buttons.h"
 #include "interaction/arming_steps.h"
+#include "interaction/box_arming.h"
+#include "interaction/pen_figures.h"
 #include "interaction/command_reset.h"
 #include "output/moving_figure.h"
 #include "nest/nesting.h"
@@ -95,18 +97,11 @@ void OptPatern_GotFocus(Form1& f) {
           for (std::int32_t i = 1; i <= f.PatYousoKazu && i <= kazu; ++i) {
             const PatternElement& e = f.PatYouso[static_cast<std::size_t>(i)];
             if (e.Shurui == -1) {
-              f.PenX1 = e.X1;
-              f.PenY1 = e.Y1;
-              f.PenX2 = e.X2;
-              f.PenY2 = e.Y2;
+              PenLine(f, e.X1, e.Y1, e.X2, e.Y2);
               f.PenIro = ToInt32(e.Iro);
               SenStock(f);
             } else {
-              f.PenCX = e.X1;
-              f.PenCY = e.Y1;
-              f.PenR = e.Hankei;
-              f.PenKaishiKaku = e.KaishiKaku;
-              f.PenShuuryouKaku = e.ShuuryouKaku;
+              PenArc(f, e.X1, e.Y1, e.Hankei, e.KaishiKaku, e.ShuuryouKaku);
               f.PenIro = ToInt32(e.Iro);
               EnStock(f);
             }
@@ -195,13 +190,9 @@ void CmdBlock_GotFocus(Form1& f) {
   zukeibackcolorreset(f);
   f.CmdBlock->SetBackColor(kBuildArmed);
   f.Sakusei3DMode = Sakusei3DMode::FromFigures;
-  HyoujiXYR(f);
-  f.lblx->SetCaption(" 形番");
-  f.lbly->SetCaption("円分割 ");
-  f.lblr->SetCaption("線分割");
-  SetBoxText(f.Texty, "0");
-  SetBoxText(f.Textx, "1");
-  SetBoxText(f.Textr, "0");
+  ShowBoxes({{f.Textx, f.lblx, " 形番", "1"},
+             {f.Texty, f.lbly, "円分割 ", "0"},
+             {f.Textr, f.lblr, "線分割", "0"}});
   TextxSet(f);
   Text1Kakudai(f);
   prompt(f,
@@ -214,14 +205,11 @@ void CmdBlockTen_GotFocus(Form1& f) {
   Text1Haba(f, 0.25);
   f.CmdBlockTen->SetBackColor(kBuildArmed);
   f.Sakusei3DMode = Sakusei3DMode::FromPoints;
-  HyoujiXYXY2(f);
-  ShowBox(f.Textr, f.lblr);
-  f.lblx->SetCaption(" 型 番");
-  f.lbly->SetCaption(" X座標");
-  f.lblr->SetCaption(" Y座標");
-  f.Lblx2->SetCaption("Z座標");
-  f.Lbly2->SetCaption("球の半径");
-  SetBoxText(f.Textx, "3");
+  ShowBoxes({{f.Textx, f.lblx, " 型 番", "3"},
+             {f.Texty, f.lbly, " X座標"},
+             {f.Textr, f.lblr, " Y座標"},
+             {f.Textx2, f.Lblx2, "Z座標"},
+             {f.Texty2, f.Lbly2, "球の半径"}});
   TextxSet(f);
   Text1Haba(f, 0.22);
   prompt(f,
@@ -235,17 +223,11 @@ void CmdBlockTen_GotFocus(Form1& f) {
 void CmdNest_GotFocus(Form1& f) {
   zukeibackcolorreset(f);
   Text1Kakudai(f);
-  Hyouji8(f.Textx, f.Texty, f.textk, f.Textx2, f.lblk, f.Lblx2, f.lblx, f.lbly);
-  f.lblx->SetCaption("種類");
-  SetBoxText(f.Textx, "2");
-  f.lbly->SetCaption("隙間");
-  SetBoxText(f.Texty, "5");
-  f.lblk->SetCaption("回転角");
-  SetBoxText(f.textk, "180");
-  f.Lblx2->SetCaption("精度mm");
-  SetBoxText(f.Textx2, "2");
-  ShowBox(f.Texty2, f.Lbly2, "配置");
-  SetBoxText(f.Texty2, std::to_string(f.NestHaichi));
+  ShowBoxes({{f.Textx, f.lblx, "種類", "2"},
+             {f.Texty, f.lbly, "隙間", "5"},
+             {f.textk, f.lblk, "回転角", "180"},
+             {f.Textx2, f.Lblx2, "精度mm", "2"},
+             {f.Texty2, f.Lbly2, "配置", std::to_string(f.NestHaichi).c_str()}});
   f.CmdNest->SetBackColor(0x8855FF);
   f.cmdHani->SetBackColor(kArmedButtonColour);
   f.cmdTuika->SetBackColor(kArmedButtonColour);

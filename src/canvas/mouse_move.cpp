@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "canvas/pointer_rows.h"
 #include "interaction/command_reset.h"
 #include "interaction/event_rows.h"
 #include "interaction/settings.h"
@@ -23,6 +24,7 @@
 #include "geometry/segment_band.h"
 #include "select/snap.h"
 #include "model/construction.h"
+#include "interaction/band_pen.h"
 #include "model/view.h"
 #include "platform/controls.h"
 #include "platform/surface.h"
@@ -33,27 +35,14 @@ namespace vn {
 
 namespace {
 
-constexpr int kInvert = 2;  // not-merge pen: with colour 0, drawing twice restores the pixels
-constexpr int kCopyPen = 13;
-
-void draw_mode(Form1& f, int m) {
-  if (f.picmain) f.picmain->SetDrawMode(m);
-}
-void band_line(Form1& f, double x1, double y1, double x2, double y2) {
-  if (f.picmain) f.picmain->Line(x1, y1, x2, y2, 0);
-}
-void band_box(Form1& f, double x1, double y1, double x2, double y2) {
-  if (f.picmain) f.picmain->Box(x1, y1, x2, y2, 0);
-}
-
 // Int(v * 1e6) / 1e6: six decimals, cut toward minus infinity.
 std::string coordinate_text(double v) {
   return FormatGeneral(std::floor(v * 1000000.0) / 1000000.0);
 }
 
 void segment_band(Form1& f, float x, float y) {
-  draw_mode(f, kInvert);
-  band_line(f, f.BatuTenSaigoX, f.BatuTenSaigoY, f.PenX2, f.PenY2);
+  BandDrawMode(f, kDrawModeNotMergePen);
+  BandLine(f, f.BatuTenSaigoX, f.BatuTenSaigoY, f.PenX2, f.PenY2);
   f.PenX2 = x;
   f.PenY2 = y;
   f.SenbunKakudoRad = std::atan2(f.PenY2 - f.BatuTenSaigoY, f.PenX2 - f.BatuTenSaigoX);
@@ -71,8 +60,8 @@ void segment_band(Form1& f, float x, float y) {
     f.SenY2[0] = f.SuisenAshiY;
   }
   LblStatusSet(f, FormatGeneral(std::floor(f.KaitenKaku * 1000) / 1000));
-  band_line(f, f.BatuTenSaigoX, f.BatuTenSaigoY, x, y);
-  draw_mode(f, kCopyPen);
+  BandLine(f, f.BatuTenSaigoX, f.BatuTenSaigoY, x, y);
+  BandDrawMode(f, kDrawModeCopyPen);
   f.BatuTenX[kBandEndSlot] = f.BatuTenSaigoX;
   f.BatuTenY[kBandEndSlot] = f.BatuTenSaigoY;
 }
@@ -125,11 +114,11 @@ void fence_band(Form1& f, const E& e) { trim_fence_move(f, e.X, e.Y); }
 
 // No read-out while a frame is shown.
 StepFlow frame_box(Form1& f, E& e) {
-  draw_mode(f, kInvert);
-  band_box(f, f.WakuKaishiX, f.WakuKaishiY, f.PenX2, f.PenY2);
+  BandDrawMode(f, kDrawModeNotMergePen);
+  BandBox(f, f.WakuKaishiX, f.WakuKaishiY, f.PenX2, f.PenY2);
   f.PenX2 = e.X;
   f.PenY2 = e.Y;
-  band_box(f, f.WakuKaishiX, f.WakuKaishiY, e.X, e.Y);
+  BandBox(f, f.WakuKaishiX, f.WakuKaishiY, e.X, e.Y);
   return StepFlow::kEnd;
 }
 
@@ -177,9 +166,7 @@ const EventRow<E> kMoveChain[] = {
 }  // namespace
 
 void Picmain_MouseMove(Form1& f, int button, int, float x, float y) {
-  CanvasPointer e{button, x, y};
-  RunUnderErrorTrap(f.ui, ErrorBox::Numbered(),
-                    [&] { RunEventRows<CanvasPointer>(kMoveChain, f, e); });
+  RunPointerRows(f, kMoveChain, button, x, y);
 }
 
 }  // namespace vn

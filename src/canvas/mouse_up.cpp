@@ -9,6 +9,7 @@
 #include "geometry/commands/lines.h"
 #include "edit/transform.h"
 #include "edit/figure_builders.h"
+#include "canvas/pointer_rows.h"
 #include "interaction/event_rows.h"
 #include "interaction/value_focus.h"
 #include "model/redraw.h"
@@ -24,6 +25,7 @@
 #include "edit/trims.h"
 #include "edit/commands/offset.h"
 #include "edit/commands/trim.h"
+#include "interaction/band_pen.h"
 #include "model/view.h"
 #include "platform/controls.h"
 #include "platform/surface.h"
@@ -36,15 +38,6 @@ namespace vn {
 
 namespace {
 
-void draw_mode(Form1& f, int m) {
-  if (f.picmain) f.picmain->SetDrawMode(m);
-}
-void band_line(Form1& f, double x1, double y1, double x2, double y2) {
-  if (f.picmain) f.picmain->Line(x1, y1, x2, y2, 0);
-}
-void band_box(Form1& f, double x1, double y1, double x2, double y2) {
-  if (f.picmain) f.picmain->Box(x1, y1, x2, y2, 0);
-}
 void set_text1(Form1& f, const std::string& t) {
   f.Text1->SetText(t);
 }
@@ -53,9 +46,9 @@ void set_text1(Form1& f, const std::string& t) {
 // pen like every later one, so that the first move takes away exactly what is on the canvas
 // (a surface may mark the pixel of a band of no size).
 void show_initial_band(Form1& f, bool fence) {
-  draw_mode(f, 2);
-  if (fence) band_line(f, f.WakuKaishiX, f.WakuKaishiY, f.PenX2, f.PenY2);
-  else band_box(f, f.WakuKaishiX, f.WakuKaishiY, f.PenX2, f.PenY2);
+  BandDrawMode(f, 2);
+  if (fence) BandLine(f, f.WakuKaishiX, f.WakuKaishiY, f.PenX2, f.PenY2);
+  else BandBox(f, f.WakuKaishiX, f.WakuKaishiY, f.PenX2, f.PenY2);
 }
 
 using E = CanvasPointer;
@@ -89,9 +82,9 @@ StepFlow band_end(Form1& f, E& e) {
     trim_fence_end(f);
   } else {
     set_text1(f, "");
-    band_box(f, f.WakuKaishiX, f.WakuKaishiY, f.PenX2, f.PenY2);
+    BandBox(f, f.WakuKaishiX, f.WakuKaishiY, f.PenX2, f.PenY2);
     f.GomuMode = GomuMode::None;
-    draw_mode(f, 13);
+    BandDrawMode(f, 13);
   }
   f.WakuKaishiAri = false;
   if (f.ZukeiShurui != ZukeiShurui::Segment && !fence) return StepFlow::kGoOn;
@@ -199,9 +192,7 @@ const EventRow<E> kReleaseChain[] = {
 void Picmain_MouseUp(Form1& f, int button, int, float x, float y) {
   // Trapped and shown like an error of the press, so a fault in a frame routine never reaches
   // the event loop.
-  CanvasPointer e{button, x, y};
-  RunUnderErrorTrap(f.ui, ErrorBox::Numbered(),
-                    [&] { RunEventRows<CanvasPointer>(kReleaseChain, f, e); });
+  RunPointerRows(f, kReleaseChain, button, x, y);
 }
 
 }  // namespace vn

@@ -113,29 +113,27 @@ void choose_by_two_picks(Form1& f, Vec2 q1, Vec2 q2) {
 
 }  // namespace
 
-void REnNiten(Form1& f, double r) {
+// The candidates of radius r through the two marked points: `offer` adds those of one centre.
+template <class Offer>
+void two_point_candidates(Form1& f, double r, Offer offer) {
   Joutai3Kakutei(f);
   f.SetsuEnKouhoKazu = 0;
   f.SetsuEnKouhoNo = 0;
   Vec2 c[2];
   int count = 0;
   if (!two_point_centres(f, r, c, count)) return;
-  for (int k = 0; k < count; ++k) circles::add_circle(f, c[k], r);
+  for (int k = 0; k < count; ++k) offer(c[k]);
   SetsuEnKouhoHyouji(f);
   clear_all(f);
 }
 
+void REnNiten(Form1& f, double r) {
+  two_point_candidates(f, r, [&](Vec2 c) { circles::add_circle(f, c, r); });
+}
+
 void REnkoNiten(Form1& f, double r) {
-  Joutai3Kakutei(f);
-  f.SetsuEnKouhoKazu = 0;
-  f.SetsuEnKouhoNo = 0;
-  Vec2 c[2];
-  int count = 0;
-  if (!two_point_centres(f, r, c, count)) return;
-  for (int k = 0; k < count; ++k)
-    two_arcs(f, c[k], r, circles::marker(f, 0), circles::marker(f, 1));
-  SetsuEnKouhoHyouji(f);
-  clear_all(f);
+  two_point_candidates(
+      f, r, [&](Vec2 c) { two_arcs(f, c, r, circles::marker(f, 0), circles::marker(f, 1)); });
 }
 
 void REnTenSen(Form1& f, double r) {

@@ -9,6 +9,7 @@
 #include "select/snap.h"
 #include "geometry/circles.h"
 #include "geometry/line_intersections.h"
+#include "interaction/pen_figures.h"
 #include "interaction/value_focus.h"
 #include "model/geometry.h"
 #include "model/stores.h"
@@ -72,12 +73,7 @@ void SantenEnkoStock(Form1& f, double x1, double y1, double x2, double y2, doubl
   const double r = std::hypot(cx - x3, cy - y3);
   if (cx == kNoCentre || cy == kNoCentre || !std::isfinite(r) || r >= 1000000) {
     // No arc passes through three points in a line: the piece is its chord.
-    f.PenX1 = x1;
-    f.PenY1 = y1;
-    f.PenX2 = x3;
-    f.PenY2 = y3;
-    f.MugenSenFlag = 0;
-    SenStock(f);
+    StoreLine(f, x1, y1, x3, y3);
   } else {
     const double p1 = SenKakudoSeppen(cx, cy, x1, y1).SenKakudo;
     const double p2 = SenKakudoSeppen(cx, cy, x2, y2).SenKakudo;
@@ -92,11 +88,7 @@ void SantenEnkoStock(Form1& f, double x1, double y1, double x2, double y2, doubl
       start = p3;
       end = p1;
     }
-    f.PenCX = cx;
-    f.PenCY = cy;
-    f.PenR = r;
-    f.PenKaishiKaku = start;
-    f.PenShuuryouKaku = end;
+    PenArc(f, cx, cy, r, start, end);
     EnStock2(f);
   }
   SenhozonClear(f);

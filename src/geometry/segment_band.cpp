@@ -8,6 +8,7 @@
 #include "select/snap.h"
 #include "model/construction.h"
 #include "geometry/tangents.h"
+#include "interaction/band_pen.h"
 #include "model/geometry.h"
 #include "model/stores.h"
 #include "platform/surface.h"
@@ -98,28 +99,19 @@ void GomuSenOwari(Form1& f, double x, double y) {
   if (f.picmain != nullptr) f.picmain->SetDrawMode(kDrawModeCopyPen);
 }
 
-namespace {
-void band_draw_mode(Form1& f, int m) {
-  if (f.picmain) f.picmain->SetDrawMode(m);
-}
-void band_segment(Form1& f, double x1, double y1, double x2, double y2) {
-  if (f.picmain) f.picmain->Line(x1, y1, x2, y2, 0);
-}
-}  // namespace
-
 void GomuSenKesu(Form1& f) {
   if (f.GomuMode != GomuMode::Shown) return;
   // The band was drawn inverted: inverting it again restores what lay beneath, whatever mode
   // the canvas was left in since.
-  band_draw_mode(f, 2);
+  BandDrawMode(f, 2);
   if (ChainingSegments(f)) {
-    band_segment(f, f.BatuTenX[0], f.BatuTenY[0], f.PenX2, f.PenY2);
+    BandLine(f, f.BatuTenX[0], f.BatuTenY[0], f.PenX2, f.PenY2);
   } else if (RubberBandIsFence(f)) {
-    band_segment(f, f.WakuKaishiX, f.WakuKaishiY, f.PenX2, f.PenY2);
+    BandLine(f, f.WakuKaishiX, f.WakuKaishiY, f.PenX2, f.PenY2);
   } else {
     return;
   }
-  band_draw_mode(f, 13);
+  BandDrawMode(f, 13);
   f.GomuMode = GomuMode::None;
 }
 

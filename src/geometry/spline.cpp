@@ -8,6 +8,7 @@
 #include "files/dxf/dxf.h"
 #include "geometry/circles.h"
 #include "geometry/line_intersections.h"
+#include "interaction/pen_figures.h"
 #include "model/stores.h"
 #include "platform/error_trap.h"
 #include "platform/ui.h"
@@ -69,10 +70,7 @@ double natural_at(double& tau, const std::vector<double>& t, const std::vector<d
 }
 
 void store_line(Form1& f, double x1, double y1, double x2, double y2) {
-  f.PenX1 = x1;
-  f.PenY1 = y1;
-  f.PenX2 = x2;
-  f.PenY2 = y2;
+  PenLine(f, x1, y1, x2, y2);
   f.MugenSenFlag = 0;
   if (f.DxfStockMode == DxfStockMode::Reading) DxfSenStock(f);
   else SenStock(f);
@@ -148,20 +146,31 @@ void SplineShuukiTable(const std::vector<double>& t, const std::vector<double>& 
   for (std::size_t i = 1; i + 1 < n; ++i) z[i] = Divide(z[i] - w[i] * q, d[i]);
 }
 
+namespace {
+
+using SplineTable = void (*)(const std::vector<double>&, const std::vector<double>&,
+                             std::vector<double>&);
+
+// The parameters of the points, then the table of each coordinate.
+void both_tables(SplineTable table, std::vector<double>& t, const std::vector<double>& x,
+                 const std::vector<double>& y, std::vector<double>& zx, std::vector<double>& zy) {
+  parameters(t, x, y);
+  table(t, x, zx);
+  table(t, y, zy);
+}
+
+}  // namespace
+
 void SplineShuukiKeisan(std::vector<double>& t, const std::vector<double>& x,
                         const std::vector<double>& y, std::vector<double>& zx,
                         std::vector<double>& zy) {
-  parameters(t, x, y);
-  SplineShuukiTable(t, x, zx);
-  SplineShuukiTable(t, y, zy);
+  both_tables(SplineShuukiTable, t, x, y, zx, zy);
 }
 
 void SplineShizenKeisan(std::vector<double>& t, const std::vector<double>& x,
                         const std::vector<double>& y, std::vector<double>& zx,
                         std::vector<double>& zy) {
-  parameters(t, x, y);
-  SplineShizenTable(t, x, zx);
-  SplineShizenTable(t, y, zy);
+  both_tables(SplineShizenTable, t, x, y, zx, zy);
 }
 
 double SplineShizenChi(double tau, const std::vector<double>& t, const std::vector<double>& f,

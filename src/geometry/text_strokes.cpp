@@ -9,6 +9,7 @@
 #include "base/numeric.h"
 #include "geometry/circles.h"
 #include "geometry/line_intersections.h"
+#include "interaction/pen_figures.h"
 #include "model/stores.h"
 #include "platform/controls.h"
 #include "platform/surface.h"
@@ -83,15 +84,6 @@ std::vector<double> split_numbers(const char* s) {
   return out;
 }
 
-void store_line(Form1& f, double x1, double y1, double x2, double y2) {
-  f.PenX1 = x1;
-  f.PenY1 = y1;
-  f.PenX2 = x2;
-  f.PenY2 = y2;
-  f.MugenSenFlag = 0;
-  SenStock(f);
-}
-
 // The arcs through samples (0,1,2), (2,3,4) ... of a chain of fifteen; a line where refused.
 void arc_chain(Form1& f, const double* px, const double* py) {
   for (int j = 1; j <= 13; j += 2) {
@@ -100,7 +92,7 @@ void arc_chain(Form1& f, const double* px, const double* py) {
     f.BatuTenX[1] = px[j];
     f.BatuTenY[1] = py[j];
     SantenEnko(f, px[j + 1], py[j + 1]);
-    if (f.SantenEnkoNG == -1) store_line(f, px[j - 1], py[j - 1], px[j + 1], py[j + 1]);
+    if (f.SantenEnkoNG == -1) StoreLine(f, px[j - 1], py[j - 1], px[j + 1], py[j + 1]);
   }
 }
 
@@ -182,13 +174,13 @@ double MojiGaikeiSenka(Form1& f, const std::string& character) {
   for (const OutlineElement& e : g.path) {
     switch (e.kind) {
       case OutlineElement::Move:
-        if (open) store_line(f, cx, cy, sx, sy);
+        if (open) StoreLine(f, cx, cy, sx, sy);
         sx = cx = X(e.x[0]);
         sy = cy = Y(e.y[0]);
         open = true;
         break;
       case OutlineElement::Line:
-        store_line(f, cx, cy, X(e.x[0]), Y(e.y[0]));
+        StoreLine(f, cx, cy, X(e.x[0]), Y(e.y[0]));
         cx = X(e.x[0]);
         cy = Y(e.y[0]);
         break;
@@ -199,7 +191,7 @@ double MojiGaikeiSenka(Form1& f, const std::string& character) {
         break;
     }
   }
-  if (open) store_line(f, cx, cy, sx, sy);
+  if (open) StoreLine(f, cx, cy, sx, sy);
   return w * g.advance;
 }
 
@@ -216,8 +208,8 @@ void MojiSenka(Form1& f) {
         const std::vector<double> c = split_numbers(SenMojiGlyph(code));
         const std::size_t m = c.size() - 1;  // c[m] is the closing 99
         for (std::size_t j = 0; j + 3 <= m; j += 2)
-          store_line(f, f.MojiX + a * c[j] * w, f.MojiY + a * c[j + 1], f.MojiX + a * c[j + 2] * w,
-                     f.MojiY + a * c[j + 3]);
+          StoreLine(f, f.MojiX + a * c[j] * w, f.MojiY + a * c[j + 1], f.MojiX + a * c[j + 2] * w,
+                    f.MojiY + a * c[j + 3]);
       }
       f.MojiX += w * (static_cast<double>(a) * 8 * 0.8);
     } else {

@@ -16,6 +16,7 @@
 #include "interaction/event_rows.h"
 #include "interaction/value_focus.h"
 #include "input/value_keys.h"
+#include "input/value_box_steps.h"
 #include "input/value_keys_common.h"
 #include "model/geometry.h"
 #include "platform/controls.h"
@@ -56,27 +57,18 @@ const std::array<EventRow<E>, 7> kRadiusRows = {{
      nc_program_name},
     {"typed radius", nullptr, typed_radius},
     {"composing", [](const Form1& f, const E&) { return f.GouseiMode == GouseiMode::Compose; },
-     [](Form1& f, E&) {
-       TextxSet(f);
-       return StepFlow::kGoOn;
-     }},
+     then<TextxSet>},
     {"grooves", [](const Form1& f, const E&) { return KadoShurui::IsGroove(f.KadoShurui); },
-     [](Form1& f, E&) {
-       groove_r_row(f);
-       return StepFlow::kGoOn;
-     }},
+     then<groove_r_row>},
     {"circles", [](const Form1& f, const E&) { return f.ZukeiShurui == ZukeiShurui::Circle; },
-     [](Form1& f, E&) { return EndsIf(circle_r_row(f)); }},
+     ends_if<circle_r_row>},
     {"arcs", [](const Form1& f, const E&) { return f.ZukeiShurui == ZukeiShurui::Arc; },
-     [](Form1& f, E&) { return EndsIf(arc_r_row(f)); }},
+     ends_if<arc_r_row>},
     {"round and lap corners",
      [](const Form1& f, const E&) {
        return f.KadoShurui == KadoShurui::Round || f.KadoShurui == KadoShurui::LapCorner;
      },
-     [](Form1& f, E&) {
-       round_r_row(f);
-       return StepFlow::kGoOn;
-     }},
+     then<round_r_row>},
 }};
 
 // The angle in one turn is the box's value and the angle line's direction.
@@ -118,11 +110,6 @@ void Textr_KeyPress(Form1& f, int& key) {
   RunEventRows<E>(kRadiusRows, f, e);
 }
 
-void Textk_KeyPress(Form1& f, int& key) {
-  if (!enter_pressed(f.textk, key)) return;
-  if (!evaluate(f, f.textk)) return;
-  E e{value(f)};
-  RunEventRows<E>(kAngleRows, f, e);
-}
+void Textk_KeyPress(Form1& f, int& key) { RunBoxEnter(f, f.textk, key, kAngleRows); }
 
 }  // namespace vn

@@ -24,6 +24,18 @@ void wire(Form1& f, TextBox* box, KeyFn fn, bool numeric) {
 
 }  // namespace
 
+void RunBoxEnter(Form1& f, TextBox* box, int& key, std::span<const EventRow<BoxEnter>> rows) {
+  if (!value_keys::enter_pressed(box, key)) return;
+  if (!value_keys::evaluate(f, box)) return;
+  BoxEnter e{value_keys::value(f)};
+  RunEventRows<BoxEnter>(rows, f, e);
+}
+
+bool corner_values(const Form1& f) {
+  return f.KadoShurui == KadoShurui::Chamfer || f.KadoShurui == KadoShurui::Notch ||
+         KadoShurui::IsGroove(f.KadoShurui);
+}
+
 void WireValueBoxes(Form1& f) {
   wire(f, f.Textx, Textx_KeyPress, true);
   wire(f, f.Texty, Texty_KeyPress, true);

@@ -18,6 +18,7 @@
 #include "interaction/event_rows.h"
 #include "interaction/value_focus.h"
 #include "input/value_keys.h"
+#include "input/value_box_steps.h"
 #include "input/value_keys_common.h"
 #include "model/geometry.h"
 #include "platform/controls.h"
@@ -66,9 +67,9 @@ StepFlow nesting_count(Form1& f, E& e) {
 
 const std::array<EventRow<E>, 3> kX2Rows = {{
     {"nesting count", nesting, nesting_count},
-    {"figures", nullptr, [](Form1& f, E& e) { return EndsIf(figure_x2_row(f, e.value)); }},
+    {"figures", nullptr, ends_if_value<figure_x2_row>},
     {"texts", [](const Form1& f, const E&) { return f.MojiMode == MojiMode::Text; },
-     [](Form1& f, E&) { return EndsIf(text_y2_row(f)); }},
+     ends_if<text_y2_row>},
 }};
 
 const std::array<EventRow<E>, 1> kX3Rows = {{
@@ -76,18 +77,12 @@ const std::array<EventRow<E>, 1> kX3Rows = {{
      [](const Form1& f, const E&) {
        return f.ZukeiShurui == ZukeiShurui::Circle || f.ZukeiShurui == ZukeiShurui::Segment;
      },
-     [](Form1& f, E&) {
-       Texty3Set(f);
-       return StepFlow::kGoOn;
-     }},
+     then<Texty3Set>},
 }};
 
 const std::array<EventRow<E>, 1> kY3Rows = {{
     {"circles", [](const Form1& f, const E&) { return f.ZukeiShurui == ZukeiShurui::Circle; },
-     [](Form1& f, E&) {
-       circle_y3_row(f);
-       return StepFlow::kGoOn;
-     }},
+     then<circle_y3_row>},
 }};
 
 void texty2_key(Form1& f, int& key) {
@@ -112,29 +107,14 @@ void texty2_key(Form1& f, int& key) {
 
 }  // namespace
 
-void Textx2_KeyPress(Form1& f, int& key) {
-  if (!enter_pressed(f.Textx2, key)) return;
-  if (!evaluate(f, f.Textx2)) return;
-  E e{value(f)};
-  RunEventRows<E>(kX2Rows, f, e);
-}
+void Textx2_KeyPress(Form1& f, int& key) { RunBoxEnter(f, f.Textx2, key, kX2Rows); }
 
 void Texty2_KeyPress(Form1& f, int& key) {
   RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] { texty2_key(f, key); });
 }
 
-void Textx3_KeyPress(Form1& f, int& key) {
-  if (!enter_pressed(f.Textx3, key)) return;
-  if (!evaluate(f, f.Textx3)) return;
-  E e{value(f)};
-  RunEventRows<E>(kX3Rows, f, e);
-}
+void Textx3_KeyPress(Form1& f, int& key) { RunBoxEnter(f, f.Textx3, key, kX3Rows); }
 
-void Texty3_KeyPress(Form1& f, int& key) {
-  if (!enter_pressed(f.Texty3, key)) return;
-  if (!evaluate(f, f.Texty3)) return;
-  E e{value(f)};
-  RunEventRows<E>(kY3Rows, f, e);
-}
+void Texty3_KeyPress(Form1& f, int& key) { RunBoxEnter(f, f.Texty3, key, kY3Rows); }
 
 }  // namespace vn

@@ -125,8 +125,6 @@ StepFlow corner_x_step(Form1& f, E& e) {
   return StepFlow::kGoOn;
 }
 
-bool grooves(const Form1& f) { return KadoShurui::IsGroove(f.KadoShurui); }
-
 // Every guard is tested on the state the rows before it left.
 const EventRow<E> kXChain[] = {
     {"same-figure check",
@@ -160,11 +158,7 @@ const EventRow<E> kXChain[] = {
      },
      line_or_arc_length_x_step},
     {"figures", nullptr, ends_if_value<figure_x_row>},
-    {"chamfer, notch and grooves",
-     [](const Form1& f, const E&) {
-       return f.KadoShurui == KadoShurui::Chamfer || f.KadoShurui == KadoShurui::Notch ||
-              grooves(f);
-     },
+    {"chamfer, notch and grooves", [](const Form1& f, const E&) { return corner_values(f); },
      corner_x_step},
     {"relative offset",
      [](const Form1& f, const E&) { return f.OffsetShurui == OffsetShurui::Relative; },

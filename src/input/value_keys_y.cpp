@@ -80,8 +80,6 @@ StepFlow text_y_step(Form1& f, E&) {
   return StepFlow::kGoOn;
 }
 
-bool grooves(const Form1& f) { return KadoShurui::IsGroove(f.KadoShurui); }
-
 // Every guard is tested on the state the rows before it left.
 const EventRow<E> kYChain[] = {
     {"placed rectangle and lobster back",
@@ -106,11 +104,7 @@ const EventRow<E> kYChain[] = {
     {"dimensions", [](const Form1& f, const E&) { return f.SunpouShurui > SunpouShurui::None; },
      then<dimension_y_row>},
     {"figures", nullptr, ends_if_value<figure_y_row>},
-    {"chamfer, notch and grooves",
-     [](const Form1& f, const E&) {
-       return f.KadoShurui == KadoShurui::Chamfer || f.KadoShurui == KadoShurui::Notch ||
-              grooves(f);
-     },
+    {"chamfer, notch and grooves", [](const Form1& f, const E&) { return corner_values(f); },
      corner_y_step},
     {"arc length",
      [](const Form1& f, const E&) {
@@ -137,11 +131,6 @@ const EventRow<E> kYChain[] = {
 
 }  // namespace
 
-void Texty_KeyPress(Form1& f, int& key) {
-  if (!enter_pressed(f.Texty, key)) return;
-  if (!evaluate(f, f.Texty)) return;
-  E e{value(f)};
-  RunEventRows<E>(kYChain, f, e);
-}
+void Texty_KeyPress(Form1& f, int& key) { RunBoxEnter(f, f.Texty, key, kYChain); }
 
 }  // namespace vn

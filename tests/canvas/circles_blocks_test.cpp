@@ -90,6 +90,37 @@ TEST_F(CircleBlocks, TwoDifferentCirclesAndAMiddleClickOnlyPrompt) {
   EXPECT_EQ(f.TextFocusNo, 3);
 }
 
+// Beside one picked circle a point is marked and the next pick asked for, in the words of the
+// middle click or of a snapped point.
+TEST_F(CircleBlocks, APointBesideOnePickedCircleIsMarkedAndTheNextPickAsked) {
+  Circle(0, 0, 20);
+  Arm(5);
+  TangentSnap();
+  Press(kLeft, 0.3f, 20);
+  ASSERT_NE(f.Enhozon[0], 0);
+  Press(kMiddle, 40, 50);
+  EXPECT_EQ(Prompt(), "線か点を選べ");
+  EXPECT_EQ(f.BatuTenFlag[0], 1);
+  EXPECT_EQ(NewCircles(), 0);
+  EXPECT_EQ(f.TextFocusNo, 3);
+}
+
+TEST_F(CircleBlocks, ASnappedPointBesideOnePickedCircleIsMarkedAndTheNextPickAsked) {
+  Circle(0, 0, 20);
+  Point(50, 50);
+  Arm(5);
+  TangentSnap();
+  Press(kLeft, 0.3f, 20);
+  ASSERT_NE(f.Enhozon[0], 0);
+  f.KrickShurui = kKrickShuruiJidou;
+  Press(kLeft, 50.2f, 50.1f);
+  EXPECT_EQ(Prompt(), "線を選ぶか、円の半径を打て。");
+  EXPECT_EQ(f.BatuTenFlag[0], 1);
+  EXPECT_EQ(f.BatuTenX[0], 50);
+  EXPECT_EQ(NewCircles(), 0);
+  EXPECT_EQ(f.TextFocusNo, 3);
+}
+
 TEST_F(CircleBlocks, RightClickWithAMarkedCentreAndATypedRadius) {
   Arm(5);
   Press(kRight, 0, 0);  // nothing marked, nothing typed: nothing happens

@@ -3,6 +3,7 @@
 #include "canvas/canvas_harness.h"
 #include "geometry/segment_band.h"
 #include "geometry/construction_lines.h"
+#include "input/value_keys.h"
 #include "state/state_codes.h"
 #include "platform/surface.h"
 
@@ -156,6 +157,36 @@ TEST_F(Segments, FromAPointToACircleTheSegmentTouchesItOnThePickedSide) {
   EXPECT_EQ(f.KrickJoutai, 0);
 }
 
+// A circle picked first: a snapped or a typed point ends the segment tangent to it from there.
+TEST_F(Segments, FromAPickedCircleToASnappedOrTypedPointTheSegmentTouchesTheCircle) {
+  Circle(50, 0, 20);
+  Point(-50, 0);
+  for (const bool typed : {false, true}) {
+    SCOPED_TRACE(typed ? "typed" : "snapped");
+    base = f.SenSaigo;
+    f.KrickShurui = 4;  // tangent snap: the click picks the circle
+    Press(1, 50, 20);
+    ASSERT_NE(f.Enhozon[0], 0);
+    f.KrickShurui = kKrickShuruiJidou;
+    if (typed) {
+      // The point typed into the x and y boxes, then Enter in the y box.
+      f.Textx->SetText("-50");
+      f.Texty->SetText("0");
+      int key = kKeyReturn;
+      Texty_KeyPress(f, key);
+    } else {
+      Press(1, -50.2f, 0.1f);
+    }
+    ASSERT_EQ(Stored(), 1);
+    EXPECT_NEAR(distance_to_line(f, L(1), 50, 0), 20, 1e-9);
+    const bool starts_at_point = std::hypot(f.SenX1[L(1)] + 50, f.SenY1[L(1)]) < 1e-9 ||
+                                 std::hypot(f.SenX2[L(1)] + 50, f.SenY2[L(1)]) < 1e-9;
+    EXPECT_TRUE(starts_at_point);
+    EXPECT_EQ(f.Enhozon[0], 0);
+    EXPECT_EQ(f.Senhozon[0], 0);
+  }
+}
+
 TEST_F(Segments, FromCircleToCircleTheSegmentIsACommonTangent) {
   f.KrickShurui = 4;
   const std::int32_t first = Circle(0, 0, 10);
@@ -188,6 +219,76 @@ TEST_F(Segments, HorizontalAndVerticalLinesByTheMiddleButton) {
   EXPECT_DOUBLE_EQ(f.SenX1[L(2)], 7);
   EXPECT_DOUBLE_EQ(f.SenY1[L(2)], 1000000);
   EXPECT_DOUBLE_EQ(f.SenY2[L(2)], -1000000);
+}
+
+// The right button takes the value typed in the line's box (an empty box is first set to "0"),
+// the left one the snapped point; a left click that snaps to nothing stores no line.
+TEST_F(Segments, HorizontalAndVerticalLinesByTypedValueAndSnap) {
+  const std::int32_t p = Point(3, 8);
+  ASSERT_GT(p, 0);
+  for (const bool horizontal : {true, false}) {
+    SCOPED_TRACE(horizontal ? "horizontal" : "vertical");
+    f.ZukeiShurui = horizontal ? 1 : 2;
+    TextBox* box = horizontal ? f.Texty : f.Textx;
+    const std::int32_t first = f.SenSaigo;
+    auto at = [&](std::int32_t n) { return horizontal ? f.SenY1[n] : f.SenX1[n]; };
+    auto other_end = [&](std::int32_t n) { return horizontal ? f.SenY2[n] : f.SenX2[n]; };
+
+    box->SetText("");
+    Press(2, 40, 40);
+    ASSERT_EQ(f.SenSaigo, first + 1);
+    EXPECT_EQ(box->Text(), "0");
+    EXPECT_DOUBLE_EQ(at(first + 1), 0);
+    EXPECT_DOUBLE_EQ(other_end(first + 1), 0);
+
+    box->SetText("12.5");
+    Press(2, 40, 40);
+    ASSERT_EQ(f.SenSaigo, first + 2);
+    EXPECT_DOUBLE_EQ(at(first + 2), 12.5);
+    EXPECT_EQ(f.SenMugen[first + 2], 1);
+    EXPECT_DOUBLE_EQ(horizontal ? f.SenX1[first + 2] : f.SenY1[first + 2],
+                     horizontal ? -1000000 : 1000000);
+
+    Press(1, 3.3f, 8.2f);
+    ASSERT_EQ(f.SenSaigo, first + 3);
+    EXPECT_DOUBLE_EQ(at(first + 3), horizontal ? 8 : 3);
+    EXPECT_DOUBLE_EQ(other_end(first + 3), horizontal ? 8 : 3);
+  }
+}
+
+// The straight line through two points, given by the middle button or snapped by the left: the
+// first point is marked and the next asked for, the second stores the line through both.
+TEST_F(Segments, StraightLineThroughTwoPointsByEitherButton) {
+  Point(5, 5);
+  Point(25, 15);
+  struct Case {
+    int button;
+    float x1, y1, x2, y2;
+    const char* next;
+  };
+  const Case cases[] = {{4, 5, 5, 25, 15, "次の点を打て"},
+                        {1, 5.2f, 5.1f, 25.1f, 14.9f, "次の点又は円を選べ"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    f.ZukeiShurui = 4;
+    const std::int32_t first = f.SenSaigo;
+    Press(c.button, c.x1, c.y1);
+    EXPECT_EQ(f.SenSaigo, first);
+    EXPECT_EQ(f.BatuTenFlag[0], 1);
+    EXPECT_EQ(f.BatuTenSaigoX, 5);
+    EXPECT_EQ(f.BatuTenSaigoY, 5);
+    EXPECT_EQ(f.Text1->Text(), c.next);
+    EXPECT_EQ(f.TextFocusNo, 1);
+    Press(c.button, c.x2, c.y2);
+    ASSERT_EQ(f.SenSaigo, first + 1);
+    EXPECT_EQ(f.Text1->Text(), "直線を描いた");
+    EXPECT_EQ(f.BatuTenFlag[0], 0);
+    EXPECT_EQ(f.SenMugen[first + 1], 1);
+    // The line through (5, 5) and (25, 15): slope one half.
+    const std::int32_t n = first + 1;
+    EXPECT_NEAR((f.SenY2[n] - f.SenY1[n]) / (f.SenX2[n] - f.SenX1[n]), 0.5, 1e-9);
+    EXPECT_NEAR(f.SenY1[n] - 5, 0.5 * (f.SenX1[n] - 5), 1e-6);
+  }
 }
 
 class AngleLines : public Segments {

@@ -5,7 +5,7 @@
 
 #include "state/form1.h"
 #include "select/value_rows.h"
-#include "interaction/arming_steps.h"
+#include "interaction/box_arming.h"
 #include "interaction/command_reset.h"
 #include "interaction/value_boxes.h"
 #include "base/numeric.h"
@@ -63,6 +63,30 @@ bool snapped(Form1& f, const MouseDownPress& p, double& sx, double& sy) {
   return true;
 }
 
+// What a circle command asks next after a point, by the circles picked so far.
+struct NextPick {
+  const char* two_circles;  // two different circles: no circle passes
+  const char* one_circle;
+  const char* nothing;
+};
+
+// A point given with no line picked and no point marked: beside two picks of one circle it
+// makes the circle through the point; otherwise the point is marked (unless two different
+// circles are picked) and the radius box takes the focus.
+void point_beside_circles(Form1& f, const Constraints& c, double x, double y, const NextPick& ask) {
+  if (c.circles >= 2) {
+    if (c.same_circle) {
+      SetsuEnEnTen(f, x, y);
+      return;
+    }
+    prompt(f, ask.two_circles);
+  } else {
+    prompt(f, c.circles == 1 ? ask.one_circle : ask.nothing);
+    mark(f, x, y);
+  }
+  TextrSet(f);
+}
+
 void circle_middle(Form1& f, const Constraints& c, double x, double y) {
   if (c.marked == 2) {
     SantenEn(f, x, y);
@@ -91,21 +115,10 @@ void circle_middle(Form1& f, const Constraints& c, double x, double y) {
       mark(f, x, y);
       TextrSet(f);
     }
-  } else if (c.circles >= 2) {
-    if (c.same_circle) {
-      SetsuEnEnTen(f, x, y);
-    } else {
-      prompt(f, "円は描けない、線をクリックするか、円の半径を打て。");
-      TextrSet(f);
-    }
-  } else if (c.circles == 1) {
-    prompt(f, "線か点を選べ");
-    mark(f, x, y);
-    TextrSet(f);
   } else {
-    prompt(f, "次に、円、線、点、を選ぶか、円の半径を打て。");
-    mark(f, x, y);
-    TextrSet(f);
+    point_beside_circles(f, c, x, y,
+                         {"円は描けない、線をクリックするか、円の半径を打て。", "線か点を選べ",
+                          "次に、円、線、点、を選ぶか、円の半径を打て。"});
   }
 }
 
@@ -139,21 +152,11 @@ void circle_left_on_point(Form1& f, const Constraints& c, double sx, double sy) 
       mark(f, sx, sy);
       TextrSet(f);
     }
-  } else if (c.circles >= 2) {
-    if (c.same_circle) {
-      SetsuEnEnTen(f, sx, sy);
-    } else {
-      prompt(f, "円はかけない。線をクリックするか、円の半径を打て。");
-      TextrSet(f);
-    }
-  } else if (c.circles == 1) {
-    prompt(f, "線を選ぶか、円の半径を打て。");
-    mark(f, sx, sy);
-    TextrSet(f);
   } else {
-    prompt(f, "円、線、点をクリックするか、円の半径を打て。");
-    mark(f, sx, sy);
-    TextrSet(f);
+    point_beside_circles(
+        f, c, sx, sy,
+        {"円はかけない。線をクリックするか、円の半径を打て。", "線を選ぶか、円の半径を打て。",
+         "円、線、点をクリックするか、円の半径を打て。"});
   }
 }
 
@@ -227,23 +230,6 @@ void circle_right(Form1& f, const Constraints& c) {
     if (c.lines >= 2) REnNisen(f, f.PenR);
     else if (c.lines == 1 && c.circles >= 1) REnSenEn(f, f.PenR);
     else if (c.lines == 0 && c.circles >= 2) REnNien(f, f.PenR);
-  }
-}
-
-void circle_press(Form1& f, const MouseDownPress& p) {
-  f.PenKaishiKaku = 0;
-  f.PenShuuryouKaku = 360;
-  if (p.Button == kMiddleButton) {
-    circle_middle(f, constraints(f), p.X, p.Y);
-  } else if (p.Button == kLeftButton) {
-    double sx = 0, sy = 0;
-    const bool on_point = snapped(f, p, sx, sy);
-    // The snap may have picked the entity under the click: read the constraints afterwards.
-    const Constraints c = constraints(f);
-    if (on_point) circle_left_on_point(f, c, sx, sy);
-    else circle_left_on_entity(f, c);
-  } else if (p.Button == kRightButton) {
-    circle_right(f, constraints(f));
   }
 }
 
@@ -393,27 +379,40 @@ void arc_right(Form1& f, const Constraints& c) {
   }
 }
 
-void arc_press(Form1& f, const MouseDownPress& p) {
+// What the circle and the arc command do at each button.
+struct CircleSteps {
+  void (*middle)(Form1&, const Constraints&, double, double);
+  void (*left_on_point)(Form1&, const Constraints&, double, double);
+  void (*left_on_entity)(Form1&, const Constraints&);
+  void (*right)(Form1&, const Constraints&);
+};
+
+constexpr CircleSteps kCircleSteps{circle_middle, circle_left_on_point, circle_left_on_entity,
+                                   circle_right};
+constexpr CircleSteps kArcSteps{arc_middle, arc_left_on_point, arc_left_on_entity, arc_right};
+
+void circle_or_arc_press(Form1& f, const MouseDownPress& p, const CircleSteps& steps) {
   f.PenKaishiKaku = 0;
   f.PenShuuryouKaku = 360;
   if (p.Button == kMiddleButton) {
-    arc_middle(f, constraints(f), p.X, p.Y);
+    steps.middle(f, constraints(f), p.X, p.Y);
   } else if (p.Button == kLeftButton) {
     double sx = 0, sy = 0;
     const bool on_point = snapped(f, p, sx, sy);
+    // The snap may have picked the entity under the click: read the constraints afterwards.
     const Constraints c = constraints(f);
-    if (on_point) arc_left_on_point(f, c, sx, sy);
-    else arc_left_on_entity(f, c);
+    if (on_point) steps.left_on_point(f, c, sx, sy);
+    else steps.left_on_entity(f, c);
   } else if (p.Button == kRightButton) {
-    arc_right(f, constraints(f));
+    steps.right(f, constraints(f));
   }
 }
 
 }  // namespace
 
 bool circle_kind_press(Form1& f, MouseDownPress& p) {
-  if (f.ZukeiShurui == ZukeiShurui::Circle) circle_press(f, p);
-  else if (f.ZukeiShurui == ZukeiShurui::Arc) arc_press(f, p);
+  if (f.ZukeiShurui == ZukeiShurui::Circle) circle_or_arc_press(f, p, kCircleSteps);
+  else if (f.ZukeiShurui == ZukeiShurui::Arc) circle_or_arc_press(f, p, kArcSteps);
   else return false;
   return true;
 }
@@ -421,27 +420,17 @@ bool circle_kind_press(Form1& f, MouseDownPress& p) {
 // ---- Arming
 
 void Opten_GotFocus(Form1& f) {
-  zukeibackcolorreset(f);
+  ArmBoxes(f, {{f.Textx, f.lblx, "x座標"}, {f.Texty, f.lbly, "y座標"}, {f.Textr, f.lblr, "半径"}},
+           0.22, "中心点か,接線か、円周点をクリックせよ。", TextxSet);
   f.ZukeiShurui = ZukeiShurui::Circle;
-  HyoujiXYR(f);
-  SetLabelCaption(f.lblr, "半径");
-  SetLabelCaption(f.lblx, "x座標");
-  SetLabelCaption(f.lbly, "y座標");
-  ArmPrompt(f, 0.22, "中心点か,接線か、円周点をクリックせよ。");
-  TextxSet(f);
 }
 
 void Optenko_GotFocus(Form1& f) {
-  zukeibackcolorreset(f);
+  ArmBoxes(f, {{f.Textx, f.lblx, "x座標"}, {f.Texty, f.lbly, "y座標"}, {f.Textr, f.lblr, "半径"}},
+           0.32,
+           "円周点を３個クリックせよ。又は、左クリックで中心線を選択して、半径を打ち込んで、[Enter]"
+           "を押した後、通過する二つの任意点を中マウスでクリックせよ。");
   f.ZukeiShurui = ZukeiShurui::Arc;
-  HyoujiXYR(f);
-  SetLabelCaption(f.lblr, "半径");
-  SetLabelCaption(f.lblx, "x座標");
-  SetLabelCaption(f.lbly, "y座標");
-  ArmPrompt(
-      f, 0.32,
-      "円周点を３個クリックせよ。又は、左クリックで中心線を選択して、半径を打ち込んで、[Enter]"
-      "を押した後、通過する二つの任意点を中マウスでクリックせよ。");
 }
 
 // ---- Value rows

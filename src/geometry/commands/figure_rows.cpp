@@ -306,24 +306,23 @@ bool figure_x2_row(Form1& f, double v) {
   return false;
 }
 
+namespace {
+
+// The typed angle of the figure; the x2 box takes the next value.
+void figure_angle_then_x2(Form1& f, const char* next) {
+  f.ZukeiKakudo = number(f.textk);
+  Textx2Set(f);
+  prompt(f, next);
+}
+
+}  // namespace
+
 void figure_angle_row(Form1& f, double v) {
   switch (f.ZukeiShurui) {
     case ZukeiShurui::AngleLine: angle_line_direction(f, v); break;
-    case ZukeiShurui::Ellipse:
-      f.ZukeiKakudo = number(f.textk);
-      Textx2Set(f);
-      prompt(f, "長軸の長さを打て");
-      break;
-    case ZukeiShurui::Flange:
-      f.ZukeiKakudo = number(f.textk);
-      Textx2Set(f);
-      prompt(f, "ピッチ円直径を打て。");
-      break;
-    case ZukeiShurui::Grid:
-      f.ZukeiKakudo = number(f.textk);
-      Textx2Set(f);
-      prompt(f, "Yの数を打て");
-      break;
+    case ZukeiShurui::Ellipse: figure_angle_then_x2(f, "長軸の長さを打て"); break;
+    case ZukeiShurui::Flange: figure_angle_then_x2(f, "ピッチ円直径を打て。"); break;
+    case ZukeiShurui::Grid: figure_angle_then_x2(f, "Yの数を打て"); break;
     case ZukeiShurui::PlacedRectangle:
       TextxSet(f);
       prompt(f,

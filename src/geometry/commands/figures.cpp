@@ -7,6 +7,7 @@
 #include "state/form1.h"
 #include "select/value_rows.h"
 #include "interaction/arming_steps.h"
+#include "interaction/box_arming.h"
 #include "interaction/command_reset.h"
 #include "interaction/value_boxes.h"
 #include "geometry/segment_band.h"
@@ -292,125 +293,95 @@ bool figure_kind_press(Form1& f, MouseDownPress& p) {
 // ---- Arming
 
 void Optdaen_GotFocus(Form1& f) {
-  zukeibackcolorreset(f);
+  ArmBoxes(f,
+           {{f.Textx, f.lblx, "中心x"},
+            {f.Texty, f.lbly, "中心y"},
+            {f.Textx2, f.Lblx2, "長軸長さ"},
+            {f.Texty2, f.Lbly2, "短軸長さ"},
+            {f.textk, f.lblk, "長軸傾き"},
+            {f.Textbun, f.lblxx, nullptr, "48"}},
+           0.125,
+           "中心点を選ベ。そして、ｘ軸とｙ軸の楕円交点を左マウスクリックか、テキストに長さを打て。",
+           TextxSet);
   f.ZukeiShurui = ZukeiShurui::Ellipse;
-  HyoujiXYXY2(f);
-  ShowControl(f.textk);
-  ShowControl(f.lblk);
-  ShowControl(f.Textbun);
-  ShowControl(f.lblxx);
-  SetLabelCaption(f.lblx, "中心x");
-  SetLabelCaption(f.lbly, "中心y");
-  SetLabelCaption(f.Lblx2, "長軸長さ");
-  SetLabelCaption(f.Lbly2, "短軸長さ");
-  SetForeBlack(f.Lbly2);
-  SetLabelCaption(f.lblk, "長軸傾き");
-  SetBoxText(f.Textbun, "48");
-  ArmPrompt(
-      f, 0.125,
-      "中心点を選ベ。そして、ｘ軸とｙ軸の楕円交点を左マウスクリックか、テキストに長さを打て。");
-  TextxSet(f);
 }
 
 void OptTenbunkatu_GotFocus(Form1& f) {
-  zukeibackcolorreset(f);
+  ArmBoxes(f, {{f.Textbun, f.lblxx}}, 0.125, "線、円を選択して分割数を打て", TextbunSet);
   f.ZukeiShurui = ZukeiShurui::PointDivide;
-  ShowControl(f.Textbun);
-  ShowControl(f.lblxx);
-  ArmPrompt(f, 0.125, "線、円を選択して分割数を打て");
-  TextbunSet(f);
 }
 
+namespace {
+
+// The rectangle and the slot: a start point from 0,0 and the two lengths.
+void start_and_lengths_arm(Form1& f, const char* x_length, const char* y_length,
+                           const char* prompt) {
+  ArmBoxes(f,
+           {{f.Textx, f.lblx, "x座標", "0"},
+            {f.Texty, f.lbly, "y座標", "0"},
+            {f.Textx2, f.Lblx2, x_length},
+            {f.Texty2, f.Lbly2, y_length}},
+           0.22, prompt, TextxSet);
+}
+
+}  // namespace
+
 void Optshikaku_GotFocus(Form1& f) {
-  zukeibackcolorreset(f);
-  f.ZukeiShurui = ZukeiShurui::Rectangle;
-  HyoujiXYXY2(f);
-  SetLabelCaption(f.lblx, "x座標");
-  SetBoxText(f.Textx, "0");
-  SetLabelCaption(f.lbly, "y座標");
-  SetBoxText(f.Texty, "0");
-  SetLabelCaption(f.Lblx2, "xの長さ");
-  SetLabelCaption(f.Lbly2, "yの長さ");
-  SetForeBlack(f.Lbly2);
-  ArmPrompt(
-      f, 0.22,
+  start_and_lengths_arm(
+      f, "xの長さ", "yの長さ",
       "テキストに始点の座標を打つか、マウスで始点をクリックせよ。 "
       "F5を押したら始点が四角形の中心となる。再度押すと解消する。(F12はクリック線に平行な四角)");
-  TextxSet(f);
+  f.ZukeiShurui = ZukeiShurui::Rectangle;
 }
 
 void Optnagaana_GotFocus(Form1& f) {
-  zukeibackcolorreset(f);
+  start_and_lengths_arm(f, "x長さ", "y長さ",
+                        "マウスで長穴の中心点をクリックするか、テキストボックスに座標を打て");
   f.ZukeiShurui = ZukeiShurui::Slot;
-  HyoujiXYXY2(f);
-  SetLabelCaption(f.lblx, "x座標");
-  SetBoxText(f.Textx, "0");
-  SetLabelCaption(f.lbly, "y座標");
-  SetBoxText(f.Texty, "0");
-  SetLabelCaption(f.Lblx2, "x長さ");
-  SetLabelCaption(f.Lbly2, "y長さ");
-  SetForeBlack(f.Lbly2);
-  ArmPrompt(f, 0.22, "マウスで長穴の中心点をクリックするか、テキストボックスに座標を打て");
-  TextxSet(f);
 }
 
 void Optpoli_GotFocus(Form1& f) {
-  zukeibackcolorreset(f);
+  ArmBoxes(f, {{f.Textx, f.lblx, "種類", "1"}}, 0.3,
+           "1-通過sp  2-ベーゼ曲線  3-制御sp  4-y1価通過sp  5-y1価ラグランジュ補間\r\n"
+           "マウスで三点以上クリックして[Enter]キー又は右マウスを押せ。",
+           TextxSet);
   f.ZukeiShurui = ZukeiShurui::Spline;
   f.TsukatenKazu = 0;
-  ShowBox(f.Textx, f.lblx, "種類");
-  SetBoxText(f.Textx, "1");
-  ArmPrompt(f, 0.3,
-            "1-通過sp  2-ベーゼ曲線  3-制御sp  4-y1価通過sp  5-y1価ラグランジュ補間\r\n"
-            "マウスで三点以上クリックして[Enter]キー又は右マウスを押せ。");
-  TextxSet(f);
 }
 
 void Optfrangi_GotFocus(Form1& f) {
-  zukeibackcolorreset(f);
+  ArmBoxes(f,
+           {{f.Textx, f.lblx, "穴直径"},
+            {f.Texty, f.lbly, "穴の数"},
+            {f.textk, f.lblk, " 始角度"},
+            {f.Textx2, f.Lblx2, "  PCD"}},
+           0.22, "左、中マウスで中心点をクリックしてからキーボードでテキストに値を打て。 ");
   f.ZukeiShurui = ZukeiShurui::Flange;
-  HyoujiXYK(f);
-  ShowControl(f.Textx2);
-  ShowControl(f.Lblx2);
-  SetLabelCaption(f.lblx, "穴直径");
-  SetLabelCaption(f.lbly, "穴の数");
-  SetLabelCaption(f.lblk, " 始角度");
-  SetLabelCaption(f.Lblx2, "  PCD");
-  ArmPrompt(f, 0.22, "左、中マウスで中心点をクリックしてからキーボードでテキストに値を打て。 ");
 }
 
 void Optkoushi_GotFocus(Form1& f) {
-  zukeibackcolorreset(f);
+  ArmBoxes(f,
+           {{f.Textx, f.lblx, "x数"},
+            {f.Texty, f.lbly, "xピッチ"},
+            {f.textk, f.lblk, "傾き"},
+            {f.Textx2, f.Lblx2, "y数"},
+            {f.Texty2, f.Lbly2, "yピッチ"}},
+           0.22, "左マウス、又は中マウスで枠を作り図形を選択して右マウスで決定せよ。 ");
   f.ZukeiShurui = ZukeiShurui::Grid;
   f.IdouMode = IdouMode::RotateCopy;
   ArmPickThenAct(f);
   f.cmdHani->SetBackColor(kArmedButtonColour);
-  HyoujiXYK(f);
-  ShowControl(f.Textx2);
-  ShowControl(f.Lblx2);
-  ShowControl(f.Texty2);
-  ShowControl(f.Lbly2);
-  SetLabelCaption(f.lblx, "x数");
-  SetLabelCaption(f.lbly, "xピッチ");
-  SetLabelCaption(f.lblk, "傾き");
-  SetLabelCaption(f.Lblx2, "y数");
-  SetLabelCaption(f.Lbly2, "yピッチ");
-  SetForeBlack(f.Lbly2);
-  ArmPrompt(f, 0.22, "左マウス、又は中マウスで枠を作り図形を選択して右マウスで決定せよ。 ");
 }
 
 void OptBitMap_GotFocus(Form1& f) {
-  zukeibackcolorreset(f);
+  ArmBoxes(f,
+           {{f.Textx, f.lblx, "点処理"}, {f.Texty, f.lbly, "線 形"}, {f.textk, f.lblk, "点間隔"}},
+           0.32,
+           "点処理:  0-角有り  1-線の中点     2-角と線中\r\n"
+           "線形  :   1-直線    2-ポリゴン曲線 \r\n"
+           "点間隔:    つなぐ事の出来る最大間隔。",
+           TextxSet);
   f.TenRenketuMode = true;
-  HyoujiXYK(f);
-  SetLabelCaption(f.lblx, "点処理");
-  SetLabelCaption(f.lbly, "線 形");
-  SetLabelCaption(f.lblk, "点間隔");
-  ArmPrompt(f, 0.32,
-            "点処理:  0-角有り  1-線の中点     2-角と線中\r\n"
-            "線形  :   1-直線    2-ポリゴン曲線 \r\n"
-            "点間隔:    つなぐ事の出来る最大間隔。");
-  TextxSet(f);
 }
 
 // Arming by the figure menu.
@@ -422,21 +393,17 @@ void enclosing_rectangle_arm(Form1& f) {
 
 void pattern_rectangle_arm(Form1& f) {
   f.ZukeiShurui = ZukeiShurui::PlacedRectangle;
-  HyoujiXYK(f);
-  f.lblx->SetCaption("x長さ");
-  f.lbly->SetCaption("y長さ");
-  f.lblk->SetCaption(" 厚み");
+  ShowBoxes({{f.Textx, f.lblx, "x長さ"}, {f.Texty, f.lbly, "y長さ"}, {f.textk, f.lblk, " 厚み"}});
   value_keys::prompt(f, "四角形のx長さ,y長さ,厚みを打ち込んで、原点を左マウスでクリックせよ。");
   TextxSet(f);
 }
 
 void lobster_back_arm(Form1& f) {
   f.ZukeiShurui = ZukeiShurui::LobsterBack;
-  Hyouji8(f.Textx, f.Texty, f.lblx, f.lbly, f.textk, f.Textx2, f.lblk, f.Lblx2);
-  f.lblx->SetCaption("  分割数");
-  f.lbly->SetCaption("  管外径");
-  f.lblk->SetCaption("   板厚");
-  f.Lblx2->SetCaption("海老管半径");
+  ShowBoxes({{f.Textx, f.lblx, "  分割数"},
+             {f.Texty, f.lbly, "  管外径"},
+             {f.textk, f.lblk, "   板厚"},
+             {f.Textx2, f.Lblx2, "海老管半径"}});
   value_keys::prompt(f,
                      "海老管分割数、管外径、板厚,"
                      "海老管半径を打ち込んで、二つの枝管中心線をを左マウスでクリックせよ");
@@ -445,8 +412,7 @@ void lobster_back_arm(Form1& f) {
 
 void line_join_arm(Form1& f) {
   f.ZukeiShurui = ZukeiShurui::LineJoin;
-  ShowBox(f.Textx, f.lblx, "最小隙間");
-  SetBoxText(f.Textx, "0.01");
+  ShowBoxes({{f.Textx, f.lblx, "最小隙間", "0.01"}});
   value_keys::prompt(f, "最小隙間を打ち込んで、左マウスで線をクリックせよ。");
   TextxSet(f);
 }

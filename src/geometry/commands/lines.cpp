@@ -5,8 +5,9 @@
 
 #include "state/form1.h"
 #include "select/value_rows.h"
-#include "interaction/arming_steps.h"
+#include "interaction/box_arming.h"
 #include "interaction/command_reset.h"
+#include "interaction/pen_figures.h"
 #include "interaction/value_boxes.h"
 #include "base/numeric.h"
 #include "geometry/commands/lines.h"
@@ -39,6 +40,17 @@ void set_box(TextBox* box, double v) {
   if (box != nullptr) box->SetText(FormatGeneral(v));
 }
 
+// The segment from (x, y) tangent to the circle the segment started on; both pick lists empty.
+void segment_tangent_from(Form1& f, double x, double y) {
+  f.PenX1 = x;
+  f.PenY1 = y;
+  TenEnSessen(f);
+  SenKakudoSeppen(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
+  SenbunStock(f);
+  EnhozonClear(f);
+  SenhozonClear(f);
+}
+
 // The start of a segment at (x, y): no marker, the band begins when the button is released.
 void segment_start(Form1& f, double x, double y) {
   f.KrickJoutai = 1;
@@ -59,10 +71,7 @@ void segment_to_point(Form1& f, double x, double y, double ex, double ey) {
   const double sy = f.BatuTenSaigoY;
   BatuTenClear(f);
   GomuSenOwari(f, x, y);
-  f.PenX1 = sx;
-  f.PenY1 = sy;
-  f.PenX2 = ex;
-  f.PenY2 = ey;
+  PenLine(f, sx, sy, ex, ey);
   SenbunKettei(f);
 }
 
@@ -99,13 +108,7 @@ void segment_press(Form1& f, const MouseDownPress& p) {
       f.WakuKaishiX = f.BatuTenX[kBandEndSlot];
       f.WakuKaishiY = f.BatuTenY[kBandEndSlot];
       GomuSenOwari(f, f.KaitenChuusinX, f.KaitenChuusinY);
-      f.PenX1 = sx;
-      f.PenY1 = sy;
-      TenEnSessen(f);
-      SenKakudoSeppen(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
-      SenbunStock(f);
-      EnhozonClear(f);
-      SenhozonClear(f);
+      segment_tangent_from(f, sx, sy);
     }
     return;
   }
@@ -136,54 +139,34 @@ void segment_press(Form1& f, const MouseDownPress& p) {
   }
 }
 
-// A construction line with the given ends, stored as it is.
-void store_infinite(Form1& f, double x1, double y1, double x2, double y2) {
-  f.PenX1 = x1;
-  f.PenY1 = y1;
-  f.PenX2 = x2;
-  f.PenY2 = y2;
-  f.MugenSenFlag = 1;
-  SenStock(f);
-}
-
 // The value of a box for the right button: an empty box is first set to "0".
 double typed_or_zero(TextBox* box) {
   if (box->Text().empty()) box->SetText("0");
   return LeadingNumber(box->Text());
 }
 
-void horizontal_press(Form1& f, const MouseDownPress& p) {
-  double y0 = 0;
+// A horizontal or vertical construction line through the middle-clicked point, the snapped
+// point of a left click or the value typed in its box (y for horizontal, x for vertical).
+void axis_line_press(Form1& f, const MouseDownPress& p, bool horizontal) {
+  double v = 0;
   if (p.Button == kMiddleButton) {
-    y0 = p.Y;
+    v = horizontal ? p.Y : p.X;
   } else if (p.Button == kLeftButton) {
     KrickTenKensaku(f, p.X, p.Y);
     if (f.TenKensakuSu == 0) return;
-    y0 = f.TenKensakuY[0];
+    v = horizontal ? f.TenKensakuY[0] : f.TenKensakuX[0];
   } else if (p.Button == kRightButton) {
-    y0 = typed_or_zero(f.Texty);
+    v = typed_or_zero(horizontal ? f.Texty : f.Textx);
   } else {
     return;
   }
-  store_infinite(f, -1000000, y0, 1000000, y0);
-  TextySet(f);
-}
-
-void vertical_press(Form1& f, const MouseDownPress& p) {
-  double x0 = 0;
-  if (p.Button == kMiddleButton) {
-    x0 = p.X;
-  } else if (p.Button == kLeftButton) {
-    KrickTenKensaku(f, p.X, p.Y);
-    if (f.TenKensakuSu == 0) return;
-    x0 = f.TenKensakuX[0];
-  } else if (p.Button == kRightButton) {
-    x0 = typed_or_zero(f.Textx);
+  if (horizontal) {
+    StoreLine(f, -1000000, v, 1000000, v, true);
+    TextySet(f);
   } else {
-    return;
+    StoreLine(f, v, 1000000, v, -1000000, true);
+    TextxSet(f);
   }
-  store_infinite(f, x0, 1000000, x0, -1000000);
-  TextxSet(f);
 }
 
 constexpr const char* kAskAngle = "角度をキーボードで打ち込むか、基準線を選択せよ ";
@@ -299,45 +282,37 @@ void line_to_circle(Form1& f) {
   prompt(f, "円と点を結ぶ直線を描いた");
 }
 
+// A point of the straight line, clicked with the middle button or snapped by the left: with a
+// marked start the line through both, with no circle picked the start marked, beside a picked
+// circle the line from the point tangent to it.
+void straight_line_point(Form1& f, bool marked, bool middle, double x, double y) {
+  if (marked) {
+    const double px = f.BatuTenSaigoX, py = f.BatuTenSaigoY;
+    BatuTenClear(f);
+    if (middle) f.MugenSenFlag = 1;
+    line_through(f, px, py, x, y);
+    prompt(f, "直線を描いた");
+  } else if (f.Enhozon[0] == 0) {
+    BatuTenStock(f, x, y);
+    TextxSet(f);
+    prompt(f, middle ? "次の点を打て" : "次の点又は円を選べ");
+  } else {
+    f.PenX1 = x;
+    f.PenY1 = y;
+    line_to_circle(f);
+  }
+}
+
 void straight_line_press(Form1& f, const MouseDownPress& p) {
   const bool marked = f.BatuTenFlag[0] != 0;
   if (p.Button == kMiddleButton) {
-    const double cx = p.X, cy = p.Y;
-    if (marked) {
-      const double px = f.BatuTenSaigoX, py = f.BatuTenSaigoY;
-      BatuTenClear(f);
-      f.MugenSenFlag = 1;
-      line_through(f, px, py, cx, cy);
-      prompt(f, "直線を描いた");
-    } else if (f.Enhozon[0] == 0) {
-      BatuTenStock(f, cx, cy);
-      TextxSet(f);
-      prompt(f, "次の点を打て");
-    } else {
-      f.PenX1 = cx;
-      f.PenY1 = cy;
-      line_to_circle(f);
-    }
+    straight_line_point(f, marked, true, p.X, p.Y);
     return;
   }
   if (p.Button != kLeftButton) return;
   KrickTenKensaku(f, p.X, p.Y);
   if (f.TenKensakuSu != 0) {
-    const double sx = f.TenKensakuX[0], sy = f.TenKensakuY[0];
-    if (marked) {
-      const double px = f.BatuTenSaigoX, py = f.BatuTenSaigoY;
-      BatuTenClear(f);
-      line_through(f, px, py, sx, sy);
-      prompt(f, "直線を描いた");
-    } else if (f.Enhozon[0] == 0) {
-      BatuTenStock(f, sx, sy);
-      TextxSet(f);
-      prompt(f, "次の点又は円を選べ");
-    } else {
-      f.PenX1 = sx;
-      f.PenY1 = sy;
-      line_to_circle(f);
-    }
+    straight_line_point(f, marked, false, f.TenKensakuX[0], f.TenKensakuY[0]);
     return;
   }
   if (f.EnKouhoKazu != 1) return;
@@ -446,10 +421,7 @@ void perpendicular_press(Form1& f, const MouseDownPress& p) {
   if (f.TenKensakuSu != 1) return;
   const std::int32_t c = f.EnKouho[0];
   f.TaishouEn = c;
-  f.PenX1 = f.TenKensakuX[0];
-  f.PenY1 = f.TenKensakuY[0];
-  f.PenX2 = f.EnCX[c];
-  f.PenY2 = f.EnCY[c];
+  PenLine(f, f.TenKensakuX[0], f.TenKensakuY[0], f.EnCX[c], f.EnCY[c]);
   SenStock(f);
   EnhozonClear(f);
 }
@@ -482,8 +454,8 @@ void point_press(Form1& f, const MouseDownPress& p) {
 
 BlockFlow figure_block(Form1& f, MouseDownPress& p) {
   switch (f.ZukeiShurui) {
-    case ZukeiShurui::Horizontal: horizontal_press(f, p); break;
-    case ZukeiShurui::Vertical: vertical_press(f, p); break;
+    case ZukeiShurui::Horizontal: axis_line_press(f, p, true); break;
+    case ZukeiShurui::Vertical: axis_line_press(f, p, false); break;
     case ZukeiShurui::AngleLine: angle_line_press(f, p); break;
     case ZukeiShurui::Line: straight_line_press(f, p); break;
     case ZukeiShurui::Circle: circle_kind_press(f, p); break;
@@ -499,95 +471,80 @@ BlockFlow figure_block(Form1& f, MouseDownPress& p) {
 
 // ---- Arming
 
+namespace {
+
+constexpr const char* kPickPoint =
+    "左マウスで点を選ぶか、座標値をテキストに打て。任意の点は中央マウスクリックせよ。";
+
+}  // namespace
+
 void OptH_GotFocus(Form1& f) {
-  zukeibackcolorreset(f);
+  ArmBoxes(f, {{f.Texty, f.lbly, "y座標"}}, 0.32, kPickPoint, TextySet);
   f.ZukeiShurui = ZukeiShurui::Horizontal;
-  ShowBox(f.Texty, f.lbly, "y座標");
-  ArmPrompt(f, 0.32,
-            "左マウスで点を選ぶか、座標値をテキストに打て。任意の点は中央マウスクリックせよ。");
-  TextySet(f);
 }
 
 void OptV_GotFocus(Form1& f) {
-  zukeibackcolorreset(f);
+  ArmBoxes(f, {{f.Textx, f.lblx, "x座標"}}, 0.32,
+           "左マウスで点を選ぶか、座標値をテキストで打て。任意の点は中央マウスクリックせよ。",
+           TextxSet);
   f.ZukeiShurui = ZukeiShurui::Vertical;
-  ShowBox(f.Textx, f.lblx, "x座標");
-  ArmPrompt(f, 0.32,
-            "左マウスで点を選ぶか、座標値をテキストで打て。任意の点は中央マウスクリックせよ。");
-  TextxSet(f);
 }
 
 void OptK_GotFocus(Form1& f) {
-  zukeibackcolorreset(f);
+  ArmBoxes(
+      f,
+      {{f.Textx, f.lblx, "x座標"},
+       {f.Texty, f.lbly, "y座標"},
+       {f.textk, f.lblk, "角度"},
+       {f.Textx2, f.Lblx2, "長さ", "500"}},
+      0.22,
+      "左、中マウスで点をクリックするか、座標値をキーボードで打て。作図前にF5を押すと終点が始点"
+      "になる。 ",
+      TextxSet);
   f.ZukeiShurui = ZukeiShurui::AngleLine;
   f.KakudoSenKijunFlag = 0;
   f.KijunSenFlag = 0;  // a new angle line measures from the horizontal until a line is picked
-  HyoujiXYK(f);
-  ShowControl(f.Textx2);
-  ShowControl(f.Lblx2);
-  SetLabelCaption(f.lblx, "x座標");
-  SetLabelCaption(f.lbly, "y座標");
-  SetLabelCaption(f.lblk, "角度");
-  SetLabelCaption(f.Lblx2, "長さ");
-  SetBoxText(f.Textx2, "500");
-  ArmPrompt(
-      f, 0.22,
-      "左、中マウスで点をクリックするか、座標値をキーボードで打て。作図前にF5を押すと終点が始点"
-      "になる。 ");
-  TextxSet(f);
 }
 
+namespace {
+
+// The line and the segment: the start point and the second point, or the distances to it.
+void two_point_arm(Form1& f, const char* x2_caption, const char* y2_caption) {
+  ArmBoxes(f,
+           {{f.Textx, f.lblx, "x座標"},
+            {f.Texty, f.lbly, "y座標"},
+            {f.Textx2, f.Lblx2, x2_caption},
+            {f.Texty2, f.Lbly2, y2_caption}},
+           0.22, "左、中マウスで点をクリックするか、座標値をキーボードで打て。", TextxSet);
+}
+
+}  // namespace
+
 void Optsen_GotFocus(Form1& f) {
-  zukeibackcolorreset(f);
+  two_point_arm(f, "x2座標", "y2座標");
   f.ZukeiShurui = ZukeiShurui::Line;
-  ShowBox(f.Textx, f.lblx, "x座標");
-  ShowBox(f.Texty, f.lbly, "y座標");
-  ShowBox(f.Textx2, f.Lblx2, "x2座標");
-  ShowBox(f.Texty2, f.Lbly2, "y2座標");
-  SetForeBlack(f.Lbly2);
-  ArmPrompt(f, 0.22, "左、中マウスで点をクリックするか、座標値をキーボードで打て。");
-  TextxSet(f);
 }
 
 void Optsenbun_GotFocus(Form1& f) {
-  zukeibackcolorreset(f);
+  two_point_arm(f, "x距離", "y距離");
   f.ZukeiShurui = ZukeiShurui::Segment;
-  HyoujiXYXY2(f);
-  SetLabelCaption(f.lblx, "x座標");
-  SetLabelCaption(f.lbly, "y座標");
-  SetLabelCaption(f.Lblx2, "x距離");
-  SetLabelCaption(f.Lbly2, "y距離");
-  SetForeBlack(f.Lbly2);
-  ArmPrompt(f, 0.22, "左、中マウスで点をクリックするか、座標値をキーボードで打て。");
-  TextxSet(f);
 }
 
 void Optten_GotFocus(Form1& f) {
-  zukeibackcolorreset(f);
+  ArmBoxes(f, {{f.Textx, f.lblx, "x座標"}, {f.Texty, f.lbly, "y座標"}}, 0.32, kPickPoint, TextxSet);
   f.ZukeiShurui = ZukeiShurui::Point;
-  ShowBox(f.Textx, f.lblx, "x座標");
-  ShowBox(f.Texty, f.lbly, "y座標");
-  ArmPrompt(f, 0.32,
-            "左マウスで点を選ぶか、座標値をテキストに打て。任意の点は中央マウスクリックせよ。");
-  TextxSet(f);
 }
 
 void Optheikou_GotFocus(Form1& f) {
-  zukeibackcolorreset(f);
+  ArmBoxes(f, {{f.Textx, f.lblx, "x座標"}, {f.Texty, f.lbly, "y座標"}}, 0.22,
+           "平行線を選んだ後、マウスで点か円を選べ", TextxSet);
   f.ZukeiShurui = ZukeiShurui::Parallel;
-  ShowBox(f.Textx, f.lblx, "x座標");
-  ShowBox(f.Texty, f.lbly, "y座標");
-  ArmPrompt(f, 0.22, "平行線を選んだ後、マウスで点か円を選べ");
-  TextxSet(f);
 }
 
 void Optsuisen_GotFocus(Form1& f) {
-  zukeibackcolorreset(f);
+  ArmBoxes(f, {{f.Textx, f.lblx, "x座標"}, {f.Texty, f.lbly, "y座標"}}, 0.22,
+           "垂直線を選んだ後、マウスで点か円を選べ", TextxSet);
   f.ZukeiShurui = ZukeiShurui::Perpendicular;
-  ShowBox(f.Textx, f.lblx, "x座標");
-  ShowBox(f.Texty, f.lbly, "y座標");
-  ArmPrompt(f, 0.22, "垂直線を選んだ後、マウスで点か円を選べ");
-  TextxSet(f);
 }
 
 // ---- Value rows
@@ -598,10 +555,7 @@ bool segment_y_row(Form1& f) {
   if (f.KrickJoutai == 1) {
     // A band the canvas left from a clicked start goes first, as a click would take it off.
     GomuSenOwari(f, f.PenX2, f.PenY2);
-    f.PenX1 = f.BatuTenSaigoX;
-    f.PenY1 = f.BatuTenSaigoY;
-    f.PenX2 = x;
-    f.PenY2 = y;
+    PenLine(f, f.BatuTenSaigoX, f.BatuTenSaigoY, x, y);
     SenKakudoSeppen(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
     SenbunStock(f);
     TextxSet(f);
@@ -618,13 +572,7 @@ bool segment_y_row(Form1& f) {
     f.WakuKaishiY = f.BatuTenY[kBandEndSlot];
     GomuSenOwari(f, f.KaitenChuusinX, f.KaitenChuusinY);
   }
-  f.PenX1 = x;
-  f.PenY1 = y;
-  TenEnSessen(f);
-  SenKakudoSeppen(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
-  SenbunStock(f);
-  EnhozonClear(f);
-  SenhozonClear(f);
+  segment_tangent_from(f, x, y);
   TextxSet(f);
   return false;
 }
@@ -633,10 +581,7 @@ bool segment_y_row(Form1& f) {
 bool straight_line_y_row(Form1& f) {
   const double x = typed_x(f), y = typed_y(f);
   if (f.KrickJoutai == 1) {
-    f.PenX1 = f.BatuTenSaigoX;
-    f.PenY1 = f.BatuTenSaigoY;
-    f.PenX2 = x;
-    f.PenY2 = y;
+    PenLine(f, f.BatuTenSaigoX, f.BatuTenSaigoY, x, y);
     SenKakudoSeppen(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
     MugenSenStock(f);
     TextxSet(f);
@@ -673,10 +618,7 @@ void angle_line_direction(Form1& f, double v) {
       SuisenAshi(f, ref, f.BatuTenSaigoX, f.BatuTenSaigoY);
       const double x1 = f.SuisenAshiX, y1 = f.SuisenAshiY;
       SuisenAshi(f, ref, f.SenhozonX[0], f.SenhozonY[0]);
-      f.PenX1 = x1;
-      f.PenY1 = y1;
-      f.PenX2 = f.SuisenAshiX;
-      f.PenY2 = f.SuisenAshiY;
+      PenLine(f, x1, y1, f.SuisenAshiX, f.SuisenAshiY);
       SenKakudoSeppen(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
       v = f.SenKakudo + v;
       f.SuusikiKekka = v;

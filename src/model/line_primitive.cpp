@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -41,6 +42,29 @@ void SenClipPrint(Form1& f, double x1, double y1, double x2, double y2, std::int
   const double C = 2 * Single7(s->ScaleWidth());
   const double B = 2 * f.GamenHaba;
   if (x2 == x1 && y2 == y1) return;
+
+  // Both ends nearer the view centre than the band's half width and the cut length: the line
+  // passes the band test whatever its direction and is not cut. When it also lies wholly off the
+  // canvas it lights no pixel: the flags, the colour and the pen position come out as after
+  // drawing it, without the turn into the line's frame (a zoomed-in redraw of a large drawing
+  // meets mostly such lines).
+  {
+    const double ax = x1 - f.GamenCX, ay = y1 - f.GamenCY;
+    const double bx = x2 - f.GamenCX, by = y2 - f.GamenCY;
+    const double R = std::min(B, C) * (1 - 1e-9);
+    if (ax * ax + ay * ay < R * R && bx * bx + by * by < R * R) {
+      const Mapping m = device_mapping(f);
+      const double px1 = m.px(x1), py1 = m.py(y1), px2 = m.px(x2), py2 = m.py(y2);
+      const double w = s->ClientWidth() + 2.0, h = s->ClientHeight() + 2.0;
+      if (std::max(px1, px2) < -2 || std::min(px1, px2) > w || std::max(py1, py2) < -2 ||
+          std::min(py1, py2) > h) {
+        s->SetForeColor(colour);
+        s->MoveTo(to_device(px2), to_device(py2));
+        f.SenPrintFlag = -1;
+        return;
+      }
+    }
+  }
 
   const int style = s->DrawStyle();
   s->SetDrawStyle(line_type);

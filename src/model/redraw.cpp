@@ -1,5 +1,7 @@
 #include "model/redraw.h"
 
+#include <cmath>
+
 #include "state/form1.h"
 #include "model/tables.h"
 #include "base/numeric.h"
@@ -45,6 +47,18 @@ void circle_listed(Form1& f, std::int32_t i, std::int32_t colour) {
 void point_listed(Form1& f, std::int32_t i, std::int32_t colour) {
   point_print(f, i, colour);
   if (f.TenPrintFlag == -1) append_visible(f.TenHyoujiList, f.TenHyoujiKazu, i);
+}
+
+// Circle i lies beyond the view width W from the view centre by more than its radius, by a
+// margin that no rounding of its centre and radius to 15 digits can cross: EnkoPrint draws none
+// of it.
+bool circle_far_outside(const Form1& f, std::int32_t i, double W) {
+  const double cx = f.EnCX[i], cy = f.EnCY[i], r = std::fabs(f.EnR[i]);
+  const double dx = cx - f.GamenCX, dy = cy - f.GamenCY;
+  const double margin =
+      1e-9 * (std::fabs(cx) + std::fabs(cy) + std::fabs(f.GamenCX) + std::fabs(f.GamenCY) + r + W);
+  const double t = W + r + margin;
+  return std::isfinite(t) && dx * dx + dy * dy > t * t;
 }
 
 std::int32_t point_colour(const Form1& f, std::int32_t i) { return ToInt32(f.TenIro[i]); }
@@ -144,11 +158,25 @@ void ZukeiZenPrint(Form1& f) {
       if (skipped_by_entity_pass(f.SenJoutai[i]) || f.SenWhiteFlag[i] != 0) return;
       line_listed(f, i, f.SenIro[i]);
     });
-  for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
-    step([&] {
-      if (skipped_by_entity_pass(f.EnJoutai[i]) || f.EnWhiteFlag[i] != 0) return;
-      circle_listed(f, i, f.EnIro[i]);
-    });
+  {
+    // A circle far outside the disc of the view width about the view centre draws nothing and
+    // leaves nothing but the pen variables, which the next circle drawn sets again: it is passed
+    // over, and only the last one passed over after the last one drawn goes through EnPrint, so
+    // that the variables end as they would.
+    const double W = s != nullptr ? Single7(s->ScaleWidth()) : 0;
+    std::int32_t passed_over = 0;
+    for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
+      step([&] {
+        if (skipped_by_entity_pass(f.EnJoutai[i]) || f.EnWhiteFlag[i] != 0) return;
+        if (s != nullptr && circle_far_outside(f, i, W)) {
+          passed_over = i;
+          return;
+        }
+        passed_over = 0;
+        circle_listed(f, i, f.EnIro[i]);
+      });
+    if (passed_over != 0) step([&] { circle_listed(f, passed_over, f.EnIro[passed_over]); });
+  }
   for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
     step([&] {
       const std::int32_t st = f.TenJoutai[i];

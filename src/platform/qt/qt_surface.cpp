@@ -255,9 +255,6 @@ void QtSurface::drawn() {
 }
 
 void QtSurface::flush() const {
-  // The batch belongs to the images' content: it is drawn before they are read or replaced.
-  // (No surface is a const object; only the const readers come through here.)
-  if (!batch_.empty()) const_cast<QtSurface*>(this)->draw_batch();
   if (painter_ && painter_->isActive()) painter_->end();
 }
 
@@ -310,7 +307,6 @@ QPainter& QtSurface::painter_for(int mode, std::int32_t color, int width, int da
 }
 
 QPainter& QtSurface::paint(std::int32_t color, bool styled) {
-  draw_batch();
   QPainter::CompositionMode mode;
   switch (draw_mode_) {
     case kDrawModeNotMergePen:
@@ -329,13 +325,6 @@ QPainter& QtSurface::paint(std::int32_t color, bool styled) {
   return p;
 }
 
-void QtSurface::draw_batch() {
-  if (batch_.empty()) return;
-  QPainter& p = painter_for(static_cast<int>(QPainter::CompositionMode_Source), batch_color_, 1,
-                            kDrawStyleSolid);
-  p.drawLines(batch_.data(), static_cast<int>(batch_.size()));
-  batch_.clear();
-}
 
 void QtSurface::PSet(double x, double y, std::int32_t color) {
   PixelPoint c = to_pixel(x, y);
@@ -443,10 +432,12 @@ void QtSurface::line_from(int x0, int y0, int x, int y) {
       std::max(y0, y) < -margin || std::min(y0, y) > im.height() + margin)
     return;
   if (draw_mode_ == kDrawModeCopyPen && draw_width_ <= 1 && draw_style_ == kDrawStyleSolid) {
-    if (!batch_.empty() && batch_color_ != fore_color_) draw_batch();
-    batch_color_ = fore_color_;
-    batch_.emplace_back(x0, y0, x, y);
-    if (batch_.size() >= 4096) draw_batch();
+    // The pen is set only when the colour changes. Each line is a call of its own: within one
+    // drawLines call Qt carries the state of one line's end into the next line's first pixel,
+    // and the image would differ from the lines drawn one by one.
+    painter_for(static_cast<int>(QPainter::CompositionMode_Source), fore_color_, 1,
+                kDrawStyleSolid)
+        .drawLine(x0, y0, x, y);
     return;
   }
   paint(fore_color_).drawLine(x0, y0, x, y);

@@ -5,11 +5,9 @@
 
 #include <QFont>
 #include <QImage>
-#include <QLine>
 #include <QPen>
 
 #include <memory>
-#include <vector>
 
 #include "platform/surface.h"
 
@@ -75,17 +73,14 @@ class QtSurface : public Surface {
   const QImage& target() const { return auto_redraw_ ? persistent_ : screen_; }
   // The painter on the current target, set to the draw mode and a pen of the colour. One
   // painter stays open across drawing calls (opening one per line costs more than the line);
-  // flush() closes it before the images are read, copied or replaced. Lines waiting in the
-  // batch are drawn first, so that everything lands in the order it was drawn.
+  // flush() closes it before the images are read, copied or replaced.
   QPainter& paint(std::int32_t color, bool styled = true);
   // The painter on the current target with that composition and the pen of that colour, width
   // and dash style (0 for a solid pen).
   QPainter& painter_for(int mode, std::int32_t color, int width, int dash_style);
   const QPen& pen_for(std::int32_t color, int width, int dash_style);
-  // The line of LineTo in the current pen: culled, batched or drawn.
+  // The line of LineTo in the current pen, unless it lies off the image.
   void line_from(int x0, int y0, int x, int y);
-  // Draws the lines waiting in the batch, in one call.
-  void draw_batch();
   void flush() const;
   void drawn();
   QImage cleared() const;  // the back colour with the picture
@@ -117,11 +112,6 @@ class QtSurface : public Surface {
   CachedPen pens_[kCachedPens];
   int pens_next_ = 0;
   const QPen* painter_pen_ = nullptr;  // the cached pen the painter holds
-  // Solid one-pixel lines of the copy pen waiting to be drawn together: consecutive lines of one
-  // colour reach Qt in one call. Any other drawing call, and every read of the images, draws
-  // them first.
-  std::vector<QLine> batch_;
-  std::int32_t batch_color_ = 0;
 };
 
 }  // namespace vn::qt

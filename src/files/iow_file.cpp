@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -235,6 +236,20 @@ namespace {
 int g_unreadable = 0;
 }  // namespace
 
+// The reader grows a table ahead of the entries it stores, by an eighth at a time, instead of
+// column by column for every entry; openflieiow sets every column to its table's count when it
+// is done. (Room for the whole file was reserved first, so nothing moves.)
+template <class Column>
+bool needs_room(const Column& c, long long i) {
+  return i > c.Upper();
+}
+// Up to the room reserved, never beyond it (that would move the columns).
+template <class Column>
+long long room_ahead(const Column& c, long long i) {
+  const long long reserved = static_cast<long long>(c.vec().capacity()) - 1;
+  return std::max(i, std::min(i + i / 8 + 1024, reserved));
+}
+
 bool IowHaniFileOut(Form1& f, ByteReader& r) {
   IowHeaderRecord h;
   ReadIowHeader(r, h);
@@ -264,7 +279,7 @@ bool IowSenFileOut(Form1& f, ByteReader& r) {
       s.X2 > kLimit || s.Y2 < -kLimit || s.Y2 > kLimit)
     return true;
   const long long i = ++f.SenKazu;
-  redim_lines(f, i);
+  if (needs_room(f.SenJoutai, i)) redim_lines(f, room_ahead(f.SenJoutai, i));
   f.SenJoutai[i] = imported_state(f, s.Joutai);
   f.SenMugen[i] = 0;
   const double x1 = s.X1 + f.HaritukeX, y1 = s.Y1 + f.HaritukeY;
@@ -298,7 +313,7 @@ bool IowEnFileOut(Form1& f, ByteReader& r) {
   if (e.R < 0 || e.R > kLimit || e.CX < -kLimit || e.CX > kLimit || e.CY < -kLimit || e.CY > kLimit)
     return true;
   const long long i = ++f.EnKazu;
-  redim_circles(f, i);
+  if (needs_room(f.EnJoutai, i)) redim_circles(f, room_ahead(f.EnJoutai, i));
   f.EnJoutai[i] = imported_state(f, e.Joutai);
   f.EnCX[i] = Round15(e.CX) + f.HaritukeX;
   f.EnCY[i] = Round15(e.CY) + f.HaritukeY;
@@ -324,7 +339,7 @@ bool IowTenFileOut(Form1& f, ByteReader& r) {
     return true;
   }
   const long long i = ++f.TenKazu;
-  redim_points(f, i);
+  if (needs_room(f.TenJoutai, i)) redim_points(f, room_ahead(f.TenJoutai, i));
   f.TenJoutai[i] = static_cast<std::int16_t>(imported_state(f, t.Joutai));
   f.TenX[i] = t.X + f.HaritukeX;
   f.TenY[i] = t.Y + f.HaritukeY;
@@ -471,6 +486,7 @@ bool openflieiow(Form1& f, std::string_view bytes) {
   // Room for as many lines, circles and points as the bytes can hold, so that a large drawing's
   // columns are not moved again and again while they grow.
   const auto most = [&](int body) { return static_cast<long long>(bytes.size() / (1 + body)); };
+  const std::int32_t lines_before = f.SenKazu, circles_before = f.EnKazu, points_before = f.TenKazu;
   reserve_lines(f, f.SenKazu + most(kIowSenBodySize));
   reserve_circles(f, f.EnKazu + most(kIowEnBodySize));
   reserve_points(f, f.TenKazu + most(kIowTenBodySize));
@@ -517,6 +533,10 @@ bool openflieiow(Form1& f, std::string_view bytes) {
     show_box(f, ErrorBoxText(kErrBadFileFormat, "openflieiow  ",
                              "ファイル形式が無効です。壊れた所の前までの図形を読み込みました。"));
   }
+  // A table that took entries ends at its count, as if grown one entry at a time.
+  if (f.SenKazu > lines_before) redim_lines(f, f.SenKazu);
+  if (f.EnKazu > circles_before) redim_circles(f, f.EnKazu);
+  if (f.TenKazu > points_before) redim_points(f, f.TenKazu);
   return read_all;
 }
 

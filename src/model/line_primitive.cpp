@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -33,6 +34,29 @@ void PixelSenPrint(Form1& f, double px1, double py1, double px2, double py2) {
   f.picmain->LineTo(to_device(px2), to_device(py2));
 }
 
+bool SenListedOffCanvas(const Form1& f, const Surface& s, double x1, double y1, double x2,
+                        double y2) {
+  // Both ends nearer the view centre than the band's half width and the cut length: the line
+  // passes the band test whatever its direction and is not cut. Lying wholly off the canvas as
+  // well, it lights no pixel, and nothing needs the turn into the line's frame (a zoomed-in
+  // redraw of a large drawing meets mostly such lines).
+  if (x2 == x1 && y2 == y1) return false;
+  if (!(f.GamenHaba != 0)) return false;
+  const double C = 2 * Single7(s.ScaleWidth());
+  const double B = 2 * f.GamenHaba;
+  const double ax = x1 - f.GamenCX, ay = y1 - f.GamenCY;
+  const double bx = x2 - f.GamenCX, by = y2 - f.GamenCY;
+  const double R = std::min(B, C) * (1 - 1e-9);
+  if (!(ax * ax + ay * ay < R * R && bx * bx + by * by < R * R)) return false;
+  const double left = f.GamenCX - 0.5 * f.GamenHaba, top = 0.5 * f.GamenTakasa + f.GamenCY;
+  const double k = f.PixelHaba / f.GamenHaba;
+  const double px1 = (x1 - left) * k, py1 = (top - y1) * k;
+  const double px2 = (x2 - left) * k, py2 = (top - y2) * k;
+  const double w = s.ClientWidth() + 2.0, h = s.ClientHeight() + 2.0;
+  return std::max(px1, px2) < -2 || std::min(px1, px2) > w || std::max(py1, py2) < -2 ||
+         std::min(py1, py2) > h;
+}
+
 void SenClipPrint(Form1& f, double x1, double y1, double x2, double y2, std::int32_t colour,
                   std::uint8_t line_type, double angle) {
   f.SenPrintFlag = 0;
@@ -41,6 +65,15 @@ void SenClipPrint(Form1& f, double x1, double y1, double x2, double y2, std::int
   const double C = 2 * Single7(s->ScaleWidth());
   const double B = 2 * f.GamenHaba;
   if (x2 == x1 && y2 == y1) return;
+
+  if (SenListedOffCanvas(f, *s, x1, y1, x2, y2)) {
+    // The flags, the colour and the pen position come out as after drawing it.
+    const Mapping m = device_mapping(f);
+    s->SetForeColor(colour);
+    s->MoveTo(to_device(m.px(x2)), to_device(m.py(y2)));
+    f.SenPrintFlag = -1;
+    return;
+  }
 
   const int style = s->DrawStyle();
   s->SetDrawStyle(line_type);

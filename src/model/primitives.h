@@ -17,6 +17,10 @@ class Surface;
 // type's dash pattern. Sets SenPrintFlag -1 when it drew.
 void SenClipPrint(Form1& f, double x1, double y1, double x2, double y2, std::int32_t colour,
                   std::uint8_t line_type, double angle);
+// The line passes SenClipPrint's band test (both ends well inside it, whatever the direction)
+// and lies wholly off the canvas: SenClipPrint would list it and light no pixel.
+bool SenListedOffCanvas(const Form1& f, const Surface& s, double x1, double y1, double x2,
+                        double y2);
 // Line i of the table in the given colour with its own line type; PenIro keeps its colour.
 void SenPrint(Form1& f, std::int32_t i, std::int32_t colour);
 // A short line between two drawing points, without clipping and without touching any flag.

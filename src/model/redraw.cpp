@@ -1,5 +1,7 @@
 #include "model/redraw.h"
 
+#include <cmath>
+
 #include "state/form1.h"
 #include "state/command_queries.h"
 #include "model/tables.h"
@@ -46,6 +48,44 @@ void circle_listed(Form1& f, std::int32_t i, std::int32_t colour) {
 void point_listed(Form1& f, std::int32_t i, std::int32_t colour) {
   point_print(f, i, colour);
   if (f.TenPrintFlag == -1) append_visible(f.TenHyoujiList, f.TenHyoujiKazu, i);
+}
+
+// Circle i lies beyond the view width W from the view centre by more than its radius, by a
+// margin that no rounding of its centre and radius to 15 digits can cross: EnkoPrint draws none
+// of it.
+bool circle_far_outside(const Form1& f, std::int32_t i, double W) {
+  const double cx = f.EnCX[i], cy = f.EnCY[i], r = std::fabs(f.EnR[i]);
+  const double dx = cx - f.GamenCX, dy = cy - f.GamenCY;
+  const double margin =
+      1e-9 * (std::fabs(cx) + std::fabs(cy) + std::fabs(f.GamenCX) + std::fabs(f.GamenCY) + r + W);
+  const double t = W + r + margin;
+  return std::isfinite(t) && dx * dx + dy * dy > t * t;
+}
+
+// Circle i is drawn whole by EnkoPrint as one angle arc (smaller than the view width, nearer
+// the view centre than the view width and its radius, its angles apart) and that arc lies off
+// the canvas by a few pixels: it is listed and lights no pixel. The margins are beyond what the
+// rounding of its centre and radius to 15 digits can move.
+bool circle_listed_off_canvas(const Form1& f, const Surface& s, std::int32_t i, double W) {
+  const double cx = f.EnCX[i], cy = f.EnCY[i], r = f.EnR[i];
+  const double a = f.EnKaishiKaku[i], b = f.EnShuuryouKaku[i];
+  if (a < b + 0.000001 && a > b - 0.000001) return false;
+  const double margin =
+      1e-9 * (std::fabs(cx) + std::fabs(cy) + std::fabs(f.GamenCX) + std::fabs(f.GamenCY) +
+              std::fabs(r) + W);
+  if (!(r > margin && r < W - margin)) return false;
+  const double dx = cx - f.GamenCX, dy = cy - f.GamenCY, t = W + r - margin;
+  if (!(t > 0 && dx * dx + dy * dy < t * t)) return false;
+  // The device mapping EnkoPrint uses, with the view width it sets.
+  if (!(W > 0)) return false;
+  const double k = f.PixelHaba / W;
+  const double pcx = (cx - (f.GamenCX - 0.5 * W)) * k;
+  const double pcy = (0.5 * f.GamenTakasa + f.GamenCY - cy) * k;
+  const double pr = r * k;
+  constexpr double kPixels = 5;
+  return std::isfinite(pcx) && std::isfinite(pcy) &&
+         (pcx + pr < -kPixels || pcx - pr > s.ClientWidth() + kPixels || pcy + pr < -kPixels ||
+          pcy - pr > s.ClientHeight() + kPixels);
 }
 
 std::int32_t point_colour(const Form1& f, std::int32_t i) { return ToInt32(f.TenIro[i]); }
@@ -140,16 +180,61 @@ void ZukeiZenPrint(Form1& f) {
   step([&] { f.Up.SunpouRePrint(f); });
   step([&] { f.Up.Block3DZenPrint(f); });
 
-  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-    step([&] {
-      if (skipped_by_entity_pass(f.SenJoutai[i]) || f.SenWhiteFlag[i] != 0) return;
-      line_listed(f, i, f.SenIro[i]);
-    });
-  for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
-    step([&] {
-      if (skipped_by_entity_pass(f.EnJoutai[i]) || f.EnWhiteFlag[i] != 0) return;
-      circle_listed(f, i, f.EnIro[i]);
-    });
+  {
+    // A line SenClipPrint would list without lighting a pixel is listed here straight away. What
+    // SenPrint leaves behind (its variables, the canvas colour and pen position) the next line
+    // sets again; the last one listed so, and the last line after it, go through SenPrint at the
+    // end so that all of it ends as it would.
+    std::int32_t listed_over = 0, last = 0;
+    for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
+      step([&] {
+        if (skipped_by_entity_pass(f.SenJoutai[i]) || f.SenWhiteFlag[i] != 0) return;
+        last = i;
+        if (s != nullptr && SenListedOffCanvas(f, *s, f.SenX1[i], f.SenY1[i], f.SenX2[i],
+                                               f.SenY2[i])) {
+          append_visible(f.SenHyoujiList, f.SenHyoujiKazu, i);
+          listed_over = i;
+          return;
+        }
+        line_listed(f, i, f.SenIro[i]);
+        // Drawn: the canvas holds this line's colour and pen position now.
+        if (f.SenPrintFlag == -1) listed_over = 0;
+      });
+    if (listed_over != 0) {
+      step([&] { SenPrint(f, listed_over, f.SenIro[listed_over]); });
+      if (last != listed_over) step([&] { SenPrint(f, last, f.SenIro[last]); });
+    }
+  }
+  {
+    // A circle far outside the disc of the view width about the view centre draws nothing and
+    // leaves nothing but the pen variables, which the next circle drawn sets again: it is passed
+    // over, and only the last one passed over after the last one drawn goes through EnPrint, so
+    // that the variables end as they would.
+    // Likewise a small circle near enough to be listed but wholly off the canvas is listed
+    // without being drawn; the last one listed so goes through EnPrint again at the end for the
+    // values it leaves (its end points, the colour and the pen position), before the last one
+    // passed over.
+    const double W = s != nullptr ? Single7(s->ScaleWidth()) : 0;
+    std::int32_t passed_over = 0, listed_over = 0;
+    for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
+      step([&] {
+        if (skipped_by_entity_pass(f.EnJoutai[i]) || f.EnWhiteFlag[i] != 0) return;
+        if (s != nullptr && circle_far_outside(f, i, W)) {
+          passed_over = i;
+          return;
+        }
+        if (s != nullptr && circle_listed_off_canvas(f, *s, i, W)) {
+          append_visible(f.EnHyoujiList, f.EnHyoujiKazu, i);
+          passed_over = listed_over = i;
+          return;
+        }
+        passed_over = listed_over = 0;
+        circle_listed(f, i, f.EnIro[i]);
+      });
+    if (listed_over != 0) step([&] { EnPrint(f, listed_over, f.EnIro[listed_over]); });
+    if (passed_over != 0 && passed_over != listed_over)
+      step([&] { EnPrint(f, passed_over, f.EnIro[passed_over]); });
+  }
   for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
     step([&] {
       const std::int32_t st = f.TenJoutai[i];

@@ -266,7 +266,15 @@ void settle_marks(Form1& f, std::int32_t code, Flag& flag, Walk walk, unsigned s
 // Every column of the table set to entries 0 to upper, keeping the entries below.
 template <class T>
 void redim_table(typename T::Table& t, long long upper) {
-  T::columns(t, [&](auto& column) { column.Redim(upper); });
+  T::columns(t, [&](auto& column) {
+    // The stores and readers grow a table by one entry at a time: with room for it, that is one
+    // fresh entry at the end, without the library's general resize.
+    auto& v = column.vec();
+    if (upper >= 0 && static_cast<std::size_t>(upper) == v.size() && v.size() < v.capacity())
+      v.emplace_back();
+    else
+      column.Redim(upper);
+  });
 }
 
 // Room in every column for entries 0 to upper; entries and sizes unchanged.

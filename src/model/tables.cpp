@@ -21,6 +21,11 @@ void copy_point(TenTable& t, long long from, long long to) { copy_entry<PointTra
 
 void append_visible(Slots<std::int32_t>& list, std::int32_t& count, std::int32_t index) {
   ++count;
+  // The usual case, a list exactly as long as its count: one more at the end.
+  if (list.Upper() == count - 1) {
+    list.vec().push_back(index);
+    return;
+  }
   list.Redim(count);
   list[count] = index;
 }

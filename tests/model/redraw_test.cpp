@@ -2,9 +2,14 @@
 // canvas in which colour, what enters the visible-index lists, what the redraws leave behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "canvas_fixture.h"
 #include "drawing_builders.h"
 #include "model/colors.h"
+#include "model/primitives.h"
 #include "model/redraw.h"
 #include "platform/controls.h"
 #include "platform/surface.h"
@@ -179,6 +184,108 @@ TEST_F(RedrawTest, RetainedImageIsEmptyAfterClsAndHoldsTheDrawingAfterSaigaZen) 
   lit_p = 0;
   for (auto px : canvas.PersistentImage().pixels) lit_p += px == kOwn;
   EXPECT_GT(lit_p, 700);
+}
+
+
+// The full redraw lists the lines and circles that lie near the view but off the canvas without
+// sending them to the canvas, and passes over circles far away. Lists, what lights the canvas
+// and the values the entity steps leave must be those of drawing every entity through SenPrint
+// and EnPrint in turn; the drawing ends with each kind of entity in turn (off the canvas, far
+// away, on the canvas).
+TEST_F(RedrawTest, PassingOverWhatLightsNoPixelListsAndLeavesWhatDrawingEachEntityWould) {
+  View(0, 0, 300);
+  const int W = canvas.ClientWidth(), H = canvas.ClientHeight();
+  auto on_canvas = [&](const SurfaceCall& c) {
+    if (c.op == "LineTo")
+      return std::max(c.args[0], c.args[2]) >= -3 && std::min(c.args[0], c.args[2]) <= W + 3 &&
+             std::max(c.args[1], c.args[3]) >= -3 && std::min(c.args[1], c.args[3]) <= H + 3;
+    if (c.op == "AngleArc")
+      return c.args[0] + c.args[2] >= -3 && c.args[0] - c.args[2] <= W + 3 &&
+             c.args[1] + c.args[2] >= -3 && c.args[1] - c.args[2] <= H + 3;
+    return c.op == "Polyline";
+  };
+  struct Left {
+    std::vector<std::int32_t> lines, circles;
+    std::vector<std::vector<double>> lit;
+    std::vector<double> values;
+    std::int32_t fore = 0, pen_x = 0, pen_y = 0;
+    bool operator==(const Left&) const = default;
+  };
+  auto left = [&] {
+    Left l;
+    l.lines = Listed(f.SenHyoujiList, f.SenHyoujiKazu);
+    l.circles = Listed(f.EnHyoujiList, f.EnHyoujiKazu);
+    for (const SurfaceCall& c : canvas.calls)
+      if ((c.op == "LineTo" || c.op == "AngleArc" || c.op == "Polyline") && on_canvas(c)) {
+        std::vector<double> v = c.args;
+        v.push_back(c.color);
+        l.lit.push_back(v);
+      }
+    l.values = {f.SenPrintX1,    f.SenPrintY1,   f.SenPrintX2,      f.SenPrintY2,
+                f.SenPrintKakudo, static_cast<double>(f.PenIro), static_cast<double>(f.SenPrintFlag), static_cast<double>(f.MugenSenFlag),
+                f.PenCX,         f.PenCY,        f.PenR,            f.PenKaishiKaku,
+                f.PenShuuryouKaku, static_cast<double>(f.EnPrintFlag), f.EnPrintSX,      f.EnPrintSY,
+                f.EnPrintEX,     f.EnPrintEY,    f.PixelHidari,     f.PixelUe,
+                f.GamenHaba};
+    l.fore = canvas.ForeColor();
+    l.pen_x = canvas.PenX();
+    l.pen_y = canvas.PenY();
+    return l;
+  };
+  const std::int32_t colours[] = {0xFF, 0xFF00, 0xFF0000, 0xFFFF, 0xFF00FF};
+  unsigned seed = 5;
+  auto next = [&](double range) {
+    seed = seed * 1103515245u + 12345u;
+    return (static_cast<double>((seed >> 8) % 100000) / 100000.0 - 0.5) * range;
+  };
+  for (int ending = 0; ending < 3; ++ending) {
+    EmptyTables(f);
+    for (int i = 0; i < 3000; ++i) {
+      const double x = next(2400), y = next(1800), a = next(6.3), len = 2 + std::fabs(next(40));
+      AddLine(f, x, y, x + len * std::cos(a), y + len * std::sin(a), 1, colours[i % 5]);
+    }
+    for (int i = 0; i < 600; ++i)
+      AddCircle(f, next(2400), next(1800), 1 + std::fabs(next(30)), std::floor(std::fabs(next(700))),
+                std::floor(std::fabs(next(700))) + 1, 1, colours[i % 5]);
+    // The last line and circle: off the canvas but listed, far away, on the canvas.
+    const double at[3][2] = {{400, 0}, {2000, 1500}, {10, 10}};
+    AddLine(f, at[ending][0], at[ending][1], at[ending][0] + 5, at[ending][1] + 3, 1, 0xFFFFFF);
+    AddCircle(f, at[ending][0], at[ending][1], 4, 10, 300, 1, 0xFFFFFF);
+
+    canvas.ClearCalls();
+    ZukeiZenPrint(f);
+    const Left fast = left();
+    EXPECT_GT(fast.lines.size(), 500u) << ending;
+
+    // Every entity in turn, as the redraw did before it passed any over.
+    f.SenHyoujiList.Free(), f.EnHyoujiList.Free();
+    f.SenHyoujiKazu = f.EnHyoujiKazu = 0;
+    f.SenPrintX1 = f.PenCX = f.EnPrintSX = f.PixelHidari = -7;
+    canvas.SetForeColor(0x123456);
+    canvas.MoveTo(-99, -99);
+    canvas.ClearCalls();
+    for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
+      SenPrint(f, i, f.SenIro[i]);
+      if (f.SenPrintFlag == -1) append_visible(f.SenHyoujiList, f.SenHyoujiKazu, i);
+    }
+    for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
+      EnPrint(f, i, f.EnIro[i]);
+      if (f.EnPrintFlag == -1) append_visible(f.EnHyoujiList, f.EnHyoujiKazu, i);
+    }
+    const Left each = left();
+    EXPECT_EQ(fast.lines, each.lines) << ending;
+    EXPECT_EQ(fast.circles, each.circles) << ending;
+    EXPECT_EQ(fast.values, each.values) << ending;
+    EXPECT_EQ(fast.fore, each.fore) << ending;
+    EXPECT_EQ(fast.pen_x, each.pen_x) << ending;
+    EXPECT_EQ(fast.pen_y, each.pen_y) << ending;
+    // The redraw draws the origin mark and markers too: what lit the canvas from the entities is
+    // the redraw's calls without those.
+    std::vector<std::vector<double>> lit_entities;
+    for (const auto& v : fast.lit)
+      if (std::find(each.lit.begin(), each.lit.end(), v) != each.lit.end()) lit_entities.push_back(v);
+    EXPECT_EQ(lit_entities, each.lit) << ending;
+  }
 }
 
 }  // namespace

@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "base/numeric.h"
 #include "base/runtime_error.h"
 #include "files/atomic_write.h"
@@ -60,14 +64,32 @@ DxfPairReader::DxfPairReader(std::string_view data) : data_(data) {
     pos_ = 3;
 }
 
+namespace {
+
+// The first CR or LF at or after pos (n when there is none). Lines are short: sixteen bytes
+// are looked at together, and the rest one by one; the library searches look for one byte
+// only, and a lone CR also ends a line (old Macintosh files).
+std::size_t line_end(const char* d, std::size_t pos, std::size_t n) {
+#if defined(__SSE2__)
+  const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
+  while (pos + 16 <= n) {
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + pos));
+    const int hit = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(c, lf), _mm_cmpeq_epi8(c, cr)));
+    if (hit != 0) return pos + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(hit)));
+    pos += 16;
+  }
+#endif
+  while (pos < n && d[pos] != '\n' && d[pos] != '\r') ++pos;
+  return pos;
+}
+
+}  // namespace
+
 bool DxfPairReader::read_line(std::string_view& line) {
   const std::size_t n = data_.size();
   if (pos_ >= n) return false;
   const char* d = data_.data();
-  // Lines are short: a plain scan beats the library searches here. A lone CR also ends a line
-  // (old Macintosh files).
-  std::size_t e = pos_;
-  while (e < n && d[e] != '\n' && d[e] != '\r') ++e;
+  std::size_t e = line_end(d, pos_, n);
   line = std::string_view(d + pos_, e - pos_);
   if (e < n && d[e] == '\r') ++e;
   if (e < n && d[e] == '\n') ++e;

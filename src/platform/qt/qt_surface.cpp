@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace vn::qt {
 
@@ -129,7 +130,7 @@ void QtSurface::SyncForPaint() {
   flush();
   screen_told_ = false;
   if (auto_redraw_ && pending_) {
-    screen_ = persistent_;
+    show_persistent();
     pending_ = false;
   }
 }
@@ -140,6 +141,47 @@ void QtSurface::Resize(int width, int height) {
   screen_ = resized(screen_, width_, height_, back_color_);
   persistent_ = resized(persistent_, width_, height_, back_color_);
   notify_changed();
+}
+
+// Every redraw clears the persistent image and draws onto a screen image that starts as a copy
+// of it. The buffers of a canvas the size of a screen are reused rather than allocated anew for
+// each: a fresh one costs its pages' faults and zeroing again.
+void QtSurface::keep_spare(QImage&& im) {
+  QImage old = std::move(im);
+  im = QImage();
+  if (old.isDetached() && old.size() == persistent_.size() && old.format() == persistent_.format())
+    spare_ = std::move(old);
+}
+
+void QtSurface::show_persistent() {
+  if (screen_.constBits() == persistent_.constBits()) return;
+  keep_spare(std::move(screen_));
+  screen_ = persistent_;
+}
+
+void QtSurface::clear_in_place(QImage& im) const {
+  if (!im.isDetached() || im.width() != std::max(1, width_) ||
+      im.height() != std::max(1, height_) || im.format() != QImage::Format_RGB32) {
+    im = cleared();
+    return;
+  }
+  im.fill(ToQColor(back_color_));
+  if (!picture_.empty()) {
+    QPainter p(&im);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(0, 0, ToQImage(picture_));
+  }
+}
+
+void QtSurface::own_target() {
+  QImage& im = target();
+  if (im.isDetached() || spare_.isNull() || spare_.size() != im.size() ||
+      spare_.format() != im.format() || !spare_.isDetached())
+    return;  // Qt copies it on the first drawing call
+  QImage copy = std::move(spare_);
+  spare_ = QImage();
+  std::memcpy(copy.bits(), im.constBits(), static_cast<std::size_t>(im.sizeInBytes()));
+  im = std::move(copy);
 }
 
 QImage QtSurface::cleared() const {
@@ -173,7 +215,7 @@ void QtSurface::SetBackColor(std::int32_t c) {
 void QtSurface::SetAutoRedraw(bool on) {
   flush();
   if (!on && auto_redraw_ && pending_) {
-    screen_ = persistent_;
+    show_persistent();
     pending_ = false;
     notify_changed();
   }
@@ -183,11 +225,13 @@ void QtSurface::SetAutoRedraw(bool on) {
 void QtSurface::Cls() {
   flush();
   if (auto_redraw_) {
-    persistent_ = cleared();
+    // The screen lets go of its share first, so that the persistent image is cleared in place.
+    keep_spare(std::move(screen_));
+    clear_in_place(persistent_);
     screen_ = persistent_;
     pending_ = false;
   } else {
-    screen_ = persistent_;
+    show_persistent();
   }
   current_x_ = current_y_ = 0;
   notify_changed();
@@ -195,7 +239,7 @@ void QtSurface::Cls() {
 
 void QtSurface::Refresh() {
   flush();
-  if (auto_redraw_ || pending_) screen_ = persistent_;
+  if (auto_redraw_ || pending_) show_persistent();
   pending_ = false;
   notify_changed();
 }
@@ -214,18 +258,55 @@ void QtSurface::flush() const {
   if (painter_ && painter_->isActive()) painter_->end();
 }
 
-QPainter& QtSurface::paint(std::int32_t color, bool styled) {
+const QPen& QtSurface::pen_for(std::int32_t color, int width, int dash_style) {
+  for (const CachedPen& c : pens_)
+    if (c.color == color && c.width == width && c.dash_style == dash_style) return c.pen;
+  CachedPen& c = pens_[pens_next_];
+  pens_next_ = (pens_next_ + 1) % kCachedPens;
+  QPen pen(ToQColor(color));
+  pen.setWidth(width);
+  // Flat caps leave out the last pixel of a one-pixel line, as a device context does, so that
+  // connected lines share no pixel.
+  pen.setCapStyle(width <= 1 ? Qt::FlatCap : Qt::RoundCap);
+  pen.setJoinStyle(Qt::RoundJoin);
+  if (dash_style != kDrawStyleSolid) pen.setDashPattern(dash_pattern(dash_style));
+  c.pen = pen;
+  c.color = color;
+  c.width = width;
+  c.dash_style = dash_style;
+  if (painter_pen_ == &c.pen) painter_pen_ = nullptr;  // that slot now holds another pen
+  return c.pen;
+}
+
+QPainter& QtSurface::painter_for(int mode, std::int32_t color, int width, int dash_style) {
   QImage& im = target();
   if (!painter_) painter_ = std::make_unique<QPainter>();
   if (!painter_->isActive() || painter_target_ != &im) {
-    flush();
+    if (painter_ && painter_->isActive()) painter_->end();
+    own_target();
     painter_->begin(&im);
     painter_->setRenderHint(QPainter::Antialiasing, false);
     painter_->setRenderHint(QPainter::TextAntialiasing, false);
     painter_target_ = &im;
     painter_mode_ = -1;
+    painter_pen_ = nullptr;
   }
   QPainter& p = *painter_;
+  if (painter_mode_ != mode) {
+    p.setCompositionMode(static_cast<QPainter::CompositionMode>(mode));
+    painter_mode_ = mode;
+  }
+  const QPen& pen = pen_for(color, width, dash_style);
+  // A call that set another pen (the points and fills) forgets the one held.
+  if (painter_pen_ != &pen) {
+    p.setPen(pen);
+    painter_pen_ = &pen;
+  }
+  p.setBrush(Qt::NoBrush);
+  return p;
+}
+
+QPainter& QtSurface::paint(std::int32_t color, bool styled) {
   QPainter::CompositionMode mode;
   switch (draw_mode_) {
     case kDrawModeNotMergePen:
@@ -236,30 +317,14 @@ QPainter& QtSurface::paint(std::int32_t color, bool styled) {
     case kDrawModeXorPen: mode = QPainter::RasterOp_SourceXorDestination; break;
     default: mode = QPainter::CompositionMode_Source; break;
   }
-  if (painter_mode_ != static_cast<int>(mode)) {
-    p.setCompositionMode(mode);
-    painter_mode_ = static_cast<int>(mode);
-  }
-  bool dashed = styled && draw_width_ <= 1 && draw_style_ != kDrawStyleSolid;
-  if (color != pen_color_ || draw_width_ != pen_width_ || draw_style_ != pen_style_ ||
-      dashed != pen_styled_) {
-    QPen pen(ToQColor(color));
-    pen.setWidth(draw_width_ <= 1 ? 1 : draw_width_);
-    // Flat caps leave out the last pixel of a one-pixel line, as a device context does, so that
-    // connected lines share no pixel.
-    pen.setCapStyle(draw_width_ <= 1 ? Qt::FlatCap : Qt::RoundCap);
-    pen.setJoinStyle(Qt::RoundJoin);
-    if (dashed) pen.setDashPattern(dash_pattern(draw_style_));
-    pen_ = pen;
-    pen_color_ = color;
-    pen_width_ = draw_width_;
-    pen_style_ = draw_style_;
-    pen_styled_ = dashed;
-  }
-  p.setPen(pen_);
-  p.setBrush(Qt::NoBrush);
+  const bool dashed = styled && draw_width_ <= 1 && draw_style_ != kDrawStyleSolid;
+  QPainter& p = painter_for(static_cast<int>(mode), color, draw_width_ <= 1 ? 1 : draw_width_,
+                            dashed ? draw_style_ : kDrawStyleSolid);
+  // The caller may set a pen of its own (no pen for points and fills).
+  painter_pen_ = nullptr;
   return p;
 }
+
 
 void QtSurface::PSet(double x, double y, std::int32_t color) {
   PixelPoint c = to_pixel(x, y);
@@ -352,10 +417,30 @@ std::int32_t QtSurface::Point(double x, double y) const {
 }
 
 void QtSurface::LineTo(int x, int y) {
-  QPainter& p = paint(fore_color_);
-  if (x != pen_x_ || y != pen_y_) p.drawLine(pen_x_, pen_y_, x, y);
+  const int x0 = pen_x_, y0 = pen_y_;
   MoveTo(x, y);
+  if (x != x0 || y != y0) line_from(x0, y0, x, y);
   drawn();
+}
+
+void QtSurface::line_from(int x0, int y0, int x, int y) {
+  // A line wholly outside the image by more than its pen's width lights no pixel: it never
+  // reaches Qt (a zoomed-in redraw of a large drawing sends most of its lines here).
+  const int margin = (draw_width_ <= 1 ? 1 : draw_width_) + 2;
+  const QImage& im = target();
+  if (std::max(x0, x) < -margin || std::min(x0, x) > im.width() + margin ||
+      std::max(y0, y) < -margin || std::min(y0, y) > im.height() + margin)
+    return;
+  if (draw_mode_ == kDrawModeCopyPen && draw_width_ <= 1 && draw_style_ == kDrawStyleSolid) {
+    // The pen is set only when the colour changes. Each line is a call of its own: within one
+    // drawLines call Qt carries the state of one line's end into the next line's first pixel,
+    // and the image would differ from the lines drawn one by one.
+    painter_for(static_cast<int>(QPainter::CompositionMode_Source), fore_color_, 1,
+                kDrawStyleSolid)
+        .drawLine(x0, y0, x, y);
+    return;
+  }
+  paint(fore_color_).drawLine(x0, y0, x, y);
 }
 
 void QtSurface::Polyline(const std::vector<PixelPoint>& points) {
@@ -373,6 +458,19 @@ void QtSurface::AngleArc(int cx, int cy, int radius, float start, float sweep) {
   // The arc as chords of at most a few pixels, joined to the line from the current position in
   // one polyline, so that no pixel is drawn twice.
   int n = std::clamp(static_cast<int>(std::abs(sweep) * k * radius / 3.0) + 1, 1, 4000);
+  // Wholly outside the image (the circle's box and the current position): nothing to draw; the
+  // current position goes to the arc's end as below.
+  const int margin = (draw_width_ <= 1 ? 1 : draw_width_) + 2;
+  const QImage& im = target();
+  const long long r = std::abs(static_cast<long long>(radius));
+  const long long px = pen_x_, py = pen_y_;
+  if (std::max(cx + r, px) < -margin || std::min(cx - r, px) > im.width() + margin ||
+      std::max(cy + r, py) < -margin || std::min(cy - r, py) > im.height() + margin) {
+    const double a = (s + (e - s) * n / n) * k;  // the last point of the loop below
+    MoveTo(iround(cx + radius * std::cos(a)), iround(cy - radius * std::sin(a)));
+    drawn();
+    return;
+  }
   QPolygon poly;
   poly << QPoint(pen_x_, pen_y_);
   for (int i = 0; i <= n; ++i) {

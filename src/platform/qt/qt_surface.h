@@ -75,10 +75,25 @@ class QtSurface : public Surface {
   // painter stays open across drawing calls (opening one per line costs more than the line);
   // flush() closes it before the images are read, copied or replaced.
   QPainter& paint(std::int32_t color, bool styled = true);
+  // The painter on the current target with that composition and the pen of that colour, width
+  // and dash style (0 for a solid pen).
+  QPainter& painter_for(int mode, std::int32_t color, int width, int dash_style);
+  const QPen& pen_for(std::int32_t color, int width, int dash_style);
+  // The line of LineTo in the current pen, unless it lies off the image.
+  void line_from(int x0, int y0, int x, int y);
   void flush() const;
   void drawn();
   QImage cleared() const;  // the back colour with the picture
+  // The image cleared to the back colour with the picture, in its own buffer when it has one.
+  void clear_in_place(QImage& im) const;
+  // The screen image shows the persistent one; the buffer it had is kept for the next copy.
+  void show_persistent();
+  // Keeps an image's buffer as the spare when nothing else holds it; the image is left null.
+  void keep_spare(QImage&& im);
+  // Before drawing: a target that shares its pixels takes the spare buffer as its own copy.
+  void own_target();
   QImage screen_, persistent_;
+  QImage spare_;
   bool pending_ = false;
   // Drawn onto the screen image since the widget last painted it: the host was told once and
   // paints every primitive drawn until then in one go.
@@ -86,11 +101,17 @@ class QtSurface : public Surface {
   mutable std::unique_ptr<QPainter> painter_;
   const QImage* painter_target_ = nullptr;
   int painter_mode_ = -1;
-  // The pen last built, and what it was built from.
-  QPen pen_;
-  std::int32_t pen_color_ = -1;
-  int pen_width_ = -1, pen_style_ = -1;
-  bool pen_styled_ = false;
+  // The pens last built, with what each was built from: a redraw of a large drawing changes
+  // between a few colours from one line to the next, and building a pen costs more than a line.
+  struct CachedPen {
+    std::int32_t color = -1;
+    int width = -1, dash_style = -1;
+    QPen pen;
+  };
+  static constexpr int kCachedPens = 16;
+  CachedPen pens_[kCachedPens];
+  int pens_next_ = 0;
+  const QPen* painter_pen_ = nullptr;  // the cached pen the painter holds
 };
 
 }  // namespace vn::qt

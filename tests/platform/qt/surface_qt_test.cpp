@@ -3,6 +3,8 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QPainter>
+#include <QPen>
 
 #include <set>
 
@@ -210,6 +212,7 @@ TEST(QtSurface, GlyphOutlinesGiveClosedContoursPerCharacter) {
   }
 }
 
+
 }  // namespace
 }  // namespace vn::qt
 
@@ -255,6 +258,64 @@ TEST(QtSurface, PrimitivesOnTheScreenAskForOneRepaintUntilTheWidgetPaints) {
   s.Refresh();  // the end of a redraw still asks, as before
   EXPECT_EQ(asked, 3);
   s.on_changed = nullptr;
+}
+
+
+// The device lines of a redraw are culled off the image and drawn with pens kept from before;
+// the image must be what one QPainter call per line gives, in the same order (Qt's drawLines
+// with many lines in one call does not give it):
+// overlapping lines of changing colours, runs of one colour, lines partly and wholly outside,
+// dashed and inverting lines and a point between them.
+TEST(QtSurface, DeviceLinesComeOutAsOneQPainterCallPerLineInTheirOrder) {
+  constexpr int W = 120, H = 90;
+  QtSurface s;
+  s.Resize(W, H);
+  s.SetBackColor(0);
+  s.SetAutoRedraw(false);
+  s.Cls();
+  QImage want(W, H, QImage::Format_RGB32);
+  want.fill(Qt::black);
+  QPainter p(&want);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  auto pen = [](std::int32_t c, bool dashed) {
+    QPen q(ToQColor(c));
+    q.setWidth(1);
+    q.setCapStyle(Qt::FlatCap);
+    q.setJoinStyle(Qt::RoundJoin);
+    if (dashed) q.setDashPattern({18, 6});
+    return q;
+  };
+  const std::int32_t colours[] = {0xFF, 0xFF00, 0xFF00, 0xFF0000, 0xFFFF, 0xFF, 0xFF00FF};
+  unsigned seed = 3;
+  auto next = [&](int range) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 8) % static_cast<unsigned>(range)) - range / 4;
+  };
+  for (int i = 0; i < 4000; ++i) {
+    const std::int32_t c = colours[(i / 3) % 7];  // runs of three of a colour
+    const bool dashed = i % 50 == 49, inverted = i % 70 == 69;
+    const int x0 = next(2 * W), y0 = next(2 * H), x1 = next(2 * W), y1 = next(2 * H);
+    s.SetForeColor(c);
+    s.SetDrawStyle(dashed ? kDrawStyleDash : kDrawStyleSolid);
+    s.SetDrawMode(inverted ? kDrawModeInvert : kDrawModeCopyPen);
+    s.MoveTo(x0, y0);
+    s.LineTo(x1, y1);
+    p.setPen(pen(c, dashed));
+    p.setCompositionMode(inverted ? QPainter::RasterOp_NotDestination
+                                  : QPainter::CompositionMode_Source);
+    if (x0 != x1 || y0 != y1) p.drawLine(x0, y0, x1, y1);
+    if (i % 90 == 89) {
+      s.SetDrawMode(kDrawModeCopyPen);
+      s.PSet(0, 0, 0xFFFFFF);
+      p.setCompositionMode(QPainter::CompositionMode_Source);
+      p.fillRect(QRect(0, 0, 1, 1), Qt::white);
+    }
+    // The pen ends where the line ends, drawn or not.
+    ASSERT_EQ(s.PenX(), x1);
+    ASSERT_EQ(s.PenY(), y1);
+  }
+  p.end();
+  EXPECT_EQ(s.ScreenImage(), FromQImage(want));
 }
 
 }  // namespace

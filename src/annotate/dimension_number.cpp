@@ -232,22 +232,7 @@ void SunpouSuujiIchi(Form1& f, std::int16_t kind, double, std::int32_t number, s
 void SunpouMojiPrint(Form1& f, Surface* target) {
   f.MojiFont = "ＭＳ 明朝";
   if (target == nullptr || f.GamenHaba == 0) return;
-  const double k = f.PixelHaba / f.GamenHaba;
-  const std::int32_t h = ToInt32(k * f.MojiTakasa);
-  const std::int32_t w = ToInt32(0.9 * h);
-  const double left = f.GamenCX - 0.5 * f.GamenHaba;
-  const double top = f.GamenCY + 0.5 * f.GamenTakasa;
-  const std::int32_t px = ToInt32(k * (f.MojiX - left));
-  const std::int32_t py = ToInt32(k * (top - f.MojiY));
-  if (h == 0 || w == 0) return;
-  FontSpec font;
-  font.name = f.MojiFont;
-  font.height = h;
-  font.width = ToInt32(w / 2.0);
-  font.escapement = f.MojiKakudo * 10;
-  font.weight = 100;
-  target->SetForeColor(f.MojiIro);
-  target->TextOut(px, py, f.MojiText, font, f.MojiIro);
+  print_current_text(f, *target, f.PixelHaba / f.GamenHaba, 0.9);
 }
 
 void SunpouKousaPrint(Form1& f, std::int16_t kind, double, std::int32_t number, std::int32_t,

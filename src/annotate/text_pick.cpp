@@ -6,6 +6,7 @@
 #include "state/command_queries.h"
 #include "base/numeric.h"
 #include "model/construction.h"
+#include "model/primitives.h"
 #include "geometry/text_strokes.h"
 #include "interaction/value_focus.h"
 #include "model/stores.h"
@@ -56,12 +57,7 @@ void MojiKrick(Form1& f, double x, double y) {
   for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
     const JMojiRecord& r = f.JMojiTable[i];
     if (!pickable(r.Joutai)) continue;
-    f.MojiX = r.X;
-    f.MojiY = r.Y;
-    f.MojiText = r.Text;
-    f.MojiTakasa = r.Takasa;
-    f.MojiHabaHi = r.HabaHi;
-    f.MojiKakudo = ToInt32(r.Kakudo);
+    load_current_text(f, r);
     TenKaiten(f, f.MojiX, f.MojiY, x, y, -f.MojiKakudo);
     const double u = f.KaitenTenX, v = f.KaitenTenY;
     const double length = RoundHalfEven(MojiByteSu(r.Text) * r.Takasa * 0.5 * r.HabaHi);

@@ -41,6 +41,38 @@ std::int32_t normalised(std::int32_t s) {
   return s == kJoutaiNew ? kJoutaiPlain : s - kGroopNewBase;
 }
 
+// A record moved so that (x0, y0) becomes the origin; a line's intercept follows its ends.
+void move_to_origin(IowSenRecord& r, double x0, double y0) {
+  r.X1 -= x0;
+  r.X2 -= x0;
+  r.Y1 -= y0;
+  r.Y2 -= y0;
+  r.Seppen = Round15(SenKakudoSeppen(r.X1, r.Y1, r.X2, r.Y2).SenSeppen);
+}
+void move_to_origin(IowTenRecord& r, double x0, double y0) {
+  r.X -= x0;
+  r.Y -= y0;
+}
+void move_to_origin(IowEnRecord& r, double x0, double y0) {
+  r.CX -= x0;
+  r.SX -= x0;
+  r.EX -= x0;
+  r.CY -= y0;
+  r.SY -= y0;
+  r.EY -= y0;
+}
+
+// A pending entity written under its tag, moved to the origin (x0, y0), with the state it is
+// saved under.
+template <class Rec>
+void write_pending(ByteWriter& w, std::uint8_t tag, Rec r, double x0, double y0,
+                   void (*write)(ByteWriter&, const Rec&)) {
+  move_to_origin(r, x0, y0);
+  r.Joutai = normalised(r.Joutai);
+  w.U8(tag);
+  write(w, r);
+}
+
 struct Box {
   double xmax = -kStart, ymax = -kStart, xmin = kStart, ymin = kStart;
   void add(double x, double y) {
@@ -115,40 +147,15 @@ std::string BuhinFileBytes(Form1& f) {
   ByteWriter w(out);
   w.U8(kIowTagHani);
   WriteIowHeader(w, IowHeaderRecord{f.HaniXmax - f.HaniXmin, 0, 0, f.HaniYmin - f.HaniYmax});
-  for (long long i = 1; i <= f.SenSaigo; ++i) {
-    if (!is_pending(f.SenJoutai[i])) continue;
-    IowSenRecord r = IowSenSet(f, i);
-    r.X1 -= x0;
-    r.X2 -= x0;
-    r.Y1 -= y0;
-    r.Y2 -= y0;
-    r.Seppen = Round15(SenKakudoSeppen(r.X1, r.Y1, r.X2, r.Y2).SenSeppen);
-    r.Joutai = normalised(r.Joutai);
-    w.U8(kIowTagSen);
-    WriteIowSen(w, r);
-  }
-  for (long long i = 1; i <= f.TenSaigo; ++i) {
-    if (!is_pending(f.TenJoutai[i])) continue;
-    IowTenRecord r = IowTenSet(f, i);
-    r.X -= x0;
-    r.Y -= y0;
-    r.Joutai = normalised(r.Joutai);
-    w.U8(kIowTagTen);
-    WriteIowTen(w, r);
-  }
-  for (long long i = 1; i <= f.EnSaigo; ++i) {
-    if (!is_pending(f.EnJoutai[i]) || !writable_circle(f, i)) continue;
-    IowEnRecord r = IowEnSet(f, i);
-    r.CX -= x0;
-    r.SX -= x0;
-    r.EX -= x0;
-    r.CY -= y0;
-    r.SY -= y0;
-    r.EY -= y0;
-    r.Joutai = normalised(r.Joutai);
-    w.U8(kIowTagEn);
-    WriteIowEn(w, r);
-  }
+  for (long long i = 1; i <= f.SenSaigo; ++i)
+    if (is_pending(f.SenJoutai[i]))
+      write_pending(w, kIowTagSen, IowSenSet(f, i), x0, y0, WriteIowSen);
+  for (long long i = 1; i <= f.TenSaigo; ++i)
+    if (is_pending(f.TenJoutai[i]))
+      write_pending(w, kIowTagTen, IowTenSet(f, i), x0, y0, WriteIowTen);
+  for (long long i = 1; i <= f.EnSaigo; ++i)
+    if (is_pending(f.EnJoutai[i]) && writable_circle(f, i))
+      write_pending(w, kIowTagEn, IowEnSet(f, i), x0, y0, WriteIowEn);
   for (long long i = 1; i <= f.MojiKazu; ++i) {
     const JMojiRecord& m = f.JMojiTable[i];
     if (!is_pending(m.Joutai)) continue;

@@ -27,12 +27,7 @@ void TenPrint(Form1& f, double& x, double& y, std::int32_t colour) {
 
 void JMojiPrint(Form1& f, std::int32_t i, std::int32_t colour) {
   const JMojiRecord& m = f.JMojiTable[i];
-  f.MojiX = m.X;
-  f.MojiY = m.Y;
-  f.MojiHabaHi = m.HabaHi;
-  f.MojiTakasa = m.Takasa;
-  f.MojiText = m.Text;
-  f.MojiKakudo = ToInt32(m.Kakudo);
+  load_current_text(f, m);
   f.MojiFont = m.Font;
   f.MojiIro = colour;
   if (f.MojiTakasa <= 0) return;
@@ -52,15 +47,26 @@ void JMojiPrintSub(Form1& f, Surface* target) {
   const double bottom = st + Single7(target->ScaleHeight());
   if (f.MojiY < bottom || f.MojiX < left || f.MojiX > right || f.MojiY > top) return;
   if (f.MojiHabaHi <= 0) f.MojiHabaHi = 1.0;
+  if (print_current_text(f, *target, Divide(f.PixelHaba, W), f.MojiHabaHi)) f.MojiPrintFlag = -1;
+}
 
-  const double k = Divide(f.PixelHaba, W);
-  const double corner_x = f.GamenCX - W / 2;
+void load_current_text(Form1& f, const JMojiRecord& m) {
+  f.MojiX = m.X;
+  f.MojiY = m.Y;
+  f.MojiHabaHi = m.HabaHi;
+  f.MojiTakasa = m.Takasa;
+  f.MojiText = m.Text;
+  f.MojiKakudo = ToInt32(m.Kakudo);
+}
+
+bool print_current_text(Form1& f, Surface& target, double k, double width_ratio) {
+  const double corner_x = f.GamenCX - f.GamenHaba / 2;
   const double corner_y = f.GamenCY + f.GamenTakasa / 2;
   const std::int32_t hp = ToInt32(k * f.MojiTakasa);
-  const std::int32_t wp = ToInt32(hp * f.MojiHabaHi);
+  const std::int32_t wp = ToInt32(hp * width_ratio);
   const std::int32_t px = ToInt32(k * (f.MojiX - corner_x));
   const std::int32_t py = ToInt32(k * (corner_y - f.MojiY));
-  if (hp == 0 || wp == 0) return;
+  if (hp == 0 || wp == 0) return false;
 
   // A font made for this one text: the width argument is twice the average character width,
   // the escapement in tenths of a degree, weight 100, upright and plain.
@@ -70,9 +76,9 @@ void JMojiPrintSub(Form1& f, Surface* target) {
   font.width = ToInt32(wp / 2.0);
   font.escapement = f.MojiKakudo * 10;
   font.weight = 100;
-  target->SetForeColor(f.MojiIro);
-  target->TextOut(px, py, f.MojiText, font, f.MojiIro);
-  f.MojiPrintFlag = -1;
+  target.SetForeColor(f.MojiIro);
+  target.TextOut(px, py, f.MojiText, font, f.MojiIro);
+  return true;
 }
 
 void GentenPrint(Form1& f) {

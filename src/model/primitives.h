@@ -8,6 +8,7 @@
 namespace vn {
 
 struct Form1;
+struct JMojiRecord;
 class Surface;
 
 // ---- lines
@@ -55,6 +56,14 @@ void JMojiPrint(Form1& f, std::int32_t i, std::int32_t colour);
 // The current text (MojiX, MojiY, ...) on the target, when its origin lies in the visible
 // rectangle widened by one view width to the left and upwards. Sets MojiPrintFlag.
 void JMojiPrintSub(Form1& f, Surface* target);
+// The current-text variables MojiX, MojiY, MojiText, MojiTakasa, MojiHabaHi and MojiKakudo
+// (whole degrees) loaded from the record; font and colour are left as they are.
+void load_current_text(Form1& f, const JMojiRecord& m);
+// The current text at MojiX, MojiY drawn on the target in its own font and colour, k pixels to
+// the drawing unit, from the upper-left corner of the view (GamenHaba wide, GamenTakasa high,
+// centred on GamenCX, GamenCY); the character cell is `width_ratio` times as wide as it is high.
+// Returns false, drawing nothing, when the cell rounds to no pixel.
+bool print_current_text(Form1& f, Surface& target, double k, double width_ratio);
 // The origin mark: a green X 1/50 of the view wide, when the origin is strictly inside the view.
 void GentenPrint(Form1& f);
 

@@ -38,11 +38,7 @@ void LoopSentaku(Form1& f) {
 }
 
 void ZenchouHyouji(Form1& f, double x, double y) {
-  f.CtrlFlag = 0;
-  SenhozonClear(f);
-  EnhozonClear(f);
-  SenSentak(f, x, y);
-  EnSentak(f, x, y);
+  start_ctrl_pick(f, x, y);
   // The previously picked loop in its own colours (only when a kept copy exists for it).
   if (f.LoopHozonList.Upper() >= f.LoopKazu - 1) LoopSentakPrint(f);
   LoopKrickset(f);

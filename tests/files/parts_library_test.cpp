@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "edit/commands/clipboard.h"
 #include "interaction/settings.h"
@@ -10,6 +11,9 @@
 #include "files/figure_clipboard.h"
 #include "files/iow_records.h"
 #include "files/parts_library.h"
+#include "base/numeric.h"
+#include "model/geometry.h"
+#include "state/state_codes.h"
 
 namespace vn::test {
 namespace {
@@ -27,8 +31,7 @@ struct PartFile {
   bool ended = false;
 };
 
-PartFile ReadPart(const std::string& path) {
-  const std::string bytes = Slurp(path);
+PartFile ReadPartBytes(const std::string& bytes) {
   ByteReader r(bytes);
   PartFile p;
   while (!r.AtEnd()) {
@@ -62,6 +65,8 @@ PartFile ReadPart(const std::string& path) {
   }
   return p;
 }
+
+PartFile ReadPart(const std::string& path) { return ReadPartBytes(Slurp(path)); }
 
 struct PartWindow : FileWindow {
   PartWindow() { EmptyDrawing(*f); }
@@ -160,6 +165,34 @@ TEST(FigureClipboard, CutLeavesTheWrittenEntitiesPendingAndPasteWithoutAFileSays
   EXPECT_EQ(w.f->SenJoutai[line], 3);
   EXPECT_EQ(w.f->JMojiTable[text].Joutai, 3015);
   EXPECT_EQ(ReadPart(w.clip()).lines.size(), 1u);
+}
+
+// Every pending table is written moved to the box's top-left corner, in the state it is saved
+// under; what is not pending is left out.
+TEST(PartsLibrary, ThePartFileHoldsThePendingEntitiesMovedToTheBoxTopLeft) {
+  PartWindow w;
+  AddLine(*w.f, 40, 60, 70, 20, 0, 0xFF, kGroopNewBase + 12);
+  AddLine(*w.f, 0, 0, 500, 500, 0, 0xFF, 1);  // not pending
+  AddPoint(*w.f, 45, 30, 3);
+  const long long arc = AddCircle(*w.f, 50, 40, 5, 0, 90, 3);
+  const PartFile p = ReadPartBytes(BuhinFileBytes(*w.f));
+  ASSERT_TRUE(p.ended);
+  ASSERT_EQ(p.lines.size(), 1u);
+  ASSERT_EQ(p.points.size(), 1u);
+  ASSERT_EQ(p.circles.size(), 1u);
+  const IowSenRecord& l = p.lines[0];
+  EXPECT_EQ(std::vector<double>({l.X1, l.Y1, l.X2, l.Y2}), std::vector<double>({0, 0, 30, -40}));
+  EXPECT_EQ(l.Seppen, Round15(SenKakudoSeppen(0, 0, 30, -40).SenSeppen));
+  EXPECT_EQ(l.Joutai, 12);
+  EXPECT_EQ(std::vector<double>({p.points[0].X, p.points[0].Y}), std::vector<double>({5, -30}));
+  EXPECT_EQ(p.points[0].Joutai, 1);
+  const IowEnRecord& c = p.circles[0];
+  const Form1& f = *w.f;
+  EXPECT_EQ(std::vector<double>({c.CX, c.CY, c.SX, c.SY, c.EX, c.EY}),
+            std::vector<double>(
+                {10, -20, f.EnSX[arc] - 40, f.EnSY[arc] - 60, f.EnEX[arc] - 40, f.EnEY[arc] - 60}));
+  EXPECT_EQ(c.R, 5);
+  EXPECT_EQ(c.Joutai, 1);
 }
 
 TEST(PartsLibrary, APartSavedFromASelectionIsPlacedRelativeToItsBoxTopLeft) {

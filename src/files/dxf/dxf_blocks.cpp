@@ -197,36 +197,16 @@ void read_lwpolyline(const DxfEntity& e, DxfBlockRecord& b) {
 
 // A POLYLINE and its VERTEX entities up to SEQEND. Only 2D polylines keep their geometry.
 void read_polyline(DxfReading& rd, const DxfEntity& e, DxfBlockRecord* b) {
+  const DxfPolylineRead read = DxfReadPolyline(rd, e, whole);
   DxfPointList pl;
-  long flags = 0;
-  DxfExtrusion ext;
-  double elevation = 0;  // the z of the polyline's own point
-  for (const DxfPair& p : e.pairs) {
-    if (ext.take(p)) continue;
-    if (p.code == 70) flags = whole(p.value);
-    else if (p.code == 30) elevation = DxfValue(p.value);
+  pl.closed = (read.flags & 1) != 0;
+  for (const DxfVertex& v : read.vertices) {
+    pl.x.push_back(v.x);
+    pl.y.push_back(v.y);
+    pl.bulge.push_back(v.bulge);
   }
-  pl.closed = (flags & 1) != 0;
-  DxfEntity v;
-  for (;;) {
-    DxfPairReader::Mark m = rd.r.Here();
-    if (!rd.next_entity(v)) break;
-    if (v.name == "VERTEX") {
-      double x = 0, y = 0, bulge = 0;
-      for (const DxfPair& p : v.pairs) {
-        if (p.code == 10) x = DxfValue(p.value);
-        else if (p.code == 20) y = DxfValue(p.value);
-        else if (p.code == 42) bulge = DxfValue(p.value);
-      }
-      pl.x.push_back(x);
-      pl.y.push_back(y);
-      pl.bulge.push_back(bulge);
-      continue;
-    }
-    if (v.name != "SEQEND") rd.r.Seek(m);
-    break;
-  }
-  if (b && (flags & ~(1L | 128L)) == 0 && polyline_to_block_plane(ext, elevation, pl, *b))
+  if (b && (read.flags & ~(1L | 128L)) == 0 &&
+      polyline_to_block_plane(read.ext, read.elevation, pl, *b))
     b->polylines.push_back(std::move(pl));
 }
 

@@ -31,14 +31,6 @@ namespace vn {
 
 namespace {
 
-// A colour number as a whole number; 0 for a value that is no whole number (never a colour).
-long colour_number(std::string_view v) {
-  double d = DxfValue(v);
-  if (!(d > -1e9 && d < 1e9)) return 0;
-  double r = std::nearbyint(d);
-  return r == d ? static_cast<long>(r) : 0;
-}
-
 std::int32_t iro(Form1& f, long c) { return f.IroTable[c]; }
 
 // Colour rules of the entities' own group 62.
@@ -109,7 +101,7 @@ void line_entity(DxfReading& rd, const DxfEntity& e) {
   for (const DxfPair& p : e.pairs) {
     switch (p.code) {
       case 6: f.Senshu = DxfSenshuFromName(rd.text(p.value), f.Senshu); break;
-      case 62: f.PenIro = line_colour(f, colour_number(p.value)); break;
+      case 62: f.PenIro = line_colour(f, DxfWholeNumber(p.value)); break;
       case 10: f.PenX1 = DxfValue(p.value); break;
       case 20: f.PenY1 = DxfValue(p.value); break;
       case 11: f.PenX2 = DxfValue(p.value); break;
@@ -138,12 +130,10 @@ void circle_or_arc_entity(DxfReading& rd, const DxfEntity& e, bool arc) {
   f.PenKaishiKaku = f.PenShuuryouKaku = 0;
   DxfExtrusion ext;
   double z = 0;
-  for (const DxfPair& p : e.pairs) {
-    if (ext.take(p)) continue;
+  DxfPlanePairs(e, ext, z, [&](const DxfPair& p) {
     switch (p.code) {
-      case 30: z = DxfValue(p.value); break;
       case 6: f.Senshu = DxfSenshuFromName(rd.text(p.value), f.Senshu); break;
-      case 62: f.PenIro = arc_colour(f, colour_number(p.value), f.PenIro); break;
+      case 62: f.PenIro = arc_colour(f, DxfWholeNumber(p.value), f.PenIro); break;
       case 10: f.PenCX = DxfValue(p.value); break;
       case 20: f.PenCY = DxfValue(p.value); break;
       case 40: f.PenR = DxfValue(p.value); break;
@@ -155,7 +145,7 @@ void circle_or_arc_entity(DxfReading& rd, const DxfEntity& e, bool arc) {
         break;
       default: break;
     }
-  }
+  });
   if (!ext.world()) {
     // Written in the plane of its extrusion: brought into the drawing's plane.
     const DxfAffine m = ext.map(z);
@@ -183,7 +173,7 @@ void point_entity(DxfReading& rd, const DxfEntity& e) {
   f.PenCX = f.PenCY = 0;
   for (const DxfPair& p : e.pairs) {
     switch (p.code) {
-      case 62: f.PenIro = point_colour(f, colour_number(p.value)); break;
+      case 62: f.PenIro = point_colour(f, DxfWholeNumber(p.value)); break;
       case 10: f.PenCX = DxfValue(p.value); break;
       case 20: f.PenCY = DxfValue(p.value); break;
       default: break;
@@ -202,9 +192,7 @@ void polyline_segment(Form1& f, double bulge) {
   }
 }
 
-struct Vertex {
-  double x = 0, y = 0, bulge = 0;
-};
+using Vertex = DxfVertex;
 
 void store_vertices(Form1& f, std::vector<Vertex> v, bool closed, const DxfExtrusion& ext,
                     double elevation) {
@@ -267,7 +255,7 @@ void lwpolyline_entity(DxfReading& rd, const DxfEntity& e) {
     if (ext.take(p)) continue;
     switch (p.code) {
       case 38: elevation = DxfValue(p.value); break;
-      case 70: flags = colour_number(p.value); break;
+      case 70: flags = DxfWholeNumber(p.value); break;
       case 10: v.push_back(Vertex{DxfValue(p.value), 0, 0}); break;
       case 20:
         if (!v.empty()) v.back().y = DxfValue(p.value);
@@ -285,42 +273,15 @@ void lwpolyline_entity(DxfReading& rd, const DxfEntity& e) {
 // POLYLINE: its VERTEX entities follow up to SEQEND; they are read here.
 void polyline_entity(DxfReading& rd, const DxfEntity& e) {
   Form1& f = rd.f;
-  long flags = 0;
-  DxfExtrusion ext;
-  double elevation = 0;  // the z of the polyline's own point
-  for (const DxfPair& p : e.pairs) {
-    if (ext.take(p)) continue;
-    if (p.code == 70) flags = colour_number(p.value);
-    else if (p.code == 30) elevation = DxfValue(p.value);
-  }
-  f.PolyFlag = static_cast<std::int16_t>(flags & 0x7FFF);
-  std::vector<Vertex> v;
-  bool damaged = false;
-  DxfEntity ve;
-  for (;;) {
-    DxfPairReader::Mark m = rd.r.Here();
-    if (!rd.next_entity(ve)) break;
-    if (ve.name == "VERTEX") {
-      damaged = damaged || ve.damaged;
-      Vertex x;
-      for (const DxfPair& p : ve.pairs) {
-        if (p.code == 10) x.x = DxfValue(p.value);
-        else if (p.code == 20) x.y = DxfValue(p.value);
-        else if (p.code == 42) x.bulge = DxfValue(p.value);
-      }
-      v.push_back(x);
-      continue;
-    }
-    if (ve.name != "SEQEND") rd.r.Seek(m);  // an entity that is not ours: leave it to the pass
-    break;
-  }
+  DxfPolylineRead pl = DxfReadPolyline(rd, e, DxfWholeNumber);
+  f.PolyFlag = static_cast<std::int16_t>(pl.flags & 0x7FFF);
   // Only open and closed 2D polylines; 3D polylines, meshes and polyface meshes are not read.
-  if (flags != 0 && flags != 1) return;
-  if (damaged) {
+  if (pl.flags != 0 && pl.flags != 1) return;
+  if (pl.damaged) {
     ++rd.dropped;
     return;
   }
-  store_vertices(f, std::move(v), flags == 1, ext, elevation);
+  store_vertices(f, std::move(pl.vertices), pl.flags == 1, pl.ext, pl.elevation);
 }
 
 void leader_entity(DxfReading& rd, const DxfEntity& e) {
@@ -351,8 +312,8 @@ void spline_entity(DxfReading& rd, const DxfEntity& e) {
   std::vector<Vertex> control, fit;
   for (const DxfPair& p : e.pairs) {
     switch (p.code) {
-      case 73: c = colour_number(p.value); break;
-      case 74: n_fit = colour_number(p.value); break;
+      case 73: c = DxfWholeNumber(p.value); break;
+      case 74: n_fit = DxfWholeNumber(p.value); break;
       case 10: control.push_back(Vertex{DxfValue(p.value), 0, 0}); break;
       case 20:
         if (!control.empty()) control.back().y = DxfValue(p.value);

@@ -1,12 +1,14 @@
 // Shared by the parts of the DXF reader (sections and entities, texts, blocks).
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "files/dxf/dxf_ocs.h"
 #include "files/dxf/dxf_pairs.h"
 #include "files/dxf/dxf_text.h"
 
@@ -42,6 +44,43 @@ struct DxfReading {
   // Hands an entity of the ENTITIES section to its parser.
   void entity(const DxfEntity& e);
 };
+
+// A value line as a whole number (a colour, a flag word); 0 for a value that is no whole number.
+inline long DxfWholeNumber(std::string_view v) {
+  const double d = DxfValue(v);
+  if (!(d > -1e9 && d < 1e9)) return 0;
+  const double r = std::nearbyint(d);
+  return r == d ? static_cast<long>(r) : 0;
+}
+
+// Hands the entity's pairs to `group` one by one, but for those that place it in its plane: the
+// extrusion direction (210, 220, 230) goes into ext and the elevation (30) into z.
+template <class Group>
+void DxfPlanePairs(const DxfEntity& e, DxfExtrusion& ext, double& z, Group group) {
+  for (const DxfPair& p : e.pairs) {
+    if (ext.take(p)) continue;
+    if (p.code == 30) z = DxfValue(p.value);
+    else group(p);
+  }
+}
+
+// One vertex of a polyline: its point and the bulge of the segment that starts at it.
+struct DxfVertex {
+  double x = 0, y = 0, bulge = 0;
+};
+
+// A POLYLINE entity with the VERTEX entities that follow it up to its SEQEND.
+struct DxfPolylineRead {
+  long flags = 0;  // group 70, by the number rule the caller gives
+  DxfExtrusion ext;
+  double elevation = 0;  // the z of the polyline's own point
+  std::vector<DxfVertex> vertices;
+  bool damaged = false;  // a VERTEX held a line that was not a pair
+};
+// Reads the vertices from the reader's place on; an entity that is neither VERTEX nor SEQEND
+// ends the polyline and is left in place for the caller's pass.
+DxfPolylineRead DxfReadPolyline(DxfReading& rd, const DxfEntity& e,
+                                long (*flag_number)(std::string_view));
 
 // Texts.
 void DxfTextEntity(DxfReading& rd, const DxfEntity& e);

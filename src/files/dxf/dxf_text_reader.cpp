@@ -15,13 +15,6 @@ namespace vn {
 
 namespace {
 
-long whole(std::string_view v) {
-  double d = DxfValue(v);
-  if (!(d > -1e9 && d < 1e9)) return 0;
-  double r = std::nearbyint(d);
-  return r == d ? static_cast<long>(r) : 0;
-}
-
 // Case-insensitive search of an ASCII code ("\P", "\f") in a text.
 std::size_t find_nocase(const std::string& s, const char* code) {
   const std::size_t n = std::char_traits<char>::length(code);
@@ -60,12 +53,10 @@ void DxfTextEntity(DxfReading& rd, const DxfEntity& e) {
   DxfMojiLayerIro(f, rd.layer_of(e));
   DxfExtrusion ext;
   double z = 0;
-  for (const DxfPair& p : e.pairs) {
-    if (ext.take(p)) continue;
+  DxfPlanePairs(e, ext, z, [&](const DxfPair& p) {
     switch (p.code) {
-      case 30: z = DxfValue(p.value); break;
       case 62: {
-        long v = whole(p.value);
+        long v = DxfWholeNumber(p.value);
         f.PenIro = (v >= 1 && v <= 7) ? f.IroTable[v] : kCyan;
         break;
       }
@@ -81,7 +72,7 @@ void DxfTextEntity(DxfReading& rd, const DxfEntity& e) {
       }
       default: break;
     }
-  }
+  });
   if (!ext.world()) {
     // Written in the plane of its extrusion: the start of its base line and the base line's
     // direction are brought into the drawing's plane, the height by how the plane's upward

@@ -239,6 +239,37 @@ TEST_F(DxfBlocks, EachGroupOfABlocksEntitiesIsKeptInItsField) {
             std::vector<double>({16, 17, 18, 19}));
 }
 
+// A block's POLYLINE takes its VERTEX entities up to SEQEND and keeps them only as a 2D
+// polyline (flags 1 and 128 allowed); the entity after SEQEND is the block's again.
+TEST_F(DxfBlocks, BlockPolylinesKeepTheirVerticesAndOnly2DOnesAreKept) {
+  auto poly = [](const char* flags) {
+    return std::vector<std::string>{"0",  "POLYLINE", "66", "1", "70", flags,   "0", "VERTEX",
+                                    "10", "1",        "20", "2", "42", "0.5",   "0", "VERTEX",
+                                    "10", "3",        "20", "4", "0",  "SEQEND"};
+  };
+  std::vector<std::string> l = {"0", "SECTION", "2", "BLOCKS", "0", "BLOCK", "2",
+                                "P", "70",      "0", "10",     "0", "20",    "0"};
+  for (const char* fl : {"129", "8"}) {
+    const std::vector<std::string> p = poly(fl);
+    l.insert(l.end(), p.begin(), p.end());
+  }
+  const std::vector<std::string> tail = {"0",  "LINE", "10", "5",      "20", "6",      "11", "7",
+                                         "21", "8",    "0",  "ENDBLK", "0",  "ENDSEC", "0",  "EOF"};
+  l.insert(l.end(), tail.begin(), tail.end());
+  read(test::DxfFrom(l));
+  ASSERT_EQ(f->DxfBlockKazu, 1);
+  const DxfBlockRecord& b = f->DxfBlockHyou[1];
+  ASSERT_EQ(b.polylines.size(), 1u);
+  const DxfPointList& pl = b.polylines[0];
+  EXPECT_TRUE(pl.closed);
+  EXPECT_EQ(pl.x, std::vector<double>({1, 3}));
+  EXPECT_EQ(pl.y, std::vector<double>({2, 4}));
+  EXPECT_EQ(pl.bulge, std::vector<double>({0.5, 0}));
+  ASSERT_EQ(b.lines.size(), 1u);
+  EXPECT_EQ(b.lines[0].x1, 5);
+  EXPECT_EQ(b.lines[0].y2, 8);
+}
+
 TEST_F(DxfBlocks, BlockInsertingItselfIsPlacedOnceAndEnds) {
   std::vector<std::string> l = {
       "0",  "SECTION", "2", "BLOCKS", "0",  "BLOCK", "2",  "SELF", "70", "0",      "10", "0",

@@ -22,8 +22,7 @@ void ArmBoxes(Form1& f, std::initializer_list<ArmedBox> boxes, double width, con
   ShowBoxes(f, boxes);
   for (const ArmedBox& b : boxes)
     if (b.label == &Form1::Lbly2) f.Lbly2->SetForeColor(kBlack);
-  Text1Haba(f, width);
-  f.Text1->SetText(prompt);
+  ArmPrompt(f, width, prompt);
   if (focus) focus(f);
 }
 

@@ -26,10 +26,10 @@ void NcSetteiHyouji(Form1& f) {
   NcPathClear(f);
   SaigaCls(f);
   const bool komatsu = f.NcKishu == 3 || f.NcKishu == 4 || f.NcKishu == 7 || f.NcKishu == 8;
-  ShowBoxes({{f.Textx, f.lblx, "Mジョイント", "0"},
-             {f.Texty, f.lbly, "切込長", komatsu ? "8" : "3"},
-             {f.Textr, f.lblr, "NC番号", "1000"},
-             {f.TextMoji, nullptr, nullptr, ""}});
+  ShowBoxes(f, {{&Form1::Textx, &Form1::lblx, "Mジョイント", "0"},
+                {&Form1::Texty, &Form1::lbly, "切込長", komatsu ? "8" : "3"},
+                {&Form1::Textr, &Form1::lblr, "NC番号", "1000"},
+                {&Form1::TextMoji, nullptr, nullptr, ""}});
   TextMojiHaba(f, 0.1);
   Text1Kakudai(f);
   f.Text1->SetText(

@@ -31,7 +31,7 @@ struct Edit3D {
 
 // The boxes the edit kind shows and the box that takes the focus (none: it stays) follow the
 // prompt.
-void arm_3d(Form1& f, const Edit3D& e, std::initializer_list<ShownBox> boxes = {},
+void arm_3d(Form1& f, const Edit3D& e, std::initializer_list<ArmedBox> boxes = {},
             void (*focus)(Form1&) = nullptr) {
   zukeibackcolorreset(f);
   f.Henshu3DKind = e.kind;
@@ -43,7 +43,7 @@ void arm_3d(Form1& f, const Edit3D& e, std::initializer_list<ShownBox> boxes = {
   }
   if (e.wide) Text1Kakudai(f);
   f.Text1->SetText(e.prompt);
-  ShowBoxes(boxes);
+  ShowBoxes(f, boxes);
   if (focus) focus(f);
 }
 
@@ -53,23 +53,27 @@ constexpr const char* kSelectRightShort = "立体図形を選択し右クリッ�
 }  // namespace
 
 void Opt3dHeikouI_GotFocus(Form1& f) {
-  arm_3d(
-      f, {Henshu3DKind::Move, true, true, kSelectRightShort},
-      {{f.Textx, f.lblx, "X移動量"}, {f.Texty, f.lbly, "Y移動量"}, {f.Textr, f.lblr, "Z移動量"}});
+  arm_3d(f, {Henshu3DKind::Move, true, true, kSelectRightShort},
+         {{&Form1::Textx, &Form1::lblx, "X移動量"},
+          {&Form1::Texty, &Form1::lbly, "Y移動量"},
+          {&Form1::Textr, &Form1::lblr, "Z移動量"}});
 }
 
 void Opt3dHeikouC_GotFocus(Form1& f) {
-  arm_3d(
-      f, {Henshu3DKind::Copy, true, false, kSelectRightShort},
-      {{f.Textx, f.lblx, "X移動量"}, {f.Texty, f.lbly, "Y移動量"}, {f.Textr, f.lblr, "Z移動量"}});
+  arm_3d(f, {Henshu3DKind::Copy, true, false, kSelectRightShort},
+         {{&Form1::Textx, &Form1::lblx, "X移動量"},
+          {&Form1::Texty, &Form1::lbly, "Y移動量"},
+          {&Form1::Textr, &Form1::lblr, "Z移動量"}});
 }
 
 void Opt3dKaitenI_GotFocus(Form1& f) {
-  arm_3d(f, {Henshu3DKind::RotateMove, true, true, kSelectRight}, {{f.Textx, f.lblx, "回転角"}});
+  arm_3d(f, {Henshu3DKind::RotateMove, true, true, kSelectRight},
+         {{&Form1::Textx, &Form1::lblx, "回転角"}});
 }
 
 void Opt3dKaitenC_GotFocus(Form1& f) {
-  arm_3d(f, {Henshu3DKind::RotateCopy, true, true, kSelectRight}, {{f.Textx, f.lblx, "回転角"}});
+  arm_3d(f, {Henshu3DKind::RotateCopy, true, true, kSelectRight},
+         {{&Form1::Textx, &Form1::lblx, "回転角"}});
 }
 
 void Opt3DMirror_GotFocus(Form1& f) {
@@ -81,33 +85,36 @@ void Opt3DMirrorC_GotFocus(Form1& f) {
 }
 
 void Opt3DKakudai_GotFocus(Form1& f) {
-  arm_3d(f, {Henshu3DKind::ScaleMove, true, false, kSelectRight}, {{f.Textx, f.lblx, "拡大率"}});
+  arm_3d(f, {Henshu3DKind::ScaleMove, true, false, kSelectRight},
+         {{&Form1::Textx, &Form1::lblx, "拡大率"}});
 }
 
 void Opt3DKakudaiC_GotFocus(Form1& f) {
-  arm_3d(f, {Henshu3DKind::ScaleCopy, true, false, kSelectRight}, {{f.Textx, f.lblx, "拡大率"}});
+  arm_3d(f, {Henshu3DKind::ScaleCopy, true, false, kSelectRight},
+         {{&Form1::Textx, &Form1::lblx, "拡大率"}});
 }
 
 void Opt3Dmaru_GotFocus(Form1& f) {
-  arm_3d(
-      f,
-      {Henshu3DKind::RoundCorner, false, true,
-       "半径と分割数をテキストに打ち込み､2つの多角形又は立体線を左マウスクリックせよ。\r\n"
-       "線の場合、分割数=0はエルボ。3～48は線分割"},
-      {{f.Textx, f.lblx, "曲半径"}, {f.Texty, f.lbly, "分割数", "0"}, {f.Textr, f.lblr, "管半径"}},
-      TextxSet);
+  arm_3d(f,
+         {Henshu3DKind::RoundCorner, false, true,
+          "半径と分割数をテキストに打ち込み､2つの多角形又は立体線を左マウスクリックせよ。\r\n"
+          "線の場合、分割数=0はエルボ。3～48は線分割"},
+         {{&Form1::Textx, &Form1::lblx, "曲半径"},
+          {&Form1::Texty, &Form1::lbly, "分割数", "0"},
+          {&Form1::Textr, &Form1::lblr, "管半径"}},
+         TextxSet);
 }
 
 void Opt3DAna_GotFocus(Form1& f) {
   arm_3d(f,
          {Henshu3DKind::Hole, false, true,
           "貫通するパイプを選択した後、穴の開く立体図をクリックせよ。"},
-         {{f.Textx, f.lblx, "範囲", "0.1"}}, TextxSet);
+         {{&Form1::Textx, &Form1::lblx, "範囲", "0.1"}}, TextxSet);
 }
 
 void Opt3Dkakugiri_GotFocus(Form1& f) {
   arm_3d(f, {Henshu3DKind::Thickness, false, true, "板の厚みを変更したい立体図形をクリックせよ。"},
-         {{f.Textx, f.lblx, " 板厚", ""}}, TextxSet);
+         {{&Form1::Textx, &Form1::lblx, " 板厚", ""}}, TextxSet);
 }
 
 void Opt3Dmen_GotFocus(Form1& f) {
@@ -115,14 +122,16 @@ void Opt3Dmen_GotFocus(Form1& f) {
          {Henshu3DKind::Modify, false, true,
           "初めに長さを修正したい立体図形を左クリックして、修正までの立体図形を左クリックする\r\n"
           "軸基準角度を指定して、中マウスによる任意の点をクリックするか、2D点をクリックする"},
-         {{f.Textx, f.lblx, "的の範囲", "0.1"}, {f.Texty, f.lbly, "軸基準角度", "90"}}, TextxSet);
+         {{&Form1::Textx, &Form1::lblx, "的の範囲", "0.1"},
+          {&Form1::Texty, &Form1::lbly, "軸基準角度", "90"}},
+         TextxSet);
 }
 
 void Opt3Ddock_GotFocus(Form1& f) {
   arm_3d(f,
          {Henshu3DKind::Join, false, true,
           "二つのパイプ形（板厚の無いパイプ）かパイプ形と立体点をクリックせよ"},
-         {{f.Texty, f.lbly, "板厚", "0"}}, TextySet);
+         {{&Form1::Texty, &Form1::lbly, "板厚", "0"}}, TextySet);
 }
 
 void Opt3Dhenkei_GotFocus(Form1& f) {
@@ -131,15 +140,15 @@ void Opt3Dhenkei_GotFocus(Form1& f) {
           "比率1--点のある部分　比率2--点の無い部分\r\n"
           "比率の例　　内径基準--0  外形基準--1  板厚中心--0.5 \r\n"
           "比率と罫書幅を打ち込んで、立体図形をクリックせよ。"},
-         {{f.Textx, f.lblx, "比率1", "0.5"},
-          {f.Texty, f.lbly, "比率2", "0.5"},
-          {f.Textr, f.lblr, "罫書数", "3"}},
+         {{&Form1::Textx, &Form1::lblx, "比率1", "0.5"},
+          {&Form1::Texty, &Form1::lbly, "比率2", "0.5"},
+          {&Form1::Textr, &Form1::lblr, "罫書数", "3"}},
          TextxSet);
 }
 
 void Opt3dDanmen_GotFocus(Form1& f) {
   arm_3d(f, {Henshu3DKind::Section, false, true, "切断面の多角形を左クリックせよ"},
-         {{f.Textx, f.lblx, "範囲", "0.1"}});
+         {{&Form1::Textx, &Form1::lblx, "範囲", "0.1"}});
 }
 
 void Opt3DIK_GotFocus(Form1& f) {
@@ -152,7 +161,8 @@ void Opt3DM_GotFocus(Form1& f) {
           "　　1.又は2.を選択後、立体の三点をクリックして右マウスで決定\r\n"
           "1. 三点を平面に持つ全球  2. 三点の面で切った欠球\r\n"
           "3. 球中心と２点の面で切った欠球（切り口は球半径の円)"},
-         {{f.Textx, f.lblx, " 種類"}, {f.Texty, f.lbly, "球半径"}}, TextxSet);
+         {{&Form1::Textx, &Form1::lblx, " 種類"}, {&Form1::Texty, &Form1::lbly, "球半径"}},
+         TextxSet);
 }
 
 // ---- Axis lines and the one-sheet development
@@ -182,9 +192,9 @@ void CmdIMT_GotFocus(Form1& f) {
         if (c) c->SetVisible(false);
       return;
     }
-    ShowBoxes({{f.Textx, f.lblx, "分割数", "48"},
-               {f.Texty, f.lbly, "けがき数", "12"},
-               {f.textk, f.lblk, "曲伸量", "0"}});
+    ShowBoxes(f, {{&Form1::Textx, &Form1::lblx, "分割数", "48"},
+                  {&Form1::Texty, &Form1::lbly, "けがき数", "12"},
+                  {&Form1::textk, &Form1::lblk, "曲伸量", "0"}});
     TextxSet(f);
     f.IchimaiTenkaiMode = IchimaiTenkaiMode::On;
     f.CmdIMT->SetBackColor(0xAA00FF);

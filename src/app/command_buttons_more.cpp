@@ -5,7 +5,7 @@
 #include "app/command_buttons.h"
 #include "interaction/arming_steps.h"
 #include "interaction/box_arming.h"
-#include "interaction/pen_figures.h"
+#include "state/pen_set.h"
 #include "interaction/command_reset.h"
 #include "output/moving_figure.h"
 #include "nest/nesting.h"
@@ -97,11 +97,11 @@ void OptPatern_GotFocus(Form1& f) {
           for (std::int32_t i = 1; i <= f.PatYousoKazu && i <= kazu; ++i) {
             const PatternElement& e = f.PatYouso[static_cast<std::size_t>(i)];
             if (e.Shurui == -1) {
-              PenLine(f, e.X1, e.Y1, e.X2, e.Y2);
+              set_pen_line(f, e.X1, e.Y1, e.X2, e.Y2);
               f.PenIro = ToInt32(e.Iro);
               SenStock(f);
             } else {
-              PenArc(f, e.X1, e.Y1, e.Hankei, e.KaishiKaku, e.ShuuryouKaku);
+              set_pen_arc(f, e.X1, e.Y1, e.Hankei, e.KaishiKaku, e.ShuuryouKaku);
               f.PenIro = ToInt32(e.Iro);
               EnStock(f);
             }
@@ -190,9 +190,9 @@ void CmdBlock_GotFocus(Form1& f) {
   zukeibackcolorreset(f);
   f.CmdBlock->SetBackColor(kBuildArmed);
   f.Sakusei3DMode = Sakusei3DMode::FromFigures;
-  ShowBoxes({{f.Textx, f.lblx, " 形番", "1"},
-             {f.Texty, f.lbly, "円分割 ", "0"},
-             {f.Textr, f.lblr, "線分割", "0"}});
+  ShowBoxes(f, {{&Form1::Textx, &Form1::lblx, " 形番", "1"},
+                {&Form1::Texty, &Form1::lbly, "円分割 ", "0"},
+                {&Form1::Textr, &Form1::lblr, "線分割", "0"}});
   TextxSet(f);
   Text1Kakudai(f);
   prompt(f,
@@ -205,11 +205,11 @@ void CmdBlockTen_GotFocus(Form1& f) {
   Text1Haba(f, 0.25);
   f.CmdBlockTen->SetBackColor(kBuildArmed);
   f.Sakusei3DMode = Sakusei3DMode::FromPoints;
-  ShowBoxes({{f.Textx, f.lblx, " 型 番", "3"},
-             {f.Texty, f.lbly, " X座標"},
-             {f.Textr, f.lblr, " Y座標"},
-             {f.Textx2, f.Lblx2, "Z座標"},
-             {f.Texty2, f.Lbly2, "球の半径"}});
+  ShowBoxes(f, {{&Form1::Textx, &Form1::lblx, " 型 番", "3"},
+                {&Form1::Texty, &Form1::lbly, " X座標"},
+                {&Form1::Textr, &Form1::lblr, " Y座標"},
+                {&Form1::Textx2, &Form1::Lblx2, "Z座標"},
+                {&Form1::Texty2, &Form1::Lbly2, "球の半径"}});
   TextxSet(f);
   Text1Haba(f, 0.22);
   prompt(f,
@@ -223,11 +223,11 @@ void CmdBlockTen_GotFocus(Form1& f) {
 void CmdNest_GotFocus(Form1& f) {
   zukeibackcolorreset(f);
   Text1Kakudai(f);
-  ShowBoxes({{f.Textx, f.lblx, "種類", "2"},
-             {f.Texty, f.lbly, "隙間", "5"},
-             {f.textk, f.lblk, "回転角", "180"},
-             {f.Textx2, f.Lblx2, "精度mm", "2"},
-             {f.Texty2, f.Lbly2, "配置", std::to_string(f.NestHaichi).c_str()}});
+  ShowBoxes(f, {{&Form1::Textx, &Form1::lblx, "種類", "2"},
+                {&Form1::Texty, &Form1::lbly, "隙間", "5"},
+                {&Form1::textk, &Form1::lblk, "回転角", "180"},
+                {&Form1::Textx2, &Form1::Lblx2, "精度mm", "2"},
+                {&Form1::Texty2, &Form1::Lbly2, "配置", std::to_string(f.NestHaichi).c_str()}});
   f.CmdNest->SetBackColor(0x8855FF);
   f.cmdHani->SetBackColor(kArmedButtonColour);
   f.cmdTuika->SetBackColor(kArmedButtonColour);

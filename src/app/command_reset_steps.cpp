@@ -43,6 +43,7 @@
 #include "platform/surface.h"
 #include "platform/ui.h"
 #include "state/constants.h"
+#include "interaction/band_pen.h"
 
 namespace vn {
 
@@ -112,7 +113,7 @@ StepFlow rubber_band_clip_hatch_weld(Form1& f, E&) {
   GomuSenKesu(f);
   f.WakuKaishiAri = false;  // no frame corner is held past the end of a command
   f.GomuMode = GomuMode::None;
-  if (f.picmain) f.picmain->SetDrawMode(kDrawModeCopyPen);
+  BandDrawMode(f, kDrawModeCopyPen);
   f.ClipMode = ClipMode::None;
   f.HachinguMode = 0;
   f.mnuWell->SetEnabled(false);
@@ -252,7 +253,7 @@ StepFlow text_box_picks_move(Form1& f, E&) {
 }
 
 StepFlow print_nc_outline_loops(Form1& f, E&) {
-  if (f.picmain) f.picmain->SetDrawMode(kDrawModeCopyPen);
+  BandDrawMode(f, kDrawModeCopyPen);
   f.InsatuMode = false;
   f.NcMode = NcMode::None;
   f.ZokuseiMode = ZokuseiMode::None;

@@ -13,13 +13,7 @@ namespace vn {
 
 void mnuGOUSEIGo_Click(Form1& f) {
   TrappedNoTag(f, [&] {
-    FocusOn(f, f.Picmain);
-    FocusOn(f, f.Optclear);
-    zukeibackcolorreset(f);
-    SaigaCls(f);
-    SenhozonClear(f);
-    EnhozonClear(f);
-    ZuumReset(f);
+    start_menu_command(f);
     f.GouseiMode = GouseiMode::Compose;
     HyoujiXYR(f);
     f.lblx->SetCaption("板厚");

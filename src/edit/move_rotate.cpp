@@ -18,6 +18,7 @@
 #include "model/stores.h"
 #include "output/moving_figure.h"
 #include "platform/surface.h"
+#include "interaction/band_pen.h"
 
 namespace vn {
 
@@ -80,7 +81,7 @@ void IdouKaitenStock(Form1& f, double cx, double cy, double dx, double dy, doubl
 }
 
 void SentakIdouPrint(Form1& f, double cx, double cy, double dx, double dy, double angle) {
-  if (f.picmain != nullptr) f.picmain->SetDrawMode(kDrawModeNotMergePen);
+  BandDrawMode(f, kDrawModeNotMergePen);
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
     if (selected_or_group_member(f.SenJoutai[i])) IdouKaitenSen(f, i, angle, 0);
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
@@ -91,7 +92,7 @@ void SentakIdouPrint(Form1& f, double cx, double cy, double dx, double dy, doubl
     transform_point(f, cx, cy, dx, dy, angle, x, y);
     TenPrint(f, x, y, 0);
   }
-  if (f.picmain != nullptr) f.picmain->SetDrawMode(kDrawModeCopyPen);
+  BandDrawMode(f, kDrawModeCopyPen);
 }
 
 void IdouKaitenSen(Form1& f, std::int32_t i, double angle, std::int32_t colour) {

@@ -12,6 +12,7 @@
 #include "select/marked_sets.h"
 #include "select/pick_list_ops.h"
 #include "select/point_markers.h"
+#include "state/pen_set.h"
 
 namespace vn {
 
@@ -314,10 +315,7 @@ void EnEnRKeisan(Form1& f, double r) {
   const std::int32_t c1 = f.Enhozon[0], c2 = f.Enhozon[1];
   const Vec2 C1 = circles::centre_of(f, c1), C2 = circles::centre_of(f, c2);
   const double R1 = f.EnR[c1], R2 = f.EnR[c2];
-  f.PenX1 = C1.x;
-  f.PenY1 = C1.y;
-  f.PenX2 = C2.x;
-  f.PenY2 = C2.y;
+  set_pen_line(f, C1.x, C1.y, C2.x, C2.y);
   const double a = sakuzu_rad(dir_deg(C1, C2));
   const Vec2 u{std::cos(a), std::sin(a)}, w{-std::sin(a), std::cos(a)};
   const double D = (C2.x - C1.x) * u.x + (C2.y - C1.y) * u.y;

@@ -17,6 +17,7 @@
 #include "select/marked_sets.h"
 #include "select/pick_list_ops.h"
 #include "select/point_markers.h"
+#include "state/pen_set.h"
 
 namespace vn {
 
@@ -43,16 +44,10 @@ void SantenEnChuushin(Form1& f, double x, double y) {
   f.SakuzuY2 = f.BatuTenY[1];
   f.SakuzuX3 = x;
   f.SakuzuY3 = y;
-  f.PenX1 = f.SakuzuX1;
-  f.PenY1 = f.SakuzuY1;
-  f.PenX2 = f.SakuzuX3;
-  f.PenY2 = f.SakuzuY3;
+  set_pen_line(f, f.SakuzuX1, f.SakuzuY1, f.SakuzuX3, f.SakuzuY3);
   SuichokuNitoubunSen(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
   const double a1 = f.NitoubunKaku, b1 = f.NitoubunSeppen;
-  f.PenX1 = f.SakuzuX1;
-  f.PenY1 = f.SakuzuY1;
-  f.PenX2 = f.SakuzuX2;
-  f.PenY2 = f.SakuzuY2;
+  set_pen_line(f, f.SakuzuX1, f.SakuzuY1, f.SakuzuX2, f.SakuzuY2);
   SuichokuNitoubunSen(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
   KoutenKakudoSeppen(f, a1, b1, f.NitoubunKaku, f.NitoubunSeppen);
 }

@@ -9,7 +9,7 @@
 #include "select/snap.h"
 #include "geometry/circles.h"
 #include "geometry/line_intersections.h"
-#include "interaction/pen_figures.h"
+#include "state/pen_set.h"
 #include "interaction/value_focus.h"
 #include "model/geometry.h"
 #include "model/stores.h"
@@ -40,12 +40,8 @@ int markers_in_use(const Form1& f) {
 }
 
 void store_axis(Form1& f, double cx, double cy, double half, double angle) {
-  f.PenX1 = cx + half * std::cos(angle);
-  f.PenY1 = cy + half * std::sin(angle);
-  f.PenX2 = cx - half * std::cos(angle);
-  f.PenY2 = cy - half * std::sin(angle);
-  f.MugenSenFlag = 0;
-  SenStock(f);
+  stock_line(f, cx + half * std::cos(angle), cy + half * std::sin(angle),
+             cx - half * std::cos(angle), cy - half * std::sin(angle), false);
 }
 
 constexpr double kNoCentre = 10000000;
@@ -53,16 +49,10 @@ constexpr double kNoCentre = 10000000;
 }  // namespace
 
 void SantenChuushin(Form1& f, double x1, double y1, double x2, double y2, double x3, double y3) {
-  f.PenX1 = x1;
-  f.PenY1 = y1;
-  f.PenX2 = x3;
-  f.PenY2 = y3;
+  set_pen_line(f, x1, y1, x3, y3);
   SuichokuNitoubunSen(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
   const double a1 = f.NitoubunKaku, b1 = f.NitoubunSeppen;
-  f.PenX1 = x1;
-  f.PenY1 = y1;
-  f.PenX2 = x2;
-  f.PenY2 = y2;
+  set_pen_line(f, x1, y1, x2, y2);
   SuichokuNitoubunSen(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
   KoutenKakudoSeppen(f, a1, b1, f.NitoubunKaku, f.NitoubunSeppen);
 }
@@ -73,7 +63,7 @@ void SantenEnkoStock(Form1& f, double x1, double y1, double x2, double y2, doubl
   const double r = std::hypot(cx - x3, cy - y3);
   if (cx == kNoCentre || cy == kNoCentre || !std::isfinite(r) || r >= 1000000) {
     // No arc passes through three points in a line: the piece is its chord.
-    StoreLine(f, x1, y1, x3, y3);
+    stock_line(f, x1, y1, x3, y3, false);
   } else {
     const double p1 = SenKakudoSeppen(cx, cy, x1, y1).SenKakudo;
     const double p2 = SenKakudoSeppen(cx, cy, x2, y2).SenKakudo;
@@ -88,7 +78,7 @@ void SantenEnkoStock(Form1& f, double x1, double y1, double x2, double y2, doubl
       start = p3;
       end = p1;
     }
-    PenArc(f, cx, cy, r, start, end);
+    set_pen_arc(f, cx, cy, r, start, end);
     EnStock2(f);
   }
   SenhozonClear(f);

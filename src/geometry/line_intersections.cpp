@@ -5,6 +5,7 @@
 #include "state/form1.h"
 #include "base/numeric.h"
 #include "model/geometry.h"
+#include "state/pen_set.h"
 
 namespace vn {
 
@@ -110,10 +111,7 @@ void SuichokuNitoubunSen(Form1& f, double& x1, double& y1, double& x2, double& y
 }
 
 void NitenSenEnchou(Form1& f) {
-  f.PenX1 = f.SakuzuX1;
-  f.PenY1 = f.SakuzuY1;
-  f.PenX2 = f.SakuzuX2;
-  f.PenY2 = f.SakuzuY2;
+  set_pen_line(f, f.SakuzuX1, f.SakuzuY1, f.SakuzuX2, f.SakuzuY2);
   const SenKakudoSeppenResult r = SenKakudoSeppen(f.PenX1, f.PenY1, f.PenX2, f.PenY2);
   const double a = r.SenKakudo, b = r.SenSeppen;
   const double t = std::tan(sakuzu_rad(a));

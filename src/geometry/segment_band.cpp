@@ -96,7 +96,7 @@ void GomuSenOwari(Form1& f, double x, double y) {
   // black with the copy pen would leave a black line on the white canvas.
   SegmentBandLine(f, f.WakuKaishiX, f.WakuKaishiY, x, y);
   f.GomuMode = GomuMode::None;
-  if (f.picmain != nullptr) f.picmain->SetDrawMode(kDrawModeCopyPen);
+  BandDrawMode(f, kDrawModeCopyPen);
 }
 
 void GomuSenKesu(Form1& f) {

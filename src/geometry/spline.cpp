@@ -8,7 +8,7 @@
 #include "files/dxf/dxf.h"
 #include "geometry/circles.h"
 #include "geometry/line_intersections.h"
-#include "interaction/pen_figures.h"
+#include "state/pen_set.h"
 #include "model/stores.h"
 #include "platform/error_trap.h"
 #include "platform/ui.h"
@@ -70,7 +70,7 @@ double natural_at(double& tau, const std::vector<double>& t, const std::vector<d
 }
 
 void store_line(Form1& f, double x1, double y1, double x2, double y2) {
-  PenLine(f, x1, y1, x2, y2);
+  set_pen_line(f, x1, y1, x2, y2);
   f.MugenSenFlag = 0;
   if (f.DxfStockMode == DxfStockMode::Reading) DxfSenStock(f);
   else SenStock(f);

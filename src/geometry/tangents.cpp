@@ -8,6 +8,7 @@
 #include "kernel/measure.h"
 #include "model/geometry.h"
 #include "select/pick_list_ops.h"
+#include "state/pen_set.h"
 
 namespace vn {
 
@@ -90,10 +91,7 @@ void EnEnSessen(Form1& f) {
     EnhozonClear(f);
     return;
   }
-  f.PenX1 = t.p1.x;
-  f.PenY1 = t.p1.y;
-  f.PenX2 = t.p2.x;
-  f.PenY2 = t.p2.y;
+  set_pen_line(f, t.p1.x, t.p1.y, t.p2.x, t.p2.y);
 }
 
 }  // namespace vn

@@ -9,7 +9,6 @@
 #include "base/numeric.h"
 #include "geometry/circles.h"
 #include "geometry/line_intersections.h"
-#include "interaction/pen_figures.h"
 #include "model/stores.h"
 #include "platform/controls.h"
 #include "platform/surface.h"
@@ -92,7 +91,7 @@ void arc_chain(Form1& f, const double* px, const double* py) {
     f.BatuTenX[1] = px[j];
     f.BatuTenY[1] = py[j];
     SantenEnko(f, px[j + 1], py[j + 1]);
-    if (f.SantenEnkoNG == -1) StoreLine(f, px[j - 1], py[j - 1], px[j + 1], py[j + 1]);
+    if (f.SantenEnkoNG == -1) stock_line(f, px[j - 1], py[j - 1], px[j + 1], py[j + 1], false);
   }
 }
 
@@ -174,13 +173,13 @@ double MojiGaikeiSenka(Form1& f, const std::string& character) {
   for (const OutlineElement& e : g.path) {
     switch (e.kind) {
       case OutlineElement::Move:
-        if (open) StoreLine(f, cx, cy, sx, sy);
+        if (open) stock_line(f, cx, cy, sx, sy, false);
         sx = cx = X(e.x[0]);
         sy = cy = Y(e.y[0]);
         open = true;
         break;
       case OutlineElement::Line:
-        StoreLine(f, cx, cy, X(e.x[0]), Y(e.y[0]));
+        stock_line(f, cx, cy, X(e.x[0]), Y(e.y[0]), false);
         cx = X(e.x[0]);
         cy = Y(e.y[0]);
         break;
@@ -191,7 +190,7 @@ double MojiGaikeiSenka(Form1& f, const std::string& character) {
         break;
     }
   }
-  if (open) StoreLine(f, cx, cy, sx, sy);
+  if (open) stock_line(f, cx, cy, sx, sy, false);
   return w * g.advance;
 }
 
@@ -208,8 +207,8 @@ void MojiSenka(Form1& f) {
         const std::vector<double> c = split_numbers(SenMojiGlyph(code));
         const std::size_t m = c.size() - 1;  // c[m] is the closing 99
         for (std::size_t j = 0; j + 3 <= m; j += 2)
-          StoreLine(f, f.MojiX + a * c[j] * w, f.MojiY + a * c[j + 1], f.MojiX + a * c[j + 2] * w,
-                    f.MojiY + a * c[j + 3]);
+          stock_line(f, f.MojiX + a * c[j] * w, f.MojiY + a * c[j + 1], f.MojiX + a * c[j + 2] * w,
+                     f.MojiY + a * c[j + 3], false);
       }
       f.MojiX += w * (static_cast<double>(a) * 8 * 0.8);
     } else {

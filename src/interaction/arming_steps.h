@@ -3,11 +3,13 @@
 
 #include <cmath>
 #include <cstddef>
+#include <iterator>
 #include <string>
 
 #include "state/form1.h"
 #include "base/color.h"
 #include "base/runtime_error.h"
+#include "interaction/box_arming.h"
 #include "interaction/value_boxes.h"
 #include "platform/error_trap.h"
 #include "platform/ui.h"
@@ -52,15 +54,6 @@ inline void ArmPrompt(Form1& f, double width, const std::string& text) {
   f.Text1->SetText(text);
 }
 
-// One value box an arming shows: the box, its label (none: a box without one), the label's
-// caption and the box's starting text (none: kept as they stand).
-struct ArmedBox {
-  TextBox* Form1::*box = nullptr;
-  Label* Form1::*label = nullptr;
-  const char* caption = nullptr;
-  const char* text = nullptr;
-};
-
 // What an arming shows once its command state is set: its value boxes in order (up to four; the
 // first empty one ends the list), the prompt at its fraction of the window's width, and the step
 // that gives a box the focus (none: the focus stays).
@@ -72,12 +65,7 @@ struct Arming {
 };
 
 inline void ShowArming(Form1& f, const Arming& a) {
-  for (const ArmedBox& b : a.boxes) {
-    if (b.box == nullptr) break;
-    TextBox* box = f.*b.box;
-    ShowBox(box, b.label != nullptr ? f.*b.label : nullptr, b.caption);
-    if (b.text != nullptr) SetBoxText(box, b.text);
-  }
+  ShowBoxes(f, std::begin(a.boxes), std::end(a.boxes));
   ArmPrompt(f, a.width, a.prompt);
   if (a.focus != nullptr) a.focus(f);
 }

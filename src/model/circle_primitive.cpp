@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "state/form1.h"
+#include "state/pen_set.h"
 #include "base/numeric.h"
 #include "model/geometry.h"
 #include "model/primitives.h"
@@ -131,10 +132,7 @@ void EnkoPrint(Form1& f, double& cx, double& cy, double& r, std::int32_t colour,
         sf->SetDrawStyle(style);
         return;
       }
-      f.PenX1 = cx;
-      f.PenY1 = cy;
-      f.PenX2 = cross[0].x;
-      f.PenY2 = cross[0].y;
+      set_pen_line(f, cx, cy, cross[0].x, cross[0].y);
       SenKakudoSeppen(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
       double a1 = f.SenKakudo;
       f.PenX2 = cross[1].x;
@@ -193,11 +191,7 @@ void EnkoPrint(Form1& f, double& cx, double& cy, double& r, std::int32_t colour,
 }
 
 void EnPrint(Form1& f, std::int32_t i, std::int32_t colour) {
-  f.PenCX = f.EnCX[i];
-  f.PenCY = f.EnCY[i];
-  f.PenR = f.EnR[i];
-  f.PenKaishiKaku = f.EnKaishiKaku[i];
-  f.PenShuuryouKaku = f.EnShuuryouKaku[i];
+  set_pen_arc(f, f.EnCX[i], f.EnCY[i], f.EnR[i], f.EnKaishiKaku[i], f.EnShuuryouKaku[i]);
   EnkoPrint(f, f.PenCX, f.PenCY, f.PenR, colour, f.PenKaishiKaku, f.PenShuuryouKaku, f.EnSenshu[i]);
 }
 

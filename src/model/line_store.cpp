@@ -13,6 +13,7 @@
 #include "model/primitives.h"
 #include "state/state_codes.h"
 #include "model/stores.h"
+#include "state/pen_set.h"
 #include "platform/error_trap.h"
 #include "platform/surface.h"
 #include "platform/ui.h"
@@ -55,10 +56,7 @@ void SenStock(Form1& f) {
     f.SenX2[i] = Round15(x2);
     f.SenY2[i] = Round15(y2);
 
-    f.PenX1 = x1;
-    f.PenY1 = y1;
-    f.PenX2 = x2;
-    f.PenY2 = y2;
+    set_pen_line(f, x1, y1, x2, y2);
     SenKakudoSeppen(f, x1, y1, x2, y2);
     f.SenKakudoArr[i] = Round15(f.SenKakudo);
     f.SenSeppenArr[i] = Round15(f.SenSeppen);
@@ -91,10 +89,7 @@ void SenStock(Form1& f) {
     SenClipPrint(f, x1, y1, x2, y2, f.PenIro, f.PrintSenshu, f.SenPrintKakudo);
     f.Sen3Flag = 1;
 
-    f.PenX1 = caller_x1;
-    f.PenY1 = caller_y1;
-    f.PenX2 = caller_x2;
-    f.PenY2 = caller_y2;
+    set_pen_line(f, caller_x1, caller_y1, caller_x2, caller_y2);
     append_visible(f.SenHyoujiList, f.SenHyoujiKazu, f.StockNo);
     f.SenWhiteFlag[i] = 0;
   });
@@ -108,11 +103,13 @@ void SenStockPub(Form1& f, double x1, double y1, double x2, double y2, std::int3
 }
 
 void stock_line(Form1& f, double x1, double y1, double x2, double y2) {
-  f.PenX1 = x1;
-  f.PenY1 = y1;
-  f.PenX2 = x2;
-  f.PenY2 = y2;
+  set_pen_line(f, x1, y1, x2, y2);
   SenStock(f);
+}
+
+void stock_line(Form1& f, double x1, double y1, double x2, double y2, bool infinite) {
+  f.MugenSenFlag = infinite ? 1 : 0;
+  stock_line(f, x1, y1, x2, y2);
 }
 
 }  // namespace vn

@@ -19,6 +19,8 @@ void SenStock(Form1& f);
 // Stores the line from (x1, y1) to (x2, y2) through the pen variables, as SenStock does;
 // colour, line type and MugenSenFlag are the pen's.
 void stock_line(Form1& f, double x1, double y1, double x2, double y2);
+// The same, with MugenSenFlag set first: a construction line when `infinite`.
+void stock_line(Form1& f, double x1, double y1, double x2, double y2, bool infinite);
 // The public entry: the line as arguments; white on a white canvas becomes black.
 void SenStockPub(Form1& f, double x1, double y1, double x2, double y2, std::int32_t colour,
                  std::uint8_t line_type);

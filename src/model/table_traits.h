@@ -13,6 +13,7 @@
 #include "model/primitives.h"
 #include "model/stores.h"
 #include "state/form1.h"
+#include "state/pen_set.h"
 #include "state/state_codes.h"
 
 namespace vn {
@@ -43,10 +44,7 @@ struct LineTraits {
   }
   // Through the pen variables and SenStock: the line may be refused.
   static void store(Form1& f, const Value& v) {
-    f.PenX1 = v.x1;
-    f.PenY1 = v.y1;
-    f.PenX2 = v.x2;
-    f.PenY2 = v.y2;
+    set_pen_line(f, v.x1, v.y1, v.x2, v.y2);
     f.MugenSenFlag = v.infinite;
     f.PenIro = v.colour;
     f.PenSenshu = v.type;
@@ -75,11 +73,7 @@ struct CircleTraits {
   static void print(Form1& f, std::int32_t i, std::int32_t colour) { EnPrint(f, i, colour); }
   // Blanked solid through the pen variables, so that a dashed circle is wholly covered.
   static void blank(Form1& f, std::int32_t i) {
-    f.PenCX = f.EnCX[i];
-    f.PenCY = f.EnCY[i];
-    f.PenR = f.EnR[i];
-    f.PenKaishiKaku = f.EnKaishiKaku[i];
-    f.PenShuuryouKaku = f.EnShuuryouKaku[i];
+    set_pen_arc(f, f.EnCX[i], f.EnCY[i], f.EnR[i], f.EnKaishiKaku[i], f.EnShuuryouKaku[i]);
     EnkoPrint(f, f.PenCX, f.PenCY, f.PenR, f.HaikeiIroL, f.PenKaishiKaku, f.PenShuuryouKaku, 0);
   }
   static void set_blanked(Form1& f, std::int32_t i, std::uint8_t v) { f.EnWhiteFlag[i] = v; }
@@ -95,11 +89,7 @@ struct CircleTraits {
             f.EnShuuryouKaku[i], f.EnZentaiKaku[i], f.EnIro[i], f.EnSenshu[i]};
   }
   static void store(Form1& f, const Value& v) {
-    f.PenCX = v.cx;
-    f.PenCY = v.cy;
-    f.PenR = v.r;
-    f.PenKaishiKaku = v.start;
-    f.PenShuuryouKaku = v.end;
+    set_pen_arc(f, v.cx, v.cy, v.r, v.start, v.end);
     f.PenZentaiKaku = v.seam;
     f.PenIro = v.colour;
     f.PenSenshu = v.type;

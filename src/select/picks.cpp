@@ -242,7 +242,7 @@ void SenTenHanteiSub(Form1& f, std::int32_t n, double px, double py) {
   } else {
     f.SenKouhoKazu = 0;
   }
-  f.PenX1 = keep[0], f.PenY1 = keep[1], f.PenX2 = keep[2], f.PenY2 = keep[3];
+  set_pen_line(f, keep[0], keep[1], keep[2], keep[3]);
 }
 
 void SenTenHantei(Form1& f, std::int32_t n, double px, double py) { SenTenHanteiSub(f, n, px, py); }

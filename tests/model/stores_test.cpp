@@ -46,6 +46,25 @@ TEST_F(StoreTest, LineEndsAreOrderedAndThePenValuesComeBack) {
   EXPECT_EQ(f.SenPrintFlag, -1);
 }
 
+// The line from arguments: the pen's construction flag as it stands, or set by the caller.
+TEST_F(StoreTest, StockLineKeepsOrSetsTheConstructionFlag) {
+  struct Case {
+    std::int16_t flag_before;
+    int infinite;  // -1: the call without the flag
+    int stored;
+  };
+  for (const Case c : {Case{1, -1, 1}, Case{0, -1, 0}, Case{1, 0, 0}, Case{0, 1, 1}}) {
+    f.MugenSenFlag = c.flag_before;
+    if (c.infinite < 0) stock_line(f, 10, 0, 0, 5);
+    else stock_line(f, 10, 0, 0, 5, c.infinite == 1);
+    const std::int32_t i = f.StockNo;
+    EXPECT_EQ(f.SenMugen[i], c.stored) << c.flag_before << " " << c.infinite;
+    EXPECT_EQ(f.SenX1[i], 0.0);
+    EXPECT_EQ(f.PenX1, 10.0);
+    EXPECT_EQ(f.PenY2, 5.0);
+  }
+}
+
 TEST_F(StoreTest, NearlyVerticalLineStartsAtItsUpperEnd) {
   const double t = f.SentakHaba;
   for (bool upper_first : {true, false}) {

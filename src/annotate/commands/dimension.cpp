@@ -22,11 +22,9 @@ void SunpouButtonSet(Form1& f) {
       "円弧などを左マウスでクリックせよ。必要ならばテキストに公差又は嵌合記号を打ち込め\r\n"
       " F12は文字を消す。F11は再文字表示。　[を押した場合　()が付き、]を押したら□が前に付く。\r\n"
       "「,」で区切ると「,」の前の文が寸法の前に付く,又「,」の後ろの文が寸法の後ろに付く。");
-  ShowBox(f.Textx, f.lblx, "+交差");
-  SetBoxText(f.Textx, "0");
-  ShowBox(f.Texty, f.lbly, "-交差");
-  SetBoxText(f.Texty, "0");
-  ShowBox(f.TextMoji, nullptr);
+  ShowBoxes(f, {{&Form1::Textx, &Form1::lblx, "+交差", "0"},
+                {&Form1::Texty, &Form1::lbly, "-交差", "0"},
+                {&Form1::TextMoji, nullptr}});
   TextMojiHaba(f, 0.24);
   SetLabelCaption(f.Lblfont, "文字,嵌合");
   SetBoxText(f.TextMoji, "");

@@ -59,9 +59,7 @@ void Optzokusei_GotFocus(Form1& f) {
 void OptMenseki_GotFocus(Form1& f) {
   zukeibackcolorreset(f);
   f.ZokuseiMode = ZokuseiMode::AreaCentroid;
-  ShowBox(f.Textx, f.lblx, "厚mm");
-  ShowBox(f.Texty, f.lbly, "比重");
-  SetBoxText(f.Texty, "7.85");
+  ShowBoxes(f, {{&Form1::Textx, &Form1::lblx, "厚mm"}, {&Form1::Texty, &Form1::lbly, "比重", "7.85"}});
   wide_prompt(
       f,
       "黄色ループ図形又は水色の円を左マウスでクリックせよ。緑の図形がループ図形内にある場合は穴"

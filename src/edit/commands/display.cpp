@@ -5,7 +5,7 @@
 #include "edit/commands/trim.h"
 #include "edit/transform.h"
 #include "interaction/command_reset.h"
-#include "interaction/rubber_band.h"
+#include "interaction/band_pen.h"
 #include "interaction/value_focus.h"
 #include "model/redraw.h"
 #include "model/view.h"
@@ -47,8 +47,8 @@ void zoom_frame_start(Form1& f) {
   }
   // Drawn with the inverting pen like every later frame, so that the first move takes away
   // exactly what is on the canvas.
-  band_pen(f, kDrawModeNotMergePen);
-  band_box(f, f.WakuKaishiX, f.WakuKaishiY, f.PenX2, f.PenY2);
+  BandDrawMode(f, kDrawModeNotMergePen);
+  BandBox(f, f.WakuKaishiX, f.WakuKaishiY, f.PenX2, f.PenY2);
 }
 
 void zoom_frame_end(Form1& f, float x, float y) {
@@ -64,7 +64,7 @@ void zoom_frame_end(Form1& f, float x, float y) {
     f.GamenCX = cx;
     f.GamenCY = cy;
     f.GamenHaba = haba;
-    band_pen(f, kDrawModeCopyPen);
+    BandDrawMode(f, kDrawModeCopyPen);
     f.GamenTakasa = f.GamenHi * f.GamenHaba;
     ApplyView(f);
     SaigaCls(f);
@@ -73,8 +73,8 @@ void zoom_frame_end(Form1& f, float x, float y) {
       SentakIdouPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY, f.IdouKaitenKaku);
     TextFocusSet(f);
   } else {
-    band_box(f, f.WakuKaishiX, f.WakuKaishiY, x, y);
-    band_pen(f, kDrawModeCopyPen);
+    BandBox(f, f.WakuKaishiX, f.WakuKaishiY, x, y);
+    BandDrawMode(f, kDrawModeCopyPen);
   }
   ZuumReset(f);
   if (f.picmain) f.picmain->SetDrawStyle(f.ZuumDrawStyle);

@@ -11,7 +11,7 @@
 #include "edit/trims.h"
 #include "interaction/arming_steps.h"
 #include "interaction/command_reset.h"
-#include "interaction/rubber_band.h"
+#include "interaction/band_pen.h"
 #include "interaction/value_boxes.h"
 #include "interaction/value_focus.h"
 #include "platform/controls.h"
@@ -319,11 +319,11 @@ void stretch_pan(Form1& f) {
 }
 
 void trim_fence_move(Form1& f, float x, float y) {
-  band_pen(f, kDrawModeNotMergePen);
-  band_line(f, f.WakuKaishiX, f.WakuKaishiY, f.PenX2, f.PenY2);
+  BandDrawMode(f, kDrawModeNotMergePen);
+  BandLine(f, f.WakuKaishiX, f.WakuKaishiY, f.PenX2, f.PenY2);
   f.PenX2 = x;
   f.PenY2 = y;
-  band_line(f, f.WakuKaishiX, f.WakuKaishiY, x, y);
+  BandLine(f, f.WakuKaishiX, f.WakuKaishiY, x, y);
   f.KousaSenKazu = 0;
   f.KousaEnKazu = 0;
 }
@@ -333,9 +333,9 @@ void trim_fence_end(Form1& f) {
     SenhozonClear(f);
     EnhozonClear(f);
   }
-  band_line(f, f.WakuKaishiX, f.WakuKaishiY, f.PenX2, f.PenY2);
+  BandLine(f, f.WakuKaishiX, f.WakuKaishiY, f.PenX2, f.PenY2);
   f.GomuMode = GomuMode::None;
-  band_pen(f, kDrawModeCopyPen);
+  BandDrawMode(f, kDrawModeCopyPen);
   value_keys::prompt(f, "選択した線と交差する線を選べ");
 }
 

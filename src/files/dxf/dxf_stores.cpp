@@ -13,6 +13,7 @@
 #include "files/dxf/dxf_pairs.h"
 #include "files/dxf/dxf_reader_internal.h"
 #include "state/state_codes.h"
+#include "state/pen_set.h"
 
 namespace vn {
 
@@ -152,13 +153,7 @@ void append_circle(Form1& f, double cx, double cy, double r, double a1, double a
 
 }  // namespace
 
-void DxfPenArc(Form1& f, const DxfArc& a) {
-  f.PenCX = a.cx;
-  f.PenCY = a.cy;
-  f.PenR = a.r;
-  f.PenKaishiKaku = a.a0;
-  f.PenShuuryouKaku = a.a1;
-}
+void DxfPenArc(Form1& f, const DxfArc& a) { set_pen_arc(f, a.cx, a.cy, a.r, a.a0, a.a1); }
 
 void DxfEnStock(Form1& f) {
   const double r = f.PenR;

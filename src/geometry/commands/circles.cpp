@@ -420,13 +420,19 @@ bool circle_kind_press(Form1& f, MouseDownPress& p) {
 // ---- Arming
 
 void Opten_GotFocus(Form1& f) {
-  ArmBoxes(f, {{f.Textx, f.lblx, "x座標"}, {f.Texty, f.lbly, "y座標"}, {f.Textr, f.lblr, "半径"}},
+  ArmBoxes(f,
+           {{&Form1::Textx, &Form1::lblx, "x座標"},
+            {&Form1::Texty, &Form1::lbly, "y座標"},
+            {&Form1::Textr, &Form1::lblr, "半径"}},
            0.22, "中心点か,接線か、円周点をクリックせよ。", TextxSet);
   f.ZukeiShurui = ZukeiShurui::Circle;
 }
 
 void Optenko_GotFocus(Form1& f) {
-  ArmBoxes(f, {{f.Textx, f.lblx, "x座標"}, {f.Texty, f.lbly, "y座標"}, {f.Textr, f.lblr, "半径"}},
+  ArmBoxes(f,
+           {{&Form1::Textx, &Form1::lblx, "x座標"},
+            {&Form1::Texty, &Form1::lbly, "y座標"},
+            {&Form1::Textr, &Form1::lblr, "半径"}},
            0.32,
            "円周点を３個クリックせよ。又は、左クリックで中心線を選択して、半径を打ち込んで、[Enter]"
            "を押した後、通過する二つの任意点を中マウスでクリックせよ。");

@@ -294,12 +294,12 @@ bool figure_kind_press(Form1& f, MouseDownPress& p) {
 
 void Optdaen_GotFocus(Form1& f) {
   ArmBoxes(f,
-           {{f.Textx, f.lblx, "中心x"},
-            {f.Texty, f.lbly, "中心y"},
-            {f.Textx2, f.Lblx2, "長軸長さ"},
-            {f.Texty2, f.Lbly2, "短軸長さ"},
-            {f.textk, f.lblk, "長軸傾き"},
-            {f.Textbun, f.lblxx, nullptr, "48"}},
+           {{&Form1::Textx, &Form1::lblx, "中心x"},
+            {&Form1::Texty, &Form1::lbly, "中心y"},
+            {&Form1::Textx2, &Form1::Lblx2, "長軸長さ"},
+            {&Form1::Texty2, &Form1::Lbly2, "短軸長さ"},
+            {&Form1::textk, &Form1::lblk, "長軸傾き"},
+            {&Form1::Textbun, &Form1::lblxx, nullptr, "48"}},
            0.125,
            "中心点を選ベ。そして、ｘ軸とｙ軸の楕円交点を左マウスクリックか、テキストに長さを打て。",
            TextxSet);
@@ -307,7 +307,8 @@ void Optdaen_GotFocus(Form1& f) {
 }
 
 void OptTenbunkatu_GotFocus(Form1& f) {
-  ArmBoxes(f, {{f.Textbun, f.lblxx}}, 0.125, "線、円を選択して分割数を打て", TextbunSet);
+  ArmBoxes(f, {{&Form1::Textbun, &Form1::lblxx}}, 0.125, "線、円を選択して分割数を打て",
+           TextbunSet);
   f.ZukeiShurui = ZukeiShurui::PointDivide;
 }
 
@@ -317,10 +318,10 @@ namespace {
 void start_and_lengths_arm(Form1& f, const char* x_length, const char* y_length,
                            const char* prompt) {
   ArmBoxes(f,
-           {{f.Textx, f.lblx, "x座標", "0"},
-            {f.Texty, f.lbly, "y座標", "0"},
-            {f.Textx2, f.Lblx2, x_length},
-            {f.Texty2, f.Lbly2, y_length}},
+           {{&Form1::Textx, &Form1::lblx, "x座標", "0"},
+            {&Form1::Texty, &Form1::lbly, "y座標", "0"},
+            {&Form1::Textx2, &Form1::Lblx2, x_length},
+            {&Form1::Texty2, &Form1::Lbly2, y_length}},
            0.22, prompt, TextxSet);
 }
 
@@ -341,7 +342,7 @@ void Optnagaana_GotFocus(Form1& f) {
 }
 
 void Optpoli_GotFocus(Form1& f) {
-  ArmBoxes(f, {{f.Textx, f.lblx, "種類", "1"}}, 0.3,
+  ArmBoxes(f, {{&Form1::Textx, &Form1::lblx, "種類", "1"}}, 0.3,
            "1-通過sp  2-ベーゼ曲線  3-制御sp  4-y1価通過sp  5-y1価ラグランジュ補間\r\n"
            "マウスで三点以上クリックして[Enter]キー又は右マウスを押せ。",
            TextxSet);
@@ -351,21 +352,21 @@ void Optpoli_GotFocus(Form1& f) {
 
 void Optfrangi_GotFocus(Form1& f) {
   ArmBoxes(f,
-           {{f.Textx, f.lblx, "穴直径"},
-            {f.Texty, f.lbly, "穴の数"},
-            {f.textk, f.lblk, " 始角度"},
-            {f.Textx2, f.Lblx2, "  PCD"}},
+           {{&Form1::Textx, &Form1::lblx, "穴直径"},
+            {&Form1::Texty, &Form1::lbly, "穴の数"},
+            {&Form1::textk, &Form1::lblk, " 始角度"},
+            {&Form1::Textx2, &Form1::Lblx2, "  PCD"}},
            0.22, "左、中マウスで中心点をクリックしてからキーボードでテキストに値を打て。 ");
   f.ZukeiShurui = ZukeiShurui::Flange;
 }
 
 void Optkoushi_GotFocus(Form1& f) {
   ArmBoxes(f,
-           {{f.Textx, f.lblx, "x数"},
-            {f.Texty, f.lbly, "xピッチ"},
-            {f.textk, f.lblk, "傾き"},
-            {f.Textx2, f.Lblx2, "y数"},
-            {f.Texty2, f.Lbly2, "yピッチ"}},
+           {{&Form1::Textx, &Form1::lblx, "x数"},
+            {&Form1::Texty, &Form1::lbly, "xピッチ"},
+            {&Form1::textk, &Form1::lblk, "傾き"},
+            {&Form1::Textx2, &Form1::Lblx2, "y数"},
+            {&Form1::Texty2, &Form1::Lbly2, "yピッチ"}},
            0.22, "左マウス、又は中マウスで枠を作り図形を選択して右マウスで決定せよ。 ");
   f.ZukeiShurui = ZukeiShurui::Grid;
   f.IdouMode = IdouMode::RotateCopy;
@@ -375,7 +376,9 @@ void Optkoushi_GotFocus(Form1& f) {
 
 void OptBitMap_GotFocus(Form1& f) {
   ArmBoxes(f,
-           {{f.Textx, f.lblx, "点処理"}, {f.Texty, f.lbly, "線 形"}, {f.textk, f.lblk, "点間隔"}},
+           {{&Form1::Textx, &Form1::lblx, "点処理"},
+            {&Form1::Texty, &Form1::lbly, "線 形"},
+            {&Form1::textk, &Form1::lblk, "点間隔"}},
            0.32,
            "点処理:  0-角有り  1-線の中点     2-角と線中\r\n"
            "線形  :   1-直線    2-ポリゴン曲線 \r\n"
@@ -393,17 +396,19 @@ void enclosing_rectangle_arm(Form1& f) {
 
 void pattern_rectangle_arm(Form1& f) {
   f.ZukeiShurui = ZukeiShurui::PlacedRectangle;
-  ShowBoxes({{f.Textx, f.lblx, "x長さ"}, {f.Texty, f.lbly, "y長さ"}, {f.textk, f.lblk, " 厚み"}});
+  ShowBoxes(f, {{&Form1::Textx, &Form1::lblx, "x長さ"},
+                {&Form1::Texty, &Form1::lbly, "y長さ"},
+                {&Form1::textk, &Form1::lblk, " 厚み"}});
   value_keys::prompt(f, "四角形のx長さ,y長さ,厚みを打ち込んで、原点を左マウスでクリックせよ。");
   TextxSet(f);
 }
 
 void lobster_back_arm(Form1& f) {
   f.ZukeiShurui = ZukeiShurui::LobsterBack;
-  ShowBoxes({{f.Textx, f.lblx, "  分割数"},
-             {f.Texty, f.lbly, "  管外径"},
-             {f.textk, f.lblk, "   板厚"},
-             {f.Textx2, f.Lblx2, "海老管半径"}});
+  ShowBoxes(f, {{&Form1::Textx, &Form1::lblx, "  分割数"},
+                {&Form1::Texty, &Form1::lbly, "  管外径"},
+                {&Form1::textk, &Form1::lblk, "   板厚"},
+                {&Form1::Textx2, &Form1::Lblx2, "海老管半径"}});
   value_keys::prompt(f,
                      "海老管分割数、管外径、板厚,"
                      "海老管半径を打ち込んで、二つの枝管中心線をを左マウスでクリックせよ");
@@ -412,7 +417,7 @@ void lobster_back_arm(Form1& f) {
 
 void line_join_arm(Form1& f) {
   f.ZukeiShurui = ZukeiShurui::LineJoin;
-  ShowBoxes({{f.Textx, f.lblx, "最小隙間", "0.01"}});
+  ShowBoxes(f, {{&Form1::Textx, &Form1::lblx, "最小隙間", "0.01"}});
   value_keys::prompt(f, "最小隙間を打ち込んで、左マウスで線をクリックせよ。");
   TextxSet(f);
 }

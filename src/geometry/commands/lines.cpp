@@ -7,7 +7,7 @@
 #include "select/value_rows.h"
 #include "interaction/box_arming.h"
 #include "interaction/command_reset.h"
-#include "interaction/pen_figures.h"
+#include "state/pen_set.h"
 #include "interaction/value_boxes.h"
 #include "base/numeric.h"
 #include "geometry/commands/lines.h"
@@ -71,7 +71,7 @@ void segment_to_point(Form1& f, double x, double y, double ex, double ey) {
   const double sy = f.BatuTenSaigoY;
   BatuTenClear(f);
   GomuSenOwari(f, x, y);
-  PenLine(f, sx, sy, ex, ey);
+  set_pen_line(f, sx, sy, ex, ey);
   SenbunKettei(f);
 }
 
@@ -161,10 +161,10 @@ void axis_line_press(Form1& f, const MouseDownPress& p, bool horizontal) {
     return;
   }
   if (horizontal) {
-    StoreLine(f, -1000000, v, 1000000, v, true);
+    stock_line(f, -1000000, v, 1000000, v, true);
     TextySet(f);
   } else {
-    StoreLine(f, v, 1000000, v, -1000000, true);
+    stock_line(f, v, 1000000, v, -1000000, true);
     TextxSet(f);
   }
 }
@@ -421,7 +421,7 @@ void perpendicular_press(Form1& f, const MouseDownPress& p) {
   if (f.TenKensakuSu != 1) return;
   const std::int32_t c = f.EnKouho[0];
   f.TaishouEn = c;
-  PenLine(f, f.TenKensakuX[0], f.TenKensakuY[0], f.EnCX[c], f.EnCY[c]);
+  set_pen_line(f, f.TenKensakuX[0], f.TenKensakuY[0], f.EnCX[c], f.EnCY[c]);
   SenStock(f);
   EnhozonClear(f);
 }
@@ -479,12 +479,12 @@ constexpr const char* kPickPoint =
 }  // namespace
 
 void OptH_GotFocus(Form1& f) {
-  ArmBoxes(f, {{f.Texty, f.lbly, "y座標"}}, 0.32, kPickPoint, TextySet);
+  ArmBoxes(f, {{&Form1::Texty, &Form1::lbly, "y座標"}}, 0.32, kPickPoint, TextySet);
   f.ZukeiShurui = ZukeiShurui::Horizontal;
 }
 
 void OptV_GotFocus(Form1& f) {
-  ArmBoxes(f, {{f.Textx, f.lblx, "x座標"}}, 0.32,
+  ArmBoxes(f, {{&Form1::Textx, &Form1::lblx, "x座標"}}, 0.32,
            "左マウスで点を選ぶか、座標値をテキストで打て。任意の点は中央マウスクリックせよ。",
            TextxSet);
   f.ZukeiShurui = ZukeiShurui::Vertical;
@@ -493,10 +493,10 @@ void OptV_GotFocus(Form1& f) {
 void OptK_GotFocus(Form1& f) {
   ArmBoxes(
       f,
-      {{f.Textx, f.lblx, "x座標"},
-       {f.Texty, f.lbly, "y座標"},
-       {f.textk, f.lblk, "角度"},
-       {f.Textx2, f.Lblx2, "長さ", "500"}},
+      {{&Form1::Textx, &Form1::lblx, "x座標"},
+       {&Form1::Texty, &Form1::lbly, "y座標"},
+       {&Form1::textk, &Form1::lblk, "角度"},
+       {&Form1::Textx2, &Form1::Lblx2, "長さ", "500"}},
       0.22,
       "左、中マウスで点をクリックするか、座標値をキーボードで打て。作図前にF5を押すと終点が始点"
       "になる。 ",
@@ -511,10 +511,10 @@ namespace {
 // The line and the segment: the start point and the second point, or the distances to it.
 void two_point_arm(Form1& f, const char* x2_caption, const char* y2_caption) {
   ArmBoxes(f,
-           {{f.Textx, f.lblx, "x座標"},
-            {f.Texty, f.lbly, "y座標"},
-            {f.Textx2, f.Lblx2, x2_caption},
-            {f.Texty2, f.Lbly2, y2_caption}},
+           {{&Form1::Textx, &Form1::lblx, "x座標"},
+            {&Form1::Texty, &Form1::lbly, "y座標"},
+            {&Form1::Textx2, &Form1::Lblx2, x2_caption},
+            {&Form1::Texty2, &Form1::Lbly2, y2_caption}},
            0.22, "左、中マウスで点をクリックするか、座標値をキーボードで打て。", TextxSet);
 }
 
@@ -531,19 +531,20 @@ void Optsenbun_GotFocus(Form1& f) {
 }
 
 void Optten_GotFocus(Form1& f) {
-  ArmBoxes(f, {{f.Textx, f.lblx, "x座標"}, {f.Texty, f.lbly, "y座標"}}, 0.32, kPickPoint, TextxSet);
+  ArmBoxes(f, {{&Form1::Textx, &Form1::lblx, "x座標"}, {&Form1::Texty, &Form1::lbly, "y座標"}},
+           0.32, kPickPoint, TextxSet);
   f.ZukeiShurui = ZukeiShurui::Point;
 }
 
 void Optheikou_GotFocus(Form1& f) {
-  ArmBoxes(f, {{f.Textx, f.lblx, "x座標"}, {f.Texty, f.lbly, "y座標"}}, 0.22,
-           "平行線を選んだ後、マウスで点か円を選べ", TextxSet);
+  ArmBoxes(f, {{&Form1::Textx, &Form1::lblx, "x座標"}, {&Form1::Texty, &Form1::lbly, "y座標"}},
+           0.22, "平行線を選んだ後、マウスで点か円を選べ", TextxSet);
   f.ZukeiShurui = ZukeiShurui::Parallel;
 }
 
 void Optsuisen_GotFocus(Form1& f) {
-  ArmBoxes(f, {{f.Textx, f.lblx, "x座標"}, {f.Texty, f.lbly, "y座標"}}, 0.22,
-           "垂直線を選んだ後、マウスで点か円を選べ", TextxSet);
+  ArmBoxes(f, {{&Form1::Textx, &Form1::lblx, "x座標"}, {&Form1::Texty, &Form1::lbly, "y座標"}},
+           0.22, "垂直線を選んだ後、マウスで点か円を選べ", TextxSet);
   f.ZukeiShurui = ZukeiShurui::Perpendicular;
 }
 
@@ -555,7 +556,7 @@ bool segment_y_row(Form1& f) {
   if (f.KrickJoutai == 1) {
     // A band the canvas left from a clicked start goes first, as a click would take it off.
     GomuSenOwari(f, f.PenX2, f.PenY2);
-    PenLine(f, f.BatuTenSaigoX, f.BatuTenSaigoY, x, y);
+    set_pen_line(f, f.BatuTenSaigoX, f.BatuTenSaigoY, x, y);
     SenKakudoSeppen(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
     SenbunStock(f);
     TextxSet(f);
@@ -581,7 +582,7 @@ bool segment_y_row(Form1& f) {
 bool straight_line_y_row(Form1& f) {
   const double x = typed_x(f), y = typed_y(f);
   if (f.KrickJoutai == 1) {
-    PenLine(f, f.BatuTenSaigoX, f.BatuTenSaigoY, x, y);
+    set_pen_line(f, f.BatuTenSaigoX, f.BatuTenSaigoY, x, y);
     SenKakudoSeppen(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
     MugenSenStock(f);
     TextxSet(f);
@@ -618,7 +619,7 @@ void angle_line_direction(Form1& f, double v) {
       SuisenAshi(f, ref, f.BatuTenSaigoX, f.BatuTenSaigoY);
       const double x1 = f.SuisenAshiX, y1 = f.SuisenAshiY;
       SuisenAshi(f, ref, f.SenhozonX[0], f.SenhozonY[0]);
-      PenLine(f, x1, y1, f.SuisenAshiX, f.SuisenAshiY);
+      set_pen_line(f, x1, y1, f.SuisenAshiX, f.SuisenAshiY);
       SenKakudoSeppen(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
       v = f.SenKakudo + v;
       f.SuusikiKekka = v;

@@ -40,9 +40,25 @@ void set_prompt(Form1& f, const char* text) { f.Text1->SetText(text); }
 
 bool full_circle(double s, double e) { return s == 0 && e == 360; }
 
-class ParallelGeometry : public CopyGeometry {
+// A copy whose texts keep their angle: the origin is carried as a point is and the height
+// scaled by text_scale.
+class KeptAngleTextGeometry : public CopyGeometry {
  public:
-  ParallelGeometry(double dx, double dy) : dx_(dx), dy_(dy) {}
+  explicit KeptAngleTextGeometry(double text_scale) : text_scale_(text_scale) {}
+  void text(Form1& f, std::int32_t j, const JMojiRecord& r, bool, double& x, double& y,
+            std::int32_t& angle, double& height) const override {
+    text_origin(f, j, r, x, y);
+    angle = ToInt32(r.Kakudo);
+    height = r.Takasa * text_scale_;
+  }
+
+ private:
+  double text_scale_;
+};
+
+class ParallelGeometry : public KeptAngleTextGeometry {
+ public:
+  ParallelGeometry(double dx, double dy) : KeptAngleTextGeometry(1), dx_(dx), dy_(dy) {}
   void point(Form1&, std::int32_t j, double& x, double& y) const override {
     x += j * dx_;
     y += j * dy_;
@@ -51,12 +67,6 @@ class ParallelGeometry : public CopyGeometry {
               double&) const override {
     point(f, j, cx, cy);
     return true;
-  }
-  void text(Form1& f, std::int32_t j, const JMojiRecord& r, bool, double& x, double& y,
-            std::int32_t& angle, double& height) const override {
-    text_origin(f, j, r, x, y);
-    angle = ToInt32(r.Kakudo);
-    height = r.Takasa;
   }
 
  private:
@@ -102,9 +112,10 @@ class MirrorGeometry : public CopyGeometry {
   double m_;
 };
 
-class ScaleGeometry : public CopyGeometry {
+class ScaleGeometry : public KeptAngleTextGeometry {
  public:
-  ScaleGeometry(double xf, double yf, double cx, double cy) : xf_(xf), yf_(yf), cx_(cx), cy_(cy) {}
+  ScaleGeometry(double xf, double yf, double cx, double cy)
+      : KeptAngleTextGeometry(xf), xf_(xf), yf_(yf), cx_(cx), cy_(cy) {}
   void point(Form1&, std::int32_t, double& x, double& y) const override {
     x = cx_ + xf_ * (x - cx_);
     y = cy_ + yf_ * (y - cy_);
@@ -121,12 +132,6 @@ class ScaleGeometry : public CopyGeometry {
     }
     point(f, j, cx, cy);
     return true;
-  }
-  void text(Form1& f, std::int32_t j, const JMojiRecord& r, bool, double& x, double& y,
-            std::int32_t& angle, double& height) const override {
-    text_origin(f, j, r, x, y);
-    angle = ToInt32(r.Kakudo);
-    height = r.Takasa * xf_;
   }
 
  private:

@@ -72,44 +72,35 @@ void set_cuts(Form1& f, Vec2 k1, Vec2 k2, Vec2 p) {
   f.TenKensakuY[0] = p.y;
 }
 
-// Blanks the picked line (with_line) and circles, erased when the command ends, and takes the
-// crossing nearer the first circle's pick as the corner.
-Vec2 take_corner(Form1& f, bool with_line) {
-  if (with_line) SenhozonWhite(f);
-  EnhozonWhite(f);
-  if (with_line) f.SenKesuMode = 1;
-  f.EnKesuMode = 1;
-  nearer_to_slot0(f, circle_pick(f, 0));
-  const Vec2 p = found_point(f, 0);
-  if (with_line) f.MugenSenFlag = 0;
-  return p;
+// The corner taken (take_corner) and both sides cut back from it by d1 and d2 with `back`;
+// the cut points are recorded and returned.
+struct Cuts {
+  Vec2 k1, k2;
+};
+Cuts cut_both_back(Form1& f, bool with_line, const CornerSide& s1, double d1,
+                   const CornerSide& s2, double d2,
+                   Vec2 (*back)(Form1&, const CornerSide&, Vec2, double)) {
+  const Vec2 p = take_corner(f, with_line);
+  const Vec2 k1 = back(f, s1, p, d1);
+  const Vec2 k2 = back(f, s2, p, d2);
+  set_cuts(f, k1, k2, p);
+  return {k1, k2};
 }
 
-void clear_both(Form1& f) {
-  EnhozonClear(f);
-  SenhozonClear(f);
-}
 
 }  // namespace
 
 void SenSenKiritsume(Form1& f) {
   const Vec2 p = found_point(f, 0);
   const double x = BoxNumber(f.Textx), y = BoxNumber(f.Texty);
-  SenhozonWhite(f);
-  f.SenKesuMode = 1;
-  f.MugenSenFlag = 0;
+  blank_picked_lines(f);
   const Vec2 c1 = cut_back(f, line_side(f.Senhozon[0], line_pick(f, 0)), p, x);
   const Vec2 c2 = cut_back(f, line_side(f.Senhozon[1], line_pick(f, 1)), p, y);
   set_cuts(f, c1, c2, p);
 }
 
 void SenSenMentori(Form1& f) {
-  f.TenKensakuSu = 0;
-  SenSenKouten(f, f.Senhozon[0], f.Senhozon[1]);
-  if (f.TenKensakuSu == 0) {
-    SenhozonClear(f);
-    return;
-  }
+  if (!lines_cross(f, f.Senhozon[0], f.Senhozon[1])) return;
   SenSenKiritsume(f);
   if (BoxNumber(f.Textx) == 0 || BoxNumber(f.Texty) == 0) return;
   store_closing_line(f, {f.KiriTen1X, f.KiriTen1Y}, {f.KiriTen2X, f.KiriTen2Y});
@@ -117,12 +108,7 @@ void SenSenMentori(Form1& f) {
 
 void SenSenKakugiri(Form1& f) {
   const std::int32_t l1 = f.Senhozon[0], l2 = f.Senhozon[1];
-  f.TenKensakuSu = 0;
-  SenSenKouten(f, l1, l2);
-  if (f.TenKensakuSu == 0) {
-    SenhozonClear(f);
-    return;
-  }
+  if (!lines_cross(f, l1, l2)) return;
   SenSenKiritsume(f);
   if (BoxNumber(f.Textx) == 0 || BoxNumber(f.Texty) == 0) return;
   // Each notch side runs through its cut point perpendicular to the line it starts on.
@@ -135,17 +121,7 @@ void SenSenKakugiri(Form1& f) {
   side(l1, k1, a1, b1);
   side(l2, k2, a2, b2);
   Vec2 r;
-  const double t1 = std::tan(a1 * kPi / 180), t2 = std::tan(a2 * kPi / 180);
-  if (a1 == 90 && a2 == 90) return;
-  if (a1 == 90) {
-    r = {b1, t2 * b1 + b2};
-  } else if (a2 == 90) {
-    r = {b2, t1 * b2 + b1};
-  } else {
-    if (t1 == t2) return;
-    r.x = (b2 - b1) / (t1 - t2);
-    r.y = t1 * r.x + b1;
-  }
+  if (!lines_meet(a1, b1, a2, b2, r)) return;
   store_closing_line(f, k1, r);
   store_closing_line(f, k2, r);
 }
@@ -155,33 +131,20 @@ void SenEnMentori(Form1& f) {
   const double dc = f.MentoriEnSaki ? x : y;
   const double dl = f.MentoriEnSaki ? y : x;
   const std::int32_t l = f.Senhozon[0], c = f.Enhozon[0];
-  f.TenKensakuSu = 0;
-  SenEnKouten(f, l, c);
-  if (f.TenKensakuSu == 0) {
-    clear_both(f);
-    return;
-  }
-  const Vec2 p = take_corner(f, true);
-  const Vec2 k1 = cut_back(f, line_side(l, line_pick(f, 0)), p, dl);
-  const Vec2 k2 = cut_back(f, circle_side(c, circle_pick(f, 0)), p, dc);
-  set_cuts(f, k1, k2, p);
-  if (x != 0 || y != 0) store_closing_line(f, k1, k2);
+  if (!line_circle_cross(f, l, c)) return;
+  const Cuts k = cut_both_back(f, true, line_side(l, line_pick(f, 0)), dl,
+                               circle_side(c, circle_pick(f, 0)), dc, cut_back);
+  if (x != 0 || y != 0) store_closing_line(f, k.k1, k.k2);
 }
 
 void EnEnMentori(Form1& f) {
   const double x = BoxNumber(f.Textx), y = BoxNumber(f.Texty);
   const std::int32_t c1 = f.Enhozon[0], c2 = f.Enhozon[1];
-  f.TenKensakuSu = 0;
-  EnEnKoutenSet(f, c1, c2);
-  if (f.TenKensakuSu == 0 || y > kPi * f.EnR[c2] || x > kPi * f.EnR[c1]) {
-    clear_both(f);
-    return;
-  }
-  const Vec2 p = take_corner(f, false);
-  const Vec2 k1 = cut_back(f, circle_side(c1, circle_pick(f, 0)), p, x);
-  const Vec2 k2 = cut_back(f, circle_side(c2, circle_pick(f, 1)), p, y);
-  set_cuts(f, k1, k2, p);
-  if (x != 0 || y != 0) store_closing_line(f, k1, k2);
+  const bool too_long = y > kPi * f.EnR[c2] || x > kPi * f.EnR[c1];
+  if (!crossing_or_clear(f, EnEnKoutenSet, c1, c2, true, true, too_long)) return;
+  const Cuts k = cut_both_back(f, false, circle_side(c1, circle_pick(f, 0)), x,
+                               circle_side(c2, circle_pick(f, 1)), y, cut_back);
+  if (x != 0 || y != 0) store_closing_line(f, k.k1, k.k2);
 }
 
 void ShikarapEnkoStock(Form1& f) {
@@ -190,28 +153,15 @@ void ShikarapEnkoStock(Form1& f) {
   const Vec2 p = found_point(f, 0);
   const double a1 = direction_deg(p, {f.KiriTen1X, f.KiriTen1Y});
   const double a2 = direction_deg(p, {f.KiriTen2X, f.KiriTen2Y});
-  const double s = a2 - a1;
   double start, end;
-  if ((s > 0 && s < 180) || s < -180) {
-    start = a1;
-    end = a2;
-  } else if ((s > -180 && s < 0) || s > 180) {
-    start = a2;
-    end = a1;
-  } else {
-    return;  // cut points in one or opposite directions: no defined arc
-  }
+  // Cut points in one or opposite directions: no defined arc.
+  if (!arc_by_turn(a2 - a1, 180, a1, a2, start, end)) return;
   if (r < 0) std::swap(start, end);
   store_added_arc(f, p, std::fabs(r), start, end);
 }
 
 void SenSenShikarap(Form1& f) {
-  f.TenKensakuSu = 0;
-  SenSenKouten(f, f.Senhozon[0], f.Senhozon[1]);
-  if (f.TenKensakuSu == 0) {
-    SenhozonClear(f);
-    return;
-  }
+  if (!lines_cross(f, f.Senhozon[0], f.Senhozon[1])) return;
   const std::string r = FormatGeneral(std::fabs(BoxNumber(f.Textr)));
   f.Textx->SetText(r);
   f.Texty->SetText(r);
@@ -222,32 +172,19 @@ void SenSenShikarap(Form1& f) {
 void SenEnShikarap(Form1& f) {
   const double r = std::fabs(BoxNumber(f.Textr));
   const std::int32_t l = f.Senhozon[0], c = f.Enhozon[0];
-  f.TenKensakuSu = 0;
-  SenEnKouten(f, l, c);
-  if (f.TenKensakuSu == 0 || r > 2 * f.EnR[c]) {
-    clear_both(f);
-    return;
-  }
-  const Vec2 p = take_corner(f, true);
-  const Vec2 k1 = lap_back(f, line_side(l, line_pick(f, 0)), p, r);
-  const Vec2 k2 = lap_back(f, circle_side(c, circle_pick(f, 0)), p, r);
-  set_cuts(f, k1, k2, p);
+  if (!crossing_or_clear(f, SenEnKouten, l, c, true, true, r > 2 * f.EnR[c])) return;
+  cut_both_back(f, true, line_side(l, line_pick(f, 0)), r, circle_side(c, circle_pick(f, 0)), r,
+                lap_back);
   ShikarapEnkoStock(f);
 }
 
 void EnEnShikarap(Form1& f) {
   const double r = std::fabs(BoxNumber(f.Textr));
   const std::int32_t c1 = f.Enhozon[0], c2 = f.Enhozon[1];
-  f.TenKensakuSu = 0;
-  EnEnKoutenSet(f, c1, c2);
-  if (f.TenKensakuSu == 0 || r > 2 * f.EnR[c2] || r > 2 * f.EnR[c1]) {
-    clear_both(f);
-    return;
-  }
-  const Vec2 p = take_corner(f, false);
-  const Vec2 k1 = lap_back(f, circle_side(c1, circle_pick(f, 0)), p, r);
-  const Vec2 k2 = lap_back(f, circle_side(c2, circle_pick(f, 1)), p, r);
-  set_cuts(f, k1, k2, p);
+  const bool too_wide = r > 2 * f.EnR[c2] || r > 2 * f.EnR[c1];
+  if (!crossing_or_clear(f, EnEnKoutenSet, c1, c2, true, true, too_wide)) return;
+  cut_both_back(f, false, circle_side(c1, circle_pick(f, 0)), r,
+                circle_side(c2, circle_pick(f, 1)), r, lap_back);
   ShikarapEnkoStock(f);
 }
 

@@ -9,6 +9,10 @@
 #include "model/geometry.h"
 #include "model/primitives.h"
 #include "model/stores.h"
+#include "model/redraw_mark_sets.h"
+#include "select/intersections.h"
+#include "select/marked_sets.h"
+#include "select/pick_list_ops.h"
 #include "platform/controls.h"
 
 namespace vn {
@@ -138,6 +142,84 @@ std::int32_t cut_to_corner(Form1& f, const CornerSide& s, Vec2 x) {
   const double ax = direction_deg(centre, x);
   const double ap = direction_deg(centre, s.pick);
   return store_arc_side(f, s.n, ax - ap, ax, ax);
+}
+
+bool arc_by_turn(double d, double wrap, double a, double b, double& start, double& end) {
+  if ((d > 0 && d < 180) || d < -wrap) {
+    start = a;
+    end = b;
+  } else if ((d > -180 && d < 0) || d > wrap) {
+    start = b;
+    end = a;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool lines_meet(double a1, double b1, double a2, double b2, Vec2& out) {
+  const bool v1 = a1 == 90 || a1 == 270;
+  const bool v2 = a2 == 90 || a2 == 270;
+  const double t1 = std::tan(a1 * kPi / 180);
+  const double t2 = std::tan(a2 * kPi / 180);
+  if (v1 && v2) return false;
+  if (v1) {
+    out = {b1, t2 * b1 + b2};
+  } else if (v2) {
+    out = {b2, t1 * b2 + b1};
+  } else {
+    if (t1 == t2) return false;
+    out.x = (b2 - b1) / (t1 - t2);
+    out.y = t1 * out.x + b1;
+  }
+  return true;
+}
+
+bool crossing_or_clear(Form1& f, void (*find)(Form1&, std::int32_t, std::int32_t),
+                       std::int32_t a, std::int32_t b, bool clear_lines, bool clear_circles,
+                       bool refused) {
+  f.TenKensakuSu = 0;
+  find(f, a, b);
+  if (f.TenKensakuSu != 0 && !refused) return true;
+  if (clear_circles) EnhozonClear(f);
+  if (clear_lines) SenhozonClear(f);
+  return false;
+}
+
+bool lines_cross(Form1& f, std::int32_t l1, std::int32_t l2) {
+  return crossing_or_clear(f, SenSenKouten, l1, l2, true, false);
+}
+bool line_circle_cross(Form1& f, std::int32_t l, std::int32_t c) {
+  return crossing_or_clear(f, SenEnKouten, l, c, true, true);
+}
+bool circles_cross(Form1& f, std::int32_t c1, std::int32_t c2) {
+  return crossing_or_clear(f, EnEnKoutenSet, c1, c2, false, true);
+}
+
+void cut_both_to_corner(Form1& f, const CornerSide& s1, const CornerSide& s2, Vec2 x) {
+  f.BatuTenX[9] = cut_to_corner(f, s1, x);
+  f.BatuTenX[10] = cut_to_corner(f, s2, x);
+}
+
+void blank_picked_lines(Form1& f) {
+  SenhozonWhite(f);
+  f.SenKesuMode = 1;
+  f.MugenSenFlag = 0;
+}
+
+void corner_to_crossing(Form1& f, bool with_line, const CornerSide& s1, const CornerSide& s2) {
+  cut_both_to_corner(f, s1, s2, take_corner(f, with_line));
+}
+
+Vec2 take_corner(Form1& f, bool with_line) {
+  if (with_line) SenhozonWhite(f);
+  EnhozonWhite(f);
+  if (with_line) f.SenKesuMode = 1;
+  f.EnKesuMode = 1;
+  nearer_to_slot0(f, {f.EnhozonX[0], f.EnhozonY[0]});
+  const Vec2 p = found_point(f, 0);
+  if (with_line) f.MugenSenFlag = 0;
+  return p;
 }
 
 }  // namespace vn

@@ -28,25 +28,6 @@ Vec2 circle_pick(const Form1& f, int slot) { return {f.EnhozonX[slot], f.Enhozon
 // A rounding candidate: the centre and the touch points on the first and second entity.
 using Candidate = Fillet;
 
-// Intersection of two lines given by stored angle (degrees) and intercept.
-bool meet(double a1, double b1, double a2, double b2, Vec2& out) {
-  const bool v1 = a1 == 90 || a1 == 270;
-  const bool v2 = a2 == 90 || a2 == 270;
-  const double t1 = std::tan(a1 * kPi / 180);
-  const double t2 = std::tan(a2 * kPi / 180);
-  if (v1 && v2) return false;
-  if (v1) {
-    out = {b1, t2 * b1 + b2};
-  } else if (v2) {
-    out = {b2, t1 * b2 + b1};
-  } else {
-    if (t1 == t2) return false;
-    out.x = (b2 - b1) / (t1 - t2);
-    out.y = t1 * out.x + b1;
-  }
-  return true;
-}
-
 // The centre of radius r touching lines 1 and 2 in the sector of their pick points; k the
 // crossing of the lines.
 Vec2 two_line_centre(const Form1& f, std::int32_t l1, std::int32_t l2, Vec2 p1, Vec2 p2, double r,
@@ -70,7 +51,7 @@ Vec2 two_line_centre(const Form1& f, std::int32_t l1, std::int32_t l2, Vec2 p1, 
   const int pairs[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
   Vec2 q[4];
   bool ok[4];
-  for (int i = 0; i < 4; ++i) ok[i] = meet(a1, q1[pairs[i][0]], a2, q2[pairs[i][1]], q[i]);
+  for (int i = 0; i < 4; ++i) ok[i] = lines_meet(a1, q1[pairs[i][0]], a2, q2[pairs[i][1]], q[i]);
   const double th1 = direction_deg(k, p1), th2 = direction_deg(k, p2);
   const double lo = std::fmin(th1, th2), hi = std::fmax(th1, th2);
   for (int i = 0; i < 4; ++i) {
@@ -125,21 +106,13 @@ bool round_corner_two_lines(Form1& f);
 // ---- corners to the intersection ----------------------------------------------------------
 
 void SenSenKado(Form1& f) {
-  f.TenKensakuSu = 0;
   f.Groopkk = f.Senhozon[0];
   f.SagyouSenNo2 = f.Senhozon[1];
-  SenSenKouten(f, f.Groopkk, f.SagyouSenNo2);
-  if (f.TenKensakuSu == 0) {
-    SenhozonClear(f);
-    return;
-  }
-  SenhozonWhite(f);
-  f.SenKesuMode = 1;
-  f.MugenSenFlag = 0;
+  if (!lines_cross(f, f.Groopkk, f.SagyouSenNo2)) return;
+  blank_picked_lines(f);
   const Vec2 x = found_point(f, 0);
   const std::int32_t l1 = f.Groopkk, l2 = f.SagyouSenNo2;
-  f.BatuTenX[9] = cut_to_corner(f, line_side(l1, line_pick(f, 0)), x);
-  f.BatuTenX[10] = cut_to_corner(f, line_side(l2, line_pick(f, 1)), x);
+  cut_both_to_corner(f, line_side(l1, line_pick(f, 0)), line_side(l2, line_pick(f, 1)), x);
 }
 
 void SenEnKadoKouten(Form1& f) {
@@ -149,55 +122,32 @@ void SenEnKadoKouten(Form1& f) {
 }
 
 void SenEnKado(Form1& f) {
-  f.TenKensakuSu = 0;
   f.SagyouNo1 = f.Senhozon[0];
   f.SagyouEnNo1 = f.Enhozon[0];
-  SenEnKouten(f, f.SagyouNo1, f.SagyouEnNo1);
-  if (f.TenKensakuSu == 0) {
-    EnhozonClear(f);
-    SenhozonClear(f);
-    return;
-  }
-  SenhozonWhite(f);
-  f.SenKesuMode = 1;
-  EnhozonWhite(f);
-  f.EnKesuMode = 1;
-  nearer_to_slot0(f, circle_pick(f, 0));
-  const Vec2 x = found_point(f, 0);
-  f.MugenSenFlag = 0;
-  const std::int32_t l = f.SagyouNo1, c = f.SagyouEnNo1;
-  f.BatuTenX[9] = cut_to_corner(f, line_side(l, line_pick(f, 0)), x);
-  f.BatuTenX[10] = cut_to_corner(f, circle_side(c, circle_pick(f, 0)), x);
+  if (!line_circle_cross(f, f.SagyouNo1, f.SagyouEnNo1)) return;
+  corner_to_crossing(f, true, line_side(f.SagyouNo1, line_pick(f, 0)),
+                     circle_side(f.SagyouEnNo1, circle_pick(f, 0)));
 }
 
-void EnEnKadoKouten(Form1& f) {
-  f.TenKensakuSu = 0;
+namespace {
+
+// The two picked circles become the working pair and their crossings are found (circles_cross).
+bool picked_circles_cross(Form1& f) {
   f.SagyouEnNo1 = f.Enhozon[0];
   f.SagyouEnNo2 = f.Enhozon[1];
-  EnEnKoutenSet(f, f.SagyouEnNo1, f.SagyouEnNo2);
-  if (f.TenKensakuSu == 0) {
-    EnhozonClear(f);
-    return;
-  }
-  nearer_to_slot0(f, circle_pick(f, 0));
+  return circles_cross(f, f.SagyouEnNo1, f.SagyouEnNo2);
+}
+
+}  // namespace
+
+void EnEnKadoKouten(Form1& f) {
+  if (picked_circles_cross(f)) nearer_to_slot0(f, circle_pick(f, 0));
 }
 
 void EnEnKado(Form1& f) {
-  f.TenKensakuSu = 0;
-  f.SagyouEnNo1 = f.Enhozon[0];
-  f.SagyouEnNo2 = f.Enhozon[1];
-  EnEnKoutenSet(f, f.SagyouEnNo1, f.SagyouEnNo2);
-  if (f.TenKensakuSu == 0) {
-    EnhozonClear(f);
-    return;
-  }
-  EnhozonWhite(f);
-  f.EnKesuMode = 1;
-  nearer_to_slot0(f, circle_pick(f, 0));
-  const Vec2 x = found_point(f, 0);
-  const Vec2 p0 = circle_pick(f, 0), p1 = circle_pick(f, 1);
-  f.BatuTenX[9] = cut_to_corner(f, circle_side(f.SagyouEnNo1, p0), x);
-  f.BatuTenX[10] = cut_to_corner(f, circle_side(f.SagyouEnNo2, p1), x);
+  if (!picked_circles_cross(f)) return;
+  corner_to_crossing(f, false, circle_side(f.SagyouEnNo1, circle_pick(f, 0)),
+                     circle_side(f.SagyouEnNo2, circle_pick(f, 1)));
 }
 
 // ---- rounded corners ------------------------------------------------------------------------
@@ -243,19 +193,12 @@ bool round_corner_two_lines(Form1& f) {
     SenhozonClear(f);
     return false;
   }
-  f.TenKensakuSu = 0;
   f.Groopkk = l1;
   f.SagyouSenNo2 = l2;
-  SenSenKouten(f, l1, l2);
-  if (f.TenKensakuSu == 0) {
-    SenhozonClear(f);
-    return false;
-  }
+  if (!lines_cross(f, l1, l2)) return false;
   const Vec2 x = found_point(f, 0);
   const Vec2 c = r > 0 ? two_line_centre(f, l1, l2, line_pick(f, 0), line_pick(f, 1), r, x) : x;
-  SenhozonWhite(f);
-  f.SenKesuMode = 1;
-  f.MugenSenFlag = 0;
+  blank_picked_lines(f);
   SuisenAshi(f, l1, c.x, c.y);
   const Vec2 t1{f.SuisenAshiX, f.SuisenAshiY};
   f.BatuTenX[9] = SenMaruCut(f, l1, t1.x, t1.y, r);
@@ -268,17 +211,9 @@ bool round_corner_two_lines(Form1& f) {
   f.TenKensakuY[0] = x.y;
   if (r == 0) return true;
   const double a1 = direction_deg(c, t1), a2 = direction_deg(c, t2);
-  const double d = a2 - a1;
   double start, end;
-  if ((d > 0 && d < 180) || d < -180) {
-    start = a1;
-    end = a2;
-  } else if ((d > -180 && d < 0) || d > 180) {
-    start = a2;
-    end = a1;
-  } else {
-    return true;  // the tangent points coincide in direction: no arc to draw
-  }
+  // The tangent points coincide in direction: no arc to draw.
+  if (!arc_by_turn(a2 - a1, 180, a1, a2, start, end)) return true;
   store_added_arc(f, c, radius, start, end);
   return true;
 }
@@ -331,15 +266,7 @@ void SenEnMaru(Form1& f) {
     const double bx = meet_any ? direction_deg(k.centre, x) : b1;
     const double d = Round15(bx - direction_deg(k.centre, pl));
     double start, end;
-    if ((d > 0 && d < 180) || d < -180) {
-      start = b1;
-      end = b2;
-    } else if ((d > -180 && d < 0) || d > 180) {
-      start = b2;
-      end = b1;
-    } else {
-      shorter_arc(b1, b2, start, end);
-    }
+    if (!arc_by_turn(d, 180, b1, b2, start, end)) shorter_arc(b1, b2, start, end);
     store_added_arc(f, k.centre, BoxNumber(f.Textr), start, end);
   }
 }
@@ -374,15 +301,7 @@ void EnEnMaru(Form1& f) {
     const double f1 = direction_deg(k.centre, k.t1), f2 = direction_deg(k.centre, k.t2);
     const double d = f1 - direction_deg(k.centre, p1);
     double start, end;
-    if ((d > 0 && d < 180) || d < -270) {
-      start = f1;
-      end = f2;
-    } else if ((d > -180 && d < 0) || d > 270) {
-      start = f2;
-      end = f1;
-    } else {
-      shorter_arc(f1, f2, start, end);
-    }
+    if (!arc_by_turn(d, 270, f1, f2, start, end)) shorter_arc(f1, f2, start, end);
     store_added_arc(f, k.centre, r, start, end);
   }
 }

@@ -36,15 +36,29 @@ namespace {
 
 constexpr const char* kKakuteiPrompt = "Escキーで取り消し。決定は右マウス";
 
-void set_prompt(Form1& f, const char* text) {
-  f.Text1->SetText(text);
-}
+void set_prompt(Form1& f, const char* text) { f.Text1->SetText(text); }
 
 bool full_circle(double s, double e) { return s == 0 && e == 360; }
 
-class ParallelGeometry : public CopyGeometry {
+// A copy whose texts keep their angle: the origin is carried as a point is and the height
+// scaled by text_scale.
+class KeptAngleTextGeometry : public CopyGeometry {
  public:
-  ParallelGeometry(double dx, double dy) : dx_(dx), dy_(dy) {}
+  explicit KeptAngleTextGeometry(double text_scale) : text_scale_(text_scale) {}
+  void text(Form1& f, std::int32_t j, const JMojiRecord& r, bool, double& x, double& y,
+            std::int32_t& angle, double& height) const override {
+    text_origin(f, j, r, x, y);
+    angle = ToInt32(r.Kakudo);
+    height = r.Takasa * text_scale_;
+  }
+
+ private:
+  double text_scale_;
+};
+
+class ParallelGeometry : public KeptAngleTextGeometry {
+ public:
+  ParallelGeometry(double dx, double dy) : KeptAngleTextGeometry(1), dx_(dx), dy_(dy) {}
   void point(Form1&, std::int32_t j, double& x, double& y) const override {
     x += j * dx_;
     y += j * dy_;
@@ -53,12 +67,6 @@ class ParallelGeometry : public CopyGeometry {
               double&) const override {
     point(f, j, cx, cy);
     return true;
-  }
-  void text(Form1& f, std::int32_t j, const JMojiRecord& r, bool, double& x, double& y,
-            std::int32_t& angle, double& height) const override {
-    text_origin(f, j, r, x, y);
-    angle = ToInt32(r.Kakudo);
-    height = r.Takasa;
   }
 
  private:
@@ -104,9 +112,10 @@ class MirrorGeometry : public CopyGeometry {
   double m_;
 };
 
-class ScaleGeometry : public CopyGeometry {
+class ScaleGeometry : public KeptAngleTextGeometry {
  public:
-  ScaleGeometry(double xf, double yf, double cx, double cy) : xf_(xf), yf_(yf), cx_(cx), cy_(cy) {}
+  ScaleGeometry(double xf, double yf, double cx, double cy)
+      : KeptAngleTextGeometry(xf), xf_(xf), yf_(yf), cx_(cx), cy_(cy) {}
   void point(Form1&, std::int32_t, double& x, double& y) const override {
     x = cx_ + xf_ * (x - cx_);
     y = cy_ + yf_ * (y - cy_);
@@ -123,12 +132,6 @@ class ScaleGeometry : public CopyGeometry {
     }
     point(f, j, cx, cy);
     return true;
-  }
-  void text(Form1& f, std::int32_t j, const JMojiRecord& r, bool, double& x, double& y,
-            std::int32_t& angle, double& height) const override {
-    text_origin(f, j, r, x, y);
-    angle = ToInt32(r.Kakudo);
-    height = r.Takasa * xf_;
   }
 
  private:
@@ -148,16 +151,8 @@ void group_part(Form1& f, const CopyGeometry& g, std::int32_t count, std::int16_
 
 // Blanks every selected entity and dimension so that ending the selection erases them.
 void blank_selection(Form1& f) {
-  f.Sen2Flag = 1;
-  Sen2Kirikae(f);
-  f.En2Flag = 1;
-  En2Kirikae(f);
-  f.Ten2Flag = 1;
-  Ten2Kirikae(f);
-  f.Sunpou2Hyouji = 1;
-  Sunpou2Kirikae(f);
-  f.Moji2Flag = 1;
-  Moji2Kirikae(f);
+  using S = SelectedSet;
+  BlankSelectedSets(f, {S::Lines, S::Circles, S::Points, S::Dimensions, S::Texts});
 }
 
 double mirror_axis_angle(const Form1& f, std::int32_t n) {
@@ -167,6 +162,27 @@ double mirror_axis_angle(const Form1& f, std::int32_t n) {
 }
 
 }  // namespace
+
+namespace {
+
+// One selected set blanked: its flag set to 1, then the set toggled.
+template <auto Flag, void (*Toggle)(Form1&)>
+void blank_set(Form1& f) {
+  f.*Flag = 1;
+  Toggle(f);
+}
+
+// In the order of SelectedSet.
+constexpr void (*kBlankSet[])(Form1&) = {
+    blank_set<&Form1::Sen2Flag, Sen2Kirikae>, blank_set<&Form1::En2Flag, En2Kirikae>,
+    blank_set<&Form1::Ten2Flag, Ten2Kirikae>, blank_set<&Form1::Sunpou2Hyouji, Sunpou2Kirikae>,
+    blank_set<&Form1::Moji2Flag, Moji2Kirikae>};
+
+}  // namespace
+
+void BlankSelectedSets(Form1& f, std::initializer_list<SelectedSet> order) {
+  for (const SelectedSet s : order) kBlankSet[static_cast<int>(s)](f);
+}
 
 // ---- parallel
 
@@ -270,16 +286,8 @@ void KaitenCopyStock(Form1& f, double cx, double cy, double angle, std::int32_t 
 // ---- mirror
 
 void MirrorIdou(Form1& f, std::int32_t n) {
-  f.Moji2Flag = 1;
-  Moji2Kirikae(f);
-  f.Ten2Flag = 1;
-  Ten2Kirikae(f);
-  f.En2Flag = 1;
-  En2Kirikae(f);
-  f.Sen2Flag = 1;
-  Sen2Kirikae(f);
-  f.Sunpou2Hyouji = 1;
-  Sunpou2Kirikae(f);
+  using S = SelectedSet;
+  BlankSelectedSets(f, {S::Texts, S::Points, S::Circles, S::Lines, S::Dimensions});
   MirrorCopyStock(f, n, kMoveMode);
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 namespace vn {
 
@@ -13,6 +14,12 @@ struct Form1;
 // Store modes of the copy stores.
 inline constexpr std::int16_t kCopyMode = -1;
 inline constexpr std::int16_t kMoveMode = 0;
+
+// The selected sets (lines, circles, points, dimensions, texts) that a move blanks.
+enum class SelectedSet { Lines, Circles, Points, Dimensions, Texts };
+// Blanks each named selected set in the order given (its flag set to 1, then toggled), so that
+// ending the selection erases its members; the order is the caller's drawing order.
+void BlankSelectedSets(Form1& f, std::initializer_list<SelectedSet> order);
 
 // ---- parallel
 void HeikouIdou(Form1& f, double dx, double dy);

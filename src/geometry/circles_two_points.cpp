@@ -191,31 +191,45 @@ bool arcs_of_nearest(Form1& f, Vec2 pick, Vec2 (*tangent)(const Form1&, std::int
 
 }  // namespace
 
-void SetsuEnNitenSen(Form1& f) {
+namespace {
+
+// The earlier results settled and the candidates computed afresh.
+void fresh_candidates(Form1& f, void (*compute)(Form1&)) {
   Joutai3Kakutei(f);
   f.SetsuEnKouhoKazu = 0;
-  NitenSenKeisan(f);
-  choose_and_show(f, circles::line_pick(f, 0), line_tangent);
-  circles::prompt(f, "二点と接線の円を描いた。シフトキーで円を選択せよ。");
-  BatuTenClear(f);
-  SenhozonClear(f);
+  compute(f);
+}
+
+// The circles through the two markers touching the picked line or circle: the one touching
+// nearest the pick shown, the message given, then the markers and the pick list cleared in the
+// order the caller names, and the focus put on the x box.
+void two_point_circles(Form1& f, void (*compute)(Form1&), Vec2 pick,
+                       Vec2 (*tangent)(const Form1&, std::int32_t), const char* message,
+                       void (*clear_first)(Form1&), void (*clear_second)(Form1&)) {
+  fresh_candidates(f, compute);
+  choose_and_show(f, pick, tangent);
+  circles::prompt(f, message);
+  clear_first(f);
+  clear_second(f);
   TextxSet(f);
+}
+
+}  // namespace
+
+void SetsuEnNitenSen(Form1& f) {
+  two_point_circles(f, NitenSenKeisan, circles::line_pick(f, 0), line_tangent,
+                    "二点と接線の円を描いた。シフトキーで円を選択せよ。", BatuTenClear,
+                    SenhozonClear);
 }
 
 void SetsuEnNitenEn(Form1& f) {
-  Joutai3Kakutei(f);
-  NitenEnKeisan(f);
-  choose_and_show(f, circles::circle_pick(f, 0), circle_tangent);
-  circles::prompt(f, "二点と接円の円を描いた。シフトキーで円を選択せよ。");
-  EnhozonClear(f);
-  BatuTenClear(f);
-  TextxSet(f);
+  two_point_circles(f, NitenEnKeisan, circles::circle_pick(f, 0), circle_tangent,
+                    "二点と接円の円を描いた。シフトキーで円を選択せよ。", EnhozonClear,
+                    BatuTenClear);
 }
 
 void SetsuEnkoNitenSen(Form1& f) {
-  Joutai3Kakutei(f);
-  f.SetsuEnKouhoKazu = 0;
-  NitenSenKeisan(f);
+  fresh_candidates(f, NitenSenKeisan);
   if (!arcs_of_nearest(f, circles::line_pick(f, 0), line_tangent, true)) {
     SenhozonClear(f);
     BatuTenClear(f);
@@ -226,9 +240,7 @@ void SetsuEnkoNitenSen(Form1& f) {
 }
 
 void SetsuEnkoNitenEn(Form1& f) {
-  Joutai3Kakutei(f);
-  f.SetsuEnKouhoKazu = 0;
-  NitenEnKeisan(f);
+  fresh_candidates(f, NitenEnKeisan);
   const bool found = arcs_of_nearest(f, circles::circle_pick(f, 0), circle_tangent, false);
   EnhozonClear(f);
   BatuTenClear(f);

@@ -193,36 +193,23 @@ void Sen2Kirikae(Form1& f) {
   else if (f.Sen2Flag == 2) Sen2Print(f);
 }
 
-void En3Kirikae(Form1& f) {
-  if (f.En3Flag == 0) return;
-  if (f.En3Flag == 1) En3White(f);
-  else En3Print(f);
+namespace {
+
+// A marked set shown or blanked as its flag says: 1 blanks it, any other value but 0 draws it.
+void toggle_set(Form1& f, std::int16_t flag, void (*white)(Form1&), void (*print)(Form1&)) {
+  if (flag == 0) return;
+  if (flag == 1) white(f);
+  else print(f);
 }
-void Ten3Kirikae(Form1& f) {
-  if (f.Ten3Flag == 0) return;
-  if (f.Ten3Flag == 1) Ten3White(f);
-  else Ten3Print(f);
-}
-void Moji3Kirikae(Form1& f) {
-  if (f.Moji3Flag == 0) return;
-  if (f.Moji3Flag == 1) Moji3White(f);
-  else Moji3Print(f);
-}
-void En2Kirikae(Form1& f) {
-  if (f.En2Flag == 0) return;
-  if (f.En2Flag == 1) En2White(f);
-  else En2Print(f);
-}
-void Ten2Kirikae(Form1& f) {
-  if (f.Ten2Flag == 0) return;
-  if (f.Ten2Flag == 1) Ten2White(f);
-  else Ten2Print(f);
-}
-void Moji2Kirikae(Form1& f) {
-  if (f.Moji2Flag == 0) return;
-  if (f.Moji2Flag == 1) Moji2White(f);
-  else Moji2Print(f);
-}
+
+}  // namespace
+
+void En3Kirikae(Form1& f) { toggle_set(f, f.En3Flag, En3White, En3Print); }
+void Ten3Kirikae(Form1& f) { toggle_set(f, f.Ten3Flag, Ten3White, Ten3Print); }
+void Moji3Kirikae(Form1& f) { toggle_set(f, f.Moji3Flag, Moji3White, Moji3Print); }
+void En2Kirikae(Form1& f) { toggle_set(f, f.En2Flag, En2White, En2Print); }
+void Ten2Kirikae(Form1& f) { toggle_set(f, f.Ten2Flag, Ten2White, Ten2Print); }
+void Moji2Kirikae(Form1& f) { toggle_set(f, f.Moji2Flag, Moji2White, Moji2Print); }
 
 // ---- erase at once
 

@@ -144,30 +144,37 @@ void start_ctrl_pick(Form1& f, double x, double y) {
   EnSentak(f, x, y);
 }
 
-void SenSentak2(Form1& f, double x, double y) {
-  f.SenKouhoKazu = 0;
-  f.SenKouho[0] = 0;
-  for (f.StockNo = 1; f.StockNo <= f.SenSaigo; ++f.StockNo) {
+namespace {
+
+// The close pick of one table: the candidates emptied, then every accepted entry (walked on
+// StockNo) that `hit`s added; only the first such when `first_only`.
+template <class States, class Hit>
+void close_pick(Form1& f, Slots<std::int32_t>& list, std::int32_t& count, const States& states,
+                std::int32_t last, bool first_only, Hit hit) {
+  count = 0;
+  list[0] = 0;
+  for (f.StockNo = 1; f.StockNo <= last; ++f.StockNo) {
     const std::int32_t i = f.StockNo;
-    const std::int32_t s = f.SenJoutai[i];
-    if (!((s >= kJoutaiPlain && s < kGroopLast) || s >= kGroopSelectedBase)) continue;
-    if (line_distance(f, f.SenX1[i], f.SenY1[i], f.SenKakudoArr[i], x, y) < 0.0008) {
-      add_candidate(f.SenKouho, f.SenKouhoKazu, i);
-      break;
-    }
+    if (!circle_accepted(states[i]) || !hit(i)) continue;
+    add_candidate(list, count, i);
+    if (first_only) break;
   }
+}
+
+}  // namespace
+
+void SenSentak2(Form1& f, double x, double y) {
+  close_pick(f, f.SenKouho, f.SenKouhoKazu, f.SenJoutai, f.SenSaigo, true, [&](std::int32_t i) {
+    return line_distance(f, f.SenX1[i], f.SenY1[i], f.SenKakudoArr[i], x, y) < 0.0008;
+  });
   SenhozonStock(f, x, y);
 }
 
 void EnSentak2(Form1& f, double x, double y) {
-  f.EnKouhoKazu = 0;
-  f.EnKouho[0] = 0;
-  for (f.StockNo = 1; f.StockNo <= f.EnSaigo; ++f.StockNo) {
-    const std::int32_t i = f.StockNo;
-    if (!circle_accepted(f.EnJoutai[i])) continue;
+  close_pick(f, f.EnKouho, f.EnKouhoKazu, f.EnJoutai, f.EnSaigo, false, [&](std::int32_t i) {
     const double d = std::hypot(x - f.EnCX[i], y - f.EnCY[i]);
-    if (f.EnR[i] - 0.0008 < d && d < f.EnR[i] + 0.0008) add_candidate(f.EnKouho, f.EnKouhoKazu, i);
-  }
+    return f.EnR[i] - 0.0008 < d && d < f.EnR[i] + 0.0008;
+  });
   EnhozonStock(f, x, y);
 }
 

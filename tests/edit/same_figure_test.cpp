@@ -11,6 +11,7 @@
 #include "canvas/mouse_down.h"
 #include "edit/commands/attributes.h"
 #include "state/state_codes.h"
+#include "model/drawing_builders.h"
 #include "model/stores.h"
 #include "platform/controls.h"
 
@@ -93,6 +94,49 @@ TEST(SameFigure, AClickOnAPlainLineLeavesTheCheckWaiting) {
   mnuCheckD_Click(f);
   press(f, 505, 500);  // the plain line's midpoint
   EXPECT_EQ(f.DouituCheckMode, 1);
+}
+
+// Each entity of the first figure finds its match of the second figure's state: a line end for
+// end, else end for end the other way round; a circle by centre, radius and both angles; a
+// point by its place. The match is marked, the entity itself goes back to plain.
+TEST(SameFigure, EachEntityFindsItsFirstMatchWithinTheTolerance) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  test::EmptyTables(f);
+  const std::int32_t a = test::AddLine(f, 0, 0, 10, 0, 10);
+  const std::int32_t reversed = test::AddLine(f, 10, 0.005, 0, 0, 11);
+  const std::int32_t b = test::AddLine(f, 0, 5, 10, 5, 10);
+  const std::int32_t b_reversed = test::AddLine(f, 10, 5, 0, 5, 11);
+  const std::int32_t b_same = test::AddLine(f, 0, 5, 10, 5, 11);
+  const std::int32_t c = test::AddLine(f, 0, 20, 10, 20, 10);
+  const std::int32_t c_off = test::AddLine(f, 0, 20, 10, 20.02, 11);
+  SenTaiouKensaku(f, a, 11, 0.01);
+  EXPECT_EQ(f.SenJoutai[a], kJoutaiPlain);
+  EXPECT_EQ(f.SenJoutai[reversed], kDouituMatched);
+  SenTaiouKensaku(f, b, 11, 0.01);  // the matching ends come first
+  EXPECT_EQ(f.SenJoutai[b_reversed], 11);
+  EXPECT_EQ(f.SenJoutai[b_same], kDouituMatched);
+  SenTaiouKensaku(f, c, 11, 0.01);
+  EXPECT_EQ(f.SenJoutai[c], 10);
+  EXPECT_EQ(f.SenJoutai[c_off], 11);
+
+  const std::int32_t k = test::AddCircle(f, 0, 0, 5, 0, 90, 10);
+  const std::int32_t k_off = test::AddCircle(f, 0, 0, 5, 0, 90.5, 11);
+  const std::int32_t k_same = test::AddCircle(f, 0.005, 0, 5, 0, 90, 11);
+  EnTaiouKensaku(f, k, 11, 0.01);
+  EXPECT_EQ(f.EnJoutai[k], kJoutaiPlain);
+  EXPECT_EQ(f.EnJoutai[k_off], 11);
+  EXPECT_EQ(f.EnJoutai[k_same], kDouituMatched);
+
+  const std::int32_t p = test::AddPoint(f, 3, 3, 10);
+  const std::int32_t p_off = test::AddPoint(f, 3, 3.5, 11);
+  TenTaiouKensaku(f, p, 11, 0.01);
+  EXPECT_EQ(f.TenJoutai[p], 10);
+  EXPECT_EQ(f.TenJoutai[p_off], 11);
+  const std::int32_t p_same = test::AddPoint(f, 3, 3.001, 11);
+  TenTaiouKensaku(f, p, 11, 0.01);
+  EXPECT_EQ(f.TenJoutai[p], kJoutaiPlain);
+  EXPECT_EQ(f.TenJoutai[p_same], kDouituMatched);
 }
 
 }  // namespace

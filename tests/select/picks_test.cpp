@@ -110,6 +110,34 @@ TEST_F(PickTest, CircleSweepIsStrict) {
   EXPECT_EQ(f.EnKouhoKazu, 1);
 }
 
+// The close picks take the click within 0.0008: of the lines only the first accepted one, of the
+// circles every accepted one.
+TEST_F(PickTest, ClosePicksTakeTheFirstLineButEveryCircle) {
+  AddLine(f, -50, 0, 50, 0, 0);      // a deleted line
+  AddLine(f, -50, -50, 50, 50, 199);  // a state no pick accepts
+  const std::int32_t first = AddLine(f, 0, -50, 0, 50);
+  AddLine(f, -50, 50, 50, -50, 5003);
+  AddLine(f, -50, 0.001, 50, 0.001);  // beyond the tolerance
+  SenSentak2(f, 0, 0);
+  EXPECT_EQ(f.SenKouhoKazu, 1);
+  EXPECT_EQ(f.SenKouho[0], first);
+  EXPECT_EQ(f.StockNo, first);  // the walk stops at the hit
+  EXPECT_EQ(f.SenhozonKazu, 1);
+  SenSentak2(f, 0.01, 0);
+  EXPECT_EQ(f.SenKouhoKazu, 0);
+  EXPECT_EQ(f.SenKouho[0], 0);
+
+  AddCircle(f, 0, 0, 20, 0, 360, 0);
+  const std::int32_t c1 = AddCircle(f, 0, 0, 20, 90, 180);  // the click off its sweep
+  const std::int32_t c2 = AddCircle(f, 0, 0, 20.0005, 0, 360, 5003);
+  AddCircle(f, 0, 0, 20.01);
+  EnSentak2(f, 20, 0);
+  EXPECT_EQ(f.EnKouhoKazu, 2);
+  EXPECT_EQ(f.EnKouho[0], c1);
+  EXPECT_EQ(f.EnKouho[1], c2);
+  EXPECT_EQ(f.StockNo, f.EnSaigo + 1);
+}
+
 TEST_F(PickTest, TextBoxesTurnWithTheRoundedAngle) {
   AddText(f, 0, 0, "ABCD", 1, 10, 30.6);
   // In axes turned by 31 degrees the point (10, -5) of the text's box.

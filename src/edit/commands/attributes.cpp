@@ -6,6 +6,7 @@
 #include "edit/commands/attributes.h"
 
 #include <cmath>
+#include <type_traits>
 #include <string>
 
 #include "base/numeric.h"
@@ -157,30 +158,30 @@ void run_check(Form1& f) {
   GroopKaitenIdou(f, kDouituMatched, dx, dy, f.DouituP0X, f.DouituP0Y);
   replace_state(f, kDouituMatched, kJoutaiPlain);
 
-  for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
-    if (!in_figure(f.SenJoutai[i], g1, g2)) continue;
-    f.SenJoutai[i] = kJoutaiPlain;
-    f.SenKouhoKazu = 1;
-    f.EnKouhoKazu = 0;
+  // Every member of either figure back to plain and into its pick list, as one candidate of
+  // the counts given, so that the report can name them.
+  auto pick_members = [&](auto& states, std::int32_t last, std::int32_t lines,
+                          std::int32_t circles, auto stock) {
+    for (std::int32_t i = 1; i <= last; ++i) {
+      if (!in_figure(states[i], g1, g2)) continue;
+      states[i] = kJoutaiPlain;
+      f.SenKouhoKazu = lines;
+      f.EnKouhoKazu = circles;
+      stock(i);
+    }
+  };
+  pick_members(f.SenJoutai, f.SenSaigo, 1, 0, [&](std::int32_t i) {
     f.SenKouho[0] = i;
     SenhozonStock(f, f.SenX1[i], f.SenY1[i]);
-  }
-  for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
-    if (!in_figure(f.EnJoutai[i], g1, g2)) continue;
-    f.EnJoutai[i] = kJoutaiPlain;
-    f.SenKouhoKazu = 0;
-    f.EnKouhoKazu = 1;
+  });
+  pick_members(f.EnJoutai, f.EnSaigo, 0, 1, [&](std::int32_t i) {
     f.EnKouho[0] = i;
     EnhozonStock(f, f.EnCX[i], f.EnCY[i]);
-  }
-  for (std::int32_t i = 1; i <= f.TenSaigo; ++i) {
-    if (!in_figure(f.TenJoutai[i], g1, g2)) continue;
-    f.TenJoutai[i] = kJoutaiPlain;
-    f.SenKouhoKazu = 0;
-    f.EnKouhoKazu = 1;
+  });
+  pick_members(f.TenJoutai, f.TenSaigo, 0, 1, [&](std::int32_t i) {
     f.TenKouho[0] = i;
     TenhozonStock(f, f.TenX[i], f.TenY[i]);
-  }
+  });
   f.DouituCheckMode = DouituCheckMode::Armed;
 
   const std::int32_t m = f.SenhozonKazu, l = f.EnhozonKazu, k = f.TenhozonKazu;
@@ -205,44 +206,49 @@ void run_check(Form1& f) {
 
 }  // namespace
 
-void SenTaiouKensaku(Form1& f, std::int32_t a, std::int32_t g, double tol) {
-  for (int pass = 0; pass < 2; ++pass) {
-    for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
-      if (f.SenJoutai[i] != g) continue;
-      const bool same =
-          pass == 0 ? agree(f.SenX1[a], f.SenX1[i], tol) && agree(f.SenY1[a], f.SenY1[i], tol) &&
-                          agree(f.SenX2[a], f.SenX2[i], tol) && agree(f.SenY2[a], f.SenY2[i], tol)
-                    : agree(f.SenX1[a], f.SenX2[i], tol) && agree(f.SenY1[a], f.SenY2[i], tol) &&
-                          agree(f.SenX2[a], f.SenX1[i], tol) && agree(f.SenY2[a], f.SenY1[i], tol);
-      if (!same) continue;
-      f.SenJoutai[a] = kJoutaiPlain;
-      f.SenJoutai[i] = kDouituMatched;
-      return;
-    }
+namespace {
+
+// The first entry i of state g that is the `same` as a: a goes back to plain and i is marked
+// matched. False when there is none.
+template <class States, class Same>
+bool match_first(States& states, std::int32_t last, std::int32_t a, std::int32_t g, Same same) {
+  using State = std::decay_t<decltype(states[a])>;
+  for (std::int32_t i = 1; i <= last; ++i) {
+    if (states[i] != g || !same(i)) continue;
+    states[a] = kJoutaiPlain;
+    states[i] = static_cast<State>(kDouituMatched);
+    return true;
   }
+  return false;
+}
+
+}  // namespace
+
+void SenTaiouKensaku(Form1& f, std::int32_t a, std::int32_t g, double tol) {
+  // Ends matched in order first, then the other way round.
+  if (match_first(f.SenJoutai, f.SenSaigo, a, g, [&](std::int32_t i) {
+        return agree(f.SenX1[a], f.SenX1[i], tol) && agree(f.SenY1[a], f.SenY1[i], tol) &&
+               agree(f.SenX2[a], f.SenX2[i], tol) && agree(f.SenY2[a], f.SenY2[i], tol);
+      }))
+    return;
+  match_first(f.SenJoutai, f.SenSaigo, a, g, [&](std::int32_t i) {
+    return agree(f.SenX1[a], f.SenX2[i], tol) && agree(f.SenY1[a], f.SenY2[i], tol) &&
+           agree(f.SenX2[a], f.SenX1[i], tol) && agree(f.SenY2[a], f.SenY1[i], tol);
+  });
 }
 
 void EnTaiouKensaku(Form1& f, std::int32_t a, std::int32_t g, double tol) {
-  for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
-    if (f.EnJoutai[i] != g) continue;
-    if (!agree(f.EnCX[a], f.EnCX[i], tol) || !agree(f.EnR[a], f.EnR[i], tol) ||
-        !agree(f.EnKaishiKaku[a], f.EnKaishiKaku[i], tol) ||
-        !agree(f.EnShuuryouKaku[a], f.EnShuuryouKaku[i], tol) || !agree(f.EnCY[a], f.EnCY[i], tol))
-      continue;
-    f.EnJoutai[a] = kJoutaiPlain;
-    f.EnJoutai[i] = kDouituMatched;
-    return;
-  }
+  match_first(f.EnJoutai, f.EnSaigo, a, g, [&](std::int32_t i) {
+    return agree(f.EnCX[a], f.EnCX[i], tol) && agree(f.EnR[a], f.EnR[i], tol) &&
+           agree(f.EnKaishiKaku[a], f.EnKaishiKaku[i], tol) &&
+           agree(f.EnShuuryouKaku[a], f.EnShuuryouKaku[i], tol) && agree(f.EnCY[a], f.EnCY[i], tol);
+  });
 }
 
 void TenTaiouKensaku(Form1& f, std::int32_t a, std::int32_t g, double tol) {
-  for (std::int32_t i = 1; i <= f.TenSaigo; ++i) {
-    if (f.TenJoutai[i] != g) continue;
-    if (!agree(f.TenX[a], f.TenX[i], tol) || !agree(f.TenY[a], f.TenY[i], tol)) continue;
-    f.TenJoutai[a] = kJoutaiPlain;
-    f.TenJoutai[i] = static_cast<std::int16_t>(kDouituMatched);
-    return;
-  }
+  match_first(f.TenJoutai, f.TenSaigo, a, g, [&](std::int32_t i) {
+    return agree(f.TenX[a], f.TenX[i], tol) && agree(f.TenY[a], f.TenY[i], tol);
+  });
 }
 
 void DouitsuZukeiCheck(Form1& f, float x, float y) {

@@ -506,16 +506,8 @@ BlockFlow move_rotate(Form1& f, MouseDownPress& p) {
     set_base(f, x, y);
     if (f.MoveONFlag == 0) {
       Groop2000Kirikae(f);
-      f.Sen2Flag = 1;
-      Sen2Kirikae(f);
-      f.Sunpou2Hyouji = 1;
-      Sunpou2Kirikae(f);
-      f.En2Flag = 1;
-      En2Kirikae(f);
-      f.Ten2Flag = 1;
-      Ten2Kirikae(f);
-      f.Moji2Flag = 1;
-      Moji2Kirikae(f);
+      using S = SelectedSet;
+      BlankSelectedSets(f, {S::Lines, S::Dimensions, S::Circles, S::Points, S::Texts});
     } else if (number(f.Textr) == 0) {
       UgokuZukeiToroku(f);
     }

@@ -34,28 +34,59 @@ void PixelSenPrint(Form1& f, double px1, double py1, double px2, double py2) {
   f.picmain->LineTo(to_device(px2), to_device(py2));
 }
 
-bool SenListedOffCanvas(const Form1& f, const Surface& s, double x1, double y1, double x2,
-                        double y2) {
+LineOffCanvasTest::LineOffCanvasTest(const Form1& f, const Surface& s)
+    : cx_(f.GamenCX), cy_(f.GamenCY), usable_(f.GamenHaba != 0) {
+  const double C = 2 * Single7(s.ScaleWidth());
+  const double B = 2 * f.GamenHaba;
+  const double R = std::min(B, C) * (1 - 1e-9);
+  r2_ = R * R;
+  left_ = f.GamenCX - 0.5 * f.GamenHaba;
+  top_ = 0.5 * f.GamenTakasa + f.GamenCY;
+  k_ = f.PixelHaba / f.GamenHaba;
+  w_ = s.ClientWidth() + 2.0;
+  h_ = s.ClientHeight() + 2.0;
+}
+
+bool LineOffCanvasTest::operator()(double x1, double y1, double x2, double y2) const {
   // Both ends nearer the view centre than the band's half width and the cut length: the line
   // passes the band test whatever its direction and is not cut. Lying wholly off the canvas as
   // well, it lights no pixel, and nothing needs the turn into the line's frame (a zoomed-in
   // redraw of a large drawing meets mostly such lines).
   if (x2 == x1 && y2 == y1) return false;
-  if (!(f.GamenHaba != 0)) return false;
-  const double C = 2 * Single7(s.ScaleWidth());
-  const double B = 2 * f.GamenHaba;
+  if (!usable_) return false;
+  const double ax = x1 - cx_, ay = y1 - cy_;
+  const double bx = x2 - cx_, by = y2 - cy_;
+  if (!(ax * ax + ay * ay < r2_ && bx * bx + by * by < r2_)) return false;
+  const double px1 = (x1 - left_) * k_, py1 = (top_ - y1) * k_;
+  const double px2 = (x2 - left_) * k_, py2 = (top_ - y2) * k_;
+  return std::max(px1, px2) < -2 || std::min(px1, px2) > w_ || std::max(py1, py2) < -2 ||
+         std::min(py1, py2) > h_;
+}
+
+bool SenListedOffCanvas(const Form1& f, const Surface& s, double x1, double y1, double x2,
+                        double y2) {
+  return LineOffCanvasTest(f, s)(x1, y1, x2, y2);
+}
+
+LineFrame SenFrame(const Form1& f, double x1, double y1, double x2, double y2, double angle) {
+  LineFrame l;
+  l.c = std::cos(angle);
+  l.sn = std::sin(angle);
   const double ax = x1 - f.GamenCX, ay = y1 - f.GamenCY;
   const double bx = x2 - f.GamenCX, by = y2 - f.GamenCY;
-  const double R = std::min(B, C) * (1 - 1e-9);
-  if (!(ax * ax + ay * ay < R * R && bx * bx + by * by < R * R)) return false;
-  const double left = f.GamenCX - 0.5 * f.GamenHaba, top = 0.5 * f.GamenTakasa + f.GamenCY;
-  const double k = f.PixelHaba / f.GamenHaba;
-  const double px1 = (x1 - left) * k, py1 = (top - y1) * k;
-  const double px2 = (x2 - left) * k, py2 = (top - y2) * k;
-  const double w = s.ClientWidth() + 2.0, h = s.ClientHeight() + 2.0;
-  return std::max(px1, px2) < -2 || std::min(px1, px2) > w || std::max(py1, py2) < -2 ||
-         std::min(py1, py2) > h;
+  l.u1 = ax * l.c + ay * l.sn;
+  l.w1 = -ax * l.sn + ay * l.c;
+  l.u2 = bx * l.c + by * l.sn;
+  l.w2 = -bx * l.sn + by * l.c;
+  return l;
 }
+
+bool SenOutsideBand(const Form1& f, const LineFrame& l) {
+  const double B = 2 * f.GamenHaba;
+  return std::fabs(l.w1) > B || l.u1 > B || l.u2 < -B;
+}
+
+double SenAngleRadians(double degrees) { return degrees / 180 * kPi; }
 
 void SenClipPrint(Form1& f, double x1, double y1, double x2, double y2, std::int32_t colour,
                   std::uint8_t line_type, double angle) {
@@ -63,7 +94,6 @@ void SenClipPrint(Form1& f, double x1, double y1, double x2, double y2, std::int
   Surface* s = f.picmain;
   if (s == nullptr) return;
   const double C = 2 * Single7(s->ScaleWidth());
-  const double B = 2 * f.GamenHaba;
   if (x2 == x1 && y2 == y1) return;
 
   if (SenListedOffCanvas(f, *s, x1, y1, x2, y2)) {
@@ -80,15 +110,10 @@ void SenClipPrint(Form1& f, double x1, double y1, double x2, double y2, std::int
 
   // Both ends in a frame about the view centre with its first axis along the line: u along the
   // line, w the distance from the centre.
-  const double c = std::cos(angle);
-  const double sn = std::sin(angle);
-  const double ax = x1 - f.GamenCX, ay = y1 - f.GamenCY;
-  const double bx = x2 - f.GamenCX, by = y2 - f.GamenCY;
-  double u1 = ax * c + ay * sn;
-  const double w1 = -ax * sn + ay * c;
-  double u2 = bx * c + by * sn;
-  const double w2 = -bx * sn + by * c;
-  if (std::fabs(w1) > B || u1 > B || u2 < -B) {
+  const LineFrame l = SenFrame(f, x1, y1, x2, y2, angle);
+  const double c = l.c, sn = l.sn, w1 = l.w1, w2 = l.w2;
+  double u1 = l.u1, u2 = l.u2;
+  if (SenOutsideBand(f, l)) {
     s->SetDrawStyle(style);
     return;
   }
@@ -113,7 +138,7 @@ void SenPrint(Form1& f, std::int32_t i, std::int32_t colour) {
   f.SenPrintX2 = f.SenX2[i];
   f.SenPrintY2 = f.SenY2[i];
   f.PenIro = f.SenIro[i];
-  f.SenPrintKakudo = f.SenKakudoArr[i] / 180 * kPi;
+  f.SenPrintKakudo = SenAngleRadians(f.SenKakudoArr[i]);
   SenClipPrint(f, f.SenPrintX1, f.SenPrintY1, f.SenPrintX2, f.SenPrintY2, colour, f.SenSenshu[i],
                f.SenPrintKakudo);
 }

@@ -22,6 +22,29 @@ void SenClipPrint(Form1& f, double x1, double y1, double x2, double y2, std::int
 // and lies wholly off the canvas: SenClipPrint would list it and light no pixel.
 bool SenListedOffCanvas(const Form1& f, const Surface& s, double x1, double y1, double x2,
                         double y2);
+// SenListedOffCanvas with what it reads of the view and the canvas taken once, for a loop over
+// many lines while neither changes.
+class LineOffCanvasTest {
+ public:
+  LineOffCanvasTest(const Form1& f, const Surface& s);
+  bool operator()(double x1, double y1, double x2, double y2) const;
+
+ private:
+  double cx_, cy_;
+  bool usable_;
+  double r2_ = 0, left_ = 0, top_ = 0, k_ = 0, w_ = 0, h_ = 0;
+};
+// A line's ends in the frame about the view centre whose first axis runs along the line's
+// direction (radians): u along the line, w across it.
+struct LineFrame {
+  double c, sn;
+  double u1, w1, u2, w2;
+};
+LineFrame SenFrame(const Form1& f, double x1, double y1, double x2, double y2, double angle);
+// The line lies wholly outside SenClipPrint's band: it draws nothing of it.
+bool SenOutsideBand(const Form1& f, const LineFrame& l);
+// A table line's direction in degrees as SenPrint hands it on.
+double SenAngleRadians(double degrees);
 // Line i of the table in the given colour with its own line type; PenIro keeps its colour.
 void SenPrint(Form1& f, std::int32_t i, std::int32_t colour);
 // A short line between two drawing points, without clipping and without touching any flag.

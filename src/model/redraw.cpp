@@ -160,6 +160,69 @@ void draw_print_frame(Form1& f) {
   else if (PrintRangeShown(f)) f.Up.InsatuWaku(f);
 }
 
+// The full pass over the line table. A line SenClipPrint would list without lighting a pixel
+// is listed here straight away, and one outside its band is passed over after the same test it
+// would make. What SenPrint leaves behind (its variables, the canvas colour and pen position)
+// the next line sets again; the last one listed so, and the last line after it when that one
+// did not go through SenPrint, go through SenPrint at the end so that all of it ends as it would.
+void draw_lines(Form1& f, Surface* s) {
+  std::int32_t listed_over = 0, last = 0;
+  bool last_passed_over = false;
+  const std::int32_t n = f.SenSaigo;
+  // Every column the pass reads holds entry n: the loop reads them unchecked. Otherwise each
+  // line goes the checked way, where a missing entry abandons that line alone.
+  const auto holds = [n](const auto& column) { return column.Upper() >= n; };
+  if (s != nullptr && n > 0 && holds(f.SenJoutai) && holds(f.SenWhiteFlag) && holds(f.SenX1) &&
+      holds(f.SenY1) && holds(f.SenX2) && holds(f.SenY2) && holds(f.SenKakudoArr) &&
+      holds(f.SenIro) && holds(f.SenMugen) && holds(f.SenSenshu)) {
+    const std::int32_t* joutai = f.SenJoutai.vec().data();
+    const std::uint8_t* white = f.SenWhiteFlag.vec().data();
+    const double* x1 = f.SenX1.vec().data();
+    const double* y1 = f.SenY1.vec().data();
+    const double* x2 = f.SenX2.vec().data();
+    const double* y2 = f.SenY2.vec().data();
+    const double* kakudo = f.SenKakudoArr.vec().data();
+    // Nothing in the pass moves the view or resizes the canvas.
+    const LineOffCanvasTest off_canvas(f, *s);
+    for (std::int32_t i = 1; i <= n; ++i) {
+      if (skipped_by_entity_pass(joutai[i]) || white[i] != 0) continue;
+      last = i;
+      last_passed_over = true;
+      if (off_canvas(x1[i], y1[i], x2[i], y2[i])) {
+        append_visible(f.SenHyoujiList, f.SenHyoujiKazu, i);
+        listed_over = i;
+        continue;
+      }
+      if (!(x2[i] == x1[i] && y2[i] == y1[i]) &&
+          SenOutsideBand(f, SenFrame(f, x1[i], y1[i], x2[i], y2[i], SenAngleRadians(kakudo[i]))))
+        continue;
+      last_passed_over = false;
+      step([&] {
+        line_listed(f, i, f.SenIro[i]);
+        // Drawn: the canvas holds this line's colour and pen position now.
+        if (f.SenPrintFlag == -1) listed_over = 0;
+      });
+    }
+  } else {
+    for (std::int32_t i = 1; i <= n; ++i)
+      step([&] {
+        if (skipped_by_entity_pass(f.SenJoutai[i]) || f.SenWhiteFlag[i] != 0) return;
+        last = i;
+        if (s != nullptr && SenListedOffCanvas(f, *s, f.SenX1[i], f.SenY1[i], f.SenX2[i],
+                                               f.SenY2[i])) {
+          append_visible(f.SenHyoujiList, f.SenHyoujiKazu, i);
+          listed_over = i;
+          return;
+        }
+        line_listed(f, i, f.SenIro[i]);
+        if (f.SenPrintFlag == -1) listed_over = 0;
+      });
+  }
+  if (listed_over != 0) step([&] { SenPrint(f, listed_over, f.SenIro[listed_over]); });
+  if (last != 0 && last != listed_over && (listed_over != 0 || last_passed_over))
+    step([&] { SenPrint(f, last, f.SenIro[last]); });
+}
+
 }  // namespace
 
 void ZukeiZenPrint(Form1& f) {
@@ -180,31 +243,7 @@ void ZukeiZenPrint(Form1& f) {
   step([&] { f.Up.SunpouRePrint(f); });
   step([&] { f.Up.Block3DZenPrint(f); });
 
-  {
-    // A line SenClipPrint would list without lighting a pixel is listed here straight away. What
-    // SenPrint leaves behind (its variables, the canvas colour and pen position) the next line
-    // sets again; the last one listed so, and the last line after it, go through SenPrint at the
-    // end so that all of it ends as it would.
-    std::int32_t listed_over = 0, last = 0;
-    for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-      step([&] {
-        if (skipped_by_entity_pass(f.SenJoutai[i]) || f.SenWhiteFlag[i] != 0) return;
-        last = i;
-        if (s != nullptr && SenListedOffCanvas(f, *s, f.SenX1[i], f.SenY1[i], f.SenX2[i],
-                                               f.SenY2[i])) {
-          append_visible(f.SenHyoujiList, f.SenHyoujiKazu, i);
-          listed_over = i;
-          return;
-        }
-        line_listed(f, i, f.SenIro[i]);
-        // Drawn: the canvas holds this line's colour and pen position now.
-        if (f.SenPrintFlag == -1) listed_over = 0;
-      });
-    if (listed_over != 0) {
-      step([&] { SenPrint(f, listed_over, f.SenIro[listed_over]); });
-      if (last != listed_over) step([&] { SenPrint(f, last, f.SenIro[last]); });
-    }
-  }
+  draw_lines(f, s);
   {
     // A circle far outside the disc of the view width about the view centre draws nothing and
     // leaves nothing but the pen variables, which the next circle drawn sets again: it is passed

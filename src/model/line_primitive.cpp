@@ -47,22 +47,6 @@ LineOffCanvasTest::LineOffCanvasTest(const Form1& f, const Surface& s)
   h_ = s.ClientHeight() + 2.0;
 }
 
-bool LineOffCanvasTest::operator()(double x1, double y1, double x2, double y2) const {
-  // Both ends nearer the view centre than the band's half width and the cut length: the line
-  // passes the band test whatever its direction and is not cut. Lying wholly off the canvas as
-  // well, it lights no pixel, and nothing needs the turn into the line's frame (a zoomed-in
-  // redraw of a large drawing meets mostly such lines).
-  if (x2 == x1 && y2 == y1) return false;
-  if (!usable_) return false;
-  const double ax = x1 - cx_, ay = y1 - cy_;
-  const double bx = x2 - cx_, by = y2 - cy_;
-  if (!(ax * ax + ay * ay < r2_ && bx * bx + by * by < r2_)) return false;
-  const double px1 = (x1 - left_) * k_, py1 = (top_ - y1) * k_;
-  const double px2 = (x2 - left_) * k_, py2 = (top_ - y2) * k_;
-  return std::max(px1, px2) < -2 || std::min(px1, px2) > w_ || std::max(py1, py2) < -2 ||
-         std::min(py1, py2) > h_;
-}
-
 bool SenListedOffCanvas(const Form1& f, const Surface& s, double x1, double y1, double x2,
                         double y2) {
   return LineOffCanvasTest(f, s)(x1, y1, x2, y2);

@@ -298,11 +298,13 @@ QPainter& QtSurface::painter_for(int mode, std::int32_t color, int width, int da
   }
   const QPen& pen = pen_for(color, width, dash_style);
   // A call that set another pen (the points and fills) forgets the one held.
+  // Every call that may set a brush of its own comes through paint(), which forgets the pen
+  // held: while the pen is held, so is the empty brush.
   if (painter_pen_ != &pen) {
     p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
     painter_pen_ = &pen;
   }
-  p.setBrush(Qt::NoBrush);
   return p;
 }
 

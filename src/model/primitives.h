@@ -34,15 +34,17 @@ class LineOffCanvasTest {
     // passes the band test whatever its direction and is not cut. Lying wholly off the canvas
     // as well, it lights no pixel, and nothing needs the turn into the line's frame (a
     // zoomed-in redraw of a large drawing meets mostly such lines).
-    if (x2 == x1 && y2 == y1) return false;
-    if (!usable_) return false;
+    // Every part is worked out and the parts joined without a branch between them: over a
+    // drawing's lines the outcome of each part follows no pattern the processor could guess.
     const double ax = x1 - cx_, ay = y1 - cy_;
     const double bx = x2 - cx_, by = y2 - cy_;
-    if (!(ax * ax + ay * ay < r2_ && bx * bx + by * by < r2_)) return false;
     const double px1 = (x1 - left_) * k_, py1 = (top_ - y1) * k_;
     const double px2 = (x2 - left_) * k_, py2 = (top_ - y2) * k_;
-    return std::max(px1, px2) < -2 || std::min(px1, px2) > w_ || std::max(py1, py2) < -2 ||
-           std::min(py1, py2) > h_;
+    const bool a_line = !((x2 == x1) & (y2 == y1));
+    const bool near = (ax * ax + ay * ay < r2_) & (bx * bx + by * by < r2_);
+    const bool off = (std::max(px1, px2) < -2) | (std::min(px1, px2) > w_) |
+                     (std::max(py1, py2) < -2) | (std::min(py1, py2) > h_);
+    return a_line & usable_ & near & off;
   }
 
  private:

@@ -160,6 +160,17 @@ void draw_print_frame(Form1& f) {
   else if (PrintRangeShown(f)) f.Up.InsatuWaku(f);
 }
 
+// append_visible, with the usual case of a list exactly as long as its count done here: the
+// full redraw lists most of a large drawing's lines, and the call costs more than the append.
+void list_visible(Slots<std::int32_t>& list, std::int32_t& count, std::int32_t index) {
+  if (list.Upper() != count) {
+    append_visible(list, count, index);
+    return;
+  }
+  list.vec().push_back(index);
+  ++count;
+}
+
 // The full pass over the line table. A line SenClipPrint would list without lighting a pixel
 // is listed here straight away, and one outside its band is passed over after the same test it
 // would make. What SenPrint leaves behind (its variables, the canvas colour and pen position)
@@ -189,7 +200,7 @@ void draw_lines(Form1& f, Surface* s) {
       last = i;
       last_passed_over = true;
       if (off_canvas(x1[i], y1[i], x2[i], y2[i])) {
-        append_visible(f.SenHyoujiList, f.SenHyoujiKazu, i);
+        list_visible(f.SenHyoujiList, f.SenHyoujiKazu, i);
         listed_over = i;
         continue;
       }

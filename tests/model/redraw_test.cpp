@@ -238,7 +238,7 @@ TEST_F(RedrawTest, PassingOverWhatLightsNoPixelListsAndLeavesWhatDrawingEachEnti
     seed = seed * 1103515245u + 12345u;
     return (static_cast<double>((seed >> 8) % 100000) / 100000.0 - 0.5) * range;
   };
-  for (int ending = 0; ending < 3; ++ending) {
+  for (int ending = 0; ending < 4; ++ending) {
     EmptyTables(f);
     for (int i = 0; i < 3000; ++i) {
       const double x = next(2400), y = next(1800), a = next(6.3), len = 2 + std::fabs(next(40));
@@ -247,8 +247,13 @@ TEST_F(RedrawTest, PassingOverWhatLightsNoPixelListsAndLeavesWhatDrawingEachEnti
     for (int i = 0; i < 600; ++i)
       AddCircle(f, next(2400), next(1800), 1 + std::fabs(next(30)), std::floor(std::fabs(next(700))),
                 std::floor(std::fabs(next(700))) + 1, 1, colours[i % 5]);
-    // The last line and circle: off the canvas but listed, far away, on the canvas.
-    const double at[3][2] = {{400, 0}, {2000, 1500}, {10, 10}};
+    // The last line and circle: off the canvas but listed, far away, on the canvas; and one on
+    // the canvas followed by one far away.
+    const double at[4][2] = {{400, 0}, {2000, 1500}, {10, 10}, {2000, 1500}};
+    if (ending == 3) {
+      AddLine(f, 10, 10, 15, 13, 1, 0xFFFF);
+      AddCircle(f, 10, 10, 4, 10, 300, 1, 0xFFFF);
+    }
     AddLine(f, at[ending][0], at[ending][1], at[ending][0] + 5, at[ending][1] + 3, 1, 0xFFFFFF);
     AddCircle(f, at[ending][0], at[ending][1], 4, 10, 300, 1, 0xFFFFFF);
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "state/form1.h"
 #include "base/numeric.h"
@@ -142,10 +143,28 @@ void SenHdcPrint(Form1& f, double x1, double y1, double x2, double y2, std::int3
 void refresh_visible_rectangle(Form1& f) {
   Surface* s = f.picmain;
   if (s == nullptr) return;
-  f.GamenUe = Single7(s->ScaleTop());
-  f.GamenShita = Round15(f.GamenUe + Single7(s->ScaleHeight()));
-  f.GamenHidari = Single7(s->ScaleLeft());
-  f.GamenMigi = Round15(f.GamenHidari + Single7(s->ScaleWidth()));
+  // Every circle drawn asks for the rectangle again, and the four roundings of the scale cost
+  // more than the circle's own arithmetic: the last scale and its rectangle are kept. The scale
+  // is compared bit for bit, so a changed sign of zero or a NaN works the rectangle out anew.
+  struct Kept {
+    float scale[4];
+    double ue, shita, hidari, migi;
+  };
+  thread_local Kept kept;
+  thread_local bool have_kept = false;
+  const float scale[4] = {s->ScaleTop(), s->ScaleHeight(), s->ScaleLeft(), s->ScaleWidth()};
+  if (!have_kept || std::memcmp(scale, kept.scale, sizeof scale) != 0) {
+    std::memcpy(kept.scale, scale, sizeof scale);
+    kept.ue = Single7(scale[0]);
+    kept.shita = Round15(kept.ue + Single7(scale[1]));
+    kept.hidari = Single7(scale[2]);
+    kept.migi = Round15(kept.hidari + Single7(scale[3]));
+    have_kept = true;
+  }
+  f.GamenUe = kept.ue;
+  f.GamenShita = kept.shita;
+  f.GamenHidari = kept.hidari;
+  f.GamenMigi = kept.migi;
 }
 
 }  // namespace vn

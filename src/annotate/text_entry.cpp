@@ -24,10 +24,6 @@ namespace {
 const char* const kCircleFont = "@HG正楷書体-PRO";
 const char* const kInnerFont = "ＭＳ Ｐ明朝";
 
-double val(const TextBox* b) { return LeadingNumber(b->Text()); }
-
-std::string box_text(const TextBox* b) { return b->Text(); }
-
 void show_origin(Form1& f, double x, double y) {
   f.Textx3->SetText(FormatGeneral(x));
   f.Texty3->SetText(FormatGeneral(y));
@@ -45,7 +41,7 @@ void store_current_text(Form1& f) {
 // The lines of the box: split at CR LF (or a lone LF).
 std::vector<std::string> box_lines(const TextBox* box) {
   std::vector<std::string> lines;
-  const std::string t = box_text(box);
+  const std::string t = box->Text();
   std::size_t start = 0;
   while (true) {
     const std::size_t lf = t.find('\n', start);
@@ -61,13 +57,13 @@ std::vector<std::string> box_lines(const TextBox* box) {
 }  // namespace
 
 std::int32_t typed_text_colour(Form1& f) {
-  const std::int32_t n = ToInt32(val(f.Texty2));
+  const std::int32_t n = ToInt32(BoxNumber(f.Texty2));
   CheckIndex(n, 7);
   return f.IroTable[n];
 }
 
 void MaruMojiStock(Form1& f, double angle) {
-  const double H = 1.2 * val(f.Textx);
+  const double H = 1.2 * BoxNumber(f.Textx);
   const double x0 = f.MojiX, y0 = f.MojiY;
   keep_last_origin(f, x0, y0);
 
@@ -79,7 +75,7 @@ void MaruMojiStock(Form1& f, double angle) {
   f.MojiIro = typed_text_colour(f);
   store_current_text(f);
 
-  f.MojiText = box_text(f.TextMoji);
+  f.MojiText = f.TextMoji->Text();
   double dx, dy;
   if (MojiByteSu(f.MojiText) == 1) {
     dx = 0.25 * H;
@@ -101,7 +97,7 @@ void MaruMojiStock(Form1& f, double angle) {
 
   BatuTenClear(f);
   f.MojiX = x0;
-  f.MojiY = f.MojiY - 1.2 * val(f.Textx);
+  f.MojiY = f.MojiY - 1.2 * BoxNumber(f.Textx);
   BatuTenStock(f, f.MojiX, f.MojiY);
   show_origin(f, f.MojiX, f.MojiY);
   TextMojiSet(f);
@@ -117,8 +113,8 @@ void MojiHenshuuKesu(Form1& f) {
   f.MojiHabaHi = r.HabaHi;
   f.MojiTakasa = r.Takasa;
   f.MojiKakudo = ToInt32(r.Kakudo);
-  f.MojiX = val(f.Textx3);
-  f.MojiY = val(f.Texty3);
+  f.MojiX = BoxNumber(f.Textx3);
+  f.MojiY = BoxNumber(f.Texty3);
   f.MojiIro = f.HaikeiIroL;
   JMojiPrintSub(f, f.picmain);
 }

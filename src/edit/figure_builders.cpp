@@ -4,6 +4,7 @@
 #include <string>
 #include <variant>
 
+#include "select/value_rows.h"
 #include "state/form1.h"
 #include "state/pen_set.h"
 #include "state/command_queries.h"
@@ -31,10 +32,6 @@ double formula_number(const FormulaValue& v) {
   if (const std::int16_t* i = std::get_if<std::int16_t>(&v)) return *i;
   if (const std::string* s = std::get_if<std::string>(&v)) return LeadingNumber(*s);
   return 0;
-}
-
-void set_box(TextBox* box, double v) {
-  box->SetText(FormatGeneral(v));
 }
 
 // One side of a built figure, stored as a segment.
@@ -79,14 +76,14 @@ void NagasaSenStock(Form1& f) {
   SenStock(f);
   if (!f.F5Flag) return;
   // Chain mode: the end just drawn is the base point of the next length.
-  set_box(f.Textx3, f.KijunTenX);
-  set_box(f.Texty3, f.KijunTenY);
+  value_keys::show(f.Textx3, f.KijunTenX);
+  value_keys::show(f.Texty3, f.KijunTenY);
   BatuTenClear(f);
   BatuTenStock(f, ex, ey);
   f.KijunTenX = ex;
   f.KijunTenY = ey;
-  set_box(f.Textx, f.SagyouTenX);
-  set_box(f.Texty, f.SagyouTenY);
+  value_keys::show(f.Textx, f.SagyouTenX);
+  value_keys::show(f.Texty, f.SagyouTenY);
   TextkSet(f);
 }
 

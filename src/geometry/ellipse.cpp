@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "select/value_rows.h"
 #include "state/form1.h"
 #include "state/command_queries.h"
 #include "base/numeric.h"
@@ -26,9 +27,6 @@ constexpr double kHalfPi = 1.570796326794895;
 constexpr int kMaxPieces = 400;
 constexpr int kMinPieces = 8;
 
-void set_box(TextBox* box, double v) {
-  box->SetText(FormatGeneral(v));
-}
 void prompt(Form1& f, const std::string& text) {
   f.Text1->SetText(text);
 }
@@ -146,8 +144,8 @@ void DaenClick(Form1& f, float x, float y, bool right, bool left, bool middle) {
   if (middle) {
     BatuTenClear(f);
     BatuTenStock(f, x, y);
-    set_box(f.Textx, x);
-    set_box(f.Texty, y);
+    value_keys::show(f.Textx, x);
+    value_keys::show(f.Texty, y);
     prompt(f, "長軸の角度を打て");
     TextkSet(f);
     return;
@@ -159,18 +157,18 @@ void DaenClick(Form1& f, float x, float y, bool right, bool left, bool middle) {
     const int used = markers_in_use(f);
     if (used == 0) {
       BatuTenStock(f, px, py);
-      set_box(f.Textx, px);
-      set_box(f.Texty, py);
+      value_keys::show(f.Textx, px);
+      value_keys::show(f.Texty, py);
       prompt(f, "長軸の角度を打て");
       TextkSet(f);
     } else if (used == 1) {
       BatuTenStock(f, px, py);
       const SenKakudoSeppenResult r = SenKakudoSeppen(f.BatuTenX[0], f.BatuTenY[0], px, py);
-      set_box(f.Textx2, 2 * r.SenNagasa);
-      set_box(f.textk, r.SenKakudo);
+      value_keys::show(f.Textx2, 2 * r.SenNagasa);
+      value_keys::show(f.textk, r.SenKakudo);
     } else if (used == 2) {
       BatuTenStock(f, px, py);
-      set_box(f.Texty2, 2 * std::hypot(px - f.BatuTenX[0], py - f.BatuTenY[0]));
+      value_keys::show(f.Texty2, 2 * std::hypot(px - f.BatuTenX[0], py - f.BatuTenY[0]));
       TextbunSet(f);
     }
     return;

@@ -82,7 +82,7 @@ double value(const Form1& f) {
   return 0;
 }
 
-double number(const TextBox* box) { return LeadingNumber(box->Text()); }
+double number(const TextBox* box) { return BoxNumber(box); }
 
 bool empty(const TextBox* box) { return box->Text().empty(); }
 

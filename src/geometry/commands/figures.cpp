@@ -40,10 +40,6 @@ constexpr const char* kNextCorner = "次の点をクリックせよ。又はテ�
 constexpr const char* kAskSlotSize = "xの長さとyの長さを打て";
 constexpr const char* kAskHoleDiameter = "穴の直径を打て。";
 
-void set_box(TextBox* box, double v) {
-  if (box != nullptr) box->SetText(FormatGeneral(v));
-}
-
 // The snapped point of a left click, only when the snap found exactly one point: a click
 // between two candidates is ambiguous and is ignored.
 bool single_snap(Form1& f, const MouseDownPress& p, double& x, double& y) {
@@ -86,8 +82,8 @@ void point_division_press(Form1& f, const MouseDownPress& p) {
 // The first corner of the rectangle at (x, y).
 void rectangle_first_corner(Form1& f, double x, double y, const std::string& text) {
   BatuTenStock(f, x, y);
-  set_box(f.Textx, x);
-  set_box(f.Texty, y);
+  value_keys::show(f.Textx, x);
+  value_keys::show(f.Texty, y);
   Textx2Set(f);
   prompt(f, text);
 }

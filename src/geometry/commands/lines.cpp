@@ -36,10 +36,6 @@ using namespace value_keys;
 
 namespace {
 
-void set_box(TextBox* box, double v) {
-  if (box != nullptr) box->SetText(FormatGeneral(v));
-}
-
 // The segment from (x, y) tangent to the circle the segment started on; both pick lists empty.
 void segment_tangent_from(Form1& f, double x, double y) {
   f.PenX1 = x;
@@ -56,8 +52,8 @@ void segment_start(Form1& f, double x, double y) {
   f.KrickJoutai = 1;
   f.BatuTenSaigoX = x;
   f.BatuTenSaigoY = y;
-  set_box(f.Textx, x);
-  set_box(f.Texty, y);
+  value_keys::show(f.Textx, x);
+  value_keys::show(f.Texty, y);
   Textx2Set(f);
   prompt(f, "次の点か円を選択せよ.又長さを打て。");
   f.WakuKaishiX = x;
@@ -192,8 +188,8 @@ void angle_line_press(Form1& f, const MouseDownPress& p) {
   if (p.Button == kMiddleButton) {
     BatuTenClear(f);
     BatuTenStock(f, x, y);
-    set_box(f.Textx, x);
-    set_box(f.Texty, y);
+    value_keys::show(f.Textx, x);
+    value_keys::show(f.Texty, y);
     TextkSet(f);
     prompt(f, kAskAngle);
     return;
@@ -202,8 +198,8 @@ void angle_line_press(Form1& f, const MouseDownPress& p) {
     if (f.BatuTenFlag[0] == 1) {
       SenSentak(f, x, y);
       if (f.SenKouhoKazu == 1) {
-        set_box(f.Textx, x);
-        set_box(f.Texty, y);
+        value_keys::show(f.Textx, x);
+        value_keys::show(f.Texty, y);
         TextkSet(f);
         take_reference(f);
         return;
@@ -227,8 +223,8 @@ void angle_line_press(Form1& f, const MouseDownPress& p) {
     KrickTenKensaku(f, x, y);
     if (f.TenKensakuSu != 0) {
       const double sx = f.TenKensakuX[0], sy = f.TenKensakuY[0];
-      set_box(f.Textx, sx);
-      set_box(f.Texty, sy);
+      value_keys::show(f.Textx, sx);
+      value_keys::show(f.Texty, sy);
       TextkSet(f);
       BatuTenStock(f, sx, sy);
       prompt(f, kAskAngleFull);

@@ -8,6 +8,7 @@
 #include "annotate/dimension_lists.h"
 #include "annotate/dimension_number.h"
 #include "state/form1.h"
+#include "kernel/arc_angles.h"
 #include "kernel/line_ends.h"
 #include "state/command_queries.h"
 #include "base/numeric.h"
@@ -16,6 +17,7 @@
 #include "model/primitives.h"
 #include "state/state_codes.h"
 #include "model/tables.h"
+#include "model/table_traits.h"
 #include "platform/ui.h"
 #include "base/color.h"
 
@@ -44,6 +46,26 @@ void point_print(Form1& f, std::int32_t i, std::int32_t colour) {
 void line_clip_print(Form1& f, std::int32_t i, std::int32_t colour) {
   SenClipPrint(f, f.SenX1[i], f.SenY1[i], f.SenX2[i], f.SenY2[i], colour, 0,
                rad(f.SenKakudoArr[i]));
+}
+
+// Every entry of one table coded `code` erased, then wiped by `wipe` (walked on StockNo).
+template <class T, class Wipe>
+void erase_coded(Form1& f, std::int32_t code, Wipe wipe) {
+  for_each_entry<T>(f, Walk::OnStockNo, [&](std::int32_t i) {
+    if (T::state(f, i) != code) return;
+    T::set_state(f, i, kJoutaiErased);
+    wipe(i);
+  });
+}
+
+// Every entry of one table coded `provisional` committed by `keep`, or erased.
+template <class T, class Keep>
+void settle_provisional(Form1& f, std::int32_t provisional, bool commit, Keep keep) {
+  for_each_entry<T>(f, Walk::Local, [&](std::int32_t i) {
+    if (T::state(f, i) != provisional) return;
+    if (commit) keep(i);
+    else T::set_state(f, i, kJoutaiErased);
+  });
 }
 
 }  // namespace
@@ -121,12 +143,8 @@ void SunpouZenKesu(Form1& f) { f.SunpouHyou.Clear(); }
 void SunpouSenStock(Form1& f, std::int16_t kind, std::int32_t number, std::int32_t& colour,
                     double x1, double y1, double x2, double y2) {
   if (x1 == x2 && y1 == y2) return;
-  ++f.SenKazu;
-  redim_lines(f, f.SenKazu);
+  const std::int32_t i = open_entry<LineTraits>(f);
   ++f.SenSaigo;
-  const std::int32_t i = f.SenKazu;
-  f.StockNo = i;
-  ++f.HenkouKaunta;
   order_line_ends(std::fabs(x1 - x2) < 0.0008, x1, y1, x2, y2);
   SenKakudoSeppen(f, x1, y1, x2, y2);
   f.SenKakudoArr[i] = Round15(f.SenKakudo);
@@ -153,20 +171,13 @@ void SunpouSenStock(Form1& f, std::int16_t kind, std::int32_t number, std::int32
 void SunpouEnStock(Form1& f, std::int16_t kind, std::int32_t number, std::int32_t& colour,
                    double cx, double cy, double r, double& start, double& end) {
   if (std::floor(100000 * start) == std::floor(100000 * end) && r > 1000000) return;
-  ++f.EnKazu;
-  redim_circles(f, f.EnKazu);
+  const std::int32_t i = open_entry<CircleTraits>(f);
   ++f.EnSaigo;
-  const std::int32_t i = f.EnKazu;
-  f.StockNo = i;
-  ++f.HenkouKaunta;
   f.EnJoutai[i] = code_of(kind, number);
   f.EnCX[i] = Round15(cx);
   f.EnCY[i] = Round15(cy);
   f.EnR[i] = Round15(r);
-  start -= 360.0 * IntDiv(start, 360);
-  end -= 360.0 * IntDiv(end, 360);
-  if (start < 0) start += 360;
-  if (end <= 0) end += 360;
+  wrap_arc_angles(start, end);
   if (start > 359.9999) start = 0;
   if (start > end - 0.000001 && start < end + 0.000001) {
     start = 0;
@@ -268,40 +279,25 @@ void SunpouKariKettei(Form1& f, std::int16_t kind, std::uint8_t) {
   }
   const std::int32_t provisional = code_of(kind, 0);
   const std::int32_t code = code_of(kind, n);
-  for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
-    if (f.SenJoutai[i] != provisional) continue;
-    if (commit) {
-      f.SenSenshu[i] = 0;
-      f.SenIro[i] = f.SunpouIro;
-      f.SenJoutai[i] = code;
-      line_clip_print(f, i, f.SunpouIro);
-      f.SenWhiteFlag[i] = 0;
-    } else {
-      f.SenJoutai[i] = kJoutaiErased;
-    }
-  }
-  for (std::int32_t i = 1; i <= f.TenSaigo; ++i) {
-    if (f.TenJoutai[i] != provisional) continue;
-    if (commit) {
-      f.TenIro[i] = f.SunpouIro;
-      f.TenJoutai[i] = static_cast<std::int16_t>(code);
-      point_print(f, i, f.SunpouIro);
-    } else {
-      f.TenJoutai[i] = kJoutaiErased;
-    }
-  }
-  for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
-    if (f.EnJoutai[i] != provisional) continue;
-    if (commit) {
-      f.EnJoutai[i] = code;
-      f.EnIro[i] = f.SunpouIro;
-      f.EnSenshu[i] = 0;
-      arc_print(f, i, f.SunpouIro);
-      f.EnWhiteFlag[i] = 0;
-    } else {
-      f.EnJoutai[i] = kJoutaiErased;
-    }
-  }
+  settle_provisional<LineTraits>(f, provisional, commit, [&](std::int32_t i) {
+    f.SenSenshu[i] = 0;
+    f.SenIro[i] = f.SunpouIro;
+    f.SenJoutai[i] = code;
+    line_clip_print(f, i, f.SunpouIro);
+    f.SenWhiteFlag[i] = 0;
+  });
+  settle_provisional<PointTraits>(f, provisional, commit, [&](std::int32_t i) {
+    f.TenIro[i] = f.SunpouIro;
+    f.TenJoutai[i] = static_cast<std::int16_t>(code);
+    point_print(f, i, f.SunpouIro);
+  });
+  settle_provisional<CircleTraits>(f, provisional, commit, [&](std::int32_t i) {
+    f.EnJoutai[i] = code;
+    f.EnIro[i] = f.SunpouIro;
+    f.EnSenshu[i] = 0;
+    arc_print(f, i, f.SunpouIro);
+    f.EnWhiteFlag[i] = 0;
+  });
   f.SunpouKariHyouji = 0;
   f.SenKouho[0] = 0;
   f.SenKouho[102] = 0;
@@ -325,28 +321,19 @@ void SunpouWhite(Form1& f, std::int16_t kind, std::int32_t number) {
   SunpouSuujiKetaPrint(f, kind, f.SunpouSuujiSize, number, f.HaikeiIroL);
   d.Joutai = 2;
   const std::int32_t code = code_of(kind, number);
-  for (f.StockNo = 1; f.StockNo <= f.SenSaigo; ++f.StockNo) {
-    const std::int32_t i = f.StockNo;
-    if (f.SenJoutai[i] != code) continue;
+  erase_coded<LineTraits>(f, code, [&](std::int32_t i) {
     f.SenWhiteFlag[i] = 1;
     f.SenIro[i] = 0;
-    f.SenJoutai[i] = kJoutaiErased;
     SenPrint(f, i, f.HaikeiIroL);
-  }
-  for (f.StockNo = 1; f.StockNo <= f.EnSaigo; ++f.StockNo) {
-    const std::int32_t i = f.StockNo;
-    if (f.EnJoutai[i] != code) continue;
-    f.EnJoutai[i] = kJoutaiErased;
+  });
+  erase_coded<CircleTraits>(f, code, [&](std::int32_t i) {
     f.EnIro[i] = 0;
     arc_print(f, i, f.HaikeiIroL);
-  }
-  for (f.StockNo = 1; f.StockNo <= f.TenSaigo; ++f.StockNo) {
-    const std::int32_t i = f.StockNo;
-    if (f.TenJoutai[i] != code) continue;
-    f.TenJoutai[i] = kJoutaiErased;
+  });
+  erase_coded<PointTraits>(f, code, [&](std::int32_t i) {
     f.TenIro[i] = 0;
     point_print(f, i, f.HaikeiIroL);
-  }
+  });
 }
 
 // A size box that does not hold a positive number keeps the record's own size: a zero size

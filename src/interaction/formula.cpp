@@ -301,41 +301,36 @@ void SuusikiKeisan(FormulaValue& value) {
   }
 }
 
+namespace {
+
+// The letter keys that type a piece of a formula, in either case. A function call goes at the
+// end with the caret between its brackets; the other pieces put the caret at the end.
+struct KeyPiece {
+  char key;
+  std::string_view piece;
+  bool inside_brackets;
+  // With the caret right after the first character (a box that shows only its starting 0, or
+  // one just begun) the text is emptied first.
+  bool restarts_after_first = false;
+};
+constexpr KeyPiece kKeyPieces[] = {
+    {'z', "sin()", true, true}, {'x', "cos()", true},  {'c', "tan()", true},
+    {'v', "atn()", true},       {'b', "acos()", true}, {'n', "asin()", true},
+    {'a', "(", false},          {'s', ")", false},     {'p', kPiSign, false},
+};
+
+}  // namespace
+
 int SuusikiKeyPress(int key_ascii, FormulaKeyBox& box) {
-  // A function call goes at the end with the caret between its brackets; the other pieces put
-  // the caret at the end.
-  auto append = [&box](std::string text, std::string_view piece, bool inside_brackets) {
-    text += piece;
+  const int lower = key_ascii >= 'A' && key_ascii <= 'Z' ? key_ascii - 'A' + 'a' : key_ascii;
+  for (const KeyPiece& k : kKeyPieces) {
+    if (k.key != lower) continue;
+    std::string text = k.restarts_after_first && box.SelStart() == 1 ? std::string() : box.Text();
+    text += k.piece;
     box.SetText(text);
-    int n = char_count(text);
-    box.SetSelStart(inside_brackets ? n - 1 : n);
+    const int n = char_count(text);
+    box.SetSelStart(k.inside_brackets ? n - 1 : n);
     return 0;
-  };
-  switch (key_ascii) {
-    case 'z':
-    case 'Z': {
-      // With the caret right after the first character (a box that shows only its starting 0,
-      // or one just begun) the text is emptied first.
-      std::string text = box.SelStart() == 1 ? std::string() : box.Text();
-      return append(std::move(text), "sin()", true);
-    }
-    case 'x':
-    case 'X': return append(box.Text(), "cos()", true);
-    case 'c':
-    case 'C': return append(box.Text(), "tan()", true);
-    case 'v':
-    case 'V': return append(box.Text(), "atn()", true);
-    case 'b':
-    case 'B': return append(box.Text(), "acos()", true);
-    case 'n':
-    case 'N': return append(box.Text(), "asin()", true);
-    case 'a':
-    case 'A': return append(box.Text(), "(", false);
-    case 's':
-    case 'S': return append(box.Text(), ")", false);
-    case 'p':
-    case 'P': return append(box.Text(), kPiSign, false);
-    default: break;
   }
   if (key_ascii >= 0 && key_ascii <= 31) return key_ascii;
   if (key_ascii >= 40 && key_ascii <= 57 && key_ascii != 44) return key_ascii;

@@ -3,6 +3,7 @@
 #include "state/form1.h"
 #include "state/command_queries.h"
 #include "model/table_traits.h"
+#include "kernel/arc_angles.h"
 #include "model/tables.h"
 #include "base/color.h"
 #include "base/numeric.h"
@@ -16,7 +17,6 @@ namespace vn {
 namespace {
 
 double rad(double deg) { return kPi * deg / 180; }
-double reduce360(double a) { return a - 360.0 * IntDiv(a, 360); }
 
 void arc_end_points(Form1& f, double start, double end) {
   f.PenSX = f.PenCX + f.PenR * std::cos(rad(start));
@@ -42,11 +42,7 @@ void EnStock(Form1& f) {
   double& s = f.PenKaishiKaku;
   double& e = f.PenShuuryouKaku;
   double& z = f.PenZentaiKaku;
-  s = reduce360(s);
-  e = reduce360(e);
-  if (s < 0) s += 360;
-  if (e < 0) e += 360;
-  if (e == 0) e = 360;
+  wrap_arc_angles(s, e);
   z = reduce360(z);
   if (s > 359.9999) s = 0;
   if (z < 0) z += 360;

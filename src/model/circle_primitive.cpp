@@ -6,6 +6,7 @@
 #include "base/numeric.h"
 #include "model/geometry.h"
 #include "model/primitives.h"
+#include "kernel/arc_angles.h"
 #include "platform/surface.h"
 
 namespace vn {
@@ -13,9 +14,6 @@ namespace vn {
 namespace {
 
 double rad(double deg) { return kPi * deg / 180; }
-
-// a - 360 * (round(a) \ 360): into (-360, 360) for any value of 32-bit range.
-double reduce360(double a) { return a - 360.0 * IntDiv(a, 360); }
 
 struct Crossing {
   double x, y;
@@ -64,11 +62,7 @@ void EnkoPrint(Form1& f, double& cx, double& cy, double& r, std::int32_t colour,
   if (r <= 0) return;
   if (start < end + 0.000001 && start > end - 0.000001) return;
 
-  start = reduce360(start);
-  end = reduce360(end);
-  if (start < 0) start += 360;
-  if (end < 0) end += 360;
-  if (end == 0) end = 360;
+  wrap_arc_angles(start, end);
 
   r = Round15(r);
   cx = Round15(cx);

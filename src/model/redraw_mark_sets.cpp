@@ -123,10 +123,12 @@ void Groop3000White(Form1& f) {
   f.Groop3000Mode = Groop3000Mode::Blanked;
 }
 
-// Settles the marked members of one kind (2000 + g or 3000 + g): shown ones (mode 1) go back to
-// their group g, blanked ones (mode 2) are erased; the last group met is redrawn.
-static void settle_members(Form1& f, std::int16_t mode, bool (*in)(std::int32_t),
-                           std::int32_t base) {
+// Settles the marked members of one kind (2000 + g or 3000 + g) by the kind's mode: shown ones
+// (mode 1) go back to their group g, blanked ones (mode 2) are erased; the last group met is
+// redrawn and the mode goes back to none (0). Nothing happens with no mode set.
+template <class Mode>
+static void settle_members(Form1& f, Mode& mode, bool (*in)(std::int32_t), std::int32_t base) {
+  if (mode == 0) return;
   const bool keep = mode == 1;
   const bool erase = mode == 2;
   f.Groopkk = 0;
@@ -135,6 +137,14 @@ static void settle_members(Form1& f, std::int16_t mode, bool (*in)(std::int32_t)
   settle_members<PointTraits>(f, keep, erase, in, base, true);
   settle_members<TextTraits>(f, keep, erase, in, base, false);
   GroopPrint(f, f.Groopkk);
+  mode = 0;
+}
+
+// Shown members of a kind (mode 1) are blanked, blanked ones (mode 2) shown again.
+template <class Mode>
+static void toggle_members(Form1& f, Mode mode, void (*blank)(Form1&), void (*show)(Form1&)) {
+  if (mode == 1) blank(f);
+  else if (mode == 2) show(f);
 }
 
 void Groop3000Print(Form1& f) {
@@ -142,15 +152,10 @@ void Groop3000Print(Form1& f) {
 }
 
 void Groop3000Kirikae(Form1& f) {
-  if (f.Groop3000Mode == Groop3000Mode::Shown) Groop3000White(f);
-  else if (f.Groop3000Mode == Groop3000Mode::Blanked) Groop3000Print(f);
+  toggle_members(f, f.Groop3000Mode, Groop3000White, Groop3000Print);
 }
 
-void Groop3000Kakutei(Form1& f) {
-  if (f.Groop3000Mode == Groop3000Mode::None) return;
-  settle_members(f, f.Groop3000Mode, in3000, kGroopNewBase);
-  f.Groop3000Mode = Groop3000Mode::None;
-}
+void Groop3000Kakutei(Form1& f) { settle_members(f, f.Groop3000Mode, in3000, kGroopNewBase); }
 
 void Groop2000White(Form1& f) {
   if (blank_members(f, in2000)) f.Groop2000Mode = Groop2000Mode::Blanked;
@@ -161,15 +166,10 @@ void Groop2000Print(Form1& f) {
 }
 
 void Groop2000Kirikae(Form1& f) {
-  if (f.Groop2000Mode == Groop2000Mode::Shown) Groop2000White(f);
-  else if (f.Groop2000Mode == Groop2000Mode::Blanked) Groop2000Print(f);
+  toggle_members(f, f.Groop2000Mode, Groop2000White, Groop2000Print);
 }
 
-void Groop2000Kakutei(Form1& f) {
-  if (f.Groop2000Mode == Groop2000Mode::None) return;
-  settle_members(f, f.Groop2000Mode, in2000, kGroopSelectedBase);
-  f.Groop2000Mode = Groop2000Mode::None;
-}
+void Groop2000Kakutei(Form1& f) { settle_members(f, f.Groop2000Mode, in2000, kGroopSelectedBase); }
 
 void Sen3Kakutei(Form1& f) {
   settle_marks<LineTraits>(f, kJoutaiNew, f.Sen3Flag, Walk::Local, kSettleRedraw | kSettleUnblank);

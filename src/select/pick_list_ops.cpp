@@ -13,6 +13,7 @@
 #include "interaction/arming_steps.h"
 #include "interaction/command_reset.h"
 #include "model/redraw.h"
+#include "model/table_traits.h"
 #include "model/view.h"
 
 namespace vn {
@@ -68,34 +69,58 @@ void each_listed(ListRef l, long long last, Fn fn) {
   }
 }
 
-void clear_lines(Form1& f, ListRef l) {
+// A line or circle list's other parts: the candidates of the last pick and their count, the
+// erase switch and the variable a clear walks the listed entities on.
+struct Picks {
+  Slots<std::int32_t>& candidates;
+  std::int32_t& count;
+  double& erase_mode;
+  std::int32_t& current;
+};
+
+Picks sen_picks(Form1& f) { return {f.SenKouho, f.SenKouhoKazu, f.SenKesuMode, f.SentakNo}; }
+Picks en_picks(Form1& f) { return {f.EnKouho, f.EnKouhoKazu, f.EnKesuMode, f.GenzaiEn}; }
+
+template <class T>
+void redraw_unless_erased(Form1& f, std::int32_t n) {
+  if (T::state(f, n) != kJoutaiErased) T::print(f, n, T::colour(f, n));
+}
+
+// Each listed entity erased when the erase switch is on, else unblanked and redrawn in its own
+// colour; the candidate count and the switch back to 0 and the list emptied. (The line and
+// circle switches share their values.)
+template <class T>
+void clear_listed(Form1& f, ListRef l, Picks p) {
   each_listed(l, l.count, [&](std::int32_t n) {
-    f.SentakNo = n;
-    if (f.SenKesuMode == SenKesuMode::Erase) {
-      f.SenJoutai[n] = kJoutaiErased;
+    p.current = n;
+    if (p.erase_mode == SenKesuMode::Erase) {
+      T::set_state(f, n, kJoutaiErased);
     } else {
-      f.SenWhiteFlag[n] = 0;
-      SenMotoIroPrint(f, n);
+      T::set_blanked(f, n, 0);
+      redraw_unless_erased<T>(f, n);
     }
   });
-  f.SenKouhoKazu = 0;
-  f.SenKesuMode = 0;
+  p.count = 0;
+  p.erase_mode = 0;
   fresh(l);
 }
 
-void clear_circles(Form1& f, ListRef l) {
-  each_listed(l, l.count, [&](std::int32_t n) {
-    f.GenzaiEn = n;
-    if (f.EnKesuMode == EnKesuMode::Erase) {
-      f.EnJoutai[n] = kJoutaiErased;
-    } else {
-      f.EnWhiteFlag[n] = 0;
-      EnMotoIroPrint(f);
+void clear_lines(Form1& f, ListRef l) { clear_listed<LineTraits>(f, l, sen_picks(f)); }
+void clear_circles(Form1& f, ListRef l) { clear_listed<CircleTraits>(f, l, en_picks(f)); }
+
+// The candidates of the last pick taken out of the list, each redrawn in its own colour unless
+// selections go uncoloured.
+template <class T>
+void drop_candidates(Form1& f, ListRef l, Picks p) {
+  if (p.count <= 0) return;
+  for (std::int32_t c = 0; c <= p.count - 1; ++c) {
+    const std::int32_t n = p.candidates[c];
+    for (std::int32_t k = 0; k <= l.count - 1 && k <= l.idx.Upper(); ++k) {
+      if (l.idx[k] != n || n == 0) continue;
+      l.idx[k] = 0;
+      if (f.SentakIroNashi != -1) T::print(f, n, T::colour(f, n));
     }
-  });
-  f.EnKouhoKazu = 0;
-  f.EnKesuMode = 0;
-  fresh(l);
+  }
 }
 
 void zero_candidates(Slots<std::int32_t>& c) {
@@ -105,6 +130,13 @@ void zero_candidates(Slots<std::int32_t>& c) {
 void forget(ListRef l) {
   for (auto& v : l.idx) v = 0;
   fresh(l);
+}
+
+// The list forgotten with its candidates.
+void forget_with_candidates(ListRef l, Picks p) {
+  forget(l);
+  p.count = 0;
+  zero_candidates(p.candidates);
 }
 
 }  // namespace
@@ -164,9 +196,7 @@ void Senhozon2Clear(Form1& f) {
 void Enhozon2Clear(Form1& f) { clear_circles(f, en2(f)); }
 
 void SenhozonReset(Form1& f) {
-  forget(sen(f));
-  f.SenKouhoKazu = 0;
-  zero_candidates(f.SenKouho);
+  forget_with_candidates(sen(f), sen_picks(f));
   f.SenKesuMode = 0;
 }
 
@@ -177,48 +207,16 @@ void SenhozonReset2(Form1& f) {
 }
 
 void EnhozonReset(Form1& f) {
-  forget(en(f));
-  f.EnKouhoKazu = 0;
-  zero_candidates(f.EnKouho);
+  forget_with_candidates(en(f), en_picks(f));
   f.EnKesuMode = 0;
   f.GenzaiEn = 0;
 }
 
-void Senhozon2Reset(Form1& f) {
-  forget(sen2(f));
-  f.SenKouhoKazu = 0;
-  zero_candidates(f.SenKouho);
-}
+void Senhozon2Reset(Form1& f) { forget_with_candidates(sen2(f), sen_picks(f)); }
+void Enhozon2Reset(Form1& f) { forget_with_candidates(en2(f), en_picks(f)); }
 
-void Enhozon2Reset(Form1& f) {
-  forget(en2(f));
-  f.EnKouhoKazu = 0;
-  zero_candidates(f.EnKouho);
-}
-
-void SenhozonNozoku(Form1& f) {
-  if (f.SenKouhoKazu <= 0) return;
-  for (std::int32_t c = 0; c <= f.SenKouhoKazu - 1; ++c) {
-    const std::int32_t n = f.SenKouho[c];
-    for (std::int32_t k = 0; k <= f.SenhozonKazu - 1 && k <= f.Senhozon.Upper(); ++k) {
-      if (f.Senhozon[k] != n || n == 0) continue;
-      f.Senhozon[k] = 0;
-      if (f.SentakIroNashi != -1) SenPrint(f, n, f.SenIro[n]);
-    }
-  }
-}
-
-void EnhozonNozoku(Form1& f) {
-  if (f.EnKouhoKazu <= 0) return;
-  for (std::int32_t c = 0; c <= f.EnKouhoKazu - 1; ++c) {
-    const std::int32_t n = f.EnKouho[c];
-    for (std::int32_t k = 0; k <= f.EnhozonKazu - 1 && k <= f.Enhozon.Upper(); ++k) {
-      if (f.Enhozon[k] != n || n == 0) continue;
-      f.Enhozon[k] = 0;
-      if (f.SentakIroNashi != -1) EnPrint(f, n, f.EnIro[n]);
-    }
-  }
-}
+void SenhozonNozoku(Form1& f) { drop_candidates<LineTraits>(f, sen(f), sen_picks(f)); }
+void EnhozonNozoku(Form1& f) { drop_candidates<CircleTraits>(f, en(f), en_picks(f)); }
 
 void TenhozonWhite(Form1& f) {
   for (f.StockNo = 0; f.StockNo <= f.TenhozonKazu && f.StockNo <= f.Tenhozon.Upper(); ++f.StockNo) {
@@ -242,14 +240,8 @@ void EnIroPrint(Form1& f, std::int32_t n, std::int32_t colour) {
   f.EnWhiteFlag[n] = colour == f.HaikeiIroL ? 1 : 0;
 }
 
-void SenMotoIroPrint(Form1& f, std::int32_t n) {
-  if (f.SenJoutai[n] != kJoutaiErased) SenPrint(f, n, f.SenIro[n]);
-}
-
-void EnMotoIroPrint(Form1& f) {
-  const std::int32_t n = f.GenzaiEn;
-  if (f.EnJoutai[n] != kJoutaiErased) EnPrint(f, n, f.EnIro[n]);
-}
+void SenMotoIroPrint(Form1& f, std::int32_t n) { redraw_unless_erased<LineTraits>(f, n); }
+void EnMotoIroPrint(Form1& f) { redraw_unless_erased<CircleTraits>(f, f.GenzaiEn); }
 
 void TenMotoIroPrint(Form1& f) {
   const std::int32_t n = f.SentakNo;

@@ -200,6 +200,36 @@ TEST_F(PickTest, ClearRedrawsOrErasesTheListedLines) {
   EXPECT_EQ(f.SenKesuMode, 0);
 }
 
+// The circle list goes through the same removal and clear as the line list, on its own
+// candidates, erase switch and walked variable.
+TEST_F(PickTest, CircleRemovalAndClearWorkOnTheCircleList) {
+  const auto a = AddCircle(f, 0, 0, 10);
+  const auto b = AddCircle(f, 0, 0, 30);
+  EnSentak(f, 0, 10);
+  EnSentak(f, 0, 30);
+  ASSERT_EQ(f.Enhozon[0], a);
+  ASSERT_EQ(f.Enhozon[1], b);
+  f.EnKouho[0] = a;
+  f.EnKouhoKazu = 1;
+  f.SenKouho[0] = b;  // the line candidates are not the circle list's
+  f.SenKouhoKazu = 1;
+  EnhozonNozoku(f);
+  EXPECT_EQ(f.Enhozon[0], 0);
+  EXPECT_EQ(f.Enhozon[1], b);
+  f.EnKesuMode = 1;
+  f.SenKesuMode = 0;
+  f.SentakNo = 0;
+  EnhozonClear(f);
+  EXPECT_EQ(f.EnJoutai[a], 1);
+  EXPECT_EQ(f.EnJoutai[b], 0);
+  EXPECT_EQ(f.GenzaiEn, b);
+  EXPECT_EQ(f.SentakNo, 0);
+  EXPECT_EQ(f.EnKesuMode, 0);
+  EXPECT_EQ(f.EnKouhoKazu, 0);
+  EXPECT_EQ(f.SenKouhoKazu, 1);
+  EXPECT_EQ(f.EnhozonKazu, 0);
+}
+
 TEST_F(PickTest, MarkersTakeTheFirstFreeSlotAndClearResetsThem) {
   for (int k = 0; k < 1001; ++k) BatuTenStock(f, k * 0.1, 1);
   EXPECT_EQ(f.BatuTenBangou, 1000);

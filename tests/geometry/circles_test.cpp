@@ -10,6 +10,8 @@
 #include "circles_harness.h"
 #include "select/candidate_circles.h"
 #include "geometry/circles.h"
+#include "geometry/commands/circles.h"
+#include "select/pick_list_ops.h"
 #include "platform/controls.h"
 #include "select/point_markers.h"
 
@@ -622,6 +624,49 @@ TEST_F(Circles, ACirclePickedTwiceAndAPoint) {
   SetsuEnEnTen(f, 5, 0);
   EXPECT_EQ(f.SetsuEnKouhoKazu, 0);
   EXPECT_NE(f.Enhozon[1], 0);
+}
+
+}  // namespace
+}  // namespace vn::test
+
+namespace vn::test {
+namespace {
+
+// The arc command's second point with one point marked: the middle button always leaves a
+// prompt, the left button on a snapped point only after the arc that touches a line.
+TEST_F(Circles, ArcSecondPointPromptsByButton) {
+  constexpr const char* kBefore = "-";
+  struct Case {
+    std::int16_t button;
+    bool circle;
+    const char* prompt;
+    std::int16_t focus;
+  } cases[] = {
+      {kMiddleButton, false, "もう一点を打つか、半径を打ち込め", 3},
+      {kMiddleButton, true, "[Esc]キーで取り消し", -1},  // the construction's own focus
+      {kLeftButton, false, kBefore, 3},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    BatuTenClear(f);
+    SenhozonClear(f);
+    EnhozonClear(f);
+    f.ZukeiShurui = ZukeiShurui::Arc;
+    f.TextFocusNo = 0;
+    f.Text1->SetText(kBefore);
+    if (c.circle) PickCircle(0, 0, 30, 10, 0, 20);
+    if (c.button == kLeftButton) Point(10, 0);
+    Mark(0, -10, 0);
+    MouseDownPress p;
+    p.Button = c.button;
+    p.X = 10;
+    p.Y = 0;
+    ASSERT_TRUE(circle_kind_press(f, p));
+    EXPECT_EQ(f.Text1->Text(), c.prompt) << c.button << c.circle;
+    if (c.focus >= 0) {
+      EXPECT_EQ(f.TextFocusNo, c.focus) << c.button << c.circle;
+    }
+  }
 }
 
 }  // namespace

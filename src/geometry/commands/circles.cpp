@@ -49,19 +49,8 @@ Constraints constraints(const Form1& f) {
   return c;
 }
 
-double radius_box(const Form1& f) {
-  return BoxNumber(f.Textr);
-}
+double radius_box(const Form1& f) { return BoxNumber(f.Textr); }
 void mark(Form1& f, double x, double y) { BatuTenStock(f, x, y); }
-
-// The snapped point of a left click, shown in the x and y boxes when asked.
-bool snapped(Form1& f, const MouseDownPress& p, double& sx, double& sy) {
-  KrickTenKensaku(f, p.X, p.Y);
-  if (f.TenKensakuSu == 0) return false;
-  sx = f.TenKensakuX[0];
-  sy = f.TenKensakuY[0];
-  return true;
-}
 
 // What a circle command asks next after a point, by the circles picked so far.
 struct NextPick {
@@ -233,6 +222,25 @@ void circle_right(Form1& f, const Constraints& c) {
   }
 }
 
+// The second point of an arc with one marked: beside a picked line or circle it makes the arc
+// through both points touching it (with the line, Esc takes it back); with neither the radius
+// box takes the focus. Says which it was.
+enum class ArcTouching { Line, Circle, Nothing };
+ArcTouching arc_second_point(Form1& f, const Constraints& c, double x, double y) {
+  mark(f, x, y);
+  if (c.lines >= 1) {
+    SetsuEnkoNitenSen(f);
+    prompt(f, kEscCancels);
+    return ArcTouching::Line;
+  }
+  if (c.circles >= 1) {
+    SetsuEnkoNitenEn(f);
+    return ArcTouching::Circle;
+  }
+  TextrSet(f);
+  return ArcTouching::Nothing;
+}
+
 void arc_middle(Form1& f, const Constraints& c, double x, double y) {
   if (c.marked == 2) {
     if (f.BatuTenFlag[kBandEndSlot] == kArcCentreArmed) {
@@ -243,17 +251,9 @@ void arc_middle(Form1& f, const Constraints& c, double x, double y) {
       prompt(f, kEscCancels);
     }
   } else if (c.marked == 1) {
-    mark(f, x, y);
-    if (c.lines >= 1) {
-      SetsuEnkoNitenSen(f);
-      prompt(f, kEscCancels);
-    } else if (c.circles >= 1) {
-      SetsuEnkoNitenEn(f);
-      prompt(f, kEscCancels);
-    } else {
-      TextrSet(f);
-      prompt(f, kOneMorePoint);
-    }
+    const ArcTouching t = arc_second_point(f, c, x, y);
+    if (t == ArcTouching::Circle) prompt(f, kEscCancels);
+    else if (t == ArcTouching::Nothing) prompt(f, kOneMorePoint);
   } else if (c.lines >= 2) {
     prompt(f, kOneMorePoint);
     TextrSet(f);
@@ -282,15 +282,7 @@ void arc_left_on_point(Form1& f, const Constraints& c, double sx, double sy) {
     SantenEnko(f, sx, sy);
     prompt(f, kEscCancels);
   } else if (c.marked == 1) {
-    mark(f, sx, sy);
-    if (c.lines >= 1) {
-      SetsuEnkoNitenSen(f);
-      prompt(f, kEscCancels);
-    } else if (c.circles >= 1) {
-      SetsuEnkoNitenEn(f);
-    } else {
-      TextrSet(f);
-    }
+    arc_second_point(f, c, sx, sy);
   } else if (c.lines >= 2) {
     SenhozonClear(f);
     TextxSet(f);
@@ -398,7 +390,7 @@ void circle_or_arc_press(Form1& f, const MouseDownPress& p, const CircleSteps& s
     steps.middle(f, constraints(f), p.X, p.Y);
   } else if (p.Button == kLeftButton) {
     double sx = 0, sy = 0;
-    const bool on_point = snapped(f, p, sx, sy);
+    const bool on_point = TakePressPoint(f, p, sx, sy);
     // The snap may have picked the entity under the click: read the constraints afterwards.
     const Constraints c = constraints(f);
     if (on_point) steps.left_on_point(f, c, sx, sy);

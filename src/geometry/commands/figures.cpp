@@ -50,15 +50,6 @@ bool single_snap(Form1& f, const MouseDownPress& p, double& x, double& y) {
   return true;
 }
 
-// The snapped point of a left click, the first one when the snap found several.
-bool first_snap(Form1& f, const MouseDownPress& p, double& x, double& y) {
-  KrickTenKensaku(f, p.X, p.Y);
-  if (f.TenKensakuSu <= 0) return false;
-  x = f.TenKensakuX[0];
-  y = f.TenKensakuY[0];
-  return true;
-}
-
 void ellipse_press(Form1& f, const MouseDownPress& p) {
   DaenClick(f, p.X, p.Y, p.Button == kRightButton, p.Button == kLeftButton,
             p.Button == kMiddleButton);
@@ -174,8 +165,8 @@ void curve_press(Form1& f, const MouseDownPress& p) {
 
 void flange_press(Form1& f, const MouseDownPress& p) {
   if (p.Button == kLeftButton || p.Button == kMiddleButton) {
-    double x = p.X, y = p.Y;
-    if (p.Button == kLeftButton && !first_snap(f, p, x, y)) return;
+    double x = 0, y = 0;
+    if (!TakePressPoint(f, p, x, y)) return;
     BatuTenStock(f, x, y);
     prompt(f, kAskHoleDiameter);
     TextxSet(f);
@@ -240,7 +231,7 @@ void pattern_rectangle_press(Form1& f, const MouseDownPress& p) {
   if (f.PaternKouhoKazu != 0) return;
   if (p.Button == kLeftButton) {
     double sx = 0, sy = 0;
-    if (!first_snap(f, p, sx, sy)) return;
+    if (!TakePressPoint(f, p, sx, sy)) return;
     BatuTenStock(f, sx, sy);
     pattern_origin(f, sx, sy);
   } else if (p.Button == kMiddleButton) {

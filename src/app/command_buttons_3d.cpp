@@ -50,31 +50,28 @@ void arm_3d(Form1& f, const Edit3D& e, std::initializer_list<ArmedBox> boxes = {
 constexpr const char* kSelectRight = "立体図形を選択して右クリックせよ。";
 constexpr const char* kSelectRightShort = "立体図形を選択し右クリックせよ。";
 
+// Each of translation, rotation and scaling has a moving and a copying kind, armed alike.
+void arm_translate(Form1& f, std::uint8_t kind, bool wide) {
+  arm_3d(f, {kind, true, wide, kSelectRightShort},
+         {{&Form1::Textx, &Form1::lblx, "X移動量"},
+          {&Form1::Texty, &Form1::lbly, "Y移動量"},
+          {&Form1::Textr, &Form1::lblr, "Z移動量"}});
+}
+
+void arm_rotate(Form1& f, std::uint8_t kind) {
+  arm_3d(f, {kind, true, true, kSelectRight}, {{&Form1::Textx, &Form1::lblx, "回転角"}});
+}
+
+void arm_scale(Form1& f, std::uint8_t kind) {
+  arm_3d(f, {kind, true, false, kSelectRight}, {{&Form1::Textx, &Form1::lblx, "拡大率"}});
+}
+
 }  // namespace
 
-void Opt3dHeikouI_GotFocus(Form1& f) {
-  arm_3d(f, {Henshu3DKind::Move, true, true, kSelectRightShort},
-         {{&Form1::Textx, &Form1::lblx, "X移動量"},
-          {&Form1::Texty, &Form1::lbly, "Y移動量"},
-          {&Form1::Textr, &Form1::lblr, "Z移動量"}});
-}
-
-void Opt3dHeikouC_GotFocus(Form1& f) {
-  arm_3d(f, {Henshu3DKind::Copy, true, false, kSelectRightShort},
-         {{&Form1::Textx, &Form1::lblx, "X移動量"},
-          {&Form1::Texty, &Form1::lbly, "Y移動量"},
-          {&Form1::Textr, &Form1::lblr, "Z移動量"}});
-}
-
-void Opt3dKaitenI_GotFocus(Form1& f) {
-  arm_3d(f, {Henshu3DKind::RotateMove, true, true, kSelectRight},
-         {{&Form1::Textx, &Form1::lblx, "回転角"}});
-}
-
-void Opt3dKaitenC_GotFocus(Form1& f) {
-  arm_3d(f, {Henshu3DKind::RotateCopy, true, true, kSelectRight},
-         {{&Form1::Textx, &Form1::lblx, "回転角"}});
-}
+void Opt3dHeikouI_GotFocus(Form1& f) { arm_translate(f, Henshu3DKind::Move, true); }
+void Opt3dHeikouC_GotFocus(Form1& f) { arm_translate(f, Henshu3DKind::Copy, false); }
+void Opt3dKaitenI_GotFocus(Form1& f) { arm_rotate(f, Henshu3DKind::RotateMove); }
+void Opt3dKaitenC_GotFocus(Form1& f) { arm_rotate(f, Henshu3DKind::RotateCopy); }
 
 void Opt3DMirror_GotFocus(Form1& f) {
   arm_3d(f, {Henshu3DKind::MirrorMove, true, false, kSelectRight});
@@ -84,15 +81,8 @@ void Opt3DMirrorC_GotFocus(Form1& f) {
   arm_3d(f, {Henshu3DKind::MirrorCopy, true, false, kSelectRight});
 }
 
-void Opt3DKakudai_GotFocus(Form1& f) {
-  arm_3d(f, {Henshu3DKind::ScaleMove, true, false, kSelectRight},
-         {{&Form1::Textx, &Form1::lblx, "拡大率"}});
-}
-
-void Opt3DKakudaiC_GotFocus(Form1& f) {
-  arm_3d(f, {Henshu3DKind::ScaleCopy, true, false, kSelectRight},
-         {{&Form1::Textx, &Form1::lblx, "拡大率"}});
-}
+void Opt3DKakudai_GotFocus(Form1& f) { arm_scale(f, Henshu3DKind::ScaleMove); }
+void Opt3DKakudaiC_GotFocus(Form1& f) { arm_scale(f, Henshu3DKind::ScaleCopy); }
 
 void Opt3Dmaru_GotFocus(Form1& f) {
   arm_3d(f,

@@ -244,6 +244,13 @@ StepFlow go_on_key(Form1& f, KeyDown& e) {
   return StepFlow::kGoOn;
 }
 
+// A step on the key that always ends the key handling.
+template <void (*kStep)(Form1&, int)>
+StepFlow end_after_key(Form1& f, KeyDown& e) {
+  kStep(f, e.key);
+  return StepFlow::kEnd;
+}
+
 void f11_key(Form1& f) {
   set_moji(f, f.TextMojiHozon);
   TextMojiSet(f);
@@ -294,12 +301,8 @@ const std::array<EventRow<KeyDown>, 21> kKeyDownRows = {{
     {"3D move and rotate",
      [](const Form1& f, const K&) { return f.Henshu3DKind == Henshu3DKind::MoveRotate; },
      [](Form1& f, K& e) { return EndsIf(Key3DMove(f, e.key)); }},
-    {"origin move",
-     [](const Form1& f, const K&) { return f.IdouMode == IdouMode::MoveOrigin; },
-     [](Form1& f, K& e) {
-       KeyOriginMove(f, e.key);
-       return StepFlow::kEnd;
-     }},
+    {"origin move", [](const Form1& f, const K&) { return f.IdouMode == IdouMode::MoveOrigin; },
+     end_after_key<KeyOriginMove>},
     {"Ctrl: 15-degree steps",
      [](const Form1& f, const K& e) {
        return is_key(e, kKeyControl) && f.CtrlFlag == 0 && angle_step_commands(f);
@@ -313,12 +316,8 @@ const std::array<EventRow<KeyDown>, 21> kKeyDownRows = {{
        return f.MojiMode == MojiMode::None && e.key >= kKeyF1 && e.key <= kKeyF4;
      },
      go_on_key<pan_key>},
-    {"text command",
-     [](const Form1& f, const K&) { return f.MojiMode == MojiMode::Text; },
-     [](Form1& f, K& e) {
-       KeyTextCommand(f, e.key);
-       return StepFlow::kEnd;
-     }},
+    {"text command", [](const Form1& f, const K&) { return f.MojiMode == MojiMode::Text; },
+     end_after_key<KeyTextCommand>},
     {"Up and Down: value box focus",
      [](const Form1& f, const K& e) {
        return f.IdouMode == IdouMode::None && (is_key(e, kKeyUp) || is_key(e, kKeyDown));
@@ -329,10 +328,7 @@ const std::array<EventRow<KeyDown>, 21> kKeyDownRows = {{
      [](const Form1& f, const K& e) {
        return is_key(e, kKeyF11) && f.MoveONFlag == 1 && f.HyouKidouFlag == -1;
      },
-     [](Form1& f, K&) {
-       FrameCaptureStart(f);
-       return StepFlow::kGoOn;
-     }},
+     go_on<FrameCaptureStart>},
 }};
 
 // A key let go on the main window, and a character typed on it; no row changes either.

@@ -13,6 +13,14 @@ T* add_control(Form& form, const MainControlDesign& s) {
   return &form.Add<T>(std::string(s.name), s.index);
 }
 
+// A label or a button, with the row's caption.
+template <class T>
+T* add_captioned(Form& form, const MainControlDesign& s) {
+  T* c = add_control<T>(form, s);
+  c->SetCaption(std::string(s.caption));
+  return c;
+}
+
 // Connects one event of a row's control; an indexed handler is given the row's entry.
 void connect(Form1& f, Handler& event, const MainHandler::Slot& slot, int index) {
   if (slot.plain != nullptr) {
@@ -56,21 +64,14 @@ MainFormControls::MainFormControls() {
         break;
       }
       case MainControlKind::kLabel: {
-        Label* l = add_control<Label>(form, s);
-        l->SetCaption(std::string(s.caption));
+        Label* l = add_captioned<Label>(form, s);
         if (IsPaletteHeading(n)) l->Alignment = 2;  // centred
         made = l;
         break;
       }
-      case MainControlKind::kCommandButton: {
-        auto* b = add_control<CommandButton>(form, s);
-        b->SetCaption(std::string(s.caption));
-        made = b;
-        break;
-      }
+      case MainControlKind::kCommandButton: made = add_captioned<CommandButton>(form, s); break;
       case MainControlKind::kOptionButton: {
-        auto* o = add_control<OptionButton>(form, s);
-        o->SetCaption(std::string(s.caption));
+        auto* o = add_captioned<OptionButton>(form, s);
         o->Style = true;  // graphical: looks like a push button, stays pressed while chosen
         made = o;
         break;

@@ -45,6 +45,15 @@ size_t byte_offset(const std::string& s, int chars) {
   return s.size();
 }
 
+// Stores a property's new value; true when it differs from the old one, so that the observer
+// and the events hear only of real changes.
+template <class T>
+bool replace(T& field, const T& value) {
+  if (field == value) return false;
+  field = value;
+  return true;
+}
+
 }  // namespace
 
 void Events::Run(const Handler& h) {
@@ -105,15 +114,11 @@ void Control::Move(int left, int top, int width, int height) {
 }
 
 void Control::SetVisible(bool v) {
-  if (v == visible_) return;
-  visible_ = v;
-  changed(Property::Visible);
+  if (replace(visible_, v)) changed(Property::Visible);
 }
 
 void Control::SetEnabled(bool v) {
-  if (v == enabled_) return;
-  enabled_ = v;
-  changed(Property::Enabled);
+  if (replace(enabled_, v)) changed(Property::Enabled);
 }
 
 void Control::SetForeColor(std::int32_t c) {
@@ -255,9 +260,7 @@ CheckBox::CheckBox(std::string name, int index)
     : ButtonBase(ControlKind::CheckBox, std::move(name), index) {}
 
 void CheckBox::SetValue(int v) {
-  v = std::clamp(v, 0, 2);
-  if (v == value_) return;
-  value_ = v;
+  if (!replace(value_, std::clamp(v, 0, 2))) return;
   changed(Property::Value);
   if (Click) Events::Run(Click);
 }
@@ -302,8 +305,7 @@ void ListBase::SetList(int i, const std::string& s) {
 
 void ListBase::SetListIndex(int i) {
   if (i < -1 || i >= ListCount()) i = -1;
-  if (i == list_index_) return;
-  list_index_ = i;
+  if (!replace(list_index_, i)) return;
   changed(Property::ListIndex);
   if (Click) Events::Run(Click);
 }
@@ -320,8 +322,7 @@ void ComboBox::SetText(const std::string& t) {
 
 void ComboBox::SetListIndex(int i) {
   if (i < -1 || i >= ListCount()) i = -1;
-  if (i == list_index_) return;
-  list_index_ = i;
+  if (!replace(list_index_, i)) return;
   if (i >= 0) text_ = items_[static_cast<size_t>(i)];
   changed(Property::ListIndex);
   if (Click) Events::Run(Click);
@@ -477,9 +478,7 @@ void Form::SetWindowState(int s) {
 }
 
 void Form::SetVisible(bool v) {
-  if (v == visible_) return;
-  visible_ = v;
-  changed(Property::Visible);
+  if (replace(visible_, v)) changed(Property::Visible);
 }
 
 void Form::option_chosen(OptionButton& o) {

@@ -33,22 +33,20 @@ void Surface::ScalePixels() {
   scale_height_ = static_cast<float>(height_);
 }
 
-void Surface::SetScaleLeft(double v) {
-  user_scale_ = true;
-  scale_left_ = static_cast<float>(v);
+namespace {
+
+// One side of the scale set on its own: from then on a resize keeps the scale as set.
+void set_user_scale(bool& user_scale, float& side, double v) {
+  user_scale = true;
+  side = static_cast<float>(v);
 }
-void Surface::SetScaleTop(double v) {
-  user_scale_ = true;
-  scale_top_ = static_cast<float>(v);
-}
-void Surface::SetScaleWidth(double v) {
-  user_scale_ = true;
-  scale_width_ = static_cast<float>(v);
-}
-void Surface::SetScaleHeight(double v) {
-  user_scale_ = true;
-  scale_height_ = static_cast<float>(v);
-}
+
+}  // namespace
+
+void Surface::SetScaleLeft(double v) { set_user_scale(user_scale_, scale_left_, v); }
+void Surface::SetScaleTop(double v) { set_user_scale(user_scale_, scale_top_, v); }
+void Surface::SetScaleWidth(double v) { set_user_scale(user_scale_, scale_width_, v); }
+void Surface::SetScaleHeight(double v) { set_user_scale(user_scale_, scale_height_, v); }
 
 double Surface::ToPixelX(double x) const {
   if (scale_width_ == 0) return 0;

@@ -84,6 +84,44 @@ TEST(OptionButtons, AreExclusiveWithinTheirContainerAndClickOnChange) {
   EXPECT_EQ(s.form.Find("Opt", 1), &s.b);
 }
 
+// The host mirrors every property it is told of, and a Click runs a command: a setter that
+// stores the value already held tells nobody.
+struct PropertyLog : ControlObserver, FormObserver {
+  std::vector<Property> seen;
+  void PropertyChanged(Control&, Property p) override { seen.push_back(p); }
+  void FormChanged(Form&, Property p) override { seen.push_back(p); }
+};
+
+TEST(Controls, OnlyARealChangeIsToldToTheHostAndClicks) {
+  Form form("Form3");
+  auto& check = form.Add<CheckBox>("Check1");
+  auto& list = form.Add<ListBox>("List1");
+  PropertyLog log;
+  int clicks = 0;
+  check.Click = list.Click = [&] { ++clicks; };
+  for (Control* c : {static_cast<Control*>(&check), static_cast<Control*>(&list)})
+    c->SetObserver(&log);
+  form.SetObserver(&log);
+  list.AddItem("SS400");
+  log.seen.clear();
+  check.SetVisible(true);  // already so
+  check.SetEnabled(false);
+  check.SetEnabled(false);
+  check.SetValue(5);  // held as 2, grey
+  check.SetValue(2);
+  EXPECT_EQ(check.Value(), 2);
+  list.SetListIndex(0);
+  list.SetListIndex(0);
+  list.SetListIndex(3);  // out of range: none chosen
+  list.SetListIndex(-1);
+  form.SetVisible(true);
+  form.SetVisible(true);
+  EXPECT_EQ(log.seen,
+            (std::vector<Property>{Property::Enabled, Property::Value, Property::ListIndex,
+                                   Property::ListIndex, Property::Visible}));
+  EXPECT_EQ(clicks, 3);
+}
+
 TEST(Keys, KeyPreviewSeesKeysFirstAndMaySwallowThem) {
   SampleForm s;
   std::vector<std::string> log;

@@ -19,6 +19,25 @@ TEST(RecordingSurface, ScaleReadsBackInSinglePrecision) {
   EXPECT_DOUBLE_EQ(s.ToPixelX(s.FromPixelX(123)), 123);
 }
 
+TEST(RecordingSurface, ASideSetOnItsOwnIsKeptThroughAResize) {
+  test::RecordingSurface s;
+  s.Resize(400, 300);
+  s.SetScaleLeft(-0.1);
+  s.SetScaleTop(100.123456789);
+  s.SetScaleWidth(1000.2);
+  s.SetScaleHeight(-0.7);
+  s.Resize(200, 100);
+  EXPECT_EQ(s.ScaleLeft(), static_cast<float>(-0.1));
+  EXPECT_EQ(s.ScaleTop(), static_cast<float>(100.123456789));
+  EXPECT_EQ(s.ScaleWidth(), static_cast<float>(1000.2));
+  EXPECT_EQ(s.ScaleHeight(), static_cast<float>(-0.7));
+  // Without a scale of its own, the scale follows the pixels.
+  test::RecordingSurface pixels;
+  pixels.Resize(400, 300);
+  pixels.Resize(200, 100);
+  EXPECT_EQ(pixels.ScaleHeight(), 100.0f);
+}
+
 TEST(RecordingSurface, InvertingTwiceRestoresAndAutoRedrawKeepsTwoImages) {
   test::RecordingSurface s;
   s.Resize(100, 80);

@@ -22,6 +22,8 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
 
 #include "platform/error_trap.h"
 #include "platform/qt/qt_surface.h"
@@ -42,12 +44,19 @@ int mouse_button(Qt::MouseButton b) {
   }
 }
 
-int mouse_buttons(Qt::MouseButtons bs) {
+// The program's mask of the Qt flags set in `given`: each row maps one Qt flag to its bit.
+template <class Flag, class Flags>
+int mask_of(Flags given, std::initializer_list<std::pair<Flag, int>> bits) {
   int m = 0;
-  if (bs & Qt::LeftButton) m |= kLeftButton;
-  if (bs & Qt::RightButton) m |= kRightButton;
-  if (bs & Qt::MiddleButton) m |= kMiddleButton;
+  for (const auto& [flag, bit] : bits)
+    if (given & flag) m |= bit;
   return m;
+}
+
+int mouse_buttons(Qt::MouseButtons bs) {
+  return mask_of<Qt::MouseButton>(bs, {{Qt::LeftButton, kLeftButton},
+                                       {Qt::RightButton, kRightButton},
+                                       {Qt::MiddleButton, kMiddleButton}});
 }
 
 // Characters of UTF-8 text up to a character count, as a QString offset.
@@ -66,11 +75,9 @@ int char_index(const QString& s, int utf16) {
 }  // namespace
 
 int ShiftMask(Qt::KeyboardModifiers mods) {
-  int m = 0;
-  if (mods & Qt::ShiftModifier) m |= kShiftMask;
-  if (mods & Qt::ControlModifier) m |= kCtrlMask;
-  if (mods & Qt::AltModifier) m |= kAltMask;
-  return m;
+  return mask_of<Qt::KeyboardModifier>(mods, {{Qt::ShiftModifier, kShiftMask},
+                                              {Qt::ControlModifier, kCtrlMask},
+                                              {Qt::AltModifier, kAltMask}});
 }
 
 int VirtualKey(int k, Qt::KeyboardModifiers mods) {

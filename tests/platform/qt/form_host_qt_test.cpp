@@ -237,6 +237,23 @@ TEST_F(FormHostTest, PictureBoxMouseAndWheelCarryCoordinates) {
   EXPECT_EQ(wheel, -120);
 }
 
+TEST(FormHostKeys, EachModifierGivesItsOwnBitAndTheyAdd) {
+  const struct {
+    Qt::KeyboardModifiers mods;
+    int mask;
+  } cases[] = {
+      {Qt::NoModifier, 0},
+      {Qt::ShiftModifier, kShiftMask},
+      {Qt::ControlModifier, kCtrlMask},
+      {Qt::AltModifier, kAltMask},
+      {Qt::ShiftModifier | Qt::AltModifier, kShiftMask | kAltMask},
+      {Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::KeypadModifier,
+       kShiftMask | kCtrlMask | kAltMask},
+      {Qt::MetaModifier, 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ShiftMask(c.mods), c.mask) << c.mods.toInt();
+}
+
 TEST_F(FormHostTest, TimersTickAndCloseCanBeCancelled) {
   auto& t = s.form.Add<Timer>("Timer2");
   int ticks = 0;

@@ -186,15 +186,23 @@ struct Program {
       }
     return false;
   }
-  // ファイル > 終了 by its access keys; true when the save question came.
+  // ファイル > 終了 by its access keys; true when the save question came. On a busy machine the
+  // X can reach the window before the menu has opened, which leaves the menu open and asks
+  // nothing: Esc closes it and the keys go again (a lost drawing never asks, however often).
   bool exit_is_asked() {
-    // The keys go to the window with the input focus; with no window manager nobody gives it
-    // back to the main window when a box closes.
-    xdo({"windowraise", window});
-    xdo({"windowfocus", "--sync", window});
-    keys("alt+f");
-    keys("x");
-    return !wait_for_window(p.processId(), QString::fromUtf8("ＶＯＲＮＥＬ"), 5000).isEmpty();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      // The keys go to the window with the input focus; with no window manager nobody gives it
+      // back to the main window when a box closes.
+      xdo({"windowraise", window});
+      xdo({"windowfocus", "--sync", window});
+      keys("alt+f");
+      QThread::msleep(250 * attempt);
+      keys("x");
+      if (!wait_for_window(p.processId(), QString::fromUtf8("ＶＯＲＮＥＬ"), 5000).isEmpty())
+        return true;
+      keys("Escape");
+    }
+    return false;
   }
   ~Program() {
     if (p.state() != QProcess::NotRunning) {

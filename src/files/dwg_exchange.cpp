@@ -10,6 +10,7 @@
 #include "base/runtime_error.h"
 #include "files/atomic_write.h"
 #include "files/undo.h"
+#include "files/value_during.h"
 #include "files/dxf/dxf.h"
 #include "model/extents.h"
 #include "model/redraw.h"
@@ -160,14 +161,7 @@ void DwgYomikomi(Form1& f) {
   const fs::path dwg = work.path() / "F.dwg";
   replace_with(name, dwg);
   const fs::path dxf = run_converter(f, dwg, true);
-  f.OpenFileMei = dxf.string();
-  try {
-    DxfYomikomi(f);
-  } catch (...) {
-    f.OpenFileMei = name;
-    throw;
-  }
-  f.OpenFileMei = name;
+  RunWithValue(f.OpenFileMei, dxf.string(), name, [&] { DxfYomikomi(f); });
   if (!f.DxfYomikomiHoukoku.empty() && f.ui) f.ui->MsgBox(f.DxfYomikomiHoukoku);
   ZUKEITOTAL(f);
   DxfYomikomiAto(f);

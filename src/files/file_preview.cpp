@@ -76,6 +76,17 @@ void draw_text(const PreviewView& v, Surface& sf, const IowMojiRecord& m) {
   sf.TextOut(d.x(m.X), d.y(m.Y), m.Moji, font, m.Iro);
 }
 
+// Reads the record that follows its tag with `read` and hands it to `use`; false when the file
+// ends inside it.
+template <class Rec, class Result, class Use>
+bool next_record(ByteReader& r, Result (*read)(ByteReader&, Rec&), Use use) {
+  Rec rec;
+  read(r, rec);
+  if (!r.ok()) return false;
+  use(rec);
+  return true;
+}
+
 std::string last_three_lower(const std::string& path) {
   std::string ext = path.size() >= 3 ? path.substr(path.size() - 3) : path;
   for (char& c : ext)
@@ -112,53 +123,33 @@ void PicIowYomikomi(const Form1& f, PreviewView& v, PictureBox& box, std::string
   } else {
     PicScaleSet(f, v, box, 500, 500, -500, -500);
   }
-  while (!r.AtEnd()) {
+  const auto read_past = [](const auto&) {};
+  bool whole = true;
+  while (whole && !r.AtEnd()) {
     switch (r.U8()) {
       case kIowTagEnd: return;
-      case kIowTagSen: {
-        IowSenRecord s;
-        ReadIowSen(r, s);
-        if (!r.ok()) return;
-        draw_line(v, sf, s);
+      case kIowTagSen:
+        whole = next_record(r, ReadIowSen, [&](const IowSenRecord& s) { draw_line(v, sf, s); });
         break;
-      }
-      case kIowTagEn: {
-        IowEnRecord e;
-        ReadIowEn(r, e);
-        if (!r.ok()) return;
-        if (e.CX < -kLimit || e.CX > kLimit || e.CY < -kLimit || e.CY > kLimit) break;
-        draw_arc(v, sf, e);
+      case kIowTagEn:
+        whole = next_record(r, ReadIowEn, [&](const IowEnRecord& e) {
+          if (e.CX < -kLimit || e.CX > kLimit || e.CY < -kLimit || e.CY > kLimit) return;
+          draw_arc(v, sf, e);
+        });
         break;
-      }
-      case kIowTagTen: {
-        IowTenRecord t;
-        ReadIowTen(r, t);
-        if (!r.ok()) return;
-        sf.SetDrawWidth(4);
-        sf.PSet(t.X, t.Y, 0xFFFF00);
-        sf.SetDrawWidth(1);
+      case kIowTagTen:
+        whole = next_record(r, ReadIowTen, [&](const IowTenRecord& t) {
+          sf.SetDrawWidth(4);
+          sf.PSet(t.X, t.Y, 0xFFFF00);
+          sf.SetDrawWidth(1);
+        });
         break;
-      }
-      case kIowTagMoji: {
-        IowMojiRecord m;
-        ReadIowMoji(r, m);
-        if (!r.ok()) return;
-        draw_text(v, sf, m);
+      case kIowTagMoji:
+        whole = next_record(r, ReadIowMoji, [&](const IowMojiRecord& m) { draw_text(v, sf, m); });
         break;
-      }
-      case kIowTagSunpou: {
-        IowSunpouRecord d;
-        ReadIowSunpou(r, d);
-        if (!r.ok()) return;
-        break;
-      }
-      case kIowTagBlock: {
-        // Solids are read past, not drawn, and never enter the solid store.
-        Block3DRecord b;
-        ReadIowBlock(r, b);
-        if (!r.ok()) return;
-        break;
-      }
+      case kIowTagSunpou: whole = next_record(r, ReadIowSunpou, read_past); break;
+      // Solids are read past, not drawn, and never enter the solid store.
+      case kIowTagBlock: whole = next_record(r, ReadIowBlock, read_past); break;
       default: break;
     }
   }

@@ -13,6 +13,7 @@
 #include "platform/error_trap.h"
 #include "files/file_open.h"
 #include "files/iow_file.h"
+#include "files/value_during.h"
 #include "platform/controls.h"
 #include "platform/ui.h"
 #include "model/extents.h"
@@ -31,14 +32,7 @@ void set_enabled(OptionButton* b, bool on) {
 
 // Writes snapshot UnDoNo; whatever happens, the snapshot mode is off afterwards.
 void write_snapshot(Form1& f) {
-  f.UnDoMode = kUnDoWriting;
-  try {
-    IowFileHozon(f);
-  } catch (...) {
-    f.UnDoMode = kUnDoNormal;
-    throw;
-  }
-  f.UnDoMode = kUnDoNormal;
+  RunWithValue(f.UnDoMode, kUnDoWriting, kUnDoNormal, [&] { IowFileHozon(f); });
 }
 
 // Snapshot 1 when it is a DXF file: the snapshot's name with the DXF ending.
@@ -154,18 +148,13 @@ void UnDoHozonIfChanged(Form1& f, double old_zukei_total) {
 }
 
 void UnDoYomikomi(Form1& f) {
-  f.UnDoMode = kUnDoLoading;
-  try {
+  RunWithValue(f.UnDoMode, kUnDoLoading, kUnDoNormal, [&] {
     ZenKesu(f);
     zukeibackcolorreset(f);
     const bool dxf = f.UnDoNo == 1 && f.UnDoOpenedDxf && !f.UnDoOpenedFile.empty();
     f.OpenFileMei = dxf ? f.UnDoOpenedFile : UnDoFileName(f.UnDoNo);
     FileYomikomi(f);
-  } catch (...) {
-    f.UnDoMode = kUnDoNormal;
-    throw;
-  }
-  f.UnDoMode = kUnDoNormal;
+  });
   // The loaded drawing is the snapshot itself: no new snapshot for it.
   f.UnDoHenkouKaunta = f.HenkouKaunta;
 }

@@ -23,55 +23,35 @@ long whole(std::string_view v) {
   return static_cast<long>(std::nearbyint(d));
 }
 
-// A group code whose value is a plain number, and the member of the record it goes into.
-template <class Rec>
-struct ValueGroup {
-  int code;
-  double Rec::*member;
-};
-
-// Takes the pair into its member when its code is one of the groups; true when it was. A
-// group met again overwrites the value before it.
-template <class Rec>
-bool take_value(const DxfPair& p, Rec& r,
-                std::span<const ValueGroup<std::type_identity_t<Rec>>> groups) {
-  for (const ValueGroup<Rec>& g : groups) {
-    if (p.code != g.code) continue;
-    r.*g.member = DxfValue(p.value);
-    return true;
-  }
-  return false;
-}
-
-constexpr ValueGroup<DxfBlockLine> kLineGroups[] = {{10, &DxfBlockLine::x1},
-                                                    {20, &DxfBlockLine::y1},
-                                                    {11, &DxfBlockLine::x2},
-                                                    {21, &DxfBlockLine::y2}};
+constexpr DxfValueGroup<DxfBlockLine> kLineGroups[] = {{10, &DxfBlockLine::x1},
+                                                       {20, &DxfBlockLine::y1},
+                                                       {11, &DxfBlockLine::x2},
+                                                       {21, &DxfBlockLine::y2}};
 // A circle takes the first three; an arc its angles too.
-constexpr ValueGroup<DxfBlockArc> kArcGroups[] = {{10, &DxfBlockArc::cx},
-                                                  {20, &DxfBlockArc::cy},
-                                                  {40, &DxfBlockArc::r},
-                                                  {50, &DxfBlockArc::a0},
-                                                  {51, &DxfBlockArc::a1}};
-constexpr ValueGroup<DxfBlockText> kTextGroups[] = {{10, &DxfBlockText::x},
-                                                    {20, &DxfBlockText::y},
-                                                    {40, &DxfBlockText::height},
-                                                    {50, &DxfBlockText::angle}};
-constexpr ValueGroup<DxfEllipseRecord> kEllipseGroups[] = {
+constexpr DxfValueGroup<DxfBlockArc> kArcGroups[] = {{10, &DxfBlockArc::cx},
+                                                     {20, &DxfBlockArc::cy},
+                                                     {40, &DxfBlockArc::r},
+                                                     {50, &DxfBlockArc::a0},
+                                                     {51, &DxfBlockArc::a1}};
+constexpr DxfValueGroup<DxfBlockText> kTextGroups[] = {{10, &DxfBlockText::x},
+                                                       {20, &DxfBlockText::y},
+                                                       {40, &DxfBlockText::height},
+                                                       {50, &DxfBlockText::angle}};
+constexpr DxfValueGroup<DxfEllipseRecord> kEllipseGroups[] = {
     {10, &DxfEllipseRecord::cx}, {20, &DxfEllipseRecord::cy},    {11, &DxfEllipseRecord::ax},
     {21, &DxfEllipseRecord::ay}, {40, &DxfEllipseRecord::ratio}, {41, &DxfEllipseRecord::t0},
     {42, &DxfEllipseRecord::t1}};
-constexpr ValueGroup<DxfBlockInsert> kInsertGroups[] = {{10, &DxfBlockInsert::x},
-                                                        {20, &DxfBlockInsert::y},
-                                                        {41, &DxfBlockInsert::xs},
-                                                        {42, &DxfBlockInsert::ys},
-                                                        {50, &DxfBlockInsert::angle}};
-constexpr ValueGroup<DxfAnonMojiRecord> kAnonTextGroups[] = {
+constexpr DxfValueGroup<DxfBlockInsert> kInsertGroups[] = {{10, &DxfBlockInsert::x},
+                                                           {20, &DxfBlockInsert::y},
+                                                           {41, &DxfBlockInsert::xs},
+                                                           {42, &DxfBlockInsert::ys},
+                                                           {50, &DxfBlockInsert::angle}};
+constexpr DxfValueGroup<DxfAnonMojiRecord> kAnonTextGroups[] = {
     {10, &DxfAnonMojiRecord::x}, {20, &DxfAnonMojiRecord::y}, {40, &DxfAnonMojiRecord::height}};
 
 void read_line(const DxfEntity& e, DxfBlockRecord& b) {
   DxfBlockLine l;
-  for (const DxfPair& p : e.pairs) take_value(p, l, kLineGroups);
+  for (const DxfPair& p : e.pairs) DxfTakeValue(p, l, kLineGroups);
   b.lines.push_back(l);
 }
 
@@ -89,7 +69,7 @@ void read_arc(const DxfEntity& e, DxfBlockRecord& b, bool arc) {
   for (const DxfPair& p : e.pairs) {
     if (ext.take(p)) continue;
     if (p.code == 30) z = DxfValue(p.value);
-    else take_value(p, a, std::span(kArcGroups).first(arc ? 5 : 3));
+    else DxfTakeValue(p, a, std::span(kArcGroups).first(arc ? 5 : 3));
   }
   if (!ext.world()) {
     // Written in the plane of its extrusion: kept in the block's own plane. Seen from below
@@ -144,7 +124,7 @@ void read_text(DxfReading& rd, const DxfEntity& e, DxfBlockRecord& b) {
   DxfExtrusion ext;
   double z = 0;
   for (const DxfPair& p : e.pairs) {
-    if (ext.take(p) || take_value(p, t, kTextGroups)) continue;
+    if (ext.take(p) || DxfTakeValue(p, t, kTextGroups)) continue;
     switch (p.code) {
       case 30: z = DxfValue(p.value); break;
       case 41: {
@@ -173,7 +153,7 @@ void read_text(DxfReading& rd, const DxfEntity& e, DxfBlockRecord& b) {
 void read_ellipse(const DxfEntity& e, DxfBlockRecord& b) {
   DxfEllipseRecord el;
   el.t1 = 2 * 3.14159265358979323846;
-  for (const DxfPair& p : e.pairs) take_value(p, el, kEllipseGroups);
+  for (const DxfPair& p : e.pairs) DxfTakeValue(p, el, kEllipseGroups);
   b.ellipses.push_back(el);
 }
 
@@ -226,7 +206,7 @@ void read_insert(DxfReading& rd, const DxfEntity& e, DxfBlockRecord& b) {
   bool named = false;
   bool below = false;
   for (const DxfPair& p : e.pairs) {
-    if (take_value(p, in, kInsertGroups)) continue;
+    if (DxfTakeValue(p, in, kInsertGroups)) continue;
     if (p.code == 230) {
       below = DxfValue(p.value) < 0;
     } else if (p.code == 2) {
@@ -243,7 +223,7 @@ void read_anon_text(DxfReading& rd, const DxfEntity& e, DxfAnonMojiRecord& t,
                     const std::string& block) {
   t.name = block;
   for (const DxfPair& p : e.pairs) {
-    if (take_value(p, t, kAnonTextGroups)) continue;
+    if (DxfTakeValue(p, t, kAnonTextGroups)) continue;
     if (p.code == 1) t.text = std::string(DxfTrim(rd.text(p.value)));
   }
 }

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace vn {
@@ -80,5 +82,31 @@ double DxfValue(std::string_view value);
 
 // The value line with blanks and tabs removed at both ends.
 std::string_view DxfTrim(std::string_view s);
+
+// A group code whose value is a plain number, and the member of the record it goes into.
+template <class Rec>
+struct DxfValueGroup {
+  int code;
+  double Rec::*member;
+};
+
+// The member the group with this code goes into; null when the code is none of the groups.
+template <class Rec>
+double Rec::*DxfGroupMember(int code,
+                            std::span<const DxfValueGroup<std::type_identity_t<Rec>>> groups) {
+  for (const DxfValueGroup<Rec>& g : groups)
+    if (g.code == code) return g.member;
+  return nullptr;
+}
+
+// Takes the pair into its member when its code is one of the groups; true when it was. A
+// group met again overwrites the value before it.
+template <class Rec>
+bool DxfTakeValue(const DxfPair& p, Rec& r,
+                  std::span<const DxfValueGroup<std::type_identity_t<Rec>>> groups) {
+  double Rec::*member = DxfGroupMember<Rec>(p.code, groups);
+  if (member) r.*member = DxfValue(p.value);
+  return member != nullptr;
+}
 
 }  // namespace vn

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -103,6 +104,12 @@ struct Pen {
   std::int32_t colour = kYellow;
   int style = kDrawStyleSolid;
 };
+
+// The values a line takes into the pen; a circle takes the first three of the arc's.
+constexpr DxfValueGroup<Pen> kLineGroups[] = {
+    {10, &Pen::x1}, {20, &Pen::y1}, {11, &Pen::x2}, {21, &Pen::y2}};
+constexpr DxfValueGroup<Pen> kArcGroups[] = {
+    {10, &Pen::cx}, {20, &Pen::cy}, {40, &Pen::r}, {50, &Pen::a0}, {51, &Pen::a1}};
 
 class Preview {
  public:
@@ -205,16 +212,28 @@ class Preview {
 
   double value() { return next() ? DxfValue(cur_) : 0; }
 
-  void colour_and_type(int code, Pen& p, bool arc, bool& taken) {
-    taken = true;
+  // True when the code was the entity's line type or colour, read into the pen.
+  bool colour_and_type(int code, Pen& p, bool arc) {
     if (code == 6) {
       if (next()) p.style = line_type(cur_, arc);
     } else if (code == 62) {
       const double c = value();
       if (c > 0 && c < 8) p.colour = kColours[static_cast<int>(c)];
     } else {
-      taken = false;
+      return false;
     }
+    return true;
+  }
+
+  // The pairs of a line, circle or arc: its line type and colour and the values of `groups` go
+  // into the pen; other codes are skipped.
+  void pen_pairs(Pen& p, bool arc, std::span<const DxfValueGroup<Pen>> groups) {
+    pairs([&](int code) {
+      if (colour_and_type(code, p, arc)) return true;
+      double Pen::*member = DxfGroupMember<Pen>(code, groups);
+      if (member) p.*member = value();
+      return member != nullptr;
+    });
   }
 
   void set_pen(const Pen& p) {
@@ -225,18 +244,7 @@ class Preview {
 
   void line() {
     Pen p;
-    pairs([&](int code) {
-      bool taken;
-      colour_and_type(code, p, false, taken);
-      if (taken) return true;
-      switch (code) {
-        case 10: p.x1 = value(); return true;
-        case 20: p.y1 = value(); return true;
-        case 11: p.x2 = value(); return true;
-        case 21: p.y2 = value(); return true;
-        default: return false;
-      }
-    });
+    pen_pairs(p, false, kLineGroups);
     set_pen(p);
     pic_.MoveTo(view_.px(p.x1), view_.py(p.y1));
     pic_.LineTo(view_.px(p.x2), view_.py(p.y2));
@@ -245,25 +253,7 @@ class Preview {
 
   void circle(bool arc) {
     Pen p;
-    pairs([&](int code) {
-      bool taken;
-      colour_and_type(code, p, true, taken);
-      if (taken) return true;
-      switch (code) {
-        case 10: p.cx = value(); return true;
-        case 20: p.cy = value(); return true;
-        case 40: p.r = value(); return true;
-        case 50:
-          if (!arc) return false;
-          p.a0 = value();
-          return true;
-        case 51:
-          if (!arc) return false;
-          p.a1 = value();
-          return true;
-        default: return false;
-      }
-    });
+    pen_pairs(p, true, std::span(kArcGroups).first(arc ? 5 : 3));
     last_colour_ = p.colour;
     if (p.r <= 0 || p.r > 1000000) return;
     double a0 = arc ? p.a0 : 0, a1 = arc ? p.a1 : 360;

@@ -24,6 +24,7 @@
 #include "files/dxf/dxf_progress.h"
 #include "files/dxf/dxf_reader_internal.h"
 #include "files/dxf/dxf_text.h"
+#include "files/value_during.h"
 #include "platform/ui.h"
 #include "state/colours.h"
 
@@ -245,6 +246,19 @@ void store_vertices(Form1& f, std::vector<Vertex> v, bool closed, const DxfExtru
   }
 }
 
+// A vertex list read from its x and y codes: each x begins a vertex and the y after it fills
+// that vertex in (a y before any x is passed over). True when the pair was one of the two.
+bool take_vertex(std::vector<Vertex>& v, const DxfPair& p, int x_code) {
+  if (p.code == x_code) {
+    v.push_back(Vertex{DxfValue(p.value), 0, 0});
+  } else if (p.code == x_code + 10) {
+    if (!v.empty()) v.back().y = DxfValue(p.value);
+  } else {
+    return false;
+  }
+  return true;
+}
+
 void lwpolyline_entity(DxfReading& rd, const DxfEntity& e) {
   Form1& f = rd.f;
   long flags = 0;
@@ -252,14 +266,10 @@ void lwpolyline_entity(DxfReading& rd, const DxfEntity& e) {
   DxfExtrusion ext;
   double elevation = 0;
   for (const DxfPair& p : e.pairs) {
-    if (ext.take(p)) continue;
+    if (ext.take(p) || take_vertex(v, p, 10)) continue;
     switch (p.code) {
       case 38: elevation = DxfValue(p.value); break;
       case 70: flags = DxfWholeNumber(p.value); break;
-      case 10: v.push_back(Vertex{DxfValue(p.value), 0, 0}); break;
-      case 20:
-        if (!v.empty()) v.back().y = DxfValue(p.value);
-        break;
       case 42:
         if (!v.empty()) v.back().bulge = DxfValue(p.value);
         break;
@@ -287,10 +297,7 @@ void polyline_entity(DxfReading& rd, const DxfEntity& e) {
 void leader_entity(DxfReading& rd, const DxfEntity& e) {
   Form1& f = rd.f;
   std::vector<Vertex> v;
-  for (const DxfPair& p : e.pairs) {
-    if (p.code == 10) v.push_back(Vertex{DxfValue(p.value), 0, 0});
-    else if (p.code == 20 && !v.empty()) v.back().y = DxfValue(p.value);
-  }
+  for (const DxfPair& p : e.pairs) take_vertex(v, p, 10);
   if (v.size() < 2) return;
   f.PenIro = kLeaderIro;
   f.Senshu = 0;
@@ -311,19 +318,9 @@ void spline_entity(DxfReading& rd, const DxfEntity& e) {
   long c = 0, n_fit = 0;
   std::vector<Vertex> control, fit;
   for (const DxfPair& p : e.pairs) {
-    switch (p.code) {
-      case 73: c = DxfWholeNumber(p.value); break;
-      case 74: n_fit = DxfWholeNumber(p.value); break;
-      case 10: control.push_back(Vertex{DxfValue(p.value), 0, 0}); break;
-      case 20:
-        if (!control.empty()) control.back().y = DxfValue(p.value);
-        break;
-      case 11: fit.push_back(Vertex{DxfValue(p.value), 0, 0}); break;
-      case 21:
-        if (!fit.empty()) fit.back().y = DxfValue(p.value);
-        break;
-      default: break;
-    }
+    if (take_vertex(control, p, 10) || take_vertex(fit, p, 11)) continue;
+    if (p.code == 73) c = DxfWholeNumber(p.value);
+    else if (p.code == 74) n_fit = DxfWholeNumber(p.value);
   }
   const std::vector<Vertex>* pts = nullptr;
   bool through_fit = false;
@@ -340,16 +337,17 @@ void spline_entity(DxfReading& rd, const DxfEntity& e) {
     xs.push_back(x.x);
     ys.push_back(x.y);
   }
-  f.DxfStockMode = -1;
-  try {
+  RunWithValue(f.DxfStockMode, -1, 0, [&] {
     if (through_fit) f.Up.DxfSplineTsukaten(f, xs, ys, false);
     else f.Up.DxfSplineTsukaten(f, xs, ys, true);
-  } catch (...) {
-    f.DxfStockMode = 0;
-    throw;
-  }
-  f.DxfStockMode = 0;
+  });
 }
+
+using Dim = DxfSunpouRecord;
+constexpr DxfValueGroup<Dim> kDimensionGroups[] = {
+    {10, &Dim::p10x}, {20, &Dim::p10y}, {11, &Dim::p11x}, {21, &Dim::p11y}, {13, &Dim::p13x},
+    {23, &Dim::p13y}, {14, &Dim::p14x}, {24, &Dim::p14y}, {15, &Dim::p15x}, {25, &Dim::p15y},
+    {16, &Dim::p16x}, {26, &Dim::p16y}, {50, &Dim::angle}};
 
 void dimension_entity(DxfReading& rd, const DxfEntity& e) {
   Form1& f = rd.f;
@@ -363,28 +361,10 @@ void dimension_entity(DxfReading& rd, const DxfEntity& e) {
   DxfSunpouRecord d;
   d.block = block;
   for (const DxfPair& p : e.pairs) {
-    double v = 0;
-    switch (p.code) {
-      case 10: d.p10x = DxfValue(p.value); break;
-      case 20: d.p10y = DxfValue(p.value); break;
-      case 11: d.p11x = DxfValue(p.value); break;
-      case 21: d.p11y = DxfValue(p.value); break;
-      case 13: d.p13x = DxfValue(p.value); break;
-      case 23: d.p13y = DxfValue(p.value); break;
-      case 14: d.p14x = DxfValue(p.value); break;
-      case 24: d.p14y = DxfValue(p.value); break;
-      case 15: d.p15x = DxfValue(p.value); break;
-      case 25: d.p15y = DxfValue(p.value); break;
-      case 16: d.p16x = DxfValue(p.value); break;
-      case 26: d.p16y = DxfValue(p.value); break;
-      case 50: d.angle = DxfValue(p.value); break;
-      case 70:
-        v = DxfValue(p.value);
-        d.type = ToByte(v);  // a type beyond a byte fails this entity
-        break;
-      case 42: d.text = std::string(DxfTrim(p.value)); break;
-      default: break;
-    }
+    if (DxfTakeValue(p, d, kDimensionGroups)) continue;
+    // A type beyond a byte fails this entity.
+    if (p.code == 70) d.type = ToByte(DxfValue(p.value));
+    else if (p.code == 42) d.text = std::string(DxfTrim(p.value));
   }
   if (f.DxfSunpouKazu >= 32767) return;
   f.DxfSunpouKazu = static_cast<std::int16_t>(f.DxfSunpouKazu + 1);

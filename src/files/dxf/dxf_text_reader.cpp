@@ -1,6 +1,7 @@
 // TEXT and MTEXT entities of a DXF file into the text table.
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "state/form1.h"
 #include "model/tables.h"
@@ -33,7 +34,19 @@ std::size_t find_nocase(const std::string& s, const char* code) {
 
 bool outside_range(double x, double y) { return std::fabs(x) > 1000000 || std::fabs(y) > 1000000; }
 
-void append_text(Form1& f, const JMojiRecord& rec) {
+// Appends a plain text made of the text variables (height, text, angle, width factor, colour)
+// with its top-left corner at (x, y), in `font`.
+void append_text(Form1& f, double x, double y, std::string font) {
+  JMojiRecord rec;
+  rec.Joutai = kJoutaiPlain;
+  rec.Takasa = f.MojiTakasa;
+  rec.X = x;
+  rec.Y = y;
+  rec.Text = f.MojiText;
+  rec.Kakudo = f.SenKakudo;
+  rec.HabaHi = f.MojiHabaHi;
+  rec.Iro = f.PenIro;
+  rec.Font = std::move(font);
   f.JMojiKazu += 1;
   redim_texts(f, f.JMojiKazu);
   f.MojiKazu = f.JMojiKazu;
@@ -95,18 +108,9 @@ void DxfTextStock(Form1& f) {
   if (outside_range(f.MojiX, f.MojiY)) return;
   const double h = f.MojiTakasa;
   const double a = f.SenKakudo * kPi / 180.0;
-  JMojiRecord rec;
-  rec.Joutai = kJoutaiPlain;
-  rec.Takasa = h;
   // The table keeps the top-left corner; the file gives the start of the base line.
-  rec.X = f.MojiX - h * std::sin(a);
-  rec.Y = f.MojiY + h * std::cos(a);
-  rec.Text = f.MojiText;
-  rec.Kakudo = f.SenKakudo;
-  rec.HabaHi = f.MojiHabaHi;
-  rec.Font = f.MojiText == "○" ? "@HG正楷書体-PRO" : "ＭＳ ゴシック";
-  rec.Iro = f.PenIro;
-  append_text(f, rec);
+  append_text(f, f.MojiX - h * std::sin(a), f.MojiY + h * std::cos(a),
+              f.MojiText == "○" ? "@HG正楷書体-PRO" : "ＭＳ ゴシック");
 }
 
 void DxfMTextEntity(DxfReading& rd, const DxfEntity& e) {
@@ -203,17 +207,7 @@ void DxfMTextSeikei(Form1& f) {
 
 void DxfMTextStock(Form1& f) {
   if (f.MojiFont.empty()) f.MojiFont = "ＭＳ Ｐ明朝";
-  JMojiRecord rec;
-  rec.Joutai = kJoutaiPlain;
-  rec.Takasa = f.MojiTakasa;
-  rec.X = f.MojiX;
-  rec.Y = f.MojiY;
-  rec.Text = f.MojiText;
-  rec.Kakudo = f.SenKakudo;
-  rec.HabaHi = f.MojiHabaHi;
-  rec.Iro = f.PenIro;
-  rec.Font = f.MojiFont;
-  append_text(f, rec);
+  append_text(f, f.MojiX, f.MojiY, f.MojiFont);
 }
 
 }  // namespace vn

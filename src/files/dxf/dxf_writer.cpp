@@ -250,13 +250,19 @@ std::string DxfSunpouMojiRetsu(const SunpouRecord& d, int kind) {
 
 namespace {
 
-void block_line(DxfOut& o, const SunpouPoint& q, const SunpouPoint& r) {
-  o.pair("0", "LINE");
+// The head of an entity of a dimension block: layer 0, colour 7, and its first point in the
+// plane z = 0.
+void block_entity(DxfOut& o, std::string_view name, double x, double y) {
+  o.pair("0", name);
   o.pair("  8", "0");
   o.pair(" 62", "    7");
-  o.real(" 10", q.X);
-  o.real(" 20", q.Y);
+  o.real(" 10", x);
+  o.real(" 20", y);
   o.pair(" 30", "0.0");
+}
+
+void block_line(DxfOut& o, const SunpouPoint& q, const SunpouPoint& r) {
+  block_entity(o, "LINE", q.X, q.Y);
   o.real(" 11", r.X);
   o.real(" 21", r.Y);
   o.pair(" 31", "0.0");
@@ -264,12 +270,7 @@ void block_line(DxfOut& o, const SunpouPoint& q, const SunpouPoint& r) {
 
 void text_head(DxfOut& o, const SunpouRecord& d) {
   const double a = d.A * kPi / 180;
-  o.pair("0", "TEXT");
-  o.pair("  8", "0");
-  o.pair(" 62", "    7");
-  o.real(" 10", d.P2.X + d.C * std::cos(a));
-  o.real(" 20", d.P2.Y + d.C * std::sin(a));
-  o.pair(" 30", "0.0");
+  block_entity(o, "TEXT", d.P2.X + d.C * std::cos(a), d.P2.Y + d.C * std::sin(a));
   o.real(" 40", d.Bairitu);
 }
 
@@ -305,12 +306,7 @@ void DxfBlocksHozon(Form1& f, DxfOut& o) {
       block_line(o, d.P4, d.P1);
       block_line(o, d.P5, d.P1);
     } else if (kind == 4 || kind == 5) {
-      o.pair("0", "ARC");
-      o.pair("  8", "0");
-      o.pair(" 62", "    7");
-      o.real(" 10", d.P2.X);
-      o.real(" 20", d.P2.Y);
-      o.pair(" 30", "0.0");
+      block_entity(o, "ARC", d.P2.X, d.P2.Y);
       o.real(" 40", d.C);
       SenKakudoSeppen(f, d.P2.X, d.P2.Y, d.P1.X, d.P1.Y);
       o.real(" 50", f.SenKakudo);

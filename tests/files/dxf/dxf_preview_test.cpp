@@ -118,6 +118,18 @@ TEST_F(DxfPreview, ColoursAndLineTypes) {
   EXPECT_EQ(t[0].color, 0xFFFF00);
 }
 
+TEST_F(DxfPreview, OnlyAnArcTakesItsAngles) {
+  PicDxfYomikomiText(pic,
+                     test::EntitiesFile({"0",  "CIRCLE", "10", "0",   "20", "0",   "40", "5",
+                                         "50", "30",     "51", "200", "0",  "ARC", "10", "0",
+                                         "20", "0",      "40", "5",   "50", "30",  "51", "200"}));
+  auto c = drawn("AngleArc");
+  ASSERT_EQ(c.size(), 2u);
+  EXPECT_EQ(c[0].args[4], 360);  // the circle is whole
+  EXPECT_EQ(c[1].args[3], 30);   // the arc from 30 to 200
+  EXPECT_EQ(c[1].args[4], 170);
+}
+
 TEST_F(DxfPreview, AZeroItemInTheHeaderBeforeTheExtentsKeepsTheDefaultBox) {
   PicDxfYomikomiText(
       pic, test::DxfFrom({"0",  "SECTION",  "2",  "HEADER", "9",  "$ANGDIR", "70", "0",

@@ -282,6 +282,18 @@ TEST_F(DxfRules, DimensionsInsertsAndLeaders) {
   EXPECT_EQ(f->SenIro[1], 0xFF8855);
 }
 
+TEST_F(DxfRules, EachPointGroupOfADimensionGoesToItsOwnPoint) {
+  read({"0",  "DIMENSION", "8",  "0",  "2",  "*D1", "10", "1",  "20", "2", "11", "3",
+        "21", "4",         "13", "5",  "23", "6",   "14", "7",  "24", "8", "15", "9",
+        "25", "10",        "16", "11", "26", "12",  "50", "13", "70", "1"});
+  ASSERT_EQ(f->DxfSunpouKazu, 1);
+  const DxfSunpouRecord& d = f->DxfSunpouTable[1];
+  const double got[] = {d.p10x, d.p10y, d.p11x, d.p11y, d.p13x, d.p13y, d.p14x,
+                        d.p14y, d.p15x, d.p15y, d.p16x, d.p16y, d.angle};
+  for (int k = 0; k < 13; ++k) EXPECT_EQ(got[k], k + 1) << k;
+  EXPECT_EQ(d.type, 1);
+}
+
 TEST_F(DxfRules, SectionsInAnyOrderAndWithoutEof) {
   // The entities come first and their code page after them: the texts still decode by it.
   read_file(

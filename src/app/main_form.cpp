@@ -19,6 +19,7 @@
 #include "base/color.h"
 #include "base/cp932.h"
 #include "base/numeric.h"
+#include "files/value_during.h"
 #include "canvas/mouse_down.h"
 #include "input/value_keys.h"
 
@@ -120,18 +121,13 @@ std::string HelpFilePath() { return AppPathGet() + std::string(kHelpFileName); }
 void WheelProc(Form1& f, int delta) {
   static bool busy = false;  // a wheel message that arrives while one is handled only passes
   if (busy) return;
-  busy = true;
-  try {
+  RunWithValue(busy, true, false, [&] {
     if (delta < 0) {
       vbWheelMinus(f);
     } else {
       vbWheelPlus(f);
     }
-  } catch (...) {
-    busy = false;
-    throw;
-  }
-  busy = false;
+  });
 }
 
 void WireMainForm(Form1& f) {

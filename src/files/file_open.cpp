@@ -18,6 +18,7 @@
 #include "files/file_preview.h"
 #include "files/iow_file.h"
 #include "files/undo.h"
+#include "files/value_during.h"
 #include "model/extents.h"
 #include "model/redraw.h"
 #include "model/zoom.h"
@@ -98,15 +99,9 @@ void FileHirakuDialog(Form1& f) {
               "iowファイル(*.iow)/*.iow/ncファイル(*.nc)/*.nc");
         }
         AttachOpenPreview(f, req);
-        f.PreviewChu = -1;
         std::string path;
-        try {
-          path = f.ui ? f.ui->OpenFile(req) : std::string();
-        } catch (...) {
-          f.PreviewChu = 0;
-          throw;
-        }
-        f.PreviewChu = 0;
+        RunWithValue(f.PreviewChu, -1, 0,
+                     [&] { path = f.ui ? f.ui->OpenFile(req) : std::string(); });
         if (!path.empty()) {
           f.OpenFileMei = path;
           f.UnDoMode = kUnDoNormal;

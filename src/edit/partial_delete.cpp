@@ -81,8 +81,7 @@ void cut_listed_lines(Form1& f, const LineBoundary& first, const LineBoundary& s
     if (n == 0) continue;
     Vec2 p1, p2;
     // Two cuts in one place would leave nothing of the line: it is kept as it is.
-    if (!cut_point(f, first, n, p1) || !cut_point(f, second, n, p2) ||
-        distance(p1, p2) < 1e-6) {
+    if (!cut_point(f, first, n, p1) || !cut_point(f, second, n, p2) || distance(p1, p2) < 1e-6) {
       SenMotoIroPrint(f, n);
       f.Senhozon2[k] = 0;
       continue;

@@ -50,6 +50,44 @@ TEST_F(Trims, LengthChangeOfALineToABoundaryLine) {
   }
 }
 
+TEST_F(Trims, LengthChangeOfALineOrAnArcToEachKindOfBoundaryByTheLeftClick) {
+  // The line (0, 0)-(100, 0) picked at 80, or the arc of radius 10 from 0 to 90 degrees picked
+  // near 90, changed at its other end up to the line x = -5, the circle of radius 5 about
+  // (-10, 4) or the point (-17.32, 10).
+  enum Boundary { kLine, kCircle, kPoint };
+  struct Case {
+    bool arc;
+    Boundary boundary;
+    double end;  // the line's new start x, or the arc's new end angle
+  };
+  const Case cases[] = {{false, kLine, -5},          {false, kCircle, -13},
+                        {false, kPoint, -17.32},     {true, kLine, 120},
+                        {true, kCircle, 130.659456}, {true, kPoint, 149.999272}};
+  for (const Case& k : cases) {
+    Fresh();
+    Arm(3);
+    if (k.arc) OwnCircle(0, 0, 10, 0, 90);
+    else OwnLine(0, 0, 100, 0);
+    OwnLine(-5, -50, -5, 50);
+    OwnCircle(-10, 4, 5);
+    f.TenJoutai[Point(-17.32, 10)] = 1;
+    const Vec2 pick = k.arc ? On(10, 88) : Vec2{80, 0};
+    Click(1, pick.x, pick.y);
+    if (k.boundary == kLine) Click(1, -5, -40);
+    else if (k.boundary == kCircle) Click(1, -15, 4);
+    else Click(1, -17.32, 10);
+    SCOPED_TRACE(testing::Message() << k.arc << " " << k.boundary);
+    EXPECT_EQ(f.SyuseiDankai, 0);
+    if (k.arc) {
+      ASSERT_EQ(NewArcs().size(), 1u);
+      EXPECT_TRUE(HasArc(0, 0, 10, 0, k.end, 1e-5));
+    } else {
+      ASSERT_EQ(NewLines().size(), 1u);
+      EXPECT_TRUE(HasLine(k.end, 0, 100, 0));
+    }
+  }
+}
+
 TEST_F(Trims, LengthChangeByTypedAmountAndToAPoint) {
   struct Case {
     double pick_x;
@@ -180,12 +218,12 @@ TEST_F(Trims, PartialDeleteBetweenEachPairOfBoundariesReleasesWhatItUsed) {
     std::int32_t lines_counted, circles_counted;
   };
   const Case cases[] = {
-      {false, kLine, kLine, 2, 0, 0},     {false, kCircle, kCircle, 2, 0, 0},
-      {false, kLine, kCircle, 2, 1, 1},   {false, kPoint, kLine, 2, 1, 0},
-      {false, kPoint, kCircle, 2, 0, 0},  {false, kPoint, kPoint, 2, 0, 0},
-      {true, kLine, kLine, 1, 0, 0},      {true, kCircle, kCircle, 1, 0, 0},
-      {true, kLine, kCircle, 1, 0, 0},    {true, kPoint, kLine, 1, 0, 0},
-      {true, kPoint, kCircle, 1, 0, 0},   {true, kPoint, kPoint, 1, 0, 0},
+      {false, kLine, kLine, 2, 0, 0},    {false, kCircle, kCircle, 2, 0, 0},
+      {false, kLine, kCircle, 2, 1, 1},  {false, kPoint, kLine, 2, 1, 0},
+      {false, kPoint, kCircle, 2, 0, 0}, {false, kPoint, kPoint, 2, 0, 0},
+      {true, kLine, kLine, 1, 0, 0},     {true, kCircle, kCircle, 1, 0, 0},
+      {true, kLine, kCircle, 1, 0, 0},   {true, kPoint, kLine, 1, 0, 0},
+      {true, kPoint, kCircle, 1, 0, 0},  {true, kPoint, kPoint, 1, 0, 0},
   };
   for (const Case& k : cases) {
     Fresh();

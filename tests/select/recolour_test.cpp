@@ -158,12 +158,12 @@ TEST_F(CanvasBlockTest, RemoveModeMakesAPickedLineOrCircleOrItsGroupPlainAgain) 
   // A picked (2) or pending (3) entry is plain again; a marked group member (2000 + g or
   // 3000 + g) gives every entry of its table in that mark back to group g; a plain entry stays.
   struct Case {
-    std::int32_t line, circle;      // the states before the click
+    std::int32_t line, circle;  // the states before the click
     std::int32_t line_after, circle_after;
   };
   const Case cases[] = {
-      {2, 1, 1, 1},       {3, 1, 1, 1},       {1, 2, 1, 1},       {1, 3, 1, 1},
-      {1, 1, 1, 1},       {3010, 1, 10, 1},   {1, 3010, 1, 10},   {2010, 2010, 10, 10},
+      {2, 1, 1, 1}, {3, 1, 1, 1},     {1, 2, 1, 1},     {1, 3, 1, 1},
+      {1, 1, 1, 1}, {3010, 1, 10, 1}, {1, 3010, 1, 10}, {2010, 2010, 10, 10},
   };
   for (const Case& c : cases) {
     EmptyTables(f);

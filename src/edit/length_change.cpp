@@ -124,6 +124,33 @@ void SenchouShuseiEn(Form1& f) {
   f.Enhozon[0] = 0;
 }
 
+namespace {
+
+// The steps that change the picked lines, or the picked arcs, up to each kind of boundary.
+struct BoundarySteps {
+  void (*to_line)(Form1&);
+  void (*to_circle)(Form1&);
+  void (*to_point)(Form1&, double, double);
+};
+
+// The change up to the picked boundary line, else the picked boundary circle, else the point
+// under the click (also taken while LoopKazu is 1); with none of them the step waits.
+void change_to_boundary(Form1& f, const BoundarySteps& steps, bool on_point, Vec2 point) {
+  if (f.Senhozon[0] != 0) {
+    steps.to_line(f);
+  } else if (f.Enhozon[0] != 0) {
+    steps.to_circle(f);
+  } else if (on_point || f.LoopKazu == 1) {
+    steps.to_point(f, point.x, point.y);
+    f.LoopKazu = 0;
+  } else {
+    return;
+  }
+  f.SyuseiDankai = 0;
+}
+
+}  // namespace
+
 void SenchouShuseiSentaku(Form1& f, double x, double y) {
   TenKensaku(f, x, y);
   const bool on_point = f.TenKensakuSu == 1;
@@ -135,17 +162,7 @@ void SenchouShuseiSentaku(Form1& f, double x, double y) {
   SenSentak(f, x, y);
   EnSentak(f, x, y);
   if (f.Senhozon2[0] != 0) {
-    if (f.Senhozon[0] != 0) {
-      SenchouShuseiSen(f);
-      f.SyuseiDankai = 0;
-    } else if (f.Enhozon[0] != 0) {
-      SenchouShuseiEn(f);
-      f.SyuseiDankai = 0;
-    } else if (on_point || f.LoopKazu == 1) {
-      SenchouShuseiTen(f, point.x, point.y);
-      f.SyuseiDankai = 0;
-      f.LoopKazu = 0;
-    }
+    change_to_boundary(f, {SenchouShuseiSen, SenchouShuseiEn, SenchouShuseiTen}, on_point, point);
   } else if (f.Enhozon2[0] != 0) {
     if (is_full_circle(f, f.Enhozon2[0])) {
       Enhozon2Clear(f);
@@ -153,16 +170,8 @@ void SenchouShuseiSentaku(Form1& f, double x, double y) {
       f.KousaEnKazu = 0;
       f.SyuseiDankai = 0;
       SenhozonClear(f);
-    } else if (f.Senhozon[0] != 0) {
-      EnkoShuseiSen(f);
-      f.SyuseiDankai = 0;
-    } else if (f.Enhozon[0] != 0) {
-      EnkoShuseiEn(f);
-      f.SyuseiDankai = 0;
-    } else if (on_point || f.LoopKazu == 1) {
-      EnkoShuseiTen(f, point.x, point.y);
-      f.SyuseiDankai = 0;
-      f.LoopKazu = 0;
+    } else {
+      change_to_boundary(f, {EnkoShuseiSen, EnkoShuseiEn, EnkoShuseiTen}, on_point, point);
     }
   }
 }
@@ -183,6 +192,20 @@ void load_arc_pen(Form1& f, std::int32_t c) {
 void blank_arc(Form1& f, std::int32_t c) {
   f.EnKesuMode = 1;
   EnIroPrint(f, c, f.HaikeiIroL);
+}
+
+// Each listed arc changed up to a crossing with the boundary: `cross(c)` lists the crossings of
+// arc c in the found points.
+template <class Cross>
+void change_listed_arcs(Form1& f, Cross cross) {
+  for (std::int32_t i = 0; i <= f.Enhozon2Kazu - 1; ++i) {
+    const std::int32_t c = f.Enhozon2[i];
+    if (c == 0) continue;
+    f.ShuseiEn = c;
+    f.TenKensakuSu = 0;
+    cross(c);
+    EnkoShuseiKouten(f, i);
+  }
 }
 
 }  // namespace
@@ -220,28 +243,14 @@ void EnkoShuseiTen(Form1& f, double x, double y) {
 
 void EnkoShuseiSen(Form1& f) {
   const std::int32_t boundary = f.Senhozon[0];
-  for (std::int32_t i = 0; i <= f.Enhozon2Kazu - 1; ++i) {
-    const std::int32_t c = f.Enhozon2[i];
-    if (c == 0) continue;
-    f.ShuseiEn = c;
-    f.TenKensakuSu = 0;
-    SenEnKouten(f, boundary, c);
-    EnkoShuseiKouten(f, i);
-  }
+  change_listed_arcs(f, [&](std::int32_t c) { SenEnKouten(f, boundary, c); });
   SenMotoIroPrint(f, boundary);
   f.Senhozon[0] = 0;
 }
 
 void EnkoShuseiEn(Form1& f) {
   const std::int32_t boundary = f.Enhozon[0];
-  for (std::int32_t i = 0; i <= f.Enhozon2Kazu - 1; ++i) {
-    const std::int32_t c = f.Enhozon2[i];
-    if (c == 0) continue;
-    f.ShuseiEn = c;
-    f.TenKensakuSu = 0;
-    EnEnKoutenSet(f, boundary, c);
-    EnkoShuseiKouten(f, i);
-  }
+  change_listed_arcs(f, [&](std::int32_t c) { EnEnKoutenSet(f, boundary, c); });
   f.GenzaiEn = boundary;
   EnMotoIroPrint(f);
   f.Enhozon[0] = 0;

@@ -40,24 +40,17 @@ double reduce_angle(double a) {
   return a - 360.0 * static_cast<double>(IntDiv(RoundHalfEven(a), 360));
 }
 
-void load_text(Form1& f, const JMojiRecord& r) {
-  f.MojiTakasa = r.Takasa;
-  f.MojiText = r.Text;
-  f.MojiHabaHi = r.HabaHi;
-  f.MojiIro = r.Iro;
-  f.MojiFont = r.Font;
-}
-
 void text_preview(Form1& f, double cx, double cy, double dx, double dy, double angle, bool blank) {
   for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
     if (f.JMojiTable[i].Joutai != kJoutaiSelected) continue;
     const JMojiRecord r = f.JMojiTable[i];
     double x = r.X, y = r.Y;
     transform_point(f, cx, cy, dx, dy, angle, x, y);
+    load_current_text(f, r);
     f.MojiX = x;
     f.MojiY = y;
-    load_text(f, r);
-    if (blank) f.MojiIro = f.HaikeiIroL;
+    f.MojiIro = blank ? f.HaikeiIroL : r.Iro;
+    f.MojiFont = r.Font;
     f.MojiKakudo = ToInt32(r.Kakudo + angle);
     JMojiPrintSub(f, f.picmain);
   }

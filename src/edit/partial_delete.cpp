@@ -51,15 +51,37 @@ bool circle_boundary(Form1& f, int slot, std::int32_t n, Vec2& out) {
   return cut_by_circle(f, f.Enhozon[slot], {f.EnhozonX[slot], f.EnhozonY[slot]}, n, out);
 }
 
+// One boundary of the line cut: the picked line or circle of a pick slot, or a marked point
+// (its place read when the boundary is named).
+struct LineBoundary {
+  enum Kind { kLine, kCircle, kPoint } kind;
+  int slot = 0;
+  Vec2 at{};
+};
+
+LineBoundary picked_line(int slot) { return {LineBoundary::kLine, slot}; }
+LineBoundary picked_circle(int slot) { return {LineBoundary::kCircle, slot}; }
+LineBoundary marked_point(const Form1& f, int slot) {
+  return {LineBoundary::kPoint, slot, marker(f, slot)};
+}
+
+bool cut_point(Form1& f, const LineBoundary& b, std::int32_t n, Vec2& out) {
+  switch (b.kind) {
+    case LineBoundary::kLine: return line_boundary(f, b.slot, n, out);
+    case LineBoundary::kCircle: return circle_boundary(f, b.slot, n, out);
+    case LineBoundary::kPoint: return cut_by_point(f, b.at, n, out);
+  }
+  return false;
+}
+
 // Walks the edit-line list and cuts every line between its two cut points.
-template <typename First, typename Second>
-void cut_listed_lines(Form1& f, First first, Second second) {
+void cut_listed_lines(Form1& f, const LineBoundary& first, const LineBoundary& second) {
   for (std::int32_t k = 0; k <= f.Senhozon2Kazu - 1; ++k) {
     const std::int32_t n = f.Senhozon2[k];
     if (n == 0) continue;
     Vec2 p1, p2;
     // Two cuts in one place would leave nothing of the line: it is kept as it is.
-    if (!first(n, p1) || !second(n, p2) || distance(p1, p2) < 1e-6) {
+    if (!cut_point(f, first, n, p1) || !cut_point(f, second, n, p2) || distance(p1, p2) < 1e-6) {
       SenMotoIroPrint(f, n);
       f.Senhozon2[k] = 0;
       continue;
@@ -109,53 +131,38 @@ void BubunSenStock(Form1& f, double x1, double y1, double x2, double y2, double 
 }
 
 void SenBubunSenSen(Form1& f) {
-  cut_listed_lines(
-      f, [&](std::int32_t n, Vec2& o) { return line_boundary(f, 0, n, o); },
-      [&](std::int32_t n, Vec2& o) { return line_boundary(f, 1, n, o); });
+  cut_listed_lines(f, picked_line(0), picked_line(1));
   release_boundary_line(f, 0);
   release_boundary_line(f, 1);
 }
 
 void SenBubunEnEn(Form1& f) {
-  cut_listed_lines(
-      f, [&](std::int32_t n, Vec2& o) { return circle_boundary(f, 1, n, o); },
-      [&](std::int32_t n, Vec2& o) { return circle_boundary(f, 0, n, o); });
+  cut_listed_lines(f, picked_circle(1), picked_circle(0));
   EnhozonClear(f);
   f.Senhozon[0] = 0;
   f.Enhozon[0] = 0;
 }
 
 void SenBubunSenEn(Form1& f) {
-  cut_listed_lines(
-      f, [&](std::int32_t n, Vec2& o) { return line_boundary(f, 0, n, o); },
-      [&](std::int32_t n, Vec2& o) { return circle_boundary(f, 0, n, o); });
+  cut_listed_lines(f, picked_line(0), picked_circle(0));
   release_boundary_line(f, 0);
   release_boundary_circle(f);
 }
 
 void SenBubunTenSen(Form1& f) {
-  const Vec2 p = marker(f, 0);
-  cut_listed_lines(
-      f, [&](std::int32_t n, Vec2& o) { return cut_by_point(f, p, n, o); },
-      [&](std::int32_t n, Vec2& o) { return line_boundary(f, 0, n, o); });
+  cut_listed_lines(f, marked_point(f, 0), picked_line(0));
   BatuTenClear(f);
   release_boundary_line(f, 0);
 }
 
 void SenBubunTenEn(Form1& f) {
-  const Vec2 p = marker(f, 0);
-  cut_listed_lines(
-      f, [&](std::int32_t n, Vec2& o) { return cut_by_point(f, p, n, o); },
-      [&](std::int32_t n, Vec2& o) { return circle_boundary(f, 0, n, o); });
+  cut_listed_lines(f, marked_point(f, 0), picked_circle(0));
   BatuTenClear(f);
   EnhozonClear(f);
 }
 
 void SenBubunTenTen(Form1& f) {
-  const Vec2 p = marker(f, 0), q = marker(f, 1);
-  cut_listed_lines(
-      f, [&](std::int32_t n, Vec2& o) { return cut_by_point(f, p, n, o); },
-      [&](std::int32_t n, Vec2& o) { return cut_by_point(f, q, n, o); });
+  cut_listed_lines(f, marked_point(f, 0), marked_point(f, 1));
   BatuTenClear(f);
 }
 
@@ -288,6 +295,51 @@ void BubunEnCut(Form1& f, double x1, double y1, double x2, double y2, std::int32
   }
 }
 
+namespace {
+
+// The circles listed for the cut, each cut between the two marked points.
+void circles_between_markers(Form1& f) {
+  const Vec2 m0 = marker(f, 0), m1 = marker(f, 1);
+  for (std::int32_t i = 0; i <= f.Enhozon2Kazu - 1; ++i)
+    if (f.Enhozon2[i] != 0) BubunEnCut(f, m0.x, m0.y, m1.x, m1.y, f.Enhozon2[i]);
+}
+
+// What the circle cut leaves picked, released after it.
+enum : unsigned { kReleaseMarkers = 1, kReleaseCircles = 2, kReleaseLines = 4 };
+
+// One pair of boundaries: the cut of the listed lines and the cut of the listed circles between
+// them, and what each leaves to tidy.
+struct BoundaryCut {
+  void (*lines)(Form1&);
+  void (*circles)(Form1&);
+  bool lines_forget_list;  // the line cut releases both boundary lines: the pick list empties
+  unsigned circle_releases;
+};
+
+constexpr BoundaryCut kTwoLines{SenBubunSenSen, EnBubunSenSen, true, kReleaseLines};
+constexpr BoundaryCut kTwoCircles{SenBubunEnEn, EnBubunEnEn, false, 0};
+constexpr BoundaryCut kLineAndCircle{SenBubunSenEn, EnBubunSenEn, false,
+                                     kReleaseCircles | kReleaseLines};
+constexpr BoundaryCut kPointAndLine{SenBubunTenSen, EnBubunTenSen, false,
+                                    kReleaseMarkers | kReleaseLines};
+constexpr BoundaryCut kPointAndCircle{SenBubunTenEn, EnBubunTenEn, false,
+                                      kReleaseMarkers | kReleaseCircles};
+constexpr BoundaryCut kTwoPoints{SenBubunTenTen, circles_between_markers, false, kReleaseMarkers};
+
+// The pair of boundaries picked so far, in this order of precedence; null while the second
+// boundary is still missing.
+const BoundaryCut* picked_boundaries(const Form1& f) {
+  if (f.Senhozon[1] != 0) return &kTwoLines;
+  if (f.Enhozon[1] != 0) return &kTwoCircles;
+  if (f.Senhozon[0] != 0 && f.Enhozon[0] != 0) return &kLineAndCircle;
+  if (f.BatuTenFlag[0] == 1 && f.Senhozon[0] != 0) return &kPointAndLine;
+  if (f.BatuTenFlag[0] == 1 && f.Enhozon[0] != 0) return &kPointAndCircle;
+  if (f.BatuTenFlag[1] != 0) return &kTwoPoints;
+  return nullptr;
+}
+
+}  // namespace
+
 void BubunSakujoSentaku(Form1& f, double x, double y) {
   const bool lines = f.Senhozon2[0] != 0;
   if (!lines && f.Enhozon2[0] == 0) return;
@@ -299,55 +351,18 @@ void BubunSakujoSentaku(Form1& f, double x, double y) {
   }
   SenSentak(f, x, y);
   EnSentak(f, x, y);
-  bool ran = true;
-  if (f.Senhozon[1] != 0) {
-    if (lines) {
-      SenBubunSenSen(f);
-      f.SenhozonKazu = 0;
-    } else {
-      EnBubunSenSen(f);
-      SenhozonClear(f);
-    }
-  } else if (f.Enhozon[1] != 0) {
-    if (lines) SenBubunEnEn(f);
-    else EnBubunEnEn(f);
-  } else if (f.Senhozon[0] != 0 && f.Enhozon[0] != 0) {
-    if (lines) {
-      SenBubunSenEn(f);
-    } else {
-      EnBubunSenEn(f);
-      clear_boundary_circles_keeping_mode(f);
-      SenhozonClear(f);
-    }
-  } else if (f.BatuTenFlag[0] == 1 && f.Senhozon[0] != 0) {
-    if (lines) {
-      SenBubunTenSen(f);
-    } else {
-      EnBubunTenSen(f);
-      BatuTenClear(f);
-      SenhozonClear(f);
-    }
-  } else if (f.BatuTenFlag[0] == 1 && f.Enhozon[0] != 0) {
-    if (lines) {
-      SenBubunTenEn(f);
-    } else {
-      EnBubunTenEn(f);
-      BatuTenClear(f);
-      clear_boundary_circles_keeping_mode(f);
-    }
-  } else if (f.BatuTenFlag[1] != 0) {
-    if (lines) {
-      SenBubunTenTen(f);
-    } else {
-      const Vec2 m0 = marker(f, 0), m1 = marker(f, 1);
-      for (std::int32_t i = 0; i <= f.Enhozon2Kazu - 1; ++i)
-        if (f.Enhozon2[i] != 0) BubunEnCut(f, m0.x, m0.y, m1.x, m1.y, f.Enhozon2[i]);
-      BatuTenClear(f);
-    }
+  const BoundaryCut* cut = picked_boundaries(f);
+  if (cut == nullptr) return;
+  if (lines) {
+    cut->lines(f);
+    if (cut->lines_forget_list) f.SenhozonKazu = 0;
   } else {
-    ran = false;
+    cut->circles(f);
+    if (cut->circle_releases & kReleaseMarkers) BatuTenClear(f);
+    if (cut->circle_releases & kReleaseCircles) clear_boundary_circles_keeping_mode(f);
+    if (cut->circle_releases & kReleaseLines) SenhozonClear(f);
   }
-  if (ran) f.SyuseiDankai = 0;
+  f.SyuseiDankai = 0;
 }
 
 void SenbunKoutenKeisan(Form1& f, std::int32_t i, std::int32_t j) {

@@ -200,5 +200,29 @@ TEST_F(GroupStoreTest, MovePreviewIsDrawnWithTheInvertingPenAndLeavesTheCopyPen)
   EXPECT_EQ(f.SenSaigo, m);  // a preview stores nothing
 }
 
+TEST_F(GroupStoreTest, MoveRotatePreviewDrawsThePickedTextMovedAndTurned) {
+  f.MojiHabaHi = 0.8;
+  f.MojiIro = 255;
+  f.MojiFont = "Gothic";
+  JMojiStock(f, 15, 10, 0, 5, "AB");
+  const auto t = f.StockNo;
+  f.JMojiTable[t].Joutai = kJoutaiSelected;
+  f.MojiIro = 0;  // the current text is left by the preview as the last text it drew
+  f.MojiFont = "";
+  for (const bool blank : {false, true}) {
+    // Moved by (5, 0), then turned 90 degrees about (15, 0): the origin lands on (15, 0).
+    if (blank) IdouKaitenMojiWhite(f, 15, 0, 5, 0, 90);
+    else IdouKaitenMojiPrint(f, 15, 0, 5, 0, 90);
+    EXPECT_NEAR(f.MojiX, 15, 1e-9);
+    EXPECT_NEAR(f.MojiY, 0, 1e-9);
+    EXPECT_EQ(f.MojiKakudo, 105);
+    EXPECT_EQ(f.MojiText, "AB");
+    EXPECT_DOUBLE_EQ(f.MojiTakasa, 5);
+    EXPECT_NEAR(f.MojiHabaHi, 0.8, 1e-6);
+    EXPECT_EQ(f.MojiFont, "Gothic");
+    EXPECT_EQ(f.MojiIro, blank ? f.HaikeiIroL : 255);
+  }
+}
+
 }  // namespace
 }  // namespace vn::test

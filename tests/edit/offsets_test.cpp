@@ -190,6 +190,27 @@ TEST_F(ChainOffsets, ClosedRectangleInwardCutsTheOverlaps) {
   EXPECT_TRUE(HasLine(5, 5, 5, 25, 1e-9));
 }
 
+TEST_F(ChainOffsets, RightClickOffsetsThePickedRectangleOnOneSideOrOnBoth) {
+  // The absolute kind offsets the closed chain towards the direction point; the both-sides kind
+  // on each side of it, the second side at the negated amount.
+  const LineEnds outer[] = {{-5, -5, 45, -5}, {45, -5, 45, 35}, {-5, 35, 45, 35}, {-5, -5, -5, 35}};
+  const LineEnds inner[] = {{5, 5, 35, 5}, {35, 5, 35, 25}, {5, 25, 35, 25}, {5, 5, 5, 25}};
+  for (const int kind : {1, 3}) {
+    Fresh();
+    Rectangle();
+    f.OffsetShurui = static_cast<std::uint8_t>(kind);
+    f.OffsetHoukouX = 20;
+    f.OffsetHoukouY = -10;  // below the first edge: outside
+    LoopOffsetGawa(f);
+    by.SetText("5");
+    Press(2, 0, 0);
+    EXPECT_EQ(NewLines().size(), kind == 1 ? 4u : 8u) << kind;
+    for (const LineEnds& e : outer) EXPECT_TRUE(HasLine(e.x1, e.y1, e.x2, e.y2, 1e-9)) << kind;
+    for (const LineEnds& e : inner)
+      EXPECT_EQ(HasLine(e.x1, e.y1, e.x2, e.y2, 1e-9), kind == 3) << kind;
+  }
+}
+
 TEST_F(ChainOffsets, OpenChainKeepsItsFreeEnds) {
   const std::int32_t a = OwnLine(0, 0, 40, 0), b = OwnLine(40, 0, 40, 30);
   f.LoopGenzai.Redim(4);

@@ -9,6 +9,7 @@
 #include "edit/edit_harness.h"
 #include "edit/trims.h"
 #include "input/value_keys.h"
+#include "select/point_markers.h"
 
 namespace vn::test {
 namespace {
@@ -46,6 +47,44 @@ TEST_F(Trims, LengthChangeOfALineToABoundaryLine) {
     EXPECT_EQ(f.SenWhiteFlag[n], 1);
     Click(1, 200, 200);  // the next click erases the old line
     EXPECT_EQ(f.SenJoutai[n], 0);
+  }
+}
+
+TEST_F(Trims, LengthChangeOfALineOrAnArcToEachKindOfBoundaryByTheLeftClick) {
+  // The line (0, 0)-(100, 0) picked at 80, or the arc of radius 10 from 0 to 90 degrees picked
+  // near 90, changed at its other end up to the line x = -5, the circle of radius 5 about
+  // (-10, 4) or the point (-17.32, 10).
+  enum Boundary { kLine, kCircle, kPoint };
+  struct Case {
+    bool arc;
+    Boundary boundary;
+    double end;  // the line's new start x, or the arc's new end angle
+  };
+  const Case cases[] = {{false, kLine, -5},          {false, kCircle, -13},
+                        {false, kPoint, -17.32},     {true, kLine, 120},
+                        {true, kCircle, 130.659456}, {true, kPoint, 149.999272}};
+  for (const Case& k : cases) {
+    Fresh();
+    Arm(3);
+    if (k.arc) OwnCircle(0, 0, 10, 0, 90);
+    else OwnLine(0, 0, 100, 0);
+    OwnLine(-5, -50, -5, 50);
+    OwnCircle(-10, 4, 5);
+    f.TenJoutai[Point(-17.32, 10)] = 1;
+    const Vec2 pick = k.arc ? On(10, 88) : Vec2{80, 0};
+    Click(1, pick.x, pick.y);
+    if (k.boundary == kLine) Click(1, -5, -40);
+    else if (k.boundary == kCircle) Click(1, -15, 4);
+    else Click(1, -17.32, 10);
+    SCOPED_TRACE(testing::Message() << k.arc << " " << k.boundary);
+    EXPECT_EQ(f.SyuseiDankai, 0);
+    if (k.arc) {
+      ASSERT_EQ(NewArcs().size(), 1u);
+      EXPECT_TRUE(HasArc(0, 0, 10, 0, k.end, 1e-5));
+    } else {
+      ASSERT_EQ(NewLines().size(), 1u);
+      EXPECT_TRUE(HasLine(k.end, 0, 100, 0));
+    }
   }
 }
 
@@ -163,6 +202,56 @@ TEST_F(Trims, PartialDeleteOfALineBetweenTwoBoundaries) {
     EXPECT_EQ(f.SyuseiDankai, 0);
     Click(1, 200, 200);
     EXPECT_EQ(f.SenJoutai[n], 0);
+  }
+}
+
+TEST_F(Trims, PartialDeleteBetweenEachPairOfBoundariesReleasesWhatItUsed) {
+  // The line y = 0 or the circle through the origin below it, picked at the origin, cut
+  // between two boundaries left and right of it: the lines x = -16 and x = 16, the small
+  // circles about (-8, 0) and (8, 0), the points (-20, 20) and (20, -20).
+  // Every boundary is released afterwards; the pick counts are as the cuts leave them.
+  enum Boundary { kLine, kCircle, kPoint };
+  struct Case {
+    bool circle;
+    Boundary first, second;
+    std::size_t pieces;  // what stays of the cut entity
+    std::int32_t lines_counted, circles_counted;
+  };
+  const Case cases[] = {
+      {false, kLine, kLine, 2, 0, 0},    {false, kCircle, kCircle, 2, 0, 0},
+      {false, kLine, kCircle, 2, 1, 1},  {false, kPoint, kLine, 2, 1, 0},
+      {false, kPoint, kCircle, 2, 0, 0}, {false, kPoint, kPoint, 2, 0, 0},
+      {true, kLine, kLine, 1, 0, 0},     {true, kCircle, kCircle, 1, 0, 0},
+      {true, kLine, kCircle, 1, 0, 0},   {true, kPoint, kLine, 1, 0, 0},
+      {true, kPoint, kCircle, 1, 0, 0},  {true, kPoint, kPoint, 1, 0, 0},
+  };
+  for (const Case& k : cases) {
+    Fresh();
+    BatuTenClear(f);
+    Arm(4);
+    if (k.circle) OwnCircle(0, -30, 30);
+    else OwnLine(-50, 0, 50, 0);
+    OwnLine(-16, -50, -16, 50);
+    OwnLine(16, -50, 16, 50);
+    OwnCircle(-8, 0, 4);
+    OwnCircle(8, 0, 4);
+    Click(1, 0, 0);
+    const double side[2] = {-1, 1};
+    const Boundary which[2] = {k.first, k.second};
+    for (int b = 0; b < 2; ++b) {
+      const double s = side[b];
+      if (which[b] == kLine) Click(1, 16 * s, 40);
+      else if (which[b] == kCircle) Click(1, 8 * s + 2 * s, 4 * std::sqrt(3.0) / 2);
+      else Click(4, 20 * s, -20 * s);
+    }
+    SCOPED_TRACE(testing::Message() << k.circle << " " << k.first << " " << k.second);
+    EXPECT_EQ(k.circle ? NewArcs().size() : NewLines().size(), k.pieces);
+    EXPECT_EQ(f.SyuseiDankai, 0);
+    EXPECT_EQ(f.Senhozon[0], 0);
+    EXPECT_EQ(f.Enhozon[0], 0);
+    EXPECT_EQ(f.BatuTenFlag[0], 0);
+    EXPECT_EQ(f.SenhozonKazu, k.lines_counted);
+    EXPECT_EQ(f.EnhozonKazu, k.circles_counted);
   }
 }
 

@@ -154,6 +154,36 @@ TEST_F(CanvasBlockTest, GroupedThenOneClickPicksTheWholeGroupAndUngroupingFreesI
   EXPECT_EQ(f.EnJoutai[c], 3010);
 }
 
+TEST_F(CanvasBlockTest, RemoveModeMakesAPickedLineOrCircleOrItsGroupPlainAgain) {
+  // A picked (2) or pending (3) entry is plain again; a marked group member (2000 + g or
+  // 3000 + g) gives every entry of its table in that mark back to group g; a plain entry stays.
+  struct Case {
+    std::int32_t line, circle;  // the states before the click
+    std::int32_t line_after, circle_after;
+  };
+  const Case cases[] = {
+      {2, 1, 1, 1}, {3, 1, 1, 1},     {1, 2, 1, 1},     {1, 3, 1, 1},
+      {1, 1, 1, 1}, {3010, 1, 10, 1}, {1, 3010, 1, 10}, {2010, 2010, 10, 10},
+  };
+  for (const Case& c : cases) {
+    EmptyTables(f);
+    const auto line = AddLine(f, -50, 0, 50, 0, c.line);
+    const auto twin = AddLine(f, -50, 80, 50, 80, c.line);
+    const auto circle = AddCircle(f, 100, 0, 20, 0, 360, c.circle);
+    const auto ring = AddCircle(f, 100, 80, 20, 0, 360, c.circle);
+    f.SentakMode = 3;
+    auto on_line = Press(1, 0, 0.5f);
+    selection_block(f, on_line);
+    auto on_circle = Press(1, 100, 20.3f);
+    selection_block(f, on_circle);
+    EXPECT_EQ(f.SenJoutai[line], c.line_after) << c.line << " " << c.circle;
+    EXPECT_EQ(f.EnJoutai[circle], c.circle_after) << c.line << " " << c.circle;
+    // The twins are not under the cursor: only a group takes them along.
+    EXPECT_EQ(f.SenJoutai[twin], c.line >= 2000 ? c.line_after : c.line);
+    EXPECT_EQ(f.EnJoutai[ring], c.circle >= 2000 ? c.circle_after : c.circle);
+  }
+}
+
 TEST_F(CanvasBlockTest, AddModeMarksAPlainLinePendingOrSelected) {
   const auto a = AddLine(f, -50, 0, 50, 0, 1);
   f.SentakMode = 4;

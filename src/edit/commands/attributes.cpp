@@ -22,6 +22,7 @@
 #include "interaction/command_reset.h"
 #include "interaction/value_boxes.h"
 #include "model/redraw.h"
+#include "model/table_traits.h"
 #include "model/view.h"
 #include "select/value_rows.h"
 #include "state/form1.h"
@@ -117,14 +118,10 @@ double tolerance(const Form1& f) { return BoxNumber(f.Textx); }
 
 // Every entity of the four tables in state from gets state to.
 void replace_state(Form1& f, std::int32_t from, std::int32_t to) {
-  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-    if (f.SenJoutai[i] == from) f.SenJoutai[i] = to;
-  for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
-    if (f.EnJoutai[i] == from) f.EnJoutai[i] = to;
-  for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
-    if (f.TenJoutai[i] == from) f.TenJoutai[i] = static_cast<std::int16_t>(to);
-  for (std::int32_t i = 1; i <= f.MojiKazu; ++i)
-    if (f.JMojiTable[i].Joutai == from) f.JMojiTable[i].Joutai = static_cast<std::int16_t>(to);
+  recode_state<LineTraits>(f, from, to);
+  recode_state<CircleTraits>(f, from, to);
+  recode_state<PointTraits>(f, from, to);
+  recode_state<TextTraits>(f, from, to);
 }
 
 // The direction of a reference line from its clicked end towards its other end.

@@ -161,39 +161,38 @@ BlockFlow image_frame_block(Form1& f, MouseDownPress& p) {
   return BlockFlow::kContinue;
 }
 
+namespace {
+
+// A middle click places at the raw cursor point; the press goes on down the chain either way.
+BlockFlow place_on_middle_click(Form1& f, const MouseDownPress& p, void (*place)(Form1&)) {
+  if (p.Button == kMiddleButton) {
+    f.HaritukeX = p.X;
+    f.HaritukeY = p.Y;
+    place(f);
+  }
+  return BlockFlow::kContinue;
+}
+
+// A right click runs `finish` and ends the press; any other button goes on down the chain.
+BlockFlow finish_on_right_click(Form1& f, const MouseDownPress& p, void (*finish)(Form1&)) {
+  if (p.Button != kRightButton) return BlockFlow::kContinue;
+  finish(f);
+  return BlockFlow::kEndPress;
+}
+
+void cut_pending(Form1& f) {
+  Joutai3White(f);
+  ZukeiKiritoriCopy(f);
+}
+
+}  // namespace
+
 BlockFlow clipboard_parts_block(Form1& f, MouseDownPress& p) {
-  if (f.ClipMode == ClipMode::Paste) {
-    if (p.Button == kMiddleButton) {
-      f.HaritukeX = p.X;
-      f.HaritukeY = p.Y;
-      BuhinHarituke(f);
-    }
-    return BlockFlow::kContinue;
-  }
-  if (f.BuhinMode == BuhinMode::Place) {
-    if (p.Button == kMiddleButton) {
-      f.HaritukeX = p.X;
-      f.HaritukeY = p.Y;
-      BuhinYobidashi(f);
-    }
-    return BlockFlow::kContinue;
-  }
-  if (f.BuhinMode == BuhinMode::Register) {
-    if (p.Button != kRightButton) return BlockFlow::kContinue;
-    BuhinHozon(f);
-    return BlockFlow::kEndPress;
-  }
-  if (f.ClipMode == ClipMode::Copy) {
-    if (p.Button != kRightButton) return BlockFlow::kContinue;
-    ZukeiKiritoriCopy(f);
-    return BlockFlow::kEndPress;
-  }
-  if (f.ClipMode == ClipMode::Cut) {
-    if (p.Button != kRightButton) return BlockFlow::kContinue;
-    Joutai3White(f);
-    ZukeiKiritoriCopy(f);
-    return BlockFlow::kEndPress;
-  }
+  if (f.ClipMode == ClipMode::Paste) return place_on_middle_click(f, p, BuhinHarituke);
+  if (f.BuhinMode == BuhinMode::Place) return place_on_middle_click(f, p, BuhinYobidashi);
+  if (f.BuhinMode == BuhinMode::Register) return finish_on_right_click(f, p, BuhinHozon);
+  if (f.ClipMode == ClipMode::Copy) return finish_on_right_click(f, p, ZukeiKiritoriCopy);
+  if (f.ClipMode == ClipMode::Cut) return finish_on_right_click(f, p, cut_pending);
   return BlockFlow::kContinue;
 }
 

@@ -94,6 +94,17 @@ void chain_pick(Form1& f, const MouseDownPress& p) {
   }
 }
 
+// The picked chain offset on its chosen side, or on both sides: the second at the negated
+// amount. The chain is saved again before each pass, and drawn in its own colours at the end.
+void offset_chain_sides(Form1& f, int sides) {
+  for (int side = 1; side <= sides; ++side) {
+    LoopSentakHozon(f);
+    if (side == 2) f.OffsetRyou = -f.OffsetRyou;
+    chain_offset_pass(f);
+  }
+  LoopMotoIroPrint(f);
+}
+
 }  // namespace
 
 BlockFlow offset_block(Form1& f, MouseDownPress& p) {
@@ -157,13 +168,8 @@ BlockFlow offset_block(Form1& f, MouseDownPress& p) {
   }
   const bool single = f.LoopTojiFlag == 0;
   if (kind == 1) {
-    if (single) {
-      OffsetZettai(f);
-    } else {
-      LoopSentakHozon(f);
-      chain_offset_pass(f);
-      LoopMotoIroPrint(f);
-    }
+    if (single) OffsetZettai(f);
+    else offset_chain_sides(f, 1);
     TextySet(f);
     return BlockFlow::kEndPress;
   }
@@ -182,16 +188,8 @@ BlockFlow offset_block(Form1& f, MouseDownPress& p) {
     TextxSet(f);
     return BlockFlow::kEndPress;
   }
-  if (single) {
-    OffsetRyougawa(f);
-  } else {
-    LoopSentakHozon(f);
-    chain_offset_pass(f);
-    LoopSentakHozon(f);
-    f.OffsetRyou = -f.OffsetRyou;
-    chain_offset_pass(f);
-    LoopMotoIroPrint(f);
-  }
+  if (single) OffsetRyougawa(f);
+  else offset_chain_sides(f, 2);
   TextySet(f);
   return BlockFlow::kContinue;
 }

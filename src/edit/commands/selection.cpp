@@ -135,6 +135,17 @@ void unmark_group(Form1& f, Column& states, std::int32_t last, std::int32_t s) {
   GroopPrint(f, s - base);
 }
 
+// The picked entry c taken out of the selection: a picked or pending entry is plain again, a
+// marked group member takes its whole group out. False when c is neither.
+template <class Column>
+bool unmark_entry(Form1& f, Column& states, std::int32_t last, std::int32_t c) {
+  const std::int32_t s = states[c];
+  if (s == kJoutaiSelected || s == kJoutaiNew) states[c] = kJoutaiPlain;
+  else if (IsGroopNewCode(s) || IsGroopSelectedCode(s)) unmark_group(f, states, last, s);
+  else return false;
+  return true;
+}
+
 std::int16_t new_mark(const Form1& f) {
   return f.IdouMode != IdouMode::None ? kJoutaiSelected : kJoutaiNew;
 }
@@ -327,24 +338,16 @@ BlockFlow selection_block(Form1& f, MouseDownPress& p) {
     SenSentak(f, x, y);
     if (f.SenKouhoKazu > 0) {
       const std::int32_t c = f.SenKouho[0];
-      const std::int32_t s = f.SenJoutai[c];
-      if (s == kJoutaiSelected || s == kJoutaiNew) f.SenJoutai[c] = kJoutaiPlain;
-      else if (IsGroopNewCode(s) || IsGroopSelectedCode(s))
-        unmark_group(f, f.SenJoutai, f.SenSaigo, s);
-      else if (Block3DRecord* b = solid_of(f, s);
-               b != nullptr && (b->Joutai == 2 || b->Joutai == 3))
-        b->Joutai = 1;
+      if (!unmark_entry(f, f.SenJoutai, f.SenSaigo, c)) {
+        if (Block3DRecord* b = solid_of(f, f.SenJoutai[c]);
+            b != nullptr && (b->Joutai == 2 || b->Joutai == 3))
+          b->Joutai = 1;
+      }
     }
     SenhozonClear(f);
     Senhozon3DClear(f);
     EnSentak(f, x, y);
-    if (f.EnKouhoKazu > 0) {
-      const std::int32_t c = f.EnKouho[0];
-      const std::int32_t s = f.EnJoutai[c];
-      if (s == kJoutaiSelected || s == kJoutaiNew) f.EnJoutai[c] = kJoutaiPlain;
-      else if (IsGroopNewCode(s) || IsGroopSelectedCode(s))
-        unmark_group(f, f.EnJoutai, f.EnSaigo, s);
-    }
+    if (f.EnKouhoKazu > 0) unmark_entry(f, f.EnJoutai, f.EnSaigo, f.EnKouho[0]);
     EnhozonClear(f);
     TenKensaku(f, x, y);
     const std::int32_t pt = ToInt32(f.TenKensakuBangou[0]);

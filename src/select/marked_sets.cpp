@@ -302,17 +302,10 @@ void YMinusJoutaiSet(Form1& f, std::int32_t a, std::int32_t b) {
 
 void SenSentakIroPrint(Form1& f, std::int32_t n) { SenPrint(f, n, kSentakIro); }
 
-void SenWhite(Form1& f) {
-  SenPrint(f, f.GenzaiSen, f.HaikeiIroL);
-  f.SenWhiteFlag[f.GenzaiSen] = 1;
-}
+void SenWhite(Form1& f) { white_entry<LineTraits>(f, f.GenzaiSen); }
 
 void SenhozonWhite(Form1& f) {
-  for (std::int32_t k = 0; k <= f.SenhozonKazu; ++k) {
-    if (f.Senhozon[k] == 0) continue;
-    f.GenzaiSen = f.Senhozon[k];
-    SenWhite(f);
-  }
+  white_picked<LineTraits>(f, f.Senhozon, f.SenhozonKazu, f.GenzaiSen);
 }
 
 void EnSentakIroPrint(Form1& f, std::int32_t n) {

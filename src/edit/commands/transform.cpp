@@ -741,11 +741,7 @@ void remove_move_previews(Form1& f) {
 // The move-rotate result is kept: the settling keeps every new set.
 void accept_move_rotate(Form1& f) {
   move_preview(f);
-  f.Ten3Flag = 1;
-  f.En3Flag = 1;
-  f.Sen3Flag = 1;
-  f.Moji3Flag = 1;
-  f.Groop3000Mode = Groop3000Mode::Shown;
+  new_sets(f, 1);
   BatuTenClear(f);
   FocusOn(f, f.Optclear);
 }
@@ -943,22 +939,10 @@ void KeyRecordingStepBack(Form1& f) {
 
 // ---- Command reset
 
-namespace {
-
-void show_new_sets(Form1& f) {
-  f.Ten3Flag = 1;
-  f.En3Flag = 1;
-  f.Sen3Flag = 1;
-  f.Groop3000Mode = Groop3000Mode::Shown;
-  f.Moji3Flag = 1;
-}
-
-}  // namespace
-
 void settle_move_rotate(Form1& f) {
   if (f.IdouMode == IdouMode::MoveRotate && has_marker(f, 1)) {
     move_preview(f);
-    show_new_sets(f);
+    new_sets(f, 1);
     Joutai3Kakutei(f);
   } else if (f.IdouMode == IdouMode::MoveRotate && has_marker(f, 0)) {
     move_preview(f);
@@ -967,7 +951,7 @@ void settle_move_rotate(Form1& f) {
     Joutai2Kakutei(f);
   } else if (f.IdouMode == IdouMode::MoveRotateCopy && (has_marker(f, 0) || has_marker(f, 1))) {
     move_preview(f);
-    show_new_sets(f);
+    new_sets(f, 1);
     Joutai3Kakutei(f);
     Joutai2Kakutei(f);
   }

@@ -23,6 +23,7 @@
 #include "bom/table_editor.h"
 #include "files/file_open.h"
 #include "interaction/arming_steps.h"
+#include "interaction/arrow_turn.h"
 #include "interaction/value_boxes.h"
 #include "model/extents.h"
 #include "output/moving_figure.h"
@@ -60,15 +61,6 @@ using value_keys::show;
 
 bool base_marked(const Form1& f) { return f.BatuTenFlag[0] == 1; }
 bool no_base(const Form1& f) { return f.BatuTenFlag[0] == 0; }
-
-// The snapped point of a click, when the snap finds exactly one.
-bool snap(Form1& f, const MouseDownPress& p, double& x, double& y) {
-  KrickTenKensaku(f, p.X, p.Y);
-  if (f.TenKensakuSu != 1) return false;
-  x = f.TenKensakuX[0];
-  y = f.TenKensakuY[0];
-  return true;
-}
 
 void end_selection_phase(Form1& f) {
   f.HaniSentak = 0;
@@ -324,7 +316,7 @@ BlockFlow right_click(Form1& f, bool& stage3) {
 BlockFlow parallel_move(Form1& f, MouseDownPress& p) {
   double x = p.X, y = p.Y;
   if (p.Button == kLeftButton) {
-    if (!snap(f, p, x, y)) return BlockFlow::kContinue;
+    if (!TakeSingleSnap(f, p, x, y)) return BlockFlow::kContinue;
     if (base_marked(f)) {
       Joutai3ZenKettei(f);
       const double dx = x - f.BatuTenX[0] + number(f.Textx);
@@ -366,7 +358,7 @@ void rotate_centre(Form1& f, double x, double y) {
 BlockFlow rotate_move(Form1& f, MouseDownPress& p) {
   double x = p.X, y = p.Y;
   if (p.Button == kLeftButton) {
-    if (!snap(f, p, x, y)) return BlockFlow::kContinue;
+    if (!TakeSingleSnap(f, p, x, y)) return BlockFlow::kContinue;
     if (!f.IdouCtrlFlag && !f.IdouShiftFlag) {
       rotate_centre(f, x, y);
       return BlockFlow::kContinue;
@@ -398,7 +390,7 @@ BlockFlow mirror(Form1& f, MouseDownPress& p) {
 BlockFlow scale(Form1& f, MouseDownPress& p) {
   double x = 0, y = 0;
   if (p.Button == kLeftButton) {
-    if (!snap(f, p, x, y)) return BlockFlow::kEndPress;
+    if (!TakeSingleSnap(f, p, x, y)) return BlockFlow::kEndPress;
   } else if (p.Button == kMiddleButton) {
     x = number(f.txtx);
     y = number(f.txty);
@@ -421,7 +413,7 @@ BlockFlow parallel_copy(Form1& f, MouseDownPress& p) {
   double x = p.X, y = p.Y;
   const bool left = p.Button == kLeftButton;
   if (left) {
-    if (!snap(f, p, x, y)) return BlockFlow::kContinue;
+    if (!TakeSingleSnap(f, p, x, y)) return BlockFlow::kContinue;
   } else if (p.Button != kMiddleButton) {
     return BlockFlow::kContinue;
   }
@@ -443,7 +435,7 @@ BlockFlow parallel_copy(Form1& f, MouseDownPress& p) {
 BlockFlow rotate_copy(Form1& f, MouseDownPress& p) {
   double x = p.X, y = p.Y;
   if (p.Button == kLeftButton) {
-    if (!snap(f, p, x, y)) return BlockFlow::kContinue;
+    if (!TakeSingleSnap(f, p, x, y)) return BlockFlow::kContinue;
   } else if (p.Button != kMiddleButton) {
     return BlockFlow::kContinue;
   }
@@ -497,7 +489,7 @@ BlockFlow move_rotate(Form1& f, MouseDownPress& p) {
     Optidoukaiten_GotFocus(f);
     return BlockFlow::kEndPress;
   }
-  if (p.Button == kLeftButton && !snap(f, p, x, y)) return BlockFlow::kEndPress;
+  if (p.Button == kLeftButton && !TakeSingleSnap(f, p, x, y)) return BlockFlow::kEndPress;
   if (p.Button != kLeftButton && p.Button != kMiddleButton) return BlockFlow::kEndPress;
   if (no_base(f)) {
     if (!selection_shown(f)) return BlockFlow::kEndPress;
@@ -537,7 +529,7 @@ BlockFlow move_rotate_copy(Form1& f, MouseDownPress& p) {
     return BlockFlow::kEndPress;
   }
   if (p.Button == kLeftButton) {
-    if (!snap(f, p, x, y)) return BlockFlow::kContinue;
+    if (!TakeSingleSnap(f, p, x, y)) return BlockFlow::kContinue;
   } else if (p.Button != kMiddleButton) {
     return BlockFlow::kContinue;
   }
@@ -874,17 +866,7 @@ void GentenIdouJikkou(Form1& f) {
 }
 
 void KeyMoveRotate(Form1& f, int key) {
-  if (f.HaniSentak != 0) {
-    status(f, "決定せよ");
-    return;
-  }
-  switch (key) {
-    case kKeyLeft: IdouKaitenKeyKaiten(f, 5); break;
-    case kKeyUp: IdouKaitenKeyKaiten(f, 0.5); break;
-    case kKeyRight: IdouKaitenKeyKaiten(f, -5); break;
-    case kKeyDown: IdouKaitenKeyKaiten(f, -0.5); break;
-    default: break;
-  }
+  TurnByArrows(f, key, 5, 0.5, [&](double step) { IdouKaitenKeyKaiten(f, step); });
 }
 
 void KeyOriginMove(Form1& f, int key) {

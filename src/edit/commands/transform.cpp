@@ -116,14 +116,6 @@ void discard_placement(Form1& f) {
   Joutai3Kakutei(f);
 }
 
-void new_sets(Form1& f, std::int16_t v) {
-  f.Ten3Flag = v;
-  f.En3Flag = v;
-  f.Sen3Flag = v;
-  f.Groop3000Mode = v;
-  f.Moji3Flag = static_cast<std::int16_t>(v);
-}
-
 void set_base(Form1& f, double x, double y) {
   BatuTenStock(f, x, y);
   f.IdouKijunX = x;
@@ -471,7 +463,7 @@ void place_move_rotate(Form1& f, double x, double y) {
   f.IdouDXHozon = f.IdouDX;
   f.IdouDYHozon = f.IdouDY;
   IdouKaitenStock(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY, f.IdouKaitenKaku);
-  new_sets(f, 0);
+  set_new_sets(f, 0);
   move_preview(f);
   text_preview_on(f);
 }
@@ -484,7 +476,7 @@ BlockFlow move_rotate(Form1& f, MouseDownPress& p) {
     move_preview(f);
     text_preview_off(f);
     if (f.IdouKaitenKaku == 0) SunpouHeikouIdou(f, f.IdouDXHozon, f.IdouDYHozon);
-    new_sets(f, 1);
+    set_new_sets(f, 1);
     BatuTenClear(f);
     Optidoukaiten_GotFocus(f);
     return BlockFlow::kEndPress;
@@ -733,7 +725,7 @@ void remove_move_previews(Form1& f) {
 // The move-rotate result is kept: the settling keeps every new set.
 void accept_move_rotate(Form1& f) {
   move_preview(f);
-  new_sets(f, 1);
+  set_new_sets(f, 1);
   BatuTenClear(f);
   FocusOn(f, f.Optclear);
 }
@@ -924,7 +916,7 @@ void KeyRecordingStepBack(Form1& f) {
 void settle_move_rotate(Form1& f) {
   if (f.IdouMode == IdouMode::MoveRotate && has_marker(f, 1)) {
     move_preview(f);
-    new_sets(f, 1);
+    set_new_sets(f, 1);
     Joutai3Kakutei(f);
   } else if (f.IdouMode == IdouMode::MoveRotate && has_marker(f, 0)) {
     move_preview(f);
@@ -933,7 +925,7 @@ void settle_move_rotate(Form1& f) {
     Joutai2Kakutei(f);
   } else if (f.IdouMode == IdouMode::MoveRotateCopy && (has_marker(f, 0) || has_marker(f, 1))) {
     move_preview(f);
-    new_sets(f, 1);
+    set_new_sets(f, 1);
     Joutai3Kakutei(f);
     Joutai2Kakutei(f);
   }

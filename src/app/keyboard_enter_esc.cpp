@@ -79,14 +79,6 @@ bool enter_3d(Form1& f) {
 
 // ---- Esc
 
-void toggle_new_sets(Form1& f) {
-  if (f.Ten3Flag != 0) Ten3Kirikae(f);
-  if (f.En3Flag != 0) En3Kirikae(f);
-  if (f.Sen3Flag != 0) Sen3Kirikae(f);
-  if (f.Groop3000Mode != Groop3000Mode::None) Groop3000Kirikae(f);
-  if (f.Moji3Flag != 0) Moji3Kirikae(f);
-}
-
 void esc_3d_move(Form1& f) {
   const bool first = marker_exactly(f, 0);
   const bool second = marker_exactly(f, 1);

@@ -1,6 +1,7 @@
 // The arrow keys inside the commands that use them: turning the 3D-move preview and placing a
 // nesting figure again.
 
+#include "interaction/arrow_turn.h"
 #include "interaction/command_reset.h"
 #include "state/form1.h"
 #include "app/keyboard.h"
@@ -20,12 +21,6 @@
 
 namespace vn {
 
-namespace {
-
-void status(Form1& f, const std::string& text) { f.lblStatus->SetCaption(text); }
-
-}  // namespace
-
 void Idou3DKeyKaiten(Form1& f, std::int16_t step) {
   Block3DDragPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY, f.IdouKaitenKaku);
   f.IdouKaitenKaku = f.IdouKaitenKaku + step;
@@ -33,18 +28,8 @@ void Idou3DKeyKaiten(Form1& f, std::int16_t step) {
 }
 
 bool Key3DMove(Form1& f, int key) {
-  if (f.HaniSentak != 0) {
-    status(f, "決定せよ");
-    return true;
-  }
-  switch (key) {
-    case kKeyLeft: Idou3DKeyKaiten(f, 10); break;
-    case kKeyUp: Idou3DKeyKaiten(f, 5); break;
-    case kKeyRight: Idou3DKeyKaiten(f, -10); break;
-    case kKeyDown: Idou3DKeyKaiten(f, -5); break;
-    default: break;
-  }
-  return false;
+  return TurnByArrows(f, key, 10, 5,
+                      [&](double step) { Idou3DKeyKaiten(f, static_cast<std::int16_t>(step)); });
 }
 
 void KeyNestArrows(Form1& f, int key) {

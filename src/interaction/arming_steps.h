@@ -10,6 +10,7 @@
 #include "base/color.h"
 #include "base/runtime_error.h"
 #include "interaction/box_arming.h"
+#include "interaction/command_reset.h"
 #include "interaction/value_boxes.h"
 #include "platform/error_trap.h"
 #include "platform/ui.h"
@@ -76,6 +77,15 @@ const Row& ArmingRowOf(const Row (&rows)[N], int kind) {
   for (const Row& r : rows)
     if (r.kind == kind) return r;
   return rows[0];
+}
+
+// Arms one kind of a command family: the command reset first, then the family's kind variable,
+// and gives that kind's row of the family's arming table, to show once any further state is set.
+template <class Kind, class Row, std::size_t N>
+const Row& ArmKind(Form1& f, Kind& kind_var, const Row (&rows)[N], int kind) {
+  zukeibackcolorreset(f);
+  kind_var = static_cast<Kind>(kind);
+  return ArmingRowOf(rows, kind);
 }
 
 // A starting value in whole units (cut toward minus infinity), as a box shows it.

@@ -272,18 +272,9 @@ void Senhozon2SentakIro(Form1& f) {
   }
 }
 
-void EnWhite(Form1& f) {
-  EnPrint(f, f.GenzaiEn, f.HaikeiIroL);
-  f.EnWhiteFlag[f.GenzaiEn] = 1;
-}
+void EnWhite(Form1& f) { white_entry<CircleTraits>(f, f.GenzaiEn); }
 
-void EnhozonWhite(Form1& f) {
-  for (std::int32_t k = 0; k <= f.EnhozonKazu; ++k) {
-    if (f.Enhozon[k] == 0) continue;
-    f.GenzaiEn = f.Enhozon[k];
-    EnWhite(f);
-  }
-}
+void EnhozonWhite(Form1& f) { white_picked<CircleTraits>(f, f.Enhozon, f.EnhozonKazu, f.GenzaiEn); }
 
 void EnhozonSentakIro(Form1& f) {
   for (std::int32_t k = 0; k <= f.EnhozonKazu - 1; ++k) {

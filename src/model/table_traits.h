@@ -219,6 +219,24 @@ void print_state(Form1& f, std::int32_t code, std::int32_t colour = -1) {
   });
 }
 
+// Entry i drawn in the background colour and marked blanked.
+template <class T>
+void white_entry(Form1& f, std::int32_t i) {
+  T::print(f, i, f.HaikeiIroL);
+  T::set_blanked(f, i, 1);
+}
+
+// Each entry of a pick list, slots 0 to `last` with the empty ones (0) passed over, made the
+// current entry and drawn in the background colour, marked blanked.
+template <class T, class List>
+void white_picked(Form1& f, const List& list, const std::int32_t& last, std::int32_t& current) {
+  for (std::int32_t k = 0; k <= last; ++k) {
+    if (list[k] == 0) continue;
+    current = list[k];
+    white_entry<T>(f, current);
+  }
+}
+
 // Every entry of state `from` gets state `to`.
 template <class T>
 void recode_state(Form1& f, std::int32_t from, std::int32_t to) {

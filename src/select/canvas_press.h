@@ -23,4 +23,8 @@ enum class BlockFlow { kContinue, kEndPress };
 // right button gives no point.
 bool TakePressPoint(Form1& f, const MouseDownPress& p, double& x, double& y);
 
+// The snapped point of a click (KrickTenKensaku), only when the snap found exactly one point: a
+// click between two candidates is ambiguous and gives no point.
+bool TakeSingleSnap(Form1& f, const MouseDownPress& p, double& x, double& y);
+
 }  // namespace vn

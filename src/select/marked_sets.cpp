@@ -219,17 +219,18 @@ void Ten3Kesu(Form1& f) { erase_new_set<PointTraits>(f); }
 
 // ---- pick finishers
 
+void set_new_sets(Form1& f, std::int16_t v) {
+  f.Ten3Flag = v;
+  f.En3Flag = v;
+  f.Sen3Flag = v;
+  f.Groop3000Mode = v;
+  f.Moji3Flag = v;
+}
+
+// Each new set counts as shown, so that its toggle blanks it; no toggle reads another set's flag.
 void blank_new_sets(Form1& f) {
-  f.Ten3Flag = 1;
-  f.En3Flag = 1;
-  f.Sen3Flag = 1;
-  Ten3Kirikae(f);
-  En3Kirikae(f);
-  Sen3Kirikae(f);
-  f.Groop3000Mode = Groop3000Mode::Shown;
-  Groop3000Kirikae(f);
-  f.Moji3Flag = 1;
-  Moji3Kirikae(f);
+  set_new_sets(f, 1);
+  toggle_new_sets(f);
 }
 
 void Joutai3White(Form1& f) {
@@ -302,17 +303,10 @@ void YMinusJoutaiSet(Form1& f, std::int32_t a, std::int32_t b) {
 
 void SenSentakIroPrint(Form1& f, std::int32_t n) { SenPrint(f, n, kSentakIro); }
 
-void SenWhite(Form1& f) {
-  SenPrint(f, f.GenzaiSen, f.HaikeiIroL);
-  f.SenWhiteFlag[f.GenzaiSen] = 1;
-}
+void SenWhite(Form1& f) { white_entry<LineTraits>(f, f.GenzaiSen); }
 
 void SenhozonWhite(Form1& f) {
-  for (std::int32_t k = 0; k <= f.SenhozonKazu; ++k) {
-    if (f.Senhozon[k] == 0) continue;
-    f.GenzaiSen = f.Senhozon[k];
-    SenWhite(f);
-  }
+  white_picked<LineTraits>(f, f.Senhozon, f.SenhozonKazu, f.GenzaiSen);
 }
 
 void EnSentakIroPrint(Form1& f, std::int32_t n) {
@@ -323,12 +317,24 @@ void EnSentakIroPrint(Form1& f, std::int32_t n) {
 
 void EnSentakIroPrint(Form1& f) { EnSentakIroPrint(f, f.EnKouho[0]); }
 
-void toggle_selected_sets(Form1& f) {
-  if (f.Ten2Flag != 0) Ten2Kirikae(f);
-  if (f.En2Flag != 0) En2Kirikae(f);
-  if (f.Sen2Flag != 0) Sen2Kirikae(f);
-  if (f.Groop2000Mode != Groop2000Mode::None) Groop2000Kirikae(f);
-  if (f.Moji2Flag != 0) Moji2Kirikae(f);
+namespace {
+
+// The toggles of one kind of marked set in the order Esc runs them: points, circles, lines,
+// group members, texts. Each passes over a set whose flag or mode is 0 (nothing to show or
+// blank).
+using SetToggles = void (*const[5])(Form1&);
+constexpr SetToggles kNewSetToggles = {Ten3Kirikae, En3Kirikae, Sen3Kirikae, Groop3000Kirikae,
+                                       Moji3Kirikae};
+constexpr SetToggles kSelectedSetToggles = {Ten2Kirikae, En2Kirikae, Sen2Kirikae, Groop2000Kirikae,
+                                            Moji2Kirikae};
+
+void toggle_sets(Form1& f, const SetToggles& toggles) {
+  for (auto toggle : toggles) toggle(f);
 }
+
+}  // namespace
+
+void toggle_new_sets(Form1& f) { toggle_sets(f, kNewSetToggles); }
+void toggle_selected_sets(Form1& f) { toggle_sets(f, kSelectedSetToggles); }
 
 }  // namespace vn

@@ -46,6 +46,9 @@ void Moji2Kirikae(Form1& f);
 void Sen3Kesu(Form1& f);
 void En3Kesu(Form1& f);
 void Ten3Kesu(Form1& f);
+// Toggles each new set that has a display state (points, circles, lines, pending group members,
+// texts), so that Esc blanks what a command stored or shows it again.
+void toggle_new_sets(Form1& f);
 // Toggles each selected set that has a display state (points, circles, lines, group members,
 // texts), so that Esc blanks the selection or shows it again.
 void toggle_selected_sets(Form1& f);
@@ -56,6 +59,9 @@ void toggle_selected_sets(Form1& f);
 // The new points, circles, lines, pending groups and texts, in that order, are blanked (erased
 // when a copy transform left them).
 void blank_new_sets(Form1& f);
+// Gives every new set (points, circles, lines, pending groups, texts) the display flag v: 0 none
+// pending, 1 shown, 2 blanked.
+void set_new_sets(Form1& f, std::int16_t v);
 void Joutai3White(Form1& f);
 // Ends a pick or window selection of pending entities: blanks them while erasing is armed,
 // ungroups them (state a) while ungrouping is armed, otherwise highlights them.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "canvas/canvas_harness.h"
+#include "model/stores.h"
 #include "select/snap.h"
 #include "state/state_codes.h"
 
@@ -240,6 +241,29 @@ TEST_F(Snap, MiddleButtonTakesTheRawPointLeftButtonSnaps) {
   p.X = 20;
   p.Y = 30;  // nothing near
   EXPECT_FALSE(TakePressPoint(f, p, x, y));
+}
+
+// A click whose snap finds two points gives no single snap, though the press point takes the
+// first of them; one point found is taken by both.
+TEST_F(Snap, SingleSnapRefusesTwoCandidates) {
+  f.ZukeiShurui = ZukeiShurui::Rectangle;  // projection points snap while a figure is drawn
+  MouseDownPress p;
+  p.Button = 1;
+  p.X = 1;
+  double x = -1, y = -1;
+  Ten5000Stock(f, 1, 0, 1);
+  ASSERT_TRUE(TakeSingleSnap(f, p, x, y));
+  EXPECT_DOUBLE_EQ(x, 1);
+  EXPECT_DOUBLE_EQ(y, 0);
+  Ten5000Stock(f, 1, 0, 1);
+  x = y = -1;
+  EXPECT_FALSE(TakeSingleSnap(f, p, x, y));
+  EXPECT_EQ(f.TenKensakuSu, 2);
+  EXPECT_DOUBLE_EQ(x, -1);
+  ASSERT_TRUE(TakePressPoint(f, p, x, y));
+  EXPECT_DOUBLE_EQ(x, 1);
+  p.X = 30;  // nothing near
+  EXPECT_FALSE(TakeSingleSnap(f, p, x, y));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <cstdio>
 
+#include "edit/commands/corner.h"
 #include "edit/corners.h"
 #include "edit/edit_harness.h"
 #include "input/value_keys.h"
@@ -466,6 +467,60 @@ TEST_F(CornersOfCircles, RoundingTwoCirclesTouchesBothFromOutside) {
   EXPECT_TRUE(found);
   EXPECT_EQ(NewArcs().size(), 3u);  // both circles' pieces and the rounding arc
   EXPECT_EQ(f.MouseDownBlocks.back(), 5);
+}
+
+// Whether the press goes on to the later blocks after a corner kind's second pick: the corner
+// ends it only for two lines, the rounding and the chamfer whenever a line took part, the lapped
+// corner never; the first pick never ends it.
+TEST_F(Corners, WhichPairingsEndThePress) {
+  enum Pairing { Lines, LineAndCircle, Circles };
+  struct Case {
+    int kind;
+    Pairing pairing;
+    BlockFlow second;
+  };
+  const Case cases[] = {
+      {KadoShurui::Corner, Lines, BlockFlow::kEndPress},
+      {KadoShurui::Corner, LineAndCircle, BlockFlow::kContinue},
+      {KadoShurui::Corner, Circles, BlockFlow::kContinue},
+      {KadoShurui::Round, Lines, BlockFlow::kEndPress},
+      {KadoShurui::Round, LineAndCircle, BlockFlow::kEndPress},
+      {KadoShurui::Round, Circles, BlockFlow::kContinue},
+      {KadoShurui::Chamfer, Lines, BlockFlow::kEndPress},
+      {KadoShurui::Chamfer, LineAndCircle, BlockFlow::kEndPress},
+      {KadoShurui::Chamfer, Circles, BlockFlow::kContinue},
+      {KadoShurui::LapCorner, Lines, BlockFlow::kContinue},
+      {KadoShurui::LapCorner, LineAndCircle, BlockFlow::kContinue},
+      {KadoShurui::LapCorner, Circles, BlockFlow::kContinue},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", pairing " << c.pairing);
+    Fresh();
+    Arm(c.kind);
+    bx.SetText("2");
+    by.SetText("2");
+    br.SetText("2");
+    MouseDownPress first{kLeftButton, 0, 0, 0}, second = first;
+    switch (c.pairing) {
+      case Lines:
+        OwnLine(0, 0, 10, 0);
+        OwnLine(20, 5, 20, 30);
+        first.X = 5, second.X = 20, second.Y = 20;
+        break;
+      case LineAndCircle:
+        OwnLine(-30, 0, -5, 0);
+        OwnCircle(0, 0, 10);
+        first.X = -20, second.X = -6, second.Y = 8;
+        break;
+      case Circles:
+        OwnCircle(0, 0, 10);
+        OwnCircle(30, 0, 10);
+        first.X = -10, second.X = 40;
+        break;
+    }
+    EXPECT_EQ(corner_block(f, first), BlockFlow::kContinue);
+    EXPECT_EQ(corner_block(f, second), c.second);
+  }
 }
 
 }  // namespace

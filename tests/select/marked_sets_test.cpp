@@ -1,6 +1,8 @@
 // Display and settling of the marked sets, and the marked solids on the block array.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "model/canvas_fixture.h"
 #include "model/colors.h"
 #include "model/drawing_builders.h"
@@ -166,6 +168,55 @@ TEST_F(MarkedSetTest, PickedLinesHighlightedUpToCountMinusOneAndBlankedUpToCount
   canvas.ClearCalls();
   SenhozonWhite(f);
   EXPECT_EQ(canvas.CallsOf("LineTo").size(), 3u);
+}
+
+// The Esc toggles pass over every set whose flag or mode is 0, and blank every shown one.
+TEST_F(MarkedSetTest, EscTogglesOnlyTheSetsWithADisplayState) {
+  struct Case {
+    const char* what;
+    void (*toggle)(Form1&);
+    std::int32_t state, member;
+  };
+  for (const Case& c :
+       {Case{"new", toggle_new_sets, 3, 3012}, Case{"selected", toggle_selected_sets, 2, 2012}}) {
+    SCOPED_TRACE(c.what);
+    EmptyTables(f);
+    f.Sen3Flag = f.En3Flag = f.Ten3Flag = f.Moji3Flag = 0;
+    f.Sen2Flag = f.En2Flag = f.Ten2Flag = 0;
+    f.Moji2Flag = 0;
+    f.Groop3000Mode = Groop3000Mode::None;
+    f.Groop2000Mode = Groop2000Mode::None;
+    AddLine(f, -10, 0, 10, 0, c.state);
+    AddCircle(f, 0, 0, 5, 0, 360, c.state);
+    AddPoint(f, 1, 1, c.state);
+    AddText(f, 0, 0, "A", c.state);
+    AddLine(f, -10, 9, 10, 9, c.member);
+    canvas.ClearCalls();
+    c.toggle(f);
+    EXPECT_TRUE(canvas.calls.empty());
+    for (int v : std::initializer_list<int>{f.Sen3Flag, f.En3Flag, f.Ten3Flag, f.Moji3Flag,
+                                            f.Sen2Flag, f.En2Flag, f.Ten2Flag, f.Moji2Flag,
+                                            f.Groop3000Mode, f.Groop2000Mode})
+      EXPECT_EQ(v, 0);
+
+    f.Sen3Flag = f.En3Flag = f.Ten3Flag = f.Moji3Flag = 1;
+    f.Sen2Flag = f.En2Flag = f.Ten2Flag = 1;
+    f.Moji2Flag = 1;
+    f.Groop3000Mode = Groop3000Mode::Shown;
+    f.Groop2000Mode = Groop2000Mode::Shown;
+    c.toggle(f);
+    EXPECT_FALSE(canvas.calls.empty());
+    if (c.state == 3) {
+      for (auto v : {f.En3Flag, f.Ten3Flag, f.Moji3Flag}) EXPECT_EQ(v, 2);
+      EXPECT_EQ(f.Groop3000Mode, Groop3000Mode::Blanked);
+      EXPECT_EQ(f.Ten2Flag, 1);  // the other kind untouched
+    } else {
+      for (auto v : {f.Sen2Flag, f.En2Flag, f.Ten2Flag}) EXPECT_EQ(v, 2);
+      EXPECT_EQ(f.Moji2Flag, 2);
+      EXPECT_EQ(f.Groop2000Mode, Groop2000Mode::Blanked);
+      EXPECT_EQ(f.Ten3Flag, 1);
+    }
+  }
 }
 
 class SolidSetTest : public MarkedSetTest {

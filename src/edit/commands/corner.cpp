@@ -67,9 +67,7 @@ constexpr CornerArming kCornerArmings[] = {
 };
 
 void arm_corner(Form1& f, std::int16_t kind) {
-  zukeibackcolorreset(f);
-  f.KadoShurui = kind;
-  ShowArming(f, ArmingRowOf(kCornerArmings, kind).arming);
+  ShowArming(f, ArmKind(f, f.KadoShurui, kCornerArmings, kind).arming);
 }
 
 }  // namespace
@@ -115,6 +113,39 @@ bool two_lines(const Form1& f) { return f.Senhozon[1] != 0; }
 bool line_and_circle(const Form1& f) { return f.Senhozon[0] != 0 && f.Enhozon[0] != 0; }
 bool two_circles(const Form1& f) { return f.Enhozon[1] != 0; }
 
+// The procedures of one corner kind for each pairing the picks can hold.
+struct PairSteps {
+  void (*lines)(Form1&);
+  void (*line_and_circle)(Form1&);
+  void (*circles)(Form1&);
+};
+
+enum class Paired { None, Lines, LineAndCircle, Circles };
+
+// Runs the kind's procedure for what the picks hold, two lines before a line and a circle
+// before two circles, and says which ran.
+Paired pair_step(Form1& f, const PairSteps& s) {
+  if (two_lines(f)) {
+    s.lines(f);
+    return Paired::Lines;
+  }
+  if (line_and_circle(f)) {
+    s.line_and_circle(f);
+    return Paired::LineAndCircle;
+  }
+  if (two_circles(f)) {
+    s.circles(f);
+    return Paired::Circles;
+  }
+  return Paired::None;
+}
+
+// The rounding and the chamfer end the press once a line took part.
+BlockFlow end_unless_circles(Paired p) {
+  return p == Paired::Lines || p == Paired::LineAndCircle ? BlockFlow::kEndPress
+                                                          : BlockFlow::kContinue;
+}
+
 BlockFlow outline_rounding_pick(Form1& f, const MouseDownPress& p) {
   f.CtrlFlag = 0;
   SenhozonClear(f);
@@ -146,27 +177,16 @@ BlockFlow corner_block(Form1& f, MouseDownPress& p) {
     case KadoShurui::Corner:
       if (p.Button != kLeftButton) break;
       pick_step(f, p, true);
-      if (two_lines(f)) {
-        SenSenKado(f);
+      // Only the corner of two lines ends the press.
+      if (pair_step(f, {SenSenKado, SenEnKado, EnEnKado}) == Paired::Lines)
         return BlockFlow::kEndPress;
-      }
-      if (line_and_circle(f)) SenEnKado(f);
-      else if (two_circles(f)) EnEnKado(f);
       break;
     case KadoShurui::Round:
       if (p.Button == kLeftButton && f.CtrlFlag == -1) return outline_rounding_pick(f, p);
       if (p.Button == kLeftButton) {
         LoopSentakKakutei(f);
         pick_step(f, p, true);
-        if (two_lines(f)) {
-          SenSenMaru(f);
-          return BlockFlow::kEndPress;
-        }
-        if (line_and_circle(f)) {
-          SenEnMaru(f);
-          return BlockFlow::kEndPress;
-        }
-        if (two_circles(f)) EnEnMaru(f);
+        return end_unless_circles(pair_step(f, {SenSenMaru, SenEnMaru, EnEnMaru}));
       } else if (p.Button == kRightButton) {
         f.PenR = BoxNumber(f.Textr);
         TextrSet(f);
@@ -179,16 +199,7 @@ BlockFlow corner_block(Form1& f, MouseDownPress& p) {
       // Which kind came first decides which entity takes the x length.
       if (f.Enhozon[0] != 0 && f.Senhozon[0] == 0) f.MentoriEnSaki = true;
       if (f.Senhozon[0] != 0 && f.Enhozon[0] == 0) f.MentoriEnSaki = false;
-      if (two_lines(f)) {
-        SenSenMentori(f);
-        return BlockFlow::kEndPress;
-      }
-      if (line_and_circle(f)) {
-        SenEnMentori(f);
-        return BlockFlow::kEndPress;
-      }
-      if (two_circles(f)) EnEnMentori(f);
-      break;
+      return end_unless_circles(pair_step(f, {SenSenMentori, SenEnMentori, EnEnMentori}));
     case KadoShurui::Notch:
       if (p.Button != kLeftButton) break;
       pick_step(f, p, false);
@@ -197,9 +208,7 @@ BlockFlow corner_block(Form1& f, MouseDownPress& p) {
     case KadoShurui::LapCorner:
       if (p.Button != kLeftButton) break;
       pick_step(f, p, true);
-      if (two_lines(f)) SenSenShikarap(f);
-      else if (line_and_circle(f)) SenEnShikarap(f);
-      else if (two_circles(f)) EnEnShikarap(f);
+      pair_step(f, {SenSenShikarap, SenEnShikarap, EnEnShikarap});
       break;
     case KadoShurui::SquareGroove:
     case KadoShurui::VGroove:

@@ -52,9 +52,7 @@ constexpr OffsetArming kOffsetArmings[] = {
 };
 
 void arm_offset(Form1& f, std::int16_t kind) {
-  zukeibackcolorreset(f);
-  f.OffsetShurui = kind;
-  ShowArming(f, ArmingRowOf(kOffsetArmings, kind).arming);
+  ShowArming(f, ArmKind(f, f.OffsetShurui, kOffsetArmings, kind).arming);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "bom/table_editor.h"
 #include "files/file_open.h"
 #include "interaction/arming_steps.h"
+#include "interaction/arrow_turn.h"
 #include "interaction/value_boxes.h"
 #include "model/extents.h"
 #include "output/moving_figure.h"
@@ -60,15 +61,6 @@ using value_keys::show;
 
 bool base_marked(const Form1& f) { return f.BatuTenFlag[0] == 1; }
 bool no_base(const Form1& f) { return f.BatuTenFlag[0] == 0; }
-
-// The snapped point of a click, when the snap finds exactly one.
-bool snap(Form1& f, const MouseDownPress& p, double& x, double& y) {
-  KrickTenKensaku(f, p.X, p.Y);
-  if (f.TenKensakuSu != 1) return false;
-  x = f.TenKensakuX[0];
-  y = f.TenKensakuY[0];
-  return true;
-}
 
 void end_selection_phase(Form1& f) {
   f.HaniSentak = 0;
@@ -122,14 +114,6 @@ void toggle_moved_sets(Form1& f) {
 void discard_placement(Form1& f) {
   blank_new_sets(f);
   Joutai3Kakutei(f);
-}
-
-void new_sets(Form1& f, std::int16_t v) {
-  f.Ten3Flag = v;
-  f.En3Flag = v;
-  f.Sen3Flag = v;
-  f.Groop3000Mode = v;
-  f.Moji3Flag = static_cast<std::int16_t>(v);
 }
 
 void set_base(Form1& f, double x, double y) {
@@ -324,7 +308,7 @@ BlockFlow right_click(Form1& f, bool& stage3) {
 BlockFlow parallel_move(Form1& f, MouseDownPress& p) {
   double x = p.X, y = p.Y;
   if (p.Button == kLeftButton) {
-    if (!snap(f, p, x, y)) return BlockFlow::kContinue;
+    if (!TakeSingleSnap(f, p, x, y)) return BlockFlow::kContinue;
     if (base_marked(f)) {
       Joutai3ZenKettei(f);
       const double dx = x - f.BatuTenX[0] + number(f.Textx);
@@ -366,7 +350,7 @@ void rotate_centre(Form1& f, double x, double y) {
 BlockFlow rotate_move(Form1& f, MouseDownPress& p) {
   double x = p.X, y = p.Y;
   if (p.Button == kLeftButton) {
-    if (!snap(f, p, x, y)) return BlockFlow::kContinue;
+    if (!TakeSingleSnap(f, p, x, y)) return BlockFlow::kContinue;
     if (!f.IdouCtrlFlag && !f.IdouShiftFlag) {
       rotate_centre(f, x, y);
       return BlockFlow::kContinue;
@@ -398,7 +382,7 @@ BlockFlow mirror(Form1& f, MouseDownPress& p) {
 BlockFlow scale(Form1& f, MouseDownPress& p) {
   double x = 0, y = 0;
   if (p.Button == kLeftButton) {
-    if (!snap(f, p, x, y)) return BlockFlow::kEndPress;
+    if (!TakeSingleSnap(f, p, x, y)) return BlockFlow::kEndPress;
   } else if (p.Button == kMiddleButton) {
     x = number(f.txtx);
     y = number(f.txty);
@@ -421,7 +405,7 @@ BlockFlow parallel_copy(Form1& f, MouseDownPress& p) {
   double x = p.X, y = p.Y;
   const bool left = p.Button == kLeftButton;
   if (left) {
-    if (!snap(f, p, x, y)) return BlockFlow::kContinue;
+    if (!TakeSingleSnap(f, p, x, y)) return BlockFlow::kContinue;
   } else if (p.Button != kMiddleButton) {
     return BlockFlow::kContinue;
   }
@@ -443,7 +427,7 @@ BlockFlow parallel_copy(Form1& f, MouseDownPress& p) {
 BlockFlow rotate_copy(Form1& f, MouseDownPress& p) {
   double x = p.X, y = p.Y;
   if (p.Button == kLeftButton) {
-    if (!snap(f, p, x, y)) return BlockFlow::kContinue;
+    if (!TakeSingleSnap(f, p, x, y)) return BlockFlow::kContinue;
   } else if (p.Button != kMiddleButton) {
     return BlockFlow::kContinue;
   }
@@ -479,7 +463,7 @@ void place_move_rotate(Form1& f, double x, double y) {
   f.IdouDXHozon = f.IdouDX;
   f.IdouDYHozon = f.IdouDY;
   IdouKaitenStock(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY, f.IdouKaitenKaku);
-  new_sets(f, 0);
+  set_new_sets(f, 0);
   move_preview(f);
   text_preview_on(f);
 }
@@ -492,12 +476,12 @@ BlockFlow move_rotate(Form1& f, MouseDownPress& p) {
     move_preview(f);
     text_preview_off(f);
     if (f.IdouKaitenKaku == 0) SunpouHeikouIdou(f, f.IdouDXHozon, f.IdouDYHozon);
-    new_sets(f, 1);
+    set_new_sets(f, 1);
     BatuTenClear(f);
     Optidoukaiten_GotFocus(f);
     return BlockFlow::kEndPress;
   }
-  if (p.Button == kLeftButton && !snap(f, p, x, y)) return BlockFlow::kEndPress;
+  if (p.Button == kLeftButton && !TakeSingleSnap(f, p, x, y)) return BlockFlow::kEndPress;
   if (p.Button != kLeftButton && p.Button != kMiddleButton) return BlockFlow::kEndPress;
   if (no_base(f)) {
     if (!selection_shown(f)) return BlockFlow::kEndPress;
@@ -537,7 +521,7 @@ BlockFlow move_rotate_copy(Form1& f, MouseDownPress& p) {
     return BlockFlow::kEndPress;
   }
   if (p.Button == kLeftButton) {
-    if (!snap(f, p, x, y)) return BlockFlow::kContinue;
+    if (!TakeSingleSnap(f, p, x, y)) return BlockFlow::kContinue;
   } else if (p.Button != kMiddleButton) {
     return BlockFlow::kContinue;
   }
@@ -741,11 +725,7 @@ void remove_move_previews(Form1& f) {
 // The move-rotate result is kept: the settling keeps every new set.
 void accept_move_rotate(Form1& f) {
   move_preview(f);
-  f.Ten3Flag = 1;
-  f.En3Flag = 1;
-  f.Sen3Flag = 1;
-  f.Moji3Flag = 1;
-  f.Groop3000Mode = Groop3000Mode::Shown;
+  set_new_sets(f, 1);
   BatuTenClear(f);
   FocusOn(f, f.Optclear);
 }
@@ -878,17 +858,7 @@ void GentenIdouJikkou(Form1& f) {
 }
 
 void KeyMoveRotate(Form1& f, int key) {
-  if (f.HaniSentak != 0) {
-    status(f, "決定せよ");
-    return;
-  }
-  switch (key) {
-    case kKeyLeft: IdouKaitenKeyKaiten(f, 5); break;
-    case kKeyUp: IdouKaitenKeyKaiten(f, 0.5); break;
-    case kKeyRight: IdouKaitenKeyKaiten(f, -5); break;
-    case kKeyDown: IdouKaitenKeyKaiten(f, -0.5); break;
-    default: break;
-  }
+  TurnByArrows(f, key, 5, 0.5, [&](double step) { IdouKaitenKeyKaiten(f, step); });
 }
 
 void KeyOriginMove(Form1& f, int key) {
@@ -943,22 +913,10 @@ void KeyRecordingStepBack(Form1& f) {
 
 // ---- Command reset
 
-namespace {
-
-void show_new_sets(Form1& f) {
-  f.Ten3Flag = 1;
-  f.En3Flag = 1;
-  f.Sen3Flag = 1;
-  f.Groop3000Mode = Groop3000Mode::Shown;
-  f.Moji3Flag = 1;
-}
-
-}  // namespace
-
 void settle_move_rotate(Form1& f) {
   if (f.IdouMode == IdouMode::MoveRotate && has_marker(f, 1)) {
     move_preview(f);
-    show_new_sets(f);
+    set_new_sets(f, 1);
     Joutai3Kakutei(f);
   } else if (f.IdouMode == IdouMode::MoveRotate && has_marker(f, 0)) {
     move_preview(f);
@@ -967,7 +925,7 @@ void settle_move_rotate(Form1& f) {
     Joutai2Kakutei(f);
   } else if (f.IdouMode == IdouMode::MoveRotateCopy && (has_marker(f, 0) || has_marker(f, 1))) {
     move_preview(f);
-    show_new_sets(f);
+    set_new_sets(f, 1);
     Joutai3Kakutei(f);
     Joutai2Kakutei(f);
   }

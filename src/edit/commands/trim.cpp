@@ -68,9 +68,7 @@ constexpr TrimArming kTrimArmings[] = {
 };
 
 void arm_trim(Form1& f, std::int16_t kind) {
-  zukeibackcolorreset(f);
-  f.SyuseiShurui = kind;
-  const TrimArming& row = ArmingRowOf(kTrimArmings, kind);
+  const TrimArming& row = ArmKind(f, f.SyuseiShurui, kTrimArmings, kind);
   if (row.adds_to_selection) f.HaniSentak = 1;
   ShowArming(f, row.arming);
 }

@@ -14,6 +14,7 @@
 #include "select/marked_sets.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
+#include "select/canvas_press.h"
 #include "select/snap.h"
 #include "develop/development.h"
 #include "edit/join.h"
@@ -39,16 +40,6 @@ namespace {
 constexpr const char* kNextCorner = "次の点をクリックせよ。又はテキストにxの長さとyの長さを打て。";
 constexpr const char* kAskSlotSize = "xの長さとyの長さを打て";
 constexpr const char* kAskHoleDiameter = "穴の直径を打て。";
-
-// The snapped point of a left click, only when the snap found exactly one point: a click
-// between two candidates is ambiguous and is ignored.
-bool single_snap(Form1& f, const MouseDownPress& p, double& x, double& y) {
-  KrickTenKensaku(f, p.X, p.Y);
-  if (f.TenKensakuSu != 1) return false;
-  x = f.TenKensakuX[0];
-  y = f.TenKensakuY[0];
-  return true;
-}
 
 void ellipse_press(Form1& f, const MouseDownPress& p) {
   DaenClick(f, p.X, p.Y, p.Button == kRightButton, p.Button == kLeftButton,
@@ -98,7 +89,7 @@ void rectangle_press(Form1& f, const MouseDownPress& p) {
   }
   if (p.Button != kLeftButton) return;
   double sx = 0, sy = 0;
-  if (!single_snap(f, p, sx, sy)) return;
+  if (!TakeSingleSnap(f, p, sx, sy)) return;
   if (marked) {
     rectangle_to(f, sx, sy);
     BatuTenClear(f);
@@ -123,7 +114,7 @@ void slot_press(Form1& f, const MouseDownPress& p) {
   }
   if (p.Button == kLeftButton) {
     double sx = 0, sy = 0;
-    if (single_snap(f, p, sx, sy)) slot_centre(f, sx, sy);
+    if (TakeSingleSnap(f, p, sx, sy)) slot_centre(f, sx, sy);
     return;
   }
   if (p.Button != kRightButton) return;
@@ -151,7 +142,7 @@ void count_passing_point(Form1& f) {
 void curve_press(Form1& f, const MouseDownPress& p) {
   if (p.Button == kLeftButton) {
     double sx = 0, sy = 0;
-    if (!single_snap(f, p, sx, sy)) return;
+    if (!TakeSingleSnap(f, p, sx, sy)) return;
     count_passing_point(f);
     BatuTenStock(f, sx, sy);
   } else if (p.Button == kMiddleButton) {

@@ -46,6 +46,12 @@ LineOffCanvasTest::LineOffCanvasTest(const Form1& f, const Surface& s)
   k_ = f.PixelHaba / f.GamenHaba;
   w_ = s.ClientWidth() + 2.0;
   h_ = s.ClientHeight() + 2.0;
+  cut_ = C;
+  client_w_ = s.ClientWidth();
+  client_h_ = s.ClientHeight();
+  // Rounding moves an end by half a pixel and the pen reaches half its width beyond the line
+  // and its caps; a pixel more keeps clear of the canvas's own edge tests.
+  pen_margin_ = std::max(1, s.DrawWidth()) + 3.0;
 }
 
 bool SenListedOffCanvas(const Form1& f, const Surface& s, double x1, double y1, double x2,
@@ -64,6 +70,13 @@ LineFrame SenFrame(const Form1& f, double x1, double y1, double x2, double y2, d
   l.u2 = bx * l.c + by * l.sn;
   l.w2 = -bx * l.sn + by * l.c;
   return l;
+}
+
+LineEnds SenCutEnds(const Form1& f, const LineFrame& l, double cut) {
+  const double u1 = l.u1 < -cut ? -cut : l.u1;
+  const double u2 = l.u2 > cut ? cut : l.u2;
+  return LineEnds{f.GamenCX + u1 * l.c - l.w1 * l.sn, f.GamenCY + u1 * l.sn + l.w1 * l.c,
+                  f.GamenCX + u2 * l.c - l.w2 * l.sn, f.GamenCY + u2 * l.sn + l.w2 * l.c};
 }
 
 bool SenOutsideBand(const Form1& f, const LineFrame& l) {
@@ -96,22 +109,15 @@ void SenClipPrint(Form1& f, double x1, double y1, double x2, double y2, std::int
   // Both ends in a frame about the view centre with its first axis along the line: u along the
   // line, w the distance from the centre.
   const LineFrame l = SenFrame(f, x1, y1, x2, y2, angle);
-  const double c = l.c, sn = l.sn, w1 = l.w1, w2 = l.w2;
-  double u1 = l.u1, u2 = l.u2;
   if (SenOutsideBand(f, l)) {
     s->SetDrawStyle(style);
     return;
   }
-  if (u1 < -C) u1 = -C;
-  if (u2 > C) u2 = C;
-  const double X1 = f.GamenCX + u1 * c - w1 * sn;
-  const double Y1 = f.GamenCY + u1 * sn + w1 * c;
-  const double X2 = f.GamenCX + u2 * c - w2 * sn;
-  const double Y2 = f.GamenCY + u2 * sn + w2 * c;
+  const LineEnds e = SenCutEnds(f, l, C);
 
   s->SetForeColor(colour);
   const Mapping m = device_mapping(f);
-  PixelSenPrint(f, m.px(X1), m.py(Y1), m.px(X2), m.py(Y2));
+  PixelSenPrint(f, m.px(e.x1), m.py(e.y1), m.px(e.x2), m.py(e.y2));
   s->SetDrawStyle(style);
   f.SenPrintFlag = -1;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace vn {
@@ -46,11 +47,28 @@ class LineOffCanvasTest {
                      (std::max(py1, py2) < -2) | (std::min(py1, py2) > h_);
     return a_line & usable_ & near & off;
   }
+  // The length SenClipPrint cuts a line to along itself, each way from the view centre.
+  double CutLength() const { return cut_; }
+  // The line between these drawing points, drawn with the canvas pen, lies off the canvas by
+  // more than the pen's width at every rounding of its ends to pixels: it lights no pixel. False
+  // for ends the device mapping cannot take (beyond the whole-number range, not a number).
+  bool LightsNoPixel(double x1, double y1, double x2, double y2) const {
+    const double px1 = (x1 - left_) * k_, py1 = (top_ - y1) * k_;
+    const double px2 = (x2 - left_) * k_, py2 = (top_ - y2) * k_;
+    constexpr double kRange = 1e9;
+    const bool mapped = (std::fabs(px1) < kRange) & (std::fabs(py1) < kRange) &
+                        (std::fabs(px2) < kRange) & (std::fabs(py2) < kRange);
+    const bool off =
+        (std::max(px1, px2) < -pen_margin_) | (std::min(px1, px2) > client_w_ + pen_margin_) |
+        (std::max(py1, py2) < -pen_margin_) | (std::min(py1, py2) > client_h_ + pen_margin_);
+    return usable_ & mapped & off;
+  }
 
  private:
   double cx_, cy_;
   bool usable_;
   double r2_ = 0, left_ = 0, top_ = 0, k_ = 0, w_ = 0, h_ = 0;
+  double cut_ = 0, client_w_ = 0, client_h_ = 0, pen_margin_ = 0;
 };
 // A line's ends in the frame about the view centre whose first axis runs along the line's
 // direction (radians): u along the line, w across it.
@@ -59,6 +77,12 @@ struct LineFrame {
   double u1, w1, u2, w2;
 };
 LineFrame SenFrame(const Form1& f, double x1, double y1, double x2, double y2, double angle);
+// The ends SenClipPrint draws of a line in its band, in drawing units: cut to `cut` along the
+// line each way from the view centre.
+struct LineEnds {
+  double x1, y1, x2, y2;
+};
+LineEnds SenCutEnds(const Form1& f, const LineFrame& l, double cut);
 // The line lies wholly outside SenClipPrint's band: it draws nothing of it.
 bool SenOutsideBand(const Form1& f, const LineFrame& l);
 // A table line's direction in degrees as SenPrint hands it on.

@@ -172,10 +172,11 @@ void list_visible(Slots<std::int32_t>& list, std::int32_t& count, std::int32_t i
 }
 
 // The full pass over the line table. A line SenClipPrint would list without lighting a pixel
-// is listed here straight away, and one outside its band is passed over after the same test it
-// would make. What SenPrint leaves behind (its variables, the canvas colour and pen position)
-// the next line sets again; the last one listed so, and the last line after it when that one
-// did not go through SenPrint, go through SenPrint at the end so that all of it ends as it would.
+// (near the view and off the canvas, or in its band and off the canvas once cut) is listed here
+// straight away, and one outside its band is passed over after the same test it would make.
+// What SenPrint leaves behind (its variables, the canvas colour and pen position) the next line
+// sets again; the last one listed so, and the last line after it when that one did not go
+// through SenPrint, go through SenPrint at the end so that all of it ends as it would.
 void draw_lines(Form1& f, Surface* s) {
   std::int32_t listed_over = 0, last = 0;
   bool last_passed_over = false;
@@ -204,9 +205,18 @@ void draw_lines(Form1& f, Surface* s) {
         listed_over = i;
         continue;
       }
-      if (!(x2[i] == x1[i] && y2[i] == y1[i]) &&
-          SenOutsideBand(f, SenFrame(f, x1[i], y1[i], x2[i], y2[i], SenAngleRadians(kakudo[i]))))
-        continue;
+      if (!(x2[i] == x1[i] && y2[i] == y1[i])) {
+        const LineFrame l = SenFrame(f, x1[i], y1[i], x2[i], y2[i], SenAngleRadians(kakudo[i]));
+        if (SenOutsideBand(f, l)) continue;
+        // In the band but, cut as SenClipPrint cuts it, off the canvas: SenClipPrint would
+        // draw it without lighting a pixel and list it.
+        const LineEnds e = SenCutEnds(f, l, off_canvas.CutLength());
+        if (off_canvas.LightsNoPixel(e.x1, e.y1, e.x2, e.y2)) {
+          list_visible(f.SenHyoujiList, f.SenHyoujiKazu, i);
+          listed_over = i;
+          continue;
+        }
+      }
       last_passed_over = false;
       step([&] {
         line_listed(f, i, f.SenIro[i]);

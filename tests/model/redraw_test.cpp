@@ -191,7 +191,9 @@ TEST_F(RedrawTest, RetainedImageIsEmptyAfterClsAndHoldsTheDrawingAfterSaigaZen) 
 // sending them to the canvas, and passes over circles far away. Lists, what lights the canvas
 // and the values the entity steps leave must be those of drawing every entity through SenPrint
 // and EnPrint in turn; the drawing ends with each kind of entity in turn (off the canvas, far
-// away, on the canvas).
+// away, on the canvas), with one in the band about the view but off the canvas followed by one
+// far away, and with stored line angles that do not match the ends, so that the band cuts
+// lines elsewhere.
 TEST_F(RedrawTest, PassingOverWhatLightsNoPixelListsAndLeavesWhatDrawingEachEntityWould) {
   View(0, 0, 300);
   const int W = canvas.ClientWidth(), H = canvas.ClientHeight();
@@ -238,25 +240,39 @@ TEST_F(RedrawTest, PassingOverWhatLightsNoPixelListsAndLeavesWhatDrawingEachEnti
     seed = seed * 1103515245u + 12345u;
     return (static_cast<double>((seed >> 8) % 100000) / 100000.0 - 0.5) * range;
   };
-  for (int ending = 0; ending < 4; ++ending) {
+  for (int ending = 0; ending < 6; ++ending) {
     EmptyTables(f);
     for (int i = 0; i < 3000; ++i) {
       const double x = next(2400), y = next(1800), a = next(6.3), len = 2 + std::fabs(next(40));
-      AddLine(f, x, y, x + len * std::cos(a), y + len * std::sin(a), 1, colours[i % 5]);
+      const std::int32_t k =
+          AddLine(f, x, y, x + len * std::cos(a), y + len * std::sin(a), 1, colours[i % 5]);
+      if (ending == 5 && i % 3 == 0) f.SenKakudoArr[k] = std::fabs(next(720));
     }
-    for (int i = 0; i < 600; ++i)
+    // The last two drawings hold lines only: the colour and the pen position the circles
+    // leave would hide those the line pass leaves.
+    for (int i = 0; i < (ending < 4 ? 600 : 0); ++i)
       AddCircle(f, next(2400), next(1800), 1 + std::fabs(next(30)), std::floor(std::fabs(next(700))),
                 std::floor(std::fabs(next(700))) + 1, 1, colours[i % 5]);
-    // The last line and circle: off the canvas but listed, far away, on the canvas; and one on
-    // the canvas followed by one far away.
-    const double at[4][2] = {{400, 0}, {2000, 1500}, {10, 10}, {2000, 1500}};
+    // The last line and circle: off the canvas but listed, far away, on the canvas; one on the
+    // canvas followed by one far away; a line in the band off the canvas followed by one far
+    // away.
+    // Beyond the disc about the view centre where lines pass the band whatever their direction,
+    // yet in the band along its own direction, and off the canvas.
+    const double ring[2] = {617.5, -154};
+    const double at[6][2] = {{400, 0},     {2000, 1500}, {10, 10},
+                             {2000, 1500}, {2000, 1500}, {ring[0], ring[1]}};
     if (ending == 3) {
       AddLine(f, 10, 10, 15, 13, 1, 0xFFFF);
       AddCircle(f, 10, 10, 4, 10, 300, 1, 0xFFFF);
     }
-    AddLine(f, at[ending][0], at[ending][1], at[ending][0] + 5, at[ending][1] + 3, 1, 0xFFFFFF);
-    AddCircle(f, at[ending][0], at[ending][1], 4, 10, 300, 1, 0xFFFFFF);
+    if (ending == 4) AddLine(f, ring[0], ring[1], ring[0] + 5, ring[1] + 3, 1, 0xFFFF);
+    const std::int32_t last =
+        AddLine(f, at[ending][0], at[ending][1], at[ending][0] + 5, at[ending][1] + 3, 1, 0xFFFFFF);
+    if (ending == 5) f.SenKakudoArr[last] = 20;
+    if (ending < 4) AddCircle(f, at[ending][0], at[ending][1], 4, 10, 300, 1, 0xFFFFFF);
 
+    // With no circle the circle variables stay as they were: the same before either pass.
+    if (ending >= 4) f.SenPrintX1 = f.PenCX = f.EnPrintSX = f.PixelHidari = -7;
     canvas.ClearCalls();
     ZukeiZenPrint(f);
     const Left fast = left();

@@ -234,7 +234,7 @@ struct Placement {
   std::uint64_t placed = 0;  // entities counted as stored
   bool full = false;         // stopped at the limit
   bool stopped = false;      // stopped by Esc
-  std::vector<std::size_t> stack;
+  std::vector<std::size_t> stack{};
 
   // Whether `cost` more entities may be stored; false stops the placement.
   bool room(std::uint64_t cost) {

@@ -1,5 +1,6 @@
 #include "model/redraw.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "state/form1.h"
@@ -171,6 +172,9 @@ void list_visible(Slots<std::int32_t>& list, std::int32_t& count, std::int32_t i
   ++count;
 }
 
+// How many lines ahead the full pass asks for the columns it reads of only some lines.
+constexpr std::int32_t kLinesAhead = 64;
+
 // The full pass over the line table. A line SenClipPrint would list without lighting a pixel
 // (near the view and off the canvas, or in its band and off the canvas once cut) is listed here
 // straight away, and one outside its band is passed over after the same test it would make.
@@ -194,9 +198,21 @@ void draw_lines(Form1& f, Surface* s) {
     const double* x2 = f.SenX2.vec().data();
     const double* y2 = f.SenY2.vec().data();
     const double* kakudo = f.SenKakudoArr.vec().data();
+    const std::int32_t* colour = f.SenIro.vec().data();
+    const std::uint8_t* infinite = f.SenMugen.vec().data();
+    const std::uint8_t* type = f.SenSenshu.vec().data();
     // Nothing in the pass moves the view or resizes the canvas.
     const LineOffCanvasTest off_canvas(f, *s);
     for (std::int32_t i = 1; i <= n; ++i) {
+      // The direction is read for about one line in five and the columns SenPrint reads for
+      // one in twenty, scattered over the table: the processor's own fetching ahead misses
+      // most of them, and each miss stalls the pass. Asked for a few dozen lines ahead, they
+      // are there in time.
+      const std::int32_t ahead = std::min(i + kLinesAhead, n);
+      __builtin_prefetch(kakudo + ahead);
+      __builtin_prefetch(colour + ahead);
+      __builtin_prefetch(infinite + ahead);
+      __builtin_prefetch(type + ahead);
       if (skipped_by_entity_pass(joutai[i]) || white[i] != 0) continue;
       last = i;
       last_passed_over = true;

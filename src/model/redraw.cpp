@@ -9,6 +9,7 @@
 #include "base/numeric.h"
 #include "base/runtime_error.h"
 #include "model/colors.h"
+#include "model/line_primitive.h"
 #include "model/primitives.h"
 #include "model/redraw_mark_sets.h"
 #include "model/view.h"
@@ -232,6 +233,17 @@ void draw_lines(Form1& f, Surface* s) {
           listed_over = i;
           continue;
         }
+        last_passed_over = false;
+        // SenPrint would work out the frame and the test near the view again.
+        step([&] {
+          SenPrintInFrame(f, i, f.SenIro[i], l);
+          if (f.SenPrintFlag == -1) {
+            list_visible(f.SenHyoujiList, f.SenHyoujiKazu, i);
+            // Drawn: the canvas holds this line's colour and pen position now.
+            listed_over = 0;
+          }
+        });
+        continue;
       }
       last_passed_over = false;
       step([&] {

@@ -60,32 +60,21 @@ bool SenListedOffCanvas(const Form1& f, const Surface& s, double x1, double y1, 
   return LineOffCanvasTest(f, s)(x1, y1, x2, y2);
 }
 
+LineBandGeometry SenBandGeometry(const Form1& f) {
+  return LineBandGeometry{f.GamenCX, f.GamenCY, 2 * f.GamenHaba};
+}
+
 LineFrame SenFrame(const Form1& f, double x1, double y1, double x2, double y2, double angle) {
-  LineFrame l;
-  l.c = std::cos(angle);
-  l.sn = std::sin(angle);
-  const double ax = x1 - f.GamenCX, ay = y1 - f.GamenCY;
-  const double bx = x2 - f.GamenCX, by = y2 - f.GamenCY;
-  l.u1 = ax * l.c + ay * l.sn;
-  l.w1 = -ax * l.sn + ay * l.c;
-  l.u2 = bx * l.c + by * l.sn;
-  l.w2 = -bx * l.sn + by * l.c;
-  return l;
+  return SenBandGeometry(f).frame(x1, y1, x2, y2, angle);
 }
 
 LineEnds SenCutEnds(const Form1& f, const LineFrame& l, double cut) {
-  const double u1 = l.u1 < -cut ? -cut : l.u1;
-  const double u2 = l.u2 > cut ? cut : l.u2;
-  return LineEnds{f.GamenCX + u1 * l.c - l.w1 * l.sn, f.GamenCY + u1 * l.sn + l.w1 * l.c,
-                  f.GamenCX + u2 * l.c - l.w2 * l.sn, f.GamenCY + u2 * l.sn + l.w2 * l.c};
+  return SenBandGeometry(f).cut_ends(l, cut);
 }
 
-bool SenOutsideBand(const Form1& f, const LineFrame& l) {
-  const double B = 2 * f.GamenHaba;
-  return std::fabs(l.w1) > B || l.u1 > B || l.u2 < -B;
-}
+bool SenOutsideBand(const Form1& f, const LineFrame& l) { return SenBandGeometry(f).outside(l); }
 
-double SenAngleRadians(double degrees) { return degrees / 180 * kPi; }
+double SenAngleRadians(double degrees) { return LineBandGeometry::radians(degrees); }
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "state/form1.h"
 #include "state/command_queries.h"
@@ -162,17 +163,6 @@ void draw_print_frame(Form1& f) {
   else if (PrintRangeShown(f)) f.Up.InsatuWaku(f);
 }
 
-// append_visible, with the usual case of a list exactly as long as its count done here: the
-// full redraw lists most of a large drawing's lines, and the call costs more than the append.
-void list_visible(Slots<std::int32_t>& list, std::int32_t& count, std::int32_t index) {
-  if (list.Upper() != count) {
-    append_visible(list, count, index);
-    return;
-  }
-  list.vec().push_back(index);
-  ++count;
-}
-
 // How many lines ahead the full pass asks for the columns it reads of only some lines.
 constexpr std::int32_t kLinesAhead = 64;
 
@@ -204,6 +194,18 @@ void draw_lines(Form1& f, Surface* s) {
     const std::uint8_t* type = f.SenSenshu.vec().data();
     // Nothing in the pass moves the view or resizes the canvas.
     const LineOffCanvasTest off_canvas(f, *s);
+    const LineBandGeometry geometry = SenBandGeometry(f);
+    // append_visible, with its usual case done here: the full redraw lists most of a large
+    // drawing's lines, and the call costs more than the append.
+    std::vector<std::int32_t>& shown = f.SenHyoujiList.vec();
+    const auto list = [&](std::int32_t i) {
+      if (f.SenHyoujiList.Upper() == f.SenHyoujiKazu) {
+        shown.push_back(i);
+        ++f.SenHyoujiKazu;
+      } else {
+        append_visible(f.SenHyoujiList, f.SenHyoujiKazu, i);
+      }
+    };
     for (std::int32_t i = 1; i <= n; ++i) {
       // The direction is read for about one line in five and the columns SenPrint reads for
       // one in twenty, scattered over the table: the processor's own fetching ahead misses
@@ -218,18 +220,19 @@ void draw_lines(Form1& f, Surface* s) {
       last = i;
       last_passed_over = true;
       if (off_canvas(x1[i], y1[i], x2[i], y2[i])) {
-        list_visible(f.SenHyoujiList, f.SenHyoujiKazu, i);
+        list(i);
         listed_over = i;
         continue;
       }
       if (!(x2[i] == x1[i] && y2[i] == y1[i])) {
-        const LineFrame l = SenFrame(f, x1[i], y1[i], x2[i], y2[i], SenAngleRadians(kakudo[i]));
-        if (SenOutsideBand(f, l)) continue;
+        const LineFrame l = geometry.frame(x1[i], y1[i], x2[i], y2[i],
+                                           LineBandGeometry::radians(kakudo[i]));
+        if (geometry.outside(l)) continue;
         // In the band but, cut as SenClipPrint cuts it, off the canvas: SenClipPrint would
         // draw it without lighting a pixel and list it.
-        const LineEnds e = SenCutEnds(f, l, off_canvas.CutLength());
+        const LineEnds e = geometry.cut_ends(l, off_canvas.CutLength());
         if (off_canvas.LightsNoPixel(e.x1, e.y1, e.x2, e.y2)) {
-          list_visible(f.SenHyoujiList, f.SenHyoujiKazu, i);
+          list(i);
           listed_over = i;
           continue;
         }
@@ -238,7 +241,7 @@ void draw_lines(Form1& f, Surface* s) {
         step([&] {
           SenPrintInFrame(f, i, f.SenIro[i], l);
           if (f.SenPrintFlag == -1) {
-            list_visible(f.SenHyoujiList, f.SenHyoujiKazu, i);
+            list(i);
             // Drawn: the canvas holds this line's colour and pen position now.
             listed_over = 0;
           }

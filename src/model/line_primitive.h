@@ -21,9 +21,13 @@ struct LineBandGeometry {
 
   static double radians(double degrees) { return degrees / 180 * kPi; }
   LineFrame frame(double x1, double y1, double x2, double y2, double angle) const {
+    return frame_along(x1, y1, x2, y2, std::cos(angle), std::sin(angle));
+  }
+  // The frame whose first axis has this cosine and sine.
+  LineFrame frame_along(double x1, double y1, double x2, double y2, double c, double sn) const {
     LineFrame l;
-    l.c = std::cos(angle);
-    l.sn = std::sin(angle);
+    l.c = c;
+    l.sn = sn;
     const double ax = x1 - cx, ay = y1 - cy;
     const double bx = x2 - cx, by = y2 - cy;
     l.u1 = ax * l.c + ay * l.sn;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <vector>
 
 #include "state/form1.h"
@@ -166,6 +168,26 @@ void draw_print_frame(Form1& f) {
 // How many lines ahead the full pass asks for the columns it reads of only some lines.
 constexpr std::int32_t kLinesAhead = 64;
 
+// The direction of each line as the last full pass worked it out: the angle it was worked out
+// from (its bits) with its cosine and sine. A redraw that follows another (a pan, a zoom, a
+// change to a few lines) meets mostly the same angles, and the cosine and sine cost more than
+// the rest of a line's frame; an angle that changed since is worked out again.
+struct KeptDirection {
+  std::uint64_t angle_bits;
+  double c, sn;
+};
+
+std::vector<KeptDirection>& kept_directions() {
+  thread_local std::vector<KeptDirection> kept;
+  return kept;
+}
+
+std::uint64_t bits_of(double v) {
+  std::uint64_t b;
+  std::memcpy(&b, &v, sizeof b);
+  return b;
+}
+
 // The full pass over the line table. A line SenClipPrint would list without lighting a pixel
 // (near the view and off the canvas, or in its band and off the canvas once cut) is listed here
 // straight away, and one outside its band is passed over after the same test it would make.
@@ -195,6 +217,14 @@ void draw_lines(Form1& f, Surface* s) {
     // Nothing in the pass moves the view or resizes the canvas.
     const LineOffCanvasTest off_canvas(f, *s);
     const LineBandGeometry geometry = SenBandGeometry(f);
+    std::vector<KeptDirection>& kept_column = kept_directions();
+    // A new entry holds a NaN's direction, right for the one angle it could match.
+    if (kept_column.size() < static_cast<std::size_t>(n) + 1) {
+      const double nan = std::numeric_limits<double>::quiet_NaN();
+      kept_column.resize(static_cast<std::size_t>(n) + 1,
+                         KeptDirection{bits_of(nan), std::cos(nan), std::sin(nan)});
+    }
+    KeptDirection* kept = kept_column.data();
     // append_visible, with its usual case done here: the full redraw lists most of a large
     // drawing's lines, and the call costs more than the append.
     std::vector<std::int32_t>& shown = f.SenHyoujiList.vec();
@@ -213,6 +243,7 @@ void draw_lines(Form1& f, Surface* s) {
       // are there in time.
       const std::int32_t ahead = std::min(i + kLinesAhead, n);
       __builtin_prefetch(kakudo + ahead);
+      __builtin_prefetch(kept + ahead);
       __builtin_prefetch(colour + ahead);
       __builtin_prefetch(infinite + ahead);
       __builtin_prefetch(type + ahead);
@@ -225,8 +256,10 @@ void draw_lines(Form1& f, Surface* s) {
         continue;
       }
       if (!(x2[i] == x1[i] && y2[i] == y1[i])) {
-        const LineFrame l = geometry.frame(x1[i], y1[i], x2[i], y2[i],
-                                           LineBandGeometry::radians(kakudo[i]));
+        const double angle = LineBandGeometry::radians(kakudo[i]);
+        KeptDirection& d = kept[i];
+        if (d.angle_bits != bits_of(angle)) d = {bits_of(angle), std::cos(angle), std::sin(angle)};
+        const LineFrame l = geometry.frame_along(x1[i], y1[i], x2[i], y2[i], d.c, d.sn);
         if (geometry.outside(l)) continue;
         // In the band but, cut as SenClipPrint cuts it, off the canvas: SenClipPrint would
         // draw it without lighting a pixel and list it.

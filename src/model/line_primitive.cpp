@@ -5,6 +5,7 @@
 
 #include "state/form1.h"
 #include "base/numeric.h"
+#include "model/line_primitive.h"
 #include "model/primitives.h"
 #include "platform/surface.h"
 
@@ -59,42 +60,35 @@ bool SenListedOffCanvas(const Form1& f, const Surface& s, double x1, double y1, 
   return LineOffCanvasTest(f, s)(x1, y1, x2, y2);
 }
 
+LineBandGeometry SenBandGeometry(const Form1& f) {
+  return LineBandGeometry{f.GamenCX, f.GamenCY, 2 * f.GamenHaba};
+}
+
 LineFrame SenFrame(const Form1& f, double x1, double y1, double x2, double y2, double angle) {
-  LineFrame l;
-  l.c = std::cos(angle);
-  l.sn = std::sin(angle);
-  const double ax = x1 - f.GamenCX, ay = y1 - f.GamenCY;
-  const double bx = x2 - f.GamenCX, by = y2 - f.GamenCY;
-  l.u1 = ax * l.c + ay * l.sn;
-  l.w1 = -ax * l.sn + ay * l.c;
-  l.u2 = bx * l.c + by * l.sn;
-  l.w2 = -bx * l.sn + by * l.c;
-  return l;
+  return SenBandGeometry(f).frame(x1, y1, x2, y2, angle);
 }
 
 LineEnds SenCutEnds(const Form1& f, const LineFrame& l, double cut) {
-  const double u1 = l.u1 < -cut ? -cut : l.u1;
-  const double u2 = l.u2 > cut ? cut : l.u2;
-  return LineEnds{f.GamenCX + u1 * l.c - l.w1 * l.sn, f.GamenCY + u1 * l.sn + l.w1 * l.c,
-                  f.GamenCX + u2 * l.c - l.w2 * l.sn, f.GamenCY + u2 * l.sn + l.w2 * l.c};
+  return SenBandGeometry(f).cut_ends(l, cut);
 }
 
-bool SenOutsideBand(const Form1& f, const LineFrame& l) {
-  const double B = 2 * f.GamenHaba;
-  return std::fabs(l.w1) > B || l.u1 > B || l.u2 < -B;
-}
+bool SenOutsideBand(const Form1& f, const LineFrame& l) { return SenBandGeometry(f).outside(l); }
 
-double SenAngleRadians(double degrees) { return degrees / 180 * kPi; }
+double SenAngleRadians(double degrees) { return LineBandGeometry::radians(degrees); }
 
-void SenClipPrint(Form1& f, double x1, double y1, double x2, double y2, std::int32_t colour,
-                  std::uint8_t line_type, double angle) {
+namespace {
+
+// SenClipPrint; with the line's frame given, the line is known not to be off the canvas by the
+// canvas's test and the frame is the one SenFrame gives.
+void clip_print(Form1& f, double x1, double y1, double x2, double y2, std::int32_t colour,
+                std::uint8_t line_type, double angle, const LineFrame* known) {
   f.SenPrintFlag = 0;
   Surface* s = f.picmain;
   if (s == nullptr) return;
   const double C = 2 * Single7(s->ScaleWidth());
   if (x2 == x1 && y2 == y1) return;
 
-  if (SenListedOffCanvas(f, *s, x1, y1, x2, y2)) {
+  if (known == nullptr && SenListedOffCanvas(f, *s, x1, y1, x2, y2)) {
     // The flags, the colour and the pen position come out as after drawing it.
     const Mapping m = device_mapping(f);
     s->SetForeColor(colour);
@@ -108,7 +102,7 @@ void SenClipPrint(Form1& f, double x1, double y1, double x2, double y2, std::int
 
   // Both ends in a frame about the view centre with its first axis along the line: u along the
   // line, w the distance from the centre.
-  const LineFrame l = SenFrame(f, x1, y1, x2, y2, angle);
+  const LineFrame l = known != nullptr ? *known : SenFrame(f, x1, y1, x2, y2, angle);
   if (SenOutsideBand(f, l)) {
     s->SetDrawStyle(style);
     return;
@@ -122,7 +116,8 @@ void SenClipPrint(Form1& f, double x1, double y1, double x2, double y2, std::int
   f.SenPrintFlag = -1;
 }
 
-void SenPrint(Form1& f, std::int32_t i, std::int32_t colour) {
+// The values SenPrint sets from line i before it draws it.
+void take_print_values(Form1& f, std::int32_t i) {
   f.MugenSenFlag = f.SenMugen[i];
   f.SenPrintX1 = f.SenX1[i];
   f.SenPrintY1 = f.SenY1[i];
@@ -130,8 +125,25 @@ void SenPrint(Form1& f, std::int32_t i, std::int32_t colour) {
   f.SenPrintY2 = f.SenY2[i];
   f.PenIro = f.SenIro[i];
   f.SenPrintKakudo = SenAngleRadians(f.SenKakudoArr[i]);
+}
+
+}  // namespace
+
+void SenClipPrint(Form1& f, double x1, double y1, double x2, double y2, std::int32_t colour,
+                  std::uint8_t line_type, double angle) {
+  clip_print(f, x1, y1, x2, y2, colour, line_type, angle, nullptr);
+}
+
+void SenPrint(Form1& f, std::int32_t i, std::int32_t colour) {
+  take_print_values(f, i);
   SenClipPrint(f, f.SenPrintX1, f.SenPrintY1, f.SenPrintX2, f.SenPrintY2, colour, f.SenSenshu[i],
                f.SenPrintKakudo);
+}
+
+void SenPrintInFrame(Form1& f, std::int32_t i, std::int32_t colour, const LineFrame& l) {
+  take_print_values(f, i);
+  clip_print(f, f.SenPrintX1, f.SenPrintY1, f.SenPrintX2, f.SenPrintY2, colour, f.SenSenshu[i],
+             f.SenPrintKakudo, &l);
 }
 
 void SenHdcPrint(Form1& f, double x1, double y1, double x2, double y2, std::int32_t colour,

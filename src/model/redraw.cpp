@@ -1,6 +1,10 @@
 #include "model/redraw.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
+#include <vector>
 
 #include "state/form1.h"
 #include "state/command_queries.h"
@@ -8,6 +12,7 @@
 #include "base/numeric.h"
 #include "base/runtime_error.h"
 #include "model/colors.h"
+#include "model/line_primitive.h"
 #include "model/primitives.h"
 #include "model/redraw_mark_sets.h"
 #include "model/view.h"
@@ -160,15 +165,27 @@ void draw_print_frame(Form1& f) {
   else if (PrintRangeShown(f)) f.Up.InsatuWaku(f);
 }
 
-// append_visible, with the usual case of a list exactly as long as its count done here: the
-// full redraw lists most of a large drawing's lines, and the call costs more than the append.
-void list_visible(Slots<std::int32_t>& list, std::int32_t& count, std::int32_t index) {
-  if (list.Upper() != count) {
-    append_visible(list, count, index);
-    return;
-  }
-  list.vec().push_back(index);
-  ++count;
+// How many lines ahead the full pass asks for the columns it reads of only some lines.
+constexpr std::int32_t kLinesAhead = 64;
+
+// The direction of each line as the last full pass worked it out: the angle it was worked out
+// from (its bits) with its cosine and sine. A redraw that follows another (a pan, a zoom, a
+// change to a few lines) meets mostly the same angles, and the cosine and sine cost more than
+// the rest of a line's frame; an angle that changed since is worked out again.
+struct KeptDirection {
+  std::uint64_t angle_bits;
+  double c, sn;
+};
+
+std::vector<KeptDirection>& kept_directions() {
+  thread_local std::vector<KeptDirection> kept;
+  return kept;
+}
+
+std::uint64_t bits_of(double v) {
+  std::uint64_t b;
+  std::memcpy(&b, &v, sizeof b);
+  return b;
 }
 
 // The full pass over the line table. A line SenClipPrint would list without lighting a pixel
@@ -194,28 +211,75 @@ void draw_lines(Form1& f, Surface* s) {
     const double* x2 = f.SenX2.vec().data();
     const double* y2 = f.SenY2.vec().data();
     const double* kakudo = f.SenKakudoArr.vec().data();
+    const std::int32_t* colour = f.SenIro.vec().data();
+    const std::uint8_t* infinite = f.SenMugen.vec().data();
+    const std::uint8_t* type = f.SenSenshu.vec().data();
     // Nothing in the pass moves the view or resizes the canvas.
     const LineOffCanvasTest off_canvas(f, *s);
+    const LineBandGeometry geometry = SenBandGeometry(f);
+    std::vector<KeptDirection>& kept_column = kept_directions();
+    // A new entry holds a NaN's direction, right for the one angle it could match.
+    if (kept_column.size() < static_cast<std::size_t>(n) + 1) {
+      const double nan = std::numeric_limits<double>::quiet_NaN();
+      kept_column.resize(static_cast<std::size_t>(n) + 1,
+                         KeptDirection{bits_of(nan), std::cos(nan), std::sin(nan)});
+    }
+    KeptDirection* kept = kept_column.data();
+    // append_visible, with its usual case done here: the full redraw lists most of a large
+    // drawing's lines, and the call costs more than the append.
+    std::vector<std::int32_t>& shown = f.SenHyoujiList.vec();
+    const auto list = [&](std::int32_t i) {
+      if (f.SenHyoujiList.Upper() == f.SenHyoujiKazu) {
+        shown.push_back(i);
+        ++f.SenHyoujiKazu;
+      } else {
+        append_visible(f.SenHyoujiList, f.SenHyoujiKazu, i);
+      }
+    };
     for (std::int32_t i = 1; i <= n; ++i) {
+      // The direction is read for about one line in five and the columns SenPrint reads for
+      // one in twenty, scattered over the table: the processor's own fetching ahead misses
+      // most of them, and each miss stalls the pass. Asked for a few dozen lines ahead, they
+      // are there in time.
+      const std::int32_t ahead = std::min(i + kLinesAhead, n);
+      __builtin_prefetch(kakudo + ahead);
+      __builtin_prefetch(kept + ahead);
+      __builtin_prefetch(colour + ahead);
+      __builtin_prefetch(infinite + ahead);
+      __builtin_prefetch(type + ahead);
       if (skipped_by_entity_pass(joutai[i]) || white[i] != 0) continue;
       last = i;
       last_passed_over = true;
       if (off_canvas(x1[i], y1[i], x2[i], y2[i])) {
-        list_visible(f.SenHyoujiList, f.SenHyoujiKazu, i);
+        list(i);
         listed_over = i;
         continue;
       }
       if (!(x2[i] == x1[i] && y2[i] == y1[i])) {
-        const LineFrame l = SenFrame(f, x1[i], y1[i], x2[i], y2[i], SenAngleRadians(kakudo[i]));
-        if (SenOutsideBand(f, l)) continue;
+        const double angle = LineBandGeometry::radians(kakudo[i]);
+        KeptDirection& d = kept[i];
+        if (d.angle_bits != bits_of(angle)) d = {bits_of(angle), std::cos(angle), std::sin(angle)};
+        const LineFrame l = geometry.frame_along(x1[i], y1[i], x2[i], y2[i], d.c, d.sn);
+        if (geometry.outside(l)) continue;
         // In the band but, cut as SenClipPrint cuts it, off the canvas: SenClipPrint would
         // draw it without lighting a pixel and list it.
-        const LineEnds e = SenCutEnds(f, l, off_canvas.CutLength());
+        const LineEnds e = geometry.cut_ends(l, off_canvas.CutLength());
         if (off_canvas.LightsNoPixel(e.x1, e.y1, e.x2, e.y2)) {
-          list_visible(f.SenHyoujiList, f.SenHyoujiKazu, i);
+          list(i);
           listed_over = i;
           continue;
         }
+        last_passed_over = false;
+        // SenPrint would work out the frame and the test near the view again.
+        step([&] {
+          SenPrintInFrame(f, i, f.SenIro[i], l);
+          if (f.SenPrintFlag == -1) {
+            list(i);
+            // Drawn: the canvas holds this line's colour and pen position now.
+            listed_over = 0;
+          }
+        });
+        continue;
       }
       last_passed_over = false;
       step([&] {

@@ -309,5 +309,43 @@ TEST_F(RedrawTest, PassingOverWhatLightsNoPixelListsAndLeavesWhatDrawingEachEnti
   }
 }
 
+// The full redraw keeps what it worked out of each line's direction for the next one: a line
+// whose direction changed in between goes by its new direction.
+TEST_F(RedrawTest, ARedrawAfterDirectionsChangedGoesByTheNewDirections) {
+  View(0, 0, 300);
+  // Lines beyond the disc where the band test holds whatever the direction, near enough for
+  // the band to hold along some directions and not others, with the canvas's own lines.
+  unsigned seed = 11;
+  auto next = [&] {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<double>((seed >> 8) % 100000) / 100000.0;
+  };
+  for (int i = 0; i < 400; ++i) {
+    const double a = next() * 2 * kPi, d = i % 4 == 0 ? next() * 150 : 610 + next() * 300;
+    const double x = d * std::cos(a), y = d * std::sin(a), t = next() * 2 * kPi;
+    AddLine(f, x, y, x + 4 * std::cos(t), y + 4 * std::sin(t), 1, i % 2 ? 0xFF : 0xFF00);
+  }
+  auto each_in_turn = [&] {
+    std::vector<std::int32_t> listed;
+    for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
+      SenPrint(f, i, f.SenIro[i]);
+      if (f.SenPrintFlag == -1) listed.push_back(i);
+    }
+    return listed;
+  };
+  ZukeiZenPrint(f);
+  const std::vector<std::int32_t> before = Listed(f.SenHyoujiList, f.SenHyoujiKazu);
+  EXPECT_EQ(before, each_in_turn());
+  // A twelfth of a turn for every other line (a quarter turn would keep most of them where
+  // they were: the band is alike a quarter turn apart); the lines the table grows by are new
+  // to the redraw.
+  for (std::int32_t i = 1; i <= f.SenSaigo; i += 2) f.SenKakudoArr[i] += 30;
+  for (int i = 0; i < 50; ++i) AddLine(f, 620 + i, 0, 624 + i, 3);
+  ZukeiZenPrint(f);
+  const std::vector<std::int32_t> after = Listed(f.SenHyoujiList, f.SenHyoujiKazu);
+  EXPECT_NE(before, std::vector<std::int32_t>(after.begin(), after.begin() + before.size()));
+  EXPECT_EQ(after, each_in_turn());
+}
+
 }  // namespace
 }  // namespace vn::test

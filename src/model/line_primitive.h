@@ -1,0 +1,57 @@
+// Line drawing for the full redraw, which has already worked out what SenClipPrint works out of
+// a line before it draws it.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+#include "base/numeric.h"
+#include "model/primitives.h"
+
+namespace vn {
+
+struct Form1;
+
+// The frame, the cut and the band of SenFrame, SenCutEnds and SenOutsideBand about a view
+// centre, and SenAngleRadians, in the header: the full redraw asks them of every line near the
+// view that its first test leaves, and a call costs as much as each. Those functions are these.
+struct LineBandGeometry {
+  double cx, cy;  // the view centre
+  double band;    // the band's half width: twice the view width
+
+  static double radians(double degrees) { return degrees / 180 * kPi; }
+  LineFrame frame(double x1, double y1, double x2, double y2, double angle) const {
+    return frame_along(x1, y1, x2, y2, std::cos(angle), std::sin(angle));
+  }
+  // The frame whose first axis has this cosine and sine.
+  LineFrame frame_along(double x1, double y1, double x2, double y2, double c, double sn) const {
+    LineFrame l;
+    l.c = c;
+    l.sn = sn;
+    const double ax = x1 - cx, ay = y1 - cy;
+    const double bx = x2 - cx, by = y2 - cy;
+    l.u1 = ax * l.c + ay * l.sn;
+    l.w1 = -ax * l.sn + ay * l.c;
+    l.u2 = bx * l.c + by * l.sn;
+    l.w2 = -bx * l.sn + by * l.c;
+    return l;
+  }
+  LineEnds cut_ends(const LineFrame& l, double cut) const {
+    const double u1 = l.u1 < -cut ? -cut : l.u1;
+    const double u2 = l.u2 > cut ? cut : l.u2;
+    return LineEnds{cx + u1 * l.c - l.w1 * l.sn, cy + u1 * l.sn + l.w1 * l.c,
+                    cx + u2 * l.c - l.w2 * l.sn, cy + u2 * l.sn + l.w2 * l.c};
+  }
+  bool outside(const LineFrame& l) const {
+    return std::fabs(l.w1) > band || l.u1 > band || l.u2 < -band;
+  }
+};
+LineBandGeometry SenBandGeometry(const Form1& f);
+
+// SenPrint of line i of the table, for a line whose frame the caller has worked out (SenFrame
+// of its ends and its direction as SenPrint hands it on) and that the canvas's
+// LineOffCanvasTest did not find off the canvas: the same drawing and the same values left as
+// SenPrint, without working out either again.
+void SenPrintInFrame(Form1& f, std::int32_t i, std::int32_t colour, const LineFrame& l);
+
+}  // namespace vn

@@ -1,9 +1,13 @@
 #include "outline/loop_tools.h"
 
 #include <cmath>
+#include <vector>
 
 #include "state/form1.h"
 #include "base/numeric.h"
+#include "kernel/measure.h"
+#include "kernel/shapes.h"
+#include "kernel/vec.h"
 #include "model/colors.h"
 #include "model/geometry.h"
 #include "model/primitives.h"
@@ -18,6 +22,22 @@
 #include "select/picks.h"
 
 namespace vn {
+
+namespace {
+
+// Whether the closed loop runs out and back along itself: thinner on average than the gap the
+// trace bridges, it has no centroid (the centroid computation then stands the middle of the
+// extents in for one, which no centre line should claim).
+bool encloses_nothing(const Form1& f) {
+  constexpr double kGap = 0.0008;
+  const std::vector<ChainPiece> chain = LoopChainPieces(f);
+  double around = 0;
+  for (const ChainPiece& p : chain)
+    around += p.is_arc ? p.arc.r * radians(sweep(p.arc)) : length(p.seg.b - p.seg.a);
+  return !(2 * std::fabs(signed_area(chain)) > kGap * around);
+}
+
+}  // namespace
 
 void LoopSentaku(Form1& f) {
   if (f.LoopKazu == 0) return;
@@ -80,6 +100,7 @@ void JuusinChuusinSen(Form1& f) {
   if (f.LoopTojiFlag == 0) return;
   LoopHoukouSet(f);
   LoopJuusinKeisan(f);
+  if (encloses_nothing(f)) return;
   f.PenSenshu = 3;
   f.PenIro = kCyusenIro;
   stock_line(f, f.HaniXmin, f.JuusinY, f.HaniXmax, f.JuusinY);

@@ -1,5 +1,12 @@
 #include "outline/loop_trace.h"
 
+#include <algorithm>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include "kernel/point_grid.h"
+#include "outline/loop_search.h"
 #include "state/form1.h"
 #include "state/command_queries.h"
 #include "base/numeric.h"
@@ -13,6 +20,8 @@
 namespace vn {
 
 namespace {
+
+int step_scans_held = 0;
 
 constexpr float kTol = 0.0008f;
 // The outline and colour-blind chain steps take the same tolerance in double precision.
@@ -78,9 +87,9 @@ struct Found {
 };
 
 // The first circle or arc, then the first line, that `accept` admits and that touches the
-// chain end with its start (first) point, else its end (second) point.
+// chain end with its start (first) point, else its end (second) point, by a scan of both tables.
 template <class Accept>
-Found search(Form1& f, double t, Accept accept) {
+Found scan(Form1& f, double t, Accept accept) {
   const double ox = f.LoopOwariX, oy = f.LoopOwariY;
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
     if (!accept(kLoopArc, i)) continue;
@@ -93,6 +102,120 @@ Found search(Form1& f, double t, Accept accept) {
     if (touches(f.SenX2[i], f.SenY2[i], ox, oy, t)) return {kLoopLine, i, f.SenX1[i], f.SenY1[i]};
   }
   return {};
+}
+
+// The end points of every line and arc, filed for the steps of a trace. Each point is ranked in
+// the order the scan meets it (arcs before lines, by index, the start or first point before
+// the other), so the lowest-ranked admitted point in the window is the scan's answer. The index
+// holds places only: states, colours and line types are asked of the tables at each step,
+// since the steps change states as they go.
+//
+// Filing costs more than a scan, so the filed ends outlive a trace: the next trace reads the
+// end points of the tables afresh and files them again only when one of them, or a table
+// bound, differs from what was filed (a store, a move, an erase, the compaction), so no trace
+// is ever answered from places that are no longer the tables'. During a trace the places do
+// not change; a trace that finds the table bounds changed, or the ends filed again by another
+// trace, scans.
+struct FiledEnds {
+  std::vector<GridPoint> ends, reading;
+  std::int32_t arcs = -1, lines = -1;
+  double cell = 0;
+  std::uint64_t generation = 0;
+  PointGrid grid;
+};
+
+FiledEnds& filed_ends() {
+  static FiledEnds filed;
+  return filed;
+}
+
+class StepIndex {
+ public:
+  StepIndex(const Form1& f, double t) {
+    if (LoopStepScan::held()) return;
+    FiledEnds& e = filed_ends();
+    arcs_ = f.EnSaigo;
+    lines_ = f.SenSaigo;
+    std::vector<GridPoint>& now = e.reading;
+    now.clear();
+    std::uint64_t rank = 0;
+    for (std::int32_t i = 1; i <= arcs_; ++i) {
+      now.push_back({f.EnSX[i], f.EnSY[i], rank++});
+      now.push_back({f.EnEX[i], f.EnEY[i], rank++});
+    }
+    for (std::int32_t i = 1; i <= lines_; ++i) {
+      now.push_back({f.SenX1[i], f.SenY1[i], rank++});
+      now.push_back({f.SenX2[i], f.SenY2[i], rank++});
+    }
+    // Cells at least as wide as the window keep a question to four cells or fewer.
+    const double cell = std::max(2 * t, kSmallestCell);
+    // Compared bit for bit: a point that is not a number equals nothing, and is filed again.
+    const bool same = e.arcs == arcs_ && e.lines == lines_ && e.cell == cell &&
+                      e.ends.size() == now.size() &&
+                      std::memcmp(e.ends.data(), now.data(), now.size() * sizeof(GridPoint)) == 0;
+    if (!same) {
+      e.ends.swap(now);
+      e.arcs = arcs_;
+      e.lines = lines_;
+      e.cell = cell;
+      e.grid.build(e.ends, cell);
+      ++e.generation;
+    }
+    generation_ = e.generation;
+    usable_ = e.grid.built();
+  }
+
+  // The scan's answer, or false when the index cannot give it (then the caller scans).
+  template <class Accept>
+  bool find(const Form1& f, double t, Accept accept, Found& out) const {
+    const FiledEnds& e = filed_ends();
+    if (!usable_ || e.generation != generation_ || f.EnSaigo != arcs_ || f.SenSaigo != lines_)
+      return false;
+    const auto r = e.grid.first_in_window(f.LoopOwariX, f.LoopOwariY, t, [&](std::uint64_t rank) {
+      const Entry n = entry(rank);
+      return accept(n.kind, n.index);
+    });
+    if (r.answer == PointGrid::Answer::kUnknown) return false;
+    out = {};
+    if (r.answer == PointGrid::Answer::kNone) return true;
+    const Entry n = entry(r.rank);
+    out.kind = n.kind;
+    out.index = n.index;
+    if (n.kind == kLoopArc) {
+      out.x = n.second ? f.EnSX[n.index] : f.EnEX[n.index];
+      out.y = n.second ? f.EnSY[n.index] : f.EnEY[n.index];
+    } else {
+      out.x = n.second ? f.SenX1[n.index] : f.SenX2[n.index];
+      out.y = n.second ? f.SenY1[n.index] : f.SenY2[n.index];
+    }
+    return true;
+  }
+
+ private:
+  static constexpr double kSmallestCell = 0.01;
+  struct Entry {
+    std::uint8_t kind;
+    std::int32_t index;
+    bool second;  // the end (second) point touched, not the start (first) one
+  };
+  Entry entry(std::uint64_t rank) const {
+    const std::uint64_t arc_points = 2 * static_cast<std::uint64_t>(std::max(0, arcs_));
+    const bool arc = rank < arc_points;
+    const std::uint64_t r = arc ? rank : rank - arc_points;
+    return {arc ? kLoopArc : kLoopLine, static_cast<std::int32_t>(r / 2) + 1, (r & 1) != 0};
+  }
+
+  std::int32_t arcs_ = 0, lines_ = 0;
+  std::uint64_t generation_ = 0;
+  bool usable_ = false;
+};
+
+// The entity that continues the chain: through the trace's index when it has one.
+template <class Accept>
+Found search(Form1& f, double t, const StepIndex* index, Accept accept) {
+  Found c;
+  if (index != nullptr && index->find(f, t, accept, c)) return c;
+  return scan(f, t, accept);
 }
 
 bool closes(const Form1& f, double t) {
@@ -110,9 +233,10 @@ bool chain_closed(Form1& f, double t) {
 // whether one was (1) or none was found (0). The element keeps its own line type in the chain
 // when `own_type`, else it is recorded solid.
 template <class Accept>
-void chain_append(Form1& f, double t, std::int32_t& added, bool own_type, Accept accept) {
+void chain_append(Form1& f, double t, const StepIndex* index, std::int32_t& added, bool own_type,
+                  Accept accept) {
   added = 0;
-  const Found c = search(f, t, accept);
+  const Found c = search(f, t, index, accept);
   if (c.kind == 0) return;
   std::uint8_t lt = 0;
   if (own_type) lt = c.kind == kLoopArc ? f.EnSenshu[c.index] : f.SenSenshu[c.index];
@@ -128,6 +252,45 @@ void until_closed(Form1& f, const std::int32_t& added, Step step) {
     step();
     if (f.LoopTojiFlag == 1 || added == 0) break;
   }
+}
+
+// The colour-bound step and trace (LoopTsugi, LoopTsuiseki), with the trace's index if any.
+void tsugi(Form1& f, std::int32_t wanted, float tol, const StepIndex* index) {
+  if (chain_closed(f, tol)) return;
+  const std::uint8_t type0 = f.LoopGenzai[0].Senshu;
+  chain_append(f, tol, index, f.LoopTsuikaFlag, true, [&](std::uint8_t kind, std::int32_t i) {
+    if (kind == kLoopArc)
+      return f.EnIro[i] == f.PenIro && f.EnJoutai[i] == wanted && f.EnSenshu[i] == type0;
+    return f.SenIro[i] == f.PenIro && f.SenJoutai[i] == wanted && f.SenSenshu[i] == type0;
+  });
+}
+
+void tsuiseki(Form1& f, float tol, const StepIndex* index) {
+  until_closed(f, f.LoopTsuikaFlag, [&] { tsugi(f, 1, tol, index); });
+}
+
+// The outer-contour step (GaikeiLoopTsugi): any colour but magenta, states 1 and 3.
+void gaikei_tsugi(Form1& f, const StepIndex* index) {
+  if (chain_closed(f, kChainTolerance)) return;
+  chain_append(f, kChainTolerance, index, f.LoopTsuikaFlag, false,
+               [&](std::uint8_t kind, std::int32_t i) {
+                 const std::int32_t s = kind == kLoopArc ? f.EnJoutai[i] : f.SenJoutai[i];
+                 const std::int32_t colour = kind == kLoopArc ? f.EnIro[i] : f.SenIro[i];
+                 return colour != kMagenta && (s == 1 || s == 3);
+               });
+}
+
+// The colour-blind chain step and pass (LoopRenzokuTuika, LoopRenzokuSet).
+void renzoku_tuika(Form1& f, const StepIndex* index) {
+  if (chain_closed(f, kChainTolerance)) return;
+  chain_append(f, kChainTolerance, index, f.LoopHakkenFlag, false,
+               [&](std::uint8_t kind, std::int32_t i) {
+                 return (kind == kLoopArc ? f.EnJoutai[i] : f.SenJoutai[i]) == kJoutaiPlain;
+               });
+}
+
+void renzoku_set(Form1& f, const StepIndex* index) {
+  until_closed(f, f.LoopHakkenFlag, [&] { renzoku_tuika(f, index); });
 }
 
 // The chain started at the picked line, else the picked circle or arc, in that entity's
@@ -179,10 +342,15 @@ bool start_first(Form1& f, LineOk line_ok, ArcOk arc_ok) {
 void krick(Form1& f, float t) {
   LoopClear(f);
   if (!start_at_pick(f)) return;
-  trace_both_ways(f, [&] { LoopTsuiseki(f, t); });
+  const StepIndex index(f, t);
+  trace_both_ways(f, [&] { tsuiseki(f, t, &index); });
 }
 
 }  // namespace
+
+LoopStepScan::LoopStepScan() { ++step_scans_held; }
+LoopStepScan::~LoopStepScan() { --step_scans_held; }
+bool LoopStepScan::held() { return step_scans_held > 0; }
 
 void LoopClear(Form1& f) {
   f.LoopGenzai.Fresh(0);
@@ -222,18 +390,11 @@ void LoopEnKaishi(Form1& f, std::int32_t i) {
   first_element(f, kLoopArc, i, f.EnSX[i], f.EnSY[i], f.EnEX[i], f.EnEY[i], f.EnSenshu[i]);
 }
 
-void LoopTsugi(Form1& f, std::int32_t wanted, float tol) {
-  if (chain_closed(f, tol)) return;
-  const std::uint8_t type0 = f.LoopGenzai[0].Senshu;
-  chain_append(f, tol, f.LoopTsuikaFlag, true, [&](std::uint8_t kind, std::int32_t i) {
-    if (kind == kLoopArc)
-      return f.EnIro[i] == f.PenIro && f.EnJoutai[i] == wanted && f.EnSenshu[i] == type0;
-    return f.SenIro[i] == f.PenIro && f.SenJoutai[i] == wanted && f.SenSenshu[i] == type0;
-  });
-}
+void LoopTsugi(Form1& f, std::int32_t wanted, float tol) { tsugi(f, wanted, tol, nullptr); }
 
 void LoopTsuiseki(Form1& f, float tol) {
-  until_closed(f, f.LoopTsuikaFlag, [&] { LoopTsugi(f, 1, tol); });
+  const StepIndex index(f, tol);
+  tsuiseki(f, tol, &index);
 }
 
 void LoopGyakuSaikai(Form1& f) {
@@ -261,6 +422,7 @@ void Loopkset(Form1& f) {
     LoopClear(f);
     f.LoopKazu = 0;
     f.LoopTojiFlag = 0;
+    const StepIndex index(f, kTol);
     bool started = false;
     if (LoopsLimitedToNcWindow(f)) {
       auto inside = [&](double x, double y) {
@@ -273,10 +435,10 @@ void Loopkset(Form1& f) {
       started = start_first(
           f, [](std::int32_t) { return true; }, [](std::int32_t) { return true; });
     }
-    if (started) LoopTsuiseki(f, kTol);
+    if (started) tsuiseki(f, kTol, &index);
     if (f.LoopKazu != 0 && f.LoopTojiFlag == 0) {
       LoopGyakuSaikai(f);
-      LoopTsuiseki(f, kTol);
+      tsuiseki(f, kTol, &index);
     }
   });
 }
@@ -286,12 +448,13 @@ void loopknestset(Form1& f) {
     LoopClear(f);
     f.LoopKazu = 0;
     f.LoopTojiFlag = 0;
+    const StepIndex index(f, kTol);
     start_first(
         f, [&](std::int32_t i) { return f.SenY1[i] < 0 && f.SenY2[i] < 0; },
         [&](std::int32_t i) { return f.EnSY[i] < 0; });
     if (f.LoopKazu != 0 && f.LoopTojiFlag == 0) {
       LoopGyakuSaikai(f);
-      LoopTsuiseki(f, kTol);
+      tsuiseki(f, kTol, &index);
     }
   });
 }
@@ -303,34 +466,25 @@ void LoopKrickGosaset(Form1& f) {
   krick(f, t);
 }
 
-void GaikeiLoopTsugi(Form1& f) {
-  if (chain_closed(f, kChainTolerance)) return;
-  chain_append(f, kChainTolerance, f.LoopTsuikaFlag, false, [&](std::uint8_t kind, std::int32_t i) {
-    const std::int32_t s = kind == kLoopArc ? f.EnJoutai[i] : f.SenJoutai[i];
-    const std::int32_t colour = kind == kLoopArc ? f.EnIro[i] : f.SenIro[i];
-    return colour != kMagenta && (s == 1 || s == 3);
-  });
-}
+void GaikeiLoopTsugi(Form1& f) { gaikei_tsugi(f, nullptr); }
 
 void GaikeiLoopKset(Form1& f) {
-  until_closed(f, f.LoopTsuikaFlag, [&] { GaikeiLoopTsugi(f); });
+  const StepIndex index(f, kChainTolerance);
+  until_closed(f, f.LoopTsuikaFlag, [&] { gaikei_tsugi(f, &index); });
 }
 
-void LoopRenzokuTuika(Form1& f) {
-  if (chain_closed(f, kChainTolerance)) return;
-  chain_append(f, kChainTolerance, f.LoopHakkenFlag, false, [&](std::uint8_t kind, std::int32_t i) {
-    return (kind == kLoopArc ? f.EnJoutai[i] : f.SenJoutai[i]) == kJoutaiPlain;
-  });
-}
+void LoopRenzokuTuika(Form1& f) { renzoku_tuika(f, nullptr); }
 
 void LoopRenzokuSet(Form1& f) {
-  until_closed(f, f.LoopHakkenFlag, [&] { LoopRenzokuTuika(f); });
+  const StepIndex index(f, kChainTolerance);
+  renzoku_set(f, &index);
 }
 
 void LoopKrickRenzoku(Form1& f) {
   LoopClear(f);
   if (!start_at_pick(f)) return;
-  trace_both_ways(f, [&] { LoopRenzokuSet(f); });
+  const StepIndex index(f, kChainTolerance);
+  trace_both_ways(f, [&] { renzoku_set(f, &index); });
 }
 
 }  // namespace vn

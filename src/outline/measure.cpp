@@ -131,12 +131,7 @@ void LoopMensekiJuusin(Form1& f) {
   f.JuusinY = std::floor(0.5 + 100000 * my / area) / 100000;
 }
 
-double DanmenNijiMoment(Form1& f, std::int16_t /*n*/) {
-  LoopMinMax(f, 0);
-  // The integral over the loop in closed form. Strips across the loop fall short of it by
-  // their quadrature (a few parts in 100,000 where an arc turns across them); the outline is
-  // the one the area is taken of: each element from its record's start to its end, an arc
-  // along itself with straight joins to where the trace met it.
+std::vector<ChainPiece> LoopChainPieces(const Form1& f) {
   std::vector<ChainPiece> chain;
   for (std::int32_t i = 0; i <= f.LoopKazu - 1; ++i) {
     const LoopRecord& e = f.LoopGenzai[i];
@@ -157,6 +152,16 @@ double DanmenNijiMoment(Form1& f, std::int16_t /*n*/) {
     const Vec2 joint{next.HajimeX, next.HajimeY};
     if (to != joint) chain.push_back(piece(Segment{to, joint}));
   }
+  return chain;
+}
+
+double DanmenNijiMoment(Form1& f, std::int16_t /*n*/) {
+  LoopMinMax(f, 0);
+  // The integral over the loop in closed form. Strips across the loop fall short of it by
+  // their quadrature (a few parts in 100,000 where an arc turns across them); the outline is
+  // the one the area is taken of: each element from its record's start to its end, an arc
+  // along itself with straight joins to where the trace met it.
+  const std::vector<ChainPiece> chain = LoopChainPieces(f);
   return std::fabs(second_moment(chain, f.JuusinY)) / 10000;
 }
 

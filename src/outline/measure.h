@@ -4,6 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+#include "kernel/measure.h"
 
 namespace vn {
 
@@ -19,6 +22,9 @@ double DanmenNijiMoment(Form1& f, std::int16_t n);
 // Area (mm2, positive counter-clockwise) and centroid of the current closed loop.
 void LoopMensekiJuusin(Form1& f);
 inline void LoopJuusinKeisan(Form1& f) { LoopMensekiJuusin(f); }
+// The current closed loop as the pieces its area is taken of: each element from its record's
+// start to its end, an arc along itself with straight joins to where the trace met it.
+std::vector<ChainPiece> LoopChainPieces(const Form1& f);
 // The report: a point at the centroid, the weight and thickness texts, the line in Text1.
 void MensekiHyouji(Form1& f);
 // Side of (px, py) relative to the directed line (x1, y1) -> (x2, y2): 2 left, 1 right, 0 on.

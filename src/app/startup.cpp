@@ -5,13 +5,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/bend_table_file.h"
 #include "state/form1.h"
 #include "model/colors.h"
 #include "app/machine_menu.h"
 #include "app/main_form.h"
 #include "app/main_layout.h"
 #include "develop/bend_table_dialog.h"
+#include "develop/compose/bend_table_file.h"
 #include "output/printing.h"
 #include "interaction/settings.h"
 #include "app/startup_rules.h"
@@ -39,36 +39,15 @@ void error_box(Form1& f, int number, const std::string& description) {
 }
 void error_box(Form1& f, int number) { error_box(f, number, ErrorDescription(number)); }
 
-// Writes a whole small file through a temporary file in the same folder, so that a failure
-// never leaves a half-written file behind.
-bool write_file_whole(const fs::path& path, const std::string& text) {
-  fs::path tmp = path;
-  tmp += ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out << text;
-    out.flush();
-    if (!out) {
-      std::error_code ec;
-      fs::remove(tmp, ec);
-      return false;
-    }
-  }
-  std::error_code ec;
-  fs::rename(tmp, path, ec);
-  if (ec) fs::remove(tmp, ec);
-  return !ec;
-}
-
-// The bend table: a missing file is created from the built-in rows; a file that cannot be read
-// or holds fewer than 28 lines gets the error box and the built-in rows (and is left as it is).
+// The bend table: a missing file is created from the built-in rows (a folder that takes no file
+// gets the error box, and the run goes on with those rows); a file that cannot be read or holds
+// fewer than 28 lines gets the error box and the built-in rows (and is left as it is).
 BendTableValues load_bend_table(Form1& f) {
   BendTableValues values = BuiltInBendTable();
   fs::path path = f.GoFileMei;
   std::error_code ec;
   if (!fs::exists(path, ec)) {
-    write_file_whole(path, FormatBendTableFile(values));
+    RunUnderErrorTrap(f.ui, kStartupErrorBox, [&] { WriteBendTableFile(path, values); });
     return values;
   }
   std::ifstream in(path, std::ios::binary);

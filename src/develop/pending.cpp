@@ -1,5 +1,4 @@
 // The developments' procedures that are not built yet: each does nothing (PENDING.md).
-#include "develop/bend_table_dialog.h"
 #include "develop/development.h"
 
 namespace vn {
@@ -28,7 +27,5 @@ void EbiTenkaizu(Form1&) {}
 void KagamiFilmTenkaizu(Form1&) {}
 void EbikanZu(Form1&) {}
 void HEnsuiMageKakudo(Form1&, double) {}
-void FormGouseiBoxesSet(Form1&) {}
-void mnuGouseiSet_Click(Form1&) {}
 
 }  // namespace vn

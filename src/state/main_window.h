@@ -4,11 +4,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "state/slots.h"
 
 namespace vn {
+
+struct BendTableDialog;
 
 struct MainWindowState {
   double Pai = 0;  // 4 * atan(1)
@@ -33,6 +36,7 @@ struct MainWindowState {
   std::string GoFileMei;
   float GouseiItaatu = 0;
   float GouseiKyori = 0;
+  std::shared_ptr<BendTableDialog> FormGousei;  // the bend-table dialog, made when first loaded
 
   // Cutting machine and cutting conditions.
   std::uint8_t NcKishu = 0;

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "app/bend_table_file.h"
+#include "develop/compose/bend_table_file.h"
 #include "app/machine_menu.h"
 #include "app/startup_rules.h"
 

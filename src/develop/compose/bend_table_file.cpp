@@ -1,6 +1,13 @@
-#include "app/bend_table_file.h"
+#include "develop/compose/bend_table_file.h"
+
+#include <unistd.h>
+
+#include <cmath>
+#include <limits>
 
 #include "base/numeric.h"
+#include "base/runtime_error.h"
+#include "files/atomic_write.h"
 
 namespace vn {
 
@@ -36,6 +43,12 @@ std::string FormatBendTableFile(const BendTableValues& t) {
   return out;
 }
 
+float BendValueOfText(std::string_view text) {
+  double v = LeadingNumber(text);
+  if (std::fabs(v) > std::numeric_limits<float>::max()) RaiseError(kErrOverflow);
+  return static_cast<float>(v);
+}
+
 bool ParseBendTableFile(std::string_view text, BendTableValues& out) {
   std::vector<std::string_view> lines;
   std::size_t pos = 0;
@@ -49,7 +62,7 @@ bool ParseBendTableFile(std::string_view text, BendTableValues& out) {
     pos = nl + 1;
   }
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    float v = static_cast<float>(LeadingNumber(lines[i]));
+    float v = BendValueOfText(lines[i]);
     if (i % 2 == 0) {
       out.thickness[i / 2] = v;
     } else {
@@ -57,6 +70,14 @@ bool ParseBendTableFile(std::string_view text, BendTableValues& out) {
     }
   }
   return lines.size() == 2 * kBendTableRows;
+}
+
+void WriteBendTableFile(const std::filesystem::path& path, const BendTableValues& t) {
+  // The rename would replace a read-only file as well; a table the shop locked stays as it is.
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec) && ::access(path.c_str(), W_OK) != 0)
+    RaiseError(70, "書き込みできません。");
+  AtomicWriteFile(path, FormatBendTableFile(t));
 }
 
 }  // namespace vn

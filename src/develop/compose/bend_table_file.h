@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,8 +28,17 @@ std::string FormatBendValue(float v);
 // The whole file: 28 value lines and "EOF", each ending in CR LF.
 std::string FormatBendTableFile(const BendTableValues& t);
 
+// The value of one line or box: its leading number (0 when it begins with none) in single
+// precision. A number too large for single precision raises run-time error 6.
+float BendValueOfText(std::string_view text);
+
 // Reads the first 28 lines (CR LF or LF) as the 14 pairs, each its leading number. False when
 // the text holds fewer than 28 lines; the values read are then incomplete.
 bool ParseBendTableFile(std::string_view text, BendTableValues& out);
+
+// Writes the whole file through a temporary file renamed over the old one, so that a failed
+// write leaves the old table whole. A file the user made read-only is not replaced. Failures
+// raise run-time errors (70 no permission, 76 no such folder, ...).
+void WriteBendTableFile(const std::filesystem::path& path, const BendTableValues& t);
 
 }  // namespace vn

@@ -1,12 +1,5 @@
-// The edits of dimensions, which store them again through the provisional dimension of the
-// dimension table; not built yet, so the listed dimensions stay where they are (PENDING.md).
+// The edit procedures whose parts are not built yet: each does nothing (PENDING.md). None is
+// left in this folder.
 #include "edit/transform.h"
-#include "edit/trims.h"
 
-namespace vn {
-
-void SunpouHeikouIdou(Form1&, double, double) {}
-void SunpouDaisyou(Form1&, double, double, double) {}
-void StrechSunpou(Form1&, double, double) {}
-
-}  // namespace vn
+namespace vn {}  // namespace vn

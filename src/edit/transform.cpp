@@ -6,6 +6,7 @@
 
 #include "edit/copy_walk.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -29,6 +30,7 @@
 #include "platform/ui.h"
 #include "select/marked_sets.h"
 #include "select/point_markers.h"
+#include "select/window_select.h"
 
 namespace vn {
 
@@ -161,7 +163,55 @@ double mirror_axis_angle(const Form1& f, std::int32_t n) {
   return m;
 }
 
+// The picked groups of a move (any display state: a move shows them first) or of a copy (shown
+// ones only) would get numbers past the last group number: the copies of entry c of the
+// picked-group list take Groopkk + copies * c up to Groopkk + copies * c + copies - 1. Such a
+// transform is refused with the group limit's message before anything is blanked, since a move
+// would otherwise erase the groups it cannot store again.
+bool group_numbers_run_out(Form1& f, std::int32_t copies, std::int16_t mode) {
+  const bool groups = mode == kMoveMode ? f.Groop2000Mode != Groop2000Mode::None
+                                        : f.Groop2000Mode == Groop2000Mode::Shown;
+  if (!groups || copies < 1) return false;
+  GroopSentakList(f);
+  std::int32_t last = -1;
+  for (std::int32_t c = 0; c <= f.GroopSentakKazu; ++c)
+    if (f.GroopSentakHyou[c] != 0) last = c;
+  if (last < 0) return false;
+  Groopkk2000(f);
+  const long long highest = static_cast<long long>(f.Groopkk) + 1LL * copies * (last + 1) - 1;
+  if (highest <= kGroopLast) return false;
+  f.NestGroopBangou = static_cast<std::int16_t>(std::min<std::int32_t>(f.Groopkk, 32767));
+  set_prompt(f, kGroopLimitMessage);
+  return true;
+}
+
+constexpr const char* kUnequalScaleMessage =
+    "x倍率とy倍率が違うと円弧と円弧・角度・直径・半径の寸法は拡大縮小できない。倍率を同じにせよ。";
+
+bool is_arc(const Form1& f, std::int32_t i) {
+  return !full_circle(f.EnKaishiKaku[i], f.EnShuuryouKaku[i]);
+}
+
 }  // namespace
+
+// Unequal factors would turn an arc into an elliptic arc, which the tables cannot hold, and the
+// round dimensions likewise: a selection holding any of them is not scaled at all, rather than
+// scaled without them (a move would erase them with its sources).
+bool ScaleMoveLosesArcs(Form1& f, double xf, double yf) {
+  if (xf == yf || !(xf > 0) || !(yf > 0)) return false;
+  bool drops = false;
+  const bool groups = f.Groop2000Mode != Groop2000Mode::None;
+  for (std::int32_t i = 1; i <= f.EnSaigo && !drops; ++i) {
+    const std::int32_t s = f.EnJoutai[i];
+    if ((s == kJoutaiSelected || (groups && IsGroopSelectedCode(s))) && is_arc(f, i)) drops = true;
+  }
+  for (int e = 0; e <= kSunpouListUpper && !drops; ++e) {
+    const std::int32_t kind = f.Sunpou2List[e] / kSunpouCodeBase;
+    if (kind >= SunpouShurui::ArcLength && kind <= SunpouShurui::Radius) drops = true;
+  }
+  if (drops) set_prompt(f, kUnequalScaleMessage);
+  return drops;
+}
 
 namespace {
 
@@ -186,16 +236,20 @@ void BlankSelectedSets(Form1& f, std::initializer_list<SelectedSet> order) {
 
 // ---- parallel
 
-void HeikouIdou(Form1& f, double dx, double dy) {
+bool HeikouIdou(Form1& f, double dx, double dy) {
+  if (!StretchingSelection(f) && group_numbers_run_out(f, 1, kMoveMode)) return false;
   blank_selection(f);
   HeikouCopyStock(f, dx, dy, 1, kMoveMode);
+  return true;
 }
 
-void HeikouCopy(Form1& f, double dx, double dy, std::int32_t count) {
-  if (count < 1) return;
+bool HeikouCopy(Form1& f, double dx, double dy, std::int32_t count) {
+  if (count < 1) return true;
+  if (group_numbers_run_out(f, count, kCopyMode)) return false;
   HeikouCopyStock(f, dx, dy, count, kCopyMode);
   Joutai2Kakutei(f);
   if (CopiesBecomeSelection(f)) CopySentakSet(f, count);
+  return true;
 }
 
 void HeikouCopyStock(Form1& f, double dx, double dy, std::int32_t count, std::int16_t mode) {
@@ -258,16 +312,20 @@ void CopySentakSet(Form1& f, std::int32_t count) {
 
 // ---- rotate
 
-void KaitenIdou(Form1& f, double cx, double cy, double angle) {
+bool KaitenIdou(Form1& f, double cx, double cy, double angle) {
+  if (group_numbers_run_out(f, 1, kMoveMode)) return false;
   blank_selection(f);
   f.KaitenKaku = angle;
   KaitenCopyStock(f, cx, cy, f.KaitenKaku, 1, kMoveMode);
+  return true;
 }
 
-void KaitenCopy(Form1& f, double cx, double cy, double angle, std::int32_t count) {
+bool KaitenCopy(Form1& f, double cx, double cy, double angle, std::int32_t count) {
+  if (group_numbers_run_out(f, count, kCopyMode)) return false;
   KaitenCopyStock(f, cx, cy, angle, count, kCopyMode);
   Joutai2Kakutei(f);
   CopySentakSet(f, count);
+  return true;
 }
 
 void KaitenCopyStock(Form1& f, double cx, double cy, double angle, std::int32_t count,
@@ -285,15 +343,19 @@ void KaitenCopyStock(Form1& f, double cx, double cy, double angle, std::int32_t 
 
 // ---- mirror
 
-void MirrorIdou(Form1& f, std::int32_t n) {
+bool MirrorIdou(Form1& f, std::int32_t n) {
+  if (group_numbers_run_out(f, 1, kMoveMode)) return false;
   using S = SelectedSet;
   BlankSelectedSets(f, {S::Texts, S::Points, S::Circles, S::Lines, S::Dimensions});
   MirrorCopyStock(f, n, kMoveMode);
+  return true;
 }
 
-void MirrorCopy(Form1& f, std::int32_t n) {
+bool MirrorCopy(Form1& f, std::int32_t n) {
+  if (group_numbers_run_out(f, 1, kCopyMode)) return false;
   MirrorCopyStock(f, n, kCopyMode);
   Joutai2Kakutei(f);
+  return true;
 }
 
 void MirrorCopyStock(Form1& f, std::int32_t n, std::int16_t mode) {
@@ -312,21 +374,25 @@ void MirrorCopyStock(Form1& f, std::int32_t n, std::int16_t mode) {
 
 // ---- scale
 
-void DaisyouIdou(Form1& f, double xf, double yf, double cx, double cy) {
-  if (!(xf > 0) || !(yf > 0)) return;
+bool DaisyouIdou(Form1& f, double xf, double yf, double cx, double cy) {
+  if (!(xf > 0) || !(yf > 0)) return false;
+  if (ScaleMoveLosesArcs(f, xf, yf) || group_numbers_run_out(f, 1, kMoveMode)) return false;
   blank_selection(f);
   f.DaisyouChuusinX = cx;
   f.DaisyouChuusinY = cy;
   DaisyouCopyStock(f, xf, yf, kMoveMode);
   SunpouDaisyou(f, xf, yf, BoxNumber(f.textk));
+  return true;
 }
 
-void DaisyouCopy(Form1& f, double factor, double cx, double cy) {
+bool DaisyouCopy(Form1& f, double factor, double cx, double cy) {
+  if (factor > 0 && group_numbers_run_out(f, 1, kCopyMode)) return false;
   f.DaisyouChuusinX = cx;
   f.DaisyouChuusinY = cy;
   DaisyouCopyStock(f, factor, factor, kCopyMode);
   Joutai2Kakutei(f);
   SunpouDaisyou(f, factor, factor, factor);
+  return true;
 }
 
 void DaisyouCopyStock(Form1& f, double xf, double yf, std::int16_t mode) {

@@ -21,9 +21,13 @@ enum class SelectedSet { Lines, Circles, Points, Dimensions, Texts };
 // ending the selection erases its members; the order is the caller's drawing order.
 void BlankSelectedSets(Form1& f, std::initializer_list<SelectedSet> order);
 
+// The moves and copies below return false when they refuse, before anything is blanked or
+// stored, with the reason in the prompt box: picked groups whose copies could get no group
+// number, and (the scale move) unequal factors on a selection holding arcs or round dimensions.
+
 // ---- parallel
-void HeikouIdou(Form1& f, double dx, double dy);
-void HeikouCopy(Form1& f, double dx, double dy, std::int32_t count);
+bool HeikouIdou(Form1& f, double dx, double dy);
+bool HeikouCopy(Form1& f, double dx, double dy, std::int32_t count);
 // Stores copy j (1..count) of every selected entity displaced by j * (dx, dy); in copy mode the
 // newest copy of each plain source gets state 7.
 void HeikouCopyStock(Form1& f, double dx, double dy, std::int32_t count, std::int16_t mode);
@@ -31,16 +35,20 @@ void HeikouCopyStock(Form1& f, double dx, double dy, std::int32_t count, std::in
 void CopySentakSet(Form1& f, std::int32_t count);
 
 // ---- rotate, mirror, scale
-void KaitenIdou(Form1& f, double cx, double cy, double angle);
-void KaitenCopy(Form1& f, double cx, double cy, double angle, std::int32_t count);
+bool KaitenIdou(Form1& f, double cx, double cy, double angle);
+bool KaitenCopy(Form1& f, double cx, double cy, double angle, std::int32_t count);
 void KaitenCopyStock(Form1& f, double cx, double cy, double angle, std::int32_t count,
                      std::int16_t mode);
 // About line n of the line table.
-void MirrorIdou(Form1& f, std::int32_t n);
-void MirrorCopy(Form1& f, std::int32_t n);
+bool MirrorIdou(Form1& f, std::int32_t n);
+bool MirrorCopy(Form1& f, std::int32_t n);
 void MirrorCopyStock(Form1& f, std::int32_t n, std::int16_t mode);
-void DaisyouIdou(Form1& f, double xf, double yf, double cx, double cy);
-void DaisyouCopy(Form1& f, double factor, double cx, double cy);
+// True, with the reason in the prompt box, when a scale move by unequal factors would lose arcs
+// or round dimensions of the selection; the scale move refuses then.
+bool ScaleMoveLosesArcs(Form1& f, double xf, double yf);
+// A scale move with a factor of 0 or below does nothing (false, without a message).
+bool DaisyouIdou(Form1& f, double xf, double yf, double cx, double cy);
+bool DaisyouCopy(Form1& f, double factor, double cx, double cy);
 // About (DaisyouChuusinX, DaisyouChuusinY).
 void DaisyouCopyStock(Form1& f, double xf, double yf, std::int16_t mode);
 
@@ -61,8 +69,14 @@ void IdouKaitenMojiWhite(Form1& f, double cx, double cy, double dx, double dy, d
 // Selects every plain entity, every group member and every dimension point's dimension.
 void ZenSentak(Form1& f);
 
-// ---- dimensions of the selected-dimension list
+// ---- dimensions of the selected-dimension list, stored again as new dimensions
+// Every listed dimension shifted by (dx, dy); except in the parallel copy the records moved
+// from are freed. A full kind stops the walk (its message in the prompt box).
 void SunpouHeikouIdou(Form1& f, double dx, double dy);
+// Every listed dimension scaled about (DaisyouChuusinX, DaisyouChuusinY); the round kinds only
+// under equal factors. A linear dimension under unequal factors shows its old value times
+// value_factor; otherwise the new length (an arc length its value times the factor, an angle
+// its old value). The scale move blanks the listed dimensions first.
 void SunpouDaisyou(Form1& f, double sx, double sy, double value_factor);
 
 }  // namespace vn

@@ -11,6 +11,7 @@
 #include "base/numeric.h"
 #include "edit/corners.h"
 #include "edit/commands/corner.h"
+#include "edit/commands/transform.h"
 #include "geometry/circles.h"
 #include "model/construction.h"
 #include "interaction/event_rows.h"
@@ -86,7 +87,7 @@ StepFlow nesting_angle(Form1& f, E& e) {
   return StepFlow::kGoOn;
 }
 
-const std::array<EventRow<E>, 4> kAngleRows = {{
+const std::array<EventRow<E>, 5> kAngleRows = {{
     {"typed angle", nullptr, angle_in_one_turn},
     {"nesting", [](const Form1& f, const E&) { return f.NestMode != NestMode::None; },
      nesting_angle},
@@ -100,6 +101,12 @@ const std::array<EventRow<E>, 4> kAngleRows = {{
        figure_angle_row(f, e.value);
        return StepFlow::kGoOn;
      }},
+    // The grid array arms a transform mode only for its selection: its tilt is not a turn.
+    {"transformations",
+     [](const Form1& f, const E&) {
+       return f.ZukeiShurui != ZukeiShurui::Grid && f.IdouMode != IdouMode::None;
+     },
+     with_value<transform_angle_row>},
 }};
 
 }  // namespace

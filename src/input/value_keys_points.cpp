@@ -14,6 +14,7 @@
 #include "geometry/segment_band.h"
 #include "geometry/circles.h"
 #include "geometry/construction_lines.h"
+#include "edit/commands/transform.h"
 #include "edit/figure_builders.h"
 #include "interaction/event_rows.h"
 #include "interaction/value_focus.h"
@@ -65,9 +66,10 @@ StepFlow nesting_count(Form1& f, E& e) {
   return StepFlow::kGoOn;
 }
 
-const std::array<EventRow<E>, 3> kX2Rows = {{
+const std::array<EventRow<E>, 4> kX2Rows = {{
     {"nesting count", nesting, nesting_count},
     {"figures", nullptr, ends_if_value<figure_x2_row>},
+    {"parallel and rotate copies", nullptr, ends_if_value<transform_x2_row>},
     {"texts", [](const Form1& f, const E&) { return f.MojiMode == MojiMode::Text; },
      ends_if<text_y2_row>},
 }};

@@ -21,6 +21,7 @@
 #include "edit/transform.h"
 #include "edit/trims.h"
 #include "edit/commands/corner.h"
+#include "edit/commands/offset.h"
 #include "edit/commands/trim.h"
 #include "geometry/circles.h"
 #include "geometry/construction_lines.h"
@@ -70,9 +71,10 @@ StepFlow corner_y_step(Form1& f, E&) {
   return StepFlow::kGoOn;
 }
 
-// Strokes take the width ratio before texts do.
+// Strokes take the width ratio before texts do: the conversion draws with it.
 StepFlow text_y_step(Form1& f, E&) {
   if (f.MojiMode == MojiMode::Outline) {
+    f.GaikeiHabaHi = number(f.Texty);
     outline_y_row(f);
   } else {
     text_y_row(f);
@@ -106,6 +108,8 @@ const EventRow<E> kYChain[] = {
     {"figures", nullptr, ends_if_value<figure_y_row>},
     {"chamfer, notch and grooves", [](const Form1& f, const E&) { return corner_values(f); },
      corner_y_step},
+    {"offsets", [](const Form1& f, const E&) { return f.OffsetShurui != OffsetShurui::None; },
+     ends_if<offset_y_row>},
     {"arc length",
      [](const Form1& f, const E&) {
        return f.SyuseiShurui == SyuseiShurui::LineLength && f.Enhozon2[0] != 0;

@@ -526,6 +526,7 @@ void Form::UserFocus(Control* c) {
 }
 
 int Form::DispatchKeyDown(int key_code, int shift) {
+  key_down_target_ = active_;
   Events::Run([&] {
     if (KeyPreview && KeyDown) KeyDown(key_code, shift);
     if (key_code != 0 && active_ && active_->KeyDown) active_->KeyDown(key_code, shift);
@@ -541,6 +542,7 @@ int Form::DispatchKeyUp(int key_code, int shift, bool auto_repeat) {
     ~RepeatScope() { flag = outer; }
   } scope{key_auto_repeat_, key_auto_repeat_};
   key_auto_repeat_ = auto_repeat;
+  key_down_target_ = nullptr;
   Events::Run([&] {
     if (KeyPreview && KeyUp) KeyUp(key_code, shift);
     if (key_code != 0 && active_ && active_->KeyUp) active_->KeyUp(key_code, shift);
@@ -549,9 +551,11 @@ int Form::DispatchKeyUp(int key_code, int shift, bool auto_repeat) {
 }
 
 int Form::DispatchKeyPress(int key_ascii) {
+  Control* target = key_down_target_ != nullptr ? key_down_target_ : active_;
+  key_down_target_ = nullptr;
   Events::Run([&] {
     if (KeyPreview && KeyPress) KeyPress(key_ascii);
-    if (key_ascii != 0 && active_ && active_->KeyPress) active_->KeyPress(key_ascii);
+    if (key_ascii != 0 && target && target->KeyPress) target->KeyPress(key_ascii);
   });
   return key_ascii;
 }

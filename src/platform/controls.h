@@ -470,7 +470,9 @@ class Form {
 
   // The host hands every key to the form: with KeyPreview the form's handlers see it first; a
   // key left non-zero then goes to the control that has the focus. Returns the key that is left
-  // (0 swallowed).
+  // (0 swallowed). The character of a key (DispatchKeyPress) goes to the control that had the
+  // focus when that key went down, as the system posts it there before the key-down handlers
+  // run; a handler that moves the focus does not redirect it.
   int DispatchKeyDown(int key_code, int shift);
   // auto_repeat: the release belongs to a held key's auto-repeat (the key is still down), not
   // to the user letting go; KeyAutoRepeat() tells the handlers so while they run.
@@ -509,6 +511,9 @@ class Form {
   int window_state_ = 0;
   bool visible_ = false;
   Control* active_ = nullptr;
+  // The control that had the focus when the last key went down: that key's character goes to
+  // it even when a key-down handler moved the focus on.
+  Control* key_down_target_ = nullptr;
   FormObserver* observer_ = nullptr;
   bool key_auto_repeat_ = false;
 };

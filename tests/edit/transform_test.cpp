@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "canvas/canvas_harness.h"
 #include "edit/group_stores.h"
@@ -10,6 +11,7 @@
 #include "model/colors.h"
 #include "state/state_codes.h"
 #include "select/marked_sets.h"
+#include "select/window_select.h"
 #include "support/recording_surface.h"
 
 namespace vn::test {
@@ -173,6 +175,97 @@ TEST_F(GroupCopyTest, RotateMirrorAndScaleNumberOneNewGroupPerPickedGroup) {
   EXPECT_EQ(Members(3000 + 16), 3);
   EXPECT_EQ(Members(3000 + 17), 3);
   EXPECT_DOUBLE_EQ(f.SenX2[LinesIn(3000 + 16)[0]], 20);
+}
+
+// A move or copy whose picked groups could get no group number is refused before anything is
+// blanked or stored; the picked members stay picked and shown.
+TEST_F(GroupCopyTest, TransformsWhoseGroupsGetNoNumberAreRefusedUntouched) {
+  const auto axis = Line(-50, -50, -50, 50);
+  f.SenJoutai[axis] = kJoutaiPlain;
+  struct Case {
+    const char* name;
+    std::int32_t highest_group;  // a plain group in the drawing: the next free is one above
+    bool (*run)(Form1&, std::int32_t axis);
+    bool refused;
+  } cases[] = {
+      {"move", 199, [](Form1& f, std::int32_t) { return HeikouIdou(f, 0, 100); }, true},
+      // Two picked groups: the second would get 200.
+      {"move, room for one", 198, [](Form1& f, std::int32_t) { return HeikouIdou(f, 0, 100); },
+       true},
+      {"move, room for both", 197, [](Form1& f, std::int32_t) { return HeikouIdou(f, 0, 100); },
+       false},
+      {"copy", 199, [](Form1& f, std::int32_t) { return HeikouCopy(f, 0, 100, 1); }, true},
+      // Three copies of two groups take six numbers.
+      {"copies", 194, [](Form1& f, std::int32_t) { return HeikouCopy(f, 0, 100, 3); }, true},
+      {"rotate", 199, [](Form1& f, std::int32_t) { return KaitenIdou(f, 0, 0, 90); }, true},
+      {"rotate copies", 196, [](Form1& f, std::int32_t) { return KaitenCopy(f, 0, 0, 90, 2); },
+       true},
+      {"mirror", 199, [](Form1& f, std::int32_t a) { return MirrorIdou(f, a); }, true},
+      {"mirror copy", 199, [](Form1& f, std::int32_t a) { return MirrorCopy(f, a); }, true},
+      {"scale", 199, [](Form1& f, std::int32_t) { return DaisyouIdou(f, 2, 2, 0, 0); }, true},
+      {"scale copy", 199, [](Form1& f, std::int32_t) { return DaisyouCopy(f, 2, 0, 0); }, true},
+  };
+  const std::int32_t other = Line(-80, 0, -70, 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
+      if (f.SenJoutai[i] >= 3000) f.SenJoutai[i] = kJoutaiErased;
+    for (std::int32_t i : LinesIn(12)) f.SenJoutai[i] = 2000 + 12;
+    for (std::int32_t i : LinesIn(15)) f.SenJoutai[i] = 2000 + 15;
+    f.SenJoutai[other] = c.highest_group;
+    f.Groop2000Mode = Groop2000Mode::Shown;
+    f.Text1->SetText("");
+    const auto lines = f.SenSaigo;
+    EXPECT_EQ(c.run(f, axis), !c.refused);
+    if (!c.refused) continue;
+    EXPECT_EQ(f.Text1->Text(), kGroopLimitMessage);
+    EXPECT_EQ(f.SenSaigo, lines);
+    EXPECT_EQ(Members(2000 + 12), 3);
+    EXPECT_EQ(Members(2000 + 15), 3);
+    EXPECT_EQ(f.Groop2000Mode, Groop2000Mode::Shown);
+  }
+}
+
+// Unequal factors cannot keep an arc an arc: a scale move of a selection holding one (or a round
+// dimension) stores nothing and says so, rather than losing it with the blanked sources.
+TEST_F(TransformTest, ScaleMoveByUnequalFactorsRefusesArcsAndRoundDimensions) {
+  struct Case {
+    const char* name;
+    std::function<void()> add;
+    bool refused;
+  } cases[] = {
+      {"selected arc", [this] { SelCircle(0, 5, 3, 0, 90); }, true},
+      {"arc of a picked group",
+       [this] {
+         f.EnJoutai[Circle(0, 5, 3, 0, 90)] = 2000 + 12;
+         f.Groop2000Mode = Groop2000Mode::Shown;
+       },
+       true},
+      {"listed radius dimension",
+       [this] { f.Sunpou2List[0] = SunpouShurui::Radius * kSunpouCodeBase + 1; }, true},
+      {"full circle", [this] { SelCircle(0, 5, 3); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    f.Sunpou2List[0] = 0;
+    const auto src = SelLine(0, 0, 5, 5);
+    c.add();
+    f.Sen3Flag = 0;
+    f.En3Flag = 0;
+    const auto lines = f.SenSaigo;
+    EXPECT_EQ(DaisyouIdou(f, 2, 1, 0, 0), !c.refused);
+    if (!c.refused) {
+      EXPECT_EQ(f.SenSaigo, lines + 1);
+      continue;
+    }
+    EXPECT_NE(f.Text1->Text().find("倍率"), std::string::npos);
+    EXPECT_EQ(f.SenSaigo, lines);
+    EXPECT_EQ(f.Sen2Flag, 1);  // the selection is still shown, not blanked
+    EXPECT_EQ(f.SenJoutai[src], kJoutaiSelected);
+    // Equal factors scale the arc as well.
+    EXPECT_TRUE(DaisyouIdou(f, 2, 2, 0, 0));
+  }
 }
 
 TEST_F(TransformTest, NestingLeavesThePlainCopiesWaiting) {

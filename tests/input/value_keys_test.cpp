@@ -668,5 +668,15 @@ TEST_F(TypedValues, CompositionTakesTheNeutralDistanceOfTheTypedThickness) {
   EXPECT_EQ(w.focused(), "Textr");
 }
 
+// Text as strokes: the width ratio typed into the y box is the one the conversion draws with,
+// and the text comes next.
+TEST_F(TypedValues, WidthRatioOfTextAsStrokesGoesToTheConversion) {
+  Form1& f = *w.f;
+  Arm("OptMoji");
+  Enter(f.Texty, "2.5");
+  EXPECT_DOUBLE_EQ(f.GaikeiHabaHi, 2.5);
+  EXPECT_EQ(w.focused(), "TextMoji");
+}
+
 }  // namespace
 }  // namespace vn

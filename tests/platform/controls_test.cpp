@@ -138,6 +138,25 @@ TEST(Keys, KeyPreviewSeesKeysFirstAndMaySwallowThem) {
   EXPECT_EQ(log, (std::vector<std::string>{"box 112", "form 112", "box 112", "form 27"}));
 }
 
+// A key-down handler that moves the focus on does not take the key's character with it: the
+// character goes to the control that had the focus when the key went down. A character that
+// comes without its key going down goes to the focus.
+TEST(Keys, CharacterGoesWhereItsKeyWentDown) {
+  SampleForm s;
+  TextBox& other = s.form.Add<TextBox>("Texty");
+  std::vector<std::string> log;
+  s.form.KeyPreview = true;
+  s.form.KeyDown = [&](int&, int) { other.SetFocus(); };
+  s.box.KeyPress = [&](int& k) { log.push_back("box " + std::to_string(k)); };
+  other.KeyPress = [&](int& k) { log.push_back("other " + std::to_string(k)); };
+  s.box.SetFocus();
+  s.form.DispatchKeyDown(kKeyReturn, 0);
+  s.form.DispatchKeyPress(13);
+  s.form.DispatchKeyUp(kKeyReturn, 0);
+  s.form.DispatchKeyPress(65);  // no key went down for it
+  EXPECT_EQ(log, (std::vector<std::string>{"box 13", "other 65"}));
+}
+
 TEST(TextBox, SelectionCountsCharactersAndEditsRaiseChange) {
   SampleForm s;
   int changes = 0;

@@ -92,6 +92,8 @@ void chain_pick(Form1& f, const MouseDownPress& p) {
   }
 }
 
+enum class OffsetTrigger { RightClick, Enter };
+
 // The picked chain offset on its chosen side, or on both sides: the second at the negated
 // amount. The chain is saved again before each pass, and drawn in its own colours at the end.
 void offset_chain_sides(Form1& f, int sides) {
@@ -101,6 +103,57 @@ void offset_chain_sides(Form1& f, int sides) {
     chain_offset_pass(f);
   }
   LoopMotoIroPrint(f);
+}
+
+// One offset run of the armed kind, from the distance in the y box: the previous result is
+// settled, then the picked entity, chain or closed outline is offset and the focus goes to the
+// box of the next value. True when the run got as far as offsetting (else the distance or the
+// side was missing: a right click says so in the prompt box, an Enter with 0 ends silently).
+bool run_offset(Form1& f, OffsetTrigger trigger) {
+  const int kind = f.OffsetShurui;
+  if (kind == OffsetShurui::BothSides) {
+    En3Kakutei(f);
+    Sen3Kakutei(f);
+  } else {
+    Sen3Kakutei(f);
+    En3Kakutei(f);
+  }
+  f.OffsetRyou = BoxNumber(f.Texty);
+  if (f.OffsetRyou == 0) {
+    if (trigger == OffsetTrigger::RightClick) value_keys::prompt(f, "オフセット打ち込んでください");
+    return false;
+  }
+  // A chain offset to no side would store nothing useful: the side is asked for first.
+  if (f.LoopTojiFlag > 0 && f.OffsetGawa == 0) {
+    value_keys::prompt(f, "オフセット方向を中マウスで画面をクリックせよ");
+    return false;
+  }
+  const bool single = f.LoopTojiFlag == 0;
+  if (kind == OffsetShurui::Absolute) {
+    if (single) OffsetZettai(f);
+    else offset_chain_sides(f, 1);
+    TextySet(f);
+    return true;
+  }
+  if (kind == OffsetShurui::Relative) {
+    if (single) {
+      OffsetSoutai(f);
+    } else if (BoxNumber(f.Textx) > 0 && (f.LoopTojiFlag == 1 || BoxNumber(f.Texty) > 0)) {
+      const double n = RoundHalfEven(BoxNumber(f.Textx));
+      for (int k = 1; k <= n; ++k) {
+        LoopSentakHozon(f);
+        if (!chain_offset_pass(f)) return true;
+        f.OffsetRyou += BoxNumber(f.Texty);
+      }
+      LoopMotoIroPrint(f);
+    }
+    TextxSet(f);
+    return true;
+  }
+  if (single) OffsetRyougawa(f);
+  else offset_chain_sides(f, 2);
+  TextySet(f);
+  return true;
 }
 
 }  // namespace
@@ -148,48 +201,8 @@ BlockFlow offset_block(Form1& f, MouseDownPress& p) {
     return BlockFlow::kContinue;
   }
   if (p.Button != kRightButton) return BlockFlow::kContinue;
-  if (kind == 3) {
-    En3Kakutei(f);
-    Sen3Kakutei(f);
-  } else {
-    Sen3Kakutei(f);
-    En3Kakutei(f);
-  }
-  f.OffsetRyou = BoxNumber(f.Texty);
-  if (f.OffsetRyou == 0) {
-    value_keys::prompt(f, "オフセット打ち込んでください");
-    return BlockFlow::kEndPress;
-  }
-  if (f.LoopTojiFlag > 0 && f.OffsetGawa == 0) {
-    value_keys::prompt(f, "オフセット方向を中マウスで画面をクリックせよ");
-    return BlockFlow::kEndPress;
-  }
-  const bool single = f.LoopTojiFlag == 0;
-  if (kind == 1) {
-    if (single) OffsetZettai(f);
-    else offset_chain_sides(f, 1);
-    TextySet(f);
-    return BlockFlow::kEndPress;
-  }
-  if (kind == 2) {
-    if (single) {
-      OffsetSoutai(f);
-    } else if (BoxNumber(f.Textx) > 0 && (f.LoopTojiFlag == 1 || BoxNumber(f.Texty) > 0)) {
-      const double n = RoundHalfEven(BoxNumber(f.Textx));
-      for (int k = 1; k <= n; ++k) {
-        LoopSentakHozon(f);
-        if (!chain_offset_pass(f)) return BlockFlow::kEndPress;
-        f.OffsetRyou += BoxNumber(f.Texty);
-      }
-      LoopMotoIroPrint(f);
-    }
-    TextxSet(f);
-    return BlockFlow::kEndPress;
-  }
-  if (single) OffsetRyougawa(f);
-  else offset_chain_sides(f, 2);
-  TextySet(f);
-  return BlockFlow::kContinue;
+  const bool ran = run_offset(f, OffsetTrigger::RightClick);
+  return ran && kind == OffsetShurui::BothSides ? BlockFlow::kContinue : BlockFlow::kEndPress;
 }
 
 // ---- Release
@@ -207,6 +220,11 @@ void offset_frame_end(Form1& f) {
 bool offset_x_row(Form1& f) {
   TextySet(f);
   return true;
+}
+
+bool offset_y_row(Form1& f) {
+  const bool ran = run_offset(f, OffsetTrigger::Enter);
+  return !ran || f.OffsetShurui == OffsetShurui::Relative;
 }
 
 // ---- Command reset

@@ -25,6 +25,9 @@ void offset_frame_end(Form1& f);
 // The x box's Enter of the relative offset (the count): the focus goes to the y box and the
 // chain ends (true).
 bool offset_x_row(Form1& f);
+// The y box's Enter: the offset run of the right click, at the typed distance. True (the Enter
+// ends) for the relative kind, and when there was no distance or no side to offset to.
+bool offset_y_row(Form1& f);
 
 // The command reset: entities picked by a frame are settled back to the marked state and the
 // frame selection ends; then, later in the reset, the offset kind ends.

@@ -262,7 +262,7 @@ BlockFlow right_click(Form1& f, bool& stage3) {
       if (f.SentakMode == SentakMode::None && f.HaniSentak == 0 && ToInt32(number(f.Textx2)) > 0 &&
           f.BatuTenFlag[1] != 0) {
         const std::int32_t count = ToInt32(number(f.Textx2));
-        HeikouCopy(f, f.IdouDX, f.IdouDY, count);
+        if (!HeikouCopy(f, f.IdouDX, f.IdouDY, count)) return BlockFlow::kEndPress;
         Joutai2SentakIro(f);
         if (f.BatuTenX[kSunpouIdouSlot] == 0 && f.BatuTenY[kSunpouIdouSlot] == 0) {
           if (count == 1 && f.IdouCtrlFlag) {
@@ -313,8 +313,7 @@ BlockFlow parallel_move(Form1& f, MouseDownPress& p) {
       Joutai3ZenKettei(f);
       const double dx = x - f.BatuTenX[0] + number(f.Textx);
       const double dy = y - f.BatuTenY[0] + number(f.Texty);
-      HeikouIdou(f, dx, dy);
-      SunpouHeikouIdou(f, dx, dy);
+      if (HeikouIdou(f, dx, dy)) SunpouHeikouIdou(f, dx, dy);
     } else if (no_base(f)) {
       BatuTenStock(f, x, y);
       prompt(f, "移動点をクリックせよ又はテキストに打て");
@@ -324,7 +323,7 @@ BlockFlow parallel_move(Form1& f, MouseDownPress& p) {
     if (base_marked(f)) {
       Joutai3ZenKettei(f);
       const double dx = x - f.BatuTenX[0], dy = y - f.BatuTenY[0];
-      HeikouIdou(f, dx, dy);
+      if (!HeikouIdou(f, dx, dy)) return BlockFlow::kContinue;
       SunpouHeikouIdou(f, dx, dy);
       Optheikouidou_GotFocus(f);
     } else if (no_base(f)) {
@@ -373,9 +372,9 @@ BlockFlow mirror(Form1& f, MouseDownPress& p) {
   if (p.Button != kLeftButton) return BlockFlow::kContinue;
   SenSentak(f, p.X, p.Y);
   if (f.SenKouhoKazu == 0) return BlockFlow::kContinue;
-  if (f.IdouMode == IdouMode::MirrorMove) MirrorIdou(f, f.SenKouho[0]);
-  else MirrorCopy(f, f.SenKouho[0]);
-  prompt(f, kKakuteiPrompt);
+  const bool done = f.IdouMode == IdouMode::MirrorMove ? MirrorIdou(f, f.SenKouho[0])
+                                                       : MirrorCopy(f, f.SenKouho[0]);
+  if (done) prompt(f, kKakuteiPrompt);
   return BlockFlow::kContinue;
 }
 
@@ -393,10 +392,17 @@ BlockFlow scale(Form1& f, MouseDownPress& p) {
     TextxSet(f);
     return BlockFlow::kEndPress;
   }
+  // A refused scale move keeps the previous result: its sources are blanked already.
+  const bool move = f.IdouMode == IdouMode::ScaleMove;
+  if (move && ScaleMoveLosesArcs(f, number(f.Textx), number(f.Texty))) {
+    TextxSet(f);
+    return BlockFlow::kEndPress;
+  }
   Joutai3ZenKettei(f);
-  if (f.IdouMode == IdouMode::ScaleMove) DaisyouIdou(f, number(f.Textx), number(f.Texty), x, y);
-  else DaisyouCopy(f, number(f.Textx), x, y);
-  prompt(f, kKakuteiPrompt);
+  const bool done = f.IdouMode == IdouMode::ScaleMove
+                        ? DaisyouIdou(f, number(f.Textx), number(f.Texty), x, y)
+                        : DaisyouCopy(f, number(f.Textx), x, y);
+  if (done) prompt(f, kKakuteiPrompt);
   TextxSet(f);
   return BlockFlow::kContinue;
 }
@@ -615,7 +621,10 @@ BlockFlow origin_move_block(Form1& f, MouseDownPress& p) {
   f.IdouDX = dx;
   f.IdouDY = dy;
   if (f.picmain != nullptr) f.picmain->Cls();
-  HeikouIdou(f, dx, dy);
+  if (!HeikouIdou(f, dx, dy)) {
+    SaigaZen(f);  // the cleared canvas shows the unmoved drawing again
+    return BlockFlow::kContinue;
+  }
   SunpouHeikouIdou(f, dx, dy);
   f.Sunpou2Hyouji = 0;
   IdouModeClear(f);
@@ -677,12 +686,30 @@ void transform_x_row(Form1& f, double v, double box) {
              "寸法も拡大縮小する場合はエンターキーか、拡大中心座標を左・中マウスクリックせよ｡\r\n"
              "寸法は其のままなら寸法倍率を1にせよ。");
       break;
+    case IdouMode::ScaleCopy:
+      // The factor typed, the centre where the cursor last was.
+      DaisyouCopy(f, box, number(f.txtx), number(f.txty));
+      break;
     default: break;
   }
 }
 
 void transform_y_row(Form1& f) {
   switch (f.IdouMode) {
+    case IdouMode::Move: {
+      // The typed point is the target of the marked base point, or without one the shift.
+      Joutai3ZenKettei(f);
+      const bool from_base = f.KrickJoutai == 1;
+      double dx = value_keys::typed_x(f), dy = value_keys::typed_y(f);
+      if (from_base) {
+        dx -= f.BatuTenX[0];
+        dy -= f.BatuTenY[0];
+      }
+      if (HeikouIdou(f, dx, dy)) SunpouHeikouIdou(f, dx, dy);
+      if (from_base) BatuTenClear(f);
+      FocusOn(f, f.Textx);
+      break;
+    }
     case IdouMode::RotateMove:
     case IdouMode::RotateCopy:
       f.KaitenChuusinY = number(f.Texty);
@@ -703,6 +730,54 @@ void transform_y_row(Form1& f) {
       Textx2Set(f);
       break;
     }
+    default: break;
+  }
+}
+
+bool transform_x2_row(Form1& f, double count) {
+  const std::int32_t n = ToInt32(count);
+  if (f.IdouMode == IdouMode::Copy && count > 0) {
+    if (HeikouCopy(f, f.IdouDX, f.IdouDY, n)) Joutai2SentakIro(f);
+    TextxSet(f);
+    return true;
+  }
+  if (f.IdouMode == IdouMode::RotateCopy && count > 0) {
+    if (KaitenCopy(f, f.KaitenChuusinX, f.KaitenChuusinY, f.KaitenKaku, n)) {
+      BatuTenClear(f);
+      Joutai2SentakIro(f);
+    }
+    TextkSet(f);
+    return true;
+  }
+  return false;
+}
+
+void transform_angle_row(Form1& f, double angle) {
+  switch (f.IdouMode) {
+    case IdouMode::RotateMove:
+      // Each angle turns the sources again: the turn of the previous angle goes first.
+      discard_placement(f);
+      f.KaitenKaku = angle;
+      if (angle != 0 && KaitenIdou(f, f.KaitenChuusinX, f.KaitenChuusinY, f.KaitenKaku)) {
+        TextkSet(f);
+        prompt(f, "エンターキーで終り");
+      }
+      break;
+    case IdouMode::ScaleMove: {
+      TextxSet(f);
+      // Each Enter scales the sources again: the previous result goes first, unless refused.
+      const double xf = number(f.Textx), yf = number(f.Texty);
+      if (!(xf > 0) || !(yf > 0) || ScaleMoveLosesArcs(f, xf, yf)) break;
+      Joutai3ZenKettei(f);
+      DaisyouIdou(f, xf, yf, number(f.txtx), number(f.txty));
+      break;
+    }
+    case IdouMode::RotateCopy:
+      f.KaitenKaku = angle;
+      FocusOn(f, f.Picmain);
+      Textx2Set(f);
+      prompt(f, "エンターキーで終り");
+      break;
     default: break;
   }
 }
@@ -846,7 +921,11 @@ void IdouKaitenKeyKaiten(Form1& f, double step) {
 void GentenIdouJikkou(Form1& f) {
   status(f, "移動中");
   if (f.picmain != nullptr) f.picmain->Cls();
-  HeikouIdou(f, f.IdouDX, f.IdouDY);
+  if (!HeikouIdou(f, f.IdouDX, f.IdouDY)) {
+    SaigaZen(f);  // the cleared canvas shows the unmoved drawing again
+    status(f, "");
+    return;
+  }
   SunpouHeikouIdou(f, f.IdouDX, f.IdouDY);
   f.Sunpou2Hyouji = 0;
   IdouModeClear(f);

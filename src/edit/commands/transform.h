@@ -34,6 +34,12 @@ void move_rotate_mouse_move(Form1& f, float x, float y);
 // ---- value boxes (v: the evaluated value, box: the number the box shows)
 void transform_x_row(Form1& f, double v, double box);
 void transform_y_row(Form1& f);
+// The count box of the parallel and rotate copies: the copies are made and the last ones
+// selected; true (the Enter ends) when the count was for them.
+bool transform_x2_row(Form1& f, double count);
+// The angle box: the turn of the rotate move (again from the sources for each new angle), the
+// scale move about the cursor, the angle of the rotate copy.
+void transform_angle_row(Form1& f, double angle);
 
 // ---- Enter and Esc
 // Enter while a transform is armed; true when the key handling ends.

@@ -1,6 +1,6 @@
 // The relative offset as a user drives it on the main window: its button, the line picked, the
-// side clicked with the middle button, the count and the distance typed with Enter, the right
-// click that offsets, and Esc, which takes back only what corners and the edit commands mark.
+// side clicked with the middle button, the count and the distance typed with Enter, which
+// offsets, and Esc, which takes back only what corners and the edit commands mark.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -30,8 +30,7 @@ TEST(OffsetScenario, RelativeOffsetPickedTypedRunAndKeptByEsc) {
   EXPECT_EQ(w.focused(), "Textx");
   w.type(f.Textx, "2");  // the count's Enter ends the chain in the distance box
   EXPECT_EQ(w.focused(), "Texty");
-  w.type(f.Texty, "5");
-  w.click(25, 0, kRightButton);
+  w.type(f.Texty, "5");  // the distance's Enter makes the copies, as a right click would
   EXPECT_EQ(count_lines(f, kJoutaiNew, {0, 5, 50, 5}), 1);
   EXPECT_EQ(count_lines(f, kJoutaiNew, {0, 10, 50, 10}), 1);
   EXPECT_EQ(count_lines(f, kJoutaiPlain, {0, 0, 50, 0}), 1);

@@ -109,6 +109,30 @@ TEST_F(DxfDimensionRebuild, RecordsWithoutTheirGeometryOrOfOtherTypesArePassedOv
   EXPECT_EQ(f.BatuTenFlag[0], 0.0);  // the marker of the rotated one went with the pass
 }
 
+// At most the first 1000 records are made again, and a kind takes no more than 199.
+TEST_F(DxfDimensionRebuild, TheRebuildStopsAtItsLimitsAndGoesOn) {
+  test::Scenario w;
+  Form1& f = *w.f;
+  f.DxfSunpouTable.assign(1, DxfSunpouRecord{});
+  for (int i = 1; i <= 1500; ++i) {
+    DxfSunpouRecord d;
+    // 250 horizontal ones first, then vertical ones: the kind that fills up leaves the others.
+    d.type = 32;
+    d.angle = i <= 250 ? 0 : 90;
+    d.p14x = i <= 250 ? 10 + i : 0;
+    d.p14y = i <= 250 ? 0 : 10 + i;
+    d.p11x = 5, d.p11y = 5;
+    d.block = "*D" + std::to_string(i);
+    f.DxfSunpouTable.push_back(d);
+  }
+  f.DxfSunpouKazu = 1500;
+  DxfYomikomiAto(f);
+  EXPECT_EQ(f.DxfSunpouKazu, 1000);
+  EXPECT_EQ(used(f, 1).size(), 199u);
+  EXPECT_EQ(used(f, 2).size(), 199u);
+  EXPECT_DOUBLE_EQ(value_of(f.SunpouHyou(1, 199)), 209);
+}
+
 // The block text of our own files gives back prefix, suffix and tolerances.
 TEST_F(DxfDimensionRebuild, TheBlockTextFillsTheBoxes) {
   struct Case {

@@ -30,9 +30,22 @@ void HankeiSunpouSet(Form1& f, double x, double y, std::int32_t n);
 void ChokkeiSunpouHyouji(Form1& f, std::int16_t kind, std::int32_t number, std::int32_t& colour);
 void HankeiSunpouHyouji(Form1& f, std::int16_t kind, std::int32_t number, std::int32_t& colour);
 
-// The draw routines of the arc-length and angle dimensions; not built yet (see PENDING.md): each
-// draws nothing.
+// The provisional arc-length dimension of arc n, its dimension arc through (x, y); and its draw
+// routine.
+void EnkoSunpouSet(Form1& f, double x, double y, std::int32_t n);
 void EnkoSunpouHyouji(Form1& f, std::int16_t kind, std::int32_t number, std::int32_t& colour);
+// The provisional angle dimension through (x, y) between lines l1 and l2 picked at entries 0 and 1
+// of SenhozonX/SenhozonY (both taken as (x, y) when SunpouMigiKrick is 1), or of the arc in
+// EnKouho entry 0 when that is not 0. Lines that do not meet leave a message and no dimension.
+void KakudoSunpouSet(Form1& f, double x, double y, std::int32_t l1, std::int32_t l2);
 void KakudoSunpouHyouji(Form1& f, std::int16_t kind, std::int32_t number, std::int32_t& colour);
+// One extension line of an angle dimension from the measured object (x1, y1) past the arc point
+// (x2, y2); none when a line of the drawing already reaches the arc point, and from that line's
+// nearest end when the arc point lies on its prolongation.
+void KakudoHojoSen(Form1& f, float x1, float y1, float x2, float y2, float size, std::uint8_t kind,
+                   std::uint8_t number);
+// The thickness between the two concentric circles of the pick list, measured in the direction
+// of (x, y) as a dimension of the armed kind through it; circles whose centres differ give none.
+void DoushinEnAtsumiSunpou(Form1& f, double x, double y);
 
 }  // namespace vn

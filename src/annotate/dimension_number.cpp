@@ -104,7 +104,11 @@ void SunpouSuujiSet(Form1& f, std::int16_t kind, double size, std::int32_t numbe
                     std::int32_t colour) {
   const std::string box = f.Txtketa->Text();
   const auto typed = WholeNumber(box);
-  if (!typed) RaiseError(kErrTypeMismatch);
+  // A digits box that holds no number keeps the decimals the dimension already has.
+  if (!typed) {
+    suujikakusaub(f, kind, size, number, colour);
+    return;
+  }
   f.SunpouKeta = ToInt16(*typed);
   if (f.SunpouKeta < 0 || f.SunpouKeta > 5) f.SunpouKeta = SunpouKetaGet(f);
   f.SunpouHyou(kind, number).P7.X = f.SunpouKeta + 1;

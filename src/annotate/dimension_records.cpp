@@ -395,17 +395,26 @@ void SunpouJissunSet(Form1& f) {
     const auto kind = static_cast<std::int16_t>(code / kSunpouCodeBase);
     const std::int32_t number = code % kSunpouCodeBase;
     f.PenIro = f.SunpouIro;
-    if (kind < SunpouShurui::Horizontal || kind > kSunpouKindUpper || kind == SunpouShurui::Angle)
-      continue;
-    SunpouJissunStock(f, kind, number);
+    if (kind < SunpouShurui::Horizontal || kind > kSunpouKindUpper) continue;
+    if (kind == SunpouShurui::Angle) {
+      // An angle has no other value to go back to: it is shown again as it was, so that the
+      // next clearing of the list does not take it for one blanked to be deleted.
+      f.SunpouHyou(kind, number).Joutai = 1;
+      f.Sunpou2Hyouji = 1;
+    } else {
+      SunpouJissunStock(f, kind, number);
+    }
     SunpouHyoujiKind(f, kind, number, f.PenIro);
   }
 }
 
 void SunpouKariPrint(Form1& f, std::int16_t kind, std::int32_t& colour, std::int32_t number) {
   SunpouHyoujiKind(f, kind, number, colour);
+  // Only a dimension that got a number of its own is new: a full kind commits nothing (the
+  // provisional one stays shown), and the number of an earlier commit is not this one's.
+  const bool shown = f.SunpouKariHyouji == 1;
   SunpouKariKettei(f, kind, 0);
-  Sunpou3Stock(f, kind, f.SunpouKakuteiBangou);
+  if (shown && f.SunpouKariHyouji == 0) Sunpou3Stock(f, kind, f.SunpouKakuteiBangou);
 }
 
 ErrorBoxFormatter DimensionErrorBox(const char* routine, const std::int16_t& kind) {

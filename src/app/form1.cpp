@@ -3,6 +3,7 @@
 #include "files/file_save.h"
 #include "select/erase_commands.h"
 #include "app/command_buttons.h"
+#include "annotate/dimension_kinds.h"
 #include "annotate/dimension_lists.h"
 #include "annotate/dimension_number.h"
 #include "annotate/dimension_records.h"
@@ -37,6 +38,11 @@ Form1::Form1() {
   // The calls the lower layers make upward.
   Up.IowBackupHozon = &::vn::IowBackupHozon;
   Up.BLOCK0DRAW = &::vn::BLOCK0DRAW;
+  Up.ChokkeiSunpouSet = &::vn::ChokkeiSunpouSet;
+  Up.EnkoSunpouSet = &::vn::EnkoSunpouSet;
+  Up.HankeiSunpouSet = &::vn::HankeiSunpouSet;
+  Up.HeikouSunpouSet = &::vn::HeikouSunpouSet;
+  Up.KakudoSunpouSet = &::vn::KakudoSunpouSet;
   Up.Block3DDragPrint = &::vn::Block3DDragPrint;
   Up.Block3DIroPrint = &::vn::Block3DIroPrint;
   Up.Block3DMinMax = &::vn::Block3DMinMax;

@@ -90,6 +90,10 @@ struct DimensionState {
   std::int32_t SunpouEnNo = 0;       // the circle of the provisional diameter or radius
   std::int32_t SunpouEnKouho = 0;    // the circle found by the last left click of those kinds
   std::uint8_t SunpouMigiKrick = 0;  // 1 when a radius dimension is placed by the right button
+  // The two lines of the provisional angle dimension and where each was picked, kept to place it
+  // again after the pick list has been emptied.
+  std::int32_t KakudoSen1 = 0, KakudoSen2 = 0;
+  double KakudoKrickX1 = 0, KakudoKrickY1 = 0, KakudoKrickX2 = 0, KakudoKrickY2 = 0;
   double MojiKaitenKaku = 0;         // angle of the number text, radians
 };
 

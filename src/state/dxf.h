@@ -94,6 +94,8 @@ struct DxfState {
   // DxfSunpouTable: the DIMENSIONs of the file read last (entry 0 not used).
   std::int16_t DxfSunpouKazu = 0;
   std::vector<DxfSunpouRecord> DxfSunpouTable{DxfSunpouRecord{}};
+  // The lines a dimension of the file measures, found while it is rebuilt (0 none).
+  std::int32_t DxfSunpouSen1 = 0, DxfSunpouSen2 = 0;
 
   // Writer counters.
   std::int16_t DxfBlockBangou = 0;

@@ -16,6 +16,13 @@ class Surface;
 class TextBox;
 
 struct UpperCalls {
+  // annotate/dimension_kinds.h
+  void (*HeikouSunpouSet)(Form1& f, double x, double y) = nullptr;
+  void (*KakudoSunpouSet)(Form1& f, double x, double y, std::int32_t l1,
+                          std::int32_t l2) = nullptr;
+  void (*EnkoSunpouSet)(Form1& f, double x, double y, std::int32_t n) = nullptr;
+  void (*ChokkeiSunpouSet)(Form1& f, double x, double y, std::int32_t n) = nullptr;
+  void (*HankeiSunpouSet)(Form1& f, double x, double y, std::int32_t n) = nullptr;
   // annotate/dimension_lists.h
   void (*Sunpou2Clear)(Form1& f) = nullptr;
   void (*Sunpou2Kesu)(Form1& f) = nullptr;

@@ -6,21 +6,7 @@
 namespace vn::test {
 namespace {
 
-class CircleDimension : public DimensionHarness {
- protected:
-  bool HasLine(std::int32_t s, double x1, double y1, double x2, double y2) const {
-    for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
-      if (f.SenJoutai[i] != s) continue;
-      auto near = [](double a, double b) { return std::fabs(a - b) < 1e-9; };
-      if ((near(f.SenX1[i], x1) && near(f.SenY1[i], y1) && near(f.SenX2[i], x2) &&
-           near(f.SenY2[i], y2)) ||
-          (near(f.SenX1[i], x2) && near(f.SenY1[i], y2) && near(f.SenX2[i], x1) &&
-           near(f.SenY2[i], y1)))
-        return true;
-    }
-    return false;
-  }
-};
+class CircleDimension : public DimensionHarness {};
 
 TEST_F(CircleDimension, DiameterAndRadiusOfACircle) {
   const std::int32_t c = Circle(0, 0, 25);

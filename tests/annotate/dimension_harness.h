@@ -2,6 +2,7 @@
 // extra text) and the dimension colours set as at start-up.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -44,6 +45,20 @@ class DimensionHarness : public CanvasHarness {
     int n = 0;
     for (std::int32_t i = 1; i <= f.SenSaigo; ++i) n += f.SenJoutai[i] == s;
     return n;
+  }
+  // Whether a line coded s runs between the two points, in either order, within tol.
+  bool HasLine(std::int32_t s, double x1, double y1, double x2, double y2,
+               double tol = 1e-9) const {
+    auto near = [tol](double a, double b) { return std::fabs(a - b) < tol; };
+    for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
+      if (f.SenJoutai[i] != s) continue;
+      if ((near(f.SenX1[i], x1) && near(f.SenY1[i], y1) && near(f.SenX2[i], x2) &&
+           near(f.SenY2[i], y2)) ||
+          (near(f.SenX1[i], x2) && near(f.SenY1[i], y2) && near(f.SenX2[i], x1) &&
+           near(f.SenY2[i], y1)))
+        return true;
+    }
+    return false;
   }
   int PointsWithState(std::int32_t s) const {
     int n = 0;

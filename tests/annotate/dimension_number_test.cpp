@@ -132,5 +132,17 @@ TEST_F(DimensionNumber, ValueFactorScalesTheShownValueButZeroIsNotApplied) {
   EXPECT_EQ(Number(1, "10", "1"), "10.0");
 }
 
+TEST_F(DimensionNumber, ADigitsBoxWithoutANumberKeepsTheDimensionsDecimals) {
+  EXPECT_EQ(Number(1, "12.345", "2"), "12.35");
+  for (const char* word : {"abc", "", "二"}) {
+    SCOPED_TRACE(word);
+    keta.SetText(word);
+    SunpouRecord& d = f.SunpouHyou(1, 1);
+    SunpouSuujiSet(f, 1, d.Bairitu / 40, 1, f.SunpouMojiIro);
+    EXPECT_EQ(f.MojiText, "12.35");
+    EXPECT_TRUE(ui.messages.empty());
+  }
+}
+
 }  // namespace
 }  // namespace vn::test

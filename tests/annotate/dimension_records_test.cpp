@@ -1,6 +1,7 @@
 #include <string>
 
 #include "annotate/dimension_harness.h"
+#include "base/numeric.h"
 
 namespace vn::test {
 namespace {
@@ -162,8 +163,53 @@ TEST_F(DimensionRecords, MeasuredValueResetSkipsAngles) {
   SunpouJissunSet(f);
   EXPECT_EQ(f.SunpouHyou(1, 1).ChiMoji, SunpouChiMojiText("30"));
   EXPECT_EQ(f.SunpouHyou(1, 1).Joutai, 1);
-  EXPECT_EQ(f.SunpouHyou(5, 1).Joutai, 2);  // blanked, neither reset nor redrawn
+  EXPECT_EQ(f.SunpouHyou(5, 1).Joutai, 1);  // not reset, but shown again
   EXPECT_EQ(f.Sunpou2Hyouji, 1);
+}
+
+TEST_F(DimensionRecords, MeasuredValueResetKeepsAnAngleAloneInTheList) {
+  const std::int32_t l1 = Line(0, 0, 100, 0);
+  const std::int32_t l2 = Line(0, 0, 50, 50);
+  f.SenhozonX.Redim(1);
+  f.SenhozonY.Redim(1);
+  f.SenhozonX[0] = 60;
+  f.SenhozonX[1] = 40;
+  f.SenhozonY[1] = 40;
+  KakudoSunpouSet(f, 30, 10, l1, l2);
+  SunpouKariKettei(f, 5, 0);
+  ASSERT_EQ(f.SunpouHyou(5, 1).Joutai, 1);
+  const int shown = LinesWithState(1001) + PointsWithState(1001);
+  Sunpou2Stock(f, 1001, 0, 0, 0);
+  SunpouJissunSet(f);
+  EXPECT_EQ(f.SunpouHyou(5, 1).Joutai, 1);
+  EXPECT_EQ(LinesWithState(1001) + PointsWithState(1001), shown);
+  EXPECT_EQ(LeadingNumber(f.SunpouHyou(5, 1).ChiMoji), 45);
+  // Ending the list keeps it: it was not left blanked for deleting.
+  Sunpou2Kesu(f);
+  EXPECT_EQ(f.SunpouHyou(5, 1).Joutai, 1);
+}
+
+TEST_F(DimensionRecords, OnlyADimensionThatGotANumberIsListedAsNew) {
+  struct Case {
+    bool full;
+    std::int32_t listed;
+  } cases[] = {{false, 201}, {true, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.full);
+    SetUp();
+    Linear(1, 0, 0, 30, 0, 15, 20);
+    SunpouKariKettei(f, 1, 0);  // an earlier commit: number 1
+    Sunpou3Clear(f);
+    Linear(1, 0, 0, 40, 0, 15, 20);
+    if (c.full)
+      for (int n = 1; n <= 199; ++n) f.SunpouHyou(1, n).Joutai = 1;
+    else
+      f.SunpouHyou(1, 1).Joutai = 0;
+    SunpouZukeiKesu(f, 1, 0);
+    SunpouKariPrint(f, 1, f.PenIro, 0);
+    EXPECT_EQ(f.Sunpou3List[0], c.listed);
+    EXPECT_EQ(f.Sunpou3List[1], 0);
+  }
 }
 
 }  // namespace

@@ -125,6 +125,19 @@ TEST_F(LinearDimension, FullKindRefusesWithMessage) {
   EXPECT_EQ(text1.Text(), "1の寸法表示数が200を超えました");
 }
 
+TEST_F(LinearDimension, FullKindKeepsItsMessageOnTheCanvas) {
+  Point(0, 0);
+  Point(40, 0);
+  for (int n = 1; n <= 199; ++n) f.SunpouHyou(1, n).Joutai = 1;
+  f.SunpouShurui = 1;
+  Press(kLeftButton, 0.2f, 0.1f);
+  Press(kLeftButton, 40.1f, 0.2f);
+  ASSERT_EQ(f.BatuTenFlag[1], 1.0);
+  Press(kMiddleButton, 20, 30);
+  EXPECT_EQ(text1.Text(), "1の寸法表示数が200を超えました");
+  EXPECT_EQ(f.SunpouHyou(1, 0).Joutai, 0);
+}
+
 TEST_F(LinearDimension, ExtraTextAndHeldKey) {
   struct Case {
     const char* typed;

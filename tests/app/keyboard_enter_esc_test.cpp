@@ -87,15 +87,15 @@ TEST(KeyboardEsc, EscTakesBackADimensionValueChangeButNotAFactorOfOne) {
   EXPECT_TRUE(w.ui.messages.empty());
 }
 
-TEST(KeyboardEsc, AFactorOfZeroEndsInTheDivisionByZeroBox) {
+TEST(KeyboardEsc, AFactorOfZeroHasNothingToUndoAndEndsTheValueChange) {
   CommandWindow w;
   Form1& f = *w.f;
   f.SunpouHenkouMode = 10;
   f.Textx->SetText("0");
   key_down(w, kKeyEscape);
-  ASSERT_EQ(w.ui.messages.size(), 1u);
-  EXPECT_EQ(w.ui.messages[0].prompt.rfind("11 form.keydown ", 0), 0u) << w.ui.messages[0].prompt;
-  EXPECT_EQ(f.SunpouHenkouMode, 10);  // the handling stopped at the error
+  EXPECT_TRUE(w.ui.messages.empty());
+  EXPECT_EQ(f.SunpouHenkouMode, 0);
+  EXPECT_EQ(f.Textx->Text(), "1");
 }
 
 TEST(KeyboardEsc, EscAfterEraseAllGivesTheDrawingItsNameBack) {

@@ -47,11 +47,6 @@ TEST(DwgExchange, ADwgOpensAsTheDrawingTheConverterWroteAsDxf) {
   BuildFixture(*w.f, false);
   w.f->FileMei = w.path("expected.dxf");
   DxfFileHozon(*w.f);
-  // What the DXF reader makes of that file, for comparison.
-  auto direct = std::make_unique<Form1>();
-  direct->Groopkk = 10;
-  direct->OpenFileMei = w.path("expected.dxf");
-  DxfYomikomi(*direct);
   EmptyDrawing(*w.f);
   w.f->FileMei.clear();
   w.Converter("[ \"$2\" = -dxf ] || exit 9\ncp " + sh_quote(w.path("expected.dxf")) +
@@ -61,6 +56,13 @@ TEST(DwgExchange, ADwgOpensAsTheDrawingTheConverterWroteAsDxf) {
   FileYomikomi(*w.f);
   EXPECT_EQ(w.messages(), "");
   EXPECT_GT(w.f->SenKazu, 0);
+  // What opening that file as a DXF makes of it (its dimensions made again), for comparison.
+  DwgWindow dxf;
+  EmptyDrawing(*dxf.f);
+  dxf.f->OpenFileMei = w.path("expected.dxf");
+  FileYomikomi(*dxf.f);
+  const Form1* direct = dxf.f.get();
+  EXPECT_GT(direct->SunpouHyou(3, 1).Joutai, 0);
   EXPECT_EQ(SavedTablesDiffer(*direct, *w.f), "");
   EXPECT_EQ(w.f->FileMei, w.path("drawing.dwg"));
   EXPECT_EQ(w.f->OpenFileMei, w.path("drawing.dwg"));

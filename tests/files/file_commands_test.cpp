@@ -107,7 +107,12 @@ TEST(FileOpen, ADxfFileIsReadByTheDxfReader) {
   w.f->OpenFileMei = w.path("d.dxf");
   FileYomikomi(*w.f);
   EXPECT_TRUE(w.ui.messages.empty());
-  EXPECT_EQ(w.f->SenKazu, lines);
+  // The drawing's lines, and beside them the lines of its dimension, made again from the file.
+  long long drawing_lines = 0;
+  for (long long i = 1; i <= w.f->SenKazu; ++i)
+    drawing_lines += w.f->SenJoutai[i] < 200 || w.f->SenJoutai[i] > 1999;
+  EXPECT_EQ(drawing_lines, lines);
+  EXPECT_EQ(w.f->SunpouHyou(3, 1).Joutai, 1);
   EXPECT_EQ(w.f->FileMei, w.path("d.dxf"));
   EXPECT_NE(w.text1().find("バイトのdxfファイル読み込みました"), std::string::npos);
 }

@@ -74,6 +74,15 @@ void dimension_value_frame_end(Form1& f) {
 bool dimension_value_esc(Form1& f) {
   const double v = value_keys::number(f.Textx);
   if (v == 1) return false;
+  // A factor of 0 or below was never applied (SunpouBairituSet refuses it): there is nothing to
+  // undo, and the dimensions stay shown as they are.
+  if (!(v > 0)) {
+    Sunpou2Clear(f);
+    f.SunpouChiBairitu = 1.0f;
+    f.Textx->SetText("1");
+    f.SunpouHenkouMode = SunpouHenkouMode::None;
+    return true;
+  }
   f.SunpouChiBairitu = 1.0f;
   f.Sunpou2Hyouji = 1;
   Sunpou2Kirikae(f);

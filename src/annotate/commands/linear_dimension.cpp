@@ -45,12 +45,15 @@ bool take_register(Slots<std::int32_t>& reg, std::int32_t n) {
   return false;
 }
 
-void place(Form1& f, double x, double y) {
+// Whether a provisional dimension stands: a full kind places none, and its message stays in
+// the prompt box instead of the name of the measurement.
+bool place(Form1& f, double x, double y) {
   f.SunpouIchiX = static_cast<float>(x);
   f.SunpouIchiY = y;
   HeikouSunpouSet(f, x, y);
   EnhozonClear(f);
   BatuTenClear(f);
+  return f.SunpouKariHyouji != 0;
 }
 
 void clear_lines(Form1& f) {
@@ -176,18 +179,18 @@ BlockFlow middle_click(Form1& f, double x, double y) {
     return BlockFlow::kEndPress;
   }
   if (marker_used(f, 1)) {
-    place(f, x, y);
+    const bool placed = place(f, x, y);
     clear_lines(f);
-    prompt(f, "点と点の距離");
+    if (placed) prompt(f, "点と点の距離");
     return BlockFlow::kContinue;
   }
   if (marker_used(f, 0) && f.SenKouho[100] != 0) {
     SuisenAshi(f, f.SenKouho[100], f.BatuTenX[0], f.BatuTenY[0]);
     BatuTenStock(f, f.SuisenAshiX, f.SuisenAshiY);
     SenhozonClear(f);
-    place(f, x, y);
+    const bool placed = place(f, x, y);
     clear_lines(f);
-    prompt(f, "点と垂直線点の距離");
+    if (placed) prompt(f, "点と垂直線点の距離");
     return BlockFlow::kContinue;
   }
   if (marker_used(f, 0) && f.EnKouho[100] != 0) {
@@ -200,9 +203,9 @@ BlockFlow middle_click(Form1& f, double x, double y) {
     const double e = std::hypot(picked_x(f, 0, c) - px, picked_y(f, 0, c) - py);
     const double t = std::fabs(std::fabs(r - d) - e) < std::fabs((r + d) - e) ? d - r : d + r;
     BatuTenStock(f, px + t * std::cos(a), py + t * std::sin(a));
-    place(f, x, y);
+    const bool placed = place(f, x, y);
     clear_lines(f);
-    prompt(f, "点と円周点の距離");
+    if (placed) prompt(f, "点と円周点の距離");
     return BlockFlow::kContinue;
   }
   if (f.EnKouho[101] != 0) {
@@ -218,11 +221,11 @@ BlockFlow middle_click(Form1& f, double x, double y) {
     const double s2 = t2 < D ? D - r2 : D + r2;
     BatuTenStock(f, x1 + s1 * ux, y1 + s1 * uy);
     BatuTenStock(f, x1 + s2 * ux, y1 + s2 * uy);
-    place(f, x, y);
+    const bool placed = place(f, x, y);
     f.EnKouho[100] = 0;
     f.EnKouho[101] = 0;
     clear_lines(f);
-    prompt(f, "円周点と円周点の距離 ");
+    if (placed) prompt(f, "円周点と円周点の距離 ");
     return BlockFlow::kContinue;
   }
   if (f.SenKouho[100] != 0 && f.EnKouho[100] != 0) {
@@ -237,9 +240,9 @@ BlockFlow middle_click(Form1& f, double x, double y) {
     const double t = (picked_x(f, 0, c) - cx) * ux + (picked_y(f, 0, c) - cy) * uy;
     const double s = t > 0 ? r : -r;
     BatuTenStock(f, cx + s * ux, cy + s * uy);
-    place(f, x, y);
+    const bool placed = place(f, x, y);
     clear_lines(f);
-    prompt(f, "円周点と円からの垂直線点の距離 ");
+    if (placed) prompt(f, "円周点と円からの垂直線点の距離 ");
     return BlockFlow::kContinue;
   }
   if (f.SenKouho[101] != 0) {
@@ -250,8 +253,8 @@ BlockFlow middle_click(Form1& f, double x, double y) {
       BatuTenStock(f, f.SenX1[l1], f.SenY1[l1]);
       BatuTenStock(f, f.SenX1[l2], f.SenY1[l2]);
       SenhozonClear(f);
-      place(f, x, y);
-      prompt(f, "線と線の距離");
+      const bool placed = place(f, x, y);
+      if (placed) prompt(f, "線と線の距離");
     }
     clear_lines(f);
     return BlockFlow::kContinue;

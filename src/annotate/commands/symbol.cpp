@@ -1,8 +1,9 @@
 // The finish symbol. On the canvas every press starts from no marker and empty pick
 // lists; the middle button marks the free point the symbol will stand on, the left button picks
-// the edge it will stand on. Either way the size box takes the focus for the three values.
+// the edge it will stand on (an edge of the drawing, else a dimension line). Either way the size box takes the focus for the three values.
 #include "annotate/commands/symbol.h"
 
+#include "annotate/dimension_lists.h"
 #include "annotate/symbol_finish.h"
 #include "state/form1.h"
 #include "base/numeric.h"
@@ -26,7 +27,18 @@ BlockFlow symbol_block(Form1& f, MouseDownPress& p) {
     TextxSet(f);
   } else if (p.Button == kLeftButton) {
     SenSentak(f, p.X, p.Y);
-    if (f.Senhozon[0] != 0) TextxSet(f);
+    if (f.Senhozon.Upper() >= 0 && f.Senhozon[0] != 0) {
+      TextxSet(f);
+    } else {
+      // No edge of the drawing under the click: a dimension line there serves as the edge.
+      SunpouKensaku(f, p.X, p.Y);
+      if (f.SenKouho[0] != 0) {
+        f.SenKouhoKazu = 1;
+        f.EnKouhoKazu = 0;
+        SenhozonStock(f, p.X, p.Y);
+        TextxSet(f);
+      }
+    }
   }
   return BlockFlow::kContinue;
 }

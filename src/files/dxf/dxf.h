@@ -51,8 +51,12 @@ void DxfMojiLayerIro(Form1& f, const std::string& layer);
 // Line type code (0..4) of a line-type name; `current` when the name names none of them.
 unsigned char DxfSenshuFromName(const std::string& name, unsigned char current);
 
-// The steps after a DXF read: places the collected block insertions (InsertKazu > 0) and
-// rebuilds the collected dimensions (DxfSunpouKazu > 0).
+// The step after a DXF read (the block insertions are placed by DxfInsertHaichi): rebuilds the
+// collected dimensions when there are any (DxfSunpouKazu > 0).
 void DxfYomikomiAto(Form1& f);
+// Rebuilds the dimensions of DxfSunpouTable (the first 1000) from the geometry of the drawing
+// through the dimension commands, each committed; a record whose geometry is not found is
+// passed over.
+void DxfSunpouFukugen(Form1& f);
 
 }  // namespace vn

@@ -9,6 +9,10 @@
   ezdxf_peer.py extrusion FILE OUT write an ARC, a CIRCLE, a bulged LWPOLYLINE and a TEXT seen
                                    from below (extrusion 0, 0, -1), and the same in a block
                                    inserted twice; list ezdxf's own world coordinates of them
+  ezdxf_peer.py dims FILE OUT      write a release-12 drawing with the lines and circles that
+                                   horizontal, vertical, rotated, aligned, angular, diameter and
+                                   radius DIMENSIONs measure, rendered by ezdxf; list each
+                                   dimension's type and the height of its block's text
   ezdxf_peer.py time FILE          read FILE and print the seconds it took
 
 The list has one entity a line: its type and values separated by blanks, numbers with 17
@@ -273,6 +277,57 @@ def extrusion(path, out):
         f.write("\n".join(" ".join(w) for w in rows) + "\n")
 
 
+def dims(path, out):
+    import math
+    import ezdxf
+    doc = ezdxf.new("R12", setup=True)
+    msp = doc.modelspace()
+    c30, s30 = math.cos(math.radians(30)), math.sin(math.radians(30))
+    made = []
+    # horizontal and vertical between points
+    made.append(msp.add_linear_dim(base=(50, 20), p1=(0, 0), p2=(100, 0), angle=0))
+    made.append(msp.add_linear_dim(base=(220, 40), p1=(200, 0), p2=(200, 80), angle=90))
+    # rotated by 30 degrees: from a point across to the edge through p2 at 120 degrees
+    p2 = (100, -100)
+    e = (math.cos(math.radians(120)), math.sin(math.radians(120)))
+    msp.add_line((p2[0] - 40 * e[0], p2[1] - 40 * e[1]), (p2[0] + 40 * e[0], p2[1] + 40 * e[1]))
+    rotated = msp.add_linear_dim(base=(0, -60), p1=(0, -100), p2=p2, angle=30)
+    made.append(rotated)
+    # aligned
+    made.append(msp.add_aligned_dim(p1=(300, 0), p2=(330, 40), distance=10))
+    # the angle between two lines meeting at (0, 200)
+    l1 = ((0, 200), (100, 200))
+    l2 = ((0, 200), (50, 200 + 50 * math.sqrt(3)))
+    msp.add_line(*l1)
+    msp.add_line(*l2)
+    made.append(msp.add_angular_dim_2l(base=(40 * c30, 200 + 40 * s30), line1=l1, line2=l2))
+    # diameter and radius
+    msp.add_circle((300, 200), 25)
+    made.append(msp.add_diameter_dim(center=(300, 200), radius=25, angle=30))
+    msp.add_circle((400, 200), 15)
+    made.append(msp.add_radius_dim(center=(400, 200), radius=15, angle=60))
+    lines = []
+    for m in made:
+        m.render()
+    # The rotated dimension's definition point where the drawing programs put it: on the
+    # dimension line, where the second extension line (through p2 at 120 degrees) meets it.
+    d = rotated.dimension
+    b, u = d.dxf.defpoint, (c30, s30)
+    t = ((p2[0] - b[0]) * u[0] + (p2[1] - b[1]) * u[1])
+    d.dxf.defpoint = (b[0] + t * u[0], b[1] + t * u[1])
+    # ezdxf writes an aligned dimension as a rotated one along its points; the file says
+    # aligned, as other programs write it.
+    made[3].dimension.dxf.dimtype = 33
+    for m in made:
+        d = m.dimension
+        block = doc.blocks.get(d.dxf.geometry)
+        heights = [t.dxf.height for t in block if t.dxftype() == "TEXT"]
+        lines.append("DIM %d %s" % (d.dxf.dimtype, num(heights[0] if heights else 0)))
+    doc.saveas(path)
+    with open(out, "w", encoding="utf-8") as f:
+        f.write("\n".join(lines) + "\n")
+
+
 def timed(path):
     import ezdxf
     t0 = time.perf_counter()
@@ -295,6 +350,8 @@ if __name__ == "__main__":
         blocks(sys.argv[2], sys.argv[3])
     elif cmd == "extrusion":
         extrusion(sys.argv[2], sys.argv[3])
+    elif cmd == "dims":
+        dims(sys.argv[2], sys.argv[3])
     elif cmd == "time":
         timed(sys.argv[2])
     else:

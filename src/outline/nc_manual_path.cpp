@@ -38,6 +38,10 @@ long long append(Form1& f, Pt end) {
   ++f.NcPathKosuu;
   f.Up.NcPathReDim(f);
   const long long k = f.NcPathKosuu;
+  // A closing piece taken back leaves its slot behind: the new element starts from nothing.
+  f.NcHankei[k] = f.NcKaishiKaku[k] = f.NcKakudo[k] = f.NcShurui[k] = f.NcIdou[k] = 0;
+  f.NcAnaBangou[k] = 0;
+  f.NcPathByte[k] = 0;
   f.NcXSuuchi[k] = end.x;
   f.NcYSuuchi[k] = end.y;
   return k;
@@ -65,7 +69,8 @@ struct ArcOf {
 };
 ArcOf arc_of(const Form1& f, const LoopRecord& e) {
   const std::int32_t k = e.Bangou;
-  return {{f.EnCX[k], f.EnCY[k]}, f.EnR[k],           f.EnKaishiKaku[k], f.EnShuuryouKaku[k],
+  return {{f.EnCX[k], f.EnCY[k]}, f.EnR[k],
+          f.EnKaishiKaku[k],      f.EnShuuryouKaku[k],
           {f.EnSX[k], f.EnSY[k]}, {f.EnEX[k], f.EnEY[k]}};
 }
 
@@ -164,8 +169,8 @@ void NcLoopPathSet(Form1& f) {
     }
     if (e1.Shurui == kLoopLine) {
       if (MitsubishiMachine(f.NcKishu)) {
-        theta = Atn2(e0.OwariY - e0.HajimeY, e0.OwariX - e0.HajimeX) +
-                (code >= 5 ? kPi / 2 : -kPi / 2);
+        theta =
+            Atn2(e0.OwariY - e0.HajimeY, e0.OwariX - e0.HajimeX) + (code >= 5 ? kPi / 2 : -kPi / 2);
         entry = end_of(e0);
       } else {
         theta = Atn2(e1.OwariY - e1.HajimeY, e1.OwariX - e1.HajimeX) + (code < 5 ? -kPi : kPi);
@@ -209,8 +214,8 @@ void NcLoopPathSet(Form1& f) {
   if (closed) {
     const double chord = chord_of(e0);
     if (e0.Shurui == kLoopLine) {
-      const long long k = append(f, {entry.x + m * std::cos(theta - kPi / 2),
-                                     entry.y + m * std::sin(theta - kPi / 2)});
+      const long long k = append(
+          f, {entry.x + m * std::cos(theta - kPi / 2), entry.y + m * std::sin(theta - kPi / 2)});
       f.NcPathByte[k] = e0.Senshu;
     } else {
       const long long k = append(f, entry);
@@ -279,8 +284,8 @@ void NcNaikeiPathSet(Form1& f) {
     if (e0.Shurui == kLoopLine) {
       if (2 * f.NcMJointNagasa > chord || e0.Senshu != 2) f.NcMJointNagasa = 0;
       const double m = f.NcMJointNagasa;
-      const long long k = append(f, {entry.x - m * std::cos(theta - kPi / 2),
-                                     entry.y - m * std::sin(theta - kPi / 2)});
+      const long long k = append(
+          f, {entry.x - m * std::cos(theta - kPi / 2), entry.y - m * std::sin(theta - kPi / 2)});
       f.NcPathByte[k] = e0.Senshu;
     } else {
       if (e0.Senshu != 2) f.NcMJointNagasa = 0;
@@ -334,8 +339,7 @@ void NcAnaEnPathSet(Form1& f) {
   pierce_and_lead_in(f, {centre.x + r - lead, centre.y}, {centre.x + r, centre.y}, 4);
   if (f.EnSenshu[c] != 2) f.NcMJointNagasa = 0;
   const double m = f.NcMJointNagasa;
-  const long long k =
-      append(f, {centre.x + r * std::cos(m / r), centre.y - r * std::sin(m / r)});
+  const long long k = append(f, {centre.x + r * std::cos(m / r), centre.y - r * std::sin(m / r)});
   f.NcHankei[k] = r;
   f.NcKaishiKaku[k] = 0;
   f.NcKakudo[k] = 2 * kPi - m / r;

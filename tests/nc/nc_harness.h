@@ -58,7 +58,6 @@ class NcHarness : public OutlineHarness {
     f.NcTokeiFlag = 0;
   }
 
-
  public:
   std::int32_t Arc(double cx, double cy, double r, double s, double e, std::int32_t colour,
                    std::uint8_t type = 0) {
@@ -80,7 +79,9 @@ class NcHarness : public OutlineHarness {
   }
 
   // A left click of the manual mode at (x, y), through the canvas.
-  void Click(double x, double y) { Press(kLeftButton, static_cast<float>(x), static_cast<float>(y)); }
+  void Click(double x, double y) {
+    Press(kLeftButton, static_cast<float>(x), static_cast<float>(y));
+  }
 
   long long Count() const { return static_cast<long long>(f.NcPathKazu); }
   std::vector<Element> Path(long long from = 1) const {

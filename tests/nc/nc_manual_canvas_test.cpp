@@ -5,6 +5,7 @@
 
 #include "input/value_keys.h"
 #include "nc/nc_harness.h"
+#include "outline/part_pick.h"
 
 namespace vn::test {
 namespace {
@@ -23,7 +24,7 @@ TEST_F(ManualCanvas, ClicksAppendInTheirOrderAndTheYBoxMakesTheWords) {
   EXPECT_EQ(Count(), 7);
   EXPECT_EQ(Prompt(), "外形線はループだ");
   EXPECT_EQ(f.TextFocusNo, 1);  // the x box
-  Click(50, 30);  // the green circle: a hole
+  Click(50, 30);                // the green circle: a hole
   EXPECT_EQ(Count(), 10);
   Click(20.2, 20);  // the point: a punch
   EXPECT_EQ(Count(), 11);
@@ -58,7 +59,9 @@ TEST_F(ManualCanvas, ClicksAppendInTheirOrderAndTheYBoxMakesTheWords) {
   EXPECT_EQ(rapids, 5);  // outline in and out, hole, punch, the middle click
   EXPECT_EQ(cuts, 7);
   for (std::size_t i = last.size() - 12; i < last.size(); ++i)
-    if (last[i].op != "Line" && i > last.size() - 12 + 1) EXPECT_EQ(last[i].color, 255) << i;
+    if (last[i].op != "Line" && i > last.size() - 12 + 1) {
+      EXPECT_EQ(last[i].color, 255) << i;
+    }
 
   f.Texty->SetText("3");
   int enter = 13;
@@ -104,14 +107,37 @@ TEST_F(ManualCanvas, FiguresOfNoCuttingRoleAppendNothing) {
   }
 }
 
+TEST_F(ManualCanvas, FigureCompositionTakesOnlyTheReferenceOfAClosedOutline) {
+  f.GouseiMode = 1;
+  f.NcKishu = 6;  // the clockwise machines do not turn the outline in the composition
+  Rectangle(0, 0, 100, 50);
+  LoopKrickJunbi(f, 50, 0.3f);
+  EXPECT_EQ(Count(), 0);
+  EXPECT_EQ(f.NcTokeiFlag, 0);
+  EXPECT_EQ(f.GouseiKijunX, 100);
+  EXPECT_EQ(f.GouseiKijunY, 0);
+  EXPECT_NEAR(f.GouseiKijunKaku, -kPiT / 2, 1e-9);
+
+  Fresh();
+  f.GouseiKijunX = 7;
+  PlainLine(0, 0, 100, 0);
+  LoopKrickJunbi(f, 50, 0.3f);
+  EXPECT_EQ(Prompt(), "外形線はループで無い");
+  EXPECT_EQ(Count(), 0);
+  EXPECT_EQ(f.GouseiKijunX, 7);
+}
+
 TEST_F(ManualCanvas, TheXBoxTakesThePathOffsetOnlyOnMitsubishiMachines) {
   const struct {
     int code;
     const char* typed;
     const char* shown;
     float offset;
-  } cases[] = {{1, "60", "5", 5}, {1, "2.5", "2.5", 2.5f}, {9, "50", "50", 50},
-               {2, "7", "0", 0},  {6, "60", "0", 0}};
+  } cases[] = {{1, "60", "5", 5},
+               {1, "2.5", "2.5", 2.5f},
+               {9, "50", "50", 50},
+               {2, "7", "0", 0},
+               {6, "60", "0", 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.code) + " " + c.typed);
     f.NcKishu = static_cast<std::uint8_t>(c.code);

@@ -91,11 +91,11 @@ TEST_F(NcDisplay, AStartAngleJustBelowAFullTurnIsStoredAsZero) {
 }
 
 TEST_F(NcDisplay, RapidMovesDottedWhiteAndCutsInTheirContoursColour) {
-  Add(20, 0, 1);            // rapid
+  Add(20, 0, 1);                     // rapid
   AddArc(20, 0, 5, 0, 2 * kPiT, 2);  // a marking circle: blue
-  Add(40, 0, 1);            // rapid
-  Add(43, 0, 0, 1);         // lead-in after the marking: still blue
-  Add(43, 10);              // its contour's first cut: red
+  Add(40, 0, 1);                     // rapid
+  Add(43, 0, 0, 1);                  // lead-in after the marking: still blue
+  Add(43, 10);                       // its contour's first cut: red
   Draw();
   const auto lines = canvas.CallsOf("Line");
   ASSERT_EQ(lines.size(), 2u);

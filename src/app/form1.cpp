@@ -62,6 +62,7 @@ Form1::Form1() {
   Up.NcPathClear = &::vn::NcPathClear;
   Up.NcPathKazuOf = &::vn::NcPathKazuOf;
   Up.NcPathPrint = &::vn::NcPathPrint;
+  Up.NcPathReDim = &::vn::NcPathReDim;
   Up.NcPathSakusei = &::vn::NcPathSakusei;
   Up.NcProgramBuild = &::vn::NcProgramBuild;
   Up.NcTenSet = &::vn::NcTenSet;

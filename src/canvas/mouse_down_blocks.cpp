@@ -8,8 +8,6 @@ namespace vn {
 
 BlockFlow catalogue_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 
-BlockFlow nc_manual_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
-BlockFlow nc_semi_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow nc_auto_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow piping_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow solid_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }

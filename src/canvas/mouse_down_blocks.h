@@ -11,12 +11,11 @@
 #include "edit/commands/corner.h"  // 5 corners
 #include "edit/commands/offset.h"  // 13 offsets
 #include "edit/commands/trim.h"    // 14 cut and trim
+#include "nc/commands/nc_path_commands.h"  // 22, 23 manual and semi-automatic NC path
 
 namespace vn {
 
 BlockFlow catalogue_block(Form1& f, MouseDownPress& p);        // 3 catalogue section placing
-BlockFlow nc_manual_block(Form1& f, MouseDownPress& p);           // 22 manual NC path
-BlockFlow nc_semi_block(Form1& f, MouseDownPress& p);             // 23 semi-automatic NC path
 BlockFlow nc_auto_block(Form1& f, MouseDownPress& p);             // 24 automatic NC program
 BlockFlow piping_block(Form1& f, MouseDownPress& p);              // 25 piping fittings
 BlockFlow solid_block(Form1& f, MouseDownPress& p);               // 28 the 3D commands

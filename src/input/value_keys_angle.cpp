@@ -20,6 +20,7 @@
 #include "input/value_box_steps.h"
 #include "input/value_keys_common.h"
 #include "model/geometry.h"
+#include "nc/commands/nc_path_commands.h"
 #include "platform/controls.h"
 #include "select/picked_loop.h"
 #include "state/constants.h"
@@ -40,8 +41,7 @@ double reduce_angle(double a) {
 using E = BoxEnter;
 
 StepFlow nc_program_name(Form1& f, E&) {
-  // The NC program name and its save come with the NC programs.
-  TextxSet(f);
+  nc_program_name_r_row(f);
   return StepFlow::kEnd;
 }
 

@@ -41,6 +41,7 @@
 #include "input/value_keys.h"
 #include "input/value_keys_common.h"
 #include "input/value_box_steps.h"
+#include "nc/commands/nc_path_commands.h"
 #include "interaction/event_rows.h"
 #include "model/stores.h"
 #include "platform/controls.h"
@@ -127,6 +128,8 @@ StepFlow corner_x_step(Form1& f, E& e) {
 
 // Every guard is tested on the state the rows before it left.
 const EventRow<E> kXChain[] = {
+    {"NC path offset", [](const Form1& f, const E&) { return f.NcMode != NcMode::None; },
+     then<nc_offset_x_row>},
     {"same-figure check",
      [](const Form1& f, const E&) { return f.DouituCheckMode != DouituCheckMode::None; },
      then<TextxSet>},

@@ -33,6 +33,7 @@
 #include "interaction/event_rows.h"
 #include "model/geometry.h"
 #include "model/stores.h"
+#include "nc/commands/nc_path_commands.h"
 #include "outline/hatching.h"
 #include "platform/controls.h"
 #include "select/marked_sets.h"
@@ -82,8 +83,19 @@ StepFlow text_y_step(Form1& f, E&) {
   return StepFlow::kGoOn;
 }
 
+// The manual and semi-automatic paths are built click by click: Enter makes their words.
+StepFlow nc_words_y_step(Form1& f, E&) {
+  nc_words_y_row(f);
+  return StepFlow::kEnd;
+}
+
 // Every guard is tested on the state the rows before it left.
 const EventRow<E> kYChain[] = {
+    {"NC path words",
+     [](const Form1& f, const E&) {
+       return f.NcMode == NcMode::Manual || f.NcMode == NcMode::SemiAutomatic;
+     },
+     nc_words_y_step},
     {"placed rectangle and lobster back",
      [](const Form1& f, const E&) {
        return f.ZukeiShurui == ZukeiShurui::PlacedRectangle ||

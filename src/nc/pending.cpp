@@ -7,7 +7,6 @@
 namespace vn {
 
 void LoopStock(Form1&) {}
-void LoopStockClear(Form1&) {}
 void EnAnaStock(Form1&) {}
 void NcMurasakiEnSet(Form1&) {}
 void NcMurasakiLoopSet(Form1&) {}
@@ -15,11 +14,7 @@ void NcTenSet(Form1&) {}
 void NcMidoriEnSet(Form1&) {}
 void NcMidoriLoopSet(Form1&) {}
 void NcPathSakusei(Form1&) {}
-void NcPathPrint(Form1&) {}
-void NcPathClear(Form1&) {}
 
-std::int32_t NcPathKazuOf(Form1&) { return 0; }
-std::string NcNamaeOf(Form1&) { return {}; }
 std::vector<std::string> NcProgramBuild(Form1&) { return {}; }
 // Until the NC readers exist an NC program cannot be opened: say so instead of announcing a
 // read that drew nothing.
@@ -27,5 +22,6 @@ void NcFileRead(Form1&, const std::string&) {
   RaiseError(kErrInvalidArgument, "この形式はまだ扱えません。");
 }
 void mnuNC_Click(Form1&) {}
+void NcJikanHyouji(Form1&) {}
 
 }  // namespace vn

@@ -2,22 +2,39 @@
 // append one clicked figure at a time to the cutting path.
 #pragma once
 
+#include <cstdint>
+
 namespace vn {
 
 struct Form1;
 
-// Chooses the start element of LoopGenzai for the lead-in and rotates the list to begin there
-// (the loop keeps the start its orientation gave it until then).
-void NcKaishiSet(Form1& f);
+// The Mitsubishi machines (codes 0, 1, 5 and 9): the ones that take a micro-joint from the x box
+// and a path offset.
+inline bool MitsubishiMachine(std::uint8_t code) {
+  return code == 0 || code == 1 || code == 5 || code == 9;
+}
 
-// One path step of the manual mode for the figure under the click: a yellow outline, a cyan
-// outer circle, a green hole or inner contour, a magenta marking circle or loop, a punch point.
+// Chooses the start element of LoopGenzai for the lead-in (NcKaishiHantei) and rotates the list
+// to begin there (LoopGenzaiKaiten).
+void NcKaishiSet(Form1& f);
+// The start element: on a closed loop the picked line (else arc) into NcKaishiBangou; an open
+// chain that ends with the picked element is reversed; a single element is turned to start at
+// the end nearer the click.
+void NcKaishiHantei(Form1& f);
+// LoopGenzai rotated left by NcKaishiBangou places.
+void LoopGenzaiKaiten(Form1& f);
+
+// The steps of the manual mode for the figure under the click: a yellow outline, a green inner
+// outline, a cyan outer circle, a green hole, a magenta marking circle or chain, a punch point.
+// Each appends its elements to the cutting path and draws the path again.
 void NcLoopPathSet(Form1& f);
-void TedouNcGaikeiEnSet(Form1& f);
-void TedouNcMidoriEnSet(Form1& f);
-void TedouNcMidoriLoopSet(Form1& f);
-void TedouNcMurasakiEnSet(Form1& f);
-void TedouNcMurasakiLoopSet(Form1& f);
-void TedouNcTenSet(Form1& f);
+void NcNaikeiPathSet(Form1& f);
+void NcGaikeiEnPathSet(Form1& f);
+void NcAnaEnPathSet(Form1& f);
+void NcKegakiEnPathSet(Form1& f);
+void NcKegakiLoopPathSet(Form1& f);
+void NcPunchTenSet(Form1& f);
+// A rapid move to the raw click point (the middle button of the manual and semi-automatic modes).
+void NcPathIdouStock(Form1& f, float x, float y);
 
 }  // namespace vn

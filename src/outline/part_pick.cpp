@@ -252,9 +252,9 @@ void TedouNcBunki(Form1& f) {
     const bool full = f.EnKaishiKaku[k] == 0 && f.EnShuuryouKaku[k] == 360;
     void (*step)(Form1&) = nullptr;
     switch (f.EnIro[k]) {
-      case kMagenta: step = full ? TedouNcMurasakiEnSet : TedouNcMurasakiLoopSet; break;
-      case kGreen: step = full ? TedouNcMidoriEnSet : TedouNcMidoriLoopSet; break;
-      case kCyan: step = full ? TedouNcGaikeiEnSet : nullptr; break;
+      case kMagenta: step = full ? NcKegakiEnPathSet : NcKegakiLoopPathSet; break;
+      case kGreen: step = full ? NcAnaEnPathSet : NcNaikeiPathSet; break;
+      case kCyan: step = full ? NcGaikeiEnPathSet : nullptr; break;
       case kYellow: step = full ? nullptr : NcLoopPathSet; break;
       default: break;
     }
@@ -265,14 +265,14 @@ void TedouNcBunki(Form1& f) {
     return;
   }
   if (f.TenKensakuSu == 1) {
-    TedouNcTenSet(f);
+    NcPunchTenSet(f);
     return;
   }
   if (f.SenKouhoKazu == 1) {
     void (*step)(Form1&) = nullptr;
     switch (f.SenIro[f.SenKouho[0]]) {
-      case kMagenta: step = TedouNcMurasakiLoopSet; break;
-      case kGreen: step = TedouNcMidoriLoopSet; break;
+      case kMagenta: step = NcKegakiLoopPathSet; break;
+      case kGreen: step = NcNaikeiPathSet; break;
       case kYellow: step = NcLoopPathSet; break;
       default: break;
     }

@@ -21,6 +21,7 @@
 #include "state/main_form_controls.h"
 #include "state/main_window.h"
 #include "state/marks.h"
+#include "state/nc_path.h"
 #include "state/outline.h"
 #include "state/pattern.h"
 #include "state/pen.h"
@@ -77,7 +78,8 @@ struct Form1 : SenTable,
                EditState,
                CurveState,
                TextSymbolState,
-               WeldSymbolBuffers {
+               WeldSymbolBuffers,
+               NcPathState {
   Form1();
   ~Form1();
   Form1(const Form1&) = delete;

@@ -66,6 +66,7 @@ struct UpperCalls {
   void (*NcTenSet)(Form1& f) = nullptr;
   void (*NcPathClear)(Form1& f) = nullptr;
   void (*NcPathPrint)(Form1& f) = nullptr;
+  void (*NcPathReDim)(Form1& f) = nullptr;
   // nc/nc_program.h
   void (*NcFileRead)(Form1& f, const std::string& text) = nullptr;
   std::string (*NcNamaeOf)(Form1& f) = nullptr;

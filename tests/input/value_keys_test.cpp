@@ -512,6 +512,7 @@ TEST_F(TypedValues, NestingAndNcRowsOfThePointAngleAndRadiusBoxes) {
       {NestMode::None, NcMode::Manual, f.Textr, "P1", "P1", "Textx"},
   };
   for (TextBox* b : {f.Textx, f.Textx2, f.Texty2, f.textk, f.Textr}) b->SetVisible(true);
+  w.ui.AnswerSave("");  // the radius box's Enter in an NC mode offers the NC save: cancelled
   for (const auto& c : cases) {
     f.NestMode = c.nest;
     f.NcMode = c.nc;
@@ -522,6 +523,7 @@ TEST_F(TypedValues, NestingAndNcRowsOfThePointAngleAndRadiusBoxes) {
     if (c.box == f.Texty2) EXPECT_EQ(f.NestHaichi, std::stoi(c.shown)) << c.typed;
     EXPECT_EQ(f.PenR, 7) << c.box->Name() << " " << c.typed;
   }
+  EXPECT_EQ(f.NcNamae, "p1");
 }
 
 TEST_F(TypedValues, DimensionSizeAndDecimalsBoxesTidyTheirValue) {

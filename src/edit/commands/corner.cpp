@@ -16,6 +16,7 @@
 #include "interaction/command_reset.h"
 #include "interaction/value_boxes.h"
 #include "interaction/value_focus.h"
+#include "outline/loop_orient.h"
 #include "outline/loop_trace.h"
 #include "select/marked_sets.h"
 #include "select/pick_list_ops.h"
@@ -155,8 +156,7 @@ BlockFlow outline_rounding_pick(Form1& f, const MouseDownPress& p) {
   LoopKrickset(f);
   LoopJoutaiClear(f);
   if (f.LoopKazu == 0 || f.LoopTojiFlag != 1) return BlockFlow::kEndPress;
-  LoopSentakHozon(f);
-  LoopSentakIroPrint(f);
+  LoopSentakuHozon(f);
   value_keys::prompt(f, "ループ図形だ！Ｒをテキストに打ち込んでエンターキーを押せ");
   TextrSet(f);
   return BlockFlow::kEndPress;

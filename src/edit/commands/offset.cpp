@@ -13,7 +13,9 @@
 #include "interaction/value_boxes.h"
 #include "interaction/value_focus.h"
 #include "model/redraw_mark_sets.h"
+#include "outline/loop_orient.h"
 #include "outline/loop_trace.h"
+#include "outline/nc_start.h"
 #include "platform/controls.h"
 #include "select/marked_sets.h"
 #include "select/pick_list_ops.h"
@@ -79,8 +81,17 @@ void chain_pick(Form1& f, const MouseDownPress& p) {
   if (f.LoopTojiFlag == 0 && f.LoopKazu != 0) f.LoopTojiFlag = 2;
   LoopJoutaiClear(f);
   if (f.LoopKazu == 0) return;
-  LoopSentakHozon(f);
-  LoopSentakIroPrint(f);
+  if (f.LoopTojiFlag == 1) {
+    // Counter-clockwise, from the picked element: the side test reads element 0.
+    LoopSentakuHozon(f);
+    NcKaishiSet(f);
+    LoopKaishiSet(f);
+  } else {
+    f.LoopGenzai.Redim(static_cast<long long>(f.LoopKazu) + 1);
+    if (f.LoopHozonList.Upper() < f.LoopKazu + 1) f.LoopHozonList.Redim(f.LoopKazu + 1);
+    LoopSentakHozon(f);
+    LoopSentakIroPrint(f);
+  }
   if (f.OffsetShurui == OffsetShurui::BothSides) {
     f.OffsetGawa = 1;
     value_keys::prompt(f, "オフセットを打ち込んでリターンキーを押す");

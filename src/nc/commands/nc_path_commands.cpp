@@ -1,0 +1,120 @@
+#include "nc/commands/nc_path_commands.h"
+
+#include <cstdint>
+#include <string>
+
+#include "base/numeric.h"
+#include "files/file_save.h"
+#include "interaction/value_focus.h"
+#include "nc/nc_path.h"
+#include "outline/loop_trace.h"
+#include "outline/nc_start.h"
+#include "outline/part_pick.h"
+#include "platform/controls.h"
+#include "platform/ui.h"
+#include "select/pick_list_ops.h"
+#include "state/form1.h"
+#include "state/kinds.h"
+
+namespace vn {
+
+namespace {
+
+// One UTF-8 character from position i; its code point, or -1 for a broken sequence.
+long next_code(const std::string& s, std::size_t& i) {
+  const unsigned char c = static_cast<unsigned char>(s[i]);
+  int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+  if (len == 0 || i + len > s.size()) {
+    ++i;
+    return -1;
+  }
+  long code = len == 1 ? c : c & (0xFF >> (len + 1));
+  for (int k = 1; k < len; ++k) code = (code << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+  i += len;
+  return code;
+}
+
+// The middle button of both modes: a rapid move to the raw point, then the x box.
+void positioning_move(Form1& f, const MouseDownPress& p) {
+  NcPathIdouStock(f, p.X, p.Y);
+  TextxSet(f);
+}
+
+}  // namespace
+
+std::string NcProgramName(const std::string& typed) {
+  std::string out;
+  for (std::size_t i = 0; i < typed.size();) {
+    const std::size_t from = i;
+    long code = next_code(typed, i);
+    if (code == 0x3000) code = ' ';
+    else if (code >= 0xFF01 && code <= 0xFF5E) code -= 0xFEE0;
+    if (code >= 0 && code < 0x80) {
+      char c = static_cast<char>(code);
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+      out += c;
+    } else {
+      out.append(typed, from, i - from);
+    }
+  }
+  return out;
+}
+
+BlockFlow nc_manual_block(Form1& f, MouseDownPress& p) {
+  EnhozonClear(f);
+  SenhozonClear(f);
+  TenhozonClear(f);
+  if (p.Button == kLeftButton) {
+    LoopKrickJunbi(f, p.X, p.Y);
+    f.LoopKazu = 0;
+    NcJikanHyouji(f);
+  } else if (p.Button == kMiddleButton) {
+    positioning_move(f, p);
+  }
+  return BlockFlow::kContinue;
+}
+
+BlockFlow nc_semi_block(Form1& f, MouseDownPress& p) {
+  EnhozonClear(f);
+  SenhozonClear(f);
+  LoopStockClear(f);
+  if (p.Button == kLeftButton) {
+    if (f.ui) f.ui->SetBusyCursor(true);
+    NcKrick(f, p.X, p.Y);
+    if (f.ui) f.ui->SetBusyCursor(false);
+    f.LoopKazu = 0;
+    NcJikanHyouji(f);
+  } else if (p.Button == kMiddleButton) {
+    positioning_move(f, p);
+  }
+  return BlockFlow::kContinue;
+}
+
+void nc_offset_x_row(Form1& f) {
+  if (MitsubishiMachine(f.NcKishu)) {
+    f.NcHoseiChi = static_cast<float>(BoxNumber(f.Textx));
+    if (f.NcHoseiChi > 50) {
+      f.NcHoseiChi = 5;
+      f.Textx->SetText("5");
+    }
+  } else {
+    f.NcHoseiChi = 0;
+    f.Textx->SetText("0");
+  }
+  TextySet(f);
+}
+
+void nc_words_y_row(Form1& f) {
+  NcPathMojiHenkan(f);
+  TextrSet(f);
+  LoopJoutaiClear(f);
+}
+
+void nc_program_name_r_row(Form1& f) {
+  LoopJoutaiClear(f);
+  f.NcNamae = NcProgramName(f.Textr->Text());
+  FileHozon(f, 1);
+  TextxSet(f);
+}
+
+}  // namespace vn

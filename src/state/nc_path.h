@@ -1,0 +1,101 @@
+// The cutting path of one sheet (NcPath) with its counts, the hole-size table that travels with
+// it, the NC program lines, and the three loop stores the automatic path walks: outer outlines,
+// inner outlines and marking chains, each a header list and one element row per slot.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "state/redraw_neighbours.h"
+#include "state/slots.h"
+
+namespace vn {
+
+// The header of one slot of a loop store.
+struct LoopJouhouRecord {
+  double AproachX = 0, AproachY = 0;  // the pierce point
+  double KaishiX = 0, KaishiY = 0;    // where the cut enters the outline
+  std::int16_t TojiFlag = 0;          // -1 closed, 0 open
+  std::int16_t YousoKazu = 0;         // elements in the row; 0 = a free slot
+  double ChuusinX = 0, ChuusinY = 0;  // centre of the extents
+  double Xmax = 0, Ymax = 0, Xmin = 0, Ymin = 0;  // extents (outer outlines only)
+};
+
+// One loop store: headers 0..capacity and as many element rows, each 0..max elements.
+struct LoopStoreTable {
+  Slots<LoopJouhouRecord> Jouhou;
+  std::vector<Slots<LoopRecord>> Rows;
+
+  // Back to `capacity` + 1 free slots of one zero element each.
+  void Empty(long long capacity) {
+    Jouhou.Fresh(capacity);
+    Rows.assign(static_cast<std::size_t>(capacity + 1), Slots<LoopRecord>(1));
+  }
+  long long Capacity() const { return Jouhou.Upper(); }
+  // Every row to elements 0..max, keeping what fits.
+  void RedimRows(long long max) {
+    for (Slots<LoopRecord>& r : Rows) r.Redim(max);
+  }
+  // The first free slot from 0 upward; -1 when every slot is taken.
+  long long FreeSlot() const {
+    for (long long s = 0; s <= Capacity(); ++s)
+      if (Jouhou[s].YousoKazu == 0) return s;
+    return -1;
+  }
+};
+
+inline constexpr long long kLoopStoreSlots = 1000;      // outer and inner outlines: 0..1000
+inline constexpr long long kMarkingStoreSlots = 5000;   // marking chains: 0..5000
+inline constexpr long long kNcLineSlots = 20000;        // NC program lines: 0..20000
+inline constexpr long long kHoleSizeSlots = 1000;       // hole sizes: 0..1000
+inline constexpr long long kHoleGroups = 100, kHoleGroupMembers = 1000;
+
+struct NcPathState {
+  // The path, elements 1..NcPathKazu; element 0 stands for the machine origin and stays zero.
+  Slots<double> NcXSuuchi, NcYSuuchi;  // end point
+  Slots<double> NcHankei;              // arc radius, 0 a straight element
+  Slots<double> NcKaishiKaku;          // arc: direction from its centre to where it starts
+  Slots<double> NcKakudo;              // arc: signed sweep, positive counter-clockwise
+  Slots<double> NcShurui;              // kind of the element that opens a contour, 0 none
+  Slots<double> NcIdou;                // 1 rapid move with the beam off
+  Slots<double> NcAnaBangou;           // 10 x hole size on the rapid move to a hole, 0 none
+  Slots<std::uint8_t> NcPathByte;      // line type of the drawing element (2 micro-joint)
+  Slots<std::string> NcX, NcY, NcI, NcJ;  // the words of the element
+
+  std::int32_t NcPathKosuu = 0;  // elements while the path is built
+  float NcPathKazu = 0;          // elements handed to the words, the display and the writers
+
+  // Hole sizes placed in the path, 1..NcAnaKeiKazu.
+  std::int16_t NcAnaKeiKazu = 0;
+  Slots<double> NcAnaKei;     // diameter
+  Slots<double> NcAnaJouken;  // lead length of that size
+
+  // The lines of the NC program being written or read.
+  Slots<std::string> NcGyou;
+
+  // The loop stores and their element bounds and counts.
+  LoopStoreTable LoopStore, MidoriLoopStore, MurasakiLoopStore;
+  LoopStoreTable LoopStoreScratch;  // one row, for swapping
+  double MidoriMaxKazu = 0;
+  std::int16_t MurasakiMaxKazu = 0;
+  std::int16_t MurasakiEnKazu = 0;
+  // The collectors of a picked part's inside: outer circles, marking circles, punch points,
+  // and the green circles grouped by size.
+  Slots<std::int32_t> EnAnaList, MurasakiEnList, NcTenList;
+  std::vector<Slots<std::int32_t>> MidoriEnHyou;
+
+  // The manual path's micro-joint length, the start element chosen on a traced loop, and the
+  // reference the figure composition takes from a loop.
+  float NcMJointNagasa = 0;
+  std::int16_t NcKaishiBangou = 0;
+  double GouseiKijunX = 0, GouseiKijunY = 0, GouseiKijunKaku = 0;
+
+  // The path offset typed in the x box, the program name, the length totals of the display.
+  float NcHoseiChi = 0;
+  std::string NcNamae;
+  float NcCutNagasa = 0, NcKegakiNagasa = 0, NcOkuriNagasa = 0;
+  float NcMJNagasa = 0;  // the hole marker's joint length
+};
+
+}  // namespace vn

@@ -110,12 +110,11 @@ Found scan(Form1& f, double t, Accept accept) {
 // holds places only: states, colours and line types are asked of the tables at each step,
 // since the steps change states as they go.
 //
-// Filing costs more than a scan, so the filed ends outlive a trace: the next trace reads the
-// end points of the tables afresh and files them again only when one of them, or a table
-// bound, differs from what was filed (a store, a move, an erase, the compaction), so no trace
-// is ever answered from places that are no longer the tables'. During a trace the places do
-// not change; a trace that finds the table bounds changed, or the ends filed again by another
-// trace, scans.
+// Filing costs several scans, so the filed ends outlive a trace: the next trace reads the end
+// points of the tables afresh and files them again only when one of them, or a table bound,
+// differs from what was filed (a store, a move, the compaction), so no trace is ever answered
+// from places that are no longer the tables'. During a trace the places do not change; a trace
+// that finds the table bounds changed, or the ends filed again by another trace, scans.
 struct FiledEnds {
   std::vector<GridPoint> ends, reading;
   std::int32_t arcs = -1, lines = -1;
@@ -138,6 +137,7 @@ class StepIndex {
     lines_ = f.SenSaigo;
     std::vector<GridPoint>& now = e.reading;
     now.clear();
+    now.reserve(2 * static_cast<std::size_t>(std::max(0, arcs_) + std::max(0, lines_)));
     std::uint64_t rank = 0;
     for (std::int32_t i = 1; i <= arcs_; ++i) {
       now.push_back({f.EnSX[i], f.EnSY[i], rank++});

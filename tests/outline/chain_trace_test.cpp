@@ -325,12 +325,12 @@ TEST_F(IndexedTrace, ATraceAfterAChangeSeesTheChangedDrawing) {
     std::function<void()> apply;
   };
   const Change changes[] = {
-      {"an end moved in place, closing the gap",
+      {"a free line moved in place to meet the open end",
        [this] {
-         f.SenX2[4] = 0;
-         f.SenY2[4] = 0;
+         f.SenX1[5] = 0.5;
+         f.SenY1[5] = 0.5;
        }},
-      {"an end moved in place, opening a corner", [this] { f.SenX1[2] += 0.5; }},
+      {"the last side's end moved away from the corner it met", [this] { f.SenY1[4] = 60; }},
       {"a line stored across the gap", [this] { PlainLine(0, 0, 0.5, 0.5); }},
       {"a side erased", [this] { f.SenJoutai[3] = 0; }},
   };
@@ -344,6 +344,7 @@ TEST_F(IndexedTrace, ATraceAfterAChangeSeesTheChangedDrawing) {
       PlainLine(100, 0, 100, 50);
       PlainLine(100, 50, 0, 50);
       PlainLine(0, 50, 0.5, 0.5);
+      PlainLine(200, 200, 300, 300);
       PickLine(1);
       LoopKrickRenzoku(f);  // files the drawing as it stands
       LoopJoutaiClear(f);

@@ -4,7 +4,6 @@
 
 namespace vn {
 
-void TenkaiDialogShow(Form1&) {}
 void IkeiTenkaizu(Form1&) {}
 void SoukanTenkaizu(Form1&) {}
 void SoukanAnaTenkaizu(Form1&) {}
@@ -25,7 +24,6 @@ void ScrewTenkaizu(Form1&) {}
 void GearPrint(Form1&) {}
 void HEnsuiTenkaizu(Form1&) {}
 void EbiTenkaizu(Form1&) {}
-void KagamiFilmTenkaizu(Form1&) {}
 void EbikanZu(Form1&) {}
 void HEnsuiMageKakudo(Form1&, double) {}
 void FormGouseiBoxesSet(Form1&) {}

@@ -13,6 +13,7 @@
 #include "interaction/value_boxes.h"
 #include "base/numeric.h"
 #include "develop/development.h"
+#include "develop/kind_table.h"
 #include "files/file_open.h"
 #include "files/file_save.h"
 #include "interaction/value_focus.h"
@@ -39,30 +40,7 @@ void prompt(Form1& f, const std::string& text) {
 // ---- Development
 
 void RunTenkaiGenerator(Form1& f, int kind) {
-  switch (kind) {
-    case 1: IkeiTenkaizu(f); break;
-    case 2: SoukanTenkaizu(f); break;
-    case 3: SoukanAnaTenkaizu(f); break;
-    case 4: UzuTenkaizu(f); break;
-    case 5: DoukeiTenkaizu(f); break;
-    case 6: EntouDanmenTenkaizu(f); break;
-    case 8: EnsuicutTenkaizu(f); break;
-    case 10: KakuKakuTenkaizu(f); break;
-    case 11: KakumaruTenkaizu(f); break;
-    case 12: EnsuiEdaTenkaizu(f); break;
-    case 13: Manhole1Tenkaizu(f); break;
-    case 14: Manhole2Tenkaizu(f); break;
-    case 15: HisashiTenkaizu(f); break;
-    case 16: BaketTenkaizu(f); break;
-    case 17: RibTenkaizu(f); break;
-    case 18: BoxTenkaizu(f); break;
-    case 19: ScrewTenkaizu(f); break;
-    case 20: GearPrint(f); break;
-    case 25: HEnsuiTenkaizu(f); break;
-    case 26: EbiTenkaizu(f); break;
-    case 27: KagamiFilmTenkaizu(f); break;
-    default: break;  // kinds without a generator draw nothing
-  }
+  if (TenkaiGenerator g = TenkaiGeneratorOf(kind)) g(f);  // kinds without one draw nothing
 }
 
 void Opttenkai_GotFocus(Form1& f) {
@@ -73,12 +51,9 @@ void Opttenkai_GotFocus(Form1& f) {
   if (f.TenkaiOK == 0) return;
   f.TenkaiChuu = true;
   f.PenSenshu = 0;
-  try {
-    RunTenkaiGenerator(f, f.TenkaiSyurui);
-  } catch (...) {
-    f.TenkaiChuu = false;  // the stores must not keep the generator's pens after a failure
-    throw;
-  }
+  // A generator that fails shows the error box; what it stored stays, and the stores must not
+  // keep the generator's pens afterwards.
+  RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] { RunTenkaiGenerator(f, f.TenkaiSyurui); });
   f.TenkaiChuu = false;
   ZentaiHyouji(f);
   FocusOn(f, f.Optclear);

@@ -3,7 +3,6 @@
 
 namespace vn {
 
-void TenkaiDialogShow(Form1&) {}
 void IkeiTenkaizu(Form1&) {}
 void SoukanTenkaizu(Form1&) {}
 void SoukanAnaTenkaizu(Form1&) {}
@@ -24,7 +23,6 @@ void ScrewTenkaizu(Form1&) {}
 void GearPrint(Form1&) {}
 void HEnsuiTenkaizu(Form1&) {}
 void EbiTenkaizu(Form1&) {}
-void KagamiFilmTenkaizu(Form1&) {}
 void EbikanZu(Form1&) {}
 void HEnsuiMageKakudo(Form1&, double) {}
 

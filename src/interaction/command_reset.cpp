@@ -27,6 +27,7 @@ void HaikeiSenEnKesu(Form1& f) {
 }
 
 void SakuzuScratchClear(Form1& f) {
+  f.TenkaiTakasaKijun = 0;
   f.SenKakudo = 0;
   f.SenSeppen = 0;
   f.PenCX = f.PenCY = 0;

@@ -78,6 +78,28 @@ void Events::Post(Handler h) {
 
 bool Events::Running() { return g_depth > 0; }
 
+void Events::RunModal(const Handler& h) {
+  const int depth = g_depth;
+  std::deque<Handler> waiting;
+  waiting.swap(queue());
+  struct Restore {
+    int depth;
+    std::deque<Handler>& waiting;
+    ~Restore() {
+      g_depth = depth;
+      // Whatever the modal window left queued runs before the interrupted handlers' events.
+      for (auto& e : waiting) queue().push_back(std::move(e));
+    }
+  } restore{depth, waiting};
+  g_depth = 0;
+  try {
+    if (h) h();
+  } catch (const RuntimeError& e) {
+    ShowRunTimeErrorBox(e);
+  }
+  Drain();
+}
+
 void Events::Drain() {
   if (g_depth != 0) return;
   while (!queue().empty()) {

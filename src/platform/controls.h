@@ -122,6 +122,10 @@ class Events {
   static bool Running();
   // Runs what is queued (the hosts call it when they return to the event loop).
   static void Drain();
+  // Runs a handler as an outermost one with a queue of its own, for a modal window shown from
+  // inside a handler: the window's events run and their focus events follow them while it is
+  // shown; what the interrupted handlers queued waits until they go on.
+  static void RunModal(const Handler& h);
 };
 
 class Control {

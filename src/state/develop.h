@@ -3,17 +3,23 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+
+#include "state/develop_params.h"
 
 namespace vn {
 
-struct DevelopState {
-  std::int16_t TenkaiSyurui = 0;     // development kind chosen in the dialog, 0 none or cancelled
-  std::int16_t TenkaiOK = 0;         // -1 after the dialog's check of its values passed
+struct Form2;
+
+struct DevelopState : TenkaiParams {
   double GouseiMageKaku = 0;         // composition bend angle in degrees; 90 from the first use
   std::uint8_t GouseiBlockKazu = 0;  // development blocks made by compositions since the menu
   // One-sheet development (the mode itself is IchimaiTenkaiMode).
   double IMTBunkatuSuu = 0;       // division count of the development
   std::int16_t IMTKegakiSuu = 0;  // marking-line count
+  // The development dialog object, made at its first opening and kept for the whole run; it
+  // brings its own deleter, so that this state needs none of its parts.
+  std::unique_ptr<Form2, void (*)(Form2*)> Form2Dialog{nullptr, nullptr};
 };
 
 }  // namespace vn

@@ -21,10 +21,8 @@ struct KeyboardNeighbourState {
   // Piping: a fitting is chosen on the palette; the route element last handled.
   std::int16_t HaikanSentaku = 0;
   std::int32_t GaikeiSenBangou = 0;
-  // The 3D window: what it shows (TenkaiSyurui, the development kind, also tells it), its width,
-  // its colour mode and the user's answer (-1 Y).
-  double TenkaiH = 0;
-  double Rittai3DHaba = 0;
+  // The 3D window (what it shows and its size are in the development parameters): its colour
+  // mode and the user's answer (-1 Y).
   std::int16_t View3DIroMode = 0;
   std::int16_t View3DKotae = 0;
   // The table editor window is loaded (-1).

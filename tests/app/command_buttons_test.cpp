@@ -997,6 +997,7 @@ TEST(CommandButtons, DevelopmentWithoutAPassedCheckDrawsNothingAndLeavesTheView)
   SenStockPub(f, 0, 0, 5000, 0, 255, 0);
   const double haba = f.GamenHaba;
   f.TenkaiSyurui = 5;
+  w.ui.AnswerModal([](Form&) {});  // the dialog is closed at once
   w.press(f.Opttenkai);
   EXPECT_EQ(f.TenkaiSyurui, 0);
   EXPECT_EQ(f.GamenHaba, haba);
@@ -1010,7 +1011,8 @@ TEST(CommandButtons, DevelopmentWithACheckLeftPassedFitsTheViewAndFreesTheButton
   Form1& f = *w.f;
   SenStockPub(f, 0, 0, 5000, 0, 255, 0);
   const double haba = f.GamenHaba;
-  f.TenkaiOK = -1;  // an earlier check passed; the dialog was cancelled this time
+  // A check passed in the dialog (a 3D preview), which was then left by "戻る".
+  w.ui.AnswerModal([&f](Form&) { f.TenkaiOK = -1; });
   f.PenSenshu = 3;
   f.IdouMode = 2;
   w.press(f.Opttenkai);

@@ -59,7 +59,8 @@ void InstallFontSubstitutions() {
               {"ＭＳ 明朝", "IPAMincho"},       {"ＭＳ Ｐ明朝", "IPAPMincho"},
               {"MS Gothic", "IPAGothic"},       {"MS PGothic", "IPAPGothic"},
               {"MS Mincho", "IPAMincho"},       {"MS PMincho", "IPAPMincho"},
-              {"ＭＳ UI Gothic", "IPAPGothic"}, {"MS UI Gothic", "IPAPGothic"}};
+              {"ＭＳ UI Gothic", "IPAPGothic"}, {"MS UI Gothic", "IPAPGothic"},
+              {"MS ゴジック", "IPAGothic"}};
   for (auto& s : subs)
     QFont::insertSubstitution(QString::fromUtf8(s.from), QString::fromUtf8(s.to));
 }

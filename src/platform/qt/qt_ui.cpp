@@ -16,6 +16,7 @@
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -311,7 +312,10 @@ void QtUi::Show(Form& form) {
 
 void QtUi::ShowModal(Form& form) {
   bool first = !HasHost(form);
+  // The window the modal one is shown over gets the keyboard back when it closes.
+  QPointer<QWidget> owner = QApplication::activeWindow();
   FormHost& h = HostOf(form);
+  QPointer<FormHost> alive = &h;
   h.setWindowModality(Qt::ApplicationModal);
   if (first && form.Load) Events::Run(form.Load);
   form.SetVisible(true);
@@ -325,8 +329,14 @@ void QtUi::ShowModal(Form& form) {
   });
   poll.start(20);
   loop.exec();
-  h.hide();
-  h.setWindowModality(Qt::NonModal);
+  if (alive) {
+    alive->hide();
+    alive->setWindowModality(Qt::NonModal);
+  }
+  if (owner && owner->isVisible()) {
+    owner->activateWindow();
+    QApplication::setActiveWindow(owner);
+  }
 }
 
 void QtUi::Hide(Form& form) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "develop/dialog/form2.h"
 #include "interaction/command_reset.h"
 #include "state/form1.h"
 #include "app/main_form.h"
@@ -116,7 +117,16 @@ TEST_F(CommandButtonsQt, TheDevelopmentButtonCanBeClickedAgainAfterItsDialog) {
   count_arming(f->Opttenkai);
   QWidget* b = w(f->Opttenkai);
   ASSERT_NE(b, nullptr);
-  f->TenkaiOK = -1;
+  // Each time, the dialog is left by "戻る" after a check passed in it (a 3D preview).
+  s.on_modal_window = [this](QWidget* m) {
+    auto* host = dynamic_cast<qt::FormHost*>(m);
+    if (host == nullptr || host->form().Name() != "Form2") return false;
+    Events::Run([this] {
+      f->TenkaiOK = -1;
+      TenkaiDialog(*f).w->Cmdcan->Press();
+    });
+    return true;
+  };
   QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() / 2));
   QApplication::processEvents();
   EXPECT_EQ(armed, 1);
@@ -124,6 +134,7 @@ TEST_F(CommandButtonsQt, TheDevelopmentButtonCanBeClickedAgainAfterItsDialog) {
   QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() / 2));
   QApplication::processEvents();
   EXPECT_EQ(armed, 2);
+  s.on_modal_window = nullptr;
 }
 
 TEST_F(CommandButtonsQt, AClickOnTheMoveRotateButtonArmsIt) {

@@ -127,6 +127,7 @@ void QtScenario::watch_modal() {
   if (m == nullptr) return;
   auto* box = qobject_cast<QMessageBox*>(m);
   if (box == nullptr) {
+    if (on_modal_window && on_modal_window(m)) return;
     ADD_FAILURE() << "unexpected modal window: " << m->metaObject()->className();
     m->close();
     return;

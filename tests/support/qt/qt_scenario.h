@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +43,11 @@ class QtScenario : public Scenario {
   void key(int key_code, int shift = 0) override;
   void answer(int answer, const std::string& contains = "") override;
   const std::vector<ShownMessage>& shown_messages() const override { return shown_; }
+
+  // A modal window other than a message box that the test expects (a dialog of the program): it
+  // is handed the window while it is shown, and gives true when it dealt with it. Without it, or
+  // when it gives false, the window fails the test and is closed.
+  std::function<bool(QWidget*)> on_modal_window;
 
   std::unique_ptr<qt::QtUi> qt_ui;
   std::unique_ptr<SplashForm> splash;

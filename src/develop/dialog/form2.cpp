@@ -1,0 +1,354 @@
+// The development dialog's window: its controls, the load and layout steps, the routine that
+// hides every kind's controls, the view menu, the arrow keys, the click into the sketch, and the
+// protocol with the main window (OK, 3D, "戻る", the close box).
+#include "develop/dialog/form2.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/numeric.h"
+#include "base/runtime_error.h"
+#include "develop/development.h"
+#include "develop/kind_table.h"
+#include "platform/ui.h"
+#include "state/form1.h"
+#include "viewer3d/viewer_window.h"
+
+namespace vn {
+
+namespace {
+
+struct RowText {
+  const char* box;
+  const char* label;
+  const char* text;
+  const char* caption;
+};
+constexpr RowText kRows[kBoxCount + 1] = {
+    {nullptr, nullptr, nullptr, nullptr}, {"Txtsd", "lblsd", "", "SD"},
+    {"txtd", "lbld", "100", "D"},         {"txth", "lblh", "100", "H"},
+    {"txtu1", "lblu1", "10", "U1"},       {"txtu2", "lblu2", "10", "U2"},
+    {"txts1", "lbls1", "10", "S1"},       {"txts2", "lbls2", "10", "S2"},
+    {"TXTBUN", "LBLBUN", "24", "分割数"}, {"TxtT", "LBLT", "9", "枝管の板厚"},
+    {"txtet", "lblet", " 100", "展開径"}, {"txtr1", "lblr1", "100", "パイプ半径"},
+};
+
+struct FrameRow {
+  const char* name;
+  const char* caption;
+  std::vector<std::pair<const char*, const char*>> options;  // the first is selected
+};
+const std::vector<FrameRow>& frame_rows() {
+  static const std::vector<FrameRow> k = {
+      {"Frame2", "", {{"opt44", "円筒中立面展開"}, {"opt55", "展開径による展開"}}},
+      {"Frame7",
+       "",
+       {{"optoo", "母管外径－枝管外径"},
+        {"optoio", "母管外径－枝管最短"},
+        {"optio", "母管内径－枝管外径"},
+        {"optiio", "母管内径－枝管最短"}}},
+      {"Frame1",
+       "",
+       {{"Option1", "枝管外径－母管外径"},
+        {"Option2", "枝管外径－母管内径"},
+        {"Option3", "枝管内径－母管外径"},
+        {"Option4", "枝管内径－母管内径"}}},
+      {"Frame5",
+       "",
+       {{"optnaigai", "内外径の高さ"}, {"optnaikei", "内径の高さ"}, {"optgaikei", "外径の高さ"}}},
+      {"Frame6", "円筒断面", {{"put4", "貫通穴"}, {"put5", "パイプの蓋"}}},
+      {"frmkaku", "角角", {{"Optk2", "切り口が円"}, {"Optk1", "パイプ径の角"}}},
+      {"Frame3", "加工条件", {{"opt1", "薄板"}, {"opt2", "厚板"}, {"opt3", "ケガキ"}}},
+      {"Frame4", "NC", {{"opt4", "M30"}, {"opt5", "M99"}}},
+  };
+  return k;
+}
+
+// Layout factors: left and width of the window's width, top and height of its height.
+struct Place {
+  double a, b, c, d;
+};
+
+Place ok_place(const std::string& name) {
+  Place p{0.01, 0.40, 0.10, 0.03};
+  if (name == "cmdsoukan") p.b = 0.41;
+  if (name == "cmdsoukanana") p.b = 0.59;
+  if (name == "cmdensuiana2") p.b = 0.44;
+  if (name == "cmdensuiana") p.b = 0.54;
+  if (name == "CmdGear") p.b = 0.30;
+  if (name == "CmdSc" || name == "CmdQT") p.b = 0.20;
+  return p;
+}
+
+Place place_3d(const std::string& name) {
+  Place p{0.11, 0.40, 0.05, 0.03};
+  if (name == "Cmd3DSoukan") p.b = 0.41;
+  if (name == "Cmd3Dikei") p.a = 0.12;
+  if (name == "Cmd3dDoukei") p.c = 0.08;
+  if (name == "Cmd3Dsc") p.b = 0.20;
+  return p;
+}
+
+Place frame_place(const std::string& name) {
+  if (name == "Frame2") return {0.01, 0.30, 0.15, 0.10};
+  if (name == "Frame7") return {0.01, 0.45, 0.15, 0.13};
+  if (name == "Frame1") return {0.01, 0.63, 0.15, 0.13};
+  if (name == "Frame5") return {0.01, 0.44, 0.13, 0.12};
+  return {0.01, 0.44, 0.13, 0.10};  // Frame6, frmkaku
+}
+
+void place(Control* c, const Place& p, double w, double h) {
+  c->Move(static_cast<int>(std::lround(p.a * w)), static_cast<int>(std::lround(p.b * h)),
+          static_cast<int>(std::lround(p.c * w)), static_cast<int>(std::lround(p.d * h)));
+}
+
+FontSpec point_font(double pt, int weight = 400) {
+  FontSpec s;
+  s.name = "ＭＳ Ｐゴシック";
+  s.height = static_cast<int>(std::lround(pt * 96.0 / 72.0));
+  s.weight = weight;
+  return s;
+}
+
+// Runs a kind's check, as its OK and 3D buttons do; false for a kind whose check is not built.
+bool run_check(Form1& f, Form2& d, const TenkaiKind& row) {
+  if (row.check == nullptr) return false;
+  row.check(f, d);
+  return true;
+}
+
+std::unique_ptr<Form2Window> make_window(Form1& f, Form2& d) {
+  auto w = std::make_unique<Form2Window>();
+  Form& form = w->form;
+  form.BorderStyle = 2;
+  form.StartUpPosition = 0;
+  form.SetCaption("展開");
+  form.Move(0, 0, 15330 / 15, 12720 / 15);
+  for (int n = 1; n <= kBoxCount; ++n) {
+    w->lbl[n] = &form.Add<Label>(kRows[n].label);
+    w->lbl[n]->SetCaption(kRows[n].caption);
+    w->box[n] = &form.Add<TextBox>(kRows[n].box);
+    w->box[n]->SetText(kRows[n].text);
+    w->box[n]->InputMethodOff = true;
+    w->box[n]->SetTabIndex(n);
+  }
+  w->Txtsd = w->box[kBoxSD], w->txtd = w->box[kBoxD], w->txth = w->box[kBoxH];
+  w->txtu1 = w->box[kBoxU1], w->txtu2 = w->box[kBoxU2], w->txts1 = w->box[kBoxS1];
+  w->txts2 = w->box[kBoxS2], w->TXTBUN = w->box[kBoxBun], w->TxtT = w->box[kBoxT];
+  w->txtet = w->box[kBoxEt], w->txtr1 = w->box[kBoxR1];
+  w->lblsd = w->lbl[kBoxSD], w->lbld = w->lbl[kBoxD], w->lblh = w->lbl[kBoxH];
+  w->LBLT = w->lbl[kBoxT];
+
+  auto add_ok = [&](const char* name, const char* caption, const TenkaiKind* row) {
+    if (w->ok_buttons.count(name)) return;
+    CommandButton& b = form.Add<CommandButton>(name);
+    b.SetCaption(caption);
+    w->ok_buttons[name] = &b;
+    if (row == nullptr) return;  // the two buttons no set-up shows
+    b.Click = [&f, &d, row] {
+      if (run_check(f, d, *row) && f.TenkaiOK != 0) Form2Unload(f, d);
+    };
+  };
+  for (const TenkaiKind& row : TenkaiKinds()) {
+    add_ok(row.ok, row.ok_caption, &row);
+    if (row.button_3d == nullptr) continue;
+    CommandButton& b = form.Add<CommandButton>(row.button_3d);
+    b.SetCaption(row.caption_3d);
+    w->buttons_3d[row.button_3d] = &b;
+    const TenkaiKind* r = &row;
+    b.Click = [&f, &d, r] {
+      if (!run_check(f, d, *r) || f.TenkaiOK != -1) return;
+      if (r->haba_3d) f.Rittai3DHaba = r->haba_3d(f);
+      Form4ShowModal(f);
+    };
+  }
+  add_ok("cmdensuiana2", "円錐穴展開", nullptr);
+  add_ok("cmdensuiana", "円錐穴", nullptr);
+
+  for (const FrameRow& row : frame_rows()) {
+    Frame& fr = form.Add<Frame>(row.name);
+    fr.SetCaption(row.caption);
+    w->frames[row.name] = &fr;
+    int i = 0;
+    for (const auto& [name, caption] : row.options) {
+      OptionButton& o = form.Add<OptionButton>(name);
+      o.SetContainer(&fr);
+      o.SetCaption(caption);
+      o.Move(8, 18 + 20 * i, 190, 18);
+      if (i == 0) o.SetValue(true);
+      w->options[name] = &o;
+      ++i;
+    }
+  }
+
+  w->Cmdcan = &form.Add<CommandButton>("Cmdcan");
+  w->Cmdcan->SetCaption("戻る");
+  w->Cmdcan->SetFont(point_font(15.75));
+  w->Cmdcan->Click = [&f, &d] {
+    f.TenkaiSyurui = 0;
+    Form2Unload(f, d);
+  };
+
+  w->pct1 = &form.Add<PictureBox>("pct1");
+  w->pct1->SetBackColor(0x000000);
+  w->pct1->MouseDown = [&f](int, int, float x, float) {
+    if (f.ui) f.ui->MsgBox(FormatSingle(x), kMbOkOnly);
+  };
+
+  w->Lblstatus = &form.Add<Label>("Lblstatus");
+  w->Lblstatus->Move(120 / 15, 0, 1095 / 15, 255 / 15);
+
+  w->mnuview = &form.Add<Menu>("mnuview");
+  w->mnuview->SetCaption("表示(&V)");
+  w->mnuview->Click = [&f, &d] { mnuview_Click(f, d); };
+  for (const TenkaiKind& row : TenkaiKinds()) {
+    if (w->menu_items.count(row.menu)) continue;
+    Menu& m = form.Add<Menu>(row.menu);
+    m.SetCaption(row.menu_caption);
+    m.SetParentMenu(w->mnuview);
+    w->menu_items[row.menu] = &m;
+    const TenkaiKind* r = &row;
+    m.Click = [&f, &d, r] {
+      if (r->setup) r->setup(f, d);  // kinds whose set-up is not built do nothing yet
+    };
+  }
+
+  form.KeyDown = [&f, &d](int& key, int) { Form2_KeyDown(f, d, key); };
+  return w;
+}
+
+}  // namespace
+
+CommandButton* Form2Window::ok(const std::string& name) const {
+  auto it = ok_buttons.find(name);
+  return it == ok_buttons.end() ? nullptr : it->second;
+}
+
+OptionButton* Form2Window::option(const std::string& name) const {
+  auto it = options.find(name);
+  return it == options.end() ? nullptr : it->second;
+}
+
+Form2& TenkaiDialog(Form1& f) {
+  if (!f.Form2Dialog) {
+    f.Form2Dialog =
+        std::unique_ptr<Form2, void (*)(Form2*)>(new Form2(), [](Form2* p) { delete p; });
+  }
+  return *f.Form2Dialog;
+}
+
+void Form2_Load(Form1& f, Form2& d) {
+  // Nothing in the load may stop the dialog from opening.
+  try {
+    d.w->form.KeyPreview = true;
+    const ScreenMetrics s = f.ui ? f.ui->Screen() : ScreenMetrics{};
+    d.GamenHiritu = s.width > 0 ? static_cast<float>(s.height) / static_cast<float>(s.width) : 0;
+    d.sketch.SetumeiHaba = 1500;
+  } catch (const RuntimeError&) {
+  }
+}
+
+void Form2_Resize(Form1& f, Form2& d) {
+  if (!d.w) return;
+  Form& form = d.w->form;
+  // A minimised or maximised window keeps its size; the layout runs again on restore.
+  if (form.WindowState() != 0) return;
+  const ScreenMetrics s = f.ui ? f.ui->Screen() : ScreenMetrics{};
+  const int width = static_cast<int>(std::lround(0.8 * s.width));
+  const bool reported = form.Resize && d.chrome_height >= 0;
+  int height = reported ? form.ScaleHeight() + d.chrome_height : form.Height();
+  if (form.Width() != width || height != form.Height())
+    form.Move(form.Left(), form.Top(), width, height);
+  const double w = form.Width();
+  const double h = form.Height();
+
+  PictureBox* pct = d.w->pct1;
+  const int pw = static_cast<int>(std::lround(0.78 * w));
+  const int ph = static_cast<int>(std::lround(d.GamenHiritu * pw));
+  pct->Move(static_cast<int>(std::lround(0.21 * w)), static_cast<int>(std::lround(0.01 * w)), pw,
+            ph);
+  SetumeiScale(pct->surface(), d.sketch.SetumeiHaba, 1, d.GamenHiritu);
+
+  for (int n = 1; n <= kBoxCount; ++n) {
+    place(d.w->lbl[n], {0.01, 0.02 * n, n == kBoxT ? 0.10 : 0.05, 0.02}, w, h);
+    place(d.w->box[n], {0.12, 0.02 * n, 0.08, 0.02}, w, h);
+  }
+  place(d.w->Cmdcan, {0.01, 0.80, 0.07, 0.05}, w, h);
+  for (auto& [name, b] : d.w->ok_buttons) place(b, ok_place(name), w, h);
+  for (auto& [name, b] : d.w->buttons_3d) place(b, place_3d(name), w, h);
+  for (auto& [name, fr] : d.w->frames) {
+    if (name == "Frame3" || name == "Frame4") {
+      fr->SetVisible(false);  // hidden for good
+      continue;
+    }
+    place(fr, frame_place(name), w, h);
+  }
+  f.TenkaiOK = 0;
+  TenkaiHihyouji(d);
+  form.SetCaption("展開");
+}
+
+void TenkaiHihyouji(Form2& d) {
+  if (!d.w) return;
+  for (int n = 1; n <= kBoxCount; ++n) {
+    d.w->lbl[n]->SetVisible(false);
+    d.w->box[n]->SetVisible(false);
+  }
+  for (auto& [name, b] : d.w->ok_buttons) b->SetVisible(false);
+  for (auto& [name, b] : d.w->buttons_3d) b->SetVisible(false);
+  for (auto& [name, fr] : d.w->frames) fr->SetVisible(false);
+}
+
+void mnuview_Click(Form1&, Form2& d) {
+  SetumeiMenuClear(d.w->pct1->surface(), d.sketch);
+  TenkaiHihyouji(d);
+}
+
+void Form2_KeyDown(Form1&, Form2& d, int key_code) {
+  if (key_code == kKeyUp) {
+    d.BoxFocusNo = d.BoxFocusNo <= 1 ? kBoxCount : d.BoxFocusNo - 1;
+    BoxFocusIdou(d);
+  } else if (key_code == kKeyDown) {
+    d.BoxFocusNo = d.BoxFocusNo >= kBoxCount ? 1 : d.BoxFocusNo + 1;
+    BoxFocusIdou(d);
+  }
+}
+
+void Form2Unload(Form1&, Form2& d) {
+  // Hiding ends the modal wait; the window itself is unloaded once that wait has returned, so
+  // that no handler of the window outlives it.
+  d.w->form.SetVisible(false);
+}
+
+void ShowTenkaiBox(Form2& d, int n, const std::string& caption) {
+  d.w->lbl[n]->SetCaption(caption);
+  d.w->lbl[n]->SetVisible(true);
+  d.w->box[n]->SetVisible(true);
+}
+
+void TenkaiDialogShow(Form1& f) {
+  if (f.ui == nullptr) return;
+  Form2& d = TenkaiDialog(f);
+  d.w.reset();
+  d.w = make_window(f, d);
+  WireTenkaiBoxes(f, d);
+  d.chrome_height = -1;
+  Form& form = d.w->form;
+  Form2_Load(f, d);
+  // The first display lays the window out; the size the host then reports sets the height of
+  // its title and menu bar, so that later layouts keep the height the user gave it.
+  Form2_Resize(f, d);
+  const ScreenMetrics s = f.ui->Screen();
+  form.Move((s.width - form.Width()) / 2, std::max(0, (s.height - form.Height()) / 2), form.Width(),
+            form.Height());
+  form.Resize = [&f, &d] {
+    Form& fm = d.w->form;
+    if (d.chrome_height < 0 && fm.WindowState() == 0)
+      d.chrome_height = std::max(0, fm.Height() - fm.ScaleHeight());
+    Form2_Resize(f, d);
+  };
+  Events::RunModal([&] { f.ui->ShowModal(form); });
+  f.ui->Unload(form);
+}
+
+}  // namespace vn

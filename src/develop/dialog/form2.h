@@ -1,0 +1,108 @@
+// The development dialog: its window of control models, re-made at each opening, and the
+// variables the dialog object keeps for the whole run (the kind it is set up for, the focused
+// box, the sketch, each kind's remembered values).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "develop/dialog/sketch.h"
+#include "platform/controls.h"
+#include "state/develop_params.h"
+#include "state/typed_values.h"
+
+namespace vn {
+
+struct Form1;
+
+// Parameter box positions, the order of BoxFocusNo.
+enum BoxNo : int {
+  kBoxSD = 1,
+  kBoxD,
+  kBoxH,
+  kBoxU1,
+  kBoxU2,
+  kBoxS1,
+  kBoxS2,
+  kBoxBun,
+  kBoxT,
+  kBoxEt,
+  kBoxR1,
+};
+inline constexpr int kBoxCount = 11;
+
+struct Form2Window {
+  Form form{"Form2"};
+  // Entry n (1..11) is parameter row n; entry 0 stays empty.
+  std::array<Label*, kBoxCount + 1> lbl{};
+  std::array<TextBox*, kBoxCount + 1> box{};
+  TextBox *Txtsd = nullptr, *txtd = nullptr, *txth = nullptr, *txtu1 = nullptr, *txtu2 = nullptr,
+          *txts1 = nullptr, *txts2 = nullptr, *TXTBUN = nullptr, *TxtT = nullptr, *txtet = nullptr,
+          *txtr1 = nullptr;
+  Label *lblsd = nullptr, *lbld = nullptr, *lblh = nullptr, *LBLT = nullptr;
+  std::map<std::string, CommandButton*> ok_buttons;  // the kinds' OK buttons and the two unused
+  std::map<std::string, CommandButton*> buttons_3d;
+  std::map<std::string, Frame*> frames;  // the option frames, Frame3 and Frame4 included
+  std::map<std::string, OptionButton*> options;
+  std::map<std::string, Menu*> menu_items;
+  CommandButton* Cmdcan = nullptr;
+  PictureBox* pct1 = nullptr;
+  Label* Lblstatus = nullptr;
+  Menu* mnuview = nullptr;
+  CommandButton* ok(const std::string& name) const;
+  OptionButton* option(const std::string& name) const;
+};
+
+// The remembered values of the dished-head film.
+struct KagamiFilmMemory {
+  TenkaiValue SD, D;   // empty until the check first runs
+  double Bunkatu = 0;  // number of film pieces
+};
+
+struct Form2 {
+  float GamenHiritu = 0;          // screen height / screen width, taken at load
+  std::uint8_t HyoujiSyurui = 0;  // the kind the dialog is set up for
+  std::uint8_t BoxFocusNo = 0;    // the box that last had the focus, or the arrows stepped to
+  FormulaValue BoxSuusikiKekka;   // the value of the box being left
+  int chrome_height = -1;         // the window's height less its client area
+  SketchState sketch;
+  KagamiFilmMemory film;
+  std::unique_ptr<Form2Window> w;  // the controls of the current (or last) opening
+};
+
+// The dialog object of the main window, made at its first use.
+Form2& TenkaiDialog(Form1& f);
+
+// The steps of the window (form2.cpp).
+void Form2_Load(Form1& f, Form2& d);
+void Form2_Resize(Form1& f, Form2& d);
+void TenkaiHihyouji(Form2& d);
+void mnuview_Click(Form1& f, Form2& d);
+void Form2_KeyDown(Form1& f, Form2& d, int key_code);
+// Closes the dialog: the main window's wait ends.
+void Form2Unload(Form1& f, Form2& d);
+
+// The parameter boxes (boxes.cpp): their events are wired when the window is made.
+void WireTenkaiBoxes(Form1& f, Form2& d);
+void BoxFocusSet(Form2& d, int n);
+void BoxFocusIdou(Form2& d);
+// The next box of Enter in box n for the kind the dialog is set up for; 0 when Enter stays.
+int TenkaiEnterNext(int hyouji_syurui, int n);
+// Leaving a box: the formula evaluated into the box, and the division box's adjustments.
+void TenkaiBoxLeave(Form1& f, Form2& d, int n);
+
+// The division count as the checks hand it over: the box's value made whole (halves to even),
+// halved with the remainder dropped, and doubled.
+TenkaiValue TenkaiBunkatuOf(const TextBox& box);
+
+// Makes a box and its label visible with the given caption.
+void ShowTenkaiBox(Form2& d, int n, const std::string& caption);
+
+// Kind 27, the film of a dished head (film_kind.cpp).
+void mnuQT_Click(Form1& f, Form2& d);
+void KagamiFilmCheck(Form1& f, Form2& d);
+
+}  // namespace vn

@@ -6,6 +6,5 @@ namespace vn {
 
 void EnkoSunpouHyouji(Form1&, std::int16_t, std::int32_t, std::int32_t&) {}
 void KakudoSunpouHyouji(Form1&, std::int16_t, std::int32_t, std::int32_t&) {}
-void mnuWell_Click(Form1&) {}
 
 }  // namespace vn

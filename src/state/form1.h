@@ -29,6 +29,7 @@
 #include "state/redraw_neighbours.h"
 #include "state/tables.h"
 #include "state/text_symbol.h"
+#include "state/title_block.h"
 #include "state/typed_values.h"
 #include "state/upper_calls.h"
 #include "state/view.h"
@@ -77,7 +78,9 @@ struct Form1 : SenTable,
                EditState,
                CurveState,
                TextSymbolState,
-               WeldSymbolBuffers {
+               WeldSymbolBuffers,
+               WeldDialogState,
+               TitleBlockState {
   Form1();
   ~Form1();
   Form1(const Form1&) = delete;

@@ -2,6 +2,7 @@
 // thumbnails, the hand-over by "戻  る", and the symbol placed from the menu to the x box's Enter.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "annotate/symbol_weld.h"
@@ -219,6 +220,8 @@ TEST_F(WeldMenu, TheChosenSymbolIsPlacedAlongTheReferenceLineByTheHeightsEnter) 
     EXPECT_EQ(Thumb(form, 9).BackColor(), 0xAA55FF);
     ClickThumb(form, 8);
     ClickThumb(form, 10);
+    static_cast<TextBox*>(form.Find("TxtRoot"))->SetText("2");
+    static_cast<TextBox*>(form.Find("TxtComent"))->SetText("SMAW");
     static_cast<CommandButton*>(form.Find("CmdEnd"))->Press();
   });
   mnuWell_Click(f);
@@ -229,10 +232,20 @@ TEST_F(WeldMenu, TheChosenSymbolIsPlacedAlongTheReferenceLineByTheHeightsEnter) 
   EXPECT_TRUE(f.WelKigouMode);
   EXPECT_EQ(s.prompt(), "文字高さを打ち込め");
   EXPECT_EQ(s.focused(), "Textx");
-  const int lines = f.SenSaigo;
+  ASSERT_EQ(f.WelSenKazu, 4);
+  ASSERT_EQ(f.WelMojiKazu, 1);
+  const int lines = f.SenSaigo, texts = f.MojiKazu;
+  const double bx = f.BatuTenX[1];  // the bend point, where the clicked pixel put it
   s.type(f.Textx, "5");
-  // The reference line and the four buffered lines of the two shapes.
-  EXPECT_EQ(f.SenSaigo, lines + 1 + f.WelSenKazu);
+  // The reference line, the tail's fork, the four lines of the two shapes; the root gap and the
+  // tail comment. The arrow lies left of the bend point, so everything runs to its right.
+  EXPECT_EQ(f.SenSaigo, lines + 1 + 2 + 4);
+  EXPECT_EQ(f.MojiKazu, texts + 2);
+  for (int i = lines + 1; i <= f.SenSaigo; ++i) {
+    if (f.SenJoutai[i] == 0) continue;
+    EXPECT_GE(std::min(f.SenX1[i], f.SenX2[i]), bx - 1e-9) << i;
+  }
+  for (int i = texts + 1; i <= f.MojiKazu; ++i) EXPECT_GT(f.JMojiTable[i].X, bx) << i;
   EXPECT_EQ(f.SunpouShurui, 0);
 }
 

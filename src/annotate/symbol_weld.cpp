@@ -22,19 +22,6 @@ constexpr std::int32_t kWeldTextColour = 255;  // red
 const char* const kCommentFont = "ＭＳ Ｐ明朝";
 const char* const kCircleFont = "@HG正楷書体-PRO";
 
-std::vector<std::string> split_items(const std::string& s) {
-  std::vector<std::string> items;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t comma = s.find(',', start);
-    items.push_back(
-        s.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-    if (comma == std::string::npos) break;
-    start = comma + 1;
-  }
-  return items;
-}
-
 void store_line(Form1& f, double x1, double y1, double x2, double y2) {
   set_pen_line(f, x1, y1, x2, y2);
   SenStock(f);
@@ -50,6 +37,36 @@ void store_text(Form1& f, const std::string& text, double x, double y, double he
 }
 
 }  // namespace
+
+std::vector<std::string> split_shape_items(const std::string& s) {
+  std::vector<std::string> items;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t comma = s.find(',', start);
+    items.push_back(
+        s.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  return items;
+}
+
+std::string ShapeItems::item(long long i) const {
+  return i >= 0 && i <= last() ? items_[static_cast<std::size_t>(i)] : std::string();
+}
+
+double ShapeItems::number(long long i) const { return LeadingNumber(item(i)); }
+
+void draw_shape_arc(Surface* target, double cx, double cy, double r, double a1, double a2,
+                    double pi) {
+  if (target == nullptr) return;
+  double sweep = a2 - a1;
+  if (sweep < 0) sweep += 360;
+  target->MoveTo(ToInt32(cx + r * std::cos(a1 * pi / 180)),
+                 ToInt32(cy - r * std::sin(a1 * pi / 180)));
+  target->AngleArc(ToInt32(cx), ToInt32(cy), ToInt32(r), static_cast<float>(a1),
+                   static_cast<float>(sweep));
+}
 
 void WelBufferClear(WeldSymbolBuffers& b) {
   b.WelSenKazu = b.WelEnKazu = b.WelMojiKazu = 0;
@@ -67,17 +84,13 @@ void WelAppend(std::vector<WelRecord>& list, std::int32_t& count, const WelRecor
 
 void WelKeijouPrint(WeldSymbolBuffers& b, Surface* target, const std::string& shape, float ox,
                     float oy, float dx, float dy, float scale) {
-  const std::vector<std::string> items = split_items(shape);
-  const auto n = static_cast<long long>(items.size()) - 1;
-  // An element cut short by the end of the string reads its missing numbers as 0 and ends there.
-  auto item = [&](long long i) -> std::string {
-    return i >= 0 && i <= n ? items[static_cast<std::size_t>(i)] : std::string();
-  };
-  auto num = [&](long long i) { return LeadingNumber(item(i)); };
+  const ShapeItems items(shape);
+  const long long n = items.last();
+  auto num = [&](long long i) { return items.number(i); };
   if (target != nullptr) target->SetForeColor(kBlue);
   long long m = 0;
-  while (item(m) == "L" || item(m) == "C") {
-    if (item(m) == "L") {
+  while (items.element(m)) {
+    if (items.item(m) == "L") {
       const double x1 = ox + (num(m + 1) + dx) * scale, y1 = oy + (num(m + 2) + dy) * scale;
       const double x2 = ox + (num(m + 3) + dx) * scale, y2 = oy + (num(m + 4) + dy) * scale;
       if (target != nullptr) {
@@ -95,15 +108,7 @@ void WelKeijouPrint(WeldSymbolBuffers& b, Surface* target, const std::string& sh
       const double cx = ox + (num(m + 1) + dx) * scale, cy = oy + (num(m + 2) + dy) * scale;
       const double R = num(m + 3) * scale;
       const double a1 = num(m + 4), a2 = num(m + 5);
-      if (target != nullptr) {
-        constexpr double kPreviewPi = 3.141592;
-        double sweep = a2 - a1;
-        if (sweep < 0) sweep += 360;
-        target->MoveTo(ToInt32(cx + R * std::cos(a1 * kPreviewPi / 180)),
-                       ToInt32(cy - R * std::sin(a1 * kPreviewPi / 180)));
-        target->AngleArc(ToInt32(cx), ToInt32(cy), ToInt32(R), static_cast<float>(a1),
-                         static_cast<float>(sweep));
-      }
+      draw_shape_arc(target, cx, cy, R, a1, a2, 3.141592);  // the preview's own pi
       WelRecord r;
       r.x = cx - b.WelGentenX;
       r.y = cy - b.WelGentenY;

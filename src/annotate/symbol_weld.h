@@ -13,6 +13,29 @@ struct WeldSymbolBuffers;
 struct WelRecord;
 class Surface;
 
+// The comma-separated items of a shape string, empty items included.
+std::vector<std::string> split_shape_items(const std::string& s);
+
+// A shape string's items by position; an item beyond either end reads as "" and as 0, so an
+// element cut short by the end of the string reads its missing numbers as 0 and ends there.
+class ShapeItems {
+ public:
+  explicit ShapeItems(const std::string& shape) : items_(split_shape_items(shape)) {}
+  long long last() const { return static_cast<long long>(items_.size()) - 1; }
+  std::string item(long long i) const;
+  double number(long long i) const;
+  // Whether item i starts a line ("L") or an arc ("C"), upper case exactly.
+  bool element(long long i) const { return item(i) == "L" || item(i) == "C"; }
+
+ private:
+  std::vector<std::string> items_;
+};
+
+// A preview arc of radius r about (cx, cy) pixels, counter-clockwise on the screen from a1 to a2
+// degrees, its start found with the given value of pi; nothing without a target.
+void draw_shape_arc(Surface* target, double cx, double cy, double r, double a1, double a2,
+                    double pi);
+
 // Empties the three buffers (each keeps its zeroed spare entry).
 void WelBufferClear(WeldSymbolBuffers& b);
 // Appends an element to a list and its count.

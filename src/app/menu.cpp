@@ -16,6 +16,7 @@
 #include "select/colour_commands.h"
 #include "nc/nc_program.h"
 #include "annotate/symbol_weld.h"
+#include "annotate/drawing_frame.h"
 #include "bom/bill_of_materials.h"
 #include "bom/table_editor.h"
 #include "catalog/standard_parts.h"

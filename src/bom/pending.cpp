@@ -6,7 +6,7 @@ namespace vn {
 
 std::string HyouCellText(Form1&, int, int) { return {}; }
 void mnuTable_Click(Form1&) {}
-void mnuWaku_Click(Form1&) {}
+void FormExShowModal(Form1&) {}
 void mnuzaiH_Click(Form1&) {}
 
 }  // namespace vn

@@ -30,6 +30,7 @@
 #include "state/redraw_neighbours.h"
 #include "state/tables.h"
 #include "state/text_symbol.h"
+#include "state/title_block.h"
 #include "state/typed_values.h"
 #include "state/upper_calls.h"
 #include "state/view.h"
@@ -79,7 +80,9 @@ struct Form1 : SenTable,
                CurveState,
                TextSymbolState,
                WeldSymbolBuffers,
-               NcPathState {
+               NcPathState,
+               WeldDialogState,
+               TitleBlockState {
   Form1();
   ~Form1();
   Form1(const Form1&) = delete;

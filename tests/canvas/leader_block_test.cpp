@@ -70,5 +70,29 @@ TEST_F(LeaderBlock, LeftClickInARotatedTextCopiesItsAttributes) {
   EXPECT_EQ(lblfont.Caption(), "ＭＳ Ｐ明朝");
 }
 
+// The pick box is as wide as the text itself: a narrow text is hit over its whole width, and a
+// text narrower than one unit can still be picked.
+TEST_F(LeaderBlock, LeftClickPicksOverTheTextsWholeWidth) {
+  struct Case {
+    const char* text;
+    double height, click_x;
+    bool hit;
+  } cases[] = {{"ABC", 3, 4.3, true},     // 4.5 wide: rounding would end the box at 4
+               {"ABC", 3, 4.6, false},    // beyond its end
+               {"A", 0.8, 0.2, true},     // 0.4 wide: rounding would leave no box at all
+               {"AB", 10, 10.5, false}};  // the same as before for whole widths
+  float x0 = 0;                           // each case's text stands apart from the others
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(c.click_x));
+    x0 += 20;
+    moji.SetText("");
+    f.MojiHabaHi = 1;
+    JMojiStock(f, 0, x0, c.height, c.height, c.text);
+    f.JMojiTable[f.MojiKazu].Joutai = 1;
+    Press(1, x0 + static_cast<float>(c.click_x), static_cast<float>(c.height / 2));
+    EXPECT_EQ(moji.Text(), c.hit ? c.text : "");
+  }
+}
+
 }  // namespace
 }  // namespace vn::test

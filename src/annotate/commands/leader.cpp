@@ -82,7 +82,9 @@ void pick_text(Form1& f, double x, double y) {
     TenKaiten(f, f.MojiX, f.MojiY, x, y, -f.MojiKakudo);
     const double px = f.KaitenTenX, py = f.KaitenTenY;
     f.MojiText = m.Text;
-    const double w = RoundHalfEven(MojiByteSu(m.Text) * f.MojiTakasa * 0.5 * m.HabaHi);
+    // The text's own width, unrounded: a rounded width misses the last part of a narrow text
+    // and never picks a small one.
+    const double w = MojiByteSu(m.Text) * f.MojiTakasa * 0.5 * m.HabaHi;
     if (f.MojiX < px && px < f.MojiX + w && f.MojiY - f.MojiTakasa < py && py < f.MojiY) {
       SetBoxText(f.TextMoji, m.Text);
       SetBoxText(f.Textx, FormatGeneral(m.Takasa));

@@ -8,6 +8,7 @@
 #include "state/form1.h"
 #include "geometry/commands/figure_rows.h"
 #include "geometry/commands/circles.h"
+#include "geometry/commands/figures.h"
 #include "base/numeric.h"
 #include "edit/corners.h"
 #include "edit/commands/corner.h"
@@ -86,7 +87,7 @@ StepFlow nesting_angle(Form1& f, E& e) {
   return StepFlow::kGoOn;
 }
 
-const std::array<EventRow<E>, 4> kAngleRows = {{
+const std::array<EventRow<E>, 5> kAngleRows = {{
     {"typed angle", nullptr, angle_in_one_turn},
     {"nesting", [](const Form1& f, const E&) { return f.NestMode != NestMode::None; },
      nesting_angle},
@@ -100,6 +101,8 @@ const std::array<EventRow<E>, 4> kAngleRows = {{
        figure_angle_row(f, e.value);
        return StepFlow::kGoOn;
      }},
+    {"point join", [](const Form1& f, const E&) { return f.TenRenketuMode; },
+     then<point_join_angle_row>},
 }};
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "state/pen.h"
 #include "state/pick_lists.h"
 #include "state/picked_loop.h"
+#include "state/point_link.h"
 #include "state/redraw_neighbours.h"
 #include "state/tables.h"
 #include "state/text_symbol.h"
@@ -77,7 +78,8 @@ struct Form1 : SenTable,
                EditState,
                CurveState,
                TextSymbolState,
-               WeldSymbolBuffers {
+               WeldSymbolBuffers,
+               PointLinkState {
   Form1();
   ~Form1();
   Form1(const Form1&) = delete;

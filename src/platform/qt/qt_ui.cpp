@@ -5,6 +5,7 @@
 #include <QItemSelectionModel>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QCursor>
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -327,6 +328,10 @@ void QtUi::ShowModal(Form& form) {
   loop.exec();
   h.hide();
   h.setWindowModality(Qt::NonModal);
+}
+
+void QtUi::PopupMenu(Form& form, Menu& menu) {
+  HostOf(form).PopupMenu(menu, QCursor::pos());
 }
 
 void QtUi::Hide(Form& form) {

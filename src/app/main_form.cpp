@@ -14,6 +14,7 @@
 #include "app/menu.h"
 #include "model/redraw.h"
 #include "model/zoom.h"
+#include "platform/ui.h"
 #include "interaction/settings.h"
 #include "app/shutdown.h"
 #include "base/color.h"
@@ -130,6 +131,11 @@ void WheelProc(Form1& f, int delta) {
   });
 }
 
+void Form_MouseDown(Form1& f, int button) {
+  if (button != kRightButton || f.ui == nullptr || f.mnuPopup == nullptr || f.Closing) return;
+  f.ui->PopupMenu(f.form, *f.mnuPopup);
+}
+
 void WireMainForm(Form1& f) {
   f.form.QueryUnload = [&f](int& cancel, int unload_mode) {
     Form_QueryUnload(f, cancel, unload_mode);
@@ -138,6 +144,7 @@ void WireMainForm(Form1& f) {
   f.form.MouseWheel = [&f](int delta, int, int, int) {
     if (!f.Closing) WheelProc(f, delta);
   };
+  f.form.MouseDown = [&f](int button, int, float, float) { Form_MouseDown(f, button); };
   f.Timer2->OnTimer = [&f] { Timer2_Timer(f); };
   f.Picmain->Paint = [&f] { Picmain_Paint(f); };
   WireMainControls(f);

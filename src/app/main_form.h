@@ -26,6 +26,10 @@ void WireMainControls(Form1& f);
 // The text of the Help menu item's file: the program folder followed by the help file name.
 std::string HelpFilePath();
 
+// A press on the main window beside its controls: the right button pops up mnuPopup at the
+// cursor.
+void Form_MouseDown(Form1& f, int button);
+
 // The mouse wheel over the main window: one step per notch; a nested step only passes.
 void WheelProc(Form1& f, int delta);
 

@@ -60,6 +60,7 @@ void Form_Unload(Form1& f) {
   // The wheel goes first, so no wheel step reaches the program while it closes.
   f.Closing = true;
   f.form.MouseWheel = nullptr;
+  f.form.MouseDown = nullptr;
   for (int n = 1; n <= f.UnDoKazu; ++n) sys::DeleteFile(UnDoFileName(n));
   if (f.UnDoOpenedLinked) sys::DeleteFile(f.UnDoOpenedFile);
   // A start-up that stopped half-way did not read every setting: keep the file as it is.

@@ -157,10 +157,7 @@ bool join_pair(Form1& f, std::int32_t prev, std::int32_t cur) {
   p.OwariY = corner.y;
   q.HajimeX = corner.x;
   q.HajimeY = corner.y;
-  if (new_q != 0) {
-    if (q.Bangou > 32767) RaiseError(kErrOverflow);
-    f.KoutenSaigoNo = static_cast<std::int16_t>(q.Bangou);
-  }
+  if (new_q != 0) f.KoutenSaigoNo = q.Bangou;
   clear_lists(f);
   return true;
 }
@@ -173,15 +170,24 @@ void walk(Form1& f, bool closed) {
   clear_lists(f);
   const std::int32_t last = closed ? cnt : cnt - 1;
   std::int32_t pending = -1;
+  bool closing_joined = false;
   RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] {
     for (std::int32_t i = 0; i <= last; ++i) {
       if (f.OffsetYouso[i].Shurui != kLoopEmpty) {
-        if (pending < 0) pending = i;
-        else pending = join_pair(f, pending, i) ? i : -1;
+        // A corner without a crossing stays open, but the element after it still joins the
+        // next one: the current element is the previous of the next corner either way.
+        if (pending >= 0) {
+          const bool joined = join_pair(f, pending, i);
+          if (!joined) clear_lists(f);
+          if (i == cnt) closing_joined = joined;
+        }
+        pending = i;
       }
       if (closed) f.OffsetYouso[cnt] = f.OffsetYouso[0];
     }
-    if (closed && f.KoutenSaigoNo != 0) f.OffsetYouso[0].Bangou = f.KoutenSaigoNo;
+    // The first element's entity is the piece the closing corner cut, when it was cut.
+    if (closed && closing_joined && f.KoutenSaigoNo != 0)
+      f.OffsetYouso[0].Bangou = f.KoutenSaigoNo;
   });
   clear_lists(f);
 }

@@ -358,22 +358,26 @@ void LoopMaru(Form1& f) {
   std::vector<std::int32_t> replaced;
   g_replaced = &replaced;
   SenhozonReset(f);
-  for (std::int32_t i = 0; i <= f.LoopKazu - 1; ++i) {
-    if (f.LoopGenzai[i].Shurui != kLoopLine) continue;
-    if (f.Senhozon[0] == 0) {
+  // Only corners where two lines of the outline meet are rounded, the closing one (last, first)
+  // included; a line next to an arc keeps that end, and no line is paired across an arc. After
+  // a corner its second line stays picked as the first of the next one.
+  const std::int32_t n = f.LoopKazu;
+  std::int32_t held = -1;  // the element picked in slot 0, -1 none
+  for (std::int32_t i = 0; i <= n - 1 && n > 2; ++i) {
+    const std::int32_t j = i + 1 < n ? i + 1 : 0;
+    if (f.LoopGenzai[i].Shurui != kLoopLine || f.LoopGenzai[j].Shurui != kLoopLine) continue;
+    if (held != i) {
+      if (f.Senhozon[0] != 0) SenMotoIroPrint(f, f.Senhozon[0]);
+      f.Senhozon[0] = 0;
+      f.Senhozon[1] = 0;
+      f.SenhozonKazu = 0;
       pick_element_as_line(f, i);
       f.BatuTenY[9] = i;
-    } else if (f.Senhozon[1] == 0) {
-      pick_element_as_line(f, i);
-      f.BatuTenY[10] = i;
-      LoopMaruKado(f);
     }
-  }
-  if (f.LoopKazu > 0 && f.LoopGenzai[0].Shurui == kLoopLine && f.Senhozon[0] != 0 &&
-      f.BatuTenY[9] != 0) {
-    pick_element_as_line(f, 0);
-    f.BatuTenY[10] = 0;
+    pick_element_as_line(f, j);
+    f.BatuTenY[10] = j;
     LoopMaruKado(f);
+    held = j;
   }
   SenhozonClear(f);
   g_replaced = nullptr;

@@ -21,11 +21,16 @@ namespace vn {
 
 namespace {
 
+constexpr double kShortestLine = 1e-6;  // the line store refuses anything shorter
+
 Vec2 edit_line_pick(const Form1& f, std::int32_t k) { return {f.Senhozon2X[k], f.Senhozon2Y[k]}; }
 Vec2 edit_circle_pick(const Form1& f, std::int32_t k) { return {f.Enhozon2X[k], f.Enhozon2Y[k]}; }
 
-// Replaces line n by the line from the end that stays to the new end.
-void replace_line(Form1& f, std::int32_t n, Vec2 keep, Vec2 to) {
+// Replaces line n by the line from the end that stays to the new end. A new end on the kept
+// end would give a line the store refuses, and the old one would be erased with nothing in its
+// place: the line is left as it was instead. False when nothing was replaced.
+bool replace_line(Form1& f, std::int32_t n, Vec2 keep, Vec2 to) {
+  if (distance(keep, to) < kShortestLine) return false;
   f.SenKesuMode = 1;
   SenIroPrint(f, n, f.HaikeiIroL);
   f.PenSenshu = f.SenSenshu[n];
@@ -34,6 +39,7 @@ void replace_line(Form1& f, std::int32_t n, Vec2 keep, Vec2 to) {
   SenKakudoSeppen(f, keep.x, keep.y, to.x, to.y);
   f.MugenSenFlag = 0;
   SenStock(f);
+  return true;
 }
 
 // The end of line n that stays when it goes to the target p, picked at q.
@@ -45,9 +51,9 @@ Vec2 staying_end(const Form1& f, std::int32_t n, Vec2 q, Vec2 p) {
   return da > db ? a : b;
 }
 
-void line_to(Form1& f, std::int32_t k, Vec2 p) {
+bool line_to(Form1& f, std::int32_t k, Vec2 p) {
   const std::int32_t n = f.Senhozon2[k];
-  replace_line(f, n, staying_end(f, n, edit_line_pick(f, k), p), p);
+  return replace_line(f, n, staying_end(f, n, edit_line_pick(f, k), p), p);
 }
 
 }  // namespace
@@ -94,8 +100,7 @@ void SenchouShuseiSen(Form1& f) {
       Senhozon2Clear(f);
       break;
     }
-    line_to(f, k, p);
-    replaced.push_back(n);
+    if (line_to(f, k, p)) replaced.push_back(n);
   }
   SenMotoIroPrint(f, boundary);
   f.Senhozon[0] = 0;

@@ -1,5 +1,5 @@
 // The fence of the edit commands: a straight line dragged with the middle button that lists
-// every plain line it crosses, or, when it crosses none, every plain circle and arc.
+// every plain line it crosses, or, when it crosses none, every plain circle and arc it cuts once.
 #include <cmath>
 
 #include "state/form1.h"
@@ -23,7 +23,8 @@ bool on_sweep(const Form1& f, std::int32_t c, double a) {
   return (s == 0 && e == 360) || angle_on_sweep(a, s, e, 0, true);
 }
 
-// The first crossing of the segment a-b with circle c on its sweep.
+// The crossing of the segment a-b with circle c on its sweep, when there is exactly one: a
+// fence that cuts a circle or an arc twice leaves open which side is meant, so it takes nothing.
 bool fence_meets_circle(const Form1& f, std::int32_t c, Vec2 a, Vec2 b, Vec2& out) {
   const double len = distance(a, b);
   if (len == 0) return false;
@@ -33,15 +34,17 @@ bool fence_meets_circle(const Form1& f, std::int32_t c, Vec2 a, Vec2 b, Vec2& ou
   const double disc = p * p - (w.x * w.x + w.y * w.y - f.EnR[c] * f.EnR[c]);
   if (disc < 0) return false;
   const double sq = std::sqrt(disc);
+  int found = 0;
   for (double t : {-p - sq, -p + sq}) {
     if (t < 0 || t > len) continue;
     const Vec2 q{a.x + t * u.x, a.y + t * u.y};
     if (on_sweep(f, c, direction_deg(circle_centre(f, c), q))) {
       out = q;
-      return true;
+      ++found;
     }
+    if (sq == 0) break;  // a touching fence meets the circle once
   }
-  return false;
+  return found == 1;
 }
 
 }  // namespace

@@ -43,15 +43,7 @@ void message(Form1& f, const char* text) {
   if (f.ui != nullptr) f.ui->MsgBox(text);
 }
 
-void piece(Form1& f, const Vec2& a, const Vec2& b, const Vec2& c) {
-  f.NijiX0 = a.x;
-  f.NijiY0 = a.y;
-  f.NijiX1 = b.x;
-  f.NijiY1 = b.y;
-  f.NijiX2 = c.x;
-  f.NijiY2 = c.y;
-  NijiKyokusenStock(f);
-}
+void piece(Form1& f, const Vec2& a, const Vec2& b, const Vec2& c) { quadratic_piece(f, a, b, c); }
 
 // The uniform cubic B-spline basis at distance u from a knot.
 double basis(double u) {
@@ -193,6 +185,16 @@ void TsukatenYSpline(Form1& f) {
 void TsukatenLagrange(Form1& f) {
   f.HokanTenKazu = 0;
   const std::vector<Vec2> p = passing_points(f);
+  // Two points of one x have no polynomial y(x) through them: refused before the markers go,
+  // so that a point can be taken back and the curve drawn.
+  if (p.size() <= static_cast<std::size_t>(kMaxPassingPoints)) {
+    for (std::size_t k = 0; k < p.size(); ++k)
+      for (std::size_t j = k + 1; j < p.size(); ++j)
+        if (p[k].x == p[j].x) {
+          message(f, kLagrangeEqualX);
+          return;
+        }
+  }
   BatuTenClear(f);
   if (p.size() > static_cast<std::size_t>(kMaxPassingPoints)) {
     message(f, kTooManyPoints);
@@ -211,7 +213,6 @@ void TsukatenLagrange(Form1& f) {
           num *= x - p[j].x;
           den *= p[k].x - p[j].x;
         }
-        // Two points of one x have no polynomial y(x): division by zero, run-time error 11.
         y += p[k].y * Divide(num, den);
       }
       add_sample(f, x, y);
@@ -253,6 +254,16 @@ void TsukatenBezier(Form1& f) {
     a = next;
   }
   piece(f, a, p[m - 2], p[m - 1]);
+}
+
+void quadratic_piece(Form1& f, const Vec2& a, const Vec2& b, const Vec2& c) {
+  f.NijiX0 = a.x;
+  f.NijiY0 = a.y;
+  f.NijiX1 = b.x;
+  f.NijiY1 = b.y;
+  f.NijiX2 = c.x;
+  f.NijiY2 = c.y;
+  NijiKyokusenStock(f);
 }
 
 void NijiKyokusenStock(Form1& f) {

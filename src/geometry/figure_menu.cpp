@@ -25,7 +25,7 @@ void TakakukeiShijiHyouji(Form1& f) {
   f.lblx->SetCaption("円半径");
   f.lbly->SetCaption("角  数");
   Text1Haba30(f);
-  prompt(f, "画面を左・中マウスでクリックして、半径を打ち込んで角数を打て。");
+  prompt(f, kPolygonPrompt);
 }
 
 void mnuZu_Click(Form1& f, int index) {

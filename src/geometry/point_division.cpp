@@ -55,8 +55,11 @@ void EnTenBunkatsu(Form1& f) {
       const double s = f.EnKaishiKaku[c];
       double e = f.EnShuuryouKaku[c];
       if (s > e) e += 360;
+      // On a full circle the end is the start again: its point is stored once.
+      const bool full = e - s >= 360;
       const double step = (e - s) / parts;
       for (double i = 0; i <= parts; i += 1) {
+        if (full && i == parts) break;
         const double a = (s + i * step) * kPi / 180;
         store_point(f, f.EnCX[c] + f.EnR[c] * std::cos(a), f.EnCY[c] + f.EnR[c] * std::sin(a));
       }

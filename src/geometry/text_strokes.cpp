@@ -200,7 +200,11 @@ void MojiSenka(Form1& f) {
   const float a = static_cast<float>(h / 8);
   const double w = f.GaikeiHabaHi;
   for (const std::string& ch : characters_of(s)) {
-    if (ch == " ") continue;
+    if (ch == " ") {
+      // A blank in the stroke font takes one character pitch, so that words stay apart.
+      if (f.MojiCtrlFlag) f.MojiX += w * (static_cast<double>(a) * 8 * 0.8);
+      continue;
+    }
     const int code = ch.size() == 1 ? static_cast<unsigned char>(ch[0]) : 0x8000;
     if (f.MojiCtrlFlag) {
       if (code >= 1 && code <= 95) {

@@ -8,6 +8,7 @@
 #include "state/form1.h"
 #include "geometry/commands/figure_rows.h"
 #include "geometry/commands/circles.h"
+#include "geometry/commands/figures.h"
 #include "base/numeric.h"
 #include "edit/corners.h"
 #include "edit/commands/corner.h"
@@ -87,7 +88,7 @@ StepFlow nesting_angle(Form1& f, E& e) {
   return StepFlow::kGoOn;
 }
 
-const std::array<EventRow<E>, 5> kAngleRows = {{
+const std::array<EventRow<E>, 6> kAngleRows = {{
     {"typed angle", nullptr, angle_in_one_turn},
     {"nesting", [](const Form1& f, const E&) { return f.NestMode != NestMode::None; },
      nesting_angle},
@@ -107,6 +108,8 @@ const std::array<EventRow<E>, 5> kAngleRows = {{
        return f.ZukeiShurui != ZukeiShurui::Grid && f.IdouMode != IdouMode::None;
      },
      with_value<transform_angle_row>},
+    {"point join", [](const Form1& f, const E&) { return f.TenRenketuMode; },
+     then<point_join_angle_row>},
 }};
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "outline/hatching.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "state/form1.h"
 #include "base/numeric.h"
@@ -83,6 +86,28 @@ std::int32_t arc_crossings(Form1& f, std::int32_t k, bool strict) {
   return k;
 }
 
+// Orders the first n crossings by where they lie along the scratch line 0, so that pairs of
+// neighbours are the stretches inside the loop whatever the slope (an order by x alone leaves
+// the crossings of an upright scan line in loop order). Equal positions keep their order.
+void order_along_scan_line(Form1& f, std::int32_t n) {
+  const double dx = f.SenX2[0] - f.SenX1[0], dy = f.SenY2[0] - f.SenY1[0];
+  std::vector<std::pair<double, std::int32_t>> at(static_cast<std::size_t>(n));
+  for (std::int32_t m = 0; m < n; ++m)
+    at[static_cast<std::size_t>(m)] = {
+        (f.KousaTenX[m] - f.SenX1[0]) * dx + (f.KousaTenY[m] - f.SenY1[0]) * dy, m};
+  std::stable_sort(at.begin(), at.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<double> xs(static_cast<std::size_t>(n)), ys(static_cast<std::size_t>(n));
+  for (std::int32_t m = 0; m < n; ++m) {
+    xs[static_cast<std::size_t>(m)] = f.KousaTenX[at[static_cast<std::size_t>(m)].second];
+    ys[static_cast<std::size_t>(m)] = f.KousaTenY[at[static_cast<std::size_t>(m)].second];
+  }
+  for (std::int32_t m = 0; m < n; ++m) {
+    f.KousaTenX[m] = xs[static_cast<std::size_t>(m)];
+    f.KousaTenY[m] = ys[static_cast<std::size_t>(m)];
+  }
+}
+
 }  // namespace
 
 std::int32_t EnkoNaiHantei(Form1& f, std::int32_t k) { return arc_crossings(f, k, false); }
@@ -132,7 +157,7 @@ void HatchingSet(Form1& f) {
     f.SenKakudoArr[0] = Atn2(f.SenY2[0] - f.SenY1[0], f.SenX2[0] - f.SenX1[0]) * 180 / kPi;
     const std::int32_t count = SousaKoutenSet(f);
     if (count % 2 != 0) continue;
-    if (count > 2) Narabikae(f, count);
+    if (count > 2) order_along_scan_line(f, count);
     for (std::int32_t m = 0; m + 1 < count; m += 2) {
       f.PenX1 = f.KousaTenX[m];
       f.PenY1 = f.KousaTenY[m];

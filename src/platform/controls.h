@@ -463,6 +463,9 @@ class Form {
   int StartUpPosition = 0;  // 0 where Move put it, 2 centred on the screen
   // A click on the form's own client area (not on a control).
   Handler Click, DblClick;
+  // A mouse button pressed on the form's own client area: button 1 left, 2 right, 4 middle;
+  // position in client pixels.
+  MouseHandler MouseDown;
 
   // Focus: the control that has it in the model, or null.
   Control* ActiveControl() const { return active_; }

@@ -14,6 +14,7 @@
 namespace vn {
 
 class Form;
+class Menu;
 class PictureBox;
 
 // Message-box styles: one button set + one icon + one default button, added together.
@@ -112,6 +113,11 @@ class Ui {
   virtual void Unload(Form& form) = 0;
 
   virtual ScreenMetrics Screen() = 0;
+
+  // Pops up the items under `menu` (a menu of `form`, shown in the menu bar or not) at the
+  // mouse cursor; the item the user chooses raises its Click. Returns at once: the choice, if
+  // any, comes as an event of its own.
+  virtual void PopupMenu(Form& form, Menu& menu) = 0;
 
   // Ends the program once the running handler returns: the main window has closed.
   virtual void EndProgram() = 0;

@@ -63,9 +63,12 @@ void BatuTenClear(Form1& f) {
   f.BatuTenBangou = 0;
   f.KrickJoutai = 0;
   f.SentakHaba = static_cast<float>(visible_width(f) / 150);
+  // Every slot is freed, also those whose flag is not a drawn marker (slot 1000's 99 arms the
+  // centre-and-radius arc): a flag left over would change what a later command does.
   for (int k = 0; k <= 1000; ++k) {
-    if (f.BatuTenFlag[k] != 1.0) continue;
+    const bool drawn = f.BatuTenFlag[k] == 1.0;
     f.BatuTenFlag[k] = 0;
+    if (!drawn) continue;
     f.BatuTenBangou = k;
     BatuTenKesu(f);
   }

@@ -43,6 +43,7 @@ struct CommandState {
   std::uint8_t GouseiMode = 0;       // figure composition
   bool CyusenMode = false;           // centre line
   std::uint8_t TakakukeiMode = 0;    // 2 inscribed, 1 circumscribed regular polygon
+  bool polygon_centre_clicked = false;  // a centre was marked since the polygon was armed
   std::uint8_t HachinguMode = 0;     // hatching
   std::uint8_t KigouMode = 0;        // finish symbol
   std::uint8_t KouzaiShurui = 0;     // catalogue part 1..10

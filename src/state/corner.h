@@ -37,7 +37,7 @@ struct CornerState {
   // ones are removed; the entity of the last joined element.
   std::vector<OffsetRecord> OffsetYouso;
   std::int32_t OffsetYousoKazu = 0;
-  std::int16_t KoutenSaigoNo = 0;
+  std::int32_t KoutenSaigoNo = 0;  // entity indices run past 32,767 in large drawings
   // The arc whose length is being changed.
   std::int32_t ShuseiEn = 0;
 };

@@ -27,6 +27,7 @@
 #include "state/pen.h"
 #include "state/pick_lists.h"
 #include "state/picked_loop.h"
+#include "state/point_link.h"
 #include "state/redraw_neighbours.h"
 #include "state/tables.h"
 #include "state/text_symbol.h"
@@ -82,7 +83,8 @@ struct Form1 : SenTable,
                WeldSymbolBuffers,
                NcPathState,
                WeldDialogState,
-               TitleBlockState {
+               TitleBlockState,
+               PointLinkState {
   Form1();
   ~Form1();
   Form1(const Form1&) = delete;

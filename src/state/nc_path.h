@@ -17,7 +17,7 @@ struct LoopJouhouRecord {
   double AproachX = 0, AproachY = 0;  // the pierce point
   double KaishiX = 0, KaishiY = 0;    // where the cut enters the outline
   std::int16_t TojiFlag = 0;          // -1 closed, 0 open
-  std::int16_t YousoKazu = 0;         // elements in the row; 0 = a free slot
+  std::int32_t YousoKazu = 0;         // elements in the row; 0 = a free slot
   double ChuusinX = 0, ChuusinY = 0;  // centre of the extents
   double Xmax = 0, Ymax = 0, Xmin = 0, Ymin = 0;  // extents (outer outlines only)
 };

@@ -948,6 +948,33 @@ TEST(MenuArming, ThePopUpItemsArmLikeTheEditMenu) {
   EXPECT_EQ(w.f->ZukeiShurui, 6);
 }
 
+TEST(MenuArming, ARightClickBesideTheCanvasPopsUpTheClipboardMenu) {
+  // Only the right button pops the menu up; 図形コピー chosen from it arms the figure copy.
+  struct Case {
+    int button;
+    const char* chosen;  // null: dismissed or not shown
+    int clip_mode;
+  };
+  const Case cases[] = {{kRightButton, "図形コピー", 3},
+                        {kRightButton, "図形貼り付け", 4},
+                        {kRightButton, nullptr, 0},
+                        {kLeftButton, nullptr, 0},
+                        {kMiddleButton, nullptr, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.button << " " << (c.chosen ? c.chosen : "-"));
+    CommandWindow w;
+    if (c.chosen) w.ui.AnswerPopup(c.chosen);
+    ASSERT_TRUE(w.f->form.MouseDown);
+    Events::Run([&] { w.f->form.MouseDown(c.button, 0, 3, 3); });
+    Events::Drain();
+    EXPECT_EQ(w.ui.popups_shown.size(), c.button == kRightButton ? 1u : 0u);
+    if (!w.ui.popups_shown.empty()) {
+      EXPECT_EQ(w.ui.popups_shown[0], "mnuPopup");
+    }
+    EXPECT_EQ(w.f->ClipMode, c.clip_mode);
+  }
+}
+
 TEST(MenuArming, TheBitmapCopyPlacesTheCapturePictureBox) {
   CommandWindow w;
   Form1& f = *w.f;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "canvas/canvas_harness.h"
+#include "geometry/commands/circles.h"
 #include "platform/controls.h"
 
 namespace vn::test {
@@ -164,6 +165,28 @@ TEST_F(CircleBlocks, ArcOfATypedRadiusAboutTheFirstPoint) {
   EXPECT_NEAR(f.EnKaishiKaku[f.EnSaigo], 90, 1e-9);
   EXPECT_NEAR(f.EnShuuryouKaku[f.EnSaigo], 180, 1e-9);
   EXPECT_EQ(Prompt(), "");
+}
+
+TEST_F(CircleBlocks, ReArmingTheArcForgetsACentreAndRadiusGivenBefore) {
+  // A centre and a radius given by the right click, then the arc armed anew: three middle
+  // clicks are three points of an arc again.
+  Arm(7);
+  Press(kMiddle, 50, 50);
+  f.Textr->SetText("10");
+  Press(kRight, 90, 90);
+  ASSERT_EQ(f.BatuTenFlag[1000], 99);
+  Optenko_GotFocus(f);
+  EXPECT_EQ(f.BatuTenFlag[1000], 0);
+  circles0 = f.EnSaigo;
+  Press(kMiddle, 0, 0);
+  Press(kMiddle, 10, 10);
+  Press(kMiddle, 20, 0);
+  ASSERT_EQ(NewCircles(), 1);
+  EXPECT_NEAR(f.EnCX[f.EnSaigo], 10, 1e-9);
+  EXPECT_NEAR(f.EnCY[f.EnSaigo], 0, 1e-9);
+  EXPECT_NEAR(f.EnR[f.EnSaigo], 10, 1e-9);
+  EXPECT_NEAR(f.EnKaishiKaku[f.EnSaigo], 0, 1e-9);
+  EXPECT_NEAR(f.EnShuuryouKaku[f.EnSaigo], 180, 1e-9);
 }
 
 TEST_F(CircleBlocks, ArcThroughThreeMiddleClicks) {

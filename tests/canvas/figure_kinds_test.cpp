@@ -83,7 +83,8 @@ TEST_F(FigureKinds, PointDivisionOfCirclesArcsAndRefusedCases) {
     std::vector<double> angles;
   };
   const Case cases[] = {
-      {"full circle into four", 0, 360, "4", {0, 90, 180, 270, 360}},
+      {"full circle into four: the seam once", 0, 360, "4", {0, 90, 180, 270}},
+      {"full circle into 2.5: no point falls on the seam", 0, 360, "2.5", {0, 144, 288}},
       {"arc 300 to 60 into two", 300, 60, "2", {300, 360, 420}},
       {"one part stores nothing", 0, 360, "1", {}},
       {"no number stores nothing", 0, 360, "x", {}},

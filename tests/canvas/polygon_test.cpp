@@ -125,5 +125,36 @@ TEST_F(Polygon, CanvasClicksChooseTheCentreAndTheRightButtonBuilds) {
   EXPECT_EQ(f.BatuTenX[0], 20);
 }
 
+TEST_F(Polygon, WithoutACentreClickedSinceArmingOnlyThePromptShowsAgain) {
+  // Slot 0 still holds a centre an earlier command left; the polygon armed anew must not use it.
+  ASSERT_NE(f.Text1, nullptr);
+  f.TakakukeiMode = 2;
+  f.polygon_centre_clicked = false;
+  f.BatuTenX[0] = 40;
+  f.BatuTenY[0] = 40;
+  Typed("10", "4");
+  const std::pair<const char*, void (*)(Form1&)> asks[] = {
+      {"right click",
+       [](Form1& g) {
+         float x = 0, y = 0;
+         Picmain_MouseDown(g, 2, 0, x, y);
+       }},
+      {"corner count's Enter", polygon_y_row}};
+  for (const auto& [what, ask] : asks) {
+    SCOPED_TRACE(what);
+    f.Text1->SetText("");
+    ask(f);
+    EXPECT_EQ(NewLines(), 0);
+    EXPECT_EQ(NewPoints(), 0);
+    EXPECT_EQ(f.Text1->Text(), kPolygonPrompt);
+  }
+  Press(4, 10, 10);  // a centre now: the next right click builds, and so does a second one
+  Press(2, 0, 0);
+  EXPECT_EQ(NewLines(), 4);
+  const std::int32_t after_first = f.SenSaigo;
+  Press(2, 0, 0);
+  EXPECT_EQ(f.SenSaigo, after_first + 4);
+}
+
 }  // namespace
 }  // namespace vn::test

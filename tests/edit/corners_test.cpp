@@ -383,6 +383,40 @@ TEST_F(Corners, SquareGroove) {
   }
 }
 
+TEST_F(Corners, AGrooveThatDoesNotFitOnItsLineIsRefusedAndTheLineKept) {
+  // The line (0, 0)-(100, 0) picked at its first end: distance to the groove's centre, width.
+  struct Case {
+    const char* a;
+    const char* w;
+    bool cut;
+  };
+  const Case cases[] = {{"95", "10", true},  {"96", "10", false}, {"5", "10", true},
+                        {"4", "10", false},  {"50", "100", true}, {"50", "101", false}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(k.a) + " / " + k.w);
+    Fresh();
+    ui.messages.clear();
+    Arm(6);
+    bx.SetText(k.a);
+    by.SetText(k.w);
+    br.SetText("5");
+    const std::int32_t n = OwnLine(0, 0, 100, 0);
+    Left(1, 0);
+    Press(4, 50, 10);
+    Press(2, 0, 0);
+    if (k.cut) {
+      EXPECT_FALSE(NewLines().empty());
+      EXPECT_TRUE(ui.messages.empty());
+      continue;
+    }
+    EXPECT_TRUE(NewLines().empty());
+    EXPECT_EQ(f.SenJoutai[n], 1);
+    EXPECT_EQ(f.SenKesuMode, 0);  // the next clear of the pick list does not erase it
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].prompt, kGrooveDoesNotFit);
+  }
+}
+
 // The same groove and rounding from the keyboard: Enter in the radius box cuts or rounds.
 TEST_F(Corners, EnterInTheRadiusBoxCutsTheGrooveOrRoundsTheOutline) {
   Arm(6);
@@ -439,6 +473,47 @@ TEST_F(Corners, RoundingAWholeRectangle) {
   EXPECT_TRUE(HasArc(35, 25, 5, 0, 90));
   // The outline's records now name the new pieces.
   for (int i = 0; i < 4; ++i) EXPECT_EQ(f.SenJoutai[f.LoopGenzai[i].Bangou], 3);
+}
+
+TEST_F(Corners, RoundingAWholeOutlineRoundsOnlyCornersWhereTwoLinesMeet) {
+  // Two lines, an arc over the top from (40, 30) to (10, 30), and a slanted line back to the
+  // start: the lines on either side of the arc would meet far above it at (40, 120) if they
+  // were paired across it.
+  const std::int32_t l0 = OwnLine(0, 0, 40, 0), l1 = OwnLine(40, 0, 40, 30);
+  const std::int32_t arc = OwnCircle(25, 30, 15, 0, 180);
+  const std::int32_t l3 = OwnLine(10, 30, 0, 0);
+  f.KadoShurui = 2;
+  br.SetText("5");
+  f.LoopGenzai.Redim(6);
+  f.LoopHozonList.Redim(6);
+  const LoopElement els[4] = {{1, l0}, {1, l1}, {2, arc}, {1, l3}};
+  for (int i = 0; i < 4; ++i) {
+    f.LoopGenzai[i] = els[i];
+    f.LoopHozonList[i] = els[i];
+  }
+  f.LoopKazu = 4;
+  f.LoopTojiFlag = 1;
+  LoopMaru(f);
+  // The corners at (40, 0) and (0, 0) only.
+  ASSERT_EQ(NewArcs().size(), 2u);
+  bool at_the_first_corner = false;
+  for (const ArcData& a : NewArcs())
+    at_the_first_corner = at_the_first_corner || (std::fabs(a.cx - 35) < 1e-6 &&
+                                                   std::fabs(a.cy - 5) < 1e-6 &&
+                                                   std::fabs(a.r - 5) < 1e-6);
+  EXPECT_TRUE(at_the_first_corner);
+  EXPECT_TRUE(HasLine(40, 5, 40, 30));  // its end at the arc stays
+  bool slanted_keeps_its_arc_end = false;
+  for (const LineEnds& l : NewLines()) {
+    EXPECT_LE(std::max(l.y1, l.y2), 30 + 1e-9);
+    if ((std::fabs(l.x1 - 10) < 1e-9 && std::fabs(l.y1 - 30) < 1e-9) ||
+        (std::fabs(l.x2 - 10) < 1e-9 && std::fabs(l.y2 - 30) < 1e-9))
+      slanted_keeps_its_arc_end = true;
+  }
+  EXPECT_TRUE(slanted_keeps_its_arc_end);
+  EXPECT_EQ(NewLines().size(), 3u);
+  EXPECT_EQ(f.EnJoutai[arc], 1);  // the outline's arc stays in the drawing
+  EXPECT_EQ(f.LoopGenzai[2].Bangou, arc);
 }
 
 }  // namespace

@@ -226,6 +226,43 @@ TEST_F(ChainOffsets, OpenChainKeepsItsFreeEnds) {
   EXPECT_TRUE(HasLine(38, 2, 38, 30, 1e-9));
 }
 
+TEST_F(ChainOffsets, ACornerWithoutACrossingLeavesTheNextCornerJoined) {
+  // Two collinear lines, then a bend: the collinear copies do not cross and stay as they are;
+  // the bend after them is still joined.
+  const std::int32_t a = OwnLine(0, 0, 20, 0), b = OwnLine(20, 0, 40, 0),
+                     c = OwnLine(40, 0, 40, 30);
+  f.LoopGenzai.Redim(5);
+  f.LoopGenzai[0] = {1, a};
+  f.LoopGenzai[1] = {1, b};
+  f.LoopGenzai[2] = {1, c};
+  f.LoopKazu = 3;
+  f.LoopTojiFlag = 2;
+  f.OffsetGawa = 2;
+  f.OffsetRyou = 2;
+  ASSERT_TRUE(chain_offset_pass(f));
+  EXPECT_EQ(NewLines().size(), 3u);
+  EXPECT_TRUE(HasLine(0, 2, 20, 2, 1e-9));
+  EXPECT_TRUE(HasLine(20, 2, 38, 2, 1e-9));
+  EXPECT_TRUE(HasLine(38, 2, 38, 30, 1e-9));
+  EXPECT_TRUE(f.SenhozonKazu == 0 && f.Senhozon[0] == 0);
+}
+
+TEST_F(ChainOffsets, ADrawingOfMoreThan32767EntitiesOffsetsWithoutAnOverflow) {
+  for (int i = 0; i < 32770; ++i) OwnLine(1000, i, 1001, i);
+  Rectangle();
+  f.OffsetShurui = 1;
+  f.OffsetHoukouX = 20;
+  f.OffsetHoukouY = -10;
+  LoopOffsetGawa(f);
+  f.OffsetRyou = 5;
+  ASSERT_TRUE(chain_offset_pass(f));
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_GT(f.KoutenSaigoNo, 32767);
+  EXPECT_TRUE(HasLine(-5, -5, 45, -5, 1e-9));
+  EXPECT_TRUE(HasLine(-5, -5, -5, 35, 1e-9));
+  EXPECT_EQ(f.OffsetYouso[0].Bangou, f.KoutenSaigoNo);
+}
+
 }  // namespace
 }  // namespace vn::test
 

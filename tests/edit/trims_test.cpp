@@ -102,6 +102,9 @@ TEST_F(Trims, LengthChangeByTypedAmountAndToAPoint) {
       {10, 2, "-100", 0, 0, false, {}},
       {10, 2, "-150", 0, 0, false, {}},
       {80, 4, "", 60, 30, true, {0, 0, 60, 0}},
+      // Onto the kept end (a line too short to store): the line stays as it was.
+      {10, 2, "-99.9999995", 0, 0, false, {}},
+      {80, 4, "", 1e-9, 30, false, {}},
   };
   for (const Case& k : cases) {
     Fresh();
@@ -345,6 +348,34 @@ TEST_F(Trims, FenceListsTheLinesItCrosses) {
   EXPECT_EQ(f.Senhozon2[1], b);
   EXPECT_EQ(f.Senhozon2[2], c);
   EXPECT_NEAR(f.Senhozon2Y[1], 20, 1e-9);
+}
+
+TEST_F(Trims, FenceTakesACircleOrArcOnlyWhereItCutsItOnce) {
+  // A circle or arc of radius 10 about the origin; a horizontal fence at height 0 or 5.
+  struct Case {
+    const char* what;
+    double start, end;  // the arc's sweep
+    double x1, x2, y;   // the fence
+    int taken;
+  };
+  const Case cases[] = {
+      {"full circle cut twice", 0, 360, -20, 20, 0, 0},
+      {"full circle cut once", 0, 360, 0, 20, 0, 1},
+      {"upper arc cut twice", 0, 180, -20, 20, 5, 0},
+      {"right arc cut once, its chord's other crossing off the arc", 270, 90, -20, 20, 5, 1},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Fresh();
+    const std::int32_t c = OwnCircle(0, 0, 10, k.start, k.end);
+    f.WakuKaishiX = static_cast<float>(k.x1);
+    f.WakuKaishiY = static_cast<float>(k.y);
+    KousaZukeiSentaku(f, static_cast<float>(k.x2), static_cast<float>(k.y));
+    EXPECT_EQ(f.KousaEnKazu, k.taken);
+    if (k.taken == 1) {
+      EXPECT_EQ(f.Enhozon2[0], c);
+    }
+  }
 }
 
 TEST_F(Trims, SegmentCrossing) {

@@ -298,16 +298,22 @@ TEST_F(Curves, LagrangeOfTwoPointsIsAStraightLineOf96Samples) {
   EXPECT_TRUE(test::arcs_of(f).empty());
 }
 
-TEST_F(Curves, LagrangeWithTwoPointsOfOneXIsADivisionByZero) {
-  Kind("5");
-  Mark({{0, 0}, {5, 5}, {5, 8}});
-  try {
-    TsukatenKyokusen(f);
-    ADD_FAILURE() << "no error";
-  } catch (const RuntimeError& e) {
-    EXPECT_EQ(e.number, kErrDivisionByZero);
+TEST_F(Curves, LagrangeWithTwoPointsOfOneXIsRefusedAndKeepsTheMarkers) {
+  const Pts sets[] = {{{0, 0}, {5, 5}, {5, 8}}, {{5, 0}, {0, 5}, {5, 8}}};
+  for (const Pts& pts : sets) {
+    test::CommandWindow w2;
+    Form1& g = *w2.f;
+    g.Textx->SetText("5");
+    for (const auto& [x, y] : pts) {
+      BatuTenStock(g, x, y);
+      ++g.TsukatenKazu;
+    }
+    TsukatenKyokusen(g);
+    ASSERT_EQ(w2.ui.messages.size(), 1u);
+    EXPECT_EQ(w2.ui.messages[0].prompt, kLagrangeEqualX);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(g.BatuTenFlag[k], 1) << k;
+    EXPECT_TRUE(test::arcs_of(g).empty() && test::lines_of(g).empty());
   }
-  EXPECT_EQ(Markers(), 0);
 }
 
 TEST_F(Curves, BezierOfThreeOpenPointsIsOneQuadraticPieceOfFiveArcs) {

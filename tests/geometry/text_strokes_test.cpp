@@ -54,7 +54,8 @@ TEST_F(TextStrokes, AdvancesBlanksLowerCaseAndTheWidthFactor) {
     double advance;
     std::size_t lines;
   } cases[] = {
-      {"A B", 1, 12.8, 4 + 11},  // the blank leaves no gap
+      {"A B", 1, 19.2, 4 + 11},  // the blank advances one pitch
+      {"A  B", 2, 51.2, 4 + 11},
       {"ab", 1, 12.8, 0},        // no stroke glyph, but the origin moves
       {"A", 2, 12.8, 4},
       {"あ", 1, 6.4, 0},
@@ -82,11 +83,12 @@ TEST_F(TextStrokes, TheWidthFactorStretchesXOnly) {
   EXPECT_TRUE(HasLine(6, 4, 2, 4));
 }
 
-TEST_F(TextStrokes, BShiftedByOneAdvanceAfterABlank) {
+TEST_F(TextStrokes, BOneCharacterPitchRightOfAAfterABlank) {
   f.MojiX = 0;
   f.MojiY = 0;
   Convert("A B", 8, 1);
-  EXPECT_TRUE(HasLine(6.4, 0, 6.4, 8));  // the stem of B
+  EXPECT_TRUE(HasLine(12.8, 0, 12.8, 8));  // the stem of B: A's pitch, then the blank's
+  EXPECT_FALSE(HasLine(6.4, 0, 6.4, 8));
 }
 
 // A canvas whose font has two glyphs: a square of straight edges and a round one made of

@@ -126,6 +126,39 @@ TEST_F(Measure, HatchingLinesOfARectangle) {
   }
 }
 
+TEST_F(Measure, HatchingACShapeUprightLeavesItsMouthEmpty) {
+  // A C opening to the right: the mouth 10 < x < 30, 10 < y < 20 is outside. Traced from each
+  // of its edges in turn, so the crossings come in every loop order.
+  const std::int32_t edges[8] = {
+      PlainLine(0, 0, 30, 0),   PlainLine(30, 0, 30, 10),  PlainLine(30, 10, 10, 10),
+      PlainLine(10, 10, 10, 20), PlainLine(10, 20, 30, 20), PlainLine(30, 20, 30, 30),
+      PlainLine(30, 30, 0, 30),  PlainLine(0, 30, 0, 0)};
+  auto inside = [](double x, double y) {
+    return 0 < x && x < 30 && 0 < y && y < 30 && !(x > 10 && y > 10 && y < 20);
+  };
+  for (const std::int32_t start : edges) {
+    SCOPED_TRACE(start);
+    LoopJoutaiClear(f);
+    PickLine(start);
+    LoopKrickset(f);
+    ASSERT_EQ(f.LoopTojiFlag, 1);
+    f.Textx->SetText("20");
+    f.Texty->SetText("90");
+    const auto before = f.SenSaigo;
+    HatchingSet(f);
+    ASSERT_GT(f.SenSaigo - before, 0);
+    for (int i = before + 1; i <= f.SenSaigo; ++i) {
+      // Every stretch lies inside: its middle and the points a quarter from each end.
+      for (double t : {0.25, 0.5, 0.75}) {
+        const double x = f.SenX1[i] + t * (f.SenX2[i] - f.SenX1[i]);
+        const double y = f.SenY1[i] + t * (f.SenY2[i] - f.SenY1[i]);
+        EXPECT_TRUE(inside(x, y)) << x << ", " << y;
+      }
+    }
+    for (int i = f.SenSaigo; i > before; --i) f.SenJoutai[i] = 0;
+  }
+}
+
 // The y box's Enter hatches the traced outline with the typed values.
 TEST_F(Measure, EnterInTheAngleBoxHatches) {
   Rectangle(0, 0, 100, 50);

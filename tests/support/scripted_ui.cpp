@@ -12,7 +12,7 @@ namespace vn::test {
 namespace {
 const char* kind_name(int k) {
   static const char* names[] = {"message box", "input box",     "open dialog", "save dialog",
-                                "font dialog", "colour dialog", "modal form"};
+                                "font dialog", "colour dialog", "modal form",  "pop-up menu"};
   return names[k];
 }
 }  // namespace
@@ -223,6 +223,27 @@ void ScriptedUi::ShowModal(Form& form) {
   Answer a{Answer::Modal};
   if (take(Answer::Modal, form.Name(), a) && a.script) Events::Run([&] { a.script(form); });
   form.SetVisible(false);
+}
+
+void ScriptedUi::AnswerPopup(const std::string& caption) {
+  Answer a{Answer::Popup};
+  a.text = caption;
+  answers_.push_back(a);
+}
+
+void ScriptedUi::PopupMenu(Form& form, Menu& menu) {
+  popups_shown.push_back(menu.Name());
+  if (answers_.empty() || answers_.front().kind != Answer::Popup) return;  // dismissed
+  const Answer a = answers_.front();
+  answers_.pop_front();
+  for (const auto& c : form.Controls()) {
+    if (c->Kind() != ControlKind::Menu) continue;
+    auto* item = static_cast<Menu*>(c.get());
+    if (item->ParentMenu() != &menu || item->Caption() != a.text) continue;
+    if (item->Enabled() && item->Click) Events::Post(item->Click);
+    return;
+  }
+  ADD_FAILURE() << "the pop-up " << menu.Name() << " has no item " << a.text;
 }
 
 void ScriptedUi::Hide(Form& form) { form.SetVisible(false); }

@@ -37,6 +37,9 @@ class ScriptedUi : public Ui {
   // What a modal form does while it is shown (set values, press buttons); the form is hidden
   // afterwards unless the script closed it.
   void AnswerModal(std::function<void(Form&)> script);
+  // The next pop-up menu is answered by choosing its item of this caption (its Click runs once
+  // the handler that popped it up returns). A pop-up without an answer is dismissed.
+  void AnswerPopup(const std::string& caption);
   // Fails the test for every answer not used; clears them.
   void VerifyAllUsed();
 
@@ -46,6 +49,7 @@ class ScriptedUi : public Ui {
   std::vector<FileDialogRequest> open_requests, save_requests;
   std::vector<std::string> help_shown;
   std::vector<std::string> shown_forms;
+  std::vector<std::string> popups_shown;  // the names of the pop-up menus, in order
   Image clipboard;
   bool clipboard_has_image = false;
   int do_events_count = 0;
@@ -79,11 +83,12 @@ class ScriptedUi : public Ui {
   void Hide(Form& form) override;
   void Unload(Form& form) override;
   ScreenMetrics Screen() override { return screen; }
+  void PopupMenu(Form& form, Menu& menu) override;
   void EndProgram() override { ++program_ended; }
 
  private:
   struct Answer {
-    enum Kind { Msg, Input, Open, Save, Font, Color, Modal } kind;
+    enum Kind { Msg, Input, Open, Save, Font, Color, Modal, Popup } kind;
     int number = 0;
     std::string text;
     FontSpec font;

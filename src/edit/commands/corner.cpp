@@ -10,6 +10,7 @@
 #include "model/construction.h"
 #include "model/geometry.h"
 #include "model/stores.h"
+#include "platform/ui.h"
 #include "edit/corner_pieces.h"
 #include "edit/corners.h"
 #include "interaction/arming_steps.h"
@@ -248,6 +249,13 @@ void MizoCut(Form1& f) {
   Vec2 s = line_end1(f, n), e = line_end2(f, n);
   if (!(std::fabs(f.TenKensakuX[0] - s.x) < 1e-6 && std::fabs(f.TenKensakuY[0] - s.y) < 1e-6))
     std::swap(s, e);
+  // A groove that does not fit between the line's ends would leave pieces running back over
+  // it: it is refused, and the line stays as it is.
+  const double length = distance(s, e);
+  if (a - h < -1e-9 || a + h > length + 1e-9) {
+    if (f.ui) f.ui->MsgBox(kGrooveDoesNotFit, kMbOkOnly, "");
+    return;
+  }
   const double th = Atn2(e.y - s.y, e.x - s.x);
   const double deg = th * 180 / kPi;
   const double v = offset_from_line(s, th, {f.OffsetHoukouX, f.OffsetHoukouY});

@@ -26,8 +26,10 @@ BlockFlow corner_block(Form1& f, MouseDownPress& p);
 
 // Cuts the groove of the armed kind into the line of the last left click: distance from the
 // picked end to the groove's centre in Textx, width in Texty, depth in Textr, on the side of
-// the direction point OffsetHoukouX/Y.
+// the direction point OffsetHoukouX/Y. A groove that does not fit between the line's ends is
+// refused with kGrooveDoesNotFit and the line kept.
 void MizoCut(Form1& f);
+inline constexpr const char* kGrooveDoesNotFit = "溝が線に収まりません。";
 
 // Value rows. Chamfer and corner cut: the x length v also fills the y box, then the y box;
 // the y box's Enter goes back to the x box.

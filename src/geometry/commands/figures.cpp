@@ -21,6 +21,7 @@
 #include "geometry/curves.h"
 #include "geometry/ellipse.h"
 #include "geometry/point_division.h"
+#include "geometry/point_link.h"
 #include "edit/figure_builders.h"
 #include "interaction/value_focus.h"
 #include "outline/loop_orient.h"
@@ -413,11 +414,39 @@ void curve_kind_key(Form1& f, int& key) {
   TextxSet(f);
 }
 
+namespace {
+
+// The point processing typed in Textx as a byte; a number outside a byte is no processing.
+std::uint8_t point_processing(Form1& f) {
+  const double v = RoundHalfEven(number(f.Textx));
+  return v >= 0 && v <= 255 ? static_cast<std::uint8_t>(v) : std::uint8_t{255};
+}
+
+}  // namespace
+
 void point_join_y_row(Form1& f, double v) {
   double n = v < 1 ? 1 : (v > 2 ? 2 : v);
   show(f.Texty, n);
+  f.TenRenketuShori = point_processing(f);
   f.TsukatenKazu = ToInt16(number(f.Texty));
   TextkSet(f);
+}
+
+void point_join_angle_row(Form1& f) {
+  f.TenRenketuShori = point_processing(f);
+  const double form = RoundHalfEven(number(f.Texty));
+  f.TsukatenKazu = form >= -32768 && form <= 32767 ? static_cast<std::int16_t>(form) : 0;
+  static void (*const kRuns[])(Form1&) = {TenRenketuKado, TenRenketuChuuten,
+                                          TenRenketuKadoChuuten};
+  // Another processing links nothing, and so nothing is stored.
+  if (f.TenRenketuShori <= 2) {
+    if (f.lblStatus) f.lblStatus->SetCaption(std::to_string(f.TenRenketuShori) + "番処理中");
+    kRuns[f.TenRenketuShori](f);
+    if (f.TsukatenKazu == 1) RenketuSenStock(f);
+    else RenketuKyokusenStock(f);
+  }
+  if (f.lblStatus) f.lblStatus->SetCaption("");
+  TextxSet(f);
 }
 
 // The division count of an ellipse: a whole multiple of 4 from 8 to 200.

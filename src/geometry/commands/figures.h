@@ -30,6 +30,9 @@ void line_join_arm(Form1& f);
 // Value rows and key steps.
 void point_join_x_row(Form1& f, double v);
 void point_join_y_row(Form1& f, double v);
+// Enter in the gap box: one linking run with the processing typed in Textx, stored in the line
+// form typed in Texty; the focus back to Textx.
+void point_join_angle_row(Form1& f);
 void curve_kind_key(Form1& f, int& key);  // a key in the x box: the kind of curve
 double ellipse_divisions(double typed);
 void ellipse_division_row(Form1& f);

@@ -31,14 +31,16 @@ BlockFlow polygon_block(Form1& f, MouseDownPress& p) {
       KrickTenKensaku(f, p.X, p.Y);
       if (f.TenKensakuSu > 0) {
         BatuTenStock(f, f.TenKensakuX[0], f.TenKensakuY[0]);
+        f.polygon_centre_clicked = true;
         TextxSet(f);
       }
       break;
     case 4:
       BatuTenStock(f, p.X, p.Y);
+      f.polygon_centre_clicked = true;
       TextxSet(f);
       break;
-    case 2: TakakukeiStock(f); break;
+    case 2: polygon_on_clicked_centre(f); break;
     default: break;
   }
   return BlockFlow::kContinue;
@@ -48,14 +50,24 @@ BlockFlow polygon_block(Form1& f, MouseDownPress& p) {
 
 void polygon_arm(Form1& f, bool inscribed) {
   f.TakakukeiMode = inscribed ? TakakukeiMode::Inscribed : TakakukeiMode::Circumscribed;
+  // The marker slot still holds whatever centre an earlier command left there.
+  f.polygon_centre_clicked = false;
   TakakukeiShijiHyouji(f);
+}
+
+void polygon_on_clicked_centre(Form1& f) {
+  if (!f.polygon_centre_clicked) {
+    prompt(f, kPolygonPrompt);
+    return;
+  }
+  TakakukeiStock(f);
 }
 
 // ---- Value rows
 
 // The corner count typed: the polygon on the marked centre.
 void polygon_y_row(Form1& f) {
-  TakakukeiStock(f);
+  polygon_on_clicked_centre(f);
   TextxSet(f);
 }
 

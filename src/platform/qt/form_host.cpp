@@ -455,6 +455,20 @@ void FormHost::build_menus() {
   }
 }
 
+QMenu* FormHost::MenuOf(const Menu& m) const {
+  const auto it = menus_.find(&m);
+  return it == menus_.end() ? nullptr : qobject_cast<QMenu*>(it->second);
+}
+
+bool FormHost::PopupMenu(Menu& m, const QPoint& global) {
+  QMenu* menu = MenuOf(m);
+  if (!menu) return false;
+  // The menu's title raises its Click first, as when it opens from the menu bar.
+  if (m.Click) Events::Run(m.Click);
+  menu->popup(global);
+  return true;
+}
+
 void FormHost::apply_tab_order() {
   std::vector<Control*> order;
   for (auto& c : form_.Controls())
@@ -741,6 +755,18 @@ bool FormHost::filter_event(QObject* watched, QEvent* e) {
         int shift = ShiftMask(we->modifiers());
         Events::Run([&] { form_.MouseWheel(delta, shift, pos.x(), pos.y()); });
       }
+      return false;
+    }
+    case QEvent::MouseButtonPress: {
+      // A press on the form itself, beside its controls (the right button's pop-up menu).
+      if (watched != client_ || !form_.MouseDown) return false;
+      auto* me = static_cast<QMouseEvent*>(e);
+      const int button = mouse_button(me->button());
+      if (button == 0) return false;
+      const int shift = ShiftMask(me->modifiers());
+      const auto x = static_cast<float>(me->position().x());
+      const auto y = static_cast<float>(me->position().y());
+      Events::Run([&] { form_.MouseDown(button, shift, x, y); });
       return false;
     }
     case QEvent::MouseButtonRelease:

@@ -10,6 +10,7 @@
 
 #include "platform/controls.h"
 
+class QMenu;
 class QMenuBar;
 class QTimer;
 
@@ -48,6 +49,10 @@ class FormHost : public QWidget, public FormObserver, public ControlObserver {
   // The area below the menu bar where the controls sit.
   QWidget* client() const { return client_; }
   QMenuBar* menuBar() const { return menu_bar_; }
+  // The Qt menu built for a menu control that holds items (null for an item or a stranger).
+  QMenu* MenuOf(const Menu& m) const;
+  // Pops up the items of menu m at a screen point; false when m holds no items here.
+  bool PopupMenu(Menu& m, const QPoint& global);
 
   void FormChanged(Form& f, Property p) override;
   void ControlAdded(Form& f, Control& c) override;

@@ -5,6 +5,7 @@
 #include <QItemSelectionModel>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QCursor>
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -337,6 +338,10 @@ void QtUi::ShowModal(Form& form) {
     owner->activateWindow();
     QApplication::setActiveWindow(owner);
   }
+}
+
+void QtUi::PopupMenu(Form& form, Menu& menu) {
+  HostOf(form).PopupMenu(menu, QCursor::pos());
 }
 
 void QtUi::Hide(Form& form) {

@@ -51,6 +51,7 @@ class QtUi : public Ui {
   void Hide(Form& form) override;
   void Unload(Form& form) override;
   ScreenMetrics Screen() override;
+  void PopupMenu(Form& form, Menu& menu) override;
   void EndProgram() override;
 
  private:

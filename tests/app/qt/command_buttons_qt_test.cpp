@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLayout>
+#include <QMenu>
 #include <QTest>
 #include <QWidget>
 #include <memory>
@@ -146,6 +147,33 @@ TEST_F(CommandButtonsQt, AClickOnTheMoveRotateButtonArmsIt) {
   EXPECT_EQ(armed, 1);
   EXPECT_EQ(f->IdouMode, 9);
   EXPECT_EQ(f->Text1->Text(), "図形を枠かマウス左で選択せよ。");
+}
+
+TEST_F(CommandButtonsQt, ARightClickBesideTheCanvasPopsUpTheClipboardMenu) {
+  QWidget* client = host->client();
+  ASSERT_NE(client, nullptr);
+  // A point of the window's own background, beside every control.
+  QPoint empty(-1, -1);
+  for (int y = client->height() - 2; y > 0 && empty.x() < 0; y -= 3)
+    for (int x = client->width() - 2; x > 0; x -= 3)
+      if (client->childAt(x, y) == nullptr) {
+        empty = QPoint(x, y);
+        break;
+      }
+  ASSERT_GE(empty.x(), 0);
+  QTest::mouseClick(client, Qt::RightButton, {}, empty);
+  QApplication::processEvents();
+  QMenu* popup = host->MenuOf(*f->mnuPopup);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->isVisible());
+  QAction* copy = nullptr;
+  for (QAction* a : popup->actions())
+    if (a->text() == QString::fromUtf8("図形コピー")) copy = a;
+  ASSERT_NE(copy, nullptr);
+  copy->trigger();
+  popup->close();
+  QApplication::processEvents();
+  EXPECT_EQ(f->ClipMode, 3);
 }
 
 }  // namespace

@@ -26,7 +26,6 @@ void GearPrint(Form1&) {}
 void HEnsuiTenkaizu(Form1&) {}
 void EbiTenkaizu(Form1&) {}
 void KagamiFilmTenkaizu(Form1&) {}
-void EbikanZu(Form1&) {}
 void HEnsuiMageKakudo(Form1&, double) {}
 void FormGouseiBoxesSet(Form1&) {}
 void mnuGouseiSet_Click(Form1&) {}

@@ -2,8 +2,8 @@
 // style (the figure kind makes the stores take the pen's colour and line type).
 #include "develop/pipes/elbow_plan.h"
 
-#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "base/numeric.h"
 #include "model/stores.h"

@@ -23,7 +23,6 @@ void ScrewTenkaizu(Form1&) {}
 void GearPrint(Form1&) {}
 void HEnsuiTenkaizu(Form1&) {}
 void EbiTenkaizu(Form1&) {}
-void EbikanZu(Form1&) {}
 void HEnsuiMageKakudo(Form1&, double) {}
 
 }  // namespace vn

@@ -1,5 +1,6 @@
 // The solids' procedures that are not built yet: each does nothing, and no colour is hidden in
 // 3D (PENDING.md).
+#include "solid/elbow_pieces.h"
 #include "solid/solid_display.h"
 #include "solid/solid_menu.h"
 #include "solid/solid_spline.h"
@@ -37,5 +38,7 @@ void Idou3DKaitenKettei(Form1&) {}
 void Idou3DKaitenPreviewKesu(Form1&) {}
 void Jiku3DStock(Form1&) {}
 void Block3DTsume(Form1&) {}
+
+bool Ebikan3DSet(Form1&, float, double, double, float) { return false; }
 
 }  // namespace vn

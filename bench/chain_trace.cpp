@@ -1,8 +1,9 @@
 // The chain trace behind Ctrl-clicks on a long closed chain in a large drawing: through the
 // end-point index each step looks at a few points, while the plain scan walks both tables at
 // every step. Both traces run on the same drawing in one run; the ratios are scan time over
-// index time, for the first indexed trace (which files the end points) and for the later ones
-// (the traces must agree, else the run stops with an error).
+// index time, for the first indexed trace, for traces after a change of the drawing (both file
+// the end points) and for traces of an unchanged drawing (the traces must agree, else the run
+// stops with an error).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -104,32 +105,49 @@ double trace(Drawing& d, bool scan, std::vector<std::int32_t>& found) {
 
 void BM_ChainTrace(benchmark::State& state) {
   Drawing d = make_drawing();
-  // The first indexed trace files the drawing's end points; the later ones find them filed
-  // (a run of Ctrl-clicks on an unchanged drawing).
-  double first = 0, later = 0, scanned = 0;
-  long runs = 0;
+  // The first indexed trace files the drawing's end points into memory the process touches for
+  // the first time; a trace after a change of the drawing files them again into that memory;
+  // the others find them filed (a run of Ctrl-clicks on an unchanged drawing).
+  double first = 0, refiled = 0, later = 0, scanned = 0;
+  long runs = 0, refilings = 0, unchanged = 0;
+  vn::Form1& f = *d.f;
   for (auto _ : state) {
     std::vector<std::int32_t> a, b;
+    const bool refile = runs % 2 == 1;
+    // Moving one of the other lines, far from the chain, makes the next trace file again.
+    if (refile) f.SenX1[1] += (runs % 4 == 1) ? 1e-3 : -1e-3;
     const double ti = trace(d, false, a);
     const double ts = trace(d, true, b);
     if (a != b || a.size() != static_cast<std::size_t>(kChain)) {
       state.SkipWithError("the traces with and without the index differ or do not close");
       return;
     }
-    if (runs++ == 0) first = ti;
-    else later += ti;
+    if (runs == 0) {
+      first = ti;
+    } else if (refile) {
+      refiled += ti;
+      ++refilings;
+    } else {
+      later += ti;
+      ++unchanged;
+    }
+    ++runs;
     scanned += ts;
     state.SetIterationTime(ti);
   }
   const double n = static_cast<double>(runs);
-  const double warm = runs > 1 ? later / (n - 1) : first;
+  const double scan = scanned / n;
+  const double warm = unchanged > 0 ? later / static_cast<double>(unchanged) : first;
+  const double again = refilings > 0 ? refiled / static_cast<double>(refilings) : first;
+  state.counters["scan_ms"] = 1000 * scan;
   state.counters["index_first_ms"] = 1000 * first;
+  state.counters["index_refiled_ms"] = 1000 * again;
   state.counters["index_later_ms"] = 1000 * warm;
-  state.counters["scan_ms"] = 1000 * scanned / n;
-  state.counters["ratio_first"] = scanned / n / first;
-  state.counters["ratio_later"] = scanned / n / warm;
+  state.counters["ratio_first"] = scan / first;
+  state.counters["ratio_refiled"] = scan / again;
+  state.counters["ratio_later"] = scan / warm;
 }
 
 }  // namespace
 
-BENCHMARK(BM_ChainTrace)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChainTrace)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);

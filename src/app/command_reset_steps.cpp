@@ -157,6 +157,8 @@ StepFlow solid_picks_clear(Form1& f, E&) {
   f.Ryouiki3DKrick2 = 0;
   f.Ryouiki3DKrick3 = 0;
   f.Kijun3DTen.fill(0);
+  for (double& v : f.Idou3DTen) v = 0;
+  f.HeimenIdouDankai = f.ShoumenIdouDankai = f.SokumenIdouDankai = 0;
   return StepFlow::kGoOn;
 }
 

@@ -234,6 +234,9 @@ namespace {
 // Records whose values no writer puts there (no numbers, states, line types or colours out of
 // range): skipped and reported at the end.
 int g_unreadable = 0;
+// Solid records refused in the current read because the user's blocks 1..100 were all taken;
+// the first one is reported.
+int g_blocks_refused = 0;
 }  // namespace
 
 // The reader grows a table ahead of the entries it stores, by an eighth at a time, instead of
@@ -461,9 +464,15 @@ bool IowBlockFileOut(Form1& f, ByteReader& r) {
         break;
       }
     }
-    if (slot == 0) return;  // no free slot: the solid is passed over
+    if (slot == 0) {
+      // No free block for a user's solid: the solid is passed over, and said so once a read.
+      if (++g_blocks_refused == 1 && f.ui != nullptr)
+        f.ui->MsgBox("ブロック数が100を越えました", kMbOkOnly);
+      return;
+    }
     Block3DRecord& blk = f.Block3DTable[slot];
     blk = rec;
+    ++f.HenkouKaunta;
     if (!ImportsAsNewGroup(f)) {
       f.Up.BLOCK0DRAW(f, static_cast<std::uint8_t>(slot));
       return;
@@ -482,6 +491,7 @@ bool openflieiow(Form1& f, std::string_view bytes) {
   f.HaniXmin = -500;
   f.HaniYmin = -500;
   g_unreadable = 0;
+  g_blocks_refused = 0;
   ByteReader r(bytes);
   // Room for as many lines, circles and points as the bytes can hold, so that a large drawing's
   // columns are not moved again and again while they grow.

@@ -129,8 +129,8 @@ void block_fields(Io& io, Rec& b) {
   io(b.TojiFlag);
   io(b.AnaFlag);
   io(b.AnaTenKazu);
-  io(b.Reserved16);
   io(b.ChuusinFlag);
+  io(b.TsuikaSenFlag);
   io(b.KazuA);
   io(b.KazuB);
   io(b.KazuC);

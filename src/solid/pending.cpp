@@ -8,10 +8,6 @@
 
 namespace vn {
 
-void Block3DZenPrint(Form1&) {}
-void BLOCK0DRAW(Form1&, std::uint8_t) {}
-void Block3DIroPrint(Form1&, int, std::int32_t) {}
-void Block3DShinkiPrint(Form1&) {}
 void Block3DDragPrint(Form1&, double, double, double, double, double) {}
 void SanmenMojiPrint(Form1&) {}
 void SanmenMojiKesu(Form1&) {}
@@ -19,7 +15,6 @@ void PatQKaku(Form1&, double) {}
 void PatQKakuKesu(Form1&, double) {}
 void Ten3DMarkPrint(Form1&) {}
 void Ten3DMarkKesu(Form1&) {}
-void Block3DMinMax(Form1&, int, double&, double&) {}
 void Block3DHani(Form1&) {}
 void Iro3DHihyoujiHantei(Form1&, std::int32_t, std::int16_t& flag) { flag = 0; }
 
@@ -31,13 +26,13 @@ void Opt3dHyouji_GotFocus(Form1&) {}
 void mnu3D_Click(Form1&, int) {}
 
 void KariTen3DClear(Form1&) {}
+void KariTen3DPrint(Form1&) {}
 void Ten3DBlockStock(Form1&) {}
 void PatQKouhoKettei(Form1&) {}
 void Block0TemplateSet(Form1&) {}
 void Idou3DKaitenKettei(Form1&) {}
 void Idou3DKaitenPreviewKesu(Form1&) {}
 void Jiku3DStock(Form1&) {}
-void Block3DTsume(Form1&) {}
 
 bool Ebikan3DSet(Form1&, float, double, double, float) { return false; }
 

@@ -9,13 +9,14 @@ namespace vn {
 
 struct Form1;
 
-// Draws every solid as a projected wireframe while the 3D mode is on.
+// Draws the solids 0..100 in their display colours while the 3D mode is on (storing nothing),
+// then the temporary 3D points.
 void Block3DZenPrint(Form1& f);
 // Draws block n as a projected wireframe and stores its projections.
 void BLOCK0DRAW(Form1& f, std::uint8_t n);
 // Draws solid n's wireframe in `colour` with the line style EnkoSenshu, storing nothing.
 void Block3DIroPrint(Form1& f, int n, std::int32_t colour);
-// Shows every new solid (state 3) as a plain solid.
+// Settles every new solid 1..100 (state 3) and draws it again, storing its projection.
 void Block3DShinkiPrint(Form1& f);
 // Drags the selected solids by (dx, dy) about (cx, cy) at `angle` in the inverting mode.
 void Block3DDragPrint(Form1& f, double cx, double cy, double dx, double dy, double angle);

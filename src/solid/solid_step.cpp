@@ -1,10 +1,10 @@
 #include "solid/solid_step.h"
 
 #include "state/form1.h"
-#include "state/command_queries.h"
 #include "platform/controls.h"
 #include "platform/ui.h"
 #include "select/solid_sets.h"
+#include "solid/block_store.h"
 #include "state/state_codes.h"
 
 namespace vn {
@@ -23,20 +23,15 @@ void erase_projection(Form1& f, int n) {
 
 void Block0Stock(Form1& f) {
   if (f.Block3DTable[0].Joutai == 0) return;
-  const int last = SolidStockLimitedToHundred(f) ? 100 : 250;
-  int n = 0;
-  for (int k = 1; k <= last; ++k) {
-    if (f.Block3DTable[k].Joutai == 0) {
-      n = k;
-      break;
-    }
-  }
+  const int n = Block3DAkiBangou(f);
   if (n == 0) {
     if (f.ui != nullptr) f.ui->MsgBox("ブロック数が100を越えました", kMbOkOnly);
     f.Block3DTable[0].Joutai = 0;
+    // The dropped work block's projection goes with it: left behind, the next commit would
+    // re-tag it into an unrelated solid.
+    erase_projection(f, 0);
     return;
   }
-  f.Block3DTable[n] = f.Block3DTable[kBlock3DUpper];
   f.Block3DTable[n] = f.Block3DTable[0];
   f.Block3DTable[n].Joutai = 1;
   f.Block3DTable[0].Joutai = 0;
@@ -45,6 +40,7 @@ void Block0Stock(Form1& f) {
   for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
     if (f.TenJoutai[i] == kBlockCodeBase)
       f.TenJoutai[i] = static_cast<std::int16_t>(kBlockCodeBase + n);
+  ++f.HenkouKaunta;
 }
 
 void Block3DZenKettei(Form1& f) {
@@ -61,6 +57,7 @@ void Block3DKesuKettei(Form1& f) {
       if (f.Block3DTable[n].Joutai != 3) continue;
       f.Block3DTable[n].Joutai = 0;
       erase_projection(f, n);
+      ++f.HenkouKaunta;
     }
   }
   f.Kesu3DFlag = 0;

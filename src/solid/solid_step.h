@@ -5,9 +5,9 @@ namespace vn {
 
 struct Form1;
 
-// When block 0 holds a solid: it becomes solid n (the lowest free number, 1..250, or 1..100
-// while a 3D edit kind of 9 or more is set) in state 1, and the projection tagged 5000 is
-// retagged 5000 + n. With no number free: "ブロック数が100を越えました" and block 0 is freed.
+// When block 0 holds a solid: it becomes solid n (the lowest free number 1..100) in state 1,
+// and the projection tagged 5000 is retagged 5000 + n. With no number free:
+// "ブロック数が100を越えました", and block 0 is freed with its projection.
 void Block0Stock(Form1& f);
 // Commits the working solid, settles the new and the selected solids, erases the solids picked
 // for erasing, and empties the status line.
@@ -21,12 +21,16 @@ void Block3DZenClear(Form1& f);
 // the candidate solids, the work block, the 3D move-rotate drag, the axis lines, and the
 // compaction of the solid table.
 void KariTen3DClear(Form1& f);
+// Draws the temporary 3D points again (after the solids' redraw).
+void KariTen3DPrint(Form1& f);
 void Ten3DBlockStock(Form1& f);
 void PatQKouhoKettei(Form1& f);          // block 0 from the highlighted candidate, drawn
 void Block0TemplateSet(Form1& f);        // block 0 from the blank template block
 void Idou3DKaitenKettei(Form1& f);       // marker 1 in use: apply the pending 3D drag
 void Idou3DKaitenPreviewKesu(Form1& f);  // erase the 3D drag preview
 void Jiku3DStock(Form1& f);
+// Compacts blocks 1..100 (the highest solid fills the lowest hole, its projection re-tagged)
+// and sets Block3DKazu.
 void Block3DTsume(Form1& f);
 
 }  // namespace vn

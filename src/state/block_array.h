@@ -31,8 +31,8 @@ struct Block3DRecord {
   std::int16_t TojiFlag = 0;     // -1 closed first run
   std::int16_t AnaFlag = 0;      // -1 holed (for a sphere: cut sphere)
   std::int16_t AnaTenKazu = 0;   // vertices of a plate's hole outline, at most 300
-  std::int16_t Reserved16 = 0;   // a further 16-bit field the drawing file carries unchanged
   std::int16_t ChuusinFlag = 0;  // -1 when a centre point or axis is kept
+  std::int16_t TsuikaSenFlag = 0;  // 1 when the sketch added its extra line (a pipe's 999 to 1000)
   std::uint8_t KazuA = 0, KazuB = 0, KazuC = 0, KazuD = 0;  // type-specific counts
 };
 
@@ -60,6 +60,22 @@ struct BlockStore {
   std::uint8_t Sentak3DHyoujiJoutai = 0;  // display of the selected solids
   std::uint8_t Shinki3DHyoujiJoutai = 0;  // display of the new solids
   std::int32_t HihyoujiIro3D[8] = {};     // entries 1..7: palette colours hidden in 3D
+
+  // The 3D parallel move: start x, y, z (0..2), end x, y, z (3..5), displacement (6..8).
+  double Idou3DTen[9] = {};
+  // Click step of the displacement in each view region: 0 none, 1 start taken, 2 end taken.
+  // The regions are named by where they lie: upper left (-x, z), lower left (-x, -y) and lower
+  // right (z, -y).
+  std::uint8_t HeimenIdouDankai = 0;   // upper left
+  std::uint8_t ShoumenIdouDankai = 0;  // lower left
+  std::uint8_t SokumenIdouDankai = 0;  // lower right
+  std::int16_t Ryouiki3DFlag = 0;      // -1 when the last click completed a displacement
+
+  // The reference point of the pictorial sketch: its lines are stored mirrored through it.
+  double MitorizuKijunX = 0, MitorizuKijunY = 0;
+
+  // Results of the vertex rotations, relative to the centre.
+  double Kaiten3DX = 0, Kaiten3DY = 0, Kaiten3DZ = 0;
 };
 
 }  // namespace vn

@@ -134,8 +134,9 @@ int AddBlock(Form1& f, float x0) {
     blk.TojiFlag = -1;
     blk.AnaFlag = 0;
     blk.AnaTenKazu = 0;
-    blk.Reserved16 = 7;
-    blk.ChuusinFlag = -1;
+    // Values no builder writes: the file carries the two flags unchanged whatever they hold.
+    blk.ChuusinFlag = 7;
+    blk.TsuikaSenFlag = -1;
     blk.KazuA = 1;
     blk.KazuB = 2;
     blk.KazuC = 3;
@@ -255,7 +256,7 @@ std::string SavedTablesDiffer(const Form1& a, const Form1& b) {
     if (x.Joutai != y.Joutai || x.Kata != y.Kata || x.ChoutenKazu != y.ChoutenKazu ||
         x.Iro != y.Iro || x.SenShu != y.SenShu || x.Hankei != y.Hankei ||
         x.TojiFlag != y.TojiFlag || x.AnaFlag != y.AnaFlag || x.AnaTenKazu != y.AnaTenKazu ||
-        x.Reserved16 != y.Reserved16 || x.ChuusinFlag != y.ChuusinFlag || x.KazuA != y.KazuA ||
+        x.ChuusinFlag != y.ChuusinFlag || x.TsuikaSenFlag != y.TsuikaSenFlag || x.KazuA != y.KazuA ||
         x.KazuB != y.KazuB || x.KazuC != y.KazuC || x.KazuD != y.KazuD)
       return diff("block", bn);
     for (int k = 0; k <= kChoutenUpper; ++k) {

@@ -1,0 +1,79 @@
+#include "solid/block_store.h"
+
+#include <string>
+
+#include "platform/controls.h"
+#include "select/point_markers.h"
+#include "solid/solid_display.h"
+#include "solid/solid_step.h"
+#include "state/form1.h"
+#include "state/state_codes.h"
+
+namespace vn {
+
+int Block3DAkiBangou(Form1& f) {
+  for (int i = 1; i <= 100; ++i) {
+    if (f.Block3DTable[i].Joutai != 0) continue;
+    f.Block3DTable[i] = f.Block3DTable[kBlock3DUpper];
+    return i;
+  }
+  return 0;
+}
+
+void Block3DKazuKeisan(Form1& f) {
+  int n = 0;
+  for (int i = 1; i <= 100; ++i)
+    if (f.Block3DTable[i].Joutai == 1) ++n;
+  f.Block3DKazu = static_cast<std::uint8_t>(n);
+}
+
+void Block3DTagKae(Form1& f, int a, int b) {
+  const std::int32_t from = kBlockCodeBase + a, to = kBlockCodeBase + b;
+  if (f.Block3DTable[a].Kata == 10) {
+    for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
+      if (f.TenJoutai[i] == from) f.TenJoutai[i] = static_cast<std::int16_t>(to);
+  } else {
+    for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
+      if (f.SenJoutai[i] == from) f.SenJoutai[i] = to;
+  }
+}
+
+void Block3DTsume(Form1& f) {
+  int top = 100;
+  bool moved = false;
+  f.Block3DKazu = 0;
+  for (int b = 1; b <= 100; ++b) {
+    if (f.Block3DTable[b].Joutai != 0) {
+      f.Block3DKazu = static_cast<std::uint8_t>(b);
+      continue;
+    }
+    while (top > 1 && f.Block3DTable[top].Joutai == 0) --top;
+    if (top <= b) break;  // no occupied block above the hole: the count is b - 1
+    f.Block3DTable[b] = f.Block3DTable[top];
+    f.Block3DTable[top].Joutai = 0;
+    Block3DTagKae(f, top, b);
+    f.Block3DKazu = static_cast<std::uint8_t>(b);
+    moved = true;
+  }
+  if (moved) ++f.HenkouKaunta;
+}
+
+void Block3DZenKesu(Form1& f) {
+  for (int i = 0; i <= 250; ++i) {
+    if (f.Block3DTable[i].Joutai == 0) continue;
+    f.Block3DTable[i].Joutai = 3;
+    f.Kesu3DFlag = 1;
+    Block3DIroPrint(f, i, f.HaikeiIroL);
+  }
+}
+
+void Block3DKesu(Form1& f, int n) {
+  if (f.Text1 != nullptr) f.Text1->SetText("立体図形番号" + std::to_string(n) + "を消去した。");
+  f.PenIro = f.HaikeiIroL;
+  Block3DIroPrint(f, n, f.HaikeiIroL);
+  f.Block3DTable[n].Joutai = 3;
+  f.Kesu3DFlag = 1;
+  BatuTenClear(f);
+}
+
+}  // namespace vn

@@ -1,0 +1,176 @@
+#include "solid/solid_move.h"
+
+#include <cmath>
+
+#include "platform/ui.h"
+#include "select/solid_sets.h"
+#include "solid/block_store.h"
+#include "solid/solid_display.h"
+#include "solid/solid_step.h"
+#include "state/form1.h"
+
+namespace vn {
+
+void Idou3DTenSet(Form1& f, double x, double y) {
+  double* t = f.Idou3DTen;
+  const double dx = t[6], dy = t[7], dz = t[8];
+  f.Ryouiki3DFlag = 0;
+  // Each region shows two coordinates: the start point is the click less the displacement in
+  // force, the hidden coordinate minus it, so pairs given in two regions add up.
+  auto take = [&](std::uint8_t& step, double ex, double ey, double ez) {
+    if (step != 0) {
+      step = 2;
+      t[3] = ex, t[4] = ey, t[5] = ez;
+      f.Ryouiki3DFlag = -1;
+    } else {
+      step = 1;
+      t[0] = ex - dx, t[1] = ey - dy, t[2] = ez - dz;
+    }
+  };
+  if (x < 0 && y > 0) {
+    f.ShoumenIdouDankai = f.SokumenIdouDankai = 0;
+    take(f.HeimenIdouDankai, -x, 0, y);
+  } else if (x < 0 && y < 0) {
+    f.HeimenIdouDankai = f.SokumenIdouDankai = 0;
+    take(f.ShoumenIdouDankai, -x, -y, 0);
+  } else if (x > 0 && y < 0) {
+    f.ShoumenIdouDankai = f.HeimenIdouDankai = 0;
+    take(f.SokumenIdouDankai, 0, -y, x);
+  } else if (x > 0 && y > 0) {
+    f.HeimenIdouDankai = f.ShoumenIdouDankai = f.SokumenIdouDankai = 0;
+  }
+  if (f.Ryouiki3DFlag == -1)
+    for (int k = 0; k < 3; ++k) t[6 + k] = t[3 + k] - t[k];
+}
+
+void Block3DIdouFukusei(Form1& f) {
+  const bool move = f.Henshu3DKind == 1;
+  if (move) {
+    f.Sentak3DHyoujiJoutai = 1;
+    Senstock3D200(f);
+  } else {
+    f.Sentak3DHyoujiJoutai = 0;
+  }
+  for (int i = 1; i <= 100; ++i) {
+    if (f.Block3DTable[i].Joutai != 2) continue;
+    const int n = Block3DAkiBangou(f);
+    if (n == 0) {
+      Senstock3D200(f);
+      if (f.ui != nullptr) f.ui->MsgBox("立体図形の数が１００を越えました", kMbOkOnly);
+      return;
+    }
+    Block3DRecord& b = f.Block3DTable[n];
+    b = f.Block3DTable[i];
+    b.Joutai = 3;
+    f.Shinki3DHyoujiJoutai = 1;
+    for (int k = 1; k <= 2000; ++k) {
+      Block3DPoint& p = b.Chouten[k];
+      p.X = static_cast<float>(double(p.X) + f.Idou3DTen[6]);
+      p.Y = static_cast<float>(double(p.Y) + f.Idou3DTen[7]);
+      p.Z = static_cast<float>(double(p.Z) + f.Idou3DTen[8]);
+    }
+    if (!move) b.Iro = f.GenzaiIro;
+    ++f.HenkouKaunta;
+    BLOCK0DRAW(f, static_cast<std::uint8_t>(n));
+  }
+}
+
+void Block3DZenPrint(Form1& f) {
+  if (f.RittaiMode == 0) return;
+  for (int i = 0; i <= 100; ++i) {
+    const Block3DRecord& b = f.Block3DTable[i];
+    std::int32_t colour = 0;
+    if (b.Joutai == 1) {
+      std::int16_t hidden = 0;
+      Iro3DHihyoujiHantei(f, b.Iro, hidden);
+      if (hidden != 0) continue;
+      colour = b.Iro;
+    } else if (b.Joutai == 2 && f.Sentak3DHyoujiJoutai != 2) {
+      colour = 5605631;  // the selected solids in orange
+    } else if (b.Joutai == 3 && f.Shinki3DHyoujiJoutai != 2 && f.Kesu3DFlag != 1) {
+      colour = b.Iro;
+    } else {
+      continue;
+    }
+    f.GenzaiSenshu = b.SenShu;
+    f.PenIro = colour;
+    Block3DIroPrint(f, i, colour);
+  }
+  KariTen3DPrint(f);
+}
+
+void Block3DShinkiPrint(Form1& f) {
+  for (int i = 1; i <= 100; ++i) {
+    Block3DRecord& b = f.Block3DTable[i];
+    if (b.Joutai != 3) continue;
+    b.Joutai = 1;
+    f.GenzaiSenshu = b.SenShu;
+    f.PenIro = b.Iro;
+    BLOCK0DRAW(f, static_cast<std::uint8_t>(i));
+  }
+}
+
+void Block3DMinMax(Form1& f, int n, double& z_max, double& z_min) {
+  const Block3DRecord& b = f.Block3DTable[n];
+  for (int j = 1; j <= b.ChoutenKazu; ++j) {
+    const Block3DPoint& p = b.Chouten[j];
+    if (p.X > f.HaniXmax) f.HaniXmax = p.X;
+    if (p.Y > f.HaniYmax) f.HaniYmax = p.Y;
+    if (p.Z > z_max) z_max = p.Z;
+    if (p.X < f.HaniXmin) f.HaniXmin = p.X;
+    if (p.Y < f.HaniYmin) f.HaniYmin = p.Y;
+    if (static_cast<float>(z_min) > p.Z) z_min = p.Z;
+  }
+}
+
+namespace {
+
+struct Xyz {
+  double x, y, z;
+};
+Xyz vertex(const Form1& f, int n, int j) {
+  const Block3DPoint& p = f.Block3DTable[n].Chouten[j];
+  return {p.X, p.Y, p.Z};
+}
+// The turn by -a of (p, q): first and second result.
+void turn(double a, double p, double q, double& first, double& second) {
+  first = std::cos(a) * p + std::sin(a) * q;
+  second = -std::sin(a) * p + std::cos(a) * q;
+}
+double round4(double d) { return std::floor(d * 10000 + 0.5) / 10000; }
+double distance(const Xyz& a, const Xyz& b) {
+  const double dx = b.x - a.x, dy = b.y - a.y, dz = b.z - a.z;
+  return round4(std::sqrt(dx * dx + dy * dy + dz * dz));
+}
+
+}  // namespace
+
+void Ten3DKaitenXY(Form1& f, double a, int n, int j, double c1, double c2) {
+  const Xyz v = vertex(f, n, j);
+  turn(a, v.x - c1, v.y - c2, f.Kaiten3DX, f.Kaiten3DY);
+}
+void Ten3DKaitenXZ(Form1& f, double a, int n, int j, double c1, double c2) {
+  const Xyz v = vertex(f, n, j);
+  turn(a, v.x - c1, v.z - c2, f.Kaiten3DX, f.Kaiten3DZ);
+}
+void Ten3DKaitenYZ(Form1& f, double a, int n, int j, double c1, double c2) {
+  const Xyz v = vertex(f, n, j);
+  turn(a, v.y - c1, v.z - c2, f.Kaiten3DY, f.Kaiten3DZ);
+}
+void Ten3DKaitenZY(Form1& f, double a, int n, int j, double c1, double c2) {
+  const Xyz v = vertex(f, n, j);
+  turn(a, v.z - c1, v.y - c2, f.Kaiten3DZ, f.Kaiten3DY);
+}
+
+double Sen3DNagasa(const Form1& f, int n) { return distance(vertex(f, n, 1), vertex(f, n, 1001)); }
+double Hen3DNagasa(const Form1& f, int n, int j) {
+  return distance(vertex(f, n, j), vertex(f, n, j + 1));
+}
+std::int16_t Sen3DNanameHantei(const Form1& f, int n) {
+  const Xyz a = vertex(f, n, 1), b = vertex(f, n, 1001);
+  const bool flat =
+      std::fabs(b.x - a.x) < 0.1 && std::fabs(b.y - a.y) < 0.1 && std::fabs(b.z - a.z) < 0.1;
+  return flat ? 0 : -1;
+}
+
+}  // namespace vn

@@ -21,6 +21,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <unistd.h>
 
 #include "platform/qt/app_main.h"
@@ -45,9 +46,18 @@ QWidget* main_window() {
 
 // The program's process: runs the program and acts as its user.
 [[noreturn]] void run_program(const QString& scenario) {
-  auto act = [scenario] {
+  // The main window shows once the start-up has run, which on a loaded machine can take a
+  // while: look for it again until it shows, for 20 s at the most.
+  static QElapsedTimer since_start;
+  since_start.start();
+  static std::function<void()> act;
+  act = [scenario] {
     QWidget* win = main_window();
     if (!win) {
+      if (since_start.elapsed() < 20000) {
+        QTimer::singleShot(100, act);
+        return;
+      }
       say("no-window");
       QCoreApplication::exit(3);
       return;

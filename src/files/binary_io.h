@@ -67,6 +67,14 @@ class ByteWriter {
   // A fixed-length text of n bytes in CP932, cut at a whole character and padded with blanks.
   void FixedCp932(std::string_view utf8, int n);
 
+  // Appends n bytes and returns where they start, for a caller that fills a run of fixed-width
+  // fields in place (with binary_io_detail::store_le). Valid until the next append.
+  char* Extend(std::size_t n) {
+    std::size_t at = out_.size();
+    out_.resize(at + n);
+    return out_.data() + at;
+  }
+
   std::size_t size() const { return out_.size(); }
 
  private:

@@ -128,8 +128,13 @@ IowEnRecord IowEnSet(const Form1& f, long long i) {
 
 std::string IowFileBytes(Form1& f) {
   ZentaiHani(f);
+  // The solids are most of a drawing's bytes when it has any: their room is reserved with the
+  // rest, so the output never moves while it grows.
+  std::size_t blocks = 0;
+  for (int b = 1; b <= 100; ++b)
+    if (f.Block3DTable[b].Joutai == 1) ++blocks;
   std::string out;
-  out.reserve(64 +
+  out.reserve(64 + blocks * (1 + kIowBlockBodySize) +
               static_cast<std::size_t>(f.SenSaigo > 0 ? f.SenSaigo : 0) * (1 + kIowSenBodySize) +
               static_cast<std::size_t>(f.EnSaigo > 0 ? f.EnSaigo : 0) * (1 + kIowEnBodySize) +
               static_cast<std::size_t>(f.TenSaigo > 0 ? f.TenSaigo : 0) * (1 + kIowTenBodySize));

@@ -12,8 +12,39 @@ constexpr int kSunpouFilePoints[] = {0, 1, 2, 3, 4, 6, 7};
 // Each record's fields are listed once, in file order, and walked by the writer or the reader,
 // so that what is written and what is read back cannot drift apart. A field's C++ type gives
 // its encoding in the file.
+// Puts fixed-width fields one after another into room already made in the output.
+struct SlotWriter {
+  char* at;
+  template <typename T>
+  void operator()(T v) {
+    binary_io_detail::store_le(at, v);
+    at += sizeof v;
+  }
+};
+
+template <typename Io, typename Point>
+void point_fields(Io& io, Point& p) {
+  io(p.X);
+  io(p.Y);
+  io(p.Z);
+  io(p.Tag);
+  io(p.Code);
+  io(p.Link);
+}
+inline constexpr std::size_t kIowPointSize =
+    3 * sizeof(float) + sizeof(std::uint8_t) + 2 * sizeof(std::int16_t);
+static_assert(kIowPointSize * (kChoutenUpper + 1) + 31 == kIowBlockBodySize,
+              "the vertex slots are followed by 31 bytes of the block's own fields");
+
 struct FieldWriter {
   ByteWriter& w;
+  // The vertex slots are most of a snapshot's bytes: the room for all of them is made once and
+  // filled in place, instead of the output growing by every field.
+  template <std::size_t N>
+  void points(const Block3DPoint (&slots)[N]) {
+    SlotWriter sw{w.Extend(N * kIowPointSize)};
+    for (const auto& p : slots) point_fields(sw, p);
+  }
   void operator()(double v) { w.F64(v); }
   void operator()(float v) { w.F32(v); }
   void operator()(std::uint8_t v) { w.U8(v); }
@@ -25,6 +56,10 @@ struct FieldWriter {
 
 struct FieldReader {
   ByteReader& r;
+  template <std::size_t N>
+  void points(Block3DPoint (&slots)[N]) {
+    for (auto& p : slots) point_fields(*this, p);
+  }
   void operator()(double& v) { v = r.F64(); }
   void operator()(float& v) { v = r.F32(); }
   void operator()(std::uint8_t& v) { v = r.U8(); }
@@ -112,14 +147,7 @@ void sunpou_fields(Io& io, Rec& r) {
 // The block body: 2,011 vertex slots of 17 bytes, then the block's own fields.
 template <typename Io, typename Rec>
 void block_fields(Io& io, Rec& b) {
-  for (auto& p : b.Chouten) {
-    io(p.X);
-    io(p.Y);
-    io(p.Z);
-    io(p.Tag);
-    io(p.Code);
-    io(p.Link);
-  }
+  io.points(b.Chouten);
   io(b.Joutai);
   io(b.Kata);
   io(b.ChoutenKazu);

@@ -1,6 +1,6 @@
 // The command reset's compaction after a change with 100 solids, which takes an undo snapshot
 // of the whole drawing (about 3.4 MB, nearly all solid records), against writing the same bytes
-// in one block through the same file call. The ratio should stay at most 3. A reset with
+// in one block through the same file call, neither forced to disk. The ratio should stay at most 3. A reset with
 // nothing changed writes no snapshot.
 //   bash scripts/bench.sh solids
 #include <benchmark/benchmark.h>
@@ -48,7 +48,10 @@ void BM_ResetSnapshotAgainstOneBlock(benchmark::State& state) {
     }
     return vn::bench::Seconds([&] { vn::ZUKEITOTAL(*f); });
   };
-  auto one_block = [&] { return vn::bench::Seconds([&] { vn::AtomicWriteFile(path, bytes); }); };
+  // The snapshot is written without forcing it to disk, so the block is too.
+  auto one_block = [&] {
+    return vn::bench::Seconds([&] { vn::AtomicWriteFile(path, bytes, /*durable=*/false); });
+  };
   vn::bench::ReportLoad(state);
   std::vector<std::vector<double>> t;
   for (auto _ : state) t = vn::bench::Alternate(7, {reset, one_block});

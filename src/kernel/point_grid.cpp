@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace vn {
 
@@ -9,15 +10,6 @@ namespace {
 
 // Cells are numbered only this far out; a coordinate beyond it (or not finite) is kept aside.
 constexpr double kCellLimit = 1073741824.0;  // 2^30
-
-std::uint64_t mix(std::uint64_t v) {
-  v ^= v >> 33;
-  v *= 0xff51afd7ed558ccdULL;
-  v ^= v >> 33;
-  v *= 0xc4ceb9fe1a85ec53ULL;
-  v ^= v >> 33;
-  return v;
-}
 
 bool by_rank(const GridPoint& a, const GridPoint& b) { return a.rank < b.rank; }
 
@@ -30,74 +22,71 @@ bool PointGrid::cell_of(double v, std::int32_t& i) const {
   return true;
 }
 
-std::size_t PointGrid::slot(std::int32_t ix, std::int32_t iy) const {
-  const std::uint64_t key = static_cast<std::uint64_t>(static_cast<std::uint32_t>(ix)) << 32 |
-                            static_cast<std::uint32_t>(iy);
-  return static_cast<std::size_t>(mix(key) & (cells_.size() - 1));
-}
-
-const PointGrid::Cell* PointGrid::find(std::int32_t ix, std::int32_t iy) const {
-  for (std::size_t s = slot(ix, iy);; s = (s + 1) & (cells_.size() - 1)) {
-    const Cell& c = cells_[s];
-    if (c.begin == kUnused) return nullptr;
-    if (c.ix == ix && c.iy == iy) return &c;
-  }
+bool PointGrid::bucket_of(double x, double y, std::uint32_t& b) const {
+  std::int32_t ix, iy;
+  if (!cell_of(x, ix) || !cell_of(y, iy)) return false;
+  b = bucket(ix, iy);
+  return true;
 }
 
 void PointGrid::build(const std::vector<GridPoint>& points, double cell) {
-  cell_ = 0;
-  points_.clear();
-  aside_.clear();
-  if (!(cell > 0) || !std::isfinite(cell)) return;
-  cell_ = cell;
-  // Each cell keeps its points in the order they come; in rank order they come out ranked.
-  if (std::is_sorted(points.begin(), points.end(), by_rank)) {
-    file(points);
-  } else {
-    std::vector<GridPoint> ranked = points;
-    std::stable_sort(ranked.begin(), ranked.end(), by_rank);
-    file(ranked);
+  if (&points == &ranked_) {  // filed again from its own points
+    build(std::vector<GridPoint>(points), cell);
+    return;
   }
+  std::vector<GridPoint> kept = release();
+  kept.assign(points.begin(), points.end());
+  build(std::move(kept), cell);
 }
 
-void PointGrid::file(const std::vector<GridPoint>& points) {
-  std::size_t n = 2;
-  while (n < 2 * points.size()) n *= 2;  // at most half the slots are ever used
-  cells_.assign(n, Cell{});
-  // First pass: each point's cell, counted (in `end`, for now; `begin` marks it used).
-  home_.assign(points.size(), kUnused);
-  for (std::size_t k = 0; k < points.size(); ++k) {
-    const GridPoint& p = points[k];
-    std::int32_t ix, iy;
-    if (!cell_of(p.x, ix) || !cell_of(p.y, iy)) {
-      aside_.push_back(p);
-      continue;
+void PointGrid::build(std::vector<GridPoint>&& points, double cell) {
+  cell_ = 0;
+  at_.clear();
+  aside_.clear();
+  ranked_ = std::move(points);
+  if (!(cell > 0) || !std::isfinite(cell)) return;
+  cell_ = cell;
+  // Each bucket keeps its points in the order they come; in rank order they come out ranked.
+  if (!std::is_sorted(ranked_.begin(), ranked_.end(), by_rank))
+    std::stable_sort(ranked_.begin(), ranked_.end(), by_rank);
+  file();
+}
+
+std::vector<GridPoint> PointGrid::release() {
+  cell_ = 0;
+  at_.clear();
+  aside_.clear();
+  return std::exchange(ranked_, {});
+}
+
+void PointGrid::file() {
+  // About two points a bucket: the counts stay small enough to sit in the cache while filing.
+  const std::size_t n = ranked_.size();
+  std::size_t buckets = 1;
+  while (2 * buckets < n) buckets *= 2;
+  mask_ = static_cast<std::uint32_t>(buckets - 1);
+  // First each bucket's count, summed into where its range ends; then the points from the last
+  // to the first into their ranges, from the end, so each range ends up in ascending rank and
+  // starts_[b] where bucket b begins.
+  starts_.assign(buckets + 1, 0);
+  for (std::size_t k = 0; k < n; ++k) {
+    std::uint32_t b;
+    if (bucket_of(ranked_[k].x, ranked_[k].y, b)) {
+      ++starts_[b];
+    } else {
+      aside_.push_back(static_cast<std::uint32_t>(k));
     }
-    std::size_t s = slot(ix, iy);
-    while (cells_[s].begin != kUnused && (cells_[s].ix != ix || cells_[s].iy != iy))
-      s = (s + 1) & (n - 1);
-    Cell& c = cells_[s];
-    if (c.begin == kUnused) {
-      c.begin = 0;
-      c.ix = ix;
-      c.iy = iy;
-    }
-    ++c.end;
-    home_[k] = static_cast<std::uint32_t>(s);
   }
-  // The cells' ranges one after another, then the points into them.
-  std::uint32_t at = 0;
-  for (Cell& c : cells_) {
-    if (c.begin == kUnused) continue;
-    c.begin = at;
-    at += c.end;
-    c.end = c.begin;
+  std::uint32_t sum = 0;
+  for (std::size_t b = 0; b < buckets; ++b) {
+    sum += starts_[b];
+    starts_[b] = sum;
   }
-  points_.resize(at);
-  for (std::size_t k = 0; k < points.size(); ++k) {
-    if (home_[k] == kUnused) continue;
-    Cell& c = cells_[home_[k]];
-    points_[c.end++] = points[k];
+  starts_[buckets] = sum;
+  at_.resize(sum);
+  for (std::size_t k = n; k-- > 0;) {
+    std::uint32_t b;
+    if (bucket_of(ranked_[k].x, ranked_[k].y, b)) at_[--starts_[b]] = static_cast<std::uint32_t>(k);
   }
 }
 

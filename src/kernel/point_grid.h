@@ -30,10 +30,18 @@ class PointGrid {
   PointGrid() = default;
   // Files the points in cells of the given size (positive and finite, else the grid answers
   // nothing). Points whose cell cannot be numbered (not finite, or very far out) are kept aside
-  // and looked at by every question. A grid built again keeps its storage.
+  // and looked at by every question. A grid built again keeps its storage; given its points to
+  // keep, it files them without a copy.
   void build(const std::vector<GridPoint>& points, double cell);
+  void build(std::vector<GridPoint>&& points, double cell);
   bool built() const { return cell_ > 0; }
-  std::size_t size() const { return points_.size() + aside_.size(); }
+  std::size_t size() const { return built() ? ranked_.size() : 0; }
+  // The points it was given, in ascending rank: a caller can tell from them whether filing
+  // again would change anything.
+  const std::vector<GridPoint>& ranked() const { return ranked_; }
+  // Hands back the points' storage, for filing again into memory already in use; the grid is
+  // then empty.
+  std::vector<GridPoint> release();
 
   // The admitted point of lowest rank with rx - t < x < rx + t and ry - t < y < ry + t (the
   // bounds computed in double exactly so). `admit(rank)` is asked only of points inside the
@@ -42,22 +50,22 @@ class PointGrid {
   Result first_in_window(double rx, double ry, double t, Admit admit) const;
 
  private:
-  static constexpr std::uint32_t kUnused = 0xFFFFFFFFu;
-  struct Cell {
-    std::int32_t ix = 0, iy = 0;
-    std::uint32_t begin = kUnused, end = 0;  // its points in points_, ascending rank
-  };
   // The cell number of a coordinate; false when it has none.
   bool cell_of(double v, std::int32_t& i) const;
-  const Cell* find(std::int32_t ix, std::int32_t iy) const;
-  std::size_t slot(std::int32_t ix, std::int32_t iy) const;
-  void file(const std::vector<GridPoint>& points);
+  // The bucket a point's cell hashes to; false when the point has no cell.
+  bool bucket_of(double x, double y, std::uint32_t& b) const;
+  std::uint32_t bucket(std::int32_t ix, std::int32_t iy) const;
+  void file();
 
+  // Several cells may share a bucket: a question looks at a bucket's points only through the
+  // window, so a neighbour's points cost a comparison and never change the answer. Holding
+  // positions instead of cells and points keeps the memory a filing first touches small.
   double cell_ = 0;
-  std::vector<Cell> cells_;  // open addressing, a power of two long
-  std::vector<GridPoint> points_;
-  std::vector<GridPoint> aside_;     // ascending rank
-  std::vector<std::uint32_t> home_;  // while filing: each point's slot in cells_
+  std::uint32_t mask_ = 0;               // buckets - 1, the count a power of two
+  std::vector<GridPoint> ranked_;        // ascending rank
+  std::vector<std::uint32_t> starts_;    // bucket b: at_[starts_[b]] .. at_[starts_[b + 1]]
+  std::vector<std::uint32_t> at_;        // positions in ranked_, ascending in each bucket
+  std::vector<std::uint32_t> aside_;     // positions of the points with no cell, ascending
 };
 
 namespace point_grid_detail {
@@ -65,6 +73,17 @@ inline bool inside(const GridPoint& p, double x0, double x1, double y0, double y
   return x0 < p.x && p.x < x1 && y0 < p.y && p.y < y1;
 }
 }  // namespace point_grid_detail
+
+inline std::uint32_t PointGrid::bucket(std::int32_t ix, std::int32_t iy) const {
+  std::uint64_t v = static_cast<std::uint64_t>(static_cast<std::uint32_t>(ix)) << 32 |
+                    static_cast<std::uint32_t>(iy);
+  v ^= v >> 33;
+  v *= 0xff51afd7ed558ccdULL;
+  v ^= v >> 33;
+  v *= 0xc4ceb9fe1a85ec53ULL;
+  v ^= v >> 33;
+  return static_cast<std::uint32_t>(v) & mask_;
+}
 
 template <class Admit>
 PointGrid::Result PointGrid::first_in_window(double rx, double ry, double t, Admit admit) const {
@@ -81,7 +100,8 @@ PointGrid::Result PointGrid::first_in_window(double rx, double ry, double t, Adm
   if (ix1 - ix0 >= kMaxCellsAcross || iy1 - iy0 >= kMaxCellsAcross) return {};
   bool found = false;
   std::uint64_t best = 0;
-  for (const GridPoint& p : aside_) {
+  for (const std::uint32_t k : aside_) {
+    const GridPoint& p = ranked_[k];
     if (!inside(p, x0, x1, y0, y1) || !admit(p.rank)) continue;
     found = true;
     best = p.rank;
@@ -89,10 +109,9 @@ PointGrid::Result PointGrid::first_in_window(double rx, double ry, double t, Adm
   }
   for (std::int32_t ix = ix0; ix <= ix1; ++ix) {
     for (std::int32_t iy = iy0; iy <= iy1; ++iy) {
-      const Cell* c = find(ix, iy);
-      if (c == nullptr) continue;
-      for (std::uint32_t k = c->begin; k < c->end; ++k) {
-        const GridPoint& p = points_[k];
+      const std::uint32_t b = bucket(ix, iy);
+      for (std::uint32_t k = starts_[b]; k < starts_[b + 1]; ++k) {
+        const GridPoint& p = ranked_[at_[k]];
         if (found && p.rank >= best) break;
         if (!inside(p, x0, x1, y0, y1) || !admit(p.rank)) continue;
         found = true;

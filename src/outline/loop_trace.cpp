@@ -110,22 +110,32 @@ Found scan(Form1& f, double t, Accept accept) {
 // holds places only: states, colours and line types are asked of the tables at each step,
 // since the steps change states as they go.
 //
-// Filing costs several scans, so the filed ends outlive a trace: the next trace reads the end
-// points of the tables afresh and files them again only when one of them, or a table bound,
-// differs from what was filed (a store, a move, the compaction), so no trace is ever answered
-// from places that are no longer the tables'. During a trace the places do not change; a trace
-// that finds the table bounds changed, or the ends filed again by another trace, scans.
+// Filing costs several scans, so the filed ends outlive a trace: the next trace compares the end
+// points of the tables with the filed ones and files them again only when one of them, or a
+// table bound, differs from what was filed (a store, a move, the compaction), so no trace is
+// ever answered from places that are no longer the tables'. During a trace the places do not
+// change; a trace that finds the table bounds changed, or the ends filed again by another
+// trace, scans.
 struct FiledEnds {
-  std::vector<GridPoint> ends, reading;
   std::int32_t arcs = -1, lines = -1;
   double cell = 0;
   std::uint64_t generation = 0;
-  PointGrid grid;
+  PointGrid grid;  // holds the filed ends, in rank order
 };
 
 FiledEnds& filed_ends() {
   static FiledEnds filed;
   return filed;
+}
+
+// Calls `point(x, y)` for every end point in rank order, stopping when it answers false.
+template <class Point>
+bool each_end(const Form1& f, std::int32_t arcs, std::int32_t lines, Point point) {
+  for (std::int32_t i = 1; i <= arcs; ++i)
+    if (!point(f.EnSX[i], f.EnSY[i]) || !point(f.EnEX[i], f.EnEY[i])) return false;
+  for (std::int32_t i = 1; i <= lines; ++i)
+    if (!point(f.SenX1[i], f.SenY1[i]) || !point(f.SenX2[i], f.SenY2[i])) return false;
+  return true;
 }
 
 class StepIndex {
@@ -135,30 +145,32 @@ class StepIndex {
     FiledEnds& e = filed_ends();
     arcs_ = f.EnSaigo;
     lines_ = f.SenSaigo;
-    std::vector<GridPoint>& now = e.reading;
-    now.clear();
-    now.reserve(2 * static_cast<std::size_t>(std::max(0, arcs_) + std::max(0, lines_)));
-    std::uint64_t rank = 0;
-    for (std::int32_t i = 1; i <= arcs_; ++i) {
-      now.push_back({f.EnSX[i], f.EnSY[i], rank++});
-      now.push_back({f.EnEX[i], f.EnEY[i], rank++});
-    }
-    for (std::int32_t i = 1; i <= lines_; ++i) {
-      now.push_back({f.SenX1[i], f.SenY1[i], rank++});
-      now.push_back({f.SenX2[i], f.SenY2[i], rank++});
-    }
+    const std::size_t count = 2 * static_cast<std::size_t>(std::max(0, arcs_) + std::max(0, lines_));
     // Cells at least as wide as the window keep a question to four cells or fewer.
     const double cell = std::max(2 * t, kSmallestCell);
     // Compared bit for bit: a point that is not a number equals nothing, and is filed again.
-    const bool same = e.arcs == arcs_ && e.lines == lines_ && e.cell == cell &&
-                      e.ends.size() == now.size() &&
-                      std::memcmp(e.ends.data(), now.data(), now.size() * sizeof(GridPoint)) == 0;
+    const std::vector<GridPoint>& filed = e.grid.ranked();
+    bool same = e.arcs == arcs_ && e.lines == lines_ && e.cell == cell && filed.size() == count;
+    if (same) {
+      const GridPoint* at = filed.data();
+      same = each_end(f, arcs_, lines_, [&](double x, double y) {
+        const GridPoint p{x, y, static_cast<std::uint64_t>(at - filed.data())};
+        return std::memcmp(at++, &p, sizeof p) == 0;
+      });
+    }
     if (!same) {
-      e.ends.swap(now);
+      std::vector<GridPoint> now = e.grid.release();
+      now.clear();
+      now.reserve(count);
+      std::uint64_t rank = 0;
+      each_end(f, arcs_, lines_, [&](double x, double y) {
+        now.push_back({x, y, rank++});
+        return true;
+      });
       e.arcs = arcs_;
       e.lines = lines_;
       e.cell = cell;
-      e.grid.build(e.ends, cell);
+      e.grid.build(std::move(now), cell);
       ++e.generation;
     }
     generation_ = e.generation;

@@ -89,5 +89,27 @@ TEST(PointGrid, WindowsItCannotOrNeedNotLookInto) {
   EXPECT_FALSE(bad.built());
 }
 
+TEST(PointGrid, FiledAgainFromItsOwnPointsOrHandingThemBack) {
+  const std::vector<GridPoint> pts = {{0.5, 0.5, 2}, {0.5, 0.5, 0}, {3, 3, 1}};
+  const auto all = [](std::uint64_t) { return true; };
+  PointGrid g;
+  g.build(pts, 0.01);
+  ASSERT_EQ(g.ranked().size(), 3u);
+  for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(g.ranked()[k].rank, k);
+  // Its own points, given back by reference, are filed again and not lost on the way.
+  g.build(g.ranked(), 0.01);
+  ASSERT_EQ(g.size(), 3u);
+  const auto r = g.first_in_window(0.5, 0.5, 0.001, all);
+  EXPECT_EQ(r.answer, PointGrid::Answer::kFound);
+  EXPECT_EQ(r.rank, 0u);
+  const std::vector<GridPoint> back = g.release();
+  EXPECT_EQ(back.size(), 3u);
+  EXPECT_FALSE(g.built());
+  EXPECT_EQ(g.size(), 0u);
+  EXPECT_EQ(g.first_in_window(0.5, 0.5, 0.001, all).answer, PointGrid::Answer::kUnknown);
+  g.build(std::vector<GridPoint>(back), 0.01);
+  EXPECT_EQ(g.first_in_window(3, 3, 0.001, all).rank, 1u);
+}
+
 }  // namespace
 }  // namespace vn

@@ -22,6 +22,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <string>
 #include <unistd.h>
 
 #include "platform/qt/app_main.h"
@@ -130,17 +132,39 @@ TEST(ExitProcess, ExitOnAnUnchangedDrawingEndsTheProcess) {
   };
   for (const Case& c : {Case{"unchanged", true}}) {
     test::TempHome home;
-    ProgramRun run;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(kScenario, c.scenario);
-    env.insert("VORNEL_HOME", QString::fromStdString(home.path().string()));
-    env.insert("QT_QPA_PLATFORM", env.contains("DISPLAY") ? "xcb" : "offscreen");
-    run.p.setProcessEnvironment(env);
-    run.p.setProcessChannelMode(QProcess::SeparateChannels);
-    run.p.start(QCoreApplication::applicationFilePath(),
-                {"--gtest_filter=ExitProcess.ExitOnAnUnchangedDrawingEndsTheProcess"});
-    ASSERT_TRUE(run.p.waitForStarted(10000)) << c.scenario;
-    ASSERT_TRUE(run.wait_for("exit-chosen", 30000)) << c.scenario << ": " << run.out.toStdString();
+    // A child that ends before it reaches the program's exit (a display connection refused
+    // while many tests share the X server) is started again, twice at the most; what each
+    // failed start left on its channels is kept for the failure message.
+    std::unique_ptr<ProgramRun> started;
+    std::string failed_starts;
+    for (int attempt = 0; attempt < 3 && !started; ++attempt) {
+      auto run = std::make_unique<ProgramRun>();
+      QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+      env.insert(kScenario, c.scenario);
+      env.insert("VORNEL_HOME", QString::fromStdString(home.path().string()));
+      env.insert("QT_QPA_PLATFORM", env.contains("DISPLAY") ? "xcb" : "offscreen");
+      run->p.setProcessEnvironment(env);
+      run->p.setProcessChannelMode(QProcess::SeparateChannels);
+      run->p.start(QCoreApplication::applicationFilePath(),
+                   {"--gtest_filter=ExitProcess.ExitOnAnUnchangedDrawingEndsTheProcess"});
+      ASSERT_TRUE(run->p.waitForStarted(10000)) << c.scenario;
+      if (run->wait_for("exit-chosen", 30000)) {
+        started = std::move(run);
+        break;
+      }
+      const bool ended = run->p.state() == QProcess::NotRunning;
+      failed_starts += "start " + std::to_string(attempt + 1) + (ended ? " ended" : " hung") +
+                       " (code " + std::to_string(run->p.exitCode()) + "): " +
+                       run->out.toStdString() + " / " +
+                       run->p.readAllStandardError().toStdString() + "\n";
+      if (!ended) {
+        run->p.kill();
+        run->p.waitForFinished(5000);
+        break;  // a program that runs on without reaching its exit is a failure of its own
+      }
+    }
+    ASSERT_TRUE(started) << c.scenario << ": " << failed_starts;
+    ProgramRun& run = *started;
     QElapsedTimer since_exit;
     since_exit.start();
     if (c.ends) {

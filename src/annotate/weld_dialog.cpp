@@ -10,6 +10,7 @@
 #include "annotate/weld_shapes.h"
 #include "base/numeric.h"
 #include "state/form1.h"
+#include "platform/dialog_units.h"
 #include "platform/ui.h"
 #include "interaction/value_focus.h"
 #include "select/value_rows.h"
@@ -33,10 +34,8 @@ double unit(const FormWel& d) { return 0.035 * d.WelKijun; }
 int px(double v) { return static_cast<int>(std::lround(v)); }
 
 FontSpec font(double points, bool bold = false) {
-  FontSpec s;
-  s.name = kDialogFont;
-  s.height = std::max(1, px(points * 96.0 / 72.0));
-  s.weight = bold ? 700 : 400;
+  FontSpec s = PointFont(kDialogFont, points, bold ? 700 : 400);
+  s.height = std::max(1, s.height);
   return s;
 }
 

@@ -14,6 +14,7 @@
 #include "app/menu.h"
 #include "model/redraw.h"
 #include "model/zoom.h"
+#include "platform/dialog_units.h"
 #include "platform/ui.h"
 #include "interaction/settings.h"
 #include "app/shutdown.h"
@@ -28,15 +29,8 @@ namespace vn {
 
 namespace {
 
-// Points to pixels at 96 dpi.
-int pt_to_px(double pt) { return static_cast<int>(std::lround(pt * 96.0 / 72.0)); }
-
 FontSpec font_of(std::string_view name, double pt, bool bold) {
-  FontSpec s;
-  s.name = std::string(name);
-  s.height = pt_to_px(pt);
-  s.weight = bold ? 700 : 400;
-  return s;
+  return PointFont(name, pt, bold ? 700 : 400);
 }
 
 int px(double v) { return static_cast<int>(std::lround(v)); }

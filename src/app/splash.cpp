@@ -4,22 +4,16 @@
 
 #include "state/form1.h"
 #include "app/startup.h"
+#include "platform/dialog_units.h"
 #include "platform/ui.h"
 
 namespace vn {
 
 namespace {
 
-// Layout units of 1/1440 inch to pixels at 96 dpi.
-int tw(int twips) { return twips / 15; }
+int tw(int twips) { return TwipsToPixels(twips); }
 
-FontSpec splash_font(double pt) {
-  FontSpec s;
-  s.name = "ＭＳ Ｐゴシック";
-  s.height = static_cast<int>(pt * 96.0 / 72.0 + 0.5);
-  s.weight = 700;
-  return s;
-}
+FontSpec splash_font(double pt) { return PointFont("ＭＳ Ｐゴシック", pt, 700); }
 
 void close_splash(SplashForm& s) {
   if (s.closed) return;

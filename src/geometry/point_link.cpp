@@ -133,14 +133,8 @@ void finish_chain(Form1& f) {
   }
 }
 
-void empty_chain_store(Form1& f) {
-  f.MurasakiLoopStore.Empty(kChainSlots - 1);
-  f.EnAnaKazu = 0;
-}
-
 void linking_run(Form1& f, void (*reduce)(Form1&)) {
-  NcPathClear(f);
-  empty_chain_store(f);  // the chain store is part of what the NC clear empties
+  NcPathClear(f);  // empties the marking-loop store, where the run keeps its chains
   f.EnAnaKazu = 0;
   f.RenketuTenMax = 0;
   FreePoints run(gap_of(f));

@@ -5,6 +5,7 @@
 
 #include "base/numeric.h"
 #include "develop/compose/bend_table.h"
+#include "platform/dialog_units.h"
 #include "platform/error_trap.h"
 #include "platform/ui.h"
 #include "state/form1.h"
@@ -13,15 +14,9 @@ namespace vn {
 
 namespace {
 
-// Layout units of 1/1440 inch to pixels at 96 dpi.
-int tw(int twips) { return twips / 15; }
+int tw(int twips) { return TwipsToPixels(twips); }
 
-FontSpec dialog_font(double pt) {
-  FontSpec s;
-  s.name = "ＭＳ Ｐゴシック";
-  s.height = static_cast<int>(pt * 96.0 / 72.0 + 0.5);
-  return s;
-}
+FontSpec dialog_font(double pt) { return PointFont("ＭＳ Ｐゴシック", pt); }
 
 // Characters, not bytes: the width of a label sized to its one-line caption.
 int char_count(const std::string& s) {

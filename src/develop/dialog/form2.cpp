@@ -10,6 +10,7 @@
 #include "base/runtime_error.h"
 #include "develop/development.h"
 #include "develop/kind_table.h"
+#include "platform/dialog_units.h"
 #include "platform/ui.h"
 #include "state/form1.h"
 #include "viewer3d/viewer_window.h"
@@ -102,13 +103,7 @@ void place(Control* c, const Place& p, double w, double h) {
           static_cast<int>(std::lround(p.c * w)), static_cast<int>(std::lround(p.d * h)));
 }
 
-FontSpec point_font(double pt, int weight = 400) {
-  FontSpec s;
-  s.name = "ＭＳ Ｐゴシック";
-  s.height = static_cast<int>(std::lround(pt * 96.0 / 72.0));
-  s.weight = weight;
-  return s;
-}
+FontSpec point_font(double pt, int weight = 400) { return PointFont("ＭＳ Ｐゴシック", pt, weight); }
 
 // Runs a kind's check, as its OK and 3D buttons do; false for a kind whose check is not built.
 bool run_check(Form1& f, Form2& d, const TenkaiKind& row) {

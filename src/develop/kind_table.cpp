@@ -60,6 +60,16 @@ std::vector<TenkaiKind> make_kinds() {
       row.setup = mnuQT_Click;
       row.check = KagamiFilmCheck;
     }
+    if (row.kind == 10) {
+      row.setup = mnukakukaku_Click;
+      row.check = KakuKakuCheck;
+      row.haba_3d = KakuKaku3DHaba;
+    }
+    if (row.kind == 16) {
+      row.setup = mnuDkakukaku_Click;
+      row.check = BaketCheck;
+      row.haba_3d = Baket3DHaba;
+    }
   }
   return k;
 }

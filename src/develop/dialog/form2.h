@@ -62,6 +62,13 @@ struct KagamiFilmMemory {
   double Bunkatu = 0;  // number of film pieces
 };
 
+// The remembered values that the rectangular transition and the bucket share, box by box: the
+// last values either check read, whether its tests then passed or not.
+struct KakuKakuMemory {
+  TenkaiValue SD, D, H, U1, U2, S1, S2, Bun, T, R1;  // empty until one of the checks first runs
+  double Et = 0;
+};
+
 struct Form2 {
   float GamenHiritu = 0;          // screen height / screen width, taken at load
   std::uint8_t HyoujiSyurui = 0;  // the kind the dialog is set up for
@@ -70,6 +77,7 @@ struct Form2 {
   int chrome_height = -1;         // the window's height less its client area
   SketchState sketch;
   KagamiFilmMemory film;
+  KakuKakuMemory kakukaku;
   std::unique_ptr<Form2Window> w;  // the controls of the current (or last) opening
 };
 
@@ -104,5 +112,14 @@ void ShowTenkaiBox(Form2& d, int n, const std::string& caption);
 // Kind 27, the film of a dished head (film_kind.cpp).
 void mnuQT_Click(Form1& f, Form2& d);
 void KagamiFilmCheck(Form1& f, Form2& d);
+
+// Kinds 10 and 16, the rectangle-to-rectangle transition and the bucket (kind_10_16.cpp): their
+// set-ups, checks and the 3D window's size after a passed check.
+void mnukakukaku_Click(Form1& f, Form2& d);
+void mnuDkakukaku_Click(Form1& f, Form2& d);
+void KakuKakuCheck(Form1& f, Form2& d);
+void BaketCheck(Form1& f, Form2& d);
+double KakuKaku3DHaba(const Form1& f);
+double Baket3DHaba(const Form1& f);
 
 }  // namespace vn

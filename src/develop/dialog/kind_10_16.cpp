@@ -1,0 +1,368 @@
+// Kinds 10 and 16 of the development dialog: the transition between two rectangles with rounded
+// corners and the bucket. Both use the same eleven boxes, the corner frame and one set of
+// remembered values, so that what was typed for the one comes back in the boxes of the other.
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "base/numeric.h"
+#include "develop/dialog/form2.h"
+#include "model/geometry.h"
+#include "state/form1.h"
+
+namespace vn {
+
+namespace {
+
+constexpr int kOrange = 0x0064FF;  // RGB(255, 100, 0)
+constexpr double kDeg = kPi / 180;
+
+// The sketch path, written step by step from point 0.
+class PathWriter {
+ public:
+  PathWriter(SketchState& z, double x, double y) : z_(z) {
+    z_.SetumeiX[0] = x;
+    z_.SetumeiY[0] = y;
+  }
+  void line(double x, double y, int style = 0) { next(x, y, 0, 0, 0, style); }
+  void move(double x, double y) { next(x, y, 1, 0, 0, 0); }
+  // An arc of radius r from the last point, start and sweep in degrees, ending at (x, y).
+  void arc(double x, double y, double r, double start, double sweep) {
+    next(x, y, 0, r, start, 0);
+    z_.SetumeiEnkoKaku[n_] = sweep * kDeg;
+  }
+  int count() const { return n_; }
+
+ private:
+  void next(double x, double y, int idou, double r, double start, int style) {
+    ++n_;
+    z_.SetumeiX[n_] = x;
+    z_.SetumeiY[n_] = y;
+    z_.SetumeiIdou[n_] = idou;
+    z_.SetumeiHankei[n_] = r;
+    z_.SetumeiKaishiKaku[n_] = start * kDeg;
+    z_.SetumeiEnkoKaku[n_] = 0;
+    z_.SetumeiSenSyurui[n_] = style;
+  }
+  SketchState& z_;
+  int n_ = 0;
+};
+
+void two_point(SketchState& z, int i, const char* text, double x1, double y1, double x2,
+               double y2, double direction) {
+  z.SetumeiMojiRetu[i] = text;
+  z.SetumeiMojiX1[i] = x1, z.SetumeiMojiY1[i] = y1;
+  z.SetumeiMojiX2[i] = x2, z.SetumeiMojiY2[i] = y2;
+  z.SetumeiMojiKakudo[i] = direction;
+  z.SetumeiHikidasi[i] = 0;
+  z.SetumeiHikidasiKaku[i] = 0;
+}
+
+void leader(SketchState& z, int i, const char* text, double x, double y, double length,
+            double direction, double second) {
+  z.SetumeiMojiRetu[i] = text;
+  z.SetumeiMojiX1[i] = x, z.SetumeiMojiY1[i] = y;
+  z.SetumeiMojiX2[i] = kSketchNoSecondPoint, z.SetumeiMojiY2[i] = 0;
+  z.SetumeiMojiKakudo[i] = direction;
+  z.SetumeiHikidasi[i] = length;
+  z.SetumeiHikidasiKaku[i] = second;
+}
+
+// A rounded rectangle of the plan sketch, anticlockwise from the right end of its upper side.
+void rounded_rectangle(PathWriter& p, double left, double top, double right, double bottom,
+                       double r) {
+  p.line(left + r, top);
+  p.arc(left, top - r, r, 90, 90);
+  p.line(left, bottom + r);
+  p.arc(left + r, bottom, r, 180, 90);
+  p.line(right - r, bottom);
+  p.arc(right, bottom + r, r, 270, 90);
+  p.line(right, top - r);
+  p.arc(right - r, top, r, 0, 90);
+}
+
+void sketch_kakukaku(SketchState& z) {
+  PathWriter p(z, 450, -200);
+  rounded_rectangle(p, 200, -200, 500, -500, 50);
+  p.move(430, -280);
+  rounded_rectangle(p, 300, -280, 450, -380, 20);
+  const double centre_lines[4][4] = {
+      {350, -180, 350, -550}, {375, -180, 375, -400}, {150, -350, 550, -350}, {250, -330, 470, -330}};
+  for (const auto& c : centre_lines) {
+    p.move(c[0], c[1]);
+    p.line(c[2], c[3], kDrawStyleDashDot);
+  }
+  z.SetumeiTenKazu = p.count();  // 25
+  z.SetumeiHaba = 1500;
+}
+
+void labels_kakukaku(SketchState& z) {
+  two_point(z, 0, "A", 500, -200, 200, -200, 90);
+  two_point(z, 1, "SA", 450, -250, 300, -250, 90);
+  two_point(z, 2, "DX", 375, -300, 350, -300, 90);
+  two_point(z, 3, "B", 500, -500, 500, -200, 0);
+  two_point(z, 4, "SB", 450, -380, 450, -280, 0);
+  two_point(z, 5, "DY", 400, -350, 400, -330, 0);
+  leader(z, 6, "rp", 250, -450, 50, 225, 0);
+  leader(z, 7, "up", 320, -360, 20, 225, 0);
+}
+
+// The two faces of the bucket, trapezoids whose sides lean out by 5.7 degrees to the bottom.
+void sketch_baket(SketchState& z) {
+  PathWriter p(z, 505, -100);
+  p.line(195, -100);
+  p.arc(145, -145, 50, 90, 84.3);
+  p.line(105, -545);
+  p.arc(155, -600, 50, 174.3, 95.7);
+  p.line(545, -600);
+  p.arc(595, -545, 50, 270, 95.7);
+  p.line(555, -145);
+  p.arc(505, -100, 50, 5.7, 84.3);
+  p.move(455, -200);
+  p.line(245, -200);
+  p.arc(196, -245, 50, 90, 84.3);
+  p.line(176, -445);
+  p.arc(225, -500, 50, 174.3, 95.7);
+  p.line(475, -500);
+  p.arc(525, -445, 50, 270, 95.7);
+  p.line(505, -245);
+  p.arc(455, -200, 50, 5.7, 84.3);
+  p.move(350, -80);
+  p.line(350, -650, kDrawStyleDashDot);
+  z.SetumeiTenKazu = p.count();  // 19
+  z.SetumeiHaba = 1800;
+}
+
+void labels_baket(SketchState& z) {
+  two_point(z, 0, "A", 100, -600, 600, -600, 270);
+  two_point(z, 1, "Ax", 550, -100, 150, -100, 90);
+  two_point(z, 2, "SA", 155, -500, 530, -500, 270);
+  two_point(z, 3, "B", 600, -600, 600, -100, 0);
+  two_point(z, 4, "SB", 530, -500, 530, -200, 0);
+  two_point(z, 5, "DY", 530, -600, 530, -500, 0);
+  leader(z, 6, "rp", 155, -550, 50, 225, 0);
+  leader(z, 7, "up", 225, -450, 50, 225, 0);
+}
+
+struct KindText {
+  std::uint8_t kind;
+  const char* caption;
+  const char* ok;
+  const char* button_3d;
+  const char* captions[kBoxCount + 1];  // by box number
+  const char* lines[2];
+  void (*sketch)(SketchState&);
+  void (*labels)(SketchState&);
+};
+
+const KindText kKakuKaku = {
+    10,
+    "角角展開",
+    "CmdKaku",
+    "Cmd3DKakuKaku",
+    {"", "A 下面の横長", "B 下面の縦長", "H  高さ", "SA 上面の横長", "SB 上面の縦長",
+     "DX 横偏芯の値", "DY 縦偏芯の値", "分割数", "板厚", "上面角半径up", "下面角半径rp"},
+    {"内寸法入力せよ(外寸法は板厚-を入力,精度は出ない)パイプ角の場合はrp=up　 ",
+     "展開図は裏面である。"},
+    sketch_kakukaku,
+    labels_kakukaku,
+};
+
+const KindText kBaket = {
+    16,
+    "バケット",
+    "CmdBaket",
+    "Cmd3DBaket",
+    {"", "A 下面下横長", "B 下面の縦長", "H  高さ", "AX 下面上横長", "SA 上面の横長", "SB 上面の縦長",
+     "DY ", "分割数", "T 板厚", "上面角半径up", "下面角半径rp"},
+    {"内寸法を入力せよ。パイプの場合はrp=up　 ", "展開図は裏面である。"},
+    sketch_baket,
+    labels_baket,
+};
+
+std::string remembered_text(const TenkaiValue& v) {
+  return v.IsEmpty() ? std::string() : FormatGeneral(v.Number());
+}
+
+void set_up(Form2& d, const KindText& k) {
+  Form2Window& w = *d.w;
+  w.form.SetCaption(k.caption);
+  d.HyoujiSyurui = k.kind;
+
+  Surface& s = w.pct1->surface();
+  s.SetAutoRedraw(true);
+  FontSpec font;
+  font.name = "MS ゴジック";
+  font.height = 16;  // 12 points
+  font.weight = 700;
+  s.SetFont(font);
+  s.SetForeColor(0x000000);
+
+  SketchState& z = d.sketch;
+  k.sketch(z);
+  z.SetumeiYohaku = 5;
+  SetumeiZuPrint(s, z, d.GamenHiritu);
+  k.labels(z);
+  z.SetumeiHojoNagasa = 150;
+  SetumeiMojiPrint(s, z);
+
+  s.SetForeColor(kOrange);
+  s.SetCurrentY(100);
+  for (const char* line : k.lines) {
+    s.SetCurrentX(s.ScaleLeft());
+    s.Print(line);
+  }
+  s.Refresh();
+
+  for (int n = 1; n <= kBoxCount; ++n) ShowTenkaiBox(d, n, k.captions[n]);
+  w.frames.at("frmkaku")->SetVisible(true);
+  w.ok(k.ok)->SetVisible(true);
+  w.buttons_3d.at(k.button_3d)->SetVisible(true);
+  SetumeiZuClear(z);
+
+  const KakuKakuMemory& m = d.kakukaku;
+  w.Txtsd->SetText(remembered_text(m.SD));
+  w.txtd->SetText(remembered_text(m.D));
+  w.txth->SetText(remembered_text(m.H));
+  w.txtu1->SetText(remembered_text(m.U1));
+  w.txtu2->SetText(remembered_text(m.U2));
+  w.txts1->SetText(remembered_text(m.S1));
+  w.txts2->SetText(remembered_text(m.S2));
+  w.TXTBUN->SetText(remembered_text(m.Bun));
+  w.TxtT->SetText(remembered_text(m.T));
+  w.txtr1->SetText(remembered_text(m.R1));
+  w.txtet->SetText(FormatGeneral(m.Et));
+  w.form.SetFocus(*w.Txtsd);
+}
+
+double number(const TextBox* box) { return LeadingNumber(box->Text()); }
+
+void remember(Form2& d) {
+  const Form2Window& w = *d.w;
+  KakuKakuMemory& m = d.kakukaku;
+  m.SD = number(w.Txtsd), m.D = number(w.txtd), m.H = number(w.txth);
+  m.U1 = number(w.txtu1), m.U2 = number(w.txtu2);
+  m.S1 = number(w.txts1), m.S2 = number(w.txts2);
+  m.Bun = number(w.TXTBUN), m.T = number(w.TxtT), m.R1 = number(w.txtr1);
+  m.Et = number(w.txtet);
+}
+
+// The division count refused on top of a kind's own tests: one whose rounding a 32-bit whole
+// number cannot hold, and one that leaves fewer than two strips to a rounded corner (the strips'
+// angle step would have no value).
+bool division_refused(const Form2Window& w, double rp, double up) {
+  const double whole = RoundHalfEven(number(w.TXTBUN));
+  if (!(whole >= std::numeric_limits<std::int32_t>::min() &&
+        whole <= std::numeric_limits<std::int32_t>::max()))
+    return true;
+  return TenkaiBunkatuOf(*w.TXTBUN) < 2 && (rp != 0 || up != 0);
+}
+
+// Steps 4, 6 and 7 of both checks once every test passed.
+void hand_over(Form1& f, const Form2Window& w) {
+  f.TenkaiSD = number(w.Txtsd);
+  f.TenkaiD = number(w.txtd);
+  f.TenkaiH = number(w.txth);
+  f.TenkaiBunkatu = TenkaiBunkatuOf(*w.TXTBUN);
+  f.TenkaiItaatu = number(w.TxtT);
+  f.TenkaiS1 = number(w.txts1);
+  f.TenkaiS2 = number(w.txts2);
+  f.TenkaiU1 = number(w.txtu1);
+  f.TenkaiU2 = number(w.txtu2);
+  f.TenkaiPipeR = number(w.txtr1);
+  f.TenkaiKei = number(w.txtet);
+}
+
+void corner_option(Form1& f, const Form2Window& w) {
+  if (w.option("Optk1")->Value()) f.KakuKakuKijun = 1;
+  if (w.option("Optk2")->Value()) f.KakuKakuKijun = 2;
+}
+
+// Outer dimensions typed with a negative thickness: each side face's plate lies inside the
+// typed outline by the thickness measured across the face, so every size loses the two
+// corrections of its faces.
+void outer_to_inner(Form1& f) {
+  const double t = std::abs(f.TenkaiItaatu);
+  f.TenkaiItaatu = t;
+  const double a = f.TenkaiSD, b = f.TenkaiD, sa = f.TenkaiU1, sb = f.TenkaiU2;
+  const double dx = f.TenkaiS1, dy = f.TenkaiS2, h = f.TenkaiH;
+  const double c1 = t * std::cos(Atn2(dx + a / 2 - sa / 2, h));
+  const double c2 = t * std::cos(Atn2(a / 2 - sa / 2 - dx, h));
+  const double c3 = t * std::cos(Atn2(dy + b / 2 - sb / 2, h));
+  const double c4 = t * std::cos(Atn2(b / 2 - sb / 2 - dy, h));
+  f.TenkaiSD = a - c1 - c2;
+  f.TenkaiU1 = sa - c1 - c2;
+  f.TenkaiD = b - c3 - c4;
+  f.TenkaiU2 = sb - c3 - c4;
+}
+
+}  // namespace
+
+void mnukakukaku_Click(Form1&, Form2& d) { set_up(d, kKakuKaku); }
+void mnuDkakukaku_Click(Form1&, Form2& d) { set_up(d, kBaket); }
+
+void KakuKakuCheck(Form1& f, Form2& d) {
+  Form2Window& w = *d.w;
+  f.TenkaiOK = 0;
+  f.TenkaiSyurui = 10;
+  remember(d);
+  const KakuKakuMemory& m = d.kakukaku;
+  const double a = m.SD, b = m.D, sa = m.U1, sb = m.U2, rp = m.R1, up = m.Et;
+  TextBox* fails = nullptr;
+  if (sa < 1) fails = w.txtu1;
+  else if (sb < 1) fails = w.txtu2;
+  else if (b < 1) fails = w.txtd;
+  else if (m.H < 1) fails = w.txth;
+  else if (m.Bun > 200) fails = w.TXTBUN;
+  else if (rp >= a / 2 || rp >= b / 2) fails = w.txtr1;
+  else if (up >= sb / 2 || up >= sa / 2) fails = w.txtet;
+  else if (w.option("Optk1")->Value() && rp != up) fails = w.txtet;
+  else if (division_refused(w, rp, up)) fails = w.TXTBUN;
+  if (fails) {
+    w.form.SetFocus(*fails);
+    return;
+  }
+  hand_over(f, w);
+  if (f.TenkaiItaatu < 0) outer_to_inner(f);
+  corner_option(f, w);
+  f.TenkaiOK = -1;
+}
+
+void BaketCheck(Form1& f, Form2& d) {
+  Form2Window& w = *d.w;
+  f.TenkaiOK = 0;
+  f.TenkaiSyurui = 16;
+  remember(d);
+  const KakuKakuMemory& m = d.kakukaku;
+  const double a = m.SD, ax = m.U1, sa = m.U2, rp = m.R1, up = m.Et;
+  TextBox* fails = nullptr;
+  if (ax < 1) fails = w.txtu1;
+  else if (sa < 1) fails = w.txtu2;
+  else if (a < sa) fails = w.Txtsd;
+  else if (m.H < 1) fails = w.txth;
+  else if (m.Bun > 200) fails = w.TXTBUN;
+  else if (rp <= 0) fails = w.txtr1;
+  else if (ax > a) fails = w.Txtsd;
+  else if (m.T < 0) fails = w.TxtT;
+  else if (up <= 0) fails = w.txtet;
+  else if (w.option("Optk1")->Value() && rp != up) fails = w.txtet;
+  else if (division_refused(w, rp, up)) fails = w.TXTBUN;
+  if (fails) {
+    w.form.SetFocus(*fails);
+    return;
+  }
+  hand_over(f, w);
+  corner_option(f, w);
+  f.TenkaiOK = -1;
+}
+
+double KakuKaku3DHaba(const Form1& f) {
+  return f.TenkaiH > f.TenkaiD ? f.TenkaiH.Number() : f.TenkaiD.Number();
+}
+
+double Baket3DHaba(const Form1& f) {
+  return f.TenkaiD > f.TenkaiSD ? f.TenkaiD.Number() : f.TenkaiSD.Number();
+}
+
+}  // namespace vn

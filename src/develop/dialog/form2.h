@@ -62,6 +62,24 @@ struct KagamiFilmMemory {
   double Bunkatu = 0;  // number of film pieces
 };
 
+// The remembered values of the rib on an inclined post.
+struct RibMemory {
+  TenkaiValue H, L, A;  // empty until the check first runs
+  double S = 0;         // mounting angle
+};
+
+// The remembered values of the box.
+struct BoxMemory {
+  TenkaiValue BoxA, BoxB, BoxH, BoxChuuritumen;  // empty until the check first runs
+  double BoxItaatu = 0;
+};
+
+// The remembered values of the screw flight.
+struct ScrewMemory {
+  TenkaiValue ScrewSD, ScrewD1, ScrewD2;  // empty until the check first runs
+  double ScrewPitch = 0;
+};
+
 struct Form2 {
   float GamenHiritu = 0;          // screen height / screen width, taken at load
   std::uint8_t HyoujiSyurui = 0;  // the kind the dialog is set up for
@@ -70,6 +88,9 @@ struct Form2 {
   int chrome_height = -1;         // the window's height less its client area
   SketchState sketch;
   KagamiFilmMemory film;
+  RibMemory rib;
+  BoxMemory box;
+  ScrewMemory screw;
   std::unique_ptr<Form2Window> w;  // the controls of the current (or last) opening
 };
 
@@ -104,5 +125,16 @@ void ShowTenkaiBox(Form2& d, int n, const std::string& caption);
 // Kind 27, the film of a dished head (film_kind.cpp).
 void mnuQT_Click(Form1& f, Form2& d);
 void KagamiFilmCheck(Form1& f, Form2& d);
+
+// Kinds 17, 18 and 19: the rib on an inclined post, the box and the screw flight
+// (kind_17_18_19.cpp), with the half-widths of the 3D window of kinds 17 and 19.
+void menRib_Click(Form1& f, Form2& d);
+void RibCheck(Form1& f, Form2& d);
+double RibRittai3DHaba(const Form1& f);
+void menuBox_Click(Form1& f, Form2& d);
+void BoxCheck(Form1& f, Form2& d);
+void mnuSc_Click(Form1& f, Form2& d);
+void ScrewCheck(Form1& f, Form2& d);
+double ScrewRittai3DHaba(const Form1& f);
 
 }  // namespace vn

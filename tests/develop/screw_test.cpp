@@ -192,6 +192,25 @@ TEST(ScrewFlight, ATaperedFlightKeepsTheInnerHelixAndTheWidthAtEachStep) {
   }
 }
 
+TEST(ScrewFlight, AStepTooFlatForAnArcIsStoredAsItsChordAndTheOutlineStillCloses) {
+  // A pitch so long that the developed edges bend on radii beyond the arc store's limit.
+  Scenario s;
+  const Screw c{50, 200, 150, 100000};
+  const Pattern p = develop(s, c);
+  EXPECT_TRUE(p.arcs.empty());
+  ASSERT_EQ(p.lines.size(), 202u);
+  double inner = 0;
+  for (std::size_t i = 0; i < 100; ++i) {
+    const PatternLine& l = p.lines[i];
+    inner += std::hypot(l.x2 - l.x1, l.y2 - l.y1);
+  }
+  // Each chord spans two steps of the inner helix, so falls short of it by next to nothing.
+  EXPECT_NEAR(inner / helix_length([&](double) { return c.sd / 2; }, c.p), 1, 1e-8);
+  const TracedOutline loop = TraceOutline(*s.f, kYellow);
+  EXPECT_TRUE(loop.closed);
+  EXPECT_EQ(loop.elements, 202);
+}
+
 TEST(ScrewFlight, AnOuterDiameterFallingToTheShaftOrBelowStoresNothingUnsound) {
   for (const Screw& c : {Screw{50, 150, 50, 100}, Screw{50, 150, 0, 100}, Screw{50, 51, 1, 1}}) {
     SCOPED_TRACE(name(c));

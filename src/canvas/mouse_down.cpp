@@ -15,6 +15,7 @@
 #include "canvas/mouse_down_blocks.h"
 #include "canvas/mouse_move.h"
 #include "canvas/mouse_up.h"
+#include "develop/pipes/elbow_plan.h"
 #include "edit/commands/selection.h"
 #include "edit/commands/attributes.h"
 #include "edit/commands/clipboard.h"
@@ -32,6 +33,14 @@ namespace {
 bool between(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 using P = MouseDownPress;
+
+// The figure commands; the lobster-back elbow among them is a development figure.
+BlockFlow figures_block(Form1& f, P& p) {
+  if (f.ZukeiShurui != ZukeiShurui::LobsterBack) return figure_block(f, p);
+  EbikanZuPress(f, p);
+  return BlockFlow::kContinue;
+}
+
 const std::array<MouseDownBlock, 32> kChain = {{
     {1, "image frame",
      [](const Form1& f, const P& p) {
@@ -61,7 +70,7 @@ const std::array<MouseDownBlock, 32> kChain = {{
      [](const Form1& f, const P&) {
        return between(f.ZukeiShurui, ZukeiShurui::Horizontal, ZukeiShurui::LineJoin);
      },
-     figure_block},
+     figures_block},
     {7, "colour change",
      [](const Form1& f, const P&) { return f.IroHenkanMode == IroHenkanMode::Armed; },
      colour_change_block},

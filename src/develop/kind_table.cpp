@@ -70,6 +70,20 @@ std::vector<TenkaiKind> make_kinds() {
       row.check = BaketCheck;
       row.haba_3d = Baket3DHaba;
     }
+    if (row.kind == 17) {
+      row.setup = menRib_Click;
+      row.check = RibCheck;
+      row.haba_3d = RibRittai3DHaba;
+    }
+    if (row.kind == 18) {
+      row.setup = menuBox_Click;
+      row.check = BoxCheck;
+    }
+    if (row.kind == 19) {
+      row.setup = mnuSc_Click;
+      row.check = ScrewCheck;
+      row.haba_3d = ScrewRittai3DHaba;
+    }
   }
   return k;
 }

@@ -17,9 +17,6 @@ void Manhole1Tenkaizu(Form1&) {}
 void Manhole2Tenkaizu(Form1&) {}
 void HisashiTenkaizu(Form1&) {}
 void BaketTenkaizu(Form1&) {}
-void RibTenkaizu(Form1&) {}
-void BoxTenkaizu(Form1&) {}
-void ScrewTenkaizu(Form1&) {}
 void GearPrint(Form1&) {}
 void HEnsuiTenkaizu(Form1&) {}
 void EbiTenkaizu(Form1&) {}

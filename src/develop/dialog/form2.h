@@ -68,6 +68,23 @@ struct KakuKakuMemory {
   TenkaiValue SD, D, H, U1, U2, S1, S2, Bun, T, R1;  // empty until one of the checks first runs
   double Et = 0;
 };
+// The remembered values of the rib on an inclined post.
+struct RibMemory {
+  TenkaiValue H, L, A;  // empty until the check first runs
+  double S = 0;         // mounting angle
+};
+
+// The remembered values of the box.
+struct BoxMemory {
+  TenkaiValue BoxA, BoxB, BoxH, BoxChuuritumen;  // empty until the check first runs
+  double BoxItaatu = 0;
+};
+
+// The remembered values of the screw flight.
+struct ScrewMemory {
+  TenkaiValue ScrewSD, ScrewD1, ScrewD2;  // empty until the check first runs
+  double ScrewPitch = 0;
+};
 
 struct Form2 {
   float GamenHiritu = 0;          // screen height / screen width, taken at load
@@ -78,6 +95,9 @@ struct Form2 {
   SketchState sketch;
   KagamiFilmMemory film;
   KakuKakuMemory kakukaku;
+  RibMemory rib;
+  BoxMemory box;
+  ScrewMemory screw;
   std::unique_ptr<Form2Window> w;  // the controls of the current (or last) opening
 };
 
@@ -121,5 +141,15 @@ void KakuKakuCheck(Form1& f, Form2& d);
 void BaketCheck(Form1& f, Form2& d);
 double KakuKaku3DHaba(const Form1& f);
 double Baket3DHaba(const Form1& f);
+// Kinds 17, 18 and 19: the rib on an inclined post, the box and the screw flight
+// (kind_17_18_19.cpp), with the half-widths of the 3D window of kinds 17 and 19.
+void menRib_Click(Form1& f, Form2& d);
+void RibCheck(Form1& f, Form2& d);
+double RibRittai3DHaba(const Form1& f);
+void menuBox_Click(Form1& f, Form2& d);
+void BoxCheck(Form1& f, Form2& d);
+void mnuSc_Click(Form1& f, Form2& d);
+void ScrewCheck(Form1& f, Form2& d);
+double ScrewRittai3DHaba(const Form1& f);
 
 }  // namespace vn

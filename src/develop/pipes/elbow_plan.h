@@ -7,6 +7,7 @@
 namespace vn {
 
 struct Form1;
+struct MouseDownPress;
 
 // Builds an elbow's pieces and plan (outside diameter, bend radius, division count, wall
 // thickness) and says whether it did: Ebikan3DSet's form.
@@ -23,5 +24,9 @@ void EbikanZuWith(Form1& f, const ElbowPiecesBuilder& build);
 
 // The figure's step for each pair of picked lines, with the solid store's builder.
 void EbikanZu(Form1& f);
+
+// The canvas press of the armed figure: a left click picks a line, and once two are picked the
+// figure runs and the picks are cleared.
+void EbikanZuPress(Form1& f, const MouseDownPress& p);
 
 }  // namespace vn

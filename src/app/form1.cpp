@@ -20,6 +20,7 @@
 #include "nc/nc_program.h"
 #include "output/printing.h"
 #include "select/marked_sets.h"
+#include "solid/projection.h"
 #include "solid/solid_display.h"
 
 namespace vn {
@@ -38,6 +39,7 @@ Form1::Form1() {
   // The calls the lower layers make upward.
   Up.IowBackupHozon = &::vn::IowBackupHozon;
   Up.BLOCK0DRAW = &::vn::BLOCK0DRAW;
+  Up.Block0PreviewPrint = &::vn::Block0PreviewPrint;
   Up.ChokkeiSunpouSet = &::vn::ChokkeiSunpouSet;
   Up.EnkoSunpouSet = &::vn::EnkoSunpouSet;
   Up.HankeiSunpouSet = &::vn::HankeiSunpouSet;

@@ -1,6 +1,7 @@
 #include "files/file_preview.h"
 
 #include <cmath>
+#include <memory>
 
 #include "state/form1.h"
 #include "base/numeric.h"
@@ -38,12 +39,38 @@ void pen(Surface& sf, std::int32_t colour, int senshu) {
   sf.SetDrawStyle(senshu);
 }
 
-void draw_line(const PreviewView& v, Surface& sf, const IowSenRecord& r) {
+void draw_line(const PreviewView& v, Surface& sf, double x1, double y1, double x2, double y2,
+               std::int32_t colour, int senshu) {
   Device d(v);
   if (!d.usable()) return;
-  pen(sf, r.Iro, r.Senshu);
-  sf.MoveTo(d.x(r.X1), d.y(r.Y1));
-  sf.LineTo(d.x(r.X2), d.y(r.Y2));
+  pen(sf, colour, senshu);
+  sf.MoveTo(d.x(x1), d.y(y1));
+  sf.LineTo(d.x(x2), d.y(y2));
+}
+
+void draw_line(const PreviewView& v, Surface& sf, const IowSenRecord& r) {
+  draw_line(v, sf, r.X1, r.Y1, r.X2, r.Y2, r.Iro, r.Senshu);
+}
+
+// A solid of the file is drawn through the work block, its edges in solid lines. The work block
+// is lent for the drawing and given back as it was.
+void draw_solid(Form1& f, const PreviewView& v, Surface& sf, const Block3DRecord& rec) {
+  if (rec.Kata == 30 || f.Up.Block0PreviewPrint == nullptr) return;
+  struct Box {
+    const PreviewView& v;
+    Surface& sf;
+  } box{v, sf};
+  const auto line = [](void* ctx, double x1, double y1, double x2, double y2, std::int32_t colour) {
+    auto* b = static_cast<Box*>(ctx);
+    draw_line(b->v, b->sf, x1, y1, x2, y2, colour, 0);
+  };
+  struct Lend {
+    Form1& f;
+    std::unique_ptr<Block3DRecord> kept = std::make_unique<Block3DRecord>(f.Block3DTable[0]);
+    ~Lend() { f.Block3DTable[0] = *kept; }
+  } lend{f};
+  f.Block3DTable[0] = rec;
+  f.Up.Block0PreviewPrint(f, line, &box);
 }
 
 void draw_arc(const PreviewView& v, Surface& sf, const IowEnRecord& r) {
@@ -111,7 +138,7 @@ void PicScaleSet(const Form1& f, PreviewView& v, PictureBox& box, double xmax, d
                       v.PicCY - v.PicTakasa / 2);
 }
 
-void PicIowYomikomi(const Form1& f, PreviewView& v, PictureBox& box, std::string_view bytes) {
+void PicIowYomikomi(Form1& f, PreviewView& v, PictureBox& box, std::string_view bytes) {
   Surface& sf = box.surface();
   ByteReader r(bytes);
   if (r.AtEnd()) return;
@@ -148,8 +175,10 @@ void PicIowYomikomi(const Form1& f, PreviewView& v, PictureBox& box, std::string
         whole = next_record(r, ReadIowMoji, [&](const IowMojiRecord& m) { draw_text(v, sf, m); });
         break;
       case kIowTagSunpou: whole = next_record(r, ReadIowSunpou, read_past); break;
-      // Solids are read past, not drawn, and never enter the solid store.
-      case kIowTagBlock: whole = next_record(r, ReadIowBlock, read_past); break;
+      case kIowTagBlock:
+        whole =
+            next_record(r, ReadIowBlock, [&](const Block3DRecord& b) { draw_solid(f, v, sf, b); });
+        break;
       default: break;
     }
   }

@@ -1,7 +1,8 @@
 // Previews of files in the open dialog's preview box (Picture2, 320 × 240 pixels): drawing and
 // part files are drawn here, DXF files by the DXF preview and NC programs by the NC preview. A
 // preview draws only into the box: it reads the file given and never changes the drawing, its
-// view, the cutting path or the solids.
+// view, the cutting path or the solids (a previewed solid is drawn through the work block, which
+// is given back as it was).
 #pragma once
 
 #include <string>
@@ -24,9 +25,9 @@ struct PreviewView {
 void PicScaleSet(const Form1& f, PreviewView& v, PictureBox& box, double xmax, double ymax,
                  double xmin, double ymin);
 
-// Draws the bytes of a drawing or part file into the box (the box is not cleared). A record cut
-// short ends the drawing there.
-void PicIowYomikomi(const Form1& f, PreviewView& v, PictureBox& box, std::string_view bytes);
+// Draws the bytes of a drawing or part file into the box (the box is not cleared); a solid shows
+// its three projections in its colour. A record cut short ends the drawing there.
+void PicIowYomikomi(Form1& f, PreviewView& v, PictureBox& box, std::string_view bytes);
 
 // Draws the file `path` into the box by the last three characters of its name (lower case):
 // "dxf", ending in "nc", "iow" or "bhn"; a "bmp" becomes the box's picture; any other file

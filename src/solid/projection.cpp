@@ -6,6 +6,7 @@
 #include "model/stores.h"
 #include "model/tables.h"
 #include "platform/surface.h"
+#include "solid/solid_display.h"
 #include "state/form1.h"
 #include "state/state_codes.h"
 
@@ -29,6 +30,22 @@ Images images(double xs, double ys, double zs, double xe, double ye, double ze) 
 void SetPreviewLineSink(PreviewLineSink sink, void* ctx) {
   g_preview_sink = sink;
   g_preview_ctx = ctx;
+}
+
+void Block0PreviewPrint(Form1& f, PreviewLineSink sink, void* ctx) {
+  struct Restore {
+    Form1& f;
+    std::int16_t preview = f.PreviewChu;
+    PreviewLineSink sink = g_preview_sink;
+    void* ctx = g_preview_ctx;
+    ~Restore() {
+      f.PreviewChu = preview;
+      SetPreviewLineSink(sink, ctx);
+    }
+  } restore{f};
+  SetPreviewLineSink(sink, ctx);
+  f.PreviewChu = -1;
+  BLOCK0DRAW(f, 0);
 }
 
 void Block3Dprint(Form1& f, double xs, double ys, double zs, double xe, double ye, double ze,

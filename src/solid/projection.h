@@ -36,5 +36,8 @@ void Block3DKitenPrint(Form1& f, int n, std::int32_t colour);
 using PreviewLineSink = void (*)(void* ctx, double x1, double y1, double x2, double y2,
                                  std::int32_t colour);
 void SetPreviewLineSink(PreviewLineSink sink, void* ctx);
+// Draws the work block 0 for a file preview: its edges go to `sink` (the three images of each),
+// nothing is stored or drawn on the canvas. PreviewChu and the sink are as before afterwards.
+void Block0PreviewPrint(Form1& f, PreviewLineSink sink, void* ctx);
 
 }  // namespace vn

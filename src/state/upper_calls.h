@@ -75,6 +75,11 @@ struct UpperCalls {
   // output/printing.h
   void (*InsatuWaku)(Form1& f) = nullptr;
   void (*YoushiWakuPrint)(Form1& f) = nullptr;
+  // solid/projection.h
+  void (*Block0PreviewPrint)(Form1& f,
+                             void (*line)(void* ctx, double x1, double y1, double x2, double y2,
+                                          std::int32_t colour),
+                             void* ctx) = nullptr;
   // solid/solid_display.h
   void (*Block3DDragPrint)(Form1& f, double cx, double cy, double dx, double dy,
                            double angle) = nullptr;

@@ -15,6 +15,7 @@
 #include "canvas/mouse_down_blocks.h"
 #include "canvas/mouse_move.h"
 #include "canvas/mouse_up.h"
+#include "develop/pipes/elbow_plan.h"
 #include "edit/commands/selection.h"
 #include "edit/commands/attributes.h"
 #include "edit/commands/clipboard.h"
@@ -30,6 +31,16 @@ namespace vn {
 namespace {
 
 bool between(int v, int lo, int hi) { return v >= lo && v <= hi; }
+
+// The figure kinds; the lobster-back pipe's picks belong to its elbow figure among the
+// developments, which draw with the construction geometry and so cannot be reached from there.
+BlockFlow figures_block(Form1& f, MouseDownPress& p) {
+  if (f.ZukeiShurui == ZukeiShurui::LobsterBack) {
+    lobster_back_press(f, p);
+    return BlockFlow::kContinue;
+  }
+  return figure_block(f, p);
+}
 
 using P = MouseDownPress;
 const std::array<MouseDownBlock, 32> kChain = {{
@@ -61,7 +72,7 @@ const std::array<MouseDownBlock, 32> kChain = {{
      [](const Form1& f, const P&) {
        return between(f.ZukeiShurui, ZukeiShurui::Horizontal, ZukeiShurui::LineJoin);
      },
-     figure_block},
+     figures_block},
     {7, "colour change",
      [](const Form1& f, const P&) { return f.IroHenkanMode == IroHenkanMode::Armed; },
      colour_change_block},

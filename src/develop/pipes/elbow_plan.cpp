@@ -8,6 +8,8 @@
 #include "base/numeric.h"
 #include "model/stores.h"
 #include "platform/controls.h"
+#include "select/pick_list_ops.h"
+#include "select/picks.h"
 #include "select/segment_store.h"
 #include "solid/elbow_pieces.h"
 #include "state/form1.h"
@@ -99,5 +101,14 @@ void EbikanZuWith(Form1& f, const ElbowPiecesBuilder& build) {
 }
 
 void EbikanZu(Form1& f) { EbikanZuWith(f, Ebikan3DSet); }
+
+void lobster_back_press(Form1& f, const MouseDownPress& p) {
+  if (p.Button != kLeftButton) return;
+  SenSentak(f, p.X, p.Y);
+  if (f.Senhozon[1] > 0) {
+    EbikanZu(f);
+    SenhozonClear(f);
+  }
+}
 
 }  // namespace vn

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "select/canvas_press.h"
+
 namespace vn {
 
 struct Form1;
@@ -23,5 +25,9 @@ void EbikanZuWith(Form1& f, const ElbowPiecesBuilder& build);
 
 // The figure's step for each pair of picked lines, with the solid store's builder.
 void EbikanZu(Form1& f);
+
+// The canvas press of the armed elbow figure: a left click picks a centre line; once two are
+// picked the elbow is built and the picks are let go.
+void lobster_back_press(Form1& f, const MouseDownPress& p);
 
 }  // namespace vn

@@ -16,7 +16,6 @@
 #include "base/runtime_error.h"
 #include "select/canvas_press.h"
 #include "select/snap.h"
-#include "develop/development.h"
 #include "edit/join.h"
 #include "geometry/curves.h"
 #include "geometry/ellipse.h"
@@ -232,15 +231,6 @@ void pattern_rectangle_press(Form1& f, const MouseDownPress& p) {
   }
 }
 
-void lobster_back_press(Form1& f, const MouseDownPress& p) {
-  if (p.Button != kLeftButton) return;
-  SenSentak(f, p.X, p.Y);
-  if (f.Senhozon[1] > 0) {
-    EbikanZu(f);
-    SenhozonClear(f);
-  }
-}
-
 void line_join_press(Form1& f, const MouseDownPress& p) {
   if (p.Button != kLeftButton || BoxNumber(f.Textx) == 0) return;
   pick_afresh(f, p);
@@ -262,7 +252,6 @@ bool figure_kind_press(Form1& f, MouseDownPress& p) {
     case ZukeiShurui::Grid: grid_press(f, p); break;
     case ZukeiShurui::EncloseRectangle: enclosing_rectangle_press(f, p); break;
     case ZukeiShurui::PlacedRectangle: pattern_rectangle_press(f, p); break;
-    case ZukeiShurui::LobsterBack: lobster_back_press(f, p); break;
     case ZukeiShurui::LineJoin: line_join_press(f, p); break;
     default: return false;
   }

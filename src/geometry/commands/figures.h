@@ -1,7 +1,8 @@
 // The figure commands that collect a point or two, or pick an entity, and hand the construction
 // to a builder: ellipse (8), point division (10), rectangle (13), slot (14), curve through
 // points (15), flange holes (16), grid array (17), enclosing rectangle (18), pattern
-// rectangle (19), lobster-back pipe (20) and line join (21); and the point joining of bitmaps.
+// rectangle (19), the arming of the lobster-back pipe (20, whose picks are the elbow figure's
+// own) and line join (21); and the point joining of bitmaps.
 #pragma once
 
 #include "select/canvas_press.h"

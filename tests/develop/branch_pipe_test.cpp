@@ -413,6 +413,19 @@ TEST(BranchPipeDialog, TheFirstSetUpShowsOnlyTheAngleAndTheDevelopmentDiameter) 
     EXPECT_EQ(printed,
               (std::vector<std::string>{"SD", "D", "H", "HHW", "U", "A", "外径寸法を入力せよ。　 ",
                                         "展開図は裏面である。", "始点は下部から"}));
+    // The front view and the plan: six centre lines dash-dot, the main pipe in plan as one arc
+    // of 342 degrees from the move's end, the labels' strokes cyan.
+    int centre_lines = 0, moves = 0;
+    for (const auto& l : rec.CallsOf("Line")) {
+      if (l.draw_style == 3) ++centre_lines;
+      if (l.color == 0x000000) ++moves;
+    }
+    EXPECT_EQ(centre_lines, 6);
+    EXPECT_EQ(moves, 3);
+    const auto arcs = rec.CallsOf("AngleArc");
+    ASSERT_EQ(arcs.size(), 1u);
+    EXPECT_FLOAT_EQ(arcs[0].args[3], 0);
+    EXPECT_FLOAT_EQ(arcs[0].args[4], 342);
     // The empty division count passes its upper bound; the empty SD fails next.
     u.press("cmdsoukan");
     EXPECT_EQ(u.focused(), "Txtsd");

@@ -84,6 +84,15 @@ std::vector<TenkaiKind> make_kinds() {
       row.check = ScrewCheck;
       row.haba_3d = ScrewRittai3DHaba;
     }
+    if (row.kind == 2) {
+      row.setup = menusoukan_Click;
+      row.check = SoukanCheck;
+    }
+    if (row.kind == 3) {
+      row.setup = menusoukan_Click;
+      row.check = SoukanAnaCheck;
+      row.haba_3d = SoukanAnaHaba3D;
+    }
   }
   return k;
 }

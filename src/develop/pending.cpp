@@ -4,8 +4,6 @@
 namespace vn {
 
 void IkeiTenkaizu(Form1&) {}
-void SoukanTenkaizu(Form1&) {}
-void SoukanAnaTenkaizu(Form1&) {}
 void UzuTenkaizu(Form1&) {}
 void DoukeiTenkaizu(Form1&) {}
 void EntouDanmenTenkaizu(Form1&) {}

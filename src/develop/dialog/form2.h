@@ -86,6 +86,13 @@ struct ScrewMemory {
   double ScrewPitch = 0;
 };
 
+// The remembered values of the branch pipe and its hole, one set for both kinds.
+struct SoukanMemory {
+  TenkaiValue SD, D, HHW, Bunkatu, T, S2, U, H;  // empty until either check first runs
+  double A = 0;    // the angle between the axes, degrees
+  double Kei = 0;  // the development diameter
+};
+
 struct Form2 {
   float GamenHiritu = 0;          // screen height / screen width, taken at load
   std::uint8_t HyoujiSyurui = 0;  // the kind the dialog is set up for
@@ -98,6 +105,7 @@ struct Form2 {
   RibMemory rib;
   BoxMemory box;
   ScrewMemory screw;
+  SoukanMemory soukan;
   std::unique_ptr<Form2Window> w;  // the controls of the current (or last) opening
 };
 
@@ -126,8 +134,18 @@ void TenkaiBoxLeave(Form1& f, Form2& d, int n);
 // halved with the remainder dropped, and doubled.
 TenkaiValue TenkaiBunkatuOf(const TextBox& box);
 
+// A remembered value as its set-up writes it into a box: empty until a check first read it.
+std::string remembered_text(const TenkaiValue& v);
+
 // Makes a box and its label visible with the given caption.
 void ShowTenkaiBox(Form2& d, int n, const std::string& caption);
+
+// Kinds 2 and 3, the branch pipe and the hole it cuts in the main pipe, on one set-up
+// (branch_pipe_kind.cpp); the 3D view of the hole is as wide as the branch is long.
+void menusoukan_Click(Form1& f, Form2& d);
+void SoukanCheck(Form1& f, Form2& d);
+void SoukanAnaCheck(Form1& f, Form2& d);
+double SoukanAnaHaba3D(const Form1& f);
 
 // Kind 27, the film of a dished head (film_kind.cpp).
 void mnuQT_Click(Form1& f, Form2& d);

@@ -181,10 +181,6 @@ const KindText kBaket = {
     labels_baket,
 };
 
-std::string remembered_text(const TenkaiValue& v) {
-  return v.IsEmpty() ? std::string() : FormatGeneral(v.Number());
-}
-
 void set_up(Form2& d, const KindText& k) {
   Form2Window& w = *d.w;
   w.form.SetCaption(k.caption);

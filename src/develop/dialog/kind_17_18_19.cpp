@@ -16,10 +16,6 @@ namespace {
 constexpr int kOrange = 0x0064FF;  // RGB(255, 100, 0)
 constexpr int kDashDot = 3;
 
-std::string remembered_text(const TenkaiValue& v) {
-  return v.IsEmpty() ? std::string() : FormatGeneral(v.Number());
-}
-
 // The start of a kind's set-up: the caption, the kind the Enter key walks the boxes by, and the
 // picture, which keeps what is drawn on it, with bold 12-point text, black until the labels.
 Surface& begin_set_up(Form2& d, const char* caption, std::uint8_t kind) {

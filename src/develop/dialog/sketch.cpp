@@ -54,6 +54,16 @@ void print_at(Surface& s, double x, double y, const std::string& text) {
 
 }  // namespace
 
+void sketch_picture_start(Surface& s) {
+  s.SetAutoRedraw(true);
+  FontSpec font;
+  font.name = "MS ゴジック";
+  font.height = 16;  // 12 points
+  font.weight = 700;
+  s.SetFont(font);
+  s.SetForeColor(kBlack);
+}
+
 void SetumeiScale(Surface& s, double haba, double k, double ratio) {
   const double w = std::floor(std::abs(haba));
   const double hs = std::floor(ratio * w);

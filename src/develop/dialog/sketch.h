@@ -39,6 +39,10 @@ struct SketchState {
 // W/50 + W/k right of the left edge and Hs/50 + Hs/k below the top (Hs = ratio x W).
 void SetumeiScale(Surface& s, double haba, double k, double ratio);
 
+// What every kind's set-up does to the picture first: it keeps what is drawn on it, writes in
+// the sketch font ("MS ゴジック", 12 points, bold) and in black.
+void sketch_picture_start(Surface& s);
+
 // Clears the picture, scales it (k = SetumeiYohaku) and draws the path.
 void SetumeiZuPrint(Surface& s, const SketchState& z, double ratio);
 // Draws the labels in the picture's text colour, magenta from the first two-point label on.

@@ -93,6 +93,21 @@ std::vector<TenkaiKind> make_kinds() {
       row.check = SoukanAnaCheck;
       row.haba_3d = SoukanAnaHaba3D;
     }
+    if (row.kind == 13) {
+      row.setup = menumanhole1_Click;
+      row.check = Manhole1Check;
+      row.haba_3d = ManholeRittai3DHaba;
+    }
+    if (row.kind == 14) {
+      row.setup = menumanhole2_Click;
+      row.check = Manhole2Check;
+      row.haba_3d = ManholeRittai3DHaba;
+    }
+    if (row.kind == 15) {
+      row.setup = menuHisashi_Click;
+      row.check = HisashiCheck;
+      row.haba_3d = HisashiRittai3DHaba;
+    }
   }
   return k;
 }

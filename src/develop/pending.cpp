@@ -11,9 +11,6 @@ void EnsuicutTenkaizu(Form1&) {}
 void KakuKakuTenkaizu(Form1&) {}
 void KakumaruTenkaizu(Form1&) {}
 void EnsuiEdaTenkaizu(Form1&) {}
-void Manhole1Tenkaizu(Form1&) {}
-void Manhole2Tenkaizu(Form1&) {}
-void HisashiTenkaizu(Form1&) {}
 void BaketTenkaizu(Form1&) {}
 void GearPrint(Form1&) {}
 void HEnsuiTenkaizu(Form1&) {}

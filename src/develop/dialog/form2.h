@@ -93,6 +93,13 @@ struct SoukanMemory {
   double Kei = 0;  // the development diameter
 };
 
+// The remembered values of the manhole neck, the manhole shell plate or the visor, box by box
+// (each kind has its own): the last values its check read, whether its tests then passed or not.
+struct ManholeMemory {
+  TenkaiValue SD, D, H, U1, U2, S1, S2, Bun;  // empty until the kind's check first runs
+  double T = 0;                               // plate thickness
+};
+
 struct Form2 {
   float GamenHiritu = 0;          // screen height / screen width, taken at load
   std::uint8_t HyoujiSyurui = 0;  // the kind the dialog is set up for
@@ -106,6 +113,7 @@ struct Form2 {
   BoxMemory box;
   ScrewMemory screw;
   SoukanMemory soukan;
+  ManholeMemory manhole1, manhole2, hisashi;
   std::unique_ptr<Form2Window> w;  // the controls of the current (or last) opening
 };
 
@@ -169,5 +177,16 @@ void BoxCheck(Form1& f, Form2& d);
 void mnuSc_Click(Form1& f, Form2& d);
 void ScrewCheck(Form1& f, Form2& d);
 double ScrewRittai3DHaba(const Form1& f);
+// Kinds 13, 14 and 15: the manhole neck, the manhole shell plate and the visor on a cylindrical
+// shell (kind_13_14_15.cpp), with the half-widths of their 3D window.
+void menumanhole1_Click(Form1& f, Form2& d);
+void menumanhole2_Click(Form1& f, Form2& d);
+void menuHisashi_Click(Form1& f, Form2& d);
+void Manhole1Check(Form1& f, Form2& d);
+void Manhole2Check(Form1& f, Form2& d);
+void HisashiCheck(Form1& f, Form2& d);
+// The larger of H and W (kind 13), of H1 and H2 (kind 14).
+double ManholeRittai3DHaba(const Form1& f);
+double HisashiRittai3DHaba(const Form1& f);
 
 }  // namespace vn

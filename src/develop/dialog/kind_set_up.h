@@ -1,0 +1,51 @@
+// What the set-ups of the development kinds share: the start of a set-up, the writing of a
+// kind's explanatory sketch (its path step by step from point 0: straight steps, arcs given by
+// their start and sweep in degrees, moves; and its two kinds of label).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "develop/dialog/sketch.h"
+#include "state/develop_params.h"
+
+namespace vn {
+
+class Surface;
+struct Form2;
+
+// The start of a kind's set-up: the dialog's caption, the kind by which the Enter key walks the
+// boxes, and the sketch picture, which keeps what is drawn on it, with bold 12-point text in
+// black. Gives the picture's surface.
+Surface& BeginKindSetUp(Form2& d, const char* caption, std::uint8_t kind);
+
+class SketchPath {
+ public:
+  // Point 0 of the path.
+  SketchPath(SketchState& z, double x, double y);
+  void line(double x, double y, int style = 0);
+  void move(double x, double y);
+  // An arc of radius r from the last point to (x, y), its start and sweep in degrees
+  // (a negative sweep turns clockwise).
+  void arc(double x, double y, double r, double start, double sweep);
+  // A rectangle with quarter-circle corners of radius r, anticlockwise from the left end of the
+  // straight part of its upper side (where the path stands when it begins).
+  void rounded_rectangle(double left, double top, double right, double bottom, double r);
+  // The number of steps written, for SetumeiTenKazu.
+  int count() const { return n_; }
+
+ private:
+  void step(double x, double y, int idou, double r, double start, double sweep, int style);
+  SketchState& z_;
+  int n_ = 0;
+};
+
+// A label written between two points, with its extension lines, at the direction in degrees.
+void SketchTwoPointLabel(SketchState& z, int i, const char* text, double x1, double y1, double x2,
+                         double y2, double direction);
+// A label at the end of a leader from (x, y) of the given length and direction, whose second
+// stroke turns by `turn` degrees.
+void SketchLeaderLabel(SketchState& z, int i, const char* text, double x, double y, double length,
+                       double direction, double turn);
+
+}  // namespace vn

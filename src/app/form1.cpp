@@ -9,6 +9,7 @@
 #include "annotate/dimension_records.h"
 #include "app/command_reset_steps.h"
 #include "app/keyboard.h"
+#include "develop/development.h"
 #include "annotate/commands/text.h"
 #include "nc/nc_path.h"
 #include "edit/trims.h"
@@ -49,6 +50,7 @@ Form1::Form1() {
   Up.Block3DZenPrint = &::vn::Block3DZenPrint;
   Up.CommandResetSteps = &::vn::CommandResetSteps;
   Up.DxfSplineTsukaten = &::vn::DxfSplineTsukaten;
+  Up.EbikanZu = &::vn::EbikanZu;
   Up.EnAnaStock = &::vn::EnAnaStock;
   Up.InsatuWaku = &::vn::InsatuWaku;
   Up.Iro3DHihyoujiHantei = &::vn::Iro3DHihyoujiHantei;

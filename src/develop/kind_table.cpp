@@ -60,6 +60,10 @@ std::vector<TenkaiKind> make_kinds() {
       row.setup = mnuQT_Click;
       row.check = KagamiFilmCheck;
     }
+    if (row.kind == 20) {
+      row.setup = mnuGear_Click;
+      row.check = GearCheck;
+    }
   }
   return k;
 }

@@ -20,7 +20,6 @@ void BaketTenkaizu(Form1&) {}
 void RibTenkaizu(Form1&) {}
 void BoxTenkaizu(Form1&) {}
 void ScrewTenkaizu(Form1&) {}
-void GearPrint(Form1&) {}
 void HEnsuiTenkaizu(Form1&) {}
 void EbiTenkaizu(Form1&) {}
 void HEnsuiMageKakudo(Form1&, double) {}

@@ -42,6 +42,8 @@ struct UpperCalls {
   void (*CommandResetSteps)(Form1& f) = nullptr;
   // app/keyboard.h
   void (*TextMojiKrok)(Form1& f) = nullptr;
+  // develop/development.h: the figure menu's lobster-back elbow
+  void (*EbikanZu)(Form1& f) = nullptr;
   // edit/transform.h
   void (*SentakIdouPrint)(Form1& f, double cx, double cy, double dx, double dy,
                           double angle) = nullptr;

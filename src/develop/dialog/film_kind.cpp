@@ -13,10 +13,6 @@ namespace {
 constexpr int kOutline = 0x00FFFF;  // RGB(255, 255, 0)
 constexpr int kOrange = 0x0064FF;   // RGB(255, 100, 0)
 
-std::string remembered_text(const TenkaiValue& v) {
-  return v.IsEmpty() ? std::string() : FormatGeneral(v.Number());
-}
-
 }  // namespace
 
 void mnuQT_Click(Form1& f, Form2& d) {
@@ -25,13 +21,7 @@ void mnuQT_Click(Form1& f, Form2& d) {
   d.HyoujiSyurui = 27;
 
   Surface& s = w.pct1->surface();
-  s.SetAutoRedraw(true);
-  FontSpec font;
-  font.name = "MS ゴジック";
-  font.height = 16;  // 12 points
-  font.weight = 700;
-  s.SetFont(font);
-  s.SetForeColor(0x000000);
+  SetumeiPictureSet(s);
 
   SketchState& z = d.sketch;
   z.SetumeiX[0] = 0, z.SetumeiY[0] = 0;
@@ -70,8 +60,8 @@ void mnuQT_Click(Form1& f, Form2& d) {
   ShowTenkaiBox(d, kBoxH, "分割数");
   SetumeiZuClear(z);
 
-  w.Txtsd->SetText(remembered_text(d.film.SD));
-  w.txtd->SetText(remembered_text(d.film.D));
+  w.Txtsd->SetText(TenkaiValueText(d.film.SD));
+  w.txtd->SetText(TenkaiValueText(d.film.D));
   w.txth->SetText(FormatGeneral(d.film.Bunkatu));
   w.ok("CmdQT")->SetVisible(true);
   w.form.SetFocus(*w.Txtsd);

@@ -315,6 +315,10 @@ void Form2Unload(Form1&, Form2& d) {
   d.w->form.SetVisible(false);
 }
 
+std::string TenkaiValueText(const TenkaiValue& v) {
+  return v.IsEmpty() ? std::string() : FormatGeneral(v.Number());
+}
+
 void ShowTenkaiBox(Form2& d, int n, const std::string& caption) {
   d.w->lbl[n]->SetCaption(caption);
   d.w->lbl[n]->SetVisible(true);

@@ -62,6 +62,11 @@ struct KagamiFilmMemory {
   double Bunkatu = 0;  // number of film pieces
 };
 
+// The remembered values of the gear pair, each empty until first written.
+struct GearMemory {
+  TenkaiValue GearModule, GearZ1, GearZ2, GearKyori, GearSokudoHi, GearTeni1, GearTeni2;
+};
+
 struct Form2 {
   float GamenHiritu = 0;          // screen height / screen width, taken at load
   std::uint8_t HyoujiSyurui = 0;  // the kind the dialog is set up for
@@ -70,6 +75,7 @@ struct Form2 {
   int chrome_height = -1;         // the window's height less its client area
   SketchState sketch;
   KagamiFilmMemory film;
+  GearMemory gear;
   std::unique_ptr<Form2Window> w;  // the controls of the current (or last) opening
 };
 
@@ -98,11 +104,24 @@ void TenkaiBoxLeave(Form1& f, Form2& d, int n);
 // halved with the remainder dropped, and doubled.
 TenkaiValue TenkaiBunkatuOf(const TextBox& box);
 
+// A remembered value as its box shows it: empty until first written.
+std::string TenkaiValueText(const TenkaiValue& v);
+
 // Makes a box and its label visible with the given caption.
 void ShowTenkaiBox(Form2& d, int n, const std::string& caption);
 
 // Kind 27, the film of a dished head (film_kind.cpp).
 void mnuQT_Click(Form1& f, Form2& d);
 void KagamiFilmCheck(Form1& f, Form2& d);
+
+// Kind 20, the spur gear pair (gear_kind.cpp): the set-up, the Enter steps of its boxes, the
+// live calculations that keep centre distance and profile shifts consistent, the tooth
+// thickness on the tip circle, and the check.
+void mnuGear_Click(Form1& f, Form2& d);
+void GearEnter(Form1& f, Form2& d, int n);
+void GearTeniKeisan(Form2& d);
+void GearKyoriKeisan(Form2& d);
+double GearHasakiHaba(std::int16_t z, float m, double x);
+void GearCheck(Form1& f, Form2& d);
 
 }  // namespace vn

@@ -150,6 +150,16 @@ void SetumeiMenuClear(Surface& s, SketchState& z) {
   }
 }
 
+void SetumeiPictureSet(Surface& s) {
+  s.SetAutoRedraw(true);
+  FontSpec font;
+  font.name = "MS ゴジック";
+  font.height = 16;  // 12 points
+  font.weight = 700;
+  s.SetFont(font);
+  s.SetForeColor(kBlack);
+}
+
 void SetumeiDaen(Surface& s, double cx, double cy, double r, double aspect, int colour) {
   constexpr int kSteps = 96;
   double px = cx + r, py = cy;

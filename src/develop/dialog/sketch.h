@@ -47,6 +47,9 @@ void SetumeiMojiPrint(Surface& s, const SketchState& z);
 void SetumeiZuClear(SketchState& z);
 // The opening of the view menu: the picture cleared, the path and labels emptied.
 void SetumeiMenuClear(Surface& s, SketchState& z);
+// The picture as the kinds' set-ups begin: it keeps what is drawn, the sketch font ("MS ゴジック",
+// 12 points, bold) and black text.
+void SetumeiPictureSet(Surface& s);
 // An ellipse of half-axes r (x) and r x aspect (y) about a centre, in the colour.
 void SetumeiDaen(Surface& s, double cx, double cy, double r, double aspect, int colour);
 

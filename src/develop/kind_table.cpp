@@ -108,6 +108,10 @@ std::vector<TenkaiKind> make_kinds() {
       row.check = HisashiCheck;
       row.haba_3d = HisashiRittai3DHaba;
     }
+    if (row.kind == 20) {
+      row.setup = mnuGear_Click;
+      row.check = GearCheck;
+    }
   }
   return k;
 }

@@ -12,7 +12,6 @@ void KakuKakuTenkaizu(Form1&) {}
 void KakumaruTenkaizu(Form1&) {}
 void EnsuiEdaTenkaizu(Form1&) {}
 void BaketTenkaizu(Form1&) {}
-void GearPrint(Form1&) {}
 void HEnsuiTenkaizu(Form1&) {}
 void EbiTenkaizu(Form1&) {}
 void HEnsuiMageKakudo(Form1&, double) {}

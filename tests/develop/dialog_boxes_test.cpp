@@ -128,7 +128,9 @@ TEST(DialogBoxes, EnterWalksEachKindsBoxes) {
       show_boxes(u, c.kind, shown);
       for (size_t i = 0; i < c.boxes.size(); ++i) {
         const int next = i + 1 < c.boxes.size() ? c.boxes[i + 1] : c.wrap;
-        u.type(c.boxes[i], "10");
+        // The gear's Enter in its centre-distance box keeps the focus there while the
+        // distance is too short for its tooth counts (10 x (10 + 10) / 2 = 100).
+        u.type(c.boxes[i], c.kind == 20 && c.boxes[i] == kBoxU1 ? "100" : "10");
         EXPECT_EQ(u.focused(), u.window().box[next]->Name())
             << "kind " << c.kind << ", Enter in box " << c.boxes[i];
       }

@@ -50,9 +50,9 @@ void key_press(Form1& f, Form2& d, int n, int& key) {
   TextBox* box = d.w->box[n];
   if (!value_keys::enter_pressed(box, key)) return;
   if (n == kBoxU1) d.w->Lblstatus->SetCaption("");
+  if (d.HyoujiSyurui == 20) return GearEnter(f, d, n);  // the gear's steps move the focus
   const int next = TenkaiEnterNext(d.HyoujiSyurui, n);
   if (next != 0) d.w->form.SetFocus(*d.w->box[next]);
-  (void)f;
 }
 
 bool numeric_or_empty(const FormulaValue& v) {
@@ -112,7 +112,9 @@ void TenkaiBoxLeave(Form1& f, Form2& d, int n) {
     return;  // the box keeps what was typed, for correcting
   }
   box->SetText(FormulaValueText(d.BoxSuusikiKekka));
-  if (n != kBoxBun) return;
+  // For the gear the division box holds the working pressure angle, which must stay as the
+  // live calculation wrote it.
+  if (n != kBoxBun || d.HyoujiSyurui == 20) return;
   double v = held_number(d.BoxSuusikiKekka);
   if (v < 4) box->SetText("96");
   if (whole_mod(v, 2) == 1) {

@@ -68,6 +68,7 @@ struct KakuKakuMemory {
   TenkaiValue SD, D, H, U1, U2, S1, S2, Bun, T, R1;  // empty until one of the checks first runs
   double Et = 0;
 };
+
 // The remembered values of the rib on an inclined post.
 struct RibMemory {
   TenkaiValue H, L, A;  // empty until the check first runs
@@ -100,6 +101,11 @@ struct ManholeMemory {
   double T = 0;                               // plate thickness
 };
 
+// The remembered values of the gear pair, each empty until first written.
+struct GearMemory {
+  TenkaiValue GearModule, GearZ1, GearZ2, GearKyori, GearSokudoHi, GearTeni1, GearTeni2;
+};
+
 struct Form2 {
   float GamenHiritu = 0;          // screen height / screen width, taken at load
   std::uint8_t HyoujiSyurui = 0;  // the kind the dialog is set up for
@@ -114,6 +120,7 @@ struct Form2 {
   ScrewMemory screw;
   SoukanMemory soukan;
   ManholeMemory manhole1, manhole2, hisashi;
+  GearMemory gear;
   std::unique_ptr<Form2Window> w;  // the controls of the current (or last) opening
 };
 
@@ -188,5 +195,14 @@ void HisashiCheck(Form1& f, Form2& d);
 // The larger of H and W (kind 13), of H1 and H2 (kind 14).
 double ManholeRittai3DHaba(const Form1& f);
 double HisashiRittai3DHaba(const Form1& f);
+// Kind 20, the spur gear pair (gear_kind.cpp): the set-up, the Enter steps of its boxes, the
+// live calculations that keep centre distance and profile shifts consistent, the tooth
+// thickness on the tip circle, and the check.
+void mnuGear_Click(Form1& f, Form2& d);
+void GearEnter(Form1& f, Form2& d, int n);
+void GearTeniKeisan(Form2& d);
+void GearKyoriKeisan(Form2& d);
+double GearHasakiHaba(std::int16_t z, float m, double x);
+void GearCheck(Form1& f, Form2& d);
 
 }  // namespace vn

@@ -18,6 +18,7 @@
 #include "edit/figure_builders.h"
 #include "interaction/value_focus.h"
 #include "nc/nc_program.h"
+#include "nest/nesting.h"
 #include "output/printing.h"
 #include "select/marked_sets.h"
 #include "solid/projection.h"
@@ -52,6 +53,7 @@ Form1::Form1() {
   Up.CommandResetSteps = &::vn::CommandResetSteps;
   Up.DxfSplineTsukaten = &::vn::DxfSplineTsukaten;
   Up.EnAnaStock = &::vn::EnAnaStock;
+  Up.ImtoMinMaxZ = &::vn::ImtoMinMaxZ;
   Up.InsatuWaku = &::vn::InsatuWaku;
   Up.Iro3DHihyoujiHantei = &::vn::Iro3DHihyoujiHantei;
   Up.LoopStock = &::vn::LoopStock;

@@ -188,7 +188,8 @@ void f10_key(Form1& f) {
   if (f.IchimaiTenkaiMode != IchimaiTenkaiMode::None) {
     Joutai3Kakutei(f);
     zukeibackcolorreset(f);
-    GaikeiSakusei(f);
+    // Without a contour there is nothing to show or develop: the message has said why.
+    if (!GaikeiSakusei(f)) return;
     GaikeiHantenChuusin(f);
     f.Rittai3DHaba = std::max(std::abs(f.HaniXmax - f.HaniXmin), std::abs(f.HaniYmax - f.HaniYmin));
     f.TenkaiSyurui = 21;

@@ -88,7 +88,14 @@ StepFlow nesting_angle(Form1& f, E& e) {
   return StepFlow::kGoOn;
 }
 
-const std::array<EventRow<E>, 6> kAngleRows = {{
+// The bend allowance of the one-sheet development.
+StepFlow sheet_bend_allowance(Form1& f, E& e) {
+  f.KyokushinRyou = e.value;
+  TextxSet(f);
+  return StepFlow::kGoOn;
+}
+
+const std::array<EventRow<E>, 7> kAngleRows = {{
     {"typed angle", nullptr, angle_in_one_turn},
     {"nesting", [](const Form1& f, const E&) { return f.NestMode != NestMode::None; },
      nesting_angle},
@@ -110,6 +117,11 @@ const std::array<EventRow<E>, 6> kAngleRows = {{
      with_value<transform_angle_row>},
     {"point join", [](const Form1& f, const E&) { return f.TenRenketuMode; },
      then<point_join_angle_row>},
+    {"one-sheet development",
+     [](const Form1& f, const E&) {
+       return no_command_kind(f) && f.IchimaiTenkaiMode == IchimaiTenkaiMode::On;
+     },
+     sheet_bend_allowance},
 }};
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "input/value_keys_common.h"
 
+#include <algorithm>
 #include <variant>
 
 #include "state/form1.h"
@@ -34,6 +35,25 @@ void RunBoxEnter(Form1& f, TextBox* box, int& key, std::span<const EventRow<BoxE
 bool corner_values(const Form1& f) {
   return f.KadoShurui == KadoShurui::Chamfer || f.KadoShurui == KadoShurui::Notch ||
          KadoShurui::IsGroove(f.KadoShurui);
+}
+
+bool no_command_kind(const Form1& f) {
+  return f.ZukeiShurui == ZukeiShurui::None && f.OffsetShurui == OffsetShurui::None &&
+         f.SyuseiShurui == SyuseiShurui::None && f.SunpouShurui == SunpouShurui::None &&
+         f.IdouMode == IdouMode::None && f.MojiMode == MojiMode::None;
+}
+
+double sheet_division_count(double v) {
+  if (v > 1000) return 48;
+  if (v < 1) return 4;
+  return IntDiv(RoundHalfEven(v + 1), 4) * 4.0;
+}
+
+std::int16_t sheet_marking_count(double v) {
+  if (v < 1) return 2;
+  // Typed counts beyond the 16-bit range are held at its largest even number.
+  const double n = std::min(RoundHalfEven(v), 32766.0);
+  return static_cast<std::int16_t>(IntDiv(n, 2) * 2);
 }
 
 void WireValueBoxes(Form1& f) {

@@ -1,6 +1,7 @@
 // The value boxes' shared steps live in interaction/value_rows.h; this file wires the boxes.
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "interaction/event_rows.h"
@@ -17,5 +18,14 @@ void RunBoxEnter(Form1& f, TextBox* box, int& key, std::span<const EventRow<BoxE
 
 // The corner kinds whose x and y boxes take the lengths: the chamfer, the notch and the grooves.
 bool corner_values(const Form1& f);
+
+// No figure, offset, modify, dimension, transform or text command is armed: the boxes then
+// belong to the one-sheet development when it is on.
+bool no_command_kind(const Form1& f);
+// The one-sheet development's counts from a typed value. Divisions: 48 above 1000, 4 below 1,
+// else the value plus 1 lowered to a multiple of 4. Markings: 2 below 1, else the whole value
+// lowered to an even number.
+double sheet_division_count(double v);
+std::int16_t sheet_marking_count(double v);
 
 }  // namespace vn

@@ -126,6 +126,15 @@ StepFlow corner_x_step(Form1& f, E& e) {
   return StepFlow::kGoOn;
 }
 
+// The division count of the one-sheet development: a multiple of 4 from the typed value, 48 for
+// a value above 1000 and 4 below 1 (1 and 2 give 0, which lets the contour pick the count).
+StepFlow sheet_divisions_x_step(Form1& f, E& e) {
+  f.IMTBunkatuSuu = sheet_division_count(e.value);
+  show(f.Textx, f.IMTBunkatuSuu);
+  TextySet(f);
+  return StepFlow::kGoOn;
+}
+
 // Every guard is tested on the state the rows before it left.
 const EventRow<E> kXChain[] = {
     {"NC path offset", [](const Form1& f, const E&) { return f.NcMode != NcMode::None; },
@@ -190,6 +199,11 @@ const EventRow<E> kXChain[] = {
      with_value<point_join_x_row>},
     {"finish symbol", [](const Form1& f, const E&) { return f.KigouMode == KigouMode::On; },
      with_value<symbol_x_row>},
+    {"one-sheet development",
+     [](const Form1& f, const E&) {
+       return no_command_kind(f) && f.IchimaiTenkaiMode == IchimaiTenkaiMode::On;
+     },
+     sheet_divisions_x_step},
 };
 
 }  // namespace

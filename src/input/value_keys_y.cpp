@@ -90,6 +90,14 @@ StepFlow nc_words_y_step(Form1& f, E&) {
 }
 
 // Every guard is tested on the state the rows before it left.
+// The marking count of the one-sheet development: an even number, 2 at the least.
+StepFlow sheet_markings_y_step(Form1& f, E& e) {
+  f.IMTKegakiSuu = sheet_marking_count(e.value);
+  show(f.Texty, f.IMTKegakiSuu);
+  TextkSet(f);
+  return StepFlow::kGoOn;
+}
+
 const EventRow<E> kYChain[] = {
     {"NC path words",
      [](const Form1& f, const E&) {
@@ -143,6 +151,11 @@ const EventRow<E> kYChain[] = {
     {"leader text",
      [](const Form1& f, const E&) { return f.SunpouShurui == SunpouShurui::LeaderText; },
      then<leader_y_row>},
+    {"one-sheet development",
+     [](const Form1& f, const E&) {
+       return no_command_kind(f) && f.IchimaiTenkaiMode != IchimaiTenkaiMode::None;
+     },
+     sheet_markings_y_step},
 };
 
 }  // namespace

@@ -14,6 +14,7 @@ namespace {
 
 void empty_collectors(Form1& f) {
   f.LoopStore.Empty(kLoopStoreSlots);
+  f.LoopKosuu = 0;
   f.MidoriLoopStore.Empty(kLoopStoreSlots);
   f.MurasakiLoopStore.Empty(kMarkingStoreSlots);
   f.LoopStoreScratch.Empty(0);

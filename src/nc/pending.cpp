@@ -6,7 +6,6 @@
 
 namespace vn {
 
-void LoopStock(Form1&) {}
 void EnAnaStock(Form1&) {}
 void NcMurasakiEnSet(Form1&) {}
 void NcMurasakiLoopSet(Form1&) {}

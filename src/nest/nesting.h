@@ -20,7 +20,8 @@ void NestPartTenKazuClear(Form1& f, std::int32_t entry);
 // raster, the raster emptied, every part turned and moved back to where it stood with its
 // quantity text rewritten.
 void NestJidouHaichiModosu(Form1& f);
-// The z extents of the contour points of the one-sheet development.
+// The x, y and z extents of the contour points 0..ImtoKazu - 1 into HaniXmax .. HaniYmin and
+// HaniZmax, HaniZmin (start values -1,000,000 for the maxima, 1,000,000 for the minima).
 void ImtoMinMaxZ(Form1& f);
 // The nesting part table emptied to parts 0..1999 of one point each.
 void NestPartTableShokika(Form1& f);

@@ -8,7 +8,6 @@ void GroopKesu(Form1&, std::int32_t) {}
 void NestMasuClear(Form1&, std::uint8_t) {}
 void NestPartTenKazuClear(Form1&, std::int32_t) {}
 void NestJidouHaichiModosu(Form1&) {}
-void ImtoMinMaxZ(Form1&) {}
 void NestPartTableShokika(Form1&) {}
 void NestPartTableClear(Form1&) {}
 

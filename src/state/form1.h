@@ -23,6 +23,7 @@
 #include "state/marks.h"
 #include "state/nc_path.h"
 #include "state/outline.h"
+#include "state/outline_contour.h"
 #include "state/pattern.h"
 #include "state/pen.h"
 #include "state/pick_lists.h"
@@ -76,6 +77,7 @@ struct Form1 : SenTable,
                PatternState,
                CandidateCircleState,
                OutlineState,
+               OutlineContourState,
                CornerState,
                EditState,
                CurveState,

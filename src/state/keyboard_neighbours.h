@@ -18,9 +18,8 @@ struct KeyboardNeighbourState {
   std::int16_t NestJidouTeishi = 0;
   // Figure composition: the steps that built a solid.
   std::int16_t GouseiKazu = 0;
-  // Piping: a fitting is chosen on the palette; the route element last handled.
+  // Piping: a fitting is chosen on the palette.
   std::int16_t HaikanSentaku = 0;
-  std::int32_t GaikeiSenBangou = 0;
   // The 3D window (what it shows and its size are in the development parameters): its colour
   // mode and the user's answer (-1 Y).
   std::int16_t View3DIroMode = 0;

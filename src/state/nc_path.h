@@ -80,6 +80,7 @@ struct NcPathState {
   double MidoriMaxKazu = 0;
   std::int16_t MurasakiMaxKazu = 0;
   std::int16_t MurasakiEnKazu = 0;
+  std::int32_t LoopKosuu = 0;  // outer outlines stored since the stores were emptied
   // The collectors of a picked part's inside: outer circles, marking circles, punch points,
   // and the green circles grouped by size.
   Slots<std::int32_t> EnAnaList, MurasakiEnList, NcTenList;

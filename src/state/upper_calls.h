@@ -72,6 +72,8 @@ struct UpperCalls {
   std::string (*NcNamaeOf)(Form1& f) = nullptr;
   std::int32_t (*NcPathKazuOf)(Form1& f) = nullptr;
   std::vector<std::string> (*NcProgramBuild)(Form1& f) = nullptr;
+  // nest/nesting.h
+  void (*ImtoMinMaxZ)(Form1& f) = nullptr;
   // output/printing.h
   void (*InsatuWaku)(Form1& f) = nullptr;
   void (*YoushiWakuPrint)(Form1& f) = nullptr;

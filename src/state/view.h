@@ -34,6 +34,9 @@ struct ViewState {
   double HaniYmax = 0;
   double HaniYmin = 0;
   std::uint8_t HaniAri = 0;  // 1 when that computation found at least one entity
+  // The z extents of the solids as last measured; 0 until a solid has been measured.
+  double Block3DZmax = 0;
+  double Block3DZmin = 0;
 };
 
 }  // namespace vn

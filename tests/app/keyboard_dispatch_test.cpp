@@ -332,17 +332,31 @@ TEST(KeyboardDispatch, F10OpensThe3DWindowForTheCompositionOrTheOneSheetDevelopm
     EXPECT_EQ(f.Text1->Text(), "見取り図を描く位置を中マウスでクリックせよ．");
   }
   {
+    // The window is sized to the contour of the outline drawn in the front view: 40 by 55.
     CommandWindow w;
     Form1& f = *w.f;
     f.IchimaiTenkaiMode = 1;
-    f.HaniXmin = -10;
-    f.HaniXmax = 30;
-    f.HaniYmin = 0;
-    f.HaniYmax = 55;
+    test::store_line(f, -50, -60, -10, -60);
+    test::store_line(f, -10, -60, -10, -5);
+    test::store_line(f, -10, -5, -50, -5);
+    test::store_line(f, -50, -5, -50, -60);
     key_down(w, test::kF10);
     EXPECT_EQ(f.TenkaiSyurui, 21);
     EXPECT_DOUBLE_EQ(f.Rittai3DHaba, 55);
     EXPECT_DOUBLE_EQ(f.TenkaiH, 55);
+    // Without a plan view no point has a depth: said once, and the window still opens.
+    ASSERT_EQ(w.ui.messages.size(), 1u);
+    EXPECT_EQ(w.ui.messages[0].prompt, "外形線のZ座標が定まりません");
+  }
+  {
+    // With no outline in the front view the sequence stops after saying so.
+    CommandWindow w;
+    Form1& f = *w.f;
+    f.IchimaiTenkaiMode = 1;
+    key_down(w, test::kF10);
+    EXPECT_EQ(f.TenkaiSyurui, 0);
+    ASSERT_EQ(w.ui.messages.size(), 1u);
+    EXPECT_EQ(w.ui.messages[0].prompt, "外形線の図形が無い。線の数＝0");
   }
 }
 

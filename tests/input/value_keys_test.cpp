@@ -682,3 +682,49 @@ TEST_F(TypedValues, WidthRatioOfTextAsStrokesGoesToTheConversion) {
 
 }  // namespace
 }  // namespace vn
+
+namespace vn {
+namespace {
+
+// The one-sheet development's three boxes keep one count each and show what they kept; each
+// hands the focus to the next box.
+TEST_F(TypedValues, OneSheetDevelopmentCountsAndBendAllowance) {
+  Form1& f = *w.f;
+  Arm("CmdIMT");
+  const struct {
+    const char* typed;
+    double kept;
+    const char* shown;
+  } divisions[] = {{"0", 4, "4"},      {"1", 0, "0"},         {"2", 0, "0"},
+                   {"5", 4, "4"},      {"7", 8, "8"},         {"11", 12, "12"},
+                   {"50", 48, "48"},   {"999", 1000, "1000"}, {"1000", 1000, "1000"},
+                   {"1001", 48, "48"}, {"-3", 4, "4"}};
+  for (const auto& c : divisions) {
+    Enter(f.Textx, c.typed);
+    EXPECT_EQ(f.IMTBunkatuSuu, c.kept) << c.typed;
+    EXPECT_EQ(f.Textx->Text(), c.shown) << c.typed;
+    EXPECT_EQ(w.focused(), "Texty") << c.typed;
+  }
+  const struct {
+    const char* typed;
+    std::int16_t kept;
+  } markings[] = {{"0", 2}, {"0.9", 2}, {"1", 0}, {"7", 6}, {"8", 8}, {"12.6", 12}, {"-5", 2}};
+  for (const auto& c : markings) {
+    Enter(f.Texty, c.typed);
+    EXPECT_EQ(f.IMTKegakiSuu, c.kept) << c.typed;
+    EXPECT_EQ(f.Texty->Text(), std::to_string(c.kept)) << c.typed;
+    EXPECT_EQ(w.focused(), "textk") << c.typed;
+  }
+  Enter(f.textk, "1.5");
+  EXPECT_EQ(f.KyokushinRyou, 1.5);
+  EXPECT_EQ(w.focused(), "Textx");
+  // Another command armed over the mode keeps the counts out of its boxes.
+  f.IMTBunkatuSuu = 48;
+  Arm("Optsenbun");
+  ASSERT_EQ(f.IchimaiTenkaiMode, 1);
+  Enter(f.Textx, "11");
+  EXPECT_EQ(f.IMTBunkatuSuu, 48);
+}
+
+}  // namespace
+}  // namespace vn

@@ -2,6 +2,8 @@
 // points in a given colour and line type, for the closed-outline tests.
 #pragma once
 
+#include <vector>
+
 #include "canvas/canvas_harness.h"
 
 namespace vn::test {
@@ -68,6 +70,29 @@ class OutlineHarness : public CanvasHarness {
     return i;
   }
   std::string Prompt() const { return f.Text1->Text(); }
+
+  // One element of a traced outline: its kind, entity and where the traversal enters and
+  // leaves it.
+  struct TracedElement {
+    std::uint8_t kind;
+    std::int32_t index;
+    double sx, sy, ex, ey;
+  };
+  // The closed outline the trace would have left, element by element in traversal order.
+  void SetTracedLoop(const std::vector<TracedElement>& els) {
+    f.LoopGenzai.Fresh(static_cast<long long>(els.size()));
+    for (std::size_t i = 0; i < els.size(); ++i) {
+      LoopRecord& r = f.LoopGenzai[static_cast<long long>(i)];
+      r.Shurui = els[i].kind;
+      r.Bangou = els[i].index;
+      r.HajimeX = els[i].sx;
+      r.HajimeY = els[i].sy;
+      r.OwariX = els[i].ex;
+      r.OwariY = els[i].ey;
+    }
+    f.LoopKazu = static_cast<std::int32_t>(els.size());
+    f.LoopTojiFlag = 1;
+  }
 };
 
 }  // namespace vn::test

@@ -1,0 +1,132 @@
+// The outer outline kept in the loop store: the entry point where the cut meets the outline and
+// the pierce point at the lead-in length before it, by element kinds, machine and snap kind.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/numeric.h"
+#include "nc/nc_harness.h"
+
+namespace vn::test {
+namespace {
+
+class LoopStoring : public NcHarness {
+ protected:
+  using El = TracedElement;
+  void Loop(const std::vector<El>& els) {
+    SetTracedLoop(els);
+    f.LoopMaxKazu = f.LoopKazu;
+  }
+  El Edge(double x1, double y1, double x2, double y2) {
+    return {kLoopLine, PlainLine(x1, y1, x2, y2), x1, y1, x2, y2};
+  }
+  // The rectangle (0, 0)-(100, 50) from its lower left corner, counter-clockwise or clockwise.
+  void RectangleLoop(bool counter_clockwise) {
+    if (counter_clockwise)
+      Loop({Edge(0, 0, 100, 0), Edge(100, 0, 100, 50), Edge(100, 50, 0, 50), Edge(0, 50, 0, 0)});
+    else Loop({Edge(0, 0, 0, 50), Edge(0, 50, 100, 50), Edge(100, 50, 100, 0), Edge(100, 0, 0, 0)});
+    f.HaniXmax = 100;
+    f.HaniXmin = 0;
+    f.HaniYmax = 50;
+    f.HaniYmin = 0;
+  }
+  // The upper half circle of radius 10 about the origin, run counter-clockwise, closed by its
+  // diameter.
+  void HalfCircleLoop() {
+    const std::int32_t arc = PlainArc(0, 0, 10, 0, 180);
+    Loop({{kLoopArc, arc, 10, 0, -10, 0}, Edge(-10, 0, 10, 0)});
+  }
+  const LoopJouhouRecord& Head(long long s = 0) const { return f.LoopStore.Jouhou[s]; }
+};
+
+TEST_F(LoopStoring, EntryAndPierceByLoopMachineAndLeadIn) {
+  struct Case {
+    const char* name;
+    int loop;  // 0 counter-clockwise rectangle, 1 clockwise rectangle, 2 half circle
+    std::int16_t snap;
+    std::uint8_t code;
+    double ex, ey;
+    // The pierce point is the entry point moved by L along (dx, dy).
+    double dx, dy;
+  };
+  const Case cases[] = {
+      {"rectangle ccw, code 1: right of the first edge", 0, 10, 1, 100, 0, 0, -1},
+      {"rectangle ccw, code 2: behind the second edge", 0, 10, 2, 100, 0, 0, -1},
+      {"rectangle cw, code 9: left of the first edge", 1, 10, 9, 0, 50, -1, 0},
+      {"rectangle cw, code 6: behind the second edge", 1, 10, 6, 0, 50, -1, 0},
+      {"half circle, automatic snap, code 1: outward at the top", 2, 10, 1, 0, 10, 0, 1},
+      {"half circle, automatic snap, code 2", 2, 10, 2, 0, 10, 0, 1},
+      {"half circle, automatic snap, code 6: inward", 2, 10, 6, 0, 10, 0, -1},
+      {"half circle, automatic snap, code 9: inward", 2, 10, 9, 0, 10, 0, -1},
+      {"half circle, end-point snap: at its end, outward", 2, 2, 1, -10, 0, -1, 0},
+      {"half circle, end-point snap, code 9 alike", 2, 2, 9, -10, 0, -1, 0},
+  };
+  for (const Case& c : cases) {
+    for (const double lead : {5.0, 0.0, -5.0}) {
+      Fresh();
+      f.KrickShurui = c.snap;
+      f.NcKishu = c.code;
+      f.Texty->SetText(FormatGeneral(lead));
+      if (c.loop == 2) HalfCircleLoop();
+      else RectangleLoop(c.loop == 0);
+      LoopStock(f);
+      const std::string at = std::string(c.name) + " L " + FormatGeneral(lead);
+      EXPECT_EQ(f.LoopKosuu, 1) << at;
+      EXPECT_EQ(Head().YousoKazu, f.LoopKazu) << at;
+      EXPECT_EQ(Head().TojiFlag, -1) << at;
+      EXPECT_NEAR(Head().KaishiX, c.ex, 1e-9) << at;
+      EXPECT_NEAR(Head().KaishiY, c.ey, 1e-9) << at;
+      EXPECT_NEAR(Head().AproachX, c.ex + lead * c.dx, 1e-9) << at;
+      EXPECT_NEAR(Head().AproachY, c.ey + lead * c.dy, 1e-9) << at;
+      EXPECT_EQ(f.NcAproachNagasa, lead) << at;
+      for (std::int32_t e = 0; e < f.LoopKazu; ++e)
+        EXPECT_EQ(f.LoopStore.Rows[0][e].Bangou, f.LoopGenzai[e].Bangou) << at;
+    }
+  }
+}
+
+TEST_F(LoopStoring, HeaderKeepsTheExtentsAndTheNextLoopTakesTheNextSlot) {
+  f.NcKishu = 1;
+  RectangleLoop(true);
+  LoopStock(f);
+  LoopStock(f);
+  EXPECT_EQ(f.LoopKosuu, 2);
+  EXPECT_EQ(Head(1).YousoKazu, 4);
+  EXPECT_EQ(Head(0).ChuusinX, 50);
+  EXPECT_EQ(Head(0).ChuusinY, 25);
+  EXPECT_EQ(Head(0).Xmax, 100);
+  EXPECT_EQ(Head(0).Ymin, 0);
+}
+
+TEST_F(LoopStoring, OpenChainsAndSingleElementsAreNotKept) {
+  RectangleLoop(true);
+  f.LoopTojiFlag = 0;
+  LoopStock(f);
+  EXPECT_EQ(f.LoopKosuu, 0);
+  EXPECT_EQ(Head().YousoKazu, 0);
+  Loop({Edge(0, 0, 10, 0)});
+  LoopStock(f);
+  EXPECT_EQ(f.LoopKosuu, 0);
+}
+
+// A lead-in that is no number is read as the number it begins with.
+TEST_F(LoopStoring, LeadInTextIsReadAsItsLeadingNumber) {
+  f.NcKishu = 1;
+  const struct {
+    const char* text;
+    double lead;
+  } cases[] = {{"4mm", 4}, {"abc", 0}, {"", 0}, {" 2.5", 2.5}};
+  for (const auto& c : cases) {
+    Fresh();
+    f.Texty->SetText(c.text);
+    RectangleLoop(true);
+    LoopStock(f);
+    EXPECT_EQ(f.NcAproachNagasa, c.lead) << c.text;
+    EXPECT_NEAR(Head().AproachY, -c.lead, 1e-9) << c.text;
+  }
+}
+
+}  // namespace
+}  // namespace vn::test

@@ -50,10 +50,6 @@ void Opt3DIK_GotFocus(Form1& f);
 void Opt3DM_GotFocus(Form1& f);
 // One-sheet development: switched on and off by its button.
 void CmdIMT_GotFocus(Form1& f);
-// The axis lines of the view regions: stored without switching the 3D commands on, and erased
-// (every line of their colour) with a redraw.
-void JikuSenStock(Form1& f);
-void JikuSenKesu(Form1& f);
 // Nesting: the boxes of its kind, gap, angle, precision and placement.
 void CmdNest_GotFocus(Form1& f);
 

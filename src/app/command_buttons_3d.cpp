@@ -12,6 +12,7 @@
 #include "interaction/value_boxes.h"
 #include "edit/transform.h"
 #include "solid/solid_step.h"
+#include "solid/view_axes.h"
 #include "interaction/value_focus.h"
 #include "model/redraw.h"
 #include "state/state_codes.h"
@@ -155,18 +156,7 @@ void Opt3DM_GotFocus(Form1& f) {
          TextxSet);
 }
 
-// ---- Axis lines and the one-sheet development
-
-void JikuSenStock(Form1& f) {
-  Jiku3DStock(f);
-  f.RittaiMode = RittaiMode::Off;  // the view regions without the 3D command set
-}
-
-void JikuSenKesu(Form1& f) {
-  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-    if (f.SenIro[i] == kJikuIro) f.SenJoutai[i] = kJoutaiErased;
-  SaigaCls(f);
-}
+// ---- The one-sheet development
 
 void CmdIMT_GotFocus(Form1& f) {
   TrappedNoTag(f, [&] {
@@ -194,10 +184,7 @@ void CmdIMT_GotFocus(Form1& f) {
         " 平面図に同じ色と線種で描け。円弧は点線の事。折れ線が集まる角は白点。2線が集まる処は赤点"
         "。"
         "[F10]で立体図形表示。そして[Y]--で展開表示　[N]--で展開しない。詳細はHelpを参照。");
-    // While the mode is 2 the line store gives the axis lines their own colour and line type.
-    f.IchimaiTenkaiMode = IchimaiTenkaiMode::OwnLines;
-    JikuSenStock(f);
-    f.IchimaiTenkaiMode = IchimaiTenkaiMode::On;
+    IMTJikuSet(f);
     SanmenMojiPrint(f);
     f.IMTBunkatuSuu = 48;
     f.IMTKegakiSuu = 12;

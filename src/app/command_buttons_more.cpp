@@ -21,6 +21,7 @@
 #include "pattern/pattern_dialog.h"
 #include "platform/error_trap.h"
 #include "solid/solid_step.h"
+#include "solid/view_axes.h"
 #include "state/state_codes.h"
 
 namespace vn {
@@ -30,6 +31,7 @@ namespace {
 constexpr std::int32_t k3dOff = 0xFFFFC0;
 constexpr std::int32_t k3dOn = 0xFFFF00;  // cyan
 constexpr std::int32_t kBuildArmed = 1081599;
+constexpr const char* kSolidsNotSaved = "保存しませんでした。3Dのデータはそのまま残しました。";
 
 void prompt(Form1& f, const std::string& text) {
   f.Text1->SetText(text);
@@ -120,7 +122,7 @@ void enable_3d_menu(Form1& f, bool on) {
 
 void switch_3d_off(Form1& f) {
   f.Cmd3d->SetBackColor(k3dOff);
-  JikuSenKesu(f);  // the axis lines
+  Jiku3DKesu(f);
   f.RittaiMode = RittaiMode::Off;
   Block3DZenClear(f);
   // The projections of the solids stay as plain lines; their points go.
@@ -156,7 +158,12 @@ void Cmd3d_GotFocus(Form1& f) {
                                            kMbYesNoCancel, "立体図形")
                             : kIdNo;
     if (answer == kIdCancel) return;
-    if (answer == kIdYes) IowHozon3D(f);
+    // The solids live only in the 3D mode: without the file they asked to keep, they stay, and
+    // the mode with them.
+    if (answer == kIdYes && !IowHozon3D(f)) {
+      prompt(f, kSolidsNotSaved);
+      return;
+    }
     switch_3d_off(f);
   });
 }

@@ -205,8 +205,9 @@ void UwagakiHozon(Form1& f) {
   }
 }
 
-void IowHozon3D(Form1& f) {
+bool IowHozon3D(Form1& f) {
   std::string name;
+  bool written = false;
   if (RunUnderErrorTrap(nullptr, ErrorBox::Silent(), [&] {
         zukeibackcolorreset(f);
         name = save_dialog(f, "iowファイル(*.iow)|*.iow");
@@ -216,6 +217,7 @@ void IowHozon3D(Form1& f) {
           return;
         }
         write_as(f, name, [&] { IowFileHozon(f); });
+        written = true;
         set_caption(f, FileMeiRyaku(f.FileMei));
         clear_status(f);
         set_text1(f, f.FileMei + "を保存しました。");
@@ -223,6 +225,7 @@ void IowHozon3D(Form1& f) {
       })) {
     if (!name.empty()) set_text1(f, name + "を保存しませんでした");
   }
+  return written;
 }
 
 void NcFileHozon(Form1& f) {

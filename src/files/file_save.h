@@ -23,8 +23,9 @@ void SaveDialogAtDrawing(FileDialogRequest& request, const std::string& drawing)
 void FileHozon(Form1& f, std::uint8_t kind);
 // The overwrite save (also the button "上書"): asks for a name when the drawing has none.
 void UwagakiHozon(Form1& f);
-// Saves as a drawing file only (when the 3D mode is left).
-void IowHozon3D(Form1& f);
+// Saves as a drawing file only (when the 3D mode is left); true only when the file was written,
+// false when the dialog was cancelled, the name was not a drawing file's or the write failed.
+bool IowHozon3D(Form1& f);
 // Writes the NC program of the selected machine to FileMei.
 void NcFileHozon(Form1& f);
 // The dated backup of the shutdown: asks the drawing-file writer for it (written only for a

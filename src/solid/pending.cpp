@@ -9,12 +9,8 @@
 namespace vn {
 
 void Block3DDragPrint(Form1&, double, double, double, double, double) {}
-void SanmenMojiPrint(Form1&) {}
-void SanmenMojiKesu(Form1&) {}
 void PatQKaku(Form1&, double) {}
 void PatQKakuKesu(Form1&, double) {}
-void Ten3DMarkPrint(Form1&) {}
-void Ten3DMarkKesu(Form1&) {}
 void Block3DHani(Form1&) {}
 void Iro3DHihyoujiHantei(Form1&, std::int32_t, std::int16_t& flag) { flag = 0; }
 
@@ -25,14 +21,10 @@ void PipeKyokumen(Form1&) {}
 void Opt3dHyouji_GotFocus(Form1&) {}
 void mnu3D_Click(Form1&, int) {}
 
-void KariTen3DClear(Form1&) {}
-void KariTen3DPrint(Form1&) {}
-void Ten3DBlockStock(Form1&) {}
 void PatQKouhoKettei(Form1&) {}
 void Block0TemplateSet(Form1&) {}
 void Idou3DKaitenKettei(Form1&) {}
 void Idou3DKaitenPreviewKesu(Form1&) {}
-void Jiku3DStock(Form1&) {}
 
 bool Ebikan3DSet(Form1&, float, double, double, float) { return false; }
 

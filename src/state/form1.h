@@ -36,6 +36,7 @@
 #include "state/typed_values.h"
 #include "state/upper_calls.h"
 #include "state/view.h"
+#include "state/view_region_results.h"
 #include "state/weld_symbol.h"
 
 namespace vn {
@@ -69,6 +70,7 @@ struct Form1 : SenTable,
                SnapState,
                CanvasState,
                SolidPickList,
+               ViewRegionResults,
                DisplayNeighbourState,
                PickedLoopState,
                TypedValueState,

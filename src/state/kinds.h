@@ -173,9 +173,9 @@ enum : std::uint8_t {
 };
 }  // namespace Henshu3DKind
 
-// Canvas clicks go to the 3D commands while on.
+// Canvas clicks go to the 3D commands while on; 2 only while the axis lines are stored.
 namespace RittaiMode {
-enum : std::uint8_t { Off = 0, On = 1 };
+enum : std::uint8_t { Off = 0, On = 1, StoringAxes = 2 };
 }  // namespace RittaiMode
 
 namespace MojiMode {

@@ -126,7 +126,10 @@ TEST(CommandReset, EveryModeGoesBackToItsLoadValueExceptThoseThatOutliveIt) {
   zukeibackcolorreset(f);
   for (const Var& v : vars) {
     const bool keeps = std::find(kept.begin(), kept.end(), v.name) != kept.end();
-    if (keeps) {
+    if (v.name == std::string("TsukatenKazu")) {
+      // With the 3D mode on the reset clears the temporary 3D points, and their count with them.
+      EXPECT_EQ(v.get(f), 0) << v.name;
+    } else if (keeps) {
       EXPECT_NE(v.get(f), 0) << v.name;
     } else {
       EXPECT_EQ(v.get(f), 0) << v.name;
@@ -136,6 +139,11 @@ TEST(CommandReset, EveryModeGoesBackToItsLoadValueExceptThoseThatOutliveIt) {
   EXPECT_EQ(f.mnuMoveOnOFF->Caption(), "MoveOFF");
   EXPECT_FALSE(f.mnuWell->Enabled());
   EXPECT_TRUE(w.ui.messages.empty());
+  // Outside the 3D mode the count of passing points outlives the reset.
+  f.RittaiMode = 0;
+  f.TsukatenKazu = 3;
+  zukeibackcolorreset(f);
+  EXPECT_EQ(f.TsukatenKazu, 3);
 }
 
 TEST(CommandReset, MoveOnRecordingSurvivesOnlyTheMoveRotate) {

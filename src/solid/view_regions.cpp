@@ -1,0 +1,292 @@
+#include "solid/view_regions.h"
+
+#include <cmath>
+#include <vector>
+
+#include "kernel/view_region.h"
+#include "platform/controls.h"
+#include "select/point_markers.h"
+#include "solid/solid_display.h"
+#include "state/form1.h"
+#include "state/state_codes.h"
+
+namespace vn {
+
+namespace {
+
+constexpr int kLastVertex = 2000;
+constexpr int kLastPick = 100;
+constexpr double kClickTolerance = 0.0008;
+constexpr std::int32_t kClickPointIro = 1052927;  // red 255, green 16, blue 16
+
+Vec3 vertex_of(const Block3DPoint& p) { return {p.X, p.Y, p.Z}; }
+
+bool same_vertex(const Block3DPoint& p, double x, double y, double z) {
+  return SameThousandth(p.X, x) && SameThousandth(p.Y, y) && SameThousandth(p.Z, z);
+}
+
+std::vector<double>& candidate_list(Form1& f, ViewRegion r) {
+  switch (r) {
+    case ViewRegion::UpperLeft: return f.Ryouiki3DKouhoY;
+    case ViewRegion::LowerLeft: return f.Ryouiki3DKouhoZ;
+    default: return f.Ryouiki3DKouhoX;
+  }
+}
+
+// The dropped coordinate's candidate i into the result point.
+void take_candidate(Form1& f, std::int32_t i) {
+  const auto at = static_cast<std::size_t>(i);
+  switch (f.Ryouiki3DKouhoJiku) {
+    case 2: f.Ryouiki3DY = f.Ryouiki3DKouhoY[at]; break;
+    case 3: f.Ryouiki3DZ = f.Ryouiki3DKouhoZ[at]; break;
+    case 4: f.Ryouiki3DX = f.Ryouiki3DKouhoX[at]; break;
+    default: break;
+  }
+}
+
+// Block 0 as a point block of colour `colour` at p.
+void point_block(Form1& f, std::int32_t colour, Vec3 p) {
+  WorkPointBlockSet(f, p);
+  f.Block3DTable[0].Iro = colour;
+}
+
+bool within(double a, double b) { return std::fabs(a - b) < kClickTolerance; }
+
+}  // namespace
+
+void WorkPointBlockSet(Form1& f, Vec3 p) {
+  Block3DRecord& b = f.Block3DTable[0];
+  b.Kata = 10;
+  b.ChoutenKazu = 1;
+  b.Joutai = 1;
+  b.Chouten[1].X = static_cast<float>(p.x);
+  b.Chouten[1].Y = static_cast<float>(p.y);
+  b.Chouten[1].Z = static_cast<float>(p.z);
+}
+
+Vec3 Pick3DTenAt(Form1& f, int k) {
+  const auto at = static_cast<std::size_t>(3 * k);
+  if (f.Pick3DTen.size() < at + 3) return {};
+  return {f.Pick3DTen[at], f.Pick3DTen[at + 1], f.Pick3DTen[at + 2]};
+}
+
+void SetPick3DTen(Form1& f, int k, Vec3 p) {
+  const auto at = static_cast<std::size_t>(3 * k);
+  if (f.Pick3DTen.size() < at + 3) f.Pick3DTen.resize(at + 3, 0.0);
+  f.Pick3DTen[at] = p.x;
+  f.Pick3DTen[at + 1] = p.y;
+  f.Pick3DTen[at + 2] = p.z;
+}
+
+void Ryouiki3DTenKensaku(Form1& f, double u, double v, std::int32_t c) {
+  f.Ryouiki3DKouhoX.assign(1, 0.0);
+  f.Ryouiki3DKouhoY.assign(1, 0.0);
+  f.Ryouiki3DKouhoZ.assign(1, 0.0);
+  f.Ryouiki3DX = f.Ryouiki3DY = f.Ryouiki3DZ = 0;
+  std::int32_t n = 0;
+  const ViewRegion region = ViewRegionOf(u, v);
+  switch (region) {
+    case ViewRegion::UpperLeft:
+      f.Ryouiki3DKouhoJiku = 2;
+      f.Ryouiki3DKouhoZ[0] = v;
+      f.Ryouiki3DKouhoX[0] = -u;
+      break;
+    case ViewRegion::LowerLeft:
+      f.Ryouiki3DKouhoJiku = 3;
+      f.Ryouiki3DKouhoY[0] = -v;
+      f.Ryouiki3DKouhoX[0] = -u;
+      break;
+    case ViewRegion::LowerRight:
+      f.Ryouiki3DKouhoJiku = 4;
+      f.Ryouiki3DKouhoZ[0] = u;
+      f.Ryouiki3DKouhoY[0] = -v;
+      break;
+    case ViewRegion::None: break;
+  }
+
+  if (region != ViewRegion::None) {
+    std::vector<double>& list = candidate_list(f, region);
+    const std::int32_t colour = f.SenIro[c];
+    for (int pass = 0; pass < 2; ++pass) {
+      auto end_x = [&](std::int32_t i) { return pass == 0 ? f.SenX1[i] : f.SenX2[i]; };
+      auto end_y = [&](std::int32_t i) { return pass == 0 ? f.SenY1[i] : f.SenY2[i]; };
+      for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
+        // The work block's own lines (5000 exactly) are not a solid yet.
+        if (!(f.SenJoutai[i] > kBlockCodeBase) || f.SenIro[i] != colour) continue;
+        const double px = end_x(i), py = end_y(i);
+        // The same 3D point in a first other view.
+        const ViewRegion first = ViewRegionOf(px, py);
+        const bool shown = region == ViewRegion::UpperLeft
+                               ? first == ViewRegion::LowerLeft && SameThousandth(px, u)
+                           : region == ViewRegion::LowerLeft
+                               ? first == ViewRegion::UpperLeft && SameThousandth(px, u)
+                               : first == ViewRegion::UpperLeft && SameThousandth(py, u);
+        if (!shown) continue;
+        // And in the third view, from any line not of a hidden colour.
+        for (std::int32_t j = 1; j <= f.SenSaigo; ++j) {
+          const double qx = end_x(j), qy = end_y(j);
+          double candidate = 0;
+          bool found = false;
+          switch (region) {
+            case ViewRegion::UpperLeft:
+              found = ViewRegionOf(qx, qy) == ViewRegion::LowerRight && SameThousandth(qx, v) &&
+                      SameThousandth(qy, py);
+              candidate = -qy;
+              break;
+            case ViewRegion::LowerLeft:
+              found = ViewRegionOf(qx, qy) == ViewRegion::LowerRight && SameThousandth(qy, v) &&
+                      SameThousandth(qx, py);
+              candidate = qx;
+              break;
+            default:
+              found = ViewRegionOf(qx, qy) == ViewRegion::LowerLeft && SameThousandth(qy, v) &&
+                      SameThousandth(qx, px);
+              candidate = -qx;
+              break;
+          }
+          if (!found) continue;
+          std::int16_t hidden = 0;
+          Iro3DHihyoujiHantei(f, f.SenIro[j], hidden);
+          if (hidden == -1) continue;
+          list[static_cast<std::size_t>(n)] = candidate;
+          ++n;
+          list.push_back(0.0);
+        }
+      }
+    }
+  }
+
+  f.Ryouiki3DX = f.Ryouiki3DKouhoX[0];
+  f.Ryouiki3DY = f.Ryouiki3DKouhoY[0];
+  f.Ryouiki3DZ = f.Ryouiki3DKouhoZ[0];
+  f.Ryouiki3DKouhoKazu = n;
+}
+
+std::int16_t Krick2Dto3DPointNoPP(Form1& f, std::uint8_t k) {
+  const std::int32_t c = f.KrickSen[k];
+  const int b = f.Senhozon3D[k];
+  const double cx = f.KrickX[k], cy = f.KrickY[k];
+  f.PenX1 = f.SenX1[c];
+  f.PenY1 = f.SenY1[c];
+  f.PenX2 = f.SenX2[c];
+  f.PenY2 = f.SenY2[c];
+  const double d1 = distance(Vec2{cx, cy}, Vec2{f.PenX1, f.PenY1});
+  const double d2 = distance(Vec2{cx, cy}, Vec2{f.PenX2, f.PenY2});
+  if (d1 < d2) Ryouiki3DTenKensaku(f, f.PenX1, f.PenY1, c);
+  else Ryouiki3DTenKensaku(f, f.PenX2, f.PenY2, c);
+
+  if (f.Ryouiki3DX == 0 || f.Ryouiki3DY == 0 || f.Ryouiki3DZ == 0) return 0;
+  if (f.Ryouiki3DKouhoKazu == 0) return 0;
+  const Block3DRecord& block = f.Block3DTable[b];
+  for (std::int32_t i = 0; i < f.Ryouiki3DKouhoKazu; ++i) {
+    take_candidate(f, i);
+    for (int j = 1; j <= kLastVertex; ++j)
+      if (same_vertex(block.Chouten[j], f.Ryouiki3DX, f.Ryouiki3DY, f.Ryouiki3DZ))
+        return static_cast<std::int16_t>(j);
+  }
+  f.Text1->SetText("1の立体点がありません");
+  return 0;
+}
+
+void Heimenten_RitaiTen(Form1& f, std::int32_t k) {
+  f.HeimenRitaiX1 = f.HeimenRitaiY1 = f.HeimenRitaiZ1 = 0;
+  f.HeimenRitaiX2 = f.HeimenRitaiY2 = f.HeimenRitaiZ2 = 0;
+  auto mapped = [&] { return f.Ryouiki3DX != 0 && f.Ryouiki3DY != 0 && f.Ryouiki3DZ != 0; };
+  Ryouiki3DTenKensaku(f, f.SenX1[k], f.SenY1[k], k);
+  if (!mapped()) return;
+  f.HeimenRitaiX1 = f.Ryouiki3DX;
+  f.HeimenRitaiY1 = f.Ryouiki3DY;
+  f.HeimenRitaiZ1 = f.Ryouiki3DZ;
+  Ryouiki3DTenKensaku(f, f.SenX2[k], f.SenY2[k], k);
+  if (!mapped()) return;
+  f.HeimenRitaiX2 = f.Ryouiki3DX;
+  f.HeimenRitaiY2 = f.Ryouiki3DY;
+  f.HeimenRitaiZ2 = f.Ryouiki3DZ;
+}
+
+void Ten3DTextPrint(Form1& f) {
+  point_block(f, f.GenzaiIro, {BoxNumber(f.Texty), BoxNumber(f.Textr), BoxNumber(f.Textx2)});
+  f.PenIro = f.GenzaiIro;
+  BLOCK0DRAW(f, 0);
+}
+
+void Ten3DKrickPrint(Form1& f) {
+  const double x1 = f.BatuTenX[0], y1 = f.BatuTenY[0];
+  const double x2 = f.BatuTenX[1], y2 = f.BatuTenY[1];
+  const ViewRegion first = ViewRegionOf(x1, y1);
+  const ViewRegion second = ViewRegionOf(x2, y2);
+  Vec3 p = Pick3DTenAt(f, 0);
+  bool ok = false;
+  // The two coordinates the first click shows, then the third from the second click when the
+  // coordinate both views show agrees.
+  switch (first) {
+    case ViewRegion::UpperLeft:
+      p.x = -x1, p.z = y1;
+      if (second == ViewRegion::LowerLeft) ok = within(x2, x1);
+      else if (second == ViewRegion::LowerRight) ok = within(y1, x2);
+      if (ok) p.y = -y2;
+      break;
+    case ViewRegion::LowerLeft:
+      p.x = -x1, p.y = -y1;
+      if (second == ViewRegion::UpperLeft) {
+        ok = within(x1, x2);
+        if (ok) p.z = y2;
+      } else if (second == ViewRegion::LowerRight) {
+        ok = within(y1, y2);
+        if (ok) p.z = x2;
+      }
+      break;
+    case ViewRegion::LowerRight:
+      p.y = -y1, p.z = x1;
+      if (second == ViewRegion::UpperLeft) ok = within(x1, y2);
+      else if (second == ViewRegion::LowerLeft) ok = within(y1, y2);
+      if (ok) p.x = -x2;
+      break;
+    case ViewRegion::None: break;
+  }
+  if (first != ViewRegion::None) SetPick3DTen(f, 0, p);
+  if (!ok) {
+    f.Ten3DKrickFlag = 0;
+    return;
+  }
+  f.Ten3DKrickFlag = -1;
+  point_block(f, f.GenzaiIro, p);
+  f.PenIro = kClickPointIro;
+  BLOCK0DRAW(f, 0);
+  BatuTenClear(f);
+}
+
+bool ChoutenUnderClick(double u, double v, const Block3DPoint& vertex, Vec3& point) {
+  const ViewRegion r = ViewRegionOf(u, v);
+  if (r == ViewRegion::None) return false;
+  const Vec3 p = vertex_of(vertex);
+  const Vec2 shown = ViewProjection(r, p);
+  if (!within(shown.x, u) || !within(shown.y, v)) return false;
+  point = ViewPoint(r, u, v, ViewHidden(r, p));
+  return true;
+}
+
+void Ryouiki3DChouten(Form1& f, double u, double v, int c) {
+  const Block3DRecord& b = f.Block3DTable[c];
+  Vec3 p;
+  for (int j = 1; j <= kLastVertex; ++j) {
+    if (ChoutenUnderClick(u, v, b.Chouten[j], p)) {
+      SetPick3DTen(f, 0, p);
+      return;
+    }
+  }
+  SetPick3DTen(f, 0, {});
+}
+
+void Ryouiki3DChoutenZen(Form1& f, double u, double v, int c) {
+  const Block3DRecord& b = f.Block3DTable[c];
+  Vec3 p;
+  for (int j = 1; j <= kLastVertex; ++j) {
+    if (!ChoutenUnderClick(u, v, b.Chouten[j], p)) continue;
+    if (f.Pick3DTenKazu > kLastPick) return;
+    SetPick3DTen(f, f.Pick3DTenKazu, p);
+    ++f.Pick3DTenKazu;
+  }
+}
+
+}  // namespace vn

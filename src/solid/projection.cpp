@@ -38,9 +38,14 @@ void Block0PreviewPrint(Form1& f, PreviewLineSink sink, void* ctx) {
     std::int16_t preview = f.PreviewChu;
     PreviewLineSink sink = g_preview_sink;
     void* ctx = g_preview_ctx;
+    // The drawing's pen is left as it was: a preview changes nothing of the drawing.
+    std::int32_t colour = f.PenIro;
+    double x1 = f.PenX1, y1 = f.PenY1, x2 = f.PenX2, y2 = f.PenY2;
     ~Restore() {
       f.PreviewChu = preview;
       SetPreviewLineSink(sink, ctx);
+      f.PenIro = colour;
+      f.PenX1 = x1, f.PenY1 = y1, f.PenX2 = x2, f.PenY2 = y2;
     }
   } restore{f};
   SetPreviewLineSink(sink, ctx);

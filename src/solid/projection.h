@@ -37,7 +37,8 @@ using PreviewLineSink = void (*)(void* ctx, double x1, double y1, double x2, dou
                                  std::int32_t colour);
 void SetPreviewLineSink(PreviewLineSink sink, void* ctx);
 // Draws the work block 0 for a file preview: its edges go to `sink` (the three images of each),
-// nothing is stored or drawn on the canvas. PreviewChu and the sink are as before afterwards.
+// nothing is stored or drawn on the canvas. PreviewChu, the sink and the pen (PenIro, PenX1 ...
+// PenY2) are as before afterwards.
 void Block0PreviewPrint(Form1& f, PreviewLineSink sink, void* ctx);
 
 }  // namespace vn

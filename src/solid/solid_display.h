@@ -14,7 +14,8 @@ struct Form1;
 void Block3DZenPrint(Form1& f);
 // Draws block n as a projected wireframe and stores its projections.
 void BLOCK0DRAW(Form1& f, std::uint8_t n);
-// Draws solid n's wireframe in `colour` with the line style EnkoSenshu, storing nothing.
+// Draws solid n's wireframe in `colour` with the solid's own line style, storing nothing;
+// centre lines and axes are white dash-dot unless `colour` is 0. Errors pass to the caller.
 void Block3DIroPrint(Form1& f, int n, std::int32_t colour);
 // Settles every new solid 1..100 (state 3) and draws it again, storing its projection.
 void Block3DShinkiPrint(Form1& f);

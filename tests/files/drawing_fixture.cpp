@@ -151,6 +151,8 @@ int AddBlock(Form1& f, float x0) {
     }
     blk.Chouten[2010] = {9, 9, 9, 9, -9, 9};
     ++f.Block3DKazu;
+    // A solid of a drawing has its projection in the line table, as a read one gets.
+    if (f.Up.BLOCK0DRAW != nullptr) f.Up.BLOCK0DRAW(f, static_cast<std::uint8_t>(b));
     return b;
   }
   return 0;

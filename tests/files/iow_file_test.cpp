@@ -21,6 +21,7 @@
 #include <fstream>
 #include <random>
 #include "files/iow_file.h"
+#include "state/state_codes.h"
 #include "files/iow_records.h"
 #include "annotate/dimension_records.h"
 
@@ -424,7 +425,10 @@ TEST(IowFile, ACutFileIsReportedAndKeepsTheWholeRecordsBeforeTheCut) {
     EXPECT_FALSE(openflieiow(f, std::string_view(full).substr(0, cut))) << cut;
     ASSERT_EQ(b.ui.messages.size(), 1u) << cut;
     EXPECT_EQ(b.ui.messages[0].prompt.rfind("62openflieiow  ", 0), 0u) << cut;
-    ASSERT_EQ(f.SenKazu, want.lines) << cut;
+    // A solid read whole adds its projection lines (not records of the file) after the lines.
+    std::int32_t projection = 0;
+    for (long long i = 1; i <= f.SenKazu; ++i) projection += IsBlockCode(f.SenJoutai[i]);
+    ASSERT_EQ(f.SenKazu - projection, want.lines) << cut;
     ASSERT_EQ(f.EnKazu, want.circles) << cut;
     ASSERT_EQ(f.TenKazu, want.points) << cut;
     // The reader grows its tables ahead; cut short or not, each ends at its count.

@@ -58,6 +58,8 @@ TEST_F(SolidPreviewTest, LineSolidShowsItsThreeImagesInTheBox) {
   // The work block holds something of its own while the dialog is open.
   Block3DRecord& work = LineBlock(0, 7, 8, 9, 11, 12, 13);
   const auto solid = Solid(11, 0x00FF00);
+  f.PenIro = 77;
+  f.PenX2 = 5;
   PreviewView v;
   PicIowYomikomi(f, v, box, DrawingWith({solid.get()}));
 
@@ -79,6 +81,8 @@ TEST_F(SolidPreviewTest, LineSolidShowsItsThreeImagesInTheBox) {
   EXPECT_EQ(f.TenSaigo, 0);
   EXPECT_TRUE(canvas.CallsOf("LineTo").empty());
   EXPECT_EQ(f.PreviewChu, 0);
+  EXPECT_EQ(f.PenIro, 77);
+  EXPECT_EQ(f.PenX2, 5);
   EXPECT_EQ(work.Kata, 11);
   EXPECT_EQ(work.Joutai, 1);
   EXPECT_EQ(work.Chouten[1001].Z, 13);

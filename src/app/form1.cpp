@@ -3,6 +3,7 @@
 #include "files/file_save.h"
 #include "select/erase_commands.h"
 #include "app/command_buttons.h"
+#include "develop/development.h"
 #include "annotate/dimension_kinds.h"
 #include "annotate/dimension_lists.h"
 #include "annotate/dimension_number.h"
@@ -49,6 +50,7 @@ Form1::Form1() {
   Up.Block3DZenPrint = &::vn::Block3DZenPrint;
   Up.CommandResetSteps = &::vn::CommandResetSteps;
   Up.DxfSplineTsukaten = &::vn::DxfSplineTsukaten;
+  Up.EbikanZu = &::vn::EbikanZu;
   Up.EnAnaStock = &::vn::EnAnaStock;
   Up.InsatuWaku = &::vn::InsatuWaku;
   Up.Iro3DHihyoujiHantei = &::vn::Iro3DHihyoujiHantei;

@@ -42,6 +42,9 @@ struct UpperCalls {
   void (*CommandResetSteps)(Form1& f) = nullptr;
   // app/keyboard.h
   void (*TextMojiKrok)(Form1& f) = nullptr;
+  // develop/development.h: the figure menu's lobster-back elbow, a development figure that the
+  // construction geometry's canvas step runs (the developments draw with that geometry)
+  void (*EbikanZu)(Form1& f) = nullptr;
   // edit/transform.h
   void (*SentakIdouPrint)(Form1& f, double cx, double cy, double dx, double dy,
                           double angle) = nullptr;

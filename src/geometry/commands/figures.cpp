@@ -16,7 +16,6 @@
 #include "base/runtime_error.h"
 #include "select/canvas_press.h"
 #include "select/snap.h"
-#include "develop/development.h"
 #include "edit/join.h"
 #include "geometry/curves.h"
 #include "geometry/ellipse.h"
@@ -236,7 +235,7 @@ void lobster_back_press(Form1& f, const MouseDownPress& p) {
   if (p.Button != kLeftButton) return;
   SenSentak(f, p.X, p.Y);
   if (f.Senhozon[1] > 0) {
-    EbikanZu(f);
+    f.Up.EbikanZu(f);
     SenhozonClear(f);
   }
 }

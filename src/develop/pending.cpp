@@ -8,7 +8,6 @@ void UzuTenkaizu(Form1&) {}
 void DoukeiTenkaizu(Form1&) {}
 void EntouDanmenTenkaizu(Form1&) {}
 void EnsuicutTenkaizu(Form1&) {}
-void KakuKakuTenkaizu(Form1&) {}
 void KakumaruTenkaizu(Form1&) {}
 void EnsuiEdaTenkaizu(Form1&) {}
 void BaketTenkaizu(Form1&) {}

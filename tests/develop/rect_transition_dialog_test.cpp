@@ -19,11 +19,11 @@ namespace {
 using Values = std::map<int, std::string>;
 
 // A = B = 300, SA = SB = 200, H 100, no offsets, 24 strips, 9 thick, both radii 20.
-const Values kTransition = {{kBoxSD, "300"}, {kBoxD, "300"},  {kBoxH, "100"}, {kBoxU1, "200"},
-                            {kBoxU2, "200"}, {kBoxS1, "0"},   {kBoxS2, "0"},  {kBoxBun, "24"},
-                            {kBoxT, "9"},    {kBoxR1, "20"},  {kBoxEt, "20"}};
+const Values kTransition = {{kBoxSD, "300"}, {kBoxD, "300"}, {kBoxH, "100"}, {kBoxU1, "200"},
+                            {kBoxU2, "200"}, {kBoxS1, "0"},  {kBoxS2, "0"},  {kBoxBun, "24"},
+                            {kBoxT, "9"},    {kBoxR1, "20"}, {kBoxEt, "20"}};
 // A 600 at the bottom edge, AX 500 at the top edge, B 500; SA 400, SB 300 above; H 300.
-const Values kBucket = {{kBoxSD, "600"}, {kBoxD, "500"}, {kBoxH, "300"}, {kBoxU1, "500"},
+const Values kBucket = {{kBoxSD, "600"}, {kBoxD, "500"},  {kBoxH, "300"}, {kBoxU1, "500"},
                         {kBoxU2, "400"}, {kBoxS1, "300"}, {kBoxS2, "0"},  {kBoxBun, "24"},
                         {kBoxT, "3"},    {kBoxR1, "20"},  {kBoxEt, "20"}};
 
@@ -77,8 +77,8 @@ TEST(RectTransitionDialog, TheFirstSetUpOfEitherKindShowsEmptyBoxesAndAZeroTopRa
     const char *menu, *caption, *ok, *button_3d, *sd, *u1, *s2;
     int hyouji;
   };
-  for (const Kind& k : {Kind{"mnukakukaku", "角角展開", "CmdKaku", "Cmd3DKakuKaku",
-                             "A 下面の横長", "SA 上面の横長", "DY 縦偏芯の値", 10},
+  for (const Kind& k : {Kind{"mnukakukaku", "角角展開", "CmdKaku", "Cmd3DKakuKaku", "A 下面の横長",
+                             "SA 上面の横長", "DY 縦偏芯の値", 10},
                         Kind{"mnuDkakukaku", "バケット", "CmdBaket", "Cmd3DBaket", "A 下面下横長",
                              "AX 下面上横長", "DY ", 16}}) {
     SCOPED_TRACE(k.menu);
@@ -114,10 +114,11 @@ TEST(RectTransitionDialog, TheSetUpPrintsTheLabelsAndTheTwoInstructionLines) {
     auto& rec = dynamic_cast<RecordingSurface&>(u.window().pct1->surface());
     std::vector<std::string> printed;
     for (const auto& t : rec.CallsOf("Print")) printed.push_back(t.text);
-    EXPECT_EQ(printed, (std::vector<std::string>{
-                           "A", "SA", "DX", "B", "SB", "DY", "rp", "up",
-                           "内寸法入力せよ(外寸法は板厚-を入力,精度は出ない)パイプ角の場合はrp=up　 ",
-                           "展開図は裏面である。"}));
+    EXPECT_EQ(printed,
+              (std::vector<std::string>{
+                  "A", "SA", "DX", "B", "SB", "DY", "rp", "up",
+                  "内寸法入力せよ(外寸法は板厚-を入力,精度は出ない)パイプ角の場合はrp=up　 ",
+                  "展開図は裏面である。"}));
     int centre_lines = 0;
     for (const auto& l : rec.CallsOf("Line"))
       if (l.draw_style == 3) ++centre_lines;
@@ -135,8 +136,12 @@ TEST(RectTransitionDialog, EachTestOfTheTransitionSendsTheFocusToItsBox) {
   const Case cases[] = {
       {"the base values", {kTransition}, ""},
       {"the smallest sizes",
-       {with(kTransition, {{kBoxU1, "1"}, {kBoxU2, "1"}, {kBoxD, "1"}, {kBoxH, "1"},
-                           {kBoxR1, "0"}, {kBoxEt, "0"}})},
+       {with(kTransition, {{kBoxU1, "1"},
+                           {kBoxU2, "1"},
+                           {kBoxD, "1"},
+                           {kBoxH, "1"},
+                           {kBoxR1, "0"},
+                           {kBoxEt, "0"}})},
        ""},
       {"SA below 1", {with(kTransition, {{kBoxU1, "0.99"}})}, "txtu1"},
       {"SB below 1", {with(kTransition, {{kBoxU2, "0.99"}})}, "txtu2"},
@@ -157,9 +162,11 @@ TEST(RectTransitionDialog, EachTestOfTheTransitionSendsTheFocusToItsBox) {
       {"a negative count with a radius", {kTransition, false, "-6"}, "TXTBUN"},
       {"two strips", {kTransition, false, "2"}, ""},
       {"no strips and sharp corners",
-       {with(kTransition, {{kBoxR1, "0"}, {kBoxEt, "0"}}), false, "0"}, ""},
+       {with(kTransition, {{kBoxR1, "0"}, {kBoxEt, "0"}}), false, "0"},
+       ""},
       {"a count beyond 32 bits",
-       {with(kTransition, {{kBoxR1, "0"}, {kBoxEt, "0"}}), false, "-1E12"}, "TXTBUN"},
+       {with(kTransition, {{kBoxR1, "0"}, {kBoxEt, "0"}}), false, "-1E12"},
+       "TXTBUN"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -172,7 +179,9 @@ TEST(RectTransitionDialog, EachTestOfTheTransitionSendsTheFocusToItsBox) {
       EXPECT_EQ(f.TenkaiOK, -1);
       EXPECT_TRUE(f.TenkaiBunkatu.IsLong());
       EXPECT_EQ(static_cast<int>(f.TenkaiBunkatu) % 2, 0);
-      EXPECT_EQ(f.KakuKakuKijun, c.entry.pipe_corners ? 1 : 2);
+      // The development that OK runs makes corners of no radius sharp.
+      const bool sharp = c.entry.typed.at(kBoxR1) == "0" && c.entry.typed.at(kBoxEt) == "0";
+      EXPECT_EQ(f.KakuKakuKijun, sharp ? 0 : c.entry.pipe_corners ? 1 : 2);
     } else {
       EXPECT_EQ(f.TenkaiOK, 0);
       EXPECT_TRUE(f.TenkaiSD.IsEmpty());  // nothing handed over
@@ -183,9 +192,17 @@ TEST(RectTransitionDialog, EachTestOfTheTransitionSendsTheFocusToItsBox) {
 TEST(RectTransitionDialog, ThePassedCheckHandsOverEveryBoxAndAnEvenCount) {
   Scenario s;
   run(s, "mnukakukaku", "CmdKaku",
-      {with(kTransition, {{kBoxSD, "310"}, {kBoxD, "290"}, {kBoxH, "120"}, {kBoxU1, "210"},
-                          {kBoxU2, "190"}, {kBoxS1, "15"}, {kBoxS2, "-5"}, {kBoxBun, "25"},
-                          {kBoxT, "4.5"}, {kBoxR1, "30"}, {kBoxEt, "10"}})});
+      {with(kTransition, {{kBoxSD, "310"},
+                          {kBoxD, "290"},
+                          {kBoxH, "120"},
+                          {kBoxU1, "210"},
+                          {kBoxU2, "190"},
+                          {kBoxS1, "15"},
+                          {kBoxS2, "-5"},
+                          {kBoxBun, "25"},
+                          {kBoxT, "4.5"},
+                          {kBoxR1, "30"},
+                          {kBoxEt, "10"}})});
   const Form1& f = *s.f;
   ASSERT_EQ(f.TenkaiOK, -1);
   EXPECT_DOUBLE_EQ(f.TenkaiSD, 310);

@@ -167,6 +167,43 @@ TracedOutline TraceOutline(Form1& f, std::int32_t colour) {
   return t;
 }
 
+std::vector<TracedChain> TraceOutlines(Form1& f, std::int32_t colour) {
+  std::vector<std::int32_t> lines(f.SenSaigo + 1), arcs(f.EnSaigo + 1);
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
+    lines[i] = f.SenJoutai[i];
+    if (f.SenJoutai[i] != 0) f.SenJoutai[i] = f.SenIro[i] == colour ? 1 : 0;
+  }
+  for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
+    arcs[i] = f.EnJoutai[i];
+    if (f.EnJoutai[i] != 0) f.EnJoutai[i] = f.EnIro[i] == colour ? 1 : 0;
+  }
+  const auto pen = f.PenIro;
+  f.PenIro = colour;
+  std::vector<TracedChain> chains;
+  for (std::int32_t n = 0; n <= f.SenSaigo + f.EnSaigo; ++n) {
+    Loopkset(f);
+    if (f.LoopKazu == 0) break;
+    TracedChain c;
+    c.closed = f.LoopTojiFlag == 1;
+    for (std::int32_t k = 0; k < f.LoopKazu; ++k) {
+      const LoopElement& e = f.LoopGenzai[k];
+      (e.Shurui == 1 ? c.lines : c.arcs).push_back(e.Bangou);
+    }
+    chains.push_back(c);
+    // Set aside, so that the next trace starts at another piece.
+    for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
+      if (f.SenJoutai[i] == 4) f.SenJoutai[i] = 0;
+    for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
+      if (f.EnJoutai[i] == 4) f.EnJoutai[i] = 0;
+    for (std::int32_t i : c.lines) f.SenJoutai[i] = 0;
+    for (std::int32_t i : c.arcs) f.EnJoutai[i] = 0;
+  }
+  f.PenIro = pen;
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i) f.SenJoutai[i] = lines[i];
+  for (std::int32_t i = 1; i <= f.EnSaigo; ++i) f.EnJoutai[i] = arcs[i];
+  return chains;
+}
+
 bool AllFinite(const Form1& f, std::string* where) {
   auto bad = [&](const char* what, std::int32_t i) {
     if (where) *where = std::string(what) + " " + std::to_string(i);

@@ -92,6 +92,14 @@ struct TracedOutline {
   double area = 0;
 };
 TracedOutline TraceOutline(Form1& f, std::int32_t colour);
+// Every chain of one colour as the loop engine finds them one after the other, each set aside
+// before the next is traced, for patterns of several pieces: whether it closed and its
+// elements (lines and arcs by table index).
+struct TracedChain {
+  bool closed = false;
+  std::vector<std::int32_t> lines, arcs;
+};
+std::vector<TracedChain> TraceOutlines(Form1& f, std::int32_t colour);
 
 // True when every coordinate, radius and angle of the tables is a finite number.
 bool AllFinite(const Form1& f, std::string* where = nullptr);

@@ -49,8 +49,8 @@ class PathWriter {
   int n_ = 0;
 };
 
-void two_point(SketchState& z, int i, const char* text, double x1, double y1, double x2,
-               double y2, double direction) {
+void two_point(SketchState& z, int i, const char* text, double x1, double y1, double x2, double y2,
+               double direction) {
   z.SetumeiMojiRetu[i] = text;
   z.SetumeiMojiX1[i] = x1, z.SetumeiMojiY1[i] = y1;
   z.SetumeiMojiX2[i] = x2, z.SetumeiMojiY2[i] = y2;
@@ -87,8 +87,10 @@ void sketch_kakukaku(SketchState& z) {
   rounded_rectangle(p, 200, -200, 500, -500, 50);
   p.move(430, -280);
   rounded_rectangle(p, 300, -280, 450, -380, 20);
-  const double centre_lines[4][4] = {
-      {350, -180, 350, -550}, {375, -180, 375, -400}, {150, -350, 550, -350}, {250, -330, 470, -330}};
+  const double centre_lines[4][4] = {{350, -180, 350, -550},
+                                     {375, -180, 375, -400},
+                                     {150, -350, 550, -350},
+                                     {250, -330, 470, -330}};
   for (const auto& c : centre_lines) {
     p.move(c[0], c[1]);
     p.line(c[2], c[3], kDrawStyleDashDot);
@@ -174,8 +176,8 @@ const KindText kBaket = {
     "バケット",
     "CmdBaket",
     "Cmd3DBaket",
-    {"", "A 下面下横長", "B 下面の縦長", "H  高さ", "AX 下面上横長", "SA 上面の横長", "SB 上面の縦長",
-     "DY ", "分割数", "T 板厚", "上面角半径up", "下面角半径rp"},
+    {"", "A 下面下横長", "B 下面の縦長", "H  高さ", "AX 下面上横長", "SA 上面の横長",
+     "SB 上面の縦長", "DY ", "分割数", "T 板厚", "上面角半径up", "下面角半径rp"},
     {"内寸法を入力せよ。パイプの場合はrp=up　 ", "展開図は裏面である。"},
     sketch_baket,
     labels_baket,

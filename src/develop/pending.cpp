@@ -9,10 +9,8 @@ void SoukanAnaTenkaizu(Form1&) {}
 void UzuTenkaizu(Form1&) {}
 void DoukeiTenkaizu(Form1&) {}
 void EntouDanmenTenkaizu(Form1&) {}
-void EnsuicutTenkaizu(Form1&) {}
 void KakuKakuTenkaizu(Form1&) {}
 void KakumaruTenkaizu(Form1&) {}
-void EnsuiEdaTenkaizu(Form1&) {}
 void Manhole1Tenkaizu(Form1&) {}
 void Manhole2Tenkaizu(Form1&) {}
 void HisashiTenkaizu(Form1&) {}

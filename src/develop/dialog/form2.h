@@ -86,6 +86,20 @@ struct ScrewMemory {
   double ScrewPitch = 0;
 };
 
+// The remembered values of the cone with an inclined bottom cut; the eccentric cone's check also
+// writes the division count.
+struct EnsuicutMemory {
+  TenkaiValue SD, D, H, U2, Bun, T, S1;  // empty until the check first runs
+  double S2 = 0;                         // shown as 180 while it is 0
+};
+
+// The remembered values of the branch pipe on a cone; the second route to the cone's hole writes
+// them too.
+struct EnsuiEdaMemory {
+  TenkaiValue SD, D, H, Bun, S1, S2, U1, U2, T, Et;  // empty until the check first runs
+  double R1 = 0;                                     // the cone's plate thickness
+};
+
 struct Form2 {
   float GamenHiritu = 0;          // screen height / screen width, taken at load
   std::uint8_t HyoujiSyurui = 0;  // the kind the dialog is set up for
@@ -98,6 +112,8 @@ struct Form2 {
   RibMemory rib;
   BoxMemory box;
   ScrewMemory screw;
+  EnsuicutMemory ensuicut;
+  EnsuiEdaMemory ensuieda;
   std::unique_ptr<Form2Window> w;  // the controls of the current (or last) opening
 };
 
@@ -151,5 +167,13 @@ void BoxCheck(Form1& f, Form2& d);
 void mnuSc_Click(Form1& f, Form2& d);
 void ScrewCheck(Form1& f, Form2& d);
 double ScrewRittai3DHaba(const Form1& f);
+// Kinds 8 and 12: the cone with an inclined bottom cut and the branch pipe on a cone
+// (kind_08_12.cpp), with the half-widths of their 3D window.
+void menuensuidcut_Click(Form1& f, Form2& d);
+void EnsuicutCheck(Form1& f, Form2& d);
+double Ensuicut3DHaba(const Form1& f);
+void menuensui_Click(Form1& f, Form2& d);
+void EnsuiEdaCheck(Form1& f, Form2& d);
+double EnsuiEda3DHaba(const Form1& f);
 
 }  // namespace vn

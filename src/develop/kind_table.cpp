@@ -112,6 +112,16 @@ std::vector<TenkaiKind> make_kinds() {
       row.setup = mnuGear_Click;
       row.check = GearCheck;
     }
+    if (row.kind == 8) {
+      row.setup = menuensuidcut_Click;
+      row.check = EnsuicutCheck;
+      row.haba_3d = Ensuicut3DHaba;
+    }
+    if (row.kind == 12) {
+      row.setup = menuensui_Click;
+      row.check = EnsuiEdaCheck;
+      row.haba_3d = EnsuiEda3DHaba;
+    }
   }
   return k;
 }

@@ -38,6 +38,13 @@ void DialogUser::press(const std::string& button) {
   Events::RunModal([&] { static_cast<CommandButton*>(c)->Press(); });
 }
 
+void DialogUser::select(const std::string& option) {
+  OptionButton* o = window().option(option);
+  ASSERT_NE(o, nullptr) << "no option " << option;
+  focus(o);
+  Events::RunModal([&] { o->Press(); });
+}
+
 void DialogUser::type(int box, const std::string& text) { type(window().box[box], text); }
 
 void DialogUser::type(TextBox* box, const std::string& text) {
@@ -220,6 +227,35 @@ bool AllFinite(const Form1& f, std::string* where) {
     for (double v : {f.TenX[i], f.TenY[i]})
       if (!std::isfinite(v)) return bad("point", i);
   return true;
+}
+
+std::string ChainMisses(const Pattern& p, const std::vector<std::pair<double, double>>& points,
+                        double tol) {
+  auto near = [tol](double x1, double y1, std::pair<double, double> q) {
+    return std::hypot(x1 - q.first, y1 - q.second) <= tol;
+  };
+  auto joins = [&](double x1, double y1, double x2, double y2, std::pair<double, double> a,
+                   std::pair<double, double> b) {
+    return (near(x1, y1, a) && near(x2, y2, b)) || (near(x1, y1, b) && near(x2, y2, a));
+  };
+  auto where = [&](std::size_t i) {
+    return "point " + std::to_string(i) + " (" + std::to_string(points[i].first) + ", " +
+           std::to_string(points[i].second) + ")";
+  };
+  for (std::size_t k = 0; k + 2 < points.size(); k += 2) {
+    const auto a = points[k], mid = points[k + 1], b = points[k + 2];
+    bool found = false;
+    for (const PatternArc& arc : p.arcs) {
+      if (!joins(arc.sx, arc.sy, arc.ex, arc.ey, a, b)) continue;
+      if (std::abs(std::hypot(mid.first - arc.cx, mid.second - arc.cy) - arc.r) > tol)
+        return where(k + 1) + " is off its arc";
+      found = true;
+      break;
+    }
+    for (const PatternLine& l : p.lines) found = found || joins(l.x1, l.y1, l.x2, l.y2, a, b);
+    if (!found) return "no arc or chord from " + where(k) + " to " + where(k + 2);
+  }
+  return "";
 }
 
 // ---- 3D geometry

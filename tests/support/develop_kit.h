@@ -28,6 +28,8 @@ class DialogUser {
   void focus(Control* c);
   // A click on a button: the focus first, then its press.
   void press(const std::string& button);
+  // Focuses an option button and presses it.
+  void select(const std::string& option);
   // Focuses the box, puts the text in as typed and presses Enter.
   void type(int box, const std::string& text);
   void type(TextBox* box, const std::string& text);
@@ -103,6 +105,15 @@ std::vector<TracedChain> TraceOutlines(Form1& f, std::int32_t colour);
 
 // True when every coordinate, radius and angle of the tables is a finite number.
 bool AllFinite(const Form1& f, std::string* where = nullptr);
+
+// Where a curve stored as a chain of three-point arcs misses the points p[0] ... p[2m] it should
+// pass: for each k an arc or line of the pattern from p[2k] to p[2k + 2] (either way round), and
+// for an arc its circle through p[2k + 1] (a chord stands for an arc too flat to store). Empty
+// when the chain passes every point within tol, else the first point missed. An arc's ends are
+// worked out again from its centre and angles, which a nearly straight stretch fixes poorly:
+// give tol room for that.
+std::string ChainMisses(const Pattern& p, const std::vector<std::pair<double, double>>& points,
+                        double tol);
 
 // ---- 3D geometry, from the geometry
 

@@ -105,6 +105,19 @@ struct ManholeMemory {
 struct GearMemory {
   TenkaiValue GearModule, GearZ1, GearZ2, GearKyori, GearSokudoHi, GearTeni1, GearTeni2;
 };
+// The remembered values of the cone with an inclined bottom cut; the eccentric cone's check also
+// writes the division count.
+struct EnsuicutMemory {
+  TenkaiValue SD, D, H, U2, Bun, T, S1;  // empty until the check first runs
+  double S2 = 0;                         // shown as 180 while it is 0
+};
+
+// The remembered values of the branch pipe on a cone; the second route to the cone's hole writes
+// them too.
+struct EnsuiEdaMemory {
+  TenkaiValue SD, D, H, Bun, S1, S2, U1, U2, T, Et;  // empty until the check first runs
+  double R1 = 0;                                     // the cone's plate thickness
+};
 
 struct Form2 {
   float GamenHiritu = 0;          // screen height / screen width, taken at load
@@ -121,6 +134,8 @@ struct Form2 {
   SoukanMemory soukan;
   ManholeMemory manhole1, manhole2, hisashi;
   GearMemory gear;
+  EnsuicutMemory ensuicut;
+  EnsuiEdaMemory ensuieda;
   std::unique_ptr<Form2Window> w;  // the controls of the current (or last) opening
 };
 
@@ -204,5 +219,13 @@ void GearTeniKeisan(Form2& d);
 void GearKyoriKeisan(Form2& d);
 double GearHasakiHaba(std::int16_t z, float m, double x);
 void GearCheck(Form1& f, Form2& d);
+// Kinds 8 and 12: the cone with an inclined bottom cut and the branch pipe on a cone
+// (kind_08_12.cpp), with the half-widths of their 3D window.
+void menuensuidcut_Click(Form1& f, Form2& d);
+void EnsuicutCheck(Form1& f, Form2& d);
+double Ensuicut3DHaba(const Form1& f);
+void menuensui_Click(Form1& f, Form2& d);
+void EnsuiEdaCheck(Form1& f, Form2& d);
+double EnsuiEda3DHaba(const Form1& f);
 
 }  // namespace vn

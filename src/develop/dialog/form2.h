@@ -105,6 +105,7 @@ struct ManholeMemory {
 struct GearMemory {
   TenkaiValue GearModule, GearZ1, GearZ2, GearKyori, GearSokudoHi, GearTeni1, GearTeni2;
 };
+
 // The remembered values of the cone with an inclined bottom cut; the eccentric cone's check also
 // writes the division count.
 struct EnsuicutMemory {

@@ -7,8 +7,6 @@ void IkeiTenkaizu(Form1&) {}
 void SoukanTenkaizu(Form1&) {}
 void SoukanAnaTenkaizu(Form1&) {}
 void UzuTenkaizu(Form1&) {}
-void DoukeiTenkaizu(Form1&) {}
-void EntouDanmenTenkaizu(Form1&) {}
 void EnsuicutTenkaizu(Form1&) {}
 void KakuKakuTenkaizu(Form1&) {}
 void KakumaruTenkaizu(Form1&) {}
@@ -19,7 +17,6 @@ void HisashiTenkaizu(Form1&) {}
 void BaketTenkaizu(Form1&) {}
 void GearPrint(Form1&) {}
 void HEnsuiTenkaizu(Form1&) {}
-void EbiTenkaizu(Form1&) {}
 void HEnsuiMageKakudo(Form1&, double) {}
 
 }  // namespace vn

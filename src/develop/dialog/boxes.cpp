@@ -123,6 +123,10 @@ void TenkaiBoxLeave(Form1& f, Form2& d, int n) {
   if (v > 250) box->SetText("248");
 }
 
+std::string remembered_box_text(const TenkaiValue& v) {
+  return v.IsEmpty() ? std::string() : FormatGeneral(v.Number());
+}
+
 TenkaiValue TenkaiBunkatuOf(const TextBox& box) {
   return TenkaiValue::Long(IntDiv(RoundHalfEven(LeadingNumber(box.Text())), 2) * 2);
 }

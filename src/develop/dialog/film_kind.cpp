@@ -13,10 +13,6 @@ namespace {
 constexpr int kOutline = 0x00FFFF;  // RGB(255, 255, 0)
 constexpr int kOrange = 0x0064FF;   // RGB(255, 100, 0)
 
-std::string remembered_text(const TenkaiValue& v) {
-  return v.IsEmpty() ? std::string() : FormatGeneral(v.Number());
-}
-
 }  // namespace
 
 void mnuQT_Click(Form1& f, Form2& d) {
@@ -70,8 +66,8 @@ void mnuQT_Click(Form1& f, Form2& d) {
   ShowTenkaiBox(d, kBoxH, "分割数");
   SetumeiZuClear(z);
 
-  w.Txtsd->SetText(remembered_text(d.film.SD));
-  w.txtd->SetText(remembered_text(d.film.D));
+  w.Txtsd->SetText(remembered_box_text(d.film.SD));
+  w.txtd->SetText(remembered_box_text(d.film.D));
   w.txth->SetText(FormatGeneral(d.film.Bunkatu));
   w.ok("CmdQT")->SetVisible(true);
   w.form.SetFocus(*w.Txtsd);

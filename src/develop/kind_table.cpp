@@ -122,6 +122,20 @@ std::vector<TenkaiKind> make_kinds() {
       row.check = EnsuiEdaCheck;
       row.haba_3d = EnsuiEda3DHaba;
     }
+    if (row.kind == 5) {
+      row.setup = menudoukei_Click;
+      row.check = DoukeiCheck;
+      row.haba_3d = DoukeiRittai3DHaba;
+    }
+    if (row.kind == 6) {
+      row.setup = menuentoudanmen_Click;
+      row.check = EntouDanmenCheck;
+      row.haba_3d = EntouDanmenRittai3DHaba;
+    }
+    if (row.kind == 26) {
+      row.setup = mnuEbi_Click;
+      row.check = EbiCheck;
+    }
   }
   return k;
 }

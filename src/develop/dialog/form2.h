@@ -120,6 +120,20 @@ struct EnsuiEdaMemory {
   double R1 = 0;                                     // the cone's plate thickness
 };
 
+// The remembered values of the equal-diameter pipe, shared with the lobster-back elbow for the
+// boxes both use; the elbow's bend angle is its own.
+struct DoukeiMemory {
+  TenkaiValue D, H, Bunkatu, Itaatu, S1, S2, U2;  // empty until a check first runs
+  double Kei = 0;                                 // development diameter or cutting width
+  TenkaiValue U1;                                 // the elbow's bend angle
+};
+
+// The remembered values of the oblique pipe section.
+struct EntouDanmenMemory {
+  TenkaiValue D, H, Bunkatu, S1, S2;
+  double Itaatu = 0;
+};
+
 struct Form2 {
   float GamenHiritu = 0;          // screen height / screen width, taken at load
   std::uint8_t HyoujiSyurui = 0;  // the kind the dialog is set up for
@@ -137,6 +151,8 @@ struct Form2 {
   GearMemory gear;
   EnsuicutMemory ensuicut;
   EnsuiEdaMemory ensuieda;
+  DoukeiMemory doukei;
+  EntouDanmenMemory danmen;
   std::unique_ptr<Form2Window> w;  // the controls of the current (or last) opening
 };
 
@@ -228,5 +244,20 @@ double Ensuicut3DHaba(const Form1& f);
 void menuensui_Click(Form1& f, Form2& d);
 void EnsuiEdaCheck(Form1& f, Form2& d);
 double EnsuiEda3DHaba(const Form1& f);
+// Kinds 5 and 6, the pipe cut at both ends and the oblique pipe section, and kind 26, the
+// lobster-back elbow (pipe_kinds.cpp).
+void menudoukei_Click(Form1& f, Form2& d);
+void DoukeiCheck(Form1& f, Form2& d);
+double DoukeiRittai3DHaba(const Form1& f);
+void menuentoudanmen_Click(Form1& f, Form2& d);
+void EntouDanmenCheck(Form1& f, Form2& d);
+double EntouDanmenRittai3DHaba(const Form1& f);
+void mnuEbi_Click(Form1& f, Form2& d);
+void EbiCheck(Form1& f, Form2& d);
+
+// The 3D window the 3D buttons show after a passed check; a test may put another in its place
+// and gets back the one it replaced.
+using Form4Shower = void (*)(Form1& f);
+Form4Shower ReplaceForm4Shower(Form4Shower show);
 
 }  // namespace vn

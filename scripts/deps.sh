@@ -16,6 +16,8 @@ PACKAGES=(
   xvfb xauth libgl1-mesa-dri fonts-ipafont-gothic fonts-ipafont-mincho
   # peers and tools of the tests
   python3-ezdxf libdxflib-dev imagemagick xdotool
+  # the independent geometry peer of the solid tests (header-only Boost.Geometry)
+  libboost-dev
 )
 
 missing=()

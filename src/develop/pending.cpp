@@ -3,8 +3,6 @@
 
 namespace vn {
 
-void IkeiTenkaizu(Form1&) {}
-void UzuTenkaizu(Form1&) {}
 void DoukeiTenkaizu(Form1&) {}
 void EntouDanmenTenkaizu(Form1&) {}
 void EnsuicutTenkaizu(Form1&) {}

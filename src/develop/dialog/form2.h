@@ -89,8 +89,8 @@ struct ScrewMemory {
 // The remembered values of the branch pipe and its hole, one set for both kinds.
 struct SoukanMemory {
   TenkaiValue SD, D, HHW, Bunkatu, T, S2, U, H;  // empty until either check first runs
-  double A = 0;    // the angle between the axes, degrees
-  double Kei = 0;  // the development diameter
+  double A = 0;                                  // the angle between the axes, degrees
+  double Kei = 0;                                // the development diameter
 };
 
 // The remembered values of the manhole neck, the manhole shell plate or the visor, box by box
@@ -98,6 +98,18 @@ struct SoukanMemory {
 struct ManholeMemory {
   TenkaiValue SD, D, H, U1, U2, S1, S2, Bun;  // empty until the kind's check first runs
   double T = 0;                               // plate thickness
+};
+
+// The remembered values of the irregular transition.
+struct IkeiMemory {
+  TenkaiValue SD, D, H, Bun, S1, S2, U1, T;  // empty until the check first runs
+  double U2 = 0;
+};
+
+// The remembered values of the spiral strip.
+struct UzuMemory {
+  TenkaiValue R, D, H, Bun, U, U2;  // empty until the check first runs
+  double T = 0;                     // plate thickness
 };
 
 struct Form2 {
@@ -114,6 +126,8 @@ struct Form2 {
   ScrewMemory screw;
   SoukanMemory soukan;
   ManholeMemory manhole1, manhole2, hisashi;
+  IkeiMemory ikei;
+  UzuMemory uzu;
   std::unique_ptr<Form2Window> w;  // the controls of the current (or last) opening
 };
 
@@ -188,5 +202,13 @@ void HisashiCheck(Form1& f, Form2& d);
 // The larger of H and W (kind 13), of H1 and H2 (kind 14).
 double ManholeRittai3DHaba(const Form1& f);
 double HisashiRittai3DHaba(const Form1& f);
+// Kinds 1 and 4: the irregular transition and the spiral strip (kind_01_04.cpp), with the
+// half-widths of their 3D window.
+void menuikei_Click(Form1& f, Form2& d);
+void IkeiCheck(Form1& f, Form2& d);
+double Ikei3DHaba(const Form1& f);
+void menuuzu_Click(Form1& f, Form2& d);
+void UzuCheck(Form1& f, Form2& d);
+double Uzu3DHaba(const Form1& f);
 
 }  // namespace vn

@@ -60,6 +60,16 @@ std::vector<TenkaiKind> make_kinds() {
       row.setup = mnuQT_Click;
       row.check = KagamiFilmCheck;
     }
+    if (row.kind == 1) {
+      row.setup = menuikei_Click;
+      row.check = IkeiCheck;
+      row.haba_3d = Ikei3DHaba;
+    }
+    if (row.kind == 4) {
+      row.setup = menuuzu_Click;
+      row.check = UzuCheck;
+      row.haba_3d = Uzu3DHaba;
+    }
     if (row.kind == 10) {
       row.setup = mnukakukaku_Click;
       row.check = KakuKakuCheck;

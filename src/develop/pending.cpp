@@ -3,8 +3,6 @@
 
 namespace vn {
 
-void IkeiTenkaizu(Form1&) {}
-void UzuTenkaizu(Form1&) {}
 void KakumaruTenkaizu(Form1&) {}
 void BaketTenkaizu(Form1&) {}
 void HEnsuiTenkaizu(Form1&) {}

@@ -90,8 +90,8 @@ struct ScrewMemory {
 // The remembered values of the branch pipe and its hole, one set for both kinds.
 struct SoukanMemory {
   TenkaiValue SD, D, HHW, Bunkatu, T, S2, U, H;  // empty until either check first runs
-  double A = 0;    // the angle between the axes, degrees
-  double Kei = 0;  // the development diameter
+  double A = 0;                                  // the angle between the axes, degrees
+  double Kei = 0;                                // the development diameter
 };
 
 // The remembered values of the manhole neck, the manhole shell plate or the visor, box by box
@@ -134,6 +134,18 @@ struct EntouDanmenMemory {
   double Itaatu = 0;
 };
 
+// The remembered values of the irregular transition.
+struct IkeiMemory {
+  TenkaiValue SD, D, H, Bun, S1, S2, U1, T;  // empty until the check first runs
+  double U2 = 0;
+};
+
+// The remembered values of the spiral strip.
+struct UzuMemory {
+  TenkaiValue R, D, H, Bun, U, U2;  // empty until the check first runs
+  double T = 0;                     // plate thickness
+};
+
 struct Form2 {
   float GamenHiritu = 0;          // screen height / screen width, taken at load
   std::uint8_t HyoujiSyurui = 0;  // the kind the dialog is set up for
@@ -153,6 +165,8 @@ struct Form2 {
   EnsuiEdaMemory ensuieda;
   DoukeiMemory doukei;
   EntouDanmenMemory danmen;
+  IkeiMemory ikei;
+  UzuMemory uzu;
   std::unique_ptr<Form2Window> w;  // the controls of the current (or last) opening
 };
 
@@ -259,5 +273,13 @@ void EbiCheck(Form1& f, Form2& d);
 // and gets back the one it replaced.
 using Form4Shower = void (*)(Form1& f);
 Form4Shower ReplaceForm4Shower(Form4Shower show);
+// Kinds 1 and 4: the irregular transition and the spiral strip (kind_01_04.cpp), with the
+// half-widths of their 3D window.
+void menuikei_Click(Form1& f, Form2& d);
+void IkeiCheck(Form1& f, Form2& d);
+double Ikei3DHaba(const Form1& f);
+void menuuzu_Click(Form1& f, Form2& d);
+void UzuCheck(Form1& f, Form2& d);
+double Uzu3DHaba(const Form1& f);
 
 }  // namespace vn

@@ -120,6 +120,14 @@ struct EnsuiEdaMemory {
   double R1 = 0;                                     // the cone's plate thickness
 };
 
+// The remembered values of the square-to-round transition; the diameter is kept as its box's
+// text.
+struct KakumaruMemory {
+  TenkaiValue SD, D, H, T, S1;  // empty until the check first runs
+  double Bun = 0, S2 = 0;
+  std::string R1;
+};
+
 struct Form2 {
   float GamenHiritu = 0;          // screen height / screen width, taken at load
   std::uint8_t HyoujiSyurui = 0;  // the kind the dialog is set up for
@@ -137,6 +145,7 @@ struct Form2 {
   GearMemory gear;
   EnsuicutMemory ensuicut;
   EnsuiEdaMemory ensuieda;
+  KakumaruMemory kakumaru;
   std::unique_ptr<Form2Window> w;  // the controls of the current (or last) opening
 };
 
@@ -228,5 +237,9 @@ double Ensuicut3DHaba(const Form1& f);
 void menuensui_Click(Form1& f, Form2& d);
 void EnsuiEdaCheck(Form1& f, Form2& d);
 double EnsuiEda3DHaba(const Form1& f);
+// Kind 11, the square-to-round transition (kind_11.cpp), with the size of its 3D window.
+void menukakumaru_Click(Form1& f, Form2& d);
+void KakumaruCheck(Form1& f, Form2& d);
+double Kakumaru3DHaba(const Form1& f);
 
 }  // namespace vn

@@ -70,6 +70,11 @@ std::vector<TenkaiKind> make_kinds() {
       row.check = UzuCheck;
       row.haba_3d = Uzu3DHaba;
     }
+    if (row.kind == 11) {
+      row.setup = menukakumaru_Click;
+      row.check = KakumaruCheck;
+      row.haba_3d = Kakumaru3DHaba;
+    }
     if (row.kind == 10) {
       row.setup = mnukakukaku_Click;
       row.check = KakuKakuCheck;

@@ -146,6 +146,14 @@ struct UzuMemory {
   double T = 0;                     // plate thickness
 };
 
+// The remembered values of the square-to-round transition; the diameter is kept as its box's
+// text.
+struct KakumaruMemory {
+  TenkaiValue SD, D, H, T, S1;  // empty until the check first runs
+  double Bun = 0, S2 = 0;
+  std::string R1;
+};
+
 struct Form2 {
   float GamenHiritu = 0;          // screen height / screen width, taken at load
   std::uint8_t HyoujiSyurui = 0;  // the kind the dialog is set up for
@@ -167,6 +175,7 @@ struct Form2 {
   EntouDanmenMemory danmen;
   IkeiMemory ikei;
   UzuMemory uzu;
+  KakumaruMemory kakumaru;
   std::unique_ptr<Form2Window> w;  // the controls of the current (or last) opening
 };
 
@@ -281,5 +290,9 @@ double Ikei3DHaba(const Form1& f);
 void menuuzu_Click(Form1& f, Form2& d);
 void UzuCheck(Form1& f, Form2& d);
 double Uzu3DHaba(const Form1& f);
+// Kind 11, the square-to-round transition (kind_11.cpp), with the size of its 3D window.
+void menukakumaru_Click(Form1& f, Form2& d);
+void KakumaruCheck(Form1& f, Form2& d);
+double Kakumaru3DHaba(const Form1& f);
 
 }  // namespace vn

@@ -9,6 +9,7 @@
 #include "base/color.h"
 #include "base/numeric.h"
 #include "develop/dialog/form2.h"
+#include "develop/dialog/kind_set_up.h"
 #include "state/form1.h"
 
 namespace vn {
@@ -20,22 +21,6 @@ constexpr std::int32_t kAmber = Rgb(255, 200, 0);
 double radians(double degrees) { return degrees / 180 * kPi; }
 
 double read(const TextBox* box) { return LeadingNumber(box->Text()); }
-
-// Caption, picture font and colour: the first two steps of each set-up.
-Surface& begin_setup(Form2& d, const char* caption, std::uint8_t kind) {
-  Form2Window& w = *d.w;
-  w.form.SetCaption(caption);
-  d.HyoujiSyurui = kind;
-  Surface& s = w.pct1->surface();
-  s.SetAutoRedraw(true);
-  FontSpec font;
-  font.name = "MS ゴジック";
-  font.height = 16;  // 12 points
-  font.weight = 700;
-  s.SetFont(font);
-  s.SetForeColor(0x000000);
-  return s;
-}
 
 void underline_off(Surface& s) {
   FontSpec font = s.Font();
@@ -118,7 +103,7 @@ std::uint8_t takasa_kijun(const Form2Window& w) {
 
 void menudoukei_Click(Form1& f, Form2& d) {
   Form2Window& w = *d.w;
-  Surface& s = begin_setup(d, "同径円筒", 5);
+  Surface& s = BeginKindSetUp(d, "同径円筒", 5);
   SketchState& z = d.sketch;
   set_path(z, {{400, -200},
                {340, -216},
@@ -215,7 +200,7 @@ double DoukeiRittai3DHaba(const Form1& f) {
 
 void menuentoudanmen_Click(Form1& f, Form2& d) {
   Form2Window& w = *d.w;
-  Surface& s = begin_setup(d, "円筒斜め切り断面", 6);
+  Surface& s = BeginKindSetUp(d, "円筒斜め切り断面", 6);
   SketchState& z = d.sketch;
   set_path(z, {{0, 0},      {0, -315},     {50, -315, 1}, {50, 0},          {0, -400, 1},
                {0, -850},   {50, -850, 1}, {50, -400},    {0, -85, 1},      {250, 59},
@@ -293,7 +278,7 @@ double EntouDanmenRittai3DHaba(const Form1& f) { return 2 * f.TenkaiD.Number(); 
 
 void mnuEbi_Click(Form1& f, Form2& d) {
   Form2Window& w = *d.w;
-  Surface& s = begin_setup(d, "海老管", 26);
+  Surface& s = BeginKindSetUp(d, "海老管", 26);
   SketchState& z = d.sketch;
   set_path(z, {{0, 0},
                {369, 0},

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
-#include <chrono>
 #include <limits>
 #include <string>
 
@@ -50,13 +49,10 @@ class DxfFanOut : public ::testing::Test {
 TEST_F(DxfFanOut, TwelveLevelsOfTenCopiesStopAtTheLimitAndSayHowManyWereLeftOut) {
   const std::string text = fan_out(12, 10);
   EXPECT_LT(text.size(), 8000u);
-  const auto t0 = std::chrono::steady_clock::now();
+  // How long this takes is measured by BM_DxfFanOutTwelveLevels in bench/dxf.cpp.
   read(text);
   EXPECT_EQ(f->DxfYomikomiHoukoku, "");
   EXPECT_FALSE(DxfInsertHaichi(*f));
-  const double seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-  EXPECT_LT(seconds, 10);
   EXPECT_LT(peak_kib(), 1024L * 1024);
   EXPECT_EQ(f->SenKazu, static_cast<std::int32_t>(kDxfZukeiJougen));
   ASSERT_EQ(ui.messages.size(), 1u);

@@ -4,6 +4,8 @@
 
 #include "develop/compose/composition.h"
 #include "select/pick_list_ops.h"
+#include "solid/build/click_3d.h"
+#include "solid/solid_step.h"
 #include "state/form1.h"
 
 namespace vn {
@@ -12,7 +14,14 @@ BlockFlow catalogue_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue
 
 BlockFlow nc_auto_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow piping_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
-BlockFlow solid_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
+// A solid the last click left in the work block becomes a solid of its own first, so that
+// every click starts on an empty work block.
+BlockFlow solid_block(Form1& f, MouseDownPress& p) {
+  Block0Stock(f);
+  Krick3DSub(f, p.X, p.Y, p.Button == kRightButton, p.Button == kLeftButton,
+             p.Button == kMiddleButton);
+  return BlockFlow::kContinue;
+}
 BlockFlow nesting_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 // Every press first erases the edges the last joining blanked; a middle click after the 3D
 // window was closed with yes draws the development blocks beside the drawing.

@@ -229,6 +229,27 @@ void SplineHokan(Form1& f, std::uint8_t a) {
   store_sample_chain(f);
 }
 
+void SplineHokan3D(Form1& f) {
+  f.HokanTenKazu = 0;
+  const std::size_t n = points_of(f.SplineX);
+  const long m = static_cast<long>(f.Kyokusen3DTensu) - 1;
+  const bool closed = closed_curve(f.SplineX, f.SplineY, n);
+  if (closed) SplineShuukiKeisan(f.SplineT, f.SplineX, f.SplineY, f.SplineZX, f.SplineZY);
+  else SplineShizenKeisan(f.SplineT, f.SplineX, f.SplineY, f.SplineZX, f.SplineZY);
+  if (m <= 0) return;
+  const double step = 1.0 / static_cast<double>(m);
+  for (long i = 0; i <= m; ++i) {
+    double tx = static_cast<double>(i) * step, ty = tx;
+    if (closed) {
+      const double x = SplineShuukiChi(tx, f.SplineT, f.SplineX, f.SplineZX);
+      add_sample(f, x, SplineShuukiChi(ty, f.SplineT, f.SplineY, f.SplineZY));
+    } else {
+      const double x = SplineShizenChi(tx, f.SplineT, f.SplineX, f.SplineZX);
+      add_sample(f, x, SplineShizenChi(ty, f.SplineT, f.SplineY, f.SplineZY));
+    }
+  }
+}
+
 void store_sample_chain(Form1& f) {
   const std::int32_t m = f.HokanTenKazu;
   BatuTenClear(f);

@@ -16,6 +16,10 @@ void SplineTenSet(Form1& f);
 // Samples the spline through SplineX/SplineY into the sample list: a steps per point in the
 // plane (then drawn with the sample chain), Kyokusen3DTensu samples in 3D mode (not drawn).
 void SplineHokan(Form1& f, std::uint8_t a);
+// The 3D mode's sampling for the solid builders: Kyokusen3DTensu samples of the spline through
+// SplineX/SplineY into the sample list, nothing drawn and no marker touched. A run-time error is
+// passed to the caller, which then drops the whole curve instead of building on a bad sample.
+void SplineHokan3D(Form1& f);
 
 // The parameters t of the points (chord length, divided by the total) and the tables of x and
 // y: periodic for a closed curve, natural for an open one. A zero chord or a zero total length

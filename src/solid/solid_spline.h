@@ -1,7 +1,8 @@
 // The builders that lay splines through 3D points on the solid store: the space curve through
 // typed or picked 3D points, the curved surface through table sections, and the curved surface
 // through picked pipe shapes. They use the spline engine in 3D mode (src/geometry/spline.h,
-// which samples into HokanTenX/HokanTenY without drawing while RittaiMode is on).
+// which samples without drawing). A run-time error inside one of them ends the build with its
+// box and leaves the work block as it was.
 #pragma once
 
 namespace vn {
@@ -14,5 +15,17 @@ void TsukatenSpline3D(Form1& f);
 void KyokuMen(Form1& f);
 // The curved surface through the line-string solids of the picked-solid list.
 void PipeKyokumen(Form1& f);
+
+// True when no two consecutive passing points coincide in x and in the coordinate held in
+// BatuTenY (within 0.0008); else "ダブった点があるので駄目です｡" in the prompt box.
+bool DaburiTenCheck(Form1& f);
+// The space curve through the passing points as a line string of Kyokusen3DTensu vertices in
+// block 0: a spline of (x, y) and one of (x, z), joined by x. False, with block 0 not rebuilt,
+// when the points repeat or are fewer than three.
+bool Spline3DSakusei(Form1& f);
+// The mesh through the rows of block 211 (a rows of TsukatenKazu points across) into block 0 as
+// a curved surface, shifted so that no coordinate lies below 0. False, with a message and block 0
+// as it was, when a row cannot carry a curve.
+bool KyokumenMeshSakusei(Form1& f, int a);
 
 }  // namespace vn

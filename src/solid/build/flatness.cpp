@@ -1,0 +1,53 @@
+#include "solid/build/flatness.h"
+
+#include <cmath>
+
+#include "kernel/plane_turn.h"
+#include "state/form1.h"
+
+namespace vn {
+
+namespace {
+
+constexpr int kCopy = 210;
+
+}  // namespace
+
+double TakakukeiZGosa(Form1& f, std::uint8_t n, std::uint8_t c) {
+  if (c < 2) return 0;
+  Block3DRecord& b = f.Block3DTable[kCopy];
+  b = f.Block3DTable[n];
+  const Block3DPoint p1 = b.Chouten[1];
+  const double t1 = std::atan2(static_cast<double>(b.Chouten[2].Y) - p1.Y,
+                               static_cast<double>(b.Chouten[2].X) - p1.X);
+  for (int j = 1; j <= c; ++j) {
+    Block3DPoint& p = b.Chouten[j];
+    const PlaneTurn t = turn_by_minus(static_cast<double>(p.X) - p1.X,
+                                      static_cast<double>(p.Y) - p1.Y, t1);
+    p.X = static_cast<float>(t.u);
+    p.Y = static_cast<float>(t.v);
+    p.Z = static_cast<float>(static_cast<double>(p.Z) - p1.Z);
+  }
+  const double t2 = std::atan2(b.Chouten[2].Z, b.Chouten[2].X);
+  for (int j = 1; j <= c; ++j) {
+    Block3DPoint& p = b.Chouten[j];
+    const PlaneTurn t = turn_by_minus(p.X, p.Z, t2);
+    p.X = static_cast<float>(t.u);
+    p.Z = static_cast<float>(t.v);
+  }
+  const double t3 = std::atan2(b.Chouten[c - 1].Z, b.Chouten[c - 1].Y);
+  for (int j = 1; j <= c; ++j) {
+    Block3DPoint& p = b.Chouten[j];
+    const PlaneTurn t = turn_by_minus(p.Y, p.Z, t3);
+    p.Y = static_cast<float>(t.u);
+    p.Z = static_cast<float>(t.v);
+  }
+  float e = 0;
+  for (int j = 1; j <= c - 1; ++j) {
+    const float d = std::fabs(b.Chouten[j].Z - b.Chouten[1].Z);
+    if (d > e) e = d;
+  }
+  return std::floor(static_cast<double>(e) * 1000 + 0.5) / 1000;
+}
+
+}  // namespace vn

@@ -3,7 +3,6 @@
 
 namespace vn {
 
-void BaketTenkaizu(Form1&) {}
 void HEnsuiTenkaizu(Form1&) {}
 void HEnsuiMageKakudo(Form1&, double) {}
 

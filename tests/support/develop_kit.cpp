@@ -258,6 +258,33 @@ std::string ChainMisses(const Pattern& p, const std::vector<std::pair<double, do
   return "";
 }
 
+StripChain StripChainOf(const std::vector<PatternLine>& lines, int n) {
+  using Pt = std::pair<double, double>;
+  auto same = [](Pt a, Pt b) { return std::hypot(a.first - b.first, a.second - b.second) < 1e-7; };
+  // The chain's vertices: each line's end shared with the next line, after the first line's
+  // other end.
+  std::vector<Pt> v;
+  for (std::size_t k = 0; k + 1 < lines.size(); ++k) {
+    const Pt a{lines[k].x1, lines[k].y1}, b{lines[k].x2, lines[k].y2};
+    const Pt c{lines[k + 1].x1, lines[k + 1].y1}, e{lines[k + 1].x2, lines[k + 1].y2};
+    const bool b_shared = same(b, c) || same(b, e);
+    if (k == 0) v.push_back(b_shared ? a : b);
+    v.push_back(b_shared ? b : a);
+  }
+  if (!lines.empty()) {
+    const Pt a{lines.back().x1, lines.back().y1}, b{lines.back().x2, lines.back().y2};
+    if (v.empty()) v.push_back(a);
+    v.push_back(same(a, v.back()) ? b : a);
+  }
+  StripChain s{std::vector<Pt>(n + 1), std::vector<Pt>(n + 1)};
+  if (v.size() < static_cast<std::size_t>(2 * n + 2)) return s;
+  for (int j = 0; j + 2 <= n; j += 2) {
+    s.B[j] = v[2 * j], s.T[j] = v[2 * j + 1], s.T[j + 1] = v[2 * j + 2], s.B[j + 1] = v[2 * j + 3];
+  }
+  s.B[n] = v[2 * n], s.T[n] = v[2 * n + 1];
+  return s;
+}
+
 // ---- 3D geometry
 
 P3 operator+(P3 a, P3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }

@@ -115,6 +115,14 @@ bool AllFinite(const Form1& f, std::string* where = nullptr);
 std::string ChainMisses(const Pattern& p, const std::vector<std::pair<double, double>>& points,
                         double tol);
 
+// The developed points of a corner's strip lines stored as one chain, B(0)-T(0), T(0)-T(1),
+// T(1)-B(1), B(1)-B(2), ..., B(n)-T(n), whichever way round each line was stored: its bottom
+// points B and top points T, 0..n. `lines` holds the chain's 2n + 1 lines in order.
+struct StripChain {
+  std::vector<std::pair<double, double>> B, T;
+};
+StripChain StripChainOf(const std::vector<PatternLine>& lines, int n);
+
 // ---- 3D geometry, from the geometry
 
 struct P3 {

@@ -12,6 +12,7 @@
 #include "base/numeric.h"
 #include "develop/development.h"
 #include "develop/arc_chain.h"
+#include "develop/pipes/corner_strips.h"
 #include "model/geometry.h"
 #include "model/stores.h"
 #include "state/form1.h"
@@ -115,23 +116,7 @@ Vec2 plan_top(const Inputs& in, const Corner& c, double u, double w) {
   return {c.left ? -(c.et + u) : c.et + u, c.back ? in.B - in.runB - w : in.runF + w};
 }
 
-double distance_3d(Vec2 bottom, Vec2 top, double h) {
-  const double dx = top.x - bottom.x, dy = top.y - bottom.y;
-  return std::sqrt(dx * dx + dy * dy + h * h);
-}
-
-// The point at distance rp from p and rq from q on the corner's outer side: left of p -> q at
-// the left corners, right of it at the right ones. A circle of radius 0 is its centre, so that
-// the strip ends where the one before it ended.
-Vec2 outer_point(Vec2 p, double rp, Vec2 q, double rq, bool left) {
-  if (rp == 0) return p;
-  if (rq == 0) return q;
-  double x = p.x, y = p.y;
-  if (!EnEnKouten(p.x, p.y, q.x, q.y, rq, rp, left ? 1 : 0, x, y)) return p;
-  return {x, y};
-}
-
-// The half side face from the corner's last strip to the seam.
+// The half side face from the corner's last strip to the seam, on the corner's outer side.
 void half_side_face(const Inputs& in, Corner& c) {
   const int n = in.N;
   c.T[n + 1] = outer_point(c.B[n], std::hypot(c.s_side, c.sb), c.T[n], c.st, c.left);
@@ -173,12 +158,7 @@ void round_cut_corners(const Inputs& in, std::array<Corner, 4>& cs) {
         ts[i] = plan_top(in, c, upc * s, upc * (1 - co));
       }
       const double a_top = kPi * upc / (2 * n), a_bottom = kPi * rpc / (2 * n);
-      for (int i = 0; i < n; ++i) {
-        const double diagonal = distance_3d(bs[i], ts[i + 1], in.H);
-        c.T[i + 1] = outer_point(c.B[i], diagonal, c.T[i], a_top, c.left);
-        c.B[i + 1] = outer_point(c.B[i], a_bottom, c.T[i + 1],
-                                 distance_3d(bs[i + 1], ts[i + 1], in.H), c.left);
-      }
+      triangulate_corner(bs, ts, in.H, a_bottom, a_top, c.left, c.B, c.T);
     }
     half_side_face(in, c);
   }
@@ -230,25 +210,21 @@ void pipe_radius_corners(const Inputs& in, std::array<Corner, 4>& cs) {
     // side of both faces, whichever way the axis leans.
     const double step = c.beta / n;
     const double sin_a = std::sin(alpha), tan_a = std::tan(alpha);
-    const double ce = std::cos(th_e), se = std::sin(th_e);
     c.bottom.assign(n + 1, {});
     c.top.assign(n + 1, {});
     for (int i = 0; i <= n; ++i) {
-      const double p = r * (std::sin(phi_e + i * step) - std::sin(phi_e)) / sin_a;
-      const double q = r * (std::cos(phi_e) - std::cos(phi_e + i * step));
-      const double u = p * ce + q * se, w = q * ce - p * se;
-      c.bottom[i] = plan_bottom(in, c, u, w);
-      c.top[i] = plan_top(in, c, u, w);
+      const Vec2 o = pipe_plan_offset(r, phi_e, i * step, sin_a, th_e);
+      c.bottom[i] = plan_bottom(in, c, o.x, o.y);
+      c.top[i] = plan_top(in, c, o.x, o.y);
     }
-    const double width = std::floor(10000 * neutral * step) / 10000;
+    const double width = pipe_strip_width(neutral, step);
     const double eps = a == 0 ? kPi / 2 : std::atan(c.s_end / a) + (a < 0 ? kPi : 0);
     const double base = base_line(in, c, 50);
     c.B.assign(n + 2, {});
     c.T.assign(n + 2, {});
     for (int i = 0; i <= n; ++i) {
-      const double g = neutral * (std::sin(phi_e + i * step) - std::sin(phi_e)) / tan_a;
-      const double u = i * width * std::sin(eps) + g * std::cos(eps);
-      const double v = i * width * std::cos(eps) - g * std::sin(eps);
+      const Vec2 o = pipe_strip_offset(neutral, phi_e, i * step, i * width, tan_a, eps);
+      const double u = o.x, v = o.y;
       c.B[i] = {c.left ? -(c.eb + u) : c.eb + u, base + v};
       c.T[i] = {c.left ? -(c.et + u) : c.et + u, base + v + c.s_end};
     }
@@ -272,17 +248,7 @@ void draw_half(Form1& f, const Inputs& in, const Corner& left, const Corner& rig
   f.PenIro = kMagenta;
   line(f, place({0, base}), place({0, base + slant}));
   if (n >= 1) {
-    for (const Corner* c : {&left, &right}) {
-      auto B = [&](int i) { return place(c->B[i]); };
-      auto T = [&](int i) { return place(c->T[i]); };
-      for (int j = 0; j + 2 <= n; j += 2) {
-        line(f, B(j), T(j));
-        line(f, T(j), T(j + 1));
-        line(f, T(j + 1), B(j + 1));
-        line(f, B(j + 1), B(j + 2));
-      }
-      line(f, B(n), T(n));
-    }
+    for (const Corner* c : {&left, &right}) store_strip_chain(f, edge(c->B), edge(c->T), n);
     f.PenIro = kYellow;
     StoreArcChain(f, edge(right.B));
     StoreArcChain(f, edge(right.T));

@@ -24,6 +24,13 @@ void NcMurasakiLoopSet(Form1& f);
 void NcTenSet(Form1& f);
 void NcMidoriEnSet(Form1& f);
 void NcMidoriLoopSet(Form1& f);
+// The chain just traced (LoopGenzai) as one entry of the inner or marking store: a closed green
+// loop entered at the middle of its first element and pierced on its left, an open green chain
+// and every marking entry entered and pierced at their first point.
+void MidoriLoopStock(Form1& f);
+// The same, counting an open chain in `open` (a closed loop counts in LoopKosuu).
+void MidoriLoopStock(Form1& f, std::int32_t& open);
+void MurasakiLoopStock(Form1& f);
 // The cyan full circles (inside NcMado in the framed conversion) into EnAnaList, ordered by
 // the distance of their centre from the y axis, except while nesting.
 void EnAnaSet(Form1& f);
@@ -52,6 +59,13 @@ void MurasakiLoopIrekae(Form1& f, long long i, long long j);
 // and pierce point move to the former end.
 void MidoriLoopHanten(Form1& f, std::int16_t i, std::int16_t last);
 void MurasakiLoopHanten(Form1& f, std::int16_t i, std::int16_t last);
+// The cutting order of a store: the outer outlines in rows from the top of the sheet, each row
+// in the machine's sense; the open green chains first, linked by their nearest ends, then the
+// closed green loops by their nearest pierce points; the marking entries linked by their
+// nearest ends.
+void LoopJunban(Form1& f);
+void MidoriLoopJunban(Form1& f);
+void MurasakiLoopJunban(Form1& f);
 // Copies the ordered outer loops into LoopStoreHozon.
 void LoopStoreHozonSet(Form1& f);
 

@@ -6,10 +6,6 @@
 
 namespace vn {
 
-void NcMurasakiLoopSet(Form1&) {}
-void NcMidoriLoopSet(Form1&) {}
-void NcPathSakusei(Form1&) {}
-
 std::vector<std::string> NcProgramBuild(Form1&) { return {}; }
 // Until the NC readers exist an NC program cannot be opened: say so instead of announcing a
 // read that drew nothing.

@@ -44,6 +44,15 @@ void copy_loop(Form1& f, const std::vector<LoopRecord>& loop) {
   for (std::int32_t i = 0; i < f.LoopKazu; ++i) f.LoopGenzai[i] = loop[static_cast<size_t>(i)];
 }
 
+// Stored loop `slot` of `store` as the current closed loop.
+void load_stored(Form1& f, const LoopStoreTable& store, long long slot) {
+  const Slots<LoopRecord>& row = store.Rows[static_cast<std::size_t>(slot)];
+  std::vector<LoopRecord> loop;
+  for (std::int32_t i = 0; i < store.Jouhou[slot].YousoKazu; ++i) loop.push_back(row[i]);
+  copy_loop(f, loop);
+  f.LoopTojiFlag = 1;
+}
+
 void keep_copy(Form1& f) {
   if (f.LoopHozonList.Upper() < f.LoopKazu) f.LoopHozonList.Redim(f.LoopKazu);
   for (std::int32_t i = 0; i <= f.LoopKazu - 1; ++i) f.LoopHozonList[i] = f.LoopGenzai[i];
@@ -165,49 +174,15 @@ double DanmenNijiMoment(Form1& f, std::int16_t /*n*/) {
   return std::fabs(second_moment(chain, f.JuusinY)) / 10000;
 }
 
-void MensekiAnaShuushuu(Form1& f) {
-  f.MensekiAnaEn.clear();
-  f.MensekiAnaLoop.clear();
-  // The conversion's hole collector has already taken the part's green circles into the size
-  // groups (state 5): they are holes of the figure as much as the plain ones.
-  std::vector<bool> grouped(static_cast<std::size_t>(f.EnSaigo) + 1, false);
-  for (const Slots<EnAnaRecord>& group : f.MidoriEnHyou)
-    for (const EnAnaRecord& e : group)
-      if (e.Bangou > 0 && e.Bangou <= f.EnSaigo) grouped[static_cast<std::size_t>(e.Bangou)] = true;
-  for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
-    if (f.EnIro[i] != kGreen || !full_circle(f, i)) continue;
-    const bool taken = f.EnJoutai[i] == kJoutaiLoopDone && grouped[static_cast<std::size_t>(i)];
-    if (f.EnJoutai[i] == kJoutaiPlain || taken) {
-      f.MensekiAnaEn.push_back(i);
-      f.EnJoutai[i] = kJoutaiLoopDone;
-    }
-  }
-  // The green loops are traced over the outer loop's lists: keep and restore them.
-  const std::int32_t kazu = f.LoopKazu;
-  std::vector<LoopRecord> outer;
-  for (std::int32_t i = 0; i < kazu; ++i) outer.push_back(f.LoopGenzai[i]);
-  const std::uint8_t toji = f.LoopTojiFlag;
-  const std::int32_t pen = f.PenIro;
-  f.PenIro = kGreen;
-  for (;;) {
-    Loopkset(f);
-    if (f.LoopKazu == 0) break;
-    if (f.LoopTojiFlag == 1) {
-      std::vector<LoopRecord> loop;
-      for (std::int32_t i = 0; i < f.LoopKazu; ++i) loop.push_back(f.LoopGenzai[i]);
-      f.MensekiAnaLoop.push_back(std::move(loop));
-    }
-    LoopSumiSet(f);
-  }
-  f.PenIro = pen;
-  copy_loop(f, outer);
-  f.LoopTojiFlag = toji;
-}
-
 void GaikeiMensekiSet(Form1& f) {
   GaikeiLoopSet(f);
-  if (f.LoopTojiFlag != 1 || f.LoopKazu < 1) return;
-  f.LoopTojiFlag = 1;
+  // The conversion traces the part's green and magenta chains over the current loop: the
+  // outline measured is the one the pick stored.
+  if (f.LoopStore.Capacity() < 0 || f.LoopStore.Jouhou[0].YousoKazu < 1) {
+    f.LoopTojiFlag = 0;
+    return;
+  }
+  load_stored(f, f.LoopStore, 0);
   LoopHoukouSet(f);
   keep_copy(f);
   LoopMensekiJuusin(f);
@@ -218,8 +193,6 @@ void MensekiJuusin(Form1& f, double x, double y) {
   f.AnaJuusinX.clear();
   f.AnaJuusinY.clear();
   f.AnaMoment.clear();
-  f.MensekiAnaEn.clear();
-  f.MensekiAnaLoop.clear();
   f.Up.NcPathClear(f);
   EnSentak(f, x, y);
   SenSentak(f, x, y);
@@ -254,16 +227,24 @@ void MensekiJuusin(Form1& f, double x, double y) {
     f.Text1->SetText("ループ図形でない");
     return;
   }
-  for (const std::int32_t c : f.MensekiAnaEn) {
-    const double r = f.EnR[c];
-    f.AnaMenseki.push_back(kPi * r * r);
-    f.AnaJuusinX.push_back(f.EnCX[c]);
-    f.AnaJuusinY.push_back(f.EnCY[c]);
-    f.AnaMoment.push_back(kPi * r * r * r * r / 4 / 10000);
+  // The holes are what the conversion's collectors took inside the figure: the green circles
+  // by size and the closed green loops.
+  for (const Slots<EnAnaRecord>& group : f.MidoriEnHyou) {
+    if (group.empty() || group[0].Bangou == 0) break;
+    for (const EnAnaRecord& h : group) {
+      if (h.Bangou == 0) break;
+      const double r = h.Hankei;
+      f.AnaMenseki.push_back(kPi * r * r);
+      f.AnaJuusinX.push_back(h.X);
+      f.AnaJuusinY.push_back(h.Y);
+      f.AnaMoment.push_back(kPi * r * r * r * r / 4 / 10000);
+    }
   }
-  for (const auto& loop : f.MensekiAnaLoop) {
-    copy_loop(f, loop);
-    f.LoopTojiFlag = 1;
+  const LoopStoreTable& inner = f.MidoriLoopStore;
+  for (long long s = 0; s <= inner.Capacity(); ++s) {
+    if (inner.Jouhou[s].YousoKazu < 1) break;
+    if (inner.Jouhou[s].TojiFlag != -1) continue;
+    load_stored(f, inner, s);
     LoopHoukouSet(f);
     keep_copy(f);
     LoopMensekiJuusin(f);

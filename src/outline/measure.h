@@ -32,9 +32,6 @@ void HoKo(Form1& f, double px, double py, double x1, double y1, double x2, doubl
           std::uint8_t& side);
 // Area of the triangle with these corners (0 for three points in a line).
 double Heron(double x0, double y0, double x1, double y1, double x2, double y2);
-// The holes of the part being measured: the green full circles and closed green loops left
-// plain inside it by the part pick, appended to the hole lists and marked as taken (5).
-void MensekiAnaShuushuu(Form1& f);
 
 // The attribute report of the entity (or text) under a click at (x, y) into Text1.
 void ZukeiZokusei(Form1& f, double x, double y);

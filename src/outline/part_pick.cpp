@@ -203,10 +203,8 @@ void NcHenkan(Form1& f) {
   f.Up.NcTenSet(f);
   f.Up.NcMidoriEnSet(f);
   f.Up.NcMidoriLoopSet(f);
-  if (MeasuringAreaCentroid(f)) {
-    MensekiAnaShuushuu(f);
-    return;
-  }
+  // The area command reads the holes from the collectors' tables and builds no path.
+  if (MeasuringAreaCentroid(f)) return;
   f.StockNo = 0;
   f.Up.NcPathSakusei(f);
   f.Up.NcPathPrint(f);

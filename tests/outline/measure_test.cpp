@@ -77,6 +77,31 @@ TEST_F(Measure, GreenCirclesInsideAreHoles) {
   }
 }
 
+// Closed green loops inside are holes as the green circles are; an open green chain and a
+// green loop outside are not.
+TEST_F(Measure, GreenLoopsAndCirclesInsideAreHoles) {
+  Rectangle(0, 0, 100, 50);
+  PlainArc(30, 25, 5, 0, 360, kGreenC);
+  PlainArc(45, 35, 3, 0, 360, kGreenC);
+  Rectangle(60, 15, 75, 40, kGreenC);
+  // A slot: two lines and two half circles.
+  PlainLine(30, 5, 50, 5, kGreenC);
+  PlainArc(50, 10, 5, 270, 90, kGreenC);
+  PlainLine(50, 15, 30, 15, kGreenC);
+  PlainArc(30, 10, 5, 90, 270, kGreenC);
+  PlainLine(80, 40, 85, 45, kGreenC);  // open
+  Rectangle(200, 0, 210, 10, kGreenC);  // outside
+  f.ZokuseiMode = 2;
+  f.Textx->SetText("6");
+  MensekiJuusin(f, 50, 0.3);
+  // 5000 less 78.54 + 28.274 + 375 + 278.54 (the slot) mm2.
+  EXPECT_EQ(After("図形の面積＝"), 42.396);
+  EXPECT_EQ(After("重心ｘ座標＝"), 49.513);
+  EXPECT_EQ(After("重心ｙ座標"), 25.698);
+  EXPECT_EQ(After("断面２次モーメント＝"), 94.952);
+  EXPECT_EQ(After("断面係数（上）＝"), 39.071);
+}
+
 TEST_F(Measure, CyanFullCircleIsMeasuredByItsFormula) {
   PlainArc(0, 0, 50, 0, 360, kCyanC);
   f.ZokuseiMode = 2;

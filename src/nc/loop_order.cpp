@@ -1,0 +1,142 @@
+// The cutting order of the three loop stores: outer outlines in rows from the top of the sheet,
+// inner chains and marking linked end to end by their nearest ends, closed inner loops by their
+// nearest pierce points.
+#include <cmath>
+#include <cstdint>
+
+#include "model/geometry.h"
+#include "nc/nc_path.h"
+#include "state/form1.h"
+
+namespace vn {
+
+namespace {
+
+struct Ends {
+  double px, py;  // the pierce point, the first point of a chain
+  double zx, zy;  // where the last element ends
+};
+
+Ends ends_of(const LoopStoreTable& store, long long i) {
+  const LoopJouhouRecord& h = store.Jouhou[i];
+  const LoopRecord& last = store.Rows[static_cast<std::size_t>(i)][h.YousoKazu - 1];
+  return {h.AproachX, h.AproachY, last.OwariX, last.OwariY};
+}
+
+double from_origin(double x, double y) { return std::sqrt(x * x + y * y); }
+double between(double x1, double y1, double x2, double y2) {
+  return std::sqrt((x1 - x2) * (x1 - x2) + (y1 - y2) * (y1 - y2));
+}
+
+void reverse(Form1& f, LoopStoreTable& store, long long i) {
+  const auto last = static_cast<std::int16_t>(store.Jouhou[i].YousoKazu - 1);
+  if (&store == &f.MidoriLoopStore) MidoriLoopHanten(f, static_cast<std::int16_t>(i), last);
+  else MurasakiLoopHanten(f, static_cast<std::int16_t>(i), last);
+}
+
+// Slots from..to-1 linked so that each chain starts at the end nearest to where the chain
+// before it ended: for every slot the nearest end of the chains left is brought there.
+void link_by_nearest_end(Form1& f, LoopStoreTable& store, long long from, long long to) {
+  for (long long i = from; i + 1 < to; ++i) {
+    const Ends before = ends_of(store, i - 1);
+    for (long long j = i + 1; j < to; ++j) {
+      const Ends a = ends_of(store, i), b = ends_of(store, j);
+      const auto d1 = static_cast<float>(between(before.zx, before.zy, a.px, a.py));
+      const auto d2 = static_cast<float>(between(before.zx, before.zy, a.zx, a.zy));
+      const auto d3 = static_cast<float>(between(before.zx, before.zy, b.px, b.py));
+      const auto d4 = static_cast<float>(between(before.zx, before.zy, b.zx, b.zy));
+      switch (Saishou4(d1, d2, d3, d4)) {
+        case 2: reverse(f, store, i); break;
+        case 3: LoopStoreIrekae(f, store, i, j); break;
+        case 4:
+          reverse(f, store, j);
+          LoopStoreIrekae(f, store, i, j);
+          break;
+        default: break;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void LoopJunban(Form1& f) {
+  LoopStoreTable& store = f.LoopStore;
+  const long long n = f.LoopKosuu;
+  if (n < 2) return;
+  for (long long i = 0; i + 1 < n; ++i)
+    for (long long j = i + 1; j < n; ++j)
+      if (store.Jouhou[i].Ymax < store.Jouhou[j].Ymax) LoopStoreIrekae(f, store, i, j);
+  // Outlines whose centres lie within 20 of each other in height form one row, cut in the
+  // machine's own sense across the sheet.
+  const bool counter_clockwise = f.NcKishu <= 4;
+  for (long long i = 0; i + 1 < n; ++i) {
+    for (long long j = i + 1; j < n; ++j) {
+      const LoopJouhouRecord& a = store.Jouhou[i];
+      const LoopJouhouRecord& b = store.Jouhou[j];
+      if (!(std::fabs(a.ChuusinY - b.ChuusinY) < 20)) continue;
+      if (counter_clockwise ? b.ChuusinX < a.ChuusinX : b.ChuusinX > a.ChuusinX)
+        LoopStoreIrekae(f, store, i, j);
+    }
+  }
+}
+
+void MidoriLoopJunban(Form1& f) {
+  LoopStoreTable& store = f.MidoriLoopStore;
+  const long long n = f.LoopKazu;
+  if (n < 2) return;
+  for (long long i = 0; i + 1 < n; ++i)
+    for (long long j = i + 1; j < n; ++j)
+      if (store.Jouhou[i].TojiFlag == -1 && store.Jouhou[j].TojiFlag == 0)
+        LoopStoreIrekae(f, store, i, j);
+  // The open chains now fill the first slots.
+  long long h = 0;
+  while (h < n && store.Jouhou[h].TojiFlag == 0) ++h;
+  if (h > 2) {
+    for (long long i = 0; i < h; ++i) {
+      const Ends e = ends_of(store, i);
+      if (from_origin(e.zx, e.zy) < from_origin(e.px, e.py)) reverse(f, store, i);
+    }
+    for (long long i = 0; i + 1 < h; ++i)
+      for (long long j = i + 1; j < h; ++j) {
+        const Ends a = ends_of(store, i), b = ends_of(store, j);
+        if (from_origin(b.px, b.py) < from_origin(a.px, a.py)) LoopStoreIrekae(f, store, i, j);
+      }
+    link_by_nearest_end(f, store, 1, h);
+  }
+  for (long long i = h; i + 1 < n; ++i)
+    for (long long j = i + 1; j < n; ++j) {
+      const LoopJouhouRecord& a = store.Jouhou[i];
+      const LoopJouhouRecord& b = store.Jouhou[j];
+      if (from_origin(b.AproachX, b.AproachY) < from_origin(a.AproachX, a.AproachY))
+        LoopStoreIrekae(f, store, i, j);
+    }
+  for (long long i = h + 1; i + 1 < n; ++i)
+    for (long long j = i + 1; j < n; ++j) {
+      const LoopJouhouRecord& p = store.Jouhou[i - 1];
+      const LoopJouhouRecord& a = store.Jouhou[i];
+      const LoopJouhouRecord& b = store.Jouhou[j];
+      if (between(b.AproachX, b.AproachY, p.AproachX, p.AproachY) <
+          between(a.AproachX, a.AproachY, p.AproachX, p.AproachY))
+        LoopStoreIrekae(f, store, i, j);
+    }
+}
+
+void MurasakiLoopJunban(Form1& f) {
+  LoopStoreTable& store = f.MurasakiLoopStore;
+  const long long n = f.EnAnaKazu;
+  if (n < 2) return;
+  for (long long j = 1; j < n; ++j) {
+    const LoopJouhouRecord& a = store.Jouhou[0];
+    const LoopJouhouRecord& b = store.Jouhou[j];
+    if (from_origin(b.AproachX, b.AproachY) < from_origin(a.AproachX, a.AproachY))
+      LoopStoreIrekae(f, store, 0, j);
+  }
+  if (n > 2) link_by_nearest_end(f, store, 1, n);
+  const Ends before = ends_of(store, n - 2), last = ends_of(store, n - 1);
+  if (between(before.zx, before.zy, last.px, last.py) >
+      between(before.zx, before.zy, last.zx, last.zy))
+    reverse(f, store, n - 1);
+}
+
+}  // namespace vn

@@ -1,0 +1,249 @@
+// The cutting path built from the collected drawing: the element sequences of small parts, the
+// group order and the directions on a whole sheet, the lengths cut, the order of the chains and
+// the refusal of negative lengths.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/geometry.h"
+#include "nc/nc_harness.h"
+#include "outline/loop_orient.h"
+#include "outline/loop_trace.h"
+#include "outline/nc_start.h"
+#include "outline/part_pick.h"
+
+namespace vn::test {
+namespace {
+
+class PathBuild : public NcHarness {
+ protected:
+  std::int32_t Dot(double x, double y) {
+    const std::int32_t i = Point(x, y);
+    f.TenJoutai[i] = 1;
+    return i;
+  }
+  std::int32_t Line(double x1, double y1, double x2, double y2, std::int32_t colour,
+                    std::uint8_t type = 0) {
+    return PlainLine(x1, y1, x2, y2, colour, type);
+  }
+  void Box(double x0, double y0, double x1, double y1, std::int32_t colour, std::uint8_t type = 0) {
+    Line(x0, y0, x1, y0, colour, type);
+    Line(x1, y0, x1, y1, colour, type);
+    Line(x1, y1, x0, y1, colour, type);
+    Line(x0, y1, x0, y0, colour, type);
+  }
+
+  // What a conversion does: the yellow outline through line `outline` (0 none) traced and
+  // stored, then every collector over the plain entities, then the builder.
+  void Build(std::uint8_t code, const char* joint, const char* lead, std::int32_t outline = 0,
+             bool arc = false) {
+    f.NcKishu = code;
+    f.Textx->SetText(joint);
+    f.Texty->SetText(lead);
+    f.NcAproachNagasa = BoxNumber(f.Texty);
+    if (outline != 0) {
+      if (arc) PickArc(outline);
+      else PickLine(outline);
+      f.KrickShurui = 10;
+      LoopKrickset(f);
+      ASSERT_EQ(f.LoopTojiFlag, 1);
+      f.LoopMaxKazu = f.LoopKazu;
+      f.NcTokeiFlag = code >= 5 ? -1 : 0;
+      LoopHoukouSet(f);
+      NcKaishiSet(f);
+      LoopStock(f);
+    }
+    f.NcTokeiFlag = 0;
+    NcMurasakiEnSet(f);
+    NcMurasakiLoopSet(f);
+    NcTenSet(f);
+    NcMidoriEnSet(f);
+    NcMidoriLoopSet(f);
+    EnAnaSet(f);
+    NcPathSakusei(f);
+  }
+
+  void Print() const {
+    for (long long k = 1; k <= Count(); ++k)
+      std::printf("%lld: idou %g kind %g (%.6f, %.6f) r %g a %.9f s %.9f hole %g byte %d\n", k,
+                  f.NcIdou[k], f.NcShurui[k], f.NcXSuuchi[k], f.NcYSuuchi[k], f.NcHankei[k],
+                  f.NcKaishiKaku[k], f.NcKakudo[k], f.NcAnaBangou[k], f.NcPathByte[k]);
+  }
+};
+
+void ExpectPath(const std::vector<Element>& got, const std::vector<Element>& want,
+                const std::string& at) {
+  ASSERT_EQ(got.size(), want.size()) << at;
+  for (std::size_t k = 0; k < want.size(); ++k) {
+    const Element& g = got[k];
+    const Element& w = want[k];
+    const std::string el = at + " element " + std::to_string(k + 1);
+    EXPECT_EQ(g.idou, w.idou) << el;
+    EXPECT_EQ(g.kind, w.kind) << el;
+    EXPECT_NEAR(g.x, w.x, 1e-9) << el;
+    EXPECT_NEAR(g.y, w.y, 1e-9) << el;
+    EXPECT_NEAR(g.r, w.r, 1e-9) << el;
+    EXPECT_NEAR(g.start, w.start, 1e-9) << el;
+    EXPECT_NEAR(g.sweep, w.sweep, 1e-9) << el;
+  }
+}
+
+// Small parts, each from an empty path: the elements in order with their kinds, points and arcs.
+TEST_F(PathBuild, WorkedCases) {
+  const double c45 = std::cos(kPiT / 4) , s45 = std::sin(kPiT / 4);
+  const double q = kPiT / 2;
+  struct Case {
+    const char* name;
+    std::function<std::int32_t()> draw;  // the yellow line to pick, 0 none
+    std::uint8_t code;
+    const char* joint;
+    const char* lead;
+    std::vector<Element> path;
+  };
+  auto square = [this] { Box(0, 0, 20, 20, kGreenC, 2); return 0; };
+  auto square_path = [](double closing_y) {
+    return std::vector<Element>{Rapid(18, 10), Lead(20, 10, 4), Cut(20, 20), Cut(0, 20),
+                                Cut(0, 0),     Cut(20, 0),      Cut(20, closing_y)};
+  };
+  auto rectangle = [this] { Box(0, 0, 100, 50, kYellowC); return 1; };
+  const Case cases[] = {
+      {"punch point, hole, rectangle",
+       [this] {
+         Box(0, 0, 100, 50, kYellowC);
+         Dot(10, 10);
+         PlainArc(50, 25, 3, 0, 360, kGreenC);
+         return 1;
+       },
+       0, "0", "3",
+       {Rapid(10, 10, 3), Rapid(50, 25), Rapid(103, 50), Lead(100, 50, 1), Cut(0, 50), Cut(0, 0),
+        Cut(100, 0), Cut(100, 50), Rapid(106, 50)}},
+      {"inner square", square, 0, "0", "2", square_path(10)},
+      {"inner square, joint 2", square, 0, "2", "2", square_path(8)},
+      {"inner square, joint 6", square, 0, "6", "2", square_path(4)},
+      {"inner square, joint 11 is longer than half a side", square, 0, "11", "2",
+       square_path(10)},
+      {"joint 2 on a machine without joints", square, 2, "2", "2", square_path(10)},
+      {"two half circles, closing piece taken back",
+       [this] {
+         Arc(0, 0, 5, 0, 180, kGreenC, 2);
+         Arc(0, 0, 5, 180, 360, kGreenC, 2);
+         return 0;
+       },
+       5, "6", "2",
+       {Rapid(0, -3), Lead(0, -5, 4), ArcCut(5, 0, 5, 3 * q, q), ArcCut(-5, 0, 5, 0, 2 * q)}},
+      {"rectangle, code 0", rectangle, 0, "0", "5",
+       {Rapid(105, 50), Lead(100, 50, 1), Cut(0, 50), Cut(0, 0), Cut(100, 0), Cut(100, 50),
+        Rapid(108, 50)}},
+      {"rectangle, code 7", rectangle, 7, "0", "5",
+       {Rapid(-5, 50), Lead(0, 50, 1), Cut(100, 50), Cut(100, 0), Cut(0, 0), Cut(0, 50),
+        Rapid(-8, 50)}},
+      {"circular part, code 0", [this] { PlainArc(0, 0, 10, 0, 360, kCyanC); return 0; }, 0, "0",
+       "3",
+       {Rapid(13 * c45, 13 * s45), Lead(10 * c45, 10 * s45, 1),
+        ArcCut(10 * c45, 10 * s45, 10, kPiT / 4, 6.28318530717958), Rapid(15, 10)}},
+      {"circular part, code 6", [this] { PlainArc(0, 0, 10, 0, 360, kCyanC); return 0; }, 6, "0",
+       "3",
+       {Rapid(-13 * c45, 13 * s45), Lead(-10 * c45, 10 * s45, 1),
+        ArcCut(-10 * c45, 10 * s45, 10, 3 * kPiT / 4, -6.28318530717958), Rapid(-15, 10)}},
+      {"circular part, joint 2", [this] { Arc(0, 0, 10, 0, 360, kCyanC, 2); return 0; }, 1, "2",
+       "3",
+       {Rapid(13 * c45, 13 * s45), Lead(10 * c45, 10 * s45, 1),
+        ArcCut(10 * std::cos(kPiT / 4 - 0.2), 10 * std::sin(kPiT / 4 - 0.2), 10, kPiT / 4,
+               6.28318530717958 - 0.2),
+        Rapid(15, 10)}},
+      {"holes of diameters 10 and 6, L 4",
+       [this] {
+         PlainArc(0, 0, 5, 0, 360, kGreenC);
+         PlainArc(20, 0, 3, 0, 360, kGreenC);
+         return 0;
+       },
+       0, "0", "4", {Rapid(20, 0), Rapid(1, 0)}},
+      {"marking circle on a clockwise machine",
+       [this] { PlainArc(0, 0, 10, 0, 360, kMagentaC); return 0; }, 5, "0", "4",
+       {Rapid(10, 0), ArcCut(10, 0, 10, 0, 6.28318530717958, 2)}},
+      {"marking chain of three lines",
+       [this] {
+         Line(0, 0, 10, 0, kMagentaC);
+         Line(10, 0, 10, 10, kMagentaC);
+         Line(10, 10, 0, 10, kMagentaC);
+         return 0;
+       },
+       5, "0", "4",
+       {Rapid(0, 10), Lead(0, 10, 2), Cut(10, 10), Cut(10, 0), Cut(0, 0)}},
+  };
+  for (const Case& c : cases) {
+    Fresh();
+    const std::int32_t picked = c.draw();
+    Build(c.code, c.joint, c.lead, picked);
+    ExpectPath(Path(), c.path, c.name);
+    EXPECT_EQ(f.NcPathKosuu, Count()) << c.name;
+  }
+  // The hole sizes of the last case but one: size 1 is diameter 6 with its radius as lead,
+  // size 2 diameter 10 with L, their rapid moves coded 10 and 20.
+  Fresh();
+  PlainArc(0, 0, 5, 0, 360, kGreenC);
+  PlainArc(20, 0, 3, 0, 360, kGreenC);
+  Build(0, "0", "4");
+  EXPECT_EQ(f.NcAnaKeiKazu, 2);
+  EXPECT_EQ(std::vector<double>({f.NcAnaKei[1], f.NcAnaJouken[1], f.NcAnaKei[2], f.NcAnaJouken[2]}),
+            std::vector<double>({6, 3, 10, 4}));
+  EXPECT_EQ(std::vector<double>({f.NcAnaBangou[1], f.NcAnaBangou[2]}),
+            std::vector<double>({10, 20}));
+}
+
+// A negative lead-in or joint is refused by the box's caption before anything is appended.
+TEST_F(PathBuild, NegativeLengthsAreRefused) {
+  struct Case {
+    const char* joint;
+    const char* lead;
+    const char* caption;
+  } cases[] = {{"0", "-3", "切込長"}, {"-1", "3", "Mジョイント"}};
+  for (const Case& c : cases) {
+    Fresh();
+    Box(0, 0, 100, 50, kYellowC, 2);
+    PlainArc(50, 25, 3, 0, 360, kGreenC);
+    try {
+      Build(0, c.joint, c.lead, 1);
+      FAIL() << c.caption << " was used";
+    } catch (const RuntimeError& e) {
+      EXPECT_NE(e.description.find(c.caption), std::string::npos) << e.description;
+    }
+    EXPECT_EQ(f.NcPathKosuu, 0) << c.caption;
+    EXPECT_EQ(Count(), 0) << c.caption;
+  }
+  // A joint the machine does not take is not read at all.
+  Fresh();
+  Box(0, 0, 100, 50, kYellowC, 2);
+  Build(2, "-1", "3", 1);
+  EXPECT_EQ(Count(), 7);
+}
+
+// Every marking entry a sheet holds is cut, far beyond the first five hundred.
+TEST_F(PathBuild, SixHundredMarkingSquaresAreAllMarked) {
+  for (int k = 0; k < 600; ++k) {
+    const double x = (k % 30) * 20, y = (k / 30) * 20;
+    Box(x, y, x + 10, y + 10, kMagentaC);
+  }
+  Build(0, "0", "3");
+  // Each square is a rapid move, the opening move and its four sides.
+  ASSERT_EQ(Count(), 600 * 6);
+  std::map<std::int32_t, int> cut;
+  for (long long k = 1; k <= Count(); ++k) {
+    if (f.NcIdou[k] == 1) continue;
+    EXPECT_TRUE(f.NcShurui[k] == 2 || f.NcShurui[k] == 0);
+  }
+  for (long long s = 0; s < 600; ++s)
+    for (std::int32_t e = 0; e < 4; ++e) ++cut[f.MurasakiLoopStore.Rows[s][e].Bangou];
+  EXPECT_EQ(cut.size(), 2400u);
+}
+
+}  // namespace
+}  // namespace vn::test

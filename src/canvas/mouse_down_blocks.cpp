@@ -2,6 +2,7 @@
 // then each block gives only the flow the chain expects of it.
 #include "canvas/mouse_down_blocks.h"
 
+#include "catalog/steel_sections.h"
 #include "develop/compose/composition.h"
 #include "select/pick_list_ops.h"
 #include "solid/build/click_3d.h"
@@ -10,7 +11,19 @@
 
 namespace vn {
 
-BlockFlow catalogue_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
+// The armed catalogue part at a middle click's raw point, or where a left click snaps to exactly
+// one point; the part stays armed and the chain goes on.
+BlockFlow catalogue_block(Form1& f, MouseDownPress& p) {
+  double x = 0, y = 0;
+  if (p.Button == kMiddleButton) {
+    x = p.X;
+    y = p.Y;
+    ZaiHaichi(f, x, y);
+  } else if (p.Button == kLeftButton && TakeSingleSnap(f, p, x, y)) {
+    ZaiHaichi(f, x, y);
+  }
+  return BlockFlow::kContinue;
+}
 
 BlockFlow nc_auto_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 BlockFlow piping_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }

@@ -179,6 +179,7 @@ void OptRail_Click(FormRail& d, int index) {
   RailKeijouPrint(d.f, &s, d.f.WelKeijou[static_cast<std::size_t>(index)],
                   static_cast<float>(0.6 * d.RailHaba), 10, 3.5f);
   d.form.SetFocus(*d.CmdEnd);
+  d.Chosen = true;
 }
 
 void CmdEnd_Click(FormRail& d) {
@@ -186,12 +187,13 @@ void CmdEnd_Click(FormRail& d) {
   else d.form.SetVisible(false);
 }
 
-void FormRailShowModal(Form1& f) {
+bool FormRailShowModal(Form1& f) {
   auto d = std::make_unique<FormRail>(f);
   Form_Load(*d);
-  if (f.ui == nullptr) return;
+  if (f.ui == nullptr) return false;
   f.ui->ShowModal(d->form);
   f.ui->Unload(d->form);
+  return d->Chosen;
 }
 
 void RailKeijouPrint(WeldSymbolBuffers& b, Surface* target, const std::string& shape, float ox,

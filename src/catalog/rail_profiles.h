@@ -25,6 +25,7 @@ struct FormRail {
   CommandButton* CmdEnd = nullptr;
   std::array<OptionButton*, kRailCount> OptRail{};
   std::int32_t RailHaba = 0;  // the inner width in pixels
+  bool Chosen = false;        // a rail was chosen while the dialog was shown
 };
 
 // The caption of rail k.
@@ -34,7 +35,8 @@ void Form_Load(FormRail& d);
 void OptRail_Click(FormRail& d, int index);
 void CmdEnd_Click(FormRail& d);
 // Loads the dialog, shows it modally and unloads it; the buffers keep the last rail chosen.
-void FormRailShowModal(Form1& f);
+// True when a rail was chosen this time.
+bool FormRailShowModal(Form1& f);
 
 // Draws the right half of a rail profile and its mirror about x = 0 at (ox, oy) pixels, `scale`
 // pixels per millimetre, after emptying the buffers; buffers both halves in millimetres.

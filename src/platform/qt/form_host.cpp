@@ -16,7 +16,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QHeaderView>
 #include <QScreen>
+#include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -26,6 +28,7 @@
 #include <utility>
 
 #include "platform/error_trap.h"
+#include "platform/grid.h"
 #include "platform/qt/qt_surface.h"
 
 namespace vn::qt {
@@ -51,6 +54,51 @@ int mask_of(Flags given, std::initializer_list<std::pair<Flag, int>> bits) {
   for (const auto& [flag, bit] : bits)
     if (given & flag) m |= bit;
   return m;
+}
+
+// The Qt alignment of a grid cell's alignment code (9, general: left and centred vertically).
+Qt::Alignment grid_alignment(int a) {
+  if (a < 0 || a > 8) return Qt::AlignLeft | Qt::AlignVCenter;
+  const Qt::Alignment across[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+  const Qt::Alignment down[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
+  return across[a / 3] | down[a % 3];
+}
+
+// The grid's cells, their colours and sizes, written into the table widget: the header rows and
+// columns are ordinary cells painted in the fixed colours.
+void mirror_grid_cells(const Grid& g, QTableWidget& t) {
+  if (t.rowCount() != g.Rows()) t.setRowCount(g.Rows());
+  if (t.columnCount() != g.Cols()) t.setColumnCount(g.Cols());
+  for (int r = 0; r < g.Rows(); ++r)
+    for (int c = 0; c < g.Cols(); ++c) {
+      QTableWidgetItem* item = t.item(r, c);
+      if (item == nullptr) {
+        item = new QTableWidgetItem;
+        t.setItem(r, c, item);
+      }
+      item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+      item->setText(qs(g.TextMatrix(r, c)));
+      item->setTextAlignment(grid_alignment(g.CellAlignmentAt(r, c)));
+      const bool fixed = r < g.FixedRows() || c < g.FixedCols();
+      item->setBackground(ToQColor(fixed ? g.BackColorFixed : g.BackColor()));
+      item->setForeground(ToQColor(fixed ? g.ForeColorFixed : g.ForeColor()));
+    }
+}
+
+void mirror_grid_sizes(const Grid& g, QTableWidget& t) {
+  for (int c = 0; c < g.Cols(); ++c) t.setColumnWidth(c, g.ColWidthPixels(c));
+  for (int r = 0; r < g.Rows(); ++r) t.setRowHeight(r, g.RowHeightPixels(r));
+}
+
+void mirror_grid_colours(const Grid& g, QTableWidget& t) {
+  QPalette pal = t.palette();
+  pal.setColor(QPalette::Base, ToQColor(g.BackColorBkg));
+  pal.setColor(QPalette::Window, ToQColor(g.BackColorBkg));
+  pal.setColor(QPalette::Highlight, ToQColor(g.BackColorSel));
+  pal.setColor(QPalette::HighlightedText, ToQColor(g.ForeColorSel));
+  t.setPalette(pal);
+  const QColor line = ToQColor(g.GridColor);
+  t.setStyleSheet(QString("QTableWidget { gridline-color: %1; }").arg(line.name()));
 }
 
 int mouse_buttons(Qt::MouseButtons bs) {
@@ -399,7 +447,13 @@ void FormHost::build(Control& c) {
       return;
     }
     case ControlKind::Menu: return;  // built with the menu bar
-    case ControlKind::Other: w = new QWidget(parent_widget_for(c)); break;
+    case ControlKind::Other:
+      if (Grid* g = Grid::Of(c)) {
+        w = build_grid(*g);
+        break;
+      }
+      w = new QWidget(parent_widget_for(c));
+      break;
   }
   widgets_[&c] = w;
   controls_[w] = &c;
@@ -410,6 +464,26 @@ void FormHost::build(Control& c) {
                      Property::Items, Property::ListIndex, Property::Enabled, Property::Font,
                      Property::Colors, Property::ToolTip, Property::Visible})
     mirror(c, p);
+  if (Grid::Of(c) != nullptr) mirror(c, Property::Selection);
+}
+
+QWidget* FormHost::build_grid(Grid& g) {
+  auto* t = new QTableWidget(parent_widget_for(g));
+  t->horizontalHeader()->hide();
+  t->verticalHeader()->hide();
+  t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  t->setSelectionMode(QAbstractItemView::SingleSelection);
+  t->setSelectionBehavior(QAbstractItemView::SelectItems);
+  t->setWordWrap(false);
+  connect(t, &QTableWidget::cellClicked, t, [this, &g, t](int r, int col) {
+    if (mirroring_) return;
+    RunShellEvent([&] { g.ClickCell(r, col); });
+    // A click may have closed the window; otherwise the table shows the model's cell.
+    if (WidgetOf(g) == t) mirror(g, Property::Selection);
+  });
+  mirror_grid_cells(g, *t);
+  mirror_grid_colours(g, *t);
+  return t;
 }
 
 void FormHost::build_menus() {
@@ -523,6 +597,34 @@ void FormHost::mirror(Control& c, Property p) {
   if (!w) {
     mirroring_ = saved;
     return;
+  }
+  if (auto* t = qobject_cast<QTableWidget*>(w); t && Grid::Of(c) != nullptr) {
+    auto& g = *Grid::Of(c);
+    bool done = true;
+    switch (p) {
+      case Property::Items:
+        mirror_grid_cells(g, *t);
+        mirror_grid_sizes(g, *t);
+        break;
+      case Property::Font:
+        if (g.HasFont()) t->setFont(MakeFont(g.Font()));
+        mirror_grid_sizes(g, *t);
+        break;
+      case Property::Other: mirror_grid_sizes(g, *t); break;
+      case Property::Colors:
+        mirror_grid_cells(g, *t);
+        mirror_grid_colours(g, *t);
+        break;
+      case Property::Selection:
+        if (g.Row() < t->rowCount() && g.Col() < t->columnCount())
+          t->setCurrentCell(g.Row(), g.Col());
+        break;
+      default: done = false; break;  // geometry, visibility and the rest as for any control
+    }
+    if (done) {
+      mirroring_ = saved;
+      return;
+    }
   }
   switch (p) {
     case Property::Geometry:

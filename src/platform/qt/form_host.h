@@ -14,6 +14,10 @@ class QMenu;
 class QMenuBar;
 class QTimer;
 
+namespace vn {
+class Grid;
+}
+
 namespace vn::qt {
 
 // Virtual key code and shift mask of a Qt key event (0 when the key has no code).
@@ -68,6 +72,7 @@ class FormHost : public QWidget, public FormObserver, public ControlObserver {
  private:
   struct Built;
   void build(Control& c);
+  QWidget* build_grid(Grid& g);
   void build_menus();
   void mirror(Control& c, Property p);
   void apply_tab_order();

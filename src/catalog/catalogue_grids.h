@@ -1,0 +1,63 @@
+// The catalogue windows that are one table of standard sizes: equal and unequal angles, H
+// sections, I beams and channels. A click on a row copies its dimensions into SteelSection and
+// closes the window; the close box closes it without a choice.
+#pragma once
+
+#include <string>
+
+#include "platform/controls.h"
+#include "platform/grid.h"
+
+namespace vn {
+
+struct Form1;
+struct GridCatalogue;
+
+// One showing of a catalogue window: loaded afresh each time, its table written into the grid.
+struct CatalogueGridWindow {
+  CatalogueGridWindow(Form1& owner, const GridCatalogue& catalogue);
+  Form1& f;
+  const GridCatalogue& catalogue;
+  Form form;
+  Grid* MSFlexGrid1 = nullptr;
+  // The window's outer size and the grid's size in twips, as loading worked them out.
+  double WidthTwips = 0, HeightTwips = 0;
+  double GridWidthTwips = 0, GridHeightTwips = 0;
+  // A row was clicked before the window went.
+  bool Chosen = false;
+};
+
+struct FormAngl : CatalogueGridWindow {
+  explicit FormAngl(Form1& owner);
+};
+struct FormAngl2 : CatalogueGridWindow {
+  explicit FormAngl2(Form1& owner);
+};
+struct FormH : CatalogueGridWindow {
+  explicit FormH(Form1& owner);
+};
+struct FormI : CatalogueGridWindow {
+  explicit FormI(Form1& owner);
+};
+struct FormC : CatalogueGridWindow {
+  explicit FormC(Form1& owner);
+};
+
+// Builds the grid: its font from the screen, the header centred where the window does so, the
+// table's texts, the window and grid sizes.
+void Form_Load(CatalogueGridWindow& w);
+// The grid's click: the current row's dimensions into SteelSection, then the window goes.
+void MSFlexGrid1_Click(CatalogueGridWindow& w);
+// Loads the window, shows it modally and unloads it; true when a row was chosen.
+bool CatalogueGridShowModal(CatalogueGridWindow& w);
+
+bool FormAnglShowModal(Form1& f);
+bool FormAngl2ShowModal(Form1& f);
+bool FormHShowModal(Form1& f);
+bool FormIShowModal(Form1& f);
+bool FormCShowModal(Form1& f);
+
+// The number a catalogue cell's text begins with (blanks first skipped), 0 when none.
+float CellNumber(const std::string& text);
+
+}  // namespace vn

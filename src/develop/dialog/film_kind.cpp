@@ -4,6 +4,7 @@
 
 #include "base/numeric.h"
 #include "develop/dialog/form2.h"
+#include "develop/dialog/kind_set_up.h"
 #include "state/form1.h"
 
 namespace vn {
@@ -11,7 +12,6 @@ namespace vn {
 namespace {
 
 constexpr int kOutline = 0x00FFFF;  // RGB(255, 255, 0)
-constexpr int kOrange = 0x0064FF;   // RGB(255, 100, 0)
 
 }  // namespace
 
@@ -46,13 +46,8 @@ void mnuQT_Click(Form1& f, Form2& d) {
   z.SetumeiMojiKakudo[1] = 180;
   SetumeiMojiPrint(s, z);
 
-  s.SetForeColor(kOrange);
-  s.SetCurrentY(150);
-  for (const char* line :
-       {"楕円体鏡板の表面に貼り付けるフイルムの展開", "分割数はフイルムの分割数である。"}) {
-    s.SetCurrentX(s.ScaleLeft());
-    s.Print(line);
-  }
+  PrintInstructionLines(
+      s, 150, {"楕円体鏡板の表面に貼り付けるフイルムの展開", "分割数はフイルムの分割数である。"});
   s.Refresh();
 
   ShowTenkaiBox(d, kBoxSD, "SD 短軸長さ");

@@ -15,7 +15,6 @@ namespace vn {
 
 namespace {
 
-constexpr int kOrange = 0x0064FF;  // RGB(255, 100, 0)
 constexpr int kDashDot = 3;
 
 double number(const TextBox* box) { return LeadingNumber(box->Text()); }
@@ -51,12 +50,7 @@ void fill_path(SketchState& z, std::initializer_list<std::pair<double, double>> 
 }
 
 void print_lines(Surface& s, std::initializer_list<const char*> lines) {
-  s.SetForeColor(kOrange);
-  s.SetCurrentY(100);
-  for (const char* line : lines) {
-    s.SetCurrentX(s.ScaleLeft());
-    s.Print(line);
-  }
+  PrintInstructionLines(s, 100, lines);
 }
 
 void fail_at(Form2& d, Control* c) { d.w->form.SetFocus(*c); }

@@ -17,7 +17,6 @@ namespace vn {
 
 namespace {
 
-constexpr int kOrange = 0x0064FF;  // RGB(255, 100, 0)
 constexpr double kDeg = kPi / 180;
 
 void sketch_kakukaku(SketchState& z) {
@@ -137,12 +136,7 @@ void set_up(Form2& d, const KindText& k) {
   z.SetumeiHojoNagasa = 150;
   SetumeiMojiPrint(s, z);
 
-  s.SetForeColor(kOrange);
-  s.SetCurrentY(100);
-  for (const char* line : k.lines) {
-    s.SetCurrentX(s.ScaleLeft());
-    s.Print(line);
-  }
+  PrintInstructionLines(s, 100, {k.lines[0], k.lines[1]});
   s.Refresh();
 
   for (int n = 1; n <= kBoxCount; ++n) ShowTenkaiBox(d, n, k.captions[n]);

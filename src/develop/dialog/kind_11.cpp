@@ -12,7 +12,6 @@ namespace vn {
 
 namespace {
 
-constexpr int kOrange = 0x0064FF;  // RGB(255, 100, 0)
 constexpr int kDashDot = 3;
 constexpr double kFewestDivisions = 48;
 constexpr double kMostDivisions = 400;
@@ -59,14 +58,9 @@ void menukakumaru_Click(Form1&, Form2& d) {
   z.SetumeiHojoNagasa = 150;
   SetumeiMojiPrint(s, z);
 
-  s.SetForeColor(kOrange);
-  s.SetCurrentY(150);
-  for (const char* line :
-       {"内径寸法を入力せよ。外径の場合は板厚はマイナスの事　 ", "展開図は裏面である。",
-        "板厚無しの角は内寸で丸は板中心の寸法入力が良い"}) {
-    s.SetCurrentX(s.ScaleLeft());
-    s.Print(line);
-  }
+  PrintInstructionLines(s, 150,
+                        {"内径寸法を入力せよ。外径の場合は板厚はマイナスの事　 ",
+                         "展開図は裏面である。", "板厚無しの角は内寸で丸は板中心の寸法入力が良い"});
   s.Refresh();
 
   ShowTenkaiBox(d, kBoxSD, "A 下面の横長");

@@ -17,8 +17,6 @@ namespace vn {
 
 namespace {
 
-constexpr int kOrange = 0x0064FF;  // RGB(255, 100, 0)
-
 void sketch_manhole1(SketchState& z) {
   // Above, the neck from the front with the shell's arc under it; below, the opening in plan.
   SketchPath p(z, 200, -100);
@@ -192,10 +190,7 @@ void set_up(Form2& d, const ManholeKind& k) {
   z.SetumeiHojoNagasa = 150;
   SetumeiMojiPrint(s, z);
 
-  s.SetForeColor(kOrange);
-  s.SetCurrentY(100);
-  s.SetCurrentX(s.ScaleLeft());
-  s.Print("内寸法を入力せよ。　 ");
+  PrintInstructionLines(s, 100, {"内寸法を入力せよ。　 "});
   s.Refresh();
 
   for (const auto& [n, caption] : k.boxes) ShowTenkaiBox(d, n, caption);

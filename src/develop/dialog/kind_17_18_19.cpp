@@ -14,7 +14,6 @@ namespace vn {
 
 namespace {
 
-constexpr int kOrange = 0x0064FF;  // RGB(255, 100, 0)
 constexpr int kDashDot = 3;
 
 // The sketch path: its points from point 0 on, which steps are moves and which are dash-dot.
@@ -38,12 +37,7 @@ void full_circle_step(SketchState& z, int i, double r) {
 
 // The kind's instruction lines in orange, from the given height down.
 void print_lines(Surface& s, std::initializer_list<const char*> lines) {
-  s.SetForeColor(kOrange);
-  s.SetCurrentY(150);
-  for (const char* line : lines) {
-    s.SetCurrentX(s.ScaleLeft());
-    s.Print(line);
-  }
+  PrintInstructionLines(s, 150, lines);
   s.Refresh();
 }
 
@@ -75,7 +69,7 @@ void menRib_Click(Form1& f, Form2& d) {
   SketchLeaderLabel(z, 2, "S", 58, -50, 25, 330, 30);
   SketchLeaderLabel(z, 3, "A", 58, -329, 25, 0, 60);
   SetumeiMojiPrint(s, z);
-  s.SetForeColor(kOrange);
+  s.SetForeColor(kInstructionOrange);
   s.Refresh();
 
   ShowTenkaiBox(d, kBoxSD, "H リブの高さ");

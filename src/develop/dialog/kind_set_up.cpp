@@ -18,6 +18,15 @@ Surface& BeginKindSetUp(Form2& d, const char* caption, std::uint8_t kind) {
   return s;
 }
 
+void PrintInstructionLines(Surface& s, double top, std::initializer_list<const char*> lines) {
+  s.SetForeColor(kInstructionOrange);
+  s.SetCurrentY(top);
+  for (const char* line : lines) {
+    s.SetCurrentX(s.ScaleLeft());
+    s.Print(line);
+  }
+}
+
 SketchPath::SketchPath(SketchState& z, double x, double y) : z_(z) {
   z_.SetumeiX[0] = x;
   z_.SetumeiY[0] = y;

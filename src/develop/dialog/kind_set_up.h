@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "develop/dialog/sketch.h"
@@ -39,6 +40,13 @@ class SketchPath {
   SketchState& z_;
   int n_ = 0;
 };
+
+// The orange of the kinds' instruction lines, RGB(255, 100, 0).
+constexpr std::int32_t kInstructionOrange = 0x0064FF;
+
+// The kind's instruction lines in orange under its sketch, from height `top` down, each from the
+// picture's left edge.
+void PrintInstructionLines(Surface& s, double top, std::initializer_list<const char*> lines);
 
 // A label written between two points, with its extension lines, at the direction in degrees.
 void SketchTwoPointLabel(SketchState& z, int i, const char* text, double x1, double y1, double x2,

@@ -96,7 +96,7 @@ const std::vector<const char*> kIBeams = {
     "600x190,13.0,25.0,25.0,12.5", "600x190,16.0,35.0,38.0,19.0",
 };
 
-// Row 48 repeats row 44 between two 380x100 rows, as the table has always had it.
+// Row 48 repeats row 44 (300x100), standing between two 380x100 rows.
 const std::vector<const char*> kChannels = {
     "75x40,5.0,7.0,8.0,4.0",       "100x50,5.0,7.5,8.0,4.0",      "125x65,6.0,8.0,8.0,4.0",
     "150x70,6.0,8.5,9.0,4.5",      "150x75,6.5,10.0,10.0,5.0",    "150x75,9.0,12.5,15.0,7.5",

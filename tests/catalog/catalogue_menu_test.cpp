@@ -63,7 +63,7 @@ TEST_F(CatalogueMenu, AChosenRowArmsItsPartWithItsPrompt) {
   }
 }
 
-// The mend: the record still holds the channel's values when the angle window is closed
+// The record still holds the channel's values when the angle window is closed
 // without a choice; arming the angle would draw them as an angle at the next click.
 TEST_F(CatalogueMenu, AWindowClosedWithoutAChoiceArmsNothing) {
   choose(2, 5);  // the channel 150 x 75

@@ -102,7 +102,7 @@ void ctrl_key(Form1& f) {
     dimension_ctrl_key(f);
   if (f.Henshu3DKind == Henshu3DKind::Modify) f.Henshu3DCtrlFlag = true;
   if (f.CyusenMode) f.CtrlFlag = -1;
-  if (f.GouseiMode == GouseiMode::Compose) f.GouseiCtrlFlag = true;
+  if (f.GouseiMode == GouseiMode::Compose) f.GouseiItaatuPlus = true;
   if (f.IdouMode == IdouMode::RotateMove || f.IdouMode == IdouMode::Copy ||
       f.IdouMode == IdouMode::MoveOrigin)
     f.IdouCtrlFlag = true;
@@ -346,7 +346,7 @@ void release_held_keys(Form1& f) {
   f.ShiftFlag = 0;
   f.IdouCtrlFlag = false;
   f.IdouShiftFlag = false;
-  f.GouseiCtrlFlag = false;
+  f.GouseiItaatuPlus = false;
   f.GroopCtrlFlag = false;
   f.Henshu3DCtrlFlag = false;
 }

@@ -164,12 +164,12 @@ bool esc_composition(Form1& f) {
     Sen3Kesu(f);
     Ten3Kesu(f);
     SenhozonClear(f);
-    if (f.GouseiKazu > 0) {
-      Block3DRecord& solid = f.Block3DTable[f.GouseiKazu];
+    if (f.GouseiBlockKazu > 0) {
+      Block3DRecord& solid = f.Block3DTable[f.GouseiBlockKazu];
       solid.ChoutenKazu = 0;
       solid.Joutai = 0;
-      f.Block3DTable[f.GouseiKazu + 40].AnaTenKazu = 0;
-      f.GouseiKazu = static_cast<std::int16_t>(f.GouseiKazu - 1);
+      f.Block3DTable[f.GouseiBlockKazu + 40].AnaTenKazu = 0;
+      f.GouseiBlockKazu = static_cast<std::uint8_t>(f.GouseiBlockKazu - 1);
     }
   }
   return false;

@@ -97,7 +97,7 @@ struct CommandState {
   std::uint8_t ShiftFlag = 0;        // 1 while Shift is held and no Shift action took it
   bool IdouShiftFlag = false;        // Shift in the rotate move
   bool IdouCtrlFlag = false;         // Ctrl in the rotate move, parallel copy, origin move
-  bool GouseiCtrlFlag = false;       // Ctrl in figure composition
+  bool GouseiItaatuPlus = false;     // Ctrl in figure composition: the base gains the thickness
   bool Henshu3DCtrlFlag = false;     // Ctrl in the 3D intersection
   bool MoveONEscFlag = false;        // Esc during the moving-figure playback
   bool MoveONInsertFlag = false;     // Insert during it: end keeping the picture

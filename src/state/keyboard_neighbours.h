@@ -1,6 +1,6 @@
 // Variables of neighbouring subsystems that the main window's key handlers read and write. Each
 // moves to its own subsystem's state when that subsystem is built; until then they keep their
-// start values (no nesting under way, no composition step, no table editor, no 3D window).
+// start values (no nesting under way, no table editor, no 3D window).
 #pragma once
 
 #include <cstdint>
@@ -16,8 +16,6 @@ struct KeyboardNeighbourState {
   std::int32_t NestZukeiKazu = 0;
   std::int32_t NestPartKazu = 0;
   std::int16_t NestJidouTeishi = 0;
-  // Figure composition: the steps that built a solid.
-  std::int16_t GouseiKazu = 0;
   // Piping: a fitting is chosen on the palette.
   std::int16_t HaikanSentaku = 0;
   // The 3D window (what it shows and its size are in the development parameters): its colour

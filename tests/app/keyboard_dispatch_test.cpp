@@ -139,7 +139,7 @@ TEST(KeyboardDispatch, CtrlSetsTheFlagsOfTheArmedCommandsAndTheReleaseClearsThem
   EXPECT_TRUE(f.GroopCtrlFlag);
   EXPECT_EQ(f.SunpouKigouCode, 1);
   EXPECT_TRUE(f.Henshu3DCtrlFlag);
-  EXPECT_TRUE(f.GouseiCtrlFlag);
+  EXPECT_TRUE(f.GouseiItaatuPlus);
   EXPECT_TRUE(f.NcGyakuFlag);
   // Holding the key repeats the press: the flag is cleared and set again.
   key_down(w, kKeyControl);
@@ -154,7 +154,7 @@ TEST(KeyboardDispatch, CtrlSetsTheFlagsOfTheArmedCommandsAndTheReleaseClearsThem
   EXPECT_FALSE(f.GroopCtrlFlag);
   EXPECT_EQ(f.SunpouKigouCode, 0);
   EXPECT_FALSE(f.Henshu3DCtrlFlag);
-  EXPECT_FALSE(f.GouseiCtrlFlag);
+  EXPECT_FALSE(f.GouseiItaatuPlus);
   EXPECT_TRUE(f.NcGyakuFlag);  // kept for the next NC program, not a held key
 }
 

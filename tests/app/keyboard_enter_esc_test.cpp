@@ -174,13 +174,13 @@ TEST(KeyboardEsc, EscInTheCompositionDropsTheLastStepAndItsSolid) {
   Form1& f = *w.f;
   f.GouseiMode = 1;
   f.SenKesuMode = 1;
-  f.GouseiKazu = 2;
+  f.GouseiBlockKazu = 2;
   f.Block3DTable[2].Joutai = 1;
   f.Block3DTable[2].ChoutenKazu = 8;
   f.Block3DTable[42].AnaTenKazu = 4;
   f.Block3DTable[1].ChoutenKazu = 8;
   key_down(w, kKeyEscape);
-  EXPECT_EQ(f.GouseiKazu, 1);
+  EXPECT_EQ(f.GouseiBlockKazu, 1);
   EXPECT_EQ(f.Block3DTable[2].Joutai, 0);
   EXPECT_EQ(f.Block3DTable[2].ChoutenKazu, 0);
   EXPECT_EQ(f.Block3DTable[42].AnaTenKazu, 0);

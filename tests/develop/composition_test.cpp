@@ -8,10 +8,15 @@
 #include <sstream>
 #include <string>
 
+#include "app/command_window.h"
 #include "develop/compose/bend_table.h"
 #include "develop/compose/composition.h"
+#include "files/file_open.h"
+#include "model/stores.h"
+#include "nest/manual_placement.h"
 #include "outline/loop_trace.h"
 #include "outline/outline_harness.h"
+#include "platform/controls.h"
 #include "select/pick_list_ops.h"
 #include "state/state_codes.h"
 #include "support/temp_home.h"
@@ -26,6 +31,23 @@ struct Calls {
 };
 Calls g_calls;
 
+// The 3D steps replaced by counters for the life of a test; the real ones come back after it.
+struct Counted3DSteps {
+  Counted3DSteps() : saved(composition_3d_steps()) {
+    g_calls = {};
+    composition_3d_steps().base_block = [](Form1&) { ++g_calls.base; };
+    composition_3d_steps().fold = [](Form1&) {
+      ++g_calls.fold;
+      return true;
+    };
+    composition_3d_steps().draw_blocks = [](Form1&) { ++g_calls.draw; };
+  }
+  ~Counted3DSteps() { composition_3d_steps() = saved; }
+  Counted3DSteps(const Counted3DSteps&) = delete;
+  Counted3DSteps& operator=(const Counted3DSteps&) = delete;
+  Composition3DSteps saved;
+};
+
 class Composition : public OutlineHarness {
  public:
   using CanvasHarness::f;
@@ -35,21 +57,12 @@ class Composition : public OutlineHarness {
  protected:
   void SetUp() override {
     OutlineHarness::SetUp();
-    saved_ = composition_3d_steps();
-    g_calls = {};
-    composition_3d_steps().base_block = [](Form1&) { ++g_calls.base; };
-    composition_3d_steps().fold = [](Form1&) {
-      ++g_calls.fold;
-      return true;
-    };
-    composition_3d_steps().draw_blocks = [](Form1&) { ++g_calls.draw; };
     composition_picks(f) = {};
     f.GouseiMode = GouseiMode::Compose;
     f.KrickShurui = KrickShurui::EndPoint;
     for (TextBox* b : {f.Textx, f.Texty, f.Textr}) b->SetVisible(true);
     Values("2", "0.3", "90");
   }
-  void TearDown() override { composition_3d_steps() = saved_; }
 
  public:
   void Values(const char* t, const char* d, const char* angle) {
@@ -107,7 +120,7 @@ class Composition : public OutlineHarness {
   }
 
   TempHome home;
-  Composition3DSteps saved_;
+  Counted3DSteps steps_;
 };
 
 TEST_F(Composition, TheCopyLiesAlongTheBaseEdgeAcrossTheStripAndTheOutlineCloses) {
@@ -183,7 +196,7 @@ TEST_F(Composition, CtrlGivesTheBaseThePlateThicknessOnUnequalEdges) {
   Rectangle(0, 0, 120, 50);
   ZukeiGousei(f, 117, 0.1);
   MovingRectangle();
-  f.GouseiCtrlFlag = true;
+  f.GouseiItaatuPlus = true;
   ClickMovingEdge();
   // E = (0, 0): the base gets E -> E + T n.
   EXPECT_NE(FindLine(0, 0, 0, -2, kJoutaiNew), 0);
@@ -257,6 +270,52 @@ TEST_F(Composition, AGroupedMovingFigureIsDissolvedFirst) {
   EXPECT_NE(FindLine(0, -30 - d, 100, -30 - d, kJoutaiNew), 0);
 }
 
+TEST_F(Composition, AClickAsFarFromBothEndsJoinsTheMovingLinesSecondEnd) {
+  ChooseBase();
+  // The moving edge (-130, -100) -> (-30, -100); the mid-point snap puts Q on its middle.
+  const std::int32_t k = PlainLine(-130, -100, -30, -100);
+  PlainLine(-30, -100, -30, -70);
+  PlainLine(-30, -70, -130, -70);
+  PlainLine(-130, -70, -130, -100);
+  f.KrickShurui = KrickShurui::MidPoint;
+  ZukeiGousei(f, -80, -99.9);
+  const double d = 2.0 * static_cast<double>(0.3f);
+  // The second end lands on V = (100, -d), so the copy of the first end lies at the base edge's
+  // far end and the rest of the copy is not turned over.
+  const std::int32_t h = f.Senhozon[1];
+  ASSERT_NE(h, 0);
+  EXPECT_NE(h, k);
+  EXPECT_NEAR(f.SenX1[h], 0, 1e-9);
+  EXPECT_NEAR(f.SenY1[h], -d, 1e-9);
+  EXPECT_NEAR(f.SenX2[h], 100, 1e-9);
+  EXPECT_NE(FindLine(0, 30 - d, 100, 30 - d, kJoutaiNew), 0);
+}
+
+TEST_F(Composition, ClicksThatFindNoBaseSegmentOrNoCopiedEdgeKeepTheirState) {
+  // Block 0 already in use: the base line must have its segment there (none in this drawing).
+  f.Block3DTable[0].ChoutenKazu = 8;
+  ChooseBase();
+  EXPECT_EQ(Prompt(), "最初は基準図をクリックせよ");
+  EXPECT_EQ(composition_picks(f).GouseiSen[0], 0);
+  EXPECT_EQ(f.BatuTenFlag[0], 0);
+  EXPECT_EQ(g_calls.base, 0);
+
+  // The copy could not be stored: no copied edge; the base stays chosen.
+  f.Block3DTable[0].ChoutenKazu = 0;
+  ZukeiGousei(f, 97, 0.1);
+  ASSERT_EQ(composition_picks(f).GouseiSen[0], 1);
+  MovingRectangle();
+  const NestCopyStockStep copy = NestCopyStock;
+  NestCopyStock = [](Form1&, double, double, std::int32_t, std::int16_t) {};
+  ClickMovingEdge();
+  NestCopyStock = copy;
+  EXPECT_EQ(Prompt(), "移動図形が存在しません");
+  EXPECT_EQ(f.Senhozon[0], 0);
+  EXPECT_EQ(f.BatuTenFlag[0], 0);
+  EXPECT_EQ(composition_picks(f).GouseiSen[0], 1);
+  EXPECT_FALSE(std::filesystem::exists(home.path() / "Go.TXT"));
+}
+
 TEST_F(Composition, GroupStateChangeShowsTheGroupAsNew) {
   const std::int32_t a = PlainLine(0, 0, 10, 0);
   const std::int32_t b = PlainLine(0, 5, 10, 5);
@@ -268,6 +327,174 @@ TEST_F(Composition, GroupStateChangeShowsTheGroupAsNew) {
   EXPECT_EQ(f.SenWhiteFlag[a], 0);
   EXPECT_EQ(f.SenJoutai[b], kJoutaiPlain);
   EXPECT_EQ(f.Sen3Flag, 1);
+}
+
+// The composition on the loaded main window: its menu item, canvas presses, keys and boxes.
+class CompositionWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    w.click(f.mnuGOUSEIGo);
+    f.KrickShurui = KrickShurui::EndPoint;
+    f.Textx->SetText("2");
+    f.Texty->SetText("0.3");
+    f.Textr->SetText("90");
+    // The base 100 x 50 (lines 1..4 of the figures) and the moving 100 x 30, its bottom edge
+    // first.
+    base_ = Rect(0, 0, 100, 50);
+    moving_ = Rect(-130, -100, -30, -70);
+    ZentaiHyouji(f);
+  }
+
+  std::int32_t Line(double x1, double y1, double x2, double y2) {
+    SenStockPub(f, x1, y1, x2, y2, kYellowC, 0);
+    f.SenJoutai[f.StockNo] = kJoutaiPlain;
+    return f.StockNo;
+  }
+  std::int32_t Rect(double x0, double y0, double x1, double y1) {
+    const std::int32_t first = Line(x0, y0, x1, y0);
+    Line(x1, y0, x1, y1);
+    Line(x1, y1, x0, y1);
+    Line(x0, y1, x0, y0);
+    return first;
+  }
+  // The base chosen near its corner (100, 0), then the moving edge near (-130, -100).
+  void Join(int shift = 0) {
+    w.click(99.5, 0.05);
+    w.click(-129.5, -99.95, kLeftButton, shift);
+  }
+  std::int32_t Count(std::int32_t state) const {
+    std::int32_t n = 0;
+    for (std::int32_t i = 1; i <= f.SenSaigo; ++i) n += f.SenJoutai[i] == state;
+    return n;
+  }
+  bool HasLine(double ax, double ay, double bx, double by, std::int32_t state) const {
+    const auto at = [](double u, double v) { return std::fabs(u - v) < 1e-9; };
+    for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
+      if (f.SenJoutai[i] != state) continue;
+      if ((at(f.SenX1[i], ax) && at(f.SenY1[i], ay) && at(f.SenX2[i], bx) && at(f.SenY2[i], by)) ||
+          (at(f.SenX1[i], bx) && at(f.SenY1[i], by) && at(f.SenX2[i], ax) && at(f.SenY2[i], ay)))
+        return true;
+    }
+    return false;
+  }
+
+  CommandWindow w;
+  Form1& f = *w.f;
+  std::int32_t base_ = 0, moving_ = 0;
+  Counted3DSteps steps_;
+};
+
+TEST_F(CompositionWindow, TheNextPressErasesTheJoinedEdgesAndTheResetSettlesTheJoining) {
+  Join();
+  ASSERT_EQ(f.SenKesuMode, SenKesuMode::Erase);
+  const std::int32_t h = f.Senhozon[1];
+  ASSERT_NE(h, 0);
+  EXPECT_EQ(g_calls.base, 1);
+  EXPECT_EQ(g_calls.fold, 1);
+  EXPECT_GT(Count(kJoutaiNew), 0);
+  // The next press, wherever it lands, takes the blanked edges away.
+  w.click(50, -50);
+  EXPECT_EQ(f.SenJoutai[base_], kJoutaiErased);
+  EXPECT_EQ(f.SenJoutai[h], kJoutaiErased);
+  // Another command ends the composition and makes the joining plain.
+  w.press(f.Optsenbun);
+  EXPECT_EQ(f.GouseiMode, 0);
+  EXPECT_EQ(Count(kJoutaiNew), 0);
+}
+
+TEST_F(CompositionWindow, EscTakesBackTheStripAndTheCopyAndShowsTheBaseEdgeAgain) {
+  const std::int32_t before = Count(kJoutaiPlain);
+  Join();
+  ASSERT_GT(Count(kJoutaiNew), 0);
+  w.key(kKeyEscape);
+  EXPECT_EQ(Count(kJoutaiNew), 0);
+  EXPECT_EQ(f.SenKesuMode, 0);
+  EXPECT_EQ(f.SenJoutai[base_], kJoutaiPlain);
+  EXPECT_EQ(f.SenWhiteFlag[base_], 0);
+  EXPECT_EQ(Count(kJoutaiPlain), before);
+  EXPECT_EQ(f.GouseiMode, GouseiMode::Compose);
+  // The next press erases nothing more.
+  w.click(50, -50);
+  EXPECT_EQ(f.SenJoutai[base_], kJoutaiPlain);
+}
+
+TEST_F(CompositionWindow, CtrlHeldAtTheSecondClickGivesTheBaseThePlateThickness) {
+  // A longer base, so that the edges differ and Ctrl counts.
+  for (std::int32_t i = base_; i < base_ + 4; ++i) f.SenJoutai[i] = kJoutaiErased;
+  base_ = Rect(0, 0, 120, 50);
+  w.click(119.5, 0.05);
+  w.click(-129.5, -99.95, kLeftButton, kCtrlMask);
+  EXPECT_TRUE(HasLine(0, 0, 0, -2, kJoutaiNew));
+  EXPECT_FALSE(f.GouseiItaatuPlus);  // the key's release cleared it
+}
+
+TEST_F(CompositionWindow, NoCopiedEdgeKeepsTheBaseForTheNextClick) {
+  w.click(99.5, 0.05);
+  ASSERT_EQ(composition_picks(f).GouseiSen[0], base_);
+  const NestCopyStockStep copy = NestCopyStock;
+  NestCopyStock = [](Form1&, double, double, std::int32_t, std::int16_t) {};
+  w.click(-129.5, -99.95);
+  NestCopyStock = copy;
+  EXPECT_EQ(w.prompt(), "移動図形が存在しません");
+  EXPECT_EQ(composition_picks(f).GouseiSen[0], base_);
+  EXPECT_EQ(f.BatuTenFlag[0], 0);
+  // The next click is a second click again and joins.
+  w.click(-129.5, -99.95);
+  EXPECT_EQ(f.SenKesuMode, SenKesuMode::Erase);
+}
+
+TEST_F(CompositionWindow, ARunTimeErrorShowsItsBoxAndDropsTheBase) {
+  w.click(99.5, 0.05);
+  ASSERT_EQ(composition_picks(f).GouseiSen[0], base_);
+  f.Textx->SetText("1e40");  // beyond a single-precision thickness
+  w.answer(kIdOk, "エラーNo");
+  w.click(-129.5, -99.95);
+  ASSERT_EQ(w.shown_messages().size(), 1u);
+  EXPECT_EQ(composition_picks(f).GouseiSen[0], 0);
+  EXPECT_EQ(composition_picks(f).GouseiSen[1], 0);
+  EXPECT_EQ(f.BatuTenFlag[0], 0);
+  EXPECT_EQ(w.prompt(), "");
+}
+
+TEST_F(CompositionWindow, TheAngleBoxsEnterSetsTheBendAngleAndGoesBackToTheThickness) {
+  w.type(f.Textr, "45");
+  EXPECT_EQ(f.GouseiMageKaku, 45);
+  EXPECT_EQ(w.focused(), "Textx");
+  // The joining reads the box again at its second click.
+  f.Textr->SetText("60");
+  Join();
+  EXPECT_EQ(f.GouseiMageKaku, 60);
+}
+
+TEST_F(CompositionWindow, AMiddlePressDrawsTheBlocksOnlyAfterTheWindowsYes) {
+  struct Case {
+    std::int16_t answer;
+    int draws;
+  };
+  for (const Case c : {Case{0, 0}, Case{-1, 1}}) {
+    SCOPED_TRACE(c.answer);
+    g_calls = {};
+    f.View3DKotae = c.answer;
+    f.Block3DTable[0].Chouten[2002].Z = 7;
+    w.click(10, 20, kMiddleButton);
+    EXPECT_EQ(g_calls.draw, c.draws);
+    EXPECT_EQ(f.Block3DTable[0].Chouten[2002].Z, 0);  // every press
+    EXPECT_EQ(composition_picks(f).GouseiSen[0], 0);  // not a composition click
+  }
+  const Block3DPoint& at = f.Block3DTable[0].Chouten[2002];
+  EXPECT_NEAR(at.X, f.HaniXmax + 10, 0.5);
+  EXPECT_NEAR(at.Y, f.HaniYmax + 20, 0.5);
+}
+
+TEST_F(CompositionWindow, F10OpensTheSolidViewOnlyWhenBlockZeroHasAThickness) {
+  w.key(kKeyF10);
+  EXPECT_NE(f.TenkaiSyurui, 30);
+  EXPECT_NE(w.prompt(), "見取り図を描く位置を中マウスでクリックせよ．");
+  f.Block3DTable[0].Hankei = 2;
+  w.key(kKeyF10);
+  EXPECT_EQ(f.TenkaiSyurui, 30);
+  EXPECT_EQ(f.View3DIroMode, -1);
+  EXPECT_EQ(w.prompt(), "見取り図を描く位置を中マウスでクリックせよ．");
 }
 
 }  // namespace

@@ -139,8 +139,8 @@ void bend_strip(Form1& f, const Join& j, std::int32_t h) {
   line(f, j.p, j.v);
   const double lg = length(second_end(f, g) - first_end(f, g));
   const double lh = length(second_end(f, h) - first_end(f, h));
-  if (std::fabs(lg * lg - lh * lh) < 0.2) f.GouseiCtrlFlag = false;
-  const bool plus = f.GouseiCtrlFlag;
+  if (std::fabs(lg * lg - lh * lh) < 0.2) f.GouseiItaatuPlus = false;
+  const bool plus = f.GouseiItaatuPlus;
 
   const Pt e = far_end(f, g, j.p);
   // The strip's middle and far corner at the base edge's far end; with Ctrl too, so that the
@@ -256,12 +256,6 @@ void compose(Form1& f, double x, double y) {
   SenSentak(f, x, y);
   if (picks(f).GouseiSen[0] == 0) first_click(f, p);
   else second_click(f, p);
-}
-
-template <class States>
-void show_state(States& states, std::int32_t last, std::int32_t a, std::int32_t b) {
-  for (std::int32_t i = 1; i <= last; ++i)
-    if (states[i] == a) states[i] = b;
 }
 
 }  // namespace

@@ -15,6 +15,10 @@ struct Form2;
 struct DevelopState : TenkaiParams, DoukeiState {
   double GouseiMageKaku = 0;         // composition bend angle in degrees; 90 from the first use
   std::uint8_t GouseiBlockKazu = 0;  // development blocks made by compositions since the menu
+  // The composition's picks: the base line ([0], 0 while no base is chosen), the moving
+  // figure's line of the second click ([1]), and the join point on the base edge.
+  std::int32_t GouseiSen[2] = {0, 0};
+  double GouseiTenX = 0, GouseiTenY = 0;
   // One-sheet development (the mode itself is IchimaiTenkaiMode).
   double IMTBunkatuSuu = 0;       // division count of the development
   std::int16_t IMTKegakiSuu = 0;  // marking-line count

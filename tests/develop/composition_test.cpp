@@ -57,7 +57,7 @@ class Composition : public OutlineHarness {
  protected:
   void SetUp() override {
     OutlineHarness::SetUp();
-    composition_picks(f) = {};
+    f.GouseiSen[0] = f.GouseiSen[1] = 0;
     f.GouseiMode = GouseiMode::Compose;
     f.KrickShurui = KrickShurui::EndPoint;
     for (TextBox* b : {f.Textx, f.Texty, f.Textr}) b->SetVisible(true);
@@ -125,7 +125,7 @@ class Composition : public OutlineHarness {
 
 TEST_F(Composition, TheCopyLiesAlongTheBaseEdgeAcrossTheStripAndTheOutlineCloses) {
   ChooseBase();
-  EXPECT_EQ(composition_picks(f).GouseiSen[0], 1);
+  EXPECT_EQ(f.GouseiSen[0], 1);
   EXPECT_EQ(Prompt(), "次に移動図形の線を左クリックせよ");
   EXPECT_EQ(g_calls.base, 1);
   MovingRectangle();
@@ -155,7 +155,7 @@ TEST_F(Composition, TheCopyLiesAlongTheBaseEdgeAcrossTheStripAndTheOutlineCloses
   EXPECT_EQ(f.SenKesuMode, SenKesuMode::Erase);
   EXPECT_EQ(Prompt(),
             "３Ｄ表示は[Ｆ１０]ファンクションキーを押せ。\r\n続けるなら、基本図形をクリックせよ");
-  EXPECT_EQ(composition_picks(f).GouseiSen[0], 0);
+  EXPECT_EQ(f.GouseiSen[0], 0);
   EXPECT_EQ(f.GoItaatu[13], 2.0f);
   EXPECT_EQ(f.GoKyori[13], 0.3f);
   EXPECT_EQ(GoFile(), FormatBendTableFile(BendTableOf(f)));
@@ -249,12 +249,12 @@ TEST_F(Composition, FailedClicksLeaveTheirMessagesAndState) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Empty();
-    composition_picks(f).GouseiSen[0] = 0;
+    f.GouseiSen[0] = 0;
     std::filesystem::remove(home.path() / "Go.TXT");
     c.draw(*this);
     ZukeiGousei(f, c.x, c.y);
     EXPECT_EQ(Prompt(), c.prompt);
-    EXPECT_EQ(composition_picks(f).GouseiSen[0], c.base);
+    EXPECT_EQ(f.GouseiSen[0], c.base);
   }
   // The last case reached the end step: the file is written although nothing was joined.
   EXPECT_TRUE(std::filesystem::exists(home.path() / "Go.TXT"));
@@ -296,14 +296,14 @@ TEST_F(Composition, ClicksThatFindNoBaseSegmentOrNoCopiedEdgeKeepTheirState) {
   f.Block3DTable[0].ChoutenKazu = 8;
   ChooseBase();
   EXPECT_EQ(Prompt(), "最初は基準図をクリックせよ");
-  EXPECT_EQ(composition_picks(f).GouseiSen[0], 0);
+  EXPECT_EQ(f.GouseiSen[0], 0);
   EXPECT_EQ(f.BatuTenFlag[0], 0);
   EXPECT_EQ(g_calls.base, 0);
 
   // The copy could not be stored: no copied edge; the base stays chosen.
   f.Block3DTable[0].ChoutenKazu = 0;
   ZukeiGousei(f, 97, 0.1);
-  ASSERT_EQ(composition_picks(f).GouseiSen[0], 1);
+  ASSERT_EQ(f.GouseiSen[0], 1);
   MovingRectangle();
   const NestCopyStockStep copy = NestCopyStock;
   NestCopyStock = [](Form1&, double, double, std::int32_t, std::int16_t) {};
@@ -312,7 +312,7 @@ TEST_F(Composition, ClicksThatFindNoBaseSegmentOrNoCopiedEdgeKeepTheirState) {
   EXPECT_EQ(Prompt(), "移動図形が存在しません");
   EXPECT_EQ(f.Senhozon[0], 0);
   EXPECT_EQ(f.BatuTenFlag[0], 0);
-  EXPECT_EQ(composition_picks(f).GouseiSen[0], 1);
+  EXPECT_EQ(f.GouseiSen[0], 1);
   EXPECT_FALSE(std::filesystem::exists(home.path() / "Go.TXT"));
 }
 
@@ -430,13 +430,13 @@ TEST_F(CompositionWindow, CtrlHeldAtTheSecondClickGivesTheBaseThePlateThickness)
 
 TEST_F(CompositionWindow, NoCopiedEdgeKeepsTheBaseForTheNextClick) {
   w.click(99.5, 0.05);
-  ASSERT_EQ(composition_picks(f).GouseiSen[0], base_);
+  ASSERT_EQ(f.GouseiSen[0], base_);
   const NestCopyStockStep copy = NestCopyStock;
   NestCopyStock = [](Form1&, double, double, std::int32_t, std::int16_t) {};
   w.click(-129.5, -99.95);
   NestCopyStock = copy;
   EXPECT_EQ(w.prompt(), "移動図形が存在しません");
-  EXPECT_EQ(composition_picks(f).GouseiSen[0], base_);
+  EXPECT_EQ(f.GouseiSen[0], base_);
   EXPECT_EQ(f.BatuTenFlag[0], 0);
   // The next click is a second click again and joins.
   w.click(-129.5, -99.95);
@@ -445,13 +445,13 @@ TEST_F(CompositionWindow, NoCopiedEdgeKeepsTheBaseForTheNextClick) {
 
 TEST_F(CompositionWindow, ARunTimeErrorShowsItsBoxAndDropsTheBase) {
   w.click(99.5, 0.05);
-  ASSERT_EQ(composition_picks(f).GouseiSen[0], base_);
+  ASSERT_EQ(f.GouseiSen[0], base_);
   f.Textx->SetText("1e40");  // beyond a single-precision thickness
   w.answer(kIdOk, "エラーNo");
   w.click(-129.5, -99.95);
   ASSERT_EQ(w.shown_messages().size(), 1u);
-  EXPECT_EQ(composition_picks(f).GouseiSen[0], 0);
-  EXPECT_EQ(composition_picks(f).GouseiSen[1], 0);
+  EXPECT_EQ(f.GouseiSen[0], 0);
+  EXPECT_EQ(f.GouseiSen[1], 0);
   EXPECT_EQ(f.BatuTenFlag[0], 0);
   EXPECT_EQ(w.prompt(), "");
 }
@@ -479,7 +479,7 @@ TEST_F(CompositionWindow, AMiddlePressDrawsTheBlocksOnlyAfterTheWindowsYes) {
     w.click(10, 20, kMiddleButton);
     EXPECT_EQ(g_calls.draw, c.draws);
     EXPECT_EQ(f.Block3DTable[0].Chouten[2002].Z, 0);  // every press
-    EXPECT_EQ(composition_picks(f).GouseiSen[0], 0);  // not a composition click
+    EXPECT_EQ(f.GouseiSen[0], 0);  // not a composition click
   }
   const Block3DPoint& at = f.Block3DTable[0].Chouten[2002];
   EXPECT_NEAR(at.X, f.HaniXmax + 10, 0.5);

@@ -1,7 +1,6 @@
 #include "develop/compose/composition.h"
 
 #include <cmath>
-#include <map>
 
 #include "base/numeric.h"
 #include "develop/compose/bend_table.h"
@@ -25,8 +24,6 @@
 namespace vn {
 
 namespace {
-
-CompositionPicks& picks(const Form1& f) { return composition_picks(f); }
 
 constexpr const char* kDonePrompt =
     "３Ｄ表示は[Ｆ１０]ファンクションキーを押せ。\r\n続けるなら、基本図形をクリックせよ";
@@ -71,17 +68,17 @@ void first_click(Form1& f, Pt p) {
   const std::int32_t k = f.SenKouho[0];
   if (!yellow(f, k)) return;
   dissolve_group(f, k);
-  picks(f).GouseiSen[0] = k;
+  f.GouseiSen[0] = k;
   f.Senhozon[0] = k;
-  picks(f).GouseiTenX = p.x;
-  picks(f).GouseiTenY = p.y;
+  f.GouseiTenX = p.x;
+  f.GouseiTenY = p.y;
   NcPathClear(f);
   NcLoopPathSet(f);
   const bool closed = traced_closed(f);
   clear_trace_states(f);
   if (!closed) {
     BatuTenClear(f);
-    picks(f).GouseiSen[0] = 0;
+    f.GouseiSen[0] = 0;
     f.Text1->SetText("ループ図形を選択せよ");
     return;
   }
@@ -89,7 +86,7 @@ void first_click(Form1& f, Pt p) {
   if (f.Block3DTable[0].ChoutenKazu != 0) {
     if (!steps.find_base_segment(f, k, p.x, p.y)) {
       f.Text1->SetText("最初は基準図をクリックせよ");
-      picks(f).GouseiSen[0] = 0;
+      f.GouseiSen[0] = 0;
       BatuTenClear(f);
       return;
     }
@@ -126,7 +123,7 @@ struct Join {
 // corner, the shorter edge's perpendicular across the strip at the other end, the magenta bend
 // line along the strip's middle; the copied edge dropped and the copy made new entities.
 void bend_strip(Form1& f, const Join& j, std::int32_t h) {
-  const std::int32_t g = picks(f).GouseiSen[0];
+  const std::int32_t g = f.GouseiSen[0];
   f.Senhozon[0] = g;
   f.Senhozon[1] = h;
   f.SenhozonKazu = 1;
@@ -175,8 +172,8 @@ void bend_strip(Form1& f, const Join& j, std::int32_t h) {
 
 void end_step(Form1& f) {
   BatuTenClear(f);
-  picks(f).GouseiSen[0] = 0;
-  picks(f).GouseiSen[1] = 0;
+  f.GouseiSen[0] = 0;
+  f.GouseiSen[1] = 0;
   f.Text1->SetText("");
   f.Text1->SetText(kDonePrompt);
   GoFileHozon(f);
@@ -184,7 +181,7 @@ void end_step(Form1& f) {
 
 void second_click(Form1& f, Pt q) {
   const std::int32_t k = f.SenKouho[0];
-  picks(f).GouseiSen[1] = k;
+  f.GouseiSen[1] = k;
   f.Senhozon[0] = k;
   f.GoItaatu[13] = BendValueOfText(f.Textx->Text());
   f.GoKyori[13] = BendValueOfText(f.Texty->Text());
@@ -221,7 +218,7 @@ void second_click(Form1& f, Pt q) {
   }
 
   Join j;
-  j.p = {picks(f).GouseiTenX, picks(f).GouseiTenY};
+  j.p = {f.GouseiTenX, f.GouseiTenY};
   j.t = t;
   const double sigma = f.GouseiKijunKaku;
   const Pt r{f.GouseiKijunX, f.GouseiKijunY};
@@ -254,23 +251,17 @@ void compose(Form1& f, double x, double y) {
   // The line under the click, whatever line the snap found its point on.
   f.EnKouho[0] = 0;
   SenSentak(f, x, y);
-  if (picks(f).GouseiSen[0] == 0) first_click(f, p);
+  if (f.GouseiSen[0] == 0) first_click(f, p);
   else second_click(f, p);
 }
 
 }  // namespace
 
-CompositionPicks& composition_picks(const Form1& f) {
-  // Kept per main window beside its state until the window's state carries them.
-  static std::map<const Form1*, CompositionPicks> by_window;
-  return by_window[&f];
-}
-
 void ZukeiGousei(Form1& f, double x, double y) {
   if (!RunUnderErrorTrap(f.ui, ErrorBox::Numbered(), [&] { compose(f, x, y); })) return;
   BatuTenClear(f);
-  picks(f).GouseiSen[0] = 0;
-  picks(f).GouseiSen[1] = 0;
+  f.GouseiSen[0] = 0;
+  f.GouseiSen[1] = 0;
   f.Text1->SetText("");
 }
 

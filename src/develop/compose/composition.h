@@ -12,14 +12,6 @@ struct Form1;
 // figure is placed against across the bend strip.
 void ZukeiGousei(Form1& f, double x, double y);
 
-// The composition's working picks: the base line ([0], 0 while no base is chosen) and the
-// moving figure's line of the second click ([1]), and the join point on the base edge.
-struct CompositionPicks {
-  std::int32_t GouseiSen[2] = {0, 0};
-  double GouseiTenX = 0, GouseiTenY = 0;
-};
-CompositionPicks& composition_picks(const Form1& f);
-
 // Every line, circle or arc, point and text in state a goes to state b and is shown again; the
 // new-set display flags are set. Nothing is redrawn.
 void GroopJoutaiSet(Form1& f, std::int32_t a, std::int32_t b);

@@ -199,6 +199,21 @@ TEST_F(PrintEntities, AClippedCirclePrintsOnlyWhatLiesInside) {
   EXPECT_TRUE(p.calls.empty());
 }
 
+TEST_F(PrintEntities, AClippedArcEndsWhereTheArcEnds) {
+  // The circle's inside part runs from 306.87 through 0 to 53.13 degrees; the arc of 10 to 20
+  // degrees lies wholly within it and prints no further than its own end.
+  circle(-30, 100, 50, 10, 20, 1);
+  const auto pieces = arc_pieces();
+  ASSERT_FALSE(pieces.empty());
+  double lo = 1e9, hi = -1e9;
+  for (const auto& [from, to] : pieces) {
+    lo = std::min(lo, from);
+    hi = std::max(hi, to);
+  }
+  EXPECT_NEAR(lo, 10, 1e-9);
+  EXPECT_NEAR(hi, 20, 1e-9);
+}
+
 TEST_F(PrintEntities, ACircleThatPassesThroughTheWindowTwicePrintsBothPasses) {
   // Centre left of the window; the circle enters at the top, leaves through the right edge,
   // comes back through it lower down and leaves at the bottom: four crossings.

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/font_style.h"
 #include "platform/surface.h"
 
 namespace vn {
@@ -16,12 +17,6 @@ using SenMojiGlyphs = std::array<std::string, 96>;
 
 // Fills every entry of the stroke-font table.
 void SenMojiTableSet(SenMojiGlyphs& table);
-
-// The font FontTurnOut makes: height as given, width half the width argument (to the nearest
-// whole number), escapement angle x 10; the style's digits are flags: thousands x 100 the
-// weight, hundreds 1 italic, tens not 0 underline, units 1 strike-out.
-FontSpec FontTurnFont(const std::string& font_name, std::int32_t width, std::int32_t height,
-                      std::int32_t angle, std::int16_t style);
 
 // Writes the text with its cell's upper left corner at pixel (x, y) of the target, turned by
 // `angle` degrees counter-clockwise about that corner, in `colour` (which becomes the target's

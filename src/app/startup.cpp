@@ -22,6 +22,7 @@
 #include "base/numeric.h"
 #include "base/runtime_error.h"
 #include "platform/error_trap.h"
+#include "platform/printer.h"
 #include "platform/system.h"
 #include "platform/ui.h"
 
@@ -152,6 +153,8 @@ void load_steps(Form1& f) {
     font.weight = 700;
     f.Text1->SetFont(font);
   }
+  // Drawings print across the sheet unless the user sets the printer otherwise.
+  if (Printer* printer = PrinterService()) printer->SetOrientation(kOrientationLandscape);
   PrinterSetteiHozon(f);
   // 20. The mouse wheel.
   f.form.MouseWheel = [&f](int delta, int, int, int) {

@@ -5,13 +5,8 @@
 
 namespace vn {
 
-void PrinterSetteiHozon(Form1&) {}
 void OptPrint_GotFocus(Form1&) {}
 void Optprintblack_GotFocus(Form1&) {}
-void YoushiWakuPrint(Form1&) {}
-void InsatuWaku(Form1&) {}
-void mnuPrinterWaku_Click(Form1&) {}
-void mnuPrinterWakuJ_Click(Form1&) {}
 void mnuHidukeOn_Click(Form1&) {}
 void mnuHidukeoff_Click(Form1&) {}
 void mnuFont_Click(Form1&) {}

@@ -15,6 +15,11 @@ void Optprintblack_GotFocus(Form1& f);
 void YoushiWakuPrint(Form1& f);
 void InsatuWaku(Form1& f);
 
+// Puts the kept printer settings back and writes the printer and its sheet into the prompt box.
+void PrinterJouhouHyouji(Form1& f);
+// A box of w x h canvas pixels hanging from the canvas's top-left corner, in the frame colour.
+void InsatuWakuPrint(Form1& f, float w, float h);
+
 // The menu items of printing.
 void mnuPrinterWaku_Click(Form1& f);   // draws the print-range frame
 void mnuPrinterWakuJ_Click(Form1& f);  // draws the real-size sheet frame

@@ -15,6 +15,7 @@
 #include "files/file_open.h"
 #include "files/undo.h"
 #include "platform/qt/form_host.h"
+#include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_ui.h"
 
 namespace vn::qt {
@@ -62,6 +63,8 @@ int RunApplication(QApplication& app, int argc, char** argv) {
   InstallQtPlatform();
   InstallJapaneseTranslation(app);
   QtUi ui("Vornel");
+  QtPrinter printer;
+  SetPrinterService(&printer);
   auto splash = std::make_unique<SplashForm>();
   auto f = std::make_unique<Form1>();
   f->ui = &ui;
@@ -74,6 +77,7 @@ int RunApplication(QApplication& app, int argc, char** argv) {
   if (!timed.isEmpty())
     time_open_and_quit(app, *f, start, seconds_since(start), timed.toStdString());
   int rc = app.exec();
+  SetPrinterService(nullptr);
   return rc;
 }
 

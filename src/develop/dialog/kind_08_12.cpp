@@ -264,17 +264,7 @@ void EnsuiEdaCheck(Form1& f, Form2& d) {
   if (m.S1 < 0 || m.S1 > h) return fail_at(d, w.txts1);
   if (m.U1 > dd / 2) return fail_at(d, w.txtu1);
   if (m.U2 == -90 || m.U2 == 90) return fail_at(d, w.txtu2);
-  f.TenkaiSD = number(w.Txtsd);
-  f.TenkaiD = number(w.txtd);
-  f.TenkaiH = number(w.txth);
-  f.TenkaiBunkatu = TenkaiBunkatuOf(*w.TXTBUN);
-  f.TenkaiItaatu = number(w.TxtT);
-  f.TenkaiS1 = number(w.txts1);
-  f.TenkaiS2 = number(w.txts2);
-  f.TenkaiU1 = number(w.txtu1);
-  f.TenkaiU2 = number(w.txtu2);
-  f.TenkaiKei = number(w.txtet);
-  f.TenkaiPipeR = number(w.txtr1);
+  HandOverTenkaiBoxes(f, w);
   if (w.option("opt55")->Value()) f.TenkaiKijun = 55;
   if (w.option("opt44")->Value()) f.TenkaiKijun = 44;
   if (w.option("optoo")->Value()) f.SoukanKijun = 1;

@@ -183,21 +183,6 @@ bool division_refused(const Form2Window& w, double rp, double up) {
   return TenkaiBunkatuOf(*w.TXTBUN) < 2 && (rp != 0 || up != 0);
 }
 
-// Steps 4, 6 and 7 of both checks once every test passed.
-void hand_over(Form1& f, const Form2Window& w) {
-  f.TenkaiSD = number(w.Txtsd);
-  f.TenkaiD = number(w.txtd);
-  f.TenkaiH = number(w.txth);
-  f.TenkaiBunkatu = TenkaiBunkatuOf(*w.TXTBUN);
-  f.TenkaiItaatu = number(w.TxtT);
-  f.TenkaiS1 = number(w.txts1);
-  f.TenkaiS2 = number(w.txts2);
-  f.TenkaiU1 = number(w.txtu1);
-  f.TenkaiU2 = number(w.txtu2);
-  f.TenkaiPipeR = number(w.txtr1);
-  f.TenkaiKei = number(w.txtet);
-}
-
 void corner_option(Form1& f, const Form2Window& w) {
   if (w.option("Optk1")->Value()) f.KakuKakuKijun = 1;
   if (w.option("Optk2")->Value()) f.KakuKakuKijun = 2;
@@ -247,7 +232,7 @@ void KakuKakuCheck(Form1& f, Form2& d) {
     w.form.SetFocus(*fails);
     return;
   }
-  hand_over(f, w);
+  HandOverTenkaiBoxes(f, w);
   if (f.TenkaiItaatu < 0) outer_to_inner(f);
   corner_option(f, w);
   f.TenkaiOK = -1;
@@ -276,7 +261,7 @@ void BaketCheck(Form1& f, Form2& d) {
     w.form.SetFocus(*fails);
     return;
   }
-  hand_over(f, w);
+  HandOverTenkaiBoxes(f, w);
   corner_option(f, w);
   f.TenkaiOK = -1;
 }

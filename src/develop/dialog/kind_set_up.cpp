@@ -3,6 +3,7 @@
 #include "base/numeric.h"
 #include "develop/dialog/form2.h"
 #include "platform/surface.h"
+#include "state/form1.h"
 
 namespace vn {
 
@@ -16,6 +17,21 @@ Surface& BeginKindSetUp(Form2& d, const char* caption, std::uint8_t kind) {
   Surface& s = d.w->pct1->surface();
   sketch_picture_start(s);
   return s;
+}
+
+void HandOverTenkaiBoxes(Form1& f, const Form2Window& w) {
+  auto number = [](const TextBox* box) { return LeadingNumber(box->Text()); };
+  f.TenkaiSD = number(w.Txtsd);
+  f.TenkaiD = number(w.txtd);
+  f.TenkaiH = number(w.txth);
+  f.TenkaiBunkatu = TenkaiBunkatuOf(*w.TXTBUN);
+  f.TenkaiItaatu = number(w.TxtT);
+  f.TenkaiS1 = number(w.txts1);
+  f.TenkaiS2 = number(w.txts2);
+  f.TenkaiU1 = number(w.txtu1);
+  f.TenkaiU2 = number(w.txtu2);
+  f.TenkaiPipeR = number(w.txtr1);
+  f.TenkaiKei = number(w.txtet);
 }
 
 void PrintInstructionLines(Surface& s, double top, std::initializer_list<const char*> lines) {

@@ -13,7 +13,9 @@
 namespace vn {
 
 class Surface;
+struct Form1;
 struct Form2;
+struct Form2Window;
 
 // The start of a kind's set-up: the dialog's caption, the kind by which the Enter key walks the
 // boxes, and the sketch picture, which keeps what is drawn on it, with bold 12-point text in
@@ -40,6 +42,10 @@ class SketchPath {
   SketchState& z_;
   int n_ = 0;
 };
+
+// Hands every box of the dialog over to the development parameters, for the kinds that use all
+// eleven: each as the number its text begins with, the division count made whole and even.
+void HandOverTenkaiBoxes(Form1& f, const Form2Window& w);
 
 // The orange of the kinds' instruction lines, RGB(255, 100, 0).
 constexpr std::int32_t kInstructionOrange = 0x0064FF;

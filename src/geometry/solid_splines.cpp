@@ -48,12 +48,15 @@ void sample(Form1& f, const std::vector<double>& u, const std::vector<double>& v
   if (f.HokanTenKazu < f.Kyokusen3DTensu) RaiseError(kErrIndexOutOfRange);
 }
 
-// Runs a surface or curve build; a run-time error ends it with its box and puts the work block
-// back as it was before the build.
+// Runs a surface or curve build, which says whether it built. A run-time error ends it with its
+// box; then, and when it refused, the work block is put back as it was before the build, so that
+// no surface is ever left half made of the rows before the failing one.
 template <class Step>
 void keeping_block0_on_error(Form1& f, Step&& step) {
   auto kept = std::make_unique<Block3DRecord>(f.Block3DTable[0]);
-  if (RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), step)) f.Block3DTable[0] = *kept;
+  bool built = false;
+  if (RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] { built = step(); }) || !built)
+    f.Block3DTable[0] = *kept;
 }
 
 }  // namespace
@@ -108,13 +111,12 @@ bool Spline3DSakusei(Form1& f) {
         continue;
       }
       if (c != a) {
-        b.Chouten[i].Y = static_cast<float>((at - a) * (plan.Chouten[j + 1].Y - plan.Chouten[j].Y) /
-                                                (c - a) +
-                                            plan.Chouten[j].Y);
+        b.Chouten[i].Y = static_cast<float>(
+            (at - a) * (plan.Chouten[j + 1].Y - plan.Chouten[j].Y) / (c - a) + plan.Chouten[j].Y);
         if (at == a || at == c) plan.Chouten[j].X = 0;
       } else {
-        b.Chouten[i].Y = plan.Chouten[j].Y == b.Chouten[i - 1].Y ? plan.Chouten[j + 1].Y
-                                                                 : plan.Chouten[j].Y;
+        b.Chouten[i].Y =
+            plan.Chouten[j].Y == b.Chouten[i - 1].Y ? plan.Chouten[j + 1].Y : plan.Chouten[j].Y;
         plan.Chouten[j].X = 0;
       }
       break;
@@ -135,7 +137,9 @@ void TsukatenSpline3D(Form1& f) {
     // Ten samples a point while they fit the sample count's byte.
     const int want = 10 * f.TsukatenKazu;
     if (want >= 0 && want <= 255) f.Kyokusen3DTensu = static_cast<std::uint8_t>(want);
-    if (Spline3DSakusei(f)) BLOCK0DRAW(f, 0);
+    if (!Spline3DSakusei(f)) return false;
+    BLOCK0DRAW(f, 0);
+    return true;
   });
 }
 
@@ -161,7 +165,8 @@ bool KyokumenMeshSakusei(Form1& f, int a) {
       f.Text1->SetText(f.Text1->Text() + " 曲面を作れません｡");
       return false;
     }
-    for (int j = 1; j <= per_row; ++j) mesh.Chouten[(k - 1) * kRowPitch + j] = f.Block3DTable[0].Chouten[j];
+    for (int j = 1; j <= per_row; ++j)
+      mesh.Chouten[(k - 1) * kRowPitch + j] = f.Block3DTable[0].Chouten[j];
   }
   mesh.ChoutenKazu = 2000;
   // Lift the mesh so that its lowest coordinate on an axis that went below 0 becomes 100.
@@ -200,13 +205,14 @@ void KyokuMen(Form1& f) {
     const int p = ToInt16(BoxNumber(f.Texty));
     f.TsukatenKazu = static_cast<std::int16_t>(p);
     const int s = ToByte(BoxNumber(f.Textx));
-    if (p <= 1 || s <= 1) return;
+    if (p <= 1 || s <= 1) return false;
     const Block3DRecord& table = f.Block3DTable[kSectionTable];
     for (int a = 1; a <= s; ++a)
       for (int b = a + 1; b <= s; ++b)
-        if (table.Chouten[(a - 1) * kSectionSlots + 1].X == table.Chouten[(b - 1) * kSectionSlots + 1].X) {
+        if (table.Chouten[(a - 1) * kSectionSlots + 1].X ==
+            table.Chouten[(b - 1) * kSectionSlots + 1].X) {
           f.Text1->SetText("データが不正です。ｘの座標がダブっています。");
-          return;
+          return false;
         }
     const int l = kRowPitch / p;
     f.Kyokusen3DTensu = static_cast<std::uint8_t>(l * p);
@@ -228,7 +234,7 @@ void KyokuMen(Form1& f) {
       }
     }
     f.TsukatenKazu = static_cast<std::int16_t>(s);
-    KyokumenMeshSakusei(f, l * p);
+    return KyokumenMeshSakusei(f, l * p);
   });
 }
 
@@ -242,17 +248,17 @@ void PipeKyokumen(Form1& f) {
     f.TsukatenKazu = static_cast<std::int16_t>(pipes.size());
     if (pipes.size() < 3) {
       f.Text1->SetText("パイプ形の数が３本より少ない｡");
-      return;
+      return false;
     }
     const int d = f.Block3DTable[pipes[0]].ChoutenKazu;
     if (d > kMaxPipeVertices) {
       f.Text1->SetText("パイプ形分割数が45以上だ｡");
-      return;
+      return false;
     }
     for (int b : pipes)
       if (f.Block3DTable[b].ChoutenKazu != d) {
         f.Text1->SetText("パイプ形の分割数が同一でない｡");
-        return;
+        return false;
       }
     Block3DRecord& rows = f.Block3DTable[kRows];
     for (std::size_t i = 0; i < pipes.size(); ++i)
@@ -263,7 +269,7 @@ void PipeKyokumen(Form1& f) {
         r.Y = p.Y;
         r.Z = p.Z;
       }
-    KyokumenMeshSakusei(f, d);
+    return KyokumenMeshSakusei(f, d);
   });
 }
 

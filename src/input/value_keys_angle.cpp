@@ -20,6 +20,7 @@
 #include "input/value_keys.h"
 #include "input/value_box_steps.h"
 #include "input/value_keys_common.h"
+#include "input/value_keys_solid.h"
 #include "model/geometry.h"
 #include "nc/commands/nc_path_commands.h"
 #include "platform/controls.h"
@@ -61,7 +62,7 @@ StepFlow composition_bend_angle(Form1& f, E& e) {
   return StepFlow::kGoOn;
 }
 
-const std::array<EventRow<E>, 7> kRadiusRows = {{
+const std::array<EventRow<E>, 9> kRadiusRows = {{
     {"NC program name", [](const Form1& f, const E&) { return f.NcMode != NcMode::None; },
      nc_program_name},
     {"typed radius", nullptr, typed_radius},
@@ -78,6 +79,12 @@ const std::array<EventRow<E>, 7> kRadiusRows = {{
        return f.KadoShurui == KadoShurui::Round || f.KadoShurui == KadoShurui::LapCorner;
      },
      then<round_r_row>},
+    {"3D build from figures",
+     [](const Form1& f, const E&) { return f.RittaiMode != RittaiMode::Off && building_from_figures(f); },
+     solid_figures_r_step},
+    {"3D build from points",
+     [](const Form1& f, const E&) { return f.RittaiMode != RittaiMode::Off && building_from_points(f); },
+     solid_points_r_step},
 }};
 
 // The angle in one turn is the box's value and the angle line's direction.

@@ -21,6 +21,7 @@
 #include "input/value_keys.h"
 #include "input/value_box_steps.h"
 #include "input/value_keys_common.h"
+#include "input/value_keys_solid.h"
 #include "model/geometry.h"
 #include "platform/controls.h"
 #include "platform/error_trap.h"
@@ -51,13 +52,16 @@ StepFlow nesting_layout(Form1& f, E& e) {
   return StepFlow::kEnd;
 }
 
-const std::array<EventRow<E>, 2> kY2Rows = {{
+const std::array<EventRow<E>, 3> kY2Rows = {{
     {"nesting layout", nesting, nesting_layout},
     {"figures", nullptr,
      [](Form1& f, E& e) {
        figure_y2_row(f, e.value);
        return StepFlow::kGoOn;
      }},
+    {"3D sphere",
+     [](const Form1& f, const E&) { return f.RittaiMode != RittaiMode::Off && f.Kataban3D == 6; },
+     solid_sphere_y2_step},
 }};
 
 StepFlow nesting_count(Form1& f, E& e) {
@@ -66,12 +70,14 @@ StepFlow nesting_count(Form1& f, E& e) {
   return StepFlow::kGoOn;
 }
 
-const std::array<EventRow<E>, 4> kX2Rows = {{
+const std::array<EventRow<E>, 5> kX2Rows = {{
     {"nesting count", nesting, nesting_count},
     {"figures", nullptr, ends_if_value<figure_x2_row>},
     {"parallel and rotate copies", nullptr, ends_if_value<transform_x2_row>},
     {"texts", [](const Form1& f, const E&) { return f.MojiMode == MojiMode::Text; },
      ends_if<text_y2_row>},
+    {"3D typed points", [](const Form1& f, const E&) { return f.RittaiMode != RittaiMode::Off; },
+     solid_x2_step},
 }};
 
 const std::array<EventRow<E>, 1> kX3Rows = {{
@@ -82,9 +88,15 @@ const std::array<EventRow<E>, 1> kX3Rows = {{
      then<Texty3Set>},
 }};
 
-const std::array<EventRow<E>, 1> kY3Rows = {{
+const std::array<EventRow<E>, 2> kY3Rows = {{
     {"circles", [](const Form1& f, const E&) { return f.ZukeiShurui == ZukeiShurui::Circle; },
      then<circle_y3_row>},
+    {"3D typed line",
+     [](const Form1& f, const E&) {
+       return f.ZukeiShurui != ZukeiShurui::Circle && f.RittaiMode != RittaiMode::Off &&
+              f.Kataban3D == 4;
+     },
+     solid_line_y3_step},
 }};
 
 void texty2_key(Form1& f, int& key) {

@@ -40,6 +40,7 @@
 #include "interaction/value_focus.h"
 #include "input/value_keys.h"
 #include "input/value_keys_common.h"
+#include "input/value_keys_solid.h"
 #include "input/value_box_steps.h"
 #include "nc/commands/nc_path_commands.h"
 #include "interaction/event_rows.h"
@@ -199,6 +200,15 @@ const EventRow<E> kXChain[] = {
      with_value<point_join_x_row>},
     {"finish symbol", [](const Form1& f, const E&) { return f.KigouMode == KigouMode::On; },
      with_value<symbol_x_row>},
+    {"3D build from figures",
+     [](const Form1& f, const E&) { return building_from_figures(f); }, solid_figures_x_step},
+    {"3D build from points",
+     [](const Form1& f, const E&) { return building_from_points(f); }, solid_points_x_step},
+    {"3D surface sections",
+     [](const Form1& f, const E&) {
+       return !building_from_figures(f) && !building_from_points(f) && f.Kataban3D == 12;
+     },
+     solid_surface_x_step},
     {"one-sheet development",
      [](const Form1& f, const E&) {
        return no_command_kind(f) && f.IchimaiTenkaiMode == IchimaiTenkaiMode::On;

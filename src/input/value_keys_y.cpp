@@ -30,6 +30,7 @@
 #include "input/value_keys.h"
 #include "input/value_keys_common.h"
 #include "input/value_box_steps.h"
+#include "input/value_keys_solid.h"
 #include "interaction/event_rows.h"
 #include "model/geometry.h"
 #include "model/stores.h"
@@ -123,6 +124,10 @@ const EventRow<E> kYChain[] = {
      then<TextxSet>},
     {"nesting", [](const Form1& f, const E&) { return f.NestMode != NestMode::None; },
      nesting_y_step},
+    {"3D build from figures", [](const Form1& f, const E&) { return building_from_figures(f); },
+     solid_figures_y_step},
+    {"3D build from points", [](const Form1& f, const E&) { return building_from_points(f); },
+     solid_points_y_step},
     {"dimensions", [](const Form1& f, const E&) { return f.SunpouShurui > SunpouShurui::None; },
      then<dimension_y_row>},
     {"figures", nullptr, ends_if_value<figure_y_row>},

@@ -55,7 +55,8 @@ std::vector<Element> LinePolygon(Form1& f, const std::vector<Vec2>& p) {
 // The level of a front-view plate: one line across the plan view at height h.
 void PlanLevel(Form1& f, double h) { AddLine(f, -200, h, -1, h); }
 
-void SetBoxes(Form1& f, const std::string& kata, const std::string& arcs, const std::string& lines) {
+void SetBoxes(Form1& f, const std::string& kata, const std::string& arcs,
+              const std::string& lines) {
   f.Textx->SetText(kata);
   f.Texty->SetText(arcs);
   f.Textr->SetText(lines);
@@ -85,16 +86,25 @@ TEST_F(LoopSolidTest, SolversReadTheMissingCoordinateFromTheOtherViews) {
   } cases[] = {
       {"other colour", {{-100, 25, -1, 25}}, {}, 0x0000FF, 0},
       {"level plate, side ignored", {{-100, 25, -1, 25}}, {{40, -5, 40, -50}}, kColour, 25},
-      {"two parts, side decides", {{-100, 25, -1, 25}, {-100, 60, -1, 60}}, {{60, -5, 60, -50}},
-       kColour, 60},
+      {"two parts, side decides",
+       {{-100, 25, -1, 25}, {-100, 60, -1, 60}},
+       {{60, -5, 60, -50}},
+       kColour,
+       60},
       {"two parts, side confirms the first",
        {{-100, 25, -1, 25}, {-100, 60, -1, 60}},
        {{25.0005, -5, 25.0005, -50}, {70, -5, 70, -50}},
        kColour,
        25},
-      {"two parts, no agreement", {{-100, 25, -1, 25}, {-100, 60, -1, 60}},
-       {{30, -5, 30, -50}, {70, -5, 70, -50}}, kColour, 0},
-      {"vertical line on the projection line", {{-20, 10, -20, 40}}, {{10, -5, 10, -50}}, kColour,
+      {"two parts, no agreement",
+       {{-100, 25, -1, 25}, {-100, 60, -1, 60}},
+       {{30, -5, 30, -50}, {70, -5, 70, -50}},
+       kColour,
+       0},
+      {"vertical line on the projection line",
+       {{-20, 10, -20, 40}},
+       {{10, -5, 10, -50}},
+       kColour,
        10},
       {"vertical line 0.0009 off", {{-20.0009, 10, -20.0009, 40}}, {}, kColour, 0},
       {"upper-right figures never count", {{5, 25, 100, 25}}, {}, kColour, 0},
@@ -132,10 +142,12 @@ TEST_F(LoopSolidTest, SolversOfThePlanAndSideViewsGiveNegatedCoordinates) {
 TEST_F(LoopSolidTest, LoopInTwoViewsGivesVerticesOnEveryDrawnView) {
   // A plate leaning in the plan view: z = x + 10 over the front rectangle x 10..50, y 10..30;
   // the side view shows its extent z 20..60.
-  const std::vector<Element> loop = LinePolygon(f, {{-10, -10}, {-50, -10}, {-50, -30}, {-10, -30}});
+  const std::vector<Element> loop =
+      LinePolygon(f, {{-10, -10}, {-50, -10}, {-50, -30}, {-10, -30}});
   const std::int32_t plan = AddLine(f, -10, 20, -50, 60);
-  const std::vector<std::int32_t> side = {AddLine(f, 20, -10, 60, -10), AddLine(f, 60, -10, 60, -30),
-                                          AddLine(f, 60, -30, 20, -30), AddLine(f, 20, -30, 20, -10)};
+  const std::vector<std::int32_t> side = {
+      AddLine(f, 20, -10, 60, -10), AddLine(f, 60, -10, 60, -30), AddLine(f, 60, -30, 20, -30),
+      AddLine(f, 20, -30, 20, -10)};
   std::vector<std::int32_t> front;
   for (const Element& e : loop) front.push_back(e.index);
   SetLoop(f, loop);
@@ -236,7 +248,7 @@ TEST_F(LoopSolidTest, LineDivisionAndElementNumbers) {
   LoopRittaiSakusei(f);
   EXPECT_EQ(f.Textr->Text(), "1");
   const Block3DRecord& b = f.Block3DTable[0];
-  EXPECT_EQ(b.Chouten[1].Tag, 0);  // the line, undivided
+  EXPECT_EQ(b.Chouten[1].Tag, 0);                                    // the line, undivided
   for (int v = 2; v <= 6; ++v) EXPECT_EQ(b.Chouten[v].Tag, 1) << v;  // the arc is element 1
 
   f.Block3DTable[0] = f.Block3DTable[kBlock3DUpper];
@@ -331,9 +343,12 @@ TEST_F(LoopSolidTest, UndeterminedCoordinateNamesItsAxis) {
     std::vector<Vec2> p;
     const char* message;
   } cases[] = {
-      {{{-10, -10}, {-40, -10}, {-40, -40}}, "z座標が未定です。寸法チェックをして､線種と色を変えてみよ。"},
-      {{{10, -10}, {40, -10}, {40, -40}}, "x座標が未定です。寸法チェックをして､線種と色を変えてみよ。"},
-      {{{-10, 10}, {-40, 10}, {-40, 40}}, "ｙ座標が未定です。寸法チェックをして､線種と色を変えてみよ。"},
+      {{{-10, -10}, {-40, -10}, {-40, -40}},
+       "z座標が未定です。寸法チェックをして､線種と色を変えてみよ。"},
+      {{{10, -10}, {40, -10}, {40, -40}},
+       "x座標が未定です。寸法チェックをして､線種と色を変えてみよ。"},
+      {{{-10, 10}, {-40, 10}, {-40, 40}},
+       "ｙ座標が未定です。寸法チェックをして､線種と色を変えてみよ。"},
   };
   for (const auto& c : cases) {
     EmptyTables(f);

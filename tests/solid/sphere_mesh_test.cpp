@@ -62,7 +62,8 @@ TEST_F(SphereMeshTest, CapOfHalfATurnIsAWholeSphereAboutZ) {
   EXPECT_NEAR(Distance(b.Chouten[Slot(30, 9)], 10, 20, 25), 0, 1e-4);
   // A narrow cap keeps every ring within its opening angle; its axis points are the sphere's.
   CutKyuuSakusei(f, kPi / 6, 10, 20, 30, 5);
-  for (int j = 0; j <= 60; ++j) EXPECT_GE(b.Chouten[Slot(30, j)].Z, 30 + 5 * std::cos(kPi / 6) - 1e-4);
+  for (int j = 0; j <= 60; ++j)
+    EXPECT_GE(b.Chouten[Slot(30, j)].Z, 30 + 5 * std::cos(kPi / 6) - 1e-4);
   EXPECT_NEAR(Distance(b.Chouten[1911], 10, 15, 30), 0, 1e-4);
 }
 
@@ -74,12 +75,14 @@ TEST_F(SphereMeshTest, FlatnessOfAPolygon) {
   } cases[] = {
       {"flat square, tilted", {{0, 0, 0}, {10, 0, 5}, {10, 10, 5}, {0, 10, 0}}, 0},
       // The plane through corners 1, 2 and 4 is z = 0.2 y; corner 3 lies 2 below it in z.
-      {"one corner off", {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 2}},
+      {"one corner off",
+       {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 2}},
        std::floor(2 / std::sqrt(1.04) * 1000 + 0.5) / 1000},
   };
   for (const auto& c : cases) {
     Block3DRecord& b = f.Block3DTable[4];
-    for (int k = 0; k < 4; ++k) b.Chouten[k + 1] = {c.corners[k][0], c.corners[k][1], c.corners[k][2]};
+    for (int k = 0; k < 4; ++k)
+      b.Chouten[k + 1] = {c.corners[k][0], c.corners[k][1], c.corners[k][2]};
     b.Chouten[5] = b.Chouten[1];
     b.ChoutenKazu = 5;
     EXPECT_NEAR(TakakukeiZGosa(f, 4, 5), c.want, 1e-9) << c.name;

@@ -97,7 +97,8 @@ bool from_figures(Form1& f, float x, float y, bool left) {
   SenhozonClear(f);
   EnhozonClear(f);
   LoopRittaiSakusei(f);
-  f.Text1->SetText(open ? "[Esc]キーで取り消し。[Shift]キーで板厚符号変更。" : "[Esc]キーで取り消し");
+  f.Text1->SetText(open ? "[Esc]キーで取り消し。[Shift]キーで板厚符号変更。"
+                        : "[Esc]キーで取り消し");
   return true;
 }
 
@@ -173,18 +174,7 @@ bool sphere(Form1& f, float x, float y, bool right, bool left) {
   }
   const double r = BoxNumber(f.Texty2);
   if (!right || !(r > 0 && r < kMaxRadius)) return true;
-  KyuuSakusei(f, std::fabs(BoxNumber(f.Texty)), std::fabs(BoxNumber(f.Textr)),
-              std::fabs(BoxNumber(f.Textx2)), r);
-  Block3DRecord& b = f.Block3DTable[0];
-  b.Iro = f.GenzaiIro;
-  b.SenShu = draw_style(f);
-  b.Kata = 9;
-  b.ChoutenKazu = 1900;
-  b.Joutai = 1;
-  b.AnaFlag = 0;
-  f.PenIro = f.GenzaiIro;
-  BLOCK0DRAW(f, 0);
-  TextxSet(f);
+  sphere_solid_from_boxes(f, r);
   return true;
 }
 
@@ -240,9 +230,9 @@ bool from_points(Form1& f, float x, float y, bool right, bool left) {
       break;
     case 6: return sphere(f, x, y, right, left);
     case 14:
-      if (left) on_second_pick(f, x, y, [&] {
-          Kaitentai3DSakusei(f, static_cast<float>(BoxNumber(f.Texty)));
-        });
+      if (left)
+        on_second_pick(f, x, y,
+                       [&] { Kaitentai3DSakusei(f, static_cast<float>(BoxNumber(f.Texty))); });
       break;
     case 15:
       if (left) on_second_pick(f, x, y, [&] { PipeKyuuCut(f); });
@@ -252,8 +242,7 @@ bool from_points(Form1& f, float x, float y, bool right, bool left) {
         SenSentak(f, x, y);
         TextySet(f);
         const double radius = BoxNumber(f.Texty), angle = BoxNumber(f.Textr);
-        if (f.Senhozon3D[0] != 0 && radius > 0 && radius < kMaxRadius && angle >= 30 &&
-            angle <= 90)
+        if (f.Senhozon3D[0] != 0 && radius > 0 && radius < kMaxRadius && angle >= 30 && angle <= 90)
           Elbo3DSakusei(f);
       }
       break;

@@ -13,7 +13,7 @@ namespace vn {
 
 namespace {
 
-constexpr int kFlatFirst = 101;   // the three turns of the flattening
+constexpr int kFlatFirst = 101;    // the three turns of the flattening
 constexpr int kFlatOutline = 143;  // the flat outline the inside test reads
 constexpr int kShifted = 142;      // that outline moved to the tested point
 constexpr int kLastLinkSlot = 2000;
@@ -44,8 +44,8 @@ void flatten(Form1& f, int n, int v) {
                                static_cast<double>(src.Chouten[2].X) - o.X);
   for (int i = 1; i <= v; ++i) {
     const Block3DPoint& p = src.Chouten[i];
-    const PlaneTurn t = turn_by_minus(static_cast<double>(p.X) - o.X,
-                                      static_cast<double>(p.Y) - o.Y, a1);
+    const PlaneTurn t =
+        turn_by_minus(static_cast<double>(p.X) - o.X, static_cast<double>(p.Y) - o.Y, a1);
     put(b1.Chouten[i], t.u, t.v, static_cast<double>(p.Z) - o.Z);
   }
   const double a2 = std::atan2(b1.Chouten[2].Z, b1.Chouten[2].X);

@@ -22,8 +22,8 @@ double TakakukeiZGosa(Form1& f, std::uint8_t n, std::uint8_t c) {
                                static_cast<double>(b.Chouten[2].X) - p1.X);
   for (int j = 1; j <= c; ++j) {
     Block3DPoint& p = b.Chouten[j];
-    const PlaneTurn t = turn_by_minus(static_cast<double>(p.X) - p1.X,
-                                      static_cast<double>(p.Y) - p1.Y, t1);
+    const PlaneTurn t =
+        turn_by_minus(static_cast<double>(p.X) - p1.X, static_cast<double>(p.Y) - p1.Y, t1);
     p.X = static_cast<float>(t.u);
     p.Y = static_cast<float>(t.v);
     p.Z = static_cast<float>(static_cast<double>(p.Z) - p1.Z);

@@ -74,8 +74,8 @@ void place(Form1& f, std::uint8_t r, int v, double px, double py, std::int32_t c
     case 3:
       p.X = static_cast<float>(-px);
       p.Y = static_cast<float>(-py);
-      missing = ZZahyouKeisan(f, -static_cast<double>(p.X), -static_cast<double>(p.Y), colour,
-                              line_type);
+      missing =
+          ZZahyouKeisan(f, -static_cast<double>(p.X), -static_cast<double>(p.Y), colour, line_type);
       p.Z = static_cast<float>(missing);
       break;
     case 2:
@@ -93,8 +93,9 @@ void place(Form1& f, std::uint8_t r, int v, double px, double py, std::int32_t c
   }
   if (missing != 0) return;
   const RegionSolver& t = solver_texts(r);
-  throw WalkFailed{msg == Msg::Line ? t.line_msg : msg == Msg::ArcStart ? t.arc_start_msg
-                                                                        : t.arc_step_msg};
+  throw WalkFailed{msg == Msg::Line       ? t.line_msg
+                   : msg == Msg::ArcStart ? t.arc_start_msg
+                                          : t.arc_step_msg};
 }
 
 void next_vertex(int& v, const char* message = "頂点の数が300を越えました") {

@@ -4,6 +4,9 @@
 
 #include "base/numeric.h"
 
+#include "interaction/value_focus.h"
+#include "platform/surface.h"
+#include "solid/solid_display.h"
 #include "state/form1.h"
 
 namespace vn {
@@ -58,6 +61,21 @@ void CutKyuuSakusei(Form1& f, double a, double cx, double cy, double cz, double 
           cz + h);
   }
   centre_and_axes(b, cx, cy, cz, r);
+}
+
+void sphere_solid_from_boxes(Form1& f, double r) {
+  KyuuSakusei(f, std::fabs(BoxNumber(f.Texty)), std::fabs(BoxNumber(f.Textr)),
+              std::fabs(BoxNumber(f.Textx2)), r);
+  Block3DRecord& b = f.Block3DTable[0];
+  b.Iro = f.GenzaiIro;
+  b.SenShu = static_cast<std::uint8_t>(f.picmain != nullptr ? f.picmain->DrawStyle() : 0);
+  b.Kata = 9;
+  b.ChoutenKazu = 1900;
+  b.Joutai = 1;
+  b.AnaFlag = 0;
+  f.PenIro = f.GenzaiIro;
+  BLOCK0DRAW(f, 0);
+  TextxSet(f);
 }
 
 }  // namespace vn

@@ -13,4 +13,9 @@ void KyuuSakusei(Form1& f, double cx, double cy, double cz, double r);
 // a = pi gives the whole sphere. The diameter ends are the whole sphere's.
 void CutKyuuSakusei(Form1& f, double a, double cx, double cy, double cz, double r);
 
+// The sphere command's solid in the work block: centre the absolute values of the x, y and z
+// boxes (Texty, Textr, Textx2), radius r, in the current colour and draw style, drawn; the focus
+// goes back to the x box.
+void sphere_solid_from_boxes(Form1& f, double r);
+
 }  // namespace vn

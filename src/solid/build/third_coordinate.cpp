@@ -75,15 +75,16 @@ bool on_arc(double s, double e, double a) {
 
 Candidates collect(Form1& f, const View& w, std::int32_t colour, std::uint8_t line_type) {
   Candidates out;
-  const Segment projection = w.vertical ? Segment{{w.p, -kReach}, {w.p, kReach}}
-                                        : Segment{{-kReach, w.p}, {kReach, w.p}};
+  const Segment projection =
+      w.vertical ? Segment{{w.p, -kReach}, {w.p, kReach}} : Segment{{-kReach, w.p}, {kReach, w.p}};
   auto value_of = [&](Vec2 q) { return w.vertical ? q.y : q.x; };
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
     if (f.SenJoutai[i] != kJoutaiPlain || f.SenIro[i] != colour || f.SenSenshu[i] != line_type)
       continue;
     const double x1 = f.SenX1[i], y1 = f.SenY1[i], x2 = f.SenX2[i], y2 = f.SenY2[i];
-    const bool inside = w.loose ? reaches_loosely(w.quadrant, x1, y1, x2, y2)
-                                : in_quadrant(w.quadrant, x1, y1) && in_quadrant(w.quadrant, x2, y2);
+    const bool inside = w.loose
+                            ? reaches_loosely(w.quadrant, x1, y1, x2, y2)
+                            : in_quadrant(w.quadrant, x1, y1) && in_quadrant(w.quadrant, x2, y2);
     if (!inside) continue;
     // A line lying on the projection line gives both its ends.
     const double across1 = w.vertical ? x1 : y1, across2 = w.vertical ? x2 : y2;

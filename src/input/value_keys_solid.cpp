@@ -1,0 +1,392 @@
+#include "input/value_keys_solid.h"
+
+#include <cmath>
+#include <string>
+
+#include "interaction/value_boxes.h"
+#include "interaction/value_focus.h"
+#include "platform/controls.h"
+#include "platform/surface.h"
+#include "select/value_rows.h"
+#include "solid/build/sphere_mesh.h"
+#include "solid/pipe_builders.h"
+#include "solid/solid_display.h"
+#include "solid/solid_spline.h"
+#include "solid/solid_step.h"
+#include "solid/temp_points.h"
+#include "solid/view_regions.h"
+#include "state/form1.h"
+
+namespace vn {
+
+using namespace value_keys;
+
+namespace {
+
+constexpr double kMaxSize = 100000;
+constexpr const char* kTypeCaption = " 形番";
+
+std::uint8_t draw_style(const Form1& f) {
+  return static_cast<std::uint8_t>(f.picmain != nullptr ? f.picmain->DrawStyle() : 0);
+}
+
+void hide(Control* c) {
+  if (c != nullptr) c->SetVisible(false);
+}
+void reveal(Control* c) {
+  if (c != nullptr) c->SetVisible(true);
+}
+
+// Leaves a single value: 1 hides every box and label after the x box, 2 keeps the y box.
+void TextHihyouji(Form1& f, int which) {
+  if (which != 1 && which != 2) return;
+  if (which == 1) {
+    hide(f.Texty);
+    hide(f.lbly);
+  }
+  for (Control* c : {static_cast<Control*>(f.Textr), static_cast<Control*>(f.textk),
+                     static_cast<Control*>(f.Textx2), static_cast<Control*>(f.Texty2),
+                     static_cast<Control*>(f.Textx3), static_cast<Control*>(f.Texty3),
+                     static_cast<Control*>(f.lblr), static_cast<Control*>(f.lblk),
+                     static_cast<Control*>(f.Lblx2), static_cast<Control*>(f.Lbly2),
+                     static_cast<Control*>(f.Lblx3), static_cast<Control*>(f.Lbly3)})
+    hide(c);
+}
+
+void type_box_only(Form1& f, int which) {
+  TextHihyouji(f, which);
+  reveal(f.Textx);
+  reveal(f.lblx);
+  f.lblx->SetCaption(kTypeCaption);
+}
+
+// The typed point of the boxes y, radius and x2 as the work block, drawn.
+void typed_point(Form1& f) {
+  Block0Stock(f);
+  Ten3DTextPrint(f);
+}
+
+}  // namespace
+
+bool building_from_figures(const Form1& f) { return f.Sakusei3DMode == Sakusei3DMode::FromFigures; }
+bool building_from_points(const Form1& f) { return f.Sakusei3DMode == Sakusei3DMode::FromPoints; }
+
+StepFlow solid_figures_x_step(Form1& f, XBoxEnter& e) {
+  const double v = e.value;
+  if (v == 1 || v == 2 || v == 4) {
+    f.Kataban3D = static_cast<std::uint8_t>(v);
+    show(f.Textr, std::string("0"));
+    show(f.Texty, std::string("0"));
+    TextySet(f);
+    prompt(f, "円の分割数(2～198)を打ち込め。回転体使用の場合は30分割。立体線は最大48分割となる。");
+  } else if (v == 3) {
+    f.Kataban3D = 3;
+    f.lbly->SetCaption("");
+    hide(f.lbly);
+    hide(f.Texty);
+    hide(f.lblr);
+    hide(f.Textr);
+    TextxSet(f);
+    prompt(f,
+           "２Dから立体点の作成。\r\n各領域に描かれた平面図形の交点をを左マウスで二箇所クリックせよ"
+           "。");
+  } else {
+    show(f.Textx, std::string("1"));
+    TextxSet(f);
+  }
+  return StepFlow::kGoOn;
+}
+
+StepFlow solid_points_x_step(Form1& f, XBoxEnter& e) {
+  const double v = e.value;
+  const int k = v == std::floor(v) && v >= 0 && v <= 255 ? static_cast<int>(v) : -1;
+  switch (k) {
+    case 3:
+      hide(f.Texty2);
+      hide(f.Lbly2);
+      f.Kataban3D = 3;
+      TextySet(f);
+      prompt(f, "点の座標を打ち込むか、立体図形を左マウスクリックせよ");
+      break;
+    case 4:
+      f.Kataban3D = 4;
+      Hyouji8(f.Texty, f.Textr, f.lblx, f.lbly, f.Textx2, f.Texty2, f.Lblx2, f.Lbly2);
+      for (Control* c : {static_cast<Control*>(f.Textx3), static_cast<Control*>(f.Texty3),
+                         static_cast<Control*>(f.Lblx3), static_cast<Control*>(f.Lbly3),
+                         static_cast<Control*>(f.lblr)})
+        reveal(c);
+      f.lbly->SetCaption(" X座標");
+      f.lblr->SetCaption(" Y座標");
+      f.Lblx2->SetCaption("Z座標");
+      f.Lbly2->SetCaption("x2座標");
+      f.Lblx3->SetCaption("y2座標");
+      f.Lbly3->SetCaption("z2座標");
+      Text1Haba(f, 0.125);
+      TextySet(f);
+      prompt(f,
+             "立体図形の二点を左マウスでクリックせよ。又は線の両端の座標を打て,"
+             "終点座標は相対座標である");
+      break;
+    case 5:
+      type_box_only(f, 1);
+      f.Kataban3D = 5;
+      TextxSet(f);
+      prompt(f, "立体図形を右マウスクリックして頂点を決めよ。そして右マウスを打て。");
+      break;
+    case 6:
+      f.Kataban3D = 6;
+      TextySet(f);
+      prompt(f, "円の中心座標と半径を打ち込め。");
+      break;
+    case 7:
+      hide(f.Textx2);
+      hide(f.Texty2);
+      hide(f.Lblx2);
+      hide(f.Lbly2);
+      f.Kataban3D = 7;
+      f.lbly->SetCaption("曲半径");
+      f.lblr->SetCaption("角度");
+      TextySet(f);
+      prompt(f, "パイプ形を選択して､エルボの曲率半径を打ち込め。");
+      break;
+    case 8:
+      hide(f.Textx2);
+      hide(f.Texty2);
+      hide(f.Lblx2);
+      hide(f.Lbly2);
+      f.Kataban3D = 8;
+      f.lbly->SetCaption(" 外径");
+      f.lblr->SetCaption(" 板厚");
+      TextySet(f);
+      prompt(f,
+             "管の内径と板厚を打ち込んで、二つ以上連結している立体線の端ををクリックせよ。  "
+             "内径が500以上は分割数は196。500未満は98");
+      break;
+    case 9:
+      KariTen3DClear(f);
+      hide(f.Texty2);
+      hide(f.Lbly2);
+      f.Kataban3D = 9;
+      TextySet(f);
+      prompt(f,
+             "3～10個の立体点を左クリックするか、座標を打ち込んで右クリックせよ｡ "
+             "スプライン連結する場合は同数の点のスプラインを作る事｡");
+      break;
+    case 10:
+      hide(f.Texty2);
+      hide(f.Lbly2);
+      f.lbly->SetCaption("ピッチ");
+      f.lblr->SetCaption(" 回転方向");
+      f.Lblx2->SetCaption("始点番号");
+      f.Kataban3D = 10;
+      TextySet(f);
+      prompt(f,
+             "厚み０のパイプ、又は内径と外径,エルボとパイプ(板厚0)"
+             "に挟まるスクリューを作成する。まず、ピッチを打ち込んで[Enter]"
+             "を押せ\r\n円筒端面のスクリューは0のまま");
+      break;
+    case 13: break;
+    case 14:
+      type_box_only(f, 2);
+      reveal(f.Texty);
+      reveal(f.lbly);
+      f.lbly->SetCaption(" 回転角度");
+      show(f.Texty, std::string("360"));
+      f.Kataban3D = 14;
+      TextySet(f);
+      prompt(f, "回転角度を指定せよ");
+      break;
+    case 15:
+      type_box_only(f, 1);
+      f.Kataban3D = 15;
+      TextxSet(f);
+      prompt(f, "60等分のパイプを左クリックして球をクリックせよ");
+      break;
+    default:
+      show(f.Textx, std::string("1"));
+      TextxSet(f);
+      break;
+  }
+  return StepFlow::kGoOn;
+}
+
+StepFlow solid_surface_x_step(Form1& f, XBoxEnter& e) {
+  if (e.value > 2 && e.value < 15) TextySet(f);
+  else TextxSet(f);
+  return StepFlow::kGoOn;
+}
+
+StepFlow solid_figures_y_step(Form1& f, BoxEnter& e) {
+  double v = e.value;
+  if (v > 198) v = 198;
+  else if (v > 0 && v < 4) v = 4;
+  show(f.Texty, v);
+  // A line solid keeps at most 48 divisions.
+  if (f.Kataban3D == 4) {
+    if (v > 48) show(f.Texty, std::string("48"));
+    TextxSet(f);
+    return StepFlow::kEnd;
+  }
+  TextrSet(f);
+  prompt(f, "線を分割したい場合は分割数を打て");
+  return StepFlow::kGoOn;
+}
+
+StepFlow solid_points_y_step(Form1& f, BoxEnter& e) {
+  const double v = e.value;
+  switch (f.Kataban3D) {
+    case 3:
+    case 9:
+      if (v > 0) TextrSet(f);
+      else TextySet(f);
+      return StepFlow::kEnd;
+    case 4:
+      if (v > 0) TextrSet(f);
+      else TextySet(f);
+      return StepFlow::kGoOn;
+    case 6:
+      if (v > 0) TextrSet(f);
+      else TextxSet(f);
+      return StepFlow::kEnd;
+    case 7:
+      if (v > 0 && v < kMaxSize) {
+        TextrSet(f);
+        prompt(f, "エルボの角度を打て。３０度から９０度までの間。");
+      } else {
+        TextySet(f);
+      }
+      return StepFlow::kEnd;
+    case 8:
+      if (v > 0 && v < kMaxSize) {
+        TextrSet(f);
+        prompt(f, "板厚を打て");
+      } else {
+        TextySet(f);
+        prompt(f, "1～100000の値を打て");
+      }
+      return StepFlow::kEnd;
+    case 10:
+      show(f.Textr, std::string("0"));
+      TextrSet(f);
+      prompt(f, "回転方向　0は正回転　1は逆回転");
+      return StepFlow::kGoOn;
+    case 12:
+      // The section table is filled by its own window before the surface is laid through it.
+      if (v > 2 && v < 15) KyokuMen(f);
+      else TextySet(f);
+      return StepFlow::kGoOn;
+    case 14:
+      TextxSet(f);
+      prompt(f, "30分割のパイプ形をクリックして立体線(回転軸)をクリックする");
+      return StepFlow::kGoOn;
+    default: return StepFlow::kGoOn;
+  }
+}
+
+StepFlow solid_figures_r_step(Form1& f, BoxEnter& e) {
+  double v = e.value;
+  if (v > 300) v = 300;
+  else if (v > 0 && v < 4) v = 4;
+  show(f.Textr, v);
+  TextxSet(f);
+  return StepFlow::kGoOn;
+}
+
+StepFlow solid_points_r_step(Form1& f, BoxEnter& e) {
+  const double v = e.value;
+  switch (f.Kataban3D) {
+    case 3:
+    case 4:
+    case 6:
+    case 9:
+      if (v > 0) Textx2Set(f);
+      else TextrSet(f);
+      break;
+    case 7:
+      if (v >= 30 && v <= 90) {
+        if (f.Senhozon3D[0] != 0) Elbo3DSakusei(f);
+      } else {
+        TextrSet(f);
+      }
+      break;
+    case 8:
+      if (f.Senhozon3D[0] != 0) prompt(f, "");
+      else TextxSet(f);
+      break;
+    case 10:
+      show(f.Textr, std::string(v > 0 ? "1" : "0"));
+      show(f.Textx2, std::string("1"));
+      Textx2Set(f);
+      prompt(f, "始点番号１～円筒分割数を打て");
+      break;
+    default: TextrSet(f); break;
+  }
+  return StepFlow::kGoOn;
+}
+
+StepFlow solid_x2_step(Form1& f, BoxEnter& e) {
+  const double v = e.value;
+  if (f.Kataban3D == 3 && building_from_points(f)) {
+    if (v > 0) {
+      typed_point(f);
+      TextxSet(f);
+    } else {
+      Textx2Set(f);
+    }
+  } else if (f.Kataban3D == 4 || f.Kataban3D == 6) {
+    if (v > 0) Texty2Set(f);
+    else Textx2Set(f);
+  } else if (f.Kataban3D == 8) {
+    if (v > 0 && v < 10000) TextxSet(f);
+    else Textx2Set(f);
+  } else if (f.Kataban3D == 9) {
+    if (v > 0) {
+      typed_point(f);
+      KariTen3DStock(f, number(f.Texty), number(f.Textr), number(f.Textx2));
+      TextySet(f);
+    } else {
+      Textx2Set(f);
+    }
+  }
+  return StepFlow::kGoOn;
+}
+
+StepFlow solid_sphere_y2_step(Form1& f, BoxEnter& e) {
+  const double r = e.value;
+  if (!(r > 0 && r < kMaxSize)) {
+    Texty2Set(f);
+    return StepFlow::kGoOn;
+  }
+  sphere_solid_from_boxes(f, std::fabs(r));
+  return StepFlow::kGoOn;
+}
+
+StepFlow solid_line_y3_step(Form1& f, BoxEnter&) {
+  Block0Stock(f);
+  const float x = static_cast<float>(number(f.Texty)), y = static_cast<float>(number(f.Textr));
+  const float z = static_cast<float>(number(f.Textx2));
+  const double dx = number(f.Texty2), dy = number(f.Textx3), dz = number(f.Texty3);
+  Block3DRecord& b = f.Block3DTable[0];
+  b.Iro = f.GenzaiIro;
+  b.SenShu = draw_style(f);
+  b.Kata = 11;
+  b.ChoutenKazu = 1;
+  b.Joutai = 1;
+  b.Chouten[1].X = x;
+  b.Chouten[1].Y = y;
+  b.Chouten[1].Z = z;
+  b.Chouten[1001].X = static_cast<float>(x + dx);
+  b.Chouten[1001].Y = static_cast<float>(y + dy);
+  b.Chouten[1001].Z = static_cast<float>(z + dz);
+  f.PenIro = f.GenzaiIro;
+  BLOCK0DRAW(f, 0);
+  // The next line starts where this one ended.
+  show(f.Texty, dx + number(f.Texty));
+  show(f.Textr, dy + number(f.Textr));
+  show(f.Textx2, dz + number(f.Textx2));
+  Texty2Set(f);
+  prompt(f, "立体線を描画した。");
+  return StepFlow::kGoOn;
+}
+
+}  // namespace vn

@@ -152,6 +152,28 @@ class PathBuilder {
                                         (e.OwariX - e.HajimeX) * (e.OwariX - e.HajimeX)));
   }
 
+  // The closing arc k against the start chord: shortened by the joint when twice the joint is
+  // shorter, taken back when it is longer (the whole stretch up to the entry stays uncut).
+  void settle_closing_arc(long long k, const LoopRecord& e0, double o, double j, bool backward,
+                          float span) {
+    const auto twice = static_cast<float>(2 * j);
+    if (twice < span) {
+      if (j > 0) shorten_arc(k, e0, o, j, backward);
+    } else if (twice > span) {
+      take_back();
+    }
+  }
+
+  // Every stored entry of a loop store in slot order, up to the first free slot.
+  template <class Entry>
+  static void each_entry(const LoopStoreTable& store, Entry&& entry) {
+    for (long long i = 0; i <= store.Capacity(); ++i) {
+      const LoopJouhouRecord& h = store.Jouhou[i];
+      if (h.YousoKazu == 0) return;
+      entry(h, store.Rows[static_cast<std::size_t>(i)]);
+    }
+  }
+
   void marking_circles() {
     for (long long i = 0; i <= f_.MurasakiEnList.Upper(); ++i) {
       const EnAnaRecord& c = f_.MurasakiEnList[i];
@@ -166,15 +188,11 @@ class PathBuilder {
 
   // Every stored marking entry, up to the last slot of the store.
   void marking_chains() {
-    const LoopStoreTable& store = f_.MurasakiLoopStore;
-    for (long long i = 0; i <= store.Capacity(); ++i) {
-      const LoopJouhouRecord& h = store.Jouhou[i];
-      if (h.YousoKazu == 0) break;
+    each_entry(f_.MurasakiLoopStore, [&](const LoopJouhouRecord& h, const Slots<LoopRecord>& row) {
       rapid(h.AproachX, h.AproachY);
       straight(h.KaishiX, h.KaishiY, 2);
-      const Slots<LoopRecord>& row = store.Rows[static_cast<std::size_t>(i)];
       for (std::int32_t k = 0; k < h.YousoKazu; ++k) element(row[k]);
-    }
+    });
   }
 
   void punch_points() {
@@ -206,11 +224,7 @@ class PathBuilder {
   }
 
   void inner_contours() {
-    const LoopStoreTable& store = f_.MidoriLoopStore;
-    for (long long i = 0; i <= store.Capacity(); ++i) {
-      const LoopJouhouRecord& h = store.Jouhou[i];
-      if (h.YousoKazu == 0) break;
-      const Slots<LoopRecord>& row = store.Rows[static_cast<std::size_t>(i)];
+    each_entry(f_.MidoriLoopStore, [&](const LoopJouhouRecord& h, const Slots<LoopRecord>& row) {
       const LoopRecord& e0 = row[0];
       const bool closed = h.TojiFlag != 0;
       rapid(h.AproachX, h.AproachY);
@@ -227,7 +241,7 @@ class PathBuilder {
       }
       f_.NcPathByte[k] = e0.Senshu;
       for (std::int32_t n = 1; n < h.YousoKazu; ++n) f_.NcPathByte[element(row[n])] = row[n].Senshu;
-      if (!closed) continue;
+      if (!closed) return;
       const float span = chord(e0);
       double j = joint_of(e0);
       k = straight(h.KaishiX, h.KaishiY);
@@ -235,16 +249,11 @@ class PathBuilder {
       if (e0.Shurui != kLoopArc) {
         if (static_cast<float>(2 * j) > span) j = 0;
         shorten_line(k, e0, h.KaishiX, h.KaishiY, j);
-        continue;
+        return;
       }
       const bool backward = closing_arc(k, e0, h.KaishiX, h.KaishiY, o);
-      const auto twice = static_cast<float>(2 * j);
-      if (twice < span) {
-        if (j > 0) shorten_arc(k, e0, o, j, backward);
-      } else if (twice > span) {
-        take_back();
-      }
-    }
+      settle_closing_arc(k, e0, o, j, backward, span);
+    });
   }
 
   // False when a circle of radius 0 ends the build.
@@ -273,11 +282,7 @@ class PathBuilder {
   }
 
   void outer_contours() {
-    const LoopStoreTable& store = f_.LoopStore;
-    for (long long i = 0; i <= store.Capacity(); ++i) {
-      const LoopJouhouRecord& h = store.Jouhou[i];
-      if (h.YousoKazu == 0) break;
-      const Slots<LoopRecord>& row = store.Rows[static_cast<std::size_t>(i)];
+    each_entry(f_.LoopStore, [&](const LoopJouhouRecord& h, const Slots<LoopRecord>& row) {
       const LoopRecord& e0 = row[0];
       const bool arc = e0.Shurui == kLoopArc;
       rapid(h.AproachX, h.AproachY);
@@ -299,12 +304,7 @@ class PathBuilder {
         const long long k = straight(h.KaishiX, h.KaishiY);
         f_.NcPathByte[k] = e0.Senshu;
         const bool backward = closing_arc(k, e0, h.KaishiX, h.KaishiY, o);
-        const auto twice = static_cast<float>(2 * j);
-        if (twice < span) {
-          if (j > 0) shorten_arc(k, e0, o, j, backward);
-        } else if (twice > span) {
-          take_back();
-        }
+        settle_closing_arc(k, e0, o, j, backward, span);
       } else {
         // Entered at its end: the closing piece is the whole of element 0.
         const long long k = element(e0);
@@ -315,7 +315,7 @@ class PathBuilder {
       }
       if (f_.NcKishu < 5) rapid(h.Xmax + lead_ + 3, h.Ymax);
       else rapid(h.Xmin - lead_ - 3, h.Ymax);
-    }
+    });
   }
 };
 

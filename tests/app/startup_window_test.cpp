@@ -147,6 +147,49 @@ TEST_F(StartupWindow, MachineCodesFromTenUpSelectMachineOneWithoutTheGreeting) {
   EXPECT_EQ(f->Text1->Text(), "三菱レーザ");
 }
 
+// The machine items: which carry the mark, what the prompt box gets, the heads' own captions,
+// and what a restart brings back.
+TEST_F(StartupWindow, MachineItemsMarkTheirChoiceAndWriteTheirPrompt) {
+  Form_Load(*f);
+  f->Text1->SetText("before");
+  MachineItemClick(*f, "mnuKomatuSubari");
+  EXPECT_EQ(f->NcKishu, 3);
+  EXPECT_EQ(f->Text1->Text(), "before");
+  EXPECT_EQ(marked_machines(), (std::vector<std::string>{"mnuKomatu", "mnuKomatuSubari"}));
+  MachineItemClick(*f, "mnuKomatuSubNasi");
+  EXPECT_EQ(f->NcKishu, 4);
+  EXPECT_EQ(f->Text1->Text(), "コマツTFP3051サブ無");
+  MachineItemClick(*f, "mnuSibuyaTokei");
+  EXPECT_EQ(f->NcKishu, 6);
+  EXPECT_EQ(marked_machines(), std::vector<std::string>{"mnuSibuyaTokei"});
+  MachineItemClick(*f, "mnuSibuyaHantokei");
+  EXPECT_EQ(marked_machines(), (std::vector<std::string>{"mnuSibuya3530", "mnuSibuyaHantokei"}));
+  MachineItemClick(*f, "mnuKomatuTokeiSubari");
+  EXPECT_EQ(static_cast<Menu*>(f->form.Find("mnuKomatu"))->Caption(), "　コマツTFP3051");
+  MachineItemClick(*f, "mnu40CFL");
+  EXPECT_EQ(f->NcKishu, 0);
+  EXPECT_EQ(f->NcKishu40CF, 1);
+}
+
+TEST_F(StartupWindow, RestartBringsBackTheMachineButNotThe40CF) {
+  struct Case {
+    const char* sentak;
+    int code;
+    const char* item;
+  } cases[] = {{"40", 1, "mnuMitubisi"}, {"0", 0, "mnuHVP"}};
+  for (const Case& c : cases) {
+    SetUp();
+    settings(c.sentak);
+    f->NcKishu40CF = 1;
+    Form_Load(*f);
+    EXPECT_EQ(f->NcKishu, c.code) << c.sentak;
+    if (c.code == 0) {
+      EXPECT_EQ(f->NcKishu40CF, 0);
+    }
+    EXPECT_EQ(marked_machines(), std::vector<std::string>{c.item}) << c.sentak;
+  }
+}
+
 TEST_F(StartupWindow, CounterClockwiseShibuyaAndARoundedValue) {
   settings("1.6");  // the nearest whole number: 2
   Form_Load(*f);

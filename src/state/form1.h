@@ -22,6 +22,7 @@
 #include "state/main_window.h"
 #include "state/marks.h"
 #include "state/nc_path.h"
+#include "state/nesting.h"
 #include "state/outline.h"
 #include "state/outline_contour.h"
 #include "state/pattern.h"
@@ -86,6 +87,7 @@ struct Form1 : SenTable,
                TextSymbolState,
                WeldSymbolBuffers,
                NcPathState,
+               NestingState,
                WeldDialogState,
                TitleBlockState,
                PointLinkState {

@@ -5,6 +5,7 @@
 #include "base/numeric.h"
 #include "model/construction.h"
 #include "model/geometry.h"
+#include "nest/nesting.h"
 #include "select/marked_sets.h"
 
 namespace vn {
@@ -61,6 +62,21 @@ void GroopKaitenIdouKaku(Form1& f, std::int32_t g, double k, double dx, double d
   }
   if (changed) ++f.HenkouKaunta;  // the drawing changed since it was last saved
   if (ShowsTransformedGroup(f)) GroopPrint(f, g);
+}
+
+void GroopKesu(Form1& f, std::int32_t g) {
+  // Group 0 is the erased state itself: erasing it changes nothing.
+  if (g == 0) return;
+  bool changed = false;
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
+    if (f.SenJoutai[i] == g) f.SenJoutai[i] = 0, changed = true;
+  for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
+    if (f.TenJoutai[i] == g) f.TenJoutai[i] = 0, changed = true;
+  for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
+    if (f.EnJoutai[i] == g) f.EnJoutai[i] = 0, changed = true;
+  for (std::int32_t i = 1; i <= f.MojiKazu; ++i)
+    if (f.JMojiTable[i].Joutai == g) f.JMojiTable[i].Joutai = 0, changed = true;
+  if (changed) ++f.HenkouKaunta;
 }
 
 }  // namespace vn

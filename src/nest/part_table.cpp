@@ -43,6 +43,10 @@ void NestPartTableClear(Form1& f) {
   f.NestPartKazu = 0;
 }
 
+void NestPartTenKazuClear(Form1& f, std::int32_t entry) {
+  f.NestPartTable(entry, 0).BuhinTenKazu = 0;
+}
+
 bool NestBuhinTsuika(Form1& f) {
   std::int32_t n = 0;
   for (;; ++n) {

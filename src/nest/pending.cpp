@@ -5,8 +5,6 @@
 namespace vn {
 
 void NestTeOki(Form1&, float, float) {}
-void GroopKesu(Form1&, std::int32_t) {}
-void NestPartTenKazuClear(Form1&, std::int32_t) {}
 void NestJidouHaichiModosu(Form1&) {}
 void NestTeOkiKaishi(Form1&) {}
 

@@ -418,6 +418,19 @@ TEST_F(CompositionWindow, EscTakesBackTheStripAndTheCopyAndShowsTheBaseEdgeAgain
   EXPECT_EQ(f.SenJoutai[base_], kJoutaiPlain);
 }
 
+TEST_F(CompositionWindow, WithThicknessZeroEscErasesTheCopysGroup) {
+  f.Textx->SetText("0");
+  const std::int32_t before = Count(kJoutaiPlain);
+  Join();
+  const std::int32_t g = f.NestGroopBangou;
+  ASSERT_GT(g, 9);
+  ASSERT_EQ(Count(g), 4);  // the copy stays a group
+  w.key(kKeyEscape);
+  EXPECT_EQ(Count(g), 0);
+  EXPECT_EQ(Count(kJoutaiPlain), before);  // the base and the moving figure stay
+  EXPECT_EQ(f.GouseiMode, GouseiMode::Compose);
+}
+
 TEST_F(CompositionWindow, CtrlHeldAtTheSecondClickGivesTheBaseThePlateThickness) {
   // A longer base, so that the edges differ and Ctrl counts.
   for (std::int32_t i = base_; i < base_ + 4; ++i) f.SenJoutai[i] = kJoutaiErased;

@@ -9,8 +9,6 @@ void DoukeiTenkaizu(Form1&) {}
 void EntouDanmenTenkaizu(Form1&) {}
 void KakumaruTenkaizu(Form1&) {}
 void BaketTenkaizu(Form1&) {}
-void HEnsuiTenkaizu(Form1&) {}
 void EbiTenkaizu(Form1&) {}
-void HEnsuiMageKakudo(Form1&, double) {}
 
 }  // namespace vn

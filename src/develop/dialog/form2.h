@@ -228,5 +228,10 @@ double Ensuicut3DHaba(const Form1& f);
 void menuensui_Click(Form1& f, Form2& d);
 void EnsuiEdaCheck(Form1& f, Form2& d);
 double EnsuiEda3DHaba(const Form1& f);
+// Kind 25, the eccentric cone (eccentric_cone_kind.cpp): its check leaves the half cone's points
+// on the plate's mid-surface in the shared contour array; the 3D window takes D or H.
+void mnuJougo_Click(Form1& f, Form2& d);
+void HEnsuiCheck(Form1& f, Form2& d);
+double HEnsui3DHaba(const Form1& f);
 
 }  // namespace vn

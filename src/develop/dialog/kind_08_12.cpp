@@ -17,10 +17,6 @@ namespace {
 constexpr int kOrange = 0x0064FF;  // RGB(255, 100, 0)
 constexpr int kDashDot = 3;
 
-std::string remembered_text(const TenkaiValue& v) {
-  return v.IsEmpty() ? std::string() : FormatGeneral(v.Number());
-}
-
 double number(const TextBox* box) { return LeadingNumber(box->Text()); }
 
 // The caption, the kind the Enter key walks the boxes by, and the picture, which keeps what is

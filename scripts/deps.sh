@@ -16,6 +16,8 @@ PACKAGES=(
   xvfb xauth libgl1-mesa-dri fonts-ipafont-gothic fonts-ipafont-mincho
   # peers and tools of the tests
   python3-ezdxf libdxflib-dev imagemagick xdotool
+  # Boost.Geometry (header-only), the independent geometry peer of the solid and cutting-path tests
+  libboost-dev
 )
 
 missing=()

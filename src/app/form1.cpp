@@ -18,6 +18,7 @@
 #include "edit/figure_builders.h"
 #include "interaction/value_focus.h"
 #include "nc/nc_program.h"
+#include "nest/manual_placement.h"
 #include "nest/nesting.h"
 #include "output/printing.h"
 #include "select/marked_sets.h"
@@ -45,6 +46,7 @@ Form1::Form1() {
   Up.EnkoSunpouSet = &::vn::EnkoSunpouSet;
   Up.HankeiSunpouSet = &::vn::HankeiSunpouSet;
   Up.HeikouSunpouSet = &::vn::HeikouSunpouSet;
+  NestCopyStock = &::vn::HeikouCopyStock;
   Up.KakudoSunpouSet = &::vn::KakudoSunpouSet;
   Up.Block3DDragPrint = &::vn::Block3DDragPrint;
   Up.Block3DIroPrint = &::vn::Block3DIroPrint;

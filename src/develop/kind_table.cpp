@@ -65,6 +65,21 @@ std::vector<TenkaiKind> make_kinds() {
       row.check = HEnsuiCheck;
       row.haba_3d = HEnsui3DHaba;
     }
+    if (row.kind == 1) {
+      row.setup = menuikei_Click;
+      row.check = IkeiCheck;
+      row.haba_3d = Ikei3DHaba;
+    }
+    if (row.kind == 4) {
+      row.setup = menuuzu_Click;
+      row.check = UzuCheck;
+      row.haba_3d = Uzu3DHaba;
+    }
+    if (row.kind == 11) {
+      row.setup = menukakumaru_Click;
+      row.check = KakumaruCheck;
+      row.haba_3d = Kakumaru3DHaba;
+    }
     if (row.kind == 10) {
       row.setup = mnukakukaku_Click;
       row.check = KakuKakuCheck;
@@ -126,6 +141,20 @@ std::vector<TenkaiKind> make_kinds() {
       row.setup = menuensui_Click;
       row.check = EnsuiEdaCheck;
       row.haba_3d = EnsuiEda3DHaba;
+    }
+    if (row.kind == 5) {
+      row.setup = menudoukei_Click;
+      row.check = DoukeiCheck;
+      row.haba_3d = DoukeiRittai3DHaba;
+    }
+    if (row.kind == 6) {
+      row.setup = menuentoudanmen_Click;
+      row.check = EntouDanmenCheck;
+      row.haba_3d = EntouDanmenRittai3DHaba;
+    }
+    if (row.kind == 26) {
+      row.setup = mnuEbi_Click;
+      row.check = EbiCheck;
     }
   }
   return k;

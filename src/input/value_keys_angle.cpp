@@ -54,12 +54,19 @@ StepFlow typed_radius(Form1& f, E& e) {
   return StepFlow::kGoOn;
 }
 
+// The bend angle of the figure composition; the focus goes back to the thickness box.
+StepFlow composition_bend_angle(Form1& f, E& e) {
+  f.GouseiMageKaku = e.value;
+  TextxSet(f);
+  return StepFlow::kGoOn;
+}
+
 const std::array<EventRow<E>, 7> kRadiusRows = {{
     {"NC program name", [](const Form1& f, const E&) { return f.NcMode != NcMode::None; },
      nc_program_name},
     {"typed radius", nullptr, typed_radius},
     {"composing", [](const Form1& f, const E&) { return f.GouseiMode == GouseiMode::Compose; },
-     then<TextxSet>},
+     composition_bend_angle},
     {"grooves", [](const Form1& f, const E&) { return KadoShurui::IsGroove(f.KadoShurui); },
      then<groove_r_row>},
     {"circles", [](const Form1& f, const E&) { return f.ZukeiShurui == ZukeiShurui::Circle; },

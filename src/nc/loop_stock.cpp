@@ -81,8 +81,11 @@ void on_arc(const Form1& f, double lead, Point& entry, Point& pierce) {
   if (f.KrickShurui == 1 || f.KrickShurui == 2) {
     entry = end_of(e0);
     pierce = entry;
-    if (runs_ccw) pierce = toward(c, r + lead, e * kPi / 180);
-    else if (runs_cw) pierce = toward(c, r - lead, s * kPi / 180);
+    // Outward on the machines that cut counter-clockwise; the clockwise machines trace the
+    // outline the other way round, so the same radius would pierce inside the part.
+    const double out = cuts_counter_clockwise(f.NcKishu) ? lead : -lead;
+    if (runs_ccw) pierce = toward(c, r + out, e * kPi / 180);
+    else if (runs_cw) pierce = toward(c, r - out, s * kPi / 180);
     return;
   }
   double m = (s + e) / 2;
@@ -100,20 +103,12 @@ void on_arc(const Form1& f, double lead, Point& entry, Point& pierce) {
 void LoopStock(Form1& f) {
   if (f.LoopTojiFlag == 0 || f.LoopKazu < 2) return;
   LoopStoreTable& store = f.LoopStore;
-  if (store.Capacity() < kLoopStoreSlots) {
-    store.Jouhou.Redim(kLoopStoreSlots);
-    store.Rows.resize(static_cast<std::size_t>(kLoopStoreSlots + 1), Slots<LoopRecord>(1));
-  }
-  if (f.LoopMaxKazu > 0) {
-    for (Slots<LoopRecord>& r : store.Rows)
-      if (r.Upper() < f.LoopMaxKazu) r.Redim(f.LoopMaxKazu);
-  }
-  // A lead-in that is no number is read as the number it begins with, so a stray letter in the
-  // box cannot end the command that stores the outline.
+  // A lead-in that is no number is read as the number it begins with (0 when there is none),
+  // as the collectors and the builder read it, so a stray letter can never leave a counted
+  // entry without its elements.
   f.NcAproachNagasa = BoxNumber(f.Texty);
   const double lead = f.NcAproachNagasa;
-  const long long s = store.FreeSlot();
-  if (s < 0) return;
+  const long long s = LoopStoreSlot(store, kLoopStoreSlots, f.LoopMaxKazu);
   LoopJouhouRecord& head = store.Jouhou[s];
   head.YousoKazu = f.LoopKazu;
   head.ChuusinX = (f.HaniXmax + f.HaniXmin) / 2;

@@ -2,7 +2,10 @@
 // the path built from them, its words, its display and its clearing.
 #pragma once
 
+#include <cstdint>
 #include <string>
+
+#include "state/nc_path.h"
 
 namespace vn {
 
@@ -21,6 +24,37 @@ void NcMurasakiLoopSet(Form1& f);
 void NcTenSet(Form1& f);
 void NcMidoriEnSet(Form1& f);
 void NcMidoriLoopSet(Form1& f);
+// The cyan full circles (inside NcMado in the framed conversion) into EnAnaList, ordered by
+// the distance of their centre from the y axis, except while nesting.
+void EnAnaSet(Form1& f);
+// The green circle i into the first group of its exact radius, or a new group.
+void MidoriEnStock(Form1& f, std::int32_t i);
+// The green groups in ascending order of diameter.
+void MidoriEnNarabe(Form1& f);
+// Exchanges the green groups a and b with their member counts.
+void MidoriEnIrekae(Form1& f, long long a, long long b);
+// The members of every green group in visiting order.
+void MidoriEnJunban(Form1& f);
+// Entries 0..count-1 in visiting order: the one nearest the origin first, then each the nearest
+// remaining one to the entry before it; on equal distances the entry met first stays.
+void NcJunban(Slots<EnAnaRecord>& list, long long count);
+
+// The first free slot of a loop store, regrown to `max` elements a row; a full store ends the
+// conversion with a message naming its capacity, so an outline is never left out of the path.
+long long LoopStoreSlot(LoopStoreTable& store, long long capacity, long long max);
+// Exchanges the headers and element rows i and j of a store.
+void LoopStoreIrekae(Form1& f, LoopStoreTable& store, long long i, long long j);
+// Exchanges the element rows i and j of the outer, inner and marking stores.
+void LoopIrekae(Form1& f, long long i, long long j);
+void MidoriLoopIrekae(Form1& f, long long i, long long j);
+void MurasakiLoopIrekae(Form1& f, long long i, long long j);
+// Reverses the chain in slot i (last element `last`) of the inner or marking store; its entry
+// and pierce point move to the former end.
+void MidoriLoopHanten(Form1& f, std::int16_t i, std::int16_t last);
+void MurasakiLoopHanten(Form1& f, std::int16_t i, std::int16_t last);
+// Copies the ordered outer loops into LoopStoreHozon.
+void LoopStoreHozonSet(Form1& f);
+
 // Builds the cutting path from the loop store and the collected lists.
 void NcPathSakusei(Form1& f);
 // Clears the loops, paths, hole tables and NC lines.

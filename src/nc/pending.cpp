@@ -6,11 +6,7 @@
 
 namespace vn {
 
-void EnAnaStock(Form1&) {}
-void NcMurasakiEnSet(Form1&) {}
 void NcMurasakiLoopSet(Form1&) {}
-void NcTenSet(Form1&) {}
-void NcMidoriEnSet(Form1&) {}
 void NcMidoriLoopSet(Form1&) {}
 void NcPathSakusei(Form1&) {}
 

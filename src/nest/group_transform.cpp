@@ -11,8 +11,9 @@ namespace vn {
 
 namespace {
 
-void turn_move(Form1& f, double cx, double cy, double dx, double dy, double& x, double& y) {
-  TenKaiten(f, cx, cy, x, y, f.GroopKaitenKaku);
+void turn_move(Form1& f, double k, double cx, double cy, double dx, double dy, double& x,
+               double& y) {
+  TenKaiten(f, cx, cy, x, y, k);
   x = f.KaitenTenX + dx;
   y = f.KaitenTenY + dy;
 }
@@ -20,12 +21,16 @@ void turn_move(Form1& f, double cx, double cy, double dx, double dy, double& x, 
 }  // namespace
 
 void GroopKaitenIdou(Form1& f, std::int32_t g, double dx, double dy, double cx, double cy) {
-  const double k = f.GroopKaitenKaku;
+  GroopKaitenIdouKaku(f, g, f.GroopKaitenKaku, dx, dy, cx, cy);
+}
+
+void GroopKaitenIdouKaku(Form1& f, std::int32_t g, double k, double dx, double dy, double cx,
+                         double cy) {
   bool changed = false;
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
     if (f.SenJoutai[i] != g) continue;
-    turn_move(f, cx, cy, dx, dy, f.SenX1[i], f.SenY1[i]);
-    turn_move(f, cx, cy, dx, dy, f.SenX2[i], f.SenY2[i]);
+    turn_move(f, k, cx, cy, dx, dy, f.SenX1[i], f.SenY1[i]);
+    turn_move(f, k, cx, cy, dx, dy, f.SenX2[i], f.SenY2[i]);
     SenKakudoSeppen(f, f.SenX1[i], f.SenY1[i], f.SenX2[i], f.SenY2[i]);
     f.SenKakudoArr[i] = Round15(f.SenKakudo);
     f.SenSeppenArr[i] = Round15(f.SenSeppen);
@@ -33,9 +38,9 @@ void GroopKaitenIdou(Form1& f, std::int32_t g, double dx, double dy, double cx, 
   }
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
     if (f.EnJoutai[i] != g) continue;
-    turn_move(f, cx, cy, dx, dy, f.EnCX[i], f.EnCY[i]);
-    turn_move(f, cx, cy, dx, dy, f.EnSX[i], f.EnSY[i]);
-    turn_move(f, cx, cy, dx, dy, f.EnEX[i], f.EnEY[i]);
+    turn_move(f, k, cx, cy, dx, dy, f.EnCX[i], f.EnCY[i]);
+    turn_move(f, k, cx, cy, dx, dy, f.EnSX[i], f.EnSY[i]);
+    turn_move(f, k, cx, cy, dx, dy, f.EnEX[i], f.EnEY[i]);
     if (!(f.EnKaishiKaku[i] == 0 && f.EnShuuryouKaku[i] == 360)) {
       f.EnKaishiKaku[i] += k;
       f.EnShuuryouKaku[i] += k;
@@ -44,13 +49,13 @@ void GroopKaitenIdou(Form1& f, std::int32_t g, double dx, double dy, double cx, 
   }
   for (std::int32_t i = 1; i <= f.TenSaigo; ++i) {
     if (f.TenJoutai[i] != g) continue;
-    turn_move(f, cx, cy, dx, dy, f.TenX[i], f.TenY[i]);
+    turn_move(f, k, cx, cy, dx, dy, f.TenX[i], f.TenY[i]);
     changed = true;
   }
   for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
     JMojiRecord& r = f.JMojiTable[i];
     if (r.Joutai != g) continue;
-    turn_move(f, cx, cy, dx, dy, r.X, r.Y);
+    turn_move(f, k, cx, cy, dx, dy, r.X, r.Y);
     r.Kakudo += k;
     changed = true;
   }

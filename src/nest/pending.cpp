@@ -1,4 +1,5 @@
 // The nesting procedures that are not built yet: each does nothing (PENDING.md).
+#include "nest/manual_placement.h"
 #include "nest/nesting.h"
 
 namespace vn {
@@ -10,5 +11,8 @@ void NestPartTenKazuClear(Form1&, std::int32_t) {}
 void NestJidouHaichiModosu(Form1&) {}
 void NestPartTableShokika(Form1&) {}
 void NestPartTableClear(Form1&) {}
+void ImtoLoopSet(Form1&, std::int32_t, std::int32_t) {}
+void ImtoSukimaSet(Form1&) {}
+void NestTeOkiKaishi(Form1&) {}
 
 }  // namespace vn

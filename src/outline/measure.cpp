@@ -168,8 +168,16 @@ double DanmenNijiMoment(Form1& f, std::int16_t /*n*/) {
 void MensekiAnaShuushuu(Form1& f) {
   f.MensekiAnaEn.clear();
   f.MensekiAnaLoop.clear();
+  // The conversion's hole collector has already taken the part's green circles into the size
+  // groups (state 5): they are holes of the figure as much as the plain ones.
+  std::vector<bool> grouped(static_cast<std::size_t>(f.EnSaigo) + 1, false);
+  for (const Slots<EnAnaRecord>& group : f.MidoriEnHyou)
+    for (const EnAnaRecord& e : group)
+      if (e.Bangou > 0 && e.Bangou <= f.EnSaigo) grouped[static_cast<std::size_t>(e.Bangou)] = true;
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
-    if (f.EnJoutai[i] == kJoutaiPlain && f.EnIro[i] == kGreen && full_circle(f, i)) {
+    if (f.EnIro[i] != kGreen || !full_circle(f, i)) continue;
+    const bool taken = f.EnJoutai[i] == kJoutaiLoopDone && grouped[static_cast<std::size_t>(i)];
+    if (f.EnJoutai[i] == kJoutaiPlain || taken) {
       f.MensekiAnaEn.push_back(i);
       f.EnJoutai[i] = kJoutaiLoopDone;
     }

@@ -1,8 +1,4 @@
 // The pattern parts' procedures that are not built yet: each does nothing (PENDING.md).
 #include "pattern/pattern_dialog.h"
 
-namespace vn {
-
-void PatternDialogShow(Form1&) {}
-
-}  // namespace vn
+namespace vn {}  // namespace vn

@@ -6,12 +6,13 @@
 #include <memory>
 
 #include "state/develop_params.h"
+#include "state/pipe_piece.h"
 
 namespace vn {
 
 struct Form2;
 
-struct DevelopState : TenkaiParams {
+struct DevelopState : TenkaiParams, DoukeiState {
   double GouseiMageKaku = 0;         // composition bend angle in degrees; 90 from the first use
   std::uint8_t GouseiBlockKazu = 0;  // development blocks made by compositions since the menu
   // One-sheet development (the mode itself is IchimaiTenkaiMode).

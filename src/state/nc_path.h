@@ -22,6 +22,15 @@ struct LoopJouhouRecord {
   double Xmax = 0, Ymax = 0, Xmin = 0, Ymin = 0;  // extents (outer outlines only)
 };
 
+// One entry of the circle and point collectors: a full circle (centre, radius, line type) or a
+// point (radius 0); Bangou 0 is no entry, and the first such entry ends a list.
+struct EnAnaRecord {
+  double X = 0, Y = 0;
+  std::int32_t Bangou = 0;
+  double Hankei = 0;
+  std::uint8_t Senshu = 0;  // 2 marks a micro-joint
+};
+
 // One loop store: headers 0..capacity and as many element rows, each 0..max elements.
 struct LoopStoreTable {
   Slots<LoopJouhouRecord> Jouhou;
@@ -83,8 +92,18 @@ struct NcPathState {
   std::int32_t LoopKosuu = 0;  // outer outlines stored since the stores were emptied
   // The collectors of a picked part's inside: outer circles, marking circles, punch points,
   // and the green circles grouped by size.
-  Slots<std::int32_t> EnAnaList, MurasakiEnList, NcTenList;
-  std::vector<Slots<std::int32_t>> MidoriEnHyou;
+  Slots<EnAnaRecord> EnAnaList, MurasakiEnList, NcTenList;
+  std::vector<Slots<EnAnaRecord>> MidoriEnHyou;  // groups 0..100 of members 0..1000
+  std::int16_t MidoriEnKazu[kHoleGroups + 1] = {};  // members of each group
+  // The outer loops as ordered, kept while the store is refilled one outline at a time.
+  std::vector<Slots<LoopRecord>> LoopStoreHozon;
+
+  // The cutting direction (-1 clockwise machines), the window of the framed conversion, the
+  // longest stored outer loop and the lead-in length.
+  std::int16_t NcTokeiFlag = 0;
+  double NcMadoXmax = 0, NcMadoYmax = 0, NcMadoXmin = 0, NcMadoYmin = 0;
+  std::int32_t LoopMaxKazu = 0;
+  double NcAproachNagasa = 0;
 
   // The manual path's micro-joint length, the start element chosen on a traced loop, and the
   // reference the figure composition takes from a loop.

@@ -27,14 +27,6 @@ struct OutlineState {
   // Circle whose scan-line crossings are being examined.
   std::int32_t KoutenEnBangou = 0;
 
-  // Values of the cutting path that the part pickers set and read (owned by the NC path
-  // building once it exists): the cutting direction (-1 clockwise machines), the window of the
-  // framed conversion, the longest stored loop and the lead-in length.
-  std::int16_t NcTokeiFlag = 0;
-  double NcMadoXmax = 0, NcMadoYmax = 0, NcMadoXmin = 0, NcMadoYmin = 0;
-  std::int32_t LoopMaxKazu = 0;
-  double NcAproachNagasa = 0;
-
   // The last measurement: area (mm2 while computing, cm2 after the report), centroid (mm),
   // distances from the centroid to the top and bottom (cm), second moment (cm4).
   double Menseki = 0;

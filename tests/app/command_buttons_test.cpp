@@ -1068,6 +1068,7 @@ TEST(CommandButtons, PatternPartsAreCopiedWithTheirColoursWhenChosen) {
                 arc(50, 50, 20, 0, 90, 65280), line(0, 10, 100, 10, 16776960)};
   f.PatYousoKazu = 4;
   f.PatSyugamen = -1;
+  w.ui.AnswerModal([](Form&) {});  // the pattern-parts dialog is closed at once
   w.press(f.OptPatern);
   EXPECT_EQ(f.PatSyugamen, 0);
   ASSERT_EQ(f.SenSaigo, 2);
@@ -1081,6 +1082,7 @@ TEST(CommandButtons, PatternPartsAreCopiedWithTheirColoursWhenChosen) {
 
   // Not chosen for the drawing: nothing is copied.
   w.press(f.Optsenbun);
+  w.ui.AnswerModal([](Form&) {});  // the pattern-parts dialog is closed at once
   w.press(f.OptPatern);
   EXPECT_EQ(f.SenSaigo, 2);
 }
@@ -1097,6 +1099,7 @@ TEST(CommandButtons, AnErrorInThePatternCopyStopsItAndKeepsWhatWasStored) {
   f.PatYouso = {PatternElement{}, good, bad, good};
   f.PatYousoKazu = 3;
   f.PatSyugamen = -1;
+  w.ui.AnswerModal([](Form&) {});  // the pattern-parts dialog is closed at once
   w.press(f.OptPatern);
   ASSERT_EQ(w.ui.messages.size(), 1u);
   EXPECT_EQ(w.ui.messages[0].prompt,

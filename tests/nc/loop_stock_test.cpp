@@ -2,11 +2,13 @@
 // the pierce point at the lead-in length before it, by element kinds, machine and snap kind.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "base/numeric.h"
+#include "base/runtime_error.h"
 #include "nc/nc_harness.h"
 
 namespace vn::test {
@@ -61,7 +63,10 @@ TEST_F(LoopStoring, EntryAndPierceByLoopMachineAndLeadIn) {
       {"half circle, automatic snap, code 6: inward", 2, 10, 6, 0, 10, 0, -1},
       {"half circle, automatic snap, code 9: inward", 2, 10, 9, 0, 10, 0, -1},
       {"half circle, end-point snap: at its end, outward", 2, 2, 1, -10, 0, -1, 0},
-      {"half circle, end-point snap, code 9 alike", 2, 2, 9, -10, 0, -1, 0},
+      // The clockwise machines take the other radius, as in the midpoint case.
+      {"half circle, end-point snap, code 9: inward", 2, 2, 9, -10, 0, 1, 0},
+      {"half circle, intersection snap, code 6: inward", 2, 1, 6, -10, 0, 1, 0},
+      {"half circle, intersection snap, code 4: outward", 2, 1, 4, -10, 0, -1, 0},
   };
   for (const Case& c : cases) {
     for (const double lead : {5.0, 0.0, -5.0}) {
@@ -125,6 +130,51 @@ TEST_F(LoopStoring, LeadInTextIsReadAsItsLeadingNumber) {
     LoopStock(f);
     EXPECT_EQ(f.NcAproachNagasa, c.lead) << c.text;
     EXPECT_NEAR(Head().AproachY, -c.lead, 1e-9) << c.text;
+    // The entry is whole: counted once, with every element of the outline.
+    EXPECT_EQ(f.LoopKosuu, 1) << c.text;
+    ASSERT_EQ(Head().YousoKazu, 4) << c.text;
+    for (std::int32_t e = 0; e < 4; ++e)
+      EXPECT_EQ(f.LoopStore.Rows[0][e].Bangou, f.LoopGenzai[e].Bangou) << c.text;
+  }
+}
+
+// A full store ends the conversion with a message instead of leaving the outline out.
+TEST_F(LoopStoring, FullStoreStopsWithTheLimitInsteadOfDroppingAnOutline) {
+  RectangleLoop(true);
+  for (long long k = 0; k <= kLoopStoreSlots; ++k) LoopStock(f);
+  EXPECT_EQ(f.LoopKosuu, kLoopStoreSlots + 1);
+  try {
+    LoopStock(f);
+    FAIL() << "the 1002nd outline was taken";
+  } catch (const RuntimeError& e) {
+    EXPECT_NE(e.description.find("1001"), std::string::npos) << e.description;
+  }
+  EXPECT_EQ(f.LoopKosuu, kLoopStoreSlots + 1);
+}
+
+// The pierce point of a clockwise machine's arc-first outline lies outside the part: the
+// half disc traced clockwise from the arc's end, with the end-point snap.
+TEST_F(LoopStoring, ArcFirstOnClockwiseMachinesPiercesOutside) {
+  const std::int32_t arc = PlainArc(0, 0, 10, 0, 180);
+  for (const std::int16_t snap : {1, 2, 10}) {
+    for (std::uint8_t code = 5; code <= 9; ++code) {
+      f.LoopStore.Empty(kLoopStoreSlots);
+      f.KrickShurui = snap;
+      f.NcKishu = code;
+      f.Texty->SetText("4");
+      Loop({{kLoopArc, arc, 10, 0, -10, 0}, Edge(-10, 0, 10, 0)});
+      // Reversed: the arc runs clockwise from (-10, 0) to (10, 0), then the diameter back.
+      f.LoopGenzai[0].HajimeX = -10;
+      f.LoopGenzai[0].OwariX = 10;
+      f.LoopGenzai[1].HajimeX = 10;
+      f.LoopGenzai[1].OwariX = -10;
+      LoopStock(f);
+      const double px = Head().AproachX, py = Head().AproachY;
+      const double ex = Head().KaishiX, ey = Head().KaishiY;
+      const std::string at = "snap " + std::to_string(snap) + " code " + std::to_string(code);
+      EXPECT_GT(std::hypot(px, py), 10 - 1e-9) << at;
+      EXPECT_NEAR(std::hypot(px - ex, py - ey), 4, 1e-9) << at;
+    }
   }
 }
 

@@ -103,6 +103,11 @@ void place(Control* c, const Place& p, double w, double h) {
           static_cast<int>(std::lround(p.c * w)), static_cast<int>(std::lround(p.d * h)));
 }
 
+Form4Shower& form4_shower() {
+  static Form4Shower show = Form4ShowModal;
+  return show;
+}
+
 FontSpec point_font(double pt, int weight = 400) { return PointFont("ＭＳ Ｐゴシック", pt, weight); }
 
 // Runs a kind's check, as its OK and 3D buttons do; false for a kind whose check is not built.
@@ -154,7 +159,7 @@ std::unique_ptr<Form2Window> make_window(Form1& f, Form2& d) {
     b.Click = [&f, &d, r] {
       if (!run_check(f, d, *r) || f.TenkaiOK != -1) return;
       if (r->haba_3d) f.Rittai3DHaba = r->haba_3d(f);
-      Form4ShowModal(f);
+      form4_shower()(f);
     };
   }
   add_ok("cmdensuiana2", "円錐穴展開", nullptr);
@@ -222,6 +227,12 @@ CommandButton* Form2Window::ok(const std::string& name) const {
 OptionButton* Form2Window::option(const std::string& name) const {
   auto it = options.find(name);
   return it == options.end() ? nullptr : it->second;
+}
+
+Form4Shower ReplaceForm4Shower(Form4Shower show) {
+  Form4Shower old = form4_shower();
+  form4_shower() = show;
+  return old;
 }
 
 Form2& TenkaiDialog(Form1& f) {

@@ -90,8 +90,8 @@ struct ScrewMemory {
 // The remembered values of the branch pipe and its hole, one set for both kinds.
 struct SoukanMemory {
   TenkaiValue SD, D, HHW, Bunkatu, T, S2, U, H;  // empty until either check first runs
-  double A = 0;    // the angle between the axes, degrees
-  double Kei = 0;  // the development diameter
+  double A = 0;                                  // the angle between the axes, degrees
+  double Kei = 0;                                // the development diameter
 };
 
 // The remembered values of the manhole neck, the manhole shell plate or the visor, box by box
@@ -120,6 +120,40 @@ struct EnsuiEdaMemory {
   double R1 = 0;                                     // the cone's plate thickness
 };
 
+// The remembered values of the equal-diameter pipe, shared with the lobster-back elbow for the
+// boxes both use; the elbow's bend angle is its own.
+struct DoukeiMemory {
+  TenkaiValue D, H, Bunkatu, Itaatu, S1, S2, U2;  // empty until a check first runs
+  double Kei = 0;                                 // development diameter or cutting width
+  TenkaiValue U1;                                 // the elbow's bend angle
+};
+
+// The remembered values of the oblique pipe section.
+struct EntouDanmenMemory {
+  TenkaiValue D, H, Bunkatu, S1, S2;
+  double Itaatu = 0;
+};
+
+// The remembered values of the irregular transition.
+struct IkeiMemory {
+  TenkaiValue SD, D, H, Bun, S1, S2, U1, T;  // empty until the check first runs
+  double U2 = 0;
+};
+
+// The remembered values of the spiral strip.
+struct UzuMemory {
+  TenkaiValue R, D, H, Bun, U, U2;  // empty until the check first runs
+  double T = 0;                     // plate thickness
+};
+
+// The remembered values of the square-to-round transition; the diameter is kept as its box's
+// text.
+struct KakumaruMemory {
+  TenkaiValue SD, D, H, T, S1;  // empty until the check first runs
+  double Bun = 0, S2 = 0;
+  std::string R1;
+};
+
 struct Form2 {
   float GamenHiritu = 0;          // screen height / screen width, taken at load
   std::uint8_t HyoujiSyurui = 0;  // the kind the dialog is set up for
@@ -137,6 +171,11 @@ struct Form2 {
   GearMemory gear;
   EnsuicutMemory ensuicut;
   EnsuiEdaMemory ensuieda;
+  DoukeiMemory doukei;
+  EntouDanmenMemory danmen;
+  IkeiMemory ikei;
+  UzuMemory uzu;
+  KakumaruMemory kakumaru;
   std::unique_ptr<Form2Window> w;  // the controls of the current (or last) opening
 };
 
@@ -233,5 +272,32 @@ double EnsuiEda3DHaba(const Form1& f);
 void mnuJougo_Click(Form1& f, Form2& d);
 void HEnsuiCheck(Form1& f, Form2& d);
 double HEnsui3DHaba(const Form1& f);
+// Kinds 5 and 6, the pipe cut at both ends and the oblique pipe section, and kind 26, the
+// lobster-back elbow (pipe_kinds.cpp).
+void menudoukei_Click(Form1& f, Form2& d);
+void DoukeiCheck(Form1& f, Form2& d);
+double DoukeiRittai3DHaba(const Form1& f);
+void menuentoudanmen_Click(Form1& f, Form2& d);
+void EntouDanmenCheck(Form1& f, Form2& d);
+double EntouDanmenRittai3DHaba(const Form1& f);
+void mnuEbi_Click(Form1& f, Form2& d);
+void EbiCheck(Form1& f, Form2& d);
+
+// The 3D window the 3D buttons show after a passed check; a test may put another in its place
+// and gets back the one it replaced.
+using Form4Shower = void (*)(Form1& f);
+Form4Shower ReplaceForm4Shower(Form4Shower show);
+// Kinds 1 and 4: the irregular transition and the spiral strip (kind_01_04.cpp), with the
+// half-widths of their 3D window.
+void menuikei_Click(Form1& f, Form2& d);
+void IkeiCheck(Form1& f, Form2& d);
+double Ikei3DHaba(const Form1& f);
+void menuuzu_Click(Form1& f, Form2& d);
+void UzuCheck(Form1& f, Form2& d);
+double Uzu3DHaba(const Form1& f);
+// Kind 11, the square-to-round transition (kind_11.cpp), with the size of its 3D window.
+void menukakumaru_Click(Form1& f, Form2& d);
+void KakumaruCheck(Form1& f, Form2& d);
+double Kakumaru3DHaba(const Form1& f);
 
 }  // namespace vn

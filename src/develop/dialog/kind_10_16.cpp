@@ -8,6 +8,8 @@
 
 #include "base/numeric.h"
 #include "develop/dialog/form2.h"
+#include "develop/dialog/kind_set_up.h"
+#include "develop/dialog/sketch.h"
 #include "model/geometry.h"
 #include "state/form1.h"
 
@@ -18,75 +20,11 @@ namespace {
 constexpr int kOrange = 0x0064FF;  // RGB(255, 100, 0)
 constexpr double kDeg = kPi / 180;
 
-// The sketch path, written step by step from point 0.
-class PathWriter {
- public:
-  PathWriter(SketchState& z, double x, double y) : z_(z) {
-    z_.SetumeiX[0] = x;
-    z_.SetumeiY[0] = y;
-  }
-  void line(double x, double y, int style = 0) { next(x, y, 0, 0, 0, style); }
-  void move(double x, double y) { next(x, y, 1, 0, 0, 0); }
-  // An arc of radius r from the last point, start and sweep in degrees, ending at (x, y).
-  void arc(double x, double y, double r, double start, double sweep) {
-    next(x, y, 0, r, start, 0);
-    z_.SetumeiEnkoKaku[n_] = sweep * kDeg;
-  }
-  int count() const { return n_; }
-
- private:
-  void next(double x, double y, int idou, double r, double start, int style) {
-    ++n_;
-    z_.SetumeiX[n_] = x;
-    z_.SetumeiY[n_] = y;
-    z_.SetumeiIdou[n_] = idou;
-    z_.SetumeiHankei[n_] = r;
-    z_.SetumeiKaishiKaku[n_] = start * kDeg;
-    z_.SetumeiEnkoKaku[n_] = 0;
-    z_.SetumeiSenSyurui[n_] = style;
-  }
-  SketchState& z_;
-  int n_ = 0;
-};
-
-void two_point(SketchState& z, int i, const char* text, double x1, double y1, double x2, double y2,
-               double direction) {
-  z.SetumeiMojiRetu[i] = text;
-  z.SetumeiMojiX1[i] = x1, z.SetumeiMojiY1[i] = y1;
-  z.SetumeiMojiX2[i] = x2, z.SetumeiMojiY2[i] = y2;
-  z.SetumeiMojiKakudo[i] = direction;
-  z.SetumeiHikidasi[i] = 0;
-  z.SetumeiHikidasiKaku[i] = 0;
-}
-
-void leader(SketchState& z, int i, const char* text, double x, double y, double length,
-            double direction, double second) {
-  z.SetumeiMojiRetu[i] = text;
-  z.SetumeiMojiX1[i] = x, z.SetumeiMojiY1[i] = y;
-  z.SetumeiMojiX2[i] = kSketchNoSecondPoint, z.SetumeiMojiY2[i] = 0;
-  z.SetumeiMojiKakudo[i] = direction;
-  z.SetumeiHikidasi[i] = length;
-  z.SetumeiHikidasiKaku[i] = second;
-}
-
-// A rounded rectangle of the plan sketch, anticlockwise from the right end of its upper side.
-void rounded_rectangle(PathWriter& p, double left, double top, double right, double bottom,
-                       double r) {
-  p.line(left + r, top);
-  p.arc(left, top - r, r, 90, 90);
-  p.line(left, bottom + r);
-  p.arc(left + r, bottom, r, 180, 90);
-  p.line(right - r, bottom);
-  p.arc(right, bottom + r, r, 270, 90);
-  p.line(right, top - r);
-  p.arc(right - r, top, r, 0, 90);
-}
-
 void sketch_kakukaku(SketchState& z) {
-  PathWriter p(z, 450, -200);
-  rounded_rectangle(p, 200, -200, 500, -500, 50);
+  SketchPath p(z, 450, -200);
+  p.rounded_rectangle(200, -200, 500, -500, 50);
   p.move(430, -280);
-  rounded_rectangle(p, 300, -280, 450, -380, 20);
+  p.rounded_rectangle(300, -280, 450, -380, 20);
   const double centre_lines[4][4] = {{350, -180, 350, -550},
                                      {375, -180, 375, -400},
                                      {150, -350, 550, -350},
@@ -100,19 +38,19 @@ void sketch_kakukaku(SketchState& z) {
 }
 
 void labels_kakukaku(SketchState& z) {
-  two_point(z, 0, "A", 500, -200, 200, -200, 90);
-  two_point(z, 1, "SA", 450, -250, 300, -250, 90);
-  two_point(z, 2, "DX", 375, -300, 350, -300, 90);
-  two_point(z, 3, "B", 500, -500, 500, -200, 0);
-  two_point(z, 4, "SB", 450, -380, 450, -280, 0);
-  two_point(z, 5, "DY", 400, -350, 400, -330, 0);
-  leader(z, 6, "rp", 250, -450, 50, 225, 0);
-  leader(z, 7, "up", 320, -360, 20, 225, 0);
+  SketchTwoPointLabel(z, 0, "A", 500, -200, 200, -200, 90);
+  SketchTwoPointLabel(z, 1, "SA", 450, -250, 300, -250, 90);
+  SketchTwoPointLabel(z, 2, "DX", 375, -300, 350, -300, 90);
+  SketchTwoPointLabel(z, 3, "B", 500, -500, 500, -200, 0);
+  SketchTwoPointLabel(z, 4, "SB", 450, -380, 450, -280, 0);
+  SketchTwoPointLabel(z, 5, "DY", 400, -350, 400, -330, 0);
+  SketchLeaderLabel(z, 6, "rp", 250, -450, 50, 225, 0);
+  SketchLeaderLabel(z, 7, "up", 320, -360, 20, 225, 0);
 }
 
 // The two faces of the bucket, trapezoids whose sides lean out by 5.7 degrees to the bottom.
 void sketch_baket(SketchState& z) {
-  PathWriter p(z, 505, -100);
+  SketchPath p(z, 505, -100);
   p.line(195, -100);
   p.arc(145, -145, 50, 90, 84.3);
   p.line(105, -545);
@@ -137,14 +75,14 @@ void sketch_baket(SketchState& z) {
 }
 
 void labels_baket(SketchState& z) {
-  two_point(z, 0, "A", 100, -600, 600, -600, 270);
-  two_point(z, 1, "Ax", 550, -100, 150, -100, 90);
-  two_point(z, 2, "SA", 155, -500, 530, -500, 270);
-  two_point(z, 3, "B", 600, -600, 600, -100, 0);
-  two_point(z, 4, "SB", 530, -500, 530, -200, 0);
-  two_point(z, 5, "DY", 530, -600, 530, -500, 0);
-  leader(z, 6, "rp", 155, -550, 50, 225, 0);
-  leader(z, 7, "up", 225, -450, 50, 225, 0);
+  SketchTwoPointLabel(z, 0, "A", 100, -600, 600, -600, 270);
+  SketchTwoPointLabel(z, 1, "Ax", 550, -100, 150, -100, 90);
+  SketchTwoPointLabel(z, 2, "SA", 155, -500, 530, -500, 270);
+  SketchTwoPointLabel(z, 3, "B", 600, -600, 600, -100, 0);
+  SketchTwoPointLabel(z, 4, "SB", 530, -500, 530, -200, 0);
+  SketchTwoPointLabel(z, 5, "DY", 530, -600, 530, -500, 0);
+  SketchLeaderLabel(z, 6, "rp", 155, -550, 50, 225, 0);
+  SketchLeaderLabel(z, 7, "up", 225, -450, 50, 225, 0);
 }
 
 struct KindText {
@@ -189,13 +127,7 @@ void set_up(Form2& d, const KindText& k) {
   d.HyoujiSyurui = k.kind;
 
   Surface& s = w.pct1->surface();
-  s.SetAutoRedraw(true);
-  FontSpec font;
-  font.name = "MS ゴジック";
-  font.height = 16;  // 12 points
-  font.weight = 700;
-  s.SetFont(font);
-  s.SetForeColor(0x000000);
+  sketch_picture_start(s);
 
   SketchState& z = d.sketch;
   k.sketch(z);

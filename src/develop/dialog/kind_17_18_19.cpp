@@ -7,6 +7,7 @@
 
 #include "base/numeric.h"
 #include "develop/dialog/form2.h"
+#include "develop/dialog/kind_set_up.h"
 #include "state/form1.h"
 
 namespace vn {
@@ -15,22 +16,6 @@ namespace {
 
 constexpr int kOrange = 0x0064FF;  // RGB(255, 100, 0)
 constexpr int kDashDot = 3;
-
-// The start of a kind's set-up: the caption, the kind the Enter key walks the boxes by, and the
-// picture, which keeps what is drawn on it, with bold 12-point text, black until the labels.
-Surface& begin_set_up(Form2& d, const char* caption, std::uint8_t kind) {
-  d.w->form.SetCaption(caption);
-  d.HyoujiSyurui = kind;
-  Surface& s = d.w->pct1->surface();
-  s.SetAutoRedraw(true);
-  FontSpec font;
-  font.name = "MS ゴジック";
-  font.height = 16;  // 12 points
-  font.weight = 700;
-  s.SetFont(font);
-  s.SetForeColor(0x000000);
-  return s;
-}
 
 // The sketch path: its points from point 0 on, which steps are moves and which are dash-dot.
 void fill_path(SketchState& z, std::initializer_list<double> xs, std::initializer_list<double> ys,
@@ -49,24 +34,6 @@ void full_circle_step(SketchState& z, int i, double r) {
   z.SetumeiHankei[i] = r;
   z.SetumeiKaishiKaku[i] = 0;
   z.SetumeiEnkoKaku[i] = 0;
-}
-
-void two_point_label(SketchState& z, int i, const char* text, double x1, double y1, double x2,
-                     double y2, double direction) {
-  z.SetumeiMojiRetu[i] = text;
-  z.SetumeiMojiX1[i] = x1, z.SetumeiMojiY1[i] = y1;
-  z.SetumeiMojiX2[i] = x2, z.SetumeiMojiY2[i] = y2;
-  z.SetumeiMojiKakudo[i] = direction;
-}
-
-void leader_label(SketchState& z, int i, const char* text, double x, double y, double length,
-                  double direction, double turn) {
-  z.SetumeiMojiRetu[i] = text;
-  z.SetumeiMojiX1[i] = x, z.SetumeiMojiY1[i] = y;
-  z.SetumeiMojiX2[i] = kSketchNoSecondPoint;
-  z.SetumeiMojiKakudo[i] = direction;
-  z.SetumeiHikidasi[i] = length;
-  z.SetumeiHikidasiKaku[i] = turn;
 }
 
 // The kind's instruction lines in orange, from the given height down.
@@ -88,7 +55,7 @@ void fail_at(Form2& d, TextBox* box) { d.w->form.SetFocus(*box); }
 
 void menRib_Click(Form1& f, Form2& d) {
   Form2Window& w = *d.w;
-  Surface& s = begin_set_up(d, "斜め支柱に付くリブ", 17);
+  Surface& s = BeginKindSetUp(d, "斜め支柱に付くリブ", 17);
 
   // Above, the post in plan with the rib leaving it; below, the leaning post in front view with
   // its axis and the rib's outline over its foot.
@@ -103,10 +70,10 @@ void menRib_Click(Form1& f, Form2& d) {
   SetumeiZuPrint(s, z, d.GamenHiritu);
 
   z.SetumeiHojoNagasa = 50;
-  two_point_label(z, 0, "H", 173, -329, 173, -179, 0);
-  two_point_label(z, 1, "L", 79, -63, 101, -75, 240);
-  leader_label(z, 2, "S", 58, -50, 25, 330, 30);
-  leader_label(z, 3, "A", 58, -329, 25, 0, 60);
+  SketchTwoPointLabel(z, 0, "H", 173, -329, 173, -179, 0);
+  SketchTwoPointLabel(z, 1, "L", 79, -63, 101, -75, 240);
+  SketchLeaderLabel(z, 2, "S", 58, -50, 25, 330, 30);
+  SketchLeaderLabel(z, 3, "A", 58, -329, 25, 0, 60);
   SetumeiMojiPrint(s, z);
   s.SetForeColor(kOrange);
   s.Refresh();
@@ -153,7 +120,7 @@ double RibRittai3DHaba(const Form1& f) {
 
 void menuBox_Click(Form1& f, Form2& d) {
   Form2Window& w = *d.w;
-  Surface& s = begin_set_up(d, "箱展開", 18);
+  Surface& s = BeginKindSetUp(d, "箱展開", 18);
 
   // The plan of the box, outer and inner square, and to its right a section across it.
   SketchState& z = d.sketch;
@@ -165,10 +132,10 @@ void menuBox_Click(Form1& f, Form2& d) {
   SetumeiZuPrint(s, z, d.GamenHiritu);
 
   z.SetumeiHojoNagasa = 100;
-  two_point_label(z, 0, "A", 500, 0, 0, 0, 90);
-  two_point_label(z, 1, "B", 500, -500, 500, 0, 0);
-  two_point_label(z, 2, "H", 730, 0, 650, 0, 90);
-  two_point_label(z, 3, "T", 725, -500, 730, -500, 270);
+  SketchTwoPointLabel(z, 0, "A", 500, 0, 0, 0, 90);
+  SketchTwoPointLabel(z, 1, "B", 500, -500, 500, 0, 0);
+  SketchTwoPointLabel(z, 2, "H", 730, 0, 650, 0, 90);
+  SketchTwoPointLabel(z, 3, "T", 725, -500, 730, -500, 270);
   SetumeiMojiPrint(s, z);
   print_lines(s, {"外寸法を入力せよ。 ", "中立面距離は内面からの距離を記入する事"});
 
@@ -218,7 +185,7 @@ void BoxCheck(Form1& f, Form2& d) {
 
 void mnuSc_Click(Form1& f, Form2& d) {
   Form2Window& w = *d.w;
-  Surface& s = begin_set_up(d, "スクリュー", 19);
+  Surface& s = BeginKindSetUp(d, "スクリュー", 19);
 
   // The side view, the axis and the flight zigzagging over one pitch, and on the left the end
   // view with its two centre lines and the inner and outer circles.
@@ -233,10 +200,10 @@ void mnuSc_Click(Form1& f, Form2& d) {
   SetumeiZuPrint(s, z, d.GamenHiritu);
 
   z.SetumeiHojoNagasa = 100;
-  two_point_label(z, 0, "P", 700, 0, 900, 0, 90);
-  two_point_label(z, 1, "D1", 600, -400, 600, 0, 180);
-  two_point_label(z, 2, "SD", 200, -200, 400, -200, 90);
-  two_point_label(z, 3, "D2", 1000, 0, 1000, -400, 0);
+  SketchTwoPointLabel(z, 0, "P", 700, 0, 900, 0, 90);
+  SketchTwoPointLabel(z, 1, "D1", 600, -400, 600, 0, 180);
+  SketchTwoPointLabel(z, 2, "SD", 200, -200, 400, -200, 90);
+  SketchTwoPointLabel(z, 3, "D2", 1000, 0, 1000, -400, 0);
   SetumeiMojiPrint(s, z);
   print_lines(
       s, {"板圧を考慮しないスクリュー展開である ", "板厚の有る場合は用いない方が良い", "D1>=D2"});

@@ -14,13 +14,7 @@ Surface& BeginKindSetUp(Form2& d, const char* caption, std::uint8_t kind) {
   d.w->form.SetCaption(caption);
   d.HyoujiSyurui = kind;
   Surface& s = d.w->pct1->surface();
-  s.SetAutoRedraw(true);
-  FontSpec font;
-  font.name = "MS ゴジック";
-  font.height = 16;  // 12 points
-  font.weight = 700;
-  s.SetFont(font);
-  s.SetForeColor(0x000000);
+  sketch_picture_start(s);
   return s;
 }
 

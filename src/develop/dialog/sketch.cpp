@@ -160,26 +160,6 @@ void SetumeiMenuClear(Surface& s, SketchState& z) {
   }
 }
 
-void set_two_point_label(SketchState& z, int i, const char* text, double x1, double y1, double x2,
-                         double y2, double direction) {
-  z.SetumeiMojiRetu[i] = text;
-  z.SetumeiMojiX1[i] = x1, z.SetumeiMojiY1[i] = y1;
-  z.SetumeiMojiX2[i] = x2, z.SetumeiMojiY2[i] = y2;
-  z.SetumeiMojiKakudo[i] = direction;
-  z.SetumeiHikidasi[i] = 0;
-  z.SetumeiHikidasiKaku[i] = 0;
-}
-
-void set_leader_label(SketchState& z, int i, const char* text, double x, double y, double length,
-                      double direction, double turn) {
-  z.SetumeiMojiRetu[i] = text;
-  z.SetumeiMojiX1[i] = x, z.SetumeiMojiY1[i] = y;
-  z.SetumeiMojiX2[i] = kSketchNoSecondPoint, z.SetumeiMojiY2[i] = 0;
-  z.SetumeiMojiKakudo[i] = direction;
-  z.SetumeiHikidasi[i] = length;
-  z.SetumeiHikidasiKaku[i] = turn;
-}
-
 void SetumeiDaen(Surface& s, double cx, double cy, double r, double aspect, int colour) {
   constexpr int kSteps = 96;
   double px = cx + r, py = cy;

@@ -51,13 +51,6 @@ void SetumeiMojiPrint(Surface& s, const SketchState& z);
 void SetumeiZuClear(SketchState& z);
 // The opening of the view menu: the picture cleared, the path and labels emptied.
 void SetumeiMenuClear(Surface& s, SketchState& z);
-// Label i measured between two points, its text set off in the direction (degrees).
-void set_two_point_label(SketchState& z, int i, const char* text, double x1, double y1, double x2,
-                         double y2, double direction);
-// Label i at the end of a leader from (x, y): its length, the first stroke's direction and the
-// turn of the second stroke (degrees).
-void set_leader_label(SketchState& z, int i, const char* text, double x, double y, double length,
-                      double direction, double turn);
 // An ellipse of half-axes r (x) and r x aspect (y) about a centre, in the colour.
 void SetumeiDaen(Surface& s, double cx, double cy, double r, double aspect, int colour);
 

@@ -55,7 +55,12 @@ class ErrorTrapQt : public ::testing::Test {
     QTest::qWait(10);
     // Every box that opens is read and answered with OK.
     QObject::connect(&answer, &QTimer::timeout, [this] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QWidget* modal = QApplication::activeModalWidget();
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      if (box == nullptr && modal != nullptr && modal->isVisible()) {
+        modal->close();  // a dialog a button opened is left by its close box
+        return;
+      }
       if (box == nullptr || !box->isVisible()) return;
       boxes.push_back(box->text().toStdString());
       if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->click();

@@ -1,0 +1,390 @@
+// Kinds 5, 6 and 26 of the development dialog: the pipe of one diameter cut at both ends, the
+// oblique section of a pipe through a plate, and the lobster-back elbow, which is made of such
+// pipe pieces and shares the pipe's remembered values for the boxes both use.
+#include <cmath>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "base/color.h"
+#include "base/numeric.h"
+#include "develop/dialog/form2.h"
+#include "develop/dialog/kind_set_up.h"
+#include "state/form1.h"
+
+namespace vn {
+
+namespace {
+
+constexpr std::int32_t kAmber = Rgb(255, 200, 0);
+
+double radians(double degrees) { return degrees / 180 * kPi; }
+
+double read(const TextBox* box) { return LeadingNumber(box->Text()); }
+
+void underline_off(Surface& s) {
+  FontSpec font = s.Font();
+  font.underline = false;
+  s.SetFont(font);
+}
+
+struct SketchStep {
+  double x, y;
+  int move = 0;   // 1: a move
+  int style = 0;  // line style, 3 dash-dot
+};
+
+void set_path(SketchState& z, std::initializer_list<SketchStep> steps) {
+  int i = 0;
+  for (const SketchStep& p : steps) {
+    z.SetumeiX[i] = p.x;
+    z.SetumeiY[i] = p.y;
+    z.SetumeiIdou[i] = p.move;
+    z.SetumeiSenSyurui[i] = p.style;
+    ++i;
+  }
+  z.SetumeiTenKazu = i - 1;
+}
+
+// A label between two points, with extension lines at the direction.
+void two_point(SketchState& z, int i, const char* text, double x1, double y1, double x2, double y2,
+               double direction) {
+  z.SetumeiMojiRetu[i] = text;
+  z.SetumeiMojiX1[i] = x1, z.SetumeiMojiY1[i] = y1;
+  z.SetumeiMojiX2[i] = x2, z.SetumeiMojiY2[i] = y2;
+  z.SetumeiMojiKakudo[i] = direction;
+  z.SetumeiHikidasi[i] = 0;
+}
+
+// A label on a leader of two strokes from one point.
+void leader(SketchState& z, int i, const char* text, double x, double y, double length,
+            double direction, double second) {
+  z.SetumeiMojiRetu[i] = text;
+  z.SetumeiMojiX1[i] = x, z.SetumeiMojiY1[i] = y;
+  z.SetumeiMojiX2[i] = kSketchNoSecondPoint;
+  z.SetumeiMojiKakudo[i] = direction;
+  z.SetumeiHikidasi[i] = length;
+  z.SetumeiHikidasiKaku[i] = second;
+}
+
+void print_lines(Surface& s, double x, double y, std::initializer_list<const char*> lines) {
+  s.SetCurrentY(y);
+  for (const char* line : lines) {
+    s.SetCurrentX(x);
+    s.Print(line);
+  }
+}
+
+// A failed test puts the focus into its box and ends the check.
+bool refuse(Form2& d, TextBox* box) {
+  d.w->form.SetFocus(*box);
+  return false;
+}
+
+// A cut at a right angle to the axis has no finite height anywhere round the pipe.
+bool right_angle(double degrees) {
+  return degrees == 90 || degrees == -90 || degrees == 270 || degrees == -270;
+}
+
+// A plane through the pipe's own direction makes no section.
+bool along_axis(double degrees) {
+  return degrees == 0 || degrees == 180 || degrees == -180 || degrees == 360 || degrees == -360;
+}
+
+std::uint8_t takasa_kijun(const Form2Window& w) {
+  if (w.option("optnaikei")->Value()) return 2;
+  if (w.option("optgaikei")->Value()) return 3;
+  return 1;
+}
+
+}  // namespace
+
+// ---- kind 5
+
+void menudoukei_Click(Form1& f, Form2& d) {
+  Form2Window& w = *d.w;
+  Surface& s = BeginKindSetUp(d, "同径円筒", 5);
+  SketchState& z = d.sketch;
+  set_path(z, {{400, -200},
+               {340, -216},
+               {340, -334},
+               {400, -350},
+               {400, -200, 0, 3},
+               {460, -184},
+               {460, -366},
+               {400, -350},
+               {400, -350}});
+  z.SetumeiHaba = 1300;
+  z.SetumeiYohaku = 5;
+  SetumeiZuPrint(s, z, d.GamenHiritu);
+  z.SetumeiHojoNagasa = 150;
+  two_point(z, 0, "D", 340, -184, 460, -184, 90);
+  two_point(z, 1, "H", 400, -350, 400, -200, 0);
+  leader(z, 2, "U2", 400, -200, 120, 0, 15);
+  leader(z, 3, "S2", 400, -350, 120, 345, 15);
+  SetumeiMojiPrint(s, z);
+  underline_off(s);
+  s.SetForeColor(kRed);
+  print_lines(
+      s, -100, 100,
+      {"外径寸法を入力せよ",
+       "下面左捩り角度とは、上から見て上面を基準にして下面が左回りに捩られている角度を言う。",
+       "内外径の高さとは内側が外径同士、外側が内径同士接する｡"});
+  s.Refresh();
+
+  ShowTenkaiBox(d, kBoxD, "D  直径");
+  ShowTenkaiBox(d, kBoxH, "H  高さ");
+  ShowTenkaiBox(d, kBoxU2, "U2 角度");
+  ShowTenkaiBox(d, kBoxS1, "下面左捩り角度");
+  ShowTenkaiBox(d, kBoxS2, "S2 角度");
+  ShowTenkaiBox(d, kBoxBun, "分割数");
+  ShowTenkaiBox(d, kBoxT, "円筒板厚");
+  ShowTenkaiBox(d, kBoxEt, "展開径");
+  w.frames["Frame2"]->SetVisible(true);
+  w.frames["Frame5"]->SetVisible(true);
+  w.ok("cmddoukei")->SetVisible(true);
+  w.buttons_3d["Cmd3dDoukei"]->SetVisible(true);
+  SetumeiZuClear(z);
+
+  const DoukeiMemory& m = d.doukei;
+  w.txtd->SetText(remembered_text(m.D));
+  w.txth->SetText(remembered_text(m.H));
+  w.txtu2->SetText(remembered_text(m.U2));
+  w.txts1->SetText(remembered_text(m.S1));
+  w.txts2->SetText(remembered_text(m.S2));
+  w.TXTBUN->SetText(remembered_text(m.Bunkatu));
+  w.TxtT->SetText(remembered_text(m.Itaatu));
+  w.txtet->SetText(FormatGeneral(m.Kei));
+  w.form.SetFocus(*w.txtd);
+  (void)f;
+}
+
+void DoukeiCheck(Form1& f, Form2& d) {
+  Form2Window& w = *d.w;
+  f.TenkaiOK = 0;
+  f.TenkaiSyurui = 5;
+  DoukeiMemory& m = d.doukei;
+  m.D = read(w.txtd);
+  m.H = read(w.txth);
+  m.Bunkatu = read(w.TXTBUN);
+  m.Itaatu = read(w.TxtT);
+  m.S1 = read(w.txts1);
+  m.S2 = read(w.txts2);
+  m.U2 = read(w.txtu2);
+  m.Kei = read(w.txtet);
+  const double bun = m.Bunkatu, s1 = m.S1, s2 = m.S2, u2 = m.U2;
+  if (m.D < 1) return (void)refuse(d, w.txtd);
+  if (m.H < 1) return (void)refuse(d, w.txth);
+  if (bun < 12 || bun > 450) return (void)refuse(d, w.TXTBUN);
+  if (s1 < 0 || s1 > 360) return (void)refuse(d, w.txts1);
+  if (s2 < -360 || s2 > 360 || right_angle(s2)) return (void)refuse(d, w.txts2);
+  if (u2 < -360 || u2 > 360 || right_angle(u2)) return (void)refuse(d, w.txtu2);
+  f.TenkaiD = read(w.txtd);
+  f.TenkaiH = read(w.txth);
+  f.TenkaiU2 = radians(read(w.txtu2));
+  f.TenkaiS1 = radians(read(w.txts1));
+  f.TenkaiS2 = radians(read(w.txts2));
+  f.TenkaiBunkatu = TenkaiBunkatuOf(*w.TXTBUN);
+  f.TenkaiItaatu = read(w.TxtT);
+  f.TenkaiKei = read(w.txtet);
+  f.TenkaiKijun = w.option("opt55")->Value() ? 55 : 44;
+  f.TenkaiTakasaKijun = takasa_kijun(w);
+  f.TenkaiOK = -1;
+}
+
+double DoukeiRittai3DHaba(const Form1& f) {
+  return f.TenkaiH > f.TenkaiD ? f.TenkaiH.Number() : f.TenkaiD.Number();
+}
+
+// ---- kind 6
+
+void menuentoudanmen_Click(Form1& f, Form2& d) {
+  Form2Window& w = *d.w;
+  Surface& s = BeginKindSetUp(d, "円筒斜め切り断面", 6);
+  SketchState& z = d.sketch;
+  set_path(z, {{0, 0},      {0, -315},     {50, -315, 1}, {50, 0},          {0, -400, 1},
+               {0, -850},   {50, -850, 1}, {50, -400},    {0, -85, 1},      {250, 59},
+               {350, -114}, {0, -315},     {0, -200},     {300, -27, 0, 3}, {0, -585, 1},
+               {250, -441}, {350, -614},   {0, -815},     {0, -700},        {300, -527, 0, 3}});
+  z.SetumeiHaba = 2100;
+  z.SetumeiYohaku = 5;
+  SetumeiZuPrint(s, z, d.GamenHiritu);
+  z.SetumeiHojoNagasa = 150;
+  two_point(z, 0, "D", 250, -441, 350, -614, 30);
+  two_point(z, 1, "H", 50, -527, 300, -527, 90);
+  leader(z, 2, "s1", 50, -671, 120, 30, 60);
+  leader(z, 3, "S2", 50, -171, 120, 30, 60);
+  two_point(z, 4, "T", 0, 0, 50, 0, 90);
+  SetumeiMojiPrint(s, z);
+  underline_off(s);
+  s.SetForeColor(kRed);
+  print_lines(s, 50, 200, {"平面図             正面図の右から見て頂点が０の位置とする。"});
+  print_lines(s, 50, -400, {"正面図"});
+  s.Refresh();
+
+  ShowTenkaiBox(d, kBoxD, "D  パイプ外径");
+  ShowTenkaiBox(d, kBoxH, "H  パイプ高さ");
+  ShowTenkaiBox(d, kBoxS1, "S1 正面角度");
+  ShowTenkaiBox(d, kBoxS2, "S2 平面角度");
+  ShowTenkaiBox(d, kBoxBun, "パイプ分割数");
+  ShowTenkaiBox(d, kBoxT, "Ｔ 板 厚");
+  w.frames["Frame6"]->SetVisible(true);
+  w.ok("cmdentoudanmen")->SetVisible(true);
+  w.buttons_3d["Cmd3Dentoudanmen"]->SetVisible(true);
+  SetumeiZuClear(z);
+
+  const EntouDanmenMemory& m = d.danmen;
+  w.txtd->SetText(remembered_text(m.D));
+  w.txth->SetText(remembered_text(m.H));
+  w.txts1->SetText(remembered_text(m.S1));
+  w.txts2->SetText(remembered_text(m.S2));
+  w.TXTBUN->SetText(remembered_text(m.Bunkatu));
+  w.TxtT->SetText(FormatGeneral(m.Itaatu));
+  w.form.SetFocus(*w.txtd);
+  (void)f;
+}
+
+void EntouDanmenCheck(Form1& f, Form2& d) {
+  Form2Window& w = *d.w;
+  f.TenkaiOK = 0;
+  f.TenkaiSyurui = 6;
+  EntouDanmenMemory& m = d.danmen;
+  m.D = read(w.txtd);
+  m.H = read(w.txth);
+  m.Bunkatu = read(w.TXTBUN);
+  m.S1 = read(w.txts1);
+  m.S2 = read(w.txts2);
+  m.Itaatu = read(w.TxtT);
+  const double bun = m.Bunkatu, s1 = m.S1, s2 = m.S2;
+  if (m.D < 1) return (void)refuse(d, w.txtd);
+  if (m.H < 1) return (void)refuse(d, w.txth);
+  if (bun < 12 || bun > 450) return (void)refuse(d, w.TXTBUN);
+  if (s1 < -360 || s1 > 360) return (void)refuse(d, w.txts1);
+  if (s2 < -360 || s2 > 360) return (void)refuse(d, w.txts2);
+  if (along_axis(s1) || along_axis(s2)) return (void)refuse(d, w.txts1);
+  f.TenkaiD = read(w.txtd);
+  f.TenkaiH = read(w.txth);
+  f.TenkaiS1 = radians(read(w.txts1));
+  f.TenkaiS2 = radians(read(w.txts2));
+  f.TenkaiBunkatu = TenkaiBunkatuOf(*w.TXTBUN);
+  f.TenkaiItaatu = read(w.TxtT);
+  f.DanmenSyurui = w.option("put5")->Value() ? 5 : 4;
+  f.TenkaiOK = -1;
+}
+
+double EntouDanmenRittai3DHaba(const Form1& f) { return 2 * f.TenkaiD.Number(); }
+
+// ---- kind 26
+
+void mnuEbi_Click(Form1& f, Form2& d) {
+  Form2Window& w = *d.w;
+  Surface& s = BeginKindSetUp(d, "海老管", 26);
+  SketchState& z = d.sketch;
+  set_path(z, {{0, 0},
+               {369, 0},
+               {245, -300},
+               {0, -300},
+               {0, 0},
+               {369.2, 0},
+               {750, -381},
+               {750, -750},
+               {450, -750},
+               {450, -505},
+               {750, -381},
+               {450, -505},
+               {245, -300},
+               {-50, -150, 1},
+               {307, -150, 0, 3},
+               {600, -442, 0, 3},
+               {600, -800, 0, 3}});
+  z.SetumeiHaba = 2000;
+  z.SetumeiYohaku = 5;
+  SetumeiZuPrint(s, z, d.GamenHiritu);
+  z.SetumeiHojoNagasa = 150;
+  two_point(z, 0, "D", 0, -300, 0, 0, 180);
+  two_point(z, 1, "L1", 0, -200, 307, -200, 90);
+  leader(z, 2, "R", 100, -650, 500, 90, 0);
+  two_point(z, 3, "L2", 500, -442, 500, -750, 0);
+  leader(z, 4, "S", 0, -750, 50, 0, 90);
+  z.SetumeiMojiRetu[5].clear();
+  SetumeiMojiPrint(s, z);
+  underline_off(s);
+  s.SetForeColor(kAmber);
+  print_lines(s, -100, 200,
+              {"外径寸法を入力せよ", "　内外径の高さとは、内側が外径同士、外側が内径同士接する｡",
+               "　内径の高さとは、内径同士接する｡", "　外径の高さとは、外径同士接する｡",
+               "切幅or間隔が5mm未満だと一体の海老管展開となる｡", "この図は海老管の数が３である｡"});
+  s.Refresh();
+
+  ShowTenkaiBox(d, kBoxD, "D  外直径");
+  ShowTenkaiBox(d, kBoxH, "R  半径");
+  ShowTenkaiBox(d, kBoxU1, "S°海老管曲角度");
+  ShowTenkaiBox(d, kBoxU2, "L1 パイプ長さ");
+  ShowTenkaiBox(d, kBoxS1, "L2 パイプ長さ");
+  ShowTenkaiBox(d, kBoxS2, "N 海老管の数");
+  ShowTenkaiBox(d, kBoxBun, "円筒分割数");
+  ShowTenkaiBox(d, kBoxT, "T  円筒板厚");
+  ShowTenkaiBox(d, kBoxEt, "切幅or間隔");
+  w.ok("CmdEbi")->SetVisible(true);
+  w.frames["Frame5"]->SetVisible(true);
+  SetumeiZuClear(z);
+
+  const DoukeiMemory& m = d.doukei;
+  w.txtd->SetText(remembered_text(m.D));
+  w.txth->SetText(remembered_text(m.H));
+  w.txtu1->SetText(remembered_text(m.U1));
+  w.txtu2->SetText(remembered_text(m.U2));
+  w.txts1->SetText(remembered_text(m.S1));
+  w.TXTBUN->SetText(remembered_text(m.Bunkatu));
+  w.TxtT->SetText(remembered_text(m.Itaatu));
+  w.txts2->SetText(remembered_text(m.S2));
+  w.txtet->SetText(FormatGeneral(m.Kei));
+  w.form.SetFocus(*w.txtd);
+  (void)f;
+}
+
+void EbiCheck(Form1& f, Form2& d) {
+  Form2Window& w = *d.w;
+  f.TenkaiOK = 0;
+  f.TenkaiSyurui = 26;
+  DoukeiMemory& m = d.doukei;
+  m.D = read(w.txtd);
+  m.H = read(w.txth);
+  m.Bunkatu = read(w.TXTBUN);
+  m.Itaatu = read(w.TxtT);
+  m.S1 = read(w.txts1);
+  m.S2 = read(w.txts2);
+  m.U1 = read(w.txtu1);
+  m.U2 = read(w.txtu2);
+  m.Kei = read(w.txtet);
+  const double bend = m.U1, pieces = m.S2, bun = m.Bunkatu;
+  if (m.D < 1) return (void)refuse(d, w.txtd);
+  if (m.H < 1) return (void)refuse(d, w.txth);
+  if (m.U2 < 1) return (void)refuse(d, w.txtu2);
+  if (m.S1 < 1) return (void)refuse(d, w.txts1);
+  if (bend < 0) return (void)refuse(d, w.txtu1);
+  if (m.Kei < 0) return (void)refuse(d, w.txtet);
+  if (bend > 360) return (void)refuse(d, w.txtu1);
+  // Every piece is a pipe piece, which needs the pipe's least division count.
+  if (bun < 12 || bun > 450) return (void)refuse(d, w.TXTBUN);
+  if (pieces < 3 || pieces > 50) return (void)refuse(d, w.txts2);
+  // Half a joint of 90 degrees would cut the pieces along their axis.
+  const double n = std::floor(pieces);
+  if (bend / (2 * n - 2) == 90) return (void)refuse(d, w.txtu1);
+  f.TenkaiD = read(w.txtd);
+  f.TenkaiH = read(w.txth);
+  f.TenkaiU1 = read(w.txtu1);
+  f.TenkaiU2 = read(w.txtu2);
+  f.TenkaiS1 = read(w.txts1);
+  f.TenkaiBunkatu = TenkaiBunkatuOf(*w.TXTBUN);
+  f.TenkaiItaatu = read(w.TxtT);
+  f.TenkaiS2 = std::floor(read(w.txts2));
+  f.TenkaiKei = read(w.txtet);
+  // The page shows no development basis: each piece unrolls on its mid-thickness diameter,
+  // never on the cutting width as a diameter.
+  f.TenkaiKijun = 44;
+  f.TenkaiTakasaKijun = takasa_kijun(w);
+  f.TenkaiOK = -1;
+}
+
+}  // namespace vn

@@ -1,0 +1,102 @@
+// The copy step of manual placement: the clicked outline and what lies inside it copied once,
+// in place, as a new group. Figure composition takes the same copy and places it itself.
+#include "nest/manual_placement.h"
+#include "nest/nesting.h"
+#include "outline/loop_trace.h"
+#include "select/groups.h"
+#include "select/marked_sets.h"
+#include "state/form1.h"
+#include "state/state_codes.h"
+
+namespace vn {
+
+namespace {
+
+// The copy mode of the parallel copy: the newest copy of each source is marked 7.
+constexpr std::int16_t kCopyEachOnce = -1;
+constexpr const char* kTooManyGroups = "グループ番号が１００を越えました";
+
+bool composing(const Form1& f) { return f.GouseiMode == GouseiMode::Compose; }
+
+template <class Slots>
+void select_plain(Slots& states, std::int32_t last) {
+  for (std::int32_t i = 1; i <= last; ++i)
+    if (states[i] == kJoutaiPlain) states[i] = kJoutaiSelected;
+}
+
+}  // namespace
+
+NestCopyStockStep NestCopyStock = nullptr;
+
+void NestSentakSet(Form1& f) {
+  select_plain(f.SenJoutai, f.SenSaigo);
+  select_plain(f.EnJoutai, f.EnSaigo);
+  select_plain(f.TenJoutai, f.TenSaigo);
+  if (f.NestMode != NestMode::None || composing(f)) {
+    for (std::int32_t i = 1; i <= f.MojiKazu; ++i)
+      if (f.JMojiTable[i].Joutai == kJoutaiPlain) f.JMojiTable[i].Joutai = kJoutaiSelected;
+  }
+}
+
+void Joutai7Kesu(Form1& f) {
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
+    if (f.SenJoutai[i] == kJoutaiCopyWaiting) f.SenJoutai[i] = kJoutaiErased;
+  for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
+    if (f.EnJoutai[i] == kJoutaiCopyWaiting) f.EnJoutai[i] = kJoutaiErased;
+  for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
+    if (f.TenJoutai[i] == kJoutaiCopyWaiting) f.TenJoutai[i] = kJoutaiErased;
+  for (std::int32_t i = 1; i <= f.MojiKazu; ++i)
+    if (f.JMojiTable[i].Joutai == kJoutaiCopyWaiting) f.JMojiTable[i].Joutai = kJoutaiErased;
+}
+
+void NestGroopBangouSet(Form1& f) {
+  f.NestGroopBangou = 0;
+  Groopkk2000(f);
+  if (f.Groopkk > 200) {
+    f.Text1->SetText(kTooManyGroups);
+    return;
+  }
+  const std::int32_t g = f.Groopkk;
+  f.NestGroopBangou = static_cast<std::int16_t>(g);
+  for (std::int32_t i = 1; i <= f.MojiKazu; ++i)
+    if (f.JMojiTable[i].Joutai == kJoutaiCopyWaiting) f.JMojiTable[i].Joutai = g;
+  for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
+    if (f.EnJoutai[i] == kJoutaiCopyWaiting) f.EnJoutai[i] = g;
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
+    if (f.SenJoutai[i] == kJoutaiCopyWaiting) f.SenJoutai[i] = g;
+  for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
+    if (f.TenJoutai[i] == kJoutaiCopyWaiting) f.TenJoutai[i] = g;
+}
+
+void NestGroopKa(Form1& f) {
+  NestSentakSet(f);
+  f.Sen2Flag = f.En2Flag = f.Ten2Flag = 1;
+  f.Moji2Flag = 1;
+  if (NestCopyStock) NestCopyStock(f, 0, 0, 1, kCopyEachOnce);
+  Joutai2Kakutei(f);
+  JoutaiOkikae(f, kJoutaiSetAside, kJoutaiPlain);
+  NestGroopBangouSet(f);
+  if (f.NestGroopBangou == 0) {
+    Joutai7Kesu(f);
+    f.Text1->SetText(kTooManyGroups);
+    return;
+  }
+  if (composing(f)) return;
+  ImtoSukimaSet(f);
+}
+
+void NestTeLoopSet(Form1& f) {
+  f.ImtoKazu = f.LoopKazu;
+  ImtoLoopSet(f, 0, f.LoopKazu);
+  // The traced outline, which the trace has also stored as loop 0 of the cleared store.
+  for (std::int32_t i = 0; i < f.LoopKazu && i <= f.LoopGenzai.Upper(); ++i) {
+    const auto& e = f.LoopGenzai[i];
+    if (e.Shurui == kLoopLine) f.SenJoutai[e.Bangou] = kJoutaiSelected;
+    else f.EnJoutai[e.Bangou] = kJoutaiSelected;
+  }
+  NestGroopKa(f);
+  if (composing(f) || f.NestGroopBangou == 0) return;
+  NestTeOkiKaishi(f);
+}
+
+}  // namespace vn

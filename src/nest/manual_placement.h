@@ -1,0 +1,30 @@
+// The copy step of manual placement: the clicked part copied in place as a new group.
+#pragma once
+
+#include <cstdint>
+
+namespace vn {
+
+struct Form1;
+
+// The copy step of manual placement for the outline traced into stored loop 0: the outline
+// selected, every other plain entity too (the trace has set aside what lies outside it), all
+// copied once in place as the new group NestGroopBangou (= Groopkk). Figure composition keeps
+// the copy where it is; nesting then searches a place for it.
+void NestTeLoopSet(Form1& f);
+// The in-place copy of the selected set that the copy step makes (the edit commands' parallel
+// copy, which lies above nesting; the main window hands it in).
+using NestCopyStockStep = void (*)(Form1& f, double dx, double dy, std::int32_t count,
+                                   std::int16_t mode);
+extern NestCopyStockStep NestCopyStock;
+void NestGroopKa(Form1& f);
+void NestSentakSet(Form1& f);
+void Joutai7Kesu(Form1& f);
+void NestGroopBangouSet(Form1& f);
+// The contour of stored loop `row` with `count` elements into ImtoTen, its thinning and gap
+// offset, and the first placement of the copy on the sheet.
+void ImtoLoopSet(Form1& f, std::int32_t row, std::int32_t count);
+void ImtoSukimaSet(Form1& f);
+void NestTeOkiKaishi(Form1& f);
+
+}  // namespace vn

@@ -1,0 +1,56 @@
+// The scratch of the solid operations' geometry: the face under test, the line and its
+// crossing, the flags of the last crossing, the section results and the levelling angles. It is
+// shared by the routines that call one another one after another on the UI thread.
+#pragma once
+
+#include <cstdint>
+
+#include "kernel/vec.h"
+
+namespace vn {
+
+inline constexpr int kMen3DTenUpper = 500;    // face vertices 0..500
+inline constexpr int kMen3DTenKazuMax = 254;  // vertices of one face
+inline constexpr int kKouten3DVecUpper = 10;  // line points 0..10
+
+struct SolidKernelScratch {
+  // The face: vertices 1..Men3DTenKazu; 0 and those above the count belong to the callers.
+  Vec3 Men3DTen[kMen3DTenUpper + 1] = {};
+  std::int16_t Men3DTenKazu = 0;
+  // 0: the crossing; 1 and 2: the line's two points; 3..8 the callers' own points; 9 and 10:
+  // x (in .x of entry 9) and y (in .x of entry 10) of the crossing the bisection kept.
+  Vec3 Kouten3DVec[kKouten3DVecUpper + 1] = {};
+  Vec3 MensenBuf[3] = {};           // the line in the face frame after a crossing test
+  std::int16_t KoutenFlag = 0;      // -1: the plane is met at P1 or on its ray through P2
+  std::int16_t MenNaiFlag = 0;      // -1: that point lies on the face
+  std::int16_t MenKoutenFlag = 0;   // -1: and it lies between P1 and P2
+  std::uint8_t MenNaiHoukouSu = 0;  // enclosing directions of the last probe point
+  double MenNaiHankei = 0;          // the probe radius of the last inside test
+
+  // The part number shared by the two ends of a clicked solid line, 0 for a plain edge.
+  std::uint8_t KrickBuhinBan = 0;
+
+  // The section of a block by the face: the kind of the last kind-setting family and the counts
+  // of crossings stored from the slot each name says.
+  std::uint8_t MenKoutenShurui = 0;
+  std::int32_t MenKoutenKazu1000 = 0;
+  std::int32_t MenKoutenKazu1200 = 0;
+  std::int32_t MenKoutenKazu1500 = 0;
+  std::int32_t MenKoutenKazu1700 = 0;
+  std::int32_t MenKoutenKazu100 = 0;
+  std::int16_t MenKoutenKazuNai = 0;
+  std::int16_t MenKoutenKazu500 = 0;
+  std::int32_t MenKoutenKazu = 0;
+
+  // The second and third turns of the last two-block levelling, radians.
+  double Block101KakuY = 0;
+  double Block101KakuX = 0;
+};
+
+struct Form1;
+
+// The scratch of the main window f: made on first use and kept for f's life, like the module
+// variables it stands for.
+SolidKernelScratch& SolidKernelOf(Form1& f);
+
+}  // namespace vn

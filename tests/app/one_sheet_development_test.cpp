@@ -96,7 +96,7 @@ TEST_F(OneSheet, BracketGivesATrue3DContourAndNoMeansNothingIsStored) {
 
 // Answered Y: the bracket is unfolded and stored beside the origin in yellow, each edge as long
 // as on the bracket, its bend line in magenta labelled with the angle between the two flanges.
-TEST_F(OneSheet, YesStoresTheUnfoldedPatternWithItsBendLineAndAngle) {
+TEST_F(OneSheet, YesStoresThePatternWithItsBendLineAndAngle) {
   DrawBracket();
   f.View3DKotae = -1;
   const double d = f.GamenHaba / 20;

@@ -23,6 +23,12 @@ constexpr std::int32_t kListedSegments = 20;
 
 double atn2(double y, double x) { return angle_of(Vec2{x, y}); }
 
+// The turn about the x axis that brings p into the plane z = 0 on the side of the axis it lies
+// on: a levelling is small, and must never fold the plate over onto itself.
+double levelling_turn(const GaikeiRecord& p) {
+  return p.Y >= 0 ? atn2(p.Z, p.Y) : atn2(-p.Z, -p.Y);
+}
+
 class Strip {
  public:
   explicit Strip(Form1& f) : f_(f), last_(f.ImtoKazu) {}
@@ -107,11 +113,21 @@ void align(Strip& t, std::int32_t kazu) {
   if (t[1].SenBangou != 0) {
     g = atn2(t[kazu - 1].Z, t[kazu - 1].Y);
   } else if (kazu >= 3) {
-    // The facet keeps the side of the x axis it lies on, and still comes into the plane.
-    const GaikeiRecord& r = t[2];
-    g = r.Y >= 0 ? atn2(r.Z, r.Y) : atn2(-r.Z, -r.Y);
+    g = levelling_turn(t[2]);
   }
   t.turn_about_x(1, kazu - 1, g);
+}
+
+// A facet that is not quite plane, flat along the line from b to a, gets its remaining corner
+// c into the plane by a turn of records from..to about that line, as a second triangle. Without
+// it the corner stays off the plane, and so does the next bend line that starts there: every
+// facet after it would then be turned about a line that misses the plate.
+void close_facet(Strip& t, std::int32_t b, std::int32_t a, std::int32_t c, std::int32_t from,
+                 std::int32_t to) {
+  if (c < from || c > to || from > to) return;
+  t.enter(b, a);
+  t.turn_about_x(from, to, levelling_turn(t[c]));
+  t.leave();
 }
 
 std::string angle_text(double g) {
@@ -129,6 +145,12 @@ void HEnsuiMageKakudo(Form1& f, double kyokushin_ryou) {
   const std::int32_t sen = f.GaikeiSenBangou;
   if (sen == 0) return;
   const std::int32_t bends = sen / 2;
+  // Levelled by its third corner, the first facet still has its fourth, the far end of the first
+  // bend line, to bring in.
+  if (t[1].SenBangou == 0 && kazu >= 3 && bends >= 1) {
+    const std::int32_t p = t.first(1), q = t.first(sen);
+    if (p >= 2 && q > p) close_facet(t, 0, p, q, p + 1, kazu - 1);
+  }
 
   for (std::int32_t k = 1; k <= bends; ++k) {
     const std::int32_t p = t.first(k), q = t.first(sen - k + 1);
@@ -140,6 +162,7 @@ void HEnsuiMageKakudo(Form1& f, double kyokushin_ryou) {
       g = atn2(t[p + 1].Z, t[p + 1].Y);
       t.turn_about_x(p + 1, q - 1, g);
       t.leave();
+      close_facet(t, q, p + 1, q - 1, p + 1, q - 1);
     } else {
       const std::int32_t r = t.first(k + 1), s = t.first(sen - k);
       if (r < 0 || s < 0) break;

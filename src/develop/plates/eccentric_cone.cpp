@@ -56,10 +56,11 @@ void draw(Form1& f) {
 
 }  // namespace
 
-// The lines take the pen's colour and line type through the development flag the development
-// button holds while the generator runs.
+// The lines take the pen's colour and line type while the drawing flag is up, whoever calls.
 void HEnsuiPrint(Form1& f) {
+  f.ImtoSenPrintChu = -1;
   RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] { draw(f); });
+  f.ImtoSenPrintChu = 0;
 }
 
 void HEnsuiTenkaizu(Form1& f) {

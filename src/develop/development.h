@@ -38,7 +38,12 @@ void KagamiFilmTenkaizu(Form1& f);   // 27
 // radius (Textx2).
 void EbikanZu(Form1& f);
 
-// Lists the bend angles of the one-sheet development for a bend allowance.
+// Unfolds the contour array, a strip of facets between its bend lines, into the plane z = 0,
+// lists the bend angles of up to 19 segments in the prompt box, and moves the two sides of every
+// bend line apart by the stretch shared out over the bend lines.
 void HEnsuiMageKakudo(Form1& f, double kyokushin_ryou);
+// Draws the eccentric cone's unfolded half from the contour array: its outline and every
+// marking line the marking count asks for.
+void HEnsuiPrint(Form1& f);
 
 }  // namespace vn

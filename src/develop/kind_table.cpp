@@ -60,6 +60,11 @@ std::vector<TenkaiKind> make_kinds() {
       row.setup = mnuQT_Click;
       row.check = KagamiFilmCheck;
     }
+    if (row.kind == 25) {
+      row.setup = mnuJougo_Click;
+      row.check = HEnsuiCheck;
+      row.haba_3d = HEnsui3DHaba;
+    }
     if (row.kind == 1) {
       row.setup = menuikei_Click;
       row.check = IkeiCheck;

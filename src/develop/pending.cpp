@@ -3,7 +3,5 @@
 
 namespace vn {
 
-void HEnsuiTenkaizu(Form1&) {}
-void HEnsuiMageKakudo(Form1&, double) {}
 
 }  // namespace vn

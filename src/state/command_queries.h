@@ -18,7 +18,7 @@ inline bool NewLinesTakePenStyle(const Form1& f) {
          f.IdouMode != IdouMode::None || f.NestMode != NestMode::None ||
          f.GouseiMode != GouseiMode::None || f.TenkaiChuu || f.KigouMode == KigouMode::On ||
          f.GaikeiPrintChuu == -1 || f.IchimaiTenkaiMode == IchimaiTenkaiMode::OwnLines ||
-         f.RittaiMode == RittaiMode::StoringAxes ||
+         f.RittaiMode == RittaiMode::StoringAxes || f.ImtoSenPrintChu == -1 ||
          f.ClipMode == ClipMode::Paste || f.MitorizuMode == MitorizuMode::On ||
          f.KouzaiShurui == KouzaiShurui::HBeam || f.KouzaiShurui == KouzaiShurui::HexBolt ||
          f.MoveONFlag != 0 || f.Henshu3DKind == Henshu3DKind::Unfold ||

@@ -55,6 +55,7 @@ struct MainWindowState {
   // Flags other subsystems set while they draw into the drawing; the stores read them.
   std::int16_t PatSyugamen = 0;        // -1 while pattern parts are copied into the drawing
   std::int16_t GaikeiPrintChuu = 0;    // -1 while the outline contour is drawn
+  std::int16_t ImtoSenPrintChu = 0;    // -1 while a pattern is drawn from the contour array
   std::uint8_t IchimaiTenkaiMode = 0;  // one-sheet development: 2 while it draws its own lines
 };
 

@@ -2,6 +2,7 @@
 // views, F10, and the answer of the 3D window (scripted, the window itself being a stand-in).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -93,12 +94,11 @@ TEST_F(OneSheet, BracketGivesATrue3DContourAndNoMeansNothingIsStored) {
     if (f.SenJoutai[i] != 0) EXPECT_EQ(f.SenJoutai[i], 1) << i;
 }
 
-// Answered Y: the pattern (here the contour as the stand-in development leaves it) is stored
-// beside the origin in yellow, its bend line in magenta with its angle.
+// Answered Y: the bracket is unfolded and stored beside the origin in yellow, each edge as long
+// as on the bracket, its bend line in magenta labelled with the angle between the two flanges.
 TEST_F(OneSheet, YesStoresThePatternWithItsBendLineAndAngle) {
   DrawBracket();
   f.View3DKotae = -1;
-  f.MageKakudoMoji = {"", "90"};
   const double d = f.GamenHaba / 20;
   const double text_height = f.picmain->ScaleWidth() / 100;
   const std::int32_t before = f.SenSaigo;
@@ -112,27 +112,36 @@ TEST_F(OneSheet, YesStoresThePatternWithItsBendLineAndAngle) {
   }
   ASSERT_EQ(yellow.size(), 6u);
   ASSERT_EQ(magenta.size(), 1u);
-  double xmin = 1e9, ymin = 1e9, xmax = -1e9, ymax = -1e9;
+  auto length = [&](std::int32_t i) {
+    return std::hypot(f.SenX2[i] - f.SenX1[i], f.SenY2[i] - f.SenY1[i]);
+  };
+  // The flat sheet: the flanges' true edges, 40 and 30 * sqrt(2) along, 60 across.
+  std::vector<double> edges;
+  double xmin = 1e9, ymin = 1e9;
   for (const std::int32_t i : yellow) {
+    edges.push_back(length(i));
     xmin = std::min({xmin, f.SenX1[i], f.SenX2[i]});
     ymin = std::min({ymin, f.SenY1[i], f.SenY2[i]});
-    xmax = std::max({xmax, f.SenX1[i], f.SenX2[i]});
-    ymax = std::max({ymax, f.SenY1[i], f.SenY2[i]});
   }
+  std::sort(edges.begin(), edges.end());
+  const double slanted = 30 * std::sqrt(2.0);
+  const std::vector<double> truth = {40, 40, slanted, slanted, 60, 60};
+  for (std::size_t i = 0; i < edges.size(); ++i) EXPECT_NEAR(edges[i], truth[i], 1e-9) << i;
   EXPECT_NEAR(xmin, d, 1e-9);
   EXPECT_NEAR(ymin, d, 1e-9);
-  EXPECT_NEAR(xmax, d + 70, 1e-9);
-  EXPECT_NEAR(ymax, d + 60, 1e-9);
-  // The bend line joins the two points where the front view's bend line ended.
   const std::int32_t bend = magenta[0];
-  EXPECT_NEAR(f.SenX1[bend], d + 40, 1e-9);
-  EXPECT_NEAR(f.SenX2[bend], d + 40, 1e-9);
-  EXPECT_NEAR(std::fabs(f.SenY1[bend] - f.SenY2[bend]), 60, 1e-9);
+  EXPECT_NEAR(length(bend), 60, 1e-9);
+  // The flanges' normals: the first faces along the depth, the second turned with it in plan.
+  const double n1[2] = {0, 1}, n2[2] = {-1 / std::sqrt(2.0), 1 / std::sqrt(2.0)};
+  const double angle = std::acos(n1[0] * n2[0] + n1[1] * n2[1]) * 180 / 3.14159265358979323846;
   ASSERT_EQ(f.JMojiKazu, texts + 1);
   const JMojiRecord& t = f.JMojiTable[f.JMojiKazu];
-  EXPECT_EQ(t.Text, "90度");
-  EXPECT_NEAR(t.X, d + 40, 1e-6);
-  EXPECT_NEAR(t.Y, d + 30, 1e-6);
+  ASSERT_GE(t.Text.size(), 3u);
+  EXPECT_EQ(t.Text.substr(t.Text.size() - 3), "度");
+  // Listed rounded down to a thousandth of a degree.
+  EXPECT_NEAR(std::fabs(std::stod(t.Text)), angle, 1.5e-3) << t.Text;
+  EXPECT_NEAR(t.X, (f.SenX1[bend] + f.SenX2[bend]) / 2, 1e-6);
+  EXPECT_NEAR(t.Y, (f.SenY1[bend] + f.SenY2[bend]) / 2, 1e-6);
   EXPECT_NEAR(t.Takasa, text_height, 1e-6);
   EXPECT_EQ(t.Iro, 0xFFFFFF);
   EXPECT_EQ(f.GaikeiPrintChuu, 0);

@@ -121,6 +121,7 @@ TEST_F(StoreTest, LineColourAndTypeFollowTheArmedCommand) {
       {"H-beam", [](Form1& f) { f.KouzaiShurui = 5; }, 4, pen_iro},
       {"elbow is not a line pen mode", [](Form1& f) { f.KouzaiShurui = 8; }, 2, 0x00FFFF},
       {"outline contour", [](Form1& f) { f.GaikeiPrintChuu = -1; }, 4, pen_iro},
+      {"pattern from the contour array", [](Form1& f) { f.ImtoSenPrintChu = -1; }, 4, pen_iro},
       {"development", [](Form1& f) { f.TenkaiChuu = true; }, 4, pen_iro},
       {"3D section", [](Form1& f) { f.Henshu3DKind = 16; }, 4, pen_iro},
       {"pattern parts", [](Form1& f) { f.PatSyugamen = -1; }, 0, pen_iro},
@@ -132,6 +133,7 @@ TEST_F(StoreTest, LineColourAndTypeFollowTheArmedCommand) {
     g.CommandState::operator=(CommandState{});
     g.PatSyugamen = 0;
     g.GaikeiPrintChuu = 0;
+    g.ImtoSenPrintChu = 0;
     canvas.SetDrawStyle(2);
     c.arm(g);
     g.PenIro = pen_iro;

@@ -267,6 +267,11 @@ double Ensuicut3DHaba(const Form1& f);
 void menuensui_Click(Form1& f, Form2& d);
 void EnsuiEdaCheck(Form1& f, Form2& d);
 double EnsuiEda3DHaba(const Form1& f);
+// Kind 25, the eccentric cone (eccentric_cone_kind.cpp): its check leaves the half cone's points
+// on the plate's mid-surface in the shared contour array; the 3D window takes D or H.
+void mnuJougo_Click(Form1& f, Form2& d);
+void HEnsuiCheck(Form1& f, Form2& d);
+double HEnsui3DHaba(const Form1& f);
 // Kinds 5 and 6, the pipe cut at both ends and the oblique pipe section, and kind 26, the
 // lobster-back elbow (pipe_kinds.cpp).
 void menudoukei_Click(Form1& f, Form2& d);

@@ -1,0 +1,166 @@
+// Kind 25 of the development dialog: the eccentric cone frustum, developed as one half. Its check
+// leaves the half cone as points on the plate's mid-surface in the shared contour array, from
+// which the generator unfolds the pattern and the 3D window draws the cone.
+#include <cmath>
+#include <cstdint>
+
+#include "base/numeric.h"
+#include "develop/dialog/form2.h"
+#include "develop/dialog/kind_set_up.h"
+#include "kernel/measure.h"
+#include "state/form1.h"
+
+namespace vn {
+
+namespace {
+
+constexpr int kOrange = 0x0064FF;  // RGB(255, 100, 0)
+constexpr int kDashDot = 3;
+constexpr double kHalfTurn = 3.14159265358979;
+
+double number(const TextBox* box) { return LeadingNumber(box->Text()); }
+
+double atn2(double y, double x) { return angle_of(Vec2{x, y}); }
+
+// A point of a rim of radius rho about (c, y0, 0) at the angle theta, moved by t at right angles
+// to the generator through it, in the plane of that generator and the rim's radius. The apex
+// stands h above the rim's plane and delta from its centre along +x.
+GaikeiRecord rim_point(double theta, double rho, double c, double y0, double h, double delta,
+                       double t) {
+  const double beta = atn2(h, delta * std::sin(theta));
+  const double v = rho - delta * std::cos(theta);
+  const double s = std::sqrt(std::pow(delta * std::sin(theta), 2) + h * h);
+  const double gamma = atn2(s, v);
+  const double p = t * std::cos(gamma), q = t * std::sin(gamma);
+  const double w = p * std::cos(beta);
+  const double l = std::sqrt(w * w + q * q);
+  const double psi = theta - atn2(w, q);
+  GaikeiRecord r;
+  r.X = c + rho * std::cos(theta) + l * std::cos(psi);
+  r.Y = y0 + p * std::sin(beta);
+  r.Z = rho * std::sin(theta) + l * std::sin(psi);
+  return r;
+}
+
+}  // namespace
+
+void mnuJougo_Click(Form1& f, Form2& d) {
+  Form2Window& w = *d.w;
+  Surface& s = BeginKindSetUp(d, "偏芯円錐展開", 25);
+
+  // The two centre lines, of the large circle and of the shifted small one, then the frustum.
+  SketchState& z = d.sketch;
+  SketchPath path(z, 500, -240);
+  path.line(500, -660, kDashDot);
+  path.move(550, -240);
+  path.line(550, -400, kDashDot);
+  path.move(477, -300);
+  path.line(200, -600);
+  path.line(800, -600);
+  path.line(623, -300);
+  path.line(477, -300);
+  z.SetumeiTenKazu = path.count();
+  z.SetumeiHaba = 1800;
+  z.SetumeiYohaku = 5;
+  SetumeiZuPrint(s, z, d.GamenHiritu);
+
+  z.SetumeiHojoNagasa = 150;
+  SketchTwoPointLabel(z, 0, "D", 800, -600, 200, -600, 270);
+  SketchTwoPointLabel(z, 1, "sd", 623, -300, 477, -300, 90);
+  SketchTwoPointLabel(z, 2, "H", 700, -600, 700, -300, 0);
+  SketchTwoPointLabel(z, 3, "u2", 550, -350, 500, -350, 90);
+  SetumeiMojiPrint(s, z);
+
+  s.SetForeColor(kOrange);
+  s.SetCurrentY(100);
+  for (const char* line : {"展開は半割である｡ ", "板厚が＋なら内径基準。板厚がーなら外径基準。"}) {
+    s.SetCurrentX(s.ScaleLeft());
+    s.Print(line);
+  }
+  s.Refresh();
+
+  ShowTenkaiBox(d, kBoxSD, "SD 円錐小径");
+  ShowTenkaiBox(d, kBoxD, "D  円錐大径");
+  ShowTenkaiBox(d, kBoxU2, "u2 円錐変心量");
+  ShowTenkaiBox(d, kBoxH, "H 円錐高さ");
+  ShowTenkaiBox(d, kBoxBun, "罫書き数");
+  ShowTenkaiBox(d, kBoxT, "円錐の板厚 ");
+  w.ok("CmdHEnsui")->SetVisible(true);
+  w.buttons_3d.at("Cmd3DHensui")->SetVisible(true);
+  SetumeiZuClear(z);
+
+  w.txtd->SetText(remembered_text(f.TenkaiD));
+  w.Txtsd->SetText(remembered_text(f.TenkaiSD));
+  w.txth->SetText(remembered_text(f.TenkaiH));
+  w.TXTBUN->SetText(remembered_text(f.TenkaiBunkatu));
+  w.TxtT->SetText(FormatGeneral(f.TenkaiItaatu));
+  w.txtu2->SetText(remembered_text(f.TenkaiU2));
+  w.form.SetFocus(*w.Txtsd);
+}
+
+void HEnsuiCheck(Form1& f, Form2& d) {
+  Form2Window& w = *d.w;
+  f.TenkaiOK = 0;
+  f.TenkaiSyurui = 25;
+  const double big = number(w.txtd) / 2, small = number(w.Txtsd) / 2, h = number(w.txth);
+  // The marking count is also the cone with the cut bottom's division count.
+  d.ensuicut.Bun = number(w.TXTBUN);
+  const double m = d.ensuicut.Bun;
+  const double t = number(w.TxtT) / 2, e = number(w.txtu2);
+  TextBox* fails = nullptr;
+  if (small < 1) fails = w.Txtsd;
+  else if (small >= big || big < 1) fails = w.txtd;
+  else if (h < 1) fails = w.txth;
+  else if (m < 0 || m > 250) fails = w.TXTBUN;
+  if (fails) {
+    w.form.SetFocus(*fails);
+    return;
+  }
+  f.TenkaiD = number(w.txtd);
+  f.TenkaiSD = number(w.Txtsd);
+  f.TenkaiH = number(w.txth);
+  f.TenkaiBunkatu = TenkaiBunkatuOf(*w.TXTBUN);
+  f.TenkaiItaatu = number(w.TxtT);
+  f.TenkaiU2 = e;
+
+  // Finer divisions for larger cones, so that the chords stay close to the rims.
+  const int n = big < 500 ? 48 : big < 1000 ? 96 : big < 2000 ? 144 : 192;
+  f.TenkaiU1 = TenkaiValue::Byte(static_cast<std::uint8_t>(n));
+  f.GaikeiSenBangou = 2 * n - 2;
+
+  const double apex_h = big * h / (big - small);
+  const double apex_x = e * apex_h / h;
+  const double step = kHalfTurn / n;
+  const double phi0 = atn2(apex_h, big - apex_x), phi_pi = atn2(apex_h, big + apex_x);
+
+  f.ImtoKazu = 2 * n + 2;
+  f.ImtoTen.Fresh(2 * n + 2);
+  auto put = [&](int i, double x, double y, double zz, int seg) {
+    GaikeiRecord& r = f.ImtoTen[i];
+    r.X = x, r.Y = y, r.Z = zz;
+    r.SenBangou = seg;
+  };
+  put(0, big + t * std::sin(phi0), t * std::cos(phi0), 0, 0);
+  put(1, small + e + t * std::sin(phi0), h + t * std::cos(phi0), 0, 0);
+  int k = 0;
+  for (int i = 1; i <= n; ++i) {
+    const GaikeiRecord p = rim_point(i * step, small, e, h, apex_h - h, apex_x - e, t);
+    ++k;
+    put(i + 1, p.X, p.Y, p.Z, k);
+  }
+  f.ImtoTen[n + 1].SenBangou = 0;
+  --k;
+  put(n + 2, -big - t * std::sin(phi_pi), t * std::cos(phi_pi), 0, 0);
+  for (int j = 1; j <= n - 1; ++j) {
+    const GaikeiRecord p = rim_point((n - j) * step, big, 0, 0, apex_h, apex_x, t);
+    ++k;
+    put(n + 2 + j, p.X, p.Y, p.Z, k);
+  }
+  const GaikeiRecord& first = f.ImtoTen[0];
+  put(2 * n + 2, first.X, first.Y, first.Z, 0);
+  f.TenkaiOK = -1;
+}
+
+double HEnsui3DHaba(const Form1& f) { return f.TenkaiD > f.TenkaiH ? f.TenkaiD : f.TenkaiH; }
+
+}  // namespace vn

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "base/numeric.h"
+#include "catalog/steel_sections.h"
 #include "interaction/value_boxes.h"
 #include "interaction/value_focus.h"
 #include "platform/controls.h"
@@ -146,6 +148,11 @@ StepFlow solid_points_x_step(Form1& f, XBoxEnter& e) {
       f.Kataban3D = 7;
       f.lbly->SetCaption("曲半径");
       f.lblr->SetCaption("角度");
+      // An elbow taken from the catalogue brings its bend radius and angle.
+      if (SteelSection.ZaiB > 0 && SteelSection.ZaiB <= 90 && SteelSection.ZaiR2 != 0) {
+        f.Texty->SetText(FormatSingle(SteelSection.ZaiR2));
+        f.Textr->SetText(FormatSingle(SteelSection.ZaiB));
+      }
       TextySet(f);
       prompt(f, "パイプ形を選択して､エルボの曲率半径を打ち込め。");
       break;
@@ -157,6 +164,11 @@ StepFlow solid_points_x_step(Form1& f, XBoxEnter& e) {
       f.Kataban3D = 8;
       f.lbly->SetCaption(" 外径");
       f.lblr->SetCaption(" 板厚");
+      // A pipe taken from the catalogue brings its outer diameter and wall thickness.
+      if (SteelSection.ZaiR != 0 && SteelSection.ZaiT1 != 0) {
+        f.Texty->SetText(FormatSingle(2 * SteelSection.ZaiR));
+        f.Textr->SetText(FormatSingle(SteelSection.ZaiT1));
+      }
       TextySet(f);
       prompt(f,
              "管の内径と板厚を打ち込んで、二つ以上連結している立体線の端ををクリックせよ。  "

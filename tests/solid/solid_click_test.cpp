@@ -6,6 +6,7 @@
 #include <string>
 
 #include "kernel/vec.h"
+#include "catalog/steel_sections.h"
 #include "input/value_keys.h"
 #include "platform/controls.h"
 #include "solid/build/click_3d.h"
@@ -160,6 +161,36 @@ TEST_F(SolidClickTest, TypeNumberArmsTheBuild) {
   }
   Enter(f.Textx, Textx_KeyPress, "7");
   EXPECT_EQ(f.Textx->Text(), "1");
+}
+
+TEST_F(SolidClickTest, ElbowAndPipeTakeTheirSizesFromTheCatalogueChoice) {
+  const SteelSectionRecord kept = SteelSection;
+  struct Case {
+    const char* type;
+    SteelSectionRecord chosen;
+    const char* y;  // Texty afterwards
+    const char* r;  // Textr afterwards
+  } cases[] = {
+      // An elbow: bend radius ZaiR2, angle ZaiB, only for angles up to 90 and a radius.
+      {"7", {0, 90, 0, 0, 57.15f, 0, 0}, "57.15", "90"},
+      {"7", {0, 45, 0, 0, 38.1f, 0, 0}, "38.1", "45"},
+      {"7", {0, 120, 0, 0, 57.15f, 0, 0}, "11", "22"},
+      {"7", {0, 90, 0, 0, 0, 0, 0}, "11", "22"},
+      // A pipe: outer diameter 2 ZaiR and wall ZaiT1, only when both are there.
+      {"8", {0, 0, 3.2f, 30.25f, 0, 0, 0}, "60.5", "3.2"},
+      {"8", {0, 0, 0, 30.25f, 0, 0, 0}, "11", "22"},
+  };
+  for (const Case& c : cases) {
+    SteelSection = c.chosen;
+    FromPoints(c.type);
+    f.Texty->SetText("11");
+    f.Textr->SetText("22");
+    Enter(f.Textx, Textx_KeyPress, c.type);
+    EXPECT_EQ(f.Kataban3D, c.type[0] - '0');
+    EXPECT_EQ(f.Texty->Text(), c.y) << c.type << " " << c.chosen.ZaiB;
+    EXPECT_EQ(f.Textr->Text(), c.r) << c.type << " " << c.chosen.ZaiB;
+  }
+  SteelSection = kept;
 }
 
 TEST_F(SolidClickTest, FifteenPipeShapePicksBuildTheSurfaceAtOnce) {

@@ -3,6 +3,7 @@
 
 #include "app/keyboard_test_keys.h"
 #include "interaction/settings.h"
+#include "nest/nesting.h"
 #include "select/point_markers.h"
 
 namespace vn {
@@ -148,10 +149,13 @@ TEST(KeyboardEsc, EscInManualNestingTakesBackOneFigureAtATime) {
   CommandWindow w;
   Form1& f = *w.f;
   f.NestMode = 2;
+  NestPartTableShokika(f);  // as the nesting button leaves it
+  f.NestPartTable(2, 0).BuhinTenKazu = 5;
   f.Textx->SetText("1");
   f.NestGroopBangou = 12;
   key_down(w, kKeyEscape);
   EXPECT_EQ(f.NestGroopBangou, 11);
+  EXPECT_EQ(f.NestPartTable(2, 0).BuhinTenKazu, 0);  // group 12's part entry is freed
   key_down(w, kKeyEscape);
   EXPECT_EQ(f.NestGroopBangou, 10);
   EXPECT_EQ(f.NestMode, 2);  // still nesting: the handling ended before the command reset

@@ -2,15 +2,13 @@
 // again.
 #include <gtest/gtest.h>
 
-#include <boost/geometry.hpp>
-#include <boost/geometry/geometries/point_xy.hpp>
-#include <boost/geometry/geometries/polygon.hpp>
 #include <cmath>
 #include <random>
 #include <vector>
 
 #include "nest/nesting.h"
 #include "nest_contour_kit.h"
+#include "nest_geometry_kit.h"
 #include "state/form1.h"
 #include "support/scenario.h"
 
@@ -18,8 +16,8 @@ namespace vn {
 namespace {
 
 namespace bg = boost::geometry;
-using BPoint = bg::model::d2::point_xy<double>;
-using BPolygon = bg::model::polygon<BPoint, false>;
+using test::BPoint;
+using test::BPolygon;
 using test::Pt;
 
 struct SheetRaster : ::testing::Test {

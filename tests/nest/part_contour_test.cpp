@@ -3,9 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <boost/geometry.hpp>
-#include <boost/geometry/geometries/point_xy.hpp>
-#include <boost/geometry/geometries/polygon.hpp>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -13,6 +10,7 @@
 #include "nest/manual_placement.h"
 #include "nest/nesting.h"
 #include "nest_contour_kit.h"
+#include "nest_geometry_kit.h"
 #include "state/form1.h"
 #include "support/scenario.h"
 
@@ -20,9 +18,9 @@ namespace vn {
 namespace {
 
 namespace bg = boost::geometry;
-using BPoint = bg::model::d2::point_xy<double>;
-using BPolygon = bg::model::polygon<BPoint, false>;  // counter-clockwise, closed
-using BMulti = bg::model::multi_polygon<BPolygon>;
+using test::BMulti;
+using test::BPoint;
+using test::BPolygon;
 using test::Pt;
 
 constexpr double kDeg = M_PI / 180;
@@ -203,7 +201,8 @@ bool well_shaped(const std::vector<Pt>& pts, double edge, double corner) {
   return true;
 }
 
-// Random counter-clockwise convex outlines whose corners are all 30 degrees or more.
+// Random counter-clockwise outlines whose corners are all 30 degrees or more: convex ones, and
+// L shapes turned by any angle and started at any of their corners, the inner one included.
 std::vector<std::vector<Pt>> random_outlines() {
   std::mt19937 rng(102);
   std::uniform_real_distribution<double> u01(0, 1);
@@ -218,6 +217,22 @@ std::vector<std::vector<Pt>> random_outlines() {
     for (double t : a) pts.push_back({cx + 100 * std::cos(t), cy + 100 * std::sin(t)});
     // Edges long enough that no offset edge turns over.
     if (well_shaped(pts, 40, 30 * kDeg)) out.push_back(pts);
+  }
+  while (out.size() < 70) {
+    // Arms at least 20 wide, so that the inward offsets keep every edge.
+    const double wide = 60 + u01(rng) * 90, tall = 60 + u01(rng) * 90;
+    const double arm_x = 20 + u01(rng) * (wide - 40), arm_y = 20 + u01(rng) * (tall - 40);
+    const std::vector<Pt> l = {{0, 0},         {wide, 0},     {wide, arm_y},
+                               {arm_x, arm_y}, {arm_x, tall}, {0, tall}};
+    const double turn = u01(rng) * 2 * M_PI, ox = u01(rng) * 500, oy = u01(rng) * 500;
+    const std::size_t first = static_cast<std::size_t>(u01(rng) * 6) % 6;
+    std::vector<Pt> pts;
+    for (std::size_t i = 0; i < 6; ++i) {
+      const Pt p = l[(first + i) % 6];
+      pts.push_back({ox + p.x * std::cos(turn) - p.y * std::sin(turn),
+                     oy + p.x * std::sin(turn) + p.y * std::cos(turn)});
+    }
+    out.push_back(pts);
   }
   return out;
 }
@@ -255,8 +270,7 @@ TEST_F(Contours, TheGapOffsetIsTheMitredBufferOutwardsAndInwards) {
       // corners are compared.
       BPolygon corners;
       bg::simplify(theirs[0], corners, 1e-7);
-      // Inwards the buffer's corners come out of its overlay, a little less exact.
-      expect_same_vertices(ours, corners, gap > 0 ? 1e-6 : 1e-4);
+      expect_same_vertices(ours, corners, 1e-6);
       EXPECT_NEAR(bg::area(polygon_of(ours)), bg::area(theirs[0]), 1e-6 * bg::area(theirs[0]));
       // The base copy holds the prepared contour too.
       EXPECT_EQ(f.ImtoMoto[1].X, f.ImtoTen[1].X);

@@ -2,15 +2,13 @@
 // again.
 #include <gtest/gtest.h>
 
-#include <boost/geometry.hpp>
-#include <boost/geometry/geometries/point_xy.hpp>
-#include <boost/geometry/geometries/polygon.hpp>
 #include <cmath>
 #include <random>
 #include <vector>
 
 #include "nest/nesting.h"
 #include "nest_contour_kit.h"
+#include "nest_geometry_kit.h"
 #include "state/form1.h"
 #include "support/scenario.h"
 
@@ -18,8 +16,8 @@ namespace vn {
 namespace {
 
 namespace bg = boost::geometry;
-using BPoint = bg::model::d2::point_xy<double>;
-using BPolygon = bg::model::polygon<BPoint, false>;
+using test::BPoint;
+using test::BPolygon;
 using test::Pt;
 
 struct SheetRaster : ::testing::Test {
@@ -102,48 +100,53 @@ TEST_F(SheetRaster, EveryCellInsideARandomContourIsTakenAndFreedAgain) {
   std::mt19937 rng(120);
   std::uniform_real_distribution<double> u01(0, 1);
   const std::int16_t sizes[] = {1, 2, 5, 10};
-  for (int n = 0; n < 60; ++n) {
+  for (int n = 0; n < 80; ++n) {
     const std::int16_t cs = sizes[n % 4];
     frame(cs, 400, 400, 400 / cs + 1, 400 / cs + 1);
-    // A convex outline walked counter-clockwise, well inside the frame.
-    const int corners = 3 + static_cast<int>(u01(rng) * 20);
+    // A star-shaped outline walked counter-clockwise, well inside the frame: every other
+    // contour is convex, the rest have spikes and notches thinner than a cell.
+    const bool convex = n % 8 < 4;
+    const int corners = 3 + static_cast<int>(u01(rng) * (convex ? 20 : 60));
     std::vector<double> a;
     for (int i = 0; i < corners; ++i) a.push_back(u01(rng) * 2 * M_PI);
     std::sort(a.begin(), a.end());
     const double cx = 100 + u01(rng) * 200, cy = 100 + u01(rng) * 200;
     const double rx = 20 + u01(rng) * 70, ry = 20 + u01(rng) * 70;
     std::vector<Pt> pts;
-    for (double t : a) pts.push_back({cx + rx * std::cos(t), cy + ry * std::sin(t)});
+    for (double t : a) {
+      const double k = convex ? 1 : 0.15 + 0.85 * u01(rng);
+      pts.push_back({cx + k * rx * std::cos(t), cy + k * ry * std::sin(t)});
+    }
     SCOPED_TRACE(testing::Message() << "contour " << n << " cell " << cs);
     const std::int16_t col = add(pts);
-    const std::int16_t g = static_cast<std::int16_t>(10 + n);
-    NestMasuSet(f, col, g, g);
+    const std::int16_t g = static_cast<std::int16_t>(10 + 2 * n), edge = g + 1;
+    NestMasuSet(f, col, g, edge);
 
+    // The polygon as the table holds it, in single precision.
     BPolygon poly;
-    bg::model::linestring<BPoint> ring;
-    for (const Pt& p : test::contour(f)) {
-      bg::append(poly.outer(), BPoint(p.x, p.y));
-      bg::append(ring, BPoint(p.x, p.y));
-    }
     const NestPart& h = f.NestPartTable(col, 0);
+    for (std::int32_t j = 0; j <= h.BuhinTenKazu; ++j)
+      bg::append(poly.outer(), BPoint(f.NestPartTable(col, j).X, f.NestPartTable(col, j).Y));
     const long long c0 = std::lround(h.Xmin) / cs - 1, c1 = std::lround(h.Xmax) / cs + 1;
     const long long r0 = std::lround(400 - h.Ymax) / cs - 1,
                     r1 = std::lround(400 - h.Ymin) / cs + 1;
-    int missed = 0, stray = 0, marks = 0;
+    int missed = 0, overfilled = 0, stray = 0, marks = 0;
     for (long long c = 0; c <= f.NestGrid.ColumnUpper(); ++c)
       for (long long r = 0; r <= f.NestGrid.RowUpper(); ++r) {
         const std::int16_t v = cell(c, r);
         const BPoint centre(c * cs + cs / 2.0 - 0.5, 400 - (r * cs + cs / 2.0 - 0.5));
-        // The edge walk rounds where the cells truncate, so a cell on the outline may lie one
-        // cell beside the true edge; every cell further in is taken.
-        if (v != g && bg::within(centre, poly) && bg::distance(centre, ring) > cs) ++missed;
+        const bool within = bg::within(centre, poly);
+        if (within && v != g && v != edge) ++missed;
+        if (v == g && !within) ++overfilled;
         if (v != 0 && (c < c0 || c > c1 || r < r0 || r > r1)) ++stray;
         if (v >= 1 && v <= 4) ++marks;
       }
     EXPECT_EQ(missed, 0);
+    EXPECT_EQ(overfilled, 0);
     EXPECT_EQ(stray, 0);
     EXPECT_EQ(marks, 0);
     NestMasuClear(f, static_cast<std::uint8_t>(g));
+    NestMasuClear(f, static_cast<std::uint8_t>(edge));
     int left = 0;
     for (long long c = 0; c <= f.NestGrid.ColumnUpper(); ++c)
       for (long long r = 0; r <= f.NestGrid.RowUpper(); ++r) left += cell(c, r) != 0;

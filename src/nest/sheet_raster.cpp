@@ -3,11 +3,9 @@
 // cells' centres), and a part's cells freed again.
 #include <algorithm>
 #include <cmath>
-#include <utility>
 #include <vector>
 
 #include "base/numeric.h"
-#include "model/geometry.h"
 #include "nest/nesting.h"
 #include "state/form1.h"
 

@@ -44,6 +44,43 @@ struct SheetRaster : ::testing::Test {
     return static_cast<std::int16_t>(f.NestPartKazu - 1);
   }
   std::int16_t cell(long long c, long long r) const { return f.NestGrid(c, r); }
+
+  // Writes column `col` with interior g and outline g + 1 into a frame whose top edge is at
+  // 400, then checks it against the polygon the table holds (single precision): every cell whose
+  // centre lies inside is taken, the interior value only there, nothing beyond one cell of the
+  // box and no edge mark is left; freeing both values frees every cell.
+  void expect_written_and_freed(std::int16_t col, std::int16_t g) {
+    const std::int16_t cs = f.NestCellSize, edge = g + 1;
+    NestMasuSet(f, col, g, edge);
+    BPolygon poly;
+    const NestPart& h = f.NestPartTable(col, 0);
+    for (std::int32_t j = 0; j <= h.BuhinTenKazu; ++j)
+      bg::append(poly.outer(), BPoint(f.NestPartTable(col, j).X, f.NestPartTable(col, j).Y));
+    const long long c0 = std::lround(h.Xmin) / cs - 1, c1 = std::lround(h.Xmax) / cs + 1;
+    const long long r0 = std::lround(400 - h.Ymax) / cs - 1,
+                    r1 = std::lround(400 - h.Ymin) / cs + 1;
+    int missed = 0, overfilled = 0, stray = 0, marks = 0;
+    for (long long c = 0; c <= f.NestGrid.ColumnUpper(); ++c)
+      for (long long r = 0; r <= f.NestGrid.RowUpper(); ++r) {
+        const std::int16_t v = cell(c, r);
+        const BPoint centre(c * cs + cs / 2.0 - 0.5, 400 - (r * cs + cs / 2.0 - 0.5));
+        const bool within = bg::within(centre, poly);
+        if (within && v != g && v != edge) ++missed;
+        if (v == g && !within) ++overfilled;
+        if (v != 0 && (c < c0 || c > c1 || r < r0 || r > r1)) ++stray;
+        if (v >= 1 && v <= 4) ++marks;
+      }
+    EXPECT_EQ(missed, 0);
+    EXPECT_EQ(overfilled, 0);
+    EXPECT_EQ(stray, 0);
+    EXPECT_EQ(marks, 0);
+    NestMasuClear(f, static_cast<std::uint8_t>(g));
+    NestMasuClear(f, static_cast<std::uint8_t>(edge));
+    int left = 0;
+    for (long long c = 0; c <= f.NestGrid.ColumnUpper(); ++c)
+      for (long long r = 0; r <= f.NestGrid.RowUpper(); ++r) left += cell(c, r) != 0;
+    EXPECT_EQ(left, 0);
+  }
 };
 
 TEST_F(SheetRaster, TheWorkedRectangleLeavesNoEdgeMarks) {
@@ -119,38 +156,20 @@ TEST_F(SheetRaster, EveryCellInsideARandomContourIsTakenAndFreedAgain) {
     }
     SCOPED_TRACE(testing::Message() << "contour " << n << " cell " << cs);
     const std::int16_t col = add(pts);
-    const std::int16_t g = static_cast<std::int16_t>(10 + 2 * n), edge = g + 1;
-    NestMasuSet(f, col, g, edge);
+    expect_written_and_freed(col, static_cast<std::int16_t>(10 + 2 * n));
+  }
+}
 
-    // The polygon as the table holds it, in single precision.
-    BPolygon poly;
-    const NestPart& h = f.NestPartTable(col, 0);
-    for (std::int32_t j = 0; j <= h.BuhinTenKazu; ++j)
-      bg::append(poly.outer(), BPoint(f.NestPartTable(col, j).X, f.NestPartTable(col, j).Y));
-    const long long c0 = std::lround(h.Xmin) / cs - 1, c1 = std::lround(h.Xmax) / cs + 1;
-    const long long r0 = std::lround(400 - h.Ymax) / cs - 1,
-                    r1 = std::lround(400 - h.Ymin) / cs + 1;
-    int missed = 0, overfilled = 0, stray = 0, marks = 0;
-    for (long long c = 0; c <= f.NestGrid.ColumnUpper(); ++c)
-      for (long long r = 0; r <= f.NestGrid.RowUpper(); ++r) {
-        const std::int16_t v = cell(c, r);
-        const BPoint centre(c * cs + cs / 2.0 - 0.5, 400 - (r * cs + cs / 2.0 - 0.5));
-        const bool within = bg::within(centre, poly);
-        if (within && v != g && v != edge) ++missed;
-        if (v == g && !within) ++overfilled;
-        if (v != 0 && (c < c0 || c > c1 || r < r0 || r > r1)) ++stray;
-        if (v >= 1 && v <= 4) ++marks;
-      }
-    EXPECT_EQ(missed, 0);
-    EXPECT_EQ(overfilled, 0);
-    EXPECT_EQ(stray, 0);
-    EXPECT_EQ(marks, 0);
-    NestMasuClear(f, static_cast<std::uint8_t>(g));
-    NestMasuClear(f, static_cast<std::uint8_t>(edge));
-    int left = 0;
-    for (long long c = 0; c <= f.NestGrid.ColumnUpper(); ++c)
-      for (long long r = 0; r <= f.NestGrid.RowUpper(); ++r) left += cell(c, r) != 0;
-    EXPECT_EQ(left, 0);
+TEST_F(SheetRaster, SpikesAndNotchesNarrowerThanACellKeepTheRowsAroundThemRight) {
+  // A square with a spike out of its top, one out of its right side and a notch into its
+  // bottom, each half a unit wide: both sides of each share their cells.
+  const std::vector<Pt> outline = {{20, 320},   {49.5, 320}, {49.75, 340}, {50, 320}, {80, 320},
+                                   {80, 349},   {95, 349.5}, {80, 350},    {80, 380}, {51, 380},
+                                   {50.5, 395}, {50, 380},   {20, 380}};
+  for (std::int16_t cs : {1, 2, 3, 5}) {
+    SCOPED_TRACE(cs);
+    frame(cs, 400, 400, 400 / cs + 1, 400 / cs + 1);
+    expect_written_and_freed(add(outline), 20);
   }
 }
 

@@ -20,10 +20,6 @@ namespace {
 
 constexpr double kTol = 0.0008;
 
-bool touches(double px, double py, double rx, double ry) {
-  return rx - kTol < px && px < rx + kTol && ry - kTol < py && py < ry + kTol;
-}
-
 // Both lists hold slots 0..LoopKazu + 1: the rotation and the reversal use slot LoopKazu.
 void grow_lists(Form1& f) {
   f.LoopGenzai.Redim(static_cast<long long>(f.LoopKazu) + 1);

@@ -96,9 +96,9 @@ void Grid::SetCellAlignment(int a) {
 
 void Grid::SetFontSize(double points) {
   font_size_ = points;
-  FontSpec spec = Font();
-  spec.height = std::max(1, static_cast<int>(std::lround(points * 20 / tppy_)));
-  SetFont(spec);
+  FontSpec font = Font();
+  font.height = std::max(1, static_cast<int>(std::lround(points * 20 / tppy_)));
+  SetFont(font);
 }
 
 void Grid::SetTwipsPerPixel(int x, int y) {

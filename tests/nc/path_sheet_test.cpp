@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "nc/nc_harness.h"
+#include "path_build_harness.h"
 #include "outline/loop_orient.h"
 #include "outline/loop_trace.h"
 #include "outline/nc_start.h"
@@ -20,50 +20,8 @@
 namespace vn::test {
 namespace {
 
-class PathSheet : public NcHarness {
+class PathSheet : public PathBuildHarness {
  protected:
-  std::int32_t Line(double x1, double y1, double x2, double y2, std::int32_t colour,
-                    std::uint8_t type = 0) {
-    return PlainLine(x1, y1, x2, y2, colour, type);
-  }
-  void Box(double x0, double y0, double x1, double y1, std::int32_t colour, std::uint8_t type = 0) {
-    Line(x0, y0, x1, y0, colour, type);
-    Line(x1, y0, x1, y1, colour, type);
-    Line(x1, y1, x0, y1, colour, type);
-    Line(x0, y1, x0, y0, colour, type);
-  }
-  std::int32_t Dot(double x, double y) {
-    const std::int32_t i = Point(x, y);
-    f.TenJoutai[i] = 1;
-    return i;
-  }
-  // The yellow outline through `outline` traced and stored, the collectors, the builder.
-  void Build(std::uint8_t code, const char* joint, const char* lead, std::int32_t outline,
-             bool arc = false) {
-    f.NcKishu = code;
-    f.Textx->SetText(joint);
-    f.Texty->SetText(lead);
-    f.NcAproachNagasa = BoxNumber(f.Texty);
-    if (arc) PickArc(outline);
-    else PickLine(outline);
-    f.KrickShurui = 10;
-    LoopKrickset(f);
-    ASSERT_EQ(f.LoopTojiFlag, 1);
-    f.LoopMaxKazu = f.LoopKazu;
-    f.NcTokeiFlag = code >= 5 ? -1 : 0;
-    LoopHoukouSet(f);
-    NcKaishiSet(f);
-    LoopStock(f);
-    f.NcTokeiFlag = 0;
-    NcMurasakiEnSet(f);
-    NcMurasakiLoopSet(f);
-    NcTenSet(f);
-    NcMidoriEnSet(f);
-    NcMidoriLoopSet(f);
-    EnAnaSet(f);
-    NcPathSakusei(f);
-  }
-
   // One cut piece of the path: where it starts, its element.
   struct Piece {
     double x0, y0, x1, y1, r, start, sweep;

@@ -73,6 +73,20 @@ struct BlockStore {
 
   // The reference point of the pictorial sketch: its lines are stored mirrored through it.
   double MitorizuKijunX = 0, MitorizuKijunY = 0;
+  double MitorizuKijunZ = 0;  // with the two above, the centre of the solids' extents
+
+  // The typed values of the 3D edits: the scale factor, the join value, and -1 once the 3D
+  // displacement was typed rather than clicked.
+  double Kakudai3DBairitu = 0;
+  double Renketu3DChi = 0;
+  std::int16_t Idou3DNyuuryokuFlag = 0;
+  // -1 after Ctrl went down in the 3D rotation: the next click picks an axis line.
+  std::int16_t CtrlOshi = 0;
+  // The drag of the 3D move-rotate: destination clicks since the last preview (0, 1, 2), and
+  // the last destination and the angle its preview was drawn at.
+  std::uint8_t Idou3DKrickSuu = 0;
+  double Idou3DSakiX = 0, Idou3DSakiY = 0;
+  double Idou3DSakiKaku = 0;
 
   // Results of the vertex rotations, relative to the centre.
   double Kaiten3DX = 0, Kaiten3DY = 0, Kaiten3DZ = 0;

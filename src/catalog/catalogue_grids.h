@@ -1,9 +1,11 @@
 // The catalogue windows that are one table of standard sizes: equal and unequal angles, H
-// sections, I beams and channels. A click on a row copies its dimensions into SteelSection and
-// closes the window; the close box closes it without a choice.
+// sections, I beams, channels, steel pipes and elbows. A click on a row (a cell of the pipes and
+// elbows) copies its dimensions into SteelSection and closes the window; the close box closes it
+// without a choice.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/controls.h"
 #include "platform/grid.h"
@@ -42,11 +44,21 @@ struct FormI : CatalogueGridWindow {
 struct FormC : CatalogueGridWindow {
   explicit FormC(Form1& owner);
 };
+// The steel pipes and the elbows choose a single cell: a pipe's wall thickness in one series, an
+// elbow's kind by its column and its bend radius.
+struct FormPipe : CatalogueGridWindow {
+  explicit FormPipe(Form1& owner);
+};
+struct FormElbo : CatalogueGridWindow {
+  explicit FormElbo(Form1& owner);
+};
 
 // Builds the grid: its font from the screen, the header centred where the window does so, the
 // table's texts, the window and grid sizes.
 void Form_Load(CatalogueGridWindow& w);
-// The grid's click: the current row's dimensions into SteelSection, then the window goes.
+// The grid's click: the current row's dimensions (or the pipe's or elbow's current cell) into
+// SteelSection, then the window goes. A pipe or elbow cell without a value is refused with a
+// message and the window stays.
 void MSFlexGrid1_Click(CatalogueGridWindow& w);
 // Loads the window, shows it modally and unloads it; true when a row was chosen.
 bool CatalogueGridShowModal(CatalogueGridWindow& w);
@@ -59,5 +71,16 @@ bool FormCShowModal(Form1& f);
 
 // The number a catalogue cell's text begins with (blanks first skipped), 0 when none.
 float CellNumber(const std::string& text);
+
+// The cells of a table row written with commas between them.
+std::vector<std::string> split_cells(const std::string& row);
+
+// A catalogue window's design in twips, shown in pixels of the screen.
+struct TwipsLayout {
+  int tx = 15, ty = 15;  // twips per pixel across and down
+  int x(double twips) const;
+  int y(double twips) const;
+  void place(Control& c, double left, double top, double width, double height) const;
+};
 
 }  // namespace vn

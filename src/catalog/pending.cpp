@@ -6,13 +6,5 @@ namespace vn {
 
 void HaikanHensukesu(Form1&, std::uint8_t, std::uint8_t) {}
 void HaikanPaletteClose(Form1&) {}
-bool FormPipeShowModal(Form1&) { return false; }
-bool FormElboShowModal(Form1&) { return false; }
-bool FormBoltShowModal(Form1&) { return false; }
-bool FormFrangShowModal(Form1&) { return false; }
-void KoukanHaichi(Form1&, double&, double&) {}
-void ElboHaichi(Form1&, double&, double&) {}
-void BoltHaichi(Form1&, double&, double&) {}
-void FrangHaichi(Form1&, double&, double&) {}
 
 }  // namespace vn

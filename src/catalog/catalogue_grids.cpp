@@ -128,8 +128,8 @@ const std::vector<const char*> kChannels = {
 };
 
 // One row per nominal size: the size as "A(B)", the outside diameter, then the wall thickness
-// of each series or schedule. A thickness in parentheses alone is the stainless series' value;
-// cells left out at a row's end are never written.
+// of each series or schedule. A value in parentheses counts only when nothing stands in front
+// of it; cells left out at a row's end are never written.
 const std::vector<const char*> kPipes = {
     "6 (1/8),10.5 ,2.0 ,   (1.0),   (1.2),   (1.5),  ,1.7(1.7),2.2(   ),2.4(2.4)",
     "8 (1/4),13.8 ,2.3 ,   (1.2),   (1.65),   (2.0),,2.2(2.2),2.4(   ),3.0(3.0)",

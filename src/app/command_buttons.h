@@ -46,6 +46,8 @@ void Opt3Dmen_GotFocus(Form1& f);
 void Opt3Ddock_GotFocus(Form1& f);
 void Opt3Dhenkei_GotFocus(Form1& f);
 void Opt3dDanmen_GotFocus(Form1& f);
+// The 3D display: the solids in the 3D window, as frames or as surfaces.
+void Opt3dHyouji_GotFocus(Form1& f);
 void Opt3DIK_GotFocus(Form1& f);
 void Opt3DM_GotFocus(Form1& f);
 // One-sheet development: switched on and off by its button.

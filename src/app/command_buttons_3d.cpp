@@ -8,6 +8,9 @@
 #include "interaction/box_arming.h"
 #include "interaction/command_reset.h"
 #include "solid/solid_display.h"
+#include "solid/solid_extents.h"
+#include "platform/ui.h"
+#include "viewer3d/viewer_window.h"
 #include "files/parts_library.h"
 #include "interaction/value_boxes.h"
 #include "edit/transform.h"
@@ -154,6 +157,31 @@ void Opt3DM_GotFocus(Form1& f) {
           "3. 球中心と２点の面で切った欠球（切り口は球半径の円)"},
          {{&Form1::Textx, &Form1::lblx, " 種類"}, {&Form1::Texty, &Form1::lbly, "球半径"}},
          TextxSet);
+}
+
+// ---- The 3D display
+
+void Opt3dHyouji_GotFocus(Form1& f) {
+  zukeibackcolorreset(f);
+  f.Henshu3DKind = Henshu3DKind::View;
+  Block3DHani(f);
+  // Told by the vertices measured: a solid centred on an axis is shown too.
+  if (NoSolidMeasured(f)) {
+    f.Text1->SetText("立体図形が存在しません");
+    return;
+  }
+  // The view volume a little larger than the solids.
+  f.Rittai3DHaba = f.Rittai3DHaba / 1.5;
+  const int answer = f.ui != nullptr ? f.ui->MsgBox("立体図形はフレーム表示ですか？",
+                                                    kMbYesNoCancel, "立体図形表示")
+                                     : kIdCancel;
+  if (answer == kIdYes) f.View3DIroMode = -1;
+  else if (answer == kIdNo) f.View3DIroMode = 0;
+  else return;
+  f.TenkaiSyurui = 22;
+  Form4ShowModal(f);
+  if (f.Optclear != nullptr) f.form.SetFocus(*f.Optclear);
+  f.TenkaiSyurui = 0;
 }
 
 // ---- The one-sheet development

@@ -62,7 +62,7 @@ StepFlow composition_bend_angle(Form1& f, E& e) {
   return StepFlow::kGoOn;
 }
 
-const std::array<EventRow<E>, 9> kRadiusRows = {{
+const std::array<EventRow<E>, 10> kRadiusRows = {{
     {"NC program name", [](const Form1& f, const E&) { return f.NcMode != NcMode::None; },
      nc_program_name},
     {"typed radius", nullptr, typed_radius},
@@ -79,6 +79,12 @@ const std::array<EventRow<E>, 9> kRadiusRows = {{
        return f.KadoShurui == KadoShurui::Round || f.KadoShurui == KadoShurui::LapCorner;
      },
      then<round_r_row>},
+    {"3D typed move",
+     [](const Form1& f, const E&) {
+       return f.RittaiMode != RittaiMode::Off &&
+              (f.Henshu3DKind == Henshu3DKind::Move || f.Henshu3DKind == Henshu3DKind::Copy);
+     },
+     solid_move_r_step},
     {"3D build from figures",
      [](const Form1& f, const E&) { return f.RittaiMode != RittaiMode::Off && building_from_figures(f); },
      solid_figures_r_step},
@@ -109,7 +115,7 @@ StepFlow sheet_bend_allowance(Form1& f, E& e) {
   return StepFlow::kGoOn;
 }
 
-const std::array<EventRow<E>, 7> kAngleRows = {{
+const std::array<EventRow<E>, 8> kAngleRows = {{
     {"typed angle", nullptr, angle_in_one_turn},
     {"nesting", [](const Form1& f, const E&) { return f.NestMode != NestMode::None; },
      nesting_angle},
@@ -136,6 +142,9 @@ const std::array<EventRow<E>, 7> kAngleRows = {{
        return no_command_kind(f) && f.IchimaiTenkaiMode == IchimaiTenkaiMode::On;
      },
      sheet_bend_allowance},
+    {"3D edits",
+     [](const Form1& f, const E&) { return f.RittaiMode == RittaiMode::On && editing_solids(f); },
+     solid_edit_angle_step},
 }};
 
 }  // namespace

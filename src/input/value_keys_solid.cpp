@@ -9,12 +9,20 @@
 #include "interaction/value_focus.h"
 #include "platform/controls.h"
 #include "platform/surface.h"
+#include "select/pick_list_ops.h"
+#include "select/point_markers.h"
+#include "select/solid_picks.h"
+#include "select/solid_sets.h"
 #include "select/value_rows.h"
 #include "solid/build/sphere_mesh.h"
 #include "solid/pipe_builders.h"
+#include "solid/pictorial_sketch.h"
 #include "solid/solid_display.h"
+#include "solid/solid_move.h"
+#include "solid/solid_shape_edits.h"
 #include "solid/solid_spline.h"
 #include "solid/solid_step.h"
+#include "solid/solid_turn.h"
 #include "solid/temp_points.h"
 #include "solid/view_regions.h"
 #include "state/form1.h"
@@ -398,6 +406,158 @@ StepFlow solid_line_y3_step(Form1& f, BoxEnter&) {
   show(f.Textx2, dz + number(f.Textx2));
   Texty2Set(f);
   prompt(f, "立体線を描画した。");
+  return StepFlow::kGoOn;
+}
+
+// ---- the 3D edits
+
+namespace {
+
+bool picked_plate_or_pipe(const Form1& f) {
+  const int n = f.Senhozon3D[0];
+  if (n == 0) return false;
+  const std::uint8_t k = f.Block3DTable[n].Kata;
+  return k == 1 || k == 2 || k == 5 || k == 6;
+}
+
+bool within_turn(double v) { return v >= -360 && v <= 360; }
+
+}  // namespace
+
+bool editing_solids(const Form1& f) { return f.Henshu3DKind != Henshu3DKind::None; }
+
+StepFlow solid_edit_x_step(Form1& f, XBoxEnter& e) {
+  const double v = e.value;
+  switch (f.Henshu3DKind) {
+    case Henshu3DKind::Move:
+    case Henshu3DKind::Copy:
+      f.Idou3DTen[6] = v;
+      TextySet(f);
+      break;
+    case Henshu3DKind::RotateMove:
+    case Henshu3DKind::RotateCopy:
+      if (f.Shinki3DHyoujiJoutai == 1) Senstock3D00(f);
+      Block3D3Kakutei(f);
+      f.KaitenKaku = v;
+      // A picked solid without a centre point: the turn is about the picked axis line.
+      if (f.BatuTenFlag[0] == 0 && f.Senhozon3D[0] != 0) {
+        Block3DKaitenJiku(f);
+      } else {
+        Block3DHanten(f, f.KaitenChuusinX, f.KaitenChuusinY);
+        BatuTenClear(f);
+      }
+      TextxSet(f);
+      prompt(f, "マウス右クリックで終了");
+      break;
+    case Henshu3DKind::ScaleMove:
+    case Henshu3DKind::ScaleCopy:
+      f.Kakudai3DBairitu = v;
+      Block3DKakudai(f, v, 0, 0, 0);
+      TextxSet(f);
+      prompt(f, "マウス右クリックで終了");
+      break;
+    case Henshu3DKind::RoundCorner:
+    case Henshu3DKind::Modify: TextySet(f); break;
+    case Henshu3DKind::Hole: TextxSet(f); break;
+    case Henshu3DKind::Thickness:
+      if (picked_plate_or_pipe(f)) {
+        Itaatu3DHenkou(f, f.Senhozon3D[0]);
+        Senhozon3DReset(f);
+        SenhozonClear(f);
+        TextxSet(f);
+      }
+      break;
+    case Henshu3DKind::Unfold:
+      if (v >= 0 && v <= 1) {
+        f.Texty->SetText(f.Textx->Text());
+        TextySet(f);
+      } else {
+        TextxSet(f);
+      }
+      break;
+    case Henshu3DKind::SphereThreePoints:
+      if (v == 1 || v == 2) {
+        TextySet(f);
+        prompt(f, "半径を打て");
+      } else {
+        TextxSet(f);
+      }
+      break;
+    case Henshu3DKind::SketchAxes:
+      Block3DZenKettei(f);
+      if (within_turn(v)) TextySet(f);
+      else TextxSet(f);
+      break;
+    default: break;
+  }
+  return StepFlow::kGoOn;
+}
+
+StepFlow solid_edit_y_step(Form1& f, BoxEnter& e) {
+  const double v = e.value;
+  switch (f.Henshu3DKind) {
+    case Henshu3DKind::Move:
+    case Henshu3DKind::Copy:
+      f.Idou3DTen[7] = v;
+      TextrSet(f);
+      break;
+    case Henshu3DKind::RoundCorner:
+      // The division count: a whole number up to 99.
+      show(f.Texty, v > 99 ? 99.0 : std::trunc(std::fabs(v)));
+      if (v == 0) TextrSet(f);
+      else TextxSet(f);
+      break;
+    case Henshu3DKind::Modify: TextxSet(f); break;
+    case Henshu3DKind::Join:
+      f.Renketu3DChi = v;
+      TextySet(f);
+      break;
+    case Henshu3DKind::Unfold:
+      if (v < 0 || v > 1) TextySet(f);
+      else TextrSet(f);
+      break;
+    case Henshu3DKind::SphereThreePoints:
+      if (v > 0 && v < 1000000) {
+        TextxSet(f);
+        prompt(f, "三つの立体点を左マウスでクリックせよ");
+      } else {
+        TextySet(f);
+      }
+      break;
+    case Henshu3DKind::SketchAxes:
+      if (within_turn(v)) TextkSet(f);
+      else TextySet(f);
+      break;
+    default: break;
+  }
+  return StepFlow::kGoOn;
+}
+
+StepFlow solid_move_r_step(Form1& f, BoxEnter&) {
+  f.Idou3DTen[8] = number(f.Textr);
+  f.Idou3DNyuuryokuFlag = -1;
+  TextxSet(f);
+  if (f.Shinki3DHyoujiJoutai == 1) Senstock3D00(f);
+  Block3D3Kakutei(f);
+  Block3DIdouFukusei(f);
+  BatuTenClear(f);
+  prompt(f, "[Esc]キーで戻る。決定は右マウス。再度座標を打つ事も出来る。");
+  return StepFlow::kGoOn;
+}
+
+StepFlow solid_edit_angle_step(Form1& f, BoxEnter& e) {
+  const double v = e.value;
+  if (f.Henshu3DKind == Henshu3DKind::SketchAxes) {
+    if (within_turn(v)) {
+      MitorizuJiku(f);
+      TextxSet(f);
+    } else {
+      TextkSet(f);
+    }
+  } else if (f.Henshu3DKind == Henshu3DKind::RoundCorner && number(f.Texty) == 0) {
+    if (v > 0) TextxSet(f);
+    else TextrSet(f);
+  }
   return StepFlow::kGoOn;
 }
 

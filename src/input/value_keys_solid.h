@@ -31,4 +31,13 @@ StepFlow solid_sphere_y2_step(Form1& f, BoxEnter& e);
 // The y3 box: the last increment of a typed 3D line, which builds the line.
 StepFlow solid_line_y3_step(Form1& f, BoxEnter& e);
 
+// The 3D edits (Henshu3DKind): the x box takes the x displacement, the turn angle, the scale
+// factor and the ratio of a development; the y box the y displacement and the counts; the
+// radius box the z displacement, which moves; the angle box the turns of the sketch axes.
+bool editing_solids(const Form1& f);
+StepFlow solid_edit_x_step(Form1& f, XBoxEnter& e);
+StepFlow solid_edit_y_step(Form1& f, BoxEnter& e);
+StepFlow solid_move_r_step(Form1& f, BoxEnter& e);
+StepFlow solid_edit_angle_step(Form1& f, BoxEnter& e);
+
 }  // namespace vn

@@ -209,6 +209,7 @@ const EventRow<E> kXChain[] = {
        return !building_from_figures(f) && !building_from_points(f) && f.Kataban3D == 12;
      },
      solid_surface_x_step},
+    {"3D edits", [](const Form1& f, const E&) { return editing_solids(f); }, solid_edit_x_step},
     {"one-sheet development",
      [](const Form1& f, const E&) {
        return no_command_kind(f) && f.IchimaiTenkaiMode == IchimaiTenkaiMode::On;

@@ -144,6 +144,7 @@ const EventRow<E> kYChain[] = {
      then<stretch_y_row>},
     {"transformations", [](const Form1& f, const E&) { return f.IdouMode != IdouMode::None; },
      then<transform_y_row>},
+    {"3D edits", [](const Form1& f, const E&) { return editing_solids(f); }, solid_edit_y_step},
     {"point join", [](const Form1& f, const E&) { return f.TenRenketuMode; },
      with_value<point_join_y_row>},
     {"finish symbol", [](const Form1& f, const E&) { return f.KigouMode == KigouMode::On; },

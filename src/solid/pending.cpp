@@ -1,23 +1,18 @@
-// The solids' procedures that are not built yet: each does nothing, and no colour is hidden in
-// 3D (PENDING.md).
+// The solids' procedures that are not built yet: each does nothing (PENDING.md).
 #include "solid/build/click_3d.h"
 #include "solid/elbow_pieces.h"
+#include "solid/pictorial_sketch.h"
 #include "solid/pipe_builders.h"
+#include "solid/solid_cutting.h"
 #include "solid/solid_display.h"
-#include "solid/solid_menu.h"
+#include "solid/solid_shape_edits.h"
 #include "solid/solid_step.h"
+#include "solid/solid_turn.h"
+#include "solid/solid_unfolding.h"
 
 namespace vn {
 
 void Block3DDragPrint(Form1&, double, double, double, double, double) {}
-void PatQKaku(Form1&, double) {}
-void PatQKakuKesu(Form1&, double) {}
-void Block3DHani(Form1&) {}
-void Iro3DHihyoujiHantei(Form1&, std::int32_t, std::int16_t& flag) { flag = 0; }
-
-
-void Opt3dHyouji_GotFocus(Form1&) {}
-void mnu3D_Click(Form1&, int) {}
 
 void PatQKouhoKettei(Form1&) {}
 void Block0TemplateSet(Form1&) {}
@@ -32,6 +27,34 @@ void Elbo3DSakusei(Form1&) {}
 void RenketuSenKensaku(Form1&) {}
 void RenketuKan3DSakusei(Form1&) {}
 void Pipe3DSetuzoku(Form1&) {}
-void solid_edit_stage(Form1&, float, float, bool, bool, bool) {}
+
+void Block3DHanten(Form1&, double, double) {}
+void Block3DKaitenJiku(Form1&) {}
+void Block3DMirror(Form1&, long long, double, double) {}
+void Block3DKakudai(Form1&, double, double, double, double) {}
+void Block3DDragIdou(Form1&, double, double, double, double, double) {}
+
+void Takakukei3DBunkatu(Form1&) {}
+void PP3DCUT(Form1&) {}
+void Danmen3DSakusei(Form1&) {}
+
+void Itaatu3DHenkou(Form1&, int) {}
+void KadoSyori3D(Form1&, double, double, std::int32_t) {}
+void Kouten3DStart(Form1&) {}
+void Setsudan3DTen(Form1&, double, double) {}
+void AnaAke3D(Form1&) {}
+void Block3DRenketu(Form1&, int, int) {}
+void PipeKeiTenRenketsu(Form1&) {}
+void Kyuu3DTenSakusei(Form1&, float, std::uint8_t) {}
+void KaitentaiKyuuHenkan(Form1&) {}
+
+void Ita3DTenkai(Form1&, int) {}
+void Kan3DTenkai(Form1&, int) {}
+void Kyuu3DTenkai(Form1&) {}
+void Kyokumen3DTenkai(Form1&) {}
+void FormKyokumenShowModal(Form1&) {}
+
+void Mitorizu3DPrint(Form1&, int, std::int32_t) {}
+void MitorizuJiku(Form1&) {}
 
 }  // namespace vn

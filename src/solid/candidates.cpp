@@ -1,0 +1,35 @@
+// The candidate solids of a construction with several answers: block 110 + n, the current one
+// highlighted in red, the highlight taken off by drawing it in the background colour.
+#include <cmath>
+
+#include "base/runtime_error.h"
+#include "solid/solid_display.h"
+#include "state/form1.h"
+
+namespace vn {
+
+namespace {
+
+constexpr int kFirstCandidate = 110;
+constexpr std::int32_t kCandidateRed = 0xFF;
+
+// Candidate n drawn in `colour` with a solid line, whatever style the candidate carries.
+void draw_candidate(Form1& f, double n, std::int32_t colour) {
+  if (!std::isfinite(n)) RaiseError(kErrOverflow);
+  const long long block = kFirstCandidate + std::llround(n);
+  CheckIndex(block, kBlock3DUpper);
+  Block3DRecord& b = f.Block3DTable[block];
+  const std::uint8_t style = b.SenShu;
+  b.SenShu = 0;
+  f.PenIro = colour;
+  Block3DIroPrint(f, static_cast<int>(block), colour);
+  b.SenShu = style;
+}
+
+}  // namespace
+
+void PatQKaku(Form1& f, double no) { draw_candidate(f, no, kCandidateRed); }
+
+void PatQKakuKesu(Form1& f, double n) { draw_candidate(f, n, f.HaikeiIroL); }
+
+}  // namespace vn

@@ -1,0 +1,29 @@
+// The colours hidden in 3D: solids of a chosen palette colour are left out of the redraw, the
+// line pick and the point snap. Chosen in a small dialog whose every tick acts at once.
+#pragma once
+
+#include <array>
+
+#include "platform/controls.h"
+
+namespace vn {
+
+struct Form1;
+
+inline constexpr int kHiddenColourBoxes = 7;
+
+struct FormIro3D {
+  explicit FormIro3D(Form1& owner);
+  Form1& f;
+  Form form{"FormIro3D"};
+  std::array<CheckBox*, kHiddenColourBoxes> CheckIro{};
+};
+
+// Ticks the boxes of the colours hidden now and wires the boxes.
+void Form_Load(FormIro3D& d);
+// Box `index` hides palette colour index + 1 while ticked.
+void CheckIro_Click(FormIro3D& d, int index);
+// Loads the dialog, shows it modally and unloads it.
+void FormIro3DShowModal(Form1& f);
+
+}  // namespace vn

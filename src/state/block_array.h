@@ -71,8 +71,9 @@ struct BlockStore {
   std::uint8_t SokumenIdouDankai = 0;  // lower right
   std::int16_t Ryouiki3DFlag = 0;      // -1 when the last click completed a displacement
 
-  // The reference point of the pictorial sketch: its lines are stored mirrored through it.
-  double MitorizuKijunX = 0, MitorizuKijunY = 0;
+  // The reference point: the centre of the solids, about which the 3D window shows them and
+  // through which the pictorial sketch stores its lines mirrored.
+  double MitorizuKijunX = 0, MitorizuKijunY = 0, MitorizuKijunZ = 0;
 
   // Results of the vertex rotations, relative to the centre.
   double Kaiten3DX = 0, Kaiten3DY = 0, Kaiten3DZ = 0;

@@ -1,8 +1,42 @@
 // The 3D window's procedures that are not built yet: each does nothing (PENDING.md).
-#include "viewer3d/viewer_window.h"
+#include "viewer3d/viewer_draws.h"
 
 namespace vn {
 
-void Form4ShowModal(Form1&) {}
+void IkeiTenkaiSet(Form1&, Form4&) {}
+void SoukanSet(Form1&, Form4&) {}
+void UzuSet(Form1&, Form4&) {}
+void DoukeiTenkaiSet(Form1&, Form4&) {}
+void EntouDanmenSet(Form1&, Form4&) {}
+void EnsuicutTenkaiSet(Form1&, Form4&) {}
+void KakuKakuSet(Form1&, Form4&) {}
+void KakumaruSet(Form1&, Form4&) {}
+void EnsuiSoukanSet(Form1&, Form4&) {}
+void Manhole1Set(Form1&, Form4&) {}
+void Manhole2Set(Form1&, Form4&) {}
+void HisashiSet(Form1&, Form4&) {}
+void BaketSet(Form1&, Form4&) {}
+void RibSet(Form1&, Form4&) {}
+void ScrewSet(Form1&, Form4&) {}
+void IchimaiSet(Form1&, Form4&) {}
+
+void IkeiTenkaiDraw(Form1&, Form4&) {}
+void SoukanDraw(Form1&, Form4&) {}
+void UzuDraw(Form1&, Form4&) {}
+void DoukeiTenkaiDraw(Form1&, Form4&) {}
+void EntouDanmenDraw(Form1&, Form4&) {}
+void EnsuicutTenkaiDraw(Form1&, Form4&) {}
+void KakuKakuDraw(Form1&, Form4&) {}
+void KakumaruDraw(Form1&, Form4&) {}
+void EnsuiSoukanDraw(Form1&, Form4&) {}
+void Manhole1Draw(Form1&, Form4&) {}
+void Manhole2Draw(Form1&, Form4&) {}
+void HisashiDraw(Form1&, Form4&) {}
+void BaketDraw(Form1&, Form4&) {}
+void RibDraw(Form1&, Form4&) {}
+void ScrewDraw(Form1&, Form4&) {}
+void IchimaiDraw(Form1&, Form4&) {}
+void RittaiZukeiDraw(Form1&, Form4&) {}
+void Block3DIroView(Form1&, Form4&) {}
 
 }  // namespace vn

@@ -325,6 +325,7 @@ TEST(KeyboardDispatch, F10OpensThe3DWindowForTheCompositionOrTheOneSheetDevelopm
     f.GouseiMode = 1;
     f.Block3DTable[0].Hankei = 3.2;
     f.Block3DTable[0].Chouten[2001].X = 30;
+    w.ui.AnswerModal([](Form& form) { form.DispatchKeyDown(kKeyEscape, 0); });
     key_down(w, test::kF10);
     EXPECT_EQ(f.TenkaiSyurui, 30);
     EXPECT_EQ(f.View3DIroMode, -1);
@@ -340,6 +341,7 @@ TEST(KeyboardDispatch, F10OpensThe3DWindowForTheCompositionOrTheOneSheetDevelopm
     test::store_line(f, -10, -60, -10, -5);
     test::store_line(f, -10, -5, -50, -5);
     test::store_line(f, -50, -5, -50, -60);
+    w.ui.AnswerModal([](Form& form) { form.DispatchKeyDown(kKeyEscape, 0); });
     key_down(w, test::kF10);
     EXPECT_EQ(f.TenkaiSyurui, 21);
     EXPECT_DOUBLE_EQ(f.Rittai3DHaba, 55);

@@ -1,5 +1,5 @@
 // The one-sheet development on the whole window: an L-shaped bracket drawn in front and plan
-// views, F10, and the answer of the 3D window (scripted, the window itself being a stand-in).
+// views, F10, and the answer of the 3D window (scripted, on recorded OpenGL calls).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -67,6 +67,7 @@ class OneSheet : public ::testing::Test {
 TEST_F(OneSheet, BracketGivesATrue3DContourAndNoMeansNothingIsStored) {
   DrawBracket();
   const std::int32_t lines = f.SenSaigo, texts = f.JMojiKazu;
+  w.ui.AnswerModal([](Form& form) { form.DispatchKeyDown('N', 0); });
   key_down(w, test::kF10);
   EXPECT_TRUE(w.ui.messages.empty()) << w.ui.messages[0].prompt;
   ASSERT_EQ(f.ImtoKazu, 6);
@@ -98,7 +99,7 @@ TEST_F(OneSheet, BracketGivesATrue3DContourAndNoMeansNothingIsStored) {
 // as on the bracket, its bend line in magenta labelled with the angle between the two flanges.
 TEST_F(OneSheet, YesStoresThePatternWithItsBendLineAndAngle) {
   DrawBracket();
-  f.View3DKotae = -1;
+  w.ui.AnswerModal([](Form& form) { form.DispatchKeyDown('Y', 0); });
   const double d = f.GamenHaba / 20;
   const double text_height = f.picmain->ScaleWidth() / 100;
   const std::int32_t before = f.SenSaigo;

@@ -4,8 +4,10 @@
 
 #include <cmath>
 
+#include "develop/dialog/form2.h"
 #include "outline/loop_trace.h"
 #include "state/form1.h"
+#include "viewer3d/viewer_window.h"
 
 namespace vn::test {
 
@@ -76,13 +78,26 @@ std::string DialogUser::focused() const {
   return c ? c->Name() : std::string();
 }
 
+namespace {
+// The user looks at the 3D window a 3D button opens and closes it with Esc.
+void look_and_close(Form1& f) {
+  if (auto* ui = dynamic_cast<ScriptedUi*>(f.ui))
+    ui->AnswerModalFirst([](Form& form) { form.DispatchKeyDown(kKeyEscape, 0); });
+  Form4ShowModal(f);
+}
+}  // namespace
+
 void RunDevelopDialog(Scenario& s, const std::function<void(DialogUser&)>& script) {
   Form1& f = *s.f;
+  // A test that watches the 3D window itself keeps its own.
+  const Form4Shower own = ReplaceForm4Shower(look_and_close);
+  if (own != Form4ShowModal) ReplaceForm4Shower(own);
   s.ui.AnswerModal([&f, script](Form&) {
     DialogUser user(f, TenkaiDialog(f));
     script(user);
   });
   s.focus(f.Opttenkai);
+  ReplaceForm4Shower(own);
 }
 
 void RunDevelopKind(Scenario& s, const KindRun& run) {

@@ -17,6 +17,8 @@ const char* kind_name(int k) {
 }
 }  // namespace
 
+ScriptedUi::ScriptedUi() : gl_(std::make_unique<RecordingGlService>()) {}
+
 ScriptedUi::~ScriptedUi() { VerifyAllUsed(); }
 
 void ScriptedUi::AnswerMsgBox(int answer, const std::string& contains) {
@@ -56,6 +58,12 @@ void ScriptedUi::AnswerModal(std::function<void(Form&)> script) {
   Answer a{Answer::Modal};
   a.script = std::move(script);
   answers_.push_back(a);
+}
+
+void ScriptedUi::AnswerModalFirst(std::function<void(Form&)> script) {
+  Answer a{Answer::Modal};
+  a.script = std::move(script);
+  answers_.push_front(a);
 }
 
 void ScriptedUi::VerifyAllUsed() {

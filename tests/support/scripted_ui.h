@@ -5,10 +5,12 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/ui.h"
+#include "support/recording_gl.h"
 
 namespace vn::test {
 
@@ -21,6 +23,7 @@ struct ShownMessage {
 
 class ScriptedUi : public Ui {
  public:
+  ScriptedUi();
   ~ScriptedUi() override;
 
   // ---- the script
@@ -37,6 +40,8 @@ class ScriptedUi : public Ui {
   // What a modal form does while it is shown (set values, press buttons); the form is hidden
   // afterwards unless the script closed it.
   void AnswerModal(std::function<void(Form&)> script);
+  // The same for a modal form that opens before anything already queued is asked for.
+  void AnswerModalFirst(std::function<void(Form&)> script);
   // The next pop-up menu is answered by choosing its item of this caption (its Click runs once
   // the handler that popped it up returns). A pop-up without an answer is dismissed.
   void AnswerPopup(const std::string& caption);
@@ -96,6 +101,8 @@ class ScriptedUi : public Ui {
   };
   bool take(Answer::Kind kind, const std::string& what, Answer& out);
   std::deque<Answer> answers_;
+  // The 3D window gets recording OpenGL contexts while this Ui lives.
+  std::unique_ptr<RecordingGlService> gl_;
 };
 
 // Installs recording surfaces as the surfaces of new picture boxes while it lives.

@@ -15,6 +15,7 @@
 #include "files/file_open.h"
 #include "files/undo.h"
 #include "platform/qt/form_host.h"
+#include "platform/qt/qt_gl.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_ui.h"
 
@@ -65,6 +66,7 @@ int RunApplication(QApplication& app, int argc, char** argv) {
   QtUi ui("Vornel");
   QtPrinter printer;
   SetPrinterService(&printer);
+  SetGlService(MakeQtGlFactory(ui));
   auto splash = std::make_unique<SplashForm>();
   auto f = std::make_unique<Form1>();
   f->ui = &ui;
@@ -77,6 +79,7 @@ int RunApplication(QApplication& app, int argc, char** argv) {
   if (!timed.isEmpty())
     time_open_and_quit(app, *f, start, seconds_since(start), timed.toStdString());
   int rc = app.exec();
+  SetGlService(nullptr);
   SetPrinterService(nullptr);
   return rc;
 }

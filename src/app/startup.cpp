@@ -17,6 +17,7 @@
 #include "app/startup_rules.h"
 #include "edit/commands/snap.h"
 #include "files/file_open.h"
+#include "nc/nc_conditions.h"
 #include "model/primitives.h"
 #include "model/tables.h"
 #include "base/numeric.h"
@@ -177,7 +178,8 @@ void load_steps(Form1& f) {
   f.NcSetsudanSokudo[0] = 1500;
   f.NcKegakiSokudo = 4000;
   f.NcSetsudanSokudo[1] = 6000;
-  f.NcPiasJikan = 10;
+  NcJouken(f).NcPiasJikan = 10;
+  NcJouken(f).NcLossJikan = 0;
   f.NcItaatuSibuya = 6.0f;
   f.NcKousoku = "1500";
   f.NcTeisoku = "400";

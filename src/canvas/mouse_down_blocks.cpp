@@ -4,6 +4,7 @@
 
 #include "catalog/steel_sections.h"
 #include "develop/compose/composition.h"
+#include "nc/commands/nc_path_commands.h"
 #include "select/pick_list_ops.h"
 #include "solid/build/click_3d.h"
 #include "solid/solid_step.h"
@@ -25,7 +26,7 @@ BlockFlow catalogue_block(Form1& f, MouseDownPress& p) {
   return BlockFlow::kContinue;
 }
 
-BlockFlow nc_auto_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
+BlockFlow nc_auto_block(Form1& f, MouseDownPress& p) { return nc_auto_click(f, p); }
 BlockFlow piping_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
 // A solid the last click left in the work block becomes a solid of its own first, so that
 // every click starts on an empty work block.

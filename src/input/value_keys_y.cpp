@@ -100,6 +100,8 @@ StepFlow sheet_markings_y_step(Form1& f, E& e) {
 }
 
 const EventRow<E> kYChain[] = {
+    {"automatic NC path", [](const Form1& f, const E&) { return f.NcMode == NcMode::Automatic; },
+     then<nc_auto_y_row>},
     {"NC path words",
      [](const Form1& f, const E&) {
        return f.NcMode == NcMode::Manual || f.NcMode == NcMode::SemiAutomatic;

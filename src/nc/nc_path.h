@@ -66,6 +66,11 @@ void MurasakiLoopHanten(Form1& f, std::int16_t i, std::int16_t last);
 void LoopJunban(Form1& f);
 void MidoriLoopJunban(Form1& f);
 void MurasakiLoopJunban(Form1& f);
+// The automatic cutting path of the whole drawing (of NcMado in the framed conversion): the cyan
+// full circles in ascending |x|, then the yellow outlines in cutting order, each with the holes,
+// marking and punch points inside it; then the words and the time estimate. Errors show their
+// box and leave what was built.
+void NcJidouset(Form1& f);
 // Traces every plain yellow outline (inside NcMado in the framed conversion) and stores the
 // closed ones, counted in LoopKosuu and LoopKazu, in cutting order. While nesting it traces with
 // the nesting tracer, takes two lines for no outline and keeps the order found.

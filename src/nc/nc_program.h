@@ -20,6 +20,14 @@ std::vector<std::string> NcProgramBuild(Form1& f);
 // Reads an NC program (the file's text) and draws it by the dialect of NcKishu; raises error 5
 // while no reader is there for it.
 void NcFileRead(Form1& f, const std::string& text);
+// The cutting and marking lengths, the rapid-move length, the pierces and the minutes of the
+// path (NcCutNagasa, NcKegakiNagasa, NcOkuriNagasa, NcPiasKazu, NcGoukeiJikan); a path of fewer
+// than two elements keeps the last results. A speed of 0 raises error 11.
+void NcJikanKeisan(Form1& f);
+// The lead-in and the circumference of the hole that the rapid move i goes to, and its pierce.
+void NcAnaNagasaTasu(Form1& f, std::int32_t i);
+// The two lines of lengths, conditions and minutes the prompt box shows after a path is built.
+std::string NcJikanText(Form1& f);
 // The menu item of the cutting-condition dialog.
 void mnuNC_Click(Form1& f);
 

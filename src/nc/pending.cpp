@@ -13,6 +13,5 @@ void NcFileRead(Form1&, const std::string&) {
   RaiseError(kErrInvalidArgument, "この形式はまだ扱えません。");
 }
 void mnuNC_Click(Form1&) {}
-void NcJikanHyouji(Form1&) {}
 
 }  // namespace vn

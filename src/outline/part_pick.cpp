@@ -186,6 +186,9 @@ void GaikeiLoopSet(Form1& f) {
 }
 
 void EnAnaLoopSet(Form1& f) {
+  // The picked circle is the only circular part: entry 0, whatever an earlier collection left
+  // in the count.
+  f.EnAnaKazu = 0;
   f.StockNo = f.EnKouho[0];
   f.Up.EnAnaStock(f);
   EnNaiSentak(f);

@@ -2,9 +2,15 @@
 // conversion's window) traced and stored in cutting order, and the nesting variant.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "base/runtime_error.h"
+#include "input/value_keys.h"
+#include "nc/nc_conditions.h"
+#include "nc/nc_program.h"
 #include "nc/path_build_harness.h"
 
 namespace vn::test {
@@ -66,6 +72,241 @@ TEST_F(AllOutlines, EmptyDrawingStoresNothing) {
   LoopAllSet(f);
   EXPECT_EQ(f.LoopKosuu, 0);
   EXPECT_EQ(f.LoopKazu, 0);
+}
+
+// The parts of a drawing and which of them each rapid move of the path goes to.
+class AutomaticPath : public PathBuildHarness {
+ public:
+  using PathBuildHarness::Line;
+  struct Part {
+    std::string name;
+    double xmin, ymin, xmax, ymax;
+  };
+  std::vector<Part> parts;
+
+  void SetUp() override {
+    PathBuildHarness::SetUp();
+    f.NcMode = NcMode::Automatic;
+    f.Textr->SetVisible(true);
+    f.NcSetsudanSokudo[0] = 1500;
+    f.NcSetsudanSokudo[1] = 6000;
+    f.NcKegakiSokudo = 4000;
+    NcJouken(f).NcPiasJikan = 10;
+    NcJouken(f).NcLossJikan = 0.5f;
+  }
+  void CyanCircle(const std::string& name, double cx, double cy, double r) {
+    PlainArc(cx, cy, r, 0, 360, kCyanC);
+    parts.push_back({name, cx - r, cy - r, cx + r, cy + r});
+  }
+  void Part(const std::string& name, double x0, double y0, double x1, double y1) {
+    Box(x0, y0, x1, y1, kYellowC);
+    parts.push_back({name, x0, y0, x1, y1});
+  }
+  // The parts as the path visits them: the part each rapid move lands in or beside (pierce and
+  // exit points lie a few lead-ins off the outline), a part named once for each run of moves.
+  std::vector<std::string> Visits() const {
+    std::vector<std::string> out;
+    for (long long k = 1; k <= Count(); ++k) {
+      if (f.NcIdou[k] != 1) continue;
+      const double x = f.NcXSuuchi[k], y = f.NcYSuuchi[k];
+      std::string at = "?";
+      for (const auto& p : parts)
+        if (p.xmin - 10 <= x && x <= p.xmax + 10 && p.ymin - 10 <= y && y <= p.ymax + 10)
+          at = p.name;
+      if (out.empty() || out.back() != at) out.push_back(at);
+    }
+    return out;
+  }
+  bool AllPlain() const {
+    for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
+      if (f.SenJoutai[i] != 1) return false;
+    for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
+      if (f.EnJoutai[i] != 1) return false;
+    for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
+      if (f.TenJoutai[i] != 1) return false;
+    return true;
+  }
+  // Circles at x = -100, 40 and -10 and two boxes, a hole in the lower one and marking and a
+  // punch point in the upper one.
+  void Sheet() {
+    CyanCircle("circle -100", -100, 300, 5);
+    CyanCircle("circle 40", 40, 300, 5);
+    CyanCircle("circle -10", -10, 300, 5);
+    Part("lower box", 0, 0, 60, 40);
+    PlainArc(30, 20, 5, 0, 360, kGreenC);
+    Part("upper box", 100, 100, 160, 140);
+    PlainArc(120, 120, 4, 0, 360, kMagentaC);
+    Dot(145, 120);
+  }
+};
+
+TEST_F(AutomaticPath, CirclesByDistanceFromTheAxisThenOutlinesInCuttingOrder) {
+  Sheet();
+  f.Texty->SetText("3");
+  NcJidouset(f);
+  const std::vector<std::string> visits = {"circle -10", "circle 40", "circle -100", "upper box",
+                                           "lower box"};
+  EXPECT_EQ(Visits(), visits);
+  EXPECT_TRUE(AllPlain());
+  EXPECT_EQ(f.NcPathKosuu, Count());
+  EXPECT_FALSE(f.NcX[Count()].empty()) << "the words are made";
+  EXPECT_EQ(f.NcTokeiFlag, 0);
+  EXPECT_FALSE(s.ui.busy);
+  EXPECT_EQ(Prompt().rfind("カット長さ  ", 0), 0u);
+  const std::vector<Element> first = Path();
+  NcJidouset(f);
+  EXPECT_TRUE(AllPlain());
+  const std::vector<Element> second = Path();
+  ASSERT_EQ(second.size(), first.size());
+  for (std::size_t k = 0; k < first.size(); ++k) {
+    EXPECT_EQ(second[k].idou, first[k].idou);
+    EXPECT_EQ(second[k].kind, first[k].kind);
+    EXPECT_DOUBLE_EQ(second[k].x, first[k].x);
+    EXPECT_DOUBLE_EQ(second[k].y, first[k].y);
+    EXPECT_DOUBLE_EQ(second[k].r, first[k].r);
+  }
+}
+
+// The estimate against a walk of the built path: each element's own length, the beam state
+// from the kind of the element before (a marking arc marks itself), the pierces, the holes and
+// the sharp corners.
+TEST_F(AutomaticPath, EstimateAgreesWithAWalkOfTheBuiltPath) {
+  Sheet();
+  NcJidouset(f);
+  const long long n = Count();
+  ASSERT_GT(n, 10);
+  double cut = 0, mark = 0, rapid = 0;
+  int pierces = 0, corners = 0, rapids = 0;
+  bool marking = false;
+  auto dir = [&](long long k) {
+    return std::atan2(f.NcYSuuchi[k] - f.NcYSuuchi[k - 1], f.NcXSuuchi[k] - f.NcXSuuchi[k - 1]);
+  };
+  for (long long k = 1; k <= n; ++k) {
+    const double step = std::hypot(f.NcXSuuchi[k] - f.NcXSuuchi[k - 1],
+                                   f.NcYSuuchi[k] - f.NcYSuuchi[k - 1]);
+    if (f.NcIdou[k] == 1) {
+      ++rapids;
+      rapid += step;
+      if (f.NcAnaBangou[k] != 0) {
+        const long long size = static_cast<long long>(f.NcAnaBangou[k] / 10);
+        cut += f.NcAnaJouken[size] + kPiT * f.NcAnaKei[size];
+        ++pierces;
+      }
+      continue;
+    }
+    const double before = f.NcShurui[k - 1];
+    const bool arc = f.NcHankei[k] != 0;
+    if (before == 2 || (arc && f.NcShurui[k] == 2)) {
+      marking = true;
+    } else if (before == 1 || before == 3 || before == 4 || before == 5) {
+      marking = false;
+      ++pierces;
+    }
+    const double length = arc ? f.NcHankei[k] * std::fabs(f.NcKakudo[k]) : step;
+    (marking ? mark : cut) += length;
+    if (!arc && !marking && k < n) {
+      // Whole degrees, halves to even (the default rounding mode of nearbyint).
+      auto whole = [](double deg) { return static_cast<long long>(std::nearbyint(deg)) % 360; };
+      const double a1 = dir(k) * 180 / kPiT;
+      long long turn = 0;
+      if (f.NcHankei[k + 1] == 0) turn = whole(std::fabs(dir(k + 1) * 180 / kPiT - a1));
+      else turn = whole(std::fabs(whole(f.NcKaishiKaku[k + 1] * 180 / kPiT + 90) - a1));
+      if (turn > 75) ++corners;
+    }
+  }
+  EXPECT_GT(mark, 0);
+  EXPECT_GT(pierces, 5);
+  EXPECT_NEAR(f.NcCutNagasa, cut, 1e-4 * cut);
+  EXPECT_NEAR(f.NcKegakiNagasa, mark, 1e-4 * mark);
+  EXPECT_NEAR(f.NcOkuriNagasa, rapid, 1e-4 * rapid);
+  EXPECT_EQ(NcJouken(f).NcPiasKazu, pierces);
+  const double t = mark / 4000 + cut / 1500 + rapid / 6000 + pierces * 13.0 / 60 +
+                   0.5 * (pierces + corners) / 60 + (rapids - 1) * 0.0166;
+  EXPECT_NEAR(NcJouken(f).NcGoukeiJikan, std::floor(t * 100) / 100, 1e-6);
+}
+
+TEST_F(AutomaticPath, WhatIsLeftOutOfThePath) {
+  struct Case {
+    const char* name;
+    void (*draw)(AutomaticPath&);
+    std::vector<std::string> visits;
+  };
+  const Case cases[] = {
+      {"an open yellow chain is no part",
+       [](AutomaticPath& t) {
+         t.Line(0, 0, 50, 0, kYellowC);
+         t.Line(50, 0, 50, 30, kYellowC);
+       },
+       {}},
+      {"only circles",
+       [](AutomaticPath& t) {
+         t.CyanCircle("b", 50, 0, 4);
+         t.CyanCircle("a", -5, 0, 4);
+       },
+       {"a", "b"}},
+      {"an empty drawing", [](AutomaticPath&) {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fresh();
+    parts.clear();
+    c.draw(*this);
+    NcJidouset(f);
+    EXPECT_EQ(Visits(), c.visits);
+    if (c.visits.empty()) EXPECT_EQ(Count(), 0);
+    EXPECT_TRUE(AllPlain());
+  }
+}
+
+// A click on a closed outline converts what lies inside its extents; the outline itself is the
+// sheet's frame and is not cut.
+TEST_F(AutomaticPath, ClickOnAFrameConvertsWhatLiesInside) {
+  const std::int32_t frame = Line(-50, -50, 250, -50, kYellowC);
+  Line(250, -50, 250, 200, kYellowC);
+  Line(250, 200, -50, 200, kYellowC);
+  Line(-50, 200, -50, -50, kYellowC);
+  Part("box inside", 0, 0, 60, 40);
+  CyanCircle("circle inside", 100, 20, 5);
+  CyanCircle("circle outside", 300, 20, 5);
+  Part("box outside", 300, 100, 340, 140);
+  Click(100, -50);
+  EXPECT_EQ(f.NcMode, NcMode::Batch);
+  EXPECT_DOUBLE_EQ(f.NcMadoXmin, -50);
+  EXPECT_DOUBLE_EQ(f.NcMadoYmax, 200);
+  const std::vector<std::string> visits = {"circle inside", "box inside"};
+  EXPECT_EQ(Visits(), visits);
+  EXPECT_EQ(f.SenJoutai[frame], 1);
+  EXPECT_TRUE(AllPlain());
+  // A click on an open chain ends the press and builds nothing.
+  Fresh();
+  f.NcMode = NcMode::Automatic;
+  Line(0, 0, 50, 0, kYellowC);
+  Click(20, 0);
+  EXPECT_EQ(f.NcMode, NcMode::Automatic);
+  EXPECT_EQ(Count(), 0);
+}
+
+TEST_F(AutomaticPath, TheYBoxEnterBuildsThePathAndGoesToTheRadiusBox) {
+  CyanCircle("circle", 20, 0, 4);
+  f.LoopKazu = 3;
+  f.Texty->SetText("1+2");
+  int enter = 13;
+  Texty_KeyPress(f, enter);
+  EXPECT_EQ(f.Texty->Text(), "3");
+  EXPECT_DOUBLE_EQ(f.NcAproachNagasa, 3);
+  EXPECT_EQ(Visits(), std::vector<std::string>{"circle"});
+  EXPECT_EQ(f.LoopKazu, 0);
+  EXPECT_EQ(f.TextFocusNo, 3);  // the radius box
+}
+
+TEST_F(AutomaticPath, AnErrorShowsItsBoxAndGivesThePointerBack) {
+  CyanCircle("circle", 20, 0, 4);
+  f.Up.NcPathSakusei = [](Form1&) { RaiseError(kErrOverflow); };
+  NcJidouset(f);
+  ASSERT_EQ(s.ui.messages.size(), 1u);
+  EXPECT_EQ(s.ui.messages[0].prompt,
+            ErrorBoxText(kErrOverflow, " NcJidouset ", ErrorDescription(kErrOverflow)));
+  EXPECT_FALSE(s.ui.busy);
 }
 
 }  // namespace

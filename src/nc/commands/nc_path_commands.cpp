@@ -7,12 +7,14 @@
 #include "files/file_save.h"
 #include "interaction/value_focus.h"
 #include "nc/nc_path.h"
+#include "outline/loop_orient.h"
 #include "outline/loop_trace.h"
 #include "outline/nc_start.h"
 #include "outline/part_pick.h"
 #include "platform/controls.h"
 #include "platform/ui.h"
 #include "select/pick_list_ops.h"
+#include "select/picks.h"
 #include "state/form1.h"
 #include "state/kinds.h"
 
@@ -90,6 +92,26 @@ BlockFlow nc_semi_block(Form1& f, MouseDownPress& p) {
   return BlockFlow::kContinue;
 }
 
+BlockFlow nc_auto_click(Form1& f, MouseDownPress& p) {
+  SenhozonClear(f);
+  EnhozonClear(f);
+  SenSentak(f, p.X, p.Y);
+  LoopKrickset(f);
+  LoopJoutaiClear(f);
+  SenhozonClear(f);
+  EnhozonClear(f);
+  if (f.LoopTojiFlag != 1) return BlockFlow::kEndPress;
+  f.NcMode = NcMode::Batch;
+  LoopMinMax(f, 0);
+  f.NcMadoXmax = f.HaniXmax;
+  f.NcMadoYmax = f.HaniYmax;
+  f.NcMadoXmin = f.HaniXmin;
+  f.NcMadoYmin = f.HaniYmin;
+  NcJidouset(f);
+  TextrSet(f);
+  return BlockFlow::kContinue;
+}
+
 void nc_offset_x_row(Form1& f) {
   if (MitsubishiMachine(f.NcKishu)) {
     f.NcHoseiChi = static_cast<float>(BoxNumber(f.Textx));
@@ -102,6 +124,12 @@ void nc_offset_x_row(Form1& f) {
     f.Textx->SetText("0");
   }
   TextySet(f);
+}
+
+void nc_auto_y_row(Form1& f) {
+  NcJidouset(f);
+  f.LoopKazu = 0;
+  TextrSet(f);
 }
 
 void nc_words_y_row(Form1& f) {

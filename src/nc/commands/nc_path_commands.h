@@ -1,6 +1,6 @@
-// The cutting-path modes on the canvas and in the value boxes: the clicks of the manual and the
-// semi-automatic mode, the path offset of the x box, the words of the y box and the program
-// name and save of the radius box.
+// The cutting-path modes on the canvas and in the value boxes: the clicks of the automatic, the
+// manual and the semi-automatic mode, the path offset of the x box, the automatic path and the
+// words of the y box and the program name and save of the radius box.
 #pragma once
 
 #include <string>
@@ -18,8 +18,14 @@ BlockFlow nc_manual_block(Form1& f, MouseDownPress& p);
 // appends a rapid move.
 BlockFlow nc_semi_block(Form1& f, MouseDownPress& p);
 
+// The automatic mode's press: the closed outline under the click frames the conversion of all
+// that lies inside it (the mode becomes the framed one); an open one ends the press.
+BlockFlow nc_auto_click(Form1& f, MouseDownPress& p);
+
 // The x box's Enter in an NC mode: the path offset (NcHoseiChi) of the machines that take one.
 void nc_offset_x_row(Form1& f);
+// The y box's Enter in the automatic mode: the path of the whole drawing.
+void nc_auto_y_row(Form1& f);
 // The y box's Enter in the manual and semi-automatic modes: the words of the path.
 void nc_words_y_row(Form1& f);
 // The radius box's Enter in an NC mode: the program name, then the NC save.

@@ -66,6 +66,10 @@ void MurasakiLoopHanten(Form1& f, std::int16_t i, std::int16_t last);
 void LoopJunban(Form1& f);
 void MidoriLoopJunban(Form1& f);
 void MurasakiLoopJunban(Form1& f);
+// Traces every plain yellow outline (inside NcMado in the framed conversion) and stores the
+// closed ones, counted in LoopKosuu and LoopKazu, in cutting order. While nesting it traces with
+// the nesting tracer, takes two lines for no outline and keeps the order found.
+void LoopAllSet(Form1& f);
 // Copies the ordered outer loops into LoopStoreHozon.
 void LoopStoreHozonSet(Form1& f);
 

@@ -78,9 +78,6 @@ void NestLoopKrick(Form1& f);
 // Every grouped entity (groups 10..199) that lies above the x axis becomes plain; nothing is
 // redrawn.
 void YPlusGroopKaijo(Form1& f);
-// Every yellow closed outline inside the frame window (NcMode 4) traced into the loop store,
-// LoopKosuu of them, their entities left in state 5.
-void NestFrameLoopsSet(Form1& f);
 // The automatic run over the sheet just set up.
 void nestjidou(Form1& f);
 

@@ -9,6 +9,5 @@ void NestJidouHaichiModosu(Form1&) {}
 void NestTeOkiKaishi(Form1&) {}
 void NestTeEnSet(Form1&) {}
 void nestjidou(Form1&) {}
-void NestFrameLoopsSet(Form1&) {}
 
 }  // namespace vn

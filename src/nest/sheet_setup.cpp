@@ -278,7 +278,7 @@ void LoopwhiteSub(Form1& f) {
       fixed_contour(f, kContourRound);
     }
     NcPathClear(f);
-    NestFrameLoopsSet(f);
+    LoopAllSet(f);
     LoopKiiroClear(f);
     for (std::int32_t i = 0; i <= f.LoopKosuu - 1; ++i) {
       f.ImtoKazu = f.LoopStore.Jouhou[i].YousoKazu;

@@ -186,6 +186,26 @@ TEST_F(NestSheet, FixedContoursInsideTheFrameTakeTheFirstColumns) {
   EXPECT_EQ(f.NcMode, 0);
 }
 
+TEST_F(NestSheet, YellowOutlinesInsideTheFrameFollowTheRoundOnes) {
+  WhiteRect(0, 0, 100, 60);
+  ColouredCircle(kCyan, 20, 30, 8);
+  ColouredChain(kYellow, {{50, 20}, {70, 20}, {70, 40}, {50, 40}});
+  ColouredChain(kYellow, {{10, -40}, {30, -40}, {30, -20}, {10, -20}});  // a part to nest
+  Boxes("1", "4", "2");
+  Left(0, 30);
+  ASSERT_EQ(f.NestMode, NestMode::OnSheet);
+  EXPECT_EQ(f.NestSortStart, 2);
+  EXPECT_EQ(f.NestPartTable(0, 0).EnFlag, -1);
+  EXPECT_EQ(f.NestPartTable(1, 0).EnFlag, 0);
+  EXPECT_EQ(f.NestPartTable(1, 0).Groop, 8);
+  // The square offset outwards by half the gap.
+  EXPECT_NEAR(f.NestPartTable(1, 0).Xmin, 48, 1e-4);
+  EXPECT_NEAR(f.NestPartTable(1, 0).Ymax, 42, 1e-4);
+  EXPECT_EQ(f.NestGrid(std::lround(60 - f.NcMadoXmin) / 2, std::lround(f.NcMadoYmax - 30) / 2), 8);
+  // The traced lines are plain again.
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i) EXPECT_EQ(f.SenJoutai[i], 1) << i;
+}
+
 TEST_F(NestSheet, AnOpenWhiteChainSetsNothingUp) {
   WhiteChain({{0, 0}, {100, 0}, {100, 60}, {0, 60}}, true);
   Boxes("1", "5", "2");

@@ -5,6 +5,8 @@
 #include "catalog/steel_sections.h"
 #include "develop/compose/composition.h"
 #include "nc/commands/nc_path_commands.h"
+#include "nest/nesting.h"
+#include "platform/ui.h"
 #include "select/pick_list_ops.h"
 #include "solid/build/click_3d.h"
 #include "solid/solid_step.h"
@@ -36,7 +38,20 @@ BlockFlow solid_block(Form1& f, MouseDownPress& p) {
              p.Button == kMiddleButton);
   return BlockFlow::kContinue;
 }
-BlockFlow nesting_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
+// The nesting traces outlines as the counter-clockwise machines do: a clockwise machine's code
+// is held at 1 for the press and put back after it, also when the press ends in an error.
+BlockFlow nesting_block(Form1& f, MouseDownPress& p) {
+  struct KeptMachine {
+    Form1& f;
+    std::uint8_t code;
+    ~KeptMachine() { f.NcKishu = code; }
+  } kept{f, f.NcKishu};
+  if (f.NcKishu >= 5) f.NcKishu = 1;
+  NestKrick(f, p.X, p.Y, p.Button == kRightButton, p.Button == kLeftButton,
+            p.Button == kMiddleButton);
+  if (f.ui != nullptr) f.ui->SetBusyCursor(false);
+  return BlockFlow::kContinue;
+}
 // Every press first erases the edges the last joining blanked; a middle click after the 3D
 // window was closed with yes draws the development blocks beside the drawing.
 BlockFlow composition_block(Form1& f, MouseDownPress& p) {

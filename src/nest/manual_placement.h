@@ -26,5 +26,7 @@ void NestGroopBangouSet(Form1& f);
 void ImtoLoopSet(Form1& f, std::int32_t row, std::int32_t count);
 void ImtoSukimaSet(Form1& f);
 void NestTeOkiKaishi(Form1& f);
+// The manual placement of the cyan full circle taken as round hole 0.
+void NestTeEnSet(Form1& f);
 
 }  // namespace vn

@@ -52,6 +52,35 @@ void NestBuhinCopy(Form1& f, std::int32_t source, std::int32_t target);
 // take `outline`, the cells inside it `inside`.
 void NestMasuSet(Form1& f, std::int16_t column, std::int16_t inside, std::int16_t outline);
 
+// The answer of the fit test for a position that fits.
+inline constexpr std::int16_t kNestFits = 20000;
+// The exact test of the contour ImtoTen where it stands: kNestFits when it crosses neither the
+// sheet frame (column 1999) nor a figure on the sheet, holds no such figure and lies in none,
+// and its box holds no fixed figure's box shrunk by a cell. Otherwise 1999 for the frame or the
+// column of the figure in the way. Leaves the contour's extents in HaniXmax .. HaniYmin.
+std::int16_t ImtoNestImtHantei(Form1& f);
+
+// A press on the canvas while nesting is on, at (x, y) in drawing units (not snapped): the
+// placement box read, the pending sets committed, grouped figures above the x axis dissolved,
+// the group limit checked ("グループ図形が200を超えます。…" past group 190); a left press then
+// sets the sheet up from a white frame or, in manual nesting, hands a yellow outline or a cyan
+// full circle to manual placement; in automatic nesting it places every part on the sheet.
+void NestKrick(Form1& f, float x, float y, bool right, bool left, bool middle);
+// The sheet from the picked white outline (offset inwards by half the gap) or white full circle
+// (as it is): gap and cell size from their boxes, the frame window NcMado, the raster with the
+// frame's inside free, column 1999. False when the outline does not close.
+bool LoopWhite(Form1& f);
+// The cyan full circles and yellow closed outlines inside the frame as fixed contours: columns
+// 0..NestSortStart - 1 of group 8, marked 8 in the raster.
+void LoopwhiteSub(Form1& f);
+// The yellow outline under the press traced and handed to manual placement when it closes.
+void NestLoopKrick(Form1& f);
+// Every grouped entity (groups 10..199) that lies above the x axis becomes plain; nothing is
+// redrawn.
+void YPlusGroopKaijo(Form1& f);
+// The automatic run over the sheet just set up.
+void nestjidou(Form1& f);
+
 // The nesting part table emptied to parts 0..1999 of one point each.
 void NestPartTableShokika(Form1& f);
 // Re-creates the part table with one empty element.

@@ -1,0 +1,185 @@
+// The exact test of a contour at a candidate position: against the outline of the sheet frame,
+// the outlines of the figures already on the sheet and the boxes of the fixed figures. The
+// raster screen of the slide tests lets a position through; this test decides.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "base/numeric.h"
+#include "model/geometry.h"
+#include "nest/nesting.h"
+#include "platform/error_trap.h"
+#include "state/form1.h"
+
+namespace vn {
+
+namespace {
+
+constexpr double kPiHere = 3.14159265358979;
+constexpr double kTwoPi = 6.28318530717958;
+// A winding sum above this (2 pi - 1) puts the point inside the outline.
+constexpr double kInsideSum = 5.28318530717958;
+
+// One contour point in the local frame of an edge, stored as the single-precision pair the
+// test reads back.
+struct LocalPoint {
+  float a = 0;
+  float b = 0;
+};
+
+// The sum of the turns of the direction from p to the points of a closed chain (points
+// 0..last, the last repeating the first), each turn taken into -pi..pi.
+template <class PointAt>
+double winding_sum(double px, double py, std::int32_t last, const PointAt& at) {
+  double total = 0;
+  for (std::int32_t i = 0; i <= last - 1; ++i) {
+    double ax, ay, bx, by;
+    at(i, ax, ay);
+    at(i + 1, bx, by);
+    double d = Atn2(by - py, bx - px) - Atn2(ay - py, ax - px);
+    if (d > kPiHere) d -= kTwoPi;
+    else if (d < -kPiHere) d += kTwoPi;
+    total += d;
+  }
+  return total;
+}
+
+// Whether the column's box overlaps the contour's box strictly and the figure lies wholly above
+// the x axis (the parts still waiting lie below it).
+bool on_sheet_near(const Form1& f, const NestPart& head) {
+  return head.Ymin > 0 && head.Ymin < f.HaniYmax && head.Ymax > f.HaniYmin &&
+         head.Xmin < f.HaniXmax && head.Xmax > f.HaniXmin;
+}
+
+// Whether a vertex of the column lies strictly inside the contour, in either sense of travel:
+// a figure wholly inside the contour crosses none of its edges and holds none of its points.
+bool figure_inside_contour(const Form1& f, std::int32_t k, std::int32_t count) {
+  const auto contour_at = [&f](std::int32_t i, double& x, double& y) {
+    x = f.ImtoTen[i].X;
+    y = f.ImtoTen[i].Y;
+  };
+  for (std::int32_t e = 0; e <= count - 1; ++e) {
+    const NestPart& q = f.NestPartTable(k, e);
+    if (std::fabs(winding_sum(q.X, q.Y, f.ImtoKazu, contour_at)) > kInsideSum) return true;
+  }
+  return false;
+}
+
+// The columns of the part table that figures on the sheet may occupy: all but the frame's.
+long long last_figure_column(const Form1& f) {
+  const long long upper = f.NestPartTable.ColumnUpper();
+  return upper < kNestSheetColumn ? upper : kNestSheetColumn - 1;
+}
+
+std::int16_t fit_test(Form1& f, std::int16_t& result) {
+  ImtoMinMax(f);
+  result = 1999;
+  const std::int16_t frame_points = f.NestPartTable(kNestSheetColumn, 0).BuhinTenKazu;
+  if (frame_points == 0) return 1999;
+  const std::int32_t n = f.ImtoKazu;
+  std::vector<LocalPoint> local(static_cast<std::size_t>(n < 0 ? 0 : n) + 1);
+
+  // Pass 1: no contour segment may meet an edge of the frame, nor start within one unit inside
+  // it and run inwards (u is the distance to the right of the edge, outside the frame).
+  for (std::int32_t e = 0; e <= frame_points - 1; ++e) {
+    const NestPart& a = f.NestPartTable(kNestSheetColumn, e);
+    const NestPart& b = f.NestPartTable(kNestSheetColumn, e + 1);
+    const double dx = static_cast<double>(b.X) - a.X, dy = static_cast<double>(b.Y) - a.Y;
+    const double phi = -Atn2(dx, dy);
+    const double c = std::cos(phi), s = std::sin(phi);
+    const double length = -dx * s + dy * c;
+    for (std::int32_t i = 0; i <= n; ++i) {
+      const double x = f.ImtoTen[i].X - a.X, y = f.ImtoTen[i].Y - a.Y;
+      local[static_cast<std::size_t>(i)] = {static_cast<float>(x * c + y * s),
+                                            static_cast<float>(-x * s + y * c)};
+    }
+    for (std::int32_t g = 0; g <= n - 1; ++g) {
+      const LocalPoint p = local[static_cast<std::size_t>(g)];
+      const LocalPoint q = local[static_cast<std::size_t>(g) + 1];
+      if (!((p.a > -1 && q.a < 0) || (p.a <= -1 && q.a > 0))) continue;
+      SenKakudoSeppen(f, p.a, p.b, q.a, q.b);
+      if (0 <= f.SenSeppen && f.SenSeppen <= length) return 1999;
+    }
+  }
+
+  // Pass 2: no contour segment may cross an edge of a figure on the sheet (a strict change of
+  // side; touching is allowed). Every used column is looked at, not only those of the last
+  // automatic run: a part placed by hand must keep clear of what lies on the sheet too.
+  const long long last = last_figure_column(f);
+  for (std::int32_t k = 0; k <= last; ++k) {
+    result = static_cast<std::int16_t>(k);
+    const NestPart& head = f.NestPartTable(k, 0);
+    if (head.BuhinTenKazu == 0 || !on_sheet_near(f, head)) continue;
+    for (std::int32_t e = 0; e <= head.BuhinTenKazu - 1; ++e) {
+      const NestPart& a = f.NestPartTable(k, e);
+      const NestPart& b = f.NestPartTable(k, e + 1);
+      const double dx = static_cast<double>(b.X) - a.X, dy = static_cast<double>(b.Y) - a.Y;
+      const double th = Atn2(dy, dx);
+      const double c = std::cos(th), s = std::sin(th);
+      const double length = dx * c + dy * s;
+      for (std::int32_t i = 0; i <= n; ++i) {
+        const double x = f.ImtoTen[i].X - a.X, y = f.ImtoTen[i].Y - a.Y;
+        local[static_cast<std::size_t>(i)] = {static_cast<float>(x * c + y * s),
+                                              static_cast<float>(-x * s + y * c)};
+      }
+      for (std::int32_t g = 0; g <= n - 1; ++g) {
+        const LocalPoint p = local[static_cast<std::size_t>(g)];
+        const LocalPoint q = local[static_cast<std::size_t>(g) + 1];
+        if (!((p.b > 0 && q.b < 0) || (p.b < 0 && q.b > 0))) continue;
+        const double sc = p.a + (static_cast<double>(q.a) - p.a) * (-static_cast<double>(p.b)) /
+                                    (static_cast<double>(q.b) - p.b);
+        if (0 <= sc && sc <= length) return static_cast<std::int16_t>(k);
+      }
+    }
+  }
+
+  // Pass 3: the contour's first point may not lie inside a figure on the sheet (nor within one
+  // unit of one of its vertices), and no figure on the sheet may lie inside the contour.
+  const double px = f.ImtoTen[0].X, py = f.ImtoTen[0].Y;
+  for (std::int32_t k = 0; k <= last; ++k) {
+    result = static_cast<std::int16_t>(k);
+    const NestPart& head = f.NestPartTable(k, 0);
+    if (head.BuhinTenKazu == 0 || !on_sheet_near(f, head)) continue;
+    const std::int16_t count = head.BuhinTenKazu;
+    for (std::int32_t i = 0; i <= count - 1; ++i) {
+      const NestPart& q = f.NestPartTable(k, i);
+      if (std::fabs(q.X - px) < 1 && std::fabs(q.Y - py) < 1) return static_cast<std::int16_t>(k);
+    }
+    const auto column_at = [&f, k](std::int32_t i, double& x, double& y) {
+      const NestPart& q = f.NestPartTable(k, i);
+      x = q.X;
+      y = q.Y;
+    };
+    if (winding_sum(px, py, count, column_at) > kInsideSum) return static_cast<std::int16_t>(k);
+    if (figure_inside_contour(f, k, count)) return static_cast<std::int16_t>(k);
+  }
+
+  // Pass 4: no fixed figure of the frame, shrunk by a cell on every side, may lie within the
+  // contour's box (it may sit in a bay of the outline that the outline tests do not see).
+  const float cell = static_cast<float>(f.NestCellSize);
+  for (std::int32_t k = 0; k <= static_cast<std::int32_t>(f.NestSortStart) - 1; ++k) {
+    const NestPart& head = f.NestPartTable(k, 0);
+    if (static_cast<float>(head.Ymin + cell) >= f.HaniYmin &&
+        static_cast<float>(head.Ymax - cell) <= f.HaniYmax &&
+        static_cast<float>(head.Xmin + cell) >= f.HaniXmin &&
+        static_cast<float>(head.Xmax - cell) <= f.HaniXmax)
+      return static_cast<std::int16_t>(k);
+  }
+  return kNestFits;
+}
+
+}  // namespace
+
+std::int16_t ImtoNestImtHantei(Form1& f) {
+  std::int16_t result = 1999;
+  std::int16_t answer = 1999;
+  const auto failed = RunUnderErrorTrap(
+      f.ui,
+      [](const RuntimeError& e) {
+        return "ImtoNestImtHantei エラーNo" + std::to_string(e.number) + " :   " + e.description;
+      },
+      [&] { answer = fit_test(f, result); });
+  return failed ? result : answer;
+}
+
+}  // namespace vn

@@ -301,9 +301,11 @@ namespace {
 
 // A label along a pipe running right to left is turned over, so that it never reads upside
 // down.
-TEST_F(PipingHarness, ALabelNeverReadsUpsideDown) {
+using PipeLabel = PipingHarness;
+
+TEST_F(PipeLabel, ALabelNeverReadsUpsideDown) {
   const std::pair<float, int> cases[] = {{0, 0},    {95, 95},   {96, -84}, {180, 0},
-                                         {274, 94}, {275, 275}, {-90, 270}, {359.6f, 0}};
+                                         {274, 94}, {275, 275}, {-90, 90}, {359.6f, 0}};
   f.HaikanMei = "50A(2)";
   for (const auto& [angle, shown] : cases) {
     SCOPED_TRACE(angle);

@@ -15,7 +15,7 @@
 #include "app/keyboard_steps.h"
 #include "select/selection_buttons.h"
 #include "solid/solid_step.h"
-#include "catalog/piping_palette.h"
+#include "catalog/piping_mode.h"
 #include "nest/nesting.h"
 #include "edit/commands/transform.h"
 #include "interaction/settings.h"
@@ -206,16 +206,9 @@ void esc_edit_erasure(Form1& f) {
   }
 }
 
-// Esc while the pipe command is armed drops the pending pipe lines and arcs and its
-// half-built run.
-void esc_piping(Form1& f) {
-  f.Sen3Flag = 0;
-  f.En3Flag = 0;
-  f.Moji3Flag = 0;
-  En3Kesu(f);
-  Sen3Kesu(f);
-  if (f.HaikanSentaku != 0) HaikanHensukesu(f, ToByte(f.GaikeiSenBangou), ToByte(f.LoopKazu));
-}
+// Esc in piping mode takes back the last placed fitting (its outline, label and registration)
+// or the walls last drawn; what was placed before stays.
+void esc_piping(Form1& f) { HaikanEsc(f); }
 
 // The copying and turning moves take back their copies; every other state toggles the display of
 // the sets picked so far.
@@ -327,7 +320,8 @@ const std::array<Row, 22> kEscRows = {{
        SunpouKirikae(f, f.SunpouShurui, f.SunpouBangou);
        return StepFlow::kGoOn;
      }},
-    {"new sets", nullptr, go_on<toggle_new_sets>},
+    // Piping mode takes its drawing back step by step (the piping row) instead.
+    {"new sets", [](const Form1& f, const E&) { return !f.HaikanMode; }, go_on<toggle_new_sets>},
     {"flange", [](const Form1& f, const E&) { return f.ZukeiShurui == ZukeiShurui::Flange; },
      go_on<Joutai3Kakutei>},
     {"piping", [](const Form1& f, const E&) { return f.HaikanMode; }, go_on<esc_piping>},

@@ -2,6 +2,8 @@
 // then each block gives only the flow the chain expects of it.
 #include "canvas/mouse_down_blocks.h"
 
+#include "catalog/pipe_walls.h"
+#include "catalog/piping_mode.h"
 #include "catalog/steel_sections.h"
 #include "develop/compose/composition.h"
 #include "nc/commands/nc_path_commands.h"
@@ -29,7 +31,16 @@ BlockFlow catalogue_block(Form1& f, MouseDownPress& p) {
 }
 
 BlockFlow nc_auto_block(Form1& f, MouseDownPress& p) { return nc_auto_click(f, p); }
-BlockFlow piping_block(Form1&, MouseDownPress&) { return BlockFlow::kContinue; }
+// Piping mode: the left and right buttons place fittings (the first click traces the route),
+// the middle button draws the pipe walls; each snaps the raw point itself.
+BlockFlow piping_block(Form1& f, MouseDownPress& p) {
+  SenhozonClear(f);
+  const float x = static_cast<float>(p.X), y = static_cast<float>(p.Y);
+  if (p.Button == kLeftButton) HaikanBuhinPrint(f, x, y, 1);
+  else if (p.Button == kRightButton) HaikanBuhinPrint(f, x, y, 2);
+  else if (p.Button == kMiddleButton) HaikanPipePrint(f, x, y);
+  return BlockFlow::kContinue;
+}
 // A solid the last click left in the work block becomes a solid of its own first, so that
 // every click starts on an empty work block.
 BlockFlow solid_block(Form1& f, MouseDownPress& p) {

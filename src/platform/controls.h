@@ -336,6 +336,8 @@ class ComboBox : public ListBase {
   void SetListIndex(int i);
   void UserEdited(const std::string& t);
   int Style = 0;  // 0 drop-down with edit, 2 drop-down list
+  // Items the drop-down list shows without scrolling; 0 the system's height.
+  int DropDownItems = 0;
   Handler Change;
 
  private:
@@ -461,6 +463,8 @@ class Form {
   int BorderStyle = 2;  // 0 none, 1 fixed single, 2 sizable, 3 fixed dialog
   bool ShowInTaskbar = true;
   int StartUpPosition = 0;  // 0 where Move put it, 2 centred on the screen
+  // The window this one belongs to: it stays above its owner and goes with it; null for none.
+  Form* Owner = nullptr;
   // A click on the form's own client area (not on a control).
   Handler Click, DblClick;
   // A mouse button pressed on the form's own client area: button 1 left, 2 right, 4 middle;

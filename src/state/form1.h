@@ -29,6 +29,7 @@
 #include "state/pen.h"
 #include "state/pick_lists.h"
 #include "state/picked_loop.h"
+#include "state/piping.h"
 #include "state/point_link.h"
 #include "state/redraw_neighbours.h"
 #include "state/tables.h"
@@ -90,7 +91,8 @@ struct Form1 : SenTable,
                NestingState,
                WeldDialogState,
                TitleBlockState,
-               PointLinkState {
+               PointLinkState,
+               PipingState {
   Form1();
   ~Form1();
   Form1(const Form1&) = delete;

@@ -417,6 +417,7 @@ void FormHost::build(Control& c) {
       auto& m = static_cast<ComboBox&>(c);
       auto* b = new QComboBox(parent_widget_for(c));
       b->setEditable(m.Style == 0);
+      if (m.DropDownItems > 0) b->setMaxVisibleItems(m.DropDownItems);
       connect(b, qOverload<int>(&QComboBox::activated), b, [this, &m](int i) {
         if (!mirroring_) RunShellEvent([&] { m.SetListIndex(i); });
       });
@@ -710,6 +711,8 @@ void FormHost::mirror(Control& c, Property p) {
         if (p == Property::Items) {
           cb->clear();
           for (auto& s : l.Items()) cb->addItem(qs(s));
+          const int shown = static_cast<ComboBox&>(c).DropDownItems;
+          if (shown > 0) cb->setMaxVisibleItems(shown);
         }
         cb->setCurrentIndex(l.ListIndex());
         if (cb->isEditable()) cb->setEditText(qs(static_cast<ComboBox&>(c).Text()));

@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
+#include <QWindow>
 #include <QTranslator>
 #include <QUrl>
 
@@ -304,6 +305,13 @@ void QtUi::Show(Form& form) {
   bool first = !HasHost(form);
   FormHost& h = HostOf(form);
   if (first && form.Load) Events::Run(form.Load);
+  // An owned window stays above its owner's window and goes with it.
+  if (first && form.Owner != nullptr && HasHost(*form.Owner)) {
+    FormHost& owner = HostOf(*form.Owner);
+    h.winId();
+    owner.winId();
+    if (h.windowHandle() != nullptr) h.windowHandle()->setTransientParent(owner.windowHandle());
+  }
   form.SetVisible(true);
   h.show();
   if (form.WindowState() == 2) h.showMaximized();

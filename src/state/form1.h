@@ -31,6 +31,7 @@
 #include "state/picked_loop.h"
 #include "state/point_link.h"
 #include "state/redraw_neighbours.h"
+#include "state/table_cells.h"
 #include "state/tables.h"
 #include "state/text_symbol.h"
 #include "state/title_block.h"
@@ -90,6 +91,7 @@ struct Form1 : SenTable,
                NestingState,
                WeldDialogState,
                TitleBlockState,
+               TableEditorState,
                PointLinkState {
   Form1();
   ~Form1();

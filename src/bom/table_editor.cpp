@@ -118,6 +118,8 @@ std::shared_ptr<FormEx> open_window(Form1& f) {
   if (f.HyouHyoujiChuu == -1 && f.HyouWindow) return f.HyouWindow;
   f.HyouWindow = std::make_shared<FormEx>(f);
   FormEx_Load(*f.HyouWindow);
+  // The keys go to the grid from the start.
+  f.HyouWindow->FG1->SetFocus();
   return f.HyouWindow;
 }
 

@@ -40,7 +40,9 @@ struct FormEx {
   Menu* mnuPc = nullptr;
   Menu* mnupCut = nullptr;
 
-  std::int16_t FormHaba = 0;  // the window width in twips after loading
+  // The window width in twips after loading; 32 bits, as a screen over 2184 pixels wide at 15
+  // twips a pixel is wider than 16 bits hold.
+  std::int32_t FormHaba = 0;
   float MojiBairitsu = 0.0006f;
   std::uint8_t InsatuHoukouMoto = 0;  // the printer's orientation before the editor set portrait
   // The cell under the edit box.

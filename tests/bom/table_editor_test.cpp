@@ -134,6 +134,15 @@ TEST_F(TableEditor, AFreshPlainTableIsFiveByFiveAndPortrait) {
   EXPECT_EQ(f.HyoudaiZuban, "kept");
 }
 
+// A screen wider than 16 bits of twips still gives the window its width.
+TEST_F(TableEditor, AWideScreenGivesTheWindowItsWidth) {
+  s.ui.screen.width = 2560;
+  FormEx& w = open();
+  EXPECT_EQ(w.FormHaba, 38208);
+  EXPECT_EQ(w.FG1->ColWidth(0), 1146);
+  EXPECT_NEAR(w.FG1->FontSize(), 38208 * 0.0006, 1e-2);
+}
+
 TEST_F(TableEditor, AnOpenTableIsShownAgainNotMadeAfresh) {
   FormEx& w = open();
   edit(w, 1, 1, "keep");

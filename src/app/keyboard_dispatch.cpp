@@ -327,7 +327,7 @@ const std::array<EventRow<KeyDown>, 21> kKeyDownRows = {{
     {"F10: 3D view", key_is<kKeyF10>, go_on<f10_key>},
     {"F11: frame capture",
      [](const Form1& f, const K& e) {
-       return is_key(e, kKeyF11) && f.MoveONFlag == 1 && f.HyouKidouFlag == -1;
+       return is_key(e, kKeyF11) && f.MoveONFlag == 1 && f.HyouHyoujiChuu == -1;
      },
      go_on<FrameCaptureStart>},
 }};

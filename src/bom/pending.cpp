@@ -4,9 +4,9 @@
 
 namespace vn {
 
-std::string HyouCellText(Form1&, int, int) { return {}; }
-void mnuTable_Click(Form1&) {}
-void FormExShowModal(Form1&) {}
 void mnuzaiH_Click(Form1&) {}
+void WakuHyouSettei(FormEx&) {}
+void KyokuMenHyouSettei(FormEx&) {}
+void UgokuHyouSettei(FormEx&, std::uint8_t) {}
 
 }  // namespace vn

@@ -91,6 +91,8 @@ class Ui {
   // The clipboard's bitmap.
   virtual bool SetClipboardImage(const Image& image) = 0;
   virtual bool ClipboardHasImage() = 0;
+  // Reads the clipboard's bitmap into `image`; false (image left alone) when it holds none.
+  virtual bool GetClipboardImage(Image& image) = 0;
   virtual void ClearClipboard() = 0;
 
   // Bitmap files.

@@ -32,6 +32,7 @@
 #include "state/piping.h"
 #include "state/point_link.h"
 #include "state/redraw_neighbours.h"
+#include "state/table_cells.h"
 #include "state/tables.h"
 #include "state/text_symbol.h"
 #include "state/title_block.h"
@@ -91,6 +92,7 @@ struct Form1 : SenTable,
                NestingState,
                WeldDialogState,
                TitleBlockState,
+               TableEditorState,
                PointLinkState,
                PipingState {
   Form1();

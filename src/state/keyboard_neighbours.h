@@ -22,8 +22,6 @@ struct KeyboardNeighbourState {
   // mode and the user's answer (-1 Y).
   std::int16_t View3DIroMode = 0;
   std::int16_t View3DKotae = 0;
-  // The table editor window is loaded (-1).
-  std::int16_t HyouKidouFlag = 0;
 };
 
 }  // namespace vn

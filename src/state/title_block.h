@@ -23,7 +23,7 @@ struct TitleBlockState {
   std::string HyoudaiZuban;                   // drawing number
   std::string HyoudaiMeishou1, HyoudaiMeishou2;
   std::string HyoudaiKaisha1, HyoudaiKaisha2;
-  std::uint8_t HyouMode = 0;  // the table editor's mode: 0 plain table, 2 title block
+  std::uint8_t HyouMode = 0;  // how the table editor was opened: kHyouMode* (state/table_cells.h)
 };
 
 }  // namespace vn

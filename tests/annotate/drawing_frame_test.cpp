@@ -48,6 +48,7 @@ class DrawingFrame : public ::testing::Test {
 
 TEST_F(DrawingFrame, AnEmptyDrawingGetsAFrameAsWideAsTheViewAtTheOrigin) {
   const double W = f.GamenHaba;
+  s.ui.AnswerModal([](Form&) {});  // the title-block table, closed as it came
   mnuWaku_Click(f);
   const Box b = LinesBox(1);
   EXPECT_NEAR(b.xmin, 0, 1e-9);
@@ -69,6 +70,7 @@ TEST_F(DrawingFrame, OnlyTheDrawingsWidthSizesTheFrame) {
   SenStockPub(f, 0, 0, 100, 0, f.GenzaiIro, 0);
   SenStockPub(f, 0, 0, 0, 500, f.GenzaiIro, 0);  // tall: it sticks out above the frame
   const int first = f.SenSaigo + 1;
+  s.ui.AnswerModal([](Form&) {});  // the title-block table, closed as it came
   mnuWaku_Click(f);
   const Box b = LinesBox(first);
   EXPECT_NEAR(b.xmax - b.xmin, 140, 1e-9);
@@ -80,6 +82,7 @@ TEST_F(DrawingFrame, ADrawingWithNoWidthTakesTheViewsWidth) {
   SenStockPub(f, 10, 0, 10, 50, f.GenzaiIro, 0);  // one vertical line
   const int first = f.SenSaigo + 1;
   const double W = f.GamenHaba;
+  s.ui.AnswerModal([](Form&) {});  // the title-block table, closed as it came
   mnuWaku_Click(f);
   const Box b = LinesBox(first);
   EXPECT_NEAR(b.xmax - b.xmin, W, 1e-9);

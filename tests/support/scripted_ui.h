@@ -74,6 +74,11 @@ class ScriptedUi : public Ui {
   bool ChooseColor(std::int32_t& color) override;
   bool SetClipboardImage(const Image& image) override;
   bool ClipboardHasImage() override { return clipboard_has_image; }
+  bool GetClipboardImage(Image& image) override {
+    if (!clipboard_has_image) return false;
+    image = clipboard;
+    return true;
+  }
   void ClearClipboard() override;
   bool SaveImageFile(const Image& image, const std::string& path) override;
   bool LoadImageFile(const std::string& path, Image& image) override;

@@ -16,7 +16,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QPixmap>
+#include <QScrollBar>
 #include <QScreen>
 #include <QTableWidget>
 #include <QTimer>
@@ -30,6 +33,7 @@
 #include "platform/error_trap.h"
 #include "platform/grid.h"
 #include "platform/qt/qt_surface.h"
+#include "platform/status_bar.h"
 
 namespace vn::qt {
 
@@ -64,6 +68,8 @@ Qt::Alignment grid_alignment(int a) {
   return across[a / 3] | down[a % 3];
 }
 
+void mirror_grid_cell(const Grid& g, QTableWidgetItem& item, int r, int c);
+
 // The grid's cells, their colours and sizes, written into the table widget: the header rows and
 // columns are ordinary cells painted in the fixed colours.
 void mirror_grid_cells(const Grid& g, QTableWidget& t) {
@@ -76,18 +82,60 @@ void mirror_grid_cells(const Grid& g, QTableWidget& t) {
         item = new QTableWidgetItem;
         t.setItem(r, c, item);
       }
-      item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-      item->setText(qs(g.TextMatrix(r, c)));
-      item->setTextAlignment(grid_alignment(g.CellAlignmentAt(r, c)));
-      const bool fixed = r < g.FixedRows() || c < g.FixedCols();
-      item->setBackground(ToQColor(fixed ? g.BackColorFixed : g.BackColor()));
-      item->setForeground(ToQColor(fixed ? g.ForeColorFixed : g.ForeColor()));
+      mirror_grid_cell(g, *item, r, c);
     }
 }
 
+// The cell's picture at its top-left corner: a picture of the cell's size fills it.
+QPixmap grid_picture(const Image& picture) {
+  return picture.empty() ? QPixmap() : QPixmap::fromImage(ToQImage(picture));
+}
+
+void mirror_grid_cell(const Grid& g, QTableWidgetItem& item, int r, int c) {
+  item.setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+  item.setText(qs(g.TextMatrix(r, c)));
+  item.setTextAlignment(grid_alignment(g.CellAlignmentAt(r, c)));
+  const bool fixed = r < g.FixedRows() || c < g.FixedCols();
+  const std::int32_t own = g.CellBackColorAt(r, c);
+  item.setBackground(ToQColor(fixed ? g.BackColorFixed : own >= 0 ? own : g.BackColor()));
+  item.setForeground(ToQColor(fixed ? g.ForeColorFixed : g.ForeColor()));
+  const Image& picture = g.CellPictureAt(r, c);
+  if (picture.empty()) {
+    if (item.data(Qt::DecorationRole).isValid()) item.setData(Qt::DecorationRole, QVariant());
+  } else {
+    item.setData(Qt::DecorationRole, grid_picture(picture));
+  }
+  if (g.CellFontUnderlineAt(r, c) || item.font().underline()) {
+    QFont font = item.font();
+    font.setUnderline(g.CellFontUnderlineAt(r, c));
+    item.setFont(font);
+  }
+}
+
 void mirror_grid_sizes(const Grid& g, QTableWidget& t) {
-  for (int c = 0; c < g.Cols(); ++c) t.setColumnWidth(c, g.ColWidthPixels(c));
-  for (int r = 0; r < g.Rows(); ++r) t.setRowHeight(r, g.RowHeightPixels(r));
+  for (int c = 0; c < g.Cols(); ++c)
+    if (t.columnWidth(c) != g.ColWidthPixels(c)) t.setColumnWidth(c, g.ColWidthPixels(c));
+  for (int r = 0; r < g.Rows(); ++r)
+    if (t.rowHeight(r) != g.RowHeightPixels(r)) t.setRowHeight(r, g.RowHeightPixels(r));
+}
+
+void mirror_grid_bars(const Grid& g, QTableWidget& t) {
+  const auto policy = [&](int bit) {
+    return (g.ScrollBars() & bit) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+  };
+  t.setHorizontalScrollBarPolicy(policy(1));
+  t.setVerticalScrollBarPolicy(policy(2));
+}
+
+// The first row the table shows, as the grid counts it (never one of the fixed rows).
+int grid_top_row(const Grid& g, const QTableWidget& t) {
+  const int r = t.rowAt(0);
+  return std::max(r < 0 ? 0 : r, g.FixedRows());
+}
+
+int grid_left_col(const Grid& g, const QTableWidget& t) {
+  const int c = t.columnAt(0);
+  return std::max(c < 0 ? 0 : c, g.FixedCols());
 }
 
 void mirror_grid_colours(const Grid& g, QTableWidget& t) {
@@ -453,6 +501,10 @@ void FormHost::build(Control& c) {
         w = build_grid(*g);
         break;
       }
+      if (StatusBar* b = StatusBar::Of(c)) {
+        w = build_status_bar(*b);
+        break;
+      }
       w = new QWidget(parent_widget_for(c));
       break;
   }
@@ -476,15 +528,72 @@ QWidget* FormHost::build_grid(Grid& g) {
   t->setSelectionMode(QAbstractItemView::SingleSelection);
   t->setSelectionBehavior(QAbstractItemView::SelectItems);
   t->setWordWrap(false);
+  if (g.BlockSelection) t->setSelectionMode(QAbstractItemView::ContiguousSelection);
   connect(t, &QTableWidget::cellClicked, t, [this, &g, t](int r, int col) {
     if (mirroring_) return;
     RunShellEvent([&] { g.ClickCell(r, col); });
     // A click may have closed the window; otherwise the table shows the model's cell.
     if (WidgetOf(g) == t) mirror(g, Property::Selection);
   });
+  // The user's moves of the current cell (keys, a press) and scrolls reach the model.
+  connect(t, &QTableWidget::currentCellChanged, t, [this, &g](int r, int col, int, int) {
+    if (mirroring_ || r < 0 || col < 0 || r >= g.Rows() || col >= g.Cols()) return;
+    RunShellEvent([&] { g.UserEnteredCell(r, col); });
+  });
+  auto scrolled = [this, &g, t] {
+    if (mirroring_) return;
+    RunShellEvent([&] { g.UserScrolled(grid_top_row(g, *t), grid_left_col(g, *t)); });
+  };
+  connect(t->verticalScrollBar(), &QScrollBar::valueChanged, t, scrolled);
+  connect(t->horizontalScrollBar(), &QScrollBar::valueChanged, t, scrolled);
+  t->viewport()->installEventFilter(this);
+  grid_viewports_[t->viewport()] = &g;
   mirror_grid_cells(g, *t);
   mirror_grid_colours(g, *t);
   return t;
+}
+
+QWidget* FormHost::build_status_bar(StatusBar& b) {
+  auto* w = new QWidget(parent_widget_for(b));
+  auto* layout = new QHBoxLayout(w);
+  layout->setContentsMargins(2, 1, 2, 1);
+  layout->setSpacing(2);
+  return w;
+}
+
+// The grid's mouse: the cell under it first, then the button's event; the right and the
+// middle button neither select nor move the current cell.
+bool FormHost::grid_mouse(Grid& g, QEvent* e) {
+  auto* t = qobject_cast<QTableWidget*>(WidgetOf(g));
+  if (t == nullptr) return false;
+  auto* me = static_cast<QMouseEvent*>(e);
+  const int button = mouse_button(me->button());
+  if (button == 0) return false;
+  const QPoint p = me->position().toPoint();
+  const int shift = ShiftMask(me->modifiers());
+  const auto x = static_cast<float>(p.x() * g.TwipsPerPixelX());
+  const auto y = static_cast<float>(p.y() * g.TwipsPerPixelY());
+  g.SetMouseCell(t->rowAt(p.y()), t->columnAt(p.x()));
+  if (e->type() == QEvent::MouseButtonPress) {
+    if (g.MouseDown) Events::Run([&] { g.MouseDown(button, shift, x, y); });
+  } else {
+    if (button == kLeftButton) {
+      // The block the drag selected: the current cell and the corner across from it.
+      const QList<QTableWidgetSelectionRange> ranges = t->selectedRanges();
+      const int r = t->currentRow(), c = t->currentColumn();
+      if (!ranges.isEmpty() && r >= 0 && c >= 0 && r < g.Rows() && c < g.Cols()) {
+        const QTableWidgetSelectionRange& s = ranges.front();
+        const int rs = r == s.topRow() ? s.bottomRow() : s.topRow();
+        const int cs = c == s.leftColumn() ? s.rightColumn() : s.leftColumn();
+        const bool saved = mirroring_;
+        mirroring_ = true;
+        if (rs >= 0 && rs < g.Rows() && cs >= 0 && cs < g.Cols()) g.SetSelection(r, c, rs, cs);
+        mirroring_ = saved;
+      }
+    }
+    if (g.MouseUp) Events::Run([&] { g.MouseUp(button, shift, x, y); });
+  }
+  return button != kLeftButton;
 }
 
 void FormHost::build_menus() {
@@ -599,24 +708,79 @@ void FormHost::mirror(Control& c, Property p) {
     mirroring_ = saved;
     return;
   }
+  if (StatusBar* b = StatusBar::Of(c); b && (p == Property::Text || p == Property::Font)) {
+    auto* layout = static_cast<QHBoxLayout*>(w->layout());
+    while (layout->count() < b->PanelCount()) {
+      auto* label = new QLabel(w);
+      label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+      layout->addWidget(label, 1);
+    }
+    for (int i = 0; i < layout->count(); ++i)
+      if (auto* label = qobject_cast<QLabel*>(layout->itemAt(i)->widget())) {
+        label->setVisible(i < b->PanelCount());
+        if (i < b->PanelCount()) label->setText(qs(b->PanelText(i + 1)));
+      }
+    mirroring_ = saved;
+    return;
+  }
   if (auto* t = qobject_cast<QTableWidget*>(w); t && Grid::Of(c) != nullptr) {
     auto& g = *Grid::Of(c);
     bool done = true;
+    // A grid being filled (or hidden) is left alone: the table catches up when it is drawn.
+    const bool hidden = !g.Visible() || !g.Redraw();
     switch (p) {
       case Property::Items:
+        if (hidden) {
+          stale_grids_.insert(&g);
+          break;
+        }
         mirror_grid_cells(g, *t);
         mirror_grid_sizes(g, *t);
+        break;
+      case Property::Text:
+        if (hidden) {
+          stale_grids_.insert(&g);
+        } else if (QTableWidgetItem* item = g.ChangedRow() >= 0 && t->rowCount() == g.Rows() &&
+                                                    t->columnCount() == g.Cols()
+                                                ? t->item(g.ChangedRow(), g.ChangedCol())
+                                                : nullptr) {
+          mirror_grid_cell(g, *item, g.ChangedRow(), g.ChangedCol());
+        } else {
+          mirror_grid_cells(g, *t);
+        }
+        break;
+      case Property::Visible:
+        if (!hidden && stale_grids_.erase(&g) > 0) {
+          mirror_grid_cells(g, *t);
+          mirror_grid_sizes(g, *t);
+          if (g.Row() < t->rowCount() && g.Col() < t->columnCount())
+            t->setCurrentCell(g.Row(), g.Col());
+        }
+        if (!hidden) mirror_grid_bars(g, *t);
+        w->setVisible(c.Visible());
         break;
       case Property::Font:
         if (g.HasFont()) t->setFont(MakeFont(g.Font()));
         mirror_grid_sizes(g, *t);
         break;
-      case Property::Other: mirror_grid_sizes(g, *t); break;
+      case Property::Other:
+        if (hidden) {
+          stale_grids_.insert(&g);
+          break;
+        }
+        mirror_grid_sizes(g, *t);
+        if (grid_top_row(g, *t) != g.TopRow() && g.TopRow() < t->rowCount())
+          t->verticalScrollBar()->setValue(g.TopRow());
+        break;
       case Property::Colors:
         mirror_grid_cells(g, *t);
         mirror_grid_colours(g, *t);
         break;
       case Property::Selection:
+        if (hidden) {
+          stale_grids_.insert(&g);
+          break;
+        }
         if (g.Row() < t->rowCount() && g.Col() < t->columnCount())
           t->setCurrentCell(g.Row(), g.Col());
         break;
@@ -824,6 +988,10 @@ bool FormHost::eventFilter(QObject* watched, QEvent* e) {
 }
 
 bool FormHost::filter_event(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease) {
+    const auto it = grid_viewports_.find(watched);
+    if (it != grid_viewports_.end()) return grid_mouse(*it->second, e);
+  }
   switch (e->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {

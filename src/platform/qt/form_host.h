@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 
 #include "platform/controls.h"
 
@@ -16,6 +17,7 @@ class QTimer;
 
 namespace vn {
 class Grid;
+class StatusBar;
 }
 
 namespace vn::qt {
@@ -73,6 +75,8 @@ class FormHost : public QWidget, public FormObserver, public ControlObserver {
   struct Built;
   void build(Control& c);
   QWidget* build_grid(Grid& g);
+  QWidget* build_status_bar(StatusBar& b);
+  bool grid_mouse(Grid& g, QEvent* e);
   void build_menus();
   void mirror(Control& c, Property p);
   void apply_tab_order();
@@ -88,6 +92,8 @@ class FormHost : public QWidget, public FormObserver, public ControlObserver {
   std::map<const QObject*, Control*> controls_;
   std::map<const Control*, QTimer*> timers_;
   std::map<const Control*, QObject*> menus_;  // QMenu or QAction
+  std::map<const QObject*, Grid*> grid_viewports_;
+  std::set<const Grid*> stale_grids_;  // hidden while filled: mirrored when shown
   bool mirroring_ = false;
   bool form_gone_ = false;
   bool closing_by_model_ = false;

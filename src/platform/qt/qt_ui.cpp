@@ -267,6 +267,14 @@ bool QtUi::ClipboardHasImage() {
   return m && m->hasImage();
 }
 
+bool QtUi::GetClipboardImage(Image& image) {
+  if (!ClipboardHasImage()) return false;
+  const QImage q = QGuiApplication::clipboard()->image();
+  if (q.isNull()) return false;
+  image = FromQImage(q);
+  return !image.empty();
+}
+
 void QtUi::ClearClipboard() { QGuiApplication::clipboard()->clear(); }
 
 bool QtUi::SaveImageFile(const Image& image, const std::string& path) {

@@ -40,6 +40,7 @@ class QtUi : public Ui {
   bool ChooseColor(std::int32_t& color) override;
   bool SetClipboardImage(const Image& image) override;
   bool ClipboardHasImage() override;
+  bool GetClipboardImage(Image& image) override;
   void ClearClipboard() override;
   bool SaveImageFile(const Image& image, const std::string& path) override;
   bool LoadImageFile(const std::string& path, Image& image) override;

@@ -300,6 +300,14 @@ TEST(QtUi, ModalFormsRunUntilTheyAreHidden) {
   im.pixels = {0x0000FF, 0x00FF00};
   EXPECT_TRUE(ui.SetClipboardImage(im));
   EXPECT_TRUE(ui.ClipboardHasImage());
+  Image back;
+  ASSERT_TRUE(ui.GetClipboardImage(back));
+  EXPECT_EQ(back, im);
+  ui.ClearClipboard();
+  Image none;
+  none.width = 7;
+  EXPECT_FALSE(ui.GetClipboardImage(none));
+  EXPECT_EQ(none.width, 7);  // left alone
 }
 
 TEST(QtUi, ASplashClosesOnAKeyOrAClickOnItsFrame) {

@@ -28,7 +28,8 @@ void NcJikanKeisan(Form1& f);
 void NcAnaNagasaTasu(Form1& f, std::int32_t i);
 // The two lines of lengths, conditions and minutes the prompt box shows after a path is built.
 std::string NcJikanText(Form1& f);
-// The menu item of the cutting-condition dialog.
+// The menu item "NC条件設定...": the cutting-condition dialog, modal; after it, on the Shibuya
+// counter-clockwise machine, the D codes in the prompt box.
 void mnuNC_Click(Form1& f);
 
 }  // namespace vn

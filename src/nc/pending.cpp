@@ -12,6 +12,5 @@ std::vector<std::string> NcProgramBuild(Form1&) { return {}; }
 void NcFileRead(Form1&, const std::string&) {
   RaiseError(kErrInvalidArgument, "この形式はまだ扱えません。");
 }
-void mnuNC_Click(Form1&) {}
 
 }  // namespace vn

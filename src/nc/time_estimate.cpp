@@ -21,9 +21,9 @@ namespace {
 
 constexpr double kTwoPiBelow = 6.28318430717958;  // 2 pi less 1e-6
 constexpr double kTwoPi = 6.28318530717958;
-constexpr double kSharpCorner = 75;            // degrees of turn above which the head stops
-constexpr double kPierceSeconds = 3;           // every pierce costs this besides its own time
-constexpr double kRapidMinutes = 0.0166;       // every rapid move after the first
+constexpr double kSharpCorner = 75;       // degrees of turn above which the head stops
+constexpr double kPierceSeconds = 3;      // every pierce costs this besides its own time
+constexpr double kRapidMinutes = 0.0166;  // every rapid move after the first
 
 // What the beam is doing, decided by the element that opens each contour.
 enum class Beam { Cutting, Marking };
@@ -32,9 +32,7 @@ double degrees(double radians) { return radians * 180 / kPi; }
 bool opens_a_cut(double kind) { return kind == 1 || kind == 3 || kind == 4 || kind == 5; }
 
 // Whole degrees, halves to even, then within one turn as the remainder keeps the sign.
-long long whole_degrees_mod(double d) {
-  return static_cast<long long>(RoundHalfEven(d)) % 360;
-}
+long long whole_degrees_mod(double d) { return static_cast<long long>(RoundHalfEven(d)) % 360; }
 
 double distance(const Form1& f, long long a, long long b) {
   return std::hypot(f.NcXSuuchi[b] - f.NcXSuuchi[a], f.NcYSuuchi[b] - f.NcYSuuchi[a]);

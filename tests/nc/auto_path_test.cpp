@@ -182,8 +182,8 @@ TEST_F(AutomaticPath, EstimateAgreesWithAWalkOfTheBuiltPath) {
     return std::atan2(f.NcYSuuchi[k] - f.NcYSuuchi[k - 1], f.NcXSuuchi[k] - f.NcXSuuchi[k - 1]);
   };
   for (long long k = 1; k <= n; ++k) {
-    const double step = std::hypot(f.NcXSuuchi[k] - f.NcXSuuchi[k - 1],
-                                   f.NcYSuuchi[k] - f.NcYSuuchi[k - 1]);
+    const double step =
+        std::hypot(f.NcXSuuchi[k] - f.NcXSuuchi[k - 1], f.NcYSuuchi[k] - f.NcYSuuchi[k - 1]);
     if (f.NcIdou[k] == 1) {
       ++rapids;
       rapid += step;

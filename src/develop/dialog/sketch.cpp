@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/color.h"
 #include "base/numeric.h"
 #include "platform/surface.h"
 
@@ -10,12 +11,7 @@ namespace vn {
 
 namespace {
 
-constexpr int kBlack = 0x000000;
-constexpr int kRed = 0x0000FF;         // RGB(255, 0, 0)
-constexpr int kLightGreen = 0x55FF55;  // RGB(85, 255, 85)
-constexpr int kYellow = 0x00FFFF;      // RGB(255, 255, 0)
-constexpr int kCyan = 0xFFFF00;        // RGB(0, 255, 255)
-constexpr int kMagenta = 0xFF00FF;
+constexpr std::int32_t kLightGreen = Rgb(85, 255, 85);
 constexpr double kTwoPi = 2 * kPi;
 constexpr double kDeg = kPi / 180;
 

@@ -10,7 +10,6 @@
 #include "app/command_reset_steps.h"
 #include "app/keyboard.h"
 #include "annotate/commands/text.h"
-#include "nc/nc_conditions.h"
 #include "nc/nc_path.h"
 #include "edit/trims.h"
 #include "edit/transform.h"
@@ -95,6 +94,6 @@ Form1::Form1() {
   Up.sunpouallhyoji = &::vn::sunpouallhyoji;
 }
 
-Form1::~Form1() { NcJoukenForget(this); }
+Form1::~Form1() = default;
 
 }  // namespace vn

@@ -1,4 +1,4 @@
-// The cutting conditions of one main window that it does not hold among its own variables.
+// The cutting conditions of the main window that the condition dialog sets.
 #pragma once
 
 #include "state/nc_conditions.h"
@@ -7,10 +7,7 @@ namespace vn {
 
 struct Form1;
 
-// The conditions of the main window f, made with zero values the first time they are asked for.
+// The cutting conditions of the main window f.
 NcConditions& NcJouken(Form1& f);
-// Lets the conditions of f go; the main window does it when it closes, so that a window made
-// later at the same place starts from zero values.
-void NcJoukenForget(const Form1* f);
 
 }  // namespace vn

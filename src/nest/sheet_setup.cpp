@@ -261,7 +261,7 @@ bool LoopWhite(Form1& f) {
   EnhozonClear(f);
   f.Text1->SetText(kPickFigure);
   frame_column_and_raster(f);
-  NestSearchState& ns = NestSearch();
+  NestSearchState& ns = NestSearch(f);
   ns.NestGenzai = kNoPart;
   ns.NestSaikaiIchi[0] = ns.NestSaikaiIchi[1] = 0;
   return true;

@@ -20,7 +20,6 @@ namespace vn {
 namespace {
 
 NestClock* g_clock = nullptr;
-NestSearchState g_search;
 
 std::int64_t now_ms() { return g_clock != nullptr ? g_clock->Milliseconds() : sys::MilliClock(); }
 
@@ -146,7 +145,7 @@ void after_refusal(const Form1& f, const Scan& s, long long& px, long long& py) 
 }
 
 bool slide(Form1& f, const Scan& s, float start_col, float start_row, double angle_step) {
-  NestSearchState& ns = g_search;
+  NestSearchState& ns = f;
   const bool right = s.right();
   const long long gx = f.NestGridX;
   const std::int16_t cs = f.NestCellSize;
@@ -221,7 +220,7 @@ bool run_test(Form1& f, const Scan& s, float column, float row, double step) {
 
 void SetNestClock(NestClock* clock) { g_clock = clock; }
 
-NestSearchState& NestSearch() { return g_search; }
+NestSearchState& NestSearch(Form1& f) { return f; }
 
 bool nesthanteir(Form1& f, float column, float row, double step) {
   return run_test(f, {1, " nesthanteir エラーNo"}, column, row, step);

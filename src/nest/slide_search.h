@@ -5,24 +5,14 @@
 
 #include <cstdint>
 
+#include "state/nesting.h"
+
 namespace vn {
 
 struct Form1;
 
-// The search state the slide tests share with their callers (one main window, one search).
-struct NestSearchState {
-  // The key of the part being searched (the callers set it; a new sheet sets 99999).
-  std::int32_t NestGenzai = 0;
-  // The key at the last success; 100000 once a search has screened a position.
-  std::int32_t NestSeikouNo = 0;
-  // The offsets (column, row) the next search starts from while the two keys agree.
-  std::int32_t NestSaikaiIchi[2] = {0, 0};
-  // The cell of the last find: its column offset and its rows below the frame top, less one.
-  std::int16_t NestOkiIchi[2] = {0, 0};
-  // The running search's start, whole seconds.
-  std::int32_t NestKaishiByou = 0;
-};
-NestSearchState& NestSearch();
+// The search state of f's slide tests, which they share with their callers.
+NestSearchState& NestSearch(Form1& f);
 
 // The clock the slide tests time their limit on, in milliseconds.
 class NestClock {

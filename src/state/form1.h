@@ -21,6 +21,7 @@
 #include "state/main_form_controls.h"
 #include "state/main_window.h"
 #include "state/marks.h"
+#include "state/nc_conditions.h"
 #include "state/nc_path.h"
 #include "state/nesting.h"
 #include "state/outline.h"
@@ -89,7 +90,9 @@ struct Form1 : SenTable,
                TextSymbolState,
                WeldSymbolBuffers,
                NcPathState,
+               NcConditions,
                NestingState,
+               NestSearchState,
                WeldDialogState,
                TitleBlockState,
                TableEditorState,

@@ -42,7 +42,6 @@ struct MainWindowState {
   std::uint8_t NcKishu = 0;
   Slots<std::int32_t> NcSetsudanSokudo = Slots<std::int32_t>(2);  // cutting, feed speed
   std::int32_t NcKegakiSokudo = 0;
-  std::int32_t NcPiasJikan = 0;
   float NcItaatuSibuya = 0;
   std::string NcKousoku, NcTeisoku, NcChuusoku;
   std::string NcACode, NcDUchi, NcDSoto, NcPunchStop;

@@ -125,4 +125,18 @@ struct NestingState {
   std::int32_t NestGridX = 0, NestGridY = 0;
 };
 
+// The search state the slide tests share with their callers .
+struct NestSearchState {
+  // The key of the part being searched (the callers set it; a new sheet sets 99999).
+  std::int32_t NestGenzai = 0;
+  // The key at the last success; 100000 once a search has screened a position.
+  std::int32_t NestSeikouNo = 0;
+  // The offsets (column, row) the next search starts from while the two keys agree.
+  std::int32_t NestSaikaiIchi[2] = {0, 0};
+  // The cell of the last find: its column offset and its rows below the frame top, less one.
+  std::int16_t NestOkiIchi[2] = {0, 0};
+  // The running search's start, whole seconds.
+  std::int32_t NestKaishiByou = 0;
+};
+
 }  // namespace vn

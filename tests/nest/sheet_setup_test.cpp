@@ -141,7 +141,7 @@ TEST_F(NestSheet, AnOutlineFrameIsOffsetInwardsByHalfTheGap) {
   EXPECT_NEAR(f.NcMadoXmax, 97.5, 1e-9);
   EXPECT_NEAR(f.NcMadoYmax, 57.5, 1e-9);
   EXPECT_EQ(s.prompt(), "ネスティングする図形を左クリックせよ。");
-  EXPECT_EQ(NestSearch().NestGenzai, 99999);
+  EXPECT_EQ(NestSearch(f).NestGenzai, 99999);
 }
 
 TEST_F(NestSheet, TheRasterHoldsTheFreeInsideAndTheBlockedEdge) {

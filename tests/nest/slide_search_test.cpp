@@ -31,13 +31,13 @@ class SlideSearch : public NestSheet {
   void SetUp() override {
     NestSheet::SetUp();
     SetNestClock(&clock);
-    NestSearch() = NestSearchState{};
+    NestSearch(f) = NestSearchState{};
     // The sheet (0, 0)-(100, 60) offset inwards by 2.5, cells of 2 units.
     WhiteRect(0, 0, 100, 60);
     Boxes("2", "5", "2");
     Left(0, 30);
     ASSERT_EQ(f.NestMode, NestMode::OnSheet);
-    NestSearch().NestGenzai = 1;
+    NestSearch(f).NestGenzai = 1;
     Part();
   }
   void TearDown() override { SetNestClock(nullptr); }
@@ -63,7 +63,7 @@ TEST_F(SlideSearch, AnEmptySheetTakesThePartInTheStartCorner) {
                      {0, false}, {5, false}, {7, false}};
   for (const Case& c : cases) {
     f.NestHaichi = static_cast<std::uint8_t>(c.placement);
-    NestSearch().NestGenzai = c.placement + 10;  // a new part each time
+    NestSearch(f).NestGenzai = c.placement + 10;  // a new part each time
     Part();
     ASSERT_TRUE(nesthantei2(f, 0, 0, 180)) << c.placement;
     ImtoMinMax(f);
@@ -81,7 +81,7 @@ TEST_F(SlideSearch, TheFoundPositionFitsAndIsRecorded) {
   f.NestHaichi = 1;
   ASSERT_TRUE(nesthanteir(f, 0, 0, 180));
   EXPECT_EQ(ImtoNestImtHantei(f), kNestFits);
-  const NestSearchState& ns = NestSearch();
+  const NestSearchState& ns = NestSearch(f);
   EXPECT_EQ(ns.NestSeikouNo, ns.NestGenzai);
   // The found column offset, and the rows between the frame top and the part's top less one.
   EXPECT_EQ(ns.NestOkiIchi[0], std::lround(FromLeft()) / 2);
@@ -111,24 +111,24 @@ TEST_F(SlideSearch, ACircularPartTriesOneAngle) {
 TEST_F(SlideSearch, AnAngleAbove360ReturnsAtOnce) {
   f.NestKakudo = 365;
   const double x0 = f.ImtoTen[0].X;
-  NestSearch().NestSeikouNo = 7;
+  NestSearch(f).NestSeikouNo = 7;
   EXPECT_FALSE(nesthanteil(f, 0, 0, 180));
   EXPECT_EQ(f.ImtoTen[0].X, x0);
-  EXPECT_EQ(NestSearch().NestSeikouNo, 7);
+  EXPECT_EQ(NestSearch(f).NestSeikouNo, 7);
 }
 
 TEST_F(SlideSearch, RightAfterASuccessTheNextSearchStartsInTheCorner) {
   ASSERT_TRUE(nesthanteir(f, 0, 0, 180));
-  const std::int16_t corner = NestSearch().NestOkiIchi[0];
+  const std::int16_t corner = NestSearch(f).NestOkiIchi[0];
   // The same part again: the offsets given are not used.
   Part();
   ASSERT_TRUE(nesthanteir(f, 12, 3, 180));
-  EXPECT_EQ(NestSearch().NestOkiIchi[0], corner);
+  EXPECT_EQ(NestSearch(f).NestOkiIchi[0], corner);
   // Another part: they are.
-  NestSearch().NestGenzai = 2;
+  NestSearch(f).NestGenzai = 2;
   Part();
   ASSERT_TRUE(nesthanteir(f, 12, 3, 180));
-  EXPECT_GE(NestSearch().NestOkiIchi[0], 12);
+  EXPECT_GE(NestSearch(f).NestOkiIchi[0], 12);
   EXPECT_GE(FromTop(), 3 * 2);
 }
 

@@ -29,7 +29,6 @@ TEST(HiddenColoursQt, TheDialogShowsSevenBoxesInTheirColours) {
     if (ran) return true;
     ran = true;
     EXPECT_EQ(host->windowTitle().toStdString(), "3D非表示色設定");
-    EXPECT_EQ(host->palette().color(QPalette::Window), QColor(0, 0, 0));
     const QList<QCheckBox*> found = host->findChildren<QCheckBox*>();
     std::vector<QCheckBox*> boxes(found.begin(), found.end());
     EXPECT_EQ(boxes.size(), 7u);

@@ -1482,8 +1482,9 @@ TEST(CommandButtons, TheControlsThatRunNoResetKeepTheArmedCommand) {
     f.lblKazu->SetCaption("");
     Control* c = w.find(name);
     ASSERT_NE(c, nullptr) << name;
-    // The bend-table dialog comes up, and the user closes it.
-    if (std::string(name) == "mnuGouseiSet") w.ui.AnswerModal([](Form& d) { d.RequestClose(0); });
+    // The bend-table and the copies dialogs come up, and the user closes them.
+    if (std::string(name) == "mnuGouseiSet" || std::string(name) == "mnuMaisu")
+      w.ui.AnswerModal([](Form& d) { d.RequestClose(0); });
     w.click(c);
     armed_still(name);
   }

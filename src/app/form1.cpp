@@ -86,6 +86,7 @@ Form1::Form1() {
   Up.Sunpou3Clear = &::vn::Sunpou3Clear;
   Up.SunpouKariKettei = &::vn::SunpouKariKettei;
   Up.SunpouRePrint = &::vn::SunpouRePrint;
+  Up.SunpouSuujiPrint = &::vn::SunpouSuujiPrint;
   Up.SunpouZenSentak = &::vn::SunpouZenSentak;
   Up.TextFocusSet = &::vn::TextFocusSet;
   Up.TextMojiKrok = &::vn::TextMojiKrok;

@@ -12,7 +12,9 @@
 // caller's units onto it, (left, top) at its top-left corner, y downward; lines, arcs and dots
 // take user units, texts whole device pixels. The pen (width in device pixels, style 0-4 as the
 // canvas's draw styles) applies to lines, arcs and dots. The page is begun by the first drawing
-// call and the document ends with EndDoc.
+// call and the document ends with EndDoc, or is abandoned with AbortDoc. A drawing call on a
+// printer that cannot begin its document (a device that refuses it, a file that cannot be
+// written) raises run-time error kErrPrinter.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +29,9 @@ namespace vn {
 inline constexpr int kPaperUserSize = 256;
 inline constexpr int kOrientationPortrait = 1;
 inline constexpr int kOrientationLandscape = 2;
+// The run-time error of a printer that cannot print, and its description.
+inline constexpr int kErrPrinter = 482;
+inline constexpr const char* kErrPrinterText = "プリンタ エラーです。";
 
 // The settings the set-up dialog shows and gives back. A field the printer could not report
 // stays 0 (the names empty).
@@ -133,6 +138,9 @@ class Printer {
                        std::int32_t color) = 0;
   // Ends the document: the pages drawn go to the printer (or its file).
   virtual void EndDoc() = 0;
+  // Abandons the document: what was drawn of it is not sent on (where the device allows), and
+  // the next drawing call begins a new one. A printer without a way of its own ends it.
+  virtual void AbortDoc() { EndDoc(); }
 
  protected:
   float scale_left_ = 0, scale_top_ = 0, scale_width_ = 0, scale_height_ = 0;

@@ -49,7 +49,8 @@ struct MainWindowState {
   // Nesting and printing.
   std::uint8_t NestHaichi = 0;
   std::int16_t HidukeInsatu = 0;
-  std::int16_t InsatuMaisu = 0;
+  std::int16_t InsatuMaisu = 0;   // copies of the next print run; 0 or less prints one
+  std::int32_t InsatuBangou = 0;  // the copy a print run is at, from 1
 
   // Flags other subsystems set while they draw into the drawing; the stores read them.
   std::int16_t PatSyugamen = 0;        // -1 while pattern parts are copied into the drawing

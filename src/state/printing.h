@@ -32,6 +32,8 @@ struct PrintState {
   double InsatuWakuX = 0;
   double InsatuWakuY = 0;
 
+  // The date and time of the print job running, as its date stamp shows them.
+  std::string HidukeMoji;
   // Device pixels per drawing unit during a print job.
   double InsatuBairitu = 0;
   // The line the job hands to the line output, drawing units.

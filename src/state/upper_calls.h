@@ -35,6 +35,8 @@ struct UpperCalls {
   // annotate/dimension_number.h
   void (*suujikakusaub)(Form1& f) = nullptr;
   void (*SunpouRePrint)(Form1& f) = nullptr;
+  void (*SunpouSuujiPrint)(Form1& f, std::int16_t kind, double size, std::int32_t number,
+                           std::int32_t colour, float value) = nullptr;
   // annotate/dimension_records.h
   void (*SunpouKariKettei)(Form1& f, std::int16_t kind, std::uint8_t arc_number) = nullptr;
   void (*sunpouallhyoji)(Form1& f) = nullptr;

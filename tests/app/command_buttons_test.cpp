@@ -1482,8 +1482,9 @@ TEST(CommandButtons, TheControlsThatRunNoResetKeepTheArmedCommand) {
     f.lblKazu->SetCaption("");
     Control* c = w.find(name);
     ASSERT_NE(c, nullptr) << name;
-    // The bend-table and the cutting-condition dialogs come up, and the user closes them.
-    if (std::string(name) == "mnuGouseiSet" || std::string(name) == "mnuNC")
+    // The bend-table, cutting-condition and copies dialogs come up, and the user closes them.
+    if (std::string(name) == "mnuGouseiSet" || std::string(name) == "mnuNC" ||
+        std::string(name) == "mnuMaisu")
       w.ui.AnswerModal([](Form& d) { d.RequestClose(0); });
     w.click(c);
     armed_still(name);

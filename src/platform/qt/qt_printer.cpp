@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "base/numeric.h"
+#include "base/runtime_error.h"
 #include "platform/qt/qt_surface.h"
 #include "platform/system.h"
 
@@ -268,7 +269,10 @@ bool QtPrinter::SetupDialog(PrinterSettings& settings) {
 
 QPainter& QtPrinter::painter(std::int32_t color) {
   if (!painter_) painter_ = std::make_unique<QPainter>();
-  if (!painter_->isActive()) painter_->begin(printer_.get());
+  // A document the printer refuses (its file cannot be written, the device is gone) is a
+  // printer error for the caller, not a page drawn into nothing.
+  if (!painter_->isActive() && !painter_->begin(printer_.get()))
+    RaiseError(kErrPrinter, kErrPrinterText);
   QPen pen(ToQColor(color));
   pen.setWidth(draw_width_);
   // Strokes end where they are told to: a dash pattern's gaps stay as wide as drawn.
@@ -325,6 +329,12 @@ void QtPrinter::TextOut(int x, int y, const std::string& text, const FontSpec& f
 
 void QtPrinter::EndDoc() {
   if (printing()) painter_->end();
+}
+
+void QtPrinter::AbortDoc() {
+  if (!printing()) return;
+  printer_->abort();
+  painter_->end();
 }
 
 }  // namespace vn::qt

@@ -63,6 +63,7 @@ class QtPrinter : public Printer {
   void TextOut(int x, int y, const std::string& text, const FontSpec& font,
                std::int32_t color) override;
   void EndDoc() override;
+  void AbortDoc() override;
 
   QPrinter& printer() { return *printer_; }
 

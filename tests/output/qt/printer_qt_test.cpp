@@ -16,6 +16,7 @@
 #include "output/print_text.h"
 #include "output/printer_setup.h"
 #include "output/printing.h"
+#include "output/qt/pdf_pages.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/system.h"
 #include "state/printing.h"
@@ -25,20 +26,6 @@ namespace vn::test {
 namespace {
 
 using qt::QtPrinter;
-
-// The Qt printer as the program's printer, on its PDF printer, with fresh printing variables.
-struct PdfPrinter {
-  QtPrinter printer;
-  PdfPrinter() {
-    PrintVars() = PrintState{};
-    printer.SelectPrinter(qt::kPdfPrinterName);
-    SetPrinterService(&printer);
-  }
-  ~PdfPrinter() {
-    SetPrinterService(nullptr);
-    PrintVars() = PrintState{};
-  }
-};
 
 TEST(QtPrinterPaper, CodesGoToPageSizesAndBack) {
   TempHome home;
@@ -104,28 +91,6 @@ TEST(QtPrinterStatus, NamesTheLandscapePdfPrinterAndItsSheet) {
 }
 
 // ---- printing into a PDF file
-
-// The page of a PDF file at 300 dpi in grey, no antialiasing.
-QImage render(const std::filesystem::path& pdf) {
-  const std::filesystem::path out = pdf.parent_path() / "page";
-  const sys::ProcessResult r =
-      sys::RunProcess({"pdftoppm", "-r", "300", "-singlefile", "-gray", "-aa", "no", "-aaVector",
-                       "no", "-png", pdf.string(), out.string()},
-                      60000);
-  EXPECT_TRUE(r.started && r.exit_code == 0) << r.error;
-  return QImage(QString::fromStdString(out.string() + ".png"));
-}
-
-std::string pdf_words(const std::filesystem::path& pdf) {
-  const std::filesystem::path out = pdf.parent_path() / "words.html";
-  const sys::ProcessResult r =
-      sys::RunProcess({"pdftotext", "-bbox", pdf.string(), out.string()}, 60000);
-  EXPECT_TRUE(r.started && r.exit_code == 0) << r.error;
-  std::ifstream in(out);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 // A print job's set-up as the job makes it: the window 0..300 x 0..200 drawing units with the
 // view as wide, the printer scale in drawing units with 10 units of paper round the window,

@@ -1,0 +1,148 @@
+// Dimension numbers on the printer. The number is laid out by the screen's own routine and
+// printed with the printer's text output; the tolerances follow it.
+#include "output/print_dimensions.h"
+
+#include <cmath>
+#include <string>
+
+#include "base/numeric.h"
+#include "model/construction.h"
+#include "output/print_entities.h"
+#include "platform/controls.h"
+#include "platform/printer.h"
+#include "state/form1.h"
+#include "state/kinds.h"
+
+namespace vn {
+
+namespace {
+
+double radians(double deg) { return deg * kPi / 180; }
+
+bool about_arc(std::int16_t kind) {
+  return kind == SunpouShurui::ArcLength || kind == SunpouShurui::Angle;
+}
+
+// Where the number of a dimension stands: P2, or for arc lengths and angles the point at
+// distance C from the centre P2 in direction A.
+void number_position(const SunpouRecord& d, std::int16_t kind, double& x, double& y) {
+  x = d.P2.X;
+  y = d.P2.Y;
+  if (about_arc(kind)) {
+    x += d.C * std::cos(radians(d.A));
+    y += d.C * std::sin(radians(d.A));
+  }
+}
+
+// The characters of a text (not its bytes).
+double characters(const std::string& t) {
+  double n = 0;
+  for (const char c : t)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+// A tolerance with its sign: full-width signs but for the half-width plus of the lower one.
+std::string tolerance_text(double v, const char* plus) {
+  if (v > 0) return plus + FormatGeneral(std::fabs(v));
+  if (v == 0) return "0";
+  return "－" + FormatGeneral(std::fabs(v));
+}
+
+// The current text at the point p turned about b by the text's angle.
+void print_turned(Form1& f, double bx, double by, double px, double py, const std::string& text) {
+  TenKaiten(f, bx, by, px, py, f.MojiKakudo);
+  f.MojiX = f.KaitenTenX;
+  f.MojiY = f.KaitenTenY;
+  f.MojiText = text;
+  SunpouMojiInsatu(f);
+}
+
+}  // namespace
+
+bool InsatuHaniNai(const Form1& f, double x, double y) {
+  return f.GamenHidari < x && x < f.GamenMigi && f.GamenShita < y && y < f.GamenUe;
+}
+
+void SunpouMojiInsatu(Form1& f) {
+  f.MojiHabaHi = 1.0;
+  f.MojiFont = "ＭＳ ゴシック";
+  f.MojiIro = 0;
+  MojiInsatu(f);
+}
+
+void SunpouInsatu(Form1& f) {
+  if (Printer* p = PrinterService()) {
+    p->SetDrawWidth(2);
+    p->SetDrawStyle(kDrawStyleSolid);
+  }
+  f.PenIro = f.HaikeiIroL;
+  for (std::int16_t kind = 1; kind <= kSunpouKindUpper; ++kind) {
+    for (std::int32_t n = 1; n <= kSunpouNumberUpper; ++n) {
+      const SunpouRecord& d = f.SunpouHyou(kind, n);
+      if (d.Joutai != 1) continue;
+      double x = 0, y = 0;
+      number_position(d, kind, x, y);
+      if (!InsatuHaniNai(f, x, y)) continue;
+      f.SunpouBangou = n;
+      double size = d.Bairitu / 50;
+      SunpouSuujiInsatu(f, kind, size, n, f.PenIro);
+    }
+  }
+  f.Sunpou2Hyouji = 0;
+}
+
+void SunpouSuujiInsatu(Form1& f, std::int16_t kind, double& size, std::int32_t number,
+                       std::int32_t colour) {
+  SunpouRecord& d = f.SunpouHyou(kind, number);
+  size *= 0.9;
+  f.MojiKakudo = ToInt32(about_arc(kind) ? d.A - 90 : d.B);
+  f.SunpouKeta = ToInt16(d.P7.X - 1);
+  // Decimals out of range are mended in the record and shown in the decimals box.
+  if (f.SunpouKeta < 0) {
+    f.SunpouKeta = 1;
+    d.P7.X = 2;
+    if (f.Txtketa != nullptr) f.Txtketa->SetText("1");
+  } else if (f.SunpouKeta > 5) {
+    f.SunpouKeta = 5;
+    d.P7.X = 6;
+    if (f.Txtketa != nullptr) f.Txtketa->SetText("5");
+  }
+  const double scale = std::pow(10.0, f.SunpouKeta);
+  float v = static_cast<float>(LeadingNumber(d.ChiMoji));
+  v = static_cast<float>(std::floor(scale * v + 0.5) / scale);
+  // The number is laid out as the screen lays it out (the dimensions' own routine).
+  if (f.Up.SunpouSuujiPrint == nullptr) return;
+  f.Up.SunpouSuujiPrint(f, kind, size, number, colour, v);
+  SunpouMojiInsatu(f);
+  if (kind == SunpouShurui::ArcLength) {
+    f.MojiX = f.KoKigouX;
+    f.MojiY = f.KoKigouY;
+    f.MojiText = "⌒";
+    SunpouMojiInsatu(f);
+  }
+  SunpouKousaInsatu(f, kind, number, f.MojiKaitenKaku);
+}
+
+void SunpouKousaInsatu(Form1& f, std::int16_t kind, std::int32_t number, double angle) {
+  const SunpouRecord& d = f.SunpouHyou(kind, number);
+  const std::string upper = tolerance_text(d.P8.X, "＋");
+  const std::string lower = tolerance_text(d.P8.Y, "+");
+  if (upper == lower) return;
+  const double o = characters(f.MojiText) * f.MojiTakasa / 4;
+  double bx = 0, by = 0;
+  number_position(d, kind, bx, by);
+  bx += o * std::cos(angle);
+  by += o * std::sin(angle);
+  if (std::fabs(d.P8.X) != std::fabs(d.P8.Y)) {
+    // One above the other, each half the number's height.
+    const double h = f.MojiTakasa / 2;
+    f.MojiTakasa = h;
+    print_turned(f, bx, by, bx, by + 2 * h, upper);
+    print_turned(f, bx, by, bx, by + h, lower);
+  } else {
+    print_turned(f, bx, by, bx, by + f.MojiTakasa, "±" + FormatGeneral(std::fabs(d.P8.X)));
+  }
+}
+
+}  // namespace vn

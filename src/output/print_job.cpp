@@ -1,0 +1,201 @@
+// The print job: the window of the drawing that goes on the sheet, the printer's scale, the
+// passes over the tables, the date stamp, the dimension numbers and the redraw afterwards.
+#include "output/print_job.h"
+
+#include <utility>
+
+#include "base/color.h"
+#include "base/numeric.h"
+#include "interaction/command_reset.h"
+#include "model/redraw.h"
+#include "output/print_dimensions.h"
+#include "output/print_entities.h"
+#include "output/printer_setup.h"
+#include "output/printing.h"
+#include "platform/controls.h"
+#include "platform/printer.h"
+#include "platform/surface.h"
+#include "state/form1.h"
+#include "state/printing.h"
+
+namespace vn {
+
+namespace {
+
+constexpr std::int32_t kYellowOnPaper = 0x40C0;
+// The colour of construction helpers drawn thin like the dimension lines.
+constexpr std::int32_t kThinLineColour = 0xFF8855;
+// Points of this state and above belong to solids; they are never printed.
+constexpr std::int32_t kSolidPointState = 2000;
+
+std::function<std::tm()>& print_clock() {
+  static std::function<std::tm()> clock;
+  return clock;
+}
+
+std::tm local_now() {
+  if (print_clock()) return print_clock()();
+  const std::time_t now = std::time(nullptr);
+  std::tm t{};
+  ::localtime_r(&now, &t);
+  return t;
+}
+
+// The print window and the printer's scale: the print-range frame stretched over the
+// printable area.
+void fit_to_sheet(Form1& f, Printer& p, double w0, double r) {
+  const Surface& canvas = *f.picmain;
+  double w = 0.995 * f.GamenHi * r * f.GamenHaba;
+  // A sheet wider, for its height, than the canvas takes the canvas's width instead.
+  if (r * f.GamenHi > 1) w = 0.995 * f.GamenHaba;
+  p.Scale(0, 0, w, Divide(w, r));
+  f.GamenHidari = canvas.ScaleLeft();
+  f.GamenMigi = f.GamenHidari + w;
+  f.GamenUe = canvas.ScaleTop();
+  f.GamenShita = f.GamenUe + 0.995 * f.GamenTakasa;
+  PrintVars().InsatuBairitu = Divide(w0, w);
+}
+
+// One drawing unit to one millimetre, the real-size frame's sheet corner on the corner of the
+// printable area.
+void real_size(Form1& f, Printer& p, double w0) {
+  YoushiSizeMei(f);
+  PrintState& v = PrintVars();
+  p.Scale(0, 0, v.InsatuHaba, v.InsatuTakasa);
+  f.GamenHidari = v.InsatuWakuX;
+  f.GamenMigi = v.InsatuWakuX + v.InsatuHaba;
+  f.GamenUe = v.InsatuWakuY;
+  f.GamenShita = v.InsatuWakuY - v.InsatuTakasa;
+  v.InsatuBairitu = Divide(w0, v.InsatuHaba);
+}
+
+void print_circles(Form1& f, Printer& p, std::uint8_t kuro) {
+  for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
+    if (f.EnJoutai[i] <= 0) continue;
+    p.SetDrawWidth(EnInsatuHaba(f, f.EnSenshu[i], f.EnIro[i]));
+    const std::int32_t colour = InsatuIro(f.EnIro[i], kuro);
+    f.PenCX = f.EnCX[i];
+    f.PenCY = f.EnCY[i];
+    f.PenR = f.EnR[i];
+    f.PenKaishiKaku = f.EnKaishiKaku[i];
+    f.PenShuuryouKaku = f.EnShuuryouKaku[i];
+    EnInsatu(f, f.EnSenshu[i], colour);
+  }
+}
+
+void print_lines(Form1& f, Printer& p, std::uint8_t kuro) {
+  PrintState& v = PrintVars();
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
+    if (f.SenJoutai[i] <= 0) continue;
+    p.SetDrawWidth(SenInsatuHaba(f, f.SenSenshu[i], f.SenIro[i]));
+    const std::int32_t colour = InsatuIro(f.SenIro[i], kuro);
+    v.InsatuX1 = f.SenX1[i];
+    v.InsatuY1 = f.SenY1[i];
+    v.InsatuX2 = f.SenX2[i];
+    v.InsatuY2 = f.SenY2[i];
+    SenInsatu(f, f.SenSenshu[i], colour);
+  }
+}
+
+void print_points(Form1& f, Printer& p) {
+  for (std::int32_t i = 1; i <= f.TenSaigo; ++i) {
+    if (f.TenJoutai[i] <= 0 || f.TenJoutai[i] >= kSolidPointState) continue;
+    p.SetDrawStyle(kDrawStyleSolid);
+    // The output rounds what it is given; the drawing keeps its own values.
+    double x = f.TenX[i], y = f.TenY[i];
+    TenInsatu(f, x, y);
+  }
+}
+
+void print_texts(Form1& f, std::uint8_t kuro) {
+  for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
+    const JMojiRecord& t = f.JMojiTable[i];
+    if (t.Joutai <= 0) continue;
+    f.MojiX = t.X;
+    f.MojiY = t.Y;
+    f.MojiTakasa = t.Takasa;
+    f.MojiHabaHi = t.HabaHi;
+    f.MojiText = t.Text;
+    f.MojiFont = t.Font;
+    f.MojiKakudo = ToInt32(t.Kakudo);
+    f.MojiIro = InsatuIro(t.Iro, kuro);
+    // Only the origin counts: a text that starts inside prints whole.
+    if (InsatuHaniNai(f, f.MojiX, f.MojiY)) MojiInsatu(f);
+  }
+}
+
+void print_date_stamp(Form1& f, Printer& p, std::uint8_t kuro) {
+  f.MojiFont = "ＭＳ 明朝";
+  f.MojiX = f.GamenHidari;
+  f.MojiY = f.GamenUe;
+  f.MojiTakasa = p.ScaleWidth() / 80.0;
+  f.MojiText = f.form.Caption() + PrintVars().HidukeMoji + "印刷";
+  f.MojiKakudo = 0;
+  // The stamp keeps the colour the texts left, but in the colours paper shows: a drawing
+  // whose last text was white must not get an invisible stamp.
+  f.MojiIro = InsatuIro(f.MojiIro, kuro);
+  MojiInsatu(f);
+}
+
+}  // namespace
+
+std::int32_t InsatuIro(std::int32_t iro, std::uint8_t kuro) {
+  if (kuro == 1) return 0;
+  if (iro == 0 || iro == kWhite) return 0;
+  if (iro == kYellow) return kYellowOnPaper;
+  return iro;
+}
+
+int EnInsatuHaba(const Form1& f, std::uint8_t line_type, std::int32_t iro) {
+  if (line_type != 0) return 3;
+  return iro == f.SunpouIro ? 2 : 4;
+}
+
+int SenInsatuHaba(const Form1& f, std::uint8_t line_type, std::int32_t iro) {
+  if (line_type != 0) return 3;
+  return iro == kThinLineColour || iro == f.SunpouIro ? 2 : 4;
+}
+
+std::string HidukeMojiText(const std::tm& t) {
+  return std::to_string(t.tm_year + 1900) + "/" + std::to_string(t.tm_mon + 1) + "/" +
+         std::to_string(t.tm_mday) + "/" + std::to_string(t.tm_hour) + ":" +
+         std::to_string(t.tm_min);
+}
+
+void SetPrintClock(std::function<std::tm()> clock) { print_clock() = std::move(clock); }
+
+void ZukeiInsatu(Form1& f, std::uint8_t kuro) {
+  PrintVars().HidukeMoji = HidukeMojiText(local_now());
+  zukeibackcolorreset(f);
+  PrinterJouhouHyouji(f);
+  Printer* printer = PrinterService();
+  if (printer == nullptr || f.picmain == nullptr) return;
+  Printer& p = *printer;
+
+  p.ScalePixels();
+  const double w0 = p.ScaleWidth();
+  const double r = Divide(w0, p.ScaleHeight());
+  f.GamenHaba = f.picmain->ScaleWidth();
+  f.GamenTakasa = f.picmain->ScaleHeight();
+  if (f.PrintWakuMode == PrintWakuMode::PrintRange) fit_to_sheet(f, p, w0, r);
+  else real_size(f, p, w0);
+
+  print_circles(f, p, kuro);
+  print_lines(f, p, kuro);
+  print_points(f, p);
+  print_texts(f, kuro);
+  if (f.HidukeInsatu == -1) print_date_stamp(f, p, kuro);
+  SunpouInsatu(f);
+
+  if (f.PrintWakuMode == PrintWakuMode::PrintRange) f.PrintWakuMode = PrintWakuMode::None;
+  p.EndDoc();
+  if (f.lblStatus != nullptr) f.lblStatus->SetCaption("印刷中");
+  f.GamenTakasa = f.GamenHi * f.GamenHaba;
+  ZukeiZenPrint(f);
+  if (f.PrintWakuMode == PrintWakuMode::SheetFrame) {
+    PrinterSetteiModosu(f);
+    YoushiWakuPrint(f);
+  }
+}
+
+}  // namespace vn

@@ -1,0 +1,288 @@
+// The print job on a recording printer: the window of the drawing that goes on the sheet, the
+// print colours and pen widths, what lies on the window's edge, the date stamp, the dimension
+// numbers, and the frame modes the job leaves.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ctime>
+
+#include "model/view.h"
+#include "output/print_dimensions.h"
+#include "output/print_drawing.h"
+#include "output/print_job.h"
+#include "output/recording_printer.h"
+#include "state/printing.h"
+#include "support/scenario.h"
+
+namespace vn::test {
+namespace {
+
+constexpr std::int32_t kRed = 0xFF, kYellow = 0xFFFF, kWhite = 0xFFFFFF, kGreen = 0xFF00;
+constexpr std::int32_t kDimensionColour = 0xC0C000;
+
+// The main window after its load step, a landscape A4 printer of 600 dpi without margins, the
+// view 0 .. 300 wide about y = 0, dimensions in their own colour and the date stamp off.
+class PrintJob : public ::testing::Test {
+ protected:
+  PrintJob() {
+    f.HidukeInsatu = 0;
+    // The command reset erases what has the background's colour: a grey background lets
+    // black and white lines stay.
+    f.HaikeiIroL = 0x808080;
+    f.SunpouIro = kDimensionColour;
+    view(0.6f);
+    SetPrintClock([] {
+      std::tm t{};
+      t.tm_year = 2021 - 1900;
+      t.tm_mon = 2;
+      t.tm_mday = 2;
+      t.tm_hour = 9;
+      t.tm_min = 5;
+      return t;
+    });
+  }
+  ~PrintJob() override { SetPrintClock(nullptr); }
+  void view(float hi) {
+    f.GamenHi = hi;
+    f.GamenCX = 150;
+    f.GamenCY = 0;
+    f.GamenHaba = 300;
+    f.GamenTakasa = hi * 300;
+    ApplyView(f);
+  }
+  void print(std::uint8_t kuro = 0) {
+    f.PrintWakuMode = PrintWakuMode::PrintRange;
+    p.calls.clear();
+    ZukeiInsatu(f, kuro);
+  }
+  std::vector<PrinterCall> strokes() const {
+    std::vector<PrinterCall> out;
+    for (const PrinterCall& c : p.calls)
+      if (c.op == "Line" || c.op == "Arc" || c.op == "Circle") out.push_back(c);
+    return out;
+  }
+
+  InstalledPrinter installed;
+  RecordingPrinter& p = installed.printer;
+  Scenario s;
+  Form1& f = *s.f;
+};
+
+TEST_F(PrintJob, EntitiesPrintInTheirPaperColoursAndPenWidths) {
+  const struct {
+    bool circle;
+    std::int32_t colour;
+    std::uint8_t type;
+    std::int32_t colour_printed;
+    int width;
+  } cases[] = {
+      {false, kYellow, 0, 16576, 4},
+      {false, kWhite, 0, 0, 4},
+      {false, 0, 0, 0, 4},
+      {false, kRed, 0, kRed, 4},
+      {false, kDimensionColour, 0, kDimensionColour, 2},
+      {false, 16746581, 0, 16746581, 2},
+      {false, kRed, 2, kRed, 3},
+      {false, kDimensionColour, 1, kDimensionColour, 3},
+      {true, kDimensionColour, 0, kDimensionColour, 2},
+      {true, 16746581, 0, 16746581, 4},  // only the dimension colour thins an arc
+      {true, kYellow, 0, 16576, 4},
+      {true, kGreen, 3, kGreen, 3},
+  };
+  for (const auto& c : cases) {
+    for (const std::uint8_t kuro : {0, 1}) {
+      f.SenKazu = f.SenSaigo = f.EnKazu = f.EnSaigo = 0;
+      if (c.circle) add_circle(f, 100, 0, 20, c.colour, c.type);
+      else add_line(f, 10, 5, 200, 5, c.colour, c.type);
+      print(kuro);
+      const auto got = strokes();
+      ASSERT_FALSE(got.empty()) << c.colour;
+      for (const PrinterCall& k : got) {
+        EXPECT_EQ(k.color, kuro == 1 ? 0 : c.colour_printed)
+            << (c.circle ? "circle " : "line ") << c.colour << " type " << int(c.type);
+        EXPECT_EQ(k.draw_width, c.width)
+            << (c.circle ? "circle " : "line ") << c.colour << " type " << int(c.type);
+      }
+    }
+  }
+}
+
+TEST_F(PrintJob, WhatLiesOnTheWindowsEdgeOrBelongsToASolidIsLeftOut) {
+  print();
+  const double left = f.GamenHidari, top = f.GamenUe;
+  add_point(f, left, 0);      // on the left edge
+  add_point(f, 50, top);      // on the top edge
+  add_point(f, 50, 0, 5001);  // a solid's point
+  add_point(f, 50, 0);        // inside
+  add_text(f, left, 0, 5, "EDGE", kRed);
+  add_text(f, 200, 1, 5, "INSIDE", kRed);
+  add_line(f, 20, 5, 40, 5, kRed, 0, 5001);  // a solid's projection prints
+  print();
+  const auto dots = p.CallsOf("Dot");
+  ASSERT_EQ(dots.size(), 1u);
+  EXPECT_DOUBLE_EQ(dots[0].args[0], 50 - left);
+  EXPECT_EQ(dots[0].color, 0);
+  EXPECT_EQ(dots[0].draw_width, 15);
+  const auto texts = p.CallsOf("TextOut");
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].text, "INSIDE");
+  EXPECT_EQ(p.CallsOf("Line").size(), 1u);
+}
+
+TEST_F(PrintJob, FitPrintingStretchesTheFrameOverThePrintableArea) {
+  const struct {
+    float hi;
+    int sheet_w, sheet_h;
+    bool wide;  // the sheet is wider, for its height, than the canvas
+  } cases[] = {{0.6f, 7016, 4961, false}, {0.75f, 6000, 4000, true}};
+  for (const auto& c : cases) {
+    p.sheet = PrinterSheet{0, 0, c.sheet_w, c.sheet_h, c.sheet_w, c.sheet_h, 600, 600};
+    view(c.hi);
+    const double left = f.picmain->ScaleLeft(), top = f.picmain->ScaleTop();
+    const double bottom = top + 0.995 * f.picmain->ScaleHeight();
+    const double r = double(c.sheet_w) / c.sheet_h;
+    const double w = c.wide ? 0.995 * 300 : 0.995 * double(c.hi) * r * 300;
+    // The window shows in what is printed: a line's printer point is its distance from the
+    // window's top-left corner, and points just inside its right and bottom edges print while
+    // those just beyond do not. The window reaches 99.5 % down the view even where the sheet
+    // ends higher.
+    f.SenKazu = f.SenSaigo = f.TenKazu = f.TenSaigo = 0;
+    add_line(f, 10, 3, 20, 3, kRed);
+    add_point(f, left + w - 0.01, 0);
+    add_point(f, left + w + 0.01, 0);
+    add_point(f, 10, bottom + 0.01);
+    add_point(f, 10, bottom - 0.01);
+    print();
+    EXPECT_NEAR(p.ScaleWidth(), w, 1e-3) << c.hi;
+    EXPECT_NEAR(p.ScaleHeight(), w / r, 1e-3) << c.hi;
+    EXPECT_NEAR(PrintVars().InsatuBairitu, c.sheet_w / w, 1e-6) << c.hi;
+    const auto lines = p.CallsOf("Line");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NEAR(lines[0].args[0], 10 - left, 1e-9);
+    EXPECT_NEAR(lines[0].args[1], top - 3, 1e-9);
+    const auto dots = p.CallsOf("Dot");
+    ASSERT_EQ(dots.size(), 2u) << c.hi;
+    EXPECT_NEAR(dots[0].args[0], w - 0.01, 1e-6);
+    EXPECT_NEAR(dots[1].args[1], top - bottom - 0.01, 1e-6);
+    EXPECT_EQ(f.PrintWakuMode, PrintWakuMode::None);
+    EXPECT_DOUBLE_EQ(f.GamenTakasa, double(f.GamenHi) * f.GamenHaba);
+    EXPECT_EQ(p.CallsOf("EndDoc").size(), 1u);
+  }
+}
+
+TEST_F(PrintJob, RealSizeKeepsTheSheetFrameAndDrawsItAgain) {
+  s.press(s.find("mnuPrinterWakuJ"));
+  ASSERT_EQ(f.PrintWakuMode, PrintWakuMode::SheetFrame);
+  const PrintState& v = PrintVars();
+  const double corner_x = v.InsatuWakuX, corner_y = v.InsatuWakuY;
+  add_line(f, corner_x + 10, corner_y - 20, corner_x + 110, corner_y - 20, kRed);
+  s.canvas().ClearCalls();
+  p.calls.clear();
+  ZukeiInsatu(f, 0);
+  EXPECT_EQ(f.PrintWakuMode, PrintWakuMode::SheetFrame);
+  EXPECT_EQ(p.ScaleWidth(), 297);
+  EXPECT_EQ(p.ScaleHeight(), 210);
+  const auto lines = p.CallsOf("Line");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].args, (std::vector<double>{10, 20, 110, 20}));
+  bool frame = false;
+  for (const auto& c : s.canvas().CallsOf("Box")) frame = frame || c.color == 5636010;
+  EXPECT_TRUE(frame);
+}
+
+TEST_F(PrintJob, TheDateStampStandsInTheTopLeftCornerWhenItIsOn) {
+  EXPECT_EQ(HidukeMojiText(std::tm{0, 7, 14, 31, 11, 121}), "2021/12/31/14:7");
+  f.form.SetCaption("VN308");
+  print();
+  EXPECT_TRUE(p.CallsOf("TextOut").empty());
+  s.press(s.find("mnuHidukeOn"));
+  EXPECT_EQ(f.HidukeInsatu, -1);
+  print();
+  const auto texts = p.CallsOf("TextOut");
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].text, "VN3082021/3/2/9:5印刷");
+  EXPECT_EQ(texts[0].args, (std::vector<double>{0, 0}));
+  EXPECT_EQ(texts[0].font.height, static_cast<int>(std::lround(p.sheet.printable_width / 80.0)));
+  EXPECT_EQ(texts[0].color, 0);
+  s.press(s.find("mnuHidukeoff"));
+  EXPECT_EQ(f.HidukeInsatu, 0);
+}
+
+TEST_F(PrintJob, DimensionNumbersPrintRoundedWithTheirTolerancesInBlack) {
+  const struct {
+    std::string value;
+    int decimals;
+    double upper, lower;
+    std::vector<std::string> texts;  // as printed, in order
+  } cases[] = {
+      {"12.35", 1, 0, 0, {"12.4"}},
+      {"12.5", 0, 0, 0, {"13"}},
+      {"20", 0, 0.1, -0.1, {"20", "±0.1"}},
+      {"20", 0, 0.1, 0.1, {"20", "±0.1"}},
+      {"20", 0, 0.2, -0.1, {"20", "＋0.2", "－0.1"}},
+      {"20", 0, 0.2, 0.1, {"20", "＋0.2", "+0.1"}},
+      {"20", 0, -0.1, -0.1, {"20"}},
+  };
+  for (const auto& c : cases) {
+    f.SunpouHyou.Clear();
+    add_dimension(f, 7, 100, 0, c.value, c.decimals, c.upper, c.lower);
+    add_dimension(f, 8, 100, f.GamenUe + 50, "99", 0);  // outside the window
+    print();
+    const auto texts = p.CallsOf("TextOut");
+    ASSERT_EQ(texts.size(), c.texts.size()) << c.value << " " << c.upper << "/" << c.lower;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      EXPECT_EQ(texts[i].text, c.texts[i]);
+      EXPECT_EQ(texts[i].color, 0);
+      EXPECT_EQ(texts[i].font.name, "ＭＳ ゴシック");
+    }
+    // Numbers stand 90 % of their size factor high; two tolerances half of that each.
+    const double k = PrintVars().InsatuBairitu;
+    EXPECT_EQ(texts[0].font.height, static_cast<int>(std::lround(k * 0.9 * 10)));
+    if (texts.size() == 3)
+      EXPECT_EQ(texts[2].font.height, static_cast<int>(std::lround(k * 0.45 * 10)));
+  }
+}
+
+TEST_F(PrintJob, DecimalsOutOfRangeAreMendedInTheRecordAndTheBox) {
+  print();
+  const struct {
+    int field;   // decimals + 1 as stored
+    int mended;  // the field afterwards
+    const char* printed;
+    const char* box;
+  } cases[] = {{0, 2, "3.1", "1"}, {8, 6, "3.14159", "5"}};
+  for (const auto& c : cases) {
+    f.Txtketa->SetText("");
+    SunpouRecord& d = add_dimension(f, 5, 100, 0, "3.14159265", 0);
+    d.P7.X = c.field;
+    double size = 0.2;
+    SunpouSuujiInsatu(f, 1, size, 5, 0);
+    EXPECT_DOUBLE_EQ(size, 0.2 * 0.9);
+    EXPECT_EQ(d.P7.X, c.mended);
+    EXPECT_EQ(f.Txtketa->Text(), c.box);
+    EXPECT_EQ(p.calls.back().op, "TextOut");
+    EXPECT_EQ(p.calls.back().text, c.printed);
+  }
+  EXPECT_TRUE(InsatuHaniNai(f, 100, 0));
+  EXPECT_FALSE(InsatuHaniNai(f, f.GamenHidari, 0));
+  EXPECT_FALSE(InsatuHaniNai(f, 100, f.GamenShita));
+}
+
+TEST_F(PrintJob, AnArcLengthPrintsWhereItsNumberStandsWhateverItsCentre) {
+  SunpouRecord& d = f.SunpouHyou(4, 3);
+  d.Joutai = 1;
+  d.P2 = {100, f.GamenUe + 40};  // the centre lies above the window
+  d.A = 270;
+  d.C = 50;  // the number 10 below the window's top
+  d.P7.X = 1;
+  d.ChiMoji = "31.4" + std::string(16, ' ');
+  d.Bairitu = 10;
+  print();
+  const auto texts = p.CallsOf("TextOut");
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0].text, "31");
+  EXPECT_EQ(texts[1].text, "⌒");
+}
+
+}  // namespace
+}  // namespace vn::test

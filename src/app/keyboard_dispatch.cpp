@@ -388,6 +388,8 @@ const std::array<EventRow<KeyPress>, 2> kKeyPressRows = {{
 
 void Form_KeyDown(Form1& f, int& key_code, int) {
   KeyDown e{key_code};
+  // The 3D rotation's next click picks an axis line while Ctrl was the last key pressed.
+  f.CtrlOshi = key_code == kKeyControl ? -1 : 0;
   RunUnderErrorTrap(f.ui, ErrorBox::Tagged(" form.keydown "),
                     [&] { RunEventRows<KeyDown>(kKeyDownRows, f, e); });
 }

@@ -141,6 +141,7 @@ TEST(KeyboardDispatch, CtrlSetsTheFlagsOfTheArmedCommandsAndTheReleaseClearsThem
   EXPECT_TRUE(f.Henshu3DCtrlFlag);
   EXPECT_TRUE(f.GouseiItaatuPlus);
   EXPECT_TRUE(f.NcGyakuFlag);
+  EXPECT_EQ(f.CtrlOshi, -1);
   // Holding the key repeats the press: the flag is cleared and set again.
   key_down(w, kKeyControl);
   EXPECT_EQ(f.CtrlFlag, -1);
@@ -156,6 +157,10 @@ TEST(KeyboardDispatch, CtrlSetsTheFlagsOfTheArmedCommandsAndTheReleaseClearsThem
   EXPECT_FALSE(f.Henshu3DCtrlFlag);
   EXPECT_FALSE(f.GouseiItaatuPlus);
   EXPECT_TRUE(f.NcGyakuFlag);  // kept for the next NC program, not a held key
+  // The 3D rotation's axis pick lasts until another key is pressed.
+  EXPECT_EQ(f.CtrlOshi, -1);
+  key_down(w, kKeyShift);
+  EXPECT_EQ(f.CtrlOshi, 0);
 }
 
 TEST(KeyboardDispatch, CtrlSetsTheAngleFlagOnlyForTheCommandsThatSnapAngles) {

@@ -164,9 +164,17 @@ void FileHozon(Form1& f, std::uint8_t kind) {
           f.FileMei.clear();
           return;
         } else if (ext == "bmp") {
-          // The clipboard's bitmap cannot be fetched from the platform yet: say so rather than
-          // claim a save.
-          set_text1(f, kCannotSave);
+          // The clipboard's picture, not the drawing: the drawing keeps its name and stays
+          // unsaved, so that closing still offers to save it.
+          Image picture;
+          if (f.ui == nullptr || !f.ui->GetClipboardImage(picture) || picture.empty()) {
+            set_text1(f, kCannotSave);
+            return;
+          }
+          if (!f.ui->SaveImageFile(picture, name)) RaiseError(75, kCannotSave);
+          clear_status(f);
+          set_text1(f, name + "を保存しました。");
+          ZukeiZenPrint(f);
           return;
         } else {
           set_text1(f, kCannotSave);  // a type the program does not write

@@ -63,6 +63,28 @@ TEST(FileSave, ACancelledOrRefusedSaveChangesNothingAndClaimsNothing) {
   }
 }
 
+TEST(FileSave, ABitmapNameSavesTheClipboardsPictureAndLeavesTheDrawingUnsaved) {
+  SaveWindow w;
+  w.f->FileMei = w.path("old.iow");
+  Image picture;
+  picture.width = 3;
+  picture.height = 2;
+  picture.pixels = {0x0000FF, 0x00FF00, 0xFF0000, 0xFFFFFF, 0, 0x808080};
+  ASSERT_TRUE(w.ui.SetClipboardImage(picture));
+  w.ui.AnswerSave(w.path("pic.bmp"));
+  FileHozon(*w.f, 0);
+  const std::string bytes = Slurp(w.path("pic.bmp"));
+  ASSERT_GE(bytes.size(), 54u);
+  EXPECT_EQ(bytes.substr(0, 2), "BM");
+  Image back;
+  ASSERT_TRUE(w.ui.LoadImageFile(w.path("pic.bmp"), back));
+  EXPECT_EQ(back, picture);
+  EXPECT_EQ(w.text1(), w.path("pic.bmp") + "を保存しました。");
+  // A picture is not the drawing: its name and its unsaved state are kept.
+  EXPECT_EQ(w.f->FileMei, w.path("old.iow"));
+  EXPECT_EQ(w.f->HozonZukeiTotal, 5);
+}
+
 TEST(FileSave, AFailedSaveKeepsTheOldFileAndTheDrawingUnsaved) {
   SaveWindow w;
   const std::string target = w.path("keep.iow");

@@ -19,6 +19,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
@@ -279,7 +280,14 @@ void QtUi::ClearClipboard() { QGuiApplication::clipboard()->clear(); }
 
 bool QtUi::SaveImageFile(const Image& image, const std::string& path) {
   if (image.empty()) return false;
-  return ToQImage(image).save(qs(path), "BMP");
+  // Written beside the target and moved over it only when whole: a failed save keeps the old file.
+  QSaveFile out(qs(path));
+  if (!out.open(QIODevice::WriteOnly)) return false;
+  if (!ToQImage(image).save(&out, "BMP")) {
+    out.cancelWriting();
+    return false;
+  }
+  return out.commit();
 }
 
 bool QtUi::LoadImageFile(const std::string& path, Image& image) {

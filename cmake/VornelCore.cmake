@@ -14,10 +14,6 @@ add_custom_target(vn_layer_check
   COMMENT "Checking the includes against the layers of the core"
   VERBATIM)
 
-# The standard headers that most sources include, precompiled per library (see below).
-set(VN_PCH_STD <algorithm> <array> <cmath> <cstdint> <functional> <memory> <string> <utility>
-  <vector>)
-
 set(VN_CORE_LIBS "")
 set(below "")
 foreach(layer IN LISTS VN_LAYERS)
@@ -44,13 +40,6 @@ foreach(layer IN LISTS VN_LAYERS)
     target_link_libraries(vn_${layer} PUBLIC ${below})
   endif()
   add_dependencies(vn_${layer} vn_layer_check)
-  # Most sources parse the same standard headers and, from the state layer up, the main
-  # window's state (Form1 includes every state header): each layer compiles them once.
-  if(layer STREQUAL "base" OR layer STREQUAL "platform" OR layer STREQUAL "kernel")
-    target_precompile_headers(vn_${layer} PRIVATE ${VN_PCH_STD})
-  else()
-    target_precompile_headers(vn_${layer} PRIVATE ${VN_PCH_STD} ${CMAKE_SOURCE_DIR}/src/state/form1.h)
-  endif()
   list(APPEND VN_CORE_LIBS vn_${layer})
   set(below vn_${layer})
 endforeach()

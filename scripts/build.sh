@@ -10,9 +10,6 @@ export CCACHE_BASEDIR=$ROOT
 export CCACHE_NOHASHDIR=1
 export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/vornel-ccache}
 export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
-# The libraries and tests use precompiled headers: ccache hashes the headers they come from
-# rather than the compiled header's defines and time stamps.
-export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}
 
 if [ ! -f "$BUILD_DIR/build.ninja" ]; then
   cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release

@@ -3,9 +3,12 @@
 #pragma once
 
 #include <cmath>
+#include <ctime>
 #include <string>
 
 #include "model/tables.h"
+#include "model/view.h"
+#include "output/print_job.h"
 #include "state/form1.h"
 
 namespace vn::test {
@@ -81,6 +84,29 @@ inline SunpouRecord& add_dimension(Form1& f, std::int32_t n, double x, double y,
   d.ChiMoji = value + std::string(20 - value.size(), ' ');
   d.Bairitu = 10;
   return d;
+}
+
+// The print job's date stamp reads 2021-03-02 09:05 (undone by SetPrintClock(nullptr)).
+inline void FixPrintClock() {
+  SetPrintClock([] {
+    std::tm t{};
+    t.tm_year = 2021 - 1900;
+    t.tm_mon = 2;
+    t.tm_mday = 2;
+    t.tm_hour = 9;
+    t.tm_min = 5;
+    return t;
+  });
+}
+
+// The canvas shows x 0..300 (centre 150, 0) at the height ratio hi.
+inline void PrintView(Form1& f, float hi) {
+  f.GamenHi = hi;
+  f.GamenCX = 150;
+  f.GamenCY = 0;
+  f.GamenHaba = 300;
+  f.GamenTakasa = hi * 300;
+  ApplyView(f);
 }
 
 }  // namespace vn::test

@@ -31,25 +31,10 @@ class PrintJob : public ::testing::Test {
     f.HaikeiIroL = 0x808080;
     f.SunpouIro = kDimensionColour;
     view(0.6f);
-    SetPrintClock([] {
-      std::tm t{};
-      t.tm_year = 2021 - 1900;
-      t.tm_mon = 2;
-      t.tm_mday = 2;
-      t.tm_hour = 9;
-      t.tm_min = 5;
-      return t;
-    });
+    FixPrintClock();
   }
   ~PrintJob() override { SetPrintClock(nullptr); }
-  void view(float hi) {
-    f.GamenHi = hi;
-    f.GamenCX = 150;
-    f.GamenCY = 0;
-    f.GamenHaba = 300;
-    f.GamenTakasa = hi * 300;
-    ApplyView(f);
-  }
+  void view(float hi) { PrintView(f, hi); }
   void print(std::uint8_t kuro = 0) {
     f.PrintWakuMode = PrintWakuMode::PrintRange;
     p.calls.clear();

@@ -36,25 +36,10 @@ class PdfJob : public ::testing::Test {
     f.HaikeiIroL = 0x808080;
     f.form.SetCaption("VN308");
     view(0.6f);
-    SetPrintClock([] {
-      std::tm t{};
-      t.tm_year = 2021 - 1900;
-      t.tm_mon = 2;
-      t.tm_mday = 2;
-      t.tm_hour = 9;
-      t.tm_min = 5;
-      return t;
-    });
+    FixPrintClock();
   }
   ~PdfJob() override { SetPrintClock(nullptr); }
-  void view(float hi) {
-    f.GamenHi = hi;
-    f.GamenCX = 150;
-    f.GamenCY = 0;
-    f.GamenHaba = 300;
-    f.GamenTakasa = hi * 300;
-    ApplyView(f);
-  }
+  void view(float hi) { PrintView(f, hi); }
   // The image pixel of a drawing point of the last job, whose window's top-left corner is
   // (left, top): the canvas's in fit printing.
   double px(double x) const {

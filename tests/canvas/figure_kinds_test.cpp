@@ -12,7 +12,7 @@
 #include "state/state_codes.h"
 #include "platform/controls.h"
 
-namespace vn::test {
+namespace vn::test::figure_kinds_test {
 namespace {
 
 constexpr int kLeft = 1, kRight = 2, kMiddle = 4;
@@ -468,4 +468,4 @@ TEST_F(FigureKinds, EnclosingRectanglePicksTheClickedEntityAfresh) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::figure_kinds_test

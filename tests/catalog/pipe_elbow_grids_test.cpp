@@ -14,7 +14,7 @@
 #include "state/form1.h"
 #include "support/scenario.h"
 
-namespace vn::test {
+namespace vn::test::pipe_elbow_grids_test {
 namespace {
 
 // What an earlier window left in the fields that these windows never write.
@@ -220,4 +220,4 @@ TEST_F(PipeAndElbowGrids, TheWindowsFollowTheScreenWidth) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::pipe_elbow_grids_test

@@ -14,7 +14,7 @@
 #include "catalog/pipe_walls.h"
 #include "piping_harness.h"
 
-namespace vn::test {
+namespace vn::test::pipe_walls_test {
 namespace {
 
 constexpr double kPi = 3.14159265358979;
@@ -227,4 +227,4 @@ TEST_F(PipeWalls, EscTakesBackTheWallsAndLeavesTheFittings) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::pipe_walls_test

@@ -15,7 +15,7 @@
 #include "state/form1.h"
 #include "support/scenario.h"
 
-namespace vn::test {
+namespace vn::test::standard_part_menu_test {
 namespace {
 
 constexpr int kPipeEntry = 3, kElbowEntry = 7, kBoltEntry = 8, kFlangeEntry = 9;
@@ -177,4 +177,4 @@ TEST_F(StandardPartMenu, TheBoltWindowOpensWithTheLastValues) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::standard_part_menu_test

@@ -14,7 +14,7 @@
 #include "support/develop_kit.h"
 #include "support/scenario.h"
 
-namespace vn::test {
+namespace vn::test::branch_pipe_test {
 namespace {
 
 constexpr double kPiTrue = 3.14159265358979323846;
@@ -648,4 +648,4 @@ TEST(BranchPipeDialog, EitherCheckRemembersWhatItReadForTheNextSetUp) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::branch_pipe_test

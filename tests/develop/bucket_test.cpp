@@ -16,7 +16,7 @@
 #include "support/develop_kit.h"
 #include "support/scenario.h"
 
-namespace vn::test {
+namespace vn::test::bucket_test {
 namespace {
 
 constexpr double kPiTrue = 3.14159265358979323846;
@@ -602,4 +602,4 @@ TEST(Bucket, WithoutStripsOrDepthNothingIsDrawn) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::bucket_test

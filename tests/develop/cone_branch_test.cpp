@@ -14,7 +14,7 @@
 #include "support/develop_kit.h"
 #include "support/scenario.h"
 
-namespace vn::test {
+namespace vn::test::cone_branch_test {
 namespace {
 
 constexpr double kPiTrue = 3.14159265358979323846;
@@ -349,4 +349,4 @@ TEST(ConeBranchPattern, TheDevelopmentDiameterSetsTheGirth) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::cone_branch_test

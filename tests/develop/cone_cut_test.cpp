@@ -15,7 +15,7 @@
 #include "support/develop_kit.h"
 #include "support/scenario.h"
 
-namespace vn::test {
+namespace vn::test::cone_cut_test {
 namespace {
 
 constexpr double kPiTrue = 3.14159265358979323846;
@@ -301,4 +301,4 @@ TEST(ConeCutPattern, OuterDiametersWithANegativeThicknessGiveTheInnerOnesPattern
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::cone_cut_test

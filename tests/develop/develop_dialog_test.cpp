@@ -13,7 +13,7 @@
 #include "support/develop_kit.h"
 #include "support/scenario.h"
 
-namespace vn::test {
+namespace vn::test::develop_dialog_test {
 namespace {
 
 // A generator that notes how the development command runs it.
@@ -223,4 +223,4 @@ TEST_F(DevelopDialog, ParametersStartEmptyAndCountAsZero) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::develop_dialog_test

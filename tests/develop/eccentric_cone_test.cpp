@@ -15,7 +15,7 @@
 #include "support/develop_kit.h"
 #include "support/scenario.h"
 
-namespace vn::test {
+namespace vn::test::eccentric_cone_test {
 namespace {
 
 constexpr double kPiTrue = 3.14159265358979323846;
@@ -525,4 +525,4 @@ TEST(EccentricConePattern, OneClosedOutlineAndAMarkingLineOnEveryStepOfGenerator
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::eccentric_cone_test

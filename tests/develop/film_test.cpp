@@ -12,7 +12,7 @@
 #include "support/develop_kit.h"
 #include "support/scenario.h"
 
-namespace vn::test {
+namespace vn::test::film_test {
 namespace {
 
 constexpr double kPiTrue = 3.14159265358979323846;
@@ -193,4 +193,4 @@ TEST(FilmGore, TheFullWidthIsTheCircumferenceShared) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::film_test

@@ -17,7 +17,7 @@
 #include "support/develop_kit.h"
 #include "support/scenario.h"
 
-namespace vn::test {
+namespace vn::test::gear_test {
 namespace {
 
 constexpr double kPiTrue = 3.14159265358979323846;
@@ -674,4 +674,4 @@ TEST(GearPair, EveryOutlineClosesAndAThousandTeethDraw) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::gear_test

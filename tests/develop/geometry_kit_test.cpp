@@ -5,7 +5,7 @@
 
 #include "support/develop_kit.h"
 
-namespace vn::test {
+namespace vn::test::geometry_kit_test {
 namespace {
 
 constexpr double kPiTrue = 3.14159265358979323846;
@@ -52,4 +52,4 @@ TEST(GeometryKit, EllipseAndSpheroidMeasures) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::geometry_kit_test

@@ -12,7 +12,7 @@
 #include "support/develop_kit.h"
 #include "support/scenario.h"
 
-namespace vn::test {
+namespace vn::test::manhole_test {
 namespace {
 
 constexpr double kPiTrue = 3.14159265358979323846;
@@ -321,4 +321,4 @@ TEST(HisashiPattern, EverySlantLengthIsTheDistanceAlongTheSlopeToTheWall) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::manhole_test

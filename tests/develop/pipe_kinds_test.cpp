@@ -13,7 +13,7 @@
 #include "support/develop_kit.h"
 #include "support/scenario.h"
 
-namespace vn::test {
+namespace vn::test::pipe_kinds_test {
 namespace {
 
 using Values = std::vector<std::pair<int, std::string>>;
@@ -455,4 +455,4 @@ TEST_F(ThreeDButtons, AFailedCheckAfterAPreviewDevelopsNothing) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::pipe_kinds_test

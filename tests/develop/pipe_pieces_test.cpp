@@ -14,7 +14,7 @@
 #include "support/develop_kit.h"
 #include "support/scenario.h"
 
-namespace vn::test {
+namespace vn::test::pipe_pieces_test {
 namespace {
 
 constexpr double kPiTrue = 3.14159265358979323846;
@@ -571,4 +571,4 @@ TEST(LobsterBackElbow, OneStripHoldsEveryPieceWithItsAllowances) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::pipe_pieces_test

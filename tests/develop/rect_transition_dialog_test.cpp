@@ -13,7 +13,7 @@
 #include "support/develop_kit.h"
 #include "support/scenario.h"
 
-namespace vn::test {
+namespace vn::test::rect_transition_dialog_test {
 namespace {
 
 using Values = std::map<int, std::string>;
@@ -340,4 +340,4 @@ TEST(RectTransitionDialog, TheThreeDButtonsSizeTheViewAndKeepTheDialogOpen) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::rect_transition_dialog_test

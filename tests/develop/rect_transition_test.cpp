@@ -15,7 +15,7 @@
 #include "support/develop_kit.h"
 #include "support/scenario.h"
 
-namespace vn::test {
+namespace vn::test::rect_transition_test {
 namespace {
 
 constexpr double kPiTrue = 3.14159265358979323846;
@@ -536,4 +536,4 @@ TEST(RectTransitionPipe, EachCornerBendsByTheAngleBetweenItsFacesAndItsStripsFol
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::rect_transition_test

@@ -14,7 +14,7 @@
 #include "support/recording_surface.h"
 #include "support/scenario.h"
 
-namespace vn::test {
+namespace vn::test::rib_box_screw_dialog_test {
 namespace {
 
 struct Kind {
@@ -349,4 +349,4 @@ TEST(RibBoxScrew3D, AFailedCheckLeavesTheHalfWidthAsItWas) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::rib_box_screw_dialog_test

@@ -10,7 +10,7 @@
 #include "support/develop_kit.h"
 #include "support/scenario.h"
 
-namespace vn::test {
+namespace vn::test::rib_test {
 namespace {
 
 constexpr double kPiTrue = 3.14159265358979323846;
@@ -106,4 +106,4 @@ TEST(RibPattern, ARightMountingAngleOrARightLeanMakesTheEdgeVertical) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::rib_test

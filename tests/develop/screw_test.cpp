@@ -13,7 +13,7 @@
 #include "support/develop_kit.h"
 #include "support/scenario.h"
 
-namespace vn::test {
+namespace vn::test::screw_test {
 namespace {
 
 constexpr double kPiTrue = 3.14159265358979323846;
@@ -221,4 +221,4 @@ TEST(ScrewFlight, AnOuterDiameterFallingToTheShaftOrBelowStoresNothingUnsound) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::screw_test

@@ -6,7 +6,7 @@
 #include "develop/dialog/sketch.h"
 #include "support/recording_surface.h"
 
-namespace vn::test {
+namespace vn::test::sketch_test {
 namespace {
 
 constexpr double kRad = 3.14159265358979 / 180;
@@ -135,4 +135,4 @@ TEST_F(SketchSurface, TheMenuOpeningEmptiesThePathAndTheLabels) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::sketch_test

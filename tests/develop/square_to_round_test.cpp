@@ -13,7 +13,7 @@
 #include "support/develop_kit.h"
 #include "support/scenario.h"
 
-namespace vn::test {
+namespace vn::test::square_to_round_test {
 namespace {
 
 constexpr double kPiTrue = 3.14159265358979323846;
@@ -346,4 +346,4 @@ TEST(SquareToRound, ACentredSquareGivesTwoCongruentPiecesSymmetricAboutTheirHeig
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::square_to_round_test

@@ -14,7 +14,7 @@
 #include "support/recording_surface.h"
 #include "support/scenario.h"
 
-namespace vn::test {
+namespace vn::test::transition_spiral_dialog_test {
 namespace {
 
 constexpr double kProgramPi = 3.14159265358979;
@@ -390,4 +390,4 @@ TEST(TransitionSpiral3D, TheHalfWidthOfThe3DWindowAndTheDialogLeftOpen) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::transition_spiral_dialog_test

@@ -14,7 +14,7 @@
 #include "support/develop_kit.h"
 #include "support/scenario.h"
 
-namespace vn::test {
+namespace vn::test::transition_spiral_test {
 namespace {
 
 constexpr double kPiTrue = 3.14159265358979323846;
@@ -415,4 +415,4 @@ TEST(UzuPattern, StandingUpTheStripIsAStraightBand) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::transition_spiral_test

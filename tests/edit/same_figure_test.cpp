@@ -15,7 +15,7 @@
 #include "model/stores.h"
 #include "platform/controls.h"
 
-namespace vn {
+namespace vn::same_figure_test {
 namespace {
 
 using test::CommandWindow;
@@ -140,4 +140,4 @@ TEST(SameFigure, EachEntityFindsItsFirstMatchWithinTheTolerance) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::same_figure_test

@@ -7,7 +7,7 @@
 
 #include "kernel/measure.h"
 
-namespace vn {
+namespace vn::transform_test {
 namespace {
 
 const double kTruePi = 3.141592653589793;
@@ -95,4 +95,4 @@ TEST(KernelTransform, WholeCirclesStayWhole) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::transform_test

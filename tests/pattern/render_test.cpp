@@ -11,7 +11,7 @@
 #include "support/recording_surface.h"
 #include "support/scripted_ui.h"
 
-namespace vn {
+namespace vn::render_test {
 namespace {
 
 constexpr double kTwoPi = 6.28318530717958;
@@ -336,4 +336,4 @@ TEST(PatternBuffers, ResetsClearTheFrontOnly) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::render_test

@@ -10,7 +10,7 @@
 #include "select/line_type_colour.h"
 #include "state/colours.h"
 
-namespace vn::test {
+namespace vn::test::recolour_test {
 namespace {
 
 constexpr std::int32_t kYellow = 0x00FFFF;
@@ -225,4 +225,4 @@ TEST_F(CanvasBlockTest, ColourChangeArmed) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::recolour_test

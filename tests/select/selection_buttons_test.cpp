@@ -20,7 +20,7 @@
 #include "select/selection_buttons.h"
 #include "state/colours.h"
 
-namespace vn::test {
+namespace vn::test::selection_buttons_test {
 namespace {
 
 constexpr std::int32_t kYellow = 0x00FFFF;
@@ -415,4 +415,4 @@ TEST_F(PickedLoopTest, TracedLoopBecomesPending) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::selection_buttons_test

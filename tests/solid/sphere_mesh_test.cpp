@@ -7,7 +7,7 @@
 #include "solid/build/sphere_mesh.h"
 #include "solid_fixture.h"
 
-namespace vn::test {
+namespace vn::test::sphere_mesh_test {
 namespace {
 
 using SphereMeshTest = SolidTest;
@@ -92,4 +92,4 @@ TEST_F(SphereMeshTest, FlatnessOfAPolygon) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::sphere_mesh_test

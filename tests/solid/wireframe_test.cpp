@@ -16,7 +16,7 @@
 #include "solid/solid_display.h"
 #include "solid_fixture.h"
 
-namespace vn::test {
+namespace vn::test::wireframe_test {
 namespace {
 
 using Edges = std::vector<std::pair<int, int>>;
@@ -631,4 +631,4 @@ TEST_F(WireframeTest, RandomBlocksStoreExactlyTheirEdges) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::wireframe_test

@@ -12,7 +12,7 @@
 #include "files/dxf/dxf.h"
 #include "support/temp_home.h"
 
-namespace vn {
+namespace vn::dxf_extrusion_test {
 namespace {
 
 using test::Num;
@@ -157,4 +157,4 @@ TEST_F(DxfExtrusion, ACircleOnATiltedPlaneIsSeenAsAnEllipse) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::dxf_extrusion_test

@@ -24,8 +24,6 @@ namespace {
 
 constexpr double kPiHere = 3.14159265358979323846;
 
-Vec3 at(const Block3DPoint& p) { return {p.X, p.Y, p.Z}; }
-
 class SolidDrag : public SolidTest {
  protected:
   void SetUp() override {
@@ -184,8 +182,11 @@ TEST_F(SolidRecolour, AProjectionLineRecoloursExactlyThatSolidsLinesAndPoints) {
   EXPECT_EQ(f.TenIro[own_point], 0x0000FF);
   EXPECT_EQ(f.SenIro[other], 0xFFFF);
   EXPECT_EQ(f.SenIro[plain], 0xFFFF);
-  for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
-    if (f.TenJoutai[i] == kBlockCodeBase + 2) EXPECT_EQ(f.TenIro[i], point_colours[i - 1]);
+  for (std::int32_t i = 1; i <= f.TenSaigo; ++i) {
+    if (f.TenJoutai[i] == kBlockCodeBase + 2) {
+      EXPECT_EQ(f.TenIro[i], point_colours[i - 1]);
+    }
+  }
   EXPECT_EQ(f.Block3DTable[1].Iro, 0x0000FF);
   EXPECT_EQ(f.Block3DTable[1].SenShu, 2);
   EXPECT_EQ(f.Block3DTable[2].Iro, 0xFF);

@@ -324,6 +324,11 @@ const EventRow<E> kResetRows[] = {
     {"text font, drawing frame", nullptr, text_font_and_drawing_frame},
     {"nesting", [](const Form1& f, const E&) { return f.NestMode != NestMode::None; }, nesting_off},
     {"busy cursor", nullptr, busy_cursor_off},
+    // Before the provisional 3D points go: they share the marker slots that tell whether the
+    // drag has its target.
+    {"solid move-rotate",
+     [](const Form1& f, const E&) { return f.Henshu3DKind == Henshu3DKind::MoveRotate; },
+     solid_move_rotate_settle},
     {"solid provisional points",
      [](const Form1& f, const E&) { return f.RittaiMode != RittaiMode::Off; },
      call<KariTen3DClear>},
@@ -331,9 +336,6 @@ const EventRow<E> kResetRows[] = {
     {"pattern candidates", [](const Form1& f, const E&) { return f.PatQKouhoKazu > 1; },
      call<PatQKouhoKettei>},
     {"solid picks", nullptr, solid_picks_clear},
-    {"solid move-rotate",
-     [](const Form1& f, const E&) { return f.Henshu3DKind == Henshu3DKind::MoveRotate; },
-     solid_move_rotate_settle},
     {"solid blocks", nullptr, solid_blocks_settle},
     {"canvas focus, catalogue, text edit", nullptr, canvas_focus},
     {"new texts", [](const Form1& f, const E&) { return f.Moji3Flag == 0; }, new_texts_plain},

@@ -69,7 +69,9 @@ bool enter_3d(Form1& f) {
     transform_selection_end(f);
   if (f.Henshu3DKind == Henshu3DKind::MoveRotate) {
     if (!has_marker(f, 0) || !has_marker(f, 1)) return true;
-    draw_3d_preview(f);
+    // Enter decides: the previews go and the move is made at the fixed target. Left to the
+    // command's end, the blanked solids would be settled as erased.
+    Idou3DKaitenKettei(f);
     f.Shinki3DHyoujiJoutai = 1;
     BatuTenClear(f);
     focus_optclear(f);

@@ -12,12 +12,8 @@
 
 namespace vn {
 
-void Block3DDragPrint(Form1&, double, double, double, double, double) {}
-
 void PatQKouhoKettei(Form1&) {}
 void Block0TemplateSet(Form1&) {}
-void Idou3DKaitenKettei(Form1&) {}
-void Idou3DKaitenPreviewKesu(Form1&) {}
 
 bool Ebikan3DSet(Form1&, float, double, double, float) { return false; }
 
@@ -27,12 +23,6 @@ void Elbo3DSakusei(Form1&) {}
 void RenketuSenKensaku(Form1&) {}
 void RenketuKan3DSakusei(Form1&) {}
 void Pipe3DSetuzoku(Form1&) {}
-
-void Block3DHanten(Form1&, double, double) {}
-void Block3DKaitenJiku(Form1&) {}
-void Block3DMirror(Form1&, long long, double, double) {}
-void Block3DKakudai(Form1&, double, double, double, double) {}
-void Block3DDragIdou(Form1&, double, double, double, double, double) {}
 
 void Takakukei3DBunkatu(Form1&) {}
 void PP3DCUT(Form1&) {}
@@ -53,8 +43,5 @@ void Kan3DTenkai(Form1&, int) {}
 void Kyuu3DTenkai(Form1&) {}
 void Kyokumen3DTenkai(Form1&) {}
 void FormKyokumenShowModal(Form1&) {}
-
-void Mitorizu3DPrint(Form1&, int, std::int32_t) {}
-void MitorizuJiku(Form1&) {}
 
 }  // namespace vn

@@ -41,6 +41,8 @@
 #include "select/solid_picks.h"
 #include "solid/solid_display.h"
 #include "solid/solid_step.h"
+#include "solid/block_store.h"
+#include "solid/transform/solid_transforms.h"
 #include "state/colours.h"
 
 namespace vn {
@@ -439,6 +441,11 @@ BlockFlow colour_change_block(Form1& f, MouseDownPress& p) {
   if (p.Button == kLeftButton && f.CtrlFlag == -1) return recolour_chain(f, x, y);
   if (p.Button == kLeftButton) {
     TenKensaku(f, x, y);
+    // A vertex of a solid recolours the solid.
+    if (f.Senhozon3D[0] != 0) {
+      KrickBlockIroSet(f);
+      return BlockFlow::kEndPress;
+    }
     if (f.TenKensakuSu == 1) {
       const std::int32_t pt = ToInt32(f.TenKensakuBangou[0]);
       if (pt > 0 && pt <= f.TenSaigo) TenIroHenkan(f, pt);
@@ -453,8 +460,10 @@ BlockFlow colour_change_block(Form1& f, MouseDownPress& p) {
       if (IsGroopCode(s)) {
         f.Groopkk = s;
         JoutaiIroHenkan(f, s);
-      } else if (s > kBlockCodeBase || f.SenIro[i] == kHikidashiIro) {
-        // Solids are recoloured by the 3D commands; leader lines keep their colour.
+      } else if (s > kBlockCodeBase) {
+        Block3DIroHenkou(f, s);  // the solid with its whole projection
+      } else if (f.SenIro[i] == kHikidashiIro) {
+        // Leader lines keep their colour.
       } else {
         SenIroHenkan(f, canvas_line_type(f));
       }
@@ -503,6 +512,11 @@ BlockFlow erase_pick_block(Form1& f, MouseDownPress& p) {
   SenSentak(f, x, y);
   EnSentak(f, x, y);
   TenKensaku(f, x, y);
+  Ten3DKensaku(f, x, y);
+  if (f.Ten3DKensakuFlag == 1 && f.RittaiMode == RittaiMode::On) {
+    Block3DKesu(f, f.Ten3DKensakuBlock);  // a solid's point erases the solid
+    return BlockFlow::kEndPress;
+  }
   if (f.SenKouhoKazu > 0) {
     const std::int32_t i = f.SenKouho[0];
     f.SentakNo = i;

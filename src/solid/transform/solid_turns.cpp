@@ -1,0 +1,180 @@
+// The turns of the selected solids: about a point of a view region, about a 3D line picked on a
+// solid, and the menu's turn of every solid about their centre; the mirror in a picked 2D line
+// and the scaling about a 3D point.
+#include <cmath>
+
+#include "base/numeric.h"
+#include "model/construction.h"
+#include "solid/pictorial_sketch.h"
+#include "platform/ui.h"
+#include "select/solid_sets.h"
+#include "solid/block_store.h"
+#include "solid/kernel/solid_kernel.h"
+#include "solid/solid_display.h"
+#include "solid/solid_extents.h"
+#include "solid/solid_turn.h"
+#include "solid/transform/copy_selected.h"
+#include "solid/transform/region_motion.h"
+#include "solid/transform/solid_transforms.h"
+#include "solid/view_regions.h"
+#include "state/form1.h"
+
+namespace vn {
+
+namespace K = Henshu3DKind;
+
+void BlankSourcesWhen(Form1& f, bool move_variant) {
+  if (move_variant) {
+    f.Sentak3DHyoujiJoutai = 1;
+    Senstock3D200(f);
+  } else {
+    f.Sentak3DHyoujiJoutai = 0;
+  }
+}
+
+void SolidArrayFull(Form1& f, WhenFull full) {
+  Senstock3D200(f);
+  if (full == WhenFull::kDropCopies) Senstock3D00(f);
+  if (f.ui != nullptr) f.ui->MsgBox("立体図形の数が100を越えました", kMbOkOnly);
+}
+
+void SettleCopy(Form1& f, int n) {
+  ++f.HenkouKaunta;
+  BLOCK0DRAW(f, static_cast<std::uint8_t>(n));
+}
+
+int FreeBlockFor(Form1& f) { return Block3DAkiBangou(f); }
+
+void Ryouiki3DKrickHantei(Form1& f, double x, double y) {
+  // The upper-right quarter shows no view of the solids.
+  if (x > 0 && y > 0) {
+    f.Ryouiki3DFlag = 0;
+    return;
+  }
+  f.KaitenChuusinX = x;
+  f.KaitenChuusinY = y;
+  f.Ryouiki3DFlag = -1;
+}
+
+void Block3DZenSentak(Form1& f) {
+  for (int i = 1; i <= 100; ++i)
+    if (f.Block3DTable[i].Joutai == 1) f.Block3DTable[i].Joutai = 2;
+}
+
+void Block3DHanten(Form1& f, double cx, double cy) {
+  const double a = f.KaitenKaku;
+  BlankSourcesWhen(f, f.Henshu3DKind == K::RotateMove);
+  const ViewRegion r = ViewRegionOf(cx, cy);
+  CopySelectedSolids(f, WhenFull::kDropCopies,
+                     [&](Vec3 p) { return RegionMotion(r, p, cx, cy, 0, 0, a); });
+}
+
+void Block3DMirror(Form1& f, long long line, double x, double y) {
+  BlankSourcesWhen(f, f.Henshu3DKind == K::MirrorMove);
+  const ViewRegion r = ViewRegionOf(x, y);
+  const std::int32_t a = static_cast<std::int32_t>(line);
+  CopySelectedSolids(f, WhenFull::kKeepCopies, [&](Vec3 p) {
+    if (r == ViewRegion::None) return p;
+    const Vec2 s = ViewProjection(r, p);
+    SuisenAshi(f, a, s.x, s.y);
+    return RegionMirror(r, p, f.SuisenAshiX, f.SuisenAshiY);
+  });
+}
+
+void Block3DKakudai(Form1& f, double factor, double cx, double cy, double cz) {
+  if (factor <= 0) return;
+  BlankSourcesWhen(f, f.Henshu3DKind == K::ScaleMove);
+  const Vec3 c{cx, cy, cz};
+  CopySelectedSolids(f, WhenFull::kKeepCopies, [&](Vec3 p) { return ScaledAbout(p, c, factor); });
+}
+
+namespace {
+
+constexpr const char* kNoPlatePoint = "2立体交点が定まりません。図形を回転さして再度クリックせよ。";
+constexpr const char* kNoPipePoint = "1立体交点が定まりません。図形を回転さして再度クリックせよ。";
+
+void prompt(Form1& f, const char* text) {
+  if (f.Text1 != nullptr) f.Text1->SetText(text);
+}
+
+// The slots of the axis ends on block c, by its type; false (with the message) when the click
+// gives none.
+bool axis_slots(Form1& f, int c, int& p, int& q) {
+  switch (f.Block3DTable[c].Kata) {
+    case 1: {
+      const int d = Sen2DtoBlockTenNo(f, f.KrickSen[0], c);
+      // 10000 names a part without a vertex: no edge to turn about either.
+      if (d <= 0 || d >= kChoutenUpper) break;
+      p = d;
+      q = d + 1;
+      return true;
+    }
+    case 11:
+      p = 1;
+      q = 1001;
+      return true;
+    case 5:
+    case 6: {
+      const int g = Krick2Dto3DPointNoPP(f, 0);
+      if (g <= 0) {
+        prompt(f, kNoPipePoint);
+        return false;
+      }
+      p = g;
+      if (g < 1000) q = g + 1000;    // a generator, to its end on the second ring
+      else if (g == 1999) q = 2000;  // the centre line
+      else if (g == 2000) q = 1999;
+      else q = g - 1000;
+      return true;
+    }
+    default: break;  // a solid of no other type has a line to turn about
+  }
+  prompt(f, kNoPlatePoint);
+  return false;
+}
+
+Vec3 slot_point(const Block3DRecord& b, int j) {
+  const Block3DPoint& s = b.Chouten[j];
+  return {s.X, s.Y, s.Z};
+}
+
+}  // namespace
+
+void Block3DKaitenJiku(Form1& f) {
+  const double theta = f.KaitenKaku * kPi / 180;
+  f.KaitenKaku = theta;
+  const int c = f.Senhozon3D[0];
+  int p = 0, q = 0;
+  if (!axis_slots(f, c, p, q)) return;
+  const bool all_solids = f.Henshu3DKind == K::SketchAxes;
+  BlankSourcesWhen(f, f.Henshu3DKind == K::RotateMove || all_solids);
+  const Block3DRecord& axis = f.Block3DTable[c];
+  const AxisFrame frame = AxisFrameOf(slot_point(axis, p), slot_point(axis, q));
+  CopySelectedSolids(f, WhenFull::kDropCopies,
+                     [&](Vec3 v) { return AxisTurn(frame, v, theta, all_solids); });
+  if (all_solids) f.KaitenKaku = 0;
+}
+
+void MitorizuJiku(Form1& f) {
+  const double k = -BoxNumber(f.textk) * kPi / 180;
+  const double t = BoxNumber(f.Texty) * kPi / 180;
+  Block3DHani(f);
+  if (NoSolidMeasured(f)) return;
+  Block3DRecord& axis = f.Block3DTable[150];
+  const float cx = static_cast<float>(f.MitorizuKijunX);
+  const float cy = static_cast<float>(f.MitorizuKijunY);
+  const float cz = static_cast<float>(f.MitorizuKijunZ);
+  axis.Chouten[1].X = cx;
+  axis.Chouten[1].Y = cy;
+  axis.Chouten[1].Z = cz;
+  axis.Chouten[1001].X = static_cast<float>(f.MitorizuKijunX + 100);
+  axis.Chouten[1001].Y = static_cast<float>(f.MitorizuKijunY + 100 * std::tan(k));
+  axis.Chouten[1001].Z = static_cast<float>(f.MitorizuKijunZ + 100 * std::tan(t));
+  axis.Kata = 11;
+  f.Senhozon3D[0] = 150;
+  Block3DZenSentak(f);
+  f.KaitenKaku = BoxNumber(f.Textx);
+  Block3DKaitenJiku(f);
+}
+
+}  // namespace vn

@@ -34,8 +34,6 @@ void Block3DMirror(Form1&, long long, double, double) {}
 void Block3DKakudai(Form1&, double, double, double, double) {}
 void Block3DDragIdou(Form1&, double, double, double, double, double) {}
 
-void Takakukei3DBunkatu(Form1&) {}
-void PP3DCUT(Form1&) {}
 void Danmen3DSakusei(Form1&) {}
 
 void Itaatu3DHenkou(Form1&, int) {}

@@ -1,4 +1,5 @@
 // The split of a plate in two along the face of a flat polygon.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ constexpr int kHoleSecond = 1300;   // and of the second face from slot 1301
 constexpr int kCentreFirst = 1999;  // where a holing pipe's axis met the two faces
 constexpr int kHoleMark = 2010;     // X 2.0 on a plate holed by a pipe
 constexpr int kTriangleRoom = 300;  // the triangle list's slots, before the hole outline
+constexpr double kSamePoint = 0.001;
 
 struct Crossings {
   int count = 0;
@@ -34,6 +36,11 @@ struct Crossings {
   Vec3 point[kMostCrossings + 1] = {};
 };
 
+bool near_point(Vec3 a, Vec3 b) {
+  return std::fabs(a.x - b.x) <= kSamePoint && std::fabs(a.y - b.y) <= kSamePoint &&
+         std::fabs(a.z - b.z) <= kSamePoint;
+}
+
 // The edges base + i -> base + i + 1 (i = 1 .. m - 1) of block a cut inside the loaded face.
 Crossings face_crossings(Form1& f, int a, int m, int base) {
   Crossings c;
@@ -41,6 +48,9 @@ Crossings face_crossings(Form1& f, int a, int m, int base) {
   for (int i = 1; i <= m - 1; ++i) {
     const FaceCrossing x = cross_face(f, SlotAt(b, base + i), SlotAt(b, base + i + 1));
     if (!x.inside) continue;
+    // A face through a corner cuts both edges there: the corner counts once, as on a pipe's
+    // rings, or the first two crossings would be one point and a piece would have no area.
+    if (c.count > 0 && near_point(x.point, c.point[c.count])) continue;
     if (c.count == kMostCrossings) {
       c.overflow = true;
       return c;

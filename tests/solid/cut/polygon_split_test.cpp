@@ -89,6 +89,20 @@ TEST_F(PolygonSplit, ASquareCutAcrossItsFirstAndThirdEdges) {
   EXPECT_GT(f.HenkouKaunta, before);
 }
 
+// A level face meets the corners of an upright diamond exactly: both edges at a corner report
+// it, and it counts once.
+TEST_F(PolygonSplit, AFaceThroughACornerCountsItOnce) {
+  const Vec3 c1{20, 20, 10}, c2{30, 20, 20}, c3{20, 20, 30}, c4{10, 20, 20};
+  Plate(1, {c1, c2, c3, c4});
+  Face(2, {20, 20, 20}, kX, kY);
+  Cut(1, 2);
+  EXPECT_EQ(s.prompt(), "1番の多角形を二つにした。  ");
+  ExpectCorners(Corners(3), {c1, c2, c4, c4, c1});
+  ExpectCorners(Corners(4), {c2, c2, c3, c4, c2});
+  EXPECT_NEAR(FlatArea(f.Block3DTable[3], kX, kZ), 100, 1e-3);
+  EXPECT_NEAR(FlatArea(f.Block3DTable[4], kX, kZ), 100, 1e-3);
+}
+
 TEST_F(PolygonSplit, BothFacesOfAThickPlateAreSplitOnTheSameEdges) {
   const Vec3 c1{10, 10, 10}, c2{30, 10, 10}, c3{30, 30, 10}, c4{10, 30, 10}, up{0, 0, 5};
   Plate(1, {c1, c2, c3, c4}, 5, up);

@@ -24,8 +24,6 @@ void RenketuSenKensaku(Form1&) {}
 void RenketuKan3DSakusei(Form1&) {}
 void Pipe3DSetuzoku(Form1&) {}
 
-void Takakukei3DBunkatu(Form1&) {}
-void PP3DCUT(Form1&) {}
 void Danmen3DSakusei(Form1&) {}
 
 void Itaatu3DHenkou(Form1&, int) {}

@@ -7,7 +7,7 @@ namespace vn {
 struct Form1;
 
 // The cut of the two picked solids: the first (slot 0 of Senhozon3D) by the face of the second.
-// A second solid that is no plane polygon is named in the prompt; the cut goes on.
+// A second solid that is no flat polygon without thickness is refused in the prompt box.
 void Block3DSetsudan(Form1& f);
 // Splits the plate in slot 0 along the face of the solid in slot 1.
 void Takakukei3DBunkatu(Form1& f);

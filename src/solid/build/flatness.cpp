@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "kernel/plane_turn.h"
+#include "model/geometry.h"
 #include "state/form1.h"
 
 namespace vn {
@@ -18,7 +19,7 @@ double TakakukeiZGosa(Form1& f, std::uint8_t n, std::uint8_t c) {
   Block3DRecord& b = f.Block3DTable[kCopy];
   b = f.Block3DTable[n];
   const Block3DPoint p1 = b.Chouten[1];
-  const double t1 = std::atan2(static_cast<double>(b.Chouten[2].Y) - p1.Y,
+  const double t1 = Atn2(static_cast<double>(b.Chouten[2].Y) - p1.Y,
                                static_cast<double>(b.Chouten[2].X) - p1.X);
   for (int j = 1; j <= c; ++j) {
     Block3DPoint& p = b.Chouten[j];
@@ -28,14 +29,14 @@ double TakakukeiZGosa(Form1& f, std::uint8_t n, std::uint8_t c) {
     p.Y = static_cast<float>(t.v);
     p.Z = static_cast<float>(static_cast<double>(p.Z) - p1.Z);
   }
-  const double t2 = std::atan2(b.Chouten[2].Z, b.Chouten[2].X);
+  const double t2 = Atn2(b.Chouten[2].Z, b.Chouten[2].X);
   for (int j = 1; j <= c; ++j) {
     Block3DPoint& p = b.Chouten[j];
     const PlaneTurn t = turn_by_minus(p.X, p.Z, t2);
     p.X = static_cast<float>(t.u);
     p.Z = static_cast<float>(t.v);
   }
-  const double t3 = std::atan2(b.Chouten[c - 1].Z, b.Chouten[c - 1].Y);
+  const double t3 = Atn2(b.Chouten[c - 1].Z, b.Chouten[c - 1].Y);
   for (int j = 1; j <= c; ++j) {
     Block3DPoint& p = b.Chouten[j];
     const PlaneTurn t = turn_by_minus(p.Y, p.Z, t3);

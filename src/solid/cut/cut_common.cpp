@@ -1,0 +1,75 @@
+#include "solid/cut/cut_common.h"
+
+#include "base/runtime_error.h"
+#include "platform/controls.h"
+#include "select/solid_picks.h"
+#include "select/solid_sets.h"
+#include "solid/block_store.h"
+#include "solid/kernel/kernel_scratch.h"
+#include "solid/kernel/solid_kernel.h"
+#include "solid/solid_display.h"
+#include "state/form1.h"
+
+namespace vn {
+
+namespace {
+
+constexpr int kFirstScratch = 101;
+constexpr int kLastScratch = 110;
+
+Vec3 widen(const Block3DPoint& p) { return {p.X, p.Y, p.Z}; }
+
+}  // namespace
+
+void load_cutting_face(Form1& f, int n, int count) {
+  SolidKernelScratch& k = SolidKernelOf(f);
+  if (count < 0) count = 0;
+  CheckIndex(count, kMen3DTenUpper);
+  Block3DRecord& b = f.Block3DTable[n];
+  for (int j = 1; j <= count; ++j) k.Men3DTen[j] = widen(SlotAt(b, j));
+  k.Men3DTenKazu = static_cast<std::int16_t>(count);
+}
+
+FaceCrossing cross_face(Form1& f, const Block3DPoint& a, const Block3DPoint& b) {
+  SolidKernelScratch& k = SolidKernelOf(f);
+  k.Kouten3DVec[1] = widen(a);
+  k.Kouten3DVec[2] = widen(b);
+  MenSen3DKouten(f);
+  return {k.KoutenFlag == -1, k.MenKoutenFlag == -1, k.Kouten3DVec[0]};
+}
+
+void clear_cut_scratch(Form1& f) {
+  for (int n = kFirstScratch; n <= kLastScratch; ++n)
+    f.Block3DTable[n] = f.Block3DTable[kBlock3DUpper];
+}
+
+bool replace_by_pieces(Form1& f, int old, const int* from, int count, bool drop_centre, int* made) {
+  for (int k = 0; k < count; ++k) {
+    const int n = Block3DAkiBangou(f);
+    if (n == 0) {
+      f.Text1->SetText("ブロック数が100を越えました");
+      if (k > 0) {
+        Senstock3D00(f);
+        Senstock3D200(f);
+      }
+      return false;
+    }
+    if (k == 0) {
+      IdouSentak3DCancel(f);
+      f.Sentak3DHyoujiJoutai = 1;
+      f.Block3DTable[old].Joutai = 2;
+      Senstock3D200(f);
+    }
+    Block3DRecord& b = f.Block3DTable[n];
+    b = f.Block3DTable[from[k]];
+    f.Shinki3DHyoujiJoutai = 1;
+    b.Joutai = 3;
+    if (drop_centre) b.ChuusinFlag = 0;
+    BLOCK0DRAW(f, static_cast<std::uint8_t>(n));
+    made[k] = n;
+  }
+  ++f.HenkouKaunta;
+  return true;
+}
+
+}  // namespace vn

@@ -324,7 +324,10 @@ StepFlow solid_points_r_step(Form1& f, BoxEnter& e) {
       break;
     case 7:
       if (v >= 30 && v <= 90) {
-        if (f.Senhozon3D[0] != 0) Elbo3DSakusei(f);
+        // The bend radius keeps the limits the click gives it.
+        const double radius = number(f.Texty);
+        if (!(radius > 0 && radius < kMaxSize)) TextySet(f);
+        else if (f.Senhozon3D[0] != 0) Elbo3DSakusei(f);
       } else {
         TextrSet(f);
       }

@@ -19,9 +19,6 @@ bool Ebikan3DSet(Form1&, float, double, double, float) { return false; }
 
 void Kaitentai3DSakusei(Form1&, float) {}
 void PipeKyuuCut(Form1&) {}
-void Elbo3DSakusei(Form1&) {}
-void RenketuSenKensaku(Form1&) {}
-void RenketuKan3DSakusei(Form1&) {}
 void Pipe3DSetuzoku(Form1&) {}
 
 void Danmen3DSakusei(Form1&) {}
@@ -32,7 +29,6 @@ void Kouten3DStart(Form1&) {}
 void Setsudan3DTen(Form1&, double, double) {}
 void AnaAke3D(Form1&) {}
 void Block3DRenketu(Form1&, int, int) {}
-void PipeKeiTenRenketsu(Form1&) {}
 void Kyuu3DTenSakusei(Form1&, float, std::uint8_t) {}
 void KaitentaiKyuuHenkan(Form1&) {}
 

@@ -149,8 +149,8 @@ TEST_F(ThicknessChange, AThickPlateIsFlattenedAndItsBackFaceMovedToTheNewDistanc
   ASSERT_EQ(Change("5"), ThicknessResult::Done);
   ExpectNear(At(New(), 3), {40, 30, 0});
   for (int j = 1; j <= 5; ++j) {
-    ExpectNear(At(New(), 1000 + j),
-               At(src, j == 3 ? 3 : j) * 1 + Vec3{1, 0, 5} - Vec3{0, 0, j == 3 ? 0.2 : 0});
+    const Vec3 old_back = At(src, 1000 + j);
+    ExpectNear(At(New(), 1000 + j), {old_back.x, old_back.y, 5});
     EXPECT_EQ(New().Chouten[1000 + j].Tag, 9);
   }
 }

@@ -23,7 +23,6 @@ void Pipe3DSetuzoku(Form1&) {}
 
 void Danmen3DSakusei(Form1&) {}
 
-void Itaatu3DHenkou(Form1&, int) {}
 void KadoSyori3D(Form1&, double, double, std::int32_t) {}
 void Kouten3DStart(Form1&) {}
 void Setsudan3DTen(Form1&, double, double) {}

@@ -41,10 +41,6 @@ void Danmen3DSakusei(Form1&) {}
 
 void Itaatu3DHenkou(Form1&, int) {}
 void KadoSyori3D(Form1&, double, double, std::int32_t) {}
-void ItaKan3DKouten(Form1&) {}
-void ItaKyokumen3DKouten(Form1&) {}
-std::int32_t Hen3DBunkatu(Form1&, std::uint8_t, std::int16_t, std::int32_t) { return 0; }
-void Block103Mensen(Form1&, std::int32_t, std::int32_t, std::int32_t) {}
 void Block3DMenCut(Form1&) {}
 void Kouten3DShusei(Form1&) {}
 void PPEQK3D(Form1&) {}

@@ -28,6 +28,7 @@ class CorrectionTest : public SolidTest {
   // here.
   void Fresh() {
     SolidTest::SetUp();
+    s.ui.messages.clear();
     SolidKernelOf(f) = SolidKernelScratch{};
     f.RittaiMode = RittaiMode::On;
     f.Henshu3DKind = Henshu3DKind::Modify;

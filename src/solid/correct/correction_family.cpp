@@ -74,6 +74,21 @@ bool choose_crossing(Form1& f, NearOrFar& answer, const ProbeCrossings& c, Vec3&
   return true;
 }
 
+int division_steps(Form1& f, double length, double per_step, int corners) {
+  constexpr int kMostCorners = 300;
+  int k = static_cast<int>(length / per_step);
+  if (k < 10) k = 10;
+  if (k > 90) k = 90;
+  if (corners + k > kMostCorners) {
+    k = kMostCorners - corners;
+    if (k < 3) {
+      correction_prompt(f, kCannotDivide);
+      correction_status(f, "");
+    }
+  }
+  return k;
+}
+
 bool commit_correction(Form1& f, int work, int corrected, int count, bool plate) {
   const int b = Block3DAkiBangou(f);
   if (b == 0) {

@@ -56,6 +56,11 @@ struct NearOrFar {
 // (No) to the probe's start, ties to the first found. False when there is none.
 bool choose_crossing(Form1& f, NearOrFar& answer, const ProbeCrossings& c, Vec3& out);
 
+// The steps an edge of `length` is divided into, one about every `per_step`: 10 to 90 of
+// them, cut so that a plate of `corners` corners stays within 300; below 3, with "分割できません"
+// in the prompt box and the status line emptied, when no room is left.
+int division_steps(Form1& f, double length, double per_step, int corners);
+
 // Commits work block `work` as a new solid of `count` vertices in place of `corrected`: a free
 // block gets the copy (false with the block-limit message when none), a plate gets its face
 // division, the corrected solid is selected and hidden, the new one is marked new and drawn.

@@ -16,7 +16,6 @@ namespace vn {
 
 namespace {
 
-constexpr int kMostCorners = 300;
 constexpr std::int32_t kProbeStart = 10000;
 
 // The quads (s, s + 1, s + e + 1, s + e), s = first + row * stride + column, of a mesh solid.
@@ -64,17 +63,8 @@ std::int32_t Hen3DBunkatu(Form1& f, std::uint8_t p, std::int16_t b, std::int32_t
   const int n = plate.ChoutenKazu - 1;
   const Vec3 from = point_of(SlotAt(w, b)), to = point_of(SlotAt(w, c));
   const double L = std::hypot(to.x - from.x, to.y - from.y);
-  std::int32_t k = static_cast<std::int32_t>(L / 2);
-  if (k < 10) k = 10;
-  if (k > 90) k = 90;
-  if (n + k > kMostCorners) {
-    k = kMostCorners - n;
-    if (k < 3) {
-      correction_prompt(f, kCannotDivide);
-      correction_status(f, "");
-      return k;
-    }
-  }
+  const std::int32_t k = division_steps(f, L, 2, n);
+  if (k < 3) return k;
   const double dx = (to.x - from.x) / k, dy = (to.y - from.y) / k;
   const std::uint8_t t = Block3DBuhinBan(f, p);
   if (t == 0) {

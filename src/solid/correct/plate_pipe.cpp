@@ -19,8 +19,6 @@ namespace vn {
 
 namespace {
 
-constexpr int kMostCorners = 300;
-
 class PlatePipe {
  public:
   PlatePipe(Form1& f, int plate, int pipe, int c, int o)
@@ -81,17 +79,10 @@ class PlatePipe {
 
     const Vec3 c = point_of(at(c_)), nv = point_of(at(n_));
     const double L = std::sqrt((c.x - nv.x) * (c.x - nv.x) + (c.y - nv.y) * (c.y - nv.y));
-    int n = static_cast<int>(L / 4);
-    if (n < 10) n = 10;
-    if (n > 90) n = 90;
-    if (n_a_ + n > kMostCorners) {
-      n = kMostCorners - n_a_;
-      if (n < 3) {
-        correction_prompt(f_, kCannotDivide);
-        correction_status(f_, "");
-        correction_busy(f_, false);
-        return false;
-      }
+    const int n = division_steps(f_, L, 4, n_a_);
+    if (n < 3) {
+      correction_busy(f_, false);
+      return false;
     }
     const int s = n + (F > 0 ? 2 : 0) + (G < 10 ? 2 : 0);
     correction_status(f_, FormatGeneral(n));

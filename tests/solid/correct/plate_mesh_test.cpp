@@ -251,5 +251,16 @@ TEST_F(PlateMesh, AMeshTheEdgeNeverMeetsMakesNothing) {
   EXPECT_TRUE(ListEmpty());
 }
 
+TEST_F(PlateMesh, APlateWithoutAFreePartNumberIsNotDivided) {
+  Block3DRecord& p = Plate(1, kSquare);
+  p.Chouten[4].Tag = 255;
+  Wall(2, 80, 70);
+  Run();
+  EXPECT_EQ(s.prompt(), "部品番号が255を越えました");
+  EXPECT_EQ(NewBlock(), 0);
+  EXPECT_EQ(f.Block3DTable[1].Joutai, 1);
+  EXPECT_TRUE(ListEmpty());
+}
+
 }  // namespace
 }  // namespace vn::test

@@ -222,5 +222,17 @@ TEST_F(PlatePipe, RefusalsLeaveEverySolidAsItWasAndTheListEmpty) {
   }
 }
 
+TEST_F(PlatePipe, APlateWithoutAFreePartNumberIsRefused) {
+  Block3DRecord& p = Plate(1, kRect);
+  p.Chouten[3].Tag = 255;
+  p.Chouten[4].Tag = 255;
+  Pipe(2, 80, 25, 20, 1, 20, 90);
+  Run();
+  EXPECT_EQ(s.prompt(), "部品番号が255を越えました");
+  EXPECT_EQ(NewBlock(), 0);
+  EXPECT_EQ(f.Block3DTable[1].Joutai, 1);
+  EXPECT_TRUE(ListEmpty());
+}
+
 }  // namespace
 }  // namespace vn::test

@@ -244,5 +244,38 @@ TEST_F(PlatePlate, RefusalsLeaveEverySolidAsItWasAndTheListEmpty) {
   }
 }
 
+TEST_F(PlatePlate, TheNewClosingVertexTakesTheFirstVertexsPartNumber) {
+  Plate(1, kRect, 8, {0, 0, 8});
+  f.Block3DTable[1].Chouten[1].Tag = 4;
+  f.Block3DTable[1].Chouten[1001].Tag = 6;
+  Plate(2, Wall(5, 25, 70));
+  PickEdge(0, 1, 4, 1, 4);
+  PickEdge(1, 2, 1, 2, 1);
+  Kouten3DStart(f);
+  const int b = NewBlock();
+  ASSERT_EQ(b, 3);
+  const Block3DRecord& made = f.Block3DTable[b];
+  ASSERT_EQ(made.ChoutenKazu, 7);
+  EXPECT_EQ(made.Chouten[7].Tag, 4);
+  EXPECT_EQ(made.Chouten[1007].Tag, 6);
+  // The two new vertices are plain corners.
+  EXPECT_EQ(made.Chouten[5].Tag, 0);
+  EXPECT_EQ(made.Chouten[6].Tag, 0);
+}
+
+TEST_F(PlatePlate, ATargetOfMoreCornersThanTheFaceTestTakesIsRefused) {
+  Plate(1, kRect);
+  std::vector<Vec3> ring;
+  for (int i = 0; i < 260; ++i) ring.push_back({80, 1 + 69.0 * i / 259, i % 2 == 0 ? 1.0 : 20.0});
+  Plate(2, ring);
+  PickEdge(0, 1, 2, 3, 2);
+  PickEdge(1, 2, 1, 2, 1);
+  Kouten3DStart(f);
+  EXPECT_EQ(s.prompt(), "頂点数が多すぎます");
+  EXPECT_EQ(NewBlock(), 0);
+  EXPECT_EQ(f.Block3DTable[1].Joutai, 1);
+  EXPECT_TRUE(s.shown_messages().empty());
+}
+
 }  // namespace
 }  // namespace vn::test

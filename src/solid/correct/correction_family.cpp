@@ -1,0 +1,113 @@
+#include "solid/correct/correction_family.h"
+
+#include "platform/controls.h"
+#include "platform/ui.h"
+#include "select/pick_list_ops.h"
+#include "select/solid_picks.h"
+#include "select/solid_sets.h"
+#include "solid/block_store.h"
+#include "solid/build/face_division.h"
+#include "solid/solid_display.h"
+#include "state/form1.h"
+
+namespace vn {
+
+void correction_prompt(Form1& f, const std::string& text) {
+  if (f.Text1 != nullptr) f.Text1->SetText(text);
+}
+
+void correction_status(Form1& f, const std::string& text) {
+  if (f.lblStatus != nullptr) f.lblStatus->SetCaption(text);
+}
+
+void correction_busy(Form1& f, bool on) {
+  if (f.ui != nullptr) f.ui->SetBusyCursor(on);
+}
+
+void release_picks(Form1& f) {
+  Senhozon3DClear(f);
+  SenhozonClear(f);
+}
+
+Vec3 point_of(const Block3DPoint& p) { return {p.X, p.Y, p.Z}; }
+
+void put_point(Block3DPoint& p, Vec3 v) {
+  p.X = static_cast<float>(v.x);
+  p.Y = static_cast<float>(v.y);
+  p.Z = static_cast<float>(v.z);
+}
+
+void ProbeCrossings::add(Vec3 p, double d) {
+  if (count < kMax) {
+    point[count] = p;
+    distance[count] = d;
+    ++count;
+    return;
+  }
+  int far = 0;
+  for (int i = 1; i < kMax; ++i)
+    if (distance[i] > distance[far]) far = i;
+  if (d < distance[far]) {
+    point[far] = p;
+    distance[far] = d;
+  }
+}
+
+bool choose_crossing(Form1& f, NearOrFar& answer, const ProbeCrossings& c, Vec3& out) {
+  if (c.count == 0) return false;
+  if (c.count == 1) {
+    out = c.point[0];
+    return true;
+  }
+  if (!answer.asked) {
+    answer.asked = true;
+    answer.nearer = f.ui == nullptr ||
+                    f.ui->MsgBox("パイプの近いほうに修正は[Y]", kMbYesNo, "修正位置指定") == kIdYes;
+  }
+  int pick = 0;
+  for (int i = 1; i < c.count; ++i) {
+    const bool better =
+        answer.nearer ? c.distance[i] < c.distance[pick] : c.distance[i] > c.distance[pick];
+    if (better) pick = i;
+  }
+  out = c.point[pick];
+  return true;
+}
+
+int division_steps(Form1& f, double length, double per_step, int corners) {
+  constexpr int kMostCorners = 300;
+  int k = static_cast<int>(length / per_step);
+  if (k < 10) k = 10;
+  if (k > 90) k = 90;
+  if (corners + k > kMostCorners) {
+    k = kMostCorners - corners;
+    if (k < 3) {
+      correction_prompt(f, kCannotDivide);
+      correction_status(f, "");
+    }
+  }
+  return k;
+}
+
+bool commit_correction(Form1& f, int work, int corrected, int count, bool plate) {
+  const int b = Block3DAkiBangou(f);
+  if (b == 0) {
+    correction_prompt(f, kTooManyBlocks);
+    return false;
+  }
+  Block3DRecord& made = f.Block3DTable[b];
+  made = f.Block3DTable[work];
+  made.ChoutenKazu = static_cast<std::int16_t>(count);
+  made.Joutai = 1;
+  if (plate) MenBunkatu(f, static_cast<std::uint8_t>(b));
+  IdouSentak3DCancel(f);
+  f.Sentak3DHyoujiJoutai = 1;
+  f.Block3DTable[corrected].Joutai = 2;
+  Senstock3D200(f);
+  f.Shinki3DHyoujiJoutai = 1;
+  made.Joutai = 3;
+  BLOCK0DRAW(f, static_cast<std::uint8_t>(b));
+  return true;
+}
+
+}  // namespace vn

@@ -1,0 +1,69 @@
+// What the corrections share: their messages, the busy state while they compute, the release of
+// the picks, the crossings of one probe with the near-or-far choice asked once per run, and the
+// commit of the reshaped copy as a new solid.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "kernel/vec.h"
+
+namespace vn {
+
+struct Form1;
+struct Block3DPoint;
+
+inline constexpr const char* kNoEdge = "立体交点が定まりません。図形を回転さして再度クリックせよ。";
+inline constexpr const char* kNoVertex2 =
+    "1立体交点が定まりません。図形を回転さして再度クリックせよ。";
+inline constexpr const char* kNoCrossing = "交点がありません";
+inline constexpr const char* kNoCrossingShort = "交点なし";
+inline constexpr const char* kTooManyBlocks = "ブロック数が100を越えました";
+inline constexpr const char* kCannotDivide = "分割できません";
+inline constexpr const char* kComputing = "計算中";
+// Refusals at the limits of the block record.
+inline constexpr const char* kNoPartNumber = "部品番号が255を越えました";
+inline constexpr const char* kTooManyCorners = "頂点数が多すぎます";
+
+void correction_prompt(Form1& f, const std::string& text);
+void correction_status(Form1& f, const std::string& text);
+void correction_busy(Form1& f, bool on);
+// Empties the picked-solid and the picked-line lists.
+void release_picks(Form1& f);
+
+Vec3 point_of(const Block3DPoint& p);
+void put_point(Block3DPoint& p, Vec3 v);
+
+// The crossings one probe found inside the target's faces, with their distances from the
+// probe's start. Beyond ten the ten nearest to the start are kept: the choice reads only the
+// nearest and the farthest.
+struct ProbeCrossings {
+  static constexpr int kMax = 10;
+  int count = 0;
+  Vec3 point[kMax];
+  double distance[kMax] = {};
+  void add(Vec3 p, double d);
+};
+
+// The near-or-far answer of one run: asked at the first probe with more than one crossing,
+// then kept for every further probe and face of that run.
+struct NearOrFar {
+  bool asked = false;
+  bool nearer = true;
+};
+
+// The crossing a probe moves its vertex to: the only one, or the nearest (Yes) or farthest
+// (No) to the probe's start, ties to the first found. False when there is none.
+bool choose_crossing(Form1& f, NearOrFar& answer, const ProbeCrossings& c, Vec3& out);
+
+// The steps an edge of `length` is divided into, one about every `per_step`: 10 to 90 of
+// them, cut so that a plate of `corners` corners stays within 300; below 3, with "分割できません"
+// in the prompt box and the status line emptied, when no room is left.
+int division_steps(Form1& f, double length, double per_step, int corners);
+
+// Commits work block `work` as a new solid of `count` vertices in place of `corrected`: a free
+// block gets the copy (false with the block-limit message when none), a plate gets its face
+// division, the corrected solid is selected and hidden, the new one is marked new and drawn.
+bool commit_correction(Form1& f, int work, int corrected, int count, bool plate);
+
+}  // namespace vn

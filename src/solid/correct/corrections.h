@@ -1,0 +1,53 @@
+// The 3D correction command: one solid is lengthened or shortened up to another solid, or up to
+// the plane through a clicked point. The pair of picked solids (slots 0 and 1 of Senhozon3D) is
+// dispatched by their types to one correction of the family; each correction builds the
+// reshaped copy in the work blocks and commits it as a new solid (state 3), leaving the
+// corrected solid selected and hidden (state 2) until the next click or the command reset.
+#pragma once
+
+#include <cstdint>
+
+namespace vn {
+
+struct Form1;
+
+// The point target: the clicked point lives in slot 0 of this work block, a plate of 5 corners
+// whose slots 1..5 each correction lays afresh as the cutting square.
+inline constexpr int kPointTargetBlock = 240;
+
+// Runs the correction for the types of the solids in slots 0 and 1 of Senhozon3D; a pair
+// without a correction does nothing.
+void Kouten3DBunki(Form1& f);
+
+// -1 while Ctrl is held in the correction command, else 0 (the key handlers keep it).
+std::int16_t ShuseiCtrlFlag(const Form1& f);
+
+// A plate's clicked edge slid parallel to its preceding edge onto the face of a second plate
+// (or the cutting square of the point target).
+void ItaIta3DKouten(Form1& f);
+// A plate's clicked edge fitted to a pipe: the stretch the pipe meets is divided and every
+// vertex of it moved within its face onto the pipe.
+void ItaKan3DKouten(Form1& f);
+// A plate's clicked edge fitted to an elbow, a sphere or a curved surface by their quad meshes.
+void ItaKyokumen3DKouten(Form1& f);
+// Divides the edge b -> c of the plate in work block 103 (block p's copy) into steps of about
+// 2, 10 to 90 of them, within 300 corners; the step count, below 3 when nothing changed.
+std::int32_t Hen3DBunkatu(Form1& f, std::uint8_t p, std::int16_t b, std::int32_t c);
+// One probe of edge point v + i of work block 103 from x = x0 through x = 0 against the quad
+// in the face scratch.
+void Block103Mensen(Form1& f, std::int32_t x0, std::int32_t i, std::int32_t v);
+
+// The corrections still to come (they do nothing yet): a pipe against a plate or the point
+// target, against a pipe and against a mesh solid; a cut sphere against a plate (or a sphere
+// cut into two caps by the plate's plane) and against a pipe; a line solid against a plate, a
+// pipe and a mesh solid.
+void Block3DMenCut(Form1& f);
+void Kouten3DShusei(Form1& f);
+void PPEQK3D(Form1& f);
+void KyuuIta3DKouten(Form1& f);
+void KyuuKan3DKouten(Form1& f);
+void SenIta3DSyusei(Form1& f);
+void SenKan3DSyusei(Form1& f);
+void SenKyuu3DSyusei(Form1& f);
+
+}  // namespace vn

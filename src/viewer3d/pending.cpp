@@ -36,7 +36,6 @@ void BaketDraw(Form1&, Form4&) {}
 void RibDraw(Form1&, Form4&) {}
 void ScrewDraw(Form1&, Form4&) {}
 void IchimaiDraw(Form1&, Form4&) {}
-void RittaiZukeiDraw(Form1&, Form4&) {}
-void Block3DIroView(Form1&, Form4&) {}
+void KumiawaseItaDraw(Form1&, Form4&) {}
 
 }  // namespace vn

@@ -46,5 +46,8 @@ void IchimaiDraw(Form1& f, Form4& w);
 void RittaiZukeiDraw(Form1& f, Form4& w);
 // The solids as lines in the pen colours (mode 22 with the frame display).
 void Block3DIroView(Form1& f, Form4& w);
+// The plates of a figure composition (blocks 0..19 with their other faces in 60..79), drawn
+// whole by the solids' draw while it visits a block after a composition block.
+void KumiawaseItaDraw(Form1& f, Form4& w);
 
 }  // namespace vn

@@ -8,6 +8,7 @@
 #include "base/runtime_error.h"
 #include "platform/error_trap.h"
 #include "state/form1.h"
+#include "viewer3d/previews/preview_build.h"
 #include "viewer3d/viewer_draws.h"
 #include "viewer3d/viewer_window.h"
 
@@ -103,6 +104,8 @@ void run_load(Form1& f, Form4& w) {
     return;
   }
   PreviewStore& s = w.store;
+  // A build that stops early shows what it wrote, never what an earlier build left.
+  ClearPreviewPoints(s);
   s.ResizeFlag = -1;
   const ScreenMetrics screen = f.ui->Screen();
   double width = 0.98 * screen.width;

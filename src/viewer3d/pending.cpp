@@ -3,11 +3,8 @@
 
 namespace vn {
 
-void IkeiTenkaiSet(Form1&, Form4&) {}
-void SoukanSet(Form1&, Form4&) {}
 void UzuSet(Form1&, Form4&) {}
 void DoukeiTenkaiSet(Form1&, Form4&) {}
-void EntouDanmenSet(Form1&, Form4&) {}
 void EnsuicutTenkaiSet(Form1&, Form4&) {}
 void KakuKakuSet(Form1&, Form4&) {}
 void KakumaruSet(Form1&, Form4&) {}
@@ -20,15 +17,8 @@ void RibSet(Form1&, Form4&) {}
 void ScrewSet(Form1&, Form4&) {}
 void IchimaiSet(Form1&, Form4&) {}
 
-void IkeiTenkaiDraw(Form1&, Form4&) {}
-void SoukanDraw(Form1&, Form4&) {}
-void UzuDraw(Form1&, Form4&) {}
-void DoukeiTenkaiDraw(Form1&, Form4&) {}
-void EntouDanmenDraw(Form1&, Form4&) {}
-void EnsuicutTenkaiDraw(Form1&, Form4&) {}
 void KakuKakuDraw(Form1&, Form4&) {}
 void KakumaruDraw(Form1&, Form4&) {}
-void EnsuiSoukanDraw(Form1&, Form4&) {}
 void Manhole1Draw(Form1&, Form4&) {}
 void Manhole2Draw(Form1&, Form4&) {}
 void HisashiDraw(Form1&, Form4&) {}

@@ -1,0 +1,78 @@
+// The odd-shaped transition's preview: the piece between an upper round pipe and a lower one,
+// each opening cut in its own inclined plane, with the plate thickness laid along the normals
+// of its generators.
+#include <cmath>
+
+#include "kernel/right_angles.h"
+#include "state/form1.h"
+#include "viewer3d/form4.h"
+#include "viewer3d/previews/preview_build.h"
+#include "viewer3d/viewer_draws.h"
+
+namespace vn {
+
+namespace {
+constexpr int kTransitionDivisions = 100;
+constexpr double kTwoPi = 6.28318530717958;
+}  // namespace
+
+void IkeiTenkaiSet(Form1& f, Form4& w) {
+  PreviewStore& s = w.store;
+  s.BunkatuSuu = kTransitionDivisions;
+  const double r1 = f.TenkaiSD / 2, r2 = f.TenkaiD / 2;
+  s.HankeiA = r1;
+  s.HankeiB = r2;
+  s.KakudoA = f.TenkaiU1;
+  s.KakudoB = f.TenkaiU2;
+  s.KakudoS1 = f.TenkaiS1;
+  s.KakudoS2 = f.TenkaiS2;
+  s.ItaatuT = f.TenkaiItaatu;
+  s.TakasaH = f.TenkaiH;
+  s.BunkatuKaku = kTwoPi / kTransitionDivisions;
+  s.IdouHaba = static_cast<float>(s.TakasaH / 10);
+
+  // An opening's long semi-axis is its radius over the cosine of its angle: at 90° there is no
+  // opening to draw.
+  const SinCos u1 = exact_sin_cos(s.KakudoA), s1 = exact_sin_cos(s.KakudoS1);
+  long long quarter = 0;
+  if (u1.cos == 0) {
+    right_angle_multiple(s.KakudoA, quarter);
+    return RefusePreviewAngle(f, s, "U1 角度", quarter * 90);
+  }
+  if (s1.cos == 0) {
+    right_angle_multiple(s.KakudoS1, quarter);
+    return RefusePreviewAngle(f, s, "S1 角度", quarter * 90);
+  }
+  const SinCos u2 = exact_sin_cos(s.KakudoB), s2 = exact_sin_cos(s.KakudoS2);
+  const double h2 = s.TakasaH / 2;
+  const int n = s.BunkatuSuu;
+  for (int i = 0; i <= n; ++i) {
+    // The last entry closes the ring on the first one exactly.
+    const SinCos th = exact_sin_cos((i == n ? 0 : i) * s.BunkatuKaku);
+    const double c = th.cos, sn = th.sin;
+    s.UeFuchiX[i] = r1 * c * u2.cos / u1.cos;
+    s.UeFuchiY[i] = h2 + r1 * c * u2.sin / u1.cos;
+    s.UeFuchiZ[i] = r1 * sn;
+    s.ShitaFuchiX[i] = r2 * c * s2.cos / s1.cos;
+    s.ShitaFuchiY[i] = -h2 - r2 * c * s2.sin / s1.cos;
+    s.ShitaFuchiZ[i] = r2 * sn;
+  }
+  for (int i = 0; i <= n; ++i) {
+    ItaatuTenSet(w, 0, 0, s.UeFuchiX[i], s.UeFuchiY[i], s.UeFuchiZ[i], s.ShitaFuchiX[i],
+                 s.ShitaFuchiY[i], s.ShitaFuchiZ[i], s.ItaatuT);
+    s.UeFuchi2X[i] = s.ItaatuTen1X;
+    s.UeFuchi2Y[i] = s.ItaatuTen1Y;
+    s.UeFuchi2Z[i] = s.ItaatuTen1Z;
+    s.ShitaFuchi2X[i] = s.ItaatuTen2X;
+    s.ShitaFuchi2Y[i] = s.ItaatuTen2Y;
+    s.ShitaFuchi2Z[i] = s.ItaatuTen2Z;
+  }
+  const SinCos up = exact_sin_cos(s.KakudoA + s.KakudoB);
+  const SinCos down = exact_sin_cos(s.KakudoS1 + s.KakudoS2);
+  s.KijunTen1X = -r1 * up.sin;
+  s.KijunTen1Y = h2 + r1 * up.cos;
+  s.KijunTen2X = -r2 * down.sin;
+  s.KijunTen2Y = -h2 - r2 * down.cos;
+}
+
+}  // namespace vn

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs, with apt, exactly the Debian packages the project needs that are missing.
-# Idempotent: a machine that has everything installs nothing.
+# Installs, with apt, exactly the Debian packages the project needs that are missing, and the
+# pinned npm packages of the NC back-plot. Idempotent: a machine that has everything installs
+# nothing.
 set -euo pipefail
 
 PACKAGES=(
@@ -20,6 +21,8 @@ PACKAGES=(
   poppler-utils
   # Boost.Geometry (header-only), the independent geometry peer of the solid and cutting-path tests
   libboost-dev
+  # node runs the G-code back-plot that checks the NC programs (tests/nc/peer); npm below
+  nodejs
 )
 
 missing=()
@@ -28,14 +31,22 @@ for p in "${PACKAGES[@]}"; do
     missing+=("$p")
   fi
 done
+# Debian's npm, unless the node installed brings an npm of its own (such a node conflicts with
+# Debian's npm package).
+if ! command -v npm >/dev/null 2>&1; then missing+=(npm); fi
 
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  SUDO=""
+  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-echo "Installing: ${missing[*]}"
-SUDO=""
-if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# The NC back-plot's packages, exactly as the lock file pins them; a warm tree costs nothing.
+PEER="$(dirname "$0")/../tests/nc/peer"
+if [ ! -f "$PEER/node_modules/.package-lock.json" ] ||
+   [ "$PEER/package-lock.json" -nt "$PEER/node_modules/.package-lock.json" ]; then
+  (cd "$PEER" && npm ci --no-audit --no-fund --loglevel=error)
+fi

@@ -102,6 +102,18 @@ bool write_drawing(Form1& f, const std::string& name) {
   return true;
 }
 
+// A file marked read-only is not replaced: the rename of a new copy over it would otherwise
+// succeed and undo the mark.
+void refuse_read_only(const std::string& path) {
+  std::error_code ec;
+  const auto st = std::filesystem::status(path, ec);
+  if (ec || !std::filesystem::is_regular_file(st)) return;
+  using std::filesystem::perms;
+  if ((st.permissions() & (perms::owner_write | perms::group_write | perms::others_write)) ==
+      perms::none)
+    RaiseError(70, "書き込みできません。");
+}
+
 }  // namespace
 
 void SaveDialogAtDrawing(FileDialogRequest& req, const std::string& drawing) {
@@ -153,7 +165,13 @@ void FileHozon(Form1& f, std::uint8_t kind) {
             set_text1(f, "NCファイルデータがありません");
             return;
           }
-          write_as(f, name, [&] { NcFileHozon(f); });
+          bool written = false;
+          const std::string drawing = f.FileMei;
+          write_as(f, name, [&] { written = NcFileHozon(f); });
+          if (!written) {
+            f.FileMei = drawing;  // nothing was saved: the prompt says why
+            return;
+          }
           const std::string nc_name = f.Up.NcNamaeOf(f);
           if (!nc_name.empty())
             set_text1(f,
@@ -236,11 +254,17 @@ bool IowHozon3D(Form1& f) {
   return written;
 }
 
-void NcFileHozon(Form1& f) {
+bool NcFileHozon(Form1& f) {
+  struct DefaultCursor {
+    Form1& f;
+    ~DefaultCursor() {
+      if (f.ui) f.ui->SetBusyCursor(false);
+    }
+  } cursor{f};
   const std::vector<std::string> lines = f.Up.NcProgramBuild(f);
   if (f.Up.NcPathKazuOf(f) < 1) {
     set_text1(f, "NCデータがありません");
-    return;
+    return false;
   }
   std::string text;
   for (const std::string& line : lines) {
@@ -248,8 +272,11 @@ void NcFileHozon(Form1& f) {
     text += Utf8ToCp932(line);
     text += "\r\n";
   }
+  // A machine fed an empty file does nothing: a writer that wrote nothing saves nothing.
+  if (text.empty()) RaiseError(kErrInvalidArgument, "NCプログラムがありません。");
+  refuse_read_only(f.FileMei);
   AtomicWriteFile(f.FileMei, text);
-  if (f.ui) f.ui->SetBusyCursor(false);
+  return true;
 }
 
 void IowBackupHozon(Form1& f) {

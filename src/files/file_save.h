@@ -26,8 +26,10 @@ void UwagakiHozon(Form1& f);
 // Saves as a drawing file only (when the 3D mode is left); true only when the file was written,
 // false when the dialog was cancelled, the name was not a drawing file's or the write failed.
 bool IowHozon3D(Form1& f);
-// Writes the NC program of the selected machine to FileMei.
-void NcFileHozon(Form1& f);
+// Writes the NC program of the selected machine to FileMei, its lines ended by CR LF in CP932;
+// false, with the reason in the prompt box, when there is no path. A program the writer refuses
+// or leaves empty raises an error and writes nothing; the old file stays.
+bool NcFileHozon(Form1& f);
 // The dated backup of the shutdown: asks the drawing-file writer for it (written only for a
 // drawing of more than 10 entities or solids); a failure is shown in a box.
 void IowBackupHozon(Form1& f);

@@ -1,12 +1,11 @@
-// The NC procedures that are not built yet: each does nothing, and reading an NC program says
-// that it cannot be done yet (PENDING.md).
+// The NC procedures that are not built yet: reading an NC program says that it cannot be done
+// yet (PENDING.md).
 #include "base/runtime_error.h"
 #include "nc/nc_path.h"
 #include "nc/nc_program.h"
 
 namespace vn {
 
-std::vector<std::string> NcProgramBuild(Form1&) { return {}; }
 // Until the NC readers exist an NC program cannot be opened: say so instead of announcing a
 // read that drew nothing.
 void NcFileRead(Form1&, const std::string&) {

@@ -1,0 +1,190 @@
+// The Mitsubishi programs: a fixed header, the main program walking the path, one sub-program
+// per hole size that the main program calls at each hole, and the length comments.
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "base/numeric.h"
+#include "nc/nc_path.h"
+#include "nc/nc_writers.h"
+#include "platform/controls.h"
+#include "state/form1.h"
+
+namespace vn {
+
+namespace {
+
+// What the two machine families differ in.
+struct MitsubishiDialect {
+  const char* line2;
+  const char* line3;
+  const char* marking;
+  bool m110;          // "M110" after the marking macro
+  const char* outer;  // the outer contour's lead-in block
+};
+
+MitsubishiDialect counter_clockwise(const Form1& f) {
+  const bool code0 = f.NcKishu == 0;
+  return {code0 ? "#501=107" : "#501=106", "#502=109",
+          code0 ? (f.NcKishu40CF == 1 ? "M98P9119" : "M98P9080") : "M98P9012", f.NcKishu40CF == 1,
+          "G01G42X"};
+}
+
+MitsubishiDialect clockwise(const Form1& f) {
+  const bool code9 = f.NcKishu == 9;
+  return {code9 ? "#501=107" : "#501=109", code9 ? "#502=109" : "#502=112",
+          code9 ? "M98P9080" : "M98P9019", false, "G01G41X"};
+}
+
+std::string box_text(const TextBox* box) { return box ? box->Text() : std::string(); }
+
+class MitsubishiWriter {
+ public:
+  MitsubishiWriter(Form1& f, NcProgramText& t, const MitsubishiDialect& d) : f_(f), t_(t), d_(d) {}
+
+  void Run() {
+    const auto n = static_cast<long long>(RoundHalfEven(f_.NcPathKazu));
+    if (!(f_.NcPathKazu >= 1)) return;
+    NcSheetSize(f_, t_);
+    t_.Set(0, "(#_)%(#_)");
+    t_.Set(1, "(" + f_.NcNamae + "  maxX" + t_.NcSheetX + " maxY" + t_.NcSheetY + ")");
+    t_.Set(2, d_.line2);
+    t_.Set(3, d_.line3);
+    t_.Set(4, "M66");
+    t_.Set(5, "G90");
+    t_.Set(6, "G92X0.Y0.");
+    t_.Set(7, "G00G40X" + X(1) + "Y" + Y(1));
+    first_element();
+    for (long long i = 2; i <= n; ++i) element(i);
+    add("M121");
+    add("M199");
+    add("G00G40");
+    add(box_text(f_.TextMoji) == "m99" ? "M99" : "M30");
+    for (long long k = 1; k <= f_.NcAnaKeiKazu; ++k) hole_program(k);
+    trailer();
+    f_.NcGyakuFlag = false;  // the clockwise holes asked for with Ctrl hold for one program
+  }
+
+ private:
+  Form1& f_;
+  NcProgramText& t_;
+  const MitsubishiDialect& d_;
+
+  void add(std::string line) { NcGyouTsuika(t_, std::move(line)); }
+  std::string X(long long i) const { return f_.NcX[i]; }
+  std::string Y(long long i) const { return f_.NcY[i]; }
+  std::string hole_call(long long i) const { return "M98H" + NcMagnitudeText(f_.NcAnaBangou[i]); }
+  std::string rapid(long long i) const { return "G00X" + X(i) + "Y" + Y(i) + "G40"; }
+
+  void marking_lines() {
+    add(d_.marking);
+    if (d_.m110) add("M110");
+  }
+
+  void first_element() {
+    if (f_.NcAnaBangou[1] != 0) {
+      add(hole_call(1));
+    } else if (f_.NcShurui[1] == 3) {
+      add("M98P9010");
+    } else if (f_.NcShurui[1] == 2) {
+      marking_lines();
+      add("G01G40X" + X(1) + "Y" + Y(1));
+    }
+  }
+
+  void element(long long i) {
+    if (f_.NcIdou[i] == 1) {
+      if (f_.NcAnaBangou[i] != 0) {
+        // Holes in a row follow each other without the beam-off pair between them.
+        if (f_.NcAnaBangou[i - 1] == 0) {
+          add("M121");
+          add("M199");
+        }
+        add(rapid(i));
+        add(hole_call(i));
+      } else {
+        add("M121");
+        add("M199");
+        add(rapid(i));
+        if (f_.NcShurui[i] == 3) add("M98P9010");
+      }
+      return;
+    }
+    const double kind = f_.NcShurui[i];
+    if (f_.NcHankei[i] == 0) {
+      const std::string to = X(i) + "Y" + Y(i);
+      if (kind == 1) {
+        add("M98P9010");
+        add(d_.outer + to);
+      } else if (kind == 2) {
+        marking_lines();
+        add("G01G40X" + to);
+      } else if (kind == 4) {
+        add("M98P9010");
+        add("G01G41X" + to);
+      } else if (kind == 5) {
+        add("M98P9010");
+        add("G01G40X" + to);
+      } else {
+        add("G01X" + to);
+      }
+      return;
+    }
+    if (kind == 2) marking_lines();
+    add(std::string(f_.NcKakudo[i] > 0 ? "G03X" : "G02X") + X(i) + "Y" + Y(i) + "I" + f_.NcI[i] +
+        "J" + f_.NcJ[i]);
+  }
+
+  // The sub-program of hole size k, in incremental words from the pierce point: the lead-in to
+  // the circle's point of largest x, then the circle, or all of it but the joint's bridge.
+  void hole_program(long long k) {
+    const bool clockwise_holes = f_.NcGyakuFlag;
+    const double joint = f_.NcPathByte[k] == 2 ? LeadingNumber(box_text(f_.Textx)) : 0.0;
+    NcAnaMcodeSet(t_, f_.NcAnaKei[k]);
+    add("N" + FormatGeneral(10.0 * static_cast<double>(k)));
+    add("G91");
+    add("M98P9010");
+    if (f_.NcPathByte[k] != 1) add(t_.NcAnaCode);
+    add(std::string(clockwise_holes ? "G09G01G42X" : "G09G01G41X") +
+        NcKeta3Magnitude(f_.NcAnaJouken[k]));
+    const double r = f_.NcAnaKei[k] / 2;
+    if (joint > 0 && r > 0) {
+      const double a = joint / r;
+      const std::string dx = NcKeta3Magnitude(r - r * std::cos(a));
+      const std::string dy = NcKeta3Set(NcMagnitudeTextSingle(static_cast<float>(r * std::sin(a))));
+      // Counter-clockwise the bridge is left just below the start point; clockwise (G42
+      // compensation) the cut runs the other way round and leaves it just above.
+      if (clockwise_holes) add("G02X-" + dx + "Y" + dy + "I-" + NcKeta3Magnitude(r));
+      else add("G03X-" + dx + "Y-" + dy + "I-" + NcKeta3Magnitude(r));
+    } else {
+      add(std::string(clockwise_holes ? "G02I-" : "G03I-") + NcKeta3Magnitude(r));
+    }
+    add("M121");
+    add("M199");
+    add("G90");
+    add("M99");
+  }
+
+  void trailer() {
+    const float cut = f_.NcCutNagasa, send = f_.NcOkuriNagasa, mark = f_.NcKegakiNagasa;
+    add("(CUTTING LENGTH=" + FormatSingle(cut) + "MM)");
+    add("(SEND= " + FormatSingle(send) + "MM)");
+    add("(KEGAKI=" + FormatSingle(mark) + "MM)");
+    add("(TOTAL=" + FormatSingle(cut + send + mark) + "MM)");
+    add("(#_)%(#_)");
+  }
+};
+
+}  // namespace
+
+void NcMitubisiHantokei(Form1& f, NcProgramText& t) {
+  const MitsubishiDialect d = counter_clockwise(f);
+  MitsubishiWriter(f, t, d).Run();
+}
+
+void NcMitubisiTokei(Form1& f, NcProgramText& t) {
+  const MitsubishiDialect d = clockwise(f);
+  MitsubishiWriter(f, t, d).Run();
+}
+
+}  // namespace vn

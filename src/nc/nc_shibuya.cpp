@@ -1,0 +1,148 @@
+// The Shibuya program: no sub-programs; every hole is cut in place, and the cutting conditions
+// travel as speed lines (T code, F speed, D power) written only when they change.
+#include <string>
+#include <utility>
+
+#include "base/numeric.h"
+#include "nc/commands/nc_path_commands.h"
+#include "nc/nc_path.h"
+#include "nc/nc_writers.h"
+#include "platform/controls.h"
+#include "state/form1.h"
+
+namespace vn {
+
+namespace {
+
+std::string box_text(const TextBox* box) { return box ? box->Text() : std::string(); }
+
+bool has_f(const std::string& line) { return line.find_first_of("Ff") != std::string::npos; }
+
+class ShibuyaWriter {
+ public:
+  ShibuyaWriter(Form1& f, NcProgramText& t) : f_(f), t_(t) {}
+
+  void Run() {
+    t_.NcMaeFGyou.clear();
+    if (!(f_.NcPathKazu >= 1)) return;
+    NcSheetSize(f_, t_);
+    f_.NcNamae = NcProgramName(box_text(f_.Textr));
+    start_ = box_text(f_.TextMoji) == "M06" ? "M06" : "M03";
+    t_.Set(0, "%");
+    t_.Set(1, "O" + f_.NcNamae);
+    t_.Set(2, "(SHEETSIZE:X" + t_.NcSheetX + "Y" + t_.NcSheetY + ")");
+    t_.Set(3, "M94" + f_.NcZaishituSibuya + f_.NcJoukenSibuya);
+    t_.Set(4, "G90G92X0.Y0.");
+    t_.Set(5, "G64");
+    const auto n = static_cast<long long>(RoundHalfEven(f_.NcPathKazu));
+    for (long long i = 1; i <= n; ++i) element(i);
+    add("M05");
+    add("G00G40");
+    add("M30");
+    add("%");
+  }
+
+ private:
+  Form1& f_;
+  NcProgramText& t_;
+  std::string start_;
+
+  void add(std::string line) { NcSibuyaFGyou(t_, std::move(line)); }
+  std::string X(long long i) const { return f_.NcX[i]; }
+  std::string Y(long long i) const { return f_.NcY[i]; }
+
+  void element(long long i) {
+    if (f_.NcIdou[i] == 1) {
+      if (f_.NcAnaBangou[i] != 0) hole(i);
+      else if (f_.NcShurui[i] == 3) punch(i);
+      else {
+        add("M05");
+        add("G00X" + X(i) + "Y" + Y(i) + "G40");
+      }
+      return;
+    }
+    const double kind = f_.NcShurui[i];
+    if (f_.NcHankei[i] == 0) {
+      const std::string to = X(i) + "Y" + Y(i);
+      if (kind == 1) {
+        add("T4F" + f_.NcKousoku + "D" + f_.NcDSoto);
+        add(start_);
+        add((f_.NcKishu == 2 ? "G01G42X" : "G01G41X") + to);
+      } else if (kind == 2) {
+        add("T7F4000D0");
+        add("M04");
+        add("G01G40X" + to);
+      } else if (kind == 4) {
+        add("T4F" + f_.NcChuusoku + "D" + f_.NcDUchi);
+        add(start_);
+        add("G01G41X" + to);
+      } else if (kind == 5) {
+        add("T4F" + f_.NcChuusoku + "D0");
+        add(start_);
+        add("G01G40X" + to);
+      } else {
+        add("G01X" + to);
+      }
+      return;
+    }
+    if (kind == 2) {
+      add("T7F5000D13");
+      add("M04");
+    }
+    add(std::string(f_.NcKakudo[i] > 0 ? "G03X" : "G02X") + X(i) + "Y" + Y(i) + "I" + f_.NcI[i] +
+        "J" + f_.NcJ[i]);
+  }
+
+  // The hole in place: from the pierce point along +X to the circle, then the full circle
+  // counter-clockwise.
+  void hole(long long i) {
+    const auto k = static_cast<long long>(f_.NcAnaBangou[i] / 10);
+    if (f_.NcAnaBangou[i - 1] == 0) add("M05");
+    add("G00X" + X(i) + "Y" + Y(i) + "G40");
+    NcSibuyaAnaGyou(f_, t_, f_.NcAnaKei[k]);
+    add(t_.NcAnaCode);
+    add(start_);
+    add("G01G41X" + NcKeta3Set(LeadingNumber(X(i)) + f_.NcAnaJouken[k]));
+    add("G03I-" + NcKeta3Magnitude(f_.NcAnaKei[k] / 2));
+    add("M05");
+  }
+
+  // A punch point: a dwell with the beam on, or with no dwell a 1 mm circle about the point.
+  void punch(long long i) {
+    add("M05");
+    const std::string& stop = f_.NcPunchStop;
+    if (stop != "0" && stop != "0.0") {
+      add("G00X" + X(i) + "Y" + Y(i) + "G40");
+      add("M04");
+      add("T8");
+      add("G04X" + stop);
+      return;
+    }
+    add("G00G40X" + FormatGeneral(LeadingNumber(X(i)) + 0.5) + "Y" + Y(i) + "G40");
+    add("T2F" + f_.NcTeisoku + "D" + f_.NcDUchi);
+    add(start_);
+    add("G02I-0.5J0");
+  }
+};
+
+}  // namespace
+
+void NcSibuyaFGyou(NcProgramText& t, std::string line) {
+  if (has_f(line)) {
+    if (line == t.NcMaeFGyou) return;
+    t.NcMaeFGyou = line;
+  }
+  t.Append(6, std::move(line));
+}
+
+void NcSibuyaAnaGyou(Form1& f, NcProgramText& t, double diameter) {
+  const float thickness = f.NcItaatuSibuya;
+  const double limit = thickness < 4.5F ? 2 * static_cast<double>(thickness) : thickness;
+  if (diameter < 4) t.NcAnaCode = "T1F" + f.NcStopSibuya + "D" + f.NcDUchi;
+  else if (diameter <= limit) t.NcAnaCode = "T2F" + f.NcTeisoku + "D" + f.NcDUchi;
+  else t.NcAnaCode = "T3F" + f.NcChuusoku + "D" + f.NcDUchi;
+}
+
+void NcSibuya(Form1& f, NcProgramText& t) { ShibuyaWriter(f, t).Run(); }
+
+}  // namespace vn

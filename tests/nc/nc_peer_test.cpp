@@ -21,7 +21,7 @@
 #include "nc/nc_program_harness.h"
 #include "nc/path_build_harness.h"
 
-namespace vn::test {
+namespace vn::test::nc_peer_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -276,4 +276,4 @@ TEST_F(NcPeer, ProgramsOfEveryMachinePlayAlongThePath) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::nc_peer_test

@@ -16,7 +16,7 @@
 #include "nc/nc_writers.h"
 #include "state/form1.h"
 
-namespace vn::test {
+namespace vn::test::nc_save_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -132,4 +132,4 @@ TEST_F(NcSave, AMachineWithoutAWriterSavesNoEmptyFile) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::nc_save_test

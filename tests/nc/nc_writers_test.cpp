@@ -10,7 +10,7 @@
 #include "nc/nc_writers.h"
 #include "state/form1.h"
 
-namespace vn::test {
+namespace vn::test::nc_writers_test {
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -449,4 +449,4 @@ TEST_F(Shibuya, EmptyConditionsAreWrittenAsTheyAre) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::nc_writers_test

@@ -10,7 +10,7 @@
 #include "solid_calls.h"
 #include "viewer3d/solid_draw.h"
 
-namespace vn::test {
+namespace vn::test::solid_frame_test {
 namespace {
 
 using Segments = std::vector<std::pair<int, int>>;
@@ -341,4 +341,4 @@ TEST_F(FrameTest, TheFaceNormalIsTheUnitNormalOfThePlane) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::solid_frame_test

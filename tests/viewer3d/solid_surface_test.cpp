@@ -8,7 +8,7 @@
 #include "base/runtime_error.h"
 #include "solid_calls.h"
 
-namespace vn::test {
+namespace vn::test::solid_surface_test {
 namespace {
 
 class SurfaceTest : public SolidDisplayTest {
@@ -416,4 +416,4 @@ TEST_F(SurfaceTest, TheBlockAfterACompositionBlockIsLeftToTheComposition) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::solid_surface_test

@@ -8,7 +8,7 @@
 #include "solid/correct/corrections.h"
 #include "solid/solid_shape_edits.h"
 
-namespace vn::test {
+namespace vn::test::dispatch_test {
 namespace {
 
 const std::vector<Vec3> kRect = {{10, 10, 5}, {60, 10, 5}, {60, 40, 5}, {10, 40, 5}};
@@ -124,4 +124,4 @@ TEST_F(Dispatch, APointTargetForASphereIsRefused) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::dispatch_test

@@ -9,7 +9,7 @@
 #include "platform/ui.h"
 #include "solid/solid_shape_edits.h"
 
-namespace vn::test {
+namespace vn::test::plate_mesh_test {
 namespace {
 
 constexpr const char* kQuestion = "パイプの近いほうに修正は[Y]";
@@ -263,4 +263,4 @@ TEST_F(PlateMesh, APlateWithoutAFreePartNumberIsNotDivided) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::plate_mesh_test

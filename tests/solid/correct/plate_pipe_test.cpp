@@ -9,7 +9,7 @@
 #include "platform/ui.h"
 #include "solid/solid_shape_edits.h"
 
-namespace vn::test {
+namespace vn::test::plate_pipe_test {
 namespace {
 
 constexpr const char* kQuestion = "パイプの近いほうに修正は[Y]";
@@ -235,4 +235,4 @@ TEST_F(PlatePipe, APlateWithoutAFreePartNumberIsRefused) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::plate_pipe_test

@@ -6,7 +6,7 @@
 #include "solid/correct/corrections.h"
 #include "solid/solid_shape_edits.h"
 
-namespace vn::test {
+namespace vn::test::plate_plate_test {
 namespace {
 
 // A 50 x 30 plate in the plane z = 5; its edge 2 -> 3 runs up y at x = 60, the edge before it
@@ -278,4 +278,4 @@ TEST_F(PlatePlate, ATargetOfMoreCornersThanTheFaceTestTakesIsRefused) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::plate_plate_test

@@ -6,7 +6,7 @@
 #include "solid/solid_display.h"
 #include "state/kinds.h"
 
-namespace vn::test {
+namespace vn::test::cut_click_test {
 namespace {
 
 using CutClicks = CutTest;
@@ -37,4 +37,4 @@ TEST_F(CutClicks, TwoPicksCutThePlateAndTheNextClickSettlesThePieces) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::cut_click_test

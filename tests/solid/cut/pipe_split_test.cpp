@@ -9,7 +9,7 @@
 #include "kernel/vec.h"
 #include "solid/cut/cut_fixture.h"
 
-namespace vn::test {
+namespace vn::test::pipe_split_test {
 namespace {
 
 class PipeSplit : public CutTest {
@@ -233,4 +233,4 @@ TEST_F(PipeSplit, NoBlockForTheSecondPartShowsThePipeAgain) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::pipe_split_test

@@ -18,7 +18,7 @@
 #include "solid/build/flatness.h"
 #include "solid/cut/cut_fixture.h"
 
-namespace vn::test {
+namespace vn::test::polygon_split_test {
 namespace {
 
 namespace bg = boost::geometry;
@@ -293,4 +293,4 @@ TEST_F(PolygonSplit, FlatnessErrorOfAPolygon) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::polygon_split_test

@@ -13,7 +13,7 @@
 #include "../solid_fixture.h"
 #include "ring_points.h"
 
-namespace vn::test {
+namespace vn::test::cone_join_test {
 namespace {
 
 constexpr double kTol = 1e-3;
@@ -175,4 +175,4 @@ TEST_F(ConeJoinTest, RefusalsChangeNothing) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::cone_join_test

@@ -16,7 +16,7 @@
 #include "../solid_fixture.h"
 #include "ring_points.h"
 
-namespace vn::test {
+namespace vn::test::connecting_pipe_test {
 namespace {
 
 constexpr double kTol = 1e-3;
@@ -419,4 +419,4 @@ TEST_F(ConnectingPipeTest, ClickOnALineBuildsTheRun) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::connecting_pipe_test

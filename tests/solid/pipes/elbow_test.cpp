@@ -13,7 +13,7 @@
 #include "../solid_fixture.h"
 #include "ring_points.h"
 
-namespace vn::test {
+namespace vn::test::elbow_test {
 namespace {
 
 constexpr double kTol = 1e-3;
@@ -205,4 +205,4 @@ TEST_F(ElbowEntryTest, ClickAndAngleBoxBuildOnlyWithinTheLimits) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::elbow_test

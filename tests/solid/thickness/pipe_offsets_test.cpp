@@ -10,7 +10,7 @@
 #include "solid/thickness/pipe_offsets.h"
 #include "thickness_fixture.h"
 
-namespace vn::test {
+namespace vn::test::pipe_offsets_test {
 namespace {
 
 TEST(OffsetFrame, CarriesTheThreePointsIntoPlaceAndBack) {
@@ -212,4 +212,4 @@ TEST_F(JoinOffsets, RingsBeyondTheByteCountersAreRunTimeErrors) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::pipe_offsets_test

@@ -15,7 +15,7 @@
 #include "solid/thickness/thickness_change.h"
 #include "thickness_fixture.h"
 
-namespace vn::test {
+namespace vn::test::thickness_change_test {
 namespace {
 
 bool SameRecord(const Block3DRecord& a, const Block3DRecord& b) {
@@ -393,4 +393,4 @@ TEST_F(ThicknessCommand, WithAHundredSolidsNothingChanges) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::thickness_change_test

@@ -19,7 +19,7 @@
 #include "solid/transform/solid_transforms.h"
 #include "solid/solid_fixture.h"
 
-namespace vn::test {
+namespace vn::test::drag_recolour_test {
 namespace {
 
 constexpr double kPiHere = 3.14159265358979323846;
@@ -222,4 +222,4 @@ TEST_F(SolidRecolour, AnEraseClickOnAPointSolidMarksItForErasing) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::drag_recolour_test

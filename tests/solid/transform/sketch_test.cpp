@@ -13,7 +13,7 @@
 #include "solid/transform/sketch.h"
 #include "solid/solid_fixture.h"
 
-namespace vn::test {
+namespace vn::test::sketch_test {
 namespace {
 
 struct Piece {
@@ -267,4 +267,4 @@ TEST_F(Sketch, AnElbowsOutlinesRunOnFromSectionToSectionAlongItsRims) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::sketch_test

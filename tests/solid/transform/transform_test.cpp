@@ -17,7 +17,7 @@
 #include "solid/transform/solid_transforms.h"
 #include "solid/solid_fixture.h"
 
-namespace vn::test {
+namespace vn::test::transform_test {
 namespace {
 
 constexpr double kPiHere = 3.14159265358979323846;
@@ -385,4 +385,4 @@ TEST_F(SolidTransform, TheRegionTestKeepsACentreOnlyInTheViews) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::transform_test

@@ -14,7 +14,7 @@
 #include "viewer3d/form4.h"
 #include "viewer3d/viewer_draws.h"
 
-namespace vn::test {
+namespace vn::test::preview_builds_test {
 namespace {
 
 constexpr double kTruePi = 3.14159265358979323846;
@@ -446,4 +446,4 @@ TEST_F(SectionBuild, NoPlateThicknessMakesBothSectionsOne) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::preview_builds_test

@@ -6,7 +6,7 @@
 #include "base/numeric.h"
 #include "platform/controls.h"
 
-namespace vn::test {
+namespace vn::test::arc_angle_dimension_test {
 namespace {
 
 constexpr std::int32_t kArcProvisional = 800, kAngleProvisional = 1000, kWidthProvisional = 1600;
@@ -255,4 +255,4 @@ TEST_F(ArcAngleDimension, WidthBetweenParallelLinesIsTheirDistance) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::arc_angle_dimension_test

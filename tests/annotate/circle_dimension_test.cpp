@@ -3,7 +3,7 @@
 #include "annotate/dimension_harness.h"
 #include "base/numeric.h"
 
-namespace vn::test {
+namespace vn::test::circle_dimension_test {
 namespace {
 
 class CircleDimension : public DimensionHarness {};
@@ -53,4 +53,4 @@ TEST_F(CircleDimension, RadiusLineEndsOnTheArcSide) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::circle_dimension_test

@@ -6,7 +6,7 @@
 #include "annotate/dimension_records.h"
 #include "annotate/dimension_lists.h"
 
-namespace vn::test {
+namespace vn::test::dimension_lists_test {
 namespace {
 
 class DimensionLists : public DimensionHarness {
@@ -193,4 +193,4 @@ TEST_F(DimensionLists, DecimalsOfThePickTestAreClamped) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::dimension_lists_test

@@ -2,7 +2,7 @@
 
 #include "annotate/dimension_harness.h"
 
-namespace vn::test {
+namespace vn::test::dimension_number_test {
 namespace {
 
 class DimensionNumber : public DimensionHarness {
@@ -119,9 +119,9 @@ TEST_F(DimensionNumber, NumbersOutsideTheWidenedViewAreNotDrawn) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::dimension_number_test
 
-namespace vn::test {
+namespace vn::test::dimension_number_test {
 namespace {
 
 TEST_F(DimensionNumber, ValueFactorScalesTheShownValueButZeroIsNotApplied) {
@@ -145,4 +145,4 @@ TEST_F(DimensionNumber, ADigitsBoxWithoutANumberKeepsTheDimensionsDecimals) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::dimension_number_test

@@ -3,7 +3,7 @@
 #include "annotate/dimension_harness.h"
 #include "base/numeric.h"
 
-namespace vn::test {
+namespace vn::test::dimension_records_test {
 namespace {
 
 class DimensionRecords : public DimensionHarness {};
@@ -213,4 +213,4 @@ TEST_F(DimensionRecords, OnlyADimensionThatGotANumberIsListedAsNew) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::dimension_records_test

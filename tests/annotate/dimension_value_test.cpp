@@ -1,7 +1,7 @@
 #include "annotate/dimension_harness.h"
 #include "annotate/commands/dimension_value.h"
 
-namespace vn::test {
+namespace vn::test::dimension_value_test {
 namespace {
 
 class DimensionValueChange : public DimensionHarness {};
@@ -34,4 +34,4 @@ TEST_F(DimensionValueChange, FactorThenMeasuredValueOnTheClickedDimension) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::dimension_value_test

@@ -10,7 +10,7 @@
 #include "state/form1.h"
 #include "support/scenario.h"
 
-namespace vn::test {
+namespace vn::test::drawing_frame_test {
 namespace {
 
 class DrawingFrame : public ::testing::Test {
@@ -154,4 +154,4 @@ TEST(WakuMojiTakasa, KeepsTheBaseWhileTheTextFitsAndShrinksBeyond) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::drawing_frame_test

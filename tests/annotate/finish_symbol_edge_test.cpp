@@ -2,7 +2,7 @@
 // line there.
 #include "annotate/dimension_harness.h"
 
-namespace vn::test {
+namespace vn::test::finish_symbol_edge_test {
 namespace {
 
 class FinishSymbolEdge : public DimensionHarness {};
@@ -40,4 +40,4 @@ TEST_F(FinishSymbolEdge, NothingUnderTheClickPicksNothing) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::finish_symbol_edge_test

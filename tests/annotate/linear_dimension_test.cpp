@@ -4,7 +4,7 @@
 #include "annotate/dimension_harness.h"
 #include "base/numeric.h"
 
-namespace vn::test {
+namespace vn::test::linear_dimension_test {
 namespace {
 
 class LinearDimension : public DimensionHarness {};
@@ -172,4 +172,4 @@ TEST_F(LinearDimension, AutomaticSizeFollowsTheViewWidth) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::linear_dimension_test

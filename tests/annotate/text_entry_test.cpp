@@ -15,7 +15,7 @@
 #include "model/stores.h"
 #include "platform/controls.h"
 
-namespace vn {
+namespace vn::text_entry_test {
 namespace {
 
 using test::CommandWindow;
@@ -265,4 +265,4 @@ TEST(TextEntry, TextMojiLinesSplitAtLineBreaks) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::text_entry_test

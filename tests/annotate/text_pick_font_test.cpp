@@ -13,7 +13,7 @@
 #include "platform/controls.h"
 #include "support/recording_surface.h"
 
-namespace vn {
+namespace vn::text_pick_font_test {
 namespace {
 
 struct Picking {
@@ -211,4 +211,4 @@ TEST(TextFont, TheStrokeFontHasDigitsCapitalsAndAFewSigns) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::text_pick_font_test

@@ -14,7 +14,7 @@
 #include "select/pick_list_ops.h"
 #include "select/picks.h"
 
-namespace vn::test {
+namespace vn::test::text_symbol_finish_test {
 namespace {
 
 using Seg = std::array<double, 4>;
@@ -192,4 +192,4 @@ TEST_F(FinishSymbol, TypedSizeKindAndPrecisionPlaceTheSymbol) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::text_symbol_finish_test

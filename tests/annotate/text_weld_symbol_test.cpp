@@ -9,7 +9,7 @@
 #include "input/value_keys.h"
 #include "platform/ui.h"
 
-namespace vn::test {
+namespace vn::test::text_weld_symbol_test {
 namespace {
 
 TEST(WeldBuffers, ShapeStringsAreReadIntoTheBuffersRelativeToTheReferenceOrigin) {
@@ -147,4 +147,4 @@ TEST_F(WeldPlacing, EnterInTheHeightBoxPlacesTheWaitingSymbol) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::text_weld_symbol_test

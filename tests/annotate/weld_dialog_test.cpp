@@ -12,7 +12,7 @@
 #include "support/scenario.h"
 #include "support/scripted_ui.h"
 
-namespace vn::test {
+namespace vn::test::weld_dialog_test {
 namespace {
 
 TEST(WeldShapes, ShapesContoursAndMarksReadAsTheirFigures) {
@@ -261,4 +261,4 @@ TEST_F(WeldMenu, ClosingByTheFrameLeavesNothingToPlace) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::weld_dialog_test

@@ -20,7 +20,7 @@
 #include "platform/ui.h"
 #include "state/colours.h"
 
-namespace vn {
+namespace vn::command_buttons_test {
 namespace {
 
 using test::CommandWindow;
@@ -1492,4 +1492,4 @@ TEST(CommandButtons, TheControlsThatRunNoResetKeepTheArmedCommand) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::command_buttons_test

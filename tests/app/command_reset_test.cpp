@@ -14,7 +14,7 @@
 #include "platform/surface.h"
 #include "base/color.h"
 
-namespace vn {
+namespace vn::command_reset_test {
 namespace {
 
 using test::CommandWindow;
@@ -315,4 +315,4 @@ TEST(CommandReset, AnErrorInTheResetStillLetsTheButtonArmItsCommand) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::command_reset_test

@@ -9,7 +9,7 @@
 #include "model/stores.h"
 #include "platform/ui.h"
 
-namespace vn {
+namespace vn::display_buttons_test {
 namespace {
 
 void store_line(Form1& f, double x1, double y1, double x2, double y2) {
@@ -76,4 +76,4 @@ TEST(DisplayButtons, TheTimerAndTheCanvasRepaintAreConnected) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::display_buttons_test

@@ -4,7 +4,7 @@
 
 #include "state/form1.h"
 
-namespace vn {
+namespace vn::form1_test {
 namespace {
 
 TEST(Form1, HoldsEveryStartVariableAtItsPreLoadValue) {
@@ -101,4 +101,4 @@ TEST(Form1, FixedTablesRaiseSubscriptErrorOutsideTheirBounds) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::form1_test

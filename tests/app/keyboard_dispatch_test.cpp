@@ -9,7 +9,7 @@
 #include "app/keyboard_test_keys.h"
 #include "select/point_markers.h"
 
-namespace vn {
+namespace vn::keyboard_dispatch_test {
 namespace {
 
 using test::CommandWindow;
@@ -385,4 +385,4 @@ TEST(KeyboardDispatch, AnErrorInTheHandlerIsShownInItsBox) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::keyboard_dispatch_test

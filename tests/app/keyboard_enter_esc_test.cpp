@@ -6,7 +6,7 @@
 #include "nest/nesting.h"
 #include "select/point_markers.h"
 
-namespace vn {
+namespace vn::keyboard_enter_esc_test {
 namespace {
 
 using test::CommandWindow;
@@ -276,4 +276,4 @@ TEST(KeyboardEnter, EnterGroupsTheMarkedEntitiesUnlessAValueIsTyped) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::keyboard_enter_esc_test

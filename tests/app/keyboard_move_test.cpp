@@ -4,7 +4,7 @@
 
 #include "app/keyboard_test_keys.h"
 
-namespace vn {
+namespace vn::keyboard_move_test {
 namespace {
 
 using test::CommandWindow;
@@ -140,4 +140,4 @@ TEST(KeyboardMove, TheRecordingStepsBackOnlyPastTheFirstStep) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::keyboard_move_test

@@ -9,7 +9,7 @@
 
 #include "app/keyboard_test_keys.h"
 
-namespace vn {
+namespace vn::keyboard_text_test {
 namespace {
 
 using test::CommandWindow;
@@ -131,4 +131,4 @@ TEST(KeyboardText, F6PutsTheNextOriginRightOfTheTextOnTheLineOfTheLastText) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::keyboard_text_test

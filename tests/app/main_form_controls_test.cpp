@@ -9,7 +9,7 @@
 #include "app/main_form_members.h"
 #include "state/kinds.h"
 
-namespace vn {
+namespace vn::main_form_controls_test {
 namespace {
 
 // Each row of the two tables binds the member named like its control, and no two rows share
@@ -139,4 +139,4 @@ TEST(MainFormControls, ToolTipsComeWithTheControls) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::main_form_controls_test

@@ -12,7 +12,7 @@
 #include "model/stores.h"
 #include "platform/surface.h"
 
-namespace vn {
+namespace vn::one_sheet_development_test {
 namespace {
 
 using test::CommandWindow;
@@ -166,4 +166,4 @@ TEST_F(OneSheet, OpenFrontViewStopsTheSequenceAndStoresNothing) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::one_sheet_development_test

@@ -7,7 +7,7 @@
 #include "app/machine_menu.h"
 #include "app/startup_rules.h"
 
-namespace vn {
+namespace vn::startup_files_test {
 namespace {
 
 TEST(StartupBendTable, BuiltInTableWritesAndReadsBack) {
@@ -102,4 +102,4 @@ TEST(StartupMachineMenu, ChoiceMarksTheItemAndTheCounterClockwiseHeads) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::startup_files_test

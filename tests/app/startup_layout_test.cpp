@@ -5,7 +5,7 @@
 
 #include "app/main_layout.h"
 
-namespace vn {
+namespace vn::startup_layout_test {
 namespace {
 
 // The window's inner size the layout reads on a 1920 x 1080 screen.
@@ -92,4 +92,4 @@ TEST(StartupLayout, EveryThreeDimensionalButtonIsHiddenAndEveryNameIsUnique) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::startup_layout_test

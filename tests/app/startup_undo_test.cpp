@@ -18,7 +18,7 @@
 #include "support/scripted_ui.h"
 #include "support/temp_home.h"
 
-namespace vn {
+namespace vn::startup_undo_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -94,4 +94,4 @@ TEST(StartupUndo, ADrawingOpenedAtStartTakesNoSnapshotUntilTheFirstChange) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::startup_undo_test

@@ -25,7 +25,7 @@
 #include "support/scripted_ui.h"
 #include "support/temp_home.h"
 
-namespace vn {
+namespace vn::startup_window_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -538,4 +538,4 @@ TEST_F(StartupWindow, MenuItemsReachTheirHandlers) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::startup_window_test

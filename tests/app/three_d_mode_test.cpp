@@ -22,7 +22,7 @@
 #include "state/colours.h"
 #include "state/state_codes.h"
 
-namespace vn::test {
+namespace vn::test::three_d_mode_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -265,4 +265,4 @@ TEST(ThreeDMode, TheCommandResetClearsTheTemporaryPoints) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::three_d_mode_test

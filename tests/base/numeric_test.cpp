@@ -10,7 +10,7 @@
 
 #include "base/runtime_error.h"
 
-namespace vn {
+namespace vn::numeric_test {
 namespace {
 
 TEST(Round15, RoundsThroughDecimalText) {
@@ -168,4 +168,4 @@ TEST(Pi, TwoValuesInUse) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::numeric_test

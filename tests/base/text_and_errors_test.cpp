@@ -4,7 +4,7 @@
 #include "base/cp932.h"
 #include "base/runtime_error.h"
 
-namespace vn {
+namespace vn::text_and_errors_test {
 namespace {
 
 TEST(Cp932, RoundTripsJapaneseAndExtensionCharacters) {
@@ -65,4 +65,4 @@ TEST(Colour, RedInTheLowByte) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::text_and_errors_test

@@ -15,7 +15,7 @@
 #include "state/printing.h"
 #include "support/scenario.h"
 
-namespace vn::test {
+namespace vn::test::table_editor_test {
 namespace {
 
 // 0.995 of a 1920-pixel screen at 15 twips a pixel.
@@ -695,4 +695,4 @@ TEST_F(TableEditor, EnteringTheLastRowShowsTheRowKeys) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::table_editor_test

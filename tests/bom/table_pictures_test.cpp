@@ -16,7 +16,7 @@
 #include "support/recording_surface.h"
 #include "support/scenario.h"
 
-namespace vn::test {
+namespace vn::test::table_pictures_test {
 namespace {
 
 Image filled(int w, int h, std::int32_t color) {
@@ -321,4 +321,4 @@ TEST_F(SketchPad, WorksWithoutAWritableFolder) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::table_pictures_test

@@ -9,7 +9,7 @@
 #include "geometry/commands/circles.h"
 #include "platform/controls.h"
 
-namespace vn::test {
+namespace vn::test::circles_blocks_test {
 namespace {
 
 constexpr int kLeft = 1, kRight = 2, kMiddle = 4;
@@ -201,4 +201,4 @@ TEST_F(CircleBlocks, ArcThroughThreeMiddleClicks) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::circles_blocks_test

@@ -9,7 +9,7 @@
 #include "files/parts_library.h"
 #include "support/temp_home.h"
 
-namespace vn::test {
+namespace vn::test::clipboard_blocks_test {
 namespace {
 
 // The block is called directly: a press on the canvas first settles the new entities, and the
@@ -112,4 +112,4 @@ TEST_F(PartsBlock, PasteWithoutAClipboardSaysSo) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::clipboard_blocks_test

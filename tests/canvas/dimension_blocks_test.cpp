@@ -5,7 +5,7 @@
 #include "annotate/dimension_records.h"
 #include "canvas/canvas_harness.h"
 
-namespace vn::test {
+namespace vn::test::dimension_blocks_test {
 namespace {
 
 class DistanceDimensionBlock : public CanvasHarness {
@@ -134,9 +134,9 @@ TEST_F(DistanceDimensionBlock, ContinuousRelativeChainStaysOnTheDimensionLine) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::dimension_blocks_test
 
-namespace vn::test {
+namespace vn::test::dimension_blocks_test {
 namespace {
 
 class CircleDimensionBlock : public DistanceDimensionBlock {};
@@ -166,4 +166,4 @@ TEST_F(CircleDimensionBlock, PickThenPlaceThenMoveThenCommit) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::dimension_blocks_test

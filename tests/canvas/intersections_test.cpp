@@ -8,7 +8,7 @@
 #include "select/intersections.h"
 #include "platform/controls.h"
 
-namespace vn::test {
+namespace vn::test::intersections_test {
 namespace {
 
 class Intersections : public CanvasHarness {
@@ -209,4 +209,4 @@ TEST_F(Intersections, CircleCutAtTheCrossingNearerThePick) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::intersections_test

@@ -4,7 +4,7 @@
 
 #include "canvas/canvas_harness.h"
 
-namespace vn::test {
+namespace vn::test::leader_block_test {
 namespace {
 
 class LeaderBlock : public CanvasHarness {
@@ -95,4 +95,4 @@ TEST_F(LeaderBlock, LeftClickPicksOverTheTextsWholeWidth) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::leader_block_test

@@ -9,7 +9,7 @@
 #include "canvas/canvas_harness.h"
 #include "canvas/mouse_down.h"
 
-namespace vn::test {
+namespace vn::test::mouse_down_test {
 namespace {
 
 using Blocks = std::vector<std::uint8_t>;
@@ -248,4 +248,4 @@ TEST_F(MouseDown, TheCanvasEventReachesTheHandler) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::mouse_down_test

@@ -11,7 +11,7 @@
 #include "canvas/mouse_up.h"
 #include "edit/commands/clipboard.h"
 
-namespace vn::test {
+namespace vn::test::mouse_move_up_test {
 namespace {
 
 class MouseMoveUp : public CanvasHarness {
@@ -348,4 +348,4 @@ TEST_F(MouseMoveUp, FrameOfA3DEditEndsThereAndOfA3DEraseGoesOnToTheImageCopy) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::mouse_move_up_test

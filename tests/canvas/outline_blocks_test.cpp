@@ -4,7 +4,7 @@
 
 #include "outline/outline_harness.h"
 
-namespace vn::test {
+namespace vn::test::outline_blocks_test {
 namespace {
 
 class OutlineBlocks : public OutlineHarness {};
@@ -72,4 +72,4 @@ TEST_F(OutlineBlocks, CentreLineBetweenTwoClickedLines) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::outline_blocks_test

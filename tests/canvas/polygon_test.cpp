@@ -9,7 +9,7 @@
 #include "canvas/canvas_harness.h"
 #include "geometry/commands/polygon.h"
 
-namespace vn::test {
+namespace vn::test::polygon_test {
 namespace {
 
 class Polygon : public CanvasHarness {
@@ -157,4 +157,4 @@ TEST_F(Polygon, WithoutACentreClickedSinceArmingOnlyThePromptShowsAgain) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::polygon_test

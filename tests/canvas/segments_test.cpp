@@ -7,7 +7,7 @@
 #include "state/state_codes.h"
 #include "platform/surface.h"
 
-namespace vn::test {
+namespace vn::test::segments_test {
 namespace {
 
 class Segments : public CanvasHarness {
@@ -413,4 +413,4 @@ TEST(AngleLine, RelativeAnglesAreBroughtBackByWholeHalfTurns) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::segments_test

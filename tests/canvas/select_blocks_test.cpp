@@ -19,7 +19,7 @@
 #include "support/temp_home.h"
 #include "state/colours.h"
 
-namespace vn::test {
+namespace vn::test::select_blocks_test {
 namespace {
 
 constexpr std::int32_t kYellow = 0x00FFFF;
@@ -339,4 +339,4 @@ TEST_F(SelectBlocks, CtrlGroupPickGroupsOnlyAClosedOutlineOrAHole) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::select_blocks_test

@@ -7,7 +7,7 @@
 #include "select/snap.h"
 #include "state/state_codes.h"
 
-namespace vn::test {
+namespace vn::test::snap_test {
 namespace {
 
 class Snap : public CanvasHarness {
@@ -267,4 +267,4 @@ TEST_F(Snap, SingleSnapRefusesTwoCandidates) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::snap_test

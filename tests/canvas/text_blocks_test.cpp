@@ -6,7 +6,7 @@
 #include "annotate/text_entry.h"
 #include "canvas/canvas_harness.h"
 
-namespace vn::test {
+namespace vn::test::text_blocks_test {
 namespace {
 
 class TextPress : public CanvasHarness {
@@ -60,4 +60,4 @@ TEST_F(TextPress, ANegativeWidthFactorEndsThePressOfTheOutlineCommand) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::text_blocks_test

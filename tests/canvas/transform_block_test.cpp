@@ -13,7 +13,7 @@
 #include "model/stores.h"
 #include "platform/controls.h"
 
-namespace vn {
+namespace vn::transform_block_test {
 namespace {
 
 using test::CommandWindow;
@@ -179,4 +179,4 @@ TEST(TransformBlock, RotateMoveWithCtrlOrShiftTurnsTheClickedLineLevelOrUpright)
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::transform_block_test

@@ -10,7 +10,7 @@
 #include "state/form1.h"
 #include "support/scenario.h"
 
-namespace vn::test {
+namespace vn::test::bolt_window_test {
 namespace {
 
 class BoltWindow : public ::testing::Test {
@@ -97,4 +97,4 @@ TEST_F(BoltWindow, ClosingHandsOverTheLeadingNumbers) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::bolt_window_test

@@ -12,7 +12,7 @@
 #include "state/form1.h"
 #include "support/scenario.h"
 
-namespace vn::test {
+namespace vn::test::catalogue_grids_test {
 namespace {
 
 // What an earlier window left in the fields that a catalogue may not write.
@@ -187,4 +187,4 @@ TEST_F(CatalogueGrids, TheWindowsSizeThemselvesFromTheirRows) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::catalogue_grids_test

@@ -12,7 +12,7 @@
 #include "state/state_codes.h"
 #include "support/scenario.h"
 
-namespace vn::test {
+namespace vn::test::catalogue_menu_test {
 namespace {
 
 class CatalogueMenu : public ::testing::Test {
@@ -123,4 +123,4 @@ TEST(ElbowAngle, TheChosenColumnGivesTheBend) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::catalogue_menu_test

@@ -14,7 +14,7 @@
 #include "state/form1.h"
 #include "support/scenario.h"
 
-namespace vn::test {
+namespace vn::test::flange_window_test {
 namespace {
 
 constexpr const char* kNoData = "データーが存在しません";
@@ -155,4 +155,4 @@ TEST_F(FlangeWindow, TheButtonsStandInTwoRowsInTheirFrames) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::flange_window_test

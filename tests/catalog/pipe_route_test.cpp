@@ -12,7 +12,7 @@
 #include "model/geometry.h"
 #include "piping_harness.h"
 
-namespace vn::test {
+namespace vn::test::pipe_route_test {
 namespace {
 
 constexpr double kPi = 3.14159265358979;
@@ -294,9 +294,9 @@ TEST_F(PipeRoute, TheEndOfPipingModeForgetsTheRouteAndClosesThePalette) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::pipe_route_test
 
-namespace vn::test {
+namespace vn::test::pipe_route_test {
 namespace {
 
 // A label along a pipe running right to left is turned over, so that it never reads upside
@@ -321,4 +321,4 @@ TEST_F(PipeLabel, ALabelNeverReadsUpsideDown) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::pipe_route_test

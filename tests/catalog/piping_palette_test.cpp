@@ -10,7 +10,7 @@
 #include "state/form1.h"
 #include "support/scenario.h"
 
-namespace vn::test {
+namespace vn::test::piping_palette_test {
 namespace {
 
 class PipingPalette : public ::testing::Test {
@@ -181,4 +181,4 @@ TEST_F(PipingPalette, TheDistanceToAStackedFittingSumsTheFittingsBeforeIt) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::piping_palette_test

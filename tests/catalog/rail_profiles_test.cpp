@@ -10,7 +10,7 @@
 #include "support/recording_surface.h"
 #include "support/scenario.h"
 
-namespace vn::test {
+namespace vn::test::rail_profiles_test {
 namespace {
 
 TEST(RailProfiles, EachElementIsBufferedAsWrittenAndMirrored) {
@@ -111,4 +111,4 @@ TEST_F(RailDialog, OnlyTheLastRailChosenStaysInTheBuffers) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::rail_profiles_test

@@ -17,7 +17,7 @@
 #include "state/state_codes.h"
 #include "support/scenario.h"
 
-namespace vn::test {
+namespace vn::test::standard_part_drawers_test {
 namespace {
 
 constexpr double kTol = 1e-9;
@@ -290,4 +290,4 @@ TEST_F(StandardPartDrawers, EachClickPlacesAWholeCopyInItsOwnColours) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::standard_part_drawers_test

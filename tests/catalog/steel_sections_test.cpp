@@ -19,7 +19,7 @@
 #include "state/state_codes.h"
 #include "support/scenario.h"
 
-namespace vn::test {
+namespace vn::test::steel_sections_test {
 namespace {
 
 double tan_deg(double d) { return std::tan(d * kPi / 180); }
@@ -256,4 +256,4 @@ TEST_F(SteelSections, MiddleClicksPlaceAtTheRawPointsLeftClicksOnlyAtOneSnap) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::steel_sections_test

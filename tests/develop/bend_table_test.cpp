@@ -22,7 +22,7 @@
 #include "support/scripted_ui.h"
 #include "support/temp_home.h"
 
-namespace vn {
+namespace vn::bend_table_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -275,4 +275,4 @@ TEST_F(BendTable, AFailedSaveShowsTheErrorAndClosesTheDialog) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::bend_table_test

@@ -11,7 +11,7 @@
 #include "support/develop_kit.h"
 #include "support/scenario.h"
 
-namespace vn::test {
+namespace vn::test::box_test {
 namespace {
 
 constexpr double kPiTrue = 3.14159265358979323846;
@@ -170,4 +170,4 @@ TEST(BoxPattern, AThicknessOfHalfTheLengthStoresNothingUnsound) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::box_test

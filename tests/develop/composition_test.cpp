@@ -21,7 +21,7 @@
 #include "state/state_codes.h"
 #include "support/temp_home.h"
 
-namespace vn::test {
+namespace vn::test::composition_test {
 namespace {
 
 constexpr double kDeg = 3.14159265358979 / 180;
@@ -512,4 +512,4 @@ TEST_F(CompositionWindow, F10OpensTheSolidViewOnlyWhenBlockZeroHasAThickness) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::composition_test

@@ -16,7 +16,7 @@
 #include "support/recording_surface.h"
 #include "support/scenario.h"
 
-namespace vn::test {
+namespace vn::test::cone_dialog_test {
 namespace {
 
 using Values = std::map<int, std::string>;
@@ -384,4 +384,4 @@ TEST(ConeDialog3D, TheHalfWidthOfThe3DWindowAndTheDialogLeftOpen) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::cone_dialog_test

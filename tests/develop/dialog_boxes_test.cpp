@@ -10,7 +10,7 @@
 #include "support/develop_kit.h"
 #include "support/scenario.h"
 
-namespace vn::test {
+namespace vn::test::dialog_boxes_test {
 namespace {
 
 // The dialog of a loaded main window, open while `body` runs.
@@ -204,4 +204,4 @@ TEST(DialogBoxes, FocusSelectsTheWholeText) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::dialog_boxes_test

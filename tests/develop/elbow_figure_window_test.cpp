@@ -8,7 +8,7 @@
 #include "model/stores.h"
 #include "platform/controls.h"
 
-namespace vn::test {
+namespace vn::test::elbow_figure_window_test {
 namespace {
 
 class ElbowFigureWindow : public ::testing::Test {
@@ -80,4 +80,4 @@ TEST_F(ElbowFigureWindow, TypedValuesWalkTheBoxesAndEachPairOfLinesRunsTheFigure
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::elbow_figure_window_test

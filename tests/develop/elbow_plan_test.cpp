@@ -11,7 +11,7 @@
 #include "platform/controls.h"
 #include "solid/elbow_pieces.h"
 
-namespace vn::test {
+namespace vn::test::elbow_plan_test {
 namespace {
 
 constexpr int kLeft = 1;
@@ -210,4 +210,4 @@ TEST_F(ElbowPlan, TheProgramsOwnCommandDrawsNothingWhileTheBuilderBuildsNothing)
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::elbow_plan_test

@@ -15,7 +15,7 @@
 #include "support/recording_surface.h"
 #include "support/scenario.h"
 
-namespace vn::test {
+namespace vn::test::manhole_dialog_test {
 namespace {
 
 struct Kind {
@@ -443,4 +443,4 @@ TEST(Manhole3D, AFailedCheckLeavesTheHalfWidthAsItWas) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::manhole_dialog_test

@@ -1,7 +1,7 @@
 // The area command on the headless main window.
 #include "edit/area_scenario.h"
 
-namespace vn::test {
+namespace vn::test::area_scenario_test {
 namespace {
 
 TEST(AreaScenario, ArmTypeTheThicknessClickTheOutlineThenEsc) {
@@ -10,4 +10,4 @@ TEST(AreaScenario, ArmTypeTheThicknessClickTheOutlineThenEsc) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::area_scenario_test

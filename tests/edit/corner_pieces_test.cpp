@@ -3,7 +3,7 @@
 
 #include "edit/corner_pieces.h"
 
-namespace vn::test {
+namespace vn::test::corner_pieces_test {
 namespace {
 
 // The turn from the pick to the corner orders the arc; the wrap bounds the far turns.
@@ -45,4 +45,4 @@ TEST(CornerPieces, LinesMeetByAngleAndIntercept) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::corner_pieces_test

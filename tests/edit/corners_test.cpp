@@ -8,7 +8,7 @@
 #include "input/value_keys.h"
 #include "select/pick_list_ops.h"
 
-namespace vn::test {
+namespace vn::test::corners_test {
 namespace {
 
 class Corners : public EditHarness {
@@ -517,9 +517,9 @@ TEST_F(Corners, RoundingAWholeOutlineRoundsOnlyCornersWhereTwoLinesMeet) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::corners_test
 
-namespace vn::test {
+namespace vn::test::corners_test {
 namespace {
 
 class CornersOfCircles : public EditHarness {};
@@ -599,4 +599,4 @@ TEST_F(Corners, WhichPairingsEndThePress) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::corners_test

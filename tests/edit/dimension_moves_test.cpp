@@ -11,7 +11,7 @@
 #include "edit/trims.h"
 #include "state/state_codes.h"
 
-namespace vn::test {
+namespace vn::test::dimension_moves_test {
 namespace {
 
 class DimensionMoves : public DimensionHarness {
@@ -217,4 +217,4 @@ TEST_F(DimensionMoves, StretchLeavesARoundDimensionWithOnePointFramedShown) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::dimension_moves_test

@@ -11,7 +11,7 @@
 #include "model/stores.h"
 #include "platform/controls.h"
 
-namespace vn {
+namespace vn::edit_tools_test {
 namespace {
 
 using test::CommandWindow;
@@ -110,4 +110,4 @@ TEST(CircleErase, BlanksOnlyTheCirclesOfTheCurrentColourAndLineType) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::edit_tools_test

@@ -7,7 +7,7 @@
 #include "state/state_codes.h"
 #include "platform/surface.h"
 
-namespace vn::test {
+namespace vn::test::group_stores_test {
 namespace {
 
 class GroupStoreTest : public CanvasHarness {
@@ -171,9 +171,9 @@ TEST_F(GroupStoreTest, MoveRotateStoreTurnsAboutThePlacementPoint) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::group_stores_test
 
-namespace vn::test {
+namespace vn::test::group_stores_test {
 namespace {
 
 TEST_F(GroupStoreTest, MovePreviewIsDrawnWithTheInvertingPenAndLeavesTheCopyPen) {
@@ -225,4 +225,4 @@ TEST_F(GroupStoreTest, MoveRotatePreviewDrawsThePickedTextMovedAndTurned) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::group_stores_test

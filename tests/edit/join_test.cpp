@@ -4,7 +4,7 @@
 #include "edit/edit_harness.h"
 #include "edit/join.h"
 
-namespace vn::test {
+namespace vn::test::join_test {
 namespace {
 
 class Join : public EditHarness {
@@ -66,4 +66,4 @@ TEST_F(Join, ASingleElementCannotBeJoined) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::join_test

@@ -10,7 +10,7 @@
 #include "edit/edit_harness.h"
 #include "kernel/shapes.h"
 
-namespace vn::test {
+namespace vn::test::offsets_test {
 namespace {
 
 class Offsets : public EditHarness {
@@ -143,9 +143,9 @@ TEST_F(Offsets, ZeroDistanceAsksForOne) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::offsets_test
 
-namespace vn::test {
+namespace vn::test::offsets_test {
 namespace {
 
 class ChainOffsets : public EditHarness {
@@ -264,9 +264,9 @@ TEST_F(ChainOffsets, ADrawingOfMoreThan32767EntitiesOffsetsWithoutAnOverflow) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::offsets_test
 
-namespace vn::test {
+namespace vn::test::offsets_test {
 namespace {
 
 // Closed outlines of lines and arcs offset outwards: each corner of the copy is where the two
@@ -441,4 +441,4 @@ TEST_F(OutlineOffsets, RandomOutlinesOfLinesAndArcsOutward) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::offsets_test

@@ -3,7 +3,7 @@
 #include "outline/outline_harness.h"
 #include "select/pick_list_ops.h"
 
-namespace vn::test {
+namespace vn::test::outline_pick_start_test {
 namespace {
 
 // Ctrl and a left click on a closed outline in the offsets and the outline rounding: the kept
@@ -59,4 +59,4 @@ TEST_F(OutlinePickStart, OutlineRoundingKeepsACounterClockwiseOutline) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::outline_pick_start_test

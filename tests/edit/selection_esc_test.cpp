@@ -9,7 +9,7 @@
 #include "state/form1.h"
 #include "support/scenario.h"
 
-namespace vn::test {
+namespace vn::test::selection_esc_test {
 namespace {
 
 constexpr std::int32_t kGreen = 0x00FF00;
@@ -40,4 +40,4 @@ TEST(SelectionEsc, EraseAllIsTakenBackByEscWithTheDrawingsName) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::selection_esc_test

@@ -14,7 +14,7 @@
 #include "select/window_select.h"
 #include "support/recording_surface.h"
 
-namespace vn::test {
+namespace vn::test::transform_test {
 namespace {
 
 class TransformTest : public CanvasHarness {
@@ -418,4 +418,4 @@ TEST_F(TransformTest, DiscardingThePendingSetsErasesShownAndBlankedAlike) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::transform_test

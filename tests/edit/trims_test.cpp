@@ -11,7 +11,7 @@
 #include "input/value_keys.h"
 #include "select/point_markers.h"
 
-namespace vn::test {
+namespace vn::test::trims_test {
 namespace {
 
 constexpr double kPi = 3.14159265358979;
@@ -390,4 +390,4 @@ TEST_F(Trims, SegmentCrossing) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::trims_test

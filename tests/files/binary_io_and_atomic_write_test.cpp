@@ -10,7 +10,7 @@
 #include "support/temp_home.h"
 
 namespace fs = std::filesystem;
-using namespace vn;
+namespace vn::binary_io_and_atomic_write_test {
 
 TEST(BinaryIo, FieldsAreLittleEndianAtTheirExactWidths) {
   std::string b;
@@ -191,3 +191,5 @@ TEST_F(AtomicWrite, AFileViewKeepsItsBytesWhenTheFileIsCutShort) {
     AtomicWriteFile(path, bytes);
   }
 }
+
+}  // namespace vn::binary_io_and_atomic_write_test

@@ -11,7 +11,7 @@
 #include "files/file_open.h"
 #include "files/file_save.h"
 
-namespace vn::test {
+namespace vn::test::dwg_exchange_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -170,4 +170,4 @@ TEST(DwgExchange, ASettingMayNameAnotherConverter) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::dwg_exchange_test

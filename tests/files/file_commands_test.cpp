@@ -14,7 +14,7 @@
 #include "files/file_save.h"
 #include "files/iow_file.h"
 
-namespace vn::test {
+namespace vn::test::file_commands_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -339,9 +339,9 @@ TEST(FileOpen, CountDelimitersAndExtensions) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::file_commands_test
 
-namespace vn::test {
+namespace vn::test::file_commands_test {
 namespace {
 
 TEST(FileSave, TheThreeDModeOffersOnlyTheDrawingFile) {
@@ -398,9 +398,9 @@ TEST(FileOpen, ATallDrawingIsFittedByItsHeight) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::file_commands_test
 
-namespace vn::test {
+namespace vn::test::file_commands_test {
 namespace {
 
 TEST(FileOpen, ThePartsRecallOpensPartFilesInTheProgramFolder) {
@@ -428,4 +428,4 @@ TEST(FileOpen, AnNcProgramIsNotAnnouncedAsReadWhileItCannotBe) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::file_commands_test

@@ -12,7 +12,7 @@
 #include "platform/ui.h"
 #include "support/recording_surface.h"
 
-namespace vn::test {
+namespace vn::test::file_preview_test {
 namespace {
 
 struct PreviewWindow {
@@ -111,4 +111,4 @@ TEST(FilePreview, TheOpenDialogPreviewsADrawingFileWithoutOpeningIt) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::file_preview_test

@@ -25,7 +25,7 @@
 #include "files/iow_records.h"
 #include "annotate/dimension_records.h"
 
-namespace vn::test {
+namespace vn::test::iow_file_test {
 namespace {
 
 double f64_at(const std::string& b, std::size_t at) {
@@ -606,4 +606,4 @@ TEST(IowFile, SnapshotAndBackupNames) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::iow_file_test

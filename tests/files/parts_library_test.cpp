@@ -15,7 +15,7 @@
 #include "model/geometry.h"
 #include "state/state_codes.h"
 
-namespace vn::test {
+namespace vn::test::parts_library_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -266,4 +266,4 @@ TEST(PartsLibrary, TheMenuArmsRegistrationAndRecallThroughThePartsDialog) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::parts_library_test

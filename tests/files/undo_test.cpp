@@ -11,7 +11,7 @@
 #include "files/undo.h"
 #include "model/colors.h"
 
-namespace vn::test {
+namespace vn::test::undo_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -282,4 +282,4 @@ TEST(Undo, ClosingDeletesOnlyThisRunsSnapshots) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::undo_test

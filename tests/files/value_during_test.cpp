@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace vn {
+namespace vn::value_during_test {
 namespace {
 
 TEST(RunWithValue, TheStepSeesThePassingValueAndTheVariableEndsAtItsAfterValue) {
@@ -26,4 +26,4 @@ TEST(RunWithValue, TheStepSeesThePassingValueAndTheVariableEndsAtItsAfterValue) 
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::value_during_test

@@ -15,7 +15,7 @@
 #include "platform/controls.h"
 #include "select/point_markers.h"
 
-namespace vn::test {
+namespace vn::test::circles_test {
 namespace {
 
 // ---- three points
@@ -627,9 +627,9 @@ TEST_F(Circles, ACirclePickedTwiceAndAPoint) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::circles_test
 
-namespace vn::test {
+namespace vn::test::circles_test {
 namespace {
 
 // The arc command's second point with one point marked: the middle button always leaves a
@@ -670,4 +670,4 @@ TEST_F(Circles, ArcSecondPointPromptsByButton) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::circles_test

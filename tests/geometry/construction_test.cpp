@@ -7,7 +7,7 @@
 #include "model/construction.h"
 #include "model/tables.h"
 
-namespace vn {
+namespace vn::construction_test {
 namespace {
 
 // A table with one line from (x1, y1) at the given angle, as index 1.
@@ -79,4 +79,4 @@ TEST(TenKaiten, QuarterTurnsAboutACentre) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::construction_test

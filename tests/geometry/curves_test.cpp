@@ -15,7 +15,7 @@
 #include "geometry/line_intersections.h"
 #include "platform/controls.h"
 
-namespace vn {
+namespace vn::curves_test {
 namespace {
 
 using Pts = std::vector<std::pair<double, double>>;
@@ -379,4 +379,4 @@ TEST_F(Curves, ALongStretchBetweenTwoPointsGetsMoreSamples) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::curves_test

@@ -11,7 +11,7 @@
 #include "files/dxf/dxf.h"
 #include "geometry/curve_test_support.h"
 
-namespace vn {
+namespace vn::dxf_spline_test {
 namespace {
 
 class DxfSplines : public test::CurveWindow {
@@ -75,4 +75,4 @@ TEST_F(DxfSplines, FitAndControlPointSplinesAndABlockSplineComeInAsCurvePieces) 
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::dxf_spline_test

@@ -10,7 +10,7 @@
 #include "model/stores.h"
 #include "platform/controls.h"
 
-namespace vn {
+namespace vn::ellipse_test {
 namespace {
 
 using test::CurveWindow;
@@ -193,4 +193,4 @@ TEST_F(Ellipse, ALongFlatEllipseStillPassesThroughEveryMiddlePoint) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::ellipse_test

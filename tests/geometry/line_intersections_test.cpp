@@ -8,7 +8,7 @@
 #include "geometry/line_intersections.h"
 #include "model/tables.h"
 
-namespace vn {
+namespace vn::line_intersections_test {
 namespace {
 
 void put_line(Form1& f, std::int32_t n, double x1, double y1, double x2, double y2, double angle,
@@ -96,4 +96,4 @@ TEST(NitenSenEnchou, SteepAndFlatLinesReachFarOut) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::line_intersections_test

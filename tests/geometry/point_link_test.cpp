@@ -16,7 +16,7 @@
 #include "model/stores.h"
 #include "platform/controls.h"
 
-namespace vn {
+namespace vn::point_link_test {
 namespace {
 
 using Pts = std::vector<std::pair<double, double>>;
@@ -289,4 +289,4 @@ TEST(PointBuckets, SteppedSearchMatchesTheWalkOverEveryPoint) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::point_link_test

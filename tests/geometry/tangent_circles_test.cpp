@@ -15,7 +15,7 @@
 #include "geometry/circles.h"
 #include "geometry/line_intersections.h"
 
-namespace vn::test {
+namespace vn::test::tangent_circles_test {
 namespace {
 
 using LD = long double;
@@ -518,4 +518,4 @@ TEST_F(TangentCircles, RadiusCirclesRandomlyPlaced) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::tangent_circles_test

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace vn {
+namespace vn::tangents_test {
 namespace {
 
 double on_circle(const TangentPoint& t, double cx, double cy, double r) {
@@ -70,4 +70,4 @@ TEST(CommonTangent, MissingTangentsAreReported) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::tangents_test

@@ -9,7 +9,7 @@
 #include "platform/controls.h"
 #include "support/recording_surface.h"
 
-namespace vn {
+namespace vn::text_strokes_test {
 namespace {
 
 class TextStrokes : public test::CurveWindow {
@@ -169,4 +169,4 @@ TEST_F(TextStrokes, CurvedOutlineGivesSevenArcsPerPiece) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::text_strokes_test

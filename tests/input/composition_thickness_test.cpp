@@ -8,7 +8,7 @@
 #include "state/form1.h"
 #include "support/scenario.h"
 
-namespace vn {
+namespace vn::composition_thickness_test {
 namespace {
 
 TEST(CompositionThickness, TheFirstOfTheThirteenRowsWithTheTypedThicknessGivesTheDistance) {
@@ -44,4 +44,4 @@ TEST(CompositionThickness, TheFirstOfTheThirteenRowsWithTheTypedThicknessGivesTh
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::composition_thickness_test

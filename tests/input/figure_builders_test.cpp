@@ -13,7 +13,7 @@
 #include "platform/controls.h"
 #include "select/point_markers.h"
 
-namespace vn::test {
+namespace vn::test::figure_builders_test {
 namespace {
 
 struct Seg {
@@ -413,4 +413,4 @@ TEST_F(PatternCandidates, OtherFigureKindsAndNoCandidatesStoreNothing) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::figure_builders_test

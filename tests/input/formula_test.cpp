@@ -7,7 +7,7 @@
 #include "base/numeric.h"
 #include "base/runtime_error.h"
 
-namespace vn {
+namespace vn::formula_test {
 namespace {
 
 // What a text should give: a double, the whole number 0, or the text kept as typed.
@@ -278,4 +278,4 @@ TEST(SuusikiKeyPress, PassesFormulaKeysAndSwallowsTheRest) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::formula_test

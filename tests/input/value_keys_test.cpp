@@ -11,7 +11,7 @@
 #include "input/value_keys.h"
 #include "platform/controls.h"
 
-namespace vn {
+namespace vn::value_keys_test {
 namespace {
 
 using test::CommandWindow;
@@ -71,11 +71,11 @@ class TypedValues : public ::testing::Test {
 };
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::value_keys_test
 
 #include "model/stores.h"
 
-namespace vn {
+namespace vn::value_keys_test {
 namespace {
 
 void TypedValues::SenStockForTest() { SenStock(*w.f); }
@@ -681,9 +681,9 @@ TEST_F(TypedValues, WidthRatioOfTextAsStrokesGoesToTheConversion) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::value_keys_test
 
-namespace vn {
+namespace vn::value_keys_test {
 namespace {
 
 // The one-sheet development's three boxes keep one count each and show what they kept; each
@@ -727,4 +727,4 @@ TEST_F(TypedValues, OneSheetDevelopmentCountsAndBendAllowance) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::value_keys_test

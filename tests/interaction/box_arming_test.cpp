@@ -10,7 +10,7 @@
 #include "state/form1.h"
 #include "support/scenario.h"
 
-namespace vn {
+namespace vn::box_arming_test {
 namespace {
 
 struct BoxArmingTest : testing::Test {
@@ -49,4 +49,4 @@ TEST_F(BoxArmingTest, AnEmptyRowEndsATableAndAbsentPartsKeepWhatTheyHold) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::box_arming_test

@@ -7,7 +7,7 @@
 
 #include "support/scenario.h"
 
-namespace vn {
+namespace vn::event_rows_test {
 namespace {
 
 // The rows record what ran in the enter box's value; the state they test is the figure kind,
@@ -58,4 +58,4 @@ TEST(EventRows, GuardsSeeTheLiveStateAndAStepEndsTheEvent) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::event_rows_test

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace vn {
+namespace vn::arc_angles_test {
 namespace {
 
 TEST(ArcAngles, StartIntoOneTurnEndNeverZero) {
@@ -22,4 +22,4 @@ TEST(ArcAngles, StartIntoOneTurnEndNeverZero) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::arc_angles_test

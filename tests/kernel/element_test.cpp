@@ -9,7 +9,7 @@
 
 #include "kernel/measure.h"
 
-namespace vn {
+namespace vn::element_test {
 namespace {
 
 constexpr double kTol = 1e-9;
@@ -100,4 +100,4 @@ TEST(TouchOnCircle, NearSideUnlessTheTouchingCircleEnclosesIt) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::element_test

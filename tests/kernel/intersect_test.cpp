@@ -7,7 +7,7 @@
 
 #include "kernel/measure.h"
 
-namespace vn {
+namespace vn::intersect_test {
 namespace {
 
 // Distances computed here from first principles, not through the kernel.
@@ -288,4 +288,4 @@ TEST(KernelCircumcentre, EquallyFarFromTheThreePoints) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::intersect_test

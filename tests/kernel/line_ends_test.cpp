@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace vn {
+namespace vn::line_ends_test {
 namespace {
 
 TEST(LineEnds, UprightUpperEndFirstOtherwiseLeftEndFirst) {
@@ -29,4 +29,4 @@ TEST(LineEnds, UprightUpperEndFirstOtherwiseLeftEndFirst) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::line_ends_test

@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-namespace vn {
+namespace vn::measure_test {
 namespace {
 
 const double kTruePi = 3.141592653589793;
@@ -226,4 +226,4 @@ TEST(KernelSecondMoment, AgainstTheFormulas) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::measure_test

@@ -8,7 +8,7 @@
 
 #include "kernel/point_grid.h"
 
-namespace vn {
+namespace vn::point_grid_test {
 namespace {
 
 // What a scan in rank order over the same points answers.
@@ -112,4 +112,4 @@ TEST(PointGrid, FiledAgainFromItsOwnPointsOrHandingThemBack) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::point_grid_test

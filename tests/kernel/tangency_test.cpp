@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace vn {
+namespace vn::tangency_test {
 namespace {
 
 // Roots without cancellation: a tiny root next to a large one keeps its digits, a discriminant
@@ -58,4 +58,4 @@ TEST(KernelThreeCircles, CentresOnOneLine) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::tangency_test

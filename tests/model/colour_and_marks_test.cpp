@@ -9,7 +9,7 @@
 #include "model/redraw_mark_sets.h"
 #include "platform/controls.h"
 
-namespace vn::test {
+namespace vn::test::colour_and_marks_test {
 namespace {
 
 class ColourTest : public CanvasTest {
@@ -234,4 +234,4 @@ TEST_F(MarkTest, SolidProjectionAndBackgroundDrawing) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::colour_and_marks_test

@@ -8,7 +8,7 @@
 #include "base/runtime_error.h"
 #include "model/geometry.h"
 
-namespace vn {
+namespace vn::geometry_test {
 namespace {
 
 struct LineCase {
@@ -205,4 +205,4 @@ TEST(Saishou4, DecisionTree) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::geometry_test

@@ -8,7 +8,7 @@
 #include "model/primitives.h"
 #include "platform/surface.h"
 
-namespace vn::test {
+namespace vn::test::primitives_test {
 namespace {
 
 class PrimitiveTest : public CanvasTest {
@@ -299,4 +299,4 @@ TEST_F(PrimitiveTest, OriginMarkIsAGreenXOneFiftiethOfTheViewWide) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::primitives_test

@@ -14,7 +14,7 @@
 #include "platform/controls.h"
 #include "platform/surface.h"
 
-namespace vn::test {
+namespace vn::test::redraw_test {
 namespace {
 
 class RedrawTest : public CanvasTest {
@@ -348,4 +348,4 @@ TEST_F(RedrawTest, ARedrawAfterDirectionsChangedGoesByTheNewDirections) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::redraw_test

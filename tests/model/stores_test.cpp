@@ -13,7 +13,7 @@
 #include "platform/surface.h"
 #include "support/scripted_ui.h"
 
-namespace vn::test {
+namespace vn::test::stores_test {
 namespace {
 
 using StoreTest = CanvasTest;
@@ -365,4 +365,4 @@ TEST(MojiByteSu, CountsBytesOfTheJapaneseCodePage) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::stores_test

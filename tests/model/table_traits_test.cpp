@@ -7,7 +7,7 @@
 #include "model/table_traits.h"
 #include "model/tables.h"
 
-namespace vn {
+namespace vn::table_traits_test {
 namespace {
 
 // A value that identifies an entry across a move, in a column the table has.
@@ -179,4 +179,4 @@ TEST(TableColumns, EveryCircleAndPointColumnGrowsAndCopies) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::table_traits_test

@@ -4,7 +4,7 @@
 #include "state/form1.h"
 #include "model/tables.h"
 
-namespace vn {
+namespace vn::tables_test {
 namespace {
 
 // Appends a line the way the stores grow the table (the store itself is tested elsewhere).
@@ -160,4 +160,4 @@ TEST(CompactTables, EveryLiveCodeStaysAndOnlyZeroIsAGap) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::tables_test

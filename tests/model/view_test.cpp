@@ -6,7 +6,7 @@
 #include "platform/controls.h"
 #include "platform/surface.h"
 
-namespace vn {
+namespace vn::view_test {
 namespace {
 
 TEST(View, StartViewIs360WideAboutTheOriginAndSetsTheCanvasScale) {
@@ -66,4 +66,4 @@ TEST(View, ZuumResetEndsTheZoomAndPaintsBothButtonsPink) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::view_test

@@ -13,7 +13,7 @@
 #include "nc/nc_program.h"
 #include "nc/path_build_harness.h"
 
-namespace vn::test {
+namespace vn::test::auto_path_test {
 namespace {
 
 class AllOutlines : public PathBuildHarness {
@@ -310,4 +310,4 @@ TEST_F(AutomaticPath, AnErrorShowsItsBoxAndGivesThePointerBack) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::auto_path_test

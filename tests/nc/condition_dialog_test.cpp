@@ -13,7 +13,7 @@
 #include "state/form1.h"
 #include "support/scenario.h"
 
-namespace vn::test {
+namespace vn::test::condition_dialog_test {
 namespace {
 
 class ConditionDialog : public testing::Test {
@@ -299,4 +299,4 @@ TEST_F(ConditionDialog, TheShibuyaMachineShowsTheDCodesAfterwards) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::condition_dialog_test

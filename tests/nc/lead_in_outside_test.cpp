@@ -15,7 +15,7 @@
 #include "outline/loop_trace.h"
 #include "outline/nc_start.h"
 
-namespace vn::test {
+namespace vn::test::lead_in_outside_test {
 namespace {
 
 namespace bg = boost::geometry;
@@ -117,4 +117,4 @@ TEST_F(LeadInOutside, PiercePointLiesOffThePartOnEveryMachine) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::lead_in_outside_test

@@ -11,7 +11,7 @@
 #include "base/runtime_error.h"
 #include "nc/nc_harness.h"
 
-namespace vn::test {
+namespace vn::test::loop_stock_test {
 namespace {
 
 class LoopStoring : public NcHarness {
@@ -179,4 +179,4 @@ TEST_F(LoopStoring, ArcFirstOnClockwiseMachinesPiercesOutside) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::loop_stock_test

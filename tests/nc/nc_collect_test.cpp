@@ -13,7 +13,7 @@
 #include "base/runtime_error.h"
 #include "nc/nc_harness.h"
 
-namespace vn::test {
+namespace vn::test::nc_collect_test {
 namespace {
 
 constexpr std::int32_t kMagentaC = 0xFF00FF;
@@ -297,4 +297,4 @@ TEST_F(Collecting, ArcWordsPointFromTheStartToTheCentre) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::nc_collect_test

@@ -7,7 +7,7 @@
 #include "nc/nc_harness.h"
 #include "outline/part_pick.h"
 
-namespace vn::test {
+namespace vn::test::nc_manual_canvas_test {
 namespace {
 
 class ManualCanvas : public NcHarness {};
@@ -151,4 +151,4 @@ TEST_F(ManualCanvas, TheXBoxTakesThePathOffsetOnlyOnMitsubishiMachines) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::nc_manual_canvas_test

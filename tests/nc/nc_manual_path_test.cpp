@@ -8,7 +8,7 @@
 #include "nc/nc_harness.h"
 #include "outline/nc_start.h"
 
-namespace vn::test {
+namespace vn::test::nc_manual_path_test {
 namespace {
 
 constexpr double kTol = 1e-9;
@@ -311,9 +311,9 @@ TEST_F(ManualPath, EachFigureAppendsItsElementsAndTheyPlotBack) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::nc_manual_path_test
 
-namespace vn::test {
+namespace vn::test::nc_manual_path_test {
 namespace {
 
 // The length of the drawing's own lines and arcs.
@@ -447,4 +447,4 @@ TEST_F(ManualPath, TheLeadInLiesOutsideAnOuterAndInsideAnInnerOutline) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::nc_manual_path_test

@@ -7,7 +7,7 @@
 
 #include "nc/nc_harness.h"
 
-namespace vn::test {
+namespace vn::test::nc_path_display_test {
 namespace {
 
 class NcDisplay : public NcHarness {
@@ -149,4 +149,4 @@ TEST_F(NcDisplay, AHoleMarkerHasAGapAsLongAsTheJointOnMitsubishiMachines) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::nc_path_display_test

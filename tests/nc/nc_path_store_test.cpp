@@ -6,7 +6,7 @@
 #include "nc/commands/nc_path_commands.h"
 #include "nc/nc_harness.h"
 
-namespace vn::test {
+namespace vn::test::nc_path_store_test {
 namespace {
 
 TEST(NcWords, ThousandthsRoundedHalfUpWithShortNegativesBelowOneMillimetre) {
@@ -106,4 +106,4 @@ TEST(NcProgramNames, NarrowedAndLowered) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::nc_path_store_test

@@ -18,7 +18,7 @@
 #include "outline/nc_start.h"
 #include "outline/part_pick.h"
 
-namespace vn::test {
+namespace vn::test::path_build_test {
 namespace {
 
 class PathBuild : public PathBuildHarness {};
@@ -296,4 +296,4 @@ TEST_F(PathBuild, LimitsMetInAWholeConversion) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::path_build_test

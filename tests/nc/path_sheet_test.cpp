@@ -17,7 +17,7 @@
 #include "outline/loop_trace.h"
 #include "outline/nc_start.h"
 
-namespace vn::test {
+namespace vn::test::path_sheet_test {
 namespace {
 
 class PathSheet : public PathBuildHarness {
@@ -436,4 +436,4 @@ TEST_F(LoopOrder, ChainsFollowTheNearestEndWalk) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::path_sheet_test

@@ -11,7 +11,7 @@
 #include "nc/nc_harness.h"
 #include "nc/nc_program.h"
 
-namespace vn::test {
+namespace vn::test::time_estimate_test {
 namespace {
 
 class TimeEstimate : public NcHarness {
@@ -175,4 +175,4 @@ TEST_F(TimeEstimate, ASpeedOfZeroFailsTheEstimate) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::time_estimate_test

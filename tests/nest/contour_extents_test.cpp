@@ -8,7 +8,7 @@
 #include "state/form1.h"
 #include "support/scenario.h"
 
-namespace vn {
+namespace vn::contour_extents_test {
 namespace {
 
 struct P {
@@ -50,4 +50,4 @@ TEST(ContourExtents, AllPointsButTheClosingOneInXYAndZ) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::contour_extents_test

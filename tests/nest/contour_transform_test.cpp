@@ -8,7 +8,7 @@
 #include "state/form1.h"
 #include "support/scenario.h"
 
-namespace vn {
+namespace vn::contour_transform_test {
 namespace {
 
 using test::Pt;
@@ -136,4 +136,4 @@ TEST(ContourTurn, AnOverflowingCentreShowsTheBoxAndLeavesTheAngle) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::contour_transform_test

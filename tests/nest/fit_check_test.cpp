@@ -14,7 +14,7 @@
 #include "state/form1.h"
 #include "support/scenario.h"
 
-namespace vn::test {
+namespace vn::test::fit_check_test {
 namespace {
 
 struct FitCase {
@@ -184,4 +184,4 @@ TEST_F(FitCheck, AcceptedPositionsLieInTheFrameClearOfEveryFigure) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::fit_check_test

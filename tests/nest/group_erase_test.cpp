@@ -6,7 +6,7 @@
 #include "model/stores.h"
 #include "nest/nesting.h"
 
-namespace vn::test {
+namespace vn::test::group_erase_test {
 namespace {
 
 class GroupErase : public CanvasHarness {
@@ -69,4 +69,4 @@ TEST_F(GroupErase, TheTakenBackEntryOfThePartTableIsFreed) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::group_erase_test

@@ -9,7 +9,7 @@
 #include "nest/group_transform.h"
 #include "nest/nesting.h"
 
-namespace vn::test {
+namespace vn::test::group_move_test {
 namespace {
 
 class GroupMove : public CanvasHarness {
@@ -89,4 +89,4 @@ TEST_F(GroupMove, ErasingAGroupDrawsNothing) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::group_move_test

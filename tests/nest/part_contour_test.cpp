@@ -14,7 +14,7 @@
 #include "state/form1.h"
 #include "support/scenario.h"
 
-namespace vn {
+namespace vn::part_contour_test {
 namespace {
 
 namespace bg = boost::geometry;
@@ -320,4 +320,4 @@ TEST_F(Contours, AHairpinGetsABoundedCorner) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::part_contour_test

@@ -10,7 +10,7 @@
 #include "state/form1.h"
 #include "support/scenario.h"
 
-namespace vn {
+namespace vn::part_table_test {
 namespace {
 
 using test::Pt;
@@ -169,4 +169,4 @@ TEST_F(PartTable, TheResetLeavesOneEmptyElementAndNoParts) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::part_table_test

@@ -12,7 +12,7 @@
 #include "state/form1.h"
 #include "support/scenario.h"
 
-namespace vn {
+namespace vn::sheet_raster_test {
 namespace {
 
 namespace bg = boost::geometry;
@@ -180,4 +180,4 @@ TEST_F(SheetRaster, AnOutlineLeavingTheRasterRaisesIndexOutOfRange) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::sheet_raster_test

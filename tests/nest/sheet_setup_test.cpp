@@ -13,7 +13,7 @@
 #include "nest/slide_search.h"
 #include "nest_press_kit.h"
 
-namespace vn::test {
+namespace vn::test::sheet_setup_test {
 namespace {
 
 constexpr const char* kGroupMessage =
@@ -264,4 +264,4 @@ TEST_F(NestSheet, AClockwiseMachineIsHeldAtOneForThePress) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::sheet_setup_test

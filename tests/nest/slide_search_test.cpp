@@ -11,7 +11,7 @@
 #include "nest_press_kit.h"
 #include "nest_sheet_kit.h"
 
-namespace vn::test {
+namespace vn::test::slide_search_test {
 namespace {
 
 // A clock that moves on by `step` milliseconds every time it is read.
@@ -151,4 +151,4 @@ TEST_F(SlideSearch, ASearchThatCannotSucceedGivesUpAfter30Seconds) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::slide_search_test

@@ -14,7 +14,7 @@
 #include "outline/loop_trace.h"
 #include "outline_harness.h"
 
-namespace vn::test {
+namespace vn::test::chain_trace_test {
 namespace {
 
 struct Element {
@@ -362,4 +362,4 @@ TEST_F(IndexedTrace, ATraceAfterAChangeSeesTheChangedDrawing) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::chain_trace_test

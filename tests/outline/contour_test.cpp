@@ -14,7 +14,7 @@
 #include "outline/outline_contour.h"
 #include "outline_harness.h"
 
-namespace vn {
+namespace vn::contour_test {
 namespace {
 
 using test::OutlineHarness;
@@ -438,9 +438,9 @@ TEST_F(Contour, CommandStopsWithoutAClosedOutline) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::contour_test
 
-namespace vn {
+namespace vn::contour_test {
 namespace {
 
 // The flat pattern drawn from a contour laid out by hand: a strip 5 long and 10 high whose bottom
@@ -521,4 +521,4 @@ TEST_F(PatternDrawing, BendLinesCarryTheListedAngles) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::contour_test

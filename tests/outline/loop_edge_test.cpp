@@ -6,7 +6,7 @@
 #include "outline/part_pick.h"
 #include "outline_harness.h"
 
-namespace vn::test {
+namespace vn::test::loop_edge_test {
 namespace {
 
 class LoopEdges : public OutlineHarness {};
@@ -160,9 +160,9 @@ TEST_F(LoopEdges, CircularPartTakesWhatLiesWithinItsRadius) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::loop_edge_test
 
-namespace vn::test {
+namespace vn::test::loop_edge_test {
 namespace {
 
 class LoopSmallPasses : public OutlineHarness {};
@@ -205,4 +205,4 @@ TEST_F(LoopSmallPasses, ManualClickMovesTheFocusOnlyForAPathFigure) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::loop_edge_test

@@ -12,7 +12,7 @@
 #include "outline_harness.h"
 #include "support/scenario.h"
 
-namespace vn::test {
+namespace vn::test::loop_tools_test {
 namespace {
 
 class LoopTools : public OutlineHarness {};
@@ -173,4 +173,4 @@ TEST(LoopToolsOnTheCanvas, CtrlClickWithAMoveArmedSelectsTheWholeChain) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::loop_tools_test

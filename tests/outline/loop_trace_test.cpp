@@ -8,7 +8,7 @@
 #include "outline/part_pick.h"
 #include "outline_harness.h"
 
-namespace vn::test {
+namespace vn::test::loop_trace_test {
 namespace {
 
 class LoopTrace : public OutlineHarness {};
@@ -262,4 +262,4 @@ TEST_F(LoopTrace, OpenOutlineIsReported) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::loop_trace_test

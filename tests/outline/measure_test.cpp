@@ -12,7 +12,7 @@
 #include "outline/measure.h"
 #include "outline_harness.h"
 
-namespace vn::test {
+namespace vn::test::measure_test {
 namespace {
 
 class Measure : public OutlineHarness {
@@ -286,4 +286,4 @@ TEST_F(Measure, AttributeReportOfALineAndAnArc) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::measure_test

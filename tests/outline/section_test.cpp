@@ -14,7 +14,7 @@
 #include "outline_harness.h"
 #include "platform/controls.h"
 
-namespace vn::test {
+namespace vn::test::section_test {
 namespace {
 
 // One piece of an outline: a segment a -> b, or an arc about c of radius r from angle t1 to t2
@@ -253,4 +253,4 @@ TEST_F(Section, GappedOutlinesTracedWithATypedToleranceKeepTheirArcsSense) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::section_test

@@ -11,7 +11,7 @@
 #include "state/printing.h"
 #include "support/scenario.h"
 
-namespace vn::test {
+namespace vn::test::print_commands_test {
 namespace {
 
 constexpr int kQuestion = kMbYesNo + kMbQuestion;
@@ -203,4 +203,4 @@ TEST_F(PrintOptions, ThePrinterMenuKeepsAConfirmedSetUpOnly) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::print_commands_test

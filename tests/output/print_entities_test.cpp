@@ -9,7 +9,7 @@
 #include "state/printing.h"
 #include "support/scenario.h"
 
-namespace vn::test {
+namespace vn::test::print_entities_test {
 namespace {
 
 constexpr double kDeg = 3.14159265358979 / 180;
@@ -279,4 +279,4 @@ TEST_F(PrintEntities, TextsPrintAtTheScaledPositionAndSize) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::print_entities_test

@@ -9,7 +9,7 @@
 #include "state/printing.h"
 #include "support/scenario.h"
 
-namespace vn::test {
+namespace vn::test::print_frame_test {
 namespace {
 
 // The main window after its load step with a landscape A4 printer installed before it: 600
@@ -137,4 +137,4 @@ TEST_F(PrintFrames, AnOrientationOtherThanTheTwoLeavesTheStatusAsItWas) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::print_frame_test

@@ -14,7 +14,7 @@
 #include "state/printing.h"
 #include "support/scenario.h"
 
-namespace vn::test {
+namespace vn::test::print_job_test {
 namespace {
 
 constexpr std::int32_t kRed = 0xFF, kYellow = 0xFFFF, kWhite = 0xFFFFFF, kGreen = 0xFF00;
@@ -270,4 +270,4 @@ TEST_F(PrintJob, AnArcLengthPrintsWhereItsNumberStandsWhateverItsCentre) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::print_job_test

@@ -6,7 +6,7 @@
 #include "output/recording_printer.h"
 #include "state/printing.h"
 
-namespace vn::test {
+namespace vn::test::print_text_test {
 namespace {
 
 TEST(TextWidth, CountsFullWidthLettersTwice) {
@@ -82,4 +82,4 @@ TEST_F(TablePrint, ALineTakesThePrintersOwnColour) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::print_text_test

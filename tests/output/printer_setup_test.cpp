@@ -8,7 +8,7 @@
 #include "state/printing.h"
 #include "support/scenario.h"
 
-namespace vn::test {
+namespace vn::test::printer_setup_test {
 namespace {
 
 class PrinterSetup : public ::testing::Test {
@@ -165,4 +165,4 @@ TEST_F(PrinterSetup, NamesThePapersUsersKnow) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::printer_setup_test

@@ -14,7 +14,7 @@
 #include "outline/measure.h"
 #include "support/scenario.h"
 
-namespace vn {
+namespace vn::dialog_test {
 namespace {
 
 constexpr double kTwoPi = 6.28318530717958;
@@ -263,4 +263,4 @@ TEST_F(PatternDialogTest, HandedOverPlateClosesAndMeasuresItsArea) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::dialog_test

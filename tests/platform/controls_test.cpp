@@ -8,7 +8,7 @@
 #include "support/recording_surface.h"
 #include "support/scripted_ui.h"
 
-namespace vn {
+namespace vn::controls_test {
 namespace {
 
 struct SampleForm {
@@ -228,4 +228,4 @@ TEST(PictureBox, MouseEventsCarryUserCoordinates) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::controls_test

@@ -10,7 +10,7 @@
 #include "platform/controls.h"
 #include "support/scripted_ui.h"
 
-namespace vn {
+namespace vn::error_trap_test {
 namespace {
 
 const RuntimeError kIndexError(kErrIndexOutOfRange, ErrorDescription(kErrIndexOutOfRange));
@@ -201,4 +201,4 @@ TEST(OutermostDispatch, AShellEventLetsNothingThrough) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::error_trap_test

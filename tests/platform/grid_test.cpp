@@ -6,7 +6,7 @@
 #include "platform/grid.h"
 #include "platform/status_bar.h"
 
-namespace vn {
+namespace vn::grid_test {
 namespace {
 
 TEST(GridControl, AClickOnAFixedCellLeavesTheCurrentCell) {
@@ -224,4 +224,4 @@ TEST(StatusBarControl, PanelsAreNumberedFromOne) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::grid_test

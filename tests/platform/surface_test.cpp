@@ -6,7 +6,7 @@
 #include "support/scripted_ui.h"
 #include "platform/ui.h"
 
-namespace vn {
+namespace vn::surface_test {
 namespace {
 
 TEST(RecordingSurface, ScaleReadsBackInSinglePrecision) {
@@ -96,4 +96,4 @@ TEST(ScriptedUi, AnUnexpectedDialogFailsTheTest) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::surface_test

@@ -7,7 +7,7 @@
 
 #include "support/temp_home.h"
 
-namespace vn::sys {
+namespace vn::sys::system_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -134,4 +134,4 @@ TEST(Process, AChildPastTheTimeOutIsKilledAndReported) {
 }
 
 }  // namespace
-}  // namespace vn::sys
+}  // namespace vn::sys::system_test

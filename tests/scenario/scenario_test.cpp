@@ -12,7 +12,7 @@
 #include "platform/controls.h"
 #include "support/scenario.h"
 
-namespace vn::test {
+namespace vn::test::scenario_test {
 namespace {
 
 struct Seen {
@@ -189,4 +189,4 @@ TEST(ScenarioKeys, TypeFillsTheBoxAndEnterGoesToTheWindowFirst) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::scenario_test

@@ -17,7 +17,7 @@
 #include "support/temp_home.h"
 #include "state/colours.h"
 
-namespace vn::test {
+namespace vn::test::erase_test {
 namespace {
 
 constexpr std::int32_t kYellow = 0x00FFFF;
@@ -202,4 +202,4 @@ TEST_F(EraseTest, EscAfterEraseAllBringsTheDrawingBack) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::erase_test

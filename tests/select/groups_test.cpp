@@ -7,7 +7,7 @@
 #include "platform/controls.h"
 #include "select/groups.h"
 
-namespace vn::test {
+namespace vn::test::groups_test {
 namespace {
 
 class GroupTest : public CanvasTest {
@@ -118,4 +118,4 @@ TEST_F(GroupTest, ButtonsArmGroupingAndUngrouping) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::groups_test

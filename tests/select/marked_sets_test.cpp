@@ -13,7 +13,7 @@
 #include "select/solid_sets.h"
 #include "solid/solid_step.h"
 
-namespace vn::test {
+namespace vn::test::marked_sets_test {
 namespace {
 
 class MarkedSetTest : public CanvasTest {
@@ -328,4 +328,4 @@ TEST_F(SolidSetTest, MarkedSolidsToggleAndThePickedList) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::marked_sets_test

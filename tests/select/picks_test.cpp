@@ -9,7 +9,7 @@
 #include "select/picks.h"
 #include "select/point_markers.h"
 
-namespace vn::test {
+namespace vn::test::picks_test {
 namespace {
 
 class PickTest : public CanvasTest {
@@ -272,9 +272,9 @@ TEST_F(PickTest, OriginMarkIsWipedOnlyWhenStrictlyInside) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::picks_test
 
-namespace vn::test {
+namespace vn::test::picks_test {
 namespace {
 
 TEST_F(PickTest, EdgeOfASolidUnderTheClickIsReportedAndDrawnInMagenta) {
@@ -296,4 +296,4 @@ TEST_F(PickTest, EdgeOfASolidUnderTheClickIsReportedAndDrawnInMagenta) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::picks_test

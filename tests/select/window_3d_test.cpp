@@ -6,7 +6,7 @@
 #include "select/solid_sets.h"
 #include "select/window_frame_tests.h"
 
-namespace vn::test {
+namespace vn::test::window_3d_test {
 namespace {
 
 class Window3DTest : public CanvasTest {
@@ -85,4 +85,4 @@ TEST_F(Window3DTest, WithEraseArmedSolidsAreMarked3AndNothingIsDrawn) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::window_3d_test

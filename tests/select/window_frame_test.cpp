@@ -3,7 +3,7 @@
 
 #include "select/window_frame_tests.h"
 
-namespace vn::test {
+namespace vn::test::window_frame_test {
 namespace {
 
 const WakuRect kW{0, 10, 10, 0};  // left, right, top, bottom
@@ -57,4 +57,4 @@ TEST(WindowFrameCircle, Cases) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::window_frame_test

@@ -6,7 +6,7 @@
 #include "platform/controls.h"
 #include "select/window_select.h"
 
-namespace vn::test {
+namespace vn::test::window_select_test {
 namespace {
 
 class WindowSelect : public CanvasHarness {
@@ -212,4 +212,4 @@ TEST_F(WindowSelect, ZeroWidthTakesNothingInside) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::window_select_test

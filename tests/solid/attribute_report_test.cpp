@@ -15,7 +15,7 @@
 #include "solid/solid_display.h"
 #include "solid_fixture.h"
 
-namespace vn::test {
+namespace vn::test::attribute_report_test {
 namespace {
 
 constexpr double kPi = 3.14159265358979;
@@ -253,4 +253,4 @@ TEST_F(AttributeReport, OnlyTheLeftButtonReports) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::attribute_report_test

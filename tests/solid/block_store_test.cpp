@@ -9,7 +9,7 @@
 #include "solid/solid_step.h"
 #include "solid_fixture.h"
 
-namespace vn::test {
+namespace vn::test::block_store_test {
 namespace {
 
 using BlockStoreTest = SolidTest;
@@ -178,4 +178,4 @@ TEST_F(BlockStoreTest, CommitWithTheUserBlocksFullIsRefusedAndLeavesNoOrphan) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::block_store_test

@@ -10,7 +10,7 @@
 #include "solid/solid_display.h"
 #include "solid_fixture.h"
 
-namespace vn::test {
+namespace vn::test::candidates_test {
 namespace {
 
 constexpr std::int32_t kRed = 0xFF;
@@ -73,4 +73,4 @@ TEST_F(Candidates, EscTakesTheHighlightOffAndShiftNoLongerMovesIt) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::candidates_test

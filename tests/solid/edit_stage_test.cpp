@@ -11,7 +11,7 @@
 #include "solid/solid_display.h"
 #include "solid_fixture.h"
 
-namespace vn::test {
+namespace vn::test::edit_stage_test {
 namespace {
 
 class EditStage : public SolidTest {
@@ -253,4 +253,4 @@ TEST_F(EditStage, TheSphereByPointsNeedsThreePointsButTakesASingleCandidate) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::edit_stage_test

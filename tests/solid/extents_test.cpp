@@ -7,7 +7,7 @@
 #include "solid/solid_extents.h"
 #include "solid_fixture.h"
 
-namespace vn::test {
+namespace vn::test::extents_test {
 namespace {
 
 class Extents : public SolidTest {
@@ -98,4 +98,4 @@ TEST_F(Extents, FigureCompositionMeasuresEveryVertexOfItsBlocks) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::extents_test

@@ -13,7 +13,7 @@
 #include "solid/kernel/kernel_scratch.h"
 #include "solid_fixture.h"
 
-namespace vn::test {
+namespace vn::test::face_division_test {
 namespace {
 
 namespace bg = boost::geometry;
@@ -137,4 +137,4 @@ TEST_F(FaceDivisionTest, NextElementNumberOfABlock) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::face_division_test

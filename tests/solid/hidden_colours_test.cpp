@@ -13,7 +13,7 @@
 #include "solid/solid_menu.h"
 #include "solid_fixture.h"
 
-namespace vn::test {
+namespace vn::test::hidden_colours_test {
 namespace {
 
 constexpr std::int32_t kWhite = 0xFFFFFF;
@@ -117,4 +117,4 @@ TEST_F(HiddenColours, TheDialogIsBlackWithSevenBoxesInTheirColours) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::hidden_colours_test

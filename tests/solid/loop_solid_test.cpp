@@ -15,7 +15,7 @@
 #include "solid/build/third_coordinate.h"
 #include "solid_fixture.h"
 
-namespace vn::test {
+namespace vn::test::loop_solid_test {
 namespace {
 
 using LoopSolidTest = SolidTest;
@@ -424,4 +424,4 @@ TEST_F(LoopSolidTest, LineSolidsTakeFreeBlocksOnly) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::loop_solid_test

@@ -8,7 +8,7 @@
 #include "solid/solid_display.h"
 #include "solid_fixture.h"
 
-namespace vn::test {
+namespace vn::test::projection_render_test {
 namespace {
 
 using ProjectionTest = SolidTest;
@@ -177,4 +177,4 @@ TEST_F(RendererTest, BlockNumberPastTheArrayIsTrappedWithTheTag) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::projection_render_test

@@ -14,7 +14,7 @@
 #include "solid/solid_spline.h"
 #include "solid_fixture.h"
 
-namespace vn::test {
+namespace vn::test::solid_click_test {
 namespace {
 
 class SolidClickTest : public SolidTest {
@@ -396,4 +396,4 @@ TEST_F(SolidClickTest, SurfacesRefusedLeaveTheWorkBlockAsItWas) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::solid_click_test

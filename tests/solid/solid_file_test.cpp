@@ -11,7 +11,7 @@
 #include "solid_fixture.h"
 #include "state/kinds.h"
 
-namespace vn::test {
+namespace vn::test::solid_file_test {
 namespace {
 
 using SolidFileTest = SolidTest;
@@ -112,4 +112,4 @@ TEST_F(SolidFileTest, PastedSolidLandsInTheQuadrantOfThePastePoint) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::solid_file_test

@@ -19,7 +19,7 @@
 #include "solid_fixture.h"
 #include "state/kinds.h"
 
-namespace vn::test {
+namespace vn::test::solid_kernel_test {
 namespace {
 
 namespace bg = boost::geometry;
@@ -604,4 +604,4 @@ TEST_F(SolidKernelTest, TheCuttingSquareStandsOnThePickedEdge) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::solid_kernel_test

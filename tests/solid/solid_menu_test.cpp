@@ -18,7 +18,7 @@
 #include "state/state_codes.h"
 #include "support/scenario.h"
 
-namespace vn {
+namespace vn::solid_menu_test {
 namespace {
 
 using test::Scenario;
@@ -319,4 +319,4 @@ TEST_F(SolidMenu, TheDisplayAsksFrameOrSurfaceAndCancelLeavesTheWindowClosed) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::solid_menu_test

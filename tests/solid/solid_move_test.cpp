@@ -7,7 +7,7 @@
 #include "solid/solid_move.h"
 #include "solid_fixture.h"
 
-namespace vn::test {
+namespace vn::test::solid_move_test {
 namespace {
 
 using SolidMoveTest = SolidTest;
@@ -152,4 +152,4 @@ TEST_F(SolidMoveTest, ExtentsReadTheCountedVerticesOnly) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::solid_move_test

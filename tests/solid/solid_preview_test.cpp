@@ -13,7 +13,7 @@
 #include "solid_fixture.h"
 #include "support/scripted_ui.h"
 
-namespace vn::test {
+namespace vn::test::solid_preview_test {
 namespace {
 
 // The preview box, a recording surface of the open dialog's size.
@@ -102,4 +102,4 @@ TEST_F(SolidPreviewTest, PointsAndDevelopmentFiguresDrawNothing) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::solid_preview_test

@@ -9,7 +9,7 @@
 #include "solid/view_regions.h"
 #include "solid_fixture.h"
 
-namespace vn::test {
+namespace vn::test::temp_points_test {
 namespace {
 
 using TempPointTest = SolidTest;
@@ -151,4 +151,4 @@ TEST_F(TempPointTest, TheFirstPointOfThePointCommandBecomesAPointSolid) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::temp_points_test

@@ -12,7 +12,7 @@
 #include "solid/view_regions.h"
 #include "solid_fixture.h"
 
-namespace vn::test {
+namespace vn::test::view_regions_test {
 namespace {
 
 using ViewRegionTest = SolidTest;
@@ -296,4 +296,4 @@ TEST_F(ViewRegionTest, OneClickCollectsAtMost101Vertices) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::view_regions_test

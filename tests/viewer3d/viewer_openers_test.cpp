@@ -11,7 +11,7 @@
 #include "viewer3d/form4.h"
 #include "viewer3d/viewer_window.h"
 
-namespace vn::test {
+namespace vn::test::viewer_openers_test {
 namespace {
 
 TEST(ViewerOpeners, F10InTheCompositionShowsTheTurnedViewAndKeepsItsAngles) {
@@ -69,4 +69,4 @@ TEST(ViewerOpeners, TheDialogs3DButtonShowsThePreviewOfItsKind) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::viewer_openers_test

@@ -13,7 +13,7 @@
 #include "viewer3d/form4.h"
 #include "viewer3d/viewer_window.h"
 
-namespace vn::test {
+namespace vn::test::viewer_window_test {
 namespace {
 
 constexpr double kDeg = std::numbers::pi / 180;
@@ -497,4 +497,4 @@ TEST(ViewerHelpers, ThicknessOffsetOfAGeneratrix) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::viewer_window_test

@@ -6,7 +6,7 @@
 #include "annotate/dimension_lists.h"
 #include "annotate/dimension_records.h"
 
-namespace vn::test {
+namespace vn::test::dimension_scenario_test {
 namespace {
 
 TEST(DimensionScenario, AHorizontalDimensionFromItsButtonToEsc) {
@@ -46,4 +46,4 @@ TEST(DimensionScenario, EscAfterAValueChangeWithoutAPositiveFactorLeavesTheDimen
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::dimension_scenario_test

@@ -12,7 +12,7 @@
 #include "platform/qt/qt_ui.h"
 #include "support/qt/qt_scenario.h"
 
-namespace vn {
+namespace vn::weld_dialog_qt_test {
 namespace {
 
 TEST(WeldDialogQt, AThumbnailClickSelectsItOnceAndThePreviewLiesRightOfTheJoint) {
@@ -56,4 +56,4 @@ TEST(WeldDialogQt, AThumbnailClickSelectsItOnceAndThePreviewLiesRightOfTheJoint)
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::weld_dialog_qt_test

@@ -21,7 +21,7 @@
 #include "platform/qt/qt_ui.h"
 #include "support/qt/qt_scenario.h"
 
-namespace vn {
+namespace vn::command_buttons_qt_test {
 namespace {
 
 class CommandButtonsQt : public ::testing::Test {
@@ -177,4 +177,4 @@ TEST_F(CommandButtonsQt, ARightClickBesideTheCanvasPopsUpTheClipboardMenu) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::command_buttons_qt_test

@@ -26,7 +26,7 @@
 #include "platform/qt/qt_ui.h"
 #include "support/temp_home.h"
 
-namespace vn {
+namespace vn::error_trap_qt_test {
 namespace {
 
 class ErrorTrapQt : public ::testing::Test {
@@ -208,4 +208,4 @@ TEST_F(ErrorTrapQt, ALibraryFailureInAHandlerDoesNotEndTheProgram) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::error_trap_qt_test

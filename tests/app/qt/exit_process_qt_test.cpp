@@ -30,7 +30,7 @@
 #include "platform/qt/form_host.h"
 #include "support/temp_home.h"
 
-namespace vn {
+namespace vn::exit_process_qt_test {
 namespace {
 
 constexpr const char* kScenario = "VN_EXIT_SCENARIO";
@@ -189,4 +189,4 @@ TEST(ExitProcess, ExitOnAnUnchangedDrawingEndsTheProcess) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::exit_process_qt_test

@@ -29,7 +29,7 @@
 #include "support/scripted_ui.h"
 #include "support/temp_home.h"
 
-namespace vn {
+namespace vn::exit_program_x11_qt_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -260,4 +260,4 @@ TEST(ExitProgramX11, NoEndsWithoutSavingAndCancelKeepsTheProgramWithItsDrawing) 
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::exit_program_x11_qt_test

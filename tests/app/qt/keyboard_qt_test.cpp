@@ -18,7 +18,7 @@
 #include "platform/qt/qt_ui.h"
 #include "support/qt/qt_scenario.h"
 
-namespace vn {
+namespace vn::keyboard_qt_test {
 namespace {
 
 class KeyboardQt : public ::testing::Test {
@@ -98,4 +98,4 @@ TEST_F(KeyboardQt, F12AndF11ReachTheWindowFromAValueBox) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::keyboard_qt_test

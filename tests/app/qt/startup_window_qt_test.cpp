@@ -18,7 +18,7 @@
 #include "platform/qt/qt_ui.h"
 #include "support/qt/qt_scenario.h"
 
-namespace vn {
+namespace vn::startup_window_qt_test {
 namespace {
 
 TEST(StartupWindowQt, SplashThenTheMainWindowWithItsLayout) {
@@ -72,4 +72,4 @@ TEST(StartupWindowQt, SplashThenTheMainWindowWithItsLayout) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::startup_window_qt_test

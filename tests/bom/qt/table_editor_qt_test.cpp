@@ -16,7 +16,7 @@
 #include "state/form1.h"
 #include "support/qt/qt_scenario.h"
 
-namespace vn {
+namespace vn::table_editor_qt_test {
 namespace {
 
 QAction* menu_item(QMenuBar* bar, const QString& menu, const QString& item) {
@@ -88,4 +88,4 @@ TEST(TableEditorQt, TheMenuOpensItModelessAndALetterEditsTheCell) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::table_editor_qt_test

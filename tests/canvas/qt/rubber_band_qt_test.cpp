@@ -13,7 +13,7 @@
 #include "model/view.h"
 #include "platform/qt/qt_surface.h"
 
-namespace vn {
+namespace vn::rubber_band_qt_test {
 namespace {
 
 class QtRubberBand : public testing::Test {
@@ -91,4 +91,4 @@ TEST_F(QtRubberBand, TrimFenceLeavesTheCanvasBitIdentical) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::rubber_band_qt_test

@@ -21,7 +21,7 @@
 #include "platform/qt/qt_ui.h"
 #include "support/qt/qt_scenario.h"
 
-namespace vn {
+namespace vn::segment_road_qt_test {
 namespace {
 
 class SegmentRoadQt : public ::testing::Test {
@@ -104,4 +104,4 @@ TEST_F(SegmentRoadQt, SegmentButtonAndTwoCanvasClicksStoreOneLine) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::segment_road_qt_test

@@ -19,7 +19,7 @@
 #include "state/form1.h"
 #include "support/qt/qt_scenario.h"
 
-namespace vn {
+namespace vn::catalogue_menu_qt_test {
 namespace {
 
 QAction* menu_item(QMenuBar* bar, const QString& menu, const QString& item) {
@@ -104,4 +104,4 @@ TEST_F(CatalogueMenuQt, ARowChosenArmsThePartAndTheCloseBoxArmsNothing) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::catalogue_menu_qt_test

@@ -22,7 +22,7 @@
 #include "state/form1.h"
 #include "support/qt/qt_scenario.h"
 
-namespace vn {
+namespace vn::piping_palette_qt_test {
 namespace {
 
 QComboBox* combo(qt::FormHost& host, Control* c) {
@@ -126,4 +126,4 @@ TEST_F(PipingPaletteQt, ThePaletteOpensBesideTheMainWindowAndTakesItsChoices) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::piping_palette_qt_test

@@ -24,7 +24,7 @@
 #include "state/form1.h"
 #include "support/qt/qt_scenario.h"
 
-namespace vn {
+namespace vn::standard_parts_qt_test {
 namespace {
 
 constexpr const char* kNoData = "データーが存在しません";
@@ -212,4 +212,4 @@ TEST_F(StandardPartsQt, APartWithoutAValueIsRefused) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::standard_parts_qt_test

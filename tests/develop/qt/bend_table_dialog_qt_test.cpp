@@ -24,7 +24,7 @@
 #include "state/form1.h"
 #include "support/temp_home.h"
 
-namespace vn {
+namespace vn::bend_table_dialog_qt_test {
 namespace {
 
 class BendTableDialogQt : public ::testing::Test {
@@ -123,4 +123,4 @@ TEST_F(BendTableDialogQt, ItsButtonSavesTheTableAndClosesIt) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::bend_table_dialog_qt_test

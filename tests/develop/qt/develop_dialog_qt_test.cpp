@@ -18,7 +18,7 @@
 #include "support/develop_kit.h"
 #include "support/qt/qt_scenario.h"
 
-namespace vn::test {
+namespace vn::test::develop_dialog_qt_test {
 namespace {
 
 QAction* action_named(const QList<QAction*>& actions, const QString& text) {
@@ -94,4 +94,4 @@ TEST(DevelopDialogQt, TheFilmIsDevelopedFromTheDialogAsAUserDoesIt) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::develop_dialog_qt_test

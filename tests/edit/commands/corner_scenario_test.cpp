@@ -10,7 +10,7 @@
 #include "edit/commands/scenario_lines.h"
 #include "support/scenario.h"
 
-namespace vn::test {
+namespace vn::test::corner_scenario_test {
 namespace {
 
 int new_lines(const Form1& f) {
@@ -71,4 +71,4 @@ TEST(CornerScenario, ChamferArmedTypedClickedAndTakenBackWithEsc) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::corner_scenario_test

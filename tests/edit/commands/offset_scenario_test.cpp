@@ -11,7 +11,7 @@
 #include "edit/commands/scenario_lines.h"
 #include "support/scenario.h"
 
-namespace vn::test {
+namespace vn::test::offset_scenario_test {
 namespace {
 
 TEST(OffsetScenario, RelativeOffsetPickedTypedRunAndKeptByEsc) {
@@ -44,4 +44,4 @@ TEST(OffsetScenario, RelativeOffsetPickedTypedRunAndKeptByEsc) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::offset_scenario_test

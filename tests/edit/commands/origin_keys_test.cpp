@@ -8,7 +8,7 @@
 #include "state/state_codes.h"
 #include "support/scenario.h"
 
-namespace vn {
+namespace vn::origin_keys_test {
 namespace {
 
 using test::Scenario;
@@ -40,4 +40,4 @@ TEST(OriginKeys, EachArrowTakesItsCornerOfTheExtentToTheOrigin) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::origin_keys_test

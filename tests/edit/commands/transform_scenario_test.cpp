@@ -10,7 +10,7 @@
 #include "state/state_codes.h"
 #include "support/scenario.h"
 
-namespace vn {
+namespace vn::transform_scenario_test {
 namespace {
 
 using test::Scenario;
@@ -50,4 +50,4 @@ TEST(TransformScenario, ParallelMoveFromTheButtonToEsc) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::transform_scenario_test

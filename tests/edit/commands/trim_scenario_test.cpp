@@ -10,7 +10,7 @@
 #include "edit/commands/scenario_lines.h"
 #include "support/scenario.h"
 
-namespace vn::test {
+namespace vn::test::trim_scenario_test {
 namespace {
 
 TEST(TrimScenario, StretchFramedTypedAndTakenBackWithEsc) {
@@ -49,4 +49,4 @@ TEST(TrimScenario, StretchFramedTypedAndTakenBackWithEsc) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::trim_scenario_test

@@ -15,7 +15,7 @@
 #include "state/state_codes.h"
 #include "support/scenario.h"
 
-namespace vn::test {
+namespace vn::test::typed_transform_scenario_test {
 namespace {
 
 // Lines along the given ends that are in the drawing and not blanked.
@@ -191,4 +191,4 @@ TEST(TypedTransformScenario, StretchLengthensTheRectangleAndItsDimension) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::typed_transform_scenario_test

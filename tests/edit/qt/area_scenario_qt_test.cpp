@@ -4,7 +4,7 @@
 #include "platform/ui.h"
 #include "support/qt/qt_scenario.h"
 
-namespace vn::test {
+namespace vn::test::area_scenario_qt_test {
 namespace {
 
 TEST(AreaScenarioQt, ArmTypeTheThicknessClickTheOutlineThenEsc) {
@@ -15,4 +15,4 @@ TEST(AreaScenarioQt, ArmTypeTheThicknessClickTheOutlineThenEsc) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::area_scenario_qt_test

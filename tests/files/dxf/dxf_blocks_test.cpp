@@ -11,7 +11,7 @@
 #include "files/dxf/dxf.h"
 #include "support/temp_home.h"
 
-namespace vn {
+namespace vn::dxf_blocks_test {
 namespace {
 
 using test::Num;
@@ -284,9 +284,9 @@ TEST_F(DxfBlocks, BlockInsertingItselfIsPlacedOnceAndEnds) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::dxf_blocks_test
 
-namespace vn {
+namespace vn::dxf_blocks_test {
 namespace {
 
 TEST_F(DxfBlocks, TextOriginLiesOneHeightUpAndMirrorKeepsItReadable) {
@@ -310,9 +310,9 @@ TEST_F(DxfBlocks, TextOriginLiesOneHeightUpAndMirrorKeepsItReadable) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::dxf_blocks_test
 
-namespace vn {
+namespace vn::dxf_blocks_test {
 namespace {
 
 TEST_F(DxfBlocks, CircleScaledUnevenlyBecomesSegmentsOnTheEllipse) {
@@ -331,4 +331,4 @@ TEST_F(DxfBlocks, CircleScaledUnevenlyBecomesSegmentsOnTheEllipse) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::dxf_blocks_test

@@ -12,7 +12,7 @@
 #include "support/scripted_ui.h"
 #include "support/temp_home.h"
 
-namespace vn {
+namespace vn::dxf_damage_test {
 namespace {
 
 // A file with some of everything the reader handles.
@@ -256,4 +256,4 @@ TEST_F(DxfDamage, AFileThatCannotBeOpenedIsReported) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::dxf_damage_test

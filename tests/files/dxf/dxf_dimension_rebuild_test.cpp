@@ -18,7 +18,7 @@
 #include "support/scenario.h"
 #include "support/temp_home.h"
 
-namespace vn {
+namespace vn::dxf_dimension_rebuild_test {
 namespace {
 
 double rad(double d) { return d * 3.14159265358979 / 180; }
@@ -281,4 +281,4 @@ TEST_F(DxfDimensionRebuild, OurOwnFileKeepsKindsValuesAndTexts) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::dxf_dimension_rebuild_test

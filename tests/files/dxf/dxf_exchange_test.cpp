@@ -11,7 +11,7 @@
 #include "files/dxf/dxf.h"
 #include "support/temp_home.h"
 
-namespace vn {
+namespace vn::dxf_exchange_test {
 namespace {
 
 using test::FromHex;
@@ -370,9 +370,9 @@ TEST_F(DxfExchange, FilesOfRelease2007AreReadAsUtf8) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::dxf_exchange_test
 
-namespace vn {
+namespace vn::dxf_exchange_test {
 namespace {
 
 SunpouRecord& dim(Form1& f, int kind, int n, const char* chi, const char* moji) {
@@ -469,4 +469,4 @@ TEST_F(DxfExchange, AnArcDimensionWhoseArcIsGoneLeavesItsBlockUnreferenced) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::dxf_exchange_test

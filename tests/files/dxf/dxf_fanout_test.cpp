@@ -17,7 +17,7 @@
 #include "support/scripted_ui.h"
 #include "support/temp_home.h"
 
-namespace vn {
+namespace vn::dxf_fanout_test {
 namespace {
 
 std::string fan_out(int levels, int copies) { return test::DxfFanOutText(levels, copies); }
@@ -164,4 +164,4 @@ TEST_F(DxfFanOut, AfterOneSecondTheReadShowsItsProgressAndEscStopsItKeepingWhatI
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::dxf_fanout_test

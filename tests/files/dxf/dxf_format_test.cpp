@@ -21,7 +21,7 @@
 #include "base/numeric.h"
 #include "support/temp_home.h"
 
-namespace vn {
+namespace vn::dxf_format_test {
 namespace {
 
 std::vector<std::pair<int, std::string>> pairs_of(const std::string& s) {
@@ -277,9 +277,9 @@ TEST(DxfWriterText, DimensionBlockTexts) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::dxf_format_test
 
-namespace vn {
+namespace vn::dxf_format_test {
 namespace {
 
 // The stores' rounding must give exactly what printing with 15 digits and reading back gives.
@@ -303,4 +303,4 @@ TEST(DxfNumbers, RoundingTo15DigitsGivesWhatRoundingThroughTextGives) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::dxf_format_test

@@ -8,7 +8,7 @@
 #include "dxf_test_support.h"
 #include "files/file_open.h"
 
-namespace vn::test {
+namespace vn::test::dxf_open_blocks_test {
 namespace {
 
 TEST(DxfOpenBlocks, OpeningADxfFilePlacesItsInserts) {
@@ -40,4 +40,4 @@ TEST(DxfOpenBlocks, OpeningADxfFilePlacesItsInserts) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::dxf_open_blocks_test

@@ -11,7 +11,7 @@
 #include "support/recording_surface.h"
 #include "support/temp_home.h"
 
-namespace vn {
+namespace vn::dxf_preview_test {
 namespace {
 
 class DxfPreview : public ::testing::Test {
@@ -160,4 +160,4 @@ TEST_F(DxfPreview, MissingOrGarbageFileDrawsNothing) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::dxf_preview_test

@@ -10,7 +10,7 @@
 #include "files/dxf/dxf.h"
 #include "support/temp_home.h"
 
-namespace vn {
+namespace vn::dxf_reader_rules_test {
 namespace {
 
 class DxfRules : public ::testing::Test {
@@ -324,4 +324,4 @@ TEST_F(DxfRules, SectionsInAnyOrderAndWithoutEof) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::dxf_reader_rules_test

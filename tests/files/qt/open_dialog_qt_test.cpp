@@ -20,7 +20,7 @@
 #include "platform/qt/qt_ui.h"
 #include "support/temp_home.h"
 
-namespace vn {
+namespace vn::open_dialog_qt_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -119,4 +119,4 @@ TEST(OpenDialogQt, SelectingADrawingFileShowsItsPreviewWithoutOpeningIt) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::open_dialog_qt_test

@@ -11,7 +11,7 @@
 #include "state/form1.h"
 #include "support/scenario.h"
 
-namespace vn::test {
+namespace vn::test::figure_menu_arming_test {
 namespace {
 
 struct MenuArming {
@@ -80,4 +80,4 @@ TEST(FigureMenuArming, ItemsShowTheirBoxesCaptionsAndTexts) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::figure_menu_arming_test

@@ -10,7 +10,7 @@
 #include "platform/controls.h"
 #include "support/scenario.h"
 
-namespace vn::test {
+namespace vn::test::segment_scenario_test {
 namespace {
 
 TEST(SegmentScenario, ArmClickTypeTheDistancesThenEsc) {
@@ -62,4 +62,4 @@ TEST(SegmentScenario, ArmClickTypeTheDistancesThenEsc) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::segment_scenario_test

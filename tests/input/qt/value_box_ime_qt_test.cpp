@@ -12,7 +12,7 @@
 #include "platform/qt/form_host.h"
 #include "platform/qt/qt_ui.h"
 
-namespace vn::qt {
+namespace vn::qt::value_box_ime_qt_test {
 namespace {
 
 TEST(ValueBoxInputMethod, NumericBoxesAreBuiltWithoutInputMethod) {
@@ -37,4 +37,4 @@ TEST(ValueBoxInputMethod, NumericBoxesAreBuiltWithoutInputMethod) {
 }
 
 }  // namespace
-}  // namespace vn::qt
+}  // namespace vn::qt::value_box_ime_qt_test

@@ -13,7 +13,7 @@
 #include "platform/controls.h"
 #include "platform/qt/qt_surface.h"
 
-namespace vn {
+namespace vn::redraw_qt_test {
 namespace {
 
 class QtRedrawScenario : public testing::Test {
@@ -93,4 +93,4 @@ TEST_F(QtRedrawScenario, WheelInWheelOutAndZoomToExtentsMatchAFreshRedraw) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::redraw_qt_test

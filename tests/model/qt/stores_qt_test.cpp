@@ -8,7 +8,7 @@
 #include "model/view.h"
 #include "platform/qt/qt_surface.h"
 
-namespace vn {
+namespace vn::stores_qt_test {
 namespace {
 
 // 603 x 452 pixels (PixelHaba 600), a view 300 wide and 225 high about the origin: 2 pixels
@@ -88,4 +88,4 @@ TEST_F(QtStoreTest, DashedLineArcPointAndTextLandWhereTheyBelong) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::stores_qt_test

@@ -20,7 +20,7 @@
 #include "state/form1.h"
 #include "support/qt/qt_scenario.h"
 
-namespace vn {
+namespace vn::condition_dialog_qt_test {
 namespace {
 
 QAction* menu_item(QMenuBar* bar, const QString& menu, const QString& item) {
@@ -114,4 +114,4 @@ TEST_F(ConditionDialogQt, OpensModallyWithTheStartUpValuesAndHandsThemOverOnClos
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::condition_dialog_qt_test

@@ -18,7 +18,7 @@
 #include "state/printing.h"
 #include "support/scenario.h"
 
-namespace vn::test {
+namespace vn::test::print_job_qt_test {
 namespace {
 
 // The main window on the PDF printer, landscape A4, the view 0 .. 300 wide about y = 0, on a
@@ -247,4 +247,4 @@ TEST_F(PdfJob, APrinterThatCannotWriteItsFileEndsTheRunWithTheErrorBox) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::print_job_qt_test

@@ -22,7 +22,7 @@
 #include "state/printing.h"
 #include "support/scenario.h"
 
-namespace vn::test {
+namespace vn::test::printer_qt_test {
 namespace {
 
 using qt::QtPrinter;
@@ -310,4 +310,4 @@ TEST_F(PdfPrint, TableTextsPrintAtTheScaledSizeOrNotAtAll) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::printer_qt_test

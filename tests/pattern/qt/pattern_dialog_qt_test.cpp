@@ -15,7 +15,7 @@
 #include "state/form1.h"
 #include "support/qt/qt_scenario.h"
 
-namespace vn::test {
+namespace vn::test::pattern_dialog_qt_test {
 namespace {
 
 TEST(PatternDialogQt, OpensModallyAndHandsOverTheShownElements) {
@@ -99,4 +99,4 @@ TEST(PatternDialogQt, OpensModallyAndHandsOverTheShownElements) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::pattern_dialog_qt_test

@@ -15,7 +15,7 @@
 #include "platform/qt/qt_ui.h"
 #include "support/temp_home.h"
 
-namespace vn::qt {
+namespace vn::qt::file_dialog_qt_test {
 namespace {
 
 // A button's text as the user reads it: without its access key ("開く(&O)", "&Open").
@@ -83,4 +83,4 @@ TEST(FileDialogsQt, TheOpenAndSaveDialogsButtonsReadInJapanese) {
 }
 
 }  // namespace
-}  // namespace vn::qt
+}  // namespace vn::qt::file_dialog_qt_test

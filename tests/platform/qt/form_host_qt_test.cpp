@@ -26,7 +26,7 @@
 #include "platform/qt/qt_ui.h"
 #include "support/temp_home.h"
 
-namespace vn::qt {
+namespace vn::qt::form_host_qt_test {
 namespace {
 
 struct Sample {
@@ -439,4 +439,4 @@ TEST(FormHostMenus, MenusAreBuiltFromTheirItemsAndMirrorTheModel) {
 }
 
 }  // namespace
-}  // namespace vn::qt
+}  // namespace vn::qt::form_host_qt_test

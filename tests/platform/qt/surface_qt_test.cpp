@@ -10,7 +10,7 @@
 
 #include "platform/qt/qt_surface.h"
 
-namespace vn::qt {
+namespace vn::qt::surface_qt_test {
 namespace {
 
 constexpr std::int32_t kWhiteRgb = 0xFFFFFF;
@@ -214,9 +214,9 @@ TEST(QtSurface, GlyphOutlinesGiveClosedContoursPerCharacter) {
 
 
 }  // namespace
-}  // namespace vn::qt
+}  // namespace vn::qt::surface_qt_test
 
-namespace vn::qt {
+namespace vn::qt::surface_qt_test {
 namespace {
 
 TEST(QtSurface, ClsClearsDrawingsButKeepsTheBackgroundPicture) {
@@ -319,4 +319,4 @@ TEST(QtSurface, DeviceLinesComeOutAsOneQPainterCallPerLineInTheirOrder) {
 }
 
 }  // namespace
-}  // namespace vn::qt
+}  // namespace vn::qt::surface_qt_test

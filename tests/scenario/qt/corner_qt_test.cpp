@@ -10,7 +10,7 @@
 #include "edit/commands/scenario_lines.h"
 #include "support/qt/qt_scenario.h"
 
-namespace vn::test {
+namespace vn::test::corner_qt_test {
 namespace {
 
 TEST(QtCornerScenario, ChamferThroughTheWidgetsAndEscTakesItBack) {
@@ -44,4 +44,4 @@ TEST(QtCornerScenario, ChamferThroughTheWidgetsAndEscTakesItBack) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::corner_qt_test

@@ -11,7 +11,7 @@
 #include "platform/controls.h"
 #include "support/qt/qt_scenario.h"
 
-namespace vn::test {
+namespace vn::test::rectangle_scenario_qt_test {
 namespace {
 
 TEST(QtRectangleScenario, ArmClickTypeTheSizesThenEsc) {
@@ -53,4 +53,4 @@ TEST(QtRectangleScenario, ArmClickTypeTheSizesThenEsc) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::rectangle_scenario_qt_test

@@ -11,7 +11,7 @@
 #include "platform/controls.h"
 #include "support/qt/qt_scenario.h"
 
-namespace vn::test {
+namespace vn::test::scenario_qt_test {
 namespace {
 
 TEST(QtScenarioCanvas, AClickThroughTheWidgetArrivesAsThePointOfItsPixel) {
@@ -60,4 +60,4 @@ TEST(QtScenarioDialogs, AnUnexpectedBoxFailsTheTestAndIsDismissed) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::scenario_qt_test

@@ -8,7 +8,7 @@
 #include "state/state_codes.h"
 #include "support/qt/qt_scenario.h"
 
-namespace vn::test {
+namespace vn::test::transform_qt_test {
 namespace {
 
 TEST(QtTransformScenario, ParallelMoveThroughTheWidgets) {
@@ -38,4 +38,4 @@ TEST(QtTransformScenario, ParallelMoveThroughTheWidgets) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::transform_qt_test

@@ -14,7 +14,7 @@
 #include "state/form1.h"
 #include "support/qt/qt_scenario.h"
 
-namespace vn {
+namespace vn::hidden_colours_qt_test {
 namespace {
 
 TEST(HiddenColoursQt, TheDialogShowsSevenBoxesInTheirColours) {
@@ -58,4 +58,4 @@ TEST(HiddenColoursQt, TheDialogShowsSevenBoxesInTheirColours) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::hidden_colours_qt_test

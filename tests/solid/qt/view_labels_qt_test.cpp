@@ -9,7 +9,7 @@
 #include "solid/solid_display.h"
 #include "state/form1.h"
 
-namespace vn {
+namespace vn::view_labels_qt_test {
 namespace {
 
 // The labels drawn on a black canvas, with the label font given another name.
@@ -59,4 +59,4 @@ TEST(ViewLabelsQt, TheLabelsRenderInIPAMincho) {
 }
 
 }  // namespace
-}  // namespace vn
+}  // namespace vn::view_labels_qt_test

@@ -19,7 +19,7 @@
 #include "support/scenario.h"
 #include "viewer3d/form4.h"
 
-namespace vn::qt {
+namespace vn::qt::viewer_gl_qt_test {
 namespace {
 
 bool gl_required() {
@@ -307,4 +307,4 @@ TEST_F(ViewerGlTest, TheWidgetFormShowsTheLatestFrameOnEveryPaint) {
 }
 
 }  // namespace
-}  // namespace vn::qt
+}  // namespace vn::qt::viewer_gl_qt_test

@@ -5,7 +5,7 @@
 #include "annotate/commands/dimension_scenario.h"
 #include "support/qt/qt_scenario.h"
 
-namespace vn::test {
+namespace vn::test::dimension_scenario_qt_test {
 namespace {
 
 TEST(DimensionScenarioQt, AHorizontalDimensionFromItsButtonToEsc) {
@@ -17,4 +17,4 @@ TEST(DimensionScenarioQt, AHorizontalDimensionFromItsButtonToEsc) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::dimension_scenario_qt_test

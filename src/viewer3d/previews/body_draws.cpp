@@ -128,9 +128,9 @@ void EnsuiSoukanDraw(Form1& f, Form4& w) {
   RimChord(f, w, r4, 0, half);
   RimChord(f, w, r3, q, q3);
   RimChord(f, w, r4, q, q3);
-  PreviewLine(f, w, px, py, 0, px, py - h, 0);            // the cone's axis
-  PreviewLine(f, w, px - r2, py - h, 0, px, py - h, 0);   // the base radius
-  PreviewLine(f, w, px, py - h, r2, px, py - h, -r2);     // the base across z
+  PreviewLine(f, w, px, py, 0, px, py - h, 0);           // the cone's axis
+  PreviewLine(f, w, px - r2, py - h, 0, px, py - h, 0);  // the base radius
+  PreviewLine(f, w, px, py - h, r2, px, py - h, -r2);    // the base across z
   gl.End();
   DrawFrameEnd(w);
 }

@@ -31,8 +31,7 @@ struct Branch {
 
   // Generator φ of the surface of radius r at the far end.
   Vec3 far(double r) const {
-    return {r * phi.cos * a.cos - len * a.sin, -len * a.cos - r * phi.cos * a.sin,
-            e + r * phi.sin};
+    return {r * phi.cos * a.cos - len * a.sin, -len * a.cos - r * phi.cos * a.sin, e + r * phi.sin};
   }
   // Generator φ of the surface of radius r where it meets the main pipe's surface of radius rc.
   // A generator beside the main pipe meets it at x = 0 when `clamped`; otherwise that is an

@@ -52,8 +52,8 @@ void RimChord(Form1& f, Form4& w, const RimRef& r, int i, int j) {
 
 bool PreviewBuilt(const PreviewStore& s) { return s.BunkatuSuu != 0; }
 
-void PreviewLinesBegin(Form4& w, unsigned mode, std::uint16_t pattern, double r, double g,
-                       double b, double nx, double ny, double nz) {
+void PreviewLinesBegin(Form4& w, unsigned mode, std::uint16_t pattern, double r, double g, double b,
+                       double nx, double ny, double nz) {
   Gl11& gl = *w.gl;
   gl.LineWidth(1);
   gl.Enable(gl::kLineStipple);
@@ -63,9 +63,7 @@ void PreviewLinesBegin(Form4& w, unsigned mode, std::uint16_t pattern, double r,
   gl.Begin(mode);
 }
 
-void PreviewCentreLinesBegin(Form4& w) {
-  PreviewLinesBegin(w, gl::kLines, kDashDotLine, 1, 1, 1);
-}
+void PreviewCentreLinesBegin(Form4& w) { PreviewLinesBegin(w, gl::kLines, kDashDotLine, 1, 1, 1); }
 
 namespace {
 
@@ -114,8 +112,7 @@ void FuchiMenDraw(Form1& f, Form4& w) {
   gl.Color3d(0.5, 0.3, 0.3);
   for (s.HyoujiBangou = 0;; ++s.HyoujiBangou) {
     const int i = s.HyoujiBangou;
-    gl.Normal3d(r3.x[i] - f.MitorizuKijunX, r3.y[i] - f.MitorizuKijunY,
-                r3.z[i] - f.MitorizuKijunZ);
+    gl.Normal3d(r3.x[i] - f.MitorizuKijunX, r3.y[i] - f.MitorizuKijunY, r3.z[i] - f.MitorizuKijunZ);
     RimVertex(f, w, r3, i);
     RimVertex(f, w, r4, i);
     if (s.HyoujiBangou >= s.BunkatuSuu) break;

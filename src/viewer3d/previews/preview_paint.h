@@ -35,8 +35,8 @@ void PreviewLight(Form4& w, double r, double g, double b);
 
 // Begins a group of lines: width 1, stippling on with `pattern`, the normal, the light colour,
 // then glBegin(mode). The caller sends the vertices and ends it.
-void PreviewLinesBegin(Form4& w, unsigned mode, std::uint16_t pattern, double r, double g,
-                       double b, double nx = 1, double ny = 1, double nz = 1);
+void PreviewLinesBegin(Form4& w, unsigned mode, std::uint16_t pattern, double r, double g, double b,
+                       double nx = 1, double ny = 1, double nz = 1);
 // A white dash-dot group of separate lines (centre and reference lines).
 void PreviewCentreLinesBegin(Form4& w);
 

@@ -93,8 +93,8 @@ TEST_F(PreviewBuild, BranchContactRimLiesOnTheMainPipeItIsSetOn) {
         EXPECT_NEAR(off_axis(r3), rc, 1e-3) << "rim 3 entry " << h;
       } else {
         // The shorter edge of the generator is the one that ends on the main pipe.
-        const bool inner_exact = len(r2 - r1) < len(r4 - r3) - 1e-9 ||
-                                 std::abs(off_axis(r1) - rc) < 1e-3;
+        const bool inner_exact =
+            len(r2 - r1) < len(r4 - r3) - 1e-9 || std::abs(off_axis(r1) - rc) < 1e-3;
         EXPECT_NEAR(off_axis(inner_exact ? r1 : r3), rc, 1e-3) << "entry " << h;
       }
       // The plate's two faces lie the wall apart, the far ends too.
@@ -280,9 +280,10 @@ class TransitionBuild : public PreviewBuild {
 };
 
 TEST_F(TransitionBuild, OpeningsAreEllipsesInTheirInclinedPlanes) {
-  const Transition cases[] = {
-      {}, {60, 100, 120, 0, 25, 0, 0, 3}, {60, 100, 120, 20, 10, 35, -15, 3},
-      {80, 40, 90, 45, -30, 10, 40, -2}};
+  const Transition cases[] = {{},
+                              {60, 100, 120, 0, 25, 0, 0, 3},
+                              {60, 100, 120, 20, 10, 35, -15, 3},
+                              {80, 40, 90, 45, -30, 10, 40, -2}};
   for (const Transition& c : cases) {
     SCOPED_TRACE("U1 " + std::to_string(c.u1) + " U2 " + std::to_string(c.u2));
     const PreviewStore& st = build(c);
@@ -292,11 +293,18 @@ TEST_F(TransitionBuild, OpeningsAreEllipsesInTheirInclinedPlanes) {
       int rim;
       P centre, slope, normal;
       double a, b;
-    } openings[] = {
-        {1, {0, c.h / 2, 0}, {std::cos(u2), std::sin(u2), 0}, {-std::sin(u2), std::cos(u2), 0},
-         c.sd / 2 / std::cos(u1), c.sd / 2},
-        {2, {0, -c.h / 2, 0}, {std::cos(s2), -std::sin(s2), 0}, {std::sin(s2), std::cos(s2), 0},
-         c.d / 2 / std::cos(s1), c.d / 2}};
+    } openings[] = {{1,
+                     {0, c.h / 2, 0},
+                     {std::cos(u2), std::sin(u2), 0},
+                     {-std::sin(u2), std::cos(u2), 0},
+                     c.sd / 2 / std::cos(u1),
+                     c.sd / 2},
+                    {2,
+                     {0, -c.h / 2, 0},
+                     {std::cos(s2), -std::sin(s2), 0},
+                     {std::sin(s2), std::cos(s2), 0},
+                     c.d / 2 / std::cos(s1),
+                     c.d / 2}};
     for (const auto& o : openings) {
       for (int i = 0; i <= 100; ++i) {
         const P q = rim(st, o.rim, i) - o.centre;
@@ -360,7 +368,9 @@ TEST_F(TransitionBuild, ARightAngleOfACutIsRefusedNamingTheAngle) {
     double u1, s1;
     const char* box;
     const char* degrees;
-  } cases[] = {{90, 0, "U1", "90度"}, {0, 90, "S1", "90度"}, {-90, 0, "U1", "-90度"},
+  } cases[] = {{90, 0, "U1", "90度"},
+               {0, 90, "S1", "90度"},
+               {-90, 0, "U1", "-90度"},
                {270, 10, "U1", "270度"}};
   for (const auto& c : cases) {
     s.ui.messages.clear();

@@ -119,6 +119,19 @@ TEST_F(NcSave, AReadOnlyTargetKeepsTheOldFile) {
   fs::permissions(Path("locked.NC"), fs::perms::owner_write, fs::perm_options::add);
 }
 
+TEST_F(NcSave, AWriterThatFailsLeavesTheOldFile) {
+  { std::ofstream(Path("old.NC"), std::ios::binary) << "old program\r\n"; }
+  // A hole code past the end of the hole table: the writer meets an index out of range.
+  Lay({RapidTo(0, 0), HoleAt(10, 10, 1001)});
+  f.NcKishu = 2;
+  Save(Path("old.NC"));
+  EXPECT_EQ(Slurp(Path("old.NC")), "old program\r\n");
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].prompt.rfind("9", 0), 0u) << ui.messages[0].prompt;
+  EXPECT_EQ(Prompt(), Path("old.NC") + "を保存しませんでした");
+  EXPECT_FALSE(ui.busy);
+}
+
 TEST_F(NcSave, AMachineWithoutAWriterSavesNoEmptyFile) {
   for (std::uint8_t code : {3, 4, 7, 8}) {
     SmallSheet();

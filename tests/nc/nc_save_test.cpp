@@ -68,7 +68,9 @@ TEST_F(NcSave, TheFileIsTheProgramsLinesEndedByCrLfInCp932) {
     EXPECT_EQ(Slurp(Path(c.name)), want) << c.name;
     EXPECT_EQ(Prompt(), Path(c.name) + "を保存しました。NCファイルの名前は" + f.NcNamae + "です。")
         << c.name;
-    if (c.code == 1) EXPECT_NE(want.find(Utf8ToCp932("(部品1  maxX")), std::string::npos);
+    if (c.code == 1) {
+      EXPECT_NE(want.find(Utf8ToCp932("(部品1  maxX")), std::string::npos);
+    }
     EXPECT_FALSE(ui.busy);
   }
 }

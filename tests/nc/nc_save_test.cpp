@@ -68,7 +68,9 @@ TEST_F(NcSave, TheFileIsTheProgramsLinesEndedByCrLfInCp932) {
     EXPECT_EQ(Slurp(Path(c.name)), want) << c.name;
     EXPECT_EQ(Prompt(), Path(c.name) + "を保存しました。NCファイルの名前は" + f.NcNamae + "です。")
         << c.name;
-    if (c.code == 1) EXPECT_NE(want.find(Utf8ToCp932("(部品1  maxX")), std::string::npos);
+    if (c.code == 1) {
+      EXPECT_NE(want.find(Utf8ToCp932("(部品1  maxX")), std::string::npos);
+    }
     EXPECT_FALSE(ui.busy);
   }
 }
@@ -117,6 +119,19 @@ TEST_F(NcSave, AReadOnlyTargetKeepsTheOldFile) {
   EXPECT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(Prompt(), Path("locked.NC") + "を保存しませんでした");
   fs::permissions(Path("locked.NC"), fs::perms::owner_write, fs::perm_options::add);
+}
+
+TEST_F(NcSave, AWriterThatFailsLeavesTheOldFile) {
+  { std::ofstream(Path("old.NC"), std::ios::binary) << "old program\r\n"; }
+  // A hole code past the end of the hole table: the writer meets an index out of range.
+  Lay({RapidTo(0, 0), HoleAt(10, 10, 1001)});
+  f.NcKishu = 2;
+  Save(Path("old.NC"));
+  EXPECT_EQ(Slurp(Path("old.NC")), "old program\r\n");
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].prompt.rfind("9", 0), 0u) << ui.messages[0].prompt;
+  EXPECT_EQ(Prompt(), Path("old.NC") + "を保存しませんでした");
+  EXPECT_FALSE(ui.busy);
 }
 
 TEST_F(NcSave, AMachineWithoutAWriterSavesNoEmptyFile) {

@@ -14,7 +14,7 @@
 #include "viewer3d/previews/preview_paint.h"
 #include "viewer3d/viewer_draws.h"
 
-namespace vn::test {
+namespace vn::test::preview_draws_test {
 namespace {
 
 using V3 = std::array<double, 3>;
@@ -352,4 +352,4 @@ TEST_F(PreviewDraw, ARefusedOrMissingBuildShowsTheEmptyFrame) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::preview_draws_test

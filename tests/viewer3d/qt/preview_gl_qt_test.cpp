@@ -19,7 +19,7 @@
 #include "support/scenario.h"
 #include "viewer3d/form4.h"
 
-namespace vn::qt {
+namespace vn::qt::preview_gl_qt_test {
 namespace {
 
 double typed(double degrees) { return degrees / 180 * 3.14159265358979; }
@@ -199,4 +199,4 @@ TEST_F(PreviewGlTest, TheAxisAboveTheTransitionIsDashDot) {
 }
 
 }  // namespace
-}  // namespace vn::qt
+}  // namespace vn::qt::preview_gl_qt_test

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "alternate.h"
+#include "qt_images.h"
 
 #include "state/form1.h"
 #include "base/numeric.h"
@@ -165,13 +166,6 @@ long unmatched(const QImage& a, const QImage& b) {
   return n;
 }
 
-long lit(const QImage& a) {
-  long n = 0;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x) n += (a.pixel(x, y) & 0xFFFFFF) != 0;
-  return n;
-}
-
 void BM_RedrawAgainstBareQPainter(benchmark::State& state) {
   Drawing& d = drawing();
   QImage image(kWidth, kHeight, QImage::Format_RGB32);
@@ -180,7 +174,7 @@ void BM_RedrawAgainstBareQPainter(benchmark::State& state) {
   canvas_redraw(d);
   reference_redraw(d, image);
   const QImage ours = d.canvas.screen().convertToFormat(QImage::Format_RGB32);
-  const long lit_ours = lit(ours), lit_reference = lit(image);
+  const long lit_ours = vn::bench::LitPixels(ours), lit_reference = vn::bench::LitPixels(image);
   const long missing = unmatched(image, ours), extra = unmatched(ours, image);
   state.counters["lit_share"] = static_cast<double>(lit_ours) / (kWidth * kHeight);
   state.counters["lit_reference"] = static_cast<double>(lit_reference);

@@ -415,5 +415,24 @@ TEST_F(SurfaceTest, TheBlockAfterACompositionBlockIsLeftToTheComposition) {
   EXPECT_EQ(vertices, 0u);
 }
 
+TEST_F(SurfaceTest, AReferenceCoordinateOfZeroStillDrawsTheFrame) {
+  // Panned onto x = 0: the normals' x offsets count as 0 instead of stopping every redraw.
+  f.MitorizuKijunX = 0;
+  block(1, 9, 1900);
+  Block3DRecord& plate = block(2, 2, 4);
+  square_links(plate);
+  block(3, 6, 5).AnaFlag = -1;
+  for (std::int16_t display : {0, -1}) {
+    const std::vector<Primitive> p = draw(display);
+    EXPECT_TRUE(s.ui.messages.empty()) << display;
+    EXPECT_EQ(swaps(), 1) << display;
+    if (display == 0) {
+      EXPECT_GE(quads(p), 1800);
+      for (const Primitive& x : p)
+        if (x.mode == gl::kQuadStrip) EXPECT_EQ(x.normals[0][0], 0);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vn::test::solid_surface_test

@@ -46,65 +46,71 @@ int device_size(int logical, double ratio) {
 
 // ------------------------------------------------------------------ the calls
 
+template <class F>
+void QtGl::send(F f) {
+  if (QOpenGLFunctions_1_1* g = now()) f(*g);
+  else keep(Call(std::move(f)));
+}
+
 void QtGl::MatrixMode(unsigned mode) {
-  run([=](QOpenGLFunctions_1_1& f) { f.glMatrixMode(mode); });
+  send([=](QOpenGLFunctions_1_1& f) { f.glMatrixMode(mode); });
 }
 void QtGl::LoadIdentity() {
-  run([](QOpenGLFunctions_1_1& f) { f.glLoadIdentity(); });
+  send([](QOpenGLFunctions_1_1& f) { f.glLoadIdentity(); });
 }
 void QtGl::LoadMatrixd(const double m[16]) {
   std::array<double, 16> a;
   std::copy(m, m + 16, a.begin());
-  run([a](QOpenGLFunctions_1_1& f) { f.glLoadMatrixd(a.data()); });
+  send([a](QOpenGLFunctions_1_1& f) { f.glLoadMatrixd(a.data()); });
 }
 void QtGl::Frustum(double l, double r, double b, double t, double n, double fa) {
-  run([=](QOpenGLFunctions_1_1& f) { f.glFrustum(l, r, b, t, n, fa); });
+  send([=](QOpenGLFunctions_1_1& f) { f.glFrustum(l, r, b, t, n, fa); });
 }
 void QtGl::Translatef(float x, float y, float z) {
-  run([=](QOpenGLFunctions_1_1& f) { f.glTranslatef(x, y, z); });
+  send([=](QOpenGLFunctions_1_1& f) { f.glTranslatef(x, y, z); });
 }
 void QtGl::Scalef(float x, float y, float z) {
-  run([=](QOpenGLFunctions_1_1& f) { f.glScalef(x, y, z); });
+  send([=](QOpenGLFunctions_1_1& f) { f.glScalef(x, y, z); });
 }
 void QtGl::Rotated(double a, double x, double y, double z) {
-  run([=](QOpenGLFunctions_1_1& f) { f.glRotated(a, x, y, z); });
+  send([=](QOpenGLFunctions_1_1& f) { f.glRotated(a, x, y, z); });
 }
 void QtGl::Lightfv(unsigned light, unsigned name, const float v[4]) {
   const std::array<float, 4> a = {v[0], v[1], v[2], v[3]};
-  run([=](QOpenGLFunctions_1_1& f) { f.glLightfv(light, name, a.data()); });
+  send([=](QOpenGLFunctions_1_1& f) { f.glLightfv(light, name, a.data()); });
 }
 void QtGl::Enable(unsigned cap) {
-  run([=](QOpenGLFunctions_1_1& f) { f.glEnable(cap); });
+  send([=](QOpenGLFunctions_1_1& f) { f.glEnable(cap); });
 }
 void QtGl::Viewport(int x, int y, int w, int h) {
   Call c = [=](QOpenGLFunctions_1_1& f) { f.glViewport(x, y, w, h); };
   viewport_set(c);
-  run(std::move(c));
+  send(std::move(c));
 }
 void QtGl::Clear(unsigned mask) {
   frame_begins();
-  run([=](QOpenGLFunctions_1_1& f) { f.glClear(mask); });
+  send([=](QOpenGLFunctions_1_1& f) { f.glClear(mask); });
 }
 void QtGl::Begin(unsigned mode) {
-  run([=](QOpenGLFunctions_1_1& f) { f.glBegin(mode); });
+  send([=](QOpenGLFunctions_1_1& f) { f.glBegin(mode); });
 }
 void QtGl::End() {
-  run([](QOpenGLFunctions_1_1& f) { f.glEnd(); });
+  send([](QOpenGLFunctions_1_1& f) { f.glEnd(); });
 }
 void QtGl::Vertex3d(double x, double y, double z) {
-  run([=](QOpenGLFunctions_1_1& f) { f.glVertex3d(x, y, z); });
+  send([=](QOpenGLFunctions_1_1& f) { f.glVertex3d(x, y, z); });
 }
 void QtGl::Normal3d(double x, double y, double z) {
-  run([=](QOpenGLFunctions_1_1& f) { f.glNormal3d(x, y, z); });
+  send([=](QOpenGLFunctions_1_1& f) { f.glNormal3d(x, y, z); });
 }
 void QtGl::Color3d(double r, double g, double b) {
-  run([=](QOpenGLFunctions_1_1& f) { f.glColor3d(r, g, b); });
+  send([=](QOpenGLFunctions_1_1& f) { f.glColor3d(r, g, b); });
 }
 void QtGl::LineWidth(float w) {
-  run([=](QOpenGLFunctions_1_1& f) { f.glLineWidth(w); });
+  send([=](QOpenGLFunctions_1_1& f) { f.glLineWidth(w); });
 }
 void QtGl::LineStipple(int factor, std::uint16_t pattern) {
-  run([=](QOpenGLFunctions_1_1& f) { f.glLineStipple(factor, pattern); });
+  send([=](QOpenGLFunctions_1_1& f) { f.glLineStipple(factor, pattern); });
 }
 
 // ------------------------------------------------------------------ offscreen
@@ -137,20 +143,38 @@ bool OffscreenGl::init() {
 }
 
 QOpenGLFunctions_1_1* OffscreenGl::gl() {
-  if (QOpenGLContext::currentContext() != context_.get() && !context_->makeCurrent(surface_.get()))
-    return nullptr;
-  const QSize size(device_size(box_.Width(), ratio_), device_size(box_.Height(), ratio_));
-  if (!fbo_ || fbo_->size() != size) {
+  const bool current = QOpenGLContext::currentContext() == context_.get();
+  if (!current && !context_->makeCurrent(surface_.get())) return nullptr;
+  if (!fbo_ || box_.Width() != fbo_width_ || box_.Height() != fbo_height_) {
+    fbo_width_ = box_.Width();
+    fbo_height_ = box_.Height();
+    const QSize size(device_size(fbo_width_, ratio_), device_size(fbo_height_, ratio_));
     fbo_.reset();
     fbo_ = std::make_unique<QOpenGLFramebufferObject>(size, QOpenGLFramebufferObject::Depth);
+    fbo_->bind();
+  } else if (!current) {
+    // The framebuffer stays bound while the context stays current.
+    fbo_->bind();
   }
-  fbo_->bind();
   return f_;
 }
 
-void OffscreenGl::run(Call call) {
-  // Without the context (the system took it away) the frame is simply not drawn.
-  if (QOpenGLFunctions_1_1* g = gl()) call(*g);
+void OffscreenGl::Begin(unsigned mode) {
+  inside_ = gl();
+  if (inside_) inside_->glBegin(mode);
+}
+void OffscreenGl::End() {
+  if (QOpenGLFunctions_1_1* g = now()) g->glEnd();
+  inside_ = nullptr;
+}
+void OffscreenGl::Vertex3d(double x, double y, double z) {
+  if (QOpenGLFunctions_1_1* g = now()) g->glVertex3d(x, y, z);
+}
+void OffscreenGl::Normal3d(double x, double y, double z) {
+  if (QOpenGLFunctions_1_1* g = now()) g->glNormal3d(x, y, z);
+}
+void OffscreenGl::Color3d(double r, double g, double b) {
+  if (QOpenGLFunctions_1_1* f = now()) f->glColor3d(r, g, b);
 }
 
 void OffscreenGl::SwapBuffers() {
@@ -217,8 +241,13 @@ void WidgetGl::paint(QOpenGLFunctions_1_1& f) {
 }
 
 void WidgetGl::frame_begins() {
+  if (set_up_) {
+    // A frame that ended without its swap (a run-time error stopped the draw) is dropped, so
+    // that frames failing again and again do not pile up: the widget keeps the frame before.
+    pending_.clear();
+    return;
+  }
   // The calls before the first frame set the context up; every paint plays them first.
-  if (set_up_) return;
   setup_ = std::move(pending_);
   pending_.clear();
   set_up_ = true;

@@ -59,10 +59,18 @@ class QtGl : public Gl11 {
   void LineStipple(int factor, std::uint16_t pattern) override;
 
  protected:
-  virtual void run(Call call) = 0;
+  // The functions a call runs on at once; null when the form keeps its calls to run later (they
+  // go to `keep`) or has lost its context (`keep` drops them). Running at once spares the
+  // hundreds of thousands of vertices of a frame a closure each.
+  virtual QOpenGLFunctions_1_1* now() = 0;
+  virtual void keep(Call call) = 0;
   // A frame begins (its clear comes next), and a viewport is set.
   virtual void frame_begins() {}
   virtual void viewport_set(const Call&) {}
+
+ private:
+  template <class F>
+  void send(F f);
 };
 
 class OffscreenGl : public QtGl {
@@ -78,13 +86,23 @@ class OffscreenGl : public QtGl {
   void SwapBuffers() override;
   double DevicePixelRatio() const override { return ratio_; }
 
+  // Inside a primitive the context cannot have changed: the vertices, normals and colours go
+  // straight on without asking again.
+  void Begin(unsigned mode) override;
+  void End() override;
+  void Vertex3d(double x, double y, double z) override;
+  void Normal3d(double x, double y, double z) override;
+  void Color3d(double r, double g, double b) override;
+
  protected:
-  void run(Call call) override;
+  QOpenGLFunctions_1_1* now() override { return inside_ ? inside_ : gl(); }
+  void keep(Call) override {}  // without the context the frame is simply not drawn
 
  private:
   OffscreenGl(PictureBox& box, double ratio);
   bool init();
   // Makes the context current on a framebuffer of the picture's size; null when it cannot.
+  // Cheap once it is: every call of a frame asks.
   QOpenGLFunctions_1_1* gl();
 
   PictureBox& box_;
@@ -92,7 +110,9 @@ class OffscreenGl : public QtGl {
   std::unique_ptr<QOffscreenSurface> surface_;
   std::unique_ptr<QOpenGLContext> context_;
   std::unique_ptr<QOpenGLFramebufferObject> fbo_;
+  int fbo_width_ = 0, fbo_height_ = 0;  // the picture's size the framebuffer was made for
   QOpenGLFunctions_1_1* f_ = nullptr;
+  QOpenGLFunctions_1_1* inside_ = nullptr;  // the functions between Begin and End
   QImage last_frame_;
 };
 
@@ -109,8 +129,13 @@ class WidgetGl : public QtGl {
   void SwapBuffers() override;
   double DevicePixelRatio() const override;
 
+  // The calls kept for the paints: the frame shown, and the one being drawn.
+  std::size_t ShownCalls() const { return frame_.size(); }
+  std::size_t PendingCalls() const { return pending_.size(); }
+
  protected:
-  void run(Call call) override { pending_.push_back(std::move(call)); }
+  QOpenGLFunctions_1_1* now() override { return nullptr; }
+  void keep(Call call) override { pending_.push_back(std::move(call)); }
   void frame_begins() override;
   void viewport_set(const Call& call) override { viewport_ = {call}; }
 

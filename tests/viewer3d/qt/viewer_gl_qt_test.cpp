@@ -18,14 +18,10 @@
 #include "state/form1.h"
 #include "support/scenario.h"
 #include "viewer3d/form4.h"
+#include "gl_window.h"
 
 namespace vn::qt::viewer_gl_qt_test {
 namespace {
-
-bool gl_required() {
-  const char* v = std::getenv("REQUIRE_GL");
-  return v != nullptr && std::string(v) == "1";
-}
 
 struct Rgb {
   int r, g, b;
@@ -54,7 +50,7 @@ int lit_width(const QImage& im) {
 class ViewerGlTest : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(QGuiApplication::platformName() != "offscreen" || !gl_required())
+    ASSERT_TRUE(QGuiApplication::platformName() != "offscreen" || !GlRequired())
         << "the OpenGL tests need the X server (xcb platform)";
     InstallQtPlatform();
     f.Rittai3DHaba = 100;
@@ -66,19 +62,8 @@ class ViewerGlTest : public testing::Test {
   // Opens the window on a picture of side `size` at the device pixel ratio; false (the test
   // then stops) when no OpenGL is to be had.
   bool open(int size = 200, double ratio = 1) {
-    SetGlService([this, ratio](PictureBox& box) -> std::unique_ptr<Gl11> {
-      auto gl = OffscreenGl::Create(box, ratio);
-      offscreen = gl.get();
-      return gl;
-    });
-    w = MakeForm4(f);
-    Form4_Load(f, *w);
-    if (offscreen == nullptr) {
-      if (gl_required()) ADD_FAILURE() << "no OpenGL context";
-      return false;
-    }
-    w->form.ClientResized(size, size);
-    return true;
+    offscreen = OpenOffscreen(f, w, size, ratio);
+    return offscreen != nullptr;
   }
   Gl11& gl() { return *w->gl; }
   void light(float r, float g, float b) {
@@ -273,20 +258,9 @@ TEST_F(ViewerGlTest, TheImageFillsTheViewportAtEveryDevicePixelRatio) {
 // whenever the system asks, without turning it.
 TEST_F(ViewerGlTest, TheWidgetFormShowsTheLatestFrameOnEveryPaint) {
   QtUi ui;
-  SetGlService(MakeQtGlFactory(ui));
-  f.ui = &ui;
-  w = MakeForm4(f);
-  Form4_Load(f, *w);
-  f.ui = &s.ui;
-  auto* widget_gl = dynamic_cast<WidgetGl*>(w->gl.get());
-  if (widget_gl == nullptr) {
-    if (gl_required()) ADD_FAILURE() << "no OpenGL widget";
-    return;
-  }
+  WidgetGl* widget_gl = OpenOnWidget(f, ui, s.ui, w, 200);
+  if (widget_gl == nullptr) return;
   FormHost& host = ui.HostOf(w->form);
-  host.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
-  w->form.ClientResized(200, 200);
   for (int i = 0; i < 10; ++i) Form4_KeyDown(f, *w, kKeyLeft, 0);
   const Matrix4 turned = w->view;
   DrawFrameBegin(f, *w, false);

@@ -58,13 +58,13 @@ class SteelSections : public ::testing::Test {
     f.GenzaiIro = kYellow;  // the colour of the outlines the area command measures
   }
   void TearDown() override { SteelSection = {}; }
-  void arm(std::uint8_t kind, SteelSectionRecord r) { test::arm(f, kind, r); }
-  void press(int button, double x, double y) { test::press(f, button, x, y); }
+  void arm(std::uint8_t kind, SteelSectionRecord r) { steel_sections_test::arm(f, kind, r); }
+  void press(int button, double x, double y) { steel_sections_test::press(f, button, x, y); }
   bool has_line(double x1, double y1, double x2, double y2) const {
-    return test::has_line(f, x1, y1, x2, y2);
+    return steel_sections_test::has_line(f, x1, y1, x2, y2);
   }
-  int lines() const { return test::lines(f); }
-  int arcs() const { return test::arcs(f); }
+  int lines() const { return steel_sections_test::lines(f); }
+  int arcs() const { return steel_sections_test::arcs(f); }
 
   Scenario s;
   Form1& f = *s.f;
@@ -155,11 +155,11 @@ TEST_F(SteelSections, EachProfileClosesAndMeasuresItsSectionArea) {
     Scenario w;
     Form1& g = *w.f;
     g.GenzaiIro = kYellow;
-    test::arm(g, c.kind, c.r);
-    test::press(g, kMiddleButton, 1000, 500);
+    steel_sections_test::arm(g, c.kind, c.r);
+    steel_sections_test::press(g, kMiddleButton, 1000, 500);
     const int centre_lines = c.kind == KouzaiShurui::HBeam ? 1 : 0;
-    EXPECT_EQ(test::lines(g), c.lines + centre_lines);
-    EXPECT_EQ(test::arcs(g), c.arcs);
+    EXPECT_EQ(steel_sections_test::lines(g), c.lines + centre_lines);
+    EXPECT_EQ(steel_sections_test::arcs(g), c.arcs);
     // The area command starts with the command reset, which settles the new entities; the
     // bottom face of every section runs along y = 500 from the point.
     zukeibackcolorreset(g);

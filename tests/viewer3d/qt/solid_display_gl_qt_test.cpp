@@ -32,7 +32,7 @@
 #include "viewer3d/form4.h"
 #include "gl_window.h"
 
-namespace vn::qt {
+namespace vn::qt::solid_display_gl_qt_test {
 namespace {
 
 namespace bg = boost::geometry;
@@ -344,4 +344,4 @@ TEST_F(SolidDisplayGlTest, FailingRedrawsKeepTheLastFrameOnTheWidgetAndDropTheir
 }
 
 }  // namespace
-}  // namespace vn::qt
+}  // namespace vn::qt::solid_display_gl_qt_test

@@ -1,7 +1,8 @@
 # Test files are compiled several to a translation unit, so each keeps what it defines in a
-# namespace named after the file. Fails naming every test file under TESTS_DIR that does not open
+# namespace named after the file (shared fixtures, the other .cpp files, define what their
+# headers declare). Fails naming every *_test.cpp under TESTS_DIR that does not open
 # `namespace vn::test::<stem> {` or `namespace vn::<stem> {` (empty files pass).
-file(GLOB_RECURSE files ${TESTS_DIR}/*.cpp)
+file(GLOB_RECURSE files ${TESTS_DIR}/*_test.cpp)
 set(missing "")
 foreach(f IN LISTS files)
   if(f MATCHES "/(fixtures|support)/")

@@ -8,7 +8,7 @@
 #include "model/geometry.h"
 #include "model/tables.h"
 
-namespace vn::test::drawing_fixture {
+namespace vn::test {
 
 FileWindow::FileWindow() : Scenario(TablesOnly{}) {
   f->MainForm = &form;
@@ -276,4 +276,4 @@ std::string Slurp(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-}  // namespace vn::test::drawing_fixture
+}  // namespace vn::test

@@ -2,8 +2,8 @@
 
 #include "select/point_markers.h"
 
-namespace vn::test::curve_test_support {
+namespace vn::test {
 
 void CurveWindow::BatuTenStockPoint(double x, double y) { BatuTenStock(f, x, y); }
 
-}  // namespace vn::test::curve_test_support
+}  // namespace vn::test

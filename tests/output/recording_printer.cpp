@@ -2,7 +2,7 @@
 
 #include "state/printing.h"
 
-namespace vn::test::recording_printer {
+namespace vn::test {
 
 InstalledPrinter::InstalledPrinter() {
   PrintVars() = PrintState{};
@@ -14,4 +14,4 @@ InstalledPrinter::~InstalledPrinter() {
   PrintVars() = PrintState{};
 }
 
-}  // namespace vn::test::recording_printer
+}  // namespace vn::test

@@ -7,7 +7,7 @@
 #include "files/dxf/dxf.h"
 #include "model/colors.h"
 
-namespace vn::test::dxf_test_support {
+namespace vn::test {
 
 std::unique_ptr<Form1> NewForm() {
   auto f = std::make_unique<Form1>();
@@ -90,4 +90,4 @@ std::string FromHex(const std::string& hex) {
 
 double Num(const std::string& s) { return std::strtod(s.c_str(), nullptr); }
 
-}  // namespace vn::test::dxf_test_support
+}  // namespace vn::test

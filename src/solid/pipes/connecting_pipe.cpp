@@ -124,12 +124,19 @@ bool build_piece(Form1& f, PipeScratch& s, int j, double inner, double outer, in
   const double tz = Atn2(end.y, end.x);
   const Vec3 e1 = turn_into_frame(end, tz, 0, 0);
   const double ty = Atn2(e1.z, e1.x);
-  double tx = 0;
-  if (count > 1) {
-    const Vec3 nb = j < count ? s.RenketuSenTen[j + 1][1] : s.RenketuSenTen[j - 1][0];
-    const Vec3 m = turn_into_frame(nb - origin, tz, ty, 0);
-    tx = Atn2(m.z, m.y);
-  }
+  // The roll is set by the first point of the chain off the piece's axis, looking on along the
+  // run and then back: a line running straight on gives no direction (only the rounding of its
+  // position would), and the pieces of a straight run share the bend they lead into, so that
+  // their rings meet point for point.
+  auto off_axis = [&](Vec3 p, Vec3& turned) {
+    turned = turn_into_frame(p - origin, tz, ty, 0);
+    return std::hypot(turned.y, turned.z) >= kMeet;
+  };
+  Vec3 roll;
+  bool rolled = false;
+  for (int k = j + 1; k <= count && !rolled; ++k) rolled = off_axis(s.RenketuSenTen[k][1], roll);
+  for (int k = j - 1; k >= 1 && !rolled; --k) rolled = off_axis(s.RenketuSenTen[k][0], roll);
+  const double tx = rolled ? Atn2(roll.z, roll.y) : 0;
   for (int k = 1; k <= count; ++k)
     for (Vec3& p : s.RenketuSenTen[k]) p = turn_into_frame(p - origin, tz, ty, tx);
   const double len = s.RenketuSenTen[j][1].x;
@@ -155,7 +162,8 @@ bool build_piece(Form1& f, PipeScratch& s, int j, double inner, double outer, in
       twist = towards > 0 ? towards - kPi : towards + kPi;
       cut = -bend;
     }
-    row.Nejire = twist * 180 / kPi;
+    // Straight on from the previous line: no bend to twist.
+    row.Nejire = rho < kMeet ? 0 : twist * 180 / kPi;
     row.KiriHajime = cut * 180 / kPi / 2;
   }
   if (j < count) {

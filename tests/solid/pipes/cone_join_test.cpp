@@ -9,6 +9,7 @@
 #include "kernel/vec.h"
 #include "platform/controls.h"
 #include "solid/pipes/cone_join.h"
+#include "solid/solid_display.h"
 #include "solid/solid_shape_edits.h"
 #include "../solid_fixture.h"
 #include "ring_points.h"
@@ -161,7 +162,9 @@ TEST_F(ConeJoinTest, RefusalsChangeNothing) {
     EXPECT_EQ(s.prompt(), c.message) << c.name;
     EXPECT_EQ(f.Block3DTable[1].Joutai, 1) << c.name;
     EXPECT_EQ(f.Block3DTable[2].Joutai, 1) << c.name;
-    if (!c.blocks_full) EXPECT_EQ(Made().Joutai, 0) << c.name;
+    if (!c.blocks_full) {
+      EXPECT_EQ(Made().Joutai, 0) << c.name;
+    }
   }
   // Without thickness the long section is joined.
   SetUp();
@@ -172,6 +175,23 @@ TEST_F(ConeJoinTest, RefusalsChangeNothing) {
   PipeKeiTenRenketsu(f);
   EXPECT_EQ(Made().Kata, 5);
   EXPECT_EQ(Made().ChoutenKazu, 299);
+}
+
+TEST_F(ConeJoinTest, JoinCommandTakesThePointAndThenTheSection) {
+  f.RittaiMode = RittaiMode::On;
+  f.KrickShurui = KrickShurui::Point;
+  f.Henshu3DKind = Henshu3DKind::Join;
+  Section({{10, 10, 10}, {60, 10, 10}, {60, 60, 10}, {10, 60, 10}}, true, {35, 35, 70});
+  f.Senhozon3D[0] = 0;
+  f.Ten3DKensakuBlock = 0;
+  for (int n = 1; n <= 2; ++n) BLOCK0DRAW(f, static_cast<std::uint8_t>(n));
+  f.Texty->SetText("2");
+  s.click(-35, -35);  // the point, in the view of x and y
+  EXPECT_EQ(Made().Joutai, 0);
+  s.click(-30, -10);  // an edge of the section there
+  ASSERT_EQ(Made().Kata, 6);
+  EXPECT_EQ(Made().Joutai, 3);
+  EXPECT_EQ(f.Ten3DKensakuBlock, 0);
 }
 
 }  // namespace

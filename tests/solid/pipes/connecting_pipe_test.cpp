@@ -24,6 +24,15 @@ constexpr char kHeader[] = "図番　切角度初　切角度後　捩角度 分
 
 double from_line(Vec3 p, Vec3 a, Vec3 b) { return length(cross(p - a, unit(b - a))); }
 
+// The points turned by 0.7 about the axis (1, 2, 3) and moved off the origin.
+std::vector<Vec3> askew(std::vector<Vec3> pts) {
+  const Vec3 k = unit({1, 2, 3});
+  const double c = std::cos(0.7), s = std::sin(0.7);
+  for (Vec3& p : pts)
+    p = p * c + cross(k, p) * s + k * (dot(k, p) * (1 - c)) + Vec3{13.7, -41.3, 88.1};
+  return pts;
+}
+
 class ConnectingPipeTest : public SolidTest {
  protected:
   void SetUp() override {
@@ -132,6 +141,13 @@ TEST_F(ConnectingPipeTest, RoutesGiveMitredPiecesAndTheirTable) {
       {"twisted",
        {{200, 286.6025, 250}, {200, 200, 200}, {300, 200, 200}, {300, 300, 200}},
        {{"0", "45", "0"}, {"45", "45", "30"}, {"45", "0", "0"}}},
+      // Turned askew, so that the straight run's end is off its axis by rounding only.
+      {"bend then straight on",
+       askew({{0, 0, 0}, {100, 0, 0}, {100, 100, 0}, {100, 250, 0}}),
+       {{"0", "45", "0"}, {"45", "0", "0"}, {"0", "0", "0"}}},
+      {"straight on, then a bend",
+       askew({{0, 0, 0}, {60, 0, 0}, {150, 0, 0}, {150, 0, 90}, {220, 70, 90}}),
+       {{"0", "0", "0"}, {"0", "45", "0"}, {"-45", "45", "-45"}, {"45", "0", "0"}}},
       {"bend out of plane",
        {{0, 0, 0}, {80, 0, 0}, {120, 30, 50}, {120, -20, 90}, {60, -40, 140}},
        {},
@@ -143,7 +159,9 @@ TEST_F(ConnectingPipeTest, RoutesGiveMitredPiecesAndTheirTable) {
     Build();
     const auto pieces = Pieces();
     ASSERT_EQ(pieces.size(), c.route.size() - 1) << c.name;
-    if (!c.rows.empty()) EXPECT_EQ(Rows(), c.rows) << c.name;
+    if (!c.rows.empty()) {
+      EXPECT_EQ(Rows(), c.rows) << c.name;
+    }
     for (size_t j = 0; j < pieces.size(); ++j) {
       const Block3DRecord& b = *pieces[j];
       EXPECT_EQ(b.Kata, 6) << c.name;
@@ -263,6 +281,11 @@ TEST_F(ConnectingPipeTest, SizeSetsTheKindAndTheDivisions) {
     ExpectOnTube(b, {0, 0, 0}, {400, 0, 0}, c.inner, c.outer, c.diameter);
     // The last point closes the ring.
     EXPECT_LT(distance(P(b, c.points), P(b, 1)), kTol) << c.diameter;
+    if (c.kata == 5)
+      for (int k = 1; k <= c.points; ++k) {
+        EXPECT_EQ(distance(P(b, 300 + k), P(b, k)), 0) << k;
+        EXPECT_EQ(distance(P(b, 1300 + k), P(b, 1000 + k)), 0) << k;
+      }
     ASSERT_FALSE(Texts().empty());
     EXPECT_EQ(Texts()[0], std::string(kHeader) + std::to_string(c.points - 1)) << c.diameter;
   }

@@ -201,6 +201,13 @@ TEST_F(ElbowEntryTest, ClickAndAngleBoxBuildOnlyWithinTheLimits) {
     int key = kKeyReturn;
     Textr_KeyPress(f, key);
     EXPECT_EQ(Elbow() != nullptr, c.built) << "typed " << c.radius << " " << c.angle;
+    // A radius out of its limits is asked for again; an angle out of its own, the angle.
+    const double r = std::stod(c.radius), a = std::stod(c.angle);
+    if (a < 30 || a > 90) {
+      EXPECT_EQ(s.focused(), "Textr") << c.radius << " " << c.angle;
+    } else if (!(r > 0 && r < 100000)) {
+      EXPECT_EQ(s.focused(), "Texty") << c.radius << " " << c.angle;
+    }
   }
 }
 

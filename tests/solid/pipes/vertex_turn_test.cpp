@@ -6,7 +6,7 @@
 #include "../solid_fixture.h"
 #include "ring_points.h"
 
-namespace vn::test {
+namespace vn::test::vertex_turn_test {
 namespace {
 
 using VertexTurnTest = SolidTest;
@@ -40,4 +40,4 @@ TEST_F(VertexTurnTest, UndoesTheFrameTurnsOverExactlyTheRange) {
 }
 
 }  // namespace
-}  // namespace vn::test
+}  // namespace vn::test::vertex_turn_test

@@ -64,20 +64,11 @@ void fill(ComboBox& c, const char* list) {
   for (const std::string& s : split(list)) c.AddItem(s);
 }
 
-// A caption written into a combo box leaves it with no chosen entry; the user's Click is not
-// raised by it.
-void show_caption(ComboBox& c, const std::string& caption) {
-  Handler click = std::move(c.Click);
-  c.SetListIndex(-1);
-  c.Click = std::move(click);
-  c.SetText(caption);
-}
-
 std::string chosen_text(const ComboBox& c) { return c.ListIndex() >= 0 ? c.Text() : std::string(); }
 
 void fittings_captions(FormHaikan& w) {
-  show_caption(*w.ComboElbo, "エルボ類");
-  show_caption(*w.ComboSonota, "その他配管継手");
+  ShowCaption(*w.ComboElbo, "エルボ類");
+  ShowCaption(*w.ComboSonota, "その他配管継手");
 }
 
 // A control at its design place in twips.
@@ -105,6 +96,13 @@ float diameter(const FormHaikan& w, int index) {
 void delete_palette(FormHaikan* w) { delete w; }
 
 }  // namespace
+
+void ShowCaption(ComboBox& c, const std::string& caption) {
+  Handler click = std::move(c.Click);
+  c.SetListIndex(-1);
+  c.Click = std::move(click);
+  c.SetText(caption);
+}
 
 const std::vector<std::string>& PipeSizeTexts() {
   static const std::vector<std::string> v = split(kSizes);
@@ -207,13 +205,13 @@ void ComboReset(FormHaikan& w) {
   f.HaikanBoKei = 0;
   f.HaikanEdaKei = 0;
   // These captions differ from the design's ("枝菅", the half-width "?").
-  show_caption(*w.ComboPipe1, "母菅呼径");
-  show_caption(*w.ComboPipe2, "枝菅呼径");
-  show_caption(*w.ComboElbo, "エルボ類");
-  show_caption(*w.ComboSonota, "その他配管継手");
-  show_caption(*w.ComboKg, "圧力?");
-  show_caption(*w.ComboF, "フランジ・弁継手");
-  show_caption(*w.ComboBalbSyurui, "バルブ種類");
+  ShowCaption(*w.ComboPipe1, "母菅呼径");
+  ShowCaption(*w.ComboPipe2, "枝菅呼径");
+  ShowCaption(*w.ComboElbo, "エルボ類");
+  ShowCaption(*w.ComboSonota, "その他配管継手");
+  ShowCaption(*w.ComboKg, "圧力?");
+  ShowCaption(*w.ComboF, "フランジ・弁継手");
+  ShowCaption(*w.ComboBalbSyurui, "バルブ種類");
   f.HaikanMei.clear();
   w.LblName->SetCaption(f.HaikanMei);
   f.HaikanBuhinNo = 0;
@@ -222,8 +220,8 @@ void ComboReset(FormHaikan& w) {
 void ComboPipe1_Click(FormHaikan& w) {
   Form1& f = w.f;
   f.HaikanMei.clear();
-  show_caption(*w.ComboElbo, "エルボ類");
-  show_caption(*w.ComboSonota, "その他");
+  ShowCaption(*w.ComboElbo, "エルボ類");
+  ShowCaption(*w.ComboSonota, "その他");
   w.BoKanNo = static_cast<std::int16_t>(w.ComboPipe1->ListIndex());
   f.HaikanBoKei = diameter(w, w.BoKanNo);
   HaikanMeiSet(w);
@@ -271,6 +269,11 @@ void KomiFukasaSet(FormHaikan& w) {
     w.KomiFukasa = split(kSocketA);
     w.KomiFukasa2 = split(kSocket2);
   }
+}
+
+float KomiFukasaAt(const std::vector<std::string>& table, int i) {
+  if (i < 0 || i >= static_cast<int>(table.size())) return 0;
+  return static_cast<float>(LeadingNumber(table[static_cast<std::size_t>(i)]));
 }
 
 void FrangeHikaeSet(FormHaikan& w) {

@@ -74,6 +74,8 @@ void ComboF_Click(FormHaikan& w);
 // ---- procedures of the palette
 // The error box "手順エラー"; no fitting stays chosen after it.
 void TejunError(FormHaikan& w, const std::string& message);
+// A caption written into a list leaves it with no chosen entry; its Click is not raised.
+void ShowCaption(ComboBox& c, const std::string& caption);
 // "コンボリセット": no size, no fitting, the lists show their captions.
 void ComboReset(FormHaikan& w);
 // The name of the chosen fitting for its label; HaikanMeiSet2 leaves the branch size out unless
@@ -82,6 +84,8 @@ void HaikanMeiSet(FormHaikan& w);
 void HaikanMeiSet2(FormHaikan& w);
 // The insertion depth tables for the chosen end kind.
 void KomiFukasaSet(FormHaikan& w);
+// The depth at size index i of one of those tables; 0 past its end.
+float KomiFukasaAt(const std::vector<std::string>& table, int i);
 // The flange set-back from the flange and packing boxes.
 void FrangeHikaeSet(FormHaikan& w);
 // Focus into a visible box with its whole text selected.

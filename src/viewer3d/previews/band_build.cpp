@@ -20,21 +20,6 @@ constexpr int kConeDivisions = 100;
 constexpr int kPipeDivisions = 80;
 constexpr int kSpiralDivisions = 48;
 
-// Rims 3 and 4: rims 1 and 2 moved by the plate thickness along each generator's normal.
-void offset_rims(Form4& w, int upper) {
-  PreviewStore& s = w.store;
-  for (int i = 0; i <= upper; ++i) {
-    ItaatuTenSet(w, 0, 0, s.UeFuchiX[i], s.UeFuchiY[i], s.UeFuchiZ[i], s.ShitaFuchiX[i],
-                 s.ShitaFuchiY[i], s.ShitaFuchiZ[i], s.ItaatuT);
-    s.UeFuchi2X[i] = s.ItaatuTen1X;
-    s.UeFuchi2Y[i] = s.ItaatuTen1Y;
-    s.UeFuchi2Z[i] = s.ItaatuTen1Z;
-    s.ShitaFuchi2X[i] = s.ItaatuTen2X;
-    s.ShitaFuchi2Y[i] = s.ItaatuTen2Y;
-    s.ShitaFuchi2Z[i] = s.ItaatuTen2Z;
-  }
-}
-
 // The azimuth of entry i of a closed ring of n entries: the last entry closes on the first
 // exactly.
 SinCos ring_angle(int i, int n, double step) { return exact_sin_cos((i == n ? 0 : i) * step); }
@@ -93,7 +78,7 @@ void EnsuicutTenkaiSet(Form1& f, Form4& w) {
     s.ShitaFuchiY[i] = y;
     s.ShitaFuchiZ[i] = z;
   }
-  offset_rims(w, n);
+  OffsetPreviewRims(w, 0, 0, n);
 }
 
 void DoukeiTenkaiSet(Form1& f, Form4& w) {
@@ -125,7 +110,7 @@ void DoukeiTenkaiSet(Form1& f, Form4& w) {
     s.ShitaFuchiY[i] = -h / 2 + r * tan_s2 * turned;
     s.ShitaFuchiZ[i] = r * phi.sin;
   }
-  offset_rims(w, n);
+  OffsetPreviewRims(w, 0, 0, n);
   const SinCos s1 = exact_sin_cos(s.KakudoS1);
   s.KijunTen1X = -r * s1.cos;
   s.KijunTen1Y = -h / 2 + r * tan_s2;
@@ -160,7 +145,7 @@ void UzuSet(Form1& f, Form4& w) {
     s.UeFuchiY[i] = width * slope.sin;
     s.UeFuchiZ[i] = -inner * phi.sin;
   }
-  offset_rims(w, n);
+  OffsetPreviewRims(w, 0, 0, n);
   // The apex of the starting cone; a vertical start has none, and the axis then reaches the
   // band's top.
   const SinCos start = exact_sin_cos(ds);

@@ -9,6 +9,7 @@
 #include "kernel/right_angles.h"
 #include "state/form1.h"
 #include "viewer3d/form4.h"
+#include "viewer3d/previews/preview_build.h"
 #include "viewer3d/viewer_draws.h"
 
 namespace vn {
@@ -21,19 +22,6 @@ constexpr double kQuarterStep = kPi / 24;  // 7.5°: one step of a quarter arc
 
 void put(double* x, double* y, double* z, int i, double px, double py, double pz) {
   x[i] = px, y[i] = py, z[i] = pz;
-}
-
-// Rims 3 and 4: rims 1 and 2 moved by the plate thickness along each generator's normal, about
-// the axis point (cx, cz).
-void offset_rims(Form4& w, double cx, double cz) {
-  PreviewStore& s = w.store;
-  for (int i = 0; i <= kCornerEntries; ++i) {
-    ItaatuTenSet(w, cx, cz, s.UeFuchiX[i], s.UeFuchiY[i], s.UeFuchiZ[i], s.ShitaFuchiX[i],
-                 s.ShitaFuchiY[i], s.ShitaFuchiZ[i], s.ItaatuT);
-    put(s.UeFuchi2X, s.UeFuchi2Y, s.UeFuchi2Z, i, s.ItaatuTen1X, s.ItaatuTen1Y, s.ItaatuTen1Z);
-    put(s.ShitaFuchi2X, s.ShitaFuchi2Y, s.ShitaFuchi2Z, i, s.ItaatuTen2X, s.ItaatuTen2Y,
-        s.ItaatuTen2Z);
-  }
 }
 
 // The rounded rectangle at height y about (cx, cz) with half lengths hx, hz and corner radius
@@ -69,7 +57,7 @@ void KakuKakuSet(Form1& f, Form4& w) {
   put(s.ShitaFuchiX, s.ShitaFuchiY, s.ShitaFuchiZ, 0, s.ShitaFuchiX[kCornerEntries],
       s.ShitaFuchiY[kCornerEntries], s.ShitaFuchiZ[kCornerEntries]);
   s.BunkatuSuu = kCornerEntries;
-  offset_rims(w, 0, 0);
+  OffsetPreviewRims(w, 0, 0, kCornerEntries);
 }
 
 void KakumaruSet(Form1& f, Form4& w) {
@@ -97,7 +85,7 @@ void KakumaruSet(Form1& f, Form4& w) {
   }
   put(s.UeFuchiX, s.UeFuchiY, s.UeFuchiZ, kCornerEntries, cx + r, h, cz);
   put(s.ShitaFuchiX, s.ShitaFuchiY, s.ShitaFuchiZ, kCornerEntries, ax, 0, -az);
-  offset_rims(w, cx, cz);
+  OffsetPreviewRims(w, cx, cz, kCornerEntries);
   // A circle point at a seam was offset along the generators to two corners: both take the
   // mean, so that the top's outer rim stays one closed curve.
   auto mean_into = [&](double* v, int a, int b, int c) {
@@ -149,7 +137,7 @@ void BaketSet(Form1& f, Form4& w) {
       s.ShitaFuchiY[0], s.ShitaFuchiZ[0]);
   s.BunkatuSuu = kCornerEntries;
   s.ItaatuT = f.TenkaiItaatu;
-  offset_rims(w, 0, 0);
+  OffsetPreviewRims(w, 0, 0, kCornerEntries);
 }
 
 }  // namespace vn

@@ -3,26 +3,16 @@
 
 namespace vn {
 
-void UzuSet(Form1&, Form4&) {}
-void DoukeiTenkaiSet(Form1&, Form4&) {}
-void EnsuicutTenkaiSet(Form1&, Form4&) {}
-void KakuKakuSet(Form1&, Form4&) {}
-void KakumaruSet(Form1&, Form4&) {}
-void EnsuiSoukanSet(Form1&, Form4&) {}
 void Manhole1Set(Form1&, Form4&) {}
 void Manhole2Set(Form1&, Form4&) {}
 void HisashiSet(Form1&, Form4&) {}
-void BaketSet(Form1&, Form4&) {}
 void RibSet(Form1&, Form4&) {}
 void ScrewSet(Form1&, Form4&) {}
 void IchimaiSet(Form1&, Form4&) {}
 
-void KakuKakuDraw(Form1&, Form4&) {}
-void KakumaruDraw(Form1&, Form4&) {}
 void Manhole1Draw(Form1&, Form4&) {}
 void Manhole2Draw(Form1&, Form4&) {}
 void HisashiDraw(Form1&, Form4&) {}
-void BaketDraw(Form1&, Form4&) {}
 void RibDraw(Form1&, Form4&) {}
 void ScrewDraw(Form1&, Form4&) {}
 void IchimaiDraw(Form1&, Form4&) {}

@@ -3,6 +3,7 @@
 #include "platform/ui.h"
 #include "state/form1.h"
 #include "state/preview_store.h"
+#include "viewer3d/form4.h"
 
 namespace vn {
 
@@ -34,6 +35,20 @@ void RefusePreviewAngle(Form1& f, PreviewStore& s, const std::string& box, long 
   if (f.ui)
     f.ui->MsgBox(box + " が " + std::to_string(degrees) + "度では立体画像を作れません。",
                  kMbOkOnly);
+}
+
+void OffsetPreviewRims(Form4& w, double cx, double cz, int upper) {
+  PreviewStore& s = w.store;
+  for (int i = 0; i <= upper; ++i) {
+    ItaatuTenSet(w, cx, cz, s.UeFuchiX[i], s.UeFuchiY[i], s.UeFuchiZ[i], s.ShitaFuchiX[i],
+                 s.ShitaFuchiY[i], s.ShitaFuchiZ[i], s.ItaatuT);
+    s.UeFuchi2X[i] = s.ItaatuTen1X;
+    s.UeFuchi2Y[i] = s.ItaatuTen1Y;
+    s.UeFuchi2Z[i] = s.ItaatuTen1Z;
+    s.ShitaFuchi2X[i] = s.ItaatuTen2X;
+    s.ShitaFuchi2Y[i] = s.ItaatuTen2Y;
+    s.ShitaFuchi2Z[i] = s.ItaatuTen2Z;
+  }
 }
 
 }  // namespace vn

@@ -6,6 +6,7 @@
 namespace vn {
 
 struct Form1;
+struct Form4;
 struct PreviewStore;
 
 // Forgets every preview entry a build writes (points, rows, reference points, working values),
@@ -15,5 +16,9 @@ void ClearPreviewPoints(PreviewStore& s);
 // Refuses a build whose angle is a right angle the figure cannot take: tells the user which box
 // holds it and leaves no preview.
 void RefusePreviewAngle(Form1& f, PreviewStore& s, const std::string& box, long long degrees);
+
+// Rims 3 and 4, entries 0..upper: rims 1 and 2 moved by the plate thickness ItaatuT along each
+// generator's normal, about the axis point (cx, cz).
+void OffsetPreviewRims(Form4& w, double cx, double cz, int upper);
 
 }  // namespace vn

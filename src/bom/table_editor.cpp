@@ -220,6 +220,11 @@ FormEx::FormEx(Form1& owner) : f(owner) {
   mnuMoniM = menu("mnuMoniM", "文字の大きさ（中）", mnuEdit);
   mnuMojiS = menu("mnuMojiS", "文字の大きさ（小）", mnuEdit);
   mnuGyoRetSet = menu("mnuGyoRetSet", "行・列の設定(&S)", mnuEdit);
+  mnuRetuFuyasu = menu("mnuRetuFuyasu", "列数を増やす(&R)", mnuEdit);
+  mnuRetuheru = menu("mnuRetuheru", "列数を減らす(&G)", mnuEdit);
+  mnusort1 = menu("mnusort1", "並べ替え(昇順)", mnuEdit);
+  mnuSort2 = menu("mnuSort2", "並べ替え(降順)", mnuEdit);
+  mnuClear = menu("mnuClear", "全データ消去(&C)", mnuEdit);
   mnuZukei = menu("mnuZukei", "図形(&D)", nullptr);
   mnuP = menu("mnuP", "図形貼付", mnuZukei);
   mnuZcopy = menu("mnuZcopy", "図形コピー", mnuZukei);
@@ -236,6 +241,11 @@ FormEx::FormEx(Form1& owner) : f(owner) {
   mnuMoniM->Click = [this] { mnuMoniM_Click(*this); };
   mnuMojiS->Click = [this] { mnuMojiS_Click(*this); };
   mnuGyoRetSet->Click = [this] { mnuGyoRetSet_Click(*this); };
+  mnuRetuFuyasu->Click = [this] { mnuRetuFuyasu_Click(*this); };
+  mnuRetuheru->Click = [this] { mnuRetuheru_Click(*this); };
+  mnusort1->Click = [this] { mnusort1_Click(*this); };
+  mnuSort2->Click = [this] { mnuSort2_Click(*this); };
+  mnuClear->Click = [this] { mnuClear_Click(*this); };
   mnuP->Click = mnuPP->Click = [this] { ZukeiHaritsuke(*this); };
   mnuZcopy->Click = mnuPc->Click = [this] { ZukeiCopy(*this); };
   mnuKesu->Click = mnupCut->Click = [this] { ZukeiKiritori(*this); };

@@ -30,6 +30,11 @@ struct FormEx {
   Menu* mnuMoniM = nullptr;
   Menu* mnuMojiS = nullptr;
   Menu* mnuGyoRetSet = nullptr;
+  Menu* mnuRetuFuyasu = nullptr;
+  Menu* mnuRetuheru = nullptr;
+  Menu* mnusort1 = nullptr;
+  Menu* mnuSort2 = nullptr;
+  Menu* mnuClear = nullptr;
   Menu* mnuZukei = nullptr;
   Menu* mnuP = nullptr;
   Menu* mnuZcopy = nullptr;
@@ -107,6 +112,19 @@ void HenshuKey(FormEx& w, int key_code, int shift);
 void GyouSounyuu(FormEx& w, int r);
 void GyouSakujo(FormEx& w, int r);
 void mnuGyoRetSet_Click(FormEx& w);
+
+// ---- whole-table operations of the edit menu; each keeps the undo copy first
+// Adds a column of width 1200 at the current one, or after it when it is the last; 20 at most.
+void mnuRetuFuyasu_Click(FormEx& w);
+// Removes the current column; the last one left stays.
+void mnuRetuheru_Click(FormEx& w);
+// Sort the selected rows by the current column, ascending and descending.
+void mnusort1_Click(FormEx& w);
+void mnuSort2_Click(FormEx& w);
+// Empties every data cell and removes every picture; sizes, marks and layout titles stay.
+void mnuClear_Click(FormEx& w);
+void RetuZukeiClear(FormEx& w, int col);
+void ZenZukeiClear(FormEx& w);
 
 // The rows/columns dialog "行数・列数".
 struct FormGouREtu {

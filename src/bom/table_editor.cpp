@@ -214,6 +214,9 @@ FormEx::FormEx(Form1& owner) : f(owner) {
     return &m;
   };
   mnuFile = menu("mnuFile", "File(&F)", nullptr);
+  mnuFileOpen = menu("mnuFileOpen", "ファイルを開く(&O)", mnuFile);
+  mnuFileHozon = menu("mnuFileHozon", "ファイル名をつけて保存(&H)", mnuFile);
+  mnuFileUwagaki = menu("mnuFileUwagaki", "ファイルの上書き保存(&U)", mnuFile);
   mnuExit = menu("mnuExit", "終了(&E)", mnuFile);
   mnuEdit = menu("mnuEdit", "編集(&E)", nullptr);
   mnuMojiDai = menu("mnuMojiDai", "文字の大きさ（大）", mnuEdit);
@@ -236,6 +239,9 @@ FormEx::FormEx(Form1& owner) : f(owner) {
   mnuPc = menu("mnuPc", "図形コピー", mnuPopup);
   mnupCut = menu("mnupCut", "図形切取", mnuPopup);
 
+  mnuFileOpen->Click = [this] { mnuFileOpen_Click(*this); };
+  mnuFileHozon->Click = [this] { mnuFileHozon_Click(*this); };
+  mnuFileUwagaki->Click = [this] { mnuFileUwagaki_Click(*this); };
   mnuExit->Click = [this] { mnuExit_Click(*this); };
   mnuMojiDai->Click = [this] { mnuMojiDai_Click(*this); };
   mnuMoniM->Click = [this] { mnuMoniM_Click(*this); };

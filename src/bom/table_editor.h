@@ -10,6 +10,7 @@
 #include "platform/controls.h"
 #include "platform/grid.h"
 #include "platform/status_bar.h"
+#include "state/table_cells.h"
 
 namespace vn {
 
@@ -24,6 +25,9 @@ struct FormEx {
   TextBox* TxtForEdit = nullptr;
   StatusBar* Sbr = nullptr;
   Menu* mnuFile = nullptr;
+  Menu* mnuFileOpen = nullptr;
+  Menu* mnuFileHozon = nullptr;
+  Menu* mnuFileUwagaki = nullptr;
   Menu* mnuExit = nullptr;
   Menu* mnuEdit = nullptr;
   Menu* mnuMojiDai = nullptr;
@@ -59,6 +63,8 @@ struct FormEx {
   std::int32_t MouseGyou = 0;  // the row under the mouse at the last press
   // The cell the sketch pad draws for.
   std::int32_t DrawRetu = 0, DrawGyou = 0;
+  // The full name of the current table file; "" until one is opened or saved here.
+  std::string HyouFileMei;
   // The window's outer size in twips.
   double WidthTwips = 0, HeightTwips = 0;
 };
@@ -177,6 +183,27 @@ void Command1_Click(FormDraw& d);
 void DrawUndoHozon(FormDraw& d);
 void DrawUndoModosu(FormDraw& d);
 void DrawKekkaOkuri(FormDraw& d);
+
+// ---- table files: ".tab" with its pictures beside it, and texts read into column 1
+void mnuFileOpen_Click(FormEx& w);
+void mnuFileHozon_Click(FormEx& w);
+void mnuFileUwagaki_Click(FormEx& w);
+// Reads a file into the table by the kind of its name; false when nothing was read.
+bool HyouFileYomikomi(FormEx& w, const std::string& name);
+void HyouZukeiYomikomi(FormEx& w, const std::string& name);
+// Column 1 from a text: its items (comma or line separated, quotes kept together) or its lines.
+void TextKoumokuYomikomi(FormEx& w, const std::string& cp932_text);
+void TextGyouYomikomi(FormEx& w, const std::string& cp932_text);
+// Writes HyouFileMei by the kind of its name; true when written. A failure says so and leaves
+// the old file whole.
+bool HyouFileKakikomi(FormEx& w);
+bool TabFileKakikomi(FormEx& w);
+bool TextFileKakikomi(FormEx& w);
+// The bytes of a table file for the cells (the counts cell filled in from the counts).
+std::string TableFileBytes(const TableCells& cells, int rows, int cols);
+// The picture file of the k-th picture cell of a table file: beside it, base name cut at its
+// first dot.
+std::string TablePictureName(const std::string& table_file, int k);
 
 // ---- the layouts of the fixed tables (drawing frame, 3D points, moving figures)
 void WakuHyouSettei(FormEx& w);

@@ -228,6 +228,9 @@ FormEx::FormEx(Form1& owner) : f(owner) {
   mnusort1 = menu("mnusort1", "並べ替え(昇順)", mnuEdit);
   mnuSort2 = menu("mnuSort2", "並べ替え(降順)", mnuEdit);
   mnuClear = menu("mnuClear", "全データ消去(&C)", mnuEdit);
+  mnuHyouSakusei = menu("mnuHyouSakusei", "表作成(&C)", nullptr);
+  mnuZairyou = menu("mnuZairyou", "材料表(&Z)", mnuHyouSakusei);
+  mnuAnime1 = menu("mnuAnime1", "動く図形", mnuHyouSakusei);
   mnuZukei = menu("mnuZukei", "図形(&D)", nullptr);
   mnuP = menu("mnuP", "図形貼付", mnuZukei);
   mnuZcopy = menu("mnuZcopy", "図形コピー", mnuZukei);
@@ -256,6 +259,8 @@ FormEx::FormEx(Form1& owner) : f(owner) {
   mnuZcopy->Click = mnuPc->Click = [this] { ZukeiCopy(*this); };
   mnuKesu->Click = mnupCut->Click = [this] { ZukeiKiritori(*this); };
   mnuDraw->Click = [this] { mnuDraw_Click(*this); };
+  mnuZairyou->Click = [this] { mnuZairyou_Click(*this); };
+  mnuAnime1->Click = [this] { mnuAnime1_Click(*this); };
 
   FG1->KeyPress = [this](int& k) { FG1_KeyPress(*this, k); };
   FG1->KeyDown = [this](int& k, int shift) { FG1_KeyDown(*this, k, shift); };

@@ -39,6 +39,9 @@ struct FormEx {
   Menu* mnusort1 = nullptr;
   Menu* mnuSort2 = nullptr;
   Menu* mnuClear = nullptr;
+  Menu* mnuHyouSakusei = nullptr;
+  Menu* mnuZairyou = nullptr;
+  Menu* mnuAnime1 = nullptr;
   Menu* mnuZukei = nullptr;
   Menu* mnuP = nullptr;
   Menu* mnuZcopy = nullptr;
@@ -207,7 +210,17 @@ std::string TablePictureName(const std::string& table_file, int k);
 
 // ---- the layouts of the fixed tables (drawing frame, 3D points, moving figures)
 void WakuHyouSettei(FormEx& w);
+void WakuHyouMidashi(FormEx& w);
 void KyokuMenHyouSettei(FormEx& w);
 void UgokuHyouSettei(FormEx& w, std::uint8_t kind);
+void UgokuHyouMidashi(FormEx& w, std::uint8_t kind);
+// The menu items "材料表(&Z)" and "動く図形".
+void mnuZairyou_Click(FormEx& w);
+void ZairyouHyouMidashi(FormEx& w);
+void mnuAnime1_Click(FormEx& w);
+// One step of one group (1..10) into the moving-figure table: frame Koma's row of the group,
+// the frames since the group's last step interpolated; the table grows past its end.
+void MovetoFG1(FormEx& w, float Koma, std::uint8_t GroopBangou, std::uint8_t FSuu, double XIdou,
+               double YIdou, double XChuushin, double YChuushin, const double& ZKakudo);
 
 }  // namespace vn

@@ -241,6 +241,9 @@ bool HyouFileYomikomi(FormEx& w, const std::string& name) {
     f.HyouRetuSu = cols;
     read_records(bytes, f.HyouCell, rows);
     ResizeTableRows(f.HyouCellBackup, rows);
+    // A layout's titles (and the sheet's frames) come back from the layout itself.
+    if (f.HyouCell[0][0].HyouShurui == kHyouShuruiMaterials) ZairyouHyouMidashi(w);
+    if (f.HyouCell[0][0].HyouShurui == kHyouShuruiMoving) UgokuHyouMidashi(w, kHyouShuruiMoving);
     w.FG1->Clear();
     w.FG1->SetRow(1);
     w.FG1->SetCol(1);

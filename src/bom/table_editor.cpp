@@ -217,6 +217,11 @@ FormEx::FormEx(Form1& owner) : f(owner) {
   mnuFileOpen = menu("mnuFileOpen", "ファイルを開く(&O)", mnuFile);
   mnuFileHozon = menu("mnuFileHozon", "ファイル名をつけて保存(&H)", mnuFile);
   mnuFileUwagaki = menu("mnuFileUwagaki", "ファイルの上書き保存(&U)", mnuFile);
+  mnuWaku = menu("mnuWaku", "印刷枠設定", mnuFile);
+  mnuWakuToru = menu("mnuWakuToru", "印刷枠削除", mnuFile);
+  mnuWakuC = menu("mnuWakuC", "印刷枠リセット", mnuFile);
+  mnuKasen1 = menu("mnuKasen1", "下線設定", mnuFile);
+  mnuUsakujo = menu("mnuUsakujo", "下線削除", mnuFile);
   mnuExit = menu("mnuExit", "終了(&E)", mnuFile);
   mnuEdit = menu("mnuEdit", "編集(&E)", nullptr);
   mnuMojiDai = menu("mnuMojiDai", "文字の大きさ（大）", mnuEdit);
@@ -245,6 +250,11 @@ FormEx::FormEx(Form1& owner) : f(owner) {
   mnuFileOpen->Click = [this] { mnuFileOpen_Click(*this); };
   mnuFileHozon->Click = [this] { mnuFileHozon_Click(*this); };
   mnuFileUwagaki->Click = [this] { mnuFileUwagaki_Click(*this); };
+  mnuWaku->Click = [this] { HyouWakuSet(*this, -1, 0xFFA0FF); };
+  mnuWakuToru->Click = [this] { HyouWakuSet(*this, 0, 0xFFFFC0); };
+  mnuWakuC->Click = [this] { mnuWakuC_Click(*this); };
+  mnuKasen1->Click = [this] { HyouKasenSet(*this, -1); };
+  mnuUsakujo->Click = [this] { HyouKasenSet(*this, 0); };
   mnuExit->Click = [this] { mnuExit_Click(*this); };
   mnuMojiDai->Click = [this] { mnuMojiDai_Click(*this); };
   mnuMoniM->Click = [this] { mnuMoniM_Click(*this); };

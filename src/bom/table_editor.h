@@ -28,6 +28,11 @@ struct FormEx {
   Menu* mnuFileOpen = nullptr;
   Menu* mnuFileHozon = nullptr;
   Menu* mnuFileUwagaki = nullptr;
+  Menu* mnuWaku = nullptr;
+  Menu* mnuWakuToru = nullptr;
+  Menu* mnuWakuC = nullptr;
+  Menu* mnuKasen1 = nullptr;
+  Menu* mnuUsakujo = nullptr;
   Menu* mnuExit = nullptr;
   Menu* mnuEdit = nullptr;
   Menu* mnuMojiDai = nullptr;
@@ -186,6 +191,12 @@ void Command1_Click(FormDraw& d);
 void DrawUndoHozon(FormDraw& d);
 void DrawUndoModosu(FormDraw& d);
 void DrawKekkaOkuri(FormDraw& d);
+
+// ---- print frames and underlines of the selected block, which each command uses once
+void HyouWakuSet(FormEx& w, std::int16_t flag, std::int32_t color);
+void HyouKasenSet(FormEx& w, std::int16_t flag);
+// Removes every print frame of the data cells.
+void mnuWakuC_Click(FormEx& w);
 
 // ---- table files: ".tab" with its pictures beside it, and texts read into column 1
 void mnuFileOpen_Click(FormEx& w);

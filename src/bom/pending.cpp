@@ -5,8 +5,5 @@
 namespace vn {
 
 void mnuzaiH_Click(Form1&) {}
-void WakuHyouSettei(FormEx&) {}
-void KyokuMenHyouSettei(FormEx&) {}
-void UgokuHyouSettei(FormEx&, std::uint8_t) {}
 
 }  // namespace vn

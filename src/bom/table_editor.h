@@ -10,6 +10,7 @@
 #include "platform/controls.h"
 #include "platform/grid.h"
 #include "platform/status_bar.h"
+#include "state/table_cells.h"
 
 namespace vn {
 
@@ -24,12 +25,28 @@ struct FormEx {
   TextBox* TxtForEdit = nullptr;
   StatusBar* Sbr = nullptr;
   Menu* mnuFile = nullptr;
+  Menu* mnuFileOpen = nullptr;
+  Menu* mnuFileHozon = nullptr;
+  Menu* mnuFileUwagaki = nullptr;
+  Menu* mnuWaku = nullptr;
+  Menu* mnuWakuToru = nullptr;
+  Menu* mnuWakuC = nullptr;
+  Menu* mnuKasen1 = nullptr;
+  Menu* mnuUsakujo = nullptr;
   Menu* mnuExit = nullptr;
   Menu* mnuEdit = nullptr;
   Menu* mnuMojiDai = nullptr;
   Menu* mnuMoniM = nullptr;
   Menu* mnuMojiS = nullptr;
   Menu* mnuGyoRetSet = nullptr;
+  Menu* mnuRetuFuyasu = nullptr;
+  Menu* mnuRetuheru = nullptr;
+  Menu* mnusort1 = nullptr;
+  Menu* mnuSort2 = nullptr;
+  Menu* mnuClear = nullptr;
+  Menu* mnuHyouSakusei = nullptr;
+  Menu* mnuZairyou = nullptr;
+  Menu* mnuAnime1 = nullptr;
   Menu* mnuZukei = nullptr;
   Menu* mnuP = nullptr;
   Menu* mnuZcopy = nullptr;
@@ -54,6 +71,8 @@ struct FormEx {
   std::int32_t MouseGyou = 0;  // the row under the mouse at the last press
   // The cell the sketch pad draws for.
   std::int32_t DrawRetu = 0, DrawGyou = 0;
+  // The full name of the current table file; "" until one is opened or saved here.
+  std::string HyouFileMei;
   // The window's outer size in twips.
   double WidthTwips = 0, HeightTwips = 0;
 };
@@ -108,6 +127,19 @@ void GyouSounyuu(FormEx& w, int r);
 void GyouSakujo(FormEx& w, int r);
 void mnuGyoRetSet_Click(FormEx& w);
 
+// ---- whole-table operations of the edit menu; each keeps the undo copy first
+// Adds a column of width 1200 at the current one, or after it when it is the last; 20 at most.
+void mnuRetuFuyasu_Click(FormEx& w);
+// Removes the current column; the last one left stays.
+void mnuRetuheru_Click(FormEx& w);
+// Sort the selected rows by the current column, ascending and descending.
+void mnusort1_Click(FormEx& w);
+void mnuSort2_Click(FormEx& w);
+// Empties every data cell and removes every picture; sizes, marks and layout titles stay.
+void mnuClear_Click(FormEx& w);
+void RetuZukeiClear(FormEx& w, int col);
+void ZenZukeiClear(FormEx& w);
+
 // The rows/columns dialog "行数・列数".
 struct FormGouREtu {
   explicit FormGouREtu(FormEx& owner);
@@ -160,9 +192,46 @@ void DrawUndoHozon(FormDraw& d);
 void DrawUndoModosu(FormDraw& d);
 void DrawKekkaOkuri(FormDraw& d);
 
+// ---- print frames and underlines of the selected block, which each command uses once
+void HyouWakuSet(FormEx& w, std::int16_t flag, std::int32_t color);
+void HyouKasenSet(FormEx& w, std::int16_t flag);
+// Removes every print frame of the data cells.
+void mnuWakuC_Click(FormEx& w);
+
+// ---- table files: ".tab" with its pictures beside it, and texts read into column 1
+void mnuFileOpen_Click(FormEx& w);
+void mnuFileHozon_Click(FormEx& w);
+void mnuFileUwagaki_Click(FormEx& w);
+// Reads a file into the table by the kind of its name; false when nothing was read.
+bool HyouFileYomikomi(FormEx& w, const std::string& name);
+void HyouZukeiYomikomi(FormEx& w, const std::string& name);
+// Column 1 from a text: its items (comma or line separated, quotes kept together) or its lines.
+void TextKoumokuYomikomi(FormEx& w, const std::string& cp932_text);
+void TextGyouYomikomi(FormEx& w, const std::string& cp932_text);
+// Writes HyouFileMei by the kind of its name; true when written. A failure says so and leaves
+// the old file whole.
+bool HyouFileKakikomi(FormEx& w);
+bool TabFileKakikomi(FormEx& w);
+bool TextFileKakikomi(FormEx& w);
+// The bytes of a table file for the cells (the counts cell filled in from the counts).
+std::string TableFileBytes(const TableCells& cells, int rows, int cols);
+// The picture file of the k-th picture cell of a table file: beside it, base name cut at its
+// first dot.
+std::string TablePictureName(const std::string& table_file, int k);
+
 // ---- the layouts of the fixed tables (drawing frame, 3D points, moving figures)
 void WakuHyouSettei(FormEx& w);
+void WakuHyouMidashi(FormEx& w);
 void KyokuMenHyouSettei(FormEx& w);
 void UgokuHyouSettei(FormEx& w, std::uint8_t kind);
+void UgokuHyouMidashi(FormEx& w, std::uint8_t kind);
+// The menu items "材料表(&Z)" and "動く図形".
+void mnuZairyou_Click(FormEx& w);
+void ZairyouHyouMidashi(FormEx& w);
+void mnuAnime1_Click(FormEx& w);
+// One step of one group (1..10) into the moving-figure table: frame Koma's row of the group,
+// the frames since the group's last step interpolated; the table grows past its end.
+void MovetoFG1(FormEx& w, float Koma, std::uint8_t GroopBangou, std::uint8_t FSuu, double XIdou,
+               double YIdou, double XChuushin, double YChuushin, const double& ZKakudo);
 
 }  // namespace vn

@@ -5,9 +5,7 @@
 namespace vn {
 
 void NestTeOki(Form1&, float, float) {}
-void NestJidouHaichiModosu(Form1&) {}
 void NestTeOkiKaishi(Form1&) {}
 void NestTeEnSet(Form1&) {}
-void nestjidou(Form1&) {}
 
 }  // namespace vn

@@ -3,10 +3,6 @@
 // and an independent check of the placements against the outlines drawn.
 #include <gtest/gtest.h>
 
-#include <boost/geometry.hpp>
-#include <boost/geometry/geometries/point_xy.hpp>
-#include <boost/geometry/geometries/polygon.hpp>
-
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -19,15 +15,12 @@
 #include "nest/auto_nesting.h"
 #include "nest/nesting.h"
 #include "nest/slide_search.h"
+#include "nest_geometry_kit.h"
 #include "nest_press_kit.h"
 #include "platform/controls.h"
 
 namespace vn::test::auto_nesting_test {
 namespace {
-
-namespace bg = boost::geometry;
-using BPoint = bg::model::d2::point_xy<double>;
-using BPolygon = bg::model::polygon<BPoint, false, false>;  // counter-clockwise, open
 
 constexpr double kPi = 3.14159265358979323846;
 

@@ -18,6 +18,8 @@
 #include "edit/figure_builders.h"
 #include "interaction/value_focus.h"
 #include "nc/nc_program.h"
+#include "edit/group_stores.h"
+#include "nest/auto_nesting.h"
 #include "nest/manual_placement.h"
 #include "nest/nesting.h"
 #include "output/printing.h"
@@ -47,6 +49,8 @@ Form1::Form1() {
   Up.HankeiSunpouSet = &::vn::HankeiSunpouSet;
   Up.HeikouSunpouSet = &::vn::HeikouSunpouSet;
   NestCopyStock = &::vn::HeikouCopyStock;
+  NestEdit.HeikouCopy = &::vn::HeikouCopy;
+  NestEdit.GroopSentakSet = &::vn::GroopSentakSet;
   Up.KakudoSunpouSet = &::vn::KakudoSunpouSet;
   Up.Block3DDragPrint = &::vn::Block3DDragPrint;
   Up.Block3DIroPrint = &::vn::Block3DIroPrint;

@@ -17,6 +17,7 @@
 #include "solid/solid_step.h"
 #include "catalog/piping_mode.h"
 #include "nest/nesting.h"
+#include "nest/manual_placement.h"
 #include "edit/commands/transform.h"
 #include "interaction/settings.h"
 #include "base/numeric.h"
@@ -183,8 +184,8 @@ bool esc_nesting(Form1& f) {
   if (kind == 1 && f.NestGroopBangou > 9) {
     const std::uint8_t g = ToByte(f.NestGroopBangou);
     GroopBackPrint(f, g);
-    NestPartTenKazuClear(f, f.NestGroopBangou - 10);
-    NestMasuClear(f, g);
+    // The copy's own column and cells: fixed contours and earlier parts sit in front of it.
+    NestTeKaijo(f, g);
     GroopKesu(f, g);
     f.NestGroopBangou = static_cast<std::int16_t>(f.NestGroopBangou - 1);
     return true;

@@ -1,6 +1,8 @@
 // The copy step of manual placement: the clicked outline and what lies inside it copied once,
 // in place, as a new group. Figure composition takes the same copy and places it itself.
 #include "nest/manual_placement.h"
+
+#include "base/numeric.h"
 #include "nest/nesting.h"
 #include "outline/loop_trace.h"
 #include "select/groups.h"
@@ -82,6 +84,9 @@ void NestGroopKa(Form1& f) {
     return;
   }
   if (composing(f)) return;
+  // The turn centre from the extents the trace or the round contour left.
+  f.NestCx = ToInt32(RoundHalfEven((f.HaniXmin + f.HaniXmax) / 2));
+  f.NestCy = ToInt32(RoundHalfEven((f.HaniYmin + f.HaniYmax) / 2));
   ImtoSukimaSet(f);
 }
 

@@ -28,5 +28,11 @@ void ImtoSukimaSet(Form1& f);
 void NestTeOkiKaishi(Form1& f);
 // The manual placement of the cyan full circle taken as round hole 0.
 void NestTeEnSet(Form1& f);
+// The part-table column that holds the contour of the manual copy of group g (the one added
+// last for g); -1 when none does.
+std::int32_t NestGroopColumn(Form1& f, std::int32_t g);
+// The table column and the raster cells of the manual copy of group g freed; parts placed
+// earlier under the same number keep theirs.
+void NestTeKaijo(Form1& f, std::int32_t g);
 
 }  // namespace vn

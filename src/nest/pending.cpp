@@ -2,12 +2,4 @@
 #include "nest/manual_placement.h"
 #include "nest/nesting.h"
 
-namespace vn {
-
-void NestTeOki(Form1&, float, float) {}
-void NestJidouHaichiModosu(Form1&) {}
-void NestTeOkiKaishi(Form1&) {}
-void NestTeEnSet(Form1&) {}
-void nestjidou(Form1&) {}
-
-}  // namespace vn
+namespace vn {}  // namespace vn

@@ -220,6 +220,8 @@ bool run_test(Form1& f, const Scan& s, float column, float row, double step) {
 
 void SetNestClock(NestClock* clock) { g_clock = clock; }
 
+std::int64_t NestClockNow() { return now_ms(); }
+
 NestSearchState& NestSearch(Form1& f) { return f; }
 
 bool nesthanteir(Form1& f, float column, float row, double step) {

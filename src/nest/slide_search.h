@@ -22,6 +22,8 @@ class NestClock {
 };
 // The clock the slide tests read from now on; nullptr gives them the system's clock again.
 void SetNestClock(NestClock* clock);
+// The time on that clock, in milliseconds; the automatic run times its report on it.
+std::int64_t NestClockNow();
 
 // Each test lays the contour into its start corner and walks it by whole cells from the offsets
 // (column, row) (rounded to whole cells), starting at the angle NestKakudo and turning by

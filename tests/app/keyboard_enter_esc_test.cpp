@@ -151,6 +151,7 @@ TEST(KeyboardEsc, EscInManualNestingTakesBackOneFigureAtATime) {
   f.NestMode = 2;
   NestPartTableShokika(f);  // as the nesting button leaves it
   f.NestPartTable(2, 0).BuhinTenKazu = 5;
+  f.NestPartTable(2, 0).Groop = 12;  // group 12's copy, whichever column it took
   f.Textx->SetText("1");
   f.NestGroopBangou = 12;
   key_down(w, kKeyEscape);

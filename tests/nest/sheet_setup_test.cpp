@@ -133,7 +133,7 @@ TEST_F(NestSheet, ACircularFrameIsNeitherThinnedNorOffset) {
 
 TEST_F(NestSheet, AnOutlineFrameIsOffsetInwardsByHalfTheGap) {
   WhiteRect(0, 0, 100, 60);
-  Boxes("2", "5", "2");
+  Boxes("1", "5", "2");  // manual: the sheet alone, no automatic run
   Left(0, 30);
   ASSERT_EQ(f.NestMode, NestMode::OnSheet);
   EXPECT_NEAR(f.NcMadoXmin, 2.5, 1e-9);

@@ -34,7 +34,7 @@ class SlideSearch : public NestSheet {
     NestSearch(f) = NestSearchState{};
     // The sheet (0, 0)-(100, 60) offset inwards by 2.5, cells of 2 units.
     WhiteRect(0, 0, 100, 60);
-    Boxes("2", "5", "2");
+    Boxes("1", "5", "2");  // manual: the sheet alone, no automatic run
     Left(0, 30);
     ASSERT_EQ(f.NestMode, NestMode::OnSheet);
     NestSearch(f).NestGenzai = 1;

@@ -25,14 +25,8 @@ void Pipe3DSetuzoku(Form1&) {}
 void Danmen3DSakusei(Form1&) {}
 
 void KadoSyori3D(Form1&, double, double, std::int32_t) {}
-void Block3DMenCut(Form1&) {}
-void Kouten3DShusei(Form1&) {}
-void PPEQK3D(Form1&) {}
 void KyuuIta3DKouten(Form1&) {}
 void KyuuKan3DKouten(Form1&) {}
-void SenIta3DSyusei(Form1&) {}
-void SenKan3DSyusei(Form1&) {}
-void SenKyuu3DSyusei(Form1&) {}
 void AnaAke3D(Form1&) {}
 void Block3DRenketu(Form1&, int, int) {}
 void Kyuu3DTenSakusei(Form1&, float, std::uint8_t) {}

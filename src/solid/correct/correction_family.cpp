@@ -89,12 +89,22 @@ int division_steps(Form1& f, double length, double per_step, int corners) {
   return k;
 }
 
-bool commit_correction(Form1& f, int work, int corrected, int count, bool plate) {
+bool mesh_quads_of(const Block3DRecord& q, MeshQuads& m) {
+  switch (q.Kata) {
+    case 7: m = {9, 97, 0, 18, 1, 96}; return true;
+    case 9: m = {10, 61, 0, 29, 0, 59}; return true;
+    case 12: m = {0, 44, 0, q.KazuA - 2, 1, q.KazuC - 1}; return true;
+    default: return false;
+  }
+}
+
+bool commit_correction(Form1& f, int work, int corrected, int count, bool plate, int* made_block) {
   const int b = Block3DAkiBangou(f);
   if (b == 0) {
     correction_prompt(f, kTooManyBlocks);
     return false;
   }
+  if (made_block != nullptr) *made_block = b;
   Block3DRecord& made = f.Block3DTable[b];
   made = f.Block3DTable[work];
   made.ChoutenKazu = static_cast<std::int16_t>(count);

@@ -12,6 +12,7 @@ namespace vn {
 
 struct Form1;
 struct Block3DPoint;
+struct Block3DRecord;
 
 inline constexpr const char* kNoEdge = "立体交点が定まりません。図形を回転さして再度クリックせよ。";
 inline constexpr const char* kNoVertex2 =
@@ -61,9 +62,19 @@ bool choose_crossing(Form1& f, NearOrFar& answer, const ProbeCrossings& c, Vec3&
 // in the prompt box and the status line emptied, when no room is left.
 int division_steps(Form1& f, double length, double per_step, int corners);
 
+// The quads (s, s + 1, s + stride + 1, s + stride), s = first + row * stride + column, of an
+// elbow (7), a sphere (9) or a curved-surface grid (12, every row and point its two counts
+// give); false for any other solid.
+struct MeshQuads {
+  int first, stride, row_from, row_to, column_from, column_to;
+};
+bool mesh_quads_of(const Block3DRecord& q, MeshQuads& m);
+
 // Commits work block `work` as a new solid of `count` vertices in place of `corrected`: a free
 // block gets the copy (false with the block-limit message when none), a plate gets its face
-// division, the corrected solid is selected and hidden, the new one is marked new and drawn.
-bool commit_correction(Form1& f, int work, int corrected, int count, bool plate);
+// division, the corrected solid is selected and hidden, the new one is marked new and drawn;
+// `made`, when given, gets the new block's number.
+bool commit_correction(Form1& f, int work, int corrected, int count, bool plate,
+                       int* made = nullptr);
 
 }  // namespace vn

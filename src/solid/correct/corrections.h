@@ -37,17 +37,48 @@ std::int32_t Hen3DBunkatu(Form1& f, std::uint8_t p, std::int16_t b, std::int32_t
 // in the face scratch.
 void Block103Mensen(Form1& f, std::int32_t x0, std::int32_t i, std::int32_t v);
 
-// The corrections still to come (they do nothing yet): a pipe against a plate or the point
-// target, against a pipe and against a mesh solid; a cut sphere against a plate (or a sphere
-// cut into two caps by the plate's plane) and against a pipe; a line solid against a plate, a
-// pipe and a mesh solid.
+// A pipe's clicked end (its ring, its row of edge midpoints and its end of the centre line)
+// moved along the pipe onto a plate's face, or onto the cutting square through the clicked
+// vertex (square to the axis, or at the angle of Texty for a pipe of type 5).
 void Block3DMenCut(Form1& f);
+// A pipe's clicked end fitted to a second pipe, generator by generator (both wall surfaces of a
+// thick pipe), onto the second pipe's outer surface or onto its second wall when that was
+// clicked; a generator meeting both walls asks once, for the run, whether to take the nearer.
 void Kouten3DShusei(Form1& f);
-void PPEQK3D(Form1& f);
-void KyuuIta3DKouten(Form1& f);
-void KyuuKan3DKouten(Form1& f);
+
+// A line solid's clicked end moved along the line onto a plate (or the cutting square through
+// the clicked point), a pipe's outer surface, or the quads of a mesh solid. A line that meets
+// the target more than once asks once which crossing to take.
 void SenIta3DSyusei(Form1& f);
 void SenKan3DSyusei(Form1& f);
 void SenKyuu3DSyusei(Form1& f);
+
+// The crossings a line correction found, entries 1..Kouten3DKouhoKazu, with their distances
+// from the line's fixed end.
+struct LineCrossingTable {
+  static constexpr int kMost = 10;
+  double Kouten3DKouhoX[kMost + 1] = {};
+  double Kouten3DKouhoY[kMost + 1] = {};
+  double Kouten3DKouhoZ[kMost + 1] = {};
+  double Kouten3DKouhoKyori[kMost + 1] = {};
+  std::int32_t Kouten3DKouhoKazu = 0;
+};
+// Vertex e of block n takes the crossing of the table: the only one, or the one the near-or-far
+// question chooses; then block n is committed in place of line block l. False, with the picks
+// released and nothing made, when the table is empty.
+bool SyuseiIchiShitei(Form1& f, const LineCrossingTable& t, std::uint8_t l, std::uint8_t n,
+                      std::int16_t e);
+
+// A pipe's clicked end fitted, generator by generator (both wall surfaces of a thick pipe), to
+// the quads of an elbow, a sphere or a curved surface; a generator meeting the surface more
+// than once asks once, for the run, whether to take the crossing nearest the far end.
+void PPEQK3D(Form1& f);
+// The block the last fit of a pipe to a mesh solid made (0 before any).
+std::uint8_t& Shusei3DBangou(Form1& f);
+
+// The corrections still to come (they do nothing yet): a cut sphere against a plate (or a
+// sphere cut into two caps by the plate's plane) and against a pipe.
+void KyuuIta3DKouten(Form1& f);
+void KyuuKan3DKouten(Form1& f);
 
 }  // namespace vn

@@ -18,20 +18,6 @@ namespace {
 
 constexpr std::int32_t kProbeStart = 10000;
 
-// The quads (s, s + 1, s + e + 1, s + e), s = first + row * stride + column, of a mesh solid.
-struct Mesh {
-  int first, stride, row_from, row_to, column_from, column_to;
-};
-
-bool mesh_of(const Block3DRecord& q, Mesh& m) {
-  switch (q.Kata) {
-    case 7: m = {9, 97, 0, 18, 1, 96}; return true;
-    case 9: m = {10, 61, 0, 29, 0, 59}; return true;
-    case 12: m = {0, 44, 0, q.KazuA - 2, 1, q.KazuC - 1}; return true;
-    default: return false;
-  }
-}
-
 // Both rings of block w start one corner later (corner 2 becomes corner 1), so that the
 // closing edge n -> 1 becomes the edge n - 1 -> n.
 void start_one_later(Block3DRecord& w) {
@@ -96,8 +82,8 @@ void ItaKyokumen3DKouten(Form1& f) {
   release_picks(f);
   const Block3DRecord& plate = f.Block3DTable[P];
   const int n = plate.ChoutenKazu - 1;
-  Mesh mesh{};
-  if (!mesh_of(f.Block3DTable[Q], mesh)) return;
+  MeshQuads mesh{};
+  if (!mesh_quads_of(f.Block3DTable[Q], mesh)) return;
 
   int v = Sen2DtoBlockTenNo(f, line, P);
   const std::uint8_t part = SolidKernelOf(f).KrickBuhinBan;

@@ -29,7 +29,10 @@ class CorrectionTest : public SolidTest {
   void Fresh() {
     SolidTest::SetUp();
     s.ui.messages.clear();
-    SolidKernelOf(f) = SolidKernelScratch{};
+    // Copied from a named empty scratch: a temporary here makes the compiler fail on a batch
+    // that also holds the kernel's own tests.
+    static const SolidKernelScratch kFresh;
+    SolidKernelOf(f) = kFresh;
     f.RittaiMode = RittaiMode::On;
     f.Henshu3DKind = Henshu3DKind::Modify;
     f.Textx->SetText("0.1");
@@ -150,6 +153,18 @@ class CorrectionTest : public SolidTest {
     const std::int32_t line = EdgeOf(n, from, to, expect);
     ASSERT_NE(line, 0) << "no line for edge " << from << "-" << to << " of " << n;
     Pick(slot, n, line);
+  }
+
+  // Pick `slot`: a line of plate n that the edge lookup reads as a corner of its first face.
+  void PickFace(int slot, int n) {
+    for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
+      if (f.SenJoutai[i] != kBlockCodeBase + n) continue;
+      const int v = Sen2DtoBlockTenNo(f, i, n);
+      if (v < 1 || v >= 1000) continue;
+      Pick(slot, n, i);
+      return;
+    }
+    ADD_FAILURE() << "no face line of " << n;
   }
 
   // The block in state 3, 0 when none.

@@ -7,6 +7,7 @@
 #include "base/cp932.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
+#include "bom/table_print.h"
 #include "bom/table_window.h"
 #include "output/printer_setup.h"
 #include "platform/error_trap.h"
@@ -105,13 +106,7 @@ void printer_panel(FormEx& w) {
   w.InsatuHoukouMoto = static_cast<std::uint8_t>(p ? p->Orientation().value_or(0) : 0);
   PrinterSetteiModosu(w.f);
   if (p) p->SetOrientation(kOrientationPortrait);
-  const int orientation = p ? p->Orientation().value_or(0) : 0;
-  std::string text = "プリンター";
-  if (p) text += p->DeviceName().value_or("");
-  text += " / " + YoushiSizeMei(w.f);
-  if (orientation == kOrientationPortrait) text += "-縦印刷";
-  else if (orientation == kOrientationLandscape) text += "-横印刷";
-  w.Sbr->SetPanelText(3, text);
+  w.Sbr->SetPanelText(3, HyouPrinterText(w));
 }
 
 std::shared_ptr<FormEx> open_window(Form1& f) {
@@ -217,6 +212,8 @@ FormEx::FormEx(Form1& owner) : f(owner) {
   mnuFileOpen = menu("mnuFileOpen", "ファイルを開く(&O)", mnuFile);
   mnuFileHozon = menu("mnuFileHozon", "ファイル名をつけて保存(&H)", mnuFile);
   mnuFileUwagaki = menu("mnuFileUwagaki", "ファイルの上書き保存(&U)", mnuFile);
+  mnuPset = menu("mnuPset", "プリンター設定(&S)", mnuFile);
+  mnuprint = menu("mnuprint", "印刷(&P)", mnuFile);
   mnuWaku = menu("mnuWaku", "印刷枠設定", mnuFile);
   mnuWakuToru = menu("mnuWakuToru", "印刷枠削除", mnuFile);
   mnuWakuC = menu("mnuWakuC", "印刷枠リセット", mnuFile);
@@ -250,6 +247,8 @@ FormEx::FormEx(Form1& owner) : f(owner) {
   mnuFileOpen->Click = [this] { mnuFileOpen_Click(*this); };
   mnuFileHozon->Click = [this] { mnuFileHozon_Click(*this); };
   mnuFileUwagaki->Click = [this] { mnuFileUwagaki_Click(*this); };
+  mnuPset->Click = [this] { mnuPset_Click(*this); };
+  mnuprint->Click = [this] { mnuprint_Click(*this); };
   mnuWaku->Click = [this] { HyouWakuSet(*this, -1, 0xFFA0FF); };
   mnuWakuToru->Click = [this] { HyouWakuSet(*this, 0, 0xFFFFC0); };
   mnuWakuC->Click = [this] { mnuWakuC_Click(*this); };

@@ -28,6 +28,8 @@ struct FormEx {
   Menu* mnuFileOpen = nullptr;
   Menu* mnuFileHozon = nullptr;
   Menu* mnuFileUwagaki = nullptr;
+  Menu* mnuPset = nullptr;
+  Menu* mnuprint = nullptr;
   Menu* mnuWaku = nullptr;
   Menu* mnuWakuToru = nullptr;
   Menu* mnuWakuC = nullptr;
@@ -61,6 +63,9 @@ struct FormEx {
   // twips a pixel is wider than 16 bits hold.
   std::int32_t FormHaba = 0;
   float MojiBairitsu = 0.0006f;
+  // The horizontal scale of the table printed last: its widths shrunk to the paper, never
+  // enlarged (0 .. 1).
+  float HyouInsatuBairitsu = 1;
   std::uint8_t InsatuHoukouMoto = 0;  // the printer's orientation before the editor set portrait
   // The cell under the edit box.
   std::int16_t HenshuRetu = 0, HenshuGyou = 0;

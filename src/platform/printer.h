@@ -136,6 +136,13 @@ class Printer {
   // counter-clockwise about it by the font's escapement.
   virtual void TextOut(int x, int y, const std::string& text, const FontSpec& font,
                        std::int32_t color) = 0;
+  // A picture with its top-left corner at user point (x, y), stretched over width x height
+  // user units. A printer that cannot show pictures leaves them out.
+  virtual void Picture(double /*x*/, double /*y*/, double /*width*/, double /*height*/,
+                       const Image& /*picture*/) {}
+  // Ends the page being drawn; the next drawing call goes to a new page of the same document.
+  // A printer without pages of its own (one that records its calls) does nothing.
+  virtual void NewPage() {}
   // Ends the document: the pages drawn go to the printer (or its file).
   virtual void EndDoc() = 0;
   // Abandons the document: what was drawn of it is not sent on (where the device allows), and

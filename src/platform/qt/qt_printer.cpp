@@ -327,6 +327,21 @@ void QtPrinter::TextOut(int x, int y, const std::string& text, const FontSpec& f
   p.restore();
 }
 
+void QtPrinter::Picture(double x, double y, double width, double height, const Image& picture) {
+  if (picture.empty()) return;
+  QPainter& p = painter(fore_color_);
+  p.drawImage(
+      QRectF(ToDeviceX(x), ToDeviceY(y), width * DevicePerUnitX(), height * DevicePerUnitY()),
+      ToQImage(picture));
+}
+
+void QtPrinter::NewPage() {
+  // A page break before anything was drawn begins the document first, so that its first page
+  // stays, empty.
+  painter(fore_color_);
+  if (!printer_->newPage()) RaiseError(kErrPrinter, kErrPrinterText);
+}
+
 void QtPrinter::EndDoc() {
   if (printing()) painter_->end();
 }

@@ -62,6 +62,8 @@ class QtPrinter : public Printer {
   void Dot(double x, double y, std::int32_t color) override;
   void TextOut(int x, int y, const std::string& text, const FontSpec& font,
                std::int32_t color) override;
+  void Picture(double x, double y, double width, double height, const Image& picture) override;
+  void NewPage() override;
   void EndDoc() override;
   void AbortDoc() override;
 

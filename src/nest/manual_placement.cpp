@@ -54,7 +54,9 @@ void Joutai7Kesu(Form1& f) {
 void NestGroopBangouSet(Form1& f) {
   f.NestGroopBangou = 0;
   Groopkk2000(f);
-  if (f.Groopkk > 200) {
+  // 200 is no group number but the code of a dimension's graphic: a copy numbered 200 would
+  // not be a group and would not be saved.
+  if (f.Groopkk > kGroopLast) {
     f.Text1->SetText(kTooManyGroups);
     return;
   }

@@ -21,6 +21,9 @@ PACKAGES=(
   poppler-utils
   # Boost.Geometry (header-only), the independent geometry peer of the solid and cutting-path tests
   libboost-dev
+  # libnest2d (header-only, on Clipper and NLopt, which it does not pull in itself), the peer
+  # the nesting benchmark compares the automatic nesting with
+  libnest2d-dev libpolyclipping-dev libnlopt-cxx-dev
   # node runs the G-code back-plot that checks the NC programs (tests/nc/peer); npm below
   nodejs
 )

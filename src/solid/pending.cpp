@@ -20,7 +20,6 @@ bool Ebikan3DSet(Form1&, float, double, double, float) { return false; }
 
 void Kaitentai3DSakusei(Form1&, float) {}
 void PipeKyuuCut(Form1&) {}
-void Pipe3DSetuzoku(Form1&) {}
 
 void Danmen3DSakusei(Form1&) {}
 

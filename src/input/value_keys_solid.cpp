@@ -370,6 +370,14 @@ StepFlow solid_x2_step(Form1& f, BoxEnter& e) {
     } else {
       Textx2Set(f);
     }
+  } else if (f.Kataban3D == 10) {
+    // The screw's start vertex: the pipes are picked next.
+    if (v > 0 && v < 200) TextxSet(f);
+    else Textx2Set(f);
+    prompt(f,
+           "大きな円筒をクリックして直ぐ小さい円筒をクリックせよ,又は板厚のあるパイプを二回"
+           "クリックせよ。パイプとエルボに挟まれたスクリューはパイプをクリックしてからエルボを"
+           "クリックする");
   }
   return StepFlow::kGoOn;
 }

@@ -20,7 +20,6 @@ bool Ebikan3DSet(Form1&, float, double, double, float) { return false; }
 
 void Kaitentai3DSakusei(Form1&, float) {}
 void PipeKyuuCut(Form1&) {}
-void Pipe3DSetuzoku(Form1&) {}
 
 void Danmen3DSakusei(Form1&) {}
 
@@ -28,7 +27,6 @@ void KadoSyori3D(Form1&, double, double, std::int32_t) {}
 void KyuuIta3DKouten(Form1&) {}
 void KyuuKan3DKouten(Form1&) {}
 void AnaAke3D(Form1&) {}
-void Block3DRenketu(Form1&, int, int) {}
 void Kyuu3DTenSakusei(Form1&, float, std::uint8_t) {}
 void KaitentaiKyuuHenkan(Form1&) {}
 

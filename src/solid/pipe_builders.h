@@ -17,7 +17,7 @@ void Elbo3DSakusei(Form1& f);
 // The chain of 3D lines joined end to end from the picked line, and the pipe along it.
 void RenketuSenKensaku(Form1& f);
 void RenketuKan3DSakusei(Form1& f);
-// The joint of the two picked pipes.
+// The screw flight between the two picked pipes (solid/pipes/flights.h).
 void Pipe3DSetuzoku(Form1& f);
 
 }  // namespace vn

@@ -21,7 +21,7 @@ void Kouten3DStart(Form1& f);
 void Setsudan3DTen(Form1& f, double x, double y);
 // Cuts the hole of the pipe in slot 0 of Senhozon3D through the solid in slot 1.
 void AnaAke3D(Form1& f);
-// Joins the two pipe shapes or pipes a and b.
+// Joins the two pipe shapes or pipes a and b by strip faces (solid/pipes/strip_join.h).
 void Block3DRenketu(Form1& f, int a, int b);
 // Joins the pipe shape in slot 0 of Senhozon3D to the 3D point in slot 0 of Ten3DKensakuBlock.
 void PipeKeiTenRenketsu(Form1& f);

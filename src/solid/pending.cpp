@@ -21,7 +21,6 @@ void Pipe3DSetuzoku(Form1&) {}
 
 void Danmen3DSakusei(Form1&) {}
 
-void KadoSyori3D(Form1&, double, double, std::int32_t) {}
 void KyuuIta3DKouten(Form1&) {}
 void KyuuKan3DKouten(Form1&) {}
 void AnaAke3D(Form1&) {}

@@ -43,14 +43,6 @@ void pick_to_space(double px, double py, Vec3 e1, Vec3 e2, Vec3& point) {
   else if (px < 0 && py > 0) point = {-px, (e1.y + e2.y) / 2, py};
 }
 
-// The plane rotation of the frames: (u, v) -> (u cos a + v sin a, -u sin a + v cos a).
-void turn(double& u, double& v, double a) {
-  const double c = std::cos(a), s = std::sin(a);
-  const double nu = c * u + s * v, nv = -s * u + c * v;
-  u = nu;
-  v = nv;
-}
-
 // Free blocks for every piece, each kept from the next request until all have asked; empty
 // when the blocks ran out.
 std::vector<int> take_blocks(Form1& f, int pieces) {
@@ -89,7 +81,7 @@ CornerFrame to_corner_frame(Form1& f) {
   fr.f = Atn2(a.Chouten[1001].Y - a.Chouten[1].Y, a.Chouten[1001].X - a.Chouten[1].X);
   for (Block3DPoint* p : ends) {
     double x = p->X - fr.e, y = p->Y - fr.g;
-    turn(x, y, fr.f);
+    turn_plane(x, y, fr.f);
     p->X = static_cast<float>(x);
     p->Y = static_cast<float>(y);
     p->Z = static_cast<float>(p->Z - fr.z0);
@@ -97,14 +89,14 @@ CornerFrame to_corner_frame(Form1& f) {
   fr.l = Atn2(a.Chouten[1001].Z, a.Chouten[1001].X);
   for (Block3DPoint* p : ends) {
     double x = p->X, z = p->Z;
-    turn(x, z, fr.l);
+    turn_plane(x, z, fr.l);
     p->X = static_cast<float>(x);
     p->Z = static_cast<float>(z);
   }
   fr.t = Atn2(b.Chouten[1001].Z - b.Chouten[1].Z, b.Chouten[1001].Y - b.Chouten[1].Y);
   for (Block3DPoint* p : ends) {
     double y = p->Y, z = p->Z;
-    turn(y, z, fr.t);
+    turn_plane(y, z, fr.t);
     p->Y = static_cast<float>(y);
     p->Z = static_cast<float>(z);
   }
@@ -112,8 +104,8 @@ CornerFrame to_corner_frame(Form1& f) {
 }
 
 Vec3 from_corner_frame(const CornerFrame& fr, Vec3 p) {
-  turn(p.y, p.z, -fr.t);
-  turn(p.x, p.z, -fr.l);
+  turn_plane(p.y, p.z, -fr.t);
+  turn_plane(p.x, p.z, -fr.l);
   return {std::cos(fr.f) * p.x - std::sin(fr.f) * p.y + fr.e,
           std::sin(fr.f) * p.x + std::cos(fr.f) * p.y + fr.g, p.z + fr.z0};
 }
@@ -182,22 +174,22 @@ void SenSen3DKadoSyori(Form1& f, double r, double s, std::int32_t colour) {
   const double fa = Atn2(p[2].y - p[1].y, p[2].x - p[1].x);
   for (int k = 1; k <= 6; ++k) {
     p[k] = p[k] - origin;
-    turn(p[k].x, p[k].y, fa);
+    turn_plane(p[k].x, p[k].y, fa);
   }
   const double la_turn = Atn2(p[2].z, p[2].x);
-  for (int k = 1; k <= 6; ++k) turn(p[k].x, p[k].z, la_turn);
+  for (int k = 1; k <= 6; ++k) turn_plane(p[k].x, p[k].z, la_turn);
 
   // Line B into z = 0 about x: by its first end, unless that lifts B's pick off the plane.
   double ta = Atn2(p[3].z, p[3].y);
   Vec3 trial[7];
   for (int k = 1; k <= 6; ++k) {
     trial[k] = p[k];
-    turn(trial[k].y, trial[k].z, ta);
+    turn_plane(trial[k].y, trial[k].z, ta);
     SetPick3DTen(f, 10 + k, trial[k]);
   }
   if (trial[6].z > kOffPlane) {
     ta = Atn2(p[4].z, p[4].y);
-    for (int k = 1; k <= 6; ++k) turn(p[k].y, p[k].z, ta);
+    for (int k = 1; k <= 6; ++k) turn_plane(p[k].y, p[k].z, ta);
   } else {
     for (int k = 1; k <= 6; ++k) p[k] = trial[k];
   }

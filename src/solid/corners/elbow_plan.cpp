@@ -106,7 +106,10 @@ bool Ebikan3DSet(Form1& f, float od, double r, double n, float t) {
     int base;
     double e;
     bool checked;
-  } lines[] = {{0, 0, true}, {50, half, true}, {100, inner, false}, {150, -inner, false},
+  } lines[] = {{0, 0, true},
+               {50, half, true},
+               {100, inner, false},
+               {150, -inner, false},
                {200, -half, false}};
   std::vector<Vec2> q;
   for (const auto& line : lines) {

@@ -203,9 +203,9 @@ void SenSen3DKadoSyori(Form1& f, double r, double s, std::int32_t colour) {
     }
   }
   PlaneCornerEnds ends;
-  if (!PlaneCornerFind({{p[1].x, p[1].y}, {p[2].x, p[2].y}, {p[3].x, p[3].y}, {p[4].x, p[4].y},
-                        p[5].x, p[6].y},
-                       ends)) {
+  if (!PlaneCornerFind(
+          {{p[1].x, p[1].y}, {p[2].x, p[2].y}, {p[3].x, p[3].y}, {p[4].x, p[4].y}, p[5].x, p[6].y},
+          ends)) {
     prompt(f, kParallelLines);
     Pick3DTenClear(f);
     return;

@@ -132,7 +132,9 @@ bool corner_joint(Form1& f, int a, int b, int ea, int eb, double r, double n_typ
   const Vec3 o = at(f, b, eb);
   const Vec3 bn = at(f, b, rb.next(eb));
   const double tau = Atn2(bn.y - o.y, bn.x - o.x);
-  auto frame1 = [&](Vec3 p) { return turn_xy({p.x - o.x, p.y - o.y, 0}, tau) + Vec3{0, 0, p.z - o.z}; };
+  auto frame1 = [&](Vec3 p) {
+    return turn_xy({p.x - o.x, p.y - o.y, 0}, tau) + Vec3{0, 0, p.z - o.z};
+  };
   pass(f, b, kFrameB[0], kSlots, frame1);
   pass(f, a, kFrameA[0], kSlots, frame1);
   const Vec3 b1n = at(f, kFrameB[0], rb.next(eb));
@@ -156,7 +158,9 @@ bool corner_joint(Form1& f, int a, int b, int ea, int eb, double r, double n_typ
 
   // Frame 4: the joint line along +x from P1.
   const double gamma = Atn2(p2.y - p1.y, p2.x - p1.x);
-  auto frame4 = [&](Vec3 p) { return turn_xy({p.x - p1.x, p.y - p1.y, 0}, gamma) + Vec3{0, 0, p.z}; };
+  auto frame4 = [&](Vec3 p) {
+    return turn_xy({p.x - p1.x, p.y - p1.y, 0}, gamma) + Vec3{0, 0, p.z};
+  };
   pass(f, kFrameB[2], kFrameB[3], kSlots, frame4);
   pass(f, kFrameA[2], kFrameA[3], kSlots, frame4);
   const double len = frame4({p2.x, p2.y, 0}).x;
@@ -379,7 +383,7 @@ void KadoSyori3D(Form1& f, double radius, double divisions, std::int32_t colour)
   }
   // A copy of plate `from` with the corners of its picked edge from e (and those opposite)
   // taken from four vertices of block `src`.
-  auto rebuilt = [&](int from, int e, int n, int src, const int (&slots)[4]) {
+  auto rebuilt = [&](int from, int e, int n, int src, const int(&slots)[4]) {
     const int k = new_solid(f, from);
     if (k == 0) return false;
     Block3DRecord& s = f.Block3DTable[k];

@@ -120,8 +120,8 @@ TEST_F(PlateCornerTest, WithoutRadiusThePlatesMeetOnTheJointLine) {
 // A's side edges lean outwards: the bend runs between the points where they cross the tangent
 // line on A's face, 10 above their feet on the joint line's height of 10.
 TEST_F(PlateCornerTest, BendEndsOnTheSideEdgesOfA) {
-  Plate(2, {kO + Vec3{0, 10, 0}, kO + Vec3{100, 10, 0}, kO + Vec3{100, 110, 0},
-            kO + Vec3{0, 110, 0}});
+  Plate(2,
+        {kO + Vec3{0, 10, 0}, kO + Vec3{100, 10, 0}, kO + Vec3{100, 110, 0}, kO + Vec3{0, 110, 0}});
   Plate(1, {kO + Vec3{0, 0, 10}, kO + Vec3{100, 0, 10}, kO + Vec3{120, 0, 110},
             kO + Vec3{-20, 0, 110}});
   PickEdge(0, 1, 1, 2, 1);
@@ -179,10 +179,10 @@ TEST_F(PlateCornerTest, RefusedJointsChangeNothing) {
 }
 
 TEST_F(PlateCornerTest, CoplanarPlatesMakeNothing) {
-  Plate(2, {kO + Vec3{0, 10, 0}, kO + Vec3{100, 10, 0}, kO + Vec3{100, 110, 0},
-            kO + Vec3{0, 110, 0}});
-  Plate(1, {kO + Vec3{100, -100, 0}, kO + Vec3{0, -100, 0}, kO + Vec3{0, 0, 0},
-            kO + Vec3{100, 0, 0}});
+  Plate(2,
+        {kO + Vec3{0, 10, 0}, kO + Vec3{100, 10, 0}, kO + Vec3{100, 110, 0}, kO + Vec3{0, 110, 0}});
+  Plate(1,
+        {kO + Vec3{100, -100, 0}, kO + Vec3{0, -100, 0}, kO + Vec3{0, 0, 0}, kO + Vec3{100, 0, 0}});
   PickEdge(0, 1, 3, 4, 3);
   PickEdge(1, 2, 1, 2, 1);
   Joint(20, 0);
@@ -223,9 +223,10 @@ TEST_F(PlateCornerTest, SideEdgesAndFacingFaces) {
     Fresh();
     Plate(2, {kO + Vec3{0, 10, 0}, kO + Vec3{100, 10, 0}, kO + Vec3{100, 110, 0},
               kO + Vec3{0, 110, 0}});
-    Plate(1, {kO + Vec3{0, 0, 10}, kO + Vec3{100, 0, 10}, kO + Vec3{100, 0, 110},
-              kO + Vec3{0, 0, 110}},
-          5, {0, c.back, 0});
+    Plate(
+        1,
+        {kO + Vec3{0, 0, 10}, kO + Vec3{100, 0, 10}, kO + Vec3{100, 0, 110}, kO + Vec3{0, 0, 110}},
+        5, {0, c.back, 0});
     EXPECT_EQ(KinmenTenNoSentaku(f, c.e, 1, 1, 2), c.expect) << c.name;
   }
   Fresh();

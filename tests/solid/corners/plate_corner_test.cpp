@@ -134,6 +134,54 @@ TEST_F(PlateCornerTest, BendEndsOnTheSideEdgesOfA) {
   expect_near(V(bend, 23), kO + Vec3{-2, 20, 0}, "near end at B");
 }
 
+// A thick A picked on its outer face (the first ring, 5 farther from B than the second): the
+// joint is built on the inner face, and the outer face ends square across from the joint line.
+TEST_F(PlateCornerTest, ThickPlatePickedOnItsOuterFaceJoinsOnItsInnerFace) {
+  Plate(2,
+        {kO + Vec3{0, 10, 0}, kO + Vec3{100, 10, 0}, kO + Vec3{100, 110, 0}, kO + Vec3{0, 110, 0}});
+  Plate(1,
+        {kO + Vec3{0, -5, 10}, kO + Vec3{100, -5, 10}, kO + Vec3{100, -5, 110},
+         kO + Vec3{0, -5, 110}},
+        5, {0, 5, 0});
+  PickEdge(0, 1, 1, 2, 1);
+  PickEdge(1, 2, 1, 2, 1);
+  Joint(0, 0);
+  EXPECT_EQ(Prompt(), "１面と２面の角度=90度");
+  int new_a = 0;
+  for (int n : NewSolids())
+    if (f.Block3DTable[n].Kata == 2) new_a = n;
+  ASSERT_NE(new_a, 0);
+  expect_near(V(new_a, 1001), kO, "inner face on the joint line");
+  expect_near(V(new_a, 1002), kO + Vec3{100, 0, 0}, "inner face on the joint line, far side");
+  expect_near(V(new_a, 1), kO + Vec3{0, -5, 0}, "outer face across the joint line");
+  expect_near(V(new_a, 2), kO + Vec3{100, -5, 0}, "outer face across, far side");
+  expect_near(V(new_a, 3), kO + Vec3{100, -5, 110}, "far corner kept");
+
+  // With a bend, its outer rim of radius R + t about the bend axis meets the outer face.
+  Fresh();
+  Plate(2,
+        {kO + Vec3{0, 10, 0}, kO + Vec3{100, 10, 0}, kO + Vec3{100, 110, 0}, kO + Vec3{0, 110, 0}});
+  Plate(1,
+        {kO + Vec3{0, -5, 10}, kO + Vec3{100, -5, 10}, kO + Vec3{100, -5, 110},
+         kO + Vec3{0, -5, 110}},
+        5, {0, 5, 0});
+  PickEdge(0, 1, 1, 2, 1);
+  PickEdge(1, 2, 1, 2, 1);
+  Joint(20, 0);
+  const int bend = NewOfType(6);
+  ASSERT_NE(bend, 0);
+  EXPECT_EQ(f.Block3DTable[bend].Hankei, 5);
+  for (int i = 0; i < 23; ++i) {
+    const Vec3 p = V(bend, 301 + i) - (kO + Vec3{0, 20, 20});
+    EXPECT_NEAR(std::hypot(p.y, p.z), 25, kTol) << i;
+  }
+  for (int n : NewSolids())
+    if (f.Block3DTable[n].Kata == 2) {
+      expect_near(V(n, 1), kO + Vec3{0, -5, 20}, "outer face at the bend");
+      expect_near(V(n, 1001), kO + Vec3{0, 0, 20}, "inner face at the bend");
+    }
+}
+
 TEST_F(PlateCornerTest, DivisionCountOfTheBend) {
   const struct {
     double typed;

@@ -14,6 +14,7 @@ namespace {
 
 constexpr std::size_t kPoints = 100;  // point 99 holds the far corner of the box
 constexpr double kConverged = 0.000001;
+constexpr const char* kTooThick = "厚みが大き過ぎて四角形に入りません";
 
 float single(double v) { return static_cast<float>(v); }
 
@@ -33,36 +34,42 @@ void place(Form1& f, std::size_t p, const Vec2 (&local)[5], double g, float x0, 
 }
 
 // The board's angle for patterns 0 and 1: the board from the origin across to the far side,
-// its thickness below it, meeting the box's top at the height that fits.
-double board_angle(double w, double h, double t, int p) {
+// its thickness below it, meeting the box's top at the height that fits. False when the
+// thickness grows beyond the distance to the corner it must reach, where no board fits.
+bool board_angle(double w, double h, double t, int p, double& th) {
   double v = h;
-  double th = 0;
+  th = 0;
   for (int n = 0; n < 100; ++n) {
     const double phi = Atn2(v, w);
     const double rho = std::sqrt(v * v + w * w);
+    if (std::fabs(t) > rho) return false;
     th = single(ArcSin(t / rho) + phi);
     const double g = v + (2 - p) * t * std::cos(th) - h;
     if (g < kConverged) break;
     v -= g;
   }
-  return th;
+  return true;
+}
+
+// No candidates: the count 0 and the point list erased.
+void no_patterns(Form1& f) {
+  f.PaternKouhoKazu = 0;
+  f.Pick3DTen.assign(f.Pick3DTen.size(), 0.0);
 }
 
 }  // namespace
 
-void TenGunIdouKaiten(Form1& f) {
+bool TenGunIdouKaiten(Form1& f) {
   if (f.Pick3DTen.size() < 3 * kPoints) f.Pick3DTen.resize(3 * kPoints, 0.0);
   const double X = single(BoxNumber(f.Textx));
   const double Y = BoxNumber(f.Texty);
   const double t = BoxNumber(f.textk);
   if (X == 0 || Y == 0 || t == 0) {
-    f.PaternKouhoKazu = 0;
-    f.Pick3DTen.assign(f.Pick3DTen.size(), 0.0);
-    return;
+    no_patterns(f);
+    return true;
   }
   const double ox = f.Pick3DTen[0], oy = f.Pick3DTen[1];
   const float x0 = single(ox), y0 = single(oy);
-  put(f, 99, ox + X, oy + Y);
 
   // The turn that brings the box into the first quadrant, so that the origin stays the
   // clicked corner whichever way the box reaches.
@@ -74,9 +81,21 @@ void TenGunIdouKaiten(Form1& f) {
   const double W = single(X * std::cos(g) + Y * std::sin(g));
   const double H = -X * std::sin(g) + Y * std::cos(g);
 
+  // A board thicker than the box's diagonal fits no way across it.
+  double angles[2] = {};
+  for (int p = 0; p <= 1; ++p) {
+    if (!board_angle(W, H, t, p, angles[p])) {
+      no_patterns(f);
+      f.PaternKouhoNo = 0;
+      f.Text1->SetText(kTooThick);
+      return false;
+    }
+  }
+  put(f, 99, ox + X, oy + Y);
+
   for (int p = 0; p <= 1; ++p) {
     f.PaternKouhoNo = p;
-    const double th = board_angle(W, H, t, p);
+    const double th = angles[p];
     const double s = t * std::sin(th), c = t * std::cos(th);
     const Vec2 local[5] = {
         {0, 0}, {s, -c}, {W, p == 0 ? H - 2 * c : H - c}, {W - s, p == 0 ? H - c : H}, {0, 0}};
@@ -116,6 +135,7 @@ void TenGunIdouKaiten(Form1& f) {
   }
   f.PaternKouhoKazu = 6;
   f.PaternKouhoNo = 0;
+  return true;
 }
 
 }  // namespace vn

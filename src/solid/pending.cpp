@@ -1,7 +1,6 @@
 // The solids' procedures that are not built yet: each does nothing (PENDING.md).
 #include "solid/build/click_3d.h"
 #include "solid/correct/corrections.h"
-#include "solid/elbow_pieces.h"
 #include "solid/pictorial_sketch.h"
 #include "solid/pipe_builders.h"
 #include "solid/solid_cutting.h"
@@ -16,14 +15,11 @@ namespace vn {
 void PatQKouhoKettei(Form1&) {}
 void Block0TemplateSet(Form1&) {}
 
-bool Ebikan3DSet(Form1&, float, double, double, float) { return false; }
-
 void Kaitentai3DSakusei(Form1&, float) {}
 void PipeKyuuCut(Form1&) {}
 
 void Danmen3DSakusei(Form1&) {}
 
-void KadoSyori3D(Form1&, double, double, std::int32_t) {}
 void KyuuIta3DKouten(Form1&) {}
 void KyuuKan3DKouten(Form1&) {}
 void AnaAke3D(Form1&) {}

@@ -63,20 +63,22 @@ TEST_F(ElbowFigureWindow, TypedValuesWalkTheBoxesAndEachPairOfLinesRunsTheFigure
   Click(100, 60);
   EXPECT_EQ(f.Senhozon[0], 0);  // the pair went to the figure and the list was let go
   EXPECT_EQ(f.Senhozon[1], 0);
-  EXPECT_DOUBLE_EQ(Pick(20, 0), 50);
-  EXPECT_DOUBLE_EQ(Pick(21, 1), 60);
-  EXPECT_DOUBLE_EQ(Pick(3, 1), 100);  // the values passed, the lines went over
-  // The pieces of solids build nothing yet, so nothing is drawn.
-  EXPECT_EQ(f.SenSaigo, lines);
-  EXPECT_EQ(f.EnSaigo, circles);
+  // The builder made the plan, drew it (five lines and a joint per piece, the end joint, the
+  // bend arc and its two radii) and let the picks go.
+  EXPECT_EQ(f.Text1->Text(), "曲がり角度90度");
+  EXPECT_EQ(f.SenSaigo, lines + 3 * 5 + 4 + 2);
+  EXPECT_EQ(f.EnSaigo, circles + 1);
+  EXPECT_DOUBLE_EQ(Pick(20, 0), 0);
+  EXPECT_DOUBLE_EQ(Pick(3, 1), 0);
 
   // Still armed: the next pair runs the figure again.
   EXPECT_EQ(f.ZukeiShurui, 20);
+  f.Text1->SetText("");
   Click(100, 30);
   Click(20, 0);
   EXPECT_EQ(f.Senhozon[0], 0);
-  EXPECT_DOUBLE_EQ(Pick(20, 1), 30);
-  EXPECT_DOUBLE_EQ(Pick(21, 0), 20);
+  EXPECT_EQ(f.Text1->Text(), "曲がり角度90度");
+  EXPECT_EQ(f.EnSaigo, circles + 2);
 }
 
 }  // namespace

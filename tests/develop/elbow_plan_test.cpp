@@ -201,12 +201,16 @@ TEST_F(ElbowPlan, ARefusedElbowDrawsNothingAndLeavesItsMessage) {
   EXPECT_EQ(f.Text1->Text(), "半径が大き過ぎます｡");
 }
 
-// Until the pieces of solids are built, the builder builds nothing, so the figure draws nothing.
-TEST_F(ElbowPlan, TheProgramsOwnCommandDrawsNothingWhileTheBuilderBuildsNothing) {
+// The program's own builder: the centre line's first joint lies on the first line, R tan 22.5
+// on from the bend's tangent point; the whole plan is drawn and the picks are cleared.
+TEST_F(ElbowPlan, TheProgramsOwnCommandDrawsThePlanOfTheRealBuilder) {
   EbikanZu(f);
-  EXPECT_EQ(NewLines(), 0);
-  EXPECT_EQ(NewCircles(), 0);
-  EXPECT_DOUBLE_EQ(PickY(3), 100);
+  EXPECT_EQ(f.Text1->Text(), "曲がり角度90度");
+  EXPECT_EQ(NewLines(), 3 * 5 + 4 + 2);
+  EXPECT_EQ(NewCircles(), 1);
+  const double joint = 60 + 40 * std::tan(22.5 * 3.14159265358979 / 180);
+  EXPECT_TRUE(Ends(lines0 + 1, 0, 0, joint, 0));
+  EXPECT_DOUBLE_EQ(PickY(3), 0);
 }
 
 }  // namespace

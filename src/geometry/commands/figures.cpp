@@ -208,8 +208,8 @@ void pattern_origin(Form1& f, double x, double y) {
   if (f.Pick3DTen.size() < 300) f.Pick3DTen.resize(300, 0.0);
   f.Pick3DTen[0] = x;
   f.Pick3DTen[1] = y;
-  TenGunIdouKaiten(f);
-  PaternZukeiPrint(f, ToByte(f.PaternKouhoNo), 1);
+  // A board too thick for the box leaves its message instead of a candidate.
+  if (TenGunIdouKaiten(f)) PaternZukeiPrint(f, ToByte(f.PaternKouhoNo), 1);
   BatuTenClear(f);
 }
 

@@ -13,12 +13,10 @@
 
 namespace vn {
 
-void PatQKouhoKettei(Form1&) {}
 void Block0TemplateSet(Form1&) {}
 
 bool Ebikan3DSet(Form1&, float, double, double, float) { return false; }
 
-void Kaitentai3DSakusei(Form1&, float) {}
 void PipeKyuuCut(Form1&) {}
 void Pipe3DSetuzoku(Form1&) {}
 
@@ -29,8 +27,6 @@ void KyuuIta3DKouten(Form1&) {}
 void KyuuKan3DKouten(Form1&) {}
 void AnaAke3D(Form1&) {}
 void Block3DRenketu(Form1&, int, int) {}
-void Kyuu3DTenSakusei(Form1&, float, std::uint8_t) {}
-void KaitentaiKyuuHenkan(Form1&) {}
 
 void Ita3DTenkai(Form1&, int) {}
 void Kan3DTenkai(Form1&, int) {}

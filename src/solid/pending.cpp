@@ -17,14 +17,11 @@ void Block0TemplateSet(Form1&) {}
 
 bool Ebikan3DSet(Form1&, float, double, double, float) { return false; }
 
-void PipeKyuuCut(Form1&) {}
 void Pipe3DSetuzoku(Form1&) {}
 
 void Danmen3DSakusei(Form1&) {}
 
 void KadoSyori3D(Form1&, double, double, std::int32_t) {}
-void KyuuIta3DKouten(Form1&) {}
-void KyuuKan3DKouten(Form1&) {}
 void AnaAke3D(Form1&) {}
 void Block3DRenketu(Form1&, int, int) {}
 

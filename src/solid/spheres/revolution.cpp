@@ -47,7 +47,8 @@ void Kaitentai3DSakusei(Form1& f, float angle) {
 
   Block3DRecord& scratch = f.Block3DTable[kScratch];
   for (int k = 1; k <= kProfilePoints; ++k)
-    set_slot(scratch.Chouten[k], turn_into_frame(slot_point(profile.Chouten[k]) - a, theta, phi, 0));
+    set_slot(scratch.Chouten[k],
+             turn_into_frame(slot_point(profile.Chouten[k]) - a, theta, phi, 0));
 
   Block3DRecord& work = f.Block3DTable[0];
   const double step = angle / 60.0 / 180.0 * kPi;

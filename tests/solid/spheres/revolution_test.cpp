@@ -6,7 +6,9 @@
 
 #include <string>
 
+#include "kernel/view_region.h"
 #include "platform/controls.h"
+#include "solid/solid_display.h"
 #include "solid/pipe_builders.h"
 #include "solid/solid_shape_edits.h"
 #include "sphere_fixture.h"
@@ -133,10 +135,13 @@ TEST_F(Revolution, AProfileShortOfThirtyDivisionsOrWrongSolidsAreRefused) {
 // degrees: a sphere of revolution.
 TEST_F(Revolution, TheSphereOfRevolutionIsRebuiltAsAPieceAboutItsCentre) {
   const Vec3 o{60, 60, 60}, a{60, 60, 20}, b{60, 60, 100};
-  Pick(31, [&](int i) {
-    const double t = kPi / 2 * i / 30;
-    return o + Vec3{30 * std::sin(t), 0, 30 * std::cos(t)};
-  }, a, b, 30);
+  Pick(
+      31,
+      [&](int i) {
+        const double t = kPi / 2 * i / 30;
+        return o + Vec3{30 * std::sin(t), 0, 30 * std::cos(t)};
+      },
+      a, b, 30);
   Kaitentai3DSakusei(f, 90);
   // Store the sphere of revolution as solid 3 and convert it.
   f.Block3DTable[3] = f.Block3DTable[0];
@@ -161,7 +166,8 @@ TEST_F(Revolution, TheConversionRefusesWhatIsNoSphereWithARadius) {
     double radius;
     const char* prompt;
   };
-  const Case cases[] = {{3, 30, "回転体の球を選べ"}, {9, 0, "半径のある球を選べ"}, {9, -2, "半径のある球を選べ"}};
+  const Case cases[] = {
+      {3, 30, "回転体の球を選べ"}, {9, 0, "半径のある球を選べ"}, {9, -2, "半径のある球を選べ"}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.prompt);
     SetUp();
@@ -174,6 +180,32 @@ TEST_F(Revolution, TheConversionRefusesWhatIsNoSphereWithARadius) {
     EXPECT_EQ(s.prompt(), k.prompt);
     EXPECT_EQ(f.PatQKouhoKazu, 0);
   }
+}
+
+// Build type 14 through the canvas: the profile clicked first, the axis second, the angle from
+// the y box.
+TEST_F(Revolution, TwoPicksSweepTheProfileByTheTypedAngle) {
+  Pick(31, Zigzag, kA, kB);
+  f.Senhozon3D[0] = f.Senhozon3D[1] = 0;
+  BLOCK0DRAW(f, 1);
+  BLOCK0DRAW(f, 2);
+  f.Sakusei3DMode = Sakusei3DMode::FromPoints;
+  f.Textx->SetText("14");
+  f.Texty->SetText("90");
+  auto click_on = [&](int n, int a, int b) {
+    const Block3DRecord& blk = f.Block3DTable[n];
+    const Vec2 p = ViewProjection(ViewRegion::UpperLeft, SlotAt3(blk, a)),
+               q = ViewProjection(ViewRegion::UpperLeft, SlotAt3(blk, b));
+    s.click((p.x + q.x) / 2, (p.y + q.y) / 2);
+  };
+  click_on(1, 4, 5);
+  EXPECT_EQ(f.Block3DTable[0].Kata, 0);
+  click_on(2, 1, 1001);
+  const Block3DRecord& w = f.Block3DTable[0];
+  ASSERT_EQ(w.Kata, 9);
+  const Vec3 u = Unit(kB - kA);
+  EXPECT_NEAR(length(SlotAt3(w, MeshSlot(5, 60)) - TurnAbout(Zigzag(5), kA, u, -kPi / 2)), 0, 1e-3);
+  EXPECT_EQ(f.Senhozon3D[0], 0);
 }
 
 }  // namespace

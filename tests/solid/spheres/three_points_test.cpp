@@ -32,7 +32,8 @@ class ThreePoints : public SphereTest {
   void ExpectOnSphere(int n, double r) {
     const Block3DRecord& b = f.Block3DTable[n];
     const Vec3 c = SlotAt3(b, 1);
-    for (int s = 10; s <= 1900; ++s) ASSERT_NEAR(length(SlotAt3(b, s) - c), r, 1e-3) << n << ":" << s;
+    for (int s = 10; s <= 1900; ++s)
+      ASSERT_NEAR(length(SlotAt3(b, s) - c), r, 1e-3) << n << ":" << s;
   }
 };
 
@@ -44,9 +45,8 @@ TEST_F(ThreePoints, TheCandidatesLieOnEitherSideOfThePointsPlaneAtTheRadius) {
     double side[4];  // the side of the plane each candidate's centre lies on
   };
   const Case cases[] = {
-      {1, false, 2, {1, -1}},         {1, true, 2, {-1, 1}},
-      {2, false, 4, {1, 1, -1, -1}},  {2, true, 4, {-1, -1, 1, 1}},
-      {3, false, 4, {1, 1, -1, -1}},
+      {1, false, 2, {1, -1}},       {1, true, 2, {-1, 1}},         {2, false, 4, {1, 1, -1, -1}},
+      {2, true, 4, {-1, -1, 1, 1}}, {3, false, 4, {1, 1, -1, -1}},
   };
   const double r = 40;
   for (const Case& k : cases) {

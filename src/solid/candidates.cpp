@@ -4,6 +4,7 @@
 
 #include "base/runtime_error.h"
 #include "solid/solid_display.h"
+#include "solid/solid_step.h"
 #include "state/form1.h"
 
 namespace vn {
@@ -31,5 +32,18 @@ void draw_candidate(Form1& f, double n, std::int32_t colour) {
 void PatQKaku(Form1& f, double no) { draw_candidate(f, no, kCandidateRed); }
 
 void PatQKakuKesu(Form1& f, double n) { draw_candidate(f, n, f.HaikeiIroL); }
+
+void PatQKouhoKettei(Form1& f) {
+  if (f.PatQKouhoKazu > 1) {
+    if (!std::isfinite(f.PatQKouhoNo)) RaiseError(kErrOverflow);
+    const long long block = kFirstCandidate + std::llround(f.PatQKouhoNo);
+    CheckIndex(block, kBlock3DUpper);
+    Block3DRecord& work = f.Block3DTable[0];
+    work = f.Block3DTable[block];
+    work.Joutai = 1;
+    BLOCK0DRAW(f, 0);
+  }
+  f.PatQKouhoKazu = 0;
+}
 
 }  // namespace vn

@@ -449,12 +449,14 @@ void sphere_by_points(Form1& f, const Click& c) {
       Senhozon3DReset(f);
       f.Kouho3DTenKazu = 0;
     }
-    // A single answer left by a construction becomes the work solid.
+    // A single answer left by a construction becomes the work solid, once: a further right
+    // click must not draw it again or take it over a later work solid.
     if (f.PatQKouhoKazu == 1) {
       const long long k = kFirstCandidate + static_cast<long long>(f.PatQKouhoNo);
       CheckIndex(k, kBlock3DUpper);
       f.Block3DTable[0] = f.Block3DTable[k];
       BLOCK0DRAW(f, 0);
+      f.PatQKouhoKazu = 0;
     }
     TextxSet(f);
   }

@@ -12,19 +12,12 @@
 
 namespace vn {
 
-void PatQKouhoKettei(Form1&) {}
 void Block0TemplateSet(Form1&) {}
 
-void Kaitentai3DSakusei(Form1&, float) {}
-void PipeKyuuCut(Form1&) {}
 
 void Danmen3DSakusei(Form1&) {}
 
-void KyuuIta3DKouten(Form1&) {}
-void KyuuKan3DKouten(Form1&) {}
 void AnaAke3D(Form1&) {}
-void Kyuu3DTenSakusei(Form1&, float, std::uint8_t) {}
-void KaitentaiKyuuHenkan(Form1&) {}
 
 void Ita3DTenkai(Form1&, int) {}
 void Kan3DTenkai(Form1&, int) {}

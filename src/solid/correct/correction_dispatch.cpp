@@ -36,7 +36,7 @@ const std::array<Row, 12> kRows = {{
     {kPlate, kMesh, ItaKyokumen3DKouten},
     {kPipe, kPlate, Block3DMenCut},
     {kPipe, kPipe, Kouten3DShusei},
-    {kPipe, kMesh, PPEQK3D},
+    {kPipe, kMesh, [](Form1& f) { PPEQK3D(f); }},
     {kSphere, kPlate, KyuuIta3DKouten},
     {kSphere, kPipe, KyuuKan3DKouten},
     {kSphere, kSphere, nullptr},

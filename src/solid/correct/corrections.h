@@ -71,14 +71,16 @@ bool SyuseiIchiShitei(Form1& f, const LineCrossingTable& t, std::uint8_t l, std:
 
 // A pipe's clicked end fitted, generator by generator (both wall surfaces of a thick pipe), to
 // the quads of an elbow, a sphere or a curved surface; a generator meeting the surface more
-// than once asks once, for the run, whether to take the crossing nearest the far end.
-void PPEQK3D(Form1& f);
+// than once asks once, for the run, whether to take the crossing nearest the far end. True when
+// it made its new solid (Shusei3DBangou).
+bool PPEQK3D(Form1& f);
 // The block the last fit of a pipe to a mesh solid made (0 before any).
 std::uint8_t& Shusei3DBangou(Form1& f);
 
-// The corrections still to come (they do nothing yet): a cut sphere against a plate (or a
-// sphere cut into two caps by the plate's plane) and against a pipe.
+// A cut sphere's rim fitted to a plate's clicked face; a whole sphere, or any with Ctrl held, cut
+// by the face's plane into two cap candidates.
 void KyuuIta3DKouten(Form1& f);
+// A cut sphere's rim fitted to a pipe's wall (the inner one when an inner edge was clicked).
 void KyuuKan3DKouten(Form1& f);
 
 }  // namespace vn

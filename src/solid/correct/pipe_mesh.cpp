@@ -43,20 +43,20 @@ std::uint8_t& Shusei3DBangou(Form1& f) {
   return made[&f];
 }
 
-void PPEQK3D(Form1& f) {
+bool PPEQK3D(Form1& f) {
   const int P = f.Senhozon3D[0], T = f.Senhozon3D[1];
   const int v = Krick2Dto3DPointNoPP(f, 0);
   if (v == 0) {
     correction_prompt(f, kNoVertex2);
-    return;
+    return false;
   }
   if (Block3DAkiBangou(f) == 0) {
     correction_prompt(f, kTooManyBlocks);
-    return;
+    return false;
   }
   Block3DRecord& target = f.Block3DTable[T];
   MeshQuads mesh{};
-  if (!mesh_quads_of(target, mesh)) return;
+  if (!mesh_quads_of(target, mesh)) return false;
 
   correction_prompt(f, kComputing);
   correction_status(f, kComputing);
@@ -103,15 +103,16 @@ void PPEQK3D(Form1& f) {
     // Nothing was taken yet: the work block is the only copy, and the pipe stays as it was.
     correction_status(f, "");
     correction_busy(f, false);
-    return;
+    return false;
   }
 
   correction_busy(f, false);
   int made = 0;
-  if (!commit_correction(f, kWork, P, pipe.ChoutenKazu, false, &made)) return;
+  if (!commit_correction(f, kWork, P, pipe.ChoutenKazu, false, &made)) return false;
   correction_prompt(f, "修正しました");
   correction_status(f, "");
   Shusei3DBangou(f) = static_cast<std::uint8_t>(made);
+  return true;
 }
 
 }  // namespace vn

@@ -1,0 +1,126 @@
+// A sphere against a plate. A cut sphere has the rim of its cap fitted to the clicked face:
+// every meridian that crosses the face ends on it. A whole sphere, or any sphere with Ctrl held,
+// is cut by the plane of the face into the two caps on either side, offered as candidates.
+#include <cmath>
+
+#include "base/numeric.h"
+#include "model/geometry.h"
+#include "platform/surface.h"
+#include "select/solid_picks.h"
+#include "select/solid_sets.h"
+#include "solid/block_store.h"
+#include "solid/build/sphere_mesh.h"
+#include "solid/correct/correction_family.h"
+#include "solid/correct/corrections.h"
+#include "solid/correct/sphere_rim.h"
+#include "solid/kernel/kernel_scratch.h"
+#include "solid/kernel/solid_kernel.h"
+#include "solid/pipes/vertex_turn.h"
+#include "solid/solid_display.h"
+#include "solid/spheres/spheres.h"
+#include "state/form1.h"
+
+namespace vn {
+
+namespace {
+
+constexpr int kFirstCandidate = 110;
+constexpr int kMeshFirst = 10, kMeshLast = 1900, kLastSlot = 1950;
+
+// The caps of sphere s on either side of the plane of the face whose ring starts at slot m of
+// plate p: candidate 0 on the side the face's normal points to (right-handed over its corners
+// m, m + 1, m + 2), candidate 1 on the other, pole at its far end.
+void cut_into_caps(Form1& f, int s, const Block3DRecord& p, int m) {
+  const Block3DRecord& sphere = f.Block3DTable[s];
+  const Vec3 o = slot_point(p.Chouten[m + 1]);
+  const Vec3 far = slot_point(p.Chouten[m + 2]) - o;
+  const double a1 = Atn2(far.y, far.x);
+  const Vec3 far1 = turn_into_frame(far, a1, 0, 0);
+  const double a2 = Atn2(far1.z, far1.x);
+  const Vec3 before = turn_into_frame(slot_point(p.Chouten[m]) - o, a1, a2, 0);
+  const double a3 = Atn2(before.z, before.y);
+  const Vec3 c = turn_into_frame(slot_point(sphere.Chouten[1]) - o, a1, a2, a3);
+  const double r = sphere.Hankei, S = c.z;
+  // A plane that misses the sphere cuts nothing: the sphere stays as it was.
+  if (std::fabs(S) > r) {
+    correction_prompt(f, "板の面が球と交わりません");
+    correction_status(f, "");
+    return;
+  }
+  const double w = ArcCos(-S / r);
+  const double openings[2] = {w, kPi - w};
+  Block3DRecord& work = f.Block3DTable[0];
+  for (int n = 0; n < 2; ++n) {
+    CutKyuuSakusei(f, openings[n], c.x, c.y, S, r);
+    Block3DRecord& b = f.Block3DTable[kFirstCandidate + n];
+    b = work;
+    if (n == 1)
+      for (int k = kMeshFirst; k <= kMeshLast; ++k)
+        b.Chouten[k].Z = static_cast<float>(2 * S - b.Chouten[k].Z);
+    for (int k = 1; k <= kLastSlot; ++k)
+      set_slot(b.Chouten[k], o + turn_out_of_frame(slot_point(b.Chouten[k]), a1, a2, a3));
+    b.Kata = 9;
+    b.ChoutenKazu = 1915;
+    b.Hankei = r;
+    b.Iro = f.GenzaiIro;
+    b.SenShu = static_cast<std::uint8_t>(f.picmain != nullptr ? f.picmain->DrawStyle() : 0);
+    b.Joutai = 1;
+    b.AnaFlag = -1;
+  }
+  IdouSentak3DCancel(f);
+  f.Sentak3DHyoujiJoutai = 1;
+  f.Block3DTable[s].Joutai = 2;
+  Senstock3D200(f);
+  // Through the centre both hemispheres are offered too, so that the sphere, now hidden, is
+  // never lost to a single candidate that nothing takes.
+  f.PatQKouhoKazu = 2;
+  f.PatQKouhoNo = 0;
+  PatQKaku(f, 0);
+  correction_prompt(f, "球は二つ有る[Esc]キーでどちらか選べ");
+}
+
+}  // namespace
+
+void KyuuIta3DKouten(Form1& f) {
+  correction_status(f, kComputing);
+  const int s = f.Senhozon3D[0], t = f.Senhozon3D[1];
+  const Block3DRecord& p = f.Block3DTable[t];
+  const int n = p.ChoutenKazu - 1;
+  const std::int32_t line = f.KrickSen[1];
+  release_picks(f);
+  correction_busy(f, true);
+  const int v = Sen2DtoBlockTenNo(f, line, t);
+  if (v == 0) {
+    correction_prompt(f, kNoEdge);
+    correction_status(f, "");
+    correction_busy(f, false);
+    return;
+  }
+  const int m = v <= 1000 ? 1 : 1001;
+  const Block3DRecord& sphere = f.Block3DTable[s];
+  if (sphere.AnaFlag == 0 || ShuseiCtrlFlag(f) == -1) {
+    cut_into_caps(f, s, p, m);
+    correction_busy(f, false);
+    return;
+  }
+
+  SolidKernelScratch& k = SolidKernelOf(f);
+  const bool found = fit_sphere_rim(f, s, kFirstCandidate, 1, [&](int) {
+    k.Men3DTenKazu = static_cast<std::int16_t>(n);
+    for (int i = 1; i <= n; ++i) k.Men3DTen[i] = slot_point(p.Chouten[m + i - 1]);
+  });
+  correction_busy(f, false);
+  correction_prompt(f, "");
+  if (!found) {
+    correction_prompt(f, kNoCrossing);
+    correction_status(f, "");
+    return;
+  }
+  if (Block3DAkiBangou(f) == 0) {
+    correction_prompt(f, "立体図形が100を越えました");
+    return;
+  }
+  commit_correction(f, kFirstCandidate, s, sphere.ChoutenKazu, false);
+}
+
+}  // namespace vn

@@ -1,0 +1,159 @@
+// A sphere against a plate: a whole sphere (or any with Ctrl) cut by the face's plane into two
+// cap candidates whose rims lie in the plane on the circle of radius sqrt(R^2 - S^2); a plane
+// missing the sphere cuts nothing; a cut sphere's meridians that cross the face end on it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "../correct/correction_fixture.h"
+#include "../correct/mesh_solids.h"
+#include "solid/build/sphere_mesh.h"
+#include "solid/correct/corrections.h"
+#include "solid/solid_shape_edits.h"
+
+namespace vn::test::sphere_plate_test {
+namespace {
+
+const Vec3 kCentre{40, 40, 35};
+constexpr double kR = 10;
+
+int Slot(int ring, int column) { return 61 * ring + 10 + column; }
+
+class SpherePlate : public CorrectionTest {
+ protected:
+  // A horizontal plate at height z over the sphere's plan, its corners counter-clockwise from
+  // above (normal up) unless reversed; from x0 on.
+  void LevelPlate(double z, bool reversed = false, double x0 = 20) {
+    std::vector<Vec3> c = {{x0, 20, z}, {60, 20, z}, {60, 60, z}, {x0, 60, z}};
+    if (reversed) c = {c[3], c[2], c[1], c[0]};
+    Plate(2, c);
+    PickFace(1, 2);
+    f.Senhozon3D[0] = 1;
+  }
+  // Solid 1: the cap of the sphere about kCentre from its +z pole to the polar angle `opening`.
+  void CutSphere(double opening) {
+    CutKyuuSakusei(f, opening, kCentre.x, kCentre.y, kCentre.z, kR);
+    Block3DRecord& b = f.Block3DTable[1];
+    b = f.Block3DTable[0];
+    f.Block3DTable[0] = f.Block3DTable[kBlock3DUpper];
+    b.Joutai = 1;
+    b.Kata = 9;
+    b.ChoutenKazu = 1809;
+    b.AnaFlag = -1;
+    b.Iro = 0xFF00;
+    BLOCK0DRAW(f, 1);
+  }
+};
+
+TEST_F(SpherePlate, ThePlaneCutsTheSphereIntoTwoCapCandidates) {
+  struct Case {
+    const char* what;
+    double z;
+    bool reversed, cut, ctrl;
+    double first_side;  // +1: candidate 0 is the part above the plane
+  };
+  const Case cases[] = {
+      {"plate below the centre", 30, false, false, false, 1},
+      {"corners reversed", 30, true, false, false, -1},
+      {"plate above the centre", 41, false, false, false, 1},
+      {"through the centre", 35, false, false, false, 1},
+      {"a cut sphere with Ctrl", 30, false, true, true, 1},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Fresh();
+    if (k.cut) CutSphere(2.0);
+    else MeshSphere(f, 1, kCentre, kR);
+    f.Henshu3DCtrlFlag = k.ctrl;
+    LevelPlate(k.z, k.reversed);
+    Kouten3DBunki(f);
+    EXPECT_EQ(f.PatQKouhoKazu, 2);
+    EXPECT_EQ(f.PatQKouhoNo, 0);
+    EXPECT_EQ(s.prompt(), "球は二つ有る[Esc]キーでどちらか選べ");
+    EXPECT_EQ(f.Block3DTable[1].Joutai, 2);
+    EXPECT_TRUE(ListEmpty());
+    const double S = kCentre.z - k.z;
+    for (int n = 0; n < 2; ++n) {
+      SCOPED_TRACE(n);
+      const Block3DRecord& b = f.Block3DTable[110 + n];
+      EXPECT_EQ(b.Kata, 9);
+      EXPECT_EQ(b.AnaFlag, -1);
+      EXPECT_EQ(b.Hankei, kR);
+      EXPECT_EQ(b.Joutai, 1);
+      EXPECT_NEAR(length(At(b.Chouten[1]) - kCentre), 0, 1e-3);
+      const double side = n == 0 ? k.first_side : -k.first_side;
+      for (int j = 0; j <= 60; ++j) {
+        const Vec3 rim = At(b.Chouten[Slot(30, j)]);
+        EXPECT_NEAR(rim.z, k.z, 1e-3) << j;
+        EXPECT_NEAR(std::hypot(rim.x - kCentre.x, rim.y - kCentre.y), std::sqrt(kR * kR - S * S),
+                    1e-3)
+            << j;
+      }
+      for (int s = 10; s <= 1900; ++s) {
+        const Vec3 p = At(b.Chouten[s]);
+        ASSERT_NEAR(length(p - kCentre), kR, 1e-3) << s;
+        ASSERT_GT(side * (p.z - k.z), -1e-3) << s;
+      }
+      // The pole is the far end of the part.
+      EXPECT_NEAR(b.Chouten[10].Z, kCentre.z + side * kR, 1e-3);
+    }
+  }
+}
+
+TEST_F(SpherePlate, APlaneThatMissesTheSphereCutsNothing) {
+  for (double z : {35 - 1.5 * kR, 35 + 1.5 * kR}) {
+    SCOPED_TRACE(z);
+    Fresh();
+    MeshSphere(f, 1, kCentre, kR);
+    LineBlock(110, 1, 2, 3, 4, 5, 6);
+    LevelPlate(z);
+    Kouten3DBunki(f);
+    EXPECT_EQ(s.prompt(), "板の面が球と交わりません");
+    EXPECT_EQ(f.PatQKouhoKazu, 0);
+    EXPECT_EQ(f.Block3DTable[1].Joutai, 1);
+    EXPECT_EQ(f.Block3DTable[110].Kata, 11);
+    EXPECT_EQ(NewBlock(), 0);
+  }
+}
+
+TEST_F(SpherePlate, TheMeridiansOfACutSphereThatCrossTheFaceEndOnIt) {
+  // The cap reaches down to 30; the plate at 38 covers the plan from x = 40.5 on, so the
+  // meridians towards +x cross it and those towards -x pass by.
+  CutSphere(2 * kMeshPi / 3);
+  const Block3DRecord before = f.Block3DTable[1];
+  LevelPlate(38, false, 40.5);
+  Kouten3DBunki(f);
+  const int made = NewBlock();
+  ASSERT_NE(made, 0);
+  EXPECT_EQ(f.Block3DTable[1].Joutai, 2);
+  EXPECT_EQ(f.PatQKouhoKazu, 0);
+  const Block3DRecord& b = f.Block3DTable[made];
+  EXPECT_EQ(b.Kata, 9);
+  EXPECT_EQ(b.AnaFlag, -1);
+  for (int j = 0; j <= 60; ++j) {
+    SCOPED_TRACE(j);
+    const bool crosses = j <= 13 || j >= 47, passes = j >= 17 && j <= 43;
+    for (int i = 0; i <= 30; ++i) {
+      const Vec3 p = At(b.Chouten[Slot(i, j)]);
+      if (crosses) {
+        EXPECT_NEAR(length(p - kCentre), kR, 1e-3) << i;
+        EXPECT_GT(p.z, 38 - 0.01) << i;
+      } else if (passes) {
+        EXPECT_EQ(p, At(before.Chouten[Slot(i, j)])) << i;
+      }
+    }
+    if (crosses) EXPECT_NEAR(b.Chouten[Slot(30, j)].Z, 38, 0.01);
+  }
+}
+
+TEST_F(SpherePlate, ACutSphereThatNoMeridianBringsToTheFaceIsLeftAlone) {
+  CutSphere(2 * kMeshPi / 3);
+  LevelPlate(38, false, 55);
+  Kouten3DBunki(f);
+  EXPECT_EQ(s.prompt(), "交点がありません");
+  EXPECT_EQ(NewBlock(), 0);
+  EXPECT_EQ(f.Block3DTable[1].Joutai, 1);
+}
+
+}  // namespace
+}  // namespace vn::test::sphere_plate_test

@@ -420,6 +420,46 @@ TEST_F(Joining, TheMovingBlockIsFoldedOntoTheBaseEdgeByTheBendAngle) {
   EXPECT_NE(up_side[0], 0);
 }
 
+// The placed copy chosen as the next base: its edge is found in its own block, and the next
+// copy is folded onto that edge where the first fold left it.
+TEST_F(Joining, APlacedCopyIsTheBaseOfTheNextJoining) {
+  Join();
+  ASSERT_EQ(f.GouseiBlockKazu, 1);
+  const double d = 2.0 * static_cast<double>(0.3f);  // the strip: |2 D tan 45|
+  std::int32_t k = 0;                                // the copy's edge opposite its joined one
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
+    if (f.SenJoutai[i] == kJoutaiNew && std::fabs(f.SenY1[i] + 30 + d) < 1e-6 &&
+        std::fabs(f.SenY2[i] + 30 + d) < 1e-6)
+      k = i;
+  ASSERT_NE(k, 0);
+  ASSERT_NE(PairOf(1, k), 0);
+  w.click(99.5, -30 - d + 0.05);
+  ASSERT_EQ(f.GouseiSen[0], k);
+  EXPECT_EQ(w.prompt(), "次に移動図形の線を左クリックせよ");
+  const int kj = PairOf(1, k);
+  const P3 e0 = at(f, 1, kj), e1 = at(f, 1, kj + 1);
+  w.click(-129.5, -99.95);
+  ASSERT_EQ(f.GouseiBlockKazu, 2);
+  const int mj = PairOf(2, f.Senhozon[1]);
+  ASSERT_NE(mj, 0);
+  const P3 m0 = at(f, 2, mj), m1 = at(f, 2, mj + 1);
+  const bool same = norm(m0 - e0) < norm(m0 - e1);
+  expect_point(m0, same ? e0 : e1, 1e-3, "edge end 1");
+  expect_point(m1, same ? e1 : e0, 1e-3, "edge end 2");
+  // Two folds of 90 degrees the same way make a channel: the second copy lies parallel to the
+  // base at the wall's height, back over the base, and every plate's other face lies outside.
+  ASSERT_NEAR(std::fabs(e0.z), 30, 1e-3);
+  const double down = e0.z > 0 ? 1 : -1;
+  for (int j = 1; j <= f.Block3DTable[2].ChoutenKazu; ++j) {
+    EXPECT_NEAR(at(f, 2, j).z, e0.z, 1e-3) << j;
+    EXPECT_NEAR(at(f, 62, j).z, e0.z + 2 * down, 1e-3) << j;
+    EXPECT_LE(at(f, 2, j).y, 1e-3) << j;  // the base spans y -50 .. 0 in its block
+    EXPECT_GE(at(f, 2, j).y, -50) << j;
+  }
+  for (int j = 1; j <= f.Block3DTable[0].ChoutenKazu; ++j)
+    EXPECT_NEAR(at(f, 60, j).z, -2 * down, 1e-3) << j;
+}
+
 TEST_F(Joining, EscTakesBackTheLastBlockAndTheNextJoiningBuildsItAgain) {
   Join();
   ASSERT_EQ(f.GouseiBlockKazu, 1);

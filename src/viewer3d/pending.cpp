@@ -16,6 +16,5 @@ void HisashiDraw(Form1&, Form4&) {}
 void RibDraw(Form1&, Form4&) {}
 void ScrewDraw(Form1&, Form4&) {}
 void IchimaiDraw(Form1&, Form4&) {}
-void KumiawaseItaDraw(Form1&, Form4&) {}
 
 }  // namespace vn

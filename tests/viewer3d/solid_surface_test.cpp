@@ -405,10 +405,11 @@ TEST_F(SurfaceTest, PolylinesAndSingleLines) {
 
 TEST_F(SurfaceTest, TheBlockAfterACompositionBlockIsLeftToTheComposition) {
   // A sphere is tested first and drawn all the same; any other type is not drawn by its own.
-  block(1, 30, 2).Joutai = 0;
-  block(2, 9, 1900);
+  // (Blocks past the plates 0..19, which the composition draws whatever their type.)
+  block(21, 30, 2).Joutai = 0;
+  block(22, 9, 1900);
   EXPECT_EQ(quads(surface()), 1800);
-  block(2, 3, 4);
+  block(22, 3, 4);
   const std::vector<Primitive> p = surface();
   std::size_t vertices = 0;
   for (const Primitive& x : p) vertices += x.v.size();

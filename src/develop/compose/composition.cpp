@@ -4,6 +4,7 @@
 
 #include "base/numeric.h"
 #include "develop/compose/bend_table.h"
+#include "develop/compose/composition_3d.h"
 #include "model/geometry.h"
 #include "model/stores.h"
 #include "nc/nc_path.h"
@@ -92,6 +93,7 @@ void first_click(Form1& f, Pt p) {
     }
   } else {
     steps.base_block(f);
+    if (f.GouseiSen[0] == 0) return;  // refused with its own message
   }
   f.Text1->SetText("次に移動図形の線を左クリックせよ");
 }
@@ -170,6 +172,10 @@ void bend_strip(Form1& f, const Join& j, std::int32_t h) {
   f.NestGroopBangou = 0;
 }
 
+double strip_width(double t, double dd, double theta) {
+  return t == 0 ? dd : std::fabs(2 * dd * std::tan(theta / 2));
+}
+
 void end_step(Form1& f) {
   BatuTenClear(f);
   f.GouseiSen[0] = 0;
@@ -180,6 +186,12 @@ void end_step(Form1& f) {
 }
 
 void second_click(Form1& f, Pt q) {
+  // A joining that folds makes the next development block; past the last one it would be
+  // written over the lookup of the first, so the click is refused before it changes anything.
+  if (BendValueOfText(f.Textx->Text()) > 0 && f.GouseiBlockKazu >= kDevelopBlockLast) {
+    f.Text1->SetText("３Ｄで合成できるのは19回までである． ");
+    return;
+  }
   const std::int32_t k = f.SenKouho[0];
   f.GouseiSen[1] = k;
   f.Senhozon[0] = k;
@@ -223,9 +235,9 @@ void second_click(Form1& f, Pt q) {
   const double sigma = f.GouseiKijunKaku;
   const Pt r{f.GouseiKijunX, f.GouseiKijunY};
   const double phi = meets(j.p, r) ? sigma - kPi / 2 : sigma + kPi / 2;
-  j.d = t == 0 ? dd : std::fabs(2 * dd * std::tan(theta / 2));
+  j.d = strip_width(t, dd, theta);
   j.n = {std::cos(sigma), std::sin(sigma)};
-  j.v = j.p + j.d * j.n;
+  GouseiIdouTenXY(f, j.v.x, j.v.y);
 
   const Pt a1 = first_end(f, k), a2 = second_end(f, k);
   const bool first = length(a1 - q) < length(a2 - q);
@@ -256,6 +268,13 @@ void compose(Form1& f, double x, double y) {
 }
 
 }  // namespace
+
+void GouseiIdouTenXY(const Form1& f, double& x, double& y) {
+  const double theta = f.GouseiMageKaku / 180 * kPi;
+  const double d = strip_width(f.GouseiItaatu, f.GouseiKyori, theta);
+  x = f.GouseiTenX + d * std::cos(f.GouseiKijunKaku);
+  y = f.GouseiTenY + d * std::sin(f.GouseiKijunKaku);
+}
 
 void ZukeiGousei(Form1& f, double x, double y) {
   if (!RunUnderErrorTrap(f.ui, ErrorBox::Numbered(), [&] { compose(f, x, y); })) return;

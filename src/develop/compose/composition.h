@@ -16,6 +16,11 @@ void ZukeiGousei(Form1& f, double x, double y);
 // new-set display flags are set. Nothing is redrawn.
 void GroopJoutaiSet(Form1& f, std::int32_t a, std::int32_t b);
 
+// The join point moved across the bend strip: the point on the base edge plus the strip's width
+// along the base edge's outward normal, for the thickness, distance and bend angle of the
+// joining under way.
+void GouseiIdouTenXY(const Form1& f, double& x, double& y);
+
 // The 3D side of a composition: the folding of the development blocks. The steps are replaced
 // where the folding is built (tests replace them to see when they run).
 struct Composition3DSteps {

@@ -12,11 +12,7 @@ namespace {
 
 // The frame and the plate; false when there is no preview (the frame is then shown empty).
 bool begin_plate(Form1& f, Form4& w) {
-  DrawFrameBegin(f, w, false);
-  if (!PreviewBuilt(w.store)) {
-    DrawFrameEnd(w);
-    return false;
-  }
+  if (!PreviewFrameBegin(f, w, false)) return false;
   FuchiMenDraw(f, w);
   return true;
 }

@@ -52,6 +52,13 @@ void RimChord(Form1& f, Form4& w, const RimRef& r, int i, int j) {
 
 bool PreviewBuilt(const PreviewStore& s) { return s.BunkatuSuu != 0; }
 
+bool PreviewFrameBegin(Form1& f, Form4& w, bool colour_tracking) {
+  DrawFrameBegin(f, w, colour_tracking);
+  if (PreviewBuilt(w.store)) return true;
+  DrawFrameEnd(w);
+  return false;
+}
+
 void PreviewLinesBegin(Form4& w, unsigned mode, std::uint16_t pattern, double r, double g, double b,
                        double nx, double ny, double nz) {
   Gl11& gl = *w.gl;

@@ -60,4 +60,8 @@ void RimChord(Form1& f, Form4& w, const RimRef& r, int i, int j);
 // the draw then shows the empty frame.
 bool PreviewBuilt(const PreviewStore& s);
 
+// The opening of a preview's draw (DrawFrameBegin); when there is no preview it shows the empty
+// frame at once and gives false, and the draw sends nothing more.
+bool PreviewFrameBegin(Form1& f, Form4& w, bool colour_tracking);
+
 }  // namespace vn

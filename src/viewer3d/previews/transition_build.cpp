@@ -57,16 +57,7 @@ void IkeiTenkaiSet(Form1& f, Form4& w) {
     s.ShitaFuchiY[i] = -h2 - r2 * c * s2.sin / s1.cos;
     s.ShitaFuchiZ[i] = r2 * sn;
   }
-  for (int i = 0; i <= n; ++i) {
-    ItaatuTenSet(w, 0, 0, s.UeFuchiX[i], s.UeFuchiY[i], s.UeFuchiZ[i], s.ShitaFuchiX[i],
-                 s.ShitaFuchiY[i], s.ShitaFuchiZ[i], s.ItaatuT);
-    s.UeFuchi2X[i] = s.ItaatuTen1X;
-    s.UeFuchi2Y[i] = s.ItaatuTen1Y;
-    s.UeFuchi2Z[i] = s.ItaatuTen1Z;
-    s.ShitaFuchi2X[i] = s.ItaatuTen2X;
-    s.ShitaFuchi2Y[i] = s.ItaatuTen2Y;
-    s.ShitaFuchi2Z[i] = s.ItaatuTen2Z;
-  }
+  OffsetPreviewRims(w, 0, 0, n);
   const SinCos up = exact_sin_cos(s.KakudoA + s.KakudoB);
   const SinCos down = exact_sin_cos(s.KakudoS1 + s.KakudoS2);
   s.KijunTen1X = -r1 * up.sin;

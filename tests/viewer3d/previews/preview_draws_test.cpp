@@ -8,6 +8,7 @@
 
 #include "platform/gl11.h"
 #include "state/form1.h"
+#include "support/gl_groups.h"
 #include "support/recording_gl.h"
 #include "support/scenario.h"
 #include "viewer3d/form4.h"
@@ -17,59 +18,12 @@
 namespace vn::test::preview_draws_test {
 namespace {
 
-using V3 = std::array<double, 3>;
+using V3 = GlPoint;
+using Group = GlGroup;
 
-// One glBegin..glEnd with the state in force when it began.
-struct Group {
-  unsigned mode = 0;
-  V3 light0{}, light1{};  // the diffuse colours of the two lights
-  double pattern = -1;    // the stipple pattern, -1 when none was set
-  V3 colour{-1, -1, -1};  // the current colour, (-1, -1, -1) before any
-  V3 normal{};            // the normal in force at the first vertex
-  std::vector<V3> vertices;
-  std::vector<V3> normals;  // normals sent inside the group
-};
+std::vector<Group> groups_of(const std::vector<GlCall>& calls) { return GlGroupsOf(calls); }
 
-std::vector<Group> groups_of(const std::vector<GlCall>& calls) {
-  std::vector<Group> out;
-  Group state;
-  bool open = false;
-  for (const GlCall& c : calls) {
-    const std::vector<double>& a = c.args;
-    if (c.name == "Lightfv" && a[1] == gl::kDiffuse) {
-      V3& l = a[0] == gl::kLight0 ? state.light0 : state.light1;
-      l = {a[2], a[3], a[4]};
-    } else if (c.name == "LineStipple") {
-      state.pattern = a[1];
-    } else if (c.name == "Color3d") {
-      state.colour = {a[0], a[1], a[2]};
-      if (open) out.back().colour = state.colour;
-    } else if (c.name == "Normal3d") {
-      state.normal = {a[0], a[1], a[2]};
-      if (open) out.back().normals.push_back(state.normal);
-    } else if (c.name == "Begin") {
-      out.push_back(state);
-      out.back().mode = static_cast<unsigned>(a[0]);
-      out.back().vertices.clear();
-      out.back().normals.clear();
-      open = true;
-    } else if (c.name == "Vertex3d") {
-      EXPECT_TRUE(open) << "a vertex outside glBegin";
-      if (!open) continue;
-      if (out.back().vertices.empty()) out.back().normal = state.normal;
-      out.back().vertices.push_back({a[0], a[1], a[2]});
-    } else if (c.name == "End") {
-      EXPECT_TRUE(open) << "glEnd without glBegin";
-      open = false;
-    }
-  }
-  EXPECT_FALSE(open) << "a group left open";
-  return out;
-}
-
-V3 light_of(double r, double g, double b) {
-  return {static_cast<float>(r), static_cast<float>(g), static_cast<float>(b)};
-}
+V3 light_of(double r, double g, double b) { return GlLight(r, g, b); }
 
 class PreviewDraw : public testing::Test {
  protected:

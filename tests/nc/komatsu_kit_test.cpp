@@ -224,7 +224,9 @@ TEST(KomatsuLeads, TheWorkedLeadInsAndLeadOuts) {
       default: GaikeiEnd(k, c.code, c.x1, c.y1, c.x2, c.y2, c.l); break;
     }
     ExpectLead(k, c.want, c.name);
-    if (c.which != 3) EXPECT_EQ(k.NcAproachQX, "kept") << c.name << ": Q is only the lead-out's";
+    if (c.which != 3) {
+      EXPECT_EQ(k.NcAproachQX, "kept") << c.name << ": Q is only the lead-out's";
+    }
   }
 }
 

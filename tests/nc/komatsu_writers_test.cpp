@@ -214,7 +214,9 @@ TEST_F(Komatsu, AnOuterLeadInInLineWithTheFirstLineHasNoArc) {
       const std::string after = lines.at(at + (code == 3 ? 3 : 2));
       const bool arc = after.rfind("G02", 0) == 0;
       EXPECT_EQ(arc, c.arc) << c.turn << " code " << int(code) << ": " << lead << " / " << after;
-      if (!c.arc) EXPECT_NE(lead.find("Y0"), std::string::npos) << lead << ": straight to the start";
+      if (!c.arc) {
+        EXPECT_NE(lead.find("Y0"), std::string::npos) << lead << ": straight to the start";
+      }
     }
   }
 }

@@ -261,7 +261,13 @@ bool NcFileHozon(Form1& f) {
       if (f.ui) f.ui->SetBusyCursor(false);
     }
   } cursor{f};
-  const std::vector<std::string> lines = f.Up.NcProgramBuild(f);
+  std::vector<std::string> lines;
+  try {
+    lines = f.Up.NcProgramBuild(f);
+  } catch (const NcProgramFailed&) {
+    set_text1(f, f.FileMei + "を保存しませんでした");
+    return false;
+  }
   if (f.Up.NcPathKazuOf(f) < 1) {
     set_text1(f, "NCデータがありません");
     return false;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 namespace vn {
@@ -30,6 +31,11 @@ bool IowHozon3D(Form1& f);
 // false, with the reason in the prompt box, when there is no path. A program the writer refuses
 // or leaves empty raises an error and writes nothing; the old file stays.
 bool NcFileHozon(Form1& f);
+// Raised by the NC program build when its writer met a run-time error and has shown its own
+// box: the NC save ends there, writes nothing and shows no second box.
+struct NcProgramFailed : std::runtime_error {
+  NcProgramFailed() : std::runtime_error("the NC writer failed") {}
+};
 // The dated backup of the shutdown: asks the drawing-file writer for it (written only for a
 // drawing of more than 10 entities or solids); a failure is shown in a box.
 void IowBackupHozon(Form1& f);

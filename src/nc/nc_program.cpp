@@ -8,6 +8,7 @@
 
 #include "base/numeric.h"
 #include "base/runtime_error.h"
+#include "nc/nc_komatsu.h"
 #include "nc/nc_path.h"
 #include "nc/nc_program.h"
 #include "nc/nc_writers.h"
@@ -48,16 +49,17 @@ void NcProgramText::Set(long long index, const std::string& text) {
     for (long long& r : resume_) r = std::min(r, index);
 }
 
-void NcProgramText::Append(long long start, std::string text) {
+long long NcProgramText::Append(long long start, std::string text) {
   const bool remembered = start >= 0 && start < kStarts;
   long long i = remembered ? std::max(start, resume_[start]) : start;
   while (i <= NcGyou.Upper() && !NcGyou[i].empty()) ++i;
   if (remembered) resume_[start] = i;
   if (i > NcGyou.Upper()) {
     if (!text.empty()) dropped_ = true;
-    return;
+    return -1;
   }
   NcGyou[i] = std::move(text);
+  return i;
 }
 
 long long NcProgramText::Length() const {
@@ -134,10 +136,10 @@ std::vector<std::string> NcProgramBuild(Form1& f) {
     case 9: NcMitubisiTokei(f, t); break;
     case 2:
     case 6: NcSibuya(f, t); break;
-    case 3:
-    case 4:
-    case 7:
-    case 8: break;  // the Komatsu writers
+    case 3: NcKomatuSubari(f, t); break;
+    case 4: NcKomatuSubNasi(f, t); break;
+    case 7: NcKomatuTokeiSubari(f, t); break;
+    case 8: NcKomatuTokeiSubNasi(f, t); break;
     default: break;
   }
   const long long n = t.Length();

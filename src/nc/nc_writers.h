@@ -28,9 +28,10 @@ class NcProgramText {
 
   // A line at a fixed index (the header lines).
   void Set(long long index, const std::string& text);
-  // The line into the first free line at or after `start`; dropped when none is free. The text
-  // is moved in: a writer's line is made for the program and not kept elsewhere.
-  void Append(long long start, std::string text);
+  // The line into the first free line at or after `start`, whose index it returns; dropped,
+  // with -1, when none is free. The text is moved in: a writer's line is made for the program
+  // and not kept elsewhere.
+  long long Append(long long start, std::string text);
   // Whether a line found no free line and was dropped.
   bool Dropped() const { return dropped_; }
   // The lines from 0 up to, not including, the first free line.

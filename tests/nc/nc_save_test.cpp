@@ -135,14 +135,14 @@ TEST_F(NcSave, AWriterThatFailsLeavesTheOldFile) {
 }
 
 TEST_F(NcSave, AMachineWithoutAWriterSavesNoEmptyFile) {
-  for (std::uint8_t code : {3, 4, 7, 8}) {
+  for (std::uint8_t code : {10, 255}) {
     SmallSheet();
     f.NcKishu = code;
     ui.messages.clear();
-    Save(Path("komatsu.NC"));
-    EXPECT_FALSE(fs::exists(Path("komatsu.NC"))) << int(code);
+    Save(Path("none.NC"));
+    EXPECT_FALSE(fs::exists(Path("none.NC"))) << int(code);
     EXPECT_EQ(ui.messages.size(), 1u) << int(code);
-    EXPECT_EQ(Prompt(), Path("komatsu.NC") + "を保存しませんでした") << int(code);
+    EXPECT_EQ(Prompt(), Path("none.NC") + "を保存しませんでした") << int(code);
   }
 }
 

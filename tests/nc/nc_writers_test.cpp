@@ -120,12 +120,12 @@ TEST_F(NcText, HoleSizeCodes) {
   }
 }
 
-TEST_F(NcText, NoPathWritesNothingAndTheKomatsuCodesAreNotWrittenYet) {
-  for (std::uint8_t code : {0, 1, 2, 5, 6, 9}) {
+TEST_F(NcText, NoPathWritesNothingAndACodeWithoutAWriterWritesNothing) {
+  for (std::uint8_t code : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}) {
     Lay({});
     EXPECT_TRUE(Program(code).empty()) << int(code);
   }
-  for (std::uint8_t code : {3, 4, 7, 8, 10}) {
+  for (std::uint8_t code : {10, 255}) {
     Lay({RapidTo(0, 0), CutTo(10, 0)});
     EXPECT_TRUE(Program(code).empty()) << int(code);
   }

@@ -9,6 +9,7 @@
 
 #include "base/runtime_error.h"
 #include "pattern/pattern_dialog.h"
+#include "pattern/pattern_figures.h"
 #include "pattern/pattern_render.h"
 #include "platform/dialog_units.h"
 #include "platform/error_trap.h"
@@ -384,6 +385,7 @@ void mnuview_Click(Form1& f, Form3& d) {
       d.PatSubShurui[i] = 0;
     }
     d.PatSubKazu = 0;
+    d.PatKazuNotNumber = false;
     NyuuryokuHihyouji(d);
   });
 }
@@ -429,6 +431,11 @@ void PatternDialogShow(Form1& f) {
   auto dialog = std::make_unique<Form3>();
   Form3& d = *dialog;
   d.w = make_window(f, d);
+  PatternInputsWire(f, d);
+  d.w->menu_items["mnushim"]->Click = [&f, &d] { mnushim_Click(f, d); };
+  d.w->figure_buttons["cmdsim"]->Click = [&f, &d] { cmdsim_Click(f, d); };
+  d.w->menu_items["menushim2"]->Click = [&f, &d] { menushim2_Click(f, d); };
+  d.w->figure_buttons["cmdshim2"]->Click = [&f, &d] { cmdshim2_Click(f, d); };
   Form& form = d.w->form;
   Form3_Load(f, d);
   Form3_Resize(f, d);

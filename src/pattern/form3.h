@@ -9,6 +9,7 @@
 
 #include "pattern/pattern_buffers.h"
 #include "platform/controls.h"
+#include "state/typed_values.h"
 
 namespace vn {
 
@@ -44,6 +45,10 @@ struct Form3 : PatternBuffers {
   PreviewPlace preview;
   double key_help_top = 0;         // twips
   std::unique_ptr<Form3Window> w;  // the controls of the current (or last) opening
+  FormulaValue PatSuusikiKekka;    // the last box text the leaving check evaluated
+  // The count box held no number when the rows were last laid out: the copy-down has no rows.
+  bool PatKazuNotNumber = false;
+  std::string PatNcFileMei;  // the path the last save chose
 };
 
 // The dialog that is open now (it is modal, so there is at most one), or null.

@@ -236,6 +236,18 @@ std::unique_ptr<Form3Window> make_window(Form1& f, Form3& d) {
   w->Textfile->SetHeight(px(375));
   w->Textfile->SetFont(PointFont(kFont, 18));
   w->Textfile->GotFocus = [&d] { d.PatEnterFlag = 0; };
+  w->Textfile->LostFocus = [&f, &d] {
+    // Only Enter saves: leaving the box by Tab or a click does not.
+    if (d.PatEnterFlag == -1) {
+      try {
+        PatNcHozon(f, d);
+      } catch (const RuntimeError&) {
+      }
+    }
+    d.PatEnterFlag = 0;
+  };
+  w->LblNcNone = &label("LblNcNone", "", 12500, 0, 2200);
+  w->LblNcNone->SetVisible(false);
 
   w->CmdReturn = &add<CommandButton>(form, "CmdReturn", 9885, 1425, 1650, 465);
   w->CmdReturn->SetCaption("戻る(描画無)");

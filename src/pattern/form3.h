@@ -34,6 +34,7 @@ struct Form3Window {
   CommandButton *CmdReturn = nullptr, *CmdNcDraw = nullptr;
   PictureBox* pct1 = nullptr;
   Label* Label1 = nullptr;
+  Label* LblNcNone = nullptr;  // "no NC data", shown where the save found no figure
 };
 
 // The preview's place in twips, as the last layout computed it.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace vn {
 
@@ -28,5 +29,28 @@ void cmdsim_Click(Form1& f, Form3& d);
 void Shim2Sakusei(Form3& d, double a, double b, double d0, double k);
 void menushim2_Click(Form1& f, Form3& d);
 void cmdshim2_Click(Form1& f, Form3& d);
+
+}  // namespace vn
+
+namespace vn {
+
+// The NC number text of a value in mm: thousandths, halves up; a value between -1 and 0 is the
+// plain number followed by a blank (" 0 ", "-0.5 "). j_word: the main program's J words, whose
+// plain range ends at -0.9999.
+std::string PatNcSuuchi(double v, bool j_word = false);
+// The cut, rapid and marking lengths, the pierces and the minutes of the dialog's part, into the
+// totals the main window's estimate also fills.
+void PatNcNagasaKeisan(Form1& f, Form3& d);
+// Adds the outline of the sub-figure placed at the jump PatYousoNo to the cut length.
+void PatSubNagasaKeisan(Form1& f, Form3& d);
+// The hole-size code of sub-figure row `row` under the cutting-condition call.
+std::string PatAnaMCode(const Form3& d, int row, const std::string& jouken);
+// The Mitsubishi program of the dialog's part, line by line (after the length totals).
+std::vector<std::string> PatNcProgram(Form1& f, Form3& d);
+// Writes the program to PatNcFileMei through a temporary file: an error leaves the old file
+// whole and shows the error box; success puts the path and "保存した" into the caption.
+void PatNcKakikomi(Form1& f, Form3& d);
+// Enter in the file-name box: the save dialog, the name test, then the writer.
+void PatNcHozon(Form1& f, Form3& d);
 
 }  // namespace vn

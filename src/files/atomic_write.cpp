@@ -153,6 +153,16 @@ void AtomicFile::Commit() {
   }
 }
 
+void RefuseReadOnlyTarget(const std::filesystem::path& target) {
+  std::error_code ec;
+  const auto st = std::filesystem::status(target, ec);
+  if (ec || !std::filesystem::is_regular_file(st)) return;
+  using std::filesystem::perms;
+  if ((st.permissions() & (perms::owner_write | perms::group_write | perms::others_write)) ==
+      perms::none)
+    RaiseError(70, "書き込みできません。");
+}
+
 void AtomicWriteFile(const std::filesystem::path& target, std::string_view bytes, bool durable) {
   AtomicFile f(target, durable);
   f.Write(bytes);

@@ -50,6 +50,10 @@ class AtomicFile {
 void AtomicWriteFile(const std::filesystem::path& target, std::string_view bytes,
                      bool durable = true);
 
+// Raises error 70 when `target` is a file marked read-only: the rename of a new copy over it
+// would otherwise succeed and undo the mark. Nothing there, or a writable file, passes.
+void RefuseReadOnlyTarget(const std::filesystem::path& target);
+
 // Reads a whole file. Raises RuntimeError 53 when it does not exist, 76 when its folder does
 // not, 75 when it cannot be read.
 std::string ReadWholeFile(const std::filesystem::path& path);

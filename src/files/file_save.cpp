@@ -102,18 +102,6 @@ bool write_drawing(Form1& f, const std::string& name) {
   return true;
 }
 
-// A file marked read-only is not replaced: the rename of a new copy over it would otherwise
-// succeed and undo the mark.
-void refuse_read_only(const std::string& path) {
-  std::error_code ec;
-  const auto st = std::filesystem::status(path, ec);
-  if (ec || !std::filesystem::is_regular_file(st)) return;
-  using std::filesystem::perms;
-  if ((st.permissions() & (perms::owner_write | perms::group_write | perms::others_write)) ==
-      perms::none)
-    RaiseError(70, "書き込みできません。");
-}
-
 }  // namespace
 
 void SaveDialogAtDrawing(FileDialogRequest& req, const std::string& drawing) {
@@ -280,7 +268,7 @@ bool NcFileHozon(Form1& f) {
   }
   // A machine fed an empty file does nothing: a writer that wrote nothing saves nothing.
   if (text.empty()) RaiseError(kErrInvalidArgument, "NCプログラムがありません。");
-  refuse_read_only(f.FileMei);
+  RefuseReadOnlyTarget(f.FileMei);
   AtomicWriteFile(f.FileMei, text);
   return true;
 }

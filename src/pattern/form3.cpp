@@ -9,6 +9,7 @@
 
 #include "base/runtime_error.h"
 #include "pattern/pattern_dialog.h"
+#include "pattern/pattern_figures.h"
 #include "pattern/pattern_render.h"
 #include "platform/dialog_units.h"
 #include "platform/error_trap.h"
@@ -235,6 +236,18 @@ std::unique_ptr<Form3Window> make_window(Form1& f, Form3& d) {
   w->Textfile->SetHeight(px(375));
   w->Textfile->SetFont(PointFont(kFont, 18));
   w->Textfile->GotFocus = [&d] { d.PatEnterFlag = 0; };
+  w->Textfile->LostFocus = [&f, &d] {
+    // Only Enter saves: leaving the box by Tab or a click does not.
+    if (d.PatEnterFlag == -1) {
+      try {
+        PatNcHozon(f, d);
+      } catch (const RuntimeError&) {
+      }
+    }
+    d.PatEnterFlag = 0;
+  };
+  w->LblNcNone = &label("LblNcNone", "", 12500, 0, 2200);
+  w->LblNcNone->SetVisible(false);
 
   w->CmdReturn = &add<CommandButton>(form, "CmdReturn", 9885, 1425, 1650, 465);
   w->CmdReturn->SetCaption("戻る(描画無)");
@@ -384,6 +397,7 @@ void mnuview_Click(Form1& f, Form3& d) {
       d.PatSubShurui[i] = 0;
     }
     d.PatSubKazu = 0;
+    d.PatKazuNotNumber = false;
     NyuuryokuHihyouji(d);
   });
 }
@@ -429,6 +443,11 @@ void PatternDialogShow(Form1& f) {
   auto dialog = std::make_unique<Form3>();
   Form3& d = *dialog;
   d.w = make_window(f, d);
+  PatternInputsWire(f, d);
+  d.w->menu_items["mnushim"]->Click = [&f, &d] { mnushim_Click(f, d); };
+  d.w->figure_buttons["cmdsim"]->Click = [&f, &d] { cmdsim_Click(f, d); };
+  d.w->menu_items["menushim2"]->Click = [&f, &d] { menushim2_Click(f, d); };
+  d.w->figure_buttons["cmdshim2"]->Click = [&f, &d] { cmdshim2_Click(f, d); };
   Form& form = d.w->form;
   Form3_Load(f, d);
   Form3_Resize(f, d);

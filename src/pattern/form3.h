@@ -9,6 +9,7 @@
 
 #include "pattern/pattern_buffers.h"
 #include "platform/controls.h"
+#include "state/typed_values.h"
 
 namespace vn {
 
@@ -33,6 +34,7 @@ struct Form3Window {
   CommandButton *CmdReturn = nullptr, *CmdNcDraw = nullptr;
   PictureBox* pct1 = nullptr;
   Label* Label1 = nullptr;
+  Label* LblNcNone = nullptr;  // "no NC data", shown where the save found no figure
 };
 
 // The preview's place in twips, as the last layout computed it.
@@ -44,6 +46,10 @@ struct Form3 : PatternBuffers {
   PreviewPlace preview;
   double key_help_top = 0;         // twips
   std::unique_ptr<Form3Window> w;  // the controls of the current (or last) opening
+  FormulaValue PatSuusikiKekka;    // the last box text the leaving check evaluated
+  // The count box held no number when the rows were last laid out: the copy-down has no rows.
+  bool PatKazuNotNumber = false;
+  std::string PatNcFileMei;  // the path the last save chose
 };
 
 // The dialog that is open now (it is modal, so there is at most one), or null.

@@ -110,6 +110,21 @@ TEST_F(LineCornerTest, SharpCornerEndsBothLinesAtTheirCrossingWhateverTheCount) 
   }
 }
 
+// Lines that already share an end come back as they were, from each far end to that end.
+TEST_F(LineCornerTest, SharpCornerOfLinesMeetingAtACommonEndKeepsThem) {
+  const Vec3 far_a = in_plane(0, 0), corner = in_plane(100, 0), far_b = in_plane(130, 40);
+  LineBlock(1, far_a.x, far_a.y, far_a.z, corner.x, corner.y, corner.z);
+  LineBlock(2, far_b.x, far_b.y, far_b.z, corner.x, corner.y, corner.z);
+  Pick(in_plane(50, 0), in_plane(115, 20));
+  Corner(0, 0);
+  const std::vector<int> lines = NewLines();
+  ASSERT_EQ(lines.size(), 2u);
+  expect_near(Start(lines[0]), far_a, "far end of A");
+  expect_near(End(lines[0]), corner, "common end");
+  expect_near(Start(lines[1]), corner, "common end");
+  expect_near(End(lines[1]), far_b, "far end of B");
+}
+
 TEST_F(LineCornerTest, RoundElbowIsTangentToBothLinesAtTheBendRadius) {
   const double r = 20;
   Lines(60);

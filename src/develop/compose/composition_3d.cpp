@@ -102,6 +102,9 @@ void stop_click(Form1& f, const char* message) {
   BatuTenClear(f);
 }
 
+// The fold of a second click with a positive plate thickness: the base segment found again, the
+// placed copy made the next block and folded onto the base edge. False when it ended the click
+// with its message.
 bool fold(Form1& f) {
   Composition3DBuffers& buf = composition_3d_buffers();
   const std::int32_t g = f.GouseiSen[0];
@@ -342,8 +345,6 @@ void TenkaiBlockKaiten(Form1& f, int n, double gamma, double d, double e, double
                   p.x * std::sin(gamma) + p.y * std::cos(gamma) + gy, p.z + hz});
     }
 }
-
-bool Composition3DFold(Form1& f) { return fold(f); }
 
 void Tenkai3DSenOut(Form1& f) {
   const Block3DRecord& work = f.Block3DTable[0];

@@ -61,11 +61,6 @@ void Block3DKaitenZ(Form1& f, int n, double theta, double phi, double cx, double
 void TenkaiBlockKaiten(Form1& f, int n, double gamma, double d, double e, double fx, double gy,
                        double hz);
 
-// The fold of a second click with a positive plate thickness: the base segment found again, the
-// placed copy made the next block, folded onto the base edge. False when it ended the click with
-// its message.
-bool Composition3DFold(Form1& f);
-
 // The development blocks drawn into the drawing as lines: turned by the 3D window's rotation
 // record (block 0, slot 2001), projected and placed at the offset in block 0, slot 2002.
 void Tenkai3DSenOut(Form1& f);

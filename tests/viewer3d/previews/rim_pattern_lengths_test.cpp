@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "develop/development.h"
 #include "develop/dialog/form2.h"
 #include "state/form1.h"
 #include "support/develop_kit.h"
@@ -80,6 +81,50 @@ TEST(RimPatternLengths, CutConeRimsAndSeamsMeasureItsPatternsOutline) {
                    st.UeFuchiZ[0] - st.ShitaFuchiZ[0]);
     const double rims = rim_length(st, 1) + rim_length(st, 2);
     const double chords = chord_error(c.sd / 2, 100) + 2 * chord_error(c.d / 2, 100);
+    EXPECT_NEAR(rims + 2 * seam, outline, chords) << "rims " << rims << " seam " << seam;
+    EXPECT_LE(rims + 2 * seam, outline + 1e-6) << "chords are never longer than their curve";
+  }
+}
+
+// With no plate thickness the pipe's development diameter is its diameter, and the preview's
+// rims lie on the same cylinder.
+TEST(RimPatternLengths, PipeCutAtBothEndsRimsAndSeamsMeasureItsPatternsOutline) {
+  const struct {
+    double u2, s2, s1;  // degrees
+  } cases[] = {{30, 20, 0}, {0, 0, 0}, {-25, 40, 0}, {30, 20, 90}, {15, -35, 200}};
+  const double d = 100, h = 300;
+  for (const auto& c : cases) {
+    SCOPED_TRACE("U2 " + text(c.u2) + " S2 " + text(c.s2) + " S1 " + text(c.s1));
+    Scenario s;
+    Form1& f = *s.f;
+    f.TenkaiD = d, f.TenkaiH = h, f.TenkaiItaatu = 0;
+    f.TenkaiU2 = c.u2 / 180 * 3.14159265358979;
+    f.TenkaiS2 = c.s2 / 180 * 3.14159265358979;
+    f.TenkaiS1 = c.s1 / 180 * 3.14159265358979;
+    f.TenkaiBunkatu = TenkaiValue::Long(40);
+    f.TenkaiKijun = 44;
+    f.TenkaiTakasaKijun = 1;
+    f.TenkaiChuu = true;
+    f.PenSenshu = 0;
+    DoukeiTenkaizu(f);
+    f.TenkaiChuu = false;
+    const double outline = PatternOf(f, kYellow).length();
+    ASSERT_GT(outline, 0);
+
+    RecordingGlService gl;
+    f.TenkaiSyurui = 5;
+    f.Rittai3DHaba = 100;
+    std::unique_ptr<Form4> w = MakeForm4(f);
+    Form4_Load(f, *w);
+    const PreviewStore& st = w->store;
+    ASSERT_EQ(st.BunkatuSuu, 80);
+    const double seam =
+        std::hypot(st.UeFuchiX[0] - st.ShitaFuchiX[0], st.UeFuchiY[0] - st.ShitaFuchiY[0],
+                   st.UeFuchiZ[0] - st.ShitaFuchiZ[0]);
+    const double rims = rim_length(st, 1) + rim_length(st, 2);
+    // The cuts are ellipses whose long half axis is r / cos of the cut's angle.
+    const double steep = std::max(std::abs(c.u2), std::abs(c.s2)) * kTruePi / 180;
+    const double chords = 2 * chord_error(d / 2 / std::cos(steep), 80);
     EXPECT_NEAR(rims + 2 * seam, outline, chords) << "rims " << rims << " seam " << seam;
     EXPECT_LE(rims + 2 * seam, outline + 1e-6) << "chords are never longer than their curve";
   }

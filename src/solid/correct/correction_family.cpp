@@ -98,6 +98,13 @@ bool mesh_quads_of(const Block3DRecord& q, MeshQuads& m) {
   }
 }
 
+void hide_corrected(Form1& f, int corrected) {
+  IdouSentak3DCancel(f);
+  f.Sentak3DHyoujiJoutai = 1;
+  f.Block3DTable[corrected].Joutai = 2;
+  Senstock3D200(f);
+}
+
 bool commit_correction(Form1& f, int work, int corrected, int count, bool plate, int* made_block) {
   const int b = Block3DAkiBangou(f);
   if (b == 0) {
@@ -110,10 +117,7 @@ bool commit_correction(Form1& f, int work, int corrected, int count, bool plate,
   made.ChoutenKazu = static_cast<std::int16_t>(count);
   made.Joutai = 1;
   if (plate) MenBunkatu(f, static_cast<std::uint8_t>(b));
-  IdouSentak3DCancel(f);
-  f.Sentak3DHyoujiJoutai = 1;
-  f.Block3DTable[corrected].Joutai = 2;
-  Senstock3D200(f);
+  hide_corrected(f, corrected);
   f.Shinki3DHyoujiJoutai = 1;
   made.Joutai = 3;
   BLOCK0DRAW(f, static_cast<std::uint8_t>(b));

@@ -70,6 +70,9 @@ struct MeshQuads {
 };
 bool mesh_quads_of(const Block3DRecord& q, MeshQuads& m);
 
+// The corrected solid selected and hidden, the other picked solids released from their move.
+void hide_corrected(Form1& f, int corrected);
+
 // Commits work block `work` as a new solid of `count` vertices in place of `corrected`: a free
 // block gets the copy (false with the block-limit message when none), a plate gets its face
 // division, the corrected solid is selected and hidden, the new one is marked new and drawn;

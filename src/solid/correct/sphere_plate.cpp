@@ -6,8 +6,6 @@
 #include "base/numeric.h"
 #include "model/geometry.h"
 #include "platform/surface.h"
-#include "select/solid_picks.h"
-#include "select/solid_sets.h"
 #include "solid/block_store.h"
 #include "solid/build/sphere_mesh.h"
 #include "solid/correct/correction_family.h"
@@ -67,10 +65,7 @@ void cut_into_caps(Form1& f, int s, const Block3DRecord& p, int m) {
     b.Joutai = 1;
     b.AnaFlag = -1;
   }
-  IdouSentak3DCancel(f);
-  f.Sentak3DHyoujiJoutai = 1;
-  f.Block3DTable[s].Joutai = 2;
-  Senstock3D200(f);
+  hide_corrected(f, s);
   // Through the centre both hemispheres are offered too, so that the sphere, now hidden, is
   // never lost to a single candidate that nothing takes.
   f.PatQKouhoKazu = 2;

@@ -155,5 +155,19 @@ TEST_F(SpherePlate, ACutSphereThatNoMeridianBringsToTheFaceIsLeftAlone) {
   EXPECT_EQ(f.Block3DTable[1].Joutai, 1);
 }
 
+TEST_F(SpherePlate, AnEdgeOfTheBackFaceCutsByTheBackFacesPlane) {
+  MeshSphere(f, 1, kCentre, kR);
+  // Front face at 34, back face at 30.
+  Plate(2, {{20, 20, 34}, {60, 20, 34}, {60, 60, 34}, {20, 60, 34}}, 4, {0, 0, -4});
+  PickEdge(1, 2, 1001, 1002, 1001);
+  f.Senhozon3D[0] = 1;
+  Kouten3DBunki(f);
+  ASSERT_EQ(f.PatQKouhoKazu, 2);
+  for (int n = 0; n < 2; ++n)
+    for (int j = 0; j <= 60; ++j)
+      EXPECT_NEAR(f.Block3DTable[110 + n].Chouten[Slot(30, j)].Z, 30, 1e-3) << n << "," << j;
+  EXPECT_NEAR(f.Block3DTable[110].Chouten[10].Z, kCentre.z + kR, 1e-3);
+}
+
 }  // namespace
 }  // namespace vn::test::sphere_plate_test

@@ -28,8 +28,9 @@ void UwagakiHozon(Form1& f);
 // false when the dialog was cancelled, the name was not a drawing file's or the write failed.
 bool IowHozon3D(Form1& f);
 // Writes the NC program of the selected machine to FileMei, its lines ended by CR LF in CP932;
-// false, with the reason in the prompt box, when there is no path. A program the writer refuses
-// or leaves empty raises an error and writes nothing; the old file stays.
+// false, with the reason in the prompt box, when there is no path or when the writer met an
+// error and showed its own box. A program the writer refuses or leaves empty raises an error and
+// writes nothing; the old file stays.
 bool NcFileHozon(Form1& f);
 // Raised by the NC program build when its writer met a run-time error and has shown its own
 // box: the NC save ends there, writes nothing and shows no second box.

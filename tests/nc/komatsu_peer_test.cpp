@@ -265,15 +265,17 @@ TEST_F(KomatsuPeer, ProgramsOfTheKomatsuMachinesPlayAlongThePath) {
     EXPECT_GT(inner_leads, 0);
     EXPECT_EQ(holes, 4);
 
-    // The machine's fixed outer compensation fits the direction the path runs its outlines:
-    // counter-clockwise machines cut them counter-clockwise (G42), clockwise ones clockwise.
+    // The machines' fixed compensation fits the direction the path runs its contours: outer
+    // ones counter-clockwise on the counter-clockwise machines (G42) and clockwise on the
+    // others (G41); inner ones, always G41, counter-clockwise on all, the kerf inside.
     for (long long i = 1; i <= n; ++i) {
-      if (f.NcIdou[i] == 1 || f.NcShurui[i] != 1) continue;
+      const double kind = f.NcShurui[i];
+      if (f.NcIdou[i] == 1 || (kind != 1 && kind != 4)) continue;
       double area = 0;
       long long j = i;
       for (; j + 1 <= n && f.NcIdou[j + 1] != 1; ++j) area += X(j) * Y(j + 1) - X(j + 1) * Y(j);
       area += X(j) * Y(i) - X(i) * Y(j);
-      EXPECT_EQ(area > 0, ccw) << "outer contour from element " << i;
+      EXPECT_EQ(area > 0, kind == 4 || ccw) << "contour from element " << i;
     }
   }
 }

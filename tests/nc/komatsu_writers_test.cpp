@@ -157,6 +157,40 @@ TEST_F(Komatsu, TheTwoMachinesOfAFamilyDifferInTheOuterContoursWordsOnly) {
   }
 }
 
+TEST_F(Komatsu, MarkingAndOpenContoursHaveNoLeadInsOrLeadOuts) {
+  const double pi = 3.14159265358979;
+  Lay({RapidTo(0, 0), CutTo(10, 0, 2), CutTo(10, 10), RapidTo(20, 0), ArcTo(30, 0, 5, pi, -pi, 2),
+       RapidTo(40, 0), CutTo(50, 0, 5), CutTo(50, 10), RapidTo(0, 0)});
+  const Lines flat = Program(4);
+  EXPECT_EQ(Lines(flat.begin() + 8, flat.end()),
+            (Lines{"M13", "N0001(MARK)", "G00X0.000Y0.000G40", "M11B2", "G01G40X10.000Y0.000",
+                   "G01X10.000Y10.000", "M13", "N0002(MARK)", "G00X20.000Y0.000G40", "M11B2",
+                   "G02X30.000Y0.000I5.000J0.000", "M13", "N0003(CUT)", "G00X40.000Y0.000G40",
+                   "M11", "G01G40X50.000Y0.000", "G01X50.000Y10.000", "M13", "G00X0.000Y0.000G40",
+                   "M13", "M103", "M18", "M30", "%"}));
+  const Lines subs = Program(3);
+  EXPECT_EQ(Lines(subs.begin() + 7, subs.end()),
+            (Lines{"M13", "N0001(MARK)", "G00X0.Y0.G40", "M11B2", "G41", "G01X10.Y0.", "Y10.",
+                   "M13", "N0002(MARK)", "G00X20.Y0.G40", "M11B2", "G02X30.Y0.I5.", "M13",
+                   "N0003(CUT)", "G00X40.Y0.G40", "M11", "G01X50.Y0.G40", "Y10.", "M13",
+                   "G00X0.Y0.G40", "M13", "M103", "M18", "M30", " ", "%"}));
+}
+
+TEST_F(Komatsu, AClosedInnerContourIsEnteredAndLeftByArcs) {
+  Lay({RapidTo(10, 7), CutTo(10, 10, 4), CutTo(5, 10), CutTo(5, 5), CutTo(10, 10), RapidTo(0, 0)});
+  const Lines flat = Program(8);
+  EXPECT_EQ(Lines(flat.begin() + 8, flat.end() - 5),
+            (Lines{"M13", "N0001(CUT)", "G00X10.000Y7.000G40", "M11T1", "G01G41X10.885Y8.385",
+                   "G03X10.000Y10.000I-0.885J0.565", "G01X5.000Y10.000", "G01X5.000Y5.000",
+                   "G01X10.000Y10.000", "G03X9.292Y8.708I0.000J-0.840M22", "G01X10.000Y7.600",
+                   "M13", "G00X0.000Y0.000G40"}));
+  const Lines subs = Program(7);
+  EXPECT_EQ(Lines(subs.begin() + 7, subs.end() - 6),
+            (Lines{"M13", "N0001(CUT)", "G00X10.Y7.G40", "M11T1", "G41", "G01X10.885Y8.385",
+                   "G03X10.Y10.I-0.885J0.565", "G01X5.", "Y5.", "X10.Y10.",
+                   "G03X9.292Y8.708J-0.84M22", "G01X10.Y7.6", "M13", "G00X0.Y0.G40"}));
+}
+
 // A contour of one line out and back, `length` long in all, after a lead-in of the kind.
 std::vector<Step> OutAndBack(double length, double kind) {
   return {RapidTo(0, -3), CutTo(0, 0, kind), CutTo(length / 2, 0), CutTo(0, 0), RapidTo(-9, -9)};

@@ -17,7 +17,8 @@ namespace vn {
 namespace {
 
 constexpr const char* kRecordingPrompt =
-    "データ作成 ：移動図形を作成→グループ化する→「移動回転」コマンドで図形を動かす→ファイルを保存する｡"
+    "データ作成 "
+    "：移動図形を作成→グループ化する→「移動回転」コマンドで図形を動かす→ファイルを保存する｡"
     "  　F 数(Frames/sec)は4,8,16,24\r\n"
     "再生：[F11]を押すと図形が動く。Bmp名前があるとBmp作成する.[Insert]でストップ";
 
@@ -78,8 +79,8 @@ void UgokuZukeiToroku(Form1& f) {
   const double counter = BoxNumber(f.Textr);
   const double angle = f.IdouKaitenKaku;
   MovetoFG1(*f.HyouWindow, static_cast<float>(counter), static_cast<std::uint8_t>(group - 9),
-            static_cast<std::uint8_t>(fps), f.IdouDX, f.IdouDY, f.KaitenChuusinX,
-            f.KaitenChuusinY, angle);
+            static_cast<std::uint8_t>(fps), f.IdouDX, f.IdouDY, f.KaitenChuusinX, f.KaitenChuusinY,
+            angle);
   f.Textr->SetText(FormatGeneral(counter + IntDiv(fps, 4)));
 }
 

@@ -4,7 +4,6 @@
 
 namespace vn {
 
-void FrameCaptureStart(Form1&) {}
 void mnuBmptoAvi_Click(Form1&) {}
 
 void Form5ShowModal(Form1&, const std::string&) {}

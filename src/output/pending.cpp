@@ -4,10 +4,6 @@
 
 namespace vn {
 
-void UgokuZukeiToroku(Form1&) {}
-void UgokuZukeiLblSet(Form1&) {}
-void FrameCaptureStart(Form1&) {}
-void mnuMoveOnOFF_Click(Form1&) {}
 void mnuBmptoAvi_Click(Form1&) {}
 
 void Form5ShowModal(Form1&, const std::string&) {}

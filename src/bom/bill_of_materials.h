@@ -7,8 +7,12 @@ namespace vn {
 
 struct Form1;
 
-// The menu item of the bill of materials.
+// The menu item of the bill of materials: the window, then the cutting plan drawn.
 void mnuzaiH_Click(Form1& f);
+
+// The cutting plan of the last bill's steel list drawn into the drawing from y = 400 upward,
+// 400 a bar (nothing when the bill had no lists); the current colour and line type are kept.
+void KouzaiSetsudanZu(Form1& f);
 
 // The value a part-number piece sorts by: its number, or the place in the alphabet of its
 // first letter, or the code-page place of its first hiragana or katakana; 0 otherwise.

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "develop/development.h"
 #include "develop/dialog/form2.h"
@@ -39,6 +40,48 @@ double rim_length(const PreviewStore& s, int r) {
 
 // How much shorter than a whole circle of radius r its n chords are.
 double chord_error(double r, int n) { return 2 * kTruePi * r - 2 * n * r * std::sin(kTruePi / n); }
+
+// The same for an arc of radius r over `sweep` radians in n chords.
+double arc_chord_error(double r, double sweep, int n) {
+  return r * sweep - 2 * n * r * std::sin(sweep / (2 * n));
+}
+
+double arc_length(const PatternArc& a) {
+  double sweep = a.end - a.start;
+  if (sweep <= 0) sweep += 360;
+  return a.r * sweep * kTruePi / 180;
+}
+
+// How much longer a pattern's arcs are than the chords between their ends: a curve stored as
+// arcs through its points is that much longer than the same points joined by chords.
+double bow(const Pattern& p) {
+  double n = 0;
+  for (const PatternArc& a : p.arcs) n += arc_length(a) - std::hypot(a.ex - a.sx, a.ey - a.sy);
+  return n;
+}
+
+// Runs a development generator on the values already set, as the dialog's button does.
+void develop(Form1& f, void (*generator)(Form1&)) {
+  f.TenkaiChuu = true;
+  f.PenSenshu = 0;
+  generator(f);
+  f.TenkaiChuu = false;
+}
+
+// The preview of the values already set.
+std::unique_ptr<Form4> preview_of(Form1& f, int kind) {
+  f.TenkaiSyurui = kind;
+  f.Rittai3DHaba = 100;
+  std::unique_ptr<Form4> w = MakeForm4(f);
+  Form4_Load(f, *w);
+  return w;
+}
+
+double distance(const RimRef& a, int i, const RimRef& b, int j) {
+  return std::hypot(a.x[i] - b.x[j], a.y[i] - b.y[j], a.z[i] - b.z[j]);
+}
+
+double degrees(double v) { return v / 180 * kTruePi; }
 
 struct Frustum {
   double sd, d, h, u;
@@ -127,6 +170,172 @@ TEST(RimPatternLengths, PipeCutAtBothEndsRimsAndSeamsMeasureItsPatternsOutline) 
     const double chords = 2 * chord_error(d / 2 / std::cos(steep), 80);
     EXPECT_NEAR(rims + 2 * seam, outline, chords) << "rims " << rims << " seam " << seam;
     EXPECT_LE(rims + 2 * seam, outline + 1e-6) << "chords are never longer than their curve";
+  }
+}
+
+// The spiral strip's pattern is its two edges, laid as chords station by station, and its two
+// end edges; the preview's rims are the same edges bent, 48 generators over the fan. The outer
+// edge lies in one plane on the radius R and measures the outer rim whatever the slopes. The
+// inner edge is laid as a chain of cone pieces, each of the slope at its first station: with one
+// slope the strip is one cone and the inner rim measures it too.
+TEST(RimPatternLengths, SpiralRimsAndEndEdgesMeasureItsPatternsOutline) {
+  const struct {
+    double r, h, start, end, fan;  // slopes and fan in degrees
+  } cases[] = {{500, 100, 45, 45, 180}, {800, 150, 30, 30, 270}, {600, 100, 90, 90, 120},
+               {300, 50, 0, 0, 360},    {400, 80, 60, 20, 90},   {800, 150, 80, 10, 270}};
+  const int n = 48;
+  for (const auto& c : cases) {
+    SCOPED_TRACE("R " + text(c.r) + " W " + text(c.h) + " slopes " + text(c.start) + " " +
+                 text(c.end) + " fan " + text(c.fan));
+    Scenario s;
+    Form1& f = *s.f;
+    f.TenkaiSD = c.r, f.TenkaiH = c.h, f.TenkaiItaatu = 0;
+    f.TenkaiD = degrees(c.start), f.TenkaiU1 = degrees(c.end), f.TenkaiU2 = degrees(c.fan);
+    f.TenkaiBunkatu = TenkaiValue::Long(n);
+    develop(f, UzuTenkaizu);
+    // In the order drawn: the outer edge's chords, the inner edge's, the two end edges.
+    const Pattern pattern = PatternOf(f, kYellow);
+    ASSERT_EQ(pattern.lines.size(), 2u * n + 2);
+    auto edge = [&](int from, int count) {
+      Pattern e;
+      e.lines.assign(pattern.lines.begin() + from, pattern.lines.begin() + from + count);
+      return e.length();
+    };
+    const double outer = edge(0, n), inner = edge(n, n), ends = edge(2 * n, 2);
+
+    std::unique_ptr<Form4> w = preview_of(f, 4);
+    const PreviewStore& st = w->store;
+    ASSERT_EQ(st.BunkatuSuu, n);
+    const RimRef up = PreviewRim(st, 1), down = PreviewRim(st, 2);
+    // The pattern sets each end edge square to the fan's radius at its station, while the chord
+    // next to it leans by half that station's turn.
+    const double lean = 2 * c.h * (1 / std::cos(degrees(c.fan) / (2 * n)) - 1);
+    EXPECT_NEAR(distance(up, 0, down, 0) + distance(up, n, down, n), ends, lean + 1e-6);
+    const double chords = arc_chord_error(c.r, degrees(c.fan), n) + 1e-6;
+    EXPECT_NEAR(rim_length(st, 2), outer, chords);
+    if (c.start == c.end) EXPECT_NEAR(rim_length(st, 1), inner, chords);
+  }
+}
+
+// The rectangle-to-circle transition comes in two pieces split along the middles of the B
+// sides: together they hold the circle, the rectangle and each of the two seams twice. The
+// preview's seams run from the circle's points over the B sides to those sides' middles.
+TEST(RimPatternLengths, RectangleToRoundRimsAndSeamsMeasureItsPatternsOutline) {
+  const struct {
+    double a, b, h, dx, dy, d;
+  } cases[] = {{400, 300, 250, 0, 0, 200},
+               {500, 400, 300, 50, -30, 250},
+               {300, 300, 200, -40, 60, 150},
+               {600, 200, 150, 0, 0, 200}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("A " + text(c.a) + " B " + text(c.b) + " H " + text(c.h) + " DX " + text(c.dx) +
+                 " DY " + text(c.dy) + " D " + text(c.d));
+    Scenario s;
+    Form1& f = *s.f;
+    f.TenkaiSD = c.a, f.TenkaiD = c.b, f.TenkaiH = c.h, f.TenkaiS1 = c.dx, f.TenkaiS2 = c.dy;
+    f.TenkaiPipeR = c.d, f.TenkaiItaatu = 0;
+    f.TenkaiBunkatu = TenkaiValue::Long(48);
+    develop(f, KakumaruTenkaizu);
+    const Pattern pattern = PatternOf(f, kYellow);
+    ASSERT_GT(pattern.length(), 0);
+
+    std::unique_ptr<Form4> w = preview_of(f, 11);
+    const PreviewStore& st = w->store;
+    ASSERT_EQ(st.BunkatuSuu, 52);
+    const RimRef top = PreviewRim(st, 1);
+    const double right = std::hypot(top.x[0] - c.a / 2, c.h, top.z[0]);
+    const double left = std::hypot(top.x[26] + c.a / 2, c.h, top.z[26]);
+    const double rims = rim_length(st, 1) + rim_length(st, 2);
+    EXPECT_NEAR(rims, 2 * (c.a + c.b) + 2 * kTruePi * c.d / 2, chord_error(c.d / 2, 48) + 1e-6);
+    const double tolerance = chord_error(c.d / 2, 48) + bow(pattern) + 1e-6;
+    EXPECT_NEAR(rims + 2 * (right + left), pattern.length(), tolerance)
+        << "rims " << rims << " seams " << right << " " << left;
+  }
+}
+
+// The branch on a cone: its pattern above the base line is the branch's unrolled wall (the far
+// end's circle, the cut edge and the seam on both sides), and below it the cone's sector with
+// the hole the cut edge leaves in it. Unrolling keeps lengths: the cut edge measures the rim on
+// the cone side both ways.
+TEST(RimPatternLengths, BranchOnAConeRimsAndSeamsMeasureItsPatternsOutline) {
+  const struct {
+    double sd, d, h, hd, l1, u, w;  // w in degrees
+  } cases[] = {{100, 600, 400, 150, 200, 0, 45},
+               {80, 500, 500, 200, 150, 60, 30},
+               {120, 700, 300, 100, 250, -80, 60},
+               {100, 600, 400, 150, 200, 120, 20}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("SD " + text(c.sd) + " D " + text(c.d) + " H " + text(c.h) + " hd " + text(c.hd) +
+                 " L1 " + text(c.l1) + " u " + text(c.u) + " w " + text(c.w));
+    Scenario s;
+    Form1& f = *s.f;
+    f.TenkaiSD = c.sd, f.TenkaiD = c.d, f.TenkaiH = c.h, f.TenkaiS1 = c.hd, f.TenkaiS2 = c.l1;
+    f.TenkaiU1 = c.u, f.TenkaiU2 = c.w, f.TenkaiItaatu = 0, f.TenkaiPipeR = 0;
+    f.SoukanKijun = 1;
+    f.TenkaiBunkatu = TenkaiValue::Long(48);
+    develop(f, EnsuiEdaTenkaizu);
+    const Pattern all = PatternOf(f, kYellow);
+    // In the order drawn: the wall's base line and its two seams, the arcs of its cut edge, the
+    // sector's two sides and its arc, then the arcs of the hole. A stretch of either curve too
+    // flat for an arc is a line; it joins the curve whose points it ends on.
+    Pattern wall, hole;
+    wall.lines.assign(all.lines.begin(), all.lines.begin() + 3);
+    const double rc = (c.d / 2) / std::cos(std::atan(2 * c.h / c.d));
+    bool past_sector = false;
+    for (const PatternArc& a : all.arcs) {
+      if (std::hypot(a.cx, a.cy) < 1e-6 && std::abs(a.r - rc) < 1e-6) {
+        past_sector = true;
+        continue;
+      }
+      (past_sector ? hole : wall).arcs.push_back(a);
+    }
+    std::vector<PatternLine> loose;
+    for (std::size_t i = 3; i < all.lines.size(); ++i) {
+      const PatternLine& l = all.lines[i];
+      const bool side = std::abs(std::hypot(l.x1, l.y1) * std::hypot(l.x2, l.y2)) < 1e-9 &&
+                        std::abs(std::hypot(l.x2 - l.x1, l.y2 - l.y1) - rc) < 1e-6;
+      if (!side) loose.push_back(l);
+    }
+    auto ends_on = [](const Pattern& p, const PatternLine& l) {
+      auto at = [&](double x, double y) {
+        for (const PatternArc& a : p.arcs)
+          if (std::hypot(a.sx - x, a.sy - y) < 1e-6 || std::hypot(a.ex - x, a.ey - y) < 1e-6)
+            return true;
+        for (const PatternLine& m : p.lines)
+          if (std::hypot(m.x1 - x, m.y1 - y) < 1e-6 || std::hypot(m.x2 - x, m.y2 - y) < 1e-6)
+            return true;
+        return false;
+      };
+      return at(l.x1, l.y1) || at(l.x2, l.y2);
+    };
+    for (bool moved = true; moved;) {
+      moved = false;
+      for (std::size_t i = 0; i < loose.size(); ++i) {
+        Pattern* to = ends_on(hole, loose[i]) ? &hole : ends_on(wall, loose[i]) ? &wall : nullptr;
+        if (!to) continue;
+        to->lines.push_back(loose[i]);
+        loose.erase(loose.begin() + static_cast<std::ptrdiff_t>(i));
+        moved = true;
+        break;
+      }
+    }
+    ASSERT_TRUE(loose.empty()) << loose.size() << " lines on neither curve";
+    ASSERT_FALSE(wall.arcs.empty());
+    ASSERT_FALSE(hole.arcs.empty());
+
+    std::unique_ptr<Form4> w = preview_of(f, 12);
+    const PreviewStore& st = w->store;
+    ASSERT_EQ(st.BunkatuSuu, 48);
+    const RimRef cut = PreviewRim(st, 1), end = PreviewRim(st, 2);
+    const double seam = distance(cut, 0, end, 0);
+    const double cut_rim = rim_length(st, 1), end_rim = rim_length(st, 2);
+    EXPECT_NEAR(end_rim, kTruePi * c.sd, chord_error(c.sd / 2, 48) + 1e-6);
+    // Unrolled, a chord across the branch's wall is no shorter than across its circle.
+    const double chords = 2 * chord_error(c.sd / 2, 48);
+    EXPECT_NEAR(cut_rim + end_rim + 2 * seam, wall.length(), chords + bow(wall) + 1e-6)
+        << "rims " << cut_rim << " " << end_rim << " seam " << seam;
+    EXPECT_LE(cut_rim + end_rim + 2 * seam, wall.length() + 1e-6);
+    EXPECT_NEAR(cut_rim, hole.length(), chord_error(c.d / 2, 48) + bow(hole) + 1e-6);
   }
 }
 

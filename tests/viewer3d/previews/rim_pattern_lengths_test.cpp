@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -213,7 +214,9 @@ TEST(RimPatternLengths, SpiralRimsAndEndEdgesMeasureItsPatternsOutline) {
     EXPECT_NEAR(distance(up, 0, down, 0) + distance(up, n, down, n), ends, lean + 1e-6);
     const double chords = arc_chord_error(c.r, degrees(c.fan), n) + 1e-6;
     EXPECT_NEAR(rim_length(st, 2), outer, chords);
-    if (c.start == c.end) EXPECT_NEAR(rim_length(st, 1), inner, chords);
+    if (c.start == c.end) {
+      EXPECT_NEAR(rim_length(st, 1), inner, chords);
+    }
   }
 }
 
@@ -336,6 +339,119 @@ TEST(RimPatternLengths, BranchOnAConeRimsAndSeamsMeasureItsPatternsOutline) {
         << "rims " << cut_rim << " " << end_rim << " seam " << seam;
     EXPECT_LE(cut_rim + end_rim + 2 * seam, wall.length() + 1e-6);
     EXPECT_NEAR(cut_rim, hole.length(), chord_error(c.d / 2, 48) + bow(hole) + 1e-6);
+  }
+}
+
+// The middle of a rim between two entries, where a side's straight stretch has its middle.
+P3 middle(const RimRef& r, int i, int j) {
+  return {(r.x[i] + r.x[j]) / 2, (r.y[i] + r.y[j]) / 2, (r.z[i] + r.z[j]) / 2};
+}
+
+Pattern lines_of(const Pattern& p, std::initializer_list<int> which) {
+  Pattern out;
+  for (int i : which) out.lines.push_back(p.lines[static_cast<std::size_t>(i)]);
+  return out;
+}
+
+// The rectangle-to-rectangle transition comes in two halves split along the middles of the
+// side faces; each half holds the end face with its two corners and both half side faces. Both
+// halves together hold the two rims and each side's seam twice.
+TEST(RimPatternLengths, RectangleToRectangleRimsAndSeamsMeasureItsPatternsOutline) {
+  const struct {
+    double a, b, sa, sb, h, dx, dy, rp, up;
+  } cases[] = {{600, 400, 300, 200, 300, 0, 0, 50, 30},
+               {600, 400, 300, 250, 250, 60, -40, 80, 40},
+               {500, 500, 400, 200, 200, -50, 70, 20, 60},
+               {600, 400, 300, 200, 300, 40, 30, 0, 0}};
+  const int n = 12;
+  for (const auto& c : cases) {
+    SCOPED_TRACE("A " + text(c.a) + " B " + text(c.b) + " SA " + text(c.sa) + " SB " + text(c.sb) +
+                 " H " + text(c.h) + " DX " + text(c.dx) + " DY " + text(c.dy) + " rp " +
+                 text(c.rp) + " up " + text(c.up));
+    Scenario s;
+    Form1& f = *s.f;
+    f.TenkaiSD = c.a, f.TenkaiD = c.b, f.TenkaiU1 = c.sa, f.TenkaiU2 = c.sb, f.TenkaiH = c.h;
+    f.TenkaiS1 = c.dx, f.TenkaiS2 = c.dy, f.TenkaiPipeR = c.rp, f.TenkaiKei = c.up;
+    f.TenkaiItaatu = 0;
+    f.KakuKakuKijun = 2;
+    f.TenkaiBunkatu = TenkaiValue::Long(n);
+    develop(f, KakuKakuTenkaizu);
+    // In the order drawn, each half: its corners' curved edges as arcs, the end face's bottom
+    // and top, then for its left and its right corner the half side face's top, its seam and
+    // its bottom; after both halves, the plan's eight sides.
+    const Pattern all = PatternOf(f, kYellow);
+    ASSERT_EQ(all.lines.size(), 24u) << "a stretch of a corner stored as a chord";
+    Pattern rims_part = lines_of(all, {0, 1, 2, 4, 5, 7, 8, 9, 10, 12, 13, 15});
+    rims_part.arcs = all.arcs;
+    const Pattern seams = lines_of(all, {3, 6, 11, 14});
+
+    std::unique_ptr<Form4> w = preview_of(f, 10);
+    const PreviewStore& st = w->store;
+    ASSERT_EQ(st.BunkatuSuu, 52);
+    const RimRef top = PreviewRim(st, 1), bottom = PreviewRim(st, 2);
+    const double right = Distance(middle(top, 13, 14), middle(bottom, 13, 14));
+    const double left = Distance(middle(top, 39, 40), middle(bottom, 39, 40));
+    EXPECT_NEAR(2 * (right + left), seams.length(), 1e-6);
+    const double rims = rim_length(st, 1) + rim_length(st, 2);
+    const double tolerance =
+        chord_error(c.rp, 4 * n) + chord_error(c.up, 4 * n) + bow(rims_part) + 1e-6;
+    EXPECT_NEAR(rims, rims_part.length(), tolerance) << "rims " << rims;
+    EXPECT_LE(rims, rims_part.length() + 1e-6);
+  }
+}
+
+// The bucket develops into a front and a back piece, each a wall with its two corners, and two
+// equal side walls of which the pattern draws one: the rims are both pieces' edges and twice
+// that side wall's bottom and top, and the seams where the corners meet the side walls are the
+// pieces' ends and the side wall's slanted edges.
+TEST(RimPatternLengths, BucketRimsAndSeamsMeasureItsPatternsOutline) {
+  const struct {
+    double a, b, ax, sa, sb, dy, h, rp, up;
+  } cases[] = {{800, 400, 500, 700, 300, 50, 400, 60, 40},
+               {600, 300, 600, 500, 250, 20, 300, 50, 50},
+               {900, 500, 400, 600, 300, 150, 350, 40, 30}};
+  const int n = 12;
+  for (const auto& c : cases) {
+    SCOPED_TRACE("A " + text(c.a) + " B " + text(c.b) + " AX " + text(c.ax) + " SA " + text(c.sa) +
+                 " SB " + text(c.sb) + " DY " + text(c.dy) + " H " + text(c.h) + " rp " +
+                 text(c.rp) + " up " + text(c.up));
+    Scenario s;
+    Form1& f = *s.f;
+    f.TenkaiSD = c.a, f.TenkaiD = c.b, f.TenkaiU1 = c.ax, f.TenkaiU2 = c.sa, f.TenkaiS1 = c.sb;
+    f.TenkaiS2 = c.dy, f.TenkaiH = c.h, f.TenkaiPipeR = c.rp, f.TenkaiKei = c.up;
+    f.TenkaiItaatu = 0;
+    f.KakuKakuKijun = 2;
+    f.TenkaiBunkatu = TenkaiValue::Long(n);
+    develop(f, BaketTenkaizu);
+    // In the order drawn, each piece: its corners' curved edges as arcs, the wall's bottom and
+    // top, the two seams; then the side wall's bottom, front seam, top and back seam; then the
+    // plan's eight lines.
+    const Pattern all = PatternOf(f, kYellow);
+    ASSERT_EQ(all.lines.size(), 20u) << "a stretch of a corner stored as a chord";
+    Pattern rims_part = lines_of(all, {0, 1, 4, 5, 8, 8, 10, 10});
+    rims_part.arcs = all.arcs;
+    const Pattern piece_seams = lines_of(all, {2, 3, 6, 7});
+    const Pattern side_seams = lines_of(all, {9, 11});
+
+    std::unique_ptr<Form4> w = preview_of(f, 16);
+    const PreviewStore& st = w->store;
+    ASSERT_EQ(st.BunkatuSuu, 52);
+    const RimRef top = PreviewRim(st, 1), bottom = PreviewRim(st, 2);
+    // The corners end on the side walls at entries 12 and 13 on the right, 38 and 39 on the
+    // left; the walls are mirror images.
+    const double front = distance(top, 12, bottom, 12), back = distance(top, 13, bottom, 13);
+    EXPECT_NEAR(distance(top, 39, bottom, 39), front, 1e-6);
+    EXPECT_NEAR(distance(top, 38, bottom, 38), back, 1e-6);
+    EXPECT_NEAR(2 * (front + back), piece_seams.length(), 1e-6);
+    EXPECT_NEAR(front + back, side_seams.length(), 1e-6);
+    const double rims = rim_length(st, 1) + rim_length(st, 2);
+    const double alpha = std::atan2(2 * c.b, c.a - c.ax);
+    auto corners = [&](double r) {
+      return 2 * (arc_chord_error(r, kTruePi - alpha, n) + arc_chord_error(r, alpha, n));
+    };
+    const double tolerance = corners(c.rp) + corners(c.up) + bow(rims_part) + 1e-6;
+    EXPECT_NEAR(rims, rims_part.length(), tolerance) << "rims " << rims;
+    EXPECT_LE(rims, rims_part.length() + 1e-6);
   }
 }
 

@@ -35,7 +35,7 @@ constexpr BySmallStandard kTeeC = {{
     {17, 19, 23, 27, 32, 38, 46, 48, 57, 69, 78, 0, 97},
 }};
 constexpr Small kTeeA160 = {23, 27, 34, 39, 47, 56, 63, 76, 84, 102, 120, 0, 152};
-constexpr Small kTeeC160 = {21.1f, 25.5f, 27.9f, 33.1f, 38.2f, 45,   50.8f,
+constexpr Small kTeeC160 = {21.1f, 25.5f, 27.9f, 33.1f, 38.2f, 45,    50.8f,
                             60.1f, 66.3f, 82.2f, 95.5f, 0,     113.7f};
 
 // Unions. The IHI lengths at 80A and 100A are 0: no such union.
@@ -54,8 +54,8 @@ constexpr Small kUnionB160 = {35, 41, 46, 54, 63, 80, 89, 104, 113, 131, 158, 0,
 constexpr Small kCouplingA = {22, 22, 27, 32, 38, 46, 56, 63, 76, 95, 110, 0, 138};
 constexpr Small kCouplingL = {26.4f, 26.4f, 32.4f, 35.5f, 41.5f, 44.7f, 48.7f,
                               50.7f, 63.1f, 71.1f, 77.1f, 0,     89.1f};
-constexpr Small kCouplingG = {6.4f,  6.4f,  6.4f,  9.5f, 9.5f, 12.7f, 12.7f,
-                              12.7f, 19.1f, 19.1f, 19.1f, 0,   19.1f};
+constexpr Small kCouplingG = {6.4f,  6.4f,  6.4f,  9.5f,  9.5f, 12.7f, 12.7f,
+                              12.7f, 19.1f, 19.1f, 19.1f, 0,    19.1f};
 constexpr Small kHalfCouplingL = {26, 26, 31, 35, 40, 45, 48, 51, 63, 69, 74, 0, 90};
 constexpr std::array<Small, 2> kCapL = {{
     {16, 16, 19, 21, 25, 28, 30, 32, 36, 46, 48, 0, 57},
@@ -113,13 +113,13 @@ constexpr StubRow kStubG = {51,  56,  67,  76,  81,  96,  116, 126, 136, 136, 15
                             182, 212, 262, 324, 368, 413, 475, 530, 640, 690};
 constexpr StubRow kStubF = {30, 30, 50, 50, 50, 50, 50, 50, 50, 50, 50,
                             50, 65, 65, 65, 75, 75, 75, 75, 75, 75};
-constexpr StubRow kStubT = {2.1f, 2.1f, 2.8f, 2.8f, 2.8f, 2.8f, 3,   3,   3,   3,   3.4f,
-                            3.4f, 4,    4,    4.5f, 5,    5,    5,   5.5f, 5.5f, 6.5f};
+constexpr StubRow kStubT = {2.1f, 2.1f, 2.8f, 2.8f, 2.8f, 2.8f, 3, 3,    3,    3,   3.4f,
+                            3.4f, 4,    4,    4.5f, 5,    5,    5, 5.5f, 5.5f, 6.5f};
 
 // Steel-plate caps, 10A to 650A (index 2 to 24); 10A has no dome height.
 constexpr std::array<float, 23> kPlateCapE = {
-    0,     25.4f, 25.4f, 38.1f, 38.1f,  38.1f,  38.1f, 38.1f, 50.8f,  63.5f,  63.5f, 76.2f,
-    88.9f, 101.6f, 127,  152.4f, 165.1f, 177.8f, 203.2f, 228.6f, 254, 266.7f, 266.7f};
+    0,     25.4f,  25.4f, 38.1f,  38.1f,  38.1f,  38.1f,  38.1f,  50.8f, 63.5f,  63.5f, 76.2f,
+    88.9f, 101.6f, 127,   152.4f, 165.1f, 177.8f, 203.2f, 228.6f, 254,   266.7f, 266.7f};
 
 float single(double v) { return static_cast<float>(v); }
 float less(double a, double b) { return static_cast<float>(a - b); }

@@ -35,43 +35,46 @@ List join(std::initializer_list<List> parts) {
 // Reducer: the steps from main to branch each main size allows, and its length, from 20A up.
 const Counts kReducerCount = {0, 0, 0, 0, 1, 2, 3, 4, 4, 4, 4, 5, 5, 5, 5, 4, 4, 4,
                               4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4};
-const List kReducerH = join({{0, 0, 0, 0, 38.1f, 50.8f, 50.8f, 63.5f, 76.2f, 88.9f, 88.9f, 101.6f,
-                              101.6f, 127, 139.7f, 152.4f, 177.8f, 203.2f, 330.2f, 355.6f, 381},
-                             repeat(3, 508), repeat(10, 609), repeat(2, 711.2f)});
+const List kReducerH =
+    join({{0,      0,      0,   0,      38.1f,  50.8f,  50.8f,  63.5f,  76.2f,  88.9f, 88.9f,
+           101.6f, 101.6f, 127, 139.7f, 152.4f, 177.8f, 203.2f, 330.2f, 355.6f, 381},
+          repeat(3, 508),
+          repeat(10, 609),
+          repeat(2, 711.2f)});
 
 // Tee, 15A to 1000A; each group begins with the equal tee.
 const Counts kTeeCount = {0, 0, 0, 1, 2, 3, 4, 5, 5, 5, 5, 5, 6, 6, 6, 5,
                           5, 5, 5, 6, 6, 7, 4, 5, 3, 4, 4, 4, 4, 4, 4, 4};
 const List kTee = {
-    25.4f,                                                 // 15A
-    28.6f, 28.6f,                                          // 20A
-    38.1f, 38.1f, 38.1f,                                   // 25A
-    47.6f, 47.6f, 47.6f, 47.6f,                            // 32A
-    57.2f, 57.2f, 57.2f, 57.2f, 57.2f,                     // 40A
-    63.5f, 60.3f, 57.2f, 50.8f, 44.5f,                     // 50A
-    76.2f, 69.9f, 66.7f, 63.5f, 57.2f,                     // 65A
-    85.7f, 82.6f, 76.2f, 73, 69.9f,                        // 80A
-    95.3f, 92.1f, 88.9f, 82.6f, 79.4f,                     // 90A
-    104.8f, 101.6f, 98.4f, 95.3f, 88.9f, 85.7f,            // 100A
-    123.8f, 117.5f, 114.3f, 111.1f, 108, 104.8f,           // 125A
-    142.9f, 136.5f, 130.2f, 127, 123.8f, 120.7f,           // 150A
-    177.8f, 168.3f, 161.9f, 155.6f, 152.4f,                // 200A
-    215.9f, 203.2f, 193.7f, 190.5f, 184.2f,                // 250A
-    254, 241.3f, 228.6f, 219.1f, 215.9f,                   // 300A
-    279.4f, 269.9f, 257.2f, 247.7f, 238.1f,                // 350A
-    304.8f, 304.8f, 295.3f, 282.6f, 273.1f, 263.5f,        // 400A
-    342.9f, 330.2f, 330.2f, 320.7f, 308, 298.5f,           // 450A
-    381, 368.3f, 355.6f, 355.6f, 346.1f, 333.4f, 323.9f,   // 500A
-    419.1f, 406.4f, 393.7f, 381,                           // 550A
-    431.8f, 431.8f, 431.8f, 419.1f, 495.3f,                // 600A
-    482.6f, 469.9f, 457.2f,                                // 650A
-    520.7f, 520.7f, 508, 495.3f,                           // 700A
-    558.8f, 546.1f, 546.1f, 533.4f,                        // 750A
-    596.9f, 584.2f, 571.5f, 571.5f,                        // 800A
-    635, 622.3f, 609.6f, 596.9f,                           // 850A
-    673.1f, 660.4f, 647.7f, 635,                           // 900A
-    711.2f, 711.2f, 698.5f, 698.5f,                        // 950A
-    749.3f, 749.3f, 736.6f, 723.9f,                        // 1000A
+    25.4f,                                                   // 15A
+    28.6f,  28.6f,                                           // 20A
+    38.1f,  38.1f,  38.1f,                                   // 25A
+    47.6f,  47.6f,  47.6f,  47.6f,                           // 32A
+    57.2f,  57.2f,  57.2f,  57.2f,  57.2f,                   // 40A
+    63.5f,  60.3f,  57.2f,  50.8f,  44.5f,                   // 50A
+    76.2f,  69.9f,  66.7f,  63.5f,  57.2f,                   // 65A
+    85.7f,  82.6f,  76.2f,  73,     69.9f,                   // 80A
+    95.3f,  92.1f,  88.9f,  82.6f,  79.4f,                   // 90A
+    104.8f, 101.6f, 98.4f,  95.3f,  88.9f,  85.7f,           // 100A
+    123.8f, 117.5f, 114.3f, 111.1f, 108,    104.8f,          // 125A
+    142.9f, 136.5f, 130.2f, 127,    123.8f, 120.7f,          // 150A
+    177.8f, 168.3f, 161.9f, 155.6f, 152.4f,                  // 200A
+    215.9f, 203.2f, 193.7f, 190.5f, 184.2f,                  // 250A
+    254,    241.3f, 228.6f, 219.1f, 215.9f,                  // 300A
+    279.4f, 269.9f, 257.2f, 247.7f, 238.1f,                  // 350A
+    304.8f, 304.8f, 295.3f, 282.6f, 273.1f, 263.5f,          // 400A
+    342.9f, 330.2f, 330.2f, 320.7f, 308,    298.5f,          // 450A
+    381,    368.3f, 355.6f, 355.6f, 346.1f, 333.4f, 323.9f,  // 500A
+    419.1f, 406.4f, 393.7f, 381,                             // 550A
+    431.8f, 431.8f, 431.8f, 419.1f, 495.3f,                  // 600A
+    482.6f, 469.9f, 457.2f,                                  // 650A
+    520.7f, 520.7f, 508,    495.3f,                          // 700A
+    558.8f, 546.1f, 546.1f, 533.4f,                          // 750A
+    596.9f, 584.2f, 571.5f, 571.5f,                          // 800A
+    635,    622.3f, 609.6f, 596.9f,                          // 850A
+    673.1f, 660.4f, 647.7f, 635,                             // 900A
+    711.2f, 711.2f, 698.5f, 698.5f,                          // 950A
+    749.3f, 749.3f, 736.6f, 723.9f,                          // 1000A
 };
 
 // Reducing nipple, 10A to 80A, by standard (IHI, その他, FCMB).
@@ -90,14 +93,15 @@ const std::vector<List> kNippleK = {
 // The その他 entry of 50A × 25A is stored as 6680 in the table this one was taken from: a typing
 // error for 68, the length of its neighbours.
 const std::vector<List> kNippleL = {
-    {32, 37, 43, 42, 50, 46, 45, 56, 54, 50, 63, 60, 58, 68, 65, 62, 74, 74, 71, 85, 81, 81, 95, 90,
-     86},
-    {35, 40, 39, 46, 43, 42, 52, 50, 47, 58, 55, 53, 62, 60, 57, 68, 68, 68, 80, 80, 80, 80, 80, 80},
+    {32, 37, 43, 42, 50, 46, 45, 56, 54, 50, 63, 60, 58,
+     68, 65, 62, 74, 74, 71, 85, 81, 81, 95, 90, 86},
+    {35, 40, 39, 46, 43, 42, 52, 50, 47, 58, 55, 53,
+     62, 60, 57, 68, 68, 68, 80, 80, 80, 80, 80, 80},
     {35, 39, 38, 45, 42, 41, 50, 48, 45, 54, 52, 50, 59, 57, 55, 64, 63, 61, 59, 70, 77},
 };
 // Across the corners of the hexagon and the wall left at the thread; the last pair is 0: no
 // such nipple.
-const List kNippleH = {21, 26, 26, 32, 32, 32, 38, 38, 38, 46, 46, 46, 54,
+const List kNippleH = {21, 26, 26, 32, 32, 32, 38, 38, 38, 46,  46,  46, 54,
                        54, 54, 63, 63, 63, 63, 80, 95, 95, 120, 120, 0};
 const List kNippleW = {2.3f, 2.3f, 2.8f, 2.8f, 2.8f, 2.8f, 2.8f, 3.2f, 3.2f, 3.2f, 3.5f, 3.5f, 3.5f,
                        3.5f, 3.5f, 3.5f, 3.8f, 3.8f, 3.8f, 3.8f, 4.2f, 4.2f, 4.5f, 4.5f, 0};
@@ -108,14 +112,14 @@ const Counts kBushingCount = {0, 0, 1, 2, 3, 4, 3, 4, 4};
 const std::vector<List> kBushingK = {
     {7, 8, 8, 9, 9, 9, 11, 11, 9, 11, 12, 12, 12, 14, 14, 14, 14, 16, 16, 16, 16},
     {8, 9, 9, 10, 10, 10, 11, 11, 11, 11, 12, 12, 12, 14, 14, 14, 14, 16, 16, 16, 16},
-    {5, 5, 5, 5, 5, 5, 6, 6, 6, 6, 7, 7, 7, 7, 8, 8, 8, 8, 8, 9, 9, 9, 9, 9, 11, 11, 11, 11, 11, 11,
-     12},
+    {5, 5, 5, 5, 5, 5, 6, 6, 6,  6,  7,  7,  7,  7,  8, 8,
+     8, 8, 8, 9, 9, 9, 9, 9, 11, 11, 11, 11, 11, 11, 12},
 };
 const std::vector<List> kBushingM = {
     {16, 20, 20, 22, 22, 22, 24, 24, 26, 26, 24, 24, 24, 24, 24, 24, 24, 28, 28, 28, 28},
     {14, 17, 17, 19, 19, 19, 22, 22, 22, 22, 24, 24, 24, 24, 24, 24, 24, 28, 28, 28, 28},
-    {12, 13, 13, 16, 16, 16, 18, 18, 18, 18, 20, 20, 20, 20, 22, 22, 22, 22, 22, 23, 23, 23, 23, 23,
-     23, 25, 25, 25, 25, 25, 25},
+    {12, 13, 13, 16, 16, 16, 18, 18, 18, 18, 20, 20, 20, 20, 22, 22,
+     22, 22, 22, 23, 23, 23, 23, 23, 23, 25, 25, 25, 25, 25, 25},
 };
 // The flats of the bushing's hexagon; FCMB's larger pairs have none (the final 0).
 const List kBushingB = {19, 24, 24, 30, 30, 30, 36, 36, 36, 36, 46,
@@ -163,8 +167,13 @@ const List kWrc160Z = {0, 0, 0, 0, 42, 52, 60, 60, 60, 68};
 const Counts kSocketCount = {0, 1, 2, 3, 3, 4, 3, 4, 7, 6, 7, 7, 5, 6};
 const List kSocketL =
     join({{25, 28, 28, 34, 34, 34, 38, 38, 38, 42, 42, 42, 42, 48, 48, 48, 52, 52, 52, 52},
-          repeat(7, 58), repeat(6, 65), repeat(7, 72), repeat(7, 85), repeat(5, 95),
-          repeat(5, 105), {0}});
+          repeat(7, 58),
+          repeat(6, 65),
+          repeat(7, 72),
+          repeat(7, 85),
+          repeat(5, 95),
+          repeat(5, 105),
+          {0}});
 
 float single(double v) { return static_cast<float>(v); }
 
@@ -178,8 +187,8 @@ struct Checks {
   const char* outside_group;
 };
 constexpr Checks kPlain = {0, 0, false, kOutOfRange, kNoBranch, kOutOfRange, kOutOfRange};
-constexpr Checks kInsertLike = {0,           0,         false,        kMainOutOfRange,
-                                kNoBranch,   kWrongBranch, kBranchOutOfRange};
+constexpr Checks kInsertLike = {
+    0, 0, false, kMainOutOfRange, kNoBranch, kWrongBranch, kBranchOutOfRange};
 
 Checks limits(Checks c, int from, int to, bool no_90a = false) {
   c.from = from;
@@ -303,8 +312,8 @@ struct TwoSizeChoice {
     return code(34);
   }
 
-  const char* insert(const Checks& c, const Counts& counts, const List& p_list,
-                     const List& q_list, const List& r_list, std::uint8_t fitting) {
+  const char* insert(const Checks& c, const Counts& counts, const List& p_list, const List& q_list,
+                     const List& r_list, std::uint8_t fitting) {
     int k = 0;
     float p = 0, q = 0, r = 0;
     if (!sizes(c) || !group(c, counts, k) || !at(p_list, k, p) || !at(q_list, k, q) ||
@@ -341,8 +350,7 @@ struct TwoSizeChoice {
     const Checks c = limits(kPlain, 1, 13, true);
     int k = 0;
     float length = 0;
-    if (!sizes(c) || !group(c, kSocketCount, k) || !at(kSocketL, k, length, true))
-      return refused;
+    if (!sizes(c) || !group(c, kSocketCount, k) || !at(kSocketL, k, length, true)) return refused;
     SteelSectionRecord& z = SteelSection;
     z.ZaiT = single((static_cast<double>(length) - depth(m) + depth(b)) / 2);
     z.ZaiT1 = single(static_cast<double>(length) - z.ZaiT);
@@ -361,15 +369,14 @@ const char* TwoSizeFittingChoose(FormHaikan& w, int entry) {
     case 13: return c.reducing_nipple();
     case 14: return c.bushing();
     case 15:
-      return c.insert(limits(kInsertLike, 3, 12, true), kInsertCount, kInsertP, kInsertQ,
-                      kInsertR, 13);
-    case 24:
-      return c.insert(limits(kInsertLike, 2, 10), kWrm80Count, kWrm80P, kWrm80Q, kWrmR, 40);
+      return c.insert(limits(kInsertLike, 3, 12, true), kInsertCount, kInsertP, kInsertQ, kInsertR,
+                      13);
+    case 24: return c.insert(limits(kInsertLike, 2, 10), kWrm80Count, kWrm80P, kWrm80Q, kWrmR, 40);
     case 25:
       return c.insert(limits(kInsertLike, 4, 9), kWrm160Count, kWrm160P, kWrm160Q, kWrmR, 41);
     case 26:
-      return c.welding_reducer(limits(kInsertLike, 2, 10), kWrc80Count, kWrc80P, kWrc80Q,
-                               kWrc80R, kWrc80Z, 42);
+      return c.welding_reducer(limits(kInsertLike, 2, 10), kWrc80Count, kWrc80P, kWrc80Q, kWrc80R,
+                               kWrc80Z, 42);
     case 27:
       return c.welding_reducer(limits(kInsertLike, 4, 9), kWrc160Count, kWrc160P, kWrc160Q,
                                kWrc160R, kWrc160Z, 43);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/numeric.h"
+#include "catalog/fitting_outline_parts.h"
 #include "catalog/pipe_route.h"
 #include "catalog/piping_outlines.h"
 #include "catalog/piping_palette.h"
@@ -15,9 +16,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979;
 
-void put(Form1& f, int i, double x, double y) {
-  f.HaikanTen[static_cast<std::size_t>(i)] = {static_cast<float>(x), static_cast<float>(y)};
-}
+void put(Form1& f, int i, double x, double y) { OutlinePut(f, i, x, y); }
 
 // The elbows of the elbow list, their corner at the joint; false when nothing is drawn.
 bool elbow(Form1& f, const PipeEndRecord& e, std::uint8_t s) {
@@ -96,7 +95,16 @@ bool l_elbow(Form1& f, const PipeEndRecord& e, std::uint8_t s, bool start, std::
 
 }  // namespace
 
-bool OutlineBuilt(std::uint8_t code) { return code == 2 || code == 44 || code == 45; }
+void OutlinePut(Form1& f, int i, double x, double y) {
+  f.HaikanTen[static_cast<std::size_t>(i)] = {static_cast<float>(x), static_cast<float>(y)};
+}
+
+double ThreadTaper(double length) {
+  constexpr double kDegree = 3.14159265358979 / 180;
+  return std::tan(5 * kDegree) * length;
+}
+
+bool OutlineBuilt(std::uint8_t code) { return code >= 2 && code <= 46; }
 
 bool HaikanPoint(Form1& f, std::int16_t element) {
   if (element < 0 || element > 255) return false;
@@ -108,8 +116,9 @@ bool HaikanPoint(Form1& f, std::int16_t element) {
   const bool start = family == 1;
   const PipeEndRecord& e = start ? route.Hajime : route.Owari;
   const std::uint8_t s = start ? f.KasaneNo1 : f.KasaneNo2;
+  if (s >= kPipeSlots) return false;
   // The fittings that stand in the pipe are drawn about this distance from the joint.
-  [[maybe_unused]] const float p = HaikanBuhinKyori(f, k, family, s);
+  const float p = HaikanBuhinKyori(f, k, family, s);
   const std::uint8_t code = f.HaikanBuhinNo;
   bool drawn = false;
   std::uint8_t n = 0;
@@ -123,9 +132,16 @@ bool HaikanPoint(Form1& f, std::int16_t element) {
       drawn = l_elbow(f, e, s, start, code);
       n = 6;
       break;
-    default:
-      // The outlines of the other fittings come with them; until then nothing is drawn.
-      return false;
+    default: {
+      const OutlineSlot slot{f, e, s, p, start};
+      int last = FlangeValveOutline(slot, code);
+      if (last < 0) last = BranchReducerOutline(slot, code);
+      if (last < 0) last = CouplingCapOutline(slot, code);
+      if (last < 0) return false;
+      drawn = true;
+      n = static_cast<std::uint8_t>(last);
+      break;
+    }
   }
   if (!drawn) return false;
   HaikanTenIdou(f, n, family, k);

@@ -2,8 +2,4 @@
 #include "catalog/piping_palette.h"
 #include "catalog/standard_parts.h"
 
-namespace vn {
-
-void ComboSonota_Click(FormHaikan&) {}
-
-}  // namespace vn
+namespace vn {}  // namespace vn

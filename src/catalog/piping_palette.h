@@ -47,6 +47,8 @@ struct FormHaikan {
   std::uint8_t EdaKanNo = 0;
   // Insertion depths by size index (how far a pipe enters a socket or screws into a fitting).
   std::vector<std::string> KomiFukasa, KomiFukasa2;
+  // The width across the flats of a reducing nipple's or a bushing's hexagon.
+  float HaikanHosun = 0;
 };
 
 // The nominal size texts and outside diameters of the two size lists.

@@ -1,0 +1,44 @@
+// The outline builders of the fitting families, called by the outline frame with the fitting's
+// end record, slot and position along the pipe.
+#pragma once
+
+#include <cstdint>
+
+namespace vn {
+
+struct Form1;
+struct PipeEndRecord;
+
+struct OutlineSlot {
+  Form1& f;
+  const PipeEndRecord& e;
+  std::uint8_t s;  // the slot the fitting occupies at its end
+  float p;         // distance from the joint to the fitting's reference point
+  bool start;      // at the start end of its element
+};
+
+// Writes point i of the piping point buffer.
+void OutlinePut(Form1& f, int i, double x, double y);
+// Points P1 .. Pn written in their order, then P0, which closes the chain; close_with gives n.
+struct OutlineChain {
+  Form1& f;
+  int n = 0;
+  void add(double x, double y) { OutlinePut(f, ++n, x, y); }
+  int close_with(double x, double y) {
+    OutlinePut(f, 0, x, y);
+    return n;
+  }
+};
+
+// How much a thread drawn tapered at 5 degrees widens over `length`.
+double ThreadTaper(double length);
+
+// The flanges, valve ends, square and L-shaped flanges and stub ends: the last point index
+// written, or -1 when the code is not one of them or nothing can be drawn.
+int FlangeValveOutline(const OutlineSlot& o, std::uint8_t code);
+// The tees, crosses, reducers, inserts, bushing, reducing nipple and reducing socket, likewise.
+int BranchReducerOutline(const OutlineSlot& o, std::uint8_t code);
+// The unions, couplings, sockets, nipples, length-given fittings and caps, likewise.
+int CouplingCapOutline(const OutlineSlot& o, std::uint8_t code);
+
+}  // namespace vn

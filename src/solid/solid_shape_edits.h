@@ -19,7 +19,8 @@ void KadoSyori3D(Form1& f, double radius, double divisions, std::int32_t colour)
 void Kouten3DStart(Form1& f);
 // Lengthens the solid in slot 0 up to the 2D point (x, y) of a view region.
 void Setsudan3DTen(Form1& f, double x, double y);
-// Cuts the hole of the pipe in slot 0 of Senhozon3D through the solid in slot 1.
+// Cuts the hole the pipe or sphere in slot 0 of Senhozon3D makes in the plate or pipe in slot 1
+// (solid/holes/hole_builders.h).
 void AnaAke3D(Form1& f);
 // Joins the two pipe shapes or pipes a and b by strip faces (solid/pipes/strip_join.h).
 void Block3DRenketu(Form1& f, int a, int b);

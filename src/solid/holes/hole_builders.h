@@ -1,0 +1,34 @@
+// The 3D hole command: a pipe or a sphere passing through a plate leaves a holed copy of the
+// plate in its place; a pipe through a pipe leaves a holed copy of the second pipe. The first
+// pick (slot 0 of Senhozon3D) is the solid that passes through, the second (slot 1) the one
+// that gets the hole.
+#pragma once
+
+namespace vn {
+
+struct Form1;
+struct Block3DRecord;
+
+inline constexpr int kMostHolePoints = 300;
+inline constexpr const char* kNoHole = "穴が開きません";
+inline constexpr const char* kNoSecondEdge =
+    "2立体交点が定まりません。図形を回転さして再度クリックせよ。";
+
+// The pipe's straight edges of the clicked surface cut through both faces of the plate.
+void KanItaAna3D(Form1& f);
+// The sphere cut through both faces of the plate.
+void KyuuItaAna3D(Form1& f);
+// The first pipe cut through the wall of the second.
+void KanAna3D(Form1& f);
+
+// Both rings of holed plate n made as long as the longer: c1 crossings from slot 301, c2 from
+// 1301, the shorter ring repeating its last slot (slot 300 or 1300 when it has none). The result,
+// the number of points per ring, is left in AnaTenKazu; slots past the record's 300 are never
+// written, so a ring too long to keep cannot run into the other ring.
+int level_hole_rings(Block3DRecord& n, int c1, int c2);
+// The accepted hole: the plate hidden and selected, the holed copy n marked new and drawn.
+void commit_plate_hole(Form1& f, int plate, int n);
+// Gives block n back to the free blocks, as it was before it was handed out.
+void free_hole_block(Form1& f, int n);
+
+}  // namespace vn

@@ -1,0 +1,177 @@
+// The dispatch of the hole command by the two picks' types, the holed plate record the plate
+// builders share, and the hole of a pipe through a plate: the pipe's straight edges of the
+// clicked surface, run from the far rim through the clicked rim, crossed with both faces.
+#include <algorithm>
+
+#include "select/solid_picks.h"
+#include "select/solid_sets.h"
+#include "solid/block_store.h"
+#include "solid/correct/correction_family.h"
+#include "solid/holes/hole_builders.h"
+#include "solid/kernel/kernel_scratch.h"
+#include "solid/kernel/solid_kernel.h"
+#include "solid/solid_display.h"
+#include "solid/solid_shape_edits.h"
+#include "solid/view_regions.h"
+#include "state/form1.h"
+
+namespace vn {
+
+namespace {
+
+constexpr int kFrontRing = 300, kBackRing = 1300;
+constexpr int kAxisFront = 1999, kAxisBack = 2000;
+
+bool is_plate(std::uint8_t t) { return t == 1 || t == 2; }
+bool is_pipe(std::uint8_t t) { return t == 5 || t == 6; }
+
+// The face of plate b from `base` (0 front, 1000 back) into the face scratch.
+void load_face(Form1& f, const Block3DRecord& b, int base) {
+  SolidKernelScratch& k = SolidKernelOf(f);
+  k.Men3DTenKazu = static_cast<std::int16_t>(b.ChoutenKazu - 1);
+  for (int i = 1; i <= b.ChoutenKazu - 1; ++i) k.Men3DTen[i] = point_of(b.Chouten[base + i]);
+}
+
+// The line from -> to against the loaded face: its crossing when it counts.
+bool crosses(Form1& f, Vec3 from, Vec3 to, Vec3& at) {
+  SolidKernelScratch& k = SolidKernelOf(f);
+  k.Kouten3DVec[1] = from;
+  k.Kouten3DVec[2] = to;
+  MenSen3DKouten(f);
+  if (k.MenNaiFlag != -1) return false;
+  at = k.Kouten3DVec[0];
+  return true;
+}
+
+// The edges of the pipe's surface that holds clicked vertex v: edge i runs from
+// first_start + i (the rim not clicked) to first_end + i (the clicked rim).
+void edges_from(int v, int& first_start, int& first_end) {
+  if (v < 300) {
+    first_start = 1000;
+    first_end = 0;
+  } else if (v > 300 && v < 1000) {
+    first_start = 1300;
+    first_end = 300;
+  } else if (v > 1000 && v < 1300) {
+    first_start = 0;
+    first_end = 1000;
+  } else {
+    first_start = 300;
+    first_end = 1300;
+  }
+}
+
+}  // namespace
+
+int level_hole_rings(Block3DRecord& n, int c1, int c2) {
+  const int h = std::max(c1, c2);
+  const int kept = std::min(h, kMostHolePoints);
+  if (c1 < c2) {
+    for (int s = c1 + 1; s <= kept; ++s) n.Chouten[kFrontRing + s] = n.Chouten[kFrontRing + c1];
+  } else {
+    for (int s = c2 + 1; s <= kept; ++s) n.Chouten[kBackRing + s] = n.Chouten[kBackRing + c2];
+  }
+  n.AnaTenKazu = static_cast<std::int16_t>(h);
+  return h;
+}
+
+void free_hole_block(Form1& f, int n) {
+  static const Block3DRecord kFree;
+  f.Block3DTable[n] = kFree;
+}
+
+void commit_plate_hole(Form1& f, int plate, int n) {
+  IdouSentak3DCancel(f);
+  f.Sentak3DHyoujiJoutai = 1;
+  f.Block3DTable[plate].Joutai = 2;
+  Senstock3D200(f);
+  correction_busy(f, false);
+  Block3DRecord& made = f.Block3DTable[n];
+  made.AnaFlag = -1;
+  f.Shinki3DHyoujiJoutai = 1;
+  made.Joutai = 3;
+  BLOCK0DRAW(f, static_cast<std::uint8_t>(n));
+}
+
+void AnaAke3D(Form1& f) {
+  const std::uint8_t t0 = f.Block3DTable[f.Senhozon3D[0]].Kata;
+  const std::uint8_t t1 = f.Block3DTable[f.Senhozon3D[1]].Kata;
+  if (is_pipe(t0)) {
+    if (is_plate(t1)) KanItaAna3D(f);
+    else if (is_pipe(t1)) KanAna3D(f);
+  } else if (t0 == 9 && is_plate(t1)) {
+    KyuuItaAna3D(f);
+  }
+}
+
+void KanItaAna3D(Form1& f) {
+  const int pipe_no = f.Senhozon3D[0], plate_no = f.Senhozon3D[1];
+  const int v = Krick2Dto3DPointNoPP(f, 0);
+  if (v == 0) {
+    correction_prompt(f, kNoVertex2);
+    return;
+  }
+  if (Sen2DtoBlockTenNo(f, f.KrickSen[1], plate_no) == 0) {
+    correction_prompt(f, kNoSecondEdge);
+    return;
+  }
+  release_picks(f);
+  const int n = Block3DAkiBangou(f);
+  if (n == 0) {
+    correction_prompt(f, kTooManyBlocks);
+    return;
+  }
+  const Block3DRecord& pipe = f.Block3DTable[pipe_no];
+  const Block3DRecord& plate = f.Block3DTable[plate_no];
+  Block3DRecord& made = f.Block3DTable[n];
+  made = plate;
+  // Free until the commit: a refusal gives the number back untouched.
+  made.Joutai = 0;
+  correction_busy(f, true);
+
+  int start = 0, end = 0;
+  edges_from(v, start, end);
+  made.AnaTenKazu = 0;
+  auto ring = [&](int face, int slot_base) {
+    load_face(f, plate, face);
+    int c = 0;
+    for (int i = 1; i <= pipe.ChoutenKazu; ++i) {
+      Vec3 at;
+      if (!crosses(f, point_of(pipe.Chouten[start + i]), point_of(pipe.Chouten[end + i]), at))
+        continue;
+      ++c;
+      if (c <= kMostHolePoints) put_point(made.Chouten[slot_base + c], at);
+    }
+    return c;
+  };
+  const int c1 = ring(0, kFrontRing);
+  const int c2 = ring(1000, kBackRing);
+  const int h = level_hole_rings(made, c1, c2);
+
+  auto refuse = [&](const char* message) {
+    correction_busy(f, false);
+    correction_prompt(f, message);
+    free_hole_block(f, n);
+  };
+  if (h > kMostHolePoints) return refuse("穴の頂点が300を越えました。");
+  if (h == 0) return refuse("穴の頂点０です．");
+  // A face the pipe misses would get a ring of a point that is no point of the hole; a plate
+  // without thickness has no back face of its own to miss.
+  if (c1 == 0 || (c2 == 0 && plate.Kata == 2)) return refuse(kNoHole);
+
+  if (pipe.ChuusinFlag == -1) {
+    const Vec3 a = point_of(pipe.Chouten[kAxisFront]), b = point_of(pipe.Chouten[kAxisBack]);
+    const Vec3 from = v < 1000 ? b : a, to = v < 1000 ? a : b;
+    Vec3 at;
+    load_face(f, plate, 0);
+    if (crosses(f, from, to, at)) put_point(made.Chouten[kAxisFront], at);
+    load_face(f, plate, 1000);
+    if (crosses(f, from, to, at)) {
+      put_point(made.Chouten[kAxisBack], at);
+      made.ChuusinFlag = -1;
+    }
+  }
+  commit_plate_hole(f, plate_no, n);
+}
+
+}  // namespace vn

@@ -16,6 +16,7 @@
 #include "base/cp932.h"
 #include "base/numeric.h"
 #include "files/atomic_write.h"
+#include "nc/peer_harness.h"
 #include "pattern/form3.h"
 #include "pattern/pattern_figures.h"
 #include "support/scenario.h"
@@ -286,48 +287,6 @@ TEST_F(PatternNcTest, TimeIsCutDownToHundredths) {
 
 // ---------------------------------------------------------------- the back-plot
 
-const fs::path kPeer = fs::path(VN_SOURCE_DIR) / "tests" / "nc" / "peer";
-
-std::string peer_missing() {
-  if (std::system("command -v node >/dev/null 2>&1") != 0) return "node is not installed";
-  if (!fs::exists(kPeer / "node_modules" / "gcode-toolpath" / "package.json"))
-    return "the back-plot's packages are missing: bash scripts/deps.sh installs them";
-  return "";
-}
-
-struct Move {
-  std::string motion;
-  double x1 = 0, y1 = 0, x2 = 0, y2 = 0, cx = 0, cy = 0;
-};
-
-std::vector<Move> peer_moves(const fs::path& program) {
-  std::vector<Move> moves;
-  const std::string command =
-      "node '" + (kPeer / "backplot.js").string() + "' '" + program.string() + "' 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return moves;
-  std::string out;
-  char buf[4096];
-  while (std::fgets(buf, sizeof buf, pipe) != nullptr) out += buf;
-  if (pclose(pipe) != 0) {
-    ADD_FAILURE() << "the back-plot failed:\n" << out;
-    return moves;
-  }
-  std::istringstream text(out);
-  std::string line;
-  while (std::getline(text, line)) {
-    if (line.empty()) continue;
-    for (char& c : line)
-      if (c == '[' || c == ']' || c == '"' || c == ',') c = ' ';
-    std::istringstream words(line);
-    Move m;
-    words >> m.motion >> m.x1 >> m.y1 >> m.x2 >> m.y2;
-    if (m.motion == "G2" || m.motion == "G3") words >> m.cx >> m.cy;
-    moves.push_back(m);
-  }
-  return moves;
-}
-
 // A move the test expects: its motion, end point and (arcs) centre, relative to a hole's
 // centre when it belongs to a sub-program.
 struct Want {
@@ -336,7 +295,7 @@ struct Want {
 };
 
 TEST_F(PatternNcTest, BackPlotFollowsTheElementsAndCutsEveryHoleAtItsPlace) {
-  const std::string missing = peer_missing();
+  const std::string missing = PeerMissing();
   ASSERT_TRUE(missing.empty()) << missing;
   const fs::path file = w.home.path() / "plate.NC";
   std::vector<std::string> lines;
@@ -374,7 +333,7 @@ TEST_F(PatternNcTest, BackPlotFollowsTheElementsAndCutsEveryHoleAtItsPlace) {
     std::ofstream out(file, std::ios::binary);
     for (const std::string& line : lines) out << Utf8ToCp932(line) << "\r\n";
   }
-  const std::vector<Move> moves = peer_moves(file);
+  const std::vector<Move> moves = PeerMoves(file);
   const std::vector<std::vector<Want>> bodies = {
       {},
       {{"G1", 3, 0}, {"G3", 3, 0, 0, 0}},

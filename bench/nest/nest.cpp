@@ -37,6 +37,8 @@ constexpr const char* kGapText = "4";
 constexpr const char* kCellText = "2";
 constexpr int kKinds = 12;
 constexpr int kRounds = 3;
+// Twelve generated sets: a median over three moved by several hundredths with the seeds.
+constexpr unsigned kSets = 12;
 constexpr int kDiscSides = 72;  // the peer's polygon of a disc
 constexpr const char* kReportCount = "ネスティング総数 ";
 
@@ -239,7 +241,7 @@ void BM_NestAgainstLibnest2d(benchmark::State& state) {
   std::vector<double> use_ratio, placed_ratio, ours_s, peer_s, ours_use, peer_use;
   int ours_placed = 0, peer_placed = 0, total = 0;
   for (auto _ : state) {
-    for (const unsigned seed : {1u, 2u, 3u}) {
+    for (unsigned seed = 1; seed <= kSets; ++seed) {
       const std::vector<Part> parts = make_parts(seed);
       for (const Part& p : parts) total += p.quantity;
       Outcome ours, peer;

@@ -24,6 +24,11 @@ struct PatEntry {
   double sub = 0;     // 10 x the sub-figure row placed at a positioning point
 };
 
+// How many times a loop "For j = 1 To bound" runs over a count typed as any number.
+inline long long PatLoopCount(double bound) {
+  return bound >= 1 ? static_cast<long long>(bound) : 0;
+}
+
 // Only the point, the arc fields or the jump flag of entry i; the other fields stay.
 void PatPut(PatternBuffers& b, long long i, double x, double y);
 void PatPutArc(PatternBuffers& b, long long i, double x, double y, double r, double start,

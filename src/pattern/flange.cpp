@@ -17,9 +17,6 @@ namespace {
 
 constexpr double kTwoPi = 6.28318530717958;
 
-// How many times a loop `For j = 1 To bound` runs.
-long long loop_count(double bound) { return bound >= 1 ? static_cast<long long>(bound) : 0; }
-
 void clear_options(Form3& d) {
   for (const char* name : {"optfana", "optfnon", "optfkegaki"})
     d.w->options.at(name)->SetValue(false);
@@ -29,11 +26,11 @@ void clear_options(Form3& d) {
 
 void FuranjiZukeiSakusei(PatternBuffers& d, double a, double b, double rows) {
   // The whole count first: a flange that does not fit the tables changes nothing.
-  const long long n_rows = loop_count(rows);
+  const long long n_rows = PatLoopCount(rows);
   if (n_rows > kPatSubMax) RaiseError(kErrIndexOutOfRange);
   long long points = 0;
   for (long long i = 1; i <= n_rows; ++i) {
-    const long long c = loop_count(d.RetuC[static_cast<std::size_t>(i)]);
+    const long long c = PatLoopCount(d.RetuC[static_cast<std::size_t>(i)]);
     if (c > kPatSubMax || (points += c) > kPatSubMax) RaiseError(kErrIndexOutOfRange);
   }
   // Every positioning point, the end point included, needs a sub-figure number.
@@ -45,7 +42,7 @@ void FuranjiZukeiSakusei(PatternBuffers& d, double a, double b, double rows) {
   for (d.LoopI = 1; d.LoopI <= n_rows; ++d.LoopI) {
     const auto i = static_cast<std::size_t>(d.LoopI);
     const double c = d.RetuC[i];
-    const long long count = loop_count(c);
+    const long long count = PatLoopCount(c);
     for (d.LoopJ = 1; d.LoopJ <= count; ++d.LoopJ) {
       PatEntry e;
       if (d.PatSubShurui[i] == 1) {

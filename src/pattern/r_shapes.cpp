@@ -3,6 +3,7 @@
 // straight legs joined by a bend, with two short marks where the outer bend meets the legs).
 // Both builders write every field of every entry they make and run no reset.
 #include <cmath>
+#include <vector>
 
 #include "base/numeric.h"
 #include "base/runtime_error.h"
@@ -58,61 +59,48 @@ void Rkata2ZukeiSakusei(PatternBuffers& d, double a, double b, double w, double 
   const double c = std::cos(s), n = std::sin(s);
   const double x2 = a + k * n + b * c, y2 = -w * c;
   const double x3 = x2 - w * n;
-  // The outer bend ends where the second leg's outer edge begins; its centre is (a, y7 + k).
+  // The outer bend ends where the second leg's outer edge begins; it turns about the point k
+  // above the first leg's outer edge at x = a.
   const double x11 = a + k * n, y11 = -w * c - b * n;
-  const PatEntry head[] = {
-      {.x = x2 + 3, .y = y2, .idou = 1},
-      {.x = x2, .y = y2, .kakou = 1},
-      {.x = x3, .y = 0},
-  };
+  std::vector<PatEntry> path;
+  path.reserve(15);
+  path.push_back({.x = x2 + 3, .y = y2, .idou = 1});
+  path.push_back({.x = x2, .y = y2, .kakou = 1});
+  path.push_back({.x = x3, .y = 0});
+  double y_inner = 0;  // where the inner edge of the first leg runs
   if (w <= k) {
     // The inner edge bends too, with the radius k - w.
     const double ri = k - w;
     const double x4 = x3 - b * c, y4 = -b * n;
-    const double y5 = y4 - ri + ri * c, y7 = y5 - w;
-    for (int i = 0; i < 3; ++i) PatPutEntry(d, i + 1, head[i]);
-    const PatEntry rest[] = {
-        {.x = x4, .y = y4},
-        {.x = a, .y = y5, .hankei = ri, .kaishi = 3 * pi / 2 + s, .kakudo = -s},
-        {.x = 0, .y = y5},
-        {.x = 0, .y = y7},
-        {.x = a, .y = y7},
-        {.x = a, .y = y7 + 5},
-        {.x = a, .y = y7},
-        {.x = x11, .y = y11, .hankei = k, .kaishi = 3 * pi / 2, .kakudo = s},
-        {.x = x11 - 5 * n, .y = y11 + 5 * c},
-        {.x = x11, .y = y11},
-        {.x = x2, .y = y2},
-        {.x = x2 + 5, .y = 0, .idou = 1},
-    };
-    int i = 4;
-    for (const PatEntry& e : rest) PatPutEntry(d, i++, e);
-    d.PatPathKazu = 15;
-    d.PatGamenHaba = 2 * (x2 + 3);
+    y_inner = y4 - ri + ri * c;
+    path.push_back({.x = x4, .y = y4});
+    path.push_back({.x = a, .y = y_inner, .hankei = ri, .kaishi = 3 * pi / 2 + s, .kakudo = -s});
   } else {
-    // Wider than the outer radius: the two inner edges meet in a corner.
-    const double y6 = -w * c - b * n - k * (1 - c), y5 = y6 + w;
-    // Checked before anything is written: a straight strap (s = 0) has no such corner.
-    const double x4 = x3 + Divide(y5, std::tan(s));
-    for (int i = 0; i < 3; ++i) PatPutEntry(d, i + 1, head[i]);
-    const PatEntry rest[] = {
-        {.x = x4, .y = y5},
-        {.x = 0, .y = y5},
-        {.x = 0, .y = y6},
-        {.x = a, .y = y6},
-        {.x = a, .y = y6 + 5},
-        {.x = a, .y = y6},
-        {.x = x11, .y = y11, .hankei = k, .kaishi = 3 * pi / 2, .kakudo = s},
-        {.x = x11 - 5 * n, .y = y11 + 5 * c},
-        {.x = x11, .y = y11},
-        {.x = x2, .y = y2},
-        {.x = x2 + 5, .y = 0, .idou = 1},
-    };
-    int i = 4;
-    for (const PatEntry& e : rest) PatPutEntry(d, i++, e);
-    d.PatPathKazu = 14;
-    d.PatGamenHaba = 1.5 * (x2 + 3);
+    // Wider than the outer radius: the two inner edges meet in a corner. A straight strap
+    // (s = 0) has none, which is refused here before anything is written.
+    y_inner = -w * c - b * n - k * (1 - c) + w;
+    path.push_back({.x = x3 + Divide(y_inner, std::tan(s)), .y = y_inner});
   }
+  // The first leg, the R stop where the outer bend begins, the bend, the R stop where it ends
+  // (5 into the strap, square to the second leg), and the second leg's outer edge.
+  const double y_outer = y_inner - w;
+  const PatEntry tail[] = {
+      {.x = 0, .y = y_inner},
+      {.x = 0, .y = y_outer},
+      {.x = a, .y = y_outer},
+      {.x = a, .y = y_outer + 5},
+      {.x = a, .y = y_outer},
+      {.x = x11, .y = y11, .hankei = k, .kaishi = 3 * pi / 2, .kakudo = s},
+      {.x = x11 - 5 * n, .y = y11 + 5 * c},
+      {.x = x11, .y = y11},
+      {.x = x2, .y = y2},
+      {.x = x2 + 5, .y = 0, .idou = 1},
+  };
+  for (const PatEntry& e : tail) path.push_back(e);
+  for (std::size_t i = 0; i < path.size(); ++i)
+    PatPutEntry(d, static_cast<long long>(i + 1), path[i]);
+  d.PatPathKazu = static_cast<float>(path.size());
+  d.PatGamenHaba = (w <= k ? 2 : 1.5) * (x2 + 3);
   d.PatGentenXHi = 8;
   d.PatGentenYHi = 4;
 }

@@ -17,8 +17,6 @@ namespace vn {
 
 namespace {
 
-long long loop_count(double bound) { return bound >= 1 ? static_cast<long long>(bound) : 0; }
-
 void clear_options(Form3& d) {
   for (const char* name : {"optana", "optnon", "optkegaki", "Optkaku"})
     d.w->options.at(name)->SetValue(false);
@@ -42,12 +40,12 @@ void build_and_show(Form1& f, Form3& d) {
 void MawariZukeiSakusei(PatternBuffers& d, double a, double b, double rows,
                         const std::array<bool, 4>& chamfer) {
   // The whole count first: a plate that does not fit the tables changes nothing.
-  const long long n_rows = loop_count(rows);
+  const long long n_rows = PatLoopCount(rows);
   if (n_rows > kPatSubMax) RaiseError(kErrIndexOutOfRange);
   long long points = 0;
   for (long long r = 1; r <= n_rows; ++r) {
-    const long long cols = loop_count(d.RetuC[static_cast<std::size_t>(r)]);
-    const long long per = loop_count(d.RetuF[static_cast<std::size_t>(r)]);
+    const long long cols = PatLoopCount(d.RetuC[static_cast<std::size_t>(r)]);
+    const long long per = PatLoopCount(d.RetuF[static_cast<std::size_t>(r)]);
     if (cols > kPatSubMax || per > kPatSubMax || (points += cols * per) > kPatSubMax)
       RaiseError(kErrIndexOutOfRange);
   }
@@ -58,7 +56,7 @@ void MawariZukeiSakusei(PatternBuffers& d, double a, double b, double rows,
   long long n = 0;
   for (long long r = 1; r <= n_rows; ++r) {
     const auto i = static_cast<std::size_t>(r);
-    const long long cols = loop_count(d.RetuC[i]), per = loop_count(d.RetuF[i]);
+    const long long cols = PatLoopCount(d.RetuC[i]), per = PatLoopCount(d.RetuF[i]);
     // Column by column, downwards in the odd columns and upwards in the even ones.
     for (long long j = 1; j <= cols; ++j) {
       for (long long k = 1; k <= per; ++k) {

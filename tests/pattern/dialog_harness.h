@@ -76,6 +76,15 @@ inline void ExpectPatEntries(const PatternBuffers& d, const std::vector<PatWant>
   }
 }
 
+// Every field of the contour entries 1..count, to compare two builds.
+inline std::vector<std::vector<double>> PatAllFields(const PatternBuffers& d) {
+  std::vector<std::vector<double>> out;
+  for (std::size_t n = 1; n <= static_cast<std::size_t>(d.PatPathKazu); ++n)
+    out.push_back({d.PatX[n], d.PatY[n], static_cast<double>(d.PatIdou[n]), d.PatHankei[n],
+                   d.PatKaishiKaku[n], d.PatKakudo[n], d.PatKakouShurui[n], d.PatSubBangou[n]});
+  return out;
+}
+
 // The centre of the arc that ends at entry n, from where it starts.
 inline std::pair<double, double> PatArcCentre(const PatternBuffers& d, std::size_t n) {
   const double r = d.PatHankei[n], a = d.PatKaishiKaku[n];

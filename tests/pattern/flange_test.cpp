@@ -45,15 +45,6 @@ void store_hole_row(Form3& d, const HoleRow& r) {
   d.w->figure_buttons.at("cmdfranjie")->Click();
 }
 
-// Every field of the entries 1..count.
-std::vector<std::vector<double>> entries(const PatternBuffers& d) {
-  std::vector<std::vector<double>> out;
-  for (std::size_t n = 1; n <= static_cast<std::size_t>(d.PatPathKazu); ++n)
-    out.push_back({d.PatX[n], d.PatY[n], static_cast<double>(d.PatIdou[n]), d.PatHankei[n],
-                   d.PatKaishiKaku[n], d.PatKakudo[n], d.PatKakouShurui[n], d.PatSubBangou[n]});
-  return out;
-}
-
 TEST_F(FlangeTest, DefaultFlangeGivesItsElevenEntriesSketchAndElements) {
   open([&](Form3& d) {
     mnuview_Click(f, d);
@@ -275,7 +266,7 @@ TEST_F(FlangeTest, RowRefusedForABelowBLeavesNothingBehind) {
     d.w->menu_items.at("mnufranji")->Click();
     store_hole_row(d, {"500", "200", "350", "50", "45", "4"});
     d.w->figure_buttons.at("cmdfranji")->Click();
-    without = entries(d);
+    without = PatAllFields(d);
   });
   open([&](Form3& d) {
     d.w->menu_items.at("mnufranji")->Click();
@@ -294,7 +285,7 @@ TEST_F(FlangeTest, RowRefusedForABelowBLeavesNothingBehind) {
       EXPECT_EQ(d.PatSubShurui[2], 0);
     }
     d.w->figure_buttons.at("cmdfranji")->Click();
-    with = entries(d);
+    with = PatAllFields(d);
   });
   EXPECT_EQ(with, without);
   EXPECT_EQ(with.size(), 11u);
@@ -346,7 +337,7 @@ TEST_F(FlangeTest, FlangeTooLargeForTheTablesEndsWithTheErrorBox) {
     auto* s = dynamic_cast<RecordingSurface*>(&d.w->pct1->surface());
     ASSERT_NE(s, nullptr);
     const std::size_t drawn = s->calls.size();
-    const auto before = entries(d);
+    const auto before = PatAllFields(d);
     const std::int32_t elements = f.PatYousoKazu;
     w.ui.messages.clear();
     d.w->figure_buttons.at("cmdfranji")->Click();
@@ -354,7 +345,7 @@ TEST_F(FlangeTest, FlangeTooLargeForTheTablesEndsWithTheErrorBox) {
     EXPECT_EQ(messages()[0].rfind("9  ", 0), 0u) << messages()[0];
     EXPECT_EQ(s->calls.size(), drawn);
     EXPECT_EQ(f.PatYousoKazu, elements);
-    EXPECT_EQ(entries(d), before);
+    EXPECT_EQ(PatAllFields(d), before);
     EXPECT_FALSE(d.w->frames.at("Frame3")->Visible());
     EXPECT_FALSE(d.w->frames.at("Frame4")->Visible());
     EXPECT_NE(d.w->form.ActiveControl(), d.w->Textfile);

@@ -22,14 +22,6 @@ constexpr double kRealPi = std::numbers::pi;
 
 class RShapeTest : public PatternDialogHarness {};
 
-std::vector<std::vector<double>> entries(const PatternBuffers& d) {
-  std::vector<std::vector<double>> out;
-  for (std::size_t n = 1; n <= static_cast<std::size_t>(d.PatPathKazu); ++n)
-    out.push_back({d.PatX[n], d.PatY[n], static_cast<double>(d.PatIdou[n]), d.PatHankei[n],
-                   d.PatKaishiKaku[n], d.PatKakudo[n], d.PatKakouShurui[n], d.PatSubBangou[n]});
-  return out;
-}
-
 struct RCase {
   double a, r;
   std::vector<PatWant> want;
@@ -213,7 +205,7 @@ TEST(RShapeBuilder, EachFormBuiltOverTheOtherIsTheSameAsBuiltAlone) {
       auto over = std::make_unique<PatternBuffers>();
       first.run(*over);
       second.run(*over);
-      EXPECT_EQ(entries(*over), entries(*alone));
+      EXPECT_EQ(PatAllFields(*over), PatAllFields(*alone));
     }
   }
 }
@@ -249,7 +241,7 @@ TEST_F(RShapeTest, ButtonRefusesAChordOfTwiceTheRadiusOrMore) {
     open([&](Form3& d) {
       mnuview_Click(f, d);
       d.w->menu_items.at("mnurkata")->Click();
-      const auto before = entries(d);
+      const auto before = PatAllFields(d);
       PatBox(d, "texta").SetText(c.a);
       PatBox(d, "textb").SetText(c.r);
       d.w->form.SetFocus(*d.w->figure_buttons.at("cmdkkata"));
@@ -257,7 +249,7 @@ TEST_F(RShapeTest, ButtonRefusesAChordOfTwiceTheRadiusOrMore) {
       d.w->figure_buttons.at("cmdkkata")->Click();
       EXPECT_TRUE(w.ui.messages.empty());
       EXPECT_EQ(d.w->form.ActiveControl(), &PatBox(d, "texta"));
-      EXPECT_EQ(entries(d), before);
+      EXPECT_EQ(PatAllFields(d), before);
       EXPECT_EQ(d.PatZukeiAri, 0);
       EXPECT_FALSE(d.w->frames.at("Frame3")->Visible());
     });
@@ -303,7 +295,7 @@ TEST_F(RShapeTest, FigureThatCannotBeBuiltLeavesPreviewAndNcOutputAsTheyWere) {
       ASSERT_NE(s, nullptr);
       const std::size_t drawn = s->calls.size();
       const std::int32_t elements = f.PatYousoKazu;
-      const auto before = entries(d);
+      const auto before = PatAllFields(d);
       const bool nc_shown = d.w->frames.at("Frame3")->Visible();
       const std::int16_t finished = d.PatZukeiAri;
       w.ui.messages.clear();
@@ -312,7 +304,7 @@ TEST_F(RShapeTest, FigureThatCannotBeBuiltLeavesPreviewAndNcOutputAsTheyWere) {
       EXPECT_EQ(messages()[0].rfind(c.error, 0), 0u) << messages()[0];
       EXPECT_EQ(s->calls.size(), drawn);
       EXPECT_EQ(f.PatYousoKazu, elements);
-      EXPECT_EQ(entries(d), before);
+      EXPECT_EQ(PatAllFields(d), before);
       EXPECT_EQ(d.w->frames.at("Frame3")->Visible(), nc_shown);
       EXPECT_EQ(d.w->frames.at("Frame4")->Visible(), nc_shown);
       EXPECT_EQ(d.PatZukeiAri, finished);

@@ -11,6 +11,7 @@
 #include "pattern/pattern_dialog.h"
 #include "pattern/pattern_figures.h"
 #include "pattern/pattern_render.h"
+#include "pattern/plate_figures.h"
 #include "platform/dialog_units.h"
 #include "platform/error_trap.h"
 #include "platform/ui.h"
@@ -448,6 +449,7 @@ void PatternDialogShow(Form1& f) {
   d.w->figure_buttons["cmdsim"]->Click = [&f, &d] { cmdsim_Click(f, d); };
   d.w->menu_items["menushim2"]->Click = [&f, &d] { menushim2_Click(f, d); };
   d.w->figure_buttons["cmdshim2"]->Click = [&f, &d] { cmdshim2_Click(f, d); };
+  PatternPlatesWire(f, d);
   Form& form = d.w->form;
   Form3_Load(f, d);
   Form3_Resize(f, d);

@@ -347,14 +347,10 @@ void cmden_Click(Form1& f, Form3& d) {
       w.boxes["texta"]->SetFocus();
       return;
     }
-    if (!PatBuild(f, d, [&] {
-          BunkatuEnSakusei(d, holes, a0, dl, p, theta, d.SunpouA, d.SunpouB, d.SunpouK,
-                           d.SunpouS, d.SunpouD, e, d.PatRHankei);
-        }))
-      return;
-    PatZukeiRender(f, d);
-    d.PatSubKazu = 0;  // no sub-programs
-    PatOpenNcOutput(d);
+    PatBuildAndOffer(f, d, [&] {
+      BunkatuEnSakusei(d, holes, a0, dl, p, theta, d.SunpouA, d.SunpouB, d.SunpouK, d.SunpouS,
+                       d.SunpouD, e, d.PatRHankei);
+    });
   });
 }
 

@@ -88,4 +88,11 @@ bool PatBuild(Form1& f, Form3& d, const std::function<void()>& build) {
   return false;
 }
 
+void PatBuildAndOffer(Form1& f, Form3& d, const std::function<void()>& build) {
+  if (!PatBuild(f, d, build)) return;
+  PatZukeiRender(f, d);
+  d.PatSubKazu = 0;
+  PatOpenNcOutput(d);
+}
+
 }  // namespace vn

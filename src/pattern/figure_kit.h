@@ -45,5 +45,8 @@ std::optional<double> PatCountFromBox(Form1& f, TextBox& box);
 // element count becomes 0, so that neither the preview keys nor the NC save reach the half-built
 // list; the result says whether the build was whole.
 bool PatBuild(Form1& f, Form3& d, const std::function<void()>& build);
+// A part's button after it has read its boxes: the build, and when it is whole the render, no
+// sub-programs for the save, and the NC output offered.
+void PatBuildAndOffer(Form1& f, Form3& d, const std::function<void()>& build);
 
 }  // namespace vn

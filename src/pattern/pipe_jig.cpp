@@ -79,11 +79,7 @@ void CMDPIPEJIG_Click(Form1& f, Form3& d) {
     d.SunpouB = PatBoxNumber(d, "textb");
     const double x = PatBoxNumber(d, "Textx"), y = PatBoxNumber(d, "Texty");
     d.SunpouD = PatBoxNumber(d, "textd");
-    if (!PatBuild(f, d, [&] { PipeJigSakusei(d, d.SunpouA, d.SunpouB, d.SunpouD, x, y); }))
-      return;
-    PatZukeiRender(f, d);
-    d.PatSubKazu = 0;  // no sub-programs
-    PatOpenNcOutput(d);
+    PatBuildAndOffer(f, d, [&] { PipeJigSakusei(d, d.SunpouA, d.SunpouB, d.SunpouD, x, y); });
   });
 }
 

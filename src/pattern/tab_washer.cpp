@@ -28,7 +28,7 @@ void KikuzaganeSakusei(PatternBuffers& b, double& a, double bb, double d0, doubl
   // The teeth are bent by s: their developed length reaches the diameter a2.
   const double a2 = bb + Divide(a - bb, std::cos(s * kPi / 180));
   a = a2;
-  const double base = t + e - d0 / 2;  // the tongue's base line, left uncut
+  const double base = t + e - d0 / 2;     // the tongue's base line, left uncut
   const double tip = base - u - 0.2 * t;  // the tongue's free end, cut across
   const double c = Sqrt((d0 / 2) * (d0 / 2) - (x / 2) * (x / 2));  // the sides meet the bore
   const double alpha = std::atan(Divide(x / 2, c));
@@ -75,8 +75,8 @@ void KikuzaganeSakusei(PatternBuffers& b, double& a, double bb, double d0, doubl
   for (double i = 1; i <= k; ++i) {
     const double th = i * p;
     const int n = static_cast<int>(4 * i);
-    PatArc(b, n + 13, rr * std::cos(th - beta), rr * std::sin(th - beta), rr,
-           beta + (i - 1) * p, p - 2 * beta);
+    PatArc(b, n + 13, rr * std::cos(th - beta), rr * std::sin(th - beta), rr, beta + (i - 1) * p,
+           p - 2 * beta);
     PatLine(b, n + 14, ro * std::cos(th - gamma), ro * std::sin(th - gamma));
     PatArc(b, n + 15, ro * std::cos(th + gamma), ro * std::sin(th + gamma), ro, th - gamma,
            2 * gamma);
@@ -105,9 +105,9 @@ void menukikuzagane_Click(Form1& f, Form3& d) {
     PatLine(d, 8, -25, 200);
     PatLine(d, 9, -25, 150);
     PatJump(d, 10, 450, 200);
-    const double side[][2] = {{445, 195}, {490, 150}, {490, -150}, {445, -195},
-                              {450, -200}, {500, -150}, {500, 80},  {550, 80},
-                              {550, 90},  {500, 90},   {500, 150}, {450, 200}};
+    const double side[][2] = {{445, 195},  {490, 150},  {490, -150}, {445, -195},
+                              {450, -200}, {500, -150}, {500, 80},   {550, 80},
+                              {550, 90},   {500, 90},   {500, 150},  {450, 200}};
     int i = 11;
     for (const auto& v : side) PatLine(d, i++, v[0], v[1]);
     PatJump(d, 23, 495, 80);
@@ -160,14 +160,10 @@ void cmdkikuzagane_Click(Form1& f, Form3& d) {
     d.SunpouD = PatBoxNumber(d, "textd");
     const double e = PatBoxNumber(d, "texte");
     const double t = LeadingNumber(d.w->textc1->Text());
-    if (!PatBuild(f, d, [&] {
-          KikuzaganeSakusei(d, d.SunpouA, d.SunpouB, d.SunpouD, e, x, y, d.SunpouS, d.SunpouK,
-                            d.PatRHankei, t);
-        }))
-      return;
-    PatZukeiRender(f, d);
-    d.PatSubKazu = 0;  // no sub-programs
-    PatOpenNcOutput(d);
+    PatBuildAndOffer(f, d, [&] {
+      KikuzaganeSakusei(d, d.SunpouA, d.SunpouB, d.SunpouD, e, x, y, d.SunpouS, d.SunpouK,
+                        d.PatRHankei, t);
+    });
   });
 }
 

@@ -13,8 +13,7 @@
 #include "pattern/form3.h"
 #include "pattern/jig_washer_ring.h"
 #include "pattern/pattern_render.h"
-#include "support/recording_surface.h"
-#include "support/scenario.h"
+#include "pattern/pattern_part_harness.h"
 
 namespace vn::test::divided_ring_test {
 namespace {
@@ -39,39 +38,13 @@ void build(PatternBuffers& b, const Ring& g) {
 // The ring's frame from the list: x0 from the preview width, and the end jump's target.
 double frame_x0(const PatternBuffers& b) { return b.PatGamenHaba / 4; }
 
-struct ArcCentre {
-  double x, y;
-};
-ArcCentre centre_of(const PatternBuffers& b, int i) {
-  const double r = b.PatHankei[i], s = b.PatKaishiKaku[i];
-  return {b.PatX[i - 1] - r * std::cos(s), b.PatY[i - 1] - r * std::sin(s)};
-}
-
-void expect_arc_ends_at_its_vertex(const PatternBuffers& b, int i) {
-  const ArcCentre c = centre_of(b, i);
-  const double r = b.PatHankei[i], e = b.PatKaishiKaku[i] + b.PatKakudo[i];
-  EXPECT_NEAR(c.x + r * std::cos(e), b.PatX[i], 1e-9) << i;
-  EXPECT_NEAR(c.y + r * std::sin(e), b.PatY[i], 1e-9) << i;
-}
-
 double polar(double x0, double a, double x, double y) {
   double t = std::atan2(y + a, x + x0);
   if (t < 0) t += 2 * kPiDialog;
   return t;
 }
 
-class DividedRingTest : public ::testing::Test {
- protected:
-  void open(const std::function<void(Form3&)>& script) {
-    w.ui.AnswerModal([script](Form&) {
-      ASSERT_NE(PatternDialogOpen(), nullptr);
-      script(*PatternDialogOpen());
-    });
-    w.press(f.OptPatern);
-  }
-  Scenario w;
-  Form1& f = *w.f;
-};
+using DividedRingTest = PatternPartTest;
 
 TextBox& box(Form3& d, const char* name) { return *d.w->boxes[name]; }
 
@@ -146,9 +119,7 @@ TEST_F(DividedRingTest, SampleGivesTwoSlotsThePlainOutlineAndTheEndJump) {
     EXPECT_EQ(d.w->form.ActiveControl(), &box(d, "texta"));
     EXPECT_EQ(d.PatZukeiAri, 0);
     EXPECT_EQ(d.PatSubKazu, 0);
-    auto* s = dynamic_cast<RecordingSurface*>(&d.w->pct1->surface());
-    ASSERT_NE(s, nullptr);
-    for (const SurfaceCall& c : s->CallsOf("Print")) letters += c.text;
+    letters = PrintedOnPreview(d);
     EXPECT_TRUE(d.SetumeiMoji[0].empty());
   });
   EXPECT_EQ(letters, "ABPDE");
@@ -156,9 +127,7 @@ TEST_F(DividedRingTest, SampleGivesTwoSlotsThePlainOutlineAndTheEndJump) {
 
 TEST(DividedRingFrame, OffsetsFollowTheProductAngle) {
   auto b = std::make_unique<PatternBuffers>();
-  const struct {
-    double theta, x0, y_end;
-  } cases[] = {{60, 250, 222.16198}, {200, 500, 460.47248}};
+  const struct { double theta, x0, y_end; } cases[] = {{60, 250, 222.16198}, {200, 500, 460.47248}};
   for (const auto& c : cases) {
     Ring g;
     g.theta = c.theta;
@@ -206,9 +175,7 @@ TEST(DividedRingMarks, MeanderEndsWhereTheNextPartOfTheListBegins) {
 
 TEST(DividedRingHoles, RoundHolesPierceAtTheCentreOrFiveInsideTheEdge) {
   auto b = std::make_unique<PatternBuffers>();
-  const struct {
-    double size, lead_in, pierce_off;
-  } cases[] = {{8, 4, 0}, {10, 5, 0}, {20, 5, 5}};
+  const struct { double size, lead_in, pierce_off; } cases[] = {{8, 4, 0}, {10, 5, 0}, {20, 5, 5}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.size);
     Ring g;
@@ -228,7 +195,7 @@ TEST(DividedRingHoles, RoundHolesPierceAtTheCentreOrFiveInsideTheEdge) {
       EXPECT_EQ(b->PatHankei[j + 2], c.size / 2);
       EXPECT_EQ(b->PatKaishiKaku[j + 2], 0);
       EXPECT_EQ(b->PatKakudo[j + 2], -kTwoPi);
-      expect_arc_ends_at_its_vertex(*b, j + 2);
+      ExpectArcEndsAtItsVertex(*b, j + 2);
     }
   }
   Ring g;
@@ -263,14 +230,16 @@ TEST(DividedRingOutline, NegativeWidthsGiveTabsOfThatLength) {
   g.n = 0, g.d = -20, g.e = -20;
   build(*b, g);
   ASSERT_EQ(b->PatPathKazu, 11);
-  auto len = [&](int i) { return std::hypot(b->PatX[i] - b->PatX[i - 1], b->PatY[i] - b->PatY[i - 1]); };
+  auto len = [&](int i) {
+    return std::hypot(b->PatX[i] - b->PatX[i - 1], b->PatY[i] - b->PatY[i - 1]);
+  };
   for (int i : {3, 5, 7, 9}) EXPECT_NEAR(len(i), 20, 1e-9) << i;
   EXPECT_EQ(b->PatHankei[4], 500);
   EXPECT_EQ(b->PatKaishiKaku[4], kHalfPi - rad(30));
   EXPECT_EQ(b->PatKakudo[4], rad(60));
   EXPECT_EQ(b->PatHankei[8], 300);
   EXPECT_EQ(b->PatKakudo[8], -rad(60));
-  for (int i : {4, 8}) expect_arc_ends_at_its_vertex(*b, i);
+  for (int i : {4, 8}) ExpectArcEndsAtItsVertex(*b, i);
   // The cut ends where its lead-in ended.
   EXPECT_EQ(b->PatX[10], b->PatX[2]);
   EXPECT_EQ(b->PatY[10], b->PatY[2]);
@@ -290,8 +259,8 @@ TEST(DividedRingOutline, CornerRadiusRoundsTheCornersOnlyWithoutARightWidth) {
   int corners = 0;
   for (int i = 2; i <= 11; ++i) {
     if (b->PatHankei[i] == 0) continue;
-    expect_arc_ends_at_its_vertex(*b, i);
-    const ArcCentre c = centre_of(*b, i);
+    ExpectArcEndsAtItsVertex(*b, i);
+    const PatArcCentre c = ArcCentreOf(*b, i);
     const double dist = std::hypot(c.x + x0, c.y + 500);
     if (b->PatHankei[i] == 30) {
       ++corners;
@@ -375,7 +344,7 @@ TEST(DividedRingGeometry, RandomRingsPutHolesOnThePitchCircleAndArcsOnTheCentre)
       double hx, hy;
       if (g.l == g.w) {
         const int j = first + 3 * i;
-        const ArcCentre c = centre_of(*b, j + 2);
+        const PatArcCentre c = ArcCentreOf(*b, j + 2);
         hx = c.x, hy = c.y;
         EXPECT_EQ(b->PatKakudo[j + 2], -kTwoPi);
       } else {
@@ -384,7 +353,7 @@ TEST(DividedRingGeometry, RandomRingsPutHolesOnThePitchCircleAndArcsOnTheCentre)
         EXPECT_EQ(b->PatIdou[j], 1);
         // The slot's ends are half circles centred on the pitch circle too.
         for (int e : {j + 3, j + 5}) {
-          const ArcCentre c = centre_of(*b, e);
+          const PatArcCentre c = ArcCentreOf(*b, e);
           EXPECT_NEAR(std::hypot(c.x + x0, c.y + g.a), g.p, 1e-8) << e;
         }
       }
@@ -397,9 +366,9 @@ TEST(DividedRingGeometry, RandomRingsPutHolesOnThePitchCircleAndArcsOnTheCentre)
     // Every arc ends at its vertex; the outer and inner arcs are centred on (-x0, -a).
     for (int i = first; i <= count; ++i) {
       if (b->PatHankei[i] == 0 || b->PatIdou[i] == 1) continue;
-      expect_arc_ends_at_its_vertex(*b, i);
+      ExpectArcEndsAtItsVertex(*b, i);
       if (b->PatHankei[i] == g.a || b->PatHankei[i] == g.b) {
-        const ArcCentre c = centre_of(*b, i);
+        const PatArcCentre c = ArcCentreOf(*b, i);
         EXPECT_NEAR(c.x, -x0, 1e-8) << i;
         EXPECT_NEAR(c.y, -g.a, 1e-8) << i;
       }
@@ -508,8 +477,8 @@ TEST_F(DividedRingTest, ImpossibleRingsEndWithTheErrorBoxAndNoNcOutput) {
   slot.p = 20;  // the slot is longer than its pitch circle allows
   Ring marks;
   marks.kegaki = -5;
-  const FailCase cases[] = {{"corner", corner, 5}, {"set back", set_back, 11},
-                            {"slot", slot, 5}, {"marks", marks, 9}};
+  const FailCase cases[] = {
+      {"corner", corner, 5}, {"set back", set_back, 11}, {"slot", slot, 5}, {"marks", marks, 9}};
   for (const FailCase& c : cases) {
     SCOPED_TRACE(c.what);
     open([&](Form3& d) {
@@ -520,8 +489,7 @@ TEST_F(DividedRingTest, ImpossibleRingsEndWithTheErrorBoxAndNoNcOutput) {
       w.ui.messages.clear();
       d.w->figure_buttons["cmden"]->Click();
       ASSERT_EQ(w.ui.messages.size(), 1u);
-      EXPECT_EQ(w.ui.messages[0].prompt.rfind(std::to_string(c.error) + "  ", 0), 0u)
-          << w.ui.messages[0].prompt;
+      EXPECT_TRUE(IsErrorBox(w.ui.messages[0].prompt, c.error)) << w.ui.messages[0].prompt;
       EXPECT_EQ(f.PatYousoKazu, records);
       EXPECT_EQ(d.PatPathKazu, 0);
       EXPECT_FALSE(d.w->frames["Frame3"]->Visible());

@@ -12,8 +12,7 @@
 #include "pattern/form3.h"
 #include "pattern/jig_washer_ring.h"
 #include "pattern/pattern_render.h"
-#include "support/recording_surface.h"
-#include "support/scenario.h"
+#include "pattern/pattern_part_harness.h"
 
 namespace vn::test::pipe_jig_test {
 namespace {
@@ -21,18 +20,7 @@ namespace {
 constexpr double kTwoPi = 6.28318530717958;
 constexpr double kPiDialog = 3.14159265358979;
 
-class PipeJigTest : public ::testing::Test {
- protected:
-  void open(const std::function<void(Form3&)>& script) {
-    w.ui.AnswerModal([script](Form&) {
-      ASSERT_NE(PatternDialogOpen(), nullptr);
-      script(*PatternDialogOpen());
-    });
-    w.press(f.OptPatern);
-  }
-  Scenario w;
-  Form1& f = *w.f;
-};
+using PipeJigTest = PatternPartTest;
 
 TextBox& box(Form3& d, const char* name) { return *d.w->boxes[name]; }
 
@@ -43,14 +31,6 @@ void type_jig(Form3& d, const char* a, const char* b, const char* dd, const char
   box(d, "textd").SetText(dd);
   box(d, "Textx").SetText(x);
   box(d, "Texty").SetText(y);
-}
-
-std::string printed(Form3& d) {
-  auto* s = dynamic_cast<RecordingSurface*>(&d.w->pct1->surface());
-  std::string out;
-  if (s)
-    for (const SurfaceCall& c : s->CallsOf("Print")) out += c.text;
-  return out;
 }
 
 TEST_F(PipeJigTest, SampleGivesTheNotchOfTheDefaultPipe) {
@@ -77,7 +57,7 @@ TEST_F(PipeJigTest, SampleGivesTheNotchOfTheDefaultPipe) {
     EXPECT_EQ(d.PatGamenHaba, 200);  // A = B: twice B
     EXPECT_EQ(d.PatGentenXHi, 4);
     EXPECT_EQ(d.PatGentenYHi, 4);
-    letters = printed(d);
+    letters = PrintedOnPreview(d);
     EXPECT_TRUE(d.SetumeiMoji[0].empty());  // the sketch's rows go once it is drawn
     for (const char* l : {"lbla", "lblb", "lbld", "lblx", "lbly"})
       EXPECT_TRUE(d.w->labels[l]->Visible()) << l;
@@ -160,14 +140,6 @@ TEST_F(PipeJigTest, ButtonBuildsTheTypedSizesAndOffersTheNcOutput) {
   }
 }
 
-// Where an arc element ends by its own centre, radius and angles.
-void expect_arc_ends_at_its_vertex(const PatternBuffers& b, int i) {
-  const double r = b.PatHankei[i], s = b.PatKaishiKaku[i], sw = b.PatKakudo[i];
-  const double cx = b.PatX[i - 1] - r * std::cos(s), cy = b.PatY[i - 1] - r * std::sin(s);
-  EXPECT_NEAR(cx + r * std::cos(s + sw), b.PatX[i], 1e-9) << i;
-  EXPECT_NEAR(cy + r * std::sin(s + sw), b.PatY[i], 1e-9) << i;
-}
-
 // The unit direction of the line element i.
 std::pair<double, double> direction(const PatternBuffers& b, int i) {
   const double dx = b.PatX[i] - b.PatX[i - 1], dy = b.PatY[i] - b.PatY[i - 1];
@@ -185,7 +157,7 @@ TEST(PipeJigGeometry, RandomSizesGiveClosedArcsAndTangentCorners) {
     const double x = std::uniform_real_distribution<double>(-a / 8, a / 8)(rng);
     SCOPED_TRACE(run);
     PipeJigSakusei(*b, a, bb, d0, x, y);
-    for (int i : {6, 9, 12, 14}) expect_arc_ends_at_its_vertex(*b, i);
+    for (int i : {6, 9, 12, 14}) ExpectArcEndsAtItsVertex(*b, i);
     // A counter-clockwise corner: the side before runs along the start tangent, the side after
     // along the end tangent.
     for (int i : {6, 12, 14}) {
@@ -250,7 +222,7 @@ TEST_F(PipeJigTest, FailedBuildShowsTheErrorBoxAndOffersNoNcOutput) {
       w.ui.messages.clear();
       d.w->figure_buttons["CMDPIPEJIG"]->Click();
       ASSERT_EQ(w.ui.messages.size(), 1u);
-      EXPECT_EQ(w.ui.messages[0].prompt.rfind("5  ", 0), 0u) << w.ui.messages[0].prompt;
+      EXPECT_TRUE(IsErrorBox(w.ui.messages[0].prompt, 5)) << w.ui.messages[0].prompt;
       EXPECT_TRUE(s->CallsOf("Cls").empty());  // nothing rendered
       EXPECT_EQ(f.PatYousoKazu, records);
       EXPECT_EQ(d.PatX[7], x7);

@@ -12,8 +12,7 @@
 #include "pattern/form3.h"
 #include "pattern/jig_washer_ring.h"
 #include "pattern/pattern_render.h"
-#include "support/recording_surface.h"
-#include "support/scenario.h"
+#include "pattern/pattern_part_harness.h"
 
 namespace vn::test::tab_washer_test {
 namespace {
@@ -21,18 +20,7 @@ namespace {
 constexpr double kTwoPi = 6.28318530717958;
 constexpr double kQuarterPi = 0.7853981633974475;
 
-class TabWasherTest : public ::testing::Test {
- protected:
-  void open(const std::function<void(Form3&)>& script) {
-    w.ui.AnswerModal([script](Form&) {
-      ASSERT_NE(PatternDialogOpen(), nullptr);
-      script(*PatternDialogOpen());
-    });
-    w.press(f.OptPatern);
-  }
-  Scenario w;
-  Form1& f = *w.f;
-};
+using TabWasherTest = PatternPartTest;
 
 struct Sizes {
   const char *a, *b, *d, *e, *x, *y, *s, *k, *u, *t;
@@ -77,14 +65,12 @@ TEST_F(TabWasherTest, SampleShowsTheFixedPictureSketchAndInputs) {
     EXPECT_EQ(d.PatX[18], 550);
     EXPECT_EQ(d.PatY[19], 90);
     EXPECT_EQ(d.PatX[24], 550);
-    auto* s = dynamic_cast<RecordingSurface*>(&d.w->pct1->surface());
-    ASSERT_NE(s, nullptr);
-    for (const SurfaceCall& c : s->CallsOf("Print")) letters += c.text;
+    letters = PrintedOnPreview(d);
     EXPECT_TRUE(d.SetumeiMoji[0].empty());
     const std::pair<const char*, const char*> shown[] = {
-        {"lbla", "A外径"}, {"lblb", "B径"},     {"lbld", "D内径"},   {"lble", "E"},
-        {"lblk", "歯の数"}, {"lbls", "S曲角度"}, {"lblx", "X"},       {"lbly", "Y"},
-        {"lblkakur", "U"}};
+        {"lbla", "A外径"}, {"lblb", "B径"},    {"lbld", "D内径"},
+        {"lble", "E"},     {"lblk", "歯の数"}, {"lbls", "S曲角度"},
+        {"lblx", "X"},     {"lbly", "Y"},      {"lblkakur", "U"}};
     for (const auto& [label, caption] : shown) {
       EXPECT_TRUE(d.w->labels[label]->Visible()) << label;
       EXPECT_EQ(d.w->labels[label]->Caption(), caption);
@@ -123,9 +109,7 @@ TEST_F(TabWasherTest, NoTeethGiveOneCircleFromFortyFiveDegrees) {
 
 TEST(TabWasherSizes, BendAngleDevelopsTheOuterDiameter) {
   auto b = std::make_unique<PatternBuffers>();
-  const struct {
-    double s, developed;
-  } cases[] = {{0, 100}, {30, 103.094010767585}, {60, 120}};
+  const struct { double s, developed; } cases[] = {{0, 100}, {30, 103.094010767585}, {60, 120}};
   for (const auto& c : cases) {
     double a = 100;
     KikuzaganeSakusei(*b, a, 80, 50, 40, 10, 10, c.s, 0, 5, 2);
@@ -139,18 +123,18 @@ TEST_F(TabWasherTest, WorkedExampleGivesItsCutsAndThirtyTwoEntries) {
     build(d, kWorked);
     EXPECT_EQ(d.PatPathKazu, 32);
     EXPECT_EQ(d.PatGamenHaba, 200);
-    EXPECT_NEAR(d.PatX[2], 17, 1e-12);             // the tongue's base line
-    EXPECT_NEAR(d.PatX[1], 19, 1e-12);             // entered from t outside it
-    EXPECT_NEAR(d.PatX[7], 11.6, 1e-12);           // its free end
+    EXPECT_NEAR(d.PatX[2], 17, 1e-12);    // the tongue's base line
+    EXPECT_NEAR(d.PatX[1], 19, 1e-12);    // entered from t outside it
+    EXPECT_NEAR(d.PatX[7], 11.6, 1e-12);  // its free end
     EXPECT_NEAR(d.PatX[10], std::sqrt(600.0), 1e-12);
-    EXPECT_NEAR(d.PatX[3], 11.6, 1e-12);           // f < c: the side cuts run on to f
+    EXPECT_NEAR(d.PatX[3], 11.6, 1e-12);  // f < c: the side cuts run on to f
     EXPECT_NEAR(d.PatX[6], 11.6, 1e-12);
-    EXPECT_NEAR(d.PatY[8], -4, 1e-12);             // the cross cut starts 1 above its end
-    EXPECT_EQ(d.PatX[11], d.PatX[10]);             // a lead-in of no length
+    EXPECT_NEAR(d.PatY[8], -4, 1e-12);  // the cross cut starts 1 above its end
+    EXPECT_EQ(d.PatX[11], d.PatX[10]);  // a lead-in of no length
     EXPECT_EQ(d.PatY[11], d.PatY[10]);
     EXPECT_NEAR(d.PatKaishiKaku[12], 0.201358, 1e-6);
     EXPECT_NEAR(d.PatKakudo[12], 5.880469, 1e-6);
-    EXPECT_NEAR(d.PatKakudo[15], 0.100167, 1e-6);  // gamma
+    EXPECT_NEAR(d.PatKakudo[15], 0.100167, 1e-6);      // gamma
     EXPECT_NEAR(d.PatKaishiKaku[17], 0.125328, 1e-6);  // beta
     EXPECT_NEAR(d.PatX[16], 39.6863, 1e-4);
     EXPECT_NEAR(d.PatX[15], 49.7494, 1e-4);
@@ -303,8 +287,7 @@ TEST_F(TabWasherTest, TongueOrToothTooWideEndsWithTheErrorBoxAndNoNcOutput) {
       w.ui.messages.clear();
       d.w->figure_buttons["cmdkikuzagane"]->Click();
       ASSERT_EQ(w.ui.messages.size(), 1u);
-      EXPECT_EQ(w.ui.messages[0].prompt.rfind(std::to_string(c.error) + "  ", 0), 0u)
-          << w.ui.messages[0].prompt;
+      EXPECT_TRUE(IsErrorBox(w.ui.messages[0].prompt, c.error)) << w.ui.messages[0].prompt;
       EXPECT_EQ(f.PatYousoKazu, records);  // the sample stays; nothing of the broken list
       EXPECT_EQ(d.PatPathKazu, 0);
       EXPECT_FALSE(d.w->frames["Frame3"]->Visible());

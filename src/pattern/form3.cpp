@@ -9,6 +9,7 @@
 
 #include "base/runtime_error.h"
 #include "pattern/pattern_dialog.h"
+#include "pattern/jig_washer_ring.h"
 #include "pattern/pattern_figures.h"
 #include "pattern/pattern_render.h"
 #include "pattern/plate_figures.h"
@@ -450,6 +451,7 @@ void PatternDialogShow(Form1& f) {
   d.w->menu_items["menushim2"]->Click = [&f, &d] { menushim2_Click(f, d); };
   d.w->figure_buttons["cmdshim2"]->Click = [&f, &d] { cmdshim2_Click(f, d); };
   PatternPlatesWire(f, d);
+  JigWasherRingWire(f, d);
   Form& form = d.w->form;
   Form3_Load(f, d);
   Form3_Resize(f, d);

@@ -67,6 +67,7 @@ struct PatternBuffers {
   float PatGamenHi = 0;
   double SetumeiNagasa = 0;
   double PatRHankei = 0;
+  double PatKegakiHaba = 0;  // the divided ring's scribe spacing along its inner edge
   std::int16_t PatZukeiAri = 0;
   std::int16_t PatEnterFlag = 0;
   std::int32_t PatYousoNo = 0;

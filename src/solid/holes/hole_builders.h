@@ -31,4 +31,16 @@ void commit_plate_hole(Form1& f, int plate, int n);
 // Gives block n back to the free blocks, as it was before it was handed out.
 void free_hole_block(Form1& f, int n);
 
+// The face of plate b from `base` (0 front, 1000 back) into the face scratch: its corners up to
+// the one before the closing copy of the first.
+void load_plate_face(Form1& f, const Block3DRecord& b, int base);
+// A free block given a copy of plate `plate_no` for the hole, held free until the commit; 0,
+// with the block-limit message in the prompt box, when no block is free.
+int take_hole_block(Form1& f, int plate_no);
+// Whether rings of c1 front and c2 back crossings leave a face of the plate without its outline:
+// the front always needs one, the back only on a plate with thickness (a plate without has no
+// back face of its own). A ring without a crossing would be made of a point that is no point of
+// the hole.
+bool hole_misses_a_face(const Block3DRecord& plate, int c1, int c2);
+
 }  // namespace vn

@@ -3,7 +3,6 @@
 
 namespace vn {
 
-void KyuuItaAna3D(Form1&) {}
 void KanAna3D(Form1&) {}
 
 }  // namespace vn

@@ -25,13 +25,6 @@ constexpr int kAxisFront = 1999, kAxisBack = 2000;
 bool is_plate(std::uint8_t t) { return t == 1 || t == 2; }
 bool is_pipe(std::uint8_t t) { return t == 5 || t == 6; }
 
-// The face of plate b from `base` (0 front, 1000 back) into the face scratch.
-void load_face(Form1& f, const Block3DRecord& b, int base) {
-  SolidKernelScratch& k = SolidKernelOf(f);
-  k.Men3DTenKazu = static_cast<std::int16_t>(b.ChoutenKazu - 1);
-  for (int i = 1; i <= b.ChoutenKazu - 1; ++i) k.Men3DTen[i] = point_of(b.Chouten[base + i]);
-}
-
 // The line from -> to against the loaded face: its crossing when it counts.
 bool crosses(Form1& f, Vec3 from, Vec3 to, Vec3& at) {
   SolidKernelScratch& k = SolidKernelOf(f);
@@ -75,6 +68,29 @@ int level_hole_rings(Block3DRecord& n, int c1, int c2) {
   return h;
 }
 
+void load_plate_face(Form1& f, const Block3DRecord& b, int base) {
+  SolidKernelScratch& k = SolidKernelOf(f);
+  k.Men3DTenKazu = static_cast<std::int16_t>(b.ChoutenKazu - 1);
+  for (int i = 1; i <= b.ChoutenKazu - 1; ++i) k.Men3DTen[i] = point_of(b.Chouten[base + i]);
+}
+
+int take_hole_block(Form1& f, int plate_no) {
+  const int n = Block3DAkiBangou(f);
+  if (n == 0) {
+    correction_prompt(f, kTooManyBlocks);
+    return 0;
+  }
+  Block3DRecord& made = f.Block3DTable[n];
+  made = f.Block3DTable[plate_no];
+  // Free until the commit: a refusal gives the number back untouched.
+  made.Joutai = 0;
+  return n;
+}
+
+bool hole_misses_a_face(const Block3DRecord& plate, int c1, int c2) {
+  return c1 == 0 || (c2 == 0 && plate.Kata == 2);
+}
+
 void free_hole_block(Form1& f, int n) {
   static const Block3DRecord kFree;
   f.Block3DTable[n] = kFree;
@@ -116,24 +132,18 @@ void KanItaAna3D(Form1& f) {
     return;
   }
   release_picks(f);
-  const int n = Block3DAkiBangou(f);
-  if (n == 0) {
-    correction_prompt(f, kTooManyBlocks);
-    return;
-  }
+  const int n = take_hole_block(f, plate_no);
+  if (n == 0) return;
   const Block3DRecord& pipe = f.Block3DTable[pipe_no];
   const Block3DRecord& plate = f.Block3DTable[plate_no];
   Block3DRecord& made = f.Block3DTable[n];
-  made = plate;
-  // Free until the commit: a refusal gives the number back untouched.
-  made.Joutai = 0;
   correction_busy(f, true);
 
   int start = 0, end = 0;
   edges_from(v, start, end);
   made.AnaTenKazu = 0;
   auto ring = [&](int face, int slot_base) {
-    load_face(f, plate, face);
+    load_plate_face(f, plate, face);
     int c = 0;
     for (int i = 1; i <= pipe.ChoutenKazu; ++i) {
       Vec3 at;
@@ -155,17 +165,15 @@ void KanItaAna3D(Form1& f) {
   };
   if (h > kMostHolePoints) return refuse("穴の頂点が300を越えました。");
   if (h == 0) return refuse("穴の頂点０です．");
-  // A face the pipe misses would get a ring of a point that is no point of the hole; a plate
-  // without thickness has no back face of its own to miss.
-  if (c1 == 0 || (c2 == 0 && plate.Kata == 2)) return refuse(kNoHole);
+  if (hole_misses_a_face(plate, c1, c2)) return refuse(kNoHole);
 
   if (pipe.ChuusinFlag == -1) {
     const Vec3 a = point_of(pipe.Chouten[kAxisFront]), b = point_of(pipe.Chouten[kAxisBack]);
     const Vec3 from = v < 1000 ? b : a, to = v < 1000 ? a : b;
     Vec3 at;
-    load_face(f, plate, 0);
+    load_plate_face(f, plate, 0);
     if (crosses(f, from, to, at)) put_point(made.Chouten[kAxisFront], at);
-    load_face(f, plate, 1000);
+    load_plate_face(f, plate, 1000);
     if (crosses(f, from, to, at)) {
       put_point(made.Chouten[kAxisBack], at);
       made.ChuusinFlag = -1;

@@ -173,6 +173,33 @@ class CorrectionTest : public SolidTest {
       if (f.Block3DTable[n].Joutai == 3) return n;
     return 0;
   }
+  // The solids in use among the user's blocks 1..100.
+  int BlocksInUse() const {
+    int n = 0;
+    for (int b = 1; b <= 100; ++b) n += f.Block3DTable[b].Joutai != 0;
+    return n;
+  }
+  // Hole ring 1 (base 300) or 2 (base 1300) of holed block n, AnaTenKazu points.
+  std::vector<Vec3> HoleRing(int n, int base) const {
+    const Block3DRecord& b = f.Block3DTable[n];
+    std::vector<Vec3> r;
+    for (int i = 1; i <= b.AnaTenKazu; ++i) r.push_back(At(b.Chouten[base + i]));
+    return r;
+  }
+  // A committed hole: the holed copy of plate `plate` new (state 3) under another number, the
+  // plate hidden and selected without a hole of its own, the solid through it as it was, the
+  // picks released.
+  void ExpectHoleCommitted(int plate = 2, int through = 1) const {
+    const int n = NewBlock();
+    EXPECT_NE(n, 0);
+    EXPECT_NE(n, plate);
+    EXPECT_EQ(f.Block3DTable[plate].Joutai, 2);
+    EXPECT_EQ(f.Block3DTable[plate].AnaFlag, 0);
+    EXPECT_EQ(f.Block3DTable[through].Joutai, 1);
+    EXPECT_EQ(f.Sentak3DHyoujiJoutai, 2);
+    EXPECT_EQ(f.Shinki3DHyoujiJoutai, 1);
+    EXPECT_TRUE(ListEmpty());
+  }
   bool ListEmpty() const {
     for (int i = 0; i <= 100; ++i)
       if (f.Senhozon3D[i] != 0) return false;

@@ -55,17 +55,6 @@ class PipePlateHole : public CorrectionTest {
     PickVertex(0, 1, near, other);
     PickFace(1, 2);
   }
-  std::vector<Vec3> HoleRing(int n, int base) const {
-    const Block3DRecord& b = f.Block3DTable[n];
-    std::vector<Vec3> r;
-    for (int i = 1; i <= b.AnaTenKazu; ++i) r.push_back(At(b.Chouten[base + i]));
-    return r;
-  }
-  int BlocksInUse() const {
-    int n = 0;
-    for (int b = 1; b <= 100; ++b) n += f.Block3DTable[b].Joutai != 0;
-    return n;
-  }
 };
 
 TEST_F(PipePlateHole, RingsFollowTheCircleOrEllipseOnBothFaces) {
@@ -130,15 +119,7 @@ TEST_F(PipePlateHole, TheCommitHidesThePlateAndMarksTheHoledCopyNew) {
   ThePlate({30, 0});
   PickBoth();
   AnaAke3D(f);
-  const int n = NewBlock();
-  ASSERT_NE(n, 0);
-  EXPECT_NE(n, 2);
-  EXPECT_EQ(f.Block3DTable[2].Joutai, 2);
-  EXPECT_EQ(f.Block3DTable[2].AnaFlag, 0);
-  EXPECT_EQ(f.Block3DTable[1].Joutai, 1);
-  EXPECT_EQ(f.Sentak3DHyoujiJoutai, 2);
-  EXPECT_EQ(f.Shinki3DHyoujiJoutai, 1);
-  EXPECT_TRUE(ListEmpty());
+  ExpectHoleCommitted();
 }
 
 TEST_F(PipePlateHole, EitherEndClickedAndASecondSurfaceCutTheHole) {

@@ -4,6 +4,5 @@
 namespace vn {
 
 void KyuuItaAna3D(Form1&) {}
-void KanAna3D(Form1&) {}
 
 }  // namespace vn

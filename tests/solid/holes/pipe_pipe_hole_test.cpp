@@ -70,8 +70,9 @@ class PipePipeHole : public CorrectionTest {
     Fresh();
     f.Henshu3DKind = Henshu3DKind::Hole;
   }
-  // Pipe n round the axis (moved by kShift), `segments` quads, ring point k at phase + 2 pi k / segments; with an
-  // inner radius its wall has the offset surface from slots 301 and 1301.
+  // Pipe n round the axis (moved by kShift), `segments` quads, ring point k at the angle
+  // phase + 2 pi k / segments; with an inner radius its wall has the offset surface from slots
+  // 301 and 1301.
   Block3DRecord& PipeAlong(int n, const Axis& a, int segments, double inner = 0,
                            double phase = 0) {
     Block3DRecord& b = f.Block3DTable[n];
@@ -228,6 +229,27 @@ TEST_F(PipePipeHole, EveryHolePointLiesOnBothCylindersInItsHalfAndFace) {
     EXPECT_TRUE(ListEmpty());
     EXPECT_NE(LineOf(n, 601, 602, ViewRegion::UpperLeft), 0);
   }
+}
+
+TEST_F(PipePipeHole, OnlyTheBackOffsetListDropsAPointRepeatingTheOneBefore) {
+  // Generator 3 of the penetrating pipe lies on generator 2, so both pierce the wall at the
+  // same points.
+  Block3DRecord& a = PipeAlong(1, {{0, 0, 30}, {0, 0, -1}, 60, 5}, 24);
+  a.Chouten[3] = a.Chouten[2];
+  a.Chouten[1003] = a.Chouten[1002];
+  PipeAlong(2, {{-40, 0, 0}, {1, 0, 0}, 80, 10}, 96, 8.5);
+  PickBoth();
+  AnaAke3D(f);
+  const int n = NewBlock();
+  ASSERT_NE(n, 0) << Prompt();
+  const Block3DRecord& made = f.Block3DTable[n];
+  EXPECT_EQ(made.KazuA, 25);
+  EXPECT_EQ(made.KazuB, 25);
+  EXPECT_EQ(made.KazuC, 25);
+  EXPECT_EQ(made.KazuD, 24);
+  for (int base : {600, 1600, 800})
+    EXPECT_EQ(At(made.Chouten[base + 3]), At(made.Chouten[base + 2])) << base;
+  EXPECT_NE(At(made.Chouten[1803]), At(made.Chouten[1802]));
 }
 
 // The crossings of the segment from -> to with the polygon, as Boost.Geometry finds them.

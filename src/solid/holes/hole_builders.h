@@ -30,6 +30,10 @@ int level_hole_rings(Block3DRecord& n, int c1, int c2);
 void commit_plate_hole(Form1& f, int plate, int n);
 // Gives block n back to the free blocks, as it was before it was handed out.
 void free_hole_block(Form1& f, int n);
+// The generators of a pipe that cut a hole, chosen by its clicked vertex v: generator i runs
+// from slot first_start + i (the rim not clicked) to first_end + i (the clicked rim) of the
+// surface that holds v.
+void hole_generator_slots(int v, int& first_start, int& first_end);
 
 // The face of plate b from `base` (0 front, 1000 back) into the face scratch: its corners up to
 // the one before the closing copy of the first.

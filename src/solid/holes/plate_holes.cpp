@@ -21,6 +21,7 @@ namespace {
 
 constexpr int kFrontRing = 300, kBackRing = 1300;
 constexpr int kAxisFront = 1999, kAxisBack = 2000;
+constexpr int kClosedHoleMark = 2010;
 
 bool is_plate(std::uint8_t t) { return t == 1 || t == 2; }
 bool is_pipe(std::uint8_t t) { return t == 5 || t == 6; }
@@ -36,9 +37,9 @@ bool crosses(Form1& f, Vec3 from, Vec3 to, Vec3& at) {
   return true;
 }
 
-// The edges of the pipe's surface that holds clicked vertex v: edge i runs from
-// first_start + i (the rim not clicked) to first_end + i (the clicked rim).
-void edges_from(int v, int& first_start, int& first_end) {
+}  // namespace
+
+void hole_generator_slots(int v, int& first_start, int& first_end) {
   if (v < 300) {
     first_start = 1000;
     first_end = 0;
@@ -53,8 +54,6 @@ void edges_from(int v, int& first_start, int& first_end) {
     first_end = 1300;
   }
 }
-
-}  // namespace
 
 int level_hole_rings(Block3DRecord& n, int c1, int c2) {
   const int h = std::max(c1, c2);
@@ -140,7 +139,7 @@ void KanItaAna3D(Form1& f) {
   correction_busy(f, true);
 
   int start = 0, end = 0;
-  edges_from(v, start, end);
+  hole_generator_slots(v, start, end);
   made.AnaTenKazu = 0;
   auto ring = [&](int face, int slot_base) {
     load_plate_face(f, plate, face);
@@ -179,6 +178,8 @@ void KanItaAna3D(Form1& f) {
       made.ChuusinFlag = -1;
     }
   }
+  // The mark of a hole cut by a pipe; the developments read it to close hole outlines as loops.
+  made.Chouten[kClosedHoleMark].X = 2.0f;
   commit_plate_hole(f, plate_no, n);
 }
 

@@ -122,6 +122,19 @@ TEST_F(PipePlateHole, TheCommitHidesThePlateAndMarksTheHoledCopyNew) {
   ExpectHoleCommitted();
 }
 
+TEST_F(PipePlateHole, TheHoledCopyCarriesTheMarkOfAHoleCutByAPipe) {
+  ThePipe();
+  Block3DRecord& plate = ThePlate({30, 0});
+  plate.Chouten[2010].X = 7;
+  PickBoth();
+  AnaAke3D(f);
+  const int n = NewBlock();
+  ASSERT_NE(n, 0);
+  EXPECT_EQ(f.Block3DTable[n].Chouten[2010].X, 2.0f);
+  // The picked plate keeps its own slot.
+  EXPECT_EQ(f.Block3DTable[2].Chouten[2010].X, 7.0f);
+}
+
 TEST_F(PipePlateHole, EitherEndClickedAndASecondSurfaceCutTheHole) {
   struct Case {
     const char* what;

@@ -1,8 +1,0 @@
-// The hole builders that are not built yet: each does nothing (PENDING.md).
-#include "solid/holes/hole_builders.h"
-
-namespace vn {
-
-void KanAna3D(Form1&) {}
-
-}  // namespace vn

@@ -44,6 +44,10 @@ foreach(layer IN LISTS VN_LAYERS)
   set(below vn_${layer})
 endforeach()
 target_link_libraries(vn_base PUBLIC Iconv::Iconv)
+# The video writer of the platform is FFmpeg's.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(VN_FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libswscale libavutil)
+target_link_libraries(vn_platform PRIVATE PkgConfig::VN_FFMPEG)
 
 add_library(vn_core INTERFACE)
 target_link_libraries(vn_core INTERFACE ${below})

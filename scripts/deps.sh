@@ -26,6 +26,10 @@ PACKAGES=(
   libnest2d-dev libpolyclipping-dev libnlopt-cxx-dev
   # node runs the G-code back-plot that checks the NC programs (tests/nc/peer); npm below
   nodejs
+  # the video writer (AVI with Motion JPEG or uncompressed) and ffprobe/ffmpeg that check its files
+  libavformat-dev libavcodec-dev libswscale-dev libavutil-dev ffmpeg
+  # the media player of the picture and video viewer
+  qt6-multimedia-dev
 )
 
 missing=()

@@ -7,12 +7,17 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vn {
 
 // The file name of frame k: four digits while they suffice ("0007.bmp"), then all of them
 // ("10000.bmp"), so that no frame writes over an earlier one.
 std::string FrameFileName(std::int64_t k);
+
+// Sorts file names into frame order: names that are a frame number and an extension ("0007.bmp",
+// "10000.bmp") by their number, every other name after them by its text, ignoring case.
+void SortByFrameNumber(std::vector<std::string>& names);
 
 // `typed` joined to `root` when it is a plain relative name (one or more folder or file names,
 // '\' read as '/'); nothing for an empty name, an absolute path or one with "." or "..", so that

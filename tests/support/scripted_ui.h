@@ -11,6 +11,7 @@
 
 #include "platform/ui.h"
 #include "support/recording_gl.h"
+#include "support/recording_media.h"
 
 namespace vn::test {
 
@@ -63,6 +64,8 @@ class ScriptedUi : public Ui {
   bool busy = false;
   int program_ended = 0;  // how often the program was told to end
   ScreenMetrics screen;
+  // The media players made while this Ui lives record their calls here.
+  RecordingMediaService media;
 
   // ---- Ui
   int MsgBox(const std::string& prompt, int style, const std::string& title) override;

@@ -70,9 +70,19 @@ bool shows_as_picture(const std::string& file) {
 void picture_link(Form1& f, const MouseDownPress& p) {
   f.Text1->SetText(" 画像はjpg,bmp　動画は3gp,mp4,avi,mpg,mod,wmv");
   MojiKrick(f, p.X, p.Y);
-  // Pictures and videos live in the CG folder of the program folder.
-  f.GazouFileMei = AppPathGet() + "CG/" + f.TextMoji->Text();
-  if (shows_as_picture(f.GazouFileMei)) Form5ShowModal(f, f.GazouFileMei);
+  const std::string typed = f.TextMoji->Text();
+  if (!shows_as_picture(typed)) return;
+  // Pictures and videos live in the media folder: a name that would reach outside it is refused.
+  const auto file = MediaFileOf(typed);
+  if (!file) {
+    if (f.ui != nullptr)
+      f.ui->MsgBox(
+          "画像の名前はファイル名だけで入力してください（\"..\" や絶対パスは使えません）: " + typed,
+          kMbExclamation);
+    return;
+  }
+  f.GazouFileMei = file->string();
+  Form5ShowModal(f, f.GazouFileMei);
 }
 
 }  // namespace

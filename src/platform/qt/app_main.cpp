@@ -16,6 +16,7 @@
 #include "files/undo.h"
 #include "platform/qt/form_host.h"
 #include "platform/qt/qt_gl.h"
+#include "platform/qt/qt_media.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_ui.h"
 
@@ -67,6 +68,7 @@ int RunApplication(QApplication& app, int argc, char** argv) {
   QtPrinter printer;
   SetPrinterService(&printer);
   SetGlService(MakeQtGlFactory(ui));
+  SetMediaPlayerService(MakeQtMediaFactory(ui));
   auto splash = std::make_unique<SplashForm>();
   auto f = std::make_unique<Form1>();
   f->ui = &ui;
@@ -79,6 +81,7 @@ int RunApplication(QApplication& app, int argc, char** argv) {
   if (!timed.isEmpty())
     time_open_and_quit(app, *f, start, seconds_since(start), timed.toStdString());
   int rc = app.exec();
+  SetMediaPlayerService(nullptr);
   SetGlService(nullptr);
   SetPrinterService(nullptr);
   return rc;

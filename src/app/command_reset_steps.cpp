@@ -10,7 +10,7 @@
 #include "select/marked_sets.h"
 #include "annotate/dimension_lists.h"
 #include "geometry/segment_band.h"
-#include "edit/group_stores.h"
+#include "select/group_stores.h"
 #include "edit/transform.h"
 #include "outline/loop_trace.h"
 #include "select/colour_commands.h"

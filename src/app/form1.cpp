@@ -18,7 +18,7 @@
 #include "edit/figure_builders.h"
 #include "interaction/value_focus.h"
 #include "nc/nc_program.h"
-#include "edit/group_stores.h"
+#include "select/group_stores.h"
 #include "nest/auto_nesting.h"
 #include "nest/manual_placement.h"
 #include "nest/nesting.h"

@@ -10,7 +10,7 @@
 #include "base/numeric.h"
 #include "base/runtime_error.h"
 #include "bom/table_window.h"
-#include "edit/group_stores.h"
+#include "select/group_stores.h"
 #include "edit/transform.h"
 #include "model/redraw.h"
 #include "model/redraw_mark_sets.h"

@@ -1,6 +1,6 @@
 #include "edit/copy_walk.h"
 
-#include "edit/group_stores.h"
+#include "select/group_stores.h"
 #include "model/construction.h"
 #include "model/geometry.h"
 #include "model/table_traits.h"

@@ -9,7 +9,7 @@
 #include "state/command_queries.h"
 #include "base/numeric.h"
 #include "edit/copy_walk.h"
-#include "edit/group_stores.h"
+#include "select/group_stores.h"
 #include "edit/transform.h"
 #include "model/construction.h"
 #include "model/geometry.h"

@@ -18,7 +18,7 @@
 #include "state/command_queries.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
-#include "edit/group_stores.h"
+#include "select/group_stores.h"
 #include "model/construction.h"
 #include "model/colors.h"
 #include "model/primitives.h"

@@ -17,7 +17,7 @@
 #include "annotate/dimension_number.h"
 #include "annotate/dimension_records.h"
 #include "edit/commands/transform.h"
-#include "edit/group_stores.h"
+#include "select/group_stores.h"
 #include "edit/transform.h"
 #include "edit/figure_builders.h"
 #include "edit/commands/attributes.h"

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "canvas/canvas_harness.h"
-#include "edit/group_stores.h"
+#include "select/group_stores.h"
 #include "edit/transform.h"
 #include "model/colors.h"
 #include "state/state_codes.h"

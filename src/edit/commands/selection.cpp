@@ -8,7 +8,7 @@
 #include "annotate/dimension_number.h"
 #include "state/form1.h"
 #include "annotate/dimension_records.h"
-#include "edit/group_stores.h"
+#include "select/group_stores.h"
 #include "edit/transform.h"
 #include "edit/figure_builders.h"
 #include "interaction/settings.h"

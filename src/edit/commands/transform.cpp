@@ -11,7 +11,7 @@
 #include "interaction/command_reset.h"
 #include "state/form1.h"
 #include "annotate/dimension_records.h"
-#include "edit/group_stores.h"
+#include "select/group_stores.h"
 #include "edit/figure_builders.h"
 #include "select/colour_commands.h"
 #include "select/picked_loop.h"

@@ -1,4 +1,4 @@
-#include "edit/group_stores.h"
+#include "select/group_stores.h"
 
 #include <cmath>
 #include <utility>

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "canvas/canvas_harness.h"
-#include "edit/group_stores.h"
+#include "select/group_stores.h"
 #include "edit/transform.h"
 #include "state/state_codes.h"
 #include "platform/surface.h"

@@ -1,0 +1,242 @@
+// The pipe and cone unfolding: the band of four-cornered faces between the two rings of the
+// solid is flattened strip by strip. Each strip is folded into the plane z = 0 in two triangles,
+// first about its leading generatrix and then about its diagonal, carrying the rest of the band
+// and the hole outlines along. The first fold of every strip widens the strip by the ring's
+// arc-to-chord ratio, so the pattern keeps the length of the curved ring, not of its chords.
+// With a plate thickness the angles come from a reference surface between the two faces, and
+// both faces' ends of each hinge are put onto the reference hinge.
+#include <algorithm>
+#include <cmath>
+
+#include "base/runtime_error.h"
+#include "model/geometry.h"
+#include "platform/controls.h"
+#include "platform/ui.h"
+#include "select/pick_list_ops.h"
+#include "select/solid_picks.h"
+#include "solid/solid_unfolding.h"
+#include "solid/unfold/pipe_unfold.h"
+#include "solid/unfold/unfold_support.h"
+#include "state/form1.h"
+
+namespace vn {
+
+namespace {
+
+constexpr int kFaceB = 300, kRing2 = 1000, kRing2FaceB = 1300;
+constexpr int kWorkFamilies[] = {0, kFaceB, kRing2, kRing2FaceB};
+constexpr int kThinFamilies[] = {0, kRing2};
+
+Vec3 S(const Form1& f, const PipeUnfold& u, int k) { return slot_point(f, u.source(), k); }
+
+void busy(Form1& f, bool on) {
+  if (f.ui != nullptr) f.ui->SetBusyCursor(on);
+}
+
+// One pass of a fold over the families of one block: the x-turn by b for k = a .. c; with
+// `stretch` the first index is widened by p across the hinge and the rest follows by the shift
+// the pass's last family got there.
+template <std::size_t N>
+void fold_pass(Form1& f, PipeUnfold& u, int block, const int (&families)[N], int a, double b,
+               bool stretch) {
+  Block3DRecord& w = f.Block3DTable[block];
+  const double cb = std::cos(b), sb = std::sin(b);
+  float K = 0;
+  for (int k = a; k <= u.c; ++k) {
+    for (int base : families) {
+      Block3DPoint& v = w.Chouten[base + k];
+      const double y = v.Y * cb + v.Z * sb;
+      const double z = -v.Y * sb + v.Z * cb;
+      if (!stretch) {
+        v.Y = static_cast<float>(y);
+      } else if (k == a) {
+        v.Y = static_cast<float>(u.p * y);
+        K = static_cast<float>((u.p - 1) * y);
+      } else {
+        v.Y = static_cast<float>(y + K);
+      }
+      v.Z = static_cast<float>(z);
+    }
+  }
+  if (stretch) u.K = K;
+}
+
+void fold(Form1& f, PipeUnfold& u, int a, double b, bool stretch) {
+  if (u.thick()) {
+    fold_pass(f, u, kUnfoldWork, kWorkFamilies, a, b, stretch);
+    fold_pass(f, u, kUnfoldReference, kThinFamilies, a, b, stretch);
+  } else {
+    fold_pass(f, u, kUnfoldWork, kThinFamilies, a, b, stretch);
+  }
+}
+
+void turn_holes(Form1& f, const PipeUnfold& u, int k, double b, float dy) {
+  if (f.Block3DTable[u.n].AnaFlag != -1) return;
+  AnaTen3DKaitenOmote(f, u.n, k, b, dy);
+  if (u.thick()) AnaTen3DKaitenUra(f, u.n, k, b, dy);
+}
+
+// Both faces' ends of generatrix k of the copy onto the reference hinge line.
+void onto_reference_hinge(Form1& f, int k) {
+  Block3DRecord& w = f.Block3DTable[kUnfoldWork];
+  const Block3DRecord& r = f.Block3DTable[kUnfoldReference];
+  w.Chouten[k].Y = w.Chouten[kFaceB + k].Y = r.Chouten[k].Y;
+  w.Chouten[kRing2 + k].Y = w.Chouten[kRing2FaceB + k].Y = r.Chouten[kRing2 + k].Y;
+}
+
+// Ring 1 of the reference surface the fraction s of the way from face A to face B, ring 2 the
+// fraction t.
+void build_reference(Form1& f, const PipeUnfold& u, double s, double t) {
+  const Block3DRecord& w = f.Block3DTable[kUnfoldWork];
+  Block3DRecord& r = f.Block3DTable[kUnfoldReference];
+  auto between = [](const Block3DPoint& a, const Block3DPoint& b, double q, Block3DPoint& out) {
+    out.X = static_cast<float>(a.X + q * (b.X - a.X));
+    out.Y = static_cast<float>(a.Y + q * (b.Y - a.Y));
+    out.Z = static_cast<float>(a.Z + q * (b.Z - a.Z));
+  };
+  for (int k = 1; k <= u.c; ++k) {
+    between(w.Chouten[k], w.Chouten[kFaceB + k], s, r.Chouten[k]);
+    between(w.Chouten[kRing2 + k], w.Chouten[kRing2FaceB + k], t, r.Chouten[kRing2 + k]);
+  }
+}
+
+bool degenerate_first_generatrix(const Form1& f) {
+  const Block3DRecord& w = f.Block3DTable[kUnfoldWork];
+  const Block3DPoint& a = w.Chouten[1];
+  const Block3DPoint& b = w.Chouten[kRing2 + 1];
+  const float tol = 0.0005f;
+  return std::fabs(a.X - b.X) < tol && std::fabs(a.Y - b.Y) < tol && std::fabs(a.Z - b.Z) < tol;
+}
+
+// Strip 1 between generatrices 1 and 2. Its first fold, about generatrix 1, widens it like every
+// later strip, so that the triangle 1, 1001, 2 and the one beyond the diagonal keep the ring's
+// arc and generatrix 2 keeps its length.
+void first_strip(Form1& f, PipeUnfold& u) {
+  const Moved m = u.moved();
+  Vec3 a = S(f, u, 1), b = S(f, u, kRing2 + 1);
+  z_turn(f, m, a, Atn2(b.y - a.y, b.x - a.x));
+  b = S(f, u, kRing2 + 1);
+  y_turn(f, m, Atn2(b.z, b.x));
+  Vec3 v2 = S(f, u, 2);
+  const double b1 = Atn2(v2.z, v2.y);
+  x_turn(f, m, b1);
+  u.p = u.thick() ? Santen3DKochouHi(f, u.n, 1) : Santen3DKochouHi(f, u.n, 2);
+  fold(f, u, 2, 0.0, true);
+  turn_holes(f, u, 0, 0.0, u.K);
+  if (u.thick()) onto_reference_hinge(f, 1);
+
+  v2 = S(f, u, 2);
+  b = S(f, u, kRing2 + 1);
+  z_turn(f, m, v2, Atn2(b.y - v2.y, b.x - v2.x));
+  const Vec3 v1002 = S(f, u, kRing2 + 2);
+  const double b2 = Atn2(v1002.z, v1002.y);
+  fold(f, u, 2, b2, false);
+  turn_holes(f, u, 0, b2, 0);
+}
+
+// Generatrix 1 has no length: strip 1 is the triangle 2, 1002, 1, laid on the side opposite to
+// the rest of the band.
+void degenerate_first_strip(Form1& f, PipeUnfold& u) {
+  const Moved m = u.moved();
+  const Vec3 a = S(f, u, 2);
+  Vec3 b = S(f, u, kRing2 + 2);
+  z_turn(f, m, a, Atn2(b.y - a.y, b.x - a.x));
+  b = S(f, u, kRing2 + 2);
+  y_turn(f, m, Atn2(b.z, b.x));
+  const Vec3 v1 = S(f, u, 1);
+  x_turn(f, m, -Atn2(v1.z, -v1.y));
+}
+
+// Strips 2 onwards, each folded about its generatrix H (widened) and then about its diagonal.
+void strip_walk(Form1& f, PipeUnfold& u) {
+  const Moved m = u.moved();
+  const int last = u.thick() ? u.c : u.c - 1;
+  for (int H = 2; H <= last; ++H) {
+    Vec3 a = S(f, u, H), b = S(f, u, kRing2 + H);
+    z_turn(f, m, a, Atn2(b.y - a.y, b.x - a.x));
+    if (u.thick()) onto_reference_hinge(f, H);
+    Vec3 next = S(f, u, H + 1);
+    const double b1 = Atn2(next.z, next.y);
+    if (H < u.c - 1) u.p = Santen3DKochouHi(f, u.n, H);
+    fold(f, u, H + 1, b1, true);
+    turn_holes(f, u, H, b1, u.K);
+
+    next = S(f, u, H + 1);
+    b = S(f, u, kRing2 + H);
+    z_turn(f, m, next, Atn2(b.y - next.y, b.x - next.x));
+    const Vec3 far = S(f, u, kRing2 + 1 + H);
+    const double b2 = Atn2(far.z, far.y);
+    fold(f, u, H + 1, b2, false);
+    // The diagonal fold turns the hole points without the stretch's shift: they got it with
+    // the first fold, as the band did.
+    turn_holes(f, u, H, b2, 0);
+  }
+}
+
+// Generatrix 1 from vertex 1 along +x; z stays as the folds left it.
+void align(Form1& f) {
+  Block3DRecord& w = f.Block3DTable[kUnfoldWork];
+  const Block3DPoint p = w.Chouten[1];
+  const Block3DPoint q = w.Chouten[kRing2 + 1];
+  const double g = Atn2(q.Y - p.Y, q.X - p.X);
+  const double c = std::cos(g), s = std::sin(g);
+  for (int v = 1; v <= kChoutenUpper; ++v) {
+    Block3DPoint& o = w.Chouten[v];
+    const double dx = o.X - p.X, dy = o.Y - p.Y;
+    o.X = static_cast<float>(dx * c + dy * s);
+    o.Y = static_cast<float>(-dx * s + dy * c);
+  }
+}
+
+// The largest distance of ring 2 of face A from the height of vertex 1.
+float ring2_flatness(const Form1& f, int c) {
+  const Block3DRecord& w = f.Block3DTable[kUnfoldWork];
+  float e = 0;
+  for (int k = 1; k <= c - 1; ++k) {
+    const float d = std::fabs(w.Chouten[kRing2 + k].Z - w.Chouten[1].Z);
+    if (e < d) e = d;
+  }
+  return e;
+}
+
+}  // namespace
+
+void Kan3DTenkai(Form1& f, int n) {
+  PipeUnfold u;
+  u.n = n;
+  double s = BoxNumber(f.Textx);
+  double t = BoxNumber(f.Texty);
+  if (f.lblStatus != nullptr) f.lblStatus->SetCaption("計算中");
+  busy(f, true);
+  f.Block3DTable[kUnfoldWork] = f.Block3DTable[n];
+  const Block3DRecord& w = f.Block3DTable[kUnfoldWork];
+  u.c = w.ChoutenKazu;
+  u.thickness = w.Hankei;
+  // A band needs a strip, and both rings of both faces must fit the record (error 9 else).
+  CheckIndex(u.c - 2, kChoutenUpper);
+  CheckIndex((u.thick() ? kRing2FaceB : kRing2 + 1) + u.c, kChoutenUpper);
+  if (u.thickness < 0) {
+    // Face A is then the outer face: the ratios keep meaning 0 inner, 1 outer.
+    s = 1 - s;
+    t = 1 - t;
+  }
+  Senhozon3DClear(f);
+  SenhozonClear(f);
+  busy(f, true);
+  reset_arc_chord_memory(f);
+
+  if (u.thick()) build_reference(f, u, s, t);
+  if (degenerate_first_generatrix(f)) degenerate_first_strip(f, u);
+  else first_strip(f, u);
+  strip_walk(f, u);
+  align(f);
+  if (n == kSurfaceStripBlock) return;
+
+  store_pipe_pattern(f, u);
+  report_z_error(f, ring2_flatness(f, u.c));
+  if (f.lblStatus != nullptr) f.lblStatus->SetCaption("");
+  busy(f, false);
+  wipe_work_blocks(f);
+}
+
+}  // namespace vn

@@ -1,0 +1,89 @@
+// The unfolding from the canvas and at its edges: a click of "3D展開" on a pipe's projected edge
+// unfolds it and releases the picks, a solid whose record cannot hold its band is refused with
+// the range error, and a band whose first generatrix has no length starts from the second.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "base/runtime_error.h"
+#include "solid/solid_display.h"
+#include "unfold_fixture.h"
+
+namespace vn::test::unfold_click_test {
+namespace {
+
+class UnfoldClick : public UnfoldTest {};
+
+TEST_F(UnfoldClick, AClickOnAPipesEdgeUnfoldsItAndReleasesThePicks) {
+  // A pipe about (40, 40) along z from 10 to 60: its edges stand upright in the upper-left
+  // view (-x, z).
+  Block3DRecord& b = Cylinder(1, 24, 10, 50);
+  for (int k = 1; k <= 25; ++k) {
+    b.Chouten[k].X += 40;
+    b.Chouten[k].Y += 40;
+    b.Chouten[k].Z += 10;
+    b.Chouten[1000 + k].X += 40;
+    b.Chouten[1000 + k].Y += 40;
+    b.Chouten[1000 + k].Z += 10;
+  }
+  BLOCK0DRAW(f, 1);
+  f.KrickShurui = KrickShurui::Point;
+  s.click(-50, 35);
+  const std::int32_t group = kGroopNewBase + 10;
+  EXPECT_EQ(Texts(group).size(), 1u);
+  EXPECT_EQ(Texts(group)[0]->Text, "展開図");
+  EXPECT_FALSE(Lines(group, kPatternYellow).empty());
+  EXPECT_EQ(s.prompt(), "Z最大誤差＝0");
+  EXPECT_EQ(s.status(), "");
+  EXPECT_EQ(f.Senhozon3D[0], 0);
+  EXPECT_TRUE(Wiped(kUnfoldWork));
+}
+
+TEST_F(UnfoldClick, ARecordThatCannotHoldItsBandIsARangeError) {
+  struct Case {
+    const char* what;
+    std::uint8_t kata;
+    int count;
+  };
+  const Case cases[] = {{"a pipe of one vertex", 5, 1},
+                        {"a thick pipe too long for face B", 6, 800},
+                        {"a plate of one vertex", 1, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fresh();
+    Block3DRecord& b = f.Block3DTable[1];
+    b.Joutai = 1;
+    b.Kata = c.kata;
+    b.Hankei = c.kata == 6 ? 5 : 0;
+    b.ChoutenKazu = static_cast<std::int16_t>(c.count);
+    try {
+      if (c.kata == 1) Ita3DTenkai(f, 1);
+      else Kan3DTenkai(f, 1);
+      ADD_FAILURE() << "no error";
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(e.number, 9);
+    }
+    EXPECT_EQ(f.SenSaigo, 0);
+  }
+}
+
+TEST_F(UnfoldClick, ABandWhoseFirstGeneratrixHasNoLengthStartsFromTheSecond) {
+  // A pipe cut by a plane through vertex 1 of its lower ring: generatrix 1 has no length.
+  const int N = 96;
+  const double R = 100, L = 200;
+  f.Textr->SetText("500");
+  Band(1, N, R, R, [&](double x, double) { return L * (R - x) / (2 * R); });
+  ASSERT_EQ(f.Block3DTable[1].Chouten[1001].Z, 0);
+  Kan3DTenkai(f, 1);
+  // Generatrix 1 gives the pattern no direction, so it stands as the folds leave it: the
+  // marking lines, one for each generatrix 2 .. N in order, are measured by their lengths.
+  const auto gens = Lines(kGroopNewBase + 10, kPatternMagenta);
+  ASSERT_EQ(gens.size(), static_cast<std::size_t>(N - 1));
+  for (std::size_t i = 0; i < gens.size(); ++i) {
+    const double s = (static_cast<double>(i) + 1) * 2 * kUnfoldPi * R / N;
+    EXPECT_NEAR(gens[i].length(), L * (1 - std::cos(s / R)) / 2, 0.05) << "at s = " << s;
+  }
+}
+
+}  // namespace
+}  // namespace vn::test::unfold_click_test

@@ -5,6 +5,7 @@
 // is given back as it was).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,7 @@ namespace vn {
 
 struct Form1;
 class PictureBox;
+class Surface;
 struct FileDialogRequest;
 
 // The preview's view: centre, width and height (GamenHi times the width) in drawing units.
@@ -41,7 +43,14 @@ void AttachOpenPreview(Form1& f, FileDialogRequest& req);
 // The view of the last preview (for checks).
 const PreviewView& LastPreviewView();
 
-// The NC program preview: the cutting path of the program text drawn in the box.
-void NcFilePreview(const Form1& f, PictureBox& box, const std::string& text);
+// One line of the view into the box's surface, in the colour and line style (0 solid, 1 dashed,
+// 2 dotted) given; nothing while the view has no width.
+void PicSenPrint(const PreviewView& v, Surface& sf, double x1, double y1, double x2, double y2,
+                 std::int32_t colour, int senshu);
+// One arc or circle of the view, counter-clockwise from start to end (degrees, thousandths,
+// whole turns off; an end of 0 is 360; start 0 and end 360 a full circle): nothing for a radius
+// not above 0 or above 1,000,000, or for a start and end that agree within 0.000001.
+void PicEnPrint(const PreviewView& v, Surface& sf, double cx, double cy, double r, double start,
+                double end, std::int32_t colour, int senshu);
 
 }  // namespace vn

@@ -18,7 +18,6 @@
 #include "edit/figure_builders.h"
 #include "interaction/value_focus.h"
 #include "nc/nc_program.h"
-#include "nc/nc_read.h"
 #include "edit/group_stores.h"
 #include "nest/auto_nesting.h"
 #include "nest/manual_placement.h"
@@ -65,7 +64,6 @@ Form1::Form1() {
   Up.Iro3DHihyoujiHantei = &::vn::Iro3DHihyoujiHantei;
   Up.LoopStock = &::vn::LoopStock;
   Up.NcFileRead = &::vn::NcFileRead;
-  Up.NcFilePreview = &::vn::NcFilePreview;
   Up.NcMidoriEnSet = &::vn::NcMidoriEnSet;
   Up.NcMidoriLoopSet = &::vn::NcMidoriLoopSet;
   Up.NcMurasakiEnSet = &::vn::NcMurasakiEnSet;

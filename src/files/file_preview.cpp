@@ -192,7 +192,7 @@ void FileOpenPic(Form1& f, PictureBox& box, const std::string& path) {
     if (ext == "dxf") {
       PicDxfYomikomi(box.surface(), path);
     } else if (ext.size() >= 2 && ext.substr(ext.size() - 2) == "nc") {
-      if (f.Up.NcFilePreview) f.Up.NcFilePreview(f, v, box, ReadWholeFile(path));
+      NcFilePreview(f, v, box, ReadWholeFile(path));
     } else if (ext == "iow" || ext == "bhn") {
       PicIowYomikomi(f, v, box, ReadWholeFile(path));
     } else if (ext == "bmp") {

@@ -3,11 +3,14 @@
 #include <cmath>
 #include <string>
 
+#include "base/cp932.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
 #include "files/dxf/dxf.h"
 #include "model/geometry.h"
 #include "model/tables.h"
+#include "nc/nc_path.h"
+#include "nc/nc_program.h"
 #include "nc/nc_read.h"
 #include "state/form1.h"
 #include "state/state_codes.h"
@@ -139,7 +142,7 @@ enum class Step { Skip, End, Rapid, Cut, Marking, SubH, SubP, Punch };
 
 class Walk {
  public:
-  Walk(Form1& f, const char* end_text) : f_(f), end_(end_text) {}
+  Walk(Form1& f, std::int32_t count, const char* end_text) : f_(f), count_(count), end_(end_text) {}
 
   template <class Tests>
   void Run(Tests tests) {
@@ -176,6 +179,7 @@ class Walk {
 
  private:
   Form1& f_;
+  std::int32_t count_;
   const char* end_;
   long long p_ = 0;
 
@@ -259,7 +263,7 @@ class Walk {
     const std::string& call = at(p_);
     const std::string label = call.substr(call.find_first_of("Hh") + 1);
     long long sub = 0;
-    for (long long i = p_; i < f_.NcGyouKazu; ++i) {
+    for (long long i = p_; i < count_; ++i) {
       const std::string& b = at(i);
       const std::size_t n = b.find_first_of("Nn");
       if (n != std::string::npos && b.substr(n + 1) == label) {
@@ -300,7 +304,7 @@ class Walk {
     const std::string& call = at(p_);
     const long long number = whole_value(call.substr(call.find_first_of("Pp") + 1));
     long long sub = 0;
-    for (long long i = p_; i < f_.NcGyouKazu; ++i) {
+    for (long long i = p_; i < count_; ++i) {
       const std::string& b = at(i);
       const std::size_t o = b.find_first_of("Oo");
       if (o != std::string::npos && whole_value(b.substr(o + 1, 4)) == number) {
@@ -424,8 +428,8 @@ void NcSubG03Print(Form1& f, NcSubPoint& s, const std::string& block) {
   sub_arc(f, s, block, true);
 }
 
-void NcFilePrintMitubisi(Form1& f) {
-  Walk(f, "(#_)%(#_)").Run([](const std::string& b) {
+void NcFilePrintMitubisi(Form1& f, std::int32_t count) {
+  Walk(f, count, "(#_)%(#_)").Run([](const std::string& b) {
     if (NcBlockHas(b, "M30") || NcBlockHas(b, "M99") || is_text(b, "(#_)%(#_)")) return Step::End;
     if (NcBlockHas(b, "H")) return Step::SubH;
     if (NcBlockHas(b, "P9010") || NcBlockHas(b, "P9011")) return Step::Cut;
@@ -438,8 +442,8 @@ void NcFilePrintMitubisi(Form1& f) {
   });
 }
 
-void NcFilePrintSibuya(Form1& f) {
-  Walk(f, "%").Run([](const std::string& b) {
+void NcFilePrintSibuya(Form1& f, std::int32_t count) {
+  Walk(f, count, "%").Run([](const std::string& b) {
     if (NcBlockHas(b, "M30") || NcBlockHas(b, "M99") || is_text(b, "%")) return Step::End;
     if (NcBlockHas(b, "M03") || NcBlockHas(b, "M06")) return Step::Cut;
     if (NcBlockHas(b, "M04")) return Step::Marking;
@@ -448,8 +452,8 @@ void NcFilePrintSibuya(Form1& f) {
   });
 }
 
-void NcFilePrintKomatu(Form1& f) {
-  Walk(f, "%").Run([](const std::string& b) {
+void NcFilePrintKomatu(Form1& f, std::int32_t count) {
+  Walk(f, count, "%").Run([](const std::string& b) {
     if (NcBlockHas(b, "M30") || is_text(b, "%")) return Step::End;
     const std::size_t p = b.find_first_of("Pp");
     if (p != std::string::npos && p + 1 < b.size() && b[p + 1] >= '0' && b[p + 1] <= '9')
@@ -460,6 +464,28 @@ void NcFilePrintKomatu(Form1& f) {
     if (NcBlockHas(b, "G00")) return Step::Rapid;
     return Step::Skip;
   });
+}
+
+void NcFileRead(Form1& f, const std::string& text) {
+  NcPathClear(f);
+  // The program's coordinates are stored as they stand: no read offset.
+  f.HaniXmin = 0;
+  f.HaniYmin = 0;
+  // The count of lines read is the reader's own: the path's element count stays 0.
+  const std::int32_t count = NcFileYomikomi(Cp932ToUtf8(text), f.NcGyou, f.NcNamae);
+  switch (f.NcKishu) {
+    case 0:
+    case 1:
+    case 5:
+    case 9: NcFilePrintMitubisi(f, count); break;
+    case 2:
+    case 6: NcFilePrintSibuya(f, count); break;
+    case 3:
+    case 4:
+    case 7:
+    case 8: NcFilePrintKomatu(f, count); break;
+    default: break;
+  }
 }
 
 }  // namespace vn

@@ -53,7 +53,6 @@ void NcPathClear(Form1& f) {
   for (Slots<std::string>* a : {&f.NcX, &f.NcY, &f.NcI, &f.NcJ}) a->Fresh(0);
   f.NcAnaBangou.Fresh(kHoleSizeSlots);
   f.NcGyou.Fresh(kNcLineSlots);
-  f.NcGyouKazu = 0;
   f.NcAnaKei.Fresh(kHoleSizeSlots);
   f.NcAnaJouken.Fresh(kHoleSizeSlots);
 }

@@ -80,10 +80,8 @@ struct NcPathState {
   Slots<double> NcAnaKei;     // diameter
   Slots<double> NcAnaJouken;  // lead length of that size
 
-  // The lines of the NC program being written or read, and how many lines a read stored (a
-  // count of its own: the path's element count stays the path's).
+  // The lines of the NC program being written or read.
   Slots<std::string> NcGyou;
-  std::int32_t NcGyouKazu = 0;
 
   // The loop stores and their element bounds and counts.
   LoopStoreTable LoopStore, MidoriLoopStore, MurasakiLoopStore;

@@ -12,8 +12,6 @@
 namespace vn {
 
 struct Form1;
-class PictureBox;
-struct PreviewView;
 class Surface;
 class TextBox;
 
@@ -73,9 +71,6 @@ struct UpperCalls {
   void (*NcPathReDim)(Form1& f) = nullptr;
   // nc/nc_program.h
   void (*NcFileRead)(Form1& f, const std::string& text) = nullptr;
-  // nc/nc_read.h
-  void (*NcFilePreview)(const Form1& f, PreviewView& v, PictureBox& box,
-                        const std::string& text) = nullptr;
   std::string (*NcNamaeOf)(Form1& f) = nullptr;
   std::int32_t (*NcPathKazuOf)(Form1& f) = nullptr;
   std::vector<std::string> (*NcProgramBuild)(Form1& f) = nullptr;

@@ -3,13 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "base/cp932.h"
+#include "files/nc_text.h"
+
 #include "base/numeric.h"
 #include "base/runtime_error.h"
-#include "nc/nc_path.h"
-#include "nc/nc_program.h"
-#include "nc/nc_read.h"
-#include "state/form1.h"
 
 namespace vn {
 
@@ -154,24 +151,6 @@ double NcWordValue(std::string_view word) {
 
 bool NcBlockHas(std::string_view block, std::string_view word) {
   return find_no_case(block, word) != std::string_view::npos;
-}
-
-void NcFileRead(Form1& f, const std::string& text) {
-  NcPathClear(f);
-  f.NcGyouKazu = NcFileYomikomi(Cp932ToUtf8(text), f.NcGyou, f.NcNamae);
-  switch (f.NcKishu) {
-    case 0:
-    case 1:
-    case 5:
-    case 9: NcFilePrintMitubisi(f); break;
-    case 2:
-    case 6: NcFilePrintSibuya(f); break;
-    case 3:
-    case 4:
-    case 7:
-    case 8: NcFilePrintKomatu(f); break;
-    default: break;
-  }
 }
 
 }  // namespace vn

@@ -8,10 +8,9 @@
 #include "base/runtime_error.h"
 #include "files/file_preview.h"
 #include "model/geometry.h"
-#include "nc/nc_read.h"
+#include "files/nc_text.h"
 #include "platform/controls.h"
 #include "platform/surface.h"
-#include "state/form1.h"
 #include "state/nc_path.h"
 
 namespace vn {
@@ -243,6 +242,8 @@ class Drawing {
     sub_x_ = c_.x;
     sub_y_ = c_.y;
     colour_ = kNcLeadColour;
+    // A hole is cut: solid, not in the dashes of the rapid that led to it.
+    style_ = kSolidStyle;
     const std::string& call = c_.block();
     const std::string label = call.substr(call.find_first_of("Hh") + 1);
     long long sub = 0;

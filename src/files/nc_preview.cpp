@@ -27,14 +27,7 @@ bool is_program_end(const std::string& b) {
   return NcBlockHas(b, "M30") || NcBlockHas(b, "M99") || b == "(#_)%(#_)";
 }
 
-enum class Mode { None, Straight, Clockwise, CounterClockwise };
-
-Mode block_mode(const std::string& b, Mode mode) {
-  if (NcBlockHas(b, "G01")) mode = Mode::Straight;
-  if (NcBlockHas(b, "G03")) mode = Mode::CounterClockwise;
-  if (NcBlockHas(b, "G02")) mode = Mode::Clockwise;
-  return mode;
-}
+using Mode = NcMoveMode;
 
 // The walk state the passes share: block index, current point, end point.
 struct Cursor {
@@ -115,7 +108,7 @@ class Extents {
     for (;;) {
       const std::string& b = c_.at(++c_.p);
       if (NcBlockHas(b, "m121")) return;
-      mode = block_mode(b, mode);
+      mode = NcBlockMode(b, mode);
       if (mode == Mode::None) continue;
       if (mode != Mode::Straight) widen();
       c_.end_point();
@@ -213,7 +206,7 @@ class Drawing {
     for (;;) {
       const std::string& b = c_.at(++c_.p);
       if (NcBlockHas(b, "m121")) return;
-      mode = block_mode(b, mode);
+      mode = NcBlockMode(b, mode);
       const bool compensation = NcBlockHas(b, "g4");
       if (mode == Mode::Straight) {
         colour_ = compensation ? kNcRapidColour : section;
@@ -232,7 +225,7 @@ class Drawing {
     for (;;) {
       const std::string& b = c_.at(++c_.p);
       if (NcBlockHas(b, "m121")) return;
-      mode = block_mode(b, mode);
+      mode = NcBlockMode(b, mode);
       if (mode == Mode::Straight) NcG01PicPrint();
       else if (mode != Mode::None) absolute_arc(mode == Mode::CounterClockwise);
     }
@@ -244,17 +237,7 @@ class Drawing {
     colour_ = kNcLeadColour;
     // A hole is cut: solid, not in the dashes of the rapid that led to it.
     style_ = kSolidStyle;
-    const std::string& call = c_.block();
-    const std::string label = call.substr(call.find_first_of("Hh") + 1);
-    long long sub = 0;
-    for (long long i = c_.p; i < count_; ++i) {
-      const std::string& b = c_.at(i);
-      const std::size_t n = b.find_first_of("Nn");
-      if (n != std::string::npos && b.substr(n + 1) == label) {
-        sub = i;
-        break;
-      }
-    }
+    const long long sub = NcSubHLabelLine(c_.lines, c_.p, count_);
     if (sub == 0) return;
     const long long main_p = c_.p;
     c_.p = sub;

@@ -153,4 +153,24 @@ bool NcBlockHas(std::string_view block, std::string_view word) {
   return find_no_case(block, word) != std::string_view::npos;
 }
 
+NcMoveMode NcBlockMode(std::string_view block, NcMoveMode mode) {
+  if (NcBlockHas(block, "G01")) mode = NcMoveMode::Straight;
+  if (NcBlockHas(block, "G03")) mode = NcMoveMode::CounterClockwise;
+  if (NcBlockHas(block, "G02")) mode = NcMoveMode::Clockwise;
+  return mode;
+}
+
+long long NcSubHLabelLine(const Slots<std::string>& lines, long long from, long long count) {
+  const std::string& call = lines[from];
+  const std::size_t h = find_no_case(call, "H");
+  if (h == std::string::npos) return 0;
+  const std::string label = call.substr(h + 1);
+  for (long long i = from; i < count; ++i) {
+    const std::string& b = lines[i];
+    const std::size_t n = find_no_case(b, "N");
+    if (n != std::string::npos && b.compare(n + 1, std::string::npos, label) == 0) return i;
+  }
+  return 0;
+}
+
 }  // namespace vn

@@ -42,4 +42,14 @@ double NcWordValue(std::string_view word);
 // Whether a block contains a word, letter case ignored.
 bool NcBlockHas(std::string_view block, std::string_view word);
 
+// The modal move kind inside a cut or marking section.
+enum class NcMoveMode { None, Straight, Clockwise, CounterClockwise };
+// The kind a block sets: the last of "G01", "G03", "G02" it contains wins; a block with none of
+// them keeps `mode`.
+NcMoveMode NcBlockMode(std::string_view block, NcMoveMode mode);
+
+// The Mitsubishi sub-program a call block ("M98H" and a label) calls: the first of the lines
+// `from` .. `count` - 1 whose text after its first "N" is the label exactly; 0 when none.
+long long NcSubHLabelLine(const Slots<std::string>& lines, long long from, long long count);
+
 }  // namespace vn

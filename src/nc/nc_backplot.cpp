@@ -112,15 +112,7 @@ void sub_arc(Form1& f, NcSubPoint& s, const std::string& block, bool ccw) {
   s.SubGenzaiY = y;
 }
 
-enum class Mode { None, Straight, Clockwise, CounterClockwise };
-
-// The modal move kind a block sets: the last of "G01", "G03", "G02" found wins.
-Mode block_mode(const std::string& b, Mode mode) {
-  if (NcBlockHas(b, "G01")) mode = Mode::Straight;
-  if (NcBlockHas(b, "G03")) mode = Mode::CounterClockwise;
-  if (NcBlockHas(b, "G02")) mode = Mode::Clockwise;
-  return mode;
-}
+using Mode = NcMoveMode;
 
 void move(Form1& f, Mode mode, const std::string& b) {
   switch (mode) {
@@ -219,7 +211,7 @@ class Walk {
       if (NcBlockHas(b, "M121") || NcBlockHas(b, "M13") || NcBlockHas(b, "M05") ||
           NcBlockHas(b, "M07"))
         return;
-      mode = block_mode(b, mode);
+      mode = NcBlockMode(b, mode);
       if (NcBlockHas(b, "G01G4")) {
         f_.PenIro = kNcLeadColour;
       } else if (NcBlockHas(b, "G4")) {
@@ -241,7 +233,7 @@ class Walk {
       if (NcBlockHas(b, "M121") || NcBlockHas(b, "M05") || NcBlockHas(b, "G00") ||
           NcBlockHas(b, "M13"))
         return;
-      mode = block_mode(b, mode);
+      mode = NcBlockMode(b, mode);
       move(f_, mode, b);
     }
   }
@@ -260,17 +252,7 @@ class Walk {
 
   void NcSubHPrint() {
     f_.PenIro = kNcLeadColour;
-    const std::string& call = at(p_);
-    const std::string label = call.substr(call.find_first_of("Hh") + 1);
-    long long sub = 0;
-    for (long long i = p_; i < count_; ++i) {
-      const std::string& b = at(i);
-      const std::size_t n = b.find_first_of("Nn");
-      if (n != std::string::npos && b.substr(n + 1) == label) {
-        sub = i;
-        break;
-      }
-    }
+    long long sub = NcSubHLabelLine(f_.NcGyou, p_, count_);
     if (sub == 0) return;
     NcSubPoint s = sub_point();
     for (;;) {

@@ -192,7 +192,7 @@ void FileOpenPic(Form1& f, PictureBox& box, const std::string& path) {
     if (ext == "dxf") {
       PicDxfYomikomi(box.surface(), path);
     } else if (ext.size() >= 2 && ext.substr(ext.size() - 2) == "nc") {
-      NcFilePreview(f, box, ReadWholeFile(path));
+      NcFilePreview(f, v, box, ReadWholeFile(path));
     } else if (ext == "iow" || ext == "bhn") {
       PicIowYomikomi(f, v, box, ReadWholeFile(path));
     } else if (ext == "bmp") {
@@ -217,5 +217,39 @@ void AttachOpenPreview(Form1& f, FileDialogRequest& req) {
 }
 
 const PreviewView& LastPreviewView() { return g_last; }
+
+void PicSenPrint(const PreviewView& v, Surface& sf, double x1, double y1, double x2, double y2,
+                 std::int32_t colour, int senshu) {
+  draw_line(v, sf, x1, y1, x2, y2, colour, senshu);
+}
+
+void PicEnPrint(const PreviewView& v, Surface& sf, double cx, double cy, double r, double start,
+                double end, std::int32_t colour, int senshu) {
+  if (!(r > 0) || r > kLimit || !std::isfinite(start) || !std::isfinite(end)) return;
+  if (std::fabs(start - end) < 0.000001) return;
+  if (std::fabs(start) > 1e12 || std::fabs(end) > 1e12) return;
+  const auto thousandths = [](double a) {
+    const double m = std::fmod(RoundHalfEven(1000 * a), 360000.0);
+    return (m < 0 ? m + 360000 : m) / 1000;
+  };
+  double a0 = thousandths(start), a1 = thousandths(end);
+  if (a1 == 0) a1 = 360;
+  Device d(v);
+  if (!d.usable()) return;
+  pen(sf, colour, senshu);
+  const int x = d.x(cx), y = d.y(cy);
+  const int rad = static_cast<int>(std::lround(d.s * r));
+  const auto arc = [&](double from, double to) {
+    sf.MoveTo(static_cast<int>(std::lround(x + rad * std::cos(from * kPi / 180))),
+              static_cast<int>(std::lround(y - rad * std::sin(from * kPi / 180))));
+    sf.AngleArc(x, y, rad, static_cast<float>(from), static_cast<float>(to - from));
+  };
+  if (a0 < a1) {
+    arc(a0, a1);
+  } else {
+    arc(a0, 360);
+    arc(0, a1);
+  }
+}
 
 }  // namespace vn

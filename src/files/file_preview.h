@@ -5,13 +5,17 @@
 // is given back as it was).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "state/slots.h"
 
 namespace vn {
 
 struct Form1;
 class PictureBox;
+class Surface;
 struct FileDialogRequest;
 
 // The preview's view: centre, width and height (GamenHi times the width) in drawing units.
@@ -41,7 +45,31 @@ void AttachOpenPreview(Form1& f, FileDialogRequest& req);
 // The view of the last preview (for checks).
 const PreviewView& LastPreviewView();
 
-// The NC program preview: the cutting path of the program text drawn in the box.
-void NcFilePreview(const Form1& f, PictureBox& box, const std::string& text);
+// One line of the view into the box's surface, in the colour and line style (0 solid, 1 dashed,
+// 2 dotted) given; nothing while the view has no width.
+void PicSenPrint(const PreviewView& v, Surface& sf, double x1, double y1, double x2, double y2,
+                 std::int32_t colour, int senshu);
+// One arc or circle of the view, counter-clockwise from start to end (degrees, thousandths,
+// whole turns off; an end of 0 is 360; start 0 and end 360 a full circle): nothing for a radius
+// not above 0 or above 1,000,000, or for a start and end that agree within 0.000001.
+void PicEnPrint(const PreviewView& v, Surface& sf, double cx, double cy, double r, double start,
+                double end, std::int32_t colour, int senshu);
+
+// The preview's extents: those of the program's origin, rapid moves and cut sections, starting
+// from -500 .. 500 on both axes.
+struct NcPreviewExtents {
+  double HaniXmax = -500, HaniXmin = 500, HaniYmax = -500, HaniYmin = 500;
+};
+// The extents of the program in `lines`.
+NcPreviewExtents NcFilePicHani(const Slots<std::string>& lines, std::int32_t count);
+// Draws the program in `lines` into the box in the view set (Mitsubishi words only): rapid moves
+// white dashed, cut sections yellow (outer) or green, marking magenta, sub-programs green with
+// their rapid moves red.
+void NcFilePicPrint(const PreviewView& v, PictureBox& box, const Slots<std::string>& lines,
+                    std::int32_t count);
+// The NC program preview of a file's text: read into lines of its own, extents, scale, drawing.
+// It changes nothing outside the box and `v` (the cutting path and the NC lines of the main
+// window stay as they are); a failure ends the step it happens in.
+void NcFilePreview(const Form1& f, PreviewView& v, PictureBox& box, const std::string& text);
 
 }  // namespace vn

@@ -17,8 +17,9 @@ std::string NcNamaeOf(Form1& f);
 // Builds the NC program with the writer of the selected machine NcKishu and returns its lines
 // (NcGyou).
 std::vector<std::string> NcProgramBuild(Form1& f);
-// Reads an NC program (the file's text) and draws it by the dialect of NcKishu; raises error 5
-// while no reader is there for it.
+// Reads an NC program (the file's text, CP932) into NcGyou after clearing the NC working data,
+// and back-plots it into the drawing by the dialect of NcKishu. Failures are
+// raised for the open command's trap; what was stored until then stays.
 void NcFileRead(Form1& f, const std::string& text);
 // The cutting and marking lengths, the rapid-move length, the pierces and the minutes of the
 // path (NcCutNagasa, NcKegakiNagasa, NcOkuriNagasa, NcPiasKazu, NcGoukeiJikan); a path of fewer

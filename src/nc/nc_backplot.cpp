@@ -1,0 +1,473 @@
+// The back-plot of an NC program into the drawing: each machine family's words walked block by
+// block, every move stored as a line, arc or point whose colour tells what it is.
+#include <cmath>
+#include <string>
+
+#include "base/cp932.h"
+#include "base/numeric.h"
+#include "base/runtime_error.h"
+#include "files/dxf/dxf.h"
+#include "model/geometry.h"
+#include "model/tables.h"
+#include "nc/nc_path.h"
+#include "nc/nc_program.h"
+#include "nc/nc_read.h"
+#include "state/form1.h"
+#include "state/state_codes.h"
+
+namespace vn {
+
+namespace {
+
+constexpr double kNcPi = 3.14159265358979;
+constexpr std::uint8_t kSolid = 0, kDotted = 2;
+
+double direction(double x1, double y1, double x2, double y2) {
+  return SenKakudoSeppen(x1, y1, x2, y2).SenKakudo;
+}
+
+// The end point of an absolute move into PenX2, PenY2.
+void end_point(Form1& f, const std::string& block) {
+  const std::string x = xPoint(block), y = yPoint(block);
+  f.PenX2 = x.empty() ? f.PenX1 : NcWordValue(x);
+  f.PenY2 = y.empty() ? f.PenY1 : NcWordValue(y);
+}
+
+void absolute_arc(Form1& f, const std::string& block, bool ccw) {
+  end_point(f, block);
+  const double i = NcWordValue(IPoint(block)), j = NcWordValue(JPoint(block));
+  f.PenR = std::sqrt(i * i + j * j);
+  const double gx = f.PenX1 + i, gy = f.PenY1 + j;
+  if (f.PenX2 == f.PenX1 && f.PenY2 == f.PenY1) {
+    f.PenCX = gx;
+    f.PenCY = gy;
+  } else {
+    NcEnChuushinHosei(f, f.PenX2, f.PenY2, f.PenX1, f.PenY1, gx, gy);
+  }
+  const double a_cur = direction(f.PenCX, f.PenCY, f.PenX1, f.PenY1);
+  const double a_end = direction(f.PenCX, f.PenCY, f.PenX2, f.PenY2);
+  if (ccw) {
+    f.PenKaishiKaku = a_cur;
+    f.PenShuuryouKaku = a_end;
+    f.PenSX = f.PenX1;
+    f.PenSY = f.PenY1;
+    f.PenEX = f.PenX2;
+    f.PenEY = f.PenY2;
+  } else {
+    f.PenKaishiKaku = a_end;
+    f.PenShuuryouKaku = a_cur;
+    f.PenSX = f.PenX2;
+    f.PenSY = f.PenY2;
+    f.PenEX = f.PenX1;
+    f.PenEY = f.PenY1;
+  }
+  if (f.PenShuuryouKaku == 0) f.PenShuuryouKaku = 360;
+  f.Senshu = kSolid;
+  if (ccw && f.PenKaishiKaku == f.PenShuuryouKaku) f.PenIro = kNcCircleColour;
+  NcEnkoStock(f);
+  f.PenX1 = f.PenX2;
+  f.PenY1 = f.PenY2;
+}
+
+// The end of an incremental move: the sub-program point plus the X and Y values.
+void sub_end(const NcSubPoint& s, const std::string& block, double& x, double& y) {
+  x = s.SubGenzaiX + NcWordValue(xPoint(block));
+  y = s.SubGenzaiY + NcWordValue(yPoint(block));
+}
+
+void sub_line(Form1& f, NcSubPoint& s, const std::string& block) {
+  double x = 0, y = 0;
+  sub_end(s, block, x, y);
+  f.PenX1 = s.SubGenzaiX;
+  f.PenY1 = s.SubGenzaiY;
+  f.PenX2 = x;
+  f.PenY2 = y;
+  s.SubGenzaiX = x;
+  s.SubGenzaiY = y;
+  f.PenIro = kNcRapidColour;
+  f.Senshu = kDotted;
+  DxfSenStock(f);
+}
+
+void sub_arc(Form1& f, NcSubPoint& s, const std::string& block, bool ccw) {
+  double x = 0, y = 0;
+  sub_end(s, block, x, y);
+  const double i = NcWordValue(IPoint(block)), j = NcWordValue(JPoint(block));
+  f.PenR = std::sqrt(i * i + j * j);
+  f.PenCX = s.SubGenzaiX + i;
+  f.PenCY = s.SubGenzaiY + j;
+  const double a_here = direction(f.PenCX, f.PenCY, s.SubGenzaiX, s.SubGenzaiY);
+  const double a_end = direction(f.PenCX, f.PenCY, x, y);
+  f.PenKaishiKaku = ccw ? a_here : a_end;
+  f.PenShuuryouKaku = ccw ? a_end : a_here;
+  if (f.PenShuuryouKaku == 0) f.PenShuuryouKaku = 360;
+  f.PenSX = ccw ? s.SubGenzaiX : x;
+  f.PenSY = ccw ? s.SubGenzaiY : y;
+  f.PenEX = ccw ? x : s.SubGenzaiX;
+  f.PenEY = ccw ? y : s.SubGenzaiY;
+  f.PenIro = kNcLeadColour;
+  f.Senshu = kSolid;
+  NcEnkoStock(f);
+  s.SubGenzaiX = x;
+  s.SubGenzaiY = y;
+}
+
+using Mode = NcMoveMode;
+
+void move(Form1& f, Mode mode, const std::string& b) {
+  switch (mode) {
+    case Mode::Straight: NcG01Print(f, b); break;
+    case Mode::Clockwise: NcG02Print(f, b); break;
+    case Mode::CounterClockwise: NcG03Print(f, b); break;
+    case Mode::None: break;
+  }
+}
+
+bool is_text(const std::string& block, const char* text) {
+  const std::string t(text);
+  if (block.size() != t.size()) return false;
+  return NcBlockHas(block, t);
+}
+
+// What a block of the main program asks the walk to do.
+enum class Step { Skip, End, Rapid, Cut, Marking, SubH, SubP, Punch };
+
+class Walk {
+ public:
+  Walk(Form1& f, std::int32_t count, const char* end_text) : f_(f), count_(count), end_(end_text) {}
+
+  template <class Tests>
+  void Run(Tests tests) {
+    p_ = 0;
+    for (;;) {
+      const std::string& b = at(++p_);
+      if (NcBlockHas(b, "G92")) {
+        f_.PenX1 = NcWordValue(xPoint(b));
+        f_.PenY1 = NcWordValue(yPoint(b));
+        break;
+      }
+      if (is_text(b, end_)) return;
+    }
+    for (;;) {
+      const std::string& b = at(++p_);
+      if (NcBlockHas(b, "G00")) break;
+      if (is_text(b, end_)) return;
+    }
+    rapid();
+    for (;;) {
+      const std::string& b = at(++p_);
+      switch (tests(b)) {
+        case Step::End: return;
+        case Step::Rapid: rapid(); break;
+        case Step::Cut: NcSetsudanPrint(); break;
+        case Step::Marking: NcKegakiPrint(); break;
+        case Step::SubH: NcSubHPrint(); break;
+        case Step::SubP: NcSubKomatuPrint(); break;
+        case Step::Punch: NcTenPrint(f_); break;
+        case Step::Skip: break;
+      }
+    }
+  }
+
+ private:
+  Form1& f_;
+  std::int32_t count_;
+  const char* end_;
+  long long p_ = 0;
+
+  const std::string& at(long long i) const { return f_.NcGyou[i]; }
+
+  void rapid() {
+    NcG00Print(f_, at(p_));
+    f_.PenX1 = f_.PenX2;
+    f_.PenY1 = f_.PenY2;
+  }
+
+  bool punch_start() {
+    const std::uint8_t code = f_.NcKishu;
+    // Every Mitsubishi writer puts a punch as the cutting macro followed at once by the beam
+    // off, so each of their machines reads it as a punch.
+    if (code == 0 || code == 1 || code == 5 || code == 9) {
+      if (NcBlockHas(at(p_ + 1), "M121")) {
+        NcTenPrint(f_);
+        return true;
+      }
+    } else if (code == 2) {
+      if (NcBlockHas(at(p_ + 2), "i-0.5") || NcBlockHas(at(p_ + 1), "i-0.5")) {
+        f_.PenX1 -= 0.5;
+        NcTenPrint(f_);
+        return true;
+      }
+    }
+    return false;
+  }
+
+  void NcSetsudanPrint() {
+    if (punch_start()) return;
+    Mode mode = Mode::None;
+    for (;;) {
+      const std::string& b = at(++p_);
+      f_.Senshu = kSolid;
+      if (NcBlockHas(b, "M121") || NcBlockHas(b, "M13") || NcBlockHas(b, "M05") ||
+          NcBlockHas(b, "M07"))
+        return;
+      mode = NcBlockMode(b, mode);
+      if (NcBlockHas(b, "G01G4")) {
+        f_.PenIro = kNcLeadColour;
+      } else if (NcBlockHas(b, "G4")) {
+        f_.PenIro = kNcRapidColour;
+        f_.Senshu = kDotted;
+      } else {
+        f_.PenIro = kNcContourColour;
+      }
+      move(f_, mode, b);
+    }
+  }
+
+  void NcKegakiPrint() {
+    f_.PenIro = kNcMarkingColour;
+    f_.Senshu = kSolid;
+    Mode mode = Mode::None;
+    for (;;) {
+      const std::string& b = at(++p_);
+      if (NcBlockHas(b, "M121") || NcBlockHas(b, "M05") || NcBlockHas(b, "G00") ||
+          NcBlockHas(b, "M13"))
+        return;
+      mode = NcBlockMode(b, mode);
+      move(f_, mode, b);
+    }
+  }
+
+  void finish_sub(const NcSubPoint& s) {
+    f_.PenX1 = s.ReturnX;
+    f_.PenY1 = s.ReturnY;
+  }
+
+  NcSubPoint sub_point() const {
+    NcSubPoint s;
+    s.SubGenzaiX = s.ReturnX = f_.PenX1;
+    s.SubGenzaiY = s.ReturnY = f_.PenY1;
+    return s;
+  }
+
+  void NcSubHPrint() {
+    f_.PenIro = kNcLeadColour;
+    long long sub = NcSubHLabelLine(f_.NcGyou, p_, count_);
+    if (sub == 0) return;
+    NcSubPoint s = sub_point();
+    for (;;) {
+      const std::string& b = at(++sub);
+      if (NcBlockHas(b, "M99")) break;
+      int code = 0;
+      if (NcBlockHas(b, "G01")) code = 1;
+      if (NcBlockHas(b, "G03")) code = 3;
+      if (NcBlockHas(b, "G02")) code = 2;
+      if (NcBlockHas(b, "G00")) code = 4;
+      switch (code) {
+        case 1: NcSubG01Print(f_, s, b); break;
+        case 2: NcSubG02Print(f_, s, b); break;
+        case 3: NcSubG03Print(f_, s, b); break;
+        case 4: NcSubG00Print(f_, s, b); break;
+        default: break;
+      }
+    }
+    finish_sub(s);
+  }
+
+  // The whole value of a number text; a text that is none is a type mismatch.
+  static long long whole_value(const std::string& text) {
+    const auto v = WholeNumber(text);
+    if (!v || !(std::fabs(*v) < 2147483647.0)) RaiseError(kErrTypeMismatch);
+    return static_cast<long long>(RoundHalfEven(*v));
+  }
+
+  void NcSubKomatuPrint() {
+    f_.PenIro = kNcLeadColour;
+    const std::string& call = at(p_);
+    const long long number = whole_value(call.substr(call.find_first_of("Pp") + 1));
+    long long sub = 0;
+    for (long long i = p_; i < count_; ++i) {
+      const std::string& b = at(i);
+      const std::size_t o = b.find_first_of("Oo");
+      if (o != std::string::npos && whole_value(b.substr(o + 1, 4)) == number) {
+        sub = i;
+        break;
+      }
+    }
+    if (sub == 0) return;
+    for (;;) {
+      const std::string& b = at(++sub);
+      if (NcBlockHas(b, "G01")) break;
+      if (NcBlockHas(b, "M99")) return;
+    }
+    // The hole's fixed shape: lead-in line, lead-in arc, the circle in two arcs, lead-out arc,
+    // lead-out line.
+    NcSubPoint s = sub_point();
+    NcSubG01Print(f_, s, at(sub));
+    for (int k = 0; k < 4; ++k) NcSubG03Print(f_, s, at(++sub));
+    NcSubG01Print(f_, s, at(++sub));
+    finish_sub(s);
+  }
+};
+
+}  // namespace
+
+void NcG00Print(Form1& f, const std::string& block) {
+  end_point(f, block);
+  f.PenIro = kNcRapidColour;
+  f.Senshu = kDotted;
+  DxfSenStock(f);
+}
+
+void NcG01Print(Form1& f, const std::string& block) {
+  end_point(f, block);
+  DxfSenStock(f);
+  f.PenX1 = f.PenX2;
+  f.PenY1 = f.PenY2;
+}
+
+void NcG02Print(Form1& f, const std::string& block) { absolute_arc(f, block, false); }
+void NcG03Print(Form1& f, const std::string& block) { absolute_arc(f, block, true); }
+
+void NcEnChuushinHosei(Form1& f, double ex, double ey, double sx, double sy, double gx,
+                       double gy) {
+  const double mx = (sx + ex) / 2, my = (sy + ey) / 2;
+  const double theta = direction(ex, ey, sx, sy) * kNcPi / 180;
+  const double u = (ex - mx) * std::cos(theta) + (ey - my) * std::sin(theta);
+  const double r = f.PenR;
+  const double d = r * r - u * u;
+  double h = 0;
+  if (d >= 0) {
+    h = std::sqrt(d);
+  } else {
+    // The ends lie farther apart than the diameter: the circle through both ends nearest to the
+    // one asked for has the chord as its diameter.
+    f.PenR = std::fabs(u);
+  }
+  const double c1x = mx + h * std::sin(theta), c1y = my - h * std::cos(theta);
+  const double c2x = mx - h * std::sin(theta), c2y = my + h * std::cos(theta);
+  const double d1 = std::hypot(c1x - gx, c1y - gy), d2 = std::hypot(c2x - gx, c2y - gy);
+  if (d1 < d2) {
+    f.PenCX = c1x;
+    f.PenCY = c1y;
+  } else {
+    f.PenCX = c2x;
+    f.PenCY = c2y;
+  }
+}
+
+void NcTenPrint(Form1& f) {
+  f.PenCX = f.PenX1;
+  f.PenCY = f.PenY1;
+  DxfTenStock(f);
+}
+
+void NcEnkoStock(Form1& f) {
+  double a1 = f.PenKaishiKaku, a2 = f.PenShuuryouKaku;
+  if (f.PenR > 1000000 && std::floor(100000 * a1) == std::floor(100000 * a2)) return;
+  // A block whose numbers overflow the arithmetic stores nothing rather than a broken entry.
+  if (!std::isfinite(f.PenCX) || !std::isfinite(f.PenCY) || !std::isfinite(f.PenR) ||
+      !std::isfinite(a1) || !std::isfinite(a2))
+    return;
+  f.EnKazu += 1;
+  redim_circles(f, f.EnKazu);
+  const std::int32_t n = f.EnKazu;
+  f.EnSaigo = n;
+  f.StockNo = n;
+  f.EnJoutai[n] = kJoutaiPlain;
+  f.EnCX[n] = Round15(f.PenCX);
+  f.EnCY[n] = Round15(f.PenCY);
+  f.EnR[n] = Round15(f.PenR);
+  if (a1 < 0) a1 += 360;
+  if (a2 <= 0) a2 += 360;
+  if (a2 - 0.000001 < a1 && a1 < a2 + 0.000001) {
+    a1 = 0;
+    a2 = 360;
+  }
+  f.EnKaishiKaku[n] = Round15(a1);
+  f.EnShuuryouKaku[n] = Round15(a2);
+  f.EnSX[n] = f.PenSX;
+  f.EnSY[n] = f.PenSY;
+  f.EnEX[n] = f.PenEX;
+  f.EnEY[n] = f.PenEY;
+  f.EnIro[n] = f.PenIro;
+  f.EnSenshu[n] = f.Senshu;
+  f.EnWhiteFlag[n] = 0;
+  ++f.HenkouKaunta;  // the drawing changed since it was last saved
+}
+
+void NcSubG00Print(Form1& f, NcSubPoint& s, const std::string& block) { sub_line(f, s, block); }
+
+void NcSubG01Print(Form1& f, NcSubPoint& s, const std::string& block) {
+  sub_line(f, s, block);
+  s.ReturnX = s.SubGenzaiX;
+}
+
+void NcSubG02Print(Form1& f, NcSubPoint& s, const std::string& block) {
+  sub_arc(f, s, block, false);
+}
+void NcSubG03Print(Form1& f, NcSubPoint& s, const std::string& block) {
+  sub_arc(f, s, block, true);
+}
+
+void NcFilePrintMitubisi(Form1& f, std::int32_t count) {
+  Walk(f, count, "(#_)%(#_)").Run([](const std::string& b) {
+    if (NcBlockHas(b, "M30") || NcBlockHas(b, "M99") || is_text(b, "(#_)%(#_)")) return Step::End;
+    if (NcBlockHas(b, "H")) return Step::SubH;
+    if (NcBlockHas(b, "P9010") || NcBlockHas(b, "P9011")) return Step::Cut;
+    // P9119 is the marking macro of the 40CF model.
+    if (NcBlockHas(b, "P9012") || NcBlockHas(b, "P9080") || NcBlockHas(b, "P9019") ||
+        NcBlockHas(b, "P9119") || NcBlockHas(b, "S0"))
+      return Step::Marking;
+    if (NcBlockHas(b, "G00")) return Step::Rapid;
+    return Step::Skip;
+  });
+}
+
+void NcFilePrintSibuya(Form1& f, std::int32_t count) {
+  Walk(f, count, "%").Run([](const std::string& b) {
+    if (NcBlockHas(b, "M30") || NcBlockHas(b, "M99") || is_text(b, "%")) return Step::End;
+    if (NcBlockHas(b, "M03") || NcBlockHas(b, "M06")) return Step::Cut;
+    if (NcBlockHas(b, "M04")) return Step::Marking;
+    if (NcBlockHas(b, "G00")) return Step::Rapid;
+    return Step::Skip;
+  });
+}
+
+void NcFilePrintKomatu(Form1& f, std::int32_t count) {
+  Walk(f, count, "%").Run([](const std::string& b) {
+    if (NcBlockHas(b, "M30") || is_text(b, "%")) return Step::End;
+    const std::size_t p = b.find_first_of("Pp");
+    if (p != std::string::npos && p + 1 < b.size() && b[p + 1] >= '0' && b[p + 1] <= '9')
+      return Step::SubP;
+    if (NcBlockHas(b, "M11B3")) return Step::Punch;
+    if (NcBlockHas(b, "M11B2")) return Step::Marking;
+    if (NcBlockHas(b, "M11")) return Step::Cut;
+    if (NcBlockHas(b, "G00")) return Step::Rapid;
+    return Step::Skip;
+  });
+}
+
+void NcFileRead(Form1& f, const std::string& text) {
+  NcPathClear(f);
+  // The program's coordinates are stored as they stand: no read offset.
+  f.HaniXmin = 0;
+  f.HaniYmin = 0;
+  // The count of lines read is the reader's own: the path's element count stays 0.
+  const std::int32_t count = NcFileYomikomi(Cp932ToUtf8(text), f.NcGyou, f.NcNamae);
+  switch (f.NcKishu) {
+    case 0:
+    case 1:
+    case 5:
+    case 9: NcFilePrintMitubisi(f, count); break;
+    case 2:
+    case 6: NcFilePrintSibuya(f, count); break;
+    case 3:
+    case 4:
+    case 7:
+    case 8: NcFilePrintKomatu(f, count); break;
+    default: break;
+  }
+}
+
+}  // namespace vn

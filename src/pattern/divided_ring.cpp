@@ -5,7 +5,7 @@
 
 #include "base/numeric.h"
 #include "base/runtime_error.h"
-#include "pattern/figure_kit.h"
+#include "pattern/figure_entries.h"
 #include "pattern/jig_washer_ring.h"
 #include "pattern/pattern_render.h"
 #include "platform/error_trap.h"

@@ -1,46 +1,22 @@
 // The figure builders' shared steps.
 #include "pattern/figure_entries.h"
 
+#include <cmath>
+#include <cstddef>
+#include <string>
+
 #include "base/numeric.h"
 #include "base/runtime_error.h"
-#include "pattern/form3.h"
 #include "pattern/pattern_render.h"
 #include "platform/error_trap.h"
+#include "platform/ui.h"
 #include "state/form1.h"
 
 namespace vn {
 
-namespace {
-
-std::size_t entry(long long i) {
-  CheckIndex(i, kPatTenMax);
-  return static_cast<std::size_t>(i);
-}
-
-}  // namespace
-
-void PatPut(PatternBuffers& b, long long i, double x, double y) {
-  const std::size_t n = entry(i);
-  b.PatX[n] = x;
-  b.PatY[n] = y;
-}
-
-void PatPutArc(PatternBuffers& b, long long i, double x, double y, double r, double start,
-               double sweep) {
-  PatPut(b, i, x, y);
-  const std::size_t n = entry(i);
-  b.PatHankei[n] = r;
-  b.PatKaishiKaku[n] = start;
-  b.PatKakudo[n] = sweep;
-}
-
-void PatPutJump(PatternBuffers& b, long long i, double x, double y) {
-  PatPut(b, i, x, y);
-  b.PatIdou[entry(i)] = 1;
-}
-
 void PatPutEntry(PatternBuffers& b, long long i, const PatEntry& e) {
-  const std::size_t n = entry(i);
+  CheckIndex(i, kPatTenMax);
+  const auto n = static_cast<std::size_t>(i);
   // The sub-figure numbers reach entry 10000 only: a positioning point beyond it could not be
   // drawn or written, so it is refused here; a cut element there has no number to clear.
   if (e.idou == 1 || e.sub != 0) CheckIndex(i, kPatSubMax);
@@ -49,6 +25,25 @@ void PatPutEntry(PatternBuffers& b, long long i, const PatEntry& e) {
   b.PatHankei[n] = e.hankei, b.PatKaishiKaku[n] = e.kaishi, b.PatKakudo[n] = e.kakudo;
   b.PatKakouShurui[n] = e.kakou;
   if (i <= kPatSubMax) b.PatSubBangou[n] = e.sub;
+}
+
+void PatLine(PatternBuffers& b, long long i, double x, double y, double kind) {
+  PatEntry e;
+  e.x = x, e.y = y, e.kakou = kind;
+  PatPutEntry(b, i, e);
+}
+
+void PatArc(PatternBuffers& b, long long i, double x, double y, double r, double start,
+            double sweep) {
+  PatEntry e;
+  e.x = x, e.y = y, e.hankei = r, e.kaishi = start, e.kakudo = sweep;
+  PatPutEntry(b, i, e);
+}
+
+void PatJump(PatternBuffers& b, long long i, double x, double y) {
+  PatEntry e;
+  e.x = x, e.y = y, e.idou = 1;
+  PatPutEntry(b, i, e);
 }
 
 void PatSketch(Form1& f, Form3& d, std::initializer_list<PatSketchRow> rows, double nagasa) {
@@ -66,7 +61,7 @@ void PatSketch(Form1& f, Form3& d, std::initializer_list<PatSketchRow> rows, dou
 
 double PatBoxNumber(Form3& d, const char* box) { return LeadingNumber(d.w->boxes[box]->Text()); }
 
-void PatShowPair(Form3& d, const char* label, const char* box, const char* caption) {
+void PatShowInput(Form3& d, const char* label, const char* box, const char* caption) {
   Label* l = d.w->labels[label];
   if (caption) l->SetCaption(caption);
   l->SetVisible(true);
@@ -79,8 +74,32 @@ void PatOpenNcOutput(Form3& d) {
   d.PatZukeiAri = -1;
 }
 
-void PatTrapped(Form1& f, const std::function<void()>& step) {
-  RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), step);
+std::optional<double> PatCountFromBox(Form1& f, TextBox& box) {
+  const std::string text = box.Text();
+  if (text.empty()) return 0.0;
+  const std::optional<double> n = WholeNumber(text);
+  if (n && std::isfinite(*n) && *n >= 0 && *n == std::floor(*n)) return n;
+  if (f.ui) f.ui->MsgBox("数値を入力してください", kMbOkOnly + kMbCritical, "数値入力");
+  box.SetFocus();
+  box.SelectAll();
+  return std::nullopt;
+}
+
+bool PatTrapped(Form1& f, const std::function<void()>& step) {
+  return !RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), step).has_value();
+}
+
+bool PatBuild(Form1& f, Form3& d, const std::function<void()>& build) {
+  if (PatTrapped(f, build)) return true;
+  d.PatPathKazu = 0;
+  return false;
+}
+
+void PatBuildAndOffer(Form1& f, Form3& d, const std::function<void()>& build) {
+  if (!PatBuild(f, d, build)) return;
+  PatZukeiRender(f, d);
+  d.PatSubKazu = 0;
+  PatOpenNcOutput(d);
 }
 
 }  // namespace vn

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "base/numeric.h"
-#include "pattern/figure_kit.h"
+#include "pattern/figure_entries.h"
 #include "pattern/jig_washer_ring.h"
 #include "pattern/pattern_render.h"
 #include "platform/error_trap.h"

@@ -115,7 +115,7 @@ void mnurkata_Click(Form1& f, Form3& d) {
     w.labels.at("lbla")->SetVisible(true);
     w.boxes.at("texta")->SetVisible(true);
     w.figure_buttons.at("cmdkkata")->SetVisible(true);
-    PatShowPair(d, "lblb", "textb", "Rの長さ");
+    PatShowInput(d, "lblb", "textb", "Rの長さ");
     w.boxes.at("texta")->SetFocus();
   });
 }
@@ -151,10 +151,10 @@ void mnurkata2_Click(Form1& f, Form3& d) {
     w.labels.at("lbla")->SetVisible(true);
     w.boxes.at("texta")->SetVisible(true);
     w.figure_buttons.at("cmdrkata2")->SetVisible(true);
-    PatShowPair(d, "lblb", "textb", "Bの長さ");
-    PatShowPair(d, "lbld", "textd", "Dの長さ");
-    PatShowPair(d, "lbls", "texts", "Sの角度");
-    PatShowPair(d, "lblk", "textk", "Kの半径");
+    PatShowInput(d, "lblb", "textb", "Bの長さ");
+    PatShowInput(d, "lbld", "textd", "Dの長さ");
+    PatShowInput(d, "lbls", "texts", "Sの角度");
+    PatShowInput(d, "lblk", "textk", "Kの半径");
     w.boxes.at("texta")->SetFocus();
   });
 }

@@ -14,41 +14,41 @@ namespace vn {
 
 void SimZukeiSakusei(Form3& d, double a, double b, double d0, int n, double k, double s) {
   const double pi = kPi;
-  PatPutJump(d, 1, a + 3, k - b);
-  PatPut(d, 2, a, k - b);
+  PatJump(d, 1, a + 3, k - b);
+  PatLine(d, 2, a, k - b);
   d.PatKakouShurui[2] = 1;
-  PatPut(d, 3, a, -k);
-  PatPut(d, 4, a - k, 0);
-  PatPut(d, 5, k, 0);
-  PatPut(d, 6, 0, -k);
-  PatPut(d, 7, 0, k - b);
-  PatPut(d, 8, k, -b);
+  PatLine(d, 3, a, -k);
+  PatLine(d, 4, a - k, 0);
+  PatLine(d, 5, k, 0);
+  PatLine(d, 6, 0, -k);
+  PatLine(d, 7, 0, k - b);
+  PatLine(d, 8, k, -b);
   // Notch 0 on its centre line x = d0; each next notch's rows follow from the same rows of the
   // one before it by the pitch and the change of radius.
   const double f0 = d.RetuF[0], r0 = d.RetuR[0];
-  PatPut(d, 9, d0 - r0 - s, -b);
-  PatPut(d, 10, d0 - r0, s - b);
-  PatPut(d, 11, d0 - r0, f0 - b);
-  PatPutArc(d, 12, d0 + r0, f0 - b, r0, pi, -pi);
-  PatPut(d, 13, d0 + r0, s - b);
-  PatPut(d, 14, d0 + r0 + s, -b);
+  PatLine(d, 9, d0 - r0 - s, -b);
+  PatLine(d, 10, d0 - r0, s - b);
+  PatLine(d, 11, d0 - r0, f0 - b);
+  PatArc(d, 12, d0 + r0, f0 - b, r0, pi, -pi);
+  PatLine(d, 13, d0 + r0, s - b);
+  PatLine(d, 14, d0 + r0 + s, -b);
   for (int j = 1; j <= n - 1; ++j) {
     const auto u = static_cast<std::size_t>(j);
     const double c = d.RetuC[u], r = d.RetuR[u], rp = d.RetuR[u - 1], fj = d.RetuF[u];
     const int m = 6 * j + 9;
     const auto x = [&](int row) { return d.PatX[static_cast<std::size_t>(row - 6)]; };
     const double left = c + rp - r, right = c - rp + r;
-    PatPut(d, m, x(m) + left, -b);
-    PatPut(d, m + 1, x(m + 1) + left, s - b);
-    PatPut(d, m + 2, x(m + 2) + left, fj - b);
-    PatPutArc(d, m + 3, x(m + 3) + right, fj - b, r, pi, -pi);
-    PatPut(d, m + 4, x(m + 4) + right, s - b);
-    PatPut(d, m + 5, x(m + 5) + right, -b);
+    PatLine(d, m, x(m) + left, -b);
+    PatLine(d, m + 1, x(m + 1) + left, s - b);
+    PatLine(d, m + 2, x(m + 2) + left, fj - b);
+    PatArc(d, m + 3, x(m + 3) + right, fj - b, r, pi, -pi);
+    PatLine(d, m + 4, x(m + 4) + right, s - b);
+    PatLine(d, m + 5, x(m + 5) + right, -b);
   }
   const int p = 6 * n + 9;
-  PatPut(d, p, a - k, -b);
-  PatPut(d, p + 1, a, k - b);
-  PatPutJump(d, p + 2, a + 10, 0);
+  PatLine(d, p, a - k, -b);
+  PatLine(d, p + 1, a, k - b);
+  PatJump(d, p + 2, a + 10, 0);
   d.PatPathKazu = static_cast<float>(6 * (n - 1) + 17);
   d.PatGamenHaba = b >= a ? 2 * b : 1.5 * a;
   d.PatGentenXHi = 8;
@@ -73,13 +73,13 @@ void mnushim_Click(Form1& f, Form3& d) {
                {"S", 35, -100, no, -100, 0, 0}},
               20);
     Form3Window& w = *d.w;
-    PatShowPair(d, "lbln", "textn");
-    PatShowPair(d, "lbla", "texta");
+    PatShowInput(d, "lbln", "textn");
+    PatShowInput(d, "lbla", "texta");
     w.figure_buttons["cmdsim"]->SetVisible(true);
-    PatShowPair(d, "lblb", "textb", "Bの寸法");
-    PatShowPair(d, "lbld", "textd", "Dの寸法");
-    PatShowPair(d, "lblk", "textk", "Kの寸法");
-    PatShowPair(d, "lbls", "texts", "sの寸法");
+    PatShowInput(d, "lblb", "textb", "Bの寸法");
+    PatShowInput(d, "lbld", "textd", "Dの寸法");
+    PatShowInput(d, "lblk", "textk", "Kの寸法");
+    PatShowInput(d, "lbls", "texts", "sの寸法");
     w.lblf1->SetCaption("F0の長さ");
     w.lblr1->SetCaption("R0の半径");
     for (Control* c : {static_cast<Control*>(w.lblf1), static_cast<Control*>(w.textf1),
@@ -128,18 +128,18 @@ void cmdsim_Click(Form1& f, Form3& d) {
 
 void Shim2Sakusei(Form3& d, double a, double b, double d0, double k) {
   const double pi = kPi;
-  PatPutJump(d, 1, a - k + 3, -b);
-  PatPut(d, 2, a - k, -b);
+  PatJump(d, 1, a - k + 3, -b);
+  PatLine(d, 2, a - k, -b);
   d.PatKakouShurui[2] = 1;
-  PatPut(d, 3, a - k, d0 - b - k);
-  PatPutArc(d, 4, a, d0 - b, k, pi, -pi / 2);
-  PatPut(d, 5, a, 0);
-  PatPut(d, 6, 0, 0);
-  PatPut(d, 7, 0, d0 - b);
-  PatPutArc(d, 8, k, d0 - b - k, k, pi / 2, -pi / 2);
-  PatPut(d, 9, k, -b);
-  PatPut(d, 10, a - k, -b);
-  PatPutJump(d, 11, a + 5, 0);
+  PatLine(d, 3, a - k, d0 - b - k);
+  PatArc(d, 4, a, d0 - b, k, pi, -pi / 2);
+  PatLine(d, 5, a, 0);
+  PatLine(d, 6, 0, 0);
+  PatLine(d, 7, 0, d0 - b);
+  PatArc(d, 8, k, d0 - b - k, k, pi / 2, -pi / 2);
+  PatLine(d, 9, k, -b);
+  PatLine(d, 10, a - k, -b);
+  PatJump(d, 11, a + 5, 0);
   d.PatPathKazu = 11;
   d.PatGamenHaba = 2 * a;
   d.PatGentenXHi = 8;
@@ -157,10 +157,10 @@ void menushim2_Click(Form1& f, Form3& d) {
                {"d", 100, -100, 100, -20, 0, 0},
                {"k", 0, -25, kPatNoSecondPoint, 0, 5, 45}},
               20);
-    PatShowPair(d, "lbla", "texta", "A寸法");
-    PatShowPair(d, "lblb", "textb", "B寸法");
-    PatShowPair(d, "lbld", "textd", "D寸法");
-    PatShowPair(d, "lblk", "textk", "K半径");
+    PatShowInput(d, "lbla", "texta", "A寸法");
+    PatShowInput(d, "lblb", "textb", "B寸法");
+    PatShowInput(d, "lbld", "textd", "D寸法");
+    PatShowInput(d, "lblk", "textk", "K半径");
     d.w->figure_buttons["cmdshim2"]->SetVisible(true);
     PatSubClear(d);
     d.w->boxes["texta"]->SetFocus();

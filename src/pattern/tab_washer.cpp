@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "base/numeric.h"
-#include "pattern/figure_kit.h"
+#include "pattern/figure_entries.h"
 #include "pattern/jig_washer_ring.h"
 #include "pattern/pattern_render.h"
 #include "platform/error_trap.h"

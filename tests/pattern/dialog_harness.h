@@ -1,6 +1,7 @@
 // The pattern-parts dialog opened from the main window's button for a test's script, and the
-// checks the figure tests share: the contour entries and the area the drawing measures for a
-// handed-over figure.
+// checks the figure tests share: the contour entries, the area the drawing measures for a
+// handed-over figure, the labels the sketch printed, an arc element against its own centre and
+// angles, and the number an error box starts with.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "outline/measure.h"
 #include "pattern/form3.h"
 #include "pattern/pattern_buffers.h"
+#include "support/recording_surface.h"
 #include "support/scenario.h"
 
 namespace vn::test {
@@ -36,6 +38,10 @@ class PatternDialogHarness : public ::testing::Test {
     for (const ShownMessage& m : w.ui.messages) out.push_back(m.prompt);
     return out;
   }
+  // The one message shown since `w.ui.messages` was last cleared.
+  std::string only_message() const {
+    return w.ui.messages.size() == 1 ? w.ui.messages[0].prompt : std::string("(not one)");
+  }
   // The area command's report for a click at (x, y) on a figure handed to the drawing, in cm2
   // (negative when it found no closed figure).
   double measured_area(double x, double y) {
@@ -54,6 +60,8 @@ class PatternDialogHarness : public ::testing::Test {
   Scenario w;
   Form1& f = *w.f;
 };
+
+using PatternPartTest = PatternDialogHarness;
 
 inline TextBox& PatBox(Form3& d, const char* name) { return *d.w->boxes.at(name); }
 
@@ -85,10 +93,37 @@ inline std::vector<std::vector<double>> PatAllFields(const PatternBuffers& d) {
   return out;
 }
 
-// The centre of the arc that ends at entry n, from where it starts.
-inline std::pair<double, double> PatArcCentre(const PatternBuffers& d, std::size_t n) {
-  const double r = d.PatHankei[n], a = d.PatKaishiKaku[n];
-  return {d.PatX[n - 1] - r * std::cos(a), d.PatY[n - 1] - r * std::sin(a)};
+// The texts printed on the preview since it was last cleared of calls, run together.
+inline std::string PrintedOnPreview(Form3& d) {
+  auto* s = dynamic_cast<RecordingSurface*>(&d.w->pct1->surface());
+  std::string out;
+  if (s)
+    for (const SurfaceCall& c : s->CallsOf("Print")) out += c.text;
+  return out;
+}
+
+// An error box in the form without a tag: the number, two blanks, the description.
+inline bool IsErrorBox(const std::string& prompt, int number) {
+  return prompt.rfind(std::to_string(number) + "  ", 0) == 0;
+}
+
+// The centre of the arc element that ends at entry i, from the vertex before it, its radius and
+// its start angle.
+struct PatArcCentre {
+  double x, y;
+};
+inline PatArcCentre ArcCentreOf(const PatternBuffers& b, std::size_t i) {
+  const double r = b.PatHankei[i], s = b.PatKaishiKaku[i];
+  return {b.PatX[i - 1] - r * std::cos(s), b.PatY[i - 1] - r * std::sin(s)};
+}
+
+// The arc element i ends at its own vertex: where its centre, radius, start and sweep put it.
+inline void ExpectArcEndsAtItsVertex(const PatternBuffers& b, std::size_t i,
+                                     double tolerance = 1e-9) {
+  const PatArcCentre c = ArcCentreOf(b, i);
+  const double r = b.PatHankei[i], e = b.PatKaishiKaku[i] + b.PatKakudo[i];
+  EXPECT_NEAR(c.x + r * std::cos(e), b.PatX[i], tolerance) << "arc " << i;
+  EXPECT_NEAR(c.y + r * std::sin(e), b.PatY[i], tolerance) << "arc " << i;
 }
 
 }  // namespace vn::test

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "pattern/dialog_harness.h"
 #include "pattern/form3.h"
 #include "pattern/pattern_render.h"
 #include "platform/dialog_units.h"
@@ -14,21 +15,13 @@
 #include "outline/measure.h"
 #include "support/scenario.h"
 
-namespace vn::dialog_test {
+namespace vn::test::dialog_test {
 namespace {
 
 constexpr double kTwoPi = 6.28318530717958;
 
-class PatternDialogTest : public ::testing::Test {
+class PatternDialogTest : public PatternDialogHarness {
  protected:
-  // Opens the dialog from its button and runs `script` in it.
-  void open(const std::function<void(Form3&)>& script) {
-    w.ui.AnswerModal([this, script](Form&) {
-      ASSERT_NE(PatternDialogOpen(), nullptr);
-      script(*PatternDialogOpen());
-    });
-    w.press(f.OptPatern);
-  }
   // A small finished figure: a plain jump, the approach line, a yellow line, a green circle.
   void figure(Form3& d) {
     d.PatIdou[1] = 1, d.PatX[1] = 10, d.PatY[1] = 0;
@@ -41,8 +34,6 @@ class PatternDialogTest : public ::testing::Test {
     PatZukeiRender(f, d);
     d.PatZukeiAri = -1;
   }
-  test::Scenario w;
-  Form1& f = *w.f;
 };
 
 TEST_F(PatternDialogTest, OpensWithOnlyTheFrameVisibleAndKeysIdle) {
@@ -263,4 +254,4 @@ TEST_F(PatternDialogTest, HandedOverPlateClosesAndMeasuresItsArea) {
 }
 
 }  // namespace
-}  // namespace vn::dialog_test
+}  // namespace vn::test::dialog_test

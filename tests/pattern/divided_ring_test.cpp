@@ -13,7 +13,7 @@
 #include "pattern/form3.h"
 #include "pattern/jig_washer_ring.h"
 #include "pattern/pattern_render.h"
-#include "pattern/pattern_part_harness.h"
+#include "pattern/dialog_harness.h"
 
 namespace vn::test::divided_ring_test {
 namespace {

@@ -17,6 +17,7 @@
 #include "base/numeric.h"
 #include "files/atomic_write.h"
 #include "nc/peer_harness.h"
+#include "pattern/dialog_harness.h"
 #include "pattern/form3.h"
 #include "pattern/pattern_figures.h"
 #include "support/scenario.h"
@@ -29,7 +30,7 @@ namespace fs = std::filesystem;
 constexpr double kPiDialog = 3.14159265358979;
 constexpr double kHalfPi = 1.570796326794895;
 
-class PatternNcTest : public ::testing::Test {
+class PatternNcTest : public PatternDialogHarness {
  protected:
   void SetUp() override {
     f.NcSetsudanSokudo[0] = 1000;
@@ -37,15 +38,6 @@ class PatternNcTest : public ::testing::Test {
     f.NcKegakiSokudo = 4000;
     f.NcPiasJikan = 0;
   }
-  void open(const std::function<void(Form3&)>& script) {
-    w.ui.AnswerModal([script](Form&) {
-      ASSERT_NE(PatternDialogOpen(), nullptr);
-      script(*PatternDialogOpen());
-    });
-    w.press(f.OptPatern);
-  }
-  Scenario w;
-  Form1& f = *w.f;
 };
 
 // The contour list as the figure builders lay it.

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "pattern/dialog_harness.h"
 #include "pattern/form3.h"
 #include "pattern/pattern_figures.h"
 #include "support/scenario.h"
@@ -25,19 +26,12 @@ std::string slurp(const fs::path& p) {
   return s.str();
 }
 
-class PatternSave : public ::testing::Test {
+class PatternSave : public PatternDialogHarness {
  protected:
   void SetUp() override {
     f.NcSetsudanSokudo[0] = 1500;
     f.NcSetsudanSokudo[1] = 6000;
     f.NcKegakiSokudo = 4000;
-  }
-  void open(const std::function<void(Form3&)>& script) {
-    w.ui.AnswerModal([script](Form&) {
-      ASSERT_NE(PatternDialogOpen(), nullptr);
-      script(*PatternDialogOpen());
-    });
-    w.press(f.OptPatern);
   }
   std::string path(const std::string& name) const { return (w.home.path() / name).string(); }
   // Shim 2 with a round hole row placed at its first jump, built as its button builds it.
@@ -54,8 +48,6 @@ class PatternSave : public ::testing::Test {
     settle([&] { d.w->form.SetFocus(*d.w->Textfile); });
     settle([&] { d.w->form.DispatchKeyPress(kKeyReturn); });
   }
-  Scenario w;
-  Form1& f = *w.f;
 };
 
 TEST_F(PatternSave, EnterSavesAndTabDoesNot) {

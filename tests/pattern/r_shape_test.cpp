@@ -67,7 +67,7 @@ TEST(RShapeBuilder, DeepAndRaisedForms) {
     RkataZukeiSakusei(*d, c.a, c.r);
     ExpectPatEntries(*d, c.want, 0.005);
     const std::size_t arc = c.want.size() - 1;
-    const auto [cx, cy] = PatArcCentre(*d, arc);
+    const auto [cx, cy] = ArcCentreOf(*d, arc);
     EXPECT_NEAR(cx, c.cx, 0.005);
     EXPECT_NEAR(cy, c.cy, 0.005);
     // The arc runs below the chord: it ends on its circle, its lowest point 5 above the end
@@ -106,7 +106,7 @@ TEST_F(RShapeTest, DefaultStrapGivesItsFifteenEntries) {
                       {729.26, 0, 0, 1}},
                      0.005);
     for (std::size_t arc : {5u, 11u}) {
-      const auto [cx, cy] = PatArcCentre(d, arc);
+      const auto [cx, cy] = ArcCentreOf(d, arc);
       EXPECT_NEAR(cx, 300, 1e-9) << arc;
       EXPECT_NEAR(cy, -70.71, 0.005) << arc;
     }
@@ -151,7 +151,7 @@ TEST_F(RShapeTest, StrapWiderThanItsRadiusGivesFourteenEntries) {
     EXPECT_EQ(d.PatHankei[10], 50);
     EXPECT_NEAR(d.PatX[10], 335.36, 0.005);
     EXPECT_NEAR(d.PatY[10], -282.84, 0.005);
-    const auto [cx, cy] = PatArcCentre(d, 10);
+    const auto [cx, cy] = ArcCentreOf(d, 10);
     EXPECT_NEAR(cx, 300, 1e-9);
     EXPECT_NEAR(cy, -247.49, 0.005);
     EXPECT_NEAR(d.PatX[14], 552.49, 0.005);

@@ -10,6 +10,7 @@
 
 #include "base/numeric.h"
 #include "outline/measure.h"
+#include "pattern/dialog_harness.h"
 #include "pattern/form3.h"
 #include "pattern/pattern_figures.h"
 #include "pattern/pattern_render.h"
@@ -20,23 +21,7 @@ namespace {
 
 constexpr double kPiDialog = 3.14159265358979;
 
-class ShimTest : public ::testing::Test {
- protected:
-  void open(const std::function<void(Form3&)>& script) {
-    w.ui.AnswerModal([script](Form&) {
-      ASSERT_NE(PatternDialogOpen(), nullptr);
-      script(*PatternDialogOpen());
-    });
-    w.press(f.OptPatern);
-  }
-  std::vector<std::string> messages() const {
-    std::vector<std::string> out;
-    for (const ShownMessage& m : w.ui.messages) out.push_back(m.prompt);
-    return out;
-  }
-  Scenario w;
-  Form1& f = *w.f;
-};
+class ShimTest : public PatternDialogHarness {};
 
 TextBox& box(Form3& d, const char* name) { return *d.w->boxes[name]; }
 

@@ -44,6 +44,11 @@ foreach(layer IN LISTS VN_LAYERS)
   set(below vn_${layer})
 endforeach()
 target_link_libraries(vn_base PUBLIC Iconv::Iconv)
+# The workbook files (libxlsxwriter) and the PNG pictures in them (libpng).
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(XLSXWRITER REQUIRED IMPORTED_TARGET xlsxwriter)
+pkg_check_modules(LIBPNG REQUIRED IMPORTED_TARGET libpng)
+target_link_libraries(vn_platform PUBLIC PkgConfig::XLSXWRITER PkgConfig::LIBPNG)
 
 add_library(vn_core INTERFACE)
 target_link_libraries(vn_core INTERFACE ${below})

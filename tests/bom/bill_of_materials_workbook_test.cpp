@@ -154,6 +154,14 @@ TEST_F(Workbook, PagesBreakWithTheirHeaderAndNumbers) {
     ASSERT_TRUE(l.read);
     EXPECT_EQ(l.At(c.last_part_row, c.style == kSolan ? 1 : 2), std::to_string(c.parts));
     EXPECT_EQ(l.At(c.header_row, c.header_column), "2026/12/16");
+    // The job number and the name below the date.
+    if (c.style == kSolan) {
+      EXPECT_EQ(l.At(c.header_row + 1, 3), "K-1");
+      EXPECT_EQ(l.At(c.header_row + 2, 3), "架台下段");
+    } else {
+      EXPECT_EQ(l.At(c.header_row + 3, 1), "K-1");
+      EXPECT_EQ(l.At(c.header_row + 9, 1), "架台");
+    }
     EXPECT_EQ(l.breaks, c.breaks);
     const int page_column = c.style == kSolan ? 19 : 20;
     EXPECT_EQ(l.At(c.breaks[0] + 1, page_column), "( 2/   )");

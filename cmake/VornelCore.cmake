@@ -44,10 +44,14 @@ foreach(layer IN LISTS VN_LAYERS)
   set(below vn_${layer})
 endforeach()
 target_link_libraries(vn_base PUBLIC Iconv::Iconv)
-# The video writer of the platform is FFmpeg's.
+# The video writer of the platform is FFmpeg's; the workbook files are libxlsxwriter's and the
+# PNG pictures in them libpng's.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(VN_FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libswscale libavutil)
 target_link_libraries(vn_platform PRIVATE PkgConfig::VN_FFMPEG)
+pkg_check_modules(XLSXWRITER REQUIRED IMPORTED_TARGET xlsxwriter)
+pkg_check_modules(LIBPNG REQUIRED IMPORTED_TARGET libpng)
+target_link_libraries(vn_platform PUBLIC PkgConfig::XLSXWRITER PkgConfig::LIBPNG)
 
 add_library(vn_core INTERFACE)
 target_link_libraries(vn_core INTERFACE ${below})

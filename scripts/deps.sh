@@ -24,6 +24,9 @@ PACKAGES=(
   # libnest2d (header-only, on Clipper and NLopt, which it does not pull in itself), the peer
   # the nesting benchmark compares the automatic nesting with
   libnest2d-dev libpolyclipping-dev libnlopt-cxx-dev
+  # the bill of materials' workbook files (libxlsxwriter) and their outline pictures (libpng);
+  # openpyxl, with Pillow for the pictures, reads the workbooks back in the tests
+  libxlsxwriter-dev libpng-dev python3-openpyxl python3-pil
   # node runs the G-code back-plot that checks the NC programs (tests/nc/peer); npm below
   nodejs
   # the video writer (AVI with Motion JPEG or uncompressed) and ffprobe/ffmpeg that check its files

@@ -1,13 +1,16 @@
 // The bill of materials' worksheet.
 #include "bom/bill_of_materials_sheet.h"
 
+#include <cmath>
 #include <string>
 #include <utility>
 
 #include "base/numeric.h"
 #include "bom/bill_of_materials_window.h"
+#include "bom/bill_of_materials_workbook.h"
 #include "bom/steel_lists.h"
 #include "nest/material_records.h"
+#include "platform/png_image.h"
 #include "platform/workbook.h"
 #include "state/form1.h"
 
@@ -111,16 +114,26 @@ void part_row(PageWriter& w, const ZaiHyouSiki& s, int r, const ZaiRecord& z) {
     if (column != 0) w.Text(r, column, *text);
 }
 
+// The outline of a plate part as a picture filling its figure cell.
+void figure(Form1& f, WorkbookSheet& sheet, int row, int column, long long part_column) {
+  const CellRect cell = sheet.CellRectOf(row, column);
+  const int width = static_cast<int>(std::lround(PointsToSheetPixels(cell.width))) - 2;
+  const int height = static_cast<int>(std::floor(PointsToSheetPixels(cell.height))) - 2;
+  sheet.SetPicture(row, column, EncodePng(ZaiZukeiGazou(f, part_column, width, height)));
+}
+
 }  // namespace
 
 std::string ZaiHyouKakikomi(Form1& f, WorkbookSheet& sheet, std::uint8_t style) {
   const ZaiHyouSiki s = ZaiHyouSikiOf(style);
+  sheet.SetPageForm(ZaiHyouPageForm(style));
   PageWriter w(sheet, s);
   const std::int32_t n = f.NestPartKazu;
   for (std::int32_t i = 1; i <= n; ++i) {
     const ZaiRecord& z = ZaiHyou[static_cast<std::size_t>(i)];
     const int r = w.Advance(Title::None);
     part_row(w, s, r, z);
+    if (ZaiZuKaku == -1 && z.ItaFlag != 0) figure(f, sheet, r, s.figure_column, i - 1);
     if (i >= n) continue;
     const ZaiRecord& next = ZaiHyou[static_cast<std::size_t>(i) + 1];
     if (z.BuhinKey[1] != 0 && z.BuhinKey[0] != next.BuhinKey[0]) w.Skip();

@@ -1,7 +1,8 @@
 // The bill of materials written into a worksheet, page by page in one of two styles: a header
 // block on every page, one row per part with an empty row where the part number's first or
-// second piece changes, the steel and parts lists on pages of their own when asked for, and a
-// page number on every page.
+// second piece changes, the outline of each plate part as a picture in its row when asked for,
+// the steel and parts lists on pages of their own when asked for, and a page number on every
+// page. The page's printed form is handed to the sheet first.
 #pragma once
 
 #include <cstdint>

@@ -14,6 +14,7 @@
 #include "bom/steel_lists.h"
 #include "catalog/catalogue_grids.h"
 #include "nest/material_records.h"
+#include "platform/dialog_units.h"
 #include "platform/error_trap.h"
 #include "platform/ui.h"
 #include "state/form1.h"
@@ -29,6 +30,8 @@ std::int16_t ZaiZuKaku = 0;
 std::int16_t ZaiListSakusei = 0;
 
 namespace {
+
+constexpr const char* kFontName = "ＭＳ Ｐゴシック";
 
 const char* const kInstructions[] = {
     "　全てグループ解除して、図形を",
@@ -210,6 +213,17 @@ void Form_Load(FormzaiRyo& w) {
   t.place(*w.CMDC, 7740, 8325, 1560, 800);
   t.place(*w.lblna, 6855, 9225, 2055, 480);
   t.place(*w.Labelcation, 60, 4170, 6255, 5250);
+
+  // The window's font, 12 point bold; the header's labels and boxes (but the second name) are
+  // regular, the page number's label smaller and the bar length larger.
+  const FontSpec bold = PointFont(kFontName, 12, 700), regular = PointFont(kFontName, 12);
+  for (const auto& c : w.form.Controls()) c->SetFont(bold);
+  for (Label* l : w.Label1) l->SetFont(regular);
+  w.Label2->SetFont(regular);
+  for (std::size_t i = 0; i < 8; ++i)
+    if (kHeaderBoxes[i] != &FormzaiRyo::TextName2) (w.*kHeaderBoxes[i])->SetFont(regular);
+  w.Label3->SetFont(PointFont(kFontName, 9.75, 700));
+  w.TextL->SetFont(PointFont(kFontName, 20.25, 700));
 
   w.Labelcation->SetCaption(instruction_text());
   ZaiHyoudaiHyouji(w);

@@ -32,6 +32,9 @@ class AtomicFile {
   void Commit();
 
   const std::filesystem::path& target() const { return target_; }
+  // The temporary file's name, for a library that writes a file only by its name: what it
+  // writes there before Commit is what Commit puts in place.
+  const std::string& temp_path() const { return temp_; }
 
  private:
   void flush_buffer();

@@ -99,6 +99,10 @@ class Ui {
   virtual bool SaveImageFile(const Image& image, const std::string& path) = 0;
   virtual bool LoadImageFile(const std::string& path, Image& image) = 0;
 
+  // Hands a finished file to the desktop, which opens it in the program the user keeps for its
+  // kind (a workbook in the spreadsheet program). False when nothing could take it.
+  virtual bool OpenDocument(const std::string& path) = 0;
+
   // The help viewer on a help file, at a keyword (empty: the index).
   virtual void ShowHelp(const std::string& file, const std::string& keyword) = 0;
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -250,8 +251,12 @@ TEST_F(CuttingPlan, MenuRunsTheBillAndDrawsThePlanOfTheDrawingsSteel) {
     static_cast<OptionButton*>(form.Find("OptKYes"))->Press();
     static_cast<CommandButton*>(form.Find("CMDGO"))->Press();
   });
+  const std::filesystem::path bill = s.home.path() / "材料表.xlsx";
+  ui.AnswerSave(bill.string());
   mnuzaiH_Click(f);
   ui.VerifyAllUsed();
+  EXPECT_TRUE(std::filesystem::exists(bill));
+  EXPECT_EQ(ui.documents_opened, std::vector<std::string>{bill.string()});
   ASSERT_EQ(KouzaiListKazu, 1);
   EXPECT_EQ(ZaiHyou[1].BuhinBangou, "1-1");  // sorted by part number
   // The plan's lines, wherever the store put them: the parts lie below the x axis.

@@ -37,8 +37,17 @@ class RecordingSheet : public WorkbookSheet {
       if (rc.first == row) return true;
     return false;
   }
+  CellRect CellRectOf(int row, int column) override {
+    return CellRect{column * 50.0, row * 15.0, 50, 15};
+  }
+  void SetPicture(int row, int column, const std::string& png) override {
+    pictures[{row, column}] = png;
+  }
+  void SetPageForm(const PageForm& f) override { form = f; }
   std::map<std::pair<int, int>, std::string> cells;
   std::map<std::pair<int, int>, double> numbers;
+  std::map<std::pair<int, int>, std::string> pictures;
+  PageForm form;
 };
 
 constexpr std::uint8_t kBerka = 1, kSolan = 2;

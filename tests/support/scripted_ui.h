@@ -54,6 +54,8 @@ class ScriptedUi : public Ui {
   std::vector<std::string> inputs_prompts;
   std::vector<FileDialogRequest> open_requests, save_requests;
   std::vector<std::string> help_shown;
+  std::vector<std::string> documents_opened;  // the files handed to the desktop, in order
+  bool open_document_result = true;
   std::vector<std::string> shown_forms;
   std::vector<std::string> popups_shown;  // the names of the pop-up menus, in order
   Image clipboard;
@@ -86,6 +88,10 @@ class ScriptedUi : public Ui {
   bool SaveImageFile(const Image& image, const std::string& path) override;
   bool LoadImageFile(const std::string& path, Image& image) override;
   void ShowHelp(const std::string& file, const std::string& keyword) override;
+  bool OpenDocument(const std::string& path) override {
+    documents_opened.push_back(path);
+    return open_document_result;
+  }
   void DoEvents() override {
     ++do_events_count;
     if (on_do_events) on_do_events();

@@ -297,6 +297,11 @@ bool QtUi::LoadImageFile(const std::string& path, Image& image) {
   return true;
 }
 
+bool QtUi::OpenDocument(const std::string& path) {
+  const QFileInfo fi(qs(path));
+  return fi.exists() && QDesktopServices::openUrl(QUrl::fromLocalFile(fi.absoluteFilePath()));
+}
+
 void QtUi::ShowHelp(const std::string& file, const std::string& keyword) {
   QFileInfo fi(qs(file));
   if (!fi.exists() || !QDesktopServices::openUrl(QUrl::fromLocalFile(fi.absoluteFilePath()))) {

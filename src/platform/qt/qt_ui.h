@@ -44,6 +44,7 @@ class QtUi : public Ui {
   void ClearClipboard() override;
   bool SaveImageFile(const Image& image, const std::string& path) override;
   bool LoadImageFile(const std::string& path, Image& image) override;
+  bool OpenDocument(const std::string& path) override;
   void ShowHelp(const std::string& file, const std::string& keyword) override;
   void DoEvents() override;
   void SetBusyCursor(bool busy) override;

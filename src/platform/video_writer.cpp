@@ -83,7 +83,6 @@ class FfmpegVideoWriter : public VideoWriter {
     if (rc < 0) return fail("ファイルを作れません: " + target_.string() + " (" + av_text(rc) + ")");
     rc = avformat_write_header(out_, nullptr);
     if (rc < 0) return fail(av_text(rc));
-    header_written_ = true;
     frame_ = av_frame_alloc();
     packet_ = av_packet_alloc();
     bgr_.assign(static_cast<size_t>(format_.width) * format_.height * 3, 0);
@@ -140,7 +139,6 @@ class FfmpegVideoWriter : public VideoWriter {
     if (!drain()) return false;
     rc = av_write_trailer(out_);
     if (rc < 0) return fail("ファイルに書けません: " + av_text(rc));
-    header_written_ = false;
     rc = avio_closep(&out_->pb);
     if (rc < 0) return fail("ファイルに書けません: " + av_text(rc));
     std::error_code ec;
@@ -197,7 +195,6 @@ class FfmpegVideoWriter : public VideoWriter {
   SwsContext* sws_ = nullptr;
   std::vector<std::uint8_t> bgr_;
   std::int64_t next_pts_ = 0;
-  bool header_written_ = false;
   bool failed_ = false;
   bool finished_ = false;
 };

@@ -10,6 +10,7 @@
 #include "solid/kernel/kernel_scratch.h"
 #include "solid/kernel/solid_kernel.h"
 #include "solid/solid_cutting.h"
+#include "solid/solid_display.h"
 #include "solid/unfold/solid_section.h"
 #include "unfold_fixture.h"
 
@@ -145,6 +146,29 @@ TEST_F(SolidSection, TheMarksOfASectionCarryEveryCrossingInTheCutSolidsColour) {
   double xs = f.TenX[points[0]] + f.TenX[points[1]];
   EXPECT_NEAR(xs, 100, 1e-3);  // x = 80 and x = 20, the face not moved
   EXPECT_EQ(f.TenIro[points[0]], kCutColour);
+}
+
+TEST_F(SolidSection, AClickOfTheSectionOnAPlatesEdgeCutsAndReleasesThePicks) {
+  // A face standing in the plane y = 40: its side x = 80 stands upright at -80 in the
+  // upper-left view (-x, z). A pipe along x passes through it.
+  Plate(1, {{20, 40, 10}, {80, 40, 10}, {80, 40, 60}, {20, 40, 60}});
+  Block3DRecord& pipe = Cylinder(2, 24, 10, 100);
+  for (int k = 1; k <= 25; ++k)
+    for (int off : {0, 1000}) {
+      Block3DPoint& p = pipe.Chouten[k + off];
+      p = P(p.X + 50, p.Z - 20, p.Y + 35);  // the axis along y from -20 to 80, at x 50, z 35
+    }
+  BLOCK0DRAW(f, 1);
+  BLOCK0DRAW(f, 2);
+  f.Henshu3DKind = Henshu3DKind::Section;
+  f.KrickShurui = KrickShurui::Point;
+  s.click(-80, 30);
+  EXPECT_EQ(Lines(kFirstGroup, kPlateColour).size(), 4u);
+  const auto ring = Lines(kFirstGroup, kCutColour);
+  ASSERT_EQ(ring.size(), 24u);
+  for (const Seg& e : ring) EXPECT_NEAR(e.length(), 20 * std::sin(kUnfoldPi / 24), 1e-3);
+  EXPECT_EQ(s.status(), "");
+  EXPECT_EQ(f.Senhozon3D[0], 0);
 }
 
 }  // namespace

@@ -1,0 +1,190 @@
+// The section of the solids by a flat plate without thickness: the plate is laid flat with its
+// lower left corner at (50, 50) of the drawing, and every shown solid it meets leaves its
+// crossings there in the plate's flat frame, all in one new group.
+#include "solid/unfold/solid_section.h"
+
+#include "base/color.h"
+#include "platform/controls.h"
+#include "platform/ui.h"
+#include "select/group_stores.h"
+#include "select/groups.h"
+#include "solid/kernel/kernel_scratch.h"
+#include "solid/kernel/solid_kernel.h"
+#include "solid/solid_cutting.h"
+#include "solid/unfold/unfold_motions.h"
+#include "solid/unfold/unfold_support.h"
+#include "state/form1.h"
+
+namespace vn {
+
+namespace {
+
+constexpr int kWork = kUnfoldWork;
+constexpr int kMovedSlots = 2000;
+// The flat figure's lower left corner.
+constexpr double kCorner = 50;
+constexpr int kLastSolid = 100;
+
+// The first slots of the crossing families in block 110 (each family's crossings follow on).
+constexpr int kP1 = 1000, kP2 = 1200, kP3 = 1500, kP4 = 1700, kP5 = 500, kP6 = 200;
+constexpr int kQ1 = 100, kQ2 = 200, kR = 90;
+
+struct Counts {
+  int kind, p1, p2, p3, p4, p5, p6, q1, q2, r;
+};
+Counts counts(Form1& f) {
+  const SolidKernelScratch& k = SolidKernelOf(f);
+  return {k.MenKoutenShurui,   k.MenKoutenKazu1000, k.MenKoutenKazu1200, k.MenKoutenKazu1500,
+          k.MenKoutenKazu1700, k.MenKoutenKazu500,  k.MenKoutenKazu,     k.MenKoutenKazu100,
+          k.MenKoutenKazuNai,  k.MenKoutenKazu};
+}
+bool is_plate(int kind) { return kind == 1 || kind == 2; }
+bool is_pipe(int kind) { return kind == 5 || kind == 6; }
+bool is_other(int kind) { return kind == 7 || kind == 9 || kind == 11 || kind == 12; }
+
+class Drawer {
+ public:
+  Drawer(Form1& f, std::int32_t colour) : f_(f), colour_(colour) {}
+  void line(int a, int b) {
+    const Block3DPoint& p = f_.Block3DTable[kWork].Chouten[a];
+    const Block3DPoint& q = f_.Block3DTable[kWork].Chouten[b];
+    GroopSenStock(f_, p.X, p.Y, q.X, q.Y, colour_, 0, 0, f_.Groopkk);
+  }
+  void point(int s, std::int32_t colour) {
+    const Block3DPoint& p = f_.Block3DTable[kWork].Chouten[s];
+    GroopTenStock(f_, p.X, p.Y, colour, f_.Groopkk);
+  }
+  // A family of `count` crossings from slot base + 1: one crossing is a purple point, more
+  // are joined one after another.
+  void chain(int base, int count) {
+    if (count == 1) point(base + 1, kMagenta);
+    for (int i = 1; i < count; ++i) line(base + i, base + i + 1);
+  }
+  void points(int base, int count, std::int32_t colour) {
+    for (int i = 1; i <= count; ++i) point(base + i, colour);
+  }
+
+ private:
+  Form1& f_;
+  std::int32_t colour_;
+};
+
+// Slots 1..2000 of block 110 moved so that the extent of its first vertex run starts at (50, 50).
+void to_corner(Form1& f) {
+  Block3DWaku(f, kWork);
+  shift(f, {{kWork, kMovedSlots}}, kCorner - f.HaniXmin, kCorner - f.HaniYmin);
+}
+
+void busy(Form1& f, const char* status, bool on) {
+  if (f.lblStatus != nullptr) f.lblStatus->SetCaption(status);
+  if (f.ui != nullptr) f.ui->SetBusyCursor(on);
+}
+
+}  // namespace
+
+std::vector<SectionMark> section_marks(Form1& f, int j) {
+  const Counts c = counts(f);
+  const std::int32_t colour = f.Block3DTable[j].Iro;
+  std::vector<SectionMark> r;
+  auto add = [&](int base, int count, std::int32_t col) {
+    for (int i = 1; i <= count; ++i) r.push_back({base + i, col});
+  };
+  if (is_plate(c.kind)) {
+    add(kP1, c.p1, colour);
+    add(kP2, c.p2, colour);
+    if (c.kind == 2) {
+      add(kP3, c.p3, colour);
+      add(kP4, c.p4, colour);
+    }
+    if (c.p5 >= 2) add(kP5, c.p5, colour);
+    if (c.p6 >= 2) add(kP6, c.p6, colour);
+  } else if (is_pipe(c.kind)) {
+    add(kP1, c.p1, colour);
+    add(kP2, c.p2, colour);
+    if (c.kind == 6) {
+      add(kP3, c.p3, colour);
+      add(kP4, c.p4, kMagenta);
+    }
+    add(kQ1, c.q1, colour);
+    add(kQ2, c.q2, colour);
+  } else if (is_other(c.kind)) {
+    add(kR, c.r, colour);
+  }
+  return r;
+}
+
+void DanmenTenStock(Form1& f, int j) {
+  Drawer d(f, f.Block3DTable[j].Iro);
+  for (const SectionMark& m : section_marks(f, j)) d.point(m.slot, m.colour);
+}
+
+void DanmenSenStock(Form1& f, int j) {
+  const Counts c = counts(f);
+  const std::int32_t colour = f.Block3DTable[j].Iro;
+  f.PenIro = colour;
+  Drawer d(f, colour);
+  if (is_plate(c.kind) || is_pipe(c.kind)) {
+    d.chain(kP1, c.p1);
+    d.points(kP2, c.p2, kMagenta);
+    if (c.kind == 2 || c.kind == 6) {
+      d.chain(kP3, c.p3);
+      d.points(kP4, c.p4, kMagenta);
+    }
+  }
+  if (is_plate(c.kind)) {
+    // The edges between the two outlines of a plate with thickness.
+    if (c.p1 == c.p3)
+      for (int i = 1; i <= c.p1; ++i) d.line(kP1 + i, kP3 + i);
+    if (c.p5 >= 2)
+      for (int i = 1; i < c.p5; ++i) d.line(kP5 + i, kP5 + i + 1);
+    if (c.p6 >= 2)
+      for (int i = 1; i < c.p6; ++i) d.line(kP6 + i, kP6 + i + 1);
+  } else if (is_pipe(c.kind)) {
+    if (c.q1 == c.q2 && c.q1 != 0)
+      for (int i = 1; i <= c.q1; ++i) d.line(kQ2 + i, kQ1 + i);
+    d.points(kQ1, c.q1, kGreen);
+    d.points(kQ2, c.q2, kMagenta);
+    if (c.p1 > 3 && c.q1 == 4)
+      for (int i = 1; i <= 2; ++i) d.line(kQ1 + i, kQ1 + i + 2);
+    if (c.p1 > 3 && c.q2 == 4)
+      for (int i = 1; i <= 2; ++i) d.line(kQ2 + i, kQ2 + i + 2);
+  } else if (is_other(c.kind)) {
+    d.points(kR, c.r, colour);
+  }
+}
+
+void Danmen3DSakusei(Form1& f) {
+  const int n = f.Senhozon3D[0];
+  const Block3DRecord& plate = f.Block3DTable[n];
+  if (plate.Hankei != 0) return;  // a plate with thickness cuts nothing
+  const int m = plate.ChoutenKazu - 1;
+  // A face needs three corners, and no more than the face scratch holds.
+  if (m < 3 || m > kMen3DTenKazuMax) return;
+  SolidKernelScratch& k = SolidKernelOf(f);
+  for (int i = 1; i <= m; ++i) {
+    const Block3DPoint& p = plate.Chouten[i];
+    k.Men3DTen[i] = {p.X, p.Y, p.Z};
+  }
+  k.Men3DTenKazu = static_cast<std::int16_t>(m);
+
+  busy(f, "描画中", true);
+  Groopkk2000(f);
+  for (int j = 1; j <= kLastSolid; ++j) {
+    if (j == n || f.Block3DTable[j].Joutai != 1) continue;
+    Block3DMenKouten(f, n, j);
+    if (k.MenKoutenShurui == 0) continue;
+    Block3DKaitenHeimen(f, n, m);
+    to_corner(f);
+    DanmenSenStock(f, j);
+  }
+
+  f.Block3DTable[kWork] = plate;
+  Block3DKaitenHeimen(f, n, m);
+  to_corner(f);
+  f.PenIro = plate.Iro;
+  Drawer outline(f, plate.Iro);
+  for (int i = 1; i <= m; ++i) outline.line(i, i + 1);
+  busy(f, "", false);
+}
+
+}  // namespace vn

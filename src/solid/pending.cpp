@@ -18,7 +18,5 @@ void Block0TemplateSet(Form1&) {}
 void Danmen3DSakusei(Form1&) {}
 
 void Kyuu3DTenkai(Form1&) {}
-void Kyokumen3DTenkai(Form1&) {}
-void FormKyokumenShowModal(Form1&) {}
 
 }  // namespace vn

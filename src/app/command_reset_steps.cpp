@@ -153,6 +153,7 @@ StepFlow solid_picks_clear(Form1& f, E&) {
   f.PatQKouhoNo = 0;
   f.Kataban3D = 0;
   f.KyokumenShurui = 0;
+  f.KyokumenTenkaiHouhou = 0;
   f.Ryouiki3DKrick1 = 0;
   f.Ryouiki3DKrick2 = 0;
   f.Ryouiki3DKrick3 = 0;

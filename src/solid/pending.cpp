@@ -14,7 +14,4 @@ namespace vn {
 
 void Block0TemplateSet(Form1&) {}
 
-void Kyokumen3DTenkai(Form1&) {}
-void FormKyokumenShowModal(Form1&) {}
-
 }  // namespace vn

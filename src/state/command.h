@@ -111,6 +111,8 @@ struct CommandState {
   double Kouho3DTenKazu = 0;           // 3D point candidates at the last 3D click
   std::array<double, 9> Kijun3DTen{};  // 3D base point, second point, their difference
   std::int16_t KyokumenShurui = 0;     // curved-surface kind
+  // How the curved-surface dialog said to develop: 0 not chosen, 1 by area, 2 by true length.
+  std::uint8_t KyokumenTenkaiHouhou = 0;
   std::int16_t Ryouiki3DKrick1 = 0;    // click step 0, 1, 2 per pair of view regions
   std::int16_t Ryouiki3DKrick2 = 0;
   std::int16_t Ryouiki3DKrick3 = 0;

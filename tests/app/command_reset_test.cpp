@@ -96,6 +96,7 @@ std::vector<Var> command_variables() {
           VAR(PatQKouhoNo),
           VAR(Kouho3DTenKazu),
           VAR(KyokumenShurui),
+          VAR(KyokumenTenkaiHouhou),
           VAR(Ryouiki3DKrick1),
           VAR(Ryouiki3DKrick2),
           VAR(Ryouiki3DKrick3),

@@ -1,0 +1,70 @@
+#include "solid/unfold/curved_dialog.h"
+
+#include <memory>
+
+#include "platform/dialog_units.h"
+#include "platform/ui.h"
+#include "solid/solid_unfolding.h"
+#include "state/form1.h"
+
+namespace vn {
+
+namespace {
+
+constexpr std::int32_t kLightRed = 12632319;
+
+void place(Control& c, int left, int top, int width, int height) {
+  c.Move(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
+}
+
+}  // namespace
+
+FormKyokumen::FormKyokumen(Form1& owner) : f(owner) {
+  form.SetCaption("曲面展開");
+  form.BackColor = kLightRed;
+  form.BorderStyle = 3;  // fixed: no minimise or maximise button
+  form.ShowInTaskbar = false;
+  form.StartUpPosition = 2;
+  Label1 = &form.Add<Label>("Label1");
+  Label1->SetCaption("展開方法を選べ");
+  Label1->SetBackColor(kLightRed);
+  place(*Label1, 240, 120, 2655, 375);
+  const char* captions[2] = {"面積展開", "実長さ展開"};
+  for (int i = 0; i < 2; ++i) {
+    OptionButton& o = form.Add<OptionButton>("Option1", i);
+    o.SetCaption(captions[i]);
+    o.SetBackColor(kLightRed);
+    place(o, 240, 480 + 360 * i, 2415, 375);
+    o.SetTabIndex(i);
+    Option1[static_cast<std::size_t>(i)] = &o;
+  }
+  Command1 = &form.Add<CommandButton>("Command1");
+  Command1->SetCaption("戻る");
+  Command1->SetFont(PointFont("ＭＳ ゴシック", 12));
+  place(*Command1, 1800, 240, 1095, 975);
+  Command1->SetTabIndex(2);
+  form.Move(0, 0, TwipsToPixels(3090), TwipsToPixels(1365));
+}
+
+void Form_Load(FormKyokumen& d) {
+  for (int i = 0; i < 2; ++i)
+    d.Option1[static_cast<std::size_t>(i)]->Click = [&d, i] { Option1_Click(d, i); };
+  d.Command1->Click = [&d] {
+    if (d.f.ui != nullptr) d.f.ui->Hide(d.form);
+  };
+}
+
+void Option1_Click(FormKyokumen& d, int index) {
+  if (index < 0 || index > 1) return;
+  d.f.KyokumenTenkaiHouhou = static_cast<std::uint8_t>(index + 1);
+}
+
+void FormKyokumenShowModal(Form1& f) {
+  auto d = std::make_unique<FormKyokumen>(f);
+  Form_Load(*d);
+  if (f.ui == nullptr) return;
+  f.ui->ShowModal(d->form);
+  f.ui->Unload(d->form);
+}
+
+}  // namespace vn

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/keyboard_test_keys.h"
+#include "nest/slide_search.h"
 
 namespace vn::keyboard_move_test {
 namespace {
@@ -100,7 +101,19 @@ TEST(KeyboardMove, TheOriginMoveOnAnEmptyDrawingOrWithAnotherKeyMovesNothing) {
   EXPECT_DOUBLE_EQ(f.GamenCX, cx);
 }
 
+// A clock that moves on by a minute every time it is read: a slide search that finds no room on
+// this window's empty sheet gives up at once instead of after its 30 seconds.
+struct MinuteClock : NestClock {
+  std::int64_t now = 0;
+  std::int64_t Milliseconds() override { return now += 60000; }
+};
+
 TEST(KeyboardMove, ManualNestingTurnsTheFigureByTheTypedStepOrByFive) {
+  MinuteClock clock;
+  SetNestClock(&clock);
+  struct Restore {
+    ~Restore() { SetNestClock(nullptr); }
+  } restore;
   CommandWindow w;
   Form1& f = *w.f;
   f.Textx->SetText("1");

@@ -22,6 +22,16 @@ Vec2 mirrored(Vec2 p, Vec2 o, double degrees) {
 
 Vec2 scaled(Vec2 p, Vec2 c, double k) { return c + (p - c) * k; }
 
+bool carried_by_triangles(Vec2 p, const Vec2 (&from)[3], const Vec2 (&to)[3], Vec2& out) {
+  const Vec2 u = from[1] - from[0], v = from[2] - from[0], w = p - from[0];
+  const double det = cross(u, v);
+  // Relative to the triangle's size, so that a sliver is refused at any scale.
+  if (!(std::fabs(det) > 1e-9 * (dot(u, u) + dot(v, v)))) return false;
+  const double a = cross(w, v) / det, b = cross(u, w) / det;
+  out = to[0] + (to[1] - to[0]) * a + (to[2] - to[0]) * b;
+  return true;
+}
+
 Segment moved(const Segment& s, Vec2 d) { return {moved(s.a, d), moved(s.b, d)}; }
 Segment rotated(const Segment& s, Vec2 c, double degrees) {
   return {rotated(s.a, c, degrees), rotated(s.b, c, degrees)};

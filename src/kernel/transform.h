@@ -16,6 +16,11 @@ Vec2 mirrored(Vec2 p, Vec2 o, double degrees);
 // p scaled about c by k.
 Vec2 scaled(Vec2 p, Vec2 c, double k);
 
+// p carried by the affine map that takes the corners of triangle `from` onto those of triangle
+// `to`, one by one (so a triangle laid the other way round comes out mirrored). False, leaving
+// `out`, when `from` has no area.
+bool carried_by_triangles(Vec2 p, const Vec2 (&from)[3], const Vec2 (&to)[3], Vec2& out);
+
 Segment moved(const Segment& s, Vec2 d);
 Segment rotated(const Segment& s, Vec2 c, double degrees);
 Segment mirrored(const Segment& s, Vec2 o, double degrees);

@@ -94,5 +94,35 @@ TEST(KernelTransform, WholeCirclesStayWhole) {
   EXPECT_DOUBLE_EQ(scaled(c, {0, 0}, -2).r, 6);
 }
 
+TEST(KernelTransform, TrianglesCarryPointsCornerByCorner) {
+  const Vec2 from[3] = {{0, 0}, {10, 0}, {0, 20}};
+  struct Case {
+    const char* what;
+    Vec2 to[3];
+  };
+  // A turn with a move, the same laid the other way round (a mirror), and a stretch.
+  const Case cases[] = {{"turned", {{5, 5}, {5, 15}, {-15, 5}}},
+                        {"mirrored", {{5, 5}, {5, 15}, {25, 5}}},
+                        {"stretched", {{0, 0}, {20, 0}, {0, 30}}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int i = 0; i < 3; ++i) {
+      Vec2 out;
+      ASSERT_TRUE(carried_by_triangles(from[i], from, c.to, out));
+      EXPECT_NEAR(out.x, c.to[i].x, 1e-12);
+      EXPECT_NEAR(out.y, c.to[i].y, 1e-12);
+    }
+    // The middle of the long side goes to the middle of its image.
+    Vec2 out;
+    ASSERT_TRUE(carried_by_triangles({5, 10}, from, c.to, out));
+    EXPECT_NEAR(out.x, (c.to[1].x + c.to[2].x) / 2, 1e-12);
+    EXPECT_NEAR(out.y, (c.to[1].y + c.to[2].y) / 2, 1e-12);
+  }
+  Vec2 out{7, 7};
+  const Vec2 flat[3] = {{0, 0}, {10, 0}, {20, 1e-9}};
+  EXPECT_FALSE(carried_by_triangles({1, 1}, flat, from, out));
+  EXPECT_EQ(out.x, 7);
+}
+
 }  // namespace
 }  // namespace vn::transform_test

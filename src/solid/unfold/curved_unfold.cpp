@@ -14,6 +14,7 @@
 #include "solid/solid_unfolding.h"
 #include "solid/unfold/curved_unfold.h"
 #include "solid/unfold/pipe_unfold.h"
+#include "solid/unfold/solid_section.h"
 #include "state/form1.h"
 #include "state/kinds.h"
 
@@ -46,6 +47,7 @@ class EditKindDuringDevelopment {
   ~EditKindDuringDevelopment() {
     if (section_) f_.Henshu3DKind = Henshu3DKind::Section;
   }
+  bool from_section() const { return section_; }
   EditKindDuringDevelopment(const EditKindDuringDevelopment&) = delete;
   EditKindDuringDevelopment& operator=(const EditKindDuringDevelopment&) = delete;
 
@@ -214,7 +216,7 @@ bool by_true_length(Form1& f, int n, int M, int N, int d) {
   return true;
 }
 
-void store_pattern(Form1& f, int n, int M, int N) {
+void store_pattern(Form1& f, int n, int M, int N, bool section_marks) {
   double xmin = 100000, ymax = -100000;
   for (int k = 1; k <= M; ++k)
     for (int r = 1; r <= N; ++r) {
@@ -239,6 +241,7 @@ void store_pattern(Form1& f, int n, int M, int N) {
   const Block3DPoint& first = pat(f, SurfaceSlot(1, 1));
   GroopTenStock(f, ox + first.X, oy - first.Y, f.GenzaiIro, f.Groopkk);
   KyokumenOrisenPrint(f, n, ox, oy);
+  if (section_marks) KyokumenDanmenPrint(f, n, ox, oy);
 }
 
 }  // namespace
@@ -310,7 +313,7 @@ void Kyokumen3DTenkai(Form1& f) {
     f.Text1->SetText(kCannotDevelop);
     return;
   }
-  store_pattern(f, n, M, N);
+  store_pattern(f, n, M, N, kind.from_section());
 }
 
 }  // namespace vn

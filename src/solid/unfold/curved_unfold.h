@@ -40,9 +40,10 @@ void Mesh3DMagariKeisan(Form1& f);
 
 // Develops the curved surface picked first (Senhozon3D(0)) by the method chosen in the dialog
 // (KyokumenTenkaiHouhou 1 by area, 2 by true length; anything else develops nothing) and stores
-// the pattern as one group: its boundary in yellow, a point on its first grid point and its bend
-// marks, its smallest x on x = 100 and its largest developed y on y = 50. A development that
-// cannot go on shows "展開できません" and stores nothing.
+// the pattern as one group: its boundary in yellow, a point on its first grid point, its bend
+// marks and, when the section command started it, the crossings of the other shown solids with
+// the surface; its smallest x on x = 100 and its largest developed y on y = 50. A development
+// that cannot go on shows "展開できません" and stores nothing.
 void Kyokumen3DTenkai(Form1& f);
 // Places grid slot c of the pattern from the placed slots a and b and its true distances to them
 // (work block 103), on the left of a -> b for side 1, on its right for 0. False, leaving c, when

@@ -4,6 +4,7 @@
 #include "solid/unfold/solid_section.h"
 
 #include "base/color.h"
+#include "kernel/transform.h"
 #include "platform/controls.h"
 #include "platform/ui.h"
 #include "select/group_stores.h"
@@ -11,6 +12,7 @@
 #include "solid/kernel/kernel_scratch.h"
 #include "solid/kernel/solid_kernel.h"
 #include "solid/solid_cutting.h"
+#include "solid/unfold/curved_unfold.h"
 #include "solid/unfold/unfold_motions.h"
 #include "solid/unfold/unfold_support.h"
 #include "state/form1.h"
@@ -24,6 +26,8 @@ constexpr int kMovedSlots = 2000;
 // The flat figure's lower left corner.
 constexpr double kCorner = 50;
 constexpr int kLastSolid = 100;
+// Work block of the curved-pattern marks: one grid cell as a block of four corners.
+constexpr int kCellBlock = 200;
 
 // The first slots of the crossing families in block 110 (each family's crossings follow on).
 constexpr int kP1 = 1000, kP2 = 1200, kP3 = 1500, kP4 = 1700, kP5 = 500, kP6 = 200;
@@ -73,6 +77,58 @@ class Drawer {
 void to_corner(Form1& f) {
   Block3DWaku(f, kWork);
   shift(f, {{kWork, kMovedSlots}}, kCorner - f.HaniXmin, kCorner - f.HaniYmin);
+}
+
+Vec2 xy(const Block3DPoint& p) { return {p.X, p.Y}; }
+
+// One grid cell of a curved surface: its corners (r, k), (r + 1, k), (r + 1, k + 1), (r, k + 1)
+// in that order.
+struct Cell {
+  int corner[4];
+};
+
+// The cell's corners into the face scratch and into slots 1..4 of work block 200.
+void load_cell(Form1& f, const Cell& c, int n) {
+  SolidKernelScratch& k = SolidKernelOf(f);
+  Block3DRecord& four = f.Block3DTable[kCellBlock];
+  for (int i = 0; i < 4; ++i) {
+    const Block3DPoint& p = f.Block3DTable[n].Chouten[c.corner[i]];
+    k.Men3DTen[i + 1] = {p.X, p.Y, p.Z};
+    Block3DPoint& q = four.Chouten[i + 1];
+    q.X = p.X, q.Y = p.Y, q.Z = p.Z;
+  }
+  k.Men3DTenKazu = 4;
+}
+
+// Carries slots 1..2000 of block 110, laid flat in the cell's frame, onto the cell's place in
+// the pattern and on into the drawing (a developed point (x, y) at (ox + x, oy - y)). The cell
+// is carried as its two triangles about the diagonal from (r + 1, k) to (r, k + 1), the two the
+// true-length development places, each corner onto its developed corner, so that a crossing
+// inside the cell lands inside the developed cell, mirrored with it where it is.
+void carry_into_pattern(Form1& f, const Cell& c, double ox, double oy) {
+  Block3DRecord& w = f.Block3DTable[kWork];
+  const Block3DRecord& pattern = f.Block3DTable[kSurfacePattern];
+  Vec2 flat[4], developed[4];
+  for (int i = 0; i < 4; ++i) {
+    flat[i] = xy(w.Chouten[i + 1]);
+    developed[i] = xy(pattern.Chouten[c.corner[i]]);
+  }
+  const Vec2 near_from[3] = {flat[0], flat[1], flat[3]}, near_to[3] = {developed[0], developed[1], developed[3]};
+  const Vec2 far_from[3] = {flat[2], flat[3], flat[1]}, far_to[3] = {developed[2], developed[3], developed[1]};
+  // Which side of the diagonal corner (r, k) lies on; a point on its side takes the near
+  // triangle.
+  const Vec2 diagonal = flat[3] - flat[1];
+  const double near_side = cross(diagonal, flat[0] - flat[1]);
+  for (int s = 1; s <= kMovedSlots; ++s) {
+    Block3DPoint& p = w.Chouten[s];
+    const Vec2 q = xy(p);
+    const bool near = cross(diagonal, q - flat[1]) * near_side >= 0;
+    Vec2 to = q;
+    if (!carried_by_triangles(q, near ? near_from : far_from, near ? near_to : far_to, to))
+      carried_by_triangles(q, near ? far_from : near_from, near ? far_to : near_to, to);
+    p.X = static_cast<float>(ox + to.x);
+    p.Y = static_cast<float>(oy - to.y);
+  }
 }
 
 void busy(Form1& f, const char* status, bool on) {
@@ -185,6 +241,33 @@ void Danmen3DSakusei(Form1& f) {
   Drawer outline(f, plate.Iro);
   for (int i = 1; i <= m; ++i) outline.line(i, i + 1);
   busy(f, "", false);
+}
+
+void KyokumenDanmenPrint(Form1& f, int n, double ox, double oy) {
+  const int M = f.Block3DTable[n].KazuA, N = f.Block3DTable[n].KazuC;
+  SolidKernelScratch& k = SolidKernelOf(f);
+  for (int sec = 1; sec <= M - 1; ++sec)
+    for (int r = 1; r <= N - 1; ++r) {
+      const int l = SurfaceSlot(r, sec);
+      const Cell c{{l, l + 1, l + kSurfaceSectionPitch + 1, l + kSurfaceSectionPitch}};
+      load_cell(f, c, n);
+      for (int j = 1; j <= kLastSolid; ++j) {
+        if (j == n || f.Block3DTable[j].Joutai != 1) continue;
+        Block3DMenKouten(f, n, j);
+        if (k.MenKoutenShurui == 0) continue;
+        // Block 110 holds a copy of the whole surface under the crossings; the levelling turn
+        // reads its slots 2 and 4 as the cell's, so they must be the cell's corners (no family
+        // of crossings starts below slot 91).
+        for (int i = 1; i <= 4; ++i) {
+          const Block3DPoint& p = f.Block3DTable[kCellBlock].Chouten[i];
+          Block3DPoint& q = f.Block3DTable[kWork].Chouten[i];
+          q.X = p.X, q.Y = p.Y, q.Z = p.Z;
+        }
+        Block3DKaitenHeimen(f, kCellBlock, 4);
+        carry_into_pattern(f, c, ox, oy);
+        DanmenTenStock(f, j);
+      }
+    }
 }
 
 }  // namespace vn

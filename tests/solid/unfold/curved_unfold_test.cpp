@@ -1,6 +1,7 @@
-// The curved-surface development: the bend measure of a grid point, the true-length pattern
-// keeping the 3D lengths of the edges it places, the area pattern of a cylinder patch and its
-// area, the dialog's choice, and a band that cannot be laid storing nothing.
+// The curved-surface development: the bend measure of a grid point, the bend marks along a fold,
+// the true-length pattern keeping the 3D lengths of the edges it places, the area pattern of a
+// cylinder patch and its area, the dialog's choice, and a band that cannot be laid storing
+// nothing.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -48,6 +49,13 @@ class CurvedUnfold : public UnfoldTest {
     const Block3DPoint& p = f.Block3DTable[kSurfacePattern].Chouten[SurfaceSlot(r, k)];
     return {p.X, p.Y};
   }
+  // Where grid point (r, k) is drawn: the pattern's first point is stored at (1, 1).
+  Vec2 Drawn(int r, int k) const {
+    const Block3DPoint& first = f.Block3DTable[kSurfacePattern].Chouten[SurfaceSlot(1, 1)];
+    const Block3DPoint& g = f.Block3DTable[kSurfacePattern].Chouten[SurfaceSlot(r, k)];
+    const std::int32_t stored = PointsOf(kGroopNewBase + 10).at(0);
+    return {f.TenX[stored] + (double(g.X) - first.X), f.TenY[stored] - (double(g.Y) - first.Y)};
+  }
   void Develop(std::uint8_t method) {
     f.KyokumenTenkaiHouhou = method;
     Kyokumen3DTenkai(f);
@@ -82,6 +90,66 @@ TEST_F(CurvedUnfold, TheBendOfAPointIsTheSlopeOfItsNeighboursAboveTheLevelledPla
   Kyokumen3DGrid(f, 1);
   EXPECT_NEAR(f.Block3DTable[kSurfaceBends].Chouten[SurfaceSlot(2, 2)].X, std::atan(0.1), 1e-4);
   EXPECT_NEAR(f.Block3DTable[kSurfaceBends].Chouten[SurfaceSlot(2, 2)].Y, 0, 1e-6);
+}
+
+TEST_F(CurvedUnfold, BendMarksTraceAFoldAndNeedInnerRowsAndSections) {
+  // Sections 10 apart in x, rows 10 apart in y, folded along section 4 (x = 30) or along row
+  // r0 (y = 10 (r0 - 1)): a ridge bends one way (purple, solid), a valley the other (white,
+  // one-dot chain). The largest bends are looked for on rows 2 .. N - 2 only, the smallest on
+  // rows 2 .. N - 1; the last inner point of a fold has no inner neighbour to join.
+  struct Mark {
+    int r1, k1, r2, k2;
+  };
+  struct Case {
+    const char* what;
+    int M, N;
+    std::function<double(double x, double y)> z;
+    std::int32_t colour;
+    std::uint8_t line_type;
+    std::vector<Mark> marks;
+  };
+  auto ridge_x = [](double x, double) { return -0.5 * std::fabs(x - 30); };
+  auto valley_x = [](double x, double) { return 0.5 * std::fabs(x - 30); };
+  auto along_row = [](int r0, double h) {
+    return [r0, h](double, double y) { return h * std::fabs(y - 10.0 * (r0 - 1)); };
+  };
+  constexpr std::int32_t kPurple = 0xFF00FF, kWhite = 0xFFFFFF;
+  const Case cases[] = {
+      {"flat, tilted", 7, 6, [](double x, double y) { return 0.3 * x + 0.2 * y; }, kPurple, 0, {}},
+      {"ridge along a section", 7, 6, ridge_x, kPurple, 0, {{2, 4, 3, 4}, {3, 4, 4, 4}, {4, 4, 5, 4}}},
+      {"valley along a section", 7, 6, valley_x, kWhite, 3, {{2, 4, 3, 4}, {3, 4, 4, 4}, {4, 4, 5, 4}}},
+      {"ridge along row N - 1", 7, 6, along_row(5, -0.5), kPurple, 0, {}},
+      {"valley along row N - 1", 7, 6, along_row(5, 0.5), kWhite, 3,
+       {{5, 2, 5, 3}, {5, 3, 5, 4}, {5, 4, 5, 5}, {5, 5, 5, 6}}},
+      {"ridge, three rows", 7, 3, ridge_x, kPurple, 0, {}},
+      {"valley along the middle of three rows", 7, 3, along_row(2, 0.5), kWhite, 3,
+       {{2, 2, 2, 3}, {2, 3, 2, 4}, {2, 4, 2, 5}, {2, 5, 2, 6}}},
+      {"valley, two rows", 7, 2, valley_x, kWhite, 3, {}},
+      {"valley, two sections", 2, 6, along_row(3, 0.5), kWhite, 3, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fresh();
+    Surface(c.M, c.N, [&](int r, int k) {
+      const double x = 10.0 * (k - 1), y = 10.0 * (r - 1);
+      return Vec3{x, y, c.z(x, y)};
+    });
+    Develop(2);
+    ASSERT_EQ(f.Text1->Text(), "");
+    std::vector<std::int32_t> bends;
+    for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
+      if (f.SenJoutai[i] == kGroopNewBase + 10 && f.SenIro[i] != kPatternYellow) bends.push_back(i);
+    ASSERT_EQ(bends.size(), c.marks.size());
+    for (std::size_t m = 0; m < bends.size(); ++m) {
+      const std::int32_t i = bends[m];
+      const Mark& e = c.marks[m];
+      EXPECT_EQ(f.SenIro[i], c.colour);
+      EXPECT_EQ(f.SenSenshu[i], c.line_type);
+      EXPECT_TRUE(Joins({{f.SenX1[i], f.SenY1[i]}, {f.SenX2[i], f.SenY2[i]}}, Drawn(e.r1, e.k1),
+                        Drawn(e.r2, e.k2)))
+          << "mark " << m;
+    }
+  }
 }
 
 TEST_F(CurvedUnfold, TrueLengthKeepsTheEdgesOfEveryTriangle) {

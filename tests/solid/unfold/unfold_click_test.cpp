@@ -1,12 +1,16 @@
 // The unfolding from the canvas and at its edges: a click of "3D展開" on a pipe's projected edge
-// unfolds it and releases the picks, a solid whose record cannot hold its band is refused with
-// the range error, and a band whose first generatrix has no length starts from the second.
+// unfolds it and releases the picks, curved surfaces clicked one after the other share the
+// method chosen once within the command, a solid whose record cannot hold its band is refused
+// with the range error, and a band whose first generatrix has no length starts from the second.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "app/command_buttons.h"
 #include "base/runtime_error.h"
 #include "solid/solid_display.h"
+#include "solid/unfold/curved_unfold.h"
+#include "state/state_codes.h"
 #include "unfold_fixture.h"
 
 namespace vn::test::unfold_click_test {
@@ -37,6 +41,59 @@ TEST_F(UnfoldClick, AClickOnAPipesEdgeUnfoldsItAndReleasesThePicks) {
   EXPECT_EQ(s.status(), "");
   EXPECT_EQ(f.Senhozon3D[0], 0);
   EXPECT_TRUE(Wiped(kUnfoldWork));
+}
+
+TEST_F(UnfoldClick, TheMethodChosenForOneSurfaceDevelopsTheNextUntilTheCommandIsArmedAgain) {
+  // Two curved surfaces of 5 sections of 4 points standing upright in the upper-left view
+  // (-x, z): the first from x = 60 to 80, the second from x = 120 to 140.
+  auto surface = [&](int n, double x0) {
+    Block3DRecord& b = f.Block3DTable[n];
+    b.Joutai = 1;
+    b.Kata = 12;
+    b.Iro = 0xFFFF;
+    b.KazuA = 5;
+    b.KazuC = 4;
+    for (int k = 1; k <= 5; ++k)
+      for (int r = 1; r <= 4; ++r)
+        b.Chouten[SurfaceSlot(r, k)] = P(x0 + 5.0 * (k - 1), 2.0 * (k - 1) * (k - 1), 20.0 * (r - 1));
+    BLOCK0DRAW(f, n);
+  };
+  surface(1, 60);
+  surface(2, 120);
+  f.KrickShurui = KrickShurui::Point;
+  Opt3Dhenkei_GotFocus(f);
+  ASSERT_EQ(f.Henshu3DKind, Henshu3DKind::Unfold);
+  auto patterns = [&] {
+    int n = 0;
+    for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
+      n += !IsBlockCode(f.SenJoutai[i]) && f.SenIro[i] == kPatternYellow;
+    return n / (2 * 3 + 2 * 4);  // the boundary of one pattern (the next click settles it)
+  };
+  auto answer = [&](std::vector<int> options) {
+    s.ui.AnswerModal([options](Form& form) {
+      for (int i : options)
+        dynamic_cast<OptionButton*>(form.Array("Option1").at(std::size_t(i)))->Press();
+      dynamic_cast<CommandButton*>(form.Find("Command1"))->Press();
+    });
+  };
+  answer({0});
+  s.click(-60, 30);
+  EXPECT_EQ(f.KyokumenTenkaiHouhou, 1);
+  EXPECT_EQ(patterns(), 1);
+  answer({});
+  s.click(-120, 30);
+  EXPECT_EQ(f.KyokumenTenkaiHouhou, 1);
+  EXPECT_EQ(patterns(), 2);
+  // Armed again (another command first): "戻る" at once develops nothing.
+  Opt3dDanmen_GotFocus(f);
+  Opt3Dhenkei_GotFocus(f);
+  EXPECT_EQ(f.KyokumenTenkaiHouhou, 0);
+  const std::int32_t lines = f.SenSaigo, points = f.TenSaigo;
+  answer({});
+  s.click(-60, 30);
+  EXPECT_EQ(f.SenSaigo, lines);
+  EXPECT_EQ(f.TenSaigo, points);
+  s.ui.VerifyAllUsed();
 }
 
 TEST_F(UnfoldClick, ARecordThatCannotHoldItsBandIsARangeError) {

@@ -23,6 +23,9 @@ namespace {
 
 constexpr int kWork = kUnfoldWork;
 constexpr int kMovedSlots = 2000;
+// A slot of block 110 that no family of crossings takes (nor a plate's corners): the levelling
+// turn reads the plate's last corner there.
+constexpr int kFrameSlot = 2000;
 // The flat figure's lower left corner.
 constexpr double kCorner = 50;
 constexpr int kLastSolid = 100;
@@ -225,12 +228,20 @@ void Danmen3DSakusei(Form1& f) {
 
   busy(f, "描画中", true);
   Groopkk2000(f);
+  // The crossings lie in block 110 over a copy of the plate, from slot 91 on, so on a plate of
+  // more corners they cover some of its corners: the levelling turn reads the last corner from
+  // a slot no crossing takes, and the shift to (50, 50) comes from the plate alone.
+  f.Block3DTable[kWork] = plate;
+  Block3DKaitenHeimen(f, n, m);
+  Block3DWaku(f, kWork);
+  const double dx = kCorner - f.HaniXmin, dy = kCorner - f.HaniYmin;
   for (int j = 1; j <= kLastSolid; ++j) {
     if (j == n || f.Block3DTable[j].Joutai != 1) continue;
     Block3DMenKouten(f, n, j);
     if (k.MenKoutenShurui == 0) continue;
-    Block3DKaitenHeimen(f, n, m);
-    to_corner(f);
+    f.Block3DTable[kWork].Chouten[kFrameSlot] = plate.Chouten[m];
+    Block3DKaitenHeimen(f, n, kFrameSlot);
+    shift(f, {{kWork, kMovedSlots}}, dx, dy);
     DanmenSenStock(f, j);
   }
 

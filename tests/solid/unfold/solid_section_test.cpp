@@ -1,7 +1,8 @@
 // The section of the solids by a flat plate: the plate alone draws only its outline from
 // (50, 50), a pipe's section keeps its true edge lengths when laid flat, a single crossing is one
-// purple point, selected and new solids and a plate with thickness are left alone, and the marks
-// of a section carry every crossing in the cut solid's colour.
+// purple point, selected and new solids and a plate with thickness are left alone, a plate of so
+// many corners that the crossings cover some of them still lays them in its own frame, and the
+// marks of a section carry every crossing in the cut solid's colour.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +12,7 @@
 #include "solid/kernel/solid_kernel.h"
 #include "solid/solid_cutting.h"
 #include "solid/solid_display.h"
+#include "solid/unfold/curved_unfold.h"
 #include "solid/unfold/solid_section.h"
 #include "unfold_fixture.h"
 
@@ -122,6 +124,46 @@ TEST_F(SolidSection, OnlyShownSolidsAreCutAndAThickPlateCutsNothing) {
     Cut();
     EXPECT_EQ(LinesOfState(kFirstGroup), k.lines);
     EXPECT_EQ(static_cast<int>(PointsOf(kFirstGroup).size()), k.points);
+  }
+}
+
+TEST_F(SolidSection, APlateOfManyCornersLaysTheCrossingsInItsOwnFrame) {
+  // An L of 92 corners (its bottom side in 87 pieces): corners 1 and 2 run up x = 40, the last
+  // corner (100, 40) lies right of that line, the upright arm left of it.
+  std::vector<Vec3> c = {{40, 40, 0}, {40, 100, 0}, {0, 100, 0}, {0, 0, 0}};
+  for (int i = 1; i <= 87; ++i) c.push_back({100.0 * i / 87, 0, 0});
+  c.push_back({100, 40, 0});
+  ASSERT_EQ(c.size(), 92u);
+  Plate(1, c);
+  // A flat surface whose three upright edges pierce the arm at (10, 70), (20, 70), (30, 70): its
+  // crossings take slots 91, 92 and 93 of the work block, over corners 91 and 92 of the copy.
+  Block3DRecord& b = f.Block3DTable[2];
+  b.Joutai = 1;
+  b.Kata = 12;
+  b.Iro = kCutColour;
+  b.KazuA = 3;
+  b.KazuC = 2;
+  for (int k = 1; k <= 3; ++k)
+    for (int r = 1; r <= 2; ++r) b.Chouten[SurfaceSlot(r, k)] = P(10.0 * k, 70, r == 1 ? -10 : 10);
+  Cut();
+  const auto sides = Lines(kFirstGroup, kPlateColour);
+  ASSERT_EQ(sides.size(), 92u);
+  std::vector<std::int32_t> points;
+  for (std::int32_t i : PointsOf(kFirstGroup))
+    if (f.TenIro[i] == kCutColour) points.push_back(i);
+  ASSERT_EQ(points.size(), 3u);
+  // Corner i + 1 is where side i - 1 (or the last) meets side i, whichever way they were stored.
+  auto corner = [&](std::size_t i) {
+    const Seg& a = sides[(i + sides.size() - 1) % sides.size()];
+    const Seg& b = sides[i];
+    return distance(a.a, b.a) < 1e-6 || distance(a.a, b.b) < 1e-6 ? a.a : a.b;
+  };
+  for (std::size_t p = 0; p < 3; ++p) {
+    const Vec2 at{f.TenX[points[p]], f.TenY[points[p]]};
+    const Vec3 crossing{10.0 * double(p + 1), 70, 0};
+    for (std::size_t i : {0u, 1u, 2u, 91u})
+      EXPECT_NEAR(distance(at, corner(i)), length(crossing - c[i]), 1e-3)
+          << "crossing " << p << ", corner " << i + 1;
   }
 }
 

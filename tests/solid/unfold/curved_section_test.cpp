@@ -35,17 +35,7 @@ class CurvedSection : public UnfoldTest {
   // apart (counter-clockwise when positive), picked first.
   void Surface(double step = 0.1) {
     step_ = step;
-    Block3DRecord& b = f.Block3DTable[1];
-    b.Joutai = 1;
-    b.Kata = 12;
-    b.Iro = 0xFFFF;
-    b.KazuA = kM;
-    b.KazuC = kN;
-    for (int k = 1; k <= kM; ++k)
-      for (int r = 1; r <= kN; ++r) {
-        const Vec3 p = GridPoint(r, k);
-        b.Chouten[SurfaceSlot(r, k)] = P(p.x, p.y, p.z);
-      }
+    CurvedSurface(1, kM, kN, [this](int r, int k) { return GridPoint(r, k); });
     f.Senhozon3D[0] = 1;
   }
   // A closed pipe whose axis runs out from the z axis at `angle` and `height`, from radius 60 to

@@ -20,17 +20,7 @@ class CurvedUnfold : public UnfoldTest {
  protected:
   // Curved surface 1 of M sections of N points, picked first.
   Block3DRecord& Surface(int M, int N, const Grid& g) {
-    Block3DRecord& b = f.Block3DTable[1];
-    b.Joutai = 1;
-    b.Kata = 12;
-    b.Iro = 0xFFFF;
-    b.KazuA = static_cast<std::uint8_t>(M);
-    b.KazuC = static_cast<std::uint8_t>(N);
-    for (int k = 1; k <= M; ++k)
-      for (int r = 1; r <= N; ++r) {
-        const Vec3 p = g(r, k);
-        b.Chouten[SurfaceSlot(r, k)] = P(p.x, p.y, p.z);
-      }
+    Block3DRecord& b = CurvedSurface(1, M, N, g);
     f.Senhozon3D[0] = 1;
     return b;
   }

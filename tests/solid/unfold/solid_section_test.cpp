@@ -12,7 +12,6 @@
 #include "solid/kernel/solid_kernel.h"
 #include "solid/solid_cutting.h"
 #include "solid/solid_display.h"
-#include "solid/unfold/curved_unfold.h"
 #include "solid/unfold/solid_section.h"
 #include "unfold_fixture.h"
 
@@ -137,14 +136,8 @@ TEST_F(SolidSection, APlateOfManyCornersLaysTheCrossingsInItsOwnFrame) {
   Plate(1, c);
   // A flat surface whose three upright edges pierce the arm at (10, 70), (20, 70), (30, 70): its
   // crossings take slots 91, 92 and 93 of the work block, over corners 91 and 92 of the copy.
-  Block3DRecord& b = f.Block3DTable[2];
-  b.Joutai = 1;
-  b.Kata = 12;
-  b.Iro = kCutColour;
-  b.KazuA = 3;
-  b.KazuC = 2;
-  for (int k = 1; k <= 3; ++k)
-    for (int r = 1; r <= 2; ++r) b.Chouten[SurfaceSlot(r, k)] = P(10.0 * k, 70, r == 1 ? -10 : 10);
+  CurvedSurface(2, 3, 2, [](int r, int k) { return Vec3{10.0 * k, 70, r == 1 ? -10.0 : 10.0}; })
+      .Iro = kCutColour;
   Cut();
   const auto sides = Lines(kFirstGroup, kPlateColour);
   ASSERT_EQ(sides.size(), 92u);

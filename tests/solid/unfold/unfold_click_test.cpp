@@ -47,15 +47,9 @@ TEST_F(UnfoldClick, TheMethodChosenForOneSurfaceDevelopsTheNextUntilTheCommandIs
   // Two curved surfaces of 5 sections of 4 points standing upright in the upper-left view
   // (-x, z): the first from x = 60 to 80, the second from x = 120 to 140.
   auto surface = [&](int n, double x0) {
-    Block3DRecord& b = f.Block3DTable[n];
-    b.Joutai = 1;
-    b.Kata = 12;
-    b.Iro = 0xFFFF;
-    b.KazuA = 5;
-    b.KazuC = 4;
-    for (int k = 1; k <= 5; ++k)
-      for (int r = 1; r <= 4; ++r)
-        b.Chouten[SurfaceSlot(r, k)] = P(x0 + 5.0 * (k - 1), 2.0 * (k - 1) * (k - 1), 20.0 * (r - 1));
+    CurvedSurface(n, 5, 4, [x0](int r, int k) {
+      return Vec3{x0 + 5.0 * (k - 1), 2.0 * (k - 1) * (k - 1), 20.0 * (r - 1)};
+    });
     BLOCK0DRAW(f, n);
   };
   surface(1, 60);

@@ -13,6 +13,7 @@
 #include "kernel/vec.h"
 #include "platform/controls.h"
 #include "solid/solid_unfolding.h"
+#include "solid/unfold/curved_unfold.h"
 #include "solid/unfold/unfold_support.h"
 #include "state/kinds.h"
 #include "../solid_fixture.h"
@@ -93,6 +94,22 @@ class UnfoldTest : public SolidTest {
       b.Chouten[i + 1] = P(p.x, p.y, p.z);
       b.Chouten[i + 1001] = P(p.x + back.x, p.y + back.y, p.z + back.z);
     }
+    return b;
+  }
+
+  // Curved surface n of M sections of N points, shown and yellow: point r of section k at g(r, k).
+  Block3DRecord& CurvedSurface(int n, int M, int N, const std::function<Vec3(int r, int k)>& g) {
+    Block3DRecord& b = f.Block3DTable[n];
+    b.Joutai = 1;
+    b.Kata = 12;
+    b.Iro = 0xFFFF;
+    b.KazuA = static_cast<std::uint8_t>(M);
+    b.KazuC = static_cast<std::uint8_t>(N);
+    for (int k = 1; k <= M; ++k)
+      for (int r = 1; r <= N; ++r) {
+        const Vec3 p = g(r, k);
+        b.Chouten[SurfaceSlot(r, k)] = P(p.x, p.y, p.z);
+      }
     return b;
   }
 

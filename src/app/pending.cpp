@@ -1,8 +1,2 @@
 // The main window's procedures whose parts are not built yet: each does nothing (PENDING.md).
-#include "app/main_form.h"
-
-namespace vn {
-
-void CloseOtherWindows(Form1&) {}
-
-}  // namespace vn
+namespace vn {}  // namespace vn

@@ -6,6 +6,8 @@
 #include "interaction/change_count.h"
 #include "state/form1.h"
 #include "app/main_form.h"
+#include "bom/table_editor.h"
+#include "catalog/piping_palette.h"
 #include "files/file_save.h"
 #include "files/iow_file.h"
 #include "platform/system.h"
@@ -54,6 +56,14 @@ void Form_QueryUnload(Form1& f, int& cancel, int /*unload_mode*/) {
     }
   }
   IowBackupHozon(f);
+}
+
+void CloseOtherWindows(Form1& f) {
+  // The program's modeless windows; the modal ones are closed before the main window can be.
+  // The table editor closes as its own 終了 closes it, handing over what its mode hands over.
+  if (f.HyouWindow && f.HyouHyoujiChuu == -1) mnuExit_Click(*f.HyouWindow);
+  f.HyouWindow.reset();
+  HaikanPaletteClose(f);
 }
 
 void Form_Unload(Form1& f) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/numeric.h"
+#include "bom/table_editor.h"
 #include "catalog/steel_sections.h"
 #include "interaction/value_boxes.h"
 #include "interaction/value_focus.h"
@@ -291,9 +292,14 @@ StepFlow solid_points_y_step(Form1& f, BoxEnter& e) {
       prompt(f, "回転方向　0は正回転　1は逆回転");
       return StepFlow::kGoOn;
     case 12:
-      // The section table is filled by its own window before the surface is laid through it.
-      if (v > 2 && v < 15) KyokuMen(f);
-      else TextySet(f);
+      // The section table is typed into its own window, whose closing fills block 210; the
+      // surface is laid through what it holds.
+      if (v > 2 && v < 15) {
+        FormExShowPoints(f);
+        KyokuMen(f);
+      } else {
+        TextySet(f);
+      }
       return StepFlow::kGoOn;
     case 14:
       TextxSet(f);

@@ -67,4 +67,6 @@ void Block3DZenClear(Form1& f) {
   for (int k = 1; k <= 250; ++k) f.Block3DTable[k] = f.Block3DTable[kBlock3DUpper];
 }
 
+void Block0TemplateSet(Form1& f) { f.Block3DTable[0] = f.Block3DTable[kBlock3DUpper]; }
+
 }  // namespace vn

@@ -222,6 +222,34 @@ TEST(CommandReset, TablesAreCompactedAndCounted) {
   EXPECT_EQ(f.lblKazu->Caption(), "2D1:3D0");
 }
 
+TEST(CommandReset, TheWorkSolidIsCommittedAndTheWorkBlockStartsBlank) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  Block3DRecord& work = f.Block3DTable[0];
+  work.Joutai = 3;
+  work.Kata = 6;
+  work.Hankei = 6;
+  work.TojiFlag = -1;
+  work.KazuA = 4;
+  work.ChoutenKazu = 25;
+  work.Chouten[1] = {1, 2, 3};
+  zukeibackcolorreset(f);
+  const Block3DRecord& solid = f.Block3DTable[1];
+  EXPECT_EQ(solid.Joutai, 1);
+  EXPECT_EQ(solid.Kata, 6);
+  EXPECT_EQ(solid.Hankei, 6);
+  // Nothing of the last solid is left for the next one built in the work block to inherit.
+  const Block3DRecord& blank = f.Block3DTable[kBlock3DUpper];
+  EXPECT_EQ(work.Joutai, blank.Joutai);
+  EXPECT_EQ(work.Kata, blank.Kata);
+  EXPECT_EQ(work.Hankei, blank.Hankei);
+  EXPECT_EQ(work.TojiFlag, blank.TojiFlag);
+  EXPECT_EQ(work.KazuA, blank.KazuA);
+  EXPECT_EQ(work.ChoutenKazu, blank.ChoutenKazu);
+  EXPECT_EQ(work.Chouten[1].X, blank.Chouten[1].X);
+  EXPECT_EQ(work.Chouten[1].Z, blank.Chouten[1].Z);
+}
+
 TEST(CommandReset, NewTextsBecomePlainWhenTheNewSetIsNotShown) {
   CommandWindow w;
   Form1& f = *w.f;

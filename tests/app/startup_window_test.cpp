@@ -17,6 +17,8 @@
 #include "app/splash.h"
 #include "app/startup.h"
 #include "app/startup_rules.h"
+#include "bom/table_editor.h"
+#include "catalog/piping_palette.h"
 #include "files/file_save.h"
 #include "files/iow_file.h"
 #include "select/colour_commands.h"
@@ -452,6 +454,21 @@ TEST_F(StartupWindow, SavedAndUnchangedClosesWithoutAQuestion) {
   f->HenkouKaunta -= 1;
   EXPECT_TRUE(f->form.RequestClose());
   EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(StartupWindow, ClosingTheMainWindowClosesTheTableEditorAndThePipingPalette) {
+  Form_Load(*f);
+  mnuTable_Click(*f);
+  HaikanPaletteShow(*f);
+  const std::shared_ptr<FormEx> table = f->HyouWindow;
+  ASSERT_TRUE(table && table->form.Visible());
+  ASSERT_TRUE(f->FormHaikanWindow && f->FormHaikanWindow->form.Visible());
+  EXPECT_TRUE(f->form.RequestClose());
+  EXPECT_FALSE(table->form.Visible());
+  EXPECT_EQ(f->HyouHyoujiChuu, 0);
+  EXPECT_FALSE(f->HyouWindow);
+  EXPECT_FALSE(f->FormHaikanWindow);
+  EXPECT_EQ(ui.program_ended, 1);
 }
 
 TEST_F(StartupWindow, AStartThatStoppedHalfWayWritesNoSettings) {

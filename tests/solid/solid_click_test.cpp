@@ -6,6 +6,7 @@
 #include <string>
 
 #include "kernel/vec.h"
+#include "bom/table_editor.h"
 #include "catalog/steel_sections.h"
 #include "input/value_keys.h"
 #include "platform/controls.h"
@@ -334,6 +335,40 @@ TEST_F(SolidClickTest, TableSurfaceMesh) {
   EXPECT_NEAR(b.Chouten[1].X, 10, 1e-4);
   EXPECT_NEAR(b.Chouten[42].X, 30, 1e-4);
   EXPECT_NEAR(b.Chouten[1].Z, 7, 1e-3);
+}
+
+TEST_F(SolidClickTest, ThePointCountAsksForTheSectionTableAndLaysTheSurfaceThroughIt) {
+  f.Sakusei3DMode = Sakusei3DMode::FromPoints;
+  f.Kataban3D = 12;
+  f.Textx->SetText("3");
+  bool shown = false;
+  s.ui.AnswerModal([&](Form&) {
+    shown = true;
+    FormEx& w = *f.HyouWindow;
+    // Three rows x, y, z a section, a column a point.
+    EXPECT_EQ(w.FG1->Rows(), 10);
+    EXPECT_EQ(w.FG1->Cols(), 5);
+    for (int a = 1; a <= 3; ++a)
+      for (int k = 1; k <= 4; ++k) {
+        w.FG1->SetTextMatrix(3 * a - 2, k, std::to_string(10 * a));
+        w.FG1->SetTextMatrix(3 * a - 1, k, std::to_string(10 * k));
+        w.FG1->SetTextMatrix(3 * a, k, std::to_string(5 + k * k + a));
+      }
+    GridToCell(w);
+  });
+  Enter(f.Texty, Texty_KeyPress, "4");
+  EXPECT_TRUE(shown);
+  const Block3DRecord& b = f.Block3DTable[0];
+  ASSERT_EQ(b.Kata, 12);
+  EXPECT_NEAR(b.Chouten[1].X, 10, 1e-4);
+  EXPECT_NEAR(b.Chouten[42].X, 30, 1e-4);
+  EXPECT_NEAR(b.Chouten[1].Z, 7, 1e-3);
+  // Fewer than 3 points: no table, the y box again.
+  f.Block3DTable[0] = f.Block3DTable[kBlock3DUpper];
+  f.TextFocusNo = 0;
+  Enter(f.Texty, Texty_KeyPress, "2");
+  EXPECT_EQ(f.Block3DTable[0].Kata, 0);
+  EXPECT_EQ(f.TextFocusNo, 2);  // the y box
 }
 
 TEST_F(SolidClickTest, SurfacesRefusedLeaveTheWorkBlockAsItWas) {

@@ -228,7 +228,7 @@ std::string QtUi::SaveFile(const FileDialogRequest& r) {
   setup_dialog(d, r);
   d.setAcceptMode(QFileDialog::AcceptSave);
   d.setFileMode(QFileDialog::AnyFile);
-  d.setOption(QFileDialog::DontConfirmOverwrite, true);
+  // A name already taken is asked about before the dialog gives it (Qt's own question).
   if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty())
     return d.selectedFiles().first().toStdString();
   return {};

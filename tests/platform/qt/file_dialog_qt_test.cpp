@@ -1,14 +1,17 @@
 // The open and save dialogs under Qt's Japanese translation, as the program installs it at start:
-// their buttons read 開く / 保存 and キャンセル, like the program's own texts.
+// their buttons read 開く / 保存 and キャンセル, like the program's own texts; the save dialog asks
+// before it gives the name of a file that exists.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QTimer>
 
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -79,6 +82,53 @@ TEST(FileDialogsQt, TheOpenAndSaveDialogsButtonsReadInJapanese) {
       EXPECT_FALSE(t.contains(QRegularExpression("[A-Za-z]")))
           << c.dialog << ": an English button " << t.toStdString();
     EXPECT_EQ(chosen, "") << c.dialog;  // cancelled: no file
+  }
+}
+
+TEST(FileDialogsQt, TheSaveDialogAsksBeforeGivingTheNameOfAFileThatExists) {
+  test::TempHome home;
+  const std::string existing = (home.path() / "plan.iow").string();
+  std::ofstream(existing) << "kept";
+  QtUi ui;
+  FileDialogRequest r;
+  r.folder = home.path().string();
+  r.filters = {{"iowファイル(*.iow)", "*.iow"}};
+  r.default_name = "plan.iow";
+  struct Case {
+    const char* what;
+    QMessageBox::StandardButton answer;
+    std::string chosen;
+  };
+  const Case cases[] = {{"replace", QMessageBox::Yes, existing}, {"keep", QMessageBox::No, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int asked = 0, ticks = 0;
+    bool accepted = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (++ticks > 500) {
+        poll.stop();
+        for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+        return;
+      }
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        ++asked;
+        if (QAbstractButton* b = box->button(c.answer)) b->click();
+        return;
+      }
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* d = qobject_cast<QFileDialog*>(w);
+        if (!d || !d->isVisible()) continue;
+        // The first time the name is confirmed; after "No" the dialog is still there: cancel.
+        QMetaObject::invokeMethod(d, accepted ? "reject" : "accept", Qt::QueuedConnection);
+        accepted = true;
+      }
+    });
+    poll.start(20);
+    const std::string chosen = ui.SaveFile(r);
+    poll.stop();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(chosen, c.chosen);
   }
 }
 

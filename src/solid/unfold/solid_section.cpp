@@ -116,8 +116,10 @@ void carry_into_pattern(Form1& f, const Cell& c, double ox, double oy) {
     flat[i] = xy(w.Chouten[i + 1]);
     developed[i] = xy(pattern.Chouten[c.corner[i]]);
   }
-  const Vec2 near_from[3] = {flat[0], flat[1], flat[3]}, near_to[3] = {developed[0], developed[1], developed[3]};
-  const Vec2 far_from[3] = {flat[2], flat[3], flat[1]}, far_to[3] = {developed[2], developed[3], developed[1]};
+  const Vec2 near_from[3] = {flat[0], flat[1], flat[3]},
+             near_to[3] = {developed[0], developed[1], developed[3]};
+  const Vec2 far_from[3] = {flat[2], flat[3], flat[1]},
+             far_to[3] = {developed[2], developed[3], developed[1]};
   // Which side of the diagonal corner (r, k) lies on; a point on its side takes the near
   // triangle.
   const Vec2 diagonal = flat[3] - flat[1];

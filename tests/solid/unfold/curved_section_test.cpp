@@ -42,7 +42,8 @@ class CurvedSection : public UnfoldTest {
   // 140, so that each generatrix pierces the patch once.
   Vec3 Generatrix(const Pipe& p, int i, double along) const {
     const double psi = 2 * kUnfoldPi * i / kDivisions;
-    const Vec3 u{std::cos(p.angle), std::sin(p.angle), 0}, t{-std::sin(p.angle), std::cos(p.angle), 0};
+    const Vec3 u{std::cos(p.angle), std::sin(p.angle), 0},
+        t{-std::sin(p.angle), std::cos(p.angle), 0};
     return u * along + t * (kPipeRadius * std::cos(psi)) +
            Vec3{0, 0, p.height + kPipeRadius * std::sin(psi)};
   }

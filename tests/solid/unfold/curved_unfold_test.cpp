@@ -104,16 +104,20 @@ TEST_F(CurvedUnfold, BendMarksTraceAFoldAndNeedInnerRowsAndSections) {
     return [r0, h](double, double y) { return h * std::fabs(y - 10.0 * (r0 - 1)); };
   };
   constexpr std::int32_t kPurple = 0xFF00FF, kWhite = 0xFFFFFF;
+  // The fold along section 4 joins rows 2 .. 5 of it; a fold along row r joins sections 2 .. 6.
+  const std::vector<Mark> on_section = {{2, 4, 3, 4}, {3, 4, 4, 4}, {4, 4, 5, 4}};
+  auto on_row = [](int r) {
+    return std::vector<Mark>{{r, 2, r, 3}, {r, 3, r, 4}, {r, 4, r, 5}, {r, 5, r, 6}};
+  };
+  auto flat = [](double x, double y) { return 0.3 * x + 0.2 * y; };
   const Case cases[] = {
-      {"flat, tilted", 7, 6, [](double x, double y) { return 0.3 * x + 0.2 * y; }, kPurple, 0, {}},
-      {"ridge along a section", 7, 6, ridge_x, kPurple, 0, {{2, 4, 3, 4}, {3, 4, 4, 4}, {4, 4, 5, 4}}},
-      {"valley along a section", 7, 6, valley_x, kWhite, 3, {{2, 4, 3, 4}, {3, 4, 4, 4}, {4, 4, 5, 4}}},
+      {"flat, tilted", 7, 6, flat, kPurple, 0, {}},
+      {"ridge along a section", 7, 6, ridge_x, kPurple, 0, on_section},
+      {"valley along a section", 7, 6, valley_x, kWhite, 3, on_section},
       {"ridge along row N - 1", 7, 6, along_row(5, -0.5), kPurple, 0, {}},
-      {"valley along row N - 1", 7, 6, along_row(5, 0.5), kWhite, 3,
-       {{5, 2, 5, 3}, {5, 3, 5, 4}, {5, 4, 5, 5}, {5, 5, 5, 6}}},
+      {"valley along row N - 1", 7, 6, along_row(5, 0.5), kWhite, 3, on_row(5)},
       {"ridge, three rows", 7, 3, ridge_x, kPurple, 0, {}},
-      {"valley along the middle of three rows", 7, 3, along_row(2, 0.5), kWhite, 3,
-       {{2, 2, 2, 3}, {2, 3, 2, 4}, {2, 4, 2, 5}, {2, 5, 2, 6}}},
+      {"valley along the middle of three rows", 7, 3, along_row(2, 0.5), kWhite, 3, on_row(2)},
       {"valley, two rows", 7, 2, valley_x, kWhite, 3, {}},
       {"valley, two sections", 2, 6, along_row(3, 0.5), kWhite, 3, {}},
   };

@@ -136,8 +136,9 @@ TEST_F(SolidSection, APlateOfManyCornersLaysTheCrossingsInItsOwnFrame) {
   Plate(1, c);
   // A flat surface whose three upright edges pierce the arm at (10, 70), (20, 70), (30, 70): its
   // crossings take slots 91, 92 and 93 of the work block, over corners 91 and 92 of the copy.
-  CurvedSurface(2, 3, 2, [](int r, int k) { return Vec3{10.0 * k, 70, r == 1 ? -10.0 : 10.0}; })
-      .Iro = kCutColour;
+  CurvedSurface(2, 3, 2, [](int r, int k) {
+    return Vec3{10.0 * k, 70, r == 1 ? -10.0 : 10.0};
+  }).Iro = kCutColour;
   Cut();
   const auto sides = Lines(kFirstGroup, kPlateColour);
   ASSERT_EQ(sides.size(), 92u);

@@ -27,6 +27,7 @@ void HaikeiSenEnKesu(Form1& f) {
 }
 
 void SakuzuScratchClear(Form1& f) {
+  f.SuusikiKekka = std::string();
   f.TenkaiTakasaKijun = 0;
   f.SenKakudo = 0;
   f.SenSeppen = 0;
@@ -37,6 +38,8 @@ void SakuzuScratchClear(Form1& f) {
   f.SuisenAshiX = f.SuisenAshiY = f.SuisenKyori = 0;
   f.SenPrintX1 = f.SenPrintY1 = f.SenPrintX2 = f.SenPrintY2 = 0;
   f.EnPrintSX = f.EnPrintSY = f.EnPrintEX = f.EnPrintEY = 0;
+  f.KaitenKaku = 0;
+  f.NcPathKosuu = 0;
   f.StockNo = 0;
   f.GenzaiSen = 0;
   f.GenzaiEn = 0;

@@ -222,6 +222,18 @@ TEST(CommandReset, TablesAreCompactedAndCounted) {
   EXPECT_EQ(f.lblKazu->Caption(), "2D1:3D0");
 }
 
+TEST(CommandReset, TheFormulaResultTheTurnAngleAndThePathCountAreCleared) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  f.SuusikiKekka = 3.5;
+  f.KaitenKaku = 30;
+  f.NcPathKosuu = 7;
+  zukeibackcolorreset(f);
+  EXPECT_EQ(f.SuusikiKekka, FormulaValue(std::string()));
+  EXPECT_EQ(f.KaitenKaku, 0);
+  EXPECT_EQ(f.NcPathKosuu, 0);
+}
+
 TEST(CommandReset, TheWorkSolidIsCommittedAndTheWorkBlockStartsBlank) {
   CommandWindow w;
   Form1& f = *w.f;

@@ -76,10 +76,11 @@ class Drawer {
   std::int32_t colour_;
 };
 
-// Slots 1..2000 of block 110 moved so that the extent of its first vertex run starts at (50, 50).
-void to_corner(Form1& f) {
-  Block3DWaku(f, kWork);
-  shift(f, {{kWork, kMovedSlots}}, kCorner - f.HaniXmin, kCorner - f.HaniYmin);
+// Block 110 := plate n levelled about its first corner (first edge along x, the plate in the
+// x-y plane with its corner m on the side of +y).
+void lay_plate_flat(Form1& f, int n, int m) {
+  f.Block3DTable[kWork] = f.Block3DTable[n];
+  Block3DKaitenHeimen(f, n, m);
 }
 
 Vec2 xy(const Block3DPoint& p) { return {p.X, p.Y}; }
@@ -233,8 +234,7 @@ void Danmen3DSakusei(Form1& f) {
   // The crossings lie in block 110 over a copy of the plate, from slot 91 on, so on a plate of
   // more corners they cover some of its corners: the levelling turn reads the last corner from
   // a slot no crossing takes, and the shift to (50, 50) comes from the plate alone.
-  f.Block3DTable[kWork] = plate;
-  Block3DKaitenHeimen(f, n, m);
+  lay_plate_flat(f, n, m);
   Block3DWaku(f, kWork);
   const double dx = kCorner - f.HaniXmin, dy = kCorner - f.HaniYmin;
   for (int j = 1; j <= kLastSolid; ++j) {
@@ -247,9 +247,8 @@ void Danmen3DSakusei(Form1& f) {
     DanmenSenStock(f, j);
   }
 
-  f.Block3DTable[kWork] = plate;
-  Block3DKaitenHeimen(f, n, m);
-  to_corner(f);
+  lay_plate_flat(f, n, m);
+  shift(f, {{kWork, kMovedSlots}}, dx, dy);
   f.PenIro = plate.Iro;
   Drawer outline(f, plate.Iro);
   for (int i = 1; i <= m; ++i) outline.line(i, i + 1);

@@ -60,13 +60,6 @@ class CurvedSection : public UnfoldTest {
       b.Chouten[i + 1001] = P(e.x, e.y, e.z);
     }
   }
-  // Where a developed grid point is drawn: the pattern's first point is stored at (1, 1).
-  Vec2 Drawn(int r, int k) const {
-    const Block3DPoint& first = f.Block3DTable[kSurfacePattern].Chouten[SurfaceSlot(1, 1)];
-    const Block3DPoint& g = f.Block3DTable[kSurfacePattern].Chouten[SurfaceSlot(r, k)];
-    const std::int32_t stored = PointsOf(kPattern).at(0);
-    return {f.TenX[stored] + (double(g.X) - first.X), f.TenY[stored] - (double(g.Y) - first.Y)};
-  }
   // Where generatrix i of the pipe should be marked: it pierces the flat cell (r, k) at
   // corner (r, k) + a along the section + b along the row, which the developed cell carries.
   Vec2 Expected(const Pipe& p, int i) const {

@@ -39,13 +39,6 @@ class CurvedUnfold : public UnfoldTest {
     const Block3DPoint& p = f.Block3DTable[kSurfacePattern].Chouten[SurfaceSlot(r, k)];
     return {p.X, p.Y};
   }
-  // Where grid point (r, k) is drawn: the pattern's first point is stored at (1, 1).
-  Vec2 Drawn(int r, int k) const {
-    const Block3DPoint& first = f.Block3DTable[kSurfacePattern].Chouten[SurfaceSlot(1, 1)];
-    const Block3DPoint& g = f.Block3DTable[kSurfacePattern].Chouten[SurfaceSlot(r, k)];
-    const std::int32_t stored = PointsOf(kGroopNewBase + 10).at(0);
-    return {f.TenX[stored] + (double(g.X) - first.X), f.TenY[stored] - (double(g.Y) - first.Y)};
-  }
   void Develop(std::uint8_t method) {
     f.KyokumenTenkaiHouhou = method;
     Kyokumen3DTenkai(f);

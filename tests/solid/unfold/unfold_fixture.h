@@ -113,6 +113,15 @@ class UnfoldTest : public SolidTest {
     return b;
   }
 
+  // Where the curved-surface pattern of the first new group draws grid point (r, k): its first
+  // point is stored at grid point (1, 1).
+  Vec2 Drawn(int r, int k) const {
+    const Block3DPoint& first = f.Block3DTable[kSurfacePattern].Chouten[SurfaceSlot(1, 1)];
+    const Block3DPoint& g = f.Block3DTable[kSurfacePattern].Chouten[SurfaceSlot(r, k)];
+    const std::int32_t stored = PointsOf(kGroopNewBase + 10).at(0);
+    return {f.TenX[stored] + (double(g.X) - first.X), f.TenY[stored] - (double(g.Y) - first.Y)};
+  }
+
   // The stored lines of group member state `code` in `colour`, in store order.
   std::vector<Seg> Lines(std::int32_t code, std::int32_t colour) const {
     std::vector<Seg> r;

@@ -57,6 +57,16 @@ class AutoNesting : public NestSheet {
     NestSearch(f) = NestSearchState{};
   }
   void TearDown() override { SetNestClock(nullptr); }
+  // An empty canvas with automatic nesting armed again, for the next run of a test.
+  void Restart() {
+    TearDown();
+    s.reset_canvas();
+    f.KrickShurui = kKrickShuruiJidou;
+    Arm();
+    shapes.clear();
+    SetNestClock(&clock);
+    NestSearch(f) = NestSearchState{};
+  }
 
   // The sheet (0, 0)-(w, h) and the boxes: automatic, gap, cell size, rotation step.
   void Sheet(double w, double h, const char* gap = "4", const char* cell = "2",
@@ -222,13 +232,7 @@ class AutoNesting : public NestSheet {
 TEST_F(AutoNesting, GeneratedInstancesPlaceWithoutOverlapInsideTheSheet) {
   for (const unsigned seed : {1u, 2u, 3u}) {
     SCOPED_TRACE(seed);
-    TearDown();
-    s.reset_canvas();
-    f.KrickShurui = kKrickShuruiJidou;
-    Arm();
-    shapes.clear();
-    SetNestClock(&clock);
-    NestSearch(f) = NestSearchState{};
+    Restart();
     std::mt19937 rng(seed);
     auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     Sheet(240, 160);
@@ -258,13 +262,7 @@ TEST_F(AutoNesting, RandomSheetsKeepTheGapBetweenEveryPairAndNeverOverlap) {
   for (const unsigned seed : {1u, 2u, 3u, 4u})
     for (const char* gap : gaps) {
       SCOPED_TRACE(std::string("seed ") + std::to_string(seed) + ", gap " + gap);
-      TearDown();
-      s.reset_canvas();
-      f.KrickShurui = kKrickShuruiJidou;
-      Arm();
-      shapes.clear();
-      SetNestClock(&clock);
-      NestSearch(f) = NestSearchState{};
+      Restart();
       std::mt19937 rng(seed);
       auto pick = [&rng](int lo, int hi) {
         return std::uniform_int_distribution<int>(lo, hi)(rng);

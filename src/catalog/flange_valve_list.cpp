@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/numeric.h"
+#include "catalog/flange_table.h"
 #include "catalog/piping_palette.h"
 #include "catalog/steel_sections.h"
 #include "state/form1.h"
@@ -14,41 +15,8 @@ namespace vn {
 
 namespace {
 
-constexpr int kSizeCount = 36;
-constexpr int kClassCount = 7;  // 5K, 10K, 16K, 20K, 30K, 40K, 63K
-using SizeTable = std::array<float, kSizeCount>;
-
-// Outside diameter and thickness of the flanges by class and main size index; sizes outside a
-// class's range are refused before these are read (the zeros inside are the table's own).
-constexpr std::array<SizeTable, kClassCount> kFlangeOd = {{
-    {0,   0,   75,  80,  85,  95,  115, 120, 130, 155, 180, 190, 200,  235,  265,  300,  320,  345,
-     385, 430, 480, 540, 605, 655, 720, 770, 825, 875, 945, 995, 1045, 1095, 1195, 1305, 1420, 0},
-    {0,   0,   90,  95,  100, 125, 135, 140, 155, 175, 185, 195,  210,  250,  280,  305,  330,  350,
-     400, 445, 490, 560, 620, 675, 745, 795, 845, 905, 970, 1020, 1070, 1120, 1235, 1345, 1465, 0},
-    {0,   0,   90,  95,  100, 125, 135, 140, 155, 175, 200, 210,
-     225, 270, 305, 330, 430, 480, 540, 605, 675, 730, 795, 845},
-    {0,   0,   90,  95,  100, 125, 135, 140, 155, 175, 200, 210,
-     225, 270, 305, 350, 430, 480, 540, 605, 675, 730, 795, 845},
-    {0,   0,   110, 115, 120, 130, 140, 160, 165, 200,
-     210, 230, 240, 275, 325, 370, 450, 515, 560, 630},
-    {0,   0,   110, 115, 120, 130, 140, 160, 165, 200,
-     210, 230, 250, 300, 355, 405, 475, 540, 585, 645},
-    {0,   0,   115, 120, 135, 140, 150, 175, 185, 220,
-     230, 255, 270, 325, 365, 425, 500, 560, 615, 680},
-}};
-constexpr std::array<SizeTable, kClassCount> kFlangeT = {{
-    {0,  0,  9,  9,  10, 10, 12, 12, 14, 14, 14, 14, 16, 16, 18, 20, 20, 22,
-     22, 24, 24, 24, 24, 26, 26, 26, 26, 28, 28, 28, 30, 32, 32, 34, 0,  0},
-    {0,  0,  12, 12, 14, 14, 16, 16, 16, 18, 18, 18, 18, 20, 22, 22, 22, 22,
-     24, 24, 26, 28, 30, 30, 32, 32, 34, 34, 36, 36, 36, 38, 40, 42, 44, 0},
-    {0, 0, 12, 12, 14, 14, 15, 15, 18, 20, 20, 22, 22, 24, 26, 28, 30, 31, 38, 40, 42, 44, 46, 0},
-    {0, 0, 14, 14, 16, 16, 18, 18, 18, 20, 22, 24, 24, 26, 28, 30, 34, 36, 40, 46, 48, 50, 52, 56},
-    {0, 0, 16, 18, 18, 20, 22, 22, 22, 26, 28, 30, 32, 36, 38, 42, 48, 52, 54, 60},
-    {0, 0, 18, 20, 20, 22, 24, 24, 26, 30, 32, 34, 36, 40, 44, 50, 56, 60, 64, 70},
-    {0, 0, 23, 23, 25, 27, 30, 32, 34, 38, 40, 42, 44, 50, 54, 60, 68, 77, 81, 89},
-}};
-// The largest main size index each class has (all start at 10A, index 2).
-constexpr std::array<int, kClassCount> kFlangeLast = {34, 35, 23, 23, 19, 19, 19};
+// The pressures of the classes in the order of ComboKg.
+constexpr std::array<int, 7> kPressures = {5, 10, 16, 20, 30, 40, 63};
 
 // Socket-welding and screwed valve ends, 6A to 100A (index 11, 90A, does not exist).
 constexpr std::array<float, 13> kValveBody = {22, 22, 27, 32, 38, 46, 56, 63, 76, 95, 110, 0, 138};
@@ -92,16 +60,21 @@ void ComboF_Click(FormHaikan& w) {
     const std::optional<double> n = WholeNumber(w.TextMenkan->Text());
     return !n || *n == 0;
   };
-  const bool classed = k >= 0 && k < kClassCount;
-  const bool in_class = classed && m >= 2 && m <= kFlangeLast[static_cast<std::size_t>(k)];
+  const bool classed = k >= 0 && k < static_cast<int>(kPressures.size());
+  // The flange of the class and the main size, from the one flange table the catalogue's
+  // flange window also shows: none for a size the class does not have.
+  std::optional<FlangeDimensions> flange;
+  if (classed && m >= 0 && m < w.ComboPipe1->ListCount())
+    flange = FlangeOf(FlangeClassColumn(kPressures[static_cast<std::size_t>(k)]),
+                      LeadingNumber(w.ComboPipe1->List(m)));
   constexpr const char* kNoClassSize = "規格がありません。再度母菅呼径を選択してください。";
   SteelSectionRecord& z = SteelSection;
   switch (entry) {
     case 0:  // a pipe flange
       if (classed) {
-        if (!in_class) return refuse(kNoClassSize);
-        z.ZaiA = kFlangeOd[static_cast<std::size_t>(k)][static_cast<std::size_t>(m)];
-        z.ZaiT1 = kFlangeT[static_cast<std::size_t>(k)][static_cast<std::size_t>(m)];
+        if (!flange) return refuse(kNoClassSize);
+        z.ZaiA = flange->outside;
+        z.ZaiT1 = flange->thickness;
         f.HaikanBuhinNo = static_cast<std::uint8_t>(17 + k);
       }
       z.ZaiT = single(static_cast<double>(z.ZaiT1) - flange_back);
@@ -110,9 +83,9 @@ void ComboF_Click(FormHaikan& w) {
     case 1:  // a flanged valve end
       if (no_face_to_face()) return refuse("バルブ面間距離が0です");
       if (classed) {
-        if (!in_class) return refuse(kNoClassSize);
-        z.ZaiA = kFlangeOd[static_cast<std::size_t>(k)][static_cast<std::size_t>(m)];
-        z.ZaiT = kFlangeT[static_cast<std::size_t>(k)][static_cast<std::size_t>(m)];
+        if (!flange) return refuse(kNoClassSize);
+        z.ZaiA = flange->outside;
+        z.ZaiT = flange->thickness;
         f.HaikanBuhinNo = static_cast<std::uint8_t>(24 + k);
       }
       z.ZaiT1 = single(face_to_face / 2 + packing + z.ZaiT);

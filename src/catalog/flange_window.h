@@ -7,14 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "catalog/flange_table.h"
 #include "platform/controls.h"
 
 namespace vn {
 
 struct Form1;
-
-inline constexpr int kFlangeClasses = 7;
-inline constexpr int kFlangeSizes = 35;
 
 struct FormFrang {
   explicit FormFrang(Form1& owner);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/numeric.h"
+#include "kernel/outline_overlap.h"
 #include "model/geometry.h"
 #include "nest/nesting.h"
 #include "platform/error_trap.h"
@@ -15,10 +16,8 @@ namespace vn {
 
 namespace {
 
-constexpr double kPiHere = 3.14159265358979;
-constexpr double kTwoPi = 6.28318530717958;
-// A winding sum above this (2 pi - 1) puts the point inside the outline.
-constexpr double kInsideSum = 5.28318530717958;
+// How near an outline a point may lie and still count as on it.
+constexpr double kOnOutline = 1e-6;
 
 // One contour point in the local frame of an edge, stored as the single-precision pair the
 // test reads back.
@@ -27,23 +26,6 @@ struct LocalPoint {
   float b = 0;
 };
 
-// The sum of the turns of the direction from p to the points of a closed chain (points
-// 0..last, the last repeating the first), each turn taken into -pi..pi.
-template <class PointAt>
-double winding_sum(double px, double py, std::int32_t last, const PointAt& at) {
-  double total = 0;
-  for (std::int32_t i = 0; i <= last - 1; ++i) {
-    double ax, ay, bx, by;
-    at(i, ax, ay);
-    at(i + 1, bx, by);
-    double d = Atn2(by - py, bx - px) - Atn2(ay - py, ax - px);
-    if (d > kPiHere) d -= kTwoPi;
-    else if (d < -kPiHere) d += kTwoPi;
-    total += d;
-  }
-  return total;
-}
-
 // Whether the column's box overlaps the contour's box strictly and the figure lies wholly above
 // the x axis (the parts still waiting lie below it).
 bool on_sheet_near(const Form1& f, const NestPart& head) {
@@ -51,18 +33,20 @@ bool on_sheet_near(const Form1& f, const NestPart& head) {
          head.Xmin < f.HaniXmax && head.Xmax > f.HaniXmin;
 }
 
-// Whether a vertex of the column lies strictly inside the contour, in either sense of travel:
-// a figure wholly inside the contour crosses none of its edges and holds none of its points.
-bool figure_inside_contour(const Form1& f, std::int32_t k, std::int32_t count) {
-  const auto contour_at = [&f](std::int32_t i, double& x, double& y) {
-    x = f.ImtoTen[i].X;
-    y = f.ImtoTen[i].Y;
-  };
-  for (std::int32_t e = 0; e <= count - 1; ++e) {
-    const NestPart& q = f.NestPartTable(k, e);
-    if (std::fabs(winding_sum(q.X, q.Y, f.ImtoKazu, contour_at)) > kInsideSum) return true;
-  }
-  return false;
+// The corners of an outline held as points 0..count - 1 (point count repeats point 0).
+template <class PointAt>
+std::vector<Vec2> corners(std::int32_t count, const PointAt& at) {
+  std::vector<Vec2> out;
+  out.reserve(static_cast<std::size_t>(count < 0 ? 0 : count));
+  for (std::int32_t i = 0; i <= count - 1; ++i) out.push_back(at(i));
+  return out;
+}
+
+std::vector<Vec2> column_corners(const Form1& f, std::int32_t k) {
+  return corners(f.NestPartTable(k, 0).BuhinTenKazu, [&f, k](std::int32_t i) {
+    const NestPart& q = f.NestPartTable(k, i);
+    return Vec2{q.X, q.Y};
+  });
 }
 
 // The columns of the part table that figures on the sheet may occupy: all but the frame's.
@@ -101,57 +85,39 @@ std::int16_t fit_test(Form1& f, std::int16_t& result) {
       if (0 <= f.SenSeppen && f.SenSeppen <= length) return 1999;
     }
   }
+  // A contour that crosses no edge of the frame lies wholly inside it or wholly outside it.
+  if (n >= 1 && outline_side(column_corners(f, kNestSheetColumn),
+                             {f.ImtoTen[0].X, f.ImtoTen[0].Y}, kOnOutline) <= 0)
+    return 1999;
 
-  // Pass 2: no contour segment may cross an edge of a figure on the sheet (a strict change of
-  // side; touching is allowed). Every used column is looked at, not only those of the last
-  // automatic run: a part placed by hand must keep clear of what lies on the sheet too.
+  // Pass 2: the insides of the contour and of a figure on the sheet may not meet, however either
+  // outline starts and runs: crossing, lying inside one another, or running along a common edge
+  // with both insides on the same side all overlap; touching from outside does not. Every used
+  // column is looked at, not only those of the last automatic run: a part placed by hand must
+  // keep clear of what lies on the sheet too.
   const long long last = last_figure_column(f);
+  const std::vector<Vec2> part = corners(n, [&f](std::int32_t i) {
+    return Vec2{f.ImtoTen[i].X, f.ImtoTen[i].Y};
+  });
   for (std::int32_t k = 0; k <= last; ++k) {
     result = static_cast<std::int16_t>(k);
     const NestPart& head = f.NestPartTable(k, 0);
     if (head.BuhinTenKazu == 0 || !on_sheet_near(f, head)) continue;
-    for (std::int32_t e = 0; e <= head.BuhinTenKazu - 1; ++e) {
-      const NestPart& a = f.NestPartTable(k, e);
-      const NestPart& b = f.NestPartTable(k, e + 1);
-      const double dx = static_cast<double>(b.X) - a.X, dy = static_cast<double>(b.Y) - a.Y;
-      const double th = Atn2(dy, dx);
-      const double c = std::cos(th), s = std::sin(th);
-      const double length = dx * c + dy * s;
-      for (std::int32_t i = 0; i <= n; ++i) {
-        const double x = f.ImtoTen[i].X - a.X, y = f.ImtoTen[i].Y - a.Y;
-        local[static_cast<std::size_t>(i)] = {static_cast<float>(x * c + y * s),
-                                              static_cast<float>(-x * s + y * c)};
-      }
-      for (std::int32_t g = 0; g <= n - 1; ++g) {
-        const LocalPoint p = local[static_cast<std::size_t>(g)];
-        const LocalPoint q = local[static_cast<std::size_t>(g) + 1];
-        if (!((p.b > 0 && q.b < 0) || (p.b < 0 && q.b > 0))) continue;
-        const double sc = p.a + (static_cast<double>(q.a) - p.a) * (-static_cast<double>(p.b)) /
-                                    (static_cast<double>(q.b) - p.b);
-        if (0 <= sc && sc <= length) return static_cast<std::int16_t>(k);
-      }
-    }
+    if (outline_insides_meet(part, column_corners(f, k), kOnOutline))
+      return static_cast<std::int16_t>(k);
   }
 
-  // Pass 3: the contour's first point may not lie inside a figure on the sheet (nor within one
-  // unit of one of its vertices), and no figure on the sheet may lie inside the contour.
+  // Pass 3: the contour's first point may not lie within one unit of a vertex of a figure on
+  // the sheet.
   const double px = f.ImtoTen[0].X, py = f.ImtoTen[0].Y;
   for (std::int32_t k = 0; k <= last; ++k) {
     result = static_cast<std::int16_t>(k);
     const NestPart& head = f.NestPartTable(k, 0);
     if (head.BuhinTenKazu == 0 || !on_sheet_near(f, head)) continue;
-    const std::int16_t count = head.BuhinTenKazu;
-    for (std::int32_t i = 0; i <= count - 1; ++i) {
+    for (std::int32_t i = 0; i <= head.BuhinTenKazu - 1; ++i) {
       const NestPart& q = f.NestPartTable(k, i);
       if (std::fabs(q.X - px) < 1 && std::fabs(q.Y - py) < 1) return static_cast<std::int16_t>(k);
     }
-    const auto column_at = [&f, k](std::int32_t i, double& x, double& y) {
-      const NestPart& q = f.NestPartTable(k, i);
-      x = q.X;
-      y = q.Y;
-    };
-    if (winding_sum(px, py, count, column_at) > kInsideSum) return static_cast<std::int16_t>(k);
-    if (figure_inside_contour(f, k, count)) return static_cast<std::int16_t>(k);
   }
 
   // Pass 4: no fixed figure of the frame, shrunk by a cell on every side, may lie within the

@@ -54,10 +54,11 @@ void NestMasuSet(Form1& f, std::int16_t column, std::int16_t inside, std::int16_
 
 // The answer of the fit test for a position that fits.
 inline constexpr std::int16_t kNestFits = 20000;
-// The exact test of the contour ImtoTen where it stands: kNestFits when it crosses neither the
-// sheet frame (column 1999) nor a figure on the sheet, holds no such figure and lies in none,
-// and its box holds no fixed figure's box shrunk by a cell. Otherwise 1999 for the frame or the
-// column of the figure in the way. Leaves the contour's extents in HaniXmax .. HaniYmin.
+// The exact test of the contour ImtoTen where it stands: kNestFits when it lies inside the
+// sheet frame (column 1999) without crossing it, its inside meets the inside of no figure on
+// the sheet (touching is allowed), and its box holds no fixed figure's box shrunk by a cell.
+// Otherwise 1999 for the frame or the column of the figure in the way. Leaves the contour's
+// extents in HaniXmax .. HaniYmin.
 std::int16_t ImtoNestImtHantei(Form1& f);
 
 // A press on the canvas while nesting is on, at (x, y) in drawing units (not snapped): the

@@ -6,6 +6,7 @@
 #include "base/numeric.h"
 #include "nest/nesting.h"
 #include "state/form1.h"
+#include "state/kinds.h"
 
 namespace vn {
 
@@ -32,6 +33,16 @@ void store_points(Form1& f, std::int32_t column) {
     e.X = static_cast<float>(f.ImtoTen[k].X);
     e.Y = static_cast<float>(f.ImtoTen[k].Y);
   }
+}
+
+// The radius of the circle a round contour was made from: the round-hole contour leaves that
+// circle in element 0 of loop 0 (each collected circle in turn, not always round hole 0).
+double round_part_radius(const Form1& f) {
+  if (!f.LoopStore.Rows.empty() && f.LoopStore.Rows[0].Upper() >= 0) {
+    const LoopRecord& e = f.LoopStore.Rows[0][0];
+    if (e.Shurui == kLoopArc && e.Bangou >= 1 && e.Bangou <= f.EnR.Upper()) return f.EnR[e.Bangou];
+  }
+  return f.EnAnaList[0].Hankei;
 }
 
 }  // namespace
@@ -68,7 +79,7 @@ bool NestBuhinTsuika(Form1& f) {
   head.Groop = f.NestGroopBangou;
   if (f.ImtoTen[0].SenBangou == kContourRound) {
     head.EnFlag = -1;
-    head.Chokkei = static_cast<float>(2 * f.EnAnaList[0].Hankei);
+    head.Chokkei = static_cast<float>(2 * round_part_radius(f));
   } else {
     head.EnFlag = 0;
   }

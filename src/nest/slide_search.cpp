@@ -131,6 +131,12 @@ Screen screen(Form1& f, const Scan& s, long long& px, long long& py) {
   return Screen::Passed;
 }
 
+// The whole move that takes a centre at `at` to where a move by `d` would round it.
+float whole_move(std::int32_t at, double d) {
+  return static_cast<float>(ToInt32(static_cast<double>(at) + static_cast<float>(d)) -
+                            static_cast<double>(at));
+}
+
 // The next offsets after the fit test refused a screened position.
 void after_refusal(const Form1& f, const Scan& s, long long& px, long long& py) {
   switch (s.placement) {
@@ -161,7 +167,10 @@ bool slide(Form1& f, const Scan& s, float start_col, float start_row, double ang
     const double dy = f.NcMadoYmax - (static_cast<double>(f.NestIchiY) + f.NestHaniY[0]);
     const double dx = right ? f.NcMadoXmax - (static_cast<double>(f.NestIchiX) + f.NestHaniX[1])
                             : f.NcMadoXmin - (static_cast<double>(f.NestIchiX) + f.NestHaniX[0]);
-    ImtoIdou(f, static_cast<float>(dx), static_cast<float>(dy));
+    // The centre follows the contour in whole units, and the group is later moved by the
+    // centre's displacement: the contour moves by the same whole units, so that the outline
+    // tested is the one the group lands on.
+    ImtoIdou(f, whole_move(f.NestIchiX, dx), whole_move(f.NestIchiY, dy));
     long long px, py;
     if (ns.NestSeikouNo == ns.NestGenzai) {
       px = ns.NestSaikaiIchi[0];

@@ -187,7 +187,8 @@ void BunkatuEnSakusei(PatternBuffers& b, double n, double alpha0, double delta, 
       const double po = p + ww, pn = p - ww;
       list.jump(j, -x0, p + cy);
       list.vertex(j + 1, -x0, p + cy + ww);
-      list.kind(j + 1, 1);
+      // Cut counter-clockwise: the slot's inside, the scrap, lies on the left.
+      list.kind(j + 1, kPatLeadInHole);
       list.vertex(j + 2, -x0 - po * std::sin(beta), po * std::cos(beta) + cy);
       list.arc(j + 2, po, kHalfPi, beta);
       list.vertex(j + 3, -x0 - pn * std::sin(beta), pn * std::cos(beta) + cy);
@@ -211,25 +212,7 @@ void BunkatuEnSakusei(PatternBuffers& b, double n, double alpha0, double delta, 
 
   const double k = next;
   const double sh = std::sin(h), ch = std::cos(h);
-  if (e < 0) {
-    // Tabbed right end: the outer arc and the inner arc run between the division lines' ends.
-    list.jump(k, right.xo - x0 + 5 * ch, -right.d_o - 5 * sh);
-    list.vertex(k + 1, right.xo - x0, -right.d_o);
-    list.kind(k + 1, 1);
-    list.vertex(k + 2, a * sh - x0, -right.d_o - e * sh);
-    list.vertex(k + 3, -a * sh - x0, list.y(k + 2));
-    list.arc(k + 3, a, kHalfPi - h, th);
-    list.vertex(k + 4, -left.xo - x0, -left.d_o);
-    list.vertex(k + 5, -left.xi - x0, -left.di);
-    const std::size_t k5 = index_of(k + 5);
-    list.vertex(k + 6, b.PatX[k5] - d0 * ch, b.PatY[k5] - d0 * sh);
-    list.vertex(k + 7, bb * sh - x0, bb * ch + cy);
-    list.arc(k + 7, bb, kHalfPi + h, -th);
-    list.vertex(k + 8, right.xi - x0, -right.di);
-    list.vertex(k + 9, right.xo - x0, -right.d_o);
-    list.jump(k + 10, 0, -y_end);
-    b.PatPathKazu = static_cast<float>(k + 10);
-  } else if (e == 0 && r > 0) {
+  if (e == 0 && r > 0) {
     // Rounded corners: each corner arc is tangent to the end edge and to its circle.
     const double ra = Sqrt((a - r) * (a - r) - r * r), rb = Sqrt((bb + r) * (bb + r) - r * r);
     const double fa = std::atan(Divide(r, ra)), fb = std::atan(Divide(r, rb));
@@ -260,19 +243,35 @@ void BunkatuEnSakusei(PatternBuffers& b, double n, double alpha0, double delta, 
     list.jump(k + 11, 0, -y_end);
     b.PatPathKazu = static_cast<float>(k + 11);
   } else {
-    const double gae = set_back_angle(a, e), gad = set_back_angle(a, d0);
-    const double gbe = set_back_angle(bb, e), gbd = set_back_angle(bb, d0);
-    list.jump(k, right.xo - x0 + 5 * ch, -right.d_o - 5 * sh);
-    list.vertex(k + 1, right.xo - x0, -right.d_o);
-    list.kind(k + 1, 1);
-    list.vertex(k + 2, -left.xo - x0, -left.d_o);
-    list.arc(k + 2, a, kHalfPi - h + gae, th - gae - gad);
-    list.vertex(k + 3, -left.xi - x0, -left.di);
-    list.vertex(k + 4, right.xi - x0, -right.di);
-    list.arc(k + 4, bb, kHalfPi + h - gbd, -th + gbe + gbd);
-    list.vertex(k + 5, right.xo - x0, -right.d_o);
-    list.jump(k + 6, 0, -y_end);
-    b.PatPathKazu = static_cast<float>(k + 6);
+    // Each end is set back (c >= 0: its corners lie on the circles, c inside the division line)
+    // or tabbed (c < 0: the division line's ends, then the tab's corners abs(c) beyond them). The
+    // outer and inner arcs run between the points where the ends meet the circles, so every arc
+    // ends where the next edge starts, whatever the signs of D and E.
+    // A tab's end has no set-back angle: its arcs run to the division line.
+    const double gae = e < 0 ? 0 : set_back_angle(a, e), gad = d0 < 0 ? 0 : set_back_angle(a, d0);
+    const double gbe = e < 0 ? 0 : set_back_angle(bb, e), gbd = d0 < 0 ? 0 : set_back_angle(bb, d0);
+    const double rxo = right.xo - x0, ryo = -right.d_o;
+    // Where the outer arc starts and ends, and where the inner arc ends.
+    const double oy = e < 0 ? -right.d_o - e * sh : a * ch + cy;
+    const double lox = d0 < 0 ? -a * sh - x0 : -left.xo - x0, loy = d0 < 0 ? oy : -left.d_o;
+    const double rix = e < 0 ? bb * sh - x0 : right.xi - x0, riy = e < 0 ? bb * ch + cy : -right.di;
+    list.jump(k, rxo + 5 * ch, ryo - 5 * sh);
+    double at = k + 1;
+    list.vertex(at, rxo, ryo);
+    list.kind(at, 1);
+    if (e < 0) list.vertex(++at, a * sh - x0, oy);
+    list.vertex(++at, lox, loy);
+    list.arc(at, a, kHalfPi - h + gae, th - gae - gad);
+    if (d0 < 0) list.vertex(++at, -left.xo - x0, -left.d_o);
+    const double lix = -left.xi - x0, liy = -left.di;
+    list.vertex(++at, lix, liy);
+    if (d0 < 0) list.vertex(++at, lix - d0 * ch, liy - d0 * sh);
+    list.vertex(++at, rix, riy);
+    list.arc(at, bb, kHalfPi + h - gbd, -th + gbe + gbd);
+    if (e < 0) list.vertex(++at, right.xi - x0, -right.di);
+    list.vertex(++at, rxo, ryo);
+    list.jump(++at, 0, -y_end);
+    b.PatPathKazu = static_cast<float>(at);
   }
   b.PatGentenYHi = 4;
   b.PatGentenXHi = 1.4;

@@ -399,7 +399,7 @@ void mnuview_Click(Form1& f, Form3& d) {
       d.PatSubShurui[i] = 0;
     }
     d.PatSubKazu = 0;
-    d.PatKazuNotNumber = false;
+    d.PatKirikomiKazu = 0;
     NyuuryokuHihyouji(d);
   });
 }

@@ -47,8 +47,10 @@ struct Form3 : PatternBuffers {
   double key_help_top = 0;         // twips
   std::unique_ptr<Form3Window> w;  // the controls of the current (or last) opening
   FormulaValue PatSuusikiKekka;    // the last box text the leaving check evaluated
-  // The count box held no number when the rows were last laid out: the copy-down has no rows.
-  bool PatKazuNotNumber = false;
+  // The notch count the F, R and C rows were last laid out for, which the copy-down of the
+  // columns fills; 0 while no notch rows are in use (another figure's boxes may stand in those
+  // rows, and its builders keep their own counts in PatKazu).
+  int PatKirikomiKazu = 0;
   std::string PatNcFileMei;  // the path the last save chose
 };
 

@@ -13,6 +13,11 @@ inline constexpr int kPatTenMax = 50000;  // contour entries 0..50000
 inline constexpr int kPatSubMax = 10000;  // sub-figure rows and sub-program numbers 0..10000
 inline constexpr double kPatNoSecondPoint = 999.99;
 
+// Path kinds of a contour entry (PatKakouShurui).
+inline constexpr double kPatLeadIn = 1;      // the lead-in of an outline: the scrap on its right
+inline constexpr double kPatMarking = 2;     // the start of a marking line
+inline constexpr double kPatLeadInHole = 3;  // the lead-in of a hole: the scrap on its left
+
 struct PatternBuffers {
   // ---- contour element list; entry n runs from the end vertex of n - 1 to its own
   std::vector<double> PatX = std::vector<double>(kPatTenMax + 1);
@@ -20,7 +25,7 @@ struct PatternBuffers {
   std::vector<double> PatHankei = std::vector<double>(kPatTenMax + 1);       // 0 straight
   std::vector<double> PatKaishiKaku = std::vector<double>(kPatTenMax + 1);   // arc start, radians
   std::vector<double> PatKakudo = std::vector<double>(kPatTenMax + 1);       // signed sweep
-  std::vector<double> PatKakouShurui = std::vector<double>(kPatTenMax + 1);  // 1 lead-in, 2 codes
+  std::vector<double> PatKakouShurui = std::vector<double>(kPatTenMax + 1);  // kPatLeadIn ..
   std::vector<std::int32_t> PatIdou = std::vector<std::int32_t>(kPatTenMax + 1);  // 1 jump
   std::vector<std::string> PatNcX = std::vector<std::string>(kPatTenMax + 1);
   std::vector<std::string> PatNcY = std::vector<std::string>(kPatTenMax + 1);

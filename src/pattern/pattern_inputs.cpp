@@ -49,16 +49,14 @@ void formula_check(Form1& f, Form3& d, TextBox& box) {
   box.SetText(FormulaValueText(d.PatSuusikiKekka));
 }
 
-// The rows the copy-down fills: none while the count is 1 or is no number.
-int copy_rows(const Form3& d) {
-  if (d.PatKazuNotNumber || d.PatKazu == 1) return 0;
-  return static_cast<int>(d.PatKazu);
-}
+// The rows the copy-down fills: as many as there are notches, none for one notch or while no
+// notch rows are laid out.
+int copy_rows(const Form3& d) { return d.PatKirikomiKazu == 1 ? 0 : d.PatKirikomiKazu; }
 
 void copy_down(Form3& d, const TextBox& first, std::array<TextBox*, 10>& column) {
   const int n = copy_rows(d);
   for (int i = 0; i < n; ++i) {
-    CheckIndex(i, 9);  // the column has ten rows; a larger count ends here with the error box
+    CheckIndex(i, 9);  // the column has ten rows, as many as notches may be typed
     column[static_cast<std::size_t>(i)]->SetText(first.Text());
   }
 }
@@ -100,10 +98,11 @@ void PatKirikomiRetuHyouji(Form1& f, Form3& d) {
   }
   const std::string text = w.boxes["textn"]->Text();
   const std::optional<double> count = WholeNumber(text);
-  d.PatKazuNotNumber = !count.has_value();
   d.PatKazu = count.value_or(0);
+  d.PatKirikomiKazu = 0;
   if (!KirikomiSuuCheck(f, d, text)) return;
   const int n = static_cast<int>(*count);
+  d.PatKirikomiKazu = n;
   w.lblf1->SetCaption("F0の長さ");
   w.lblr1->SetCaption("R0の半径");
   show(w.lblf1), show(w.textf1), show(w.lblr1), show(w.textr1);
@@ -167,8 +166,8 @@ void PatternInputsWire(Form1& f, Form3& d) {
     // Each copy raises the next row's change, which copies on from there.
     row->Change = [&f, &d, k] {
       trapped(f, [&] {
-        if (copy_rows(d) == 0) return;
-        for (int i = k; i <= static_cast<int>(d.PatKazu) - 2; ++i) {
+        const int rows = copy_rows(d);
+        for (int i = k; i <= rows - 2; ++i) {
           CheckIndex(i + 1, 9);
           d.w->Textr[static_cast<std::size_t>(i + 1)]->SetText(
               d.w->Textr[static_cast<std::size_t>(i)]->Text());

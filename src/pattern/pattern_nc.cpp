@@ -115,10 +115,12 @@ class PatternProgram {
     }
     if (d_.PatHankei[i] == 0) {
       const double kind = d_.PatKakouShurui[i];
-      if (kind == 1) {
+      if (kind == kPatLeadIn || kind == kPatLeadInHole) {
+        // The kerf goes to the scrap: outside an outline cut counter-clockwise (right, G42),
+        // inside a hole cut counter-clockwise (left, G41).
         add(jouken_);
-        add("G09G01G42" + xy(i));
-      } else if (kind == 2) {
+        add((kind == kPatLeadInHole ? "G09G01G41" : "G09G01G42") + xy(i));
+      } else if (kind == kPatMarking) {
         marking();
         add("G01" + xy(i));
       } else {
@@ -177,15 +179,21 @@ class PatternProgram {
       }
     } else if (kind == 2) {
       // Cut counter-clockwise like the round holes, so the kerf is taken on the inside (G41).
+      // A corner whose radius writes as nought is where its two sides meet: an arc of radius
+      // 0 is a block a controller may refuse.
+      const bool round_corners = std::floor(1000 * rr + 0.5) != 0;
+      auto corner = [&](std::initializer_list<std::string_view> arc) {
+        if (round_corners) add(arc);
+      };
       entry("X", k / 2, code);
       add({"G01Y", w((s - 2 * rr) / 2)});
-      add({"G03X-", w(rr), "Y", w(rr), "I-", w(rr)});
+      corner({"G03X-", w(rr), "Y", w(rr), "I-", w(rr)});
       add({"G01X-", w(k - 2 * rr)});
-      add({"G03X-", w(rr), "Y-", w(rr), "J-", w(rr)});
+      corner({"G03X-", w(rr), "Y-", w(rr), "J-", w(rr)});
       add({"G01Y-", w(s - 2 * rr)});
-      add({"G03X", w(rr), "Y-", w(rr), "I", w(rr)});
+      corner({"G03X", w(rr), "Y-", w(rr), "I", w(rr)});
       add({"G01X", w(k - 2 * rr)});
-      add({"G03X", w(rr), "Y", w(rr), "J", w(rr)});
+      corner({"G03X", w(rr), "Y", w(rr), "J", w(rr)});
       add({"G01Y", w((s - 2 * rr) / 2)});
     } else if (kind == 3) {
       marking();

@@ -101,7 +101,7 @@ void cmdsim_Click(Form1& f, Form3& d) {
     PatTenClear(d);
     const int n = static_cast<int>(LeadingNumber(count));
     d.PatKazu = n;
-    d.PatKazuNotNumber = false;
+    d.PatKirikomiKazu = n;
     d.SunpouA = PatBoxNumber(d, "texta");
     d.SunpouB = PatBoxNumber(d, "textb");
     d.SunpouD = PatBoxNumber(d, "textd");

@@ -45,17 +45,20 @@ void KikuzaganeSakusei(PatternBuffers& b, double& a, double bb, double d0, doubl
     p = Divide(kTwoPi, k);
   }
 
+  // The cuts that free the bore keep their kerf on the bore's side, off the tongue: the upper
+  // side cut has it on its right, the lower side cut, the cross cut at the tongue's end and the
+  // bore itself (cut counter-clockwise) on their left.
   PatJump(b, 1, base + t, x / 2);
-  PatLine(b, 2, base, x / 2, 1);
+  PatLine(b, 2, base, x / 2, kPatLeadIn);
   PatLine(b, 3, inner, x / 2);
   PatJump(b, 4, base + t, -x / 2);
-  PatLine(b, 5, base, -x / 2, 1);
+  PatLine(b, 5, base, -x / 2, kPatLeadInHole);
   PatLine(b, 6, inner, -x / 2);
   PatJump(b, 7, tip, -x / 2);
-  PatLine(b, 8, tip, 1 - x / 2, 1);
+  PatLine(b, 8, tip, 1 - x / 2, kPatLeadInHole);
   PatLine(b, 9, tip, x / 2);
   PatJump(b, 10, c, x / 2);
-  PatLine(b, 11, c, x / 2, 1);
+  PatLine(b, 11, c, x / 2, kPatLeadInHole);
   PatArc(b, 12, c, -x / 2, d0 / 2, alpha, kTwoPi - 2 * alpha);
 
   if (k == 0) {

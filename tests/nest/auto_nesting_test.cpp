@@ -3,8 +3,10 @@
 // and an independent check of the placements against the outlines drawn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -30,12 +32,20 @@ struct SetClock : NestClock {
   std::int64_t Milliseconds() override { return now; }
 };
 
-// One part drawn below the x axis: its outline (counter-clockwise), or a disc.
+// A round hole of a part.
+struct Hole {
+  Pt centre;
+  double radius;
+};
+
+// One part drawn below the x axis: its outline (counter-clockwise, or clockwise when it is drawn
+// the other way round), or a disc; the holes it carries.
 struct Shape {
   std::vector<Pt> outline;  // empty for a disc
   Pt centre{0, 0};
   double radius = 0;
   int quantity = 1;
+  std::vector<Hole> holes;
 };
 
 class AutoNesting : public NestSheet {
@@ -47,6 +57,16 @@ class AutoNesting : public NestSheet {
     NestSearch(f) = NestSearchState{};
   }
   void TearDown() override { SetNestClock(nullptr); }
+  // An empty canvas with automatic nesting armed again, for the next run of a test.
+  void Restart() {
+    TearDown();
+    s.reset_canvas();
+    f.KrickShurui = kKrickShuruiJidou;
+    Arm();
+    shapes.clear();
+    SetNestClock(&clock);
+    NestSearch(f) = NestSearchState{};
+  }
 
   // The sheet (0, 0)-(w, h) and the boxes: automatic, gap, cell size, rotation step.
   void Sheet(double w, double h, const char* gap = "4", const char* cell = "2",
@@ -67,6 +87,7 @@ class AutoNesting : public NestSheet {
     } else {
       ColouredChain(kYellow, s.outline);
     }
+    for (const Hole& h : s.holes) ColouredCircle(kGreen, h.centre.x, h.centre.y, h.radius);
     // The quantity text just inside the first corner (an L shape's box centre is outside it).
     const Pt at = s.outline.empty() ? Pt{s.centre.x + s.radius / 2, s.centre.y}
                                     : Pt{s.outline[0].x + 1, s.outline[0].y + 1};
@@ -150,9 +171,9 @@ class AutoNesting : public NestSheet {
     }
     return false;
   }
-  bool CircleAt(Pt p, double r) const {
+  bool CircleAt(Pt p, double r, std::int32_t colour = kCyan) const {
     for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
-      if (f.EnJoutai[i] == 0 || f.EnIro[i] != kCyan) continue;
+      if (f.EnJoutai[i] == 0 || f.EnIro[i] != colour) continue;
       if (std::hypot(f.EnCX[i] - p.x, f.EnCY[i] - p.y) < 1e-6 && std::fabs(f.EnR[i] - r) < 1e-9)
         return true;
     }
@@ -160,10 +181,13 @@ class AutoNesting : public NestSheet {
   }
 
   // The independent check: no two placed outlines overlap, each lies inside the sheet, every two
-  // keep the gap less one cell, and the drawing holds each moved outline. Returns the count.
+  // keep the gap, and the drawing holds each moved outline with its holes. Returns the count. A
+  // disc's contour is made of chords, thinned by up to a quarter cell: next to a disc the gap is
+  // kept to that much.
   int Validate(double gap, double cell) {
     const std::vector<NestPart> placed = PlacedColumns();
     std::vector<BPolygon> polys;
+    std::vector<bool> round;
     BPolygon sheet;
     for (const Pt& p : std::vector<Pt>{{0, 0}, {sheet_w, 0}, {sheet_w, sheet_h}, {0, sheet_h}})
       bg::append(sheet.outer(), BPoint(p.x, p.y));
@@ -173,6 +197,7 @@ class AutoNesting : public NestSheet {
       EXPECT_NE(s, nullptr) << "column of centre " << c.MotoX << ", " << c.MotoY;
       if (s == nullptr) continue;
       polys.push_back(Polygon(c, *s));
+      round.push_back(s->outline.empty());
       EXPECT_TRUE(bg::within(polys.back(), sheet)) << bg::wkt(polys.back());
       if (s->outline.empty()) {
         EXPECT_TRUE(CircleAt(Moved(c, s->centre), s->radius))
@@ -181,6 +206,9 @@ class AutoNesting : public NestSheet {
         for (const Pt& q : s->outline)
           EXPECT_TRUE(LineEndAt(Moved(c, q))) << "corner " << q.x << ", " << q.y << " moved";
       }
+      for (const Hole& h : s->holes)
+        EXPECT_TRUE(CircleAt(Moved(c, h.centre), h.radius, kGreen))
+            << "hole " << h.centre.x << ", " << h.centre.y << " moved";
     }
     for (std::size_t a = 0; a < polys.size(); ++a)
       for (std::size_t b = a + 1; b < polys.size(); ++b) {
@@ -189,7 +217,8 @@ class AutoNesting : public NestSheet {
         double area = 0;
         for (const BPolygon& p : common) area += bg::area(p);
         EXPECT_LT(area, 1e-6) << bg::wkt(polys[a]) << " over " << bg::wkt(polys[b]);
-        EXPECT_GE(bg::distance(polys[a], polys[b]), gap - cell - 1e-6)
+        const double slack = round[a] || round[b] ? cell / 4 + 0.05 : 1e-6;
+        EXPECT_GE(bg::distance(polys[a], polys[b]), gap - slack)
             << bg::wkt(polys[a]) << " near " << bg::wkt(polys[b]);
       }
     return static_cast<int>(polys.size());
@@ -203,13 +232,7 @@ class AutoNesting : public NestSheet {
 TEST_F(AutoNesting, GeneratedInstancesPlaceWithoutOverlapInsideTheSheet) {
   for (const unsigned seed : {1u, 2u, 3u}) {
     SCOPED_TRACE(seed);
-    TearDown();
-    s.reset_canvas();
-    f.KrickShurui = kKrickShuruiJidou;
-    Arm();
-    shapes.clear();
-    SetNestClock(&clock);
-    NestSearch(f) = NestSearchState{};
+    Restart();
     std::mt19937 rng(seed);
     auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     Sheet(240, 160);
@@ -228,6 +251,56 @@ TEST_F(AutoNesting, GeneratedInstancesPlaceWithoutOverlapInsideTheSheet) {
     EXPECT_EQ(Validate(4, 2), wanted);
     EXPECT_EQ(f.NestJidouTeishi, -1);
   }
+}
+
+// Rectangles, L shapes and plates with round holes, of whole sizes, some drawn clockwise, in
+// quantities that more than fill the sheet: at every gap every placed pair keeps the gap and
+// none overlaps another or leaves the sheet, by Boost.Geometry on the outlines drawn.
+TEST_F(AutoNesting, RandomSheetsKeepTheGapBetweenEveryPairAndNeverOverlap) {
+  const char* const gaps[] = {"0", "1", "2", "5"};
+  int total = 0;
+  for (const unsigned seed : {1u, 2u, 3u, 4u})
+    for (const char* gap : gaps) {
+      SCOPED_TRACE(std::string("seed ") + std::to_string(seed) + ", gap " + gap);
+      Restart();
+      std::mt19937 rng(seed);
+      auto pick = [&rng](int lo, int hi) {
+        return std::uniform_int_distribution<int>(lo, hi)(rng);
+      };
+      const double g = std::atof(gap);
+      Sheet(420, 300, gap, "1", "90");
+      double x = 0;
+      for (int i = 0; i < 12; ++i) {
+        const double y = -200;
+        Shape sh;
+        const int kind = i % 3;
+        const double w = pick(20, 110), h = pick(15, 90);
+        if (kind == 1) {
+          const double t = pick(8, 14);
+          sh = LShape(x, y, std::max(w, 2 * t + 4), std::max(h, 2 * t + 4), t);
+        } else {
+          sh = Rect(x, y, w, h);
+        }
+        if (kind == 2) {
+          // One to three holes along the plate's middle.
+          const int n = pick(1, 3);
+          const double r = std::min(w / (2.0 * n), h / 2) * 0.5;
+          for (int k = 0; k < n; ++k)
+            sh.holes.push_back({{x + w * (2 * k + 1) / (2.0 * n), y + h / 2}, r});
+        }
+        if (pick(0, 1) == 1) std::reverse(sh.outline.begin() + 1, sh.outline.end());
+        sh.quantity = pick(1, 4);
+        Draw(sh);
+        x += std::max(w, 2.0 * 14 + 4) + 15;
+      }
+      Run();
+      const int placed = Validate(g, 1);
+      EXPECT_GE(placed, 8);
+      total += placed;
+      EXPECT_NE(s.prompt().find("ネスティング総数 " + std::to_string(placed)), std::string::npos)
+          << s.prompt();
+    }
+  EXPECT_GT(total, 200);
 }
 
 TEST_F(AutoNesting, NothingToNestSaysSo) {

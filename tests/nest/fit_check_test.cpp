@@ -82,6 +82,55 @@ TEST_F(FitCheck, Cases) {
   for (const FitCase& c : cases) EXPECT_EQ(run(c), c.expected) << c.name;
 }
 
+// Every start and either sense of travel of an outline.
+std::vector<std::vector<Pt>> every_start_and_sense(const std::vector<Pt>& pts) {
+  std::vector<std::vector<Pt>> out;
+  for (int sense = 0; sense < 2; ++sense)
+    for (std::size_t s = 0; s < pts.size(); ++s) {
+      std::vector<Pt> v;
+      for (std::size_t i = 0; i < pts.size(); ++i)
+        v.push_back(sense == 0 ? pts[(s + i) % pts.size()]
+                               : pts[(s + pts.size() - i) % pts.size()]);
+      out.push_back(v);
+    }
+  return out;
+}
+
+// A contour lying in a figure on the sheet, or running along its edge on the same side, overlaps
+// it however either outline starts and runs; one touching it from outside along an edge does
+// not. The figure is (10, 10)-(100, 40) on a full sheet.
+TEST_F(FitCheck, OverlapDoesNotDependOnWhereEitherOutlineStartsOrHowItRuns) {
+  const std::vector<Pt> figure = {{100, 10}, {100, 40}, {10, 40}, {10, 10}};
+  struct Case {
+    const char* name;
+    std::vector<Pt> contour;
+    bool fits;
+  } const cases[] = {
+      {"inside, sharing the top and bottom lines", {{20, 40}, {20, 10}, {50, 10}, {50, 40}}, false},
+      {"inside, sharing the top line only", {{20, 40}, {20, 20}, {50, 20}, {50, 40}}, false},
+      {"the figure itself", figure, false},
+      {"over the right end, sharing top and bottom", {{80, 10}, {130, 10}, {130, 40}, {80, 40}},
+       false},
+      {"beside the right end, touching it", {{100, 15}, {130, 15}, {130, 35}, {100, 35}}, true},
+      {"on top, touching the top line", {{20, 40}, {50, 40}, {50, 70}, {20, 70}}, true},
+  };
+  for (const Case& c : cases)
+    for (const std::vector<Pt>& placed : every_start_and_sense(figure))
+      for (const std::vector<Pt>& contour : every_start_and_sense(c.contour)) {
+        empty_sheet(f, 0, 0, 1219, 2438, 2);
+        set_column(f, 0, placed);
+        set_contour(f, contour);
+        const std::int16_t r = ImtoNestImtHantei(f);
+        // Point 0 within a unit of a corner of the figure is refused on its own.
+        bool near_corner = false;
+        for (const Pt& q : figure)
+          near_corner = near_corner || (std::fabs(q.x - contour[0].x) < 1 &&
+                                        std::fabs(q.y - contour[0].y) < 1);
+        if (c.fits && !near_corner) EXPECT_EQ(r, kNestFits) << c.name;
+        if (!c.fits) EXPECT_NE(r, kNestFits) << c.name;
+      }
+}
+
 TEST_F(FitCheck, AnEmptyFrameColumnRefusesEveryPosition) {
   empty_sheet(f, 0, 0, 100, 100, 2);
   f.NestPartTable(kNestSheetColumn, 0).BuhinTenKazu = 0;

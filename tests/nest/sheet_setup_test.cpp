@@ -175,6 +175,11 @@ TEST_F(NestSheet, FixedContoursInsideTheFrameTakeTheFirstColumns) {
     EXPECT_GT(f.NestPartTable(k, 0).BuhinTenKazu, 0) << k;
   }
   EXPECT_EQ(f.NestPartTable(2, 0).BuhinTenKazu, 0);
+  // Each round column keeps its own circle's diameter.
+  EXPECT_EQ(f.NestPartTable(0, 0).EnFlag, -1);
+  EXPECT_EQ(f.NestPartTable(1, 0).EnFlag, -1);
+  EXPECT_EQ(f.NestPartTable(0, 0).Chokkei, 16.0f);
+  EXPECT_EQ(f.NestPartTable(1, 0).Chokkei, 20.0f);
   // Offset outwards by half the gap.
   EXPECT_NEAR(f.NestPartTable(0, 0).Xmin, 25 - 8 - 2, 0.05);
   const auto cell = [&](double x, double y) {

@@ -88,6 +88,38 @@ TEST_F(SlideSearch, TheFoundPositionFitsAndIsRecorded) {
   EXPECT_EQ(ns.NestOkiIchi[1], std::lround(FromTop()) / 2 - 1);
 }
 
+// The group follows its contour by the centre's turn and move (NestKakudo, NestIchi - NestCx):
+// the contour found must stand exactly there, so that what was tested is where the part lands.
+// The frame window starts at 2.5 (the sheet offset by half the gap), a half unit off the whole
+// units the centre moves by.
+TEST_F(SlideSearch, TheFoundContourStandsWhereTheCentreMovesTheGroup) {
+  struct Case {
+    const char* name;
+    std::vector<Pt> part;
+    std::int32_t cx, cy;
+  } const cases[] = {
+      {"an even square", rect(20, -40, 30, -30), 25, -35},
+      {"an odd plate", rect(20, -41, 33, -30), 26, -36},
+      {"half units", rect(20.5, -40, 31, -30.5), 26, -35},
+      {"too tall upright: turned", rect(0, -70, 20, -12), 10, -41},
+  };
+  for (const Case& c : cases)
+    for (const int placement : {1, 2, 3, 4}) {
+      SCOPED_TRACE(std::string(c.name) + ", placement " + std::to_string(placement));
+      f.NestHaichi = static_cast<std::uint8_t>(placement);
+      NestSearch(f).NestGenzai = placement + 20;  // a new part each time
+      set_part(f, c.part, c.cx, c.cy);
+      ASSERT_TRUE(nesthantei2(f, 0, 0, 90));
+      const double a = f.NestKakudo * 3.14159265358979 / 180;
+      const double dx = f.NestIchiX - f.NestCx, dy = f.NestIchiY - f.NestCy;
+      for (std::int32_t i = 0; i <= f.ImtoKazu; ++i) {
+        const double x = f.ImtoMoto[i].X - c.cx, y = f.ImtoMoto[i].Y - c.cy;
+        EXPECT_NEAR(f.ImtoTen[i].X, c.cx + x * std::cos(a) - y * std::sin(a) + dx, 1e-9) << i;
+        EXPECT_NEAR(f.ImtoTen[i].Y, c.cy + x * std::sin(a) + y * std::cos(a) + dy, 1e-9) << i;
+      }
+    }
+}
+
 TEST_F(SlideSearch, TheAngleStepIsAWholeNumberFromFiveTo359) {
   BlockEveryCell();
   struct Case {

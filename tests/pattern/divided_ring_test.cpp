@@ -82,7 +82,8 @@ TEST_F(DividedRingTest, SampleGivesTwoSlotsThePlainOutlineAndTheEndJump) {
     for (const auto& m : middles) {
       const int j = static_cast<int>(m[0]);
       EXPECT_EQ(d.PatIdou[j], 1) << j;
-      EXPECT_EQ(d.PatKakouShurui[j + 1], 1) << j;
+      // A slot is a hole: its lead-in keeps the kerf on its inside.
+      EXPECT_EQ(d.PatKakouShurui[j + 1], kPatLeadInHole) << j;
       EXPECT_NEAR(std::hypot(d.PatX[j] + 250, d.PatY[j] + 500), 400, 1e-9) << j;
       EXPECT_NEAR(polar(250, 500, d.PatX[j], d.PatY[j]), rad(m[1]), 1e-12) << j;
     }
@@ -247,6 +248,54 @@ TEST(DividedRingOutline, NegativeWidthsGiveTabsOfThatLength) {
   const double x0 = frame_x0(*b);
   EXPECT_NEAR(b->PatX[5] + x0, -(b->PatX[2] + x0), 1e-9);
   EXPECT_NEAR(b->PatY[5], b->PatY[2], 1e-9);
+}
+
+// Whatever the signs of the two cut widths, the outer and inner arcs are centred on the ring's
+// centre and end where the next edge starts; a set-back end's corners lie on the circles the
+// width inside the division line, a tab's corners the width beyond it.
+TEST(DividedRingOutline, EveryKindOfEndMeetsTheArcsAtTheirEnds) {
+  struct Case {
+    double e, d;
+    int entries;  // of the outline, lead-in to the end jump
+  } const cases[] = {{0, -10, 9},  {5, -10, 9},  {0, 0, 7},   {5, 8, 7},
+                     {-10, 0, 9},  {-10, 5, 9},  {-20, -20, 11}};
+  auto b = std::make_unique<PatternBuffers>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE("E " + std::to_string(c.e) + ", D " + std::to_string(c.d));
+    Ring g;
+    g.n = 0, g.e = c.e, g.d = c.d;
+    build(*b, g);
+    EXPECT_EQ(b->PatPathKazu, c.entries);
+    const double x0 = frame_x0(*b), h = rad(g.theta) / 2;
+    // The cut's last vertex, back at the lead-in's end, before the end jump.
+    const int last = static_cast<int>(b->PatPathKazu) - 1;
+    EXPECT_EQ(b->PatX[last], b->PatX[2]);
+    EXPECT_EQ(b->PatY[last], b->PatY[2]);
+    int arcs = 0;
+    for (int i = 3; i <= last; ++i) {
+      if (b->PatHankei[i] == 0) continue;
+      ++arcs;
+      ExpectArcEndsAtItsVertex(*b, i);
+      const PatArcCentre m = ArcCentreOf(*b, i);
+      EXPECT_NEAR(m.x, -x0, 1e-9) << i;
+      EXPECT_NEAR(m.y, -g.a, 1e-9) << i;
+    }
+    EXPECT_EQ(arcs, 2);
+    // The distance of each vertex beyond the division line of its end (negative inside the
+    // piece): the line through the centre at the end's polar angle.
+    auto beyond = [&](int i, double angle) {
+      const double ux = std::cos(angle), uy = std::sin(angle);
+      return ((b->PatX[i] + x0) * uy - (b->PatY[i] + g.a) * ux) * (angle < kHalfPi ? 1 : -1);
+    };
+    const double right = kHalfPi - h, left = kHalfPi + h;
+    double most_right = -1e9, most_left = -1e9;
+    for (int i = 2; i <= last; ++i) {
+      most_right = std::max(most_right, beyond(i, right));
+      most_left = std::max(most_left, beyond(i, left));
+    }
+    EXPECT_NEAR(most_right, -c.e, 1e-9);
+    EXPECT_NEAR(most_left, -c.d, 1e-9);
+  }
 }
 
 TEST(DividedRingOutline, CornerRadiusRoundsTheCornersOnlyWithoutARightWidth) {

@@ -183,12 +183,11 @@ TEST_F(PatternNcTest, HoleBodiesEnterDirectlyOrFromFiveBeforeTheOutline) {
             (std::vector<std::string>{"N20", "G91", "G00X0.500", "M98P9010", "M105",
                                       "G09G01G41X5.0", "G03I-5.500"}));
   // A square hole is cut counter-clockwise as the round ones are: its kerf goes inside (G41).
-  EXPECT_EQ(
-      lines_from(lines, "N30", 16),
-      (std::vector<std::string>{"N30", "G91", "G00X1.000", "M98P9010", "M105", "G09G01G41X5.0",
-                                "G01Y4.000", "G03X-0.000Y0.000I-0.000", "G01X-12.000",
-                                "G03X-0.000Y-0.000J-0.000", "G01Y-8.000", "G03X0.000Y-0.000I0.000",
-                                "G01X12.000", "G03X0.000Y0.000J0.000", "G01Y4.000", "M121"}));
+  // With no corner radius its corners are where its sides meet: no arc of radius 0.
+  EXPECT_EQ(lines_from(lines, "N30", 12),
+            (std::vector<std::string>{"N30", "G91", "G00X1.000", "M98P9010", "M105",
+                                      "G09G01G41X5.0", "G01Y4.000", "G01X-12.000", "G01Y-8.000",
+                                      "G01X12.000", "G01Y4.000", "M121"}));
 }
 
 TEST_F(PatternNcTest, MarkingConditionLeavesAnEmptyCodeLine) {

@@ -12,6 +12,7 @@
 #include "outline/measure.h"
 #include "pattern/dialog_harness.h"
 #include "pattern/form3.h"
+#include "pattern/plate_figures.h"
 #include "pattern/pattern_figures.h"
 #include "pattern/pattern_render.h"
 #include "support/scenario.h"
@@ -166,14 +167,26 @@ TEST_F(ShimTest, RadiusRowsCopyDownAndAreTestedOnLeaving) {
   });
 }
 
-TEST_F(ShimTest, CopyDownStopsAtTheTenthRowWithTheErrorBox) {
+// The copy-down fills the rows laid out for the notch count: a figure that left a count of its
+// own above ten (a flange of twelve bolt holes) neither drives it nor ends it with an error box.
+TEST_F(ShimTest, CopyDownFollowsTheNotchCountNotAnotherFiguresCount) {
   open([&](Form3& d) {
-    d.PatKazu = 12;
+    d.SubPitchX[1] = 350, d.PatSubXNagasa[1] = 30, d.PatSubYNagasa[1] = 30;
+    d.RetuC[1] = 12, d.PatSubShurui[1] = 1, d.PatSubKazu = 1;
+    FuranjiZukeiSakusei(d, 500, 200, 1);
+    ASSERT_GT(d.PatKazu, 11);
+    for (TextBox* r : d.w->textc) r->SetText("x");
     w.ui.messages.clear();
     d.w->textc1->SetText("7");
-    for (TextBox* r : d.w->textc) EXPECT_EQ(r->Text(), "7");
-    ASSERT_EQ(w.ui.messages.size(), 1u);
-    EXPECT_EQ(w.ui.messages[0].prompt.rfind("9  ", 0), 0u) << w.ui.messages[0].prompt;
+    EXPECT_TRUE(w.ui.messages.empty()) << w.ui.messages.front().prompt;
+    for (TextBox* r : d.w->textc) EXPECT_EQ(r->Text(), "x");  // no notch rows: nothing copied
+
+    mnuview_Click(f, d);
+    d.w->menu_items["mnushim"]->Click();
+    box(d, "textn").SetText("3");
+    d.w->textc1->SetText("9");
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(d.w->textc[i]->Text(), i < 3 ? "9" : "x") << i;
+    EXPECT_TRUE(w.ui.messages.empty()) << w.ui.messages.front().prompt;
   });
 }
 

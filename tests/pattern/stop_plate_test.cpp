@@ -118,6 +118,24 @@ TEST_F(StopPlateTest, DefaultPlateGivesItsFifteenEntriesAndPreparesTheInputs) {
 
 // Columns left to right; downwards in the odd columns, upwards in the even ones; y measured
 // from the bottom edge.
+// The four corner boxes stand in the R column's rows, but each holds its own corner: typing
+// into one, or emptying it, leaves the others as they are.
+TEST_F(StopPlateTest, EachCornerBoxKeepsItsOwnRadius) {
+  open([&](Form3& d) {
+    d.w->mnuview->Click();
+    d.w->menu_items.at("mnumawari")->Click();  // its sample plate has four holes
+    for (int i = 1; i < 4; ++i) EXPECT_EQ(d.w->Textr[i]->Text(), "10") << i;
+    const char* radii[] = {"5", "6", "7", "8"};
+    for (int i = 0; i < 4; ++i) d.w->Textr[i]->SetText(radii[i]);
+    d.w->Textr[0]->SetText("");
+    EXPECT_EQ(d.w->Textr[0]->Text(), "");
+    for (int i = 1; i < 4; ++i) EXPECT_EQ(d.w->Textr[i]->Text(), radii[i]) << i;
+    d.w->Textr[1]->SetText("12");
+    EXPECT_EQ(d.w->Textr[2]->Text(), "7");
+    EXPECT_EQ(d.w->Textr[3]->Text(), "8");
+  });
+}
+
 TEST_F(StopPlateTest, RowIsVisitedColumnByColumn) {
   open([&](Form3& d) {
     d.w->menu_items.at("mnumawari")->Click();

@@ -10,6 +10,7 @@
 #include "base/numeric.h"
 #include "base/runtime_error.h"
 #include "model/construction.h"
+#include "model/dimension_text.h"
 #include "interaction/formula.h"
 #include "model/primitives.h"
 #include "state/state_codes.h"
@@ -31,56 +32,7 @@ void turn_origin(Form1& f, double cx, double cy, double px, double py) {
   f.MojiY = f.KaitenTenY;
 }
 
-std::string deviation_text(double v) {
-  if (v > 0) return "+" + FormatGeneral(std::fabs(v));
-  if (v == 0) return "0";
-  return "-" + FormatGeneral(std::fabs(v));
-}
-
 }  // namespace
-
-std::string SunpouSingleText(float v) {
-  if (v == 0 || !std::isfinite(v)) return "0";
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.6e", static_cast<double>(v));
-  // buf: [-]d.dddddde[+-]xx
-  std::string s(buf);
-  const bool neg = s[0] == '-';
-  if (neg) s.erase(0, 1);
-  const auto epos = s.find('e');
-  const int exp10 = std::atoi(s.c_str() + epos + 1);
-  std::string digits = s.substr(0, 1) + s.substr(2, epos - 2);  // 7 digits
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-  std::string out;
-  if (exp10 >= 0) {
-    const auto int_len = static_cast<std::size_t>(exp10) + 1;
-    if (digits.size() <= int_len) {
-      out = digits + std::string(int_len - digits.size(), '0');
-    } else {
-      out = digits.substr(0, int_len) + "." + digits.substr(int_len);
-    }
-  } else {
-    out = "0." + std::string(static_cast<std::size_t>(-exp10 - 1), '0') + digits;
-  }
-  return neg ? "-" + out : out;
-}
-
-std::string with_decimals(std::string t, int k) {
-  const auto dot = t.find('.');
-  if (dot == std::string::npos) {
-    t += std::string(".000000").substr(0, static_cast<std::size_t>(k) + 1);
-  } else {
-    const std::string decimals = t.substr(dot + 1) + "000000";
-    t = t.substr(0, dot + 1) + decimals.substr(0, static_cast<std::size_t>(k));
-  }
-  return t;
-}
-
-std::string SunpouKetaText(float v, int k) {
-  std::string t = with_decimals(SunpouSingleText(v), k);
-  if (k == 0) t = t.substr(0, t.find('.'));
-  return t;
-}
 
 std::uint8_t SunpouKetaGet(Form1& f) {
   FormulaValue v = f.Txtketa->Text();
@@ -160,10 +112,7 @@ void suujikakusaub(Form1& f, std::int16_t kind, double size, std::int32_t number
     if (kind != SunpouShurui::Angle && f.SunpouChiBairitu != 0)
       d.ChiMoji = SunpouChiMojiText(
           FormatGeneral(static_cast<double>(f.SunpouChiBairitu) * LeadingNumber(d.ChiMoji)));
-    const float scale = static_cast<float>(std::pow(10.0, f.SunpouKeta));
-    float v = static_cast<float>(LeadingNumber(d.ChiMoji));
-    v = static_cast<float>(std::floor(static_cast<double>(scale) * v + 0.5) / scale);
-    SunpouSuujiPrint(f, kind, size, number, colour, v);
+    SunpouSuujiPrint(f, kind, size, number, colour, SunpouHyoujiChi(d, f.SunpouKeta));
     f.MojiIro = colour;
     SunpouMojiPrint(f, f.picmain);
     if (kind == SunpouShurui::ArcLength) {
@@ -178,20 +127,7 @@ void suujikakusaub(Form1& f, std::int16_t kind, double size, std::int32_t number
 
 void SunpouSuujiPrint(Form1& f, std::int16_t kind, double size, std::int32_t number,
                       std::int32_t colour, float value) {
-  const SunpouRecord& d = f.SunpouHyou(kind, number);
-  std::string t = SunpouKetaText(value, f.SunpouKeta);
-  if (kind == SunpouShurui::Angle) t += "°";
-  else if (kind == SunpouShurui::Diameter) t = "φ" + t;
-  else if (kind == SunpouShurui::Radius) t = "R" + t;
-  const auto comma = d.Moji.find(',');
-  if (comma == std::string::npos) {
-    t += d.Moji;
-  } else {
-    std::string after = d.Moji.substr(comma + 1);
-    const auto next = after.find(',');
-    if (next != std::string::npos) after.resize(next);
-    t = d.Moji.substr(0, comma) + t + after;
-  }
+  const std::string t = SunpouHyoujiMoji(f.SunpouHyou(kind, number), kind, f.SunpouKeta, value);
   f.MojiTakasa = 50 * size;
   const double hw = f.MojiTakasa * MojiByteSu(t) / 4;
   if (f.MojiKakudo > 110 && f.MojiKakudo < 300) f.MojiKakudo += 180;
@@ -242,8 +178,8 @@ void SunpouMojiPrint(Form1& f, Surface* target) {
 void SunpouKousaPrint(Form1& f, std::int16_t kind, double, std::int32_t number, std::int32_t,
                       double angle) {
   const SunpouRecord& d = f.SunpouHyou(kind, number);
-  const std::string u = deviation_text(d.P8.X);
-  const std::string l = deviation_text(d.P8.Y);
+  const std::string u = SunpouKousaMoji(d.P8.X);
+  const std::string l = SunpouKousaMoji(d.P8.Y);
   if (u == l) return;
   const double H = f.MojiTakasa;
   const double div = kind == SunpouShurui::ArcLength  ? 1

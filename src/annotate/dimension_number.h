@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/dimension_text.h"  // the texts the number is made of
+
 namespace vn {
 
 struct Form1;
@@ -38,13 +40,5 @@ void SunpouKousaPrint(Form1& f, std::int16_t kind, double size, std::int32_t num
                       std::int32_t colour, double angle);
 // Repaints every dimension (numbers, lines, arcs and points) during a full redraw.
 void SunpouRePrint(Form1& f);
-
-// A single-precision value written with at most 7 significant digits, never in exponent form.
-std::string SunpouSingleText(float v);
-// The number text of value v with k decimals (0..5), before the kind's symbol and extra text.
-std::string SunpouKetaText(float v, int k);
-// The text of a number with exactly k decimals (k from 0 to 6): zeros added, further digits cut;
-// a whole number gains the point and k zeros.
-std::string with_decimals(std::string t, int k);
 
 }  // namespace vn

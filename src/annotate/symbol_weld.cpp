@@ -6,6 +6,7 @@
 #include "state/form1.h"
 #include "state/pen_set.h"
 #include "base/numeric.h"
+#include "interaction/value_focus.h"
 #include "model/geometry.h"
 #include "model/redraw.h"
 #include "model/stores.h"
@@ -21,6 +22,7 @@ namespace {
 constexpr std::int32_t kWeldTextColour = 255;  // red
 const char* const kCommentFont = "ＭＳ Ｐ明朝";
 const char* const kCircleFont = "@HG正楷書体-PRO";
+const char* const kHeightRefused = "文字高さは０より大きい数を打ち込め";
 
 void store_line(Form1& f, double x1, double y1, double x2, double y2) {
   set_pen_line(f, x1, y1, x2, y2);
@@ -143,6 +145,13 @@ void WelYajirushiStock(Form1& f) {
 
 void WelKigouStock(Form1& f) {
   const double h = BoxNumber(f.Textx);
+  // The height scales the whole symbol: none, or one below zero (a mirrored symbol), is asked
+  // for again before anything is worked out from it; the symbol keeps waiting.
+  if (!(h > 0)) {
+    if (f.Text1 != nullptr) f.Text1->SetText(kHeightRefused);
+    TextxSet(f);
+    return;
+  }
   const double k = Divide(f.PixelHaba, 60 * h);  // preview pixels per drawing unit
   f.MojiIro = kWeldTextColour;
   f.MojiFont = kCommentFont;

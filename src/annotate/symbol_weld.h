@@ -51,7 +51,8 @@ void WelKeijouPrint(WeldSymbolBuffers& b, Surface* target, const std::string& sh
 // The leader from marker 0 (arrow point) to marker 1 with a closed arrow head at marker 0.
 void WelYajirushiStock(Form1& f);
 // The reference line from marker 1 and the buffered symbol along it, at the text height typed in
-// Textx; ends the leader-text command.
+// Textx; ends the leader-text command. A height not above 0 is refused in the prompt, with the
+// focus back in Textx, and nothing is stored.
 void WelKigouStock(Form1& f);
 
 // The menu item of the welding-symbol dialog, which arms a welding symbol for the x box's Enter.

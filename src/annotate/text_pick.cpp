@@ -47,7 +47,7 @@ void turn_into_strokes(Form1& f, std::int32_t i) {
   f.MainFontName = r.Font.empty() ? std::string(kDefaultFont) : r.Font;
   f.Lblfont->SetCaption(f.MainFontName);
   f.MainFontSize = BoxNumber(f.Textx);
-  f.MojiGaikeiHabaHi = BoxNumber(f.Texty);
+  f.GaikeiHabaHi = BoxNumber(f.Texty);
   MojiSenka(f);
 }
 

@@ -187,7 +187,9 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 double LeadingNumber(std::string_view text) {
-  // Collect the characters that make the number, passing over blanks wherever they stand.
+  // Blanks before the number (and between its sign and its digits) are passed over; the number
+  // itself ends at the first character that does not belong to it, a blank included, so that
+  // "1 2" reads as 1, not as 12.
   std::string num;
   std::size_t i = 0;
   auto skip = [&] {
@@ -207,24 +209,21 @@ double LeadingNumber(std::string_view text) {
     } else if (c == '.' && !point) {
       num += c;
       point = true;
-    } else if (!is_skipped_blank(c)) {
+    } else {
       break;
     }
     ++i;
   }
   if (!digits) return 0.0;
-  // An exponent counts only when digits follow it.
+  // An exponent counts only when digits follow it at once.
   if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
     std::size_t j = i + 1;
     std::string exp = "e";
-    while (j < text.size() && is_skipped_blank(text[j])) ++j;
     if (j < text.size() && (text[j] == '+' || text[j] == '-')) exp += text[j++];
     bool expdigits = false;
-    while (j < text.size() && (is_digit(text[j]) || is_skipped_blank(text[j]))) {
-      if (is_digit(text[j])) {
-        exp += text[j];
-        expdigits = true;
-      }
+    while (j < text.size() && is_digit(text[j])) {
+      exp += text[j];
+      expdigits = true;
       ++j;
     }
     if (expdigits) num += exp;

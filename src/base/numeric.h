@@ -41,9 +41,10 @@ std::int32_t IntDiv(double a, double b);
 double Divide(double a, double b);
 double Sqrt(double v);
 
-// The number a text begins with: blanks, tabs and line feeds are skipped wherever they stand,
-// then an optional sign, digits with at most one '.', an optional exponent (E or e, sign,
-// digits). 0 when the text does not begin with a number. Never fails.
+// The number a text begins with: blanks, tabs and line feeds before it (and after its sign) are
+// skipped, then digits with at most one '.' and an optional exponent (E or e, sign, digits),
+// with no blank inside: the number ends at the first blank. 0 when the text does not begin with
+// a number. Never fails.
 double LeadingNumber(std::string_view text);
 
 // The text read as a number as a whole (blanks before and after allowed); nullopt otherwise.

@@ -1,7 +1,9 @@
 #include "edit/chain_offsets.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "state/form1.h"
 #include "state/pen_set.h"
@@ -22,6 +24,10 @@
 namespace vn {
 
 namespace {
+
+// How far (degrees) before the corner an arc copy is picked: close enough that the other
+// crossing of its carrier is not nearer the pick, clear enough to tell the side kept.
+constexpr double kArcPickBack = 0.5;
 
 Vec2 start_of(const OffsetRecord& r) { return {r.HajimeX, r.HajimeY}; }
 Vec2 end_of(const OffsetRecord& r) { return {r.OwariX, r.OwariY}; }
@@ -69,9 +75,37 @@ void clear_lists(Form1& f) {
   EnhozonClear(f);
 }
 
-// A pick point on the part of the element to keep, 0.9 of the way from its far end to the
-// corner x (at_end: the corner lies at the element's end).
-Vec2 keep_pick(const Form1& f, const OffsetRecord& r, Vec2 x, bool at_end) {
+// How far the crossing x lies from where the copy ends (at_end) or starts, along the copy: along
+// its line, or round its circle the shorter way. The corner of two copies is the crossing of
+// their carriers nearest along both to where they meet; the other crossing of a line and a
+// circle, or of two circles, can lie nearer in the plane (a strongly bulging arc at a concave
+// corner), but never nearer along the copies.
+double along(const Form1& f, const OffsetRecord& r, Vec2 x, bool at_end) {
+  const Vec2 from = at_end ? end_of(r) : start_of(r);
+  if (r.Shurui == kLoopLine) return distance(from, x);
+  const Vec2 c = circle_centre(f, r.Bangou);
+  const Vec2 u{from.x - c.x, from.y - c.y}, v{x.x - c.x, x.y - c.y};
+  return f.EnR[r.Bangou] * std::fabs(std::atan2(u.x * v.y - u.y * v.x, u.x * v.x + u.y * v.y));
+}
+
+// Of two crossings found, the corner of the copies p (ending there) and q (starting there) into
+// slot 0, the other into slot 1.
+void corner_to_slot0(Form1& f, const OffsetRecord& p, const OffsetRecord& q) {
+  if (f.TenKensakuSu != 2) return;
+  auto gap = [&](Vec2 x) { return along(f, p, x, true) + along(f, q, x, false); };
+  if (gap(found_point(f, 1)) < gap(found_point(f, 0))) {
+    std::swap(f.TenKensakuX[0], f.TenKensakuX[1]);
+    std::swap(f.TenKensakuY[0], f.TenKensakuY[1]);
+  }
+}
+
+// A pick point on the part of the element to keep (at_end: the corner x lies at the element's
+// end): on a line 0.9 of the way from its far end to the corner; on an arc just before the
+// corner, nearer it than the other crossing `other` of the carriers (when there is one), where
+// the corner routine, which takes the crossing nearest the arc's pick, finds the corner chosen
+// here. Near a smooth joint the two crossings lie close together.
+Vec2 keep_pick(const Form1& f, const OffsetRecord& r, Vec2 x, bool at_end,
+               const Vec2* other) {
   const Vec2 from = at_end ? start_of(r) : end_of(r);
   const Vec2 to = at_end ? end_of(r) : start_of(r);
   if (r.Shurui == kLoopLine) {
@@ -87,7 +121,13 @@ Vec2 keep_pick(const Form1& f, const OffsetRecord& r, Vec2 x, bool at_end) {
   const bool forward = at_end ? ccw : !ccw;
   double sweep = forward ? a_x - a_from : a_from - a_x;
   sweep = std::fmod(sweep + 720, 360.0);
-  const double w = (forward ? a_from + 0.9 * sweep : a_from - 0.9 * sweep) * kPi / 180;
+  double back = std::min(0.1 * sweep, kArcPickBack);
+  if (other != nullptr) {
+    const Vec2 u{x.x - c.x, x.y - c.y}, v{other->x - c.x, other->y - c.y};
+    const double apart = std::fabs(std::atan2(u.x * v.y - u.y * v.x, u.x * v.x + u.y * v.y));
+    back = std::min(back, apart * 180 / kPi / 4);
+  }
+  const double w = (forward ? a_x - back : a_x + back) * kPi / 180;
   return {c.x + f.EnR[r.Bangou] * std::cos(w), c.y + f.EnR[r.Bangou] * std::sin(w)};
 }
 
@@ -96,26 +136,25 @@ bool join_pair(Form1& f, std::int32_t prev, std::int32_t cur) {
   OffsetRecord& p = f.OffsetYouso[prev];
   OffsetRecord& q = f.OffsetYouso[cur];
   f.TenKensakuSu = 0;
-  // The corner first, as the corner routine will find it: of two crossings the one nearer the
-  // joint, where the previous copy ends and the current one starts. (The middle of a previous
-  // arc can lie nearer the other crossing, when the arc is long.)
-  const Vec2 joint{(p.OwariX + q.HajimeX) / 2, (p.OwariY + q.HajimeY) / 2};
+  // The corner first; the corner routine then cuts both copies to it.
   if (p.Shurui == kLoopLine && q.Shurui == kLoopLine) {
     SenSenKouten(f, p.Bangou, q.Bangou);
   } else if (p.Shurui == kLoopLine || q.Shurui == kLoopLine) {
     const OffsetRecord& line = p.Shurui == kLoopLine ? p : q;
     const OffsetRecord& arc = p.Shurui == kLoopLine ? q : p;
     SenEnKouten(f, line.Bangou, arc.Bangou);
-    nearer_to_slot0(f, p.Shurui == kLoopArc ? joint : start_of(q));
+    corner_to_slot0(f, p, q);
   } else {
     EnEnKoutenSet(f, p.Bangou, q.Bangou);
-    nearer_to_slot0(f, joint);
+    corner_to_slot0(f, p, q);
   }
   if (f.TenKensakuSu == 0) return false;
   const Vec2 x = found_point(f, 0);
+  const Vec2 other = found_point(f, 1);
+  const Vec2* second = f.TenKensakuSu == 2 ? &other : nullptr;
   clear_lists(f);
-  pick_record(f, p, keep_pick(f, p, x, true));
-  pick_record(f, q, keep_pick(f, q, x, false));
+  pick_record(f, p, keep_pick(f, p, x, true, second));
+  pick_record(f, q, keep_pick(f, q, x, false, second));
   const std::int32_t old_p = p.Bangou, old_q = q.Bangou;
   std::int32_t new_p = 0, new_q = 0;
   if (p.Shurui == kLoopLine && q.Shurui == kLoopLine) {

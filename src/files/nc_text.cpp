@@ -136,17 +136,16 @@ std::string JPoint(std::string_view block) {
 }
 
 double NcWordValue(std::string_view word) {
+  // Blanks in an NC word do not count (as on the controls): the word is read without them.
+  std::string copy;
+  for (const char c : word)
+    if (!blank(c)) copy += c;
   // Where the digits end an exponent letter may stand; "D" is read as "E".
   std::size_t i = 0;
-  while (i < word.size() && blank(word[i])) ++i;
-  if (i < word.size() && (word[i] == '+' || word[i] == '-')) ++i;
-  while (i < word.size() && (digit(word[i]) || word[i] == '.' || blank(word[i]))) ++i;
-  if (i < word.size() && (word[i] == 'D' || word[i] == 'd')) {
-    std::string copy(word);
-    copy[i] = 'E';
-    return LeadingNumber(copy);
-  }
-  return LeadingNumber(word);
+  if (i < copy.size() && (copy[i] == '+' || copy[i] == '-')) ++i;
+  while (i < copy.size() && (digit(copy[i]) || copy[i] == '.')) ++i;
+  if (i < copy.size() && (copy[i] == 'D' || copy[i] == 'd')) copy[i] = 'E';
+  return LeadingNumber(copy);
 }
 
 bool NcBlockHas(std::string_view block, std::string_view word) {

@@ -49,22 +49,31 @@ void SetsuEnTenNisen(Form1& f) {
   const std::int32_t l1 = f.Senhozon[0], l2 = f.Senhozon[1];
   double a1 = reduced(f.SenKakudoArr[l1]), a2 = reduced(f.SenKakudoArr[l2]);
   if (a1 > a2) std::swap(a1, a2);
-  if (a1 == a2) {
+  // Lines that meet nowhere near (parallel, or too nearly so for the intersection routine) give
+  // the circles between two parallel lines: centred on the middle line, the half gap wide.
+  // False when the point is not between the lines: the picks and the marker then stay.
+  auto between_parallels = [&] {
     const auto f1 = circles::foot_on(f, l1, p), f2 = circles::foot_on(f, l2, p);
     const double d1 = Atn2(f1.p.y - p.y, f1.p.x - p.x), d2 = Atn2(f2.p.y - p.y, f2.p.x - p.x);
     // Both feet in one direction: the point is not between the lines.
-    if (std::fabs(d1 - d2) * 180 / kSakuzuPai < 1e-6) return;
+    if (std::fabs(d1 - d2) * 180 / kSakuzuPai < 1e-6) return false;
     const double r = circles::dist(f1.p, f2.p) / 2;
-    if (!(r > 0)) return;
+    if (!(r > 0)) return false;
     const Vec2 m{(f1.p.x + f2.p.x) / 2, (f1.p.y + f2.p.y) / 2};
     const double g = sakuzu_rad(f.SenKakudoArr[l1]);
     const double s = offset_from_line(m, g, p);
     const double h = std::sqrt(std::fabs(r * r - s * s));
     circles::add_circle(f, {m.x - h * std::cos(g), m.y - h * std::sin(g)}, r);
     circles::add_circle(f, {m.x + h * std::cos(g), m.y + h * std::sin(g)}, r);
+    return true;
+  };
+  if (a1 == a2) {
+    if (!between_parallels()) return;
   } else {
     SensenKoutenKeisan(f, l2, l1);
-    if (f.TenKensakuSu != 0) {
+    if (f.TenKensakuSu == 0) {
+      if (!between_parallels()) return;
+    } else {
       const Vec2 i{f.PenCX, f.PenCY};
       const double beta = sakuzu_rad((a1 + a2) / 2);
       const double narrow = sakuzu_rad((a2 - a1) / 2);

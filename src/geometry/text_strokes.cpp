@@ -155,9 +155,10 @@ void NijiBezierEnko(Form1& f, double ax, double ay, double bx, double by, double
 
 double MojiGaikeiSenka(Form1& f, const std::string& character) {
   if (f.picmain == nullptr) return 0;
-  // The main window's font for outlines: the current text font at the typed height.
+  // The main window's font for outlines (a picked text makes its own font the main window's)
+  // at the typed height.
   FontSpec font;
-  font.name = f.MojiFont.empty() ? std::string("ＭＳ Ｐ明朝") : f.MojiFont;
+  font.name = f.MainFontName.empty() ? std::string("ＭＳ Ｐ明朝") : f.MainFontName;
   const double h = BoxNumber(f.Textx);
   font.height = h >= 1 && h < 10000 ? static_cast<int>(std::lround(h)) : 12;
   const std::vector<GlyphOutline> outlines = f.picmain->GlyphOutlines(character, font);

@@ -15,7 +15,7 @@ struct Form1;
 // character advances MojiX (a blank neither draws nor advances). MojiCtrlFlag is off afterwards.
 void MojiSenka(Form1& f);
 
-// One character's outline in the current text font ("ＭＳ Ｐ明朝" when none) at the height in
+// One character's outline in the main window's font ("ＭＳ Ｐ明朝" when none) at the height in
 // Textx, at the text origin; returns its advance in drawing units (the width factor applied).
 // Draws nothing without a canvas or an outline.
 double MojiGaikeiSenka(Form1& f, const std::string& character);

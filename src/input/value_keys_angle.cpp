@@ -93,12 +93,19 @@ const std::array<EventRow<E>, 10> kRadiusRows = {{
      solid_points_r_step},
 }};
 
-// The angle in one turn is the box's value and the angle line's direction.
+// With no command armed and the one-sheet development on, the box holds its bend allowance.
+bool bend_allowance_box(const Form1& f) {
+  return no_command_kind(f) && f.IchimaiTenkaiMode == IchimaiTenkaiMode::On;
+}
+
+// The angle in one turn is the box's value and the angle line's direction. A bend allowance is
+// a length, not a direction: it keeps its sign (and its size) for the development.
 StepFlow angle_in_one_turn(Form1& f, E& e) {
-  e.value = reduce_angle(e.value);
+  const double turn = reduce_angle(e.value);
+  if (!bend_allowance_box(f)) e.value = turn;
   f.SuusikiKekka = e.value;
   show(f.textk, e.value);
-  f.SenKakudo = e.value;
+  f.SenKakudo = turn;
   return StepFlow::kGoOn;
 }
 
@@ -137,10 +144,7 @@ const std::array<EventRow<E>, 8> kAngleRows = {{
      with_value<transform_angle_row>},
     {"point join", [](const Form1& f, const E&) { return f.TenRenketuMode; },
      then<point_join_angle_row>},
-    {"one-sheet development",
-     [](const Form1& f, const E&) {
-       return no_command_kind(f) && f.IchimaiTenkaiMode == IchimaiTenkaiMode::On;
-     },
+    {"one-sheet development", [](const Form1& f, const E&) { return bend_allowance_box(f); },
      sheet_bend_allowance},
     {"3D edits",
      [](const Form1& f, const E&) { return f.RittaiMode == RittaiMode::On && editing_solids(f); },

@@ -144,7 +144,12 @@ const EventRow<E> kYChain[] = {
      with_value<arc_length_y_row>},
     {"stretch", [](const Form1& f, const E&) { return f.SyuseiShurui == SyuseiShurui::Stretch; },
      then<stretch_y_row>},
-    {"transformations", [](const Form1& f, const E&) { return f.IdouMode != IdouMode::None; },
+    // The grid array arms a transform mode only for its selection: its pitch is no centre of a
+    // turn, and the turn's prompt would hide the grid's.
+    {"transformations",
+     [](const Form1& f, const E&) {
+       return f.ZukeiShurui != ZukeiShurui::Grid && f.IdouMode != IdouMode::None;
+     },
      then<transform_y_row>},
     {"3D edits", [](const Form1& f, const E&) { return editing_solids(f); }, solid_edit_y_step},
     {"point join", [](const Form1& f, const E&) { return f.TenRenketuMode; },

@@ -23,22 +23,6 @@
 
 namespace vn {
 
-namespace {
-
-// Whether the closed loop runs out and back along itself: thinner on average than the gap the
-// trace bridges, it has no centroid (the centroid computation then stands the middle of the
-// extents in for one, which no centre line should claim).
-bool encloses_nothing(const Form1& f) {
-  constexpr double kGap = 0.0008;
-  const std::vector<ChainPiece> chain = LoopChainPieces(f);
-  double around = 0;
-  for (const ChainPiece& p : chain)
-    around += p.is_arc ? p.arc.r * radians(sweep(p.arc)) : length(p.seg.b - p.seg.a);
-  return !(2 * std::fabs(signed_area(chain)) > kGap * around);
-}
-
-}  // namespace
-
 void LoopSentaku(Form1& f) {
   if (f.LoopKazu == 0) return;
   for (std::int32_t i = 0; i <= f.LoopKazu - 1; ++i) {
@@ -59,8 +43,8 @@ void LoopSentaku(Form1& f) {
 
 void ZenchouHyouji(Form1& f, double x, double y) {
   start_ctrl_pick(f, x, y);
-  // The previously picked loop in its own colours (only when a kept copy exists for it).
-  if (f.LoopHozonList.Upper() >= f.LoopKazu - 1) LoopSentakPrint(f);
+  // The previously picked loop in its own colours, as far as its entities are still there.
+  LoopSentakPrint(f);
   LoopKrickset(f);
   f.LoopHozonList.Redim(f.LoopKazu);
   LoopSentakHozon(f);
@@ -100,7 +84,7 @@ void JuusinChuusinSen(Form1& f) {
   if (f.LoopTojiFlag == 0) return;
   LoopHoukouSet(f);
   LoopJuusinKeisan(f);
-  if (encloses_nothing(f)) return;
+  if (LoopEnclosesNothing(f)) return;
   f.PenSenshu = 3;
   f.PenIro = kCyusenIro;
   stock_line(f, f.HaniXmin, f.JuusinY, f.HaniXmax, f.JuusinY);

@@ -53,6 +53,16 @@ void load_stored(Form1& f, const LoopStoreTable& store, long long slot) {
   f.LoopTojiFlag = 1;
 }
 
+// A net area this small a part of the outline's is what rounding leaves of none.
+constexpr double kNoNetArea = 1e-9;
+
+// A figure that encloses no area has no centroid: no point, no weight and thickness texts
+// stand anywhere for one, and the prompt says so.
+void no_centroid(Form1& f) {
+  f.Menseki = 0;
+  f.Text1->SetText("図形の面積＝0 ｃ㎡  面積の無い図形なので重心は無い");
+}
+
 void keep_copy(Form1& f) {
   if (f.LoopHozonList.Upper() < f.LoopKazu) f.LoopHozonList.Redim(f.LoopKazu);
   for (std::int32_t i = 0; i <= f.LoopKazu - 1; ++i) f.LoopHozonList[i] = f.LoopGenzai[i];
@@ -164,6 +174,15 @@ std::vector<ChainPiece> LoopChainPieces(const Form1& f) {
   return chain;
 }
 
+bool LoopEnclosesNothing(const Form1& f) {
+  constexpr double kGap = 0.0008;
+  const std::vector<ChainPiece> chain = LoopChainPieces(f);
+  double around = 0;
+  for (const ChainPiece& p : chain)
+    around += p.is_arc ? p.arc.r * radians(sweep(p.arc)) : length(p.seg.b - p.seg.a);
+  return !(2 * std::fabs(signed_area(chain)) > kGap * around);
+}
+
 double DanmenNijiMoment(Form1& f, std::int16_t /*n*/) {
   LoopMinMax(f, 0);
   // The integral over the loop in closed form. Strips across the loop fall short of it by
@@ -198,9 +217,11 @@ void MensekiJuusin(Form1& f, double x, double y) {
   SenSentak(f, x, y);
   f.LoopTojiFlag = 0;
   Figure outer;
+  bool encloses_nothing = false;
   auto measure_loop = [&] {
     GaikeiMensekiSet(f);
     if (f.LoopTojiFlag != 1) return;
+    encloses_nothing = LoopEnclosesNothing(f);
     outer.area = f.Menseki;
     outer.x = f.JuusinX;
     outer.y = f.JuusinY;
@@ -225,6 +246,10 @@ void MensekiJuusin(Form1& f, double x, double y) {
   }
   if (f.LoopTojiFlag != 1) {
     f.Text1->SetText("ループ図形でない");
+    return;
+  }
+  if (encloses_nothing) {
+    no_centroid(f);
     return;
   }
   // The holes are what the conversion's collectors took inside the figure: the green circles
@@ -265,9 +290,13 @@ void MensekiJuusin(Form1& f, double x, double y) {
       ax -= f.AnaMenseki[h] * f.AnaJuusinX[h];
       ay -= f.AnaMenseki[h] * f.AnaJuusinY[h];
     }
-    // Holes as large as the outline leave no area: keep the outline's centroid.
-    const double cx = a != 0 ? ax / a : outer.x;
-    const double cy = a != 0 ? ay / a : outer.y;
+    // Holes as large as the outline leave no area, and no centroid to report.
+    if (!(std::fabs(a) > kNoNetArea * std::fabs(outer.area))) {
+      no_centroid(f);
+      return;
+    }
+    const double cx = ax / a;
+    const double cy = ay / a;
     double moment = outer.moment + outer.area * (outer.y - cy) * (outer.y - cy) / 10000;
     for (size_t h = 0; h < f.AnaMenseki.size(); ++h) {
       const double dy = f.AnaJuusinY[h] - cy;

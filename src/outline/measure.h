@@ -22,6 +22,10 @@ double DanmenNijiMoment(Form1& f, std::int16_t n);
 // Area (mm2, positive counter-clockwise) and centroid of the current closed loop.
 void LoopMensekiJuusin(Form1& f);
 inline void LoopJuusinKeisan(Form1& f) { LoopMensekiJuusin(f); }
+// Whether the current closed loop runs out and back along itself: thinner on average than the
+// gap a trace bridges, it encloses nothing and has no centroid (LoopMensekiJuusin then stands
+// the middle of the extents in for one, which no report or centre line should claim).
+bool LoopEnclosesNothing(const Form1& f);
 // The current closed loop as the pieces its area is taken of: each element from its record's
 // start to its end, an arc along itself with straight joins to where the trace met it.
 std::vector<ChainPiece> LoopChainPieces(const Form1& f);

@@ -123,15 +123,20 @@ void IroHenkanModosu(Form1& f) {
   ++f.HenkouKaunta;
 }
 
+// Only what a change alters is recorded, and counted as a change of the drawing: a figure that
+// has the colour (and line type) already is drawn again as it is, and neither an undo record nor
+// the question to save on closing speaks of a change that was not made.
 void SenIroHenkan(Form1& f, std::uint8_t line_type) {
   const std::int32_t n = f.ZukeiNo;
-  IroHenkanKirokuStock(f, 1, n, f.SenIro[n], f.SenSenshu[n]);
+  if (f.SenIro[n] != f.GenzaiIro || f.SenSenshu[n] != line_type)
+    IroHenkanKirokuStock(f, 1, n, f.SenIro[n], f.SenSenshu[n]);
   SenIroOkikae(f, line_type);
 }
 
 void EnIroHenkan(Form1& f, std::uint8_t line_type) {
   const std::int32_t n = f.ZukeiNo;
-  IroHenkanKirokuStock(f, 2, n, f.EnIro[n], f.EnSenshu[n]);
+  if (f.EnIro[n] != f.GenzaiIro || f.EnSenshu[n] != line_type)
+    IroHenkanKirokuStock(f, 2, n, f.EnIro[n], f.EnSenshu[n]);
   EnIroOkikae(f, line_type);
 }
 
@@ -157,7 +162,8 @@ void EnIroOkikae(Form1& f, std::uint8_t line_type) {
 }
 
 void TenIroHenkan(Form1& f, std::int32_t i) {
-  IroHenkanKirokuStock(f, 3, i, ToInt32(f.TenIro[i]), 0);
+  if (f.TenIro[i] != static_cast<double>(f.GenzaiIro))
+    IroHenkanKirokuStock(f, 3, i, ToInt32(f.TenIro[i]), 0);
   f.TenIro[i] = f.GenzaiIro;
   f.PenCX = f.TenX[i];
   f.PenCY = f.TenY[i];
@@ -165,7 +171,7 @@ void TenIroHenkan(Form1& f, std::int32_t i) {
 }
 
 void JMojiIroHenkan(Form1& f, std::int32_t i) {
-  IroHenkanKirokuStock(f, 4, i, f.JMojiTable[i].Iro, 0);
+  if (f.JMojiTable[i].Iro != f.GenzaiIro) IroHenkanKirokuStock(f, 4, i, f.JMojiTable[i].Iro, 0);
   JMojiPrint(f, i, f.GenzaiIro);
   f.JMojiTable[i].Iro = f.GenzaiIro;
 }

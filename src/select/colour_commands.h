@@ -15,7 +15,7 @@ void IroHenkanKirokuClear(Form1& f);
 // Replays the record from the oldest change; GenzaiIro is the same afterwards.
 void IroHenkanModosu(Form1& f);
 
-// ---- changes; each records the old colour and line type first
+// ---- changes; each records the old colour and line type first, when it changes either
 void SenIroHenkan(Form1& f, std::uint8_t line_type);  // line ZukeiNo
 void EnIroHenkan(Form1& f, std::uint8_t line_type);   // circle or arc ZukeiNo
 void SenIroOkikae(Form1& f, std::uint8_t line_type);  // redraw line ZukeiNo in GenzaiIro

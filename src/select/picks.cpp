@@ -62,8 +62,10 @@ bool hidden_colour(Form1& f, std::int32_t colour) {
   return flag != 0;
 }
 
+// An angle in whole millionths of a degree, brought into one turn from 0.
 double reduce_millionths(double a) {
-  const double m = std::fmod(RoundHalfEven(a * 1000000), 360000000.0);
+  double m = std::fmod(RoundHalfEven(a * 1000000), 360000000.0);
+  if (m < 0) m += 360000000.0;
   return m / 1000000;
 }
 
@@ -128,9 +130,10 @@ void EnSentak(Form1& f, double x, double y) {
     SenKakudoSeppen(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
     const double a = f.SenKakudo;
     const double s = reduce_millionths(f.EnKaishiKaku[i]);
-    double e = reduce_millionths(f.EnShuuryouKaku[i]);
-    if (e == s) e = 360;
-    const bool in = s > e ? (a > s || a < e) : (s < a && a < e);
+    const double e = reduce_millionths(f.EnShuuryouKaku[i]);
+    // A whole turn (start and end the same direction) has no ends: a click at its seam picks
+    // it like any other point of it.
+    const bool in = e == s || (s > e ? (a > s || a < e) : (s < a && a < e));
     if (in) add_candidate(f.EnKouho, f.EnKouhoKazu, i);
   }
   EnhozonStock(f, x, y);

@@ -22,8 +22,9 @@ struct CurveState {
   double NijiX0 = 0, NijiY0 = 0, NijiX1 = 0, NijiY1 = 0, NijiX2 = 0, NijiY2 = 0;
   double NijiX3 = 0, NijiY3 = 0;
 
-  // Text to strokes: the width factor (the stroke font is chosen by MojiCtrlFlag, which Ctrl
-  // sets while the outline-text command is armed).
+  // Text to strokes: the width factor, set from the width-ratio box by Enter there, by the
+  // right click and by picking a text (the stroke font is chosen by MojiCtrlFlag, which Ctrl
+  // turns on and off while the outline-text command is armed).
   double GaikeiHabaHi = 1;
 };
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,7 +20,9 @@ struct DxfSunpouRecord {
   double p13x = 0, p13y = 0;
   double p14x = 0, p14y = 0;
   double p15x = 0, p15y = 0;
-  double p16x = 0, p16y = 0;
+  // The arc point of an angle between two lines; not a number when the file gives none.
+  double p16x = std::numeric_limits<double>::quiet_NaN();
+  double p16y = std::numeric_limits<double>::quiet_NaN();
   std::string text;   // group 42, the measured value, trimmed
   std::string block;  // group 2, always beginning "*D"
 };

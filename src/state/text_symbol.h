@@ -8,8 +8,6 @@
 namespace vn {
 
 struct TextSymbolState {
-  double MojiGaikeiHabaHi = 0;  // width ratio handed to the text-as-strokes conversion
-  double SenMojiHabaHi = 0;     // width factor of stroke text, read at the right click
   std::string GazouFileMei;     // the picture or video the text command's right click shows
   // The finish symbol.
   std::uint8_t SiageKazu = 0;    // 0 wave, 1..4 number of triangles

@@ -253,6 +253,45 @@ TEST(TextEntry, EnterInTheStrokesCommandDrawsTheTextAsStrokesAtTheMarkedOrigin) 
   EXPECT_EQ(f.BatuTenFlag[0], 0);
 }
 
+// The strokes of a picked text, of the right click and of Enter all take one width ratio: a
+// text of ratio 0.5 comes out half as wide, and Ctrl turns the stroke font on and off.
+TEST(TextEntry, StrokesOfAPickedTextKeepItsWidthRatioAndCtrlTogglesTheStrokeFont) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  w.press(f.OptMoji);
+  w.key(kKeyControl);
+  EXPECT_TRUE(f.MojiCtrlFlag);
+  w.key(kKeyControl);  // "再度押すと解除する"
+  EXPECT_FALSE(f.MojiCtrlFlag);
+  w.key(kKeyControl);
+  ASSERT_TRUE(f.MojiCtrlFlag);
+
+  // "11" of height 8 at (0, 0), width ratio 0.5: 8 units long, hanging below its origin.
+  JMojiStock(f, 0, 0, 0, 8, "11");
+  const std::int32_t text = f.MojiKazu;
+  f.JMojiTable[text].HabaHi = 0.5;
+  const std::int32_t before = f.SenSaigo;
+  w.click(2, -4);
+  ASSERT_GT(f.SenSaigo, before);
+  // Two stroke characters, each 0.8 of the height times the ratio: 6.4 on, not 12.8.
+  EXPECT_NEAR(f.MojiX, 6.4, 1e-6);
+  double right = 0;
+  for (std::int32_t i = before + 1; i <= f.SenSaigo; ++i)
+    right = std::max({right, f.SenX1[i], f.SenX2[i]});
+  // The glyph "1" reaches x = 3 of its 4 × 8 cell: 3 · 0.5 in the second cell at 3.2.
+  EXPECT_NEAR(right, 3.2 + 1.5, 1e-6);
+  EXPECT_FALSE(f.MojiCtrlFlag);  // the conversion turns the stroke font off
+
+  // The right click converts with the ratio in the box.
+  f.Textx->SetText("8");
+  f.Texty->SetText("0.25");
+  f.TextMoji->SetText("1");
+  f.MojiX = 100;
+  w.key(kKeyControl);
+  w.click(300, 300, kRightButton);
+  EXPECT_NEAR(f.MojiX, 100 + 8 * 0.8 * 0.25, 1e-6);
+}
+
 TEST(TextEntry, TextMojiLinesSplitAtLineBreaks) {
   TextBox b("TextMoji");
   EXPECT_EQ(TextMojiGyouSu(&b), 1);

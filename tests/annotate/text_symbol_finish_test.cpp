@@ -51,8 +51,19 @@ class FinishSymbol : public CanvasHarness {
     std::sort(v.begin(), v.end());
     return v;
   }
+  // The three value boxes of the command, for the tests that type or place through them.
+  void UseBoxes() {
+    f.Textx = &size;
+    f.Texty = &kind;
+    f.textk = &precision;
+  }
+  void TearDown() override {
+    f.Textx = f.Texty = f.textk = nullptr;
+    CanvasHarness::TearDown();
+  }
   std::int32_t edge = 0;
   std::int32_t first_line = 0;
+  TextBox size{"Textx"}, kind{"Texty"}, precision{"textk"};
 };
 
 TEST_F(FinishSymbol, TrianglesStandOnTheClickedSideAtTheFootOfTheClick) {
@@ -140,10 +151,7 @@ TEST_F(FinishSymbol, TheWaveIsTwoArcsAndNoLine) {
 }
 
 TEST_F(FinishSymbol, TheCanvasClicksAndThePrecisionPlaceTheSymbol) {
-  TextBox size{"Textx"}, kind{"Texty"}, precision{"textk"};
-  f.Textx = &size;
-  f.Texty = &kind;
-  f.textk = &precision;
+  UseBoxes();
   SiageKigouOokisa(f, 9.6);
   SiageKigouSuu(f, 1);
   EXPECT_EQ(f.SiageTakasa, 10);
@@ -167,15 +175,27 @@ TEST_F(FinishSymbol, TheCanvasClicksAndThePrecisionPlaceTheSymbol) {
   EXPECT_EQ(f.SenSaigo, first_line - 1);
   SiageKigouChi(f, 0);
   EXPECT_EQ(NewLines(), Sorted({{30, 8.66, 35, 0}, {30, 8.66, 40, 8.66}, {40, 8.66, 35, 0}}));
-  f.Textx = f.Texty = f.textk = nullptr;
+}
+
+// The edge under the click is taken whatever circle pick came before: a circle count left over
+// (a hole beside the edge, picked by the snap) does not keep the line out of the pick list.
+TEST_F(FinishSymbol, TheClickedEdgeIsTakenAfterACirclePick) {
+  UseBoxes();
+  SiageKigouOokisa(f, 10);
+  SiageKigouSuu(f, 1);
+  Circle(30, 12, 10);
+  first_line = f.SenSaigo + 1;
+  EnSentak(f, 30, 2);
+  ASSERT_GT(f.EnKouhoKazu, 0);
+  Press(1, 30, 1);
+  EXPECT_EQ(f.Senhozon[0], edge);
+  SiageKigouChi(f, 0);
+  EXPECT_EQ(NewLines(), Sorted({{30, 8.66, 35, 0}, {30, 8.66, 40, 8.66}, {40, 8.66, 35, 0}}));
 }
 
 // The same command from the keyboard: size, kind and precision typed with Enter place it.
 TEST_F(FinishSymbol, TypedSizeKindAndPrecisionPlaceTheSymbol) {
-  TextBox size{"Textx"}, kind{"Texty"}, precision{"textk"};
-  f.Textx = &size;
-  f.Texty = &kind;
-  f.textk = &precision;
+  UseBoxes();
   Press(4, 60, 20);
   auto enter = [&](TextBox& box, const char* text, void (*handler)(Form1&, int&)) {
     box.SetText(text);
@@ -188,7 +208,6 @@ TEST_F(FinishSymbol, TypedSizeKindAndPrecisionPlaceTheSymbol) {
   EXPECT_EQ(f.SiageKazu, 1);
   enter(precision, "0", Textk_KeyPress);
   EXPECT_EQ(NewLines(), Sorted({{60, 28.66, 65, 20}, {60, 28.66, 70, 28.66}, {70, 28.66, 65, 20}}));
-  f.Textx = f.Texty = f.textk = nullptr;
 }
 
 }  // namespace

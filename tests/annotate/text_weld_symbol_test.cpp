@@ -113,16 +113,23 @@ TEST_F(WeldPlacing, TheSymbolIsPlacedFromTheBendPointOrTheFarEnd) {
   }
 }
 
-TEST_F(WeldPlacing, AHeightOfZeroIsAnErrorBeforeAnythingIsStored) {
-  height.SetText("0");
-  Leader(60, 0, 80, 20);
-  const int lines = f.SenSaigo;
-  EXPECT_THROW(WelKigouStock(f), RuntimeError);
-  EXPECT_EQ(f.SenSaigo, lines);
-  EXPECT_EQ(f.SunpouShurui, 9);
+// A height of 0 or below scales nothing: it is refused with a message before any division,
+// and the leader keeps waiting for a height.
+TEST_F(WeldPlacing, AHeightNotAboveZeroIsRefusedBeforeAnythingIsStored) {
+  for (const char* typed : {"0", "-5", "", "abc"}) {
+    SCOPED_TRACE(typed);
+    height.SetText(typed);
+    Leader(60, 0, 80, 20);
+    const int lines = f.SenSaigo, texts = f.MojiKazu;
+    EXPECT_NO_THROW(WelKigouStock(f));
+    EXPECT_EQ(f.SenSaigo, lines);
+    EXPECT_EQ(f.MojiKazu, texts);
+    EXPECT_EQ(f.SunpouShurui, 9);
+    EXPECT_EQ(f.Text1->Text(), "文字高さは０より大きい数を打ち込め");
+  }
 }
 
-// Enter in the height box places a waiting symbol; a height of 0 gives the box's error box
+// Enter in the height box places a waiting symbol; a height of 0 is refused (no error box)
 // and stores nothing.
 TEST_F(WeldPlacing, EnterInTheHeightBoxPlacesTheWaitingSymbol) {
   Leader(60, 0, 80, 20);
@@ -134,11 +141,12 @@ TEST_F(WeldPlacing, EnterInTheHeightBoxPlacesTheWaitingSymbol) {
   weld.x2 = 16;
   WelAppend(f.WelSen, f.WelSenKazu, weld);
   height.SetText("0");
-  ui.AnswerMsgBox(kIdOk, "TEXTX= ");
   const int lines = f.SenSaigo;
   int key = 13;
   Textx_KeyPress(f, key);
   EXPECT_EQ(f.SenSaigo, lines);
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_TRUE(f.WelKigouMode);
   height.SetText("5");
   key = 13;
   Textx_KeyPress(f, key);

@@ -205,7 +205,7 @@ TEST_F(BendTable, TheDialogTakesTheLeadingNumberOfEachBox) {
     float value;
     const char* line;
   };
-  const Case cases[] = {{"abc", 0, " 0 "},     {"2.5mm", 2.5f, " 2.5 "}, {" 1 2", 12, " 12 "},
+  const Case cases[] = {{"abc", 0, " 0 "},     {"2.5mm", 2.5f, " 2.5 "}, {" 1 2", 1, " 1 "},
                         {"-3", -3, "-3 "},     {"", 0, " 0 "},           {".25", 0.25f, " .25 "},
                         {"1e2", 100, " 100 "}, {"1.6 ", 1.6f, " 1.6 "}};
   for (const Case& c : cases) {

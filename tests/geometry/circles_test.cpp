@@ -300,6 +300,27 @@ TEST_F(Circles, PointAndTwoLines) {
   ExpectCandidates({{5, 5, 5}, {1, 1, 1}});
 }
 
+// Lines too nearly parallel for the intersection routine are taken as parallel: the circles
+// through the point touch both lines all the same.
+TEST_F(Circles, PointAndTwoNearlyParallelLines) {
+  for (const double rise : {1e-7, -3e-8, 2e-6}) {
+    SCOPED_TRACE(rise);
+    SetsuEnKouhoClear(f);
+    PickLine(0, -50, 0, 50, 0);
+    PickLine(1, -50, 10, 50, 10 + rise);
+    Mark(0, 3, 4);
+    SetsuEnTenNisen(f);
+    const auto k = Candidates();
+    ASSERT_EQ(k.size(), 2u);
+    for (const C& c : k) {
+      EXPECT_NEAR(LineDist(c.x, c.y, -50, 0, 50, 0), c.r, 1e-5);
+      EXPECT_NEAR(LineDist(c.x, c.y, -50, 10, 50, 10 + rise), c.r, 1e-5);
+      EXPECT_NEAR(std::hypot(c.x - 3, c.y - 4), c.r, 1e-5);
+    }
+    EXPECT_NEAR(std::fabs(k[0].x - k[1].x), 2 * std::sqrt(24.0), 1e-4);
+  }
+}
+
 TEST_F(Circles, PointLineAndCircleGiveFourInTheirOrder) {
   PickLine(0, -100, 10, 100, 10);
   PickCircle(0, 0, 0, 4);

@@ -138,6 +138,8 @@ TEST_F(TextStrokes, StraightOutlineGivesOneLinePerEdgeWithTheContourClosed) {
   f.picmain = &canvas;
   f.MojiX = 10;
   f.MojiY = 100;
+  f.MainFontName = "ＭＳ Ｐ明朝";
+  f.MojiFont = "ＭＳ ゴシック";  // the font of the text typed last is not the outline's
   Convert("L", 12, 1, false);
   EXPECT_EQ(test::lines_of(f).size(), 6u);
   EXPECT_TRUE(HasLine(12, 100, 10, 100));  // the closing edge back to the start

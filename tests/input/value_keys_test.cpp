@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/command_window.h"
+#include "base/numeric.h"
 #include "interaction/value_focus.h"
 #include "input/value_keys.h"
 #include "platform/controls.h"
@@ -432,6 +433,12 @@ TEST_F(TypedValues, FlangeAndGridArrayAskForTheirNextValue) {
   EXPECT_EQ(f.Texty->Text(), "0");
   EXPECT_EQ(w.focused(), "textk");
   EXPECT_EQ(Prompt(), "傾きを打て");
+  // The x pitch asks for the tilt; the turn of the grid's selection mode takes no part in it.
+  const double centre_y = f.KaitenChuusinY;
+  Enter(f.Texty, "12");
+  EXPECT_EQ(Prompt(), "傾きを打て");
+  EXPECT_EQ(w.focused(), "textk");
+  EXPECT_EQ(f.KaitenChuusinY, centre_y);
   Enter(f.Textx, "3");
   EXPECT_EQ(Prompt(), "ｘ方向のピッチを打て");
   Enter(f.Textx, "0");
@@ -715,9 +722,14 @@ TEST_F(TypedValues, OneSheetDevelopmentCountsAndBendAllowance) {
     EXPECT_EQ(f.Texty->Text(), std::to_string(c.kept)) << c.typed;
     EXPECT_EQ(w.focused(), "textk") << c.typed;
   }
-  Enter(f.textk, "1.5");
-  EXPECT_EQ(f.KyokushinRyou, 1.5);
-  EXPECT_EQ(w.focused(), "Textx");
+  // The bend allowance keeps its sign and its size: no turn is taken off it.
+  for (const auto& [typed, kept] :
+       {std::pair{"1.5", 1.5}, {"-1.5", -1.5}, {"-0.25", -0.25}, {"400", 400.0}, {"-400", -400.0}}) {
+    Enter(f.textk, typed);
+    EXPECT_EQ(f.KyokushinRyou, kept) << typed;
+    EXPECT_EQ(LeadingNumber(f.textk->Text()), kept) << typed;
+    EXPECT_EQ(w.focused(), "Textx") << typed;
+  }
   // Another command armed over the mode keeps the counts out of its boxes.
   f.IMTBunkatuSuu = 48;
   Arm("Optsenbun");

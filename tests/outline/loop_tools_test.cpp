@@ -65,6 +65,35 @@ TEST_F(LoopTools, TotalLengthOfTheFigureUnderTheClick) {
   }
 }
 
+// The loop measured last is kept for its redraw; the tables may change under it (an undo, an
+// open) without a command reset. Measuring again redraws what is left of it and goes on.
+TEST_F(LoopTools, TotalLengthAfterTheTablesChangedUnderTheKeptLoop) {
+  Rectangle(0, 0, 100, 50);
+  PlainArc(300, 0, 10, 0, 360);
+  ZenchouHyouji(f, 50, 0.3);
+  ASSERT_EQ(Prompt(), "300 mm");
+  // Fewer entities than the kept loop names: only a circle is left.
+  Empty();
+  PlainArc(0, 0, 10, 0, 360);
+  ZenchouHyouji(f, 0, 10);
+  EXPECT_EQ(Prompt(), "62.832 mm");
+  EXPECT_EQ(f.JMojiTable[f.MojiKazu].Text, "全長62.832 mm    ");
+  EXPECT_EQ(f.EnJoutai[1], 1);
+  // A kept loop whose entities were erased meanwhile is not drawn back.
+  Empty();
+  Rectangle(0, 0, 100, 50);
+  ZenchouHyouji(f, 50, 0.3);
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i) f.SenJoutai[i] = 0;
+  PlainArc(300, 0, 10, 0, 360);
+  const std::size_t calls = canvas.calls.size();
+  ZenchouHyouji(f, 300, 10);
+  EXPECT_EQ(Prompt(), "62.832 mm");
+  for (std::size_t i = calls; i < canvas.calls.size(); ++i) {
+    const SurfaceCall& c = canvas.calls[i];
+    EXPECT_TRUE(c.op != "Line" && c.op != "LineTo" && c.op != "Polyline") << i << " " << c.op;
+  }
+}
+
 TEST_F(LoopTools, CentroidLinesOnlyForAClosedLoopThatEnclosesSomething) {
   struct Line {
     double x1, y1, x2, y2;

@@ -102,6 +102,30 @@ TEST_F(Measure, GreenLoopsAndCirclesInsideAreHoles) {
   EXPECT_EQ(After("断面係数（上）＝"), 39.071);
 }
 
+// A closed figure that encloses nothing (out along its lines and back along their copies) has
+// no centroid: no point or text stands in for one at the middle of its extents.
+TEST_F(Measure, AFigureWithoutAreaReportsNoCentroid) {
+  PlainLine(0, 0, 50, 0);
+  PlainLine(50, 0, 50, 30);
+  PlainLine(50, 30, 50, 0);
+  PlainLine(50, 0, 0, 0);
+  f.ZokuseiMode = 2;
+  f.Textx->SetText("6");
+  const std::int32_t texts = f.MojiKazu;
+  MensekiJuusin(f, 25, 0.3);
+  EXPECT_EQ(Prompt(), "図形の面積＝0 ｃ㎡  面積の無い図形なので重心は無い");
+  EXPECT_EQ(f.TenSaigo, 0);
+  EXPECT_EQ(f.MojiKazu, texts);
+  // A cyan circle with a green one of its own size inside: no net area either.
+  Empty();
+  PlainArc(0, 0, 50, 0, 360, kCyanC);
+  PlainArc(0, 0, 50, 0, 360, kGreenC);
+  MensekiJuusin(f, 50, 0.3);
+  ASSERT_EQ(f.AnaMenseki.size(), 1u);
+  EXPECT_EQ(Prompt(), "図形の面積＝0 ｃ㎡  面積の無い図形なので重心は無い");
+  EXPECT_EQ(f.TenSaigo, 0);
+}
+
 TEST_F(Measure, CyanFullCircleIsMeasuredByItsFormula) {
   PlainArc(0, 0, 50, 0, 360, kCyanC);
   f.ZokuseiMode = 2;

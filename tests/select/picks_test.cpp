@@ -2,6 +2,8 @@
 // a canvas 300 units wide: pick tolerance 1.5, marker tolerance 2.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "model/canvas_fixture.h"
 #include "model/drawing_builders.h"
 #include "platform/controls.h"
@@ -94,12 +96,23 @@ TEST_F(PickTest, WhereALineMeetsACircleTheLinePickedFirstIsListedAndTheCircleNot
   EXPECT_EQ(f.EnhozonKazu, 0);  // a line was under the click too
 }
 
-TEST_F(PickTest, CircleSweepIsStrict) {
-  AddCircle(f, 0, 0, 20, 0, 360);
-  EnSentak(f, 20, 0);  // direction exactly 0
-  EXPECT_EQ(f.EnKouhoKazu, 0);
-  EnSentak(f, 0, 20);
-  EXPECT_EQ(f.EnKouhoKazu, 1);
+// A full circle has no ends: a click at its seam (the direction of its start angle, or within a
+// millionth of a degree of it) picks it like any other point of it. An arc's sweep is strict.
+TEST_F(PickTest, AFullCircleIsPickedAtItsSeamAndAnArcSweepIsStrict) {
+  struct Case {
+    double start, end;  // as stored
+    double angle;       // direction of the click from the centre, degrees
+  } cases[] = {{0, 360, 0},   {0, 360, 1e-7}, {0, 360, -1e-7}, {0, 360, 90},
+               {30, 390, 30}, {-90, 270, 270}, {0, 360, 359.9999999}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.start << ".." << c.end << " at " << c.angle);
+    EmptyTables(f);
+    AddCircle(f, 5, -3, 20, c.start, c.end);
+    const double a = c.angle * 3.14159265358979 / 180;
+    EnSentak(f, 5 + 20 * std::cos(a), -3 + 20 * std::sin(a));
+    EXPECT_EQ(f.EnKouhoKazu, 1);
+    EXPECT_EQ(f.EnhozonKazu, 1);
+  }
   EmptyTables(f);
   AddCircle(f, 0, 0, 20, 90, 180);
   EnSentak(f, 0, 20);  // the start direction

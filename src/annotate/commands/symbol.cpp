@@ -26,6 +26,9 @@ BlockFlow symbol_block(Form1& f, MouseDownPress& p) {
     BatuTenStock(f, p.X, p.Y);
     TextxSet(f);
   } else if (p.Button == kLeftButton) {
+    // The symbol stands on lines only: a circle count left by an earlier pick (the snap's, or
+    // the last command's) must not keep the line under the click out of the pick list.
+    f.EnKouhoKazu = 0;
     SenSentak(f, p.X, p.Y);
     if (f.Senhozon.Upper() >= 0 && f.Senhozon[0] != 0) {
       TextxSet(f);

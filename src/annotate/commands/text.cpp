@@ -104,8 +104,8 @@ BlockFlow text_block(Form1& f, MouseDownPress& p) {
       break;
     case kRightButton:
       if (f.MojiMode == MojiMode::Outline) {
-        f.SenMojiHabaHi = BoxNumber(f.Texty);
-        if (f.SenMojiHabaHi < 0) {
+        f.GaikeiHabaHi = BoxNumber(f.Texty);
+        if (f.GaikeiHabaHi < 0) {
           TextxSet(f);
           return BlockFlow::kEndPress;
         }
@@ -263,7 +263,8 @@ void text_f5_key(Form1& f) {
 
 // ---- keys
 
-void outline_ctrl_key(Form1& f) { f.MojiCtrlFlag = true; }
+// Ctrl turns the single-stroke font on and, pressed again, off, as the prompt says.
+void outline_ctrl_key(Form1& f) { f.MojiCtrlFlag = !f.MojiCtrlFlag; }
 
 // The function keys of the text command.
 

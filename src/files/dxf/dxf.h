@@ -34,8 +34,9 @@ inline constexpr std::uint64_t kDxfZukeiJougen = 2000000;
 // INSERT was placed whole.
 bool DxfInsertHaichi(Form1& f);
 
-// The DXF stores: append what the pen variables hold with state 1, without drawing it. They
-// also serve the NC reader and the curve commands while DxfStockMode is -1.
+// The DXF stores: append what the pen variables hold with state 1, without drawing it, in the
+// pen colour as the canvas shows it (never the background colour, DxfShownColour). They also
+// serve the NC reader and the curve commands while DxfStockMode is -1.
 void DxfSenStock(Form1& f);
 void DxfEnStock(Form1& f);
 void DxfCircleStock(Form1& f);

@@ -3,8 +3,10 @@
 // lines and circles it measures in the drawing just read, and the dimension commands build it
 // anew from them, with the value measured again. The block's text gives back the text size and,
 // from files this program wrote, the prefix, suffix and tolerances.
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/color.h"
@@ -127,57 +129,177 @@ void aligned(Form1& f, const DxfSunpouRecord& d, double width) {
   BatuTenClear(f);
 }
 
+struct P2 {
+  double x, y;
+};
+P2 operator-(P2 a, P2 b) { return {a.x - b.x, a.y - b.y}; }
+P2 operator+(P2 a, P2 b) { return {a.x + b.x, a.y + b.y}; }
+P2 operator*(double k, P2 a) { return {k * a.x, k * a.y}; }
+double dot(P2 a, P2 b) { return a.x * b.x + a.y * b.y; }
+double cross(P2 a, P2 b) { return a.x * b.y - a.y * b.x; }
+
+P2 line_direction(const Form1& f, std::int32_t i) {
+  const double a = f.SenKakudoArr[i] * kPi / 180;
+  return {std::cos(a), std::sin(a)};
+}
+
+// The two pick points of an angle between two lines, and the point it is placed through; the
+// arc point (group 16) or else the text point tells on which side of the lines it lies.
+void angle_between(Form1& f, std::int32_t l1, std::int32_t l2, P2 pick1, P2 pick2, P2 place,
+                   double width) {
+  f.SenhozonX.Redim(std::max<long long>(f.SenhozonX.Upper(), 1));
+  f.SenhozonY.Redim(std::max<long long>(f.SenhozonY.Upper(), 1));
+  f.SenhozonX[0] = pick1.x, f.SenhozonY[0] = pick1.y;
+  f.SenhozonX[1] = pick2.x, f.SenhozonY[1] = pick2.y;
+  f.GamenHaba = width;
+  f.SunpouMigiKrick = 0;
+  f.EnKouho[0] = 0;
+  f.Up.KakudoSunpouSet(f, place.x, place.y, l1, l2);
+}
+
+// An angle between two lines (p10 and p15 on one, p13 and p14 on the other) is the angle of the
+// sector their crossing cuts out that holds the arc point: below 180 degrees, as DXF has it. Its
+// rays are taken through the file's points on them that lie in that sector (the points the
+// angle was measured from, in our own files), else through points the sector's radius out.
 void angle_of_lines(Form1& f, const DxfSunpouRecord& d, double width) {
   f.DxfSunpouSen1 = line_through(f, d.p10x, d.p10y, d.p15x, d.p15y);
   f.DxfSunpouSen2 = line_through(f, d.p13x, d.p13y, d.p14x, d.p14y);
   f.SunpouShurui = SunpouShurui::Angle;
-  if (f.DxfSunpouSen1 == 0 || f.DxfSunpouSen2 == 0) return;
-  f.GamenHaba = width;
-  // The text point stands for the pick point on both lines.
-  f.SunpouMigiKrick = 1;
-  f.EnKouho[0] = 0;
-  f.Up.KakudoSunpouSet(f, d.p11x, d.p11y, f.DxfSunpouSen1, f.DxfSunpouSen2);
-  f.SunpouMigiKrick = 0;
+  const std::int32_t l1 = f.DxfSunpouSen1, l2 = f.DxfSunpouSen2;
+  if (l1 == 0 || l2 == 0) return;
+  const P2 u1 = line_direction(f, l1), u2 = line_direction(f, l2);
+  const P2 a1{f.SenX1[l1], f.SenY1[l1]}, a2{f.SenX1[l2], f.SenY1[l2]};
+  const P2 text{d.p11x, d.p11y};
+  const double det = cross(u1, u2);
+  if (std::fabs(det) < 1e-12) {
+    // Parallel lines: the angle command says there is no crossing.
+    angle_between(f, l1, l2, text, text, text, width);
+    return;
+  }
+  const P2 v = a1 + (cross(a2 - a1, u2) / det) * u1;
+  const P2 arc = std::isfinite(d.p16x) && std::isfinite(d.p16y) ? P2{d.p16x, d.p16y} : text;
+  const P2 w = arc - v;
+  const P2 r1 = cross(w, u2) / det < 0 ? -1.0 * u1 : u1;
+  const P2 r2 = cross(u1, w) / det < 0 ? -1.0 * u2 : u2;
+  const double reach = std::max(std::hypot(w.x, w.y), 1.0);
+  auto on_ray = [&](P2 ray, P2 first, P2 second) {
+    if (dot(first - v, ray) > kOnTolerance) return first;
+    if (dot(second - v, ray) > kOnTolerance) return second;
+    return v + reach * ray;
+  };
+  const P2 pick1 = on_ray(r1, {d.p15x, d.p15y}, {d.p10x, d.p10y});
+  const P2 pick2 = on_ray(r2, {d.p13x, d.p13y}, {d.p14x, d.p14y});
+  // The text point places the angle when it lies in the sector too.
+  const P2 t = text - v;
+  const bool text_inside = cross(t, r2) / cross(r1, r2) > 0 && cross(r1, t) / cross(r1, r2) > 0;
+  angle_between(f, l1, l2, pick1, pick2, text_inside ? text : arc, width);
 }
 
-void angle_of_arc(Form1& f, const DxfSunpouRecord& d, double width) {
+// Whether the direction of a from c is the direction `degrees`.
+bool same_direction(P2 c, P2 a, double degrees) {
+  const P2 u = a - c;
+  const double t = degrees * kPi / 180;
+  const P2 e{std::cos(t), std::sin(t)};
+  return std::hypot(u.x, u.y) > 0 && std::fabs(std::atan2(cross(u, e), dot(u, e))) < 1e-6;
+}
+
+// Of the circles and arcs through p10, one centred at p15: preferably the one whose ends lie in
+// the directions of p13 and p14 (the ends of the dimension arc written with it), else the first.
+std::int32_t arc_of_three_points(Form1& f, const DxfSunpouRecord& d, bool& ends_match) {
   EnhozonClear(f);
   circles_through(f, d.p10x, d.p10y);
-  const std::int32_t first = f.EnKouhoKazu > 0 ? f.EnKouho[0] : 0;
-  if (first != 0 && std::fabs(f.EnCX[first] - d.p15x) < kOnTolerance &&
-      std::fabs(f.EnCY[first] - d.p15y) < kOnTolerance) {
-    f.GamenHaba = width;
-    f.SunpouMigiKrick = 0;
-    if (d.type == 37) {
-      f.SunpouShurui = SunpouShurui::Angle;
-      f.Up.KakudoSunpouSet(f, d.p11x, d.p11y, f.DxfSunpouSen1, f.DxfSunpouSen2);
-    } else {
-      // An arc length: of the arcs through p10, the one whose sweep holds the text point.
-      std::int32_t arc = 0;
-      if (f.EnKouhoKazu == 1) {
-        arc = first;
-      } else {
-        for (std::int32_t k = 0; k < f.EnKouhoKazu && arc == 0; ++k) {
-          const std::int32_t c = f.EnKouho[k];
-          const double a = SenKakudoSeppen(f.EnCX[c], f.EnCY[c], d.p11x, d.p11y).SenKakudo;
-          if (inside_sweep(a, f.EnKaishiKaku[c], f.EnShuuryouKaku[c])) arc = c;
-        }
-      }
-      if (arc != 0) {
-        f.SunpouShurui = SunpouShurui::ArcLength;
-        f.Up.EnkoSunpouSet(f, d.p11x, d.p11y, arc);
-      }
+  ends_match = false;
+  std::int32_t first = 0;
+  const P2 c{d.p15x, d.p15y};
+  for (std::int32_t k = 0; k < f.EnKouhoKazu; ++k) {
+    const std::int32_t i = f.EnKouho[k];
+    if (!(std::fabs(f.EnCX[i] - d.p15x) < kOnTolerance &&
+          std::fabs(f.EnCY[i] - d.p15y) < kOnTolerance))
+      continue;
+    if (first == 0) first = i;
+    const double s = f.EnKaishiKaku[i], e = f.EnShuuryouKaku[i];
+    const P2 a{d.p13x, d.p13y}, b{d.p14x, d.p14y};
+    if ((same_direction(c, a, s) && same_direction(c, b, e)) ||
+        (same_direction(c, a, e) && same_direction(c, b, s))) {
+      ends_match = true;
+      return i;
     }
+  }
+  return first;
+}
+
+// An angle of three points: the angle of an arc of the drawing (p10 on it, p15 its centre), or
+// the angle between the two lines through the vertex p15 and p13, p14 (how a reflex angle
+// between lines is written); the text point places it on its side.
+void angle_of_three_points(Form1& f, const DxfSunpouRecord& d, double width) {
+  bool ends_match = false;
+  const std::int32_t arc = arc_of_three_points(f, d, ends_match);
+  f.SunpouShurui = SunpouShurui::Angle;
+  const std::int32_t l1 = line_through(f, d.p15x, d.p15y, d.p13x, d.p13y);
+  const std::int32_t l2 = line_through(f, d.p15x, d.p15y, d.p14x, d.p14y);
+  if ((arc == 0 || !ends_match) && l1 != 0 && l2 != 0 && l1 != l2) {
+    const P2 v{d.p15x, d.p15y}, text{d.p11x, d.p11y}, at{d.p10x, d.p10y};
+    // The arc point decides the side; the text point places the angle when it agrees.
+    auto inside = [&](P2 q) {
+      const P2 a = P2{d.p13x, d.p13y} - v, b = P2{d.p14x, d.p14y} - v, t = q - v;
+      double lo = std::atan2(a.y, a.x), hi = std::atan2(b.y, b.x), m = std::atan2(t.y, t.x);
+      if (lo > hi) std::swap(lo, hi);
+      return lo < m && m < hi;
+    };
+    angle_between(f, l1, l2, {d.p13x, d.p13y}, {d.p14x, d.p14y},
+                  inside(text) == inside(at) ? text : at, width);
+    return;
+  }
+  if (arc == 0) return;
+  f.GamenHaba = width;
+  f.SunpouMigiKrick = 0;
+  f.EnKouho[0] = arc;
+  f.Up.KakudoSunpouSet(f, d.p11x, d.p11y, f.DxfSunpouSen1, f.DxfSunpouSen2);
+  f.EnKouho[0] = 0;
+}
+
+void arc_length(Form1& f, const DxfSunpouRecord& d, double width) {
+  bool ends_match = false;
+  std::int32_t arc = arc_of_three_points(f, d, ends_match);
+  if (arc == 0) {
+    f.EnKouho[0] = 0;
+    return;
+  }
+  f.GamenHaba = width;
+  f.SunpouMigiKrick = 0;
+  if (!ends_match && f.EnKouhoKazu > 1) {
+    // Of the arcs through p10, the one whose sweep holds the text point.
+    arc = 0;
+    for (std::int32_t k = 0; k < f.EnKouhoKazu && arc == 0; ++k) {
+      const std::int32_t c = f.EnKouho[k];
+      const double a = SenKakudoSeppen(f.EnCX[c], f.EnCY[c], d.p11x, d.p11y).SenKakudo;
+      if (inside_sweep(a, f.EnKaishiKaku[c], f.EnShuuryouKaku[c])) arc = c;
+    }
+  }
+  if (arc != 0) {
+    f.SunpouShurui = SunpouShurui::ArcLength;
+    f.Up.EnkoSunpouSet(f, d.p11x, d.p11y, arc);
   }
   f.EnKouho[0] = 0;
 }
 
+// A diameter (p10 and p15 the ends of the diameter) or a radius (p10 the centre, p15 on the
+// circle): of the circles through p15, the one of that centre, else the first.
 void circle_kind(Form1& f, const DxfSunpouRecord& d, double width, bool diameter) {
   SenhozonClear(f);
   EnhozonClear(f);
   circles_through(f, d.p15x, d.p15y);
   if (f.Enhozon.Upper() < 0 || f.Enhozon[0] == 0) return;
-  const std::int32_t c = f.Enhozon[0];
+  std::int32_t c = f.Enhozon[0];
+  const double cx = diameter ? (d.p10x + d.p15x) / 2 : d.p10x;
+  const double cy = diameter ? (d.p10y + d.p15y) / 2 : d.p10y;
+  for (std::int32_t k = 0; k < f.EnKouhoKazu; ++k) {
+    const std::int32_t i = f.EnKouho[k];
+    if (std::fabs(f.EnCX[i] - cx) < kOnTolerance && std::fabs(f.EnCY[i] - cy) < kOnTolerance) {
+      c = i;
+      break;
+    }
+  }
   f.SunpouShurui = diameter ? SunpouShurui::Diameter : SunpouShurui::Radius;
   f.GamenHaba = width;
   if (diameter) f.Up.ChokkeiSunpouSet(f, d.p11x, d.p11y, c);
@@ -213,8 +335,8 @@ void DxfSunpouFukugen(Form1& f) {
       case 34:
       case 130:
       case 162: angle_of_lines(f, d, width); break;
-      case 37:
-      case 165: angle_of_arc(f, d, width); break;
+      case 37: angle_of_three_points(f, d, width); break;
+      case 165: arc_length(f, d, width); break;
       case 3:
       case 35:
       case 131:

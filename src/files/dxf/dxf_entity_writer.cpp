@@ -9,6 +9,8 @@
 #include "files/dxf/dxf_number.h"
 #include "files/dxf/dxf_pairs.h"
 #include "files/dxf/dxf_writer_internal.h"
+#include "model/dimension_text.h"
+#include "state/kinds.h"
 #include "state/state_codes.h"
 
 namespace vn {
@@ -21,8 +23,10 @@ bool written(std::int32_t s) { return IsSavedEntityCode(s); }
 
 enum class ColourOf { Line, Circle, Point, Text };
 
+// Colour 7 is the foreground colour: white on the dark canvas, and black, the same colour on
+// the white canvas, reads back as black there.
 const char* colour_number(double c, ColourOf kind) {
-  if (c == 16777215) return "7";
+  if (c == 16777215 || c == 0) return "7";
   if (c == 65535) return "2";
   if (c == 65280) return "3";
   if (c == 16776960) return "4";
@@ -43,15 +47,19 @@ const char* line_type_name(std::uint8_t t) {
   }
 }
 
+// The distance of the point from line i taken as infinite, by its stored direction.
+double line_distance(const Form1& f, std::int32_t i, double x, double y) {
+  const double a = f.SenKakudoArr[i] * kPi / 180;
+  return std::fabs((x - f.SenX1[i]) * std::sin(a) - (y - f.SenY1[i]) * std::cos(a));
+}
+
 // Whether a line of the drawing (state 1..198 or 2000 and above), taken as infinite, passes
 // within the pick tolerance of the point; the pick lists of the user are left alone.
 bool line_through(const Form1& f, double x, double y) {
   for (std::int32_t i = 1; i <= f.SenSaigo && i <= f.SenJoutai.Upper(); ++i) {
     const std::int32_t s = f.SenJoutai[i];
     if (!((s >= kJoutaiPlain && s < kGroopLast) || s >= kGroopSelectedBase)) continue;
-    const double a = f.SenKakudoArr[i] * kPi / 180;
-    const double d = std::fabs((x - f.SenX1[i]) * std::sin(a) - (y - f.SenY1[i]) * std::cos(a));
-    if (d < kPickTolerance) return true;
+    if (line_distance(f, i, x, y) < kPickTolerance) return true;
   }
   return false;
 }
@@ -73,6 +81,23 @@ void sunpou_chi(DxfOut& o, const SunpouRecord& d) {
   else o.pair(" 42", d.ChiMoji);
 }
 
+// The text the program shows for the dimension, for the readers that draw a dimension from its
+// definition points and would otherwise show a measurement of their own ("200.0000" for
+// "200.0", "30.0000" for "φ30.0", an angle for an arc length): the number with its decimals,
+// symbol, prefix and suffix; the arc sign before an arc length; the tolerance after the number,
+// one "±" value or the two deviations stacked.
+std::string shown_text(int kind, const SunpouRecord& d) {
+  const int k = SunpouHyoujiKeta(d, kind);
+  std::string t = SunpouHyoujiMoji(d, kind, k, SunpouHyoujiChi(d, k));
+  if (kind == SunpouShurui::ArcLength) t = "⌒" + t;
+  const std::string upper = SunpouKousaMoji(d.P8.X), lower = SunpouKousaMoji(d.P8.Y);
+  if (upper != lower) {
+    if (std::fabs(d.P8.Y) != std::fabs(d.P8.X)) t += "\\S" + upper + "^" + lower + ";";
+    else t += "±" + FormatGeneral(std::fabs(d.P8.X));
+  }
+  return t;
+}
+
 void sunpou_head(DxfOut& o, const std::string& block, const SunpouPoint& p10, double x11,
                  double y11) {
   o.line("DIMENSION");
@@ -87,6 +112,12 @@ void sunpou_head(DxfOut& o, const std::string& block, const SunpouPoint& p10, do
   o.pair(" 31", "0.0");
 }
 
+// The dimension type and, after it, the text shown.
+void type_and_text(DxfOut& o, const char* flags, int kind, const SunpouRecord& d) {
+  o.pair(" 70", flags);
+  o.text("  1", shown_text(kind, d));
+}
+
 void point3(DxfOut& o, const char* cx, const char* cy, const char* cz, double x, double y) {
   o.real(cx, x);
   o.real(cy, y);
@@ -95,15 +126,41 @@ void point3(DxfOut& o, const char* cx, const char* cy, const char* cz, double x,
 
 // A three-point angle whose vertex P3 lies on a circle of the drawing: its ends P1 and P5,
 // the arc through P2. `flags` is the group 70 value of its kind.
-void angle_at_circle(DxfOut& o, const std::string& block, const SunpouRecord& d, double tx,
-                     double ty, const char* flags) {
+void angle_at_circle(DxfOut& o, const std::string& block, int kind, const SunpouRecord& d,
+                     double tx, double ty, const char* flags) {
   sunpou_head(o, block, d.P3, tx, ty);
-  o.pair(" 70", flags);
+  type_and_text(o, flags, kind, d);
   sunpou_chi(o, d);
   point3(o, " 13", " 23", " 33", d.P1.X, d.P1.Y);
   point3(o, " 14", " 24", " 34", d.P5.X, d.P5.Y);
   point3(o, " 15", " 25", " 35", d.P2.X, d.P2.Y);
   o.line("  0");
+}
+
+bool near(double ax, double ay, double bx, double by) {
+  return std::hypot(ax - bx, ay - by) < kPickTolerance;
+}
+
+// The first written line whose infinite extension passes near both points, as the reader takes
+// it; 0 when none.
+std::int32_t line_through_both(const Form1& f, const SunpouPoint& a, const SunpouPoint& b) {
+  for (std::int32_t i = 1; i <= f.SenSaigo && i <= f.SenJoutai.Upper(); ++i) {
+    if (!written(f.SenJoutai[i])) continue;
+    if (line_distance(f, i, a.X, a.Y) < kPickTolerance &&
+        line_distance(f, i, b.X, b.Y) < kPickTolerance)
+      return i;
+  }
+  return 0;
+}
+
+// Whether the reader finds the width again from a rotated dimension: the line through P1 and
+// P4 is in the drawing and P3's foot on it is P4.
+bool width_comes_back(const Form1& f, const SunpouRecord& d) {
+  const std::int32_t i = line_through_both(f, d.P1, d.P4);
+  if (i == 0) return false;
+  const double a = f.SenKakudoArr[i] * kPi / 180;
+  const double t = (d.P3.X - f.SenX1[i]) * std::cos(a) + (d.P3.Y - f.SenY1[i]) * std::sin(a);
+  return near(f.SenX1[i] + t * std::cos(a), f.SenY1[i] + t * std::sin(a), d.P4.X, d.P4.Y);
 }
 
 void dimension(Form1& f, DxfOut& o, int kind, const SunpouRecord& d, const std::string& block) {
@@ -113,21 +170,28 @@ void dimension(Form1& f, DxfOut& o, int kind, const SunpouRecord& d, const std::
     case 1:
     case 2:
     case 3:
-    case 8:
+    case 8: {
       f.DxfHandle = static_cast<std::int16_t>(f.DxfHandle + 2);
+      // A width is a rotated dimension along its direction, from P3 across to the line through
+      // P4, which the reader finds again; written on an axis direction its angle is given a
+      // turn more, so that it is not read as a horizontal or vertical distance. A width whose
+      // line is gone is written as the aligned distance it measures.
+      const bool width = kind == 8 && width_comes_back(f, d);
       sunpou_head(o, block, d.P1, d.P2.X, d.P2.Y);
-      o.pair(" 70", kind == 3 || kind == 8 ? "    1" : "    32");
+      type_and_text(o, kind == 1 || kind == 2 || width ? "    32" : "    1", kind, d);
       sunpou_chi(o, d);
       point3(o, " 13", " 23", " 33", d.P3.X, d.P3.Y);
       point3(o, " 14", " 24", " 34", d.P4.X, d.P4.Y);
       if (kind == 2) o.pair(" 50", "90.0");
+      if (width) o.real(" 50", std::fmod(d.B, 90) == 0 ? d.B + 360 : d.B);
       o.line("  0");
       break;
+    }
     case 6:
     case 7:
       f.DxfHandle = static_cast<std::int16_t>(f.DxfHandle + 2);
       sunpou_head(o, block, d.P1, d.P2.X, d.P2.Y);
-      o.pair(" 70", kind == 6 ? "    131" : "    132");
+      type_and_text(o, kind == 6 ? "    131" : "    132", kind, d);
       sunpou_chi(o, d);
       point3(o, " 15", " 25", " 35", d.P5.X, d.P5.Y);
       o.pair(" 40", "0.0");
@@ -135,12 +199,29 @@ void dimension(Form1& f, DxfOut& o, int kind, const SunpouRecord& d, const std::
       break;
     case 4:
       if (!circle_through(f, d.P3.X, d.P3.Y)) return;
-      angle_at_circle(o, block, d, tx, ty, "    165");
+      angle_at_circle(o, block, kind, d, tx, ty, "    165");
       break;
     case 5:
       if (line_through(f, d.P3.X, d.P3.Y) && line_through(f, d.P4.X, d.P4.Y)) {
+        if (LeadingNumber(d.ChiMoji) > 180) {
+          // Two lines bound an angle below 180 degrees in DXF (the one holding the arc point):
+          // the reflex angle is a three-point angle, from the ray of P4 counter-clockwise to
+          // the ray of P3 about the vertex, its arc through the point at B.
+          sunpou_head(o, block, {d.P2.X + d.C * std::cos(b), d.P2.Y + d.C * std::sin(b)}, tx, ty);
+          type_and_text(o, "    37", kind, d);
+          sunpou_chi(o, d);
+          const bool on_vertex = near(d.P4.X, d.P4.Y, d.P2.X, d.P2.Y) ||
+                                 near(d.P3.X, d.P3.Y, d.P2.X, d.P2.Y);
+          const SunpouPoint& from = on_vertex ? d.P1 : d.P4;
+          const SunpouPoint& to = on_vertex ? d.P5 : d.P3;
+          point3(o, " 13", " 23", " 33", from.X, from.Y);
+          point3(o, " 14", " 24", " 34", to.X, to.Y);
+          point3(o, " 15", " 25", " 35", d.P2.X, d.P2.Y);
+          o.line("  0");
+          break;
+        }
         sunpou_head(o, block, d.P1, tx, ty);
-        o.pair(" 70", "    2");
+        type_and_text(o, "    2", kind, d);
         sunpou_chi(o, d);
         point3(o, " 13", " 23", " 33", d.P3.X, d.P3.Y);
         point3(o, " 14", " 24", " 34", d.P5.X, d.P5.Y);
@@ -148,7 +229,7 @@ void dimension(Form1& f, DxfOut& o, int kind, const SunpouRecord& d, const std::
         point3(o, " 16", " 26", " 36", d.P2.X + d.C * std::cos(b), d.P2.Y + d.C * std::sin(b));
         o.line("  0");
       } else if (circle_through(f, d.P3.X, d.P3.Y)) {
-        angle_at_circle(o, block, d, tx, ty, "    37");
+        angle_at_circle(o, block, kind, d, tx, ty, "    37");
       }
       break;
     default: break;

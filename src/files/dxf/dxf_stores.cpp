@@ -1,6 +1,6 @@
 // The DXF stores: one line, arc, circle or point read from a file goes into its table with state
 // 1 (plain), less the read offset, without being drawn; the canvas is redrawn once after the
-// read. Also the layer lookups and the line-type names of the reader.
+// read. Its colour is the one it stands out in from the canvas (dxf_colour.h). Also the layer lookups and the line-type names of the reader.
 #include <cmath>
 #include <string>
 
@@ -8,6 +8,7 @@
 #include "model/tables.h"
 #include "base/numeric.h"
 #include "files/dxf/dxf.h"
+#include "files/dxf/dxf_colour.h"
 #include "files/dxf/dxf_ocs.h"
 #include "model/geometry.h"
 #include "files/dxf/dxf_pairs.h"
@@ -114,7 +115,7 @@ void DxfSenStock(Form1& f) {
   f.SenY2[n] = Round15(y2);
   f.SenKakudoArr[n] = Round15(f.SenKakudo);
   f.SenSeppenArr[n] = Round15(f.SenSeppen);
-  f.SenIro[n] = f.PenIro;
+  f.SenIro[n] = DxfShownColour(f, f.PenIro);
   f.SenSenshu[n] = f.Senshu;
   f.SenWhiteFlag[n] = 0;
   f.StockNo = n;
@@ -144,7 +145,7 @@ void append_circle(Form1& f, double cx, double cy, double r, double a1, double a
   f.EnSY[n] = sy;
   f.EnEX[n] = ex;
   f.EnEY[n] = ey;
-  f.EnIro[n] = f.PenIro;
+  f.EnIro[n] = DxfShownColour(f, f.PenIro);
   f.EnSenshu[n] = f.Senshu;
   f.EnWhiteFlag[n] = 0;
   f.StockNo = n;
@@ -197,7 +198,7 @@ void DxfTenStock(Form1& f) {
   f.TenJoutai[n] = kJoutaiPlain;
   f.TenX[n] = x;
   f.TenY[n] = y;
-  f.TenIro[n] = f.PenIro;
+  f.TenIro[n] = DxfShownColour(f, f.PenIro);
   f.StockNo = n;
   ++f.HenkouKaunta;  // the drawing changed since it was last saved
 }

@@ -6,6 +6,7 @@
 #include "state/form1.h"
 #include "model/tables.h"
 #include "base/numeric.h"
+#include "files/dxf/dxf_colour.h"
 #include "files/dxf/dxf.h"
 #include "files/dxf/dxf_ocs.h"
 #include "files/dxf/dxf_reader_internal.h"
@@ -45,7 +46,7 @@ void append_text(Form1& f, double x, double y, std::string font) {
   rec.Text = f.MojiText;
   rec.Kakudo = f.SenKakudo;
   rec.HabaHi = f.MojiHabaHi;
-  rec.Iro = f.PenIro;
+  rec.Iro = DxfShownColour(f, f.PenIro);
   rec.Font = std::move(font);
   f.JMojiKazu += 1;
   redim_texts(f, f.JMojiKazu);

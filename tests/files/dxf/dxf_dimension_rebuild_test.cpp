@@ -2,7 +2,10 @@
 // our own files, measured anew from the geometry of the drawing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -29,6 +32,13 @@ std::vector<std::int32_t> used(const Form1& f, std::int16_t kind) {
   for (std::int32_t i = 1; i <= 199; ++i)
     if (f.SunpouHyou(kind, i).Joutai == 1) n.push_back(i);
   return n;
+}
+
+// The committed dimensions of every kind.
+int all_used(const Form1& f) {
+  int all = 0;
+  for (std::int16_t k = 1; k <= 8; ++k) all += static_cast<int>(used(f, k).size());
+  return all;
 }
 
 double value_of(const SunpouRecord& d) { return LeadingNumber(d.ChiMoji); }
@@ -74,9 +84,7 @@ TEST_F(DxfDimensionRebuild, DimensionsEzdxfWritesOpenAsTheirKindsMeasuredFromThe
     EXPECT_NEAR(d.Bairitu, test::Num(l[i][2]), 1e-6);
   }
   // Only the seven: the rebuild makes no other dimension, and leaves no provisional one.
-  int all = 0;
-  for (std::int16_t k = 1; k <= 8; ++k) all += static_cast<int>(used(f, k).size());
-  EXPECT_EQ(all, 7);
+  EXPECT_EQ(all_used(f), 7);
   EXPECT_EQ(f.SunpouKariHyouji, 0);
   EXPECT_EQ(f.JidouBairitu, 0);
   EXPECT_EQ(f.DxfSunpouFlag, 0);
@@ -177,7 +185,7 @@ TEST_F(DxfDimensionRebuild, OurOwnFileKeepsKindsValuesAndTexts) {
   const auto file = dir() / "own.dxf";
   struct Made {
     std::int16_t kind;  // as made
-    std::int16_t back;  // as it comes back: a width is written, and read, as aligned
+    std::int16_t back;  // as it comes back
     double value;
     std::string moji, upper, lower;
   };
@@ -215,7 +223,7 @@ TEST_F(DxfDimensionRebuild, OurOwnFileKeepsKindsValuesAndTexts) {
     SenStockPub(f, 0, -90, 100, -90, 7, 0);
     boxes("", "0", "0");
     linear(8, 30, -100, 30, -90, 120, -95);
-    made.push_back({8, 3, 10, "", "0", "0"});
+    made.push_back({8, 8, 10, "", "0", "0"});
 
     f.PenCX = 500, f.PenCY = 0, f.PenR = 100, f.PenKaishiKaku = 0, f.PenShuuryouKaku = 90;
     EnStock(f);
@@ -263,9 +271,7 @@ TEST_F(DxfDimensionRebuild, OurOwnFileKeepsKindsValuesAndTexts) {
   test::Scenario w;
   Form1& g = *w.f;
   open_dxf(g, file);
-  int all = 0;
-  for (std::int16_t k = 1; k <= 8; ++k) all += static_cast<int>(used(g, k).size());
-  EXPECT_EQ(all, static_cast<int>(made.size()));
+  EXPECT_EQ(all_used(g), static_cast<int>(made.size()));
   std::vector<std::int32_t> next(9, 0);
   for (const Made& m : made) {
     SCOPED_TRACE(m.kind);
@@ -277,6 +283,225 @@ TEST_F(DxfDimensionRebuild, OurOwnFileKeepsKindsValuesAndTexts) {
     EXPECT_DOUBLE_EQ(d.P8.X, LeadingNumber(m.upper));
     EXPECT_DOUBLE_EQ(d.P8.Y, LeadingNumber(m.lower));
     EXPECT_NEAR(d.Bairitu, 2.5, 1e-9);
+  }
+}
+
+// The order in which the writer puts the kinds into the file.
+int file_order(std::int16_t kind) {
+  const std::int16_t order[] = {1, 2, 3, 8, 4, 5, 6, 7};
+  for (int i = 0; i < 8; ++i)
+    if (order[i] == kind) return i;
+  return 9;
+}
+
+bool near_point(const SunpouPoint& a, const SunpouPoint& b) {
+  return std::hypot(a.X - b.X, a.Y - b.Y) < 1e-6;
+}
+
+double turn_between(double a, double b) {
+  const double d = std::fmod(std::fabs(a - b), 360.0);
+  return std::min(d, 360 - d);
+}
+
+// Every kind of dimension, placed on either side of what it measures, written to DXF and opened
+// again: the same kind, the same value and the same side (the record's points, directions and
+// radius), a reflex angle as reflex as it was, a width as a width. Other programs read the text
+// the program shows (group 1), and ezdxf measures the same value from the definition points.
+TEST_F(DxfDimensionRebuild, EveryKindComesBackWithItsKindValueSideAndShownText) {
+  const auto file = dir() / "kinds.dxf";
+  struct Made {
+    const char* what;
+    std::int16_t kind;
+    std::int32_t number;
+    double value;      // the measured value, worked out from the figure
+    const char* text;  // what the program shows
+    SunpouRecord record;
+  };
+  std::vector<Made> made;
+  {
+    test::Scenario w;
+    Form1& f = *w.f;
+    f.JidouBairitu = 0;
+    auto boxes = [&](const std::string& moji = "", const std::string& upper = "0",
+                     const std::string& lower = "0") {
+      f.TextMoji->SetText(moji);
+      f.Textx->SetText(upper);
+      f.Texty->SetText(lower);
+      f.TxtBairitu->SetText("2.5");
+      f.Txtketa->SetText("1");
+    };
+    auto keep = [&](const char* what, std::int16_t kind, double value, const char* text) {
+      SunpouKariKettei(f, kind, 0);
+      const auto n = used(f, kind);
+      ASSERT_FALSE(n.empty()) << what;
+      made.push_back({what, kind, n.back(), value, text, f.SunpouHyou(kind, n.back())});
+    };
+    auto linear = [&](const char* what, std::int16_t kind, double x0, double y0, double x1,
+                      double y1, double cx, double cy, double value, const char* text) {
+      f.SunpouShurui = kind;
+      BatuTenClear(f);
+      BatuTenStock(f, x0, y0);
+      BatuTenStock(f, x1, y1);
+      HeikouSunpouSet(f, cx, cy);
+      BatuTenClear(f);
+      keep(what, kind, value, text);
+    };
+    auto line = [&](double x1, double y1, double x2, double y2) {
+      SenStockPub(f, x1, y1, x2, y2, 7, 0);
+      return f.StockNo;
+    };
+    auto arc = [&](double cx, double cy, double r, double s, double e) {
+      f.PenCX = cx, f.PenCY = cy, f.PenR = r, f.PenKaishiKaku = s, f.PenShuuryouKaku = e;
+      EnStock(f);
+      return f.StockNo;
+    };
+    auto at = [](double cx, double cy, double r, double deg) {
+      return std::pair{cx + r * std::cos(rad(deg)), cy + r * std::sin(rad(deg))};
+    };
+
+    boxes("2-,A", "0.1", "-0.2");
+    linear("horizontal, above", 1, 0, 0, 100, 0, 50, 20, 100, "2-100.0A\\S+0.1^-0.2;");
+    boxes();
+    linear("horizontal, below", 1, 0, 0, 100, 0, 50, -20, 100, "100.0");
+    linear("vertical, to the right", 2, 200, 0, 200, 80, 220, 40, 80, "80.0");
+    linear("vertical, falling, to the left", 2, 260, 80, 275, 0, 240, 40, 80, "80.0");
+    linear("aligned", 3, 300, 0, 330, 40, 330, 10, 50, "50.0");
+    linear("aligned, falling", 3, 400, 40, 430, 0, 410, 0, 50, "50.0");
+    // Widths across two picked lines: upright (B 90), level (B 0) and slanted.
+    line(0, -100, 100, -100);
+    line(0, -90, 100, -90);
+    linear("width across level lines", 8, 30, -100, 30, -90, 120, -95, 10, "10.0");
+    line(150, -300, 150, -200);
+    line(170, -300, 170, -200);
+    linear("width across upright lines", 8, 150, -250, 170, -250, 160, -320, 20, "20.0");
+    {
+      const double c = std::cos(rad(30)), s = std::sin(rad(30));
+      line(300, -300, 300 + 100 * c, -300 + 100 * s);
+      line(300 - 12 * s, -300 + 12 * c, 300 - 12 * s + 100 * c, -300 + 12 * c + 100 * s);
+      linear("width across slanted lines", 8, 300 + 50 * c, -300 + 50 * s, 300 + 50 * c - 12 * s,
+             -300 + 50 * s + 12 * c, 420, -200, 12, "12.0");
+    }
+    // Arc lengths: placed over the arc, beyond its sweep, and on an arc through 0 degrees.
+    {
+      const std::int32_t a = arc(500, -1000, 100, 0, 90);
+      boxes(",TYP");
+      auto [x, y] = at(500, -1000, 120, 45);
+      f.SunpouShurui = 4;
+      EnkoSunpouSet(f, x, y, a);
+      keep("arc length", 4, 50 * kPi, "⌒157.1TYP");
+      boxes();
+      std::tie(x, y) = at(500, -1000, 80, 200);
+      EnkoSunpouSet(f, x, y, a);
+      keep("arc length placed beyond the sweep", 4, 50 * kPi, "⌒157.1");
+      const std::int32_t b = arc(800, -1000, 50, 300, 60);
+      std::tie(x, y) = at(800, -1000, 70, 10);
+      EnkoSunpouSet(f, x, y, b);
+      keep("arc length through 0 degrees", 4, 50 * kPi * 120 / 180, "⌒104.7");
+    }
+    // Angles between two lines, each pair about its own vertex.
+    auto two_lines = [&](const char* what, double vy, double a1, double a2, double p1, double p2,
+                         double place, double value, const char* text) {
+      const std::int32_t l1 = line(-100 * std::cos(rad(a1)), vy - 100 * std::sin(rad(a1)),
+                                   100 * std::cos(rad(a1)), vy + 100 * std::sin(rad(a1)));
+      const std::int32_t l2 = line(-100 * std::cos(rad(a2)), vy - 100 * std::sin(rad(a2)),
+                                   100 * std::cos(rad(a2)), vy + 100 * std::sin(rad(a2)));
+      f.SenhozonX.Redim(1);
+      f.SenhozonY.Redim(1);
+      std::tie(f.SenhozonX[0], f.SenhozonY[0]) = at(0, vy, 60, p1);
+      std::tie(f.SenhozonX[1], f.SenhozonY[1]) = at(0, vy, 30, p2);
+      f.EnKouho[0] = 0;
+      f.SunpouMigiKrick = 0;
+      const auto [x, y] = at(0, vy, 40, place);
+      f.SunpouShurui = 5;
+      KakudoSunpouSet(f, x, y, l1, l2);
+      keep(what, 5, value, text);
+    };
+    two_lines("angle between lines", 200, 0, 60, 0, 60, 30, 60, "60.0°");
+    two_lines("reflex angle between lines", 500, 0, 60, 0, 60, 200, 300, "300.0°");
+    two_lines("obtuse angle placed near a ray", 800, 0, 150, 0, 150, 10, 150, "150.0°");
+    two_lines("lines picked beyond the vertex", 1100, 0, 60, 180, 60, 120, 120, "120.0°");
+    two_lines("reflex angle placed near a ray", 1400, 0, 150, 0, 150, 350, 210, "210.0°");
+    // Angles of an arc, placed inside and outside its sweep.
+    {
+      const std::int32_t a = arc(300, 3000, 40, 30, 100);
+      f.EnKouho[0] = a;
+      f.SunpouMigiKrick = 0;
+      f.SunpouShurui = 5;
+      auto [x, y] = at(300, 3000, 60, 60);
+      KakudoSunpouSet(f, x, y, 0, 0);
+      keep("angle of an arc", 5, 70, "70.0°");
+      f.EnKouho[0] = a;
+      std::tie(x, y) = at(300, 3000, 60, 250);
+      KakudoSunpouSet(f, x, y, 0, 0);
+      keep("reflex angle of an arc", 5, 290, "290.0°");
+      f.EnKouho[0] = 0;
+    }
+    // Diameters and radii placed outside and inside.
+    {
+      const std::int32_t c = arc(300, 2000, 25, 0, 360);
+      boxes("4-,", "0.05", "-0.05");
+      f.SunpouShurui = 6;
+      ChokkeiSunpouSet(f, 340, 2030, c);
+      keep("diameter", 6, 50, "4-φ50.0±0.05");
+      boxes();
+      ChokkeiSunpouSet(f, 305, 2005, c);
+      keep("diameter placed inside", 6, 50, "φ50.0");
+      const std::int32_t r = arc(400, 2000, 15, 0, 360);
+      f.SunpouShurui = 7;
+      f.SunpouMigiKrick = 0;
+      HankeiSunpouSet(f, 430, 2020, r);
+      keep("radius", 7, 15, "R15.0");
+      const std::int32_t q = arc(500, 2000, 20, 0, 90);
+      const auto [x, y] = at(500, 2000, 35, 200);
+      HankeiSunpouSet(f, x, y, q);
+      keep("radius placed off its arc", 7, 20, "R20.0");
+    }
+    f.FileMei = file.string();
+    DxfFileHozon(f);
+  }
+  std::stable_sort(made.begin(), made.end(), [](const Made& a, const Made& b) {
+    return file_order(a.kind) < file_order(b.kind) ||
+           (a.kind == b.kind && a.number < b.number);
+  });
+
+  // Our reader: the same dimensions back.
+  test::Scenario w;
+  Form1& g = *w.f;
+  open_dxf(g, file);
+  EXPECT_EQ(all_used(g), static_cast<int>(made.size()));
+  std::vector<std::size_t> next(9, 0);
+  for (const Made& m : made) {
+    SCOPED_TRACE(m.what);
+    const SunpouRecord& want = m.record;
+    EXPECT_NEAR(value_of(want), m.value, 1e-4);  // the figure measured as its closed form
+    const auto n = used(g, m.kind);
+    ASSERT_GT(n.size(), next[static_cast<std::size_t>(m.kind)]);
+    const SunpouRecord& got = g.SunpouHyou(m.kind, n[next[static_cast<std::size_t>(m.kind)]++]);
+    EXPECT_NEAR(value_of(got), m.value, 1e-4);
+    for (const auto& [a, b, name] :
+         {std::tuple{got.P1, want.P1, "P1"}, {got.P2, want.P2, "P2"}, {got.P3, want.P3, "P3"},
+          {got.P4, want.P4, "P4"}, {got.P5, want.P5, "P5"}})
+      EXPECT_TRUE(near_point(a, b)) << name << " (" << a.X << ", " << a.Y << ") for (" << b.X
+                                    << ", " << b.Y << ")";
+    EXPECT_LT(turn_between(got.A, want.A), 1e-6);
+    EXPECT_LT(turn_between(got.B, want.B), 1e-6);
+    EXPECT_NEAR(got.C, want.C, 1e-6);
+    EXPECT_EQ(got.Moji, want.Moji);
+    EXPECT_DOUBLE_EQ(got.P8.X, want.P8.X);
+    EXPECT_DOUBLE_EQ(got.P8.Y, want.P8.Y);
+  }
+
+  // ezdxf: the file reads strictly, and each DIMENSION carries the shown text and measures the
+  // value of its dimension.
+  const auto listing = dir() / "kinds.txt";
+  ASSERT_TRUE(test::RunPeer("dimread", file, listing));
+  const auto l = test::ReadListing(listing);
+  ASSERT_EQ(l.size(), made.size());
+  for (std::size_t i = 0; i < made.size(); ++i) {
+    SCOPED_TRACE(made[i].what);
+    ASSERT_EQ(l[i].size(), 4u);
+    EXPECT_EQ(test::FromHex(l[i][2]), made[i].text);
+    EXPECT_NEAR(test::Num(l[i][3]), made[i].value, 1e-6);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "state/form1.h"
 #include "dxf_test_support.h"
 #include "files/dxf/dxf.h"
+#include "interaction/command_reset.h"
 #include "support/temp_home.h"
 
 namespace vn::dxf_reader_rules_test {
@@ -110,6 +111,51 @@ TEST_F(DxfRules, EntityColoursAndLayers) {
   ASSERT_EQ(f->MojiKazu, 2);
   EXPECT_EQ(f->JMojiTable[1].Iro, 0xFFFF00);
   EXPECT_EQ(f->JMojiTable[2].Iro, 0xFF00FF);
+}
+
+// Colour 7 is the colour that stands out from the canvas: white on the black canvas, black on
+// the white one, whether it comes from the entity or from its layer, and so is a point's own
+// white and a text's. What was read keeps its place through the command reset, which erases
+// lines and circles of the background colour.
+TEST_F(DxfRules, ColourSevenIsTheForegroundOfTheCanvasAndSurvivesTheReset) {
+  const std::string file = test::DxfFrom(
+      {"0",      "SECTION", "2",  "TABLES", "0",  "TABLE",    "2",  "LAYER",  "70", "1",
+       "0",      "LAYER",   "2",  "FORE",   "62", "7",        "0",  "ENDTAB", "0",  "ENDSEC",
+       "0",      "SECTION", "2",  "ENTITIES",
+       "0",      "LINE",    "8",  "0",      "62", "7",        "10", "0",      "20", "0",
+       "11",     "10",      "21", "0",
+       "0",      "LINE",    "8",  "FORE",   "10", "0",        "20", "5",      "11", "10",
+       "21",     "5",
+       "0",      "CIRCLE",  "8",  "0",      "62", "7",        "10", "30",     "20", "0",
+       "40",     "5",
+       "0",      "ARC",     "8",  "FORE",   "10", "50",       "20", "0",      "40", "5",
+       "50",     "0",       "51", "90",
+       "0",      "POINT",   "8",  "0",      "10", "1",        "20", "2",
+       "0",      "TEXT",    "8",  "0",      "62", "7",        "10", "0",      "20", "-20",
+       "40",     "3",       "1",  "SEVEN",
+       "0",      "ENDSEC",  "0",  "EOF"});
+  for (const std::int32_t canvas : {0x000000, 0xFFFFFF}) {
+    SCOPED_TRACE(canvas);
+    f = test::NewForm();
+    f->HaikeiIro = f->HaikeiIroL = canvas;
+    const std::int32_t fore = canvas == 0 ? 0xFFFFFF : 0x000000;
+    read_file(file);
+    ASSERT_EQ(f->SenSaigo, 2);
+    ASSERT_EQ(f->EnSaigo, 2);
+    ASSERT_EQ(f->TenSaigo, 1);
+    ASSERT_EQ(f->MojiKazu, 1);
+    for (std::int32_t i = 1; i <= 2; ++i) {
+      EXPECT_EQ(f->SenIro[i], fore) << "line " << i;
+      EXPECT_EQ(f->EnIro[i], fore) << "circle " << i;
+    }
+    EXPECT_EQ(f->TenIro[1], fore);
+    EXPECT_EQ(f->JMojiTable[1].Iro, fore);
+    HaikeiSenEnKesu(*f);
+    for (std::int32_t i = 1; i <= 2; ++i) {
+      EXPECT_EQ(f->SenJoutai[i], 1) << "line " << i;
+      EXPECT_EQ(f->EnJoutai[i], 1) << "circle " << i;
+    }
+  }
 }
 
 TEST_F(DxfRules, TextsArePlacedByTheirTopLeftCorner) {

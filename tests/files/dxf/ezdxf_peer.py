@@ -13,6 +13,13 @@
                                    horizontal, vertical, rotated, aligned, angular, diameter and
                                    radius DIMENSIONs measure, rendered by ezdxf; list each
                                    dimension's type and the height of its block's text
+  ezdxf_peer.py dimread FILE OUT   read FILE strictly and list each DIMENSION: its type (group
+                                   70 less the block and text flags), its text (group 1) and its
+                                   value as ezdxf measures it from the definition points (an
+                                   aligned one as the distance of its points, an angle between two
+                                   lines as the sector of their crossing that holds the arc
+                                   point, an arc length as its angle in radians times the
+                                   distance of point 10 from the centre)
   ezdxf_peer.py time FILE          read FILE and print the seconds it took
 
 The list has one entity a line: its type and values separated by blanks, numbers with 17
@@ -328,6 +335,41 @@ def dims(path, out):
         f.write("\n".join(lines) + "\n")
 
 
+def dimread(path, out):
+    import math
+    import ezdxf
+    from ezdxf.math import Vec3
+    doc = ezdxf.readfile(path)
+    rows = []
+    for d in doc.modelspace().query("DIMENSION"):
+        kind = d.dxf.dimtype & 0x0F
+        x = d.dxf
+        if kind == 1:  # aligned: ezdxf projects on the x axis
+            value = (Vec3(x.defpoint3) - Vec3(x.defpoint2)).magnitude
+        elif kind == 2:
+            # Line 1 through 13 and 14, line 2 through 15 and 10; the sector holding point 16.
+            a1, b1 = Vec3(x.defpoint2), Vec3(x.defpoint3)
+            a2, b2 = Vec3(x.defpoint4), Vec3(x.defpoint)
+            u1, u2 = (b1 - a1).normalize(), (b2 - a2).normalize()
+            det = u1.x * u2.y - u1.y * u2.x
+            w = a2 - a1
+            v = a1 + u1 * ((w.x * u2.y - w.y * u2.x) / det)
+            q = Vec3(x.defpoint5) - v
+            s1 = (q.x * u2.y - q.y * u2.x) / det
+            s2 = (u1.x * q.y - u1.y * q.x) / det
+            r1 = u1 if s1 >= 0 else -u1
+            r2 = u2 if s2 >= 0 else -u2
+            value = math.degrees(math.acos(max(-1.0, min(1.0, r1.dot(r2)))))
+        else:
+            value = d.get_measurement()
+        if d.dxf.dimtype == 165:  # an arc length, written as an angle of three points
+            r = (Vec3(x.defpoint) - Vec3(x.defpoint4)).magnitude
+            value = math.radians(value) * r
+        rows.append(["DIM", str(kind), hx(x.get("text", "")), num(value)])
+    with open(out, "w", encoding="utf-8") as f:
+        f.write("\n".join(" ".join(r) for r in rows) + "\n")
+
+
 def timed(path):
     import ezdxf
     t0 = time.perf_counter()
@@ -352,6 +394,8 @@ if __name__ == "__main__":
         extrusion(sys.argv[2], sys.argv[3])
     elif cmd == "dims":
         dims(sys.argv[2], sys.argv[3])
+    elif cmd == "dimread":
+        dimread(sys.argv[2], sys.argv[3])
     elif cmd == "time":
         timed(sys.argv[2])
     else:

@@ -12,6 +12,7 @@
 #include "nc/nc_path.h"
 #include "nc/nc_program.h"
 #include "nc/nc_read.h"
+#include "platform/ui.h"
 #include "state/form1.h"
 #include "state/state_codes.h"
 
@@ -123,6 +124,17 @@ void move(Form1& f, Mode mode, const std::string& b) {
   }
 }
 
+// The Shibuya punch: a clockwise circle of 1 mm about the punch point, begun 0.5 to its right
+// ("G02I-0.5J0"). A hole of 1 mm is cut counter-clockwise ("G03I-0.500") and stays a hole.
+bool punch_circle(const std::string& block) {
+  if (!NcBlockHas(block, "G02") || NcBlockHas(block, "G03")) return false;
+  if (!xPoint(block).empty() || !yPoint(block).empty()) return false;
+  const std::size_t i = block.find_first_of("Ii"), j = block.find_first_of("Jj");
+  if (i == std::string::npos || (j != std::string::npos && j < i)) return false;
+  const std::string jw = JPoint(block);
+  return NcWordValue(IPoint(block)) == -0.5 && (jw.empty() || NcWordValue(jw) == 0);
+}
+
 bool is_text(const std::string& block, const char* text) {
   const std::string t(text);
   if (block.size() != t.size()) return false;
@@ -134,28 +146,53 @@ enum class Step { Skip, End, Rapid, Cut, Marking, SubH, SubP, Punch };
 
 class Walk {
  public:
-  Walk(Form1& f, std::int32_t count, const char* end_text) : f_(f), count_(count), end_(end_text) {}
+  Walk(Form1& f, std::int32_t count, const char* end_text)
+      : f_(f), count_(count), end_text_(end_text) {}
 
   template <class Tests>
-  void Run(Tests tests) {
+  NcWalkEnd Run(Tests tests) {
+    walk(tests);
+    return end_;
+  }
+
+ private:
+  Form1& f_;
+  std::int32_t count_;
+  const char* end_text_;
+  long long p_ = 0;
+  NcWalkEnd end_;
+
+  // The next block of the main program; false past the last line read, where a program
+  // without its end word ends.
+  bool next() {
+    if (++p_ < count_) return true;
+    end_.MainEndMissing = true;
+    return false;
+  }
+
+  template <class Tests>
+  void walk(Tests tests) {
     p_ = 0;
     for (;;) {
-      const std::string& b = at(++p_);
+      if (!next()) return;
+      const std::string& b = at(p_);
       if (NcBlockHas(b, "G92")) {
         f_.PenX1 = NcWordValue(xPoint(b));
         f_.PenY1 = NcWordValue(yPoint(b));
         break;
       }
-      if (is_text(b, end_)) return;
+      if (is_text(b, end_text_)) return;
     }
     for (;;) {
-      const std::string& b = at(++p_);
+      if (!next()) return;
+      const std::string& b = at(p_);
       if (NcBlockHas(b, "G00")) break;
-      if (is_text(b, end_)) return;
+      if (is_text(b, end_text_)) return;
     }
     rapid();
     for (;;) {
-      const std::string& b = at(++p_);
+      if (end_.MainEndMissing || !next()) return;
+      const std::string& b = at(p_);
       switch (tests(b)) {
         case Step::End: return;
         case Step::Rapid: rapid(); break;
@@ -169,13 +206,11 @@ class Walk {
     }
   }
 
- private:
-  Form1& f_;
-  std::int32_t count_;
-  const char* end_;
-  long long p_ = 0;
-
-  const std::string& at(long long i) const { return f_.NcGyou[i]; }
+  // Line i of the program; past the last line read, an empty line.
+  const std::string& at(long long i) const {
+    static const std::string none;
+    return i < count_ ? f_.NcGyou[i] : none;
+  }
 
   void rapid() {
     NcG00Print(f_, at(p_));
@@ -193,7 +228,7 @@ class Walk {
         return true;
       }
     } else if (code == 2) {
-      if (NcBlockHas(at(p_ + 2), "i-0.5") || NcBlockHas(at(p_ + 1), "i-0.5")) {
+      if (punch_circle(at(p_ + 2)) || punch_circle(at(p_ + 1))) {
         f_.PenX1 -= 0.5;
         NcTenPrint(f_);
         return true;
@@ -206,7 +241,8 @@ class Walk {
     if (punch_start()) return;
     Mode mode = Mode::None;
     for (;;) {
-      const std::string& b = at(++p_);
+      if (!next()) return;
+      const std::string& b = at(p_);
       f_.Senshu = kSolid;
       if (NcBlockHas(b, "M121") || NcBlockHas(b, "M13") || NcBlockHas(b, "M05") ||
           NcBlockHas(b, "M07"))
@@ -229,7 +265,8 @@ class Walk {
     f_.Senshu = kSolid;
     Mode mode = Mode::None;
     for (;;) {
-      const std::string& b = at(++p_);
+      if (!next()) return;
+      const std::string& b = at(p_);
       if (NcBlockHas(b, "M121") || NcBlockHas(b, "M05") || NcBlockHas(b, "G00") ||
           NcBlockHas(b, "M13"))
         return;
@@ -256,7 +293,12 @@ class Walk {
     if (sub == 0) return;
     NcSubPoint s = sub_point();
     for (;;) {
-      const std::string& b = at(++sub);
+      // A sub-program without its return word ends with the lines read.
+      if (++sub >= count_) {
+        end_.SubEndMissing = true;
+        break;
+      }
+      const std::string& b = at(sub);
       if (NcBlockHas(b, "M99")) break;
       int code = 0;
       if (NcBlockHas(b, "G01")) code = 1;
@@ -296,7 +338,11 @@ class Walk {
     }
     if (sub == 0) return;
     for (;;) {
-      const std::string& b = at(++sub);
+      if (++sub >= count_) {
+        end_.SubEndMissing = true;
+        return;
+      }
+      const std::string& b = at(sub);
       if (NcBlockHas(b, "G01")) break;
       if (NcBlockHas(b, "M99")) return;
     }
@@ -410,8 +456,8 @@ void NcSubG03Print(Form1& f, NcSubPoint& s, const std::string& block) {
   sub_arc(f, s, block, true);
 }
 
-void NcFilePrintMitubisi(Form1& f, std::int32_t count) {
-  Walk(f, count, "(#_)%(#_)").Run([](const std::string& b) {
+NcWalkEnd NcFilePrintMitubisi(Form1& f, std::int32_t count) {
+  return Walk(f, count, "(#_)%(#_)").Run([](const std::string& b) {
     if (NcBlockHas(b, "M30") || NcBlockHas(b, "M99") || is_text(b, "(#_)%(#_)")) return Step::End;
     if (NcBlockHas(b, "H")) return Step::SubH;
     if (NcBlockHas(b, "P9010") || NcBlockHas(b, "P9011")) return Step::Cut;
@@ -424,8 +470,8 @@ void NcFilePrintMitubisi(Form1& f, std::int32_t count) {
   });
 }
 
-void NcFilePrintSibuya(Form1& f, std::int32_t count) {
-  Walk(f, count, "%").Run([](const std::string& b) {
+NcWalkEnd NcFilePrintSibuya(Form1& f, std::int32_t count) {
+  return Walk(f, count, "%").Run([](const std::string& b) {
     if (NcBlockHas(b, "M30") || NcBlockHas(b, "M99") || is_text(b, "%")) return Step::End;
     if (NcBlockHas(b, "M03") || NcBlockHas(b, "M06")) return Step::Cut;
     if (NcBlockHas(b, "M04")) return Step::Marking;
@@ -434,8 +480,8 @@ void NcFilePrintSibuya(Form1& f, std::int32_t count) {
   });
 }
 
-void NcFilePrintKomatu(Form1& f, std::int32_t count) {
-  Walk(f, count, "%").Run([](const std::string& b) {
+NcWalkEnd NcFilePrintKomatu(Form1& f, std::int32_t count) {
+  return Walk(f, count, "%").Run([](const std::string& b) {
     if (NcBlockHas(b, "M30") || is_text(b, "%")) return Step::End;
     const std::size_t p = b.find_first_of("Pp");
     if (p != std::string::npos && p + 1 < b.size() && b[p + 1] >= '0' && b[p + 1] <= '9')
@@ -455,19 +501,30 @@ void NcFileRead(Form1& f, const std::string& text) {
   f.HaniYmin = 0;
   // The count of lines read is the reader's own: the path's element count stays 0.
   const std::int32_t count = NcFileYomikomi(Cp932ToUtf8(text), f.NcGyou, f.NcNamae);
+  NcWalkEnd end;
   switch (f.NcKishu) {
     case 0:
     case 1:
     case 5:
-    case 9: NcFilePrintMitubisi(f, count); break;
+    case 9: end = NcFilePrintMitubisi(f, count); break;
     case 2:
-    case 6: NcFilePrintSibuya(f, count); break;
+    case 6: end = NcFilePrintSibuya(f, count); break;
     case 3:
     case 4:
     case 7:
-    case 8: NcFilePrintKomatu(f, count); break;
+    case 8: end = NcFilePrintKomatu(f, count); break;
     default: break;
   }
+  const std::string note = NcWalkEndNote(end);
+  if (!note.empty() && f.ui != nullptr) f.ui->MsgBox(note);
+}
+
+std::string NcWalkEndNote(const NcWalkEnd& end) {
+  std::string note;
+  if (end.MainEndMissing) note += "プログラムの終わり(M30)がありません。";
+  if (end.SubEndMissing) note += "サブプログラムの終わり(M99)がありません。";
+  if (!note.empty()) note += "ファイルの最後まで描きました。";
+  return note;
 }
 
 }  // namespace vn

@@ -48,11 +48,21 @@ void NcSubG01Print(Form1& f, NcSubPoint& s, const std::string& block);
 void NcSubG02Print(Form1& f, NcSubPoint& s, const std::string& block);
 void NcSubG03Print(Form1& f, NcSubPoint& s, const std::string& block);
 
+// How a walk ended: without the program's end word (it then stops after the last line read),
+// or after a sub-program without its return word.
+struct NcWalkEnd {
+  bool MainEndMissing = false;
+  bool SubEndMissing = false;
+};
+// The note the open shows for such an end; empty when the program ended as it should.
+std::string NcWalkEndNote(const NcWalkEnd& end);
+
 // The back-plot walkers over the first `count` lines of NcGyou, as the reader counted them: the
 // origin block "G92", the first rapid, then the dialect's words: cut and marking sections,
-// sub-program calls and punches. The machine code NcKishu decides the punch starts.
-void NcFilePrintMitubisi(Form1& f, std::int32_t count);
-void NcFilePrintSibuya(Form1& f, std::int32_t count);
-void NcFilePrintKomatu(Form1& f, std::int32_t count);
+// sub-program calls and punches. The machine code NcKishu decides the punch starts. No line
+// past the last one read is looked at.
+NcWalkEnd NcFilePrintMitubisi(Form1& f, std::int32_t count);
+NcWalkEnd NcFilePrintSibuya(Form1& f, std::int32_t count);
+NcWalkEnd NcFilePrintKomatu(Form1& f, std::int32_t count);
 
 }  // namespace vn

@@ -97,7 +97,10 @@ const std::vector<Dialect>& dialects() {
        {"%", "O1000", "(SHEETSIZE:X100.000Y100.000)", "M94Z1I5", "G90G92X0.Y0.", "G64", "M05",
         "G00X10.Y10.G40", "T4F1500D13", "M03", "G01G42X20.Y10.", "G01X40.Y10.",
         "G03X50.Y20.I0J10.", "G02X60.Y30.I10.J0", "G03X60.Y30.I0J-5.", "M05", "G00X30.Y50.G40",
-        "T2F400D10", "M03", "G01G41X33.", "G03I-3.", "M05", "G00G40", "M30", "%"}},
+        "T2F400D10", "M03", "G01G41X33.", "G03I-3.", "M05",
+        // A hole of 1 mm is a hole, not the punch circle "G02I-0.5J0".
+        "G00X80.Y50.G40", "T1F200D10", "M03", "G01G41X80.5", "G03I-0.500", "M05",
+        "G00X80.Y70.G40", "M03", "G03I-0.5", "M05", "G00G40", "M30", "%"}},
       {4,
        {"%", "O1000", "(Sheet Size:X100.000Y100.000)", "M50A12.", "M102", "G90", "G92X0.Y0.",
         "M17", "N0001(CUT)", "G00X10.Y10.G40", "M11", "G01G42X20.Y10.", "G01X40.Y10.",
@@ -152,6 +155,80 @@ TEST_F(BackPlotPeer, EveryDialectIsDrawnAsTheIndependentBackPlotPlaysIt) {
     EXPECT_EQ(f.EnKazu - en0, arcs) << "arcs the peer does not play";
     EXPECT_GE(arcs, 3);
   }
+}
+
+// Programs whose end word is missing (a file cut short, a sub-program without its return):
+// every move up to the end of the file is drawn as the independent back-plot plays it, and the
+// open says which end word was missing.
+TEST_F(BackPlotPeer, AProgramWithoutItsEndWordIsDrawnToTheEndOfTheFileAndSaysSo) {
+  const std::string missing = PeerMissing();
+  ASSERT_TRUE(missing.empty()) << missing;
+  const std::string no_end = "プログラムの終わり(M30)がありません。ファイルの最後まで描きました。";
+  const std::string no_return =
+      "サブプログラムの終わり(M99)がありません。ファイルの最後まで描きました。";
+  const struct Case {
+    const char* what;
+    std::uint8_t code;
+    std::vector<std::string> lines;
+    std::string note;
+    int lines_drawn, arcs_drawn;
+  } cases[] = {
+      {"Mitsubishi main program cut short", 1,
+       {"(#_)%(#_)", "(CUT)", "G92X0.Y0.", "G00G40X10.Y10.", "M98P9010", "G01G42X20.Y10.",
+        "G01X40.Y10.", "G03X50.Y20.I0J10.", "G01X50.Y40."},
+       no_end, 4, 1},
+      {"Mitsubishi sub-program without its return", 1,
+       {"(#_)%(#_)", "(SUB)", "G92X0.Y0.", "G00G40X30.Y50.", "M98H10", "M121", "M199", "G00G40",
+        "M30", "N10", "G91", "M98P9010", "G09G01G41X2.", "G03I-3."},
+       no_return, 2, 1},
+      {"Shibuya cut short", 2,
+       {"%", "O1000", "G90G92X0.Y0.", "G64", "M05", "G00X10.Y10.G40", "T4F1500D13", "M03",
+        "G01G42X20.Y10.", "G01X40.Y10.", "G02X50.Y0.I0J-10."},
+       no_end, 3, 1},
+      {"Komatsu cut short", 4,
+       {"%", "O1000", "G90", "G92X0.Y0.", "M17", "N0001(CUT)", "G00X10.Y10.G40", "M11",
+        "G01G42X20.Y10.", "G01X40.Y10.", "G03X50.Y20.J10."},
+       no_end, 3, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fresh();
+    s.ui.messages.clear();
+    const fs::path file = s.home.path() / "short.NC";
+    WriteProgram(file, c.lines);
+    ReadBack(c.code, file);
+    ASSERT_EQ(s.ui.messages.size(), 1u);
+    EXPECT_EQ(s.ui.messages[0].prompt, c.note);
+    int lines = 0, arcs = 0;
+    for (const Move& m : PeerMoves(file)) {
+      if (!m.arc()) {
+        if (near(m.x1, m.y1, m.x2, m.y2, 1e-9)) continue;
+        ++lines;
+        EXPECT_NE(LineBetween(m.x1, m.y1, m.x2, m.y2, kTol), 0)
+            << m.motion << " to (" << m.x2 << ", " << m.y2 << ") is not stored";
+        continue;
+      }
+      ++arcs;
+      const double r = Dist(m.x1, m.y1, m.cx, m.cy);
+      const bool full = near(m.x1, m.y1, m.x2, m.y2, 1e-9);
+      const std::int32_t i = m.motion == "G3"
+                                 ? ArcOf(m.cx, m.cy, r, m.x1, m.y1, m.x2, m.y2, full, kTol)
+                                 : ArcOf(m.cx, m.cy, r, m.x2, m.y2, m.x1, m.y1, full, kTol);
+      EXPECT_NE(i, 0) << m.motion << " about (" << m.cx << ", " << m.cy << ") is not stored";
+    }
+    // The peer plays what the construction of each case puts there, and nothing else is drawn.
+    EXPECT_EQ(lines, c.lines_drawn);
+    EXPECT_EQ(arcs, c.arcs_drawn);
+    EXPECT_EQ(f.SenKazu - sen0, lines);
+    EXPECT_EQ(f.EnKazu - en0, arcs);
+  }
+  // A program that ends as it should says nothing.
+  Fresh();
+  s.ui.messages.clear();
+  const fs::path file = s.home.path() / "whole.NC";
+  WriteProgram(file, dialects()[1].lines);
+  ReadBack(2, file);
+  EXPECT_TRUE(s.ui.messages.empty());
 }
 
 // The path of the fixture sheet as the test reads it back: every element and what it is.

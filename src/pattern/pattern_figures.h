@@ -34,10 +34,9 @@ void cmdshim2_Click(Form1& f, Form3& d);
 
 namespace vn {
 
-// The NC number text of a value in mm: thousandths, halves up; a value between -1 and 0 is the
-// plain number followed by a blank (" 0 ", "-0.5 "). j_word: the main program's J words, whose
-// plain range ends at -0.9999.
-std::string PatNcSuuchi(double v, bool j_word = false);
+// The NC number text of a value in mm: thousandths, halves up, three decimals, "-" before a
+// negative one ("-0.500"; a value that rounds to 0 is "0.000").
+std::string PatNcSuuchi(double v);
 // The cut, rapid and marking lengths, the pierces and the minutes of the dialog's part, into the
 // totals the main window's estimate also fills.
 void PatNcNagasaKeisan(Form1& f, Form3& d);

@@ -95,7 +95,7 @@ class PatternProgram {
     if (d_.PatHankei[i] == 0) return;
     const double r = d_.PatHankei[i], a = d_.PatKaishiKaku[i];
     d_.PatNcI[i] = w(-r * std::cos(a));
-    d_.PatNcJ[i] = PatNcSuuchi(-r * std::sin(a), true);
+    d_.PatNcJ[i] = w(-r * std::sin(a));
   }
 
   std::string xy(std::size_t i) const { return "X" + d_.PatNcX[i] + "Y" + d_.PatNcY[i]; }
@@ -215,17 +215,11 @@ void print_no_data(Form3& d, bool on) {
 
 }  // namespace
 
-std::string PatNcSuuchi(double v, bool j_word) {
+std::string PatNcSuuchi(double v) {
   const double n = std::floor(1000 * v + 0.5);
   if (!(std::fabs(n / 1000) < 2147483648.0)) RaiseError(kErrOverflow);
-  const double low = j_word ? -0.9999 : -1;
-  // Written as a number is printed: a blank before one that is not negative, one after it.
-  if (low < v && v < 0) {
-    std::string text(n < 0 ? 0 : 1, ' ');
-    text += FormatGeneral(n / 1000);
-    text += ' ';
-    return text;
-  }
+  // Every word in three decimals, also just below zero: a blank inside a word, or a sign before
+  // a zero, is not read alike by every control.
   return NcKeta3Set(v);
 }
 

@@ -81,20 +81,20 @@ std::vector<std::string> lines_from(const std::vector<std::string>& lines, const
 
 struct WordCase {
   double v;
-  bool j;
   const char* text;
 };
 
-TEST(PatternNcWords, NumberTextsKeepThreeDecimalsAndThePlainFormJustBelowZero) {
+// Just below zero too the word has its three decimals and no blank, and a value that rounds to
+// zero has no sign: "-0.5 " and " 0 " are not read alike by every control.
+TEST(PatternNcWords, NumberTextsKeepThreeDecimalsWithoutBlanksOrASignedZero) {
   const WordCase cases[] = {
-      {12.3456, false, "12.346"}, {5, false, "5.000"},        {0, false, "0.000"},
-      {0.05, false, "0.050"},     {-1, false, "-1.000"},      {-12.3456, false, "-12.346"},
-      {-0.5, false, "-0.5 "},     {-0.0004, false, " 0 "},    {-0.99995, false, "-1 "},
-      {-0.99995, true, "-1.000"}, {-0.5, true, "-0.5 "},      {-0.9999, true, "-1.000"},
-      {0.0005, false, "0.001"},   {-1.0005, false, "-1.000"}, {2147483.5, false, "2147483.500"},
+      {12.3456, "12.346"},       {5, "5.000"},        {0, "0.000"},      {0.05, "0.050"},
+      {-1, "-1.000"},            {-12.3456, "-12.346"}, {-0.5, "-0.500"}, {-0.0004, "0.000"},
+      {-0.0006, "-0.001"}, {-0.99995, "-1.000"}, {-0.9999, "-1.000"},
+      {-6.123e-16, "0.000"},     {0.0005, "0.001"},   {-1.0005, "-1.000"},
+      {2147483.5, "2147483.500"},
   };
-  for (const WordCase& c : cases)
-    EXPECT_EQ(PatNcSuuchi(c.v, c.j), c.text) << c.v << (c.j ? " J" : "");
+  for (const WordCase& c : cases) EXPECT_EQ(PatNcSuuchi(c.v), c.text) << c.v;
 }
 
 // ---------------------------------------------------------------- the program
@@ -136,8 +136,8 @@ TEST_F(PatternNcTest, MainProgramWordsPerElementKind) {
   EXPECT_EQ(lines_from(lines, "G00G40X13.000Y0.000", 21),
             (std::vector<std::string>{"G00G40X13.000Y0.000", "M98P9011", "G09G01G42X10.000Y0.000",
                                       "G01X10.000Y20.000", "G03X0.000Y30.000I-10.000J0.000",
-                                      // cos(pi/2) leaves a trace below zero
-                                      "G02X0.000Y20.000I 0 J-5.000", "M121", "M199",
+                                      // cos(pi/2) leaves a trace below zero: no sign
+                                      "G02X0.000Y20.000I0.000J-5.000", "M121", "M199",
                                       "G00X40.000Y5.000G40", "M198", "S0", "M#502", "M120",
                                       "G01X45.000Y5.000", "G00X60.000Y0.000G40", "M98H10", "M99",
                                       "N10", "G91", "M121", "M199"}));

@@ -36,7 +36,7 @@ class PathBuilder {
     punch_points();
     holes();
     inner_contours();
-    if (!circular_parts()) return;
+    circular_parts();
     outer_contours();
     f_.NcPathKazu = static_cast<float>(f_.NcPathKosuu);
   }
@@ -256,18 +256,16 @@ class PathBuilder {
     });
   }
 
-  // False when a circle of radius 0 ends the build.
-  bool circular_parts() {
+  // A circle of radius 0 is no part: it is skipped (the automatic path says how many).
+  void circular_parts() {
     const bool ccw = f_.NcKishu < 5;
     const double theta = ccw ? kPiPath / 4 : 9.42477796076937 / 4;
     for (long long i = 0; i <= f_.EnAnaList.Upper(); ++i) {
       const EnAnaRecord& c = f_.EnAnaList[i];
       if (c.Bangou == 0) break;
-      const long long move = rapid(0, 0);
       const double r = c.Hankei;
-      if (r == 0) return false;
-      f_.NcXSuuchi[move] = c.X + (r + lead_) * std::cos(theta);
-      f_.NcYSuuchi[move] = c.Y + (r + lead_) * std::sin(theta);
+      if (r == 0) continue;
+      rapid(c.X + (r + lead_) * std::cos(theta), c.Y + (r + lead_) * std::sin(theta));
       straight(c.X + r * std::cos(theta), c.Y + r * std::sin(theta), 1);
       const double j = f_.EnSenshu[c.Bangou] == 2 ? joint_ : 0.0F;
       const double end = ccw ? theta - j / r : theta + j / r;
@@ -278,7 +276,6 @@ class PathBuilder {
       if (ccw) rapid(c.X + r + 5, c.Y + r);
       else rapid(c.X - r - 5, c.Y + r);
     }
-    return true;
   }
 
   void outer_contours() {

@@ -12,6 +12,8 @@
 #include "nc/nc_conditions.h"
 #include "nc/nc_program.h"
 #include "nc/path_build_harness.h"
+#include "nc/peer_harness.h"
+#include "state/state_codes.h"
 
 namespace vn::test::auto_path_test {
 namespace {
@@ -77,7 +79,14 @@ TEST_F(AllOutlines, EmptyDrawingStoresNothing) {
 // The parts of a drawing and which of them each rapid move of the path goes to.
 class AutomaticPath : public PathBuildHarness {
  public:
+  using PathBuildHarness::Box;
   using PathBuildHarness::Line;
+  using PathBuildHarness::PlainArc;
+  // Every line, and the circle, become members of group `code`.
+  void Group(std::int32_t circle, std::int32_t code) {
+    f.EnJoutai[circle] = code;
+    for (std::int32_t i = 1; i <= f.SenSaigo; ++i) f.SenJoutai[i] = code;
+  }
   struct Part {
     std::string name;
     double xmin, ymin, xmax, ymax;
@@ -284,6 +293,141 @@ TEST_F(AutomaticPath, ClickOnAFrameConvertsWhatLiesInside) {
   Click(20, 0);
   EXPECT_EQ(f.NcMode, NcMode::Automatic);
   EXPECT_EQ(Count(), 0);
+}
+
+// A cyan circle of radius 0 is no part: the path skips it, goes on with the other parts, and
+// says so. The program played by the independent back-plot has no move to a circle of nothing.
+TEST_F(AutomaticPath, ACyanCircleOfRadiusZeroIsSkippedAndSaidSo) {
+  const std::string missing = PeerMissing();
+  ASSERT_TRUE(missing.empty()) << missing;
+  // The drawing store refuses a circle of radius 0; a drawing file read back can hold one.
+  f.EnR[PlainArc(20, 300, 1, 0, 360, kCyanC)] = 0;
+  CyanCircle("circle 40", 40, 300, 5);
+  Part("box", 0, 0, 60, 40);
+  f.Texty->SetText("3");
+  NcJidouset(f);
+  EXPECT_EQ(Visits(), (std::vector<std::string>{"circle 40", "box"}));
+  EXPECT_TRUE(AllPlain());
+  const std::string note = "半径0の外形円1個は切断しません。";
+  EXPECT_NE(Prompt().find("\r\n" + note), std::string::npos) << Prompt();
+  EXPECT_EQ(Prompt().rfind("カット長さ  ", 0), 0u) << "the estimate stays first";
+  ASSERT_EQ(s.ui.messages.size(), 1u);
+  EXPECT_EQ(s.ui.messages[0].prompt, note);
+
+  const std::filesystem::path file = s.home.path() / "zero.NC";
+  WriteProgram(file, NcProgramBuild(f));
+  const std::vector<Move> moves = PeerMoves(file);
+  ASSERT_FALSE(moves.empty());
+  int circles = 0, rapids = 0;
+  for (const Move& m : moves) {
+    if (m.motion == "G0") {
+      ++rapids;
+      // Every rapid goes to a pierce point beside a part or clear of one, never to the origin.
+      EXPECT_FALSE(std::hypot(m.x2, m.y2) < 1e-9 && rapids > 1) << "a rapid back to (0, 0)";
+    }
+    if (m.arc() && std::hypot(m.x2 - m.x1, m.y2 - m.y1) < 1e-9) {
+      ++circles;
+      EXPECT_NEAR(std::hypot(m.x1 - m.cx, m.y1 - m.cy), 5, 0.002);
+      EXPECT_NEAR(m.cx, 40, 0.002);
+    }
+  }
+  EXPECT_EQ(circles, 1);
+  // The circle's pierce, the exit beside it, the box's pierce and the exit beside it.
+  EXPECT_EQ(rapids, 4);
+}
+
+// Closed figures inside a part in a colour the path does not cut (the colour rules stay) are
+// counted, and the prompt and a box say how many and why before the program is written.
+TEST_F(AutomaticPath, ClosedFiguresInsideAPartInAColourNotCutAreCountedAndSaidSo) {
+  struct Case {
+    const char* name;
+    void (*draw)(AutomaticPath&);
+    int uncut;
+  };
+  const Case cases[] = {
+      {"a hole in the plate's yellow",
+       [](AutomaticPath& t) { t.PlainArc(50, 30, 15, 0, 360, kYellowC); }, 1},
+      {"a green hole is cut", [](AutomaticPath& t) { t.PlainArc(50, 30, 15, 0, 360, kGreenC); },
+       0},
+      {"a white rectangle and a red circle of two arcs",
+       [](AutomaticPath& t) {
+         t.Box(10, 10, 30, 20, kWhiteC);
+         t.PlainArc(70, 30, 5, 0, 180, kRedC);
+         t.PlainArc(70, 30, 5, 180, 360, kRedC);
+       },
+       2},
+      {"cyan lines are no circular part",
+       [](AutomaticPath& t) { t.Box(10, 10, 30, 20, kCyanC); }, 1},
+      {"an open white chain, and a white box over the outline itself",
+       [](AutomaticPath& t) {
+         t.Line(10, 10, 30, 10, kWhiteC);
+         t.Line(30, 10, 30, 20, kWhiteC);
+         t.Box(0, 0, 100, 60, kWhiteC);
+       },
+       0},
+      {"a yellow circle outside every part, and one in a circular part",
+       [](AutomaticPath& t) {
+         t.PlainArc(300, 30, 15, 0, 360, kYellowC);
+         t.CyanCircle("disc", 200, 200, 20);
+         t.PlainArc(200, 200, 5, 0, 360, kYellowC);
+       },
+       1},
+      {"a grouped plate with a yellow hole of its group",
+       [](AutomaticPath& t) {
+         t.Group(t.PlainArc(50, 30, 15, 0, 360, kYellowC), 12);
+       },
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fresh();
+    parts.clear();
+    s.ui.messages.clear();
+    Part("plate", 0, 0, 100, 60);
+    c.draw(*this);
+    NcJidouset(f);
+    const std::string note = "外形の内側に切断しない色の閉じた図形が" + std::to_string(c.uncut) +
+                             "個あります。内形は緑で描く事。";
+    if (c.uncut == 0) {
+      EXPECT_TRUE(s.ui.messages.empty()) << s.ui.messages[0].prompt;
+      EXPECT_EQ(Prompt().find("内形は緑"), std::string::npos) << Prompt();
+    } else {
+      ASSERT_EQ(s.ui.messages.size(), 1u);
+      EXPECT_EQ(s.ui.messages[0].prompt, note);
+      EXPECT_NE(Prompt().find("\r\n" + note), std::string::npos) << Prompt();
+    }
+    // The plate is cut in every case.
+    int outlines = 0;
+    for (long long k = 1; k <= Count(); ++k) outlines += f.NcShurui[k] == 1 ? 1 : 0;
+    EXPECT_GE(outlines, 1);
+  }
+}
+
+// The members of a group are cut like plain entities, and keep their group afterwards.
+TEST_F(AutomaticPath, AGroupedPartIsCutAndKeepsItsGroup) {
+  Part("grouped", 0, 0, 60, 40);
+  const std::int32_t hole = PlainArc(30, 20, 5, 0, 360, kGreenC);
+  const std::int32_t punch = Dot(50, 30);
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i) f.SenJoutai[i] = 12;
+  f.EnJoutai[hole] = 12;
+  f.TenJoutai[punch] = 12;
+  Part("plain", 100, 0, 160, 40);
+  NcJidouset(f);
+  EXPECT_EQ(Visits(), (std::vector<std::string>{"grouped", "plain"}));
+  int holes = 0, punches = 0, outlines = 0;
+  for (long long k = 1; k <= Count(); ++k) {
+    holes += f.NcAnaBangou[k] != 0 ? 1 : 0;
+    punches += f.NcShurui[k] == 3 ? 1 : 0;
+    outlines += f.NcShurui[k] == 1 ? 1 : 0;
+  }
+  EXPECT_EQ(holes, 1);
+  EXPECT_EQ(punches, 1);
+  EXPECT_EQ(outlines, 2);
+  for (std::int32_t i = 1; i <= 4; ++i) EXPECT_EQ(f.SenJoutai[i], 12) << i;
+  for (std::int32_t i = 5; i <= f.SenSaigo; ++i) EXPECT_EQ(f.SenJoutai[i], 1) << i;
+  EXPECT_EQ(f.EnJoutai[hole], 12);
+  EXPECT_EQ(f.TenJoutai[punch], 12);
+  EXPECT_TRUE(s.ui.messages.empty());
 }
 
 TEST_F(AutomaticPath, TheYBoxEnterBuildsThePathAndGoesToTheRadiusBox) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/command_buttons.h"
 #include "app/keyboard.h"
 #include "base/color.h"
 #include "model/stores.h"
@@ -18,8 +19,12 @@
 #include "nest/nesting.h"
 #include "nest/slide_search.h"
 #include "nest_geometry_kit.h"
+#include "nc/nc_path.h"
+#include "nc/nc_program.h"
+#include "nc/peer_harness.h"
 #include "nest_press_kit.h"
 #include "platform/controls.h"
+#include "state/state_codes.h"
 
 namespace vn::test::auto_nesting_test {
 namespace {
@@ -340,6 +345,84 @@ TEST_F(AutoNesting, AQuantityTextPlacesThePartThatOftenAndCountsDown) {
     }
     EXPECT_EQ(grouped, 4);
   }
+}
+
+// After a nesting of a part with quantity 4, the cutting path cuts all four: the three copies
+// and the figure itself, which keeps its group for the undo of the nesting. The program is
+// played by the independent back-plot: four outlines, each with its hole, all on the sheet.
+TEST_F(AutoNesting, TheCuttingPathCutsEveryNestedCopyAndTheFigureItself) {
+  const std::string missing = PeerMissing();
+  ASSERT_TRUE(missing.empty()) << missing;
+  Sheet(200, 60, "4", "2", "90");
+  Shape plate = Rect(0, -40, 30, 20, 4);
+  plate.holes.push_back({{20, -30}, 3});
+  Draw(plate);
+  Run();
+  ASSERT_EQ(Validate(4, 2), 4);
+  std::int32_t group = 0;
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
+    if (f.SenIro[i] == kYellow && IsGroopCode(f.SenJoutai[i])) group = f.SenJoutai[i];
+  ASSERT_NE(group, 0) << "the figure keeps its group";
+
+  // Ｎｃ変換: the command reset makes the copies plain; Enter in the lead-in box builds it.
+  NcButton_GotFocus(f, 1);
+  f.NcKishu = 1;
+  f.Textx->SetText("0");
+  f.Texty->SetText("3");
+  NcJidouset(f);
+  int outlines = 0, holes = 0;
+  for (long long k = 1; k <= static_cast<long long>(f.NcPathKazu); ++k) {
+    outlines += f.NcShurui[k] == 1 ? 1 : 0;
+    holes += f.NcAnaBangou[k] != 0 ? 1 : 0;
+  }
+  EXPECT_EQ(outlines, 4);
+  EXPECT_EQ(holes, 4);
+  int grouped = 0;
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i) grouped += f.SenJoutai[i] == group ? 1 : 0;
+  EXPECT_EQ(grouped, 4) << "the figure is back in its group";
+
+  const std::filesystem::path file = s.home.path() / "nested.NC";
+  WriteProgram(file, NcProgramBuild(f));
+  const std::vector<Move> moves = PeerMoves(file);
+  // Each outline is cut from its lead-in until the next rapid: four closed runs of cuts whose
+  // box is the plate's 30 by 20 (either way round), inside the sheet.
+  int runs = 0, circles = 0;
+  double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+  bool cutting = false;
+  auto finish = [&] {
+    if (!cutting) return;
+    cutting = false;
+    const double w = x1 - x0, h = y1 - y0;
+    if (std::fabs(w * h - 600) > 1) return;  // a hole's lead-in and circle
+    ++runs;
+    EXPECT_NEAR(std::max(w, h), 30, 0.01);
+    EXPECT_NEAR(std::min(w, h), 20, 0.01);
+    EXPECT_GE(x0, -0.01);
+    EXPECT_LE(x1, sheet_w + 0.01);
+    EXPECT_GE(y0, -0.01);
+    EXPECT_LE(y1, sheet_h + 0.01);
+  };
+  for (const Move& m : moves) {
+    if (m.motion == "G0") {
+      finish();
+      continue;
+    }
+    if (m.arc() && std::hypot(m.x2 - m.x1, m.y2 - m.y1) < 1e-9) {
+      ++circles;
+      continue;
+    }
+    if (!cutting) {
+      cutting = true;
+      x0 = y0 = 1e9;
+      x1 = y1 = -1e9;
+    } else {
+      x0 = std::min({x0, m.x1, m.x2}), x1 = std::max({x1, m.x1, m.x2});
+      y0 = std::min({y0, m.y1, m.y2}), y1 = std::max({y1, m.y1, m.y2});
+    }
+  }
+  finish();
+  EXPECT_EQ(runs, 4);
+  EXPECT_EQ(circles, 4);
 }
 
 TEST_F(AutoNesting, APartTooLargeEitherWayIsRefusedAtOnce) {

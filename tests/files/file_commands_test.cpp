@@ -418,7 +418,9 @@ TEST(FileOpen, ThePartsRecallOpensPartFilesInTheProgramFolder) {
 
 TEST(FileOpen, AnNcProgramIsNotAnnouncedAsReadWhileItCannotBe) {
   SaveWindow w;
-  { std::ofstream(w.path("p.NC")) << "%\nG00X0Y0\n"; }
+  // The file ends at its start line: there is no program to read. (A program that only lacks
+  // its end word is read and drawn to the end of the file.)
+  { std::ofstream(w.path("p.NC")) << "%"; }
   w.f->FileMei = w.path("mine.iow");
   w.f->OpenFileMei = w.path("p.NC");
   FileYomikomi(*w.f);

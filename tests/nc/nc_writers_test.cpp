@@ -187,16 +187,11 @@ class Mitsubishi : public NcProgramHarness {};
 
 TEST_F(Mitsubishi, PunchOnlyProgram) {
   Lay({RapidTo(25, 40, 3)});
-  const Lines want = {"(#_)%(#_)",   "(  maxX0.000 maxY0.000)",
-                      "#501=106",    "#502=109",
-                      "M66",         "G90",
-                      "G92X0.Y0.",   "G00G40X25.000Y40.000",
-                      "M98P9010",    "M121",
-                      "M199",        "G00G40",
-                      "M30",         "(CUTTING LENGTH=0MM)",
+  const Lines want = {"(#_)%(#_)", "(  maxX0.000 maxY0.000)", "#501=106", "#502=109", "M66", "G90",
+                      "G92X0.Y0.", "G00G40X25.000Y40.000", "M98P9010", "M121", "M199", "G00G40",
+                      "M30", "(CUTTING LENGTH=0MM)",
                       // the rapid move from the origin to (25, 40)
-                      "(SEND= 47.16991MM)", "(KEGAKI=0MM)",
-                      "(TOTAL=47.16991MM)", "(#_)%(#_)"};
+                      "(SEND= 47.16991MM)", "(KEGAKI=0MM)", "(TOTAL=47.16991MM)", "(#_)%(#_)"};
   EXPECT_EQ(Program(1), want);
 }
 

@@ -41,10 +41,14 @@ TEST_F(NestedPartOrder, TheNestedPartIsCutWithItsHoleBeforeTheCutOutThatHoldsIt)
   // A 200 x 100 part with a hole of its own and a 100 x 60 cut-out holding a 60 x 40 part with
   // a hole; a cyan round part with a green cut-out holding a small square part beside them.
   const std::vector<Box2> contours = {
-      {"big part", 0, 0, 200, 100},        {"big part's hole", 15, 45, 25, 55},
-      {"cut-out", 50, 20, 150, 80},         {"nested part", 70, 30, 130, 70},
-      {"nested part's hole", 95, 45, 105, 55}, {"round part", 230, 10, 310, 90},
-      {"round part's cut-out", 250, 30, 290, 70}, {"square in it", 260, 40, 280, 60},
+      {"big part", 0, 0, 200, 100},
+      {"big part's hole", 15, 45, 25, 55},
+      {"cut-out", 50, 20, 150, 80},
+      {"nested part", 70, 30, 130, 70},
+      {"nested part's hole", 95, 45, 105, 55},
+      {"round part", 230, 10, 310, 90},
+      {"round part's cut-out", 250, 30, 290, 70},
+      {"square in it", 260, 40, 280, 60},
   };
   const std::vector<std::string> want = {"nested part's hole", "nested part", "big part's hole",
                                          "cut-out", "big part"};

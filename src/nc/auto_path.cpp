@@ -1,15 +1,19 @@
 // The automatic cutting path: every yellow outline traced and stored, then every circular and
 // outlined part of the drawing converted into one path in the machine's cutting order.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "base/color.h"
 #include "base/numeric.h"
+#include "kernel/outline_overlap.h"
+#include "kernel/vec.h"
 #include "nc/nc_path.h"
 #include "nc/uncut_figures.h"
 #include "outline/loop_orient.h"
+#include "outline/loop_shape.h"
 #include "outline/loop_trace.h"
 #include "outline/part_pick.h"
 #include "platform/controls.h"
@@ -78,50 +82,165 @@ class GroupsTakenAsPlain {
   }
 };
 
-// The cyan full circles, each converted as a circular part with what lies inside it; a circle
-// of radius 0 is no part and is skipped. The circles converted are added to `parts`.
-int circular_parts(Form1& f, std::vector<PartOutline>& parts) {
+// One part the automatic path converts: a cyan circle (its index) or a stored yellow outline
+// (its slot), with the shape that tells what lies inside it.
+struct Part {
+  std::int32_t circle = 0;
+  std::int32_t slot = -1;
+  double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
+  Vec2 centre;
+  double radius = 0;
+  std::vector<Vec2> corners;  // of an outline
+};
+
+// Where q lies against the part: 1 inside, 0 on its outline, -1 outside.
+int side_of(const Part& p, Vec2 q) {
+  constexpr double kOn = 1e-6;
+  if (p.slot < 0) {
+    const double d = distance(q, p.centre);
+    return d < p.radius - kOn ? 1 : d <= p.radius + kOn ? 0 : -1;
+  }
+  return outline_side(p.corners, q, kOn);
+}
+
+// Points of the part's outline to test against another part.
+std::vector<Vec2> outline_points(const Part& p) {
+  if (p.slot >= 0) return p.corners;
+  std::vector<Vec2> out;
+  for (int k = 0; k < 16; ++k) {
+    const double a = k * kPi / 8;
+    out.push_back({p.centre.x + p.radius * std::cos(a), p.centre.y + p.radius * std::sin(a)});
+  }
+  return out;
+}
+
+// Whether part b lies inside part a: in a cut-out of a, or anywhere within its outline.
+bool encloses(const Part& a, const Part& b) {
+  if (b.xmin < a.xmin || b.xmax > a.xmax || b.ymin < a.ymin || b.ymax > a.ymax) return false;
+  bool within = false;
+  for (const Vec2& q : outline_points(b)) {
+    const int side = side_of(a, q);
+    if (side < 0) return false;
+    within = within || side > 0;
+  }
+  return within;
+}
+
+// The parts in the order given, each moved after every part that lies inside it: a part held
+// in another's cut-out is cut while the slug around it still holds the sheet together, and its
+// holes go with it, not with the part around it (the conversion of a part takes what lies
+// inside it and is not taken yet). Parts that hold nothing keep their places.
+std::vector<std::size_t> innermost_first(const std::vector<Part>& parts) {
+  const std::size_t n = parts.size();
+  std::vector<std::vector<std::size_t>> inside(n);
+  for (std::size_t a = 0; a < n; ++a)
+    for (std::size_t b = 0; b < n; ++b)
+      if (a != b && encloses(parts[a], parts[b]) && !encloses(parts[b], parts[a]))
+        inside[a].push_back(b);
+  std::vector<std::size_t> order;
+  std::vector<bool> done(n, false);
+  while (order.size() < n) {
+    // Outlines that do not cross always leave one ready; should they cross, the first one left
+    // goes, as found.
+    std::size_t pick = n, first_left = n;
+    for (std::size_t p = 0; p < n && pick == n; ++p) {
+      if (done[p]) continue;
+      if (first_left == n) first_left = p;
+      bool ready = true;
+      for (const std::size_t q : inside[p]) ready = ready && done[q];
+      if (ready) pick = p;
+    }
+    if (pick == n) pick = first_left;
+    done[pick] = true;
+    order.push_back(pick);
+  }
+  return order;
+}
+
+// The cyan full circles of the drawing, as parts in their cutting order; a circle of radius 0
+// is no part and is skipped, counted in `skipped`.
+std::vector<Part> circle_parts(Form1& f, int& skipped) {
   EnAnaSet(f);
-  std::vector<std::int32_t> circles;
-  for (long long k = 0; k <= f.EnAnaList.Upper() && f.EnAnaList[k].Bangou != 0; ++k)
-    circles.push_back(f.EnAnaList[k].Bangou);
-  f.EnAnaList.Fresh(0);
-  int skipped = 0;
-  for (const std::int32_t c : circles) {
-    if (f.EnR[c] == 0) {
+  std::vector<Part> parts;
+  for (long long k = 0; k <= f.EnAnaList.Upper() && f.EnAnaList[k].Bangou != 0; ++k) {
+    const EnAnaRecord& c = f.EnAnaList[k];
+    if (f.EnR[c.Bangou] == 0) {
       ++skipped;
       continue;
     }
-    parts.push_back(CircleOutline(f.EnCX[c], f.EnCY[c], f.EnR[c]));
-    LoopStockClear(f);
-    f.EnKouho[0] = c;
-    EnAnaLoopSet(f);
+    Part p;
+    p.circle = c.Bangou;
+    p.centre = {c.X, c.Y};
+    p.radius = c.Hankei;
+    p.xmin = c.X - c.Hankei;
+    p.xmax = c.X + c.Hankei;
+    p.ymin = c.Y - c.Hankei;
+    p.ymax = c.Y + c.Hankei;
+    parts.push_back(std::move(p));
   }
-  return skipped;
+  f.EnAnaList.Fresh(0);
+  return parts;
 }
 
-// The stored outlines, each traced again from its first element and converted as a part with
-// what lies inside it, in the order they were stored. The outlines are added to `parts`.
-void outlined_parts(Form1& f, std::vector<PartOutline>& parts) {
+// Every yellow outline traced and stored, kept in LoopStoreHozon, as parts in cutting order;
+// their contours are added to `contours`.
+std::vector<Part> outline_parts(Form1& f, std::vector<PartOutline>& contours) {
   LoopAllSet(f);
   const std::vector<PartOutline> stored_outlines = StoredPartOutlines(f, f.LoopKosuu);
-  parts.insert(parts.end(), stored_outlines.begin(), stored_outlines.end());
+  contours.insert(contours.end(), stored_outlines.begin(), stored_outlines.end());
   LoopKiiroClear(f);
   LoopStoreHozonSet(f);
-  // Each conversion refills the store and recounts it: the bound is the count found here.
-  const std::int32_t stored = f.LoopKosuu;
-  for (std::int32_t i = 0; i < stored; ++i) {
-    LoopStockClear(f);
-    const LoopRecord& first = f.LoopStoreHozon[static_cast<std::size_t>(i)][0];
-    if (first.Shurui == kLoopArc) {
-      f.EnKouho[0] = first.Bangou;
-      f.SenKouho[0] = 0;
-    } else {
-      f.SenKouho[0] = first.Bangou;
-      f.EnKouho[0] = 0;
-    }
-    GaikeiLoopSet(f);
+  // Each conversion refills the store and recounts it: the outlines are the ones found here.
+  std::vector<Part> parts;
+  for (std::int32_t i = 0; i < f.LoopKosuu; ++i) {
+    const LoopJouhouRecord& h = f.LoopStore.Jouhou[i];
+    Part p;
+    p.slot = i;
+    p.xmin = h.Xmin;
+    p.xmax = h.Xmax;
+    p.ymin = h.Ymin;
+    p.ymax = h.Ymax;
+    p.corners = LoopCorners(f, f.LoopStoreHozon[static_cast<std::size_t>(i)], h.YousoKazu);
+    parts.push_back(std::move(p));
   }
+  return parts;
+}
+
+// The part converted with what lies inside it: a circle as picked, an outline traced again from
+// its first element.
+void convert(Form1& f, const Part& p) {
+  LoopStockClear(f);
+  if (p.slot < 0) {
+    f.EnKouho[0] = p.circle;
+    EnAnaLoopSet(f);
+    return;
+  }
+  const LoopRecord& first = f.LoopStoreHozon[static_cast<std::size_t>(p.slot)][0];
+  if (first.Shurui == kLoopArc) {
+    f.EnKouho[0] = first.Bangou;
+    f.SenKouho[0] = 0;
+  } else {
+    f.SenKouho[0] = first.Bangou;
+    f.EnKouho[0] = 0;
+  }
+  GaikeiLoopSet(f);
+}
+
+// The circular parts in ascending |x|, then the outlines in the order of the loop store, with
+// every part that lies inside another moved before it. The contours of the parts converted are
+// added to `contours`; the answer is how many cyan circles of radius 0 were skipped.
+int all_parts(Form1& f, std::vector<PartOutline>& contours) {
+  int zero_circles = 0;
+  std::vector<Part> parts = circle_parts(f, zero_circles);
+  for (const Part& p : parts) contours.push_back(CircleOutline(p.centre.x, p.centre.y, p.radius));
+  std::vector<Part> outlines = outline_parts(f, contours);
+  for (Part& p : outlines) parts.push_back(std::move(p));
+  if (nesting(f)) {
+    for (const Part& p : parts) convert(f, p);
+  } else {
+    for (const std::size_t k : innermost_first(parts)) convert(f, parts[k]);
+  }
+  return zero_circles;
 }
 
 // What the path left out of a part, in the program's words; empty when nothing.
@@ -150,8 +269,7 @@ void NcJidouset(Form1& f) {
     NcPathClear(f);
     f.NcTokeiFlag = f.NcKishu > 4 ? -1 : 0;
     std::vector<PartOutline> parts;
-    const int zero_circles = circular_parts(f, parts);
-    outlined_parts(f, parts);
+    const int zero_circles = all_parts(f, parts);
     LoopStockClear(f);
     LoopJoutaiClear(f);
     note = left_out_note(zero_circles, UncutClosedFigures(f, parts));

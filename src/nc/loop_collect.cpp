@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "base/color.h"
+#include "base/numeric.h"
 #include "model/geometry.h"
 #include "nc/nc_path.h"
 #include "outline/loop_orient.h"
+#include "outline/loop_shape.h"
 #include "outline/loop_trace.h"
 #include "state/form1.h"
 #include "state/kinds.h"
@@ -77,15 +80,16 @@ void MidoriLoopStock(Form1& f, std::int32_t& open) {
   } else {
     f.LoopKosuu += 1;
     const double lead = f.NcAproachNagasa;
+    // The pierce point lies on the left of element 0 as travelled, inside the hole: along u.
+    Vec2 u{0, 0};
     if (e0.Shurui != kLoopArc) {
-      // The midpoint of the first line, pierced on its left as travelled: inside the hole.
+      // The midpoint of the first line.
       ex = (e0.HajimeX + e0.OwariX) / 2;
       ey = (e0.HajimeY + e0.OwariY) / 2;
       const double a =
           (SenKakudoSeppen(e0.HajimeX, e0.HajimeY, e0.OwariX, e0.OwariY).SenKakudo + 90) / 180 *
           kPiDeg;
-      px = ex + lead * std::cos(a);
-      py = ey + lead * std::sin(a);
+      u = {std::cos(a), std::sin(a)};
     } else {
       const std::int32_t arc = e0.Bangou;
       const double cx = f.EnCX[arc], cy = f.EnCY[arc], r = f.EnR[arc];
@@ -95,14 +99,14 @@ void MidoriLoopStock(Form1& f, std::int32_t& open) {
       const double a = m / 180 * kPiDeg;
       ex = cx + r * std::cos(a);
       ey = cy + r * std::sin(a);
-      // The left side of the arc as travelled: towards its centre when it runs
-      // counter-clockwise, away from it when clockwise.
-      double rp = r;
-      if (at_arc_start(f, arc, e0.HajimeX, e0.HajimeY)) rp = r - lead;
-      else if (at_arc_start(f, arc, e0.OwariX, e0.OwariY)) rp = r + lead;
-      px = cx + rp * std::cos(a);
-      py = cy + rp * std::sin(a);
+      // Towards its centre when the arc runs counter-clockwise, away from it when clockwise.
+      const Vec2 out{std::cos(a), std::sin(a)};
+      if (at_arc_start(f, arc, e0.HajimeX, e0.HajimeY)) u = -out;
+      else if (at_arc_start(f, arc, e0.OwariX, e0.OwariY)) u = out;
     }
+    const double l = u.x != 0 || u.y != 0 ? InnerLeadThatFits(f, {ex, ey}, u, lead) : lead;
+    px = ex + l * u.x;
+    py = ey + l * u.y;
   }
   head.KaishiX = ex;
   head.KaishiY = ey;

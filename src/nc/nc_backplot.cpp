@@ -275,9 +275,11 @@ class Walk {
     }
   }
 
+  // The walk goes on from where the sub-program left the head: after a hole with a micro-joint
+  // that is short of the lead-in's end, below or above it, not on the call's line.
   void finish_sub(const NcSubPoint& s) {
-    f_.PenX1 = s.ReturnX;
-    f_.PenY1 = s.ReturnY;
+    f_.PenX1 = s.SubGenzaiX;
+    f_.PenY1 = s.SubGenzaiY;
   }
 
   NcSubPoint sub_point() const {

@@ -90,6 +90,7 @@ class KomatsuRun {
   End pending_ = End::None;
   float p0x_ = 0, p0y_ = 0, sx_ = 0, sy_ = 0;
   float lead_ = 0;
+  float inner_lead_ = 0;  // the lead-in of the inner contour being cut
   long long n_ = 0;
 
   void hand(const std::string& line) { ncinputK(t_, k_, line); }
@@ -113,6 +114,13 @@ class KomatsuRun {
     p0y_ = coordinate(Y(e - 1));
     sx_ = coordinate(X(e));
     sy_ = coordinate(Y(e));
+  }
+  // The length of the inner lead-in just taken: the typed one, unless the path had to shorten it
+  // to keep the pierce point inside a narrow hole. The lead-in arcs are drawn to that length,
+  // or they would not end on the contour.
+  float inner_lead() const {
+    const auto d = static_cast<float>(std::hypot(sx_ - p0x_, sy_ - p0y_));
+    return d < lead_ - 0.002F ? d : lead_;
   }
   // Whether the outer lead-in e runs on in the direction of the contour's first line, so that
   // it needs no arc.
@@ -211,7 +219,8 @@ class FlatWriter : KomatsuRun {
   void inner_lead_in(long long e) {
     hand(inner_start(NcLoopNagasa(f_, static_cast<std::int32_t>(e + 1))));
     take_points(e);
-    NcAproach1(k_, p0x_, p0y_, sx_, sy_, lead_);
+    inner_lead_ = inner_lead();
+    NcAproach1(k_, p0x_, p0y_, sx_, sy_, inner_lead_);
     hand("G01G41X" + k_.NcAproachX + "Y" + k_.NcAproachY);
     hand("G03X" + to(e) + "I" + k_.NcAproachI + "J" + k_.NcAproachJ);
     pending_ = End::Inner;
@@ -256,7 +265,7 @@ class FlatWriter : KomatsuRun {
 
   void contour_end(long long e) {
     if (pending_ == End::Inner) {
-      NcAproach3(k_, p0x_, p0y_, sx_, sy_, lead_);
+      NcAproach3(k_, p0x_, p0y_, sx_, sy_, inner_lead_);
       hand("G03X" + k_.NcAproachX + "Y" + k_.NcAproachY + "I" + k_.NcAproachI + "J" +
            k_.NcAproachJ + "M22");
       hand("G01X" + k_.NcAproachQX + "Y" + k_.NcAproachQY);
@@ -382,7 +391,8 @@ class SubWriter : KomatsuRun {
   void inner_lead_in(long long e) {
     hand(inner_start(NcLoopNagasa(f_, static_cast<std::int32_t>(e + 1))));
     take_points(e);
-    NcAproach1(k_, p0x_, p0y_, sx_, sy_, lead_);
+    inner_lead_ = inner_lead();
+    NcAproach1(k_, p0x_, p0y_, sx_, sy_, inner_lead_);
     const std::string i = k_.NcAproachI, j = k_.NcAproachJ;
     hand("G41");
     block("G01", k_.NcAproachX, k_.NcAproachY);
@@ -392,7 +402,7 @@ class SubWriter : KomatsuRun {
 
   void contour_end(long long e) {
     if (pending_ == End::Inner) {
-      NcAproach3(k_, p0x_, p0y_, sx_, sy_, lead_);
+      NcAproach3(k_, p0x_, p0y_, sx_, sy_, inner_lead_);
       const std::string qx = k_.NcAproachQX, qy = k_.NcAproachQY;
       block("G03", k_.NcAproachX, k_.NcAproachY, k_.NcAproachI, k_.NcAproachJ, "M22");
       block("G01", qx, qy);

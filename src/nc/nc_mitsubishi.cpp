@@ -6,6 +6,7 @@
 
 #include "base/numeric.h"
 #include "nc/nc_path.h"
+#include "nc/nc_program.h"
 #include "nc/nc_writers.h"
 #include "platform/controls.h"
 #include "state/form1.h"
@@ -165,8 +166,14 @@ class MitsubishiWriter {
     add("M99");
   }
 
+  // The lengths of the path this program cuts, walked afresh: the totals of the last estimate
+  // are shared with the path display, which empties them on every redraw.
   void trailer() {
-    const float cut = f_.NcCutNagasa, send = f_.NcOkuriNagasa, mark = f_.NcKegakiNagasa;
+    NcHoleCut holes;
+    holes.joint = LeadingNumber(box_text(f_.Textx));
+    holes.clockwise = f_.NcGyakuFlag;
+    const NcPathNagasa l = NcPathNagasaKeisan(f_, &holes);
+    const float cut = l.cut, send = l.send, mark = l.mark;
     add("(CUTTING LENGTH=" + FormatSingle(cut) + "MM)");
     add("(SEND= " + FormatSingle(send) + "MM)");
     add("(KEGAKI=" + FormatSingle(mark) + "MM)");

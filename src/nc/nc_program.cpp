@@ -89,6 +89,20 @@ std::string NcMagnitudeText(double value) { return drop_sign(FormatGeneral(value
 std::string NcMagnitudeTextSingle(float value) { return drop_sign(FormatSingle(value)); }
 std::string NcKeta3Magnitude(double value) { return NcKeta3Set(NcMagnitudeText(value)); }
 
+// The points of the circle (c, r) at the angles 0, 90, 180 and 270 degrees that the arc from
+// the angle `from` (radians) over the signed sweep passes: where it reaches furthest along x
+// and y. A sweep of a full turn or more passes all four.
+template <class Widen>
+void widen_by_arc(double cx, double cy, double r, double from, double sweep, Widen&& widen) {
+  constexpr double kTurn = 2 * kPi;
+  for (int q = 0; q < 4; ++q) {
+    const double at = q * kPi / 2;
+    double ahead = std::fmod((sweep >= 0 ? at - from : from - at), kTurn);
+    if (ahead < 0) ahead += kTurn;
+    if (ahead <= std::fabs(sweep)) widen(cx + r * std::cos(at), cy + r * std::sin(at));
+  }
+}
+
 void NcSheetSize(Form1& f, NcProgramText& t) {
   double xmax = -1000000, xmin = 1000000, ymax = -1000000, ymin = 1000000;
   auto widen = [&](double x, double y) {
@@ -113,6 +127,20 @@ void NcSheetSize(Form1& f, NcProgramText& t) {
           std::sqrt(static_cast<double>(ci) * ci + static_cast<double>(cj) * cj));
       widen(cx - r, cy - r);
       widen(cx + r, cy + r);
+    } else if (f.NcIdou[i] != 1 && f.NcHankei[i] != 0) {
+      // An arc bulges past its end points: the sheet must hold the whole of it. Its circle is
+      // the one the words give, about the start plus (I, J).
+      const double ci = single(f.NcI[i]), cj = single(f.NcJ[i]);
+      const double cx = single(f.NcX[i - 1]) + ci, cy = single(f.NcY[i - 1]) + cj;
+      const double r = std::sqrt(ci * ci + cj * cj);
+      if (r > 0) widen_by_arc(cx, cy, r, std::atan2(-cj, -ci), f.NcKakudo[i], widen);
+    }
+    if (f.NcIdou[i] == 1 && f.NcAnaBangou[i] != 0) {
+      // The hole cut from this pierce point: its rightmost point lies the lead-in to the right.
+      const auto k = static_cast<long long>(f.NcAnaBangou[i] / 10);
+      const double r = f.NcAnaKei[k] / 2, cx = x + f.NcAnaJouken[k] - r;
+      widen(cx - r, y - r);
+      widen(cx + r, y + r);
     }
     widen(x, y);
   }

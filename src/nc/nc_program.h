@@ -25,6 +25,23 @@ void NcFileRead(Form1& f, const std::string& text);
 // path (NcCutNagasa, NcKegakiNagasa, NcOkuriNagasa, NcPiasKazu, NcGoukeiJikan); a path of fewer
 // than two elements keeps the last results. A speed of 0 raises error 11.
 void NcJikanKeisan(Form1& f);
+// What the path cuts, marks and travels in rapid moves (mm), with its pierces, sharp corners and
+// rapid moves: the walk of the time estimate, which reads the path and changes nothing.
+struct NcPathNagasa {
+  float cut = 0, mark = 0, send = 0;
+  std::int32_t pierces = 0, corners = 0, rapids = 0;
+};
+// With `holes` the lengths of the Mitsubishi program as written: each hole's sub-program cuts
+// its circle short of the micro-joint and leaves the head where its cut ends, whence the next
+// rapid move starts (the estimate takes the full circle and starts it at the pierce point).
+struct NcHoleCut {
+  double joint = 0;        // the micro-joint length of the holes drawn dashed
+  bool clockwise = false;  // the holes cut clockwise
+};
+NcPathNagasa NcPathNagasaKeisan(const Form1& f, const NcHoleCut* holes = nullptr);
+// The inner contours of the path whose lead-in is shorter than the typed one: shortened to keep
+// the pierce point inside a narrow hole.
+std::int32_t NcShortenedLeadKazu(const Form1& f);
 // The lead-in and the circumference of the hole that the rapid move i goes to, and its pierce.
 void NcAnaNagasaTasu(Form1& f, std::int32_t i);
 // The two lines of lengths, conditions and minutes the prompt box shows after a path is built.

@@ -40,6 +40,14 @@ double distance(const Form1& f, long long a, long long b) {
 
 void add(float& total, double length) { total = static_cast<float>(total + length); }
 
+// An angle in degrees brought into (-180, 180].
+double half_turn(double d) {
+  d = std::fmod(d, 360);
+  if (d > 180) d -= 360;
+  if (d <= -180) d += 360;
+  return d;
+}
+
 // Whether the head turns sharply from the straight cut i into element i + 1.
 bool sharp_corner(const Form1& f, long long i) {
   const double a1 = Atn2(f.NcYSuuchi[i] - f.NcYSuuchi[i - 1], f.NcXSuuchi[i] - f.NcXSuuchi[i - 1]);
@@ -49,10 +57,13 @@ bool sharp_corner(const Form1& f, long long i) {
         Atn2(f.NcYSuuchi[i + 1] - f.NcYSuuchi[i], f.NcXSuuchi[i + 1] - f.NcXSuuchi[i]);
     d = whole_degrees_mod(std::fabs(a2 - a1) * 180 / kPi);
   } else {
-    // An arc leaves its start along its start angle turned a quarter counter-clockwise, in
-    // whichever sense it is cut.
-    const long long t = whole_degrees_mod(degrees(f.NcKaishiKaku[i + 1]) + 90);
-    d = whole_degrees_mod(std::fabs(static_cast<double>(t) - degrees(a1)));
+    // An arc leaves its start at right angles to its radius, a quarter turn ahead of its start
+    // angle in the sense it is cut: counter-clockwise arcs turn left of the radius, clockwise
+    // ones right. The turn is the smaller way round, so that a tangent junction is no corner
+    // whichever side of the negative x axis the two directions fall.
+    const double quarter = f.NcKakudo[i + 1] < 0 ? -90 : 90;
+    const double tangent = degrees(f.NcKaishiKaku[i + 1]) + quarter;
+    d = static_cast<long long>(RoundHalfEven(std::fabs(half_turn(tangent - degrees(a1)))));
   }
   return d > kSharpCorner;
 }
@@ -61,6 +72,74 @@ bool sharp_corner(const Form1& f, long long i) {
 double minutes(double length, std::int32_t speed) { return Divide(length, speed); }
 
 }  // namespace
+
+NcPathNagasa NcPathNagasaKeisan(const Form1& f, const NcHoleCut* holes) {
+  NcPathNagasa out;
+  const long long n = static_cast<long long>(f.NcPathKazu);
+  // Where the head stands before element i, when a hole's cut left it off the pierce point.
+  bool off_point = false;
+  double head_x = 0, head_y = 0;
+  // The walk keeps its own state and starts cutting: the drawing's pen colour is no part of the
+  // path, and the same path must always give the same time.
+  Beam beam = Beam::Cutting;
+  for (long long i = 1; i <= n; ++i) {
+    const bool from_head = off_point;
+    off_point = false;
+    if (f.NcIdou[i] == 1) {
+      out.rapids += 1;
+      add(out.send, from_head ? std::hypot(f.NcXSuuchi[i] - head_x, f.NcYSuuchi[i] - head_y)
+                              : distance(f, i - 1, i));
+      if (f.NcAnaBangou[i] != 0) {
+        const long long k = static_cast<long long>(f.NcAnaBangou[i] / 10);
+        out.pierces += 1;
+        const double lead = f.NcAnaJouken[k], r = f.NcAnaKei[k] / 2;
+        if (holes == nullptr) {
+          add(out.cut, lead + kPi * f.NcAnaKei[k]);
+          continue;
+        }
+        // From the pierce point along +x to the circle, round it, short of the bridge.
+        const double a = holes->joint > 0 && r > 0 && f.NcPathByte[k] == 2 ? holes->joint / r : 0;
+        add(out.cut, lead + r * (2 * kPi - a));
+        off_point = true;
+        head_x = f.NcXSuuchi[i] + lead - r + r * std::cos(a);
+        head_y = f.NcYSuuchi[i] + (holes->clockwise ? 1 : -1) * r * std::sin(a);
+      }
+      continue;
+    }
+    const double before = f.NcShurui[i - 1];
+    const bool arc = f.NcHankei[i] != 0;
+    if (before == 2 || (arc && f.NcShurui[i] == 2)) {
+      beam = Beam::Marking;
+    } else if (opens_a_cut(before)) {
+      beam = Beam::Cutting;
+      out.pierces += 1;
+    }
+    if (!arc) {
+      const double d = from_head ? std::hypot(f.NcXSuuchi[i] - head_x, f.NcYSuuchi[i] - head_y)
+                                 : distance(f, i - 1, i);
+      if (beam == Beam::Marking) {
+        add(out.mark, d);
+      } else {
+        add(out.cut, d);
+        if (i < n && sharp_corner(f, i)) out.corners += 1;
+      }
+      continue;
+    }
+    const double length = f.NcHankei[i] * std::fabs(f.NcKakudo[i]);
+    add(beam == Beam::Marking ? out.mark : out.cut, length);
+  }
+  return out;
+}
+
+std::int32_t NcShortenedLeadKazu(const Form1& f) {
+  const long long n = static_cast<long long>(f.NcPathKazu);
+  std::int32_t count = 0;
+  for (long long i = 2; i <= n; ++i)
+    if (f.NcIdou[i] != 1 && f.NcShurui[i] == 4 && f.NcIdou[i - 1] == 1 &&
+        distance(f, i - 1, i) < f.NcAproachNagasa - 1e-9)
+      count += 1;
+  return count;
+}
 
 void NcAnaNagasaTasu(Form1& f, std::int32_t i) {
   NcConditions& c = NcJouken(f);
@@ -73,49 +152,21 @@ void NcJikanKeisan(Form1& f) {
   const long long n = static_cast<long long>(f.NcPathKazu);
   if (n < 2) return;
   NcConditions& c = NcJouken(f);
-  f.NcCutNagasa = 0;
-  f.NcKegakiNagasa = 0;
-  f.NcOkuriNagasa = 0;
-  c.NcPiasKazu = 0;
-  std::int32_t corners = 0, rapids = 0;
-  // The walk keeps its own state and starts cutting: the drawing's pen colour is no part of the
-  // path, and the same path must always give the same time.
-  Beam beam = Beam::Cutting;
-  for (long long i = 1; i <= n; ++i) {
-    if (f.NcIdou[i] == 1) {
-      rapids += 1;
-      add(f.NcOkuriNagasa, distance(f, i - 1, i));
-      if (f.NcAnaBangou[i] != 0) NcAnaNagasaTasu(f, static_cast<std::int32_t>(i));
-      continue;
-    }
-    const double before = f.NcShurui[i - 1];
-    const bool arc = f.NcHankei[i] != 0;
-    if (before == 2 || (arc && f.NcShurui[i] == 2)) {
-      beam = Beam::Marking;
-    } else if (opens_a_cut(before)) {
-      beam = Beam::Cutting;
-      c.NcPiasKazu += 1;
-    }
-    if (!arc) {
-      const double d = distance(f, i - 1, i);
-      if (beam == Beam::Marking) {
-        add(f.NcKegakiNagasa, d);
-      } else {
-        add(f.NcCutNagasa, d);
-        if (i < n && sharp_corner(f, i)) corners += 1;
-      }
-      continue;
-    }
-    if (kTwoPiBelow < f.NcKaishiKaku[i] && f.NcKaishiKaku[i] < kTwoPi) f.NcKaishiKaku[i] = 0;
-    const double length = f.NcHankei[i] * std::fabs(f.NcKakudo[i]);
-    add(beam == Beam::Marking ? f.NcKegakiNagasa : f.NcCutNagasa, length);
-  }
+  for (long long i = 1; i <= n; ++i)
+    if (f.NcIdou[i] != 1 && f.NcHankei[i] != 0 && kTwoPiBelow < f.NcKaishiKaku[i] &&
+        f.NcKaishiKaku[i] < kTwoPi)
+      f.NcKaishiKaku[i] = 0;
+  const NcPathNagasa l = NcPathNagasaKeisan(f);
+  f.NcCutNagasa = l.cut;
+  f.NcKegakiNagasa = l.mark;
+  f.NcOkuriNagasa = l.send;
+  c.NcPiasKazu = l.pierces;
   const double t = minutes(f.NcKegakiNagasa, f.NcKegakiSokudo) +
                    minutes(f.NcCutNagasa, f.NcSetsudanSokudo[0]) +
                    minutes(f.NcOkuriNagasa, f.NcSetsudanSokudo[1]) +
                    c.NcPiasKazu * (static_cast<double>(c.NcPiasJikan) + kPierceSeconds) / 60 +
-                   static_cast<double>(c.NcLossJikan) * (c.NcPiasKazu + corners) / 60 +
-                   (rapids - 1) * kRapidMinutes;
+                   static_cast<double>(c.NcLossJikan) * (c.NcPiasKazu + l.corners) / 60 +
+                   (l.rapids - 1) * kRapidMinutes;
   c.NcGoukeiJikan = static_cast<float>(std::floor(t * 100) / 100);
 }
 
@@ -134,7 +185,13 @@ std::string NcJikanText(Form1& f) {
 
 void NcJikanHyouji(Form1& f) {
   NcJikanKeisan(f);
-  f.Text1->SetText(NcJikanText(f));
+  std::string text = NcJikanText(f);
+  // The user typed one lead-in for every contour: say where a hole was too narrow for it.
+  const std::int32_t shortened = NcShortenedLeadKazu(f);
+  if (shortened > 0)
+    text += "\r\n内形" + std::to_string(shortened) +
+            "個は切込長が穴に収まらないので短くしました(ピアス点を穴の内側に置く)";
+  f.Text1->SetText(text);
 }
 
 }  // namespace vn

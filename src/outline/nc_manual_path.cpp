@@ -6,6 +6,7 @@
 #include "base/numeric.h"
 #include "model/geometry.h"
 #include "outline/loop_orient.h"
+#include "outline/loop_shape.h"
 #include "outline/loop_trace.h"
 #include "outline/nc_start.h"
 #include "platform/controls.h"
@@ -251,16 +252,23 @@ void NcNaikeiPathSet(Form1& f) {
   double theta = 0;
   ArcOf arc0{};
   if (e0.Shurui == kLoopArc) arc0 = arc_of(f, e0);
+  // A closed loop is pierced on the left of element 0 as travelled, inside the hole, no
+  // further in than the hole lets the lead-in be.
   if (closed && e0.Shurui == kLoopLine) {
     entry = {(e0.HajimeX + e0.OwariX) / 2, (e0.HajimeY + e0.OwariY) / 2};
     theta = rad(90 + direction_deg(start_of(e0), end_of(e0)));
-    pierce = {entry.x + lead * std::cos(theta), entry.y + lead * std::sin(theta)};
+    const Vec2 in{std::cos(theta), std::sin(theta)};
+    const double l = InnerLeadThatFits(f, {entry.x, entry.y}, in, lead);
+    pierce = {entry.x + l * in.x, entry.y + l * in.y};
   } else if (closed) {
     const double mid = rad(middle_angle(arc0));
     entry = on_circle(arc0.c, arc0.r, mid);
+    const Vec2 out{std::cos(mid), std::sin(mid)};
     double r = arc0.r;
-    if (meets(start_of(e0), arc0.as)) r = arc0.r - lead;
-    else if (meets(end_of(e0), arc0.as)) r = arc0.r + lead;
+    if (meets(start_of(e0), arc0.as))
+      r = arc0.r - InnerLeadThatFits(f, {entry.x, entry.y}, -out, lead);
+    else if (meets(end_of(e0), arc0.as))
+      r = arc0.r + InnerLeadThatFits(f, {entry.x, entry.y}, out, lead);
     pierce = on_circle(arc0.c, r, mid);
   } else {
     entry = pierce = start_of(e0);

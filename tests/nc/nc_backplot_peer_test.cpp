@@ -337,5 +337,36 @@ TEST_F(BackPlotPeer, OurProgramsOfTheSheetComeBackOnThePathInTheColoursOfTheirKi
   }
 }
 
+TEST_F(BackPlotPeer, EveryRapidMoveStartsWhereTheHeadStands) {
+  const std::string missing = PeerMissing();
+  ASSERT_TRUE(missing.empty()) << missing;
+  // The fixture sheet has a hole with a micro-joint: its sub-program leaves the head short of
+  // where it began, below or above the lead-in.
+  for (const std::uint8_t code : {0, 1, 5, 9}) {
+    for (const bool clockwise_holes : {false, true}) {
+      SCOPED_TRACE("code " + std::to_string(code) + (clockwise_holes ? " Ctrl" : ""));
+      f.NcKishu = code;
+      Sheet();
+      NcJidouset(f);
+      f.NcGyakuFlag = clockwise_holes;
+      const std::vector<std::string> lines = NcProgramBuild(f);
+      const fs::path file = s.home.path() / ("rapids" + std::to_string(code) + ".NC");
+      WriteProgram(file, lines);
+      const std::vector<Move> moves = PeerMoves(file);
+      ReadBack(code, file);
+      int rapids = 0;
+      for (const Move& m : moves) {
+        if (m.motion != "G0" || near(m.x1, m.y1, m.x2, m.y2, 1e-9)) continue;
+        ++rapids;
+        const std::int32_t k = LineBetween(m.x1, m.y1, m.x2, m.y2, kTol);
+        EXPECT_NE(k, 0) << "no rapid from (" << m.x1 << ", " << m.y1 << ") to (" << m.x2 << ", "
+                        << m.y2 << ")";
+        if (k != 0) EXPECT_EQ(f.SenIro[k], kWhite);
+      }
+      EXPECT_GT(rapids, 5);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vn::test::nc_backplot_peer_test

@@ -427,6 +427,19 @@ TEST_F(ManualPath, TheLeadInLiesOutsideAnOuterAndInsideAnInnerOutline) {
       {"green slot, left arc", [](ManualPath& m) { m.Slot(kGreenC); }, 0, 10, false},
       {"green slot, top line", [](ManualPath& m) { m.Slot(kGreenC); }, 30, 19.7, false},
       {"green circle", [](ManualPath& m) { m.Arc(0, 0, 10, 0, 360, kGreenC); }, 0, 10, false},
+      // Narrower than the lead-in: pierced half way across instead of in the part beyond.
+      {"green rectangle 2 wide, right", [](ManualPath& m) { m.Rectangle(0, 0, 2, 50, kGreenC); },
+       1.9, 25, false},
+      {"green rectangle 2 high, bottom", [](ManualPath& m) { m.Rectangle(0, 0, 20, 2, kGreenC); },
+       10, 0.1, false},
+      {"green slot 2 wide, top line",
+       [](ManualPath& m) {
+         m.PlainLine(10, 0, 50, 0, kGreenC);
+         m.Arc(50, 1, 1, 270, 90, kGreenC);
+         m.PlainLine(50, 2, 10, 2, kGreenC);
+         m.Arc(10, 1, 1, 90, 270, kGreenC);
+       },
+       30, 1.9, false},
   };
   for (const SideCase& c : cases) {
     for (int code = 0; code <= 4; ++code) {

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "nc/nc_program.h"
+#include "model/redraw.h"
+#include "nc/nc_peer_cuts.h"
 #include "nc/peer_harness.h"
 
 namespace vn::test::nc_peer_test {
@@ -166,6 +168,132 @@ TEST_F(NcPeer, ProgramsOfEveryMachinePlayAlongThePath) {
       for (const auto& [size, ccw] : size_ccw) hole_want.push_back(ccw ? "G41" : "G42");
     }
     EXPECT_EQ(hole_sides, hole_want);
+  }
+}
+
+// The number of the first "name=" in `lines` before "MM)", -1 when none.
+double TrailerValue(const std::vector<std::string>& lines, const std::string& name) {
+  for (const std::string& l : lines) {
+    const std::size_t at = l.find("(" + name + "=");
+    if (at == 0) return std::stod(l.substr(name.size() + 2));
+  }
+  return -1;
+}
+
+double MoveLength(const Move& m) {
+  if (!m.arc()) return Dist(m.x1, m.y1, m.x2, m.y2);
+  const std::vector<Vec2> p = ArcPoints(m, 100000);
+  double l = 0;
+  for (std::size_t k = 1; k < p.size(); ++k) l += Dist(p[k - 1].x, p[k - 1].y, p[k].x, p[k].y);
+  return l;
+}
+
+TEST_F(NcPeer, TheTrailerGivesTheLengthsOfTheProgramWhateverWasRedrawn) {
+  const std::string missing = PeerMissing();
+  ASSERT_TRUE(missing.empty()) << missing;
+  // A 100 x 50 plate with a hole of diameter 20, lead-in 5: the outline, the hole's
+  // circumference and the two lead-ins. The head leaves the hole at its rightmost point, 5 to
+  // the right of where it pierced, and travels on from there.
+  const double cut = 300 + 20 * kPiT + 5 + 5;
+  EXPECT_NEAR(cut, 372.8318, 1e-4);
+  for (const std::uint8_t code : {1, 5, 9}) {
+    SCOPED_TRACE("code " + std::to_string(code));
+    f.NcKishu = code;
+    Fresh();
+    Box(0, 0, 100, 50, kYellowC);
+    PlainArc(50, 25, 10, 0, 360, kGreenC);
+    f.Textx->SetText("0");
+    f.Texty->SetText("5");
+    NcJidouset(f);
+    ZukeiZenPrint(f);  // a zoom or any repaint redraws the path
+    const std::vector<std::string> lines = NcProgramBuild(f);
+    const std::vector<Move> moves =
+        PlayProgram(s.home.path() / ("trailer" + std::to_string(code) + ".NC"), lines);
+    double played_cut = 0, played_send = 0;
+    for (const Move& m : moves) (m.motion == "G0" ? played_send : played_cut) += MoveLength(m);
+    EXPECT_NEAR(played_cut, cut, 0.002) << "the program cuts the plate";
+    EXPECT_NEAR(TrailerValue(lines, "CUTTING LENGTH"), cut, 1e-3);
+    EXPECT_NEAR(TrailerValue(lines, "SEND"), played_send, 1e-3);
+    EXPECT_NEAR(TrailerValue(lines, "KEGAKI"), 0, 1e-9);
+    EXPECT_NEAR(TrailerValue(lines, "TOTAL"), cut + played_send, 2e-3);
+  }
+  // The fixture sheet: marking, a punch, holes of three sizes, one with a micro-joint, cut
+  // counter-clockwise or, with Ctrl, clockwise.
+  for (const std::uint8_t code : {0, 1, 5, 9}) {
+    for (const bool clockwise_holes : {false, true}) {
+      SCOPED_TRACE("sheet, code " + std::to_string(code) + (clockwise_holes ? " Ctrl" : ""));
+      f.NcKishu = code;
+      Sheet();
+      NcJidouset(f);
+      ZukeiZenPrint(f);
+      f.NcGyakuFlag = clockwise_holes;
+      const std::vector<std::string> lines = NcProgramBuild(f);
+      const std::vector<Move> moves =
+          PlayProgram(s.home.path() / ("trailer_sheet" + std::to_string(code) + ".NC"), lines);
+      double played_cut = 0, played_send = 0;
+      for (const Move& m : moves) (m.motion == "G0" ? played_send : played_cut) += MoveLength(m);
+      const double send = TrailerValue(lines, "SEND"), total = TrailerValue(lines, "TOTAL");
+      EXPECT_NEAR(send, played_send, 2e-3);
+      EXPECT_NEAR(total - send, played_cut, 2e-3) << "cut and marking";
+      EXPECT_GT(TrailerValue(lines, "KEGAKI"), 0);
+    }
+  }
+}
+
+// The sheet size of the header line of each dialect.
+bool HeaderSize(const std::vector<std::string>& lines, double& x, double& y) {
+  const std::regex size(R"((?:maxX|X)([0-9.]+) ?(?:maxY|Y)([0-9.]+))");
+  for (std::size_t k = 0; k < 3 && k < lines.size(); ++k) {
+    std::smatch m;
+    if (std::regex_search(lines[k], m, size)) {
+      x = std::stod(m[1].str());
+      y = std::stod(m[2].str());
+      return true;
+    }
+  }
+  return false;
+}
+
+TEST_F(NcPeer, TheSheetSizeHoldsEveryArcOfTheProgram) {
+  const std::string missing = PeerMissing();
+  ASSERT_TRUE(missing.empty()) << missing;
+  for (const std::uint8_t code : {1, 5, 2, 6}) {
+    SCOPED_TRACE("code " + std::to_string(code));
+    f.NcKishu = code;
+    // A plate whose ends are half circles that bulge out between their end points, x -8 to
+    // 105, and a hole near its edge.
+    Fresh();
+    Line(12, 0, 85, 0, kYellowC);
+    Arc(85, 20, 20, 270, 90, kYellowC);
+    Line(85, 40, 12, 40, kYellowC);
+    Arc(12, 20, 20, 90, 270, kYellowC);
+    PlainArc(-2, 20, 4, 0, 360, kGreenC);
+    f.Textx->SetText("0");
+    f.Texty->SetText("3");
+    NcJidouset(f);
+    const std::vector<std::string> lines = NcProgramBuild(f);
+    const std::vector<Move> moves =
+        PlayProgram(s.home.path() / ("size" + std::to_string(code) + ".NC"), lines);
+    // The box of everything the head goes to: where the rapid moves end, every point the cuts
+    // pass (the head starts at the origin, which counts only when the program goes there).
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    auto widen = [&](double x, double y) {
+      x0 = std::min(x0, x);
+      x1 = std::max(x1, x);
+      y0 = std::min(y0, y);
+      y1 = std::max(y1, y);
+    };
+    for (const Move& m : moves) {
+      widen(m.x2, m.y2);
+      if (m.arc())
+        for (const Vec2& p : ArcPoints(m, 100000)) widen(p.x, p.y);
+    }
+    EXPECT_LE(x0, -8 + 0.002) << "the bulge of the left end";
+    EXPECT_GE(x1, 105 - 0.002) << "the bulge of the right end";
+    double sx = 0, sy = 0;
+    ASSERT_TRUE(HeaderSize(lines, sx, sy)) << lines[1];
+    EXPECT_NEAR(sx, x1 - x0, 0.002) << lines[1];
+    EXPECT_NEAR(sy, y1 - y0, 0.002) << lines[1];
   }
 }
 

@@ -65,11 +65,23 @@ TEST_F(NcText, SheetSizeIsTheBoxAroundThePath) {
        {RapidTo(10, 20), CutTo(30, 25)},
        "20.000",
        "5.000"},
-      // An arc adds its end points, not its bulge.
-      {"a half circle",
+      // An arc holds the sheet size to the whole of it, not only its end points.
+      {"a clockwise half circle over the top",
        {RapidTo(0, 0), ArcTo(20, 0, 10, 3.14159265358979, -3.14159265358979)},
        "20.000",
-       "0.000"},
+       "10.000"},
+      {"a counter-clockwise half circle under the bottom",
+       {RapidTo(0, 0), ArcTo(20, 0, 10, 3.14159265358979, 3.14159265358979)},
+       "20.000",
+       "10.000"},
+      {"a quarter that passes no extreme but its ends",
+       {RapidTo(10, 0), ArcTo(0, 10, 10, 0, 3.14159265358979 / 2)},
+       "10.000",
+       "10.000"},
+      {"three quarters from the top round past the left, bottom and right",
+       {RapidTo(0, 10), ArcTo(10, 0, 10, 3.14159265358979 / 2, 3 * 3.14159265358979 / 2)},
+       "20.000",
+       "20.000"},
   };
   for (const auto& c : cases) {
     Lay(c.path);
@@ -78,6 +90,17 @@ TEST_F(NcText, SheetSizeIsTheBoxAroundThePath) {
     EXPECT_EQ(t.NcSheetX, c.x) << c.name;
     EXPECT_EQ(t.NcSheetY, c.y) << c.name;
   }
+}
+
+TEST_F(NcText, SheetSizeHoldsTheHolesCutFromThePath) {
+  // Holes of diameter 10 pierced 3 left of their rightmost points: centres at (7, 0) and
+  // (57, 30), so the holes reach from x 2 to 62 and y -5 to 35.
+  Lay({HoleAt(10, 0, 1), HoleAt(60, 30, 1)});
+  HoleSize(1, 10, 3);
+  NcProgramText t(f.NcGyou);
+  NcSheetSize(f, t);
+  EXPECT_EQ(t.NcSheetX, "60.000");
+  EXPECT_EQ(t.NcSheetY, "40.000");
 }
 
 TEST_F(NcText, AppendTakesTheFirstFreeLineFromItsStartLine) {
@@ -164,15 +187,11 @@ class Mitsubishi : public NcProgramHarness {};
 
 TEST_F(Mitsubishi, PunchOnlyProgram) {
   Lay({RapidTo(25, 40, 3)});
-  const Lines want = {"(#_)%(#_)",   "(  maxX0.000 maxY0.000)",
-                      "#501=106",    "#502=109",
-                      "M66",         "G90",
-                      "G92X0.Y0.",   "G00G40X25.000Y40.000",
-                      "M98P9010",    "M121",
-                      "M199",        "G00G40",
-                      "M30",         "(CUTTING LENGTH=0MM)",
-                      "(SEND= 0MM)", "(KEGAKI=0MM)",
-                      "(TOTAL=0MM)", "(#_)%(#_)"};
+  const Lines want = {"(#_)%(#_)", "(  maxX0.000 maxY0.000)", "#501=106", "#502=109", "M66", "G90",
+                      "G92X0.Y0.", "G00G40X25.000Y40.000", "M98P9010", "M121", "M199", "G00G40",
+                      "M30", "(CUTTING LENGTH=0MM)",
+                      // the rapid move from the origin to (25, 40)
+                      "(SEND= 47.16991MM)", "(KEGAKI=0MM)", "(TOTAL=47.16991MM)", "(#_)%(#_)"};
   EXPECT_EQ(Program(1), want);
 }
 
@@ -290,14 +309,15 @@ TEST_F(Mitsubishi, M99EndsTheMainProgramOnlyForExactlyLowerCaseM99) {
 TEST_F(Mitsubishi, NameLineAndLengthTrailer) {
   Lay({RapidTo(0, 0), CutTo(1219, 0), CutTo(1219, 610.5)});
   f.NcNamae = "1000";
+  // Totals a repaint or an earlier estimate left behind are no part of this program.
   f.NcCutNagasa = 1234.5F;
   f.NcOkuriNagasa = 0.25F;
   f.NcKegakiNagasa = 10;
   const Lines p = Program(1);
   EXPECT_EQ(p[1], "(1000  maxX1219.000 maxY610.500)");
   const Lines trailer(p.end() - 5, p.end());
-  EXPECT_EQ(trailer, (Lines{"(CUTTING LENGTH=1234.5MM)", "(SEND= 0.25MM)", "(KEGAKI=10MM)",
-                            "(TOTAL=1244.75MM)", "(#_)%(#_)"}));
+  EXPECT_EQ(trailer, (Lines{"(CUTTING LENGTH=1829.5MM)", "(SEND= 0MM)", "(KEGAKI=0MM)",
+                            "(TOTAL=1829.5MM)", "(#_)%(#_)"}));
 }
 
 TEST_F(Mitsubishi, ArcsByTheSignOfTheirSweep) {
@@ -320,7 +340,7 @@ TEST_F(Shibuya, TwoHolesOfOneSpeedClassShareTheirSpeedLine) {
   HoleSize(2, 6, 3);
   const Lines want = {"%",
                       "O1000",
-                      "(SHEETSIZE:X20.000Y0.000)",
+                      "(SHEETSIZE:X25.500Y6.000)",  // both holes, 7.5 to 33 by 7 to 13
                       "M94Z1I5",
                       "G90G92X0.Y0.",
                       "G64",

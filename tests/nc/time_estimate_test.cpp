@@ -104,6 +104,38 @@ TEST_F(TimeEstimate, SharpCornersByTheTurnBetweenTwoElements) {
   }
 }
 
+TEST_F(TimeEstimate, AnArcLeavesAlongItsOwnDirection) {
+  NcJouken(f).NcLossJikan = 600;
+  NcJouken(f).NcPiasJikan = 0;
+  // A straight cut of 10 heading `heading` degrees from (15, 0), then an arc of radius 10 that
+  // starts there at the angle `start` (degrees, seen from its centre) and sweeps `sweep`.
+  struct Case {
+    const char* name;
+    double heading, start, sweep;
+    int corners;
+  };
+  const Case cases[] = {
+      {"clockwise on along +x, centre below", 0, 90, -90, 0},
+      {"counter-clockwise on along +x, centre above", 0, 270, 90, 0},
+      {"clockwise on along -x, centre above", 180, 270, -90, 0},
+      {"clockwise back against the cut", 0, 270, -90, 1},
+      {"counter-clockwise back against the cut", 0, 90, 90, 1},
+      {"clockwise across the cut", 0, 180, -90, 1},
+      {"counter-clockwise, a turn of 1 degree over the negative x axis", -179, 90, 90, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const double h = c.heading * kPiT / 180, a = c.start * kPiT / 180, w = c.sweep * kPiT / 180;
+    const double x0 = 15 - 10 * std::cos(h), y0 = -10 * std::sin(h);
+    const double cx = 15 - 10 * std::cos(a), cy = -10 * std::sin(a);
+    // The lead-in runs on in the cut's own direction, so it adds no turn of its own.
+    SetPath({Rapid(x0 - 5 * std::cos(h), y0 - 5 * std::sin(h)), Lead(x0, y0, 1), Cut(15, 0),
+             ArcCut(cx + 10 * std::cos(a + w), cy + 10 * std::sin(a + w), 10, a, w)});
+    NcJikanKeisan(f);
+    EXPECT_EQ(static_cast<int>(Minutes() / 10), 1 + c.corners);
+  }
+}
+
 TEST_F(TimeEstimate, ArcsHolesAndMarkingAddTheirLengths) {
   // A clockwise quarter and its counter-clockwise twin cut the same length.
   for (const double sweep : {-kPiT / 2, kPiT / 2}) {

@@ -139,6 +139,45 @@ TEST_F(LoopSolidTest, SolversOfThePlanAndSideViewsGiveNegatedCoordinates) {
   EXPECT_EQ(ZZahyouKeisan(f, -20, -30, kColour, 0), 0);  // 55 and 60 are the 11th and 12th
 }
 
+TEST_F(LoopSolidTest, AProjectionLineMeetsAQuarterArcAtItsAxisEnds) {
+  // Quarter arcs r 10 about (-20, 50) in the plan view; the vertical projection line through
+  // the centre meets each at its 90 or 270 degree end, the circle's top or bottom.
+  const struct {
+    double s, e, want;
+  } arcs[] = {{0, 90, 60}, {90, 180, 60}, {180, 270, 40}, {270, 360, 40}};
+  for (const auto& a : arcs) {
+    SCOPED_TRACE(a.s);
+    EmptyTables(f);
+    AddCircle(f, -20, 50, 10, a.s, a.e);
+    EXPECT_EQ(ZZahyouKeisan(f, -20, -10, kColour, 0), a.want);
+  }
+}
+
+TEST_F(LoopSolidTest, APlateUnderAQuarterArcTakesItsHeightsFromTheArc) {
+  // The plan view shows the quarter arc about (-20, 50), r 10, from 90 to 180 degrees; the side
+  // view the rectangle z 50..60, y 10..40; the front loop is the rectangle x 20..30, y 10..40.
+  AddCircle(f, -20, 50, 10, 90, 180);
+  for (const auto& l : std::vector<std::array<double, 4>>{
+           {50, -10, 60, -10}, {60, -10, 60, -40}, {60, -40, 50, -40}, {50, -40, 50, -10}})
+    AddLine(f, l[0], l[1], l[2], l[3]);
+  SetLoop(f, LinePolygon(f, {{-20, -10}, {-30, -10}, {-30, -40}, {-20, -40}}));
+  EXPECT_EQ(ZZahyouKeisan(f, -20, -10, kColour, 0), 60);
+  SetBoxes(f, "1", "0", "1");
+  LoopRittaiSakusei(f);
+  EXPECT_TRUE(s.ui.messages.empty());
+  const Block3DRecord& b = f.Block3DTable[0];
+  ASSERT_EQ(b.Joutai, 1);
+  ASSERT_EQ(b.ChoutenKazu, 5);
+  for (int v = 1; v <= b.ChoutenKazu; ++v) {
+    // Every vertex lies on the arc's cylinder: (x - 20)^2 + (z - 50)^2 = 10^2, z in 50..60.
+    const Block3DPoint& p = b.Chouten[v];
+    EXPECT_NEAR(std::hypot(p.X - 20.0, p.Z - 50.0), 10, 1e-4) << v;
+    EXPECT_GE(p.Z, 50) << v;
+  }
+  EXPECT_EQ(b.Chouten[1].Z, 60);  // x 20: the arc's 90 degree end
+  EXPECT_EQ(b.Chouten[2].Z, 50);  // x 30: its 180 degree end, where the line touches
+}
+
 TEST_F(LoopSolidTest, LoopInTwoViewsGivesVerticesOnEveryDrawnView) {
   // A plate leaning in the plan view: z = x + 10 over the front rectangle x 10..50, y 10..30;
   // the side view shows its extent z 20..60.

@@ -357,6 +357,34 @@ TEST_F(LoopSolidTest, SectionFromAFullCircleKeepsItsCentre) {
   EXPECT_EQ(b.Chouten[97].Y, b.Chouten[1].Y);
 }
 
+TEST_F(LoopSolidTest, TheSectionCentreIsTheCircleCentreForEveryDivisionCount) {
+  // A plan circle about the 3D centre (60, 30, 50), r 20; the front view shows the section as
+  // a line: level at y 30, or leaning (y = 30 + (x - 60) / 2) so that the hidden y varies
+  // round the ring and only its value at the centre is 30.
+  const struct {
+    const char* name;
+    std::array<double, 4> front;
+  } views[] = {{"level", {-40, -30, -80, -30}}, {"leaning", {-40, -20, -80, -40}}};
+  for (const auto& w : views) {
+    for (int n : {3, 4, 5, 6, 7, 8, 9, 12, 33, 96}) {
+      SCOPED_TRACE(std::string(w.name) + " " + std::to_string(n));
+      EmptyTables(f);
+      f.Block3DTable[0] = f.Block3DTable[kBlock3DUpper];
+      AddLine(f, w.front[0], w.front[1], w.front[2], w.front[3]);
+      const std::int32_t c = AddCircle(f, -60, 50, 20);
+      SetLoop(f, {{2, c, -40, 50, -40, 50}});
+      SetBoxes(f, "2", std::to_string(n), "1");
+      LoopRittaiSakusei(f);
+      const Block3DRecord& b = f.Block3DTable[0];
+      ASSERT_EQ(b.ChoutenKazu, n + 1);
+      ASSERT_EQ(b.ChuusinFlag, -1);
+      EXPECT_NEAR(b.Chouten[1999].X, 60, 1e-4);
+      EXPECT_NEAR(b.Chouten[1999].Y, 30, 1e-4);
+      EXPECT_NEAR(b.Chouten[1999].Z, 50, 1e-4);
+    }
+  }
+}
+
 TEST_F(LoopSolidTest, OpenChainIsNoPlateButASection) {
   PlanLevel(f, 15);
   const std::int32_t l1 = AddLine(f, -10, -10, -40, -10);

@@ -252,6 +252,17 @@ TEST_F(ThreePoints, TheRightClickTakesTheSingleSphereIntoTheWorkBlockOnce) {
   s.click(-60, -60, kRightButton);
   EXPECT_EQ(f.Block3DTable[0].Kata, 9);
   EXPECT_NEAR(length(SlotAt3(f.Block3DTable[0], 1) - Vec3{13, 24, 5}), 0, 1e-4);
+  // The press committed the sphere as solid 1 and kept every one of its projection lines, now
+  // under the solid's code; nothing is left drawn for the work block.
+  EXPECT_EQ(f.Block3DTable[1].Joutai, 1);
+  EXPECT_EQ(f.Block3DTable[1].Kata, 9);
+  EXPECT_EQ(LinesTagged(kBlockCodeBase + 1), once);
+  EXPECT_EQ(LinesTagged(kBlockCodeBase), 0);
+  // A third right click changes nothing more.
+  s.click(-60, -60, kRightButton);
+  EXPECT_EQ(LinesTagged(kBlockCodeBase + 1), once);
+  EXPECT_EQ(LinesTagged(kBlockCodeBase), 0);
+  EXPECT_EQ(f.Block3DTable[2].Joutai, 0);
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ void Senstock3D00(Form1& f) {
       continue;
     f.Block3DTable[m.n] = *m.before;
     f.PenIro = f.Block3DTable[m.n].Iro;
-    f.Up.BLOCK0DRAW(f, static_cast<std::uint8_t>(m.n));
+    if (f.Up.BLOCK0DRAW != nullptr) f.Up.BLOCK0DRAW(f, static_cast<std::uint8_t>(m.n));
     draw_blank(f, m.n);
   }
   f.Idou3DMoto.clear();

@@ -151,6 +151,11 @@ TEST_F(LoopSolidTest, AProjectionLineMeetsAQuarterArcAtItsAxisEnds) {
     AddCircle(f, -20, 50, 10, a.s, a.e);
     EXPECT_EQ(ZZahyouKeisan(f, -20, -10, kColour, 0), a.want);
   }
+  // The horizontal line through the centre meets the arc stored from 270 to 360 at its end,
+  // the angle 0: the x of a side-view point at height z 50 is 10.
+  EmptyTables(f);
+  AddCircle(f, -20, 50, 10, 270, 360);
+  EXPECT_EQ(XZahyouKeisan(f, -30, 50, kColour, 0), -10);
 }
 
 TEST_F(LoopSolidTest, APlateUnderAQuarterArcTakesItsHeightsFromTheArc) {

@@ -44,7 +44,9 @@ LineCrossing intersect_lines(const Segment& i, const Segment& j) {
   return r;
 }
 
-Hits line_circle_from_foot(Vec2 foot, double distance, double direction, double r) {
+namespace {
+// The points along the unit direction (ux, uy) from the foot.
+Hits circle_points_from_foot(Vec2 foot, double distance, double ux, double uy, double r) {
   Hits h;
   if (distance > r + kTangent) return h;
   if (std::fabs(r - distance) <= kTangent) {
@@ -53,11 +55,21 @@ Hits line_circle_from_foot(Vec2 foot, double distance, double direction, double 
     return h;
   }
   const double w = std::sqrt(std::fabs(r * r - distance * distance));
-  const double c = std::cos(direction), s = std::sin(direction);
-  h.p[0] = {foot.x - w * c, foot.y - w * s};
-  h.p[1] = {foot.x + w * c, foot.y + w * s};
+  h.p[0] = {foot.x - w * ux, foot.y - w * uy};
+  h.p[1] = {foot.x + w * ux, foot.y + w * uy};
   h.count = 2;
   return h;
+}
+}  // namespace
+
+Hits line_circle_from_foot(Vec2 foot, double distance, double direction, double r) {
+  return circle_points_from_foot(foot, distance, std::cos(direction), std::sin(direction), r);
+}
+
+Hits intersect_axis_line_circle(bool vertical, double at, const Circle& c) {
+  if (vertical)
+    return circle_points_from_foot({at, c.centre.y}, std::fabs(at - c.centre.x), 0, 1, c.r);
+  return circle_points_from_foot({c.centre.x, at}, std::fabs(at - c.centre.y), 1, 0, c.r);
 }
 
 Hits intersect_line_circle(Vec2 origin, double direction, const Circle& c) {

@@ -37,6 +37,10 @@ LineCrossing intersect_lines(const Segment& i, const Segment& j);
 Hits intersect_line_circle(Vec2 origin, double direction, const Circle& c);
 // The same from the foot of the centre on the line and the centre's distance from it.
 Hits line_circle_from_foot(Vec2 foot, double distance, double direction, double r);
+// The vertical line X = at (running up) or the horizontal Y = at (running right) with circle c,
+// by the same rules, worked along the axis exactly: no cosine of a rounded right angle moves
+// the points off the line.
+Hits intersect_axis_line_circle(bool vertical, double at, const Circle& c);
 
 // Two circles with different centres, worked along the centre line at `direction` (radians,
 // from a's centre towards b's): none when they lie apart or one inside the other by more than

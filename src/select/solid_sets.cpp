@@ -1,6 +1,7 @@
 #include "select/solid_sets.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "state/form1.h"
 #include "state/command_queries.h"
@@ -41,6 +42,7 @@ void Block3D3Kakutei(Form1& f) {
     }
   }
   f.Shinki3DHyoujiJoutai = 0;
+  f.Idou3DMoto.clear();
 }
 
 void Block3D2Kakutei(Form1& f) {
@@ -64,13 +66,26 @@ void Block3D2Kakutei(Form1& f) {
 void Senstock3D00(Form1& f) {
   if (f.Shinki3DHyoujiJoutai != 1) return;
   f.Shinki3DHyoujiJoutai = 0;
+  std::vector<bool> dropped(kSolidWalkLast + 1, false);
   for (int n = 1; n <= kSolidWalkLast; ++n) {
     Block3DRecord& b = f.Block3DTable[n];
     if (b.Joutai != 3) continue;
     draw_blank(f, n);
     b.Joutai = 0;
     Zukei5000Kesu(f, static_cast<std::uint8_t>(n));
+    dropped[static_cast<std::size_t>(n)] = true;
   }
+  // A solid the move moved in place comes back as it was: selected, its projection stored
+  // again, and blanked as the move's sources are while it is shown.
+  for (BlockStore::MovedSolid& m : f.Idou3DMoto) {
+    if (m.n < 1 || m.n > kSolidWalkLast || !dropped[static_cast<std::size_t>(m.n)] || !m.before)
+      continue;
+    f.Block3DTable[m.n] = *m.before;
+    f.PenIro = f.Block3DTable[m.n].Iro;
+    if (f.Up.BLOCK0DRAW != nullptr) f.Up.BLOCK0DRAW(f, static_cast<std::uint8_t>(m.n));
+    draw_blank(f, m.n);
+  }
+  f.Idou3DMoto.clear();
 }
 
 void Senstock3D200(Form1& f) {

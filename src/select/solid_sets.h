@@ -9,11 +9,13 @@ namespace vn {
 
 struct Form1;
 
-// New solids shown: drawn in their own colour and made plain; the flag becomes 0.
+// New solids shown: drawn in their own colour and made plain; the flag becomes 0. The solids a
+// move moved in place are settled with them: their earlier forms are forgotten.
 void Block3D3Kakutei(Form1& f);
 // Selected solids: plain again (flag 0 or 1), or erased with their 2D projection (flag 2).
 void Block3D2Kakutei(Form1& f);
-// While the new solids are shown: deletes them at once with their projections.
+// While the new solids are shown: deletes them at once with their projections; a solid a move
+// moved in place is put back as it was (selected, blanked, its projection stored again).
 void Senstock3D00(Form1& f);
 // Toggles the marked solids between shown and blanked.
 void Senstock3D200(Form1& f);

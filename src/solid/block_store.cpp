@@ -39,6 +39,8 @@ void Block3DTagKae(Form1& f, int a, int b) {
 }
 
 void Block3DTsume(Form1& f) {
+  // The solids are renumbered: a moved solid's earlier form no longer names its block.
+  f.Idou3DMoto.clear();
   int top = 100;
   bool moved = false;
   f.Block3DKazu = 0;

@@ -7,6 +7,7 @@
 #include "solid/block_store.h"
 #include "solid/solid_display.h"
 #include "solid/solid_step.h"
+#include "solid/transform/copy_selected.h"
 #include "state/form1.h"
 
 namespace vn {
@@ -44,35 +45,13 @@ void Idou3DTenSet(Form1& f, double x, double y) {
 }
 
 void Block3DIdouFukusei(Form1& f) {
-  const bool move = f.Henshu3DKind == 1;
-  if (move) {
-    f.Sentak3DHyoujiJoutai = 1;
-    Senstock3D200(f);
-  } else {
-    f.Sentak3DHyoujiJoutai = 0;
-  }
-  for (int i = 1; i <= 100; ++i) {
-    if (f.Block3DTable[i].Joutai != 2) continue;
-    const int n = Block3DAkiBangou(f);
-    if (n == 0) {
-      Senstock3D200(f);
-      if (f.ui != nullptr) f.ui->MsgBox("立体図形の数が１００を越えました", kMbOkOnly);
-      return;
-    }
-    Block3DRecord& b = f.Block3DTable[n];
-    b = f.Block3DTable[i];
-    b.Joutai = 3;
-    f.Shinki3DHyoujiJoutai = 1;
-    for (int k = 1; k <= 2000; ++k) {
-      Block3DPoint& p = b.Chouten[k];
-      p.X = static_cast<float>(double(p.X) + f.Idou3DTen[6]);
-      p.Y = static_cast<float>(double(p.Y) + f.Idou3DTen[7]);
-      p.Z = static_cast<float>(double(p.Z) + f.Idou3DTen[8]);
-    }
-    if (!move) b.Iro = f.GenzaiIro;
-    ++f.HenkouKaunta;
-    BLOCK0DRAW(f, static_cast<std::uint8_t>(n));
-  }
+  SelectedTransform how;
+  how.in_place = f.Henshu3DKind == 1;
+  how.full_message = "立体図形の数が１００を越えました";
+  const std::int32_t colour = f.GenzaiIro;
+  if (!how.in_place) how.copy_colour = &colour;
+  const double dx = f.Idou3DTen[6], dy = f.Idou3DTen[7], dz = f.Idou3DTen[8];
+  TransformSelectedSolids(f, how, [&](Vec3 p) { return Vec3{p.x + dx, p.y + dy, p.z + dz}; });
 }
 
 void Block3DZenPrint(Form1& f) {

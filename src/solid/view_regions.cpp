@@ -52,6 +52,19 @@ void point_block(Form1& f, std::int32_t colour, Vec3 p) {
 
 bool within(double a, double b) { return std::fabs(a - b) < kClickTolerance; }
 
+// Whether (x, y) shows in region r: by strict signs, or with `closed` also on the axes that
+// bound it, where a vertex with a zero coordinate shows.
+bool shows_in(ViewRegion r, double x, double y, bool closed) {
+  if (!closed) return ViewRegionOf(x, y) == r;
+  switch (r) {
+    case ViewRegion::UpperLeft: return x <= 0 && y >= 0;
+    case ViewRegion::LowerLeft: return x <= 0 && y <= 0;
+    case ViewRegion::LowerRight: return x >= 0 && y <= 0;
+    case ViewRegion::None: break;
+  }
+  return false;
+}
+
 }  // namespace
 
 void WorkPointBlockSet(Form1& f, Vec3 p) {
@@ -78,7 +91,7 @@ void SetPick3DTen(Form1& f, int k, Vec3 p) {
   f.Pick3DTen[at + 2] = p.z;
 }
 
-void Ryouiki3DTenKensaku(Form1& f, double u, double v, std::int32_t c) {
+void Ryouiki3DTenKensaku(Form1& f, double u, double v, std::int32_t c, bool on_axes) {
   f.Ryouiki3DKouhoX.assign(1, 0.0);
   f.Ryouiki3DKouhoY.assign(1, 0.0);
   f.Ryouiki3DKouhoZ.assign(1, 0.0);
@@ -115,12 +128,12 @@ void Ryouiki3DTenKensaku(Form1& f, double u, double v, std::int32_t c) {
         if (!(f.SenJoutai[i] > kBlockCodeBase) || f.SenIro[i] != colour) continue;
         const double px = end_x(i), py = end_y(i);
         // The same 3D point in a first other view.
-        const ViewRegion first = ViewRegionOf(px, py);
-        const bool shown = region == ViewRegion::UpperLeft
-                               ? first == ViewRegion::LowerLeft && SameThousandth(px, u)
-                           : region == ViewRegion::LowerLeft
-                               ? first == ViewRegion::UpperLeft && SameThousandth(px, u)
-                               : first == ViewRegion::UpperLeft && SameThousandth(py, u);
+        const bool shown =
+            region == ViewRegion::UpperLeft
+                ? shows_in(ViewRegion::LowerLeft, px, py, on_axes) && SameThousandth(px, u)
+            : region == ViewRegion::LowerLeft
+                ? shows_in(ViewRegion::UpperLeft, px, py, on_axes) && SameThousandth(px, u)
+                : shows_in(ViewRegion::UpperLeft, px, py, on_axes) && SameThousandth(py, u);
         if (!shown) continue;
         // And in the third view, from any line not of a hidden colour.
         for (std::int32_t j = 1; j <= f.SenSaigo; ++j) {
@@ -129,17 +142,17 @@ void Ryouiki3DTenKensaku(Form1& f, double u, double v, std::int32_t c) {
           bool found = false;
           switch (region) {
             case ViewRegion::UpperLeft:
-              found = ViewRegionOf(qx, qy) == ViewRegion::LowerRight && SameThousandth(qx, v) &&
+              found = shows_in(ViewRegion::LowerRight, qx, qy, on_axes) && SameThousandth(qx, v) &&
                       SameThousandth(qy, py);
               candidate = -qy;
               break;
             case ViewRegion::LowerLeft:
-              found = ViewRegionOf(qx, qy) == ViewRegion::LowerRight && SameThousandth(qy, v) &&
+              found = shows_in(ViewRegion::LowerRight, qx, qy, on_axes) && SameThousandth(qy, v) &&
                       SameThousandth(qx, py);
               candidate = qx;
               break;
             default:
-              found = ViewRegionOf(qx, qy) == ViewRegion::LowerLeft && SameThousandth(qy, v) &&
+              found = shows_in(ViewRegion::LowerLeft, qx, qy, on_axes) && SameThousandth(qy, v) &&
                       SameThousandth(qx, px);
               candidate = -qx;
               break;
@@ -172,10 +185,11 @@ std::int16_t Krick2Dto3DPointNoPP(Form1& f, std::uint8_t k) {
   f.PenY2 = f.SenY2[c];
   const double d1 = distance(Vec2{cx, cy}, Vec2{f.PenX1, f.PenY1});
   const double d2 = distance(Vec2{cx, cy}, Vec2{f.PenX2, f.PenY2});
-  if (d1 < d2) Ryouiki3DTenKensaku(f, f.PenX1, f.PenY1, c);
-  else Ryouiki3DTenKensaku(f, f.PenX2, f.PenY2, c);
-
-  if (f.Ryouiki3DX == 0 || f.Ryouiki3DY == 0 || f.Ryouiki3DZ == 0) return 0;
+  // The vertex is checked against the block below, so a candidate of 0 is a value like any
+  // other: a vertex with a zero coordinate shows on an axis in the other views and is found
+  // there. Only a point with no candidate at all maps to nothing.
+  if (d1 < d2) Ryouiki3DTenKensaku(f, f.PenX1, f.PenY1, c, true);
+  else Ryouiki3DTenKensaku(f, f.PenX2, f.PenY2, c, true);
   if (f.Ryouiki3DKouhoKazu == 0) return 0;
   const Block3DRecord& block = f.Block3DTable[b];
   for (std::int32_t i = 0; i < f.Ryouiki3DKouhoKazu; ++i) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace vn {
 
@@ -90,6 +91,14 @@ struct BlockStore {
 
   // Results of the vertex rotations, relative to the centre.
   double Kaiten3DX = 0, Kaiten3DY = 0, Kaiten3DZ = 0;
+
+  // The solids a move moved in place (it needs no free block), each as it was before: while
+  // the move is only shown, taking it back puts them back; settling the new solids forgets them.
+  struct MovedSolid {
+    int n = 0;
+    std::unique_ptr<Block3DRecord> before;
+  };
+  std::vector<MovedSolid> Idou3DMoto;
 };
 
 }  // namespace vn

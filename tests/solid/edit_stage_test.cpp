@@ -6,6 +6,7 @@
 #include <string>
 
 #include "input/value_keys.h"
+#include "app/keyboard.h"
 #include "platform/controls.h"
 #include "solid/build/click_3d.h"
 #include "solid/solid_display.h"
@@ -92,17 +93,107 @@ TEST_F(EditStage, TwoMiddleClicksInAViewMoveTheSelectionAndTheRightClickEndsIt) 
   LineBlock(1, 10, 20, 30, 50, 20, 30, 2);
   Arm(1);
   s.click(-10, -10, kMiddleButton);
-  EXPECT_EQ(f.Block3DTable[2].Joutai, 0);
+  EXPECT_EQ(f.Block3DTable[1].Joutai, 2);
   s.click(-30, -25, kMiddleButton);  // the plan view: 20 along x, 15 along y
-  const Block3DRecord& copy = f.Block3DTable[2];
-  ASSERT_EQ(copy.Joutai, 3);
+  // The move moves the solid in place: no new block.
+  const Block3DRecord& moved = f.Block3DTable[1];
+  ASSERT_EQ(moved.Joutai, 3);
+  EXPECT_EQ(f.Block3DTable[2].Joutai, 0);
   // The clicks land on pixels: within a pixel of the points asked for.
-  EXPECT_NEAR(copy.Chouten[1].X, 30, 0.3);
-  EXPECT_NEAR(copy.Chouten[1].Y, 35, 0.3);
+  EXPECT_NEAR(moved.Chouten[1].X, 30, 0.3);
+  EXPECT_NEAR(moved.Chouten[1].Y, 35, 0.3);
   EXPECT_EQ(s.prompt(), "[Esc]キーで戻る。移動決定は右マウス");
   s.click(-60, -60, kRightButton);
   EXPECT_EQ(f.Idou3DTen[6], 0);
   EXPECT_EQ(f.Henshu3DKind, 0);  // the command reset ended the move
+  EXPECT_EQ(moved.Joutai, 1);
+  EXPECT_NEAR(moved.Chouten[1].X, 30, 0.3);
+  EXPECT_EQ(f.Block3DTable[2].Joutai, 0);
+}
+
+// Sixty solids, every one of them selected: line solids from (10 + k, 20, 30) to
+// (50 + k, 20, 30), drawn with their projections.
+void SixtySelected(Form1& f) {
+  for (int k = 1; k <= 60; ++k) {
+    const float x = static_cast<float>(k);
+    Block3DRecord& b = f.Block3DTable[k];
+    b.Joutai = 1;
+    b.Kata = 11;
+    b.ChoutenKazu = 1;
+    b.Iro = 0xFFFF;
+    b.Chouten[1] = {10 + x, 20, 30};
+    b.Chouten[1001] = {50 + x, 20, 30};
+    BLOCK0DRAW(f, static_cast<std::uint8_t>(k));
+    b.Joutai = 2;
+  }
+}
+
+TEST_F(EditStage, AMoveOfSixtyOfSixtySolidsMovesEveryOneInPlace) {
+  SixtySelected(f);
+  Arm(1);
+  s.click(-10, -10, kMiddleButton);
+  s.click(-15, -10, kMiddleButton);  // the plan view: 5 along x
+  EXPECT_TRUE(s.ui.messages.empty());
+  s.click(-60, -60, kRightButton);  // settles the move
+  EXPECT_TRUE(s.ui.messages.empty());
+  int solids = 0;
+  for (int n = 1; n <= 100; ++n) solids += f.Block3DTable[n].Joutai != 0;
+  EXPECT_EQ(solids, 60);
+  for (int k = 1; k <= 60; ++k) {
+    const Block3DRecord& b = f.Block3DTable[k];
+    ASSERT_EQ(b.Joutai, 1) << k;
+    EXPECT_NEAR(b.Chouten[1].X, 15 + k, 0.3) << k;
+    EXPECT_EQ(b.Chouten[1].Y, 20) << k;
+    EXPECT_NEAR(b.Chouten[1001].X - b.Chouten[1].X, 40, 1e-4) << k;
+    EXPECT_EQ(LinesTagged(kBlockCodeBase + k), 3) << k;  // one projection, the moved one
+  }
+}
+
+TEST_F(EditStage, ACopyThatCannotBeMadeWholeIsRefusedAndLeavesTheDrawingAsItWas) {
+  SixtySelected(f);
+  const std::int32_t lines = f.SenSaigo;
+  const std::uint8_t shown = f.Sentak3DHyoujiJoutai;
+  Arm(2);
+  s.click(-10, -10, kMiddleButton);
+  s.click(-15, -10, kMiddleButton);
+  ASSERT_EQ(s.ui.messages.size(), 1u);
+  EXPECT_EQ(s.ui.messages[0].prompt, "立体図形の数が１００を越えました");
+  EXPECT_EQ(f.SenSaigo, lines);
+  EXPECT_EQ(f.Sentak3DHyoujiJoutai, shown);
+  for (int n = 61; n <= 100; ++n) EXPECT_EQ(f.Block3DTable[n].Joutai, 0) << n;
+  for (int k = 1; k <= 60; ++k) {
+    EXPECT_EQ(f.Block3DTable[k].Joutai, 2) << k;
+    EXPECT_EQ(f.Block3DTable[k].Chouten[1].X, 10 + k) << k;
+    EXPECT_EQ(LinesTagged(kBlockCodeBase + k), 3) << k;
+  }
+}
+
+TEST_F(EditStage, AMovedSolidComesBackAsItWasWhenTheMoveIsTakenBack) {
+  WireKeyboard(f);
+  LineBlock(1, 10, 20, 30, 50, 20, 30);
+  BLOCK0DRAW(f, 1);
+  f.Block3DTable[1].Joutai = 2;
+  const Block3DRecord before = f.Block3DTable[1];
+  Arm(1);
+  s.click(-10, -10, kMiddleButton);
+  s.click(-30, -10, kMiddleButton);  // 20 along x
+  EXPECT_NEAR(f.Block3DTable[1].Chouten[1].X, 30, 0.3);
+  // A further end point moves the solid from where it was, not from where it was shown.
+  s.click(-20, -10, kMiddleButton);
+  EXPECT_NEAR(f.Block3DTable[1].Chouten[1].X, 20, 0.3);
+  EXPECT_NEAR(f.Block3DTable[1].Chouten[1001].X, 60, 0.3);
+  EXPECT_EQ(LinesTagged(kBlockCodeBase + 1), 3);
+  s.key(kKeyEscape);
+  const Block3DRecord& b = f.Block3DTable[1];
+  EXPECT_EQ(b.Joutai, 1);
+  for (int j : {1, 1001}) {
+    EXPECT_EQ(b.Chouten[j].X, before.Chouten[j].X) << j;
+    EXPECT_EQ(b.Chouten[j].Y, before.Chouten[j].Y) << j;
+    EXPECT_EQ(b.Chouten[j].Z, before.Chouten[j].Z) << j;
+  }
+  EXPECT_EQ(LinesTagged(kBlockCodeBase + 1), 3);
+  EXPECT_EQ(f.Idou3DMoto.size(), 0u);
+  for (int n = 2; n <= 100; ++n) EXPECT_EQ(f.Block3DTable[n].Joutai, 0) << n;
 }
 
 TEST_F(EditStage, TypedDisplacementsMoveTheSelection) {

@@ -139,6 +139,50 @@ TEST_F(LoopSolidTest, SolversOfThePlanAndSideViewsGiveNegatedCoordinates) {
   EXPECT_EQ(ZZahyouKeisan(f, -20, -30, kColour, 0), 0);  // 55 and 60 are the 11th and 12th
 }
 
+TEST_F(LoopSolidTest, AProjectionLineMeetsAQuarterArcAtItsAxisEnds) {
+  // Quarter arcs r 10 about (-20, 50) in the plan view; the vertical projection line through
+  // the centre meets each at its 90 or 270 degree end, the circle's top or bottom.
+  const struct {
+    double s, e, want;
+  } arcs[] = {{0, 90, 60}, {90, 180, 60}, {180, 270, 40}, {270, 360, 40}};
+  for (const auto& a : arcs) {
+    SCOPED_TRACE(a.s);
+    EmptyTables(f);
+    AddCircle(f, -20, 50, 10, a.s, a.e);
+    EXPECT_EQ(ZZahyouKeisan(f, -20, -10, kColour, 0), a.want);
+  }
+  // The horizontal line through the centre meets the arc stored from 270 to 360 at its end,
+  // the angle 0: the x of a side-view point at height z 50 is 10.
+  EmptyTables(f);
+  AddCircle(f, -20, 50, 10, 270, 360);
+  EXPECT_EQ(XZahyouKeisan(f, -30, 50, kColour, 0), -10);
+}
+
+TEST_F(LoopSolidTest, APlateUnderAQuarterArcTakesItsHeightsFromTheArc) {
+  // The plan view shows the quarter arc about (-20, 50), r 10, from 90 to 180 degrees; the side
+  // view the rectangle z 50..60, y 10..40; the front loop is the rectangle x 20..30, y 10..40.
+  AddCircle(f, -20, 50, 10, 90, 180);
+  for (const auto& l : std::vector<std::array<double, 4>>{
+           {50, -10, 60, -10}, {60, -10, 60, -40}, {60, -40, 50, -40}, {50, -40, 50, -10}})
+    AddLine(f, l[0], l[1], l[2], l[3]);
+  SetLoop(f, LinePolygon(f, {{-20, -10}, {-30, -10}, {-30, -40}, {-20, -40}}));
+  EXPECT_EQ(ZZahyouKeisan(f, -20, -10, kColour, 0), 60);
+  SetBoxes(f, "1", "0", "1");
+  LoopRittaiSakusei(f);
+  EXPECT_TRUE(s.ui.messages.empty());
+  const Block3DRecord& b = f.Block3DTable[0];
+  ASSERT_EQ(b.Joutai, 1);
+  ASSERT_EQ(b.ChoutenKazu, 5);
+  for (int v = 1; v <= b.ChoutenKazu; ++v) {
+    // Every vertex lies on the arc's cylinder: (x - 20)^2 + (z - 50)^2 = 10^2, z in 50..60.
+    const Block3DPoint& p = b.Chouten[v];
+    EXPECT_NEAR(std::hypot(p.X - 20.0, p.Z - 50.0), 10, 1e-4) << v;
+    EXPECT_GE(p.Z, 50) << v;
+  }
+  EXPECT_EQ(b.Chouten[1].Z, 60);  // x 20: the arc's 90 degree end
+  EXPECT_EQ(b.Chouten[2].Z, 50);  // x 30: its 180 degree end, where the line touches
+}
+
 TEST_F(LoopSolidTest, LoopInTwoViewsGivesVerticesOnEveryDrawnView) {
   // A plate leaning in the plan view: z = x + 10 over the front rectangle x 10..50, y 10..30;
   // the side view shows its extent z 20..60.
@@ -316,6 +360,34 @@ TEST_F(LoopSolidTest, SectionFromAFullCircleKeepsItsCentre) {
   EXPECT_NEAR(b.Chouten[1999].Z, 15, 1e-4);
   EXPECT_EQ(b.Chouten[97].X, b.Chouten[1].X);
   EXPECT_EQ(b.Chouten[97].Y, b.Chouten[1].Y);
+}
+
+TEST_F(LoopSolidTest, TheSectionCentreIsTheCircleCentreForEveryDivisionCount) {
+  // A plan circle about the 3D centre (60, 30, 50), r 20; the front view shows the section as
+  // a line: level at y 30, or leaning (y = 30 + (x - 60) / 2) so that the hidden y varies
+  // round the ring and only its value at the centre is 30.
+  const struct {
+    const char* name;
+    std::array<double, 4> front;
+  } views[] = {{"level", {-40, -30, -80, -30}}, {"leaning", {-40, -20, -80, -40}}};
+  for (const auto& w : views) {
+    for (int n : {3, 4, 5, 6, 7, 8, 9, 12, 33, 96}) {
+      SCOPED_TRACE(std::string(w.name) + " " + std::to_string(n));
+      EmptyTables(f);
+      f.Block3DTable[0] = f.Block3DTable[kBlock3DUpper];
+      AddLine(f, w.front[0], w.front[1], w.front[2], w.front[3]);
+      const std::int32_t c = AddCircle(f, -60, 50, 20);
+      SetLoop(f, {{2, c, -40, 50, -40, 50}});
+      SetBoxes(f, "2", std::to_string(n), "1");
+      LoopRittaiSakusei(f);
+      const Block3DRecord& b = f.Block3DTable[0];
+      ASSERT_EQ(b.ChoutenKazu, n + 1);
+      ASSERT_EQ(b.ChuusinFlag, -1);
+      EXPECT_NEAR(b.Chouten[1999].X, 60, 1e-4);
+      EXPECT_NEAR(b.Chouten[1999].Y, 30, 1e-4);
+      EXPECT_NEAR(b.Chouten[1999].Z, 50, 1e-4);
+    }
+  }
 }
 
 TEST_F(LoopSolidTest, OpenChainIsNoPlateButASection) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <regex>
 #include <string>
 
 #include "kernel/vec.h"
@@ -11,6 +12,7 @@
 #include "input/value_keys.h"
 #include "platform/controls.h"
 #include "solid/build/click_3d.h"
+#include "solid/pipe_builders.h"
 #include "solid/solid_display.h"
 #include "solid/solid_spline.h"
 #include "solid_fixture.h"
@@ -222,6 +224,67 @@ TEST_F(SolidClickTest, FifteenPipeShapePicksBuildTheSurfaceAtOnce) {
   EXPECT_EQ(m.Kata, 12);
   EXPECT_EQ(m.KazuA, 5);   // a row for every vertex of the shapes
   EXPECT_EQ(m.KazuC, 42);  // the fourteen listed shapes, 44 \ 14 = 3 samples a shape
+}
+
+TEST_F(SolidClickTest, TheConnectingPipePromptTellsWhatTheBuildDoes) {
+  const SteelSectionRecord kept = SteelSection;
+  SteelSection = {};
+  FromPoints("8");
+  Enter(f.Textx, Textx_KeyPress, "8");
+  SteelSection = kept;
+  const std::string p = s.prompt();
+  // The y box is the outer diameter, as its caption says and the build reads it.
+  EXPECT_EQ(f.lbly->Caption(), " 外径");
+  EXPECT_NE(p.find("管の外径と板厚を打ち込んで"), std::string::npos) << p;
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(p, m, std::regex("内径が500以上は分割数は([0-9]+)。500未満は([0-9]+)")))
+      << p;
+  // Pipes of outer diameter 520 and 519.98 with a 10 mm wall: inner diameters 500 and 499.98.
+  const struct {
+    const char* diameter;
+    std::string named;
+  } cases[] = {{"520", m[1].str()}, {"519.98", m[2].str()}};
+  for (const auto& c : cases) {
+    SetUp();
+    LineBlock(1, 10, 10, 10, 400, 10, 10);
+    LineBlock(2, 400, 10, 10, 400, 600, 10);
+    f.Texty->SetText(c.diameter);
+    f.Textr->SetText("10");
+    f.Senhozon3D[0] = 1;
+    RenketuSenKensaku(f);
+    RenketuKan3DSakusei(f);
+    const Block3DRecord& b = f.Block3DTable[3];
+    ASSERT_EQ(b.Joutai, 3) << c.diameter;
+    // The ring's last point repeats its first: divisions = points - 1.
+    EXPECT_EQ(std::to_string(b.ChoutenKazu - 1), c.named) << c.diameter;
+  }
+}
+
+TEST_F(SolidClickTest, AClickBesideThePipeShapesAddsNoShape) {
+  // Two line strings of five vertices in the planes x = 10 and x = 20.
+  for (int i = 0; i < 2; ++i) {
+    Block3DRecord& b = f.Block3DTable[i + 1];
+    b.Joutai = 1;
+    b.Kata = 3;
+    b.ChoutenKazu = 5;
+    b.Iro = 0xFFFF;
+    for (int j = 1; j <= 5; ++j)
+      b.Chouten[j] = {static_cast<float>(10 + 10 * i), static_cast<float>(10 + 5 * j),
+                      static_cast<float>(20 + i + j * j)};
+    BLOCK0DRAW(f, static_cast<std::uint8_t>(i + 1));
+  }
+  f.Kataban3D = 12;
+  f.KrickShurui = 0;
+  s.click(-10, 22.5);
+  EXPECT_EQ(s.status(), "1本");
+  s.click(-300, 300);  // empty canvas
+  EXPECT_EQ(s.status(), "1本");
+  s.click(-20, 23.5);
+  EXPECT_EQ(s.status(), "2本");
+  s.click(-300, 300);
+  EXPECT_EQ(s.status(), "2本");
+  const int listed[] = {1, 2, 0};
+  for (int k = 1; k <= 3; ++k) EXPECT_EQ(f.Senhozon3D[k], listed[k - 1]) << k;
 }
 
 TEST_F(SolidClickTest, LoopClickedInTheFrontViewBecomesAPlate) {

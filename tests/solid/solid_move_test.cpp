@@ -45,15 +45,18 @@ TEST_F(SolidMoveTest, MoveKeepsTheColourAndCopyTakesTheCurrentOne) {
     f.Idou3DTen[6] = 20, f.Idou3DTen[7] = 15, f.Idou3DTen[8] = 30;
     const auto before = f.HenkouKaunta;
     Block3DIdouFukusei(f);
-    const Block3DRecord& c = f.Block3DTable[2];
+    // The move moves the solid itself; the copy makes a new one.
+    const int at = kind == 1 ? 1 : 2;
+    const Block3DRecord& c = f.Block3DTable[at];
     EXPECT_EQ(c.Joutai, 3);
+    EXPECT_EQ(f.Block3DTable[kind == 1 ? 2 : 3].Joutai, 0);
     EXPECT_EQ(f.Shinki3DHyoujiJoutai, 1);
     EXPECT_EQ(c.Iro, kind == 1 ? 0xFFFF : 0xFF00);
     EXPECT_EQ(c.Chouten[1].X, 25);
     EXPECT_EQ(c.Chouten[1001].Z, 39);
     EXPECT_EQ(c.Chouten[2001].X, 33);
     EXPECT_EQ(c.Chouten[2010].X, 2);
-    EXPECT_EQ(LinesTagged(5002), 3);
+    EXPECT_EQ(LinesTagged(kBlockCodeBase + at), 3);
     EXPECT_EQ(f.Sentak3DHyoujiJoutai, kind == 1 ? 2 : 0);
     EXPECT_GT(f.HenkouKaunta, before);
   }

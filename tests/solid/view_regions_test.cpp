@@ -93,6 +93,42 @@ TEST_F(ViewRegionTest, EveryProjectedVertexOfRandomSolidsGivesBackItsVertex) {
   }
 }
 
+TEST_F(ViewRegionTest, AVertexWithAZeroCoordinateIsPickedInTheViewsItShowsIn) {
+  // Triangles whose first vertex has x, y or z 0: that vertex lies on an axis in two views and
+  // shows in the third only; the other vertices show in all three.
+  const std::vector<std::vector<Vec3>> solids = {
+      {{40, 30, 0}, {20, 50, 10}, {30, 10, 25}},
+      {{40, 0, 20}, {20, 50, 10}, {30, 10, 25}},
+      {{0, 30, 20}, {20, 50, 10}, {30, 10, 25}},
+  };
+  for (const auto& v : solids) {
+    SetUp();
+    ChainBlock(f, 1, v);
+    for (int j = 1; j <= 3; ++j) {
+      const Vec3 p = v[static_cast<std::size_t>(j - 1)];
+      int shown = 0;
+      for (ViewRegion r : {ViewRegion::UpperLeft, ViewRegion::LowerLeft, ViewRegion::LowerRight}) {
+        const Vec2 at = ViewProjection(r, p);
+        if (ViewRegionOf(at.x, at.y) != r) continue;
+        ++shown;
+        // Every projection line with an end at the vertex's image, clicked beside that end.
+        for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
+          const bool first = f.SenX1[i] == at.x && f.SenY1[i] == at.y;
+          const bool second = f.SenX2[i] == at.x && f.SenY2[i] == at.y;
+          if (!first && !second) continue;
+          SCOPED_TRACE(testing::Message() << p.x << "," << p.y << "," << p.z << " line " << i);
+          Click(f, 0, i, 1, at.x + 0.01, at.y - 0.01);
+          EXPECT_EQ(Krick2Dto3DPointNoPP(f, 0), j);
+          EXPECT_EQ(f.Ryouiki3DX, p.x);
+          EXPECT_EQ(f.Ryouiki3DY, p.y);
+          EXPECT_EQ(f.Ryouiki3DZ, p.z);
+        }
+      }
+      EXPECT_EQ(shown, j == 1 ? 1 : 3);
+    }
+  }
+}
+
 TEST_F(ViewRegionTest, TheThirdViewIsMatchedInThousandthsOnly) {
   // Vertex 1 of the solid at (2.0001, 20, 30); the lower-right view's end carries 1.9996 for
   // its y and 29.9996 for its z, which still match; 2.0006 for x in the lower left does not.

@@ -282,8 +282,10 @@ bool from_points(Form1& f, float x, float y, bool right, bool left) {
 void surface_picks(Form1& f, float x, float y, bool right, bool left) {
   if (left) {
     SenJouhouHyouji(f, x, y);
+    // Slot 0 keeps the last pick after a miss: only a click that hits a shape adds one.
+    const bool hit = f.SenKouho[0] != 0 && f.Senhozon3D[0] != 0;
     int c = 0;
-    if (f.Senhozon3D[0] != 0) {
+    if (hit) {
       c = kLastSurfacePick + 1;
       for (int k = 1; k <= kLastSurfacePick; ++k)
         if (f.Senhozon3D[k] == 0) {

@@ -128,6 +128,28 @@ struct Std {
 Std line_style(Form1& f, std::int32_t i) { return {f.SenIro[i], f.SenSenshu[i]}; }
 Std arc_style(Form1& f, std::int32_t i) { return {f.EnIro[i], f.EnSenshu[i]}; }
 
+// The centre of a section traced from one full circle (vertices 1..n, n repeating 1): the
+// circle's own centre for the two coordinates its view shows, and for the third the mean over
+// the ring's equally spaced points. The section is flat, so its third coordinate is affine in
+// the view's two and the mean over a whole turn is the value at the centre, for any count.
+Block3DPoint section_centre(Form1& f, const Block3DRecord& b, int n, std::int32_t circle) {
+  double hidden = 0;
+  const std::uint8_t r = LoopRyouikiHantei(f);
+  for (int v = 1; v < n; ++v) {
+    const Block3DPoint& p = b.Chouten[v];
+    hidden += r == 3 ? p.Z : r == 2 ? p.Y : p.X;
+  }
+  if (n > 1) hidden /= n - 1;
+  const double cx = f.EnCX[circle], cy = f.EnCY[circle];
+  Block3DPoint c;
+  switch (r) {
+    case 3: c.X = float(-cx), c.Y = float(-cy), c.Z = float(hidden); break;
+    case 2: c.X = float(-cx), c.Y = float(hidden), c.Z = float(cy); break;
+    default: c.X = float(hidden), c.Y = float(-cy), c.Z = float(cx); break;
+  }
+  return c;
+}
+
 }  // namespace
 
 LoopRittaiKekka& LoopRittaiKekkaOf(Form1& f) {
@@ -301,12 +323,7 @@ void LoopRittaiSakusei(Form1& f) {
                       f.EnShuuryouKaku[first.Bangou] == 360;
     if (full) {
       b.ChuusinFlag = -1;
-      const int m = (n - 1) / 2 + 1;
-      const Block3DPoint& p = b.Chouten[1];
-      const Block3DPoint& q = b.Chouten[m];
-      b.Chouten[1999].X = (p.X + q.X) / 2;
-      b.Chouten[1999].Y = (p.Y + q.Y) / 2;
-      b.Chouten[1999].Z = (p.Z + q.Z) / 2;
+      b.Chouten[1999] = section_centre(f, b, n, first.Bangou);
     } else {
       b.ChuusinFlag = 0;
     }

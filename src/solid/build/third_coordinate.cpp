@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "base/numeric.h"
 #include <vector>
 
 #include "kernel/intersect.h"
+#include "model/geometry.h"
 #include "state/form1.h"
 #include "state/state_codes.h"
 
@@ -62,14 +62,13 @@ bool sign_ok(int sign, double value) {
   return true;
 }
 
-double angle_about(Vec2 c, Vec2 p) {
-  double a = std::atan2(p.y - c.y, p.x - c.x) * 180 / kPi;
-  if (a < 0) a += 360;
-  return a;
-}
+// The direction of p about the centre as the lines take it: within a millionth of a degree of
+// 0, 90, 180 or 270 it is that angle exactly, so a crossing at an arc's quarter end is on it.
+double angle_about(Vec2 c, Vec2 p) { return SenKakudoSeppen(c.x, c.y, p.x, p.y).SenKakudo; }
 
 bool on_arc(double s, double e, double a) {
-  if (s < e) return s <= a && a <= e;
+  // An arc stored up to 360 ends where the angle 0 is.
+  if (s < e) return (s <= a && a <= e) || (a == 0 && e >= 360);
   return a >= s || a <= e;
 }
 
@@ -105,8 +104,7 @@ Candidates collect(Form1& f, const View& w, std::int32_t colour, std::uint8_t li
         !in_quadrant(w.quadrant, f.EnEX[i], f.EnEY[i]))
       continue;
     const Circle circle{{f.EnCX[i], f.EnCY[i]}, f.EnR[i]};
-    const Hits h = w.vertical ? intersect_line_circle({w.p, 0}, kPi / 2, circle)
-                              : intersect_line_circle({0, w.p}, 0, circle);
+    const Hits h = intersect_axis_line_circle(w.vertical, w.p, circle);
     if (h.count == 1) {
       out.add(value_of(h.p[0]));
       continue;

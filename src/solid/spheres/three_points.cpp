@@ -72,6 +72,21 @@ void mirror_mesh(Block3DRecord& b, double z0) {
     b.Chouten[k].Z = static_cast<float>(2 * z0 - b.Chouten[k].Z);
 }
 
+// The three-arc piece on the other side of the arcs: the mesh runs from the pole below the
+// centre to the same three arcs. It is the piece meshed from the upper pole through the points
+// mirrored in the plane through the centre (z = z0), mirrored back: its corners are the points
+// themselves, where a mirror of the upper piece alone would put them at their mirror images.
+void three_arcs_from_lower_pole(Form1& f, Block3DRecord& work, double z0) {
+  Vec3 kept[3];
+  for (int j = 0; j < 3; ++j) {
+    kept[j] = Pick3DTenAt(f, j + 1);
+    SetPick3DTen(f, j + 1, {kept[j].x, kept[j].y, 2 * z0 - kept[j].z});
+  }
+  Kyuu3DSanEnkoSet(f);
+  for (int j = 0; j < 3; ++j) SetPick3DTen(f, j + 1, kept[j]);
+  mirror_mesh(work, z0);
+}
+
 void whole_spheres(Form1& f, const PointFrame& t, float r, double m, double c, double h) {
   const Vec3 centre[2] = {t.out({m, c, h}), t.out({m, c, -h})};
   SetPick3DTen(f, 1, centre[0]);
@@ -113,8 +128,9 @@ void cut_spheres(Form1& f, const PointFrame& t, float r, std::uint8_t kind, doub
   for (int n = 0; n < 4; ++n) {
     const Candidate& k = candidates[n];
     CutKyuuSakusei(f, k.opening, m, c, k.centre_z, r);
-    if (kind == 3) Kyuu3DSanEnkoSet(f);
-    if (k.mirror) mirror_mesh(work, k.centre_z);
+    if (kind == 3 && k.mirror) three_arcs_from_lower_pole(f, work, k.centre_z);
+    else if (kind == 3) Kyuu3DSanEnkoSet(f);
+    else if (k.mirror) mirror_mesh(work, k.centre_z);
     Block3DRecord& b = f.Block3DTable[kFirstCandidate + n];
     b = work;
     for (int s = 1; s <= kLastSlot; ++s) set_slot(b.Chouten[s], t.out(slot_point(b.Chouten[s])));

@@ -1,49 +1,62 @@
-// The loop the copying transforms share: every selected solid (state 2) copied whole into a new
-// block (state 3), its vertices rewritten from the source's, drawn and stored.
+// The loop the transforms of the selected solids share (move, copy, turn, mirror, scale): every
+// selected solid (state 2) is mapped vertex by vertex and shown as a new solid (state 3). A move
+// maps each solid in place, so it needs no free block however many are selected; the solid as
+// it was is kept until the move is settled or taken back. A copy goes whole into a new block,
+// and a copy that cannot be made whole is refused before anything changes.
 #pragma once
+
+#include <cstdint>
 
 #include "kernel/vec.h"
 #include "state/form1.h"
 
 namespace vn {
 
-// What happens when the array has no free block left: the message and the selection shown
-// again in both cases; with kDropCopies the copies of this run are removed too.
-enum class WhenFull { kKeepCopies, kDropCopies };
+struct SelectedTransform {
+  bool in_place = false;              // a move variant: the selected solids themselves move
+  const char* full_message = nullptr;  // the copy's message when too few blocks are free
+  const std::int32_t* copy_colour = nullptr;  // the copies' colour, else the source's
+};
 
-// Copies the selected solids; `move` maps each vertex slot 1..2000 of the source to the copy's.
-// Returns false when it stopped for want of a free block.
+// Maps the selected solids; `move` maps each vertex slot 1..2000. Returns false (with the
+// message, nothing changed) when a copy finds fewer free blocks than selected solids.
 template <class Move>
-bool CopySelectedSolids(Form1& f, WhenFull full, Move&& move);
+bool TransformSelectedSolids(Form1& f, const SelectedTransform& how, Move&& move);
 
 // Blanks the selected solids for the move variants, or leaves them shown for the copies.
 void BlankSourcesWhen(Form1& f, bool move_variant);
-// The full array: the selection shown again, the copies dropped when asked, the message.
-void SolidArrayFull(Form1& f, WhenFull full);
-// Draws and stores copy n, and counts the change.
+// Whether the copies of the selected solids all find a free block; else the message.
+bool RoomForCopies(Form1& f, const char* message);
+// Keeps solid n as it is before a move rewrites it in place, and lets its projection go.
+void KeepBeforeMove(Form1& f, int n);
+// Draws and stores solid n (moved or a copy), and counts the change.
 void SettleCopy(Form1& f, int n);
 int FreeBlockFor(Form1& f);
 
 template <class Move>
-bool CopySelectedSolids(Form1& f, WhenFull full, Move&& move) {
+bool TransformSelectedSolids(Form1& f, const SelectedTransform& how, Move&& move) {
+  if (!how.in_place && !RoomForCopies(f, how.full_message)) return false;
+  BlankSourcesWhen(f, how.in_place);
   Block3DArray& t = f.Block3DTable;
   for (int i = 1; i <= 100; ++i) {
     if (t[i].Joutai != 2) continue;
-    const int n = FreeBlockFor(f);
-    if (n == 0) {
-      SolidArrayFull(f, full);
-      return false;
+    int n = i;
+    if (how.in_place) {
+      KeepBeforeMove(f, i);
+    } else {
+      n = FreeBlockFor(f);
+      t[n] = t[i];
+      if (how.copy_colour != nullptr) t[n].Iro = *how.copy_colour;
     }
-    Block3DRecord& copy = t[n];
-    copy = t[i];
-    copy.Joutai = 3;
+    Block3DRecord& b = t[n];
+    b.Joutai = 3;
     f.Shinki3DHyoujiJoutai = 1;
     for (int j = 1; j <= 2000; ++j) {
-      const Block3DPoint& s = t[i].Chouten[j];
-      const Vec3 r = move(Vec3{s.X, s.Y, s.Z});
-      copy.Chouten[j].X = static_cast<float>(r.x);
-      copy.Chouten[j].Y = static_cast<float>(r.y);
-      copy.Chouten[j].Z = static_cast<float>(r.z);
+      Block3DPoint& p = b.Chouten[j];
+      const Vec3 r = move(Vec3{p.X, p.Y, p.Z});
+      p.X = static_cast<float>(r.x);
+      p.Y = static_cast<float>(r.y);
+      p.Z = static_cast<float>(r.z);
     }
     SettleCopy(f, n);
   }

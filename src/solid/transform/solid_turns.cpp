@@ -2,9 +2,12 @@
 // solid, and the menu's turn of every solid about their centre; the mirror in a picked 2D line
 // and the scaling about a 3D point.
 #include <cmath>
+#include <memory>
+#include <utility>
 
 #include "base/numeric.h"
 #include "model/construction.h"
+#include "model/redraw_mark_sets.h"
 #include "solid/pictorial_sketch.h"
 #include "platform/ui.h"
 #include "select/solid_sets.h"
@@ -32,10 +35,24 @@ void BlankSourcesWhen(Form1& f, bool move_variant) {
   }
 }
 
-void SolidArrayFull(Form1& f, WhenFull full) {
-  Senstock3D200(f);
-  if (full == WhenFull::kDropCopies) Senstock3D00(f);
-  if (f.ui != nullptr) f.ui->MsgBox("立体図形の数が100を越えました", kMbOkOnly);
+bool RoomForCopies(Form1& f, const char* message) {
+  int selected = 0, free = 0;
+  for (int i = 1; i <= 100; ++i) {
+    selected += f.Block3DTable[i].Joutai == 2;
+    free += f.Block3DTable[i].Joutai == 0;
+  }
+  if (selected <= free) return true;
+  if (f.ui != nullptr && message != nullptr) f.ui->MsgBox(message, kMbOkOnly);
+  return false;
+}
+
+void KeepBeforeMove(Form1& f, int n) {
+  BlockStore::MovedSolid kept;
+  kept.n = n;
+  kept.before = std::make_unique<Block3DRecord>(f.Block3DTable[n]);
+  f.Idou3DMoto.push_back(std::move(kept));
+  // The moved solid's projection is stored anew when it is drawn.
+  Zukei5000Kesu(f, static_cast<std::uint8_t>(n));
 }
 
 void SettleCopy(Form1& f, int n) {
@@ -61,19 +78,27 @@ void Block3DZenSentak(Form1& f) {
     if (f.Block3DTable[i].Joutai == 1) f.Block3DTable[i].Joutai = 2;
 }
 
+namespace {
+constexpr const char* kArrayFull = "立体図形の数が100を越えました";
+SelectedTransform transform_for(bool move_variant) {
+  SelectedTransform how;
+  how.in_place = move_variant;
+  how.full_message = kArrayFull;
+  return how;
+}
+}  // namespace
+
 void Block3DHanten(Form1& f, double cx, double cy) {
   const double a = f.KaitenKaku;
-  BlankSourcesWhen(f, f.Henshu3DKind == K::RotateMove);
   const ViewRegion r = ViewRegionOf(cx, cy);
-  CopySelectedSolids(f, WhenFull::kDropCopies,
-                     [&](Vec3 p) { return RegionMotion(r, p, cx, cy, 0, 0, a); });
+  TransformSelectedSolids(f, transform_for(f.Henshu3DKind == K::RotateMove),
+                          [&](Vec3 p) { return RegionMotion(r, p, cx, cy, 0, 0, a); });
 }
 
 void Block3DMirror(Form1& f, long long line, double x, double y) {
-  BlankSourcesWhen(f, f.Henshu3DKind == K::MirrorMove);
   const ViewRegion r = ViewRegionOf(x, y);
   const std::int32_t a = static_cast<std::int32_t>(line);
-  CopySelectedSolids(f, WhenFull::kKeepCopies, [&](Vec3 p) {
+  TransformSelectedSolids(f, transform_for(f.Henshu3DKind == K::MirrorMove), [&](Vec3 p) {
     if (r == ViewRegion::None) return p;
     const Vec2 s = ViewProjection(r, p);
     SuisenAshi(f, a, s.x, s.y);
@@ -83,9 +108,9 @@ void Block3DMirror(Form1& f, long long line, double x, double y) {
 
 void Block3DKakudai(Form1& f, double factor, double cx, double cy, double cz) {
   if (factor <= 0) return;
-  BlankSourcesWhen(f, f.Henshu3DKind == K::ScaleMove);
   const Vec3 c{cx, cy, cz};
-  CopySelectedSolids(f, WhenFull::kKeepCopies, [&](Vec3 p) { return ScaledAbout(p, c, factor); });
+  TransformSelectedSolids(f, transform_for(f.Henshu3DKind == K::ScaleMove),
+                          [&](Vec3 p) { return ScaledAbout(p, c, factor); });
 }
 
 namespace {
@@ -147,11 +172,10 @@ void Block3DKaitenJiku(Form1& f) {
   int p = 0, q = 0;
   if (!axis_slots(f, c, p, q)) return;
   const bool all_solids = f.Henshu3DKind == K::SketchAxes;
-  BlankSourcesWhen(f, f.Henshu3DKind == K::RotateMove || all_solids);
   const Block3DRecord& axis = f.Block3DTable[c];
   const AxisFrame frame = AxisFrameOf(slot_point(axis, p), slot_point(axis, q));
-  CopySelectedSolids(f, WhenFull::kDropCopies,
-                     [&](Vec3 v) { return AxisTurn(frame, v, theta, all_solids); });
+  TransformSelectedSolids(f, transform_for(f.Henshu3DKind == K::RotateMove || all_solids),
+                          [&](Vec3 v) { return AxisTurn(frame, v, theta, all_solids); });
   if (all_solids) f.KaitenKaku = 0;
 }
 

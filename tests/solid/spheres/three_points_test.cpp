@@ -98,26 +98,51 @@ TEST_F(ThreePoints, TheCapsOfTheSecondKindMeetThePlaneOnTheCircleThroughThePoint
   }
 }
 
-TEST_F(ThreePoints, ThePieceOfTheThirdKindHasItsCornersAtThePoints) {
+TEST_F(ThreePoints, EveryPieceOfTheThirdKindHasItsCornersAtThePoints) {
+  // The three arcs through the points cut each of the two spheres into two pieces: candidates
+  // 0 and 1 are the two pieces of the sphere centred on the normal's side, 2 and 3 those of the
+  // other. Each piece's corners are the points and its rim runs on the three great circles;
+  // its mesh fans out from the pole on the side the piece lies.
   const double r = 40;
   Points(kP1, kP2, kP3);
   Kyuu3DTenSakusei(f, static_cast<float>(r), 3);
+  ASSERT_EQ(f.PatQKouhoKazu, 4);
+  const Vec3 normal = CircleThrough(kP1, kP2, kP3).normal;
+  const double pole_side[4] = {1, -1, -1, 1};
+  const bool small_piece[4] = {false, true, false, true};
   for (int n = 0; n < 4; ++n) {
     SCOPED_TRACE(n);
     const Block3DRecord& b = f.Block3DTable[110 + n];
     const Vec3 centre = SlotAt3(b, 1);
+    ExpectOnSphere(110 + n, r);
     // Columns 0, 20 and 40 end at the three points; column 60 closes the rim on the first.
     const Vec3 corner[4] = {kP1, kP2, kP3, kP1};
-    const bool mirrored = n == 1 || n == 2;
-    for (int k = 0; k < 4; ++k) {
-      Vec3 want = corner[k];
-      if (mirrored) {
-        // Mirrored in the plane through the centre parallel to the points' plane.
-        const Vec3 normal = CircleThrough(kP1, kP2, kP3).normal;
-        want = want - normal * (2 * dot(want - centre, normal));
-      }
-      EXPECT_NEAR(length(SlotAt3(b, MeshSlot(30, 20 * k)) - want), 0, 1e-3) << k;
+    for (int k = 0; k < 4; ++k)
+      EXPECT_NEAR(length(SlotAt3(b, MeshSlot(30, 20 * k)) - corner[k]), 0, 1e-3) << k;
+    // The rim between two corners lies in the plane through the centre and both.
+    Vec3 side_normal[3];
+    for (int a = 0; a < 3; ++a) {
+      side_normal[a] = cross(corner[a] - centre, corner[a + 1] - centre);
+      side_normal[a] = side_normal[a] * (1 / length(side_normal[a]));
+      for (int k = 20 * a; k <= 20 * a + 20; ++k)
+        EXPECT_NEAR(dot(SlotAt3(b, MeshSlot(30, k)) - centre, side_normal[a]), 0, 1e-3) << k;
     }
+    EXPECT_NEAR(length(SlotAt3(b, MeshSlot(0, 0)) - (centre + normal * (pole_side[n] * r))), 0,
+                1e-3);
+    // A vertex is inside the small spherical triangle when it lies on the third corner's side
+    // of each side's plane: the small pieces have every vertex there, the large ones every
+    // vertex outside it or on its rim.
+    const Vec3 third[3] = {kP3, kP1, kP2};
+    for (int q = 1; q < 30; ++q)
+      for (int k = 1; k < 60; ++k) {
+        if (k % 20 == 0) continue;
+        const Vec3 v = SlotAt3(b, MeshSlot(q, k));
+        bool inside = true;
+        for (int a = 0; a < 3; ++a)
+          inside = inside && dot(v - centre, side_normal[a]) *
+                                     dot(third[a] - centre, side_normal[a]) > 1e-3;
+        ASSERT_EQ(inside, small_piece[n]) << q << ":" << k;
+      }
   }
 }
 
@@ -252,6 +277,17 @@ TEST_F(ThreePoints, TheRightClickTakesTheSingleSphereIntoTheWorkBlockOnce) {
   s.click(-60, -60, kRightButton);
   EXPECT_EQ(f.Block3DTable[0].Kata, 9);
   EXPECT_NEAR(length(SlotAt3(f.Block3DTable[0], 1) - Vec3{13, 24, 5}), 0, 1e-4);
+  // The press committed the sphere as solid 1 and kept every one of its projection lines, now
+  // under the solid's code; nothing is left drawn for the work block.
+  EXPECT_EQ(f.Block3DTable[1].Joutai, 1);
+  EXPECT_EQ(f.Block3DTable[1].Kata, 9);
+  EXPECT_EQ(LinesTagged(kBlockCodeBase + 1), once);
+  EXPECT_EQ(LinesTagged(kBlockCodeBase), 0);
+  // A third right click changes nothing more.
+  s.click(-60, -60, kRightButton);
+  EXPECT_EQ(LinesTagged(kBlockCodeBase + 1), once);
+  EXPECT_EQ(LinesTagged(kBlockCodeBase), 0);
+  EXPECT_EQ(f.Block3DTable[2].Joutai, 0);
 }
 
 }  // namespace

@@ -163,8 +163,10 @@ TEST_F(SolidTransform, TurnsAboutEveryKindOfClickedAxisFollowRodrigues) {
       f.Henshu3DKind = Henshu3DKind::RotateMove;
       f.KaitenKaku = deg;
       Block3DKaitenJiku(f);
-      const Block3DRecord& copy = f.Block3DTable[3];
+      // The turn moves the selected solid in place.
+      const Block3DRecord& copy = f.Block3DTable[2];
       ASSERT_EQ(copy.Joutai, 3) << int(kind);
+      EXPECT_EQ(f.Block3DTable[3].Joutai, 0) << int(kind);
       const Vec3 P = at(a.Chouten[p]), Q = at(a.Chouten[q]);
       for (int j = 1; j <= 5; ++j)
         ExpectNear(at(copy.Chouten[j]), Rodrigues(pts[j - 1], P, Q, deg), 1e-3,
@@ -187,21 +189,58 @@ TEST_F(SolidTransform, ATurnAboutNoLineSaysSoAndMakesNothing) {
   EXPECT_EQ(s.prompt(), "2立体交点が定まりません。図形を回転さして再度クリックせよ。");
 }
 
-TEST_F(SolidTransform, AFullArrayDropsTheTurnedCopiesAndShowsTheSourcesAgain) {
-  LineBlock(1, 10, 10, 10, 20, 10, 10);
-  Chain(2, {{15, 10, 20}});
-  Chain(3, {{16, 10, 20}});
-  for (int n = 4; n <= 99; ++n) Chain(n, {{5, 5, 5}}, 1);  // block 100 is the one free
-  f.Henshu3DKind = Henshu3DKind::RotateMove;
-  f.Senhozon3D[0] = 1;
-  f.KaitenKaku = 90;
-  const auto count = f.HenkouKaunta;
-  Block3DKaitenJiku(f);
-  EXPECT_EQ(f.Block3DTable[100].Joutai, 0);  // the one copy made went again
-  EXPECT_EQ(f.Sentak3DHyoujiJoutai, 0);      // the sources are shown again
-  ASSERT_EQ(s.ui.messages.size(), 1u);
-  EXPECT_EQ(s.ui.messages[0].prompt, "立体図形の数が100を越えました");
-  EXPECT_GT(f.HenkouKaunta, count);
+TEST_F(SolidTransform, InAFullArrayTheMovesWorkInPlaceAndTheCopiesAreRefusedWhole) {
+  // Two selected solids and one free block: a move of any kind needs no block, a copy needs
+  // two and is refused before it changes anything.
+  const struct {
+    std::uint8_t kind;
+    bool moves;
+    Vec3 want;  // where the first solid's vertex (15, 10, 20) goes
+  } cases[] = {
+      {Henshu3DKind::RotateMove, true, {15, 0, 10}},  // 90 degrees about the line along +x
+      {Henshu3DKind::RotateCopy, false, {}},
+      {Henshu3DKind::MirrorMove, true, {85, 10, 20}},  // front view, x = 50
+      {Henshu3DKind::MirrorCopy, false, {}},
+      {Henshu3DKind::ScaleMove, true, {20, 10, 30}},  // twice about (10, 10, 10)
+      {Henshu3DKind::ScaleCopy, false, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    SetUp();
+    s.ui.messages.clear();
+    LineBlock(1, 10, 10, 10, 20, 10, 10);
+    Chain(2, {{15, 10, 20}});
+    Chain(3, {{16, 10, 20}});
+    for (int n = 4; n <= 99; ++n) Chain(n, {{5, 5, 5}}, 1);  // block 100 is the one free
+    const std::int32_t mirror_line = AddLine(f, -50, 10, -50, 100);
+    const std::int32_t lines = f.SenSaigo;
+    const auto count = f.HenkouKaunta;
+    f.Henshu3DKind = c.kind;
+    f.Senhozon3D[0] = 1;
+    f.KaitenKaku = 90;
+    if (c.kind == Henshu3DKind::RotateMove || c.kind == Henshu3DKind::RotateCopy)
+      Block3DKaitenJiku(f);
+    else if (c.kind == Henshu3DKind::MirrorMove || c.kind == Henshu3DKind::MirrorCopy)
+      Block3DMirror(f, mirror_line, -50, 40);
+    else
+      Block3DKakudai(f, 2, 10, 10, 10);
+    EXPECT_EQ(f.Block3DTable[100].Joutai, 0);
+    if (c.moves) {
+      EXPECT_TRUE(s.ui.messages.empty()) << s.ui.messages[0].prompt;
+      ASSERT_EQ(f.Block3DTable[2].Joutai, 3);
+      ASSERT_EQ(f.Block3DTable[3].Joutai, 3);
+      ExpectNear(at(f.Block3DTable[2].Chouten[1]), c.want, 1e-3, "moved");
+      EXPECT_GT(f.HenkouKaunta, count);
+      continue;
+    }
+    ASSERT_EQ(s.ui.messages.size(), 1u);
+    EXPECT_EQ(s.ui.messages[0].prompt, "立体図形の数が100を越えました");
+    EXPECT_EQ(f.Block3DTable[2].Joutai, 2);
+    EXPECT_EQ(f.Block3DTable[3].Joutai, 2);
+    ExpectNear(at(f.Block3DTable[2].Chouten[1]), {15, 10, 20}, 0, "untouched");
+    EXPECT_EQ(f.SenSaigo, lines);
+    EXPECT_EQ(f.HenkouKaunta, count);
+  }
 }
 
 TEST_F(SolidTransform, TheMenuTurnWithZeroAnglesLeavesEverySolidWhereItWas) {
@@ -212,11 +251,12 @@ TEST_F(SolidTransform, TheMenuTurnWithZeroAnglesLeavesEverySolidWhereItWas) {
   f.Texty->SetText("0");
   f.textk->SetText("0");
   MitorizuJiku(f);
-  EXPECT_EQ(f.Block3DTable[1].Joutai, 2);  // blanked, erased when the command ends
-  ASSERT_EQ(f.Block3DTable[3].Joutai, 3);
-  ASSERT_EQ(f.Block3DTable[4].Joutai, 3);
-  ExpectNear(at(f.Block3DTable[3].Chouten[2]), {40, 50, 60}, 1e-4, "first solid");
-  ExpectNear(at(f.Block3DTable[4].Chouten[1]), {70, 20, 5}, 1e-4, "second solid");
+  // Every solid turned in place.
+  ASSERT_EQ(f.Block3DTable[1].Joutai, 3);
+  ASSERT_EQ(f.Block3DTable[2].Joutai, 3);
+  EXPECT_EQ(f.Block3DTable[3].Joutai, 0);
+  ExpectNear(at(f.Block3DTable[1].Chouten[2]), {40, 50, 60}, 1e-4, "first solid");
+  ExpectNear(at(f.Block3DTable[2].Chouten[1]), {70, 20, 5}, 1e-4, "second solid");
   EXPECT_EQ(f.KaitenKaku, 0);
 }
 
@@ -231,10 +271,11 @@ TEST_F(SolidTransform, TheMenuTurnLevelsTheAxisThenTurnsAboutIt) {
   f.textk->SetText("30");
   MitorizuJiku(f);
   const Vec3 c{40, 35, 20};
-  const Block3DRecord& copy = f.Block3DTable[2];
+  const Block3DRecord& copy = f.Block3DTable[1];  // turned in place
   ASSERT_EQ(copy.Joutai, 3);
+  const Vec3 before[] = {{10, 20, 10}, {70, 50, 30}};
   for (int j : {1, 1001}) {
-    const Vec3 v = at(f.Block3DTable[1].Chouten[j]) - c;
+    const Vec3 v = before[j == 1 ? 0 : 1] - c;
     const double t = 30 * kPiHere / 180;
     const Vec3 level{v.x * std::cos(t) - v.y * std::sin(t), v.x * std::sin(t) + v.y * std::cos(t),
                      v.z};
@@ -278,15 +319,15 @@ TEST_F(SolidTransform, ATurnInAViewTurnsTheImageAndKeepsTheHiddenCoordinate) {
   }
 }
 
-TEST_F(SolidTransform, ATurnAboutAPointOutsideTheViewsMakesUnturnedCopies) {
+TEST_F(SolidTransform, ATurnAboutAPointOutsideTheViewsLeavesTheSolidsUnturned) {
   for (const auto& c : {Vec2{10, 10}, Vec2{0, -10}}) {
     SetUp();
     Chain(1, {{30, 5, 20}});
     f.Henshu3DKind = Henshu3DKind::RotateMove;
     f.KaitenKaku = 45;
     Block3DHanten(f, c.x, c.y);
-    ASSERT_EQ(f.Block3DTable[2].Joutai, 3);
-    ExpectNear(at(f.Block3DTable[2].Chouten[1]), {30, 5, 20}, 0, "centre off the views");
+    ASSERT_EQ(f.Block3DTable[1].Joutai, 3);
+    ExpectNear(at(f.Block3DTable[1].Chouten[1]), {30, 5, 20}, 0, "centre off the views");
   }
 }
 
@@ -308,8 +349,9 @@ TEST_F(SolidTransform, AMirrorInAViewReflectsInThePickedLine) {
     const std::int32_t line = AddLine(f, c.x1, c.y1, c.x2, c.y2);
     f.Henshu3DKind = Henshu3DKind::MirrorMove;
     Block3DMirror(f, line, c.cx, c.cy);
-    ASSERT_EQ(f.Block3DTable[2].Joutai, 3);
-    ExpectNear(at(f.Block3DTable[2].Chouten[1]), c.want, 1e-4, "mirror");
+    ASSERT_EQ(f.Block3DTable[1].Joutai, 3);  // mirrored in place
+    EXPECT_EQ(f.Block3DTable[2].Joutai, 0);
+    ExpectNear(at(f.Block3DTable[1].Chouten[1]), c.want, 1e-4, "mirror");
     EXPECT_EQ(f.Sentak3DHyoujiJoutai, 2);  // the move variant blanked the source
   }
 }

@@ -24,15 +24,19 @@ END = re.compile(r"^\[ +(OK|FAILED|SKIPPED) +\] (\S+)( \(\d+ ms\))?")
 
 
 def list_tests(exe):
+    # The listing on standard output only, as CTest's discovery reads it: a warning on standard
+    # error is no suite.
     out = subprocess.run([exe, "--gtest_list_tests"], stdout=subprocess.PIPE,
-                         stderr=subprocess.STDOUT, check=True, text=True, errors="replace").stdout
+                         stderr=subprocess.DEVNULL, check=True, text=True, errors="replace").stdout
     names, suite = [], None
     for line in out.splitlines():
         if not line.strip():
             continue
         if not line.startswith(" "):
-            suite = line.split("#")[0].strip()
-            suite = suite[:-1] if suite.endswith(".") else suite
+            head = line.split("#")[0].strip()
+            suite = head[:-1] if head.endswith(".") else None
+            continue
+        if suite is None:
             continue
         test = line.split("#")[0].strip()
         if suite.startswith("DISABLED_") or test.startswith("DISABLED_"):

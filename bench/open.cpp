@@ -6,7 +6,6 @@
 //   bash scripts/bench.sh open
 #include <benchmark/benchmark.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "alternate.h"
+#include "program_run.h"
 #include "state/form1.h"
 #include "files/dxf/dxf.h"
 #include "files/iow_file.h"
@@ -71,43 +71,20 @@ struct Run {
   bool ok = false;
 };
 
-// The program next to the benchmarks' folder.
-fs::path program() {
-  return fs::canonical("/proc/self/exe").parent_path().parent_path() / "vornel";
-}
-
 Run run_program(const fs::path& drawing) {
   Run r;
   const fs::path home = folder() / "home";
   std::error_code ec;
   fs::remove_all(home, ec);
   fs::create_directories(home);
-  int fds[2];
-  if (::pipe(fds) != 0) return r;
-  const auto t0 = std::chrono::steady_clock::now();
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::dup2(fds[1], 2);
-    ::close(fds[0]);
-    ::close(fds[1]);
-    ::setenv("VORNEL_OPEN_TIMING", drawing.c_str(), 1);
-    // A program folder of its own, fresh every round: the settings, the bend table and the undo
-    // files of the benchmark's runs stay out of the build folder.
-    ::setenv("VORNEL_HOME", home.c_str(), 1);
-    if (!::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    const std::string exe = program().string();
-    ::execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  ::close(fds[1]);
-  std::string err;
-  char buf[4096];
-  for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;)
-    err.append(buf, static_cast<std::size_t>(n));
-  ::close(fds[0]);
-  int status = 0;
-  if (pid > 0) ::waitpid(pid, &status, 0);
-  r.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  // A program folder of its own, fresh every round: the settings, the bend table and the undo
+  // files of the benchmark's runs stay out of the build folder.
+  std::vector<std::pair<std::string, std::string>> env{{"VORNEL_OPEN_TIMING", drawing.string()},
+                                                       {"VORNEL_HOME", home.string()}};
+  if (!::getenv("QT_QPA_PLATFORM")) env.emplace_back("QT_QPA_PLATFORM", "offscreen");
+  const vn::bench::ProgramRun run = vn::bench::RunProgram(vn::bench::BuiltProgram(), {}, env);
+  r.wall = run.wall;
+  const std::string& err = run.err;
   const std::size_t at = err.rfind("start ");
   double start = 0, shown = 0;
   r.ok = at != std::string::npos &&

@@ -14,6 +14,16 @@ add_custom_target(vn_layer_check
   COMMENT "Checking the includes against the layers of the core"
   VERBATIM)
 
+# The outside libraries that one part alone uses sit behind libraries of their own, linked only
+# into the program and into the tests of that part: a binary that does not link them does not
+# load them (FFmpeg alone brings a hundred shared libraries to relocate at every start). Each is
+# an object library whose file installs itself into the core's entry point (OpenVideoWriter,
+# NewXlsxWorkbook, EncodePng) while the statics are built, so linking it is all a binary does.
+set(VN_OWN_LIBRARY_SOURCES
+  ${CMAKE_SOURCE_DIR}/src/platform/ffmpeg_video_writer.cpp
+  ${CMAKE_SOURCE_DIR}/src/platform/xlsx_workbook.cpp
+  ${CMAKE_SOURCE_DIR}/src/platform/libpng_image.cpp)
+
 set(VN_CORE_LIBS "")
 set(below "")
 foreach(layer IN LISTS VN_LAYERS)
@@ -26,6 +36,7 @@ foreach(layer IN LISTS VN_LAYERS)
     list(APPEND sources ${found})
   endforeach()
   list(FILTER sources EXCLUDE REGEX "/src/platform/qt/")
+  list(REMOVE_ITEM sources ${VN_OWN_LIBRARY_SOURCES})
   if(NOT sources)
     # A layer with no sources yet still makes its library, so that the chain stays whole.
     set(empty ${CMAKE_BINARY_DIR}/vn_${layer}_empty.cpp)
@@ -44,14 +55,21 @@ foreach(layer IN LISTS VN_LAYERS)
   set(below vn_${layer})
 endforeach()
 target_link_libraries(vn_base PUBLIC Iconv::Iconv)
-# The video writer of the platform is FFmpeg's; the workbook files are libxlsxwriter's and the
-# PNG pictures in them libpng's.
+# The video writer is FFmpeg's (vn_video); the workbook files are libxlsxwriter's (vn_workbook)
+# and the PNG pictures in them libpng's (vn_png).
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(VN_FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libswscale libavutil)
-target_link_libraries(vn_platform PRIVATE PkgConfig::VN_FFMPEG)
 pkg_check_modules(XLSXWRITER REQUIRED IMPORTED_TARGET xlsxwriter)
 pkg_check_modules(LIBPNG REQUIRED IMPORTED_TARGET libpng)
-target_link_libraries(vn_platform PUBLIC PkgConfig::XLSXWRITER PkgConfig::LIBPNG)
+add_library(vn_video OBJECT ${CMAKE_SOURCE_DIR}/src/platform/ffmpeg_video_writer.cpp)
+target_link_libraries(vn_video PUBLIC vn_platform PkgConfig::VN_FFMPEG)
+add_library(vn_workbook OBJECT ${CMAKE_SOURCE_DIR}/src/platform/xlsx_workbook.cpp)
+target_link_libraries(vn_workbook PUBLIC vn_platform PkgConfig::XLSXWRITER)
+add_library(vn_png OBJECT ${CMAKE_SOURCE_DIR}/src/platform/libpng_image.cpp)
+target_link_libraries(vn_png PUBLIC vn_platform PkgConfig::LIBPNG)
+foreach(lib vn_video vn_workbook vn_png)
+  add_dependencies(${lib} vn_layer_check vn_core_no_qt)
+endforeach()
 
 add_library(vn_core INTERFACE)
 target_link_libraries(vn_core INTERFACE ${below})
@@ -60,7 +78,7 @@ target_link_libraries(vn_core INTERFACE ${below})
 # on any of its libraries. The check runs before the core compiles.
 set(VN_CORE_INCLUDES_FILE ${CMAKE_BINARY_DIR}/vn_core_includes.txt)
 set(content "")
-foreach(lib IN LISTS VN_CORE_LIBS)
+foreach(lib IN LISTS VN_CORE_LIBS ITEMS vn_video vn_workbook vn_png)
   string(APPEND content "$<JOIN:$<TARGET_PROPERTY:${lib},INCLUDE_DIRECTORIES>,\n>\n")
   string(APPEND content "$<JOIN:$<TARGET_PROPERTY:${lib},LINK_LIBRARIES>,\n>\n")
 endforeach()

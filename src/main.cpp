@@ -2,8 +2,9 @@
 #include <QApplication>
 
 #include "platform/qt/app_main.h"
+#include "platform/qt/qt_media.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  return vn::qt::RunApplication(app, argc, argv);
+  return vn::qt::RunApplication(app, argc, argv, &vn::qt::MakeQtMediaFactory);
 }

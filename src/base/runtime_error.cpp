@@ -16,6 +16,7 @@ std::string ErrorDescription(int number) {
     case kErrFileNotFound: return "ファイルが見つかりません。";
     case kErrInputPastEnd: return "ファイルにこれ以上データがありません。";
     case kErrPathNotFound: return "パスが見つかりません。";
+    case kErrCannotCreateObject: return "ActiveX コンポーネントはオブジェクトを作成できません。";
     default: return "アプリケーション定義またはオブジェクト定義のエラーです。";
   }
 }

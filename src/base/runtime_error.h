@@ -17,6 +17,7 @@ inline constexpr int kErrTypeMismatch = 13;
 inline constexpr int kErrFileNotFound = 53;
 inline constexpr int kErrInputPastEnd = 62;
 inline constexpr int kErrPathNotFound = 76;
+inline constexpr int kErrCannotCreateObject = 429;
 
 struct RuntimeError : std::runtime_error {
   int number;

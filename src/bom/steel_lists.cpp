@@ -10,11 +10,16 @@
 
 namespace vn {
 
-std::vector<ZaiListRecord> KouzaiList(kKouzaiKindMax + 1);
+constinit ZaiList KouzaiList(kKouzaiKindMax + 1);
 std::uint8_t KouzaiListKazu = 0;
-std::vector<ZaiListRecord> BuhinList(201);
+constinit ZaiList BuhinList(201);
 std::int32_t BuhinListKazu = 0;
 float KouzaiTeisyaku = 6000;
+
+std::vector<ZaiListRecord>& ZaiList::entries() {
+  if (!entries_) entries_ = std::make_unique<std::vector<ZaiListRecord>>(size_);
+  return *entries_;
+}
 
 namespace {
 
@@ -58,13 +63,13 @@ void place(TeisyakuBou& bar, const ZaiRecord& r, float len, float used) {
 
 std::int32_t KouzaiListBangou(const std::string& key) {
   std::int32_t count = KouzaiListKazu;
-  const std::int32_t n = find_or_add(KouzaiList, kKouzaiKindMax, key, count);
+  const std::int32_t n = find_or_add(KouzaiList.entries(), kKouzaiKindMax, key, count);
   KouzaiListKazu = static_cast<std::uint8_t>(count);
   return n;
 }
 
 std::int32_t BuhinListBangou(const std::string& key) {
-  const std::int32_t n = find_or_add(BuhinList, kBuhinListMax, key, BuhinListKazu);
+  const std::int32_t n = find_or_add(BuhinList.entries(), kBuhinListMax, key, BuhinListKazu);
   return n > kBuhinListMax ? kBuhinListMax : n;
 }
 

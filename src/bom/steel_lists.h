@@ -3,7 +3,9 @@
 // and size), both built from the sorted material records ZaiHyou 1..NestPartKazu.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,10 +42,24 @@ struct ZaiListRecord {
   std::string Hinmei;
 };
 
+// A list of entries 0..size-1, made on its first use: each entry holds dozens of small vectors,
+// so a run that never makes a bill of materials should not pay for building them at start.
+class ZaiList {
+ public:
+  constexpr explicit ZaiList(std::size_t size) : size_(size) {}
+  ZaiListRecord& operator[](std::size_t i) { return entries()[i]; }
+  void assign(std::size_t size, const ZaiListRecord& entry) { entries().assign(size, entry); }
+  std::vector<ZaiListRecord>& entries();
+
+ private:
+  std::size_t size_;
+  std::unique_ptr<std::vector<ZaiListRecord>> entries_;
+};
+
 // The lists, entries 1..count; the standard bar length in mm.
-extern std::vector<ZaiListRecord> KouzaiList;  // 0..50
+extern ZaiList KouzaiList;  // 0..50
 extern std::uint8_t KouzaiListKazu;
-extern std::vector<ZaiListRecord> BuhinList;  // 0..200
+extern ZaiList BuhinList;  // 0..200
 extern std::int32_t BuhinListKazu;
 extern float KouzaiTeisyaku;
 

@@ -38,4 +38,12 @@ class VideoWriter {
 std::unique_ptr<VideoWriter> OpenVideoWriter(const std::filesystem::path& target,
                                              const VideoFormat& format, std::string& error);
 
+// The writer behind OpenVideoWriter is FFmpeg's, in a library of its own (vn_video) that only the
+// program and the tests of video output link, so that no other binary loads FFmpeg: linking that
+// library installs it before main. Without it OpenVideoWriter starts nothing and says why.
+using VideoWriterOpener = std::unique_ptr<VideoWriter> (*)(const std::filesystem::path& target,
+                                                          const VideoFormat& format,
+                                                          std::string& error);
+bool InstallVideoWriter(VideoWriterOpener open);
+
 }  // namespace vn

@@ -61,8 +61,13 @@ class Workbook : public WorkbookSheet {
   virtual void Save(const std::string& path) = 0;
 };
 
-// The .xlsx workbook.
+// The .xlsx workbook. Raises error 429 in a binary built without the workbook writer.
 std::unique_ptr<Workbook> NewXlsxWorkbook();
+
+// The writer behind NewXlsxWorkbook is libxlsxwriter's, in a library of its own (vn_workbook) that
+// only the program and the tests of workbooks link; linking it installs it before main.
+using WorkbookMaker = std::unique_ptr<Workbook> (*)();
+bool InstallXlsxWorkbook(WorkbookMaker make);
 
 // Excel's column width in characters as pixels, and points as pixels (96 per inch).
 int ColumnPixels(double characters);

@@ -15,15 +15,6 @@
 
 namespace vn {
 
-int ColumnPixels(double characters) {
-  // Excel's standard font has digits 7 pixels wide and a column 5 pixels of padding.
-  if (characters <= 0) return 0;
-  if (characters < 1) return static_cast<int>(characters * 12 + 0.5);
-  return static_cast<int>(characters * 7 + 0.5) + 5;
-}
-
-double PointsToSheetPixels(double points) { return points * 4.0 / 3.0; }
-
 namespace {
 
 constexpr int kMaxRows = 1048576;
@@ -269,8 +260,11 @@ class XlsxWorkbook : public Workbook {
   std::map<FormatKey, lxw_format*> formats_;
 };
 
-}  // namespace
+std::unique_ptr<Workbook> new_xlsx_workbook() { return std::make_unique<XlsxWorkbook>(); }
 
-std::unique_ptr<Workbook> NewXlsxWorkbook() { return std::make_unique<XlsxWorkbook>(); }
+// Linking this file is what gives a binary its workbook writer.
+[[maybe_unused]] const bool installed = InstallXlsxWorkbook(&new_xlsx_workbook);
+
+}  // namespace
 
 }  // namespace vn

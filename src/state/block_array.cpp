@@ -1,5 +1,8 @@
 #include "state/block_array.h"
 
+#include <cstdlib>
+#include <new>
+
 #include "base/runtime_error.h"
 
 namespace vn {
@@ -9,8 +12,15 @@ namespace vn {
 static_assert(sizeof(Block3DPoint) == 20);
 static_assert(sizeof(Block3DRecord) == 40256);
 
-Block3DArray::Block3DArray() : rec_(std::make_unique<Block3DRecord[]>(kBlock3DUpper + 1)) {}
+// calloc of a block this large maps fresh zero pages and does not clear them; the records' lifetime
+// begins implicitly in the zeroed storage (an aggregate of plain numbers).
+Block3DArray::Block3DArray()
+    : rec_(static_cast<Block3DRecord*>(std::calloc(kBlock3DUpper + 1, sizeof(Block3DRecord)))) {
+  if (!rec_) throw std::bad_alloc();
+}
 Block3DArray::~Block3DArray() = default;
+
+void Block3DArray::Free::operator()(Block3DRecord* p) const { std::free(p); }
 
 Block3DRecord& Block3DArray::operator[](long long i) {
   CheckIndex(i, kBlock3DUpper);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace vn {
@@ -37,7 +38,13 @@ struct Block3DRecord {
   std::uint8_t KazuA = 0, KazuB = 0, KazuC = 0, KazuD = 0;  // type-specific counts
 };
 
-// The array: one heap allocation of 252 zeroed records. Access is checked (error 9).
+// A record of zeros is all zero bytes, and the record is an aggregate of plain numbers: zeroed
+// memory holds 252 such records without a constructor writing them.
+static_assert(std::is_aggregate_v<Block3DRecord> && std::is_trivially_copyable_v<Block3DRecord>);
+
+// The array: one allocation of 252 zeroed records (10 MB), taken as zero pages from the system,
+// so that memory is paid for only where a solid is written; a run that never opens 3D touches
+// none of it. Access is checked (error 9).
 class Block3DArray {
  public:
   Block3DArray();
@@ -50,7 +57,10 @@ class Block3DArray {
   Block3DRecord* data() { return rec_.get(); }
 
  private:
-  std::unique_ptr<Block3DRecord[]> rec_;
+  struct Free {
+    void operator()(Block3DRecord* p) const;
+  };
+  std::unique_ptr<Block3DRecord[], Free> rec_;
 };
 
 // Block-store variables of the program.

@@ -16,7 +16,6 @@
 #include "files/undo.h"
 #include "platform/qt/form_host.h"
 #include "platform/qt/qt_gl.h"
-#include "platform/qt/qt_media.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_ui.h"
 
@@ -60,7 +59,7 @@ void time_open_and_quit(QApplication& app, Form1& f, std::chrono::steady_clock::
 
 }  // namespace
 
-int RunApplication(QApplication& app, int argc, char** argv) {
+int RunApplication(QApplication& app, int argc, char** argv, MediaServiceMaker media) {
   const auto start = std::chrono::steady_clock::now();
   InstallQtPlatform();
   InstallJapaneseTranslation(app);
@@ -68,7 +67,7 @@ int RunApplication(QApplication& app, int argc, char** argv) {
   QtPrinter printer;
   SetPrinterService(&printer);
   SetGlService(MakeQtGlFactory(ui));
-  SetMediaPlayerService(MakeQtMediaFactory(ui));
+  if (media != nullptr) SetMediaPlayerService(media(ui));
   auto splash = std::make_unique<SplashForm>();
   auto f = std::make_unique<Form1>();
   f->ui = &ui;

@@ -8,6 +8,7 @@
 #include <QCursor>
 #include <QDesktopServices>
 #include <QEventLoop>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -59,7 +60,9 @@ void setup_dialog(QFileDialog& d, const FileDialogRequest& r) {
   d.setOption(QFileDialog::DontUseNativeDialog, true);
   d.setOption(QFileDialog::HideNameFilterDetails, true);
   if (!r.title.empty()) d.setWindowTitle(qs(r.title));
-  if (!r.folder.empty()) d.setDirectory(qs(r.folder));
+  // No folder asked for: the current folder, as the program's dialogs always start, and never the
+  // folder the toolkit remembers from whichever dialog it showed last.
+  d.setDirectory(r.folder.empty() ? QDir::currentPath() : qs(r.folder));
   QStringList filters = name_filters(r.filters);
   if (!filters.isEmpty()) {
     d.setNameFilters(filters);

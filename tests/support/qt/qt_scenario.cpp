@@ -83,12 +83,14 @@ void dismiss(QMessageBox& box) {
 
 }  // namespace
 
-QtScenario::QtScenario() : Scenario(Hosted{}) {
-  // A window closed by an earlier scenario of this run ended the program, and once the program
-  // has been told to end every event loop, a modal dialog's included, returns at once. A run of
-  // the application's own loop, ended at once, clears that.
+void ResumeApplication() {
   QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
   QCoreApplication::exec();
+}
+
+QtScenario::QtScenario() : Scenario(Hosted{}) {
+  // An earlier scenario of the same test may have closed its window.
+  ResumeApplication();
   // The platform comes first: the window's picture boxes take its surfaces when they are made.
   qt::InstallQtPlatform();
   qt_ui = std::make_unique<qt::QtUi>("Vornel");

@@ -20,6 +20,12 @@
 
 namespace vn::test {
 
+// A window closed by an earlier test (or scenario) of the process ended the application, and once
+// the application has been told to end, every event loop, a modal box's included, returns at once
+// until the application's own loop runs again. This runs that loop and ends it at once, so that
+// the next test starts with a running application. The Qt test main calls it before every test.
+void ResumeApplication();
+
 class QtScenario : public Scenario {
  public:
   // Runs the start sequence and waits for the main window to be shown and active.

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "base/runtime_error.h"
+#include "kernel/vec.h"
 #include "model/geometry.h"
 #include "platform/controls.h"
 #include "platform/ui.h"
@@ -26,6 +27,8 @@ namespace {
 constexpr int kFaceB = 300, kRing2 = 1000, kRing2FaceB = 1300;
 constexpr int kWorkFamilies[] = {0, kFaceB, kRing2, kRing2FaceB};
 constexpr int kThinFamilies[] = {0, kRing2};
+// A strip whose far corner lies this close to the plane after its first fold is flat.
+constexpr double kFlatStrip = 1e-4;
 
 Vec3 S(const Form1& f, const PipeUnfold& u, int k) { return slot_point(f, u.source(), k); }
 
@@ -84,6 +87,73 @@ void onto_reference_hinge(Form1& f, int k) {
   w.Chouten[kRing2 + k].Y = w.Chouten[kRing2FaceB + k].Y = r.Chouten[kRing2 + k].Y;
 }
 
+// Whether generatrices h and h + 1 of the angle source run parallel, as on a cylinder, or one of
+// them has no length. Such a strip is widened by a shift across its hinge; a strip whose
+// generatrices meet (a cone's, a frustum's) by a turn about the point where they meet.
+bool parallel_strip(const Form1& f, const PipeUnfold& u, int h) {
+  const Vec3 a = S(f, u, kRing2 + h) - S(f, u, h), b = S(f, u, kRing2 + h + 1) - S(f, u, h + 1);
+  const double la = length(a), lb = length(b);
+  if (la == 0 || lb == 0) return true;
+  return length(cross(a, b)) / (la * lb) < 1e-6;
+}
+
+// The arc-to-chord ratio of strip h, measured on ring 1 of the solid; on ring 2 when ring 1 is
+// the apex of a cone (or much the shorter ring), where the three ring 1 vertices coincide.
+float strip_ratio(Form1& f, const PipeUnfold& u, int h) {
+  const Block3DRecord& b = f.Block3DTable[u.n];
+  auto at = [&](int s) { return Vec3{b.Chouten[s].X, b.Chouten[s].Y, b.Chouten[s].Z}; };
+  const double chord1 = length(at(h + 1) - at(h));
+  const double chord2 = length(at(kRing2 + h + 1) - at(kRing2 + h));
+  return Santen3DKochouHi(f, u.n, chord1 < 0.5 * chord2 ? kRing2 + h : h);
+}
+
+// Strip h lies flat in the plane z = 0 and its generatrices h and h + 1 meet at the apex O:
+// the part of the band beyond generatrix h (and the hole points that fold with it) turns about
+// the vertical through O until the strip's angle at O is the ring's arc over the slant length.
+// Each ring point keeps its distance from O, and ring 1 then runs along its circle about O
+// through the arc the curved ring has, not its chord: the pattern is the annular sector.
+void widen_about_apex(Form1& f, PipeUnfold& u, int h) {
+  const Vec3 a = S(f, u, h), b = S(f, u, kRing2 + h);
+  const Vec3 c = S(f, u, h + 1), d = S(f, u, kRing2 + h + 1);
+  const Vec2 g{b.x - a.x, b.y - a.y}, e{d.x - c.x, d.y - c.y};
+  const double den = cross(g, e);
+  if (den == 0) return;
+  const double t = cross(Vec2{c.x - a.x, c.y - a.y}, e) / den;
+  const Vec2 o{a.x + t * g.x, a.y + t * g.y};
+  // The ring farther from O measures the strip's angle.
+  const bool ring1 = std::hypot(a.x - o.x, a.y - o.y) >= std::hypot(b.x - o.x, b.y - o.y);
+  const Vec2 ph = ring1 ? Vec2{a.x - o.x, a.y - o.y} : Vec2{b.x - o.x, b.y - o.y};
+  const Vec2 pn = ring1 ? Vec2{c.x - o.x, c.y - o.y} : Vec2{d.x - o.x, d.y - o.y};
+  const double delta = std::atan2(cross(ph, pn), ph.x * pn.x + ph.y * pn.y);
+  // The chord of the strip seen from O is 2 sin(delta / 2) on the unit circle; the arc it
+  // stands for is p times that.
+  const double wanted = u.p * 2 * std::sin(std::fabs(delta) / 2);
+  const double turn = (delta < 0 ? -1 : 1) * (wanted - std::fabs(delta));
+  const double ct = std::cos(turn), st = std::sin(turn);
+  auto about_o = [&](Block3DPoint& v) {
+    const double x = v.X - o.x, y = v.Y - o.y;
+    v.X = static_cast<float>(o.x + x * ct - y * st);
+    v.Y = static_cast<float>(o.y + x * st + y * ct);
+  };
+  auto families = [&](int block, auto& bases) {
+    Block3DRecord& w = f.Block3DTable[block];
+    for (int k = h + 1; k <= u.c; ++k)
+      for (int base : bases) about_o(w.Chouten[base + k]);
+  };
+  if (u.thick()) {
+    families(kUnfoldWork, kWorkFamilies);
+    families(kUnfoldReference, kThinFamilies);
+  } else {
+    families(kUnfoldWork, kThinFamilies);
+  }
+  if (f.Block3DTable[u.n].AnaFlag == -1) {
+    const int k = h == 1 ? 0 : h;  // the first strip's holes all turn with it
+    each_hole_point_beyond(f, u.n, k, false, about_o);
+    if (u.thick()) each_hole_point_beyond(f, u.n, k, true, about_o);
+  }
+  u.K = 0;
+}
+
 // Ring 1 of the reference surface the fraction s of the way from face A to face B, ring 2 the
 // fraction t.
 void build_reference(Form1& f, const PipeUnfold& u, double s, double t) {
@@ -120,10 +190,19 @@ void first_strip(Form1& f, PipeUnfold& u) {
   Vec3 v2 = S(f, u, 2);
   const double b1 = Atn2(v2.z, v2.y);
   x_turn(f, m, b1);
-  u.p = u.thick() ? Santen3DKochouHi(f, u.n, 1) : Santen3DKochouHi(f, u.n, 2);
-  fold(f, u, 2, 0.0, true);
-  turn_holes(f, u, 0, 0.0, u.K);
+  const bool parallel = parallel_strip(f, u, 1);
+  if (parallel) {
+    u.p = u.thick() ? Santen3DKochouHi(f, u.n, 1) : Santen3DKochouHi(f, u.n, 2);
+    fold(f, u, 2, 0.0, true);
+    turn_holes(f, u, 0, 0.0, u.K);
+  } else {
+    u.p = strip_ratio(f, u, u.thick() ? 1 : 2);
+  }
   if (u.thick()) onto_reference_hinge(f, 1);
+  if (!parallel && std::fabs(S(f, u, kRing2 + 2).z) < kFlatStrip) {
+    widen_about_apex(f, u, 1);
+    return;
+  }
 
   v2 = S(f, u, 2);
   b = S(f, u, kRing2 + 1);
@@ -132,6 +211,7 @@ void first_strip(Form1& f, PipeUnfold& u) {
   const double b2 = Atn2(v1002.z, v1002.y);
   fold(f, u, 2, b2, false);
   turn_holes(f, u, 0, b2, 0);
+  if (!parallel) widen_about_apex(f, u, 1);
 }
 
 // Generatrix 1 has no length: strip 1 is the triangle 2, 1002, 1, laid on the side opposite to
@@ -157,10 +237,18 @@ void strip_walk(Form1& f, PipeUnfold& u) {
     if (u.thick()) onto_reference_hinge(f, H);
     Vec3 next = S(f, u, H + 1);
     const double b1 = Atn2(next.z, next.y);
-    if (H < u.c - 1) u.p = Santen3DKochouHi(f, u.n, H);
-    fold(f, u, H + 1, b1, true);
-    turn_holes(f, u, H, b1, u.K);
+    // The thick form's last pass has no strip beyond generatrix c.
+    const bool parallel = H >= u.c || parallel_strip(f, u, H);
+    if (H < u.c - 1) u.p = parallel ? Santen3DKochouHi(f, u.n, H) : strip_ratio(f, u, H);
+    fold(f, u, H + 1, b1, parallel);
+    turn_holes(f, u, H, b1, parallel ? u.K : 0);
 
+    // A flat strip (a cone's or a frustum's) lies in the plane already: a second fold would only
+    // round every vertex once more.
+    if (!parallel && H < u.c && std::fabs(S(f, u, kRing2 + 1 + H).z) < kFlatStrip) {
+      widen_about_apex(f, u, H);
+      continue;
+    }
     next = S(f, u, H + 1);
     b = S(f, u, kRing2 + H);
     z_turn(f, m, next, Atn2(b.y - next.y, b.x - next.x));
@@ -170,6 +258,7 @@ void strip_walk(Form1& f, PipeUnfold& u) {
     // The diagonal fold turns the hole points without the stretch's shift: they got it with
     // the first fold, as the band did.
     turn_holes(f, u, H, b2, 0);
+    if (!parallel) widen_about_apex(f, u, H);
   }
 }
 

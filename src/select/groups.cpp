@@ -17,10 +17,13 @@ void set_prompt(Form1& f, const std::string& text) {
   f.Text1->SetText(text);
 }
 
-// The group a state stands for, counting selected members (2001..2999) by their group; 0 else.
+// The group a state stands for, counting selected members (2001..2999) and members still new
+// (3001..) by their group, so that a second pattern stored before the command reset settles the
+// first gets a number of its own; 0 else.
 std::int32_t group_of(std::int32_t s) {
   if (IsGroopCode(s)) return s;
   if (IsGroopSelectedCode(s)) return s - kGroopSelectedBase;
+  if (IsGroopNewCode(s)) return s - kGroopNewBase;
   return 0;
 }
 

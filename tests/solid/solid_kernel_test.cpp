@@ -223,9 +223,22 @@ TEST_F(SolidKernelTest, InsideTestCases) {
   EXPECT_EQ(k.MenNaiHoukouSu, 1);  // only the left side is enclosed
 }
 
-TEST_F(SolidKernelTest, AFaceOfMoreThan254VerticesEndsWithTheErrorAndWritesNothing) {
-  std::vector<Vec3> big(255);
-  for (int i = 0; i < 255; ++i) big[i] = {std::cos(i * 0.02) * 50, std::sin(i * 0.02) * 50, 0};
+TEST_F(SolidKernelTest, AFaceOfMoreThan999VerticesEndsWithTheErrorAndWritesNothing) {
+  // Every plate face (at most 999 corners before its back ring) is a face of the test.
+  std::vector<Vec3> most(999);
+  for (int i = 0; i < 999; ++i)
+    most[i] = {std::cos(i * 0.0062) * 50, std::sin(i * 0.0062) * 50, 0};
+  Face(most);
+  Line({30, 10, -5}, {30, 10, 5});
+  MenSen3DKouten(f);
+  EXPECT_TRUE(s.ui.messages.empty());
+  EXPECT_EQ(k.MenKoutenFlag, -1);
+  static const SolidKernelScratch kEmpty;
+  k = kEmpty;
+  f.Block3DTable[141] = f.Block3DTable[kBlock3DUpper];
+
+  std::vector<Vec3> big(1000);
+  for (int i = 0; i < 1000; ++i) big[i] = {std::cos(i * 0.0062) * 50, std::sin(i * 0.0062) * 50, 0};
   Face(big);
   Line({0, 0, -5}, {0, 0, 5});
   s.ui.AnswerMsgBox(kIdOk, "  ");

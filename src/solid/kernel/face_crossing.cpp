@@ -5,6 +5,7 @@
 #include "base/numeric.h"
 #include "base/runtime_error.h"
 #include "kernel/plane_turn.h"
+#include "kernel/spanning_corners.h"
 #include "model/geometry.h"
 #include "platform/error_trap.h"
 #include "solid/kernel/kernel_scratch.h"
@@ -39,53 +40,6 @@ void Turn(double& u, double& v, double a) {
   v = t.v;
 }
 
-// The three corners that fix the face frame: the origin, the corner the X axis points to and the
-// corner on the Y side. Corners 1, 2 and the last serve whenever they span the face; a face
-// whose first corners coincide or line up (the pole triangles of a sphere, the apex of a cone, a
-// plate whose first corners run straight) takes the first corner that leaves corner 1 and the
-// corner farthest off that line instead, so the frame lies in the face's own plane.
-struct FrameCorners {
-  int origin = 1, x = 2, y = 0;
-  bool flat = true;  // false: every corner on one line (or one point), the face has no plane
-};
-
-FrameCorners frame_corners(SolidKernelScratch& k, int n) {
-  FrameCorners c;
-  c.y = n;
-  if (n < 3) return c;
-  const Vec3 v1 = MenTen(k, 1);
-  double size = 0;
-  for (int j = 2; j <= n; ++j) size = std::fmax(size, length(MenTen(k, j) - v1));
-  // Corners closer than this to one another, or to the line of two others, count as on it.
-  const double near = 1e-9 * size;
-  auto spread = [&](int a, int b, int j) {
-    const Vec3 e = MenTen(k, b) - MenTen(k, a);
-    const double l = length(e);
-    return l > near ? length(cross(e, MenTen(k, j) - MenTen(k, a))) / l : 0.0;
-  };
-  // The usual frame unless its corners nearly line up: one degree off the line is plenty.
-  const double e12 = length(MenTen(k, 2) - v1), e1n = length(MenTen(k, n) - v1);
-  if (e12 > near && e1n > near && spread(1, 2, n) > 0.0175 * e1n) return c;
-  c.x = 0;
-  for (int j = 2; j <= n && c.x == 0; ++j)
-    if (length(MenTen(k, j) - v1) > near) c.x = j;
-  if (c.x == 0) {
-    c.flat = false;
-    return c;
-  }
-  double best = near;
-  c.y = 0;
-  for (int j = n; j >= 2; --j) {
-    const double d = spread(1, c.x, j);
-    if (d > best) {
-      best = d;
-      c.y = j;
-    }
-  }
-  c.flat = c.y != 0;
-  return c;
-}
-
 void Crossing(Form1& f) {
   SolidKernelScratch& k = SolidKernelOf(f);
   k.Kouten3DVec[0] = {};
@@ -94,7 +48,8 @@ void Crossing(Form1& f) {
   k.MensenBuf[2] = k.Kouten3DVec[2];
   const int n = k.Men3DTenKazu;
   if (n < 0 || n > kMen3DTenKazuMax) RaiseError(kErrIndexOutOfRange);
-  const FrameCorners fc = frame_corners(k, n);
+  // The frame lies in the plane of three corners that span the face.
+  const SpanningCorners fc = spanning_corners(n, [&](int j) { return MenTen(k, j); });
   // A face without a plane meets no line.
   if (!fc.flat) return;
 

@@ -18,7 +18,7 @@ Block3DPoint& SlotAt(Block3DRecord& b, long long j);
 
 // The line Kouten3DVec(1)-(2) against the face Men3DTen(1..Men3DTenKazu): the crossing with the
 // face plane in Kouten3DVec(0) and the three flags. The face is turned into its own frame through
-// blocks 141..143. An error (a face of more than 254 vertices) shows the number and its
+// blocks 141..143. An error (a face of more than 999 vertices) shows the number and its
 // description and ends the test with what was written.
 void MenSen3DKouten(Form1& f);
 // Whether Kouten3DVec(0), in the face frame, lies on the face of block 143: MenNaiFlag.

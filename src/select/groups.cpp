@@ -17,13 +17,10 @@ void set_prompt(Form1& f, const std::string& text) {
   f.Text1->SetText(text);
 }
 
-// The group a state stands for, counting selected members (2001..2999) and members still new
-// (3001..) by their group, so that a second pattern stored before the command reset settles the
-// first gets a number of its own; 0 else.
+// The group a state stands for, counting selected members (2001..2999) by their group; 0 else.
 std::int32_t group_of(std::int32_t s) {
   if (IsGroopCode(s)) return s;
   if (IsGroopSelectedCode(s)) return s - kGroopSelectedBase;
-  if (IsGroopNewCode(s)) return s - kGroopNewBase;
   return 0;
 }
 
@@ -59,6 +56,16 @@ void Groopkk2000(Form1& f) {
     return false;
   });
   f.Groopkk = highest == 0 ? kGroopFirst : highest + 1;
+}
+
+void Groopkk2000PastPending(Form1& f) {
+  Groopkk2000(f);
+  std::int32_t highest = f.Groopkk - 1;
+  each_state(f, false, [&](std::int32_t& s) {
+    if (IsGroopNewCode(s) && s - kGroopNewBase > highest) highest = s - kGroopNewBase;
+    return false;
+  });
+  if (highest >= f.Groopkk) f.Groopkk = highest + 1;
 }
 
 std::int32_t GroopKa(Form1& f, std::uint8_t mark) {

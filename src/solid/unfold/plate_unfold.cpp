@@ -75,7 +75,7 @@ void Ita3DTenkai(Form1& f, int n) {
 
   const bool holed = w.AnaFlag == -1;
   const int h = w.AnaTenKazu;
-  Groopkk2000(f);
+  Groopkk2000PastPending(f);
   store_sides(f, 0, c - 1, kYellow);
   if (holed) store_sides(f, kFrontHole, h - 1, kGreen);
   store_caption(f, w.Chouten[1].X, w.Chouten[1].Y, visible_width(f) / 100, "表展開図");

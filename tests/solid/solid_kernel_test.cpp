@@ -360,6 +360,15 @@ TEST_F(SolidKernelTest, TheVertexBehindAClickedLine) {
     EXPECT_EQ(Sen2DtoBlockTenNo(f, line, 1), c.result) << c.from << "-" << c.to;
     EXPECT_EQ(k.KrickBuhinBan, c.part) << c.from << "-" << c.to;
   }
+  // Both ends on a part that no vertex of the ring carries (the ring's last slot, apart from
+  // vertex 1 here, holds the part): no edge, 0, where a slot past the block would follow.
+  for (int i = 1; i <= 2000; ++i) b.Chouten[i].Tag = 0;
+  b.Chouten[6] = {40, 40, 40, 7};
+  b.Chouten[1006] = {40, 40, 47, 7};
+  const std::int32_t apart = EdgeLine(f, 1, {40, 40, 40}, {40, 40, 47});
+  ASSERT_NE(apart, 0);
+  EXPECT_EQ(Sen2DtoBlockTenNo(f, apart, 1), 0);
+
   // A line that maps to no 3D points gives 0 and leaves the part number.
   AddLine(f, 500, 500, 600, 650, 1, 0xFFFF);
   k.KrickBuhinBan = 3;

@@ -279,7 +279,9 @@ std::int16_t Sen2DtoBlockTenNo(Form1& f, std::int32_t k, int n) {
   const int to = i1 > 1000 ? 999 + count : count - 1;
   for (int i = from; i <= to; ++i)
     if (SlotAt(blk, i).Tag == t1) return static_cast<std::int16_t>(i);
-  return 10000;
+  // A part with no vertex on the ring names no edge: every caller then says the click found
+  // none, where a slot number past the block's ends in an index error.
+  return 0;
 }
 
 }  // namespace vn

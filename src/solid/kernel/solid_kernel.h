@@ -33,8 +33,8 @@ void Block3DMen4Ten(Form1& f, int n, std::int32_t b, std::int32_t c);
 // into vertices 1..5 of block 240; vertex 0 becomes the base point's foot on the edge.
 void Setsudan3DMenSet(Form1& f, std::int32_t a, std::int32_t b, int n);
 // The vertex of block n that line k shows: the start of the edge, the first vertex of the part
-// both ends carry (KrickBuhinBan), 10000 when that part has no vertex, 0 when the line maps to
-// no 3D points.
+// both ends carry (KrickBuhinBan); 0 when that part has no vertex on the ring or the line maps
+// to no 3D points.
 std::int16_t Sen2DtoBlockTenNo(Form1& f, std::int32_t k, int n);
 
 // The crossings of block b's edges with the face, stored in work block 110 over a copy of block

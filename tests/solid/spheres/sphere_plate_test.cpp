@@ -104,6 +104,40 @@ TEST_F(SpherePlate, ThePlaneCutsTheSphereIntoTwoCapCandidates) {
   }
 }
 
+TEST_F(SpherePlate, AnUprightPlateWhoseFirstCornersLineUpCutsInItsOwnPlane) {
+  // The plate stands in y = 37; its first three corners run along its bottom side. Over its
+  // corners in order its normal points to -y: candidate 0 is the part on that side. Reversed,
+  // the first three corners still line up and the candidates change places.
+  for (bool reversed : {false, true}) {
+    SCOPED_TRACE(reversed ? "reversed" : "in order");
+    Fresh();
+    MeshSphere(f, 1, kCentre, kR);
+    std::vector<Vec3> c = {{20, 37, 20}, {40, 37, 20}, {60, 37, 20}, {60, 37, 50}, {20, 37, 50}};
+    if (reversed) c = {{60, 37, 20}, {40, 37, 20}, {20, 37, 20}, {20, 37, 50}, {60, 37, 50}};
+    Plate(2, c);
+    PickFace(1, 2);
+    f.Senhozon3D[0] = 1;
+    Kouten3DBunki(f);
+    ASSERT_EQ(f.PatQKouhoKazu, 2);
+    const double rim = std::sqrt(kR * kR - 3.0 * 3.0);
+    for (int n = 0; n < 2; ++n) {
+      SCOPED_TRACE(n);
+      const Block3DRecord& b = f.Block3DTable[110 + n];
+      const double side = (n == 0) != reversed ? -1 : 1;  // -1: the part with y below 37
+      for (int j = 0; j <= 60; ++j) {
+        const Vec3 p = At(b.Chouten[Slot(30, j)]);
+        EXPECT_NEAR(p.y, 37, 1e-3) << j;
+        EXPECT_NEAR(std::hypot(p.x - kCentre.x, p.z - kCentre.z), rim, 1e-3) << j;
+      }
+      for (int k = 10; k <= 1900; ++k) {
+        const Vec3 p = At(b.Chouten[k]);
+        ASSERT_NEAR(length(p - kCentre), kR, 1e-3) << k;
+        ASSERT_GT(side * (p.y - 37), -1e-3) << k;
+      }
+    }
+  }
+}
+
 TEST_F(SpherePlate, CapCandidatesWaitUntouchedThroughFurtherCorrections) {
   // The sphere r 60 cut by a level plate at z 120: candidate 1 is the lower cap. Two plate-pipe
   // corrections follow in the same command, the first finding no crossing; each of them turns

@@ -193,9 +193,8 @@ TEST_F(PipeUnfold, ConesAndFrustaDevelopToTheAnnularSectorAboutTheirApex) {
         const double phi = 2 * kUnfoldPi * (r1 - r2) / slant;  // 360 r / slant
         const Vec3 apex{0, 0, sh.H * r1 / (r1 - r2)};
         const double l1 = r1 * slant / (r1 - r2);
-        // The vertices are 32-bit floats (a step of 1.5e-5 at 200) moved some 400 times over a
-        // 96-strip walk: the pattern holds to a few millionths of its size.
-        const double tol = 3e-6 * l1;
+        // A millionth of the pattern's size, along the radius and along the arc.
+        const double tol = 1e-6 * l1;
         // Slant distance from the apex of a point on generatrix k: along that generatrix of the
         // reference surface.
         auto rho = [&](Vec3 p, int k) {

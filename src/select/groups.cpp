@@ -58,6 +58,16 @@ void Groopkk2000(Form1& f) {
   f.Groopkk = highest == 0 ? kGroopFirst : highest + 1;
 }
 
+void Groopkk2000PastPending(Form1& f) {
+  Groopkk2000(f);
+  std::int32_t highest = f.Groopkk - 1;
+  each_state(f, false, [&](std::int32_t& s) {
+    if (IsGroopNewCode(s) && s - kGroopNewBase > highest) highest = s - kGroopNewBase;
+    return false;
+  });
+  if (highest >= f.Groopkk) f.Groopkk = highest + 1;
+}
+
 std::int32_t GroopKa(Form1& f, std::uint8_t mark) {
   Groopkk2000(f);
   if (f.Groopkk > kGroopLast) {

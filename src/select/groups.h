@@ -13,6 +13,9 @@ struct Form1;
 // Groopkk := one more than the highest group number in use (selected members 2001..2999
 // counted by their group), 10 when there is no group.
 void Groopkk2000(Form1& f);
+// The same, also past the groups whose members are still new (3001..3199): a pattern stored
+// while an earlier one still waits for the command reset gets a group of its own.
+void Groopkk2000PastPending(Form1& f);
 // Gives every entity in state mark, and every pending group member (3001..3199), the next free
 // group number Groopkk. Refuses with a prompt when the number would pass 199. Returns the number
 // of entities grouped (0 when refused or nothing was marked).

@@ -65,6 +65,8 @@ TEST_F(FaceDivisionTest, TrianglesCoverConvexAndConcaveOutlines) {
       {"L", {{0, 0}, {60, 0}, {60, 20}, {20, 20}, {20, 50}, {0, 50}}},
       {"U", {{0, 0}, {70, 0}, {70, 50}, {50, 50}, {50, 20}, {20, 20}, {20, 50}, {0, 50}}},
       {"L turned", {{20, 20}, {20, 50}, {0, 50}, {0, 0}, {60, 0}, {60, 20}}},
+      // Corners 1, 2 and the last on one line: the plane comes from corners that span it.
+      {"L from the middle of a side", {{0, 25}, {0, 0}, {60, 0}, {60, 20}, {20, 20}, {20, 50}, {0, 50}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -223,9 +223,22 @@ TEST_F(SolidKernelTest, InsideTestCases) {
   EXPECT_EQ(k.MenNaiHoukouSu, 1);  // only the left side is enclosed
 }
 
-TEST_F(SolidKernelTest, AFaceOfMoreThan254VerticesEndsWithTheErrorAndWritesNothing) {
-  std::vector<Vec3> big(255);
-  for (int i = 0; i < 255; ++i) big[i] = {std::cos(i * 0.02) * 50, std::sin(i * 0.02) * 50, 0};
+TEST_F(SolidKernelTest, AFaceOfMoreThan999VerticesEndsWithTheErrorAndWritesNothing) {
+  // Every plate face (at most 999 corners before its back ring) is a face of the test.
+  std::vector<Vec3> most(999);
+  for (int i = 0; i < 999; ++i)
+    most[i] = {std::cos(i * 0.0062) * 50, std::sin(i * 0.0062) * 50, 0};
+  Face(most);
+  Line({30, 10, -5}, {30, 10, 5});
+  MenSen3DKouten(f);
+  EXPECT_TRUE(s.ui.messages.empty());
+  EXPECT_EQ(k.MenKoutenFlag, -1);
+  static const SolidKernelScratch kEmpty;
+  k = kEmpty;
+  f.Block3DTable[141] = f.Block3DTable[kBlock3DUpper];
+
+  std::vector<Vec3> big(1000);
+  for (int i = 0; i < 1000; ++i) big[i] = {std::cos(i * 0.0062) * 50, std::sin(i * 0.0062) * 50, 0};
   Face(big);
   Line({0, 0, -5}, {0, 0, 5});
   s.ui.AnswerMsgBox(kIdOk, "  ");
@@ -236,6 +249,67 @@ TEST_F(SolidKernelTest, AFaceOfMoreThan254VerticesEndsWithTheErrorAndWritesNothi
   EXPECT_EQ(k.KoutenFlag, 0);
   EXPECT_EQ(Of(f.Block3DTable[141].Chouten[1]), Vec3(0, 0, 0));
   EXPECT_THROW(Block3DMen4Ten(f, 1, 2010, 1000), RuntimeError);
+}
+
+// Faces whose corners 1, 2 and the last coincide or line up: the pole triangles of a sphere, the
+// apex of a cone on its first ring, a plate outline starting in the middle of a side. The
+// crossing lies in the face's own plane (the plane of three corners that span it, computed
+// here) and the inside test sees the face's true outline.
+TEST_F(SolidKernelTest, FacesWhoseFirstCornersCoincideOrLineUpKeepTheirOwnPlane) {
+  const double d6 = 3.14159265358979 / 30;
+  const Vec3 c{150, 150, 140};
+  auto on_sphere = [&](double phi, double th) {
+    return Vec3{c.x + 60 * std::sin(phi) * std::cos(th), c.y + 60 * std::sin(phi) * std::sin(th),
+                c.z + 60 * std::cos(phi)};
+  };
+  const Vec3 pole = on_sphere(0, 0);
+  const Placement tilt{Vec3{0.8, 0, 0.6}, Vec3{0, 1, 0}, Vec3{-0.6, 0, 0.8}, Vec3{20, -30, 40}};
+  struct Case {
+    const char* what;
+    std::vector<Vec3> face;
+    Vec3 a, b, e;  // three corners spanning the face
+    Vec3 inside;   // a point of the face
+    Vec3 outside;  // a point of its plane off the face
+  };
+  const Vec3 q0 = on_sphere(d6, 0), q1 = on_sphere(d6, d6);
+  const Vec3 apex{10, 20, 30}, r0{110, 20, -20}, r1{10, 120, -20};
+  const Case cases[] = {
+      {"sphere pole triangle (corners 1 and 2 the pole)", {pole, pole, q1, q0}, pole, q0, q1,
+       (pole + q0 + q1) * (1.0 / 3), pole + (q0 - pole) * 0.5 - (q1 - q0) * 0.6},
+      {"cone apex on ring 1", {apex, apex, r1, r0}, apex, r0, r1, (apex + r0 + r1) * (1.0 / 3),
+       apex - (r0 + r1 - apex * 2) * 0.2},
+      {"plate starting in the middle of a side",
+       {tilt(50, 0, 0), tilt(100, 0, 0), tilt(100, 100, 0), tilt(0, 100, 0), tilt(0, 0, 0)},
+       tilt(0, 0, 0), tilt(100, 0, 0), tilt(0, 100, 0), tilt(70, 30, 0), tilt(130, 30, 0)},
+      {"plate outline with its first corner twice",
+       {tilt(0, 0, 0), tilt(0, 0, 0), tilt(100, 0, 0), tilt(100, 100, 0), tilt(0, 100, 0)},
+       tilt(0, 0, 0), tilt(100, 0, 0), tilt(0, 100, 0), tilt(20, 80, 0), tilt(-30, 30, 0)},
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.what);
+    Vec3 normal = cross(t.b - t.a, t.e - t.a);
+    normal = normal * (1 / std::sqrt(dot(normal, normal)));
+    for (const bool in : {true, false}) {
+      const Vec3 at = in ? t.inside : t.outside;
+      // A line slanted through the point, from 30 above the plane to 40 below.
+      const Vec3 slant = normal + (t.b - t.a) * (0.3 / length(t.b - t.a));
+      Face(t.face);
+      Line(at + slant * 30, at - slant * 40);
+      MenSen3DKouten(f);
+      ASSERT_EQ(k.KoutenFlag, -1);
+      const Vec3 got = k.Kouten3DVec[0];
+      EXPECT_NEAR(dot(got - t.a, normal), 0, 1e-6) << "off the face plane";
+      EXPECT_NEAR(length(got - at), 0, 1e-5);
+      EXPECT_EQ(k.MenNaiFlag, in ? -1 : 0);
+      EXPECT_EQ(k.MenKoutenFlag, in ? -1 : 0);
+    }
+  }
+  // Every corner on one line: no plane, no crossing.
+  Face({{0, 0, 0}, {0, 0, 0}, {10, 10, 10}, {20, 20, 20}});
+  Line({5, 0, 0}, {5, 10, 10});
+  MenSen3DKouten(f);
+  EXPECT_EQ(k.KoutenFlag, 0);
+  EXPECT_EQ(k.MenNaiFlag, 0);
 }
 
 // The lower-right projection line of the edge a -> b of block n.
@@ -286,6 +360,15 @@ TEST_F(SolidKernelTest, TheVertexBehindAClickedLine) {
     EXPECT_EQ(Sen2DtoBlockTenNo(f, line, 1), c.result) << c.from << "-" << c.to;
     EXPECT_EQ(k.KrickBuhinBan, c.part) << c.from << "-" << c.to;
   }
+  // Both ends on a part that no vertex of the ring carries (the ring's last slot, apart from
+  // vertex 1 here, holds the part): no edge, 0, where a slot past the block would follow.
+  for (int i = 1; i <= 2000; ++i) b.Chouten[i].Tag = 0;
+  b.Chouten[6] = {40, 40, 40, 7};
+  b.Chouten[1006] = {40, 40, 47, 7};
+  const std::int32_t apart = EdgeLine(f, 1, {40, 40, 40}, {40, 40, 47});
+  ASSERT_NE(apart, 0);
+  EXPECT_EQ(Sen2DtoBlockTenNo(f, apart, 1), 0);
+
   // A line that maps to no 3D points gives 0 and leaves the part number.
   AddLine(f, 500, 500, 600, 650, 1, 0xFFFF);
   k.KrickBuhinBan = 3;

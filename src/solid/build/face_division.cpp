@@ -5,6 +5,7 @@
 
 #include "kernel/intersect.h"
 #include "kernel/plane_turn.h"
+#include "kernel/spanning_corners.h"
 #include "platform/controls.h"
 #include "solid/kernel/kernel_scratch.h"
 #include "state/form1.h"
@@ -32,29 +33,34 @@ void put(Block3DPoint& p, double x, double y, double z) {
 }
 
 // Lays the outline of block n (slots 1..v) into the x-y plane: vertex 1 to the origin, the first
-// edge along +x, corner v - 1 into the plane. Leaves the three stages in blocks 101..103 and the
+// edge along +x, corner v - 1 into the plane (or the corners that span it, when those line up). Leaves the three stages in blocks 101..103 and the
 // result also in block 143.
 void flatten(Form1& f, int n, int v) {
   const Block3DRecord& src = f.Block3DTable[n];
   Block3DRecord& b1 = f.Block3DTable[kFlatFirst];
   Block3DRecord& b2 = f.Block3DTable[kFlatFirst + 1];
   Block3DRecord& b3 = f.Block3DTable[kFlatFirst + 2];
+  // Corners 1, 2 and v - 1 unless they line up; then two others that span the outline.
+  const SpanningCorners sc = spanning_corners(v - 1, [&](int j) {
+    return Vec3{src.Chouten[j].X, src.Chouten[j].Y, src.Chouten[j].Z};
+  });
+  const int ax = sc.flat ? sc.x : 2, ay = sc.flat ? sc.y : v - 1;
   const Block3DPoint& o = src.Chouten[1];
-  const double a1 = std::atan2(static_cast<double>(src.Chouten[2].Y) - o.Y,
-                               static_cast<double>(src.Chouten[2].X) - o.X);
+  const double a1 = std::atan2(static_cast<double>(src.Chouten[ax].Y) - o.Y,
+                               static_cast<double>(src.Chouten[ax].X) - o.X);
   for (int i = 1; i <= v; ++i) {
     const Block3DPoint& p = src.Chouten[i];
     const PlaneTurn t =
         turn_by_minus(static_cast<double>(p.X) - o.X, static_cast<double>(p.Y) - o.Y, a1);
     put(b1.Chouten[i], t.u, t.v, static_cast<double>(p.Z) - o.Z);
   }
-  const double a2 = std::atan2(b1.Chouten[2].Z, b1.Chouten[2].X);
+  const double a2 = std::atan2(b1.Chouten[ax].Z, b1.Chouten[ax].X);
   for (int i = 1; i <= v; ++i) {
     const Block3DPoint& p = b1.Chouten[i];
     const PlaneTurn t = turn_by_minus(p.X, p.Z, a2);
     put(b2.Chouten[i], t.u, p.Y, t.v);
   }
-  const double a3 = std::atan2(b2.Chouten[v - 1].Z, b2.Chouten[v - 1].Y);
+  const double a3 = std::atan2(b2.Chouten[ay].Z, b2.Chouten[ay].Y);
   for (int i = 1; i <= v; ++i) {
     const Block3DPoint& p = b2.Chouten[i];
     const PlaneTurn t = turn_by_minus(p.Y, p.Z, a3);

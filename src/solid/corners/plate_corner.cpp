@@ -180,6 +180,21 @@ bool corner_joint(Form1& f, int a, int b, int ea, int eb, double r, double n_typ
   prompt(f, "１面と２面の角度=" + FormatGeneral(std::floor(h * 360 / kPi * 100000 + 0.5) / 100000) +
                 "度");
 
+  // In the (y, z) section across the joint line (the origin): where the faces opposite the
+  // joint faces meet, each the thickness off its joint face on the side its other ring lies.
+  auto outer_line = [&](Vec3 along, Vec3 other, double t, double& ny, double& nz, double& c) {
+    const double l = std::hypot(along.y, along.z);
+    ny = -along.z / l;
+    nz = along.y / l;
+    c = (ny * other.y + nz * other.z >= 0 ? 1 : -1) * t;
+  };
+  double ay, az, ca, by, bz, cb;
+  outer_line(a4p, at(f, kFrameA[3], Ring::opp(ea)), ta, ay, az, ca);
+  outer_line(b4p, at(f, kFrameB[3], Ring::opp(eb)), tb, by, bz, cb);
+  const double det = ay * bz - az * by;
+  const Vec3 outer = det == 0 ? Vec3{0, 0, 0}
+                              : Vec3{0, (ca * bz - az * cb) / det, (ay * cb - ca * by) / det};
+
   // The mitre frame: the plane z = 0 halves the corner.
   const double psi = h + phi_b;
   pass(f, kFrameA[3], kFrameA[4], kSlots, [&](Vec3 p) { return turn_yz(p, psi); });
@@ -233,25 +248,32 @@ bool corner_joint(Form1& f, int a, int b, int ea, int eb, double r, double n_typ
     set_slot(piece.Chouten[1], {0, 0, 0});
     set_slot(piece.Chouten[1001], {len, 0, 0});
     if (ta != 0) {
-      set_slot(piece.Chouten[301], {0, -ta * std::sin(th0), s * ta * std::cos(th0)});
-      set_slot(piece.Chouten[1301], {len, -ta * std::sin(th0), s * ta * std::cos(th0)});
+      // A's outer face ends where it meets B's outer face (B's face itself when B is thin), so
+      // that the plates close the corner between them instead of ending square and leaving it
+      // open.
+      const Vec3 q = turn_yz({0, outer.y, outer.z}, psi);
+      set_slot(piece.Chouten[301], {0, q.y, q.z});
+      set_slot(piece.Chouten[1301], {len, q.y, q.z});
     }
   }
 
   // B's new end corners on its side edges, at the tangent line on its face.
   Block3DRecord& corners = f.Block3DTable[kCornersOfB];
   const double yc = std::cos(phi_b) * d;
-  auto on_side = [&](int from, int to) {
+  auto on_side = [&](int from, int to, double y) {
     const Vec3 p = at(f, kFrameB[3], from), e = at(f, kFrameB[3], to);
-    return Vec3{p.x - (p.y - yc) * (p.x - e.x) / (p.y - e.y), yc, 0};
+    return Vec3{p.x - (p.y - y) * (p.x - e.x) / (p.y - e.y), y, 0};
   };
-  const Vec3 c1 = on_side(rb.prev(eb), eb), c3 = on_side(rb.next2(eb), rb.next(eb));
+  const Vec3 c1 = on_side(rb.prev(eb), eb, yc), c3 = on_side(rb.next2(eb), rb.next(eb), yc);
   set_slot(corners.Chouten[1], c1);
   set_slot(corners.Chouten[3], c3);
   if (tb != 0) {
     const double z = at(f, kFrameB[3], Ring::opp(eb)).z >= 0 ? tb : -tb;
-    set_slot(corners.Chouten[2], {c1.x, c1.y, z});
-    set_slot(corners.Chouten[4], {c3.x, c3.y, z});
+    // Without a bend B's outer face ends where A's outer face (or A's face) meets it.
+    const double y = r > 0 ? yc : outer.y;
+    const Vec3 c2 = on_side(rb.prev(eb), eb, y), c4 = on_side(rb.next2(eb), rb.next(eb), y);
+    set_slot(corners.Chouten[2], {c2.x, c2.y, z});
+    set_slot(corners.Chouten[4], {c4.x, c4.y, z});
   }
 
   // Back into space.

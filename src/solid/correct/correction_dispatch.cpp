@@ -1,11 +1,13 @@
 // The correction command's table of solid types: which correction runs for the solid to correct
 // (slot 0) and its target (slot 1), and the point target that stands in for a target solid.
 #include <array>
+#include <vector>
 
 #include "kernel/view_region.h"
 #include "solid/correct/correction_family.h"
 #include "solid/correct/corrections.h"
 #include "solid/solid_shape_edits.h"
+#include "solid/solid_step.h"
 #include "state/form1.h"
 
 namespace vn {
@@ -51,6 +53,31 @@ bool holds(const Types& set, std::uint8_t type) {
   return false;
 }
 
+constexpr int kFirstCandidate = 110, kLastCandidate = 113;
+
+// The candidate solids a construction left waiting (a sphere's two caps, the spheres through
+// three points) live in the work blocks from 110 on, which every correction also turns its own
+// solids through. They are set aside for the correction and put back after it, so that Shift
+// and the command reset still choose among what the user was offered.
+class WaitingCandidates {
+ public:
+  explicit WaitingCandidates(Form1& f) : f_(f) {
+    const int n = f.PatQKouhoKazu > 1 ? static_cast<int>(f.PatQKouhoKazu) : 0;
+    for (int b = kFirstCandidate; b < kFirstCandidate + n && b <= kLastCandidate; ++b)
+      kept_.push_back(f.Block3DTable[b]);
+  }
+  ~WaitingCandidates() {
+    for (std::size_t i = 0; i < kept_.size(); ++i)
+      f_.Block3DTable[kFirstCandidate + static_cast<int>(i)] = kept_[i];
+  }
+  WaitingCandidates(const WaitingCandidates&) = delete;
+  WaitingCandidates& operator=(const WaitingCandidates&) = delete;
+
+ private:
+  Form1& f_;
+  std::vector<Block3DRecord> kept_;
+};
+
 }  // namespace
 
 void Kouten3DBunki(Form1& f) {
@@ -58,7 +85,15 @@ void Kouten3DBunki(Form1& f) {
   const std::uint8_t b = f.Block3DTable[f.Senhozon3D[1]].Kata;
   for (const Row& r : kRows) {
     if (!holds(r.first, a) || !holds(r.second, b)) continue;
-    if (r.correct != nullptr) r.correct(f);
+    if (r.correct == nullptr) return;
+    if (r.correct == KyuuIta3DKouten && f.PatQKouhoKazu > 1) {
+      // A sphere cut by a plate offers candidates of its own in those blocks: the ones still
+      // waiting are settled first, the highlighted one kept as a solid as the reset would.
+      PatQKouhoKettei(f);
+      Block0Stock(f);
+    }
+    WaitingCandidates waiting(f);
+    r.correct(f);
     return;
   }
 }

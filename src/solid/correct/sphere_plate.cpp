@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/numeric.h"
+#include "kernel/spanning_corners.h"
 #include "model/geometry.h"
 #include "platform/surface.h"
 #include "solid/block_store.h"
@@ -30,12 +31,24 @@ constexpr int kMeshFirst = 10, kMeshLast = 1900, kLastSlot = 1950;
 // m, m + 1, m + 2), candidate 1 on the other, pole at its far end.
 void cut_into_caps(Form1& f, int s, const Block3DRecord& p, int m) {
   const Block3DRecord& sphere = f.Block3DTable[s];
-  const Vec3 o = slot_point(p.Chouten[m + 1]);
-  const Vec3 far = slot_point(p.Chouten[m + 2]) - o;
+  // The face's corners from m + 1 round to m: the frame is that of corners m + 1, m + 2 and m
+  // unless they line up, then of corners that span the face.
+  const int corners = p.ChoutenKazu - 1;
+  auto corner = [&](int j) { return slot_point(p.Chouten[m + (corners > 0 ? j % corners : 0)]); };
+  const SpanningCorners sc = spanning_corners(corners, corner);
+  const bool usual = !sc.flat || (sc.x == 2 && sc.y == corners);
+  const Vec3 o = corner(1);
+  const Vec3 far = corner(usual ? 2 : sc.x) - o;
+  const Vec3 side = corner(usual ? corners : sc.y) - o;
+  // Candidate 0 lies on the side the face's normal points to, right-handed over its corners in
+  // their order: corners that span the face the other way round swap the candidates.
+  Vec3 normal{0, 0, 0};
+  for (int j = 1; j <= corners; ++j) normal = normal + cross(corner(j), corner(j + 1));
+  const bool swapped = !usual && dot(cross(far, side), normal) < 0;
   const double a1 = Atn2(far.y, far.x);
   const Vec3 far1 = turn_into_frame(far, a1, 0, 0);
   const double a2 = Atn2(far1.z, far1.x);
-  const Vec3 before = turn_into_frame(slot_point(p.Chouten[m]) - o, a1, a2, 0);
+  const Vec3 before = turn_into_frame(side, a1, a2, 0);
   const double a3 = Atn2(before.z, before.y);
   const Vec3 c = turn_into_frame(slot_point(sphere.Chouten[1]) - o, a1, a2, a3);
   const double r = sphere.Hankei, S = c.z;
@@ -50,7 +63,7 @@ void cut_into_caps(Form1& f, int s, const Block3DRecord& p, int m) {
   Block3DRecord& work = f.Block3DTable[0];
   for (int n = 0; n < 2; ++n) {
     CutKyuuSakusei(f, openings[n], c.x, c.y, S, r);
-    Block3DRecord& b = f.Block3DTable[kFirstCandidate + n];
+    Block3DRecord& b = f.Block3DTable[kFirstCandidate + (swapped ? 1 - n : n)];
     b = work;
     if (n == 1)
       for (int k = kMeshFirst; k <= kMeshLast; ++k)

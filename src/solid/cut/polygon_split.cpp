@@ -1,5 +1,6 @@
 // The split of a plate in two along the face of a flat polygon.
 #include <cmath>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -167,6 +168,14 @@ void refuse(Form1& f, const char* why) {
 
 void Takakukei3DBunkatu(Form1& f) {
   busy(f, true);
+  // A run-time error leaves through the caller's trap: the busy cursor and the status go with it.
+  struct OffOnError {
+    Form1& f;
+    int errors = std::uncaught_exceptions();
+    ~OffOnError() {
+      if (std::uncaught_exceptions() > errors) busy(f, false);
+    }
+  } off_on_error{f};
   const int a = f.Senhozon3D[0], b = f.Senhozon3D[1];
   const int m = f.Block3DTable[a].ChoutenKazu, k = f.Block3DTable[b].ChoutenKazu;
   Senhozon3DClear(f);

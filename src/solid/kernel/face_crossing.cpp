@@ -5,6 +5,7 @@
 #include "base/numeric.h"
 #include "base/runtime_error.h"
 #include "kernel/plane_turn.h"
+#include "kernel/spanning_corners.h"
 #include "model/geometry.h"
 #include "platform/error_trap.h"
 #include "solid/kernel/kernel_scratch.h"
@@ -47,9 +48,13 @@ void Crossing(Form1& f) {
   k.MensenBuf[2] = k.Kouten3DVec[2];
   const int n = k.Men3DTenKazu;
   if (n < 0 || n > kMen3DTenKazuMax) RaiseError(kErrIndexOutOfRange);
+  // The frame lies in the plane of three corners that span the face.
+  const SpanningCorners fc = spanning_corners(n, [&](int j) { return MenTen(k, j); });
+  // A face without a plane meets no line.
+  if (!fc.flat) return;
 
-  const Vec3 v1 = MenTen(k, 1);
-  const Vec3 v2 = MenTen(k, 2);
+  const Vec3 v1 = MenTen(k, fc.origin);
+  const Vec3 v2 = MenTen(k, fc.x);
   Block3DRecord& b1 = f.Block3DTable[141];
   Block3DRecord& b2 = f.Block3DTable[142];
   Block3DRecord& b3 = f.Block3DTable[143];
@@ -67,7 +72,7 @@ void Crossing(Form1& f) {
     Turn(m.x, m.y, alpha);
   }
 
-  const double beta = Atn2(SlotAt(b1, 2).Z, SlotAt(b1, 2).X);
+  const double beta = Atn2(SlotAt(b1, fc.x).Z, SlotAt(b1, fc.x).X);
   for (int j = 1; j <= n; ++j) {
     Vec3 p = Widen(SlotAt(b1, j));
     Turn(p.x, p.z, beta);
@@ -75,7 +80,7 @@ void Crossing(Form1& f) {
   }
   for (int i = 1; i <= 2; ++i) Turn(k.MensenBuf[i].x, k.MensenBuf[i].z, beta);
 
-  const double gamma = Atn2(SlotAt(b2, n).Z, SlotAt(b2, n).Y);
+  const double gamma = Atn2(SlotAt(b2, fc.y).Z, SlotAt(b2, fc.y).Y);
   for (int j = 1; j <= n; ++j) {
     Vec3 p = Widen(SlotAt(b2, j));
     Turn(p.y, p.z, gamma);
@@ -274,7 +279,9 @@ std::int16_t Sen2DtoBlockTenNo(Form1& f, std::int32_t k, int n) {
   const int to = i1 > 1000 ? 999 + count : count - 1;
   for (int i = from; i <= to; ++i)
     if (SlotAt(blk, i).Tag == t1) return static_cast<std::int16_t>(i);
-  return 10000;
+  // A part with no vertex on the ring names no edge: every caller then says the click found
+  // none, where a slot number past the block's ends in an index error.
+  return 0;
 }
 
 }  // namespace vn

@@ -9,8 +9,10 @@
 
 namespace vn {
 
-inline constexpr int kMen3DTenUpper = 500;    // face vertices 0..500
-inline constexpr int kMen3DTenKazuMax = 254;  // vertices of one face
+inline constexpr int kMen3DTenUpper = 1000;   // face vertices 0..1000
+// Vertices of one face: every corner a plate face can hold (its front ring ends before slot
+// 1001, where the back ring begins).
+inline constexpr int kMen3DTenKazuMax = 999;
 inline constexpr int kKouten3DVecUpper = 10;  // line points 0..10
 
 struct SolidKernelScratch {

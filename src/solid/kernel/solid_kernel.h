@@ -18,7 +18,7 @@ Block3DPoint& SlotAt(Block3DRecord& b, long long j);
 
 // The line Kouten3DVec(1)-(2) against the face Men3DTen(1..Men3DTenKazu): the crossing with the
 // face plane in Kouten3DVec(0) and the three flags. The face is turned into its own frame through
-// blocks 141..143. An error (a face of more than 254 vertices) shows the number and its
+// blocks 141..143. An error (a face of more than 999 vertices) shows the number and its
 // description and ends the test with what was written.
 void MenSen3DKouten(Form1& f);
 // Whether Kouten3DVec(0), in the face frame, lies on the face of block 143: MenNaiFlag.
@@ -33,8 +33,8 @@ void Block3DMen4Ten(Form1& f, int n, std::int32_t b, std::int32_t c);
 // into vertices 1..5 of block 240; vertex 0 becomes the base point's foot on the edge.
 void Setsudan3DMenSet(Form1& f, std::int32_t a, std::int32_t b, int n);
 // The vertex of block n that line k shows: the start of the edge, the first vertex of the part
-// both ends carry (KrickBuhinBan), 10000 when that part has no vertex, 0 when the line maps to
-// no 3D points.
+// both ends carry (KrickBuhinBan); 0 when that part has no vertex on the ring or the line maps
+// to no 3D points.
 std::int16_t Sen2DtoBlockTenNo(Form1& f, std::int32_t k, int n);
 
 // The crossings of block b's edges with the face, stored in work block 110 over a copy of block

@@ -128,7 +128,6 @@ bool axis_slots(Form1& f, int c, int& p, int& q) {
   switch (f.Block3DTable[c].Kata) {
     case 1: {
       const int d = Sen2DtoBlockTenNo(f, f.KrickSen[0], c);
-      // 10000 names a part without a vertex: no edge to turn about either.
       if (d <= 0 || d >= kChoutenUpper) break;
       p = d;
       q = d + 1;

@@ -225,7 +225,7 @@ void store_pattern(Form1& f, int n, int M, int N, bool section_marks) {
       ymax = std::fmax(ymax, p.Y);
     }
   const double ox = 100 - xmin, oy = ymax + 50;
-  Groopkk2000(f);
+  Groopkk2000PastPending(f);
   const std::uint8_t line_type = f.Block3DTable[n].SenShu;
   f.PenSenshu = line_type;
   f.PenIro = kYellow;

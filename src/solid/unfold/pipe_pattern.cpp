@@ -147,7 +147,7 @@ void store_pipe_pattern(Form1& f, const PipeUnfold& u) {
   const Face a{1, 1001, 601, 801, solid.KazuA, solid.KazuC, 2};
   const Face back{301, 1301, 1601, 1801, solid.KazuB, solid.KazuD, 0};
 
-  Groopkk2000(f);
+  Groopkk2000PastPending(f);
   GroopTenStock(f, w.Chouten[1].X, w.Chouten[1].Y, f.GenzaiIro, f.Groopkk);
   f.PenIro = kYellow;
   outline(f, u, a);

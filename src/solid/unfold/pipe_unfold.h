@@ -2,6 +2,9 @@
 // places the flat band and stores it.
 #pragma once
 
+#include <vector>
+
+#include "kernel/vec.h"
 #include "solid/unfold/unfold_motions.h"
 #include "solid/unfold/unfold_support.h"
 #include "state/block_array.h"
@@ -18,7 +21,11 @@ struct PipeUnfold {
   int c = 0;           // its vertex count: c - 1 strips
   double thickness = 0;
   float p = 1.0f;      // width factor of the strip being folded
-  float K = 0;         // shift the last stretch gave the rest of the band
+  double K = 0;        // shift the last stretch gave the rest of the band
+  // The vertex slots 0..2010 of the copy and of the reference surface while the band is folded,
+  // in double precision: some four hundred motions of 32-bit coordinates would add up their
+  // rounding across the pattern. They go back into the work blocks when the band is flat.
+  std::vector<Vec3> work, reference;
   bool thick() const { return thickness != 0; }
   // The block whose points give every angle and turning point: the reference surface of a thick
   // pipe, else the copy itself.

@@ -6,6 +6,7 @@
 
 #include "base/color.h"
 #include "base/runtime_error.h"
+#include "kernel/spanning_corners.h"
 #include "select/group_stores.h"
 #include "model/geometry.h"
 #include "platform/controls.h"
@@ -55,13 +56,17 @@ void Ita3DTenkai(Form1& f, int n) {
   if (w.AnaFlag == -1) CheckIndex(kBackHole + w.AnaTenKazu, kChoutenUpper);
   const Moved all = {{kUnfoldWork, kChoutenUpper}};
 
-  // Vertex 1 to the origin, side 1 -> 2 along +x, vertex m into the xy plane on the +y side.
+  // Vertex 1 to the origin, side 1 -> 2 along +x, vertex m into the xy plane on the +y side;
+  // when those corners line up, two others that span the plate with vertex 1 take their place.
+  const SpanningCorners sc =
+      spanning_corners(m, [&](int j) { return slot_point(f, kUnfoldWork, j); });
+  const int ax = sc.flat ? sc.x : 2, ay = sc.flat ? sc.y : m;
   const Vec3 p1 = slot_point(f, kUnfoldWork, 1);
-  const Vec3 p2 = slot_point(f, kUnfoldWork, 2);
+  const Vec3 p2 = slot_point(f, kUnfoldWork, ax);
   z_turn(f, all, p1, Atn2(p2.y - p1.y, p2.x - p1.x));
-  const Vec3 q2 = slot_point(f, kUnfoldWork, 2);
+  const Vec3 q2 = slot_point(f, kUnfoldWork, ax);
   y_turn(f, all, Atn2(q2.z, q2.x));
-  const Vec3 qm = slot_point(f, kUnfoldWork, m);
+  const Vec3 qm = slot_point(f, kUnfoldWork, ay);
   x_turn(f, all, Atn2(qm.z, qm.y));
 
   Block3DWaku(f, kUnfoldWork);
@@ -70,7 +75,7 @@ void Ita3DTenkai(Form1& f, int n) {
 
   const bool holed = w.AnaFlag == -1;
   const int h = w.AnaTenKazu;
-  Groopkk2000(f);
+  Groopkk2000PastPending(f);
   store_sides(f, 0, c - 1, kYellow);
   if (holed) store_sides(f, kFrontHole, h - 1, kGreen);
   store_caption(f, w.Chouten[1].X, w.Chouten[1].Y, visible_width(f) / 100, "表展開図");

@@ -230,7 +230,7 @@ void Danmen3DSakusei(Form1& f) {
   k.Men3DTenKazu = static_cast<std::int16_t>(m);
 
   busy(f, "描画中", true);
-  Groopkk2000(f);
+  Groopkk2000PastPending(f);
   // The crossings lie in block 110 over a copy of the plate, from slot 91 on, so on a plate of
   // more corners they cover some of its corners: the levelling turn reads the last corner from
   // a slot no crossing takes, and the shift to (50, 50) comes from the plate alone.

@@ -75,7 +75,7 @@ void Kyuu3DTenkaiPrint(Form1& f) {
   auto px = [&](int k) { return cx + t.KyuuTenkaiGenchou[k] * std::cos(t.KyuuTenkaiKakudo[k]); };
   auto py = [&](int k) { return cy + t.KyuuTenkaiGenchou[k] * std::sin(t.KyuuTenkaiKakudo[k]); };
 
-  Groopkk2000(f);
+  Groopkk2000PastPending(f);
   const std::uint8_t line_type = f.Block3DTable[n].SenShu;
   f.PenIro = kYellow;
   for (int k = 0; k + 1 < kSphereRimPoints; ++k)

@@ -25,12 +25,13 @@ void turn_vertex(Block3DPoint& v, double t, float dy) {
   v.Z = static_cast<float>(-y * std::sin(t) + z * std::cos(t));
 }
 
-void turn_run(Form1& f, int count, int base, int from_link, double t, float dy) {
+template <class Step>
+void each_of_run(Form1& f, int count, int base, int from_link, Step&& step) {
   if (count <= 1) return;
   Block3DRecord& w = f.Block3DTable[kUnfoldWork];
   for (int e = 1; e <= count; ++e) {
     Block3DPoint& v = w.Chouten[base + e];
-    if (v.Link >= from_link) turn_vertex(v, t, dy);
+    if (v.Link >= from_link) step(v);
   }
 }
 
@@ -97,16 +98,24 @@ void Ten3DCopy(Form1& f, int a, int b, int d, int s) {
   to.Z = from.Z;
 }
 
-void AnaTen3DKaitenOmote(Form1& f, int n, int k, double t, float dy) {
+void each_hole_point_beyond(Form1& f, int n, int k, bool face_b,
+                            const std::function<void(Block3DPoint&)>& step) {
   const Block3DRecord& b = f.Block3DTable[n];
-  turn_run(f, b.KazuA, 600, k, t, dy);
-  turn_run(f, b.KazuC, 800, k + 1, t, dy);
+  if (face_b) {
+    each_of_run(f, b.KazuB, 1600, k + kFaceBLink, step);
+    each_of_run(f, b.KazuD, 1800, k + kFaceBLink, step);
+  } else {
+    each_of_run(f, b.KazuA, 600, k, step);
+    each_of_run(f, b.KazuC, 800, k + 1, step);
+  }
+}
+
+void AnaTen3DKaitenOmote(Form1& f, int n, int k, double t, float dy) {
+  each_hole_point_beyond(f, n, k, false, [&](Block3DPoint& v) { turn_vertex(v, t, dy); });
 }
 
 void AnaTen3DKaitenUra(Form1& f, int n, int k, double t, float dy) {
-  const Block3DRecord& b = f.Block3DTable[n];
-  turn_run(f, b.KazuB, 1600, k + kFaceBLink, t, dy);
-  turn_run(f, b.KazuD, 1800, k + kFaceBLink, t, dy);
+  each_hole_point_beyond(f, n, k, true, [&](Block3DPoint& v) { turn_vertex(v, t, dy); });
 }
 
 void Block3DWaku(Form1& f, int n) {

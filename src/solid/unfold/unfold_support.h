@@ -3,9 +3,12 @@
 // a block that places a flat pattern.
 #pragma once
 
+#include <functional>
+
 namespace vn {
 
 struct Form1;
+struct Block3DPoint;
 
 // The work block the unfoldings move; its hole outlines are what the hole turns change.
 inline constexpr int kUnfoldWork = 110;
@@ -32,6 +35,10 @@ void Ten3DCopy(Form1& f, int a, int b, int d, int s);
 // of one point or none is left alone.
 void AnaTen3DKaitenOmote(Form1& f, int n, int k, double t, float dy);
 void AnaTen3DKaitenUra(Form1& f, int n, int k, double t, float dy);
+// The same hole-outline vertices of the work block (those the turns above move for k, of face A
+// or of face B) handed to `step` one by one.
+void each_hole_point_beyond(Form1& f, int n, int k, bool face_b,
+                            const std::function<void(Block3DPoint&)>& step);
 
 // HaniXmax, HaniXmin, HaniYmax, HaniYmin := the x and y extent of vertices 1 .. count of block n
 // (and 1001 .. 1001 + count for a pipe or cone); +-100000 when there is no vertex.

@@ -182,6 +182,46 @@ TEST_F(PlateCornerTest, ThickPlatePickedOnItsOuterFaceJoinsOnItsInnerFace) {
     }
 }
 
+// Two thick plates without a bend: each outer face runs on to the line where the two outer
+// faces cross, so the corner is closed, at a right angle and at 120 degrees.
+TEST_F(PlateCornerTest, ThickPlatesWithoutABendCloseTheCornerOnTheirOuterFaces) {
+  struct Case {
+    const char* what;
+    double angle;  // between the plates, degrees
+  };
+  for (const Case c : {Case{"right angle", 90}, Case{"obtuse", 120}}) {
+    SCOPED_TRACE(c.what);
+    Fresh();
+    const double a = c.angle * 3.14159265358979 / 180;
+    // B in z = 0 (its back 4 below) beside the joint line along x; A leaves the joint line at
+    // the angle a to B, its outer face 5 away on the side away from B.
+    const Vec3 u{0, std::cos(a), std::sin(a)}, n{0, -std::sin(a), std::cos(a)};
+    Plate(2, {kO + Vec3{0, 10, 0}, kO + Vec3{100, 10, 0}, kO + Vec3{100, 110, 0},
+              kO + Vec3{0, 110, 0}},
+          4, {0, 0, -4});
+    Plate(1, {kO + u * 10 + n * 5, kO + Vec3{100, 0, 0} + u * 10 + n * 5,
+              kO + Vec3{100, 0, 0} + u * 110 + n * 5, kO + u * 110 + n * 5},
+          5, n * -5);
+    PickEdge(0, 1, 1, 2, 1);
+    PickEdge(1, 2, 1, 2, 1);
+    Joint(0, 0);
+    // The outer faces: A's the plane through the joint line moved by 5 along n, B's z = -4.
+    // They cross where the point (y, z) = 5 n + s u has z = -4.
+    const double s_out = (-4 - 5 * n.z) / u.z;
+    const Vec3 q = kO + n * 5 + u * s_out;
+    int new_a = 0, new_b = 0;
+    for (int k : NewSolids()) (At(f.Block3DTable[k].Chouten[3]).z > kO.z + 50 ? new_a : new_b) = k;
+    ASSERT_NE(new_a, 0);
+    ASSERT_NE(new_b, 0);
+    expect_near(V(new_a, 1001), kO, "A's inner face on the joint line");
+    expect_near(V(new_a, 1), q, "A's outer face on the outer crossing");
+    expect_near(V(new_a, 2), q + Vec3{100, 0, 0}, "A's outer face, far side");
+    expect_near(V(new_b, 1), kO, "B's inner face on the joint line");
+    expect_near(V(new_b, 1001), q, "B's outer face on the outer crossing");
+    expect_near(V(new_b, 1002), q + Vec3{100, 0, 0}, "B's outer face, far side");
+  }
+}
+
 TEST_F(PlateCornerTest, DivisionCountOfTheBend) {
   const struct {
     double typed;

@@ -3,6 +3,7 @@
 // far end leaving the end where it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "correction_fixture.h"
@@ -77,6 +78,51 @@ TEST_F(PipeMesh, APipeThroughASphereAsksOnceAndTakesTheEnteringOrTheLeavingPoint
         EXPECT_EQ(At(made.Chouten[row + i]), At(before.Chouten[row + i]));
       }
     }
+  }
+}
+
+// The highest z of the faceted mesh sphere n at (x, y): every quad of its bands split into two
+// triangles (a pole quad is one), each tested in plan; -1e300 when none lies over the point.
+double FacetedTop(const Block3DRecord& b, double x, double y) {
+  double top = -1e300;
+  auto tri = [&](Vec3 a, Vec3 p, Vec3 q) {
+    const double d = (p.x - a.x) * (q.y - a.y) - (q.x - a.x) * (p.y - a.y);
+    if (std::fabs(d) < 1e-12) return;
+    const double u = ((x - a.x) * (q.y - a.y) - (q.x - a.x) * (y - a.y)) / d;
+    const double v = ((p.x - a.x) * (y - a.y) - (x - a.x) * (p.y - a.y)) / d;
+    if (u < -1e-12 || v < -1e-12 || u + v > 1 + 1e-12) return;
+    top = std::max(top, a.z + u * (p.z - a.z) + v * (q.z - a.z));
+  };
+  for (int i = 0; i < 30; ++i)
+    for (int j = 0; j < 60; ++j) {
+      const int s = 10 + 61 * i + j;
+      const Vec3 A = At(b.Chouten[s]), B = At(b.Chouten[s + 1]), C = At(b.Chouten[s + 62]),
+                 D = At(b.Chouten[s + 61]);
+      tri(A, B, C);
+      tri(A, C, D);
+    }
+  return top;
+}
+
+TEST_F(PipeMesh, AnEndFittedOverTheSpherePoleLandsOnTheNearWallAtEveryGenerator) {
+  // The pipe's 24 generators all meet the pole triangles, whose first two corners are the
+  // pole itself; the generators at 0 and 180 degrees run down the triangles' shared edges.
+  const Vec3 c{150, 150, 140};
+  MeshSphere(f, 2, c, 60);
+  const Block3DRecord before = Pipe(1, 150, 150, 5, 300, 230, 24);
+  PickVertex(0, 1, 1001, 1);
+  f.Senhozon3D[1] = 2;
+  s.answer(kIdYes, kQuestion);
+  Kouten3DBunki(f);
+  const Block3DRecord& made = Made();
+  const Block3DRecord& sphere = f.Block3DTable[2];
+  for (int i = 1; i <= 25; ++i) {
+    const Vec3 p = At(made.Chouten[1000 + i]);
+    EXPECT_EQ(p.x, before.Chouten[1000 + i].X) << i;
+    EXPECT_EQ(p.y, before.Chouten[1000 + i].Y) << i;
+    // On the faceted surface to the 32-bit resolution the vertex is stored in (1.5e-5 at z 200).
+    EXPECT_NEAR(p.z, FacetedTop(sphere, p.x, p.y), 2e-5) << i;
+    EXPECT_EQ(At(made.Chouten[i]), At(before.Chouten[i])) << i;
   }
 }
 

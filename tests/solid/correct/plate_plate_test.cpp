@@ -263,18 +263,21 @@ TEST_F(PlatePlate, TheNewClosingVertexTakesTheFirstVertexsPartNumber) {
   EXPECT_EQ(made.Chouten[6].Tag, 0);
 }
 
-TEST_F(PlatePlate, ATargetOfMoreCornersThanTheFaceTestTakesIsRefused) {
+TEST_F(PlatePlate, ATargetOfManyCornersIsFittedLikeAnyOther) {
+  // 260 corners, more than a face of the crossing test once held: a wall in x = 80 whose
+  // sides are divided into 129 pieces each.
   Plate(1, kRect);
   std::vector<Vec3> ring;
-  for (int i = 0; i < 260; ++i) ring.push_back({80, 1 + 69.0 * i / 259, i % 2 == 0 ? 1.0 : 20.0});
+  for (int i = 0; i < 130; ++i) ring.push_back({80, 1 + 69.0 * i / 129, 1});
+  for (int i = 0; i < 130; ++i) ring.push_back({80, 70 - 69.0 * i / 129, 20});
   Plate(2, ring);
   PickEdge(0, 1, 2, 3, 2);
   PickEdge(1, 2, 1, 2, 1);
   Kouten3DStart(f);
-  EXPECT_EQ(s.prompt(), "頂点数が多すぎます");
-  EXPECT_EQ(NewBlock(), 0);
-  EXPECT_EQ(f.Block3DTable[1].Joutai, 1);
   EXPECT_TRUE(s.shown_messages().empty());
+  const int n = NewBlock();
+  ASSERT_NE(n, 0);
+  ExpectRing(Ring(n), {{10, 10, 5}, {80, 10, 5}, {80, 40, 5}, {10, 40, 5}}, kTol, "260 corners");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "base/runtime_error.h"
 #include "kernel/vec.h"
 #include "solid/build/face_division.h"
 #include "solid/build/flatness.h"
@@ -260,6 +261,35 @@ TEST_F(PolygonSplit, RefusedCutsChangeNothing) {
     ExpectCorners(Corners(1), before);
     EXPECT_EQ(f.HenkouKaunta, changes);
   }
+}
+
+TEST_F(PolygonSplit, ACuttingPolygonOfManyCornersSplitsAndAnErrorTakesTheBusyCursorOff) {
+  // The cutting face a 400-gon in the plane x = 20 about the plate's middle: more corners than
+  // a face of the crossing test once held.
+  for (int corners : {400, 999}) {
+    SCOPED_TRACE(corners);
+    SetUp();
+    Plate(1, {{10, 10, 10}, {30, 10, 10}, {30, 30, 10}, {10, 30, 10}});
+    std::vector<Vec3> ring;
+    for (int i = 0; i < corners; ++i) {
+      const double a = 2 * 3.14159265358979 * i / corners;
+      ring.push_back({20, 20 + 100 * std::cos(a), 10 + 100 * std::sin(a)});
+    }
+    Plate(2, ring);
+    Cut(1, 2);
+    EXPECT_EQ(s.prompt(), "1番の多角形を二つにした。  ");
+    EXPECT_TRUE(s.ui.messages.empty());
+    EXPECT_FALSE(s.ui.busy);
+  }
+  // A cutting solid whose count runs past the face a block can hold ends in the error; the
+  // cursor is not left busy.
+  SetUp();
+  Plate(1, {{10, 10, 10}, {30, 10, 10}, {30, 30, 10}, {10, 30, 10}});
+  Face(2, {20, 20, 10}, kY, kZ);
+  f.Block3DTable[2].ChoutenKazu = 1500;
+  EXPECT_THROW(Cut(1, 2), RuntimeError);
+  EXPECT_FALSE(s.ui.busy);
+  EXPECT_EQ(s.status(), "");
 }
 
 TEST_F(PolygonSplit, NoBlockForTheSecondPieceShowsThePlateAgain) {

@@ -7,6 +7,10 @@
 
 #include "../correct/correction_fixture.h"
 #include "../correct/mesh_solids.h"
+#include "app/keyboard.h"
+#include "interaction/command_reset.h"
+#include "platform/controls.h"
+#include "select/solid_sets.h"
 #include "solid/build/sphere_mesh.h"
 #include "solid/correct/corrections.h"
 #include "solid/solid_shape_edits.h"
@@ -98,6 +102,95 @@ TEST_F(SpherePlate, ThePlaneCutsTheSphereIntoTwoCapCandidates) {
       EXPECT_NEAR(b.Chouten[10].Z, kCentre.z + side * kR, 1e-3);
     }
   }
+}
+
+TEST_F(SpherePlate, AnUprightPlateWhoseFirstCornersLineUpCutsInItsOwnPlane) {
+  // The plate stands in y = 37; its first three corners run along its bottom side. Over its
+  // corners in order its normal points to -y: candidate 0 is the part on that side. Reversed,
+  // the first three corners still line up and the candidates change places.
+  for (bool reversed : {false, true}) {
+    SCOPED_TRACE(reversed ? "reversed" : "in order");
+    Fresh();
+    MeshSphere(f, 1, kCentre, kR);
+    std::vector<Vec3> c = {{20, 37, 20}, {40, 37, 20}, {60, 37, 20}, {60, 37, 50}, {20, 37, 50}};
+    if (reversed) c = {{60, 37, 20}, {40, 37, 20}, {20, 37, 20}, {20, 37, 50}, {60, 37, 50}};
+    Plate(2, c);
+    PickFace(1, 2);
+    f.Senhozon3D[0] = 1;
+    Kouten3DBunki(f);
+    ASSERT_EQ(f.PatQKouhoKazu, 2);
+    const double rim = std::sqrt(kR * kR - 3.0 * 3.0);
+    for (int n = 0; n < 2; ++n) {
+      SCOPED_TRACE(n);
+      const Block3DRecord& b = f.Block3DTable[110 + n];
+      const double side = (n == 0) != reversed ? -1 : 1;  // -1: the part with y below 37
+      for (int j = 0; j <= 60; ++j) {
+        const Vec3 p = At(b.Chouten[Slot(30, j)]);
+        EXPECT_NEAR(p.y, 37, 1e-3) << j;
+        EXPECT_NEAR(std::hypot(p.x - kCentre.x, p.z - kCentre.z), rim, 1e-3) << j;
+      }
+      for (int k = 10; k <= 1900; ++k) {
+        const Vec3 p = At(b.Chouten[k]);
+        ASSERT_NEAR(length(p - kCentre), kR, 1e-3) << k;
+        ASSERT_GT(side * (p.y - 37), -1e-3) << k;
+      }
+    }
+  }
+}
+
+TEST_F(SpherePlate, CapCandidatesWaitUntouchedThroughFurtherCorrections) {
+  // The sphere r 60 cut by a level plate at z 120: candidate 1 is the lower cap. Two plate-pipe
+  // corrections follow in the same command, the first finding no crossing; each of them turns
+  // its own solids through the work blocks the candidates wait in.
+  const Vec3 c{150, 150, 140};
+  MeshSphere(f, 1, c, 60);
+  Plate(2, {{80, 80, 120}, {220, 80, 120}, {220, 220, 120}, {80, 220, 120}});
+  PickFace(1, 2);
+  f.Senhozon3D[0] = 1;
+  Kouten3DBunki(f);
+  ASSERT_EQ(f.PatQKouhoKazu, 2);
+  WireKeyboard(f);
+  const Block3DRecord cap0 = f.Block3DTable[110], cap1 = f.Block3DTable[111];
+
+  const std::vector<Vec3> rect = {{310, 10, 5}, {360, 10, 5}, {360, 40, 5}, {310, 40, 5}};
+  Plate(3, rect);
+  Pipe(4, 380, 80, 10, 1, 20, 90);  // beside the edge: no crossing
+  Pipe(5, 380, 25, 20, 1, 20, 90);  // through the whole edge
+  for (int pipe : {4, 5}) {
+    SCOPED_TRACE(pipe);
+    // What the command's next left click settles first.
+    Block3D2Kakutei(f);
+    Block3D3Kakutei(f);
+    PickEdge(0, 3, 2, 3, 2);
+    PickVertex(1, pipe, 1, 2);
+    if (pipe == 5) s.answer(kIdYes, "パイプの近いほうに修正は[Y]");
+    Kouten3DStart(f);
+    if (pipe == 4) EXPECT_EQ(s.prompt(), "交点なし");
+    else EXPECT_NE(NewBlock(), 0);
+    EXPECT_EQ(f.PatQKouhoKazu, 2);
+    for (int k = 1; k <= 1950; ++k) {
+      ASSERT_EQ(At(f.Block3DTable[110].Chouten[k]), At(cap0.Chouten[k])) << k;
+      ASSERT_EQ(At(f.Block3DTable[111].Chouten[k]), At(cap1.Chouten[k])) << k;
+    }
+  }
+  s.key(kKeyShift);
+  EXPECT_EQ(f.PatQKouhoNo, 1);
+  zukeibackcolorreset(f);
+  EXPECT_EQ(f.PatQKouhoKazu, 0);
+  int caps = 0;
+  for (int n = 1; n <= 100; ++n) {
+    const Block3DRecord& b = f.Block3DTable[n];
+    if (b.Joutai == 0 || b.Kata != 9) continue;
+    ++caps;
+    SCOPED_TRACE(n);
+    EXPECT_EQ(b.AnaFlag, -1);
+    for (int k = 10; k <= 1900; ++k) {
+      const Vec3 p = At(b.Chouten[k]);
+      ASSERT_NEAR(length(p - c), 60, 1e-3) << k;
+      ASSERT_LT(p.z, 120 + 1e-3) << k;  // the lower cap
+    }
+  }
+  EXPECT_EQ(caps, 1);
 }
 
 TEST_F(SpherePlate, APlaneThatMissesTheSphereCutsNothing) {

@@ -145,6 +145,36 @@ TEST_F(Sketch, AThickPlateBehindAPlateKeepsWhatARayAlongZFindsUncovered) {
   EXPECT_FALSE(std::binary_search(got.begin(), got.end(), Ordered({75, 55, 55, 55, 0})));
 }
 
+TEST_F(Sketch, AFaceOfThreeHundredCornersHidesWhatLiesBehindIt) {
+  // The square [20, 60]^2 at z = 10 with each side in 75 pieces; behind it, wholly covered, the
+  // plate [30, 50]^2 at z = 30.
+  Block3DRecord& a = f.Block3DTable[1];
+  a.Joutai = 1, a.Kata = 1, a.ChoutenKazu = 301, a.Iro = 0xFFFF;
+  const double xs[] = {20, 60, 60, 20, 20}, ys[] = {20, 20, 60, 60, 20};
+  int slot = 1;
+  for (int k = 0; k < 4; ++k)
+    for (int i = 0; i < 75; ++i, ++slot) {
+      const double t = i / 75.0;
+      a.Chouten[slot] = {float(xs[k] + t * (xs[k + 1] - xs[k])),
+                         float(ys[k] + t * (ys[k + 1] - ys[k])), 10};
+    }
+  a.Chouten[301] = a.Chouten[1];
+  Block3DRecord& b = f.Block3DTable[2];
+  b.Joutai = 1, b.Kata = 1, b.ChoutenKazu = 5, b.Iro = 0xFF;
+  Rectangle(b, 1, {30, 30, 50, 50, 30});
+
+  RunSketch();
+  const std::vector<Piece> got = Stored();
+  ASSERT_FALSE(got.empty());
+  auto on_border = [](double x, double y) {
+    return std::fabs(x - 20) < 1e-4 || std::fabs(x - 60) < 1e-4 || std::fabs(y - 20) < 1e-4 ||
+           std::fabs(y - 60) < 1e-4;
+  };
+  for (const Piece& p : got)
+    EXPECT_TRUE(on_border(p.x1, p.y1) && on_border(p.x2, p.y2))
+        << p.x1 << "," << p.y1 << " - " << p.x2 << "," << p.y2;
+}
+
 // A pipe of 16 generators between two rings of radius 10 about the line from a to a + axis.
 void Pipe(Block3DRecord& b, Vec3 a, Vec3 axis, Vec3 u, Vec3 v) {
   b.Joutai = 1, b.Kata = 5, b.ChoutenKazu = 17, b.Iro = 0xFFFF, b.SenShu = 1;

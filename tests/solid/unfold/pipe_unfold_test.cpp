@@ -157,6 +157,89 @@ TEST_F(PipeUnfold, AConeFrustumGivesItsSlantArcsSectorAndArea) {
   EXPECT_NEAR(std::fabs(area) / 2, lateral, 1e-3 * lateral);
 }
 
+// Cones and frusta of 12, 48 and 96 divisions, without and with a wall: every developed ring
+// point of every face lies on the circle about the pattern's apex whose radius is its slant
+// distance from the apex, at the angle (k - 1) / N of the sector 360 r / slant of the surface the
+// pattern takes (the reference surface of a thick one), so each rim measured along its arc is
+// 2 pi r. All from the solid's own dimensions.
+TEST_F(PipeUnfold, ConesAndFrustaDevelopToTheAnnularSectorAboutTheirApex) {
+  struct Shape {
+    const char* what;
+    double R, r, H;
+  };
+  struct Wall {
+    double w;           // face B at the radii + w; 0: no wall
+    const char* ratio;  // both ratios
+    double q;
+  };
+  const Shape shapes[] = {{"cone r 100 H 200", 100, 0, 200}, {"frustum r 100 to 50 H 100", 100, 50, 100}};
+  const Wall walls[] = {{0, "0.5", 0.5}, {6, "0.5", 0.5}, {6, "0", 0}, {-4, "0.3", 0.3}};
+  for (const Shape& sh : shapes)
+    for (const Wall& wl : walls)
+      for (int N : {12, 48, 96}) {
+        if (sh.r == 0 && wl.w < 0) continue;  // a wall inside a cone would cross its axis
+        SCOPED_TRACE(testing::Message() << sh.what << " N " << N << " wall " << wl.w << " ratio "
+                                        << wl.ratio);
+        Fresh();
+        f.Textx->SetText(wl.ratio);
+        f.Texty->SetText(wl.ratio);
+        Band(1, N, sh.R, sh.r, [&](double, double) { return sh.H; }, wl.w);
+        Flatten(1);
+        // The surface the pattern takes: face A, or the fraction q of the way to face B; face A
+        // is the outer face when the wall lies inside (the ratios then count from face B).
+        const double q = wl.w < 0 ? 1 - wl.q : wl.q;
+        const double r1 = sh.R + q * wl.w, r2 = sh.r + q * wl.w;
+        const double slant = std::hypot(sh.H, r1 - r2);
+        const double phi = 2 * kUnfoldPi * (r1 - r2) / slant;  // 360 r / slant
+        const Vec3 apex{0, 0, sh.H * r1 / (r1 - r2)};
+        const double l1 = r1 * slant / (r1 - r2);
+        // A millionth of the pattern's size, along the radius and along the arc.
+        const double tol = 1e-6 * l1;
+        // Slant distance from the apex of a point on generatrix k: along that generatrix of the
+        // reference surface.
+        auto rho = [&](Vec3 p, int k) {
+          const double a = 2 * kUnfoldPi * (k - 1) / N;
+          const Vec3 u = Vec3{r1 * std::cos(a), r1 * std::sin(a), 0} - apex;
+          return dot(p - apex, u * (1 / length(u)));
+        };
+        const Block3DRecord& solid = f.Block3DTable[1];
+        auto at = [&](int slot) {
+          const Block3DPoint& v = solid.Chouten[slot];
+          return Vec3{v.X, v.Y, v.Z};
+        };
+        // Generatrix 1 of face A runs from the origin along +x towards the apex.
+        const Vec2 o{rho(at(1), 1), 0};
+        std::vector<int> faces = {0, 1000};
+        if (wl.w != 0) faces = {0, 1000, 300, 1300};
+        int sign = 0;
+        for (int base : faces) {
+          for (int k = 1; k <= N + 1; ++k) {
+            const double want = rho(at(base + k), k);
+            const Vec2 p = Flat(base + k);
+            const Vec2 d{p.x - o.x, p.y - o.y};
+            EXPECT_NEAR(length(d), want, tol) << base + k;
+            if (want < 1e-3 * l1) continue;  // the apex itself
+            const double psi = std::atan2(d.y, -d.x);
+            if (k == 2 && sign == 0) sign = psi < 0 ? -1 : 1;
+            double a = sign * psi;
+            if (a < -kUnfoldPi / N) a += 2 * kUnfoldPi;
+            // Along the arc, to the same share of the pattern's size.
+            EXPECT_NEAR(a * want, phi * (k - 1) / N * want, tol) << base + k;
+          }
+        }
+      }
+}
+
+TEST_F(PipeUnfold, ATwelveDivisionCylinderIsExactlyTwoPiRAcrossItsGeneratrices) {
+  const double R = 100;
+  Cylinder(1, 12, R, 300);
+  Flatten(1);
+  for (int base : {0, 1000})
+    for (int k = 1; k <= 13; ++k)
+      EXPECT_NEAR(std::fabs(Flat(base + k).y), 2 * kUnfoldPi * R * (k - 1) / 12, 1e-6 * 2 * kUnfoldPi * R)
+          << base + k;
+}
+
 TEST_F(PipeUnfold, AThickPipeTakesTheLengthOfItsReferenceRing) {
   struct Case {
     double face_a, wall;  // face A's radius; face B at face_a + wall

@@ -169,6 +169,49 @@ TEST_F(PlateUnfold, APlateAskewInSpaceKeepsItsEdgesAndArea) {
   EXPECT_EQ(s.prompt(), "Z最大誤差＝0");
 }
 
+TEST_F(PlateUnfold, APlateWhoseFirstAndLastCornersLineUpKeepsItsShapeInAnyPlane) {
+  // The outline starts in the middle of a side, so corners 1, 2 and the last lie on one line;
+  // the plate stands upright or askew, not flat.
+  const Vec2 flat[] = {{60, 0}, {120, 0}, {150, 70}, {60, 110}, {-20, 60}, {0, 0}};
+  struct Case {
+    const char* what;
+    Vec3 e1, e2;
+  };
+  const Case cases[] = {{"upright", {1, 0, 0}, {0, 0, 1}},
+                        {"askew", {0.6, 0.48, 0.64}, {-0.8, 0.36, 0.48}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fresh();
+    const Vec3 o{30, -40, 25};
+    std::vector<Vec3> corners;
+    for (const Vec2& q : flat) corners.push_back(o + c.e1 * q.x + c.e2 * q.y);
+    Plate(1, corners);
+    Ita3DTenkai(f, 1);
+    const auto sides = Lines(kFirstGroup, kPatternYellow);
+    ASSERT_EQ(sides.size(), 6u);
+    double area = 0;
+    for (int i = 0; i < 6; ++i) {
+      const Vec2 a = flat[i], b = flat[(i + 1) % 6];
+      EXPECT_NEAR(sides[static_cast<std::size_t>(i)].length(), std::hypot(b.x - a.x, b.y - a.y),
+                  1e-3);
+      area += a.x * b.y - b.x * a.y;
+    }
+    EXPECT_NEAR(OutlineArea(sides), std::fabs(area) / 2, 1e-3 * std::fabs(area) / 2);
+    EXPECT_EQ(s.prompt(), "Z最大誤差＝0");
+  }
+}
+
+TEST_F(PlateUnfold, TwoUnfoldingsWithoutAResetTakeGroupsOfTheirOwn) {
+  Rectangle(6);
+  Ita3DTenkai(f, 1);
+  Ita3DTenkai(f, 1);
+  // Front and back of the first, then front and back of the second.
+  for (int g = 0; g < 4; ++g)
+    EXPECT_EQ(LinesOfState(kFirstGroup + g), 4) << g;
+  EXPECT_EQ(Texts(kFirstGroup + 2).size(), 1u);
+  EXPECT_EQ(Texts(kFirstGroup + 3).size(), 1u);
+}
+
 TEST_F(PlateUnfold, TheClickOnAPlatesEdgeUnfoldsItAndEmptiesTheStatus) {
   Plate(1, {{10, 10, 30}, {110, 10, 30}, {110, 60, 30}, {10, 60, 30}});
   BLOCK0DRAW(f, 1);

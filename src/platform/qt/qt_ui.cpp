@@ -59,6 +59,9 @@ QStringList name_filters(const std::vector<FileFilter>& filters) {
 void setup_dialog(QFileDialog& d, const FileDialogRequest& r) {
   d.setOption(QFileDialog::DontUseNativeDialog, true);
   d.setOption(QFileDialog::HideNameFilterDetails, true);
+  // A type lists its files whatever the case of their extensions: drawings from other shops
+  // often come as "X.DXF".
+  d.setFilter(d.filter() & ~QDir::CaseSensitive);
   if (!r.default_extension.empty()) d.setDefaultSuffix(qs(r.default_extension));
   if (!r.title.empty()) d.setWindowTitle(qs(r.title));
   if (!r.folder.empty()) d.setDirectory(qs(r.folder));

@@ -188,6 +188,46 @@ QStringList listed_names(QFileDialog& d) {
   return names;
 }
 
+TEST(FileDialogsQt, EveryFileTypeListsItsExtensionInAnyCase) {
+  test::TempHome home;
+  for (const char* name : {"X.DXF", "y.dxf", "A.IOW", "b.iow", "c.Iow", "Q.NC", "p.nc", "t.TAB",
+                           "u.tab", "z.txt"})
+    std::ofstream(home.path() / name) << "x";
+  QtUi ui;
+  FileDialogRequest r;
+  r.folder = home.path().string();
+  // The program's own file types, as its open dialogs offer them.
+  r.filters = {{"dxfファイル(*.dxf)", "*.dxf"},
+               {"iowファイル(*.iow)", "*.iow"},
+               {"NCファイル(*.NC)", "*.NC"},
+               {"ncファイル(*.nc)", "*.nc"},
+               {"表ファイル(*.tab)", "*.tab"},
+               {"全てのファイル(*.*)", "*.*"}};
+  const std::vector<QStringList> expected = {
+      {"X.DXF", "y.dxf"},
+      {"A.IOW", "b.iow", "c.Iow"},
+      {"Q.NC", "p.nc"},
+      {"Q.NC", "p.nc"},
+      {"t.TAB", "u.tab"},
+      {"A.IOW", "Q.NC", "X.DXF", "b.iow", "c.Iow", "p.nc", "t.TAB", "u.tab", "y.dxf", "z.txt"}};
+  std::vector<QStringList> got;
+  when_shown(
+      [&](QFileDialog& d) {
+        for (const QString& filter : d.nameFilters()) {
+          d.selectNameFilter(filter);
+          got.push_back(listed_names(d));
+        }
+        d.reject();
+      },
+      [&] { ui.OpenFile(r); });
+  ASSERT_EQ(got.size(), expected.size());
+  for (std::size_t i = 0; i < got.size(); ++i) {
+    QStringList want = expected[i];
+    want.sort();
+    EXPECT_EQ(got[i].join(" ").toStdString(), want.join(" ").toStdString()) << r.filters[i].pattern;
+  }
+}
+
 TEST(FileDialogsQt, TheDialogObjectReadsTheChosenTypeAndTheFilesTitle) {
   test::TempHome home;
   const std::string dib = (home.path() / "frame.dib").string();

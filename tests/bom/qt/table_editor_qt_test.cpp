@@ -136,6 +136,9 @@ TEST(TableEditorQt, HeadersStayAndTheEditBoxCoversItsCellAfterAnyScroll) {
   ASSERT_EQ(table->rowCount(), 61);
   Grid& g = *w.FG1;
 
+  table->verticalScrollBar()->setValue(0);
+  table->horizontalScrollBar()->setValue(0);
+  QApplication::processEvents();
   const QRect header_row_before = shown_rect(host, *table, 0, 3);
   const QRect header_col_before = shown_rect(host, *table, 7, 0);
   ASSERT_FALSE(header_row_before.isEmpty());

@@ -10,8 +10,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool is_separator(char c) { return c == ':' || c == '|' || c == '\0'; }
-
 // The folder a dialog starts in: InitDirectory itself, or the folder of the file it names.
 std::string start_folder(const std::string& init) {
   if (init.empty()) return {};
@@ -50,11 +48,11 @@ bool has_extension(const std::string& path) { return fs::path(path).has_extensio
 
 }  // namespace
 
-std::vector<FileFilter> SplitFilterPairs(const std::string& filter) {
+std::vector<FileFilter> SplitFilter(const std::string& text, std::string_view separators) {
   std::vector<std::string> parts;
   std::string cur;
-  for (char c : filter) {
-    if (is_separator(c)) {
+  for (char c : text) {
+    if (separators.find(c) != std::string_view::npos) {
       parts.push_back(cur);
       cur.clear();
     } else {
@@ -63,9 +61,12 @@ std::vector<FileFilter> SplitFilterPairs(const std::string& filter) {
   }
   if (!cur.empty()) parts.push_back(cur);
   std::vector<FileFilter> out;
-  for (std::size_t i = 0; i + 1 < parts.size(); i += 2)
-    if (!parts[i].empty() || !parts[i + 1].empty()) out.push_back({parts[i], parts[i + 1]});
+  for (size_t i = 0; i + 1 < parts.size(); i += 2) out.push_back({parts[i], parts[i + 1]});
   return out;
+}
+
+std::vector<FileFilter> SplitFilterPairs(const std::string& filter) {
+  return SplitFilter(filter, std::string_view(":|\0", 3));
 }
 
 cFileDlg::cFileDlg(Ui& ui) : ui_(ui) { InitDirectory = special_folder(kFolderDocuments); }
@@ -154,7 +155,7 @@ bool cFileDlg::show(Kind kind, std::string& file_name, std::string& file_title) 
 
 bool cFileDlg::ExistFile(const std::string& path) {
   std::error_code ec;
-  fs::file_size(path, ec);
+  static_cast<void>(fs::file_size(path, ec));
   return !ec;
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/controls.h"
@@ -31,7 +32,9 @@ inline constexpr int kFolderDocuments = 5;
 inline constexpr int kFolderDesktopDirectory = 16;
 inline constexpr int kFolderProfile = 40;
 
-// The filter text's pairs: descriptions and patterns separated by ':', '|' or NUL characters.
+// A filter text's pairs: descriptions and patterns alternate between the separator characters.
+std::vector<FileFilter> SplitFilter(const std::string& text, std::string_view separators);
+// The dialog object's filter text: separated by ':', '|' or NUL characters.
 std::vector<FileFilter> SplitFilterPairs(const std::string& filter);
 
 class cFileDlg {

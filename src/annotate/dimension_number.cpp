@@ -178,15 +178,11 @@ void SunpouMojiPrint(Form1& f, Surface* target) {
 void SunpouKousaPrint(Form1& f, std::int16_t kind, double, std::int32_t number, std::int32_t,
                       double angle) {
   const SunpouRecord& d = f.SunpouHyou(kind, number);
+  if (!SunpouKousaAri(d)) return;
   const std::string u = SunpouKousaMoji(d.P8.X);
   const std::string l = SunpouKousaMoji(d.P8.Y);
-  if (u == l) return;
   const double H = f.MojiTakasa;
-  const double div = kind == SunpouShurui::ArcLength  ? 1
-                     : kind == SunpouShurui::Diameter ? 2.5
-                     : kind == SunpouShurui::Radius   ? 10
-                                                      : 4;
-  const double off = static_cast<double>(MojiByteSu(f.MojiText)) * H / div;
+  const double off = SunpouKousaKyori(kind, f.MojiText, H);
   double bx = d.P2.X, by = d.P2.Y;
   if (kind == SunpouShurui::ArcLength || kind == SunpouShurui::Angle) {
     bx += d.C * std::cos(rad(d.A));

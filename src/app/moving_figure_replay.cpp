@@ -2,6 +2,7 @@
 // the confirmation, the offer of the video afterwards), the replay of the moving-figure table at
 // its frame rate with the moving groups redrawn over a persistent background, and the capture of
 // every frame as a numbered bitmap.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -36,6 +37,15 @@ double cell_number(const Form1& f, int col, int row) {
   return LeadingNumber(cell_text(f, col, row));
 }
 bool has_entry(const Form1& f, int row) { return !cell_text(f, 1, row).empty(); }
+
+// The row offset of the last frame that holds a recorded position: the replay ends there, not
+// at the end of the table's rows, which a short recording leaves mostly empty. 0 when only the
+// starting positions (or nothing) were recorded.
+std::int32_t last_recorded_frame(const Form1& f) {
+  for (std::int32_t r = f.HyouGyouSu; r > 10; --r)
+    if (has_entry(f, r)) return (r - 1) / 10 * 10;
+  return 0;
+}
 
 // The folder the frames of the name in TextMoji go to; a name that would reach outside the
 // frames folder is refused with a message.
@@ -131,7 +141,7 @@ void UgokuZukeiSaisei(Form1& f, float w, float h) {
     const std::int64_t start = ReplayClock();
     std::int64_t last = 0;
 
-    const std::int32_t limit = f.HyouGyouSu - 10;
+    const std::int32_t limit = std::min(f.HyouGyouSu - 10, last_recorded_frame(f));
     for (std::int32_t o = 10; o <= limit; o += 10) {
       while (!f.MoveONEscFlag && ReplayClock() - last < period)
         if (f.ui) f.ui->DoEvents();

@@ -6,6 +6,7 @@
 
 #include "base/numeric.h"
 #include "state/dimension_table.h"
+#include "model/stores.h"
 #include "state/kinds.h"
 
 namespace vn {
@@ -78,6 +79,18 @@ float SunpouHyoujiChi(const SunpouRecord& d, int decimals) {
   const float scale = static_cast<float>(std::pow(10.0, decimals));
   const float v = static_cast<float>(LeadingNumber(d.ChiMoji));
   return static_cast<float>(std::floor(static_cast<double>(scale) * v + 0.5) / scale);
+}
+
+bool SunpouKousaAri(const SunpouRecord& d) {
+  return SunpouKousaMoji(d.P8.X) != SunpouKousaMoji(d.P8.Y);
+}
+
+double SunpouKousaKyori(int kind, const std::string& last_text, double h) {
+  const double div = kind == SunpouShurui::ArcLength  ? 1
+                     : kind == SunpouShurui::Diameter ? 2.5
+                     : kind == SunpouShurui::Radius   ? 10
+                                                      : 4;
+  return static_cast<double>(MojiByteSu(last_text)) * h / div;
 }
 
 std::string SunpouKousaMoji(double v) {

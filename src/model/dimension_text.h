@@ -29,5 +29,11 @@ int SunpouHyoujiKeta(const SunpouRecord& d, int kind);
 float SunpouHyoujiChi(const SunpouRecord& d, int decimals);
 // One deviation as shown: "+0.1", "0" or "-0.2".
 std::string SunpouKousaMoji(double v);
+// Whether a dimension shows its tolerances: not when the two deviations read the same.
+bool SunpouKousaAri(const SunpouRecord& d);
+// How far along the text's direction the tolerances stand from the number's position: the
+// last text drawn (the number, or an arc length's symbol) of height h, by the kind's measure.
+// The canvas and the printer place them alike.
+double SunpouKousaKyori(int kind, const std::string& last_text, double h);
 
 }  // namespace vn

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <system_error>
 
 #include "base/numeric.h"
 #include "interaction/command_reset.h"
@@ -10,6 +11,7 @@
 #include "output/dib_file.h"
 #include "output/frame_files.h"
 #include "output/moving_figure.h"
+#include "platform/file_dialog.h"
 #include "platform/system.h"
 #include "platform/ui.h"
 #include "state/form1.h"
@@ -47,8 +49,11 @@ void set_status(fMain& w, const std::string& text) {
   if (w.f.ui != nullptr) w.f.ui->DoEvents();
 }
 
-std::string with_default_extension(const std::string& path) {
-  return std::filesystem::path(path).extension().empty() ? path + ".avi" : path;
+// The folder a dialog's kept InitDirectory stands for: itself, or the folder of the file chosen.
+std::string folder_of(const std::string& init) {
+  std::error_code ec;
+  if (init.empty() || std::filesystem::is_directory(init, ec)) return init;
+  return std::filesystem::path(init).parent_path().string();
 }
 
 // The compression dialog's window.
@@ -112,18 +117,20 @@ int FramesPerSecond(const std::string& text) {
 void cmdFileOpen_Click(fMain& w) {
   Ui* ui = w.f.ui;
   if (ui == nullptr) return;
-  FileDialogRequest request;
-  request.title = "Choose BMP file to add to video stream";
-  request.filters = {{"BMP Files", "*.bmp"}, {"DIB Files", "*.dib"}};
+  cFileDlg dialog(*ui);
+  dialog.DlgTitle = "Choose BMP file to add to video stream";
+  dialog.Filter = "BMP Files|*.bmp:DIB Files|*.dib";
   if (!w.last_folder.empty())
-    request.folder = w.last_folder;
+    dialog.InitDirectory = w.last_folder;
   else if (sys::FolderExists(FramesRoot()))
-    request.folder = FramesRoot().string();
+    dialog.InitDirectory = FramesRoot().string();
   w.lstDIBList->Clear();
-  const std::string chosen = ui->OpenFile(request);
-  if (chosen.empty()) return;
+  std::string chosen, title;
+  const bool confirmed = dialog.ShowOpenDlg(chosen, title);
+  // The next choice starts where this one ended.
+  w.last_folder = folder_of(dialog.InitDirectory);
+  if (!confirmed) return;
   const std::filesystem::path folder = std::filesystem::path(chosen).parent_path();
-  w.last_folder = folder.string();
   // Whichever file was chosen (a .dib too), the folder's bitmaps are the frames.
   std::vector<std::string> names = sys::ListFiles(folder, "*.bmp");
   SortByFrameNumber(names);
@@ -190,14 +197,14 @@ std::optional<VideoCodec> ChooseVideoCodec(Ui& ui) {
 void cmdWriteAVI_Click(fMain& w) {
   Ui* ui = w.f.ui;
   if (ui == nullptr) return;
-  FileDialogRequest request;
-  request.title = "Choose a filename to save AVI to...";
-  request.filters = {{"AVI Files", "*.avi"}};
-  request.default_name = "MyAVI.avi";
-  if (!w.last_folder.empty()) request.folder = w.last_folder;
-  const std::string chosen = ui->SaveFile(request);
-  if (chosen.empty()) return;
-  const std::filesystem::path target = with_default_extension(chosen);
+  cFileDlg dialog(*ui);
+  dialog.DefaultExt = "avi";
+  dialog.DlgTitle = "Choose a filename to save AVI to...";
+  dialog.Filter = "AVI Files|*.avi";
+  if (!w.last_folder.empty()) dialog.InitDirectory = w.last_folder;
+  std::string chosen = "MyAVI.avi", title;
+  if (!dialog.ShowSaveDlg(chosen, title)) return;
+  const std::filesystem::path target = chosen;
 
   cDIB dib;
   if (w.lstDIBList->ListCount() == 0 || !w.first_accepted) {

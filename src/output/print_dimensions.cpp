@@ -7,6 +7,7 @@
 
 #include "base/numeric.h"
 #include "model/construction.h"
+#include "model/dimension_text.h"
 #include "output/print_entities.h"
 #include "platform/controls.h"
 #include "platform/printer.h"
@@ -32,14 +33,6 @@ void number_position(const SunpouRecord& d, std::int16_t kind, double& x, double
     x += d.C * std::cos(radians(d.A));
     y += d.C * std::sin(radians(d.A));
   }
-}
-
-// The characters of a text (not its bytes).
-double characters(const std::string& t) {
-  double n = 0;
-  for (const char c : t)
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
-  return n;
 }
 
 // A tolerance with its sign: full-width signs but for the half-width plus of the lower one.
@@ -96,7 +89,8 @@ void SunpouSuujiInsatu(Form1& f, std::int16_t kind, double& size, std::int32_t n
                        std::int32_t colour) {
   SunpouRecord& d = f.SunpouHyou(kind, number);
   size *= 0.9;
-  f.MojiKakudo = ToInt32(about_arc(kind) ? d.A - 90 : d.B);
+  // The number stands as on the canvas: across the radius of an arc's dimension, upright.
+  f.MojiKakudo = ToInt32(about_arc(kind) ? d.A + 90 : d.B);
   f.SunpouKeta = ToInt16(d.P7.X - 1);
   // Decimals out of range are mended in the record and shown in the decimals box.
   if (f.SunpouKeta < 0) {
@@ -108,9 +102,7 @@ void SunpouSuujiInsatu(Form1& f, std::int16_t kind, double& size, std::int32_t n
     d.P7.X = 6;
     if (f.Txtketa != nullptr) f.Txtketa->SetText("5");
   }
-  const double scale = std::pow(10.0, f.SunpouKeta);
-  float v = static_cast<float>(LeadingNumber(d.ChiMoji));
-  v = static_cast<float>(std::floor(scale * v + 0.5) / scale);
+  const float v = SunpouHyoujiChi(d, f.SunpouKeta);
   // The number is laid out as the screen lays it out (the dimensions' own routine).
   if (f.Up.SunpouSuujiPrint == nullptr) return;
   f.Up.SunpouSuujiPrint(f, kind, size, number, colour, v);
@@ -126,10 +118,12 @@ void SunpouSuujiInsatu(Form1& f, std::int16_t kind, double& size, std::int32_t n
 
 void SunpouKousaInsatu(Form1& f, std::int16_t kind, std::int32_t number, double angle) {
   const SunpouRecord& d = f.SunpouHyou(kind, number);
+  // The tolerances the canvas shows, where it shows them; on paper in full-width signs but
+  // for the lower plus.
+  if (!SunpouKousaAri(d)) return;
   const std::string upper = tolerance_text(d.P8.X, "＋");
   const std::string lower = tolerance_text(d.P8.Y, "+");
-  if (upper == lower) return;
-  const double o = characters(f.MojiText) * f.MojiTakasa / 4;
+  const double o = SunpouKousaKyori(kind, f.MojiText, f.MojiTakasa);
   double bx = 0, by = 0;
   number_position(d, kind, bx, by);
   bx += o * std::cos(angle);

@@ -1,5 +1,6 @@
 // The number texts of the dimensions on the printer: the value with its decimals, the kind's
-// symbol, the arc sign over arc lengths and the tolerances, black, where the screen puts them.
+// symbol, the arc sign over arc lengths and the tolerances, black, where and as the canvas shows
+// them (only their size is the paper's own).
 #pragma once
 
 #include <cstdint>

@@ -58,6 +58,17 @@ struct FileDialogRequest {
   // preview box (when given) is shown beside the list, 320 × 240 pixels, while the dialog runs.
   std::function<void(const std::string& path)> preview;
   PictureBox* preview_box = nullptr;
+  // Added (without its dot) to a typed name that has no extension; empty adds nothing.
+  std::string default_extension;
+  bool must_exist = true;        // open dialogs: only an existing file is taken
+  bool multi_select = false;     // open dialogs: several files may be marked (the first is given)
+  bool overwrite_prompt = true;  // save dialogs: a name already taken is asked about
+};
+
+// What the user chose in a file dialog.
+struct FileDialogChoice {
+  std::string path;      // the full path; empty when cancelled
+  int filter_index = 0;  // 1-based: the file type the dialog showed when it was confirmed
 };
 
 struct ScreenMetrics {
@@ -84,6 +95,14 @@ class Ui {
   // File dialogs: the chosen full path, or "" when cancelled.
   virtual std::string OpenFile(const FileDialogRequest& request) = 0;
   virtual std::string SaveFile(const FileDialogRequest& request) = 0;
+  // The same dialogs, also telling which file type the user chose. A Ui whose dialogs do not
+  // tell gives the type the request offered.
+  virtual FileDialogChoice OpenFileChoice(const FileDialogRequest& request) {
+    return {OpenFile(request), request.filter_index};
+  }
+  virtual FileDialogChoice SaveFileChoice(const FileDialogRequest& request) {
+    return {SaveFile(request), request.filter_index};
+  }
   // Font and colour dialogs: true with the choice written back, false when cancelled.
   virtual bool ChooseFont(FontSpec& font) = 0;
   virtual bool ChooseColor(std::int32_t& color) = 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -11,9 +12,11 @@
 
 #include "bom/table_editor.h"
 #include "model/stores.h"
+#include "output/bmp_to_video.h"
 #include "output/frame_files.h"
 #include "output/moving_figure.h"
 #include "state/form1.h"
+#include "support/ffmpeg_peer.h"
 #include "support/scenario.h"
 
 namespace vn::test::moving_figure_replay_test {
@@ -81,15 +84,14 @@ TEST_F(MovingFigureReplay, FramesComeEveryPeriodAndEscEndsAfterTheNextFrame) {
   record_three_steps("anim");
   fs::create_directories(FramesRoot() / "anim");
   on_tick = [&] {
-    if (now == 560) s.key(kKeyEscape);
+    if (now == 300) s.key(kKeyEscape);
   };
   UgokuZukeiSaisei(f, 640, 480);
-  const std::vector<std::pair<std::int64_t, std::string>> expected = {
-      {125, "10"}, {250, "20"}, {375, "30"}, {500, "40"}};
+  const std::vector<std::pair<std::int64_t, std::string>> expected = {{125, "10"}, {250, "20"}};
   EXPECT_EQ(frames, expected);
-  // Frame 0 before the first period, frames 1 to 4, and frame 5 drawn at once after Esc.
-  const std::vector<std::string> names = {"0000.bmp", "0001.bmp", "0002.bmp",
-                                          "0003.bmp", "0004.bmp", "0005.bmp"};
+  // Frame 0 before the first period, frames 1 and 2, and frame 3 drawn at once after Esc.
+  EXPECT_EQ(f.Textr->Text(), "30");
+  const std::vector<std::string> names = {"0000.bmp", "0001.bmp", "0002.bmp", "0003.bmp"};
   EXPECT_EQ(frame_files("anim"), names);
   for (const auto& n : names) {
     const Image im = load("anim", n);
@@ -100,6 +102,68 @@ TEST_F(MovingFigureReplay, FramesComeEveryPeriodAndEscEndsAfterTheNextFrame) {
   EXPECT_FALSE(f.MoveONEscFlag);
   // The moving line is back in its group.
   EXPECT_EQ(f.SenJoutai[f.SenSaigo], 10);
+}
+
+TEST_F(MovingFigureReplay, TheReplayEndsAtTheLastRecordedFrame) {
+  record_three_steps("end");
+  fs::create_directories(FramesRoot() / "end");
+  ASSERT_GE(f.HyouGyouSu, 100);  // the table's rows reach far beyond the recording
+  UgokuZukeiSaisei(f, 640, 480);
+  // Steps at times 0, 2 and 4: frames 1 to 4 hold the moving line, frame 0 the start. (The
+  // last frame is not seen by the event hook: nothing waits after it.)
+  const std::vector<std::pair<std::int64_t, std::string>> expected = {
+      {125, "10"}, {250, "20"}, {375, "30"}};
+  EXPECT_EQ(frames, expected);
+  EXPECT_EQ(frame_files("end"), (std::vector<std::string>{"0000.bmp", "0001.bmp", "0002.bmp",
+                                                          "0003.bmp", "0004.bmp"}));
+  EXPECT_EQ(f.Textx2->Text(), "40");
+  EXPECT_EQ(f.SenJoutai[f.SenSaigo], 10);
+}
+
+TEST_F(MovingFigureReplay, TheVideoOfATenStepRecordingHoldsItsFramesOnly) {
+  s.press(f.mnuMoveOnOFF);
+  SenStockPub(f, 0, 0, 10, 0, 3, 0);
+  f.SenJoutai[f.SenSaigo] = 10;
+  f.Texty->SetText("10");
+  for (int step = 0; step < 10; ++step) {
+    f.IdouDX = 4.0 * step;
+    f.IdouDY = 0;
+    f.KaitenChuusinX = f.KaitenChuusinY = f.IdouKaitenKaku = 0;
+    UgokuZukeiToroku(f);
+  }
+  ASSERT_EQ(f.Textr->Text(), "20");  // 8 frames a second: 2 frames a step
+  f.TextMoji->SetText("ten");
+  fs::create_directories(FramesRoot() / "ten");
+  // The whole canvas, where the line moves.
+  const int width = static_cast<int>(f.PixelHaba);
+  const int height = static_cast<int>(std::nearbyint(f.GamenHi * f.PixelHaba));
+  UgokuZukeiSaisei(f, static_cast<float>(width), static_cast<float>(height));
+  // The last step was recorded at time 18: frames 0 to 18, every one after the start moving.
+  const std::vector<std::string> files = frame_files("ten");
+  ASSERT_EQ(files.size(), 19u);
+  EXPECT_EQ(files.back(), "0018.bmp");
+  EXPECT_EQ(f.Textr->Text(), "180");
+  // Each frame differs from the one before: the line has moved.
+  for (std::size_t k = 1; k < files.size(); ++k)
+    EXPECT_NE(load("ten", files[k]).pixels, load("ten", files[k - 1]).pixels) << files[k];
+
+  fMain window{f};
+  Form_Load(window);
+  s.ui.AnswerOpen((FramesRoot() / "ten" / "0000.bmp").string());
+  cmdFileOpen_Click(window);
+  ASSERT_EQ(window.lstDIBList->ListCount(), 19);
+  const fs::path video = s.home.path() / "ten.avi";
+  s.ui.AnswerSave(video.string());
+  s.ui.AnswerModal([](Form& form) {
+    static_cast<OptionButton*>(form.Find("optMotionJpeg"))->Press();
+    static_cast<CommandButton*>(form.Find("cmdOK"))->Press();
+  });
+  cmdWriteAVI_Click(window);
+  const ProbedVideo v = ProbeVideo(video);
+  EXPECT_EQ(v.frames, 19);
+  EXPECT_EQ(v.width, width);
+  EXPECT_EQ(v.height, height);
+  EXPECT_EQ(v.rate, "8/1");
 }
 
 TEST_F(MovingFigureReplay, InsertStoresTheNextFrameAsANewGroupWithoutCapturingIt) {

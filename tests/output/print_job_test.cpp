@@ -5,7 +5,11 @@
 
 #include <cmath>
 #include <ctime>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "annotate/dimension_number.h"
 #include "model/view.h"
 #include "output/print_dimensions.h"
 #include "output/print_drawing.h"
@@ -203,7 +207,7 @@ TEST_F(PrintJob, DimensionNumbersPrintRoundedWithTheirTolerancesInBlack) {
       {"12.35", 1, 0, 0, {"12.4"}},
       {"12.5", 0, 0, 0, {"13"}},
       {"20", 0, 0.1, -0.1, {"20", "±0.1"}},
-      {"20", 0, 0.1, 0.1, {"20", "±0.1"}},
+      {"20", 0, 0.1, 0.1, {"20"}},  // equal deviations show nothing, as on the canvas
       {"20", 0, 0.2, -0.1, {"20", "＋0.2", "－0.1"}},
       {"20", 0, 0.2, 0.1, {"20", "＋0.2", "+0.1"}},
       {"20", 0, -0.1, -0.1, {"20"}},
@@ -225,6 +229,95 @@ TEST_F(PrintJob, DimensionNumbersPrintRoundedWithTheirTolerancesInBlack) {
     EXPECT_EQ(texts[0].font.height, static_cast<int>(std::lround(k * 0.9 * 10)));
     if (texts.size() == 3)
       EXPECT_EQ(texts[2].font.height, static_cast<int>(std::lround(k * 0.45 * 10)));
+  }
+}
+
+// Where a text stands relative to its dimension's number position, in drawing units, with its
+// angle and its text (full-width signs read as the canvas writes them).
+struct PlacedText {
+  double dx, dy;
+  int escapement;
+  std::string text;
+};
+
+std::string half_width_signs(std::string t) {
+  for (const auto& [full, half] : {std::pair<std::string, std::string>{"＋", "+"}, {"－", "-"}})
+    for (std::size_t at = t.find(full); at != std::string::npos; at = t.find(full))
+      t.replace(at, full.size(), half);
+  return t;
+}
+
+TEST_F(PrintJob, DimensionNumbersPrintAsTheCanvasShowsThemAtEveryAngle) {
+  // The number of each kind at (150, 0), turned into every quadrant (and onto the axes), with
+  // two tolerances; the canvas draws it, then the printer prints it. Both lay the texts out
+  // about the number's position alike; the printer's number is smaller (0.9 of the size factor
+  // against 1.25 on the canvas), so its offsets are the canvas's scaled by that ratio.
+  const double kx = 150, ky = 0, kC = 40;
+  const struct {
+    std::int16_t kind;
+    const char* value;
+  } kinds[] = {{1, "20"}, {2, "20"}, {3, "20"}, {4, "31"}, {5, "45"}, {6, "20"}, {7, "20"},
+               {8, "20"}};
+  const double angles[] = {0, 30, 90, 120, 180, 210, 270, 300, 345};
+  const double ks = double(f.PixelHaba) / f.GamenHaba;
+  for (const auto& k : kinds) {
+    for (const double angle : angles) {
+      SCOPED_TRACE("kind " + std::to_string(k.kind) + " at " + std::to_string(angle));
+      f.SunpouHyou.Clear();
+      f.JMojiKazu = f.MojiKazu = 0;
+      const bool about_arc = k.kind == 4 || k.kind == 5;
+      SunpouRecord& d = f.SunpouHyou(k.kind, 1);
+      d.Joutai = 1;
+      d.A = angle;
+      d.B = angle;
+      d.C = kC;
+      d.P2 = about_arc ? SunpouPoint{kx - kC * std::cos(angle * kPi / 180),
+                                     ky - kC * std::sin(angle * kPi / 180)}
+                       : SunpouPoint{kx, ky};
+      d.P7 = {1, 0};  // no decimals, the number centred on its position
+      d.P8 = {0.2, -0.1};
+      d.ChiMoji = k.value + std::string(20 - std::string(k.value).size(), ' ');
+      d.Bairitu = 10;
+
+      // The canvas: its texts from the pixel origin of the view's top-left corner.
+      s.canvas().ClearCalls();
+      f.SunpouKeta = 3;
+      suujikakusaub(f, k.kind, d.Bairitu / 40, 1, kDimensionColour);
+      const double corner_x = f.GamenCX - f.GamenHaba / 2, corner_y = f.GamenCY + f.GamenTakasa / 2;
+      std::vector<PlacedText> shown;
+      for (const auto& c : s.canvas().CallsOf("TextOut"))
+        shown.push_back({corner_x + c.args[0] / ks - kx, corner_y - c.args[1] / ks - ky,
+                         c.font.escapement, c.text});
+
+      // The printer: a reference text at the number's position gives its device point.
+      add_text(f, kx, ky, 5, "REF", kRed);
+      print();
+      const auto texts = p.CallsOf("TextOut");
+      ASSERT_FALSE(texts.empty());
+      ASSERT_EQ(texts[0].text, "REF");
+      const double kp = PrintVars().InsatuBairitu;
+      std::vector<PlacedText> printed;
+      for (std::size_t i = 1; i < texts.size(); ++i)
+        printed.push_back({(texts[i].args[0] - texts[0].args[0]) / kp,
+                           -(texts[i].args[1] - texts[0].args[1]) / kp, texts[i].font.escapement,
+                           half_width_signs(texts[i].text)});
+
+      ASSERT_EQ(printed.size(), shown.size());
+      ASSERT_GE(shown.size(), 3u);  // the number, (the arc sign,) two tolerances
+      const double ratio = 0.9 / 1.25;
+      for (std::size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_EQ(printed[i].text, shown[i].text) << i;
+        EXPECT_EQ(printed[i].escapement, shown[i].escapement) << shown[i].text;
+        // An upright text reads left to right: its angle lies outside (110, 300).
+        const int a = ((shown[i].escapement / 10) % 360 + 360) % 360;
+        EXPECT_FALSE(a > 110 && a < 300) << shown[i].text << " at " << a;
+        // The same place about the number's position, at the printer's size; one pixel of the
+        // canvas is the slack.
+        const double slack = 1.5 / ks;
+        EXPECT_NEAR(printed[i].dx, ratio * shown[i].dx, slack) << shown[i].text;
+        EXPECT_NEAR(printed[i].dy, ratio * shown[i].dy, slack) << shown[i].text;
+      }
+    }
   }
 }
 

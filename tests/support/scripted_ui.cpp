@@ -32,14 +32,16 @@ void ScriptedUi::AnswerInput(const std::string& text) {
   a.text = text;
   answers_.push_back(a);
 }
-void ScriptedUi::AnswerOpen(const std::string& path) {
+void ScriptedUi::AnswerOpen(const std::string& path, int filter_index) {
   Answer a{Answer::Open};
   a.text = path;
+  a.number = filter_index;
   answers_.push_back(a);
 }
-void ScriptedUi::AnswerSave(const std::string& path) {
+void ScriptedUi::AnswerSave(const std::string& path, int filter_index) {
   Answer a{Answer::Save};
   a.text = path;
+  a.number = filter_index;
   answers_.push_back(a);
 }
 void ScriptedUi::AnswerFont(bool ok, const FontSpec& font) {
@@ -115,17 +117,26 @@ std::string ScriptedUi::InputBox(const std::string& prompt, const std::string&,
 }
 
 std::string ScriptedUi::OpenFile(const FileDialogRequest& request) {
-  open_requests.push_back(request);
-  Answer a{Answer::Open};
-  if (!take(Answer::Open, request.title, a)) return "";
-  if (!a.text.empty() && request.preview) request.preview(a.text);
-  return a.text;
+  return OpenFileChoice(request).path;
 }
 
 std::string ScriptedUi::SaveFile(const FileDialogRequest& request) {
+  return SaveFileChoice(request).path;
+}
+
+FileDialogChoice ScriptedUi::OpenFileChoice(const FileDialogRequest& request) {
+  open_requests.push_back(request);
+  Answer a{Answer::Open};
+  if (!take(Answer::Open, request.title, a)) return {};
+  if (!a.text.empty() && request.preview) request.preview(a.text);
+  return {a.text, a.text.empty() ? 0 : a.number > 0 ? a.number : request.filter_index};
+}
+
+FileDialogChoice ScriptedUi::SaveFileChoice(const FileDialogRequest& request) {
   save_requests.push_back(request);
   Answer a{Answer::Save};
-  return take(Answer::Save, request.title, a) ? a.text : "";
+  if (!take(Answer::Save, request.title, a)) return {};
+  return {a.text, a.text.empty() ? 0 : a.number > 0 ? a.number : request.filter_index};
 }
 
 bool ScriptedUi::ChooseFont(FontSpec& font) {

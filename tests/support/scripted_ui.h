@@ -34,8 +34,9 @@ class ScriptedUi : public Ui {
   // Message boxes with only an OK button need no answer unless this is set.
   bool require_ok_answers = false;
   void AnswerInput(const std::string& text);  // "" is a cancel
-  void AnswerOpen(const std::string& path);   // "" is a cancel
-  void AnswerSave(const std::string& path);
+  // "" is a cancel; filter_index is the file type the user ends on (0: the one offered).
+  void AnswerOpen(const std::string& path, int filter_index = 0);
+  void AnswerSave(const std::string& path, int filter_index = 0);
   void AnswerFont(bool ok, const FontSpec& font = {});
   void AnswerColor(bool ok, std::int32_t color = 0);
   // What a modal form does while it is shown (set values, press buttons); the form is hidden
@@ -75,6 +76,8 @@ class ScriptedUi : public Ui {
                        const std::string& default_text) override;
   std::string OpenFile(const FileDialogRequest& request) override;
   std::string SaveFile(const FileDialogRequest& request) override;
+  FileDialogChoice OpenFileChoice(const FileDialogRequest& request) override;
+  FileDialogChoice SaveFileChoice(const FileDialogRequest& request) override;
   bool ChooseFont(FontSpec& font) override;
   bool ChooseColor(std::int32_t& color) override;
   bool SetClipboardImage(const Image& image) override;

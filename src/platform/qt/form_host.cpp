@@ -32,6 +32,7 @@
 
 #include "platform/error_trap.h"
 #include "platform/grid.h"
+#include "platform/qt/grid_table.h"
 #include "platform/qt/qt_surface.h"
 #include "platform/status_bar.h"
 
@@ -72,9 +73,13 @@ void mirror_grid_cell(const Grid& g, QTableWidgetItem& item, int r, int c);
 
 // The grid's cells, their colours and sizes, written into the table widget: the header rows and
 // columns are ordinary cells painted in the fixed colours.
+void mirror_grid_sizes(const Grid& g, QTableWidget& t);
+
 void mirror_grid_cells(const Grid& g, QTableWidget& t) {
+  const bool reshaped = t.rowCount() != g.Rows() || t.columnCount() != g.Cols();
   if (t.rowCount() != g.Rows()) t.setRowCount(g.Rows());
   if (t.columnCount() != g.Cols()) t.setColumnCount(g.Cols());
+  if (reshaped) mirror_grid_sizes(g, t);
   for (int r = 0; r < g.Rows(); ++r)
     for (int c = 0; c < g.Cols(); ++c) {
       QTableWidgetItem* item = t.item(r, c);
@@ -112,11 +117,20 @@ void mirror_grid_cell(const Grid& g, QTableWidgetItem& item, int r, int c) {
   }
 }
 
+// The sizes, and which rows and columns stay fixed while the others scroll.
 void mirror_grid_sizes(const Grid& g, QTableWidget& t) {
+  std::vector<int> widths(static_cast<std::size_t>(g.Cols())),
+      heights(static_cast<std::size_t>(g.Rows()));
+  for (int c = 0; c < g.Cols(); ++c) widths[static_cast<std::size_t>(c)] = g.ColWidthPixels(c);
+  for (int r = 0; r < g.Rows(); ++r) heights[static_cast<std::size_t>(r)] = g.RowHeightPixels(r);
+  if (auto* table = dynamic_cast<GridTable*>(&t)) {
+    table->SetShape(g.FixedRows(), g.FixedCols(), widths, heights);
+    return;
+  }
   for (int c = 0; c < g.Cols(); ++c)
-    if (t.columnWidth(c) != g.ColWidthPixels(c)) t.setColumnWidth(c, g.ColWidthPixels(c));
+    if (t.columnWidth(c) != widths[c]) t.setColumnWidth(c, widths[c]);
   for (int r = 0; r < g.Rows(); ++r)
-    if (t.rowHeight(r) != g.RowHeightPixels(r)) t.setRowHeight(r, g.RowHeightPixels(r));
+    if (t.rowHeight(r) != heights[r]) t.setRowHeight(r, heights[r]);
 }
 
 void mirror_grid_bars(const Grid& g, QTableWidget& t) {
@@ -146,7 +160,8 @@ void mirror_grid_colours(const Grid& g, QTableWidget& t) {
   pal.setColor(QPalette::HighlightedText, ToQColor(g.ForeColorSel));
   t.setPalette(pal);
   const QColor line = ToQColor(g.GridColor);
-  t.setStyleSheet(QString("QTableWidget { gridline-color: %1; }").arg(line.name()));
+  // The table and the views of its fixed cells alike.
+  t.setStyleSheet(QString("QTableView { gridline-color: %1; }").arg(line.name()));
 }
 
 int mouse_buttons(Qt::MouseButtons bs) {
@@ -521,14 +536,18 @@ void FormHost::build(Control& c) {
 }
 
 QWidget* FormHost::build_grid(Grid& g) {
-  auto* t = new QTableWidget(parent_widget_for(g));
-  t->horizontalHeader()->hide();
-  t->verticalHeader()->hide();
+  auto* t = new GridTable(parent_widget_for(g));
   t->setEditTriggers(QAbstractItemView::NoEditTriggers);
   t->setSelectionMode(QAbstractItemView::SingleSelection);
   t->setSelectionBehavior(QAbstractItemView::SelectItems);
   t->setWordWrap(false);
   if (g.BlockSelection) t->setSelectionMode(QAbstractItemView::ContiguousSelection);
+  // The fixed cells' views take the mouse here: a click on them neither selects nor moves the
+  // current cell.
+  for (QTableView* v : t->FixedViews()) {
+    v->viewport()->installEventFilter(this);
+    grid_viewports_[v->viewport()] = &g;
+  }
   connect(t, &QTableWidget::cellClicked, t, [this, &g, t](int r, int col) {
     if (mirroring_) return;
     RunShellEvent([&] { g.ClickCell(r, col); });
@@ -563,19 +582,38 @@ QWidget* FormHost::build_status_bar(StatusBar& b) {
 
 // The grid's mouse: the cell under it first, then the button's event; the right and the
 // middle button neither select nor move the current cell.
-bool FormHost::grid_mouse(Grid& g, QEvent* e) {
+bool FormHost::grid_mouse(Grid& g, QObject* viewport, QEvent* e) {
   auto* t = qobject_cast<QTableWidget*>(WidgetOf(g));
   if (t == nullptr) return false;
+  // The view under the mouse: the table, or the view of its fixed cells.
+  auto* view = qobject_cast<QTableView*>(viewport->parent());
+  if (view == nullptr) view = t;
+  const bool fixed_view = view != t;
+  if (e->type() == QEvent::MouseMove || e->type() == QEvent::MouseButtonDblClick)
+    return fixed_view;
   auto* me = static_cast<QMouseEvent*>(e);
   const int button = mouse_button(me->button());
-  if (button == 0) return false;
-  const QPoint p = me->position().toPoint();
+  if (button == 0) return fixed_view;
+  const QPoint at = me->position().toPoint();
+  // Places are the grid's own, from its top-left corner.
+  const QPoint p = view->viewport()->mapTo(t, at);
   const int shift = ShiftMask(me->modifiers());
   const auto x = static_cast<float>(p.x() * g.TwipsPerPixelX());
   const auto y = static_cast<float>(p.y() * g.TwipsPerPixelY());
-  g.SetMouseCell(t->rowAt(p.y()), t->columnAt(p.x()));
+  const int row = view->rowAt(at.y()), col = view->columnAt(at.x());
+  g.SetMouseCell(row, col);
   if (e->type() == QEvent::MouseButtonPress) {
+    if (fixed_view) {
+      fixed_press_ = {row, col};
+      t->setFocus(Qt::MouseFocusReason);
+    }
     if (g.MouseDown) Events::Run([&] { g.MouseDown(button, shift, x, y); });
+  } else if (fixed_view) {
+    const bool clicked = button == kLeftButton && row >= 0 && col >= 0 &&
+                         fixed_press_ == std::pair<int, int>{row, col};
+    fixed_press_ = {-1, -1};
+    if (g.MouseUp) Events::Run([&] { g.MouseUp(button, shift, x, y); });
+    if (clicked && WidgetOf(g) == t) Events::Run([&] { g.ClickCell(row, col); });
   } else {
     if (button == kLeftButton) {
       // The block the drag selected: the current cell and the corner across from it.
@@ -593,7 +631,7 @@ bool FormHost::grid_mouse(Grid& g, QEvent* e) {
     }
     if (g.MouseUp) Events::Run([&] { g.MouseUp(button, shift, x, y); });
   }
-  return button != kLeftButton;
+  return fixed_view || button != kLeftButton;
 }
 
 void FormHost::build_menus() {
@@ -769,8 +807,11 @@ void FormHost::mirror(Control& c, Property p) {
           break;
         }
         mirror_grid_sizes(g, *t);
+        // The scroll bars count the scrolling rows and columns only.
         if (grid_top_row(g, *t) != g.TopRow() && g.TopRow() < t->rowCount())
-          t->verticalScrollBar()->setValue(g.TopRow());
+          t->verticalScrollBar()->setValue(g.TopRow() - g.FixedRows());
+        if (grid_left_col(g, *t) != g.LeftCol() && g.LeftCol() < t->columnCount())
+          t->horizontalScrollBar()->setValue(g.LeftCol() - g.FixedCols());
         break;
       case Property::Colors:
         mirror_grid_cells(g, *t);
@@ -988,9 +1029,10 @@ bool FormHost::eventFilter(QObject* watched, QEvent* e) {
 }
 
 bool FormHost::filter_event(QObject* watched, QEvent* e) {
-  if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease) {
+  if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease ||
+      e->type() == QEvent::MouseMove || e->type() == QEvent::MouseButtonDblClick) {
     const auto it = grid_viewports_.find(watched);
-    if (it != grid_viewports_.end()) return grid_mouse(*it->second, e);
+    if (it != grid_viewports_.end()) return grid_mouse(*it->second, watched, e);
   }
   switch (e->type()) {
     case QEvent::KeyPress:

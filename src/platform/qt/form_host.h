@@ -76,7 +76,7 @@ class FormHost : public QWidget, public FormObserver, public ControlObserver {
   void build(Control& c);
   QWidget* build_grid(Grid& g);
   QWidget* build_status_bar(StatusBar& b);
-  bool grid_mouse(Grid& g, QEvent* e);
+  bool grid_mouse(Grid& g, QObject* viewport, QEvent* e);
   void build_menus();
   void mirror(Control& c, Property p);
   void apply_tab_order();
@@ -94,6 +94,7 @@ class FormHost : public QWidget, public FormObserver, public ControlObserver {
   std::map<const Control*, QObject*> menus_;  // QMenu or QAction
   std::map<const QObject*, Grid*> grid_viewports_;
   std::set<const Grid*> stale_grids_;  // hidden while filled: mirrored when shown
+  std::pair<int, int> fixed_press_{-1, -1};  // the fixed cell the left button went down on
   bool mirroring_ = false;
   bool form_gone_ = false;
   bool closing_by_model_ = false;

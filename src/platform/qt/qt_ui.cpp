@@ -5,6 +5,7 @@
 #include <QItemSelectionModel>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QCursor>
 #include <QDesktopServices>
 #include <QEventLoop>
@@ -59,6 +60,10 @@ QStringList name_filters(const std::vector<FileFilter>& filters) {
 void setup_dialog(QFileDialog& d, const FileDialogRequest& r) {
   d.setOption(QFileDialog::DontUseNativeDialog, true);
   d.setOption(QFileDialog::HideNameFilterDetails, true);
+  // A type lists its files whatever the case of their extensions: drawings from other shops
+  // often come as "X.DXF".
+  d.setFilter(d.filter() & ~QDir::CaseSensitive);
+  if (!r.default_extension.empty()) d.setDefaultSuffix(qs(r.default_extension));
   if (!r.title.empty()) d.setWindowTitle(qs(r.title));
   // No folder asked for: the current folder, as the program's dialogs always start, and never the
   // folder the toolkit remembers from whichever dialog it showed last.
@@ -70,6 +75,14 @@ void setup_dialog(QFileDialog& d, const FileDialogRequest& r) {
     if (i >= 0 && i < filters.size()) d.selectNameFilter(filters[i]);
   }
   if (!r.default_name.empty()) d.selectFile(qs(r.default_name));
+}
+
+// The 1-based index of the type the dialog shows now (0 when it offers none). The type list
+// shows the labels without their patterns, so its place in the list tells the type.
+int chosen_filter(const QFileDialog& d) {
+  if (const auto* types = d.findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
+    return types->currentIndex() + 1;
+  return static_cast<int>(d.nameFilters().indexOf(d.selectedNameFilter())) + 1;
 }
 
 }  // namespace
@@ -181,11 +194,15 @@ std::string QtUi::InputBox(const std::string& prompt, const std::string& title,
   return ok ? s.toStdString() : std::string();
 }
 
-std::string QtUi::OpenFile(const FileDialogRequest& r) {
+std::string QtUi::OpenFile(const FileDialogRequest& r) { return OpenFileChoice(r).path; }
+
+FileDialogChoice QtUi::OpenFileChoice(const FileDialogRequest& r) {
   QFileDialog d(active_window());
   setup_dialog(d, r);
   d.setAcceptMode(QFileDialog::AcceptOpen);
-  d.setFileMode(QFileDialog::ExistingFile);
+  d.setFileMode(!r.must_exist      ? QFileDialog::AnyFile
+                : r.multi_select ? QFileDialog::ExistingFiles
+                                 : QFileDialog::ExistingFile);
   std::unique_ptr<PictureWidget> preview;
   if (r.preview_box) {
     r.preview_box->Move(r.preview_box->Left(), r.preview_box->Top(), 320, 240);
@@ -216,9 +233,11 @@ std::string QtUi::OpenFile(const FileDialogRequest& r) {
                        });
     }
   }
-  std::string result;
-  if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty())
-    result = d.selectedFiles().first().toStdString();
+  FileDialogChoice result;
+  if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty()) {
+    result.path = d.selectedFiles().first().toStdString();
+    result.filter_index = chosen_filter(d);
+  }
   if (preview) {
     preview->setParent(nullptr);
     preview.reset();
@@ -226,15 +245,21 @@ std::string QtUi::OpenFile(const FileDialogRequest& r) {
   return result;
 }
 
-std::string QtUi::SaveFile(const FileDialogRequest& r) {
+std::string QtUi::SaveFile(const FileDialogRequest& r) { return SaveFileChoice(r).path; }
+
+FileDialogChoice QtUi::SaveFileChoice(const FileDialogRequest& r) {
   QFileDialog d(active_window());
   setup_dialog(d, r);
   d.setAcceptMode(QFileDialog::AcceptSave);
   d.setFileMode(QFileDialog::AnyFile);
   // A name already taken is asked about before the dialog gives it (Qt's own question).
-  if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty())
-    return d.selectedFiles().first().toStdString();
-  return {};
+  d.setOption(QFileDialog::DontConfirmOverwrite, !r.overwrite_prompt);
+  FileDialogChoice result;
+  if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty()) {
+    result.path = d.selectedFiles().first().toStdString();
+    result.filter_index = chosen_filter(d);
+  }
+  return result;
 }
 
 bool QtUi::ChooseFont(FontSpec& font) {

@@ -36,6 +36,8 @@ class QtUi : public Ui {
                        const std::string& default_text) override;
   std::string OpenFile(const FileDialogRequest& request) override;
   std::string SaveFile(const FileDialogRequest& request) override;
+  FileDialogChoice OpenFileChoice(const FileDialogRequest& request) override;
+  FileDialogChoice SaveFileChoice(const FileDialogRequest& request) override;
   bool ChooseFont(FontSpec& font) override;
   bool ChooseColor(std::int32_t& color) override;
   bool SetClipboardImage(const Image& image) override;

@@ -16,6 +16,7 @@
 #include "catalog/steel_sections.h"
 #include "platform/grid.h"
 #include "platform/qt/form_host.h"
+#include "platform/qt/grid_table.h"
 #include "state/form1.h"
 #include "support/qt/qt_scenario.h"
 
@@ -83,7 +84,10 @@ TEST_F(CatalogueMenuQt, ARowChosenArmsThePartAndTheCloseBoxArmsNothing) {
     // Column widths and row heights in twips, shown in pixels of the screen.
     const Grid* g = Grid::Of(*host.form().Find("MSFlexGrid1"));
     ASSERT_NE(g, nullptr);
-    EXPECT_EQ(t.columnWidth(0), g->ColWidthPixels(0));
+    // The header column stays put while the rows scroll: the view of the fixed cells shows it.
+    auto* table = dynamic_cast<qt::GridTable*>(&t);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->ViewOf(5, 0)->columnWidth(0), g->ColWidthPixels(0));
     EXPECT_EQ(t.rowHeight(40), g->RowHeightPixels(40));
     EXPECT_EQ(t.font().pixelSize(), g->Font().height);
     click_cell(t, 9, 2);

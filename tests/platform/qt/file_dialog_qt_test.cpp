@@ -7,14 +7,20 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTimer>
 
 #include <fstream>
 #include <functional>
+#include <set>
 #include <string>
+#include <vector>
 
+#include "platform/file_dialog.h"
 #include "platform/qt/qt_ui.h"
 #include "support/temp_home.h"
 
@@ -130,6 +136,167 @@ TEST(FileDialogsQt, TheSaveDialogAsksBeforeGivingTheNameOfAFileThatExists) {
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(chosen, c.chosen);
   }
+}
+
+// The dialog that shows now (null while none does).
+QFileDialog* shown_dialog() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* fd = qobject_cast<QFileDialog*>(w); fd && fd->isVisible()) return fd;
+  return nullptr;
+}
+
+// Runs `act` on the dialog once it shows (polling every 20 ms; after 10 s every window closes,
+// so that a dialog that never came fails the test instead of hanging it).
+void when_shown(const std::function<void(QFileDialog&)>& act, const std::function<void()>& run) {
+  int ticks = 0;
+  bool done = false;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (++ticks > 500) {
+      poll.stop();
+      for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+      return;
+    }
+    QFileDialog* d = shown_dialog();
+    if (d == nullptr || done) return;
+    done = true;  // the poll goes on as the watchdog
+    act(*d);
+  });
+  poll.start(20);
+  run();
+  poll.stop();
+}
+
+// The names the dialog lists in its folder, once the folder has been read.
+QStringList listed_names(QFileDialog& d) {
+  auto* view = d.findChild<QListView*>("listView");
+  if (view == nullptr) return {};
+  // The folder is read on another thread: the list is taken once it has stayed the same for
+  // a while.
+  QStringList names, last;
+  int same = 0;
+  for (int wait = 0; wait < 300 && same < 10; ++wait) {
+    QTest::qWait(10);
+    names.clear();
+    const QModelIndex root = view->rootIndex();
+    for (int r = 0; r < view->model()->rowCount(root); ++r)
+      if (!view->isRowHidden(r)) names << view->model()->index(r, 0, root).data().toString();
+    names.sort();
+    same = !names.isEmpty() && names == last ? same + 1 : 0;
+    last = names;
+  }
+  return names;
+}
+
+TEST(FileDialogsQt, EveryFileTypeListsItsExtensionInAnyCase) {
+  test::TempHome home;
+  for (const char* name : {"X.DXF", "y.dxf", "A.IOW", "b.iow", "c.Iow", "Q.NC", "p.nc", "t.TAB",
+                           "u.tab", "z.txt"})
+    std::ofstream(home.path() / name) << "x";
+  QtUi ui;
+  FileDialogRequest r;
+  r.folder = home.path().string();
+  // The program's own file types, as its open dialogs offer them.
+  r.filters = {{"dxfファイル(*.dxf)", "*.dxf"},
+               {"iowファイル(*.iow)", "*.iow"},
+               {"NCファイル(*.NC)", "*.NC"},
+               {"ncファイル(*.nc)", "*.nc"},
+               {"表ファイル(*.tab)", "*.tab"},
+               {"全てのファイル(*.*)", "*.*"}};
+  const std::vector<QStringList> expected = {
+      {"X.DXF", "y.dxf"},
+      {"A.IOW", "b.iow", "c.Iow"},
+      {"Q.NC", "p.nc"},
+      {"Q.NC", "p.nc"},
+      {"t.TAB", "u.tab"},
+      {"A.IOW", "Q.NC", "X.DXF", "b.iow", "c.Iow", "p.nc", "t.TAB", "u.tab", "y.dxf", "z.txt"}};
+  std::vector<QStringList> got;
+  when_shown(
+      [&](QFileDialog& d) {
+        for (const QString& filter : d.nameFilters()) {
+          d.selectNameFilter(filter);
+          got.push_back(listed_names(d));
+        }
+        d.reject();
+      },
+      [&] { ui.OpenFile(r); });
+  ASSERT_EQ(got.size(), expected.size());
+  for (std::size_t i = 0; i < got.size(); ++i) {
+    QStringList want = expected[i];
+    want.sort();
+    EXPECT_EQ(got[i].join(" ").toStdString(), want.join(" ").toStdString()) << r.filters[i].pattern;
+  }
+}
+
+TEST(FileDialogsQt, TheDialogObjectReadsTheChosenTypeAndTheFilesTitle) {
+  test::TempHome home;
+  const std::string dib = (home.path() / "frame.dib").string();
+  std::ofstream(home.path() / "frame.bmp") << "x";
+  std::ofstream(dib) << "x";
+  QtUi ui;
+  cFileDlg d(ui);
+  d.Filter = "BMP Files|*.bmp:DIB Files|*.dib";
+  d.InitDirectory = home.path().string();
+  d.DlgTitle = "Choose BMP file to add to video stream";
+  QString title_shown;
+  int types_shown = 0;
+  when_shown(
+      [&](QFileDialog& fd) {
+        title_shown = fd.windowTitle();
+        types_shown = static_cast<int>(fd.nameFilters().size());
+        listed_names(fd);  // the folder has been read, as when the user looks at it
+        fd.selectNameFilter(fd.nameFilters().at(1));  // the user picks the second type
+        listed_names(fd);
+        // The user types the file's name.
+        auto* typed = fd.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(typed, nullptr);
+        typed->setText(QStringLiteral("frame.dib"));
+        QMetaObject::invokeMethod(&fd, "accept", Qt::QueuedConnection);
+      },
+      [&] {
+        std::string name, title;
+        ASSERT_TRUE(d.ShowOpenDlg(name, title));
+        EXPECT_EQ(name, dib);
+        EXPECT_EQ(title, "frame.dib");
+      });
+  EXPECT_EQ(title_shown.toStdString(), "Choose BMP file to add to video stream");
+  EXPECT_EQ(types_shown, 2);
+  EXPECT_EQ(d.FilterIndex, 2);
+  EXPECT_EQ(d.Filter, "DIB Files" + std::string(1, '\0') + "*.dib");
+  EXPECT_EQ(d.InitDirectory, dib);
+
+  // The save dialog: a typed name without an extension gets the default one.
+  cFileDlg save(ui);
+  save.DefaultExt = "avi";
+  save.Filter = "AVI Files|*.avi";
+  save.InitDirectory = home.path().string();
+  when_shown(
+      [&](QFileDialog& fd) {
+        listed_names(fd);
+        // The user types the name without its extension.
+        auto* typed = fd.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(typed, nullptr);
+        typed->setText(QStringLiteral("test"));
+        QMetaObject::invokeMethod(&fd, "accept", Qt::QueuedConnection);
+      },
+      [&] {
+        std::string name = "MyAVI.avi", title;
+        ASSERT_TRUE(save.ShowSaveDlg(name, title));
+        EXPECT_EQ(name, (home.path() / "test.avi").string());
+        EXPECT_EQ(title, "test.avi");
+      });
+  EXPECT_EQ(save.FilterIndex, 1);
+
+  // A cancel.
+  cFileDlg cancelled(ui);
+  cancelled.Filter = "AVI Files|*.avi";
+  when_shown([&](QFileDialog& fd) { QMetaObject::invokeMethod(&fd, "reject", Qt::QueuedConnection); },
+             [&] {
+               std::string name = "MyAVI.avi", title;
+               EXPECT_FALSE(cancelled.ShowOpenDlg(name, title));
+               EXPECT_EQ(name, "");
+             });
+  EXPECT_EQ(cancelled.FilterIndex, -1);
 }
 
 }  // namespace

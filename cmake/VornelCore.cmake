@@ -74,6 +74,20 @@ endforeach()
 add_library(vn_core INTERFACE)
 target_link_libraries(vn_core INTERFACE ${below})
 
+# Precompiled headers. Nearly every source from the state layer up includes the main window's
+# state, and the standard headers under it are most of what such a source parses: the state
+# layer compiles them once and the layers above reuse that (their compile flags are the same).
+# The headers are named by include path, not by file path, so the generated header holds no
+# path of the clone and a clone in another folder still hits the compiler cache (which needs
+# the pch_defines,time_macros sloppiness: see CMAKE_CXX_COMPILER_LAUNCHER).
+set(VN_PCH_STD <algorithm> <array> <cmath> <cstdint> <functional> <memory> <string> <utility>
+  <vector>)
+set(VN_PCH_STATE ${VN_PCH_STD} [["state/form1.h"]])
+target_precompile_headers(vn_state PRIVATE ${VN_PCH_STATE})
+foreach(layer model services features dispatch)
+  target_precompile_headers(vn_${layer} REUSE_FROM vn_state)
+endforeach()
+
 # The core must stay toolkit-free: no Qt header in its sources and no Qt include path or library
 # on any of its libraries. The check runs before the core compiles.
 set(VN_CORE_INCLUDES_FILE ${CMAKE_BINARY_DIR}/vn_core_includes.txt)

@@ -18,6 +18,7 @@
 #include "nc/nc_conditions.h"
 #include "nc/nc_program_harness.h"
 #include "nc/path_build_harness.h"
+#include "support/source_dir.h"
 
 namespace vn::test {
 

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "support/source_dir.h"  // the tests that find files of the source tree
+
 namespace vn::test {
 
 class TempHome {

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/source_dir.h"
 
 namespace vn::test {
 

@@ -6,6 +6,7 @@
 
 #include "files/dxf/dxf.h"
 #include "model/colors.h"
+#include "support/source_dir.h"
 
 namespace vn::test {
 

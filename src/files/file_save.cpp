@@ -105,7 +105,7 @@ bool write_drawing(Form1& f, const std::string& name) {
 }  // namespace
 
 void SaveDialogAtDrawing(FileDialogRequest& req, const std::string& drawing) {
-  if (drawing.empty()) return;  // never saved: the system chooses the folder
+  if (drawing.empty()) return;  // never saved: the dialog starts in the current folder
   const std::filesystem::path path(drawing);
   req.folder = path.parent_path().string();
   const std::string ext = LowerAscii(path.extension().string());

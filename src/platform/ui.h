@@ -50,7 +50,7 @@ std::vector<FileFilter> ParseFilter(const std::string& slash_separated);
 
 struct FileDialogRequest {
   std::string title;
-  std::string folder;        // first folder; empty lets the system choose
+  std::string folder;        // first folder; empty starts in the current folder
   std::string default_name;  // file name shown at first
   std::vector<FileFilter> filters;
   int filter_index = 1;  // 1-based

@@ -215,15 +215,7 @@ void convert(Form1& f, const Part& p) {
     EnAnaLoopSet(f);
     return;
   }
-  const LoopRecord& first = f.LoopStoreHozon[static_cast<std::size_t>(p.slot)][0];
-  if (first.Shurui == kLoopArc) {
-    f.EnKouho[0] = first.Bangou;
-    f.SenKouho[0] = 0;
-  } else {
-    f.SenKouho[0] = first.Bangou;
-    f.EnKouho[0] = 0;
-  }
-  GaikeiLoopSet(f);
+  GaikeiLoopSetFrom(f, f.LoopStoreHozon[static_cast<std::size_t>(p.slot)][0]);
 }
 
 // The circular parts in ascending |x|, then the outlines in the order of the loop store, with

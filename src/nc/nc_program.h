@@ -42,8 +42,6 @@ NcPathNagasa NcPathNagasaKeisan(const Form1& f, const NcHoleCut* holes = nullptr
 // The inner contours of the path whose lead-in is shorter than the typed one: shortened to keep
 // the pierce point inside a narrow hole.
 std::int32_t NcShortenedLeadKazu(const Form1& f);
-// The lead-in and the circumference of the hole that the rapid move i goes to, and its pierce.
-void NcAnaNagasaTasu(Form1& f, std::int32_t i);
 // The two lines of lengths, conditions and minutes the prompt box shows after a path is built.
 std::string NcJikanText(Form1& f);
 // The menu item "NC条件設定...": the cutting-condition dialog, modal; after it, on the Shibuya

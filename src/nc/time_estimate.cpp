@@ -141,13 +141,6 @@ std::int32_t NcShortenedLeadKazu(const Form1& f) {
   return count;
 }
 
-void NcAnaNagasaTasu(Form1& f, std::int32_t i) {
-  NcConditions& c = NcJouken(f);
-  const long long k = static_cast<long long>(f.NcAnaBangou[i] / 10);
-  c.NcPiasKazu += 1;
-  add(f.NcCutNagasa, f.NcAnaJouken[k] + kPi * f.NcAnaKei[k]);
-}
-
 void NcJikanKeisan(Form1& f) {
   const long long n = static_cast<long long>(f.NcPathKazu);
   if (n < 2) return;

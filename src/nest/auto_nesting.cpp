@@ -112,15 +112,7 @@ bool collect_outline_parts(Form1& f, std::int32_t& j) {
   const std::int32_t loops = f.LoopKosuu;
   for (std::int32_t i = 0; i <= loops - 1; ++i) {
     LoopStockClear(f);
-    const LoopRecord first = work.Rows[static_cast<std::size_t>(i)][0];
-    if (first.Shurui == kLoopLine) {
-      f.SenKouho[0] = first.Bangou;
-      f.EnKouho[0] = 0;
-    } else {
-      f.EnKouho[0] = first.Bangou;
-      f.SenKouho[0] = 0;
-    }
-    GaikeiLoopSet(f);
+    GaikeiLoopSetFrom(f, work.Rows[static_cast<std::size_t>(i)][0]);
     NestJoutaiOkikae(f, kJoutaiLoop, j);
     NestJoutaiOkikae(f, kJoutaiPlain, j);
     f.ImtoKazu = f.LoopKazu;

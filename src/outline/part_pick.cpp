@@ -185,6 +185,17 @@ void GaikeiLoopSet(Form1& f) {
   JoutaiOkikae(f, 6, 1);
 }
 
+void GaikeiLoopSetFrom(Form1& f, const LoopElement& first) {
+  if (first.Shurui == kLoopArc) {
+    f.EnKouho[0] = first.Bangou;
+    f.SenKouho[0] = 0;
+  } else {
+    f.SenKouho[0] = first.Bangou;
+    f.EnKouho[0] = 0;
+  }
+  GaikeiLoopSet(f);
+}
+
 void EnAnaLoopSet(Form1& f) {
   // The picked circle is the only circular part: entry 0, whatever an earlier collection left
   // in the count.

@@ -8,6 +8,7 @@
 namespace vn {
 
 struct Form1;
+struct LoopElement;
 
 // Inside the circle EnKouho(0): every plain entity -> 6, what lies within the circle -> 1.
 void EnNaiSentak(Form1& f);
@@ -20,6 +21,8 @@ std::uint8_t LoopTenHantei(Form1& f, double x, double y);
 
 // The part whose yellow outline holds SenKouho(0) or EnKouho(0).
 void GaikeiLoopSet(Form1& f);
+// The same part traced again from a stored outline's first element (a line or an arc).
+void GaikeiLoopSetFrom(Form1& f, const LoopElement& first);
 // The circular part whose outer contour is EnKouho(0).
 void EnAnaLoopSet(Form1& f);
 // Collects the picked part's inside and builds the path of it.

@@ -89,6 +89,16 @@ TEST_F(SphereMeshTest, FlatnessOfAPolygon) {
     EXPECT_EQ(b.Chouten[3].Z, c.corners[2][2]);  // the block itself is not changed
   }
   EXPECT_EQ(TakakukeiZGosa(f, 4, 1), 0);
+  // A flat outline in the plane z = 0.3 x + 0.4 y that starts in the middle of a side, so that
+  // its corners 1, 2 and the last line up: it is still flat.
+  const double xy[5][2] = {{5, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}};
+  Block3DRecord& b = f.Block3DTable[4];
+  for (int k = 0; k < 5; ++k)
+    b.Chouten[k + 1] = {static_cast<float>(xy[k][0]), static_cast<float>(xy[k][1]),
+                        static_cast<float>(0.3 * xy[k][0] + 0.4 * xy[k][1])};
+  b.Chouten[6] = b.Chouten[1];
+  b.ChoutenKazu = 6;
+  EXPECT_EQ(TakakukeiZGosa(f, 4, 6), 0);
 }
 
 }  // namespace

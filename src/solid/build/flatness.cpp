@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "kernel/plane_turn.h"
+#include "kernel/spanning_corners.h"
 #include "model/geometry.h"
 #include "state/form1.h"
 
@@ -18,9 +19,15 @@ double TakakukeiZGosa(Form1& f, std::uint8_t n, std::uint8_t c) {
   if (c < 2) return 0;
   Block3DRecord& b = f.Block3DTable[kCopy];
   b = f.Block3DTable[n];
+  // Corners 1, 2 and c - 1 unless they line up (an outline that starts in the middle of a
+  // side); then two others that span the outline.
+  const SpanningCorners sc = spanning_corners(c - 1, [&](int j) {
+    return Vec3{b.Chouten[j].X, b.Chouten[j].Y, b.Chouten[j].Z};
+  });
+  const int ax = sc.flat ? sc.x : 2, ay = sc.flat ? sc.y : c - 1;
   const Block3DPoint p1 = b.Chouten[1];
-  const double t1 = Atn2(static_cast<double>(b.Chouten[2].Y) - p1.Y,
-                               static_cast<double>(b.Chouten[2].X) - p1.X);
+  const double t1 = Atn2(static_cast<double>(b.Chouten[ax].Y) - p1.Y,
+                               static_cast<double>(b.Chouten[ax].X) - p1.X);
   for (int j = 1; j <= c; ++j) {
     Block3DPoint& p = b.Chouten[j];
     const PlaneTurn t =
@@ -29,14 +36,14 @@ double TakakukeiZGosa(Form1& f, std::uint8_t n, std::uint8_t c) {
     p.Y = static_cast<float>(t.v);
     p.Z = static_cast<float>(static_cast<double>(p.Z) - p1.Z);
   }
-  const double t2 = Atn2(b.Chouten[2].Z, b.Chouten[2].X);
+  const double t2 = Atn2(b.Chouten[ax].Z, b.Chouten[ax].X);
   for (int j = 1; j <= c; ++j) {
     Block3DPoint& p = b.Chouten[j];
     const PlaneTurn t = turn_by_minus(p.X, p.Z, t2);
     p.X = static_cast<float>(t.u);
     p.Z = static_cast<float>(t.v);
   }
-  const double t3 = Atn2(b.Chouten[c - 1].Z, b.Chouten[c - 1].Y);
+  const double t3 = Atn2(b.Chouten[ay].Z, b.Chouten[ay].Y);
   for (int j = 1; j <= c; ++j) {
     Block3DPoint& p = b.Chouten[j];
     const PlaneTurn t = turn_by_minus(p.Y, p.Z, t3);

@@ -20,7 +20,9 @@ import threading
 import time
 
 RUN = re.compile(r"^\[ RUN      \] (\S+)")
-END = re.compile(r"^\[ +(OK|FAILED|SKIPPED) +\] (\S+)( \(\d+ ms\))?")
+# A failing parameterised or typed test's end line goes on after its name: "P/S.T/0, where
+# GetParam() = 4 (0 ms)".
+END = re.compile(r"^\[ +(OK|FAILED|SKIPPED) +\] ([^\s,]+)")
 
 
 def list_tests(exe):
@@ -73,6 +75,7 @@ def run_round(exe, names, results, timeout, done):
 
     threading.Thread(target=pump, daemon=True).start()
     current, buf, outside, started, hung = None, [], [], 0.0, False
+    last, any_failed = None, False
     while True:
         try:
             line = lines.get(timeout=1)
@@ -94,6 +97,7 @@ def run_round(exe, names, results, timeout, done):
             status = {"OK": "passed", "FAILED": "failed", "SKIPPED": "skipped"}[m.group(1)]
             write_result(results, current, status, buf)
             done.add(current)
+            last, any_failed = current, any_failed or status == "failed"
             current = None
             continue
         (buf if current is not None else outside).append(line)
@@ -106,6 +110,15 @@ def run_round(exe, names, results, timeout, done):
         sys.stdout.write(buf[-1])
         write_result(results, current, "failed", buf)
         done.add(current)
+    elif code != 0 and not (code == 1 and any_failed) and last is not None:
+        # The process failed after its last test ended (tearing down the application or a
+        # static, a failing environment): the test before it carries the failure, as it would
+        # have alone in its own process.
+        with open(os.path.join(results, last + ".log"), encoding="utf-8", errors="replace") as f:
+            kept = f.readlines()
+        why = f"[  FAILED  ] {last}: the test process ended ({describe(code)}) after this test\n"
+        sys.stdout.write(why)
+        write_result(results, last, "failed", kept + outside + [why])
     return code, outside
 
 

@@ -75,6 +75,9 @@ void clear_lists(Form1& f) {
   EnhozonClear(f);
 }
 
+// The angle between two directions, 0 to pi radians.
+double angle_apart(Vec2 u, Vec2 v) { return std::fabs(std::atan2(cross(u, v), dot(u, v))); }
+
 // How far the crossing x lies from where the copy ends (at_end) or starts, along the copy: along
 // its line, or round its circle the shorter way. The corner of two copies is the crossing of
 // their carriers nearest along both to where they meet; the other crossing of a line and a
@@ -84,8 +87,7 @@ double along(const Form1& f, const OffsetRecord& r, Vec2 x, bool at_end) {
   const Vec2 from = at_end ? end_of(r) : start_of(r);
   if (r.Shurui == kLoopLine) return distance(from, x);
   const Vec2 c = circle_centre(f, r.Bangou);
-  const Vec2 u{from.x - c.x, from.y - c.y}, v{x.x - c.x, x.y - c.y};
-  return f.EnR[r.Bangou] * std::fabs(std::atan2(u.x * v.y - u.y * v.x, u.x * v.x + u.y * v.y));
+  return f.EnR[r.Bangou] * angle_apart(from - c, x - c);
 }
 
 // Of two crossings found, the corner of the copies p (ending there) and q (starting there) into
@@ -123,9 +125,7 @@ Vec2 keep_pick(const Form1& f, const OffsetRecord& r, Vec2 x, bool at_end,
   sweep = std::fmod(sweep + 720, 360.0);
   double back = std::min(0.1 * sweep, kArcPickBack);
   if (other != nullptr) {
-    const Vec2 u{x.x - c.x, x.y - c.y}, v{other->x - c.x, other->y - c.y};
-    const double apart = std::fabs(std::atan2(u.x * v.y - u.y * v.x, u.x * v.x + u.y * v.y));
-    back = std::min(back, apart * 180 / kPi / 4);
+    back = std::min(back, angle_apart(x - c, *other - c) * 180 / kPi / 4);
   }
   const double w = (forward ? a_x - back : a_x + back) * kPi / 180;
   return {c.x + f.EnR[r.Bangou] * std::cos(w), c.y + f.EnR[r.Bangou] * std::sin(w)};

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/color.h"
+#include "base/numeric.h"
 #include "state/form1.h"
 #include "state/kinds.h"
 #include "state/state_codes.h"
@@ -15,7 +16,6 @@ namespace vn {
 
 namespace {
 
-constexpr double kPiFig = 3.14159265358979323846;
 constexpr double kJoin = 0.0008;  // end points this close meet, as the traces take them
 constexpr double kCell = 0.01;
 constexpr int kArcSteps = 16;
@@ -33,8 +33,6 @@ void arc_points(std::vector<Vec2>& out, Vec2 c, double r, double a0, double swee
     out.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)});
   }
 }
-
-OutlineBox box_of(const std::vector<Vec2>& pts) { return outline_box(pts); }
 
 bool box_within(const OutlineBox& inner, const OutlineBox& outer) {
   return outer.xmin - kJoin <= inner.xmin && inner.xmax <= outer.xmax + kJoin &&
@@ -138,7 +136,7 @@ std::vector<std::vector<Vec2>> uncut_chains(const Form1& f) {
       const std::int32_t i = e.index;
       const double s = f.EnKaishiKaku[i], t = f.EnShuuryouKaku[i];
       const double span = s > t ? t + 360 - s : t - s;
-      const double mid = (s + span / 2) * kPiFig / 180;
+      const double mid = (s + span / 2) * kPi / 180;
       pts.push_back({f.EnCX[i] + f.EnR[i] * std::cos(mid), f.EnCY[i] + f.EnR[i] * std::sin(mid)});
     }
   }
@@ -153,8 +151,8 @@ std::vector<std::vector<Vec2>> uncut_chains(const Form1& f) {
 PartOutline CircleOutline(double cx, double cy, double r) {
   PartOutline part;
   part.corners.push_back({cx + r, cy});
-  arc_points(part.corners, {cx, cy}, r, 0, 2 * kPiFig, kCircleSteps - 1);
-  part.box = box_of(part.corners);
+  arc_points(part.corners, {cx, cy}, r, 0, 2 * kPi, kCircleSteps - 1);
+  part.box = outline_box(part.corners);
   return part;
 }
 
@@ -177,15 +175,15 @@ std::vector<PartOutline> StoredPartOutlines(const Form1& f, long long count) {
           std::fabs(e.OwariX - f.EnEX[a]) < kJoin && std::fabs(e.OwariY - f.EnEY[a]) < kJoin;
       double sweep = a1 - a0;
       if (forward) {
-        while (sweep <= 0) sweep += 2 * kPiFig;
+        while (sweep <= 0) sweep += 2 * kPi;
       } else {
-        while (sweep >= 0) sweep -= 2 * kPiFig;
+        while (sweep >= 0) sweep -= 2 * kPi;
       }
       arc_points(part.corners, c, f.EnR[a], a0, sweep, kArcSteps);
       part.corners.pop_back();  // the end is the next element's start
     }
     if (part.corners.size() < 3) continue;
-    part.box = box_of(part.corners);
+    part.box = outline_box(part.corners);
     parts.push_back(std::move(part));
   }
   return parts;
@@ -199,12 +197,12 @@ int UncutClosedFigures(const Form1& f, const std::vector<PartOutline>& parts) {
     if (f.EnJoutai[i] != kJoutaiPlain || !full_circle(f, i) || f.EnR[i] <= 0) continue;
     if (c == kCyan || c == kGreen || c == kMagenta) continue;
     std::vector<Vec2> pts{{f.EnCX[i] + f.EnR[i], f.EnCY[i]}};
-    arc_points(pts, {f.EnCX[i], f.EnCY[i]}, f.EnR[i], 0, 2 * kPiFig, 7);
+    arc_points(pts, {f.EnCX[i], f.EnCY[i]}, f.EnR[i], 0, 2 * kPi, 7);
     figures.push_back(std::move(pts));
   }
   int count = 0;
   for (const std::vector<Vec2>& pts : figures) {
-    const OutlineBox b = box_of(pts);
+    const OutlineBox b = outline_box(pts);
     for (const PartOutline& part : parts) {
       if (box_within(b, part.box) && lies_inside(pts, part)) {
         ++count;

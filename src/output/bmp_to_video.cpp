@@ -49,13 +49,6 @@ void set_status(fMain& w, const std::string& text) {
   if (w.f.ui != nullptr) w.f.ui->DoEvents();
 }
 
-// The folder a dialog's kept InitDirectory stands for: itself, or the folder of the file chosen.
-std::string folder_of(const std::string& init) {
-  std::error_code ec;
-  if (init.empty() || std::filesystem::is_directory(init, ec)) return init;
-  return std::filesystem::path(init).parent_path().string();
-}
-
 // The compression dialog's window.
 struct CodecDialog {
   Form form{"FormVideoCodec"};
@@ -126,11 +119,10 @@ void cmdFileOpen_Click(fMain& w) {
     dialog.InitDirectory = FramesRoot().string();
   w.lstDIBList->Clear();
   std::string chosen, title;
-  const bool confirmed = dialog.ShowOpenDlg(chosen, title);
-  // The next choice starts where this one ended.
-  w.last_folder = folder_of(dialog.InitDirectory);
-  if (!confirmed) return;
+  if (!dialog.ShowOpenDlg(chosen, title)) return;
   const std::filesystem::path folder = std::filesystem::path(chosen).parent_path();
+  // The next choice starts where this one ended.
+  w.last_folder = folder.string();
   // Whichever file was chosen (a .dib too), the folder's bitmaps are the frames.
   std::vector<std::string> names = sys::ListFiles(folder, "*.bmp");
   SortByFrameNumber(names);

@@ -13,6 +13,7 @@
 #include "base/numeric.h"
 #include "files/dxf/dxf.h"
 #include "files/dxf/dxf_pairs.h"
+#include "kernel/vec.h"
 #include "model/construction.h"
 #include "model/geometry.h"
 #include "platform/controls.h"
@@ -129,23 +130,14 @@ void aligned(Form1& f, const DxfSunpouRecord& d, double width) {
   BatuTenClear(f);
 }
 
-struct P2 {
-  double x, y;
-};
-P2 operator-(P2 a, P2 b) { return {a.x - b.x, a.y - b.y}; }
-P2 operator+(P2 a, P2 b) { return {a.x + b.x, a.y + b.y}; }
-P2 operator*(double k, P2 a) { return {k * a.x, k * a.y}; }
-double dot(P2 a, P2 b) { return a.x * b.x + a.y * b.y; }
-double cross(P2 a, P2 b) { return a.x * b.y - a.y * b.x; }
-
-P2 line_direction(const Form1& f, std::int32_t i) {
+Vec2 line_direction(const Form1& f, std::int32_t i) {
   const double a = f.SenKakudoArr[i] * kPi / 180;
   return {std::cos(a), std::sin(a)};
 }
 
 // The two pick points of an angle between two lines, and the point it is placed through; the
 // arc point (group 16) or else the text point tells on which side of the lines it lies.
-void angle_between(Form1& f, std::int32_t l1, std::int32_t l2, P2 pick1, P2 pick2, P2 place,
+void angle_between(Form1& f, std::int32_t l1, std::int32_t l2, Vec2 pick1, Vec2 pick2, Vec2 place,
                    double width) {
   f.SenhozonX.Redim(std::max<long long>(f.SenhozonX.Upper(), 1));
   f.SenhozonY.Redim(std::max<long long>(f.SenhozonY.Upper(), 1));
@@ -167,39 +159,39 @@ void angle_of_lines(Form1& f, const DxfSunpouRecord& d, double width) {
   f.SunpouShurui = SunpouShurui::Angle;
   const std::int32_t l1 = f.DxfSunpouSen1, l2 = f.DxfSunpouSen2;
   if (l1 == 0 || l2 == 0) return;
-  const P2 u1 = line_direction(f, l1), u2 = line_direction(f, l2);
-  const P2 a1{f.SenX1[l1], f.SenY1[l1]}, a2{f.SenX1[l2], f.SenY1[l2]};
-  const P2 text{d.p11x, d.p11y};
+  const Vec2 u1 = line_direction(f, l1), u2 = line_direction(f, l2);
+  const Vec2 a1{f.SenX1[l1], f.SenY1[l1]}, a2{f.SenX1[l2], f.SenY1[l2]};
+  const Vec2 text{d.p11x, d.p11y};
   const double det = cross(u1, u2);
   if (std::fabs(det) < 1e-12) {
     // Parallel lines: the angle command says there is no crossing.
     angle_between(f, l1, l2, text, text, text, width);
     return;
   }
-  const P2 v = a1 + (cross(a2 - a1, u2) / det) * u1;
-  const P2 arc = std::isfinite(d.p16x) && std::isfinite(d.p16y) ? P2{d.p16x, d.p16y} : text;
-  const P2 w = arc - v;
-  const P2 r1 = cross(w, u2) / det < 0 ? -1.0 * u1 : u1;
-  const P2 r2 = cross(u1, w) / det < 0 ? -1.0 * u2 : u2;
+  const Vec2 v = a1 + (cross(a2 - a1, u2) / det) * u1;
+  const Vec2 arc = std::isfinite(d.p16x) && std::isfinite(d.p16y) ? Vec2{d.p16x, d.p16y} : text;
+  const Vec2 w = arc - v;
+  const Vec2 r1 = cross(w, u2) / det < 0 ? -u1 : u1;
+  const Vec2 r2 = cross(u1, w) / det < 0 ? -u2 : u2;
   const double reach = std::max(std::hypot(w.x, w.y), 1.0);
-  auto on_ray = [&](P2 ray, P2 first, P2 second) {
+  auto on_ray = [&](Vec2 ray, Vec2 first, Vec2 second) {
     if (dot(first - v, ray) > kOnTolerance) return first;
     if (dot(second - v, ray) > kOnTolerance) return second;
     return v + reach * ray;
   };
-  const P2 pick1 = on_ray(r1, {d.p15x, d.p15y}, {d.p10x, d.p10y});
-  const P2 pick2 = on_ray(r2, {d.p13x, d.p13y}, {d.p14x, d.p14y});
+  const Vec2 pick1 = on_ray(r1, {d.p15x, d.p15y}, {d.p10x, d.p10y});
+  const Vec2 pick2 = on_ray(r2, {d.p13x, d.p13y}, {d.p14x, d.p14y});
   // The text point places the angle when it lies in the sector too.
-  const P2 t = text - v;
+  const Vec2 t = text - v;
   const bool text_inside = cross(t, r2) / cross(r1, r2) > 0 && cross(r1, t) / cross(r1, r2) > 0;
   angle_between(f, l1, l2, pick1, pick2, text_inside ? text : arc, width);
 }
 
 // Whether the direction of a from c is the direction `degrees`.
-bool same_direction(P2 c, P2 a, double degrees) {
-  const P2 u = a - c;
+bool same_direction(Vec2 c, Vec2 a, double degrees) {
+  const Vec2 u = a - c;
   const double t = degrees * kPi / 180;
-  const P2 e{std::cos(t), std::sin(t)};
+  const Vec2 e{std::cos(t), std::sin(t)};
   return std::hypot(u.x, u.y) > 0 && std::fabs(std::atan2(cross(u, e), dot(u, e))) < 1e-6;
 }
 
@@ -210,7 +202,7 @@ std::int32_t arc_of_three_points(Form1& f, const DxfSunpouRecord& d, bool& ends_
   circles_through(f, d.p10x, d.p10y);
   ends_match = false;
   std::int32_t first = 0;
-  const P2 c{d.p15x, d.p15y};
+  const Vec2 c{d.p15x, d.p15y};
   for (std::int32_t k = 0; k < f.EnKouhoKazu; ++k) {
     const std::int32_t i = f.EnKouho[k];
     if (!(std::fabs(f.EnCX[i] - d.p15x) < kOnTolerance &&
@@ -218,7 +210,7 @@ std::int32_t arc_of_three_points(Form1& f, const DxfSunpouRecord& d, bool& ends_
       continue;
     if (first == 0) first = i;
     const double s = f.EnKaishiKaku[i], e = f.EnShuuryouKaku[i];
-    const P2 a{d.p13x, d.p13y}, b{d.p14x, d.p14y};
+    const Vec2 a{d.p13x, d.p13y}, b{d.p14x, d.p14y};
     if ((same_direction(c, a, s) && same_direction(c, b, e)) ||
         (same_direction(c, a, e) && same_direction(c, b, s))) {
       ends_match = true;
@@ -238,10 +230,10 @@ void angle_of_three_points(Form1& f, const DxfSunpouRecord& d, double width) {
   const std::int32_t l1 = line_through(f, d.p15x, d.p15y, d.p13x, d.p13y);
   const std::int32_t l2 = line_through(f, d.p15x, d.p15y, d.p14x, d.p14y);
   if ((arc == 0 || !ends_match) && l1 != 0 && l2 != 0 && l1 != l2) {
-    const P2 v{d.p15x, d.p15y}, text{d.p11x, d.p11y}, at{d.p10x, d.p10y};
+    const Vec2 v{d.p15x, d.p15y}, text{d.p11x, d.p11y}, at{d.p10x, d.p10y};
     // The arc point decides the side; the text point places the angle when it agrees.
-    auto inside = [&](P2 q) {
-      const P2 a = P2{d.p13x, d.p13y} - v, b = P2{d.p14x, d.p14y} - v, t = q - v;
+    auto inside = [&](Vec2 q) {
+      const Vec2 a = Vec2{d.p13x, d.p13y} - v, b = Vec2{d.p14x, d.p14y} - v, t = q - v;
       double lo = std::atan2(a.y, a.x), hi = std::atan2(b.y, b.x), m = std::atan2(t.y, t.x);
       if (lo > hi) std::swap(lo, hi);
       return lo < m && m < hi;

@@ -202,10 +202,4 @@ QTableView* GridTable::ViewOf(int row, int col) {
   return this;
 }
 
-QRect GridTable::CellRect(int row, int col) {
-  QTableView* v = ViewOf(row, col);
-  const QRect r = v->visualRect(model()->index(row, col));
-  return QRect(v->viewport()->mapTo(this, r.topLeft()), r.size());
-}
-
 }  // namespace vn::qt

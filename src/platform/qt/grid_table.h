@@ -28,8 +28,6 @@ class GridTable : public QTableWidget {
   const std::array<QTableView*, 3>& FixedViews() const { return views_; }
   // The view that shows the cell (a fixed view for a fixed cell, else the table).
   QTableView* ViewOf(int row, int col);
-  // A cell's rectangle in the table widget's coordinates, as it shows now.
-  QRect CellRect(int row, int col);
 
  protected:
   void updateGeometries() override;

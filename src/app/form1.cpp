@@ -3,10 +3,7 @@
 #include "files/file_save.h"
 #include "select/erase_commands.h"
 #include "app/command_buttons.h"
-#include "annotate/dimension_kinds.h"
-#include "annotate/dimension_lists.h"
-#include "annotate/dimension_number.h"
-#include "annotate/dimension_records.h"
+#include "select/dimension_number.h"
 #include "app/command_reset_steps.h"
 #include "app/keyboard.h"
 #include "annotate/commands/text.h"
@@ -44,14 +41,9 @@ Form1::Form1() {
   Up.IowBackupHozon = &::vn::IowBackupHozon;
   Up.BLOCK0DRAW = &::vn::BLOCK0DRAW;
   Up.Block0PreviewPrint = &::vn::Block0PreviewPrint;
-  Up.ChokkeiSunpouSet = &::vn::ChokkeiSunpouSet;
-  Up.EnkoSunpouSet = &::vn::EnkoSunpouSet;
-  Up.HankeiSunpouSet = &::vn::HankeiSunpouSet;
-  Up.HeikouSunpouSet = &::vn::HeikouSunpouSet;
   NestCopyStock = &::vn::HeikouCopyStock;
   NestEdit.HeikouCopy = &::vn::HeikouCopy;
   NestEdit.GroopSentakSet = &::vn::GroopSentakSet;
-  Up.KakudoSunpouSet = &::vn::KakudoSunpouSet;
   Up.Block3DDragPrint = &::vn::Block3DDragPrint;
   Up.Block3DIroPrint = &::vn::Block3DIroPrint;
   Up.Block3DMinMax = &::vn::Block3DMinMax;
@@ -82,21 +74,10 @@ Form1::Form1() {
   Up.SentakIdouPrint = &::vn::SentakIdouPrint;
   Up.SetsuEnKouhoKettei = &::vn::SetsuEnKouhoKettei;
   Up.SetsuEnKouhoPrint = &::vn::SetsuEnKouhoPrint;
-  Up.Sunpou2Clear = &::vn::Sunpou2Clear;
-  Up.Sunpou2Kesu = &::vn::Sunpou2Kesu;
-  Up.Sunpou2Kirikae = &::vn::Sunpou2Kirikae;
-  Up.Sunpou2Nozoku = &::vn::Sunpou2Nozoku;
-  Up.Sunpou2Stock = &::vn::Sunpou2Stock;
-  Up.Sunpou3Clear = &::vn::Sunpou3Clear;
-  Up.SunpouKariKettei = &::vn::SunpouKariKettei;
   Up.SunpouRePrint = &::vn::SunpouRePrint;
-  Up.SunpouSuujiPrint = &::vn::SunpouSuujiPrint;
-  Up.SunpouZenSentak = &::vn::SunpouZenSentak;
   Up.TextFocusSet = &::vn::TextFocusSet;
   Up.TextMojiKrok = &::vn::TextMojiKrok;
   Up.YoushiWakuPrint = &::vn::YoushiWakuPrint;
-  Up.suujikakusaub = static_cast<void (*)(Form1&)>(&::vn::suujikakusaub);
-  Up.sunpouallhyoji = &::vn::sunpouallhyoji;
 }
 
 Form1::~Form1() = default;

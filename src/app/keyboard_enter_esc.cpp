@@ -2,9 +2,9 @@
 // just done or is about to do, mostly by toggling the display of its pending result (one Esc
 // blanks it, so the command's end drops it; a second Esc shows it again).
 
-#include "annotate/dimension_lists.h"
-#include "annotate/dimension_number.h"
-#include "annotate/dimension_records.h"
+#include "select/dimension_lists.h"
+#include "select/dimension_number.h"
+#include "select/dimension_records.h"
 #include "annotate/text_entry.h"
 #include "app/command_buttons.h"
 #include "interaction/command_reset.h"

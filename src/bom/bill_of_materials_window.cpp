@@ -12,7 +12,7 @@
 #include "base/runtime_error.h"
 #include "bom/bill_of_materials.h"
 #include "bom/steel_lists.h"
-#include "catalog/catalogue_grids.h"
+#include "platform/twips_layout.h"
 #include "nest/material_records.h"
 #include "platform/dialog_units.h"
 #include "platform/error_trap.h"

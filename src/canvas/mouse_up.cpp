@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "annotate/dimension_lists.h"
+#include "select/dimension_lists.h"
 #include "state/form1.h"
 #include "edit/commands/display.h"
 #include "geometry/commands/lines.h"

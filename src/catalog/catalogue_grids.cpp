@@ -586,10 +586,4 @@ std::vector<std::string> split_cells(const std::string& row) {
   return out;
 }
 
-int TwipsLayout::x(double twips) const { return static_cast<int>(std::lround(twips / tx)); }
-int TwipsLayout::y(double twips) const { return static_cast<int>(std::lround(twips / ty)); }
-void TwipsLayout::place(Control& c, double left, double top, double width, double height) const {
-  c.Move(x(left), y(top), x(width), y(height));
-}
-
 }  // namespace vn

@@ -9,6 +9,7 @@
 
 #include "platform/controls.h"
 #include "platform/grid.h"
+#include "platform/twips_layout.h"
 
 namespace vn {
 
@@ -74,13 +75,5 @@ float CellNumber(const std::string& text);
 
 // The cells of a table row written with commas between them.
 std::vector<std::string> split_cells(const std::string& row);
-
-// A catalogue window's design in twips, shown in pixels of the screen.
-struct TwipsLayout {
-  int tx = 15, ty = 15;  // twips per pixel across and down
-  int x(double twips) const;
-  int y(double twips) const;
-  void place(Control& c, double left, double top, double width, double height) const;
-};
 
 }  // namespace vn

@@ -8,8 +8,8 @@
 #include <vector>
 #include <algorithm>
 
-#include "annotate/dimension_lists.h"
-#include "annotate/dimension_records.h"
+#include "select/dimension_lists.h"
+#include "select/dimension_records.h"
 #include "base/color.h"
 #include "base/numeric.h"
 #include "edit/transform.h"

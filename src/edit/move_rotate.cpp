@@ -2,8 +2,8 @@
 // the cursor, and a placement stores the moved and turned copy. Also select-all.
 #include <cmath>
 
-#include "annotate/dimension_lists.h"
-#include "annotate/dimension_number.h"
+#include "select/dimension_lists.h"
+#include "select/dimension_number.h"
 #include "state/form1.h"
 #include "state/pen_set.h"
 #include "state/command_queries.h"

@@ -10,10 +10,9 @@
 #include <cmath>
 #include <string>
 
-#include "annotate/dimension_lists.h"
-#include "annotate/dimension_number.h"
-#include "annotate/dimension_records.h"
-#include "annotate/text_entry.h"
+#include "select/dimension_lists.h"
+#include "select/dimension_number.h"
+#include "select/dimension_records.h"
 #include "state/form1.h"
 #include "state/command_queries.h"
 #include "base/numeric.h"

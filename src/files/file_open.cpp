@@ -26,6 +26,7 @@
 #include "platform/controls.h"
 #include "platform/system.h"
 #include "platform/ui.h"
+#include "select/dimension_records.h"
 
 namespace vn {
 
@@ -80,7 +81,7 @@ void FileHirakuDialog(Form1& f) {
         // Errors of the first step are ignored, as the command ignores them.
         RunUnderErrorTrap(f.ui, ErrorBox::Silent(), [&] {
           prompt_to_top_left(f);
-          f.Up.SunpouKariKettei(f, TrialDimensionKind(f), f.SunpouKariHyouji);
+          SunpouKariKettei(f, TrialDimensionKind(f), f.SunpouKariHyouji);
           f.Optclear->SetFocus();
         });
         FileDialogRequest req;
@@ -190,7 +191,7 @@ void FileYomikomi(Form1& f) {
         set_status(f, "");
         if (into_empty && whole) UnDoKeepOpenedFile(f, f.OpenFileMei, false);
         ZUKEITOTAL(f);
-        f.Up.sunpouallhyoji(f);
+        sunpouallhyoji(f);
         if (f.UnDoMode != kUnDoNormal) {
           SaigaCls(f);
         } else {

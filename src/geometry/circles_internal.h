@@ -9,7 +9,7 @@
 
 #include "state/form1.h"
 #include "select/candidate_circles.h"
-#include "geometry/line_intersections.h"
+#include "model/line_intersections.h"
 #include "kernel/intersect.h"
 #include "kernel/measure.h"
 #include "platform/controls.h"

@@ -9,7 +9,7 @@
 #include "select/candidate_circles.h"
 #include "geometry/circles.h"
 #include "model/construction.h"
-#include "geometry/line_intersections.h"
+#include "model/line_intersections.h"
 #include "interaction/value_focus.h"
 #include "model/geometry.h"
 #include "model/stores.h"

@@ -8,7 +8,7 @@
 #include "geometry/dxf_spline.h"
 #include "geometry/spline.h"
 #include "geometry/circles.h"
-#include "geometry/line_intersections.h"
+#include "model/line_intersections.h"
 #include "kernel/vec.h"
 #include "model/stores.h"
 #include "platform/controls.h"

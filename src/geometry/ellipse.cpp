@@ -9,7 +9,7 @@
 #include "base/numeric.h"
 #include "select/snap.h"
 #include "geometry/circles.h"
-#include "geometry/line_intersections.h"
+#include "model/line_intersections.h"
 #include "state/pen_set.h"
 #include "interaction/value_focus.h"
 #include "model/geometry.h"

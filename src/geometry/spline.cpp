@@ -7,7 +7,7 @@
 #include "base/runtime_error.h"
 #include "files/dxf/dxf.h"
 #include "geometry/circles.h"
-#include "geometry/line_intersections.h"
+#include "model/line_intersections.h"
 #include "state/pen_set.h"
 #include "model/stores.h"
 #include "platform/error_trap.h"

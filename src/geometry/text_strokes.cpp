@@ -8,7 +8,7 @@
 #include "state/form1.h"
 #include "base/numeric.h"
 #include "geometry/circles.h"
-#include "geometry/line_intersections.h"
+#include "model/line_intersections.h"
 #include "model/stores.h"
 #include "platform/controls.h"
 #include "platform/surface.h"

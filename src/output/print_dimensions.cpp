@@ -13,6 +13,7 @@
 #include "platform/printer.h"
 #include "state/form1.h"
 #include "state/kinds.h"
+#include "select/dimension_number.h"
 
 namespace vn {
 
@@ -104,8 +105,7 @@ void SunpouSuujiInsatu(Form1& f, std::int16_t kind, double& size, std::int32_t n
   }
   const float v = SunpouHyoujiChi(d, f.SunpouKeta);
   // The number is laid out as the screen lays it out (the dimensions' own routine).
-  if (f.Up.SunpouSuujiPrint == nullptr) return;
-  f.Up.SunpouSuujiPrint(f, kind, size, number, colour, v);
+  SunpouSuujiPrint(f, kind, size, number, colour, v);
   SunpouMojiInsatu(f);
   if (kind == SunpouShurui::ArcLength) {
     f.MojiX = f.KoKigouX;

@@ -19,6 +19,8 @@
 #include "select/pick_list_ops.h"
 #include "select/selection_buttons.h"
 #include "state/colours.h"
+#include "select/dimension_lists.h"
+#include "select/dimension_number.h"
 
 namespace vn {
 
@@ -107,7 +109,7 @@ void SunpouSuujiZenKesu(Form1& f) {
       f.SunpouBangou = n;
       f.PenIro = f.SunpouMojiIro;
       f.MojiTakasa = d.Bairitu / 40;
-      f.Up.suujikakusaub(f);
+      suujikakusaub(f);
       d.Joutai = 0;
     }
   }
@@ -164,11 +166,11 @@ void CmdTenKesu_GotFocus(Form1& f) { erase_kind_button(f, kErasePoints, false); 
 void CmdsunpouKesu_GotFocus(Form1& f) {
   focus_neutral(f);
   RunCommandReset(f);
-  f.Up.Sunpou2Kesu(f);
+  Sunpou2Kesu(f);
   f.KesuShurui = kEraseDimensions;
   GamenSentak(f);
   f.Sunpou2Hyouji = 1;
-  f.Up.Sunpou2Kirikae(f);
+  Sunpou2Kirikae(f);
   f.SunpouShurui = 0;
   f.SunpouBangou = 0;
   JoutaiZenKakutei(f);
@@ -225,11 +227,11 @@ void ZenKesu(Form1& f) {
     JMojiPrint(f, i, f.HaikeiIroL);
     f.Moji3Flag = 2;
   }
-  f.Up.Sunpou2Kesu(f);
-  f.Up.SunpouZenSentak(f);
+  Sunpou2Kesu(f);
+  SunpouZenSentak(f);
   SunpouSuujiZenKesu(f);
   f.Sunpou2Hyouji = 1;
-  f.Up.Sunpou2Kirikae(f);
+  Sunpou2Kirikae(f);
   GroopZenKesu(f);
   if (Surface* s = f.picmain) {
     s->SetAutoRedraw(true);

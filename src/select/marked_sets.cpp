@@ -14,6 +14,7 @@
 #include "select/point_markers.h"
 #include "select/solid_sets.h"
 #include "state/state_codes.h"
+#include "select/dimension_lists.h"
 
 namespace vn {
 
@@ -237,7 +238,7 @@ void Joutai3White(Form1& f) {
   blank_new_sets(f);
   Senstock3D200(f);
   f.Sunpou2Hyouji = 1;
-  f.Up.Sunpou2Kirikae(f);
+  Sunpou2Kirikae(f);
 }
 
 void Joutai3Sentak(Form1& f, std::uint8_t a) {

@@ -11,6 +11,7 @@
 #include "select/window_frame_tests.h"
 #include "select/window_select.h"
 #include "state/colours.h"
+#include "select/dimension_lists.h"
 
 namespace vn {
 
@@ -154,7 +155,7 @@ void WakuNaiSentak3D(Form1& f, std::uint8_t a) {
             f.FukumMode == FukumMode::Touching ? line_meets_window(f, i) : both_ends_inside(f, i);
         if (take) f.Block3DTable[s - 5000].Joutai = a;
       } else if (s >= 201 && s <= 1999 && both_ends_inside(f, i)) {
-        f.Up.Sunpou2Stock(f, s, 0, 0, 0);
+        Sunpou2Stock(f, s, 0, 0, 0);
       }
     }
   } else if (f.HaniSentak == 2) {
@@ -173,8 +174,8 @@ void WakuNaiSentak3D(Form1& f, std::uint8_t a) {
             f.FukumMode == FukumMode::Touching ? both_ends_inside(f, i) : line_meets_window(f, i);
         if (back) b.Joutai = 1;
       } else if (s >= 201 && s <= 1999) {
-        f.Up.Sunpou2Stock(f, s, 0, 0, 0);
-        if (both_ends_inside(f, i)) f.Up.Sunpou2Nozoku(f, s);
+        Sunpou2Stock(f, s, 0, 0, 0);
+        if (both_ends_inside(f, i)) Sunpou2Nozoku(f, s);
       }
     }
   }

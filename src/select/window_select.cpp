@@ -14,6 +14,7 @@
 #include "platform/controls.h"
 #include "select/window_frame_tests.h"
 #include "state/colours.h"
+#include "select/dimension_lists.h"
 
 namespace vn {
 
@@ -79,7 +80,7 @@ void inside_variant(Form1& f, const Window& w, std::int32_t a) {
     if (!w.inside(f.TenX[i], f.TenY[i])) continue;
     if (s == kJoutaiPlain) f.TenJoutai[i] = static_cast<std::int16_t>(a);
     else if (is_group(s)) ++f.GroopWakuKazu[s];
-    else if (is_dimension(s)) f.Up.Sunpou2Stock(f, s, 0, 0, 0);
+    else if (is_dimension(s)) Sunpou2Stock(f, s, 0, 0, 0);
   }
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
     const std::int32_t s = f.EnJoutai[i];
@@ -121,8 +122,8 @@ void outside_variant(Form1& f, const Window& w, std::int32_t a) {
     if (s == kJoutaiPlain && out) f.TenJoutai[i] = static_cast<std::int16_t>(a);
     else if (is_group(s) && out) ++f.GroopWakuKazu[s];
     else if (is_dimension(s)) {
-      f.Up.Sunpou2Stock(f, s, 0, 0, 0);
-      if (w.inside(f.TenX[i], f.TenY[i])) f.Up.Sunpou2Nozoku(f, s);
+      Sunpou2Stock(f, s, 0, 0, 0);
+      if (w.inside(f.TenX[i], f.TenY[i])) Sunpou2Nozoku(f, s);
     }
   }
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
@@ -257,8 +258,8 @@ void GroopSentak2000(Form1& f, std::uint8_t g) { mark_group_members(f, g, kGroop
 void GroopSentak3000(Form1& f, std::uint8_t g) { mark_group_members(f, g, kGroopNewBase); }
 
 void WakuSentak(Form1& f, float x, float y) {
-  f.Up.Sunpou2Clear(f);
-  f.Up.Sunpou3Clear(f);
+  Sunpou2Clear(f);
+  Sunpou3Clear(f);
   double l, r, t, b;
   order_frame(f, x, y, l, r, t, b);
   WakuSentakSub(f, l, r, t, b);
@@ -291,11 +292,11 @@ void WakuSentakSub(Form1& f, double left, double right, double top, double botto
     const SunpouRecord& d = f.SunpouHyou(s / kSunpouCodeBase, s % kSunpouCodeBase);
     const bool p3 = w.inside(d.P3.X, d.P3.Y);
     const bool p4 = w.inside(d.P4.X, d.P4.Y);
-    if (p3 && p4) f.Up.Sunpou2Stock(f, s, d.P1.X, d.P1.Y, 0);
-    else if (p3) f.Up.Sunpou2Stock(f, s, d.P3.X, d.P3.Y, 1);
-    else if (p4) f.Up.Sunpou2Stock(f, s, d.P4.X, d.P4.Y, 2);
+    if (p3 && p4) Sunpou2Stock(f, s, d.P1.X, d.P1.Y, 0);
+    else if (p3) Sunpou2Stock(f, s, d.P3.X, d.P3.Y, 1);
+    else if (p4) Sunpou2Stock(f, s, d.P4.X, d.P4.Y, 2);
     else if (w.inside(d.P5.X, d.P5.Y) && w.inside(d.P1.X, d.P1.Y))
-      f.Up.Sunpou2Stock(f, s, d.P1.X, d.P1.Y, 0);
+      Sunpou2Stock(f, s, d.P1.X, d.P1.Y, 0);
   }
 }
 

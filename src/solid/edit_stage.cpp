@@ -3,7 +3,7 @@
 // clicks here and hands the work to its own procedure.
 #include <string>
 
-#include "annotate/dimension_lists.h"
+#include "select/dimension_lists.h"
 #include "base/numeric.h"
 #include "interaction/command_reset.h"
 #include "interaction/value_focus.h"

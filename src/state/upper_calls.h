@@ -1,5 +1,5 @@
 // Calls that a lower layer makes into a procedure of a higher one (the redraw into the figure
-// previews, the file commands into the NC programs, the services into the dimension lists, ...).
+// previews, the file commands into the NC programs, ...).
 // A lower layer never includes a higher one's header, so the main window's constructor
 // (app/form1.cpp) fills every entry with the procedure of its owner; the caller writes
 // f.Up.NcPathPrint(f).
@@ -16,30 +16,8 @@ class Surface;
 class TextBox;
 
 struct UpperCalls {
-  // annotate/dimension_kinds.h
-  void (*HeikouSunpouSet)(Form1& f, double x, double y) = nullptr;
-  void (*KakudoSunpouSet)(Form1& f, double x, double y, std::int32_t l1,
-                          std::int32_t l2) = nullptr;
-  void (*EnkoSunpouSet)(Form1& f, double x, double y, std::int32_t n) = nullptr;
-  void (*ChokkeiSunpouSet)(Form1& f, double x, double y, std::int32_t n) = nullptr;
-  void (*HankeiSunpouSet)(Form1& f, double x, double y, std::int32_t n) = nullptr;
-  // annotate/dimension_lists.h
-  void (*Sunpou2Clear)(Form1& f) = nullptr;
-  void (*Sunpou2Kesu)(Form1& f) = nullptr;
-  void (*Sunpou2Kirikae)(Form1& f) = nullptr;
-  void (*Sunpou2Nozoku)(Form1& f, std::int32_t code) = nullptr;
-  void (*Sunpou2Stock)(Form1& f, std::int32_t code, double x, double y,
-                       double point_code) = nullptr;
-  void (*Sunpou3Clear)(Form1& f) = nullptr;
-  void (*SunpouZenSentak)(Form1& f) = nullptr;
-  // annotate/dimension_number.h
-  void (*suujikakusaub)(Form1& f) = nullptr;
+  // select/dimension_number.h: the redraw of the model layer draws the dimensions' numbers
   void (*SunpouRePrint)(Form1& f) = nullptr;
-  void (*SunpouSuujiPrint)(Form1& f, std::int16_t kind, double size, std::int32_t number,
-                           std::int32_t colour, float value) = nullptr;
-  // annotate/dimension_records.h
-  void (*SunpouKariKettei)(Form1& f, std::int16_t kind, std::uint8_t arc_number) = nullptr;
-  void (*sunpouallhyoji)(Form1& f) = nullptr;
   // app/command_reset_steps.h
   void (*CommandResetSteps)(Form1& f) = nullptr;
   // app/keyboard.h

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string>
 
-#include "annotate/dimension_kinds.h"
-#include "annotate/dimension_lists.h"
-#include "annotate/dimension_number.h"
-#include "annotate/dimension_records.h"
+#include "select/dimension_kinds.h"
+#include "select/dimension_lists.h"
+#include "select/dimension_number.h"
+#include "select/dimension_records.h"
 #include "canvas/canvas_harness.h"
 
 namespace vn::test {

@@ -3,8 +3,8 @@
 
 #include "annotate/dimension_harness.h"
 #include "base/numeric.h"
-#include "annotate/dimension_records.h"
-#include "annotate/dimension_lists.h"
+#include "select/dimension_records.h"
+#include "select/dimension_lists.h"
 
 namespace vn::test::dimension_lists_test {
 namespace {

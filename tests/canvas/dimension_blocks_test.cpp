@@ -1,8 +1,8 @@
 #include <cmath>
 #include <string>
 
-#include "annotate/dimension_lists.h"
-#include "annotate/dimension_records.h"
+#include "select/dimension_lists.h"
+#include "select/dimension_records.h"
 #include "canvas/canvas_harness.h"
 
 namespace vn::test::dimension_blocks_test {

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "annotate/dimension_kinds.h"
-#include "annotate/dimension_records.h"
+#include "select/dimension_kinds.h"
+#include "select/dimension_records.h"
 #include "model/stores.h"
 #include "platform/controls.h"
 #include "select/point_markers.h"

@@ -23,7 +23,7 @@
 #include "files/iow_file.h"
 #include "state/state_codes.h"
 #include "files/iow_records.h"
-#include "annotate/dimension_records.h"
+#include "select/dimension_records.h"
 
 namespace vn::test::iow_file_test {
 namespace {

@@ -12,7 +12,7 @@
 #include "select/point_markers.h"
 #include "geometry/spline.h"
 #include "geometry/circles.h"
-#include "geometry/line_intersections.h"
+#include "model/line_intersections.h"
 #include "platform/controls.h"
 
 namespace vn::curves_test {

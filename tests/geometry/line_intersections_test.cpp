@@ -5,7 +5,7 @@
 
 #include "state/form1.h"
 #include "state/pick_lists.h"
-#include "geometry/line_intersections.h"
+#include "model/line_intersections.h"
 #include "model/tables.h"
 
 namespace vn::line_intersections_test {

@@ -13,7 +13,7 @@
 
 #include "circles_harness.h"
 #include "geometry/circles.h"
-#include "geometry/line_intersections.h"
+#include "model/line_intersections.h"
 
 namespace vn::test::tangent_circles_test {
 namespace {

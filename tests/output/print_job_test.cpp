@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "annotate/dimension_number.h"
+#include "select/dimension_number.h"
 #include "model/view.h"
 #include "output/print_dimensions.h"
 #include "output/print_drawing.h"

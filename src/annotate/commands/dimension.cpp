@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "annotate/dimension_lists.h"
-#include "annotate/dimension_records.h"
+#include "select/dimension_lists.h"
+#include "select/dimension_records.h"
 #include "state/form1.h"
 #include "interaction/arming_steps.h"
 #include "interaction/command_reset.h"

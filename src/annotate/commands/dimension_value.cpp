@@ -1,7 +1,7 @@
 #include "annotate/commands/dimension_value.h"
 
-#include "annotate/dimension_lists.h"
-#include "annotate/dimension_records.h"
+#include "select/dimension_lists.h"
+#include "select/dimension_records.h"
 #include "interaction/arming_steps.h"
 #include "interaction/command_reset.h"
 #include "interaction/value_boxes.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "annotate/commands/text.h"
-#include "annotate/dimension_lists.h"
+#include "select/dimension_lists.h"
 #include "annotate/symbol_weld.h"
 #include "annotate/text_entry.h"
 #include "annotate/text_pick.h"

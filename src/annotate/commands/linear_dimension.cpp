@@ -9,9 +9,9 @@
 #include <cmath>
 #include <string>
 
-#include "annotate/dimension_kinds.h"
-#include "annotate/dimension_lists.h"
-#include "annotate/dimension_records.h"
+#include "select/dimension_kinds.h"
+#include "select/dimension_lists.h"
+#include "select/dimension_records.h"
 #include "state/form1.h"
 #include "base/color.h"
 #include "base/numeric.h"

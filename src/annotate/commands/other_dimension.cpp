@@ -6,10 +6,10 @@
 
 #include <cmath>
 
-#include "annotate/dimension_kinds.h"
-#include "annotate/dimension_lists.h"
-#include "annotate/dimension_records.h"
-#include "annotate/pick_slots.h"
+#include "select/dimension_kinds.h"
+#include "select/dimension_lists.h"
+#include "select/dimension_records.h"
+#include "select/pick_slots.h"
 #include "state/form1.h"
 #include "model/construction.h"
 #include "platform/controls.h"

@@ -3,7 +3,7 @@
 // the edge it will stand on (an edge of the drawing, else a dimension line). Either way the size box takes the focus for the three values.
 #include "annotate/commands/symbol.h"
 
-#include "annotate/dimension_lists.h"
+#include "select/dimension_lists.h"
 #include "annotate/symbol_finish.h"
 #include "state/form1.h"
 #include "base/numeric.h"

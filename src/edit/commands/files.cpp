@@ -13,6 +13,7 @@
 #include "platform/error_trap.h"
 #include "platform/ui.h"
 #include "state/form1.h"
+#include "select/dimension_records.h"
 
 namespace vn {
 
@@ -31,7 +32,7 @@ void mnuF_Click(Form1& f, int index) {
         if (f.MainForm)
           f.Text1->Move(0, 0, static_cast<int>(f.MainForm->Width() * 0.3),
                         static_cast<int>(f.MainForm->Height() * 0.048));
-        f.Up.SunpouKariKettei(f, f.SunpouShurui, f.SunpouKariHyouji);
+        SunpouKariKettei(f, f.SunpouShurui, f.SunpouKariHyouji);
         FileDialogRequest req;
         req.title = "ファイルの変換";
         req.filters = {{"DXFファイル(*.dxf)", "*.dxf"},

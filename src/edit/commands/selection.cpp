@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "annotate/dimension_lists.h"
-#include "annotate/dimension_number.h"
+#include "select/dimension_lists.h"
+#include "select/dimension_number.h"
 #include "state/form1.h"
-#include "annotate/dimension_records.h"
+#include "select/dimension_records.h"
 #include "select/group_stores.h"
 #include "edit/transform.h"
 #include "edit/figure_builders.h"

@@ -6,11 +6,11 @@
 
 #include <string>
 
-#include "annotate/dimension_lists.h"
-#include "annotate/dimension_number.h"
+#include "select/dimension_lists.h"
+#include "select/dimension_number.h"
 #include "interaction/command_reset.h"
 #include "state/form1.h"
-#include "annotate/dimension_records.h"
+#include "select/dimension_records.h"
 #include "select/group_stores.h"
 #include "edit/figure_builders.h"
 #include "select/colour_commands.h"

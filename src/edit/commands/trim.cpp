@@ -4,7 +4,7 @@
 #include <string>
 
 #include "state/form1.h"
-#include "annotate/dimension_lists.h"
+#include "select/dimension_lists.h"
 #include "base/numeric.h"
 #include "edit/corner_pieces.h"
 #include "edit/transform.h"

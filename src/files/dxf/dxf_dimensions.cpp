@@ -21,6 +21,9 @@
 #include "select/picks.h"
 #include "select/point_markers.h"
 #include "state/form1.h"
+#include "select/dimension_kinds.h"
+#include "select/dimension_lists.h"
+#include "select/dimension_records.h"
 
 namespace vn {
 
@@ -116,7 +119,7 @@ void linear(Form1& f, const DxfSunpouRecord& d, double width) {
   if (kind == 0) return;
   f.SunpouShurui = kind;
   f.GamenHaba = width;
-  f.Up.HeikouSunpouSet(f, d.p11x, d.p11y);
+  HeikouSunpouSet(f, d.p11x, d.p11y);
   BatuTenClear(f);
 }
 
@@ -126,7 +129,7 @@ void aligned(Form1& f, const DxfSunpouRecord& d, double width) {
   BatuTenStock(f, d.p14x, d.p14y);
   f.SunpouShurui = SunpouShurui::Parallel;
   f.GamenHaba = width;
-  f.Up.HeikouSunpouSet(f, d.p11x, d.p11y);
+  HeikouSunpouSet(f, d.p11x, d.p11y);
   BatuTenClear(f);
 }
 
@@ -146,7 +149,7 @@ void angle_between(Form1& f, std::int32_t l1, std::int32_t l2, Vec2 pick1, Vec2 
   f.GamenHaba = width;
   f.SunpouMigiKrick = 0;
   f.EnKouho[0] = 0;
-  f.Up.KakudoSunpouSet(f, place.x, place.y, l1, l2);
+  KakudoSunpouSet(f, place.x, place.y, l1, l2);
 }
 
 // An angle between two lines (p10 and p15 on one, p13 and p14 on the other) is the angle of the
@@ -246,7 +249,7 @@ void angle_of_three_points(Form1& f, const DxfSunpouRecord& d, double width) {
   f.GamenHaba = width;
   f.SunpouMigiKrick = 0;
   f.EnKouho[0] = arc;
-  f.Up.KakudoSunpouSet(f, d.p11x, d.p11y, f.DxfSunpouSen1, f.DxfSunpouSen2);
+  KakudoSunpouSet(f, d.p11x, d.p11y, f.DxfSunpouSen1, f.DxfSunpouSen2);
   f.EnKouho[0] = 0;
 }
 
@@ -270,7 +273,7 @@ void arc_length(Form1& f, const DxfSunpouRecord& d, double width) {
   }
   if (arc != 0) {
     f.SunpouShurui = SunpouShurui::ArcLength;
-    f.Up.EnkoSunpouSet(f, d.p11x, d.p11y, arc);
+    EnkoSunpouSet(f, d.p11x, d.p11y, arc);
   }
   f.EnKouho[0] = 0;
 }
@@ -294,8 +297,8 @@ void circle_kind(Form1& f, const DxfSunpouRecord& d, double width, bool diameter
   }
   f.SunpouShurui = diameter ? SunpouShurui::Diameter : SunpouShurui::Radius;
   f.GamenHaba = width;
-  if (diameter) f.Up.ChokkeiSunpouSet(f, d.p11x, d.p11y, c);
-  else f.Up.HankeiSunpouSet(f, d.p11x, d.p11y, c);
+  if (diameter) ChokkeiSunpouSet(f, d.p11x, d.p11y, c);
+  else HankeiSunpouSet(f, d.p11x, d.p11y, c);
 }
 
 }  // namespace
@@ -340,10 +343,10 @@ void DxfSunpouFukugen(Form1& f) {
       default: break;
     }
     f.Senshu = 0;
-    f.Up.SunpouKariKettei(f, f.SunpouShurui, 0);
+    SunpouKariKettei(f, f.SunpouShurui, 0);
   }
   f.DxfSunpouFlag = 0;
-  f.Up.Sunpou2Kesu(f);
+  Sunpou2Kesu(f);
   EnhozonClear(f);
   SenhozonClear(f);
   // A marker left by a rotated dimension whose line was not found goes with the pass.

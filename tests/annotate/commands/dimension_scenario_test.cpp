@@ -3,8 +3,8 @@
 
 #include "annotate/commands/dimension_scenario.h"
 #include "annotate/commands/dimension_value.h"
-#include "annotate/dimension_lists.h"
-#include "annotate/dimension_records.h"
+#include "select/dimension_lists.h"
+#include "select/dimension_records.h"
 
 namespace vn::test::dimension_scenario_test {
 namespace {

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "annotate/dimension_kinds.h"
-#include "annotate/dimension_records.h"
+#include "select/dimension_kinds.h"
+#include "select/dimension_records.h"
 #include "base/numeric.h"
 #include "edit/commands/scenario_lines.h"
 #include "platform/controls.h"

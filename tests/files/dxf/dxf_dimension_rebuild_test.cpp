@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "annotate/dimension_kinds.h"
-#include "annotate/dimension_records.h"
+#include "select/dimension_kinds.h"
+#include "select/dimension_records.h"
 #include "base/numeric.h"
 #include "dxf_test_support.h"
 #include "files/dxf/dxf.h"

@@ -1,12 +1,12 @@
-#include "annotate/dimension_records.h"
+#include "select/dimension_records.h"
 
 #include <cmath>
 #include <string>
 #include <utility>
 
-#include "annotate/dimension_kinds.h"
-#include "annotate/dimension_lists.h"
-#include "annotate/dimension_number.h"
+#include "select/dimension_kinds.h"
+#include "select/dimension_lists.h"
+#include "select/dimension_number.h"
 #include "state/form1.h"
 #include "kernel/arc_angles.h"
 #include "kernel/line_ends.h"

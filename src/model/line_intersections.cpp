@@ -1,4 +1,4 @@
-#include "geometry/line_intersections.h"
+#include "model/line_intersections.h"
 
 #include <cmath>
 

@@ -1,11 +1,11 @@
-#include "annotate/dimension_number.h"
+#include "select/dimension_number.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include "annotate/dimension_records.h"
+#include "select/dimension_records.h"
 #include "state/form1.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"

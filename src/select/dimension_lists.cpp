@@ -1,10 +1,10 @@
-#include "annotate/dimension_lists.h"
+#include "select/dimension_lists.h"
 
 #include <cmath>
 #include <string>
 
-#include "annotate/dimension_number.h"
-#include "annotate/dimension_records.h"
+#include "select/dimension_number.h"
+#include "select/dimension_records.h"
 #include "state/form1.h"
 #include "base/numeric.h"
 #include "model/construction.h"

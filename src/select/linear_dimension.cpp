@@ -1,9 +1,9 @@
 #include <cmath>
 #include <string>
 
-#include "annotate/dimension_kinds.h"
-#include "annotate/dimension_number.h"
-#include "annotate/dimension_records.h"
+#include "select/dimension_kinds.h"
+#include "select/dimension_number.h"
+#include "select/dimension_records.h"
 #include "state/form1.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"

@@ -4,14 +4,14 @@
 #include <cmath>
 #include <string>
 
-#include "annotate/dimension_kinds.h"
-#include "annotate/dimension_number.h"
-#include "annotate/dimension_records.h"
-#include "annotate/pick_slots.h"
+#include "select/dimension_kinds.h"
+#include "select/dimension_number.h"
+#include "select/dimension_records.h"
+#include "select/pick_slots.h"
 #include "base/color.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
-#include "geometry/line_intersections.h"
+#include "model/line_intersections.h"
 #include "model/construction.h"
 #include "model/geometry.h"
 #include "platform/controls.h"

@@ -7,15 +7,15 @@
 namespace vn {
 
 // a - 360 * (round(a) \ 360): into (-360, 360) for any value of 32-bit range.
-inline double reduce360(double a) { return a - 360.0 * IntDiv(a, 360); }
+[[nodiscard]] inline double reduce360(double deg) { return deg - 360.0 * IntDiv(deg, 360); }
 
 // Start into [0, 360), end into (0, 360]: an end of 0 is a full turn from the start's side.
-inline void wrap_arc_angles(double& start, double& end) {
-  start = reduce360(start);
-  end = reduce360(end);
-  if (start < 0) start += 360;
-  if (end < 0) end += 360;
-  if (end == 0) end = 360;
+inline void wrap_arc_angles(double& start_deg, double& end_deg) {
+  start_deg = reduce360(start_deg);
+  end_deg = reduce360(end_deg);
+  if (start_deg < 0) start_deg += 360;
+  if (end_deg < 0) end_deg += 360;
+  if (end_deg == 0) end_deg = 360;
 }
 
 }  // namespace vn

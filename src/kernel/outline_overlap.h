@@ -14,13 +14,14 @@ namespace vn {
 struct OutlineBox {
   double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
 };
-OutlineBox outline_box(const std::vector<Vec2>& outline);
+[[nodiscard]] OutlineBox outline_box(const std::vector<Vec2>& outline);
 
 // Where p lies against the closed outline: 1 inside, 0 on it (within `tol`), -1 outside.
-int outline_side(const std::vector<Vec2>& outline, Vec2 p, double tol);
+[[nodiscard]] int outline_side(const std::vector<Vec2>& outline, Vec2 p, double tol);
 
 // Whether the insides of a and b share a point. A point within `tol` of an outline counts as on
 // it, so an overlap thinner than `tol` is not seen.
-bool outline_insides_meet(const std::vector<Vec2>& a, const std::vector<Vec2>& b, double tol);
+[[nodiscard]] bool outline_insides_meet(const std::vector<Vec2>& a, const std::vector<Vec2>& b,
+                                        double tol);
 
 }  // namespace vn

@@ -1,5 +1,5 @@
-// The plane turn of the solid levelling: a rotation of (u, v) by -a, so that a direction of
-// angle a ends on the first axis.
+// The plane turn of the solid levelling: a rotation of (u, v) by -a_rad, so that a direction
+// of angle a_rad ends on the first axis.
 #pragma once
 
 #include <cmath>
@@ -10,8 +10,8 @@ struct PlaneTurn {
   double u = 0, v = 0;
 };
 
-inline PlaneTurn turn_by_minus(double u, double v, double a) {
-  const double c = std::cos(a), s = std::sin(a);
+[[nodiscard]] inline PlaneTurn turn_by_minus(double u, double v, double a_rad) {
+  const double c = std::cos(a_rad), s = std::sin(a_rad);
   return {c * u + s * v, -s * u + c * v};
 }
 

@@ -18,14 +18,14 @@ class PointBuckets {
 
   void insert(std::int32_t id, Vec2 p);  // id >= 0; a point already held is left as it is
   void remove(std::int32_t id);          // a point not held is ignored
-  bool contains(std::int32_t id) const;
-  std::size_t size() const { return count_; }
+  [[nodiscard]] bool contains(std::int32_t id) const;
+  [[nodiscard]] std::size_t size() const { return count_; }
 
   // The stepped search: for r = 0, 1, ..., steps in turn, the radius (r + base) rounded to
   // single precision; the first radius within which (strictly) some point lies wins, and among
   // the points within it the one of lowest id. Returns that id, or -1 when no point lies within
   // the last radius; `radius` is the winning radius.
-  std::int32_t stepped_lowest(Vec2 c, int steps, double base, float& radius) const;
+  [[nodiscard]] std::int32_t stepped_lowest(Vec2 c, int steps, double base, float& radius) const;
 
  private:
   struct Entry {
@@ -36,9 +36,9 @@ class PointBuckets {
     std::uint64_t key = 0;
     std::int32_t pos = -1;  // -1: not held
   };
-  std::uint64_t key_of(Vec2 p) const;
-  static std::uint64_t key_of(std::int64_t cx, std::int64_t cy);
-  std::int64_t cell_of(double v) const;
+  [[nodiscard]] std::uint64_t key_of(Vec2 p) const;
+  [[nodiscard]] static std::uint64_t key_of(std::int64_t cx, std::int64_t cy);
+  [[nodiscard]] std::int64_t cell_of(double v) const;
 
   double cell_;
   std::unordered_map<std::uint64_t, std::vector<Entry>> cells_;

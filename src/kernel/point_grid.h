@@ -34,27 +34,27 @@ class PointGrid {
   // keep, it files them without a copy.
   void build(const std::vector<GridPoint>& points, double cell);
   void build(std::vector<GridPoint>&& points, double cell);
-  bool built() const { return cell_ > 0; }
-  std::size_t size() const { return built() ? ranked_.size() : 0; }
+  [[nodiscard]] bool built() const { return cell_ > 0; }
+  [[nodiscard]] std::size_t size() const { return built() ? ranked_.size() : 0; }
   // The points it was given, in ascending rank: a caller can tell from them whether filing
   // again would change anything.
-  const std::vector<GridPoint>& ranked() const { return ranked_; }
+  [[nodiscard]] const std::vector<GridPoint>& ranked() const { return ranked_; }
   // Hands back the points' storage, for filing again into memory already in use; the grid is
   // then empty.
-  std::vector<GridPoint> release();
+  [[nodiscard]] std::vector<GridPoint> release();
 
   // The admitted point of lowest rank with rx - t < x < rx + t and ry - t < y < ry + t (the
   // bounds computed in double exactly so). `admit(rank)` is asked only of points inside the
   // window.
   template <class Admit>
-  Result first_in_window(double rx, double ry, double t, Admit admit) const;
+  [[nodiscard]] Result first_in_window(double rx, double ry, double t, Admit admit) const;
 
  private:
   // The cell number of a coordinate; false when it has none.
-  bool cell_of(double v, std::int32_t& i) const;
+  [[nodiscard]] bool cell_of(double v, std::int32_t& i) const;
   // The bucket a point's cell hashes to; false when the point has no cell.
-  bool bucket_of(double x, double y, std::uint32_t& b) const;
-  std::uint32_t bucket(std::int32_t ix, std::int32_t iy) const;
+  [[nodiscard]] bool bucket_of(double x, double y, std::uint32_t& b) const;
+  [[nodiscard]] std::uint32_t bucket(std::int32_t ix, std::int32_t iy) const;
   void file();
 
   // Several cells may share a bucket: a question looks at a bucket's points only through the
@@ -69,7 +69,7 @@ class PointGrid {
 };
 
 namespace point_grid_detail {
-inline bool inside(const GridPoint& p, double x0, double x1, double y0, double y1) {
+[[nodiscard]] inline bool inside(const GridPoint& p, double x0, double x1, double y0, double y1) {
   return x0 < p.x && p.x < x1 && y0 < p.y && p.y < y1;
 }
 }  // namespace point_grid_detail

@@ -16,19 +16,19 @@ struct SinCos {
   double sin = 0, cos = 1;
 };
 
-// True when `a` (radians) lies within the tolerance of k × 90°; k is then the multiple.
-inline bool right_angle_multiple(double a, long long& k) {
-  if (!(std::abs(a) < 1e9)) return false;
-  const double q = std::nearbyint(a / (std::numbers::pi / 2));
-  if (std::abs(a - q * (std::numbers::pi / 2)) > kRightAngleTolerance) return false;
+// True when `a_rad` lies within the tolerance of k × 90°; k is then the multiple.
+[[nodiscard]] inline bool right_angle_multiple(double a_rad, long long& k) {
+  if (!(std::abs(a_rad) < 1e9)) return false;
+  const double q = std::nearbyint(a_rad / (std::numbers::pi / 2));
+  if (std::abs(a_rad - q * (std::numbers::pi / 2)) > kRightAngleTolerance) return false;
   k = static_cast<long long>(q);
   return true;
 }
 
-// The sine and cosine of `a`, each exactly 0 or ±1 at a multiple of 90°.
-inline SinCos exact_sin_cos(double a) {
+// The sine and cosine of `a_rad`, each exactly 0 or ±1 at a multiple of 90°.
+[[nodiscard]] inline SinCos exact_sin_cos(double a_rad) {
   long long k = 0;
-  if (!right_angle_multiple(a, k)) return {std::sin(a), std::cos(a)};
+  if (!right_angle_multiple(a_rad, k)) return {std::sin(a_rad), std::cos(a_rad)};
   switch (((k % 4) + 4) % 4) {
     case 0: return {0, 1};
     case 1: return {1, 0};

@@ -21,6 +21,7 @@ struct RingArc {
 // 1,000,000. `divisions` 0 takes the arc length of p1-p2 in steps of 4 (1 to 50); a positive
 // one is used as given. A quotient beyond 32767 has no 16-bit count: `overflow` is set and
 // nothing is divided.
-RingArc fit_ring_arc(Vec3 p1, Vec3 p2, Vec3 p3, int divisions, bool* overflow = nullptr);
+[[nodiscard]] RingArc fit_ring_arc(Vec3 p1, Vec3 p2, Vec3 p3, int divisions,
+                                   bool* overflow = nullptr);
 
 }  // namespace vn

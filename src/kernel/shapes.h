@@ -24,25 +24,27 @@ struct Arc {
 };
 
 // Degrees to radians with the program's 15-digit pi (deg * pi / 180, in that order).
-double radians(double degrees);
+[[nodiscard]] double radians(double degrees);
 
 // The point at `degrees` on the circle about `centre` with radius r.
-Vec2 point_at(Vec2 centre, double r, double degrees);
-Vec2 start_point(const Arc& a);
-Vec2 end_point(const Arc& a);
+[[nodiscard]] Vec2 point_at(Vec2 centre, double r, double degrees);
+[[nodiscard]] Vec2 start_point(const Arc& a);
+[[nodiscard]] Vec2 end_point(const Arc& a);
 
 // The arc's sweep in degrees, 0 < sweep <= 360 (end - start, plus 360 when the arc passes 0).
-double sweep(const Arc& a);
-bool is_full_circle(const Arc& a);  // start 0 and end 360 exactly, as stored
+[[nodiscard]] double sweep(const Arc& a);
+[[nodiscard]] bool is_full_circle(const Arc& a);  // start 0 and end 360 exactly, as stored
 
-// Whether the direction a (degrees, 0 <= a < 360) lies on the counter-clockwise sweep from s to
-// e (normalised as stored; e below s passes 0), with the ends widened by tol. The ends count
-// only when `closed`. Angles compare as numbers: a direction of exactly 0 does not meet an end
-// of 360 (callers that want it say so), and s = e is the whole turn.
-bool angle_on_sweep(double a, double s, double e, double tol = 0, bool closed = false);
+// Whether the direction a_deg (0 <= a_deg < 360) lies on the counter-clockwise sweep from
+// start_deg to end_deg (normalised as stored; an end below the start passes 0), with the ends
+// widened by tol_deg. The ends count only when `closed`. Angles compare as numbers: a direction
+// of exactly 0 does not meet an end of 360 (callers that want it say so), and start = end is
+// the whole turn.
+[[nodiscard]] bool angle_on_sweep(double a_deg, double start_deg, double end_deg,
+                                  double tol_deg = 0, bool closed = false);
 
 // An arc's value stored back into the table's ranges: both angles reduced into [0, 360), an end
 // of 0 made 360, and start = end made the whole circle.
-Arc normalized(Arc a);
+[[nodiscard]] Arc normalized(Arc a);
 
 }  // namespace vn

@@ -18,7 +18,7 @@ struct SpanningCorners {
 
 // Corners at(1) .. at(n).
 template <class At>
-SpanningCorners spanning_corners(int n, At at) {
+[[nodiscard]] SpanningCorners spanning_corners(int n, At at) {
   SpanningCorners c;
   c.y = n;
   if (n < 3) return c;

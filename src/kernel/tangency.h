@@ -13,7 +13,7 @@ namespace vn {
 // The real roots of a t^2 + b t + c = 0, worked without cancellation: none, one (a double root,
 // also when rounding has left the discriminant just below 0, or the root of the linear
 // equation when a is 0) or two, the larger first. The count is returned.
-int real_roots(double a, double b, double c, double (&t)[2]);
+[[nodiscard]] int real_roots(double a, double b, double c, double (&t)[2]);
 
 // A candidate circle.
 struct TouchingCircle {
@@ -23,9 +23,9 @@ struct TouchingCircle {
 
 // Rounding of coordinates of size `scale` leaves two lengths that should be equal this far
 // apart at most; nearer than this they are one length (a touch, a double root).
-double touch_tolerance(double scale);
+[[nodiscard]] double touch_tolerance(double scale);
 // The largest absolute coordinate or length among the values, at least 1.
-double data_scale(std::initializer_list<double> values);
+[[nodiscard]] double data_scale(std::initializer_list<double> values);
 
 // Every circle touching the three circles, contact by contact in the order (+,+,+), (+,+,-),
 // (+,-,+), (+,-,-), (-,+,+), (-,+,-), (-,-,+), (-,-,-), where + is outer contact (centre
@@ -35,26 +35,28 @@ double data_scale(std::initializer_list<double> values);
 // positive, else the larger; when both have the same radius (centres on one line) the one on
 // the left of the direction from the first centre to the farther of the others comes first.
 // Centres on one line are solved as well as any others. Only radii above 0 are returned.
-std::vector<TouchingCircle> circles_touching_three(const Circle& c1, const Circle& c2,
-                                                   const Circle& c3);
+[[nodiscard]] std::vector<TouchingCircle> circles_touching_three(const Circle& c1, const Circle& c2,
+                                                                 const Circle& c3);
 
-// Circles centred on the ray from p at direction phi (radians) whose radius at distance t is
-// t * sin(alpha), touching circle c: outer contact (centre distance r + R) first, then inner
+// Circles centred on the ray from p at direction phi_rad whose radius at distance t is
+// t * sin(alpha_rad), touching circle c: outer contact (centre distance r + R) first, then inner
 // (|R - r|); of each contact the root further along the ray first, as the quadratic in t gives
 // them with (b + sqrt D) / 2a before (b - sqrt D) / 2a. The quadratic is solved about the foot
 // of c's centre on the ray, so that a far p loses nothing; a double root gives one circle. The
-// returned t may be negative (alpha negative); r is t * sin(alpha) and is not filtered here.
+// returned t may be negative (alpha_rad negative); r is t * sin(alpha_rad) and is not filtered
+// here.
 struct RayCircle {
   double t = 0;
   TouchingCircle circle;
 };
-std::vector<RayCircle> ray_circles_touching(Vec2 p, double phi, double alpha, const Circle& c);
+[[nodiscard]] std::vector<RayCircle> ray_circles_touching(Vec2 p, double phi_rad, double alpha_rad,
+                                                          const Circle& c);
 
 // Whether an element that runs from `from` to `to` along an arc whose stored ends are `start`
 // and `end` runs against the arc's stored (counter-clockwise) sense: its ends lie nearer the
 // arc's ends the other way round. When neither way is nearer (a whole circle, whose ends are one
 // point) the element runs against it when `to` lies within tol of the start (both
 // coordinates, bounds exclusive).
-bool runs_against_arc(Vec2 start, Vec2 end, Vec2 from, Vec2 to, double tol);
+[[nodiscard]] bool runs_against_arc(Vec2 start, Vec2 end, Vec2 from, Vec2 to, double tol);
 
 }  // namespace vn

@@ -18,7 +18,7 @@ namespace vn {
 enum class ViewRegion { None, UpperLeft, LowerLeft, LowerRight };
 
 // The region of a canvas point by strict signs.
-inline ViewRegion ViewRegionOf(double u, double v) {
+[[nodiscard]] inline ViewRegion ViewRegionOf(double u, double v) {
   if (u < 0 && v > 0) return ViewRegion::UpperLeft;
   if (u < 0 && v < 0) return ViewRegion::LowerLeft;
   if (u > 0 && v < 0) return ViewRegion::LowerRight;
@@ -26,7 +26,7 @@ inline ViewRegion ViewRegionOf(double u, double v) {
 }
 
 // Where a 3D point shows in a region ((0, 0) for no region).
-inline Vec2 ViewProjection(ViewRegion r, Vec3 p) {
+[[nodiscard]] inline Vec2 ViewProjection(ViewRegion r, Vec3 p) {
   switch (r) {
     case ViewRegion::UpperLeft: return {-p.x, p.z};
     case ViewRegion::LowerLeft: return {-p.x, -p.y};
@@ -37,7 +37,7 @@ inline Vec2 ViewProjection(ViewRegion r, Vec3 p) {
 }
 
 // The 3D point a canvas point of a region shows, with `hidden` as the dropped coordinate.
-inline Vec3 ViewPoint(ViewRegion r, double u, double v, double hidden) {
+[[nodiscard]] inline Vec3 ViewPoint(ViewRegion r, double u, double v, double hidden) {
   switch (r) {
     case ViewRegion::UpperLeft: return {-u, hidden, v};
     case ViewRegion::LowerLeft: return {-u, -v, hidden};
@@ -48,7 +48,7 @@ inline Vec3 ViewPoint(ViewRegion r, double u, double v, double hidden) {
 }
 
 // The dropped coordinate of p in a region (0 for no region).
-inline double ViewHidden(ViewRegion r, Vec3 p) {
+[[nodiscard]] inline double ViewHidden(ViewRegion r, Vec3 p) {
   switch (r) {
     case ViewRegion::UpperLeft: return p.y;
     case ViewRegion::LowerLeft: return p.z;
@@ -60,7 +60,9 @@ inline double ViewHidden(ViewRegion r, Vec3 p) {
 
 // Thousandths with halves rounded up: two coordinates of a view match when these agree, so
 // 2.0004 and 2.0006 differ while 2.0001 and 1.9996 agree.
-inline double Thousandths(double w) { return std::floor(w * 1000 + 0.5); }
-inline bool SameThousandth(double a, double b) { return Thousandths(a) == Thousandths(b); }
+[[nodiscard]] inline double Thousandths(double w) { return std::floor(w * 1000 + 0.5); }
+[[nodiscard]] inline bool SameThousandth(double a, double b) {
+  return Thousandths(a) == Thousandths(b);
+}
 
 }  // namespace vn

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "base/assert.h"
 #include "model/geometry.h"
 #include "nc/nc_path.h"
 #include "state/form1.h"
@@ -46,13 +47,14 @@ void link_by_nearest_end(Form1& f, LoopStoreTable& store, long long from, long l
       const auto d3 = static_cast<float>(between(before.zx, before.zy, b.px, b.py));
       const auto d4 = static_cast<float>(between(before.zx, before.zy, b.zx, b.zy));
       switch (Saishou4(d1, d2, d3, d4)) {
+        case 1: break;
         case 2: reverse(f, store, i); break;
         case 3: LoopStoreIrekae(f, store, i, j); break;
         case 4:
           reverse(f, store, j);
           LoopStoreIrekae(f, store, i, j);
           break;
-        default: break;
+        default: VN_ASSERT(false && "Saishou4 names one of its four values");
       }
     }
   }

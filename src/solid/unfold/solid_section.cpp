@@ -130,8 +130,10 @@ void carry_into_pattern(Form1& f, const Cell& c, double ox, double oy) {
     const Vec2 q = xy(p);
     const bool near = cross(diagonal, q - flat[1]) * near_side >= 0;
     Vec2 to = q;
-    if (!carried_by_triangles(q, near ? near_from : far_from, near ? near_to : far_to, to))
-      carried_by_triangles(q, near ? far_from : near_from, near ? far_to : near_to, to);
+    // The point's own triangle, else the other one; a point neither can carry (both flat) stays.
+    if (!carried_by_triangles(q, near ? near_from : far_from, near ? near_to : far_to, to) &&
+        !carried_by_triangles(q, near ? far_from : near_from, near ? far_to : near_to, to))
+      to = q;
     p.X = static_cast<float>(ox + to.x);
     p.Y = static_cast<float>(oy - to.y);
   }

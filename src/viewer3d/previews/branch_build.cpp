@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/assert.h"
 #include "base/runtime_error.h"
 #include "kernel/right_angles.h"
 #include "kernel/vec.h"
@@ -74,7 +75,7 @@ void SoukanSet(Form1& f, Form4& w) {
   // Every contact point divides by sin A: along the main pipe there is no branch.
   if (b.a.sin == 0) {
     long long quarter = 0;
-    right_angle_multiple(s.KakudoA, quarter);
+    VN_ASSERT(right_angle_multiple(s.KakudoA, quarter));  // an exact 0 sine is a right angle
     return RefusePreviewAngle(f, s, "A 角度", quarter * 90);
   }
   b.cot_a = b.a.cos / b.a.sin;

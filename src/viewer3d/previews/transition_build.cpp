@@ -3,6 +3,7 @@
 // of its generators.
 #include <cmath>
 
+#include "base/assert.h"
 #include "kernel/right_angles.h"
 #include "state/form1.h"
 #include "viewer3d/form4.h"
@@ -36,11 +37,11 @@ void IkeiTenkaiSet(Form1& f, Form4& w) {
   const SinCos u1 = exact_sin_cos(s.KakudoA), s1 = exact_sin_cos(s.KakudoS1);
   long long quarter = 0;
   if (u1.cos == 0) {
-    right_angle_multiple(s.KakudoA, quarter);
+    VN_ASSERT(right_angle_multiple(s.KakudoA, quarter));  // an exact 0 cosine is a right angle
     return RefusePreviewAngle(f, s, "U1 角度", quarter * 90);
   }
   if (s1.cos == 0) {
-    right_angle_multiple(s.KakudoS1, quarter);
+    VN_ASSERT(right_angle_multiple(s.KakudoS1, quarter));
     return RefusePreviewAngle(f, s, "S1 角度", quarter * 90);
   }
   const SinCos u2 = exact_sin_cos(s.KakudoB), s2 = exact_sin_cos(s.KakudoS2);

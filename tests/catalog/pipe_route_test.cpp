@@ -316,25 +316,33 @@ void ExpectElbowOnBothPipes(const Form1& f, Vec j, Vec in, Vec out, double tau, 
       << j.x + tau * out.x << ", " << j.y + tau * out.y << ")";
 }
 
-// The free-angle elbow at a joint of two straight runs, clicked from either run (so at the
-// finish end of one element and at the start end of the other), turning left or right: its
-// legs lie on both runs, tan(half the deflection) x R from the joint.
-TEST_F(PipeRoute, TheFreeAngleElbowStandsOnBothRunsFromEitherEndAndEitherTurn) {
+// An elbow at a joint of two straight runs, clicked from either run (so at the finish end of
+// one element and at the start end of the other), for turns to the left and to the right: its
+// legs lie on both runs, tan(half the deflection) x R from the joint. The free-angle elbow
+// (180) takes any turn.
+TEST_F(PipeRoute, ElbowsStandOnBothRunsFromEitherEndAndEitherTurn) {
   const double od = 60.5, r = 40;
-  for (const double turn : {60.0, 120.0, 300.0, 240.0}) {
+  struct Case {
+    float elbow;
+    double turn;  // of the centre line at the joint, degrees counter-clockwise
+  };
+  const Case cases[] = {{180, 60}, {180, 120}, {180, 300}, {180, 240},
+                        {90, 90},  {90, 270},  {45, 45},   {45, 315}};
+  for (const Case& c : cases) {
     for (const bool on_first : {true, false}) {
-      SCOPED_TRACE(testing::Message() << "turn " << turn << (on_first ? ", first" : ", second"));
+      SCOPED_TRACE(testing::Message() << "elbow " << c.elbow << ", turn " << c.turn
+                                      << (on_first ? ", first run" : ", second run"));
       Fresh();
-      const Vec leg = unit(turn);
+      const Vec leg = unit(c.turn);
       Line(-100, 0, 0, 0);
       Line(0, 0, 100 * leg.x, 100 * leg.y);
       Trace(-50, 0);
-      Choose({2, 180, static_cast<float>(od), 0, 0, 0, static_cast<float>(r)});
+      Choose({2, c.elbow, static_cast<float>(od), 0, 0, 0, static_cast<float>(r)});
       SteelSection.ZaiA = static_cast<float>(od);
       if (on_first) Place(-10, 0);
       else Place(10 * leg.x, 10 * leg.y);
       ASSERT_NE(f.HaikanSentaku, 0);
-      const double deflection = turn > 180 ? 360 - turn : turn;  // its size, either way
+      const double deflection = c.turn > 180 ? 360 - c.turn : c.turn;  // its size, either way
       const double tau = r * std::tan(deflection / 2 * kPi / 180);
       const Vec back{-1, 0};
       ExpectElbowOnBothPipes(f, {0, 0}, on_first ? back : leg, on_first ? leg : back, tau, od);
@@ -460,3 +468,4 @@ TEST_F(PipeLabel, ALabelNeverReadsUpsideDown) {
 
 }  // namespace
 }  // namespace vn::test::pipe_route_test
+

@@ -102,6 +102,10 @@ StepFlow function_keys_and_timer(Form1& f, E&) {
 StepFlow check_join_polygon_parts(Form1& f, E&) {
   f.DouituCheckMode = DouituCheckMode::None;
   f.GouseiMode = GouseiMode::None;
+  // A base chosen before another command is forgotten with the composition, so the first click
+  // after the composition comes back chooses a base again.
+  f.GouseiSen[0] = 0;
+  f.GouseiSen[1] = 0;
   f.DouituKrickSen = {0, 0};
   f.GroopCtrlFlag = false;
   f.TakakukeiMode = TakakukeiMode::None;

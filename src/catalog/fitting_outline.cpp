@@ -53,16 +53,20 @@ bool elbow(Form1& f, const PipeEndRecord& e, std::uint8_t s) {
     // A turn past half a circle is the shorter turn the other way. The registry's turn stays
     // as it found it.
     if (whole > 180) w = static_cast<float>(whole - 360);
-    const float theta = static_cast<float>(w / 180.0 * kPi);
+    // The outline of the turn to the left (+y) by |w|; a turn to the right is its mirror image
+    // in the pipe's axis, so both legs stay on the route's two pipes.
+    const double side = w < 0 ? -1 : 1;
+    const float theta = static_cast<float>(std::fabs(w) / 180.0 * kPi);
     const float tau = static_cast<float>(r * std::tan(theta / 2.0));
     const double outer = static_cast<double>(r) + h, inner = static_cast<double>(r) - h;
-    put(f, 1, outer * std::sin(theta) - tau, r - outer * std::cos(theta));
-    put(f, 2, outer * std::sin(theta / 2.0) - tau, r - outer * std::cos(theta / 2.0));
-    put(f, 3, -tau, -h);
-    put(f, 4, -tau, h);
-    put(f, 5, inner * std::sin(theta / 2.0) - tau, r - inner * std::cos(theta / 2.0));
-    put(f, 6, inner * std::sin(theta) - tau, r - inner * std::cos(theta));
-    put(f, 0, outer * std::sin(theta) - tau, r - outer * std::cos(theta));
+    auto at = [&](int i, double x, double y) { put(f, i, x, side * y); };
+    at(1, outer * std::sin(theta) - tau, r - outer * std::cos(theta));
+    at(2, outer * std::sin(theta / 2.0) - tau, r - outer * std::cos(theta / 2.0));
+    at(3, -tau, -h);
+    at(4, -tau, h);
+    at(5, inner * std::sin(theta / 2.0) - tau, r - inner * std::cos(theta / 2.0));
+    at(6, inner * std::sin(theta) - tau, r - inner * std::cos(theta));
+    at(0, outer * std::sin(theta) - tau, r - outer * std::cos(theta));
     return true;
   }
   return false;

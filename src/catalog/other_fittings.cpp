@@ -237,6 +237,8 @@ struct OneSizeChoice {
       }
       case 21:  // steel-plate cap
         if (m < 2 || m > 24) return kOutOfRange;
+        // A cap of no height (10A) has no dome to draw.
+        if (kPlateCapE[i() - 2] == 0) return kOutOfRange;
         z.ZaiA = f.HaikanBoKei;
         z.ZaiT1 = z.ZaiT2 = kPlateCapE[i() - 2];
         return code(37);

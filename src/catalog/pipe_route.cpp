@@ -40,9 +40,50 @@ bool reversible(std::uint8_t c) {
 bool mirror_reversed(std::uint8_t c) { return c != 13 && reversible(c); }
 
 // A whole number of degrees 0..359 from one direction to the next.
-int turn(float from, float to) {
-  const double n = RoundHalfEven(static_cast<double>(to) - from + 360);
+int turn(double from, double to) {
+  const double n = RoundHalfEven(to - from + 360);
   return static_cast<int>(std::floor(std::fmod(n, 360.0) + 0.1));
+}
+
+// The ends of a route that closes on itself meet within the gap the trace bridges.
+constexpr float kJointGap = 0.0008f;
+
+// A snapped point at an end of an element. A run's end at a bend is the bend's computed end
+// point, a hair away from the run's own end that the click snaps to.
+bool at_end(const PipeEndRecord& E, float x, float y) {
+  return std::fabs(E.X - x) < kJointGap && std::fabs(E.Y - y) < kJointGap;
+}
+
+bool route_closed(const Form1& f) {
+  if (f.HaikanRoot.size() < 3) return false;  // two elements at least
+  const PipeEndRecord& last = f.HaikanRoot[f.HaikanRoot.size() - 2].Owari;
+  const PipeEndRecord& first = f.HaikanRoot[0].Hajime;
+  return at_end(first, last.X, last.Y);
+}
+
+// The element that meets element e at its start (family 1) or finish (2) end; -1 at an open end
+// of the route. A closed route's last element meets its first at the closing joint.
+std::int32_t neighbour_of(const Form1& f, std::int32_t e, std::uint8_t family) {
+  const std::int32_t n = element(f, e).YousoKazu;
+  if (family == 1) {
+    if (e >= 1) return e - 1;
+  } else if (e < n - 1) {
+    return e + 1;
+  }
+  if (!route_closed(f)) return -1;
+  return family == 1 ? n - 1 : 0;
+}
+
+// The direction of travel of element e at its start (family 1) or finish (2) end, in degrees:
+// a straight element's own direction, a bend's tangent at that end. A bend's chord is not the
+// way the pipe runs into the joint.
+double heading(const Form1& f, std::int32_t e, std::uint8_t family) {
+  const PipeRouteRecord& r = element(f, e);
+  if (r.Shurui != kRouteArc) return r.Kakudo;
+  const PipeEndRecord& E = family == 1 ? r.Hajime : r.Owari;
+  const std::int32_t c = r.ZukeiNo;
+  const double radial = HoukouKaku(f.EnCX[c], f.EnCY[c], E.X, E.Y);
+  return radial + (r.EnMuki != 0 ? 90 : -90);
 }
 
 float kiri_kaku(float t2, float radius) {
@@ -85,7 +126,8 @@ void store(Form1& f, std::int16_t e, std::uint8_t family, std::uint8_t s, std::i
       E.Hikae2[s] = z.ZaiT2;
     }
   }
-  if (r.Shurui == kRouteArc && s == 0 && r.Hankei != 0) E.KiriKaku = kiri_kaku(E.T2[0], r.Hankei);
+  if (r.Shurui == kRouteArc && s == 0 && r.Hankei != 0)
+    E.KiriKaku = kiri_kaku(JointTakeOut(E), r.Hankei);
   if (reversible(c)) {
     if (f.HantenKaku == 180) {
       E.A[s] = z.ZaiB;
@@ -102,7 +144,7 @@ void store(Form1& f, std::int16_t e, std::uint8_t family, std::uint8_t s, std::i
     }
   }
   if (!MirroredToNeighbour(f, e, family, s, c)) return;
-  PipeRouteRecord& nr = element(f, family == 1 ? e - 1 : e + 1);
+  PipeRouteRecord& nr = element(f, neighbour_of(f, e, family));
   PipeEndRecord& N = end_of(nr, family == 1 ? 2 : 1);
   N.Mei = E.Mei;
   N.BoKei[0] = E.BoKei[0];
@@ -115,7 +157,7 @@ void store(Form1& f, std::int16_t e, std::uint8_t family, std::uint8_t s, std::i
   N.T[0] = z.ZaiT;
   N.T2[0] = z.ZaiT2;
   if ((c == 44 || c == 45) && rot == 0) N.T2[0] = f.HaikanHikae2;
-  if (nr.Shurui == kRouteArc && nr.Hankei != 0) N.KiriKaku = kiri_kaku(N.T2[0], nr.Hankei);
+  if (nr.Shurui == kRouteArc && nr.Hankei != 0) N.KiriKaku = kiri_kaku(JointTakeOut(N), nr.Hankei);
   if (mirror_reversed(c)) {
     N.BoKei[0] = E.EdaKei[0];
     N.EdaKei[0] = E.BoKei[0];
@@ -135,15 +177,17 @@ bool stacked_refused(std::uint8_t c) {
 
 // The orientation of a fitting at the finish (family 2) or start (1) end of straight element i;
 // false when the joint does not take it.
-bool orient(Form1& f, std::int32_t i, std::int32_t k, std::uint8_t family, std::uint8_t s,
+bool orient(Form1& f, std::int32_t i, std::uint8_t family, std::uint8_t s,
             std::int16_t rot) {
   PipeRouteRecord& r = element(f, i);
   PipeEndRecord& E = end_of(r, family);
   const float a = r.Kakudo;
-  const bool open_end = family == 2 ? i >= k - 1 : i == 0;
+  const std::int32_t other = neighbour_of(f, i, family);
+  const bool open_end = other < 0;
+  // The turn at the joint, from the way the pipe runs in to the way it runs on.
   int delta = 0;
-  if (!open_end) delta = family == 2 ? turn(a, element(f, i + 1).Kakudo)
-                                     : turn(a, element(f, i - 1).Kakudo);
+  if (!open_end) delta = family == 2 ? turn(heading(f, i, 2), heading(f, other, 1))
+                                     : turn(heading(f, i, 1), heading(f, other, 2));
   const float elbow = f.HaikanKakudo;
   if (elbow == 0) {
     if (s >= 1) {
@@ -171,7 +215,9 @@ bool orient(Form1& f, std::int32_t i, std::int32_t k, std::uint8_t family, std::
   }
   if (elbow == 180) {
     f.MagariKaku = static_cast<float>(delta);
-    E.Muki = a - 180 + rot;
+    // Out through the joint, as every fitting at that end: along the element at its finish,
+    // against it at its start.
+    E.Muki = (family == 2 ? a : a - 180) + rot;
     free_angle_lengths(delta);
     return true;
   }
@@ -200,8 +246,8 @@ std::int16_t register_click(Form1& f, std::uint8_t table, std::int16_t m, std::i
   f.HantenKaku = 0;
   PipeRouteRecord& r = element(f, i);
   std::uint8_t family = 0;
-  if (x == r.Owari.X && y == r.Owari.Y) family = 2;
-  else if (x == r.Hajime.X && y == r.Hajime.Y) family = 1;
+  if (at_end(r.Owari, x, y)) family = 2;
+  else if (at_end(r.Hajime, x, y)) family = 1;
   if (family == 0) {
     f.HaikanSentaku = 0;
     if (f.ui != nullptr) f.ui->MsgBox("データが選択されていません", kMbOkOnly | kMbCritical);
@@ -219,7 +265,7 @@ std::int16_t register_click(Form1& f, std::uint8_t table, std::int16_t m, std::i
   if (r.Shurui == kRouteArc) {
     // A bend takes its fitting turned by the button alone: its ends are oriented by the arc.
     end_of(r, family).Muki += rot;
-  } else if (!orient(f, i, k, family, s, rot)) {
+  } else if (!orient(f, i, family, s, rot)) {
     f.HaikanSentaku = 0;
     return found;
   }
@@ -301,8 +347,12 @@ void OwariTsugiteStock(Form1& f, std::int16_t e, std::uint8_t s, std::int16_t ro
 bool MirroredToNeighbour(const Form1& f, std::int32_t e, std::uint8_t family, std::uint8_t s,
                          std::uint8_t code) {
   if (s != 0 || code == 10 || code == 36) return false;
-  if (family == 1) return e >= 1;
-  return e < element(f, e).YousoKazu - 1;
+  return neighbour_of(f, e, family) >= 0;
+}
+
+float JointTakeOut(const PipeEndRecord& E) {
+  // The butt-welding tee keeps its branch's length in T2; along the run it takes T1.
+  return E.Code[0] == kTeeCode ? E.T1[0] : E.T2[0];
 }
 
 void HaikanSlotClear(Form1& f, std::int32_t e, std::uint8_t family, std::uint8_t s,
@@ -317,7 +367,8 @@ void HaikanSlotClear(Form1& f, std::int32_t e, std::uint8_t family, std::uint8_t
   };
   CheckIndex(s, kPipeSlots - 1);
   clear(end_of(element(f, e), family), s);
-  if (neighbour_too) clear(end_of(element(f, family == 1 ? e - 1 : e + 1), family == 1 ? 2 : 1), 0);
+  const std::int32_t other = neighbour_too ? neighbour_of(f, e, family) : -1;
+  if (other >= 0) clear(end_of(element(f, other), family == 1 ? 2 : 1), 0);
 }
 
 void HaikanHensukesu(Form1& f, std::uint8_t element_no, std::uint8_t count) {

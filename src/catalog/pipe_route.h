@@ -8,12 +8,15 @@
 namespace vn {
 
 struct Form1;
+struct PipeEndRecord;
 
 // What the registry answers for a click that matches no element of the route.
 inline constexpr std::int16_t kNoRouteElement = 10000;
 // The table an entity index belongs to.
 inline constexpr std::uint8_t kRouteLine = 1;
 inline constexpr std::uint8_t kRouteArc = 2;
+// The fitting code of the butt-welding tee, whose run and branch lengths differ.
+inline constexpr std::uint8_t kTeeCode = 4;
 
 // Builds HaikanRoot from the traced chain LoopGenzai (LoopKazu elements).
 void HaikanRootSet(Form1& f);
@@ -38,6 +41,9 @@ void OwariTsugiteStock(Form1& f, std::int16_t e, std::uint8_t s, std::int16_t ro
 // the neighbouring element.
 bool MirroredToNeighbour(const Form1& f, std::int32_t e, std::uint8_t family, std::uint8_t s,
                          std::uint8_t code);
+// The length along the element that the fitting at the joint (slot 0) of end E takes on this
+// side of the joint.
+float JointTakeOut(const PipeEndRecord& E);
 // Frees slot s of the given end of element e, and slot 0 of the neighbour's end at the same
 // joint when `neighbour_too`.
 void HaikanSlotClear(Form1& f, std::int32_t e, std::uint8_t family, std::uint8_t s,

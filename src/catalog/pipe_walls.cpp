@@ -126,7 +126,7 @@ float TsugiteNagasa(const Form1& f, std::uint8_t i, std::uint8_t family) {
   if (family != 1 && family != 2) return 0;
   const PipeRouteRecord& r = route(f, i);
   const PipeEndRecord& E = family == 1 ? r.Hajime : r.Owari;
-  float length = std::fabs(E.T2[0]);
+  float length = std::fabs(JointTakeOut(E));
   for (std::size_t j = 1; j <= 20; ++j) {
     if (E.Code[j] == 0) break;
     length += E.T1[j] + E.T2[j];

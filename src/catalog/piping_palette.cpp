@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/numeric.h"
+#include "catalog/pipe_route.h"
 #include "catalog/steel_sections.h"
 #include "platform/dialog_units.h"
 #include "platform/ui.h"
@@ -345,7 +346,7 @@ float HaikanBuhinKyori(const Form1& f, std::uint8_t k, std::uint8_t family, std:
   if (k >= f.HaikanRoot.size() || n >= kPipeSlots) return 0;
   const PipeRouteRecord& r = f.HaikanRoot[k];
   const PipeEndRecord& e = family == 1 ? r.Hajime : r.Owari;
-  float sum = e.T2[0];
+  float sum = JointTakeOut(e);
   for (int i = 1; i <= n; ++i) sum += e.T1[static_cast<std::size_t>(i)] + e.T2[static_cast<std::size_t>(i)];
   return sum - e.T2[n];
 }

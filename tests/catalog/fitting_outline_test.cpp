@@ -93,17 +93,19 @@ TEST_F(FittingOutline, TheElbowsDrawTheirTablesAboutTheJoint) {
         {-100, 30.25},
         {69.75 * c - 100, 100 - 69.75 * c},
         {-30.25, 100}}},
-      // 270 is the quarter turn the other way: the outline at 90 mirrored in the y axis.
+      // 270 is the quarter turn the other way: the outline at 90 mirrored in the x axis, the
+      // pipe's own axis, so that it still stands on this element's pipe (x < 0) and turns
+      // towards -y.
       {"free 270",
        180,
        270,
-       {{-30.25, 100},
-        {-30.25, 100},
-        {100 - 130.25 * c, 100 - 130.25 * c},
-        {100, -30.25},
-        {100, 30.25},
-        {100 - 69.75 * c, 100 - 69.75 * c},
-        {30.25, 100}}},
+       {{30.25, -100},
+        {30.25, -100},
+        {130.25 * c - 100, 130.25 * c - 100},
+        {-100, 30.25},
+        {-100, -30.25},
+        {69.75 * c - 100, 69.75 * c - 100},
+        {-30.25, -100}}},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);

@@ -162,7 +162,7 @@ TEST_F(OtherFittings, TheOneSizeEntriesWriteTheirTablesOrRefuseTheSize) {
       {"given half length, empty box", -1, k50A, -1, kHalfLength, "面間距離が0です", 0},
       {"given length at 1200A", -1, k1200A, -1, kLength, "", 35, 1463.04f, _, 25, -13, _, _, _,
        "50"},
-      {"steel-plate cap at 10A", -1, k10A, -1, kPlateCap, "", 37, 17.3f, _, 0, 0},
+      {"steel-plate cap at 15A", -1, k15A, -1, kPlateCap, "", 37, 21.7f, _, 25.4f, 25.4f},
       {"steel-plate cap at 80A", -1, k80A, -1, kPlateCap, "", 37, 89.1f, _, 50.8f, 50.8f},
       {"steel-plate cap at 700A", -1, k700A, -1, kPlateCap, kOut, 0},
       {"cap at 50A, no standard", -1, k50A, -1, kCap, "", 38, 76, _, 36, 20},
@@ -171,13 +171,14 @@ TEST_F(OtherFittings, TheOneSizeEntriesWriteTheirTablesOrRefuseTheSize) {
   for (const Case& c : cases) Check(c);
 }
 
-// A union or flange whose table holds no length is not offered: drawing it would fold the
+// A union, flange or cap whose table holds no length is not offered: drawing it would fold the
 // outline back over itself.
 TEST_F(OtherFittings, AFittingWithoutLengthInItsTableIsRefused) {
   const Case cases[] = {
       {"union Sch80 at 80A, IHI", 0, k80A, -1, kUnion80, kOut, 0},
       {"union Sch80 at 100A, IHI", 0, k100A, -1, kUnion80, kOut, 0},
       {"square flange 28 MPa at 80A", -1, k80A, -1, kSquare28, kNoSquare, 0},
+      {"steel-plate cap at 10A, no height", -1, k10A, -1, kPlateCap, kOut, 0},
   };
   for (const Case& c : cases) Check(c);
 }

@@ -284,6 +284,152 @@ TEST_F(PipeRoute, EscTakesBackTheLastFittingWithItsLabelAndRegistration) {
   EXPECT_EQ(Registrations(), 4);
 }
 
+// ---- fittings that must stand on the route's own pipes
+
+struct Vec {
+  double x, y;
+};
+Vec unit(double degrees) { return {std::cos(degrees * kPi / 180), std::sin(degrees * kPi / 180)}; }
+
+// An elbow outline in the point buffer stands on the two pipes of its joint j: one end face
+// (P3-P4 or P1-P6) across the clicked pipe `in` (the unit direction from the joint back along
+// it) at the tangent length tau, the other across the other pipe `out` at the same length,
+// each the pipe's diameter wide. (The elbow is symmetric: which face is which does not show.)
+void ExpectElbowOnBothPipes(const Form1& f, Vec j, Vec in, Vec out, double tau, double od) {
+  struct Face {
+    Vec mid, across;
+  };
+  const auto face = [&](int a, int b) {
+    const PipePoint &p = f.HaikanTen[static_cast<std::size_t>(a)],
+                    &q = f.HaikanTen[static_cast<std::size_t>(b)];
+    return Face{{(p.x + q.x) / 2.0, (p.y + q.y) / 2.0}, {q.x - p.x, q.y - p.y}};
+  };
+  const auto on = [&](const Face& k, Vec pipe) {
+    return std::hypot(k.mid.x - (j.x + tau * pipe.x), k.mid.y - (j.y + tau * pipe.y)) < 1e-3 &&
+           std::fabs(std::hypot(k.across.x, k.across.y) - od) < 1e-3 &&
+           std::fabs(k.across.x * pipe.x + k.across.y * pipe.y) < 1e-3;
+  };
+  const Face a = face(3, 4), b = face(1, 6);
+  EXPECT_TRUE((on(a, in) && on(b, out)) || (on(a, out) && on(b, in)))
+      << "faces at (" << a.mid.x << ", " << a.mid.y << ") and (" << b.mid.x << ", " << b.mid.y
+      << "); the pipes' at (" << j.x + tau * in.x << ", " << j.y + tau * in.y << ") and ("
+      << j.x + tau * out.x << ", " << j.y + tau * out.y << ")";
+}
+
+// An elbow at a joint of two straight runs, clicked from either run (so at the finish end of
+// one element and at the start end of the other), for turns to the left and to the right: its
+// legs lie on both runs, tan(half the deflection) x R from the joint. The free-angle elbow
+// (180) takes any turn.
+TEST_F(PipeRoute, ElbowsStandOnBothRunsFromEitherEndAndEitherTurn) {
+  const double od = 60.5, r = 40;
+  struct Case {
+    float elbow;
+    double turn;  // of the centre line at the joint, degrees counter-clockwise
+  };
+  const Case cases[] = {{180, 60}, {180, 120}, {180, 300}, {180, 240},
+                        {90, 90},  {90, 270},  {45, 45},   {45, 315}};
+  for (const Case& c : cases) {
+    for (const bool on_first : {true, false}) {
+      SCOPED_TRACE(testing::Message() << "elbow " << c.elbow << ", turn " << c.turn
+                                      << (on_first ? ", first run" : ", second run"));
+      Fresh();
+      const Vec leg = unit(c.turn);
+      Line(-100, 0, 0, 0);
+      Line(0, 0, 100 * leg.x, 100 * leg.y);
+      Trace(-50, 0);
+      Choose({2, c.elbow, static_cast<float>(od), 0, 0, 0, static_cast<float>(r)});
+      SteelSection.ZaiA = static_cast<float>(od);
+      if (on_first) Place(-10, 0);
+      else Place(10 * leg.x, 10 * leg.y);
+      ASSERT_NE(f.HaikanSentaku, 0);
+      const double deflection = c.turn > 180 ? 360 - c.turn : c.turn;  // its size, either way
+      const double tau = r * std::tan(deflection / 2 * kPi / 180);
+      const Vec back{-1, 0};
+      ExpectElbowOnBothPipes(f, {0, 0}, on_first ? back : leg, on_first ? leg : back, tau, od);
+    }
+  }
+}
+
+// A run ending tangent to a bend runs straight on into it: a straight fitting is taken at that
+// joint from the run, turned along the run, and cuts the bend back; an elbow is not taken
+// there. A run that meets the bend at a kink turns by the angle to the bend's tangent.
+TEST_F(PipeRoute, ARunJoiningABendTurnsByTheBendsTangentNotItsChord) {
+  struct Case {
+    const char* name;
+    Vec start;  // the first run, from here to (0, 0)
+    Vec click;  // near the joint the case clicks
+    Fitting fitting;
+    bool taken;
+    Vec joint;
+    double out;  // the direction out of the clicked run through the joint, degrees
+  };
+  const double q = 100 / std::sqrt(2.0);
+  const Case cases[] = {
+      {"coupling on the first run", {-100, 0}, {-10, 0}, {9, 0, 60.5f, 0, 0, 10}, true, {0, 0}, 0},
+      {"coupling on the last run", {-100, 0}, {50, 60}, {9, 0, 60.5f, 0, 0, 10}, true, {50, 50},
+       270},
+      {"45 elbow at a tangent joint", {-100, 0}, {-10, 0}, {2, 45}, false, {0, 0}, 0},
+      {"90 elbow at a tangent joint", {-100, 0}, {-10, 0}, {2, 90}, false, {0, 0}, 0},
+      // The run arrives at 45 degrees, the bend leaves along 0: a turn of 45 to the right.
+      {"coupling at a kink", {-q, -q}, {-7, -7}, {9, 0, 60.5f, 0, 0, 10}, false, {0, 0}, 45},
+      {"45 elbow at a kink", {-q, -q}, {-7, -7}, {2, 45}, true, {0, 0}, 45},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fresh();
+    const std::int32_t first = Line(c.start.x, c.start.y, 0, 0);
+    const std::int32_t arc = Circle(0, 50, 50, 270, 360);  // (0, 0) to (50, 50), along +x at (0, 0)
+    const std::int32_t last = Line(50, 50, 50, 130);
+    Trace(c.start.x / 2, c.start.y / 2);
+    ASSERT_EQ(f.LoopKazu, 3);
+    Choose(c.fitting);
+    Place(c.click.x, c.click.y);
+    EXPECT_EQ(f.HaikanSentaku != 0, c.taken);
+    const int run = ElementOf(c.joint.x == 0 ? first : last), bend = ElementOf(arc, 2);
+    const PipeEndRecord& end = EndAt(run, c.joint.x, c.joint.y);
+    const PipeEndRecord& bend_end = EndAt(bend, c.joint.x, c.joint.y);
+    EXPECT_EQ(end.Code[0], c.taken ? c.fitting.code : 0);
+    EXPECT_EQ(bend_end.Code[0], c.taken ? c.fitting.code : 0);
+    if (!c.taken || c.fitting.code != 9) continue;
+    EXPECT_TRUE(SameDirection(end.Muki, c.out));
+    // The bend is cut back by the coupling's take-out along its centre line.
+    EXPECT_NEAR(bend_end.KiriKaku, 10 * 180 / (50 * kPi), 1e-4);
+  }
+}
+
+// A route that closes on itself has a joint between its last element and its first: a fitting
+// there is recorded on both, turns by the true corner, and Esc takes both records back.
+TEST_F(PipeRoute, TheClosingJointOfAClosedRouteIsAJointLikeEveryOther) {
+  const double od = 60.5, r = 40;
+  for (const bool from_last : {true, false}) {
+    SCOPED_TRACE(from_last ? "from the last element" : "from the first element");
+    Fresh();
+    Polyline({{-100, -50}, {100, -50}, {100, 50}, {-100, 50}, {-100, -50}});
+    Trace(0, -50);
+    ASSERT_EQ(f.LoopKazu, 4);
+    const PipeRouteRecord& last = f.HaikanRoot[3];
+    const PipeRouteRecord& first = f.HaikanRoot[0];
+    const Vec j{last.Owari.X, last.Owari.Y};
+    const auto toward = [&](const PipeEndRecord& e) {
+      const double l = std::hypot(e.X - j.x, e.Y - j.y);
+      return Vec{(e.X - j.x) / l, (e.Y - j.y) / l};
+    };
+    const Vec along_last = toward(last.Hajime), along_first = toward(first.Owari);
+    Choose({2, 90, static_cast<float>(od), 0, static_cast<float>(r), static_cast<float>(r),
+            static_cast<float>(r)});
+    SteelSection.ZaiA = static_cast<float>(od);
+    const Vec in = from_last ? along_last : along_first;
+    Place(j.x + 10 * in.x, j.y + 10 * in.y);
+    ASSERT_NE(f.HaikanSentaku, 0);
+    EXPECT_EQ(last.Owari.Code[0], 2);
+    EXPECT_EQ(first.Hajime.Code[0], 2);
+    EXPECT_EQ(Registrations(), 2);
+    ExpectElbowOnBothPipes(f, j, in, from_last ? along_first : along_last, r, od);
+    KeyEsc(f);
+    EXPECT_EQ(Registrations(), 0);
+  }
+}
+
 TEST_F(PipeRoute, TheEndOfPipingModeForgetsTheRouteAndClosesThePalette) {
   Line(-100, 0, 100, 0);
   Trace(0, 0);
@@ -322,3 +468,4 @@ TEST_F(PipeLabel, ALabelNeverReadsUpsideDown) {
 
 }  // namespace
 }  // namespace vn::test::pipe_route_test
+

@@ -98,8 +98,7 @@ TEST_F(PipeWalls, WallsEndAtTheTakeOutsAndTheBendIsTrimmedByItsFittings) {
   Trace(-100, 0);
   ASSERT_EQ(f.LoopKazu, 3);
   Choose({9, 0, 60.5f, 0, 0, 40});
-  // On the bend near each of its ends: a joint of a run and a bend turns by the bend's chord,
-  // so the runs' own clicks take no straight fitting there.
+  // On the bend near each of its ends (a click on the run would take the same fitting).
   const double k = kPi / 180;
   Place(100 * std::cos(275 * k), 100 + 100 * std::sin(275 * k));
   Place(100 * std::cos(355 * k), 100 + 100 * std::sin(355 * k));
@@ -157,6 +156,48 @@ TEST_F(PipeWalls, AStackedFittingCutsItsOwnRunByItsWholeLength) {
   std::vector<std::string> texts;
   for (const JMojiRecord& m : Labels()) texts.push_back(m.Text);
   EXPECT_EQ(texts.back(), LengthLabel(400 - 40 - 40 - 25));
+}
+
+// The tee 100A x 40A at a straight joint: its run reaches 104.8 either side of the joint (its
+// branch only 85.7). The walls of both runs end where the drawn tee's run ends, and a fitting
+// stacked behind the tee begins there too.
+TEST_F(PipeWalls, TheWallsMeetTheEndsOfAnUnequalTeesRun) {
+  Line(-300, 0, 0, 0);
+  Line(0, 0, 300, 0);
+  Trace(-100, 0);
+  const float od = 114.3f;
+  Choose({4, 0, od, 48.6f, 104.8f, 85.7f});
+  SteelSection.ZaiA = od;
+  SteelSection.ZaiB = 48.6f;
+  Place(-10, 0);
+  ASSERT_NE(f.HaikanSentaku, 0);
+  // The run's ends of the tee as drawn: the outline's extreme points along the pipe.
+  double lo = 0, hi = 0;
+  for (int i = 0; i <= 8; ++i) {
+    lo = std::min(lo, static_cast<double>(f.HaikanTen[static_cast<std::size_t>(i)].x));
+    hi = std::max(hi, static_cast<double>(f.HaikanTen[static_cast<std::size_t>(i)].x));
+  }
+  ASSERT_NEAR(lo, -104.8, 1e-3);
+  ASSERT_NEAR(hi, 104.8, 1e-3);
+  Walls(-290, 0);
+  const double h = od / 2;
+  EXPECT_TRUE(HasLine(-300, -h, lo, -h));
+  EXPECT_TRUE(HasLine(-300, h, lo, h));
+  EXPECT_TRUE(HasLine(lo, -h, lo, h));
+  EXPECT_TRUE(HasLine(hi, -h, 300, -h));
+  EXPECT_TRUE(HasLine(hi, h, 300, h));
+  EXPECT_TRUE(HasLine(hi, -h, hi, h));
+  std::vector<std::string> texts;
+  for (const JMojiRecord& m : Labels()) texts.push_back(m.Text);
+  EXPECT_EQ(texts.back(), "390.4L");  // 600 - 2 x 104.8
+
+  // A coupling stacked behind the tee on the first run takes its 10 + 15 beyond the tee's end.
+  Choose({9, 0, od, 0, 10, 15});
+  Place(-10, 0);
+  ASSERT_NE(f.HaikanSentaku, 0);
+  Walls(-290, 0);
+  EXPECT_TRUE(HasLine(-300, -h, lo - 25, -h));
+  EXPECT_TRUE(HasLine(hi, -h, 300, -h));
 }
 
 // The size of a run without fittings is taken from the next fitting along the route.

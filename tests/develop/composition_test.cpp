@@ -456,6 +456,36 @@ TEST_F(CompositionWindow, NoCopiedEdgeKeepsTheBaseForTheNextClick) {
   EXPECT_EQ(f.SenKesuMode, SenKesuMode::Erase);
 }
 
+// A base chosen before the composition was left, by another command or by the menu item itself,
+// is not joined to on return: the next click chooses a base again and nothing is joined.
+void ExpectAFreshBaseOnReturn(CommandWindow& w, std::int32_t moving) {
+  Form1& f = *w.f;
+  w.click(f.mnuGOUSEIGo);
+  EXPECT_EQ(f.GouseiSen[0], 0);
+  const std::int32_t lines = f.SenSaigo;
+  w.click(-129.5, -99.95);
+  EXPECT_EQ(f.GouseiSen[0], moving);
+  EXPECT_EQ(w.prompt(), "次に移動図形の線を左クリックせよ");
+  EXPECT_EQ(f.SenSaigo, lines);
+  EXPECT_EQ(f.SenKesuMode, 0);
+  EXPECT_EQ(f.NestGroopBangou, 0);
+}
+
+TEST_F(CompositionWindow, AnotherCommandForgetsTheChosenBase) {
+  w.click(99.5, 0.05);
+  ASSERT_EQ(f.GouseiSen[0], base_);
+  w.press(f.Optsenbun);
+  EXPECT_EQ(f.GouseiSen[0], 0);
+  EXPECT_EQ(f.GouseiSen[1], 0);
+  ExpectAFreshBaseOnReturn(w, moving_);
+}
+
+TEST_F(CompositionWindow, TheMenuItemAgainForgetsTheChosenBase) {
+  w.click(99.5, 0.05);
+  ASSERT_EQ(f.GouseiSen[0], base_);
+  ExpectAFreshBaseOnReturn(w, moving_);
+}
+
 TEST_F(CompositionWindow, ARunTimeErrorShowsItsBoxAndDropsTheBase) {
   w.click(99.5, 0.05);
   ASSERT_EQ(f.GouseiSen[0], base_);

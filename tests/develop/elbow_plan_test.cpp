@@ -170,6 +170,9 @@ TEST_F(ElbowPlan, ChecksTheBoxesBeforeTheLinesGoToTheBuilder) {
       {"3", "20", "10.0001", "40", false}, {"3", "0", "0", "40", false},
       {"3", "-20", "-20", "40", false},    {"3", "20", "2", "0", false},
       {"3", "20", "2", "-40", false},
+      // A wall thickness has no sign: below 0 the inner surfaces would lie outside the outer.
+      {"3", "20", "0", "40", true},        {"3", "20", "-0.0001", "40", false},
+      {"3", "20", "-2", "40", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("N ") + c.n + " OD " + c.od + " t " + c.t + " R " + c.r);

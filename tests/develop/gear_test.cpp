@@ -72,27 +72,33 @@ TEST(GearDialog, EnterStepsFillTheRatioAndTheStandardCentreDistance) {
   RunDevelopDialog(s, [](DialogUser& u) {
     u.choose("mnuGear");
     Form2Window& w = u.window();
-    u.type(kBoxSD, "0.5");  // truncates to 0: the focus stays
+    u.type(kBoxSD, "0");  // no module: the focus stays
     EXPECT_EQ(u.focused(), "Txtsd");
-    u.type(kBoxSD, "2.5");  // taken as 2 for the centre distance
+    u.type(kBoxSD, "2.5");  // a module between whole numbers is taken as typed
     EXPECT_EQ(u.focused(), "txtd");
     u.type(kBoxD, "20");
     EXPECT_EQ(u.focused(), "txth");
     u.type(kBoxH, "40");
     EXPECT_EQ(w.txtu2->Text(), "0.5");
-    EXPECT_EQ(w.txtu1->Text(), "60");
+    EXPECT_EQ(w.txtu1->Text(), "75");  // the standard distance 2.5 x (20 + 40) / 2
     EXPECT_EQ(u.focused(), "txtu1");
-    // The live calculation reads the module as typed: 2.5 x 30 = 75 is the standard distance.
     u.type(kBoxU1, "60");
     EXPECT_EQ(w.TXTBUN->Text(), "0");
     EXPECT_EQ(u.focused(), "txtu1");
     u.type(kBoxU1, "75");
     EXPECT_EQ(u.focused(), "txtu2");
-    // The ratio gives the tooth counts of an unshifted pair from the remembered module 2.
+    // The ratio gives the tooth counts of an unshifted pair: 2 x 75 / 2.5 = 60 teeth in all,
+    // 12 and 48 for the ratio 1 : 4.
     u.type(kBoxU2, "0.25");
-    EXPECT_EQ(w.txtd->Text(), "15");
-    EXPECT_EQ(w.txth->Text(), "60");
+    EXPECT_EQ(w.txtd->Text(), "12");
+    EXPECT_EQ(w.txth->Text(), "48");
     EXPECT_EQ(u.focused(), "txts1");
+    // A small module walks the same cycle: 0.1 x (20 + 40) / 2 = 3.
+    u.type(kBoxSD, "0.1");
+    EXPECT_EQ(u.focused(), "txtd");
+    u.type(kBoxD, "20");
+    u.type(kBoxH, "40");
+    EXPECT_EQ(w.txtu1->Text(), "3");
     u.close();
   });
 }
@@ -301,7 +307,7 @@ TEST(GearCheck, BoundsSendTheFocusToTheirBox) {
       {{"2", "20", "1001", "60", "0", "0", "20", "0"}, "txth"},
       {{"2", "1000", "1000", "2000", "0", "0", "20", "0"}, ""},
       {{"2", "5", "5", "1", "0", "0", "20", "0"}, ""},
-      {{"0.1", "20", "40", "3", "0", "0", "20", "0"}, "txts1", true},
+      {{"0.1", "20", "40", "3", "0", "0", "20", "0"}, ""},  // the smallest module is usable
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.run.m) + " " + c.run.z1 + " " + c.run.z2 + " " + c.run.a);
@@ -336,6 +342,35 @@ TEST(GearCheck, UnusableTeethAreRefusedWithTheirGearsMessage) {
     EXPECT_EQ(r.ok, 0);
     ASSERT_EQ(r.messages.size(), 1u);
     EXPECT_EQ(r.messages[0], c.message);
+  }
+}
+
+// The tip thickness is measured in modules: a pair has the same teeth, only larger, at every
+// module, and so the same verdict. For 20 teeth the tip is 0.695 modules thick unshifted, 0.233
+// with a shift of 0.9 and 0.164 with a shift of 1 (da (pi / 2z + 2x tan 20 / z + inv 20 - inv aa),
+// worked out apart from the program); the thinnest tip taken is 0.2 modules.
+TEST(GearCheck, TheTipTestScalesWithTheModule) {
+  const std::string small = "小歯車の歯先幅が尖りすぎ中心距離を少なくせよ";
+  const std::string large = "大歯車の歯先幅が尖りすぎ。中心距離を短くせよ";
+  struct Case {
+    const char *z1, *z2, *x1, *x2;
+    std::string refusal;  // empty: accepted
+  };
+  const Case cases[] = {
+      {"20", "40", "0", "0", ""},
+      {"20", "40", "0.9", "0", ""},
+      {"20", "40", "1", "0", small},
+      {"40", "20", "0", "1", large},
+  };
+  for (const char* m : {"0.1", "0.25", "1", "2.5", "10"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string("m ") + m + " z " + c.z1 + "/" + c.z2 + " x " + c.x1 + "/" + c.x2);
+      const std::string a = std::to_string(std::stod(m) * 30 + 1);
+      const CheckResult r = run_check({m, c.z1, c.z2, a.c_str(), c.x1, c.x2, "20", "0"});
+      EXPECT_EQ(r.ok, c.refusal.empty() ? -1 : 0);
+      ASSERT_EQ(r.messages.size(), c.refusal.empty() ? 0u : 1u);
+      if (!c.refusal.empty()) EXPECT_EQ(r.messages[0], c.refusal);
+    }
   }
 }
 
@@ -656,9 +691,10 @@ TEST(GearPair, EveryOutlineClosesAndAThousandTeethDraw) {
   const Case cases[] = {{"2", "20", "42", "62", ""},
                         {"2", "9", "30", "40", ""},
                         {"1", "1000", "1000", "1000", ""},
-                        {"2", "18", "18", "37", ""}};
+                        {"2", "18", "18", "37", ""},
+                        {"0.1", "20", "40", "3", ""}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.z1) + " " + c.z2);
+    SCOPED_TRACE(std::string(c.m) + " " + c.z1 + " " + c.z2);
     Scenario s;
     draw_pair(s, c.m, c.z1, c.z2, c.a, c.x1);
     Form1& f = *s.f;

@@ -22,6 +22,8 @@ constexpr int kOrange = 0x0064FF;  // RGB(255, 100, 0)
 constexpr char kShiftTooSmall[] = "転位係数が小さすぎる";
 // The centre-distance search halves its bracket at most this many times.
 constexpr int kSearchSteps = 200;
+// The thinnest tip thickness accepted, in modules.
+constexpr double kThinnestTip = 0.2;
 
 double tool_angle() { return radians(20); }
 double involute(double a) { return std::tan(a) - a; }
@@ -167,7 +169,9 @@ void GearEnter(Form1& f, Form2& d, int n) {
   GearMemory& g = d.gear;
   switch (n) {
     case kBoxSD:
-      g.GearModule = std::floor(box_value(w.Txtsd));
+      // Modules below 1 and between whole numbers (0.5, 1.25, 2.5) are ordinary: the module is
+      // taken as typed, never cut to a whole number.
+      g.GearModule = box_value(w.Txtsd);
       if (g.GearModule.Number() != 0) w.form.SetFocus(*w.txtd);
       break;
     case kBoxD:
@@ -341,13 +345,16 @@ void GearCheck(Form1& f, Form2& d) {
     return !(c.tip > c.base) || !(c.root < c.tip);
   };
   const float ms = static_cast<float>(m);
-  if (GearHasakiHaba(ToInt16(z1), ms, x1) < 0.2 || unusable(z1, x1, x2)) {
+  // A tooth is too pointed when its tip is thinner than a fifth of the module: the tooth's shape,
+  // and so the test, is the same at every module.
+  const double thinnest = kThinnestTip * m;
+  if (GearHasakiHaba(ToInt16(z1), ms, x1) < thinnest || unusable(z1, x1, x2)) {
     if (f.ui) f.ui->MsgBox("小歯車の歯先幅が尖りすぎ中心距離を少なくせよ", kMbOkOnly);
     w.form.SetFocus(*w.txts1);
     return;
   }
   const double z2r = ToInt16(z2);
-  if (GearHasakiHaba(ToInt16(z2), ms, g.GearTeni2) < 0.2 || unusable(z2r, x2, x1)) {
+  if (GearHasakiHaba(ToInt16(z2), ms, g.GearTeni2) < thinnest || unusable(z2r, x2, x1)) {
     if (f.ui) f.ui->MsgBox("大歯車の歯先幅が尖りすぎ。中心距離を短くせよ", kMbOkOnly);
     w.form.SetFocus(*w.txts1);
     return;

@@ -86,7 +86,8 @@ void EbikanZuWith(Form1& f, const ElbowPiecesBuilder& build) {
   const double od = BoxNumber(f.Texty);
   const double t = BoxNumber(f.textk);
   const double r = BoxNumber(f.Textx2);
-  if (n > 48 || n < 3 || od <= 0 || t > od / 2 || r <= 0) return;
+  // A wall thickness lies between none and the whole radius.
+  if (n > 48 || n < 3 || od <= 0 || t < 0 || t > od / 2 || r <= 0) return;
 
   const std::int32_t first = f.Senhozon[0], second = f.Senhozon[1];
   put_pick(f, 1, f.SenX1[first], f.SenY1[first]);

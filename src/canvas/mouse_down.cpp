@@ -12,7 +12,18 @@
 #include "state/form1.h"
 #include "select/marked_sets.h"
 #include "base/runtime_error.h"
-#include "canvas/mouse_down_blocks.h"
+#include "catalog/canvas_clicks.h"
+#include "develop/compose/composition.h"
+#include "edit/commands/corner.h"
+#include "edit/commands/offset.h"
+#include "edit/commands/trim.h"
+#include "geometry/commands/centre_lines.h"
+#include "geometry/commands/hatching.h"
+#include "geometry/commands/lines.h"
+#include "geometry/commands/polygon.h"
+#include "nc/commands/nc_path_commands.h"
+#include "nest/nesting.h"
+#include "solid/build/click_3d.h"
 #include "canvas/mouse_move.h"
 #include "canvas/mouse_up.h"
 #include "develop/pipes/elbow_plan.h"
@@ -53,7 +64,7 @@ const std::array<MouseDownBlock, 32> kChain = {{
      polygon_block},
     {3, "catalogue section",
      [](const Form1& f, const P&) { return f.KouzaiShurui != KouzaiShurui::None; },
-     catalogue_block},
+     catalogue_click},
     {4, "clipboard and parts",
      [](const Form1& f, const P&) {
        return f.ClipMode == ClipMode::Paste || f.BuhinMode == BuhinMode::Place ||
@@ -147,16 +158,16 @@ const std::array<MouseDownBlock, 32> kChain = {{
     {23, "semi-automatic NC path",
      [](const Form1& f, const P&) { return f.NcMode == NcMode::SemiAutomatic; }, nc_semi_block},
     {24, "automatic NC program",
-     [](const Form1& f, const P&) { return f.NcMode == NcMode::Automatic; }, nc_auto_block},
-    {25, "piping", [](const Form1& f, const P&) { return f.HaikanMode; }, piping_block},
+     [](const Form1& f, const P&) { return f.NcMode == NcMode::Automatic; }, nc_auto_click},
+    {25, "piping", [](const Form1& f, const P&) { return f.HaikanMode; }, piping_click},
     {26, "texts", [](const Form1& f, const P&) { return f.MojiMode != MojiMode::None; },
      text_block},
     {27, "finish symbol", [](const Form1& f, const P&) { return f.KigouMode == KigouMode::On; },
      symbol_block},
     {28, "3D commands", [](const Form1& f, const P&) { return f.RittaiMode == RittaiMode::On; },
-     solid_block},
+     solid_click},
     {29, "nesting", [](const Form1& f, const P&) { return f.NestMode != NestMode::None; },
-     nesting_block},
+     nesting_click},
     {30, "dimension values",
      [](const Form1& f, const P&) {
        return f.SunpouHenkouMode == SunpouHenkouMode::ChangeValue ||
@@ -165,7 +176,7 @@ const std::array<MouseDownBlock, 32> kChain = {{
      dimension_value_block},
     {31, "figure composition",
      [](const Form1& f, const P&) { return f.GouseiMode == GouseiMode::Compose; },
-     composition_block},
+     composition_click},
     {32, "same-figure check",
      [](const Form1& f, const P& p) {
        return f.DouituCheckMode != DouituCheckMode::None && p.Button == kLeftButton;

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "select/canvas_press.h"
+
 namespace vn {
 
 struct Form1;
@@ -86,5 +88,10 @@ void nestjidou(Form1& f);
 void NestPartTableShokika(Form1& f);
 // Re-creates the part table with one empty element.
 void NestPartTableClear(Form1& f);
+
+// The canvas press while nesting is on. The nesting traces outlines as the counter-clockwise
+// machines do: a clockwise machine's code is held at 1 for the press and put back after it,
+// also when the press ends in an error.
+BlockFlow nesting_click(Form1& f, MouseDownPress& p);
 
 }  // namespace vn

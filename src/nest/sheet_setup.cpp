@@ -300,4 +300,17 @@ void NestLoopKrick(Form1& f) {
   if (f.LoopTojiFlag == 1 && f.LoopKazu > 0) NestTeLoopSet(f);
 }
 
+BlockFlow nesting_click(Form1& f, MouseDownPress& p) {
+  struct KeptMachine {
+    Form1& f;
+    std::uint8_t code;
+    ~KeptMachine() { f.NcKishu = code; }
+  } kept{f, f.NcKishu};
+  if (f.NcKishu >= 5) f.NcKishu = 1;
+  NestKrick(f, p.X, p.Y, p.Button == kRightButton, p.Button == kLeftButton,
+            p.Button == kMiddleButton);
+  if (f.ui != nullptr) f.ui->SetBusyCursor(false);
+  return BlockFlow::kContinue;
+}
+
 }  // namespace vn

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "kernel/vec.h"
-#include "state/redraw_neighbours.h"
+#include "state/loop_element.h"
 #include "state/slots.h"
 
 namespace vn {

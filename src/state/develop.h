@@ -19,7 +19,13 @@ struct DevelopState : TenkaiParams, DoukeiState {
   // figure's line of the second click ([1]), and the join point on the base edge.
   std::int32_t GouseiSen[2] = {0, 0};
   double GouseiTenX = 0, GouseiTenY = 0;
-  // One-sheet development (the mode itself is IchimaiTenkaiMode).
+  // The 3D window (what it shows and its size are in the development parameters): its colour
+  // mode (0 the solids' own colours) and the user's answer when it closes (-1 Y, 0 none).
+  std::int16_t View3DIroMode = 0;
+  std::int16_t View3DKotae = 0;
+  // One-sheet development (the mode itself is IchimaiTenkaiMode); the bend allowance read from
+  // its value box.
+  double KyokushinRyou = 0;
   double IMTBunkatuSuu = 0;       // division count of the development
   std::int16_t IMTKegakiSuu = 0;  // marking-line count
   // The development dialog object, made at its first opening and kept for the whole run; it

@@ -15,6 +15,11 @@ struct EditState {
   std::array<std::int16_t, kGroopSentakUpper + 1> GroopSentakHyou{};
   std::int16_t GroopSentakKazu = 0;
 
+  // The move-rotate preview: the turn centre and the displacement of the moving figure.
+  double KaitenChuusinX = 0, KaitenChuusinY = 0;
+  double IdouDX = 0, IdouDY = 0;
+  // The centre of the extents of the picked group, which the scalings work about.
+  double DaisyouChuusinX = 0, DaisyouChuusinY = 0;
   // Move-rotate: the displacement of the last placement, -1 once a placement was stored.
   double IdouDXHozon = 0, IdouDYHozon = 0;
   std::int16_t IdouKaitenOkiFlag = 0;

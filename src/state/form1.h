@@ -16,7 +16,6 @@
 #include "state/dxf.h"
 #include "state/edit.h"
 #include "state/file.h"
-#include "state/keyboard_neighbours.h"
 #include "state/main_form.h"
 #include "state/main_form_controls.h"
 #include "state/main_window.h"
@@ -32,7 +31,6 @@
 #include "state/picked_loop.h"
 #include "state/piping.h"
 #include "state/point_link.h"
-#include "state/redraw_neighbours.h"
 #include "state/table_cells.h"
 #include "state/tables.h"
 #include "state/text_symbol.h"
@@ -75,10 +73,8 @@ struct Form1 : SenTable,
                CanvasState,
                SolidPickList,
                ViewRegionResults,
-               DisplayNeighbourState,
                PickedLoopState,
                TypedValueState,
-               KeyboardNeighbourState,
                DevelopState,
                PatternState,
                CandidateCircleState,

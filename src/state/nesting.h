@@ -105,7 +105,15 @@ struct NestingState {
   std::int32_t NestMaxTen = 0;       // the largest BuhinTenKazu of any column
   std::uint8_t NestSortStart = 0;    // leading fixed-contour columns, not sorted
   std::vector<NestPart> NestPartTmp;  // one column, the exchange buffer
-  // NestPartKazu and NestGroopBangou live with the key handlers' neighbours, which read them.
+  // The group of the figure being placed (a part's when above 9), the raster cell of its last
+  // fit, its placing angle in whole degrees, and the counts of the part table's figures and parts.
+  std::int16_t NestGroopBangou = 0;
+  std::int16_t NestMasuX = 0, NestMasuY = 0;
+  std::int32_t NestKaitenKaku = 0;
+  std::int32_t NestZukeiKazu = 0;
+  std::int32_t NestPartKazu = 0;
+  // The stop request of the automatic run: Esc sets it, the run ends at its next part.
+  std::int16_t NestJidouTeishi = 0;
 
   // The base copy of the working contour, which the turn starts from every time.
   Slots<GaikeiRecord> ImtoMoto;

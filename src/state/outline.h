@@ -5,11 +5,19 @@
 #include <cstdint>
 #include <vector>
 
-#include "state/redraw_neighbours.h"
+#include "state/loop_element.h"
+#include "state/slots.h"
 
 namespace vn {
 
 struct OutlineState {
+  // The current traced outline: elements 1..LoopKazu in traversal order, and whether it closes
+  // (0 an open chain, 1 closed back on its first element, 2 an open chain the offset and solid
+  // commands take as it stands).
+  Slots<LoopElement> LoopGenzai;
+  std::int32_t LoopKazu = 0;
+  std::uint8_t LoopTojiFlag = 0;
+
   // The chain being traced: its first point and its current free end.
   double LoopHajimeX = 0, LoopHajimeY = 0;
   double LoopOwariX = 0, LoopOwariY = 0;

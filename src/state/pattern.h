@@ -20,6 +20,10 @@ struct PatternElement {
 };
 
 struct PatternState {
+  // The candidate placements of the typed rectangle: how many there are (0 none shown) and the
+  // one now chosen.
+  std::uint8_t PaternKouhoKazu = 0;
+  double PaternKouhoNo = 0;
   std::vector<PatternElement> PatYouso = std::vector<PatternElement>(1);  // entries 1..PatYousoKazu
   std::int32_t PatYousoKazu = 0;
 };

@@ -10,6 +10,10 @@
 namespace vn {
 
 struct PickLists {
+  // Window selection: whether what meets the frame is taken too (FukumMode), and the frame
+  // test's answer (non-zero when the element meets the frame).
+  std::int16_t FukumMode = 0;
+  std::int16_t WakuKoutenFlag = 0;
   // Picked lines, circles and arcs, points; index 0 in a slot marks it free.
   Slots<std::int32_t> Senhozon;
   Slots<double> SenhozonX, SenhozonY;

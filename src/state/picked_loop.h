@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "state/redraw_neighbours.h"
+#include "state/loop_element.h"
 #include "state/slots.h"
 
 namespace vn {

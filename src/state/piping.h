@@ -76,6 +76,9 @@ struct PipingState {
   std::string HaikanMei;     // the label text
   float HaikanMojiKaku = 0;  // the label angle, degrees
 
+  // The family of the fitting chosen on the palette: 0 none, 1 and 2 the two families whose
+  // outlines the route draws at the joint.
+  std::int16_t HaikanSentaku = 0;
   // The fitting chosen on the palette.
   std::uint8_t HaikanBuhinNo = 0;  // 0 none, 1 branch size only, 2..46 a fitting
   float HaikanBoKei = 0;           // main pipe OD; 0 no main size chosen

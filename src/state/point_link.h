@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "state/redraw_neighbours.h"
+#include "state/loop_element.h"
 
 namespace vn {
 

@@ -17,6 +17,8 @@ namespace vn {
 using FormulaValue = std::variant<std::monostate, std::string, std::int16_t, double>;
 
 struct TypedValueState {
+  // The number (1..10) of the value box that had the focus, 0 none.
+  float TextFocusNo = 0;
   FormulaValue SuusikiKekka;              // the box text, evaluated in place on Enter
   double KijunTenX = 0, KijunTenY = 0;    // base point; every marked point becomes it
   double SagyouTenX = 0, SagyouTenY = 0;  // a typed point before it is marked or used

@@ -21,6 +21,7 @@
 #include "select/snap.h"
 #include "state/form1.h"
 #include "state/state_codes.h"
+#include "select/pick_list_ops.h"
 
 namespace vn {
 
@@ -309,6 +310,19 @@ void GroopJoutaiSet(Form1& f, std::int32_t a, std::int32_t b) {
       f.Moji3Flag = 1;
     }
   });
+}
+
+BlockFlow composition_click(Form1& f, MouseDownPress& p) {
+  Block3DPoint& offset = f.Block3DTable[0].Chouten[2002];
+  offset.Z = 0;
+  SenhozonClear(f);
+  if (p.Button == kMiddleButton && f.View3DKotae == -1) {
+    offset.X = static_cast<float>(f.HaniXmax + p.X);
+    offset.Y = static_cast<float>(f.HaniYmax + p.Y);
+    composition_3d_steps().draw_blocks(f);
+  }
+  if (p.Button == kLeftButton) ZukeiGousei(f, p.X, p.Y);
+  return BlockFlow::kContinue;
 }
 
 }  // namespace vn

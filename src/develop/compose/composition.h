@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "select/canvas_press.h"
+
 namespace vn {
 
 struct Form1;
@@ -35,5 +37,10 @@ struct Composition3DSteps {
   void (*draw_blocks)(Form1& f) = nullptr;
 };
 Composition3DSteps& composition_3d_steps();
+
+// The canvas press while composition is on: every press first erases the edges the last joining
+// blanked; a middle click after the 3D window was closed with yes draws the development blocks
+// beside the drawing; a left click goes on with the composition.
+BlockFlow composition_click(Form1& f, MouseDownPress& p);
 
 }  // namespace vn

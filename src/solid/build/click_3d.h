@@ -3,6 +3,8 @@
 // 3D edit command.
 #pragma once
 
+#include "select/canvas_press.h"
+
 namespace vn {
 
 struct Form1;
@@ -17,5 +19,9 @@ void Block3DChoutenSentak(Form1& f);
 // The edit stage of the 3D click: the end of a window selection of solids and the 3D edit
 // commands.
 void solid_edit_stage(Form1& f, float x, float y, bool right, bool left, bool middle);
+
+// The canvas press while the 3D mode is on: a solid the last click left in the work block
+// becomes a solid of its own first, so that every click starts on an empty work block.
+BlockFlow solid_click(Form1& f, MouseDownPress& p);
 
 }  // namespace vn

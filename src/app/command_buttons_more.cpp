@@ -23,6 +23,7 @@
 #include "solid/solid_step.h"
 #include "solid/view_axes.h"
 #include "state/state_codes.h"
+#include "select/value_rows.h"
 
 namespace vn {
 
@@ -32,10 +33,6 @@ constexpr std::int32_t k3dOff = 0xFFFFC0;
 constexpr std::int32_t k3dOn = 0xFFFF00;  // cyan
 constexpr std::int32_t kBuildArmed = 1081599;
 constexpr const char* kSolidsNotSaved = "保存しませんでした。3Dのデータはそのまま残しました。";
-
-void prompt(Form1& f, const std::string& text) {
-  f.Text1->SetText(text);
-}
 
 }  // namespace
 
@@ -161,7 +158,7 @@ void Cmd3d_GotFocus(Form1& f) {
     // The solids live only in the 3D mode: without the file they asked to keep, they stay, and
     // the mode with them.
     if (answer == kIdYes && !IowHozon3D(f)) {
-      prompt(f, kSolidsNotSaved);
+      value_keys::prompt(f, kSolidsNotSaved);
       return;
     }
     switch_3d_off(f);
@@ -177,9 +174,9 @@ void CmdBlock_GotFocus(Form1& f) {
                 {&Form1::Textr, &Form1::lblr, "線分割", "0"}});
   TextxSet(f);
   Text1Kakudai(f);
-  prompt(f,
-         "型番：1－平板 2－パイプ断面（パイプ断面同士又パイプ断面と立体点との連結）\r\n"
-         "      3－点   4-線");
+  value_keys::prompt(f,
+                     "型番：1－平板 2－パイプ断面（パイプ断面同士又パイプ断面と立体点との連結）\r\n"
+                     "      3－点   4-線");
 }
 
 void CmdBlockTen_GotFocus(Form1& f) {
@@ -194,10 +191,10 @@ void CmdBlockTen_GotFocus(Form1& f) {
                 {&Form1::Texty2, &Form1::Lbly2, "球の半径"}});
   TextxSet(f);
   Text1Haba(f, 0.22);
-  prompt(f,
-         "型番  3--点  4--線  5--多角形 6--球 7--エルボ  8--連結管 \r\n"
-         " 　　 9--スプライン 10--スクリュー   14--回転体 \r\n"
-         " 　　 15--パイプ(60分割)で切る球    ");
+  value_keys::prompt(f,
+                     "型番  3--点  4--線  5--多角形 6--球 7--エルボ  8--連結管 \r\n"
+                     " 　　 9--スプライン 10--スクリュー   14--回転体 \r\n"
+                     " 　　 15--パイプ(60分割)で切る球    ");
 }
 
 // ---- Nesting
@@ -216,10 +213,10 @@ void CmdNest_GotFocus(Form1& f) {
   f.HaniSentak = 1;
   f.NestMode = NestMode::On;
   Text1Haba(f, 0.22);
-  prompt(f,
-         "　種類:1--手動 2--自動 配置 1-左→右 2-左下 3-右→左 4-右下\r\n"
-         "　スタートは白枠をクリック。 ネスティング最大数199\r\n"
-         "　手動:[Esc]-取り消し [↑↓]-図形角度変更 [→←]-図形の移動");
+  value_keys::prompt(f,
+                     "　種類:1--手動 2--自動 配置 1-左→右 2-左下 3-右→左 4-右下\r\n"
+                     "　スタートは白枠をクリック。 ネスティング最大数199\r\n"
+                     "　手動:[Esc]-取り消し [↑↓]-図形角度変更 [→←]-図形の移動");
   TextxSet(f);
   NestPartTableShokika(f);
 }

@@ -14,14 +14,11 @@
 #include "platform/ui.h"
 #include "select/erase_commands.h"
 #include "select/selection_buttons.h"
+#include "select/value_rows.h"
 
 namespace vn {
 
 namespace {
-
-void set_prompt(Form1& f, const std::string& text) {
-  f.Text1->SetText(text);
-}
 
 bool near(double a, double b) { return std::fabs(a - b) < 1e-6; }
 
@@ -40,7 +37,7 @@ void mnuDouble_Click(Form1& f) {
   RunUnderErrorTrap(f.ui, ErrorBox::Tagged("mnuDouble  "), [&] {
     zukeibackcolorreset(f);
     if (f.SenKazu <= 1) {
-      set_prompt(f, "除去すべき線は無い");
+      value_keys::prompt(f, "除去すべき線は無い");
       return;
     }
     std::int32_t removed = 0;
@@ -55,7 +52,7 @@ void mnuDouble_Click(Form1& f) {
       }
     }
     zukeibackcolorreset(f);
-    set_prompt(f, "除去した線の数=" + std::to_string(removed));
+    value_keys::prompt(f, "除去した線の数=" + std::to_string(removed));
   });
 }
 

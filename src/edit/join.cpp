@@ -16,6 +16,7 @@
 #include "platform/ui.h"
 #include "select/marked_sets.h"
 #include "select/pick_list_ops.h"
+#include "select/value_rows.h"
 
 namespace vn {
 
@@ -28,10 +29,6 @@ struct Ends {
 Ends element_ends(const Form1& f, const LoopElement& el) {
   if (el.Shurui == kLoopLine) return {line_end1(f, el.Bangou), line_end2(f, el.Bangou)};
   return {{f.EnSX[el.Bangou], f.EnSY[el.Bangou]}, {f.EnEX[el.Bangou], f.EnEY[el.Bangou]}};
-}
-
-void set_prompt(Form1& f, const std::string& text) {
-  f.Text1->SetText(text);
 }
 
 void list_entity(Form1& f, const LoopElement& el) {
@@ -50,7 +47,7 @@ void list_entity(Form1& f, const LoopElement& el) {
 
 void join_chain(Form1& f) {
   const float g = static_cast<float>(BoxNumber(f.Textx));
-  set_prompt(f, "線連結できない");
+  value_keys::prompt(f, "線連結できない");
   const std::int32_t n = f.LoopKazu;
   if (n > 2000 || n < 2) return;
   std::vector<LoopElement> el(static_cast<std::size_t>(n) + 1);
@@ -146,7 +143,7 @@ void join_chain(Form1& f) {
   }
   LoopClear(f);
   f.LoopKazu = 0;
-  set_prompt(f, "線・円連結ＯＫ");
+  value_keys::prompt(f, "線・円連結ＯＫ");
 }
 
 }  // namespace

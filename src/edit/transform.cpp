@@ -30,14 +30,13 @@
 #include "select/marked_sets.h"
 #include "select/point_markers.h"
 #include "select/window_select.h"
+#include "select/value_rows.h"
 
 namespace vn {
 
 namespace {
 
 constexpr const char* kKakuteiPrompt = "Escキーで取り消し。決定は右マウス";
-
-void set_prompt(Form1& f, const char* text) { f.Text1->SetText(text); }
 
 bool full_circle(double s, double e) { return s == 0 && e == 360; }
 
@@ -180,7 +179,7 @@ bool group_numbers_run_out(Form1& f, std::int32_t copies, std::int16_t mode) {
   const long long highest = static_cast<long long>(f.Groopkk) + 1LL * copies * (last + 1) - 1;
   if (highest <= kGroopLast) return false;
   f.NestGroopBangou = static_cast<std::int16_t>(std::min<std::int32_t>(f.Groopkk, 32767));
-  set_prompt(f, kGroopLimitMessage);
+  value_keys::prompt(f, kGroopLimitMessage);
   return true;
 }
 
@@ -208,7 +207,7 @@ bool ScaleMoveLosesArcs(Form1& f, double xf, double yf) {
     const std::int32_t kind = f.Sunpou2List[e] / kSunpouCodeBase;
     if (kind >= SunpouShurui::ArcLength && kind <= SunpouShurui::Radius) drops = true;
   }
-  if (drops) set_prompt(f, kUnequalScaleMessage);
+  if (drops) value_keys::prompt(f, kUnequalScaleMessage);
   return drops;
 }
 
@@ -271,7 +270,7 @@ void HeikouCopyStock(Form1& f, double dx, double dy, std::int32_t count, std::in
     if (f.Groopkk > kGroopLast) return;
     copy_groups(f, g, count);
   }
-  set_prompt(f, kKakuteiPrompt);
+  value_keys::prompt(f, kKakuteiPrompt);
 }
 
 void CopySentakSet(Form1& f, std::int32_t count) {
@@ -337,7 +336,7 @@ void KaitenCopyStock(Form1& f, double cx, double cy, double angle, std::int32_t 
   k.keep_source_look = true;
   copy_selection(f, g, k);
   if (count >= 1) group_part(f, g, count, mode);
-  set_prompt(f, kKakuteiPrompt);
+  value_keys::prompt(f, kKakuteiPrompt);
 }
 
 // ---- mirror

@@ -13,12 +13,10 @@
 #include "kernel/intersect.h"
 #include "kernel/measure.h"
 #include "platform/controls.h"
+#include "select/value_rows.h"
 
 namespace vn::circles {
 
-inline void prompt(Form1& f, const std::string& text) {
-  f.Text1->SetText(text);
-}
 inline double dist(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 inline double dist2(Vec2 a, Vec2 b) {
   return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);

@@ -18,14 +18,12 @@
 #include "select/pick_list_ops.h"
 #include "select/point_markers.h"
 #include "state/pen_set.h"
+#include "select/value_rows.h"
 
 namespace vn {
 
 namespace {
 
-void prompt(Form1& f, const std::string& text) {
-  f.Text1->SetText(text);
-}
 bool box_empty(const TextBox* box) { return box->Text().empty(); }
 void show_centre(Form1& f) {
   f.Textx->SetText(FormatGeneral(f.PenCX));
@@ -71,7 +69,7 @@ void SantenEnko(Form1& f, double x, double y) {
   f.SantenEnkoNG = 0;
   SantenEnChuushin(f, x, y);
   auto refuse = [&](const char* text) {
-    prompt(f, text);
+    value_keys::prompt(f, text);
     f.SantenEnkoNG = -1;
   };
   if (f.PenCX == kKoutenNashi || f.PenCY == kKoutenNashi) return refuse("半径が無限です");

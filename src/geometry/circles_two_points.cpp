@@ -4,6 +4,7 @@
 
 #include "geometry/circles.h"
 #include "geometry/circles_internal.h"
+#include "select/value_rows.h"
 #include "interaction/value_focus.h"
 #include "model/geometry.h"
 #include "select/marked_sets.h"
@@ -208,7 +209,7 @@ void two_point_circles(Form1& f, void (*compute)(Form1&), Vec2 pick,
                        void (*clear_first)(Form1&), void (*clear_second)(Form1&)) {
   fresh_candidates(f, compute);
   choose_and_show(f, pick, tangent);
-  circles::prompt(f, message);
+  value_keys::prompt(f, message);
   clear_first(f);
   clear_second(f);
   TextxSet(f);

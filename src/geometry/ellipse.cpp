@@ -27,10 +27,6 @@ constexpr double kHalfPi = 1.570796326794895;
 constexpr int kMaxPieces = 400;
 constexpr int kMinPieces = 8;
 
-void prompt(Form1& f, const std::string& text) {
-  f.Text1->SetText(text);
-}
-
 int markers_in_use(const Form1& f) {
   int n = 0;
   while (n < 3 && f.BatuTenFlag[n] == 1) ++n;
@@ -146,7 +142,7 @@ void DaenClick(Form1& f, float x, float y, bool right, bool left, bool middle) {
     BatuTenStock(f, x, y);
     value_keys::show(f.Textx, x);
     value_keys::show(f.Texty, y);
-    prompt(f, "長軸の角度を打て");
+    value_keys::prompt(f, "長軸の角度を打て");
     TextkSet(f);
     return;
   }
@@ -159,7 +155,7 @@ void DaenClick(Form1& f, float x, float y, bool right, bool left, bool middle) {
       BatuTenStock(f, px, py);
       value_keys::show(f.Textx, px);
       value_keys::show(f.Texty, py);
-      prompt(f, "長軸の角度を打て");
+      value_keys::prompt(f, "長軸の角度を打て");
       TextkSet(f);
     } else if (used == 1) {
       BatuTenStock(f, px, py);

@@ -8,14 +8,11 @@
 #include "geometry/commands/figures.h"
 #include "geometry/commands/hatching.h"
 #include "geometry/commands/polygon.h"
+#include "select/value_rows.h"
 
 namespace vn {
 
 namespace {
-
-void prompt(Form1& f, const char* text) {
-  f.Text1->SetText(text);
-}
 
 }  // namespace
 
@@ -25,7 +22,7 @@ void TakakukeiShijiHyouji(Form1& f) {
   f.lblx->SetCaption("円半径");
   f.lbly->SetCaption("角  数");
   Text1Haba30(f);
-  prompt(f, kPolygonPrompt);
+  value_keys::prompt(f, kPolygonPrompt);
 }
 
 void mnuZu_Click(Form1& f, int index) {

@@ -29,6 +29,7 @@
 #include "state/form1.h"
 #include "state/kinds.h"
 #include "state/state_codes.h"
+#include "select/value_rows.h"
 
 namespace vn {
 
@@ -52,10 +53,6 @@ constexpr const char* kNothingToNest = "ネスティング図形がありませ�
 constexpr const char* kTooManyCopies = "ネスティング図形が198を超えましたのでネスティング終了";
 constexpr const char* kOutsideSheet = "白枠内に入りません(計算)";
 
-void prompt(Form1& f, const std::string& text) {
-  if (f.Text1 != nullptr) f.Text1->SetText(text);
-}
-
 bool is_cyan_full_circle(const Form1& f, std::int32_t i) {
   return f.EnIro[i] == kCyan && f.EnKaishiKaku[i] == 0 && f.EnShuuryouKaku[i] == 360;
 }
@@ -73,7 +70,7 @@ double box_number(TextBox* box) { return box != nullptr ? LeadingNumber(box->Tex
 // Whether the next group number j has passed the limit of round or outline parts.
 bool past_group_limit(Form1& f, std::int32_t j, const char* message) {
   if (j <= kGroopLast) return false;
-  prompt(f, message);
+  value_keys::prompt(f, message);
   return true;
 }
 
@@ -201,7 +198,7 @@ bool place_parts(Form1& f, std::int32_t& placed) {
       ++placed;
       ++next_column;
       if (next_column > kLastCopyColumn) {
-        prompt(f, kTooManyCopies);
+        value_keys::prompt(f, kTooManyCopies);
         return false;
       }
       f.NestGroopBangou = ToInt16(own);
@@ -215,15 +212,15 @@ bool place_parts(Form1& f, std::int32_t& placed) {
       const std::string head = std::to_string(f.NestPartKazu) + "中" + std::to_string(i + 1);
       if (NestJidouOki(f, i)) {
         ++placed;
-        prompt(f, head + "番をネスティングしました。 ");
+        value_keys::prompt(f, head + "番をネスティングしました。 ");
       } else if (f.NestJidouTeishi == -1) {
         return false;
       } else {
-        prompt(f, head + "番をネスティング出来ませんでした。 ");
+        value_keys::prompt(f, head + "番をネスティング出来ませんでした。 ");
       }
     }
     if (clock_seconds() - NestSearch(f).NestKaishiByou > 30)
-      prompt(f, std::to_string(i) + "番が30秒以上時間が掛かったので中止した");
+      value_keys::prompt(f, std::to_string(i) + "番が30秒以上時間が掛かったので中止した");
   }
   return true;
 }
@@ -306,7 +303,7 @@ bool NestBuhinShuushuu(Form1& f, bool materials) {
   Groopkk2000(f);
   std::int32_t j = f.Groopkk;
   if (j > kMaxStartGroup) {
-    prompt(f, kTooManyAtStart);
+    value_keys::prompt(f, kTooManyAtStart);
     return false;
   }
   if (!collect_round_parts(f, j)) return false;
@@ -373,7 +370,7 @@ bool NestWakuHantei(Form1& f) {
 bool NestJidouOki(Form1& f, std::int32_t column) {
   ImtoKaiten(f, 0);
   if (!NestWakuHantei(f)) {
-    prompt(f, kOutsideSheet);
+    value_keys::prompt(f, kOutsideSheet);
     return false;
   }
   if (!nesthantei2(f, 0, 0, box_number(f.textk))) return false;
@@ -394,13 +391,13 @@ void nestjidou(Form1& f) {
     f.NestJidouTeishi = 0;
     std::int32_t placed = 0;
     if (f.NestPartKazu < 1) {
-      prompt(f, kNothingToNest);
+      value_keys::prompt(f, kNothingToNest);
     } else {
       if (!place_parts(f, placed)) return;
       const std::int32_t e = ToInt32(RoundHalfEven(clock_seconds() - t0));
-      prompt(f, "種類 " + std::to_string(f.NestPartKazu) + "　ネスティング総数 " +
-                    std::to_string(placed) + "\r\n経過時間" + std::to_string(e / 60) + "分" +
-                    std::to_string(e % 60) + "秒");
+      value_keys::prompt(f, "種類 " + std::to_string(f.NestPartKazu) + "　ネスティング総数 " +
+                                std::to_string(placed) + "\r\n経過時間" + std::to_string(e / 60) +
+                                "分" + std::to_string(e % 60) + "秒");
     }
     f.NestJidouTeishi = -1;
     if (f.ui != nullptr) f.ui->SetBusyCursor(false);

@@ -14,6 +14,7 @@
 #include "state/form1.h"
 #include "state/nesting.h"
 #include "state/state_codes.h"
+#include "select/value_rows.h"
 
 namespace vn {
 
@@ -22,10 +23,6 @@ namespace {
 constexpr std::int32_t kContourRound = 2;
 constexpr const char* kNextPart = "次のネスティングする図形をクリックせよ";
 constexpr const char* kKeysHelp = "[Esc]-取り消し [↑↓]-図形角度変更 [→←]-図形の移動";
-
-void prompt(Form1& f, const std::string& text) {
-  if (f.Text1 != nullptr) f.Text1->SetText(text);
-}
 
 void busy(Form1& f, bool on) {
   if (f.ui != nullptr) f.ui->SetBusyCursor(on);
@@ -104,14 +101,14 @@ void NestTeOkiKaishi(Form1& f) {
   else if (!nesthantei2(f, 0, 0, rotation_step(f))) failure = "枠内に入りません02";
   else if (!NestBuhinTsuika(f)) failure = "";
   if (failure != nullptr) {
-    if (*failure != '\0') prompt(f, failure);
+    if (*failure != '\0') value_keys::prompt(f, failure);
     GroopKesu(f, g);
     return;
   }
   NestMasuSet(f, static_cast<std::int16_t>(f.NestPartKazu - 1), static_cast<std::int16_t>(g),
               static_cast<std::int16_t>(g));
   carry_copy(f, g);
-  prompt(f, std::to_string(g) + "--" + kNextPart + "\r\n" + kKeysHelp);
+  value_keys::prompt(f, std::to_string(g) + "--" + kNextPart + "\r\n" + kKeysHelp);
 }
 
 void NestTeOki(Form1& f, float column, float row) {
@@ -125,7 +122,7 @@ void NestTeOki(Form1& f, float column, float row) {
   f.NestKakudo = f.NestKaitenKaku;
   busy(f, true);
   if (!nesthantei2(f, column, row, rotation_step(f))) {
-    prompt(f, "枠内に入りません(再)");
+    value_keys::prompt(f, "枠内に入りません(再)");
     GroopKesu(f, g);
     busy(f, false);
     return;
@@ -136,7 +133,7 @@ void NestTeOki(Form1& f, float column, float row) {
     NestMasuSet(f, static_cast<std::int16_t>(f.NestPartKazu - 1), static_cast<std::int16_t>(g),
                 static_cast<std::int16_t>(g));
     carry_copy(f, g);
-    prompt(f, std::to_string(g) + kNextPart);
+    value_keys::prompt(f, std::to_string(g) + kNextPart);
   }
   busy(f, false);
 }

@@ -8,14 +8,11 @@
 #include "interaction/value_boxes.h"
 #include "state/state_codes.h"
 #include "select/marked_sets.h"
+#include "select/value_rows.h"
 
 namespace vn {
 
 namespace {
-
-void set_prompt(Form1& f, const std::string& text) {
-  f.Text1->SetText(text);
-}
 
 // The group a state stands for, counting selected members (2001..2999) by their group; 0 else.
 std::int32_t group_of(std::int32_t s) {
@@ -71,7 +68,7 @@ void Groopkk2000PastPending(Form1& f) {
 std::int32_t GroopKa(Form1& f, std::uint8_t mark) {
   Groopkk2000(f);
   if (f.Groopkk > kGroopLast) {
-    set_prompt(f, "グループ番号が200を越えました");
+    value_keys::prompt(f, "グループ番号が200を越えました");
     return 0;
   }
   const std::int32_t g = f.Groopkk;
@@ -83,7 +80,7 @@ std::int32_t GroopKa(Form1& f, std::uint8_t mark) {
     return true;
   });
   // Success is reported only when something was grouped.
-  if (grouped > 0) set_prompt(f, "グループ化した");
+  if (grouped > 0) value_keys::prompt(f, "グループ化した");
   return grouped;
 }
 

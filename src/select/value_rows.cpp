@@ -93,7 +93,7 @@ void show(TextBox* box, const std::string& text) {
 }
 
 void prompt(Form1& f, const std::string& text) {
-  f.Text1->SetText(text);
+  if (f.Text1 != nullptr) f.Text1->SetText(text);
 }
 
 double less_whole_turns(double a, double m) {

@@ -28,6 +28,7 @@ double number(const TextBox* box);
 bool empty(const TextBox* box);
 void show(TextBox* box, double v);
 void show(TextBox* box, const std::string& text);
+// The prompt line (Text1) shows the text; nothing while the window has no prompt line.
 void prompt(Form1& f, const std::string& text);
 
 // a less whole multiples of m: the quotient from the rounded value, its fraction dropped.

@@ -29,6 +29,7 @@
 #include "solid/view_regions.h"
 #include "state/form1.h"
 #include "state/state_codes.h"
+#include "select/value_rows.h"
 
 namespace vn {
 
@@ -48,8 +49,6 @@ std::uint8_t listed(const Form1& f, int slot) { return f.Senhozon3D[slot]; }
 std::uint8_t type_of(const Form1& f, int n) { return f.Block3DTable[n].Kata; }
 
 bool plate_or_pipe(std::uint8_t kata) { return kata == 1 || kata == 2 || kata == 5 || kata == 6; }
-
-void prompt(Form1& f, const std::string& text) { f.Text1->SetText(text); }
 
 void status(Form1& f, const std::string& text) {
   if (f.lblStatus != nullptr) f.lblStatus->SetCaption(text);
@@ -106,7 +105,7 @@ const char* selection_end_prompt(std::uint8_t kind) {
 }
 
 void end_of_selection(Form1& f) {
-  if (const char* p = selection_end_prompt(f.Henshu3DKind)) prompt(f, p);
+  if (const char* p = selection_end_prompt(f.Henshu3DKind)) value_keys::prompt(f, p);
   f.HaniSentak = 0;
   f.SentakMode = SentakMode::None;
   SentakButtonReset(f);
@@ -120,7 +119,7 @@ void move_by_vector(Form1& f) {
   Block3D3Kakutei(f);
   Block3DIdouFukusei(f);
   BatuTenClear(f);
-  prompt(f, "[Esc]キーで戻る。移動決定は右マウス");
+  value_keys::prompt(f, "[Esc]キーで戻る。移動決定は右マウス");
 }
 
 void vector_point(Form1& f, double x, double y) {
@@ -153,7 +152,7 @@ void turn(Form1& f, const Click& c) {
   if (c.left && f.CtrlOshi == -1) {
     SenJouhouHyouji(f, c.x, c.y);
     if (listed(f, 0) != 0) {
-      prompt(f, "立体の回転軸を回る回転角度を打て");
+      value_keys::prompt(f, "立体の回転軸を回る回転角度を打て");
       TextxSet(f);
     }
   } else if (c.left) {
@@ -163,14 +162,14 @@ void turn(Form1& f, const Click& c) {
     Kaiten3DChuusinSet(f, px, py);
     if (f.Ryouiki3DFlag == 0) return;
     BatuTenStock(f, px, py);
-    prompt(f, kTurnAboutPoint);
+    value_keys::prompt(f, kTurnAboutPoint);
     TextxSet(f);
   } else if (c.middle) {
     BatuTenClear(f);
     Kaiten3DChuusinSet(f, c.x, c.y);
     if (f.Ryouiki3DFlag == 0) return;
     BatuTenStock(f, c.x, c.y);
-    prompt(f, kTurnAboutPoint);
+    value_keys::prompt(f, kTurnAboutPoint);
     f.Textx->SetText(FormatSingle(c.x));
     f.Texty->SetText(FormatSingle(c.y));
     f.KaitenChuusinX = c.x;
@@ -200,7 +199,7 @@ void scale(Form1& f, const Click& c) {
     Block3DKakudai(f, f.Kakudai3DBairitu, f.Ten3DKensakuTen[0], f.Ten3DKensakuTen[1],
                    f.Ten3DKensakuTen[2]);
   } else {
-    prompt(f, "立体点が無い");
+    value_keys::prompt(f, "立体点が無い");
     Block3DKakudai(f, f.Kakudai3DBairitu, 0, 0, 0);
   }
 }
@@ -232,7 +231,7 @@ void thickness(Form1& f, const Click& c) {
     const int n = listed(f, 0);
     if (n == 0 || !plate_or_pipe(type_of(f, n))) return;
     f.Textx->SetText(FormatGeneral(f.Block3DTable[n].Hankei));
-    prompt(f, "変更したい板の厚みを打て      ");
+    value_keys::prompt(f, "変更したい板の厚みを打て      ");
     TextxSet(f);
   } else if (c.right) {
     const int n = listed(f, 0);
@@ -302,7 +301,7 @@ void join(Form1& f, const Click& c) {
       if (a == b) f.Senhozon3D[1] = 0;
       else Block3DRenketu(f, a, b);
     } else {
-      prompt(f, kWrongType);
+      value_keys::prompt(f, kWrongType);
       Senhozon3DClear(f);
     }
     return;
@@ -313,7 +312,7 @@ void join(Form1& f, const Click& c) {
     BatuTenClear(f);
     f.Ten3DKensakuBlock = 0;
   } else {
-    prompt(f, kWrongType);
+    value_keys::prompt(f, kWrongType);
     Senhozon3DClear(f);
   }
 }
@@ -377,7 +376,7 @@ void drag_base(Form1& f, const Click& c) {
   f.Sunpou2Hyouji = 1;
   Sunpou2Kirikae(f);
   if (f.Sentak3DHyoujiJoutai != 1) return;
-  prompt(f, "移動点をマウス中央ボタンで打て");
+  value_keys::prompt(f, "移動点をマウス中央ボタンで打て");
   BatuTenStock(f, c.x, c.y);
   f.IdouKijunX = c.x;
   f.IdouKijunY = c.y;
@@ -396,7 +395,7 @@ void drag_destination(Form1& f, const Click& c) {
   if (f.Ryouiki3DFlag == 0) return;
   ++f.Idou3DKrickSuu;
   BatuTenStock(f, c.x, c.y);
-  prompt(f, "決定はEnterキー　");
+  value_keys::prompt(f, "決定はEnterキー　");
   if (f.Idou3DKrickSuu == 2) {
     f.Idou3DKrickSuu = 1;
     destination_preview(f);
@@ -437,7 +436,7 @@ void sphere_by_points(Form1& f, const Click& c) {
   Senhozon3DReset(f);
   if (c.left) {
     Ten3DKrickStock(f, c.x, c.y);
-    prompt(f, std::to_string(f.TsukatenKazu) + "番の点を表示した。");
+    value_keys::prompt(f, std::to_string(f.TsukatenKazu) + "番の点を表示した。");
     status(f, FormatGeneral(f.Kouho3DTenKazu));
   } else if (c.right) {
     const int n = f.TsukatenKazu;
@@ -511,7 +510,7 @@ void solid_edit_stage(Form1& f, float x, float y, bool right, bool left, bool mi
     return;
   }
   if (f.KesuMode == KesuMode::None && f.HaniSentak > 0) {
-    prompt(f, "右マウスをクリックして図形選択を終了する事。");
+    value_keys::prompt(f, "右マウスをクリックして図形選択を終了する事。");
     return;
   }
   edit_command(f, {x, y, right, left, middle});

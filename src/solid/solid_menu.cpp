@@ -16,6 +16,7 @@
 #include "solid/solid_extents.h"
 #include "state/form1.h"
 #include "state/state_codes.h"
+#include "select/value_rows.h"
 
 namespace vn {
 
@@ -26,8 +27,6 @@ constexpr std::uint8_t kPointBlock = 10;
 void focus_optclear(Form1& f) {
   if (f.Optclear != nullptr) f.form.SetFocus(*f.Optclear);
 }
-
-void prompt(Form1& f, const char* text) { f.Text1->SetText(text); }
 
 void status(Form1& f, const char* text) {
   if (f.lblStatus != nullptr) f.lblStatus->SetCaption(text);
@@ -40,16 +39,17 @@ void busy(Form1& f, bool on) {
 void arm_cut(Form1& f) {
   focus_optclear(f);
   Text1Kakudai(f);
-  prompt(f, "切断したいパイプ又は多角形を左クリックして直ぐ切断面の多角形を左クリックせよ");
+  value_keys::prompt(
+      f, "切断したいパイプ又は多角形を左クリックして直ぐ切断面の多角形を左クリックせよ");
   f.Henshu3DKind = Henshu3DKind::Cut;
 }
 
 void arm_turn(Form1& f) {
   focus_optclear(f);
   Text1Kakudai(f);
-  prompt(f,
-         "立体図形の中心を中心にx軸、y軸回転する｡\r\n"
-         "z軸、ｙ軸の回転角度を指定して左マウスをクリックせよ｡");
+  value_keys::prompt(f,
+                     "立体図形の中心を中心にx軸、y軸回転する｡\r\n"
+                     "z軸、ｙ軸の回転角度を指定して左マウスをクリックせよ｡");
   f.Henshu3DKind = Henshu3DKind::SketchAxes;
   HyoujiXYK(f);
   f.lblx->SetCaption("x軸回転");
@@ -85,7 +85,7 @@ void sketch(Form1& f) {
 void arm_attributes(Form1& f) {
   Text1Kakudai(f);
   f.Henshu3DKind = Henshu3DKind::Attributes;
-  prompt(f, "立体図形を左クリックせよ。");
+  value_keys::prompt(f, "立体図形を左クリックせよ。");
   Block3DKazuKeisan(f);
 }
 
@@ -94,7 +94,7 @@ void arm_distance(Form1& f) {
   f.Sakusei3DMode = Sakusei3DMode::FromPoints;
   // The build from 3D points reads its type from the x box on every click; 11 measures.
   f.Textx->SetText("11");
-  prompt(f, "左マウスで立体図形の2つの特異点をクリックして、右マウスをクリックする。");
+  value_keys::prompt(f, "左マウスで立体図形の2つの特異点をクリックして、右マウスをクリックする。");
 }
 
 void arm_surface(Form1& f) {
@@ -104,10 +104,11 @@ void arm_surface(Form1& f) {
   HyoujiXY(f);
   f.lblx->SetCaption("Xの数");
   f.lbly->SetCaption("Yの数");
-  prompt(f,
-         "ｘ断面の数=3～14まで。 ｙ点の数＝3～14までを打って[Ente]キーを押せ。\r\n"
-         "又パイプ形(分割数が45より小さくて同じ数)を３個以上クリックして右マウスを押せ｡ "
-         "すると簡易表が現れるので、x,y,zの値を打て");
+  value_keys::prompt(
+      f,
+      "ｘ断面の数=3～14まで。 ｙ点の数＝3～14までを打って[Ente]キーを押せ。\r\n"
+      "又パイプ形(分割数が45より小さくて同じ数)を３個以上クリックして右マウスを押せ｡ "
+      "すると簡易表が現れるので、x,y,zの値を打て");
   TextxSet(f);
 }
 
@@ -121,7 +122,7 @@ void erase_points(Form1& f) {
 
 void arm_sphere_conversion(Form1& f) {
   f.Henshu3DKind = Henshu3DKind::SphereToUnfolded;
-  prompt(f, "回転体の球を左クリックせよ");
+  value_keys::prompt(f, "回転体の球を左クリックせよ");
 }
 
 }  // namespace

@@ -44,6 +44,7 @@
 #include "solid/block_store.h"
 #include "solid/transform/solid_transforms.h"
 #include "state/colours.h"
+#include "select/value_rows.h"
 
 namespace vn {
 
@@ -79,10 +80,6 @@ void toggle_pick_mode(Form1& f, std::uint8_t mode, CommandButton* self, CommandB
   paint(self, kSentakButtonActive);
   f.SentakMode = mode;
   paint(other, kButtonFace);
-}
-
-void set_prompt(Form1& f, const std::string& text) {
-  f.Text1->SetText(text);
 }
 
 // Recolours the pending set (state 3) in the current colour and line type; pending group
@@ -222,7 +219,7 @@ BlockFlow recolour_chain(Form1& f, double x, double y) {
   // Success is reported only when the trace found a chain to recolour.
   if (f.LoopKazu > 0) {
     LoopIroHenkan(f);
-    set_prompt(f, "色変換しました。");
+    value_keys::prompt(f, "色変換しました。");
   }
   LblStatusSet(f, "");
   clear_picked(f);
@@ -303,9 +300,10 @@ void Cmdgroop_Click(Form1& f) {
   arm(f.cmdHani);
   arm(f.cmdTuika);
   Text1Kakudai(f);
-  set_prompt(f,
-             "マウス中央ボタンで範囲を選んで右マウスを押せ。\r\n"
-             "[Ctrl]キーを押しながら黄色ループ図形をクリックすると黄色枠内がグループ化する。");
+  value_keys::prompt(
+      f,
+      "マウス中央ボタンで範囲を選んで右マウスを押せ。\r\n"
+      "[Ctrl]キーを押しながら黄色ループ図形をクリックすると黄色枠内がグループ化する。");
 }
 
 void Cmdgroopkaijo_Click(Form1& f) {
@@ -317,8 +315,8 @@ void Cmdgroopkaijo_Click(Form1& f) {
   f.GroopMode = GroopMode::Ungroup;
   arm(f.Cmdgroopkaijo);
   Groopkk2000(f);
-  set_prompt(f, " グループ図形数=" + std::to_string(f.Groopkk - kGroopFirst) +
-                    " グループ図形か[画面]を左クリックせよ");
+  value_keys::prompt(f, " グループ図形数=" + std::to_string(f.Groopkk - kGroopFirst) +
+                            " グループ図形か[画面]を左クリックせよ");
 }
 
 void cmdirohenkan_GotFocus(Form1& f) {
@@ -535,7 +533,7 @@ BlockFlow erase_pick_block(Form1& f, MouseDownPress& p) {
       return BlockFlow::kEndPress;
     } else if (Block3DRecord* b = solid_of(f, s); b != nullptr && f.RittaiMode == RittaiMode::On) {
       const std::int32_t n = s - kBlockCodeBase;
-      set_prompt(f, "立体図形番号" + std::to_string(n) + "を消去した。");
+      value_keys::prompt(f, "立体図形番号" + std::to_string(n) + "を消去した。");
       f.Kesu3DFlag = 1;
       f.EnkoSenshu = 0;
       Block3DIroPrint(f, n, f.HaikeiIroL);

@@ -19,6 +19,7 @@
 #include "solid/temp_points.h"
 #include "solid/view_regions.h"
 #include "state/form1.h"
+#include "select/value_rows.h"
 
 namespace vn {
 
@@ -32,8 +33,6 @@ constexpr int kLineType = 11, kElbowType = 7;
 constexpr int kRingCount = 20, kRingPoints = 97, kFirstRing = 10;
 constexpr int kElbowVertices = 1949;
 constexpr int kTangentA = 1999, kTangentB = 2000, kElbowSizes = 2001;
-
-void prompt(Form1& f, const std::string& text) { f.Text1->SetText(text); }
 
 // The pick (px, py) as a 3D point by the view region it lies in, the coordinate the region
 // drops taken from the middle of the picked line; a pick in no region leaves `point` as it was.
@@ -148,7 +147,7 @@ void SenSen3DKadoSyori(Form1& f, double r, double s, std::int32_t colour) {
   const double rp = BoxNumber(f.Textr);
   // A count of 1 has no mitre joint to divide the bend by, and a part of a piece none at all.
   if (!WholeCount(s) || s == 1 || s > kMostCornerPieces) {
-    prompt(f, kLineCornerCountRefused);
+    value_keys::prompt(f, kLineCornerCountRefused);
     return;
   }
   const int pieces_wanted = static_cast<int>(s);
@@ -197,7 +196,7 @@ void SenSen3DKadoSyori(Form1& f, double r, double s, std::int32_t colour) {
 
   for (int k = 1; k <= 4; ++k) {
     if (std::fabs(p[k].z) > kOffPlane) {
-      prompt(f, kNoCrossing);
+      value_keys::prompt(f, kNoCrossing);
       Pick3DTenClear(f);
       return;
     }
@@ -206,7 +205,7 @@ void SenSen3DKadoSyori(Form1& f, double r, double s, std::int32_t colour) {
   if (!PlaneCornerFind(
           {{p[1].x, p[1].y}, {p[2].x, p[2].y}, {p[3].x, p[3].y}, {p[4].x, p[4].y}, p[5].x, p[6].y},
           ends)) {
-    prompt(f, kParallelLines);
+    value_keys::prompt(f, kParallelLines);
     Pick3DTenClear(f);
     return;
   }
@@ -235,14 +234,14 @@ void SenSen3DKadoSyori(Form1& f, double r, double s, std::int32_t colour) {
   const double h = Atn2(static_cast<double>(wb.Chouten[1001].Y) - wb.Chouten[1].Y,
                         static_cast<double>(wb.Chouten[1001].X) - wb.Chouten[1].X);
   if (BendIsStraight(h)) {
-    prompt(f, kStraightLines);
+    value_keys::prompt(f, kStraightLines);
     return;
   }
-  prompt(f, BendAngleText(h));
+  value_keys::prompt(f, BendAngleText(h));
   const double x12 = wb.Chouten[1001].X, y12 = wb.Chouten[1001].Y;
 
   auto refuse = [&](const char* text) {
-    prompt(f, text);
+    value_keys::prompt(f, text);
     Pick3DTenClear(f);
   };
 

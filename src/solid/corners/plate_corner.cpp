@@ -22,6 +22,7 @@
 #include "solid/solid_display.h"
 #include "solid/solid_shape_edits.h"
 #include "state/form1.h"
+#include "select/value_rows.h"
 
 namespace vn {
 
@@ -34,8 +35,6 @@ constexpr int kCornersOfB = 105;
 constexpr int kCornerPiece = 120;
 constexpr int kSlots = 2000;
 constexpr const char* kNoBlockLeft = "ブロック数が100を越えました";
-
-void prompt(Form1& f, const std::string& text) { f.Text1->SetText(text); }
 
 // The ring neighbours of vertex e of a plate with n outline vertices, in whichever ring e lies.
 struct Ring {
@@ -177,8 +176,9 @@ bool corner_joint(Form1& f, int a, int b, int ea, int eb, double r, double n_typ
   if (dd > kPi) h = dd / 2 - kPi;
   else if (dd == kPi) return false;
   else h = dd / 2;
-  prompt(f, "１面と２面の角度=" + FormatGeneral(std::floor(h * 360 / kPi * 100000 + 0.5) / 100000) +
-                "度");
+  value_keys::prompt(
+      f, "１面と２面の角度=" + FormatGeneral(std::floor(h * 360 / kPi * 100000 + 0.5) / 100000) +
+             "度");
 
   // In the (y, z) section across the joint line (the origin): where the faces opposite the
   // joint faces meet, each the thickness off its joint face on the side its other ring lies.
@@ -322,7 +322,7 @@ void KadoSyori3D(Form1& f, double radius, double divisions, std::int32_t colour)
   const std::int32_t line_a = f.KrickSen[0], line_b = f.KrickSen[1];
   const std::uint8_t kind_a = f.Block3DTable[a].Kata, kind_b = f.Block3DTable[b].Kata;
   if (kind_a == kLineType && kind_b == kLineType) {
-    prompt(f, "線と線の角処理");
+    value_keys::prompt(f, "線と線の角処理");
     SenSen3DKadoSyori(f, radius, divisions, colour);
     return;
   }
@@ -330,11 +330,11 @@ void KadoSyori3D(Form1& f, double radius, double divisions, std::int32_t colour)
   SenhozonClear(f);
   // Only plates have the faces the joint is built from.
   if (kind_a < 1 || kind_a > 2 || kind_b < 1 || kind_b > 2) {
-    prompt(f, "型が多角形同士ではない");
+    value_keys::prompt(f, "型が多角形同士ではない");
     return;
   }
   if (!WholeCount(divisions)) {
-    prompt(f, kPlateCornerCountRefused);
+    value_keys::prompt(f, kPlateCornerCountRefused);
     return;
   }
   const double ta = std::fabs(f.Block3DTable[a].Hankei), tb = std::fabs(f.Block3DTable[b].Hankei);
@@ -342,31 +342,31 @@ void KadoSyori3D(Form1& f, double radius, double divisions, std::int32_t colour)
 
   int ea = Sen2DtoBlockTenNo(f, line_a, a);
   if (ea == 0) {
-    prompt(f, "立体交点が定まりません。図形を回転さして再度クリックせよ。");
+    value_keys::prompt(f, "立体交点が定まりません。図形を回転さして再度クリックせよ。");
     return;
   }
   int eb = Sen2DtoBlockTenNo(f, line_b, b);
   if (eb == 0) {
-    prompt(f, "1立体交点が定まりません。図形を回転さして再度クリックせよ。");
+    value_keys::prompt(f, "1立体交点が定まりません。図形を回転さして再度クリックせよ。");
     return;
   }
   if (SokuhenKoutenHantei(f, eb, a, b) == 0) {
-    prompt(f, "交点が無い。図形を回転さして再度クリックせよ。");
+    value_keys::prompt(f, "交点が無い。図形を回転さして再度クリックせよ。");
     return;
   }
   if (SokuhenKoutenHantei(f, ea, b, a) == 0) {
-    prompt(f, "2交点が無い。図形を回転さして再度クリックせよ。");
+    value_keys::prompt(f, "2交点が無い。図形を回転さして再度クリックせよ。");
     return;
   }
   if (kind_a == 2) {
     ea = KinmenTenNoSentaku(f, ea, eb, a, b);
     if (ea == 0) {
-      prompt(f, "交点が無い。");
+      value_keys::prompt(f, "交点が無い。");
       return;
     }
     eb = KinmenTenNoSentaku(f, eb, ea, b, a);
     if (eb == 0) {
-      prompt(f, "交点が無い。");
+      value_keys::prompt(f, "交点が無い。");
       return;
     }
   }
@@ -385,7 +385,7 @@ void KadoSyori3D(Form1& f, double radius, double divisions, std::int32_t colour)
     if (built) Senstock3D00(f);
     Senstock3D200(f);
     f.Sentak3DHyoujiJoutai = 0;
-    prompt(f, kNoBlockLeft);
+    value_keys::prompt(f, kNoBlockLeft);
   };
   auto show_new = [&](int k) {
     f.Shinki3DHyoujiJoutai = 1;

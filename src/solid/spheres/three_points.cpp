@@ -19,6 +19,7 @@
 #include "solid/spheres/spheres.h"
 #include "solid/view_regions.h"
 #include "state/form1.h"
+#include "select/value_rows.h"
 
 namespace vn {
 
@@ -27,10 +28,6 @@ namespace {
 constexpr int kFirstCandidate = 110;
 constexpr int kMeshFirst = 10, kMeshLast = 1900, kLastSlot = 1950;
 constexpr const char* kTwoSpheres = "球は二つ有る[Shift]キーでどちらか選べ";
-
-void prompt(Form1& f, const std::string& text) {
-  if (f.Text1 != nullptr) f.Text1->SetText(text);
-}
 
 std::uint8_t draw_style(const Form1& f) {
   return static_cast<std::uint8_t>(f.picmain != nullptr ? f.picmain->DrawStyle() : 0);
@@ -153,7 +150,7 @@ void Kyuu3DTenSakusei(Form1& f, float radius, std::uint8_t kind) {
   const double c = (a * a + b * b - a * m) / b;
   const float rho = static_cast<float>(std::sqrt(m * m + c * c));
   if (radius < rho) {
-    prompt(f, "半径が小さい");
+    value_keys::prompt(f, "半径が小さい");
     return;
   }
   const double h = std::sqrt(static_cast<double>(radius) * radius - static_cast<double>(rho) * rho);
@@ -165,7 +162,7 @@ void Kyuu3DTenSakusei(Form1& f, float radius, std::uint8_t kind) {
   if (f.PatQKouhoKazu > 1) {
     f.PatQKouhoNo = 0;
     PatQKaku(f, 0);
-    prompt(f, kTwoSpheres);
+    value_keys::prompt(f, kTwoSpheres);
   }
 }
 
@@ -213,15 +210,15 @@ void Kyuu3DSanEnkoSet(Form1& f) {
 void KaitentaiKyuuHenkan(Form1& f) {
   const Block3DRecord& b = f.Block3DTable[f.Senhozon3D[0]];
   if (b.Kata != 9) {
-    prompt(f, "回転体の球を選べ");
+    value_keys::prompt(f, "回転体の球を選べ");
     return;
   }
   const float r = static_cast<float>(b.Hankei);
   if (!(r > 0)) {
-    prompt(f, "半径のある球を選べ");
+    value_keys::prompt(f, "半径のある球を選べ");
     return;
   }
-  prompt(f, "半径R=" + FormatSingle(r));
+  value_keys::prompt(f, "半径R=" + FormatSingle(r));
   const Vec3 first = slot_point(b.Chouten[10]), last = slot_point(b.Chouten[70]);
   // A profile that starts on the axis has a single point as its first ring: the points are
   // then taken from the pole and the last ring.

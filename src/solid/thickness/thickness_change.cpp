@@ -17,6 +17,7 @@
 #include "solid/thickness/pipe_offsets.h"
 #include "solid/thickness/slot_points.h"
 #include "state/form1.h"
+#include "select/value_rows.h"
 
 namespace vn {
 
@@ -139,10 +140,6 @@ ThicknessResult pipe(Form1& f, Block3DRecord& dst, int m, double t) {
   return ThicknessResult::Done;
 }
 
-void prompt(Form1& f, const std::string& text) {
-  if (f.Text1 != nullptr) f.Text1->SetText(text);
-}
-
 void busy(Form1& f, const std::string& status, bool on) {
   if (f.lblStatus != nullptr) f.lblStatus->SetCaption(status);
   if (f.ui != nullptr) f.ui->SetBusyCursor(on);
@@ -172,12 +169,12 @@ const char* ThicknessRefusal(const Form1& f, int n, double t) {
 
 void Itaatu3DHenkou(Form1& f, int n) {
   if (const char* why = ThicknessRefusal(f, n, BoxNumber(f.Textx))) {
-    prompt(f, why);
+    value_keys::prompt(f, why);
     return;
   }
   const int m = Block3DAkiBangou(f);
   if (m == 0) {
-    prompt(f, "ブロック数が100を越えました");
+    value_keys::prompt(f, "ブロック数が100を越えました");
     return;
   }
   busy(f, "変換中", true);
@@ -195,11 +192,13 @@ void Itaatu3DHenkou(Form1& f, int n) {
     // The half-built copy goes; the old solid stays as it is, shown.
     f.Block3DTable[m] = f.Block3DTable[kBlock3DUpper];
     switch (r) {
-      case ThicknessResult::ZeroRung: prompt(f, OffsetFaultMessage(OffsetFault::ZeroRung)); break;
-      case ThicknessResult::FoldedCorner:
-        prompt(f, OffsetFaultMessage(OffsetFault::FoldedCorner));
+      case ThicknessResult::ZeroRung:
+        value_keys::prompt(f, OffsetFaultMessage(OffsetFault::ZeroRung));
         break;
-      default: prompt(f, "板厚を変更できませんでした"); break;
+      case ThicknessResult::FoldedCorner:
+        value_keys::prompt(f, OffsetFaultMessage(OffsetFault::FoldedCorner));
+        break;
+      default: value_keys::prompt(f, "板厚を変更できませんでした"); break;
     }
   }
   busy(f, "", false);

@@ -21,6 +21,7 @@
 #include "solid/transform/solid_transforms.h"
 #include "solid/view_regions.h"
 #include "state/form1.h"
+#include "select/value_rows.h"
 
 namespace vn {
 
@@ -118,10 +119,6 @@ namespace {
 constexpr const char* kNoPlatePoint = "2立体交点が定まりません。図形を回転さして再度クリックせよ。";
 constexpr const char* kNoPipePoint = "1立体交点が定まりません。図形を回転さして再度クリックせよ。";
 
-void prompt(Form1& f, const char* text) {
-  if (f.Text1 != nullptr) f.Text1->SetText(text);
-}
-
 // The slots of the axis ends on block c, by its type; false (with the message) when the click
 // gives none.
 bool axis_slots(Form1& f, int c, int& p, int& q) {
@@ -141,7 +138,7 @@ bool axis_slots(Form1& f, int c, int& p, int& q) {
     case 6: {
       const int g = Krick2Dto3DPointNoPP(f, 0);
       if (g <= 0) {
-        prompt(f, kNoPipePoint);
+        value_keys::prompt(f, kNoPipePoint);
         return false;
       }
       p = g;
@@ -153,7 +150,7 @@ bool axis_slots(Form1& f, int c, int& p, int& q) {
     }
     default: break;  // a solid of no other type has a line to turn about
   }
-  prompt(f, kNoPlatePoint);
+  value_keys::prompt(f, kNoPlatePoint);
   return false;
 }
 

@@ -152,8 +152,9 @@ int align(Strip& t, std::int32_t kazu, std::int32_t sen, int wanted) {
   if (ref >= 2 && ref <= kazu - 1) t.turn_about_x(1, kazu - 1, levelling_turn(t[ref]));
   const int laid = first_facet_sense(t, kazu, sen).sign();
   if (wanted != 0 && laid != 0 && laid != wanted) {
-    // Turned over about the x axis: the same facet, flat, running round the other way.
-    t.turn_about_x(1, kazu - 1, kHalfTurn);
+    // Turned over about the x axis (half a turn, exactly): the same facet, flat, running round
+    // the other way.
+    for (std::int32_t i = 1; i <= kazu - 1; ++i) t[i].Y = -t[i].Y, t[i].Z = -t[i].Z;
     return wanted;
   }
   return laid != 0 ? laid : wanted != 0 ? wanted : 1;

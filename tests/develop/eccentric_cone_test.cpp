@@ -133,6 +133,27 @@ TEST(EccentricConeList, TheDivisionsFollowTheLargeRadius) {
   }
 }
 
+// The marking count is taken as typed when it is even from 0 to 250; any other is refused with
+// a message that names those counts, and left in its box.
+TEST(EccentricConeCheck, TheMarkingCountIsTakenAsTypedOrRefusedWithItsRange) {
+  for (const char* count : {"0", "24", "250", "25", "252", "-2", "12.5"}) {
+    SCOPED_TRACE(count);
+    Scenario s;
+    const std::string focus = check_only(s, {"200", "600", "300", "80", count, "12"});
+    const bool fits =
+        std::string(count) == "0" || std::string(count) == "24" || std::string(count) == "250";
+    EXPECT_EQ(focus, fits ? "Cmd3DHensui" : "TXTBUN");
+    EXPECT_EQ(s.f->TenkaiOK, fits ? -1 : 0);
+    if (fits) {
+      EXPECT_EQ(s.f->TenkaiBunkatu.Number(), std::stod(count));
+      EXPECT_TRUE(s.shown_messages().empty());
+    } else {
+      ASSERT_EQ(s.shown_messages().size(), 1u);
+      EXPECT_EQ(s.shown_messages()[0].prompt, "罫書き数は0から250までの偶数を入力してください");
+    }
+  }
+}
+
 TEST(EccentricConeCheck, TheSetUpShowsTheLastValuesAndThe3DWindowTakesTheLargerOfDAndH) {
   Scenario s;
   RunDevelopDialog(s, [](DialogUser& u) {

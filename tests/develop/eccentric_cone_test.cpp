@@ -557,6 +557,38 @@ TEST(BendUnfold, AFirstFacetSteepToTheViewLeavesThePatternWhole) {
   }
 }
 
+// Strips folded every which way and set down anywhere in space, listed either way round: each
+// unfolds onto the flat strip, or onto its mirror image when it lies turned over in the view,
+// with every bend listed to the nearest thousandth and signed as the pattern lies.
+TEST(BendUnfold, AnyFoldInAnyPoseUnfoldsOntoTheFlatStrip) {
+  std::uint32_t seed = 12345;
+  auto next = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return (seed >> 8) / double(1u << 24);  // 0 <= x < 1
+  };
+  for (int trial = 0; trial < 24; ++trial) {
+    SCOPED_TRACE(trial);
+    const Strip st{5, trial % 3 == 0, false, trial % 2 == 1};
+    std::vector<double> folds;
+    for (int k = 1; k < st.m; ++k) folds.push_back((next() < 0.5 ? -1 : 1) * (1 + 170 * next()));
+    std::vector<P3> v = folded_in_place(st, folds);
+    const P3 axis{next() - 0.5, next() - 0.5, next() - 0.5};
+    const double turn_by = 2 * kPiTrue * next();
+    for (P3& p : v) p = rotated(p, P3{1, 2, 3}, axis * (1 / Norm(axis)), turn_by) + P3{-40, 9, 70};
+    const bool turned_over = view_sense(v) != st.sense();
+    Scenario s;
+    Form1& f = *s.f;
+    st.store(f, v);
+    HEnsuiMageKakudo(f, 0);
+    expect_on_flat_strip(f, st, turned_over);
+    for (int k = 1; k < st.m; ++k) {
+      const double fold = folds[static_cast<std::size_t>(k - 1)] * (turned_over ? -1 : 1);
+      const double listed = std::stod(f.MageKakudoMoji[static_cast<std::size_t>(k)]);
+      EXPECT_NEAR(listed, fold, 0.0005 + 1e-9) << k;
+    }
+  }
+}
+
 // Up to 19 segments every bend line is listed; from 20 on none, and the prompt box is emptied.
 // Without segments the list is only aligned and the prompt box keeps its text.
 TEST(BendUnfold, OnlyShortStripsListTheirAngles) {

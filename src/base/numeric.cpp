@@ -324,4 +324,9 @@ std::string FormatSingle(double v) {
   return format_significant(static_cast<double>(static_cast<float>(v)), 7, 1e7);
 }
 
+std::string ThousandthsText(double v) {
+  // floor(x + 0.5) never gives a negative zero where the result is 0.
+  return FormatGeneral(std::floor(v * 1000 + 0.5) / 1000);
+}
+
 }  // namespace vn

@@ -58,4 +58,9 @@ std::string FormatGeneral(double v);
 // 0.0001 or from 1E7 on).
 std::string FormatSingle(double v);
 
+// A measured angle (or any value whose last bits are noise) in the general form, rounded to the
+// nearest thousandth, halves upwards: an exact 45 computed as 44.99999999 reads "45", not
+// "44.999", and a value that rounds to nothing reads "0", never "-0".
+std::string ThousandthsText(double v);
+
 }  // namespace vn

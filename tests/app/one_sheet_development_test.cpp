@@ -97,7 +97,12 @@ TEST_F(OneSheet, BracketGivesATrue3DContourAndNoMeansNothingIsStored) {
 
 // Answered Y: the bracket is unfolded and stored beside the origin in yellow, each edge as long
 // as on the bracket, its bend line in magenta labelled with the angle between the two flanges.
-TEST_F(OneSheet, YesStoresThePatternWithItsBendLineAndAngle) {
+// The front view's loop runs counter-clockwise, or clockwise where the machine cuts clockwise:
+// either way the same sheet and the same bend, read to the nearest thousandth of a degree.
+class OneSheetEitherWay : public OneSheet, public ::testing::WithParamInterface<std::int16_t> {};
+
+TEST_P(OneSheetEitherWay, YesStoresThePatternWithItsBendLineAndAngle) {
+  f.NcTokeiFlag = GetParam();
   DrawBracket();
   w.ui.AnswerModal([](Form& form) { form.DispatchKeyDown('Y', 0); });
   const double d = f.GamenHaba / 20;
@@ -105,6 +110,12 @@ TEST_F(OneSheet, YesStoresThePatternWithItsBendLineAndAngle) {
   const std::int32_t before = f.SenSaigo;
   const std::int32_t texts = f.JMojiKazu;
   key_down(w, test::kF10);
+  // The pattern runs round in the sense the front view's loop was traced in.
+  double area = 0;
+  for (std::int32_t i = 0; i < f.ImtoKazu; ++i)
+    area += f.ImtoTen[i].X * f.ImtoTen[i + 1].Y - f.ImtoTen[i + 1].X * f.ImtoTen[i].Y;
+  EXPECT_NEAR(std::fabs(area) / 2, 60 * (40 + 30 * std::sqrt(2.0)), 1e-7);
+  EXPECT_EQ(area > 0, GetParam() == 0);
   std::vector<std::int32_t> yellow, magenta;
   for (std::int32_t i = before + 1; i <= f.SenSaigo; ++i) {
     if (f.SenIro[i] == kYellowC) yellow.push_back(i);
@@ -139,14 +150,19 @@ TEST_F(OneSheet, YesStoresThePatternWithItsBendLineAndAngle) {
   const JMojiRecord& t = f.JMojiTable[f.JMojiKazu];
   ASSERT_GE(t.Text.size(), 3u);
   EXPECT_EQ(t.Text.substr(t.Text.size() - 3), "度");
-  // Listed rounded down to a thousandth of a degree.
-  EXPECT_NEAR(std::fabs(std::stod(t.Text)), angle, 1.5e-3) << t.Text;
+  // The first flange is laid as the front view shows it (its loop keeps the front view's sense),
+  // so the contour's z, the depth turned about 0, stays the pattern's z; the second flange goes
+  // back into the depth, towards -z: a bend of -45 degrees, to the nearest thousandth.
+  EXPECT_NEAR(angle, 45, 1e-12);
+  EXPECT_EQ(t.Text, "-45度");
   EXPECT_NEAR(t.X, (f.SenX1[bend] + f.SenX2[bend]) / 2, 1e-6);
   EXPECT_NEAR(t.Y, (f.SenY1[bend] + f.SenY2[bend]) / 2, 1e-6);
   EXPECT_NEAR(t.Takasa, text_height, 1e-6);
   EXPECT_EQ(t.Iro, 0xFFFFFF);
   EXPECT_EQ(f.GaikeiPrintChuu, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(FrontViewSense, OneSheetEitherWay, ::testing::Values(0, -1));
 
 // An open front view: the sequence stops at its message; the contour of an earlier build is not
 // drawn, whatever the 3D window would have answered.

@@ -546,7 +546,7 @@ TEST(BranchPipeDialog, APassedCheckHandsOnTheValuesInTheirUnits) {
     u.type(kBoxU2, "300");
     u.type(kBoxS1, "-20");
     u.type(kBoxS2, "4.5");
-    u.type(kBoxBun, "25");  // the box makes it 28
+    u.type(kBoxBun, "28");  // an even count, handed on as typed
     u.type(kBoxT, "3.2");
     u.type(kBoxEt, "120");
     for (const char* o : {"opt55", "optio", "Option4"}) {

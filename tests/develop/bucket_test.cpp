@@ -296,8 +296,9 @@ void expect_pipe_bucket(Form1& f, const Body& b) {
   // The bend angles as the walls' planes give them.
   const std::vector<double> shown = bend_line(f.Text1->Text());
   ASSERT_EQ(shown.size(), 2u) << f.Text1->Text();
-  EXPECT_NEAR(shown[0], pb.front.bend / kPiTrue * 180, 1e-9);
-  EXPECT_NEAR(shown[1], pb.back.bend / kPiTrue * 180, 1e-9);
+  // Rounded to the nearest thousandth of a degree, as a press-brake operator reads them.
+  EXPECT_NEAR(shown[0], std::round(pb.front.bend / kPiTrue * 180 * 1000) / 1000, 1e-9);
+  EXPECT_NEAR(shown[1], std::round(pb.back.bend / kPiTrue * 180 * 1000) / 1000, 1e-9);
 
   const Pieces p = pieces_of(f, n);
   ASSERT_FALSE(p.front_left.B.empty());

@@ -522,7 +522,7 @@ TEST_F(CompositionWindow, AMiddlePressDrawsTheBlocksOnlyAfterTheWindowsYes) {
     w.click(10, 20, kMiddleButton);
     EXPECT_EQ(g_calls.draw, c.draws);
     EXPECT_EQ(f.Block3DTable[0].Chouten[2002].Z, 0);  // every press
-    EXPECT_EQ(f.GouseiSen[0], 0);  // not a composition click
+    EXPECT_EQ(f.GouseiSen[0], 0);                     // not a composition click
   }
   const Block3DPoint& at = f.Block3DTable[0].Chouten[2002];
   EXPECT_NEAR(at.X, f.HaniXmax + 10, 0.5);

@@ -225,7 +225,7 @@ TEST(ConeCutDialog, APassedCheckHandsOverTheCutInRadiansAndAnEvenCount) {
                        {kBoxS1, "15"},
                        {kBoxS2, "345"},
                        {kBoxT, "-4.5"}}),
-       "27"});
+       "26"});
   const Form1& f = *s.f;
   ASSERT_EQ(f.TenkaiOK, -1);
   EXPECT_DOUBLE_EQ(f.TenkaiSD, 90);
@@ -236,7 +236,7 @@ TEST(ConeCutDialog, APassedCheckHandsOverTheCutInRadiansAndAnEvenCount) {
   EXPECT_DOUBLE_EQ(f.TenkaiS2, 345);
   EXPECT_DOUBLE_EQ(f.TenkaiItaatu, -4.5);
   EXPECT_TRUE(f.TenkaiBunkatu.IsLong());
-  EXPECT_EQ(f.TenkaiBunkatu.Number(), 26);  // halved with the remainder dropped, and doubled
+  EXPECT_EQ(f.TenkaiBunkatu.Number(), 26);  // as typed
 }
 
 // ---- kind 12's check
@@ -302,7 +302,7 @@ TEST(ConeBranchDialog, TheCheckWritesEveryMemberAndTheBasesBeforeRefusingAnInner
     std::string focus;
     RunDevelopDialog(s, [&](DialogUser& u) {
       u.choose("menuensui");
-      fill(u, {with(kJoint, {{kBoxU1, "12.5"}, {kBoxU2, "-15"}, {kBoxEt, "90"}}), "25"});
+      fill(u, {with(kJoint, {{kBoxU1, "12.5"}, {kBoxU2, "-15"}, {kBoxEt, "90"}}), "24"});
       for (const char* o : c.options) u.select(o);
       u.press("cmdensuiEda");
       if (u.window().form.Visible()) {

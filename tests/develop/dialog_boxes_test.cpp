@@ -1,5 +1,5 @@
-// The parameter boxes of the development dialog: the formula evaluated when a box is left, the
-// division box's adjustments, Enter walking each kind's boxes, and the arrow keys.
+// The parameter boxes of the development dialog: the formula evaluated when a box is left (the
+// division box keeping its count), Enter walking each kind's boxes, and the arrow keys.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -34,19 +34,22 @@ std::string left_as(DialogUser& u, int box, const std::string& typed) {
   return u.window().box[box]->Text();
 }
 
-TEST(DialogBoxes, TheDivisionBoxIsMadeAMultipleOfFourBetweenFourAnd250) {
+// Leaving the division box evaluates its formula and changes nothing else: what the kind cannot
+// develop its check refuses, with a message; the box never puts another count in its place.
+TEST(DialogBoxes, TheDivisionBoxKeepsTheCountTyped) {
   struct Case {
     const char* typed;
     const char* left;
   };
-  const Case cases[] = {{"", "96"},     {"0", "96"},    {"2", "4"},       {"5", "8"},
-                        {"7", "8"},     {"24", "24"},   {"250", "252"},   {"251", "248"},
-                        {"300", "248"}, {"12*2", "24"}, {"21.3", "24.3"}, {"20.5", "20.5"}};
+  const Case cases[] = {{"", "0"},      {"0", "0"},     {"2", "2"},       {"5", "5"},
+                        {"7", "7"},     {"24", "24"},   {"250", "250"},   {"251", "251"},
+                        {"300", "300"}, {"12*2", "24"}, {"21.3", "21.3"}, {"20.5", "20.5"}};
   Scenario s;
   with_dialog(s, [&](DialogUser& u) {
     show_boxes(u, 4, {1, 2, 3, 4, 5, 8, 9});
     for (const Case& c : cases) EXPECT_EQ(left_as(u, kBoxBun, c.typed), c.left) << c.typed;
   });
+  EXPECT_TRUE(s.shown_messages().empty());
 }
 
 TEST(DialogBoxes, TheDivisionCountHandedOverIsEven) {

@@ -133,6 +133,27 @@ TEST(EccentricConeList, TheDivisionsFollowTheLargeRadius) {
   }
 }
 
+// The marking count is taken as typed when it is even from 0 to 250; any other is refused with
+// a message that names those counts, and left in its box.
+TEST(EccentricConeCheck, TheMarkingCountIsTakenAsTypedOrRefusedWithItsRange) {
+  for (const char* count : {"0", "24", "250", "25", "252", "-2", "12.5"}) {
+    SCOPED_TRACE(count);
+    Scenario s;
+    const std::string focus = check_only(s, {"200", "600", "300", "80", count, "12"});
+    const bool fits =
+        std::string(count) == "0" || std::string(count) == "24" || std::string(count) == "250";
+    EXPECT_EQ(focus, fits ? "Cmd3DHensui" : "TXTBUN");
+    EXPECT_EQ(s.f->TenkaiOK, fits ? -1 : 0);
+    if (fits) {
+      EXPECT_EQ(s.f->TenkaiBunkatu.Number(), std::stod(count));
+      EXPECT_TRUE(s.shown_messages().empty());
+    } else {
+      ASSERT_EQ(s.shown_messages().size(), 1u);
+      EXPECT_EQ(s.shown_messages()[0].prompt, "罫書き数は0から250までの偶数を入力してください");
+    }
+  }
+}
+
 TEST(EccentricConeCheck, TheSetUpShowsTheLastValuesAndThe3DWindowTakesTheLargerOfDAndH) {
   Scenario s;
   RunDevelopDialog(s, [](DialogUser& u) {
@@ -288,24 +309,37 @@ TEST(EccentricConeUnfold, EveryFacetComesFlatWithTheTrueLengthsOfItsEdges) {
 
 // m facets between m - 1 bend lines, flat in the plane z = 0, listed as the cone is: up the
 // first end, along the top edge, down the far end, back along the bottom edge; bend line k
-// joins top point k (number k) to bottom point k (number GaikeiSenBangou + 1 - k). Later facets
-// lie on the left of each bend line from bottom to top. With `odd` the far end's top corner
-// takes the middle number, giving an odd GaikeiSenBangou with the same bend lines.
+// joins top point k (number k) to bottom point k (number GaikeiSenBangou + 1 - k). The top edge
+// lies at y = -width, so that the list runs counter-clockwise and later facets lie on the left
+// of each bend line from bottom to top; `clockwise` puts it at y = +width instead. With `odd`
+// the far end's top corner takes the middle number, giving an odd GaikeiSenBangou with the same
+// bend lines. `ends` gives square bend lines at those x and the far end at the last.
 struct Strip {
   int m;
   bool odd = false;
   bool square = false;  // bend lines square to the strip and parallel
-  double xt(int k) const { return k == m ? xt(m - 1) + 30 : 24.0 * k + (square ? 0 : 2.0 * k * k); }
-  double xb(int k) const { return k == m ? xb(m - 1) + 28 : 24.0 * k - (square ? 0 : 3.0 * k); }
+  bool clockwise = false;
+  double width = 40;
+  std::vector<double> ends = {};
+  double xt(int k) const {
+    if (!ends.empty()) return k == 0 ? 0 : ends[static_cast<std::size_t>(k - 1)];
+    return k == m ? xt(m - 1) + 30 : 24.0 * k + (square ? 0 : 2.0 * k * k);
+  }
+  double xb(int k) const {
+    if (!ends.empty()) return xt(k);
+    return k == m ? xb(m - 1) + 28 : 24.0 * k - (square ? 0 : 3.0 * k);
+  }
   std::int32_t kazu() const { return 2 * m + 2; }
   std::int32_t top(int k) const { return k + 1; }  // k = 0 ... m
   std::int32_t bottom(int k) const { return k == 0 ? 0 : k == m ? m + 2 : 2 * m + 2 - k; }
   int sen() const { return 2 * m - 2 + (odd ? 1 : 0); }
+  // +1 when the flat strip's list runs counter-clockwise seen from +z.
+  double sense() const { return clockwise ? -1 : 1; }
 
   std::vector<P3> flat() const {
     std::vector<P3> v(static_cast<std::size_t>(kazu() + 1));
     for (int k = 0; k <= m; ++k) {
-      v[static_cast<std::size_t>(top(k))] = {xt(k), -40, 0};
+      v[static_cast<std::size_t>(top(k))] = {xt(k), -sense() * width, 0};
       v[static_cast<std::size_t>(bottom(k))] = {xb(k), 0, 0};
     }
     v.back() = v[0];
@@ -336,30 +370,37 @@ P3 rotated(P3 p, P3 o, P3 u, double a) {
 }
 
 // The strip folded along its bend lines, the last first so that each turn is about a bend line
-// still where the flat strip has it: a positive angle turns the part beyond bend line k
-// right-handedly about the line from its bottom to its top.
-std::vector<P3> folded(const Strip& st, const std::vector<double>& degrees) {
+// still where the flat strip has it: a positive angle lifts the part beyond bend line k towards
+// +z, the side the flat strip is seen from (right-handedly about the line from its bottom to its
+// top when the list runs counter-clockwise, about the line from its top to its bottom when it
+// runs clockwise). Left where the flat strip lay.
+std::vector<P3> folded_in_place(const Strip& st, const std::vector<double>& degrees) {
   std::vector<P3> v = st.flat();
   for (int k = st.m - 1; k >= 1; --k) {
     const P3 q = v[static_cast<std::size_t>(st.bottom(k))],
              p = v[static_cast<std::size_t>(st.top(k))];
-    const P3 u = (p - q) * (1 / Norm(p - q));
+    const P3 u = (p - q) * (st.sense() / Norm(p - q));
     for (std::int32_t i = st.top(k) + 1; i < st.bottom(k); ++i)
       v[static_cast<std::size_t>(i)] =
           rotated(v[static_cast<std::size_t>(i)], q, u,
                   degrees[static_cast<std::size_t>(k - 1)] * kPiTrue / 180);
   }
-  // Somewhere in space, tilted, so that the alignment has work to do.
+  return v;
+}
+
+// The same, somewhere in space, tilted, so that the alignment has work to do.
+std::vector<P3> folded(const Strip& st, const std::vector<double>& degrees) {
+  std::vector<P3> v = folded_in_place(st, degrees);
   for (P3& p : v) p = rotated(p, P3{5, -7, 3}, P3{0.6, 0, 0.8}, 0.7) + P3{11, 13, -17};
   return v;
 }
 
 // The bend angle at bend line k from the two facets' normals: 180 degrees less their inner
-// angle, signed by the side the part beyond is turned to.
+// angle, signed by the side the part beyond is turned to, as folded() turns it.
 double bend_from_normals(const Strip& st, const std::vector<P3>& v, int k) {
   auto pt = [&](std::int32_t i) { return v[static_cast<std::size_t>(i)]; };
   const P3 q = pt(st.bottom(k)), p = pt(st.top(k));
-  const P3 axis = (p - q) * (1 / Norm(p - q));
+  const P3 axis = (p - q) * (st.sense() / Norm(p - q));
   const P3 n1 = Cross(pt(st.bottom(k - 1)) - q, p - q);
   const P3 n2 = Cross(pt(st.top(k + 1)) - p, q - p);
   return std::atan2(Dot(Cross(n1, n2), axis), Dot(n1, n2)) * 180 / kPiTrue;
@@ -395,10 +436,156 @@ TEST(BendUnfold, AFoldedStripUnfoldsOntoTheFlatStripAndListsItsBendAngles) {
   for (int k = 1; k <= 3; ++k) {
     const double truth = bend_from_normals(st, v, k);
     EXPECT_NEAR(truth, bends[static_cast<std::size_t>(k - 1)], 1e-9) << k;
-    // Rounded down to a thousandth of a degree.
+    // Rounded to the nearest thousandth of a degree.
     const double listed = std::stod(f.MageKakudoMoji[static_cast<std::size_t>(k)]);
-    EXPECT_LE(listed, truth + 1e-12) << k;
-    EXPECT_GT(listed, truth - 1e-3) << k;
+    EXPECT_LE(std::fabs(listed - truth), 0.0005 + 1e-12) << k;
+  }
+}
+
+// The sense in which the list runs round seen along z, from its own x and y: +1
+// counter-clockwise, -1 clockwise.
+double view_sense(const std::vector<P3>& v) {
+  double a = 0;
+  for (std::size_t i = 0; i + 1 < v.size(); ++i) a += v[i].x * v[i + 1].y - v[i + 1].x * v[i].y;
+  return a > 0 ? 1 : -1;
+}
+
+// Every record of the unfolded list on the flat strip laid with record 0 at the origin and
+// record 1 on the positive x axis: the strip itself, or its mirror image when the pattern is
+// to come out turned over.
+void expect_on_flat_strip(const Form1& f, const Strip& st, bool turned_over) {
+  const std::vector<P3> flat = st.flat();
+  const P3 o = flat[0], d = flat[1] - flat[0];
+  const double c = d.x / Norm(d), s = d.y / Norm(d);
+  for (std::int32_t i = 0; i <= st.kazu(); ++i) {
+    const P3 p = flat[static_cast<std::size_t>(i)] - o;
+    const double x = p.x * c + p.y * s, y = -p.x * s + p.y * c;
+    EXPECT_NEAR(f.ImtoTen[i].X, x, 1e-9) << i;
+    EXPECT_NEAR(f.ImtoTen[i].Y, turned_over ? -y : y, 1e-9) << i;
+    EXPECT_NEAR(f.ImtoTen[i].Z, 0, 1e-9) << i;
+  }
+}
+
+// The prompt text of bend angles given in whole degrees.
+std::string listed_whole(const std::vector<int>& degrees) {
+  std::string t;
+  for (std::size_t k = 0; k < degrees.size(); ++k)
+    t += std::to_string(k + 1) + "番曲げ角度=" + std::to_string(degrees[k]) + " ";
+  return t;
+}
+
+// A 300 x 50 strip bent at x = 100 and 200, listed from its bottom start up to its top start,
+// along the top, down the far end and back along the bottom: with the top at y = -50 the list
+// runs counter-clockwise, at y = +50 clockwise. Either way, and whichever way each line is
+// bent, the pattern is the flat strip itself and each bend is listed with its own sign: the
+// part beyond rising towards the side the pattern is seen from is positive.
+TEST(BendUnfold, AStripListedEitherWayUnfoldsOntoItselfWithItsSignedBends) {
+  const std::vector<std::vector<int>> folds = {{30, -45}, {-30, 45}, {30, 45}, {-30, -45}};
+  for (bool clockwise : {false, true}) {
+    const Strip st{3, false, true, clockwise, 50, {100, 200, 300}};
+    for (const std::vector<int>& fold : folds) {
+      SCOPED_TRACE(std::string(clockwise ? "clockwise " : "counter-clockwise ") +
+                   std::to_string(fold[0]) + " " + std::to_string(fold[1]));
+      const std::vector<P3> v = folded(st, {double(fold[0]), double(fold[1])});
+      ASSERT_EQ(view_sense(v), st.sense());
+      for (int k = 1; k <= 2; ++k)
+        ASSERT_NEAR(bend_from_normals(st, v, k), fold[static_cast<std::size_t>(k - 1)], 1e-9);
+      Scenario s;
+      Form1& f = *s.f;
+      st.store(f, v);
+      HEnsuiMageKakudo(f, 0);
+      expect_on_flat_strip(f, st, false);
+      EXPECT_EQ(f.Text1->Text(), listed_whole(fold));
+    }
+  }
+  // Bend lines across the strip at a slant, and bends that round.
+  for (bool clockwise : {false, true}) {
+    SCOPED_TRACE(clockwise);
+    const Strip st{4, false, false, clockwise};
+    Scenario s;
+    Form1& f = *s.f;
+    st.store(f, folded(st, {30.5001, -12.34567, 0.0004}));
+    HEnsuiMageKakudo(f, 0);
+    expect_on_flat_strip(f, st, false);
+    EXPECT_EQ(f.Text1->Text(), "1番曲げ角度=30.5 2番曲げ角度=-12.346 3番曲げ角度=0 ");
+  }
+}
+
+// The same folded strip turned over before it is listed runs round the other way in the view:
+// it unfolds as the mirror image of the flat strip, and every bend, seen from the other side of
+// the plate, changes its sign.
+TEST(BendUnfold, AStripTurnedOverUnfoldsAsItsMirrorImageWithItsBendsReversed) {
+  for (bool clockwise : {false, true}) {
+    SCOPED_TRACE(clockwise);
+    const Strip st{3, false, true, clockwise, 50, {100, 200, 300}};
+    std::vector<P3> v = folded_in_place(st, {30, -45});
+    for (P3& p : v)
+      p = rotated(rotated(p, P3{0, 0, 0}, P3{1, 0, 0}, kPiTrue), P3{5, -7, 3}, P3{0.6, 0, 0.8},
+                  0.7);
+    ASSERT_EQ(view_sense(v), -st.sense());
+    Scenario s;
+    Form1& f = *s.f;
+    st.store(f, v);
+    HEnsuiMageKakudo(f, 0);
+    expect_on_flat_strip(f, st, true);
+    EXPECT_EQ(f.Text1->Text(), listed_whole({-30, 45}));
+  }
+}
+
+// A first facet seen edge-on, as the one-sheet development passes a side drawn square to the
+// front view: a hair's tilt either way must not turn the pattern over or lay a facet back onto
+// the one before. The sense of the whole list in the view decides, and it does not change with
+// the hair.
+TEST(BendUnfold, AFirstFacetSteepToTheViewLeavesThePatternWhole) {
+  for (bool clockwise : {false, true}) {
+    for (double tilt : {-0.01, 0.0, 0.01}) {
+      SCOPED_TRACE(std::to_string(clockwise) + " " + std::to_string(tilt));
+      const Strip st{3, false, true, clockwise, 50, {100, 200, 300}};
+      std::vector<P3> v = folded_in_place(st, {30, -45});
+      for (P3& p : v)
+        p = rotated(p, P3{0, 0, 0}, P3{0, 1, 0}, (90 + tilt) * kPiTrue / 180) + P3{3, 4, 5};
+      // Seen along z the first facet is a sliver at most; the bent ones give the list its sense.
+      const double sense = view_sense(v);
+      const bool turned_over = sense != st.sense();
+      Scenario s;
+      Form1& f = *s.f;
+      st.store(f, v);
+      HEnsuiMageKakudo(f, 0);
+      expect_on_flat_strip(f, st, turned_over);
+      EXPECT_EQ(f.Text1->Text(), turned_over ? listed_whole({-30, 45}) : listed_whole({30, -45}));
+    }
+  }
+}
+
+// Strips folded every which way and set down anywhere in space, listed either way round: each
+// unfolds onto the flat strip, or onto its mirror image when it lies turned over in the view,
+// with every bend listed to the nearest thousandth and signed as the pattern lies.
+TEST(BendUnfold, AnyFoldInAnyPoseUnfoldsOntoTheFlatStrip) {
+  std::uint32_t seed = 12345;
+  auto next = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return (seed >> 8) / double(1u << 24);  // 0 <= x < 1
+  };
+  for (int trial = 0; trial < 24; ++trial) {
+    SCOPED_TRACE(trial);
+    const Strip st{5, trial % 3 == 0, false, trial % 2 == 1};
+    std::vector<double> folds;
+    for (int k = 1; k < st.m; ++k) folds.push_back((next() < 0.5 ? -1 : 1) * (1 + 170 * next()));
+    std::vector<P3> v = folded_in_place(st, folds);
+    const P3 axis{next() - 0.5, next() - 0.5, next() - 0.5};
+    const double turn_by = 2 * kPiTrue * next();
+    for (P3& p : v) p = rotated(p, P3{1, 2, 3}, axis * (1 / Norm(axis)), turn_by) + P3{-40, 9, 70};
+    const bool turned_over = view_sense(v) != st.sense();
+    Scenario s;
+    Form1& f = *s.f;
+    st.store(f, v);
+    HEnsuiMageKakudo(f, 0);
+    expect_on_flat_strip(f, st, turned_over);
+    for (int k = 1; k < st.m; ++k) {
+      const double fold = folds[static_cast<std::size_t>(k - 1)] * (turned_over ? -1 : 1);
+      const double listed = std::stod(f.MageKakudoMoji[static_cast<std::size_t>(k)]);
+      EXPECT_NEAR(listed, fold, 0.0005 + 1e-9) << k;
+    }
   }
 }
 
@@ -437,34 +624,38 @@ TEST(BendUnfold, OnlyShortStripsListTheirAngles) {
 // by its share: each strip between two bend lines widens by twice the share, each end strip by
 // once, and the bend lines keep their lengths.
 TEST(BendUnfold, TheStretchMovesBothSidesOfEveryBendLine) {
-  Strip st{6, true, true};
-  ASSERT_EQ(st.sen(), 11);
-  const std::vector<double> bends = {20, -35, 10, 45, -5};
-  auto unfolded = [&](double stretch) {
-    Scenario s;
-    Form1& f = *s.f;
-    st.store(f, folded(st, bends));
-    HEnsuiMageKakudo(f, stretch);
-    std::vector<P3> v;
-    for (std::int32_t i = 0; i <= st.kazu(); ++i) v.push_back(at(f, i));
-    return v;
-  };
-  const std::vector<P3> plain = unfolded(0), stretched = unfolded(10);
-  auto width = [&](const std::vector<P3>& v, int a, int b) {
-    return Distance(v[static_cast<std::size_t>(st.top(a))], v[static_cast<std::size_t>(st.top(b))]);
-  };
-  for (int k = 0; k < st.m; ++k) {
-    const double share = (k == 0 || k == st.m - 1) ? 1 : 2;
-    EXPECT_NEAR(width(stretched, k, k + 1), width(plain, k, k + 1) + share, 1e-9) << k;
-  }
-  for (int k = 1; k < st.m; ++k) {
-    auto line = [&](const std::vector<P3>& v) {
-      return Distance(v[static_cast<std::size_t>(st.top(k))],
-                      v[static_cast<std::size_t>(st.bottom(k))]);
+  for (bool clockwise : {false, true}) {
+    SCOPED_TRACE(clockwise);
+    Strip st{6, true, true, clockwise};
+    ASSERT_EQ(st.sen(), 11);
+    const std::vector<double> bends = {20, -35, 10, 45, -5};
+    auto unfolded = [&](double stretch) {
+      Scenario s;
+      Form1& f = *s.f;
+      st.store(f, folded(st, bends));
+      HEnsuiMageKakudo(f, stretch);
+      std::vector<P3> v;
+      for (std::int32_t i = 0; i <= st.kazu(); ++i) v.push_back(at(f, i));
+      return v;
     };
-    EXPECT_NEAR(line(stretched), line(plain), 1e-9) << k;
+    const std::vector<P3> plain = unfolded(0), stretched = unfolded(10);
+    auto width = [&](const std::vector<P3>& v, int a, int b) {
+      return Distance(v[static_cast<std::size_t>(st.top(a))],
+                      v[static_cast<std::size_t>(st.top(b))]);
+    };
+    for (int k = 0; k < st.m; ++k) {
+      const double share = (k == 0 || k == st.m - 1) ? 1 : 2;
+      EXPECT_NEAR(width(stretched, k, k + 1), width(plain, k, k + 1) + share, 1e-9) << k;
+    }
+    for (int k = 1; k < st.m; ++k) {
+      auto line = [&](const std::vector<P3>& v) {
+        return Distance(v[static_cast<std::size_t>(st.top(k))],
+                        v[static_cast<std::size_t>(st.bottom(k))]);
+      };
+      EXPECT_NEAR(line(stretched), line(plain), 1e-9) << k;
+    }
+    for (const P3& p : stretched) EXPECT_NEAR(p.z, 0, 1e-9);
   }
-  for (const P3& p : stretched) EXPECT_NEAR(p.z, 0, 1e-9);
 }
 
 // ---- the pattern

@@ -187,7 +187,7 @@ int param_of(int box) {
 
 // Runs each case with the kind's OK button: a failed check leaves the focus in its box and every
 // parameter as it was; a passed one closes the dialog and writes each box's member (the division
-// count made even), and nothing else.
+// count as typed), and nothing else.
 void expect_checks(const Kind& k, const std::vector<CheckCase>& cases) {
   for (const CheckCase& c : cases) {
     std::string trace;
@@ -217,8 +217,7 @@ void expect_checks(const Kind& k, const std::vector<CheckCase>& cases) {
     if (passes) {
       for (size_t i = 0; i < k.boxes.size(); ++i) {
         const double v = i < c.texts.size() ? LeadingNumber(c.texts[i]) : 0;
-        expected[param_of(k.boxes[i])] =
-            k.boxes[i] == kBoxBun ? 2 * std::trunc(RoundHalfEven(v) / 2) : v;
+        expected[param_of(k.boxes[i])] = v;  // the division count too, as typed
       }
       EXPECT_TRUE(f.TenkaiBunkatu.IsLong());
     }
@@ -231,7 +230,7 @@ TEST(Manhole1Check, TheCommonTestsThenTheShellAndCornerRadiiWithTheirBoundsMet) 
   expect_checks(kNeck, {
                            {{"100", "400", "600", "1000", "100", "24", "6"}, ""},
                            {{}, "txtd"},  // as first shown
-                           {{"", "1", "1", "1000", "0", "3", "0"}, ""},
+                           {{"", "1", "1", "1000", "0", "2", "0"}, ""},
                            {{"", "0.99", "600", "1000", "0", "24", "6"}, "txtd"},
                            {{"", "400", "0.99", "1000", "0", "24", "6"}, "txth"},
                            {{"", "0", "0", "1000", "0", "24", "6"}, "txtd"},
@@ -265,7 +264,7 @@ TEST(Manhole2Check, TheCornerRadiiTheShellThenTheOpeningAgainstThePlate) {
                     {{"1000", "400", "800", "100", "50", "800", "400", "24", "6"}, ""},
                     {{}, "txtd"},
                     {{"1000", "0.99", "800", "100", "50", "800", "400", "24", "6"}, "txtd"},
-                    {{"1000", "1", "1", "0", "0", "800", "400", "3", "0"}, ""},
+                    {{"1000", "1", "1", "0", "0", "800", "400", "2", "0"}, ""},
                     {{"1000", "400", "0.99", "100", "50", "800", "400", "24", "6"}, "txth"},
                     {{"1000", "400", "800", "100", "50", "800", "400", "451", "6"}, "TXTBUN"},
                     {{"1000", "400", "800", "100", "50", "800", "400", "24", "-1"}, "TxtT"},
@@ -301,7 +300,9 @@ TEST(HisashiCheck, TheBendRadiusTheStraightPartTheSlopeThenTheWidthsAgainstTheWa
                             {{}, "txtd"},
                             {{"200", "0.99", "300", "30", "10", "0", "24", "3"}, "txtd"},
                             {{"200", "250", "0.99", "30", "10", "200", "24", "3"}, "txth"},
-                            {{"200", "250", "300", "30", "10", "200", "2", "3"}, "TXTBUN"},
+                            {{"200", "250", "300", "30", "10", "200", "1", "3"}, "TXTBUN"},
+                            {{"200", "250", "300", "30", "10", "200", "3", "3"}, "TXTBUN"},
+                            {{"200", "250", "300", "30", "10", "200", "2", "3"}, ""},
                             {{"200", "250", "300", "30", "10", "200", "24", "-3"}, "TxtT"},
                             {{"200", "250", "300", "-1", "10", "200", "24", "3"}, "txtu1"},
                             // W = B, with no bending radius too; W < B even with a large R2
@@ -325,17 +326,20 @@ TEST(HisashiCheck, TheBendRadiusTheStraightPartTheSlopeThenTheWidthsAgainstTheWa
                         });
 }
 
-TEST(ManholeCheck, TheDivisionCountIsMadeWholeThenEven) {
+// The count is handed over as typed when it is an even whole number from 2 to 450; any other is
+// refused with a message that names those counts, and stays in its box to be corrected.
+TEST(ManholeCheck, TheDivisionCountIsTakenAsTypedOrRefusedWithTheCountsAllowed) {
   struct Case {
     const char* text;
-    int handed;
+    int handed;  // 0: refused
   };
   for (const Kind& k : {kNeck, kPlate, kVisor}) {
-    for (const Case& c :
-         {Case{"3", 2}, Case{"24.5", 24}, Case{"25.5", 26}, Case{"25", 24}, Case{"450", 450}}) {
+    for (const Case& c : {Case{"2", 2}, Case{"24", 24}, Case{"450", 450}, Case{"3", 0},
+                          Case{"24.5", 0}, Case{"25", 0}, Case{"452", 0}, Case{"1", 0}}) {
       SCOPED_TRACE(std::string(k.menu) + " " + c.text);
       Scenario s;
       Form1& f = *s.f;
+      std::string left, focus;
       RunDevelopDialog(s, [&](DialogUser& u) {
         u.choose(k.menu);
         if (k.kind == 13) fill(u, k, {"100", "400", "600", "1000", "100", c.text, "6"});
@@ -343,10 +347,23 @@ TEST(ManholeCheck, TheDivisionCountIsMadeWholeThenEven) {
           fill(u, k, {"1000", "400", "800", "100", "50", "800", "400", c.text, "6"});
         if (k.kind == 15) fill(u, k, {"200", "250", "300", "30", "10", "200", c.text, "3"});
         u.press(k.ok);
+        if (!u.window().form.Visible()) return;
+        left = u.window().TXTBUN->Text();
+        focus = u.focused();
+        u.close();
       });
-      EXPECT_EQ(f.TenkaiOK, -1);
-      ASSERT_TRUE(f.TenkaiBunkatu.IsLong());
-      EXPECT_EQ(f.TenkaiBunkatu.Number(), c.handed);
+      if (c.handed != 0) {
+        EXPECT_EQ(f.TenkaiOK, -1);
+        ASSERT_TRUE(f.TenkaiBunkatu.IsLong());
+        EXPECT_EQ(f.TenkaiBunkatu.Number(), c.handed);
+        EXPECT_TRUE(s.shown_messages().empty());
+        continue;
+      }
+      EXPECT_EQ(f.TenkaiOK, 0);
+      EXPECT_EQ(focus, "TXTBUN");
+      EXPECT_EQ(left, c.text);
+      ASSERT_EQ(s.shown_messages().size(), 1u);
+      EXPECT_EQ(s.shown_messages()[0].prompt, "分割数は2から450までの偶数を入力してください");
     }
   }
 }

@@ -34,9 +34,9 @@ void develop(Scenario& s, const char* menu, const char* ok, const std::vector<in
   EXPECT_TRUE(AllFinite(*s.f, &where)) << where;
 }
 
-// The division count to type for the count handed over: the dialog refuses fewer than 3
-// divisions and hands 3 over as 2.
-double typed_count(int n) { return n == 2 ? 3 : n; }
+// The division count to type for the count handed over: the dialog takes the even counts as
+// typed.
+double typed_count(int n) { return n; }
 
 bool near_point(double x1, double y1, double x2, double y2, double tol) {
   return std::abs(x1 - x2) <= tol && std::abs(y1 - y2) <= tol;

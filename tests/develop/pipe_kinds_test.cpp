@@ -145,6 +145,32 @@ TEST(PipeKindChecks, TheLobsterBackElbow) {
              });
 }
 
+// A count a kind cannot develop is refused with a message that names the box as the kind
+// captions it and the counts it takes; the box keeps what was typed.
+TEST(PipeKindChecks, ARefusedCountNamesTheCountsTheKindTakes) {
+  const struct {
+    const char* menu;
+    Check check;
+    const Values& base;
+    const char* typed;
+    const char* message;
+  } cases[] = {
+      {"menudoukei", DoukeiCheck, kPipe, "25", "分割数は12から450までの偶数を入力してください"},
+      {"menuentoudanmen", EntouDanmenCheck, kSection, "10",
+       "パイプ分割数は12から450までの偶数を入力してください"},
+      {"mnuEbi", EbiCheck, kElbow, "452", "円筒分割数は12から450までの偶数を入力してください"},
+      {"mnuEbi", EbiCheck, kElbow, "24.5", "円筒分割数は12から450までの偶数を入力してください"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.menu) + " " + c.typed);
+    Scenario s;
+    EXPECT_EQ(check_of(s, c.menu, c.check, c.base, {{kBoxBun, c.typed}}), "TXTBUN");
+    ASSERT_EQ(s.shown_messages().size(), 1u);
+    EXPECT_EQ(s.shown_messages()[0].prompt, c.message);
+    EXPECT_EQ(s.shown_messages()[0].style, kMbOkOnly | kMbExclamation);
+  }
+}
+
 TEST(PipeKindChecks, WhatThePassedChecksHandOn) {
   {
     Scenario s;
@@ -152,7 +178,7 @@ TEST(PipeKindChecks, WhatThePassedChecksHandOn) {
       u.choose("menudoukei");
       for (const auto& [box, text] : kPipe) u.window().box[box]->SetText(text);
       u.window().txts1->SetText("90");
-      u.window().TXTBUN->SetText("25");
+      u.window().TXTBUN->SetText("24");
       Events::RunModal([&] { u.window().option("opt55")->Press(); });
       Events::RunModal([&] { u.window().option("optgaikei")->Press(); });
       Events::RunModal([&] { DoukeiCheck(*s.f, u.dialog()); });

@@ -148,7 +148,9 @@ TEST(RectTransitionDialog, EachTestOfTheTransitionSendsTheFocusToItsBox) {
       {"B below 1", {with(kTransition, {{kBoxD, "0.99"}})}, "txtd"},
       {"H below 1", {with(kTransition, {{kBoxH, "0.99"}})}, "txth"},
       {"a count above 200", {with(kTransition, {{kBoxBun, "200.5"}})}, "TXTBUN"},
-      {"a count rounding to 200", {with(kTransition, {{kBoxBun, "199.5"}})}, ""},
+      {"a count that is not whole", {with(kTransition, {{kBoxBun, "199.5"}})}, "TXTBUN"},
+      {"an odd count", {with(kTransition, {{kBoxBun, "25"}})}, "TXTBUN"},
+      {"a count of 200", {with(kTransition, {{kBoxBun, "200"}})}, ""},
       {"rp half of A", {with(kTransition, {{kBoxR1, "150"}})}, "txtr1"},
       {"rp half of B", {with(kTransition, {{kBoxSD, "400"}, {kBoxR1, "150"}})}, "txtr1"},
       {"rp just below half", {with(kTransition, {{kBoxR1, "149.9"}})}, ""},
@@ -199,7 +201,7 @@ TEST(RectTransitionDialog, ThePassedCheckHandsOverEveryBoxAndAnEvenCount) {
                           {kBoxU2, "190"},
                           {kBoxS1, "15"},
                           {kBoxS2, "-5"},
-                          {kBoxBun, "25"},
+                          {kBoxBun, "28"},
                           {kBoxT, "4.5"},
                           {kBoxR1, "30"},
                           {kBoxEt, "10"}})});
@@ -215,7 +217,7 @@ TEST(RectTransitionDialog, ThePassedCheckHandsOverEveryBoxAndAnEvenCount) {
   EXPECT_DOUBLE_EQ(f.TenkaiItaatu, 4.5);
   EXPECT_DOUBLE_EQ(f.TenkaiPipeR, 30);
   EXPECT_DOUBLE_EQ(f.TenkaiKei, 10);
-  // The box itself made 25 into 28 when it was left; the check halves and doubles that.
+  // The count as typed.
   EXPECT_EQ(static_cast<int>(f.TenkaiBunkatu), 28);
 }
 

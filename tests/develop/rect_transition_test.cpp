@@ -490,7 +490,9 @@ TEST(RectTransitionPipe, EachCornerBendsByTheAngleBetweenItsFacesAndItsStripsFol
                              bend_degrees(runR, runF, d.H), bend_degrees(runR, runB, d.H)};
     const std::vector<double> shown = bend_line(f.Text1->Text());
     ASSERT_EQ(shown.size(), 4u) << f.Text1->Text();
-    for (int k = 0; k < 4; ++k) EXPECT_NEAR(shown[k], bends[k], 1e-9) << k;
+    // Rounded to the nearest thousandth of a degree, as a press-brake operator reads them.
+    for (int k = 0; k < 4; ++k)
+      EXPECT_NEAR(shown[k], std::round(bends[k] * 1000) / 1000, 1e-9) << k;
 
     // Strips in drawing order: left-front, right-front, left-back, right-back.
     const std::vector<Strips> st = corner_strips(f, d.N);

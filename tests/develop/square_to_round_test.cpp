@@ -98,8 +98,9 @@ TEST(SquareToRoundDialog, EachTestSendsTheFocusToItsBoxAndTheSmallestValuesPass)
       {"B below 1", with(kBase, {{kBoxD, "0"}}), "48", "txtd", "48"},
       {"H below 1", with(kBase, {{kBoxH, "-3"}}), "48", "txth", "48"},
       {"a count over 400", kBase, "400.5", "TXTBUN", "400.5"},
-      {"a count under 48", kBase, "46", "TXTBUN", "48"},
-      {"no count", kBase, "", "TXTBUN", "48"},
+      {"a count under 48", kBase, "46", "TXTBUN", "46"},
+      {"an odd count", kBase, "49", "TXTBUN", "49"},
+      {"no count", kBase, "", "TXTBUN", ""},
       {"D below 1", with(kBase, {{kBoxR1, "0.5"}}), "48", "txtr1", "48"},
       {"D no number", with(kBase, {{kBoxR1, "abc"}}), "48", "txtr1", "48"},
   };
@@ -123,15 +124,24 @@ TEST(SquareToRoundDialog, EachTestSendsTheFocusToItsBoxAndTheSmallestValuesPass)
   }
 }
 
-TEST(SquareToRoundDialog, AMissingCountBecomes48AndTheSecondPressPasses) {
+// A missing count is refused with the counts the kind takes and stays missing: nothing is put
+// in its place, and pressing OK again refuses it again.
+TEST(SquareToRoundDialog, AMissingCountIsRefusedUntilOneIsTyped) {
   Scenario s;
   RunDevelopDialog(s, [](DialogUser& u) {
     u.choose("menukakumaru");
     EXPECT_EQ(check(u, kBase, "0"), "TXTBUN");
-    EXPECT_EQ(u.window().TXTBUN->Text(), "48");
+    EXPECT_EQ(u.window().TXTBUN->Text(), "0");
+    u.press("Cmdkakumaru");
+    EXPECT_TRUE(u.window().form.Visible());
+    EXPECT_EQ(u.focused(), "TXTBUN");
+    u.type(kBoxBun, "48");
     u.press("Cmdkakumaru");
     EXPECT_FALSE(u.window().form.Visible());
   });
+  ASSERT_EQ(s.shown_messages().size(), 2u);
+  for (const ShownMessage& m : s.shown_messages())
+    EXPECT_EQ(m.prompt, "分割数は48から400までの偶数を入力してください");
   EXPECT_EQ(s.f->TenkaiBunkatu.Number(), 48);
 }
 
@@ -139,7 +149,7 @@ TEST(SquareToRoundDialog, APassedCheckHandsOverTheValuesWithAnEvenCount) {
   Scenario s;
   RunDevelopDialog(s, [](DialogUser& u) {
     u.choose("menukakumaru");
-    EXPECT_EQ(check(u, with(kBase, {{kBoxT, "-4.5"}}), "49"), "");
+    EXPECT_EQ(check(u, with(kBase, {{kBoxT, "-4.5"}}), "48"), "");
   });
   const Form1& f = *s.f;
   EXPECT_EQ(f.TenkaiSD.Number(), 300);

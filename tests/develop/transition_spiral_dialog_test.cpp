@@ -155,7 +155,13 @@ void expect_ikei(const std::vector<CheckCase>& cases) {
     EXPECT_EQ(f.TenkaiSyurui, 1);
     EXPECT_EQ(f.TenkaiOK, passes ? -1 : 0);
     if (!passes) EXPECT_EQ(f.TenkaiSD.Number(), 777);
-    EXPECT_TRUE(s.shown_messages().empty());
+    // Only a refused division count is told, with the counts the kind takes.
+    if (focus == "TXTBUN") {
+      ASSERT_EQ(s.shown_messages().size(), 1u);
+      EXPECT_EQ(s.shown_messages()[0].prompt, "分割数は12から450までの偶数を入力してください");
+    } else {
+      EXPECT_TRUE(s.shown_messages().empty());
+    }
   }
 }
 
@@ -169,10 +175,12 @@ TEST(IkeiCheck, TheTestsInTheirOrderWithTheirBounds) {
       {{SD, "0.999", H, "0", "0", "0", "0", "24", "0"}, "txtd"},
       {{SD, D, "0.999", "0", "0", "0", "0", "24", "0"}, "txth"},
       {{SD, D, H, "0", "0", "0", "0", "11.9", "0"}, "TXTBUN"},
+      {{SD, D, H, "0", "0", "0", "0", "13", "0"}, "TXTBUN"},
+      {{SD, D, H, "0", "0", "0", "0", "24.5", "0"}, "TXTBUN"},
       {{SD, D, H, "0", "0", "0", "0", "450", "0"}, ""},
       {{SD, D, H, "0", "0", "0", "0", "450.5", "0"}, "TXTBUN"},
       // equal diameters, before the division's upper bound
-      {{"100", "100", H, "0", "0", "0", "0", "451", "0"}, "Txtsd"},
+      {{"100", "100", H, "0", "0", "0", "0", "452", "0"}, "Txtsd"},
       {{SD, D, H, "360", "0", "0", "0", "24", "0"}, ""},
       {{SD, D, H, "-360", "0", "0", "0", "24", "0"}, ""},
       {{SD, D, H, "360.5", "0", "0", "0", "24", "0"}, "txts1"},
@@ -218,13 +226,21 @@ TEST(IkeiCheck, APassedCheckHandsOverRadiansAnEvenCountAndTheSignedThickness) {
   EXPECT_DOUBLE_EQ(f.TenkaiH, 150);
 }
 
-TEST(IkeiCheck, NinetyDegreesInRadiansAndThirteenDivisionsStoredAsTwelve) {
+// An odd count is refused and kept in its box to be corrected, never made into another.
+TEST(IkeiCheck, NinetyDegreesInRadiansAndThirteenDivisionsRefusedThenTwelveTaken) {
   Scenario s;
   RunDevelopDialog(s, [](DialogUser& u) {
     u.choose("menuikei");
     fill(u, kIkeiBoxes, {"100", "200", "300", "0", "0", "0", "0", "13", "0"});
     u.press("CMDIKEI");
+    EXPECT_TRUE(u.window().form.Visible());
+    EXPECT_EQ(u.window().TXTBUN->Text(), "13");
+    EXPECT_EQ(u.focused(), "TXTBUN");
+    u.type(kBoxBun, "12");
+    u.press("CMDIKEI");
   });
+  ASSERT_EQ(s.shown_messages().size(), 1u);
+  EXPECT_EQ(s.shown_messages()[0].prompt, "分割数は12から450までの偶数を入力してください");
   EXPECT_EQ(s.f->TenkaiOK, -1);
   ASSERT_TRUE(s.f->TenkaiBunkatu.IsLong());
   EXPECT_EQ(s.f->TenkaiBunkatu.Number(), 12);
@@ -235,6 +251,30 @@ TEST(IkeiCheck, NinetyDegreesInRadiansAndThirteenDivisionsStoredAsTwelve) {
     u.press("CMDIKEI");
   });
   EXPECT_DOUBLE_EQ(t.f->TenkaiS1, 1.570796326794895 / 2);
+}
+
+// One rule for the count, whether the box was left or not: a count typed and left with Enter
+// is the count the check takes (leaving the box once made 400 into 248, and 7 into 8), and an odd
+// one is refused, not rounded, either way.
+TEST(IkeiCheck, ACountLeftWithEnterIsCheckedAsTyped) {
+  for (const char* typed : {"400", "450", "7", "26"}) {
+    SCOPED_TRACE(typed);
+    Scenario s;
+    std::string left;
+    RunDevelopDialog(s, [&](DialogUser& u) {
+      u.choose("menuikei");
+      fill(u, kIkeiBoxes, {"100", "200", "300", "0", "0", "0", "0", "24", "0"});
+      u.type(kBoxBun, typed);
+      left = u.window().TXTBUN->Text();
+      u.press("CMDIKEI");
+      if (u.window().form.Visible()) u.close();
+    });
+    EXPECT_EQ(left, typed);
+    const bool fits = std::string(typed) != "7";
+    EXPECT_EQ(s.f->TenkaiOK, fits ? -1 : 0);
+    if (fits) EXPECT_EQ(s.f->TenkaiBunkatu.Number(), std::stoi(typed));
+    EXPECT_EQ(s.shown_messages().size(), fits ? 0u : 1u);
+  }
 }
 
 // Presses the spiral's 3D button, then its OK; `messages` is how often the angle message shows.
@@ -264,8 +304,9 @@ TEST(UzuCheck, TheTestsInTheirOrderTheMessageAndTheNegativeThickness) {
       {{"0.9", "30", "20", "0", "90", "24", "0"}, "Txtsd", false},
       {{"100", "30", "1000001", "0", "90", "24", "0"}, "txth", false},
       {{"100", "30", "0.9", "0", "90", "24", "0"}, "txth", false},
-      // a small count is corrected before the angles' order is tested, at the second press
-      {{"100", "30", "20", "45", "90", "11", "0"}, "TXTBUN", false, 1},
+      // a small count is refused before the angles' order is tested, at both presses
+      {{"100", "30", "20", "45", "90", "11", "0"}, "TXTBUN", false},
+      {{"100", "30", "20", "0", "90", "25", "0"}, "TXTBUN", false},
       {{"100", "30", "20", "0", "90", "24", "-1"}, "TxtT", true},
   };
   for (const UzuCase& c : cases) {
@@ -291,28 +332,42 @@ TEST(UzuCheck, TheTestsInTheirOrderTheMessageAndTheNegativeThickness) {
     EXPECT_EQ(f.TenkaiOK, c.passes ? -1 : 0);
     EXPECT_EQ(f.TenkaiSyurui, c.passes ? 4 : 0);  // the button's 0; a failed check leaves it
     if (!std::string(c.focus).empty()) EXPECT_EQ(focus, c.focus);
-    const auto& shown = s.shown_messages();
-    ASSERT_EQ(static_cast<int>(shown.size()), c.messages);
-    for (const ShownMessage& m : shown) {
+    // The angle message, and the division count's at each press that refuses it.
+    int angle = 0, count = 0;
+    for (const ShownMessage& m : s.shown_messages()) {
+      if (m.prompt == "分割数は12から200までの偶数を入力してください") {
+        ++count;
+        continue;
+      }
+      ++angle;
       EXPECT_EQ(m.prompt, "始点角度より終点角度が大きいです");
       EXPECT_EQ(m.style, kMbOkOnly);
       EXPECT_EQ(m.title, "");
     }
+    EXPECT_EQ(angle, c.messages);
+    EXPECT_EQ(count, std::string(c.focus) == "TXTBUN" ? 2 : 0);
   }
 }
 
-TEST(UzuCheck, ElevenDivisionsBecomeTwelveAndFailOnceThenPass) {
+// Eleven divisions are refused with the counts the spiral takes and stay in the box: pressing
+// OK again refuses them again, and only a count typed anew passes.
+TEST(UzuCheck, ElevenDivisionsAreRefusedAndKeptUntilTwelveAreTyped) {
   Scenario s;
   RunDevelopDialog(s, [](DialogUser& u) {
     u.choose("menuuzu");
     fill(u, kUzuBoxes, {"100", "30", "20", "0", "90", "11", "0"});
-    u.press("cmduzu");
-    EXPECT_TRUE(u.window().form.Visible());
-    EXPECT_EQ(u.window().TXTBUN->Text(), "12");
-    EXPECT_EQ(u.focused(), "TXTBUN");
+    for (int press = 0; press < 2; ++press) {
+      u.press("cmduzu");
+      EXPECT_TRUE(u.window().form.Visible());
+      EXPECT_EQ(u.window().TXTBUN->Text(), "11");
+      EXPECT_EQ(u.focused(), "TXTBUN");
+    }
+    u.type(kBoxBun, "12");
     u.press("cmduzu");
     EXPECT_FALSE(u.window().form.Visible());
   });
+  ASSERT_EQ(s.shown_messages().size(), 2u);
+  EXPECT_EQ(s.shown_messages()[1].prompt, "分割数は12から200までの偶数を入力してください");
   const Form1& f = *s.f;
   EXPECT_EQ(f.TenkaiOK, -1);
   EXPECT_EQ(f.TenkaiBunkatu.Number(), 12);

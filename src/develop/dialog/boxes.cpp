@@ -1,6 +1,7 @@
 // The eleven parameter boxes of the development dialog: the formula key filter, the Enter key
 // walking each kind's boxes, the whole text selected on focus, the box position the arrow keys
-// move, and the formula evaluated when a box is left, with the division box's adjustments.
+// move, the formula evaluated when a box is left, and the refusal of a division count a kind
+// cannot develop.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -61,17 +62,6 @@ bool numeric_or_empty(const FormulaValue& v) {
   return IsNumericValue(v);
 }
 
-double held_number(const FormulaValue& v) {
-  if (const auto* x = std::get_if<double>(&v)) return *x;
-  if (const auto* i = std::get_if<std::int16_t>(&v)) return *i;
-  if (const auto* s = std::get_if<std::string>(&v)) return WholeNumber(*s).value_or(0);
-  return 0;
-}
-
-// v Mod m on the whole number nearest v (halves to even), with the sign of v, as the division
-// box's tests take it; never fails on a large value.
-double whole_mod(double v, double m) { return std::fmod(RoundHalfEven(v), m); }
-
 }  // namespace
 
 int TenkaiEnterNext(int hyouji_syurui, int n) {
@@ -112,17 +102,28 @@ void TenkaiBoxLeave(Form1& f, Form2& d, int n) {
     return;  // the box keeps what was typed, for correcting
   }
   box->SetText(FormulaValueText(d.BoxSuusikiKekka));
-  // For the gear the division box holds the working pressure angle, which must stay as the
-  // live calculation wrote it.
-  if (n != kBoxBun || d.HyoujiSyurui == 20) return;
-  double v = held_number(d.BoxSuusikiKekka);
-  if (v < 4) box->SetText("96");
-  if (whole_mod(v, 2) == 1) {
-    box->SetText(FormatGeneral(v + 1));
-    v = LeadingNumber(box->Text());
-  }
-  if (whole_mod(v, 4) != 0) box->SetText(FormatGeneral(v + 2));
-  if (v > 250) box->SetText("248");
+}
+
+bool DivisionCountFits(double typed, DivisionRange r) {
+  return typed >= r.fewest && typed <= r.most && typed == std::floor(typed) &&
+         std::fmod(typed, 2) == 0;
+}
+
+void RefuseDivisionCount(Form1& f, Form2& d, DivisionRange r) {
+  TextBox* box = d.w->TXTBUN;
+  // The box's own caption names the count ("分割数", "罫書き数", ...); the range is given by its
+  // even ends.
+  std::string name = d.w->lbl[kBoxBun]->Caption();
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  while (!name.empty() && name.front() == ' ') name.erase(0, 1);
+  if (name.empty()) name = "分割数";
+  const double fewest = std::ceil(r.fewest / 2) * 2, most = std::floor(r.most / 2) * 2;
+  if (f.ui)
+    f.ui->MsgBox(name + "は" + FormatGeneral(fewest) + "から" + FormatGeneral(most) +
+                     "までの偶数を入力してください",
+                 kMbOkOnly | kMbExclamation, name);
+  d.w->form.SetFocus(*box);
+  box->SelectAll();
 }
 
 std::string remembered_text(const TenkaiValue& v) {

@@ -83,16 +83,19 @@ void remember(Form2Window& w, SoukanMemory& m) {
   m.Kei = LeadingNumber(w.txtet->Text());
 }
 
+// The division counts both kinds develop.
+constexpr DivisionRange kCounts{12, 450};
+
 // The tests both checks share, then the angle: the box of the first that fails, or null. An
 // angle of 0 or of 180 degrees and more is refused for both kinds, since the lengths divide by
 // its sine and tangent and lose their meaning beyond a straight angle.
 TextBox* first_failure(Form2Window& w, const SoukanMemory& m) {
   const double n = m.Bunkatu, sd = m.SD, dd = m.D, t = m.T, tm = m.S2;
-  if (n > 450) return w.TXTBUN;
+  if (n > kCounts.most) return w.TXTBUN;
   if (sd < 1) return w.Txtsd;
   if (dd < 1) return w.txtd;
   if (m.H < 1) return w.txtu2;
-  if (n < 12) return w.TXTBUN;
+  if (!DivisionCountFits(n, kCounts)) return w.TXTBUN;
   if (sd > dd) return w.Txtsd;
   if (m.HHW < 1) return w.txth;
   if (tm < 0 || tm > dd / 2) return w.txts2;
@@ -106,7 +109,8 @@ bool check_and_write(Form1& f, Form2& d) {
   Form2Window& w = *d.w;
   remember(w, d.soukan);
   if (TextBox* fails = first_failure(w, d.soukan)) {
-    w.form.SetFocus(*fails);
+    if (fails == w.TXTBUN) RefuseDivisionCount(f, d, kCounts);
+    else w.form.SetFocus(*fails);
     return false;
   }
   f.TenkaiSD = LeadingNumber(w.Txtsd->Text());

@@ -111,7 +111,8 @@ void HEnsuiCheck(Form1& f, Form2& d) {
   if (small < 1) fails = w.Txtsd;
   else if (small >= big || big < 1) fails = w.txtd;
   else if (h < 1) fails = w.txth;
-  else if (m < 0 || m > 250) fails = w.TXTBUN;
+  else if (!DivisionCountFits(m, {0, 250})) fails = w.TXTBUN;
+  if (fails == w.TXTBUN) return RefuseDivisionCount(f, d, {0, 250});
   if (fails) {
     w.form.SetFocus(*fails);
     return;

@@ -108,7 +108,9 @@ Form4Shower& form4_shower() {
   return show;
 }
 
-FontSpec point_font(double pt, int weight = 400) { return PointFont("ＭＳ Ｐゴシック", pt, weight); }
+FontSpec point_font(double pt, int weight = 400) {
+  return PointFont("ＭＳ Ｐゴシック", pt, weight);
+}
 
 // Runs a kind's check, as its OK and 3D buttons do; false for a kind whose check is not built.
 bool run_check(Form1& f, Form2& d, const TenkaiKind& row) {

@@ -197,12 +197,23 @@ void BoxFocusSet(Form2& d, int n);
 void BoxFocusIdou(Form2& d);
 // The next box of Enter in box n for the kind the dialog is set up for; 0 when Enter stays.
 int TenkaiEnterNext(int hyouji_syurui, int n);
-// Leaving a box: the formula evaluated into the box, and the division box's adjustments.
+// Leaving a box: the formula evaluated into the box (the division box too; its count is left as
+// typed, for the kind's check to take or refuse).
 void TenkaiBoxLeave(Form1& f, Form2& d, int n);
 
 // The division count as the checks hand it over: the box's value made whole (halves to even),
-// halved with the remainder dropped, and doubled.
+// halved with the remainder dropped, and doubled. A count that passed DivisionCountFits is
+// handed over as typed.
 TenkaiValue TenkaiBunkatuOf(const TextBox& box);
+
+// The division counts a kind can develop: the even whole numbers from `fewest` to `most`.
+struct DivisionRange {
+  double fewest, most;
+};
+bool DivisionCountFits(double typed, DivisionRange r);
+// Refuses the count in the division box: a message that names the counts the kind takes, then
+// the focus back in the box with its text selected. The box keeps what was typed.
+void RefuseDivisionCount(Form1& f, Form2& d, DivisionRange r);
 
 // A remembered value as its set-up writes it into a box: empty until a check first read it.
 std::string remembered_text(const TenkaiValue& v);

@@ -122,9 +122,10 @@ void IkeiCheck(Form1& f, Form2& d) {
   if (m.SD < 1) return fail_at(d, w.Txtsd);
   if (m.D < 1) return fail_at(d, w.txtd);
   if (m.H < 1) return fail_at(d, w.txth);
-  if (m.Bun < 12) return fail_at(d, w.TXTBUN);
+  // Too few or not even here; too many is tested below, in its place in the order.
+  if (!DivisionCountFits(m.Bun, {12, m.Bun})) return RefuseDivisionCount(f, d, {12, 450});
   if (m.SD.Number() == m.D.Number()) return fail_at(d, w.Txtsd);
-  if (m.Bun > 450) return fail_at(d, w.TXTBUN);
+  if (m.Bun > 450) return RefuseDivisionCount(f, d, {12, 450});
   if (bad_angle(m.S1)) return fail_at(d, w.txts1);
   if (bad_angle(m.S2)) return fail_at(d, w.txts2);
   if (bad_angle(m.U1)) return fail_at(d, w.txtu1);
@@ -230,13 +231,10 @@ void UzuCheck(Form1& f, Form2& d) {
   if (m.U < 0 || m.U > 90) return fail_at(d, w.txtu1);
   if (m.D < 0 || m.D > 90) return fail_at(d, w.txtd);
   if (m.U2 > 360) return fail_at(d, w.txtu2);
-  if (m.Bun > 200) return fail_at(d, w.TXTBUN);
+  if (m.Bun > 200) return RefuseDivisionCount(f, d, {12, 200});
   if (m.R < 1 || m.R > 100000) return fail_at(d, w.Txtsd);
   if (m.H < 1 || m.H > 1000000) return fail_at(d, w.txth);
-  if (m.Bun < 12) {
-    w.TXTBUN->SetText("12");
-    return fail_at(d, w.TXTBUN);
-  }
+  if (!DivisionCountFits(m.Bun, {12, 200})) return RefuseDivisionCount(f, d, {12, 200});
   if (m.D < m.U) {
     if (f.ui) f.ui->MsgBox("始点角度より終点角度が大きいです", kMbOkOnly);
     return fail_at(d, w.txtd);

@@ -148,8 +148,8 @@ void EnsuicutCheck(Form1& f, Form2& d) {
   if (h < 1) return fail_at(d, w.txth);
   // A level bottom takes any count that still leaves one pair of strips: an empty box would
   // otherwise hand over 0 strips and the fan's step would have no value.
-  if ((u2 != 0 && bun < 12) || bun > 450 || (u2 == 0 && RoundHalfEven(bun) < 2))
-    return fail_at(d, w.TXTBUN);
+  const DivisionRange counts{u2 != 0 ? 12.0 : 2.0, 450};
+  if (!DivisionCountFits(bun, counts)) return RefuseDivisionCount(f, d, counts);
   // At the cone's side angle the cut runs parallel to the generator at the origin and never
   // meets it.
   if (u2 >= alpha || u2 < 0) return fail_at(d, w.txtu2);
@@ -258,9 +258,10 @@ void EnsuiEdaCheck(Form1& f, Form2& d) {
   if (sd < 1) return fail_at(d, w.Txtsd);
   if (dd < 1) return fail_at(d, w.txtd);
   if (h < 1) return fail_at(d, w.txth);
-  if (bun < 12) return fail_at(d, w.TXTBUN);
+  // Too few or not even here; too many is tested below, in its place in the order.
+  if (!DivisionCountFits(bun, {12, bun})) return RefuseDivisionCount(f, d, {12, 450});
   if (sd > dd) return fail_at(d, w.txtd);
-  if (bun > 450) return fail_at(d, w.TXTBUN);
+  if (bun > 450) return RefuseDivisionCount(f, d, {12, 450});
   if (m.S1 < 0 || m.S1 > h) return fail_at(d, w.txts1);
   if (m.U1 > dd / 2) return fail_at(d, w.txtu1);
   if (m.U2 == -90 || m.U2 == 90) return fail_at(d, w.txtu2);

@@ -3,7 +3,6 @@
 // remembered values, so that what was typed for the one comes back in the boxes of the other.
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <string>
 
 #include "base/numeric.h"
@@ -172,15 +171,15 @@ void remember(Form2& d) {
   m.Et = number(w.txtet);
 }
 
-// The division count refused on top of a kind's own tests: one whose rounding a 32-bit whole
-// number cannot hold, and one that leaves fewer than two strips to a rounded corner (the strips'
-// angle step would have no value).
-bool division_refused(const Form2Window& w, double rp, double up) {
-  const double whole = RoundHalfEven(number(w.TXTBUN));
-  if (!(whole >= std::numeric_limits<std::int32_t>::min() &&
-        whole <= std::numeric_limits<std::int32_t>::max()))
-    return true;
-  return TenkaiBunkatuOf(*w.TXTBUN) < 2 && (rp != 0 || up != 0);
+// The division counts the transitions take: at least one pair of strips to a rounded corner
+// (the strips' angle step would have no value otherwise), any even count up to 200 when no corner
+// is rounded.
+DivisionRange division_range(double rp, double up) { return {rp != 0 || up != 0 ? 2.0 : 0.0, 200}; }
+
+// The first failed test's box gets the focus; a refused division count is also told.
+void refuse(Form1& f, Form2& d, TextBox* fails, DivisionRange counts) {
+  if (fails == d.w->TXTBUN) return RefuseDivisionCount(f, d, counts);
+  d.w->form.SetFocus(*fails);
 }
 
 void corner_option(Form1& f, const Form2Window& w) {
@@ -227,11 +226,8 @@ void KakuKakuCheck(Form1& f, Form2& d) {
   else if (rp >= a / 2 || rp >= b / 2) fails = w.txtr1;
   else if (up >= sb / 2 || up >= sa / 2) fails = w.txtet;
   else if (w.option("Optk1")->Value() && rp != up) fails = w.txtet;
-  else if (division_refused(w, rp, up)) fails = w.TXTBUN;
-  if (fails) {
-    w.form.SetFocus(*fails);
-    return;
-  }
+  else if (!DivisionCountFits(m.Bun, division_range(rp, up))) fails = w.TXTBUN;
+  if (fails) return refuse(f, d, fails, division_range(rp, up));
   HandOverTenkaiBoxes(f, w);
   if (f.TenkaiItaatu < 0) outer_to_inner(f);
   corner_option(f, w);
@@ -256,11 +252,8 @@ void BaketCheck(Form1& f, Form2& d) {
   else if (m.T < 0) fails = w.TxtT;
   else if (up <= 0) fails = w.txtet;
   else if (w.option("Optk1")->Value() && rp != up) fails = w.txtet;
-  else if (division_refused(w, rp, up)) fails = w.TXTBUN;
-  if (fails) {
-    w.form.SetFocus(*fails);
-    return;
-  }
+  else if (!DivisionCountFits(m.Bun, division_range(rp, up))) fails = w.TXTBUN;
+  if (fails) return refuse(f, d, fails, division_range(rp, up));
   HandOverTenkaiBoxes(f, w);
   corner_option(f, w);
   f.TenkaiOK = -1;

@@ -102,11 +102,9 @@ void KakumaruCheck(Form1& f, Form2& d) {
   if (m.SD.Number() < 1) fails = w.Txtsd;
   else if (m.D.Number() < 1) fails = w.txtd;
   else if (m.H.Number() < 1) fails = w.txth;
-  else if (m.Bun > kMostDivisions) fails = w.TXTBUN;
-  else if (m.Bun < kFewestDivisions) {
-    w.TXTBUN->SetText("48");
-    fails = w.TXTBUN;
-  } else if (!diameter || *diameter < 1) fails = w.txtr1;
+  else if (!DivisionCountFits(m.Bun, {kFewestDivisions, kMostDivisions})) fails = w.TXTBUN;
+  else if (!diameter || *diameter < 1) fails = w.txtr1;
+  if (fails == w.TXTBUN) return RefuseDivisionCount(f, d, {kFewestDivisions, kMostDivisions});
   if (fails) {
     w.form.SetFocus(*fails);
     return;

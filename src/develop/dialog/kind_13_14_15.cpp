@@ -216,20 +216,24 @@ void begin_check(Form1& f, Form2& d, const ManholeKind& k) {
   }
 }
 
+// The division counts these kinds develop.
+constexpr DivisionRange kCounts{2, 450};
+
 // The four tests every one of these kinds begins with; the box of the first that fails.
 TextBox* common_failure(const Form2Window& w) {
   if (number(w.txtd) < 1) return w.txtd;
   if (number(w.txth) < 1) return w.txth;
-  const double bun = number(w.TXTBUN);
-  if (bun < 3 || bun > 450) return w.TXTBUN;
+  if (!DivisionCountFits(number(w.TXTBUN), kCounts)) return w.TXTBUN;
   if (number(w.TxtT) < 0) return w.TxtT;
   return nullptr;
 }
 
-// The focus to the failing box, if any; true when a test failed.
-bool failed(Form2& d, TextBox* box) {
+// The focus to the failing box, if any, with the message of a refused division count; true
+// when a test failed.
+bool failed(Form1& f, Form2& d, TextBox* box) {
   if (box == nullptr) return false;
-  d.w->form.SetFocus(*box);
+  if (box == d.w->TXTBUN) RefuseDivisionCount(f, d, kCounts);
+  else d.w->form.SetFocus(*box);
   return true;
 }
 
@@ -252,7 +256,7 @@ void Manhole1Check(Form1& f, Form2& d) {
     // A neck wider than the shell's diameter does not meet it.
     else if (m.D / 2 > m.U1) fails = w.txtu1;
   }
-  if (failed(d, fails)) return;
+  if (failed(f, d, fails)) return;
   f.TenkaiD = number(w.txtd);
   f.TenkaiH = number(w.txth);
   f.TenkaiBunkatu = TenkaiBunkatuOf(*w.TXTBUN);
@@ -276,7 +280,7 @@ void Manhole2Check(Form1& f, Form2& d) {
     else if (m.H < m.D) fails = w.txth;
     else if (m.S1 < m.S2) fails = w.txts1;
   }
-  if (failed(d, fails)) return;
+  if (failed(f, d, fails)) return;
   f.TenkaiSD = number(w.Txtsd);
   f.TenkaiD = number(w.txtd);
   f.TenkaiH = number(w.txth);
@@ -302,7 +306,7 @@ void HisashiCheck(Form1& f, Form2& d) {
     // The visor must fit along the wall: no longer than the wall's diameter.
     else if (m.D > 2 * m.SD) fails = w.Txtsd;
   }
-  if (failed(d, fails)) return;
+  if (failed(f, d, fails)) return;
   f.TenkaiD = number(w.txtd);
   f.TenkaiH = number(w.txth);
   f.TenkaiBunkatu = TenkaiBunkatuOf(*w.TXTBUN);

@@ -175,7 +175,7 @@ void DoukeiCheck(Form1& f, Form2& d) {
   const double bun = m.Bunkatu, s1 = m.S1, s2 = m.S2, u2 = m.U2;
   if (m.D < 1) return (void)refuse(d, w.txtd);
   if (m.H < 1) return (void)refuse(d, w.txth);
-  if (bun < 12 || bun > 450) return (void)refuse(d, w.TXTBUN);
+  if (!DivisionCountFits(bun, {12, 450})) return RefuseDivisionCount(f, d, {12, 450});
   if (s1 < 0 || s1 > 360) return (void)refuse(d, w.txts1);
   if (s2 < -360 || s2 > 360 || right_angle(s2)) return (void)refuse(d, w.txts2);
   if (u2 < -360 || u2 > 360 || right_angle(u2)) return (void)refuse(d, w.txtu2);
@@ -258,7 +258,7 @@ void EntouDanmenCheck(Form1& f, Form2& d) {
   const double bun = m.Bunkatu, s1 = m.S1, s2 = m.S2;
   if (m.D < 1) return (void)refuse(d, w.txtd);
   if (m.H < 1) return (void)refuse(d, w.txth);
-  if (bun < 12 || bun > 450) return (void)refuse(d, w.TXTBUN);
+  if (!DivisionCountFits(bun, {12, 450})) return RefuseDivisionCount(f, d, {12, 450});
   if (s1 < -360 || s1 > 360) return (void)refuse(d, w.txts1);
   if (s2 < -360 || s2 > 360) return (void)refuse(d, w.txts2);
   if (along_axis(s1) || along_axis(s2)) return (void)refuse(d, w.txts1);
@@ -366,7 +366,7 @@ void EbiCheck(Form1& f, Form2& d) {
   if (m.Kei < 0) return (void)refuse(d, w.txtet);
   if (bend > 360) return (void)refuse(d, w.txtu1);
   // Every piece is a pipe piece, which needs the pipe's least division count.
-  if (bun < 12 || bun > 450) return (void)refuse(d, w.TXTBUN);
+  if (!DivisionCountFits(bun, {12, 450})) return RefuseDivisionCount(f, d, {12, 450});
   if (pieces < 3 || pieces > 50) return (void)refuse(d, w.txts2);
   // Half a joint of 90 degrees would cut the pieces along their axis.
   const double n = std::floor(pieces);

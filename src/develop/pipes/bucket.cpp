@@ -310,7 +310,8 @@ void draw_pipe_corners(Form1& f, const Developed& d) {
   StoreArcChain(f, d.pb_back);
   StoreArcChain(f, mirror(d.pt_back));
   StoreArcChain(f, mirror(d.pb_back));
-  auto degrees = [](double bend) { return FormatGeneral(bend / kPi * 180); };
+  // Bend angles for the press brake: to the nearest thousandth of a degree.
+  auto degrees = [](double bend) { return ThousandthsText(bend / kPi * 180); };
   f.Text1->SetText("下辺曲げ角度＝" + degrees(d.bend_front) + "　上辺曲げ角度＝" +
                    degrees(d.bend_back));
 }

@@ -312,7 +312,8 @@ void draw_round_cut_plan_arcs(Form1& f, const Inputs& in, const std::array<Corne
   plan_arc(f, cs[kRB].et, B - in.runB - up, up, 0, 90);
 }
 
-std::string degrees(double beta) { return FormatGeneral(beta / kPi * 180); }
+// A bend angle for the press brake: to the nearest thousandth of a degree, not the last bits.
+std::string degrees(double beta) { return ThousandthsText(beta / kPi * 180); }
 
 void draw_pipe_plan_arcs(Form1& f, const std::array<Corner, 4>& cs) {
   f.PenIro = kGreen;

@@ -89,8 +89,45 @@ class Strip {
   double ax_ = 0, ay_ = 0, fa_ = 0;
 };
 
-// Record 0 to the origin, record 1 onto the positive x axis and the first facet into z = 0.
-void align(Strip& t, std::int32_t kazu) {
+// Twice the signed area that records from..to (closed back to `from`) enclose in the x-y plane,
+// with the sum of the terms' sizes, to tell an area from rounding noise.
+struct Sense {
+  double area = 0, scale = 0;
+  // +1 counter-clockwise, -1 clockwise, 0 when the outline encloses no area that can be told
+  // from noise.
+  int sign() const { return std::fabs(area) <= 1e-9 * scale ? 0 : area > 0 ? 1 : -1; }
+};
+void add_edge(Sense& s, const GaikeiRecord& a, const GaikeiRecord& b) {
+  const double term = a.X * b.Y - b.X * a.Y;
+  s.area += term;
+  s.scale += std::fabs(term);
+}
+Sense sense_of(Strip& t, std::int32_t from, std::int32_t to) {
+  Sense s;
+  for (std::int32_t i = from; i < to; ++i) add_edge(s, t[i], t[i + 1]);
+  if (to > from) add_edge(s, t[to], t[from]);
+  return s;
+}
+
+// The first facet: records 0 to P(1) and Q(1) to the end, or the whole list without bend lines.
+Sense first_facet_sense(Strip& t, std::int32_t kazu, std::int32_t sen) {
+  const std::int32_t p = sen > 0 ? t.first(1) : -1, q = sen > 0 ? t.first(sen) : -1;
+  if (p < 1 || q <= p || q > kazu - 1) return sense_of(t, 0, kazu - 1);
+  Sense s;
+  for (std::int32_t i = 0; i < p; ++i) add_edge(s, t[i], t[i + 1]);
+  add_edge(s, t[p], t[q]);
+  for (std::int32_t i = q; i < kazu - 1; ++i) add_edge(s, t[i], t[i + 1]);
+  add_edge(s, t[kazu - 1], t[0]);
+  return s;
+}
+
+// Record 0 to the origin, record 1 onto the positive x axis and the first facet into z = 0,
+// laid so that the outline runs round in the sense `wanted` (+1 counter-clockwise, -1
+// clockwise, 0 as the levelling lands it); gives the sense it was laid in. Which way up the
+// first facet comes cannot be left to the side its reference point happens to land on: every
+// later facet is turned to the same side of its bend line as the first facet's sense puts it,
+// and a facet steep to the view lands on either side by a hair.
+int align(Strip& t, std::int32_t kazu, std::int32_t sen, int wanted) {
   const GaikeiRecord o = t[0];
   for (std::int32_t i = 0; i <= kazu; ++i) {
     t[i].X -= o.X, t[i].Y -= o.Y, t[i].Z -= o.Z;
@@ -109,13 +146,18 @@ void align(Strip& t, std::int32_t kazu) {
     p.Z = -p.X * std::sin(b) + p.Z * std::cos(b);
     p.X = x;
   }
-  double g = 0;
-  if (t[1].SenBangou != 0) {
-    g = atn2(t[kazu - 1].Z, t[kazu - 1].Y);
-  } else if (kazu >= 3) {
-    g = levelling_turn(t[2]);
+  // Levelled by the reference point: the last record before the closing one when record 1 is
+  // a bend line's end, else record 2.
+  const std::int32_t ref = t[1].SenBangou != 0 ? kazu - 1 : 2;
+  if (ref >= 2 && ref <= kazu - 1) t.turn_about_x(1, kazu - 1, levelling_turn(t[ref]));
+  const int laid = first_facet_sense(t, kazu, sen).sign();
+  if (wanted != 0 && laid != 0 && laid != wanted) {
+    // Turned over about the x axis (half a turn, exactly): the same facet, flat, running round
+    // the other way.
+    for (std::int32_t i = 1; i <= kazu - 1; ++i) t[i].Y = -t[i].Y, t[i].Z = -t[i].Z;
+    return wanted;
   }
-  t.turn_about_x(1, kazu - 1, g);
+  return laid != 0 ? laid : wanted != 0 ? wanted : 1;
 }
 
 // A facet that is not quite plane, flat along the line from b to a, gets its remaining corner
@@ -130,9 +172,9 @@ void close_facet(Strip& t, std::int32_t b, std::int32_t a, std::int32_t c, std::
   t.leave();
 }
 
-std::string angle_text(double g) {
-  return FormatGeneral(std::floor(g * 180 / kHalfTurn * 1000) / 1000);
-}
+// Rounded to the nearest thousandth of a degree: a press-brake operator reads these, and a fold
+// of exactly 45 degrees must not read 44.999 for the last bits of the turn.
+std::string angle_text(double g) { return ThousandthsText(g * 180 / kHalfTurn); }
 
 }  // namespace
 
@@ -141,8 +183,11 @@ void HEnsuiMageKakudo(Form1& f, double kyokushin_ryou) {
   const std::int32_t kazu = f.ImtoKazu;
   if (kazu < 2 || f.ImtoTen.Upper() < kazu) return;
   Strip t(f);
-  align(t, kazu);
   const std::int32_t sen = f.GaikeiSenBangou;
+  // The flat pattern keeps the sense in which the whole list runs round in the view (for the
+  // one-sheet development the front view it was traced in); a list seen edge-on keeps the
+  // sense its first facet is levelled in.
+  const int sense = align(t, kazu, sen, sense_of(t, 0, kazu).sign());
   if (sen == 0) return;
   const std::int32_t bends = sen / 2;
   // Levelled by its third corner, the first facet still has its fourth, the far end of the first
@@ -152,6 +197,11 @@ void HEnsuiMageKakudo(Form1& f, double kyokushin_ryou) {
     if (p >= 2 && q > p) close_facet(t, 0, p, q, p + 1, kazu - 1);
   }
 
+  // In the frame of bend line k, from Q(k) to P(k), the part beyond lies on the left (+y) of a
+  // counter-clockwise outline and on the right of a clockwise one: each turn brings the point
+  // to that side. The angle listed is the bend as seen on the flat pattern: positive where the
+  // part beyond rises towards the viewer (+z), whichever way the outline runs.
+  auto flat_turn = [sense](const GaikeiRecord& p) { return atn2(sense * p.Z, sense * p.Y); };
   for (std::int32_t k = 1; k <= bends; ++k) {
     const std::int32_t p = t.first(k), q = t.first(sen - k + 1);
     if (p < 0 || q < 0) break;
@@ -159,7 +209,7 @@ void HEnsuiMageKakudo(Form1& f, double kyokushin_ryou) {
     if (k == bends) {
       if (q == p + 1) break;
       t.enter(q, p);
-      g = atn2(t[p + 1].Z, t[p + 1].Y);
+      g = flat_turn(t[p + 1]);
       t.turn_about_x(p + 1, q - 1, g);
       t.leave();
       close_facet(t, q, p + 1, q - 1, p + 1, q - 1);
@@ -167,22 +217,23 @@ void HEnsuiMageKakudo(Form1& f, double kyokushin_ryou) {
       const std::int32_t r = t.first(k + 1), s = t.first(sen - k);
       if (r < 0 || s < 0) break;
       t.enter(q, p);
-      g = atn2(t[r].Z, t[r].Y);
+      g = flat_turn(t[r]);
       t.turn_about_x(p + 1, q - 1, g);
       t.leave();
       // The facet between the two bend lines need not be quite plane: a turn about its diagonal
       // brings its fourth corner into the plane as well. It is no bend, so it is not listed.
       t.enter(q, r);
-      const double d = atn2(t[s].Z, t[s].Y);
-      t.turn_about_x(p + 1, q - 1, d);
+      t.turn_about_x(p + 1, q - 1, levelling_turn(t[s]));
       t.leave();
     }
-    if (sen < kListedSegments) f.MageKakudoMoji[static_cast<std::size_t>(k)] = angle_text(g);
+    if (sen < kListedSegments)
+      f.MageKakudoMoji[static_cast<std::size_t>(k)] = angle_text(sense * g);
   }
 
   // With a single segment there is no bend line to share the stretch out over.
   if (kyokushin_ryou != 0 && sen > 1) {
-    const double s = kyokushin_ryou / (sen - 1);
+    // Away from the bend line: the part beyond lies on the +y side of a counter-clockwise one.
+    const double s = sense * kyokushin_ryou / (sen - 1);
     for (std::int32_t k = 1; k <= bends; ++k) {
       const std::int32_t p = t.first(k), q = t.first(sen - k + 1);
       if (p < 0 || q < 0) continue;

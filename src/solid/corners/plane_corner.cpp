@@ -34,7 +34,8 @@ bool PlaneCornerFind(const PlaneCornerLines& in, PlaneCornerEnds& out) {
 bool BendIsStraight(double h) { return std::fabs(h) < 0.0001 || std::fabs(kPi - h) < 0.0001; }
 
 std::string BendAngleText(double h) {
-  return "曲がり角度" + FormatGeneral(std::floor(h * 180 / kPi * 1000) / 1000) + "度";
+  // To the nearest thousandth: a right angle computed a hair short must read 90, not 89.999.
+  return "曲がり角度" + ThousandthsText(h * 180 / kPi) + "度";
 }
 
 bool LobsterPolyline(double xc, double r, double h, int pieces, double e, Vec2 far_b,

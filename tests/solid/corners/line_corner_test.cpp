@@ -110,6 +110,22 @@ TEST_F(LineCornerTest, SharpCornerEndsBothLinesAtTheirCrossingWhateverTheCount) 
   }
 }
 
+// The bend angle in the prompt is the angle between the lines to the nearest thousandth of a
+// degree: worked out in an oblique plane, a whole angle must not come out a thousandth short.
+TEST_F(LineCornerTest, TheBendAngleReadsToTheNearestThousandth) {
+  const struct {
+    double degrees;
+    const char* shown;
+  } cases[] = {{30, "30"},   {45, "45"},   {60, "60"},          {90, "90"},
+               {120, "120"}, {135, "135"}, {37.2468, "37.247"}, {12.3454, "12.345"}};
+  for (const auto& c : cases) {
+    SetUp();
+    Lines(c.degrees);
+    Corner(0, 0);
+    EXPECT_EQ(Prompt(), std::string("曲がり角度") + c.shown + "度") << c.degrees;
+  }
+}
+
 // Lines that already share an end come back as they were, from each far end to that end.
 TEST_F(LineCornerTest, SharpCornerOfLinesMeetingAtACommonEndKeepsThem) {
   const Vec3 far_a = in_plane(0, 0), corner = in_plane(100, 0), far_b = in_plane(130, 40);

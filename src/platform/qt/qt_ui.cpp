@@ -85,6 +85,22 @@ int chosen_filter(const QFileDialog& d) {
   return static_cast<int>(d.nameFilters().indexOf(d.selectedNameFilter())) + 1;
 }
 
+// The window a dialog is shown over gets the keyboard back when the dialog closes. A window
+// manager does that itself; with none, nobody does, and keys would go nowhere until a click.
+class KeyboardBack {
+ public:
+  KeyboardBack() : owner_(QApplication::activeWindow()) {}
+  ~KeyboardBack() {
+    if (owner_ && owner_->isVisible() && QApplication::activeModalWidget() == nullptr)
+      owner_->activateWindow();
+  }
+  KeyboardBack(const KeyboardBack&) = delete;
+  KeyboardBack& operator=(const KeyboardBack&) = delete;
+
+ private:
+  QPointer<QWidget> owner_;
+};
+
 }  // namespace
 
 bool InstallJapaneseTranslation(QCoreApplication& app) {
@@ -137,6 +153,7 @@ FormHost& QtUi::HostOf(Form& form) {
 bool QtUi::HasHost(const Form& form) const { return hosts_.count(&form) > 0; }
 
 int QtUi::MsgBox(const std::string& prompt, int style, const std::string& title) {
+  const KeyboardBack back;
   QMessageBox box(active_window());
   box.setWindowTitle(qs(title.empty() ? title_ : title));
   box.setText(qs(prompt));
@@ -188,6 +205,7 @@ int QtUi::MsgBox(const std::string& prompt, int style, const std::string& title)
 
 std::string QtUi::InputBox(const std::string& prompt, const std::string& title,
                            const std::string& default_text) {
+  const KeyboardBack back;
   bool ok = false;
   QString s = QInputDialog::getText(active_window(), qs(title.empty() ? title_ : title), qs(prompt),
                                     QLineEdit::Normal, qs(default_text), &ok);
@@ -197,6 +215,7 @@ std::string QtUi::InputBox(const std::string& prompt, const std::string& title,
 std::string QtUi::OpenFile(const FileDialogRequest& r) { return OpenFileChoice(r).path; }
 
 FileDialogChoice QtUi::OpenFileChoice(const FileDialogRequest& r) {
+  const KeyboardBack back;
   QFileDialog d(active_window());
   setup_dialog(d, r);
   d.setAcceptMode(QFileDialog::AcceptOpen);
@@ -248,6 +267,7 @@ FileDialogChoice QtUi::OpenFileChoice(const FileDialogRequest& r) {
 std::string QtUi::SaveFile(const FileDialogRequest& r) { return SaveFileChoice(r).path; }
 
 FileDialogChoice QtUi::SaveFileChoice(const FileDialogRequest& r) {
+  const KeyboardBack back;
   QFileDialog d(active_window());
   setup_dialog(d, r);
   d.setAcceptMode(QFileDialog::AcceptSave);

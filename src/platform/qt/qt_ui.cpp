@@ -101,6 +101,27 @@ class KeyboardBack {
   QPointer<QWidget> owner_;
 };
 
+// The save dialog. A name typed without an extension is saved as the type chosen: when the name
+// is confirmed, the type's extension is added before the dialog gives it (and asks about a file
+// of that name).
+class SaveDialog : public QFileDialog {
+ public:
+  explicit SaveDialog(QWidget* parent) : QFileDialog(parent) {}
+  void AddTypeExtension(std::vector<FileFilter> filters) { filters_ = std::move(filters); }
+  void accept() override {
+    if (!filters_.empty()) {
+      const int i = chosen_filter(*this) - 1;
+      setDefaultSuffix(i >= 0 && i < static_cast<int>(filters_.size())
+                           ? qs(FilterExtension(filters_[static_cast<std::size_t>(i)].pattern))
+                           : QString());
+    }
+    QFileDialog::accept();
+  }
+
+ private:
+  std::vector<FileFilter> filters_;
+};
+
 }  // namespace
 
 bool InstallJapaneseTranslation(QCoreApplication& app) {
@@ -268,10 +289,11 @@ std::string QtUi::SaveFile(const FileDialogRequest& r) { return SaveFileChoice(r
 
 FileDialogChoice QtUi::SaveFileChoice(const FileDialogRequest& r) {
   const KeyboardBack back;
-  QFileDialog d(active_window());
+  SaveDialog d(active_window());
   setup_dialog(d, r);
   d.setAcceptMode(QFileDialog::AcceptSave);
   d.setFileMode(QFileDialog::AnyFile);
+  if (r.default_extension.empty()) d.AddTypeExtension(r.filters);
   // A name already taken is asked about before the dialog gives it (Qt's own question).
   d.setOption(QFileDialog::DontConfirmOverwrite, !r.overwrite_prompt);
   FileDialogChoice result;

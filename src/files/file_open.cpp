@@ -129,10 +129,8 @@ void FileYomikomi(Form1& f) {
       const bool adding = f.UnDoMode == kUnDoNormal && !into_empty;
       bool announce_add = false;
       const auto report_added = [&] { announce_add = true; };
-      // The add is one step of the history, kept once everything read is in place (the
-      // dimensions' graphic, plain entities): neither the read's own compactions nor the command
-      // reset after the read keep a snapshot, one is kept after them, and the next command finds
-      // nothing more to keep.
+      // The add is one step of the history, kept once everything read is in place: the read's
+      // own compactions keep no snapshot.
       bool add_step = false;
       const auto compact = [&] {
         if (!adding) return ZUKEITOTAL(f);
@@ -218,6 +216,12 @@ void FileYomikomi(Form1& f) {
         if (into_empty && whole) UnDoKeepOpenedFile(f, f.OpenFileMei, false);
         compact();
         f.Up.sunpouallhyoji(f);
+        if (into_empty && whole) {
+          // The drawing the file stands for includes the dimensions' graphic made just now:
+          // counted so, as the next compaction counts it, and kept as the file's snapshot.
+          RunWithValue(f.UnDoMode, kUnDoLoading, kUnDoNormal, [&] { ZUKEITOTAL(f); });
+          f.UnDoHenkouKaunta = f.HenkouKaunta;
+        }
         if (f.UnDoMode != kUnDoNormal) {
           SaigaCls(f);
         } else {
@@ -244,6 +248,8 @@ void FileYomikomi(Form1& f) {
             f, "部品名" + FileMeiRyaku(f.OpenFileMei) + "\r\n" + "中マウスで画面をクリックせよ｡");
       }
 
+      // What was added is settled as the next command would settle it (plain entities, the
+      // dimensions' graphic in place) and kept as one step of the history.
       if (add_step) {
         RunWithValue(f.UnDoMode, kUnDoLoading, kUnDoNormal, [&] { zukeibackcolorreset(f); });
         UnDoHozon(f);
@@ -252,8 +258,8 @@ void FileYomikomi(Form1& f) {
       const double t0_dash = f.RittaiMode != RittaiMode::Off ? t0 - 2 : t0;
       f.HozonZukeiTotal = static_cast<std::int32_t>(static_cast<double>(f.SenKazu) + f.EnKazu +
                                                     f.TenKazu - t0_dash);
-      // A file read whole into an empty drawing is the drawing as saved: closing at once asks
-      // nothing (the count above leaves out its texts, and the read itself counts as changes).
+      // Closing at once then asks nothing (the count above leaves out the texts and the
+      // dimensions' graphic, and the read itself counts as changes).
       if (adopted) {
         f.HozonZukeiTotal = static_cast<std::int32_t>(f.ZukeiTotal);
         ZukeiHozonZumi(f);

@@ -14,6 +14,7 @@
 #include "files/file_save.h"
 #include "files/iow_file.h"
 #include "files/undo.h"
+#include "model/zoom.h"
 #include "app/shutdown.h"
 
 namespace vn::test::file_commands_test {
@@ -324,6 +325,8 @@ TEST(FileOpen, OpeningIntoAnEmptyDrawingAdoptsTheFileUnchanged) {
     const long long lines = drawing_lines(*w.f);
     EmptyDrawing(*w.f);
     w.f->FileMei.clear();
+    // The dimensions' graphic in its colour, not the background's (the reset erases that).
+    w.f->SunpouIro = 0xC0C000;
     w.ui.AnswerOpen(w.path(name));
     FileHirakuDialog(*w.f);
     EXPECT_EQ(drawing_lines(*w.f), lines) << name;
@@ -331,6 +334,10 @@ TEST(FileOpen, OpeningIntoAnEmptyDrawingAdoptsTheFileUnchanged) {
     EXPECT_EQ(w.form.Caption(), FileMeiRyaku(w.path(name))) << name;
     EXPECT_NE(w.text1().find("バイトの"), std::string::npos) << name << ": " << w.text1();
     EXPECT_FALSE(ZukeiHozonShitsumon(*w.f)) << name << ": an open alone asks to save";
+    // Nor does it once the next command has begun (its reset settles what was read).
+    zukeibackcolorreset(*w.f);
+    cmdall_Click(*w.f);
+    EXPECT_FALSE(ZukeiHozonShitsumon(*w.f)) << name << ": the next command counts the open";
   }
 }
 

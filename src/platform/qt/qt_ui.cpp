@@ -91,7 +91,9 @@ class KeyboardBack {
  public:
   KeyboardBack() : owner_(QApplication::activeWindow()) {}
   ~KeyboardBack() {
-    if (owner_ && owner_->isVisible() && QApplication::activeModalWidget() == nullptr)
+    // Not while another modal window stands over the owner: that one keeps the keyboard.
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (owner_ && owner_->isVisible() && (modal == nullptr || modal == owner_->window()))
       owner_->activateWindow();
   }
   KeyboardBack(const KeyboardBack&) = delete;

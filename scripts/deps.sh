@@ -16,7 +16,9 @@ PACKAGES=(
   # headless display, Mesa software OpenGL, fonts for the Japanese texts
   xvfb xauth libgl1-mesa-dri fonts-ipafont-gothic fonts-ipafont-mincho
   # peers and tools of the tests
-  python3-ezdxf libdxflib-dev imagemagick xdotool
+  python3-ezdxf libdxflib-dev imagemagick xdotool x11-utils
+  # a window manager on the X server of the tests that click through dialogs
+  openbox
   # the PDF printer output of the print tests is read back with pdftoppm and pdftotext
   poppler-utils
   # Boost.Geometry (header-only), the independent geometry peer of the solid and cutting-path tests

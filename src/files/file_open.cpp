@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "interaction/change_count.h"
 #include "interaction/command_reset.h"
 #include "interaction/settings.h"
 #include "interaction/value_boxes.h"
@@ -121,7 +122,24 @@ void FileYomikomi(Form1& f) {
   if (f.DxfYomikomiChu) return;
   try {
     RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] {
-      if (f.UnDoMode == kUnDoNormal && (f.UnDoKazu > 0 || !f.UnDoOpenedFile.empty())) {
+      // Read into an empty drawing, the file becomes the drawing (its name, the first undo
+      // snapshot). Read into a drawing that holds something, it is added to it: the drawing
+      // keeps its own name (or none), so that an overwrite never puts the mixed drawing over the
+      // file opened, and its undo history, in which the add is one more step.
+      const bool into_empty = f.UnDoMode == kUnDoNormal && UnDoDrawingEmpty(f);
+      const bool adding = f.UnDoMode == kUnDoNormal && !into_empty;
+      bool announce_add = false;
+      const auto report_added = [&] { announce_add = true; };
+      // The add is one step of the history, kept once everything read is in place: the read's
+      // own compactions keep no snapshot.
+      bool add_step = false;
+      const auto compact = [&] {
+        if (!adding) return ZUKEITOTAL(f);
+        add_step = true;
+        RunWithValue(f.UnDoMode, kUnDoLoading, kUnDoNormal, [&] { ZUKEITOTAL(f); });
+      };
+
+      if (into_empty && (f.UnDoKazu > 0 || !f.UnDoOpenedFile.empty())) {
         UnDoFilesDelete(f);
         f.Optback->SetEnabled(false);
         f.Optgo->SetEnabled(false);
@@ -129,8 +147,7 @@ void FileYomikomi(Form1& f) {
         f.UnDoKazu = 0;
       }
       const double t0 = f.ZukeiTotal;
-      // Read into an empty drawing, the file itself stands for the first undo snapshot.
-      const bool into_empty = f.UnDoMode == kUnDoNormal && UnDoDrawingEmpty(f);
+      bool adopted = false;
       f.DxfSunpouKazu = 0;
       f.DxfSunpouTable.assign(1, DxfSunpouRecord{});
       const std::string ext = LastThreeLower(f.OpenFileMei);
@@ -149,11 +166,15 @@ void FileYomikomi(Form1& f) {
         if (f.InsertKazu > 0 && !DxfInsertHaichi(f)) whole = false;
         // As for drawing files: a damaged file, or one read only in part, does not become the
         // drawing's file (an overwrite would put the part over the whole).
-        if (whole && !snapshot) f.FileMei = f.OpenFileMei;
+        if (whole && into_empty) {
+          f.FileMei = f.OpenFileMei;
+          adopted = true;
+        }
+        if (adding) report_added();
         set_caption(f, FileMeiRyaku(f.FileMei));
         DxfYomikomiAto(f);
         if (into_empty && whole) UnDoKeepOpenedFile(f, f.OpenFileMei, true);
-        ZUKEITOTAL(f);
+        compact();
         if (snapshot) {
           SaigaCls(f);
         } else {
@@ -164,11 +185,15 @@ void FileYomikomi(Form1& f) {
         f.HaniXmin = 0;
         f.HaniYmin = 0;
         f.Up.NcFileRead(f, text);
-        f.FileMei.clear();  // an NC program is no drawing file
-        set_text1(f, std::to_string(text.size()) + "バイトのncファイル読み込みました");
-        set_caption(f, FileMeiRyaku(f.OpenFileMei));
+        if (adding) {
+          report_added();
+        } else {
+          f.FileMei.clear();  // an NC program is no drawing file
+          set_text1(f, std::to_string(text.size()) + "バイトのncファイル読み込みました");
+          set_caption(f, FileMeiRyaku(f.OpenFileMei));
+        }
         set_status(f, "");
-        ZUKEITOTAL(f);
+        compact();
         ZentaiHyouji(f);
       } else if (ext == "iow" || ext == "iiw") {
         Groopkk2000(f);
@@ -190,29 +215,56 @@ void FileYomikomi(Form1& f) {
         }
         set_status(f, "");
         if (into_empty && whole) UnDoKeepOpenedFile(f, f.OpenFileMei, false);
-        ZUKEITOTAL(f);
+        compact();
         sunpouallhyoji(f);
+        if (into_empty && whole) {
+          // The drawing the file stands for includes the dimensions' graphic made just now:
+          // counted so, as the next compaction counts it, and kept as the file's snapshot.
+          RunWithValue(f.UnDoMode, kUnDoLoading, kUnDoNormal, [&] { ZUKEITOTAL(f); });
+          f.UnDoHenkouKaunta = f.HenkouKaunta;
+        }
         if (f.UnDoMode != kUnDoNormal) {
           SaigaCls(f);
         } else {
           // A damaged file does not become the drawing's file: overwriting it with what could be
           // read would destroy the rest of it.
-          if (whole) f.FileMei = f.OpenFileMei;
+          if (whole && into_empty) {
+            f.FileMei = f.OpenFileMei;
+            adopted = true;
+          }
+          if (whole && adding) report_added();
           cmdall_Click(f);
         }
         set_caption(f, FileMeiRyaku(f.FileMei));
       } else if (ext == "dwg") {
         DwgYomikomi(f);
-        set_caption(f, FileMeiRyaku(f.OpenFileMei));
-        f.FileMei = f.OpenFileMei;
+        if (adding) {
+          report_added();
+        } else {
+          set_caption(f, FileMeiRyaku(f.OpenFileMei));
+          f.FileMei = f.OpenFileMei;
+        }
       } else if (ext == "bhn") {
         set_text1(
             f, "部品名" + FileMeiRyaku(f.OpenFileMei) + "\r\n" + "中マウスで画面をクリックせよ｡");
       }
 
+      // What was added is settled as the next command would settle it (plain entities, the
+      // dimensions' graphic in place) and kept as one step of the history.
+      if (add_step) {
+        RunWithValue(f.UnDoMode, kUnDoLoading, kUnDoNormal, [&] { zukeibackcolorreset(f); });
+        UnDoHozon(f);
+      }
+      if (announce_add) set_text1(f, FileMeiRyaku(f.OpenFileMei) + "を追加しました。");
       const double t0_dash = f.RittaiMode != RittaiMode::Off ? t0 - 2 : t0;
       f.HozonZukeiTotal = static_cast<std::int32_t>(static_cast<double>(f.SenKazu) + f.EnKazu +
                                                     f.TenKazu - t0_dash);
+      // Closing at once then asks nothing (the count above leaves out the texts and the
+      // dimensions' graphic, and the read itself counts as changes).
+      if (adopted) {
+        f.HozonZukeiTotal = static_cast<std::int32_t>(f.ZukeiTotal);
+        ZukeiHozonZumi(f);
+      }
     });
   } catch (const std::filesystem::filesystem_error&) {
     if (f.ui) f.ui->MsgBox(ErrorBoxTextNoTag(kErrFileNotFound, ErrorDescription(kErrFileNotFound)));

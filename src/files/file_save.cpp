@@ -122,10 +122,8 @@ void SaveDialogAtDrawing(FileDialogRequest& req, const std::string& drawing) {
   } else if (!req.filters.empty()) {
     // A type the dialog does not write (a DXF drawing saved as a solid file, a drawing saved
     // as an NC program): the drawing's name with the first type's extension.
-    const std::string& pattern = req.filters.front().pattern;
-    const std::size_t dot = pattern.rfind('.');
-    if (dot != std::string::npos && pattern.find_first_of("*?", dot) == std::string::npos)
-      name = path.stem().string() + pattern.substr(dot);
+    const std::string ext_offered = FilterExtension(req.filters.front().pattern);
+    if (!ext_offered.empty()) name = path.stem().string() + "." + ext_offered;
   }
   req.default_name = name;
 }

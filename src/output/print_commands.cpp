@@ -28,6 +28,14 @@ void focus_optclear(Form1& f) {
   if (f.Optclear != nullptr) FocusOn(f, f.Optclear);
 }
 
+// The print-range frame shows what a print takes while it is asked for; it goes with the run
+// (printed, declined or failed). The real-size sheet frame stays until Esc.
+void end_print_range(Form1& f) {
+  if (f.PrintWakuMode == PrintWakuMode::SheetFrame) return;
+  f.PrintWakuMode = PrintWakuMode::None;
+  SaigaCls(f);
+}
+
 // A print run: one confirmed job per copy. No ends the run and keeps the count; a failing copy
 // shows its error, its document is abandoned and the run ends there, so that nothing is
 // printed half and reported as done.
@@ -45,13 +53,18 @@ void print_run(Form1& f, std::uint8_t kuro) {
       // The job may have stopped with the view set to the print window: the canvas gets its
       // own view back.
       f.GamenTakasa = f.GamenHi * f.GamenHaba;
-      ZukeiZenPrint(f);
+      if (f.PrintWakuMode == PrintWakuMode::SheetFrame) ZukeiZenPrint(f);
+      end_print_range(f);
       focus_optclear(f);
       return;
     }
-    if (!confirmed) return;
+    if (!confirmed) {
+      end_print_range(f);
+      return;
+    }
   }
   f.InsatuMaisu = 1;
+  end_print_range(f);
   focus_optclear(f);
 }
 

@@ -1,11 +1,13 @@
 // The two frames that show on the canvas what a print puts on the sheet, and the printer status
 // in the prompt box.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "base/numeric.h"
 #include "model/primitives.h"
 #include "model/redraw.h"
+#include "output/print_job.h"
 #include "output/printer_setup.h"
 #include "output/printing.h"
 #include "platform/controls.h"
@@ -50,16 +52,33 @@ void PrinterJouhouHyouji(Form1& f) {
 
 void InsatuWaku(Form1& f) {
   Printer* printer = PrinterService();
-  if (printer == nullptr || f.Picmain == nullptr) return;
+  Surface* s = f.picmain;
+  if (printer == nullptr || f.Picmain == nullptr || s == nullptr) return;
   printer->ScalePixels();
-  const float r = static_cast<float>(Divide(printer->ScaleWidth(), printer->ScaleHeight()));
-  float w = r * f.GamenHi * 0.995f * f.PixelHaba;
-  float h = 0.995f * static_cast<float>(f.Picmain->Height());
-  if (w > 0.995f * f.PixelHaba) {
-    w = 0.995f * f.PixelHaba;
-    h = w / r;
-  }
-  InsatuWakuPrint(f, w, h);
+  const PrintWindow window =
+      InsatuHani(f, Divide(printer->ScaleWidth(), printer->ScaleHeight()));
+  // The window in canvas pixels; an edge beyond the canvas is drawn on its border, so that the
+  // frame shows that all the view prints.
+  const double per_x = Divide(s->ClientWidth(), s->ScaleWidth());
+  const double per_y = Divide(s->ClientHeight(), s->ScaleHeight());
+  const double right_px = std::max(0, s->ClientWidth() - 1);
+  const double bottom_px = std::max(0, s->ClientHeight() - 1);
+  const auto clamp = [](double v, double hi) { return std::clamp(v, 0.0, hi); };
+  const double x1 = clamp((window.left - s->ScaleLeft()) * per_x, right_px);
+  const double x2 = clamp((window.left + window.width - s->ScaleLeft()) * per_x, right_px);
+  const double y1 = clamp((window.top - s->ScaleTop()) * per_y, bottom_px);
+  const double y2 = clamp((window.top - window.height - s->ScaleTop()) * per_y, bottom_px);
+  const int style = s->DrawStyle();
+  s->SetForeColor(kPrintRangeColour);
+  s->SetDrawStyle(kDrawStyleSolid);
+  s->SetDrawWidth(1);
+  PixelSenPrint(f, x1, y1, x2, y1);
+  PixelSenPrint(f, x1, y1, x1, y2);
+  PixelSenPrint(f, x2, y1, x2, y2);
+  PixelSenPrint(f, x1, y2, x2, y2);
+  s->SetForeColor(f.GenzaiIro);
+  s->SetDrawStyle(style);
+  s->SetDrawWidth(1);
 }
 
 void InsatuWakuPrint(Form1& f, float w, float h) {

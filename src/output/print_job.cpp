@@ -2,6 +2,7 @@
 // passes over the tables, the date stamp, the dimension numbers and the redraw afterwards.
 #include "output/print_job.h"
 
+#include <cmath>
 #include <utility>
 
 #include "base/color.h"
@@ -44,16 +45,13 @@ std::tm local_now() {
 // The print window and the printer's scale: the print-range frame stretched over the
 // printable area.
 void fit_to_sheet(Form1& f, Printer& p, double w0, double r) {
-  const Surface& canvas = *f.picmain;
-  double w = 0.995 * f.GamenHi * r * f.GamenHaba;
-  // A sheet wider, for its height, than the canvas takes the canvas's width instead.
-  if (r * f.GamenHi > 1) w = 0.995 * f.GamenHaba;
-  p.Scale(0, 0, w, Divide(w, r));
-  f.GamenHidari = canvas.ScaleLeft();
-  f.GamenMigi = f.GamenHidari + w;
-  f.GamenUe = canvas.ScaleTop();
-  f.GamenShita = f.GamenUe + 0.995 * f.GamenTakasa;
-  PrintVars().InsatuBairitu = Divide(w0, w);
+  const PrintWindow window = InsatuHani(f, r);
+  p.Scale(0, 0, window.width, window.height);
+  f.GamenHidari = window.left;
+  f.GamenMigi = window.left + window.width;
+  f.GamenUe = window.top;
+  f.GamenShita = window.top - window.height;
+  PrintVars().InsatuBairitu = Divide(w0, window.width);
 }
 
 // One drawing unit to one millimetre, the real-size frame's sheet corner on the corner of the
@@ -139,6 +137,27 @@ void print_date_stamp(Form1& f, Printer& p, std::uint8_t kuro) {
 
 }  // namespace
 
+PrintWindow InsatuHani(const Form1& f, double sheet_ratio) {
+  PrintWindow w;
+  if (f.picmain == nullptr) return w;
+  const Surface& canvas = *f.picmain;
+  const double view_w = std::fabs(canvas.ScaleWidth()), view_h = std::fabs(canvas.ScaleHeight());
+  const double cx = canvas.ScaleLeft() + canvas.ScaleWidth() / 2.0;
+  const double cy = canvas.ScaleTop() + canvas.ScaleHeight() / 2.0;
+  // A sheet narrower, for its height, than the view takes the view's width and reaches beyond
+  // its top and bottom; a wider one takes its height and reaches beyond its sides.
+  if (view_w >= sheet_ratio * view_h) {
+    w.width = view_w;
+    w.height = Divide(view_w, sheet_ratio);
+  } else {
+    w.height = view_h;
+    w.width = sheet_ratio * view_h;
+  }
+  w.left = cx - w.width / 2.0;
+  w.top = cy + w.height / 2.0;
+  return w;
+}
+
 std::int32_t InsatuIro(std::int32_t iro, std::uint8_t kuro) {
   if (kuro == 1) return 0;
   if (iro == 0 || iro == kWhite) return 0;
@@ -190,6 +209,9 @@ void ZukeiInsatu(Form1& f, std::uint8_t kuro) {
   if (f.PrintWakuMode == PrintWakuMode::PrintRange) f.PrintWakuMode = PrintWakuMode::None;
   p.EndDoc();
   if (f.lblStatus != nullptr) f.lblStatus->SetCaption("印刷中");
+  // A print into a file says which: each print goes to a new one.
+  if (const std::string file = p.DocumentFile(); !file.empty() && f.Text1 != nullptr)
+    f.Text1->SetText(file + "に印刷しました。");
   f.GamenTakasa = f.GamenHi * f.GamenHaba;
   ZukeiZenPrint(f);
   if (f.PrintWakuMode == PrintWakuMode::SheetFrame) {

@@ -16,6 +16,14 @@ struct Form1;
 // document.
 void ZukeiInsatu(Form1& f, std::uint8_t kuro);
 
+// The window of the drawing a fit print puts on the sheet: the smallest rectangle of the sheet's
+// shape (`sheet_ratio` = printable width / height) that holds the whole view, about the view's
+// centre, so that everything the canvas shows is printed. Drawing units, y upward.
+struct PrintWindow {
+  double left = 0, top = 0, width = 0, height = 0;
+};
+PrintWindow InsatuHani(const Form1& f, double sheet_ratio);
+
 // The colour an entity of colour `iro` prints in: black in black printing; in colour, black and
 // white print black and yellow a dark orange that shows on white paper.
 std::int32_t InsatuIro(std::int32_t iro, std::uint8_t kuro);

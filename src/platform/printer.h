@@ -72,6 +72,9 @@ class Printer {
   virtual std::optional<std::string> Port() = 0;
   // The file a printer that prints into a file writes (empty: the printer's own default).
   virtual void SetOutputFile(const std::string& path) = 0;
+  // The file the last ended document was written to: empty for a printer that prints on paper.
+  // A printer that prints into files writes each document to a new one unless a file was set.
+  virtual std::string DocumentFile() { return {}; }
 
   // ---- settings of the current printer
   virtual std::optional<int> PaperCode() = 0;

@@ -391,4 +391,15 @@ std::int64_t MilliClock() {
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+fs::path NextFreeFile(const fs::path& folder, const std::string& stem,
+                      const std::string& extension) {
+  for (long long n = 1;; ++n) {
+    fs::path p = folder / (stem + std::to_string(n) + extension);
+    std::error_code ec;
+    // A name whose state cannot be read is passed over too: it may be a file.
+    if (fs::symlink_status(p, ec).type() == fs::file_type::not_found) return p;
+    if (n >= 1000000) return {};  // a folder of a million such files offers none
+  }
+}
+
 }  // namespace vn::sys

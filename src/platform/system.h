@@ -15,6 +15,10 @@ namespace vn::sys {
 std::filesystem::path ProgramFolder();
 // The same as text, ending in the path separator.
 std::string ProgramFolderText();
+// The first of stem1.ext, stem2.ext, ... in the folder that does not exist yet (empty when a
+// million are taken).
+std::filesystem::path NextFreeFile(const std::filesystem::path& folder, const std::string& stem,
+                                   const std::string& extension);
 // The executable's own path.
 std::filesystem::path ExecutablePath();
 

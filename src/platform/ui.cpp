@@ -6,4 +6,12 @@ namespace vn {
 
 std::vector<FileFilter> ParseFilter(const std::string& text) { return SplitFilter(text, "/"); }
 
+std::string FilterExtension(const std::string& pattern) {
+  const std::size_t dot = pattern.rfind('.');
+  if (dot == std::string::npos || pattern.find(';') != std::string::npos) return {};
+  const std::string ext = pattern.substr(dot + 1);
+  if (ext.empty() || ext.find_first_of("*?") != std::string::npos) return {};
+  return ext;
+}
+
 }  // namespace vn

@@ -47,6 +47,9 @@ struct FileFilter {
 };
 // Splits the program's one-text filter form "desc/pattern/desc/pattern" into pairs.
 std::vector<FileFilter> ParseFilter(const std::string& slash_separated);
+// The one extension a type's pattern names, without its dot ("*.iow" gives "iow"); empty for a
+// pattern of several types or with wildcards in its extension ("*.*", "*.a;*.b").
+std::string FilterExtension(const std::string& pattern);
 
 struct FileDialogRequest {
   std::string title;

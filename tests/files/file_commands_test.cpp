@@ -13,6 +13,9 @@
 #include "edit/commands/files.h"
 #include "files/file_save.h"
 #include "files/iow_file.h"
+#include "files/undo.h"
+#include "model/zoom.h"
+#include "app/shutdown.h"
 
 namespace vn::test::file_commands_test {
 namespace {
@@ -269,29 +272,73 @@ TEST(FileSave, TheMenuDispatchesItsItems) {
   EXPECT_EQ(w.text1(), "未選択");
 }
 
-TEST(FileOpen, OpeningAddsToTheDrawingAndAdoptsTheFile) {
-  SaveWindow w;
-  w.f->FileMei = w.path("B.IOW");
-  IowFileHozon(*w.f);
-  // The dimensions' graphic is rebuilt after reading: count the lines the file carries.
-  auto drawing_lines = [&] {
-    long long n = 0;
-    for (long long i = 1; i <= w.f->SenKazu; ++i)
-      n += w.f->SenJoutai[i] < 200 || w.f->SenJoutai[i] > 1999;
-    return n;
-  };
-  const long long lines = drawing_lines();
-  w.f->FileMei.clear();
-  w.ui.AnswerOpen(w.path("B.IOW"));
-  FileHirakuDialog(*w.f);
-  EXPECT_EQ(drawing_lines(), 2 * lines);  // added, not replaced
-  EXPECT_EQ(w.f->FileMei, w.path("B.IOW"));
-  EXPECT_EQ(w.form.Caption(), FileMeiRyaku(w.path("B.IOW")));
-  EXPECT_EQ(w.ui.open_requests[0].title, "ファイルを開く");
-  EXPECT_EQ(w.ui.open_requests[0].filters[0].pattern, "*.*");
-  EXPECT_EQ(w.f->PreviewChu, 0);
-  // The drawing held 22 counted entities before the read: it is not counted as saved.
-  EXPECT_NE(w.f->HozonZukeiTotal, static_cast<std::int32_t>(w.f->ZukeiTotal));
+// The lines of the drawing itself; the dimensions' graphic is rebuilt after reading.
+long long drawing_lines(const Form1& f) {
+  long long n = 0;
+  for (long long i = 1; i <= f.SenKazu; ++i) n += f.SenJoutai[i] < 200 || f.SenJoutai[i] > 1999;
+  return n;
+}
+
+// A file opened into a drawing that holds something is added to it. The drawing stays what it
+// was, with its own name or none: an overwrite afterwards must not put the mixed drawing over
+// the file that was opened. Its history stays too, and the add is one more step of it.
+TEST(FileOpen, OpeningIntoADrawingAddsTheFileAndKeepsTheDrawingsNameAndHistory) {
+  for (const std::string own : {"", "A.iow"}) {
+    SaveWindow w;
+    w.f->FileMei = w.path("B.IOW");
+    IowFileHozon(*w.f);
+    const long long lines = drawing_lines(*w.f);
+    const std::string own_path = own.empty() ? "" : w.path(own);
+    w.f->FileMei = own_path;
+    w.form.SetCaption(FileMeiRyaku(own_path));
+    UnDoHozon(*w.f);  // the drawing as it is, one step of its history
+    const int steps = w.f->UnDoKazu;
+    ASSERT_GT(steps, 0);
+    w.ui.AnswerOpen(w.path("B.IOW"));
+    FileHirakuDialog(*w.f);
+    EXPECT_EQ(drawing_lines(*w.f), 2 * lines) << own;  // added, not replaced
+    EXPECT_EQ(w.f->FileMei, own_path) << own;
+    EXPECT_EQ(w.form.Caption(), FileMeiRyaku(own_path)) << own;
+    EXPECT_NE(w.text1().find(FileMeiRyaku(w.path("B.IOW")) + "を追加しました"), std::string::npos)
+        << own << ": " << w.text1();
+    EXPECT_EQ(w.ui.open_requests[0].title, "ファイルを開く");
+    EXPECT_EQ(w.ui.open_requests[0].filters[0].pattern, "*.*");
+    EXPECT_EQ(w.f->PreviewChu, 0);
+    // The drawing changed: the close question asks.
+    EXPECT_TRUE(ZukeiHozonShitsumon(*w.f)) << own;
+    // The history was kept and took the add as a step: 戻る gives the drawing before it.
+    EXPECT_GT(w.f->UnDoKazu, steps) << own;
+    EXPECT_TRUE(w.f->Optback->Enabled()) << own;
+    Optback_Click(*w.f);
+    EXPECT_EQ(drawing_lines(*w.f), lines) << own;
+  }
+}
+
+// Into an empty drawing the file becomes the drawing: its name, and saved as it is, so that
+// closing at once asks nothing (texts and dimensions in the file included).
+TEST(FileOpen, OpeningIntoAnEmptyDrawingAdoptsTheFileUnchanged) {
+  for (const char* name : {"B.IOW", "d.dxf"}) {
+    SaveWindow w;
+    AddText(*w.f, "NOTE", 10, 10);
+    w.f->FileMei = w.path(name);
+    UwagakiHozon(*w.f);
+    const long long lines = drawing_lines(*w.f);
+    EmptyDrawing(*w.f);
+    w.f->FileMei.clear();
+    // The dimensions' graphic in its colour, not the background's (the reset erases that).
+    w.f->SunpouIro = 0xC0C000;
+    w.ui.AnswerOpen(w.path(name));
+    FileHirakuDialog(*w.f);
+    EXPECT_EQ(drawing_lines(*w.f), lines) << name;
+    EXPECT_EQ(w.f->FileMei, w.path(name)) << name;
+    EXPECT_EQ(w.form.Caption(), FileMeiRyaku(w.path(name))) << name;
+    EXPECT_NE(w.text1().find("バイトの"), std::string::npos) << name << ": " << w.text1();
+    EXPECT_FALSE(ZukeiHozonShitsumon(*w.f)) << name << ": an open alone asks to save";
+    // Nor does it once the next command has begun (its reset settles what was read).
+    zukeibackcolorreset(*w.f);
+    cmdall_Click(*w.f);
+    EXPECT_FALSE(ZukeiHozonShitsumon(*w.f)) << name << ": the next command counts the open";
+  }
 }
 
 TEST(FileOpen, ADamagedFileIsReadAsFarAsItGoesButNotAdopted) {

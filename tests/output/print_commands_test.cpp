@@ -108,17 +108,29 @@ TEST_F(ColourAndBlack, ACountNeverSetPrintsOneCopy) {
   EXPECT_EQ(f.InsatuMaisu, 1);
 }
 
-TEST_F(ColourAndBlack, TheRangeIsMarkedBeforeTheQuestion) {
-  // No frame shown: the print-range frame is drawn, and stays for the answer No.
-  f.PrintWakuMode = PrintWakuMode::None;
-  s.canvas().ClearCalls();
-  s.answer(kIdNo);
-  s.press(s.find("OptPrint"));
-  EXPECT_EQ(f.PrintWakuMode, PrintWakuMode::PrintRange);
-  std::size_t frame = 0;
-  for (const auto& c : s.canvas().CallsOf("LineTo")) frame += c.color == 0xAAAA00;
-  EXPECT_GE(frame, 4u);
-  EXPECT_EQ(documents(), 0u);
+TEST_F(ColourAndBlack, TheRangeIsMarkedBeforeTheQuestionAndGoesWithTheCommand) {
+  // No frame shown: the print-range frame is drawn for the question, and goes with the command,
+  // whether it printed or not: the canvas is cleared after it and no redraw draws it again.
+  for (const int answer : {kIdNo, kIdYes}) {
+    f.PrintWakuMode = PrintWakuMode::None;
+    s.canvas().ClearCalls();
+    s.answer(answer);
+    s.press(s.find("Optclear"));
+    s.press(s.find("OptPrint"));
+    EXPECT_EQ(f.PrintWakuMode, PrintWakuMode::None) << answer;
+    const auto& calls = s.canvas().calls;
+    std::size_t last_frame = 0, frame = 0, last_clear = 0;
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+      if (calls[i].op == "LineTo" && calls[i].color == 0xAAAA00) {
+        ++frame;
+        last_frame = i;
+      }
+      if (calls[i].op == "Cls") last_clear = i;
+    }
+    EXPECT_GE(frame, 4u) << answer;
+    EXPECT_GT(last_clear, last_frame) << answer << ": the frame stays on the canvas";
+  }
+  EXPECT_EQ(documents(), 1u);
   // The real-size frame shown stays what it is.
   s.press(s.find("mnuPrinterWakuJ"));
   s.canvas().ClearCalls();
@@ -127,7 +139,7 @@ TEST_F(ColourAndBlack, TheRangeIsMarkedBeforeTheQuestion) {
   s.press(s.find("OptPrint"));
   EXPECT_EQ(f.PrintWakuMode, PrintWakuMode::SheetFrame);
   for (const auto& c : s.canvas().CallsOf("LineTo")) EXPECT_NE(c.color, 0xAAAA00);
-  EXPECT_EQ(documents(), 1u);
+  EXPECT_EQ(documents(), 2u);
 }
 
 using FailingPrinter = PrintButtons<RefusingPrinter>;

@@ -40,26 +40,27 @@ TEST_F(PrintFrames, TheLoadStepKeepsALandscapePrinter) {
   EXPECT_EQ(v.PrinterYoushi, 9);
 }
 
-TEST_F(PrintFrames, ThePrintRangeFrameHasThePrintableAreasAspect) {
-  const struct {
-    int w, h;    // the printable area, device pixels (r = w / h)
-    int fw, fh;  // the frame's far corner, canvas pixels
-  } cases[] = {{1500, 1000, 840, 563}, {2000, 1000, 995, 498}};
-  f.PixelHaba = 1000;
-  f.GamenHi = 0.5625f;
+// A fit print takes the whole view (on a sheet of any shape it reaches beyond two of the view's
+// edges): the frame runs round the canvas's border, in its colour, solid and one pixel wide.
+TEST_F(PrintFrames, ThePrintRangeFrameShowsThatTheWholeViewPrints) {
+  const int sheets[][2] = {{1500, 1000}, {2000, 1000}, {1000, 1414}};
   f.Picmain->Move(f.Picmain->Left(), f.Picmain->Top(), 1003, 566);
-  for (const auto& c : cases) {
-    p.sheet = PrinterSheet{0, 0, c.w, c.h, c.w, c.h, 600, 600};
+  const double w = f.picmain->ClientWidth() - 1, h = f.picmain->ClientHeight() - 1;
+  ASSERT_GT(w, 100);
+  ASSERT_GT(h, 100);
+  for (const auto& [sw, sh] : sheets) {
+    p.sheet = PrinterSheet{0, 0, sw, sh, sw, sh, 600, 600};
     s.canvas().ClearCalls();
     f.picmain->SetDrawStyle(kDrawStyleDot);
     InsatuWaku(f);
     const auto lines = s.canvas().CallsOf("LineTo");
-    ASSERT_EQ(lines.size(), 4u) << c.w;
-    const double w = c.fw, h = c.fh;
+    ASSERT_EQ(lines.size(), 4u) << sw;
     const std::vector<std::vector<double>> ends = {
         {0, 0, w, 0}, {0, 0, 0, h}, {w, 0, w, h}, {0, h, w, h}};
     for (std::size_t i = 0; i < 4; ++i) {
-      EXPECT_EQ(lines[i].args, ends[i]) << c.w << " edge " << i;
+      ASSERT_EQ(lines[i].args.size(), 4u);
+      for (std::size_t k = 0; k < 4; ++k)
+        EXPECT_NEAR(lines[i].args[k], ends[i][k], 1.0) << sw << " edge " << i;
       EXPECT_EQ(lines[i].color, 0xAAAA00);
       EXPECT_EQ(lines[i].draw_style, kDrawStyleSolid);
       EXPECT_EQ(lines[i].draw_width, 1);

@@ -44,6 +44,19 @@ class PrintJob : public ::testing::Test {
     p.calls.clear();
     ZukeiInsatu(f, kuro);
   }
+  // The window a fit print takes, worked out here: the view as the canvas has it, grown to the
+  // sheet's shape about its centre, so that all of it is on the page.
+  struct Window {
+    double left, top, width, height;
+  };
+  Window expected_window() const {
+    const Surface& v = *f.picmain;
+    const double r = double(p.sheet.printable_width) / p.sheet.printable_height;
+    const double vw = std::fabs(v.ScaleWidth()), vh = std::fabs(v.ScaleHeight());
+    const double w = vw / vh >= r ? vw : vh * r, h = w / r;
+    const double cx = v.ScaleLeft() + v.ScaleWidth() / 2.0, cy = v.ScaleTop() + v.ScaleHeight() / 2.0;
+    return {cx - w / 2, cy + h / 2, w, h};
+  }
   std::vector<PrinterCall> strokes() const {
     std::vector<PrinterCall> out;
     for (const PrinterCall& c : p.calls)
@@ -97,8 +110,8 @@ TEST_F(PrintJob, EntitiesPrintInTheirPaperColoursAndPenWidths) {
 }
 
 TEST_F(PrintJob, WhatLiesOnTheWindowsEdgeOrBelongsToASolidIsLeftOut) {
-  print();
-  const double left = f.GamenHidari, top = f.GamenUe;
+  const Window window = expected_window();
+  const double left = window.left, top = window.top;
   add_point(f, left, 0);      // on the left edge
   add_point(f, 50, top);      // on the top edge
   add_point(f, 50, 0, 5001);  // a solid's point
@@ -118,41 +131,53 @@ TEST_F(PrintJob, WhatLiesOnTheWindowsEdgeOrBelongsToASolidIsLeftOut) {
   EXPECT_EQ(p.CallsOf("Line").size(), 1u);
 }
 
-TEST_F(PrintJob, FitPrintingStretchesTheFrameOverThePrintableArea) {
+// Everything the view shows is on the page: the window is the view grown to the sheet's shape
+// about its centre (taller than the view on a sheet narrower than it, wider on a wider one), and
+// it is stretched over the printable area.
+TEST_F(PrintJob, FitPrintingPutsTheWholeViewOnThePage) {
   const struct {
     float hi;
     int sheet_w, sheet_h;
-    bool wide;  // the sheet is wider, for its height, than the canvas
-  } cases[] = {{0.6f, 7016, 4961, false}, {0.75f, 6000, 4000, true}};
+  } cases[] = {{0.6f, 7016, 4961}, {0.75f, 6000, 4000}, {0.6f, 4961, 7016}};
   for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.hi) + " " + std::to_string(c.sheet_w) + "x" +
+                 std::to_string(c.sheet_h));
     p.sheet = PrinterSheet{0, 0, c.sheet_w, c.sheet_h, c.sheet_w, c.sheet_h, 600, 600};
     view(c.hi);
-    const double left = f.picmain->ScaleLeft(), top = f.picmain->ScaleTop();
-    const double bottom = top + 0.995 * f.picmain->ScaleHeight();
-    const double r = double(c.sheet_w) / c.sheet_h;
-    const double w = c.wide ? 0.995 * 300 : 0.995 * double(c.hi) * r * 300;
-    // The window shows in what is printed: a line's printer point is its distance from the
-    // window's top-left corner, and points just inside its right and bottom edges print while
-    // those just beyond do not. The window reaches 99.5 % down the view even where the sheet
-    // ends higher.
+    const Window w = expected_window();
+    const Surface& v = *f.picmain;
+    const double vl = v.ScaleLeft(), vr = v.ScaleLeft() + v.ScaleWidth();
+    const double vt = v.ScaleTop(), vb = v.ScaleTop() + v.ScaleHeight();
     f.SenKazu = f.SenSaigo = f.TenKazu = f.TenSaigo = 0;
     add_line(f, 10, 3, 20, 3, kRed);
-    add_point(f, left + w - 0.01, 0);
-    add_point(f, left + w + 0.01, 0);
-    add_point(f, 10, bottom + 0.01);
-    add_point(f, 10, bottom - 0.01);
+    // The view's four corners, just inside: all print.
+    for (const double x : {vl + 0.01, vr - 0.01})
+      for (const double y : {vt - 0.01, vb + 0.01}) add_point(f, x, y);
+    // Just beyond the window's edges: none prints.
+    add_point(f, w.left - 0.01, 0);
+    add_point(f, w.left + w.width + 0.01, 0);
+    add_point(f, 150, w.top + 0.01);
+    add_point(f, 150, w.top - w.height - 0.01);
     print();
-    EXPECT_NEAR(p.ScaleWidth(), w, 1e-3) << c.hi;
-    EXPECT_NEAR(p.ScaleHeight(), w / r, 1e-3) << c.hi;
-    EXPECT_NEAR(PrintVars().InsatuBairitu, c.sheet_w / w, 1e-6) << c.hi;
+    EXPECT_NEAR(p.ScaleWidth(), w.width, 1e-3);
+    EXPECT_NEAR(p.ScaleHeight(), w.height, 1e-3);
+    EXPECT_NEAR(PrintVars().InsatuBairitu, c.sheet_w / w.width, 1e-6);
+    // The window's width or height is the view's, the other reaches beyond it.
+    EXPECT_TRUE(std::fabs(w.width - (vr - vl)) < 1e-6 || std::fabs(w.height - (vt - vb)) < 1e-6);
+    EXPECT_GE(w.width, vr - vl - 1e-6);
+    EXPECT_GE(w.height, vt - vb - 1e-6);
     const auto lines = p.CallsOf("Line");
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NEAR(lines[0].args[0], 10 - left, 1e-9);
-    EXPECT_NEAR(lines[0].args[1], top - 3, 1e-9);
+    EXPECT_NEAR(lines[0].args[0], 10 - w.left, 1e-6);
+    EXPECT_NEAR(lines[0].args[1], w.top - 3, 1e-6);
     const auto dots = p.CallsOf("Dot");
-    ASSERT_EQ(dots.size(), 2u) << c.hi;
-    EXPECT_NEAR(dots[0].args[0], w - 0.01, 1e-6);
-    EXPECT_NEAR(dots[1].args[1], top - bottom - 0.01, 1e-6);
+    ASSERT_EQ(dots.size(), 4u);
+    for (const auto& d : dots) {
+      EXPECT_GT(d.args[0], 0);
+      EXPECT_LT(d.args[0], w.width);
+      EXPECT_GT(d.args[1], 0);
+      EXPECT_LT(d.args[1], w.height);
+    }
     EXPECT_EQ(f.PrintWakuMode, PrintWakuMode::None);
     EXPECT_DOUBLE_EQ(f.GamenTakasa, double(f.GamenHi) * f.GamenHaba);
     EXPECT_EQ(p.CallsOf("EndDoc").size(), 1u);

@@ -213,5 +213,13 @@ TEST(FileDialogObject, FileHelpersAndSpecialFolders) {
   EXPECT_EQ(d.InitDirectory, "");
 }
 
+// The one extension a type names, which a save dialog adds to a name typed without one.
+TEST(FileDialogObject, ATypesExtensionIsTheOneItsPatternNames) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"*.iow", "iow"}, {"*.NC", "NC"}, {"*.tar.gz", "gz"}, {"*.*", ""},   {"*", ""},
+      {"*.a;*.b", ""},  {"*.t?t", ""},  {"*.", ""},         {"", ""}};
+  for (const auto& [pattern, ext] : cases) EXPECT_EQ(FilterExtension(pattern), ext) << pattern;
+}
+
 }  // namespace
 }  // namespace vn::test::file_dialog_test

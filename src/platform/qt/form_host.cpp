@@ -183,6 +183,15 @@ int char_index(const QString& s, int utf16) {
   return n;
 }
 
+// A press on a control of a window that did not have the keyboard (a dialog had just closed, and
+// with no window manager nobody hands the keyboard back) moves Qt's focus to it only as the
+// window's activation, which the program takes for the window's return to the control it had.
+// The control the user pressed is where the focus went: the program is told so, its focus event
+// (which arms most commands) runs, and only then its click.
+void hand_pressed_focus(Form& form, Control& c, const QWidget& w) {
+  if (form.ActiveControl() != &c && w.window()->focusWidget() == &w) form.UserFocus(&c);
+}
+
 }  // namespace
 
 int ShiftMask(Qt::KeyboardModifiers mods) {
@@ -441,7 +450,12 @@ void FormHost::build(Control& c) {
       auto* b = new QPushButton(parent_widget_for(c));
       auto& m = static_cast<CommandButton&>(c);
       b->setAutoDefault(false);
-      connect(b, &QPushButton::clicked, b, [&m] { RunShellEvent([&] { m.Press(); }); });
+      connect(b, &QPushButton::clicked, b, [this, &m, b] {
+        RunShellEvent([&] {
+          hand_pressed_focus(form_, m, *b);
+          m.Press();
+        });
+      });
       w = b;
       break;
     }
@@ -453,7 +467,10 @@ void FormHost::build(Control& c) {
       b->setCheckable(true);
       b->setAutoExclusive(false);
       connect(b, &QAbstractButton::clicked, b, [this, &o, b] {
-        RunShellEvent([&] { o.Press(); });
+        RunShellEvent([&] {
+          hand_pressed_focus(form_, o, *b);
+          o.Press();
+        });
         mirroring_ = true;
         b->setChecked(o.Value());
         mirroring_ = false;
@@ -465,7 +482,10 @@ void FormHost::build(Control& c) {
       auto& k = static_cast<CheckBox&>(c);
       auto* b = new QCheckBox(parent_widget_for(c));
       connect(b, &QCheckBox::clicked, b, [this, &k, b] {
-        RunShellEvent([&] { k.Press(); });
+        RunShellEvent([&] {
+          hand_pressed_focus(form_, k, *b);
+          k.Press();
+        });
         mirroring_ = true;
         b->setCheckState(k.Value() == 1   ? Qt::Checked
                          : k.Value() == 2 ? Qt::PartiallyChecked
@@ -1052,7 +1072,12 @@ bool FormHost::filter_event(QObject* watched, QEvent* e) {
     }
     case QEvent::FocusIn: {
       auto* fe = static_cast<QFocusEvent*>(e);
-      if (fe->reason() == Qt::ActiveWindowFocusReason || fe->reason() == Qt::PopupFocusReason)
+      // The window's return gives the focus back to where it was, no move of the program's; but
+      // a window activated by a press on one of its controls gives it to the control pressed.
+      const bool pressed = fe->reason() == Qt::ActiveWindowFocusReason &&
+                           QGuiApplication::mouseButtons() != Qt::NoButton;
+      if ((fe->reason() == Qt::ActiveWindowFocusReason && !pressed) ||
+          fe->reason() == Qt::PopupFocusReason)
         return false;
       if (Control* c = control_of(watched)) form_.UserFocus(c);
       return false;

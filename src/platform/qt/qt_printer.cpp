@@ -269,10 +269,14 @@ bool QtPrinter::SetupDialog(PrinterSettings& settings) {
 
 QPainter& QtPrinter::painter(std::int32_t color) {
   if (!painter_) painter_ = std::make_unique<QPainter>();
-  // A document the printer refuses (its file cannot be written, the device is gone) is a
-  // printer error for the caller, not a page drawn into nothing.
-  if (!painter_->isActive() && !painter_->begin(printer_.get()))
-    RaiseError(kErrPrinter, kErrPrinterText);
+  if (!painter_->isActive()) {
+    // Each document into a file of its own: no print overwrites an earlier one.
+    if (current_ == kPdfPrinterName && pdf_file_.empty())
+      printer_->setOutputFileName(qs(sys::NextFreeFile(sys::ProgramFolder(), "print", ".pdf").string()));
+    // A document the printer refuses (its file cannot be written, the device is gone) is a
+    // printer error for the caller, not a page drawn into nothing.
+    if (!painter_->begin(printer_.get())) RaiseError(kErrPrinter, kErrPrinterText);
+  }
   QPen pen(ToQColor(color));
   pen.setWidth(draw_width_);
   // Strokes end where they are told to: a dash pattern's gaps stay as wide as drawn.
@@ -343,7 +347,10 @@ void QtPrinter::NewPage() {
 }
 
 void QtPrinter::EndDoc() {
-  if (printing()) painter_->end();
+  if (!printing()) return;
+  painter_->end();
+  document_file_ =
+      printer_->outputFormat() == QPrinter::PdfFormat ? printer_->outputFileName().toStdString() : "";
 }
 
 void QtPrinter::AbortDoc() {

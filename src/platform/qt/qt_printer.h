@@ -65,6 +65,7 @@ class QtPrinter : public Printer {
   void Picture(double x, double y, double width, double height, const Image& picture) override;
   void NewPage() override;
   void EndDoc() override;
+  std::string DocumentFile() override { return document_file_; }
   void AbortDoc() override;
 
   QPrinter& printer() { return *printer_; }
@@ -77,6 +78,7 @@ class QtPrinter : public Printer {
   std::unique_ptr<QPainter> painter_;
   std::string current_;
   std::string pdf_file_;
+  std::string document_file_;
   int quality_ = 0;
   int zoom_ = 100;
 };

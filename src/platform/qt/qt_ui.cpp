@@ -85,6 +85,45 @@ int chosen_filter(const QFileDialog& d) {
   return static_cast<int>(d.nameFilters().indexOf(d.selectedNameFilter())) + 1;
 }
 
+// The window a dialog is shown over gets the keyboard back when the dialog closes. A window
+// manager does that itself; with none, nobody does, and keys would go nowhere until a click.
+class KeyboardBack {
+ public:
+  KeyboardBack() : owner_(QApplication::activeWindow()) {}
+  ~KeyboardBack() {
+    // Not while another modal window stands over the owner: that one keeps the keyboard.
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (owner_ && owner_->isVisible() && (modal == nullptr || modal == owner_->window()))
+      owner_->activateWindow();
+  }
+  KeyboardBack(const KeyboardBack&) = delete;
+  KeyboardBack& operator=(const KeyboardBack&) = delete;
+
+ private:
+  QPointer<QWidget> owner_;
+};
+
+// The save dialog. A name typed without an extension is saved as the type chosen: when the name
+// is confirmed, the type's extension is added before the dialog gives it (and asks about a file
+// of that name).
+class SaveDialog : public QFileDialog {
+ public:
+  explicit SaveDialog(QWidget* parent) : QFileDialog(parent) {}
+  void AddTypeExtension(std::vector<FileFilter> filters) { filters_ = std::move(filters); }
+  void accept() override {
+    if (!filters_.empty()) {
+      const int i = chosen_filter(*this) - 1;
+      setDefaultSuffix(i >= 0 && i < static_cast<int>(filters_.size())
+                           ? qs(FilterExtension(filters_[static_cast<std::size_t>(i)].pattern))
+                           : QString());
+    }
+    QFileDialog::accept();
+  }
+
+ private:
+  std::vector<FileFilter> filters_;
+};
+
 }  // namespace
 
 bool InstallJapaneseTranslation(QCoreApplication& app) {
@@ -137,6 +176,7 @@ FormHost& QtUi::HostOf(Form& form) {
 bool QtUi::HasHost(const Form& form) const { return hosts_.count(&form) > 0; }
 
 int QtUi::MsgBox(const std::string& prompt, int style, const std::string& title) {
+  const KeyboardBack back;
   QMessageBox box(active_window());
   box.setWindowTitle(qs(title.empty() ? title_ : title));
   box.setText(qs(prompt));
@@ -188,6 +228,7 @@ int QtUi::MsgBox(const std::string& prompt, int style, const std::string& title)
 
 std::string QtUi::InputBox(const std::string& prompt, const std::string& title,
                            const std::string& default_text) {
+  const KeyboardBack back;
   bool ok = false;
   QString s = QInputDialog::getText(active_window(), qs(title.empty() ? title_ : title), qs(prompt),
                                     QLineEdit::Normal, qs(default_text), &ok);
@@ -197,6 +238,7 @@ std::string QtUi::InputBox(const std::string& prompt, const std::string& title,
 std::string QtUi::OpenFile(const FileDialogRequest& r) { return OpenFileChoice(r).path; }
 
 FileDialogChoice QtUi::OpenFileChoice(const FileDialogRequest& r) {
+  const KeyboardBack back;
   QFileDialog d(active_window());
   setup_dialog(d, r);
   d.setAcceptMode(QFileDialog::AcceptOpen);
@@ -248,10 +290,12 @@ FileDialogChoice QtUi::OpenFileChoice(const FileDialogRequest& r) {
 std::string QtUi::SaveFile(const FileDialogRequest& r) { return SaveFileChoice(r).path; }
 
 FileDialogChoice QtUi::SaveFileChoice(const FileDialogRequest& r) {
-  QFileDialog d(active_window());
+  const KeyboardBack back;
+  SaveDialog d(active_window());
   setup_dialog(d, r);
   d.setAcceptMode(QFileDialog::AcceptSave);
   d.setFileMode(QFileDialog::AnyFile);
+  if (r.default_extension.empty()) d.AddTypeExtension(r.filters);
   // A name already taken is asked about before the dialog gives it (Qt's own question).
   d.setOption(QFileDialog::DontConfirmOverwrite, !r.overwrite_prompt);
   FileDialogChoice result;

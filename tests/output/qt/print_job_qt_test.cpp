@@ -6,11 +6,13 @@
 #include <QImage>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <fstream>
 
 #include "model/view.h"
+#include "files/file_open.h"
 #include "output/print_drawing.h"
 #include "output/print_job.h"
 #include "output/printing.h"
@@ -41,13 +43,13 @@ class PdfJob : public ::testing::Test {
   ~PdfJob() override { SetPrintClock(nullptr); }
   void view(float hi) { PrintView(f, hi); }
   // The image pixel of a drawing point of the last job, whose window's top-left corner is
-  // (left, top): the canvas's in fit printing.
+  // (left, top): the real-size frame's, or in fit printing the print window's.
   double px(double x) const {
-    const double left = real_size ? PrintVars().InsatuWakuX : f.picmain->ScaleLeft();
+    const double left = real_size ? PrintVars().InsatuWakuX : window.left;
     return (sheet.offset_x + (x - left) * PrintVars().InsatuBairitu) * 300.0 / sheet.dpi_x;
   }
   double py(double y) const {
-    const double top = real_size ? PrintVars().InsatuWakuY : f.picmain->ScaleTop();
+    const double top = real_size ? PrintVars().InsatuWakuY : window.top;
     return (sheet.offset_y + (top - y) * PrintVars().InsatuBairitu) * 300.0 / sheet.dpi_y;
   }
   bool real_size = false;
@@ -76,6 +78,8 @@ class PdfJob : public ::testing::Test {
   QImage print(std::uint8_t kuro = 0, bool gray = true) {
     std::filesystem::remove(file);
     std::filesystem::remove(home.path() / "words.html");
+    sheet = pdf.printer.Sheet();
+    window = InsatuHani(f, double(sheet.printable_width) / sheet.printable_height);
     ZukeiInsatu(f, kuro);
     sheet = pdf.printer.Sheet();
     return render(file, gray);
@@ -87,6 +91,7 @@ class PdfJob : public ::testing::Test {
   Form1& f = *s.f;
   std::filesystem::path file = home.path() / "drawing.pdf";
   PrinterSheet sheet;
+  PrintWindow window;
 };
 
 TEST_F(PdfJob, RealSizePrintsMillimetresWithTheDateStampInTheCorner) {
@@ -130,47 +135,86 @@ TEST_F(PdfJob, RealSizePrintsMillimetresWithTheDateStampInTheCorner) {
   EXPECT_EQ(pdf_words(file).find("2021"), std::string::npos);
 }
 
-TEST_F(PdfJob, FitPrintingPutsTheDrawingsCornersWhereTheFrameSays) {
+// After 全体 all of a plate is on the page, on sheets wider and narrower than the view: the
+// plate's inked outline has the plate's proportions and stands in the middle of the printable
+// area, as the plate stands in the middle of the view.
+TEST_F(PdfJob, FitPrintingAfterTheWholeViewPutsAllOfThePlateOnThePage) {
   const struct {
     float hi;
     int paper, width, length;  // paper code and, for one of the user's size, its size
-  } cases[] = {{0.6f, 9, 0, 0}, {0.75f, 256, 3000, 2000}};
+    int orientation;
+  } cases[] = {{0.6f, 9, 0, 0, kOrientationLandscape},
+               {0.75f, 256, 3000, 2000, kOrientationLandscape},
+               {0.6f, 9, 0, 0, kOrientationPortrait}};
   for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.hi) + " paper " + std::to_string(c.paper) + " orientation " +
+                 std::to_string(c.orientation));
     if (c.paper == 256) pdf.printer.SetPageSize(c.width, c.length);
     else pdf.printer.SetPaperCode(c.paper);
-    pdf.printer.SetOrientation(kOrientationLandscape);
+    pdf.printer.SetOrientation(c.orientation);
     PrinterSetteiHozon(f);
     view(c.hi);
-    f.SenKazu = f.SenSaigo = 0;
-    const PrinterSheet sh = pdf.printer.Sheet();
-    const double r = double(sh.printable_width) / sh.printable_height;
-    const double left = f.picmain->ScaleLeft(), top = f.picmain->ScaleTop();
-    const double w = r * c.hi > 1 ? 0.995 * 300 : 0.995 * c.hi * r * 300;
-    const double h = w / r;
-    // A rectangle 5 units inside the sheet's part of the window.
-    const double x1 = left + 5, x2 = left + w - 5, y1 = top - 5, y2 = top - h + 5;
+    f.SenKazu = f.SenSaigo = f.EnKazu = f.EnSaigo = f.TenKazu = f.TenSaigo = 0;
+    // A plate 400 x 120 with a hole, half of it left of the view; 全体 brings it into the
+    // middle.
+    const double x1 = -200, x2 = 200, y1 = -60, y2 = 60;
     add_line(f, x1, y1, x2, y1, 0);
     add_line(f, x1, y2, x2, y2, 0);
     add_line(f, x1, y1, x1, y2, 0);
     add_line(f, x2, y1, x2, y2, 0);
+    add_circle(f, 150, 0, 15, 0);
+    ZentaiHyouji(f);
     f.PrintWakuMode = PrintWakuMode::PrintRange;
     const QImage im = print();
     ASSERT_FALSE(im.isNull());
-    EXPECT_EQ(f.PrintWakuMode, PrintWakuMode::None);
-    // The corners from the frame's own measures, device pixels per unit W0 / w.
-    const double k = sh.printable_width / w;
-    auto at_x = [&](double x) { return (sh.offset_x + (x - left) * k) * 300.0 / sh.dpi_x; };
-    auto at_y = [&](double y) { return (sh.offset_y + (top - y) * k) * 300.0 / sh.dpi_y; };
-    for (const double x : {x1, x2})
-      for (const double y : {y1, y2}) {
-        EXPECT_NEAR(px(x), at_x(x), 0.5) << c.hi;
-        EXPECT_NEAR(py(y), at_y(y), 0.5) << c.hi;
-        EXPECT_TRUE(ink_near(im, x, y)) << c.hi << " corner " << x << "," << y;
-      }
-    // Nothing beyond the corners.
-    EXPECT_FALSE(ink_near(im, x1 - 2, y1 + 2)) << c.hi;
-    EXPECT_FALSE(ink_near(im, x2 + 2, y2 - 2)) << c.hi;
+    int left = im.width(), right = -1, top = im.height(), bottom = -1;
+    for (int y = 0; y < im.height(); ++y)
+      for (int x = 0; x < im.width(); ++x)
+        if (ink(im, x, y)) {
+          left = std::min(left, x);
+          right = std::max(right, x);
+          top = std::min(top, y);
+          bottom = std::max(bottom, y);
+        }
+    ASSERT_GE(right, 0) << "nothing printed";
+    const double ink_w = right - left, ink_h = bottom - top;
+    // The pen's width (4 device pixels, under a pixel at 300 dpi) aside, 400 : 120.
+    EXPECT_NEAR(ink_w / ink_h, 400.0 / 120.0, 0.05) << ink_w << " x " << ink_h;
+    const double mid_x = (sheet.offset_x + sheet.printable_width / 2.0) * 300.0 / sheet.dpi_x;
+    const double mid_y = (sheet.offset_y + sheet.printable_height / 2.0) * 300.0 / sheet.dpi_y;
+    EXPECT_NEAR((left + right) / 2.0, mid_x, 3);
+    EXPECT_NEAR((top + bottom) / 2.0, mid_y, 3);
+    // 全体 leaves a tenth of the view on each side; the page keeps it.
+    EXPECT_GT(left, sheet.offset_x * 300.0 / sheet.dpi_x + 10);
+    EXPECT_LT(right, (sheet.offset_x + sheet.printable_width) * 300.0 / sheet.dpi_x - 10);
   }
+}
+
+// A print that was given no file goes to a new file in the program folder each time, and the
+// prompt says which: an earlier print is never written over.
+TEST_F(PdfJob, EachPrintGoesToANewFileAndThePromptSaysWhere) {
+  pdf.printer.SetOutputFile("");
+  const std::filesystem::path folder = sys::ProgramFolder();
+  { std::ofstream(folder / "print1.pdf") << "an earlier print"; }
+  add_line(f, 10, 0, 200, 0, 0);
+  f.PrintWakuMode = PrintWakuMode::PrintRange;
+  ZukeiInsatu(f, 0);
+  const std::filesystem::path second = folder / "print2.pdf";
+  EXPECT_TRUE(std::filesystem::exists(second));
+  EXPECT_EQ(f.Text1->Text(), second.string() + "に印刷しました。");
+  f.PrintWakuMode = PrintWakuMode::PrintRange;
+  ZukeiInsatu(f, 1);
+  const std::filesystem::path third = folder / "print3.pdf";
+  EXPECT_EQ(f.Text1->Text(), third.string() + "に印刷しました。");
+  // Both prints are whole PDF files, and the earlier file is as it was.
+  for (const auto& p : {second, third}) {
+    const QImage im = render(p);
+    EXPECT_FALSE(im.isNull()) << p;
+  }
+  std::ifstream earlier(folder / "print1.pdf");
+  std::string text;
+  std::getline(earlier, text);
+  EXPECT_EQ(text, "an earlier print");
 }
 
 TEST_F(PdfJob, ColoursPrintAsPaperShowsThem) {
@@ -243,6 +287,7 @@ TEST_F(PdfJob, APrinterThatCannotWriteItsFileEndsTheRunWithTheErrorBox) {
   s.press(s.find("OptPrint"));
   ASSERT_TRUE(std::filesystem::exists(file));
   sheet = pdf.printer.Sheet();
+  window = InsatuHani(f, double(sheet.printable_width) / sheet.printable_height);
   EXPECT_TRUE(ink_near(render(file), 70, 0));
 }
 

@@ -301,3 +301,59 @@ TEST(FileDialogsQt, TheDialogObjectReadsTheChosenTypeAndTheFilesTitle) {
 
 }  // namespace
 }  // namespace vn::qt::file_dialog_qt_test
+
+namespace vn::qt::file_dialog_qt_test {
+namespace {
+
+// A name typed without an extension is saved as the type chosen in the dialog (the save as
+// dialog's types, DXF first); a name with one keeps it; and the question about a file that
+// exists is asked of the name with the type's extension.
+TEST(FileDialogsQt, ANameTypedWithoutAnExtensionGetsTheChosenTypes) {
+  test::TempHome home;
+  std::ofstream(home.path() / "taken.iow") << "kept";
+  QtUi ui;
+  FileDialogRequest r;
+  r.folder = home.path().string();
+  r.filters = {{"DXFファイル（*.dxf)", "*.dxf"}, {"iowファイル(*.iow)", "*.iow"},
+               {"全てのファイル(*.*)", "*.*"}};
+  struct Case {
+    const char* typed;
+    int type;  // 1-based, as the user picks it
+    const char* saved;
+    bool asked;
+  };
+  const Case cases[] = {{"plate1", 2, "plate1.iow", false}, {"plate1", 1, "plate1.dxf", false},
+                        {"plate1.dxf", 2, "plate1.dxf", false}, {"taken", 2, "taken.iow", true},
+                        {"notes", 3, "notes", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.typed) + " as type " + std::to_string(c.type));
+    int asked = 0;
+    // The overwrite question, when it comes, is answered Yes.
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        ++asked;
+        if (QAbstractButton* b = box->button(QMessageBox::Yes)) b->click();
+      }
+    });
+    answer.start(20);
+    FileDialogChoice choice;
+    when_shown(
+        [&](QFileDialog& fd) {
+          listed_names(fd);
+          fd.selectNameFilter(fd.nameFilters().at(c.type - 1));
+          auto* typed = fd.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+          ASSERT_NE(typed, nullptr);
+          typed->setText(QString::fromUtf8(c.typed));
+          QMetaObject::invokeMethod(&fd, "accept", Qt::QueuedConnection);
+        },
+        [&] { choice = ui.SaveFileChoice(r); });
+    answer.stop();
+    EXPECT_EQ(choice.path, (home.path() / c.saved).string());
+    EXPECT_EQ(choice.filter_index, c.type);
+    EXPECT_EQ(asked, c.asked ? 1 : 0);
+  }
+}
+
+}  // namespace
+}  // namespace vn::qt::file_dialog_qt_test

@@ -88,18 +88,27 @@ SheetRun path_and_program(int parts) {
 }
 
 void BM_NcPathOfNestedSheets(benchmark::State& state) {
-  const int sizes[] = {200, 250, 400, 1000};
+  // VN_NC_SIZES="400" measures those sizes only (for a profile).
+  std::vector<int> sizes = {200, 250, 400, 1000};
+  if (const char* only = std::getenv("VN_NC_SIZES")) {
+    sizes.clear();
+    for (char* p = const_cast<char*>(only); *p != 0;) {
+      const long v = std::strtol(p, &p, 10);
+      if (v > 0) sizes.push_back(static_cast<int>(v));
+      while (*p == ' ' || *p == ',') ++p;
+    }
+  }
   vn::bench::ReportLoad(state);
   std::vector<std::function<double()>> sides;
-  std::vector<SheetRun> last(std::size(sizes));
-  for (std::size_t k = 0; k < std::size(sizes); ++k)
+  std::vector<SheetRun> last(sizes.size());
+  for (std::size_t k = 0; k < sizes.size(); ++k)
     sides.push_back([&, k] {
       last[k] = path_and_program(sizes[k]);
       return last[k].seconds;
     });
   std::vector<std::vector<double>> t;
   for (auto _ : state) t = vn::bench::Alternate(5, sides);
-  for (std::size_t k = 0; k < std::size(sizes); ++k) {
+  for (std::size_t k = 0; k < sizes.size(); ++k) {
     const std::string n = std::to_string(sizes[k]);
     state.counters["ms_" + n] = 1000 * vn::bench::Median(t[k]);
     state.counters["ms_" + n + "_low"] = 1000 * *std::min_element(t[k].begin(), t[k].end());
@@ -110,6 +119,7 @@ void BM_NcPathOfNestedSheets(benchmark::State& state) {
     // Every plate is cut: its outline and its hole, each entered from a rapid move.
     if (last[k].path < 8LL * sizes[k]) state.SkipWithError("a sheet's path is short of its parts");
   }
+  if (sizes.size() != 4) return;
   vn::bench::Report(state, "growth_200_to_400", vn::bench::RatioOf(t[2], t[0]));
   vn::bench::Report(state, "growth_250_to_1000", vn::bench::RatioOf(t[3], t[1]));
   vn::bench::Report(state, "growth_400_to_1000", vn::bench::RatioOf(t[3], t[2]));

@@ -256,7 +256,94 @@ void QtSurface::drawn() {
 }
 
 void QtSurface::flush() const {
+  if (queue_.count != 0) const_cast<QtSurface*>(this)->draw_queued();
   if (painter_ && painter_->isActive()) painter_->end();
+}
+
+void QtSurface::draw_queued() {
+  LineQueue& q = queue_;
+  if (q.count == 0) return;
+  for (int b = 0; b < q.colours; ++b) {
+    LineQueue::Batch& batch = q.batches[b];
+    painter_for(static_cast<int>(QPainter::CompositionMode_Source), batch.color, 1,
+                kDrawStyleSolid)
+        .drawLines(batch.lines.data(), static_cast<int>(batch.lines.size()));
+    batch.lines.clear();
+  }
+  q.colours = 0;
+  q.count = 0;
+  // A new round: every tile's mark is of an earlier one.
+  if (++q.round >= (1u << 27)) {
+    std::fill(q.tiles.begin(), q.tiles.end(), 0u);
+    q.round = 1;
+  }
+}
+
+void QtSurface::queue_line(int x0, int y0, int x, int y, std::int32_t color) {
+  LineQueue& q = queue_;
+  const QImage& im = target();
+  const int tw = (im.width() + LineQueue::kTile - 1) / LineQueue::kTile + 2;
+  const int th = (im.height() + LineQueue::kTile - 1) / LineQueue::kTile + 2;
+  if (tw != q.tiles_wide || th != q.tiles_high) {
+    draw_queued();
+    q.tiles.assign(static_cast<std::size_t>(tw) * static_cast<std::size_t>(th), 0u);
+    q.tiles_wide = tw;
+    q.tiles_high = th;
+    q.round = 1;
+  }
+  // The tiles the line's box meets, two pixels wider each way (the pixels of a line lie within
+  // a pixel of its box), the image's own border tiles holding whatever lies beyond its edges.
+  auto tile_of = [](int v, int tiles) {
+    const int t = v < 0 ? 0 : v / LineQueue::kTile + 1;
+    return t < tiles ? t : tiles - 1;
+  };
+  const int tx0 = tile_of(std::min(x0, x) - 2, tw), tx1 = tile_of(std::max(x0, x) + 2, tw);
+  const int ty0 = tile_of(std::min(y0, y) - 2, th), ty1 = tile_of(std::max(y0, y) + 2, th);
+  if ((tx1 - tx0 + 1) * (ty1 - ty0 + 1) > LineQueue::kMaxTiles) {
+    draw_queued();
+    painter_for(static_cast<int>(QPainter::CompositionMode_Source), color, 1, kDrawStyleSolid)
+        .drawLine(x0, y0, x, y);
+    return;
+  }
+  int b = 0;
+  while (b < q.colours && q.batches[b].color != color) ++b;
+  bool clash = b == LineQueue::kColours;
+  for (int ty = ty0; ty <= ty1 && !clash; ++ty) {
+    const std::uint32_t* row = q.tiles.data() + static_cast<std::size_t>(ty) * tw;
+    for (int tx = tx0; tx <= tx1; ++tx) {
+      const std::uint32_t m = row[tx];
+      if ((m >> 4) == q.round && static_cast<int>(m & 15u) != b) {
+        clash = true;
+        break;
+      }
+    }
+  }
+  if (clash) {
+    draw_queued();
+    b = 0;
+  }
+  if (b == q.colours) {
+    q.batches[b].color = color;
+    ++q.colours;
+  }
+  const std::uint32_t mark = (q.round << 4) | static_cast<std::uint32_t>(b);
+  for (int ty = ty0; ty <= ty1; ++ty) {
+    std::uint32_t* row = q.tiles.data() + static_cast<std::size_t>(ty) * tw;
+    for (int tx = tx0; tx <= tx1; ++tx) row[tx] = mark;
+  }
+  // Within one drawLines call Qt carries the direction of a line into the next one: a line
+  // that runs the other way along the same axis gains half a pixel at its start, and would
+  // differ from the line drawn on its own. Each line is led by a short line in its own
+  // direction on the column or row just off the image (inside Qt's clip bounds, so that it sets
+  // the direction, and outside the image, so that it lights no pixel): every line then meets
+  // the direction it would have had drawn alone, or its own, which adds nothing.
+  const bool steep = std::abs(y - y0) > std::abs(x - x0);
+  const QLine lead = steep ? (y0 < y ? QLine(-1, 0, -1, 2) : QLine(-1, 2, -1, 0))
+                           : (x0 < x ? QLine(0, -1, 2, -1) : QLine(2, -1, 0, -1));
+  std::vector<QLine>& lines = q.batches[b].lines;
+  lines.push_back(lead);
+  lines.emplace_back(x0, y0, x, y);
+  ++q.count;
 }
 
 const QPen& QtSurface::pen_for(std::int32_t color, int width, int dash_style) {
@@ -310,6 +397,8 @@ QPainter& QtSurface::painter_for(int mode, std::int32_t color, int width, int da
 }
 
 QPainter& QtSurface::paint(std::int32_t color, bool styled) {
+  // Every other drawing call comes after the lines queued before it.
+  draw_queued();
   QPainter::CompositionMode mode;
   switch (draw_mode_) {
     case kDrawModeNotMergePen:
@@ -435,12 +524,7 @@ void QtSurface::line_from(int x0, int y0, int x, int y) {
       std::max(y0, y) < -margin || std::min(y0, y) > im.height() + margin)
     return;
   if (draw_mode_ == kDrawModeCopyPen && draw_width_ <= 1 && draw_style_ == kDrawStyleSolid) {
-    // The pen is set only when the colour changes. Each line is a call of its own: within one
-    // drawLines call Qt carries the state of one line's end into the next line's first pixel,
-    // and the image would differ from the lines drawn one by one.
-    painter_for(static_cast<int>(QPainter::CompositionMode_Source), fore_color_, 1,
-                kDrawStyleSolid)
-        .drawLine(x0, y0, x, y);
+    queue_line(x0, y0, x, y, fore_color_);
     return;
   }
   paint(fore_color_).drawLine(x0, y0, x, y);

@@ -7,7 +7,11 @@
 #include <QImage>
 #include <QPen>
 
+#include <QLine>
+
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/surface.h"
 
@@ -81,6 +85,11 @@ class QtSurface : public Surface {
   const QPen& pen_for(std::int32_t color, int width, int dash_style);
   // The line of LineTo in the current pen, unless it lies off the image.
   void line_from(int x0, int y0, int x, int y);
+  // A line of the plain pen (copy, one pixel, solid) in `color`, queued for drawing with the
+  // other lines of its colour.
+  void queue_line(int x0, int y0, int x, int y, std::int32_t color);
+  // Draws the queued lines, one call per colour.
+  void draw_queued();
   void flush() const;
   void drawn();
   QImage cleared() const;  // the back colour with the picture
@@ -112,6 +121,29 @@ class QtSurface : public Surface {
   CachedPen pens_[kCachedPens];
   int pens_next_ = 0;
   const QPen* painter_pen_ = nullptr;  // the cached pen the painter holds
+
+  // The lines of the plain pen drawn since the last other drawing call, per colour. Lines of
+  // different colours queued together touch no common tile of the image (a line's tiles are
+  // those its box meets, a pixel or two wider), so the colours may be drawn in any order and
+  // every pixel still ends in the colour of the line drawn last over it; a line that would
+  // share a tile with another colour's queued line first has the queue drawn.
+  struct LineQueue {
+    static constexpr int kTile = 8;     // pixels a side
+    static constexpr int kColours = 8;  // queued at once
+    static constexpr int kMaxTiles = 64;  // a longer line is drawn at once
+    struct Batch {
+      std::int32_t color = 0;
+      std::vector<QLine> lines;
+    };
+    Batch batches[kColours];
+    int colours = 0;
+    std::size_t count = 0;
+    // Per tile: the round it was last marked in (upper bits) and the batch (lower 4 bits).
+    std::vector<std::uint32_t> tiles;
+    int tiles_wide = 0, tiles_high = 0;
+    std::uint32_t round = 1;
+  };
+  LineQueue queue_;
 };
 
 }  // namespace vn::qt

@@ -269,6 +269,7 @@ void QtSurface::draw_queued() {
                 kDrawStyleSolid)
         .drawLines(batch.lines.data(), static_cast<int>(batch.lines.size()));
     batch.lines.clear();
+    batch.last = LineQueue::kNone;
   }
   q.colours = 0;
   q.count = 0;
@@ -332,17 +333,26 @@ void QtSurface::queue_line(int x0, int y0, int x, int y, std::int32_t color) {
     for (int tx = tx0; tx <= tx1; ++tx) row[tx] = mark;
   }
   // Within one drawLines call Qt carries the direction of a line into the next one: a line
-  // that runs the other way along the same axis gains half a pixel at its start, and would
-  // differ from the line drawn on its own. Each line is led by a short line in its own
-  // direction on the column or row just off the image (inside Qt's clip bounds, so that it sets
-  // the direction, and outside the image, so that it lights no pixel): every line then meets
-  // the direction it would have had drawn alone, or its own, which adds nothing.
+  // that runs the other way along the same axis as the line before it gains half a pixel at its
+  // start, and would differ from the line drawn on its own. Such a line (and one after a line Qt
+  // clipped, whose direction is not known here) is led by a short line in its own direction on
+  // the column or row just off the image: inside Qt's clip bounds, so that it sets the
+  // direction, and outside the image, so that it lights no pixel. Every line then meets no
+  // direction, another axis's or its own, none of which adds anything.
+  using D = LineQueue::Direction;
   const bool steep = std::abs(y - y0) > std::abs(x - x0);
-  const QLine lead = steep ? (y0 < y ? QLine(-1, 0, -1, 2) : QLine(-1, 2, -1, 0))
-                           : (x0 < x ? QLine(0, -1, 2, -1) : QLine(2, -1, 0, -1));
-  std::vector<QLine>& lines = q.batches[b].lines;
-  lines.push_back(lead);
-  lines.emplace_back(x0, y0, x, y);
+  const D dir = steep ? (y0 < y ? D::kDown : D::kUp) : (x0 < x ? D::kRight : D::kLeft);
+  const D reverse = steep ? (dir == D::kDown ? D::kUp : D::kDown)
+                          : (dir == D::kRight ? D::kLeft : D::kRight);
+  LineQueue::Batch& batch = q.batches[b];
+  if (batch.last == reverse || batch.last == D::kUnknown) {
+    batch.lines.push_back(steep ? (dir == D::kDown ? QLine(-1, 0, -1, 2) : QLine(-1, 2, -1, 0))
+                                : (dir == D::kRight ? QLine(0, -1, 2, -1) : QLine(2, -1, 0, -1)));
+  }
+  batch.lines.emplace_back(x0, y0, x, y);
+  const bool clipped = std::min(x0, x) < 0 || std::max(x0, x) >= im.width() ||
+                       std::min(y0, y) < 0 || std::max(y0, y) >= im.height();
+  batch.last = clipped ? D::kUnknown : dir;
   ++q.count;
 }
 

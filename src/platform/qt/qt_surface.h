@@ -131,9 +131,13 @@ class QtSurface : public Surface {
     static constexpr int kTile = 8;     // pixels a side
     static constexpr int kColours = 8;  // queued at once
     static constexpr int kMaxTiles = 64;  // a longer line is drawn at once
+    // The directions of a line as Qt's one-pixel lines tell them; kUnknown after a line Qt
+    // clips, whose direction may come out otherwise.
+    enum Direction { kNone, kDown, kUp, kRight, kLeft, kUnknown };
     struct Batch {
       std::int32_t color = 0;
       std::vector<QLine> lines;
+      Direction last = kNone;  // of the last line queued, as the drawLines call carries it
     };
     Batch batches[kColours];
     int colours = 0;

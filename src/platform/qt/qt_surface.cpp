@@ -134,6 +134,7 @@ void QtSurface::SyncForPaint() {
     show_persistent();
     pending_ = false;
   }
+  if (on_paint) on_paint();
 }
 
 void QtSurface::Resize(int width, int height) {

@@ -10,6 +10,7 @@
 #include <QLine>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -45,6 +46,9 @@ class QtSurface : public Surface {
   }
   // Before painting the widget: with the persistent image on, what was drawn into it shows.
   void SyncForPaint();
+  // Called by SyncForPaint, as the widget takes the image to paint it (the start benchmark's
+  // report of the first drawn window).
+  std::function<void()> on_paint;
 
   void Resize(int width, int height) override;
   void SetBackColor(std::int32_t c) override;

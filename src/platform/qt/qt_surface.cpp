@@ -261,16 +261,54 @@ void QtSurface::flush() const {
   if (painter_ && painter_->isActive()) painter_->end();
 }
 
+namespace {
+
+// Within one drawLines call Qt carries the direction of a line into the next one: a line that
+// runs the other way along the same axis as the line before it gains half a pixel at its start,
+// and would differ from the line drawn on its own. A line following one the other way is led
+// by a short line in its own direction on the column or row just off the image: inside Qt's
+// clip bounds, so that it sets the direction, and outside the image, so that it lights no pixel.
+QLine lead_in(int direction) {
+  switch (direction) {
+    case 0: return QLine(-1, 0, -1, 2);  // down
+    case 1: return QLine(-1, 2, -1, 0);  // up
+    case 2: return QLine(0, -1, 2, -1);  // right
+    default: return QLine(2, -1, 0, -1);  // left
+  }
+}
+
+int reverse_of(int direction) { return direction ^ 1; }
+
+}  // namespace
+
 void QtSurface::draw_queued() {
   LineQueue& q = queue_;
   if (q.count == 0) return;
   for (int b = 0; b < q.colours; ++b) {
     LineQueue::Batch& batch = q.batches[b];
+    // The directions in turn, each meeting the one before it on the other axis (or led in when
+    // a direction between them has no lines), then each clipped line led in by its own.
+    std::vector<QLine>& call = q.call;
+    call.clear();
+    int last = -1;
+    for (int d : {LineQueue::kDown, LineQueue::kRight, LineQueue::kUp, LineQueue::kLeft}) {
+      std::vector<QLine>& lines = batch.lines[d];
+      if (lines.empty()) continue;
+      if (last == reverse_of(d)) call.push_back(lead_in(d));
+      call.insert(call.end(), lines.begin(), lines.end());
+      lines.clear();
+      last = d;
+    }
+    for (const QLine& l : batch.clipped) {
+      const bool steep = std::abs(l.dy()) > std::abs(l.dx());
+      call.push_back(lead_in(steep ? (l.dy() > 0 ? LineQueue::kDown : LineQueue::kUp)
+                                   : (l.dx() > 0 ? LineQueue::kRight : LineQueue::kLeft)));
+      call.push_back(l);
+    }
+    batch.clipped.clear();
     painter_for(static_cast<int>(QPainter::CompositionMode_Source), batch.color, 1,
                 kDrawStyleSolid)
-        .drawLines(batch.lines.data(), static_cast<int>(batch.lines.size()));
-    batch.lines.clear();
-    batch.last = LineQueue::kNone;
+        .drawLines(call.data(), static_cast<int>(call.size()));
   }
   q.colours = 0;
   q.count = 0;
@@ -333,27 +371,17 @@ void QtSurface::queue_line(int x0, int y0, int x, int y, std::int32_t color) {
     std::uint32_t* row = q.tiles.data() + static_cast<std::size_t>(ty) * tw;
     for (int tx = tx0; tx <= tx1; ++tx) row[tx] = mark;
   }
-  // Within one drawLines call Qt carries the direction of a line into the next one: a line
-  // that runs the other way along the same axis as the line before it gains half a pixel at its
-  // start, and would differ from the line drawn on its own. Such a line (and one after a line Qt
-  // clipped, whose direction is not known here) is led by a short line in its own direction on
-  // the column or row just off the image: inside Qt's clip bounds, so that it sets the
-  // direction, and outside the image, so that it lights no pixel. Every line then meets no
-  // direction, another axis's or its own, none of which adds anything.
-  using D = LineQueue::Direction;
-  const bool steep = std::abs(y - y0) > std::abs(x - x0);
-  const D dir = steep ? (y0 < y ? D::kDown : D::kUp) : (x0 < x ? D::kRight : D::kLeft);
-  const D reverse = steep ? (dir == D::kDown ? D::kUp : D::kDown)
-                          : (dir == D::kRight ? D::kLeft : D::kRight);
   LineQueue::Batch& batch = q.batches[b];
-  if (batch.last == reverse || batch.last == D::kUnknown) {
-    batch.lines.push_back(steep ? (dir == D::kDown ? QLine(-1, 0, -1, 2) : QLine(-1, 2, -1, 0))
-                                : (dir == D::kRight ? QLine(0, -1, 2, -1) : QLine(2, -1, 0, -1)));
-  }
-  batch.lines.emplace_back(x0, y0, x, y);
   const bool clipped = std::min(x0, x) < 0 || std::max(x0, x) >= im.width() ||
                        std::min(y0, y) < 0 || std::max(y0, y) >= im.height();
-  batch.last = clipped ? D::kUnknown : dir;
+  if (clipped) {
+    batch.clipped.emplace_back(x0, y0, x, y);
+  } else {
+    const bool steep = std::abs(y - y0) > std::abs(x - x0);
+    const int d = steep ? (y0 < y ? LineQueue::kDown : LineQueue::kUp)
+                        : (x0 < x ? LineQueue::kRight : LineQueue::kLeft);
+    batch.lines[d].emplace_back(x0, y0, x, y);
+  }
   ++q.count;
 }
 

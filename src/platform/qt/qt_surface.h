@@ -135,14 +135,16 @@ class QtSurface : public Surface {
     static constexpr int kTile = 8;     // pixels a side
     static constexpr int kColours = 8;  // queued at once
     static constexpr int kMaxTiles = 64;  // a longer line is drawn at once
-    // The directions of a line as Qt's one-pixel lines tell them; kUnknown after a line Qt
-    // clips, whose direction may come out otherwise.
-    enum Direction { kNone, kDown, kUp, kRight, kLeft, kUnknown };
+    // The directions of a line as Qt's one-pixel lines tell them.
+    enum Direction { kDown, kUp, kRight, kLeft, kDirections };
+    // The lines of one colour by their direction, and those Qt clips (whose direction may come
+    // out otherwise there); one colour's lines may go in any order, their pixels all alike.
     struct Batch {
       std::int32_t color = 0;
-      std::vector<QLine> lines;
-      Direction last = kNone;  // of the last line queued, as the drawLines call carries it
+      std::vector<QLine> lines[kDirections];
+      std::vector<QLine> clipped;
     };
+    std::vector<QLine> call;  // the lines of one drawLines call
     Batch batches[kColours];
     int colours = 0;
     std::size_t count = 0;

@@ -1,19 +1,130 @@
-// Writing a 20,000-line NC program through the writers' append routine, side by side with
+// The automatic cutting path of a nested sheet and its NC program: NcJidouset and the program's
+// text for sheets of 200, 250, 400 and 1,000 rounded plates with a hole each (bench/nc_sheet.h),
+// the sizes in turn, 5 rounds; the figures are the medians and spread per size, and the growth
+// from each size to the next one of twice its parts (and from 250 to 1,000).
+//
+// Then: writing a 20,000-line NC program through the writers' append routine, side by side with
 // joining the same lines into one text in one pass (what the save does with them). The append
 // looks for the first free line from its start line; it goes on from where its last search
 // stopped, so the program costs about as much as the join. For reference, a search that starts
 // at the start line every time is timed once.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "alternate.h"
+#include "app/main_form.h"
+#include "app/startup.h"
+#include "base/runtime_error.h"
+#include "nc/nc_path.h"
+#include "nc/nc_program.h"
 #include "nc/nc_writers.h"
+#include "nc_sheet.h"
+#include "platform/controls.h"
+#include "state/form1.h"
 #include "state/nc_path.h"
 
 namespace {
+
+namespace fs = std::filesystem;
+
+// A main window as the program starts it, in its own program folder, with the sheet drawn and
+// the automatic path armed with the boxes and conditions of a shop's run.
+std::unique_ptr<vn::Form1> sheet_window(int parts) {
+  static const fs::path home = [] {
+    const fs::path p = fs::temp_directory_path() / "vornel-bench-nc";
+    fs::create_directories(p);
+    ::setenv("VORNEL_HOME", p.c_str(), 1);
+    return p;
+  }();
+  auto f = std::make_unique<vn::Form1>();
+  f->form.ClientResized(1920, 1000);
+  vn::WireMainForm(*f);
+  vn::Form_Load(*f);
+  vn::bench::NestedSheet(*f, parts);
+  f->NcMode = vn::NcMode::Automatic;
+  f->NcKishu = 1;
+  f->Textx->SetText("1");
+  f->Texty->SetText("3");
+  f->Textr->SetText("1000");
+  f->TextMoji->SetText("");
+  f->NcTeisoku = "400";
+  f->NcChuusoku = "900";
+  f->NcKousoku = "1500";
+  f->NcDUchi = "10";
+  f->NcDSoto = "13";
+  f->NcPunchStop = "0";
+  return f;
+}
+
+struct SheetRun {
+  double seconds = 0;
+  long long path = 0;
+  std::size_t program_lines = 0;
+  bool refused = false;  // over the 20,000 lines a program may have: built, not handed over
+};
+
+SheetRun path_and_program(int parts) {
+  std::unique_ptr<vn::Form1> f = sheet_window(parts);
+  SheetRun r;
+  std::vector<std::string> program;
+  r.seconds = vn::bench::Seconds([&] {
+    vn::NcJidouset(*f);
+    try {
+      program = vn::NcProgramBuild(*f);
+    } catch (const vn::RuntimeError&) {
+      r.refused = true;
+    }
+  });
+  r.path = static_cast<long long>(f->NcPathKazu);
+  r.program_lines = program.size();
+  return r;
+}
+
+void BM_NcPathOfNestedSheets(benchmark::State& state) {
+  // VN_NC_SIZES="400" measures those sizes only (for a profile).
+  std::vector<int> sizes = {200, 250, 400, 1000};
+  if (const char* only = std::getenv("VN_NC_SIZES")) {
+    sizes.clear();
+    for (char* p = const_cast<char*>(only); *p != 0;) {
+      const long v = std::strtol(p, &p, 10);
+      if (v > 0) sizes.push_back(static_cast<int>(v));
+      while (*p == ' ' || *p == ',') ++p;
+    }
+  }
+  vn::bench::ReportLoad(state);
+  std::vector<std::function<double()>> sides;
+  std::vector<SheetRun> last(sizes.size());
+  for (std::size_t k = 0; k < sizes.size(); ++k)
+    sides.push_back([&, k] {
+      last[k] = path_and_program(sizes[k]);
+      return last[k].seconds;
+    });
+  std::vector<std::vector<double>> t;
+  for (auto _ : state) t = vn::bench::Alternate(5, sides);
+  for (std::size_t k = 0; k < sizes.size(); ++k) {
+    const std::string n = std::to_string(sizes[k]);
+    state.counters["ms_" + n] = 1000 * vn::bench::Median(t[k]);
+    state.counters["ms_" + n + "_low"] = 1000 * *std::min_element(t[k].begin(), t[k].end());
+    state.counters["ms_" + n + "_high"] = 1000 * *std::max_element(t[k].begin(), t[k].end());
+    state.counters["path_" + n] = static_cast<double>(last[k].path);
+    state.counters["lines_" + n] = static_cast<double>(last[k].program_lines);
+    if (last[k].refused) state.counters["refused_" + n] = 1;
+    // Every plate is cut: its outline and its hole, each entered from a rapid move.
+    if (last[k].path < 8LL * sizes[k]) state.SkipWithError("a sheet's path is short of its parts");
+  }
+  if (sizes.size() != 4) return;
+  vn::bench::Report(state, "growth_200_to_400", vn::bench::RatioOf(t[2], t[0]));
+  vn::bench::Report(state, "growth_250_to_1000", vn::bench::RatioOf(t[3], t[1]));
+  vn::bench::Report(state, "growth_400_to_1000", vn::bench::RatioOf(t[3], t[2]));
+}
+BENCHMARK(BM_NcPathOfNestedSheets)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 std::vector<std::string> program_lines() {
   std::vector<std::string> lines;

@@ -1,9 +1,16 @@
-// Opening a drawing of 10^6 lines in the program itself: the program is started with
-// VORNEL_OPEN_TIMING naming the file, opens it once started and reports, when the canvas shows
-// it, how long the open step took and how long the run took from its start. Once as DXF and
-// once in the program's own format, in turn, 5 rounds; the counters are the medians and the
-// spread (in seconds), and the wall time of the whole process.
-//   bash scripts/bench.sh open
+// Opening a drawing of 10^6 lines in the program itself.
+// First as a user does it: the program started with a 10^6-line DXF on its command line, from
+// the process's start (the fork) to the window with the drawing drawn (the canvas's first paint
+// after the start, reported by the program with VORNEL_TIME_SHOWN set), beside the empty start
+// (no file) measured the same way; in turn, 5 rounds, medians and spread in seconds. Run it
+// under Xvfb for the display path (xvfb-run -a -s "-screen 0 1920x1080x24"; the program then
+// draws through xcb, "xcb" = 1), else it runs on the offscreen platform.
+// Then the open step alone: the program is started with VORNEL_OPEN_TIMING naming the file,
+// opens it once started and reports, when the canvas shows it, how long the open step took and
+// how long the run took from its start. Once as DXF and once in the program's own format, in
+// turn, 5 rounds; the counters are the medians and the spread (in seconds), and the wall time
+// of the whole process.
+//   xvfb-run -a -s "-screen 0 1920x1080x24" bash scripts/bench.sh open
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -30,11 +37,9 @@ namespace fs = std::filesystem;
 constexpr long kLines = 1000000;
 
 fs::path folder() {
-  static const fs::path p = [] {
-    auto d = fs::temp_directory_path() / ("vornel-bench-open-" + std::to_string(::getpid()));
-    fs::create_directories(d);
-    return d;
-  }();
+  static const fs::path p =
+      fs::temp_directory_path() / ("vornel-bench-open-" + std::to_string(::getpid()));
+  fs::create_directories(p);
   return p;
 }
 
@@ -65,6 +70,82 @@ void write_drawings(const fs::path& dxf, const fs::path& iow) {
   vn::IowFileHozon(*f);
 }
 
+// The platform the program draws through: the X server when there is one.
+void platform_env(std::vector<std::pair<std::string, std::string>>& env) {
+  if (::getenv("DISPLAY") != nullptr) env.emplace_back("QT_QPA_PLATFORM", "xcb");
+  else if (!::getenv("QT_QPA_PLATFORM")) env.emplace_back("QT_QPA_PLATFORM", "offscreen");
+}
+
+// Seconds from the fork to the drawn window, the program's own count since main, the entities.
+struct Shown {
+  double seconds = 0, in_program = 0, entities = 0;
+  bool ok = false;
+};
+
+Shown start_program(const fs::path* drawing) {
+  Shown r;
+  const fs::path home = folder() / "home";
+  std::error_code ec;
+  fs::remove_all(home, ec);
+  fs::create_directories(home);
+  std::vector<std::pair<std::string, std::string>> env{{"VORNEL_TIME_SHOWN", "1"},
+                                                       {"VORNEL_HOME", home.string()}};
+  platform_env(env);
+  std::vector<std::string> args;
+  if (drawing != nullptr) args.push_back(drawing->string());
+  const vn::bench::ProgramRun run =
+      vn::bench::RunProgram(vn::bench::BuiltProgram(), args, env, "shown ");
+  const std::size_t at = run.err.rfind("shown ");
+  r.ok = run.mark_at > 0 && at != std::string::npos &&
+         std::sscanf(run.err.c_str() + at, "shown %lf entities %lf", &r.in_program,
+                     &r.entities) == 2;
+  r.seconds = run.mark_at;
+  if (!r.ok) std::fprintf(stderr, "%s\n", run.err.c_str());
+  return r;
+}
+
+void BM_StartWithAMillionLineDxfToTheDrawnWindow(benchmark::State& state) {
+  const fs::path dxf = folder() / "lines.dxf", iow = folder() / "lines.iow";
+  write_drawings(dxf, iow);
+  vn::bench::ReportLoad(state);
+  std::vector<Shown> with_file, empty;
+  bool failed = false;
+  std::vector<std::vector<double>> t;
+  for (auto _ : state)
+    t = vn::bench::Alternate(5, {[&] {
+                                   const Shown r = start_program(&dxf);
+                                   failed = failed || !r.ok || r.entities < kLines;
+                                   with_file.push_back(r);
+                                   return r.seconds;
+                                 },
+                                 [&] {
+                                   const Shown r = start_program(nullptr);
+                                   failed = failed || !r.ok;
+                                   empty.push_back(r);
+                                   return r.seconds;
+                                 }});
+  if (failed) {
+    state.SkipWithError("the program did not report its drawn window (with the whole drawing)");
+  } else {
+    auto put = [&](const std::string& name, const std::vector<double>& s) {
+      state.counters[name] = vn::bench::Median(s);
+      state.counters[name + "_low"] = *std::min_element(s.begin(), s.end());
+      state.counters[name + "_high"] = *std::max_element(s.begin(), s.end());
+    };
+    put("dxf_to_drawn_s", t[0]);
+    put("empty_to_drawn_s", t[1]);
+    std::vector<double> inside;
+    for (const Shown& r : with_file) inside.push_back(r.in_program);
+    state.counters["dxf_from_main_s"] = vn::bench::Median(inside);
+    state.counters["xcb"] = ::getenv("DISPLAY") != nullptr ? 1 : 0;
+  }
+  std::error_code ec;
+  fs::remove_all(folder(), ec);
+}
+BENCHMARK(BM_StartWithAMillionLineDxfToTheDrawnWindow)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
 struct Run {
   double open = 0, total = 0, wall = 0;
   double entities = 0;
@@ -81,7 +162,7 @@ Run run_program(const fs::path& drawing) {
   // files of the benchmark's runs stay out of the build folder.
   std::vector<std::pair<std::string, std::string>> env{{"VORNEL_OPEN_TIMING", drawing.string()},
                                                        {"VORNEL_HOME", home.string()}};
-  if (!::getenv("QT_QPA_PLATFORM")) env.emplace_back("QT_QPA_PLATFORM", "offscreen");
+  platform_env(env);
   const vn::bench::ProgramRun run = vn::bench::RunProgram(vn::bench::BuiltProgram(), {}, env);
   r.wall = run.wall;
   const std::string& err = run.err;

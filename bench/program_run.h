@@ -22,12 +22,14 @@ struct ProgramRun {
   long minor_faults = 0;   // pages first touched
   long peak_kb = 0;        // the largest resident size
   int status = -1;         // as waitpid gives it
+  double mark_at = -1;     // seconds from the fork until a line with the mark came, -1 never
 };
 
 // The program `exe` with `args`, and the environment variables `env` set in it (the rest is
-// inherited).
+// inherited). With a `mark`, the time the first whole line of standard error holding it came.
 inline ProgramRun RunProgram(const std::filesystem::path& exe, const std::vector<std::string>& args,
-                             const std::vector<std::pair<std::string, std::string>>& env) {
+                             const std::vector<std::pair<std::string, std::string>>& env,
+                             const std::string& mark = "") {
   ProgramRun r;
   int fds[2];
   if (::pipe(fds) != 0) return r;
@@ -48,8 +50,13 @@ inline ProgramRun RunProgram(const std::filesystem::path& exe, const std::vector
   }
   ::close(fds[1]);
   char buf[4096];
-  for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;)
+  for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) {
     r.err.append(buf, static_cast<std::size_t>(n));
+    if (mark.empty() || r.mark_at >= 0) continue;
+    const std::size_t at = r.err.find(mark);
+    if (at != std::string::npos && r.err.find('\n', at) != std::string::npos)
+      r.mark_at = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  }
   ::close(fds[0]);
   rusage use{};
   if (pid > 0) ::wait4(pid, &r.status, 0, &use);

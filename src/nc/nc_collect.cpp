@@ -42,6 +42,29 @@ void ensure_groups(Form1& f) {
 
 }  // namespace
 
+void EmptyHoleGroups(Form1& f) {
+  const std::size_t n = static_cast<std::size_t>(kHoleGroups + 1);
+  const std::size_t members = static_cast<std::size_t>(kHoleGroupMembers + 1);
+  f.MidoriEnHyou.resize(n);
+  // The collectors fill a group from its first entry on, every entry with its circle's number:
+  // emptying the entries up to the first free one empties the group. The table is emptied for
+  // every part of a sheet, and building it anew would cost as much as the part.
+  for (Slots<EnAnaRecord>& group : f.MidoriEnHyou) {
+    if (group.size() != members) {
+      group.Fresh(static_cast<long long>(members) - 1);
+      continue;
+    }
+    for (EnAnaRecord& r : group.vec()) {
+      if (r.Bangou == 0) {
+        r = {};
+        break;
+      }
+      r = {};
+    }
+  }
+  for (std::int16_t& k : f.MidoriEnKazu) k = 0;
+}
+
 void NcJunban(Slots<EnAnaRecord>& list, long long count) {
   if (count < 2) return;
   for (long long k = 1; k < count; ++k)
@@ -129,9 +152,7 @@ void MidoriEnJunban(Form1& f) {
 
 void NcMidoriEnSet(Form1& f) {
   f.EnAnaKazu = 0;
-  for (std::int16_t& k : f.MidoriEnKazu) k = 0;
-  f.MidoriEnHyou.clear();
-  ensure_groups(f);
+  EmptyHoleGroups(f);
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
     if (!collectable(f, i, kGreen)) continue;
     f.EnJoutai[i] = kJoutaiLoopDone;

@@ -34,6 +34,8 @@ void MurasakiLoopStock(Form1& f);
 // The cyan full circles (inside NcMado in the framed conversion) into EnAnaList, ordered by
 // the distance of their centre from the y axis, except while nesting.
 void EnAnaSet(Form1& f);
+// The hole groups MidoriEnHyou back to their empty groups, their counts to 0.
+void EmptyHoleGroups(Form1& f);
 // The green circle i into the first group of its exact radius, or a new group.
 void MidoriEnStock(Form1& f, std::int32_t i);
 // The green groups in ascending order of diameter.

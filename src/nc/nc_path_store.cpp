@@ -21,9 +21,7 @@ void empty_collectors(Form1& f) {
   f.EnAnaList.Fresh(0);
   f.MurasakiEnList.Fresh(0);
   f.NcTenList.Fresh(0);
-  f.MidoriEnHyou.assign(static_cast<std::size_t>(kHoleGroups + 1),
-                        Slots<EnAnaRecord>(static_cast<std::size_t>(kHoleGroupMembers + 1)));
-  for (std::int16_t& k : f.MidoriEnKazu) k = 0;
+  EmptyHoleGroups(f);
 }
 
 template <class T>

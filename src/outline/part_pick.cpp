@@ -1,5 +1,6 @@
 #include "outline/part_pick.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "state/form1.h"
@@ -141,25 +142,117 @@ void EnNaiSentak(Form1& f) {
   }
 }
 
+namespace {
+
+// The box of the traced outline LoopGenzai, widened by a margin: a point outside it is no point
+// of the inside. A ray from such a point along the side it lies off meets no element (a line is
+// met within a millionth of it, an arc on its circle), so the four-ray test could not count all
+// four directions. The arcs count with their whole circles, which only widens the box.
+struct OutlineBox {
+  double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
+  bool any = false;
+
+  static OutlineBox Of(const Form1& f) {
+    OutlineBox b;
+    auto take = [&b](double x0, double y0, double x1, double y1) {
+      if (!b.any) {
+        b = {x0, y0, x1, y1, true};
+        return;
+      }
+      b.xmin = std::min(b.xmin, x0);
+      b.ymin = std::min(b.ymin, y0);
+      b.xmax = std::max(b.xmax, x1);
+      b.ymax = std::max(b.ymax, y1);
+    };
+    for (std::int32_t e = 0; e <= f.LoopKazu - 1; ++e) {
+      const LoopRecord& el = f.LoopGenzai[e];
+      const std::int32_t n = el.Bangou;
+      if (el.Shurui == kLoopLine) {
+        take(std::min(f.SenX1[n], f.SenX2[n]), std::min(f.SenY1[n], f.SenY2[n]),
+             std::max(f.SenX1[n], f.SenX2[n]), std::max(f.SenY1[n], f.SenY2[n]));
+      } else if (el.Shurui == kLoopArc) {
+        const double r = std::fabs(f.EnR[n]);
+        take(f.EnCX[n] - r, f.EnCY[n] - r, f.EnCX[n] + r, f.EnCY[n] + r);
+      }
+    }
+    // The tolerances of the element tests are a millionth; the margin keeps well clear of them
+    // and of the rounding of large coordinates.
+    const double m =
+        1e-4 + 1e-9 * std::max({std::fabs(b.xmin), std::fabs(b.xmax), std::fabs(b.ymin),
+                                std::fabs(b.ymax)});
+    b.xmin -= m;
+    b.ymin -= m;
+    b.xmax += m;
+    b.ymax += m;
+    return b;
+  }
+  // Whether (x, y) lies off the box by more than `reach` (the point test of the neighbourhood
+  // reaches one unit each way). A coordinate that is not a number is never off.
+  bool Off(double x, double y, double reach = 0) const {
+    return any && (x < xmin - reach || x > xmax + reach || y < ymin - reach || y > ymax + reach);
+  }
+};
+
+// The last point test the scan made or passed over: a test leaves the scratch line, the point
+// search's result and the direction count behind, and a test passed over is made at the end so
+// that they end as the full scan leaves them.
+struct LastPointTest {
+  enum Kind { None, Neighbourhood, Point } kind = None;
+  double x = 0, y = 0;
+  bool passed_over = false;
+
+  void Made(Kind k, double px, double py) { *this = {k, px, py, false}; }
+  void PassedOver(Kind k, double px, double py) { *this = {k, px, py, true}; }
+  void Finish(Form1& f) const {
+    if (!passed_over) return;
+    if (kind == Neighbourhood) LoopKinbouHantei(f, x, y);
+    else if (kind == Point) LoopTenHantei(f, x, y);
+  }
+};
+
+}  // namespace
+
 void LoopNaiSentak(Form1& f) {
   JoutaiOkikae(f, 1, 6);
+  // An entity whose point lies off the outline's box is outside it: the ray tests are made only
+  // for the entities near the outline, so that a sheet of many parts costs each part its own
+  // neighbourhood and a pass over the states, not ray tests against every entity of the sheet.
+  const OutlineBox box = OutlineBox::Of(f);
+  LastPointTest last;
+  const auto near_inside = [&](double x, double y) {
+    if (box.Off(x, y, 1)) {
+      last.PassedOver(LastPointTest::Neighbourhood, x, y);
+      return false;
+    }
+    last.Made(LastPointTest::Neighbourhood, x, y);
+    return LoopKinbouHantei(f, x, y);
+  };
+  const auto inside = [&](double x, double y) {
+    if (box.Off(x, y)) {
+      last.PassedOver(LastPointTest::Point, x, y);
+      return false;
+    }
+    last.Made(LastPointTest::Point, x, y);
+    return LoopTenHantei(f, x, y) == 4;
+  };
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
     if (f.SenJoutai[i] == kJoutaiSetAside && f.SenIro[i] != kYellow &&
-        LoopKinbouHantei(f, f.SenX1[i], f.SenY1[i]))
+        near_inside(f.SenX1[i], f.SenY1[i]))
       f.SenJoutai[i] = kJoutaiPlain;
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
     if (f.EnJoutai[i] == kJoutaiSetAside && f.EnIro[i] != kYellow &&
-        LoopKinbouHantei(f, f.EnSX[i], f.EnSY[i]))
+        near_inside(f.EnSX[i], f.EnSY[i]))
       f.EnJoutai[i] = kJoutaiPlain;
   for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
-    if (f.TenJoutai[i] == kJoutaiSetAside && LoopTenHantei(f, f.TenX[i], f.TenY[i]) == 4)
+    if (f.TenJoutai[i] == kJoutaiSetAside && inside(f.TenX[i], f.TenY[i]))
       f.TenJoutai[i] = kJoutaiPlain;
-  if (!TextsFollowLoop(f)) return;
-  for (std::int32_t c = 1; c <= f.MojiKazu; ++c) {
-    if (f.JMojiTable[c].Joutai != kJoutaiSetAside) continue;
-    const double x = f.JMojiTable[c].X, y = f.JMojiTable[c].Y;
-    if (LoopTenHantei(f, x, y) == 4) f.JMojiTable[c].Joutai = kJoutaiPlain;
+  if (TextsFollowLoop(f)) {
+    for (std::int32_t c = 1; c <= f.MojiKazu; ++c) {
+      if (f.JMojiTable[c].Joutai != kJoutaiSetAside) continue;
+      if (inside(f.JMojiTable[c].X, f.JMojiTable[c].Y)) f.JMojiTable[c].Joutai = kJoutaiPlain;
+    }
   }
+  last.Finish(f);
 }
 
 void GaikeiLoopSet(Form1& f) {

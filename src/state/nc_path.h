@@ -36,10 +36,12 @@ struct LoopStoreTable {
   Slots<LoopJouhouRecord> Jouhou;
   std::vector<Slots<LoopRecord>> Rows;
 
-  // Back to `capacity` + 1 free slots of one zero element each.
+  // Back to `capacity` + 1 free slots of one zero element each. The rows keep their storage:
+  // the stores are emptied for every part of a sheet.
   void Empty(long long capacity) {
     Jouhou.Fresh(capacity);
-    Rows.assign(static_cast<std::size_t>(capacity + 1), Slots<LoopRecord>(1));
+    Rows.resize(static_cast<std::size_t>(capacity + 1));
+    for (Slots<LoopRecord>& r : Rows) r.Fresh(0);
   }
   long long Capacity() const { return Jouhou.Upper(); }
   // Every row to elements 0..max, keeping what fits.

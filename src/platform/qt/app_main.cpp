@@ -17,6 +17,7 @@
 #include "platform/qt/form_host.h"
 #include "platform/qt/qt_gl.h"
 #include "platform/qt/qt_printer.h"
+#include "platform/qt/qt_surface.h"
 #include "platform/qt/qt_ui.h"
 
 namespace vn::qt {
@@ -57,6 +58,30 @@ void time_open_and_quit(QApplication& app, Form1& f, std::chrono::steady_clock::
   });
 }
 
+// For the start benchmark only: with VORNEL_TIME_SHOWN set, the program reports on standard
+// error when the canvas first paints after the start (a drawing named on the command line is
+// open and drawn by then) and ends: "shown" and the seconds since main began, and the entities
+// of the drawing. It ends as the open benchmark's run does.
+void time_shown_and_quit(Form1& f, std::chrono::steady_clock::time_point start) {
+  auto* canvas = dynamic_cast<QtSurface*>(f.picmain);
+  if (canvas == nullptr) return;
+  canvas->on_paint = [&f, canvas, start] {
+    Form1* form = &f;
+    const auto since = start;
+    canvas->on_paint = nullptr;  // this closure is gone from here on: only the copies remain
+    // After the paint: the window shows the image once the widget's paint event is done.
+    QTimer::singleShot(0, [form, since] {
+      Form1& f = *form;
+      const auto start = since;
+      std::fprintf(stderr, "shown %.3f entities %.0f\n", seconds_since(start),
+                   f.ZukeiTotal + f.MojiKazu);
+      std::fflush(stderr);
+      UnDoFilesDelete(f);
+      QCoreApplication::exit(0);
+    });
+  };
+}
+
 }  // namespace
 
 int RunApplication(QApplication& app, int argc, char** argv, MediaServiceMaker media) {
@@ -79,6 +104,8 @@ int RunApplication(QApplication& app, int argc, char** argv, MediaServiceMaker m
   const QByteArray timed = qgetenv("VORNEL_OPEN_TIMING");
   if (!timed.isEmpty())
     time_open_and_quit(app, *f, start, seconds_since(start), timed.toStdString());
+  else if (qEnvironmentVariableIsSet("VORNEL_TIME_SHOWN"))
+    time_shown_and_quit(*f, start);
   int rc = app.exec();
   SetMediaPlayerService(nullptr);
   SetGlService(nullptr);

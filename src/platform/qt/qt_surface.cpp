@@ -134,6 +134,7 @@ void QtSurface::SyncForPaint() {
     show_persistent();
     pending_ = false;
   }
+  if (on_paint) on_paint();
 }
 
 void QtSurface::Resize(int width, int height) {
@@ -256,7 +257,132 @@ void QtSurface::drawn() {
 }
 
 void QtSurface::flush() const {
+  if (queue_.count != 0) const_cast<QtSurface*>(this)->draw_queued();
   if (painter_ && painter_->isActive()) painter_->end();
+}
+
+namespace {
+
+// Within one drawLines call Qt carries the direction of a line into the next one: a line that
+// runs the other way along the same axis as the line before it gains half a pixel at its start,
+// and would differ from the line drawn on its own. A line following one the other way is led
+// by a short line in its own direction on the column or row just off the image: inside Qt's
+// clip bounds, so that it sets the direction, and outside the image, so that it lights no pixel.
+QLine lead_in(int direction) {
+  switch (direction) {
+    case 0: return QLine(-1, 0, -1, 2);  // down
+    case 1: return QLine(-1, 2, -1, 0);  // up
+    case 2: return QLine(0, -1, 2, -1);  // right
+    default: return QLine(2, -1, 0, -1);  // left
+  }
+}
+
+int reverse_of(int direction) { return direction ^ 1; }
+
+}  // namespace
+
+void QtSurface::draw_queued() {
+  LineQueue& q = queue_;
+  if (q.count == 0) return;
+  for (int b = 0; b < q.colours; ++b) {
+    LineQueue::Batch& batch = q.batches[b];
+    // The directions in turn, each meeting the one before it on the other axis (or led in when
+    // a direction between them has no lines), then each clipped line led in by its own.
+    std::vector<QLine>& call = q.call;
+    call.clear();
+    int last = -1;
+    for (int d : {LineQueue::kDown, LineQueue::kRight, LineQueue::kUp, LineQueue::kLeft}) {
+      std::vector<QLine>& lines = batch.lines[d];
+      if (lines.empty()) continue;
+      if (last == reverse_of(d)) call.push_back(lead_in(d));
+      call.insert(call.end(), lines.begin(), lines.end());
+      lines.clear();
+      last = d;
+    }
+    for (const QLine& l : batch.clipped) {
+      const bool steep = std::abs(l.dy()) > std::abs(l.dx());
+      call.push_back(lead_in(steep ? (l.dy() > 0 ? LineQueue::kDown : LineQueue::kUp)
+                                   : (l.dx() > 0 ? LineQueue::kRight : LineQueue::kLeft)));
+      call.push_back(l);
+    }
+    batch.clipped.clear();
+    painter_for(static_cast<int>(QPainter::CompositionMode_Source), batch.color, 1,
+                kDrawStyleSolid)
+        .drawLines(call.data(), static_cast<int>(call.size()));
+  }
+  q.colours = 0;
+  q.count = 0;
+  // A new round: every tile's mark is of an earlier one.
+  if (++q.round >= (1u << 27)) {
+    std::fill(q.tiles.begin(), q.tiles.end(), 0u);
+    q.round = 1;
+  }
+}
+
+void QtSurface::queue_line(int x0, int y0, int x, int y, std::int32_t color) {
+  LineQueue& q = queue_;
+  const QImage& im = target();
+  const int tw = (im.width() + LineQueue::kTile - 1) / LineQueue::kTile + 2;
+  const int th = (im.height() + LineQueue::kTile - 1) / LineQueue::kTile + 2;
+  if (tw != q.tiles_wide || th != q.tiles_high) {
+    draw_queued();
+    q.tiles.assign(static_cast<std::size_t>(tw) * static_cast<std::size_t>(th), 0u);
+    q.tiles_wide = tw;
+    q.tiles_high = th;
+    q.round = 1;
+  }
+  // The tiles the line's box meets, two pixels wider each way (the pixels of a line lie within
+  // a pixel of its box), the image's own border tiles holding whatever lies beyond its edges.
+  auto tile_of = [](int v, int tiles) {
+    const int t = v < 0 ? 0 : v / LineQueue::kTile + 1;
+    return t < tiles ? t : tiles - 1;
+  };
+  const int tx0 = tile_of(std::min(x0, x) - 2, tw), tx1 = tile_of(std::max(x0, x) + 2, tw);
+  const int ty0 = tile_of(std::min(y0, y) - 2, th), ty1 = tile_of(std::max(y0, y) + 2, th);
+  if ((tx1 - tx0 + 1) * (ty1 - ty0 + 1) > LineQueue::kMaxTiles) {
+    draw_queued();
+    painter_for(static_cast<int>(QPainter::CompositionMode_Source), color, 1, kDrawStyleSolid)
+        .drawLine(x0, y0, x, y);
+    return;
+  }
+  int b = 0;
+  while (b < q.colours && q.batches[b].color != color) ++b;
+  bool clash = b == LineQueue::kColours;
+  for (int ty = ty0; ty <= ty1 && !clash; ++ty) {
+    const std::uint32_t* row = q.tiles.data() + static_cast<std::size_t>(ty) * tw;
+    for (int tx = tx0; tx <= tx1; ++tx) {
+      const std::uint32_t m = row[tx];
+      if ((m >> 4) == q.round && static_cast<int>(m & 15u) != b) {
+        clash = true;
+        break;
+      }
+    }
+  }
+  if (clash) {
+    draw_queued();
+    b = 0;
+  }
+  if (b == q.colours) {
+    q.batches[b].color = color;
+    ++q.colours;
+  }
+  const std::uint32_t mark = (q.round << 4) | static_cast<std::uint32_t>(b);
+  for (int ty = ty0; ty <= ty1; ++ty) {
+    std::uint32_t* row = q.tiles.data() + static_cast<std::size_t>(ty) * tw;
+    for (int tx = tx0; tx <= tx1; ++tx) row[tx] = mark;
+  }
+  LineQueue::Batch& batch = q.batches[b];
+  const bool clipped = std::min(x0, x) < 0 || std::max(x0, x) >= im.width() ||
+                       std::min(y0, y) < 0 || std::max(y0, y) >= im.height();
+  if (clipped) {
+    batch.clipped.emplace_back(x0, y0, x, y);
+  } else {
+    const bool steep = std::abs(y - y0) > std::abs(x - x0);
+    const int d = steep ? (y0 < y ? LineQueue::kDown : LineQueue::kUp)
+                        : (x0 < x ? LineQueue::kRight : LineQueue::kLeft);
+    batch.lines[d].emplace_back(x0, y0, x, y);
+  }
+  ++q.count;
 }
 
 const QPen& QtSurface::pen_for(std::int32_t color, int width, int dash_style) {
@@ -310,6 +436,8 @@ QPainter& QtSurface::painter_for(int mode, std::int32_t color, int width, int da
 }
 
 QPainter& QtSurface::paint(std::int32_t color, bool styled) {
+  // Every other drawing call comes after the lines queued before it.
+  draw_queued();
   QPainter::CompositionMode mode;
   switch (draw_mode_) {
     case kDrawModeNotMergePen:
@@ -435,12 +563,7 @@ void QtSurface::line_from(int x0, int y0, int x, int y) {
       std::max(y0, y) < -margin || std::min(y0, y) > im.height() + margin)
     return;
   if (draw_mode_ == kDrawModeCopyPen && draw_width_ <= 1 && draw_style_ == kDrawStyleSolid) {
-    // The pen is set only when the colour changes. Each line is a call of its own: within one
-    // drawLines call Qt carries the state of one line's end into the next line's first pixel,
-    // and the image would differ from the lines drawn one by one.
-    painter_for(static_cast<int>(QPainter::CompositionMode_Source), fore_color_, 1,
-                kDrawStyleSolid)
-        .drawLine(x0, y0, x, y);
+    queue_line(x0, y0, x, y, fore_color_);
     return;
   }
   paint(fore_color_).drawLine(x0, y0, x, y);

@@ -7,7 +7,12 @@
 #include <QImage>
 #include <QPen>
 
+#include <QLine>
+
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/surface.h"
 
@@ -41,6 +46,9 @@ class QtSurface : public Surface {
   }
   // Before painting the widget: with the persistent image on, what was drawn into it shows.
   void SyncForPaint();
+  // Called by SyncForPaint, as the widget takes the image to paint it (the start benchmark's
+  // report of the first drawn window).
+  std::function<void()> on_paint;
 
   void Resize(int width, int height) override;
   void SetBackColor(std::int32_t c) override;
@@ -81,6 +89,11 @@ class QtSurface : public Surface {
   const QPen& pen_for(std::int32_t color, int width, int dash_style);
   // The line of LineTo in the current pen, unless it lies off the image.
   void line_from(int x0, int y0, int x, int y);
+  // A line of the plain pen (copy, one pixel, solid) in `color`, queued for drawing with the
+  // other lines of its colour.
+  void queue_line(int x0, int y0, int x, int y, std::int32_t color);
+  // Draws the queued lines, one call per colour.
+  void draw_queued();
   void flush() const;
   void drawn();
   QImage cleared() const;  // the back colour with the picture
@@ -112,6 +125,35 @@ class QtSurface : public Surface {
   CachedPen pens_[kCachedPens];
   int pens_next_ = 0;
   const QPen* painter_pen_ = nullptr;  // the cached pen the painter holds
+
+  // The lines of the plain pen drawn since the last other drawing call, per colour. Lines of
+  // different colours queued together touch no common tile of the image (a line's tiles are
+  // those its box meets, a pixel or two wider), so the colours may be drawn in any order and
+  // every pixel still ends in the colour of the line drawn last over it; a line that would
+  // share a tile with another colour's queued line first has the queue drawn.
+  struct LineQueue {
+    static constexpr int kTile = 8;     // pixels a side
+    static constexpr int kColours = 8;  // queued at once
+    static constexpr int kMaxTiles = 64;  // a longer line is drawn at once
+    // The directions of a line as Qt's one-pixel lines tell them.
+    enum Direction { kDown, kUp, kRight, kLeft, kDirections };
+    // The lines of one colour by their direction, and those Qt clips (whose direction may come
+    // out otherwise there); one colour's lines may go in any order, their pixels all alike.
+    struct Batch {
+      std::int32_t color = 0;
+      std::vector<QLine> lines[kDirections];
+      std::vector<QLine> clipped;
+    };
+    std::vector<QLine> call;  // the lines of one drawLines call
+    Batch batches[kColours];
+    int colours = 0;
+    std::size_t count = 0;
+    // Per tile: the round it was last marked in (upper bits) and the batch (lower 4 bits).
+    std::vector<std::uint32_t> tiles;
+    int tiles_wide = 0, tiles_high = 0;
+    std::uint32_t round = 1;
+  };
+  LineQueue queue_;
 };
 
 }  // namespace vn::qt

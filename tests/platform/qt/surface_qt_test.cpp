@@ -212,7 +212,6 @@ TEST(QtSurface, GlyphOutlinesGiveClosedContoursPerCharacter) {
   }
 }
 
-
 }  // namespace
 }  // namespace vn::qt::surface_qt_test
 
@@ -261,9 +260,9 @@ TEST(QtSurface, PrimitivesOnTheScreenAskForOneRepaintUntilTheWidgetPaints) {
 }
 
 
-// The device lines of a redraw are culled off the image and drawn with pens kept from before;
-// the image must be what one QPainter call per line gives, in the same order (Qt's drawLines
-// with many lines in one call does not give it):
+// The device lines of a redraw are culled off the image, queued and drawn per colour; the image
+// must be what one QPainter call per line gives, in the same order (Qt's drawLines with many
+// lines in one call does not give it unless each line meets the direction it has alone):
 // overlapping lines of changing colours, runs of one colour, lines partly and wholly outside,
 // dashed and inverting lines and a point between them.
 TEST(QtSurface, DeviceLinesComeOutAsOneQPainterCallPerLineInTheirOrder) {
@@ -313,6 +312,56 @@ TEST(QtSurface, DeviceLinesComeOutAsOneQPainterCallPerLineInTheirOrder) {
     // The pen ends where the line ends, drawn or not.
     ASSERT_EQ(s.PenX(), x1);
     ASSERT_EQ(s.PenY(), y1);
+  }
+  p.end();
+  EXPECT_EQ(s.ScreenImage(), FromQImage(want));
+}
+
+// The queue on a redraw's own scale: hundreds of thousands of short lines over a screen-sized
+// image, in nine colours taking turns line by line (more than are queued at once), each line
+// with its reverse, the two axes and the diagonals, lines along and across the image's edges,
+// and long lines drawn at once between them, against one QPainter drawLine per line in order.
+TEST(QtSurface, QueuedShortLinesInManyColoursGiveThePixelsOfOneCallPerLine) {
+  constexpr int W = 640, H = 400;
+  QtSurface s;
+  s.Resize(W, H);
+  s.SetBackColor(0);
+  s.SetAutoRedraw(false);
+  s.Cls();
+  QImage want(W, H, QImage::Format_RGB32);
+  want.fill(Qt::black);
+  QPainter p(&want);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  const std::int32_t colours[] = {0xFF,     0xFF00,   0xFF0000, 0xFFFF,  0xFF00FF,
+                                  0xFFFF00, 0x808080, 0x80FF,   0xFFFFFF};
+  unsigned seed = 11;
+  auto next = [&](int range) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 8) % static_cast<unsigned>(range));
+  };
+  auto draw = [&](int x0, int y0, int x1, int y1, std::int32_t c) {
+    s.SetForeColor(c);
+    s.MoveTo(x0, y0);
+    s.LineTo(x1, y1);
+    QPen q(ToQColor(c));
+    q.setWidth(1);
+    q.setCapStyle(Qt::FlatCap);
+    q.setJoinStyle(Qt::RoundJoin);
+    p.setPen(q);
+    if (x0 != x1 || y0 != y1) p.drawLine(x0, y0, x1, y1);
+  };
+  const int steps[][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}, {2, 1}, {1, 2}, {3, -5}, {7, 7}};
+  for (int i = 0; i < 300000; ++i) {
+    const std::int32_t c = colours[i % 9];
+    const int x0 = next(W + 20) - 10, y0 = next(H + 20) - 10;
+    const int* d = steps[next(8)];
+    const int k = 1 + next(4), sign = next(2) ? 1 : -1;
+    const int x1 = x0 + sign * k * d[0], y1 = y0 + sign * k * d[1];
+    draw(x0, y0, x1, y1, c);
+    if (next(3) == 0) draw(x1, y1, x0, y0, colours[(i + 4) % 9]);  // back the other way
+    if (i % 5000 == 0) draw(next(W), -1 - next(3), next(W), H + next(3), c);  // long, across
+    if (i % 7000 == 0) draw(0, next(H), W - 1, next(H), c);  // along the width
   }
   p.end();
   EXPECT_EQ(s.ScreenImage(), FromQImage(want));

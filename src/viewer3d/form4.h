@@ -32,6 +32,13 @@ struct Form4 {
   // The product of the turns alone, from which the rotation record is derived.
   Matrix4 turned;
   bool closed = false;  // unloaded: Esc, Y, N, the close box or a failed context
+  // The solids' draw of each display (0 the surface display, 1 the frame display), kept as a
+  // batch of vertex arrays while the solids and the reference point stay as they were.
+  struct KeptDraw {
+    std::shared_ptr<const GlBatch> batch;
+    std::uint64_t key = 0;
+  };
+  KeptDraw kept[2];
 };
 
 // Builds the window with its picture box and wires its events to the procedures below.
@@ -66,6 +73,13 @@ void TurnView(Form1& f, Form4& w);
 void DrawFrameBegin(Form1& f, Form4& w, bool colour_tracking);
 // Shows the frame.
 void DrawFrameEnd(Form4& w);
+// The displays of the kept draws.
+inline constexpr int kSurfaceDisplay = 0;
+inline constexpr int kFrameDisplay = 1;
+// Draws the solids by `draw`, from the batch kept for the display when the solids (blocks 0 to
+// 100) and the reference point are those it was made from; otherwise `draw` runs on a recorder
+// and its batch is kept. A draw stopped by a run-time error keeps nothing.
+void DrawKeptSolids(Form1& f, Form4& w, int display, void (*draw)(Form1&, Form4&));
 // The viewport size in device pixels: the picture's size times the device pixel ratio.
 void ViewportSize(const Form4& w, int& width, int& height);
 

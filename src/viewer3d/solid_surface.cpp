@@ -359,10 +359,7 @@ void draw_block(Form1& f, Form4& w, int b) {
   }
 }
 
-}  // namespace
-
-void RittaiZukeiDraw(Form1& f, Form4& w) {
-  DrawFrameBegin(f, w, false);
+void draw_solids(Form1& f, Form4& w) {
   PreviewStore& s = w.store;
   Gl11& gl = *w.gl;
   s.BlockIro[0] = s.BlockIro[1] = s.BlockIro[2] = 0;
@@ -382,6 +379,13 @@ void RittaiZukeiDraw(Form1& f, Form4& w) {
     HikariIroSet(w);
     draw_block(f, w, b);
   }
+}
+
+}  // namespace
+
+void RittaiZukeiDraw(Form1& f, Form4& w) {
+  DrawFrameBegin(f, w, false);
+  DrawKeptSolids(f, w, kSurfaceDisplay, draw_solids);
   DrawFrameEnd(w);
 }
 

@@ -32,7 +32,8 @@ class SurfaceTest : public SolidDisplayTest {
   }
   static Rgb3 position(int v) { return {double(v), double(2 * v % 7 + 1), double(3 * v % 11 + 1)}; }
   static void expect_normal(const Rgb3& got, const Rgb3& want, const std::string& what) {
-    for (int i = 0; i < 3; ++i) EXPECT_NEAR(got[i], want[i], 1e-12) << what;
+    // OpenGL takes normals in single precision.
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(got[i], want[i], 1e-6 * (1 + std::fabs(want[i]))) << what;
   }
 };
 

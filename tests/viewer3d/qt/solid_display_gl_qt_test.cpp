@@ -316,8 +316,9 @@ TEST_F(SolidDisplayGlTest, FailingRedrawsKeepTheLastFrameOnTheWidgetAndDropTheir
   FormHost& host = ui.HostOf(w->form);
   square_ring(block(1, 1, 0xFF));
   RittaiSaiga(f, *w);
+  // The frame's own calls, the solids' batch one among them.
   const std::size_t shown = widget_gl->ShownCalls();
-  ASSERT_GT(shown, 24u);
+  ASSERT_GT(shown, 0u);
   Block3DRecord& bad = block(2, 1, 0xFF00);
   square_ring(bad);
   bad.Chouten[5].Link = 2011;

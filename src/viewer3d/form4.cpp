@@ -77,8 +77,6 @@ const Block3DPoint& vertex(const Form1& f, int b, int v) {
   return f.Block3DTable[b].Chouten[v];
 }
 
-double centre_offset(double x, double k) { return k == 0 ? 0 : (x - k) / k; }
-
 void set_rgb(double rgb[3], double r, double g, double b) {
   rgb[0] = r;
   rgb[1] = g;
@@ -403,49 +401,6 @@ void PreviewVertex(Form1& f, Form4& w, double x, double y, double z) {
 void ViewVertex(Form1& f, Form4& w, int b, int v) {
   const Block3DPoint& p = vertex(f, b, v);
   w.gl->Vertex3d(f.MitorizuKijunX - p.X, f.MitorizuKijunY - p.Y, f.MitorizuKijunZ - p.Z);
-}
-
-Vec3 CentreOffsets(const Form1& f, int b, int v) {
-  const Block3DPoint& p = vertex(f, b, v);
-  return {centre_offset(p.X, f.MitorizuKijunX), centre_offset(p.Y, f.MitorizuKijunY),
-          centre_offset(p.Z, f.MitorizuKijunZ)};
-}
-
-void NormalN1(Form1& f, Form4& w, int b, int v) {
-  const Vec3 d = CentreOffsets(f, b, v);
-  w.gl->Normal3d(-d.x, -d.y, -d.z);
-}
-
-void NormalN2(Form1& f, Form4& w, int b, int v) {
-  const Vec3 d = CentreOffsets(f, b, v);
-  w.gl->Normal3d(-d.x, -d.y, d.z);
-}
-
-void NormalN3(Form1& f, Form4& w, int b, int v) {
-  const Vec3 d = CentreOffsets(f, b, v);
-  w.gl->Normal3d(-2 * d.x, -2 * d.y, 2 * d.z);
-}
-
-void NormalN4(Form1& f, Form4& w, int b, int v) {
-  const Vec3 d = CentreOffsets(f, b, v);
-  w.gl->Normal3d(2 * d.x, 2 * d.y, 2 * d.z);
-}
-
-void MenStripKaishi(Form1& f, Form4& w, std::int16_t b, std::int16_t v, std::int16_t c,
-                    std::int16_t d, std::int16_t e, std::int16_t g) {
-  w.gl->Begin(gl::kQuadStrip);
-  NormalN3(f, w, b, v);
-  ViewVertex(f, w, b, v + c);
-  ViewVertex(f, w, b, v + d);
-  ViewVertex(f, w, b, v + e);
-  ViewVertex(f, w, b, v + g);
-}
-
-void MenStripTsuika(Form1& f, Form4& w, std::int16_t b, std::int16_t v, std::int16_t c,
-                    std::int16_t d, std::int16_t, std::int16_t) {
-  NormalN3(f, w, b, v);
-  ViewVertex(f, w, b, v + c);
-  ViewVertex(f, w, b, v + d);
 }
 
 void BlockColour(std::int32_t colour, double rgb[3]) {

@@ -83,29 +83,13 @@ void DrawKeptSolids(Form1& f, Form4& w, int display, void (*draw)(Form1&, Form4&
 // The viewport size in device pixels: the picture's size times the device pixel ratio.
 void ViewportSize(const Form4& w, int& width, int& height);
 
-// ---- light colour, vertices and normals
+// ---- light colour and vertices
 // Loads HikariIro as the diffuse, ambient and specular colour of light 0, then of light 1.
 void HikariIroSet(Form4& w);
 // A preview point less the reference point.
 void PreviewVertex(Form1& f, Form4& w, double x, double y, double z);
 // Vertex v of block b seen from the reference point with the axes reversed.
 void ViewVertex(Form1& f, Form4& w, int b, int v);
-// The centre offsets of vertex v of block b: each coordinate's offset from the reference point
-// over that coordinate of the reference point; 0 where the reference coordinate is 0.
-Vec3 CentreOffsets(const Form1& f, int b, int v);
-// The normals the solid drawings send, from the centre offsets D of vertex v of block b:
-// N1 (-Dx, -Dy, -Dz), N2 (-Dx, -Dy, Dz), N3 2·(-Dx, -Dy, Dz), N4 2·(Dx, Dy, Dz).
-void NormalN1(Form1& f, Form4& w, int b, int v);
-void NormalN2(Form1& f, Form4& w, int b, int v);
-void NormalN3(Form1& f, Form4& w, int b, int v);
-void NormalN4(Form1& f, Form4& w, int b, int v);
-// Begins a quad strip with the normal N3 of vertex v and the view vertices v + c, v + d, v + e,
-// v + g of block b; the caller ends or extends it.
-void MenStripKaishi(Form1& f, Form4& w, std::int16_t b, std::int16_t v, std::int16_t c,
-                    std::int16_t d, std::int16_t e, std::int16_t g);
-// Extends an open quad strip by the normal N3 of vertex v and the view vertices v + c, v + d.
-void MenStripTsuika(Form1& f, Form4& w, std::int16_t b, std::int16_t v, std::int16_t c,
-                    std::int16_t d, std::int16_t e, std::int16_t g);
 
 // ---- colour rules: red, green, blue, each 0 or 1
 // A block's light colour: the seven pen colours, black for any other value.

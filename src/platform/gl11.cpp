@@ -19,11 +19,10 @@ GlFactory SetGlService(GlFactory f) {
   return old;
 }
 
-void Gl11::DrawElements(unsigned mode, const GlVertices& v, const std::uint32_t* indices,
-                        std::size_t count) {
+void Gl11::DrawArrays(unsigned mode, const GlVertices& v, int first, int count) {
   Begin(mode);
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::size_t k = 3 * std::size_t{indices[i]};
+  for (int i = first; i < first + count; ++i) {
+    const std::size_t k = 3 * static_cast<std::size_t>(i);
     Normal3d(v.normals[k], v.normals[k + 1], v.normals[k + 2]);
     const float* c = v.colours.empty() ? v.colour : v.colours.data() + k;
     Color3d(c[0], c[1], c[2]);

@@ -74,10 +74,9 @@ class Gl11 {
   virtual void Color3d(double r, double g, double b) = 0;
   virtual void LineWidth(float width) = 0;
   virtual void LineStipple(int factor, std::uint16_t pattern) = 0;
-  // Primitives of one mode from the vertex arrays, by `count` vertex numbers. Unless a form
-  // draws arrays itself, the vertices go one by one between Begin and End.
-  virtual void DrawElements(unsigned mode, const GlVertices& vertices,
-                            const std::uint32_t* indices, std::size_t count);
+  // Primitives of one mode from `count` vertices of the arrays from vertex `first`. Unless a
+  // form draws arrays itself, the vertices go one by one between Begin and End.
+  virtual void DrawArrays(unsigned mode, const GlVertices& vertices, int first, int count);
   // A recorded batch of calls (gl_batch.h). Unless a form draws the arrays itself, the calls
   // are made one by one as they were recorded. A form that keeps calls to draw later keeps the
   // batch alive.

@@ -1,15 +1,15 @@
 // The OpenGL calls of a drawing kept in a compact form: the state calls as small records, the
 // vertices of every primitive in three arrays (positions, normals and colours, as OpenGL keeps
-// them: three floats each). A batch plays back in two ways:
+// them: three floats each), in the order they are drawn. A batch plays back in two ways:
 //  - Play: the calls exactly as they were made (a recording target sees the same stream);
-//  - PlayArrays: the state calls as they were made, and the primitives between them as indexed
-//    draws over the arrays, consecutive quads, quad strips, triangles and separate lines joined
-//    into one draw each. The primitives keep their vertices and their order, so the picture is
-//    the one the calls make.
+//  - PlayArrays: the state calls as they were made, and the primitives between them as draws
+//    from the arrays, consecutive quads, quad strips, triangles and separate lines joined into
+//    one draw each. The primitives keep their vertices and their order, so the picture is the
+//    one the calls make.
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -37,24 +37,26 @@ class GlBatch {
   };
   struct Call {
     Op op;
-    unsigned a = 0, b = 0;  // enumerants; a primitive's mode; an index into matrices_ or batches_
-    int first = 0, count = 0;  // a primitive's vertices
-    double d[6] = {};
+    // A quad strip kept as its quads, each in the order OpenGL splits the strip into triangles
+    // (the two new corners last): v2 v0 v1 v3, v4 v2 v3 v5, ...
+    bool strip_as_quads = false;
+    unsigned a = 0, b = 0;     // enumerants; a primitive's mode; the index of a batch drawn
+    int first = 0, count = 0;  // a primitive's vertices; a state call's numbers in values_
   };
-  // One indexed draw of PlayArrays, or (mode 0, count 0) the call `call`.
+  // One draw of PlayArrays (mode, vertices), or the call `call`.
   struct Step {
     unsigned mode = 0;
     int call = -1;
-    std::size_t first = 0, count = 0;  // into indices_
+    int first = 0, count = 0;
   };
   void play_call(const Call& c, Gl11& gl, bool arrays) const;
+  void play_primitive(const Call& c, Gl11& gl) const;
   void seal();
 
   std::vector<Call> calls_;
-  std::vector<std::array<double, 16>> matrices_;
+  std::vector<double> values_;
   std::vector<std::shared_ptr<const GlBatch>> batches_;
   GlVertices vertices_;
-  std::vector<std::uint32_t> indices_;
   std::vector<Step> steps_;
 };
 
@@ -92,7 +94,7 @@ class GlRecorder : public Gl11 {
   double DevicePixelRatio() const override { return ratio_; }
 
  private:
-  GlBatch::Call& add(GlBatch::Op op);
+  GlBatch::Call& add(GlBatch::Op op, std::initializer_list<double> values = {});
   bool outside() const { return !open_; }
 
   double ratio_;

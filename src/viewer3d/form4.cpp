@@ -113,10 +113,17 @@ std::uint64_t mix(std::uint64_t h, const void* data, std::size_t size) {
 }
 
 // What the solids' draws read: the blocks up to the last solid (a composition's plates and
-// the block before each solid among them) and the reference point.
+// the block before each solid among them) and the reference point. Not the rotation record in
+// block 0, which every turn of the view rewrites.
 std::uint64_t solids_key(const Form1& f) {
   std::uint64_t h = 0xcbf29ce484222325ULL;
-  for (int b = 0; b <= kLastSolidBlock; ++b) h = mix(h, &f.Block3DTable[b], sizeof(Block3DRecord));
+  const Block3DRecord& work = f.Block3DTable[0];
+  const auto* begin = reinterpret_cast<const unsigned char*>(&work);
+  const auto* record = reinterpret_cast<const unsigned char*>(&work.Chouten[kViewAngleSlot]);
+  const auto* after = record + sizeof(Block3DPoint);
+  h = mix(h, begin, static_cast<std::size_t>(record - begin));
+  h = mix(h, after, static_cast<std::size_t>(begin + sizeof(Block3DRecord) - after));
+  for (int b = 1; b <= kLastSolidBlock; ++b) h = mix(h, &f.Block3DTable[b], sizeof(Block3DRecord));
   const double ref[3] = {f.MitorizuKijunX, f.MitorizuKijunY, f.MitorizuKijunZ};
   return mix(h, ref, sizeof ref);
 }

@@ -113,13 +113,14 @@ TEST(GlBatch, PlaysBackTheCallsAsTheyWereMade) {
   const Taken want = take(direct.calls), got = take(played.calls);
   EXPECT_EQ(got.calls, want.calls);
   EXPECT_EQ(got.vertices, want.vertices);
-  EXPECT_EQ(batch->VertexCount(), want.vertices.size());
+  // The strip of three quads keeps its two inner pairs twice, once for each quad.
+  EXPECT_EQ(batch->VertexCount(), want.vertices.size() + 4);
 }
 
-// The indexed draws, with a target that draws them vertex by vertex: the strips' quads are the
+// The draws from the arrays, with a target that draws them vertex by vertex: the strips' quads are the
 // strip's own (v0 v1 v3 v2 around), the joined primitives keep their order between the state
 // calls, and the loop and the polygon draw alone.
-TEST(GlBatch, DrawsJoinedPrimitivesAsFewIndexedDrawsOfTheSameShapes) {
+TEST(GlBatch, DrawsJoinedPrimitivesAsFewDrawsOfTheSameShapes) {
   GlRecorder recorder;
   drawing(recorder);
   const std::shared_ptr<const GlBatch> batch = recorder.Take();

@@ -398,3 +398,41 @@ TEST_F(SurfaceTest, AReferenceCoordinateOfZeroStillDrawsTheFrame) {
 
 }  // namespace
 }  // namespace vn::test::solid_surface_test
+
+namespace vn::test::solid_surface_test {
+namespace {
+
+// The draw of the solids is made once and kept: turning the view draws the kept arrays again,
+// a changed solid, a pan (the reference point) or the other display makes them anew.
+TEST_F(SurfaceTest, TheDrawIsKeptWhileTheSolidsAndTheReferencePointStay) {
+  block(1, 3, 4);
+  const std::vector<Primitive> first = surface();
+  // Held here, so that a batch made anew cannot take its place in memory.
+  std::shared_ptr<const GlBatch> held = w->kept[kSurfaceDisplay].batch;
+  const GlBatch* kept = held.get();
+  ASSERT_NE(kept, nullptr);
+  for (int key : {kKeyLeft, kKeyUp, kKeyNumpadPlus}) {
+    gl().calls.clear();
+    Form4_KeyDown(f, *w, key, 0);
+    EXPECT_EQ(w->kept[kSurfaceDisplay].batch.get(), kept) << key;
+    EXPECT_EQ(primitives().size(), first.size()) << key;
+  }
+  frame();
+  EXPECT_NE(w->kept[kFrameDisplay].batch, nullptr);
+  surface();
+  EXPECT_EQ(w->kept[kSurfaceDisplay].batch.get(), kept) << "the frame display keeps its own";
+
+  f.Block3DTable[1].Chouten[3].X = 17;  // vertex 3 now sent as vertex 17
+  std::vector<Primitive> p = surface();
+  EXPECT_NE(w->kept[kSurfaceDisplay].batch.get(), kept);
+  ASSERT_EQ(p.size(), 1u);
+  EXPECT_EQ(p[0].segments(), (std::vector<std::pair<int, int>>{{1, 2}, {2, 17}, {17, 4}}));
+
+  held = w->kept[kSurfaceDisplay].batch;
+  kept = held.get();
+  Form4_KeyDown(f, *w, kKeyF1, 0);
+  EXPECT_NE(w->kept[kSurfaceDisplay].batch.get(), kept) << "a pan moves every vertex";
+}
+
+}  // namespace
+}  // namespace vn::test::solid_surface_test

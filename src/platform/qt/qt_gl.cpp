@@ -100,21 +100,29 @@ void QtGl::LineStipple(int factor, std::uint16_t pattern) {
   if (auto* f = gl()) f->glLineStipple(factor, pattern);
 }
 
-void QtGl::DrawElements(unsigned mode, const GlVertices& v, const std::uint32_t* indices,
-                        std::size_t count) {
+void QtGl::DrawArrays(unsigned mode, const GlVertices& v, int first, int count) {
   QOpenGLFunctions_1_1* f = gl();
-  if (f == nullptr || count == 0) return;
+  if (f == nullptr || count <= 0) return;
+  // The vertices go by their numbers 0, 1, 2, ... from `first`: OpenGL splits primitives given
+  // by numbers into triangles the way it splits those sent one by one, so that the pixels are
+  // those of the immediate calls (drawn as a plain array, Mesa splits quads the other way).
+  if (sequence_.size() < static_cast<std::size_t>(count)) {
+    const std::size_t from = sequence_.size();
+    sequence_.resize(static_cast<std::size_t>(count));
+    for (std::size_t i = from; i < sequence_.size(); ++i) sequence_[i] = static_cast<GLuint>(i);
+  }
+  const std::size_t at = 3 * static_cast<std::size_t>(first);
   f->glEnableClientState(GL_VERTEX_ARRAY);
   f->glEnableClientState(GL_NORMAL_ARRAY);
-  f->glVertexPointer(3, GL_FLOAT, 0, v.positions.data());
-  f->glNormalPointer(GL_FLOAT, 0, v.normals.data());
+  f->glVertexPointer(3, GL_FLOAT, 0, v.positions.data() + at);
+  f->glNormalPointer(GL_FLOAT, 0, v.normals.data() + at);
   if (v.colours.empty()) {
     f->glColor3f(v.colour[0], v.colour[1], v.colour[2]);
   } else {
     f->glEnableClientState(GL_COLOR_ARRAY);
-    f->glColorPointer(3, GL_FLOAT, 0, v.colours.data());
+    f->glColorPointer(3, GL_FLOAT, 0, v.colours.data() + at);
   }
-  f->glDrawElements(mode, static_cast<GLsizei>(count), GL_UNSIGNED_INT, indices);
+  f->glDrawElements(mode, count, GL_UNSIGNED_INT, sequence_.data());
   if (!v.colours.empty()) f->glDisableClientState(GL_COLOR_ARRAY);
   f->glDisableClientState(GL_NORMAL_ARRAY);
   f->glDisableClientState(GL_VERTEX_ARRAY);

@@ -9,7 +9,7 @@
 //    latest frame.
 // Both ask for a compatibility-profile context, take the 1.1 functions from
 // QOpenGLVersionFunctionsFactory and draw a batch the same way: its state calls one by one, its
-// primitives as indexed draws from vertex arrays.
+// primitives as draws from vertex arrays.
 #pragma once
 
 #include <QImage>
@@ -57,13 +57,15 @@ class QtGl : public Gl11 {
   void Color3d(double r, double g, double b) override;
   void LineWidth(float w) override;
   void LineStipple(int factor, std::uint16_t pattern) override;
-  void DrawElements(unsigned mode, const GlVertices& vertices, const std::uint32_t* indices,
-                    std::size_t count) override;
+  void DrawArrays(unsigned mode, const GlVertices& vertices, int first, int count) override;
   void DrawBatch(const std::shared_ptr<const GlBatch>& batch) override;
 
  protected:
   // The functions a call runs on; null when the context is lost (the call is dropped).
   virtual QOpenGLFunctions_1_1* gl() = 0;
+
+ private:
+  std::vector<unsigned> sequence_;  // 0, 1, 2, ...: the vertex numbers of the array draws
 };
 
 class OffscreenGl : public QtGl {

@@ -1,5 +1,7 @@
 #include "platform/gl11.h"
 
+#include "platform/gl_batch.h"
+
 #include <utility>
 
 namespace vn {
@@ -15,6 +17,22 @@ GlFactory SetGlService(GlFactory f) {
   GlFactory old = std::move(factory());
   factory() = std::move(f);
   return old;
+}
+
+void Gl11::DrawArrays(unsigned mode, const GlVertices& v, int first, int count) {
+  Begin(mode);
+  for (int i = first; i < first + count; ++i) {
+    const std::size_t k = 3 * static_cast<std::size_t>(i);
+    Normal3d(v.normals[k], v.normals[k + 1], v.normals[k + 2]);
+    const float* c = v.colours.empty() ? v.colour : v.colours.data() + k;
+    Color3d(c[0], c[1], c[2]);
+    Vertex3d(v.positions[k], v.positions[k + 1], v.positions[k + 2]);
+  }
+  End();
+}
+
+void Gl11::DrawBatch(const std::shared_ptr<const GlBatch>& batch) {
+  if (batch) batch->Play(*this);
 }
 
 std::unique_ptr<Gl11> CreateGl11(PictureBox& box) {

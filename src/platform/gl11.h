@@ -1,5 +1,5 @@
-// The OpenGL 1.1 calls the 3D window makes: the fixed-function pipeline in immediate mode on the
-// drawing area of one picture box, double-buffered.
+// The OpenGL 1.1 calls the 3D window makes: the fixed-function pipeline on the drawing area of
+// one picture box, double-buffered, in immediate mode or from vertex arrays.
 //
 // The arguments and constants are OpenGL's own (matrices column by column, enumerants by their
 // OpenGL values), so that an implementation passes them on unchanged. The Qt program gives a
@@ -7,13 +7,22 @@
 // tests record the calls.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace vn {
 
 class PictureBox;
+class GlBatch;
+
+// Vertex arrays: three floats per vertex in each. Without colours every vertex has `colour`.
+struct GlVertices {
+  std::vector<float> positions, normals, colours;
+  float colour[3] = {1, 1, 1};
+};
 
 namespace gl {
 inline constexpr unsigned kModelView = 0x1700;
@@ -65,6 +74,13 @@ class Gl11 {
   virtual void Color3d(double r, double g, double b) = 0;
   virtual void LineWidth(float width) = 0;
   virtual void LineStipple(int factor, std::uint16_t pattern) = 0;
+  // Primitives of one mode from `count` vertices of the arrays from vertex `first`. Unless a
+  // form draws arrays itself, the vertices go one by one between Begin and End.
+  virtual void DrawArrays(unsigned mode, const GlVertices& vertices, int first, int count);
+  // A recorded batch of calls (gl_batch.h). Unless a form draws the arrays itself, the calls
+  // are made one by one as they were recorded. A form that keeps calls to draw later keeps the
+  // batch alive.
+  virtual void DrawBatch(const std::shared_ptr<const GlBatch>& batch);
   // Shows the back buffer.
   virtual void SwapBuffers() = 0;
 

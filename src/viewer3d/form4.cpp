@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
+#include <utility>
 
 #include "base/numeric.h"
 #include "base/runtime_error.h"
 #include "platform/error_trap.h"
+#include "platform/gl_batch.h"
 #include "state/form1.h"
 #include "viewer3d/previews/preview_build.h"
 #include "viewer3d/viewer_draws.h"
@@ -74,8 +77,6 @@ const Block3DPoint& vertex(const Form1& f, int b, int v) {
   return f.Block3DTable[b].Chouten[v];
 }
 
-double centre_offset(double x, double k) { return k == 0 ? 0 : (x - k) / k; }
-
 void set_rgb(double rgb[3], double r, double g, double b) {
   rgb[0] = r;
   rgb[1] = g;
@@ -96,8 +97,44 @@ bool pen_colour(std::int32_t c, double rgb[3]) {
   }
 }
 
+constexpr int kLastSolidBlock = 100;
+
+// FNV-1a over the bytes, eight at a time.
+std::uint64_t mix(std::uint64_t h, const void* data, std::size_t size) {
+  const auto* p = static_cast<const unsigned char*>(data);
+  std::size_t i = 0;
+  for (; i + 8 <= size; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p + i, 8);
+    h = (h ^ word) * 0x100000001b3ULL;
+  }
+  for (; i < size; ++i) h = (h ^ p[i]) * 0x100000001b3ULL;
+  return h;
+}
+
+// What the solids' draws read: the blocks up to the last solid (a composition's plates and
+// the block before each solid among them) and the reference point. Not the rotation record in
+// block 0, which every turn of the view rewrites.
+std::uint64_t solids_key(const Form1& f) {
+  std::uint64_t h = 0xcbf29ce484222325ULL;
+  const Block3DRecord& work = f.Block3DTable[0];
+  const auto* begin = reinterpret_cast<const unsigned char*>(&work);
+  const auto* record = reinterpret_cast<const unsigned char*>(&work.Chouten[kViewAngleSlot]);
+  const auto* after = record + sizeof(Block3DPoint);
+  h = mix(h, begin, static_cast<std::size_t>(record - begin));
+  h = mix(h, after, static_cast<std::size_t>(begin + sizeof(Block3DRecord) - after));
+  for (int b = 1; b <= kLastSolidBlock; ++b) h = mix(h, &f.Block3DTable[b], sizeof(Block3DRecord));
+  const double ref[3] = {f.MitorizuKijunX, f.MitorizuKijunY, f.MitorizuKijunZ};
+  return mix(h, ref, sizeof ref);
+}
+
+void drop_kept(Form4& w) {
+  for (Form4::KeptDraw& k : w.kept) k = {};
+}
+
 void run_load(Form1& f, Form4& w) {
   f.View3DKotae = 0;
+  drop_kept(w);
   if (!OGLContextSet(w)) {
     f.ui->MsgBox("OpenGLの初期化に失敗しました。", kMbOkOnly);
     close_window(w);
@@ -281,7 +318,10 @@ bool OGLContextSet(Form4& w) {
   return w.gl != nullptr;
 }
 
-void OGLContextFree(Form4& w) { w.gl.reset(); }
+void OGLContextFree(Form4& w) {
+  drop_kept(w);
+  w.gl.reset();
+}
 
 void RittaiSaiga(Form1& f, Form4& w) {
   if (!w.gl) return;
@@ -325,6 +365,34 @@ void DrawFrameBegin(Form1&, Form4& w, bool colour_tracking) {
 
 void DrawFrameEnd(Form4& w) { w.gl->SwapBuffers(); }
 
+void DrawKeptSolids(Form1& f, Form4& w, int display, void (*draw)(Form1&, Form4&)) {
+  Form4::KeptDraw& kept = w.kept[display];
+  const std::uint64_t key = solids_key(f);
+  if (!kept.batch || kept.key != key) {
+    kept.batch.reset();
+    auto made = std::make_unique<GlRecorder>(w.gl->DevicePixelRatio());
+    GlRecorder& recorder = *made;
+    // The draw goes onto the recorder; the window's context comes back however it ends.
+    std::unique_ptr<Gl11> target = std::exchange(w.gl, std::move(made));
+    auto finish = [&] {
+      std::shared_ptr<const GlBatch> batch = recorder.Take();
+      w.gl = std::move(target);
+      return batch;
+    };
+    try {
+      draw(f, w);
+    } catch (...) {
+      // What was drawn before the error goes on as it would have, and is not kept.
+      const std::shared_ptr<const GlBatch> partial = finish();
+      w.gl->DrawBatch(partial);
+      throw;
+    }
+    kept.batch = finish();
+    kept.key = key;
+  }
+  w.gl->DrawBatch(kept.batch);
+}
+
 void HikariIroSet(Form4& w) {
   for (unsigned light : {gl::kLight0, gl::kLight1}) {
     w.gl->Lightfv(light, gl::kDiffuse, w.store.HikariIro);
@@ -340,49 +408,6 @@ void PreviewVertex(Form1& f, Form4& w, double x, double y, double z) {
 void ViewVertex(Form1& f, Form4& w, int b, int v) {
   const Block3DPoint& p = vertex(f, b, v);
   w.gl->Vertex3d(f.MitorizuKijunX - p.X, f.MitorizuKijunY - p.Y, f.MitorizuKijunZ - p.Z);
-}
-
-Vec3 CentreOffsets(const Form1& f, int b, int v) {
-  const Block3DPoint& p = vertex(f, b, v);
-  return {centre_offset(p.X, f.MitorizuKijunX), centre_offset(p.Y, f.MitorizuKijunY),
-          centre_offset(p.Z, f.MitorizuKijunZ)};
-}
-
-void NormalN1(Form1& f, Form4& w, int b, int v) {
-  const Vec3 d = CentreOffsets(f, b, v);
-  w.gl->Normal3d(-d.x, -d.y, -d.z);
-}
-
-void NormalN2(Form1& f, Form4& w, int b, int v) {
-  const Vec3 d = CentreOffsets(f, b, v);
-  w.gl->Normal3d(-d.x, -d.y, d.z);
-}
-
-void NormalN3(Form1& f, Form4& w, int b, int v) {
-  const Vec3 d = CentreOffsets(f, b, v);
-  w.gl->Normal3d(-2 * d.x, -2 * d.y, 2 * d.z);
-}
-
-void NormalN4(Form1& f, Form4& w, int b, int v) {
-  const Vec3 d = CentreOffsets(f, b, v);
-  w.gl->Normal3d(2 * d.x, 2 * d.y, 2 * d.z);
-}
-
-void MenStripKaishi(Form1& f, Form4& w, std::int16_t b, std::int16_t v, std::int16_t c,
-                    std::int16_t d, std::int16_t e, std::int16_t g) {
-  w.gl->Begin(gl::kQuadStrip);
-  NormalN3(f, w, b, v);
-  ViewVertex(f, w, b, v + c);
-  ViewVertex(f, w, b, v + d);
-  ViewVertex(f, w, b, v + e);
-  ViewVertex(f, w, b, v + g);
-}
-
-void MenStripTsuika(Form1& f, Form4& w, std::int16_t b, std::int16_t v, std::int16_t c,
-                    std::int16_t d, std::int16_t, std::int16_t) {
-  NormalN3(f, w, b, v);
-  ViewVertex(f, w, b, v + c);
-  ViewVertex(f, w, b, v + d);
 }
 
 void BlockColour(std::int32_t colour, double rgb[3]) {

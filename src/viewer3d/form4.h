@@ -32,6 +32,13 @@ struct Form4 {
   // The product of the turns alone, from which the rotation record is derived.
   Matrix4 turned;
   bool closed = false;  // unloaded: Esc, Y, N, the close box or a failed context
+  // The solids' draw of each display (0 the surface display, 1 the frame display), kept as a
+  // batch of vertex arrays while the solids and the reference point stay as they were.
+  struct KeptDraw {
+    std::shared_ptr<const GlBatch> batch;
+    std::uint64_t key = 0;
+  };
+  KeptDraw kept[2];
 };
 
 // Builds the window with its picture box and wires its events to the procedures below.
@@ -66,32 +73,23 @@ void TurnView(Form1& f, Form4& w);
 void DrawFrameBegin(Form1& f, Form4& w, bool colour_tracking);
 // Shows the frame.
 void DrawFrameEnd(Form4& w);
+// The displays of the kept draws.
+inline constexpr int kSurfaceDisplay = 0;
+inline constexpr int kFrameDisplay = 1;
+// Draws the solids by `draw`, from the batch kept for the display when the solids (blocks 0 to
+// 100) and the reference point are those it was made from; otherwise `draw` runs on a recorder
+// and its batch is kept. A draw stopped by a run-time error keeps nothing.
+void DrawKeptSolids(Form1& f, Form4& w, int display, void (*draw)(Form1&, Form4&));
 // The viewport size in device pixels: the picture's size times the device pixel ratio.
 void ViewportSize(const Form4& w, int& width, int& height);
 
-// ---- light colour, vertices and normals
+// ---- light colour and vertices
 // Loads HikariIro as the diffuse, ambient and specular colour of light 0, then of light 1.
 void HikariIroSet(Form4& w);
 // A preview point less the reference point.
 void PreviewVertex(Form1& f, Form4& w, double x, double y, double z);
 // Vertex v of block b seen from the reference point with the axes reversed.
 void ViewVertex(Form1& f, Form4& w, int b, int v);
-// The centre offsets of vertex v of block b: each coordinate's offset from the reference point
-// over that coordinate of the reference point; 0 where the reference coordinate is 0.
-Vec3 CentreOffsets(const Form1& f, int b, int v);
-// The normals the solid drawings send, from the centre offsets D of vertex v of block b:
-// N1 (-Dx, -Dy, -Dz), N2 (-Dx, -Dy, Dz), N3 2·(-Dx, -Dy, Dz), N4 2·(Dx, Dy, Dz).
-void NormalN1(Form1& f, Form4& w, int b, int v);
-void NormalN2(Form1& f, Form4& w, int b, int v);
-void NormalN3(Form1& f, Form4& w, int b, int v);
-void NormalN4(Form1& f, Form4& w, int b, int v);
-// Begins a quad strip with the normal N3 of vertex v and the view vertices v + c, v + d, v + e,
-// v + g of block b; the caller ends or extends it.
-void MenStripKaishi(Form1& f, Form4& w, std::int16_t b, std::int16_t v, std::int16_t c,
-                    std::int16_t d, std::int16_t e, std::int16_t g);
-// Extends an open quad strip by the normal N3 of vertex v and the view vertices v + c, v + d.
-void MenStripTsuika(Form1& f, Form4& w, std::int16_t b, std::int16_t v, std::int16_t c,
-                    std::int16_t d, std::int16_t e, std::int16_t g);
 
 // ---- colour rules: red, green, blue, each 0 or 1
 // A block's light colour: the seven pen colours, black for any other value.

@@ -44,13 +44,10 @@ void MenHousenSet(Form1& f, Form4& w, double x1, double y1, double z1, double x2
 
 // A primitive between Begin and End, ended when it goes out of scope: also when a run-time
 // error leaves a drawing half way, so that the error box never finds the context inside a
-// primitive. `Begun` adopts one that a helper begins (the quad strips of MenStripKaishi): make it
-// before the helper is called.
+// primitive.
 class GlPrimitive {
  public:
   GlPrimitive(Gl11& gl, unsigned mode) : gl_(gl) { gl_.Begin(mode); }
-  struct Begun {};
-  GlPrimitive(Gl11& gl, Begun) : gl_(gl) {}
   ~GlPrimitive() { gl_.End(); }
   GlPrimitive(const GlPrimitive&) = delete;
   GlPrimitive& operator=(const GlPrimitive&) = delete;

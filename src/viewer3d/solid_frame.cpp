@@ -274,15 +274,19 @@ void draw_block(Form1& f, Form4& w, int b) {
   }
 }
 
-}  // namespace
-
-void Block3DIroView(Form1& f, Form4& w) {
-  DrawFrameBegin(f, w, true);
+void draw_solids(Form1& f, Form4& w) {
   for (int b = 1; b <= kLastSolid; ++b) {
     if (f.Block3DTable[b].Joutai != 1) continue;
     block_pen(f, w, b, 1, 1, 1);
     draw_block(f, w, b);
   }
+}
+
+}  // namespace
+
+void Block3DIroView(Form1& f, Form4& w) {
+  DrawFrameBegin(f, w, true);
+  DrawKeptSolids(f, w, kFrameDisplay, draw_solids);
   DrawFrameEnd(w);
 }
 

@@ -1,13 +1,16 @@
 // The solids of the block array as lit faces: meshes as quads cell by cell, plates from the
 // triangle lists their builders leave in the links, pipes as quads between the generators. The
 // lights carry the colour (colour tracking stays off), so every group of faces first loads its
-// colour into both lights.
+// colour into both lights. Every face is lit by its own outward normal: per vertex on the round
+// solids (spheres, elbows, pipes), so that they shade round, per face on the flat ones.
 #include <cstdint>
+#include <vector>
 
 #include "base/runtime_error.h"
 #include "state/form1.h"
 #include "viewer3d/form4.h"
 #include "viewer3d/solid_draw.h"
+#include "viewer3d/solid_normals.h"
 #include "viewer3d/viewer_draws.h"
 
 namespace vn {
@@ -21,6 +24,14 @@ const Block3DPoint& point(const Form1& f, int b, int v) {
   CheckIndex(v, kChoutenUpper);
   return f.Block3DTable[b].Chouten[v];
 }
+
+Vec3 position(const Form1& f, int b, int v) {
+  const Block3DPoint& p = point(f, b, v);
+  return {p.X, p.Y, p.Z};
+}
+
+// The view vertices reverse every axis about the reference point, and so do the normals.
+void send_normal(Form4& w, Vec3 n) { w.gl->Normal3d(-n.x, -n.y, -n.z); }
 
 void light(Form4& w, double r, double g, double b) {
   float* c = w.store.HikariIro;
@@ -44,14 +55,26 @@ void group_setup(Form4& w) {
   w.gl->LineWidth(1);
 }
 
-// One mesh cell: a quad strip of four vertices lit by the normal N1 of its first vertex.
-void mesh_cell(Form1& f, Form4& w, int b, int v1, int v2, int v3, int v4) {
+// One mesh cell: a quad strip of four vertices, each with its normal.
+void mesh_cell(Form1& f, Form4& w, int b, const int (&v)[4], const Vec3 (&n)[4]) {
   GlPrimitive cell(*w.gl, gl::kQuadStrip);
-  NormalN1(f, w, b, v1);
-  ViewVertex(f, w, b, v1);
-  ViewVertex(f, w, b, v2);
-  ViewVertex(f, w, b, v3);
-  ViewVertex(f, w, b, v4);
+  for (int k = 0; k < 4; ++k) {
+    send_normal(w, n[k]);
+    ViewVertex(f, w, b, v[k]);
+  }
+}
+
+// The cells of a mesh of rows of `columns` vertices from slot `first`, `stride` slots apart:
+// vertex (i, j) lit by the normal of the mesh there.
+void mesh(Form1& f, Form4& w, int b, int rows, int columns, int first, int stride) {
+  const std::vector<Vec3> n = MeshVertexNormals(f, b, rows, columns, first, stride);
+  auto at = [&](int i, int j) { return n[static_cast<std::size_t>(i * columns + j)]; };
+  for (int i = 0; i + 1 < rows; ++i)
+    for (int j = 0; j + 1 < columns; ++j) {
+      const int v = first + stride * i + j;
+      mesh_cell(f, w, b, {v, v + 1, v + stride, v + stride + 1},
+                {at(i, j), at(i, j + 1), at(i + 1, j), at(i + 1, j + 1)});
+    }
 }
 
 // 31 rings of 61 vertices from vertex 10: the 30 × 60 cells between them, whatever the vertex
@@ -59,11 +82,7 @@ void mesh_cell(Form1& f, Form4& w, int b, int v1, int v2, int v3, int v4) {
 void sphere(Form1& f, Form4& w, int b) {
   block_colour_again(w);
   group_setup(w);
-  for (int i = 0; i <= 29; ++i)
-    for (int j = 0; j <= 59; ++j) {
-      const int v = 61 * i + 10 + j;
-      mesh_cell(f, w, b, v, v + 1, v + 61, v + 62);
-    }
+  mesh(f, w, b, 31, 61, 10, 61);
 }
 
 // Rings of 97 vertices from vertex 10, as many whole rings as the vertex count holds; the cells
@@ -72,14 +91,19 @@ void elbow(Form1& f, Form4& w, int b) {
   block_colour_again(w);
   group_setup(w);
   const int rings = (f.Block3DTable[b].ChoutenKazu - 9) / 97;
-  for (int j = 1; j <= 96; ++j)
+  if (rings < 2) return;
+  const std::vector<Vec3> n = RingNormals(f, b, rings, 97, 10, 97);
+  auto at = [&](int i, int j) { return n[static_cast<std::size_t>(i * 97 + j)]; };
+  for (int j = 0; j <= 95; ++j)
     for (int i = 0; i <= rings - 2; ++i) {
-      const int v = 97 * i + 9 + j;
-      mesh_cell(f, w, b, v, v + 1, v + 97, v + 98);
+      const int v = 97 * i + 10 + j;
+      mesh_cell(f, w, b, {v, v + 1, v + 97, v + 98},
+                {at(i, j), at(i, j + 1), at(i + 1, j), at(i + 1, j + 1)});
     }
 }
 
-// Rows 44 slots apart; a row's columns from slot 1.
+// Rows 44 slots apart; a row's columns from slot 1. An open surface: each cell is lit flat by
+// its own normal, on the side from which its corners run counter-clockwise.
 void surface_grid(Form1& f, Form4& w, int b) {
   block_colour_again(w);
   group_setup(w);
@@ -88,13 +112,15 @@ void surface_grid(Form1& f, Form4& w, int b) {
   for (int i = 0; i <= rows - 2; ++i)
     for (int j = 2; j <= columns - 1; ++j) {
       const int a = 44 * i + j - 1, c = 44 * (i + 1) + j - 1;
-      mesh_cell(f, w, b, a, a + 1, c, c + 1);
+      const Vec3 n = UnitOrZero(
+          cross(position(f, b, c + 1) - position(f, b, a), position(f, b, c) - position(f, b, a + 1)));
+      mesh_cell(f, w, b, {a, a + 1, c, c + 1}, {n, n, n, n});
     }
 }
 
 // The face division of a plate: the links of records 1, 2, 3, … in threes name the corners of
 // its triangles, up to a first link of 0 and at most 667 triangles. The triangles take the
-// normal of the group set-up.
+// normal in force (the plate's).
 void triangle_list(Form1& f, Form4& w, int b, int offset) {
   for (int i = 1; i <= kLastTriangleStart; i += 3) {
     const int first = point(f, b, i).Link;
@@ -141,6 +167,9 @@ void plate(Form1& f, Form4& w, int b) {
   if (r.AnaFlag == 0 && c < kFilledBelow) {
     block_colour_again(w);
     group_setup(w);
+    // A plate without thickness has no inside: it faces the side its outline runs
+    // counter-clockwise from.
+    send_normal(w, UnitOrZero(OutlineNormal(f, b, 1, c)));
     triangle_list(f, w, b, 0);
     return;
   }
@@ -149,22 +178,33 @@ void plate(Form1& f, Form4& w, int b) {
   if (r.AnaFlag == -1) line_loop(f, w, b, 301, r.AnaTenKazu);
 }
 
+// The walls of a plate with thickness face out square to their edges: for an outline that runs
+// counter-clockwise about `up`, edge × up.
+Vec3 wall_normal(const Form1& f, int b, int from, int to, Vec3 up, double winding) {
+  return UnitOrZero(cross(position(f, b, to) - position(f, b, from), up)) * winding;
+}
+
 void thick_plate(Form1& f, Form4& w, int b) {
   const Block3DRecord& r = f.Block3DTable[b];
   const int c = r.ChoutenKazu;
   Gl11& gl = *w.gl;
+  // Up: square to the top outline, from the bottom face (1000 + j under j) to the top.
+  const Vec3 outline = OutlineNormal(f, b, 1, c);
+  Vec3 up = UnitOrZero(outline);
+  if (dot(up, position(f, b, 1) - position(f, b, 1001)) < 0) up = up * -1.0;
+  const double winding = dot(outline, up) < 0 ? -1 : 1;
   // The side wall walks once round between the top outline and the bottom one.
   block_colour_again(w);
   {
     GlPrimitive wall(gl, gl::kQuadStrip);
     for (int j = 1; j <= c - 1; ++j) {
-      NormalN1(f, w, b, 1000 + j);
+      send_normal(w, wall_normal(f, b, j, j + 1, up, winding));
       ViewVertex(f, w, b, 1000 + j);
       ViewVertex(f, w, b, j);
       ViewVertex(f, w, b, 1001 + j);
       ViewVertex(f, w, b, j + 1);
     }
-    NormalN2(f, w, b, 1000 + c);
+    send_normal(w, wall_normal(f, b, c, 1, up, winding));
     ViewVertex(f, w, b, 1000 + c);
     ViewVertex(f, w, b, c);
     ViewVertex(f, w, b, 1001);
@@ -174,29 +214,31 @@ void thick_plate(Form1& f, Form4& w, int b) {
     block_colour_again(w);
     group_setup(w);
     if (c < kFilledBelow) {
+      send_normal(w, up);
       triangle_list(f, w, b, 0);
+      send_normal(w, up * -1.0);
       triangle_list(f, w, b, 1000);
       return;
     }
     {
       GlPrimitive top(gl, gl::kPolygon);
-      for (int j = 1; j <= c; ++j) {
-        NormalN2(f, w, b, j);
-        ViewVertex(f, w, b, j);
-      }
-      NormalN1(f, w, b, 1);
+      send_normal(w, up);
+      for (int j = 1; j <= c; ++j) ViewVertex(f, w, b, j);
       ViewVertex(f, w, b, 1);
     }
     GlPrimitive bottom(gl, gl::kPolygon);
+    send_normal(w, up * -1.0);
     for (int j = 1001; j <= 1000 + c; ++j) ViewVertex(f, w, b, j);
     ViewVertex(f, w, b, 1001);
     return;
   }
   // A holed plate shows its hole walls and no faces; nothing closes the last gap of the hole.
+  // The hole's walls face into the hole.
   block_colour_again(w);
+  const double hole_winding = dot(OutlineNormal(f, b, 301, r.AnaTenKazu), up) < 0 ? 1 : -1;
   for (int j = 1; j <= r.AnaTenKazu - 1; ++j) {
     GlPrimitive wall(gl, gl::kQuadStrip);
-    NormalN1(f, w, b, 1300 + j);
+    send_normal(w, wall_normal(f, b, 300 + j, 301 + j, up, hole_winding));
     ViewVertex(f, w, b, 300 + j);
     ViewVertex(f, w, b, 1300 + j);
     ViewVertex(f, w, b, 301 + j);
@@ -223,8 +265,8 @@ void single_line(Form1& f, Form4& w, int b) {
 
 // ---- pipes
 
-// One cell between generators j and j + 1 as the offsets (c, d, e, g) of MenStripKaishi from
-// vertex j: the quad j + c, j + d, j + g, j + e.
+// One cell between generators j and j + 1 as the offsets (c, d, e, g) from vertex j, sent in
+// that order as a quad strip: the quad j + c, j + d, j + g, j + e.
 struct Cell {
   std::int16_t c, d, e, g;
 };
@@ -275,9 +317,23 @@ int join_code(const Form1& f, int b, int v) {
   return code >= 0 && code <= 3 ? code : 9;
 }
 
-// The cells of one wall of a cut pipe; `shift` 300 for the inner wall of a thick pipe, whose
-// cells keep the normal of the outer vertex.
-void cut_wall(Form1& f, Form4& w, int b, bool thick, int shift) {
+// How a face of a pipe is lit: a wall square to the axis, away from it (`outward` 1) or
+// towards it (-1); an end ring along the axis (`along` -1 at end 1, 1 at end 2).
+struct PipeFace {
+  const PipeAxis& axis;
+  double outward = 0, along = 0;
+  Vec3 normal(Vec3 p) const {
+    return along != 0 ? axis.direction * along : axis.Radial(p) * outward;
+  }
+};
+
+void lit_vertex(Form1& f, Form4& w, int b, int v, const PipeFace& face) {
+  send_normal(w, face.normal(position(f, b, v)));
+  ViewVertex(f, w, b, v);
+}
+
+// The cells of one wall of a cut pipe; `shift` 300 for the inner wall of a thick pipe.
+void cut_wall(Form1& f, Form4& w, int b, bool thick, int shift, const PipeFace& face) {
   const int c = f.Block3DTable[b].ChoutenKazu;
   for (int j = 1; j <= c - 1; ++j) {
     Cell cells[2];
@@ -285,20 +341,19 @@ void cut_wall(Form1& f, Form4& w, int b, bool thick, int shift) {
         join_cells(join_code(f, b, shift + j), join_code(f, b, shift + j + 1), thick, cells);
     for (int k = 0; k < n; ++k) {
       const Cell& x = cells[k];
-      GlPrimitive cell(*w.gl, GlPrimitive::Begun{});
-      MenStripKaishi(f, w, static_cast<std::int16_t>(b), static_cast<std::int16_t>(j),
-                     static_cast<std::int16_t>(x.c + shift), static_cast<std::int16_t>(x.d + shift),
-                     static_cast<std::int16_t>(x.e + shift),
-                     static_cast<std::int16_t>(x.g + shift));
+      GlPrimitive cell(*w.gl, gl::kQuadStrip);
+      for (int offset : {x.c, x.d, x.e, x.g}) lit_vertex(f, w, b, j + offset + shift, face);
     }
   }
 }
 
 // One quad strip pairing vertex j + c with j + d for j = 1..count.
-void ring_strip(Form1& f, Form4& w, int b, int count, std::int16_t c, std::int16_t d) {
+void ring_strip(Form1& f, Form4& w, int b, int count, int c, int d, const PipeFace& face) {
   GlPrimitive strip(*w.gl, gl::kQuadStrip);
-  for (int j = 1; j <= count; ++j)
-    MenStripTsuika(f, w, static_cast<std::int16_t>(b), static_cast<std::int16_t>(j), c, d, c, d);
+  for (int j = 1; j <= count; ++j) {
+    lit_vertex(f, w, b, j + c, face);
+    lit_vertex(f, w, b, j + d, face);
+  }
 }
 
 void centre_line(Form1& f, Form4& w, int b) {
@@ -310,35 +365,38 @@ void centre_line(Form1& f, Form4& w, int b) {
 void pipe(Form1& f, Form4& w, int b) {
   centre_line(f, w, b);
   const Block3DRecord& r = f.Block3DTable[b];
+  const PipeAxis axis = PipeAxisOf(f, b, r.ChoutenKazu);
+  const PipeFace wall{axis, 1};
   if (r.AnaFlag != 0) {
-    cut_wall(f, w, b, false, 0);
+    cut_wall(f, w, b, false, 0, wall);
     return;
   }
   // The plain wall does not close: no quad joins generator c back to generator 1.
-  GlPrimitive wall(*w.gl, gl::kQuadStrip);
-  for (int j = 1; j <= r.ChoutenKazu; ++j) {
-    NormalN4(f, w, b, j);
-    ViewVertex(f, w, b, j);
-    ViewVertex(f, w, b, 1000 + j);
-  }
+  ring_strip(f, w, b, r.ChoutenKazu, 0, 1000, wall);
 }
 
 // The end rings, the outer and the inner wall each in its own shade of the block's colour.
+// Which of the walls at vertices j and 300 + j is the outside one, the builders leave to their
+// radii.
 void thick_pipe(Form1& f, Form4& w, int b) {
   centre_line(f, w, b);
   const Block3DRecord& r = f.Block3DTable[b];
   const int c = r.ChoutenKazu;
   const bool cut = r.AnaFlag != 0;
+  const PipeAxis axis = PipeAxisOf(f, b, c);
+  const double first_out = axis.MeanRadius(f, b, 1, c) >= axis.MeanRadius(f, b, 301, c) ? 1 : -1;
+  const PipeFace first_wall{axis, first_out}, second_wall{axis, -first_out};
+  const PipeFace end1{axis, 0, -1}, end2{axis, 0, 1};
   const double red = w.store.BlockIro[0], green = w.store.BlockIro[1], blue = w.store.BlockIro[2];
   light(w, (cut ? 0.5 : 0.4) * red, 0.8 * green, blue);
-  ring_strip(f, w, b, c, 0, 300);
-  ring_strip(f, w, b, c, 1000, 1300);
+  ring_strip(f, w, b, c, 0, 300, end1);
+  ring_strip(f, w, b, c, 1000, 1300, end2);
   light(w, 0.8 * red, 0.5 * green, blue);
-  if (cut) cut_wall(f, w, b, true, 0);
-  else ring_strip(f, w, b, c, 0, 1000);
+  if (cut) cut_wall(f, w, b, true, 0, first_wall);
+  else ring_strip(f, w, b, c, 0, 1000, first_wall);
   light(w, 0.8 * red, 0.8 * green, blue);
-  if (cut) cut_wall(f, w, b, true, 300);
-  else ring_strip(f, w, b, c, 300, 1300);
+  if (cut) cut_wall(f, w, b, true, 300, second_wall);
+  else ring_strip(f, w, b, c, 300, 1300, second_wall);
 }
 
 void draw_block(Form1& f, Form4& w, int b) {
@@ -359,10 +417,7 @@ void draw_block(Form1& f, Form4& w, int b) {
   }
 }
 
-}  // namespace
-
-void RittaiZukeiDraw(Form1& f, Form4& w) {
-  DrawFrameBegin(f, w, false);
+void draw_solids(Form1& f, Form4& w) {
   PreviewStore& s = w.store;
   Gl11& gl = *w.gl;
   s.BlockIro[0] = s.BlockIro[1] = s.BlockIro[2] = 0;
@@ -382,6 +437,13 @@ void RittaiZukeiDraw(Form1& f, Form4& w) {
     HikariIroSet(w);
     draw_block(f, w, b);
   }
+}
+
+}  // namespace
+
+void RittaiZukeiDraw(Form1& f, Form4& w) {
+  DrawFrameBegin(f, w, false);
+  DrawKeptSolids(f, w, kSurfaceDisplay, draw_solids);
   DrawFrameEnd(w);
 }
 

@@ -117,7 +117,8 @@ TEST_F(PlatesTest, WithoutThicknessASideFaceKeepsTheNormalBefore) {
   const std::vector<Primitive> p = surface();
   const std::vector<Primitive> faces = of_mode(p, gl::kPolygon);
   ASSERT_EQ(faces.size(), 2u);
-  for (const Primitive& x : faces) EXPECT_EQ(x.normals[0], (Rgb3{0.6, 0, 0.8}));
+  // As OpenGL takes it, in single precision.
+  for (const Primitive& x : faces) EXPECT_EQ(x.normals[0], (Rgb3{0.6f, 0, 0.8f}));
 }
 
 TEST_F(PlatesTest, AnArcRunningPastTheLastSlotEndsTheFrameWithTheErrorBox) {

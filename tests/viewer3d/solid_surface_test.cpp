@@ -1,5 +1,6 @@
 // The surface display of the solids on recorded calls: which cells, triangles and lines each
-// block type sends, with which normals and light colours, and how a bad block ends the frame.
+// block type sends, with which light colours, and how a bad block ends the frame. The normals
+// are checked on true shapes in solid_normals_test.cpp.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,30 +14,12 @@ namespace {
 
 class SurfaceTest : public SolidDisplayTest {
  protected:
-  // The normal N1 of vertex v of the fixture: minus the offset from the reference point over it.
-  static Rgb3 n1(int v) {
-    const Rgb3 p = position(v);
-    return {-(p[0] - kRef) / kRef, -(p[1] - kRef) / kRef, -(p[2] - kRef) / kRef};
-  }
-  static Rgb3 n2(int v) {
-    const Rgb3 n = n1(v);
-    return {n[0], n[1], -n[2]};
-  }
-  static Rgb3 n3(int v) {
-    const Rgb3 p = position(v);
-    return {-2 * (p[0] - kRef) / kRef, -2 * (p[1] - kRef) / kRef, 2 * (p[2] - kRef) / kRef};
-  }
-  static Rgb3 n4(int v) {
-    const Rgb3 p = position(v);
-    return {2 * (p[0] - kRef) / kRef, 2 * (p[1] - kRef) / kRef, 2 * (p[2] - kRef) / kRef};
-  }
-  static Rgb3 position(int v) { return {double(v), double(2 * v % 7 + 1), double(3 * v % 11 + 1)}; }
   static void expect_normal(const Rgb3& got, const Rgb3& want, const std::string& what) {
-    for (int i = 0; i < 3; ++i) EXPECT_NEAR(got[i], want[i], 1e-12) << what;
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(got[i], want[i], 1e-6) << what;
   }
 };
 
-TEST_F(SurfaceTest, MeshesSendTheirCellsAsQuadsLitByTheFirstCorner) {
+TEST_F(SurfaceTest, MeshesSendTheirCellsAsQuads) {
   const struct {
     const char* what;
     int kata;
@@ -66,7 +49,6 @@ TEST_F(SurfaceTest, MeshesSendTheirCellsAsQuadsLitByTheFirstCorner) {
     for (const Primitive& x : p) {
       ASSERT_EQ(x.mode, gl::kQuadStrip) << c.what;
       ASSERT_EQ(x.v.size(), 4u) << c.what;
-      for (int k = 0; k < 4; ++k) expect_normal(x.normals[k], n1(x.v[0]), c.what);
     }
     if (!c.first_cell.empty()) {
       ASSERT_FALSE(p.empty()) << c.what;
@@ -127,8 +109,6 @@ TEST_F(SurfaceTest, PlatesFillTheirTriangleListOrShowTheirOutlines) {
     for (const Primitive& x : of_mode(p, gl::kLineLoop)) loops.push_back(x.v);
     EXPECT_EQ(triangles, c.triangles) << c.what;
     EXPECT_EQ(loops, c.loops) << c.what;
-    for (const Primitive& x : of_mode(p, gl::kTriangleStrip))
-      expect_normal(x.normals[0], {1, 1, 1}, c.what);
   }
 }
 
@@ -174,10 +154,6 @@ TEST_F(SurfaceTest, AnUncutPipeWallIsOneOpenStrip) {
   ASSERT_EQ(p.size(), 1u);
   EXPECT_EQ(p[0].quads(), 5);
   EXPECT_EQ(p[0].v, (std::vector<int>{1, 1001, 2, 1002, 3, 1003, 4, 1004, 5, 1005, 6, 1006}));
-  for (std::size_t k = 0; k < p[0].v.size(); k += 2) {
-    expect_normal(p[0].normals[k], n4(p[0].v[k]), "generator");
-    expect_normal(p[0].normals[k + 1], n4(p[0].v[k]), "generator");
-  }
 }
 
 TEST_F(SurfaceTest, TheJoinTableChoosesTheCellsBetweenCutGenerators) {
@@ -229,7 +205,6 @@ TEST_F(SurfaceTest, TheJoinTableChoosesTheCellsBetweenCutGenerators) {
     for (const Primitive& x : surface()) {
       got.push_back(x.v);
       EXPECT_EQ(x.mode, gl::kQuadStrip);
-      expect_normal(x.normals[0], n3(1), what);
     }
     EXPECT_EQ(got, c.thin) << "type 5 " << what;
 
@@ -245,10 +220,7 @@ TEST_F(SurfaceTest, TheJoinTableChoosesTheCellsBetweenCutGenerators) {
     Cells outer, inner;
     for (const Primitive& x : surface()) {
       if (x.light == Rgb3{0.8f, 0.5f, 1}) outer.push_back(x.v);
-      if (x.light == Rgb3{0.8f, 0.8f, 1}) {
-        inner.push_back(x.v);
-        expect_normal(x.normals[0], n3(1), what + " inner wall, normal of the outer vertex");
-      }
+      if (x.light == Rgb3{0.8f, 0.8f, 1}) inner.push_back(x.v);
     }
     EXPECT_EQ(outer, c.thick) << "type 6 outer " << what;
     Cells shifted = c.thick;
@@ -286,7 +258,6 @@ TEST_F(SurfaceTest, AThickPipeShadesItsRingsAndWallsFromTheBlockColour) {
       ASSERT_EQ(p.size(), 4u);
       EXPECT_EQ(p[2].v, (std::vector<int>{1, 1001, 2, 1002, 3, 1003}));
       EXPECT_EQ(p[3].v, (std::vector<int>{301, 1301, 302, 1302, 303, 1303}));
-      expect_normal(p[3].normals[0], n3(1), "inner wall");
     }
   }
 }
@@ -319,22 +290,17 @@ TEST_F(SurfaceTest, AThickPlateWalksItsSideWallOnceRound) {
   EXPECT_EQ(p[0].mode, gl::kQuadStrip);
   EXPECT_EQ(p[0].v, (std::vector<int>{1001, 1, 1002, 2, 1002, 2, 1003, 3, 1003, 3, 1004, 4, 1004, 4,
                                       1001, 1}));
-  expect_normal(p[0].normals[0], n1(1001), "side wall");
-  expect_normal(p[0].normals[12], n2(1004), "closing quad");
 
-  // A large one: two polygons, the top with per-vertex normals N2, closed on vertex 1.
+  // A large one: two polygons, closed on their first vertex.
   r.ChoutenKazu = 120;
   p = surface();
   const std::vector<Primitive> polygons = of_mode(p, gl::kPolygon);
   ASSERT_EQ(polygons.size(), 2u);
   ASSERT_EQ(polygons[0].v.size(), 121u);
   EXPECT_EQ(polygons[0].v.back(), 1);
-  expect_normal(polygons[0].normals[119], n2(120), "top");
-  expect_normal(polygons[0].normals[120], n1(1), "closing vertex");
   ASSERT_EQ(polygons[1].v.size(), 121u);
   EXPECT_EQ(polygons[1].v.front(), 1001);
   EXPECT_EQ(polygons[1].v.back(), 1001);
-  expect_normal(polygons[1].normals[0], n1(1), "bottom keeps the last normal");
 
   // With a hole: the side wall and the hole walls, no faces; no wall closes the hole's gap.
   r.ChoutenKazu = 4;
@@ -344,7 +310,6 @@ TEST_F(SurfaceTest, AThickPlateWalksItsSideWallOnceRound) {
   ASSERT_EQ(p.size(), 3u);
   EXPECT_EQ(p[1].v, (std::vector<int>{301, 1301, 302, 1302}));
   EXPECT_EQ(p[2].v, (std::vector<int>{302, 1302, 303, 1303}));
-  expect_normal(p[1].normals[0], n1(1301), "hole wall");
   r.AnaTenKazu = 1;
   EXPECT_EQ(surface().size(), 1u) << "a hole of one vertex has no wall";
 }
@@ -417,7 +382,7 @@ TEST_F(SurfaceTest, TheBlockAfterACompositionBlockIsLeftToTheComposition) {
 }
 
 TEST_F(SurfaceTest, AReferenceCoordinateOfZeroStillDrawsTheFrame) {
-  // Panned onto x = 0: the normals' x offsets count as 0 instead of stopping every redraw.
+  // Panned onto x = 0: nothing divides by the reference point.
   f.MitorizuKijunX = 0;
   block(1, 9, 1900);
   Block3DRecord& plate = block(2, 2, 4);
@@ -427,12 +392,46 @@ TEST_F(SurfaceTest, AReferenceCoordinateOfZeroStillDrawsTheFrame) {
     const std::vector<Primitive> p = draw(display);
     EXPECT_TRUE(s.ui.messages.empty()) << display;
     EXPECT_EQ(swaps(), 1) << display;
-    if (display == 0) {
-      EXPECT_GE(quads(p), 1800);
-      for (const Primitive& x : p)
-        if (x.mode == gl::kQuadStrip) EXPECT_EQ(x.normals[0][0], 0);
-    }
+    if (display == 0) EXPECT_GE(quads(p), 1800);
   }
+}
+
+}  // namespace
+}  // namespace vn::test::solid_surface_test
+
+namespace vn::test::solid_surface_test {
+namespace {
+
+// The draw of the solids is made once and kept: turning the view draws the kept arrays again,
+// a changed solid, a pan (the reference point) or the other display makes them anew.
+TEST_F(SurfaceTest, TheDrawIsKeptWhileTheSolidsAndTheReferencePointStay) {
+  block(1, 3, 4);
+  const std::vector<Primitive> first = surface();
+  // Held here, so that a batch made anew cannot take its place in memory.
+  std::shared_ptr<const GlBatch> held = w->kept[kSurfaceDisplay].batch;
+  const GlBatch* kept = held.get();
+  ASSERT_NE(kept, nullptr);
+  for (int key : {kKeyLeft, kKeyUp, kKeyNumpadPlus}) {
+    gl().calls.clear();
+    Form4_KeyDown(f, *w, key, 0);
+    EXPECT_EQ(w->kept[kSurfaceDisplay].batch.get(), kept) << key;
+    EXPECT_EQ(primitives().size(), first.size()) << key;
+  }
+  frame();
+  EXPECT_NE(w->kept[kFrameDisplay].batch, nullptr);
+  surface();
+  EXPECT_EQ(w->kept[kSurfaceDisplay].batch.get(), kept) << "the frame display keeps its own";
+
+  f.Block3DTable[1].Chouten[3].X = 17;  // vertex 3 now sent as vertex 17
+  std::vector<Primitive> p = surface();
+  EXPECT_NE(w->kept[kSurfaceDisplay].batch.get(), kept);
+  ASSERT_EQ(p.size(), 1u);
+  EXPECT_EQ(p[0].segments(), (std::vector<std::pair<int, int>>{{1, 2}, {2, 17}, {17, 4}}));
+
+  held = w->kept[kSurfaceDisplay].batch;
+  kept = held.get();
+  Form4_KeyDown(f, *w, kKeyF1, 0);
+  EXPECT_NE(w->kept[kSurfaceDisplay].batch.get(), kept) << "a pan moves every vertex";
 }
 
 }  // namespace

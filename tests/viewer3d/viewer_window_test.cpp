@@ -364,68 +364,6 @@ TEST_F(ViewerTest, HikariIroSetLoadsBothLightsInTheirOrder) {
               (std::vector<double>{double(order[i][0]), double(order[i][1]), 1, 0.5, 0.25, 0}));
 }
 
-TEST_F(ViewerTest, StripsSendTheNormalThenTheReversedVertices) {
-  open();
-  Block3DRecord& b = f.Block3DTable[3];
-  b.Chouten[10] = {200, 100, 40};
-  b.Chouten[11] = {150, 50, 20};
-  b.Chouten[12] = {100, 25, 10};
-  b.Chouten[13] = {0, 0, 0};
-  gl().calls.clear();
-  MenStripKaishi(f, *w, 3, 10, 0, 1, 2, 3);
-  MenStripTsuika(f, *w, 3, 11, 1, 2, 0, 0);
-  const std::vector<GlCall>& c = gl().calls;
-  ASSERT_EQ(c.size(), 9u);
-  EXPECT_EQ(c[0].name, "Begin");
-  EXPECT_EQ(c[0].args[0], gl::kQuadStrip);
-  // N3 of (200, 100, 40) about (100, 50, 20): 2·(-1, -1, 1).
-  EXPECT_EQ(c[1].args, (std::vector<double>{-2, -2, 2}));
-  EXPECT_EQ(c[2].args, (std::vector<double>{-100, -50, -20}));
-  EXPECT_EQ(c[3].args, (std::vector<double>{-50, 0, 0}));
-  EXPECT_EQ(c[4].args, (std::vector<double>{0, 25, 10}));
-  EXPECT_EQ(c[5].args, (std::vector<double>{100, 50, 20}));
-  EXPECT_EQ(c[6].name, "Normal3d");
-  EXPECT_EQ(c[7].args, (std::vector<double>{0, 25, 10}));
-  EXPECT_EQ(c[8].args, (std::vector<double>{100, 50, 20}));
-}
-
-TEST_F(ViewerTest, NormalFormsOfTheCentreOffsets) {
-  open();
-  f.Block3DTable[4].Chouten[1] = {200, 25, 30};  // D = (1, -0.5, 0.5)
-  const struct {
-    void (*send)(Form1&, Form4&, int, int);
-    double x, y, z;
-  } cases[] = {{NormalN1, -1, 0.5, -0.5},
-               {NormalN2, -1, 0.5, 0.5},
-               {NormalN3, -2, 1, 1},
-               {NormalN4, 2, -1, 1}};
-  for (const auto& c : cases) {
-    gl().calls.clear();
-    c.send(f, *w, 4, 1);
-    ASSERT_EQ(gl().calls.size(), 1u);
-    EXPECT_EQ(gl().calls[0].args, (std::vector<double>{c.x, c.y, c.z}));
-  }
-}
-
-TEST_F(ViewerTest, TenPansToAZeroReferenceStillDrawTheSolids) {
-  f.TenkaiSyurui = 22;
-  open();
-  for (int i = 0; i < 10; ++i) key(kKeyF2);
-  ASSERT_EQ(f.MitorizuKijunX, 0);
-  f.Block3DTable[1].Chouten[1] = {30, 100, 40};
-  f.Block3DTable[1].Chouten[2] = {30, 0, 40};
-  gl().calls.clear();
-  DrawFrameBegin(f, *w, false);
-  MenStripKaishi(f, *w, 1, 1, 0, 1, 0, 1);
-  gl().End();
-  DrawFrameEnd(*w);
-  EXPECT_TRUE(s.ui.messages.empty());
-  const std::vector<GlCall> n = gl().Named("Normal3d");
-  ASSERT_EQ(n.size(), 1u);
-  EXPECT_EQ(n[0].args, (std::vector<double>{0, -2, 2}));  // x: reference 0 gives offset 0
-  EXPECT_EQ(gl().Named("SwapBuffers").size(), 1u);
-}
-
 TEST_F(ViewerTest, ColourRules) {
   const struct {
     std::int32_t colour;

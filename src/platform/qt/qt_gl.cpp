@@ -10,7 +10,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "platform/controls.h"
@@ -46,71 +45,91 @@ int device_size(int logical, double ratio) {
 
 // ------------------------------------------------------------------ the calls
 
-template <class F>
-void QtGl::send(F f) {
-  if (QOpenGLFunctions_1_1* g = now()) f(*g);
-  else keep(Call(std::move(f)));
-}
-
 void QtGl::MatrixMode(unsigned mode) {
-  send([=](QOpenGLFunctions_1_1& f) { f.glMatrixMode(mode); });
+  if (auto* f = gl()) f->glMatrixMode(mode);
 }
 void QtGl::LoadIdentity() {
-  send([](QOpenGLFunctions_1_1& f) { f.glLoadIdentity(); });
+  if (auto* f = gl()) f->glLoadIdentity();
 }
 void QtGl::LoadMatrixd(const double m[16]) {
-  std::array<double, 16> a;
-  std::copy(m, m + 16, a.begin());
-  send([a](QOpenGLFunctions_1_1& f) { f.glLoadMatrixd(a.data()); });
+  if (auto* f = gl()) f->glLoadMatrixd(m);
 }
 void QtGl::Frustum(double l, double r, double b, double t, double n, double fa) {
-  send([=](QOpenGLFunctions_1_1& f) { f.glFrustum(l, r, b, t, n, fa); });
+  if (auto* f = gl()) f->glFrustum(l, r, b, t, n, fa);
 }
 void QtGl::Translatef(float x, float y, float z) {
-  send([=](QOpenGLFunctions_1_1& f) { f.glTranslatef(x, y, z); });
+  if (auto* f = gl()) f->glTranslatef(x, y, z);
 }
 void QtGl::Scalef(float x, float y, float z) {
-  send([=](QOpenGLFunctions_1_1& f) { f.glScalef(x, y, z); });
+  if (auto* f = gl()) f->glScalef(x, y, z);
 }
 void QtGl::Rotated(double a, double x, double y, double z) {
-  send([=](QOpenGLFunctions_1_1& f) { f.glRotated(a, x, y, z); });
+  if (auto* f = gl()) f->glRotated(a, x, y, z);
 }
 void QtGl::Lightfv(unsigned light, unsigned name, const float v[4]) {
-  const std::array<float, 4> a = {v[0], v[1], v[2], v[3]};
-  send([=](QOpenGLFunctions_1_1& f) { f.glLightfv(light, name, a.data()); });
+  if (auto* f = gl()) f->glLightfv(light, name, v);
 }
 void QtGl::Enable(unsigned cap) {
-  send([=](QOpenGLFunctions_1_1& f) { f.glEnable(cap); });
+  if (auto* f = gl()) f->glEnable(cap);
 }
 void QtGl::Viewport(int x, int y, int w, int h) {
-  Call c = [=](QOpenGLFunctions_1_1& f) { f.glViewport(x, y, w, h); };
-  viewport_set(c);
-  send(std::move(c));
+  if (auto* f = gl()) f->glViewport(x, y, w, h);
 }
 void QtGl::Clear(unsigned mask) {
-  frame_begins();
-  send([=](QOpenGLFunctions_1_1& f) { f.glClear(mask); });
+  if (auto* f = gl()) f->glClear(mask);
 }
 void QtGl::Begin(unsigned mode) {
-  send([=](QOpenGLFunctions_1_1& f) { f.glBegin(mode); });
+  if (auto* f = gl()) f->glBegin(mode);
 }
 void QtGl::End() {
-  send([](QOpenGLFunctions_1_1& f) { f.glEnd(); });
+  if (auto* f = gl()) f->glEnd();
 }
 void QtGl::Vertex3d(double x, double y, double z) {
-  send([=](QOpenGLFunctions_1_1& f) { f.glVertex3d(x, y, z); });
+  if (auto* f = gl()) f->glVertex3d(x, y, z);
 }
 void QtGl::Normal3d(double x, double y, double z) {
-  send([=](QOpenGLFunctions_1_1& f) { f.glNormal3d(x, y, z); });
+  if (auto* f = gl()) f->glNormal3d(x, y, z);
 }
 void QtGl::Color3d(double r, double g, double b) {
-  send([=](QOpenGLFunctions_1_1& f) { f.glColor3d(r, g, b); });
+  if (auto* f = gl()) f->glColor3d(r, g, b);
 }
 void QtGl::LineWidth(float w) {
-  send([=](QOpenGLFunctions_1_1& f) { f.glLineWidth(w); });
+  if (auto* f = gl()) f->glLineWidth(w);
 }
 void QtGl::LineStipple(int factor, std::uint16_t pattern) {
-  send([=](QOpenGLFunctions_1_1& f) { f.glLineStipple(factor, pattern); });
+  if (auto* f = gl()) f->glLineStipple(factor, pattern);
+}
+
+void QtGl::DrawArrays(unsigned mode, const GlVertices& v, int first, int count) {
+  QOpenGLFunctions_1_1* f = gl();
+  if (f == nullptr || count <= 0) return;
+  // The vertices go by their numbers 0, 1, 2, ... from `first`: OpenGL splits primitives given
+  // by numbers into triangles the way it splits those sent one by one, so that the pixels are
+  // those of the immediate calls (drawn as a plain array, Mesa splits quads the other way).
+  if (sequence_.size() < static_cast<std::size_t>(count)) {
+    const std::size_t from = sequence_.size();
+    sequence_.resize(static_cast<std::size_t>(count));
+    for (std::size_t i = from; i < sequence_.size(); ++i) sequence_[i] = static_cast<GLuint>(i);
+  }
+  const std::size_t at = 3 * static_cast<std::size_t>(first);
+  f->glEnableClientState(GL_VERTEX_ARRAY);
+  f->glEnableClientState(GL_NORMAL_ARRAY);
+  f->glVertexPointer(3, GL_FLOAT, 0, v.positions.data() + at);
+  f->glNormalPointer(GL_FLOAT, 0, v.normals.data() + at);
+  if (v.colours.empty()) {
+    f->glColor3f(v.colour[0], v.colour[1], v.colour[2]);
+  } else {
+    f->glEnableClientState(GL_COLOR_ARRAY);
+    f->glColorPointer(3, GL_FLOAT, 0, v.colours.data() + at);
+  }
+  f->glDrawElements(mode, count, GL_UNSIGNED_INT, sequence_.data());
+  if (!v.colours.empty()) f->glDisableClientState(GL_COLOR_ARRAY);
+  f->glDisableClientState(GL_NORMAL_ARRAY);
+  f->glDisableClientState(GL_VERTEX_ARRAY);
+}
+
+void QtGl::DrawBatch(const std::shared_ptr<const GlBatch>& batch) {
+  if (batch) batch->PlayArrays(*this);
 }
 
 // ------------------------------------------------------------------ offscreen
@@ -139,10 +158,10 @@ bool OffscreenGl::init() {
   context_->setFormat(GlFormat());
   if (!context_->create() || !context_->makeCurrent(surface_.get())) return false;
   f_ = functions_of(context_.get());
-  return f_ != nullptr && gl() != nullptr;
+  return f_ != nullptr && current() != nullptr;
 }
 
-QOpenGLFunctions_1_1* OffscreenGl::gl() {
+QOpenGLFunctions_1_1* OffscreenGl::current() {
   const bool current = QOpenGLContext::currentContext() == context_.get();
   if (!current && !context_->makeCurrent(surface_.get())) return nullptr;
   if (!fbo_ || box_.Width() != fbo_width_ || box_.Height() != fbo_height_) {
@@ -160,25 +179,16 @@ QOpenGLFunctions_1_1* OffscreenGl::gl() {
 }
 
 void OffscreenGl::Begin(unsigned mode) {
-  inside_ = gl();
+  inside_ = current();
   if (inside_) inside_->glBegin(mode);
 }
 void OffscreenGl::End() {
-  if (QOpenGLFunctions_1_1* g = now()) g->glEnd();
+  if (QOpenGLFunctions_1_1* g = gl()) g->glEnd();
   inside_ = nullptr;
-}
-void OffscreenGl::Vertex3d(double x, double y, double z) {
-  if (QOpenGLFunctions_1_1* g = now()) g->glVertex3d(x, y, z);
-}
-void OffscreenGl::Normal3d(double x, double y, double z) {
-  if (QOpenGLFunctions_1_1* g = now()) g->glNormal3d(x, y, z);
-}
-void OffscreenGl::Color3d(double r, double g, double b) {
-  if (QOpenGLFunctions_1_1* f = now()) f->glColor3d(r, g, b);
 }
 
 void OffscreenGl::SwapBuffers() {
-  QOpenGLFunctions_1_1* g = gl();
+  QOpenGLFunctions_1_1* g = current();
   if (g == nullptr) return;
   g->glFinish();
   last_frame_ = fbo_->toImage().convertToFormat(QImage::Format_RGB32);
@@ -234,28 +244,50 @@ std::unique_ptr<WidgetGl> WidgetGl::Create(QtUi& ui, PictureBox& box) {
   return std::unique_ptr<WidgetGl>(new WidgetGl(widget));
 }
 
+namespace {
+
+// The calls of a paint, on the widget's context made current by Qt.
+class PaintGl : public QtGl {
+ public:
+  explicit PaintGl(QOpenGLFunctions_1_1& f) : f_(f) {}
+  void SwapBuffers() override {}
+  double DevicePixelRatio() const override { return 1; }
+
+ protected:
+  QOpenGLFunctions_1_1* gl() override { return &f_; }
+
+ private:
+  QOpenGLFunctions_1_1& f_;
+};
+
+}  // namespace
+
 void WidgetGl::paint(QOpenGLFunctions_1_1& f) {
-  for (const Call& c : setup_) c(f);
-  for (const Call& c : viewport_) c(f);
-  for (const Call& c : frame_) c(f);
+  PaintGl paint(f);
+  if (setup_) setup_->Play(paint);
+  if (has_viewport_) paint.Viewport(viewport_[0], viewport_[1], viewport_[2], viewport_[3]);
+  if (frame_) frame_->Play(paint);
 }
 
-void WidgetGl::frame_begins() {
-  if (set_up_) {
-    // A frame that ended without its swap (a run-time error stopped the draw) is dropped, so
-    // that frames failing again and again do not pile up: the widget keeps the frame before.
-    pending_.clear();
-    return;
-  }
-  // The calls before the first frame set the context up; every paint plays them first.
-  setup_ = std::move(pending_);
-  pending_.clear();
+void WidgetGl::Clear(unsigned mask) {
+  // A frame begins. The calls before the first frame set the context up; every paint plays
+  // them first. A frame that ended without its swap (a run-time error stopped the draw) is
+  // dropped, so that frames failing again and again do not pile up: the widget keeps the frame
+  // before.
+  std::shared_ptr<const GlBatch> before = Take();
+  if (!set_up_) setup_ = std::move(before);
   set_up_ = true;
+  GlRecorder::Clear(mask);
+}
+
+void WidgetGl::Viewport(int x, int y, int w, int h) {
+  viewport_[0] = x, viewport_[1] = y, viewport_[2] = w, viewport_[3] = h;
+  has_viewport_ = true;
+  GlRecorder::Viewport(x, y, w, h);
 }
 
 void WidgetGl::SwapBuffers() {
-  frame_ = std::move(pending_);
-  pending_.clear();
+  frame_ = Take();
   if (widget_) widget_->update();
 }
 QOpenGLWidget* WidgetGl::widget() const { return widget_; }

@@ -4,21 +4,23 @@
 //    every platform with OpenGL, including where a shown QOpenGLWidget cannot be used (the
 //    offscreen platform).
 //  - WidgetGl draws on a QOpenGLWidget laid over the picture box's widget. The widget paints
-//    when the system asks, so the calls of a frame are kept and played again on every paint:
-//    the first frame's set-up (camera, lights, switches) first, then the latest frame.
-// Both ask for a compatibility-profile context and take the 1.1 functions from
-// QOpenGLVersionFunctionsFactory.
+//    when the system asks, so the calls of a frame are kept as a batch (gl_batch.h) and played
+//    again on every paint: the first frame's set-up (camera, lights, switches) first, then the
+//    latest frame.
+// Both ask for a compatibility-profile context, take the 1.1 functions from
+// QOpenGLVersionFunctionsFactory and draw a batch the same way: its state calls one by one, its
+// primitives as draws from vertex arrays.
 #pragma once
 
 #include <QImage>
 #include <QPointer>
 #include <QSurfaceFormat>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
 #include "platform/gl11.h"
+#include "platform/gl_batch.h"
 
 class QOffscreenSurface;
 class QOpenGLContext;
@@ -34,11 +36,9 @@ class GlPictureWidget;
 // The context format the 3D window asks for: compatibility profile, depth and double buffer.
 QSurfaceFormat GlFormat();
 
-// The calls as closures on the 1.1 functions: each form says what running one means.
+// The calls made at once on the 1.1 functions.
 class QtGl : public Gl11 {
  public:
-  using Call = std::function<void(QOpenGLFunctions_1_1&)>;
-
   void MatrixMode(unsigned mode) override;
   void LoadIdentity() override;
   void LoadMatrixd(const double m[16]) override;
@@ -57,20 +57,15 @@ class QtGl : public Gl11 {
   void Color3d(double r, double g, double b) override;
   void LineWidth(float w) override;
   void LineStipple(int factor, std::uint16_t pattern) override;
+  void DrawArrays(unsigned mode, const GlVertices& vertices, int first, int count) override;
+  void DrawBatch(const std::shared_ptr<const GlBatch>& batch) override;
 
  protected:
-  // The functions a call runs on at once; null when the form keeps its calls to run later (they
-  // go to `keep`) or has lost its context (`keep` drops them). Running at once spares the
-  // hundreds of thousands of vertices of a frame a closure each.
-  virtual QOpenGLFunctions_1_1* now() = 0;
-  virtual void keep(Call call) = 0;
-  // A frame begins (its clear comes next), and a viewport is set.
-  virtual void frame_begins() {}
-  virtual void viewport_set(const Call&) {}
+  // The functions a call runs on; null when the context is lost (the call is dropped).
+  virtual QOpenGLFunctions_1_1* gl() = 0;
 
  private:
-  template <class F>
-  void send(F f);
+  std::vector<unsigned> sequence_;  // 0, 1, 2, ...: the vertex numbers of the array draws
 };
 
 class OffscreenGl : public QtGl {
@@ -90,20 +85,16 @@ class OffscreenGl : public QtGl {
   // straight on without asking again.
   void Begin(unsigned mode) override;
   void End() override;
-  void Vertex3d(double x, double y, double z) override;
-  void Normal3d(double x, double y, double z) override;
-  void Color3d(double r, double g, double b) override;
 
  protected:
-  QOpenGLFunctions_1_1* now() override { return inside_ ? inside_ : gl(); }
-  void keep(Call) override {}  // without the context the frame is simply not drawn
+  QOpenGLFunctions_1_1* gl() override { return inside_ ? inside_ : current(); }
 
  private:
   OffscreenGl(PictureBox& box, double ratio);
   bool init();
   // Makes the context current on a framebuffer of the picture's size; null when it cannot.
   // Cheap once it is: every call of a frame asks.
-  QOpenGLFunctions_1_1* gl();
+  QOpenGLFunctions_1_1* current();
 
   PictureBox& box_;
   double ratio_;
@@ -116,7 +107,7 @@ class OffscreenGl : public QtGl {
   QImage last_frame_;
 };
 
-class WidgetGl : public QtGl {
+class WidgetGl : public GlRecorder {
  public:
   // Null when no context can be made; the widget is put over the picture box's widget of the
   // form's host.
@@ -126,18 +117,15 @@ class WidgetGl : public QtGl {
   // The widget it draws on.
   QOpenGLWidget* widget() const;
 
+  void Clear(unsigned mask) override;
+  void Viewport(int x, int y, int w, int h) override;
   void SwapBuffers() override;
   double DevicePixelRatio() const override;
 
-  // The calls kept for the paints: the frame shown, and the one being drawn.
-  std::size_t ShownCalls() const { return frame_.size(); }
-  std::size_t PendingCalls() const { return pending_.size(); }
-
- protected:
-  QOpenGLFunctions_1_1* now() override { return nullptr; }
-  void keep(Call call) override { pending_.push_back(std::move(call)); }
-  void frame_begins() override;
-  void viewport_set(const Call& call) override { viewport_ = {call}; }
+  // The calls kept for the paints (a batch drawn counts as one): the frame shown, and the one
+  // being drawn.
+  std::size_t ShownCalls() const { return frame_ ? frame_->CallCount() : 0; }
+  std::size_t PendingCalls() const { return GlRecorder::CallCount(); }
 
  private:
   explicit WidgetGl(GlPictureWidget* widget);
@@ -146,10 +134,10 @@ class WidgetGl : public QtGl {
 
   // Qt deletes it with the host window when that goes first.
   QPointer<GlPictureWidget> widget_;
-  std::vector<Call> setup_;     // the calls before the first frame
-  std::vector<Call> frame_;     // the latest frame shown
-  std::vector<Call> pending_;   // the frame being drawn
-  std::vector<Call> viewport_;  // the latest viewport, kept for the paints of later frames
+  std::shared_ptr<const GlBatch> setup_;  // the calls before the first frame
+  std::shared_ptr<const GlBatch> frame_;  // the latest frame shown
+  int viewport_[4] = {};  // the latest viewport, kept for the paints of later frames
+  bool has_viewport_ = false;
   bool set_up_ = false;
 };
 

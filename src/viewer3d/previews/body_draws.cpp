@@ -50,8 +50,8 @@ void main_pipe(Form1& f, Form4& w, const RowRef& circle, double y0, double y1, d
 }
 
 void closed_row(Form1& f, Form4& w, const RowRef& r, int upper, unsigned mode, double red,
-                double green, double blue) {
-  PreviewLinesBegin(w, mode, kSolidLine, red, green, blue);
+                double green, double blue, double nx = 1, double ny = 1, double nz = 1) {
+  PreviewLinesBegin(w, mode, kSolidLine, red, green, blue, nx, ny, nz);
   for (int i = 0; i <= upper; ++i) row_vertex(f, w, r, i);
   w.gl->End();
 }
@@ -168,8 +168,9 @@ void EntouDanmenDraw(Form1& f, Form4& w) {
 
   // The plate: its outline on the upper face, on the lower face and the edges between them.
   const RowRef upper = row(s, 5), lower = row(s, 6);
-  closed_row(f, w, upper, 3, gl::kLineLoop, 1, 0, 0);
-  closed_row(f, w, lower, 3, gl::kLineLoop, 0, 1, 1);
+  // Every line group of this preview is lit from the side of the normal (-1, 1, 1).
+  closed_row(f, w, upper, 3, gl::kLineLoop, 1, 0, 0, -1, 1, 1);
+  closed_row(f, w, lower, 3, gl::kLineLoop, 0, 1, 1, -1, 1, 1);
   PreviewLinesBegin(w, gl::kLines, kSolidLine, 0, 0.5, 1, -1, 1, 1);
   for (int i = 0; i <= 3; ++i) {
     row_vertex(f, w, lower, i);

@@ -267,6 +267,8 @@ TEST_F(PreviewDraw, SectionDrawsTheBoxClosedAndALineAcrossBothOutlines) {
     EXPECT_EQ(g[k].mode, gl::kLineLoop);
     EXPECT_EQ(g[k].vertices.size(), 4u);
   }
+  // Every line group, the cutting box's two outlines among them, is lit from one side.
+  for (std::size_t k = 1; k < g.size(); ++k) EXPECT_EQ(g[k].normal, (V3{-1, 1, 1})) << k;
   const V3 across_b[] = {sent(-2, 22, st.ShitaFuchiZ[20]), sent(-2, 22, st.ShitaFuchiZ[60])};
   const V3 across_d[] = {sent(0, 0, st.ShitaFuchi2Z[20]), sent(0, 0, st.ShitaFuchi2Z[60])};
   EXPECT_EQ(g[6].vertices, std::vector<V3>(across_b, across_b + 2));

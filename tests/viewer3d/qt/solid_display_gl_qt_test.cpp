@@ -17,6 +17,8 @@
 #include <boost/geometry/geometries/point_xy.hpp>
 #include <boost/geometry/geometries/polygon.hpp>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -198,22 +200,28 @@ TEST_F(SolidDisplayGlTest, ARedBlockIsRedAndAGreyOneDark) {
   }
 }
 
+// The layout of the sphere builders: 31 rings from pole to pole, 61 columns round each, about
+// the reference point moved by (dx, dy, dz).
+void sphere(Block3DRecord& r, double radius, double dx = 0, double dy = 0, double dz = 0) {
+  const double pi = 3.14159265358979;
+  for (int i = 0; i <= 30; ++i)
+    for (int j = 0; j <= 60; ++j) {
+      const double polar = pi * i / 30, around = 2 * pi * j / 60;
+      r.Chouten[61 * i + 10 + j] = {
+          static_cast<float>(kRef + dx + radius * std::sin(polar) * std::cos(around)),
+          static_cast<float>(kRef + dy + radius * std::cos(polar)),
+          static_cast<float>(kRef + dz + radius * std::sin(polar) * std::sin(around))};
+    }
+  r.ChoutenKazu = 1900;
+  r.Hankei = radius;
+}
+
 TEST_F(SolidDisplayGlTest, ASphereShowsADiscOfItsProjectedRadius) {
   if (!open()) return;
   turn(20, 35);
   Block3DRecord& r = block(1, 9, 0xFFFFFF);
   const double radius = 50, pi = 3.14159265358979;
-  // The layout of the sphere builders: 31 rings from pole to pole, 61 columns round each.
-  for (int i = 0; i <= 30; ++i)
-    for (int j = 0; j <= 60; ++j) {
-      const double polar = pi * i / 30, around = 2 * pi * j / 60;
-      r.Chouten[61 * i + 10 + j] = {
-          static_cast<float>(kRef + radius * std::sin(polar) * std::cos(around)),
-          static_cast<float>(kRef + radius * std::cos(polar)),
-          static_cast<float>(kRef + radius * std::sin(polar) * std::sin(around))};
-    }
-  r.ChoutenKazu = 1900;
-  r.Hankei = radius;
+  sphere(r, radius);
   const QImage& im = draw(0);
   // The radius on the image: the centre and a point of the sphere across the line of sight.
   const BPoint centre = project(kRef, kRef, kRef);
@@ -235,6 +243,53 @@ TEST_F(SolidDisplayGlTest, ASphereShowsADiscOfItsProjectedRadius) {
   EXPECT_EQ(inside_dark, 0) << "radius " << want;
   EXPECT_EQ(outside_lit, 0) << "radius " << want;
   EXPECT_NEAR(std::sqrt(lit_count(im) / pi), want, 2);
+}
+
+// A red sphere seen straight on, off the reference point: each point of it is as bright as the two lights make a surface
+// whose outward normal is the sphere's radius there. The lights are fixed to the view
+// coordinates (the view turns through the projection), so their directions apply as they are
+// given; the sum is OpenGL's fixed one: the global ambient 0.2 times the material's 0.2, each
+// light's colour times the ambient 0.2 and times the diffuse 0.8 and the cosine. On a sphere
+// that runs from full red on the side facing light 0 to the dark band square to both lights.
+TEST_F(SolidDisplayGlTest, AShadedSphereIsBrightOnItsLitSideAndDarkOnItsDarkSide) {
+  if (!open()) return;
+  const double radius = 35, dx = 30, dy = -25, dz = 20;
+  sphere(block(1, 9, 0xFF), radius, dx, dy, dz);
+  const QImage& im = draw(0);
+  auto unit = [](double x, double y, double z) {
+    const double l = std::sqrt(x * x + y * y + z * z);
+    return std::array<double, 3>{x / l, y / l, z / l};
+  };
+  const auto l0 = unit(-3, -3, 2), l1 = unit(2, 2, -1);
+  double worst = 0, want_brightest = 0, want_darkest = 255;
+  int brightest = 0, darkest = 255, checked = 0;
+  // Points of the side facing the camera (+z in view coordinates), away from the outline.
+  for (int a = -9; a <= 9; ++a)
+    for (int b = -9; b <= 9; ++b) {
+      const double nx = a / 10.0, ny = b / 10.0, zz = 1 - nx * nx - ny * ny;
+      if (zz < 0.1) continue;
+      const double nz = std::sqrt(zz);
+      const double d0 = nx * l0[0] + ny * l0[1] + nz * l0[2];
+      const double d1 = nx * l1[0] + ny * l1[1] + nz * l1[2];
+      const double want =
+          255 * std::min(1.0, 0.04 + 2 * 0.2 + 0.8 * (std::max(0.0, d0) + std::max(0.0, d1)));
+      // The view vertex -(dx, dy, dz) + radius · n is the block point below.
+      const BPoint at = project(kRef + dx - radius * nx, kRef + dy - radius * ny,
+                                kRef + dz - radius * nz);
+      const QRgb p = im.pixel(static_cast<int>(at.x()), static_cast<int>(at.y()));
+      worst = std::max(worst, std::fabs(qRed(p) - want));
+      want_brightest = std::max(want_brightest, want);
+      want_darkest = std::min(want_darkest, want);
+      brightest = std::max(brightest, qRed(p));
+      darkest = std::min(darkest, qRed(p));
+      EXPECT_LE(qGreen(p) + qBlue(p), 25);
+      ++checked;
+    }
+  ASSERT_GT(checked, 200);
+  EXPECT_LT(worst, 12) << "the brightness of a round surface";
+  ASSERT_GT(want_brightest - want_darkest, 120);
+  EXPECT_GE(brightest, want_brightest - 12) << "the side facing light 0";
+  EXPECT_LE(darkest, want_darkest + 12) << "the band square to the lights";
 }
 
 TEST_F(SolidDisplayGlTest, TheFrameDisplayLightsOnlyThePlatesEdges) {
@@ -316,8 +371,9 @@ TEST_F(SolidDisplayGlTest, FailingRedrawsKeepTheLastFrameOnTheWidgetAndDropTheir
   FormHost& host = ui.HostOf(w->form);
   square_ring(block(1, 1, 0xFF));
   RittaiSaiga(f, *w);
+  // The frame's own calls, the solids' batch one among them.
   const std::size_t shown = widget_gl->ShownCalls();
-  ASSERT_GT(shown, 24u);
+  ASSERT_GT(shown, 0u);
   Block3DRecord& bad = block(2, 1, 0xFF00);
   square_ring(bad);
   bad.Chouten[5].Link = 2011;

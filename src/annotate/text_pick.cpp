@@ -8,6 +8,7 @@
 #include "model/construction.h"
 #include "model/primitives.h"
 #include "geometry/text_strokes.h"
+#include "interaction/value_boxes.h"
 #include "interaction/value_focus.h"
 #include "model/stores.h"
 #include "platform/controls.h"
@@ -85,7 +86,7 @@ void MojiIroHyouji(Form1& f) {
   for (const Entry& e : kTable) {
     if (f.MojiIro != e.colour) continue;
     f.Texty2->SetText(std::to_string(e.number));
-    f.Lbly2->SetForeColor(e.colour);
+    Lbly2Colour(f, e.colour);
     return;
   }
 }

@@ -35,18 +35,28 @@ FontSpec font_of(std::string_view name, double pt, bool bold) {
 
 int px(double v) { return static_cast<int>(std::lround(v)); }
 
-// A label that sizes itself to its text: half-width characters take half the font height.
-void size_label_to_text(Label& l) {
-  int h = l.Font().height > 0 ? l.Font().height : 12;
-  int half_widths = Cp932ByteLength(l.Caption());
-  int w = (half_widths * h + 1) / 2 + 2;
-  l.Move(l.Left(), l.Top(), w < 1 ? 1 : w, h * 3 / 2);
-}
-
 bool is_value_label(std::string_view n) {
   return n == "lblx" || n == "Lblkaisu" || n == "Lblofsetx" || n == "lbly" || n == "lblk" ||
          n == "lblr" || n == "Lblx2" || n == "Lbly2" || n == "Lblx3" || n == "lblxx" ||
          n == "Lbly3";
+}
+
+// The left edge of the nearest value box to the right of a label on the window, with a pixel
+// between them; the label's own right edge when there is none.
+int room_right(Form1& f, const Control& label) {
+  int right = label.Left() + label.Width();
+  int nearest = -1;
+  for (const MainControlDesign& s : MainControlDesigns()) {
+    if (s.parent != MainControlParent::kWindow) continue;
+    if (s.kind != MainControlKind::kTextBox && s.kind != MainControlKind::kMultiLineTextBox)
+      continue;
+    const Control* b = s.member.get(f, s.index);
+    const bool same_row =
+        b->Top() < label.Top() + label.Height() && label.Top() < b->Top() + b->Height();
+    if (!same_row || b->Left() <= label.Left()) continue;
+    if (nearest < 0 || b->Left() < nearest) nearest = b->Left();
+  }
+  return nearest > 0 ? std::max(right, nearest - 1) : right;
 }
 
 }  // namespace
@@ -97,7 +107,10 @@ void LayoutMainForm(Form1& f, int inner_width, int inner_height, float gamen_hi)
     if (s.name == "Lblfont") c->SetFont(font_of(kButtonFont, 0.8 * f.MojiSize, false));
     if (s.name == "lblStatus") c->SetFont(font_of(kButtonFont, kButtonFontSize, true));
     if (s.kind == MainControlKind::kLabel && r.width < 0) {
-      size_label_to_text(*static_cast<Label*>(c));
+      auto* l = static_cast<Label*>(c);
+      // The value labels keep the room they are given below; the others follow their text.
+      l->AutoSize = !is_value_label(s.name) && s.name != "Lblfont";
+      l->SizeToCaption();
       if (s.parent == MainControlParent::kWindow) {
         // Now that its size is known, it too ends inside the window.
         PixelRect sized =
@@ -105,6 +118,17 @@ void LayoutMainForm(Form1& f, int inner_width, int inner_height, float gamen_hi)
         c->Move(px(sized.left), px(sized.top), c->Width(), c->Height());
       }
     }
+  }
+  // A value label takes the captions of every command in turn ("Mジョイント", "NC番号", "回転角"),
+  // not only the one it was sized to: it is given the room up to the box on its right, and the
+  // host fits each caption into it.
+  for (const MainControlDesign& s : MainControlDesigns()) {
+    if (s.kind != MainControlKind::kLabel || s.parent != MainControlParent::kWindow) continue;
+    if (!is_value_label(s.name) && s.name != "Lblfont") continue;
+    Control* l = s.member.get(f, s.index);
+    const int right = room_right(f, *l);
+    if (right > l->Left() + l->Width())
+      l->Move(l->Left(), l->Top(), right - l->Left(), l->Height());
   }
   // Lblfont's text is cleared; the snap kind "無" is the one chosen at start.
   f.Lblfont->SetCaption("");

@@ -21,7 +21,7 @@ void ArmBoxes(Form1& f, std::initializer_list<ArmedBox> boxes, double width, con
   zukeibackcolorreset(f);
   ShowBoxes(f, boxes);
   for (const ArmedBox& b : boxes)
-    if (b.label == &Form1::Lbly2) f.Lbly2->SetForeColor(kBlack);
+    if (b.label == &Form1::Lbly2) Lbly2Colour(f, kBlack);
   ArmPrompt(f, width, prompt);
   if (focus) focus(f);
 }

@@ -36,12 +36,18 @@ void NyuryokuBoxKakusu(Form1& f) {
                                                     f.Lblx2, f.Texty2, f.Lbly2}) {
     c->SetVisible(false);
   }
-  f.Lbly2->SetForeColor(kBlack);
+  Lbly2Colour(f, kBlack);
   for (Control* c : std::initializer_list<Control*>{f.Textx3, f.Lblx3, f.Texty3, f.Lbly3, f.Textr,
                                                     f.lblr, f.textk, f.lblk, f.Textbun, f.lblxx,
                                                     f.Lblofsetx, f.Lblkaisu, f.TextMoji}) {
     c->SetVisible(false);
   }
+}
+
+void Lbly2Colour(Form1& f, std::int32_t colour) {
+  const int light = 299 * RedOf(colour) + 587 * GreenOf(colour) + 114 * BlueOf(colour);
+  f.Lbly2->SetForeColor(colour);
+  f.Lbly2->SetBackColor(light > 128 * 1000 ? kBlack : kButtonFace);
 }
 
 void HyoujiXY(Form1& f) { show({f.Textx, f.Texty, f.lblx, f.lbly}); }

@@ -2,6 +2,8 @@
 // the hiding of every box by the command reset and the groups the command buttons show.
 #pragma once
 
+#include <cstdint>
+
 namespace vn {
 
 struct Form1;
@@ -17,6 +19,10 @@ void TextMojiHaba(Form1& f, double width_fraction);
 
 // Hides every value box and its label (Lbly2's caption goes back to black).
 void NyuryokuBoxKakusu(Form1& f);
+
+// Lbly2's caption in the colour a text will be drawn in: a light colour on black, as on the
+// canvas, a dark one on the form's face, so that white or yellow stays readable on the form.
+void Lbly2Colour(Form1& f, std::int32_t colour);
 
 // Show groups: they only make controls visible, never change a caption.
 void HyoujiXY(Form1& f);

@@ -4,6 +4,7 @@
 #include <deque>
 #include <utility>
 
+#include "base/cp932.h"
 #include "platform/error_trap.h"
 
 namespace vn {
@@ -232,6 +233,13 @@ Label::Label(std::string name, int index) : Control(ControlKind::Label, std::mov
 void Label::SetCaption(const std::string& c) {
   caption_ = c;
   changed(Property::Caption);
+  if (AutoSize) SizeToCaption();
+}
+
+void Label::SizeToCaption() {
+  const int h = Font().height > 0 ? Font().height : 12;
+  const int w = (Cp932ByteLength(caption_) * h + 1) / 2 + 2;
+  Move(Left(), Top(), std::max(w, 1), h * 3 / 2);
 }
 
 void ButtonBase::SetCaption(const std::string& c) {

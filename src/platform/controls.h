@@ -247,6 +247,10 @@ class Label : public Control {
   bool CanFocus() const override { return false; }
   int Alignment = 0;  // 0 left, 1 right, 2 centre
   int BorderStyle = 0;
+  // A label that sizes itself to its text does so again whenever its caption changes.
+  bool AutoSize = false;
+  // Its size for its caption in its font: half-width characters take half the font height.
+  void SizeToCaption();
 
  private:
   std::string caption_;

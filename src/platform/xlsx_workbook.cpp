@@ -84,7 +84,9 @@ class XlsxWorkbook : public Workbook {
     for (int k = 1; k <= rows; ++k) page += row_points(k);
     const int whole_pages = (row - 1) / rows;
     r.top = page * whole_pages;
-    for (int k = whole_pages * rows + 1; k < row; ++k) r.top += row_points(k);
+    // The rows above it on its own page; every page repeats the form's rows.
+    const int above = (row - 1) % rows;
+    for (int k = 1; k <= above; ++k) r.top += row_points(k);
     r.height = row_points(row);
     return r;
   }

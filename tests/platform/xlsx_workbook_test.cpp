@@ -129,6 +129,11 @@ TEST_F(XlsxWorkbook, CellRectanglesTileTheSheetPageAfterPage) {
   EXPECT_DOUBLE_EQ(book->CellRectOf(7, 1).height, 30);  // the page's second row again
   EXPECT_DOUBLE_EQ(book->CellRectOf(1, 1).top, 0);
   EXPECT_DOUBLE_EQ(book->CellRectOf(6, 2).top, book->CellRectOf(5, 2).top + 15);
+  // The last rows of the sheet: whole pages of five rows, then the rows above on its page.
+  const double page = book->CellRectOf(6, 1).top;
+  EXPECT_DOUBLE_EQ(book->CellRectOf(1048576, 1).top, 209715 * page);
+  EXPECT_DOUBLE_EQ(book->CellRectOf(1048574, 1).top,
+                   209714 * page + book->CellRectOf(4, 1).top);
   // Wider columns are wider.
   EXPECT_LT(book->CellRectOf(1, 1).width, book->CellRectOf(1, 2).width);
   EXPECT_LT(book->CellRectOf(1, 2).width, book->CellRectOf(1, 3).width);

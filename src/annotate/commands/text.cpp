@@ -128,7 +128,7 @@ void show_text_boxes(Form1& f, std::int32_t label_colour, const char* colour, co
   ShowBox(f.Texty, f.lbly, "幅比率");
   SetBoxText(f.Texty, "1");
   ShowBox(f.Texty2, f.Lbly2, "色");
-  f.Lbly2->SetForeColor(label_colour);
+  Lbly2Colour(f, label_colour);
   SetBoxText(f.Texty2, colour);
   ShowBox(f.TextMoji, nullptr);
   ArmPrompt(f, 0.22, text);
@@ -208,7 +208,7 @@ void MojiIroBangouSet(Form1& f) {
                                                0xFFFF00, 0xFF0000, 0xFF00FF, 0xFFFFFF};
   const double v = value_keys::value(f);
   for (int i = 0; i < 8; ++i) {
-    if (v == i) f.Lbly2->SetForeColor(kColours[i]);
+    if (v == i) Lbly2Colour(f, kColours[i]);
   }
 }
 

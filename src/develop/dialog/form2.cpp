@@ -277,8 +277,10 @@ void Form2_Resize(Form1& f, Form2& d) {
             ph);
   SetumeiScale(pct->surface(), d.sketch.SetumeiHaba, 1, d.GamenHiritu);
 
+  // Each label has the room up to its box: the captions ("SD 円錐小径", "円錐中心角始角") are
+  // wider than a half of it in the Japanese fonts.
   for (int n = 1; n <= kBoxCount; ++n) {
-    place(d.w->lbl[n], {0.01, 0.02 * n, n == kBoxT ? 0.10 : 0.05, 0.02}, w, h);
+    place(d.w->lbl[n], {0.01, 0.02 * n, 0.10, 0.02}, w, h);
     place(d.w->box[n], {0.12, 0.02 * n, 0.08, 0.02}, w, h);
   }
   place(d.w->Cmdcan, {0.01, 0.80, 0.07, 0.05}, w, h);

@@ -33,6 +33,7 @@
 #include "platform/error_trap.h"
 #include "platform/grid.h"
 #include "platform/qt/grid_table.h"
+#include "platform/qt/label_fit.h"
 #include "platform/qt/qt_surface.h"
 #include "platform/status_bar.h"
 
@@ -445,6 +446,7 @@ void FormHost::build(Control& c) {
     case ControlKind::Label:
       w = new QLabel(parent_widget_for(c));
       static_cast<QLabel*>(w)->setWordWrap(true);
+      static_cast<QLabel*>(w)->setTextFormat(Qt::PlainText);
       break;
     case ControlKind::CommandButton: {
       auto* b = new QPushButton(parent_widget_for(c));
@@ -869,7 +871,8 @@ void FormHost::mirror(Control& c, Property p) {
       if (c.HasFont()) {
         QFont f = MakeFont(c.Font());
         f.setStyleStrategy(QFont::PreferDefault);
-        w->setFont(f);
+        if (auto* l = qobject_cast<QLabel*>(w)) SetLabelFont(*l, f);
+        else w->setFont(f);
       }
       break;
     case Property::Colors:
@@ -953,6 +956,8 @@ void FormHost::mirror(Control& c, Property p) {
     case Property::Focus: break;
     default: break;
   }
+  if (p == Property::Caption || p == Property::Geometry)
+    if (auto* l = qobject_cast<QLabel*>(w)) FitLabelText(*l);
   mirroring_ = saved;
 }
 

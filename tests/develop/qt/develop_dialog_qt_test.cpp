@@ -21,12 +21,6 @@
 namespace vn::test::develop_dialog_qt_test {
 namespace {
 
-QAction* action_named(const QList<QAction*>& actions, const QString& text) {
-  for (QAction* a : actions)
-    if (a->text() == text) return a;
-  return nullptr;
-}
-
 TEST(DevelopDialogQt, TheFilmIsDevelopedFromTheDialogAsAUserDoesIt) {
   QtScenario s;
   ASSERT_TRUE(s.started());
@@ -44,13 +38,13 @@ TEST(DevelopDialogQt, TheFilmIsDevelopedFromTheDialogAsAUserDoesIt) {
     dialog_width = host->width();
     QMenuBar* bar = host->menuBar();
     EXPECT_NE(bar, nullptr);
-    QAction* view = bar ? action_named(bar->actions(), "表示(&V)") : nullptr;
+    QAction* view = bar ? ActionNamed(bar->actions(), "表示(&V)") : nullptr;
     EXPECT_NE(view, nullptr);
     if (view && view->menu()) {
       QMenu* menu = view->menu();
       menu->popup(host->mapToGlobal(QPoint(0, 0)));  // its opening raises the title's click
       QApplication::processEvents();
-      QAction* item = action_named(menu->actions(), "鏡板貼付フイルム");
+      QAction* item = ActionNamed(menu->actions(), "鏡板貼付フイルム");
       EXPECT_NE(item, nullptr);
       if (item) item->trigger();
       menu->hide();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QLayout>
 #include <QLineEdit>
@@ -82,6 +83,12 @@ void dismiss(QMessageBox& box) {
 }
 
 }  // namespace
+
+QAction* ActionNamed(const QList<QAction*>& actions, const QString& text) {
+  for (QAction* a : actions)
+    if (a->text() == text) return a;
+  return nullptr;
+}
 
 void ResumeApplication() {
   QTimer::singleShot(0, [] { QCoreApplication::exit(0); });

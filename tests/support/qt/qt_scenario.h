@@ -4,7 +4,9 @@
 // closed, so that no step stops the test in a box.
 #pragma once
 
+#include <QList>
 #include <QPoint>
+#include <QString>
 #include <QTimer>
 #include <QWidget>
 #include <deque>
@@ -18,6 +20,8 @@
 #include "platform/qt/qt_ui.h"
 #include "support/scenario.h"
 
+class QAction;
+
 namespace vn::test {
 
 // A window closed by an earlier test (or scenario) of the process ended the application, and once
@@ -25,6 +29,9 @@ namespace vn::test {
 // until the application's own loop runs again. This runs that loop and ends it at once, so that
 // the next test starts with a running application. The Qt test main calls it before every test.
 void ResumeApplication();
+
+// The action of a menu or menu bar whose text is `text` ("表示(&V)"); null when there is none.
+QAction* ActionNamed(const QList<QAction*>& actions, const QString& text);
 
 class QtScenario : public Scenario {
  public:

@@ -25,7 +25,7 @@ void NcSetteiHyouji(Form1& f) {
   zukeibackcolorreset(f);
   NcPathClear(f);
   SaigaCls(f);
-  const bool komatsu = f.NcKishu == 3 || f.NcKishu == 4 || f.NcKishu == 7 || f.NcKishu == 8;
+  const bool komatsu = IsKomatsuMachine(f.NcKishu);
   ShowBoxes(f, {{&Form1::Textx, &Form1::lblx, "Mジョイント", "0"},
                 {&Form1::Texty, &Form1::lbly, "切込長", komatsu ? "8" : "3"},
                 {&Form1::Textr, &Form1::lblr, "NC番号", "1000"},

@@ -108,7 +108,8 @@ void ctrl_key(Form1& f) {
     f.IdouCtrlFlag = true;
   if (f.GroopMode == GroopMode::Group) f.GroopCtrlFlag = true;
   if (f.MojiMode == MojiMode::Outline) outline_ctrl_key(f);
-  if (f.NcKishu == 0 || f.NcKishu == 9) f.NcGyakuFlag = true;
+  if (f.NcKishu == NcKishu::MitsubishiHvp || f.NcKishu == NcKishu::MitsubishiHvpClockwise)
+    f.NcGyakuFlag = true;
 }
 
 void set_moji(Form1& f, const std::string& text) { f.TextMoji->SetText(text); }
@@ -129,8 +130,9 @@ void f5_key(Form1& f) {
       f.IdouMode == IdouMode::MoveRotateCopy)
     f.F5Flag = true;
   if (f.NcMode != NcMode::None) {
-    if (f.NcKishu == 2) set_moji(f, "M06");
-    else if (f.NcKishu == 0 || f.NcKishu == 1) set_moji(f, "m99");
+    if (f.NcKishu == NcKishu::Shibuya) set_moji(f, "M06");
+    else if (f.NcKishu == NcKishu::MitsubishiHvp || f.NcKishu == NcKishu::Mitsubishi)
+      set_moji(f, "m99");
   }
 }
 

@@ -55,7 +55,7 @@ const MachineMenuItem* FindMachineMenuItem(std::string_view name) {
 }
 
 const MachineMenuItem& MachineItemForCode(int code) {
-  if (code == 0) return *FindMachineMenuItem("mnuHVP");
+  if (code == NcKishu::MitsubishiHvp) return *FindMachineMenuItem("mnuHVP");
   for (const auto& i : kItems) {
     if (i.code == code) return i;
   }

@@ -218,8 +218,8 @@ void load_steps(Form1& f) {
   std::string greeting = Greeting(n);
   std::uint8_t code = read_setting(f, "SENTAK", "Vurev", 1);
   f.NcKishu = code;
-  if (code >= 10) {
-    f.NcKishu = 1;
+  if (code > NcKishu::MitsubishiHvpClockwise) {
+    f.NcKishu = NcKishu::Mitsubishi;
     mnuMitubisi_Click(f);
   } else {
     const MachineMenuItem& item = MachineItemForCode(code);

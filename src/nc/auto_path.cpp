@@ -259,7 +259,7 @@ void NcJidouset(Form1& f) {
     f.NcPathKazu = 0;
     f.NcAnaKeiKazu = 0;
     NcPathClear(f);
-    f.NcTokeiFlag = f.NcKishu > 4 ? -1 : 0;
+    f.NcTokeiFlag = IsClockwiseMachine(f.NcKishu) ? -1 : 0;
     std::vector<PartOutline> parts;
     const int zero_circles = all_parts(f, parts);
     LoopStockClear(f);

@@ -487,7 +487,9 @@ FormNcTime::FormNcTime(Form1& f) {
       f.NcItaatuSibuya = static_cast<float>(value_of(d.TextItaatu->Text()));
       SibuyaJoukenSet(f, d);
     };
-  form.Activate = [&f, &d] { NcTextSet(d, f.NcKishu == 4 ? d.TextKomatu : d.TxtT); };
+  form.Activate = [&f, &d] {
+    NcTextSet(d, f.NcKishu == NcKishu::KomatsuNoSub ? d.TextKomatu : d.TxtT);
+  };
   form.QueryUnload = [&f, &d](int& cancel, int) {
     if (!speeds_usable(f, d)) cancel = 1;
   };
@@ -613,7 +615,8 @@ void mnuNC_Click(Form1& f) {
   // A window that went away without its close still hands its values over, as every close does.
   if (!d.HandedOver && d.form.Unload) d.form.RequestClose(1);
   f.ui->Unload(d.form);
-  if (f.NcKishu == 2) f.Text1->SetText("内形 D" + f.NcDUchi + "  外形 D" + f.NcDSoto);
+  if (f.NcKishu == NcKishu::Shibuya)
+    f.Text1->SetText("内形 D" + f.NcDUchi + "  外形 D" + f.NcDSoto);
 }
 
 }  // namespace vn

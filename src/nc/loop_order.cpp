@@ -71,7 +71,7 @@ void LoopJunban(Form1& f) {
       if (store.Jouhou[i].Ymax < store.Jouhou[j].Ymax) LoopStoreIrekae(f, store, i, j);
   // Outlines whose centres lie within 20 of each other in height form one row, cut in the
   // machine's own sense across the sheet.
-  const bool counter_clockwise = f.NcKishu <= 4;
+  const bool counter_clockwise = !IsClockwiseMachine(f.NcKishu);
   for (long long i = 0; i + 1 < n; ++i) {
     for (long long j = i + 1; j < n; ++j) {
       const LoopJouhouRecord& a = store.Jouhou[i];

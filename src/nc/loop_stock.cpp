@@ -33,19 +33,15 @@ bool near_arc_start(const Form1& f, std::int32_t arc, Point p) {
 Point start_of(const LoopRecord& e) { return {e.HajimeX, e.HajimeY}; }
 Point end_of(const LoopRecord& e) { return {e.OwariX, e.OwariY}; }
 
-// The machine families as the lead-in rules see them.
-bool mitsubishi(std::uint8_t code) { return code == 0 || code == 1 || code == 5 || code == 9; }
-bool cuts_counter_clockwise(std::uint8_t code) { return code <= 4; }
-
 // Element 0 a line: the entry corner and the pierce point from element 1 and the machine.
 void after_line(const Form1& f, double lead, Point& entry, Point& pierce) {
   const LoopRecord& e0 = f.LoopGenzai[0];
   const LoopRecord& e1 = f.LoopGenzai[1];
   const std::uint8_t code = f.NcKishu;
   if (e1.Shurui != kLoopArc) {
-    if (mitsubishi(code)) {
+    if (IsMitsubishiMachine(code)) {
       entry = end_of(e0);
-      const double side = code <= 1 ? -kRightAngle : kRightAngle;
+      const double side = !IsClockwiseMachine(code) ? -kRightAngle : kRightAngle;
       pierce = toward(entry, lead, direction(start_of(e0), end_of(e0)) + side);
     } else {
       entry = start_of(e1);
@@ -58,10 +54,10 @@ void after_line(const Form1& f, double lead, Point& entry, Point& pierce) {
   const double to_centre = direction(entry, {f.EnCX[arc], f.EnCY[arc]});
   double turn = 0;
   if (near_arc_start(f, arc, entry)) {
-    turn = cuts_counter_clockwise(code) ? kPi : kRightAngle;
-  } else if (code == 3 || code == 4) {
+    turn = !IsClockwiseMachine(code) ? kPi : kRightAngle;
+  } else if (code == NcKishu::KomatsuSub || code == NcKishu::KomatsuNoSub) {
     turn = 0;
-  } else if (code <= 2) {
+  } else if (!IsClockwiseMachine(code)) {
     turn = -kRightAngle;
   } else {
     turn = kPi;
@@ -83,7 +79,7 @@ void on_arc(const Form1& f, double lead, Point& entry, Point& pierce) {
     pierce = entry;
     // Outward on the machines that cut counter-clockwise; the clockwise machines trace the
     // outline the other way round, so the same radius would pierce inside the part.
-    const double out = cuts_counter_clockwise(f.NcKishu) ? lead : -lead;
+    const double out = !IsClockwiseMachine(f.NcKishu) ? lead : -lead;
     if (runs_ccw) pierce = toward(c, r + out, e * kPi / 180);
     else if (runs_cw) pierce = toward(c, r - out, s * kPi / 180);
     return;
@@ -93,8 +89,8 @@ void on_arc(const Form1& f, double lead, Point& entry, Point& pierce) {
   const double a = m * kPi / 180;
   entry = toward(c, r, a);
   double radius = r;
-  if (runs_ccw) radius = cuts_counter_clockwise(f.NcKishu) ? r + lead : r - lead;
-  else if (runs_cw) radius = cuts_counter_clockwise(f.NcKishu) ? r - lead : r + lead;
+  if (runs_ccw) radius = !IsClockwiseMachine(f.NcKishu) ? r + lead : r - lead;
+  else if (runs_cw) radius = !IsClockwiseMachine(f.NcKishu) ? r - lead : r + lead;
   pierce = toward(c, radius, a);
 }
 

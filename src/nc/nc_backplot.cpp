@@ -222,12 +222,12 @@ class Walk {
     const std::uint8_t code = f_.NcKishu;
     // Every Mitsubishi writer puts a punch as the cutting macro followed at once by the beam
     // off, so each of their machines reads it as a punch.
-    if (code == 0 || code == 1 || code == 5 || code == 9) {
+    if (IsMitsubishiMachine(code)) {
       if (NcBlockHas(at(p_ + 1), "M121")) {
         NcTenPrint(f_);
         return true;
       }
-    } else if (code == 2) {
+    } else if (code == NcKishu::Shibuya) {
       if (punch_circle(at(p_ + 2)) || punch_circle(at(p_ + 1))) {
         f_.PenX1 -= 0.5;
         NcTenPrint(f_);

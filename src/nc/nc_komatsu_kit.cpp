@@ -154,7 +154,7 @@ void NcAproach2(NcKomatsuKit& k, std::uint8_t code, float x1, float y1, float x2
                 float l) {
   // Counter-clockwise machines touch on the left and turn right into the outer contour,
   // clockwise ones the other way round.
-  tangent_lead(k, x1, y1, x2, y2, l, code <= 6);
+  tangent_lead(k, x1, y1, x2, y2, l, !IsClockwiseMachine(code));
 }
 
 void NcAproach3(NcKomatsuKit& k, float x1, float y1, float x2, float y2, float l) {
@@ -181,7 +181,7 @@ void GaikeiEnd(NcKomatsuKit& k, std::uint8_t code, float x1, float y1, float x2,
   try {
     const LeadFrame fr(x1, y1, x2, y2);
     const float c = single(0.4 * l);
-    const float w = single((code <= 6 ? -0.6 : 0.6) * l);
+    const float w = single((!IsClockwiseMachine(code) ? -0.6 : 0.6) * l);
     const std::string ax = K(fr.X(c, w)), ay = K(fr.Y(c, w));
     const std::string ti = K(fr.X(c, 0) - x2), tj = K(fr.Y(c, 0) - y2);
     k.NcAproachX = ax;

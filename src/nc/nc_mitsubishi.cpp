@@ -25,14 +25,14 @@ struct MitsubishiDialect {
 };
 
 MitsubishiDialect counter_clockwise(const Form1& f) {
-  const bool code0 = f.NcKishu == 0;
+  const bool code0 = f.NcKishu == NcKishu::MitsubishiHvp;
   return {code0 ? "#501=107" : "#501=106", "#502=109",
           code0 ? (f.NcKishu40CF == 1 ? "M98P9119" : "M98P9080") : "M98P9012", f.NcKishu40CF == 1,
           "G01G42X"};
 }
 
 MitsubishiDialect clockwise(const Form1& f) {
-  const bool code9 = f.NcKishu == 9;
+  const bool code9 = f.NcKishu == NcKishu::MitsubishiHvpClockwise;
   return {code9 ? "#501=107" : "#501=109", code9 ? "#502=109" : "#502=112",
           code9 ? "M98P9080" : "M98P9019", false, "G01G41X"};
 }

@@ -158,16 +158,16 @@ std::vector<std::string> NcProgramBuild(Form1& f) {
   f.NcGyou.Fresh(kNcLineSlots);
   NcProgramText t(f.NcGyou);
   switch (f.NcKishu) {
-    case 0:
-    case 1: NcMitubisiHantokei(f, t); break;
-    case 5:
-    case 9: NcMitubisiTokei(f, t); break;
-    case 2:
-    case 6: NcSibuya(f, t); break;
-    case 3: NcKomatuSubari(f, t); break;
-    case 4: NcKomatuSubNasi(f, t); break;
-    case 7: NcKomatuTokeiSubari(f, t); break;
-    case 8: NcKomatuTokeiSubNasi(f, t); break;
+    case NcKishu::MitsubishiHvp:
+    case NcKishu::Mitsubishi: NcMitubisiHantokei(f, t); break;
+    case NcKishu::MitsubishiHv2Clockwise:
+    case NcKishu::MitsubishiHvpClockwise: NcMitubisiTokei(f, t); break;
+    case NcKishu::Shibuya:
+    case NcKishu::ShibuyaClockwise: NcSibuya(f, t); break;
+    case NcKishu::KomatsuSub: NcKomatuSubari(f, t); break;
+    case NcKishu::KomatsuNoSub: NcKomatuSubNasi(f, t); break;
+    case NcKishu::KomatsuClockwiseSub: NcKomatuTokeiSubari(f, t); break;
+    case NcKishu::KomatsuClockwiseNoSub: NcKomatuTokeiSubNasi(f, t); break;
     default: break;
   }
   const long long n = t.Length();

@@ -67,7 +67,7 @@ class ShibuyaWriter {
       if (kind == 1) {
         add("T4F" + f_.NcKousoku + "D" + f_.NcDSoto);
         add(start_);
-        add((f_.NcKishu == 2 ? "G01G42X" : "G01G41X") + to);
+        add((f_.NcKishu == NcKishu::Shibuya ? "G01G42X" : "G01G41X") + to);
       } else if (kind == 2) {
         add("T7F4000D0");
         add("M04");

@@ -258,7 +258,7 @@ class PathBuilder {
 
   // A circle of radius 0 is no part: it is skipped (the automatic path says how many).
   void circular_parts() {
-    const bool ccw = f_.NcKishu < 5;
+    const bool ccw = !IsClockwiseMachine(f_.NcKishu);
     const double theta = ccw ? kPiPath / 4 : 9.42477796076937 / 4;
     for (long long i = 0; i <= f_.EnAnaList.Upper(); ++i) {
       const EnAnaRecord& c = f_.EnAnaList[i];
@@ -310,7 +310,7 @@ class PathBuilder {
         if (0 < j && j < span) shorten_arc(k, e0, o, j, !forward(e0));
         else if (span < j) take_back();
       }
-      if (f_.NcKishu < 5) rapid(h.Xmax + lead_ + 3, h.Ymax);
+      if (!IsClockwiseMachine(f_.NcKishu)) rapid(h.Xmax + lead_ + 3, h.Ymax);
       else rapid(h.Xmin - lead_ - 3, h.Ymax);
     });
   }
@@ -332,7 +332,7 @@ void NcPathSakusei(Form1& f) {
   const double lead = length_in(f.Texty, "切込長");
   f.NcAproachNagasa = lead;
   const std::uint8_t code = f.NcKishu;
-  const bool joints = code == 0 || code == 1 || code == 5 || code == 9;
+  const bool joints = IsMitsubishiMachine(code);
   f.NcMJNagasa = joints ? static_cast<float>(length_in(f.Textx, "Mジョイント")) : 0.0F;
   PathBuilder(f, lead, f.NcMJNagasa).Run();
 }

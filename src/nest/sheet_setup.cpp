@@ -306,7 +306,7 @@ BlockFlow nesting_click(Form1& f, MouseDownPress& p) {
     std::uint8_t code;
     ~KeptMachine() { f.NcKishu = code; }
   } kept{f, f.NcKishu};
-  if (f.NcKishu >= 5) f.NcKishu = 1;
+  if (IsClockwiseMachine(f.NcKishu)) f.NcKishu = NcKishu::Mitsubishi;
   NestKrick(f, p.X, p.Y, p.Button == kRightButton, p.Button == kLeftButton,
             p.Button == kMiddleButton);
   if (f.ui != nullptr) f.ui->SetBusyCursor(false);

@@ -33,8 +33,6 @@ double ray_segment(Vec2 p, Vec2 u, Vec2 a, Vec2 b) {
   return t;
 }
 
-bool komatsu(std::uint8_t code) { return code == 3 || code == 4 || code == 7 || code == 8; }
-
 // Whether the lead-in from the pierce point p to the entry point e, with the lead-out the
 // machine cuts back towards p, stays inside the loop: every point of it but the entry itself.
 // The Komatsu machines enter and leave by arcs beside the straight lead, as their writers draw
@@ -46,7 +44,7 @@ bool lead_inside(const std::vector<Vec2>& loop, std::uint8_t code, Vec2 p, Vec2 
   auto at = [&](double along, double left) { return p + (along * l) * u + (left * l) * v; };
   std::vector<Vec2> points;
   for (int k = 0; k < 10; ++k) points.push_back(at(k / 10.0, 0));
-  if (komatsu(code)) {
+  if (IsKomatsuMachine(code)) {
     const double phi = std::atan2(0.35, std::sqrt(0.65 * 0.65 - 0.35 * 0.35));
     for (int k = 0; k < 10; ++k) {
       // In: about (0.65, 0), radius 0.35, from the tangent point below the lead round to e.

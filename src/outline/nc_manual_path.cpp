@@ -139,7 +139,7 @@ bool trace_from_pick(Form1& f) {
 
 void NcLoopPathSet(Form1& f) {
   LoopKrickset(f);
-  const float joint = typed_joint(f, MitsubishiMachine(f.NcKishu));
+  const float joint = typed_joint(f, IsMitsubishiMachine(f.NcKishu));
   f.NcMJointNagasa = joint;
   const double m = joint;
   if (f.LoopKazu == 0) return;
@@ -147,7 +147,7 @@ void NcLoopPathSet(Form1& f) {
   const bool closed = f.LoopTojiFlag == 1;
   f.Text1->SetText(closed ? "外形線はループだ" : "外形線はループで無い");
   if (!closed && composing) return;
-  f.NcTokeiFlag = !composing && f.NcKishu > 4 ? -1 : 0;
+  f.NcTokeiFlag = !composing && IsClockwiseMachine(f.NcKishu) ? -1 : 0;
   LoopHoukouSet(f);
   NcKaishiSet(f);
   LoopJoutaiClear(f);
@@ -169,12 +169,13 @@ void NcLoopPathSet(Form1& f) {
       return;
     }
     if (e1.Shurui == kLoopLine) {
-      if (MitsubishiMachine(f.NcKishu)) {
-        theta =
-            Atn2(e0.OwariY - e0.HajimeY, e0.OwariX - e0.HajimeX) + (code >= 5 ? kPi / 2 : -kPi / 2);
+      if (IsMitsubishiMachine(f.NcKishu)) {
+        theta = Atn2(e0.OwariY - e0.HajimeY, e0.OwariX - e0.HajimeX) +
+                (IsClockwiseMachine(code) ? kPi / 2 : -kPi / 2);
         entry = end_of(e0);
       } else {
-        theta = Atn2(e1.OwariY - e1.HajimeY, e1.OwariX - e1.HajimeX) + (code < 5 ? -kPi : kPi);
+        theta = Atn2(e1.OwariY - e1.HajimeY, e1.OwariX - e1.HajimeX) +
+                (!IsClockwiseMachine(code) ? -kPi : kPi);
         entry = start_of(e1);
       }
     } else {
@@ -183,8 +184,8 @@ void NcLoopPathSet(Form1& f) {
       const double out = Atn2(entry.y - arc1.c.y, entry.x - arc1.c.x);
       const double in = Atn2(arc1.c.y - entry.y, arc1.c.x - entry.x);
       if (meets(entry, arc1.as)) theta = out;
-      else if (code == 3 || code == 4) theta = in;
-      else if (code <= 2) theta = in - kPi / 2;
+      else if (code == NcKishu::KomatsuSub || code == NcKishu::KomatsuNoSub) theta = in;
+      else if (!IsClockwiseMachine(code)) theta = in - kPi / 2;
       else theta = out;
     }
     pierce = {entry.x + lead * std::cos(theta), entry.y + lead * std::sin(theta)};
@@ -193,8 +194,9 @@ void NcLoopPathSet(Form1& f) {
     const double mid = rad(middle_angle(arc0));
     entry = on_circle(arc0.c, arc0.r, mid);
     double r = arc0.r;
-    if (meets(start_of(e0), arc0.as)) r = code < 5 ? arc0.r + lead : arc0.r - lead;
-    else if (meets(end_of(e0), arc0.as)) r = code > 4 ? arc0.r + lead : arc0.r - lead;
+    if (meets(start_of(e0), arc0.as)) r = !IsClockwiseMachine(code) ? arc0.r + lead : arc0.r - lead;
+    else if (meets(end_of(e0), arc0.as))
+      r = IsClockwiseMachine(code) ? arc0.r + lead : arc0.r - lead;
     pierce = on_circle(arc0.c, r, mid);
   } else {
     entry = pierce = start_of(e0);
@@ -236,13 +238,14 @@ void NcLoopPathSet(Form1& f) {
       if (2 * m > chord) --f.NcPathKosuu;
     }
   }
-  if (code < 5) rapid(f, {f.HaniXmax + lead + 3, f.HaniYmax});
+  if (!IsClockwiseMachine(code)) rapid(f, {f.HaniXmax + lead + 3, f.HaniYmax});
   else rapid(f, {f.HaniXmin - lead - 3, f.HaniYmax});
   finish(f);
 }
 
 void NcNaikeiPathSet(Form1& f) {
-  f.NcMJointNagasa = typed_joint(f, f.NcKishu == 0 || f.NcKishu == 1);
+  f.NcMJointNagasa =
+      typed_joint(f, f.NcKishu == NcKishu::MitsubishiHvp || f.NcKishu == NcKishu::Mitsubishi);
   if (!trace_from_pick(f)) return;
   const double lead = lead_in(f);
   const bool closed = f.LoopTojiFlag == 1;
@@ -320,11 +323,11 @@ void NcNaikeiPathSet(Form1& f) {
 
 void NcGaikeiEnPathSet(Form1& f) {
   f.Text1->SetText("ループだ ");
-  f.NcMJointNagasa = typed_joint(f, MitsubishiMachine(f.NcKishu));
+  f.NcMJointNagasa = typed_joint(f, IsMitsubishiMachine(f.NcKishu));
   const std::int32_t c = f.EnKouho[0];
   const Pt centre{f.EnCX[c], f.EnCY[c]};
   const double r = f.EnR[c], lead = lead_in(f);
-  const double theta = static_cast<float>(f.NcKishu < 5 ? kPi / 4 : 3 * kPi / 4);
+  const double theta = static_cast<float>(!IsClockwiseMachine(f.NcKishu) ? kPi / 4 : 3 * kPi / 4);
   pierce_and_lead_in(f, on_circle(centre, r + lead, theta), on_circle(centre, r, theta), 1);
   if (f.EnSenshu[c] != 2) f.NcMJointNagasa = 0;
   const double m = f.NcMJointNagasa;
@@ -332,7 +335,7 @@ void NcGaikeiEnPathSet(Form1& f) {
   f.NcHankei[k] = r;
   f.NcKaishiKaku[k] = theta;
   f.NcKakudo[k] = m / r - 2 * kPi;
-  if (f.NcKishu < 5) rapid(f, {centre.x + r + 5, centre.y + r});
+  if (!IsClockwiseMachine(f.NcKishu)) rapid(f, {centre.x + r + 5, centre.y + r});
   else rapid(f, {centre.x - r - 5, centre.y + r});
   f.PenIro = 255;
   finish(f);

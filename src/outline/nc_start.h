@@ -8,12 +8,6 @@ namespace vn {
 
 struct Form1;
 
-// The Mitsubishi machines (codes 0, 1, 5 and 9): the ones that take a micro-joint from the x box
-// and a path offset.
-inline bool MitsubishiMachine(std::uint8_t code) {
-  return code == 0 || code == 1 || code == 5 || code == 9;
-}
-
 // Chooses the start element of LoopGenzai for the lead-in (NcKaishiHantei) and rotates the list
 // to begin there (LoopGenzaiKaiten).
 void NcKaishiSet(Form1& f);

@@ -97,7 +97,7 @@ bool pass_meets(Form1& f, int dir, double x, double y) {
   return false;
 }
 
-std::int16_t nc_direction(const Form1& f) { return f.NcKishu >= 5 ? -1 : 0; }
+std::int16_t nc_direction(const Form1& f) { return IsClockwiseMachine(f.NcKishu) ? -1 : 0; }
 
 }  // namespace
 

@@ -39,7 +39,7 @@ struct MainWindowState {
   std::shared_ptr<BendTableDialog> FormGousei;  // the bend-table dialog, made when first loaded
 
   // Cutting machine and cutting conditions.
-  std::uint8_t NcKishu = 0;
+  std::uint8_t NcKishu = 0;                                       // NcKishu:: in state/kinds.h
   Slots<std::int32_t> NcSetsudanSokudo = Slots<std::int32_t>(2);  // cutting, feed speed
   std::int32_t NcKegakiSokudo = 0;
   float NcItaatuSibuya = 0;

@@ -133,7 +133,7 @@ TEST(KeyboardDispatch, CtrlSetsTheFlagsOfTheArmedCommandsAndTheReleaseClearsThem
   f.SunpouShurui = 2;
   f.Henshu3DKind = 12;
   f.GouseiMode = 1;
-  f.NcKishu = 9;
+  f.NcKishu = NcKishu::MitsubishiHvpClockwise;
   key_down(w, kKeyControl);
   EXPECT_EQ(f.CtrlFlag, -1);
   EXPECT_TRUE(f.GroopCtrlFlag);

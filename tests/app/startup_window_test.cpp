@@ -393,7 +393,7 @@ TEST_F(StartupWindow, ClosingAsksForANewDrawingAndCancelKeepsTheWindow) {
   EXPECT_FALSE(f->form.RequestClose());
 
   // No closes without a backup: three entities are not more than ten.
-  f->NcKishu = 8;
+  f->NcKishu = NcKishu::KomatsuClockwiseNoSub;
   EXPECT_EQ(ui.program_ended, 0);
   ui.AnswerMsgBox(kIdNo);
   EXPECT_TRUE(f->form.RequestClose());
@@ -475,7 +475,7 @@ TEST_F(StartupWindow, AStartThatStoppedHalfWayWritesNoSettings) {
   settings("5", "17");
   Form_Load(*f);
   f->Form1LoadStage = LoadStage::kStopped;
-  f->NcKishu = 0;
+  f->NcKishu = NcKishu::MitsubishiHvp;
   EXPECT_TRUE(f->form.RequestClose());
   EXPECT_EQ(ini("Vurev", "SENTAK"), "5");
   EXPECT_EQ(ini("BACKUP", "BACKUPNO"), "17");

@@ -99,7 +99,7 @@ TEST_F(InnerLeadFit, ANarrowArcEndedSlotIsPiercedOnItsMiddleLine) {
   Arc(20, 11.5, 1.5, 90, 270, kGreenC);
   f.Textx->SetText("0");
   f.Texty->SetText("5");
-  f.NcKishu = 1;
+  f.NcKishu = NcKishu::Mitsubishi;
   NcJidouset(f);
   long long lead = 0;
   for (long long i = 1; i <= N(); ++i)

@@ -93,7 +93,7 @@ TEST_F(LoopStoring, EntryAndPierceByLoopMachineAndLeadIn) {
 }
 
 TEST_F(LoopStoring, HeaderKeepsTheExtentsAndTheNextLoopTakesTheNextSlot) {
-  f.NcKishu = 1;
+  f.NcKishu = NcKishu::Mitsubishi;
   RectangleLoop(true);
   LoopStock(f);
   LoopStock(f);
@@ -118,7 +118,7 @@ TEST_F(LoopStoring, OpenChainsAndSingleElementsAreNotKept) {
 
 // A lead-in that is no number is read as the number it begins with.
 TEST_F(LoopStoring, LeadInTextIsReadAsItsLeadingNumber) {
-  f.NcKishu = 1;
+  f.NcKishu = NcKishu::Mitsubishi;
   const struct {
     const char* text;
     double lead;

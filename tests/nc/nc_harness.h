@@ -40,7 +40,7 @@ class NcHarness : public OutlineHarness {
     OutlineHarness::SetUp();
     NcPathClear(f);
     f.NcMode = NcMode::Manual;
-    f.NcKishu = 1;
+    f.NcKishu = NcKishu::Mitsubishi;
     for (TextBox* box : {f.Textx, f.Texty, f.Textr}) box->SetVisible(true);
     f.Textx->SetText("0");
     f.Texty->SetText("3");

@@ -109,7 +109,8 @@ TEST_F(ManualCanvas, FiguresOfNoCuttingRoleAppendNothing) {
 
 TEST_F(ManualCanvas, FigureCompositionTakesOnlyTheReferenceOfAClosedOutline) {
   f.GouseiMode = 1;
-  f.NcKishu = 6;  // the clockwise machines do not turn the outline in the composition
+  f.NcKishu = NcKishu::ShibuyaClockwise;  // the clockwise machines do not turn the outline in the
+                                          // composition
   Rectangle(0, 0, 100, 50);
   LoopKrickJunbi(f, 50, 0.3f);
   EXPECT_EQ(Count(), 0);
@@ -127,7 +128,7 @@ TEST_F(ManualCanvas, FigureCompositionTakesOnlyTheReferenceOfAClosedOutline) {
   EXPECT_EQ(f.GouseiKijunX, 7);
 }
 
-TEST_F(ManualCanvas, TheXBoxTakesThePathOffsetOnlyOnMitsubishiMachines) {
+TEST_F(ManualCanvas, TheXBoxTakesThePathOffsetOnlyOnIsMitsubishiMachines) {
   const struct {
     int code;
     const char* typed;

@@ -116,7 +116,7 @@ TEST_F(NcDisplay, RapidMovesDottedWhiteAndCutsInTheirContoursColour) {
   EXPECT_EQ(f.PenIro, 255);
 }
 
-TEST_F(NcDisplay, AHoleMarkerHasAGapAsLongAsTheJointOnMitsubishiMachines) {
+TEST_F(NcDisplay, AHoleMarkerHasAGapAsLongAsTheJointOnIsMitsubishiMachines) {
   const struct {
     const char* joint;
     int code;

@@ -113,7 +113,7 @@ TEST_F(NcSave, AReadOnlyTargetKeepsTheOldFile) {
   fs::permissions(Path("locked.NC"),
                   fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   SmallSheet();
-  f.NcKishu = 1;
+  f.NcKishu = NcKishu::Mitsubishi;
   Save(Path("locked.NC"));
   EXPECT_EQ(Slurp(Path("locked.NC")), "kept\r\n");
   EXPECT_EQ(ui.messages.size(), 1u);
@@ -125,7 +125,7 @@ TEST_F(NcSave, AWriterThatFailsLeavesTheOldFile) {
   { std::ofstream(Path("old.NC"), std::ios::binary) << "old program\r\n"; }
   // A hole code past the end of the hole table: the writer meets an index out of range.
   Lay({RapidTo(0, 0), HoleAt(10, 10, 1001)});
-  f.NcKishu = 2;
+  f.NcKishu = NcKishu::Shibuya;
   Save(Path("old.NC"));
   EXPECT_EQ(Slurp(Path("old.NC")), "old program\r\n");
   ASSERT_EQ(ui.messages.size(), 1u);

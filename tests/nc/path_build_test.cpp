@@ -263,7 +263,7 @@ TEST_F(PathBuild, LimitsMetInAWholeConversion) {
   for (const Case& c : cases) {
     Fresh();
     c.draw();
-    f.NcKishu = 1;
+    f.NcKishu = NcKishu::Mitsubishi;
     f.Texty->SetText("3");
     PickLine(1);
     try {
@@ -279,7 +279,7 @@ TEST_F(PathBuild, LimitsMetInAWholeConversion) {
   Fresh();
   Box(0, 0, 100, 50, kYellowC);
   Box(40, 20, 60, 30, kGreenC);
-  f.NcKishu = 1;
+  f.NcKishu = NcKishu::Mitsubishi;
   f.Texty->SetText("abc");
   PickLine(1);
   GaikeiLoopSet(f);

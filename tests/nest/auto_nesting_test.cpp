@@ -366,7 +366,7 @@ TEST_F(AutoNesting, TheCuttingPathCutsEveryNestedCopyAndTheFigureItself) {
 
   // Ｎｃ変換: the command reset makes the copies plain; Enter in the lead-in box builds it.
   NcButton_GotFocus(f, 1);
-  f.NcKishu = 1;
+  f.NcKishu = NcKishu::Mitsubishi;
   f.Textx->SetText("0");
   f.Texty->SetText("3");
   NcJidouset(f);

@@ -113,7 +113,7 @@ BlockFlow nc_auto_click(Form1& f, MouseDownPress& p) {
 }
 
 void nc_offset_x_row(Form1& f) {
-  if (MitsubishiMachine(f.NcKishu)) {
+  if (IsMitsubishiMachine(f.NcKishu)) {
     f.NcHoseiChi = static_cast<float>(BoxNumber(f.Textx));
     if (f.NcHoseiChi > 50) {
       f.NcHoseiChi = 5;

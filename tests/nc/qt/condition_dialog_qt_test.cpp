@@ -74,7 +74,7 @@ class ConditionDialogQt : public ::testing::Test {
 
 TEST_F(ConditionDialogQt, OpensModallyWithTheStartUpValuesAndHandsThemOverOnClosing) {
   ASSERT_TRUE(s.started());
-  f.NcKishu = 2;
+  f.NcKishu = NcKishu::Shibuya;
   open([&](qt::FormHost& host, FormNcTime& d) {
     EXPECT_EQ(QApplication::activeModalWidget(), &host);
     EXPECT_EQ(host.windowTitle().toStdString(), "レーザ切断条件設定");

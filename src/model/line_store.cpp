@@ -25,11 +25,16 @@ std::uint8_t canvas_line_type(const Form1& f) {
   return f.picmain != nullptr ? static_cast<std::uint8_t>(f.picmain->DrawStyle()) : f.GenzaiSenshu;
 }
 
-void SenStock(Form1& f) {
-  if (std::sqrt((f.PenX1 - f.PenX2) * (f.PenX1 - f.PenX2) +
-                (f.PenY1 - f.PenY2) * (f.PenY1 - f.PenY2)) < 1e-6)
-    return;
-  RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] {
+namespace {
+
+bool too_short(const Form1& f) {
+  return std::sqrt((f.PenX1 - f.PenX2) * (f.PenX1 - f.PenX2) +
+                   (f.PenY1 - f.PenY2) * (f.PenY1 - f.PenY2)) < 1e-6;
+}
+
+// The entry of SenStock; `draw` false leaves the drawing to the caller's redraw and grows the
+// columns a block at a time (the caller trims them).
+void line_entry(Form1& f, bool draw) {
     double x1 = f.PenX1, y1 = f.PenY1, x2 = f.PenX2, y2 = f.PenY2;
     const double lo = Round15(x2 - f.SentakHaba);
     const double hi = Round15(x2 + f.SentakHaba);
@@ -46,7 +51,7 @@ void SenStock(Form1& f) {
     const double caller_x1 = f.PenX1, caller_y1 = f.PenY1;
     const double caller_x2 = f.PenX2, caller_y2 = f.PenY2;
 
-    const std::int32_t i = open_entry<LineTraits>(f);
+    const std::int32_t i = draw ? open_entry<LineTraits>(f) : open_entry_ahead<LineTraits>(f);
     ++f.SenSaigo;
     f.SenJoutai[i] = kJoutaiNew;
     f.SenMugen[i] = static_cast<std::uint8_t>(f.MugenSenFlag);
@@ -86,13 +91,23 @@ void SenStock(Form1& f) {
     f.PenIro = f.SenIro[i];
     f.PrintSenshu = f.SenSenshu[i];
     f.SenPrintKakudo = f.SenKakudoArr[i] / 180 * kPi;
-    SenClipPrint(f, x1, y1, x2, y2, f.PenIro, f.PrintSenshu, f.SenPrintKakudo);
+    if (draw) SenClipPrint(f, x1, y1, x2, y2, f.PenIro, f.PrintSenshu, f.SenPrintKakudo);
     f.Sen3Flag = 1;
 
     set_pen_line(f, caller_x1, caller_y1, caller_x2, caller_y2);
     append_visible(f.SenHyoujiList, f.SenHyoujiKazu, f.StockNo);
     f.SenWhiteFlag[i] = 0;
-  });
+}
+
+}  // namespace
+
+void SenStock(Form1& f) {
+  if (too_short(f)) return;
+  RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] { line_entry(f, true); });
+}
+
+void SenStockQuiet(Form1& f) {
+  if (!too_short(f)) line_entry(f, false);
 }
 
 void SenStockPub(Form1& f, double x1, double y1, double x2, double y2, std::int32_t colour,

@@ -64,8 +64,13 @@ std::string DxfReading::text(std::string_view raw) const { return DxfDecodeText(
 bool DxfReading::next_entity(DxfEntity& e) {
   DxfPair p;
   for (;;) {
+    const std::size_t at = r.Here().pos;
     if (!r.Next(p)) return false;
-    if (p.code == 0) break;
+    if (p.code == 0) {
+      // The entity's pairs point into the data from here on: kept until the next entity.
+      r.Hold(at);
+      break;
+    }
     // A pair outside any entity: left over from damage; pass it over.
   }
   e.name = p.value;
@@ -285,8 +290,12 @@ void polyline_entity(DxfReading& rd, const DxfEntity& e) {
   Form1& f = rd.f;
   DxfPolylineRead pl = DxfReadPolyline(rd, e, DxfWholeNumber);
   f.PolyFlag = static_cast<std::int16_t>(pl.flags & 0x7FFF);
-  // Only open and closed 2D polylines; 3D polylines, meshes and polyface meshes are not read.
-  if (pl.flags != 0 && pl.flags != 1) return;
+  // 2D polylines (and 3D ones in one plane); a kind that is not read is named in the report,
+  // so the file does not become the drawing's file without it.
+  if (const char* kind = DxfPolylineAs2D(pl)) {
+    rd.not_read(kind);
+    return;
+  }
   if (pl.damaged) {
     ++rd.dropped;
     return;
@@ -330,6 +339,7 @@ void spline_entity(DxfReading& rd, const DxfEntity& e) {
   } else if (c > 0 && c < 1000) {
     pts = &control;
   } else {
+    rd.not_read("SPLINE");  // no point count the curve commands take
     return;
   }
   std::vector<double> xs, ys;
@@ -377,8 +387,10 @@ void insert_entity(DxfReading& rd, const DxfEntity& e) {
   std::string name;
   bool named = false;
   double x = 0, y = 0, xs = 1, ys = 1, a = 0;
+  DxfInsertArray array;
   bool below = false;
   for (const DxfPair& p : e.pairs) {
+    if (DxfTakeInsertArray(p, array)) continue;
     switch (p.code) {
       case 230: below = DxfValue(p.value) < 0; break;
       case 2:
@@ -393,7 +405,7 @@ void insert_entity(DxfReading& rd, const DxfEntity& e) {
       default: break;
     }
   }
-  if (below) DxfInsertFromBelow(x, xs, a);
+  if (below) DxfInsertFromBelow(x, xs, a, array);
   x -= f.HaniXmin;
   if (!named || std::fabs(x) > 1000000 || std::fabs(y) > 1000000) return;
   f.InsertKazu += 1;
@@ -404,26 +416,28 @@ void insert_entity(DxfReading& rd, const DxfEntity& e) {
   f.InsertXBai.resize(n);
   f.InsertYBai.resize(n);
   f.InsertKaku.resize(n);
+  f.InsertHairetsu.resize(n);
   f.InsertMei[n - 1] = name;
   f.InsertX[n - 1] = x;
   f.InsertY[n - 1] = y;
   f.InsertXBai[n - 1] = xs;
   f.InsertYBai[n - 1] = ys;
   f.InsertKaku[n - 1] = a;
+  f.InsertHairetsu[n - 1] = array;
 }
 
 }  // namespace
 
-namespace {
-
-void note_passed_over(std::vector<std::pair<std::string, int>>& kinds, std::string_view name) {
-  for (auto& [kind, count] : kinds)
+void DxfReading::not_read(std::string_view name) {
+  for (auto& [kind, count] : passed_over)
     if (kind == name) {
       ++count;
       return;
     }
-  kinds.emplace_back(std::string(name), 1);
+  passed_over.emplace_back(std::string(name), 1);
 }
+
+namespace {
 
 // "読み込めない図形: ELLIPSE 1, HATCH 3", or empty when every entity was read.
 std::string passed_over_text(const std::vector<std::pair<std::string, int>>& kinds) {
@@ -450,7 +464,7 @@ void DxfReading::entity(const DxfEntity& e) {
   else if (n == "INSERT") insert_entity(*this, e);
   // SOLID, LEADER's arrowheads, ELLIPSE, HATCH and every other entity: nothing is stored.
   else if (n == "LEADER") leader_entity(*this, e);
-  else if (n != "SEQEND") note_passed_over(passed_over, n);  // SEQEND only closes a list
+  else if (n != "SEQEND") not_read(n);  // SEQEND only closes a list
 }
 
 // ------------------------------------------------------------------ sections
@@ -675,6 +689,7 @@ bool DxfYomikomi(Form1& f) {
   f.InsertXBai.assign(1, 1);
   f.InsertYBai.assign(1, 1);
   f.InsertKaku.assign(1, 0);
+  f.InsertHairetsu.assign(1, DxfInsertArray{});
   f.DxfSunpouKazu = 0;
   f.DxfSunpouTable.assign(1, DxfSunpouRecord{});
   // The blocks too: a file without a BLOCKS section must not place those of the file before.

@@ -721,6 +721,13 @@ bool DxfYomikomi(Form1& f) {
     }
   } busy(f.ui);
 
+  // The stores grow the columns a block at a time; whatever ends the read, they end at the
+  // tables' bounds.
+  struct Trim {
+    Form1& f;
+    ~Trim() { DxfTablesTrim(f); }
+  } trim{f};
+
   DxfProgress progress(f, "読込中");
   DxfReading rd(f, data);
   rd.r.GiveBackBehind(file.get());

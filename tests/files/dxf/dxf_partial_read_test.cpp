@@ -185,6 +185,9 @@ TEST(DxfPartialRead, AnEntityLongerThanTheMemoryGivenBackBehindTheReadIsReadWhol
     EXPECT_EQ(f->SenY2[i], vy(i));
   }
   EXPECT_EQ(f->SenX1[kVertices], -6);
+  // The columns grew a block at a time while the file was read; they end at the tables' bound.
+  EXPECT_EQ(f->SenX1.Upper(), f->SenKazu);
+  EXPECT_EQ(f->SenWhiteFlag.Upper(), f->SenKazu);
 }
 
 }  // namespace

@@ -275,7 +275,7 @@ void read_side_by_side(benchmark::State& state, const fs::path& p, bool with_ezd
   vn::bench::Report(state, "dxflib_over_vornel", vn::bench::RatioOf(t[1], t[0]));
   state.counters["entities"] = vornel_entities;
   state.counters["dxflib_entities"] = dxflib_entities;
-  state.counters["ezdxf_entities"] = ezdxf_entities;
+  if (with_ezdxf) state.counters["ezdxf_entities"] = ezdxf_entities;
   state.counters["MB"] = static_cast<double>(fs::file_size(p)) / 1e6;
 
   // Memory: one more read with the peak reset, against what the process held before it (with

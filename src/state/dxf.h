@@ -7,6 +7,7 @@
 #include <limits>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vn {
@@ -76,6 +77,9 @@ struct DxfBlockRecord {
   std::vector<DxfBlockArc> arcs;
   std::vector<DxfBlockText> texts;
   std::vector<DxfBlockInsert> inserts;
+  // The entities of kinds the block store does not keep (HATCH, MTEXT, POINT, ...), with how
+  // many of each: a placement of the block leaves them out and says so.
+  std::vector<std::pair<std::string, int>> not_read;
 };
 
 // The text of an anonymous block (the dimension blocks "*D..."): its last TEXT.

@@ -178,7 +178,9 @@ void read_lwpolyline(const DxfEntity& e, DxfBlockRecord& b) {
 // A POLYLINE and its VERTEX entities up to SEQEND. Only 2D polylines keep their geometry.
 void read_polyline(DxfReading& rd, const DxfEntity& e, DxfBlockRecord* b) {
   DxfPolylineRead read = DxfReadPolyline(rd, e, whole);
-  const bool flat = DxfPolylineAs2D(read) == nullptr;
+  const char* kind = DxfPolylineAs2D(read);
+  if (b && kind) DxfCountKind(b->not_read, kind);
+  const bool flat = kind == nullptr;
   DxfPointList pl;
   pl.closed = (read.flags & 1) != 0;
   for (const DxfVertex& v : read.vertices) {
@@ -305,6 +307,8 @@ bool DxfBlocksYomikomi(DxfReading& rd) {
     else if (n == "POLYLINE") read_polyline(rd, e, cur);
     else if (n == "SPLINE") read_spline(e, *cur);
     else if (n == "INSERT") read_insert(rd, e, *cur);
+    // Attribute definitions are the templates of an INSERT's attributes, not drawn with it.
+    else if (n != "ATTDEF" && n != "SEQEND") DxfCountKind(cur->not_read, n);
   }
 }
 

@@ -24,6 +24,7 @@
 #include "files/dxf/dxf.h"
 #include "files/dxf/dxf_ocs.h"
 #include "files/dxf/dxf_progress.h"
+#include "files/dxf/dxf_reader_internal.h"
 #include "model/stores.h"
 #include "platform/ui.h"
 
@@ -321,6 +322,8 @@ struct Placement {
   bool full = false;         // stopped at the limit
   bool stopped = false;      // stopped by Esc
   bool too_deep = false;     // blocks inserted deeper than kMaxDepth were left out
+  // The entities of the placed blocks that the block store did not keep, per placement.
+  std::vector<std::pair<std::string, int>> not_read{};
   std::vector<std::size_t> stack{};
 
   // Whether `cost` more entities may be stored; false stops the placement.
@@ -344,6 +347,7 @@ struct Placement {
 void place_block(Placement& pc, std::size_t bi, const Affine& m) {
   Form1& f = pc.f;
   const DxfBlockRecord& b = f.DxfBlockHyou[bi];
+  for (const auto& [kind, n] : b.not_read) DxfCountKind(pc.not_read, kind, n);
   for (const DxfBlockLine& l : b.lines) {
     if (!pc.room(1)) return;
     store_line(f, m, l.x1, l.y1, l.x2, l.y2);
@@ -460,7 +464,13 @@ bool DxfInsertHaichi(Form1& f) {
   // The entities went into the tables undrawn; the caller's redraw shows them all at once.
   DxfTablesTrim(f);
   if (trapped) return false;
-  if (!pc.full && !pc.stopped && !pc.too_deep) return true;
+  // What the blocks held that is not read is named, as the read names its own.
+  const std::string not_read = DxfNotReadText(pc.not_read);
+  if (!pc.full && !pc.stopped && !pc.too_deep) {
+    if (not_read.empty()) return true;
+    if (f.ui) f.ui->MsgBox("ブロックの中に読み込めない図形があります。" + not_read);
+    return false;
+  }
   const std::uint64_t left = pc.total > pc.placed ? pc.total - pc.placed : 0;
   std::string msg;
   if (pc.stopped) {
@@ -473,6 +483,7 @@ bool DxfInsertHaichi(Form1& f) {
           std::to_string(kDxfZukeiJougen) + " 個までです。";
   }
   msg += "配置しなかった図形 " + count_text(left) + "を除きました。";
+  if (!not_read.empty()) msg += "\nブロックの中に読み込めない図形があります。" + not_read;
   if (f.ui) f.ui->MsgBox(msg);
   return false;
 }

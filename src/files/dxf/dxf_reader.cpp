@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -428,26 +429,25 @@ void insert_entity(DxfReading& rd, const DxfEntity& e) {
 
 }  // namespace
 
-void DxfReading::not_read(std::string_view name) {
-  for (auto& [kind, count] : passed_over)
+void DxfCountKind(std::vector<std::pair<std::string, int>>& kinds, std::string_view name,
+                  int n) {
+  for (auto& [kind, count] : kinds)
     if (kind == name) {
-      ++count;
+      count = count > std::numeric_limits<int>::max() - n ? std::numeric_limits<int>::max()
+                                                          : count + n;
       return;
     }
-  passed_over.emplace_back(std::string(name), 1);
+  kinds.emplace_back(std::string(name), n);
 }
 
-namespace {
-
-// "読み込めない図形: ELLIPSE 1, HATCH 3", or empty when every entity was read.
-std::string passed_over_text(const std::vector<std::pair<std::string, int>>& kinds) {
+std::string DxfNotReadText(const std::vector<std::pair<std::string, int>>& kinds) {
   std::string out;
   for (const auto& [kind, count] : kinds)
     out += (out.empty() ? "読み込めない図形: " : ", ") + kind + " " + std::to_string(count);
   return out;
 }
 
-}  // namespace
+void DxfReading::not_read(std::string_view name) { DxfCountKind(passed_over, name); }
 
 void DxfReading::entity(const DxfEntity& e) {
   const std::string_view n = e.name;
@@ -801,7 +801,7 @@ bool DxfYomikomi(Form1& f) {
   }
   // What was passed over goes into the same message, so that the user knows the drawing is
   // not whole (and the file does not become the drawing's file, to be overwritten without it).
-  if (const std::string kinds = passed_over_text(rd.passed_over); !kinds.empty())
+  if (const std::string kinds = DxfNotReadText(rd.passed_over); !kinds.empty())
     f.DxfYomikomiHoukoku += (f.DxfYomikomiHoukoku.empty() ? "" : "\n") + kinds;
   return true;
 }

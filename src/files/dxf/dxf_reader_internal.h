@@ -47,6 +47,12 @@ struct DxfReading {
   void not_read(std::string_view kind);
 };
 
+// Counts one more entity of the kind in a list of kinds with their counts.
+void DxfCountKind(std::vector<std::pair<std::string, int>>& kinds, std::string_view kind,
+                  int n = 1);
+// "読み込めない図形: ELLIPSE 1, HATCH 3", or empty when the list is.
+std::string DxfNotReadText(const std::vector<std::pair<std::string, int>>& kinds);
+
 // A value line as a whole number (a colour, a flag word); 0 for a value that is no whole number.
 inline long DxfWholeNumber(std::string_view v) {
   const double d = DxfValue(v);

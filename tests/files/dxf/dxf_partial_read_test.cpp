@@ -155,6 +155,47 @@ TEST(DxfPartialRead, BlockChainsOfAnyDepthAreCountedAndThoseDeeperThanThePlaceme
   }
 }
 
+// A block's entities of kinds the block store does not keep are named when the block is placed,
+// as often as they would have been placed, and the file is then not adopted; those of a block
+// no INSERT places (and attribute definitions, which are not drawn) change nothing.
+TEST(DxfPartialRead, WhatAPlacedBlockHoldsThatIsNotReadIsNamed) {
+  auto file_with = [](const char* inserted) {
+    return DxfFrom({"0",     "SECTION", "2",  "BLOCKS", "0",      "BLOCK", "2",  "PART", "70",
+                    "0",     "10",      "0",  "20",     "0",      "0",     "LINE", "10", "0",
+                    "20",    "0",       "11", "5",      "21",     "0",     "0",   "HATCH", "2",
+                    "SOLID", "0",       "POINT", "10",  "1",      "20",    "1",   "0",   "ATTDEF",
+                    "1",     "X",       "0",  "ENDBLK", "0",      "BLOCK", "2",   "PLAIN", "70",
+                    "0",     "10",      "0",  "20",     "0",      "0",     "LINE", "10", "0",
+                    "20",    "0",       "11", "0",      "21",     "5",     "0",   "ENDBLK", "0",
+                    "ENDSEC", "0",      "SECTION", "2", "ENTITIES", "0",   "INSERT", "2", inserted,
+                    "10",    "0",       "20", "0",      "0",      "INSERT", "2",  inserted, "10",
+                    "100",   "20",      "0",  "0",      "ENDSEC", "0",     "EOF"});
+  };
+  struct Case {
+    const char* inserted;
+    const char* message;  // nullptr: read whole
+  };
+  for (const Case& c :
+       {Case{"PART", "ブロックの中に読み込めない図形があります。読み込めない図形: HATCH 2, POINT 2"},
+        Case{"PLAIN", nullptr}}) {
+    SCOPED_TRACE(c.inserted);
+    FileWindow w;
+    const std::string file = w.path("blocks.dxf");
+    WriteBytes(file, file_with(c.inserted));
+    w.f->OpenFileMei = file;
+    FileYomikomi(*w.f);
+    EXPECT_EQ(lines_of(*w.f).size(), 2u);
+    if (c.message) {
+      ASSERT_EQ(w.ui.messages.size(), 1u);
+      EXPECT_EQ(w.ui.messages[0].prompt, c.message);
+      EXPECT_EQ(w.f->FileMei, "");
+    } else {
+      EXPECT_TRUE(w.ui.messages.empty());
+      EXPECT_EQ(w.f->FileMei, file);
+    }
+  }
+}
+
 // A single entity longer than the memory the read gives back behind itself (8 MB steps): a
 // 25 MB LWPOLYLINE of a million vertices is read whole.
 TEST(DxfPartialRead, AnEntityLongerThanTheMemoryGivenBackBehindTheReadIsReadWhole) {

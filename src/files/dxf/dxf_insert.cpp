@@ -387,8 +387,9 @@ void place_block(Placement& pc, std::size_t bi, const Affine& m) {
     const DxfBlockRecord& c = f.DxfBlockHyou[ci];
     pc.stack.push_back(ci);
     for_each_copy(in.array, in.angle, [&](double dx, double dy) {
-      place_block(pc, ci,
-                  DxfCompose(m, insert_map(in.x + dx, in.y + dy, in.xs, in.ys, in.angle, c.bx, c.by)));
+      place_block(
+          pc, ci,
+          DxfCompose(m, insert_map(in.x + dx, in.y + dy, in.xs, in.ys, in.angle, c.bx, c.by)));
       return !(pc.full || pc.stopped);
     });
     pc.stack.pop_back();
@@ -442,8 +443,7 @@ bool DxfInsertHaichi(Form1& f) {
     BlockCounter counter(f, idx);
     for (std::int32_t i = 1; i <= f.InsertKazu; ++i) {
       const std::size_t bi = find_block(idx, f.InsertMei[static_cast<std::size_t>(i)]);
-      if (bi != 0)
-        pc.total = add_sat(pc.total, mul_sat(copies(array_of(f, i)), counter.count(bi)));
+      if (bi != 0) pc.total = add_sat(pc.total, mul_sat(copies(array_of(f, i)), counter.count(bi)));
     }
   }
   const auto trapped = RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] {

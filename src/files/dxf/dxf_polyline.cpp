@@ -37,8 +37,7 @@ DxfPolylineRead DxfReadPolyline(DxfReading& rd, const DxfEntity& e,
 }
 
 const char* DxfPolylineAs2D(DxfPolylineRead& pl) {
-  constexpr long kClosed = 1, kCurveFit = 2, kSplineFit = 4, k3D = 8, kMesh = 16,
-                 kPolyface = 64;
+  constexpr long kClosed = 1, kCurveFit = 2, kSplineFit = 4, k3D = 8, kMesh = 16, kPolyface = 64;
   if (pl.flags & (kMesh | kPolyface)) return "POLYLINE(メッシュ)";
   // The fitted vertices stand beside the frame's own: drawn through all of them, the curve
   // would not be the one the file shows.

@@ -17,7 +17,8 @@ class Surface;
 // says that it shows only a part.
 inline constexpr std::size_t kDxfPreviewJougen = 32u << 20;
 // The note the box then shows at its bottom left.
-inline constexpr const char* kDxfPreviewIchibu = "大きなファイルのため先頭の一部だけを表示しています";
+inline constexpr const char* kDxfPreviewIchibu =
+    "大きなファイルのため先頭の一部だけを表示しています";
 
 // Draws the DXF file `path` into `pic` (the 320 x 240 preview box), without clearing it first.
 // The file is mapped, not copied, and read no further than kDxfPreviewJougen.

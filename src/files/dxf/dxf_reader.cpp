@@ -429,12 +429,11 @@ void insert_entity(DxfReading& rd, const DxfEntity& e) {
 
 }  // namespace
 
-void DxfCountKind(std::vector<std::pair<std::string, int>>& kinds, std::string_view name,
-                  int n) {
+void DxfCountKind(std::vector<std::pair<std::string, int>>& kinds, std::string_view name, int n) {
   for (auto& [kind, count] : kinds)
     if (kind == name) {
-      count = count > std::numeric_limits<int>::max() - n ? std::numeric_limits<int>::max()
-                                                          : count + n;
+      count =
+          count > std::numeric_limits<int>::max() - n ? std::numeric_limits<int>::max() : count + n;
       return;
     }
   kinds.emplace_back(std::string(name), n);

@@ -268,10 +268,10 @@ TEST_F(DxfBlocks, EachGroupOfABlocksEntitiesIsKeptInItsField) {
 // entity after SEQEND is the block's again.
 TEST_F(DxfBlocks, BlockPolylinesKeepTheirVerticesAndOnly2DOnesAreKept) {
   auto poly = [](const char* flags, const char* z2) {
-    return std::vector<std::string>{"0",  "POLYLINE", "66", "1",   "70", flags, "0",  "VERTEX",
-                                    "10", "1",        "20", "2",   "30", "2",   "42", "0.5",
-                                    "0",  "VERTEX",   "10", "3",   "20", "4",   "30", z2,
-                                    "0",  "SEQEND"};
+    return std::vector<std::string>{"0",      "POLYLINE", "66", "1",      "70",    flags, "0",
+                                    "VERTEX", "10",       "1",  "20",     "2",     "30",  "2",
+                                    "42",     "0.5",      "0",  "VERTEX", "10",    "3",   "20",
+                                    "4",      "30",       z2,   "0",      "SEQEND"};
   };
   std::vector<std::string> l = {"0", "SECTION", "2", "BLOCKS", "0", "BLOCK", "2",
                                 "P", "70",      "0", "10",     "0", "20",    "0"};

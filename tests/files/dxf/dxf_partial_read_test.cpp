@@ -49,12 +49,12 @@ std::multiset<Seg> segs(const std::vector<std::pair<double, double>>& p, bool cl
 
 // An R12 POLYLINE with its VERTEX entities (x, y, z each) and SEQEND.
 std::vector<std::string> polyline(int flags, const std::vector<std::array<double, 3>>& v) {
-  std::vector<std::string> l = {"0", "POLYLINE", "8", "0", "66", "1", "10", "0", "20", "0",
-                                "30", "0",       "70", std::to_string(flags)};
+  std::vector<std::string> l = {"0", "POLYLINE", "8", "0",  "66", "1",  "10",
+                                "0", "20",       "0", "30", "0",  "70", std::to_string(flags)};
   for (const auto& p : v)
-    l.insert(l.end(), {"0", "VERTEX", "8", "0", "10", std::to_string(p[0]), "20",
-                       std::to_string(p[1]), "30", std::to_string(p[2]), "70",
-                       flags & 8 ? "32" : "0"});
+    l.insert(l.end(),
+             {"0", "VERTEX", "8", "0", "10", std::to_string(p[0]), "20", std::to_string(p[1]), "30",
+              std::to_string(p[2]), "70", flags & 8 ? "32" : "0"});
   l.insert(l.end(), {"0", "SEQEND", "8", "0"});
   return l;
 }
@@ -113,7 +113,8 @@ std::string chain(int depth) {
   std::string s = "0\r\nSECTION\r\n2\r\nBLOCKS\r\n";
   for (int k = 1; k <= depth; ++k) {
     s += "0\r\nBLOCK\r\n2\r\nB" + std::to_string(k) + "\r\n70\r\n0\r\n10\r\n0\r\n20\r\n0\r\n";
-    if (k < depth) s += "0\r\nINSERT\r\n2\r\nB" + std::to_string(k + 1) + "\r\n10\r\n1\r\n20\r\n0\r\n";
+    if (k < depth)
+      s += "0\r\nINSERT\r\n2\r\nB" + std::to_string(k + 1) + "\r\n10\r\n1\r\n20\r\n0\r\n";
     else s += "0\r\nLINE\r\n10\r\n0\r\n20\r\n0\r\n11\r\n0\r\n21\r\n1\r\n";
     s += "0\r\nENDBLK\r\n";
   }
@@ -160,23 +161,24 @@ TEST(DxfPartialRead, BlockChainsOfAnyDepthAreCountedAndThoseDeeperThanThePlaceme
 // no INSERT places (and attribute definitions, which are not drawn) change nothing.
 TEST(DxfPartialRead, WhatAPlacedBlockHoldsThatIsNotReadIsNamed) {
   auto file_with = [](const char* inserted) {
-    return DxfFrom({"0",     "SECTION", "2",  "BLOCKS", "0",      "BLOCK", "2",  "PART", "70",
-                    "0",     "10",      "0",  "20",     "0",      "0",     "LINE", "10", "0",
-                    "20",    "0",       "11", "5",      "21",     "0",     "0",   "HATCH", "2",
-                    "SOLID", "0",       "POINT", "10",  "1",      "20",    "1",   "0",   "ATTDEF",
-                    "1",     "X",       "0",  "ENDBLK", "0",      "BLOCK", "2",   "PLAIN", "70",
-                    "0",     "10",      "0",  "20",     "0",      "0",     "LINE", "10", "0",
-                    "20",    "0",       "11", "0",      "21",     "5",     "0",   "ENDBLK", "0",
-                    "ENDSEC", "0",      "SECTION", "2", "ENTITIES", "0",   "INSERT", "2", inserted,
-                    "10",    "0",       "20", "0",      "0",      "INSERT", "2",  inserted, "10",
-                    "100",   "20",      "0",  "0",      "ENDSEC", "0",     "EOF"});
+    return DxfFrom(
+        {"0",  "SECTION", "2",  "BLOCKS", "0",  "BLOCK",   "2",  "PART",     "70", "0",
+         "10", "0",       "20", "0",      "0",  "LINE",    "10", "0",        "20", "0",
+         "11", "5",       "21", "0",      "0",  "HATCH",   "2",  "SOLID",    "0",  "POINT",
+         "10", "1",       "20", "1",      "0",  "ATTDEF",  "1",  "X",        "0",  "ENDBLK",
+         "0",  "BLOCK",   "2",  "PLAIN",  "70", "0",       "10", "0",        "20", "0",
+         "0",  "LINE",    "10", "0",      "20", "0",       "11", "0",        "21", "5",
+         "0",  "ENDBLK",  "0",  "ENDSEC", "0",  "SECTION", "2",  "ENTITIES", "0",  "INSERT",
+         "2",  inserted,  "10", "0",      "20", "0",       "0",  "INSERT",   "2",  inserted,
+         "10", "100",     "20", "0",      "0",  "ENDSEC",  "0",  "EOF"});
   };
   struct Case {
     const char* inserted;
     const char* message;  // nullptr: read whole
   };
   for (const Case& c :
-       {Case{"PART", "ブロックの中に読み込めない図形があります。読み込めない図形: HATCH 2, POINT 2"},
+       {Case{"PART",
+             "ブロックの中に読み込めない図形があります。読み込めない図形: HATCH 2, POINT 2"},
         Case{"PLAIN", nullptr}}) {
     SCOPED_TRACE(c.inserted);
     FileWindow w;

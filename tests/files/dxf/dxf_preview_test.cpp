@@ -156,9 +156,10 @@ TEST_F(DxfPreview, TextsAreDecodedByTheFilesRelease) {
 // the preview's bound: the entities at its start are drawn, and the box says it shows a part.
 TEST_F(DxfPreview, AHugeFileIsShownFromItsStartUpToABoundWithANote) {
   const auto file = home.path() / "huge.dxf";
-  test::WriteBytes(file, test::DxfFrom({"0", "SECTION", "2", "ENTITIES", "0", "LINE", "10", "0",
-                                        "20", "0", "11", "100", "21", "50", "0", "CIRCLE", "10",
-                                        "250", "20", "250", "40", "20"}));
+  test::WriteBytes(file,
+                   test::DxfFrom({"0",  "SECTION", "2",  "ENTITIES", "0",  "LINE", "10", "0",
+                                  "20", "0",       "11", "100",      "21", "50",   "0",  "CIRCLE",
+                                  "10", "250",     "20", "250",      "40", "20"}));
   std::filesystem::resize_file(file, 2ull << 30);
   PicDxfYomikomi(pic, file.string());
   EXPECT_EQ(drawn("LineTo").size(), 1u);
@@ -169,8 +170,8 @@ TEST_F(DxfPreview, AHugeFileIsShownFromItsStartUpToABoundWithANote) {
 
   // A file within the bound is shown whole, without the note.
   pic.ClearCalls();
-  test::WriteBytes(file, test::EntitiesFile({"0", "LINE", "10", "0", "20", "0", "11", "1", "21",
-                                             "1"}));
+  test::WriteBytes(file,
+                   test::EntitiesFile({"0", "LINE", "10", "0", "20", "0", "11", "1", "21", "1"}));
   PicDxfYomikomi(pic, file.string());
   EXPECT_EQ(drawn("LineTo").size(), 1u);
   EXPECT_TRUE(drawn("TextOut").empty());

@@ -167,15 +167,20 @@ bool run_python(const std::string& program, const std::vector<std::string>& args
   return pid > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-const fs::path& ezdxf_file(const std::string& version) {
+// A file written by an ezdxf program (its first argument the path, then `args`), kept under
+// `name` in the temporary folder; empty when ezdxf could not write it.
+const fs::path& ezdxf_written(const std::string& name, const char* program,
+                              const std::vector<std::string>& args) {
   static std::map<std::string, fs::path> paths;
-  fs::path& path = paths[version];
+  fs::path& path = paths[name];
   if (!path.empty()) return path;
-  const fs::path want = fs::temp_directory_path() / ("vornel_bench_ezdxf_" + version + "_v1.dxf");
+  const fs::path want = fs::temp_directory_path() / ("vornel_bench_ezdxf_" + name + ".dxf");
   if (!fs::exists(want)) {
     const fs::path part = want.string() + ".part" + std::to_string(::getpid());
+    std::vector<std::string> all{part.string()};
+    all.insert(all.end(), args.begin(), args.end());
     std::string out;
-    if (!run_python(kEzdxfWriter, {part.string(), version}, out)) {
+    if (!run_python(program, all, out)) {
       fs::remove(part);
       return path;  // empty: ezdxf is missing
     }
@@ -185,6 +190,10 @@ const fs::path& ezdxf_file(const std::string& version) {
   return path;
 }
 
+const fs::path& ezdxf_file(const std::string& version) {
+  return ezdxf_written(version + "_v1", kEzdxfWriter, {version});
+}
+
 // dxflib reading the file, counting what it hands over.
 struct DxflibCounter : DL_CreationAdapter {
   long n = 0;
@@ -192,9 +201,24 @@ struct DxflibCounter : DL_CreationAdapter {
   void addArc(const DL_ArcData&) override { ++n; }
   void addCircle(const DL_CircleData&) override { ++n; }
   void addText(const DL_TextData&) override { ++n; }
+  // A polyline counts as the segments between its vertices (as the program stores them), a
+  // closed one with its closing segment.
+  long vertices = 0;
+  bool closed = false;
+  void addPolyline(const DL_PolylineData& d) override {
+    end_polyline();
+    closed = (d.flags & 1) != 0;
+  }
+  void addVertex(const DL_VertexData&) override { ++vertices; }
+  void end_polyline() {
+    if (vertices >= 2) n += closed ? vertices : vertices - 1;
+    vertices = 0;
+  }
+  void endSequence() override { end_polyline(); }
+  void endEntity() override { end_polyline(); }
 };
 
-void read_side_by_side(benchmark::State& state, const fs::path& p) {
+void read_side_by_side(benchmark::State& state, const fs::path& p, bool with_ezdxf = true) {
   if (p.empty()) {
     state.SkipWithError("ezdxf could not write the file through /usr/bin/python3");
     return;
@@ -213,6 +237,7 @@ void read_side_by_side(benchmark::State& state, const fs::path& p) {
     DxflibCounter counter;
     DL_Dxf dxf;
     const double s = vn::bench::Seconds([&] { dxf.in(p.string(), &counter); });
+    counter.end_polyline();
     dxflib_entities = static_cast<double>(counter.n);
     return s;
   };
@@ -223,6 +248,7 @@ void read_side_by_side(benchmark::State& state, const fs::path& p) {
       "n = len(doc.modelspace())\n"
       "print('%.6f %d' % (time.perf_counter() - t, n))\n";
   auto ezdxf = [&] {
+    if (!with_ezdxf) return 0.0;
     std::string out;
     double seconds = 0;
     long entities = 0;
@@ -242,12 +268,14 @@ void read_side_by_side(benchmark::State& state, const fs::path& p) {
   }
   state.counters["vornel_ms"] = vn::bench::Median(t[0]) * 1e3;
   state.counters["dxflib_ms"] = vn::bench::Median(t[1]) * 1e3;
-  state.counters["ezdxf_ms"] = vn::bench::Median(t[2]) * 1e3;
-  vn::bench::Report(state, "ezdxf_over_vornel", vn::bench::RatioOf(t[2], t[0]));
+  if (with_ezdxf) {
+    state.counters["ezdxf_ms"] = vn::bench::Median(t[2]) * 1e3;
+    vn::bench::Report(state, "ezdxf_over_vornel", vn::bench::RatioOf(t[2], t[0]));
+  }
   vn::bench::Report(state, "dxflib_over_vornel", vn::bench::RatioOf(t[1], t[0]));
   state.counters["entities"] = vornel_entities;
   state.counters["dxflib_entities"] = dxflib_entities;
-  state.counters["ezdxf_entities"] = ezdxf_entities;
+  if (with_ezdxf) state.counters["ezdxf_entities"] = ezdxf_entities;
   state.counters["MB"] = static_cast<double>(fs::file_size(p)) / 1e6;
 
   // Memory: one more read with the peak reset, against what the process held before it (with
@@ -330,5 +358,157 @@ BENCHMARK(BM_DxfFanOutTwelveLevels)->Unit(benchmark::kMillisecond)->Iterations(1
 
 void BM_DxfFlatSameCount(benchmark::State& state) { read_and_place(state, flat_file()); }
 BENCHMARK(BM_DxfFlatSameCount)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+namespace {
+
+// Closed outlines of sheet-metal parts as LWPOLYLINEs: plates with rounded corners (a bulge at
+// every corner), slots (two half circles) and plates with a notch, 100,000 outlines in all
+// (about 850,000 segments), scattered and turned, written by ezdxf.
+const char kEzdxfOutlines[] =
+    "import sys, math, random, ezdxf\n"
+    "doc = ezdxf.new('R2000')\n"
+    "msp = doc.modelspace()\n"
+    "rnd = random.Random(7)\n"
+    "def turned(pts, a, ox, oy):\n"
+    "    c, s = math.cos(a), math.sin(a)\n"
+    "    return [(ox + x * c - y * s, oy + x * s + y * c, b) for x, y, b in pts]\n"
+    "t = math.tan(math.pi / 8)\n"
+    "for i in range(100000):\n"
+    "    w, h, r = rnd.uniform(20, 400), rnd.uniform(20, 300), rnd.uniform(1, 10)\n"
+    "    k = i % 3\n"
+    "    if k == 0:\n"
+    "        pts = [(r, 0, 0), (w - r, 0, t), (w, r, 0), (w, h - r, t), (w - r, h, 0),\n"
+    "               (r, h, t), (0, h - r, 0), (0, r, t)]\n"
+    "    elif k == 1:\n"
+    "        pts = [(0, 0, 0), (w, 0, 1), (w, h / 4, 0), (0, h / 4, 1)]\n"
+    "    else:\n"
+    "        pts = [(0, 0, 0), (w, 0, 0), (w, h, 0), (w * 0.6, h, -1), (w * 0.4, h, 0),\n"
+    "               (0, h, 0), (0, h * 0.5, 0.3)]\n"
+    "    pl = turned(pts, rnd.uniform(0, 2 * math.pi), rnd.uniform(-50000, 50000),\n"
+    "                rnd.uniform(-50000, 50000))\n"
+    "    msp.add_lwpolyline(pl, format='xyb', close=True,\n"
+    "                       dxfattribs={'layer': 'PARTS', 'color': i % 7 + 1})\n"
+    "doc.saveas(sys.argv[1])\n";
+
+void BM_DxfEzdxfLwpolylineOutlines(benchmark::State& state) {
+  read_side_by_side(state, ezdxf_written("outlines_v1", kEzdxfOutlines, {}));
+}
+BENCHMARK(BM_DxfEzdxfLwpolylineOutlines)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Nested blocks placed by scaled and turned INSERTs, written by ezdxf: a plate (4 lines, 4
+// corner arcs, 2 holes), an assembly of 8 plates (each scaled and turned, one of them mirrored)
+// and 4 lines of its own, and 9,500 inserts of the assembly, scaled and turned: about 800,000
+// entities placed. With argument "flat" the same drawing exploded by ezdxf into plain entities,
+// the file the placement is measured against.
+const char kEzdxfInserts[] =
+    "import sys, math, random, ezdxf\n"
+    "doc = ezdxf.new('R2000')\n"
+    "rnd = random.Random(11)\n"
+    "plate = doc.blocks.new('PLATE', base_point=(0, 0))\n"
+    "w, h, r = 60.0, 40.0, 5.0\n"
+    "for a, b in (((r, 0), (w - r, 0)), ((w, r), (w, h - r)), ((w - r, h), (r, h)),\n"
+    "             ((0, h - r), (0, r))):\n"
+    "    plate.add_line(a, b)\n"
+    "for c, a0 in (((w - r, r), 270), ((w - r, h - r), 0), ((r, h - r), 90), ((r, r), 180)):\n"
+    "    plate.add_arc(c, r, a0, a0 + 90)\n"
+    "plate.add_circle((15, 20), 4)\n"
+    "plate.add_circle((45, 20), 4)\n"
+    "assy = doc.blocks.new('ASSY', base_point=(10, 10))\n"
+    "for k in range(8):\n"
+    "    s = 0.5 + 0.1 * k\n"
+    "    assy.add_blockref('PLATE', (80 * (k % 4), 60 * (k // 4)),\n"
+    "                      dxfattribs={'xscale': -s if k == 5 else s, 'yscale': s,\n"
+    "                                  'rotation': 15 * k})\n"
+    "for a, b in (((0, 0), (320, 0)), ((320, 0), (320, 120)), ((320, 120), (0, 120)),\n"
+    "             ((0, 120), (0, 0))):\n"
+    "    assy.add_line(a, b)\n"
+    "msp = doc.modelspace()\n"
+    "for i in range(9500):\n"
+    "    s = rnd.uniform(0.5, 2)\n"
+    "    msp.add_blockref('ASSY', (rnd.uniform(-100000, 100000), rnd.uniform(-100000, 100000)),\n"
+    "                     dxfattribs={'xscale': s, 'yscale': s, 'rotation': rnd.uniform(0, 360)})\n"
+    "if len(sys.argv) > 2 and sys.argv[2] == 'flat':\n"
+    "    for ins in list(msp.query('INSERT')):\n"
+    "        for e in ins.virtual_entities():\n"
+    "            if e.dxftype() == 'INSERT':\n"
+    "                for v in e.virtual_entities():\n"
+    "                    msp.add_entity(v)\n"
+    "            else:\n"
+    "                msp.add_entity(e)\n"
+    "        msp.delete_entity(ins)\n"
+    "doc.saveas(sys.argv[1])\n";
+
+// The INSERT file read, then placed, side by side with dxflib reading it and with the program
+// reading the same drawing exploded into plain entities (what placing them is measured against).
+void BM_DxfEzdxfNestedInserts(benchmark::State& state) {
+  const fs::path& file = ezdxf_written("inserts_v1", kEzdxfInserts, {});
+  const fs::path& flat = ezdxf_written("inserts_flat_v1", kEzdxfInserts, {"flat"});
+  if (file.empty() || flat.empty()) {
+    state.SkipWithError("ezdxf could not write the files through /usr/bin/python3");
+    return;
+  }
+  vn::bench::ReportLoad(state);
+  std::vector<double> parse, place, flat_read, dxflib;
+  double placed = 0, flat_entities = 0;
+  auto ours = [&] {
+    auto f = new_form();
+    f->OpenFileMei = file.string();
+    const double a = vn::bench::Seconds([&] { vn::DxfYomikomi(*f); });
+    const double b = vn::bench::Seconds([&] { vn::DxfInsertHaichi(*f); });
+    parse.push_back(a);
+    place.push_back(b);
+    placed = f->SenSaigo + f->EnSaigo;
+    return a + b;
+  };
+  auto plain = [&] {
+    auto f = new_form();
+    f->OpenFileMei = flat.string();
+    const double a = vn::bench::Seconds([&] { vn::DxfYomikomi(*f); });
+    flat_entities = f->SenSaigo + f->EnSaigo;
+    flat_read.push_back(a);
+    return a;
+  };
+  auto theirs = [&] {
+    DxflibCounter counter;
+    DL_Dxf dxf;
+    const double s = vn::bench::Seconds([&] { dxf.in(file.string(), &counter); });
+    dxflib.push_back(s);
+    return s;
+  };
+  for (auto _ : state) vn::bench::Alternate(5, {ours, plain, theirs});
+  state.counters["parse_ms"] = vn::bench::Median(parse) * 1e3;
+  state.counters["place_ms"] = vn::bench::Median(place) * 1e3;
+  state.counters["flat_read_ms"] = vn::bench::Median(flat_read) * 1e3;
+  state.counters["dxflib_ms"] = vn::bench::Median(dxflib) * 1e3;
+  // Placing the entities against reading them from a file (the target: at most 3).
+  vn::bench::Report(state, "place_over_flat_read", vn::bench::RatioOf(place, flat_read));
+  vn::bench::Report(state, "place_over_parse", vn::bench::RatioOf(place, parse));
+  state.counters["placed"] = placed;
+  state.counters["flat_entities"] = flat_entities;
+  state.counters["MB"] = static_cast<double>(fs::file_size(file)) / 1e6;
+  state.counters["flat_MB"] = static_cast<double>(fs::file_size(flat)) / 1e6;
+}
+BENCHMARK(BM_DxfEzdxfNestedInserts)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A million lines written by ezdxf (release 2000, with handles and Z values): the read alone,
+// side by side with dxflib. (bench/open measures the whole open of such a file.)
+const char kEzdxfMillionLines[] =
+    "import sys, random, ezdxf\n"
+    "doc = ezdxf.new('R2000')\n"
+    "msp = doc.modelspace()\n"
+    "rnd = random.Random(3)\n"
+    "for i in range(1000000):\n"
+    "    x, y = rnd.uniform(-5000, 5000), rnd.uniform(-5000, 5000)\n"
+    "    msp.add_line((x, y), (x + rnd.uniform(-50, 50), y + rnd.uniform(-50, 50)),\n"
+    "                 dxfattribs={'color': i % 7 + 1})\n"
+    "doc.saveas(sys.argv[1])\n";
+
+void BM_DxfEzdxfMillionLines(benchmark::State& state) {
+  // ezdxf's own read of it takes minutes: dxflib only.
+  read_side_by_side(state, ezdxf_written("million_lines_v1", kEzdxfMillionLines, {}), false);
+}
+BENCHMARK(BM_DxfEzdxfMillionLines)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -27,12 +27,16 @@ void arc_end_points(Form1& f, double start, double end) {
 
 }  // namespace
 
-void EnStock(Form1& f) {
+namespace {
+
+// The entry of EnStock; `draw` false leaves the drawing to the caller's redraw and grows the
+// columns a block at a time (the caller trims them).
+void circle_entry(Form1& f, bool draw) {
   f.PenR = Round15(f.PenR);
   if (std::floor(100000 * f.PenKaishiKaku) == std::floor(100000 * f.PenShuuryouKaku)) return;
   if (f.PenR <= 0) return;
 
-  const std::int32_t i = open_entry<CircleTraits>(f);
+  const std::int32_t i = draw ? open_entry<CircleTraits>(f) : open_entry_ahead<CircleTraits>(f);
   ++f.EnSaigo;
   f.EnJoutai[i] = kJoutaiNew;
   f.EnCX[i] = Round15(f.PenCX);
@@ -77,12 +81,18 @@ void EnStock(Form1& f) {
   }
   f.PrintSenshu = f.EnSenshu[i];
   f.PenIro = f.EnIro[i];
-  EnkoPrint(f, f.PenCX, f.PenCY, f.PenR, f.PenIro, f.PenKaishiKaku, f.PenShuuryouKaku,
-            f.PrintSenshu);
+  if (draw)
+    EnkoPrint(f, f.PenCX, f.PenCY, f.PenR, f.PenIro, f.PenKaishiKaku, f.PenShuuryouKaku,
+              f.PrintSenshu);
   f.EnWhiteFlag[i] = 0;
   f.En3Flag = 1;
   append_visible(f.EnHyoujiList, f.EnHyoujiKazu, f.StockNo);
 }
+
+}  // namespace
+
+void EnStock(Form1& f) { circle_entry(f, true); }
+void EnStockQuiet(Form1& f) { circle_entry(f, false); }
 
 void EnStock2(Form1& f) {
   const std::int32_t i = open_entry<CircleTraits>(f);

@@ -25,10 +25,17 @@ void stock_line(Form1& f, double x1, double y1, double x2, double y2, bool infin
 void SenStockPub(Form1& f, double x1, double y1, double x2, double y2, std::int32_t colour,
                  std::uint8_t line_type);
 
+// SenStock for a reader that stores many lines in a row and redraws once after them: the same
+// entry, not drawn, without the error trap (a failure goes to the caller's), the columns grown a
+// block at a time; the caller trims them to the table's bound (redim_lines) at its end.
+void SenStockQuiet(Form1& f);
+
 // Stores the circle or arc held in PenCX, PenCY, PenR, PenKaishiKaku, PenShuuryouKaku (and the
 // seam PenZentaiKaku of a full circle), with the angles normalised; refuses a radius of 0 or
 // less and equal angles.
 void EnStock(Form1& f);
+// EnStock, not drawn, as SenStockQuiet is SenStock.
+void EnStockQuiet(Form1& f);
 // Stores the circle or arc exactly as the pen variables hold it, in the current colour.
 void EnStock2(Form1& f);
 

@@ -7,6 +7,7 @@
 // aggregate.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "base/numeric.h"
@@ -292,6 +293,22 @@ void reserve_table(typename T::Table& t, long long upper) {
   T::columns(t, [&](auto& column) { column.vec().reserve(static_cast<std::size_t>(upper) + 1); });
 }
 
+// Every column grown so that entry `upper` exists, a block of entries at a time (an eighth
+// more and at least 1024), never past the room reserved when that room holds `upper`; the
+// entries beyond `upper` are fresh (state 0). For a reader that appends many entries: it calls
+// this only when `upper` is past the columns, and trims them with redim_table at its end.
+template <class T>
+void grow_table_ahead(typename T::Table& t, long long upper) {
+  if (upper < 0) return;
+  T::columns(t, [&](auto& column) {
+    if (upper <= column.Upper()) return;
+    long long want = upper + upper / 8 + 1024;
+    const long long reserved = static_cast<long long>(column.vec().capacity()) - 1;
+    if (reserved >= upper) want = std::min(want, reserved);
+    column.Redim(want);
+  });
+}
+
 // Every column of entry `from` copied into entry `to`.
 template <class T>
 void copy_entry(typename T::Table& t, long long from, long long to) {
@@ -305,6 +322,17 @@ template <class T>
 std::int32_t open_entry(Form1& f) {
   const std::int32_t i = ++T::array_bound(f);
   redim_table<T>(f, i);
+  f.StockNo = i;
+  ++f.HenkouKaunta;
+  return i;
+}
+
+// The same, for a store that appends many entries in a row: the columns grow a block at a
+// time (grow_table_ahead) and are trimmed to the array bound by the caller at its end.
+template <class T>
+std::int32_t open_entry_ahead(Form1& f) {
+  const std::int32_t i = ++T::array_bound(f);
+  grow_table_ahead<T>(f, i);
   f.StockNo = i;
   ++f.HenkouKaunta;
   return i;

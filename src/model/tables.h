@@ -22,6 +22,15 @@ void reserve_lines(SenTable& t, long long upper);
 void reserve_circles(EnTable& t, long long upper);
 void reserve_points(TenTable& t, long long upper);
 
+// Every column grown so that entry `upper` exists, a block of entries at a time (an eighth more
+// and at least 1024), within the room reserved when that holds it; the entries past `upper` are
+// fresh (state 0). A reader that appends many entries calls it when an entry is past the
+// columns, and trims the columns to the table's bound (redim_*) at its end.
+void grow_lines_ahead(SenTable& t, long long upper);
+void grow_circles_ahead(EnTable& t, long long upper);
+void grow_points_ahead(TenTable& t, long long upper);
+void grow_texts_ahead(JMojiTableState& t, long long upper);
+
 // Copies every column of entry `from` into entry `to` (the compaction moves entities this way).
 void copy_line(SenTable& t, long long from, long long to);
 void copy_circle(EnTable& t, long long from, long long to);

@@ -7,6 +7,7 @@
 #include <limits>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vn {
@@ -28,9 +29,18 @@ struct DxfSunpouRecord {
 };
 
 // One INSERT inside a block definition (a nested block), in the block's own coordinates.
+// The rows and columns of an INSERT that places its block as an array (groups 70, 71, 44, 45):
+// each copy is the same insert moved by (column × col_gap, row × row_gap), the step turned
+// with the insert and not scaled.
+struct DxfInsertArray {
+  std::int32_t cols = 1, rows = 1;
+  double col_gap = 0, row_gap = 0;
+};
+
 struct DxfBlockInsert {
   std::string name;
   double x = 0, y = 0, xs = 1, ys = 1, angle = 0;  // angle in degrees
+  DxfInsertArray array;
 };
 
 // One polyline (its vertices and the bulge from each vertex to the next) of a block.
@@ -67,6 +77,9 @@ struct DxfBlockRecord {
   std::vector<DxfBlockArc> arcs;
   std::vector<DxfBlockText> texts;
   std::vector<DxfBlockInsert> inserts;
+  // The entities of kinds the block store does not keep (HATCH, MTEXT, POINT, ...), with how
+  // many of each: a placement of the block leaves them out and says so.
+  std::vector<std::pair<std::string, int>> not_read;
 };
 
 // The text of an anonymous block (the dimension blocks "*D..."): its last TEXT.
@@ -93,6 +106,8 @@ struct DxfState {
   std::int32_t InsertKazu = 0;
   std::vector<std::string> InsertMei{""};
   std::vector<double> InsertX{0}, InsertY{0}, InsertXBai{1}, InsertYBai{1}, InsertKaku{0};
+  // Its rows and columns (a list shorter than the others counts as one copy each).
+  std::vector<DxfInsertArray> InsertHairetsu{DxfInsertArray{}};
 
   // DxfSunpouTable: the DIMENSIONs of the file read last (entry 0 not used).
   std::int16_t DxfSunpouKazu = 0;

@@ -27,6 +27,36 @@ std::int32_t append_text(Form1& f, std::int16_t state, const std::string& text) 
   return f.JMojiKazu;
 }
 
+// A reader appending many entries grows every column a block at a time, keeping the entries
+// and leaving the new ones fresh; within the room reserved the columns never move; the trim at
+// its end gives the bound back.
+TEST(GrowAhead, EveryColumnGrowsABlockAtATimeAndIsTrimmedBack) {
+  Form1 f;
+  for (int k = 1; k <= 3; ++k) append_line(f, 1, 10.0 * k);
+  grow_lines_ahead(f, 4);
+  const long long upper = f.SenX1.Upper();
+  EXPECT_GT(upper, 4);
+  EXPECT_EQ(f.SenJoutai.Upper(), upper);
+  EXPECT_EQ(f.SenWhiteFlag.Upper(), upper);
+  EXPECT_EQ(f.SenX1[3], 30);
+  EXPECT_EQ(f.SenIro[2], 0xFF);
+  for (long long i = 4; i <= upper; ++i) ASSERT_EQ(f.SenJoutai[i], 0) << i;
+  grow_lines_ahead(f, upper);  // already there: nothing changes
+  EXPECT_EQ(f.SenX1.Upper(), upper);
+  redim_lines(f, 4);
+  EXPECT_EQ(f.SenX1.Upper(), 4);
+  EXPECT_EQ(f.SenKakudoArr.Upper(), 4);
+
+  Form1 g;
+  reserve_lines(g, 100);
+  append_line(g, 1, 7);
+  const double* before = &g.SenX1[1];
+  grow_lines_ahead(g, 50);
+  EXPECT_EQ(g.SenX1.Upper(), 100);
+  EXPECT_EQ(&g.SenX1[1], before);
+  EXPECT_EQ(g.SenX1[1], 7);
+}
+
 TEST(HairetsuShokika, LeavesTwoErasedEntriesSoTheFirstStoreGetsIndexTwo) {
   Form1 f;
   f.SunpouHyou(3, 5).Joutai = 1;

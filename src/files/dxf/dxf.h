@@ -26,12 +26,13 @@ inline constexpr std::uint64_t kDxfZukeiJougen = 2000000;
 // Places the INSERTs collected by the read just finished (InsertList) from the block store:
 // each block's lines, arcs and circles, polylines, ellipses, splines and texts, and the blocks
 // inserted inside it, moved by the insertion point, scale factors (negative ones mirror) and
-// rotation, through the interactive stores (state 3, drawn at once). An INSERT of a block the file
-// does not define places nothing and the others go on. A run-time error of a store ends the
-// placement with an error box; what was placed stays. Past kDxfZukeiJougen entities from the
-// file, or past the room left in the tables, the placement stops and says how many entities it
-// left out; Esc stops it too (and a read stopped by Esc places nothing). True when every
-// INSERT was placed whole.
+// rotation, each copy of an INSERT's rows and columns, as the interactive stores store them
+// (state 3) but without drawing them one by one: the caller redraws once after it. An INSERT of
+// a block the file does not define places nothing and the others go on. A run-time error of a
+// store ends the placement with an error box; what was placed stays. Past kDxfZukeiJougen
+// entities from the file, or past the room left in the tables, the placement stops and says how
+// many entities it left out; so it does for blocks inserted deeper than 64 levels; Esc stops it
+// too (and a read stopped by Esc places nothing). True when every INSERT was placed whole.
 bool DxfInsertHaichi(Form1& f);
 
 // The DXF stores: append what the pen variables hold with state 1, without drawing it, in the
@@ -44,6 +45,10 @@ void DxfTenStock(Form1& f);
 // The pen's circle or arc (PenCX, PenCY, PenR, PenKaishiKaku, PenShuuryouKaku) becomes `a`,
 // as a mapped entity is stored.
 void DxfPenArc(Form1& f, const DxfArc& a);
+
+// The DXF stores grow the table columns a block at a time: this trims them to the tables'
+// bounds again (the end of a read and of a placement).
+void DxfTablesTrim(Form1& f);
 
 // Colour (and line type) of an entity from its layer name.
 void DxfLayerIro(Form1& f, const std::string& layer);

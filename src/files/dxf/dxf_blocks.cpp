@@ -177,7 +177,10 @@ void read_lwpolyline(const DxfEntity& e, DxfBlockRecord& b) {
 
 // A POLYLINE and its VERTEX entities up to SEQEND. Only 2D polylines keep their geometry.
 void read_polyline(DxfReading& rd, const DxfEntity& e, DxfBlockRecord* b) {
-  const DxfPolylineRead read = DxfReadPolyline(rd, e, whole);
+  DxfPolylineRead read = DxfReadPolyline(rd, e, whole);
+  const char* kind = DxfPolylineAs2D(read);
+  if (b && kind) DxfCountKind(b->not_read, kind);
+  const bool flat = kind == nullptr;
   DxfPointList pl;
   pl.closed = (read.flags & 1) != 0;
   for (const DxfVertex& v : read.vertices) {
@@ -185,8 +188,7 @@ void read_polyline(DxfReading& rd, const DxfEntity& e, DxfBlockRecord* b) {
     pl.y.push_back(v.y);
     pl.bulge.push_back(v.bulge);
   }
-  if (b && (read.flags & ~(1L | 128L)) == 0 &&
-      polyline_to_block_plane(read.ext, read.elevation, pl, *b))
+  if (b && flat && polyline_to_block_plane(read.ext, read.elevation, pl, *b))
     b->polylines.push_back(std::move(pl));
 }
 
@@ -206,7 +208,7 @@ void read_insert(DxfReading& rd, const DxfEntity& e, DxfBlockRecord& b) {
   bool named = false;
   bool below = false;
   for (const DxfPair& p : e.pairs) {
-    if (DxfTakeValue(p, in, kInsertGroups)) continue;
+    if (DxfTakeValue(p, in, kInsertGroups) || DxfTakeInsertArray(p, in.array)) continue;
     if (p.code == 230) {
       below = DxfValue(p.value) < 0;
     } else if (p.code == 2) {
@@ -214,7 +216,7 @@ void read_insert(DxfReading& rd, const DxfEntity& e, DxfBlockRecord& b) {
       named = true;
     }
   }
-  if (below) DxfInsertFromBelow(in.x, in.xs, in.angle);
+  if (below) DxfInsertFromBelow(in.x, in.xs, in.angle, in.array);
   if (named) b.inserts.push_back(std::move(in));
 }
 
@@ -305,6 +307,8 @@ bool DxfBlocksYomikomi(DxfReading& rd) {
     else if (n == "POLYLINE") read_polyline(rd, e, cur);
     else if (n == "SPLINE") read_spline(e, *cur);
     else if (n == "INSERT") read_insert(rd, e, *cur);
+    // Attribute definitions are the templates of an INSERT's attributes, not drawn with it.
+    else if (n != "ATTDEF" && n != "SEQEND") DxfCountKind(cur->not_read, n);
   }
 }
 

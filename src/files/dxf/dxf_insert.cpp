@@ -1,5 +1,7 @@
 // The block insertion after a DXF read: every INSERT of the ENTITIES section becomes ordinary
-// drawing entities, stored through the interactive stores (state 3, drawn at once). The
+// drawing entities, stored as the interactive stores store them (state 3), undrawn: the redraw
+// after the open draws them all at once. An INSERT with rows and columns places one copy per
+// cell of its array. The
 // transform of an INSERT is an affine map (scale, then rotation, then the move to the insertion
 // point); a block inserted inside a block composes its own map with its parent's, so nested
 // blocks of any depth are placed, and negative scale factors mirror.
@@ -22,6 +24,7 @@
 #include "files/dxf/dxf.h"
 #include "files/dxf/dxf_ocs.h"
 #include "files/dxf/dxf_progress.h"
+#include "files/dxf/dxf_reader_internal.h"
 #include "model/stores.h"
 #include "platform/ui.h"
 
@@ -66,11 +69,22 @@ std::size_t find_block(const BlockIndex& idx, const std::string& name) {
   return it == idx.end() ? 0 : it->second;
 }
 
+// Lines and arcs go into the tables without being drawn one by one: the caller's redraw after
+// the placement draws them all at once.
 void store_line(Form1& f, const Affine& m, double x1, double y1, double x2, double y2) {
   m.apply(x1, y1, f.PenX1, f.PenY1);
   m.apply(x2, y2, f.PenX2, f.PenY2);
   f.MugenSenFlag = 0;
-  SenStock(f);
+  SenStockQuiet(f);
+}
+
+void store_plain_line(Form1& f, double x1, double y1, double x2, double y2) {
+  f.PenX1 = x1;
+  f.PenY1 = y1;
+  f.PenX2 = x2;
+  f.PenY2 = y2;
+  f.MugenSenFlag = 0;
+  SenStockQuiet(f);
 }
 
 // An arc (or a full circle) of the block through the map. The radius scales by the map's
@@ -81,15 +95,13 @@ void store_arc(Form1& f, const Affine& m, double cx, double cy, double r, double
   DxfArc arc{cx, cy, r, a0, a1, DxfArcIsFull(a0, a1)};
   if (!DxfSimilar(m)) {
     const std::vector<double> p = DxfArcPoints(m, arc);
-    for (std::size_t k = 2; k + 1 < p.size(); k += 2) {
-      f.MugenSenFlag = 0;
-      stock_line(f, p[k - 2], p[k - 1], p[k], p[k + 1]);
-    }
+    for (std::size_t k = 2; k + 1 < p.size(); k += 2)
+      store_plain_line(f, p[k - 2], p[k - 1], p[k], p[k + 1]);
     return;
   }
   DxfPenArc(f, DxfMapArc(m, arc));
   f.PenZentaiKaku = 0;
-  EnStock(f);
+  EnStockQuiet(f);
 }
 
 std::size_t polyline_segments(const DxfPointList& pl) {
@@ -138,8 +150,7 @@ void store_ellipse(Form1& f, const Affine& m, const DxfEllipseRecord& el) {
   for (int k = 1; k <= n; ++k) {
     double x, y;
     at(t0 + (t1 - t0) * k / n, x, y);
-    f.MugenSenFlag = 0;
-    stock_line(f, px, py, x, y);
+    store_plain_line(f, px, py, x, y);
     px = x;
     py = y;
   }
@@ -193,32 +204,108 @@ std::uint64_t own_count(const DxfBlockRecord& b) {
   return n;
 }
 
+// The copies an INSERT places: its columns and rows (a spacing of 0 puts every copy of that
+// direction on the first, so it is placed once).
+std::uint64_t copies(const DxfInsertArray& a) {
+  const std::uint64_t cols = a.col_gap == 0 ? 1 : static_cast<std::uint64_t>(std::max(1, a.cols));
+  const std::uint64_t rows = a.row_gap == 0 ? 1 : static_cast<std::uint64_t>(std::max(1, a.rows));
+  return cols * rows;
+}
+
+// The move of copy (col, row) of an array INSERT turned by `angle_deg`: the spacing turns with
+// the insert and is not scaled.
+void copy_offset(const DxfInsertArray& a, double angle_deg, std::int32_t col, std::int32_t row,
+                 double& dx, double& dy) {
+  const double u = col * a.col_gap, v = row * a.row_gap;
+  if (angle_deg == 0) {
+    dx = u;
+    dy = v;
+    return;
+  }
+  const double t = angle_deg / 180 * kPiFull;
+  const double cs = std::cos(t), sn = std::sin(t);
+  dx = u * cs - v * sn;
+  dy = u * sn + v * cs;
+}
+
+// Calls place(dx, dy) for each copy of an INSERT, in rows of columns; false stops.
+template <class Place>
+void for_each_copy(const DxfInsertArray& a, double angle_deg, Place place) {
+  const std::int32_t cols = a.col_gap == 0 ? 1 : std::max(1, a.cols);
+  const std::int32_t rows = a.row_gap == 0 ? 1 : std::max(1, a.rows);
+  for (std::int32_t r = 0; r < rows; ++r)
+    for (std::int32_t c = 0; c < cols; ++c) {
+      double dx, dy;
+      copy_offset(a, angle_deg, c, r, dx, dy);
+      if (!place(dx, dy)) return;
+    }
+}
+
 // What one placement of each block stores with every block inside it, counted once per block.
 // A block that inserts itself (directly or further down) counts once, as it is placed once.
+// The blocks are walked with a list of their own, not by recursion: a file may chain blocks a
+// hundred thousand deep, and the count must see all of them (the placement stops at its depth
+// limit, and what lies below it is reported as left out).
 class BlockCounter {
  public:
   BlockCounter(const Form1& f, const BlockIndex& idx)
       : f_(f), idx_(idx), memo_(f.DxfBlockHyou.size(), 0), state_(f.DxfBlockHyou.size(), 0) {}
 
-  std::uint64_t count(std::size_t bi) {
-    if (state_[bi] == 2) return memo_[bi];
-    if (state_[bi] == 1) return 0;  // a block inside itself
-    state_[bi] = 1;
-    const DxfBlockRecord& b = f_.DxfBlockHyou[bi];
-    std::uint64_t n = own_count(b);
-    // The same block inserted several times is counted once and multiplied.
-    std::unordered_map<std::size_t, std::uint64_t> times;
-    for (const DxfBlockInsert& in : b.inserts) {
-      const std::size_t ci = find_block(idx_, in.name);
-      if (ci != 0) ++times[ci];
+  std::uint64_t count(std::size_t root) {
+    if (state_[root] == 2) return memo_[root];
+    if (state_[root] == 1) return 0;  // a block inside itself
+    std::vector<Frame> open;
+    enter(open, root);
+    while (!open.empty()) {
+      Frame& top = open.back();
+      if (top.next < top.kids.size()) {
+        const auto [ci, k] = top.kids[top.next];
+        if (state_[ci] == 0) {
+          enter(open, ci);  // `top` is not used after this
+          continue;
+        }
+        // Counted already, or a block inside itself (counted as nothing).
+        if (state_[ci] == 2) top.n = add_sat(top.n, mul_sat(k, memo_[ci]));
+        ++top.next;
+        continue;
+      }
+      state_[top.bi] = 2;
+      memo_[top.bi] = top.n;
+      const std::uint64_t n = top.n;
+      open.pop_back();
+      if (!open.empty()) {
+        Frame& parent = open.back();
+        parent.n = add_sat(parent.n, mul_sat(parent.kids[parent.next].second, n));
+        ++parent.next;
+      }
     }
-    for (const auto& [ci, k] : times) n = add_sat(n, mul_sat(k, count(ci)));
-    state_[bi] = 2;
-    memo_[bi] = n;
-    return n;
+    return memo_[root];
   }
 
  private:
+  struct Frame {
+    std::size_t bi;
+    std::vector<std::pair<std::size_t, std::uint64_t>> kids;  // block, copies placed
+    std::size_t next = 0;
+    std::uint64_t n = 0;
+  };
+
+  void enter(std::vector<Frame>& open, std::size_t bi) {
+    state_[bi] = 1;
+    const DxfBlockRecord& b = f_.DxfBlockHyou[bi];
+    // The same block inserted several times is counted once and multiplied.
+    std::unordered_map<std::size_t, std::uint64_t> times;
+    std::vector<std::pair<std::size_t, std::uint64_t>> kids;
+    for (const DxfBlockInsert& in : b.inserts) {
+      const std::size_t ci = find_block(idx_, in.name);
+      if (ci == 0) continue;
+      auto [it, fresh] = times.emplace(ci, kids.size());
+      if (fresh) kids.emplace_back(ci, 0);
+      kids[it->second].second = add_sat(kids[it->second].second, copies(in.array));
+    }
+    open.push_back(Frame{bi, std::move(kids), 0, own_count(b)});
+  }
+
   const Form1& f_;
   const BlockIndex& idx_;
   std::vector<std::uint64_t> memo_;
@@ -234,6 +321,9 @@ struct Placement {
   std::uint64_t placed = 0;  // entities counted as stored
   bool full = false;         // stopped at the limit
   bool stopped = false;      // stopped by Esc
+  bool too_deep = false;     // blocks inserted deeper than kMaxDepth were left out
+  // The entities of the placed blocks that the block store did not keep, per placement.
+  std::vector<std::pair<std::string, int>> not_read{};
   std::vector<std::size_t> stack{};
 
   // Whether `cost` more entities may be stored; false stops the placement.
@@ -257,6 +347,7 @@ struct Placement {
 void place_block(Placement& pc, std::size_t bi, const Affine& m) {
   Form1& f = pc.f;
   const DxfBlockRecord& b = f.DxfBlockHyou[bi];
+  for (const auto& [kind, n] : b.not_read) DxfCountKind(pc.not_read, kind, n);
   for (const DxfBlockLine& l : b.lines) {
     if (!pc.room(1)) return;
     store_line(f, m, l.x1, l.y1, l.x2, l.y2);
@@ -283,16 +374,24 @@ void place_block(Placement& pc, std::size_t bi, const Affine& m) {
     if (!pc.room(1)) return;
     store_text(f, m, t);
   }
-  if (pc.stack.size() >= kMaxDepth) return;
   for (const DxfBlockInsert& in : b.inserts) {
     const std::size_t ci = find_block(pc.idx, in.name);
     if (ci == 0) continue;  // not defined: this one only is skipped
     bool cycle = false;
     for (std::size_t s : pc.stack) cycle = cycle || s == ci;
     if (cycle) continue;  // a block inserting itself: placed once, not forever
+    if (pc.stack.size() >= kMaxDepth) {
+      pc.too_deep = true;  // what it holds is counted as left out
+      continue;
+    }
     const DxfBlockRecord& c = f.DxfBlockHyou[ci];
     pc.stack.push_back(ci);
-    place_block(pc, ci, DxfCompose(m, insert_map(in.x, in.y, in.xs, in.ys, in.angle, c.bx, c.by)));
+    for_each_copy(in.array, in.angle, [&](double dx, double dy) {
+      place_block(
+          pc, ci,
+          DxfCompose(m, insert_map(in.x + dx, in.y + dy, in.xs, in.ys, in.angle, c.bx, c.by)));
+      return !(pc.full || pc.stopped);
+    });
     pc.stack.pop_back();
     if (pc.full || pc.stopped) return;
   }
@@ -320,6 +419,13 @@ std::uint64_t placement_budget(const Form1& f) {
   return std::min(budget, room);
 }
 
+// The rows and columns of INSERT i of the InsertList (one copy when the list does not say).
+const DxfInsertArray& array_of(const Form1& f, std::int32_t i) {
+  static const DxfInsertArray kOne{};
+  const std::size_t k = static_cast<std::size_t>(i);
+  return k < f.InsertHairetsu.size() ? f.InsertHairetsu[k] : kOne;
+}
+
 std::string count_text(std::uint64_t n) {
   return n == kAll ? std::to_string(n) + " 個以上" : std::to_string(n) + " 個";
 }
@@ -337,32 +443,47 @@ bool DxfInsertHaichi(Form1& f) {
     BlockCounter counter(f, idx);
     for (std::int32_t i = 1; i <= f.InsertKazu; ++i) {
       const std::size_t bi = find_block(idx, f.InsertMei[static_cast<std::size_t>(i)]);
-      if (bi != 0) pc.total = add_sat(pc.total, counter.count(bi));
+      if (bi != 0) pc.total = add_sat(pc.total, mul_sat(copies(array_of(f, i)), counter.count(bi)));
     }
   }
-  if (RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] {
-        for (std::int32_t i = 1; i <= f.InsertKazu && !pc.full && !pc.stopped; ++i) {
-          const std::size_t k = static_cast<std::size_t>(i);
-          const std::size_t bi = find_block(idx, f.InsertMei[k]);
-          if (bi == 0) continue;  // an INSERT of a block the file does not define places nothing
-          const DxfBlockRecord& b = f.DxfBlockHyou[bi];
-          pc.stack.assign(1, bi);
-          place_block(pc, bi,
-                      insert_map(f.InsertX[k], f.InsertY[k], f.InsertXBai[k], f.InsertYBai[k],
-                                 f.InsertKaku[k], b.bx, b.by));
-        }
-      }))
+  const auto trapped = RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] {
+    for (std::int32_t i = 1; i <= f.InsertKazu && !pc.full && !pc.stopped; ++i) {
+      const std::size_t k = static_cast<std::size_t>(i);
+      const std::size_t bi = find_block(idx, f.InsertMei[k]);
+      if (bi == 0) continue;  // an INSERT of a block the file does not define places nothing
+      const DxfBlockRecord& b = f.DxfBlockHyou[bi];
+      for_each_copy(array_of(f, i), f.InsertKaku[k], [&](double dx, double dy) {
+        pc.stack.assign(1, bi);
+        place_block(pc, bi,
+                    insert_map(f.InsertX[k] + dx, f.InsertY[k] + dy, f.InsertXBai[k],
+                               f.InsertYBai[k], f.InsertKaku[k], b.bx, b.by));
+        return !(pc.full || pc.stopped);
+      });
+    }
+  });
+  // The entities went into the tables undrawn; the caller's redraw shows them all at once.
+  DxfTablesTrim(f);
+  if (trapped) return false;
+  // What the blocks held that is not read is named, as the read names its own.
+  const std::string not_read = DxfNotReadText(pc.not_read);
+  if (!pc.full && !pc.stopped && !pc.too_deep) {
+    if (not_read.empty()) return true;
+    if (f.ui) f.ui->MsgBox("ブロックの中に読み込めない図形があります。" + not_read);
     return false;
-  if (!pc.full && !pc.stopped) return true;
+  }
   const std::uint64_t left = pc.total > pc.placed ? pc.total - pc.placed : 0;
   std::string msg;
   if (pc.stopped) {
     msg = "ブロックの配置を中止しました。";
+  } else if (!pc.full) {
+    msg = "ブロックの入れ子が深すぎます。" + std::to_string(kMaxDepth) +
+          " 段より深いブロックは配置できません。";
   } else {
     msg = "ブロックの図形が多すぎます。1つのファイルから読み込める図形は " +
           std::to_string(kDxfZukeiJougen) + " 個までです。";
   }
   msg += "配置しなかった図形 " + count_text(left) + "を除きました。";
+  if (!not_read.empty()) msg += "\nブロックの中に読み込めない図形があります。" + not_read;
   if (f.ui) f.ui->MsgBox(msg);
   return false;
 }

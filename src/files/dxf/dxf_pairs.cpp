@@ -1,5 +1,6 @@
 #include "files/dxf/dxf_pairs.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -114,7 +115,7 @@ void DxfPairReader::GiveBackBehind(FileView* file) {
 }
 
 void DxfPairReader::give_back() {
-  file_->Release(pos_ - kGiveBackStep);
+  file_->Release(std::min(pos_ - kGiveBackStep, hold_));
   give_back_at_ = pos_ + kGiveBackStep;
 }
 

@@ -52,6 +52,9 @@ class DxfPairReader {
   // back to the system, so that a large file is not held whole. (What is read again, after a
   // Seek back, is read again from the file.)
   void GiveBackBehind(FileView* file);
+  // The data from `pos` on stays while it is wanted: what an entity being gathered points
+  // into is never given back, however long the entity is. Until the next Hold.
+  void Hold(std::size_t pos) { hold_ = pos; }
 
  private:
   bool read_line(std::string_view& line);
@@ -69,6 +72,7 @@ class DxfPairReader {
   bool truncated_ = false;
   FileView* file_ = nullptr;
   std::size_t give_back_at_ = 0;
+  std::size_t hold_ = static_cast<std::size_t>(-1);
   void give_back();
 };
 

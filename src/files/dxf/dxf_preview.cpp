@@ -1,8 +1,12 @@
 #include "files/dxf/dxf_preview.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <span>
 #include <string>
 #include <string_view>
@@ -346,11 +350,73 @@ class Preview {
 
 void PicDxfYomikomiText(Surface& pic, std::string_view data) { Preview(pic, data).run(); }
 
+namespace {
+
+// The first bytes of a file, up to `bound`: a regular file is mapped (its pages come in as
+// they are read, and nothing is copied), anything else read into a buffer.
+class FileStart {
+ public:
+  FileStart(const std::string& path, std::size_t bound) {
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) return;
+    struct stat st;
+    if (::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode)) {
+      const std::size_t size = static_cast<std::size_t>(st.st_size);
+      cut_ = size > bound;
+      len_ = cut_ ? bound : size;
+      if (len_ == 0) return;
+      void* p = ::mmap(nullptr, len_, PROT_READ, MAP_PRIVATE, fd_, 0);
+      if (p != MAP_FAILED) {
+        map_ = static_cast<const char*>(p);
+        ::madvise(p, len_, MADV_SEQUENTIAL);
+        return;
+      }
+      len_ = 0;
+    }
+    char buf[65536];
+    for (ssize_t n; buf_.size() < bound && (n = ::read(fd_, buf, sizeof buf)) > 0;)
+      buf_.append(buf, static_cast<std::size_t>(n));
+    cut_ = buf_.size() > bound;
+    if (cut_) buf_.resize(bound);
+  }
+  ~FileStart() {
+    if (map_) ::munmap(const_cast<char*>(map_), len_);
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FileStart(const FileStart&) = delete;
+  FileStart& operator=(const FileStart&) = delete;
+
+  bool ok() const { return fd_ >= 0; }
+  // The bytes; when the file goes on past them, up to the last whole line only.
+  std::string_view data() const {
+    std::string_view d = map_ ? std::string_view(map_, len_) : std::string_view(buf_);
+    if (cut_) {
+      const std::size_t e = d.find_last_of("\r\n");
+      d = d.substr(0, e == std::string_view::npos ? 0 : e + 1);
+    }
+    return d;
+  }
+  bool cut() const { return cut_; }
+
+ private:
+  int fd_ = -1;
+  const char* map_ = nullptr;
+  std::size_t len_ = 0;
+  std::string buf_;
+  bool cut_ = false;
+};
+
+}  // namespace
+
 void PicDxfYomikomi(Surface& pic, const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return;
-  const std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  PicDxfYomikomiText(pic, data);
+  const FileStart file(path, kDxfPreviewJougen);
+  if (!file.ok()) return;
+  PicDxfYomikomiText(pic, file.data());
+  if (file.cut()) {
+    FontSpec font;
+    font.height = 12;
+    pic.TextOut(4, std::max(0, pic.ClientHeight() - 16), kDxfPreviewIchibu, font, kYellow);
+  }
 }
 
 }  // namespace vn

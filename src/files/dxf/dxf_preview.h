@@ -4,6 +4,7 @@
 // undo history or the view of the canvas.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -11,7 +12,16 @@ namespace vn {
 
 class Surface;
 
+// The most of a file the preview looks at: its header and the entities a box of a few hundred
+// pixels can show come first. A larger file is shown from its beginning up to here, and the box
+// says that it shows only a part.
+inline constexpr std::size_t kDxfPreviewJougen = 32u << 20;
+// The note the box then shows at its bottom left.
+inline constexpr const char* kDxfPreviewIchibu =
+    "大きなファイルのため先頭の一部だけを表示しています";
+
 // Draws the DXF file `path` into `pic` (the 320 x 240 preview box), without clearing it first.
+// The file is mapped, not copied, and read no further than kDxfPreviewJougen.
 // A file that cannot be read draws nothing; a damaged one draws what comes before the damage.
 void PicDxfYomikomi(Surface& pic, const std::string& path);
 // The same for the file's bytes.

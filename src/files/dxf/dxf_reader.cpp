@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -64,8 +65,13 @@ std::string DxfReading::text(std::string_view raw) const { return DxfDecodeText(
 bool DxfReading::next_entity(DxfEntity& e) {
   DxfPair p;
   for (;;) {
+    const std::size_t at = r.Here().pos;
     if (!r.Next(p)) return false;
-    if (p.code == 0) break;
+    if (p.code == 0) {
+      // The entity's pairs point into the data from here on: kept until the next entity.
+      r.Hold(at);
+      break;
+    }
     // A pair outside any entity: left over from damage; pass it over.
   }
   e.name = p.value;
@@ -285,8 +291,12 @@ void polyline_entity(DxfReading& rd, const DxfEntity& e) {
   Form1& f = rd.f;
   DxfPolylineRead pl = DxfReadPolyline(rd, e, DxfWholeNumber);
   f.PolyFlag = static_cast<std::int16_t>(pl.flags & 0x7FFF);
-  // Only open and closed 2D polylines; 3D polylines, meshes and polyface meshes are not read.
-  if (pl.flags != 0 && pl.flags != 1) return;
+  // 2D polylines (and 3D ones in one plane); a kind that is not read is named in the report,
+  // so the file does not become the drawing's file without it.
+  if (const char* kind = DxfPolylineAs2D(pl)) {
+    rd.not_read(kind);
+    return;
+  }
   if (pl.damaged) {
     ++rd.dropped;
     return;
@@ -330,6 +340,7 @@ void spline_entity(DxfReading& rd, const DxfEntity& e) {
   } else if (c > 0 && c < 1000) {
     pts = &control;
   } else {
+    rd.not_read("SPLINE");  // no point count the curve commands take
     return;
   }
   std::vector<double> xs, ys;
@@ -377,8 +388,10 @@ void insert_entity(DxfReading& rd, const DxfEntity& e) {
   std::string name;
   bool named = false;
   double x = 0, y = 0, xs = 1, ys = 1, a = 0;
+  DxfInsertArray array;
   bool below = false;
   for (const DxfPair& p : e.pairs) {
+    if (DxfTakeInsertArray(p, array)) continue;
     switch (p.code) {
       case 230: below = DxfValue(p.value) < 0; break;
       case 2:
@@ -393,7 +406,7 @@ void insert_entity(DxfReading& rd, const DxfEntity& e) {
       default: break;
     }
   }
-  if (below) DxfInsertFromBelow(x, xs, a);
+  if (below) DxfInsertFromBelow(x, xs, a, array);
   x -= f.HaniXmin;
   if (!named || std::fabs(x) > 1000000 || std::fabs(y) > 1000000) return;
   f.InsertKazu += 1;
@@ -404,36 +417,36 @@ void insert_entity(DxfReading& rd, const DxfEntity& e) {
   f.InsertXBai.resize(n);
   f.InsertYBai.resize(n);
   f.InsertKaku.resize(n);
+  f.InsertHairetsu.resize(n);
   f.InsertMei[n - 1] = name;
   f.InsertX[n - 1] = x;
   f.InsertY[n - 1] = y;
   f.InsertXBai[n - 1] = xs;
   f.InsertYBai[n - 1] = ys;
   f.InsertKaku[n - 1] = a;
+  f.InsertHairetsu[n - 1] = array;
 }
 
 }  // namespace
 
-namespace {
-
-void note_passed_over(std::vector<std::pair<std::string, int>>& kinds, std::string_view name) {
+void DxfCountKind(std::vector<std::pair<std::string, int>>& kinds, std::string_view name, int n) {
   for (auto& [kind, count] : kinds)
     if (kind == name) {
-      ++count;
+      count =
+          count > std::numeric_limits<int>::max() - n ? std::numeric_limits<int>::max() : count + n;
       return;
     }
-  kinds.emplace_back(std::string(name), 1);
+  kinds.emplace_back(std::string(name), n);
 }
 
-// "読み込めない図形: ELLIPSE 1, HATCH 3", or empty when every entity was read.
-std::string passed_over_text(const std::vector<std::pair<std::string, int>>& kinds) {
+std::string DxfNotReadText(const std::vector<std::pair<std::string, int>>& kinds) {
   std::string out;
   for (const auto& [kind, count] : kinds)
     out += (out.empty() ? "読み込めない図形: " : ", ") + kind + " " + std::to_string(count);
   return out;
 }
 
-}  // namespace
+void DxfReading::not_read(std::string_view name) { DxfCountKind(passed_over, name); }
 
 void DxfReading::entity(const DxfEntity& e) {
   const std::string_view n = e.name;
@@ -450,7 +463,7 @@ void DxfReading::entity(const DxfEntity& e) {
   else if (n == "INSERT") insert_entity(*this, e);
   // SOLID, LEADER's arrowheads, ELLIPSE, HATCH and every other entity: nothing is stored.
   else if (n == "LEADER") leader_entity(*this, e);
-  else if (n != "SEQEND") note_passed_over(passed_over, n);  // SEQEND only closes a list
+  else if (n != "SEQEND") not_read(n);  // SEQEND only closes a list
 }
 
 // ------------------------------------------------------------------ sections
@@ -675,6 +688,7 @@ bool DxfYomikomi(Form1& f) {
   f.InsertXBai.assign(1, 1);
   f.InsertYBai.assign(1, 1);
   f.InsertKaku.assign(1, 0);
+  f.InsertHairetsu.assign(1, DxfInsertArray{});
   f.DxfSunpouKazu = 0;
   f.DxfSunpouTable.assign(1, DxfSunpouRecord{});
   // The blocks too: a file without a BLOCKS section must not place those of the file before.
@@ -705,6 +719,13 @@ bool DxfYomikomi(Form1& f) {
       if (ui) ui->SetBusyCursor(false);
     }
   } busy(f.ui);
+
+  // The stores grow the columns a block at a time; whatever ends the read, they end at the
+  // tables' bounds.
+  struct Trim {
+    Form1& f;
+    ~Trim() { DxfTablesTrim(f); }
+  } trim{f};
 
   DxfProgress progress(f, "読込中");
   DxfReading rd(f, data);
@@ -779,7 +800,7 @@ bool DxfYomikomi(Form1& f) {
   }
   // What was passed over goes into the same message, so that the user knows the drawing is
   // not whole (and the file does not become the drawing's file, to be overwritten without it).
-  if (const std::string kinds = passed_over_text(rd.passed_over); !kinds.empty())
+  if (const std::string kinds = DxfNotReadText(rd.passed_over); !kinds.empty())
     f.DxfYomikomiHoukoku += (f.DxfYomikomiHoukoku.empty() ? "" : "\n") + kinds;
   return true;
 }

@@ -43,7 +43,15 @@ struct DxfReading {
   std::string layer_of(const DxfEntity& e) const;
   // Hands an entity of the ENTITIES section to its parser.
   void entity(const DxfEntity& e);
+  // Counts an entity of that kind as not read (passed_over).
+  void not_read(std::string_view kind);
 };
+
+// Counts one more entity of the kind in a list of kinds with their counts.
+void DxfCountKind(std::vector<std::pair<std::string, int>>& kinds, std::string_view kind,
+                  int n = 1);
+// "読み込めない図形: ELLIPSE 1, HATCH 3", or empty when the list is.
+std::string DxfNotReadText(const std::vector<std::pair<std::string, int>>& kinds);
 
 // A value line as a whole number (a colour, a flag word); 0 for a value that is no whole number.
 inline long DxfWholeNumber(std::string_view v) {
@@ -67,6 +75,7 @@ void DxfPlanePairs(const DxfEntity& e, DxfExtrusion& ext, double& z, Group group
 // One vertex of a polyline: its point and the bulge of the segment that starts at it.
 struct DxfVertex {
   double x = 0, y = 0, bulge = 0;
+  double z = 0;  // a 3D polyline's vertex height (group 30)
 };
 
 // A POLYLINE entity with the VERTEX entities that follow it up to its SEQEND.
@@ -81,6 +90,12 @@ struct DxfPolylineRead {
 // ends the polyline and is left in place for the caller's pass.
 DxfPolylineRead DxfReadPolyline(DxfReading& rd, const DxfEntity& e,
                                 long (*flag_number)(std::string_view));
+// Whether the polyline is read as a 2D one, and makes it one: flags that change nothing of its
+// geometry (linetype generation, 128) are passed over, and a 3D polyline whose vertices all lie
+// at one height is taken in the drawing's plane. Otherwise (a 3D polyline that leaves its
+// plane, a mesh, a polyface mesh, a curve- or spline-fitted polyline) the name of its kind for
+// the list of what was not read, and the polyline as it was.
+const char* DxfPolylineAs2D(DxfPolylineRead& pl);
 
 // Texts.
 void DxfTextEntity(DxfReading& rd, const DxfEntity& e);
@@ -91,11 +106,28 @@ void DxfMTextSeikei(Form1& f);
 void DxfMTextStock(Form1& f);
 
 // An INSERT whose extrusion is (0, 0, -1) (placed in the plane seen from below, as mirroring
-// tools write it): its point's x, X scale and rotation as seen from above.
-inline void DxfInsertFromBelow(double& x, double& xs, double& angle) {
+// tools write it): its point's x, X scale, rotation and column step as seen from above.
+inline void DxfInsertFromBelow(double& x, double& xs, double& angle, DxfInsertArray& array) {
   x = -x;
   xs = -xs;
   angle = -angle;
+  array.col_gap = -array.col_gap;
+}
+
+// Takes an INSERT's array groups (70 columns, 71 rows, 44 column and 45 row spacing); true when
+// the pair was one of them. A count below 1 (or none) is one copy.
+inline bool DxfTakeInsertArray(const DxfPair& p, DxfInsertArray& a) {
+  auto count = [](std::string_view v) {
+    const long n = DxfWholeNumber(v);
+    return static_cast<std::int32_t>(n < 1 ? 1 : n > 32767 ? 32767 : n);
+  };
+  switch (p.code) {
+    case 70: a.cols = count(p.value); return true;
+    case 71: a.rows = count(p.value); return true;
+    case 44: a.col_gap = DxfValue(p.value); return true;
+    case 45: a.row_gap = DxfValue(p.value); return true;
+    default: return false;
+  }
 }
 
 // The arc of a bulged polyline segment from (PenX1, PenY1) to (PenX2, PenY2), bulge PenBulge.

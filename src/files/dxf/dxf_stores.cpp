@@ -104,7 +104,9 @@ void DxfSenStock(Form1& f) {
   y2 -= f.HaniYmin;
   SenKakudoSeppen(f, x1, y1, x2, y2);
   f.SenKazu += 1;
-  redim_lines(f, f.SenKazu);
+  // A file brings many entities in a row: the columns grow a block at a time, and the reader
+  // trims them to the table's bound at its end (DxfTablesTrim).
+  if (f.SenKazu > f.SenJoutai.Upper()) grow_lines_ahead(f, f.SenKazu);
   f.SenSaigo = f.SenKazu;
   const std::int32_t n = f.SenKazu;
   f.SenJoutai[n] = kJoutaiPlain;
@@ -131,7 +133,7 @@ namespace {
 void append_circle(Form1& f, double cx, double cy, double r, double a1, double a2, double sx,
                    double sy, double ex, double ey) {
   f.EnKazu += 1;
-  redim_circles(f, f.EnKazu);
+  if (f.EnKazu > f.EnJoutai.Upper()) grow_circles_ahead(f, f.EnKazu);
   f.EnSaigo = f.EnKazu;
   const std::int32_t n = f.EnKazu;
   f.EnJoutai[n] = kJoutaiPlain;
@@ -192,7 +194,7 @@ void DxfTenStock(Form1& f) {
   const double x = f.PenCX - f.HaniXmin, y = f.PenCY - f.HaniYmin;
   if (!std::isfinite(x) || !std::isfinite(y) || outside_range(x, y)) return;
   f.TenKazu += 1;
-  redim_points(f, f.TenKazu);
+  if (f.TenKazu > f.TenJoutai.Upper()) grow_points_ahead(f, f.TenKazu);
   f.TenSaigo = f.TenKazu;
   const std::int32_t n = f.TenKazu;
   f.TenJoutai[n] = kJoutaiPlain;
@@ -201,6 +203,13 @@ void DxfTenStock(Form1& f) {
   f.TenIro[n] = DxfShownColour(f, f.PenIro);
   f.StockNo = n;
   ++f.HenkouKaunta;  // the drawing changed since it was last saved
+}
+
+void DxfTablesTrim(Form1& f) {
+  if (f.SenJoutai.Upper() > f.SenKazu) redim_lines(f, f.SenKazu);
+  if (f.EnJoutai.Upper() > f.EnKazu) redim_circles(f, f.EnKazu);
+  if (f.TenJoutai.Upper() > f.TenKazu) redim_points(f, f.TenKazu);
+  if (f.JMojiTable.Upper() > f.JMojiKazu) redim_texts(f, f.JMojiKazu);
 }
 
 void DxfBulgeEnko(Form1& f) {

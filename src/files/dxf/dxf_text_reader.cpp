@@ -49,7 +49,7 @@ void append_text(Form1& f, double x, double y, std::string font) {
   rec.Iro = DxfShownColour(f, f.PenIro);
   rec.Font = std::move(font);
   f.JMojiKazu += 1;
-  redim_texts(f, f.JMojiKazu);
+  if (f.JMojiKazu > f.JMojiTable.Upper()) grow_texts_ahead(f, f.JMojiKazu);
   f.MojiKazu = f.JMojiKazu;
   f.JMojiTable[f.JMojiKazu] = rec;
   f.StockNo = f.JMojiKazu;

@@ -109,6 +109,30 @@ TEST_F(DxfBlocks, NestedScaledRotatedMirroredInsertsGiveEzdxfsExplosion) {
   expect_same_set(want_arcs, arcs_of(*f, 3), same_arc, "arc or circle");
 }
 
+// Rows and columns of INSERTs (MINSERT), rotated, scaled, mirrored and inside a block: each copy
+// is placed where ezdxf's own multi-insert puts it.
+TEST_F(DxfBlocks, ArrayInsertsPlaceEveryCopyAsEzdxfsMultiInsert) {
+  const auto file = dir() / "arrays.dxf";
+  const auto listing = dir() / "arrays.txt";
+  ASSERT_TRUE(test::RunPeer("arrays", file, listing)) << "ezdxf peer failed";
+  std::vector<Line> want_lines;
+  std::vector<Arc> want_arcs;
+  for (const auto& w : test::ReadListing(listing)) {
+    if (w[0] == "LINE") want_lines.push_back({Num(w[1]), Num(w[2]), Num(w[3]), Num(w[4])});
+    else if (w[0] == "CIRCLE") want_arcs.push_back({Num(w[1]), Num(w[2]), Num(w[3]), 0, 360, true});
+    else ADD_FAILURE() << "unexpected entity " << w[0];
+  }
+  // 6 copies of a block of a line and 6 cells, 4 cells in one row, 6 mirrored cells.
+  ASSERT_EQ(want_lines.size() + want_arcs.size(), 98u);
+
+  f->OpenFileMei = file.string();
+  DxfYomikomi(*f);
+  EXPECT_EQ(f->DxfYomikomiHoukoku, "");
+  EXPECT_TRUE(DxfInsertHaichi(*f));
+  expect_same_set(want_lines, lines_of(*f, 3), same_line, "line");
+  expect_same_set(want_arcs, arcs_of(*f, 3), same_arc, "circle");
+}
+
 std::string block_file(bool with_blocks, const std::vector<std::string>& entities) {
   std::vector<std::string> l;
   if (with_blocks) {
@@ -240,17 +264,20 @@ TEST_F(DxfBlocks, EachGroupOfABlocksEntitiesIsKeptInItsField) {
 }
 
 // A block's POLYLINE takes its VERTEX entities up to SEQEND and keeps them only as a 2D
-// polyline (flags 1 and 128 allowed); the entity after SEQEND is the block's again.
+// polyline (flags 1 and 128 allowed, and a 3D polyline whose vertices lie at one height); the
+// entity after SEQEND is the block's again.
 TEST_F(DxfBlocks, BlockPolylinesKeepTheirVerticesAndOnly2DOnesAreKept) {
-  auto poly = [](const char* flags) {
-    return std::vector<std::string>{"0",  "POLYLINE", "66", "1", "70", flags,   "0", "VERTEX",
-                                    "10", "1",        "20", "2", "42", "0.5",   "0", "VERTEX",
-                                    "10", "3",        "20", "4", "0",  "SEQEND"};
+  auto poly = [](const char* flags, const char* z2) {
+    return std::vector<std::string>{"0",      "POLYLINE", "66", "1",      "70",    flags, "0",
+                                    "VERTEX", "10",       "1",  "20",     "2",     "30",  "2",
+                                    "42",     "0.5",      "0",  "VERTEX", "10",    "3",   "20",
+                                    "4",      "30",       z2,   "0",      "SEQEND"};
   };
   std::vector<std::string> l = {"0", "SECTION", "2", "BLOCKS", "0", "BLOCK", "2",
                                 "P", "70",      "0", "10",     "0", "20",    "0"};
-  for (const char* fl : {"129", "8"}) {
-    const std::vector<std::string> p = poly(fl);
+  // A 3D polyline that leaves its plane is not kept; one at a single height is, without bulges.
+  for (auto [fl, z2] : {std::pair{"129", "2"}, std::pair{"8", "3"}, std::pair{"8", "2"}}) {
+    const std::vector<std::string> p = poly(fl, z2);
     l.insert(l.end(), p.begin(), p.end());
   }
   const std::vector<std::string> tail = {"0",  "LINE", "10", "5",      "20", "6",      "11", "7",
@@ -259,12 +286,16 @@ TEST_F(DxfBlocks, BlockPolylinesKeepTheirVerticesAndOnly2DOnesAreKept) {
   read(test::DxfFrom(l));
   ASSERT_EQ(f->DxfBlockKazu, 1);
   const DxfBlockRecord& b = f->DxfBlockHyou[1];
-  ASSERT_EQ(b.polylines.size(), 1u);
+  ASSERT_EQ(b.polylines.size(), 2u);
   const DxfPointList& pl = b.polylines[0];
   EXPECT_TRUE(pl.closed);
   EXPECT_EQ(pl.x, std::vector<double>({1, 3}));
   EXPECT_EQ(pl.y, std::vector<double>({2, 4}));
   EXPECT_EQ(pl.bulge, std::vector<double>({0.5, 0}));
+  const DxfPointList& flat = b.polylines[1];
+  EXPECT_FALSE(flat.closed);
+  EXPECT_EQ(flat.x, std::vector<double>({1, 3}));
+  EXPECT_EQ(flat.bulge, std::vector<double>({0, 0}));
   ASSERT_EQ(b.lines.size(), 1u);
   EXPECT_EQ(b.lines[0].x1, 5);
   EXPECT_EQ(b.lines[0].y2, 8);

@@ -1,6 +1,7 @@
 // The DXF preview of the open dialog.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,31 @@ TEST_F(DxfPreview, TextsAreDecodedByTheFilesRelease) {
   auto t = drawn("TextOut");
   ASSERT_GE(t.size(), 1u);
   EXPECT_EQ(t[0].text, "寸法φ50 ①");
+}
+
+// A 2 GB file (sparse: its bytes after the first entities are zeros) is looked at only up to
+// the preview's bound: the entities at its start are drawn, and the box says it shows a part.
+TEST_F(DxfPreview, AHugeFileIsShownFromItsStartUpToABoundWithANote) {
+  const auto file = home.path() / "huge.dxf";
+  test::WriteBytes(file,
+                   test::DxfFrom({"0",  "SECTION", "2",  "ENTITIES", "0",  "LINE", "10", "0",
+                                  "20", "0",       "11", "100",      "21", "50",   "0",  "CIRCLE",
+                                  "10", "250",     "20", "250",      "40", "20"}));
+  std::filesystem::resize_file(file, 2ull << 30);
+  PicDxfYomikomi(pic, file.string());
+  EXPECT_EQ(drawn("LineTo").size(), 1u);
+  EXPECT_EQ(drawn("AngleArc").size(), 1u);
+  const auto notes = drawn("TextOut");
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(notes[0].text, kDxfPreviewIchibu);
+
+  // A file within the bound is shown whole, without the note.
+  pic.ClearCalls();
+  test::WriteBytes(file,
+                   test::EntitiesFile({"0", "LINE", "10", "0", "20", "0", "11", "1", "21", "1"}));
+  PicDxfYomikomi(pic, file.string());
+  EXPECT_EQ(drawn("LineTo").size(), 1u);
+  EXPECT_TRUE(drawn("TextOut").empty());
 }
 
 TEST_F(DxfPreview, MissingOrGarbageFileDrawsNothing) {

@@ -283,7 +283,9 @@ TEST_F(DxfRules, PolylineBulgesBecomeArcs) {
   EXPECT_EQ(f->EnIro[3], 0x55AAFF);
 }
 
-TEST_F(DxfRules, PolylinesOpenClosedAndNotRead) {
+// Linetype generation (128) and a 3D polyline lying in one plane change nothing of the outline
+// and are read as any polyline; a polygon mesh is not read and is named in the report.
+TEST_F(DxfRules, PolylinesOpenClosedFlat3DLinetypeGenerationAndNotRead) {
   auto poly = [](const std::string& flags) {
     return std::vector<std::string>{
         "0",  "POLYLINE", "8",  "0", "66", "1",      "70", flags, "0",  "VERTEX", "8",  "0",
@@ -291,15 +293,17 @@ TEST_F(DxfRules, PolylinesOpenClosedAndNotRead) {
         "0",  "VERTEX",   "8",  "0", "10", "5",      "20", "5",   "0",  "SEQEND", "8",  "0"};
   };
   std::vector<std::string> all;
-  for (const char* fl : {"0", "1", "8", "128"}) {
+  for (const char* fl : {"0", "1", "8", "128", "16"}) {
     auto p = poly(fl);
     all.insert(all.end(), p.begin(), p.end());
   }
   all.insert(all.end(), {"0", "LINE", "8", "0", "10", "0", "20", "9", "11", "1", "21", "9"});
   read(all);
-  ASSERT_EQ(f->SenSaigo, 2 + 3 + 1);  // open, closed, nothing, nothing, then the LINE
+  // open, closed, 3D in one plane, linetype generation, the mesh nothing, then the LINE
+  ASSERT_EQ(f->SenSaigo, 2 + 3 + 2 + 2 + 1);
   EXPECT_EQ(f->SenIro[1], 0x55AAFF);
-  EXPECT_EQ(f->SenY1[6], 9);
+  EXPECT_EQ(f->SenY1[10], 9);
+  EXPECT_EQ(f->DxfYomikomiHoukoku, "読み込めない図形: POLYLINE(メッシュ) 1");
 }
 
 TEST_F(DxfRules, DimensionsInsertsAndLeaders) {

@@ -6,6 +6,9 @@
   ezdxf_peer.py write2007 FILE OUT the same for release 2007 (texts in UTF-8)
   ezdxf_peer.py blocks FILE OUT    write nested blocks and scaled, rotated, mirrored INSERTs,
                                    list ezdxf's own explosion of them (lines, arcs, circles)
+  ezdxf_peer.py arrays FILE OUT    write INSERTs with rows and columns (MINSERT), rotated, scaled
+                                   and mirrored, one nested in a block; list every copy's lines
+                                   and circles placed through ezdxf's own insert matrices
   ezdxf_peer.py extrusion FILE OUT write an ARC, a CIRCLE, a bulged LWPOLYLINE and a TEXT seen
                                    from below (extrusion 0, 0, -1), and the same in a block
                                    inserted twice; list ezdxf's own world coordinates of them
@@ -154,7 +157,8 @@ def exploded(entity, out):
     for e in entity.virtual_entities():
         t = e.dxftype()
         if t == "INSERT":
-            exploded(e, out)
+            for one in (e.multi_insert() if e.mcount > 1 else [e]):
+                exploded(one, out)
         elif t == "LINE":
             out.append(["LINE", num(e.dxf.start.x), num(e.dxf.start.y), num(e.dxf.end.x),
                         num(e.dxf.end.y)])
@@ -377,6 +381,55 @@ def timed(path):
     n = len(doc.modelspace())
     print("%.6f %d" % (time.perf_counter() - t0, n))
 
+def arrays(path, out):
+    import ezdxf
+    doc = ezdxf.new("R2000")
+    cell = doc.blocks.new("CELL", base_point=(1, 0))
+    cell.add_line((1, 0), (3, 1))
+    cell.add_circle((2, 2), 0.5)
+    grid = doc.blocks.new("GRID", base_point=(0, 0))
+    grid.add_line((0, 0), (0, 10))
+    grid.add_blockref("CELL", (2, 1), dxfattribs={"rotation": 30}).grid(size=(2, 3),
+                                                                       spacing=(4, 5))
+    msp = doc.modelspace()
+    refs = [
+        msp.add_blockref("GRID", (100, 50), dxfattribs={"xscale": 2, "yscale": 2,
+                                                         "rotation": 15}).grid(
+            size=(2, 3), spacing=(30, 40)),
+        # a row spacing of 0: the rows coincide, one row is placed
+        msp.add_blockref("CELL", (0, -20)).grid(size=(5, 4), spacing=(0, 3)),
+        msp.add_blockref("CELL", (-50, 0), dxfattribs={"xscale": -1.5, "yscale": 1.5,
+                                                        "rotation": -40}).grid(
+            size=(3, 2), spacing=(-6, 7)),
+    ]
+    doc.saveas(path)
+    # Each copy placed through its own matrix composed with its parent's: the spacing of an
+    # array inside a block is in the block's units, so it scales and turns with the block (a
+    # transformed virtual INSERT of ezdxf keeps the spacing as it was).
+    def placed(ins, m, out):
+        for e in doc.blocks.get(ins.dxf.name):
+            if e.dxftype() == "INSERT":
+                for one in e.multi_insert():
+                    placed(one, one.matrix44() * m, out)
+                continue
+            c = e.copy()
+            c.transform(m)
+            t = c.dxftype()
+            if t == "LINE":
+                out.append(["LINE", num(c.dxf.start.x), num(c.dxf.start.y), num(c.dxf.end.x),
+                            num(c.dxf.end.y)])
+            elif t == "CIRCLE":
+                ctr = c.ocs().to_wcs(c.dxf.center)
+                out.append(["CIRCLE", num(ctr.x), num(ctr.y), num(c.dxf.radius)])
+            else:
+                out.append([t])
+    rows = []
+    for r in refs:
+        for one in r.multi_insert():
+            placed(one, one.matrix44(), rows)
+    with open(out, "w", encoding="utf-8") as f:
+        f.write("\n".join(" ".join(w) for w in rows) + "\n")
+
 
 if __name__ == "__main__":
     cmd = sys.argv[1]
@@ -390,6 +443,8 @@ if __name__ == "__main__":
         write2007(sys.argv[2], sys.argv[3])
     elif cmd == "blocks":
         blocks(sys.argv[2], sys.argv[3])
+    elif cmd == "arrays":
+        arrays(sys.argv[2], sys.argv[3])
     elif cmd == "extrusion":
         extrusion(sys.argv[2], sys.argv[3])
     elif cmd == "dims":

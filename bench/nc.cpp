@@ -49,7 +49,7 @@ std::unique_ptr<vn::Form1> sheet_window(int parts) {
   vn::Form_Load(*f);
   vn::bench::NestedSheet(*f, parts);
   f->NcMode = vn::NcMode::Automatic;
-  f->NcKishu = NcKishu::Mitsubishi;
+  f->NcKishu = vn::NcKishu::Mitsubishi;
   f->Textx->SetText("1");
   f->Texty->SetText("3");
   f->Textr->SetText("1000");

@@ -19,12 +19,17 @@
 
 namespace vn {
 
+// The mark of a box whose set-up shows the value last handed over rather than a remembered one.
+struct ShowsHandedOver {};
+
 // Where a box's value is remembered between openings. A remembered value that is still empty
 // leaves its box empty; a plain number is written as it stands (as `zero_shows` while it is 0);
 // a text is kept as typed.
 template <class M>
 struct BoxMemorySlot {
   BoxMemorySlot() = default;
+  BoxMemorySlot(ShowsHandedOver) : shows_handed_over(true) {}  // NOLINT
+  BoxMemorySlot(TenkaiValue M::*v, ShowsHandedOver) : value(v), shows_handed_over(true) {}
   BoxMemorySlot(TenkaiValue M::*v) : value(v) {}  // NOLINT: a row names the member
   BoxMemorySlot(double M::*v, double zero = 0) : plain(v), zero_shows(zero) {}  // NOLINT
   BoxMemorySlot(std::string M::*v) : text(v) {}                                 // NOLINT
@@ -32,6 +37,7 @@ struct BoxMemorySlot {
   double M::*plain = nullptr;
   std::string M::*text = nullptr;
   double zero_shows = 0;
+  bool shows_handed_over = false;
 };
 
 // What a box must hold: its number lies in low .. high, ends included, and the kind's own rule,
@@ -114,9 +120,10 @@ inline double hand_over_number(const TextBox& box, HandOverForm form) {
 }  // namespace kind_rows_detail
 
 // The set-up's part of the boxes: each row's box shown with its caption and given its remembered
-// value, then the focus into the first of them in focus order.
+// value (or the value last handed over, from `f`), then the focus into the first of them in focus
+// order.
 template <class M>
-void SetUpKindBoxes(Form2& d, const M& m, const BoxRows<M>& rows) {
+void SetUpKindBoxes(const TenkaiParams* f, Form2& d, const M& m, const BoxRows<M>& rows) {
   Form2Window& w = *d.w;
   int first = kBoxCount;
   for (const BoxRow<M>& r : rows) {
@@ -126,12 +133,21 @@ void SetUpKindBoxes(Form2& d, const M& m, const BoxRows<M>& rows) {
   }
   for (const BoxRow<M>& r : rows) {
     const BoxMemorySlot<M>& s = r.memory;
-    if (s.value) w.box[r.box]->SetText(remembered_text(m.*s.value));
+    if (s.shows_handed_over && f && r.to.value)
+      w.box[r.box]->SetText(remembered_text(f->*r.to.value));
+    else if (s.shows_handed_over && f && r.to.plain)
+      w.box[r.box]->SetText(FormatGeneral(f->*r.to.plain));
+    else if (s.value) w.box[r.box]->SetText(remembered_text(m.*s.value));
     else if (s.plain)
       w.box[r.box]->SetText(FormatGeneral(m.*s.plain != 0 ? m.*s.plain : s.zero_shows));
     else if (s.text) w.box[r.box]->SetText(m.*s.text);
   }
   w.form.SetFocus(*w.box[first]);
+}
+
+template <class M>
+void SetUpKindBoxes(Form2& d, const M& m, const BoxRows<M>& rows) {
+  SetUpKindBoxes(nullptr, d, m, rows);
 }
 
 // The check's part of the boxes: every box read into its remembered value, then the rows walked

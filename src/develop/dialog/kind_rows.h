@@ -21,6 +21,8 @@ namespace vn {
 
 // The mark of a box whose set-up shows the value last handed over rather than a remembered one.
 struct ShowsHandedOver {};
+// The mark of a box whose set-up text the kind writes itself.
+struct ShownByTheKind {};
 
 // Where a box's value is remembered between openings. A remembered value that is still empty
 // leaves its box empty; a plain number is written as it stands (as `zero_shows` while it is 0);
@@ -30,6 +32,7 @@ struct BoxMemorySlot {
   BoxMemorySlot() = default;
   BoxMemorySlot(ShowsHandedOver) : shows_handed_over(true) {}  // NOLINT
   BoxMemorySlot(TenkaiValue M::*v, ShowsHandedOver) : value(v), shows_handed_over(true) {}
+  BoxMemorySlot(TenkaiValue M::*v, ShownByTheKind) : value(v), shown_by_the_kind(true) {}
   BoxMemorySlot(TenkaiValue M::*v) : value(v) {}  // NOLINT: a row names the member
   BoxMemorySlot(double M::*v, double zero = 0) : plain(v), zero_shows(zero) {}  // NOLINT
   BoxMemorySlot(std::string M::*v) : text(v) {}                                 // NOLINT
@@ -38,6 +41,7 @@ struct BoxMemorySlot {
   std::string M::*text = nullptr;
   double zero_shows = 0;
   bool shows_handed_over = false;
+  bool shown_by_the_kind = false;
 };
 
 // What a box must hold: its number lies in low .. high, ends included, and the kind's own rule,
@@ -133,6 +137,7 @@ void SetUpKindBoxes(const TenkaiParams* f, Form2& d, const M& m, const BoxRows<M
   }
   for (const BoxRow<M>& r : rows) {
     const BoxMemorySlot<M>& s = r.memory;
+    if (s.shown_by_the_kind) continue;
     if (s.shows_handed_over && f && r.to.value)
       w.box[r.box]->SetText(remembered_text(f->*r.to.value));
     else if (s.shows_handed_over && f && r.to.plain)

@@ -57,17 +57,10 @@ void fill_labels(SketchState& z) {
   };
   int i = 0;
   for (const Label& l : labels) {
-    z.SetumeiMojiRetu[i] = l.text;
-    z.SetumeiMojiX1[i] = l.x1, z.SetumeiMojiY1[i] = l.y1;
-    z.SetumeiMojiX2[i] = l.x2, z.SetumeiMojiY2[i] = l.y2;
-    z.SetumeiMojiKakudo[i] = l.angle;
+    SketchTwoPointLabel(z, i, l.text, l.x1, l.y1, l.x2, l.y2, l.angle);
     ++i;
   }
-  z.SetumeiMojiRetu[i] = "A";
-  z.SetumeiMojiX1[i] = 500, z.SetumeiMojiY1[i] = -300;
-  z.SetumeiHikidasi[i] = 120;
-  z.SetumeiMojiKakudo[i] = 30;
-  z.SetumeiHikidasiKaku[i] = 60;
+  SketchLeaderLabel(z, i, "A", 500, -300, 120, 30, 60);
   z.SetumeiHojoNagasa = 150;
 }
 

@@ -45,14 +45,8 @@ void mnuQT_Click(Form1& f, Form2& d) {
   SetumeiDaen(s, 500, -200, 400, 0.5, kOutline);
 
   z.SetumeiHojoNagasa = 100;
-  z.SetumeiMojiRetu[0] = "D";
-  z.SetumeiMojiX1[0] = 100, z.SetumeiMojiY1[0] = -200;
-  z.SetumeiMojiX2[0] = 900, z.SetumeiMojiY2[0] = -200;
-  z.SetumeiMojiKakudo[0] = 90;
-  z.SetumeiMojiRetu[1] = "SD";
-  z.SetumeiMojiX1[1] = 500, z.SetumeiMojiY1[1] = -400;
-  z.SetumeiMojiX2[1] = 500, z.SetumeiMojiY2[1] = 0;
-  z.SetumeiMojiKakudo[1] = 180;
+  SketchTwoPointLabel(z, 0, "D", 100, -200, 900, -200, 90);
+  SketchTwoPointLabel(z, 1, "SD", 500, -400, 500, 0, 180);
   SetumeiMojiPrint(s, z);
 
   PrintInstructionLines(

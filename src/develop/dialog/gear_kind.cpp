@@ -10,6 +10,7 @@
 #include "base/numeric.h"
 #include "develop/dialog/form2.h"
 #include "develop/dialog/kind_rows.h"
+#include "develop/dialog/kind_set_up.h"
 #include "kernel/shapes.h"
 #include "model/geometry.h"
 #include "platform/ui.h"
@@ -74,14 +75,8 @@ void sketch(Form2& d) {
   SetumeiZuPrint(s, z, d.GamenHiritu);
 
   z.SetumeiHojoNagasa = 150;
-  z.SetumeiMojiRetu[0] = "a";
-  z.SetumeiMojiX1[0] = 670, z.SetumeiMojiY1[0] = -540;
-  z.SetumeiMojiX2[0] = 220, z.SetumeiMojiY2[0] = -540;
-  z.SetumeiMojiKakudo[0] = 270;
-  z.SetumeiMojiRetu[1] = "m";
-  z.SetumeiMojiX1[1] = 420, z.SetumeiMojiY1[1] = -270;
-  z.SetumeiMojiX2[1] = 440, z.SetumeiMojiY2[1] = -270;
-  z.SetumeiMojiKakudo[1] = 90;
+  SketchTwoPointLabel(z, 0, "a", 670, -540, 220, -540, 270);
+  SketchTwoPointLabel(z, 1, "m", 420, -270, 440, -270, 90);
   SetumeiMojiPrint(s, z);
 
   s.SetForeColor(kOrange);

@@ -43,27 +43,6 @@ void set_path(SketchState& z, std::initializer_list<SketchStep> steps) {
   z.SetumeiTenKazu = i - 1;
 }
 
-// A label between two points, with extension lines at the direction.
-void two_point(SketchState& z, int i, const char* text, double x1, double y1, double x2, double y2,
-               double direction) {
-  z.SetumeiMojiRetu[i] = text;
-  z.SetumeiMojiX1[i] = x1, z.SetumeiMojiY1[i] = y1;
-  z.SetumeiMojiX2[i] = x2, z.SetumeiMojiY2[i] = y2;
-  z.SetumeiMojiKakudo[i] = direction;
-  z.SetumeiHikidasi[i] = 0;
-}
-
-// A label on a leader of two strokes from one point.
-void leader(SketchState& z, int i, const char* text, double x, double y, double length,
-            double direction, double second) {
-  z.SetumeiMojiRetu[i] = text;
-  z.SetumeiMojiX1[i] = x, z.SetumeiMojiY1[i] = y;
-  z.SetumeiMojiX2[i] = kSketchNoSecondPoint;
-  z.SetumeiMojiKakudo[i] = direction;
-  z.SetumeiHikidasi[i] = length;
-  z.SetumeiHikidasiKaku[i] = second;
-}
-
 void print_lines(Surface& s, double x, double y, std::initializer_list<const char*> lines) {
   s.SetCurrentY(y);
   for (const char* line : lines) {
@@ -185,10 +164,10 @@ void menudoukei_Click(Form1& f, Form2& d) {
   z.SetumeiYohaku = 5;
   SetumeiZuPrint(s, z, d.GamenHiritu);
   z.SetumeiHojoNagasa = 150;
-  two_point(z, 0, "D", 340, -184, 460, -184, 90);
-  two_point(z, 1, "H", 400, -350, 400, -200, 0);
-  leader(z, 2, "U2", 400, -200, 120, 0, 15);
-  leader(z, 3, "S2", 400, -350, 120, 345, 15);
+  SketchTwoPointLabel(z, 0, "D", 340, -184, 460, -184, 90);
+  SketchTwoPointLabel(z, 1, "H", 400, -350, 400, -200, 0);
+  SketchLeaderLabel(z, 2, "U2", 400, -200, 120, 0, 15);
+  SketchLeaderLabel(z, 3, "S2", 400, -350, 120, 345, 15);
   SetumeiMojiPrint(s, z);
   underline_off(s);
   s.SetForeColor(kRed);
@@ -237,11 +216,11 @@ void menuentoudanmen_Click(Form1& f, Form2& d) {
   z.SetumeiYohaku = 5;
   SetumeiZuPrint(s, z, d.GamenHiritu);
   z.SetumeiHojoNagasa = 150;
-  two_point(z, 0, "D", 250, -441, 350, -614, 30);
-  two_point(z, 1, "H", 50, -527, 300, -527, 90);
-  leader(z, 2, "s1", 50, -671, 120, 30, 60);
-  leader(z, 3, "S2", 50, -171, 120, 30, 60);
-  two_point(z, 4, "T", 0, 0, 50, 0, 90);
+  SketchTwoPointLabel(z, 0, "D", 250, -441, 350, -614, 30);
+  SketchTwoPointLabel(z, 1, "H", 50, -527, 300, -527, 90);
+  SketchLeaderLabel(z, 2, "s1", 50, -671, 120, 30, 60);
+  SketchLeaderLabel(z, 3, "S2", 50, -171, 120, 30, 60);
+  SketchTwoPointLabel(z, 4, "T", 0, 0, 50, 0, 90);
   SetumeiMojiPrint(s, z);
   underline_off(s);
   s.SetForeColor(kRed);
@@ -296,11 +275,11 @@ void mnuEbi_Click(Form1& f, Form2& d) {
   z.SetumeiYohaku = 5;
   SetumeiZuPrint(s, z, d.GamenHiritu);
   z.SetumeiHojoNagasa = 150;
-  two_point(z, 0, "D", 0, -300, 0, 0, 180);
-  two_point(z, 1, "L1", 0, -200, 307, -200, 90);
-  leader(z, 2, "R", 100, -650, 500, 90, 0);
-  two_point(z, 3, "L2", 500, -442, 500, -750, 0);
-  leader(z, 4, "S", 0, -750, 50, 0, 90);
+  SketchTwoPointLabel(z, 0, "D", 0, -300, 0, 0, 180);
+  SketchTwoPointLabel(z, 1, "L1", 0, -200, 307, -200, 90);
+  SketchLeaderLabel(z, 2, "R", 100, -650, 500, 90, 0);
+  SketchTwoPointLabel(z, 3, "L2", 500, -442, 500, -750, 0);
+  SketchLeaderLabel(z, 4, "S", 0, -750, 50, 0, 90);
   z.SetumeiMojiRetu[5].clear();
   SetumeiMojiPrint(s, z);
   underline_off(s);

@@ -60,11 +60,6 @@ void mnuQT_Click(Form1& f, Form2& d) {
   (void)f;
 }
 
-void KagamiFilmCheck(Form1& f, Form2& d) {
-  f.TenkaiOK = 0;
-  f.TenkaiSyurui = 27;
-  if (!CheckKindBoxes(f, d, d.film, film_rows())) return;
-  f.TenkaiOK = -1;
-}
+void KagamiFilmCheck(Form1& f, Form2& d) { CheckKind(f, d, 27, d.film, film_rows()); }
 
 }  // namespace vn

@@ -146,12 +146,7 @@ void menuikei_Click(Form1& f, Form2& d) {
   SetUpKindBoxes(d, d.ikei, ikei_rows());
 }
 
-void IkeiCheck(Form1& f, Form2& d) {
-  f.TenkaiOK = 0;
-  f.TenkaiSyurui = 1;
-  if (!CheckKindBoxes(f, d, d.ikei, ikei_rows())) return;
-  f.TenkaiOK = -1;
-}
+void IkeiCheck(Form1& f, Form2& d) { CheckKind(f, d, 1, d.ikei, ikei_rows()); }
 
 double Ikei3DHaba(const Form1& f) {
   return f.TenkaiD < f.TenkaiH ? f.TenkaiH.Number() : f.TenkaiD.Number();

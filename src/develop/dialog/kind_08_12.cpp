@@ -179,12 +179,7 @@ void menuensuidcut_Click(Form1&, Form2& d) {
   SetUpKindBoxes(d, m, ensuicut_rows());
 }
 
-void EnsuicutCheck(Form1& f, Form2& d) {
-  f.TenkaiOK = 0;
-  f.TenkaiSyurui = 8;
-  if (!CheckKindBoxes(f, d, d.ensuicut, ensuicut_rows())) return;
-  f.TenkaiOK = -1;
-}
+void EnsuicutCheck(Form1& f, Form2& d) { CheckKind(f, d, 8, d.ensuicut, ensuicut_rows()); }
 
 double Ensuicut3DHaba(const Form1& f) {
   return f.TenkaiH > f.TenkaiD ? 1.5 * f.TenkaiH : 1.5 * f.TenkaiD;

@@ -237,12 +237,8 @@ void set_up(Form2& d, const ManholeKind& k) {
   SetUpKindBoxes(d, d.*k.memory, k.rows);
 }
 
-// A kind's check: the kind and a failed state first, then the rows.
 void check(Form1& f, Form2& d, const ManholeKind& k) {
-  f.TenkaiOK = 0;
-  f.TenkaiSyurui = k.kind;
-  if (!CheckKindBoxes(f, d, d.*k.memory, k.rows)) return;
-  f.TenkaiOK = -1;
+  CheckKind(f, d, k.kind, d.*k.memory, k.rows);
 }
 
 }  // namespace

@@ -125,12 +125,7 @@ void menRib_Click(Form1& f, Form2& d) {
   (void)f;
 }
 
-void RibCheck(Form1& f, Form2& d) {
-  f.TenkaiOK = 0;
-  f.TenkaiSyurui = 17;
-  if (!CheckKindBoxes(f, d, d.rib, rib_rows())) return;
-  f.TenkaiOK = -1;
-}
+void RibCheck(Form1& f, Form2& d) { CheckKind(f, d, 17, d.rib, rib_rows()); }
 
 double RibRittai3DHaba(const Form1& f) {
   return 1.5 * (f.TenkaiSD > f.TenkaiD ? f.TenkaiSD.Number() : f.TenkaiD.Number());
@@ -166,12 +161,7 @@ void menuBox_Click(Form1& f, Form2& d) {
   (void)f;
 }
 
-void BoxCheck(Form1& f, Form2& d) {
-  f.TenkaiOK = 0;
-  f.TenkaiSyurui = 18;
-  if (!CheckKindBoxes(f, d, d.box, box_rows())) return;
-  f.TenkaiOK = -1;  // the OK button then closes the dialog
-}
+void BoxCheck(Form1& f, Form2& d) { CheckKind(f, d, 18, d.box, box_rows()); }
 
 // ---- kind 19, the screw flight
 
@@ -208,12 +198,7 @@ void mnuSc_Click(Form1& f, Form2& d) {
   (void)f;
 }
 
-void ScrewCheck(Form1& f, Form2& d) {
-  f.TenkaiOK = 0;
-  f.TenkaiSyurui = 19;
-  if (!CheckKindBoxes(f, d, d.screw, screw_rows())) return;
-  f.TenkaiOK = -1;
-}
+void ScrewCheck(Form1& f, Form2& d) { CheckKind(f, d, 19, d.screw, screw_rows()); }
 
 double ScrewRittai3DHaba(const Form1& f) {
   return 2 * (f.TenkaiD > f.TenkaiH ? f.TenkaiD.Number() : f.TenkaiH.Number());

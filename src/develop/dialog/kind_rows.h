@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
@@ -194,6 +195,15 @@ bool CheckKindBoxes(Form1& f, Form2& d, M& m, const BoxRows<M>& rows) {
     else if (r.to.plain) f.*r.to.plain = kind_rows_detail::hand_over_number(box, r.to.form);
   }
   return true;
+}
+
+// The check of a kind with no rules beyond its rows: the kind and a failed state first, then the
+// rows; passed, the state the OK and 3D buttons look for.
+template <class M>
+void CheckKind(Form1& f, Form2& d, std::uint8_t kind, M& m, const BoxRows<M>& rows) {
+  f.TenkaiOK = 0;
+  f.TenkaiSyurui = kind;
+  if (CheckKindBoxes(f, d, m, rows)) f.TenkaiOK = -1;
 }
 
 }  // namespace vn

@@ -5,6 +5,8 @@
 
 #include "base/numeric.h"
 #include "develop/dialog/form2.h"
+#include "develop/dialog/kind_rows.h"
+#include "develop/dialog/kind_set_up.h"
 #include "state/form1.h"
 
 namespace vn {
@@ -55,74 +57,60 @@ void fill_labels(SketchState& z) {
   };
   int i = 0;
   for (const Label& l : labels) {
-    z.SetumeiMojiRetu[i] = l.text;
-    z.SetumeiMojiX1[i] = l.x1, z.SetumeiMojiY1[i] = l.y1;
-    z.SetumeiMojiX2[i] = l.x2, z.SetumeiMojiY2[i] = l.y2;
-    z.SetumeiMojiKakudo[i] = l.angle;
+    SketchTwoPointLabel(z, i, l.text, l.x1, l.y1, l.x2, l.y2, l.angle);
     ++i;
   }
-  z.SetumeiMojiRetu[i] = "A";
-  z.SetumeiMojiX1[i] = 500, z.SetumeiMojiY1[i] = -300;
-  z.SetumeiHikidasi[i] = 120;
-  z.SetumeiMojiKakudo[i] = 30;
-  z.SetumeiHikidasiKaku[i] = 60;
+  SketchLeaderLabel(z, i, "A", 500, -300, 120, 30, 60);
   z.SetumeiHojoNagasa = 150;
-}
-
-// Reads every box into the remembered set, as both checks do first.
-void remember(Form2Window& w, SoukanMemory& m) {
-  m.SD = LeadingNumber(w.Txtsd->Text());
-  m.D = LeadingNumber(w.txtd->Text());
-  m.HHW = LeadingNumber(w.txth->Text());
-  m.A = LeadingNumber(w.txtu1->Text());
-  m.H = LeadingNumber(w.txtu2->Text());
-  m.U = LeadingNumber(w.txts1->Text());
-  m.S2 = LeadingNumber(w.txts2->Text());
-  m.Bunkatu = LeadingNumber(w.TXTBUN->Text());
-  m.T = LeadingNumber(w.TxtT->Text());
-  m.Kei = LeadingNumber(w.txtet->Text());
 }
 
 // The division counts both kinds develop.
 constexpr DivisionRange kCounts{12, 450};
 
-// The tests both checks share, then the angle: the box of the first that fails, or null. An
-// angle of 0 or of 180 degrees and more is refused for both kinds, since the lengths divide by
-// its sine and tangent and lose their meaning beyond a straight angle.
-TextBox* first_failure(Form2Window& w, const SoukanMemory& m) {
-  const double n = m.Bunkatu, sd = m.SD, dd = m.D, t = m.T, tm = m.S2;
-  if (n > kCounts.most) return w.TXTBUN;
-  if (sd < 1) return w.Txtsd;
-  if (dd < 1) return w.txtd;
-  if (m.H < 1) return w.txtu2;
-  if (!DivisionCountFits(n, kCounts)) return w.TXTBUN;
-  if (sd > dd) return w.Txtsd;
-  if (m.HHW < 1) return w.txth;
-  if (tm < 0 || tm > dd / 2) return w.txts2;
-  if (t < 0 || t > sd / 2) return w.TxtT;
-  if (m.A <= 0 || m.A >= 180) return w.txtu1;
-  return nullptr;
+bool branch_wider_than_main(const SoukanMemory& m) { return m.SD > m.D; }
+bool main_wall_too_thick(const SoukanMemory& m) { return m.S2 > m.D / 2; }
+bool branch_wall_too_thick(const SoukanMemory& m) { return m.T > m.SD / 2; }
+// The lengths divide by the angle's sine and tangent and lose their meaning beyond a straight
+// angle: 0 and 180 degrees and more are refused for both kinds.
+bool no_crossing_angle(const SoukanMemory& m) { return m.A <= 0 || m.A >= 180; }
+
+// The tests both checks share, and the members both kinds hand on; the angle shows 90 until one
+// is remembered.
+const BoxRows<SoukanMemory>& soukan_rows() {
+  using M = SoukanMemory;
+  static const BoxRows<M> k = {
+      {kBoxBun,
+       "分割数",
+       &M::Bunkatu,
+       {.high = kCounts.most, .refuses = CountTestedLater<M>, .counts = kCounts},
+       {&Form1::TenkaiBunkatu, HandOverForm::kDivisionCount}},
+      {kBoxSD, "SD 枝管の直径", &M::SD, {.low = 1}, &Form1::TenkaiSD},
+      {kBoxD, "D   母管の直径", &M::D, {.low = 1}, &Form1::TenkaiD},
+      {kBoxU2, "H 枝管の長さ", &M::H, {.low = 1}, &Form1::TenkaiU2},
+      {kBoxBun, nullptr, {}, {.counts = kCounts}, {}},
+      {kBoxSD, nullptr, {}, {.refuses = branch_wider_than_main}, {}},
+      {kBoxH, "HHW  高さ", &M::HHW, {.low = 1}, &Form1::TenkaiH},
+      {kBoxS2, "母管の板厚 ", &M::S2, {.low = 0, .refuses = main_wall_too_thick}, &Form1::TenkaiS2},
+      {kBoxT,
+       "枝管の板厚",
+       &M::T,
+       {.low = 0, .refuses = branch_wall_too_thick},
+       &Form1::TenkaiItaatu},
+      {kBoxU1,
+       "A 角度",
+       {&M::A, 90},
+       {.refuses = no_crossing_angle},
+       {&Form1::TenkaiU1, HandOverForm::kRadians}},
+      {kBoxS1, "U 偏芯の値", &M::U, {}, &Form1::TenkaiS1},
+      {kBoxEt, "展開径", &M::Kei, {}, &Form1::TenkaiKei},
+  };
+  return k;
 }
 
 // Runs the tests; on passing writes the members both kinds hand on and answers true.
 bool check_and_write(Form1& f, Form2& d) {
   Form2Window& w = *d.w;
-  remember(w, d.soukan);
-  if (TextBox* fails = first_failure(w, d.soukan)) {
-    if (fails == w.TXTBUN) RefuseDivisionCount(f, d, kCounts);
-    else w.form.SetFocus(*fails);
-    return false;
-  }
-  f.TenkaiSD = LeadingNumber(w.Txtsd->Text());
-  f.TenkaiD = LeadingNumber(w.txtd->Text());
-  f.TenkaiH = LeadingNumber(w.txth->Text());
-  f.TenkaiU1 = LeadingNumber(w.txtu1->Text()) / 180 * kPi;
-  f.TenkaiU2 = LeadingNumber(w.txtu2->Text());
-  f.TenkaiS1 = LeadingNumber(w.txts1->Text());
-  f.TenkaiS2 = LeadingNumber(w.txts2->Text());
-  f.TenkaiBunkatu = TenkaiBunkatuOf(*w.TXTBUN);
-  f.TenkaiItaatu = LeadingNumber(w.TxtT->Text());
-  f.TenkaiKei = LeadingNumber(w.txtet->Text());
+  if (!CheckKindBoxes(f, d, d.soukan, soukan_rows())) return false;
   if (w.option("opt55")->Value()) f.TenkaiKijun = 55;
   else if (w.option("opt44")->Value()) f.TenkaiKijun = 44;
   const char* contacts[] = {"optoo", "optoio", "optio", "optiio"};
@@ -135,11 +123,7 @@ bool check_and_write(Form1& f, Form2& d) {
 
 void menusoukan_Click(Form1& f, Form2& d) {
   Form2Window& w = *d.w;
-  w.form.SetCaption("円筒相関");
-  d.HyoujiSyurui = 2;
-
-  Surface& s = w.pct1->surface();
-  sketch_picture_start(s);
+  Surface& s = BeginKindSetUp(d, "円筒相関", 2);
 
   SketchState& z = d.sketch;
   fill_sketch(z);
@@ -153,34 +137,13 @@ void menusoukan_Click(Form1& f, Form2& d) {
     s.Print(line);
   s.Refresh();
 
-  ShowTenkaiBox(d, kBoxSD, "SD 枝管の直径");
-  ShowTenkaiBox(d, kBoxD, "D   母管の直径");
-  ShowTenkaiBox(d, kBoxH, "HHW  高さ");
-  ShowTenkaiBox(d, kBoxU1, "A 角度");
-  ShowTenkaiBox(d, kBoxU2, "H 枝管の長さ");
-  ShowTenkaiBox(d, kBoxS1, "U 偏芯の値");
-  ShowTenkaiBox(d, kBoxS2, "母管の板厚 ");
-  ShowTenkaiBox(d, kBoxBun, "分割数");
-  ShowTenkaiBox(d, kBoxT, "枝管の板厚");
-  ShowTenkaiBox(d, kBoxEt, "展開径");
   for (const char* frame : {"Frame1", "Frame2", "Frame7"}) w.frames.at(frame)->SetVisible(true);
   w.ok("cmdsoukan")->SetVisible(true);
   w.ok("cmdsoukanana")->SetVisible(true);
   w.buttons_3d.at("Cmd3DSoukan")->SetVisible(true);
   SetumeiZuClear(z);
 
-  const SoukanMemory& m = d.soukan;
-  w.Txtsd->SetText(remembered_text(m.SD));
-  w.txtd->SetText(remembered_text(m.D));
-  w.txth->SetText(remembered_text(m.HHW));
-  w.txtu1->SetText(FormatGeneral(m.A != 0 ? m.A : 90));
-  w.txtu2->SetText(remembered_text(m.H));
-  w.txts1->SetText(remembered_text(m.U));
-  w.txts2->SetText(remembered_text(m.S2));
-  w.TXTBUN->SetText(remembered_text(m.Bunkatu));
-  w.TxtT->SetText(remembered_text(m.T));
-  w.txtet->SetText(FormatGeneral(m.Kei));
-  w.form.SetFocus(*w.Txtsd);
+  SetUpKindBoxes(d, d.soukan, soukan_rows());
   (void)f;
 }
 

@@ -6,6 +6,7 @@
 
 #include "base/numeric.h"
 #include "develop/dialog/form2.h"
+#include "develop/dialog/kind_rows.h"
 #include "develop/dialog/kind_set_up.h"
 #include "kernel/measure.h"
 #include "state/form1.h"
@@ -19,6 +20,35 @@ constexpr int kDashDot = 3;
 constexpr double kHalfTurn = 3.14159265358979;
 
 double number(const TextBox* box) { return LeadingNumber(box->Text()); }
+
+// The small diameter must stay below the large one.
+bool small_not_below_large(const EnsuicutMemory&, const Form2Window& w) {
+  return number(w.Txtsd) >= number(w.txtd);
+}
+
+// The boxes show what the last passed check handed over. The marking count is also the cone with
+// the cut bottom's division count; half-diameters below 1 are refused.
+const BoxRows<EnsuicutMemory>& hensui_rows() {
+  using M = EnsuicutMemory;
+  const ShowsHandedOver shown;
+  static const BoxRows<M> k = {
+      {kBoxSD, "SD 円錐小径", shown, {.low = 2}, &Form1::TenkaiSD},
+      {kBoxD,
+       "D  円錐大径",
+       shown,
+       {.low = 2, .refuses_with = small_not_below_large},
+       &Form1::TenkaiD},
+      {kBoxH, "H 円錐高さ", shown, {.low = 1}, &Form1::TenkaiH},
+      {kBoxBun,
+       "罫書き数",
+       {&M::Bun, shown},
+       {.counts = DivisionRange{0, 250}},
+       {&Form1::TenkaiBunkatu, HandOverForm::kDivisionCount}},
+      {kBoxU2, "u2 円錐変心量", shown, {}, &Form1::TenkaiU2},
+      {kBoxT, "円錐の板厚 ", shown, {}, &Form1::TenkaiItaatu},
+  };
+  return k;
+}
 
 double atn2(double y, double x) { return angle_of(Vec2{x, y}); }
 
@@ -79,50 +109,20 @@ void mnuJougo_Click(Form1& f, Form2& d) {
   }
   s.Refresh();
 
-  ShowTenkaiBox(d, kBoxSD, "SD 円錐小径");
-  ShowTenkaiBox(d, kBoxD, "D  円錐大径");
-  ShowTenkaiBox(d, kBoxU2, "u2 円錐変心量");
-  ShowTenkaiBox(d, kBoxH, "H 円錐高さ");
-  ShowTenkaiBox(d, kBoxBun, "罫書き数");
-  ShowTenkaiBox(d, kBoxT, "円錐の板厚 ");
   w.ok("CmdHEnsui")->SetVisible(true);
   w.buttons_3d.at("Cmd3DHensui")->SetVisible(true);
   SetumeiZuClear(z);
 
-  w.txtd->SetText(remembered_text(f.TenkaiD));
-  w.Txtsd->SetText(remembered_text(f.TenkaiSD));
-  w.txth->SetText(remembered_text(f.TenkaiH));
-  w.TXTBUN->SetText(remembered_text(f.TenkaiBunkatu));
-  w.TxtT->SetText(FormatGeneral(f.TenkaiItaatu));
-  w.txtu2->SetText(remembered_text(f.TenkaiU2));
-  w.form.SetFocus(*w.Txtsd);
+  SetUpKindBoxes(&f, d, d.ensuicut, hensui_rows());
 }
 
 void HEnsuiCheck(Form1& f, Form2& d) {
   Form2Window& w = *d.w;
   f.TenkaiOK = 0;
   f.TenkaiSyurui = 25;
+  if (!CheckKindBoxes(f, d, d.ensuicut, hensui_rows())) return;
   const double big = number(w.txtd) / 2, small = number(w.Txtsd) / 2, h = number(w.txth);
-  // The marking count is also the cone with the cut bottom's division count.
-  d.ensuicut.Bun = number(w.TXTBUN);
-  const double m = d.ensuicut.Bun;
   const double t = number(w.TxtT) / 2, e = number(w.txtu2);
-  TextBox* fails = nullptr;
-  if (small < 1) fails = w.Txtsd;
-  else if (small >= big || big < 1) fails = w.txtd;
-  else if (h < 1) fails = w.txth;
-  else if (!DivisionCountFits(m, {0, 250})) fails = w.TXTBUN;
-  if (fails == w.TXTBUN) return RefuseDivisionCount(f, d, {0, 250});
-  if (fails) {
-    w.form.SetFocus(*fails);
-    return;
-  }
-  f.TenkaiD = number(w.txtd);
-  f.TenkaiSD = number(w.Txtsd);
-  f.TenkaiH = number(w.txth);
-  f.TenkaiBunkatu = TenkaiBunkatuOf(*w.TXTBUN);
-  f.TenkaiItaatu = number(w.TxtT);
-  f.TenkaiU2 = e;
 
   // Finer divisions for larger cones, so that the chords stay close to the rims.
   const int n = big < 500 ? 48 : big < 1000 ? 96 : big < 2000 ? 144 : 192;

@@ -4,6 +4,7 @@
 
 #include "base/numeric.h"
 #include "develop/dialog/form2.h"
+#include "develop/dialog/kind_rows.h"
 #include "develop/dialog/kind_set_up.h"
 #include "state/form1.h"
 
@@ -13,15 +14,23 @@ namespace {
 
 constexpr int kOutline = 0x00FFFF;  // RGB(255, 255, 0)
 
+bool long_axis_shorter(const KagamiFilmMemory& m) { return m.D < m.SD; }
+
+const BoxRows<KagamiFilmMemory>& film_rows() {
+  using M = KagamiFilmMemory;
+  static const BoxRows<M> k = {
+      {kBoxD, "D 長軸長さ", &M::D, {.low = 1}, &Form1::TenkaiD},
+      {kBoxSD, "SD 短軸長さ", &M::SD, {.low = 1, .refuses = long_axis_shorter}, &Form1::TenkaiSD},
+      {kBoxH, "分割数", &M::Bunkatu, {.low = 2, .high = 500}, &Form1::TenkaiH},
+  };
+  return k;
+}
+
 }  // namespace
 
 void mnuQT_Click(Form1& f, Form2& d) {
   Form2Window& w = *d.w;
-  w.form.SetCaption("鏡板貼り付けフイルム");
-  d.HyoujiSyurui = 27;
-
-  Surface& s = w.pct1->surface();
-  sketch_picture_start(s);
+  Surface& s = BeginKindSetUp(d, "鏡板貼り付けフイルム", 27);
 
   SketchState& z = d.sketch;
   z.SetumeiX[0] = 0, z.SetumeiY[0] = 0;
@@ -36,54 +45,21 @@ void mnuQT_Click(Form1& f, Form2& d) {
   SetumeiDaen(s, 500, -200, 400, 0.5, kOutline);
 
   z.SetumeiHojoNagasa = 100;
-  z.SetumeiMojiRetu[0] = "D";
-  z.SetumeiMojiX1[0] = 100, z.SetumeiMojiY1[0] = -200;
-  z.SetumeiMojiX2[0] = 900, z.SetumeiMojiY2[0] = -200;
-  z.SetumeiMojiKakudo[0] = 90;
-  z.SetumeiMojiRetu[1] = "SD";
-  z.SetumeiMojiX1[1] = 500, z.SetumeiMojiY1[1] = -400;
-  z.SetumeiMojiX2[1] = 500, z.SetumeiMojiY2[1] = 0;
-  z.SetumeiMojiKakudo[1] = 180;
+  SketchTwoPointLabel(z, 0, "D", 100, -200, 900, -200, 90);
+  SketchTwoPointLabel(z, 1, "SD", 500, -400, 500, 0, 180);
   SetumeiMojiPrint(s, z);
 
   PrintInstructionLines(
       s, 150, {"楕円体鏡板の表面に貼り付けるフイルムの展開", "分割数はフイルムの分割数である。"});
   s.Refresh();
 
-  ShowTenkaiBox(d, kBoxSD, "SD 短軸長さ");
-  ShowTenkaiBox(d, kBoxD, "D 長軸長さ");
-  ShowTenkaiBox(d, kBoxH, "分割数");
   SetumeiZuClear(z);
 
-  w.Txtsd->SetText(remembered_text(d.film.SD));
-  w.txtd->SetText(remembered_text(d.film.D));
-  w.txth->SetText(FormatGeneral(d.film.Bunkatu));
   w.ok("CmdQT")->SetVisible(true);
-  w.form.SetFocus(*w.Txtsd);
+  SetUpKindBoxes(d, d.film, film_rows());
   (void)f;
 }
 
-void KagamiFilmCheck(Form1& f, Form2& d) {
-  Form2Window& w = *d.w;
-  f.TenkaiOK = 0;
-  f.TenkaiSyurui = 27;
-  d.film.SD = LeadingNumber(w.Txtsd->Text());
-  d.film.D = LeadingNumber(w.txtd->Text());
-  d.film.Bunkatu = LeadingNumber(w.txth->Text());
-  const double sd = d.film.SD, dd = d.film.D, h = d.film.Bunkatu;
-  TextBox* fails = nullptr;
-  if (dd < 1) fails = w.txtd;
-  else if (sd < 1) fails = w.Txtsd;
-  else if (dd < sd) fails = w.Txtsd;
-  else if (h < 2 || h > 500) fails = w.txth;
-  if (fails) {
-    w.form.SetFocus(*fails);
-    return;
-  }
-  f.TenkaiD = LeadingNumber(w.txtd->Text());
-  f.TenkaiSD = LeadingNumber(w.Txtsd->Text());
-  f.TenkaiH = LeadingNumber(w.txth->Text());
-  f.TenkaiOK = -1;
-}
+void KagamiFilmCheck(Form1& f, Form2& d) { CheckKind(f, d, 27, d.film, film_rows()); }
 
 }  // namespace vn

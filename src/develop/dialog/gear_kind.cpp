@@ -9,6 +9,8 @@
 
 #include "base/numeric.h"
 #include "develop/dialog/form2.h"
+#include "develop/dialog/kind_rows.h"
+#include "develop/dialog/kind_set_up.h"
 #include "kernel/shapes.h"
 #include "model/geometry.h"
 #include "platform/ui.h"
@@ -73,14 +75,8 @@ void sketch(Form2& d) {
   SetumeiZuPrint(s, z, d.GamenHiritu);
 
   z.SetumeiHojoNagasa = 150;
-  z.SetumeiMojiRetu[0] = "a";
-  z.SetumeiMojiX1[0] = 670, z.SetumeiMojiY1[0] = -540;
-  z.SetumeiMojiX2[0] = 220, z.SetumeiMojiY2[0] = -540;
-  z.SetumeiMojiKakudo[0] = 270;
-  z.SetumeiMojiRetu[1] = "m";
-  z.SetumeiMojiX1[1] = 420, z.SetumeiMojiY1[1] = -270;
-  z.SetumeiMojiX2[1] = 440, z.SetumeiMojiY2[1] = -270;
-  z.SetumeiMojiKakudo[1] = 90;
+  SketchTwoPointLabel(z, 0, "a", 670, -540, 220, -540, 270);
+  SketchTwoPointLabel(z, 1, "m", 420, -270, 440, -270, 90);
   SetumeiMojiPrint(s, z);
 
   s.SetForeColor(kOrange);
@@ -130,6 +126,27 @@ GearCircles gear_circles(double z, double m, double y, double x_own, double x_ot
           r + m * x_own - 1.25 * m};
 }
 
+// The gear pair's boxes. The speed ratio and the profile shifts are the kind's to show, the
+// pressure angle is always 20 degrees, and the hidden thickness box carries y to the check.
+const BoxRows<GearMemory>& gear_rows() {
+  using M = GearMemory;
+  const ShownByTheKind own;
+  static const BoxRows<M> k = {
+      {kBoxSD, "m モジュール", &M::GearModule, {.low = 0.1}, &Form1::TenkaiSD},
+      {kBoxD, "Z1 小歯車歯数", &M::GearZ1, {.low = 5}, &Form1::TenkaiD},
+      {kBoxH, "Z2 大歯車歯数", &M::GearZ2, {.low = 5}, &Form1::TenkaiH},
+      {kBoxU1, "a 中心距離", &M::GearKyori, {.low = 1}, &Form1::TenkaiU1},
+      {kBoxD, nullptr, {}, {.high = 1000}, {}},
+      {kBoxH, nullptr, {}, {.high = 1000}, {}},
+      {kBoxU2, "i 速度比", {&M::GearSokudoHi, own}, {}, &Form1::TenkaiU2},
+      {kBoxS1, "小歯車転位係数", {&M::GearTeni1, own}, {}, &Form1::TenkaiS1},
+      {kBoxS2, "大歯車転位係数", {&M::GearTeni2, own}, {}, &Form1::TenkaiS2},
+      {kBoxBun, "圧力角", {}, {}, &Form1::TenkaiBunkatu},
+      {kBoxT, nullptr, {}, {}, &Form1::TenkaiItaatu},
+  };
+  return k;
+}
+
 }  // namespace
 
 void mnuGear_Click(Form1& f, Form2& d) {
@@ -138,29 +155,17 @@ void mnuGear_Click(Form1& f, Form2& d) {
   d.HyoujiSyurui = 20;
   sketch(d);
 
-  ShowTenkaiBox(d, kBoxSD, "m モジュール");
-  ShowTenkaiBox(d, kBoxD, "Z1 小歯車歯数");
-  ShowTenkaiBox(d, kBoxH, "Z2 大歯車歯数");
-  ShowTenkaiBox(d, kBoxU1, "a 中心距離");
-  ShowTenkaiBox(d, kBoxU2, "i 速度比");
-  ShowTenkaiBox(d, kBoxS1, "小歯車転位係数");
-  ShowTenkaiBox(d, kBoxS2, "大歯車転位係数");
-  ShowTenkaiBox(d, kBoxBun, "圧力角");
   w.ok("CmdGear")->SetVisible(true);
   SetumeiZuClear(d.sketch);
 
   const GearMemory& g = d.gear;
-  w.Txtsd->SetText(remembered_text(g.GearModule));
-  w.txtd->SetText(remembered_text(g.GearZ1));
-  w.txth->SetText(remembered_text(g.GearZ2));
-  w.txtu1->SetText(remembered_text(g.GearKyori));
   if (g.GearZ2.IsEmpty() || g.GearZ2.Number() == 0) w.txtu2->SetText("1");
   else set_number(w.txtu2, std::abs(g.GearZ1.Number() / g.GearZ2.Number()));
   w.txts1->SetText("0");
   w.txts2->SetText("0");
   w.TXTBUN->SetText("20");
-  w.TxtT->SetText("0");  // hidden: it carries y to the check
-  w.form.SetFocus(*w.Txtsd);
+  w.TxtT->SetText("0");
+  SetUpKindBoxes(d, g, gear_rows());
   (void)f;
 }
 
@@ -303,34 +308,8 @@ void GearCheck(Form1& f, Form2& d) {
   f.TenkaiOK = 0;
   f.TenkaiSyurui = 20;
   w.Lblstatus->SetCaption("");
-  g.GearModule = box_value(w.Txtsd);
-  g.GearZ1 = box_value(w.txtd);
-  g.GearZ2 = box_value(w.txth);
-  g.GearKyori = box_value(w.txtu1);
-  g.GearSokudoHi = box_value(w.txtu2);
-  g.GearTeni1 = box_value(w.txts1);
-  g.GearTeni2 = box_value(w.txts2);
-  const double m = g.GearModule, z1 = g.GearZ1, z2 = g.GearZ2, a = g.GearKyori;
-  TextBox* fails = nullptr;
-  if (m < 0.1) fails = w.Txtsd;
-  else if (z1 < 5) fails = w.txtd;
-  else if (z2 < 5) fails = w.txth;
-  else if (a < 1) fails = w.txtu1;
-  else if (z1 > 1000) fails = w.txtd;
-  else if (z2 > 1000) fails = w.txth;
-  if (fails) {
-    w.form.SetFocus(*fails);
-    return;
-  }
-  f.TenkaiSD = m;
-  f.TenkaiD = z1;
-  f.TenkaiH = z2;
-  f.TenkaiU1 = a;
-  f.TenkaiU2 = g.GearSokudoHi.Number();
-  f.TenkaiS1 = g.GearTeni1;
-  f.TenkaiS2 = g.GearTeni2.Number();
-  f.TenkaiBunkatu = box_value(w.TXTBUN);
-  f.TenkaiItaatu = box_value(w.TxtT);
+  if (!CheckKindBoxes(f, d, g, gear_rows())) return;
+  const double m = g.GearModule, z1 = g.GearZ1, z2 = g.GearZ2;
   if (f.TenkaiBunkatu.Number() == 0) {
     w.form.SetFocus(*w.txtu1);
     w.Lblstatus->SetCaption(kShiftTooSmall);

@@ -3,13 +3,12 @@
 // inclination, the division count and the plate thickness) and the spiral strip cut from a cone
 // (its inner radius, width, inclinations at start and end and the fan's centre angle).
 #include <cmath>
-#include <initializer_list>
 #include <string>
-#include <utility>
 
 #include "base/color.h"
 #include "base/numeric.h"
 #include "develop/dialog/form2.h"
+#include "develop/dialog/kind_rows.h"
 #include "develop/dialog/kind_set_up.h"
 #include "develop/pipes/irregular_transition.h"
 #include "platform/surface.h"
@@ -20,18 +19,79 @@ namespace vn {
 
 namespace {
 
-double number(const TextBox* box) { return LeadingNumber(box->Text()); }
-double radians(const TextBox* box) { return number(box) / 180 * kPi; }
-
-void fail_at(Form2& d, TextBox* box) { d.w->form.SetFocus(*box); }
-
 // An angle in degrees outside -360 .. 360, or one whose cosine is 0: the pattern divides by it.
 bool bad_angle(double degrees) {
   return degrees < -360 || degrees > 360 || std::abs(std::fmod(degrees, 180)) == 90;
 }
 
-void show_boxes(Form2& d, std::initializer_list<std::pair<int, const char*>> boxes) {
-  for (const auto& [n, caption] : boxes) ShowTenkaiBox(d, n, caption);
+// ---- kind 1's own rules
+
+bool equal_diameters(const IkeiMemory& m) { return m.SD.Number() == m.D.Number(); }
+bool bad_s1(const IkeiMemory& m) { return bad_angle(m.S1); }
+bool bad_s2(const IkeiMemory& m) { return bad_angle(m.S2); }
+bool bad_u1(const IkeiMemory& m) { return bad_angle(m.U1); }
+bool bad_u2(const IkeiMemory& m) { return bad_angle(m.U2); }
+// Openings so steep that they meet or cross on one side leave no shell there.
+bool no_shell_on_a_side(const IkeiMemory& m) {
+  const IkeiSideHeights sides = IkeiSides(m.SD, m.D, m.H, m.U1 / 180 * kPi, m.U2 / 180 * kPi,
+                                          m.S1 / 180 * kPi, m.S2 / 180 * kPi);
+  return !(sides.h0 > 0) || !(sides.hpi > 0);
+}
+
+constexpr DivisionRange kIkeiCounts{12, 450};
+constexpr HandOverForm kRad = HandOverForm::kRadians;
+
+const BoxRows<IkeiMemory>& ikei_rows() {
+  using M = IkeiMemory;
+  static const BoxRows<M> k = {
+      {kBoxSD, "SD 直径", &M::SD, {.low = 1}, &Form1::TenkaiSD},
+      {kBoxD, "D  直径", &M::D, {.low = 1}, &Form1::TenkaiD},
+      {kBoxH, "H  高さ", &M::H, {.low = 1}, &Form1::TenkaiH},
+      {kBoxBun,
+       "分割数",
+       &M::Bun,
+       {.refuses = TooFewOrOdd<M, 12>, .counts = kIkeiCounts},
+       {&Form1::TenkaiBunkatu, HandOverForm::kDivisionCount}},
+      {kBoxSD, nullptr, {}, {.refuses = equal_diameters}, {}},
+      {kBoxBun, nullptr, {}, {.counts = kIkeiCounts}, {}},
+      {kBoxS1, "S1 角度", &M::S1, {.refuses = bad_s1}, {&Form1::TenkaiS1, kRad}},
+      {kBoxS2, "S2 角度", &M::S2, {.refuses = bad_s2}, {&Form1::TenkaiS2, kRad}},
+      {kBoxU1, "U1 角度", &M::U1, {.refuses = bad_u1}, {&Form1::TenkaiU1, kRad}},
+      {kBoxU2, "U2 角度", &M::U2, {.refuses = bad_u2}, {&Form1::TenkaiU2, kRad}},
+      {kBoxH, nullptr, {}, {.refuses = no_shell_on_a_side}, {}},
+      {kBoxT, "管の板厚", &M::T, {}, &Form1::TenkaiItaatu},
+  };
+  return k;
+}
+
+// ---- kind 4's own rules
+
+bool end_steeper_than_start(const UzuMemory& m) { return m.D < m.U; }
+
+constexpr DivisionRange kUzuCounts{12, 200};
+
+const BoxRows<UzuMemory>& uzu_rows() {
+  using M = UzuMemory;
+  static const BoxRows<M> k = {
+      {kBoxU1, "終点の傾きＵ", &M::U, {.low = 0, .high = 90}, {&Form1::TenkaiU1, kRad}},
+      {kBoxD, "始点の傾きＤ", &M::D, {.low = 0, .high = 90}, {&Form1::TenkaiD, kRad}},
+      {kBoxU2, "扇の中心角", &M::U2, {.high = 360}, {&Form1::TenkaiU2, kRad}},
+      {kBoxBun,
+       "分割数",
+       &M::Bun,
+       {.high = 200, .refuses = CountTestedLater<M>, .counts = kUzuCounts},
+       {&Form1::TenkaiBunkatu, HandOverForm::kDivisionCount}},
+      {kBoxSD, "円錐の内径半径Ｒ", &M::R, {.low = 1, .high = 100000}, &Form1::TenkaiSD},
+      {kBoxH, "円錐の幅Ｈ　", &M::H, {.low = 1, .high = 1000000}, &Form1::TenkaiH},
+      {kBoxBun, nullptr, {}, {.counts = kUzuCounts}, {}},
+      {kBoxD,
+       nullptr,
+       {},
+       {.refuses = end_steeper_than_start, .message = "始点角度より終点角度が大きいです"},
+       {}},
+      {kBoxT, "板厚", &M::T, {}, &Form1::TenkaiItaatu},
+  };
+  return k;
 }
 
 }  // namespace
@@ -79,72 +139,14 @@ void menuikei_Click(Form1& f, Form2& d) {
   }
   s.Refresh();
 
-  show_boxes(d, {{kBoxSD, "SD 直径"},
-                 {kBoxD, "D  直径"},
-                 {kBoxH, "H  高さ"},
-                 {kBoxU1, "U1 角度"},
-                 {kBoxU2, "U2 角度"},
-                 {kBoxS1, "S1 角度"},
-                 {kBoxS2, "S2 角度"},
-                 {kBoxBun, "分割数"},
-                 {kBoxT, "管の板厚"}});
   w.ok("CMDIKEI")->SetVisible(true);
   w.buttons_3d.at("Cmd3Dikei")->SetVisible(true);
   SetumeiZuClear(z);
 
-  const IkeiMemory& m = d.ikei;
-  w.Txtsd->SetText(remembered_text(m.SD));
-  w.txtd->SetText(remembered_text(m.D));
-  w.txth->SetText(remembered_text(m.H));
-  w.txtu1->SetText(remembered_text(m.U1));
-  w.txtu2->SetText(FormatGeneral(m.U2));
-  w.txts1->SetText(remembered_text(m.S1));
-  w.txts2->SetText(remembered_text(m.S2));
-  w.TXTBUN->SetText(remembered_text(m.Bun));
-  w.TxtT->SetText(remembered_text(m.T));
-  w.form.SetFocus(*w.Txtsd);
+  SetUpKindBoxes(d, d.ikei, ikei_rows());
 }
 
-void IkeiCheck(Form1& f, Form2& d) {
-  Form2Window& w = *d.w;
-  IkeiMemory& m = d.ikei;
-  f.TenkaiOK = 0;
-  f.TenkaiSyurui = 1;
-  m.SD = number(w.Txtsd);
-  m.D = number(w.txtd);
-  m.H = number(w.txth);
-  m.Bun = number(w.TXTBUN);
-  m.S1 = number(w.txts1);
-  m.S2 = number(w.txts2);
-  m.U1 = number(w.txtu1);
-  m.U2 = number(w.txtu2);
-  m.T = number(w.TxtT);
-  if (m.SD < 1) return fail_at(d, w.Txtsd);
-  if (m.D < 1) return fail_at(d, w.txtd);
-  if (m.H < 1) return fail_at(d, w.txth);
-  // Too few or not even here; too many is tested below, in its place in the order.
-  if (!DivisionCountFits(m.Bun, {12, m.Bun})) return RefuseDivisionCount(f, d, {12, 450});
-  if (m.SD.Number() == m.D.Number()) return fail_at(d, w.Txtsd);
-  if (m.Bun > 450) return RefuseDivisionCount(f, d, {12, 450});
-  if (bad_angle(m.S1)) return fail_at(d, w.txts1);
-  if (bad_angle(m.S2)) return fail_at(d, w.txts2);
-  if (bad_angle(m.U1)) return fail_at(d, w.txtu1);
-  if (bad_angle(m.U2)) return fail_at(d, w.txtu2);
-  // Openings so steep that they meet or cross on one side leave no shell there.
-  const IkeiSideHeights sides = IkeiSides(m.SD, m.D, m.H, m.U1 / 180 * kPi, m.U2 / 180 * kPi,
-                                          m.S1 / 180 * kPi, m.S2 / 180 * kPi);
-  if (!(sides.h0 > 0) || !(sides.hpi > 0)) return fail_at(d, w.txth);
-  f.TenkaiSD = number(w.Txtsd);
-  f.TenkaiD = number(w.txtd);
-  f.TenkaiH = number(w.txth);
-  f.TenkaiU1 = radians(w.txtu1);
-  f.TenkaiU2 = radians(w.txtu2);
-  f.TenkaiS1 = radians(w.txts1);
-  f.TenkaiS2 = radians(w.txts2);
-  f.TenkaiBunkatu = TenkaiBunkatuOf(*w.TXTBUN);
-  f.TenkaiItaatu = number(w.TxtT);
-  f.TenkaiOK = -1;
-}
+void IkeiCheck(Form1& f, Form2& d) { CheckKind(f, d, 1, d.ikei, ikei_rows()); }
 
 double Ikei3DHaba(const Form1& f) {
   return f.TenkaiD < f.TenkaiH ? f.TenkaiH.Number() : f.TenkaiD.Number();
@@ -194,60 +196,19 @@ void menuuzu_Click(Form1& f, Form2& d) {
   }
   s.Refresh();
 
-  show_boxes(d, {{kBoxSD, "円錐の内径半径Ｒ"},
-                 {kBoxD, "始点の傾きＤ"},
-                 {kBoxH, "円錐の幅Ｈ　"},
-                 {kBoxU1, "終点の傾きＵ"},
-                 {kBoxU2, "扇の中心角"},
-                 {kBoxBun, "分割数"},
-                 {kBoxT, "板厚"}});
   w.ok("cmduzu")->SetVisible(true);
   w.buttons_3d.at("Cmd3DUzu")->SetVisible(true);
   SetumeiZuClear(z);
 
-  const UzuMemory& m = d.uzu;
-  w.Txtsd->SetText(remembered_text(m.R));
-  w.txtd->SetText(remembered_text(m.D));
-  w.txth->SetText(remembered_text(m.H));
-  w.txtu1->SetText(remembered_text(m.U));
-  w.txtu2->SetText(remembered_text(m.U2));
-  w.TXTBUN->SetText(remembered_text(m.Bun));
-  w.TxtT->SetText(FormatGeneral(m.T));
-  w.form.SetFocus(*w.Txtsd);
+  SetUpKindBoxes(d, d.uzu, uzu_rows());
   (void)f;
 }
 
 void UzuCheck(Form1& f, Form2& d) {
-  Form2Window& w = *d.w;
-  UzuMemory& m = d.uzu;
   f.TenkaiOK = 0;
-  m.R = number(w.Txtsd);
-  m.D = number(w.txtd);
-  m.H = number(w.txth);
-  m.U = number(w.txtu1);
-  m.U2 = number(w.txtu2);
-  m.Bun = number(w.TXTBUN);
-  m.T = number(w.TxtT);
-  if (m.U < 0 || m.U > 90) return fail_at(d, w.txtu1);
-  if (m.D < 0 || m.D > 90) return fail_at(d, w.txtd);
-  if (m.U2 > 360) return fail_at(d, w.txtu2);
-  if (m.Bun > 200) return RefuseDivisionCount(f, d, {12, 200});
-  if (m.R < 1 || m.R > 100000) return fail_at(d, w.Txtsd);
-  if (m.H < 1 || m.H > 1000000) return fail_at(d, w.txth);
-  if (!DivisionCountFits(m.Bun, {12, 200})) return RefuseDivisionCount(f, d, {12, 200});
-  if (m.D < m.U) {
-    if (f.ui) f.ui->MsgBox("始点角度より終点角度が大きいです", kMbOkOnly);
-    return fail_at(d, w.txtd);
-  }
+  if (!CheckKindBoxes(f, d, d.uzu, uzu_rows())) return;
   // A negative thickness passes; the focus shows the user where it was typed.
-  if (m.T < 0) w.form.SetFocus(*w.TxtT);
-  f.TenkaiSD = number(w.Txtsd);
-  f.TenkaiD = radians(w.txtd);
-  f.TenkaiH = number(w.txth);
-  f.TenkaiU1 = radians(w.txtu1);
-  f.TenkaiU2 = radians(w.txtu2);
-  f.TenkaiBunkatu = TenkaiBunkatuOf(*w.TXTBUN);
-  f.TenkaiItaatu = number(w.TxtT);
+  if (d.uzu.T < 0) d.w->form.SetFocus(*d.w->TxtT);
   f.TenkaiOK = -1;
   f.TenkaiSyurui = 4;
 }

@@ -8,6 +8,7 @@
 
 #include "base/numeric.h"
 #include "develop/dialog/form2.h"
+#include "develop/dialog/kind_rows.h"
 #include "develop/dialog/kind_set_up.h"
 #include "state/form1.h"
 
@@ -16,8 +17,6 @@ namespace vn {
 namespace {
 
 constexpr int kDashDot = 3;
-
-double number(const TextBox* box) { return LeadingNumber(box->Text()); }
 
 // The caption, the kind the Enter key walks the boxes by, and the picture, which keeps what is
 // drawn on it, with 12-point text, black until the instructions.
@@ -54,6 +53,74 @@ void print_lines(Surface& s, std::initializer_list<const char*> lines) {
 }
 
 void fail_at(Form2& d, Control* c) { d.w->form.SetFocus(*c); }
+
+constexpr HandOverForm kCount = HandOverForm::kDivisionCount;
+
+// ---- kind 8's own rules
+
+bool small_not_below_large(const EnsuicutMemory& m) { return m.SD >= m.D || m.D < 1; }
+// A level bottom takes any count that still leaves one pair of strips: an empty box would
+// otherwise hand over 0 strips and the fan's step would have no value.
+DivisionRange cut_counts(const EnsuicutMemory& m) { return {m.U2 != 0 ? 12.0 : 2.0, 450}; }
+// At the cone's side angle the cut runs parallel to the generator at the origin and never meets
+// it.
+bool cut_misses_the_cone(const EnsuicutMemory& m) {
+  const double alpha = std::atan(2 * m.H / (m.D - m.SD)) * 180 / kPi;
+  return m.U2 >= alpha || m.U2 < 0;
+}
+bool end_before_start(const EnsuicutMemory& m) { return m.S2 <= m.S1; }
+bool no_end_angle(const EnsuicutMemory& m) { return m.S2 <= 0; }
+
+const BoxRows<EnsuicutMemory>& ensuicut_rows() {
+  using M = EnsuicutMemory;
+  static const BoxRows<M> k = {
+      {kBoxSD, "SD 円錐小径", &M::SD, {.low = 1}, &Form1::TenkaiSD},
+      {kBoxD, "D  円錐大径", &M::D, {.refuses = small_not_below_large}, &Form1::TenkaiD},
+      {kBoxH, "H 円錐高さ", &M::H, {.low = 1}, &Form1::TenkaiH},
+      {kBoxBun, "分割数", &M::Bun, {.counts_of = cut_counts}, {&Form1::TenkaiBunkatu, kCount}},
+      {kBoxU2,
+       "u2 円錐切断角度",
+       &M::U2,
+       {.refuses = cut_misses_the_cone},
+       {&Form1::TenkaiU2, HandOverForm::kRadians}},
+      {kBoxS1, "円錐中心角始角", &M::S1, {.low = 0, .high = 180}, &Form1::TenkaiS1},
+      {kBoxS2, "円錐中心角終角 ", &M::S2, {.high = 360, .refuses = no_end_angle}, &Form1::TenkaiS2},
+      {kBoxS1, nullptr, {}, {.refuses = end_before_start}, {}},
+      {kBoxT, "円錐の板厚 ", &M::T, {}, &Form1::TenkaiItaatu},
+  };
+  return k;
+}
+
+// ---- kind 12's own rules
+
+bool branch_wider_than_cone(const EnsuiEdaMemory& m) { return m.SD > m.D; }
+bool height_off_the_cone(const EnsuiEdaMemory& m) { return m.S1 < 0 || m.S1 > m.H; }
+bool offset_off_the_cone(const EnsuiEdaMemory& m) { return m.U1 > m.D / 2; }
+bool branch_upright(const EnsuiEdaMemory& m) { return m.U2 == -90 || m.U2 == 90; }
+
+const BoxRows<EnsuiEdaMemory>& ensuieda_rows() {
+  using M = EnsuiEdaMemory;
+  static const BoxRows<M> k = {
+      {kBoxSD, "SD 枝管の直径", &M::SD, {.low = 1}, &Form1::TenkaiSD},
+      {kBoxD, "D  円錐の直径", &M::D, {.low = 1}, &Form1::TenkaiD},
+      {kBoxH, "HWW  円錐の高さ", &M::H, {.low = 1}, &Form1::TenkaiH},
+      {kBoxBun,
+       "分割数",
+       &M::Bun,
+       {.refuses = TooFewOrOdd<M, 12>, .counts = DivisionRange{12, 450}},
+       {&Form1::TenkaiBunkatu, kCount}},
+      {kBoxD, nullptr, {}, {.refuses = branch_wider_than_cone}, {}},
+      {kBoxBun, nullptr, {}, {.counts = DivisionRange{12, 450}}, {}},
+      {kBoxS1, "hd  高さ", &M::S1, {.refuses = height_off_the_cone}, &Form1::TenkaiS1},
+      {kBoxU1, "u  偏心", &M::U1, {.refuses = offset_off_the_cone}, &Form1::TenkaiU1},
+      {kBoxU2, "u2  枝管角度", &M::U2, {.refuses = branch_upright}, &Form1::TenkaiU2},
+      {kBoxS2, "L1  枝管の長さ ", &M::S2, {}, &Form1::TenkaiS2},
+      {kBoxT, "枝管の板厚", &M::T, {}, &Form1::TenkaiItaatu},
+      {kBoxR1, "円錐の板厚", &M::R1, {}, &Form1::TenkaiPipeR},
+      {kBoxEt, "展開径", &M::Et, {}, &Form1::TenkaiKei},
+  };
+  return k;
+}
 
 }  // namespace
 
@@ -103,69 +170,16 @@ void menuensuidcut_Click(Form1&, Form2& d) {
   s.Print("原点A");
   s.Refresh();
 
-  ShowTenkaiBox(d, kBoxSD, "SD 円錐小径");
-  ShowTenkaiBox(d, kBoxD, "D  円錐大径");
-  ShowTenkaiBox(d, kBoxU2, "u2 円錐切断角度");
-  ShowTenkaiBox(d, kBoxH, "H 円錐高さ");
-  ShowTenkaiBox(d, kBoxS1, "円錐中心角始角");
-  ShowTenkaiBox(d, kBoxS2, "円錐中心角終角 ");
-  ShowTenkaiBox(d, kBoxBun, "分割数");
-  ShowTenkaiBox(d, kBoxT, "円錐の板厚 ");
   w.ok("cmdensuicut")->SetVisible(true);
   w.buttons_3d.at("Cmd3DEnsuicut")->SetVisible(true);
   SetumeiZuClear(z);
 
   EnsuicutMemory& m = d.ensuicut;
-  w.txtd->SetText(remembered_text(m.D));
-  w.Txtsd->SetText(remembered_text(m.SD));
-  w.txth->SetText(remembered_text(m.H));
-  w.TXTBUN->SetText(remembered_text(m.Bun));
-  w.TxtT->SetText(remembered_text(m.T));
-  w.txtu2->SetText(remembered_text(m.U2));
-  w.txts1->SetText(remembered_text(m.S1));
   if (m.S2 == 0) m.S2 = 180;
-  w.txts2->SetText(FormatGeneral(m.S2));
-  w.form.SetFocus(*w.Txtsd);
+  SetUpKindBoxes(d, m, ensuicut_rows());
 }
 
-void EnsuicutCheck(Form1& f, Form2& d) {
-  Form2Window& w = *d.w;
-  EnsuicutMemory& m = d.ensuicut;
-  f.TenkaiOK = 0;
-  f.TenkaiSyurui = 8;
-  m.D = number(w.txtd);
-  m.SD = number(w.Txtsd);
-  m.H = number(w.txth);
-  m.Bun = number(w.TXTBUN);
-  m.T = number(w.TxtT);
-  m.S1 = number(w.txts1);
-  m.S2 = number(w.txts2);
-  m.U2 = number(w.txtu2);
-  const double sd = m.SD, dd = m.D, h = m.H, bun = m.Bun, u2 = m.U2, s1 = m.S1, s2 = m.S2;
-  if (sd < 1) return fail_at(d, w.Txtsd);
-  if (sd >= dd || dd < 1) return fail_at(d, w.txtd);
-  const double alpha = std::atan(2 * h / (dd - sd)) * 180 / kPi;
-  if (h < 1) return fail_at(d, w.txth);
-  // A level bottom takes any count that still leaves one pair of strips: an empty box would
-  // otherwise hand over 0 strips and the fan's step would have no value.
-  const DivisionRange counts{u2 != 0 ? 12.0 : 2.0, 450};
-  if (!DivisionCountFits(bun, counts)) return RefuseDivisionCount(f, d, counts);
-  // At the cone's side angle the cut runs parallel to the generator at the origin and never
-  // meets it.
-  if (u2 >= alpha || u2 < 0) return fail_at(d, w.txtu2);
-  if (s1 > 180 || s1 < 0) return fail_at(d, w.txts1);
-  if (s2 <= 0 || s2 > 360) return fail_at(d, w.txts2);
-  if (s2 <= s1) return fail_at(d, w.txts1);
-  f.TenkaiD = number(w.txtd);
-  f.TenkaiSD = number(w.Txtsd);
-  f.TenkaiH = number(w.txth);
-  f.TenkaiBunkatu = TenkaiBunkatuOf(*w.TXTBUN);
-  f.TenkaiItaatu = number(w.TxtT);
-  f.TenkaiU2 = number(w.txtu2) / 180 * kPi;
-  f.TenkaiS1 = number(w.txts1);
-  f.TenkaiS2 = number(w.txts2);
-  f.TenkaiOK = -1;
-}
+void EnsuicutCheck(Form1& f, Form2& d) { CheckKind(f, d, 8, d.ensuicut, ensuicut_rows()); }
 
 double Ensuicut3DHaba(const Form1& f) {
   return f.TenkaiH > f.TenkaiD ? 1.5 * f.TenkaiH : 1.5 * f.TenkaiD;
@@ -206,66 +220,20 @@ void menuensui_Click(Form1&, Form2& d) {
                "枝管最短は枝管内外径と円錐外径との交点で最短の長さを示す", "展開図は裏側である"});
   s.Refresh();
 
-  ShowTenkaiBox(d, kBoxSD, "SD 枝管の直径");
-  ShowTenkaiBox(d, kBoxD, "D  円錐の直径");
-  ShowTenkaiBox(d, kBoxU1, "u  偏心");
-  ShowTenkaiBox(d, kBoxU2, "u2  枝管角度");
-  ShowTenkaiBox(d, kBoxH, "HWW  円錐の高さ");
-  ShowTenkaiBox(d, kBoxS1, "hd  高さ");
-  ShowTenkaiBox(d, kBoxS2, "L1  枝管の長さ ");
-  ShowTenkaiBox(d, kBoxBun, "分割数");
-  ShowTenkaiBox(d, kBoxT, "枝管の板厚");
-  ShowTenkaiBox(d, kBoxR1, "円錐の板厚");
-  ShowTenkaiBox(d, kBoxEt, "展開径");
   w.frames.at("Frame2")->SetVisible(true);
   w.frames.at("Frame7")->SetVisible(true);
   w.ok("cmdensuiEda")->SetVisible(true);
   w.buttons_3d.at("Cmd3DEnsuikan")->SetVisible(true);
   SetumeiZuClear(z);
 
-  const EnsuiEdaMemory& m = d.ensuieda;
-  w.Txtsd->SetText(remembered_text(m.SD));
-  w.txtd->SetText(remembered_text(m.D));
-  w.txth->SetText(remembered_text(m.H));
-  w.TXTBUN->SetText(remembered_text(m.Bun));
-  w.txts1->SetText(remembered_text(m.S1));
-  w.txts2->SetText(remembered_text(m.S2));
-  w.txtu1->SetText(remembered_text(m.U1));
-  w.txtu2->SetText(remembered_text(m.U2));
-  w.TxtT->SetText(remembered_text(m.T));
-  w.txtet->SetText(remembered_text(m.Et));
-  w.form.SetFocus(*w.Txtsd);
-  w.txtr1->SetText(FormatGeneral(m.R1));
+  SetUpKindBoxes(d, d.ensuieda, ensuieda_rows());
 }
 
 void EnsuiEdaCheck(Form1& f, Form2& d) {
   Form2Window& w = *d.w;
-  EnsuiEdaMemory& m = d.ensuieda;
   f.TenkaiOK = 0;
   f.TenkaiSyurui = 12;
-  m.SD = number(w.Txtsd);
-  m.D = number(w.txtd);
-  m.H = number(w.txth);
-  m.Bun = number(w.TXTBUN);
-  m.S1 = number(w.txts1);
-  m.S2 = number(w.txts2);
-  m.U1 = number(w.txtu1);
-  m.U2 = number(w.txtu2);
-  m.T = number(w.TxtT);
-  m.Et = number(w.txtet);
-  m.R1 = number(w.txtr1);
-  const double sd = m.SD, dd = m.D, h = m.H, bun = m.Bun;
-  if (sd < 1) return fail_at(d, w.Txtsd);
-  if (dd < 1) return fail_at(d, w.txtd);
-  if (h < 1) return fail_at(d, w.txth);
-  // Too few or not even here; too many is tested below, in its place in the order.
-  if (!DivisionCountFits(bun, {12, bun})) return RefuseDivisionCount(f, d, {12, 450});
-  if (sd > dd) return fail_at(d, w.txtd);
-  if (bun > 450) return RefuseDivisionCount(f, d, {12, 450});
-  if (m.S1 < 0 || m.S1 > h) return fail_at(d, w.txts1);
-  if (m.U1 > dd / 2) return fail_at(d, w.txtu1);
-  if (m.U2 == -90 || m.U2 == 90) return fail_at(d, w.txtu2);
-  HandOverTenkaiBoxes(f, w);
+  if (!CheckKindBoxes(f, d, d.ensuieda, ensuieda_rows())) return;
   if (w.option("opt55")->Value()) f.TenkaiKijun = 55;
   if (w.option("opt44")->Value()) f.TenkaiKijun = 44;
   if (w.option("optoo")->Value()) f.SoukanKijun = 1;

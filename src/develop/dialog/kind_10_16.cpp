@@ -7,6 +7,7 @@
 
 #include "base/numeric.h"
 #include "develop/dialog/form2.h"
+#include "develop/dialog/kind_rows.h"
 #include "develop/dialog/kind_set_up.h"
 #include "develop/dialog/sketch.h"
 #include "model/geometry.h"
@@ -83,12 +84,75 @@ void labels_baket(SketchState& z) {
   SketchLeaderLabel(z, 7, "up", 225, -450, 50, 225, 0);
 }
 
+// The division counts the transitions take: at least one pair of strips to a rounded corner
+// (the strips' angle step would have no value otherwise), any even count up to 200 when no corner
+// is rounded.
+DivisionRange counts_of(const KakuKakuMemory& m) {
+  return {m.R1 != 0 || m.Et != 0 ? 2.0 : 0.0, 200};
+}
+
+// The rules of the two kinds; rp, the lower corners' radius, is in box R1, up, the upper's, in Et.
+bool lower_corner_too_big(const KakuKakuMemory& m) { return m.R1 >= m.SD / 2 || m.R1 >= m.D / 2; }
+bool upper_corner_too_big(const KakuKakuMemory& m) { return m.Et >= m.U2 / 2 || m.Et >= m.U1 / 2; }
+// Corners as the pipe's (the corner frame's second choice) take one radius above and below.
+bool pipe_corners_differ(const KakuKakuMemory& m, const Form2Window& w) {
+  return w.option("Optk1")->Value() && m.R1 != m.Et;
+}
+bool bottom_narrower_than_top(const KakuKakuMemory& m) { return m.SD < m.U2; }
+bool bottom_upper_wider_than_lower(const KakuKakuMemory& m) { return m.U1 > m.SD; }
+bool no_lower_corner(const KakuKakuMemory& m) { return m.R1 <= 0; }
+bool no_upper_corner(const KakuKakuMemory& m) { return m.Et <= 0; }
+
+using M = KakuKakuMemory;
+constexpr HandOverForm kCount = HandOverForm::kDivisionCount;
+
+const BoxRows<M> kKakuKakuRows = {
+    {kBoxU1, "SA 上面の横長", &M::U1, {.low = 1}, &Form1::TenkaiU1},
+    {kBoxU2, "SB 上面の縦長", &M::U2, {.low = 1}, &Form1::TenkaiU2},
+    {kBoxD, "B 下面の縦長", &M::D, {.low = 1}, &Form1::TenkaiD},
+    {kBoxH, "H  高さ", &M::H, {.low = 1}, &Form1::TenkaiH},
+    {kBoxBun,
+     "分割数",
+     &M::Bun,
+     {.high = 200, .refuses = CountTestedLater<M>, .counts_of = counts_of},
+     {&Form1::TenkaiBunkatu, kCount}},
+    {kBoxR1, "下面角半径rp", &M::R1, {.refuses = lower_corner_too_big}, &Form1::TenkaiPipeR},
+    {kBoxEt, "上面角半径up", &M::Et, {.refuses = upper_corner_too_big}, &Form1::TenkaiKei},
+    {kBoxEt, nullptr, {}, {.refuses_with = pipe_corners_differ}, {}},
+    {kBoxBun, nullptr, {}, {.counts_of = counts_of}, {}},
+    {kBoxSD, "A 下面の横長", &M::SD, {}, &Form1::TenkaiSD},
+    {kBoxS1, "DX 横偏芯の値", &M::S1, {}, &Form1::TenkaiS1},
+    {kBoxS2, "DY 縦偏芯の値", &M::S2, {}, &Form1::TenkaiS2},
+    {kBoxT, "板厚", &M::T, {}, &Form1::TenkaiItaatu},
+};
+
+const BoxRows<M> kBaketRows = {
+    {kBoxU1, "AX 下面上横長", &M::U1, {.low = 1}, &Form1::TenkaiU1},
+    {kBoxU2, "SA 上面の横長", &M::U2, {.low = 1}, &Form1::TenkaiU2},
+    {kBoxSD, "A 下面下横長", &M::SD, {.refuses = bottom_narrower_than_top}, &Form1::TenkaiSD},
+    {kBoxH, "H  高さ", &M::H, {.low = 1}, &Form1::TenkaiH},
+    {kBoxBun,
+     "分割数",
+     &M::Bun,
+     {.high = 200, .refuses = CountTestedLater<M>, .counts_of = counts_of},
+     {&Form1::TenkaiBunkatu, kCount}},
+    {kBoxR1, "下面角半径rp", &M::R1, {.refuses = no_lower_corner}, &Form1::TenkaiPipeR},
+    {kBoxSD, nullptr, {}, {.refuses = bottom_upper_wider_than_lower}, {}},
+    {kBoxT, "T 板厚", &M::T, {.low = 0}, &Form1::TenkaiItaatu},
+    {kBoxEt, "上面角半径up", &M::Et, {.refuses = no_upper_corner}, &Form1::TenkaiKei},
+    {kBoxEt, nullptr, {}, {.refuses_with = pipe_corners_differ}, {}},
+    {kBoxBun, nullptr, {}, {.counts_of = counts_of}, {}},
+    {kBoxD, "B 下面の縦長", &M::D, {}, &Form1::TenkaiD},
+    {kBoxS1, "SB 上面の縦長", &M::S1, {}, &Form1::TenkaiS1},
+    {kBoxS2, "DY ", &M::S2, {}, &Form1::TenkaiS2},
+};
+
 struct KindText {
   std::uint8_t kind;
   const char* caption;
   const char* ok;
   const char* button_3d;
-  const char* captions[kBoxCount + 1];  // by box number
+  const BoxRows<KakuKakuMemory>* rows;
   const char* lines[2];
   void (*sketch)(SketchState&);
   void (*labels)(SketchState&);
@@ -99,8 +163,7 @@ const KindText kKakuKaku = {
     "角角展開",
     "CmdKaku",
     "Cmd3DKakuKaku",
-    {"", "A 下面の横長", "B 下面の縦長", "H  高さ", "SA 上面の横長", "SB 上面の縦長",
-     "DX 横偏芯の値", "DY 縦偏芯の値", "分割数", "板厚", "上面角半径up", "下面角半径rp"},
+    &kKakuKakuRows,
     {"内寸法入力せよ(外寸法は板厚-を入力,精度は出ない)パイプ角の場合はrp=up　 ",
      "展開図は裏面である。"},
     sketch_kakukaku,
@@ -108,78 +171,26 @@ const KindText kKakuKaku = {
 };
 
 const KindText kBaket = {
-    16,
-    "バケット",
-    "CmdBaket",
-    "Cmd3DBaket",
-    {"", "A 下面下横長", "B 下面の縦長", "H  高さ", "AX 下面上横長", "SA 上面の横長",
-     "SB 上面の縦長", "DY ", "分割数", "T 板厚", "上面角半径up", "下面角半径rp"},
-    {"内寸法を入力せよ。パイプの場合はrp=up　 ", "展開図は裏面である。"},
-    sketch_baket,
-    labels_baket,
+    16,           "バケット",
+    "CmdBaket",   "Cmd3DBaket",
+    &kBaketRows,  {"内寸法を入力せよ。パイプの場合はrp=up　 ", "展開図は裏面である。"},
+    sketch_baket, labels_baket,
 };
 
 void set_up(Form2& d, const KindText& k) {
   Form2Window& w = *d.w;
-  w.form.SetCaption(k.caption);
-  d.HyoujiSyurui = k.kind;
+  Surface& s = BeginKindSetUp(d, k.caption, k.kind);
 
-  Surface& s = w.pct1->surface();
-  sketch_picture_start(s);
-
-  SketchState& z = d.sketch;
-  k.sketch(z);
-  z.SetumeiYohaku = 5;
-  SetumeiZuPrint(s, z, d.GamenHiritu);
-  k.labels(z);
-  z.SetumeiHojoNagasa = 150;
-  SetumeiMojiPrint(s, z);
+  PrintKindSketch(d, s, k.sketch, k.labels);
 
   PrintInstructionLines(s, 100, {k.lines[0], k.lines[1]});
   s.Refresh();
 
-  for (int n = 1; n <= kBoxCount; ++n) ShowTenkaiBox(d, n, k.captions[n]);
   w.frames.at("frmkaku")->SetVisible(true);
   w.ok(k.ok)->SetVisible(true);
   w.buttons_3d.at(k.button_3d)->SetVisible(true);
-  SetumeiZuClear(z);
-
-  const KakuKakuMemory& m = d.kakukaku;
-  w.Txtsd->SetText(remembered_text(m.SD));
-  w.txtd->SetText(remembered_text(m.D));
-  w.txth->SetText(remembered_text(m.H));
-  w.txtu1->SetText(remembered_text(m.U1));
-  w.txtu2->SetText(remembered_text(m.U2));
-  w.txts1->SetText(remembered_text(m.S1));
-  w.txts2->SetText(remembered_text(m.S2));
-  w.TXTBUN->SetText(remembered_text(m.Bun));
-  w.TxtT->SetText(remembered_text(m.T));
-  w.txtr1->SetText(remembered_text(m.R1));
-  w.txtet->SetText(FormatGeneral(m.Et));
-  w.form.SetFocus(*w.Txtsd);
-}
-
-double number(const TextBox* box) { return LeadingNumber(box->Text()); }
-
-void remember(Form2& d) {
-  const Form2Window& w = *d.w;
-  KakuKakuMemory& m = d.kakukaku;
-  m.SD = number(w.Txtsd), m.D = number(w.txtd), m.H = number(w.txth);
-  m.U1 = number(w.txtu1), m.U2 = number(w.txtu2);
-  m.S1 = number(w.txts1), m.S2 = number(w.txts2);
-  m.Bun = number(w.TXTBUN), m.T = number(w.TxtT), m.R1 = number(w.txtr1);
-  m.Et = number(w.txtet);
-}
-
-// The division counts the transitions take: at least one pair of strips to a rounded corner
-// (the strips' angle step would have no value otherwise), any even count up to 200 when no corner
-// is rounded.
-DivisionRange division_range(double rp, double up) { return {rp != 0 || up != 0 ? 2.0 : 0.0, 200}; }
-
-// The first failed test's box gets the focus; a refused division count is also told.
-void refuse(Form1& f, Form2& d, TextBox* fails, DivisionRange counts) {
-  if (fails == d.w->TXTBUN) return RefuseDivisionCount(f, d, counts);
-  d.w->form.SetFocus(*fails);
+  SetumeiZuClear(d.sketch);
+  SetUpKindBoxes(d, d.kakukaku, *k.rows);
 }
 
 void corner_option(Form1& f, const Form2Window& w) {
@@ -211,51 +222,19 @@ void mnukakukaku_Click(Form1&, Form2& d) { set_up(d, kKakuKaku); }
 void mnuDkakukaku_Click(Form1&, Form2& d) { set_up(d, kBaket); }
 
 void KakuKakuCheck(Form1& f, Form2& d) {
-  Form2Window& w = *d.w;
   f.TenkaiOK = 0;
   f.TenkaiSyurui = 10;
-  remember(d);
-  const KakuKakuMemory& m = d.kakukaku;
-  const double a = m.SD, b = m.D, sa = m.U1, sb = m.U2, rp = m.R1, up = m.Et;
-  TextBox* fails = nullptr;
-  if (sa < 1) fails = w.txtu1;
-  else if (sb < 1) fails = w.txtu2;
-  else if (b < 1) fails = w.txtd;
-  else if (m.H < 1) fails = w.txth;
-  else if (m.Bun > 200) fails = w.TXTBUN;
-  else if (rp >= a / 2 || rp >= b / 2) fails = w.txtr1;
-  else if (up >= sb / 2 || up >= sa / 2) fails = w.txtet;
-  else if (w.option("Optk1")->Value() && rp != up) fails = w.txtet;
-  else if (!DivisionCountFits(m.Bun, division_range(rp, up))) fails = w.TXTBUN;
-  if (fails) return refuse(f, d, fails, division_range(rp, up));
-  HandOverTenkaiBoxes(f, w);
+  if (!CheckKindBoxes(f, d, d.kakukaku, kKakuKakuRows)) return;
   if (f.TenkaiItaatu < 0) outer_to_inner(f);
-  corner_option(f, w);
+  corner_option(f, *d.w);
   f.TenkaiOK = -1;
 }
 
 void BaketCheck(Form1& f, Form2& d) {
-  Form2Window& w = *d.w;
   f.TenkaiOK = 0;
   f.TenkaiSyurui = 16;
-  remember(d);
-  const KakuKakuMemory& m = d.kakukaku;
-  const double a = m.SD, ax = m.U1, sa = m.U2, rp = m.R1, up = m.Et;
-  TextBox* fails = nullptr;
-  if (ax < 1) fails = w.txtu1;
-  else if (sa < 1) fails = w.txtu2;
-  else if (a < sa) fails = w.Txtsd;
-  else if (m.H < 1) fails = w.txth;
-  else if (m.Bun > 200) fails = w.TXTBUN;
-  else if (rp <= 0) fails = w.txtr1;
-  else if (ax > a) fails = w.Txtsd;
-  else if (m.T < 0) fails = w.TxtT;
-  else if (up <= 0) fails = w.txtet;
-  else if (w.option("Optk1")->Value() && rp != up) fails = w.txtet;
-  else if (!DivisionCountFits(m.Bun, division_range(rp, up))) fails = w.TXTBUN;
-  if (fails) return refuse(f, d, fails, division_range(rp, up));
-  HandOverTenkaiBoxes(f, w);
-  corner_option(f, w);
+  if (!CheckKindBoxes(f, d, d.kakukaku, kBaketRows)) return;
+  corner_option(f, *d.w);
   f.TenkaiOK = -1;
 }
 

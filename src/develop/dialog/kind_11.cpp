@@ -5,6 +5,7 @@
 
 #include "base/numeric.h"
 #include "develop/dialog/form2.h"
+#include "develop/dialog/kind_rows.h"
 #include "develop/dialog/kind_set_up.h"
 #include "state/form1.h"
 
@@ -16,7 +17,35 @@ constexpr int kDashDot = 3;
 constexpr double kFewestDivisions = 48;
 constexpr double kMostDivisions = 400;
 
-double number(const TextBox* box) { return LeadingNumber(box->Text()); }
+// The diameter is compared as the number its whole text reads; a text that is no number at all
+// (the empty box of the first use among them) is refused like a diameter below 1.
+bool no_diameter(const KakumaruMemory& m) {
+  const std::optional<double> diameter = WholeNumber(m.R1);
+  return !diameter || *diameter < 1;
+}
+
+const BoxRows<KakumaruMemory>& kakumaru_rows() {
+  using M = KakumaruMemory;
+  static const BoxRows<M> k = {
+      {kBoxSD, "A 下面の横長", &M::SD, {.low = 1}, &Form1::TenkaiSD},
+      {kBoxD, "B 下面の縦長", &M::D, {.low = 1}, &Form1::TenkaiD},
+      {kBoxH, "H  高さ", &M::H, {.low = 1}, &Form1::TenkaiH},
+      {kBoxBun,
+       "分割数",
+       &M::Bun,
+       {.counts = DivisionRange{kFewestDivisions, kMostDivisions}},
+       {&Form1::TenkaiBunkatu, HandOverForm::kDivisionCount}},
+      {kBoxR1,
+       "D直径",
+       &M::R1,
+       {.refuses = no_diameter},
+       {&Form1::TenkaiPipeR, HandOverForm::kWholeText}},
+      {kBoxS1, "DX 横偏芯の値", &M::S1, {}, &Form1::TenkaiS1},
+      {kBoxS2, "DY 縦偏芯の値", &M::S2, {}, &Form1::TenkaiS2},
+      {kBoxT, "板厚", &M::T, {}, &Form1::TenkaiItaatu},
+  };
+  return k;
+}
 
 void sketch_kakumaru(SketchState& z) {
   SketchPath p(z, 100, -100);
@@ -50,73 +79,23 @@ void menukakumaru_Click(Form1&, Form2& d) {
   Form2Window& w = *d.w;
   Surface& s = BeginKindSetUp(d, "角丸", 11);
 
-  SketchState& z = d.sketch;
-  sketch_kakumaru(z);
-  z.SetumeiYohaku = 5;
-  SetumeiZuPrint(s, z, d.GamenHiritu);
-  labels_kakumaru(z);
-  z.SetumeiHojoNagasa = 150;
-  SetumeiMojiPrint(s, z);
+  PrintKindSketch(d, s, sketch_kakumaru, labels_kakumaru);
 
   PrintInstructionLines(s, 150,
                         {"内径寸法を入力せよ。外径の場合は板厚はマイナスの事　 ",
                          "展開図は裏面である。", "板厚無しの角は内寸で丸は板中心の寸法入力が良い"});
   s.Refresh();
 
-  ShowTenkaiBox(d, kBoxSD, "A 下面の横長");
-  ShowTenkaiBox(d, kBoxD, "B 下面の縦長");
-  ShowTenkaiBox(d, kBoxH, "H  高さ");
-  ShowTenkaiBox(d, kBoxS1, "DX 横偏芯の値");
-  ShowTenkaiBox(d, kBoxS2, "DY 縦偏芯の値");
-  ShowTenkaiBox(d, kBoxBun, "分割数");
-  ShowTenkaiBox(d, kBoxT, "板厚");
-  ShowTenkaiBox(d, kBoxR1, "D直径");
-  SetumeiZuClear(z);
+  SetumeiZuClear(d.sketch);
   w.ok("Cmdkakumaru")->SetVisible(true);
   w.buttons_3d.at("Cmd3Dkakumaru")->SetVisible(true);
 
-  const KakumaruMemory& m = d.kakumaru;
-  w.Txtsd->SetText(remembered_text(m.SD));
-  w.txtd->SetText(remembered_text(m.D));
-  w.txth->SetText(remembered_text(m.H));
-  w.TxtT->SetText(remembered_text(m.T));
-  w.txts1->SetText(remembered_text(m.S1));
-  w.TXTBUN->SetText(FormatGeneral(m.Bun));
-  w.txts2->SetText(FormatGeneral(m.S2));
-  w.txtr1->SetText(m.R1);
-  w.form.SetFocus(*w.Txtsd);
+  SetUpKindBoxes(d, d.kakumaru, kakumaru_rows());
 }
 
 void KakumaruCheck(Form1& f, Form2& d) {
-  Form2Window& w = *d.w;
   f.TenkaiOK = 0;
-  KakumaruMemory& m = d.kakumaru;
-  m.SD = number(w.Txtsd), m.D = number(w.txtd), m.H = number(w.txth);
-  m.Bun = number(w.TXTBUN), m.T = number(w.TxtT);
-  m.S1 = number(w.txts1), m.S2 = number(w.txts2);
-  m.R1 = w.txtr1->Text();
-  // The diameter is compared as the number its whole text reads; a text that is no number at
-  // all (the empty box of the first use among them) is refused like a diameter below 1.
-  const std::optional<double> diameter = WholeNumber(m.R1);
-  TextBox* fails = nullptr;
-  if (m.SD.Number() < 1) fails = w.Txtsd;
-  else if (m.D.Number() < 1) fails = w.txtd;
-  else if (m.H.Number() < 1) fails = w.txth;
-  else if (!DivisionCountFits(m.Bun, {kFewestDivisions, kMostDivisions})) fails = w.TXTBUN;
-  else if (!diameter || *diameter < 1) fails = w.txtr1;
-  if (fails == w.TXTBUN) return RefuseDivisionCount(f, d, {kFewestDivisions, kMostDivisions});
-  if (fails) {
-    w.form.SetFocus(*fails);
-    return;
-  }
-  f.TenkaiSD = number(w.Txtsd);
-  f.TenkaiD = number(w.txtd);
-  f.TenkaiH = number(w.txth);
-  f.TenkaiBunkatu = TenkaiBunkatuOf(*w.TXTBUN);
-  f.TenkaiItaatu = number(w.TxtT);
-  f.TenkaiS1 = number(w.txts1);
-  f.TenkaiS2 = number(w.txts2);
-  f.TenkaiPipeR = *diameter;
+  if (!CheckKindBoxes(f, d, d.kakumaru, kakumaru_rows())) return;
   f.TenkaiOK = -1;
   f.TenkaiSyurui = 11;
 }

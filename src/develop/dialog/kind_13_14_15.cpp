@@ -4,11 +4,11 @@
 // its own remembered values.
 #include <cstdint>
 #include <string>
-#include <utility>
-#include <vector>
+#include <initializer_list>
 
 #include "base/numeric.h"
 #include "develop/dialog/form2.h"
+#include "develop/dialog/kind_rows.h"
 #include "develop/dialog/kind_set_up.h"
 #include "platform/surface.h"
 #include "state/form1.h"
@@ -100,141 +100,145 @@ struct ManholeKind {
   const char* ok;
   const char* button_3d;
   ManholeMemory Form2::*memory;
-  std::vector<std::pair<int, const char*>> boxes;  // box number and its label's caption
+  BoxRows<ManholeMemory> rows;
   void (*sketch)(SketchState&);
   void (*labels)(SketchState&);
 };
 
+using M = ManholeMemory;
+
+// The division counts these kinds develop.
+constexpr DivisionRange kCounts{2, 450};
+
+// The four tests every one of these kinds begins with, under the kind's captions of the D, H and
+// thickness boxes, then the kind's own rows.
+BoxRows<M> with_common_rows(const char* d, const char* h, const char* t,
+                            std::initializer_list<BoxRow<M>> own) {
+  BoxRows<M> rows = {
+      {kBoxD, d, &M::D, {.low = 1}, &Form1::TenkaiD},
+      {kBoxH, h, &M::H, {.low = 1}, &Form1::TenkaiH},
+      {kBoxBun,
+       "分割数",
+       &M::Bun,
+       {.counts = kCounts},
+       {&Form1::TenkaiBunkatu, HandOverForm::kDivisionCount}},
+      {kBoxT, t, &M::T, {.low = 0}, &Form1::TenkaiItaatu},
+  };
+  rows.insert(rows.end(), own);
+  return rows;
+}
+
+// The neck's corner radius fits the neck's width and the shell's radius.
+bool neck_corner_too_big(const M& m) { return m.U2 > m.D / 2 || m.U2 > m.U1; }
+// A neck wider than the shell's diameter does not meet it.
+bool neck_wider_than_shell(const M& m) { return m.D / 2 > m.U1; }
+bool plate_corner_too_big(const M& m) { return m.U1 > m.S1 / 2; }
+bool hole_corner_too_big(const M& m) { return m.U2 > m.S2 / 2; }
+// The plate must fit on the shell: its straight width is at most the shell's diameter.
+bool plate_off_the_shell(const M& m) { return 2 * m.SD < m.S1 || m.SD <= 0; }
+bool hole_higher_than_plate(const M& m) { return m.H < m.D; }
+bool hole_wider_than_plate(const M& m) { return m.S1 < m.S2; }
+bool straight_part_too_long(const M& m) { return m.D < m.S2; }
+bool too_steep(const M& m) { return m.S1 >= 90 || m.S1 <= -90; }
+bool ends_do_not_reach(const M& m) { return m.D > m.S2 + 2 * m.U1; }
+// The visor must fit along the wall: no longer than the wall's diameter.
+bool longer_than_the_wall(const M& m) { return m.D > 2 * m.SD; }
+
 const ManholeKind& manhole1() {
-  static const ManholeKind k = {13,
-                                "マンホール１",
-                                "CmdM1",
-                                "Cmd3DM1",
-                                &Form2::manhole1,
-                                {{kBoxSD, "L 幅"},
-                                 {kBoxD, "W 横"},
-                                 {kBoxH, "H  高さ"},
-                                 {kBoxU1, "R 内半径"},
-                                 {kBoxU2, "R2 内半径"},
-                                 {kBoxBun, "分割数"},
-                                 {kBoxT, "T 板厚"}},
-                                sketch_manhole1,
-                                labels_manhole1};
+  static const ManholeKind k = {
+      13,
+      "マンホール１",
+      "CmdM1",
+      "Cmd3DM1",
+      &Form2::manhole1,
+      with_common_rows("W 横", "H  高さ", "T 板厚",
+                       {
+                           {kBoxU1, "R 内半径", &M::U1, {.low = 0}, &Form1::TenkaiU1},
+                           {kBoxU2,
+                            "R2 内半径",
+                            &M::U2,
+                            {.low = 0, .refuses = neck_corner_too_big},
+                            &Form1::TenkaiU2},
+                           {kBoxU1, nullptr, {}, {.refuses = neck_wider_than_shell}, {}},
+                           {kBoxSD, "L 幅", &M::SD, {}, &Form1::TenkaiSD},
+                       }),
+      sketch_manhole1,
+      labels_manhole1};
   return k;
 }
 
 const ManholeKind& manhole2() {
-  static const ManholeKind k = {14,
-                                "マンホール２",
-                                "CmdM2",
-                                "Cmd3DM2",
-                                &Form2::manhole2,
-                                {{kBoxSD, "R 円筒半径"},
-                                 {kBoxD, "H2 穴高さ"},
-                                 {kBoxH, "H1  高さ"},
-                                 {kBoxU1, "R1 半径"},
-                                 {kBoxU2, "R2 半径"},
-                                 {kBoxS1, "W1 横幅"},
-                                 {kBoxS2, "W2 穴幅"},
-                                 {kBoxBun, "分割数"},
-                                 {kBoxT, "T 板厚"}},
-                                sketch_manhole2,
-                                labels_manhole2};
+  static const ManholeKind k = {
+      14,
+      "マンホール２",
+      "CmdM2",
+      "Cmd3DM2",
+      &Form2::manhole2,
+      with_common_rows(
+          "H2 穴高さ", "H1  高さ", "T 板厚",
+          {
+              {kBoxU1,
+               "R1 半径",
+               &M::U1,
+               {.low = 0, .refuses = plate_corner_too_big},
+               &Form1::TenkaiU1},
+              {kBoxU2,
+               "R2 半径",
+               &M::U2,
+               {.low = 0, .refuses = hole_corner_too_big},
+               &Form1::TenkaiU2},
+              {kBoxSD, "R 円筒半径", &M::SD, {.refuses = plate_off_the_shell}, &Form1::TenkaiSD},
+              {kBoxH, nullptr, {}, {.refuses = hole_higher_than_plate}, {}},
+              {kBoxS1, "W1 横幅", &M::S1, {.refuses = hole_wider_than_plate}, &Form1::TenkaiS1},
+              {kBoxS2, "W2 穴幅", &M::S2, {}, &Form1::TenkaiS2},
+          }),
+      sketch_manhole2,
+      labels_manhole2};
   return k;
 }
 
 const ManholeKind& hisashi() {
-  static const ManholeKind k = {15,
-                                "庇",
-                                "CmdHisashi",
-                                "Cmd3DHisashi",
-                                &Form2::hisashi,
-                                {{kBoxSD, "R 円筒外半径"},
-                                 {kBoxD, "W 庇全長"},
-                                 {kBoxH, "L 庇幅"},
-                                 {kBoxU1, "R2 内半径"},
-                                 {kBoxS1, "S1 庇傾角度"},
-                                 {kBoxS2, "B 庇直線部長さ"},
-                                 {kBoxBun, "分割数"},
-                                 {kBoxT, "T 庇板厚"}},
-                                sketch_hisashi,
-                                labels_hisashi};
+  static const ManholeKind k = {
+      15,
+      "庇",
+      "CmdHisashi",
+      "Cmd3DHisashi",
+      &Form2::hisashi,
+      with_common_rows(
+          "W 庇全長", "L 庇幅", "T 庇板厚",
+          {
+              {kBoxU1, "R2 内半径", &M::U1, {.low = 0}, &Form1::TenkaiU1},
+              {kBoxS2,
+               "B 庇直線部長さ",
+               &M::S2,
+               {.refuses = straight_part_too_long},
+               &Form1::TenkaiS2},
+              {kBoxS1, "S1 庇傾角度", &M::S1, {.refuses = too_steep}, &Form1::TenkaiS1},
+              {kBoxD, nullptr, {}, {.refuses = ends_do_not_reach}, {}},
+              {kBoxSD, "R 円筒外半径", &M::SD, {.refuses = longer_than_the_wall}, &Form1::TenkaiSD},
+          }),
+      sketch_hisashi,
+      labels_hisashi};
   return k;
 }
-
-// The remembered value of a box other than the thickness.
-TenkaiValue& slot(ManholeMemory& m, int box) {
-  switch (box) {
-    case kBoxSD: return m.SD;
-    case kBoxD: return m.D;
-    case kBoxH: return m.H;
-    case kBoxU1: return m.U1;
-    case kBoxU2: return m.U2;
-    case kBoxS1: return m.S1;
-    case kBoxS2: return m.S2;
-    default: return m.Bun;
-  }
-}
-
-double number(const TextBox* box) { return LeadingNumber(box->Text()); }
 
 void set_up(Form2& d, const ManholeKind& k) {
   Form2Window& w = *d.w;
   Surface& s = BeginKindSetUp(d, k.caption, k.kind);
 
-  SketchState& z = d.sketch;
-  k.sketch(z);
-  z.SetumeiYohaku = 5;
-  SetumeiZuPrint(s, z, d.GamenHiritu);
-  k.labels(z);
-  z.SetumeiHojoNagasa = 150;
-  SetumeiMojiPrint(s, z);
+  PrintKindSketch(d, s, k.sketch, k.labels);
 
   PrintInstructionLines(s, 100, {"内寸法を入力せよ。　 "});
   s.Refresh();
 
-  for (const auto& [n, caption] : k.boxes) ShowTenkaiBox(d, n, caption);
   w.ok(k.ok)->SetVisible(true);
   w.buttons_3d.at(k.button_3d)->SetVisible(true);
-  SetumeiZuClear(z);
-
-  ManholeMemory& m = d.*k.memory;
-  for (const auto& [n, caption] : k.boxes)
-    w.box[n]->SetText(n == kBoxT ? FormatGeneral(m.T) : remembered_text(slot(m, n)));
-  w.form.SetFocus(*w.Txtsd);
+  SetumeiZuClear(d.sketch);
+  SetUpKindBoxes(d, d.*k.memory, k.rows);
 }
 
-// The start of each check: the kind and a failed state first, then every box of the kind read
-// into its remembered values.
-void begin_check(Form1& f, Form2& d, const ManholeKind& k) {
-  f.TenkaiOK = 0;
-  f.TenkaiSyurui = k.kind;
-  ManholeMemory& m = d.*k.memory;
-  for (const auto& [n, caption] : k.boxes) {
-    if (n == kBoxT) m.T = number(d.w->box[n]);
-    else slot(m, n) = number(d.w->box[n]);
-  }
-}
-
-// The division counts these kinds develop.
-constexpr DivisionRange kCounts{2, 450};
-
-// The four tests every one of these kinds begins with; the box of the first that fails.
-TextBox* common_failure(const Form2Window& w) {
-  if (number(w.txtd) < 1) return w.txtd;
-  if (number(w.txth) < 1) return w.txth;
-  if (!DivisionCountFits(number(w.TXTBUN), kCounts)) return w.TXTBUN;
-  if (number(w.TxtT) < 0) return w.TxtT;
-  return nullptr;
-}
-
-// The focus to the failing box, if any, with the message of a refused division count; true
-// when a test failed.
-bool failed(Form1& f, Form2& d, TextBox* box) {
-  if (box == nullptr) return false;
-  if (box == d.w->TXTBUN) RefuseDivisionCount(f, d, kCounts);
-  else d.w->form.SetFocus(*box);
-  return true;
+void check(Form1& f, Form2& d, const ManholeKind& k) {
+  CheckKind(f, d, k.kind, d.*k.memory, k.rows);
 }
 
 }  // namespace
@@ -243,80 +247,9 @@ void menumanhole1_Click(Form1&, Form2& d) { set_up(d, manhole1()); }
 void menumanhole2_Click(Form1&, Form2& d) { set_up(d, manhole2()); }
 void menuHisashi_Click(Form1&, Form2& d) { set_up(d, hisashi()); }
 
-void Manhole1Check(Form1& f, Form2& d) {
-  begin_check(f, d, manhole1());
-  const Form2Window& w = *d.w;
-  const ManholeMemory& m = d.manhole1;
-  TextBox* fails = common_failure(w);
-  if (fails == nullptr) {
-    if (m.U1 < 0) fails = w.txtu1;
-    else if (m.U2 < 0) fails = w.txtu2;
-    else if (m.U2 > m.D / 2) fails = w.txtu2;
-    else if (m.U2 > m.U1) fails = w.txtu2;
-    // A neck wider than the shell's diameter does not meet it.
-    else if (m.D / 2 > m.U1) fails = w.txtu1;
-  }
-  if (failed(f, d, fails)) return;
-  f.TenkaiD = number(w.txtd);
-  f.TenkaiH = number(w.txth);
-  f.TenkaiBunkatu = TenkaiBunkatuOf(*w.TXTBUN);
-  f.TenkaiItaatu = number(w.TxtT);
-  f.TenkaiU2 = number(w.txtu2);
-  f.TenkaiU1 = number(w.txtu1);
-  f.TenkaiSD = number(w.Txtsd);
-  f.TenkaiOK = -1;
-}
-
-void Manhole2Check(Form1& f, Form2& d) {
-  begin_check(f, d, manhole2());
-  const Form2Window& w = *d.w;
-  const ManholeMemory& m = d.manhole2;
-  TextBox* fails = common_failure(w);
-  if (fails == nullptr) {
-    if (m.U1 < 0 || m.U1 > m.S1 / 2) fails = w.txtu1;
-    else if (m.U2 < 0 || m.U2 > m.S2 / 2) fails = w.txtu2;
-    // The plate must fit on the shell: its straight width is at most the shell's diameter.
-    else if (2 * m.SD < m.S1 || m.SD <= 0) fails = w.Txtsd;
-    else if (m.H < m.D) fails = w.txth;
-    else if (m.S1 < m.S2) fails = w.txts1;
-  }
-  if (failed(f, d, fails)) return;
-  f.TenkaiSD = number(w.Txtsd);
-  f.TenkaiD = number(w.txtd);
-  f.TenkaiH = number(w.txth);
-  f.TenkaiU2 = number(w.txtu2);
-  f.TenkaiU1 = number(w.txtu1);
-  f.TenkaiS2 = number(w.txts2);
-  f.TenkaiS1 = number(w.txts1);
-  f.TenkaiBunkatu = TenkaiBunkatuOf(*w.TXTBUN);
-  f.TenkaiItaatu = number(w.TxtT);
-  f.TenkaiOK = -1;
-}
-
-void HisashiCheck(Form1& f, Form2& d) {
-  begin_check(f, d, hisashi());
-  const Form2Window& w = *d.w;
-  const ManholeMemory& m = d.hisashi;
-  TextBox* fails = common_failure(w);
-  if (fails == nullptr) {
-    if (m.U1 < 0) fails = w.txtu1;
-    else if (m.D < m.S2) fails = w.txts2;
-    else if (m.S1 >= 90 || m.S1 <= -90) fails = w.txts1;
-    else if (m.D > m.S2 + 2 * m.U1) fails = w.txtd;
-    // The visor must fit along the wall: no longer than the wall's diameter.
-    else if (m.D > 2 * m.SD) fails = w.Txtsd;
-  }
-  if (failed(f, d, fails)) return;
-  f.TenkaiD = number(w.txtd);
-  f.TenkaiH = number(w.txth);
-  f.TenkaiBunkatu = TenkaiBunkatuOf(*w.TXTBUN);
-  f.TenkaiItaatu = number(w.TxtT);
-  f.TenkaiU1 = number(w.txtu1);
-  f.TenkaiSD = number(w.Txtsd);
-  f.TenkaiS1 = number(w.txts1);
-  f.TenkaiS2 = number(w.txts2);
-  f.TenkaiOK = -1;
-}
+void Manhole1Check(Form1& f, Form2& d) { check(f, d, manhole1()); }
+void Manhole2Check(Form1& f, Form2& d) { check(f, d, manhole2()); }
+void HisashiCheck(Form1& f, Form2& d) { check(f, d, hisashi()); }
 
 double ManholeRittai3DHaba(const Form1& f) {
   return f.TenkaiH > f.TenkaiD ? f.TenkaiH.Number() : f.TenkaiD.Number();

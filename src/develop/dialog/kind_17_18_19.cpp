@@ -7,6 +7,7 @@
 
 #include "base/numeric.h"
 #include "develop/dialog/form2.h"
+#include "develop/dialog/kind_rows.h"
 #include "develop/dialog/kind_set_up.h"
 #include "state/form1.h"
 
@@ -41,7 +42,51 @@ void print_lines(Surface& s, std::initializer_list<const char*> lines) {
   s.Refresh();
 }
 
-void fail_at(Form2& d, TextBox* box) { d.w->form.SetFocus(*box); }
+const BoxRows<RibMemory>& rib_rows() {
+  using M = RibMemory;
+  static const BoxRows<M> k = {
+      {kBoxSD, "H リブの高さ", &M::H, {.low = 1}, &Form1::TenkaiSD},
+      {kBoxD, "L リブの幅", &M::L, {.low = 1}, &Form1::TenkaiD},
+      {kBoxU2, "A 支柱の傾き", &M::A, {.low = 1}, &Form1::TenkaiU2},
+      {kBoxU1, "S リブの取付角度", &M::S, {}, &Form1::TenkaiU1},
+  };
+  return k;
+}
+
+// The thickness bounds the others: it is tested first.
+bool thicker_than_half_a_side(const BoxMemory& m) {
+  return m.BoxItaatu > m.BoxA / 2 || m.BoxItaatu > m.BoxB / 2;
+}
+
+const BoxRows<BoxMemory>& box_rows() {
+  using M = BoxMemory;
+  static const BoxRows<M> k = {
+      {kBoxT,
+       "T 板厚",
+       &M::BoxItaatu,
+       {.low = 0, .refuses = thicker_than_half_a_side},
+       &Form1::TenkaiItaatu},
+      {kBoxSD, "A 横長", &M::BoxA, {.low = 1}, &Form1::TenkaiSD},
+      {kBoxD, "B 縦長", &M::BoxB, {.low = 1}, &Form1::TenkaiD},
+      {kBoxH, "H  高さ", &M::BoxH, {.low = 1}, &Form1::TenkaiH},
+      {kBoxU1, "中立面距離", &M::BoxChuuritumen, {.low = 0}, &Form1::TenkaiU1},
+  };
+  return k;
+}
+
+// An outer diameter no larger than the shaft leaves no flight to develop.
+bool no_flight(const ScrewMemory& m) { return m.ScrewD1 < m.ScrewD2 || m.ScrewD1 <= m.ScrewSD; }
+
+const BoxRows<ScrewMemory>& screw_rows() {
+  using M = ScrewMemory;
+  static const BoxRows<M> k = {
+      {kBoxSD, "SD 内径", &M::ScrewSD, {.low = 1}, &Form1::TenkaiSD},
+      {kBoxD, "D1 外径大", &M::ScrewD1, {.low = 1, .refuses = no_flight}, &Form1::TenkaiD},
+      {kBoxU1, "P  ピッチ", &M::ScrewPitch, {.low = 1}, &Form1::TenkaiU1},
+      {kBoxH, "D2 外径小", &M::ScrewD2, {}, &Form1::TenkaiH},
+  };
+  return k;
+}
 
 }  // namespace
 
@@ -72,39 +117,15 @@ void menRib_Click(Form1& f, Form2& d) {
   s.SetForeColor(kInstructionOrange);
   s.Refresh();
 
-  ShowTenkaiBox(d, kBoxSD, "H リブの高さ");
-  ShowTenkaiBox(d, kBoxD, "L リブの幅");
-  ShowTenkaiBox(d, kBoxU1, "S リブの取付角度");
-  ShowTenkaiBox(d, kBoxU2, "A 支柱の傾き");
   SetumeiZuClear(z);
   w.ok("CMDRIV")->SetVisible(true);
   w.buttons_3d.at("Cmd3DRiv")->SetVisible(true);
 
-  w.Txtsd->SetText(remembered_text(d.rib.H));
-  w.txtd->SetText(remembered_text(d.rib.L));
-  w.txtu1->SetText(FormatGeneral(d.rib.S));
-  w.txtu2->SetText(remembered_text(d.rib.A));
-  w.form.SetFocus(*w.Txtsd);
+  SetUpKindBoxes(d, d.rib, rib_rows());
   (void)f;
 }
 
-void RibCheck(Form1& f, Form2& d) {
-  Form2Window& w = *d.w;
-  f.TenkaiOK = 0;
-  f.TenkaiSyurui = 17;
-  d.rib.H = LeadingNumber(w.Txtsd->Text());
-  d.rib.L = LeadingNumber(w.txtd->Text());
-  d.rib.S = LeadingNumber(w.txtu1->Text());
-  d.rib.A = LeadingNumber(w.txtu2->Text());
-  if (d.rib.H < 1) return fail_at(d, w.Txtsd);
-  if (d.rib.L < 1) return fail_at(d, w.txtd);
-  if (d.rib.A < 1) return fail_at(d, w.txtu2);
-  f.TenkaiD = LeadingNumber(w.txtd->Text());
-  f.TenkaiSD = LeadingNumber(w.Txtsd->Text());
-  f.TenkaiU1 = LeadingNumber(w.txtu1->Text());
-  f.TenkaiU2 = LeadingNumber(w.txtu2->Text());
-  f.TenkaiOK = -1;
-}
+void RibCheck(Form1& f, Form2& d) { CheckKind(f, d, 17, d.rib, rib_rows()); }
 
 double RibRittai3DHaba(const Form1& f) {
   return 1.5 * (f.TenkaiSD > f.TenkaiD ? f.TenkaiSD.Number() : f.TenkaiD.Number());
@@ -133,47 +154,14 @@ void menuBox_Click(Form1& f, Form2& d) {
   SetumeiMojiPrint(s, z);
   print_lines(s, {"外寸法を入力せよ。 ", "中立面距離は内面からの距離を記入する事"});
 
-  ShowTenkaiBox(d, kBoxSD, "A 横長");
-  ShowTenkaiBox(d, kBoxD, "B 縦長");
-  ShowTenkaiBox(d, kBoxH, "H  高さ");
-  ShowTenkaiBox(d, kBoxU1, "中立面距離");
-  ShowTenkaiBox(d, kBoxT, "T 板厚");
   SetumeiZuClear(z);
 
-  w.Txtsd->SetText(remembered_text(d.box.BoxA));
-  w.txtd->SetText(remembered_text(d.box.BoxB));
-  w.txth->SetText(remembered_text(d.box.BoxH));
-  w.TxtT->SetText(FormatGeneral(d.box.BoxItaatu));
-  w.txtu1->SetText(remembered_text(d.box.BoxChuuritumen));
   w.ok("CmdBox")->SetVisible(true);
-  w.form.SetFocus(*w.Txtsd);
+  SetUpKindBoxes(d, d.box, box_rows());
   (void)f;
 }
 
-void BoxCheck(Form1& f, Form2& d) {
-  Form2Window& w = *d.w;
-  BoxMemory& m = d.box;
-  f.TenkaiOK = 0;
-  f.TenkaiSyurui = 18;
-  m.BoxA = LeadingNumber(w.Txtsd->Text());
-  m.BoxB = LeadingNumber(w.txtd->Text());
-  m.BoxH = LeadingNumber(w.txth->Text());
-  m.BoxItaatu = LeadingNumber(w.TxtT->Text());
-  m.BoxChuuritumen = LeadingNumber(w.txtu1->Text());
-  // The thickness first: it bounds the others.
-  const double t = m.BoxItaatu;
-  if (t < 0 || t > m.BoxA / 2 || t > m.BoxB / 2) return fail_at(d, w.TxtT);
-  if (m.BoxA < 1) return fail_at(d, w.Txtsd);
-  if (m.BoxB < 1) return fail_at(d, w.txtd);
-  if (m.BoxH < 1) return fail_at(d, w.txth);
-  if (m.BoxChuuritumen < 0) return fail_at(d, w.txtu1);
-  f.TenkaiSD = LeadingNumber(w.Txtsd->Text());
-  f.TenkaiD = LeadingNumber(w.txtd->Text());
-  f.TenkaiH = LeadingNumber(w.txth->Text());
-  f.TenkaiU1 = LeadingNumber(w.txtu1->Text());
-  f.TenkaiItaatu = LeadingNumber(w.TxtT->Text());
-  f.TenkaiOK = -1;  // the OK button then closes the dialog
-}
+void BoxCheck(Form1& f, Form2& d) { CheckKind(f, d, 18, d.box, box_rows()); }
 
 // ---- kind 19, the screw flight
 
@@ -202,41 +190,15 @@ void mnuSc_Click(Form1& f, Form2& d) {
   print_lines(
       s, {"板圧を考慮しないスクリュー展開である ", "板厚の有る場合は用いない方が良い", "D1>=D2"});
 
-  ShowTenkaiBox(d, kBoxSD, "SD 内径");
-  ShowTenkaiBox(d, kBoxD, "D1 外径大");
-  ShowTenkaiBox(d, kBoxH, "D2 外径小");
-  ShowTenkaiBox(d, kBoxU1, "P  ピッチ");
   SetumeiZuClear(z);
 
-  w.Txtsd->SetText(remembered_text(d.screw.ScrewSD));
-  w.txtd->SetText(remembered_text(d.screw.ScrewD1));
-  w.txth->SetText(remembered_text(d.screw.ScrewD2));
-  w.txtu1->SetText(FormatGeneral(d.screw.ScrewPitch));
   w.ok("CmdSc")->SetVisible(true);
   w.buttons_3d.at("Cmd3Dsc")->SetVisible(true);
-  w.form.SetFocus(*w.Txtsd);
+  SetUpKindBoxes(d, d.screw, screw_rows());
   (void)f;
 }
 
-void ScrewCheck(Form1& f, Form2& d) {
-  Form2Window& w = *d.w;
-  ScrewMemory& m = d.screw;
-  f.TenkaiOK = 0;
-  f.TenkaiSyurui = 19;
-  m.ScrewSD = LeadingNumber(w.Txtsd->Text());
-  m.ScrewD1 = LeadingNumber(w.txtd->Text());
-  m.ScrewD2 = LeadingNumber(w.txth->Text());
-  m.ScrewPitch = LeadingNumber(w.txtu1->Text());
-  if (m.ScrewSD < 1) return fail_at(d, w.Txtsd);
-  // An outer diameter no larger than the shaft leaves no flight to develop.
-  if (m.ScrewD1 < 1 || m.ScrewD1 < m.ScrewD2 || m.ScrewD1 <= m.ScrewSD) return fail_at(d, w.txtd);
-  if (m.ScrewPitch < 1) return fail_at(d, w.txtu1);
-  f.TenkaiSD = LeadingNumber(w.Txtsd->Text());
-  f.TenkaiD = LeadingNumber(w.txtd->Text());
-  f.TenkaiH = LeadingNumber(w.txth->Text());
-  f.TenkaiU1 = LeadingNumber(w.txtu1->Text());
-  f.TenkaiOK = -1;
-}
+void ScrewCheck(Form1& f, Form2& d) { CheckKind(f, d, 19, d.screw, screw_rows()); }
 
 double ScrewRittai3DHaba(const Form1& f) {
   return 2 * (f.TenkaiD > f.TenkaiH ? f.TenkaiD.Number() : f.TenkaiH.Number());

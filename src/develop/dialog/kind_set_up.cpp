@@ -19,19 +19,15 @@ Surface& BeginKindSetUp(Form2& d, const char* caption, std::uint8_t kind) {
   return s;
 }
 
-void HandOverTenkaiBoxes(Form1& f, const Form2Window& w) {
-  auto number = [](const TextBox* box) { return LeadingNumber(box->Text()); };
-  f.TenkaiSD = number(w.Txtsd);
-  f.TenkaiD = number(w.txtd);
-  f.TenkaiH = number(w.txth);
-  f.TenkaiBunkatu = TenkaiBunkatuOf(*w.TXTBUN);
-  f.TenkaiItaatu = number(w.TxtT);
-  f.TenkaiS1 = number(w.txts1);
-  f.TenkaiS2 = number(w.txts2);
-  f.TenkaiU1 = number(w.txtu1);
-  f.TenkaiU2 = number(w.txtu2);
-  f.TenkaiPipeR = number(w.txtr1);
-  f.TenkaiKei = number(w.txtet);
+void PrintKindSketch(Form2& d, Surface& s, void (*fill)(SketchState&),
+                     void (*labels)(SketchState&)) {
+  SketchState& z = d.sketch;
+  fill(z);
+  z.SetumeiYohaku = 5;
+  SetumeiZuPrint(s, z, d.GamenHiritu);
+  labels(z);
+  z.SetumeiHojoNagasa = 150;
+  SetumeiMojiPrint(s, z);
 }
 
 void PrintInstructionLines(Surface& s, double top, std::initializer_list<const char*> lines) {

@@ -43,9 +43,10 @@ class SketchPath {
   int n_ = 0;
 };
 
-// Hands every box of the dialog over to the development parameters, for the kinds that use all
-// eleven: each as the number its text begins with, the division count made whole and even.
-void HandOverTenkaiBoxes(Form1& f, const Form2Window& w);
+// A kind's sketch on its picture: the path `fill` writes, drawn with a margin of 5, then the
+// labels `labels` writes, with auxiliary lines of 150.
+void PrintKindSketch(Form2& d, Surface& s, void (*fill)(SketchState&),
+                     void (*labels)(SketchState&));
 
 // The orange of the kinds' instruction lines, RGB(255, 100, 0).
 constexpr std::int32_t kInstructionOrange = 0x0064FF;

@@ -9,6 +9,7 @@
 #include "base/color.h"
 #include "base/numeric.h"
 #include "develop/dialog/form2.h"
+#include "develop/dialog/kind_rows.h"
 #include "develop/dialog/kind_set_up.h"
 #include "state/form1.h"
 
@@ -17,10 +18,6 @@ namespace vn {
 namespace {
 
 constexpr std::int32_t kAmber = Rgb(255, 200, 0);
-
-double radians(double degrees) { return degrees / 180 * kPi; }
-
-double read(const TextBox* box) { return LeadingNumber(box->Text()); }
 
 void underline_off(Surface& s) {
   FontSpec font = s.Font();
@@ -46,39 +43,12 @@ void set_path(SketchState& z, std::initializer_list<SketchStep> steps) {
   z.SetumeiTenKazu = i - 1;
 }
 
-// A label between two points, with extension lines at the direction.
-void two_point(SketchState& z, int i, const char* text, double x1, double y1, double x2, double y2,
-               double direction) {
-  z.SetumeiMojiRetu[i] = text;
-  z.SetumeiMojiX1[i] = x1, z.SetumeiMojiY1[i] = y1;
-  z.SetumeiMojiX2[i] = x2, z.SetumeiMojiY2[i] = y2;
-  z.SetumeiMojiKakudo[i] = direction;
-  z.SetumeiHikidasi[i] = 0;
-}
-
-// A label on a leader of two strokes from one point.
-void leader(SketchState& z, int i, const char* text, double x, double y, double length,
-            double direction, double second) {
-  z.SetumeiMojiRetu[i] = text;
-  z.SetumeiMojiX1[i] = x, z.SetumeiMojiY1[i] = y;
-  z.SetumeiMojiX2[i] = kSketchNoSecondPoint;
-  z.SetumeiMojiKakudo[i] = direction;
-  z.SetumeiHikidasi[i] = length;
-  z.SetumeiHikidasiKaku[i] = second;
-}
-
 void print_lines(Surface& s, double x, double y, std::initializer_list<const char*> lines) {
   s.SetCurrentY(y);
   for (const char* line : lines) {
     s.SetCurrentX(x);
     s.Print(line);
   }
-}
-
-// A failed test puts the focus into its box and ends the check.
-bool refuse(Form2& d, TextBox* box) {
-  d.w->form.SetFocus(*box);
-  return false;
 }
 
 // A cut at a right angle to the axis has no finite height anywhere round the pipe.
@@ -90,6 +60,82 @@ bool right_angle(double degrees) {
 bool along_axis(double degrees) {
   return degrees == 0 || degrees == 180 || degrees == -180 || degrees == 360 || degrees == -360;
 }
+
+constexpr HandOverForm kRad = HandOverForm::kRadians;
+constexpr HandOverForm kCount = HandOverForm::kDivisionCount;
+constexpr DivisionRange kPipeCounts{12, 450};
+
+// ---- the rules of the three kinds
+
+bool s2_at_right_angle(const DoukeiMemory& m) { return right_angle(m.S2); }
+bool u2_at_right_angle(const DoukeiMemory& m) { return right_angle(m.U2); }
+
+bool plane_along_axis(const EntouDanmenMemory& m) { return along_axis(m.S1) || along_axis(m.S2); }
+
+// Half a joint of 90 degrees would cut the pieces along their axis.
+bool joint_along_axis(const DoukeiMemory& m) { return m.U1 / (2 * std::floor(m.S2) - 2) == 90; }
+
+using M = DoukeiMemory;
+
+const BoxRows<M> kDoukeiRows = {
+    {kBoxD, "D  直径", &M::D, {.low = 1}, &Form1::TenkaiD},
+    {kBoxH, "H  高さ", &M::H, {.low = 1}, &Form1::TenkaiH},
+    {kBoxBun, "分割数", &M::Bunkatu, {.counts = kPipeCounts}, {&Form1::TenkaiBunkatu, kCount}},
+    {kBoxS1, "下面左捩り角度", &M::S1, {.low = 0, .high = 360}, {&Form1::TenkaiS1, kRad}},
+    {kBoxS2,
+     "S2 角度",
+     &M::S2,
+     {.low = -360, .high = 360, .refuses = s2_at_right_angle},
+     {&Form1::TenkaiS2, kRad}},
+    {kBoxU2,
+     "U2 角度",
+     &M::U2,
+     {.low = -360, .high = 360, .refuses = u2_at_right_angle},
+     {&Form1::TenkaiU2, kRad}},
+    {kBoxT, "円筒板厚", &M::Itaatu, {}, &Form1::TenkaiItaatu},
+    {kBoxEt, "展開径", &M::Kei, {}, &Form1::TenkaiKei},
+};
+
+const BoxRows<EntouDanmenMemory> kDanmenRows = {
+    {kBoxD, "D  パイプ外径", &EntouDanmenMemory::D, {.low = 1}, &Form1::TenkaiD},
+    {kBoxH, "H  パイプ高さ", &EntouDanmenMemory::H, {.low = 1}, &Form1::TenkaiH},
+    {kBoxBun,
+     "パイプ分割数",
+     &EntouDanmenMemory::Bunkatu,
+     {.counts = kPipeCounts},
+     {&Form1::TenkaiBunkatu, kCount}},
+    {kBoxS1,
+     "S1 正面角度",
+     &EntouDanmenMemory::S1,
+     {.low = -360, .high = 360},
+     {&Form1::TenkaiS1, kRad}},
+    {kBoxS2,
+     "S2 平面角度",
+     &EntouDanmenMemory::S2,
+     {.low = -360, .high = 360},
+     {&Form1::TenkaiS2, kRad}},
+    {kBoxS1, nullptr, {}, {.refuses = plane_along_axis}, {}},
+    {kBoxT, "Ｔ 板 厚", &EntouDanmenMemory::Itaatu, {}, &Form1::TenkaiItaatu},
+};
+
+// Every piece of the elbow is a pipe piece, which needs the pipe's least division count.
+const BoxRows<M> kEbiRows = {
+    {kBoxD, "D  外直径", &M::D, {.low = 1}, &Form1::TenkaiD},
+    {kBoxH, "R  半径", &M::H, {.low = 1}, &Form1::TenkaiH},
+    {kBoxU2, "L1 パイプ長さ", &M::U2, {.low = 1}, &Form1::TenkaiU2},
+    {kBoxS1, "L2 パイプ長さ", &M::S1, {.low = 1}, &Form1::TenkaiS1},
+    {kBoxU1, "S°海老管曲角度", &M::U1, {.low = 0}, &Form1::TenkaiU1},
+    {kBoxEt, "切幅or間隔", &M::Kei, {.low = 0}, &Form1::TenkaiKei},
+    {kBoxU1, nullptr, {}, {.high = 360}, {}},
+    {kBoxBun, "円筒分割数", &M::Bunkatu, {.counts = kPipeCounts}, {&Form1::TenkaiBunkatu, kCount}},
+    {kBoxS2,
+     "N 海老管の数",
+     &M::S2,
+     {.low = 3, .high = 50},
+     {&Form1::TenkaiS2, HandOverForm::kFloor}},
+    {kBoxU1, nullptr, {}, {.refuses = joint_along_axis}, {}},
+    {kBoxT, "T  円筒板厚", &M::Itaatu, {}, &Form1::TenkaiItaatu},
+};
 
 std::uint8_t takasa_kijun(const Form2Window& w) {
   if (w.option("optnaikei")->Value()) return 2;
@@ -118,10 +164,10 @@ void menudoukei_Click(Form1& f, Form2& d) {
   z.SetumeiYohaku = 5;
   SetumeiZuPrint(s, z, d.GamenHiritu);
   z.SetumeiHojoNagasa = 150;
-  two_point(z, 0, "D", 340, -184, 460, -184, 90);
-  two_point(z, 1, "H", 400, -350, 400, -200, 0);
-  leader(z, 2, "U2", 400, -200, 120, 0, 15);
-  leader(z, 3, "S2", 400, -350, 120, 345, 15);
+  SketchTwoPointLabel(z, 0, "D", 340, -184, 460, -184, 90);
+  SketchTwoPointLabel(z, 1, "H", 400, -350, 400, -200, 0);
+  SketchLeaderLabel(z, 2, "U2", 400, -200, 120, 0, 15);
+  SketchLeaderLabel(z, 3, "S2", 400, -350, 120, 345, 15);
   SetumeiMojiPrint(s, z);
   underline_off(s);
   s.SetForeColor(kRed);
@@ -132,61 +178,21 @@ void menudoukei_Click(Form1& f, Form2& d) {
        "内外径の高さとは内側が外径同士、外側が内径同士接する｡"});
   s.Refresh();
 
-  ShowTenkaiBox(d, kBoxD, "D  直径");
-  ShowTenkaiBox(d, kBoxH, "H  高さ");
-  ShowTenkaiBox(d, kBoxU2, "U2 角度");
-  ShowTenkaiBox(d, kBoxS1, "下面左捩り角度");
-  ShowTenkaiBox(d, kBoxS2, "S2 角度");
-  ShowTenkaiBox(d, kBoxBun, "分割数");
-  ShowTenkaiBox(d, kBoxT, "円筒板厚");
-  ShowTenkaiBox(d, kBoxEt, "展開径");
   w.frames["Frame2"]->SetVisible(true);
   w.frames["Frame5"]->SetVisible(true);
   w.ok("cmddoukei")->SetVisible(true);
   w.buttons_3d["Cmd3dDoukei"]->SetVisible(true);
   SetumeiZuClear(z);
 
-  const DoukeiMemory& m = d.doukei;
-  w.txtd->SetText(remembered_text(m.D));
-  w.txth->SetText(remembered_text(m.H));
-  w.txtu2->SetText(remembered_text(m.U2));
-  w.txts1->SetText(remembered_text(m.S1));
-  w.txts2->SetText(remembered_text(m.S2));
-  w.TXTBUN->SetText(remembered_text(m.Bunkatu));
-  w.TxtT->SetText(remembered_text(m.Itaatu));
-  w.txtet->SetText(FormatGeneral(m.Kei));
-  w.form.SetFocus(*w.txtd);
+  SetUpKindBoxes(d, d.doukei, kDoukeiRows);
   (void)f;
 }
 
 void DoukeiCheck(Form1& f, Form2& d) {
-  Form2Window& w = *d.w;
+  const Form2Window& w = *d.w;
   f.TenkaiOK = 0;
   f.TenkaiSyurui = 5;
-  DoukeiMemory& m = d.doukei;
-  m.D = read(w.txtd);
-  m.H = read(w.txth);
-  m.Bunkatu = read(w.TXTBUN);
-  m.Itaatu = read(w.TxtT);
-  m.S1 = read(w.txts1);
-  m.S2 = read(w.txts2);
-  m.U2 = read(w.txtu2);
-  m.Kei = read(w.txtet);
-  const double bun = m.Bunkatu, s1 = m.S1, s2 = m.S2, u2 = m.U2;
-  if (m.D < 1) return (void)refuse(d, w.txtd);
-  if (m.H < 1) return (void)refuse(d, w.txth);
-  if (!DivisionCountFits(bun, {12, 450})) return RefuseDivisionCount(f, d, {12, 450});
-  if (s1 < 0 || s1 > 360) return (void)refuse(d, w.txts1);
-  if (s2 < -360 || s2 > 360 || right_angle(s2)) return (void)refuse(d, w.txts2);
-  if (u2 < -360 || u2 > 360 || right_angle(u2)) return (void)refuse(d, w.txtu2);
-  f.TenkaiD = read(w.txtd);
-  f.TenkaiH = read(w.txth);
-  f.TenkaiU2 = radians(read(w.txtu2));
-  f.TenkaiS1 = radians(read(w.txts1));
-  f.TenkaiS2 = radians(read(w.txts2));
-  f.TenkaiBunkatu = TenkaiBunkatuOf(*w.TXTBUN);
-  f.TenkaiItaatu = read(w.TxtT);
-  f.TenkaiKei = read(w.txtet);
+  if (!CheckKindBoxes(f, d, d.doukei, kDoukeiRows)) return;
   f.TenkaiKijun = w.option("opt55")->Value() ? 55 : 44;
   f.TenkaiTakasaKijun = takasa_kijun(w);
   f.TenkaiOK = -1;
@@ -210,11 +216,11 @@ void menuentoudanmen_Click(Form1& f, Form2& d) {
   z.SetumeiYohaku = 5;
   SetumeiZuPrint(s, z, d.GamenHiritu);
   z.SetumeiHojoNagasa = 150;
-  two_point(z, 0, "D", 250, -441, 350, -614, 30);
-  two_point(z, 1, "H", 50, -527, 300, -527, 90);
-  leader(z, 2, "s1", 50, -671, 120, 30, 60);
-  leader(z, 3, "S2", 50, -171, 120, 30, 60);
-  two_point(z, 4, "T", 0, 0, 50, 0, 90);
+  SketchTwoPointLabel(z, 0, "D", 250, -441, 350, -614, 30);
+  SketchTwoPointLabel(z, 1, "H", 50, -527, 300, -527, 90);
+  SketchLeaderLabel(z, 2, "s1", 50, -671, 120, 30, 60);
+  SketchLeaderLabel(z, 3, "S2", 50, -171, 120, 30, 60);
+  SketchTwoPointLabel(z, 4, "T", 0, 0, 50, 0, 90);
   SetumeiMojiPrint(s, z);
   underline_off(s);
   s.SetForeColor(kRed);
@@ -222,52 +228,20 @@ void menuentoudanmen_Click(Form1& f, Form2& d) {
   print_lines(s, 50, -400, {"正面図"});
   s.Refresh();
 
-  ShowTenkaiBox(d, kBoxD, "D  パイプ外径");
-  ShowTenkaiBox(d, kBoxH, "H  パイプ高さ");
-  ShowTenkaiBox(d, kBoxS1, "S1 正面角度");
-  ShowTenkaiBox(d, kBoxS2, "S2 平面角度");
-  ShowTenkaiBox(d, kBoxBun, "パイプ分割数");
-  ShowTenkaiBox(d, kBoxT, "Ｔ 板 厚");
   w.frames["Frame6"]->SetVisible(true);
   w.ok("cmdentoudanmen")->SetVisible(true);
   w.buttons_3d["Cmd3Dentoudanmen"]->SetVisible(true);
   SetumeiZuClear(z);
 
-  const EntouDanmenMemory& m = d.danmen;
-  w.txtd->SetText(remembered_text(m.D));
-  w.txth->SetText(remembered_text(m.H));
-  w.txts1->SetText(remembered_text(m.S1));
-  w.txts2->SetText(remembered_text(m.S2));
-  w.TXTBUN->SetText(remembered_text(m.Bunkatu));
-  w.TxtT->SetText(FormatGeneral(m.Itaatu));
-  w.form.SetFocus(*w.txtd);
+  SetUpKindBoxes(d, d.danmen, kDanmenRows);
   (void)f;
 }
 
 void EntouDanmenCheck(Form1& f, Form2& d) {
-  Form2Window& w = *d.w;
+  const Form2Window& w = *d.w;
   f.TenkaiOK = 0;
   f.TenkaiSyurui = 6;
-  EntouDanmenMemory& m = d.danmen;
-  m.D = read(w.txtd);
-  m.H = read(w.txth);
-  m.Bunkatu = read(w.TXTBUN);
-  m.S1 = read(w.txts1);
-  m.S2 = read(w.txts2);
-  m.Itaatu = read(w.TxtT);
-  const double bun = m.Bunkatu, s1 = m.S1, s2 = m.S2;
-  if (m.D < 1) return (void)refuse(d, w.txtd);
-  if (m.H < 1) return (void)refuse(d, w.txth);
-  if (!DivisionCountFits(bun, {12, 450})) return RefuseDivisionCount(f, d, {12, 450});
-  if (s1 < -360 || s1 > 360) return (void)refuse(d, w.txts1);
-  if (s2 < -360 || s2 > 360) return (void)refuse(d, w.txts2);
-  if (along_axis(s1) || along_axis(s2)) return (void)refuse(d, w.txts1);
-  f.TenkaiD = read(w.txtd);
-  f.TenkaiH = read(w.txth);
-  f.TenkaiS1 = radians(read(w.txts1));
-  f.TenkaiS2 = radians(read(w.txts2));
-  f.TenkaiBunkatu = TenkaiBunkatuOf(*w.TXTBUN);
-  f.TenkaiItaatu = read(w.TxtT);
+  if (!CheckKindBoxes(f, d, d.danmen, kDanmenRows)) return;
   f.DanmenSyurui = w.option("put5")->Value() ? 5 : 4;
   f.TenkaiOK = -1;
 }
@@ -301,11 +275,11 @@ void mnuEbi_Click(Form1& f, Form2& d) {
   z.SetumeiYohaku = 5;
   SetumeiZuPrint(s, z, d.GamenHiritu);
   z.SetumeiHojoNagasa = 150;
-  two_point(z, 0, "D", 0, -300, 0, 0, 180);
-  two_point(z, 1, "L1", 0, -200, 307, -200, 90);
-  leader(z, 2, "R", 100, -650, 500, 90, 0);
-  two_point(z, 3, "L2", 500, -442, 500, -750, 0);
-  leader(z, 4, "S", 0, -750, 50, 0, 90);
+  SketchTwoPointLabel(z, 0, "D", 0, -300, 0, 0, 180);
+  SketchTwoPointLabel(z, 1, "L1", 0, -200, 307, -200, 90);
+  SketchLeaderLabel(z, 2, "R", 100, -650, 500, 90, 0);
+  SketchTwoPointLabel(z, 3, "L2", 500, -442, 500, -750, 0);
+  SketchLeaderLabel(z, 4, "S", 0, -750, 50, 0, 90);
   z.SetumeiMojiRetu[5].clear();
   SetumeiMojiPrint(s, z);
   underline_off(s);
@@ -316,70 +290,19 @@ void mnuEbi_Click(Form1& f, Form2& d) {
                "切幅or間隔が5mm未満だと一体の海老管展開となる｡", "この図は海老管の数が３である｡"});
   s.Refresh();
 
-  ShowTenkaiBox(d, kBoxD, "D  外直径");
-  ShowTenkaiBox(d, kBoxH, "R  半径");
-  ShowTenkaiBox(d, kBoxU1, "S°海老管曲角度");
-  ShowTenkaiBox(d, kBoxU2, "L1 パイプ長さ");
-  ShowTenkaiBox(d, kBoxS1, "L2 パイプ長さ");
-  ShowTenkaiBox(d, kBoxS2, "N 海老管の数");
-  ShowTenkaiBox(d, kBoxBun, "円筒分割数");
-  ShowTenkaiBox(d, kBoxT, "T  円筒板厚");
-  ShowTenkaiBox(d, kBoxEt, "切幅or間隔");
   w.ok("CmdEbi")->SetVisible(true);
   w.frames["Frame5"]->SetVisible(true);
   SetumeiZuClear(z);
 
-  const DoukeiMemory& m = d.doukei;
-  w.txtd->SetText(remembered_text(m.D));
-  w.txth->SetText(remembered_text(m.H));
-  w.txtu1->SetText(remembered_text(m.U1));
-  w.txtu2->SetText(remembered_text(m.U2));
-  w.txts1->SetText(remembered_text(m.S1));
-  w.TXTBUN->SetText(remembered_text(m.Bunkatu));
-  w.TxtT->SetText(remembered_text(m.Itaatu));
-  w.txts2->SetText(remembered_text(m.S2));
-  w.txtet->SetText(FormatGeneral(m.Kei));
-  w.form.SetFocus(*w.txtd);
+  SetUpKindBoxes(d, d.doukei, kEbiRows);
   (void)f;
 }
 
 void EbiCheck(Form1& f, Form2& d) {
-  Form2Window& w = *d.w;
+  const Form2Window& w = *d.w;
   f.TenkaiOK = 0;
   f.TenkaiSyurui = 26;
-  DoukeiMemory& m = d.doukei;
-  m.D = read(w.txtd);
-  m.H = read(w.txth);
-  m.Bunkatu = read(w.TXTBUN);
-  m.Itaatu = read(w.TxtT);
-  m.S1 = read(w.txts1);
-  m.S2 = read(w.txts2);
-  m.U1 = read(w.txtu1);
-  m.U2 = read(w.txtu2);
-  m.Kei = read(w.txtet);
-  const double bend = m.U1, pieces = m.S2, bun = m.Bunkatu;
-  if (m.D < 1) return (void)refuse(d, w.txtd);
-  if (m.H < 1) return (void)refuse(d, w.txth);
-  if (m.U2 < 1) return (void)refuse(d, w.txtu2);
-  if (m.S1 < 1) return (void)refuse(d, w.txts1);
-  if (bend < 0) return (void)refuse(d, w.txtu1);
-  if (m.Kei < 0) return (void)refuse(d, w.txtet);
-  if (bend > 360) return (void)refuse(d, w.txtu1);
-  // Every piece is a pipe piece, which needs the pipe's least division count.
-  if (!DivisionCountFits(bun, {12, 450})) return RefuseDivisionCount(f, d, {12, 450});
-  if (pieces < 3 || pieces > 50) return (void)refuse(d, w.txts2);
-  // Half a joint of 90 degrees would cut the pieces along their axis.
-  const double n = std::floor(pieces);
-  if (bend / (2 * n - 2) == 90) return (void)refuse(d, w.txtu1);
-  f.TenkaiD = read(w.txtd);
-  f.TenkaiH = read(w.txth);
-  f.TenkaiU1 = read(w.txtu1);
-  f.TenkaiU2 = read(w.txtu2);
-  f.TenkaiS1 = read(w.txts1);
-  f.TenkaiBunkatu = TenkaiBunkatuOf(*w.TXTBUN);
-  f.TenkaiItaatu = read(w.TxtT);
-  f.TenkaiS2 = std::floor(read(w.txts2));
-  f.TenkaiKei = read(w.txtet);
+  if (!CheckKindBoxes(f, d, d.doukei, kEbiRows)) return;
   // The page shows no development basis: each piece unrolls on its mid-thickness diameter,
   // never on the cutting width as a diameter.
   f.TenkaiKijun = 44;

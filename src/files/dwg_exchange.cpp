@@ -152,8 +152,8 @@ void DwgHozon(Form1& f) {
   f.FileMei = target;
 }
 
-void DwgYomikomi(Form1& f) {
-  if (f.OpenFileMei.empty()) return;
+bool DwgYomikomi(Form1& f) {
+  if (f.OpenFileMei.empty()) return false;
   const std::string name = f.OpenFileMei;
   std::error_code ec;
   if (!fs::is_regular_file(name, ec)) RaiseError(kErrFileNotFound);
@@ -162,14 +162,15 @@ void DwgYomikomi(Form1& f) {
   replace_with(name, dwg);
   const fs::path dxf = run_converter(f, dwg, true);
   RunWithValue(f.OpenFileMei, dxf.string(), name, [&] { DxfYomikomi(f); });
-  if (!f.DxfYomikomiHoukoku.empty() && f.ui) f.ui->MsgBox(f.DxfYomikomiHoukoku);
+  bool whole = f.DxfYomikomiHoukoku.empty();
+  if (!whole && f.ui) f.ui->MsgBox(f.DxfYomikomiHoukoku);
   ZUKEITOTAL(f);
   DxfYomikomiAto(f);
-  if (f.InsertKazu > 0) DxfInsertHaichi(f);
+  if (f.InsertKazu > 0 && !DxfInsertHaichi(f)) whole = false;
   f.Text1->SetText(name + "のファイル読み込みました。");
   cmdall_Click(f);
-  f.FileMei = name;
   f.Text1->SetText(name + "を読み込みました｡       ");
+  return whole;
 }
 
 }  // namespace vn

@@ -23,8 +23,10 @@ void DwgHenkan(Form1& f, const char* path);
 void DwgHozon(Form1& f);
 
 // Reads the DWG file named in OpenFileMei into the current drawing; nothing when it is empty.
-// A failed conversion is raised before anything is read.
-void DwgYomikomi(Form1& f);
+// A failed conversion is raised before anything is read. True when the converted file was read
+// and placed whole: only then may the drawing take the file's name (an overwrite of a file read
+// in part would lose what was not read). The name itself is the caller's to give.
+bool DwgYomikomi(Form1& f);
 
 // The converter's waiting time in milliseconds (100 seconds unless changed; tests shorten it).
 int DwgTimeoutMs();

@@ -237,10 +237,10 @@ void FileYomikomi(Form1& f) {
         }
         set_caption(f, FileMeiRyaku(f.FileMei));
       } else if (ext == "dwg") {
-        DwgYomikomi(f);
+        const bool whole = DwgYomikomi(f);
         if (adding) {
           report_added();
-        } else {
+        } else if (whole) {
           set_caption(f, FileMeiRyaku(f.OpenFileMei));
           f.FileMei = f.OpenFileMei;
         }

@@ -69,6 +69,30 @@ TEST(DwgExchange, ADwgOpensAsTheDrawingTheConverterWroteAsDxf) {
   EXPECT_EQ(w.text1(), w.path("drawing.dwg") + "を読み込みました｡       ");
 }
 
+// A DWG whose converted file holds what the reader passes over is read in part: the drawing
+// does not take the file's name, so an overwrite cannot drop the hatch from the user's file.
+TEST(DwgExchange, ADwgReadOnlyInPartDoesNotBecomeTheDrawingsFile) {
+  DwgWindow w;
+  EmptyDrawing(*w.f);
+  w.f->FileMei.clear();
+  {
+    std::ofstream out(w.path("partial.dxf"), std::ios::binary);
+    out << "0\nSECTION\n2\nENTITIES\n"
+           "0\nHATCH\n8\n0\n2\nSOLID\n70\n1\n"
+           "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n10\n21\n5\n"
+           "0\nENDSEC\n0\nEOF\n";
+  }
+  w.Converter("[ \"$2\" = -dxf ] || exit 9\ncp " + sh_quote(w.path("partial.dxf")) +
+              " \"${1%.*}.dxf\"");
+  { std::ofstream(w.path("drawing.dwg")) << "not really a dwg"; }
+  w.f->OpenFileMei = w.path("drawing.dwg");
+  w.ui.AnswerMsgBox(kIdOk);
+  FileYomikomi(*w.f);
+  EXPECT_EQ(w.messages(), "読み込めない図形: HATCH 1\n");
+  EXPECT_EQ(w.f->SenSaigo, 1);
+  EXPECT_EQ(w.f->FileMei, "");
+}
+
 TEST(DwgExchange, SavingAsDwgReplacesTheTargetWithTheConvertedFile) {
   DwgWindow w;
   BuildFixture(*w.f, false);

@@ -93,10 +93,11 @@ struct PropertyLog : ControlObserver, FormObserver {
 };
 
 TEST(Controls, OnlyARealChangeIsToldToTheHostAndClicks) {
+  // The log outlives the form: the controls tell it of their end.
+  PropertyLog log;
   Form form("Form3");
   auto& check = form.Add<CheckBox>("Check1");
   auto& list = form.Add<ListBox>("List1");
-  PropertyLog log;
   int clicks = 0;
   check.Click = list.Click = [&] { ++clicks; };
   for (Control* c : {static_cast<Control*>(&check), static_cast<Control*>(&list)})

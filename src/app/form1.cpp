@@ -22,6 +22,7 @@
 #include "nest/auto_nesting.h"
 #include "nest/manual_placement.h"
 #include "nest/nesting.h"
+#include "output/moving_figure.h"
 #include "output/printing.h"
 #include "select/marked_sets.h"
 #include "solid/projection.h"
@@ -97,6 +98,8 @@ Form1::Form1() {
   Up.YoushiWakuPrint = &::vn::YoushiWakuPrint;
   Up.suujikakusaub = static_cast<void (*)(Form1&)>(&::vn::suujikakusaub);
   Up.sunpouallhyoji = &::vn::sunpouallhyoji;
+  Up.UgokuZukeiToroku = &::vn::UgokuZukeiToroku;
+  Up.UgokuZukeiLblSet = &::vn::UgokuZukeiLblSet;
 }
 
 Form1::~Form1() = default;

@@ -28,7 +28,9 @@ double screen_ratio(const Form1& f) { return f.GamenHi > 0 ? f.GamenHi : 0.75; }
 struct Device {
   double s, left, top;
   explicit Device(const PreviewView& v)
-      : s(300 / v.PicHaba), left(v.PicCX - v.PicHaba / 2), top(v.PicCY + v.PicTakasa / 2) {}
+      : s(v.PicHaba != 0 ? 300 / v.PicHaba : 0),  // a view of no width draws nothing
+        left(v.PicCX - v.PicHaba / 2),
+        top(v.PicCY + v.PicTakasa / 2) {}
   int x(double ux) const { return PixelRound(s * (ux - left)); }
   int y(double uy) const { return PixelRound(s * (top - uy)); }
   bool usable() const { return std::isfinite(s) && s > 0; }

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "base/runtime_error.h"
-#include "input/formula.h"
+#include "interaction/formula.h"
 
 namespace {
 

@@ -600,7 +600,7 @@ void mnuWell_Click(Form1& f) {
   Form_Load(*d);
   Form_Paint(*d);  // the first display
   if (f.ui != nullptr) {
-    f.ui->ShowModal(d->form);
+    Events::RunModal([&] { f.ui->ShowModal(d->form); });
     f.ui->Unload(d->form);
   }
   if (!d->handed_over) {

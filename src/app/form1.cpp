@@ -19,6 +19,7 @@
 #include "nest/auto_nesting.h"
 #include "nest/manual_placement.h"
 #include "nest/nesting.h"
+#include "output/moving_figure.h"
 #include "output/printing.h"
 #include "select/marked_sets.h"
 #include "solid/projection.h"
@@ -78,6 +79,8 @@ Form1::Form1() {
   Up.TextFocusSet = &::vn::TextFocusSet;
   Up.TextMojiKrok = &::vn::TextMojiKrok;
   Up.YoushiWakuPrint = &::vn::YoushiWakuPrint;
+  Up.UgokuZukeiToroku = &::vn::UgokuZukeiToroku;
+  Up.UgokuZukeiLblSet = &::vn::UgokuZukeiLblSet;
 }
 
 Form1::~Form1() = default;

@@ -145,6 +145,12 @@ double RoundHalfEven(double v) {
   return std::nearbyint(v);  // the default rounding mode is to nearest, ties to even
 }
 
+int PixelRound(double v) {
+  if (!(v > -1e9)) return -1000000000;
+  if (v > 1e9) return 1000000000;
+  return static_cast<int>(std::lround(v));
+}
+
 namespace {
 template <typename T>
 T checked_whole(double v) {

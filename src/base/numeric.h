@@ -32,6 +32,10 @@ std::uint8_t ToByte(double v);
 std::int16_t ToInt16(double v);
 std::int32_t ToInt32(double v);
 
+// The nearest whole pixel of a device coordinate, held to +-1e9 (not a number gives the low end):
+// a drawing's coordinates may be anything, and no conversion to int may overflow.
+int PixelRound(double v);
+
 // Truncating whole-number division: both operands are first rounded half-to-even to 32-bit
 // integers, the quotient drops its fraction. Division by zero raises error 11.
 std::int32_t IntDiv(double a, double b);

@@ -393,7 +393,8 @@ void mnuGyoRetSet_Click(FormEx& w) {
   auto d = std::make_unique<FormGouREtu>(w);
   FormGouREtu_Load(*d);
   if (f.ui) {
-    f.ui->ShowModal(d->form);
+    // The dialog's own events run while it is shown, not after it is gone.
+    Events::RunModal([&] { f.ui->ShowModal(d->form); });
     f.ui->Unload(d->form);
   }
   if (d->GyouRetuKekka != -1) return;

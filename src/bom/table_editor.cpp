@@ -162,7 +162,7 @@ void mnuTable_Click(Form1& f) {
 
 void FormExShowModal(Form1& f) {
   std::shared_ptr<FormEx> w = open_window(f);
-  if (f.ui) f.ui->ShowModal(w->form);
+  if (f.ui) Events::RunModal([&] { f.ui->ShowModal(w->form); });
   // A modal editor is gone when its window closes, whichever way it was closed.
   mnuExit_Click(*w);
 }

@@ -119,7 +119,7 @@ void mnuDraw_Click(FormEx& w) {
   auto d = std::make_unique<FormDraw>(w);
   FormDraw_Load(*d);
   if (f.ui) {
-    f.ui->ShowModal(d->form);
+    Events::RunModal([&] { f.ui->ShowModal(d->form); });
     f.ui->Unload(d->form);
   }
   ZukeiHaritsuke(w);

@@ -98,7 +98,7 @@ bool FormBoltShowModal(Form1& f) {
   auto w = std::make_unique<FormBolt>(f);
   Form_Load(*w);
   if (f.ui == nullptr) return false;
-  f.ui->ShowModal(w->form);
+  Events::RunModal([&] { f.ui->ShowModal(w->form); });
   Form_Unload(*w);
   f.ui->Unload(w->form);
   return true;

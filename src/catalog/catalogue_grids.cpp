@@ -552,7 +552,7 @@ void MSFlexGrid1_Click(CatalogueGridWindow& w) {
 bool CatalogueGridShowModal(CatalogueGridWindow& w) {
   Form_Load(w);
   if (w.f.ui == nullptr) return false;
-  w.f.ui->ShowModal(w.form);
+  Events::RunModal([&] { w.f.ui->ShowModal(w.form); });
   w.f.ui->Unload(w.form);
   return w.Chosen;
 }

@@ -175,7 +175,7 @@ bool FormFrangShowModal(Form1& f) {
   auto w = std::make_unique<FormFrang>(f);
   Form_Load(*w);
   if (f.ui == nullptr) return false;
-  f.ui->ShowModal(w->form);
+  Events::RunModal([&] { f.ui->ShowModal(w->form); });
   f.ui->Unload(w->form);
   return true;
 }

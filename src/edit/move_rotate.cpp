@@ -16,7 +16,6 @@
 #include "model/primitives.h"
 #include "state/state_codes.h"
 #include "model/stores.h"
-#include "output/moving_figure.h"
 #include "platform/surface.h"
 #include "interaction/band_pen.h"
 
@@ -59,7 +58,7 @@ void text_preview(Form1& f, double cx, double cy, double dx, double dy, double a
 }  // namespace
 
 void IdouKaitenStock(Form1& f, double cx, double cy, double dx, double dy, double angle) {
-  if (RecordsMovedFigures(f)) UgokuZukeiToroku(f);
+  if (RecordsMovedFigures(f)) f.Up.UgokuZukeiToroku(f);
 
   const RotateGeometry g(cx, cy, dx, dy, angle);
   StoreRules k;

@@ -28,9 +28,11 @@ double screen_ratio(const Form1& f) { return f.GamenHi > 0 ? f.GamenHi : 0.75; }
 struct Device {
   double s, left, top;
   explicit Device(const PreviewView& v)
-      : s(300 / v.PicHaba), left(v.PicCX - v.PicHaba / 2), top(v.PicCY + v.PicTakasa / 2) {}
-  int x(double ux) const { return static_cast<int>(std::lround(s * (ux - left))); }
-  int y(double uy) const { return static_cast<int>(std::lround(s * (top - uy))); }
+      : s(v.PicHaba != 0 ? 300 / v.PicHaba : 0),  // a view of no width draws nothing
+        left(v.PicCX - v.PicHaba / 2),
+        top(v.PicCY + v.PicTakasa / 2) {}
+  int x(double ux) const { return PixelRound(s * (ux - left)); }
+  int y(double uy) const { return PixelRound(s * (top - uy)); }
   bool usable() const { return std::isfinite(s) && s > 0; }
 };
 
@@ -82,9 +84,9 @@ void draw_arc(const PreviewView& v, Surface& sf, const IowEnRecord& r) {
   const double sweep = a1 - a0;
   pen(sf, r.Iro, r.Senshu);
   const int cx = d.x(r.CX), cy = d.y(r.CY);
-  const int rad = static_cast<int>(std::lround(d.s * r.R));
-  sf.MoveTo(static_cast<int>(std::lround(cx + rad * std::cos(a0 * kPi / 180))),
-            static_cast<int>(std::lround(cy - rad * std::sin(a0 * kPi / 180))));
+  const int rad = PixelRound(d.s * r.R);
+  sf.MoveTo(PixelRound(cx + rad * std::cos(a0 * kPi / 180)),
+            PixelRound(cy - rad * std::sin(a0 * kPi / 180)));
   sf.AngleArc(cx, cy, rad, static_cast<float>(a0), static_cast<float>(sweep));
 }
 
@@ -92,14 +94,15 @@ void draw_text(const PreviewView& v, Surface& sf, const IowMojiRecord& m) {
   Device d(v);
   if (!d.usable()) return;
   const double ratio = m.HabaHi > 0 ? m.HabaHi : 1.0;
-  const int h = static_cast<int>(std::lround(d.s * m.Takasa));
-  const int w = static_cast<int>(std::lround(h * ratio));
+  const int h = PixelRound(d.s * m.Takasa);
+  const int w = PixelRound(h * ratio);
   if (h == 0 || w == 0) return;
   FontSpec font;
   font.name = "ＭＳ ゴシック";
   font.height = h;
   font.width = w / 2;
-  font.escapement = static_cast<int>(std::lround(m.Kakudo)) * 10;
+  // Tenths of a degree of the whole-degree angle, taken within a turn first: any stored angle fits.
+  font.escapement = std::isfinite(m.Kakudo) ? PixelRound(std::fmod(m.Kakudo, 360)) * 10 : 0;
   sf.TextOut(d.x(m.X), d.y(m.Y), m.Moji, font, m.Iro);
 }
 
@@ -238,10 +241,10 @@ void PicEnPrint(const PreviewView& v, Surface& sf, double cx, double cy, double 
   if (!d.usable()) return;
   pen(sf, colour, senshu);
   const int x = d.x(cx), y = d.y(cy);
-  const int rad = static_cast<int>(std::lround(d.s * r));
+  const int rad = PixelRound(d.s * r);
   const auto arc = [&](double from, double to) {
-    sf.MoveTo(static_cast<int>(std::lround(x + rad * std::cos(from * kPi / 180))),
-              static_cast<int>(std::lround(y - rad * std::sin(from * kPi / 180))));
+    sf.MoveTo(PixelRound(x + rad * std::cos(from * kPi / 180)),
+              PixelRound(y - rad * std::sin(from * kPi / 180)));
     sf.AngleArc(x, y, rad, static_cast<float>(from), static_cast<float>(to - from));
   };
   if (a0 < a1) {

@@ -59,6 +59,44 @@ bool text_state_in_range(std::int32_t s) {
          (s > kBlockCodeBase && s <= kBlockCodeBase + 100);
 }
 
+// What the reader takes as a record of ours; the writer leaves out whatever would fail here, so
+// that every file the program saves reads back whole.
+bool line_readable(const IowSenRecord& s) {
+  return finite(s.X1) && finite(s.Y1) && finite(s.X2) && finite(s.Y2) && finite(s.Kakudo) &&
+         finite(s.Seppen) && IsSavedEntityCode(s.Joutai) && line_type_in_range(s.Senshu) &&
+         colour_in_range(s.Iro);
+}
+bool circle_readable(const IowEnRecord& e) {
+  return finite(e.CX) && finite(e.CY) && finite(e.R) && finite(e.KaishiKaku) &&
+         finite(e.ShuuryouKaku) && finite(e.SX) && finite(e.SY) && finite(e.EX) && finite(e.EY) &&
+         IsSavedEntityCode(e.Joutai) && line_type_in_range(e.Senshu) && colour_in_range(e.Iro);
+}
+bool point_readable(const IowTenRecord& t) {
+  return finite(t.X) && finite(t.Y) && IsSavedEntityCode(t.Joutai) && colour_in_range(t.Iro);
+}
+bool text_readable(const IowMojiRecord& m) {
+  return finite(m.X) && finite(m.Y) && finite(m.Kakudo) && finite(m.Takasa) && finite(m.HabaHi) &&
+         text_state_in_range(m.Joutai) && colour_in_range(m.Iro);
+}
+// A dimension's numbers are coordinates, angles, sizes, a scale and small codes (the digit count
+// and the text place in P7, the tolerances in P8): none of them comes near a billion, and the
+// dimension commands turn the codes into integers.
+bool dimension_readable(const IowSunpouRecord& d) {
+  const auto sound = [](double v) { return std::isfinite(v) && std::abs(v) <= 1e9; };
+  for (int k = 0; k < 8; ++k)
+    if (k != 5 && (!sound(d.PX[k]) || !sound(d.PY[k]))) return false;
+  return sound(d.A) && sound(d.B) && sound(d.C) && sound(d.Bairitu);
+}
+// Lines and circles beyond the drawing's reach are passed over without a word.
+bool line_in_reach(const IowSenRecord& s) {
+  return !(s.X1 < -kLimit || s.X1 > kLimit || s.Y1 < -kLimit || s.Y1 > kLimit || s.X2 < -kLimit ||
+           s.X2 > kLimit || s.Y2 < -kLimit || s.Y2 > kLimit);
+}
+bool circle_in_reach(const IowEnRecord& e) {
+  return !(e.R < 0 || e.R > kLimit || e.CX < -kLimit || e.CX > kLimit || e.CY < -kLimit ||
+           e.CY > kLimit);
+}
+
 // The state an imported line, circle, point or text takes.
 std::int32_t imported_state(Form1& f, std::int32_t s) {
   if (s >= kSunpouCodeBase) return s;
@@ -140,34 +178,49 @@ std::string IowFileBytes(Form1& f) {
               static_cast<std::size_t>(f.TenSaigo > 0 ? f.TenSaigo : 0) * (1 + kIowTenBodySize));
   ByteWriter w(out);
 
+  // The extents only frame the drawing (the reader works them out anew), but the reader refuses
+  // a header that is not finite: an entity far out can make them infinite.
+  const auto extent = [](double v) { return std::isfinite(v) ? v : 0.0; };
   w.U8(kIowTagHani);
-  WriteIowHeader(w, IowHeaderRecord{f.HaniXmax, f.HaniYmax, f.HaniXmin, f.HaniYmin});
+  WriteIowHeader(w, IowHeaderRecord{extent(f.HaniXmax), extent(f.HaniYmax), extent(f.HaniXmin),
+                                    extent(f.HaniYmin)});
 
   for (long long i = 1; i <= f.SenSaigo; ++i) {
     if (!IsSavedEntityCode(f.SenJoutai[i])) continue;
     if (!strictly_inside(f.SenX1[i]) || !strictly_inside(f.SenY1[i]) ||
         !strictly_inside(f.SenX2[i]) || !strictly_inside(f.SenY2[i]))
       continue;
+    const IowSenRecord rec = IowSenSet(f, i);
+    if (!line_readable(rec)) continue;
     w.U8(kIowTagSen);
-    WriteIowSen(w, IowSenSet(f, i));
+    WriteIowSen(w, rec);
   }
   for (long long i = 1; i <= f.TenSaigo; ++i) {
     if (!IsSavedEntityCode(f.TenJoutai[i])) continue;
+    // The colour is held as a double: one that is no colour is not converted (that would stop
+    // the save).
+    if (!(f.TenIro[i] >= 0 && f.TenIro[i] <= 0xFFFFFF)) continue;
+    const IowTenRecord rec = IowTenSet(f, i);
+    if (!point_readable(rec)) continue;
     w.U8(kIowTagTen);
-    WriteIowTen(w, IowTenSet(f, i));
+    WriteIowTen(w, rec);
   }
   for (long long i = 1; i <= f.EnSaigo; ++i) {
     if (!IsSavedEntityCode(f.EnJoutai[i])) continue;
     if (!(f.EnR[i] > 0 && f.EnR[i] < kLimit)) continue;
+    const IowEnRecord rec = IowEnSet(f, i);
+    if (!circle_readable(rec) || !circle_in_reach(rec)) continue;
     w.U8(kIowTagEn);
-    WriteIowEn(w, IowEnSet(f, i));
+    WriteIowEn(w, rec);
   }
   for (long long i = 1; i <= f.MojiKazu; ++i) {
     const JMojiRecord& m = f.JMojiTable[i];
     if (!IsSavedTextCode(m.Joutai)) continue;
+    const IowMojiRecord rec{m.X,      m.Y,      m.Kakudo, m.Takasa, m.HabaHi,
+                            m.Text,   m.Joutai, m.Font,   m.Iro};
+    if (!text_readable(rec)) continue;
     w.U8(kIowTagMoji);
-    WriteIowMoji(
-        w, IowMojiRecord{m.X, m.Y, m.Kakudo, m.Takasa, m.HabaHi, m.Text, m.Joutai, m.Font, m.Iro});
+    WriteIowMoji(w, rec);
   }
   for (int kind = 1; kind <= 8; ++kind) {
     for (int n = 1; n <= kSunpouNumberUpper; ++n) {
@@ -186,6 +239,7 @@ std::string IowFileBytes(Form1& f) {
       r.Atai = d.ChiMoji;
       r.Bairitu = d.Bairitu;
       r.Moji = d.Moji;
+      if (!dimension_readable(r)) continue;
       w.U8(kIowTagSunpou);
       WriteIowSunpou(w, r);
     }
@@ -277,15 +331,11 @@ bool IowSenFileOut(Form1& f, ByteReader& r) {
   IowSenRecord s;
   ReadIowSen(r, s);
   if (!r.ok()) return false;
-  if (!finite(s.X1) || !finite(s.Y1) || !finite(s.X2) || !finite(s.Y2) || !finite(s.Kakudo) ||
-      !finite(s.Seppen) || !IsSavedEntityCode(s.Joutai) || !line_type_in_range(s.Senshu) ||
-      !colour_in_range(s.Iro)) {
+  if (!line_readable(s)) {
     ++g_unreadable;
     return true;
   }
-  if (s.X1 < -kLimit || s.X1 > kLimit || s.Y1 < -kLimit || s.Y1 > kLimit || s.X2 < -kLimit ||
-      s.X2 > kLimit || s.Y2 < -kLimit || s.Y2 > kLimit)
-    return true;
+  if (!line_in_reach(s)) return true;
   const long long i = ++f.SenKazu;
   if (needs_room(f.SenJoutai, i)) redim_lines(f, room_ahead(f.SenJoutai, i));
   f.SenJoutai[i] = imported_state(f, s.Joutai);
@@ -312,14 +362,11 @@ bool IowEnFileOut(Form1& f, ByteReader& r) {
   IowEnRecord e;
   ReadIowEn(r, e);
   if (!r.ok()) return false;
-  if (!finite(e.CX) || !finite(e.CY) || !finite(e.R) || !finite(e.KaishiKaku) ||
-      !finite(e.ShuuryouKaku) || !finite(e.SX) || !finite(e.SY) || !finite(e.EX) || !finite(e.EY) ||
-      !IsSavedEntityCode(e.Joutai) || !line_type_in_range(e.Senshu) || !colour_in_range(e.Iro)) {
+  if (!circle_readable(e)) {
     ++g_unreadable;
     return true;
   }
-  if (e.R < 0 || e.R > kLimit || e.CX < -kLimit || e.CX > kLimit || e.CY < -kLimit || e.CY > kLimit)
-    return true;
+  if (!circle_in_reach(e)) return true;
   const long long i = ++f.EnKazu;
   if (needs_room(f.EnJoutai, i)) redim_circles(f, room_ahead(f.EnJoutai, i));
   f.EnJoutai[i] = imported_state(f, e.Joutai);
@@ -342,7 +389,7 @@ bool IowTenFileOut(Form1& f, ByteReader& r) {
   IowTenRecord t;
   ReadIowTen(r, t);
   if (!r.ok()) return false;
-  if (!finite(t.X) || !finite(t.Y) || !IsSavedEntityCode(t.Joutai) || !colour_in_range(t.Iro)) {
+  if (!point_readable(t)) {
     ++g_unreadable;
     return true;
   }
@@ -359,8 +406,7 @@ bool IowMojiFileOut(Form1& f, ByteReader& r) {
   IowMojiRecord m;
   ReadIowMoji(r, m);
   if (!r.ok()) return false;
-  if (!finite(m.X) || !finite(m.Y) || !finite(m.Kakudo) || !finite(m.Takasa) || !finite(m.HabaHi) ||
-      !text_state_in_range(m.Joutai) || !colour_in_range(m.Iro)) {
+  if (!text_readable(m)) {
     ++g_unreadable;
     return true;
   }
@@ -387,6 +433,10 @@ bool iowsunpoufileout(Form1& f, ByteReader& r) {
   // Only a 16-bit kind is ever written; anything else means the bytes are not a dimension and
   // the rest of the file cannot be framed.
   if (code != kIowSunpouKindCode) throw CorruptFile{};
+  if (!dimension_readable(d)) {
+    ++g_unreadable;
+    return true;
+  }
   RunUnderErrorTrap(f.ui, ErrorBox::Tagged(" iowsunpoufileout "), [&] {
     if (d.Kind < 1) RaiseError(kErrIndexOutOfRange);
     CheckIndex(d.Kind, kSunpouKindUpper);

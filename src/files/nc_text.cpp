@@ -93,7 +93,9 @@ bool digit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-std::int32_t NcFileYomikomi(std::string_view text, Slots<std::string>& lines, std::string& name) {
+std::int32_t NcFileYomikomi(std::string_view text, Slots<std::string>& lines, std::string& name,
+                            bool* longer) {
+  if (longer != nullptr) *longer = false;
   FieldReader in(text);
   std::string field;
   while (!in.Ended()) {
@@ -110,6 +112,11 @@ std::int32_t NcFileYomikomi(std::string_view text, Slots<std::string>& lines, st
   std::int32_t n = 2;
   while (!in.Ended()) {
     field = in.Next();
+    if (n > lines.Upper()) {
+      // The program goes on past what the reader holds: what was read is drawn.
+      if (longer != nullptr) *longer = true;
+      break;
+    }
     lines[n] = field;
     ++n;
     if (is_end_line(field)) break;

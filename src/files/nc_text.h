@@ -24,9 +24,11 @@ inline constexpr std::int32_t kNcSubRapidColour = 0x0000FF;  // red: sub-program
 // "()") is skipped; reading stops after the end line ("%" or "(#_)%(#_)", not tested on line 1)
 // or at the end of the text. A second line that begins with "(" gives the program name without
 // its first and last character. Returns the number of lines stored. Raises error 62 when the
-// text ends at or right after the start line (or holds none), error 9 past line 20000 and error
-// 5 for a name line "(" alone; the lines stored until then stay.
-std::int32_t NcFileYomikomi(std::string_view text, Slots<std::string>& lines, std::string& name);
+// text ends at or right after the start line (or holds none) and error 5 for a name line "("
+// alone; the lines stored until then stay. A program longer than `lines` holds is read up to
+// its last entry: `longer` (when given) tells that more followed.
+std::int32_t NcFileYomikomi(std::string_view text, Slots<std::string>& lines, std::string& name,
+                            bool* longer = nullptr);
 
 // The text of a block's X, Y, I or J word (letters found anywhere, case ignored): X up to the
 // next Y (else the next G40, else the end), Y up to the next X (else G40), I up to the block's

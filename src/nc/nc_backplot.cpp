@@ -502,7 +502,9 @@ void NcFileRead(Form1& f, const std::string& text) {
   f.HaniXmin = 0;
   f.HaniYmin = 0;
   // The count of lines read is the reader's own: the path's element count stays 0.
-  const std::int32_t count = NcFileYomikomi(Cp932ToUtf8(text), f.NcGyou, f.NcNamae);
+  bool longer = false;
+  const std::int32_t count = NcFileYomikomi(Cp932ToUtf8(text), f.NcGyou, f.NcNamae, &longer);
+
   NcWalkEnd end;
   switch (f.NcKishu) {
     case 0:
@@ -517,7 +519,11 @@ void NcFileRead(Form1& f, const std::string& text) {
     case 8: end = NcFilePrintKomatu(f, count); break;
     default: break;
   }
-  const std::string note = NcWalkEndNote(end);
+  // A program cut at the reader's limit has no end word in what was read: the limit is the news.
+  const std::string note =
+      longer ? "NCプログラムが読み込める" + std::to_string(f.NcGyou.Upper() + 1) +
+                   "行より長いので、初めの" + std::to_string(count) + "行までを描きました。"
+             : NcWalkEndNote(end);
   if (!note.empty() && f.ui != nullptr) f.ui->MsgBox(note);
 }
 

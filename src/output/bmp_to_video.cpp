@@ -33,10 +33,18 @@ constexpr const char* kHelpLines[] = {
 
 void show_preview(fMain& w, const cDIB& dib) {
   Image picture;
-  if (!dib.ToImage(picture)) return;
-  w.imgPreview->surface().SetPicture(
-      StretchImage(picture, w.imgPreview->Width(), w.imgPreview->Height()));
+  if (!dib.ToImage(picture, w.imgPreview->Width(), w.imgPreview->Height())) return;
+  w.imgPreview->surface().SetPicture(std::move(picture));
   w.imgPreview->surface().Refresh();
+}
+
+// A frame the video cannot take whole in memory.
+bool too_large(Ui& ui, const cDIB& dib, const std::string& path) {
+  if (dib.PixelCount() <= cDIB::kMaxImagePixels) return false;
+  ui.MsgBox("Bitmap is too large for a video frame (" + std::to_string(dib.Width()) + " x " +
+                std::to_string(dib.Height()) + " pixels):\r\n" + path,
+            kMbExclamation);
+  return true;
 }
 
 void clear_preview(fMain& w) {
@@ -180,7 +188,7 @@ std::optional<VideoCodec> ChooseVideoCodec(Ui& ui) {
     ui.Hide(d.form);
   };
   d.cmdCancel->Click = [&] { ui.Hide(d.form); };
-  ui.ShowModal(d.form);
+  Events::RunModal([&] { ui.ShowModal(d.form); });
   ui.Unload(d.form);
   if (!d.confirmed) return std::nullopt;
   return d.optUncompressed->Value() ? VideoCodec::Uncompressed : VideoCodec::MotionJpeg;
@@ -205,7 +213,12 @@ void cmdWriteAVI_Click(fMain& w) {
   }
   w.lstDIBList->SetListIndex(0);
   Image frame;
-  if (!dib.CreateFromFile(nullptr, w.lstDIBList->List(0)) || !dib.ToImage(frame)) {
+  if (!dib.CreateFromFile(nullptr, w.lstDIBList->List(0))) {
+    ui->MsgBox("Could not load first bitmap file in list!", kMbExclamation);
+    return;
+  }
+  if (too_large(*ui, dib, w.lstDIBList->List(0))) return;
+  if (!dib.ToImage(frame)) {
     ui->MsgBox("Could not load first bitmap file in list!", kMbExclamation);
     return;
   }
@@ -232,6 +245,10 @@ void cmdWriteAVI_Click(fMain& w) {
     if (!dib.CreateFromFile(ui, path)) {
       set_status(w, "Frame number " + std::to_string(i) + " could not be loaded");
       return;  // the writer removes its temporary file
+    }
+    if (too_large(*ui, dib, path)) {
+      set_status(w, "Frame number " + std::to_string(i) + " could not be loaded");
+      return;
     }
     if (!dib.ToImage(frame)) {
       ui->MsgBox("File is not a supported bitmap format:\r\n" + path, kMbInformation);
@@ -260,7 +277,7 @@ void mnuBmptoAvi_Click(Form1& f) {
   if (f.ui == nullptr) return;
   auto w = std::make_unique<fMain>(f);
   Form_Load(*w);
-  f.ui->ShowModal(w->form);
+  Events::RunModal([&] { f.ui->ShowModal(w->form); });
   f.ui->Unload(w->form);
 }
 

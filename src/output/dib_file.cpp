@@ -96,51 +96,85 @@ bool cDIB::CreateFromFile(Ui* ui, const std::string& path) {
   return true;
 }
 
-bool cDIB::ToImage(Image& image) const {
+struct cDIB::Layout {
+  int bpp = 0, w = 0, h = 0;
+  std::uint64_t row = 0;  // bytes per stored row
+};
+
+bool cDIB::layout(Layout& l) const {
   const int bpp = bit_count_;
   if (compression_ != 0 || width_ <= 0 || height_ == 0 || width_ > 65535 || height_ > 65535 ||
       height_ < -65535)
     return false;
   if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32) return false;
-  const int w = width_;
-  const int h = height_ < 0 ? -height_ : height_;
-  const std::uint64_t row = (static_cast<std::uint64_t>(w) * bpp + 31) / 32 * 4;
-  if (row * h > bits_.size()) return false;
-  // The colour table follows the information header.
-  const std::uint64_t table = static_cast<std::uint64_t>(size_info_header_);
-  auto palette = [&](unsigned index, std::int32_t& out) {
-    const std::uint64_t at = table + 4ull * index;
-    if (at + 3 > info_.size()) return false;
-    out = info_[at + 2] | info_[at + 1] << 8 | info_[at] << 16;
-    return true;
-  };
+  l.bpp = bpp;
+  l.w = width_;
+  l.h = height_ < 0 ? -height_ : height_;
+  l.row = (static_cast<std::uint64_t>(l.w) * bpp + 31) / 32 * 4;
+  return l.row * l.h <= bits_.size();
+}
+
+std::uint64_t cDIB::PixelCount() const {
+  const std::int64_t h = height_ < 0 ? -static_cast<std::int64_t>(height_) : height_;
+  return width_ <= 0 ? 0 : static_cast<std::uint64_t>(width_) * static_cast<std::uint64_t>(h);
+}
+
+bool cDIB::pixel(const Layout& l, int x, int y, std::int32_t& c) const {
+  // Positive heights store the bottom row first.
+  const int src_row = height_ > 0 ? l.h - 1 - y : y;
+  const std::uint8_t* p = bits_.data() + l.row * src_row;
+  switch (l.bpp) {
+    case 24: c = p[3 * x + 2] | p[3 * x + 1] << 8 | p[3 * x] << 16; return true;
+    case 32: c = p[4 * x + 2] | p[4 * x + 1] << 8 | p[4 * x] << 16; return true;
+    case 16: {
+      const unsigned v = u16(p + 2 * x);
+      const auto five = [](unsigned b) { return static_cast<std::int32_t>((b << 3) | (b >> 2)); };
+      c = five((v >> 10) & 31) | five((v >> 5) & 31) << 8 | five(v & 31) << 16;
+      return true;
+    }
+    default: {
+      const int per_byte = 8 / l.bpp;
+      const unsigned byte = p[x / per_byte];
+      const int shift = 8 - l.bpp * (x % per_byte + 1);
+      const unsigned index = (byte >> shift) & ((1u << l.bpp) - 1);
+      // The colour table follows the information header.
+      const std::uint64_t at = static_cast<std::uint64_t>(size_info_header_) + 4ull * index;
+      if (at + 3 > info_.size()) return false;
+      c = info_[at + 2] | info_[at + 1] << 8 | info_[at] << 16;
+      return true;
+    }
+  }
+}
+
+bool cDIB::ToImage(Image& image) const {
+  Layout l;
+  if (!layout(l) || PixelCount() > kMaxImagePixels) return false;
   Image out;
-  out.width = w;
-  out.height = h;
-  out.pixels.assign(static_cast<size_t>(w) * h, 0);
-  for (int y = 0; y < h; ++y) {
-    // Positive heights store the bottom row first.
-    const int src_row = height_ > 0 ? h - 1 - y : y;
-    const std::uint8_t* p = bits_.data() + row * src_row;
-    for (int x = 0; x < w; ++x) {
-      std::int32_t c = 0;
-      switch (bpp) {
-        case 24: c = p[3 * x + 2] | p[3 * x + 1] << 8 | p[3 * x] << 16; break;
-        case 32: c = p[4 * x + 2] | p[4 * x + 1] << 8 | p[4 * x] << 16; break;
-        case 16: {
-          const unsigned v = u16(p + 2 * x);
-          const auto five = [](unsigned b) { return static_cast<std::int32_t>((b << 3) | (b >> 2)); };
-          c = five((v >> 10) & 31) | five((v >> 5) & 31) << 8 | five(v & 31) << 16;
-          break;
-        }
-        default: {
-          const int per_byte = 8 / bpp;
-          const unsigned byte = p[x / per_byte];
-          const int shift = 8 - bpp * (x % per_byte + 1);
-          if (!palette((byte >> shift) & ((1u << bpp) - 1), c)) return false;
-        }
-      }
-      out.pixels[static_cast<size_t>(y) * w + x] = c;
+  out.width = l.w;
+  out.height = l.h;
+  out.pixels.assign(static_cast<size_t>(l.w) * l.h, 0);
+  for (int y = 0; y < l.h; ++y)
+    for (int x = 0; x < l.w; ++x)
+      if (!pixel(l, x, y, out.pixels[static_cast<size_t>(y) * l.w + x])) return false;
+  image = std::move(out);
+  return true;
+}
+
+bool cDIB::ToImage(Image& image, int w, int h) const {
+  Layout l;
+  if (!layout(l)) return false;
+  Image out;
+  if (w > 0 && h > 0) {
+    out.width = w;
+    out.height = h;
+    out.pixels.assign(static_cast<size_t>(w) * h, 0);
+  }
+  // The same source pixel for each target pixel as StretchImage takes.
+  for (int y = 0; y < out.height; ++y) {
+    const int sy = static_cast<int>(static_cast<long long>(y) * l.h / h);
+    for (int x = 0; x < out.width; ++x) {
+      const int sx = static_cast<int>(static_cast<long long>(x) * l.w / w);
+      if (!pixel(l, sx, sy, out.pixels[static_cast<size_t>(y) * w + x])) return false;
     }
   }
   image = std::move(out);

@@ -27,7 +27,15 @@ class cDIB {
   // The pixels as an image (top row first, colours 0x00BBGGRR), for 1-, 4-, 8-bit bitmaps with a
   // colour table and 16- (5-5-5), 24- and 32-bit ones without compression; false for any other
   // kind or when the pixel bytes are too few for the size.
+  // Refuses (false) a bitmap of more than kMaxImagePixels pixels: its picture would take
+  // gigabytes.
   bool ToImage(Image& image) const;
+  // The pixels as StretchImage would stretch the whole picture over w × h, decoding only the
+  // pixels it takes: a bitmap of any size previews in the memory of the preview.
+  bool ToImage(Image& image, int w, int h) const;
+  static constexpr std::uint64_t kMaxImagePixels = std::uint64_t(1) << 26;
+  // Width times height.
+  std::uint64_t PixelCount() const;
 
   std::int32_t Width() const { return width_; }
   std::int32_t Height() const { return height_; }
@@ -47,6 +55,10 @@ class cDIB {
   const std::vector<std::uint8_t>& BitmapInfo() const { return info_; }
 
  private:
+  // The decoding of one source pixel; false for a colour index beyond the colour table.
+  struct Layout;
+  bool layout(Layout& out) const;
+  bool pixel(const Layout& l, int x, int y, std::int32_t& c) const;
   std::vector<std::uint8_t> bits_, info_;
   std::int32_t size_info_header_ = 0, width_ = 0, height_ = 0;
   std::int16_t planes_ = 0, bit_count_ = 0;

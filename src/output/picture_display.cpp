@@ -160,7 +160,7 @@ void Form5ShowModal(Form1& f, const std::string& file) {
   w->file = file;
   Form_Load(*w);
   if (f.ui == nullptr) return;
-  f.ui->ShowModal(w->form);
+  Events::RunModal([&] { f.ui->ShowModal(w->form); });
   Form_Unload(*w);
   f.ui->Unload(w->form);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <new>
 #include <utility>
 
 #include "base/cp932.h"
@@ -24,6 +25,10 @@ struct DepthGuard {
   DepthGuard() { ++g_depth; }
   ~DepthGuard() { --g_depth; }
 };
+
+void show_out_of_memory() {
+  ShowRunTimeErrorBox(RuntimeError(kErrOutOfMemory, ErrorDescription(kErrOutOfMemory)));
+}
 
 // Number of characters (code points) of UTF-8 text.
 int char_count(const std::string& s) {
@@ -67,6 +72,11 @@ void Events::Run(const Handler& h) {
     // one is the program's last trap: the box, then the program goes on.
     if (!outermost) throw;
     ShowRunTimeErrorBox(e);
+  } catch (const std::bad_alloc&) {
+    // Memory that could not be had (a file claiming a huge picture) is the run-time error of
+    // that name, never the end of the program.
+    if (!outermost) throw;
+    show_out_of_memory();
   }
   if (g_depth == 0) Drain();
 }
@@ -97,6 +107,8 @@ void Events::RunModal(const Handler& h) {
     if (h) h();
   } catch (const RuntimeError& e) {
     ShowRunTimeErrorBox(e);
+  } catch (const std::bad_alloc&) {
+    show_out_of_memory();
   }
   Drain();
 }
@@ -112,6 +124,8 @@ void Events::Drain() {
     } catch (const RuntimeError& e) {
       // One failing queued event shows its box; the ones after it still run.
       ShowRunTimeErrorBox(e);
+    } catch (const std::bad_alloc&) {
+      show_out_of_memory();
     }
   }
 }
@@ -455,6 +469,7 @@ void Menu::SetChecked(bool v) {
 
 Form::Form(std::string name) : name_(std::move(name)) {}
 Form::~Form() {
+  *alive_ = false;
   if (observer_) observer_->FormDestroyed(*this);
 }
 
@@ -525,14 +540,16 @@ void Form::option_chosen(OptionButton& o) {
 
 namespace {
 
-void queue_focus_events(Control* old_c, Control* new_c) {
+// The controls belong to the form whose liveness flag the events hold: a dialog closed and
+// destroyed inside a handler drops the focus events it left in the queue.
+void queue_focus_events(const std::shared_ptr<bool>& alive, Control* old_c, Control* new_c) {
   if (old_c && old_c->LostFocus)
-    Events::Post([old_c] {
-      if (old_c->LostFocus) old_c->LostFocus();
+    Events::Post([alive, old_c] {
+      if (*alive && old_c->LostFocus) old_c->LostFocus();
     });
   if (new_c && new_c->GotFocus)
-    Events::Post([new_c] {
-      if (new_c->GotFocus) new_c->GotFocus();
+    Events::Post([alive, new_c] {
+      if (*alive && new_c->GotFocus) new_c->GotFocus();
     });
 }
 
@@ -544,7 +561,7 @@ void Form::SetFocus(Control& c) {
   Control* old_c = active_;
   active_ = &c;
   changed(Property::Focus);
-  queue_focus_events(old_c, &c);
+  queue_focus_events(alive_, old_c, &c);
 }
 
 void Form::UserFocus(Control* c) {
@@ -552,7 +569,7 @@ void Form::UserFocus(Control* c) {
   if (c && (c->Parent() != this || !c->CanFocus())) return;
   Control* old_c = active_;
   active_ = c;
-  queue_focus_events(old_c, c);
+  queue_focus_events(alive_, old_c, c);
 }
 
 int Form::DispatchKeyDown(int key_code, int shift) {

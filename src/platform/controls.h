@@ -526,6 +526,9 @@ class Form {
   int window_state_ = 0;
   bool visible_ = false;
   Control* active_ = nullptr;
+  // False once the form is gone: the focus events it queued then do nothing, however long they
+  // wait behind the handler that closed it.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   // The control that had the focus when the last key went down: that key's character goes to
   // it even when a key-down handler moved the focus on.
   Control* key_down_target_ = nullptr;

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <utility>
 
+#include "base/numeric.h"
+
 namespace vn {
 
 Surface::Surface() = default;
@@ -64,12 +66,7 @@ double Surface::FromPixelY(double py) const {
 }
 
 PixelPoint Surface::to_pixel(double x, double y) const {
-  auto clampi = [](double v) {
-    if (!(v > -1e9)) return -1000000000;
-    if (v > 1e9) return 1000000000;
-    return static_cast<int>(std::lround(v));
-  };
-  return {clampi(ToPixelX(x)), clampi(ToPixelY(y))};
+  return {PixelRound(ToPixelX(x)), PixelRound(ToPixelY(y))};
 }
 
 void Surface::SetBackColor(std::int32_t c) { back_color_ = c; }

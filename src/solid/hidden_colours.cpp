@@ -66,7 +66,7 @@ void FormIro3DShowModal(Form1& f) {
   auto d = std::make_unique<FormIro3D>(f);
   Form_Load(*d);
   if (f.ui == nullptr) return;
-  f.ui->ShowModal(d->form);
+  Events::RunModal([&] { f.ui->ShowModal(d->form); });
   f.ui->Unload(d->form);
 }
 

@@ -74,6 +74,10 @@ struct UpperCalls {
   void (*Iro3DHihyoujiHantei)(Form1& f, std::int32_t colour, std::int16_t& flag) = nullptr;
   // files/file_save.h
   void (*IowBackupHozon)(Form1& f) = nullptr;
+  // output/moving_figure.h (the recording lives with the main window, which reaches the table
+  // editor)
+  void (*UgokuZukeiToroku)(Form1& f) = nullptr;
+  void (*UgokuZukeiLblSet)(Form1& f) = nullptr;
 };
 
 }  // namespace vn

@@ -506,7 +506,8 @@ TEST(LobsterBackElbow, SeparatePiecesFollowTheTangentPolygon) {
         std::vector<double> ys;
         for (auto [x, y] : ends.points)
           if (std::abs(x - xs[i]) < 1e-9 &&
-              std::none_of(ys.begin(), ys.end(), [&](double v) { return std::abs(v - y) < 1e-7; }))
+              std::none_of(ys.begin(), ys.end(),
+                           [&, y = y](double v) { return std::abs(v - y) < 1e-7; }))
             ys.push_back(y);
         std::sort(ys.rbegin(), ys.rend());
         ASSERT_EQ(ys.size(), 2u * c.n - 2) << "point " << i;

@@ -110,5 +110,31 @@ TEST(FilePreview, TheOpenDialogPreviewsADrawingFileWithoutOpeningIt) {
   EXPECT_TRUE(p.surface().CallsOf("LineTo").empty());
 }
 
+// A text's angle may be any number the file holds: the preview takes it within a turn, so that
+// the escapement in tenths of a degree neither overflows nor turns the text differently.
+TEST(FilePreview, ATextAtAnyAngleIsDrawnAtThatAngleWithinATurn) {
+  PreviewWindow p;
+  Form1& f = *p.w.f;
+  const struct {
+    double angle;
+    int escapement;
+  } cases[] = {{3e8, 1200}, {390, 300}, {-45.4, -450}, {30, 300}, {-1e15, -2800}};
+  for (const auto& c : cases) {
+    EmptyDrawing(f);
+    AddText(f, "A", 20, 150);
+    f.JMojiTable[1].Kakudo = c.angle;
+    const std::string file = p.w.path("angle.iow");
+    AtomicWriteFile(file, IowFileBytes(f));
+    p.w.ui.AnswerOpen("");
+    FileHirakuDialog(f);
+    ASSERT_FALSE(p.w.ui.open_requests.empty());
+    p.surface().ClearCalls();
+    p.w.ui.open_requests.back().preview(file);
+    const auto texts = p.surface().CallsOf("TextOut");
+    ASSERT_EQ(texts.size(), 1u) << c.angle;
+    EXPECT_EQ(texts[0].font.escapement, c.escapement) << c.angle;
+  }
+}
+
 }  // namespace
 }  // namespace vn::test::file_preview_test

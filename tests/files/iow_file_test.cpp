@@ -449,13 +449,15 @@ TEST(IowFile, ACutFileIsReportedAndKeepsTheWholeRecordsBeforeTheCut) {
 // Damaged and foreign files opened through the open command: each is reported, only whole
 // records with values the writer could have written are stored, and the file does not become
 // the drawing's file, so the next overwrite asks for a name instead of writing over it.
-TEST(IowFile, ADamagedOrForeignFileIsReportedKeepsOnlyValidRecordsAndIsNotAdopted) {
-  struct Case {
-    const char* name;
-    std::string bytes;
-    const char* code;  // the error number the box begins with
-    long long lines, circles, points, texts;
-  };
+struct DamagedCase {
+  const char* name;
+  std::string bytes;
+  const char* code;  // the error number the box begins with
+  long long lines, circles, points, texts;
+};
+
+std::vector<DamagedCase> damaged_files() {
+  using Case = DamagedCase;
   auto file = [](auto&& build) {
     RawFile r;
     build(r);
@@ -546,7 +548,49 @@ TEST(IowFile, ADamagedOrForeignFileIsReportedKeepsOnlyValidRecordsAndIsNotAdopte
       {"header and random 538 bytes", noise(538, 5, true), "", 0, 0, 0, 0},
       {"header and random 4096 bytes", noise(4096, 6, true), "", 0, 0, 0, 0},
   };
-  for (const Case& c : cases) {
+  // Dimensions whose numbers no dimension has: a code that is not a number (the 205 bytes of a
+  // header and one dimension), a coordinate far beyond any drawing, an infinite scale.
+  const auto dimension = [&](auto&& spoil) {
+    return file([&](RawFile& r) {
+      r.line(5);
+      r.w.U8(5);
+      IowSunpouRecord d;
+      d.Kind = 1;
+      spoil(d);
+      WriteIowSunpou(r.w, d);
+      r.w.U8(0);
+    });
+  };
+  cases.push_back({"dimension code not a number",
+                   dimension([](IowSunpouRecord& d) { d.PY[6] = std::nan(""); }), "321", 1, 0, 0,
+                   0});
+  cases.push_back({"dimension point at 1e300",
+                   dimension([](IowSunpouRecord& d) { d.PX[1] = 1e300; }), "321", 1, 0, 0, 0});
+  cases.push_back({"dimension scale infinite",
+                   dimension([](IowSunpouRecord& d) { d.Bairitu = -HUGE_VAL; }), "321", 1, 0, 0,
+                   0});
+  return cases;
+}
+
+TEST(IowFile, ADamagedOrForeignFileIsReportedKeepsOnlyValidRecordsAndIsNotAdopted) {
+  {
+    // The smallest damaged dimension: the header, one dimension and the end tag.
+    RawFile r;
+    r.w.U8(5);
+    IowSunpouRecord d;
+    d.Kind = 1;
+    d.PY[6] = std::nan("");
+    WriteIowSunpou(r.w, d);
+    r.w.U8(0);
+    EXPECT_EQ(r.b.size(), 205u);
+    FileWindow w;
+    EmptyDrawing(*w.f);
+    EXPECT_FALSE(openflieiow(*w.f, r.b));
+    EXPECT_EQ(w.f->SunpouHyou(1, 1).Joutai, 0);
+    ASSERT_EQ(w.ui.messages.size(), 1u);
+    EXPECT_NE(w.ui.messages[0].prompt.find("壊れた図形 1 個"), std::string::npos);
+  }
+  for (const DamagedCase& c : damaged_files()) {
     SCOPED_TRACE(c.name);
     FileWindow w;
     Form1& f = *w.f;
@@ -586,6 +630,82 @@ TEST(IowFile, ADamagedOrForeignFileIsReportedKeepsOnlyValidRecordsAndIsNotAdopte
     UwagakiHozon(f);
     EXPECT_EQ(w.ui.save_requests.size(), 1u);
     EXPECT_EQ(Slurp(damaged), c.bytes);
+    // No dimension with a number beyond reason was stored.
+    for (int kind = 1; kind <= 8; ++kind)
+      for (int n = 1; n <= 199; ++n)
+        if (f.SunpouHyou(kind, n).Joutai != 0) {
+          const SunpouRecord& d = f.SunpouHyou(kind, n);
+          EXPECT_TRUE(std::isfinite(d.P7.Y) && std::abs(d.P7.Y) < 1e9 &&
+                      std::isfinite(d.Bairitu) && std::abs(d.P2.X) < 1e9);
+        }
+  }
+}
+
+// Whatever the program holds, the file it saves reads back whole, and saving what was read gives
+// the same bytes: every drawing the damaged-file cases leave, the fixture, and drawings holding
+// values no command should make (a text at an infinite height, which makes the extents
+// infinite; a dimension at an absurd scale; angles, colours and states out of range).
+TEST(IowFile, WhateverTheProgramHoldsItSavesAFileThatReadsBackWhole) {
+  // Opened as the open command does: the whole drawing is then as the program holds it.
+  const auto open = [](FileWindow& w, const std::string& bytes) {
+    EmptyDrawing(*w.f);
+    const std::string file = w.path("opened.iow");
+    { std::ofstream(file, std::ios::binary) << bytes; }
+    w.f->OpenFileMei = file;
+    FileYomikomi(*w.f);
+  };
+  std::vector<std::pair<std::string, std::unique_ptr<FileWindow>>> held;
+  for (const DamagedCase& c : damaged_files()) {
+    auto w = std::make_unique<FileWindow>();
+    open(*w, c.bytes);
+    held.emplace_back(c.name, std::move(w));
+  }
+  {
+    auto w = std::make_unique<FileWindow>();
+    BuildFixture(*w->f);
+    sunpouallhyoji(*w->f);
+    held.emplace_back("the fixture", std::move(w));
+  }
+  {
+    auto w = std::make_unique<FileWindow>();
+    Form1& f = *w->f;
+    EmptyDrawing(f);
+    AddLine(f, 0, 0, 10, 10);
+    AddText(f, "高", 0, 0);
+    f.JMojiTable[1].Takasa = 1e308;
+    AddText(f, "角", 5, 5);
+    f.JMojiTable[2].Kakudo = std::nan("");
+    AddText(f, "状", 5, 5, 9000);
+    AddText(f, "色", 5, 5);
+    f.JMojiTable[4].Iro = -5;
+    const int n = AddDimension(f, 1, 0);
+    f.SunpouHyou(1, n).Bairitu = 1e300;
+    const int m = AddDimension(f, 2, 0);
+    f.SunpouHyou(2, m).P7.Y = std::nan("");
+    const long long l = AddLine(f, 1, 1, 2, 2);
+    f.SenKakudoArr[l] = HUGE_VAL;
+    AddLine(f, 1, 1, 2, 3, 7);  // no such line type
+    AddLine(f, 1, 1, 2, 4, 0, 0x1000000);
+    AddCircle(f, 2000000, 0, 5, 0, 360);  // beyond the drawing's reach
+    AddCircle(f, 0, 0, 5, std::nan(""), 360);
+    AddPoint(f, 1, 1, 1, 1e12);
+    AddPoint(f, std::nan(""), 1);
+    held.emplace_back("values out of reason", std::move(w));
+  }
+  for (auto& [name, w] : held) {
+    SCOPED_TRACE(name);
+    const std::string first = IowFileBytes(*w->f);
+    FileWindow again;
+    open(again, first);
+    EXPECT_TRUE(again.ui.messages.empty()) << again.ui.messages[0].prompt;
+    // What was read saves and reads again into the same tables and the same bytes (the header's
+    // extents the first time may count entities no file holds).
+    const std::string second = IowFileBytes(*again.f);
+    FileWindow third;
+    open(third, second);
+    EXPECT_TRUE(third.ui.messages.empty()) << third.ui.messages[0].prompt;
+    EXPECT_EQ(SavedTablesDiffer(*again.f, *third.f), "");
+    EXPECT_TRUE(IowFileBytes(*third.f) == second) << second.size() << " bytes";
   }
 }
 

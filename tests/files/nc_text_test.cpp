@@ -108,11 +108,22 @@ TEST(NcFileReading, ExactlyTwentyThousandAndOneLinesFitOneMoreDoesNot) {
   EXPECT_EQ(fits.count, 20001);
   EXPECT_EQ(fits.lines.back(), "%");
 
+  // One more: the lines the column holds are read and the caller is told that more followed.
   lines.insert(lines.begin() + 2, "G01X2.");
   const Read over = read(file_of(lines));
-  EXPECT_EQ(over.error, kErrIndexOutOfRange);
-  EXPECT_EQ(over.count, -1);
-  EXPECT_EQ(over.lines.size(), 20001u) << "the lines read before the failure stay";
+  EXPECT_EQ(over.error, 0);
+  EXPECT_EQ(over.count, 20001);
+  EXPECT_EQ(over.lines.size(), 20001u);
+  EXPECT_EQ(over.lines.back(), "G01X1.");
+  Slots<std::string> column;
+  column.Fresh(kNcLineSlots);
+  std::string name;
+  bool longer = false;
+  NcFileYomikomi(file_of(lines), column, name, &longer);
+  EXPECT_TRUE(longer);
+  lines.erase(lines.begin() + 2);
+  NcFileYomikomi(file_of(lines), column, name, &longer);
+  EXPECT_FALSE(longer);
 }
 
 struct WordCase {

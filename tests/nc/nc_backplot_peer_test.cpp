@@ -157,6 +157,37 @@ TEST_F(BackPlotPeer, EveryDialectIsDrawnAsTheIndependentBackPlotPlaysIt) {
   }
 }
 
+// A program longer than the reader takes (30,000 lines against its 20,001) is drawn as far as
+// it was read, as the independent back-plot plays those first lines, and the open says so.
+TEST_F(BackPlotPeer, AProgramLongerThanTheReaderTakesIsDrawnAsFarAsItWasRead) {
+  const std::string missing = PeerMissing();
+  ASSERT_TRUE(missing.empty()) << missing;
+  std::vector<std::string> lines{"(#_)%(#_)", "(LONG)", "G92X0.Y0.", "G00G40X10.Y10.", "M98P9010"};
+  for (int k = 0; lines.size() < 30000; ++k)
+    lines.push_back("G01X" + std::to_string(10 + k % 50) + ".Y" + std::to_string(10 + k % 7) + ".");
+  lines.push_back("M30");
+  lines.push_back("(#_)%(#_)");
+  Fresh();
+  s.ui.messages.clear();
+  const fs::path file = s.home.path() / "long.NC";
+  WriteProgram(file, lines);
+  ReadBack(1, file);
+  ASSERT_EQ(s.ui.messages.size(), 1u);
+  EXPECT_EQ(s.ui.messages[0].prompt,
+            "NCプログラムが読み込める20001行より長いので、初めの20001行までを描きました。");
+  lines.resize(20001);
+  const fs::path read_part = s.home.path() / "part.NC";
+  WriteProgram(read_part, lines);
+  int moves = 0, stored = 0;
+  for (const Move& m : PeerMoves(read_part)) {
+    if (m.arc() || near(m.x1, m.y1, m.x2, m.y2, 1e-9)) continue;
+    ++moves;
+    stored += LineBetween(m.x1, m.y1, m.x2, m.y2, kTol) != 0;
+  }
+  EXPECT_GT(moves, 19000);
+  EXPECT_EQ(stored, moves);
+}
+
 // Programs whose end word is missing (a file cut short, a sub-program without its return):
 // every move up to the end of the file is drawn as the independent back-plot plays it, and the
 // open says which end word was missing.

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "output/dib_file.h"
@@ -156,7 +157,43 @@ TEST_F(DibFile, PicturesOfEachKindOfBitmap) {
     EXPECT_EQ(im.width, 2) << c.name;
     EXPECT_EQ(im.height, 2) << c.name;
     EXPECT_EQ(im.pixels, top_down) << c.name;
+    // Decoded scaled, the picture is the whole one stretched.
+    for (const auto [w, h] : {std::pair{5, 3}, std::pair{1, 1}, std::pair{2, 2}}) {
+      Image scaled;
+      ASSERT_TRUE(dib.ToImage(scaled, w, h)) << c.name;
+      EXPECT_EQ(scaled.pixels, StretchImage(im, w, h).pixels) << c.name << " " << w << "x" << h;
+    }
   }
+}
+
+// A bitmap too large to hold as a picture (9000 x 8000 at one bit, 9 MB of file, 288 MB of
+// picture) is refused whole, and previews scaled: only the pixels the preview shows are decoded.
+TEST_F(DibFile, ABitmapTooLargeToHoldWholePreviewsScaledAndIsRefusedWhole) {
+  const int w = 9000, h = 8000;
+  const int row = (w + 31) / 32 * 4;
+  // Squares of 1500 x 1000 pixels, white where the column and row of the square add up odd.
+  const auto white = [](int x, int y_from_top) { return (x / 1500 + y_from_top / 1000) % 2 == 1; };
+  std::string pixels(static_cast<size_t>(row) * h, '\0');
+  for (int r = 0; r < h; ++r) {  // stored bottom row first
+    const int y = h - 1 - r;
+    for (int x = 0; x < w; ++x)
+      if (white(x, y))
+        pixels[static_cast<size_t>(r) * row + x / 8] |= static_cast<char>(0x80 >> (x % 8));
+  }
+  cDIB dib;
+  ASSERT_TRUE(dib.CreateFromFile(
+      &ui, file("big.bmp", bmp(w, h, 1, {0x000000, 0xFFFFFF}, pixels)).string()));
+  EXPECT_EQ(dib.PixelCount(), 72000000u);
+  Image whole;
+  EXPECT_FALSE(dib.ToImage(whole));
+  Image preview;
+  ASSERT_TRUE(dib.ToImage(preview, 300, 200));
+  ASSERT_EQ(preview.pixels.size(), 60000u);
+  int wrong = 0;
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 300; ++x)
+      wrong += preview.at(x, y) != (white(x * w / 300, y * h / 200) ? 0xFFFFFF : 0);
+  EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(DibFile, PixelBytesTooFewForTheSizeAreNoPicture) {

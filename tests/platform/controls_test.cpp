@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,40 @@ TEST(Focus, SetFocusInAHandlerRaisesFocusEventsAfterItReturns) {
                                              "button got"}));
 }
 
+// A dialog shown, left and destroyed inside a handler: the focus events it queued wait behind
+// that handler and are dropped with the form, never run on its freed controls. Shown through
+// RunModal, its focus events run while it is shown.
+TEST(Focus, AFormsQueuedFocusEventsDieWithIt) {
+  std::vector<std::string> log;
+  struct Dialog {
+    Form form{"FormGouREtu"};
+    TextBox& rows = form.Add<TextBox>("TextGyo");
+    TextBox& cols = form.Add<TextBox>("TextREtu");
+    explicit Dialog(std::vector<std::string>& log) {
+      rows.GotFocus = [&log] { log.push_back("rows got"); };
+      rows.LostFocus = [&log] { log.push_back("rows lost"); };
+      cols.GotFocus = [&log] { log.push_back("cols got"); };
+    }
+  };
+  Events::Run([&] {
+    auto d = std::make_unique<Dialog>(log);
+    d->rows.SetFocus();
+    d->cols.SetFocus();
+    d->form.UserFocus(&d->rows);
+  });
+  EXPECT_TRUE(log.empty());
+
+  Events::Run([&] {
+    auto d = std::make_unique<Dialog>(log);
+    Events::RunModal([&] {
+      d->rows.SetFocus();
+      d->cols.SetFocus();
+    });
+    log.push_back("shown");
+  });
+  EXPECT_EQ(log, (std::vector<std::string>{"rows got", "rows lost", "cols got", "shown"}));
+}
+
 TEST(Focus, HiddenOrDisabledControlsAndRepeatedFocusRaiseNothing) {
   SampleForm s;
   s.box.SetVisible(false);
@@ -93,10 +128,11 @@ struct PropertyLog : ControlObserver, FormObserver {
 };
 
 TEST(Controls, OnlyARealChangeIsToldToTheHostAndClicks) {
+  // The log outlives the form: the controls tell it of their end.
+  PropertyLog log;
   Form form("Form3");
   auto& check = form.Add<CheckBox>("Check1");
   auto& list = form.Add<ListBox>("List1");
-  PropertyLog log;
   int clicks = 0;
   check.Click = list.Click = [&] { ++clicks; };
   for (Control* c : {static_cast<Control*>(&check), static_cast<Control*>(&list)})

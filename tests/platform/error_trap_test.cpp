@@ -137,6 +137,20 @@ TEST(OutermostDispatch, AnUntrappedErrorShowsTheBoxOnceAndTheQueuedFocusEventsSt
   EXPECT_EQ(scope.ui.messages.size(), 1u);
 }
 
+// Memory that cannot be had (a file claiming a huge table) is error 7 in the box, from a handler,
+// a nested one, a queued event or a modal window's, and the program goes on.
+TEST(OutermostDispatch, MemoryThatCannotBeHadIsTheOutOfMemoryBox) {
+  RunTimeErrorUiScope scope;
+  const auto claim = [] { throw std::bad_alloc(); };
+  EXPECT_NO_THROW(Events::Run(claim));
+  EXPECT_NO_THROW(Events::Run([&] { Events::Run(claim); }));
+  EXPECT_NO_THROW(Events::Run([&] { Events::Post(claim); }));
+  EXPECT_NO_THROW(Events::Run([&] { Events::RunModal(claim); }));
+  ASSERT_EQ(scope.ui.messages.size(), 4u);
+  for (const auto& m : scope.ui.messages) EXPECT_EQ(m.prompt, "7  メモリが不足しています。");
+  EXPECT_FALSE(Events::Running());
+}
+
 TEST(OutermostDispatch, AHandlerThatTrapsItsOwnErrorsShowsOnlyItsOwnBox) {
   RunTimeErrorUiScope scope;
   TwoBoxes w;

@@ -247,7 +247,7 @@ TEST_F(SolidKernelTest, AFaceOfMoreThan999VerticesEndsWithTheErrorAndWritesNothi
   EXPECT_EQ(s.ui.messages[0].prompt,
             ErrorBoxTextNoTag(kErrIndexOutOfRange, ErrorDescription(kErrIndexOutOfRange)));
   EXPECT_EQ(k.KoutenFlag, 0);
-  EXPECT_EQ(Of(f.Block3DTable[141].Chouten[1]), Vec3(0, 0, 0));
+  EXPECT_EQ(Of(f.Block3DTable[141].Chouten[1]), (Vec3{0, 0, 0}));
   EXPECT_THROW(Block3DMen4Ten(f, 1, 2010, 1000), RuntimeError);
 }
 
@@ -418,7 +418,7 @@ TEST_F(SolidKernelTest, ASlantedFaceCutsAThickPlateInItsSection) {
     normal = normal + cross(pts[i], pts[(i + 1) % pts.size()]);
   // In the plan the section is the band 100 <= x + y <= 140 of the plate: 4550 - 2750.
   EXPECT_NEAR(std::sqrt(dot(normal, normal)) / 2, 1800 * std::sqrt(1.08), 0.05);
-  EXPECT_EQ(Of(w.Chouten[1503]), Vec3(1, 2, 3)) << "the copy beyond the crossings is whole";
+  EXPECT_EQ(Of(w.Chouten[1503]), (Vec3{1, 2, 3})) << "the copy beyond the crossings is whole";
 }
 
 TEST_F(SolidKernelTest, AFamilyStopsAtItsRoomAndKeepsTheCopyWhole) {
@@ -438,14 +438,14 @@ TEST_F(SolidKernelTest, AFamilyStopsAtItsRoomAndKeepsTheCopyWhole) {
   Block3DMenKouten(f, 5, 4);
   EXPECT_EQ(k.MenKoutenKazu, 10);
   EXPECT_EQ(k.MenKoutenShurui, 7);
-  EXPECT_EQ(Of(f.Block3DTable[110].Chouten[101]), Vec3(7, 8, 9));
+  EXPECT_EQ(Of(f.Block3DTable[110].Chouten[101]), (Vec3{7, 8, 9}));
   ExpectNear(Of(f.Block3DTable[110].Chouten[91]), {5, 5, 5}, 1e-4);
   // A block of another type runs no family and leaves a plain copy.
   g.Kata = 3;
   Block3DMenKouten(f, 5, 4);
   EXPECT_EQ(k.MenKoutenKazu, 0);
   EXPECT_EQ(k.MenKoutenShurui, 0);
-  EXPECT_EQ(Of(f.Block3DTable[110].Chouten[91]), Vec3(0, 0, 0));
+  EXPECT_EQ(Of(f.Block3DTable[110].Chouten[91]), (Vec3{0, 0, 0}));
 }
 
 void RandomBlock(Form1& f, int n, std::mt19937& rng) {
@@ -589,7 +589,7 @@ TEST_F(SolidKernelTest, RingsThatAreNoFairCircleKeepThePlainQuad) {
   }
   Block3DMen4Ten(f, 6, 1, 1000);
   EXPECT_EQ(BLOCkLoopbunkatu(f, 6, 1), 1);
-  EXPECT_EQ(k.Men3DTen[2], Vec3(20, 5, 5));
+  EXPECT_EQ(k.Men3DTen[2], (Vec3{20, 5, 5}));
   // Vertices beyond the block end the division with the error box and the plain result.
   s.ui.AnswerMsgBox(kIdOk, "  BLOCkLoopbunkatu  ");
   EXPECT_EQ(BLOCkLoopbunkatu(f, 6, 1009), 1);
@@ -650,11 +650,11 @@ TEST_F(SolidKernelTest, PlateSlotCopiesMarkTheirPartNumbers) {
   w.Chouten[7] = {7, 8, 9};
   w.Chouten[1007] = {10, 11, 12};
   Block103TenCopy(f, 9, 7, 4);
-  EXPECT_EQ(Of(w.Chouten[9]), Vec3(7, 8, 9));
-  EXPECT_EQ(Of(w.Chouten[1009]), Vec3(10, 11, 12));
+  EXPECT_EQ(Of(w.Chouten[9]), (Vec3{7, 8, 9}));
+  EXPECT_EQ(Of(w.Chouten[1009]), (Vec3{10, 11, 12}));
   Block103TenTojiru(f, 12, 5);
-  EXPECT_EQ(Of(w.Chouten[12]), Vec3(1, 2, 3));
-  EXPECT_EQ(Of(w.Chouten[1012]), Vec3(4, 5, 6));
+  EXPECT_EQ(Of(w.Chouten[12]), (Vec3{1, 2, 3}));
+  EXPECT_EQ(Of(w.Chouten[1012]), (Vec3{4, 5, 6}));
   EXPECT_EQ(f.Block3DTable[101].Chouten[9].Tag, 4);
   EXPECT_EQ(f.Block3DTable[101].Chouten[1012].Tag, 5);
   EXPECT_EQ(w.Chouten[9].Tag, 0);

@@ -79,8 +79,8 @@ TEST_F(TempPointTest, AClickOnTwoSolidPointsMarksTheFirstAndKeepsIt) {
   Ten3DKrickStock(f, -10.5f, -19.6f);
   EXPECT_EQ(f.Kouho3DTenKazu, 2);
   EXPECT_EQ(f.Kouho3DTenNo, 0);
-  EXPECT_EQ(Pick3DTenAt(f, 0), Vec3(10, 20, 30));
-  EXPECT_EQ(Pick3DTenAt(f, 1), Vec3(10, 20, 50));
+  EXPECT_EQ(Pick3DTenAt(f, 0), (Vec3{10, 20, 30}));
+  EXPECT_EQ(Pick3DTenAt(f, 1), (Vec3{10, 20, 50}));
   EXPECT_EQ(DotsAt(canvas, {10, 20, 30}, kMarkIro), 3);
   EXPECT_EQ(f.TsukatenKazu, 1);
   EXPECT_EQ(f.BatuTenZ[0], 30);
@@ -142,7 +142,7 @@ TEST_F(TempPointTest, TheFirstPointOfThePointCommandBecomesAPointSolid) {
     EXPECT_EQ(b.Joutai, 1);
     EXPECT_EQ(b.Kata, 10);
     EXPECT_EQ(b.Iro, 0x00FF00);
-    EXPECT_EQ(Vec3(b.Chouten[1].X, b.Chouten[1].Y, b.Chouten[1].Z), c.p);
+    EXPECT_EQ((Vec3{b.Chouten[1].X, b.Chouten[1].Y, b.Chouten[1].Z}), c.p);
     EXPECT_EQ(PointsTagged(kBlockCodeBase + 1), 3);
     EXPECT_EQ(f.TsukatenKazu, 0);
     EXPECT_EQ(f.BatuTenFlag[0], 0);

@@ -232,13 +232,13 @@ TEST_F(ViewRegionTest, BothEndsOfAProjectionLineAsThreeDPoints) {
   ChainBlock(f, 1, {{10, 20, 30}, {40, 50, 60}});
   const std::int32_t line = LineStartingAt(f, 1, {60, -50});  // lower right, from (40, 50, 60)
   Heimenten_RitaiTen(f, line);
-  EXPECT_EQ(Vec3(f.HeimenRitaiX1, f.HeimenRitaiY1, f.HeimenRitaiZ1), Vec3(40, 50, 60));
-  EXPECT_EQ(Vec3(f.HeimenRitaiX2, f.HeimenRitaiY2, f.HeimenRitaiZ2), Vec3(10, 20, 30));
+  EXPECT_EQ((Vec3{f.HeimenRitaiX1, f.HeimenRitaiY1, f.HeimenRitaiZ1}), (Vec3{40, 50, 60}));
+  EXPECT_EQ((Vec3{f.HeimenRitaiX2, f.HeimenRitaiY2, f.HeimenRitaiZ2}), (Vec3{10, 20, 30}));
   // A second end that maps to nothing leaves the first set and the second at 0.
   f.SenX2[line] = 0;
   Heimenten_RitaiTen(f, line);
-  EXPECT_EQ(Vec3(f.HeimenRitaiX1, f.HeimenRitaiY1, f.HeimenRitaiZ1), Vec3(40, 50, 60));
-  EXPECT_EQ(Vec3(f.HeimenRitaiX2, f.HeimenRitaiY2, f.HeimenRitaiZ2), Vec3(0, 0, 0));
+  EXPECT_EQ((Vec3{f.HeimenRitaiX1, f.HeimenRitaiY1, f.HeimenRitaiZ1}), (Vec3{40, 50, 60}));
+  EXPECT_EQ((Vec3{f.HeimenRitaiX2, f.HeimenRitaiY2, f.HeimenRitaiZ2}), (Vec3{0, 0, 0}));
 }
 
 TEST_F(ViewRegionTest, TwoClicksInTwoViewsMakeOnePointBlock) {
@@ -295,7 +295,7 @@ TEST_F(ViewRegionTest, TypedCoordinatesMakeAPointBlockInTheCurrentColour) {
   EXPECT_EQ(b.ChoutenKazu, 1);
   EXPECT_EQ(b.Joutai, 1);
   EXPECT_EQ(b.Iro, 0x00FF00);
-  EXPECT_EQ(Vec3(b.Chouten[1].X, b.Chouten[1].Y, b.Chouten[1].Z), Vec3(10, 20, 30));
+  EXPECT_EQ((Vec3{b.Chouten[1].X, b.Chouten[1].Y, b.Chouten[1].Z}), (Vec3{10, 20, 30}));
   EXPECT_EQ(PointsTagged(kBlockCodeBase), 3);
 }
 
@@ -305,20 +305,20 @@ TEST_F(ViewRegionTest, VerticesUnderAClickTakeTheShownCoordinatesFromTheClick) {
   b.Chouten[7] = {10, 20, 30.0003f};
   b.Chouten[9] = {15, 20, 30};
   Ryouiki3DChouten(f, 30, -20, 3);
-  EXPECT_EQ(Pick3DTenAt(f, 0), Vec3(10, 20, 30));
+  EXPECT_EQ(Pick3DTenAt(f, 0), (Vec3{10, 20, 30}));
   f.Pick3DTenKazu = 0;
   Ryouiki3DChoutenZen(f, 30, -20, 3);
   ASSERT_EQ(f.Pick3DTenKazu, 2);
-  EXPECT_EQ(Pick3DTenAt(f, 0), Vec3(10, 20, 30));
-  EXPECT_EQ(Pick3DTenAt(f, 1), Vec3(15, 20, 30));
+  EXPECT_EQ(Pick3DTenAt(f, 0), (Vec3{10, 20, 30}));
+  EXPECT_EQ(Pick3DTenAt(f, 1), (Vec3{15, 20, 30}));
   // On an axis nothing: the single pick gives the origin, the collection adds nothing.
   Ryouiki3DChouten(f, 0, -20, 3);
-  EXPECT_EQ(Pick3DTenAt(f, 0), Vec3(0, 0, 0));
+  EXPECT_EQ(Pick3DTenAt(f, 0), (Vec3{0, 0, 0}));
   Ryouiki3DChoutenZen(f, 30, 0, 3);
   EXPECT_EQ(f.Pick3DTenKazu, 2);
   // The upper-left view shows x and z: y comes from the vertex.
   Ryouiki3DChouten(f, -15, 30, 3);
-  EXPECT_EQ(Pick3DTenAt(f, 0), Vec3(15, 20, 30));
+  EXPECT_EQ(Pick3DTenAt(f, 0), (Vec3{15, 20, 30}));
 }
 
 TEST_F(ViewRegionTest, OneClickCollectsAtMost101Vertices) {
@@ -328,7 +328,7 @@ TEST_F(ViewRegionTest, OneClickCollectsAtMost101Vertices) {
   f.Pick3DTenKazu = 0;
   Ryouiki3DChoutenZen(f, -10, -20, 1);
   EXPECT_EQ(f.Pick3DTenKazu, 101);
-  EXPECT_EQ(Pick3DTenAt(f, 100), Vec3(10, 20, 101));
+  EXPECT_EQ(Pick3DTenAt(f, 100), (Vec3{10, 20, 101}));
 }
 
 }  // namespace

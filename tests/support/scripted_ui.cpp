@@ -77,6 +77,7 @@ void ScriptedUi::VerifyAllUsed() {
 
 bool ScriptedUi::take(Answer::Kind kind, const std::string& what, Answer& out) {
   if (answers_.empty() || answers_.front().kind != kind) {
+    if (cancel_unexpected) return false;
     ADD_FAILURE() << "unexpected " << kind_name(kind) << ": " << what
                   << (answers_.empty()
                           ? ""

@@ -33,6 +33,9 @@ class ScriptedUi : public Ui {
   void AnswerMsgBox(int answer, const std::string& contains = "");
   // Message boxes with only an OK button need no answer unless this is set.
   bool require_ok_answers = false;
+  // A dialog without an answer is cancelled without failing anything (the fuzz targets, which
+  // open whatever comes and answer nothing).
+  bool cancel_unexpected = false;
   void AnswerInput(const std::string& text);  // "" is a cancel
   // "" is a cancel; filter_index is the file type the user ends on (0: the one offered).
   void AnswerOpen(const std::string& path, int filter_index = 0);

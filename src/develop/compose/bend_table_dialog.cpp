@@ -103,7 +103,7 @@ void mnuGouseiSet_Click(Form1& f) {
   BendTableDialog& d = BendTableDialogOf(f);
   fill_boxes(f, d);
   if (!f.ui) return;
-  f.ui->ShowModal(d.form);
+  Events::RunModal([&] { f.ui->ShowModal(d.form); });
   // Closed by its button or by the close box: unloaded either way.
   f.ui->Unload(d.form);
 }

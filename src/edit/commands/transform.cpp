@@ -26,7 +26,6 @@
 #include "interaction/arrow_turn.h"
 #include "interaction/value_boxes.h"
 #include "model/extents.h"
-#include "output/moving_figure.h"
 #include "select/value_rows.h"
 #include "select/intersections.h"
 #include "select/snap.h"
@@ -242,7 +241,7 @@ void Optidoukaiten_GotFocus(Form1& f) {
   f.cmdHani->SetBackColor(kArmedButtonColour);
   f.IdouKaitenKaku = 0;
   prompt(f, "図形を枠かマウス左で選択せよ。");
-  if (f.MoveONFlag != 0) UgokuZukeiLblSet(f);
+  if (f.MoveONFlag != 0) f.Up.UgokuZukeiLblSet(f);
 }
 
 namespace {
@@ -499,7 +498,7 @@ BlockFlow move_rotate(Form1& f, MouseDownPress& p) {
       using S = SelectedSet;
       BlankSelectedSets(f, {S::Lines, S::Dimensions, S::Circles, S::Points, S::Texts});
     } else if (number(f.Textr) == 0) {
-      UgokuZukeiToroku(f);
+      f.Up.UgokuZukeiToroku(f);
     }
     SentakIdouPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, 0, 0, 0);
     IdouKaitenMojiPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, 0, 0, 0);

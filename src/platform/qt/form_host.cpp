@@ -934,6 +934,8 @@ void FormHost::mirror(Control& c, Property p) {
       break;
     case Property::Items:
     case Property::ListIndex: {
+      // Every control is told of every property once when its window is built.
+      if (c.Kind() != ControlKind::ComboBox && c.Kind() != ControlKind::ListBox) break;
       auto& l = static_cast<ListBase&>(c);
       if (auto* cb = qobject_cast<QComboBox*>(w)) {
         if (p == Property::Items) {

@@ -186,7 +186,7 @@ TEST_F(PlatePlate, AThinPlateLeavesItsBackSlotsAlone) {
   const int b = NewBlock();
   ASSERT_NE(b, 0);
   EXPECT_EQ(f.Block3DTable[b].ChoutenKazu, 7);
-  for (int i = 1001; i <= 1005; ++i) EXPECT_EQ(At(f.Block3DTable[b].Chouten[i]), Vec3(1, 2, 3));
+  for (int i = 1001; i <= 1005; ++i) EXPECT_EQ(At(f.Block3DTable[b].Chouten[i]), (Vec3{1, 2, 3}));
 }
 
 TEST_F(PlatePlate, ThePointTargetIsThePlaneThroughThePointSquareToThePrecedingEdge) {

@@ -13,6 +13,9 @@ namespace vn {
 // pi as the program writes it (15 significant digits, slightly below the nearest double) and pi
 // computed at run time as 4 * atan(1); both are in use and they differ in the last bits.
 inline constexpr double kPi = 3.14159265358979;
+// The full turn of the same pi (exactly 6.28318530717958: doubling rounds nothing).
+inline constexpr double kTwoPi = 2 * kPi;
+static_assert(kTwoPi == 6.28318530717958);
 double Pai();  // 4 * atan(1)
 
 // Rounds to 15 significant digits by writing the number as decimal text and reading it back,

@@ -126,7 +126,7 @@ void FrangHaichi(Form1& f, double& x, double& y) {
   // No flange of the catalogue has fewer than four holes; a count below one draws none rather
   // than dividing by it.
   if (!(n >= 1)) return;
-  const float delta = static_cast<float>(6.28318530717958 / n);
+  const float delta = static_cast<float>(kTwoPi / n);
   const int last = static_cast<int>(std::min(255.0, RoundHalfEven(n - 1)));
   for (int i = 0; i <= last; ++i) {
     const double a = i * static_cast<double>(delta);

@@ -110,7 +110,7 @@ void FrangiAnaStock(Form1& f) {
   if (!(n >= 1)) return;
   f.PenKaishiKaku = 0;
   f.PenShuuryouKaku = 360;
-  const double step = 6.28318530717958 / n;
+  const double step = kTwoPi / n;
   const double start = f.ZukeiKakudo * kPi / 180;
   f.KaitenKaku = start;
   const double r = f.PenR;

@@ -15,7 +15,6 @@ namespace vn {
 namespace {
 
 constexpr double kTwoPiBelow = 6.28318430717958;  // 2 pi less 1e-6
-constexpr double kTwoPi = 6.28318530717958;
 constexpr std::int32_t kHoleColour = 0xFF5599;
 // Two angles of one full turn worked out along different roads.
 constexpr double kSameAngle = 1e-9;

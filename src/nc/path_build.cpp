@@ -11,13 +11,13 @@
 #include "nc/nc_path.h"
 #include "state/form1.h"
 #include "state/kinds.h"
+#include "base/numeric.h"
 
 namespace vn {
 
 namespace {
 
 constexpr double kPiPath = 3.14159265358979;
-constexpr double kFullTurn = 6.28318530717958;
 constexpr double kTol = 0.0008;
 
 double radians(double degrees) { return degrees / 180 * kPiPath; }
@@ -182,7 +182,7 @@ class PathBuilder {
       const long long k = straight(c.X + c.Hankei, c.Y, 2);
       f_.NcHankei[k] = c.Hankei;
       f_.NcKaishiKaku[k] = 0;
-      f_.NcKakudo[k] = kFullTurn;
+      f_.NcKakudo[k] = kTwoPi;
     }
   }
 
@@ -272,7 +272,7 @@ class PathBuilder {
       const long long k = straight(c.X + r * std::cos(end), c.Y + r * std::sin(end));
       f_.NcHankei[k] = r;
       f_.NcKaishiKaku[k] = theta;
-      f_.NcKakudo[k] = ccw ? kFullTurn - j / r : -kFullTurn + j / r;
+      f_.NcKakudo[k] = ccw ? kTwoPi - j / r : -kTwoPi + j / r;
       if (ccw) rapid(c.X + r + 5, c.Y + r);
       else rapid(c.X - r - 5, c.Y + r);
     }

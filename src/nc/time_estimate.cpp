@@ -20,7 +20,6 @@ namespace vn {
 namespace {
 
 constexpr double kTwoPiBelow = 6.28318430717958;  // 2 pi less 1e-6
-constexpr double kTwoPi = 6.28318530717958;
 constexpr double kSharpCorner = 75;       // degrees of turn above which the head stops
 constexpr double kPierceSeconds = 3;      // every pierce costs this besides its own time
 constexpr double kRapidMinutes = 0.0166;  // every rapid move after the first

@@ -17,8 +17,6 @@ namespace vn {
 
 namespace {
 
-constexpr double kTwoPi = 6.28318530717958;
-
 double radians(double degrees) { return degrees * kPi / 180.0; }
 
 bool inside_window(const Form1& f, double x, double y) {

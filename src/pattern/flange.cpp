@@ -15,8 +15,6 @@ namespace vn {
 
 namespace {
 
-constexpr double kTwoPi = 6.28318530717958;
-
 void clear_options(Form3& d) {
   for (const char* name : {"optfana", "optfnon", "optfkegaki"})
     d.w->options.at(name)->SetValue(false);

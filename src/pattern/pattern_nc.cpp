@@ -25,7 +25,6 @@ namespace vn {
 
 namespace {
 
-constexpr double kTwoPi = 6.28318530717958;
 constexpr double kTwoPiBelow = 6.28318430717958;  // 2 pi less 1e-6
 
 std::size_t at(long long i, long long upper) {

@@ -15,7 +15,6 @@ namespace vn {
 
 namespace {
 
-constexpr double kPatTwoPi = 6.28318530717958;
 constexpr double kPatHalfPi = 1.570796326794895;
 constexpr double kToDeg = 180.0 / kPi;
 
@@ -25,7 +24,7 @@ void preview_arc(Surface& s, double cx, double cy, double r, double from, double
                  std::int32_t colour) {
   const float f = static_cast<float>(from), t = static_cast<float>(to);
   double sweep = static_cast<double>(t) - f;
-  if (sweep < 0) sweep += kPatTwoPi;
+  if (sweep < 0) sweep += kTwoPi;
   const double sw = s.ScaleWidth();
   const double pr = std::abs(r * s.ClientWidth() / (sw == 0 ? 1 : sw));
   const int ix = static_cast<int>(std::lround(s.ToPixelX(static_cast<float>(cx))));
@@ -107,7 +106,7 @@ void subzukei(PatternState& out, PatternBuffers& b, Surface& s, Ui* ui) {
     const double x = b.PatX[vi], y = b.PatY[vi];
     const double kk = b.PatSubXNagasa[k], ss = b.PatSubYNagasa[k];
     const double kind = b.PatSubShurui[k];
-    const double pi = kPi, hp = kPatHalfPi, tp = kPatTwoPi;
+    const double pi = kPi, hp = kPatHalfPi, tp = kTwoPi;
     if (kind == 1) {
       if (kk > ss) {
         const double r = ss / 2, h = (kk - ss) / 2;
@@ -195,21 +194,21 @@ void zukei(PatternState& out, PatternBuffers& b, Surface& s, double haba, float 
       colour = kPatYellow;
       if (w < 0) {
         const double from = (st + w) * 180 / kPi, to = st * 180 / kPi;
-        if (st > kPatTwoPi) {
+        if (st > kTwoPi) {
           colour = kPatYellow;
-          preview_arc(s, cx, cy, r, st + w, kPatTwoPi, colour);
-          preview_arc(s, cx, cy, r, 0, st - kPatTwoPi, colour);
+          preview_arc(s, cx, cy, r, st + w, kTwoPi, colour);
+          preview_arc(s, cx, cy, r, 0, st - kTwoPi, colour);
         } else {
-          colour = (std::abs(st) == 0 && w + kPatTwoPi == 0) ? kPatGreen : kPatYellow;
+          colour = (std::abs(st) == 0 && w + kTwoPi == 0) ? kPatGreen : kPatYellow;
           preview_arc(s, cx, cy, r, st + w, st, colour);
         }
         append_arc(out, cx, cy, r, from, to, colour);
       } else {
-        colour = (w == kPatTwoPi && st - kPatHalfPi < 0.00001) ? kPatCyan : kPatYellow;
+        colour = (w == kTwoPi && st - kPatHalfPi < 0.00001) ? kPatCyan : kPatYellow;
         const double from = st * 180 / kPi, to = (st + w) * 180 / kPi;
-        if (st + w > kPatTwoPi) {
-          preview_arc(s, cx, cy, r, st, kPatTwoPi, colour);
-          preview_arc(s, cx, cy, r, 0, st + w - kPatTwoPi, colour);
+        if (st + w > kTwoPi) {
+          preview_arc(s, cx, cy, r, st, kTwoPi, colour);
+          preview_arc(s, cx, cy, r, 0, st + w - kTwoPi, colour);
         } else {
           preview_arc(s, cx, cy, r, st, st + w, colour);
         }

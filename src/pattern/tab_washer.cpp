@@ -14,7 +14,6 @@ namespace vn {
 
 namespace {
 
-constexpr double kTwoPi = 6.28318530717958;
 constexpr double kQuarterPi = 0.7853981633974475;
 
 double radians(double deg) { return deg * kPi / 180; }

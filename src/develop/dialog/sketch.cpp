@@ -12,7 +12,6 @@ namespace vn {
 namespace {
 
 constexpr std::int32_t kLightGreen = Rgb(85, 255, 85);
-constexpr double kTwoPi = 2 * kPi;
 constexpr double kDeg = kPi / 180;
 
 int step_colour(double code) {

@@ -23,7 +23,6 @@ namespace vn {
 
 namespace {
 
-constexpr double kTwoPi = 6.28318530717958;
 constexpr std::uint8_t kSolid = 0;
 constexpr std::uint8_t kCentreLine = 3;
 

@@ -22,8 +22,6 @@ namespace vn {
 
 namespace {
 
-constexpr double kTwoPi = 6.28318530717958;
-
 struct Openings {
   double sd, d, h, u1, u2, s1, s2;
 };

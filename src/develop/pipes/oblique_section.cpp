@@ -18,8 +18,6 @@ namespace vn {
 
 namespace {
 
-constexpr double kTwoPi = 6.28318530717958;
-
 double kept(double v, double scale) { return std::floor(v * scale + 0.5) / scale; }
 
 }  // namespace

@@ -20,7 +20,6 @@ namespace {
 
 constexpr std::int32_t kYellow = 65535;
 constexpr std::int32_t kMagenta = 16711935;
-constexpr double kFullTurn = 6.28318530717958;
 
 // One corner's fan laid flat: the corner, its points on the circle edge 0 ... q and the seam
 // point on its B side.
@@ -120,7 +119,7 @@ void KakumaruTenkaizu(Form1& f) {
   const double Ly_p = slant(b_p - R), Ly_m = slant(b_m - R);
   const double e_p = std::sqrt((a_p - R) * (a_p - R) + DY * DY + H * H);
   const double e_m = std::sqrt((a_m - R) * (a_m - R) + DY * DY + H * H);
-  const double theta = kFullTurn / (2.0 * N);
+  const double theta = kTwoPi / (2.0 * N);
 
   const Vec2 K_right{-a_p, 0}, K_left{a_m, 0};
   const Fan f1 = lay_fan(K_right, {0, Ly_p}, a_p, b_p, R, H, q, theta, e_p, Bc / 2, true);

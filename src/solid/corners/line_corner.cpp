@@ -123,7 +123,7 @@ void build_elbow(Form1& f, int n, const CornerFrame& fr, double r, double rp, do
   for (int i = 0; i < kRingCount; ++i) {
     const double th = h * i / (kRingCount - 1);
     for (int p = 0; p < kRingPoints; ++p) {
-      const double phi = 6.28318530717958 * p / (kRingPoints - 1);
+      const double phi = kTwoPi * p / (kRingPoints - 1);
       const double arm = r - rp * std::cos(phi);
       set_slot(b.Chouten[kFirstRing + kRingPoints * i + p],
                {arm * std::sin(th) + xc - e, side * (r - arm * std::cos(th)), rp * std::sin(phi)});

@@ -10,12 +10,12 @@
 #include "viewer3d/form4.h"
 #include "viewer3d/previews/preview_build.h"
 #include "viewer3d/viewer_draws.h"
+#include "base/numeric.h"
 
 namespace vn {
 
 namespace {
 
-constexpr double kTwoPi = 6.28318530717958;
 constexpr int kConeDivisions = 100;
 constexpr int kPipeDivisions = 80;
 constexpr int kSpiralDivisions = 48;

@@ -16,13 +16,13 @@
 #include "viewer3d/form4.h"
 #include "viewer3d/previews/preview_build.h"
 #include "viewer3d/viewer_draws.h"
+#include "base/numeric.h"
 
 namespace vn {
 
 namespace {
 
 constexpr int kBranchGenerators = 48;
-constexpr double kTwoPi = 6.28318530717958;
 
 struct Branch {
   double e = 0, len = 0;

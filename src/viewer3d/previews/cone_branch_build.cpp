@@ -17,7 +17,6 @@ namespace vn {
 namespace {
 
 constexpr int kConeBranchGenerators = 48;
-constexpr double kTwoPi = 6.28318530717958;
 
 struct ConeBranch {
   double u = 0, h = 0, k = 0;  // offset, cone height, square of the cone's slope

@@ -14,7 +14,6 @@ namespace vn {
 namespace {
 
 constexpr int kFlightDivisions = 100;
-constexpr double kFullTurn = 6.28318530717958;
 constexpr int kSectionUpper = 48;
 constexpr int kRibUpper = 2;
 
@@ -55,7 +54,7 @@ void ScrewSet(Form1& f, Form4& w) {
   const double shaft = f.TenkaiSD, start = f.TenkaiD, end = f.TenkaiH, pitch = f.TenkaiU1;
   s.BunkatuSuu = kFlightDivisions;
   s.IdouHaba = static_cast<float>(start / 10);
-  const double step = kFullTurn / kFlightDivisions;
+  const double step = kTwoPi / kFlightDivisions;
   const double t = start / 10;
   for (int i = 0; i <= kFlightDivisions; ++i) {
     const SinCos a = exact_sin_cos(i * step);
@@ -119,7 +118,7 @@ void RibSet(Form1& f, Form4& w) {
   const double cot = lean.cos / lean.sin;
   const double top = h + 2 * t;
   for (int i = 0; i <= kSectionUpper; ++i) {
-    const SinCos p = exact_sin_cos(i * kFullTurn / 48);
+    const SinCos p = exact_sin_cos(i * kTwoPi / 48);
     put(s.TenRetsu3X, s.TenRetsu3Y, s.TenRetsu3Z, i, len * p.cos / lean.sin, 0, -len * p.sin);
     put(s.TenRetsu4X, s.TenRetsu4Y, s.TenRetsu4Z, i, s.TenRetsu3X[i] + top * cot, top,
         s.TenRetsu3Z[i]);

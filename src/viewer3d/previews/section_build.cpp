@@ -9,13 +9,13 @@
 #include "state/form1.h"
 #include "viewer3d/form4.h"
 #include "viewer3d/viewer_draws.h"
+#include "base/numeric.h"
 
 namespace vn {
 
 namespace {
 
 constexpr int kSectionDivisions = 80;
-constexpr double kTwoPi = 6.28318530717958;
 
 // y and z turned about the x axis by the angle whose sine and cosine are given.
 void turn_about_x(double& y, double& z, const SinCos& b) {

@@ -9,12 +9,12 @@
 #include "viewer3d/form4.h"
 #include "viewer3d/previews/preview_build.h"
 #include "viewer3d/viewer_draws.h"
+#include "base/numeric.h"
 
 namespace vn {
 
 namespace {
 constexpr int kTransitionDivisions = 100;
-constexpr double kTwoPi = 6.28318530717958;
 }  // namespace
 
 void IkeiTenkaiSet(Form1& f, Form4& w) {

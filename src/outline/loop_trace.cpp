@@ -22,6 +22,8 @@ namespace vn {
 namespace {
 
 int step_scans_held = 0;
+int places_held = 0;
+unsigned long long places_epoch = 0, places_epochs = 0;
 
 constexpr float kTol = 0.0008f;
 // The outline and colour-blind chain steps take the same tolerance in double precision.
@@ -113,13 +115,17 @@ Found scan(Form1& f, double t, Accept accept) {
 // Filing costs several scans, so the filed ends outlive a trace: the next trace compares the end
 // points of the tables with the filed ones and files them again only when one of them, or a
 // table bound, differs from what was filed (a store, a move, the compaction), so no trace is
-// ever answered from places that are no longer the tables'. During a trace the places do not
-// change; a trace that finds the table bounds changed, or the ends filed again by another
-// trace, scans.
+// ever answered from places that are no longer the tables'. Under a LoopPlacesHeld the places
+// are checked by the first trace only: the pass holding it moves nothing, and a trace of an
+// outline then costs what the outline costs, not what the drawing does. During a trace the
+// places do not change; a trace that finds the table bounds changed, or the ends filed again
+// by another trace, scans.
 struct FiledEnds {
   std::int32_t arcs = -1, lines = -1;
   double cell = 0;
   std::uint64_t generation = 0;
+  // The LoopPlacesHeld under which the filed ends were last checked or filed, 0 none.
+  unsigned long long checked = 0;
   PointGrid grid;  // holds the filed ends, in rank order
 };
 
@@ -151,7 +157,8 @@ class StepIndex {
     // Compared bit for bit: a point that is not a number equals nothing, and is filed again.
     const std::vector<GridPoint>& filed = e.grid.ranked();
     bool same = e.arcs == arcs_ && e.lines == lines_ && e.cell == cell && filed.size() == count;
-    if (same) {
+    const unsigned long long held = LoopPlacesHeld::epoch();
+    if (same && (held == 0 || e.checked != held)) {
       const GridPoint* at = filed.data();
       same = each_end(f, arcs_, lines_, [&](double x, double y) {
         const GridPoint p{x, y, static_cast<std::uint64_t>(at - filed.data())};
@@ -173,6 +180,7 @@ class StepIndex {
       e.grid.build(std::move(now), cell);
       ++e.generation;
     }
+    e.checked = held;
     generation_ = e.generation;
     usable_ = e.grid.built();
   }
@@ -363,6 +371,14 @@ void krick(Form1& f, float t) {
 LoopStepScan::LoopStepScan() { ++step_scans_held; }
 LoopStepScan::~LoopStepScan() { --step_scans_held; }
 bool LoopStepScan::held() { return step_scans_held > 0; }
+
+LoopPlacesHeld::LoopPlacesHeld() {
+  if (places_held++ == 0) places_epoch = ++places_epochs;
+}
+LoopPlacesHeld::~LoopPlacesHeld() {
+  if (--places_held == 0) places_epoch = 0;
+}
+unsigned long long LoopPlacesHeld::epoch() { return places_epoch; }
 
 void LoopClear(Form1& f) {
   f.LoopGenzai.Fresh(0);

@@ -293,6 +293,8 @@ void NcJidouset(Form1& f) {
 void LoopAllSet(Form1& f) {
   f.PenIro = kYellow;
   f.LoopKosuu = 0;
+  // Each trace takes its outline out of the plain state for good.
+  const LoopStartsOnward onward;
   for (;;) {
     f.LoopTojiFlag = 0;
     if (nesting(f) && f.NcMode != NcMode::Batch) loopknestset(f);

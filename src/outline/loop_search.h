@@ -30,4 +30,15 @@ class LoopPlacesHeld {
   static unsigned long long epoch();
 };
 
+// While held, no line or arc returns to the plain state but what an open trace puts back (a
+// pass that takes the outlines out of the drawing one trace after another): Loopkset goes on
+// looking for the next start where the last one was found, not from the first entity.
+class LoopStartsOnward {
+ public:
+  LoopStartsOnward();
+  ~LoopStartsOnward();
+  LoopStartsOnward(const LoopStartsOnward&) = delete;
+  LoopStartsOnward& operator=(const LoopStartsOnward&) = delete;
+};
+
 }  // namespace vn

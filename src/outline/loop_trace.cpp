@@ -341,21 +341,64 @@ void trace_both_ways(Form1& f, Trace trace) {
 
 // The first line, else the first circle or arc, in state 1 and colour PenIro that `start_ok`
 // admits, started as a chain; false when there is none.
+// The search starts at line `from[0]` and arc `from[1]` (every entity before them known not to
+// be admitted) and leaves there where it found its start.
 template <class LineOk, class ArcOk>
-bool start_first(Form1& f, LineOk line_ok, ArcOk arc_ok) {
-  for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
+bool start_first(Form1& f, LineOk line_ok, ArcOk arc_ok, std::int32_t* from = nullptr) {
+  for (std::int32_t i = from != nullptr ? from[0] : 1; i <= f.SenSaigo; ++i) {
     if (f.SenJoutai[i] == kJoutaiPlain && f.SenIro[i] == f.PenIro && line_ok(i)) {
+      if (from != nullptr) from[0] = i;
       LoopSenKaishi(f, i);
       return true;
     }
   }
-  for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
+  if (from != nullptr) from[0] = f.SenSaigo + 1;
+  for (std::int32_t i = from != nullptr ? from[1] : 1; i <= f.EnSaigo; ++i) {
     if (f.EnJoutai[i] == kJoutaiPlain && f.EnIro[i] == f.PenIro && arc_ok(i)) {
+      if (from != nullptr) from[1] = i;
       LoopEnKaishi(f, i);
       return true;
     }
   }
+  if (from != nullptr) from[1] = f.EnSaigo + 1;
   return false;
+}
+
+// Where the start searches of Loopkset under a LoopStartsOnward go on from: every line and arc
+// before these was, at the last search, not a start the search admits, and under the scope
+// none becomes one (a trace only takes plain entities, and what an open trace puts back was
+// plain and of the pen's colour before, so admitted or left out by the window alone). The
+// search it was made for is named by the scope, the pen, the table bounds and the window.
+struct StartCursor {
+  unsigned long long epoch = 0;
+  std::int32_t pen = 0, lines = 0, arcs = 0;
+  bool window = false;
+  double mado[4] = {};
+  std::int32_t from[2] = {1, 1};
+
+  bool Same(const Form1& f, unsigned long long e) const {
+    const double m[4] = {f.NcMadoXmin, f.NcMadoXmax, f.NcMadoYmin, f.NcMadoYmax};
+    return epoch == e && pen == f.PenIro && lines == f.SenSaigo && arcs == f.EnSaigo &&
+           window == LoopsLimitedToNcWindow(f) && std::memcmp(m, mado, sizeof m) == 0;
+  }
+  void Restart(const Form1& f, unsigned long long e) {
+    epoch = e;
+    pen = f.PenIro;
+    lines = f.SenSaigo;
+    arcs = f.EnSaigo;
+    window = LoopsLimitedToNcWindow(f);
+    const double m[4] = {f.NcMadoXmin, f.NcMadoXmax, f.NcMadoYmin, f.NcMadoYmax};
+    std::memcpy(mado, m, sizeof m);
+    from[0] = from[1] = 1;
+  }
+};
+
+int starts_held = 0;
+unsigned long long starts_epoch = 0, starts_epochs = 0;
+
+StartCursor& start_cursor() {
+  static StartCursor c;
+  return c;
 }
 
 // The loop through the picked entity with tolerance t.
@@ -379,6 +422,13 @@ LoopPlacesHeld::~LoopPlacesHeld() {
   if (--places_held == 0) places_epoch = 0;
 }
 unsigned long long LoopPlacesHeld::epoch() { return places_epoch; }
+
+LoopStartsOnward::LoopStartsOnward() {
+  if (starts_held++ == 0) starts_epoch = ++starts_epochs;
+}
+LoopStartsOnward::~LoopStartsOnward() {
+  if (--starts_held == 0) starts_epoch = 0;
+}
 
 void LoopClear(Form1& f) {
   f.LoopGenzai.Fresh(0);
@@ -452,16 +502,22 @@ void Loopkset(Form1& f) {
     f.LoopTojiFlag = 0;
     const StepIndex index(f, kTol);
     bool started = false;
+    std::int32_t* from = nullptr;
+    if (starts_epoch != 0) {
+      StartCursor& c = start_cursor();
+      if (!c.Same(f, starts_epoch)) c.Restart(f, starts_epoch);
+      from = c.from;
+    }
     if (LoopsLimitedToNcWindow(f)) {
       auto inside = [&](double x, double y) {
         return f.NcMadoXmin < x && x < f.NcMadoXmax && f.NcMadoYmin < y && y < f.NcMadoYmax;
       };
       started = start_first(
           f, [&](std::int32_t i) { return inside(f.SenX1[i], f.SenY1[i]); },
-          [&](std::int32_t i) { return inside(f.EnSX[i], f.EnSY[i]); });
+          [&](std::int32_t i) { return inside(f.EnSX[i], f.EnSY[i]); }, from);
     } else {
       started = start_first(
-          f, [](std::int32_t) { return true; }, [](std::int32_t) { return true; });
+          f, [](std::int32_t) { return true; }, [](std::int32_t) { return true; }, from);
     }
     if (started) tsuiseki(f, kTol, &index);
     if (f.LoopKazu != 0 && f.LoopTojiFlag == 0) {

@@ -3,7 +3,6 @@
 // inner outlines and marking chains, each a header list and one element row per slot.
 #pragma once
 
-#include <bit>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -39,37 +38,16 @@ struct LoopStoreTable {
 
   // Back to `capacity` + 1 free slots of one zero element each. The rows keep their storage:
   // the stores are emptied for every part of a sheet.
-  // A store already of that capacity has only its written slots cleared: most of a store is
-  // never written, and clearing all of it for every part costs more than the part itself.
   void Empty(long long capacity) {
-    const auto rows = static_cast<std::size_t>(capacity + 1);
-    if (Jouhou.Upper() != capacity || Rows.size() != rows) {
-      Jouhou.Fresh(capacity);
-      Rows.resize(rows);
-      for (Slots<LoopRecord>& r : Rows) r.Fresh(0);
-      return;
-    }
-    for (long long s = 0; s <= capacity; ++s)
-      if (!Fresh(Jouhou[s])) Jouhou[s] = LoopJouhouRecord{};
-    for (Slots<LoopRecord>& r : Rows)
-      if (r.Upper() != 0 || !Fresh(r[0])) r.Fresh(0);
+    Jouhou.Fresh(capacity);
+    Rows.resize(static_cast<std::size_t>(capacity + 1));
+    for (Slots<LoopRecord>& r : Rows) r.Fresh(0);
   }
   long long Capacity() const { return Jouhou.Upper(); }
   // Every row to elements 0..max, keeping what fits.
   void RedimRows(long long max) {
     for (Slots<LoopRecord>& r : Rows) r.Redim(max);
   }
-  // Whether a header or an element is as a fresh slot holds it, bit for bit (a -0.0 is not).
-  static bool Fresh(const LoopJouhouRecord& h) {
-    return zero(h.AproachX) && zero(h.AproachY) && zero(h.KaishiX) && zero(h.KaishiY) &&
-           h.TojiFlag == 0 && h.YousoKazu == 0 && zero(h.ChuusinX) && zero(h.ChuusinY) &&
-           zero(h.Xmax) && zero(h.Ymax) && zero(h.Xmin) && zero(h.Ymin);
-  }
-  static bool Fresh(const LoopRecord& e) {
-    return e.Shurui == 0 && e.Bangou == 0 && zero(e.HajimeX) && zero(e.HajimeY) &&
-           zero(e.OwariX) && zero(e.OwariY) && e.Senshu == 0;
-  }
-  static bool zero(double v) { return std::bit_cast<std::uint64_t>(v) == 0; }
   // The first free slot from 0 upward; -1 when every slot is taken.
   long long FreeSlot() const {
     for (long long s = 0; s <= Capacity(); ++s)

@@ -25,6 +25,12 @@ namespace vn {
 
 namespace {
 
+// The canvas was cleared: the cutting path is drawn whole, even while a conversion grows it.
+void whole_nc_path(Form1& f) {
+  f.NcPathGrowth.drawn = 0;
+  f.Up.NcPathPrint(f);
+}
+
 // Runs one statement of a redraw; a run-time error abandons that statement only.
 template <class Fn>
 void step(Fn&& fn) {
@@ -471,7 +477,7 @@ void ZukeiZenPrint(Form1& f) {
   draw_candidates(f);
   step([&] { refresh_visible_rectangle(f); });
   draw_markers(f);
-  if (NcPathShown(f)) step([&] { f.Up.NcPathPrint(f); });
+  if (NcPathShown(f)) step([&] { whole_nc_path(f); });
   draw_texts(f);
   if (f.Moji3Flag == 1) step([&] { Moji3Print(f); });
   if (f.Moji2Flag == 1) step([&] { Moji2Print(f); });
@@ -551,7 +557,7 @@ void SaigaZen(Form1& f) {
   step([&] { refresh_visible_rectangle(f); });
   draw_markers(f);
   draw_texts(f);
-  if (NcPathShown(f)) step([&] { f.Up.NcPathPrint(f); });
+  if (NcPathShown(f)) step([&] { whole_nc_path(f); });
   if (f.Moji3Flag == 1) step([&] { Moji3Print(f); });
   if (f.Moji2Flag == 1) step([&] { Moji2Print(f); });
   if (s != nullptr) {

@@ -11,6 +11,7 @@
 #include "kernel/outline_overlap.h"
 #include "kernel/vec.h"
 #include "nc/nc_path.h"
+#include "outline/loop_search.h"
 #include "nc/uncut_figures.h"
 #include "outline/loop_orient.h"
 #include "outline/loop_shape.h"
@@ -251,6 +252,8 @@ std::string left_out_note(int zero_circles, int uncut) {
 void NcJidouset(Form1& f) {
   const GroupsTakenAsPlain groups(f);
   std::string note;
+  // The pass traces and converts part after part but moves no line or arc.
+  const LoopPlacesHeld places;
   RunUnderErrorTrap(f.ui, ErrorBox::Tagged(" NcJidouset "), [&] {
     f.NcAproachNagasa = BoxNumber(f.Texty);
     busy(f, true);
@@ -261,7 +264,12 @@ void NcJidouset(Form1& f) {
     NcPathClear(f);
     f.NcTokeiFlag = IsClockwiseMachine(f.NcKishu) ? -1 : 0;
     std::vector<PartOutline> parts;
-    const int zero_circles = all_parts(f, parts);
+    int zero_circles = 0;
+    {
+      // Each part converted appends its own path and shows it: only the new part is drawn.
+      const NcPathGrowing growing(f);
+      zero_circles = all_parts(f, parts);
+    }
     LoopStockClear(f);
     LoopJoutaiClear(f);
     note = left_out_note(zero_circles, UncutClosedFigures(f, parts));
@@ -285,6 +293,8 @@ void NcJidouset(Form1& f) {
 void LoopAllSet(Form1& f) {
   f.PenIro = kYellow;
   f.LoopKosuu = 0;
+  // Each trace takes its outline out of the plain state for good.
+  const LoopStartsOnward onward;
   for (;;) {
     f.LoopTojiFlag = 0;
     if (nesting(f) && f.NcMode != NcMode::Batch) loopknestset(f);

@@ -95,6 +95,19 @@ std::string NcWord(double w);
 // Draws the cutting path over the canvas: rapid moves white and dotted, cuts in the colour of
 // the contour they belong to, the marker of each hole the path goes to.
 void NcPathPrint(Form1& f);
+// While held, the path only grows (a conversion appending part after part, nothing else drawn
+// over it in between) and each display draws just the elements added since the one before,
+// leaving the canvas, the pen and the totals as a display of the whole path would.
+class NcPathGrowing {
+ public:
+  explicit NcPathGrowing(Form1& f);
+  ~NcPathGrowing();
+  NcPathGrowing(const NcPathGrowing&) = delete;
+  NcPathGrowing& operator=(const NcPathGrowing&) = delete;
+
+ private:
+  Form1& f_;
+};
 // The marker of the hole that the rapid move i leads to.
 void NcAnaPrint(Form1& f, long long i);
 // The lengths and times of the path, into the prompt box.

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "base/color.h"
 #include "base/numeric.h"
@@ -42,12 +43,52 @@ void NcAnaPrint(Form1& f, long long i) {
   arc(f, x + lead - d / 2, y, d / 2, kHoleColour, 0, end);
 }
 
+namespace {
+
+using Growth = NcPathState::GrowingDisplay;
+
+// The canvas's state that the drawn elements depend on, as the growth record keeps it.
+bool same_canvas(const Growth& g, const Surface& s) {
+  const float scale[4] = {s.ScaleLeft(), s.ScaleTop(), s.ScaleWidth(), s.ScaleHeight()};
+  return g.surface == &s && g.mode == s.DrawMode() && g.width == s.DrawWidth() &&
+         std::memcmp(scale, g.scale, sizeof scale) == 0;
+}
+
+// Where a display of the growing path starts: 1 (the whole path) unless what is on the canvas
+// is what a display of the whole path would draw again, pixel for pixel. Drawing the same
+// elements once more over themselves changes nothing (the canvas paints opaque, without
+// smoothing), so only the new elements need drawing; the cuts before the path's first colour
+// change take the pen the display starts with, and when it differs they are drawn anew.
+long long first_to_draw(const Form1& f, long long count) {
+  const Growth& g = f.NcPathGrowth;
+  if (g.held == 0 || f.picmain == nullptr || g.drawn < 1 || g.drawn > count) return 1;
+  if (!same_canvas(g, *f.picmain)) return 1;
+  if (g.head_uses_pen && g.head_pen != f.PenIro) return 1;
+  return g.drawn + 1;
+}
+
+}  // namespace
+
 void NcPathPrint(Form1& f) {
   f.NcCutNagasa = 0;
   f.NcKegakiNagasa = 0;
   f.NcOkuriNagasa = 0;
   const long long count = static_cast<long long>(f.NcPathKazu);
-  for (long long i = 1; i <= count; ++i) {
+  Growth& g = f.NcPathGrowth;
+  const long long from = first_to_draw(f, count);
+  if (from == 1) {
+    g.head_pen = f.PenIro;
+    g.head_uses_pen = false;
+    g.pen_set = false;
+    g.rapid_drawn = false;
+    g.marker_drawn = false;
+  } else if (g.pen_set) {
+    f.PenIro = g.pen;
+  } else {
+    g.head_pen = f.PenIro;
+  }
+  bool rapid = false, marker = false;
+  for (long long i = from; i <= count; ++i) {
     const double px = f.NcXSuuchi[i - 1], py = f.NcYSuuchi[i - 1];
     const double x = f.NcXSuuchi[i], y = f.NcYSuuchi[i];
     if (f.NcIdou[i] == 1) {
@@ -55,14 +96,25 @@ void NcPathPrint(Form1& f) {
         f.picmain->SetDrawStyle(kDrawStyleDot);
         f.picmain->Line(px, py, x, y, kWhite);
         f.picmain->SetDrawStyle(kDrawStyleSolid);
+        rapid = true;
       }
-      if (f.NcAnaBangou[i] != 0) NcAnaPrint(f, i);
+      if (f.NcAnaBangou[i] != 0) {
+        NcAnaPrint(f, i);
+        marker = true;
+      }
       continue;
     }
     const double r = f.NcHankei[i];
     const double before = f.NcShurui[i - 1];
-    if (before == 2 || (r != 0 && f.NcShurui[i] == 2)) f.PenIro = kBlue;
-    else if (opens_a_cut(before)) f.PenIro = kRed;
+    if (before == 2 || (r != 0 && f.NcShurui[i] == 2)) {
+      f.PenIro = kBlue;
+      g.pen_set = true;
+    } else if (opens_a_cut(before)) {
+      f.PenIro = kRed;
+      g.pen_set = true;
+    } else if (!g.pen_set) {
+      g.head_uses_pen = true;
+    }
     const std::int32_t colour = f.PenIro;
     if (r == 0) {
       SenHdcPrint(f, px, py, x, y, colour, 0);
@@ -80,17 +132,41 @@ void NcPathPrint(Form1& f) {
       }
       arc(f, cx, cy, r, colour, start, end);
     } else {
-      double from = degrees(a + s);
+      double from_deg = degrees(a + s);
       const double to = degrees(a);
-      if (from < 0) from += 360;
-      if (std::fabs(from - to) < kSameAngle) {
-        arc(f, cx, cy, r, colour, 0, from);
-        arc(f, cx, cy, r, colour, from, 360);
+      if (from_deg < 0) from_deg += 360;
+      if (std::fabs(from_deg - to) < kSameAngle) {
+        arc(f, cx, cy, r, colour, 0, from_deg);
+        arc(f, cx, cy, r, colour, from_deg, 360);
       } else {
-        arc(f, cx, cy, r, colour, from, to);
+        arc(f, cx, cy, r, colour, from_deg, to);
       }
     }
   }
+  // What a display of the whole path leaves behind: the style of its last rapid move and the
+  // joint of its last hole marker, though neither was among the new elements.
+  if (!rapid && g.rapid_drawn && f.picmain != nullptr) f.picmain->SetDrawStyle(kDrawStyleSolid);
+  if (marker) g.joint = f.NcMJNagasa;
+  else if (g.marker_drawn) f.NcMJNagasa = g.joint;
+  g.rapid_drawn = g.rapid_drawn || rapid;
+  g.marker_drawn = g.marker_drawn || marker;
+  g.pen = f.PenIro;
+  g.drawn = count;
+  g.surface = f.picmain;
+  if (f.picmain != nullptr) {
+    const Surface& c = *f.picmain;
+    g.mode = c.DrawMode();
+    g.width = c.DrawWidth();
+    const float scale[4] = {c.ScaleLeft(), c.ScaleTop(), c.ScaleWidth(), c.ScaleHeight()};
+    std::memcpy(g.scale, scale, sizeof scale);
+  }
+}
+
+NcPathGrowing::NcPathGrowing(Form1& f) : f_(f) {
+  if (f_.NcPathGrowth.held++ == 0) f_.NcPathGrowth.drawn = 0;
+}
+NcPathGrowing::~NcPathGrowing() {
+  if (--f_.NcPathGrowth.held == 0) f_.NcPathGrowth.drawn = 0;
 }
 
 }  // namespace vn

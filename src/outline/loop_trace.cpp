@@ -22,6 +22,8 @@ namespace vn {
 namespace {
 
 int step_scans_held = 0;
+int places_held = 0;
+unsigned long long places_epoch = 0, places_epochs = 0;
 
 constexpr float kTol = 0.0008f;
 // The outline and colour-blind chain steps take the same tolerance in double precision.
@@ -113,13 +115,17 @@ Found scan(Form1& f, double t, Accept accept) {
 // Filing costs several scans, so the filed ends outlive a trace: the next trace compares the end
 // points of the tables with the filed ones and files them again only when one of them, or a
 // table bound, differs from what was filed (a store, a move, the compaction), so no trace is
-// ever answered from places that are no longer the tables'. During a trace the places do not
-// change; a trace that finds the table bounds changed, or the ends filed again by another
-// trace, scans.
+// ever answered from places that are no longer the tables'. Under a LoopPlacesHeld the places
+// are checked by the first trace only: the pass holding it moves nothing, and a trace of an
+// outline then costs what the outline costs, not what the drawing does. During a trace the
+// places do not change; a trace that finds the table bounds changed, or the ends filed again
+// by another trace, scans.
 struct FiledEnds {
   std::int32_t arcs = -1, lines = -1;
   double cell = 0;
   std::uint64_t generation = 0;
+  // The LoopPlacesHeld under which the filed ends were last checked or filed, 0 none.
+  unsigned long long checked = 0;
   PointGrid grid;  // holds the filed ends, in rank order
 };
 
@@ -151,7 +157,8 @@ class StepIndex {
     // Compared bit for bit: a point that is not a number equals nothing, and is filed again.
     const std::vector<GridPoint>& filed = e.grid.ranked();
     bool same = e.arcs == arcs_ && e.lines == lines_ && e.cell == cell && filed.size() == count;
-    if (same) {
+    const unsigned long long held = LoopPlacesHeld::epoch();
+    if (same && (held == 0 || e.checked != held)) {
       const GridPoint* at = filed.data();
       same = each_end(f, arcs_, lines_, [&](double x, double y) {
         const GridPoint p{x, y, static_cast<std::uint64_t>(at - filed.data())};
@@ -173,6 +180,7 @@ class StepIndex {
       e.grid.build(std::move(now), cell);
       ++e.generation;
     }
+    e.checked = held;
     generation_ = e.generation;
     usable_ = e.grid.built();
   }
@@ -333,21 +341,64 @@ void trace_both_ways(Form1& f, Trace trace) {
 
 // The first line, else the first circle or arc, in state 1 and colour PenIro that `start_ok`
 // admits, started as a chain; false when there is none.
+// The search starts at line `from[0]` and arc `from[1]` (every entity before them known not to
+// be admitted) and leaves there where it found its start.
 template <class LineOk, class ArcOk>
-bool start_first(Form1& f, LineOk line_ok, ArcOk arc_ok) {
-  for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
+bool start_first(Form1& f, LineOk line_ok, ArcOk arc_ok, std::int32_t* from = nullptr) {
+  for (std::int32_t i = from != nullptr ? from[0] : 1; i <= f.SenSaigo; ++i) {
     if (f.SenJoutai[i] == kJoutaiPlain && f.SenIro[i] == f.PenIro && line_ok(i)) {
+      if (from != nullptr) from[0] = i;
       LoopSenKaishi(f, i);
       return true;
     }
   }
-  for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
+  if (from != nullptr) from[0] = f.SenSaigo + 1;
+  for (std::int32_t i = from != nullptr ? from[1] : 1; i <= f.EnSaigo; ++i) {
     if (f.EnJoutai[i] == kJoutaiPlain && f.EnIro[i] == f.PenIro && arc_ok(i)) {
+      if (from != nullptr) from[1] = i;
       LoopEnKaishi(f, i);
       return true;
     }
   }
+  if (from != nullptr) from[1] = f.EnSaigo + 1;
   return false;
+}
+
+// Where the start searches of Loopkset under a LoopStartsOnward go on from: every line and arc
+// before these was, at the last search, not a start the search admits, and under the scope
+// none becomes one (a trace only takes plain entities, and what an open trace puts back was
+// plain and of the pen's colour before, so admitted or left out by the window alone). The
+// search it was made for is named by the scope, the pen, the table bounds and the window.
+struct StartCursor {
+  unsigned long long epoch = 0;
+  std::int32_t pen = 0, lines = 0, arcs = 0;
+  bool window = false;
+  double mado[4] = {};
+  std::int32_t from[2] = {1, 1};
+
+  bool Same(const Form1& f, unsigned long long e) const {
+    const double m[4] = {f.NcMadoXmin, f.NcMadoXmax, f.NcMadoYmin, f.NcMadoYmax};
+    return epoch == e && pen == f.PenIro && lines == f.SenSaigo && arcs == f.EnSaigo &&
+           window == LoopsLimitedToNcWindow(f) && std::memcmp(m, mado, sizeof m) == 0;
+  }
+  void Restart(const Form1& f, unsigned long long e) {
+    epoch = e;
+    pen = f.PenIro;
+    lines = f.SenSaigo;
+    arcs = f.EnSaigo;
+    window = LoopsLimitedToNcWindow(f);
+    const double m[4] = {f.NcMadoXmin, f.NcMadoXmax, f.NcMadoYmin, f.NcMadoYmax};
+    std::memcpy(mado, m, sizeof m);
+    from[0] = from[1] = 1;
+  }
+};
+
+int starts_held = 0;
+unsigned long long starts_epoch = 0, starts_epochs = 0;
+
+StartCursor& start_cursor() {
+  static StartCursor c;
+  return c;
 }
 
 // The loop through the picked entity with tolerance t.
@@ -363,6 +414,21 @@ void krick(Form1& f, float t) {
 LoopStepScan::LoopStepScan() { ++step_scans_held; }
 LoopStepScan::~LoopStepScan() { --step_scans_held; }
 bool LoopStepScan::held() { return step_scans_held > 0; }
+
+LoopPlacesHeld::LoopPlacesHeld() {
+  if (places_held++ == 0) places_epoch = ++places_epochs;
+}
+LoopPlacesHeld::~LoopPlacesHeld() {
+  if (--places_held == 0) places_epoch = 0;
+}
+unsigned long long LoopPlacesHeld::epoch() { return places_epoch; }
+
+LoopStartsOnward::LoopStartsOnward() {
+  if (starts_held++ == 0) starts_epoch = ++starts_epochs;
+}
+LoopStartsOnward::~LoopStartsOnward() {
+  if (--starts_held == 0) starts_epoch = 0;
+}
 
 void LoopClear(Form1& f) {
   f.LoopGenzai.Fresh(0);
@@ -436,16 +502,22 @@ void Loopkset(Form1& f) {
     f.LoopTojiFlag = 0;
     const StepIndex index(f, kTol);
     bool started = false;
+    std::int32_t* from = nullptr;
+    if (starts_epoch != 0) {
+      StartCursor& c = start_cursor();
+      if (!c.Same(f, starts_epoch)) c.Restart(f, starts_epoch);
+      from = c.from;
+    }
     if (LoopsLimitedToNcWindow(f)) {
       auto inside = [&](double x, double y) {
         return f.NcMadoXmin < x && x < f.NcMadoXmax && f.NcMadoYmin < y && y < f.NcMadoYmax;
       };
       started = start_first(
           f, [&](std::int32_t i) { return inside(f.SenX1[i], f.SenY1[i]); },
-          [&](std::int32_t i) { return inside(f.EnSX[i], f.EnSY[i]); });
+          [&](std::int32_t i) { return inside(f.EnSX[i], f.EnSY[i]); }, from);
     } else {
       started = start_first(
-          f, [](std::int32_t) { return true; }, [](std::int32_t) { return true; });
+          f, [](std::int32_t) { return true; }, [](std::int32_t) { return true; }, from);
     }
     if (started) tsuiseki(f, kTol, &index);
     if (f.LoopKazu != 0 && f.LoopTojiFlag == 0) {

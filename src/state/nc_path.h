@@ -118,6 +118,25 @@ struct NcPathState {
   std::string NcNamae;
   float NcCutNagasa = 0, NcKegakiNagasa = 0, NcOkuriNagasa = 0;
   float NcMJNagasa = 0;  // the hole marker's joint length
+
+  // What the display of a path that only grows has drawn so far: while a conversion appends
+  // part after part (NcPathGrowing held), each display draws only the elements added since the
+  // last one, and this is what it needs to carry on as a display of the whole path would.
+  struct GrowingDisplay {
+    int held = 0;                    // scopes held; 0: every display draws the whole path
+    const void* surface = nullptr;   // the canvas drawn on, 0 nothing drawn yet
+    long long drawn = 0;             // elements 1..drawn are on the canvas
+    int mode = 0, width = 0;         // the canvas's draw mode and width when they were drawn
+    float scale[4] = {};             // and its scale
+    std::int32_t head_pen = 0;       // the pen the display started with
+    bool head_uses_pen = false;      // a cut before the first colour change took that pen
+    bool pen_set = false;            // a cut changed the pen: `pen` is the pen after `drawn`
+    std::int32_t pen = 0;
+    bool rapid_drawn = false;        // a rapid move was drawn (the style ends solid)
+    bool marker_drawn = false;       // a hole marker was drawn: `joint` is the last one's
+    float joint = 0;
+  };
+  GrowingDisplay NcPathGrowth;
 };
 
 }  // namespace vn

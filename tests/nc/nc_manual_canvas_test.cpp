@@ -128,7 +128,7 @@ TEST_F(ManualCanvas, FigureCompositionTakesOnlyTheReferenceOfAClosedOutline) {
   EXPECT_EQ(f.GouseiKijunX, 7);
 }
 
-TEST_F(ManualCanvas, TheXBoxTakesThePathOffsetOnlyOnIsMitsubishiMachines) {
+TEST_F(ManualCanvas, TheXBoxTakesThePathOffsetOnlyOnMitsubishiMachines) {
   const struct {
     int code;
     const char* typed;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -116,7 +118,81 @@ TEST_F(NcDisplay, RapidMovesDottedWhiteAndCutsInTheirContoursColour) {
   EXPECT_EQ(f.PenIro, 255);
 }
 
-TEST_F(NcDisplay, AHoleMarkerHasAGapAsLongAsTheJointOnIsMitsubishiMachines) {
+// A path grown part by part and shown after each part, with only the new part drawn, leaves
+// what a display of the whole path leaves each time: the canvas, the pen and the hole marker's
+// joint. The first lead-in takes the pen the display starts with; when that pen changes between
+// the parts the lead-in is drawn anew.
+TEST_F(NcDisplay, AGrowingPathShowsAsTheWholePathWould) {
+  const std::vector<std::function<void()>> parts = {
+      [&] {
+        Add(20, 0, 1);
+        Add(23, 0, 0, 1);  // the lead-in: the display's starting pen
+        Add(23, 10);
+        Add(20, 10);
+      },
+      [&] {
+        const long long k = Add(40, 0, 1);
+        f.NcAnaBangou[k] = 10;  // to a hole: its marker
+        Add(55, 0, 1);
+        AddArc(55, 0, 5, 0, 2 * kPiT, 2);  // a marking circle: blue
+      },
+      [&] { Add(23, 5, 1); },  // only a rapid move, back across the first part
+      [&] {
+        Add(60, 5, 1);
+        Add(63, 5, 0, 1);
+        Add(21, 5);  // a cut across the first lead-in's part
+      },
+  };
+  struct Shown {
+    Image screen, kept;
+    std::int32_t pen;
+    float joint;
+    std::size_t calls;
+  };
+  auto show = [&](bool grown, bool pen_changes) {
+    NcPathClear(f);
+    f.NcKishu = 1;
+    f.Textx->SetText("2");
+    f.NcAnaKeiKazu = 1;
+    f.NcAnaKei[1] = 10;
+    f.NcAnaJouken[1] = 3;
+    canvas.Cls();
+    canvas.ClearCalls();
+    f.NcMJNagasa = 0;
+    std::optional<NcPathGrowing> growing;
+    if (grown) growing.emplace(f);
+    std::vector<Shown> out;
+    for (std::size_t p = 0; p < parts.size(); ++p) {
+      parts[p]();
+      f.NcPathByte[1] = 2;  // the hole size's line type: a micro-joint
+      // What the pen is when the part is shown (the conversion's trace leaves its colour).
+      f.PenIro = pen_changes && p % 2 == 1 ? kGreenC : kYellowC;
+      NcPathPrint(f);
+      out.push_back({canvas.ScreenImage(), canvas.PersistentImage(), f.PenIro, f.NcMJNagasa,
+                     canvas.calls.size()});
+    }
+    return out;
+  };
+  for (bool pen_changes : {false, true}) {
+    SCOPED_TRACE(pen_changes ? "the starting pen changes" : "one starting pen");
+    const std::vector<Shown> grown = show(true, pen_changes), whole = show(false, pen_changes);
+    for (std::size_t p = 0; p < parts.size(); ++p) {
+      SCOPED_TRACE(p);
+      EXPECT_TRUE(grown[p].screen == whole[p].screen);
+      EXPECT_TRUE(grown[p].kept == whole[p].kept);
+      EXPECT_EQ(grown[p].pen, whole[p].pen);
+      EXPECT_EQ(grown[p].joint, whole[p].joint);
+    }
+    EXPECT_GT(whole.back().joint, 0);
+    // With one starting pen each part after the first draws only itself.
+    if (!pen_changes) {
+      for (std::size_t p = 1; p < parts.size(); ++p)
+        EXPECT_LT(grown[p].calls - grown[p - 1].calls, whole[p].calls - whole[p - 1].calls);
+    }
+  }
+}
+
+TEST_F(NcDisplay, AHoleMarkerHasAGapAsLongAsTheJointOnMitsubishiMachines) {
   const struct {
     const char* joint;
     int code;

@@ -99,6 +99,47 @@ TEST_F(NcStore, GrowingKeepsTheElementsAndClearingEmptiesEveryStore) {
   EXPECT_EQ(f.MidoriEnHyou[100].Upper(), 1000);
 }
 
+// A store emptied in place holds what a store made fresh holds, bit for bit: every header and
+// row written, wherever it lies, and a -0.0 too (it equals 0 but is not what a fresh slot holds).
+TEST(LoopStores, EmptiedInPlaceTheyAreAsFreshOnes) {
+  auto bits = [](const LoopStoreTable& t) {
+    std::vector<std::string> out;
+    for (long long s = 0; s <= t.Capacity(); ++s) {
+      const LoopJouhouRecord& h = t.Jouhou[s];
+      const double d[] = {h.AproachX, h.AproachY, h.KaishiX, h.KaishiY, h.ChuusinX,
+                          h.ChuusinY, h.Xmax,     h.Ymax,    h.Xmin,    h.Ymin};
+      std::string w(reinterpret_cast<const char*>(d), sizeof d);
+      w += std::to_string(h.TojiFlag) + "/" + std::to_string(h.YousoKazu) + "|";
+      const Slots<LoopRecord>& r = t.Rows[static_cast<std::size_t>(s)];
+      w += std::to_string(r.Upper()) + ":";
+      for (long long k = 0; k <= r.Upper(); ++k) {
+        const double e[] = {r[k].OwariX, r[k].OwariY, r[k].HajimeX, r[k].HajimeY};
+        w.append(reinterpret_cast<const char*>(e), sizeof e);
+        w += std::to_string(r[k].Shurui) + std::to_string(r[k].Bangou) +
+             std::to_string(r[k].Senshu);
+      }
+      out.push_back(w);
+    }
+    return out;
+  };
+  LoopStoreTable fresh, used;
+  fresh.Empty(50);
+  used.Empty(50);
+  used.Jouhou[0].YousoKazu = 3;
+  used.Jouhou[7].Xmin = -0.0;
+  used.Jouhou[50].TojiFlag = -1;
+  used.Rows[3].Redim(4);  // grown, every element still zero
+  used.Rows[9][0].HajimeY = -0.0;
+  used.Rows[50][0].Bangou = 12;
+  ASSERT_NE(bits(used), bits(fresh));
+  used.Empty(50);
+  EXPECT_EQ(bits(used), bits(fresh));
+  // Another capacity makes the store anew.
+  used.Empty(20);
+  EXPECT_EQ(used.Capacity(), 20);
+  EXPECT_EQ(used.Rows.size(), 21u);
+}
+
 TEST(NcProgramNames, NarrowedAndLowered) {
   EXPECT_EQ(NcProgramName("ＰＲＯＧ１２"), "prog12");
   EXPECT_EQ(NcProgramName("Ab　C-1"), "ab c-1");

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "model/zoom.h"
+#include "nc/nc_path.h"
 #include "nc/nc_program.h"
 #include "nc/peer_harness.h"
 
@@ -92,6 +94,53 @@ TEST_F(ProgramIdentity, TheProgramsOfWholeSheetsAreTheOnesTheFullScanWrote) {
     // Every plate cut with its hole: the sheet means something only when the parts are found.
     ASSERT_EQ(f.NcAnaKeiKazu, 13);
     Check("plates_" + std::to_string(code), NcProgramBuild(f));
+  }
+}
+
+// Each part converted draws only its own path; the canvas, the pen, the totals and the program
+// are what they were when every part redrew the whole path so far (the display below).
+TEST_F(ProgramIdentity, DrawingEachNewPartLeavesTheCanvasOfWholeRedraws) {
+  struct Run {
+    Image screen, kept;
+    std::int32_t pen = 0;
+    float joint = 0, cut = 0;
+    std::size_t calls = 0;
+    std::vector<std::string> program;
+  };
+  auto run = [&](bool whole, std::uint8_t code, bool plates) {
+    f.NcKishu = code;
+    if (plates) Plates();
+    else Sheet();
+    cmdall_gotfocus(f);
+    canvas.ClearCalls();
+    f.PenIro = kGreenC;
+    if (whole) {
+      f.Up.NcPathPrint = [](Form1& g) {
+        g.NcPathGrowth.drawn = 0;  // nothing counts as drawn: the whole path again
+        NcPathPrint(g);
+      };
+    }
+    NcJidouset(f);
+    f.Up.NcPathPrint = &NcPathPrint;
+    Run r{canvas.ScreenImage(), canvas.PersistentImage(), f.PenIro, f.NcMJNagasa,
+          f.NcCutNagasa, canvas.calls.size(), NcProgramBuild(f)};
+    return r;
+  };
+  for (std::uint8_t code : {1, 5}) {
+    for (bool plates : {false, true}) {
+      SCOPED_TRACE(std::to_string(code) + (plates ? " plates" : " sheet"));
+      const Run grown = run(false, code, plates);
+      const Run whole = run(true, code, plates);
+      EXPECT_TRUE(grown.screen == whole.screen);
+      EXPECT_TRUE(grown.kept == whole.kept);
+      EXPECT_EQ(grown.pen, whole.pen);
+      EXPECT_EQ(grown.joint, whole.joint);
+      EXPECT_EQ(grown.cut, whole.cut);
+      EXPECT_EQ(grown.program, whole.program);
+      // Not the whole path again for each of the twelve plates: far fewer drawing calls.
+      if (plates) EXPECT_LT(2 * grown.calls, whole.calls);
+      else EXPECT_LE(grown.calls, whole.calls);
+    }
   }
 }
 

@@ -211,7 +211,7 @@ TEST_F(NcBackPlot, ACutSectionColoursItsMovesByTheirWords) {
   EXPECT_EQ(f.SenIro[L(4)], kWhite);
 }
 
-TEST_F(NcBackPlot, EveryIsMitsubishiMachineReadsItsPunches) {
+TEST_F(NcBackPlot, EveryMitsubishiMachineReadsItsPunches) {
   const std::vector<std::string> program{"(#_)%(#_)", "(T)", "G92X0.Y0.", "G00X5.Y6.",
                                          "M98P9010",  "M121", "M199",     "M30"};
   for (std::uint8_t code : {0, 1, 5, 9}) {

@@ -44,7 +44,7 @@ LineOffCanvasTest::LineOffCanvasTest(const Form1& f, const Surface& s)
   r2_ = R * R;
   left_ = f.GamenCX - 0.5 * f.GamenHaba;
   top_ = 0.5 * f.GamenTakasa + f.GamenCY;
-  k_ = f.PixelHaba / f.GamenHaba;
+  k_ = usable_ ? f.PixelHaba / f.GamenHaba : 0;  // nothing is drawn on a view of no width
   w_ = s.ClientWidth() + 2.0;
   h_ = s.ClientHeight() + 2.0;
   cut_ = C;

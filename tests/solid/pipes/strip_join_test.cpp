@@ -48,7 +48,7 @@ class StripJoinTest : public PipePickTest {
   // A chain of `segments` segments along x at height z.
   Block3DRecord& Line(int n, int segments, double z) {
     std::vector<Vec3> pts;
-    for (int i = 0; i <= segments; ++i) pts.push_back({10.0 + 240.0 * i / segments, 20, z});
+    for (int i = 0; i <= segments; ++i) pts.push_back({segments > 0 ? 10.0 + 240.0 * i / segments : 10.0, 20, z});
     return Chain(n, pts);
   }
 };

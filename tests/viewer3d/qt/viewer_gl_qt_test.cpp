@@ -74,8 +74,9 @@ class ViewerGlTest : public testing::Test {
   void square(double cx, double cy, double z, double h, double nx = -3, double ny = -3,
               double nz = 2) {
     const double len = std::sqrt(nx * nx + ny * ny + nz * nz);
+    const double k = len > 0 ? 1 / len : 0;  // a zero normal stays zero: no diffuse light
     gl().Begin(gl::kQuads);
-    gl().Normal3d(nx / len, ny / len, nz / len);
+    gl().Normal3d(nx * k, ny * k, nz * k);
     gl().Vertex3d(cx - h, cy - h, z);
     gl().Vertex3d(cx + h, cy - h, z);
     gl().Vertex3d(cx + h, cy + h, z);

@@ -28,8 +28,11 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <iterator>
 #include <utility>
 
+#include "base/assert.h"
+#include "base/scoped_set.h"
 #include "platform/error_trap.h"
 #include "platform/grid.h"
 #include "platform/qt/grid_table.h"
@@ -400,151 +403,450 @@ QWidget* FormHost::parent_widget_for(Control& c) {
   return client_;
 }
 
+// ------------------------------------------------------------------ the control kinds
+
+// One row per control kind: how its widget is built and the kind's own part of the mirror. A
+// kind's mirror says whether it has shown the property; what it leaves, the part every widget
+// shares shows (place, visibility, enabling, tip, font, colours).
+struct FormHost::Kinds {
+  // The control's widget, or null for a kind that has none (a timer, a menu).
+  using Build = QWidget* (*)(FormHost& h, Control& c);
+  // True when the property is shown. The widget is the control's (null when it has none).
+  using Mirror = bool (*)(FormHost& h, Control& c, QWidget* w, Property p);
+  struct Row {
+    Build build;
+    Mirror mirror;
+  };
+
+  static const Row& of(ControlKind kind);
+
+  // A kind's mirror on the widget type its build made; nothing is shown without the widget.
+  template <class W, bool (*Show)(FormHost&, Control&, W&, Property)>
+  static bool on(FormHost& h, Control& c, QWidget* w, Property p) {
+    auto* widget = qobject_cast<W*>(w);
+    return widget == nullptr || Show(h, c, *widget, p);
+  }
+
+  // ---- the shared part
+
+  static void place(FormHost& h, Control& c, QWidget& w) {
+    if (w.parentWidget() != h.parent_widget_for(c)) w.setParent(h.parent_widget_for(c));
+    w.setGeometry(c.Left(), c.Top(), c.Width(), c.Height());
+  }
+
+  static QFont font_of(const Control& c) {
+    QFont f = MakeFont(c.Font());
+    f.setStyleStrategy(QFont::PreferDefault);
+    return f;
+  }
+
+  static void any(FormHost& h, Control& c, QWidget& w, Property p) {
+    switch (p) {
+      case Property::Geometry: place(h, c, w); break;
+      case Property::Visible: w.setVisible(c.Visible()); break;
+      case Property::Enabled: w.setEnabled(c.Enabled()); break;
+      case Property::ToolTip: w.setToolTip(qs(c.ToolTipText())); break;
+      case Property::Font:
+        if (c.HasFont()) w.setFont(font_of(c));
+        break;
+      case Property::Colors:
+        if (c.HasColors()) {
+          QPalette pal = w.palette();
+          for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+            pal.setColor(role, ToQColor(c.BackColor()));
+          for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            pal.setColor(role, ToQColor(c.ForeColor()));
+          w.setPalette(pal);
+          w.setAutoFillBackground(true);
+        }
+        break;
+      default: break;
+    }
+  }
+
+  // ---- text boxes
+
+  static QWidget* text_box(FormHost& h, Control& c) {
+    auto& t = static_cast<TextBox&>(c);
+    if (t.MultiLine()) {
+      auto* e = new QPlainTextEdit(h.parent_widget_for(c));
+      connect(e, &QPlainTextEdit::textChanged, e, [&h, &t, e] {
+        if (h.mirroring_) return;
+        RunShellEvent([&] {
+          t.UserEdited(us(e->toPlainText()),
+                       char_index(e->toPlainText(), e->textCursor().position()));
+        });
+      });
+      return e;
+    }
+    auto* e = new QLineEdit(h.parent_widget_for(c));
+    if (t.InputMethodOff) e->setAttribute(Qt::WA_InputMethodEnabled, false);
+    connect(e, &QLineEdit::textEdited, e, [&h, &t, e](const QString& s) {
+      if (h.mirroring_) return;
+      RunShellEvent([&] { t.UserEdited(us(s), char_index(s, e->cursorPosition())); });
+    });
+    connect(e, &QLineEdit::cursorPositionChanged, e, [&h, &t, e](int, int) {
+      if (h.mirroring_) return;
+      // Keep the model's caret where the user put it (no event).
+      QString s = e->text();
+      int start = e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
+      int len = e->hasSelectedText() ? e->selectedText().size() : 0;
+      int cs = char_index(s, start), cl = char_index(s, start + len) - cs;
+      const ScopedSet mirroring(h.mirroring_, true);
+      RunShellEvent([&] {
+        t.SetSelStart(cs);
+        t.SetSelLength(cl);
+      });
+    });
+    return e;
+  }
+
+  static bool text_box_shown(FormHost&, Control& c, QWidget& w, Property p) {
+    if (p != Property::Text && p != Property::Selection) return false;
+    auto& t = static_cast<TextBox&>(c);
+    QString s = qs(t.Text());
+    if (auto* e = qobject_cast<QLineEdit*>(&w)) {
+      if (e->text() != s) e->setText(s);
+      e->setReadOnly(t.Locked());
+      int a = utf16_offset(s, t.SelStart()), b = utf16_offset(s, t.SelStart() + t.SelLength());
+      if (b > a) e->setSelection(a, b - a);
+      else e->setCursorPosition(a);
+    } else if (auto* pe = qobject_cast<QPlainTextEdit*>(&w)) {
+      if (pe->toPlainText() != s) pe->setPlainText(s);
+      pe->setReadOnly(t.Locked());
+      QTextCursor cur = pe->textCursor();
+      cur.setPosition(utf16_offset(s, t.SelStart()));
+      cur.setPosition(utf16_offset(s, t.SelStart() + t.SelLength()), QTextCursor::KeepAnchor);
+      pe->setTextCursor(cur);
+    }
+    return true;
+  }
+
+  // ---- labels and frames
+
+  static QWidget* label(FormHost& h, Control& c) {
+    auto* l = new QLabel(h.parent_widget_for(c));
+    l->setWordWrap(true);
+    l->setTextFormat(Qt::PlainText);
+    return l;
+  }
+
+  static bool label_shown(FormHost& h, Control& c, QLabel& l, Property p) {
+    auto& lab = static_cast<Label&>(c);
+    switch (p) {
+      case Property::Caption:
+        l.setText(qs(lab.Caption()));
+        l.setAlignment(lab.Alignment == 1   ? Qt::AlignRight
+                       : lab.Alignment == 2 ? Qt::AlignHCenter
+                                            : Qt::AlignLeft);
+        FitLabelText(l);
+        return true;
+      case Property::Geometry:
+        place(h, c, l);
+        FitLabelText(l);
+        return true;
+      case Property::Font:
+        if (c.HasFont()) SetLabelFont(l, font_of(c));
+        return true;
+      default: return false;
+    }
+  }
+
+  static QWidget* frame(FormHost& h, Control& c) { return new QGroupBox(h.parent_widget_for(c)); }
+
+  static bool frame_shown(FormHost&, Control& c, QGroupBox& g, Property p) {
+    if (p != Property::Caption) return false;
+    g.setTitle(qs(static_cast<Frame&>(c).Caption()));
+    return true;
+  }
+
+  // ---- buttons
+
+  static QWidget* command_button(FormHost& h, Control& c) {
+    auto* b = new QPushButton(h.parent_widget_for(c));
+    auto& m = static_cast<CommandButton&>(c);
+    b->setAutoDefault(false);
+    connect(b, &QPushButton::clicked, b, [&h, &m, b] {
+      RunShellEvent([&] {
+        hand_pressed_focus(h.form_, m, *b);
+        m.Press();
+      });
+    });
+    return b;
+  }
+
+  // A click toggles the widget whatever the model made of it: the widget shows the model's value
+  // again afterwards.
+  template <class Button>
+  static void pressed(FormHost& h, Button& m, QAbstractButton& b) {
+    RunShellEvent([&] {
+      hand_pressed_focus(h.form_, m, b);
+      m.Press();
+    });
+    h.mirror(m, Property::Value);
+  }
+
+  static QWidget* option_button(FormHost& h, Control& c) {
+    auto& o = static_cast<OptionButton&>(c);
+    QAbstractButton* b =
+        o.Style ? static_cast<QAbstractButton*>(new QPushButton(h.parent_widget_for(c)))
+                : new QRadioButton(h.parent_widget_for(c));
+    b->setCheckable(true);
+    b->setAutoExclusive(false);
+    connect(b, &QAbstractButton::clicked, b, [&h, &o, b] { pressed(h, o, *b); });
+    return b;
+  }
+
+  static QWidget* check_box(FormHost& h, Control& c) {
+    auto& k = static_cast<CheckBox&>(c);
+    auto* b = new QCheckBox(h.parent_widget_for(c));
+    connect(b, &QCheckBox::clicked, b, [&h, &k, b] { pressed(h, k, *b); });
+    return b;
+  }
+
+  static bool button_caption(Control& c, QAbstractButton& b, Property p) {
+    if (p != Property::Caption) return false;
+    b.setText(qs(static_cast<ButtonBase&>(c).Caption()));
+    return true;
+  }
+
+  static bool command_button_shown(FormHost&, Control& c, QAbstractButton& b, Property p) {
+    return button_caption(c, b, p);
+  }
+
+  static bool option_button_shown(FormHost&, Control& c, QAbstractButton& b, Property p) {
+    if (p != Property::Value) return button_caption(c, b, p);
+    b.setChecked(static_cast<OptionButton&>(c).Value());
+    return true;
+  }
+
+  static bool check_box_shown(FormHost&, Control& c, QCheckBox& b, Property p) {
+    if (p != Property::Value) return button_caption(c, b, p);
+    const int v = static_cast<CheckBox&>(c).Value();
+    b.setCheckState(v == 1 ? Qt::Checked : v == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+    return true;
+  }
+
+  // ---- lists
+
+  static QWidget* combo_box(FormHost& h, Control& c) {
+    auto& m = static_cast<ComboBox&>(c);
+    auto* b = new QComboBox(h.parent_widget_for(c));
+    b->setEditable(m.Style == 0);
+    if (m.DropDownItems > 0) b->setMaxVisibleItems(m.DropDownItems);
+    connect(b, qOverload<int>(&QComboBox::activated), b, [&h, &m](int i) {
+      if (!h.mirroring_) RunShellEvent([&] { m.SetListIndex(i); });
+    });
+    connect(b, &QComboBox::editTextChanged, b, [&h, &m](const QString& s) {
+      if (!h.mirroring_) RunShellEvent([&] { m.UserEdited(us(s)); });
+    });
+    return b;
+  }
+
+  static bool combo_box_shown(FormHost&, Control& c, QComboBox& b, Property p) {
+    auto& m = static_cast<ComboBox&>(c);
+    switch (p) {
+      case Property::Text:
+      case Property::Selection: break;
+      case Property::Items:
+        b.clear();
+        for (auto& s : m.Items()) b.addItem(qs(s));
+        if (m.DropDownItems > 0) b.setMaxVisibleItems(m.DropDownItems);
+        [[fallthrough]];
+      case Property::ListIndex: b.setCurrentIndex(m.ListIndex()); break;
+      default: return false;
+    }
+    if (b.isEditable()) b.setEditText(qs(m.Text()));
+    return true;
+  }
+
+  static QWidget* list_box(FormHost& h, Control& c) {
+    auto& m = static_cast<ListBox&>(c);
+    auto* l = new QListWidget(h.parent_widget_for(c));
+    connect(l, &QListWidget::currentRowChanged, l, [&h, &m](int i) {
+      if (!h.mirroring_) RunShellEvent([&] { m.SetListIndex(i); });
+    });
+    return l;
+  }
+
+  static bool list_box_shown(FormHost&, Control& c, QListWidget& l, Property p) {
+    auto& m = static_cast<ListBox&>(c);
+    switch (p) {
+      case Property::Items:
+        l.clear();
+        for (auto& s : m.Items()) l.addItem(qs(s));
+        [[fallthrough]];
+      case Property::ListIndex: l.setCurrentRow(m.ListIndex()); return true;
+      default: return false;
+    }
+  }
+
+  // ---- picture boxes
+
+  static QWidget* picture_box(FormHost& h, Control& c) {
+    return new PictureWidget(static_cast<PictureBox&>(c), h.parent_widget_for(c));
+  }
+
+  // A picture box without its persistent image is drawn again by its program at its new size.
+  static bool picture_box_shown(FormHost& h, Control& c, QWidget& w, Property p) {
+    if (p != Property::Geometry) return false;
+    place(h, c, w);
+    w.update();
+    auto& pb = static_cast<PictureBox&>(c);
+    if (!pb.surface().AutoRedraw() && pb.Paint) Events::Post(pb.Paint);
+    return true;
+  }
+
+  // ---- timers and menus: no widget of their own
+
+  static QWidget* timer(FormHost& h, Control& c) {
+    auto& t = static_cast<Timer&>(c);
+    auto* q = new QTimer(&h);
+    connect(q, &QTimer::timeout, q, [&t] { RunShellEvent([&] { t.Tick(); }); });
+    h.timers_[&c] = q;
+    h.mirror(c, Property::Interval);
+    return nullptr;
+  }
+
+  static bool timer_shown(FormHost& h, Control& c, QWidget*, Property) {
+    const auto it = h.timers_.find(&c);
+    if (it == h.timers_.end() || it->second == nullptr) return true;
+    auto& m = static_cast<Timer&>(c);
+    if (m.Enabled() && m.Interval() > 0) it->second->start(m.Interval());
+    else it->second->stop();
+    return true;
+  }
+
+  static QWidget* menu(FormHost&, Control&) { return nullptr; }  // built with the menu bar
+
+  static bool menu_shown(FormHost& h, Control& c, QWidget*, Property) {
+    auto& m = static_cast<Menu&>(c);
+    const auto it = h.menus_.find(&c);
+    if (it == h.menus_.end()) return true;
+    QAction* a = qobject_cast<QAction*>(it->second);
+    if (!a) a = static_cast<QMenu*>(it->second)->menuAction();
+    a->setText(qs(m.Caption()));
+    if (m.Checked()) a->setCheckable(true);
+    a->setChecked(m.Checked());
+    a->setEnabled(m.Enabled());
+    a->setVisible(m.Visible());
+    return true;
+  }
+
+  // ---- the rest: grids, status bars, plain widgets
+
+  static QWidget* other(FormHost& h, Control& c) {
+    if (Grid* g = Grid::Of(c)) return h.build_grid(*g);
+    if (StatusBar* b = StatusBar::Of(c)) return h.build_status_bar(*b);
+    return new QWidget(h.parent_widget_for(c));
+  }
+
+  static bool other_shown(FormHost& h, Control& c, QWidget& w, Property p) {
+    if (StatusBar* b = StatusBar::Of(c)) return status_bar_shown(*b, w, p);
+    if (auto* t = qobject_cast<QTableWidget*>(&w); t && Grid::Of(c) != nullptr)
+      return grid_shown(h, *Grid::Of(c), *t, p);
+    return false;
+  }
+
+  static bool status_bar_shown(StatusBar& b, QWidget& w, Property p) {
+    if (p != Property::Text && p != Property::Font) return false;
+    auto* layout = static_cast<QHBoxLayout*>(w.layout());
+    while (layout->count() < b.PanelCount()) {
+      auto* label = new QLabel(&w);
+      label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+      layout->addWidget(label, 1);
+    }
+    for (int i = 0; i < layout->count(); ++i)
+      if (auto* label = qobject_cast<QLabel*>(layout->itemAt(i)->widget())) {
+        label->setVisible(i < b.PanelCount());
+        if (i < b.PanelCount()) label->setText(qs(b.PanelText(i + 1)));
+      }
+    return true;
+  }
+
+  static bool grid_shown(FormHost& h, Grid& g, QTableWidget& t, Property p) {
+    // A grid being filled (or hidden) is left alone: the table catches up when it is drawn.
+    const bool hidden = !g.Visible() || !g.Redraw();
+    const bool waits = p == Property::Items || p == Property::Text || p == Property::Other ||
+                       p == Property::Selection;
+    if (hidden && waits) {
+      h.stale_grids_.insert(&g);
+      return true;
+    }
+    switch (p) {
+      case Property::Items:
+        mirror_grid_cells(g, t);
+        mirror_grid_sizes(g, t);
+        return true;
+      case Property::Text:
+        if (QTableWidgetItem* item =
+                g.ChangedRow() >= 0 && t.rowCount() == g.Rows() && t.columnCount() == g.Cols()
+                    ? t.item(g.ChangedRow(), g.ChangedCol())
+                    : nullptr)
+          mirror_grid_cell(g, *item, g.ChangedRow(), g.ChangedCol());
+        else mirror_grid_cells(g, t);
+        return true;
+      case Property::Visible:
+        if (!hidden && h.stale_grids_.erase(&g) > 0) {
+          mirror_grid_cells(g, t);
+          mirror_grid_sizes(g, t);
+          if (g.Row() < t.rowCount() && g.Col() < t.columnCount())
+            t.setCurrentCell(g.Row(), g.Col());
+        }
+        if (!hidden) mirror_grid_bars(g, t);
+        t.setVisible(g.Visible());
+        return true;
+      case Property::Font:
+        if (g.HasFont()) t.setFont(MakeFont(g.Font()));
+        mirror_grid_sizes(g, t);
+        return true;
+      case Property::Other:
+        mirror_grid_sizes(g, t);
+        // The scroll bars count the scrolling rows and columns only.
+        if (grid_top_row(g, t) != g.TopRow() && g.TopRow() < t.rowCount())
+          t.verticalScrollBar()->setValue(g.TopRow() - g.FixedRows());
+        if (grid_left_col(g, t) != g.LeftCol() && g.LeftCol() < t.columnCount())
+          t.horizontalScrollBar()->setValue(g.LeftCol() - g.FixedCols());
+        return true;
+      case Property::Colors:
+        mirror_grid_cells(g, t);
+        mirror_grid_colours(g, t);
+        return true;
+      case Property::Selection:
+        if (g.Row() < t.rowCount() && g.Col() < t.columnCount()) t.setCurrentCell(g.Row(), g.Col());
+        return true;
+      default: return false;  // geometry, enabling and the rest as for any control
+    }
+  }
+};
+
+const FormHost::Kinds::Row& FormHost::Kinds::of(ControlKind kind) {
+  // In the order of ControlKind.
+  static constexpr Row rows[] = {
+      {text_box, on<QWidget, text_box_shown>},
+      {label, on<QLabel, label_shown>},
+      {command_button, on<QAbstractButton, command_button_shown>},
+      {option_button, on<QAbstractButton, option_button_shown>},
+      {check_box, on<QCheckBox, check_box_shown>},
+      {frame, on<QGroupBox, frame_shown>},
+      {combo_box, on<QComboBox, combo_box_shown>},
+      {list_box, on<QListWidget, list_box_shown>},
+      {picture_box, on<QWidget, picture_box_shown>},
+      {timer, timer_shown},
+      {menu, menu_shown},
+      {other, on<QWidget, other_shown>},
+  };
+  static_assert(std::size(rows) == static_cast<std::size_t>(ControlKind::Other) + 1);
+  const auto i = static_cast<std::size_t>(kind);
+  VN_ASSERT(i < std::size(rows));
+  return rows[i];
+}
+
 void FormHost::build(Control& c) {
   if (widgets_.count(&c) || timers_.count(&c) || menus_.count(&c)) return;
   c.SetObserver(this);
-  QWidget* w = nullptr;
-  switch (c.Kind()) {
-    case ControlKind::TextBox: {
-      auto& t = static_cast<TextBox&>(c);
-      if (t.MultiLine()) {
-        auto* e = new QPlainTextEdit(parent_widget_for(c));
-        connect(e, &QPlainTextEdit::textChanged, e, [this, &t, e] {
-          if (mirroring_) return;
-          RunShellEvent([&] {
-            t.UserEdited(us(e->toPlainText()),
-                         char_index(e->toPlainText(), e->textCursor().position()));
-          });
-        });
-        w = e;
-      } else {
-        auto* e = new QLineEdit(parent_widget_for(c));
-        if (t.InputMethodOff) e->setAttribute(Qt::WA_InputMethodEnabled, false);
-        connect(e, &QLineEdit::textEdited, e, [this, &t, e](const QString& s) {
-          if (mirroring_) return;
-          RunShellEvent([&] { t.UserEdited(us(s), char_index(s, e->cursorPosition())); });
-        });
-        connect(e, &QLineEdit::cursorPositionChanged, e, [this, &t, e](int, int) {
-          if (mirroring_) return;
-          // Keep the model's caret where the user put it (no event).
-          QString s = e->text();
-          int start = e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
-          int len = e->hasSelectedText() ? e->selectedText().size() : 0;
-          int cs = char_index(s, start), cl = char_index(s, start + len) - cs;
-          bool saved = mirroring_;
-          mirroring_ = true;
-          RunShellEvent([&] {
-            t.SetSelStart(cs);
-            t.SetSelLength(cl);
-          });
-          mirroring_ = saved;
-        });
-        w = e;
-      }
-      break;
-    }
-    case ControlKind::Label:
-      w = new QLabel(parent_widget_for(c));
-      static_cast<QLabel*>(w)->setWordWrap(true);
-      static_cast<QLabel*>(w)->setTextFormat(Qt::PlainText);
-      break;
-    case ControlKind::CommandButton: {
-      auto* b = new QPushButton(parent_widget_for(c));
-      auto& m = static_cast<CommandButton&>(c);
-      b->setAutoDefault(false);
-      connect(b, &QPushButton::clicked, b, [this, &m, b] {
-        RunShellEvent([&] {
-          hand_pressed_focus(form_, m, *b);
-          m.Press();
-        });
-      });
-      w = b;
-      break;
-    }
-    case ControlKind::OptionButton: {
-      auto& o = static_cast<OptionButton&>(c);
-      QAbstractButton* b =
-          o.Style ? static_cast<QAbstractButton*>(new QPushButton(parent_widget_for(c)))
-                  : new QRadioButton(parent_widget_for(c));
-      b->setCheckable(true);
-      b->setAutoExclusive(false);
-      connect(b, &QAbstractButton::clicked, b, [this, &o, b] {
-        RunShellEvent([&] {
-          hand_pressed_focus(form_, o, *b);
-          o.Press();
-        });
-        mirroring_ = true;
-        b->setChecked(o.Value());
-        mirroring_ = false;
-      });
-      w = b;
-      break;
-    }
-    case ControlKind::CheckBox: {
-      auto& k = static_cast<CheckBox&>(c);
-      auto* b = new QCheckBox(parent_widget_for(c));
-      connect(b, &QCheckBox::clicked, b, [this, &k, b] {
-        RunShellEvent([&] {
-          hand_pressed_focus(form_, k, *b);
-          k.Press();
-        });
-        mirroring_ = true;
-        b->setCheckState(k.Value() == 1   ? Qt::Checked
-                         : k.Value() == 2 ? Qt::PartiallyChecked
-                                          : Qt::Unchecked);
-        mirroring_ = false;
-      });
-      w = b;
-      break;
-    }
-    case ControlKind::Frame: w = new QGroupBox(parent_widget_for(c)); break;
-    case ControlKind::ComboBox: {
-      auto& m = static_cast<ComboBox&>(c);
-      auto* b = new QComboBox(parent_widget_for(c));
-      b->setEditable(m.Style == 0);
-      if (m.DropDownItems > 0) b->setMaxVisibleItems(m.DropDownItems);
-      connect(b, qOverload<int>(&QComboBox::activated), b, [this, &m](int i) {
-        if (!mirroring_) RunShellEvent([&] { m.SetListIndex(i); });
-      });
-      connect(b, &QComboBox::editTextChanged, b, [this, &m](const QString& s) {
-        if (!mirroring_) RunShellEvent([&] { m.UserEdited(us(s)); });
-      });
-      w = b;
-      break;
-    }
-    case ControlKind::ListBox: {
-      auto& m = static_cast<ListBox&>(c);
-      auto* l = new QListWidget(parent_widget_for(c));
-      connect(l, &QListWidget::currentRowChanged, l, [this, &m](int i) {
-        if (!mirroring_) RunShellEvent([&] { m.SetListIndex(i); });
-      });
-      w = l;
-      break;
-    }
-    case ControlKind::PictureBox:
-      w = new PictureWidget(static_cast<PictureBox&>(c), parent_widget_for(c));
-      break;
-    case ControlKind::Timer: {
-      auto& t = static_cast<Timer&>(c);
-      auto* q = new QTimer(this);
-      connect(q, &QTimer::timeout, q, [&t] { RunShellEvent([&] { t.Tick(); }); });
-      timers_[&c] = q;
-      mirror(c, Property::Interval);
-      return;
-    }
-    case ControlKind::Menu: return;  // built with the menu bar
-    case ControlKind::Other:
-      if (Grid* g = Grid::Of(c)) {
-        w = build_grid(*g);
-        break;
-      }
-      if (StatusBar* b = StatusBar::Of(c)) {
-        w = build_status_bar(*b);
-        break;
-      }
-      w = new QWidget(parent_widget_for(c));
-      break;
-  }
+  QWidget* w = Kinds::of(c.Kind()).build(*this, c);
+  if (w == nullptr) return;  // a timer or a menu
   widgets_[&c] = w;
   controls_[w] = &c;
   w->installEventFilter(this);
@@ -645,10 +947,8 @@ bool FormHost::grid_mouse(Grid& g, QObject* viewport, QEvent* e) {
         const QTableWidgetSelectionRange& s = ranges.front();
         const int rs = r == s.topRow() ? s.bottomRow() : s.topRow();
         const int cs = c == s.leftColumn() ? s.rightColumn() : s.leftColumn();
-        const bool saved = mirroring_;
-        mirroring_ = true;
+        const ScopedSet mirroring(mirroring_, true);
         if (rs >= 0 && rs < g.Rows() && cs >= 0 && cs < g.Cols()) g.SetSelection(r, c, rs, cs);
-        mirroring_ = saved;
       }
     }
     if (g.MouseUp) Events::Run([&] { g.MouseUp(button, shift, x, y); });
@@ -737,230 +1037,11 @@ void FormHost::PropertyChanged(Control& c, Property p) {
 }
 
 void FormHost::mirror(Control& c, Property p) {
-  bool saved = mirroring_;
-  mirroring_ = true;
-  if (c.Kind() == ControlKind::Timer) {
-    if (QTimer* t = timers_[&c]) {
-      auto& m = static_cast<Timer&>(c);
-      if (m.Enabled() && m.Interval() > 0) t->start(m.Interval());
-      else t->stop();
-    }
-    mirroring_ = saved;
-    return;
-  }
-  if (c.Kind() == ControlKind::Menu) {
-    auto& m = static_cast<Menu&>(c);
-    auto it = menus_.find(&c);
-    if (it != menus_.end()) {
-      QAction* a = qobject_cast<QAction*>(it->second);
-      if (!a) a = static_cast<QMenu*>(it->second)->menuAction();
-      a->setText(qs(m.Caption()));
-      if (m.Checked()) a->setCheckable(true);
-      a->setChecked(m.Checked());
-      a->setEnabled(m.Enabled());
-      a->setVisible(m.Visible());
-    }
-    mirroring_ = saved;
-    return;
-  }
+  // The widgets' own signals of a change shown here are not the user's.
+  const ScopedSet mirroring(mirroring_, true);
   QWidget* w = WidgetOf(c);
-  if (!w) {
-    mirroring_ = saved;
-    return;
-  }
-  if (StatusBar* b = StatusBar::Of(c); b && (p == Property::Text || p == Property::Font)) {
-    auto* layout = static_cast<QHBoxLayout*>(w->layout());
-    while (layout->count() < b->PanelCount()) {
-      auto* label = new QLabel(w);
-      label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-      layout->addWidget(label, 1);
-    }
-    for (int i = 0; i < layout->count(); ++i)
-      if (auto* label = qobject_cast<QLabel*>(layout->itemAt(i)->widget())) {
-        label->setVisible(i < b->PanelCount());
-        if (i < b->PanelCount()) label->setText(qs(b->PanelText(i + 1)));
-      }
-    mirroring_ = saved;
-    return;
-  }
-  if (auto* t = qobject_cast<QTableWidget*>(w); t && Grid::Of(c) != nullptr) {
-    auto& g = *Grid::Of(c);
-    bool done = true;
-    // A grid being filled (or hidden) is left alone: the table catches up when it is drawn.
-    const bool hidden = !g.Visible() || !g.Redraw();
-    switch (p) {
-      case Property::Items:
-        if (hidden) {
-          stale_grids_.insert(&g);
-          break;
-        }
-        mirror_grid_cells(g, *t);
-        mirror_grid_sizes(g, *t);
-        break;
-      case Property::Text:
-        if (hidden) {
-          stale_grids_.insert(&g);
-        } else if (QTableWidgetItem* item = g.ChangedRow() >= 0 && t->rowCount() == g.Rows() &&
-                                                    t->columnCount() == g.Cols()
-                                                ? t->item(g.ChangedRow(), g.ChangedCol())
-                                                : nullptr) {
-          mirror_grid_cell(g, *item, g.ChangedRow(), g.ChangedCol());
-        } else {
-          mirror_grid_cells(g, *t);
-        }
-        break;
-      case Property::Visible:
-        if (!hidden && stale_grids_.erase(&g) > 0) {
-          mirror_grid_cells(g, *t);
-          mirror_grid_sizes(g, *t);
-          if (g.Row() < t->rowCount() && g.Col() < t->columnCount())
-            t->setCurrentCell(g.Row(), g.Col());
-        }
-        if (!hidden) mirror_grid_bars(g, *t);
-        w->setVisible(c.Visible());
-        break;
-      case Property::Font:
-        if (g.HasFont()) t->setFont(MakeFont(g.Font()));
-        mirror_grid_sizes(g, *t);
-        break;
-      case Property::Other:
-        if (hidden) {
-          stale_grids_.insert(&g);
-          break;
-        }
-        mirror_grid_sizes(g, *t);
-        // The scroll bars count the scrolling rows and columns only.
-        if (grid_top_row(g, *t) != g.TopRow() && g.TopRow() < t->rowCount())
-          t->verticalScrollBar()->setValue(g.TopRow() - g.FixedRows());
-        if (grid_left_col(g, *t) != g.LeftCol() && g.LeftCol() < t->columnCount())
-          t->horizontalScrollBar()->setValue(g.LeftCol() - g.FixedCols());
-        break;
-      case Property::Colors:
-        mirror_grid_cells(g, *t);
-        mirror_grid_colours(g, *t);
-        break;
-      case Property::Selection:
-        if (hidden) {
-          stale_grids_.insert(&g);
-          break;
-        }
-        if (g.Row() < t->rowCount() && g.Col() < t->columnCount())
-          t->setCurrentCell(g.Row(), g.Col());
-        break;
-      default: done = false; break;  // geometry, visibility and the rest as for any control
-    }
-    if (done) {
-      mirroring_ = saved;
-      return;
-    }
-  }
-  switch (p) {
-    case Property::Geometry:
-      if (w->parentWidget() != parent_widget_for(c)) w->setParent(parent_widget_for(c));
-      w->setGeometry(c.Left(), c.Top(), c.Width(), c.Height());
-      if (c.Kind() == ControlKind::PictureBox) {
-        w->update();
-        auto& pb = static_cast<PictureBox&>(c);
-        if (!pb.surface().AutoRedraw() && pb.Paint) Events::Post(pb.Paint);
-      }
-      break;
-    case Property::Visible: w->setVisible(c.Visible()); break;
-    case Property::Enabled: w->setEnabled(c.Enabled()); break;
-    case Property::ToolTip: w->setToolTip(qs(c.ToolTipText())); break;
-    case Property::Font:
-      if (c.HasFont()) {
-        QFont f = MakeFont(c.Font());
-        f.setStyleStrategy(QFont::PreferDefault);
-        if (auto* l = qobject_cast<QLabel*>(w)) SetLabelFont(*l, f);
-        else w->setFont(f);
-      }
-      break;
-    case Property::Colors:
-      if (c.HasColors()) {
-        QPalette pal = w->palette();
-        for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
-          pal.setColor(role, ToQColor(c.BackColor()));
-        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-          pal.setColor(role, ToQColor(c.ForeColor()));
-        w->setPalette(pal);
-        w->setAutoFillBackground(true);
-      }
-      break;
-    case Property::Caption:
-      if (auto* b = qobject_cast<QAbstractButton*>(w))
-        b->setText(qs(static_cast<ButtonBase&>(c).Caption()));
-      else if (auto* g = qobject_cast<QGroupBox*>(w))
-        g->setTitle(qs(static_cast<Frame&>(c).Caption()));
-      else if (auto* l = qobject_cast<QLabel*>(w)) {
-        auto& lab = static_cast<Label&>(c);
-        l->setText(qs(lab.Caption()));
-        l->setAlignment(lab.Alignment == 1   ? Qt::AlignRight
-                        : lab.Alignment == 2 ? Qt::AlignHCenter
-                                             : Qt::AlignLeft);
-      }
-      break;
-    case Property::Text:
-    case Property::Selection:
-      if (c.Kind() == ControlKind::TextBox) {
-        auto& t = static_cast<TextBox&>(c);
-        QString s = qs(t.Text());
-        if (auto* e = qobject_cast<QLineEdit*>(w)) {
-          if (e->text() != s) e->setText(s);
-          e->setReadOnly(t.Locked());
-          int a = utf16_offset(s, t.SelStart()), b = utf16_offset(s, t.SelStart() + t.SelLength());
-          if (b > a) e->setSelection(a, b - a);
-          else e->setCursorPosition(a);
-        } else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) {
-          if (pe->toPlainText() != s) pe->setPlainText(s);
-          pe->setReadOnly(t.Locked());
-          QTextCursor cur = pe->textCursor();
-          cur.setPosition(utf16_offset(s, t.SelStart()));
-          cur.setPosition(utf16_offset(s, t.SelStart() + t.SelLength()), QTextCursor::KeepAnchor);
-          pe->setTextCursor(cur);
-        }
-      } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
-        if (cb->isEditable()) cb->setEditText(qs(static_cast<ComboBox&>(c).Text()));
-      }
-      break;
-    case Property::Value:
-      if (c.Kind() == ControlKind::OptionButton)
-        static_cast<QAbstractButton*>(w)->setChecked(static_cast<OptionButton&>(c).Value());
-      else if (c.Kind() == ControlKind::CheckBox) {
-        int v = static_cast<CheckBox&>(c).Value();
-        static_cast<QCheckBox*>(w)->setCheckState(v == 1   ? Qt::Checked
-                                                  : v == 2 ? Qt::PartiallyChecked
-                                                           : Qt::Unchecked);
-      }
-      break;
-    case Property::Items:
-    case Property::ListIndex: {
-      // Every control is told of every property once when its window is built.
-      if (c.Kind() != ControlKind::ComboBox && c.Kind() != ControlKind::ListBox) break;
-      auto& l = static_cast<ListBase&>(c);
-      if (auto* cb = qobject_cast<QComboBox*>(w)) {
-        if (p == Property::Items) {
-          cb->clear();
-          for (auto& s : l.Items()) cb->addItem(qs(s));
-          const int shown = static_cast<ComboBox&>(c).DropDownItems;
-          if (shown > 0) cb->setMaxVisibleItems(shown);
-        }
-        cb->setCurrentIndex(l.ListIndex());
-        if (cb->isEditable()) cb->setEditText(qs(static_cast<ComboBox&>(c).Text()));
-      } else if (auto* lw = qobject_cast<QListWidget*>(w)) {
-        if (p == Property::Items) {
-          lw->clear();
-          for (auto& s : l.Items()) lw->addItem(qs(s));
-        }
-        lw->setCurrentRow(l.ListIndex());
-      }
-      break;
-    }
-    case Property::Focus: break;
-    default: break;
-  }
-  if (p == Property::Caption || p == Property::Geometry)
-    if (auto* l = qobject_cast<QLabel*>(w)) FitLabelText(*l);
-  mirroring_ = saved;
+  if (Kinds::of(c.Kind()).mirror(*this, c, w, p)) return;
+  if (w != nullptr) Kinds::any(*this, c, *w, p);
 }
 
 void FormHost::FormChanged(Form& f, Property p) {

@@ -72,7 +72,7 @@ class FormHost : public QWidget, public FormObserver, public ControlObserver {
   bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
-  struct Built;
+  struct Kinds;  // each control kind's build and mirror
   void build(Control& c);
   QWidget* build_grid(Grid& g);
   QWidget* build_status_bar(StatusBar& b);

@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,22 @@ TEST_F(FormHostTest, TypingUpdatesTheModelAndModelChangesShow) {
   EXPECT_FALSE(w(s.button)->isVisible());
   s.box->Move(20, 30, 100, 22);
   EXPECT_EQ(w(s.box)->geometry(), QRect(20, 30, 100, 22));
+}
+
+// A change the host mirrors can fail half-way: here the picture box's repaint, run as its new
+// place is shown, throws. The host must not stay deaf afterwards: the user's next edit reaches
+// the model, and the model's next change shows.
+TEST_F(FormHostTest, AMirroredChangeThatFailsLeavesTheNextEditReachingTheModel) {
+  s.pic->Paint = [] { throw std::logic_error("repaint failed"); };
+  EXPECT_THROW(s.pic->Move(250, 20, 301, 201), std::logic_error);
+  s.pic->Paint = nullptr;
+  EXPECT_EQ(w(s.pic)->geometry(), QRect(250, 20, 301, 201));
+
+  s.box->SetFocus();
+  QTest::keyClicks(w(s.box), "7");
+  EXPECT_EQ(s.box->Text(), "7");
+  s.box->SetText("12");
+  EXPECT_EQ(static_cast<QLineEdit*>(w(s.box))->text(), "12");
 }
 
 TEST_F(FormHostTest, OptionClicksAreExclusiveAndArrowKeysDoNotMoveTheFocus) {

@@ -10,25 +10,27 @@
 namespace vn {
 
 // Holds `var` at `value` for the scope (or only keeps it, without a value), then puts back the
-// value it had at the start, whatever the scope wrote into it meanwhile.
+// value it had at the start, whatever the scope wrote into it meanwhile. With an `after` value
+// the variable ends at that one instead (a mode whose resting value is fixed, not the last one).
 template <class T>
 class [[nodiscard]] ScopedSet {
  public:
-  ScopedSet(T& var, std::type_identity_t<T> value) : var_(var), old_(var) {
+  ScopedSet(T& var, std::type_identity_t<T> value) : var_(var), back_(var) {
     var_ = std::move(value);
   }
-  explicit ScopedSet(T& var) : var_(var), old_(var) {}
-  ~ScopedSet() { var_ = std::move(old_); }
-
-  // The value put back at the end of the scope.
-  const T& old() const { return old_; }
+  ScopedSet(T& var, std::type_identity_t<T> value, std::type_identity_t<T> after)
+      : var_(var), back_(std::move(after)) {
+    var_ = std::move(value);
+  }
+  explicit ScopedSet(T& var) : var_(var), back_(var) {}
+  ~ScopedSet() { var_ = std::move(back_); }
 
   ScopedSet(const ScopedSet&) = delete;
   ScopedSet& operator=(const ScopedSet&) = delete;
 
  private:
   T& var_;
-  T old_;
+  T back_;  // the value the variable ends at
 };
 
 // A count of the scopes open at once (a handler depth, a busy count): one more for this scope.

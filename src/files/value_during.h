@@ -5,6 +5,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "base/scoped_set.h"
+
 namespace vn {
 
 // Runs `step` with `var` set to `during`; afterwards `var` is `after`, whether the step returned
@@ -12,14 +14,8 @@ namespace vn {
 template <class T, class Step>
 void RunWithValue(T& var, std::type_identity_t<T> during, std::type_identity_t<T> after,
                   Step&& step) {
-  var = std::move(during);
-  try {
-    step();
-  } catch (...) {
-    var = after;
-    throw;
-  }
-  var = std::move(after);
+  const ScopedSet passing(var, std::move(during), std::move(after));
+  step();
 }
 
 }  // namespace vn

@@ -8,6 +8,7 @@
 #include "base/color.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
+#include "base/scoped_set.h"
 #include "nc/nc_path.h"
 #include "nest/manual_placement.h"
 #include "nest/nesting.h"
@@ -301,11 +302,7 @@ void NestLoopKrick(Form1& f) {
 }
 
 BlockFlow nesting_click(Form1& f, MouseDownPress& p) {
-  struct KeptMachine {
-    Form1& f;
-    std::uint8_t code;
-    ~KeptMachine() { f.NcKishu = code; }
-  } kept{f, f.NcKishu};
+  const ScopedSet kept_machine(f.NcKishu);
   if (IsClockwiseMachine(f.NcKishu)) f.NcKishu = NcKishu::Mitsubishi;
   NestKrick(f, p.X, p.Y, p.Button == kRightButton, p.Button == kLeftButton,
             p.Button == kMiddleButton);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/cp932.h"
+#include "base/scoped_set.h"
 #include "platform/error_trap.h"
 
 namespace vn {
@@ -19,12 +20,6 @@ std::deque<Handler>& queue() {
   static std::deque<Handler> q;
   return q;
 }
-
-// Keeps the handler depth right when a handler throws.
-struct DepthGuard {
-  DepthGuard() { ++g_depth; }
-  ~DepthGuard() { --g_depth; }
-};
 
 void show_out_of_memory() {
   ShowRunTimeErrorBox(RuntimeError(kErrOutOfMemory, ErrorDescription(kErrOutOfMemory)));
@@ -65,7 +60,7 @@ bool replace(T& field, const T& value) {
 void Events::Run(const Handler& h) {
   const bool outermost = g_depth == 0;
   try {
-    DepthGuard guard;
+    const ScopedCount depth(g_depth);  // right again when the handler throws
     if (h) h();
   } catch (const RuntimeError& e) {
     // A nested handler's error goes on to the handler that raised the event; the outermost
@@ -90,19 +85,13 @@ void Events::Post(Handler h) {
 bool Events::Running() { return g_depth > 0; }
 
 void Events::RunModal(const Handler& h) {
-  const int depth = g_depth;
   std::deque<Handler> waiting;
   waiting.swap(queue());
-  struct Restore {
-    int depth;
-    std::deque<Handler>& waiting;
-    ~Restore() {
-      g_depth = depth;
-      // Whatever the modal window left queued runs before the interrupted handlers' events.
-      for (auto& e : waiting) queue().push_back(std::move(e));
-    }
-  } restore{depth, waiting};
-  g_depth = 0;
+  // Whatever the modal window left queued runs before the interrupted handlers' events.
+  const ScopeExit requeue([&waiting] {
+    for (auto& e : waiting) queue().push_back(std::move(e));
+  });
+  const ScopedSet modal_depth(g_depth, 0);
   try {
     if (h) h();
   } catch (const RuntimeError& e) {
@@ -119,7 +108,7 @@ void Events::Drain() {
     Handler h = std::move(queue().front());
     queue().pop_front();
     try {
-      DepthGuard guard;
+      const ScopedCount depth(g_depth);  // right again when the handler throws
       h();
     } catch (const RuntimeError& e) {
       // One failing queued event shows its box; the ones after it still run.
@@ -583,12 +572,7 @@ int Form::DispatchKeyDown(int key_code, int shift) {
 
 int Form::DispatchKeyUp(int key_code, int shift, bool auto_repeat) {
   // The flag holds while this release's handlers run, and is put back even if one throws.
-  struct RepeatScope {
-    bool& flag;
-    bool outer;
-    ~RepeatScope() { flag = outer; }
-  } scope{key_auto_repeat_, key_auto_repeat_};
-  key_auto_repeat_ = auto_repeat;
+  const ScopedSet repeat(key_auto_repeat_, auto_repeat);
   key_down_target_ = nullptr;
   Events::Run([&] {
     if (KeyPreview && KeyUp) KeyUp(key_code, shift);

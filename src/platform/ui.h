@@ -151,4 +151,22 @@ class Ui {
   virtual void EndProgram() = 0;
 };
 
+// The hourglass for a scope: on from here, off however the scope ends (a refusal's early
+// return, a run-time error on its way to the trap). Without a Ui (a test that gives none) it does
+// nothing.
+class [[nodiscard]] BusyCursor {
+ public:
+  explicit BusyCursor(Ui* ui) : ui_(ui) {
+    if (ui_ != nullptr) ui_->SetBusyCursor(true);
+  }
+  ~BusyCursor() {
+    if (ui_ != nullptr) ui_->SetBusyCursor(false);
+  }
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
+
+ private:
+  Ui* ui_;
+};
+
 }  // namespace vn

@@ -1,6 +1,7 @@
 #include "solid/projection.h"
 
 #include "base/numeric.h"
+#include "base/scoped_set.h"
 #include "model/geometry.h"
 #include "model/primitives.h"
 #include "model/stores.h"
@@ -33,23 +34,12 @@ void SetPreviewLineSink(PreviewLineSink sink, void* ctx) {
 }
 
 void Block0PreviewPrint(Form1& f, PreviewLineSink sink, void* ctx) {
-  struct Restore {
-    Form1& f;
-    std::int16_t preview = f.PreviewChu;
-    PreviewLineSink sink = g_preview_sink;
-    void* ctx = g_preview_ctx;
-    // The drawing's pen is left as it was: a preview changes nothing of the drawing.
-    std::int32_t colour = f.PenIro;
-    double x1 = f.PenX1, y1 = f.PenY1, x2 = f.PenX2, y2 = f.PenY2;
-    ~Restore() {
-      f.PreviewChu = preview;
-      SetPreviewLineSink(sink, ctx);
-      f.PenIro = colour;
-      f.PenX1 = x1, f.PenY1 = y1, f.PenX2 = x2, f.PenY2 = y2;
-    }
-  } restore{f};
-  SetPreviewLineSink(sink, ctx);
-  f.PreviewChu = -1;
+  // The drawing's pen is left as it was: a preview changes nothing of the drawing.
+  const ScopedSet kept_colour(f.PenIro);
+  const ScopedSet kept_x1(f.PenX1), kept_y1(f.PenY1), kept_x2(f.PenX2), kept_y2(f.PenY2);
+  const ScopedSet to_sink(g_preview_sink, sink);
+  const ScopedSet to_ctx(g_preview_ctx, ctx);
+  const ScopedSet previewing(f.PreviewChu, -1);
   BLOCK0DRAW(f, 0);
 }
 

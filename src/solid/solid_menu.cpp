@@ -32,10 +32,6 @@ void status(Form1& f, const char* text) {
   if (f.lblStatus != nullptr) f.lblStatus->SetCaption(text);
 }
 
-void busy(Form1& f, bool on) {
-  if (f.ui != nullptr) f.ui->SetBusyCursor(on);
-}
-
 void arm_cut(Form1& f) {
   focus_optclear(f);
   Text1Kakudai(f);
@@ -73,12 +69,13 @@ void sketch(Form1& f) {
   if (NoSolidMeasured(f)) return;
   Text1Kakudai(f);
   status(f, "見取り図描画開始");
-  busy(f, true);
-  for (int n = 1; n <= 100; ++n) {
-    const Block3DRecord& b = f.Block3DTable[n];
-    if (b.Joutai == 1) Mitorizu3DPrint(f, n, b.Iro);
+  {
+    const BusyCursor hourglass(f.ui);
+    for (int n = 1; n <= 100; ++n) {
+      const Block3DRecord& b = f.Block3DTable[n];
+      if (b.Joutai == 1) Mitorizu3DPrint(f, n, b.Iro);
+    }
   }
-  busy(f, false);
   status(f, "見取り図描画終了");
 }
 

@@ -42,7 +42,6 @@ TEST(ScopedSet, NestedScopesUnwindInTurnAndAKeptValueComesBackWhateverWasWritten
     {
       const ScopedSet inner(mode, 9);
       EXPECT_EQ(mode, 9);
-      EXPECT_EQ(inner.old(), 7);
       const ScopedSet kept(caption);
       caption = "changed inside";
     }
@@ -58,6 +57,22 @@ TEST(ScopedSet, NestedScopesUnwindInTurnAndAKeptValueComesBackWhateverWasWritten
     EXPECT_EQ(caption, "first");
   }
   EXPECT_EQ(mode, 3);
+}
+
+// A mode with a fixed resting value ends there, whatever it was before and however the scope
+// ends.
+TEST(ScopedSet, AnAfterValueIsWhereTheVariableEndsInsteadOfTheOldOne) {
+  for (bool fails : {false, true}) {
+    int mode = 5, seen = 0;
+    try {
+      const ScopedSet writing(mode, 1, 0);
+      seen = mode;
+      if (fails) throw std::runtime_error("write failed");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(seen, 1);
+    EXPECT_EQ(mode, 0) << fails;
+  }
 }
 
 TEST(ScopedCount, CountsTheOpenScopesThroughNestingAndExceptions) {

@@ -710,15 +710,7 @@ bool DxfYomikomi(Form1& f) {
   const std::string_view data = file->data();
 
   // The hourglass while the file is read; there is no cancel.
-  struct Busy {
-    Ui* ui;
-    explicit Busy(Ui* u) : ui(u) {
-      if (ui) ui->SetBusyCursor(true);
-    }
-    ~Busy() {
-      if (ui) ui->SetBusyCursor(false);
-    }
-  } busy(f.ui);
+  const BusyCursor busy(f.ui);
 
   // The stores grow the columns a block at a time; whatever ends the read, they end at the
   // tables' bounds.

@@ -81,9 +81,10 @@ BlockFlow nc_semi_block(Form1& f, MouseDownPress& p) {
   SenhozonClear(f);
   LoopStockClear(f);
   if (p.Button == kLeftButton) {
-    if (f.ui) f.ui->SetBusyCursor(true);
-    NcKrick(f, p.X, p.Y);
-    if (f.ui) f.ui->SetBusyCursor(false);
+    {
+      const BusyCursor hourglass(f.ui);
+      NcKrick(f, p.X, p.Y);
+    }
     f.LoopKazu = 0;
     NcJikanHyouji(f);
   } else if (p.Button == kMiddleButton) {

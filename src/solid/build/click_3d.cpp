@@ -145,9 +145,8 @@ void polygon(Form1& f) {
   b.Joutai = 1;
   f.Text1->SetText("計算中");
   if (n + 1 < kFaceDivisionMaxVertices) {
-    busy(f, true);
+    const BusyCursor hourglass(f.ui);
     MenBunkatu(f, 0);
-    busy(f, false);
   }
   f.PenIro = f.GenzaiIro;
   BLOCK0DRAW(f, 0);
@@ -264,9 +263,10 @@ bool from_points(Form1& f, float x, float y, bool right, bool left) {
       if (f.Senhozon3D[2] != 0) {
         Senhozon3DClear(f);
       } else if (f.Senhozon3D[1] != 0) {
-        busy(f, true);
-        Pipe3DSetuzoku(f);
-        busy(f, false);
+        {
+          const BusyCursor hourglass(f.ui);
+          Pipe3DSetuzoku(f);
+        }
         Senhozon3DClear(f);
       } else if (f.Senhozon3D[0] != 0) {
         f.Text1->SetText("もう一つのパイプをクリックせよ");

@@ -340,10 +340,9 @@ void LoopRittaiSakusei(Form1& f) {
   if (kata == 1) {
     f.Text1->SetText("計算中");
     if (n < kFaceDivisionMaxVertices) {
-      if (f.ui != nullptr) f.ui->SetBusyCursor(true);
+      const BusyCursor hourglass(f.ui);
       MenBunkatu(f, 0);
       f.Text1->SetText("");
-      if (f.ui != nullptr) f.ui->SetBusyCursor(false);
     }
   }
   LoopZukeiWhite(f);

@@ -285,18 +285,8 @@ bool listed_pattern(int k1, int k2) {
   return false;
 }
 
-struct Busy {
-  Form1& f;
-  explicit Busy(Form1& form) : f(form) {
-    if (f.ui != nullptr) f.ui->SetBusyCursor(true);
-  }
-  ~Busy() {
-    if (f.ui != nullptr) f.ui->SetBusyCursor(false);
-  }
-};
-
 void pipe_cut(Form1& f) {
-  Busy busy(f);
+  const BusyCursor busy(f.ui);
   Cut c;
   c.pipe = f.Senhozon3D[0];
   const int face = f.Senhozon3D[1];

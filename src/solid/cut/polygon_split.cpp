@@ -1,10 +1,10 @@
 // The split of a plate in two along the face of a flat polygon.
 #include <cmath>
-#include <exception>
 #include <string>
 #include <vector>
 
 #include "base/runtime_error.h"
+#include "base/scoped_set.h"
 #include "kernel/flat_outline.h"
 #include "platform/controls.h"
 #include "platform/ui.h"
@@ -159,24 +159,17 @@ void busy(Form1& f, bool on) {
   if (f.ui != nullptr) f.ui->SetBusyCursor(on);
 }
 
-void refuse(Form1& f, const char* why) {
+// False, with the reason shown, when the face does not cut the polygon.
+bool refuse(Form1& f, const char* why) {
   f.Text1->SetText(why);
-  busy(f, false);
+  return false;
 }
 
-}  // namespace
-
-void Takakukei3DBunkatu(Form1& f) {
+// Cuts polygon a by face b into the two work pieces, under the busy cursor and its status; they
+// go however the cut ends (a refusal, or a run-time error on its way to the caller's trap).
+bool cut_into_pieces(Form1& f, int a, int b) {
   busy(f, true);
-  // A run-time error leaves through the caller's trap: the busy cursor and the status go with it.
-  struct OffOnError {
-    Form1& f;
-    int errors = std::uncaught_exceptions();
-    ~OffOnError() {
-      if (std::uncaught_exceptions() > errors) busy(f, false);
-    }
-  } off_on_error{f};
-  const int a = f.Senhozon3D[0], b = f.Senhozon3D[1];
+  const ScopeExit idle([&f] { busy(f, false); });
   const int m = f.Block3DTable[a].ChoutenKazu, k = f.Block3DTable[b].ChoutenKazu;
   Senhozon3DClear(f);
   SenhozonClear(f);
@@ -197,7 +190,14 @@ void Takakukei3DBunkatu(Form1& f) {
   }
   if (!share_hole(f, a, first.point[1], first.point[2]))
     return refuse(f, "切断面が穴を横切っています");
-  busy(f, false);
+  return true;
+}
+
+}  // namespace
+
+void Takakukei3DBunkatu(Form1& f) {
+  const int a = f.Senhozon3D[0], b = f.Senhozon3D[1];
+  if (!cut_into_pieces(f, a, b)) return;
 
   const int pieces[2] = {kPiece1, kPiece2};
   int made[2] = {};

@@ -46,10 +46,6 @@ void status(Form1& f, const char* text) {
   if (f.lblStatus != nullptr) f.lblStatus->SetCaption(text);
 }
 
-void busy(Form1& f, bool on) {
-  if (f.ui != nullptr) f.ui->SetBusyCursor(on);
-}
-
 // The segment `from` -> `to` of block n against the offset face of side i: when the face's plane
 // is met on the ray from `from` through `to`, `to` moves there. True when it moved.
 bool trim_to_face(Form1& f, int n, int i, int from, int to) {
@@ -178,19 +174,20 @@ void Ensui3DRenketu(Form1& f) {
     return;
   }
   status(f, "計算中");
-  busy(f, true);
-  f.Block3DTable[s].Joutai = 2;
-  f.Block3DTable[p].Joutai = 2;
-  f.Sentak3DHyoujiJoutai = 1;
-  Senstock3D200(f);
-  Ensui3DSakusei(f, n, s, p);
-  if (BoxNumber(f.Texty) != 0) {
-    Ensui3DKadoAwase(f, n);
-    Ensui3DItaatuTen(f, n);
-    Ensui3DKakouTen(f, n);
+  {
+    const BusyCursor hourglass(f.ui);
+    f.Block3DTable[s].Joutai = 2;
+    f.Block3DTable[p].Joutai = 2;
+    f.Sentak3DHyoujiJoutai = 1;
+    Senstock3D200(f);
+    Ensui3DSakusei(f, n, s, p);
+    if (BoxNumber(f.Texty) != 0) {
+      Ensui3DKadoAwase(f, n);
+      Ensui3DItaatuTen(f, n);
+      Ensui3DKakouTen(f, n);
+    }
+    status(f, "");
   }
-  status(f, "");
-  busy(f, false);
   SenhozonClear(f);
   f.Block3DTable[n].Joutai = 3;
   f.Shinki3DHyoujiJoutai = 1;

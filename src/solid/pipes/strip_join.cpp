@@ -29,10 +29,6 @@ constexpr int kMaxRing = 998;
 constexpr int kMaxThickRing = 255;
 constexpr int kPipe = 5, kChain = 3;
 
-void busy(Form1& f, bool on) {
-  if (f.ui != nullptr) f.ui->SetBusyCursor(on);
-}
-
 // The figure's centre: a chain's slot 1999, a pipe's ring centre (slot 1999 or 2000) when it
 // keeps a centre line; false when it keeps none.
 bool centre_of(const Block3DRecord& b, bool ring2, Vec3& c) {
@@ -155,7 +151,7 @@ void Block3DRenketu(Form1& f, int a, int b) {
     f.Text1->SetText("ブロックの数が１００を越えました。");
     return;
   }
-  busy(f, true);
+  const BusyCursor hourglass(f.ui);
   bool built = Block3DRenketuSakusei(f, n, kFirstPrepared, kSecondPrepared);
   if (built && thick) {
     if (const OffsetFault fault = Block3DMenSet(f, n); fault != OffsetFault::None) {
@@ -167,7 +163,6 @@ void Block3DRenketu(Form1& f, int a, int b) {
   }
   if (!built) {
     f.Block3DTable[n] = f.Block3DTable[kBlock3DUpper];
-    busy(f, false);
     return;
   }
   // The joined figures are replaced by the strip solid: a chain is consumed, a pipe only has
@@ -180,7 +175,6 @@ void Block3DRenketu(Form1& f, int a, int b) {
   f.Block3DTable[n].Joutai = 3;
   f.Shinki3DHyoujiJoutai = 1;
   BLOCK0DRAW(f, static_cast<std::uint8_t>(n));
-  busy(f, false);
 }
 
 }  // namespace vn

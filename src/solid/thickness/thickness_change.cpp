@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/numeric.h"
+#include "base/scoped_set.h"
 #include "platform/controls.h"
 #include "platform/error_trap.h"
 #include "platform/ui.h"
@@ -178,6 +179,7 @@ void Itaatu3DHenkou(Form1& f, int n) {
     return;
   }
   busy(f, "変換中", true);
+  const ScopeExit idle([&f] { busy(f, "", false); });
   const ThicknessResult r = itaatuhenkou3dsub(f, n, m);
   if (r == ThicknessResult::Done) {
     IdouSentak3DCancel(f);
@@ -201,7 +203,6 @@ void Itaatu3DHenkou(Form1& f, int n) {
       default: value_keys::prompt(f, "板厚を変更できませんでした"); break;
     }
   }
-  busy(f, "", false);
 }
 
 }  // namespace vn

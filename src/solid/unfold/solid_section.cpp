@@ -4,6 +4,7 @@
 #include "solid/unfold/solid_section.h"
 
 #include "base/color.h"
+#include "base/scoped_set.h"
 #include "kernel/transform.h"
 #include "platform/controls.h"
 #include "platform/ui.h"
@@ -232,6 +233,7 @@ void Danmen3DSakusei(Form1& f) {
   k.Men3DTenKazu = static_cast<std::int16_t>(m);
 
   busy(f, "描画中", true);
+  const ScopeExit idle([&f] { busy(f, "", false); });
   Groopkk2000PastPending(f);
   // The crossings lie in block 110 over a copy of the plate, from slot 91 on, so on a plate of
   // more corners they cover some of its corners: the levelling turn reads the last corner from
@@ -254,7 +256,6 @@ void Danmen3DSakusei(Form1& f) {
   f.PenIro = plate.Iro;
   Drawer outline(f, plate.Iro);
   for (int i = 1; i <= m; ++i) outline.line(i, i + 1);
-  busy(f, "", false);
 }
 
 void KyokumenDanmenPrint(Form1& f, int n, double ox, double oy) {

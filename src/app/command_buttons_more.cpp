@@ -12,6 +12,7 @@
 #include "solid/solid_display.h"
 #include "interaction/value_boxes.h"
 #include "base/numeric.h"
+#include "base/scoped_set.h"
 #include "develop/development.h"
 #include "develop/kind_table.h"
 #include "files/file_open.h"
@@ -48,12 +49,13 @@ void Opttenkai_GotFocus(Form1& f) {
   f.TenkaiSyurui = 0;
   TenkaiDialogShow(f);
   if (f.TenkaiOK == 0) return;
-  f.TenkaiChuu = true;
   f.PenSenshu = 0;
   // A generator that fails shows the error box; what it stored stays, and the stores must not
   // keep the generator's pens afterwards.
-  RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] { RunTenkaiGenerator(f, f.TenkaiSyurui); });
-  f.TenkaiChuu = false;
+  {
+    const ScopedSet developing(f.TenkaiChuu, true, false);
+    RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] { RunTenkaiGenerator(f, f.TenkaiSyurui); });
+  }
   ZentaiHyouji(f);
   FocusOn(f, f.Optclear);
 }

@@ -7,6 +7,7 @@
 #include "state/form1.h"
 #include "state/command_queries.h"
 #include "base/numeric.h"
+#include "base/scoped_set.h"
 #include "select/snap.h"
 #include "geometry/circles.h"
 #include "model/line_intersections.h"
@@ -126,10 +127,9 @@ void DaenStock(Form1& f) {
   }
   if (EllipseGetsAxisLines(f)) {
     BatuTenClear(f);
-    f.CyusenMode = true;
+    const ScopedSet centre_lines(f.CyusenMode, true, false);
     store_axis(f, cx, cy, a / 2, theta);
     store_axis(f, cx, cy, b / 2, theta + kHalfPi);
-    f.CyusenMode = false;
   }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/color.h"
+#include "base/scoped_set.h"
 #include "outline/loop_orient.h"
 #include "outline/loop_trace.h"
 #include "outline/hatching.h"
@@ -52,21 +53,6 @@ double round5(double v) { return std::floor(v * 100000 + 0.5) / 100000; }
 void message(Form1& f, const std::string& text) {
   if (f.ui != nullptr) f.ui->MsgBox(text);
 }
-
-// Puts the crossing flags of the line crossings on for the length of a depth search.
-class CrossingFlagsOn {
- public:
-  explicit CrossingFlagsOn(Form1& f) : f_(f), kept_(f.Henshu3DKind) {
-    f.Henshu3DKind = Henshu3DKind::Move;
-  }
-  ~CrossingFlagsOn() { f_.Henshu3DKind = kept_; }
-  CrossingFlagsOn(const CrossingFlagsOn&) = delete;
-  CrossingFlagsOn& operator=(const CrossingFlagsOn&) = delete;
-
- private:
-  Form1& f_;
-  decltype(Form1::Henshu3DKind) kept_;
-};
 
 }  // namespace
 
@@ -151,7 +137,8 @@ void GaikeiZKensaku(Form1& f, double x, const GaikeiRecord& point) {
     return leaving_pair(point, type, colour) || arriving_pair(point, type, colour);
   };
   {
-    const CrossingFlagsOn flags(f);
+    // The crossing flags of the line crossings are on for the length of the depth search.
+    const ScopedSet crossing_flags(f.Henshu3DKind, Henshu3DKind::Move);
     for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
       if (!plain_or_new(f.SenJoutai[i]) || !(f.SenY1[i] > 0 && f.SenY2[i] > 0)) continue;
       if (!matches(f.SenSenshu[i], f.SenIro[i])) continue;

@@ -5,6 +5,7 @@
 
 #include "base/color.h"
 #include "base/numeric.h"
+#include "base/scoped_set.h"
 #include "model/stores.h"
 #include "outline/outline_contour.h"
 #include "platform/error_trap.h"
@@ -42,24 +43,13 @@ void pen_line(Form1& f, std::int32_t a, std::int32_t b) {
   f.MugenSenFlag = 0;
 }
 
-// The lines of the pattern take the pen's colour and line type while it is drawn.
-class PatternPen {
- public:
-  explicit PatternPen(Form1& f) : f_(f) { f.GaikeiPrintChuu = -1; }
-  ~PatternPen() { f_.GaikeiPrintChuu = 0; }
-  PatternPen(const PatternPen&) = delete;
-  PatternPen& operator=(const PatternPen&) = delete;
-
- private:
-  Form1& f_;
-};
-
 void draw_pattern(Form1& f) {
   if (f.IMTBunkatuSuu == 0) f.IMTBunkatuSuu = 1;
   if (f.IMTKegakiSuu == 0) f.IMTKegakiSuu = 1;
   if (f.IMTKegakiSuu > f.IMTBunkatuSuu) f.IMTKegakiSuu = ToInt16(f.IMTBunkatuSuu);
   const std::int32_t s = IntDiv(f.IMTBunkatuSuu, f.IMTKegakiSuu);
-  const PatternPen pen(f);
+  // The lines of the pattern take the pen's colour and line type while it is drawn.
+  const ScopedSet pattern_pen(f.GaikeiPrintChuu, -1, 0);
   f.PenIro = kYellow;
   f.PenSenshu = 0;
   for (std::int32_t i = 0; i <= f.ImtoKazu - 2; ++i) {

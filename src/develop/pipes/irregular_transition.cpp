@@ -9,6 +9,7 @@
 
 #include "base/color.h"
 #include "base/numeric.h"
+#include "base/scoped_set.h"
 #include "develop/arc_chain.h"
 #include "develop/development.h"
 #include "kernel/vec.h"
@@ -140,7 +141,7 @@ void IkeiTenkaizu(Form1& f) {
   for (int i = 0; i <= n; ++i)
     if (!finite(b[i]) || !finite(tp[i])) return;
 
-  f.TenkaiChuu = true;
+  const ScopedSet developing(f.TenkaiChuu, true, false);
   f.PenIro = kYellow;
   StoreArcChain(f, b);
   StoreArcChain(f, tp);
@@ -185,7 +186,6 @@ void IkeiTenkaizu(Form1& f) {
     const int i = static_cast<int>(k);
     store_line(f, tp[i], b[i]);
   }
-  f.TenkaiChuu = false;
 }
 
 }  // namespace vn

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "base/numeric.h"
+#include "base/scoped_set.h"
 #include "develop/development.h"
 #include "model/stores.h"
 #include "platform/error_trap.h"
@@ -58,9 +59,8 @@ void draw(Form1& f) {
 
 // The lines take the pen's colour and line type while the drawing flag is up, whoever calls.
 void HEnsuiPrint(Form1& f) {
-  f.ImtoSenPrintChu = -1;
+  const ScopedSet drawing(f.ImtoSenPrintChu, -1, 0);
   RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] { draw(f); });
-  f.ImtoSenPrintChu = 0;
 }
 
 void HEnsuiTenkaizu(Form1& f) {

@@ -24,12 +24,9 @@ double DxfTokeiNow(Form1& f) {
 }
 
 DxfProgress::DxfProgress(Form1& f, std::string caption)
-    : f_(f), caption_(std::move(caption)), outer_running_(f.DxfYomikomiChu) {
-  f_.DxfYomikomiChu = true;
-}
+    : f_(f), caption_(std::move(caption)), running_(f.DxfYomikomiChu, true) {}
 
 DxfProgress::~DxfProgress() {
-  f_.DxfYomikomiChu = outer_running_;
   if (shown_) f_.lblStatus->SetCaption("");
 }
 

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "base/scoped_set.h"
+
 namespace vn {
 
 struct Form1;
@@ -30,7 +32,7 @@ class DxfProgress {
   unsigned calls_ = 0;
   double next_show_ = 0;
   bool shown_ = false;
-  bool outer_running_ = false;
+  const ScopedSet<bool> running_;  // DxfYomikomiChu, put back as the step ends
 };
 
 }  // namespace vn

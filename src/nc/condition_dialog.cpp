@@ -11,6 +11,7 @@
 
 #include "base/numeric.h"
 #include "base/runtime_error.h"
+#include "base/scoped_set.h"
 #include "interaction/formula.h"
 #include "nc/nc_conditions.h"
 #include "nc/nc_program.h"
@@ -605,10 +606,7 @@ void mnuNC_Click(Form1& f) {
   if (f.ui == nullptr) return;
   auto dialog = std::make_unique<FormNcTime>(f);
   FormNcTime& d = *dialog;
-  g_shown = &d;
-  struct Closed {
-    ~Closed() { g_shown = nullptr; }
-  } closed;
+  const ScopedSet shown(g_shown, &d, nullptr);
   FormNcTime_Load(f, d);
   if (d.form.Activate) d.form.Activate();
   Events::RunModal([&] { f.ui->ShowModal(d.form); });

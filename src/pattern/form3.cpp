@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/runtime_error.h"
+#include "base/scoped_set.h"
 #include "pattern/pattern_dialog.h"
 #include "pattern/jig_washer_ring.h"
 #include "pattern/pattern_figures.h"
@@ -456,10 +457,7 @@ void PatternDialogShow(Form1& f) {
   Form3_Load(f, d);
   Form3_Resize(f, d);
   form.Resize = [&f, &d] { Form3_Resize(f, d); };
-  g_open = &d;
-  struct Closed {
-    ~Closed() { g_open = nullptr; }
-  } closed;
+  const ScopedSet open(g_open, &d, nullptr);
   Events::RunModal([&] { f.ui->ShowModal(form); });
   f.ui->Unload(form);
 }

@@ -69,6 +69,24 @@ TEST(ErrorTrap, NoErrorNoBoxAndASilentTrapOrNoUiShowsNothing) {
   EXPECT_TRUE(ui.messages.empty());
 }
 
+// The hourglass a step held goes off however the step ends: its error box is shown with the
+// normal cursor and the cursor stays normal afterwards. Without a Ui there is nothing to hold.
+TEST(ErrorTrap, TheHourglassOfAFailingStepIsOffWhenItsBoxShows) {
+  for (bool fails : {false, true}) {
+    test::ScriptedUi ui;
+    bool busy_inside = false;
+    const auto trapped = RunUnderErrorTrap(&ui, ErrorBox::NoTag(), [&] {
+      const BusyCursor hourglass(&ui);
+      busy_inside = ui.busy;
+      if (fails) CheckIndex(5, 4);
+    });
+    EXPECT_TRUE(busy_inside);
+    EXPECT_EQ(trapped.has_value(), fails);
+    EXPECT_FALSE(ui.busy) << fails;
+  }
+  EXPECT_NO_THROW({ const BusyCursor no_ui(nullptr); });
+}
+
 TEST(ErrorTrap, OnlyRunTimeErrorsAreTrapped) {
   test::ScriptedUi ui;
   EXPECT_THROW(RunUnderErrorTrap(&ui, ErrorBox::NoTag(), [] { throw std::logic_error("x"); }),

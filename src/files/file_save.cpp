@@ -11,6 +11,7 @@
 #include "state/form1.h"
 #include "base/cp932.h"
 #include "base/runtime_error.h"
+#include "base/scoped_set.h"
 #include "files/atomic_write.h"
 #include "files/dxf/dxf.h"
 #include "files/dwg_exchange.h"
@@ -241,12 +242,9 @@ bool IowHozon3D(Form1& f) {
 }
 
 bool NcFileHozon(Form1& f) {
-  struct DefaultCursor {
-    Form1& f;
-    ~DefaultCursor() {
-      if (f.ui) f.ui->SetBusyCursor(false);
-    }
-  } cursor{f};
+  const ScopeExit default_cursor([&f] {
+    if (f.ui) f.ui->SetBusyCursor(false);
+  });
   std::vector<std::string> lines;
   try {
     lines = f.Up.NcProgramBuild(f);

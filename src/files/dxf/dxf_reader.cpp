@@ -16,6 +16,7 @@
 #include "state/form1.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
+#include "base/scoped_set.h"
 #include "platform/error_trap.h"
 #include "files/atomic_write.h"
 #include "files/dxf/dxf.h"
@@ -714,10 +715,7 @@ bool DxfYomikomi(Form1& f) {
 
   // The stores grow the columns a block at a time; whatever ends the read, they end at the
   // tables' bounds.
-  struct Trim {
-    Form1& f;
-    ~Trim() { DxfTablesTrim(f); }
-  } trim{f};
+  const ScopeExit trim([&f] { DxfTablesTrim(f); });
 
   DxfProgress progress(f, "読込中");
   DxfReading rd(f, data);

@@ -97,7 +97,6 @@ class FormHost : public QWidget, public FormObserver, public ControlObserver {
   std::pair<int, int> fixed_press_{-1, -1};  // the fixed cell the left button went down on
   bool mirroring_ = false;
   bool form_gone_ = false;
-  bool closing_by_model_ = false;
   const void* last_wheel_ = nullptr;
   unsigned long last_wheel_time_ = 0;
 };

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/scoped_set.h"
 #include "kernel/vec.h"
 
 namespace vn {
@@ -29,6 +30,14 @@ inline constexpr const char* kTooManyCorners = "頂点数が多すぎます";
 void correction_prompt(Form1& f, const std::string& text);
 void correction_status(Form1& f, const std::string& text);
 void correction_busy(Form1& f, bool on);
+// The hourglass from here; the status line and the cursor back however the correction ends.
+[[nodiscard]] inline auto correction_computing(Form1& f) {
+  correction_busy(f, true);
+  return ScopeExit([&f] {
+    correction_status(f, "");
+    correction_busy(f, false);
+  });
+}
 // Empties the picked-solid and the picked-line lists.
 void release_picks(Form1& f);
 

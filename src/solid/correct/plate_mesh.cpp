@@ -125,7 +125,7 @@ void ItaKyokumen3DKouten(Form1& f) {
 
   correction_status(f, kComputing);
   correction_prompt(f, kComputing);
-  correction_busy(f, true);
+  const auto computing = correction_computing(f);
   Block3DRecord& target = f.Block3DTable[113];
   Block3DRecord& frame = f.Block3DTable[103];
   const bool thick = plate.Hankei != 0;
@@ -163,8 +163,6 @@ void ItaKyokumen3DKouten(Form1& f) {
   } else if (commit_correction(f, 101, P, plate.ChoutenKazu + added, true)) {
     correction_prompt(f, "描画しました");
   }
-  correction_status(f, "");
-  correction_busy(f, false);
 }
 
 }  // namespace vn

@@ -208,7 +208,7 @@ class PlatePlate {
 
 void ItaIta3DKouten(Form1& f) {
   correction_status(f, kComputing);
-  correction_busy(f, true);
+  const auto computing = correction_computing(f);
   const int P = f.Senhozon3D[0], Q = f.Senhozon3D[1];
   const std::int32_t line0 = f.KrickSen[0], line1 = f.KrickSen[1];
   release_picks(f);
@@ -254,9 +254,6 @@ void ItaIta3DKouten(Form1& f) {
     if (!run.run(p, part)) return;
     commit_correction(f, 101, P, run.count(), true);
   }();
-
-  correction_status(f, "");
-  correction_busy(f, false);
 }
 
 }  // namespace vn

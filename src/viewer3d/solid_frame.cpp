@@ -285,9 +285,7 @@ void draw_solids(Form1& f, Form4& w) {
 }  // namespace
 
 void Block3DIroView(Form1& f, Form4& w) {
-  DrawFrameBegin(f, w, true);
-  DrawKeptSolids(f, w, kFrameDisplay, draw_solids);
-  DrawFrameEnd(w);
+  DrawKeptSolidsFrame(f, w, true, kFrameDisplay, draw_solids);
 }
 
 }  // namespace vn

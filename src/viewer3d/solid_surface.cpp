@@ -442,9 +442,7 @@ void draw_solids(Form1& f, Form4& w) {
 }  // namespace
 
 void RittaiZukeiDraw(Form1& f, Form4& w) {
-  DrawFrameBegin(f, w, false);
-  DrawKeptSolids(f, w, kSurfaceDisplay, draw_solids);
-  DrawFrameEnd(w);
+  DrawKeptSolidsFrame(f, w, false, kSurfaceDisplay, draw_solids);
 }
 
 }  // namespace vn

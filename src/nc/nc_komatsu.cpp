@@ -108,6 +108,14 @@ class KomatsuRun {
     lead_ = static_cast<float>(f_.NcAproachNagasa);
     NcSheetSize(f_, t_);
   }
+  // The start word of the inner contour beginning at element e + 1, then its lead-in from the
+  // pierce point at element e: its points and its arc's words (NcAproach1).
+  void inner_approach(long long e) {
+    hand(inner_start(NcLoopNagasa(f_, static_cast<std::int32_t>(e + 1))));
+    take_points(e);
+    inner_lead_ = inner_lead();
+    NcAproach1(k_, p0x_, p0y_, sx_, sy_, inner_lead_);
+  }
   // The words of one path element, by the writer's form.
   virtual void element(long long e) = 0;
   // The set-up words from line `first` on, every element, and the closing words, `last` the
@@ -222,10 +230,7 @@ class FlatWriter : KomatsuRun {
   }
 
   void inner_lead_in(long long e) {
-    hand(inner_start(NcLoopNagasa(f_, static_cast<std::int32_t>(e + 1))));
-    take_points(e);
-    inner_lead_ = inner_lead();
-    NcAproach1(k_, p0x_, p0y_, sx_, sy_, inner_lead_);
+    inner_approach(e);
     hand("G01G41X" + k_.NcAproachX + "Y" + k_.NcAproachY);
     hand("G03X" + to(e) + "I" + k_.NcAproachI + "J" + k_.NcAproachJ);
     pending_ = End::Inner;
@@ -388,10 +393,7 @@ class SubWriter : KomatsuRun {
   }
 
   void inner_lead_in(long long e) {
-    hand(inner_start(NcLoopNagasa(f_, static_cast<std::int32_t>(e + 1))));
-    take_points(e);
-    inner_lead_ = inner_lead();
-    NcAproach1(k_, p0x_, p0y_, sx_, sy_, inner_lead_);
+    inner_approach(e);
     const std::string i = k_.NcAproachI, j = k_.NcAproachJ;
     hand("G41");
     block("G01", k_.NcAproachX, k_.NcAproachY);

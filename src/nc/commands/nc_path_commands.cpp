@@ -103,10 +103,7 @@ BlockFlow nc_auto_click(Form1& f, MouseDownPress& p) {
   if (f.LoopTojiFlag != 1) return BlockFlow::kEndPress;
   f.NcMode = NcMode::Batch;
   LoopMinMax(f, 0);
-  f.NcMadoXmax = f.HaniXmax;
-  f.NcMadoYmax = f.HaniYmax;
-  f.NcMadoXmin = f.HaniXmin;
-  f.NcMadoYmin = f.HaniYmin;
+  NcMadoFromHani(f);
   NcJidouset(f);
   TextrSet(f);
   return BlockFlow::kContinue;

@@ -188,8 +188,7 @@ std::optional<VideoCodec> ChooseVideoCodec(Ui& ui) {
     ui.Hide(d.form);
   };
   d.cmdCancel->Click = [&] { ui.Hide(d.form); };
-  Events::RunModal([&] { ui.ShowModal(d.form); });
-  ui.Unload(d.form);
+  ShowModalThenUnload(ui, d.form);
   if (!d.confirmed) return std::nullopt;
   return d.optUncompressed->Value() ? VideoCodec::Uncompressed : VideoCodec::MotionJpeg;
 }
@@ -277,8 +276,7 @@ void mnuBmptoAvi_Click(Form1& f) {
   if (f.ui == nullptr) return;
   auto w = std::make_unique<fMain>(f);
   Form_Load(*w);
-  Events::RunModal([&] { f.ui->ShowModal(w->form); });
-  f.ui->Unload(w->form);
+  ShowModalThenUnload(*f.ui, w->form);
 }
 
 }  // namespace vn

@@ -460,8 +460,7 @@ void PatternDialogShow(Form1& f) {
   struct Closed {
     ~Closed() { g_open = nullptr; }
   } closed;
-  Events::RunModal([&] { f.ui->ShowModal(form); });
-  f.ui->Unload(form);
+  ShowModalThenUnload(*f.ui, form);
 }
 
 }  // namespace vn

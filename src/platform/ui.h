@@ -151,4 +151,8 @@ class Ui {
   virtual void EndProgram() = 0;
 };
 
+// Shows a form modally, its events in a queue of their own (Events::RunModal), and unloads it
+// once it is closed.
+void ShowModalThenUnload(Ui& ui, Form& form);
+
 }  // namespace vn

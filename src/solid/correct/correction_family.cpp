@@ -11,6 +11,7 @@
 #include "solid/kernel/kernel_scratch.h"
 #include "solid/kernel/solid_kernel.h"
 #include "solid/solid_display.h"
+#include "solid/view_regions.h"
 #include "state/form1.h"
 
 namespace vn {
@@ -34,6 +35,12 @@ bool correction_found(Form1& f, bool found) {
   correction_prompt(f, kNoCrossing);
   correction_status(f, "");
   return false;
+}
+
+int clicked_vertex(Form1& f) {
+  const int v = Krick2Dto3DPointNoPP(f, 0);
+  if (v == 0) correction_prompt(f, kNoVertex2);
+  return v;
 }
 
 void release_picks(Form1& f) {

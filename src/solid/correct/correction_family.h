@@ -32,6 +32,9 @@ void correction_busy(Form1& f, bool on);
 // The end of a correction's search: the busy cursor off and the prompt emptied; when nothing
 // was found, kNoCrossing in the prompt, the status line emptied, and false.
 bool correction_found(Form1& f, bool found);
+// The vertex of the solid behind the first clicked line (Krick2Dto3DPointNoPP slot 0); 0, with
+// kNoVertex2 in the prompt, when the click shows none.
+int clicked_vertex(Form1& f);
 // Empties the picked-solid and the picked-line lists.
 void release_picks(Form1& f);
 

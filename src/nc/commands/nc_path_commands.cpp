@@ -62,12 +62,12 @@ std::string NcProgramName(const std::string& typed) {
   return out;
 }
 
-BlockFlow nc_manual_block(Form1& f, MouseDownPress& p) {
-  EnhozonClear(f);
-  SenhozonClear(f);
-  TenhozonClear(f);
+// A press that builds the path by hand: the left button adds to it by `add` and shows the time
+// again, the middle one moves the positioning point.
+template <class Add>
+BlockFlow path_press(Form1& f, MouseDownPress& p, Add add) {
   if (p.Button == kLeftButton) {
-    LoopKrickJunbi(f, p.X, p.Y);
+    add();
     f.LoopKazu = 0;
     NcJikanHyouji(f);
   } else if (p.Button == kMiddleButton) {
@@ -76,20 +76,22 @@ BlockFlow nc_manual_block(Form1& f, MouseDownPress& p) {
   return BlockFlow::kContinue;
 }
 
+BlockFlow nc_manual_block(Form1& f, MouseDownPress& p) {
+  EnhozonClear(f);
+  SenhozonClear(f);
+  TenhozonClear(f);
+  return path_press(f, p, [&] { LoopKrickJunbi(f, p.X, p.Y); });
+}
+
 BlockFlow nc_semi_block(Form1& f, MouseDownPress& p) {
   EnhozonClear(f);
   SenhozonClear(f);
   LoopStockClear(f);
-  if (p.Button == kLeftButton) {
+  return path_press(f, p, [&] {
     if (f.ui) f.ui->SetBusyCursor(true);
     NcKrick(f, p.X, p.Y);
     if (f.ui) f.ui->SetBusyCursor(false);
-    f.LoopKazu = 0;
-    NcJikanHyouji(f);
-  } else if (p.Button == kMiddleButton) {
-    positioning_move(f, p);
-  }
-  return BlockFlow::kContinue;
+  });
 }
 
 BlockFlow nc_auto_click(Form1& f, MouseDownPress& p) {

@@ -40,9 +40,7 @@ void NestSentakSet(Form1& f) {
   }
 }
 
-void Joutai7Kesu(Form1& f) {
-  ReplaceState(f, kJoutaiCopyWaiting, kJoutaiErased);
-}
+void Joutai7Kesu(Form1& f) { ReplaceState(f, kJoutaiCopyWaiting, kJoutaiErased); }
 
 void NestGroopBangouSet(Form1& f) {
   f.NestGroopBangou = 0;

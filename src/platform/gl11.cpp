@@ -26,8 +26,6 @@ void Gl11::DrawBatch(const std::shared_ptr<const GlBatch>& batch) {
   if (batch) batch->Play(*this);
 }
 
-std::unique_ptr<Gl11> CreateGl11(PictureBox& box) {
-  return PictureService<Gl11>::Create(box);
-}
+std::unique_ptr<Gl11> CreateGl11(PictureBox& box) { return PictureService<Gl11>::Create(box); }
 
 }  // namespace vn

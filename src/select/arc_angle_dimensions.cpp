@@ -132,8 +132,8 @@ void KakudoSunpouSet(Form1& f, double x, double y, std::int32_t l1, std::int32_t
   }
   angle = round5(angle);
   SunpouShinkiStock(f, kind,
-                    {bk, b, first->ax, first->ay, vx, vy, last->ox, last->oy, first->ox,
-                     first->oy, last->ax, last->ay, 0, r, FormatGeneral(angle)},
+                    {bk, b, first->ax, first->ay, vx, vy, last->ox, last->oy, first->ox, first->oy,
+                     last->ax, last->ay, 0, r, FormatGeneral(angle)},
                     KakudoSunpouHyouji);
 }
 

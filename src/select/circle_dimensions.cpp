@@ -26,9 +26,9 @@ int mod360(int a) { return a % 360; }
 // Stores the provisional record of a circle dimension and draws it.
 void store_and_draw(Form1& f, std::int16_t kind, double b, double p1x, double p1y, double x,
                     double y, double p3x, double p3y, double p5x, double p5y, double value) {
-  SunpouShinkiStock(f, kind,
-                    {0, b, p1x, p1y, x, y, p3x, p3y, 0, 0, p5x, p5y, value, 0, FormatGeneral(value)},
-                    kind == SunpouShurui::Diameter ? ChokkeiSunpouHyouji : HankeiSunpouHyouji);
+  SunpouShinkiStock(
+      f, kind, {0, b, p1x, p1y, x, y, p3x, p3y, 0, 0, p5x, p5y, value, 0, FormatGeneral(value)},
+      kind == SunpouShurui::Diameter ? ChokkeiSunpouHyouji : HankeiSunpouHyouji);
 }
 
 }  // namespace

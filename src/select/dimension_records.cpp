@@ -437,8 +437,8 @@ ErrorBoxFormatter DimensionErrorBox(const char* routine, const std::int16_t& kin
   };
 }
 
-void SunpouDrawTrapped(Form1& f, const char* routine, const std::int16_t& kind,
-                       std::int32_t number, const std::function<void(const SunpouRecord&)>& draw) {
+void SunpouDrawTrapped(Form1& f, const char* routine, const std::int16_t& kind, std::int32_t number,
+                       const std::function<void(const SunpouRecord&)>& draw) {
   RunUnderErrorTrap(f.ui, DimensionErrorBox(routine, kind), [&] {
     SunpouSizeSet(f, kind, number);
     draw(f.SunpouHyou(kind, number));

@@ -39,8 +39,7 @@ struct NewSunpou {
   double value = 0, c = 0;
   std::string value_text;
 };
-using SunpouDraw = void (*)(Form1& f, std::int16_t kind, std::int32_t number,
-                            std::int32_t& colour);
+using SunpouDraw = void (*)(Form1& f, std::int16_t kind, std::int32_t number, std::int32_t& colour);
 // Stores a new dimension as the provisional record of its kind, with the size in TxtBairitu, the
 // tolerances in Textx and Texty and the extra text in TextMoji, and draws it in yellow through
 // `draw`. False (nothing stored) when the kind is full.
@@ -66,8 +65,8 @@ void SunpouRyoutanTenStock(Form1& f, std::int16_t kind, double size, std::int32_
 // ---- draw routines by kind
 // Runs the steps of a draw routine on record (kind, number) under the dimensions' error trap,
 // once the record's drawing size is set (SunpouSize).
-void SunpouDrawTrapped(Form1& f, const char* routine, const std::int16_t& kind,
-                       std::int32_t number, const std::function<void(const SunpouRecord&)>& draw);
+void SunpouDrawTrapped(Form1& f, const char* routine, const std::int16_t& kind, std::int32_t number,
+                       const std::function<void(const SunpouRecord&)>& draw);
 // Draws record (kind, number) through the kind's draw routine; other kinds draw nothing.
 void SunpouHyoujiKind(Form1& f, std::int16_t kind, std::int32_t number, std::int32_t& colour);
 

@@ -141,7 +141,6 @@ void HeikouSunpouSet(Form1& f, double x, double y) {
 
 void Heikousunpouhyouji(Form1& f, std::int16_t kind, std::int32_t number, std::int32_t& colour) {
   SunpouDrawTrapped(f, "Heikousunpouhyouji", kind, number, [&](const SunpouRecord& r) {
-
     const SunpouPoint p1 = r.P1, p2 = r.P2, p3 = r.P3, p4 = r.P4, p5 = r.P5;
     if (!(p1.X == p4.X && p1.Y == p4.Y)) {
       extension_line(f, kind, number, colour, p3, p5);

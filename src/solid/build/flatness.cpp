@@ -37,10 +37,8 @@ double TakakukeiZGosa(Form1& f, std::uint8_t n, std::uint8_t c) {
     p.Y = static_cast<float>(t.v);
     p.Z = static_cast<float>(static_cast<double>(p.Z) - p1.Z);
   }
-  TurnVertices(b, 1, c, &Block3DPoint::X, &Block3DPoint::Z,
-               Atn2(b.Chouten[ax].Z, b.Chouten[ax].X));
-  TurnVertices(b, 1, c, &Block3DPoint::Y, &Block3DPoint::Z,
-               Atn2(b.Chouten[ay].Z, b.Chouten[ay].Y));
+  TurnVertices(b, 1, c, &Block3DPoint::X, &Block3DPoint::Z, Atn2(b.Chouten[ax].Z, b.Chouten[ax].X));
+  TurnVertices(b, 1, c, &Block3DPoint::Y, &Block3DPoint::Z, Atn2(b.Chouten[ay].Z, b.Chouten[ay].Y));
   float e = 0;
   for (int j = 1; j <= c - 1; ++j) {
     const float d = std::fabs(b.Chouten[j].Z - b.Chouten[1].Z);

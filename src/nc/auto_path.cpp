@@ -249,6 +249,13 @@ std::string left_out_note(int zero_circles, int uncut) {
 
 }  // namespace
 
+void NcMadoFromHani(Form1& f) {
+  f.NcMadoXmax = f.HaniXmax;
+  f.NcMadoYmax = f.HaniYmax;
+  f.NcMadoXmin = f.HaniXmin;
+  f.NcMadoYmin = f.HaniYmin;
+}
+
 void NcJidouset(Form1& f) {
   const GroupsTakenAsPlain groups(f);
   std::string note;

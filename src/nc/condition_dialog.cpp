@@ -371,22 +371,28 @@ FormNcTime::FormNcTime(Form1& f) {
   form.BorderStyle = 3;
   form.StartUpPosition = 2;
   int tab = 0;
-  // The general values.
-  label(form, "Label1", "切断速度", 240, 240, 1400);
-  TextVcut = &box(form, "TextVcut", "3000", 1700, 200, tab);
-  label(form, "Label2", "M/Min", 2800, 240, 700);
-  label(form, "Label3", "罫書き速度", 240, 680, 1400);
-  TextVkegaki = &box(form, "TextVkegaki", "10000", 1700, 640, tab);
-  label(form, "Label4", "M/Min", 2800, 680, 700);
-  label(form, "Label5", "送り速度", 240, 1120, 1400);
-  TextVsend = &box(form, "TextVsend", "6000", 1700, 1080, tab);
-  label(form, "Label6", "M/Min", 2800, 1120, 700);
-  label(form, "Label7", "ピアッシング時間", 240, 1560, 1400);
-  TextTpias = &box(form, "TextTpias", "2", 1700, 1520, tab);
-  label(form, "Label8", "秒", 2800, 1560, 700);
-  label(form, "Label9", "ストップT", 240, 2000, 1400);
-  TextSTime = &box(form, "TextSTime", "0", 1700, 1960, tab);
-  label(form, "Label10", "秒", 2800, 2000, 700);
+  // The general values, a row each: its caption, its box, its unit.
+  struct ValueRow {
+    const char* caption;
+    TextBox* FormNcTime::*box;
+    const char* name;
+    const char* text;
+    const char* unit;
+  };
+  const ValueRow values[] = {
+      {"切断速度", &FormNcTime::TextVcut, "TextVcut", "3000", "M/Min"},
+      {"罫書き速度", &FormNcTime::TextVkegaki, "TextVkegaki", "10000", "M/Min"},
+      {"送り速度", &FormNcTime::TextVsend, "TextVsend", "6000", "M/Min"},
+      {"ピアッシング時間", &FormNcTime::TextTpias, "TextTpias", "2", "秒"},
+      {"ストップT", &FormNcTime::TextSTime, "TextSTime", "0", "秒"},
+  };
+  for (int i = 0; i < 5; ++i) {
+    const ValueRow& r = values[i];
+    const int top = 240 + 440 * i;
+    label(form, "Label" + std::to_string(2 * i + 1), r.caption, 240, top, 1400);
+    this->*r.box = &box(form, r.name, r.text, 1700, top - 40, tab);
+    label(form, "Label" + std::to_string(2 * i + 2), r.unit, 2800, top, 700);
+  }
 
   // Mitsubishi.
   FrameMitubisi = &add<Frame>(form, "FrameMitubisi", 3700, 120, 3600, 2400);
@@ -412,14 +418,19 @@ FormNcTime::FormNcTime(Form1& f) {
   label(form, "Label13", "板厚", 360, 3400, 600, FrameSibuya);
   TextItaatu = &box(form, "TextItaatu", "9", 1000, 3360, tab, FrameSibuya, 800);
   label(form, "Label14", "mm", 1850, 3400, 400, FrameSibuya);
-  label(form, "Label15", "T1", 360, 3860, 400, FrameSibuya);
-  Textstop = &box(form, "Textstop", "0", 760, 3820, tab, FrameSibuya, 800);
-  label(form, "Label16", "T2", 1660, 3860, 400, FrameSibuya);
-  TextTeisoku = &box(form, "TextTeisoku", "150", 2060, 3820, tab, FrameSibuya, 800);
-  label(form, "Label17", "T3", 2960, 3860, 400, FrameSibuya);
-  TextCyuusoku = &box(form, "TextCyuusoku", "900", 3360, 3820, tab, FrameSibuya, 800);
-  label(form, "Label18", "T4", 4260, 3860, 400, FrameSibuya);
-  TextKousoku = &box(form, "TextKousoku", "900", 4660, 3820, tab, FrameSibuya, 800);
+  // The times T1..T4 side by side.
+  const ValueRow times[] = {
+      {"T1", &FormNcTime::Textstop, "Textstop", "0", nullptr},
+      {"T2", &FormNcTime::TextTeisoku, "TextTeisoku", "150", nullptr},
+      {"T3", &FormNcTime::TextCyuusoku, "TextCyuusoku", "900", nullptr},
+      {"T4", &FormNcTime::TextKousoku, "TextKousoku", "900", nullptr},
+  };
+  for (int i = 0; i < 4; ++i) {
+    const ValueRow& r = times[i];
+    const int left = 360 + 1300 * i;
+    label(form, "Label" + std::to_string(15 + i), r.caption, left, 3860, 400, FrameSibuya);
+    this->*r.box = &box(form, r.name, r.text, left + 400, 3820, tab, FrameSibuya, 800);
+  }
   label(form, "Label19", "Dコード 番号を打て", 360, 4320, 2200, FrameSibuya);
   label(form, "Label20", "内形 D", 360, 4740, 800, FrameSibuya);
   TextA = &box(form, "TextA", "10", 1160, 4700, tab, FrameSibuya, 600);

@@ -34,6 +34,20 @@ void end_point(Form1& f, const std::string& block) {
   f.PenY2 = y.empty() ? f.PenY1 : NcWordValue(y);
 }
 
+// The pen's arc about (PenCX, PenCY) from the current point to the end of the move. The pen holds
+// an arc counter-clockwise from its start to its end, so a clockwise move is turned round.
+void pen_arc(Form1& f, bool ccw, double here_x, double here_y, double end_x, double end_y) {
+  const double a_here = direction(f.PenCX, f.PenCY, here_x, here_y);
+  const double a_end = direction(f.PenCX, f.PenCY, end_x, end_y);
+  f.PenKaishiKaku = ccw ? a_here : a_end;
+  f.PenShuuryouKaku = ccw ? a_end : a_here;
+  if (f.PenShuuryouKaku == 0) f.PenShuuryouKaku = 360;
+  f.PenSX = ccw ? here_x : end_x;
+  f.PenSY = ccw ? here_y : end_y;
+  f.PenEX = ccw ? end_x : here_x;
+  f.PenEY = ccw ? end_y : here_y;
+}
+
 void absolute_arc(Form1& f, const std::string& block, bool ccw) {
   end_point(f, block);
   const double i = NcWordValue(IPoint(block)), j = NcWordValue(JPoint(block));
@@ -45,24 +59,7 @@ void absolute_arc(Form1& f, const std::string& block, bool ccw) {
   } else {
     NcEnChuushinHosei(f, f.PenX2, f.PenY2, f.PenX1, f.PenY1, gx, gy);
   }
-  const double a_cur = direction(f.PenCX, f.PenCY, f.PenX1, f.PenY1);
-  const double a_end = direction(f.PenCX, f.PenCY, f.PenX2, f.PenY2);
-  if (ccw) {
-    f.PenKaishiKaku = a_cur;
-    f.PenShuuryouKaku = a_end;
-    f.PenSX = f.PenX1;
-    f.PenSY = f.PenY1;
-    f.PenEX = f.PenX2;
-    f.PenEY = f.PenY2;
-  } else {
-    f.PenKaishiKaku = a_end;
-    f.PenShuuryouKaku = a_cur;
-    f.PenSX = f.PenX2;
-    f.PenSY = f.PenY2;
-    f.PenEX = f.PenX1;
-    f.PenEY = f.PenY1;
-  }
-  if (f.PenShuuryouKaku == 0) f.PenShuuryouKaku = 360;
+  pen_arc(f, ccw, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
   f.Senshu = kSolid;
   if (ccw && f.PenKaishiKaku == f.PenShuuryouKaku) f.PenIro = kNcCircleColour;
   NcEnkoStock(f);
@@ -97,15 +94,7 @@ void sub_arc(Form1& f, NcSubPoint& s, const std::string& block, bool ccw) {
   f.PenR = std::sqrt(i * i + j * j);
   f.PenCX = s.SubGenzaiX + i;
   f.PenCY = s.SubGenzaiY + j;
-  const double a_here = direction(f.PenCX, f.PenCY, s.SubGenzaiX, s.SubGenzaiY);
-  const double a_end = direction(f.PenCX, f.PenCY, x, y);
-  f.PenKaishiKaku = ccw ? a_here : a_end;
-  f.PenShuuryouKaku = ccw ? a_end : a_here;
-  if (f.PenShuuryouKaku == 0) f.PenShuuryouKaku = 360;
-  f.PenSX = ccw ? s.SubGenzaiX : x;
-  f.PenSY = ccw ? s.SubGenzaiY : y;
-  f.PenEX = ccw ? x : s.SubGenzaiX;
-  f.PenEY = ccw ? y : s.SubGenzaiY;
+  pen_arc(f, ccw, s.SubGenzaiX, s.SubGenzaiY, x, y);
   f.PenIro = kNcLeadColour;
   f.Senshu = kSolid;
   NcEnkoStock(f);
@@ -206,6 +195,14 @@ class Walk {
     }
   }
 
+  // The next line of a sub-program after line `sub`; null, with the missing end noted, past
+  // the lines read.
+  const std::string* next_sub_line(long long& sub) {
+    if (++sub < count_) return &at(sub);
+    end_.SubEndMissing = true;
+    return nullptr;
+  }
+
   // Line i of the program; past the last line read, an empty line.
   const std::string& at(long long i) const {
     static const std::string none;
@@ -296,12 +293,9 @@ class Walk {
     NcSubPoint s = sub_point();
     for (;;) {
       // A sub-program without its return word ends with the lines read.
-      if (++sub >= count_) {
-        end_.SubEndMissing = true;
-        break;
-      }
-      const std::string& b = at(sub);
-      if (NcBlockHas(b, "M99")) break;
+      const std::string* line = next_sub_line(sub);
+      if (!line || NcBlockHas(*line, "M99")) break;
+      const std::string& b = *line;
       int code = 0;
       if (NcBlockHas(b, "G01")) code = 1;
       if (NcBlockHas(b, "G03")) code = 3;
@@ -340,13 +334,10 @@ class Walk {
     }
     if (sub == 0) return;
     for (;;) {
-      if (++sub >= count_) {
-        end_.SubEndMissing = true;
-        return;
-      }
-      const std::string& b = at(sub);
-      if (NcBlockHas(b, "G01")) break;
-      if (NcBlockHas(b, "M99")) return;
+      const std::string* b = next_sub_line(sub);
+      if (!b) return;
+      if (NcBlockHas(*b, "G01")) break;
+      if (NcBlockHas(*b, "M99")) return;
     }
     // The hole's fixed shape: lead-in line, lead-in arc, the circle in two arcs, lead-out arc,
     // lead-out line.

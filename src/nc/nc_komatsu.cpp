@@ -81,6 +81,7 @@ void line_point(const std::string& line, float& x, float& y) {
 class KomatsuRun {
  protected:
   KomatsuRun(Form1& f, NcProgramText& t, const KomatsuSense& d) : f_(f), t_(t), d_(d) {}
+  virtual ~KomatsuRun() = default;
 
   Form1& f_;
   NcProgramText& t_;
@@ -106,6 +107,24 @@ class KomatsuRun {
     n_ = static_cast<long long>(RoundHalfEven(f_.NcPathKazu));
     lead_ = static_cast<float>(f_.NcAproachNagasa);
     NcSheetSize(f_, t_);
+  }
+  // The start word of the inner contour beginning at element e + 1, then its lead-in from the
+  // pierce point at element e: its points and its arc's words (NcAproach1).
+  void inner_approach(long long e) {
+    hand(inner_start(NcLoopNagasa(f_, static_cast<std::int32_t>(e + 1))));
+    take_points(e);
+    inner_lead_ = inner_lead();
+    NcAproach1(k_, p0x_, p0y_, sx_, sy_, inner_lead_);
+  }
+  // The words of one path element, by the writer's form.
+  virtual void element(long long e) = 0;
+  // The set-up words from line `first` on, every element, and the closing words, `last` the
+  // last of them.
+  void body(int first, const char* last) {
+    t_.Set(first++, "M50A" + f_.NcACode + ".");
+    for (const char* line : {"M102", "G90", "G92X0.Y0.", "M17"}) t_.Set(first++, line);
+    for (long long e = 1; e <= n_; ++e) element(e);
+    for (const char* line : {"M13", "M103", "M18", "M30", last}) hand(line);
   }
 
   // The lead-in element e runs from the pierce point, element e - 1, to the contour's start.
@@ -158,17 +177,11 @@ class FlatWriter : KomatsuRun {
     t_.Set(0, "%");
     t_.Set(1, "O" + f_.NcNamae);
     t_.Set(2, "(Sheet Size:X" + t_.NcSheetX + "Y" + t_.NcSheetY + ":サブ無し)");
-    t_.Set(3, "M50A" + f_.NcACode + ".");
-    t_.Set(4, "M102");
-    t_.Set(5, "G90");
-    t_.Set(6, "G92X0.Y0.");
-    t_.Set(7, "M17");
-    for (long long e = 1; e <= n_; ++e) element(e);
-    for (const char* line : {"M13", "M103", "M18", "M30", "%"}) hand(line);
+    body(3, "%");
   }
 
  private:
-  void element(long long e) {
+  void element(long long e) override {
     if (f_.NcIdou[e] == 1) {
       if (f_.NcAnaBangou[e] != 0) hole(e);
       else if (f_.NcShurui[e] == 3) punch(e);
@@ -217,10 +230,7 @@ class FlatWriter : KomatsuRun {
   }
 
   void inner_lead_in(long long e) {
-    hand(inner_start(NcLoopNagasa(f_, static_cast<std::int32_t>(e + 1))));
-    take_points(e);
-    inner_lead_ = inner_lead();
-    NcAproach1(k_, p0x_, p0y_, sx_, sy_, inner_lead_);
+    inner_approach(e);
     hand("G01G41X" + k_.NcAproachX + "Y" + k_.NcAproachY);
     hand("G03X" + to(e) + "I" + k_.NcAproachI + "J" + k_.NcAproachJ);
     pending_ = End::Inner;
@@ -302,13 +312,7 @@ class SubWriter : KomatsuRun {
     f_.NcNamae = "0001";
     t_.Set(0, "%");
     t_.Set(1, "O0001(Main:Sheet Size:X" + t_.NcSheetX + "Y" + t_.NcSheetY + ":サブ有り)");
-    t_.Set(2, "M50A" + f_.NcACode + ".");
-    t_.Set(3, "M102");
-    t_.Set(4, "G90");
-    t_.Set(5, "G92X0.Y0.");
-    t_.Set(6, "M17");
-    for (long long e = 1; e <= n_; ++e) element(e);
-    for (const char* line : {"M13", "M103", "M18", "M30", " "}) hand(line);
+    body(2, " ");
     for (std::int32_t k = 1; k <= f_.NcAnaKeiKazu; ++k)
       if (NcAnaDouituBangou(f_, k) == k) sub_program(k);
     hand("%");
@@ -334,7 +338,7 @@ class SubWriter : KomatsuRun {
     hand(line);
   }
 
-  void element(long long e) {
+  void element(long long e) override {
     if (f_.NcIdou[e] == 1) {
       if (f_.NcAnaBangou[e] != 0) {
         const auto k = static_cast<std::int32_t>(hole_size(e));
@@ -389,10 +393,7 @@ class SubWriter : KomatsuRun {
   }
 
   void inner_lead_in(long long e) {
-    hand(inner_start(NcLoopNagasa(f_, static_cast<std::int32_t>(e + 1))));
-    take_points(e);
-    inner_lead_ = inner_lead();
-    NcAproach1(k_, p0x_, p0y_, sx_, sy_, inner_lead_);
+    inner_approach(e);
     const std::string i = k_.NcAproachI, j = k_.NcAproachJ;
     hand("G41");
     block("G01", k_.NcAproachX, k_.NcAproachY);

@@ -73,6 +73,8 @@ void MurasakiLoopJunban(Form1& f);
 // marking and punch points inside it; then the words and the time estimate. Errors show their
 // box and leave what was built.
 void NcJidouset(Form1& f);
+// The frame window NcMado of the framed conversion: the range last measured (HaniXmax .. HaniYmin).
+void NcMadoFromHani(Form1& f);
 // Traces every plain yellow outline (inside NcMado in the framed conversion) and stores the
 // closed ones, counted in LoopKosuu and LoopKazu, in cutting order. While nesting it traces with
 // the nesting tracer, takes two lines for no outline and keeps the order found.

@@ -234,16 +234,7 @@ std::int32_t GroopKiiroSenKensaku(Form1& f, std::int32_t g) {
 }
 
 void NestJoutaiOkikae(Form1& f, std::int32_t a, std::int32_t b) {
-  for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
-    if (f.TenJoutai[i] == a) f.TenJoutai[i] = b;
-  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-    if (f.SenJoutai[i] == a) f.SenJoutai[i] = b;
-  for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
-    if (f.EnJoutai[i] == a) f.EnJoutai[i] = b;
-  if (f.NestMode != NestMode::None || f.GouseiMode == GouseiMode::Compose) {
-    for (std::int32_t i = 1; i <= f.MojiKazu; ++i)
-      if (f.JMojiTable[i].Joutai == a) f.JMojiTable[i].Joutai = static_cast<std::int16_t>(b);
-  }
+  ReplaceState(f, a, b, f.NestMode != NestMode::None || f.GouseiMode == GouseiMode::Compose);
 }
 
 void NestEnBuhinSet(Form1& f) {

@@ -40,16 +40,7 @@ void NestSentakSet(Form1& f) {
   }
 }
 
-void Joutai7Kesu(Form1& f) {
-  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-    if (f.SenJoutai[i] == kJoutaiCopyWaiting) f.SenJoutai[i] = kJoutaiErased;
-  for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
-    if (f.EnJoutai[i] == kJoutaiCopyWaiting) f.EnJoutai[i] = kJoutaiErased;
-  for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
-    if (f.TenJoutai[i] == kJoutaiCopyWaiting) f.TenJoutai[i] = kJoutaiErased;
-  for (std::int32_t i = 1; i <= f.MojiKazu; ++i)
-    if (f.JMojiTable[i].Joutai == kJoutaiCopyWaiting) f.JMojiTable[i].Joutai = kJoutaiErased;
-}
+void Joutai7Kesu(Form1& f) { ReplaceState(f, kJoutaiCopyWaiting, kJoutaiErased); }
 
 void NestGroopBangouSet(Form1& f) {
   f.NestGroopBangou = 0;
@@ -62,14 +53,7 @@ void NestGroopBangouSet(Form1& f) {
   }
   const std::int32_t g = f.Groopkk;
   f.NestGroopBangou = static_cast<std::int16_t>(g);
-  for (std::int32_t i = 1; i <= f.MojiKazu; ++i)
-    if (f.JMojiTable[i].Joutai == kJoutaiCopyWaiting) f.JMojiTable[i].Joutai = g;
-  for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
-    if (f.EnJoutai[i] == kJoutaiCopyWaiting) f.EnJoutai[i] = g;
-  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-    if (f.SenJoutai[i] == kJoutaiCopyWaiting) f.SenJoutai[i] = g;
-  for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
-    if (f.TenJoutai[i] == kJoutaiCopyWaiting) f.TenJoutai[i] = g;
+  ReplaceState(f, kJoutaiCopyWaiting, g);
 }
 
 void NestGroopKa(Form1& f) {

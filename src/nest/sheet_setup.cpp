@@ -254,10 +254,7 @@ bool LoopWhite(Form1& f) {
     return false;
   }
   JoutaiOkikae(f, kJoutaiSetAside, kJoutaiPlain);
-  f.NcMadoXmax = f.HaniXmax;
-  f.NcMadoYmax = f.HaniYmax;
-  f.NcMadoXmin = f.HaniXmin;
-  f.NcMadoYmin = f.HaniYmin;
+  NcMadoFromHani(f);
   SenhozonClear(f);
   EnhozonClear(f);
   f.Text1->SetText(kPickFigure);

@@ -115,15 +115,35 @@ int FramesPerSecond(const std::string& text) {
   return static_cast<int>(v);
 }
 
+namespace {
+
+// A control of the codec dialog with its caption, where it goes.
+template <class T>
+T& placed(Form& form, const char* name, const char* caption, int left, int top, int width,
+          int height = 24) {
+  T& c = form.Add<T>(name);
+  c.SetCaption(caption);
+  c.Move(left, top, width, height);
+  return c;
+}
+
+// A file dialog of the window: its title and filter, started in the folder chosen last.
+void set_up_dialog(cFileDlg& dialog, const fMain& w, const char* title, const char* filter) {
+  dialog.DlgTitle = title;
+  dialog.Filter = filter;
+  if (!w.last_folder.empty()) dialog.InitDirectory = w.last_folder;
+}
+
+}  // namespace
+
 void cmdFileOpen_Click(fMain& w) {
   Ui* ui = w.f.ui;
   if (ui == nullptr) return;
   cFileDlg dialog(*ui);
-  dialog.DlgTitle = "Choose BMP file to add to video stream";
-  dialog.Filter = "BMP Files|*.bmp:DIB Files|*.dib";
-  if (!w.last_folder.empty())
-    dialog.InitDirectory = w.last_folder;
-  else if (sys::FolderExists(FramesRoot()))
+  set_up_dialog(dialog, w, "Choose BMP file to add to video stream",
+                "BMP Files|*.bmp:DIB Files|*.dib");
+  // Without a folder chosen before, the dialog starts where the frame folders are.
+  if (w.last_folder.empty() && sys::FolderExists(FramesRoot()))
     dialog.InitDirectory = FramesRoot().string();
   w.lstDIBList->Clear();
   std::string chosen, title;
@@ -170,26 +190,19 @@ std::optional<VideoCodec> ChooseVideoCodec(Ui& ui) {
   d.form.BorderStyle = 3;
   d.form.StartUpPosition = 2;
   d.form.Move(0, 0, 300, 150);
-  d.optMotionJpeg = &d.form.Add<OptionButton>("optMotionJpeg");
-  d.optMotionJpeg->SetCaption("Motion JPEG (圧縮)");
-  d.optMotionJpeg->Move(16, 12, 260, 24);
-  d.optUncompressed = &d.form.Add<OptionButton>("optUncompressed");
-  d.optUncompressed->SetCaption("非圧縮 (フレームそのまま)");
-  d.optUncompressed->Move(16, 42, 260, 24);
-  d.cmdOK = &d.form.Add<CommandButton>("cmdOK");
-  d.cmdOK->SetCaption("OK");
-  d.cmdOK->Move(100, 80, 80, 28);
-  d.cmdCancel = &d.form.Add<CommandButton>("cmdCancel");
-  d.cmdCancel->SetCaption("キャンセル");
-  d.cmdCancel->Move(190, 80, 90, 28);
+  d.optMotionJpeg =
+      &placed<OptionButton>(d.form, "optMotionJpeg", "Motion JPEG (圧縮)", 16, 12, 260);
+  d.optUncompressed =
+      &placed<OptionButton>(d.form, "optUncompressed", "非圧縮 (フレームそのまま)", 16, 42, 260);
+  d.cmdOK = &placed<CommandButton>(d.form, "cmdOK", "OK", 100, 80, 80, 28);
+  d.cmdCancel = &placed<CommandButton>(d.form, "cmdCancel", "キャンセル", 190, 80, 90, 28);
   d.optMotionJpeg->SetValue(true);
   d.cmdOK->Click = [&] {
     d.confirmed = true;
     ui.Hide(d.form);
   };
   d.cmdCancel->Click = [&] { ui.Hide(d.form); };
-  Events::RunModal([&] { ui.ShowModal(d.form); });
-  ui.Unload(d.form);
+  ShowModalThenUnload(ui, d.form);
   if (!d.confirmed) return std::nullopt;
   return d.optUncompressed->Value() ? VideoCodec::Uncompressed : VideoCodec::MotionJpeg;
 }
@@ -199,28 +212,26 @@ void cmdWriteAVI_Click(fMain& w) {
   if (ui == nullptr) return;
   cFileDlg dialog(*ui);
   dialog.DefaultExt = "avi";
-  dialog.DlgTitle = "Choose a filename to save AVI to...";
-  dialog.Filter = "AVI Files|*.avi";
-  if (!w.last_folder.empty()) dialog.InitDirectory = w.last_folder;
+  set_up_dialog(dialog, w, "Choose a filename to save AVI to...", "AVI Files|*.avi");
   std::string chosen = "MyAVI.avi", title;
   if (!dialog.ShowSaveDlg(chosen, title)) return;
   const std::filesystem::path target = chosen;
 
+  auto cannot_load = [&] {
+    ui->MsgBox("Could not load first bitmap file in list!", kMbExclamation);
+  };
   cDIB dib;
   if (w.lstDIBList->ListCount() == 0 || !w.first_accepted) {
-    ui->MsgBox("Could not load first bitmap file in list!", kMbExclamation);
-    return;
+    return cannot_load();
   }
   w.lstDIBList->SetListIndex(0);
   Image frame;
   if (!dib.CreateFromFile(nullptr, w.lstDIBList->List(0))) {
-    ui->MsgBox("Could not load first bitmap file in list!", kMbExclamation);
-    return;
+    return cannot_load();
   }
   if (too_large(*ui, dib, w.lstDIBList->List(0))) return;
   if (!dib.ToImage(frame)) {
-    ui->MsgBox("Could not load first bitmap file in list!", kMbExclamation);
-    return;
+    return cannot_load();
   }
   VideoFormat format;
   format.width = frame.width;
@@ -277,8 +288,7 @@ void mnuBmptoAvi_Click(Form1& f) {
   if (f.ui == nullptr) return;
   auto w = std::make_unique<fMain>(f);
   Form_Load(*w);
-  Events::RunModal([&] { f.ui->ShowModal(w->form); });
-  f.ui->Unload(w->form);
+  ShowModalThenUnload(*f.ui, w->form);
 }
 
 }  // namespace vn

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -359,31 +360,27 @@ void EnInsatu(Form1& f, std::uint8_t line_type, std::int32_t colour) {
     return;
   }
 
-  // Where the circle crosses the window's edges: left, right, top, bottom.
+  // Where the circle crosses the window's edges: left, right, top, bottom. An edge lies at u
+  // (x for the sides, y for the top and bottom) and a crossing counts strictly inside lo..hi
+  // along it.
   v.EnKoutenX.clear();
   v.EnKoutenY.clear();
-  for (const double x : {f.GamenHidari, f.GamenMigi}) {
-    const double h2 = r * r - (x - cx) * (x - cx);
-    if (h2 < 0) continue;
-    const double h = std::sqrt(h2);
-    for (const double y : {cy + h, cy - h}) {
-      if (f.GamenShita < y && y < f.GamenUe) {
-        v.EnKoutenX.push_back(x);
-        v.EnKoutenY.push_back(y);
+  auto edge_crossings = [&](bool side, double cu, double cw, std::initializer_list<double> edges,
+                            double lo, double hi) {
+    for (const double u : edges) {
+      const double h2 = r * r - (u - cu) * (u - cu);
+      if (h2 < 0) continue;
+      const double h = std::sqrt(h2);
+      for (const double w : {cw + h, cw - h}) {
+        if (lo < w && w < hi) {
+          v.EnKoutenX.push_back(side ? u : w);
+          v.EnKoutenY.push_back(side ? w : u);
+        }
       }
     }
-  }
-  for (const double y : {f.GamenUe, f.GamenShita}) {
-    const double h2 = r * r - (y - cy) * (y - cy);
-    if (h2 < 0) continue;
-    const double h = std::sqrt(h2);
-    for (const double x : {cx + h, cx - h}) {
-      if (f.GamenHidari < x && x < f.GamenMigi) {
-        v.EnKoutenX.push_back(x);
-        v.EnKoutenY.push_back(y);
-      }
-    }
-  }
+  };
+  edge_crossings(true, cx, cy, {f.GamenHidari, f.GamenMigi}, f.GamenShita, f.GamenUe);
+  edge_crossings(false, cy, cx, {f.GamenUe, f.GamenShita}, f.GamenHidari, f.GamenMigi);
   if (v.EnKoutenX.size() < 2) return;
   // Every crossing counts: a large circle can pass through the window more than once, and
   // each of its passes is printed.

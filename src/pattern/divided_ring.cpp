@@ -297,18 +297,18 @@ void mnuen_Click(Form1& f, Form3& d) {
               20);
     Form3Window& w = *d.w;
     w.lblf1->SetCaption("穴の数");
-    PatShowInput(d, "lblkakur", "textkakur", "穴のP.C.D半径");
-    PatShowInput(d, "lbla", "texta", "A外半径");
-    PatShowInput(d, "lblb", "textb", "B内半径");
-    PatShowInput(d, "lbld", "textd", "左の切幅D");
-    PatShowInput(d, "lble", "texte", "右の切幅E");
-    PatShowInput(d, "lblk", "textk", "穴の長径");
-    PatShowInput(d, "lbls", "texts", "穴の短径");
+    PatShowInputs(d, {{"lblkakur", "textkakur", "穴のP.C.D半径"},
+                      {"lbla", "texta", "A外半径"},
+                      {"lblb", "textb", "B内半径"},
+                      {"lbld", "textd", "左の切幅D"},
+                      {"lble", "texte", "右の切幅E"},
+                      {"lblk", "textk", "穴の長径"},
+                      {"lbls", "texts", "穴の短径"}});
     w.lblr1->SetCaption("角R");
     w.lblc1->SetCaption("製品の角度");
-    PatShowInput(d, "lblkegaki", "textkegaki", "内径ケガキ幅");
-    PatShowInput(d, "lblx", "Textx", "右端と穴の角度");
-    PatShowInput(d, "lbly", "Texty", "穴と穴との角度");
+    PatShowInputs(d, {{"lblkegaki", "textkegaki", "内径ケガキ幅"},
+                      {"lblx", "Textx", "右端と穴の角度"},
+                      {"lbly", "Texty", "穴と穴との角度"}});
     for (Control* c : {static_cast<Control*>(w.lblf1), static_cast<Control*>(w.textf1),
                        static_cast<Control*>(w.lblr1), static_cast<Control*>(w.textr1),
                        static_cast<Control*>(w.lblc1), static_cast<Control*>(w.textc1)})

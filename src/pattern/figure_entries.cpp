@@ -68,6 +68,10 @@ void PatShowInput(Form3& d, const char* label, const char* box, const char* capt
   d.w->boxes[box]->SetVisible(true);
 }
 
+void PatShowInputs(Form3& d, std::initializer_list<PatInputRow> rows) {
+  for (const PatInputRow& r : rows) PatShowInput(d, r.label, r.box, r.caption);
+}
+
 void PatOpenNcOutput(Form3& d) {
   NcNyuuryokuHyouji(d);
   d.w->Textfile->SetFocus();

@@ -56,6 +56,14 @@ void PatSketch(Form1& f, Form3& d, std::initializer_list<PatSketchRow> rows, dou
 double PatBoxNumber(Form3& d, const char* box);
 // Shows an input row (label and box), with a new caption when one is given.
 void PatShowInput(Form3& d, const char* label, const char* box, const char* caption = nullptr);
+// An input row of a figure: its label, its box and the label's caption (none: kept).
+struct PatInputRow {
+  const char* label;
+  const char* box;
+  const char* caption = nullptr;
+};
+// Shows the rows in their order.
+void PatShowInputs(Form3& d, std::initializer_list<PatInputRow> rows);
 // A finished figure: the NC output controls shown, the focus in the file-name box, the preview
 // keys enabled.
 void PatOpenNcOutput(Form3& d);

@@ -458,8 +458,7 @@ void PatternDialogShow(Form1& f) {
   Form3_Resize(f, d);
   form.Resize = [&f, &d] { Form3_Resize(f, d); };
   const ScopedSet open(g_open, &d, nullptr);
-  Events::RunModal([&] { f.ui->ShowModal(form); });
-  f.ui->Unload(form);
+  ShowModalThenUnload(*f.ui, form);
 }
 
 }  // namespace vn

@@ -61,11 +61,11 @@ void menujig_Click(Form1& f, Form3& d) {
                {"X", 60, -10, 50, -10, 0, 90},
                {"Y", 60, -10, 60, 0, 0, 0}},
               20);
-    PatShowInput(d, "lbla", "texta", "A寸法");
-    PatShowInput(d, "lblb", "textb", "B寸法");
-    PatShowInput(d, "lbld", "textd", "Dパイプ直径");
-    PatShowInput(d, "lblx", "Textx", "X寸法");
-    PatShowInput(d, "lbly", "Texty", "Y寸法");
+    PatShowInputs(d, {{"lbla", "texta", "A寸法"},
+                      {"lblb", "textb", "B寸法"},
+                      {"lbld", "textd", "Dパイプ直径"},
+                      {"lblx", "Textx", "X寸法"},
+                      {"lbly", "Texty", "Y寸法"}});
     d.w->figure_buttons["CMDPIPEJIG"]->SetVisible(true);
     PatSubClear(d);
     d.w->boxes["texta"]->SetFocus();

@@ -151,10 +151,10 @@ void mnurkata2_Click(Form1& f, Form3& d) {
     w.labels.at("lbla")->SetVisible(true);
     w.boxes.at("texta")->SetVisible(true);
     w.figure_buttons.at("cmdrkata2")->SetVisible(true);
-    PatShowInput(d, "lblb", "textb", "Bの長さ");
-    PatShowInput(d, "lbld", "textd", "Dの長さ");
-    PatShowInput(d, "lbls", "texts", "Sの角度");
-    PatShowInput(d, "lblk", "textk", "Kの半径");
+    PatShowInputs(d, {{"lblb", "textb", "Bの長さ"},
+                      {"lbld", "textd", "Dの長さ"},
+                      {"lbls", "texts", "Sの角度"},
+                      {"lblk", "textk", "Kの半径"}});
     w.boxes.at("texta")->SetFocus();
   });
 }

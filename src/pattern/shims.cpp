@@ -73,13 +73,12 @@ void mnushim_Click(Form1& f, Form3& d) {
                {"S", 35, -100, no, -100, 0, 0}},
               20);
     Form3Window& w = *d.w;
-    PatShowInput(d, "lbln", "textn");
-    PatShowInput(d, "lbla", "texta");
+    PatShowInputs(d, {{"lbln", "textn"}, {"lbla", "texta"}});
     w.figure_buttons["cmdsim"]->SetVisible(true);
-    PatShowInput(d, "lblb", "textb", "Bの寸法");
-    PatShowInput(d, "lbld", "textd", "Dの寸法");
-    PatShowInput(d, "lblk", "textk", "Kの寸法");
-    PatShowInput(d, "lbls", "texts", "sの寸法");
+    PatShowInputs(d, {{"lblb", "textb", "Bの寸法"},
+                      {"lbld", "textd", "Dの寸法"},
+                      {"lblk", "textk", "Kの寸法"},
+                      {"lbls", "texts", "sの寸法"}});
     w.lblf1->SetCaption("F0の長さ");
     w.lblr1->SetCaption("R0の半径");
     for (Control* c : {static_cast<Control*>(w.lblf1), static_cast<Control*>(w.textf1),
@@ -157,10 +156,10 @@ void menushim2_Click(Form1& f, Form3& d) {
                {"d", 100, -100, 100, -20, 0, 0},
                {"k", 0, -25, kPatNoSecondPoint, 0, 5, 45}},
               20);
-    PatShowInput(d, "lbla", "texta", "A寸法");
-    PatShowInput(d, "lblb", "textb", "B寸法");
-    PatShowInput(d, "lbld", "textd", "D寸法");
-    PatShowInput(d, "lblk", "textk", "K半径");
+    PatShowInputs(d, {{"lbla", "texta", "A寸法"},
+                      {"lblb", "textb", "B寸法"},
+                      {"lbld", "textd", "D寸法"},
+                      {"lblk", "textk", "K半径"}});
     d.w->figure_buttons["cmdshim2"]->SetVisible(true);
     PatSubClear(d);
     d.w->boxes["texta"]->SetFocus();

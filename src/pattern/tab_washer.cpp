@@ -130,15 +130,15 @@ void menukikuzagane_Click(Form1& f, Form3& d) {
                {"U", 500, 90, 550, 90, 0, 90},
                {"S", 470, 250, no, no, 0, 180}},
               50);
-    PatShowInput(d, "lbla", "texta", "A外径");
-    PatShowInput(d, "lblb", "textb", "B径");
-    PatShowInput(d, "lbld", "textd", "D内径");
-    PatShowInput(d, "lble", "texte", "E");
-    PatShowInput(d, "lblk", "textk", "歯の数");
-    PatShowInput(d, "lbls", "texts", "S曲角度");
-    PatShowInput(d, "lblx", "Textx", "X");
-    PatShowInput(d, "lbly", "Texty", "Y");
-    PatShowInput(d, "lblkakur", "textkakur", "U");
+    PatShowInputs(d, {{"lbla", "texta", "A外径"},
+                      {"lblb", "textb", "B径"},
+                      {"lbld", "textd", "D内径"},
+                      {"lble", "texte", "E"},
+                      {"lblk", "textk", "歯の数"},
+                      {"lbls", "texts", "S曲角度"},
+                      {"lblx", "Textx", "X"},
+                      {"lbly", "Texty", "Y"},
+                      {"lblkakur", "textkakur", "U"}});
     d.w->lblc1->SetCaption("板厚");
     d.w->lblc1->SetVisible(true);
     d.w->textc1->SetVisible(true);

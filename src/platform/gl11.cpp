@@ -4,20 +4,11 @@
 
 #include <utility>
 
+#include "platform/picture_service.h"
+
 namespace vn {
 
-namespace {
-GlFactory& factory() {
-  static GlFactory f;
-  return f;
-}
-}  // namespace
-
-GlFactory SetGlService(GlFactory f) {
-  GlFactory old = std::move(factory());
-  factory() = std::move(f);
-  return old;
-}
+GlFactory SetGlService(GlFactory f) { return PictureService<Gl11>::Set(std::move(f)); }
 
 void Gl11::DrawArrays(unsigned mode, const GlVertices& v, int first, int count) {
   Begin(mode);
@@ -35,9 +26,6 @@ void Gl11::DrawBatch(const std::shared_ptr<const GlBatch>& batch) {
   if (batch) batch->Play(*this);
 }
 
-std::unique_ptr<Gl11> CreateGl11(PictureBox& box) {
-  if (!factory()) return nullptr;
-  return factory()(box);
-}
+std::unique_ptr<Gl11> CreateGl11(PictureBox& box) { return PictureService<Gl11>::Create(box); }
 
 }  // namespace vn

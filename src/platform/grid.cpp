@@ -323,28 +323,31 @@ void Grid::UserEnteredCell(int row, int col) {
   if (EnterCell) EnterCell();
 }
 
-int Grid::CellLeft() const {
+namespace {
+
+// Where cell `at` of a column or row of cells starts: past the fixed cells, then past the
+// scrolled cells from `first` on (back before them for a cell scrolled out of view).
+template <class Size>
+int cell_start(int at, int fixed, int first, Size size) {
   int x = 0;
-  if (col_ < fixed_cols_) {
-    for (int c = 0; c < col_; ++c) x += ColWidth(c);
+  if (at < fixed) {
+    for (int c = 0; c < at; ++c) x += size(c);
     return x;
   }
-  for (int c = 0; c < fixed_cols_; ++c) x += ColWidth(c);
-  for (int c = left_col_; c < col_; ++c) x += ColWidth(c);
-  for (int c = col_; c < left_col_; ++c) x -= ColWidth(c);
+  for (int c = 0; c < fixed; ++c) x += size(c);
+  for (int c = first; c < at; ++c) x += size(c);
+  for (int c = at; c < first; ++c) x -= size(c);
   return x;
 }
 
+}  // namespace
+
+int Grid::CellLeft() const {
+  return cell_start(col_, fixed_cols_, left_col_, [this](int c) { return ColWidth(c); });
+}
+
 int Grid::CellTop() const {
-  int y = 0;
-  if (row_ < fixed_rows_) {
-    for (int r = 0; r < row_; ++r) y += RowHeight(r);
-    return y;
-  }
-  for (int r = 0; r < fixed_rows_; ++r) y += RowHeight(r);
-  for (int r = top_row_; r < row_; ++r) y += RowHeight(r);
-  for (int r = row_; r < top_row_; ++r) y -= RowHeight(r);
-  return y;
+  return cell_start(row_, fixed_rows_, top_row_, [this](int r) { return RowHeight(r); });
 }
 
 }  // namespace vn

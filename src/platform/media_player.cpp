@@ -2,24 +2,16 @@
 
 #include <utility>
 
+#include "platform/picture_service.h"
+
 namespace vn {
 
-namespace {
-MediaPlayerFactory& factory() {
-  static MediaPlayerFactory f;
-  return f;
-}
-}  // namespace
-
 MediaPlayerFactory SetMediaPlayerService(MediaPlayerFactory f) {
-  MediaPlayerFactory old = std::move(factory());
-  factory() = std::move(f);
-  return old;
+  return PictureService<MediaPlayer>::Set(std::move(f));
 }
 
 std::unique_ptr<MediaPlayer> CreateMediaPlayer(PictureBox& area) {
-  if (!factory()) return nullptr;
-  return factory()(area);
+  return PictureService<MediaPlayer>::Create(area);
 }
 
 }  // namespace vn

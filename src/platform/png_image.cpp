@@ -1,24 +1,15 @@
 #include "platform/png_image.h"
 
-#include "base/runtime_error.h"
+#include "platform/installed.h"
 
 namespace vn {
 
 namespace {
-
-// Constant-initialised, so an installation made while the program's statics are built holds.
-constinit PngEncoder installed_encoder = nullptr;
-
+constinit Installed<PngEncoder> installed_encoder;
 }  // namespace
 
-bool InstallPngEncoder(PngEncoder encode) {
-  installed_encoder = encode;
-  return true;
-}
+bool InstallPngEncoder(PngEncoder encode) { return installed_encoder.Install(encode); }
 
-std::string EncodePng(const Image& image) {
-  if (installed_encoder == nullptr) RaiseError(kErrCannotCreateObject);
-  return installed_encoder(image);
-}
+std::string EncodePng(const Image& image) { return installed_encoder.Required()(image); }
 
 }  // namespace vn

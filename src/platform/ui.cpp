@@ -1,5 +1,6 @@
 #include "platform/ui.h"
 
+#include "platform/controls.h"
 #include "platform/file_dialog.h"
 
 namespace vn {
@@ -12,6 +13,11 @@ std::string FilterExtension(const std::string& pattern) {
   const std::string ext = pattern.substr(dot + 1);
   if (ext.empty() || ext.find_first_of("*?") != std::string::npos) return {};
   return ext;
+}
+
+void ShowModalThenUnload(Ui& ui, Form& form) {
+  Events::RunModal([&] { ui.ShowModal(form); });
+  ui.Unload(form);
 }
 
 }  // namespace vn

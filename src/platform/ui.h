@@ -169,4 +169,8 @@ class [[nodiscard]] BusyCursor {
   Ui* ui_;
 };
 
+// Shows a form modally, its events in a queue of their own (Events::RunModal), and unloads it
+// once it is closed.
+void ShowModalThenUnload(Ui& ui, Form& form);
+
 }  // namespace vn

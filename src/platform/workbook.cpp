@@ -1,6 +1,6 @@
 #include "platform/workbook.h"
 
-#include "base/runtime_error.h"
+#include "platform/installed.h"
 
 namespace vn {
 
@@ -14,20 +14,11 @@ int ColumnPixels(double characters) {
 double PointsToSheetPixels(double points) { return points * 4.0 / 3.0; }
 
 namespace {
-
-// Constant-initialised, so an installation made while the program's statics are built holds.
-constinit WorkbookMaker installed_maker = nullptr;
-
+constinit Installed<WorkbookMaker> installed_maker;
 }  // namespace
 
-bool InstallXlsxWorkbook(WorkbookMaker make) {
-  installed_maker = make;
-  return true;
-}
+bool InstallXlsxWorkbook(WorkbookMaker make) { return installed_maker.Install(make); }
 
-std::unique_ptr<Workbook> NewXlsxWorkbook() {
-  if (installed_maker == nullptr) RaiseError(kErrCannotCreateObject);
-  return installed_maker();
-}
+std::unique_ptr<Workbook> NewXlsxWorkbook() { return installed_maker.Required()(); }
 
 }  // namespace vn

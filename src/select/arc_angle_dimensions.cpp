@@ -30,15 +30,6 @@ double direction(double x1, double y1, double x2, double y2) {
   return SenKakudoSeppen(x1, y1, x2, y2).SenKakudo;
 }
 
-struct BoxValues {
-  double factor, upper, lower;
-  std::string text;
-};
-
-BoxValues read_boxes(Form1& f) {
-  return {BoxNumber(f.TxtBairitu), BoxNumber(f.Textx), BoxNumber(f.Texty), f.TextMoji->Text()};
-}
-
 }  // namespace
 
 void EnkoSunpouSet(Form1& f, double x, double y, std::int32_t n) {
@@ -50,22 +41,16 @@ void EnkoSunpouSet(Form1& f, double x, double y, std::int32_t n) {
   double span = e - s;
   if (span < 0) span += 360;
   const double length = round5(kPi * span * r / 180);
-  BoxValues b = read_boxes(f);
-  if (SunpouAkiBangou(f, kind) == 200) return;
-  SunpouKariStock(f, b.text, kind, a, s, cx + c * std::cos(rad(s)), cy + c * std::sin(rad(s)), cx,
-                  cy, f.EnEX[n], f.EnEY[n], f.EnSX[n], f.EnSY[n], cx + c * std::cos(rad(e)),
-                  cy + c * std::sin(rad(e)), length, 0, 0, 0, b.upper, b.lower, c,
-                  FormatGeneral(length), b.factor);
-  f.SunpouBangou = 0;
-  f.PenIro = kYellow;
-  EnkoSunpouHyouji(f, kind, 0, f.PenIro);
+  SunpouShinkiStock(f, kind,
+                    {a, s, cx + c * std::cos(rad(s)), cy + c * std::sin(rad(s)), cx, cy, f.EnEX[n],
+                     f.EnEY[n], f.EnSX[n], f.EnSY[n], cx + c * std::cos(rad(e)),
+                     cy + c * std::sin(rad(e)), length, c, FormatGeneral(length)},
+                    EnkoSunpouHyouji);
 }
 
 void EnkoSunpouHyouji(Form1& f, std::int16_t kind, std::int32_t number, std::int32_t& colour) {
-  RunUnderErrorTrap(f.ui, DimensionErrorBox("EnkoSunpouHyouji", kind), [&] {
-    SunpouSizeSet(f, kind, number);
+  SunpouDrawTrapped(f, "EnkoSunpouHyouji", kind, number, [&](const SunpouRecord& d) {
     const double size = f.SunpouSize;
-    const SunpouRecord& d = f.SunpouHyou(kind, number);
     const SunpouPoint p1 = d.P1, p2 = d.P2, p3 = d.P3, p4 = d.P4, p5 = d.P5;
     const double c = d.C;
     SunpouNobiSet(f, static_cast<float>(p3.X), static_cast<float>(p3.Y), static_cast<float>(p5.X),
@@ -146,21 +131,15 @@ void KakudoSunpouSet(Form1& f, double x, double y, std::int32_t l1, std::int32_t
     last = &lo;
   }
   angle = round5(angle);
-  BoxValues v = read_boxes(f);
-  if (SunpouAkiBangou(f, kind) == 200) return;
-  SunpouKariStock(f, v.text, kind, bk, b, first->ax, first->ay, vx, vy, last->ox, last->oy,
-                  first->ox, first->oy, last->ax, last->ay, 0, 0, 0, 0, v.upper, v.lower, r,
-                  FormatGeneral(angle), v.factor);
-  f.SunpouBangou = 0;
-  f.PenIro = kYellow;
-  KakudoSunpouHyouji(f, kind, 0, f.PenIro);
+  SunpouShinkiStock(f, kind,
+                    {bk, b, first->ax, first->ay, vx, vy, last->ox, last->oy, first->ox, first->oy,
+                     last->ax, last->ay, 0, r, FormatGeneral(angle)},
+                    KakudoSunpouHyouji);
 }
 
 void KakudoSunpouHyouji(Form1& f, std::int16_t kind, std::int32_t number, std::int32_t& colour) {
-  RunUnderErrorTrap(f.ui, DimensionErrorBox("KakudoSunpouHyouji", kind), [&] {
-    SunpouSizeSet(f, kind, number);
+  SunpouDrawTrapped(f, "KakudoSunpouHyouji", kind, number, [&](const SunpouRecord& d) {
     const double size = f.SunpouSize;
-    const SunpouRecord& d = f.SunpouHyou(kind, number);
     const SunpouPoint p1 = d.P1, p2 = d.P2, p3 = d.P3, p4 = d.P4, p5 = d.P5;
     f.PenCX = p2.X;
     f.PenCY = p2.Y;

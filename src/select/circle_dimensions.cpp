@@ -26,17 +26,9 @@ int mod360(int a) { return a % 360; }
 // Stores the provisional record of a circle dimension and draws it.
 void store_and_draw(Form1& f, std::int16_t kind, double b, double p1x, double p1y, double x,
                     double y, double p3x, double p3y, double p5x, double p5y, double value) {
-  const double factor = BoxNumber(f.TxtBairitu);
-  const double upper = BoxNumber(f.Textx);
-  const double lower = BoxNumber(f.Texty);
-  std::string text = f.TextMoji->Text();
-  if (SunpouAkiBangou(f, kind) == 200) return;
-  SunpouKariStock(f, text, kind, 0, b, p1x, p1y, x, y, p3x, p3y, 0, 0, p5x, p5y, value, 0, 0, 0,
-                  upper, lower, 0, FormatGeneral(value), factor);
-  f.SunpouBangou = 0;
-  f.PenIro = kYellow;
-  if (kind == SunpouShurui::Diameter) ChokkeiSunpouHyouji(f, kind, 0, f.PenIro);
-  else HankeiSunpouHyouji(f, kind, 0, f.PenIro);
+  SunpouShinkiStock(
+      f, kind, {0, b, p1x, p1y, x, y, p3x, p3y, 0, 0, p5x, p5y, value, 0, FormatGeneral(value)},
+      kind == SunpouShurui::Diameter ? ChokkeiSunpouHyouji : HankeiSunpouHyouji);
 }
 
 }  // namespace
@@ -66,9 +58,7 @@ void HankeiSunpouSet(Form1& f, double x, double y, std::int32_t n) {
 }
 
 void ChokkeiSunpouHyouji(Form1& f, std::int16_t kind, std::int32_t number, std::int32_t& colour) {
-  RunUnderErrorTrap(f.ui, DimensionErrorBox("ChokkeiSunpouHyouji", kind), [&] {
-    SunpouSizeSet(f, kind, number);
-    const SunpouRecord& d = f.SunpouHyou(kind, number);
+  SunpouDrawTrapped(f, "ChokkeiSunpouHyouji", kind, number, [&](const SunpouRecord& d) {
     SunpouSenStock(f, kind, number, colour, d.P1.X, d.P1.Y, d.P2.X, d.P2.Y);
     SunpouSenStock(f, kind, number, colour, d.P1.X, d.P1.Y, d.P5.X, d.P5.Y);
     f.SunpouSize /= 40;
@@ -78,9 +68,7 @@ void ChokkeiSunpouHyouji(Form1& f, std::int16_t kind, std::int32_t number, std::
 }
 
 void HankeiSunpouHyouji(Form1& f, std::int16_t kind, std::int32_t number, std::int32_t& colour) {
-  RunUnderErrorTrap(f.ui, DimensionErrorBox("HankeiSunpouHyouji", kind), [&] {
-    SunpouSizeSet(f, kind, number);
-    const SunpouRecord& d = f.SunpouHyou(kind, number);
+  SunpouDrawTrapped(f, "HankeiSunpouHyouji", kind, number, [&](const SunpouRecord& d) {
     SunpouSenStock(f, kind, number, colour, d.P5.X, d.P5.Y, d.P3.X, d.P3.Y);
     f.SunpouSize /= 40;
     SunpouP5TenStock(f, kind, number);

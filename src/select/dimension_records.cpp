@@ -138,6 +138,20 @@ void SunpouKariStock(Form1& f, std::string& text, std::int16_t kind, double a, d
   text.clear();
 }
 
+bool SunpouShinkiStock(Form1& f, std::int16_t kind, const NewSunpou& d, SunpouDraw draw) {
+  const double factor = BoxNumber(f.TxtBairitu);
+  const double upper = BoxNumber(f.Textx);
+  const double lower = BoxNumber(f.Texty);
+  std::string text = f.TextMoji->Text();
+  if (SunpouAkiBangou(f, kind) == 200) return false;
+  SunpouKariStock(f, text, kind, d.a, d.b, d.p1x, d.p1y, d.p2x, d.p2y, d.p3x, d.p3y, d.p4x, d.p4y,
+                  d.p5x, d.p5y, d.value, 0, 0, 0, upper, lower, d.c, d.value_text, factor);
+  f.SunpouBangou = 0;
+  f.PenIro = kYellow;
+  draw(f, kind, 0, f.PenIro);
+  return true;
+}
+
 void SunpouZenKesu(Form1& f) { f.SunpouHyou.Clear(); }
 
 void SunpouSenStock(Form1& f, std::int16_t kind, std::int32_t number, std::int32_t& colour,
@@ -421,6 +435,14 @@ ErrorBoxFormatter DimensionErrorBox(const char* routine, const std::int16_t& kin
   return [routine, &kind](const RuntimeError& e) {
     return ErrorBoxText(e, std::string(" ") + routine + " sunf=" + std::to_string(kind) + " ");
   };
+}
+
+void SunpouDrawTrapped(Form1& f, const char* routine, const std::int16_t& kind, std::int32_t number,
+                       const std::function<void(const SunpouRecord&)>& draw) {
+  RunUnderErrorTrap(f.ui, DimensionErrorBox(routine, kind), [&] {
+    SunpouSizeSet(f, kind, number);
+    draw(f.SunpouHyou(kind, number));
+  });
 }
 
 void sunpouallhyoji(Form1& f) {

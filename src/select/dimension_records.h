@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/error_trap.h"
@@ -12,6 +13,7 @@
 namespace vn {
 
 struct Form1;
+struct SunpouRecord;
 
 // ---- the table
 // Splits the dimension code in Groopkk into SunpouShurui (code / 200) and SunpouBangou
@@ -29,6 +31,19 @@ void SunpouKariStock(Form1& f, std::string& text, std::int16_t kind, double a, d
                      double p4y, double p5x, double p5y, double p6x, double p6y, double p7x,
                      double p7y, double p8x, double p8y, double c, const std::string& value,
                      double factor);
+// A new dimension as the place routines measure it: the record's A, B, P1..P5, C, the measured
+// value (P6X) and the number text.
+struct NewSunpou {
+  double a = 0, b = 0;
+  double p1x = 0, p1y = 0, p2x = 0, p2y = 0, p3x = 0, p3y = 0, p4x = 0, p4y = 0, p5x = 0, p5y = 0;
+  double value = 0, c = 0;
+  std::string value_text;
+};
+using SunpouDraw = void (*)(Form1& f, std::int16_t kind, std::int32_t number, std::int32_t& colour);
+// Stores a new dimension as the provisional record of its kind, with the size in TxtBairitu, the
+// tolerances in Textx and Texty and the extra text in TextMoji, and draws it in yellow through
+// `draw`. False (nothing stored) when the kind is full.
+bool SunpouShinkiStock(Form1& f, std::int16_t kind, const NewSunpou& d, SunpouDraw draw);
 // Resets every record of every kind.
 void SunpouZenKesu(Form1& f);
 
@@ -48,6 +63,10 @@ void SunpouRyoutanTenStock(Form1& f, std::int16_t kind, double size, std::int32_
                            std::int32_t colour);
 
 // ---- draw routines by kind
+// Runs the steps of a draw routine on record (kind, number) under the dimensions' error trap,
+// once the record's drawing size is set (SunpouSize).
+void SunpouDrawTrapped(Form1& f, const char* routine, const std::int16_t& kind, std::int32_t number,
+                       const std::function<void(const SunpouRecord&)>& draw);
 // Draws record (kind, number) through the kind's draw routine; other kinds draw nothing.
 void SunpouHyoujiKind(Form1& f, std::int16_t kind, std::int32_t number, std::int32_t& colour);
 

@@ -21,10 +21,10 @@ std::int32_t group_of(std::int32_t s) {
   return 0;
 }
 
-// Calls visit(state&) for every entity of the four tables, in the order circles and arcs, lines,
-// points, texts (texts from the scratch entry 0 when with_text_zero).
+// Calls visit(state&) for every entity of the three shape tables, in the order circles and
+// arcs, lines, points; a state the visit changes (it returns true) is written back.
 template <class Visit>
-void each_state(Form1& f, bool with_text_zero, Visit visit) {
+void each_shape_state(Form1& f, Visit visit) {
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
     std::int32_t s = f.EnJoutai[i];
     if (visit(s)) f.EnJoutai[i] = s;
@@ -37,10 +37,22 @@ void each_state(Form1& f, bool with_text_zero, Visit visit) {
     std::int32_t s = f.TenJoutai[i];
     if (visit(s)) f.TenJoutai[i] = static_cast<std::int16_t>(s);
   }
-  for (std::int32_t i = with_text_zero ? 0 : 1; i <= f.MojiKazu; ++i) {
+}
+
+// The same for the texts from entry `first` on.
+template <class Visit>
+void each_text_state(Form1& f, std::int32_t first, Visit visit) {
+  for (std::int32_t i = first; i <= f.MojiKazu; ++i) {
     std::int32_t s = f.JMojiTable[i].Joutai;
     if (visit(s)) f.JMojiTable[i].Joutai = static_cast<std::int16_t>(s);
   }
+}
+
+// Both, texts last (from the scratch entry 0 when with_text_zero).
+template <class Visit>
+void each_state(Form1& f, bool with_text_zero, Visit visit) {
+  each_shape_state(f, visit);
+  each_text_state(f, with_text_zero ? 0 : 1, visit);
 }
 
 }  // namespace
@@ -91,6 +103,16 @@ void GroopBangouKae(Form1& f, std::uint8_t from, std::uint8_t new_number) {
     s = new_number;
     return true;
   });
+}
+
+void ReplaceState(Form1& f, std::int32_t from, std::int32_t to, bool texts) {
+  auto replace = [&](std::int32_t& s) {
+    if (s != from) return false;
+    s = to;
+    return true;
+  };
+  each_shape_state(f, replace);
+  if (texts) each_text_state(f, 1, replace);
 }
 
 std::uint8_t GroopAkiHantei(Form1& f, std::uint8_t number) {

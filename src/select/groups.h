@@ -23,6 +23,9 @@ std::int32_t GroopKa(Form1& f, std::uint8_t mark);
 // Every member of group from (10..199; the packer passes the highest group in use) gets the
 // number new_number.
 void GroopBangouKae(Form1& f, std::uint8_t from, std::uint8_t new_number);
+// Every line, circle or arc and point in state `from`, and every text when `texts`, goes to
+// state `to`.
+void ReplaceState(Form1& f, std::int32_t from, std::int32_t to, bool texts = true);
 // number when no entity carries it as a group number, else 0.
 std::uint8_t GroopAkiHantei(Form1& f, std::uint8_t number);
 

@@ -130,26 +130,17 @@ void HeikouSunpouSet(Form1& f, double x, double y) {
   else value = std::sqrt((p4.Y - p3.Y) * (p4.Y - p3.Y) + (p4.X - p3.X) * (p4.X - p3.X));
   value = std::floor(value * 100000 + 0.5) / 100000;
 
-  const double factor = BoxNumber(f.TxtBairitu);
-  const double upper = BoxNumber(f.Textx);
-  const double lower = BoxNumber(f.Texty);
-  std::string text = f.TextMoji->Text();
-
-  if (SunpouAkiBangou(f, kind) == 200) return;
-  SunpouKariStock(f, text, kind, 0, b, p1.X, p1.Y, x, y, p3.X, p3.Y, p4.X, p4.Y, p5.X, p5.Y, value,
-                  0, 0, 0, upper, lower, 0, FormatGeneral(value), factor);
-  f.SunpouBangou = 0;
-  f.PenIro = kYellow;
-  Heikousunpouhyouji(f, kind, 0, f.PenIro);
+  if (!SunpouShinkiStock(f, kind,
+                         {0, b, p1.X, p1.Y, x, y, p3.X, p3.Y, p4.X, p4.Y, p5.X, p5.Y, value, 0,
+                          FormatGeneral(value)},
+                         Heikousunpouhyouji))
+    return;
   if (f.SunpouRenzokuMode == SunpouRenzokuMode::On)
     f.SunpouRenzokuMode = SunpouRenzokuMode::Chained;
 }
 
 void Heikousunpouhyouji(Form1& f, std::int16_t kind, std::int32_t number, std::int32_t& colour) {
-  RunUnderErrorTrap(f.ui, DimensionErrorBox("Heikousunpouhyouji", kind), [&] {
-    SunpouSizeSet(f, kind, number);
-    const SunpouRecord& r = f.SunpouHyou(kind, number);
-
+  SunpouDrawTrapped(f, "Heikousunpouhyouji", kind, number, [&](const SunpouRecord& r) {
     const SunpouPoint p1 = r.P1, p2 = r.P2, p3 = r.P3, p4 = r.P4, p5 = r.P5;
     if (!(p1.X == p4.X && p1.Y == p4.Y)) {
       extension_line(f, kind, number, colour, p3, p5);

@@ -1,5 +1,7 @@
 #include "select/window_select.h"
 
+#include "select/groups.h"
+
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -73,6 +75,18 @@ bool line_inside(const Form1& f, const Window& w, std::int32_t i) {
   return w.inside(f.SenX1[i], f.SenY1[i]) && w.inside(f.SenX2[i], f.SenY2[i]);
 }
 
+// The texts whose insertion point the frame takes: a plain one goes to state a, a group member
+// is counted for its group.
+template <class Takes>
+void take_texts(Form1& f, std::int32_t a, Takes takes) {
+  for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
+    JMojiRecord& m = f.JMojiTable[i];
+    if (!takes(m.X, m.Y)) continue;
+    if (m.Joutai == kJoutaiPlain) m.Joutai = static_cast<std::int16_t>(a);
+    else if (is_group(m.Joutai)) ++f.GroopWakuKazu[m.Joutai];
+  }
+}
+
 void inside_variant(Form1& f, const Window& w, std::int32_t a) {
   const bool fukum = f.FukumMode == FukumMode::Touching;
   for (std::int32_t i = 1; i <= f.TenSaigo; ++i) {
@@ -90,12 +104,7 @@ void inside_variant(Form1& f, const Window& w, std::int32_t a) {
       ++f.GroopWakuKazu[s];
     }
   }
-  for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
-    JMojiRecord& m = f.JMojiTable[i];
-    if (!w.inside(m.X, m.Y)) continue;
-    if (m.Joutai == kJoutaiPlain) m.Joutai = static_cast<std::int16_t>(a);
-    else if (is_group(m.Joutai)) ++f.GroopWakuKazu[m.Joutai];
-  }
+  take_texts(f, a, [&](double x, double y) { return w.inside(x, y); });
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
     const std::int32_t s = f.SenJoutai[i];
     if (s == kJoutaiPlain && f.SenIro[i] != kJikuIro) {
@@ -109,12 +118,7 @@ void inside_variant(Form1& f, const Window& w, std::int32_t a) {
 void outside_variant(Form1& f, const Window& w, std::int32_t a) {
   const bool fukum = f.FukumMode == FukumMode::Touching;
   if (OutsideWindowTakesTexts(f)) {
-    for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
-      JMojiRecord& m = f.JMojiTable[i];
-      if (!w.outside(m.X, m.Y)) continue;
-      if (m.Joutai == kJoutaiPlain) m.Joutai = static_cast<std::int16_t>(a);
-      else if (is_group(m.Joutai)) ++f.GroopWakuKazu[m.Joutai];
-    }
+    take_texts(f, a, [&](double x, double y) { return w.outside(x, y); });
   }
   for (std::int32_t i = 1; i <= f.TenSaigo; ++i) {
     const std::int32_t s = f.TenJoutai[i];
@@ -182,15 +186,7 @@ std::int32_t selected_group_list_count(const Form1& f) {
 }  // namespace
 
 void mark_group_members(Form1& f, std::int32_t g, std::int32_t base) {
-  const std::int32_t to = base + g;
-  for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
-    if (f.TenJoutai[i] == g) f.TenJoutai[i] = static_cast<std::int16_t>(to);
-  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-    if (f.SenJoutai[i] == g) f.SenJoutai[i] = to;
-  for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
-    if (f.EnJoutai[i] == g) f.EnJoutai[i] = to;
-  for (std::int32_t i = 1; i <= f.MojiKazu; ++i)
-    if (f.JMojiTable[i].Joutai == g) f.JMojiTable[i].Joutai = static_cast<std::int16_t>(to);
+  ReplaceState(f, g, base + g);
 }
 
 void order_frame(const Form1& f, double x, double y, double& l, double& r, double& t, double& b) {

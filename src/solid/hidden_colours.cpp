@@ -66,8 +66,7 @@ void FormIro3DShowModal(Form1& f) {
   auto d = std::make_unique<FormIro3D>(f);
   Form_Load(*d);
   if (f.ui == nullptr) return;
-  Events::RunModal([&] { f.ui->ShowModal(d->form); });
-  f.ui->Unload(d->form);
+  ShowModalThenUnload(*f.ui, d->form);
 }
 
 void Iro3DHihyoujiHantei(Form1& f, std::int32_t colour, std::int16_t& flag) {

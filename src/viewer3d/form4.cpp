@@ -393,6 +393,13 @@ void DrawKeptSolids(Form1& f, Form4& w, int display, void (*draw)(Form1&, Form4&
   w.gl->DrawBatch(kept.batch);
 }
 
+void DrawKeptSolidsFrame(Form1& f, Form4& w, bool colour_tracking, int display,
+                         void (*draw)(Form1&, Form4&)) {
+  DrawFrameBegin(f, w, colour_tracking);
+  DrawKeptSolids(f, w, display, draw);
+  DrawFrameEnd(w);
+}
+
 void HikariIroSet(Form4& w) {
   for (unsigned light : {gl::kLight0, gl::kLight1}) {
     w.gl->Lightfv(light, gl::kDiffuse, w.store.HikariIro);

@@ -80,6 +80,9 @@ inline constexpr int kFrameDisplay = 1;
 // 100) and the reference point are those it was made from; otherwise `draw` runs on a recorder
 // and its batch is kept. A draw stopped by a run-time error keeps nothing.
 void DrawKeptSolids(Form1& f, Form4& w, int display, void (*draw)(Form1&, Form4&));
+// A whole frame of the solids: DrawFrameBegin, DrawKeptSolids, DrawFrameEnd.
+void DrawKeptSolidsFrame(Form1& f, Form4& w, bool colour_tracking, int display,
+                         void (*draw)(Form1&, Form4&));
 // The viewport size in device pixels: the picture's size times the device pixel ratio.
 void ViewportSize(const Form4& w, int& width, int& height);
 

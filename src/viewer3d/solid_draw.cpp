@@ -26,6 +26,23 @@ double finite(double v) {
 
 }  // namespace
 
+void DrawBlockOfKind(Form1& f, Form4& w, int b, const BlockKindDraws& draws) {
+  BlockDraw draw = nullptr;
+  switch (f.Block3DTable[b].Kata) {
+    case kKataSphere: draw = draws.sphere; break;
+    case kKataElbow: draw = draws.elbow; break;
+    case kKataSurfaceGrid: draw = draws.surface_grid; break;
+    case kKataPlate: draw = draws.plate; break;
+    case kKataThickPlate: draw = draws.thick_plate; break;
+    case kKataPolyline: draw = draws.polyline; break;
+    case kKataPipe: draw = draws.pipe; break;
+    case kKataThickPipe: draw = draws.thick_pipe; break;
+    case kKataLine: draw = draws.line; break;
+    default: return;
+  }
+  draw(f, w, b);
+}
+
 bool LineStylePattern(int style, std::uint16_t& pattern) {
   static constexpr std::uint16_t kPatterns[] = {0xFFFF, 0xF0F0, 0xAAAA, 0xFF18, 0xFCCC};
   if (style < 0 || style > 4) return false;

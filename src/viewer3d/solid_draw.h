@@ -25,6 +25,15 @@ enum SolidKata : std::uint8_t {
   kKataComposition = 30,
 };
 
+// The draw of each block type in one display.
+using BlockDraw = void (*)(Form1& f, Form4& w, int b);
+struct BlockKindDraws {
+  BlockDraw sphere, elbow, surface_grid, plate, thick_plate, polyline, pipe, thick_pipe, line;
+};
+// Draws block b by the draw of its type; points, composition plates and the other types draw
+// nothing.
+void DrawBlockOfKind(Form1& f, Form4& w, int b, const BlockKindDraws& draws);
+
 // The 16-bit line pattern of a block line style: 0 solid, 1 dashed, 2 dotted, 3 dash-dot,
 // 4 dash-dot-dot; false for any other style (the caller decides what that keeps).
 bool LineStylePattern(int style, std::uint16_t& pattern);

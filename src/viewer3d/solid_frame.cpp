@@ -259,20 +259,11 @@ void thick_pipe(Form1& f, Form4& w, int b) {
   hole_joins(f, w, b, 800, 1800, r.KazuC, r.KazuD);
 }
 
-void draw_block(Form1& f, Form4& w, int b) {
-  switch (f.Block3DTable[b].Kata) {
-    case kKataSphere: return sphere(f, w, b);
-    case kKataElbow: return elbow(f, w, b);
-    case kKataSurfaceGrid: return surface_grid(f, w, b);
-    case kKataPlate: return plate(f, w, b);
-    case kKataThickPlate: return thick_plate(f, w, b);
-    case kKataPolyline: return polyline(f, w, b);
-    case kKataPipe: return pipe(f, w, b);
-    case kKataThickPipe: return thick_pipe(f, w, b);
-    case kKataLine: return single_line(f, w, b);
-    default: return;  // points, composition plates and the rest: the pen alone
-  }
-}
+// Points, composition plates and the rest: the pen alone.
+constexpr BlockKindDraws kDraws = {sphere,   elbow, surface_grid, plate,      thick_plate,
+                                   polyline, pipe,  thick_pipe,   single_line};
+
+void draw_block(Form1& f, Form4& w, int b) { DrawBlockOfKind(f, w, b, kDraws); }
 
 void draw_solids(Form1& f, Form4& w) {
   for (int b = 1; b <= kLastSolid; ++b) {
@@ -285,9 +276,7 @@ void draw_solids(Form1& f, Form4& w) {
 }  // namespace
 
 void Block3DIroView(Form1& f, Form4& w) {
-  DrawFrameBegin(f, w, true);
-  DrawKeptSolids(f, w, kFrameDisplay, draw_solids);
-  DrawFrameEnd(w);
+  DrawKeptSolidsFrame(f, w, true, kFrameDisplay, draw_solids);
 }
 
 }  // namespace vn

@@ -399,22 +399,15 @@ void thick_pipe(Form1& f, Form4& w, int b) {
   else ring_strip(f, w, b, c, 300, 1300, second_wall);
 }
 
+constexpr BlockKindDraws kDraws = {sphere,   elbow, surface_grid, plate,      thick_plate,
+                                   polyline, pipe,  thick_pipe,   single_line};
+
 void draw_block(Form1& f, Form4& w, int b) {
-  const std::uint8_t kata = f.Block3DTable[b].Kata;
-  if (kata == kKataSphere) return sphere(f, w, b);
-  // The composition's plates are drawn whole while visiting the block after a composition block.
-  if (f.Block3DTable[b - 1].Kata == kKataComposition) return KumiawaseItaDraw(f, w);
-  switch (kata) {
-    case kKataElbow: return elbow(f, w, b);
-    case kKataSurfaceGrid: return surface_grid(f, w, b);
-    case kKataPlate: return plate(f, w, b);
-    case kKataThickPlate: return thick_plate(f, w, b);
-    case kKataPolyline: return polyline(f, w, b);
-    case kKataPipe: return pipe(f, w, b);
-    case kKataThickPipe: return thick_pipe(f, w, b);
-    case kKataLine: return single_line(f, w, b);
-    default: return;
-  }
+  // The composition's plates are drawn whole while visiting the block after a composition block
+  // (a sphere there is drawn as a sphere).
+  if (f.Block3DTable[b].Kata != kKataSphere && f.Block3DTable[b - 1].Kata == kKataComposition)
+    return KumiawaseItaDraw(f, w);
+  DrawBlockOfKind(f, w, b, kDraws);
 }
 
 void draw_solids(Form1& f, Form4& w) {
@@ -442,9 +435,7 @@ void draw_solids(Form1& f, Form4& w) {
 }  // namespace
 
 void RittaiZukeiDraw(Form1& f, Form4& w) {
-  DrawFrameBegin(f, w, false);
-  DrawKeptSolids(f, w, kSurfaceDisplay, draw_solids);
-  DrawFrameEnd(w);
+  DrawKeptSolidsFrame(f, w, false, kSurfaceDisplay, draw_solids);
 }
 
 }  // namespace vn

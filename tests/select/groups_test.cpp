@@ -97,6 +97,24 @@ TEST_F(GroupTest, FreeTestAndRenumbering) {
   EXPECT_EQ(f.TenJoutai[p], 1);
 }
 
+// The state swap walks all four tables, texts only when asked, and leaves other states alone.
+TEST_F(GroupTest, ReplaceStateMovesOneStateInEveryTable) {
+  for (const bool texts : {true, false}) {
+    EmptyTables(f);
+    const auto line = AddLine(f, 0, 0, 10, 0, 7);
+    const auto circle = AddCircle(f, 0, 0, 4, 0, 360, 7);
+    const auto point = AddPoint(f, 1, 1, 7);
+    const auto text = AddText(f, 0, 0, "T", 7);
+    const auto other = AddLine(f, 0, 5, 10, 5, 3);
+    ReplaceState(f, 7, 12, texts);
+    EXPECT_EQ(f.SenJoutai[line], 12) << texts;
+    EXPECT_EQ(f.EnJoutai[circle], 12) << texts;
+    EXPECT_EQ(f.TenJoutai[point], 12) << texts;
+    EXPECT_EQ(f.JMojiTable[text].Joutai, texts ? 12 : 7) << texts;
+    EXPECT_EQ(f.SenJoutai[other], 3) << texts;
+  }
+}
+
 TEST_F(GroupTest, ButtonsArmGroupingAndUngrouping) {
   Cmdgroop_Click(f);
   EXPECT_EQ(f.GroopMode, 1);

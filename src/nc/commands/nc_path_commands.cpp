@@ -62,12 +62,12 @@ std::string NcProgramName(const std::string& typed) {
   return out;
 }
 
-BlockFlow nc_manual_block(Form1& f, MouseDownPress& p) {
-  EnhozonClear(f);
-  SenhozonClear(f);
-  TenhozonClear(f);
+// A press that builds the path by hand: the left button adds to it by `add` and shows the time
+// again, the middle one moves the positioning point.
+template <class Add>
+BlockFlow path_press(Form1& f, MouseDownPress& p, Add add) {
   if (p.Button == kLeftButton) {
-    LoopKrickJunbi(f, p.X, p.Y);
+    add();
     f.LoopKazu = 0;
     NcJikanHyouji(f);
   } else if (p.Button == kMiddleButton) {
@@ -76,21 +76,21 @@ BlockFlow nc_manual_block(Form1& f, MouseDownPress& p) {
   return BlockFlow::kContinue;
 }
 
+BlockFlow nc_manual_block(Form1& f, MouseDownPress& p) {
+  EnhozonClear(f);
+  SenhozonClear(f);
+  TenhozonClear(f);
+  return path_press(f, p, [&] { LoopKrickJunbi(f, p.X, p.Y); });
+}
+
 BlockFlow nc_semi_block(Form1& f, MouseDownPress& p) {
   EnhozonClear(f);
   SenhozonClear(f);
   LoopStockClear(f);
-  if (p.Button == kLeftButton) {
-    {
-      const BusyCursor hourglass(f.ui);
-      NcKrick(f, p.X, p.Y);
-    }
-    f.LoopKazu = 0;
-    NcJikanHyouji(f);
-  } else if (p.Button == kMiddleButton) {
-    positioning_move(f, p);
-  }
-  return BlockFlow::kContinue;
+  return path_press(f, p, [&] {
+    const BusyCursor hourglass(f.ui);
+    NcKrick(f, p.X, p.Y);
+  });
 }
 
 BlockFlow nc_auto_click(Form1& f, MouseDownPress& p) {
@@ -104,10 +104,7 @@ BlockFlow nc_auto_click(Form1& f, MouseDownPress& p) {
   if (f.LoopTojiFlag != 1) return BlockFlow::kEndPress;
   f.NcMode = NcMode::Batch;
   LoopMinMax(f, 0);
-  f.NcMadoXmax = f.HaniXmax;
-  f.NcMadoYmax = f.HaniYmax;
-  f.NcMadoXmin = f.HaniXmin;
-  f.NcMadoYmin = f.HaniYmin;
+  NcMadoFromHani(f);
   NcJidouset(f);
   TextrSet(f);
   return BlockFlow::kContinue;

@@ -5,6 +5,7 @@
 #include "kernel/plane_turn.h"
 #include "kernel/spanning_corners.h"
 #include "model/geometry.h"
+#include "solid/kernel/solid_kernel.h"
 #include "state/form1.h"
 
 namespace vn {
@@ -36,20 +37,8 @@ double TakakukeiZGosa(Form1& f, std::uint8_t n, std::uint8_t c) {
     p.Y = static_cast<float>(t.v);
     p.Z = static_cast<float>(static_cast<double>(p.Z) - p1.Z);
   }
-  const double t2 = Atn2(b.Chouten[ax].Z, b.Chouten[ax].X);
-  for (int j = 1; j <= c; ++j) {
-    Block3DPoint& p = b.Chouten[j];
-    const PlaneTurn t = turn_by_minus(p.X, p.Z, t2);
-    p.X = static_cast<float>(t.u);
-    p.Z = static_cast<float>(t.v);
-  }
-  const double t3 = Atn2(b.Chouten[ay].Z, b.Chouten[ay].Y);
-  for (int j = 1; j <= c; ++j) {
-    Block3DPoint& p = b.Chouten[j];
-    const PlaneTurn t = turn_by_minus(p.Y, p.Z, t3);
-    p.Y = static_cast<float>(t.u);
-    p.Z = static_cast<float>(t.v);
-  }
+  TurnVertices(b, 1, c, &Block3DPoint::X, &Block3DPoint::Z, Atn2(b.Chouten[ax].Z, b.Chouten[ax].X));
+  TurnVertices(b, 1, c, &Block3DPoint::Y, &Block3DPoint::Z, Atn2(b.Chouten[ay].Z, b.Chouten[ay].Y));
   float e = 0;
   for (int j = 1; j <= c - 1; ++j) {
     const float d = std::fabs(b.Chouten[j].Z - b.Chouten[1].Z);

@@ -1,7 +1,6 @@
 #include "solid/build/loop_solid.h"
 
 #include <cmath>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -16,6 +15,7 @@
 #include "solid/solid_display.h"
 #include "state/form1.h"
 #include "state/state_codes.h"
+#include "solid/window_scratch.h"
 
 namespace vn {
 
@@ -152,12 +152,7 @@ Block3DPoint section_centre(Form1& f, const Block3DRecord& b, int n, std::int32_
 
 }  // namespace
 
-LoopRittaiKekka& LoopRittaiKekkaOf(Form1& f) {
-  static std::map<const Form1*, std::unique_ptr<LoopRittaiKekka>> kept;
-  std::unique_ptr<LoopRittaiKekka>& k = kept[&f];
-  if (!k) k = std::make_unique<LoopRittaiKekka>();
-  return *k;
-}
+LoopRittaiKekka& LoopRittaiKekkaOf(Form1& f) { return WindowScratch<LoopRittaiKekka>(f); }
 
 std::uint8_t LoopRyouikiHantei(Form1& f) {
   int x_pos = 0, x_neg = 0, y_pos = 0, y_neg = 0;

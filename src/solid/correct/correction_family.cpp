@@ -1,5 +1,6 @@
 #include "solid/correct/correction_family.h"
 
+#include "model/geometry.h"
 #include "platform/controls.h"
 #include "platform/ui.h"
 #include "select/pick_list_ops.h"
@@ -7,7 +8,10 @@
 #include "select/solid_sets.h"
 #include "solid/block_store.h"
 #include "solid/build/face_division.h"
+#include "solid/kernel/kernel_scratch.h"
+#include "solid/kernel/solid_kernel.h"
 #include "solid/solid_display.h"
+#include "solid/view_regions.h"
 #include "state/form1.h"
 
 namespace vn {
@@ -24,6 +28,21 @@ void correction_busy(Form1& f, bool on) {
   if (f.ui != nullptr) f.ui->SetBusyCursor(on);
 }
 
+bool correction_found(Form1& f, bool found) {
+  correction_busy(f, false);
+  correction_prompt(f, "");
+  if (found) return true;
+  correction_prompt(f, kNoCrossing);
+  correction_status(f, "");
+  return false;
+}
+
+int clicked_vertex(Form1& f) {
+  const int v = Krick2Dto3DPointNoPP(f, 0);
+  if (v == 0) correction_prompt(f, kNoVertex2);
+  return v;
+}
+
 void release_picks(Form1& f) {
   Senhozon3DClear(f);
   SenhozonClear(f);
@@ -35,6 +54,23 @@ void put_point(Block3DPoint& p, Vec3 v) {
   p.X = static_cast<float>(v.x);
   p.Y = static_cast<float>(v.y);
   p.Z = static_cast<float>(v.z);
+}
+
+CornerTurn turn_to_corner(Form1& f, int plate, int other, int c, int corners) {
+  const Block3DRecord& shape = f.Block3DTable[plate];
+  CornerTurn t;
+  t.next = c == corners ? 1 : c + 1;
+  t.prev = c == 1 ? corners : c - 1;
+  t.corner = point_of(shape.Chouten[c]);
+  t.a1 = Atn2(shape.Chouten[t.prev].Y - t.corner.y, shape.Chouten[t.prev].X - t.corner.x);
+  Block101Kaiten(f, plate, other, t.prev, t.next, t.a1, t.corner.x, t.corner.y, t.corner.z);
+  t.a2 = SolidKernelOf(f).Block101KakuY;
+  t.a3 = SolidKernelOf(f).Block101KakuX;
+  return t;
+}
+
+void turn_back(Form1& f, const CornerTurn& t) {
+  Block101GyakuKaiten(f, t.a1, t.a2, t.a3, t.corner.x, t.corner.y, t.corner.z);
 }
 
 void ProbeCrossings::add(Vec3 p, double d) {

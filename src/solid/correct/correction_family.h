@@ -38,6 +38,12 @@ void correction_busy(Form1& f, bool on);
     correction_busy(f, false);
   });
 }
+// The end of a correction's search: the busy cursor off and the prompt emptied; when nothing
+// was found, kNoCrossing in the prompt, the status line emptied, and false.
+bool correction_found(Form1& f, bool found);
+// The vertex of the solid behind the first clicked line (Krick2Dto3DPointNoPP slot 0); 0, with
+// kNoVertex2 in the prompt, when the click shows none.
+int clicked_vertex(Form1& f);
 // Empties the picked-solid and the picked-line lists.
 void release_picks(Form1& f);
 
@@ -78,6 +84,17 @@ struct MeshQuads {
   int first, stride, row_from, row_to, column_from, column_to;
 };
 bool mesh_quads_of(const Block3DRecord& q, MeshQuads& m);
+
+// The turn of block `other` (Block101Kaiten) that lays corner c of the plate in block `plate`, a
+// ring of `corners`, at the origin with its edge from the previous corner along the x axis; its
+// angles and corner undo it.
+struct CornerTurn {
+  int prev, next;
+  Vec3 corner;
+  double a1, a2, a3;
+};
+CornerTurn turn_to_corner(Form1& f, int plate, int other, int c, int corners);
+void turn_back(Form1& f, const CornerTurn& t);
 
 // The corrected solid selected and hidden, the other picked solids released from their move.
 void hide_corrected(Form1& f, int corrected);

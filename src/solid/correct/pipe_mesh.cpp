@@ -45,11 +45,8 @@ std::uint8_t& Shusei3DBangou(Form1& f) {
 
 bool PPEQK3D(Form1& f) {
   const int P = f.Senhozon3D[0], T = f.Senhozon3D[1];
-  const int v = Krick2Dto3DPointNoPP(f, 0);
-  if (v == 0) {
-    correction_prompt(f, kNoVertex2);
-    return false;
-  }
+  const int v = clicked_vertex(f);
+  if (v == 0) return false;
   if (Block3DAkiBangou(f) == 0) {
     correction_prompt(f, kTooManyBlocks);
     return false;

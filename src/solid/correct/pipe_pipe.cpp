@@ -40,11 +40,8 @@ ProbeCrossings crossings(Form1& f, Block3DRecord& b, int first, int last, Vec3 f
 
 void Kouten3DShusei(Form1& f) {
   const int A = f.Senhozon3D[0], B = f.Senhozon3D[1];
-  const int p = Krick2Dto3DPointNoPP(f, 0);
-  if (p == 0) {
-    correction_prompt(f, kNoVertex2);
-    return;
-  }
+  const int p = clicked_vertex(f);
+  if (p == 0) return;
   const int q = Krick2Dto3DPointNoPP(f, 1);
   if (q == 0) {
     correction_prompt(f, "2" + std::string(kNoEdge));

@@ -34,11 +34,8 @@ bool cross(SolidKernelScratch& k, Form1& f, Vec3 from, Vec3 to, bool plane_only,
 void Block3DMenCut(Form1& f) {
   const int c = f.Senhozon3D[0], a = f.Senhozon3D[1];
   const std::int32_t line1 = f.KrickSen[1];
-  const int v = Krick2Dto3DPointNoPP(f, 0);
-  if (v == 0) {
-    correction_prompt(f, kNoVertex2);
-    return;
-  }
+  const int v = clicked_vertex(f);
+  if (v == 0) return;
   int face = 0;
   if (a == kPointTargetBlock) {
     Setsudan3DMenSet(f, v > 1000 ? v - 1000 : v + 1000, v, c);

@@ -103,14 +103,9 @@ void ItaKyokumen3DKouten(Form1& f) {
     v = n - 1;
     source = 101;
   }
-  const Block3DRecord& shape = f.Block3DTable[source];
-  const int w = v == n ? 1 : v + 1;
-  const int u = v == 1 ? n : v - 1;
-  const Vec3 origin = point_of(shape.Chouten[v]);
-  const double a1 = Atn2(shape.Chouten[u].Y - origin.y, shape.Chouten[u].X - origin.x);
-  Block101Kaiten(f, source, Q, u, w, a1, origin.x, origin.y, origin.z);
+  const CornerTurn turn = turn_to_corner(f, source, Q, v, n);
+  const int w = turn.next;
   SolidKernelScratch& k = SolidKernelOf(f);
-  const double a2 = k.Block101KakuY, a3 = k.Block101KakuX;
 
   std::int32_t steps = 0;
   int added = 0;
@@ -156,7 +151,7 @@ void ItaKyokumen3DKouten(Form1& f) {
   }
   put_point(frame.Chouten[n + added + 1], point_of(frame.Chouten[1]));
   put_point(frame.Chouten[1001 + n + added], point_of(frame.Chouten[1001]));
-  Block101GyakuKaiten(f, a1, a2, a3, origin.x, origin.y, origin.z);
+  turn_back(f, turn);
 
   if (!found) {
     correction_prompt(f, kNoCrossing);

@@ -246,12 +246,7 @@ void ItaKan3DKouten(Form1& f) {
   release_picks(f);
 
   const Block3DRecord& pipe = f.Block3DTable[B];
-  const int n = c == n_a ? 1 : c + 1;
-  const int prev = c == 1 ? n_a : c - 1;
-  const Vec3 corner = point_of(plate.Chouten[c]);
-  const double t = Atn2(plate.Chouten[prev].Y - corner.y, plate.Chouten[prev].X - corner.x);
-  Block101Kaiten(f, A, B, prev, n, t, corner.x, corner.y, corner.z);
-  const double alpha = SolidKernelOf(f).Block101KakuY, beta = SolidKernelOf(f).Block101KakuX;
+  const CornerTurn turn = turn_to_corner(f, A, B, c, n_a);
   SolidKernelOf(f).Men3DTenKazu = 4;
   const int o = pipe.Hankei != 0 && ((q >= 300 && q <= 1000) || q >= 1300) ? 300 : 0;
 
@@ -262,7 +257,7 @@ void ItaKan3DKouten(Form1& f) {
   } else if (!run.fit_new(added)) {
     return;
   }
-  Block101GyakuKaiten(f, t, alpha, beta, corner.x, corner.y, corner.z);
+  turn_back(f, turn);
   if (!run.found()) {
     correction_prompt(f, kNoCrossing);
   } else {

@@ -49,13 +49,7 @@ void KyuuKan3DKouten(Form1& f) {
     k.Men3DTen[3] = slot_point(pipe.Chouten[q + 1001]);
     k.Men3DTen[4] = slot_point(pipe.Chouten[q + 1000]);
   });
-  correction_busy(f, false);
-  correction_prompt(f, "");
-  if (!found) {
-    correction_prompt(f, kNoCrossing);
-    correction_status(f, "");
-    return;
-  }
+  if (!correction_found(f, found)) return;
   commit_correction(f, kSphereCopy, s, f.Block3DTable[s].ChoutenKazu, false);
 }
 

@@ -117,13 +117,7 @@ void KyuuIta3DKouten(Form1& f) {
     k.Men3DTenKazu = static_cast<std::int16_t>(n);
     for (int i = 1; i <= n; ++i) k.Men3DTen[i] = slot_point(p.Chouten[m + i - 1]);
   });
-  correction_busy(f, false);
-  correction_prompt(f, "");
-  if (!found) {
-    correction_prompt(f, kNoCrossing);
-    correction_status(f, "");
-    return;
-  }
+  if (!correction_found(f, found)) return;
   if (Block3DAkiBangou(f) == 0) {
     correction_prompt(f, "立体図形が100を越えました");
     return;

@@ -184,11 +184,8 @@ void KanAna3D(Form1& f) {
     correction_prompt(f, kTooManyGenerators);
     return;
   }
-  const int c = Krick2Dto3DPointNoPP(f, 0);
-  if (c == 0) {
-    correction_prompt(f, kNoVertex2);
-    return;
-  }
+  const int c = clicked_vertex(f);
+  if (c == 0) return;
   if (Krick2Dto3DPointNoPP(f, 1) == 0) {
     correction_prompt(f, kNoSecondEdge);
     return;

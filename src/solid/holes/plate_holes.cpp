@@ -121,11 +121,8 @@ void AnaAke3D(Form1& f) {
 
 void KanItaAna3D(Form1& f) {
   const int pipe_no = f.Senhozon3D[0], plate_no = f.Senhozon3D[1];
-  const int v = Krick2Dto3DPointNoPP(f, 0);
-  if (v == 0) {
-    correction_prompt(f, kNoVertex2);
-    return;
-  }
+  const int v = clicked_vertex(f);
+  if (v == 0) return;
   if (Sen2DtoBlockTenNo(f, f.KrickSen[1], plate_no) == 0) {
     correction_prompt(f, kNoSecondEdge);
     return;

@@ -40,6 +40,18 @@ void Turn(double& u, double& v, double a) {
   v = t.v;
 }
 
+// Turns the n corners of `from` into `to`, and the two points of the line, by `a` in the plane
+// of coordinates u and w.
+void turn_corners(SolidKernelScratch& k, Block3DRecord& from, Block3DRecord& to, int n,
+                  double Vec3::*u, double Vec3::*w, double a) {
+  for (int j = 1; j <= n; ++j) {
+    Vec3 p = Widen(SlotAt(from, j));
+    Turn(p.*u, p.*w, a);
+    Store(SlotAt(to, j), p);
+  }
+  for (int i = 1; i <= 2; ++i) Turn(k.MensenBuf[i].*u, k.MensenBuf[i].*w, a);
+}
+
 void Crossing(Form1& f) {
   SolidKernelScratch& k = SolidKernelOf(f);
   k.Kouten3DVec[0] = {};
@@ -73,20 +85,9 @@ void Crossing(Form1& f) {
   }
 
   const double beta = Atn2(SlotAt(b1, fc.x).Z, SlotAt(b1, fc.x).X);
-  for (int j = 1; j <= n; ++j) {
-    Vec3 p = Widen(SlotAt(b1, j));
-    Turn(p.x, p.z, beta);
-    Store(SlotAt(b2, j), p);
-  }
-  for (int i = 1; i <= 2; ++i) Turn(k.MensenBuf[i].x, k.MensenBuf[i].z, beta);
-
+  turn_corners(k, b1, b2, n, &Vec3::x, &Vec3::z, beta);
   const double gamma = Atn2(SlotAt(b2, fc.y).Z, SlotAt(b2, fc.y).Y);
-  for (int j = 1; j <= n; ++j) {
-    Vec3 p = Widen(SlotAt(b2, j));
-    Turn(p.y, p.z, gamma);
-    Store(SlotAt(b3, j), p);
-  }
-  for (int i = 1; i <= 2; ++i) Turn(k.MensenBuf[i].y, k.MensenBuf[i].z, gamma);
+  turn_corners(k, b2, b3, n, &Vec3::y, &Vec3::z, gamma);
 
   const Vec3 p1 = k.MensenBuf[1], p2 = k.MensenBuf[2];
   // Two heights closer than this count as a line parallel to the face.
@@ -115,6 +116,19 @@ void Crossing(Form1& f) {
 Block3DPoint& SlotAt(Block3DRecord& b, long long j) {
   CheckIndex(j, kChoutenUpper);
   return b.Chouten[j];
+}
+
+void TurnVertex(Block3DPoint& p, float Block3DPoint::*u, float Block3DPoint::*w, double cos_a,
+                double sin_a) {
+  const double x = p.*u, z = p.*w;
+  p.*u = static_cast<float>(cos_a * x + sin_a * z);
+  p.*w = static_cast<float>(-sin_a * x + cos_a * z);
+}
+
+void TurnVertices(Block3DRecord& b, int first, int last, float Block3DPoint::*u,
+                  float Block3DPoint::*w, double a_rad) {
+  const double c = std::cos(a_rad), s = std::sin(a_rad);
+  for (int j = first; j <= last; ++j) TurnVertex(b.Chouten[j], u, w, c, s);
 }
 
 void MenSen3DKouten(Form1& f) {

@@ -15,6 +15,13 @@ struct Block3DPoint;
 
 // Vertex slot j of a block, checked against 0..2010 (error 9).
 Block3DPoint& SlotAt(Block3DRecord& b, long long j);
+// Turns a vertex by -a in the plane of its coordinates u and w, as turn_by_minus does, given
+// cos a and sin a; the vertex keeps single precision.
+void TurnVertex(Block3DPoint& p, float Block3DPoint::*u, float Block3DPoint::*w, double cos_a,
+                double sin_a);
+// TurnVertex on vertices first..last of block b, by a_rad.
+void TurnVertices(Block3DRecord& b, int first, int last, float Block3DPoint::*u,
+                  float Block3DPoint::*w, double a_rad);
 
 // The line Kouten3DVec(1)-(2) against the face Men3DTen(1..Men3DTenKazu): the crossing with the
 // face plane in Kouten3DVec(0) and the three flags. The face is turned into its own frame through

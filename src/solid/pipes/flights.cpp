@@ -171,6 +171,14 @@ ElbowFrame elbow_frame(Form1& f, const Block3DRecord& elbow) {
   return fr;
 }
 
+// The vertex of the pipe behind clicked line k; 0, with kNoVertex in the prompt, when there is
+// none.
+int vertex_behind_click(Form1& f, std::uint8_t k) {
+  const int v = Krick2Dto3DPointNoPP(f, k);
+  if (v == 0) f.Text1->SetText(kNoVertex);
+  return v;
+}
+
 }  // namespace
 
 void Pipe3DSetuzoku(Form1& f) {
@@ -194,16 +202,10 @@ void Pipe3DSetuzoku(Form1& f) {
     f.Text1->SetText("板厚の無いパイプを選べ");
     return;
   }
-  const int first_click = Krick2Dto3DPointNoPP(f, 0);
-  if (first_click == 0) {
-    f.Text1->SetText(kNoVertex);
-    return;
-  }
-  const int second_click = Krick2Dto3DPointNoPP(f, 1);
-  if (second_click == 0) {
-    f.Text1->SetText(kNoVertex);
-    return;
-  }
+  const int first_click = vertex_behind_click(f, 0);
+  if (first_click == 0) return;
+  const int second_click = vertex_behind_click(f, 1);
+  if (second_click == 0) return;
   // A thick pipe picked twice: the second click chooses the start end of its second surface.
   const Face outer = face(p, 0, first_click >= kRing2);
   const Face inner = face(q, pi == qi ? kInnerRing : 0, second_click >= kRing2);
@@ -232,11 +234,8 @@ void PipeElbo3DSetuzoku(Form1& f) {
     f.Text1->SetText("板厚無しパイプを選べ");
     return;
   }
-  const int click = Krick2Dto3DPointNoPP(f, 0);
-  if (click == 0) {
-    f.Text1->SetText(kNoVertex);
-    return;
-  }
+  const int click = vertex_behind_click(f, 0);
+  if (click == 0) return;
   f.Text1->SetText("計算中。");
   const Face pipe = face(p, 0, click >= kElbowRingStart);
   Walk w;

@@ -1,16 +1,10 @@
 #include "solid/pipes/pipe_scratch.h"
 
-#include <map>
-#include <memory>
+#include "solid/window_scratch.h"
 
 namespace vn {
 
-PipeScratch& PipeScratchOf(Form1& f) {
-  // One scratch per main window, found by its address, like the module variables it stands for.
-  static std::map<const Form1*, std::unique_ptr<PipeScratch>> scratch;
-  std::unique_ptr<PipeScratch>& s = scratch[&f];
-  if (!s) s = std::make_unique<PipeScratch>();
-  return *s;
-}
+// One scratch per main window, like the module variables it stands for.
+PipeScratch& PipeScratchOf(Form1& f) { return WindowScratch<PipeScratch>(f); }
 
 }  // namespace vn

@@ -46,11 +46,8 @@ void PipeKyuuCut(Form1& f) {
     correction_prompt(f, "パイプ中心線がありません");
     return;
   }
-  const int v = Krick2Dto3DPointNoPP(f, 0);
-  if (v == 0) {
-    correction_prompt(f, kNoVertex2);
-    return;
-  }
+  const int v = clicked_vertex(f);
+  if (v == 0) return;
   if (!PPEQK3D(f)) return;
 
   Block3DRecord& work = f.Block3DTable[0];

@@ -2,7 +2,6 @@
 // and the outline generators of pipes.
 #include <array>
 #include <cmath>
-#include <map>
 #include <memory>
 
 #include "base/runtime_error.h"
@@ -12,6 +11,7 @@
 #include "solid/solid_move.h"
 #include "solid/transform/sketch.h"
 #include "state/form1.h"
+#include "solid/window_scratch.h"
 
 namespace vn {
 
@@ -23,10 +23,7 @@ constexpr double kFar = 1000000;
 
 // One set per main window: the drawers read it right after it is set.
 std::array<Vec3, 5>& outside_points(const Form1& f) {
-  static std::map<const Form1*, std::unique_ptr<std::array<Vec3, 5>>> points;
-  auto& p = points[&f];
-  if (!p) p = std::make_unique<std::array<Vec3, 5>>();
-  return *p;
+  return WindowScratch<std::array<Vec3, 5>>(f);
 }
 
 Vec3 slot(const Block3DRecord& b, long long j) {

@@ -63,8 +63,7 @@ void FormKyokumenShowModal(Form1& f) {
   auto d = std::make_unique<FormKyokumen>(f);
   Form_Load(*d);
   if (f.ui == nullptr) return;
-  Events::RunModal([&] { f.ui->ShowModal(d->form); });
-  f.ui->Unload(d->form);
+  ShowModalThenUnload(*f.ui, d->form);
 }
 
 }  // namespace vn

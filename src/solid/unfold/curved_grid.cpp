@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/geometry.h"
+#include "solid/kernel/solid_kernel.h"
 #include "solid/unfold/curved_unfold.h"
 #include "state/form1.h"
 
@@ -38,22 +39,11 @@ void Mesh3DKaitenHeimen(Form1& f, int a, int b, double cx, double cy, double cz,
     q.Y = static_cast<float>(-st * x + ct * y);
     q.Z = static_cast<float>(p.Z - cz);
   }
-  const double phi = Atn2(slot(f, b, 1).Z, slot(f, b, 1).X);
-  const double cp = std::cos(phi), sp = std::sin(phi);
-  for (int j = 1; j <= m; ++j) {
-    Block3DPoint& q = slot(f, b, j);
-    const double x = q.X, z = q.Z;
-    q.X = static_cast<float>(cp * x + sp * z);
-    q.Z = static_cast<float>(-sp * x + cp * z);
-  }
-  const double psi = Atn2(slot(f, b, m - 1).Z, slot(f, b, m - 1).Y);
-  const double cs = std::cos(psi), ss = std::sin(psi);
-  for (int j = 1; j <= m; ++j) {
-    Block3DPoint& q = slot(f, b, j);
-    const double y = q.Y, z = q.Z;
-    q.Y = static_cast<float>(cs * y + ss * z);
-    q.Z = static_cast<float>(-ss * y + cs * z);
-  }
+  Block3DRecord& turned = f.Block3DTable[b];
+  TurnVertices(turned, 1, m, &Block3DPoint::X, &Block3DPoint::Z,
+               Atn2(slot(f, b, 1).Z, slot(f, b, 1).X));
+  TurnVertices(turned, 1, m, &Block3DPoint::Y, &Block3DPoint::Z,
+               Atn2(slot(f, b, m - 1).Z, slot(f, b, m - 1).Y));
 }
 
 void Mesh3DMagariKeisan(Form1& f) {

@@ -3,7 +3,6 @@
 #include "solid/unfold/sphere_unfold.h"
 
 #include <cmath>
-#include <map>
 #include <memory>
 
 #include "base/color.h"
@@ -14,6 +13,7 @@
 #include "solid/unfold/unfold_motions.h"
 #include "solid/unfold/unfold_support.h"
 #include "state/form1.h"
+#include "solid/window_scratch.h"
 
 namespace vn {
 
@@ -27,13 +27,8 @@ constexpr double kMargin = 50;
 
 }  // namespace
 
-SphereUnfoldTables& KyuuTenkaiOf(Form1& f) {
-  // One pair of tables per main window, found by its address, like the module tables they are.
-  static std::map<const Form1*, std::unique_ptr<SphereUnfoldTables>> tables;
-  std::unique_ptr<SphereUnfoldTables>& t = tables[&f];
-  if (!t) t = std::make_unique<SphereUnfoldTables>();
-  return *t;
-}
+// One pair of tables per main window, like the module tables they are.
+SphereUnfoldTables& KyuuTenkaiOf(Form1& f) { return WindowScratch<SphereUnfoldTables>(f); }
 
 void Kyuu3DTenkaiSet(Form1& f, int n) {
   f.Block3DTable[kTurned] = f.Block3DTable[n];

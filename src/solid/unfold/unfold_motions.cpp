@@ -6,6 +6,7 @@
 #include "base/numeric.h"
 #include "select/group_stores.h"
 #include "platform/controls.h"
+#include "solid/kernel/solid_kernel.h"
 #include "solid/unfold/unfold_support.h"
 #include "state/form1.h"
 
@@ -40,20 +41,14 @@ void z_turn(Form1& f, const Moved& blocks, Vec3 p, double g) {
 
 void y_turn(Form1& f, const Moved& blocks, double g) {
   const double c = std::cos(g), s = std::sin(g);
-  each_vertex(f, blocks, [&](Block3DPoint& v) {
-    const double x = v.X, z = v.Z;
-    v.X = static_cast<float>(x * c + z * s);
-    v.Z = static_cast<float>(-x * s + z * c);
-  });
+  each_vertex(f, blocks,
+              [&](Block3DPoint& v) { TurnVertex(v, &Block3DPoint::X, &Block3DPoint::Z, c, s); });
 }
 
 void x_turn(Form1& f, const Moved& blocks, double b) {
   const double c = std::cos(b), s = std::sin(b);
-  each_vertex(f, blocks, [&](Block3DPoint& v) {
-    const double y = v.Y, z = v.Z;
-    v.Y = static_cast<float>(y * c + z * s);
-    v.Z = static_cast<float>(-y * s + z * c);
-  });
+  each_vertex(f, blocks,
+              [&](Block3DPoint& v) { TurnVertex(v, &Block3DPoint::Y, &Block3DPoint::Z, c, s); });
 }
 
 void shift(Form1& f, const Moved& blocks, double dx, double dy) {

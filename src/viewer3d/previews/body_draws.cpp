@@ -59,9 +59,7 @@ void closed_row(Form1& f, Form4& w, const RowRef& r, int upper, unsigned mode, d
 }  // namespace
 
 void SoukanDraw(Form1& f, Form4& w) {
-  DrawFrameBegin(f, w, true);
-  if (!PreviewBuilt(w.store)) return DrawFrameEnd(w);
-  FuchiMenDraw(f, w);
+  if (!PreviewPlateBegin(f, w, true)) return;
   Gl11& gl = *w.gl;
   const PreviewStore& s = w.store;
   const int n = s.BunkatuSuu;
@@ -99,9 +97,7 @@ void SoukanDraw(Form1& f, Form4& w) {
 }
 
 void EnsuiSoukanDraw(Form1& f, Form4& w) {
-  DrawFrameBegin(f, w, true);
-  if (!PreviewBuilt(w.store)) return DrawFrameEnd(w);
-  FuchiMenDraw(f, w);
+  if (!PreviewPlateBegin(f, w, true)) return;
   Gl11& gl = *w.gl;
   const PreviewStore& s = w.store;
   const int n = s.BunkatuSuu;
@@ -136,8 +132,7 @@ void EnsuiSoukanDraw(Form1& f, Form4& w) {
 }
 
 void EntouDanmenDraw(Form1& f, Form4& w) {
-  DrawFrameBegin(f, w, true);
-  if (!PreviewBuilt(w.store)) return DrawFrameEnd(w);
+  if (!PreviewFrameBegin(f, w, true)) return;
   Gl11& gl = *w.gl;
   PreviewStore& s = w.store;
   const int n = s.BunkatuSuu;

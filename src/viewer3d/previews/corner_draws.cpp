@@ -10,19 +10,12 @@ namespace vn {
 
 namespace {
 
-// The frame and the plate; false when there is no preview (the frame is then shown empty).
-bool begin_plate(Form1& f, Form4& w) {
-  if (!PreviewFrameBegin(f, w, false)) return false;
-  FuchiMenDraw(f, w);
-  return true;
-}
-
 double mid(const double* v, int a, int b) { return (v[a] + v[b]) / 2; }
 
 }  // namespace
 
 void KakuKakuDraw(Form1& f, Form4& w) {
-  if (!begin_plate(f, w)) return;
+  if (!PreviewPlateBegin(f, w, false)) return;
   const PreviewStore& s = w.store;
   const RimRef r1 = PreviewRim(s, 1), r3 = PreviewRim(s, 3), r4 = PreviewRim(s, 4);
   const double h = s.TakasaH, t = s.ItaatuT;
@@ -40,7 +33,7 @@ void KakuKakuDraw(Form1& f, Form4& w) {
 }
 
 void KakumaruDraw(Form1& f, Form4& w) {
-  if (!begin_plate(f, w)) return;
+  if (!PreviewPlateBegin(f, w, false)) return;
   const PreviewStore& s = w.store;
   const RimRef r3 = PreviewRim(s, 3), r4 = PreviewRim(s, 4);
   const int n = s.BunkatuSuu;
@@ -57,7 +50,7 @@ void KakumaruDraw(Form1& f, Form4& w) {
 }
 
 void BaketDraw(Form1& f, Form4& w) {
-  if (!begin_plate(f, w)) return;
+  if (!PreviewPlateBegin(f, w, false)) return;
   const PreviewStore& s = w.store;
   const RimRef r3 = PreviewRim(s, 3), r4 = PreviewRim(s, 4);
   const double top = r3.y[0];

@@ -10,18 +10,6 @@ namespace vn {
 
 namespace {
 
-// The frame and the plate; false when there is no preview to draw (the frame is then shown
-// empty).
-bool begin_plate(Form1& f, Form4& w) {
-  DrawFrameBegin(f, w, true);
-  if (!PreviewBuilt(w.store)) {
-    DrawFrameEnd(w);
-    return false;
-  }
-  FuchiMenDraw(f, w);
-  return true;
-}
-
 // The vertical axis and the diameters of rims 3 and 4: the centre lines kinds 1 and 5 share.
 void axis_and_diameters(Form1& f, Form4& w) {
   const PreviewStore& s = w.store;
@@ -36,7 +24,7 @@ void axis_and_diameters(Form1& f, Form4& w) {
 }  // namespace
 
 void IkeiTenkaiDraw(Form1& f, Form4& w) {
-  if (!begin_plate(f, w)) return;
+  if (!PreviewPlateBegin(f, w, true)) return;
   const PreviewStore& s = w.store;
   PreviewCentreLinesBegin(w);
   axis_and_diameters(f, w);
@@ -48,7 +36,7 @@ void IkeiTenkaiDraw(Form1& f, Form4& w) {
 }
 
 void DoukeiTenkaiDraw(Form1& f, Form4& w) {
-  if (!begin_plate(f, w)) return;
+  if (!PreviewPlateBegin(f, w, true)) return;
   const PreviewStore& s = w.store;
   const RimRef r3 = PreviewRim(s, 3), r4 = PreviewRim(s, 4);
   const int h = RimEntry(s.BunkatuSuu, 0.5);
@@ -65,7 +53,7 @@ void DoukeiTenkaiDraw(Form1& f, Form4& w) {
 }
 
 void EnsuicutTenkaiDraw(Form1& f, Form4& w) {
-  if (!begin_plate(f, w)) return;
+  if (!PreviewPlateBegin(f, w, true)) return;
   const PreviewStore& s = w.store;
   const RimRef r3 = PreviewRim(s, 3), r4 = PreviewRim(s, 4);
   const int n = s.BunkatuSuu;
@@ -83,7 +71,7 @@ void EnsuicutTenkaiDraw(Form1& f, Form4& w) {
 }
 
 void UzuDraw(Form1& f, Form4& w) {
-  if (!begin_plate(f, w)) return;
+  if (!PreviewPlateBegin(f, w, true)) return;
   Gl11& gl = *w.gl;
   PreviewStore& s = w.store;
   const RimRef r1 = PreviewRim(s, 1), r2 = PreviewRim(s, 2);

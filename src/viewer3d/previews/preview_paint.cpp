@@ -4,6 +4,7 @@
 
 #include "state/form1.h"
 #include "viewer3d/form4.h"
+#include "viewer3d/viewer_draws.h"
 
 namespace vn {
 
@@ -57,6 +58,12 @@ bool PreviewFrameBegin(Form1& f, Form4& w, bool colour_tracking) {
   if (PreviewBuilt(w.store)) return true;
   DrawFrameEnd(w);
   return false;
+}
+
+bool PreviewPlateBegin(Form1& f, Form4& w, bool colour_tracking) {
+  if (!PreviewFrameBegin(f, w, colour_tracking)) return false;
+  FuchiMenDraw(f, w);
+  return true;
 }
 
 void PreviewLinesBegin(Form4& w, unsigned mode, std::uint16_t pattern, double r, double g, double b,

@@ -63,5 +63,7 @@ bool PreviewBuilt(const PreviewStore& s);
 // The opening of a preview's draw (DrawFrameBegin); when there is no preview it shows the empty
 // frame at once and gives false, and the draw sends nothing more.
 bool PreviewFrameBegin(Form1& f, Form4& w, bool colour_tracking);
+// PreviewFrameBegin, then the plate's faces (FuchiMenDraw) when there is a preview.
+bool PreviewPlateBegin(Form1& f, Form4& w, bool colour_tracking);
 
 }  // namespace vn

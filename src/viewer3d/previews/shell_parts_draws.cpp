@@ -51,8 +51,7 @@ void light0_only(Form4& w, double r, double g, double b) {
 }  // namespace
 
 void Manhole1Draw(Form1& f, Form4& w) {
-  if (!PreviewFrameBegin(f, w, false)) return;
-  FuchiMenDraw(f, w);
+  if (!PreviewPlateBegin(f, w, false)) return;
   ShellGuideLines(f, w, 13);
   DrawFrameEnd(w);
 }
@@ -100,8 +99,7 @@ void Manhole2Draw(Form1& f, Form4& w) {
 }
 
 void HisashiDraw(Form1& f, Form4& w) {
-  if (!PreviewFrameBegin(f, w, false)) return;
-  FuchiMenDraw(f, w);
+  if (!PreviewPlateBegin(f, w, false)) return;
   const PreviewStore& s = w.store;
   const double k = s.KakudaiRitu, v = f.Rittai3DHaba;
   if (v != 0) {

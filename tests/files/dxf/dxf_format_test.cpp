@@ -2,6 +2,7 @@
 // file the writer makes.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cmath>
@@ -183,6 +184,101 @@ TEST(DxfPairs, CodesAndValues) {
                                          {"1e999", 0},
                                          {"2B", 2}})
     EXPECT_EQ(DxfValue(k.text), k.value) << k.text;
+}
+
+// Odd number texts: the whole value when it is a number (blanks and tabs around it, a '+'
+// before it), else the number it begins with, else 0; never NaN nor infinity.
+TEST(DxfPairs, OddNumberTextsReadByTheNumberRules) {
+  struct Case {
+    const char* text;
+    double value;
+  };
+  const Case cases[] = {
+      {"1.", 1},
+      {".5", 0.5},
+      {"-.5", -0.5},
+      {"+3", 3},
+      {" 7", 7},
+      {"\t7\t", 7},
+      {"1e400", 0},
+      {"-1e400", 0},
+      {"1e-400", 0},
+      {"0x10", 0},
+      {"1,5", 1},
+      {"", 0},
+      {"   ", 0},
+      {".", 0},
+      {"-", 0},
+      {"+", 0},
+      {"++3", 0},
+      {"1e", 1},
+      {"1e+", 1},
+      {"2E3", 2000},
+      {"0.1e-2", 0.001},
+      {"00012", 12},
+      {"1 2", 1},
+      {"- 5", -5},
+      {"1.5.3", 1.5},
+      {"12.5mm", 12.5},
+      {"nan", 0},
+      {"-inf", 0},
+      {"infinity", 0},
+      {"2e308", 0},
+      {"1.7976931348623157e308", 1.7976931348623157e308},
+      {"4.9e-324", 4.9e-324},
+      {"0.41421356237309503", 0.41421356237309503},
+      {"-19622.631536414847", -19622.631536414847},
+      {"123456789012345678901234567890", 123456789012345678901234567890.0},
+  };
+  for (const Case& c : cases) {
+    const double v = DxfValue(c.text);
+    EXPECT_EQ(v, c.value) << "[" << c.text << "]";
+    EXPECT_EQ(std::signbit(v), std::signbit(c.value)) << "[" << c.text << "]";
+  }
+  EXPECT_TRUE(std::signbit(DxfValue("-0")));
+  EXPECT_TRUE(std::signbit(DxfValue("-0.0e5")));
+}
+
+// Random texts of number characters: a text that is a decimal number as a whole (blanks
+// around it) reads as strtod reads it, and none reads as NaN or infinity.
+TEST(DxfPairs, RandomNumberTextsReadAsStrtodReadsThem) {
+  std::mt19937_64 rng(7);
+  const char alphabet[] = "0123456789012345678901234567890123456789.eE+- \t,x";
+  auto is_decimal = [](const std::string& t) {
+    std::size_t i = 0, n = t.size();
+    while (i < n && (t[i] == ' ' || t[i] == '\t')) ++i;
+    while (n > i && (t[n - 1] == ' ' || t[n - 1] == '\t')) --n;
+    if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
+    bool digits = false, point = false;
+    for (; i < n && (std::isdigit(static_cast<unsigned char>(t[i])) || (t[i] == '.' && !point));
+         ++i) {
+      if (t[i] == '.') point = true;
+      else digits = true;
+    }
+    if (!digits) return false;
+    if (i < n && (t[i] == 'e' || t[i] == 'E')) {
+      ++i;
+      if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
+      bool exp_digits = false;
+      for (; i < n && std::isdigit(static_cast<unsigned char>(t[i])); ++i) exp_digits = true;
+      if (!exp_digits) return false;
+    }
+    return i == n;
+  };
+  int decimals = 0;
+  for (int round = 0; round < 200000; ++round) {
+    std::string t;
+    const int len = static_cast<int>(rng() % 26);
+    for (int k = 0; k < len; ++k) t += alphabet[rng() % (sizeof alphabet - 1)];
+    const double v = DxfValue(t);
+    ASSERT_TRUE(std::isfinite(v)) << "[" << t << "]";
+    if (!is_decimal(t)) continue;
+    const double want = std::strtod(t.c_str(), nullptr);
+    if (!std::isfinite(want)) continue;  // beyond a double: 0, as above
+    ++decimals;
+    ASSERT_EQ(v, want) << "[" << t << "]";
+  }
+  EXPECT_GT(decimals, 10000);
 }
 
 TEST(DxfPairs, AValueThatReadsLikeAnEntityNameIsNoEntity) {

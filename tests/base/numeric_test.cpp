@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -50,6 +53,124 @@ TEST(Round15, EqualsPrintfAndStrtodAcrossMagnitudes) {
   for (double v : values)
     if (Round15(v) != through_text(v) && ++wrong < 10) ADD_FAILURE() << std::hexfloat << v;
   EXPECT_EQ(wrong, 0);
+}
+
+// The rounding's own definition: the value written with printf's 15 significant digits and
+// read back by strtod. Not-a-number and the infinities come back as they went in.
+double Round15ThroughText(double v) {
+  if (!std::isfinite(v)) return v;
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.15g", v);
+  return std::strtod(buf, nullptr);
+}
+
+std::uint64_t BitsOf(double v) {
+  std::uint64_t b = 0;
+  std::memcpy(&b, &v, sizeof b);
+  return b;
+}
+
+double FromBits(std::uint64_t b) {
+  double v = 0;
+  std::memcpy(&v, &b, sizeof v);
+  return v;
+}
+
+// Bit for bit (the sign of a zero and a NaN's payload count) over millions of values: every
+// bit pattern at random, magnitudes spread evenly in their logarithm, coordinates as files
+// write them, and the edges: both ends of every binary exponent, the neighbours of every power
+// of ten and of every 15-digit rounding boundary, subnormals, zeros, infinities and NaNs.
+TEST(Round15, BitForBitThroughTextOverMillionsOfValues) {
+  std::vector<double> values;
+  values.reserve(5600000);
+  std::mt19937_64 rng(118);
+  for (int i = 0; i < 500000; ++i) values.push_back(FromBits(rng()));
+  std::uniform_real_distribution<double> lg(-12, 18);
+  for (int i = 0; i < 2000000; ++i) values.push_back(std::pow(10.0, lg(rng)) * (i % 2 ? -1 : 1));
+  std::uniform_real_distribution<double> coord(-100000, 100000);
+  for (int i = 0; i < 2000000; ++i) values.push_back(coord(rng));
+  for (std::uint64_t biased = 0; biased < 2047; ++biased) {
+    const std::uint64_t lo = biased << 52, hi = lo | ((std::uint64_t{1} << 52) - 1);
+    for (std::uint64_t b : {lo, lo + 1, lo + 2, hi, hi - 1, hi - 2}) {
+      values.push_back(FromBits(b));
+      values.push_back(-FromBits(b));
+    }
+  }
+  for (int j = -320; j <= 308; ++j) {
+    double p = std::strtod(("1e" + std::to_string(j)).c_str(), nullptr);
+    for (int s = 0; s < 6; ++s) p = std::nextafter(p, 0.0);
+    for (int s = 0; s < 12; ++s, p = std::nextafter(p, HUGE_VAL)) values.push_back(p);
+  }
+  // The boundaries where the 15th digit turns over: d.dddddddddddddd5 and its neighbours.
+  std::uniform_int_distribution<std::uint64_t> digits15(100000000000000ull, 999999999999999ull);
+  for (int i = 0; i < 200000; ++i) {
+    const std::string t = std::to_string(digits15(rng)) + "5e" + std::to_string(i % 60 - 30);
+    double p = std::strtod(t.c_str(), nullptr);
+    for (int s = 0; s < 2; ++s) p = std::nextafter(p, 0.0);
+    for (int s = 0; s < 5; ++s, p = std::nextafter(p, HUGE_VAL)) values.push_back(p);
+  }
+  for (double v : {0.0, -0.0, std::numeric_limits<double>::infinity(),
+                   -std::numeric_limits<double>::infinity(),
+                   std::numeric_limits<double>::quiet_NaN(), FromBits(0x7FF4000000000001ull),
+                   FromBits(0xFFF8000000000123ull), std::numeric_limits<double>::denorm_min(),
+                   999999999999999.5, 99999999999999.95, 9999999999999.995, 0.1 + 0.2})
+    values.push_back(v);
+  long wrong = 0;
+  for (double v : values)
+    if (BitsOf(Round15(v)) != BitsOf(Round15ThroughText(v)) && ++wrong < 10)
+      ADD_FAILURE() << std::hexfloat << v << " gives " << Round15(v) << ", the text gives "
+                    << Round15ThroughText(v);
+  EXPECT_EQ(wrong, 0) << "of " << values.size();
+}
+
+// Exact ties of the 15th digit, built in closed form: M * 2^-j (M odd) is exactly the decimal
+// M * 5^j * 10^-j; with 16 digits in M * 5^j it ends in 5, halfway between two 15-digit
+// numbers, and goes to the even one; a hair above goes up and a hair below goes down.
+TEST(Round15, ExactTiesGoToTheEvenNeighbour) {
+  std::mt19937_64 rng(5);
+  int ties = 0;
+  for (int j = 1; j <= 22; ++j) {
+    std::uint64_t five_j = 1;
+    for (int i = 0; i < j; ++i) five_j *= 5;
+    // M * 5^j in [10^15, 10^16).
+    const std::uint64_t m_lo = (1000000000000000ull + five_j - 1) / five_j,
+                        m_hi = (10000000000000000ull - 1) / five_j;
+    if (m_lo > m_hi) continue;
+    std::uniform_int_distribution<std::uint64_t> pick(m_lo, m_hi);
+    for (int i = 0; i < 2000; ++i) {
+      const std::uint64_t m = pick(rng) | 1;
+      if (m > m_hi) continue;
+      const std::uint64_t decimal = m * five_j;  // 16 digits, the last a 5
+      ASSERT_EQ(decimal % 10, 5u);
+      const double v = std::ldexp(static_cast<double>(m), -j);  // exact: m < 2^53
+      const std::uint64_t down = decimal / 10, even = down + (down & 1);
+      auto expect = [&](std::uint64_t fifteen) {
+        // fifteen * 10^(1-j), read once by strtod.
+        return std::strtod((std::to_string(fifteen) + "e" + std::to_string(1 - j)).c_str(),
+                           nullptr);
+      };
+      ASSERT_EQ(Round15(v), expect(even)) << std::hexfloat << v;
+      ASSERT_EQ(Round15(-v), -expect(even)) << std::hexfloat << v;
+      ASSERT_EQ(Round15(std::nextafter(v, HUGE_VAL)), expect(down + 1)) << std::hexfloat << v;
+      ASSERT_EQ(Round15(std::nextafter(v, 0.0)), expect(down)) << std::hexfloat << v;
+      ++ties;
+    }
+  }
+  EXPECT_GT(ties, 20000);
+}
+
+// A value that already has 15 significant digits or fewer comes back as itself, and a whole
+// number below 10^15 is one.
+TEST(Round15, FifteenDigitValuesComeBackUnchanged) {
+  std::mt19937_64 rng(9);
+  std::uniform_int_distribution<std::uint64_t> digits15(1, 999999999999999ull);
+  for (int i = 0; i < 300000; ++i) {
+    const std::uint64_t n = digits15(rng);
+    ASSERT_EQ(Round15(static_cast<double>(n)), static_cast<double>(n)) << n;
+    const std::string t = std::to_string(n) + "e" + std::to_string(i % 50 - 35);
+    const double v = std::strtod(t.c_str(), nullptr);
+    ASSERT_EQ(Round15(v), v) << t;
+  }
 }
 
 TEST(Single7, ReadsBackWithSevenDigits) {

@@ -16,15 +16,17 @@
 
 namespace vn {
 
-std::string_view DxfTrim(std::string_view s) {
+namespace {
+
+inline std::string_view trim(std::string_view s) {
   std::size_t b = 0, e = s.size();
   while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
   while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
   return s.substr(b, e - b);
 }
 
-bool DxfParseCode(std::string_view line, int& code) {
-  std::string_view t = DxfTrim(line);
+inline bool parse_code(std::string_view line, int& code) {
+  std::string_view t = trim(line);
   if (t.empty() || t.size() > 6) return false;
   std::size_t i = 0;
   bool neg = false;
@@ -43,8 +45,14 @@ bool DxfParseCode(std::string_view line, int& code) {
   return true;
 }
 
+}  // namespace
+
+std::string_view DxfTrim(std::string_view s) { return trim(s); }
+
+bool DxfParseCode(std::string_view line, int& code) { return parse_code(line, code); }
+
 double DxfValue(std::string_view value) {
-  std::string_view t = DxfTrim(value);
+  std::string_view t = trim(value);
   if (!t.empty()) {
     const char* b = t.data();
     const char* e = b + t.size();
@@ -99,6 +107,48 @@ bool DxfPairReader::read_line(std::string_view& line) {
   return true;
 }
 
+bool DxfPairReader::two_lines_at_once(DxfPair& pair) {
+#if defined(__SSE2__)
+  // A pair of a file in good order, a code and a short value, lies within the next 32 bytes:
+  // both line ends are found in one look at them. Anything else goes line by line.
+  const std::size_t n = data_.size();
+  if (pos_ + 32 > n) return false;
+  const char* d = data_.data() + pos_;
+  const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
+  const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+  const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + 16));
+  std::uint32_t ends =
+      static_cast<std::uint32_t>(
+          _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(lo, lf), _mm_cmpeq_epi8(lo, cr)))) |
+      static_cast<std::uint32_t>(
+          _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(hi, lf), _mm_cmpeq_epi8(hi, cr))))
+          << 16;
+  if (ends == 0) return false;
+  const unsigned e1 = static_cast<unsigned>(__builtin_ctz(ends));
+  int code = 0;
+  if (!parse_code(std::string_view(d, e1), code)) return false;
+  // The code line's end: CR LF, LF or a lone CR.
+  unsigned v = e1 + (d[e1] == '\r' ? 1 : 0);
+  if (v < 32 && d[v] == '\n') ++v;
+  if (v >= 32) return false;
+  ends &= ~((std::uint32_t{1} << v) - 1);
+  if (ends == 0) return false;
+  const unsigned e2 = static_cast<unsigned>(__builtin_ctz(ends));
+  pair.code = code;
+  pair.value = std::string_view(d + v, e2 - v);
+  pair.line = line_no_ + 1;
+  std::size_t e = pos_ + e2;
+  if (e < n && data_[e] == '\r') ++e;
+  if (e < n && data_[e] == '\n') ++e;
+  pos_ = e;
+  line_no_ += 2;
+  return true;
+#else
+  (void)pair;
+  return false;
+#endif
+}
+
 void DxfPairReader::note_damage(std::size_t line) {
   if (damaged_lines_ == 0) first_damaged_line_ = line;
   ++damaged_lines_;
@@ -129,6 +179,12 @@ bool DxfPairReader::Next(DxfPair& pair) {
   std::size_t start_pos = pos_, start_line = line_no_;
   std::string_view line;
   int code = 0;
+  if (two_lines_at_once(pair)) {
+    last_ = pair;
+    last_pos_ = start_pos;
+    last_line_no_ = start_line;
+    return true;
+  }
   for (;;) {
     if (!read_line(line)) return false;
     if (DxfParseCode(line, code)) break;

@@ -58,6 +58,9 @@ class DxfPairReader {
 
  private:
   bool read_line(std::string_view& line);
+  // The next pair when both its lines are short and in good order; false to read it line by
+  // line (nothing read then).
+  bool two_lines_at_once(DxfPair& pair);
   void note_damage(std::size_t line);
 
   std::string_view data_;

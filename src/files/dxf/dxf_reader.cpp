@@ -202,7 +202,8 @@ void polyline_segment(Form1& f, double bulge) {
 
 using Vertex = DxfVertex;
 
-void store_vertices(Form1& f, std::vector<Vertex> v, bool closed, const DxfExtrusion& ext,
+// The vertices are brought into the drawing's plane in place.
+void store_vertices(Form1& f, std::vector<Vertex>& v, bool closed, const DxfExtrusion& ext,
                     double elevation) {
   if (v.size() < 2) return;
   f.PenIro = kPolyIro;
@@ -269,7 +270,9 @@ bool take_vertex(std::vector<Vertex>& v, const DxfPair& p, int x_code) {
 void lwpolyline_entity(DxfReading& rd, const DxfEntity& e) {
   Form1& f = rd.f;
   long flags = 0;
-  std::vector<Vertex> v;
+  // One list for the polylines of a file: its room is kept from one to the next.
+  thread_local std::vector<Vertex> v;
+  v.clear();
   DxfExtrusion ext;
   double elevation = 0;
   for (const DxfPair& p : e.pairs) {
@@ -284,7 +287,8 @@ void lwpolyline_entity(DxfReading& rd, const DxfEntity& e) {
     }
   }
   f.PolyFlag = static_cast<std::int16_t>(flags & 0x7FFF);
-  store_vertices(f, std::move(v), (flags & 1) != 0, ext, elevation);
+  store_vertices(f, v, (flags & 1) != 0, ext, elevation);
+  if (v.capacity() > 65536) v = {};  // the room of a huge one is not kept
 }
 
 // POLYLINE: its VERTEX entities follow up to SEQEND; they are read here.
@@ -302,7 +306,7 @@ void polyline_entity(DxfReading& rd, const DxfEntity& e) {
     ++rd.dropped;
     return;
   }
-  store_vertices(f, std::move(pl.vertices), pl.flags == 1, pl.ext, pl.elevation);
+  store_vertices(f, pl.vertices, pl.flags == 1, pl.ext, pl.elevation);
 }
 
 void leader_entity(DxfReading& rd, const DxfEntity& e) {

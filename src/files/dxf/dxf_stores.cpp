@@ -212,6 +212,32 @@ void DxfTablesTrim(Form1& f) {
   if (f.JMojiTable.Upper() > f.JMojiKazu) redim_texts(f, f.JMojiKazu);
 }
 
+namespace {
+
+// What an arc's bulge alone decides: the half angle it turns through, its sine and cosine, and
+// the angle it sweeps in degrees.
+struct BulgeTurn {
+  double b = -1;  // |bulge|; none yet
+  double sin_theta = 0, cos_theta = 0, sweep = 0;
+};
+
+// A file's bulges repeat (every rounded corner of a part has the same one): the last one is
+// kept, and its values are the very ones computed afresh.
+const BulgeTurn& bulge_turn(double b) {
+  thread_local BulgeTurn last;
+  if (b != last.b) {
+    const double half = std::atan(b);
+    const double theta = 2 * half;
+    last.b = b;
+    last.sin_theta = std::sin(theta);
+    last.cos_theta = std::cos(theta);
+    last.sweep = 720 * half / kPi;
+  }
+  return last;
+}
+
+}  // namespace
+
 void DxfBulgeEnko(Form1& f) {
   double x1 = f.PenX1, y1 = f.PenY1, x2 = f.PenX2, y2 = f.PenY2;
   double bulge = f.PenBulge;
@@ -219,24 +245,23 @@ void DxfBulgeEnko(Form1& f) {
     std::swap(x1, x2);
     std::swap(y1, y2);
   }
-  const double b = std::fabs(bulge);
   const double h = std::hypot(x2 - x1, y2 - y1) / 2;
-  const double theta = 2 * std::atan(b);
-  const double st = std::sin(theta);
+  const BulgeTurn& turn = bulge_turn(std::fabs(bulge));
+  const double st = turn.sin_theta, ct = turn.cos_theta, sweep = turn.sweep;
   if (!(h > 0) || st == 0) return;
   const double r = h / st;
   SenKakudoSeppen(f, x1, y1, x2, y2);
   const double alpha = (f.SenKakudo + 90) * kPi / 180;
   const double mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
-  const double cx = mx + r * std::cos(theta) * std::cos(alpha);
-  const double cy = my + r * std::cos(theta) * std::sin(alpha);
+  const double cx = mx + r * ct * std::cos(alpha);
+  const double cy = my + r * ct * std::sin(alpha);
   SenKakudoSeppen(f, cx, cy, x1, y1);
   const double px1 = f.PenX1, py1 = f.PenY1, px2 = f.PenX2, py2 = f.PenY2;
   f.PenCX = cx;
   f.PenCY = cy;
   f.PenR = r;
   f.PenKaishiKaku = f.SenKakudo;
-  f.PenShuuryouKaku = f.SenKakudo + 720 * std::atan(b) / kPi;
+  f.PenShuuryouKaku = f.SenKakudo + sweep;
   DxfEnStock(f);
   f.PenX1 = px1;
   f.PenY1 = py1;

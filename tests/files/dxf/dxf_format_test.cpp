@@ -2,6 +2,7 @@
 // file the writer makes.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cmath>
@@ -56,6 +57,110 @@ TEST(DxfPairs, ALineThatIsNoCodeIsCountedAndPassedOver) {
   EXPECT_FALSE(r.Next(p));
 }
 
+// The pairs of a text by the rules alone: lines end with CR LF, LF or a lone CR; a code line is
+// a whole number of at most six characters (a '-' allowed) between blanks and tabs; a line that
+// is no code where a code is due is damage and passed over (a blank last line is not); a code
+// without its value line ends the pairs.
+struct ModelPairs {
+  std::vector<std::pair<int, std::string>> pairs;
+  std::vector<std::size_t> lines;
+  int damaged = 0;
+  std::size_t first_damaged = 0;
+  bool truncated = false;
+};
+ModelPairs model_pairs(const std::string& s) {
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; i < s.size();) {
+    std::size_t e = s.find_first_of("\r\n", i);
+    if (e == std::string::npos) e = s.size();
+    lines.push_back(s.substr(i, e - i));
+    if (e < s.size() && s[e] == '\r') ++e;
+    if (e < s.size() && s[e] == '\n') ++e;
+    i = e;
+  }
+  auto code_of = [](std::string t, int& code) {
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.erase(0, 1);
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.pop_back();
+    if (t.empty() || t.size() > 6) return false;
+    const std::size_t from = t[0] == '-' ? 1 : 0;
+    if (from == t.size()) return false;
+    for (std::size_t k = from; k < t.size(); ++k)
+      if (t[k] < '0' || t[k] > '9') return false;
+    code = std::atoi(t.c_str());
+    return true;
+  };
+  ModelPairs m;
+  auto damage = [&](std::size_t line) {
+    if (m.damaged++ == 0) m.first_damaged = line;
+  };
+  for (std::size_t i = 0; i < lines.size();) {
+    int code = 0;
+    if (!code_of(lines[i], code)) {
+      const bool blank_last =
+          i + 1 == lines.size() && lines[i].find_first_not_of(" \t") == std::string::npos;
+      if (!blank_last) damage(i + 1);
+      ++i;
+      continue;
+    }
+    if (i + 1 == lines.size()) {
+      m.truncated = true;
+      damage(i + 1);
+      break;
+    }
+    m.pairs.emplace_back(code, lines[i + 1]);
+    m.lines.push_back(i + 1);
+    i += 2;
+  }
+  return m;
+}
+
+// Streams of pairs with every kind of line end, long and short lines, blanks around codes and
+// damaged lines, read by the reader and by the rules above.
+TEST(DxfPairs, RandomStreamsReadAsTheRulesSay) {
+  std::mt19937 rng(118);
+  const char* ends[] = {"\r\n", "\n", "\r", "\r\n", "\r\n"};
+  const char* codes[] = {"0", "  0", " 10", "20", "42", "-1", "1071", "  8\t", "100000"};
+  const char* values[] = {"LINE",
+                          "37451.31841344765",
+                          "",
+                          "   ",
+                          "AcDbEntity",
+                          "a value far longer than thirty-two bytes, as texts are",
+                          "-0.41421356237309503",
+                          "TEXT"};
+  const char* damage[] = {"garbage", "1.5", "1234567", "- 1", ""};
+  for (int round = 0; round < 3000; ++round) {
+    std::string s;
+    const int n = static_cast<int>(rng() % 40);
+    for (int k = 0; k < n; ++k) {
+      if (rng() % 10 == 0) {
+        s += damage[rng() % 5];
+        s += ends[rng() % 5];
+      }
+      s += codes[rng() % 9];
+      s += ends[rng() % 5];
+      s += values[rng() % 8];
+      if (k + 1 < n || rng() % 2) s += ends[rng() % 5];
+    }
+    if (rng() % 4 == 0) s += codes[rng() % 9];  // a code without its value
+    SCOPED_TRACE(testing::PrintToString(s));
+    const ModelPairs want = model_pairs(s);
+    DxfPairReader r(s);
+    DxfPair p;
+    std::vector<std::pair<int, std::string>> got;
+    std::vector<std::size_t> got_lines;
+    while (r.Next(p)) {
+      got.emplace_back(p.code, std::string(p.value));
+      got_lines.push_back(p.line);
+    }
+    ASSERT_EQ(got, want.pairs);
+    ASSERT_EQ(got_lines, want.lines);
+    ASSERT_EQ(r.DamagedLines(), want.damaged);
+    if (want.damaged > 0) ASSERT_EQ(r.FirstDamagedLine(), want.first_damaged);
+    ASSERT_EQ(r.Truncated(), want.truncated);
+  }
+}
+
 TEST(DxfPairs, CodesAndValues) {
   int c = -99;
   EXPECT_TRUE(DxfParseCode("  0", c) && c == 0);
@@ -79,6 +184,101 @@ TEST(DxfPairs, CodesAndValues) {
                                          {"1e999", 0},
                                          {"2B", 2}})
     EXPECT_EQ(DxfValue(k.text), k.value) << k.text;
+}
+
+// Odd number texts: the whole value when it is a number (blanks and tabs around it, a '+'
+// before it), else the number it begins with, else 0; never NaN nor infinity.
+TEST(DxfPairs, OddNumberTextsReadByTheNumberRules) {
+  struct Case {
+    const char* text;
+    double value;
+  };
+  const Case cases[] = {
+      {"1.", 1},
+      {".5", 0.5},
+      {"-.5", -0.5},
+      {"+3", 3},
+      {" 7", 7},
+      {"\t7\t", 7},
+      {"1e400", 0},
+      {"-1e400", 0},
+      {"1e-400", 0},
+      {"0x10", 0},
+      {"1,5", 1},
+      {"", 0},
+      {"   ", 0},
+      {".", 0},
+      {"-", 0},
+      {"+", 0},
+      {"++3", 0},
+      {"1e", 1},
+      {"1e+", 1},
+      {"2E3", 2000},
+      {"0.1e-2", 0.001},
+      {"00012", 12},
+      {"1 2", 1},
+      {"- 5", -5},
+      {"1.5.3", 1.5},
+      {"12.5mm", 12.5},
+      {"nan", 0},
+      {"-inf", 0},
+      {"infinity", 0},
+      {"2e308", 0},
+      {"1.7976931348623157e308", 1.7976931348623157e308},
+      {"4.9e-324", 4.9e-324},
+      {"0.41421356237309503", 0.41421356237309503},
+      {"-19622.631536414847", -19622.631536414847},
+      {"123456789012345678901234567890", 123456789012345678901234567890.0},
+  };
+  for (const Case& c : cases) {
+    const double v = DxfValue(c.text);
+    EXPECT_EQ(v, c.value) << "[" << c.text << "]";
+    EXPECT_EQ(std::signbit(v), std::signbit(c.value)) << "[" << c.text << "]";
+  }
+  EXPECT_TRUE(std::signbit(DxfValue("-0")));
+  EXPECT_TRUE(std::signbit(DxfValue("-0.0e5")));
+}
+
+// Random texts of number characters: a text that is a decimal number as a whole (blanks
+// around it) reads as strtod reads it, and none reads as NaN or infinity.
+TEST(DxfPairs, RandomNumberTextsReadAsStrtodReadsThem) {
+  std::mt19937_64 rng(7);
+  const char alphabet[] = "0123456789012345678901234567890123456789.eE+- \t,x";
+  auto is_decimal = [](const std::string& t) {
+    std::size_t i = 0, n = t.size();
+    while (i < n && (t[i] == ' ' || t[i] == '\t')) ++i;
+    while (n > i && (t[n - 1] == ' ' || t[n - 1] == '\t')) --n;
+    if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
+    bool digits = false, point = false;
+    for (; i < n && (std::isdigit(static_cast<unsigned char>(t[i])) || (t[i] == '.' && !point));
+         ++i) {
+      if (t[i] == '.') point = true;
+      else digits = true;
+    }
+    if (!digits) return false;
+    if (i < n && (t[i] == 'e' || t[i] == 'E')) {
+      ++i;
+      if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
+      bool exp_digits = false;
+      for (; i < n && std::isdigit(static_cast<unsigned char>(t[i])); ++i) exp_digits = true;
+      if (!exp_digits) return false;
+    }
+    return i == n;
+  };
+  int decimals = 0;
+  for (int round = 0; round < 200000; ++round) {
+    std::string t;
+    const int len = static_cast<int>(rng() % 26);
+    for (int k = 0; k < len; ++k) t += alphabet[rng() % (sizeof alphabet - 1)];
+    const double v = DxfValue(t);
+    ASSERT_TRUE(std::isfinite(v)) << "[" << t << "]";
+    if (!is_decimal(t)) continue;
+    const double want = std::strtod(t.c_str(), nullptr);
+    if (!std::isfinite(want)) continue;  // beyond a double: 0, as above
+    ++decimals;
+    ASSERT_EQ(v, want) << "[" << t << "]";
+  }
+  EXPECT_GT(decimals, 10000);
 }
 
 TEST(DxfPairs, AValueThatReadsLikeAnEntityNameIsNoEntity) {

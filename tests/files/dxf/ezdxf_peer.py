@@ -23,6 +23,12 @@
                                    lines as the sector of their crossing that holds the arc
                                    point, an arc length as its angle in radians times the
                                    distance of point 10 from the centre)
+  ezdxf_peer.py outlines FILE OUT write closed LWPOLYLINE outlines of sheet-metal parts with
+                                   bulges (rounded plates, slots, notched plates, arcs of more
+                                   than half a turn, bulges of both signs), scattered and turned
+                                   at full precision; list ezdxf's own segments of each outline
+                                   in order: LINE with its ends, ARC with centre, radius,
+                                   counter-clockwise start and end angles and end points
   ezdxf_peer.py time FILE          read FILE and print the seconds it took
 
 The list has one entity a line: its type and values separated by blanks, numbers with 17
@@ -431,6 +437,57 @@ def arrays(path, out):
         f.write("\n".join(" ".join(w) for w in rows) + "\n")
 
 
+def outlines(path, out):
+    import math
+    import random
+    import ezdxf
+    doc = ezdxf.new("R2000")
+    msp = doc.modelspace()
+    rnd = random.Random(118)
+    t = math.tan(math.pi / 8)
+
+    def turned(pts, a, ox, oy):
+        c, s = math.cos(a), math.sin(a)
+        return [(ox + x * c - y * s, oy + x * s + y * c, b) for x, y, b in pts]
+
+    for i in range(600):
+        w, h, r = rnd.uniform(20, 400), rnd.uniform(20, 300), rnd.uniform(1, 10)
+        k = i % 5
+        if k == 0:  # a plate with rounded corners
+            pts = [(r, 0, 0), (w - r, 0, t), (w, r, 0), (w, h - r, t), (w - r, h, 0),
+                   (r, h, t), (0, h - r, 0), (0, r, t)]
+        elif k == 1:  # a slot: two half turns
+            pts = [(0, 0, 0), (w, 0, 1), (w, h / 4, 0), (0, h / 4, 1)]
+        elif k == 2:  # a plate with a notch cut in, and a shallow arc
+            pts = [(0, 0, 0), (w, 0, 0), (w, h, 0), (w * 0.6, h, -1), (w * 0.4, h, 0),
+                   (0, h, 0), (0, h * 0.5, 0.3)]
+        elif k == 3:  # the rounded plate run clockwise
+            pts = [(r, 0, -t), (0, r, 0), (0, h - r, -t), (r, h, 0), (w - r, h, -t),
+                   (w, h - r, 0), (w, r, -t), (w - r, 0, 0)]
+        else:  # arcs of more than half a turn, and nearly straight ones
+            pts = [(0, 0, rnd.uniform(1.2, 3)), (w, 0, rnd.uniform(-0.02, 0.02)),
+                   (w, h, rnd.uniform(-3, -1.2)), (0, h, 0)]
+        pl = turned(pts, rnd.uniform(0, 2 * math.pi), rnd.uniform(-50000, 50000),
+                    rnd.uniform(-50000, 50000))
+        msp.add_lwpolyline(pl, format="xyb", close=True,
+                           dxfattribs={"layer": "PARTS", "color": i % 7 + 1})
+    doc.saveas(path)
+    rows = []
+    for e in ezdxf.readfile(path).modelspace():
+        for v in e.virtual_entities():
+            if v.dxftype() == "LINE":
+                rows.append(["LINE", num(v.dxf.start.x), num(v.dxf.start.y), num(v.dxf.end.x),
+                             num(v.dxf.end.y)])
+            else:
+                d = v.dxf
+                s, f = v.start_point, v.end_point
+                rows.append(["ARC", num(d.center.x), num(d.center.y), num(d.radius),
+                             num(d.start_angle), num(d.end_angle), num(s.x), num(s.y),
+                             num(f.x), num(f.y)])
+    with open(out, "w", encoding="utf-8") as f:
+        f.write("\n".join(" ".join(w) for w in rows) + "\n")
+
+
 if __name__ == "__main__":
     cmd = sys.argv[1]
     if cmd == "check":
@@ -451,6 +508,8 @@ if __name__ == "__main__":
         dims(sys.argv[2], sys.argv[3])
     elif cmd == "dimread":
         dimread(sys.argv[2], sys.argv[3])
+    elif cmd == "outlines":
+        outlines(sys.argv[2], sys.argv[3])
     elif cmd == "time":
         timed(sys.argv[2])
     else:

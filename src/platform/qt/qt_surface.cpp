@@ -319,11 +319,11 @@ void QtSurface::draw_queued() {
   }
 }
 
-void QtSurface::queue_line(int x0, int y0, int x, int y, std::int32_t color) {
+void QtSurface::queue_line(int x0, int y0, int x, int y, std::int32_t color, int width,
+                           int height) {
   LineQueue& q = queue_;
-  const QImage& im = target();
-  const int tw = (im.width() + LineQueue::kTile - 1) / LineQueue::kTile + 2;
-  const int th = (im.height() + LineQueue::kTile - 1) / LineQueue::kTile + 2;
+  const int tw = (width + LineQueue::kTile - 1) / LineQueue::kTile + 2;
+  const int th = (height + LineQueue::kTile - 1) / LineQueue::kTile + 2;
   if (tw != q.tiles_wide || th != q.tiles_high) {
     draw_queued();
     q.tiles.assign(static_cast<std::size_t>(tw) * static_cast<std::size_t>(th), 0u);
@@ -372,8 +372,8 @@ void QtSurface::queue_line(int x0, int y0, int x, int y, std::int32_t color) {
     for (int tx = tx0; tx <= tx1; ++tx) row[tx] = mark;
   }
   LineQueue::Batch& batch = q.batches[b];
-  const bool clipped = std::min(x0, x) < 0 || std::max(x0, x) >= im.width() ||
-                       std::min(y0, y) < 0 || std::max(y0, y) >= im.height();
+  const bool clipped = std::min(x0, x) < 0 || std::max(x0, x) >= width ||
+                       std::min(y0, y) < 0 || std::max(y0, y) >= height;
   if (clipped) {
     batch.clipped.emplace_back(x0, y0, x, y);
   } else {
@@ -554,19 +554,52 @@ void QtSurface::LineTo(int x, int y) {
   drawn();
 }
 
+namespace {
+
+// A line wholly outside a `width` by `height` image by more than its pen's width lights no
+// pixel: it never reaches Qt (a zoomed-in redraw of a large drawing sends most of its lines
+// here).
+bool lies_off_image(int x0, int y0, int x, int y, int pen_width, int width, int height) {
+  const int margin = (pen_width <= 1 ? 1 : pen_width) + 2;
+  return std::max(x0, x) < -margin || std::min(x0, x) > width + margin ||
+         std::max(y0, y) < -margin || std::min(y0, y) > height + margin;
+}
+
+}  // namespace
+
 void QtSurface::line_from(int x0, int y0, int x, int y) {
-  // A line wholly outside the image by more than its pen's width lights no pixel: it never
-  // reaches Qt (a zoomed-in redraw of a large drawing sends most of its lines here).
-  const int margin = (draw_width_ <= 1 ? 1 : draw_width_) + 2;
   const QImage& im = target();
-  if (std::max(x0, x) < -margin || std::min(x0, x) > im.width() + margin ||
-      std::max(y0, y) < -margin || std::min(y0, y) > im.height() + margin)
-    return;
+  const int w = im.width(), h = im.height();
+  if (lies_off_image(x0, y0, x, y, draw_width_, w, h)) return;
   if (draw_mode_ == kDrawModeCopyPen && draw_width_ <= 1 && draw_style_ == kDrawStyleSolid) {
-    queue_line(x0, y0, x, y, fore_color_);
+    queue_line(x0, y0, x, y, fore_color_, w, h);
     return;
   }
   paint(fore_color_).drawLine(x0, y0, x, y);
+}
+
+void QtSurface::DeviceLines(const DeviceLine* lines, std::size_t count) {
+  if (count == 0) return;
+  const QImage& im = target();
+  const int w = im.width(), h = im.height();
+  const bool plain_pen = draw_mode_ == kDrawModeCopyPen && draw_width_ <= 1;
+  for (std::size_t k = 0; k < count; ++k) {
+    const DeviceLine& l = lines[k];
+    fore_color_ = l.color;
+    // A style out of range draws solid, as SetDrawStyle takes it.
+    if (plain_pen && (l.style <= kDrawStyleSolid || l.style > kDrawStyleDashDotDot)) {
+      if ((l.x1 != l.x2 || l.y1 != l.y2) && !lies_off_image(l.x1, l.y1, l.x2, l.y2, 1, w, h))
+        queue_line(l.x1, l.y1, l.x2, l.y2, l.color, w, h);
+    } else {
+      const int style = draw_style_;
+      SetDrawStyle(l.style);
+      MoveTo(l.x1, l.y1);
+      LineTo(l.x2, l.y2);
+      SetDrawStyle(style);
+    }
+  }
+  MoveTo(lines[count - 1].x2, lines[count - 1].y2);
+  drawn();
 }
 
 void QtSurface::Polyline(const std::vector<PixelPoint>& points) {

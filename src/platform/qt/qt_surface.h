@@ -66,6 +66,7 @@ class QtSurface : public Surface {
   double TextHeight(const std::string& text) override;
   std::int32_t Point(double x, double y) const override;
   void LineTo(int x, int y) override;
+  void DeviceLines(const DeviceLine* lines, std::size_t count) override;
   void Polyline(const std::vector<PixelPoint>& points) override;
   void AngleArc(int cx, int cy, int radius, float start, float sweep) override;
   void TextOut(int x, int y, const std::string& text, const FontSpec& font,
@@ -90,8 +91,8 @@ class QtSurface : public Surface {
   // The line of LineTo in the current pen, unless it lies off the image.
   void line_from(int x0, int y0, int x, int y);
   // A line of the plain pen (copy, one pixel, solid) in `color`, queued for drawing with the
-  // other lines of its colour.
-  void queue_line(int x0, int y0, int x, int y, std::int32_t color);
+  // other lines of its colour; the target image is `width` by `height` pixels.
+  void queue_line(int x0, int y0, int x, int y, std::int32_t color, int width, int height);
   // Draws the queued lines, one call per colour.
   void draw_queued();
   void flush() const;

@@ -367,5 +367,85 @@ TEST(QtSurface, QueuedShortLinesInManyColoursGiveThePixelsOfOneCallPerLine) {
   EXPECT_EQ(s.ScreenImage(), FromQImage(want));
 }
 
+// A redraw hands its lines over in runs: every line of a run must come out as SetForeColor,
+// SetDrawStyle, MoveTo and LineTo draw it alone, in its order, whatever the pen: runs in the
+// plain pen and inverting, one and two pixels wide, with solid, dashed, dotted and out-of-range
+// line types, lines of no length and lines partly and wholly outside, a point between runs;
+// after each run the colour and the pen position are the last line's and the draw style is the
+// one set before it. The reference is one QPainter call per line.
+TEST(QtSurface, LinesHandedOverInRunsDrawAsEachLineDrawnAlone) {
+  constexpr int W = 160, H = 120;
+  QtSurface s;
+  s.Resize(W, H);
+  s.ScalePixels();
+  s.SetBackColor(0);
+  s.SetAutoRedraw(false);
+  s.Cls();
+  QImage want(W, H, QImage::Format_RGB32);
+  want.fill(Qt::black);
+  QPainter p(&want);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  unsigned seed = 17;
+  auto next = [&](int range) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 8) % static_cast<unsigned>(range));
+  };
+  const std::int32_t colours[] = {0xFF, 0xFF00, 0xFF0000, 0xFFFF, 0xFF00FF, 0xFFFFFF};
+  // Line types as the canvas takes them: out of range draws solid.
+  const int styles[] = {kDrawStyleSolid, kDrawStyleSolid, kDrawStyleSolid, kDrawStyleDash,
+                        kDrawStyleDot, 9, -2};
+  auto dashes = [](int style) -> QList<qreal> {
+    if (style == kDrawStyleDash) return {18, 6};
+    if (style == kDrawStyleDot) return {3, 3};
+    return {};
+  };
+  for (int r = 0; r < 400; ++r) {
+    const bool inverted = r % 9 == 8, wide = r % 7 == 6;
+    const int style_before = r % 5 == 4 ? kDrawStyleDashDot : kDrawStyleSolid;
+    s.SetDrawMode(inverted ? kDrawModeInvert : kDrawModeCopyPen);
+    s.SetDrawWidth(wide ? 2 : 1);
+    s.SetDrawStyle(style_before);
+    p.setCompositionMode(inverted ? QPainter::RasterOp_NotDestination
+                                  : QPainter::CompositionMode_Source);
+    std::vector<DeviceLine> run;
+    const int n = 1 + next(60);
+    for (int k = 0; k < n; ++k) {
+      DeviceLine l;
+      l.x1 = next(W + 40) - 20;
+      l.y1 = next(H + 40) - 20;
+      const int reach = next(4) == 0 ? 60 : 6;  // mostly short, as a redraw at zoom-all has them
+      l.x2 = next(5) == 0 ? l.x1 : l.x1 + next(2 * reach + 1) - reach;
+      l.y2 = l.y1 + next(2 * reach + 1) - reach;
+      if (next(50) == 0) l.x1 += 400, l.x2 += 400;  // wholly outside
+      l.color = colours[next(6)];
+      l.style = styles[next(7)];
+      run.push_back(l);
+      if (l.x1 == l.x2 && l.y1 == l.y2) continue;
+      QPen q(ToQColor(l.color));
+      q.setWidth(wide ? 2 : 1);
+      q.setCapStyle(wide ? Qt::RoundCap : Qt::FlatCap);
+      q.setJoinStyle(Qt::RoundJoin);
+      if (!wide && !dashes(l.style).isEmpty()) q.setDashPattern(dashes(l.style));
+      p.setPen(q);
+      p.drawLine(l.x1, l.y1, l.x2, l.y2);
+    }
+    s.DeviceLines(run.data(), run.size());
+    ASSERT_EQ(s.PenX(), run.back().x2) << r;
+    ASSERT_EQ(s.PenY(), run.back().y2) << r;
+    ASSERT_EQ(s.ForeColor(), run.back().color) << r;
+    ASSERT_EQ(s.DrawStyle(), style_before) << r;
+    if (r % 10 == 3) {
+      const int x = next(W), y = next(H);
+      s.SetDrawMode(kDrawModeCopyPen);
+      s.SetDrawWidth(1);
+      s.PSet(x, y, 0x808080);
+      p.setCompositionMode(QPainter::CompositionMode_Source);
+      p.fillRect(QRect(x, y, 1, 1), QColor(0x80, 0x80, 0x80));
+    }
+  }
+  p.end();
+  EXPECT_EQ(s.ScreenImage(), FromQImage(want));
+}
+
 }  // namespace
 }  // namespace vn::qt::surface_qt_test

@@ -367,6 +367,48 @@ TEST(QtSurface, QueuedShortLinesInManyColoursGiveThePixelsOfOneCallPerLine) {
   EXPECT_EQ(s.ScreenImage(), FromQImage(want));
 }
 
+// Where the queue must draw what it holds before it takes more: more colours than it holds at
+// once, and lines of two colours taking turns over one small spot, each after the other, more
+// often than it has layers; against one QPainter drawLine per line in order.
+TEST(QtSurface, QueuedLinesOfManyColoursAndDeepOverlapsKeepTheirOrder) {
+  constexpr int W = 64, H = 48;
+  const struct {
+    int colours, lines, spread;
+  } cases[] = {{40, 20000, 60}, {2, 12000, 3}, {17, 9000, 5}};
+  for (const auto& k : cases) {
+    QtSurface s;
+    s.Resize(W, H);
+    s.SetBackColor(0);
+    s.SetAutoRedraw(false);
+    s.Cls();
+    QImage want(W, H, QImage::Format_RGB32);
+    want.fill(Qt::black);
+    QPainter p(&want);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    unsigned seed = 23;
+    auto next = [&](int range) {
+      seed = seed * 1103515245u + 12345u;
+      return static_cast<int>((seed >> 8) % static_cast<unsigned>(range));
+    };
+    for (int i = 0; i < k.lines; ++i) {
+      const std::int32_t c = 0x10203 * (1 + i % k.colours) & 0xFFFFFF;
+      const int x0 = 20 + next(k.spread), y0 = 10 + next(k.spread);
+      const int x1 = x0 + next(7) - 3, y1 = y0 + next(7) - 3;
+      s.SetForeColor(c);
+      s.MoveTo(x0, y0);
+      s.LineTo(x1, y1);
+      QPen q(ToQColor(c));
+      q.setWidth(1);
+      q.setCapStyle(Qt::FlatCap);
+      p.setPen(q);
+      if (x0 != x1 || y0 != y1) p.drawLine(x0, y0, x1, y1);
+    }
+    p.end();
+    EXPECT_EQ(s.ScreenImage(), FromQImage(want)) << k.colours << " colours";
+  }
+}
+
 // A redraw hands its lines over in runs: every line of a run must come out as SetForeColor,
 // SetDrawStyle, MoveTo and LineTo draw it alone, in its order, whatever the pen: runs in the
 // plain pen and inverting, one and two pixels wide, with solid, dashed, dotted and out-of-range

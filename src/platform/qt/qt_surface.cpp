@@ -664,7 +664,9 @@ void QtSurface::AngleArc(int cx, int cy, int radius, float start, float sweep) {
     drawn();
     return;
   }
-  QPolygon poly;
+  // The points go into a polygon kept from the last arc: a redraw draws arcs by the thousand.
+  QPolygon& poly = arc_points_;
+  poly.clear();
   poly << QPoint(pen_x_, pen_y_);
   for (int i = 0; i <= n; ++i) {
     double a = (s + (e - s) * i / n) * k;

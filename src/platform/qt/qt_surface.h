@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPen>
+#include <QPolygon>
 
 #include <QLine>
 
@@ -163,6 +164,7 @@ class QtSurface : public Surface {
     std::uint32_t round = 1;
   };
   LineQueue queue_;
+  QPolygon arc_points_;  // AngleArc's points, kept for their buffer
 };
 
 }  // namespace vn::qt

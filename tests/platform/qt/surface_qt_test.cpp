@@ -367,6 +367,23 @@ TEST(QtSurface, QueuedShortLinesInManyColoursGiveThePixelsOfOneCallPerLine) {
   EXPECT_EQ(s.ScreenImage(), FromQImage(want));
 }
 
+// A canvas cleared to black that draws on its screen image, beside a black reference image of
+// its size with an aliased painter on it.
+struct CanvasBesideReference {
+  CanvasBesideReference(int w, int h) : want(w, h, QImage::Format_RGB32) {
+    s.Resize(w, h);
+    s.SetBackColor(0);
+    s.SetAutoRedraw(false);
+    s.Cls();
+    want.fill(Qt::black);
+    p.begin(&want);
+    p.setRenderHint(QPainter::Antialiasing, false);
+  }
+  QtSurface s;
+  QImage want;
+  QPainter p;
+};
+
 // Where the queue must draw what it holds before it takes more: more colours than it holds at
 // once, and lines of two colours taking turns over one small spot, each after the other, more
 // often than it has layers; against one QPainter drawLine per line in order.
@@ -376,15 +393,9 @@ TEST(QtSurface, QueuedLinesOfManyColoursAndDeepOverlapsKeepTheirOrder) {
     int colours, lines, spread;
   } cases[] = {{40, 20000, 60}, {2, 12000, 3}, {17, 9000, 5}};
   for (const auto& k : cases) {
-    QtSurface s;
-    s.Resize(W, H);
-    s.SetBackColor(0);
-    s.SetAutoRedraw(false);
-    s.Cls();
-    QImage want(W, H, QImage::Format_RGB32);
-    want.fill(Qt::black);
-    QPainter p(&want);
-    p.setRenderHint(QPainter::Antialiasing, false);
+    CanvasBesideReference pair(W, H);
+    QtSurface& s = pair.s;
+    QPainter& p = pair.p;
     p.setCompositionMode(QPainter::CompositionMode_Source);
     unsigned seed = 23;
     auto next = [&](int range) {
@@ -405,7 +416,7 @@ TEST(QtSurface, QueuedLinesOfManyColoursAndDeepOverlapsKeepTheirOrder) {
       if (x0 != x1 || y0 != y1) p.drawLine(x0, y0, x1, y1);
     }
     p.end();
-    EXPECT_EQ(s.ScreenImage(), FromQImage(want)) << k.colours << " colours";
+    EXPECT_EQ(s.ScreenImage(), FromQImage(pair.want)) << k.colours << " colours";
   }
 }
 
@@ -417,16 +428,10 @@ TEST(QtSurface, QueuedLinesOfManyColoursAndDeepOverlapsKeepTheirOrder) {
 // one set before it. The reference is one QPainter call per line.
 TEST(QtSurface, LinesHandedOverInRunsDrawAsEachLineDrawnAlone) {
   constexpr int W = 160, H = 120;
-  QtSurface s;
-  s.Resize(W, H);
+  CanvasBesideReference pair(W, H);
+  QtSurface& s = pair.s;
+  QPainter& p = pair.p;
   s.ScalePixels();
-  s.SetBackColor(0);
-  s.SetAutoRedraw(false);
-  s.Cls();
-  QImage want(W, H, QImage::Format_RGB32);
-  want.fill(Qt::black);
-  QPainter p(&want);
-  p.setRenderHint(QPainter::Antialiasing, false);
   unsigned seed = 17;
   auto next = [&](int range) {
     seed = seed * 1103515245u + 12345u;
@@ -486,7 +491,7 @@ TEST(QtSurface, LinesHandedOverInRunsDrawAsEachLineDrawnAlone) {
     }
   }
   p.end();
-  EXPECT_EQ(s.ScreenImage(), FromQImage(want));
+  EXPECT_EQ(s.ScreenImage(), FromQImage(pair.want));
 }
 
 }  // namespace

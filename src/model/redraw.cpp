@@ -81,9 +81,8 @@ bool circle_listed_off_canvas(const Form1& f, const Surface& s, std::int32_t i, 
   const double cx = f.EnCX[i], cy = f.EnCY[i], r = f.EnR[i];
   const double a = f.EnKaishiKaku[i], b = f.EnShuuryouKaku[i];
   if (a < b + 0.000001 && a > b - 0.000001) return false;
-  const double margin =
-      1e-9 * (std::fabs(cx) + std::fabs(cy) + std::fabs(f.GamenCX) + std::fabs(f.GamenCY) +
-              std::fabs(r) + W);
+  const double margin = 1e-9 * (std::fabs(cx) + std::fabs(cy) + std::fabs(f.GamenCX) +
+                                std::fabs(f.GamenCY) + std::fabs(r) + W);
   if (!(r > margin && r < W - margin)) return false;
   const double dx = cx - f.GamenCX, dy = cy - f.GamenCY, t = W + r - margin;
   if (!(t > 0 && dx * dx + dy * dy < t * t)) return false;
@@ -105,9 +104,7 @@ void set_sentak_haba(Form1& f) {
   if (f.picmain != nullptr) f.SentakHaba = f.picmain->ScaleWidth() / 150.0f;
 }
 
-void give_canvas_focus(Form1& f) {
-  f.Picmain->SetFocus();
-}
+void give_canvas_focus(Form1& f) { f.Picmain->SetFocus(); }
 
 // Red X marks of the temporary markers in slots 0..100 strictly inside the view.
 void draw_markers(Form1& f) {
@@ -308,8 +305,8 @@ void draw_lines(Form1& f, Surface* s) {
           const double px2 = (e.x2 - map_left) * map_k, py2 = (map_top - e.y2) * map_k;
           // Ends the whole-number conversion takes without overflow (a NaN fails the test).
           constexpr double kRange = 1e9;
-          if ((std::fabs(px1) < kRange) & (std::fabs(py1) < kRange) &
-              (std::fabs(px2) < kRange) & (std::fabs(py2) < kRange)) {
+          if ((std::fabs(px1) < kRange) & (std::fabs(py1) < kRange) & (std::fabs(px2) < kRange) &
+              (std::fabs(py2) < kRange)) {
             run.push_back(DeviceLine{ToInt32(px1), ToInt32(py1), ToInt32(px2), ToInt32(py2),
                                      colour[i], type[i]});
             run_last = i;
@@ -345,8 +342,8 @@ void draw_lines(Form1& f, Surface* s) {
       step([&] {
         if (skipped_by_entity_pass(f.SenJoutai[i]) || f.SenWhiteFlag[i] != 0) return;
         last = i;
-        if (s != nullptr && SenListedOffCanvas(f, *s, f.SenX1[i], f.SenY1[i], f.SenX2[i],
-                                               f.SenY2[i])) {
+        if (s != nullptr &&
+            SenListedOffCanvas(f, *s, f.SenX1[i], f.SenY1[i], f.SenX2[i], f.SenY2[i])) {
           append_visible(f.SenHyoujiList, f.SenHyoujiKazu, i);
           listed_over = i;
           return;

@@ -270,9 +270,9 @@ namespace {
 // clip bounds, so that it sets the direction, and outside the image, so that it lights no pixel.
 QLine lead_in(int direction) {
   switch (direction) {
-    case 0: return QLine(-1, 0, -1, 2);  // down
-    case 1: return QLine(-1, 2, -1, 0);  // up
-    case 2: return QLine(0, -1, 2, -1);  // right
+    case 0: return QLine(-1, 0, -1, 2);   // down
+    case 1: return QLine(-1, 2, -1, 0);   // up
+    case 2: return QLine(0, -1, 2, -1);   // right
     default: return QLine(2, -1, 0, -1);  // left
   }
 }
@@ -397,15 +397,14 @@ void QtSurface::queue_line(int x0, int y0, int x, int y, std::int32_t color, int
     q.colours[c] = color;
     ++q.colour_count;
   }
-  const std::uint32_t mark =
-      (q.round << 16) | ((layer + 1) << 4) | static_cast<std::uint32_t>(c);
+  const std::uint32_t mark = (q.round << 16) | ((layer + 1) << 4) | static_cast<std::uint32_t>(c);
   for (int ty = ty0; ty <= ty1; ++ty) {
     std::uint32_t* row = q.tiles.data() + static_cast<std::size_t>(ty) * tw;
     for (int tx = tx0; tx <= tx1; ++tx) row[tx] = mark;
   }
   q.top_layer = std::max(q.top_layer, layer);
-  const bool clipped = std::min(x0, x) < 0 || std::max(x0, x) >= width ||
-                       std::min(y0, y) < 0 || std::max(y0, y) >= height;
+  const bool clipped = std::min(x0, x) < 0 || std::max(x0, x) >= width || std::min(y0, y) < 0 ||
+                       std::max(y0, y) >= height;
   int place = LineQueue::kClipped;
   if (!clipped) {
     const bool steep = std::abs(y - y0) > std::abs(x - x0);
@@ -413,9 +412,8 @@ void QtSurface::queue_line(int x0, int y0, int x, int y, std::int32_t color, int
                   : (x0 < x ? LineQueue::kThenRight : LineQueue::kThenLeft);
   }
   q.lines.push_back(LineQueue::Queued{
-      QLine(x0, y0, x, y),
-      (layer * 16 + static_cast<std::uint32_t>(c)) * LineQueue::kPlaces +
-          static_cast<std::uint32_t>(place)});
+      QLine(x0, y0, x, y), (layer * 16 + static_cast<std::uint32_t>(c)) * LineQueue::kPlaces +
+                               static_cast<std::uint32_t>(place)});
   if (q.lines.size() == LineQueue::kMaxLines) draw_queued();
 }
 
@@ -489,7 +487,6 @@ QPainter& QtSurface::paint(std::int32_t color, bool styled) {
   painter_pen_ = nullptr;
   return p;
 }
-
 
 void QtSurface::PSet(double x, double y, std::int32_t color) {
   PixelPoint c = to_pixel(x, y);

@@ -259,7 +259,6 @@ TEST(QtSurface, PrimitivesOnTheScreenAskForOneRepaintUntilTheWidgetPaints) {
   s.on_changed = nullptr;
 }
 
-
 // The device lines of a redraw are culled off the image, queued and drawn per colour; the image
 // must be what one QPainter call per line gives, in the same order (Qt's drawLines with many
 // lines in one call does not give it unless each line meets the direction it has alone):
@@ -317,56 +316,6 @@ TEST(QtSurface, DeviceLinesComeOutAsOneQPainterCallPerLineInTheirOrder) {
   EXPECT_EQ(s.ScreenImage(), FromQImage(want));
 }
 
-// The queue on a redraw's own scale: hundreds of thousands of short lines over a screen-sized
-// image, in nine colours taking turns line by line (more than are queued at once), each line
-// with its reverse, the two axes and the diagonals, lines along and across the image's edges,
-// and long lines drawn at once between them, against one QPainter drawLine per line in order.
-TEST(QtSurface, QueuedShortLinesInManyColoursGiveThePixelsOfOneCallPerLine) {
-  constexpr int W = 640, H = 400;
-  QtSurface s;
-  s.Resize(W, H);
-  s.SetBackColor(0);
-  s.SetAutoRedraw(false);
-  s.Cls();
-  QImage want(W, H, QImage::Format_RGB32);
-  want.fill(Qt::black);
-  QPainter p(&want);
-  p.setRenderHint(QPainter::Antialiasing, false);
-  p.setCompositionMode(QPainter::CompositionMode_Source);
-  const std::int32_t colours[] = {0xFF,     0xFF00,   0xFF0000, 0xFFFF,  0xFF00FF,
-                                  0xFFFF00, 0x808080, 0x80FF,   0xFFFFFF};
-  unsigned seed = 11;
-  auto next = [&](int range) {
-    seed = seed * 1103515245u + 12345u;
-    return static_cast<int>((seed >> 8) % static_cast<unsigned>(range));
-  };
-  auto draw = [&](int x0, int y0, int x1, int y1, std::int32_t c) {
-    s.SetForeColor(c);
-    s.MoveTo(x0, y0);
-    s.LineTo(x1, y1);
-    QPen q(ToQColor(c));
-    q.setWidth(1);
-    q.setCapStyle(Qt::FlatCap);
-    q.setJoinStyle(Qt::RoundJoin);
-    p.setPen(q);
-    if (x0 != x1 || y0 != y1) p.drawLine(x0, y0, x1, y1);
-  };
-  const int steps[][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}, {2, 1}, {1, 2}, {3, -5}, {7, 7}};
-  for (int i = 0; i < 300000; ++i) {
-    const std::int32_t c = colours[i % 9];
-    const int x0 = next(W + 20) - 10, y0 = next(H + 20) - 10;
-    const int* d = steps[next(8)];
-    const int k = 1 + next(4), sign = next(2) ? 1 : -1;
-    const int x1 = x0 + sign * k * d[0], y1 = y0 + sign * k * d[1];
-    draw(x0, y0, x1, y1, c);
-    if (next(3) == 0) draw(x1, y1, x0, y0, colours[(i + 4) % 9]);  // back the other way
-    if (i % 5000 == 0) draw(next(W), -1 - next(3), next(W), H + next(3), c);  // long, across
-    if (i % 7000 == 0) draw(0, next(H), W - 1, next(H), c);  // along the width
-  }
-  p.end();
-  EXPECT_EQ(s.ScreenImage(), FromQImage(want));
-}
-
 // A canvas cleared to black that draws on its screen image, beside a black reference image of
 // its size with an aliased painter on it.
 struct CanvasBesideReference {
@@ -379,10 +328,55 @@ struct CanvasBesideReference {
     p.begin(&want);
     p.setRenderHint(QPainter::Antialiasing, false);
   }
+  // A line of the plain pen on the canvas, and the same as one QPainter call on the reference.
+  void Line(int x0, int y0, int x1, int y1, std::int32_t c) {
+    s.SetForeColor(c);
+    s.MoveTo(x0, y0);
+    s.LineTo(x1, y1);
+    QPen q(ToQColor(c));
+    q.setWidth(1);
+    q.setCapStyle(Qt::FlatCap);
+    q.setJoinStyle(Qt::RoundJoin);
+    p.setPen(q);
+    if (x0 != x1 || y0 != y1) p.drawLine(x0, y0, x1, y1);
+  }
   QtSurface s;
   QImage want;
   QPainter p;
 };
+
+// The queue on a redraw's own scale: hundreds of thousands of short lines over a screen-sized
+// image, in nine colours taking turns line by line (more than are queued at once), each line
+// with its reverse, the two axes and the diagonals, lines along and across the image's edges,
+// and long lines drawn at once between them, against one QPainter drawLine per line in order.
+TEST(QtSurface, QueuedShortLinesInManyColoursGiveThePixelsOfOneCallPerLine) {
+  constexpr int W = 640, H = 400;
+  CanvasBesideReference pair(W, H);
+  QPainter& p = pair.p;
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  const std::int32_t colours[] = {0xFF,     0xFF00,   0xFF0000, 0xFFFF,  0xFF00FF,
+                                  0xFFFF00, 0x808080, 0x80FF,   0xFFFFFF};
+  unsigned seed = 11;
+  auto next = [&](int range) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 8) % static_cast<unsigned>(range));
+  };
+  auto draw = [&](int x0, int y0, int x1, int y1, std::int32_t c) { pair.Line(x0, y0, x1, y1, c); };
+  const int steps[][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}, {2, 1}, {1, 2}, {3, -5}, {7, 7}};
+  for (int i = 0; i < 300000; ++i) {
+    const std::int32_t c = colours[i % 9];
+    const int x0 = next(W + 20) - 10, y0 = next(H + 20) - 10;
+    const int* d = steps[next(8)];
+    const int k = 1 + next(4), sign = next(2) ? 1 : -1;
+    const int x1 = x0 + sign * k * d[0], y1 = y0 + sign * k * d[1];
+    draw(x0, y0, x1, y1, c);
+    if (next(3) == 0) draw(x1, y1, x0, y0, colours[(i + 4) % 9]);             // back the other way
+    if (i % 5000 == 0) draw(next(W), -1 - next(3), next(W), H + next(3), c);  // long, across
+    if (i % 7000 == 0) draw(0, next(H), W - 1, next(H), c);                   // along the width
+  }
+  p.end();
+  EXPECT_EQ(pair.s.ScreenImage(), FromQImage(pair.want));
+}
 
 // Where the queue must draw what it holds before it takes more: more colours than it holds at
 // once, and lines of two colours taking turns over one small spot, each after the other, more
@@ -394,7 +388,6 @@ TEST(QtSurface, QueuedLinesOfManyColoursAndDeepOverlapsKeepTheirOrder) {
   } cases[] = {{40, 20000, 60}, {2, 12000, 3}, {17, 9000, 5}};
   for (const auto& k : cases) {
     CanvasBesideReference pair(W, H);
-    QtSurface& s = pair.s;
     QPainter& p = pair.p;
     p.setCompositionMode(QPainter::CompositionMode_Source);
     unsigned seed = 23;
@@ -406,17 +399,10 @@ TEST(QtSurface, QueuedLinesOfManyColoursAndDeepOverlapsKeepTheirOrder) {
       const std::int32_t c = 0x10203 * (1 + i % k.colours) & 0xFFFFFF;
       const int x0 = 20 + next(k.spread), y0 = 10 + next(k.spread);
       const int x1 = x0 + next(7) - 3, y1 = y0 + next(7) - 3;
-      s.SetForeColor(c);
-      s.MoveTo(x0, y0);
-      s.LineTo(x1, y1);
-      QPen q(ToQColor(c));
-      q.setWidth(1);
-      q.setCapStyle(Qt::FlatCap);
-      p.setPen(q);
-      if (x0 != x1 || y0 != y1) p.drawLine(x0, y0, x1, y1);
+      pair.Line(x0, y0, x1, y1, c);
     }
     p.end();
-    EXPECT_EQ(s.ScreenImage(), FromQImage(pair.want)) << k.colours << " colours";
+    EXPECT_EQ(pair.s.ScreenImage(), FromQImage(pair.want)) << k.colours << " colours";
   }
 }
 
@@ -439,8 +425,8 @@ TEST(QtSurface, LinesHandedOverInRunsDrawAsEachLineDrawnAlone) {
   };
   const std::int32_t colours[] = {0xFF, 0xFF00, 0xFF0000, 0xFFFF, 0xFF00FF, 0xFFFFFF};
   // Line types as the canvas takes them: out of range draws solid.
-  const int styles[] = {kDrawStyleSolid, kDrawStyleSolid, kDrawStyleSolid, kDrawStyleDash,
-                        kDrawStyleDot, 9, -2};
+  const int styles[] = {
+      kDrawStyleSolid, kDrawStyleSolid, kDrawStyleSolid, kDrawStyleDash, kDrawStyleDot, 9, -2};
   auto dashes = [](int style) -> QList<qreal> {
     if (style == kDrawStyleDash) return {18, 6};
     if (style == kDrawStyleDot) return {3, 3};

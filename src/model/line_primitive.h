@@ -54,4 +54,9 @@ LineBandGeometry SenBandGeometry(const Form1& f);
 // SenPrint, without working out either again.
 void SenPrintInFrame(Form1& f, std::int32_t i, std::int32_t colour, const LineFrame& l);
 
+// What SenPrintInFrame leaves in the program's variables after it drew line i (the values it
+// takes from the line, the device mapping's corner, the drawn flag), for a line the canvas drew
+// in a run with others; the canvas itself holds the colour and the pen position the run left.
+void SenPrintLeftDrawn(Form1& f, std::int32_t i);
+
 }  // namespace vn

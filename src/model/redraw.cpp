@@ -81,9 +81,8 @@ bool circle_listed_off_canvas(const Form1& f, const Surface& s, std::int32_t i, 
   const double cx = f.EnCX[i], cy = f.EnCY[i], r = f.EnR[i];
   const double a = f.EnKaishiKaku[i], b = f.EnShuuryouKaku[i];
   if (a < b + 0.000001 && a > b - 0.000001) return false;
-  const double margin =
-      1e-9 * (std::fabs(cx) + std::fabs(cy) + std::fabs(f.GamenCX) + std::fabs(f.GamenCY) +
-              std::fabs(r) + W);
+  const double margin = 1e-9 * (std::fabs(cx) + std::fabs(cy) + std::fabs(f.GamenCX) +
+                                std::fabs(f.GamenCY) + std::fabs(r) + W);
   if (!(r > margin && r < W - margin)) return false;
   const double dx = cx - f.GamenCX, dy = cy - f.GamenCY, t = W + r - margin;
   if (!(t > 0 && dx * dx + dy * dy < t * t)) return false;
@@ -105,9 +104,7 @@ void set_sentak_haba(Form1& f) {
   if (f.picmain != nullptr) f.SentakHaba = f.picmain->ScaleWidth() / 150.0f;
 }
 
-void give_canvas_focus(Form1& f) {
-  f.Picmain->SetFocus();
-}
+void give_canvas_focus(Form1& f) { f.Picmain->SetFocus(); }
 
 // Red X marks of the temporary markers in slots 0..100 strictly inside the view.
 void draw_markers(Form1& f) {
@@ -194,6 +191,15 @@ std::uint64_t bits_of(double v) {
   return b;
 }
 
+// The lines the full pass hands to the canvas at once: enough that a call costs little per line,
+// few enough that they stay in the cache.
+constexpr std::size_t kRunLength = 4096;
+
+std::vector<DeviceLine>& kept_run() {
+  thread_local std::vector<DeviceLine> run;
+  return run;
+}
+
 // The full pass over the line table. A line SenClipPrint would list without lighting a pixel
 // (near the view and off the canvas, or in its band and off the canvas once cut) is listed here
 // straight away, and one outside its band is passed over after the same test it would make.
@@ -242,6 +248,24 @@ void draw_lines(Form1& f, Surface* s) {
         append_visible(f.SenHyoujiList, f.SenHyoujiKazu, i);
       }
     };
+    // The lines drawn go to the canvas in runs, in their order, each as SenPrint would draw it:
+    // its cut ends through the device mapping SenPrint draws with, in its colour and line type.
+    // A run is handed over before anything else draws or leaves its values, and SenPrint's
+    // values are then those of the run's last line. A view of no width or a mapping that
+    // overflows leaves every line to SenPrint, which reports it.
+    const double map_left = f.GamenCX - 0.5 * f.GamenHaba;
+    const double map_top = 0.5 * f.GamenTakasa + f.GamenCY;
+    const double map_k = f.GamenHaba != 0 ? f.PixelHaba / f.GamenHaba : 0;
+    const bool in_runs = f.GamenHaba != 0 && std::isfinite(map_k);
+    std::vector<DeviceLine>& run = kept_run();
+    run.clear();
+    std::int32_t run_last = 0;
+    const auto hand_over = [&] {
+      if (run.empty()) return;
+      s->DeviceLines(run.data(), run.size());
+      run.clear();
+      SenPrintLeftDrawn(f, run_last);
+    };
     for (std::int32_t i = 1; i <= n; ++i) {
       // The direction is read for about one line in five and the columns SenPrint reads for
       // one in twenty, scattered over the table: the processor's own fetching ahead misses
@@ -276,6 +300,23 @@ void draw_lines(Form1& f, Surface* s) {
           continue;
         }
         last_passed_over = false;
+        if (in_runs) {
+          const double px1 = (e.x1 - map_left) * map_k, py1 = (map_top - e.y1) * map_k;
+          const double px2 = (e.x2 - map_left) * map_k, py2 = (map_top - e.y2) * map_k;
+          // Ends the whole-number conversion takes without overflow (a NaN fails the test).
+          constexpr double kRange = 1e9;
+          if ((std::fabs(px1) < kRange) & (std::fabs(py1) < kRange) & (std::fabs(px2) < kRange) &
+              (std::fabs(py2) < kRange)) {
+            run.push_back(DeviceLine{ToInt32(px1), ToInt32(py1), ToInt32(px2), ToInt32(py2),
+                                     colour[i], type[i]});
+            run_last = i;
+            list(i);
+            listed_over = 0;
+            if (run.size() == kRunLength) hand_over();
+            continue;
+          }
+        }
+        hand_over();
         // SenPrint would work out the frame and the test near the view again.
         step([&] {
           SenPrintInFrame(f, i, f.SenIro[i], l);
@@ -288,19 +329,21 @@ void draw_lines(Form1& f, Surface* s) {
         continue;
       }
       last_passed_over = false;
+      hand_over();
       step([&] {
         line_listed(f, i, f.SenIro[i]);
         // Drawn: the canvas holds this line's colour and pen position now.
         if (f.SenPrintFlag == -1) listed_over = 0;
       });
     }
+    hand_over();
   } else {
     for (std::int32_t i = 1; i <= n; ++i)
       step([&] {
         if (skipped_by_entity_pass(f.SenJoutai[i]) || f.SenWhiteFlag[i] != 0) return;
         last = i;
-        if (s != nullptr && SenListedOffCanvas(f, *s, f.SenX1[i], f.SenY1[i], f.SenX2[i],
-                                               f.SenY2[i])) {
+        if (s != nullptr &&
+            SenListedOffCanvas(f, *s, f.SenX1[i], f.SenY1[i], f.SenX2[i], f.SenY2[i])) {
           append_visible(f.SenHyoujiList, f.SenHyoujiKazu, i);
           listed_over = i;
           return;

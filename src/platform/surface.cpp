@@ -70,6 +70,18 @@ PixelPoint Surface::to_pixel(double x, double y) const {
 }
 
 void Surface::SetBackColor(std::int32_t c) { back_color_ = c; }
+
+void Surface::DeviceLines(const DeviceLine* lines, std::size_t count) {
+  const int style = draw_style_;
+  for (std::size_t k = 0; k < count; ++k) {
+    const DeviceLine& l = lines[k];
+    SetForeColor(l.color);
+    SetDrawStyle(l.style);
+    MoveTo(l.x1, l.y1);
+    LineTo(l.x2, l.y2);
+    SetDrawStyle(style);
+  }
+}
 void Surface::SetAutoRedraw(bool on) { auto_redraw_ = on; }
 
 namespace {

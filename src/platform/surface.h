@@ -17,6 +17,7 @@
 // platform implements the drawing itself.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -57,6 +58,13 @@ struct PixelPoint {
   int x = 0;
   int y = 0;
   bool operator==(const PixelPoint&) const = default;
+};
+
+// A line between two device pixels, in a colour and a draw style (0 to 4; others draw solid).
+struct DeviceLine {
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  std::int32_t color = 0;
+  int style = kDrawStyleSolid;
 };
 
 // A raster image: pixels row by row from the top left, each an RGB value with red in the low byte.
@@ -174,6 +182,11 @@ class Surface {
     pen_y_ = y;
   }
   virtual void LineTo(int x, int y) = 0;
+  // The lines in turn, each as SetForeColor, SetDrawStyle, MoveTo and LineTo draw it with the
+  // draw style put back after it: the fore colour and the pen position end as the last line
+  // leaves them, the draw style as it was. A redraw hands over its lines in runs; a platform may
+  // draw a run in fewer calls, with the same pixels.
+  virtual void DeviceLines(const DeviceLine* lines, std::size_t count);
   virtual void Polyline(const std::vector<PixelPoint>& points) = 0;
   // Arc of a circle from `start` degrees sweeping `sweep` degrees counter-clockwise (clockwise for
   // a negative sweep), preceded by a line from the current position to the arc's start; the

@@ -257,7 +257,7 @@ void QtSurface::drawn() {
 }
 
 void QtSurface::flush() const {
-  if (queue_.count != 0) const_cast<QtSurface*>(this)->draw_queued();
+  if (!queue_.lines.empty()) const_cast<QtSurface*>(this)->draw_queued();
   if (painter_ && painter_->isActive()) painter_->end();
 }
 
@@ -270,9 +270,9 @@ namespace {
 // clip bounds, so that it sets the direction, and outside the image, so that it lights no pixel.
 QLine lead_in(int direction) {
   switch (direction) {
-    case 0: return QLine(-1, 0, -1, 2);  // down
-    case 1: return QLine(-1, 2, -1, 0);  // up
-    case 2: return QLine(0, -1, 2, -1);  // right
+    case 0: return QLine(-1, 0, -1, 2);   // down
+    case 1: return QLine(-1, 2, -1, 0);   // up
+    case 2: return QLine(0, -1, 2, -1);   // right
     default: return QLine(2, -1, 0, -1);  // left
   }
 }
@@ -283,47 +283,67 @@ int reverse_of(int direction) { return direction ^ 1; }
 
 void QtSurface::draw_queued() {
   LineQueue& q = queue_;
-  if (q.count == 0) return;
-  for (int b = 0; b < q.colours; ++b) {
-    LineQueue::Batch& batch = q.batches[b];
-    // The directions in turn, each meeting the one before it on the other axis (or led in when
-    // a direction between them has no lines), then each clipped line led in by its own.
+  if (q.lines.empty()) return;
+  // The lines by their key (a counting sort): layer by layer, colour by colour, each colour's
+  // lines in the order of their call.
+  constexpr std::uint32_t kPerLayer = 16 * LineQueue::kPlaces;
+  const std::uint32_t keys = (q.top_layer + 1) * kPerLayer;
+  q.ends.assign(keys, 0u);
+  for (const LineQueue::Queued& l : q.lines) ++q.ends[l.key];
+  std::uint32_t at = 0;
+  for (std::uint32_t& e : q.ends) {
+    const std::uint32_t n = e;
+    e = at;
+    at += n;
+  }
+  q.sorted.resize(q.lines.size());
+  for (const LineQueue::Queued& l : q.lines) q.sorted[q.ends[l.key]++] = l.line;
+  static constexpr int kDirectionOf[] = {LineQueue::kDown, LineQueue::kRight, LineQueue::kUp,
+                                         LineQueue::kLeft};
+  std::uint32_t begin = 0;
+  for (std::uint32_t group = 0; group < keys / LineQueue::kPlaces; ++group) {
+    const std::uint32_t* end = q.ends.data() + group * LineQueue::kPlaces;
+    if (end[LineQueue::kPlaces - 1] == begin) continue;  // no line of this colour here
     std::vector<QLine>& call = q.call;
     call.clear();
     int last = -1;
-    for (int d : {LineQueue::kDown, LineQueue::kRight, LineQueue::kUp, LineQueue::kLeft}) {
-      std::vector<QLine>& lines = batch.lines[d];
-      if (lines.empty()) continue;
+    std::uint32_t from = begin;
+    for (int place = LineQueue::kFirstDown; place <= LineQueue::kThenLeft; ++place) {
+      const std::uint32_t to = end[place];
+      if (to == from) continue;
+      const int d = kDirectionOf[place];
       if (last == reverse_of(d)) call.push_back(lead_in(d));
-      call.insert(call.end(), lines.begin(), lines.end());
-      lines.clear();
+      call.insert(call.end(), q.sorted.begin() + from, q.sorted.begin() + to);
       last = d;
+      from = to;
     }
-    for (const QLine& l : batch.clipped) {
+    for (; from < end[LineQueue::kClipped]; ++from) {
+      const QLine& l = q.sorted[from];
       const bool steep = std::abs(l.dy()) > std::abs(l.dx());
       call.push_back(lead_in(steep ? (l.dy() > 0 ? LineQueue::kDown : LineQueue::kUp)
                                    : (l.dx() > 0 ? LineQueue::kRight : LineQueue::kLeft)));
       call.push_back(l);
     }
-    batch.clipped.clear();
-    painter_for(static_cast<int>(QPainter::CompositionMode_Source), batch.color, 1,
+    begin = end[LineQueue::kPlaces - 1];
+    painter_for(static_cast<int>(QPainter::CompositionMode_Source), q.colours[group % 16], 1,
                 kDrawStyleSolid)
         .drawLines(call.data(), static_cast<int>(call.size()));
   }
-  q.colours = 0;
-  q.count = 0;
+  q.lines.clear();
+  q.colour_count = 0;
+  q.top_layer = 0;
   // A new round: every tile's mark is of an earlier one.
-  if (++q.round >= (1u << 27)) {
+  if (++q.round >= (1u << 16)) {
     std::fill(q.tiles.begin(), q.tiles.end(), 0u);
     q.round = 1;
   }
 }
 
-void QtSurface::queue_line(int x0, int y0, int x, int y, std::int32_t color) {
+void QtSurface::queue_line(int x0, int y0, int x, int y, std::int32_t color, int width,
+                           int height) {
   LineQueue& q = queue_;
-  const QImage& im = target();
-  const int tw = (im.width() + LineQueue::kTile - 1) / LineQueue::kTile + 2;
-  const int th = (im.height() + LineQueue::kTile - 1) / LineQueue::kTile + 2;
+  const int tw = (width + LineQueue::kTile - 1) / LineQueue::kTile + 2;
+  const int th = (height + LineQueue::kTile - 1) / LineQueue::kTile + 2;
   if (tw != q.tiles_wide || th != q.tiles_high) {
     draw_queued();
     q.tiles.assign(static_cast<std::size_t>(tw) * static_cast<std::size_t>(th), 0u);
@@ -345,44 +365,56 @@ void QtSurface::queue_line(int x0, int y0, int x, int y, std::int32_t color) {
         .drawLine(x0, y0, x, y);
     return;
   }
-  int b = 0;
-  while (b < q.colours && q.batches[b].color != color) ++b;
-  bool clash = b == LineQueue::kColours;
-  for (int ty = ty0; ty <= ty1 && !clash; ++ty) {
-    const std::uint32_t* row = q.tiles.data() + static_cast<std::size_t>(ty) * tw;
-    for (int tx = tx0; tx <= tx1; ++tx) {
-      const std::uint32_t m = row[tx];
-      if ((m >> 4) == q.round && static_cast<int>(m & 15u) != b) {
-        clash = true;
-        break;
+  int c = 0;
+  while (c < q.colour_count && q.colours[c] != color) ++c;
+  if (c == LineQueue::kColours) {
+    draw_queued();
+    c = 0;
+  }
+  // The lowest layer after every other colour's line in the line's tiles.
+  const auto layer_here = [&] {
+    std::uint32_t layer = 0;
+    const std::uint32_t round = q.round << 16;
+    for (int ty = ty0; ty <= ty1; ++ty) {
+      const std::uint32_t* row = q.tiles.data() + static_cast<std::size_t>(ty) * tw;
+      for (int tx = tx0; tx <= tx1; ++tx) {
+        const std::uint32_t m = row[tx];
+        if ((m & 0xFFFF0000u) != round) continue;
+        const std::uint32_t after =
+            ((m >> 4) & 0xFFFu) - 1 + (static_cast<int>(m & 15u) != c ? 1u : 0u);
+        layer = std::max(layer, after);
       }
     }
-  }
-  if (clash) {
+    return layer;
+  };
+  std::uint32_t layer = layer_here();
+  if (layer > LineQueue::kMaxLayer) {
     draw_queued();
-    b = 0;
+    c = 0;
+    layer = 0;
   }
-  if (b == q.colours) {
-    q.batches[b].color = color;
-    ++q.colours;
+  if (c == q.colour_count) {
+    q.colours[c] = color;
+    ++q.colour_count;
   }
-  const std::uint32_t mark = (q.round << 4) | static_cast<std::uint32_t>(b);
+  const std::uint32_t mark = (q.round << 16) | ((layer + 1) << 4) | static_cast<std::uint32_t>(c);
   for (int ty = ty0; ty <= ty1; ++ty) {
     std::uint32_t* row = q.tiles.data() + static_cast<std::size_t>(ty) * tw;
     for (int tx = tx0; tx <= tx1; ++tx) row[tx] = mark;
   }
-  LineQueue::Batch& batch = q.batches[b];
-  const bool clipped = std::min(x0, x) < 0 || std::max(x0, x) >= im.width() ||
-                       std::min(y0, y) < 0 || std::max(y0, y) >= im.height();
-  if (clipped) {
-    batch.clipped.emplace_back(x0, y0, x, y);
-  } else {
+  q.top_layer = std::max(q.top_layer, layer);
+  const bool clipped = std::min(x0, x) < 0 || std::max(x0, x) >= width || std::min(y0, y) < 0 ||
+                       std::max(y0, y) >= height;
+  int place = LineQueue::kClipped;
+  if (!clipped) {
     const bool steep = std::abs(y - y0) > std::abs(x - x0);
-    const int d = steep ? (y0 < y ? LineQueue::kDown : LineQueue::kUp)
-                        : (x0 < x ? LineQueue::kRight : LineQueue::kLeft);
-    batch.lines[d].emplace_back(x0, y0, x, y);
+    place = steep ? (y0 < y ? LineQueue::kFirstDown : LineQueue::kThenUp)
+                  : (x0 < x ? LineQueue::kThenRight : LineQueue::kThenLeft);
   }
-  ++q.count;
+  q.lines.push_back(LineQueue::Queued{
+      QLine(x0, y0, x, y), (layer * 16 + static_cast<std::uint32_t>(c)) * LineQueue::kPlaces +
+                               static_cast<std::uint32_t>(place)});
+  if (q.lines.size() == LineQueue::kMaxLines) draw_queued();
 }
 
 const QPen& QtSurface::pen_for(std::int32_t color, int width, int dash_style) {
@@ -455,7 +487,6 @@ QPainter& QtSurface::paint(std::int32_t color, bool styled) {
   painter_pen_ = nullptr;
   return p;
 }
-
 
 void QtSurface::PSet(double x, double y, std::int32_t color) {
   PixelPoint c = to_pixel(x, y);
@@ -554,19 +585,52 @@ void QtSurface::LineTo(int x, int y) {
   drawn();
 }
 
+namespace {
+
+// A line wholly outside a `width` by `height` image by more than its pen's width lights no
+// pixel: it never reaches Qt (a zoomed-in redraw of a large drawing sends most of its lines
+// here).
+bool lies_off_image(int x0, int y0, int x, int y, int pen_width, int width, int height) {
+  const int margin = (pen_width <= 1 ? 1 : pen_width) + 2;
+  return std::max(x0, x) < -margin || std::min(x0, x) > width + margin ||
+         std::max(y0, y) < -margin || std::min(y0, y) > height + margin;
+}
+
+}  // namespace
+
 void QtSurface::line_from(int x0, int y0, int x, int y) {
-  // A line wholly outside the image by more than its pen's width lights no pixel: it never
-  // reaches Qt (a zoomed-in redraw of a large drawing sends most of its lines here).
-  const int margin = (draw_width_ <= 1 ? 1 : draw_width_) + 2;
   const QImage& im = target();
-  if (std::max(x0, x) < -margin || std::min(x0, x) > im.width() + margin ||
-      std::max(y0, y) < -margin || std::min(y0, y) > im.height() + margin)
-    return;
+  const int w = im.width(), h = im.height();
+  if (lies_off_image(x0, y0, x, y, draw_width_, w, h)) return;
   if (draw_mode_ == kDrawModeCopyPen && draw_width_ <= 1 && draw_style_ == kDrawStyleSolid) {
-    queue_line(x0, y0, x, y, fore_color_);
+    queue_line(x0, y0, x, y, fore_color_, w, h);
     return;
   }
   paint(fore_color_).drawLine(x0, y0, x, y);
+}
+
+void QtSurface::DeviceLines(const DeviceLine* lines, std::size_t count) {
+  if (count == 0) return;
+  const QImage& im = target();
+  const int w = im.width(), h = im.height();
+  const bool plain_pen = draw_mode_ == kDrawModeCopyPen && draw_width_ <= 1;
+  for (std::size_t k = 0; k < count; ++k) {
+    const DeviceLine& l = lines[k];
+    fore_color_ = l.color;
+    // A style out of range draws solid, as SetDrawStyle takes it.
+    if (plain_pen && (l.style <= kDrawStyleSolid || l.style > kDrawStyleDashDotDot)) {
+      if ((l.x1 != l.x2 || l.y1 != l.y2) && !lies_off_image(l.x1, l.y1, l.x2, l.y2, 1, w, h))
+        queue_line(l.x1, l.y1, l.x2, l.y2, l.color, w, h);
+    } else {
+      const int style = draw_style_;
+      SetDrawStyle(l.style);
+      MoveTo(l.x1, l.y1);
+      LineTo(l.x2, l.y2);
+      SetDrawStyle(style);
+    }
+  }
+  MoveTo(lines[count - 1].x2, lines[count - 1].y2);
+  drawn();
 }
 
 void QtSurface::Polyline(const std::vector<PixelPoint>& points) {
@@ -597,7 +661,9 @@ void QtSurface::AngleArc(int cx, int cy, int radius, float start, float sweep) {
     drawn();
     return;
   }
-  QPolygon poly;
+  // The points go into a polygon kept from the last arc: a redraw draws arcs by the thousand.
+  QPolygon& poly = arc_points_;
+  poly.clear();
   poly << QPoint(pen_x_, pen_y_);
   for (int i = 0; i <= n; ++i) {
     double a = (s + (e - s) * i / n) * k;

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPen>
+#include <QPolygon>
 
 #include <QLine>
 
@@ -66,6 +67,7 @@ class QtSurface : public Surface {
   double TextHeight(const std::string& text) override;
   std::int32_t Point(double x, double y) const override;
   void LineTo(int x, int y) override;
+  void DeviceLines(const DeviceLine* lines, std::size_t count) override;
   void Polyline(const std::vector<PixelPoint>& points) override;
   void AngleArc(int cx, int cy, int radius, float start, float sweep) override;
   void TextOut(int x, int y, const std::string& text, const FontSpec& font,
@@ -90,8 +92,8 @@ class QtSurface : public Surface {
   // The line of LineTo in the current pen, unless it lies off the image.
   void line_from(int x0, int y0, int x, int y);
   // A line of the plain pen (copy, one pixel, solid) in `color`, queued for drawing with the
-  // other lines of its colour.
-  void queue_line(int x0, int y0, int x, int y, std::int32_t color);
+  // other lines of its colour; the target image is `width` by `height` pixels.
+  void queue_line(int x0, int y0, int x, int y, std::int32_t color, int width, int height);
   // Draws the queued lines, one call per colour.
   void draw_queued();
   void flush() const;
@@ -126,34 +128,43 @@ class QtSurface : public Surface {
   int pens_next_ = 0;
   const QPen* painter_pen_ = nullptr;  // the cached pen the painter holds
 
-  // The lines of the plain pen drawn since the last other drawing call, per colour. Lines of
-  // different colours queued together touch no common tile of the image (a line's tiles are
-  // those its box meets, a pixel or two wider), so the colours may be drawn in any order and
-  // every pixel still ends in the colour of the line drawn last over it; a line that would
-  // share a tile with another colour's queued line first has the queue drawn.
+  // The lines of the plain pen drawn since the last other drawing call. Only lines of different
+  // colours whose pixels may meet must keep their order (a line's pixels lie within its box, a
+  // pixel or two wider, so lines whose boxes touch no common tile of the image never meet):
+  // each line goes into a layer, the lowest that comes after every line of another colour
+  // queued before it in a tile it touches, and at no lower layer than a line of its colour
+  // there. Drawn layer by layer, one drawLines call per colour in each layer, every pixel ends
+  // in the colour of the line drawn last over it.
   struct LineQueue {
-    static constexpr int kTile = 8;     // pixels a side
-    static constexpr int kColours = 8;  // queued at once
+    static constexpr int kTile = 8;       // pixels a side
+    static constexpr int kColours = 15;   // queued at once
     static constexpr int kMaxTiles = 64;  // a longer line is drawn at once
+    static constexpr std::uint32_t kMaxLayer = 4000;
+    static constexpr std::size_t kMaxLines = std::size_t{1} << 16;
     // The directions of a line as Qt's one-pixel lines tell them.
     enum Direction { kDown, kUp, kRight, kLeft, kDirections };
-    // The lines of one colour by their direction, and those Qt clips (whose direction may come
-    // out otherwise there); one colour's lines may go in any order, their pixels all alike.
-    struct Batch {
-      std::int32_t color = 0;
-      std::vector<QLine> lines[kDirections];
-      std::vector<QLine> clipped;
+    // The order of a colour's lines in its call: by direction, each direction meeting the one
+    // before it on the other axis, then the lines Qt clips (whose direction may come out
+    // otherwise there), each led in by its own direction.
+    enum Place { kFirstDown, kThenRight, kThenUp, kThenLeft, kClipped, kPlaces };
+    struct Queued {
+      QLine line;
+      std::uint32_t key;  // (layer * 16 + colour) * kPlaces + place
     };
-    std::vector<QLine> call;  // the lines of one drawLines call
-    Batch batches[kColours];
-    int colours = 0;
-    std::size_t count = 0;
-    // Per tile: the round it was last marked in (upper bits) and the batch (lower 4 bits).
+    std::vector<Queued> lines;
+    std::vector<QLine> sorted, call;
+    std::vector<std::uint32_t> ends;  // per key, the end of its lines in `sorted`
+    std::int32_t colours[kColours] = {};
+    int colour_count = 0;
+    std::uint32_t top_layer = 0;
+    // Per tile: the round it was last marked in (upper 16 bits), one more than the layer of the
+    // last line there (12 bits) and that line's colour (lower 4 bits).
     std::vector<std::uint32_t> tiles;
     int tiles_wide = 0, tiles_high = 0;
     std::uint32_t round = 1;
   };
   LineQueue queue_;
+  QPolygon arc_points_;  // AngleArc's points, kept for their buffer
 };
 
 }  // namespace vn::qt

@@ -259,7 +259,6 @@ TEST(QtSurface, PrimitivesOnTheScreenAskForOneRepaintUntilTheWidgetPaints) {
   s.on_changed = nullptr;
 }
 
-
 // The device lines of a redraw are culled off the image, queued and drawn per colour; the image
 // must be what one QPainter call per line gives, in the same order (Qt's drawLines with many
 // lines in one call does not give it unless each line meets the direction it has alone):
@@ -317,30 +316,20 @@ TEST(QtSurface, DeviceLinesComeOutAsOneQPainterCallPerLineInTheirOrder) {
   EXPECT_EQ(s.ScreenImage(), FromQImage(want));
 }
 
-// The queue on a redraw's own scale: hundreds of thousands of short lines over a screen-sized
-// image, in nine colours taking turns line by line (more than are queued at once), each line
-// with its reverse, the two axes and the diagonals, lines along and across the image's edges,
-// and long lines drawn at once between them, against one QPainter drawLine per line in order.
-TEST(QtSurface, QueuedShortLinesInManyColoursGiveThePixelsOfOneCallPerLine) {
-  constexpr int W = 640, H = 400;
-  QtSurface s;
-  s.Resize(W, H);
-  s.SetBackColor(0);
-  s.SetAutoRedraw(false);
-  s.Cls();
-  QImage want(W, H, QImage::Format_RGB32);
-  want.fill(Qt::black);
-  QPainter p(&want);
-  p.setRenderHint(QPainter::Antialiasing, false);
-  p.setCompositionMode(QPainter::CompositionMode_Source);
-  const std::int32_t colours[] = {0xFF,     0xFF00,   0xFF0000, 0xFFFF,  0xFF00FF,
-                                  0xFFFF00, 0x808080, 0x80FF,   0xFFFFFF};
-  unsigned seed = 11;
-  auto next = [&](int range) {
-    seed = seed * 1103515245u + 12345u;
-    return static_cast<int>((seed >> 8) % static_cast<unsigned>(range));
-  };
-  auto draw = [&](int x0, int y0, int x1, int y1, std::int32_t c) {
+// A canvas cleared to black that draws on its screen image, beside a black reference image of
+// its size with an aliased painter on it.
+struct CanvasBesideReference {
+  CanvasBesideReference(int w, int h) : want(w, h, QImage::Format_RGB32) {
+    s.Resize(w, h);
+    s.SetBackColor(0);
+    s.SetAutoRedraw(false);
+    s.Cls();
+    want.fill(Qt::black);
+    p.begin(&want);
+    p.setRenderHint(QPainter::Antialiasing, false);
+  }
+  // A line of the plain pen on the canvas, and the same as one QPainter call on the reference.
+  void Line(int x0, int y0, int x1, int y1, std::int32_t c) {
     s.SetForeColor(c);
     s.MoveTo(x0, y0);
     s.LineTo(x1, y1);
@@ -350,7 +339,29 @@ TEST(QtSurface, QueuedShortLinesInManyColoursGiveThePixelsOfOneCallPerLine) {
     q.setJoinStyle(Qt::RoundJoin);
     p.setPen(q);
     if (x0 != x1 || y0 != y1) p.drawLine(x0, y0, x1, y1);
+  }
+  QtSurface s;
+  QImage want;
+  QPainter p;
+};
+
+// The queue on a redraw's own scale: hundreds of thousands of short lines over a screen-sized
+// image, in nine colours taking turns line by line (more than are queued at once), each line
+// with its reverse, the two axes and the diagonals, lines along and across the image's edges,
+// and long lines drawn at once between them, against one QPainter drawLine per line in order.
+TEST(QtSurface, QueuedShortLinesInManyColoursGiveThePixelsOfOneCallPerLine) {
+  constexpr int W = 640, H = 400;
+  CanvasBesideReference pair(W, H);
+  QPainter& p = pair.p;
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  const std::int32_t colours[] = {0xFF,     0xFF00,   0xFF0000, 0xFFFF,  0xFF00FF,
+                                  0xFFFF00, 0x808080, 0x80FF,   0xFFFFFF};
+  unsigned seed = 11;
+  auto next = [&](int range) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 8) % static_cast<unsigned>(range));
   };
+  auto draw = [&](int x0, int y0, int x1, int y1, std::int32_t c) { pair.Line(x0, y0, x1, y1, c); };
   const int steps[][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}, {2, 1}, {1, 2}, {3, -5}, {7, 7}};
   for (int i = 0; i < 300000; ++i) {
     const std::int32_t c = colours[i % 9];
@@ -359,12 +370,114 @@ TEST(QtSurface, QueuedShortLinesInManyColoursGiveThePixelsOfOneCallPerLine) {
     const int k = 1 + next(4), sign = next(2) ? 1 : -1;
     const int x1 = x0 + sign * k * d[0], y1 = y0 + sign * k * d[1];
     draw(x0, y0, x1, y1, c);
-    if (next(3) == 0) draw(x1, y1, x0, y0, colours[(i + 4) % 9]);  // back the other way
+    if (next(3) == 0) draw(x1, y1, x0, y0, colours[(i + 4) % 9]);             // back the other way
     if (i % 5000 == 0) draw(next(W), -1 - next(3), next(W), H + next(3), c);  // long, across
-    if (i % 7000 == 0) draw(0, next(H), W - 1, next(H), c);  // along the width
+    if (i % 7000 == 0) draw(0, next(H), W - 1, next(H), c);                   // along the width
   }
   p.end();
-  EXPECT_EQ(s.ScreenImage(), FromQImage(want));
+  EXPECT_EQ(pair.s.ScreenImage(), FromQImage(pair.want));
+}
+
+// Where the queue must draw what it holds before it takes more: more colours than it holds at
+// once, and lines of two colours taking turns over one small spot, each after the other, more
+// often than it has layers; against one QPainter drawLine per line in order.
+TEST(QtSurface, QueuedLinesOfManyColoursAndDeepOverlapsKeepTheirOrder) {
+  constexpr int W = 64, H = 48;
+  const struct {
+    int colours, lines, spread;
+  } cases[] = {{40, 20000, 60}, {2, 12000, 3}, {17, 9000, 5}};
+  for (const auto& k : cases) {
+    CanvasBesideReference pair(W, H);
+    QPainter& p = pair.p;
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    unsigned seed = 23;
+    auto next = [&](int range) {
+      seed = seed * 1103515245u + 12345u;
+      return static_cast<int>((seed >> 8) % static_cast<unsigned>(range));
+    };
+    for (int i = 0; i < k.lines; ++i) {
+      const std::int32_t c = 0x10203 * (1 + i % k.colours) & 0xFFFFFF;
+      const int x0 = 20 + next(k.spread), y0 = 10 + next(k.spread);
+      const int x1 = x0 + next(7) - 3, y1 = y0 + next(7) - 3;
+      pair.Line(x0, y0, x1, y1, c);
+    }
+    p.end();
+    EXPECT_EQ(pair.s.ScreenImage(), FromQImage(pair.want)) << k.colours << " colours";
+  }
+}
+
+// A redraw hands its lines over in runs: every line of a run must come out as SetForeColor,
+// SetDrawStyle, MoveTo and LineTo draw it alone, in its order, whatever the pen: runs in the
+// plain pen and inverting, one and two pixels wide, with solid, dashed, dotted and out-of-range
+// line types, lines of no length and lines partly and wholly outside, a point between runs;
+// after each run the colour and the pen position are the last line's and the draw style is the
+// one set before it. The reference is one QPainter call per line.
+TEST(QtSurface, LinesHandedOverInRunsDrawAsEachLineDrawnAlone) {
+  constexpr int W = 160, H = 120;
+  CanvasBesideReference pair(W, H);
+  QtSurface& s = pair.s;
+  QPainter& p = pair.p;
+  s.ScalePixels();
+  unsigned seed = 17;
+  auto next = [&](int range) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 8) % static_cast<unsigned>(range));
+  };
+  const std::int32_t colours[] = {0xFF, 0xFF00, 0xFF0000, 0xFFFF, 0xFF00FF, 0xFFFFFF};
+  // Line types as the canvas takes them: out of range draws solid.
+  const int styles[] = {
+      kDrawStyleSolid, kDrawStyleSolid, kDrawStyleSolid, kDrawStyleDash, kDrawStyleDot, 9, -2};
+  auto dashes = [](int style) -> QList<qreal> {
+    if (style == kDrawStyleDash) return {18, 6};
+    if (style == kDrawStyleDot) return {3, 3};
+    return {};
+  };
+  for (int r = 0; r < 400; ++r) {
+    const bool inverted = r % 9 == 8, wide = r % 7 == 6;
+    const int style_before = r % 5 == 4 ? kDrawStyleDashDot : kDrawStyleSolid;
+    s.SetDrawMode(inverted ? kDrawModeInvert : kDrawModeCopyPen);
+    s.SetDrawWidth(wide ? 2 : 1);
+    s.SetDrawStyle(style_before);
+    p.setCompositionMode(inverted ? QPainter::RasterOp_NotDestination
+                                  : QPainter::CompositionMode_Source);
+    std::vector<DeviceLine> run;
+    const int n = 1 + next(60);
+    for (int k = 0; k < n; ++k) {
+      DeviceLine l;
+      l.x1 = next(W + 40) - 20;
+      l.y1 = next(H + 40) - 20;
+      const int reach = next(4) == 0 ? 60 : 6;  // mostly short, as a redraw at zoom-all has them
+      l.x2 = next(5) == 0 ? l.x1 : l.x1 + next(2 * reach + 1) - reach;
+      l.y2 = l.y1 + next(2 * reach + 1) - reach;
+      if (next(50) == 0) l.x1 += 400, l.x2 += 400;  // wholly outside
+      l.color = colours[next(6)];
+      l.style = styles[next(7)];
+      run.push_back(l);
+      if (l.x1 == l.x2 && l.y1 == l.y2) continue;
+      QPen q(ToQColor(l.color));
+      q.setWidth(wide ? 2 : 1);
+      q.setCapStyle(wide ? Qt::RoundCap : Qt::FlatCap);
+      q.setJoinStyle(Qt::RoundJoin);
+      if (!wide && !dashes(l.style).isEmpty()) q.setDashPattern(dashes(l.style));
+      p.setPen(q);
+      p.drawLine(l.x1, l.y1, l.x2, l.y2);
+    }
+    s.DeviceLines(run.data(), run.size());
+    ASSERT_EQ(s.PenX(), run.back().x2) << r;
+    ASSERT_EQ(s.PenY(), run.back().y2) << r;
+    ASSERT_EQ(s.ForeColor(), run.back().color) << r;
+    ASSERT_EQ(s.DrawStyle(), style_before) << r;
+    if (r % 10 == 3) {
+      const int x = next(W), y = next(H);
+      s.SetDrawMode(kDrawModeCopyPen);
+      s.SetDrawWidth(1);
+      s.PSet(x, y, 0x808080);
+      p.setCompositionMode(QPainter::CompositionMode_Source);
+      p.fillRect(QRect(x, y, 1, 1), QColor(0x80, 0x80, 0x80));
+    }
+  }
+  p.end();
+  EXPECT_EQ(s.ScreenImage(), FromQImage(pair.want));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "nc/uncut_figures.h"
 #include "outline/loop_orient.h"
 #include "outline/loop_shape.h"
+#include "outline/loop_states.h"
 #include "outline/loop_trace.h"
 #include "outline/part_pick.h"
 #include "platform/controls.h"
@@ -252,8 +253,10 @@ std::string left_out_note(int zero_circles, int uncut) {
 void NcJidouset(Form1& f) {
   const GroupsTakenAsPlain groups(f);
   std::string note;
-  // The pass traces and converts part after part but moves no line or arc.
+  // The pass traces and converts part after part but moves no line or arc; the states it
+  // changes are tracked, so that each part costs what it touches.
   const LoopPlacesHeld places;
+  const LoopStatesTracked states(f);
   RunUnderErrorTrap(f.ui, ErrorBox::Tagged(" NcJidouset "), [&] {
     f.NcAproachNagasa = BoxNumber(f.Texty);
     busy(f, true);

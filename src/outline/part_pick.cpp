@@ -12,6 +12,7 @@
 #include "kernel/measure.h"
 #include "model/geometry.h"
 #include "outline/loop_orient.h"
+#include "outline/loop_states.h"
 #include "outline/loop_trace.h"
 #include "outline/measure.h"
 #include "outline/nc_start.h"
@@ -213,10 +214,14 @@ struct LastPointTest {
 }  // namespace
 
 void LoopNaiSentak(Form1& f) {
-  JoutaiOkikae(f, 1, 6);
+  namespace ls = loop_states;
+  // Through a pass over a sheet the rest of the drawing is set aside as a ledger, and only the
+  // entities near the part are looked at (see below); elsewhere the states are written.
+  const bool ledger = ls::BeginAside(f);
+  if (!ledger) JoutaiOkikae(f, 1, 6);
   // An entity whose point lies off the outline's box is outside it: the ray tests are made only
   // for the entities near the outline, so that a sheet of many parts costs each part its own
-  // neighbourhood and a pass over the states, not ray tests against every entity of the sheet.
+  // neighbourhood, not ray tests against every entity of the sheet.
   const OutlineBox box = OutlineBox::Of(f);
   LastPointTest last;
   const auto near_inside = [&](double x, double y) {
@@ -235,17 +240,61 @@ void LoopNaiSentak(Form1& f) {
     last.Made(LastPointTest::Point, x, y);
     return LoopTenHantei(f, x, y) == 4;
   };
-  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-    if (f.SenJoutai[i] == kJoutaiSetAside && f.SenIro[i] != kYellow &&
-        near_inside(f.SenX1[i], f.SenY1[i]))
-      f.SenJoutai[i] = kJoutaiPlain;
-  for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
-    if (f.EnJoutai[i] == kJoutaiSetAside && f.EnIro[i] != kYellow &&
-        near_inside(f.EnSX[i], f.EnSY[i]))
-      f.EnJoutai[i] = kJoutaiPlain;
-  for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
-    if (f.TenJoutai[i] == kJoutaiSetAside && inside(f.TenX[i], f.TenY[i]))
-      f.TenJoutai[i] = kJoutaiPlain;
+  // One table: every entity set aside (of a colour other than yellow, but for points) whose
+  // point `in` admits is plain again. With the ledger, the entities whose point lies within the
+  // box are the ones looked at, and the last one a scan would have passed over is passed over
+  // at the end of the table, so that the last test is the one the scan makes.
+  std::vector<std::int32_t> near;
+  const auto select = [&](ls::Table t, std::int32_t last_index, auto&& state, auto&& colour,
+                          auto&& point, bool any_colour, double reach, auto&& in) {
+    const auto pick = [&](std::int32_t i) {
+      if (ls::StateNow(f, t, i, state(i)) != kJoutaiSetAside) return;
+      if (!any_colour && colour(i) == kYellow) return;
+      double x = 0, y = 0;
+      point(i, x, y);
+      if (!in(x, y)) return;
+      if (ledger) ls::KeepPlain(f, t, i);
+      else state(i) = kJoutaiPlain;
+    };
+    near.clear();
+    if (ledger && box.any &&
+        ls::WithinBox(f, t, box.xmin - reach, box.ymin - reach, box.xmax + reach,
+                      box.ymax + reach, near)) {
+      const std::int32_t scan_last = ls::LastAside(f, t, any_colour ? -1 : kYellow);
+      for (const std::int32_t i : near) pick(i);
+      if (scan_last != 0) {
+        double x = 0, y = 0;
+        point(scan_last, x, y);
+        if (box.Off(x, y, reach)) in(x, y);
+      }
+      return;
+    }
+    for (std::int32_t i = 1; i <= last_index; ++i) pick(i);
+  };
+  select(
+      ls::kLines, f.SenSaigo, [&](std::int32_t i) -> std::int32_t& { return f.SenJoutai[i]; },
+      [&](std::int32_t i) { return f.SenIro[i]; },
+      [&](std::int32_t i, double& x, double& y) {
+        x = f.SenX1[i];
+        y = f.SenY1[i];
+      },
+      false, 1, near_inside);
+  select(
+      ls::kArcs, f.EnSaigo, [&](std::int32_t i) -> std::int32_t& { return f.EnJoutai[i]; },
+      [&](std::int32_t i) { return f.EnIro[i]; },
+      [&](std::int32_t i, double& x, double& y) {
+        x = f.EnSX[i];
+        y = f.EnSY[i];
+      },
+      false, 1, near_inside);
+  select(
+      ls::kPoints, f.TenSaigo, [&](std::int32_t i) -> std::int16_t& { return f.TenJoutai[i]; },
+      [](std::int32_t) { return 0; },
+      [&](std::int32_t i, double& x, double& y) {
+        x = f.TenX[i];
+        y = f.TenY[i];
+      },
+      true, 0, inside);
   if (TextsFollowLoop(f)) {
     for (std::int32_t c = 1; c <= f.MojiKazu; ++c) {
       if (f.JMojiTable[c].Joutai != kJoutaiSetAside) continue;

@@ -37,6 +37,18 @@ class LoopStatesTracked {
   bool owner_ = false, counted_ = false;
 };
 
+// While held, a LoopStatesTracked made then tracks nothing: every pass writes the states into
+// the tables as it goes. For checks and timings that compare the two ways; the program itself
+// never holds one.
+class LoopStatesWritten {
+ public:
+  LoopStatesWritten();
+  ~LoopStatesWritten();
+  LoopStatesWritten(const LoopStatesWritten&) = delete;
+  LoopStatesWritten& operator=(const LoopStatesWritten&) = delete;
+  static bool held();
+};
+
 namespace loop_states {
 
 enum Table : std::uint8_t { kLines = 0, kArcs = 1, kPoints = 2 };

@@ -144,7 +144,8 @@ struct Ledger {
   // No entity above top[t] is plain and of a colour other than top_skip (points: any colour).
   std::int32_t top[kTables] = {};
   std::int32_t top_skip = -1;
-  BoxGrid grid[kTables];
+  // The first points of each table, then the second points of the lines and the arcs.
+  BoxGrid grid[kTables + 2];
 };
 
 Ledger& ledger() {
@@ -249,12 +250,12 @@ std::int32_t StateNow(const Form1& f, Table t, std::int32_t i, std::int32_t s) {
   return l->kept_mark[t][static_cast<std::size_t>(i)] != 0 ? s : kJoutaiSetAside;
 }
 
-bool BeginAside(Form1& f) {
+bool BeginAside(Form1& f, bool texts_follow, bool kept_after) {
   Ledger* l = live(f);
   if (l == nullptr || l->aside || l->written_aside) return false;
   // Texts that follow the states, and a pick that keeps the set-aside for a later step, see the
   // tables as they are: those get the set-aside written.
-  if (TextsFollowStateChanges(f) || TextsFollowLoop(f) || LoopPickSkipsNc(f)) return false;
+  if (TextsFollowStateChanges(f) || texts_follow || kept_after) return false;
   for (int t = 0; t < kTables; ++t)
     if (l->kept_mark[t].size() != static_cast<std::size_t>(l->bound[t]) + 1)
       l->kept_mark[t].assign(static_cast<std::size_t>(l->bound[t]) + 1, 0);
@@ -320,10 +321,11 @@ void AfterReplace(Form1& f, std::int32_t from, std::int32_t to, bool points) {
 }
 
 bool WithinBox(Form1& f, Table t, double x0, double y0, double x1, double y1,
-               std::vector<std::int32_t>& out) {
+               std::vector<std::int32_t>& out, bool far_end) {
   Ledger* l = live(f);
   if (l == nullptr || !l->aside) return false;
-  BoxGrid& g = l->grid[t];
+  far_end = far_end && t != kPoints;
+  BoxGrid& g = l->grid[far_end ? kTables + t : t];
   if (!g.built()) {
     const std::int32_t n = l->bound[t];
     std::vector<std::int32_t> index;
@@ -333,8 +335,16 @@ bool WithinBox(Form1& f, Table t, double x0, double y0, double x1, double y1,
     ys.reserve(index.capacity());
     for (std::int32_t i = 1; i <= n; ++i) {
       index.push_back(i);
-      xs.push_back(t == kLines ? f.SenX1[i] : t == kArcs ? f.EnSX[i] : f.TenX[i]);
-      ys.push_back(t == kLines ? f.SenY1[i] : t == kArcs ? f.EnSY[i] : f.TenY[i]);
+      if (t == kPoints) {
+        xs.push_back(f.TenX[i]);
+        ys.push_back(f.TenY[i]);
+      } else if (t == kLines) {
+        xs.push_back(far_end ? f.SenX2[i] : f.SenX1[i]);
+        ys.push_back(far_end ? f.SenY2[i] : f.SenY1[i]);
+      } else {
+        xs.push_back(far_end ? f.EnEX[i] : f.EnSX[i]);
+        ys.push_back(far_end ? f.EnEY[i] : f.EnSY[i]);
+      }
     }
     g.Build(std::move(index), std::move(xs), std::move(ys));
   }

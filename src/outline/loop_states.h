@@ -65,9 +65,9 @@ bool AsideKept(const Form1& f);
 // The state the tables would hold: state 6 for a plain entity the ledger does not keep plain.
 std::int32_t StateNow(const Form1& f, Table t, std::int32_t i, std::int32_t stored);
 // Sets the plain entities aside as a ledger; false when it cannot (then the caller writes the
-// states). The precondition is checked here: tracking on, nothing in state 6, no text that
-// follows the states, no step that keeps the set-aside after the conversion.
-bool BeginAside(Form1& f);
+// states): tracking off, state 6 in the tables, texts that follow the states or the pick
+// (`texts_follow`), or a pick that keeps the set-aside for a later step (`kept_after`).
+bool BeginAside(Form1& f, bool texts_follow, bool kept_after);
 // Entity i, set aside in the ledger, is plain again (the inside selection keeps it).
 void KeepPlain(Form1& f, Table t, std::int32_t i);
 // Drops the ledger: everything set aside is plain again (state 6 -> 1 as the tables do it).
@@ -84,11 +84,12 @@ void BeforeReplace(Form1& f, std::int32_t from, std::int32_t to);
 void Replaced(Form1& f, Table t, std::int32_t i, std::int32_t to);
 void AfterReplace(Form1& f, std::int32_t from, std::int32_t to, bool points);
 
-// The inside selection of an outline: the entities whose test point (a line's first point, an
-// arc's start, a point) lies within [x0, x1] x [y0, y1], ascending, appended to `out`; false
+// The inside selection of a part: the entities whose test point (a line's first point, an arc's
+// start, a point; with `far_end`, a line's second point, an arc's end) may lie within
+// [x0, x1] x [y0, y1] (every one that does is among them), ascending, appended to `out`; false
 // when no ledger is kept or the box is too large to be worth it (then the caller scans).
 bool WithinBox(Form1& f, Table t, double x0, double y0, double x1, double y1,
-               std::vector<std::int32_t>& out);
+               std::vector<std::int32_t>& out, bool far_end = false);
 // The highest entity of table t that is set aside in the ledger and of a colour other than
 // `skip_colour` (tables of lines and arcs; any colour for points), 0 when none.
 std::int32_t LastAside(Form1& f, Table t, std::int32_t skip_colour);

@@ -121,21 +121,58 @@ bool LoopKinbouHantei(Form1& f, double x, double y) {
 }
 
 void EnNaiSentak(Form1& f) {
+  namespace ls = loop_states;
   const std::int32_t k = f.EnKouho[0];
   const double cx = f.EnCX[k], cy = f.EnCY[k], r = f.EnR[k];
   auto within = [&](double x, double y) { return std::hypot(x - cx, y - cy) <= r; };
-  JoutaiOkikae(f, 1, 6);
-  for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
-    if (f.TenJoutai[i] == kJoutaiSetAside && within(f.TenX[i], f.TenY[i]))
-      f.TenJoutai[i] = kJoutaiPlain;
-  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-    if (f.SenJoutai[i] == kJoutaiSetAside && f.SenIro[i] != kYellow &&
+  // Through a pass over a sheet the rest of the drawing is set aside as a ledger, and only the
+  // entities with an end near the circle are looked at; elsewhere the states are written.
+  const bool ledger = ls::BeginAside(f, TextsFollowCircle(f), HolePickSkipsNc(f));
+  if (!ledger) JoutaiOkikae(f, 1, 6);
+  // A point within the circle lies within its square, widened for the rounding of the distance.
+  const double m = 1e-9 + 1e-9 * (std::fabs(cx) + std::fabs(cy) + std::fabs(r));
+  std::vector<std::int32_t> near;
+  const auto candidates = [&](ls::Table t, bool two_ends) {
+    near.clear();
+    if (!ledger) return false;
+    const double x0 = cx - r - m, x1 = cx + r + m, y0 = cy - r - m, y1 = cy + r + m;
+    if (!ls::WithinBox(f, t, x0, y0, x1, y1, near)) return false;
+    if (two_ends) {
+      const std::size_t first = near.size();
+      if (!ls::WithinBox(f, t, x0, y0, x1, y1, near, true)) return false;
+      std::inplace_merge(near.begin(), near.begin() + static_cast<std::ptrdiff_t>(first),
+                         near.end());
+      near.erase(std::unique(near.begin(), near.end()), near.end());
+    }
+    return true;
+  };
+  const auto each = [&](ls::Table t, std::int32_t last, bool two_ends, auto&& step) {
+    if (candidates(t, two_ends)) {
+      for (const std::int32_t i : near) step(i);
+    } else {
+      for (std::int32_t i = 1; i <= last; ++i) step(i);
+    }
+  };
+  const auto restore = [&](ls::Table t, std::int32_t i, auto& state) {
+    if (ledger) ls::KeepPlain(f, t, i);
+    else state = kJoutaiPlain;
+  };
+  each(ls::kPoints, f.TenSaigo, false, [&](std::int32_t i) {
+    if (ls::StateNow(f, ls::kPoints, i, f.TenJoutai[i]) == kJoutaiSetAside &&
+        within(f.TenX[i], f.TenY[i]))
+      restore(ls::kPoints, i, f.TenJoutai[i]);
+  });
+  each(ls::kLines, f.SenSaigo, true, [&](std::int32_t i) {
+    if (ls::StateNow(f, ls::kLines, i, f.SenJoutai[i]) == kJoutaiSetAside &&
+        f.SenIro[i] != kYellow &&
         (within(f.SenX1[i], f.SenY1[i]) || within(f.SenX2[i], f.SenY2[i])))
-      f.SenJoutai[i] = kJoutaiPlain;
-  for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
-    if (f.EnJoutai[i] == kJoutaiSetAside && f.EnIro[i] != kYellow &&
-        (within(f.EnSX[i], f.EnSY[i]) || within(f.EnEX[i], f.EnEY[i])))
-      f.EnJoutai[i] = kJoutaiPlain;
+      restore(ls::kLines, i, f.SenJoutai[i]);
+  });
+  each(ls::kArcs, f.EnSaigo, true, [&](std::int32_t i) {
+    if (ls::StateNow(f, ls::kArcs, i, f.EnJoutai[i]) == kJoutaiSetAside &&
+        f.EnIro[i] != kYellow && (within(f.EnSX[i], f.EnSY[i]) || within(f.EnEX[i], f.EnEY[i])))
+      restore(ls::kArcs, i, f.EnJoutai[i]);
+  });
   if (!TextsFollowCircle(f)) return;
   for (std::int32_t c = 1; c <= f.MojiKazu; ++c) {
     JMojiRecord& t = f.JMojiTable[c];
@@ -217,7 +254,7 @@ void LoopNaiSentak(Form1& f) {
   namespace ls = loop_states;
   // Through a pass over a sheet the rest of the drawing is set aside as a ledger, and only the
   // entities near the part are looked at (see below); elsewhere the states are written.
-  const bool ledger = ls::BeginAside(f);
+  const bool ledger = ls::BeginAside(f, TextsFollowLoop(f), LoopPickSkipsNc(f));
   if (!ledger) JoutaiOkikae(f, 1, 6);
   // An entity whose point lies off the outline's box is outside it: the ray tests are made only
   // for the entities near the outline, so that a sheet of many parts costs each part its own

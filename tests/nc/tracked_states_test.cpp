@@ -6,6 +6,7 @@
 // right, for a second run, after edits and an undo, and after a run-time error.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -70,6 +71,7 @@ class TrackedStates : public NcPeer {
           o.words.push_back((*w)[k]);
     }
     o.prompt = Prompt();
+
     o.scratch = {f.SenX1[0],        f.SenY1[0],        f.SenX2[0],
                  f.SenY2[0],        f.TenKensakuX[0],  f.TenKensakuY[0],
                  static_cast<double>(f.TenKensakuSu),  static_cast<double>(f.KousaHoukouSu),
@@ -107,10 +109,22 @@ class TrackedStates : public NcPeer {
     Arc(x + r, y + r, r, 180, 270, kYellowC, type);
   }
 
+  // A field of short green lines, quarter arcs and points from height y up, away from the
+  // parts: the entities near a part are then few of the drawing's.
+  void Field(double y) {
+    for (int i = 0; i < 20; ++i)
+      for (int j = 0; j < 20; ++j) {
+        Line(i * 15.0, y + j * 12.0, i * 15.0 + 5, y + j * 12.0, kGreenC);
+        PlainArc(i * 15.0 + 10, y + j * 12.0, 2, 0, 90, kGreenC);
+        if ((i + j) % 4 == 0) Dot(i * 15.0 + 7, y + j * 12.0 + 5);
+      }
+  }
+
   // Plates of what a part's inside selection must tell apart: holes, marking, punch points, a
   // green chain whose end a green line from outside the part touches (the line is set aside,
   // so the chain stays open), a yellow line and a text inside a part, a part in a frame's
-  // cut-out, a dashed part, a round part with a hole, and entities between the parts.
+  // cut-out, a dashed part, a round part with a hole, entities between the parts, and a field
+  // away from them.
   void Mixed() {
     Fresh();
     for (int k = 0; k < 6; ++k) {
@@ -140,10 +154,14 @@ class TrackedStates : public NcPeer {
     Arc(180, 170, 25, 0, 360, kCyanC);
     PlainArc(180, 170, 5, 0, 360, kGreenC);
     Dot(190, 180);
+    // A small hole just left of plate 2, its start half a unit off the plate: the test of the
+    // start's neighbourhood reaches into the plate, so it is cut with it.
+    PlainArc(138.5, 20, 1, 0, 360, kGreenC);
     // Between the parts.
     PlainArc(65, 45, 2, 0, 360, kMagentaC);
     Dot(65, 95);
     Line(200, 100, 210, 100, kGreenC);
+    Field(300);
     f.Textx->SetText("1");
     f.Texty->SetText("3");
   }
@@ -168,6 +186,29 @@ class TrackedStates : public NcPeer {
     f.Texty->SetText("3");
   }
 
+  // Round parts in rows, each with a hole and a punch point; a green line with its first end in
+  // a disc (taken with it), a green triangle that reaches far out of one by two lines whose
+  // first ends lie outside (cut with the disc), a green line ending just off one, a marking arc
+  // across one, and a field away from the parts.
+  void Discs(int n) {
+    Fresh();
+    for (int k = 0; k < n; ++k) {
+      const double x = (k % 5) * 50.0, y = (k / 5) * 50.0;
+      Arc(x, y, 20, 0, 360, kCyanC);
+      PlainArc(x + 5, y, 3, 0, 360, kGreenC);
+      Dot(x - 8, y + 4);
+    }
+    Line(10, 10, 40, 25, kGreenC);
+    Line(-10, 5, -10, -5, kGreenC);
+    Line(-10, -5, -60, 0, kGreenC);
+    Line(-60, 0, -10, 5, kGreenC);
+    Field(300);
+    Line(50, 20.0000001, 50, 30, kGreenC);
+    Arc(100, 0, 20, 80, 100, kMagentaC);
+    f.Textx->SetText("1");
+    f.Texty->SetText("3");
+  }
+
   struct Drawing {
     const char* name;
     std::function<void()> build;
@@ -176,7 +217,8 @@ class TrackedStates : public NcPeer {
     return {{"the sheet", [this] { Sheet(); }},
             {"mixed plates", [this] { Mixed(); }},
             {"mixed plates with states left by an earlier step", [this] { MixedWithLeftovers(); }},
-            {"30 plates in rows", [this] { Rows(30); }}};
+            {"30 plates in rows", [this] { Rows(30); }},
+            {"20 round parts", [this] { Discs(20); }}};
   }
 };
 
@@ -331,6 +373,72 @@ TEST_F(TrackedStates, StepsInsideAPartSeeTheSetAsideAsWritten) {
     };
     EXPECT_EQ(run(true), run(false));
   }
+}
+
+// The entities a part's inside selection looks at: every one whose point lies within the box
+// (its edges included) is among them, ascending and once each, whatever the box; points that are
+// not finite are always among them.
+TEST_F(TrackedStates, TheEntitiesNearABoxIncludeEveryOneWithin) {
+  namespace ls = loop_states;
+  Fresh();
+  std::uint32_t seed = 12345;
+  auto next = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<double>(seed >> 8) / 16777216.0;
+  };
+  for (int k = 0; k < 3000; ++k) {
+    const double x = std::floor(next() * 400) / 4, y = std::floor(next() * 300) / 4;
+    Line(x, y, x + next() * 20, y + next() * 20 - 10, kGreenC);
+    Dot(x + 0.25, y);
+  }
+  // Clustered ends, and points that are not numbers or lie at infinity.
+  for (int k = 0; k < 200; ++k) Line(50 + k * 1e-7, 50, 60, 60, kGreenC);
+  const std::int32_t lost = Line(0, 0, 1, 1, kGreenC);
+  f.SenX1[lost] = std::nan("");
+  const std::int32_t far = Dot(0, 0);
+  f.TenX[far] = HUGE_VAL;
+  const LoopStatesTracked held(f);
+  ASSERT_TRUE(ls::BeginAside(f, false, false));
+  struct Box {
+    double x0, y0, x1, y1;
+  };
+  std::vector<Box> boxes = {{25, 25, 25, 25},           // a single point, on the lattice
+                            {50, 50, 50.00001, 50},     // the cluster
+                            {-1e9, -1e9, 1e9, 1e9},     // everything
+                            {200, 200, 300, 300},       // nothing
+                            {30.25, 10, 30.25, 70}};    // an edge through a column of points
+  for (int k = 0; k < 300; ++k) {
+    const double x = std::floor(next() * 400) / 4, y = std::floor(next() * 300) / 4;
+    boxes.push_back({x, y, x + std::floor(next() * 40) / 4, y + std::floor(next() * 40) / 4});
+  }
+  for (const Box& b : boxes) {
+    for (const bool far_end : {false, true}) {
+      for (const ls::Table t : {ls::kLines, ls::kPoints}) {
+        std::vector<std::int32_t> near;
+        if (!ls::WithinBox(f, t, b.x0, b.y0, b.x1, b.y1, near, far_end)) continue;
+        SCOPED_TRACE(std::to_string(b.x0) + " " + std::to_string(b.y0) + " " +
+                     std::to_string(b.x1) + " " + std::to_string(b.y1));
+        ASSERT_TRUE(std::is_sorted(near.begin(), near.end()));
+        ASSERT_TRUE(std::adjacent_find(near.begin(), near.end()) == near.end());
+        const std::int32_t last = t == ls::kLines ? f.SenSaigo : f.TenSaigo;
+        std::size_t at = 0;
+        for (std::int32_t i = 1; i <= last; ++i) {
+          const double x = t == ls::kPoints ? f.TenX[i] : far_end ? f.SenX2[i] : f.SenX1[i];
+          const double y = t == ls::kPoints ? f.TenY[i] : far_end ? f.SenY2[i] : f.SenY1[i];
+          const bool in = b.x0 <= x && x <= b.x1 && b.y0 <= y && y <= b.y1;
+          const bool odd = !std::isfinite(x) || !std::isfinite(y);
+          while (at < near.size() && near[at] < i) ++at;
+          const bool listed = at < near.size() && near[at] == i;
+          if (in || odd) ASSERT_TRUE(listed) << "entity " << i << " of table " << int(t);
+        }
+      }
+    }
+  }
+  // A small box is answered from the cells, not left to a scan.
+  std::vector<std::int32_t> near;
+  EXPECT_TRUE(ls::WithinBox(f, ls::kLines, 10, 10, 12, 12, near));
+  EXPECT_LT(near.size(), 300u);
+  ls::EndAside(f);
 }
 
 }  // namespace

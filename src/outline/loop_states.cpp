@@ -277,10 +277,6 @@ void EndAside(Form1& f) {
   if (Ledger* l = live(f)) drop_kept(*l);
 }
 
-void WriteAsideOut(Form1& f) {
-  if (Ledger* l = live(f)) write_out(*l, f);
-}
-
 const std::vector<std::int32_t>* PlainCandidates(Form1& f, Table t) {
   Ledger* l = live(f);
   if (l == nullptr || !l->aside) return nullptr;

@@ -11,10 +11,11 @@
 //   counts as set aside unless the ledger says the part's inside selection (or a step that gave
 //   an entity back) kept it plain. The steps of the conversion ask the states through
 //   StateNow and walk the kept entities (PlainCandidates) where they would scan a table for
-//   plain entities. Putting the rest back is dropping the ledger. Anything that would see the
-//   difference (a state change from or to the set-aside state by another step, a run-time
-//   error leaving the conversion, the end of the pass) first writes the set-aside out as the
-//   tables would hold it, so the tables never tell the two ways apart.
+//   plain entities. Putting the rest back is dropping the ledger. A step that could tell the
+//   difference (a state change from the plain or the set-aside state or to the set-aside one, a
+//   table bound changed) first has the set-aside written out as the tables would hold it, and
+//   so has a run-time error leaving the conversion (when the pass ends). Only the table itself,
+//   read directly while a ledger is kept, shows the set-aside entities as plain.
 // The pass moves no entity and changes no table bound (it also holds a LoopPlacesHeld); should a
 // bound change anyway, the tracking stops and the plain passes take over.
 #pragma once
@@ -72,8 +73,6 @@ bool BeginAside(Form1& f, bool texts_follow, bool kept_after);
 void KeepPlain(Form1& f, Table t, std::int32_t i);
 // Drops the ledger: everything set aside is plain again (state 6 -> 1 as the tables do it).
 void EndAside(Form1& f);
-// Writes the set-aside into the tables (plain entities not kept get state 6) and drops the ledger.
-void WriteAsideOut(Form1& f);
 // The entities of table t that may be plain while the ledger is kept, ascending; every plain one
 // is among them. Null when no ledger is kept (then every entity of the table may be).
 const std::vector<std::int32_t>* PlainCandidates(Form1& f, Table t);

@@ -116,6 +116,28 @@ void LoopStoreIrekae(Form1& f, LoopStoreTable& store, long long i, long long j) 
   swap_rows(f, store, i, j);
 }
 
+void LoopStorePermute(Form1& f, LoopStoreTable& store, const std::vector<long long>& from,
+                      bool exchanged) {
+  if (!exchanged) return;
+  if (StoreHint* h = hint_of(store)) h->free_from = 0;
+  written(store);
+  std::vector<LoopJouhouRecord> heads;
+  std::vector<Slots<LoopRecord>> rows;
+  heads.reserve(from.size());
+  rows.reserve(from.size());
+  for (const long long s : from) {
+    heads.push_back(store.Jouhou[s]);
+    rows.push_back(std::move(store.Rows[static_cast<std::size_t>(s)]));
+  }
+  for (std::size_t k = 0; k < from.size(); ++k) {
+    store.Jouhou[static_cast<long long>(k)] = heads[k];
+    store.Rows[k] = std::move(rows[k]);
+  }
+  // The exchanges go through the one-row scratch store and leave it empty.
+  f.LoopStoreScratch.Rows.resize(1);
+  f.LoopStoreScratch.Rows[0].Fresh(0);
+}
+
 void LoopIrekae(Form1& f, long long i, long long j) { swap_rows(f, f.LoopStore, i, j); }
 void MidoriLoopIrekae(Form1& f, long long i, long long j) {
   swap_rows(f, f.MidoriLoopStore, i, j);

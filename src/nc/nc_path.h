@@ -58,6 +58,11 @@ long long LoopStoreSlot(LoopStoreTable& store, long long capacity, long long max
 void LoopStoreEmpty(Form1& f, LoopStoreTable& store, long long capacity);
 // Exchanges the headers and element rows i and j of a store.
 void LoopStoreIrekae(Form1& f, LoopStoreTable& store, long long i, long long j);
+// Slot k of the store gets the header and the row slot from[k] held (from: a permutation of
+// 0..from.size() - 1), as the exchanges that arrange them so leave the store, all at once;
+// `exchanged` tells whether any exchange was made (they may come back to where they began).
+void LoopStorePermute(Form1& f, LoopStoreTable& store, const std::vector<long long>& from,
+                      bool exchanged);
 // Exchanges the element rows i and j of the outer, inner and marking stores.
 void LoopIrekae(Form1& f, long long i, long long j);
 void MidoriLoopIrekae(Form1& f, long long i, long long j);

@@ -12,10 +12,11 @@
 //   an entity back) kept it plain. The steps of the conversion ask the states through
 //   StateNow and walk the kept entities (PlainCandidates) where they would scan a table for
 //   plain entities. Putting the rest back is dropping the ledger. A step that could tell the
-//   difference (a state change from the plain or the set-aside state or to the set-aside one, a
-//   table bound changed) first has the set-aside written out as the tables would hold it, and
-//   so has a run-time error leaving the conversion (when the pass ends). Only the table itself,
-//   read directly while a ledger is kept, shows the set-aside entities as plain.
+//   difference (a state change from the plain or the set-aside state or to the set-aside one)
+//   first has the set-aside written out as the tables would hold it; so has a table bound found
+//   changed at the next question to the ledger, and a run-time error leaving the conversion
+//   (when the pass ends). Only the table itself, read directly while a ledger is kept, shows
+//   the set-aside entities as plain.
 // The pass moves no entity and changes no table bound (it also holds a LoopPlacesHeld); should a
 // bound change anyway, the tracking stops and the plain passes take over.
 #pragma once

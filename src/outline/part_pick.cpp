@@ -157,20 +157,22 @@ void EnNaiSentak(Form1& f) {
     if (ledger) ls::KeepPlain(f, t, i);
     else state = kJoutaiPlain;
   };
+  // Without the ledger the tables hold the set-aside (it was written out before the scan).
+  const auto set_aside = [&](ls::Table t, std::int32_t i, std::int32_t stored) {
+    return (ledger ? ls::StateNow(f, t, i, stored) : stored) == kJoutaiSetAside;
+  };
   each(ls::kPoints, f.TenSaigo, false, [&](std::int32_t i) {
-    if (ls::StateNow(f, ls::kPoints, i, f.TenJoutai[i]) == kJoutaiSetAside &&
-        within(f.TenX[i], f.TenY[i]))
+    if (set_aside(ls::kPoints, i, f.TenJoutai[i]) && within(f.TenX[i], f.TenY[i]))
       restore(ls::kPoints, i, f.TenJoutai[i]);
   });
   each(ls::kLines, f.SenSaigo, true, [&](std::int32_t i) {
-    if (ls::StateNow(f, ls::kLines, i, f.SenJoutai[i]) == kJoutaiSetAside &&
-        f.SenIro[i] != kYellow &&
+    if (set_aside(ls::kLines, i, f.SenJoutai[i]) && f.SenIro[i] != kYellow &&
         (within(f.SenX1[i], f.SenY1[i]) || within(f.SenX2[i], f.SenY2[i])))
       restore(ls::kLines, i, f.SenJoutai[i]);
   });
   each(ls::kArcs, f.EnSaigo, true, [&](std::int32_t i) {
-    if (ls::StateNow(f, ls::kArcs, i, f.EnJoutai[i]) == kJoutaiSetAside &&
-        f.EnIro[i] != kYellow && (within(f.EnSX[i], f.EnSY[i]) || within(f.EnEX[i], f.EnEY[i])))
+    if (set_aside(ls::kArcs, i, f.EnJoutai[i]) && f.EnIro[i] != kYellow &&
+        (within(f.EnSX[i], f.EnSY[i]) || within(f.EnEX[i], f.EnEY[i])))
       restore(ls::kArcs, i, f.EnJoutai[i]);
   });
   if (!TextsFollowCircle(f)) return;
@@ -284,8 +286,9 @@ void LoopNaiSentak(Form1& f) {
   std::vector<std::int32_t> near;
   const auto select = [&](ls::Table t, std::int32_t last_index, auto&& state, auto&& colour,
                           auto&& point, bool any_colour, double reach, auto&& in) {
+    // Without the ledger the tables hold the set-aside (it was written out before the scan).
     const auto pick = [&](std::int32_t i) {
-      if (ls::StateNow(f, t, i, state(i)) != kJoutaiSetAside) return;
+      if ((ledger ? ls::StateNow(f, t, i, state(i)) : state(i)) != kJoutaiSetAside) return;
       if (!any_colour && colour(i) == kYellow) return;
       double x = 0, y = 0;
       point(i, x, y);

@@ -1,7 +1,10 @@
 // The automatic cutting path of a nested sheet and its NC program: NcJidouset and the program's
 // text for sheets of 200, 250, 400 and 1,000 rounded plates with a hole each (bench/nc_sheet.h),
 // the sizes in turn, 5 rounds; the figures are the medians and spread per size, and the growth
-// from each size to the next one of twice its parts (and from 250 to 1,000).
+// from each size to the next one of twice its parts (and from 250 to 1,000). Beside them, in the
+// same rounds, the sheets of 250 and 1,000 plates with every state written into the tables as the
+// passes go (LoopStatesWritten: a pass over the whole tables per part, as before the states were
+// tracked), as ms_written_N, and how many times longer those take.
 //
 // Then: writing a 20,000-line NC program through the writers' append routine, side by side with
 // joining the same lines into one text in one pass (what the save does with them). The append
@@ -26,6 +29,7 @@
 #include "nc/nc_program.h"
 #include "nc/nc_writers.h"
 #include "nc_sheet.h"
+#include "outline/loop_states.h"
 #include "platform/controls.h"
 #include "state/form1.h"
 #include "state/nc_path.h"
@@ -70,10 +74,12 @@ struct SheetRun {
   bool refused = false;  // over the 20,000 lines a program may have: built, not handed over
 };
 
-SheetRun path_and_program(int parts) {
+SheetRun path_and_program(int parts, bool written = false) {
   std::unique_ptr<vn::Form1> f = sheet_window(parts);
   SheetRun r;
   std::vector<std::string> program;
+  std::unique_ptr<vn::LoopStatesWritten> plain;
+  if (written) plain = std::make_unique<vn::LoopStatesWritten>();
   r.seconds = vn::bench::Seconds([&] {
     vn::NcJidouset(*f);
     try {
@@ -106,6 +112,15 @@ void BM_NcPathOfNestedSheets(benchmark::State& state) {
       last[k] = path_and_program(sizes[k]);
       return last[k].seconds;
     });
+  // The same sheets with every state written, when the sizes are the standard ones.
+  const bool standard = sizes == std::vector<int>{200, 250, 400, 1000};
+  std::vector<SheetRun> written(2);
+  if (standard)
+    for (std::size_t k = 0; k < 2; ++k)
+      sides.push_back([&, k] {
+        written[k] = path_and_program(k == 0 ? 250 : 1000, true);
+        return written[k].seconds;
+      });
   std::vector<std::vector<double>> t;
   for (auto _ : state) t = vn::bench::Alternate(5, sides);
   for (std::size_t k = 0; k < sizes.size(); ++k) {
@@ -119,7 +134,20 @@ void BM_NcPathOfNestedSheets(benchmark::State& state) {
     // Every plate is cut: its outline and its hole, each entered from a rapid move.
     if (last[k].path < 8LL * sizes[k]) state.SkipWithError("a sheet's path is short of its parts");
   }
-  if (sizes.size() != 4) return;
+  if (!standard) return;
+  for (std::size_t k = 0; k < 2; ++k) {
+    const std::string n = k == 0 ? "250" : "1000";
+    const std::vector<double>& w = t[sizes.size() + k];
+    state.counters["ms_written_" + n] = 1000 * vn::bench::Median(w);
+    state.counters["ms_written_" + n + "_low"] = 1000 * *std::min_element(w.begin(), w.end());
+    state.counters["ms_written_" + n + "_high"] = 1000 * *std::max_element(w.begin(), w.end());
+    vn::bench::Report(state, "written_against_tracked_" + n,
+                      vn::bench::RatioOf(w, t[k == 0 ? 1 : 3]));
+    if (written[k].path != last[k == 0 ? 1 : 3].path)
+      state.SkipWithError("the sheet's path differs with every state written");
+  }
+  vn::bench::Report(state, "growth_written_250_to_1000",
+                    vn::bench::RatioOf(t[sizes.size() + 1], t[sizes.size()]));
   vn::bench::Report(state, "growth_200_to_400", vn::bench::RatioOf(t[2], t[0]));
   vn::bench::Report(state, "growth_250_to_1000", vn::bench::RatioOf(t[3], t[1]));
   vn::bench::Report(state, "growth_400_to_1000", vn::bench::RatioOf(t[3], t[2]));

@@ -15,6 +15,7 @@
 #include "nc/uncut_figures.h"
 #include "outline/loop_orient.h"
 #include "outline/loop_shape.h"
+#include "outline/loop_states.h"
 #include "outline/loop_trace.h"
 #include "outline/part_pick.h"
 #include "platform/controls.h"
@@ -133,25 +134,54 @@ bool encloses(const Part& a, const Part& b) {
 // inside it and is not taken yet). Parts that hold nothing keep their places.
 std::vector<std::size_t> innermost_first(const std::vector<Part>& parts) {
   const std::size_t n = parts.size();
+  // A part lies inside another only within its extents, so for each part only the parts whose
+  // left edge lies within its own are looked at (through the parts sorted by left edge). Parts
+  // whose extents are not numbers, or run backwards, are looked at by every part, and look at
+  // every part.
+  std::vector<std::size_t> by_left, odd;
+  for (std::size_t k = 0; k < n; ++k) {
+    const Part& p = parts[k];
+    if (std::isnan(p.xmin) || std::isnan(p.xmax) || std::isnan(p.ymin) || std::isnan(p.ymax) ||
+        p.xmin > p.xmax)
+      odd.push_back(k);
+    else
+      by_left.push_back(k);
+  }
+  std::stable_sort(by_left.begin(), by_left.end(),
+                   [&](std::size_t a, std::size_t b) { return parts[a].xmin < parts[b].xmin; });
   std::vector<std::vector<std::size_t>> inside(n);
-  for (std::size_t a = 0; a < n; ++a)
-    for (std::size_t b = 0; b < n; ++b)
+  std::vector<std::size_t> near;
+  for (std::size_t a = 0; a < n; ++a) {
+    near = odd;
+    if (std::find(odd.begin(), odd.end(), a) != odd.end()) {
+      near.insert(near.end(), by_left.begin(), by_left.end());
+    } else {
+      auto from = std::lower_bound(
+          by_left.begin(), by_left.end(), parts[a].xmin,
+          [&](std::size_t k, double x) { return parts[k].xmin < x; });
+      for (auto it = from; it != by_left.end() && !(parts[*it].xmin > parts[a].xmax); ++it)
+        near.push_back(*it);
+    }
+    std::sort(near.begin(), near.end());
+    for (const std::size_t b : near)
       if (a != b && encloses(parts[a], parts[b]) && !encloses(parts[b], parts[a]))
         inside[a].push_back(b);
+  }
   std::vector<std::size_t> order;
   std::vector<bool> done(n, false);
+  std::size_t first_not_done = 0;
   while (order.size() < n) {
+    while (done[first_not_done]) ++first_not_done;
     // Outlines that do not cross always leave one ready; should they cross, the first one left
     // goes, as found.
-    std::size_t pick = n, first_left = n;
-    for (std::size_t p = 0; p < n && pick == n; ++p) {
+    std::size_t pick = n;
+    for (std::size_t p = first_not_done; p < n && pick == n; ++p) {
       if (done[p]) continue;
-      if (first_left == n) first_left = p;
       bool ready = true;
       for (const std::size_t q : inside[p]) ready = ready && done[q];
       if (ready) pick = p;
     }
-    if (pick == n) pick = first_left;
+    if (pick == n) pick = first_not_done;
     done[pick] = true;
     order.push_back(pick);
   }
@@ -259,8 +289,10 @@ void NcMadoFromHani(Form1& f) {
 void NcJidouset(Form1& f) {
   const GroupsTakenAsPlain groups(f);
   std::string note;
-  // The pass traces and converts part after part but moves no line or arc.
+  // The pass traces and converts part after part but moves no line or arc; the states it
+  // changes are tracked, so that each part costs what it touches.
   const LoopPlacesHeld places;
+  const LoopStatesTracked states(f);
   RunUnderErrorTrap(f.ui, ErrorBox::Tagged(" NcJidouset "), [&] {
     f.NcAproachNagasa = BoxNumber(f.Texty);
     busy(f, true);

@@ -3,6 +3,8 @@
 // nearest pierce points.
 #include <cmath>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "base/assert.h"
 #include "model/geometry.h"
@@ -66,21 +68,40 @@ void LoopJunban(Form1& f) {
   LoopStoreTable& store = f.LoopStore;
   const long long n = f.LoopKosuu;
   if (n < 2) return;
+  // The exchanges are made on the slots' numbers and keys, and the store arranged once at the
+  // end: the same order, without moving every outline's row at every exchange.
+  struct Key {
+    double top, cx, cy;
+    long long slot;
+  };
+  std::vector<Key> k(static_cast<std::size_t>(n));
+  for (long long i = 0; i < n; ++i) {
+    const LoopJouhouRecord& h = store.Jouhou[i];
+    k[static_cast<std::size_t>(i)] = {h.Ymax, h.ChuusinX, h.ChuusinY, i};
+  }
+  const auto u = [](long long i) { return static_cast<std::size_t>(i); };
+  bool exchanged = false;
+  const auto exchange = [&](long long i, long long j) {
+    std::swap(k[u(i)], k[u(j)]);
+    exchanged = true;
+  };
   for (long long i = 0; i + 1 < n; ++i)
     for (long long j = i + 1; j < n; ++j)
-      if (store.Jouhou[i].Ymax < store.Jouhou[j].Ymax) LoopStoreIrekae(f, store, i, j);
+      if (k[u(i)].top < k[u(j)].top) exchange(i, j);
   // Outlines whose centres lie within 20 of each other in height form one row, cut in the
   // machine's own sense across the sheet.
   const bool counter_clockwise = !IsClockwiseMachine(f.NcKishu);
   for (long long i = 0; i + 1 < n; ++i) {
     for (long long j = i + 1; j < n; ++j) {
-      const LoopJouhouRecord& a = store.Jouhou[i];
-      const LoopJouhouRecord& b = store.Jouhou[j];
-      if (!(std::fabs(a.ChuusinY - b.ChuusinY) < 20)) continue;
-      if (counter_clockwise ? b.ChuusinX < a.ChuusinX : b.ChuusinX > a.ChuusinX)
-        LoopStoreIrekae(f, store, i, j);
+      const Key& a = k[u(i)];
+      const Key& b = k[u(j)];
+      if (!(std::fabs(a.cy - b.cy) < 20)) continue;
+      if (counter_clockwise ? b.cx < a.cx : b.cx > a.cx) exchange(i, j);
     }
   }
+  std::vector<long long> from(static_cast<std::size_t>(n));
+  for (long long i = 0; i < n; ++i) from[u(i)] = k[u(i)].slot;
+  LoopStorePermute(f, store, from, exchanged);
 }
 
 void MidoriLoopJunban(Form1& f) {

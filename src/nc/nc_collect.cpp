@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "base/color.h"
 #include "base/runtime_error.h"
 #include "nc/nc_path.h"
+#include "outline/loop_states.h"
 #include "state/form1.h"
 #include "state/kinds.h"
 #include "state/state_codes.h"
@@ -32,6 +34,18 @@ EnAnaRecord circle_record(const Form1& f, std::int32_t i) {
 
 double distance(const EnAnaRecord& a, double x, double y) {
   return std::hypot(a.X - x, a.Y - y);
+}
+
+// Calls fn(i) for every entity of table t, ascending, that may be plain: while a part's set-aside
+// is kept as a ledger, the ones it keeps plain (every other one counts as set aside), else every
+// entity up to `last`.
+template <class Fn>
+void each_maybe_plain(Form1& f, loop_states::Table t, std::int32_t last, Fn fn) {
+  if (const std::vector<std::int32_t>* kept = loop_states::PlainCandidates(f, t)) {
+    for (const std::int32_t i : *kept) fn(i);
+    return;
+  }
+  for (std::int32_t i = 1; i <= last; ++i) fn(i);
 }
 
 void ensure_groups(Form1& f) {
@@ -153,25 +167,25 @@ void MidoriEnJunban(Form1& f) {
 void NcMidoriEnSet(Form1& f) {
   f.EnAnaKazu = 0;
   EmptyHoleGroups(f);
-  for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
-    if (!collectable(f, i, kGreen)) continue;
+  each_maybe_plain(f, loop_states::kArcs, f.EnSaigo, [&](std::int32_t i) {
+    if (!collectable(f, i, kGreen)) return;
     f.EnJoutai[i] = kJoutaiLoopDone;
     MidoriEnStock(f, i);
-  }
+  });
   MidoriEnNarabe(f);
   MidoriEnJunban(f);
 }
 
 void NcMurasakiEnSet(Form1& f) {
   f.MurasakiEnKazu = 0;
-  for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
-    if (!collectable(f, i, kMagenta)) continue;
+  each_maybe_plain(f, loop_states::kArcs, f.EnSaigo, [&](std::int32_t i) {
+    if (!collectable(f, i, kMagenta)) return;
     f.EnJoutai[i] = kJoutaiLoopDone;
     const long long n = f.MurasakiEnKazu;
     if (f.MurasakiEnList.Upper() < n) f.MurasakiEnList.Redim(n);
     f.MurasakiEnList[n] = {f.EnCX[i], f.EnCY[i], i, f.EnR[i], 0};
     f.MurasakiEnKazu += 1;
-  }
+  });
   NcJunban(f.MurasakiEnList, f.MurasakiEnKazu);
   f.MurasakiEnList.Redim(f.MurasakiEnKazu + 1);
   f.MurasakiEnList[f.MurasakiEnKazu] = {};
@@ -179,14 +193,14 @@ void NcMurasakiEnSet(Form1& f) {
 
 void NcTenSet(Form1& f) {
   f.TenKensakuSu = 0;
-  for (std::int32_t i = 1; i <= f.TenSaigo; ++i) {
-    if (f.TenJoutai[i] != kJoutaiPlain) continue;
+  each_maybe_plain(f, loop_states::kPoints, f.TenSaigo, [&](std::int32_t i) {
+    if (f.TenJoutai[i] != kJoutaiPlain) return;
     f.TenJoutai[i] = static_cast<std::int16_t>(kJoutaiLoopDone);
     const long long n = f.TenKensakuSu;
     if (f.NcTenList.Upper() < n + 1) f.NcTenList.Redim(n + 1);
     f.NcTenList[n] = {f.TenX[i], f.TenY[i], i, 0, 0};
     f.TenKensakuSu += 1;
-  }
+  });
   NcJunban(f.NcTenList, f.TenKensakuSu);
   // A longer list of an earlier run must not show through past the end.
   if (f.NcTenList.Upper() < f.TenKensakuSu) f.NcTenList.Redim(f.TenKensakuSu);

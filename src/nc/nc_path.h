@@ -51,8 +51,18 @@ void NcJunban(Slots<EnAnaRecord>& list, long long count);
 // The first free slot of a loop store, regrown to `max` elements a row; a full store ends the
 // conversion with a message naming its capacity, so an outline is never left out of the path.
 long long LoopStoreSlot(LoopStoreTable& store, long long capacity, long long max);
+// Empties a store as LoopStoreTable::Empty does. Through the automatic path (while the states
+// of the drawing are tracked) a store emptied for one part and not written since is left as it
+// is, and the slot search and the rows' growth of LoopStoreSlot go on from what they found
+// last: a part then costs what it stores, not what the stores hold.
+void LoopStoreEmpty(Form1& f, LoopStoreTable& store, long long capacity);
 // Exchanges the headers and element rows i and j of a store.
 void LoopStoreIrekae(Form1& f, LoopStoreTable& store, long long i, long long j);
+// Slot k of the store gets the header and the row slot from[k] held (from: a permutation of
+// 0..from.size() - 1), as the exchanges that arrange them so leave the store, all at once;
+// `exchanged` tells whether any exchange was made (they may come back to where they began).
+void LoopStorePermute(Form1& f, LoopStoreTable& store, const std::vector<long long>& from,
+                      bool exchanged);
 // Exchanges the element rows i and j of the outer, inner and marking stores.
 void LoopIrekae(Form1& f, long long i, long long j);
 void MidoriLoopIrekae(Form1& f, long long i, long long j);

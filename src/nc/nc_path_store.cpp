@@ -13,10 +13,10 @@ namespace vn {
 namespace {
 
 void empty_collectors(Form1& f) {
-  f.LoopStore.Empty(kLoopStoreSlots);
+  LoopStoreEmpty(f, f.LoopStore, kLoopStoreSlots);
   f.LoopKosuu = 0;
-  f.MidoriLoopStore.Empty(kLoopStoreSlots);
-  f.MurasakiLoopStore.Empty(kMarkingStoreSlots);
+  LoopStoreEmpty(f, f.MidoriLoopStore, kLoopStoreSlots);
+  LoopStoreEmpty(f, f.MurasakiLoopStore, kMarkingStoreSlots);
   f.LoopStoreScratch.Empty(0);
   f.EnAnaList.Fresh(0);
   f.MurasakiEnList.Fresh(0);

@@ -7,6 +7,7 @@
 
 #include "kernel/point_grid.h"
 #include "outline/loop_search.h"
+#include "outline/loop_states.h"
 #include "state/form1.h"
 #include "state/command_queries.h"
 #include "base/numeric.h"
@@ -34,14 +35,45 @@ bool touches(double px, double py, double rx, double ry, double t) {
   return rx - t < px && px < rx + t && ry - t < py && py < ry + t;
 }
 
+namespace ls = loop_states;
+
+// Under a LoopStatesTracked the entities in state 4 are listed, and the pass visits the list.
 void replace_state(Form1& f, std::int32_t from, std::int32_t to, bool points) {
-  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-    if (f.SenJoutai[i] == from) f.SenJoutai[i] = to;
-  for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
-    if (f.EnJoutai[i] == from) f.EnJoutai[i] = to;
-  if (!points) return;
-  for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
-    if (f.TenJoutai[i] == from) f.TenJoutai[i] = static_cast<std::int16_t>(to);
+  ls::BeforeReplace(f, from, to);
+  if (from != kJoutaiLoop || !ls::ReplaceTaken(f, to, points)) {
+    const bool tracked = ls::Tracked(f);
+    for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
+      if (f.SenJoutai[i] == from) {
+        f.SenJoutai[i] = to;
+        if (tracked) ls::Replaced(f, ls::kLines, i, to);
+      }
+    for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
+      if (f.EnJoutai[i] == from) {
+        f.EnJoutai[i] = to;
+        if (tracked) ls::Replaced(f, ls::kArcs, i, to);
+      }
+    if (points) {
+      for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
+        if (f.TenJoutai[i] == from) {
+          f.TenJoutai[i] = static_cast<std::int16_t>(to);
+          if (tracked) ls::Replaced(f, ls::kPoints, i, to);
+        }
+    }
+  }
+  ls::AfterReplace(f, from, to, points);
+}
+
+ls::Table table_of(std::uint8_t kind) { return kind == kLoopLine ? ls::kLines : ls::kArcs; }
+
+// The state of line or arc i as the steps ask it (a set-aside kept as a ledger counted).
+std::int32_t state_of(const Form1& f, std::uint8_t kind, std::int32_t i) {
+  return ls::StateNow(f, table_of(kind), i, kind == kLoopArc ? f.EnJoutai[i] : f.SenJoutai[i]);
+}
+
+void take(Form1& f, std::uint8_t kind, std::int32_t i) {
+  if (kind == kLoopLine) f.SenJoutai[i] = kJoutaiLoop;
+  else f.EnJoutai[i] = kJoutaiLoop;
+  ls::NoteTaken(f, table_of(kind), i);
 }
 
 // Entity i of table `kind` as the chain holds it: entered at (sx, sy), left at (ex, ey).
@@ -61,8 +93,7 @@ LoopRecord chain_element(std::uint8_t kind, std::int32_t i, double sx, double sy
 // Appends the entity found by a step: it joins at the chain end and leaves at (fx, fy).
 void append(Form1& f, std::uint8_t kind, std::int32_t i, double fx, double fy,
             std::uint8_t line_type) {
-  if (kind == kLoopLine) f.SenJoutai[i] = kJoutaiLoop;
-  else f.EnJoutai[i] = kJoutaiLoop;
+  take(f, kind, i);
   f.LoopGenzai.Redim(f.LoopKazu);
   f.LoopGenzai[f.LoopKazu] = chain_element(kind, i, f.LoopOwariX, f.LoopOwariY, fx, fy, line_type);
   f.LoopOwariX = fx;
@@ -280,8 +311,8 @@ void tsugi(Form1& f, std::int32_t wanted, float tol, const StepIndex* index) {
   const std::uint8_t type0 = f.LoopGenzai[0].Senshu;
   chain_append(f, tol, index, f.LoopTsuikaFlag, true, [&](std::uint8_t kind, std::int32_t i) {
     if (kind == kLoopArc)
-      return f.EnIro[i] == f.PenIro && f.EnJoutai[i] == wanted && f.EnSenshu[i] == type0;
-    return f.SenIro[i] == f.PenIro && f.SenJoutai[i] == wanted && f.SenSenshu[i] == type0;
+      return f.EnIro[i] == f.PenIro && f.EnSenshu[i] == type0 && state_of(f, kind, i) == wanted;
+    return f.SenIro[i] == f.PenIro && f.SenSenshu[i] == type0 && state_of(f, kind, i) == wanted;
   });
 }
 
@@ -294,7 +325,7 @@ void gaikei_tsugi(Form1& f, const StepIndex* index) {
   if (chain_closed(f, kChainTolerance)) return;
   chain_append(f, kChainTolerance, index, f.LoopTsuikaFlag, false,
                [&](std::uint8_t kind, std::int32_t i) {
-                 const std::int32_t s = kind == kLoopArc ? f.EnJoutai[i] : f.SenJoutai[i];
+                 const std::int32_t s = state_of(f, kind, i);
                  const std::int32_t colour = kind == kLoopArc ? f.EnIro[i] : f.SenIro[i];
                  return colour != kMagenta && (s == 1 || s == 3);
                });
@@ -305,7 +336,7 @@ void renzoku_tuika(Form1& f, const StepIndex* index) {
   if (chain_closed(f, kChainTolerance)) return;
   chain_append(f, kChainTolerance, index, f.LoopHakkenFlag, false,
                [&](std::uint8_t kind, std::int32_t i) {
-                 return (kind == kLoopArc ? f.EnJoutai[i] : f.SenJoutai[i]) == kJoutaiPlain;
+                 return state_of(f, kind, i) == kJoutaiPlain;
                });
 }
 
@@ -345,6 +376,22 @@ void trace_both_ways(Form1& f, Trace trace) {
 // be admitted) and leaves there where it found its start.
 template <class LineOk, class ArcOk>
 bool start_first(Form1& f, LineOk line_ok, ArcOk arc_ok, std::int32_t* from = nullptr) {
+  // While a part's set-aside is kept as a ledger, only what it keeps plain can start a chain.
+  if (from == nullptr && ls::AsideKept(f)) {
+    for (const std::int32_t i : *ls::PlainCandidates(f, ls::kLines)) {
+      if (f.SenJoutai[i] == kJoutaiPlain && f.SenIro[i] == f.PenIro && line_ok(i)) {
+        LoopSenKaishi(f, i);
+        return true;
+      }
+    }
+    for (const std::int32_t i : *ls::PlainCandidates(f, ls::kArcs)) {
+      if (f.EnJoutai[i] == kJoutaiPlain && f.EnIro[i] == f.PenIro && arc_ok(i)) {
+        LoopEnKaishi(f, i);
+        return true;
+      }
+    }
+    return false;
+  }
   for (std::int32_t i = from != nullptr ? from[0] : 1; i <= f.SenSaigo; ++i) {
     if (f.SenJoutai[i] == kJoutaiPlain && f.SenIro[i] == f.PenIro && line_ok(i)) {
       if (from != nullptr) from[0] = i;
@@ -444,13 +491,26 @@ void LoopJoutaiClear(Form1& f) {
 }
 
 void LoopKiiroClear(Form1& f) {
+  const bool tracked = ls::Tracked(f);
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-    if (f.SenJoutai[i] == kJoutaiLoopDone && f.SenIro[i] == 0xFFFF) f.SenJoutai[i] = kJoutaiPlain;
+    if (f.SenJoutai[i] == kJoutaiLoopDone && f.SenIro[i] == 0xFFFF) {
+      f.SenJoutai[i] = kJoutaiPlain;
+      if (tracked) ls::Replaced(f, ls::kLines, i, kJoutaiPlain);
+    }
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
-    if (f.EnJoutai[i] == kJoutaiLoopDone && f.EnIro[i] == 0xFFFF) f.EnJoutai[i] = kJoutaiPlain;
+    if (f.EnJoutai[i] == kJoutaiLoopDone && f.EnIro[i] == 0xFFFF) {
+      f.EnJoutai[i] = kJoutaiPlain;
+      if (tracked) ls::Replaced(f, ls::kArcs, i, kJoutaiPlain);
+    }
 }
 
 void JoutaiOkikae(Form1& f, std::int32_t from, std::int32_t to) {
+  // A part's set-aside kept as a ledger is put back by dropping it (the texts do not follow
+  // while one is kept).
+  if (from == kJoutaiSetAside && to == kJoutaiPlain && ls::AsideKept(f)) {
+    ls::EndAside(f);
+    return;
+  }
   replace_state(f, from, to, true);
   if (TextsFollowStateChanges(f)) {
     for (std::int32_t c = 1; c <= f.MojiKazu; ++c)
@@ -459,12 +519,12 @@ void JoutaiOkikae(Form1& f, std::int32_t from, std::int32_t to) {
 }
 
 void LoopSenKaishi(Form1& f, std::int32_t i) {
-  f.SenJoutai[i] = kJoutaiLoop;
+  take(f, kLoopLine, i);
   first_element(f, kLoopLine, i, f.SenX1[i], f.SenY1[i], f.SenX2[i], f.SenY2[i], f.SenSenshu[i]);
 }
 
 void LoopEnKaishi(Form1& f, std::int32_t i) {
-  f.EnJoutai[i] = kJoutaiLoop;
+  take(f, kLoopArc, i);
   first_element(f, kLoopArc, i, f.EnSX[i], f.EnSY[i], f.EnEX[i], f.EnEY[i], f.EnSenshu[i]);
 }
 
@@ -481,8 +541,7 @@ void LoopGyakuSaikai(Form1& f) {
   LoopKariClear(f);
   LoopClear(f);
   f.LoopKazu = 1;
-  if (last.Shurui == kLoopLine) f.SenJoutai[last.Bangou] = kJoutaiLoop;
-  else if (last.Shurui == kLoopArc) f.EnJoutai[last.Bangou] = kJoutaiLoop;
+  if (last.Shurui == kLoopLine || last.Shurui == kLoopArc) take(f, last.Shurui, last.Bangou);
   f.LoopHajimeX = last.OwariX;
   f.LoopHajimeY = last.OwariY;
   f.LoopOwariX = last.HajimeX;

@@ -12,6 +12,7 @@
 #include "kernel/measure.h"
 #include "model/geometry.h"
 #include "outline/loop_orient.h"
+#include "outline/loop_states.h"
 #include "outline/loop_trace.h"
 #include "outline/measure.h"
 #include "outline/nc_start.h"
@@ -120,21 +121,60 @@ bool LoopKinbouHantei(Form1& f, double x, double y) {
 }
 
 void EnNaiSentak(Form1& f) {
+  namespace ls = loop_states;
   const std::int32_t k = f.EnKouho[0];
   const double cx = f.EnCX[k], cy = f.EnCY[k], r = f.EnR[k];
   auto within = [&](double x, double y) { return std::hypot(x - cx, y - cy) <= r; };
-  JoutaiOkikae(f, 1, 6);
-  for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
-    if (f.TenJoutai[i] == kJoutaiSetAside && within(f.TenX[i], f.TenY[i]))
-      f.TenJoutai[i] = kJoutaiPlain;
-  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-    if (f.SenJoutai[i] == kJoutaiSetAside && f.SenIro[i] != kYellow &&
+  // Through a pass over a sheet the rest of the drawing is set aside as a ledger, and only the
+  // entities with an end near the circle are looked at; elsewhere the states are written.
+  const bool ledger = ls::BeginAside(f, TextsFollowCircle(f), HolePickSkipsNc(f));
+  if (!ledger) JoutaiOkikae(f, 1, 6);
+  // A point within the circle lies within its square, widened for the rounding of the distance.
+  const double m = 1e-9 + 1e-9 * (std::fabs(cx) + std::fabs(cy) + std::fabs(r));
+  std::vector<std::int32_t> near;
+  const auto candidates = [&](ls::Table t, bool two_ends) {
+    near.clear();
+    if (!ledger) return false;
+    const double x0 = cx - r - m, x1 = cx + r + m, y0 = cy - r - m, y1 = cy + r + m;
+    if (!ls::WithinBox(f, t, x0, y0, x1, y1, near)) return false;
+    if (two_ends) {
+      const std::size_t first = near.size();
+      if (!ls::WithinBox(f, t, x0, y0, x1, y1, near, true)) return false;
+      std::inplace_merge(near.begin(), near.begin() + static_cast<std::ptrdiff_t>(first),
+                         near.end());
+      near.erase(std::unique(near.begin(), near.end()), near.end());
+    }
+    return true;
+  };
+  const auto each = [&](ls::Table t, std::int32_t last, bool two_ends, auto&& step) {
+    if (candidates(t, two_ends)) {
+      for (const std::int32_t i : near) step(i);
+    } else {
+      for (std::int32_t i = 1; i <= last; ++i) step(i);
+    }
+  };
+  const auto restore = [&](ls::Table t, std::int32_t i, auto& state) {
+    if (ledger) ls::KeepPlain(f, t, i);
+    else state = kJoutaiPlain;
+  };
+  // Without the ledger the tables hold the set-aside (it was written out before the scan).
+  const auto set_aside = [&](ls::Table t, std::int32_t i, std::int32_t stored) {
+    return (ledger ? ls::StateNow(f, t, i, stored) : stored) == kJoutaiSetAside;
+  };
+  each(ls::kPoints, f.TenSaigo, false, [&](std::int32_t i) {
+    if (set_aside(ls::kPoints, i, f.TenJoutai[i]) && within(f.TenX[i], f.TenY[i]))
+      restore(ls::kPoints, i, f.TenJoutai[i]);
+  });
+  each(ls::kLines, f.SenSaigo, true, [&](std::int32_t i) {
+    if (set_aside(ls::kLines, i, f.SenJoutai[i]) && f.SenIro[i] != kYellow &&
         (within(f.SenX1[i], f.SenY1[i]) || within(f.SenX2[i], f.SenY2[i])))
-      f.SenJoutai[i] = kJoutaiPlain;
-  for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
-    if (f.EnJoutai[i] == kJoutaiSetAside && f.EnIro[i] != kYellow &&
+      restore(ls::kLines, i, f.SenJoutai[i]);
+  });
+  each(ls::kArcs, f.EnSaigo, true, [&](std::int32_t i) {
+    if (set_aside(ls::kArcs, i, f.EnJoutai[i]) && f.EnIro[i] != kYellow &&
         (within(f.EnSX[i], f.EnSY[i]) || within(f.EnEX[i], f.EnEY[i])))
-      f.EnJoutai[i] = kJoutaiPlain;
+      restore(ls::kArcs, i, f.EnJoutai[i]);
+  });
   if (!TextsFollowCircle(f)) return;
   for (std::int32_t c = 1; c <= f.MojiKazu; ++c) {
     JMojiRecord& t = f.JMojiTable[c];
@@ -213,10 +253,14 @@ struct LastPointTest {
 }  // namespace
 
 void LoopNaiSentak(Form1& f) {
-  JoutaiOkikae(f, 1, 6);
+  namespace ls = loop_states;
+  // Through a pass over a sheet the rest of the drawing is set aside as a ledger, and only the
+  // entities near the part are looked at (see below); elsewhere the states are written.
+  const bool ledger = ls::BeginAside(f, TextsFollowLoop(f), LoopPickSkipsNc(f));
+  if (!ledger) JoutaiOkikae(f, 1, 6);
   // An entity whose point lies off the outline's box is outside it: the ray tests are made only
   // for the entities near the outline, so that a sheet of many parts costs each part its own
-  // neighbourhood and a pass over the states, not ray tests against every entity of the sheet.
+  // neighbourhood, not ray tests against every entity of the sheet.
   const OutlineBox box = OutlineBox::Of(f);
   LastPointTest last;
   const auto near_inside = [&](double x, double y) {
@@ -235,17 +279,62 @@ void LoopNaiSentak(Form1& f) {
     last.Made(LastPointTest::Point, x, y);
     return LoopTenHantei(f, x, y) == 4;
   };
-  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-    if (f.SenJoutai[i] == kJoutaiSetAside && f.SenIro[i] != kYellow &&
-        near_inside(f.SenX1[i], f.SenY1[i]))
-      f.SenJoutai[i] = kJoutaiPlain;
-  for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
-    if (f.EnJoutai[i] == kJoutaiSetAside && f.EnIro[i] != kYellow &&
-        near_inside(f.EnSX[i], f.EnSY[i]))
-      f.EnJoutai[i] = kJoutaiPlain;
-  for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
-    if (f.TenJoutai[i] == kJoutaiSetAside && inside(f.TenX[i], f.TenY[i]))
-      f.TenJoutai[i] = kJoutaiPlain;
+  // One table: every entity set aside (of a colour other than yellow, but for points) whose
+  // point `in` admits is plain again. With the ledger, the entities whose point lies within the
+  // box are the ones looked at, and the last one a scan would have passed over is passed over
+  // at the end of the table, so that the last test is the one the scan makes.
+  std::vector<std::int32_t> near;
+  const auto select = [&](ls::Table t, std::int32_t last_index, auto&& state, auto&& colour,
+                          auto&& point, bool any_colour, double reach, auto&& in) {
+    // Without the ledger the tables hold the set-aside (it was written out before the scan).
+    const auto pick = [&](std::int32_t i) {
+      if ((ledger ? ls::StateNow(f, t, i, state(i)) : state(i)) != kJoutaiSetAside) return;
+      if (!any_colour && colour(i) == kYellow) return;
+      double x = 0, y = 0;
+      point(i, x, y);
+      if (!in(x, y)) return;
+      if (ledger) ls::KeepPlain(f, t, i);
+      else state(i) = kJoutaiPlain;
+    };
+    near.clear();
+    if (ledger && box.any &&
+        ls::WithinBox(f, t, box.xmin - reach, box.ymin - reach, box.xmax + reach,
+                      box.ymax + reach, near)) {
+      const std::int32_t scan_last = ls::LastAside(f, t, any_colour ? -1 : kYellow);
+      for (const std::int32_t i : near) pick(i);
+      if (scan_last != 0) {
+        double x = 0, y = 0;
+        point(scan_last, x, y);
+        if (box.Off(x, y, reach)) in(x, y);
+      }
+      return;
+    }
+    for (std::int32_t i = 1; i <= last_index; ++i) pick(i);
+  };
+  select(
+      ls::kLines, f.SenSaigo, [&](std::int32_t i) -> std::int32_t& { return f.SenJoutai[i]; },
+      [&](std::int32_t i) { return f.SenIro[i]; },
+      [&](std::int32_t i, double& x, double& y) {
+        x = f.SenX1[i];
+        y = f.SenY1[i];
+      },
+      false, 1, near_inside);
+  select(
+      ls::kArcs, f.EnSaigo, [&](std::int32_t i) -> std::int32_t& { return f.EnJoutai[i]; },
+      [&](std::int32_t i) { return f.EnIro[i]; },
+      [&](std::int32_t i, double& x, double& y) {
+        x = f.EnSX[i];
+        y = f.EnSY[i];
+      },
+      false, 1, near_inside);
+  select(
+      ls::kPoints, f.TenSaigo, [&](std::int32_t i) -> std::int16_t& { return f.TenJoutai[i]; },
+      [](std::int32_t) { return 0; },
+      [&](std::int32_t i, double& x, double& y) {
+        x = f.TenX[i];
+        y = f.TenY[i];
+      },
+      true, 0, inside);
   if (TextsFollowLoop(f)) {
     for (std::int32_t c = 1; c <= f.MojiKazu; ++c) {
       if (f.JMojiTable[c].Joutai != kJoutaiSetAside) continue;

@@ -435,5 +435,59 @@ TEST_F(LoopOrder, ChainsFollowTheNearestEndWalk) {
   }
 }
 
+// A sheet of outlines in rows, with equal tops, centres just within and just beyond a row's
+// height, and a top that is not a number: the outer order arranges the store as the exchanges
+// of the rule made one by one on the store's slots do, headers and rows alike.
+TEST_F(LoopOrder, ManyOutlinesEndAsTheExchangesOneByOneLeaveThem) {
+  for (const std::uint8_t code : {std::uint8_t{2}, std::uint8_t{6}}) {
+    SCOPED_TRACE(static_cast<int>(code));
+    const long long n = 120;
+    auto fill = [&] {
+      Fresh();
+      LoopStoreSlot(f.LoopStore, kLoopStoreSlots, 1);
+      std::uint32_t seed = 7;
+      for (long long s = 0; s < n; ++s) {
+        seed = seed * 1664525u + 1013904223u;
+        const double row = static_cast<double>((seed >> 8) % 9) * 19.95;
+        const double x = static_cast<double>((seed >> 16) % 40) * 5;
+        Outer(f.LoopStore, s, x, row, row + 10 + static_cast<double>(seed % 3));
+        f.LoopStore.Rows[static_cast<std::size_t>(s)][0] = El(static_cast<double>(s), 0, 0, 0);
+      }
+      f.LoopStore.Jouhou[17].Ymax = std::nan("");
+      f.LoopKosuu = n;
+      f.NcKishu = code;
+    };
+    fill();
+    // The rule, one exchange of two slots at a time.
+    for (long long i = 0; i + 1 < n; ++i)
+      for (long long j = i + 1; j < n; ++j)
+        if (f.LoopStore.Jouhou[i].Ymax < f.LoopStore.Jouhou[j].Ymax)
+          LoopStoreIrekae(f, f.LoopStore, i, j);
+    const bool ccw = code < 5;
+    for (long long i = 0; i + 1 < n; ++i)
+      for (long long j = i + 1; j < n; ++j) {
+        const LoopJouhouRecord& a = f.LoopStore.Jouhou[i];
+        const LoopJouhouRecord& b = f.LoopStore.Jouhou[j];
+        if (!(std::fabs(a.ChuusinY - b.ChuusinY) < 20)) continue;
+        if (ccw ? b.ChuusinX < a.ChuusinX : b.ChuusinX > a.ChuusinX)
+          LoopStoreIrekae(f, f.LoopStore, i, j);
+      }
+    std::vector<double> want;
+    for (long long s = 0; s < n; ++s)
+      want.insert(want.end(), {f.LoopStore.Jouhou[s].ChuusinX, f.LoopStore.Jouhou[s].ChuusinY,
+                               f.LoopStore.Rows[static_cast<std::size_t>(s)][0].HajimeX,
+                               static_cast<double>(f.LoopStore.Rows[static_cast<std::size_t>(s)].Upper())});
+    fill();
+    LoopJunban(f);
+    std::vector<double> got;
+    for (long long s = 0; s < n; ++s)
+      got.insert(got.end(), {f.LoopStore.Jouhou[s].ChuusinX, f.LoopStore.Jouhou[s].ChuusinY,
+                             f.LoopStore.Rows[static_cast<std::size_t>(s)][0].HajimeX,
+                             static_cast<double>(f.LoopStore.Rows[static_cast<std::size_t>(s)].Upper())});
+    EXPECT_EQ(got, want);
+    EXPECT_NE(f.LoopStore.Rows[0][0].HajimeX, 0) << "the sheet is rearranged at all";
+  }
+}
+
 }  // namespace
 }  // namespace vn::test::path_sheet_test

@@ -19,6 +19,7 @@
 #include "platform/controls.h"
 #include "platform/error_trap.h"
 #include "platform/surface.h"
+#include "state/pen_set.h"
 #include "state/state_codes.h"
 
 namespace vn {
@@ -118,10 +119,7 @@ void draw_markers(Form1& f) {
       const double x = f.BatuTenX[k], y = f.BatuTenY[k];
       if (!(f.GamenHidari < x && x < f.GamenMigi && f.GamenShita < y && y < f.GamenUe)) return;
       const double h = f.SentakHaba;
-      f.PenX1 = x - h;
-      f.PenX2 = x + h;
-      f.PenY1 = y - h;
-      f.PenY2 = y + h;
+      set_pen_line(f, x - h, y - h, x + h, y + h);
       SenHdcPrint(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2, 255, 0);
       SenHdcPrint(f, f.PenX1, f.PenY2, f.PenX2, f.PenY1, 255, 0);
     });

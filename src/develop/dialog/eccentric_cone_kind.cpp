@@ -89,10 +89,8 @@ void mnuJougo_Click(Form1& f, Form2& d) {
   path.line(800, -600);
   path.line(623, -300);
   path.line(477, -300);
-  z.SetumeiTenKazu = path.count();
   z.SetumeiHaba = 1800;
-  z.SetumeiYohaku = 5;
-  SetumeiZuPrint(s, z, d.GamenHiritu);
+  PrintKindPath(d, s);
 
   z.SetumeiHojoNagasa = 150;
   SketchTwoPointLabel(z, 0, "D", 800, -600, 200, -600, 270);

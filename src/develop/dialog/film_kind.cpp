@@ -40,8 +40,7 @@ void mnuQT_Click(Form1& f, Form2& d) {
   z.SetumeiSenSyurui[4] = 3, z.SetumeiX[4] = 500, z.SetumeiY[4] = -400;
   z.SetumeiTenKazu = 4;
   z.SetumeiHaba = 1500;
-  z.SetumeiYohaku = 5;
-  SetumeiZuPrint(s, z, d.GamenHiritu);
+  PrintKindPath(d, s);
   SetumeiDaen(s, 500, -200, 400, 0.5, kOutline);
 
   z.SetumeiHojoNagasa = 100;

@@ -71,8 +71,7 @@ void sketch(Form2& d) {
   }
   z.SetumeiTenKazu = 17;
   z.SetumeiHaba = 1700;
-  z.SetumeiYohaku = 5;
-  SetumeiZuPrint(s, z, d.GamenHiritu);
+  PrintKindPath(d, s);
 
   z.SetumeiHojoNagasa = 150;
   SketchTwoPointLabel(z, 0, "a", 670, -540, 220, -540, 270);

@@ -115,10 +115,8 @@ void menuikei_Click(Form1& f, Form2& d) {
   p.line(500, -377);
   p.line(400, -350);
   p.line(400, -350);
-  z.SetumeiTenKazu = p.count();  // 8
   z.SetumeiHaba = 1300;
-  z.SetumeiYohaku = 5;
-  SetumeiZuPrint(s, z, d.GamenHiritu);
+  PrintKindPath(d, s);
 
   SketchTwoPointLabel(z, 0, "SD", 452, -170, 348, -230, 120);
   SketchTwoPointLabel(z, 1, "D", 487, -400, 313, -300, 240);
@@ -168,10 +166,8 @@ void menuuzu_Click(Form1& f, Form2& d) {
   p.line(643, -175);
   p.line(758, -375);
   p.line(715, -400);
-  z.SetumeiTenKazu = p.count();  // 7
   z.SetumeiHaba = 1500;
-  z.SetumeiYohaku = 5;
-  SetumeiZuPrint(s, z, d.GamenHiritu);
+  PrintKindPath(d, s);
 
   FontSpec font = s.Font();
   font.underline = false;

@@ -152,8 +152,7 @@ void menuensuidcut_Click(Form1&, Form2& d) {
              {427, -300}},
             {}, {1});
   z.SetumeiHaba = 1800;
-  z.SetumeiYohaku = 5;
-  SetumeiZuPrint(s, z, d.GamenHiritu);
+  PrintKindPath(d, s);
 
   z.SetumeiHojoNagasa = 150;
   SketchTwoPointLabel(z, 0, "D", 800, -600, 200, -600, 270);
@@ -203,8 +202,7 @@ void menuensui_Click(Form1&, Form2& d) {
   z.SetumeiKaishiKaku[16] = 0;
   z.SetumeiEnkoKaku[16] = 0;
   z.SetumeiHaba = 1800;
-  z.SetumeiYohaku = 5;
-  SetumeiZuPrint(s, z, d.GamenHiritu);
+  PrintKindPath(d, s);
 
   z.SetumeiHojoNagasa = 150;
   SketchTwoPointLabel(z, 0, "SD", 200, -50, 200, -150, 180);

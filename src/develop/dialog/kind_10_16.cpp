@@ -32,7 +32,6 @@ void sketch_kakukaku(SketchState& z) {
     p.move(c[0], c[1]);
     p.line(c[2], c[3], kDrawStyleDashDot);
   }
-  z.SetumeiTenKazu = p.count();  // 25
   z.SetumeiHaba = 1500;
 }
 
@@ -69,7 +68,6 @@ void sketch_baket(SketchState& z) {
   p.arc(455, -200, 50, 5.7, 84.3);
   p.move(350, -80);
   p.line(350, -650, kDrawStyleDashDot);
-  z.SetumeiTenKazu = p.count();  // 19
   z.SetumeiHaba = 1800;
 }
 

@@ -61,7 +61,6 @@ void sketch_kakumaru(SketchState& z) {
     p.move(c[0], c[1]);
     p.line(c[2], c[3], kDashDot);
   }
-  z.SetumeiTenKazu = p.count();  // 14
   z.SetumeiHaba = 1500;
 }
 

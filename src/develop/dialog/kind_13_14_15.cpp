@@ -26,7 +26,6 @@ void sketch_manhole1(SketchState& z) {
   p.arc(200, -100, 425, 298, -56);
   p.move(500, -300);
   p.rounded_rectangle(200, -300, 600, -700, 100);
-  z.SetumeiTenKazu = p.count();  // 13
   z.SetumeiHaba = 1800;
 }
 
@@ -49,7 +48,6 @@ void sketch_manhole2(SketchState& z) {
   p.rounded_rectangle(200, -300, 600, -700, 100);
   p.move(450, -400);
   p.rounded_rectangle(300, -400, 500, -600, 50);
-  z.SetumeiTenKazu = p.count();  // 22
   z.SetumeiHaba = 2000;
 }
 
@@ -81,7 +79,6 @@ void sketch_hisashi(SketchState& z) {
   p.line(723, -260);
   p.move(537, 0);
   p.line(537, -520, kDrawStyleDashDot);
-  z.SetumeiTenKazu = p.count();  // 13
   z.SetumeiHaba = 1500;
 }
 

@@ -105,8 +105,7 @@ void menRib_Click(Form1& f, Form2& d) {
             {2, 4, 11, 15, 17}, {3, 5, 18});
   full_circle_step(z, 16, 25);
   z.SetumeiHaba = 1000;
-  z.SetumeiYohaku = 5;
-  SetumeiZuPrint(s, z, d.GamenHiritu);
+  PrintKindPath(d, s);
 
   z.SetumeiHojoNagasa = 50;
   SketchTwoPointLabel(z, 0, "H", 173, -329, 173, -179, 0);
@@ -143,8 +142,7 @@ void menuBox_Click(Form1& f, Form2& d) {
             {0, -500, -500, 0, 0, -5, -495, -495, -5, -5, 0, -5, -5, -495, -495, -500, -500, 0, 0},
             {5, 10}, {});
   z.SetumeiHaba = 1500;
-  z.SetumeiYohaku = 5;
-  SetumeiZuPrint(s, z, d.GamenHiritu);
+  PrintKindPath(d, s);
 
   z.SetumeiHojoNagasa = 100;
   SketchTwoPointLabel(z, 0, "A", 500, 0, 0, 0, 90);
@@ -178,8 +176,7 @@ void mnuSc_Click(Form1& f, Form2& d) {
   full_circle_step(z, 10, 100);
   full_circle_step(z, 12, 200);
   z.SetumeiHaba = 1500;
-  z.SetumeiYohaku = 5;
-  SetumeiZuPrint(s, z, d.GamenHiritu);
+  PrintKindPath(d, s);
 
   z.SetumeiHojoNagasa = 100;
   SketchTwoPointLabel(z, 0, "P", 700, 0, 900, 0, 90);

@@ -19,12 +19,16 @@ Surface& BeginKindSetUp(Form2& d, const char* caption, std::uint8_t kind) {
   return s;
 }
 
+void PrintKindPath(Form2& d, Surface& s) {
+  d.sketch.SetumeiYohaku = 5;
+  SetumeiZuPrint(s, d.sketch, d.GamenHiritu);
+}
+
 void PrintKindSketch(Form2& d, Surface& s, void (*fill)(SketchState&),
                      void (*labels)(SketchState&)) {
   SketchState& z = d.sketch;
   fill(z);
-  z.SetumeiYohaku = 5;
-  SetumeiZuPrint(s, z, d.GamenHiritu);
+  PrintKindPath(d, s);
   labels(z);
   z.SetumeiHojoNagasa = 150;
   SetumeiMojiPrint(s, z);
@@ -42,6 +46,7 @@ void PrintInstructionLines(Surface& s, double top, std::initializer_list<const c
 SketchPath::SketchPath(SketchState& z, double x, double y) : z_(z) {
   z_.SetumeiX[0] = x;
   z_.SetumeiY[0] = y;
+  z_.SetumeiTenKazu = 0;
 }
 
 void SketchPath::line(double x, double y, int style) { step(x, y, 0, 0, 0, 0, style); }
@@ -65,7 +70,7 @@ void SketchPath::rounded_rectangle(double left, double top, double right, double
 
 void SketchPath::step(double x, double y, int idou, double r, double start, double sweep,
                       int style) {
-  ++n_;
+  z_.SetumeiTenKazu = ++n_;
   z_.SetumeiX[n_] = x;
   z_.SetumeiY[n_] = y;
   z_.SetumeiIdou[n_] = idou;

@@ -34,7 +34,7 @@ class SketchPath {
   // A rectangle with quarter-circle corners of radius r, anticlockwise from the left end of the
   // straight part of its upper side (where the path stands when it begins).
   void rounded_rectangle(double left, double top, double right, double bottom, double r);
-  // The number of steps written, for SetumeiTenKazu.
+  // The number of steps written, kept in SetumeiTenKazu as they are written.
   int count() const { return n_; }
 
  private:
@@ -42,6 +42,9 @@ class SketchPath {
   SketchState& z_;
   int n_ = 0;
 };
+
+// Draws the kind's sketch path on its picture with a margin of 5.
+void PrintKindPath(Form2& d, Surface& s);
 
 // A kind's sketch on its picture: the path `fill` writes, drawn with a margin of 5, then the
 // labels `labels` writes, with auxiliary lines of 150.

@@ -161,8 +161,7 @@ void menudoukei_Click(Form1& f, Form2& d) {
                {400, -350},
                {400, -350}});
   z.SetumeiHaba = 1300;
-  z.SetumeiYohaku = 5;
-  SetumeiZuPrint(s, z, d.GamenHiritu);
+  PrintKindPath(d, s);
   z.SetumeiHojoNagasa = 150;
   SketchTwoPointLabel(z, 0, "D", 340, -184, 460, -184, 90);
   SketchTwoPointLabel(z, 1, "H", 400, -350, 400, -200, 0);
@@ -213,8 +212,7 @@ void menuentoudanmen_Click(Form1& f, Form2& d) {
                {350, -114}, {0, -315},     {0, -200},     {300, -27, 0, 3}, {0, -585, 1},
                {250, -441}, {350, -614},   {0, -815},     {0, -700},        {300, -527, 0, 3}});
   z.SetumeiHaba = 2100;
-  z.SetumeiYohaku = 5;
-  SetumeiZuPrint(s, z, d.GamenHiritu);
+  PrintKindPath(d, s);
   z.SetumeiHojoNagasa = 150;
   SketchTwoPointLabel(z, 0, "D", 250, -441, 350, -614, 30);
   SketchTwoPointLabel(z, 1, "H", 50, -527, 300, -527, 90);
@@ -272,8 +270,7 @@ void mnuEbi_Click(Form1& f, Form2& d) {
                {600, -442, 0, 3},
                {600, -800, 0, 3}});
   z.SetumeiHaba = 2000;
-  z.SetumeiYohaku = 5;
-  SetumeiZuPrint(s, z, d.GamenHiritu);
+  PrintKindPath(d, s);
   z.SetumeiHojoNagasa = 150;
   SketchTwoPointLabel(z, 0, "D", 0, -300, 0, 0, 180);
   SketchTwoPointLabel(z, 1, "L1", 0, -200, 307, -200, 90);

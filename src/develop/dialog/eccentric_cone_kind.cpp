@@ -75,7 +75,6 @@ GaikeiRecord rim_point(double theta, double rho, double c, double y0, double h, 
 }  // namespace
 
 void mnuJougo_Click(Form1& f, Form2& d) {
-  Form2Window& w = *d.w;
   Surface& s = BeginKindSetUp(d, "偏芯円錐展開", 25);
 
   // The two centre lines, of the large circle and of the shifted small one, then the frustum.
@@ -107,8 +106,7 @@ void mnuJougo_Click(Form1& f, Form2& d) {
   }
   s.Refresh();
 
-  w.ok("CmdHEnsui")->SetVisible(true);
-  w.buttons_3d.at("Cmd3DHensui")->SetVisible(true);
+  ShowKindButtons(d);
   SetumeiZuClear(z);
 
   SetUpKindBoxes(&f, d, d.ensuicut, hensui_rows());

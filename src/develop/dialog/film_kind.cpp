@@ -29,7 +29,6 @@ const BoxRows<KagamiFilmMemory>& film_rows() {
 }  // namespace
 
 void mnuQT_Click(Form1& f, Form2& d) {
-  Form2Window& w = *d.w;
   Surface& s = BeginKindSetUp(d, "鏡板貼り付けフイルム", 27);
 
   SketchState& z = d.sketch;
@@ -54,7 +53,7 @@ void mnuQT_Click(Form1& f, Form2& d) {
 
   SetumeiZuClear(z);
 
-  w.ok("CmdQT")->SetVisible(true);
+  ShowKindButtons(d);
   SetUpKindBoxes(d, d.film, film_rows());
   (void)f;
 }

@@ -154,7 +154,7 @@ void mnuGear_Click(Form1& f, Form2& d) {
   d.HyoujiSyurui = 20;
   sketch(d);
 
-  w.ok("CmdGear")->SetVisible(true);
+  ShowKindButtons(d);
   SetumeiZuClear(d.sketch);
 
   const GearMemory& g = d.gear;

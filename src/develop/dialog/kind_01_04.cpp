@@ -99,7 +99,6 @@ const BoxRows<UzuMemory>& uzu_rows() {
 // ---- kind 1, the irregular transition
 
 void menuikei_Click(Form1& f, Form2& d) {
-  Form2Window& w = *d.w;
   Surface& s = BeginKindSetUp(d, "異形展開", 1);
   f.TenkaiSyurui = 1;
 
@@ -137,8 +136,7 @@ void menuikei_Click(Form1& f, Form2& d) {
   }
   s.Refresh();
 
-  w.ok("CMDIKEI")->SetVisible(true);
-  w.buttons_3d.at("Cmd3Dikei")->SetVisible(true);
+  ShowKindButtons(d);
   SetumeiZuClear(z);
 
   SetUpKindBoxes(d, d.ikei, ikei_rows());
@@ -153,7 +151,6 @@ double Ikei3DHaba(const Form1& f) {
 // ---- kind 4, the spiral strip
 
 void menuuzu_Click(Form1& f, Form2& d) {
-  Form2Window& w = *d.w;
   Surface& s = BeginKindSetUp(d, "渦巻き展開", 4);
 
   // The cone's axis, the base line out to the strip, and the strip's inclined section.
@@ -192,8 +189,7 @@ void menuuzu_Click(Form1& f, Form2& d) {
   }
   s.Refresh();
 
-  w.ok("cmduzu")->SetVisible(true);
-  w.buttons_3d.at("Cmd3DUzu")->SetVisible(true);
+  ShowKindButtons(d);
   SetumeiZuClear(z);
 
   SetUpKindBoxes(d, d.uzu, uzu_rows());

@@ -127,7 +127,6 @@ const BoxRows<EnsuiEdaMemory>& ensuieda_rows() {
 // ---- kind 8, the cone with an inclined bottom cut
 
 void menuensuidcut_Click(Form1&, Form2& d) {
-  Form2Window& w = *d.w;
   Surface& s = begin_set_up(d, "円錐下面カット", 8, true);
 
   // The whole cone in side view with the cut rising from the right foot to the left side, the
@@ -169,8 +168,7 @@ void menuensuidcut_Click(Form1&, Form2& d) {
   s.Print("原点A");
   s.Refresh();
 
-  w.ok("cmdensuicut")->SetVisible(true);
-  w.buttons_3d.at("Cmd3DEnsuicut")->SetVisible(true);
+  ShowKindButtons(d);
   SetumeiZuClear(z);
 
   EnsuicutMemory& m = d.ensuicut;
@@ -220,8 +218,7 @@ void menuensui_Click(Form1&, Form2& d) {
 
   w.frames.at("Frame2")->SetVisible(true);
   w.frames.at("Frame7")->SetVisible(true);
-  w.ok("cmdensuiEda")->SetVisible(true);
-  w.buttons_3d.at("Cmd3DEnsuikan")->SetVisible(true);
+  ShowKindButtons(d);
   SetumeiZuClear(z);
 
   SetUpKindBoxes(d, d.ensuieda, ensuieda_rows());

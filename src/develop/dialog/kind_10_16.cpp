@@ -148,8 +148,6 @@ const BoxRows<M> kBaketRows = {
 struct KindText {
   std::uint8_t kind;
   const char* caption;
-  const char* ok;
-  const char* button_3d;
   const BoxRows<KakuKakuMemory>* rows;
   const char* lines[2];
   void (*sketch)(SketchState&);
@@ -159,8 +157,6 @@ struct KindText {
 const KindText kKakuKaku = {
     10,
     "角角展開",
-    "CmdKaku",
-    "Cmd3DKakuKaku",
     &kKakuKakuRows,
     {"内寸法入力せよ(外寸法は板厚-を入力,精度は出ない)パイプ角の場合はrp=up　 ",
      "展開図は裏面である。"},
@@ -170,7 +166,6 @@ const KindText kKakuKaku = {
 
 const KindText kBaket = {
     16,           "バケット",
-    "CmdBaket",   "Cmd3DBaket",
     &kBaketRows,  {"内寸法を入力せよ。パイプの場合はrp=up　 ", "展開図は裏面である。"},
     sketch_baket, labels_baket,
 };
@@ -185,8 +180,7 @@ void set_up(Form2& d, const KindText& k) {
   s.Refresh();
 
   w.frames.at("frmkaku")->SetVisible(true);
-  w.ok(k.ok)->SetVisible(true);
-  w.buttons_3d.at(k.button_3d)->SetVisible(true);
+  ShowKindButtons(d);
   SetumeiZuClear(d.sketch);
   SetUpKindBoxes(d, d.kakukaku, *k.rows);
 }

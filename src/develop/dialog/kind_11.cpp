@@ -75,7 +75,6 @@ void labels_kakumaru(SketchState& z) {
 }  // namespace
 
 void menukakumaru_Click(Form1&, Form2& d) {
-  Form2Window& w = *d.w;
   Surface& s = BeginKindSetUp(d, "角丸", 11);
 
   PrintKindSketch(d, s, sketch_kakumaru, labels_kakumaru);
@@ -86,8 +85,7 @@ void menukakumaru_Click(Form1&, Form2& d) {
   s.Refresh();
 
   SetumeiZuClear(d.sketch);
-  w.ok("Cmdkakumaru")->SetVisible(true);
-  w.buttons_3d.at("Cmd3Dkakumaru")->SetVisible(true);
+  ShowKindButtons(d);
 
   SetUpKindBoxes(d, d.kakumaru, kakumaru_rows());
 }

@@ -94,8 +94,6 @@ void labels_hisashi(SketchState& z) {
 struct ManholeKind {
   std::uint8_t kind;
   const char* caption;
-  const char* ok;
-  const char* button_3d;
   ManholeMemory Form2::*memory;
   BoxRows<ManholeMemory> rows;
   void (*sketch)(SketchState&);
@@ -145,8 +143,6 @@ const ManholeKind& manhole1() {
   static const ManholeKind k = {
       13,
       "マンホール１",
-      "CmdM1",
-      "Cmd3DM1",
       &Form2::manhole1,
       with_common_rows("W 横", "H  高さ", "T 板厚",
                        {
@@ -168,8 +164,6 @@ const ManholeKind& manhole2() {
   static const ManholeKind k = {
       14,
       "マンホール２",
-      "CmdM2",
-      "Cmd3DM2",
       &Form2::manhole2,
       with_common_rows(
           "H2 穴高さ", "H1  高さ", "T 板厚",
@@ -198,8 +192,6 @@ const ManholeKind& hisashi() {
   static const ManholeKind k = {
       15,
       "庇",
-      "CmdHisashi",
-      "Cmd3DHisashi",
       &Form2::hisashi,
       with_common_rows(
           "W 庇全長", "L 庇幅", "T 庇板厚",
@@ -220,7 +212,6 @@ const ManholeKind& hisashi() {
 }
 
 void set_up(Form2& d, const ManholeKind& k) {
-  Form2Window& w = *d.w;
   Surface& s = BeginKindSetUp(d, k.caption, k.kind);
 
   PrintKindSketch(d, s, k.sketch, k.labels);
@@ -228,8 +219,7 @@ void set_up(Form2& d, const ManholeKind& k) {
   PrintInstructionLines(s, 100, {"内寸法を入力せよ。　 "});
   s.Refresh();
 
-  w.ok(k.ok)->SetVisible(true);
-  w.buttons_3d.at(k.button_3d)->SetVisible(true);
+  ShowKindButtons(d);
   SetumeiZuClear(d.sketch);
   SetUpKindBoxes(d, d.*k.memory, k.rows);
 }

@@ -93,7 +93,6 @@ const BoxRows<ScrewMemory>& screw_rows() {
 // ---- kind 17, the rib on an inclined post
 
 void menRib_Click(Form1& f, Form2& d) {
-  Form2Window& w = *d.w;
   Surface& s = BeginKindSetUp(d, "斜め支柱に付くリブ", 17);
 
   // Above, the post in plan with the rib leaving it; below, the leaning post in front view with
@@ -117,8 +116,7 @@ void menRib_Click(Form1& f, Form2& d) {
   s.Refresh();
 
   SetumeiZuClear(z);
-  w.ok("CMDRIV")->SetVisible(true);
-  w.buttons_3d.at("Cmd3DRiv")->SetVisible(true);
+  ShowKindButtons(d);
 
   SetUpKindBoxes(d, d.rib, rib_rows());
   (void)f;
@@ -133,7 +131,6 @@ double RibRittai3DHaba(const Form1& f) {
 // ---- kind 18, the box
 
 void menuBox_Click(Form1& f, Form2& d) {
-  Form2Window& w = *d.w;
   Surface& s = BeginKindSetUp(d, "箱展開", 18);
 
   // The plan of the box, outer and inner square, and to its right a section across it.
@@ -154,7 +151,7 @@ void menuBox_Click(Form1& f, Form2& d) {
 
   SetumeiZuClear(z);
 
-  w.ok("CmdBox")->SetVisible(true);
+  ShowKindButtons(d);
   SetUpKindBoxes(d, d.box, box_rows());
   (void)f;
 }
@@ -164,7 +161,6 @@ void BoxCheck(Form1& f, Form2& d) { CheckKind(f, d, 18, d.box, box_rows()); }
 // ---- kind 19, the screw flight
 
 void mnuSc_Click(Form1& f, Form2& d) {
-  Form2Window& w = *d.w;
   Surface& s = BeginKindSetUp(d, "スクリュー", 19);
 
   // The side view, the axis and the flight zigzagging over one pitch, and on the left the end
@@ -189,8 +185,7 @@ void mnuSc_Click(Form1& f, Form2& d) {
 
   SetumeiZuClear(z);
 
-  w.ok("CmdSc")->SetVisible(true);
-  w.buttons_3d.at("Cmd3Dsc")->SetVisible(true);
+  ShowKindButtons(d);
   SetUpKindBoxes(d, d.screw, screw_rows());
   (void)f;
 }

@@ -2,6 +2,7 @@
 
 #include "base/numeric.h"
 #include "develop/dialog/form2.h"
+#include "develop/kind_table.h"
 #include "platform/surface.h"
 #include "state/form1.h"
 
@@ -17,6 +18,12 @@ Surface& BeginKindSetUp(Form2& d, const char* caption, std::uint8_t kind) {
   Surface& s = d.w->pct1->surface();
   sketch_picture_start(s);
   return s;
+}
+
+void ShowKindButtons(Form2& d) {
+  const TenkaiKind* k = TenkaiKindOf(d.HyoujiSyurui);
+  d.w->ok(k->ok)->SetVisible(true);
+  if (k->button_3d != nullptr) d.w->buttons_3d.at(k->button_3d)->SetVisible(true);
 }
 
 void PrintKindPath(Form2& d, Surface& s) {

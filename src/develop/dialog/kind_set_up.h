@@ -43,6 +43,9 @@ class SketchPath {
   int n_ = 0;
 };
 
+// Shows the OK button of the kind being set up, and its 3D button where it has one.
+void ShowKindButtons(Form2& d);
+
 // Draws the kind's sketch path on its picture with a margin of 5.
 void PrintKindPath(Form2& d, Surface& s);
 

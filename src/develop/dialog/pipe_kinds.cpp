@@ -179,8 +179,7 @@ void menudoukei_Click(Form1& f, Form2& d) {
 
   w.frames["Frame2"]->SetVisible(true);
   w.frames["Frame5"]->SetVisible(true);
-  w.ok("cmddoukei")->SetVisible(true);
-  w.buttons_3d["Cmd3dDoukei"]->SetVisible(true);
+  ShowKindButtons(d);
   SetumeiZuClear(z);
 
   SetUpKindBoxes(d, d.doukei, kDoukeiRows);
@@ -227,8 +226,7 @@ void menuentoudanmen_Click(Form1& f, Form2& d) {
   s.Refresh();
 
   w.frames["Frame6"]->SetVisible(true);
-  w.ok("cmdentoudanmen")->SetVisible(true);
-  w.buttons_3d["Cmd3Dentoudanmen"]->SetVisible(true);
+  ShowKindButtons(d);
   SetumeiZuClear(z);
 
   SetUpKindBoxes(d, d.danmen, kDanmenRows);
@@ -287,7 +285,7 @@ void mnuEbi_Click(Form1& f, Form2& d) {
                "切幅or間隔が5mm未満だと一体の海老管展開となる｡", "この図は海老管の数が３である｡"});
   s.Refresh();
 
-  w.ok("CmdEbi")->SetVisible(true);
+  ShowKindButtons(d);
   w.frames["Frame5"]->SetVisible(true);
   SetumeiZuClear(z);
 

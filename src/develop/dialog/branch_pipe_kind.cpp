@@ -123,7 +123,7 @@ bool check_and_write(Form1& f, Form2& d) {
 
 void menusoukan_Click(Form1& f, Form2& d) {
   Form2Window& w = *d.w;
-  Surface& s = BeginKindSetUp(d, "円筒相関", 2);
+  Surface& s = BeginKindSetUp(d, 2);
 
   SketchState& z = d.sketch;
   fill_sketch(z);

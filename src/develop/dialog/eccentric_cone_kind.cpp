@@ -75,7 +75,7 @@ GaikeiRecord rim_point(double theta, double rho, double c, double y0, double h, 
 }  // namespace
 
 void mnuJougo_Click(Form1& f, Form2& d) {
-  Surface& s = BeginKindSetUp(d, "偏芯円錐展開", 25);
+  Surface& s = BeginKindSetUp(d, 25);
 
   // The two centre lines, of the large circle and of the shifted small one, then the frustum.
   SketchState& z = d.sketch;

@@ -99,7 +99,7 @@ const BoxRows<UzuMemory>& uzu_rows() {
 // ---- kind 1, the irregular transition
 
 void menuikei_Click(Form1& f, Form2& d) {
-  Surface& s = BeginKindSetUp(d, "異形展開", 1);
+  Surface& s = BeginKindSetUp(d, 1);
   f.TenkaiSyurui = 1;
 
   // The piece from the side: its inclined upper end above its longer inclined lower end, and the
@@ -151,7 +151,7 @@ double Ikei3DHaba(const Form1& f) {
 // ---- kind 4, the spiral strip
 
 void menuuzu_Click(Form1& f, Form2& d) {
-  Surface& s = BeginKindSetUp(d, "渦巻き展開", 4);
+  Surface& s = BeginKindSetUp(d, 4);
 
   // The cone's axis, the base line out to the strip, and the strip's inclined section.
   SketchState& z = d.sketch;

@@ -18,22 +18,6 @@ namespace {
 
 constexpr int kDashDot = 3;
 
-// The caption, the kind the Enter key walks the boxes by, and the picture, which keeps what is
-// drawn on it, with 12-point text, black until the instructions.
-Surface& begin_set_up(Form2& d, const char* caption, std::uint8_t kind, bool bold) {
-  d.w->form.SetCaption(caption);
-  d.HyoujiSyurui = kind;
-  Surface& s = d.w->pct1->surface();
-  s.SetAutoRedraw(true);
-  FontSpec font;
-  font.name = "MS ゴジック";
-  font.height = 16;  // 12 points
-  font.weight = bold ? 700 : 400;
-  s.SetFont(font);
-  s.SetForeColor(0x000000);
-  return s;
-}
-
 // The sketch path from point 0 on (x, y pairs), which steps are moves and which are dash-dot.
 void fill_path(SketchState& z, std::initializer_list<std::pair<double, double>> points,
                std::initializer_list<int> moves, std::initializer_list<int> dash_dot) {
@@ -127,7 +111,7 @@ const BoxRows<EnsuiEdaMemory>& ensuieda_rows() {
 // ---- kind 8, the cone with an inclined bottom cut
 
 void menuensuidcut_Click(Form1&, Form2& d) {
-  Surface& s = begin_set_up(d, "円錐下面カット", 8, true);
+  Surface& s = BeginKindSetUp(d, 8);
 
   // The whole cone in side view with the cut rising from the right foot to the left side, the
   // frustum's top, and the plate as a narrow strip along each side.
@@ -186,7 +170,7 @@ double Ensuicut3DHaba(const Form1& f) {
 
 void menuensui_Click(Form1&, Form2& d) {
   Form2Window& w = *d.w;
-  Surface& s = begin_set_up(d, "円錐相関", 12, false);
+  Surface& s = BeginKindSetUp(d, 12, false);
 
   // The cone in side view with its axis and the branch entering its left side, and above it the
   // top view of the branch with the two axes whose distance is the offset.

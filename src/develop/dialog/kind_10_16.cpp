@@ -147,7 +147,6 @@ const BoxRows<M> kBaketRows = {
 
 struct KindText {
   std::uint8_t kind;
-  const char* caption;
   const BoxRows<KakuKakuMemory>* rows;
   const char* lines[2];
   void (*sketch)(SketchState&);
@@ -156,7 +155,6 @@ struct KindText {
 
 const KindText kKakuKaku = {
     10,
-    "角角展開",
     &kKakuKakuRows,
     {"内寸法入力せよ(外寸法は板厚-を入力,精度は出ない)パイプ角の場合はrp=up　 ",
      "展開図は裏面である。"},
@@ -165,14 +163,16 @@ const KindText kKakuKaku = {
 };
 
 const KindText kBaket = {
-    16,           "バケット",
-    &kBaketRows,  {"内寸法を入力せよ。パイプの場合はrp=up　 ", "展開図は裏面である。"},
-    sketch_baket, labels_baket,
+    16,
+    &kBaketRows,
+    {"内寸法を入力せよ。パイプの場合はrp=up　 ", "展開図は裏面である。"},
+    sketch_baket,
+    labels_baket,
 };
 
 void set_up(Form2& d, const KindText& k) {
   Form2Window& w = *d.w;
-  Surface& s = BeginKindSetUp(d, k.caption, k.kind);
+  Surface& s = BeginKindSetUp(d, k.kind);
 
   PrintKindSketch(d, s, k.sketch, k.labels);
 

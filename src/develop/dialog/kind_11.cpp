@@ -75,7 +75,7 @@ void labels_kakumaru(SketchState& z) {
 }  // namespace
 
 void menukakumaru_Click(Form1&, Form2& d) {
-  Surface& s = BeginKindSetUp(d, "角丸", 11);
+  Surface& s = BeginKindSetUp(d, 11);
 
   PrintKindSketch(d, s, sketch_kakumaru, labels_kakumaru);
 

@@ -12,11 +12,11 @@ namespace {
 constexpr double kRadiansPerDegree = kPi / 180;
 }  // namespace
 
-Surface& BeginKindSetUp(Form2& d, const char* caption, std::uint8_t kind) {
-  d.w->form.SetCaption(caption);
+Surface& BeginKindSetUp(Form2& d, std::uint8_t kind, bool bold) {
+  d.w->form.SetCaption(TenkaiKindOf(kind)->caption);
   d.HyoujiSyurui = kind;
   Surface& s = d.w->pct1->surface();
-  sketch_picture_start(s);
+  sketch_picture_start(s, bold);
   return s;
 }
 

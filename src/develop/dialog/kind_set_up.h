@@ -17,10 +17,10 @@ struct Form1;
 struct Form2;
 struct Form2Window;
 
-// The start of a kind's set-up: the dialog's caption, the kind by which the Enter key walks the
-// boxes, and the sketch picture, which keeps what is drawn on it, with bold 12-point text in
-// black. Gives the picture's surface.
-Surface& BeginKindSetUp(Form2& d, const char* caption, std::uint8_t kind);
+// The start of a kind's set-up: the dialog's caption from the kind's row, the kind by which the
+// Enter key walks the boxes, and the sketch picture, which keeps what is drawn on it, with
+// 12-point text (bold unless told otherwise) in black. Gives the picture's surface.
+Surface& BeginKindSetUp(Form2& d, std::uint8_t kind, bool bold = true);
 
 class SketchPath {
  public:

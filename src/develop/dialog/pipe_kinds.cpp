@@ -149,7 +149,7 @@ std::uint8_t takasa_kijun(const Form2Window& w) {
 
 void menudoukei_Click(Form1& f, Form2& d) {
   Form2Window& w = *d.w;
-  Surface& s = BeginKindSetUp(d, "同径円筒", 5);
+  Surface& s = BeginKindSetUp(d, 5);
   SketchState& z = d.sketch;
   set_path(z, {{400, -200},
                {340, -216},
@@ -204,7 +204,7 @@ double DoukeiRittai3DHaba(const Form1& f) {
 
 void menuentoudanmen_Click(Form1& f, Form2& d) {
   Form2Window& w = *d.w;
-  Surface& s = BeginKindSetUp(d, "円筒斜め切り断面", 6);
+  Surface& s = BeginKindSetUp(d, 6);
   SketchState& z = d.sketch;
   set_path(z, {{0, 0},      {0, -315},     {50, -315, 1}, {50, 0},          {0, -400, 1},
                {0, -850},   {50, -850, 1}, {50, -400},    {0, -85, 1},      {250, 59},
@@ -248,7 +248,7 @@ double EntouDanmenRittai3DHaba(const Form1& f) { return 2 * f.TenkaiD.Number(); 
 
 void mnuEbi_Click(Form1& f, Form2& d) {
   Form2Window& w = *d.w;
-  Surface& s = BeginKindSetUp(d, "海老管", 26);
+  Surface& s = BeginKindSetUp(d, 26);
   SketchState& z = d.sketch;
   set_path(z, {{0, 0},
                {369, 0},

@@ -16,22 +16,6 @@ namespace vn {
 
 namespace {
 
-constexpr int kDashDot = 3;
-
-// The sketch path from point 0 on (x, y pairs), which steps are moves and which are dash-dot.
-void fill_path(SketchState& z, std::initializer_list<std::pair<double, double>> points,
-               std::initializer_list<int> moves, std::initializer_list<int> dash_dot) {
-  int i = 0;
-  for (const auto& [x, y] : points) {
-    z.SetumeiX[i] = x;
-    z.SetumeiY[i] = y;
-    ++i;
-  }
-  z.SetumeiTenKazu = i - 1;
-  for (int m : moves) z.SetumeiIdou[m] = 1;
-  for (int k : dash_dot) z.SetumeiSenSyurui[k] = kDashDot;
-}
-
 void print_lines(Surface& s, std::initializer_list<const char*> lines) {
   PrintInstructionLines(s, 100, lines);
 }
@@ -116,24 +100,24 @@ void menuensuidcut_Click(Form1&, Form2& d) {
   // The whole cone in side view with the cut rising from the right foot to the left side, the
   // frustum's top, and the plate as a narrow strip along each side.
   SketchState& z = d.sketch;
-  fill_path(z,
-            {{600, -200},
-             {500, -200},
-             {200, -600},
-             {800, -600},
-             {500, -200},
-             {800, -600},
-             {351, -400},
-             {427, -300},
-             {573, -300},
-             {593, -280},
-             {820, -580},
-             {800, -600},
-             {200, -600},
-             {180, -580},
-             {407, -280},
-             {427, -300}},
-            {}, {1});
+  SketchPointPath(z,
+                  {{600, -200},
+                   {500, -200},
+                   {200, -600},
+                   {800, -600},
+                   {500, -200},
+                   {800, -600},
+                   {351, -400},
+                   {427, -300},
+                   {573, -300},
+                   {593, -280},
+                   {820, -580},
+                   {800, -600},
+                   {200, -600},
+                   {180, -580},
+                   {407, -280},
+                   {427, -300}},
+                  {}, {1});
   z.SetumeiHaba = 1800;
   PrintKindPath(d, s);
 
@@ -175,11 +159,11 @@ void menuensui_Click(Form1&, Form2& d) {
   // The cone in side view with its axis and the branch entering its left side, and above it the
   // top view of the branch with the two axes whose distance is the offset.
   SketchState& z = d.sketch;
-  fill_path(z, {{600, -200}, {500, -200}, {200, -600}, {800, -600}, {500, -200}, {200, -250},
-                {700, -600}, {420, -320}, {250, -205}, {180, -310}, {350, -425}, {500, 30},
-                {500, -700}, {600, -700}, {600, -200}, {600, -80},  {400, -50},  {200, -50},
-                {200, -150}, {440, -150}, {150, -100}, {650, -100}, {350, -80},  {650, -80}},
-            {5, 7, 11, 13, 14, 15, 20, 22}, {6, 12, 21, 23});
+  SketchPointPath(z, {{600, -200}, {500, -200}, {200, -600}, {800, -600}, {500, -200}, {200, -250},
+                      {700, -600}, {420, -320}, {250, -205}, {180, -310}, {350, -425}, {500, 30},
+                      {500, -700}, {600, -700}, {600, -200}, {600, -80},  {400, -50},  {200, -50},
+                      {200, -150}, {440, -150}, {150, -100}, {650, -100}, {350, -80},  {650, -80}},
+                  {5, 7, 11, 13, 14, 15, 20, 22}, {6, 12, 21, 23});
   z.SetumeiHankei[16] = 100;
   z.SetumeiKaishiKaku[16] = 0;
   z.SetumeiEnkoKaku[16] = 0;

@@ -15,20 +15,6 @@ namespace vn {
 
 namespace {
 
-constexpr int kDashDot = 3;
-
-// The sketch path: its points from point 0 on, which steps are moves and which are dash-dot.
-void fill_path(SketchState& z, std::initializer_list<double> xs, std::initializer_list<double> ys,
-               std::initializer_list<int> moves, std::initializer_list<int> dash_dot) {
-  int i = 0;
-  for (double x : xs) z.SetumeiX[i++] = x;
-  i = 0;
-  for (double y : ys) z.SetumeiY[i++] = y;
-  z.SetumeiTenKazu = i - 1;
-  for (int m : moves) z.SetumeiIdou[m] = 1;
-  for (int k : dash_dot) z.SetumeiSenSyurui[k] = kDashDot;
-}
-
 // A sketch step drawn as the whole circle of radius r whose centre lies r left of its start.
 void full_circle_step(SketchState& z, int i, double r) {
   z.SetumeiHankei[i] = r;
@@ -98,10 +84,27 @@ void menRib_Click(Form1& f, Form2& d) {
   // Above, the post in plan with the rib leaving it; below, the leaning post in front view with
   // its axis and the rib's outline over its foot.
   SketchState& z = d.sketch;
-  fill_path(z, {79, 101, 8, 108, 58, 58, 29, 137, 194, 87, 58, 116, 0, 116, 173, 83, 83, 58, 165},
-            {-62, -75, -50, -50, 0, -329, -329, -142, -142, -329, -329, -179, -329, -329, -179, -50,
-             -50, -329, -142},
-            {2, 4, 11, 15, 17}, {3, 5, 18});
+  SketchPointPath(z,
+                  {{79, -62},
+                   {101, -75},
+                   {8, -50},
+                   {108, -50},
+                   {58, 0},
+                   {58, -329},
+                   {29, -329},
+                   {137, -142},
+                   {194, -142},
+                   {87, -329},
+                   {58, -329},
+                   {116, -179},
+                   {0, -329},
+                   {116, -329},
+                   {173, -179},
+                   {83, -50},
+                   {83, -50},
+                   {58, -329},
+                   {165, -142}},
+                  {2, 4, 11, 15, 17}, {3, 5, 18});
   full_circle_step(z, 16, 25);
   z.SetumeiHaba = 1000;
   PrintKindPath(d, s);
@@ -135,9 +138,27 @@ void menuBox_Click(Form1& f, Form2& d) {
 
   // The plan of the box, outer and inner square, and to its right a section across it.
   SketchState& z = d.sketch;
-  fill_path(z, {0, 0, 500, 500, 0, 5, 5, 495, 495, 5, 650, 650, 725, 725, 650, 650, 730, 730, 650},
-            {0, -500, -500, 0, 0, -5, -495, -495, -5, -5, 0, -5, -5, -495, -495, -500, -500, 0, 0},
-            {5, 10}, {});
+  SketchPointPath(z,
+                  {{0, 0},
+                   {0, -500},
+                   {500, -500},
+                   {500, 0},
+                   {0, 0},
+                   {5, -5},
+                   {5, -495},
+                   {495, -495},
+                   {495, -5},
+                   {5, -5},
+                   {650, 0},
+                   {650, -5},
+                   {725, -5},
+                   {725, -495},
+                   {650, -495},
+                   {650, -500},
+                   {730, -500},
+                   {730, 0},
+                   {650, 0}},
+                  {5, 10}, {});
   z.SetumeiHaba = 1500;
   PrintKindPath(d, s);
 
@@ -166,9 +187,22 @@ void mnuSc_Click(Form1& f, Form2& d) {
   // The side view, the axis and the flight zigzagging over one pitch, and on the left the end
   // view with its two centre lines and the inner and outer circles.
   SketchState& z = d.sketch;
-  fill_path(z, {500, 1000, 600, 700, 800, 900, 1000, 300, 300, 400, 400, 500, 500, 100},
-            {-200, -200, -400, 0, -400, 0, -400, 0, -400, -200, -200, -200, -200, -200},
-            {2, 7, 9, 11}, {1, 8, 13});
+  SketchPointPath(z,
+                  {{500, -200},
+                   {1000, -200},
+                   {600, -400},
+                   {700, 0},
+                   {800, -400},
+                   {900, 0},
+                   {1000, -400},
+                   {300, 0},
+                   {300, -400},
+                   {400, -200},
+                   {400, -200},
+                   {500, -200},
+                   {500, -200},
+                   {100, -200}},
+                  {2, 7, 9, 11}, {1, 8, 13});
   full_circle_step(z, 10, 100);
   full_circle_step(z, 12, 200);
   z.SetumeiHaba = 1500;

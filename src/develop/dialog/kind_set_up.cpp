@@ -26,6 +26,19 @@ void ShowKindButtons(Form2& d) {
   if (k->button_3d != nullptr) d.w->buttons_3d.at(k->button_3d)->SetVisible(true);
 }
 
+void SketchPointPath(SketchState& z, std::initializer_list<std::pair<double, double>> points,
+                     std::initializer_list<int> moves, std::initializer_list<int> dash_dot) {
+  int i = 0;
+  for (const auto& [x, y] : points) {
+    z.SetumeiX[i] = x;
+    z.SetumeiY[i] = y;
+    ++i;
+  }
+  z.SetumeiTenKazu = i - 1;
+  for (int m : moves) z.SetumeiIdou[m] = 1;
+  for (int k : dash_dot) z.SetumeiSenSyurui[k] = kDrawStyleDashDot;
+}
+
 void PrintKindPath(Form2& d, Surface& s) {
   d.sketch.SetumeiYohaku = 5;
   SetumeiZuPrint(s, d.sketch, d.GamenHiritu);

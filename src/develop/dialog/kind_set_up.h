@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "develop/dialog/sketch.h"
 #include "state/develop_params.h"
@@ -45,6 +46,11 @@ class SketchPath {
 
 // Shows the OK button of the kind being set up, and its 3D button where it has one.
 void ShowKindButtons(Form2& d);
+
+// The sketch path as its points from point 0 on, with the steps that are moves and those drawn
+// dash-dot.
+void SketchPointPath(SketchState& z, std::initializer_list<std::pair<double, double>> points,
+                     std::initializer_list<int> moves, std::initializer_list<int> dash_dot);
 
 // Draws the kind's sketch path on its picture with a margin of 5.
 void PrintKindPath(Form2& d, Surface& s);

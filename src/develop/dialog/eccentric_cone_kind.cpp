@@ -114,9 +114,7 @@ void mnuJougo_Click(Form1& f, Form2& d) {
 
 void HEnsuiCheck(Form1& f, Form2& d) {
   Form2Window& w = *d.w;
-  f.TenkaiOK = 0;
-  f.TenkaiSyurui = 25;
-  if (!CheckKindBoxes(f, d, d.ensuicut, hensui_rows())) return;
+  if (!BeginKindCheck(f, d, 25, d.ensuicut, hensui_rows())) return;
   const double big = number(w.txtd) / 2, small = number(w.Txtsd) / 2, h = number(w.txth);
   const double t = number(w.TxtT) / 2, e = number(w.txtu2);
 

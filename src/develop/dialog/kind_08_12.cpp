@@ -194,9 +194,7 @@ void menuensui_Click(Form1&, Form2& d) {
 
 void EnsuiEdaCheck(Form1& f, Form2& d) {
   Form2Window& w = *d.w;
-  f.TenkaiOK = 0;
-  f.TenkaiSyurui = 12;
-  if (!CheckKindBoxes(f, d, d.ensuieda, ensuieda_rows())) return;
+  if (!BeginKindCheck(f, d, 12, d.ensuieda, ensuieda_rows())) return;
   if (w.option("opt55")->Value()) f.TenkaiKijun = 55;
   if (w.option("opt44")->Value()) f.TenkaiKijun = 44;
   if (w.option("optoo")->Value()) f.SoukanKijun = 1;

@@ -214,18 +214,14 @@ void mnukakukaku_Click(Form1&, Form2& d) { set_up(d, kKakuKaku); }
 void mnuDkakukaku_Click(Form1&, Form2& d) { set_up(d, kBaket); }
 
 void KakuKakuCheck(Form1& f, Form2& d) {
-  f.TenkaiOK = 0;
-  f.TenkaiSyurui = 10;
-  if (!CheckKindBoxes(f, d, d.kakukaku, kKakuKakuRows)) return;
+  if (!BeginKindCheck(f, d, 10, d.kakukaku, kKakuKakuRows)) return;
   if (f.TenkaiItaatu < 0) outer_to_inner(f);
   corner_option(f, *d.w);
   f.TenkaiOK = -1;
 }
 
 void BaketCheck(Form1& f, Form2& d) {
-  f.TenkaiOK = 0;
-  f.TenkaiSyurui = 16;
-  if (!CheckKindBoxes(f, d, d.kakukaku, kBaketRows)) return;
+  if (!BeginKindCheck(f, d, 16, d.kakukaku, kBaketRows)) return;
   corner_option(f, *d.w);
   f.TenkaiOK = -1;
 }

@@ -188,9 +188,7 @@ void menudoukei_Click(Form1& f, Form2& d) {
 
 void DoukeiCheck(Form1& f, Form2& d) {
   const Form2Window& w = *d.w;
-  f.TenkaiOK = 0;
-  f.TenkaiSyurui = 5;
-  if (!CheckKindBoxes(f, d, d.doukei, kDoukeiRows)) return;
+  if (!BeginKindCheck(f, d, 5, d.doukei, kDoukeiRows)) return;
   f.TenkaiKijun = w.option("opt55")->Value() ? 55 : 44;
   f.TenkaiTakasaKijun = takasa_kijun(w);
   f.TenkaiOK = -1;
@@ -235,9 +233,7 @@ void menuentoudanmen_Click(Form1& f, Form2& d) {
 
 void EntouDanmenCheck(Form1& f, Form2& d) {
   const Form2Window& w = *d.w;
-  f.TenkaiOK = 0;
-  f.TenkaiSyurui = 6;
-  if (!CheckKindBoxes(f, d, d.danmen, kDanmenRows)) return;
+  if (!BeginKindCheck(f, d, 6, d.danmen, kDanmenRows)) return;
   f.DanmenSyurui = w.option("put5")->Value() ? 5 : 4;
   f.TenkaiOK = -1;
 }
@@ -295,9 +291,7 @@ void mnuEbi_Click(Form1& f, Form2& d) {
 
 void EbiCheck(Form1& f, Form2& d) {
   const Form2Window& w = *d.w;
-  f.TenkaiOK = 0;
-  f.TenkaiSyurui = 26;
-  if (!CheckKindBoxes(f, d, d.doukei, kEbiRows)) return;
+  if (!BeginKindCheck(f, d, 26, d.doukei, kEbiRows)) return;
   // The page shows no development basis: each piece unrolls on its mid-thickness diameter,
   // never on the cutting width as a diameter.
   f.TenkaiKijun = 44;

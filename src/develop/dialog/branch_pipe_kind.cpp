@@ -61,7 +61,6 @@ void fill_labels(SketchState& z) {
     ++i;
   }
   SketchLeaderLabel(z, i, "A", 500, -300, 120, 30, 60);
-  z.SetumeiHojoNagasa = 150;
 }
 
 // The division counts both kinds develop.
@@ -129,7 +128,7 @@ void menusoukan_Click(Form1& f, Form2& d) {
   fill_sketch(z);
   SetumeiZuPrint(s, z, d.GamenHiritu);
   fill_labels(z);
-  SetumeiMojiPrint(s, z);
+  PrintKindLabels(s, z, 150);
 
   s.SetForeColor(kOrange);
   s.SetCurrentY(100);

@@ -91,12 +91,11 @@ void mnuJougo_Click(Form1& f, Form2& d) {
   z.SetumeiHaba = 1800;
   PrintKindPath(d, s);
 
-  z.SetumeiHojoNagasa = 150;
   SketchTwoPointLabel(z, 0, "D", 800, -600, 200, -600, 270);
   SketchTwoPointLabel(z, 1, "sd", 623, -300, 477, -300, 90);
   SketchTwoPointLabel(z, 2, "H", 700, -600, 700, -300, 0);
   SketchTwoPointLabel(z, 3, "u2", 550, -350, 500, -350, 90);
-  SetumeiMojiPrint(s, z);
+  PrintKindLabels(s, z, 150);
 
   s.SetForeColor(kOrange);
   s.SetCurrentY(100);

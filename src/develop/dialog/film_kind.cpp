@@ -42,10 +42,9 @@ void mnuQT_Click(Form1& f, Form2& d) {
   PrintKindPath(d, s);
   SetumeiDaen(s, 500, -200, 400, 0.5, kOutline);
 
-  z.SetumeiHojoNagasa = 100;
   SketchTwoPointLabel(z, 0, "D", 100, -200, 900, -200, 90);
   SketchTwoPointLabel(z, 1, "SD", 500, -400, 500, 0, 180);
-  SetumeiMojiPrint(s, z);
+  PrintKindLabels(s, z, 100);
 
   PrintInstructionLines(
       s, 150, {"楕円体鏡板の表面に貼り付けるフイルムの展開", "分割数はフイルムの分割数である。"});

@@ -73,10 +73,9 @@ void sketch(Form2& d) {
   z.SetumeiHaba = 1700;
   PrintKindPath(d, s);
 
-  z.SetumeiHojoNagasa = 150;
   SketchTwoPointLabel(z, 0, "a", 670, -540, 220, -540, 270);
   SketchTwoPointLabel(z, 1, "m", 420, -270, 440, -270, 90);
-  SetumeiMojiPrint(s, z);
+  PrintKindLabels(s, z, 150);
 
   s.SetForeColor(kOrange);
   s.SetCurrentY(200);

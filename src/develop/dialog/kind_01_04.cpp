@@ -124,8 +124,7 @@ void menuikei_Click(Form1& f, Form2& d) {
   SketchLeaderLabel(z, 4, "U2", 400, -200, 120, 0, 15);
   SketchLeaderLabel(z, 5, "S1", 400, -350, 120, 330, 15);
   SketchLeaderLabel(z, 6, "S2", 400, -350, 120, 345, 15);
-  z.SetumeiHojoNagasa = 150;
-  SetumeiMojiPrint(s, z);
+  PrintKindLabels(s, z, 150);
 
   s.SetForeColor(kRed);
   s.SetCurrentY(0);
@@ -173,8 +172,7 @@ void menuuzu_Click(Form1& f, Form2& d) {
   SketchTwoPointLabel(z, 1, "H", 600, -200, 715, -400, 30);
   SketchLeaderLabel(z, 2, "面", 715, -400, 100, 120, 60);
   SketchLeaderLabel(z, 3, "下", 715, -400, 200, 140, 40);
-  z.SetumeiHojoNagasa = 150;
-  SetumeiMojiPrint(s, z);
+  PrintKindLabels(s, z, 150);
 
   s.SetForeColor(kRed);
   struct Note {

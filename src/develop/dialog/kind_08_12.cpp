@@ -121,14 +121,13 @@ void menuensuidcut_Click(Form1&, Form2& d) {
   z.SetumeiHaba = 1800;
   PrintKindPath(d, s);
 
-  z.SetumeiHojoNagasa = 150;
   SketchTwoPointLabel(z, 0, "D", 800, -600, 200, -600, 270);
   SketchTwoPointLabel(z, 1, "HWW", 800, -600, 800, -200, 0);
   SketchTwoPointLabel(z, 2, "H", 700, -600, 700, -300, 0);
   SketchLeaderLabel(z, 3, "u2", 800, -600, 120, 155, 25);
   SketchLeaderLabel(z, 4, "u1", 200, -600, 120, 0, 53);
   SketchTwoPointLabel(z, 5, "sd", 573, -300, 427, -300, 90);
-  SetumeiMojiPrint(s, z);
+  PrintKindLabels(s, z, 150);
   print_lines(s, {"内径寸法を入力。但しU2=0の場合は外径でも良い。外形の場合は板厚は(-)の事",
                   "中心角の始角度は原点Aである ", "展開図は裏面である"});
   s.SetCurrentX(100);
@@ -170,7 +169,6 @@ void menuensui_Click(Form1&, Form2& d) {
   z.SetumeiHaba = 1800;
   PrintKindPath(d, s);
 
-  z.SetumeiHojoNagasa = 150;
   SketchTwoPointLabel(z, 0, "SD", 200, -50, 200, -150, 180);
   SketchTwoPointLabel(z, 1, "D", 800, -600, 200, -600, 270);
   SketchTwoPointLabel(z, 2, "HWW", 800, -600, 800, -200, 0);
@@ -178,7 +176,7 @@ void menuensui_Click(Form1&, Form2& d) {
   SketchTwoPointLabel(z, 4, "U", 650, -100, 650, -80, 0);
   SketchLeaderLabel(z, 5, "U2", 570, -550, 1, 0, 0);
   SketchTwoPointLabel(z, 6, "L1", 370, -370, 210, -260, 55);
-  SetumeiMojiPrint(s, z);
+  PrintKindLabels(s, z, 150);
   print_lines(s,
               {"外径寸法を入力せよ。　 ", "円錐穴は枝管の内外径と円錐の外形の交点である。",
                "枝管最短は枝管内外径と円錐外径との交点で最短の長さを示す", "展開図は裏側である"});

@@ -109,12 +109,11 @@ void menRib_Click(Form1& f, Form2& d) {
   z.SetumeiHaba = 1000;
   PrintKindPath(d, s);
 
-  z.SetumeiHojoNagasa = 50;
   SketchTwoPointLabel(z, 0, "H", 173, -329, 173, -179, 0);
   SketchTwoPointLabel(z, 1, "L", 79, -63, 101, -75, 240);
   SketchLeaderLabel(z, 2, "S", 58, -50, 25, 330, 30);
   SketchLeaderLabel(z, 3, "A", 58, -329, 25, 0, 60);
-  SetumeiMojiPrint(s, z);
+  PrintKindLabels(s, z, 50);
   s.SetForeColor(kInstructionOrange);
   s.Refresh();
 
@@ -162,12 +161,11 @@ void menuBox_Click(Form1& f, Form2& d) {
   z.SetumeiHaba = 1500;
   PrintKindPath(d, s);
 
-  z.SetumeiHojoNagasa = 100;
   SketchTwoPointLabel(z, 0, "A", 500, 0, 0, 0, 90);
   SketchTwoPointLabel(z, 1, "B", 500, -500, 500, 0, 0);
   SketchTwoPointLabel(z, 2, "H", 730, 0, 650, 0, 90);
   SketchTwoPointLabel(z, 3, "T", 725, -500, 730, -500, 270);
-  SetumeiMojiPrint(s, z);
+  PrintKindLabels(s, z, 100);
   print_lines(s, {"外寸法を入力せよ。 ", "中立面距離は内面からの距離を記入する事"});
 
   SetumeiZuClear(z);
@@ -208,12 +206,11 @@ void mnuSc_Click(Form1& f, Form2& d) {
   z.SetumeiHaba = 1500;
   PrintKindPath(d, s);
 
-  z.SetumeiHojoNagasa = 100;
   SketchTwoPointLabel(z, 0, "P", 700, 0, 900, 0, 90);
   SketchTwoPointLabel(z, 1, "D1", 600, -400, 600, 0, 180);
   SketchTwoPointLabel(z, 2, "SD", 200, -200, 400, -200, 90);
   SketchTwoPointLabel(z, 3, "D2", 1000, 0, 1000, -400, 0);
-  SetumeiMojiPrint(s, z);
+  PrintKindLabels(s, z, 100);
   print_lines(
       s, {"板圧を考慮しないスクリュー展開である ", "板厚の有る場合は用いない方が良い", "D1>=D2"});
 

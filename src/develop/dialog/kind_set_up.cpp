@@ -50,7 +50,11 @@ void PrintKindSketch(Form2& d, Surface& s, void (*fill)(SketchState&),
   fill(z);
   PrintKindPath(d, s);
   labels(z);
-  z.SetumeiHojoNagasa = 150;
+  PrintKindLabels(s, z, 150);
+}
+
+void PrintKindLabels(Surface& s, SketchState& z, double extension) {
+  z.SetumeiHojoNagasa = extension;
   SetumeiMojiPrint(s, z);
 }
 

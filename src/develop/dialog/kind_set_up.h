@@ -55,6 +55,10 @@ void SketchPointPath(SketchState& z, std::initializer_list<std::pair<double, dou
 // Draws the kind's sketch path on its picture with a margin of 5.
 void PrintKindPath(Form2& d, Surface& s);
 
+// Draws the labels written so far on the kind's picture, with extension lines of the given
+// length.
+void PrintKindLabels(Surface& s, SketchState& z, double extension);
+
 // A kind's sketch on its picture: the path `fill` writes, drawn with a margin of 5, then the
 // labels `labels` writes, with auxiliary lines of 150.
 void PrintKindSketch(Form2& d, Surface& s, void (*fill)(SketchState&),

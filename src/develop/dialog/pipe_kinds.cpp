@@ -162,12 +162,11 @@ void menudoukei_Click(Form1& f, Form2& d) {
                {400, -350}});
   z.SetumeiHaba = 1300;
   PrintKindPath(d, s);
-  z.SetumeiHojoNagasa = 150;
   SketchTwoPointLabel(z, 0, "D", 340, -184, 460, -184, 90);
   SketchTwoPointLabel(z, 1, "H", 400, -350, 400, -200, 0);
   SketchLeaderLabel(z, 2, "U2", 400, -200, 120, 0, 15);
   SketchLeaderLabel(z, 3, "S2", 400, -350, 120, 345, 15);
-  SetumeiMojiPrint(s, z);
+  PrintKindLabels(s, z, 150);
   underline_off(s);
   s.SetForeColor(kRed);
   print_lines(
@@ -210,13 +209,12 @@ void menuentoudanmen_Click(Form1& f, Form2& d) {
                {250, -441}, {350, -614},   {0, -815},     {0, -700},        {300, -527, 0, 3}});
   z.SetumeiHaba = 2100;
   PrintKindPath(d, s);
-  z.SetumeiHojoNagasa = 150;
   SketchTwoPointLabel(z, 0, "D", 250, -441, 350, -614, 30);
   SketchTwoPointLabel(z, 1, "H", 50, -527, 300, -527, 90);
   SketchLeaderLabel(z, 2, "s1", 50, -671, 120, 30, 60);
   SketchLeaderLabel(z, 3, "S2", 50, -171, 120, 30, 60);
   SketchTwoPointLabel(z, 4, "T", 0, 0, 50, 0, 90);
-  SetumeiMojiPrint(s, z);
+  PrintKindLabels(s, z, 150);
   underline_off(s);
   s.SetForeColor(kRed);
   print_lines(s, 50, 200, {"平面図             正面図の右から見て頂点が０の位置とする。"});
@@ -265,14 +263,13 @@ void mnuEbi_Click(Form1& f, Form2& d) {
                {600, -800, 0, 3}});
   z.SetumeiHaba = 2000;
   PrintKindPath(d, s);
-  z.SetumeiHojoNagasa = 150;
   SketchTwoPointLabel(z, 0, "D", 0, -300, 0, 0, 180);
   SketchTwoPointLabel(z, 1, "L1", 0, -200, 307, -200, 90);
   SketchLeaderLabel(z, 2, "R", 100, -650, 500, 90, 0);
   SketchTwoPointLabel(z, 3, "L2", 500, -442, 500, -750, 0);
   SketchLeaderLabel(z, 4, "S", 0, -750, 50, 0, 90);
   z.SetumeiMojiRetu[5].clear();
-  SetumeiMojiPrint(s, z);
+  PrintKindLabels(s, z, 150);
   underline_off(s);
   s.SetForeColor(kAmber);
   print_lines(s, -100, 200,

@@ -16,7 +16,6 @@ namespace vn {
 namespace {
 
 constexpr int kOrange = 0x0064FF;  // RGB(255, 100, 0)
-constexpr int kDashDot = 3;
 constexpr double kHalfTurn = 3.14159265358979;
 
 double number(const TextBox* box) { return LeadingNumber(box->Text()); }
@@ -80,9 +79,9 @@ void mnuJougo_Click(Form1& f, Form2& d) {
   // The two centre lines, of the large circle and of the shifted small one, then the frustum.
   SketchState& z = d.sketch;
   SketchPath path(z, 500, -240);
-  path.line(500, -660, kDashDot);
+  path.line(500, -660, kDrawStyleDashDot);
   path.move(550, -240);
-  path.line(550, -400, kDashDot);
+  path.line(550, -400, kDrawStyleDashDot);
   path.move(477, -300);
   path.line(200, -600);
   path.line(800, -600);

@@ -13,7 +13,6 @@ namespace vn {
 
 namespace {
 
-constexpr int kDashDot = 3;
 constexpr double kFewestDivisions = 48;
 constexpr double kMostDivisions = 400;
 
@@ -59,7 +58,7 @@ void sketch_kakumaru(SketchState& z) {
       {80, -300, 520, -300}, {300, -80, 300, -520}, {350, -130, 350, -370}, {230, -250, 470, -250}};
   for (const auto& c : centre_lines) {
     p.move(c[0], c[1]);
-    p.line(c[2], c[3], kDashDot);
+    p.line(c[2], c[3], kDrawStyleDashDot);
   }
   z.SetumeiHaba = 1500;
 }

@@ -17,8 +17,6 @@ namespace vn {
 
 namespace {
 
-constexpr double kDeg = kPi / 180;
-
 void sketch_kakukaku(SketchState& z) {
   SketchPath p(z, 450, -200);
   p.rounded_rectangle(200, -200, 500, -500, 50);

@@ -13,6 +13,7 @@
 #include "model/zoom.h"
 #include "select/segment_store.h"
 #include "state/form1.h"
+#include "state/pen_set.h"
 
 namespace vn {
 
@@ -32,10 +33,7 @@ void step(const std::function<void()>& s) {
 
 void rule(Form1& f, double x1, double y1, double x2, double y2) {
   step([&] {
-    f.PenX1 = x1;
-    f.PenY1 = y1;
-    f.PenX2 = x2;
-    f.PenY2 = y2;
+    set_pen_line(f, x1, y1, x2, y2);
     SenbunStock(f);
   });
 }

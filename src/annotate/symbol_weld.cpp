@@ -84,6 +84,25 @@ void WelAppend(std::vector<WelRecord>& list, std::int32_t& count, const WelRecor
   list.resize(static_cast<std::size_t>(count) + 1);
 }
 
+void WelLineAppend(WeldSymbolBuffers& b, double x1, double y1, double x2, double y2) {
+  WelRecord r;
+  r.x = x1;
+  r.y = y1;
+  r.x2 = x2;
+  r.y2 = y2;
+  WelAppend(b.WelSen, b.WelSenKazu, r);
+}
+
+void WelArcAppend(WeldSymbolBuffers& b, double cx, double cy, double r, double a1, double a2) {
+  WelRecord e;
+  e.x = cx;
+  e.y = cy;
+  e.r = r;
+  e.kaishi = a1;
+  e.shuuryou = a2;
+  WelAppend(b.WelEn, b.WelEnKazu, e);
+}
+
 void WelKeijouPrint(WeldSymbolBuffers& b, Surface* target, const std::string& shape, float ox,
                     float oy, float dx, float dy, float scale) {
   const ShapeItems items(shape);
@@ -99,25 +118,14 @@ void WelKeijouPrint(WeldSymbolBuffers& b, Surface* target, const std::string& sh
         target->MoveTo(ToInt32(x1), ToInt32(y1));
         target->LineTo(ToInt32(x2), ToInt32(y2));
       }
-      WelRecord r;
-      r.x = x1 - b.WelGentenX;
-      r.y = y1 - b.WelGentenY;
-      r.x2 = x2 - b.WelGentenX;
-      r.y2 = y2 - b.WelGentenY;
-      WelAppend(b.WelSen, b.WelSenKazu, r);
+      WelLineAppend(b, x1 - b.WelGentenX, y1 - b.WelGentenY, x2 - b.WelGentenX, y2 - b.WelGentenY);
       m += 5;
     } else {
       const double cx = ox + (num(m + 1) + dx) * scale, cy = oy + (num(m + 2) + dy) * scale;
       const double R = num(m + 3) * scale;
       const double a1 = num(m + 4), a2 = num(m + 5);
       draw_shape_arc(target, cx, cy, R, a1, a2, 3.141592);  // the preview's own pi
-      WelRecord r;
-      r.x = cx - b.WelGentenX;
-      r.y = cy - b.WelGentenY;
-      r.r = R;
-      r.kaishi = a1;
-      r.shuuryou = a2;
-      WelAppend(b.WelEn, b.WelEnKazu, r);
+      WelArcAppend(b, cx - b.WelGentenX, cy - b.WelGentenY, R, a1, a2);
       m += 6;
     }
   }

@@ -40,6 +40,10 @@ void draw_shape_arc(Surface* target, double cx, double cy, double r, double a1, 
 void WelBufferClear(WeldSymbolBuffers& b);
 // Appends an element to a list and its count.
 void WelAppend(std::vector<WelRecord>& list, std::int32_t& count, const WelRecord& r);
+// Appends a line from (x1, y1) to (x2, y2) to the line list.
+void WelLineAppend(WeldSymbolBuffers& b, double x1, double y1, double x2, double y2);
+// Appends an arc of radius r about (cx, cy), from a1 to a2 degrees, to the arc list.
+void WelArcAppend(WeldSymbolBuffers& b, double cx, double cy, double r, double a1, double a2);
 
 // Draws the shape string ("L",x1,y1,x2,y2 lines and "C",cx,cy,r,a1,a2 arcs, ended by any
 // other item, the last two items the extents above and below the line) on the preview with its

@@ -218,15 +218,7 @@ struct ElbowChoice {
 
 void ComboElbo_Click(FormHaikan& w) {
   Form1& f = w.f;
-  if (w.ComboKikaku->Text() == "FCMB" && !w.OptNeji->Value()) {
-    TejunError(w, "FCMBに差し込みはありません。");
-    return;
-  }
-  if (f.HaikanBoKei == 0) {
-    TejunError(w, "パイプ径を選んでからエルボを選べ");
-    ShowCaption(*w.ComboElbo, "エルボ等");
-    return;
-  }
+  if (!FittingChoiceReady(w, *w.ComboElbo, "パイプ径を選んでからエルボを選べ", "エルボ等")) return;
   const int e = w.ComboElbo->ListIndex();
   ShowCaption(*w.ComboSonota, "その他配管継手");
   ShowCaption(*w.ComboKg, "圧力");

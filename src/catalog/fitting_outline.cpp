@@ -103,6 +103,14 @@ void OutlinePut(Form1& f, int i, double x, double y) {
   f.HaikanTen[static_cast<std::size_t>(i)] = {static_cast<float>(x), static_cast<float>(y)};
 }
 
+int OutlineClosedChain(Form1& f, std::initializer_list<OutlinePoint> points, double back) {
+  int n = 0;
+  for (const OutlinePoint& q : points) OutlinePut(f, ++n, q.x - back, q.y);
+  const OutlinePoint& last = *(points.end() - 1);
+  OutlinePut(f, 0, last.x - back, last.y);
+  return n;
+}
+
 double ThreadTaper(double length) {
   constexpr double kDegree = 3.14159265358979 / 180;
   return std::tan(5 * kDegree) * length;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 namespace vn {
 
@@ -19,16 +20,12 @@ struct OutlineSlot {
 
 // Writes point i of the piping point buffer.
 void OutlinePut(Form1& f, int i, double x, double y);
-// Points P1 .. Pn written in their order, then P0, which closes the chain; close_with gives n.
-struct OutlineChain {
-  Form1& f;
-  int n = 0;
-  void add(double x, double y) { OutlinePut(f, ++n, x, y); }
-  int close_with(double x, double y) {
-    OutlinePut(f, 0, x, y);
-    return n;
-  }
+struct OutlinePoint {
+  double x, y;
 };
+// Writes the points as P1 .. Pn, each `back` to the left of its place (a fitting that stands in
+// the pipe about (-p, 0) gives p), and Pn again as P0, which closes the chain. Gives n.
+int OutlineClosedChain(Form1& f, std::initializer_list<OutlinePoint> points, double back = 0);
 
 // How much a thread drawn tapered at 5 degrees widens over `length`.
 double ThreadTaper(double length);

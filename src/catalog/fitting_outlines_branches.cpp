@@ -13,63 +13,50 @@ namespace {
 int reducer(const OutlineSlot& o) {
   const double a = static_cast<double>(o.e.A[o.s]) / 2, b = static_cast<double>(o.e.B[o.s]) / 2;
   const double t1 = o.e.T1[o.s], p = o.p;
-  OutlineChain c{o.f};
-  c.add(-t1 - p, -a);
-  c.add(t1 - p, -b);
-  c.add(t1 - p, b);
-  c.add(-t1 - p, a);
-  return c.close_with(-t1 - p, a);
+  return OutlineClosedChain(o.f, {{-t1, -a}, {t1, -b}, {t1, b}, {-t1, a}}, p);
 }
 
 // The tee of the two-size list at the joint, or the equal tee in the pipe (p = 0 at the joint).
 int tee(const OutlineSlot& o, double p, double run, double branch, double t2) {
   const double a = run / 2, b = branch / 2;
   const double t1 = o.e.T1[o.s];
-  OutlineChain c{o.f};
-  c.add(-t1 - p, -a);
-  c.add(-t1 - p, a);
-  c.add(-b - p, a);
-  c.add(-b - p, t2);
-  c.add(b - p, t2);
-  c.add(b - p, a);
-  c.add(t1 - p, a);
-  c.add(t1 - p, -a);
-  return c.close_with(t1 - p, -a);
+  return OutlineClosedChain(
+      o.f, {{-t1, -a}, {-t1, a}, {-b, a}, {-b, t2}, {b, t2}, {b, a}, {t1, a}, {t1, -a}}, p);
 }
 
 int cross(const OutlineSlot& o) {
   const double a = static_cast<double>(o.e.A[o.s]) / 2;
   const double t1 = o.e.T1[o.s], p = o.p;
-  OutlineChain c{o.f};
-  c.add(-a - p, -t1);
-  c.add(-a - p, -a);
-  c.add(-t1 - p, -a);
-  c.add(-t1 - p, a);
-  c.add(-a - p, a);
-  c.add(-a - p, t1);
-  c.add(a - p, t1);
-  c.add(a - p, a);
-  c.add(t1 - p, a);
-  c.add(t1 - p, -a);
-  c.add(a - p, -a);
-  c.add(a - p, -t1);
-  return c.close_with(a - p, -t1);
+  return OutlineClosedChain(o.f,
+                            {{-a, -t1},
+                             {-a, -a},
+                             {-t1, -a},
+                             {-t1, a},
+                             {-a, a},
+                             {-a, t1},
+                             {a, t1},
+                             {a, a},
+                             {t1, a},
+                             {t1, -a},
+                             {a, -a},
+                             {a, -t1}},
+                            p);
 }
 
 // A body of half height `near` from t1 - p to -p on the joint side, and of half height `far`
 // from `far_from` - p (a taper when it differs from -p) to `far_to` - p on the other side.
 int stepped(const OutlineSlot& o, double near, double far, double far_from, double far_to) {
   const double t1 = o.e.T1[o.s], p = o.p;
-  OutlineChain c{o.f};
-  c.add(t1 - p, -near);
-  c.add(-p, -near);
-  c.add(far_from - p, -far);
-  c.add(far_to - p, -far);
-  c.add(far_to - p, far);
-  c.add(far_from - p, far);
-  c.add(-p, near);
-  c.add(t1 - p, near);
-  return c.close_with(t1 - p, near);
+  return OutlineClosedChain(o.f,
+                            {{t1, -near},
+                             {0, -near},
+                             {far_from, -far},
+                             {far_to, -far},
+                             {far_to, far},
+                             {far_from, far},
+                             {0, near},
+                             {t1, near}},
+                            p);
 }
 
 int reducing_nipple(const OutlineSlot& o) {
@@ -80,49 +67,32 @@ int reducing_nipple(const OutlineSlot& o) {
   const double r = static_cast<double>(SteelSection.ZaiR) / 2;
   // The threads taper at 5 degrees over the length t1 on both sides.
   const double sigma = ThreadTaper(t1);
-  OutlineChain c{o.f};
-  c.add(-k - p, -r);
-  c.add(-k - p, -a - sigma);
-  c.add(-t - p, -a);
-  c.add(-t - p, a);
-  c.add(-k - p, a + sigma);
-  c.add(-k - p, r);
-  c.add(k - p, r);
-  c.add(k - p, b + sigma);
-  c.add(t1 - p, b);
-  c.add(t1 - p, -b);
-  c.add(k - p, -b - sigma);
-  c.add(k - p, -r);
-  return c.close_with(k - p, -r);
+  return OutlineClosedChain(o.f,
+                            {{-k, -r},
+                             {-k, -a - sigma},
+                             {-t, -a},
+                             {-t, a},
+                             {-k, a + sigma},
+                             {-k, r},
+                             {k, r},
+                             {k, b + sigma},
+                             {t1, b},
+                             {t1, -b},
+                             {k, -b - sigma},
+                             {k, -r}},
+                            p);
 }
 
 int reducing_socket(const OutlineSlot& o) {
   const double c1 = static_cast<double>(o.e.BoKei[o.s]) / 2 * 1.2;
   const double d2 = static_cast<double>(o.e.EdaKei[o.s]) / 2 * 1.2;
   const double t1 = o.e.T1[o.s], t = o.e.T[o.s];
-  OutlineChain c{o.f};
-  if (o.start) {
-    c.add(t1, -d2);
-    c.add(0, -d2);
-    c.add(0, -c1);
-    c.add(-t, -c1);
-    c.add(-t, c1);
-    c.add(0, c1);
-    c.add(0, d2);
-    c.add(t1, d2);
-    return c.close_with(t1, d2);
-  }
+  if (o.start)
+    return OutlineClosedChain(
+        o.f, {{t1, -d2}, {0, -d2}, {0, -c1}, {-t, -c1}, {-t, c1}, {0, c1}, {0, d2}, {t1, d2}});
   // At a finish end the main part takes the length T, as it does at a start end.
-  const double p = o.p;
-  c.add(t - p, -c1);
-  c.add(-p, -c1);
-  c.add(-p, -d2);
-  c.add(-t1 - p, -d2);
-  c.add(-t1 - p, d2);
-  c.add(-p, d2);
-  c.add(-p, c1);
-  c.add(t - p, c1);
-  return c.close_with(t - p, c1);
+  return OutlineClosedChain(
+      o.f, {{t, -c1}, {0, -c1}, {0, -d2}, {-t1, -d2}, {-t1, d2}, {0, d2}, {0, c1}, {t, c1}}, o.p);
 }
 
 }  // namespace

@@ -12,39 +12,29 @@ namespace {
 // from -m to m; the ends step from the middle part's height `step` (h, or a thread's taper) to h.
 int with_middle(const OutlineSlot& o, double h, double t1, double m, double w, double step) {
   const double p = o.p;
-  OutlineChain c{o.f};
-  c.add(-m - p, -w);
-  c.add(-m - p, -step);
-  c.add(-t1 - p, -h);
-  c.add(-t1 - p, h);
-  c.add(-m - p, step);
-  c.add(-m - p, w);
-  c.add(m - p, w);
-  c.add(m - p, step);
-  c.add(t1 - p, h);
-  c.add(t1 - p, -h);
-  c.add(m - p, -step);
-  c.add(m - p, -w);
-  return c.close_with(m - p, -w);
+  return OutlineClosedChain(o.f,
+                            {{-m, -w},
+                             {-m, -step},
+                             {-t1, -h},
+                             {-t1, h},
+                             {-m, step},
+                             {-m, w},
+                             {m, w},
+                             {m, step},
+                             {t1, h},
+                             {t1, -h},
+                             {m, -step},
+                             {m, -w}},
+                            p);
 }
 
 int in_line(const OutlineSlot& o, double h, double t1) {
   const double p = o.p;
-  OutlineChain c{o.f};
-  c.add(-t1 - p, -h);
-  c.add(-t1 - p, h);
-  c.add(t1 - p, h);
-  c.add(t1 - p, -h);
-  return c.close_with(t1 - p, -h);
+  return OutlineClosedChain(o.f, {{-t1, -h}, {-t1, h}, {t1, h}, {t1, -h}}, p);
 }
 
 int at_end(const OutlineSlot& o, double h, double t1) {
-  OutlineChain c{o.f};
-  c.add(0, -h);
-  c.add(-t1, -h);
-  c.add(-t1, h);
-  c.add(0, h);
-  return c.close_with(0, h);
+  return OutlineClosedChain(o.f, {{0, -h}, {-t1, -h}, {-t1, h}, {0, h}});
 }
 
 // The dome is a half circle through P2, P1 and P5 with its apex at the end point; P0 and P6 are

@@ -270,15 +270,7 @@ struct OneSizeChoice {
 
 void ComboSonota_Click(FormHaikan& w) {
   Form1& f = w.f;
-  if (w.ComboKikaku->Text() == "FCMB" && !w.OptNeji->Value()) {
-    TejunError(w, "FCMBに差し込みはありません。");
-    return;
-  }
-  if (f.HaikanBoKei == 0) {
-    TejunError(w, "母呼径が選択されていません。");
-    ShowCaption(*w.ComboSonota, kCaption);
-    return;
-  }
+  if (!FittingChoiceReady(w, *w.ComboSonota, "母呼径が選択されていません。", kCaption)) return;
   const int entry = w.ComboSonota->ListIndex();
   ShowCaption(*w.ComboElbo, "エルボ類");
   ShowCaption(*w.ComboKg, "圧力");

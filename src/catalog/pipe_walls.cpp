@@ -11,6 +11,7 @@
 #include "select/segment_store.h"
 #include "select/snap.h"
 #include "state/form1.h"
+#include "state/pen_set.h"
 
 namespace vn {
 
@@ -60,21 +61,14 @@ void arc_ends(const Form1& f, bool stored, double cx, double cy, double r, doubl
 
 bool stock_arc(Form1& f, double cx, double cy, double r, double a1, double a2) {
   const std::int32_t before = f.EnKazu;
-  f.PenCX = cx;
-  f.PenCY = cy;
-  f.PenR = r;
-  f.PenKaishiKaku = a1;
-  f.PenShuuryouKaku = a2;
+  set_pen_arc(f, cx, cy, r, a1, a2);
   f.PenZentaiKaku = 0;
   EnStock(f);
   return f.EnKazu != before;
 }
 
 void stock_segment(Form1& f, double x1, double y1, double x2, double y2) {
-  f.PenX1 = x1;
-  f.PenY1 = y1;
-  f.PenX2 = x2;
-  f.PenY2 = y2;
+  set_pen_line(f, x1, y1, x2, y2);
   SenbunKettei(f);
 }
 

@@ -17,6 +17,7 @@
 #include "select/segment_store.h"
 #include "select/snap.h"
 #include "state/form1.h"
+#include "state/pen_set.h"
 #include "state/state_codes.h"
 
 namespace vn {
@@ -37,10 +38,7 @@ const PipePoint& point(const Form1& f, int i) {
 }
 
 void segment(Form1& f, int a, int b) {
-  f.PenX1 = point(f, a).x;
-  f.PenY1 = point(f, a).y;
-  f.PenX2 = point(f, b).x;
-  f.PenY2 = point(f, b).y;
+  set_pen_line(f, point(f, a).x, point(f, a).y, point(f, b).x, point(f, b).y);
   SenbunKettei(f);
 }
 

@@ -317,6 +317,20 @@ void TejunError(FormHaikan& w, const std::string& message) {
   w.f.HaikanBuhinNo = 0;
 }
 
+bool FittingChoiceReady(FormHaikan& w, ComboBox& list, const std::string& no_size,
+                        const std::string& caption) {
+  if (w.ComboKikaku->Text() == "FCMB" && !w.OptNeji->Value()) {
+    TejunError(w, "FCMBに差し込みはありません。");
+    return false;
+  }
+  if (w.f.HaikanBoKei == 0) {
+    TejunError(w, no_size);
+    ShowCaption(list, caption);
+    return false;
+  }
+  return true;
+}
+
 namespace {
 
 std::string compose_name(FormHaikan& w, bool with_branch) {

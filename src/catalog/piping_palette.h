@@ -78,6 +78,11 @@ void ComboF_Click(FormHaikan& w);
 void TejunError(FormHaikan& w, const std::string& message);
 // A caption written into a list leaves it with no chosen entry; its Click is not raised.
 void ShowCaption(ComboBox& c, const std::string& caption);
+// What the elbow and the other-fittings lists check first: FCMB has no socket-welded fittings,
+// and a fitting takes the pipe size chosen before it (else `list` shows `caption` again). False,
+// after the error box, when the choice is refused.
+bool FittingChoiceReady(FormHaikan& w, ComboBox& list, const std::string& no_size,
+                        const std::string& caption);
 // "コンボリセット": no size, no fitting, the lists show their captions.
 void ComboReset(FormHaikan& w);
 // The name of the chosen fitting for its label; HaikanMeiSet2 leaves the branch size out unless

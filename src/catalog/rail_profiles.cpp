@@ -209,15 +209,8 @@ void RailKeijouPrint(WeldSymbolBuffers& b, Surface* target, const std::string& s
       const double x1 = num(m + 1), y1 = num(m + 2), x2 = num(m + 3), y2 = num(m + 4);
       line(target, ox + x1 * scale, oy + y1 * scale, ox + x2 * scale, oy + y2 * scale);
       line(target, ox - x1 * scale, oy + y1 * scale, ox - x2 * scale, oy + y2 * scale);
-      WelRecord r;
-      r.x = x1;
-      r.y = y1;
-      r.x2 = x2;
-      r.y2 = y2;
-      WelAppend(b.WelSen, b.WelSenKazu, r);
-      r.x = -x1;
-      r.x2 = -x2;
-      WelAppend(b.WelSen, b.WelSenKazu, r);
+      WelLineAppend(b, x1, y1, x2, y2);
+      WelLineAppend(b, -x1, y1, -x2, y2);
       m += 5;
     } else {
       const double cx = num(m + 1), cy = num(m + 2), r = num(m + 3);
@@ -225,17 +218,8 @@ void RailKeijouPrint(WeldSymbolBuffers& b, Surface* target, const std::string& s
       const double m1 = positive(180 - a2), m2 = positive(180 - a1);
       draw_shape_arc(target, ox + cx * scale, oy + cy * scale, r * scale, a1, a2, kPi);
       draw_shape_arc(target, ox - cx * scale, oy + cy * scale, r * scale, m1, m2, kPi);
-      WelRecord e;
-      e.x = cx;
-      e.y = cy;
-      e.r = r;
-      e.kaishi = a1;
-      e.shuuryou = a2;
-      WelAppend(b.WelEn, b.WelEnKazu, e);
-      e.x = -cx;
-      e.kaishi = m1;
-      e.shuuryou = m2;
-      WelAppend(b.WelEn, b.WelEnKazu, e);
+      WelArcAppend(b, cx, cy, r, a1, a2);
+      WelArcAppend(b, -cx, cy, r, m1, m2);
       m += 6;
     }
   }

@@ -11,152 +11,62 @@ namespace {
 
 std::vector<TenkaiKind> make_kinds() {
   // kind, menu item, its caption, dialog caption, OK button, its caption, check, 3D button, its
-  // caption, generator.
+  // caption, generator; then the dialog's steps: set-up, check, the 3D window's half-width.
   std::vector<TenkaiKind> k = {
       {1, "menuikei", "異形円筒", "異形展開", "CMDIKEI", "異形展開実行", "IkeiCheck", "Cmd3Dikei",
-       "立体画像", IkeiTenkaizu},
+       "立体画像", IkeiTenkaizu, menuikei_Click, IkeiCheck, Ikei3DHaba},
       {2, "menusoukan", "円筒相関", "円筒相関", "cmdsoukan", "枝管展開", "SoukanCheck", nullptr,
-       nullptr, SoukanTenkaizu},
+       nullptr, SoukanTenkaizu, menusoukan_Click, SoukanCheck, nullptr},
       {3, "menusoukan", "円筒相関", "円筒相関", "cmdsoukanana", "母管穴の展開", "SoukanAnaCheck",
-       "Cmd3DSoukan", "立体画像", SoukanAnaTenkaizu},
+       "Cmd3DSoukan", "立体画像", SoukanAnaTenkaizu, menusoukan_Click, SoukanAnaCheck,
+       SoukanAnaHaba3D},
       {4, "menuuzu", "渦巻き展開", "渦巻き展開", "cmduzu", "渦巻き展開", "UzuCheck", "Cmd3DUzu",
-       "立体画像", UzuTenkaizu},
+       "立体画像", UzuTenkaizu, menuuzu_Click, UzuCheck, Uzu3DHaba},
       {5, "menudoukei", "同形円筒上下カット", "同径円筒", "cmddoukei", "同径管展開", "DoukeiCheck",
-       "Cmd3dDoukei", "立体画像", DoukeiTenkaizu},
+       "Cmd3dDoukei", "立体画像", DoukeiTenkaizu, menudoukei_Click, DoukeiCheck,
+       DoukeiRittai3DHaba},
       {6, "menuentoudanmen", "円筒斜め切り断面", "円筒斜め切り断面", "cmdentoudanmen",
-       "円筒斜切断面", "EntouDanmenCheck", "Cmd3Dentoudanmen", "立体画像", EntouDanmenTenkaizu},
+       "円筒斜切断面", "EntouDanmenCheck", "Cmd3Dentoudanmen", "立体画像", EntouDanmenTenkaizu,
+       menuentoudanmen_Click, EntouDanmenCheck, EntouDanmenRittai3DHaba},
       {8, "menuensuidcut", "円錐下面カット", "円錐下面カット", "cmdensuicut", "円錐下面カット",
-       "EnsuicutCheck", "Cmd3DEnsuicut", "立体図形", EnsuicutTenkaizu},
+       "EnsuicutCheck", "Cmd3DEnsuicut", "立体図形", EnsuicutTenkaizu, menuensuidcut_Click,
+       EnsuicutCheck, Ensuicut3DHaba},
       {10, "mnukakukaku", "角角R展開", "角角展開", "CmdKaku", "角角展開", "KakuKakuCheck",
-       "Cmd3DKakuKaku", "立体画像", KakuKakuTenkaizu},
+       "Cmd3DKakuKaku", "立体画像", KakuKakuTenkaizu, mnukakukaku_Click, KakuKakuCheck,
+       KakuKaku3DHaba},
       {11, "menukakumaru", "角丸展開", "角丸", "Cmdkakumaru", "角丸展開", "KakumaruCheck",
-       "Cmd3Dkakumaru", "立体画像", KakumaruTenkaizu},
+       "Cmd3Dkakumaru", "立体画像", KakumaruTenkaizu, menukakumaru_Click, KakumaruCheck,
+       Kakumaru3DHaba},
       {12, "menuensui", "円錐と円筒相関", "円錐相関", "cmdensuiEda", "円錐管展開", "EnsuiEdaCheck",
-       "Cmd3DEnsuikan", "立体画像", EnsuiEdaTenkaizu},
+       "Cmd3DEnsuikan", "立体画像", EnsuiEdaTenkaizu, menuensui_Click, EnsuiEdaCheck,
+       EnsuiEda3DHaba},
       {13, "menumanhole1", "マンホールー１", "マンホール１", "CmdM1", "マンホールー１",
-       "Manhole1Check", "Cmd3DM1", "立体画像", Manhole1Tenkaizu},
+       "Manhole1Check", "Cmd3DM1", "立体画像", Manhole1Tenkaizu, menumanhole1_Click, Manhole1Check,
+       ManholeRittai3DHaba},
       {14, "menumanhole2", "マンホールー２", "マンホール２", "CmdM2", "マンホールー２",
-       "Manhole2Check", "Cmd3DM2", "立体画像", Manhole2Tenkaizu},
+       "Manhole2Check", "Cmd3DM2", "立体画像", Manhole2Tenkaizu, menumanhole2_Click, Manhole2Check,
+       ManholeRittai3DHaba},
       {15, "menuHisashi", "ひさし", "庇", "CmdHisashi", "マンホール庇", "HisashiCheck",
-       "Cmd3DHisashi", "立体画像", HisashiTenkaizu},
+       "Cmd3DHisashi", "立体画像", HisashiTenkaizu, menuHisashi_Click, HisashiCheck,
+       HisashiRittai3DHaba},
       {16, "mnuDkakukaku", "バケット展開", "バケット", "CmdBaket", "バケット展開", "BaketCheck",
-       "Cmd3DBaket", "立体画像", BaketTenkaizu},
+       "Cmd3DBaket", "立体画像", BaketTenkaizu, mnuDkakukaku_Click, BaketCheck, Baket3DHaba},
       {17, "menRib", "斜め支柱リブ", "斜め支柱に付くリブ", "CMDRIV", "リブ展開", "RibCheck",
-       "Cmd3DRiv", "立体画像", RibTenkaizu},
-      {18, "menuBox", "箱", "箱展開", "CmdBox", "箱展開", "BoxCheck", nullptr, nullptr,
-       BoxTenkaizu},
+       "Cmd3DRiv", "立体画像", RibTenkaizu, menRib_Click, RibCheck, RibRittai3DHaba},
+      {18, "menuBox", "箱", "箱展開", "CmdBox", "箱展開", "BoxCheck", nullptr, nullptr, BoxTenkaizu,
+       menuBox_Click, BoxCheck, nullptr},
       {19, "mnuSc", "スクリュー", "スクリュー", "CmdSc", "スクリュー", "ScrewCheck", "Cmd3Dsc",
-       "立体画像", ScrewTenkaizu},
-      {20, "mnuGear", "歯車", "歯車", "CmdGear", "歯車", "GearCheck", nullptr, nullptr, GearPrint},
+       "立体画像", ScrewTenkaizu, mnuSc_Click, ScrewCheck, ScrewRittai3DHaba},
+      {20, "mnuGear", "歯車", "歯車", "CmdGear", "歯車", "GearCheck", nullptr, nullptr, GearPrint,
+       mnuGear_Click, GearCheck, nullptr},
       {25, "mnuJougo", "偏芯円錐展開", "偏芯円錐展開", "CmdHEnsui", "偏芯円錐", "HEnsuiCheck",
-       "Cmd3DHensui", "立体図形", HEnsuiTenkaizu},
+       "Cmd3DHensui", "立体図形", HEnsuiTenkaizu, mnuJougo_Click, HEnsuiCheck, HEnsui3DHaba},
       {26, "mnuEbi", "海老管", "海老管", "CmdEbi", "海老管", "EbiCheck", nullptr, nullptr,
-       EbiTenkaizu},
+       EbiTenkaizu, mnuEbi_Click, EbiCheck, nullptr},
       {27, "mnuQT", "鏡板貼付フイルム", "鏡板貼り付けフイルム", "CmdQT", "鏡板貼付フイルム",
-       "KagamiFilmCheck", nullptr, nullptr, KagamiFilmTenkaizu},
+       "KagamiFilmCheck", nullptr, nullptr, KagamiFilmTenkaizu, mnuQT_Click, KagamiFilmCheck,
+       nullptr},
   };
-  for (TenkaiKind& row : k) {
-    if (row.kind == 27) {
-      row.setup = mnuQT_Click;
-      row.check = KagamiFilmCheck;
-    }
-    if (row.kind == 25) {
-      row.setup = mnuJougo_Click;
-      row.check = HEnsuiCheck;
-      row.haba_3d = HEnsui3DHaba;
-    }
-    if (row.kind == 1) {
-      row.setup = menuikei_Click;
-      row.check = IkeiCheck;
-      row.haba_3d = Ikei3DHaba;
-    }
-    if (row.kind == 4) {
-      row.setup = menuuzu_Click;
-      row.check = UzuCheck;
-      row.haba_3d = Uzu3DHaba;
-    }
-    if (row.kind == 11) {
-      row.setup = menukakumaru_Click;
-      row.check = KakumaruCheck;
-      row.haba_3d = Kakumaru3DHaba;
-    }
-    if (row.kind == 10) {
-      row.setup = mnukakukaku_Click;
-      row.check = KakuKakuCheck;
-      row.haba_3d = KakuKaku3DHaba;
-    }
-    if (row.kind == 16) {
-      row.setup = mnuDkakukaku_Click;
-      row.check = BaketCheck;
-      row.haba_3d = Baket3DHaba;
-    }
-    if (row.kind == 17) {
-      row.setup = menRib_Click;
-      row.check = RibCheck;
-      row.haba_3d = RibRittai3DHaba;
-    }
-    if (row.kind == 18) {
-      row.setup = menuBox_Click;
-      row.check = BoxCheck;
-    }
-    if (row.kind == 19) {
-      row.setup = mnuSc_Click;
-      row.check = ScrewCheck;
-      row.haba_3d = ScrewRittai3DHaba;
-    }
-    if (row.kind == 2) {
-      row.setup = menusoukan_Click;
-      row.check = SoukanCheck;
-    }
-    if (row.kind == 3) {
-      row.setup = menusoukan_Click;
-      row.check = SoukanAnaCheck;
-      row.haba_3d = SoukanAnaHaba3D;
-    }
-    if (row.kind == 13) {
-      row.setup = menumanhole1_Click;
-      row.check = Manhole1Check;
-      row.haba_3d = ManholeRittai3DHaba;
-    }
-    if (row.kind == 14) {
-      row.setup = menumanhole2_Click;
-      row.check = Manhole2Check;
-      row.haba_3d = ManholeRittai3DHaba;
-    }
-    if (row.kind == 15) {
-      row.setup = menuHisashi_Click;
-      row.check = HisashiCheck;
-      row.haba_3d = HisashiRittai3DHaba;
-    }
-    if (row.kind == 20) {
-      row.setup = mnuGear_Click;
-      row.check = GearCheck;
-    }
-    if (row.kind == 8) {
-      row.setup = menuensuidcut_Click;
-      row.check = EnsuicutCheck;
-      row.haba_3d = Ensuicut3DHaba;
-    }
-    if (row.kind == 12) {
-      row.setup = menuensui_Click;
-      row.check = EnsuiEdaCheck;
-      row.haba_3d = EnsuiEda3DHaba;
-    }
-    if (row.kind == 5) {
-      row.setup = menudoukei_Click;
-      row.check = DoukeiCheck;
-      row.haba_3d = DoukeiRittai3DHaba;
-    }
-    if (row.kind == 6) {
-      row.setup = menuentoudanmen_Click;
-      row.check = EntouDanmenCheck;
-      row.haba_3d = EntouDanmenRittai3DHaba;
-    }
-    if (row.kind == 26) {
-      row.setup = mnuEbi_Click;
-      row.check = EbiCheck;
-    }
-  }
   return k;
 }
 

@@ -293,6 +293,11 @@ namespace {
 // Records whose values no writer puts there (no numbers, states, line types or colours out of
 // range): skipped and reported at the end.
 int g_unreadable = 0;
+// Counts a record that cannot be stored; true when it is to be passed over.
+bool passed_over(bool readable) {
+  if (!readable) ++g_unreadable;
+  return !readable;
+}
 // Solid records refused in the current read because the user's blocks 1..100 were all taken;
 // the first one is reported.
 int g_blocks_refused = 0;
@@ -316,10 +321,8 @@ bool IowHaniFileOut(Form1& f, ByteReader& r) {
   IowHeaderRecord h;
   ReadIowHeader(r, h);
   if (!r.ok()) return false;
-  if (!finite(h.XMax) || !finite(h.YMax) || !finite(h.XMin) || !finite(h.YMin)) {
-    ++g_unreadable;
+  if (passed_over(finite(h.XMax) && finite(h.YMax) && finite(h.XMin) && finite(h.YMin)))
     return true;
-  }
   f.HaniXmax = h.XMax;
   f.HaniYmax = h.YMax;
   f.HaniXmin = h.XMin;
@@ -331,10 +334,7 @@ bool IowSenFileOut(Form1& f, ByteReader& r) {
   IowSenRecord s;
   ReadIowSen(r, s);
   if (!r.ok()) return false;
-  if (!line_readable(s)) {
-    ++g_unreadable;
-    return true;
-  }
+  if (passed_over(line_readable(s))) return true;
   if (!line_in_reach(s)) return true;
   const long long i = ++f.SenKazu;
   if (needs_room(f.SenJoutai, i)) redim_lines(f, room_ahead(f.SenJoutai, i));
@@ -362,10 +362,7 @@ bool IowEnFileOut(Form1& f, ByteReader& r) {
   IowEnRecord e;
   ReadIowEn(r, e);
   if (!r.ok()) return false;
-  if (!circle_readable(e)) {
-    ++g_unreadable;
-    return true;
-  }
+  if (passed_over(circle_readable(e))) return true;
   if (!circle_in_reach(e)) return true;
   const long long i = ++f.EnKazu;
   if (needs_room(f.EnJoutai, i)) redim_circles(f, room_ahead(f.EnJoutai, i));
@@ -389,10 +386,7 @@ bool IowTenFileOut(Form1& f, ByteReader& r) {
   IowTenRecord t;
   ReadIowTen(r, t);
   if (!r.ok()) return false;
-  if (!point_readable(t)) {
-    ++g_unreadable;
-    return true;
-  }
+  if (passed_over(point_readable(t))) return true;
   const long long i = ++f.TenKazu;
   if (needs_room(f.TenJoutai, i)) redim_points(f, room_ahead(f.TenJoutai, i));
   f.TenJoutai[i] = static_cast<std::int16_t>(imported_state(f, t.Joutai));
@@ -406,10 +400,7 @@ bool IowMojiFileOut(Form1& f, ByteReader& r) {
   IowMojiRecord m;
   ReadIowMoji(r, m);
   if (!r.ok()) return false;
-  if (!text_readable(m)) {
-    ++g_unreadable;
-    return true;
-  }
+  if (passed_over(text_readable(m))) return true;
   const long long i = ++f.JMojiKazu;
   redim_texts(f, i);
   f.MojiKazu = f.JMojiKazu;
@@ -433,10 +424,7 @@ bool iowsunpoufileout(Form1& f, ByteReader& r) {
   // Only a 16-bit kind is ever written; anything else means the bytes are not a dimension and
   // the rest of the file cannot be framed.
   if (code != kIowSunpouKindCode) throw CorruptFile{};
-  if (!dimension_readable(d)) {
-    ++g_unreadable;
-    return true;
-  }
+  if (passed_over(dimension_readable(d))) return true;
   RunUnderErrorTrap(f.ui, ErrorBox::Tagged(" iowsunpoufileout "), [&] {
     if (d.Kind < 1) RaiseError(kErrIndexOutOfRange);
     CheckIndex(d.Kind, kSunpouKindUpper);

@@ -69,17 +69,15 @@ struct FieldReader {
   void fixed(std::string& v, int n) { v = r.FixedCp932(n); }
 };
 
-// Rec is the record, const when writing.
-template <typename Io, typename Rec>
-void header_fields(Io& io, Rec& r) {
+// Each takes the record as it is given: const when writing.
+constexpr auto header_fields = [](auto& io, auto& r) {
   io(r.XMax);
   io(r.YMax);
   io(r.XMin);
   io(r.YMin);
-}
+};
 
-template <typename Io, typename Rec>
-void sen_fields(Io& io, Rec& r) {
+constexpr auto sen_fields = [](auto& io, auto& r) {
   io(r.X1);
   io(r.Y1);
   io(r.X2);
@@ -89,18 +87,16 @@ void sen_fields(Io& io, Rec& r) {
   io(r.Senshu);
   io(r.Iro);
   io(r.Joutai);
-}
+};
 
-template <typename Io, typename Rec>
-void ten_fields(Io& io, Rec& r) {
+constexpr auto ten_fields = [](auto& io, auto& r) {
   io(r.X);
   io(r.Y);
   io(r.Iro);
   io(r.Joutai);
-}
+};
 
-template <typename Io, typename Rec>
-void en_fields(Io& io, Rec& r) {
+constexpr auto en_fields = [](auto& io, auto& r) {
   io(r.CX);
   io(r.CY);
   io(r.R);
@@ -113,10 +109,9 @@ void en_fields(Io& io, Rec& r) {
   io(r.Senshu);
   io(r.Iro);
   io(r.Joutai);
-}
+};
 
-template <typename Io, typename Rec>
-void moji_fields(Io& io, Rec& r) {
+constexpr auto moji_fields = [](auto& io, auto& r) {
   io(r.X);
   io(r.Y);
   io(r.Kakudo);
@@ -126,11 +121,10 @@ void moji_fields(Io& io, Rec& r) {
   io(r.Joutai);
   io(r.Font);
   io(r.Iro);
-}
+};
 
 // The record after its kind field.
-template <typename Io, typename Rec>
-void sunpou_fields(Io& io, Rec& r) {
+constexpr auto sunpou_fields = [](auto& io, auto& r) {
   io(r.Kind);
   io(r.A);
   io(r.B);
@@ -142,11 +136,10 @@ void sunpou_fields(Io& io, Rec& r) {
   io.fixed(r.Atai, kIowSunpouAtaiLength);
   io(r.Bairitu);
   io(r.Moji);
-}
+};
 
 // The block body: 2,011 vertex slots of 17 bytes, then the block's own fields.
-template <typename Io, typename Rec>
-void block_fields(Io& io, Rec& b) {
+constexpr auto block_fields = [](auto& io, auto& b) {
   io.points(b.Chouten);
   io(b.Joutai);
   io(b.Kata);
@@ -163,75 +156,52 @@ void block_fields(Io& io, Rec& b) {
   io(b.KazuB);
   io(b.KazuC);
   io(b.KazuD);
+};
+
+// A record written or read by walking its field list once.
+template <class Rec, class Fields>
+void write_record(ByteWriter& w, const Rec& r, Fields fields) {
+  FieldWriter io{w};
+  fields(io, r);
+}
+template <class Rec, class Fields>
+void read_record(ByteReader& r, Rec& out, Fields fields) {
+  FieldReader io{r};
+  fields(io, out);
 }
 
 }  // namespace
 
-void WriteIowHeader(ByteWriter& w, const IowHeaderRecord& r) {
-  FieldWriter io{w};
-  header_fields(io, r);
-}
+void WriteIowHeader(ByteWriter& w, const IowHeaderRecord& r) { write_record(w, r, header_fields); }
 
-void WriteIowSen(ByteWriter& w, const IowSenRecord& r) {
-  FieldWriter io{w};
-  sen_fields(io, r);
-}
+void WriteIowSen(ByteWriter& w, const IowSenRecord& r) { write_record(w, r, sen_fields); }
 
-void WriteIowTen(ByteWriter& w, const IowTenRecord& r) {
-  FieldWriter io{w};
-  ten_fields(io, r);
-}
+void WriteIowTen(ByteWriter& w, const IowTenRecord& r) { write_record(w, r, ten_fields); }
 
-void WriteIowEn(ByteWriter& w, const IowEnRecord& r) {
-  FieldWriter io{w};
-  en_fields(io, r);
-}
+void WriteIowEn(ByteWriter& w, const IowEnRecord& r) { write_record(w, r, en_fields); }
 
-void WriteIowMoji(ByteWriter& w, const IowMojiRecord& r) {
-  FieldWriter io{w};
-  moji_fields(io, r);
-}
+void WriteIowMoji(ByteWriter& w, const IowMojiRecord& r) { write_record(w, r, moji_fields); }
 
 void WriteIowSunpou(ByteWriter& w, const IowSunpouRecord& r) {
   w.U16(kIowSunpouKindCode);
-  FieldWriter io{w};
-  sunpou_fields(io, r);
+  write_record(w, r, sunpou_fields);
 }
 
-void WriteIowBlock(ByteWriter& w, const Block3DRecord& b) {
-  FieldWriter io{w};
-  block_fields(io, b);
-}
+void WriteIowBlock(ByteWriter& w, const Block3DRecord& b) { write_record(w, b, block_fields); }
 
-void ReadIowHeader(ByteReader& r, IowHeaderRecord& out) {
-  FieldReader io{r};
-  header_fields(io, out);
-}
+void ReadIowHeader(ByteReader& r, IowHeaderRecord& out) { read_record(r, out, header_fields); }
 
-void ReadIowSen(ByteReader& r, IowSenRecord& out) {
-  FieldReader io{r};
-  sen_fields(io, out);
-}
+void ReadIowSen(ByteReader& r, IowSenRecord& out) { read_record(r, out, sen_fields); }
 
-void ReadIowTen(ByteReader& r, IowTenRecord& out) {
-  FieldReader io{r};
-  ten_fields(io, out);
-}
+void ReadIowTen(ByteReader& r, IowTenRecord& out) { read_record(r, out, ten_fields); }
 
-void ReadIowEn(ByteReader& r, IowEnRecord& out) {
-  FieldReader io{r};
-  en_fields(io, out);
-}
+void ReadIowEn(ByteReader& r, IowEnRecord& out) { read_record(r, out, en_fields); }
 
-void ReadIowMoji(ByteReader& r, IowMojiRecord& out) {
-  FieldReader io{r};
-  moji_fields(io, out);
-}
+void ReadIowMoji(ByteReader& r, IowMojiRecord& out) { read_record(r, out, moji_fields); }
 
 std::uint16_t ReadIowSunpou(ByteReader& r, IowSunpouRecord& out) {
   std::uint16_t code = r.U16();
-  FieldReader io{r};
-  sunpou_fields(io, out);
+  read_record(r, out, sunpou_fields);
   return code;
 }
 
@@ -240,8 +210,7 @@ void ReadIowBlock(ByteReader& r, Block3DRecord& b) {
     r.Skip(kIowBlockBodySize);  // marks the reader truncated
     return;
   }
-  FieldReader io{r};
-  block_fields(io, b);
+  read_record(r, b, block_fields);
 }
 
 }  // namespace vn

@@ -14,6 +14,7 @@
 #include "platform/controls.h"
 #include "platform/ui.h"
 #include "select/point_markers.h"
+#include "state/pen_set.h"
 
 namespace vn {
 
@@ -293,10 +294,7 @@ void NijiKyokusenStock(Form1& f) {
     f.BatuTenY[1] = sy[j];
     SantenEnko(f, sx[j + 1], sy[j + 1]);
     if (f.SantenEnkoNG == -1) {
-      f.PenX1 = f.BatuTenX[0];
-      f.PenY1 = f.BatuTenY[0];
-      f.PenX2 = sx[j + 1];
-      f.PenY2 = sy[j + 1];
+      set_pen_line(f, f.BatuTenX[0], f.BatuTenY[0], sx[j + 1], sy[j + 1]);
       f.MugenSenFlag = 0;
       SenStock(f);
     }

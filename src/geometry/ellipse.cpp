@@ -23,7 +23,7 @@ namespace vn {
 
 namespace {
 
-constexpr double kHalfPi = 1.570796326794895;
+constexpr double kHalfPi = kPi / 2;
 constexpr int kMaxPieces = 400;
 constexpr int kMinPieces = 8;
 

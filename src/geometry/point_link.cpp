@@ -12,6 +12,7 @@
 #include "outline/loop_trace.h"
 #include "platform/controls.h"
 #include "state/form1.h"
+#include "state/pen_set.h"
 #include "state/state_codes.h"
 
 namespace vn {
@@ -318,10 +319,7 @@ Vec2 vertex(const Form1& f, int c, std::int32_t v) {
 }
 
 void store_line(Form1& f, Vec2 a, Vec2 b) {
-  f.PenX1 = a.x;
-  f.PenY1 = a.y;
-  f.PenX2 = b.x;
-  f.PenY2 = b.y;
+  set_pen_line(f, a.x, a.y, b.x, b.y);
   f.MugenSenFlag = 0;
   SenStock(f);
 }

@@ -79,8 +79,8 @@ void SessenGomuSen(Form1& f, double px, double py) {
     const std::int32_t c = f.EnKouho[0];
     if (c > 0 && c <= f.EnSaigo) {
       const double phi = kBandPi * a / 180;
-      const double qx = f.EnCX[c] + f.EnR[c] * std::cos(phi + 1.570796326794895);
-      const double qy = f.EnCY[c] + f.EnR[c] * std::sin(phi + 1.570796326794895);
+      const double qx = f.EnCX[c] + f.EnR[c] * std::cos(phi + kPi / 2);
+      const double qy = f.EnCY[c] + f.EnR[c] * std::sin(phi + kPi / 2);
       snapped_scratch(f, qx, qy, a, px, py);
     }
   }

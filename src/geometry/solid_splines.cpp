@@ -6,6 +6,7 @@
 
 #include "base/numeric.h"
 #include "geometry/spline.h"
+#include "model/view.h"
 #include "platform/controls.h"
 #include "platform/error_trap.h"
 #include "platform/surface.h"
@@ -27,10 +28,6 @@ constexpr int kRowSlots = 100;
 constexpr int kSectionSlots = 20;
 constexpr int kMaxPipeVertices = 45;
 constexpr double kSame = 0.0008;
-
-std::uint8_t draw_style(const Form1& f) {
-  return static_cast<std::uint8_t>(f.picmain != nullptr ? f.picmain->DrawStyle() : 0);
-}
 
 double four_decimals(double v) { return std::floor(v * 10000 + 0.5) / 10000; }
 
@@ -126,7 +123,7 @@ bool Spline3DSakusei(Form1& f) {
   b.Chouten[m].Y = plan.Chouten[m].Y;
   b.Kata = 3;
   b.ChoutenKazu = static_cast<std::int16_t>(m);
-  b.SenShu = draw_style(f);
+  b.SenShu = CanvasDrawStyle(f);
   b.Iro = f.GenzaiIro;
   b.Joutai = 1;
   return true;
@@ -191,7 +188,7 @@ bool KyokumenMeshSakusei(Form1& f, int a) {
   b.Kata = 12;
   b.KazuC = static_cast<std::uint8_t>(per_row);
   b.KazuA = static_cast<std::uint8_t>(a);
-  b.SenShu = draw_style(f);
+  b.SenShu = CanvasDrawStyle(f);
   b.Iro = f.GenzaiIro;
   b.Joutai = 1;
   BLOCK0DRAW(f, 0);

@@ -8,6 +8,7 @@
 #include "catalog/steel_sections.h"
 #include "interaction/value_boxes.h"
 #include "interaction/value_focus.h"
+#include "model/view.h"
 #include "platform/controls.h"
 #include "platform/surface.h"
 #include "select/pick_list_ops.h"
@@ -36,10 +37,6 @@ namespace {
 
 constexpr double kMaxSize = 100000;
 constexpr const char* kTypeCaption = " 形番";
-
-std::uint8_t draw_style(const Form1& f) {
-  return static_cast<std::uint8_t>(f.picmain != nullptr ? f.picmain->DrawStyle() : 0);
-}
 
 void hide(Control* c) {
   if (c != nullptr) c->SetVisible(false);
@@ -405,7 +402,7 @@ StepFlow solid_line_y3_step(Form1& f, BoxEnter&) {
   const double dx = number(f.Texty2), dy = number(f.Textx3), dz = number(f.Texty3);
   Block3DRecord& b = f.Block3DTable[0];
   b.Iro = f.GenzaiIro;
-  b.SenShu = draw_style(f);
+  b.SenShu = CanvasDrawStyle(f);
   b.Kata = 11;
   b.ChoutenKazu = 1;
   b.Joutai = 1;

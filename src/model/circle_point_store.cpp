@@ -18,11 +18,16 @@ namespace {
 
 double rad(double deg) { return kPi * deg / 180; }
 
-void arc_end_points(Form1& f, double start, double end) {
+// The arc's end points into the pen variables and into circle entry i.
+void keep_arc_ends(Form1& f, std::int32_t i, double start, double end) {
   f.PenSX = f.PenCX + f.PenR * std::cos(rad(start));
   f.PenSY = f.PenCY + f.PenR * std::sin(rad(start));
   f.PenEX = f.PenCX + f.PenR * std::cos(rad(end));
   f.PenEY = f.PenCY + f.PenR * std::sin(rad(end));
+  f.EnSX[i] = f.PenSX;
+  f.EnSY[i] = f.PenSY;
+  f.EnEX[i] = f.PenEX;
+  f.EnEY[i] = f.PenEY;
 }
 
 }  // namespace
@@ -59,11 +64,7 @@ void circle_entry(Form1& f, bool draw) {
   f.EnZentaiKaku[i] = Round15(z);
   f.EnKaishiKaku[i] = Round15(s);
   f.EnShuuryouKaku[i] = Round15(e);
-  arc_end_points(f, s, e);
-  f.EnSX[i] = f.PenSX;
-  f.EnSY[i] = f.PenSY;
-  f.EnEX[i] = f.PenEX;
-  f.EnEY[i] = f.PenEY;
+  keep_arc_ends(f, i, s, e);
 
   if (NewCirclesTakePenStyle(f)) {
     f.EnSenshu[i] = f.PenSenshu;
@@ -103,12 +104,8 @@ void EnStock2(Form1& f) {
   f.EnR[i] = f.PenR;
   f.EnKaishiKaku[i] = f.PenKaishiKaku;
   f.EnShuuryouKaku[i] = f.PenShuuryouKaku;
-  arc_end_points(f, f.PenKaishiKaku, f.PenShuuryouKaku);
+  keep_arc_ends(f, i, f.PenKaishiKaku, f.PenShuuryouKaku);
   f.PrintSenshu = canvas_line_type(f);
-  f.EnSX[i] = f.PenSX;
-  f.EnSY[i] = f.PenSY;
-  f.EnEX[i] = f.PenEX;
-  f.EnEY[i] = f.PenEY;
   f.EnIro[i] = f.GenzaiIro;
   f.EnSenshu[i] = f.PrintSenshu;
   f.EnWhiteFlag[i] = 0;

@@ -8,6 +8,7 @@
 #include "base/color.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
+#include "kernel/vec.h"
 #include "model/colors.h"
 #include "model/geometry.h"
 #include "model/primitives.h"
@@ -116,6 +117,8 @@ void SenStockPub(Form1& f, double x1, double y1, double x2, double y2, std::int3
   f.PenSenshu = line_type;
   stock_line(f, x1, y1, x2, y2);
 }
+
+void stock_line(Form1& f, Vec2 a, Vec2 b) { stock_line(f, a.x, a.y, b.x, b.y); }
 
 void stock_line(Form1& f, double x1, double y1, double x2, double y2) {
   set_pen_line(f, x1, y1, x2, y2);

@@ -15,10 +15,12 @@
 #include "model/line_primitive.h"
 #include "model/primitives.h"
 #include "model/redraw_mark_sets.h"
+#include "model/table_traits.h"
 #include "model/view.h"
 #include "platform/controls.h"
 #include "platform/error_trap.h"
 #include "platform/surface.h"
+#include "state/pen_set.h"
 #include "state/state_codes.h"
 
 namespace vn {
@@ -41,11 +43,25 @@ bool skipped_by_entity_pass(std::int32_t s) {
   return s <= kJoutaiErased || IsBlockCode(s) || (s >= kSunpouCodeBase && s <= kGroopSelectedBase);
 }
 
-void point_print(Form1& f, std::int32_t i, std::int32_t colour) {
-  f.PenCX = f.TenX[i];
-  f.PenCY = f.TenY[i];
-  f.PenIro = colour;
-  TenPrint(f, f.PenCX, f.PenCY, f.PenIro);
+// The new entries of a table in one colour.
+template <class T>
+void print_new_entries(Form1& f, std::int32_t colour) {
+  for (std::int32_t i = 1; i <= T::loop_bound(f); ++i)
+    step([&] {
+      if (T::state(f, i) == kJoutaiNew) T::print(f, i, colour);
+    });
+}
+
+// The lines or circles of a display list in their own colours, but for those the entity pass
+// skips and the blanked ones.
+template <class T>
+void print_display_list(Form1& f, const Slots<std::int32_t>& list, const std::int32_t& count) {
+  for (std::int32_t k = 1; k <= count; ++k)
+    step([&] {
+      const std::int32_t i = list[k];
+      if (skipped_by_entity_pass(T::state(f, i)) || T::blanked(f, i)) return;
+      T::print(f, i, T::colour(f, i));
+    });
 }
 
 void line_listed(Form1& f, std::int32_t i, std::int32_t colour) {
@@ -57,7 +73,7 @@ void circle_listed(Form1& f, std::int32_t i, std::int32_t colour) {
   if (f.EnPrintFlag == -1) append_visible(f.EnHyoujiList, f.EnHyoujiKazu, i);
 }
 void point_listed(Form1& f, std::int32_t i, std::int32_t colour) {
-  point_print(f, i, colour);
+  PointTraits::print(f, i, colour);
   if (f.TenPrintFlag == -1) append_visible(f.TenHyoujiList, f.TenHyoujiKazu, i);
 }
 
@@ -115,10 +131,7 @@ void draw_markers(Form1& f) {
       const double x = f.BatuTenX[k], y = f.BatuTenY[k];
       if (!(f.GamenHidari < x && x < f.GamenMigi && f.GamenShita < y && y < f.GamenUe)) return;
       const double h = f.SentakHaba;
-      f.PenX1 = x - h;
-      f.PenX2 = x + h;
-      f.PenY1 = y - h;
-      f.PenY2 = y + h;
+      set_pen_line(f, x - h, y - h, x + h, y + h);
       SenHdcPrint(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2, 255, 0);
       SenHdcPrint(f, f.PenX1, f.PenY2, f.PenX2, f.PenY1, 255, 0);
     });
@@ -418,18 +431,9 @@ void ZukeiZenPrint(Form1& f) {
     });
 
   if (GroupBeingFormed(f)) {
-    for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-      step([&] {
-        if (f.SenJoutai[i] == kJoutaiNew) SenPrint(f, i, kSentakIro);
-      });
-    for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
-      step([&] {
-        if (f.EnJoutai[i] == kJoutaiNew) EnPrint(f, i, kSentakIro);
-      });
-    for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
-      step([&] {
-        if (f.TenJoutai[i] == kJoutaiNew) point_print(f, i, kSentakIro);
-      });
+    print_new_entries<LineTraits>(f, kSentakIro);
+    print_new_entries<CircleTraits>(f, kSentakIro);
+    print_new_entries<PointTraits>(f, kSentakIro);
   }
 
   draw_pick_lists(f);
@@ -558,18 +562,8 @@ void SaigaZen(Form1& f) {
   step([&] { f.Up.SunpouRePrint(f); });
   step([&] { f.Up.Block3DZenPrint(f); });
 
-  for (std::int32_t k = 1; k <= f.SenHyoujiKazu; ++k)
-    step([&] {
-      const std::int32_t i = f.SenHyoujiList[k];
-      if (skipped_by_entity_pass(f.SenJoutai[i]) || f.SenWhiteFlag[i] != 0) return;
-      SenPrint(f, i, f.SenIro[i]);
-    });
-  for (std::int32_t k = 1; k <= f.EnHyoujiKazu; ++k)
-    step([&] {
-      const std::int32_t i = f.EnHyoujiList[k];
-      if (skipped_by_entity_pass(f.EnJoutai[i]) || f.EnWhiteFlag[i] != 0) return;
-      EnPrint(f, i, f.EnIro[i]);
-    });
+  print_display_list<LineTraits>(f, f.SenHyoujiList, f.SenHyoujiKazu);
+  print_display_list<CircleTraits>(f, f.EnHyoujiList, f.EnHyoujiKazu);
   for (std::int32_t k = 1; k <= f.TenHyoujiKazu; ++k)
     step([&] {
       const std::int32_t i = f.TenHyoujiList[k];

@@ -10,6 +10,7 @@
 namespace vn {
 
 struct Form1;
+struct Vec2;
 
 // Stores the line held in PenX1..PenY2 (a construction line when MugenSenFlag is 1). Refuses a
 // line shorter than 1e-6. The ends are ordered (smaller x first; the upper end first when the
@@ -21,6 +22,8 @@ void SenStock(Form1& f);
 void stock_line(Form1& f, double x1, double y1, double x2, double y2);
 // The same, with MugenSenFlag set first: a construction line when `infinite`.
 void stock_line(Form1& f, double x1, double y1, double x2, double y2, bool infinite);
+// The same, from point a to point b.
+void stock_line(Form1& f, Vec2 a, Vec2 b);
 // The public entry: the line as arguments; white on a white canvas becomes black.
 void SenStockPub(Form1& f, double x1, double y1, double x2, double y2, std::int32_t colour,
                  std::uint8_t line_type);

@@ -42,4 +42,8 @@ void ZuumReset(Form1& f) {
   f.cmdall->SetBackColor(kZuumButtonRest);
 }
 
+std::uint8_t CanvasDrawStyle(const Form1& f) {
+  return static_cast<std::uint8_t>(f.picmain != nullptr ? f.picmain->DrawStyle() : 0);
+}
+
 }  // namespace vn

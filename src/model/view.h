@@ -1,6 +1,8 @@
 // The view: applying it to the canvas, the start view and the end of the window zoom.
 #pragma once
 
+#include <cstdint>
+
 #include "state/view.h"
 
 namespace vn {
@@ -20,6 +22,9 @@ void StartViewFirstScale(Form1& f);
 void StartViewFinal(Form1& f);
 // Both steps for a canvas of the given width in pixels and screen aspect (height / width).
 void StartView(Form1& f, int canvas_width_px, float gamen_hi);
+
+// The canvas's draw style (0 without a canvas): the line type a new solid block takes.
+std::uint8_t CanvasDrawStyle(const Form1& f);
 
 // Ends the window-zoom mode: ZuumMode 0, both zoom buttons back to light pink.
 void ZuumReset(Form1& f);

@@ -8,6 +8,7 @@
 #include "base/color.h"
 #include "base/numeric.h"
 #include "interaction/command_reset.h"
+#include "model/primitives.h"
 #include "model/redraw.h"
 #include "output/print_dimensions.h"
 #include "output/print_entities.h"
@@ -109,13 +110,8 @@ void print_texts(Form1& f, std::uint8_t kuro) {
   for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
     const JMojiRecord& t = f.JMojiTable[i];
     if (t.Joutai <= 0) continue;
-    f.MojiX = t.X;
-    f.MojiY = t.Y;
-    f.MojiTakasa = t.Takasa;
-    f.MojiHabaHi = t.HabaHi;
-    f.MojiText = t.Text;
+    load_current_text(f, t);
     f.MojiFont = t.Font;
-    f.MojiKakudo = ToInt32(t.Kakudo);
     f.MojiIro = InsatuIro(t.Iro, kuro);
     // Only the origin counts: a text that starts inside prints whole.
     if (InsatuHaniNai(f, f.MojiX, f.MojiY)) MojiInsatu(f);

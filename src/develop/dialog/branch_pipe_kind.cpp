@@ -61,7 +61,6 @@ void fill_labels(SketchState& z) {
     ++i;
   }
   SketchLeaderLabel(z, i, "A", 500, -300, 120, 30, 60);
-  z.SetumeiHojoNagasa = 150;
 }
 
 // The division counts both kinds develop.
@@ -123,13 +122,13 @@ bool check_and_write(Form1& f, Form2& d) {
 
 void menusoukan_Click(Form1& f, Form2& d) {
   Form2Window& w = *d.w;
-  Surface& s = BeginKindSetUp(d, "円筒相関", 2);
+  Surface& s = BeginKindSetUp(d, 2);
 
   SketchState& z = d.sketch;
   fill_sketch(z);
   SetumeiZuPrint(s, z, d.GamenHiritu);
   fill_labels(z);
-  SetumeiMojiPrint(s, z);
+  PrintKindLabels(s, z, 150);
 
   s.SetForeColor(kOrange);
   s.SetCurrentY(100);

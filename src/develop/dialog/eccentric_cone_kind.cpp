@@ -16,7 +16,6 @@ namespace vn {
 namespace {
 
 constexpr int kOrange = 0x0064FF;  // RGB(255, 100, 0)
-constexpr int kDashDot = 3;
 constexpr double kHalfTurn = 3.14159265358979;
 
 double number(const TextBox* box) { return LeadingNumber(box->Text()); }
@@ -75,31 +74,27 @@ GaikeiRecord rim_point(double theta, double rho, double c, double y0, double h, 
 }  // namespace
 
 void mnuJougo_Click(Form1& f, Form2& d) {
-  Form2Window& w = *d.w;
-  Surface& s = BeginKindSetUp(d, "偏芯円錐展開", 25);
+  Surface& s = BeginKindSetUp(d, 25);
 
   // The two centre lines, of the large circle and of the shifted small one, then the frustum.
   SketchState& z = d.sketch;
   SketchPath path(z, 500, -240);
-  path.line(500, -660, kDashDot);
+  path.line(500, -660, kDrawStyleDashDot);
   path.move(550, -240);
-  path.line(550, -400, kDashDot);
+  path.line(550, -400, kDrawStyleDashDot);
   path.move(477, -300);
   path.line(200, -600);
   path.line(800, -600);
   path.line(623, -300);
   path.line(477, -300);
-  z.SetumeiTenKazu = path.count();
   z.SetumeiHaba = 1800;
-  z.SetumeiYohaku = 5;
-  SetumeiZuPrint(s, z, d.GamenHiritu);
+  PrintKindPath(d, s);
 
-  z.SetumeiHojoNagasa = 150;
   SketchTwoPointLabel(z, 0, "D", 800, -600, 200, -600, 270);
   SketchTwoPointLabel(z, 1, "sd", 623, -300, 477, -300, 90);
   SketchTwoPointLabel(z, 2, "H", 700, -600, 700, -300, 0);
   SketchTwoPointLabel(z, 3, "u2", 550, -350, 500, -350, 90);
-  SetumeiMojiPrint(s, z);
+  PrintKindLabels(s, z, 150);
 
   s.SetForeColor(kOrange);
   s.SetCurrentY(100);
@@ -109,8 +104,7 @@ void mnuJougo_Click(Form1& f, Form2& d) {
   }
   s.Refresh();
 
-  w.ok("CmdHEnsui")->SetVisible(true);
-  w.buttons_3d.at("Cmd3DHensui")->SetVisible(true);
+  ShowKindButtons(d);
   SetumeiZuClear(z);
 
   SetUpKindBoxes(&f, d, d.ensuicut, hensui_rows());
@@ -118,9 +112,7 @@ void mnuJougo_Click(Form1& f, Form2& d) {
 
 void HEnsuiCheck(Form1& f, Form2& d) {
   Form2Window& w = *d.w;
-  f.TenkaiOK = 0;
-  f.TenkaiSyurui = 25;
-  if (!CheckKindBoxes(f, d, d.ensuicut, hensui_rows())) return;
+  if (!BeginKindCheck(f, d, 25, d.ensuicut, hensui_rows())) return;
   const double big = number(w.txtd) / 2, small = number(w.Txtsd) / 2, h = number(w.txth);
   const double t = number(w.TxtT) / 2, e = number(w.txtu2);
 

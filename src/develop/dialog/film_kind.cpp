@@ -29,8 +29,7 @@ const BoxRows<KagamiFilmMemory>& film_rows() {
 }  // namespace
 
 void mnuQT_Click(Form1& f, Form2& d) {
-  Form2Window& w = *d.w;
-  Surface& s = BeginKindSetUp(d, "鏡板貼り付けフイルム", 27);
+  Surface& s = BeginKindSetUp(d, 27);
 
   SketchState& z = d.sketch;
   z.SetumeiX[0] = 0, z.SetumeiY[0] = 0;
@@ -40,14 +39,12 @@ void mnuQT_Click(Form1& f, Form2& d) {
   z.SetumeiSenSyurui[4] = 3, z.SetumeiX[4] = 500, z.SetumeiY[4] = -400;
   z.SetumeiTenKazu = 4;
   z.SetumeiHaba = 1500;
-  z.SetumeiYohaku = 5;
-  SetumeiZuPrint(s, z, d.GamenHiritu);
+  PrintKindPath(d, s);
   SetumeiDaen(s, 500, -200, 400, 0.5, kOutline);
 
-  z.SetumeiHojoNagasa = 100;
   SketchTwoPointLabel(z, 0, "D", 100, -200, 900, -200, 90);
   SketchTwoPointLabel(z, 1, "SD", 500, -400, 500, 0, 180);
-  SetumeiMojiPrint(s, z);
+  PrintKindLabels(s, z, 100);
 
   PrintInstructionLines(
       s, 150, {"楕円体鏡板の表面に貼り付けるフイルムの展開", "分割数はフイルムの分割数である。"});
@@ -55,7 +52,7 @@ void mnuQT_Click(Form1& f, Form2& d) {
 
   SetumeiZuClear(z);
 
-  w.ok("CmdQT")->SetVisible(true);
+  ShowKindButtons(d);
   SetUpKindBoxes(d, d.film, film_rows());
   (void)f;
 }

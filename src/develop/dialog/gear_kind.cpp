@@ -71,13 +71,11 @@ void sketch(Form2& d) {
   }
   z.SetumeiTenKazu = 17;
   z.SetumeiHaba = 1700;
-  z.SetumeiYohaku = 5;
-  SetumeiZuPrint(s, z, d.GamenHiritu);
+  PrintKindPath(d, s);
 
-  z.SetumeiHojoNagasa = 150;
   SketchTwoPointLabel(z, 0, "a", 670, -540, 220, -540, 270);
   SketchTwoPointLabel(z, 1, "m", 420, -270, 440, -270, 90);
-  SetumeiMojiPrint(s, z);
+  PrintKindLabels(s, z, 150);
 
   s.SetForeColor(kOrange);
   s.SetCurrentY(200);
@@ -155,7 +153,7 @@ void mnuGear_Click(Form1& f, Form2& d) {
   d.HyoujiSyurui = 20;
   sketch(d);
 
-  w.ok("CmdGear")->SetVisible(true);
+  ShowKindButtons(d);
   SetumeiZuClear(d.sketch);
 
   const GearMemory& g = d.gear;

@@ -99,8 +99,7 @@ const BoxRows<UzuMemory>& uzu_rows() {
 // ---- kind 1, the irregular transition
 
 void menuikei_Click(Form1& f, Form2& d) {
-  Form2Window& w = *d.w;
-  Surface& s = BeginKindSetUp(d, "異形展開", 1);
+  Surface& s = BeginKindSetUp(d, 1);
   f.TenkaiSyurui = 1;
 
   // The piece from the side: its inclined upper end above its longer inclined lower end, and the
@@ -115,10 +114,8 @@ void menuikei_Click(Form1& f, Form2& d) {
   p.line(500, -377);
   p.line(400, -350);
   p.line(400, -350);
-  z.SetumeiTenKazu = p.count();  // 8
   z.SetumeiHaba = 1300;
-  z.SetumeiYohaku = 5;
-  SetumeiZuPrint(s, z, d.GamenHiritu);
+  PrintKindPath(d, s);
 
   SketchTwoPointLabel(z, 0, "SD", 452, -170, 348, -230, 120);
   SketchTwoPointLabel(z, 1, "D", 487, -400, 313, -300, 240);
@@ -127,8 +124,7 @@ void menuikei_Click(Form1& f, Form2& d) {
   SketchLeaderLabel(z, 4, "U2", 400, -200, 120, 0, 15);
   SketchLeaderLabel(z, 5, "S1", 400, -350, 120, 330, 15);
   SketchLeaderLabel(z, 6, "S2", 400, -350, 120, 345, 15);
-  z.SetumeiHojoNagasa = 150;
-  SetumeiMojiPrint(s, z);
+  PrintKindLabels(s, z, 150);
 
   s.SetForeColor(kRed);
   s.SetCurrentY(0);
@@ -139,8 +135,7 @@ void menuikei_Click(Form1& f, Form2& d) {
   }
   s.Refresh();
 
-  w.ok("CMDIKEI")->SetVisible(true);
-  w.buttons_3d.at("Cmd3Dikei")->SetVisible(true);
+  ShowKindButtons(d);
   SetumeiZuClear(z);
 
   SetUpKindBoxes(d, d.ikei, ikei_rows());
@@ -155,8 +150,7 @@ double Ikei3DHaba(const Form1& f) {
 // ---- kind 4, the spiral strip
 
 void menuuzu_Click(Form1& f, Form2& d) {
-  Form2Window& w = *d.w;
-  Surface& s = BeginKindSetUp(d, "渦巻き展開", 4);
+  Surface& s = BeginKindSetUp(d, 4);
 
   // The cone's axis, the base line out to the strip, and the strip's inclined section.
   SketchState& z = d.sketch;
@@ -168,10 +162,8 @@ void menuuzu_Click(Form1& f, Form2& d) {
   p.line(643, -175);
   p.line(758, -375);
   p.line(715, -400);
-  z.SetumeiTenKazu = p.count();  // 7
   z.SetumeiHaba = 1500;
-  z.SetumeiYohaku = 5;
-  SetumeiZuPrint(s, z, d.GamenHiritu);
+  PrintKindPath(d, s);
 
   FontSpec font = s.Font();
   font.underline = false;
@@ -180,8 +172,7 @@ void menuuzu_Click(Form1& f, Form2& d) {
   SketchTwoPointLabel(z, 1, "H", 600, -200, 715, -400, 30);
   SketchLeaderLabel(z, 2, "面", 715, -400, 100, 120, 60);
   SketchLeaderLabel(z, 3, "下", 715, -400, 200, 140, 40);
-  z.SetumeiHojoNagasa = 150;
-  SetumeiMojiPrint(s, z);
+  PrintKindLabels(s, z, 150);
 
   s.SetForeColor(kRed);
   struct Note {
@@ -196,8 +187,7 @@ void menuuzu_Click(Form1& f, Form2& d) {
   }
   s.Refresh();
 
-  w.ok("cmduzu")->SetVisible(true);
-  w.buttons_3d.at("Cmd3DUzu")->SetVisible(true);
+  ShowKindButtons(d);
   SetumeiZuClear(z);
 
   SetUpKindBoxes(d, d.uzu, uzu_rows());

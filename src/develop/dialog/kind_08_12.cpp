@@ -16,38 +16,6 @@ namespace vn {
 
 namespace {
 
-constexpr int kDashDot = 3;
-
-// The caption, the kind the Enter key walks the boxes by, and the picture, which keeps what is
-// drawn on it, with 12-point text, black until the instructions.
-Surface& begin_set_up(Form2& d, const char* caption, std::uint8_t kind, bool bold) {
-  d.w->form.SetCaption(caption);
-  d.HyoujiSyurui = kind;
-  Surface& s = d.w->pct1->surface();
-  s.SetAutoRedraw(true);
-  FontSpec font;
-  font.name = "MS ゴジック";
-  font.height = 16;  // 12 points
-  font.weight = bold ? 700 : 400;
-  s.SetFont(font);
-  s.SetForeColor(0x000000);
-  return s;
-}
-
-// The sketch path from point 0 on (x, y pairs), which steps are moves and which are dash-dot.
-void fill_path(SketchState& z, std::initializer_list<std::pair<double, double>> points,
-               std::initializer_list<int> moves, std::initializer_list<int> dash_dot) {
-  int i = 0;
-  for (const auto& [x, y] : points) {
-    z.SetumeiX[i] = x;
-    z.SetumeiY[i] = y;
-    ++i;
-  }
-  z.SetumeiTenKazu = i - 1;
-  for (int m : moves) z.SetumeiIdou[m] = 1;
-  for (int k : dash_dot) z.SetumeiSenSyurui[k] = kDashDot;
-}
-
 void print_lines(Surface& s, std::initializer_list<const char*> lines) {
   PrintInstructionLines(s, 100, lines);
 }
@@ -127,42 +95,39 @@ const BoxRows<EnsuiEdaMemory>& ensuieda_rows() {
 // ---- kind 8, the cone with an inclined bottom cut
 
 void menuensuidcut_Click(Form1&, Form2& d) {
-  Form2Window& w = *d.w;
-  Surface& s = begin_set_up(d, "円錐下面カット", 8, true);
+  Surface& s = BeginKindSetUp(d, 8);
 
   // The whole cone in side view with the cut rising from the right foot to the left side, the
   // frustum's top, and the plate as a narrow strip along each side.
   SketchState& z = d.sketch;
-  fill_path(z,
-            {{600, -200},
-             {500, -200},
-             {200, -600},
-             {800, -600},
-             {500, -200},
-             {800, -600},
-             {351, -400},
-             {427, -300},
-             {573, -300},
-             {593, -280},
-             {820, -580},
-             {800, -600},
-             {200, -600},
-             {180, -580},
-             {407, -280},
-             {427, -300}},
-            {}, {1});
+  SketchPointPath(z,
+                  {{600, -200},
+                   {500, -200},
+                   {200, -600},
+                   {800, -600},
+                   {500, -200},
+                   {800, -600},
+                   {351, -400},
+                   {427, -300},
+                   {573, -300},
+                   {593, -280},
+                   {820, -580},
+                   {800, -600},
+                   {200, -600},
+                   {180, -580},
+                   {407, -280},
+                   {427, -300}},
+                  {}, {1});
   z.SetumeiHaba = 1800;
-  z.SetumeiYohaku = 5;
-  SetumeiZuPrint(s, z, d.GamenHiritu);
+  PrintKindPath(d, s);
 
-  z.SetumeiHojoNagasa = 150;
   SketchTwoPointLabel(z, 0, "D", 800, -600, 200, -600, 270);
   SketchTwoPointLabel(z, 1, "HWW", 800, -600, 800, -200, 0);
   SketchTwoPointLabel(z, 2, "H", 700, -600, 700, -300, 0);
   SketchLeaderLabel(z, 3, "u2", 800, -600, 120, 155, 25);
   SketchLeaderLabel(z, 4, "u1", 200, -600, 120, 0, 53);
   SketchTwoPointLabel(z, 5, "sd", 573, -300, 427, -300, 90);
-  SetumeiMojiPrint(s, z);
+  PrintKindLabels(s, z, 150);
   print_lines(s, {"内径寸法を入力。但しU2=0の場合は外径でも良い。外形の場合は板厚は(-)の事",
                   "中心角の始角度は原点Aである ", "展開図は裏面である"});
   s.SetCurrentX(100);
@@ -170,8 +135,7 @@ void menuensuidcut_Click(Form1&, Form2& d) {
   s.Print("原点A");
   s.Refresh();
 
-  w.ok("cmdensuicut")->SetVisible(true);
-  w.buttons_3d.at("Cmd3DEnsuicut")->SetVisible(true);
+  ShowKindButtons(d);
   SetumeiZuClear(z);
 
   EnsuicutMemory& m = d.ensuicut;
@@ -189,24 +153,22 @@ double Ensuicut3DHaba(const Form1& f) {
 
 void menuensui_Click(Form1&, Form2& d) {
   Form2Window& w = *d.w;
-  Surface& s = begin_set_up(d, "円錐相関", 12, false);
+  Surface& s = BeginKindSetUp(d, 12, false);
 
   // The cone in side view with its axis and the branch entering its left side, and above it the
   // top view of the branch with the two axes whose distance is the offset.
   SketchState& z = d.sketch;
-  fill_path(z, {{600, -200}, {500, -200}, {200, -600}, {800, -600}, {500, -200}, {200, -250},
-                {700, -600}, {420, -320}, {250, -205}, {180, -310}, {350, -425}, {500, 30},
-                {500, -700}, {600, -700}, {600, -200}, {600, -80},  {400, -50},  {200, -50},
-                {200, -150}, {440, -150}, {150, -100}, {650, -100}, {350, -80},  {650, -80}},
-            {5, 7, 11, 13, 14, 15, 20, 22}, {6, 12, 21, 23});
+  SketchPointPath(z, {{600, -200}, {500, -200}, {200, -600}, {800, -600}, {500, -200}, {200, -250},
+                      {700, -600}, {420, -320}, {250, -205}, {180, -310}, {350, -425}, {500, 30},
+                      {500, -700}, {600, -700}, {600, -200}, {600, -80},  {400, -50},  {200, -50},
+                      {200, -150}, {440, -150}, {150, -100}, {650, -100}, {350, -80},  {650, -80}},
+                  {5, 7, 11, 13, 14, 15, 20, 22}, {6, 12, 21, 23});
   z.SetumeiHankei[16] = 100;
   z.SetumeiKaishiKaku[16] = 0;
   z.SetumeiEnkoKaku[16] = 0;
   z.SetumeiHaba = 1800;
-  z.SetumeiYohaku = 5;
-  SetumeiZuPrint(s, z, d.GamenHiritu);
+  PrintKindPath(d, s);
 
-  z.SetumeiHojoNagasa = 150;
   SketchTwoPointLabel(z, 0, "SD", 200, -50, 200, -150, 180);
   SketchTwoPointLabel(z, 1, "D", 800, -600, 200, -600, 270);
   SketchTwoPointLabel(z, 2, "HWW", 800, -600, 800, -200, 0);
@@ -214,7 +176,7 @@ void menuensui_Click(Form1&, Form2& d) {
   SketchTwoPointLabel(z, 4, "U", 650, -100, 650, -80, 0);
   SketchLeaderLabel(z, 5, "U2", 570, -550, 1, 0, 0);
   SketchTwoPointLabel(z, 6, "L1", 370, -370, 210, -260, 55);
-  SetumeiMojiPrint(s, z);
+  PrintKindLabels(s, z, 150);
   print_lines(s,
               {"外径寸法を入力せよ。　 ", "円錐穴は枝管の内外径と円錐の外形の交点である。",
                "枝管最短は枝管内外径と円錐外径との交点で最短の長さを示す", "展開図は裏側である"});
@@ -222,8 +184,7 @@ void menuensui_Click(Form1&, Form2& d) {
 
   w.frames.at("Frame2")->SetVisible(true);
   w.frames.at("Frame7")->SetVisible(true);
-  w.ok("cmdensuiEda")->SetVisible(true);
-  w.buttons_3d.at("Cmd3DEnsuikan")->SetVisible(true);
+  ShowKindButtons(d);
   SetumeiZuClear(z);
 
   SetUpKindBoxes(d, d.ensuieda, ensuieda_rows());
@@ -231,9 +192,7 @@ void menuensui_Click(Form1&, Form2& d) {
 
 void EnsuiEdaCheck(Form1& f, Form2& d) {
   Form2Window& w = *d.w;
-  f.TenkaiOK = 0;
-  f.TenkaiSyurui = 12;
-  if (!CheckKindBoxes(f, d, d.ensuieda, ensuieda_rows())) return;
+  if (!BeginKindCheck(f, d, 12, d.ensuieda, ensuieda_rows())) return;
   if (w.option("opt55")->Value()) f.TenkaiKijun = 55;
   if (w.option("opt44")->Value()) f.TenkaiKijun = 44;
   if (w.option("optoo")->Value()) f.SoukanKijun = 1;

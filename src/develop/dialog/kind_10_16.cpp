@@ -17,8 +17,6 @@ namespace vn {
 
 namespace {
 
-constexpr double kDeg = kPi / 180;
-
 void sketch_kakukaku(SketchState& z) {
   SketchPath p(z, 450, -200);
   p.rounded_rectangle(200, -200, 500, -500, 50);
@@ -32,7 +30,6 @@ void sketch_kakukaku(SketchState& z) {
     p.move(c[0], c[1]);
     p.line(c[2], c[3], kDrawStyleDashDot);
   }
-  z.SetumeiTenKazu = p.count();  // 25
   z.SetumeiHaba = 1500;
 }
 
@@ -69,7 +66,6 @@ void sketch_baket(SketchState& z) {
   p.arc(455, -200, 50, 5.7, 84.3);
   p.move(350, -80);
   p.line(350, -650, kDrawStyleDashDot);
-  z.SetumeiTenKazu = p.count();  // 19
   z.SetumeiHaba = 1800;
 }
 
@@ -149,9 +145,6 @@ const BoxRows<M> kBaketRows = {
 
 struct KindText {
   std::uint8_t kind;
-  const char* caption;
-  const char* ok;
-  const char* button_3d;
   const BoxRows<KakuKakuMemory>* rows;
   const char* lines[2];
   void (*sketch)(SketchState&);
@@ -160,9 +153,6 @@ struct KindText {
 
 const KindText kKakuKaku = {
     10,
-    "角角展開",
-    "CmdKaku",
-    "Cmd3DKakuKaku",
     &kKakuKakuRows,
     {"内寸法入力せよ(外寸法は板厚-を入力,精度は出ない)パイプ角の場合はrp=up　 ",
      "展開図は裏面である。"},
@@ -171,15 +161,16 @@ const KindText kKakuKaku = {
 };
 
 const KindText kBaket = {
-    16,           "バケット",
-    "CmdBaket",   "Cmd3DBaket",
-    &kBaketRows,  {"内寸法を入力せよ。パイプの場合はrp=up　 ", "展開図は裏面である。"},
-    sketch_baket, labels_baket,
+    16,
+    &kBaketRows,
+    {"内寸法を入力せよ。パイプの場合はrp=up　 ", "展開図は裏面である。"},
+    sketch_baket,
+    labels_baket,
 };
 
 void set_up(Form2& d, const KindText& k) {
   Form2Window& w = *d.w;
-  Surface& s = BeginKindSetUp(d, k.caption, k.kind);
+  Surface& s = BeginKindSetUp(d, k.kind);
 
   PrintKindSketch(d, s, k.sketch, k.labels);
 
@@ -187,8 +178,7 @@ void set_up(Form2& d, const KindText& k) {
   s.Refresh();
 
   w.frames.at("frmkaku")->SetVisible(true);
-  w.ok(k.ok)->SetVisible(true);
-  w.buttons_3d.at(k.button_3d)->SetVisible(true);
+  ShowKindButtons(d);
   SetumeiZuClear(d.sketch);
   SetUpKindBoxes(d, d.kakukaku, *k.rows);
 }
@@ -222,18 +212,14 @@ void mnukakukaku_Click(Form1&, Form2& d) { set_up(d, kKakuKaku); }
 void mnuDkakukaku_Click(Form1&, Form2& d) { set_up(d, kBaket); }
 
 void KakuKakuCheck(Form1& f, Form2& d) {
-  f.TenkaiOK = 0;
-  f.TenkaiSyurui = 10;
-  if (!CheckKindBoxes(f, d, d.kakukaku, kKakuKakuRows)) return;
+  if (!BeginKindCheck(f, d, 10, d.kakukaku, kKakuKakuRows)) return;
   if (f.TenkaiItaatu < 0) outer_to_inner(f);
   corner_option(f, *d.w);
   f.TenkaiOK = -1;
 }
 
 void BaketCheck(Form1& f, Form2& d) {
-  f.TenkaiOK = 0;
-  f.TenkaiSyurui = 16;
-  if (!CheckKindBoxes(f, d, d.kakukaku, kBaketRows)) return;
+  if (!BeginKindCheck(f, d, 16, d.kakukaku, kBaketRows)) return;
   corner_option(f, *d.w);
   f.TenkaiOK = -1;
 }

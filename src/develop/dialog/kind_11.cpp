@@ -13,7 +13,6 @@ namespace vn {
 
 namespace {
 
-constexpr int kDashDot = 3;
 constexpr double kFewestDivisions = 48;
 constexpr double kMostDivisions = 400;
 
@@ -59,9 +58,8 @@ void sketch_kakumaru(SketchState& z) {
       {80, -300, 520, -300}, {300, -80, 300, -520}, {350, -130, 350, -370}, {230, -250, 470, -250}};
   for (const auto& c : centre_lines) {
     p.move(c[0], c[1]);
-    p.line(c[2], c[3], kDashDot);
+    p.line(c[2], c[3], kDrawStyleDashDot);
   }
-  z.SetumeiTenKazu = p.count();  // 14
   z.SetumeiHaba = 1500;
 }
 
@@ -76,8 +74,7 @@ void labels_kakumaru(SketchState& z) {
 }  // namespace
 
 void menukakumaru_Click(Form1&, Form2& d) {
-  Form2Window& w = *d.w;
-  Surface& s = BeginKindSetUp(d, "角丸", 11);
+  Surface& s = BeginKindSetUp(d, 11);
 
   PrintKindSketch(d, s, sketch_kakumaru, labels_kakumaru);
 
@@ -87,8 +84,7 @@ void menukakumaru_Click(Form1&, Form2& d) {
   s.Refresh();
 
   SetumeiZuClear(d.sketch);
-  w.ok("Cmdkakumaru")->SetVisible(true);
-  w.buttons_3d.at("Cmd3Dkakumaru")->SetVisible(true);
+  ShowKindButtons(d);
 
   SetUpKindBoxes(d, d.kakumaru, kakumaru_rows());
 }

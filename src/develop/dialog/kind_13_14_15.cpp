@@ -26,7 +26,6 @@ void sketch_manhole1(SketchState& z) {
   p.arc(200, -100, 425, 298, -56);
   p.move(500, -300);
   p.rounded_rectangle(200, -300, 600, -700, 100);
-  z.SetumeiTenKazu = p.count();  // 13
   z.SetumeiHaba = 1800;
 }
 
@@ -49,7 +48,6 @@ void sketch_manhole2(SketchState& z) {
   p.rounded_rectangle(200, -300, 600, -700, 100);
   p.move(450, -400);
   p.rounded_rectangle(300, -400, 500, -600, 50);
-  z.SetumeiTenKazu = p.count();  // 22
   z.SetumeiHaba = 2000;
 }
 
@@ -81,7 +79,6 @@ void sketch_hisashi(SketchState& z) {
   p.line(723, -260);
   p.move(537, 0);
   p.line(537, -520, kDrawStyleDashDot);
-  z.SetumeiTenKazu = p.count();  // 13
   z.SetumeiHaba = 1500;
 }
 
@@ -96,9 +93,6 @@ void labels_hisashi(SketchState& z) {
 
 struct ManholeKind {
   std::uint8_t kind;
-  const char* caption;
-  const char* ok;
-  const char* button_3d;
   ManholeMemory Form2::*memory;
   BoxRows<ManholeMemory> rows;
   void (*sketch)(SketchState&);
@@ -146,11 +140,7 @@ bool longer_than_the_wall(const M& m) { return m.D > 2 * m.SD; }
 
 const ManholeKind& manhole1() {
   static const ManholeKind k = {
-      13,
-      "マンホール１",
-      "CmdM1",
-      "Cmd3DM1",
-      &Form2::manhole1,
+      13, &Form2::manhole1,
       with_common_rows("W 横", "H  高さ", "T 板厚",
                        {
                            {kBoxU1, "R 内半径", &M::U1, {.low = 0}, &Form1::TenkaiU1},
@@ -162,18 +152,13 @@ const ManholeKind& manhole1() {
                            {kBoxU1, nullptr, {}, {.refuses = neck_wider_than_shell}, {}},
                            {kBoxSD, "L 幅", &M::SD, {}, &Form1::TenkaiSD},
                        }),
-      sketch_manhole1,
-      labels_manhole1};
+      sketch_manhole1, labels_manhole1};
   return k;
 }
 
 const ManholeKind& manhole2() {
   static const ManholeKind k = {
-      14,
-      "マンホール２",
-      "CmdM2",
-      "Cmd3DM2",
-      &Form2::manhole2,
+      14, &Form2::manhole2,
       with_common_rows(
           "H2 穴高さ", "H1  高さ", "T 板厚",
           {
@@ -192,18 +177,13 @@ const ManholeKind& manhole2() {
               {kBoxS1, "W1 横幅", &M::S1, {.refuses = hole_wider_than_plate}, &Form1::TenkaiS1},
               {kBoxS2, "W2 穴幅", &M::S2, {}, &Form1::TenkaiS2},
           }),
-      sketch_manhole2,
-      labels_manhole2};
+      sketch_manhole2, labels_manhole2};
   return k;
 }
 
 const ManholeKind& hisashi() {
   static const ManholeKind k = {
-      15,
-      "庇",
-      "CmdHisashi",
-      "Cmd3DHisashi",
-      &Form2::hisashi,
+      15, &Form2::hisashi,
       with_common_rows(
           "W 庇全長", "L 庇幅", "T 庇板厚",
           {
@@ -217,22 +197,19 @@ const ManholeKind& hisashi() {
               {kBoxD, nullptr, {}, {.refuses = ends_do_not_reach}, {}},
               {kBoxSD, "R 円筒外半径", &M::SD, {.refuses = longer_than_the_wall}, &Form1::TenkaiSD},
           }),
-      sketch_hisashi,
-      labels_hisashi};
+      sketch_hisashi, labels_hisashi};
   return k;
 }
 
 void set_up(Form2& d, const ManholeKind& k) {
-  Form2Window& w = *d.w;
-  Surface& s = BeginKindSetUp(d, k.caption, k.kind);
+  Surface& s = BeginKindSetUp(d, k.kind);
 
   PrintKindSketch(d, s, k.sketch, k.labels);
 
   PrintInstructionLines(s, 100, {"内寸法を入力せよ。　 "});
   s.Refresh();
 
-  w.ok(k.ok)->SetVisible(true);
-  w.buttons_3d.at(k.button_3d)->SetVisible(true);
+  ShowKindButtons(d);
   SetumeiZuClear(d.sketch);
   SetUpKindBoxes(d, d.*k.memory, k.rows);
 }

@@ -15,20 +15,6 @@ namespace vn {
 
 namespace {
 
-constexpr int kDashDot = 3;
-
-// The sketch path: its points from point 0 on, which steps are moves and which are dash-dot.
-void fill_path(SketchState& z, std::initializer_list<double> xs, std::initializer_list<double> ys,
-               std::initializer_list<int> moves, std::initializer_list<int> dash_dot) {
-  int i = 0;
-  for (double x : xs) z.SetumeiX[i++] = x;
-  i = 0;
-  for (double y : ys) z.SetumeiY[i++] = y;
-  z.SetumeiTenKazu = i - 1;
-  for (int m : moves) z.SetumeiIdou[m] = 1;
-  for (int k : dash_dot) z.SetumeiSenSyurui[k] = kDashDot;
-}
-
 // A sketch step drawn as the whole circle of radius r whose centre lies r left of its start.
 void full_circle_step(SketchState& z, int i, double r) {
   z.SetumeiHankei[i] = r;
@@ -93,33 +79,46 @@ const BoxRows<ScrewMemory>& screw_rows() {
 // ---- kind 17, the rib on an inclined post
 
 void menRib_Click(Form1& f, Form2& d) {
-  Form2Window& w = *d.w;
-  Surface& s = BeginKindSetUp(d, "斜め支柱に付くリブ", 17);
+  Surface& s = BeginKindSetUp(d, 17);
 
   // Above, the post in plan with the rib leaving it; below, the leaning post in front view with
   // its axis and the rib's outline over its foot.
   SketchState& z = d.sketch;
-  fill_path(z, {79, 101, 8, 108, 58, 58, 29, 137, 194, 87, 58, 116, 0, 116, 173, 83, 83, 58, 165},
-            {-62, -75, -50, -50, 0, -329, -329, -142, -142, -329, -329, -179, -329, -329, -179, -50,
-             -50, -329, -142},
-            {2, 4, 11, 15, 17}, {3, 5, 18});
+  SketchPointPath(z,
+                  {{79, -62},
+                   {101, -75},
+                   {8, -50},
+                   {108, -50},
+                   {58, 0},
+                   {58, -329},
+                   {29, -329},
+                   {137, -142},
+                   {194, -142},
+                   {87, -329},
+                   {58, -329},
+                   {116, -179},
+                   {0, -329},
+                   {116, -329},
+                   {173, -179},
+                   {83, -50},
+                   {83, -50},
+                   {58, -329},
+                   {165, -142}},
+                  {2, 4, 11, 15, 17}, {3, 5, 18});
   full_circle_step(z, 16, 25);
   z.SetumeiHaba = 1000;
-  z.SetumeiYohaku = 5;
-  SetumeiZuPrint(s, z, d.GamenHiritu);
+  PrintKindPath(d, s);
 
-  z.SetumeiHojoNagasa = 50;
   SketchTwoPointLabel(z, 0, "H", 173, -329, 173, -179, 0);
   SketchTwoPointLabel(z, 1, "L", 79, -63, 101, -75, 240);
   SketchLeaderLabel(z, 2, "S", 58, -50, 25, 330, 30);
   SketchLeaderLabel(z, 3, "A", 58, -329, 25, 0, 60);
-  SetumeiMojiPrint(s, z);
+  PrintKindLabels(s, z, 50);
   s.SetForeColor(kInstructionOrange);
   s.Refresh();
 
   SetumeiZuClear(z);
-  w.ok("CMDRIV")->SetVisible(true);
-  w.buttons_3d.at("Cmd3DRiv")->SetVisible(true);
+  ShowKindButtons(d);
 
   SetUpKindBoxes(d, d.rib, rib_rows());
   (void)f;
@@ -134,29 +133,44 @@ double RibRittai3DHaba(const Form1& f) {
 // ---- kind 18, the box
 
 void menuBox_Click(Form1& f, Form2& d) {
-  Form2Window& w = *d.w;
-  Surface& s = BeginKindSetUp(d, "箱展開", 18);
+  Surface& s = BeginKindSetUp(d, 18);
 
   // The plan of the box, outer and inner square, and to its right a section across it.
   SketchState& z = d.sketch;
-  fill_path(z, {0, 0, 500, 500, 0, 5, 5, 495, 495, 5, 650, 650, 725, 725, 650, 650, 730, 730, 650},
-            {0, -500, -500, 0, 0, -5, -495, -495, -5, -5, 0, -5, -5, -495, -495, -500, -500, 0, 0},
-            {5, 10}, {});
+  SketchPointPath(z,
+                  {{0, 0},
+                   {0, -500},
+                   {500, -500},
+                   {500, 0},
+                   {0, 0},
+                   {5, -5},
+                   {5, -495},
+                   {495, -495},
+                   {495, -5},
+                   {5, -5},
+                   {650, 0},
+                   {650, -5},
+                   {725, -5},
+                   {725, -495},
+                   {650, -495},
+                   {650, -500},
+                   {730, -500},
+                   {730, 0},
+                   {650, 0}},
+                  {5, 10}, {});
   z.SetumeiHaba = 1500;
-  z.SetumeiYohaku = 5;
-  SetumeiZuPrint(s, z, d.GamenHiritu);
+  PrintKindPath(d, s);
 
-  z.SetumeiHojoNagasa = 100;
   SketchTwoPointLabel(z, 0, "A", 500, 0, 0, 0, 90);
   SketchTwoPointLabel(z, 1, "B", 500, -500, 500, 0, 0);
   SketchTwoPointLabel(z, 2, "H", 730, 0, 650, 0, 90);
   SketchTwoPointLabel(z, 3, "T", 725, -500, 730, -500, 270);
-  SetumeiMojiPrint(s, z);
+  PrintKindLabels(s, z, 100);
   print_lines(s, {"外寸法を入力せよ。 ", "中立面距離は内面からの距離を記入する事"});
 
   SetumeiZuClear(z);
 
-  w.ok("CmdBox")->SetVisible(true);
+  ShowKindButtons(d);
   SetUpKindBoxes(d, d.box, box_rows());
   (void)f;
 }
@@ -166,34 +180,43 @@ void BoxCheck(Form1& f, Form2& d) { CheckKind(f, d, 18, d.box, box_rows()); }
 // ---- kind 19, the screw flight
 
 void mnuSc_Click(Form1& f, Form2& d) {
-  Form2Window& w = *d.w;
-  Surface& s = BeginKindSetUp(d, "スクリュー", 19);
+  Surface& s = BeginKindSetUp(d, 19);
 
   // The side view, the axis and the flight zigzagging over one pitch, and on the left the end
   // view with its two centre lines and the inner and outer circles.
   SketchState& z = d.sketch;
-  fill_path(z, {500, 1000, 600, 700, 800, 900, 1000, 300, 300, 400, 400, 500, 500, 100},
-            {-200, -200, -400, 0, -400, 0, -400, 0, -400, -200, -200, -200, -200, -200},
-            {2, 7, 9, 11}, {1, 8, 13});
+  SketchPointPath(z,
+                  {{500, -200},
+                   {1000, -200},
+                   {600, -400},
+                   {700, 0},
+                   {800, -400},
+                   {900, 0},
+                   {1000, -400},
+                   {300, 0},
+                   {300, -400},
+                   {400, -200},
+                   {400, -200},
+                   {500, -200},
+                   {500, -200},
+                   {100, -200}},
+                  {2, 7, 9, 11}, {1, 8, 13});
   full_circle_step(z, 10, 100);
   full_circle_step(z, 12, 200);
   z.SetumeiHaba = 1500;
-  z.SetumeiYohaku = 5;
-  SetumeiZuPrint(s, z, d.GamenHiritu);
+  PrintKindPath(d, s);
 
-  z.SetumeiHojoNagasa = 100;
   SketchTwoPointLabel(z, 0, "P", 700, 0, 900, 0, 90);
   SketchTwoPointLabel(z, 1, "D1", 600, -400, 600, 0, 180);
   SketchTwoPointLabel(z, 2, "SD", 200, -200, 400, -200, 90);
   SketchTwoPointLabel(z, 3, "D2", 1000, 0, 1000, -400, 0);
-  SetumeiMojiPrint(s, z);
+  PrintKindLabels(s, z, 100);
   print_lines(
       s, {"板圧を考慮しないスクリュー展開である ", "板厚の有る場合は用いない方が良い", "D1>=D2"});
 
   SetumeiZuClear(z);
 
-  w.ok("CmdSc")->SetVisible(true);
-  w.buttons_3d.at("Cmd3Dsc")->SetVisible(true);
+  ShowKindButtons(d);
   SetUpKindBoxes(d, d.screw, screw_rows());
   (void)f;
 }

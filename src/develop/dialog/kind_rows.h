@@ -197,13 +197,19 @@ bool CheckKindBoxes(Form1& f, Form2& d, M& m, const BoxRows<M>& rows) {
   return true;
 }
 
-// The check of a kind with no rules beyond its rows: the kind and a failed state first, then the
-// rows; passed, the state the OK and 3D buttons look for.
+// The start of every kind's check: the kind and a failed state first, then the rows.
 template <class M>
-void CheckKind(Form1& f, Form2& d, std::uint8_t kind, M& m, const BoxRows<M>& rows) {
+bool BeginKindCheck(Form1& f, Form2& d, std::uint8_t kind, M& m, const BoxRows<M>& rows) {
   f.TenkaiOK = 0;
   f.TenkaiSyurui = kind;
-  if (CheckKindBoxes(f, d, m, rows)) f.TenkaiOK = -1;
+  return CheckKindBoxes(f, d, m, rows);
+}
+
+// The check of a kind with no rules beyond its rows; passed, the state the OK and 3D buttons
+// look for.
+template <class M>
+void CheckKind(Form1& f, Form2& d, std::uint8_t kind, M& m, const BoxRows<M>& rows) {
+  if (BeginKindCheck(f, d, kind, m, rows)) f.TenkaiOK = -1;
 }
 
 }  // namespace vn

@@ -2,6 +2,7 @@
 
 #include "base/numeric.h"
 #include "develop/dialog/form2.h"
+#include "develop/kind_table.h"
 #include "platform/surface.h"
 #include "state/form1.h"
 
@@ -11,22 +12,49 @@ namespace {
 constexpr double kRadiansPerDegree = kPi / 180;
 }  // namespace
 
-Surface& BeginKindSetUp(Form2& d, const char* caption, std::uint8_t kind) {
-  d.w->form.SetCaption(caption);
+Surface& BeginKindSetUp(Form2& d, std::uint8_t kind, bool bold) {
+  d.w->form.SetCaption(TenkaiKindOf(kind)->caption);
   d.HyoujiSyurui = kind;
   Surface& s = d.w->pct1->surface();
-  sketch_picture_start(s);
+  sketch_picture_start(s, bold);
   return s;
+}
+
+void ShowKindButtons(Form2& d) {
+  const TenkaiKind* k = TenkaiKindOf(d.HyoujiSyurui);
+  d.w->ok(k->ok)->SetVisible(true);
+  if (k->button_3d != nullptr) d.w->buttons_3d.at(k->button_3d)->SetVisible(true);
+}
+
+void SketchPointPath(SketchState& z, std::initializer_list<std::pair<double, double>> points,
+                     std::initializer_list<int> moves, std::initializer_list<int> dash_dot) {
+  int i = 0;
+  for (const auto& [x, y] : points) {
+    z.SetumeiX[i] = x;
+    z.SetumeiY[i] = y;
+    ++i;
+  }
+  z.SetumeiTenKazu = i - 1;
+  for (int m : moves) z.SetumeiIdou[m] = 1;
+  for (int k : dash_dot) z.SetumeiSenSyurui[k] = kDrawStyleDashDot;
+}
+
+void PrintKindPath(Form2& d, Surface& s) {
+  d.sketch.SetumeiYohaku = 5;
+  SetumeiZuPrint(s, d.sketch, d.GamenHiritu);
 }
 
 void PrintKindSketch(Form2& d, Surface& s, void (*fill)(SketchState&),
                      void (*labels)(SketchState&)) {
   SketchState& z = d.sketch;
   fill(z);
-  z.SetumeiYohaku = 5;
-  SetumeiZuPrint(s, z, d.GamenHiritu);
+  PrintKindPath(d, s);
   labels(z);
-  z.SetumeiHojoNagasa = 150;
+  PrintKindLabels(s, z, 150);
+}
+
+void PrintKindLabels(Surface& s, SketchState& z, double extension) {
+  z.SetumeiHojoNagasa = extension;
   SetumeiMojiPrint(s, z);
 }
 
@@ -42,6 +70,7 @@ void PrintInstructionLines(Surface& s, double top, std::initializer_list<const c
 SketchPath::SketchPath(SketchState& z, double x, double y) : z_(z) {
   z_.SetumeiX[0] = x;
   z_.SetumeiY[0] = y;
+  z_.SetumeiTenKazu = 0;
 }
 
 void SketchPath::line(double x, double y, int style) { step(x, y, 0, 0, 0, 0, style); }
@@ -65,7 +94,7 @@ void SketchPath::rounded_rectangle(double left, double top, double right, double
 
 void SketchPath::step(double x, double y, int idou, double r, double start, double sweep,
                       int style) {
-  ++n_;
+  z_.SetumeiTenKazu = ++n_;
   z_.SetumeiX[n_] = x;
   z_.SetumeiY[n_] = y;
   z_.SetumeiIdou[n_] = idou;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "develop/dialog/sketch.h"
 #include "state/develop_params.h"
@@ -17,10 +18,10 @@ struct Form1;
 struct Form2;
 struct Form2Window;
 
-// The start of a kind's set-up: the dialog's caption, the kind by which the Enter key walks the
-// boxes, and the sketch picture, which keeps what is drawn on it, with bold 12-point text in
-// black. Gives the picture's surface.
-Surface& BeginKindSetUp(Form2& d, const char* caption, std::uint8_t kind);
+// The start of a kind's set-up: the dialog's caption from the kind's row, the kind by which the
+// Enter key walks the boxes, and the sketch picture, which keeps what is drawn on it, with
+// 12-point text (bold unless told otherwise) in black. Gives the picture's surface.
+Surface& BeginKindSetUp(Form2& d, std::uint8_t kind, bool bold = true);
 
 class SketchPath {
  public:
@@ -34,7 +35,7 @@ class SketchPath {
   // A rectangle with quarter-circle corners of radius r, anticlockwise from the left end of the
   // straight part of its upper side (where the path stands when it begins).
   void rounded_rectangle(double left, double top, double right, double bottom, double r);
-  // The number of steps written, for SetumeiTenKazu.
+  // The number of steps written, kept in SetumeiTenKazu as they are written.
   int count() const { return n_; }
 
  private:
@@ -42,6 +43,21 @@ class SketchPath {
   SketchState& z_;
   int n_ = 0;
 };
+
+// Shows the OK button of the kind being set up, and its 3D button where it has one.
+void ShowKindButtons(Form2& d);
+
+// The sketch path as its points from point 0 on, with the steps that are moves and those drawn
+// dash-dot.
+void SketchPointPath(SketchState& z, std::initializer_list<std::pair<double, double>> points,
+                     std::initializer_list<int> moves, std::initializer_list<int> dash_dot);
+
+// Draws the kind's sketch path on its picture with a margin of 5.
+void PrintKindPath(Form2& d, Surface& s);
+
+// Draws the labels written so far on the kind's picture, with extension lines of the given
+// length.
+void PrintKindLabels(Surface& s, SketchState& z, double extension);
 
 // A kind's sketch on its picture: the path `fill` writes, drawn with a margin of 5, then the
 // labels `labels` writes, with auxiliary lines of 150.

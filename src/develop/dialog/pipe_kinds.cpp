@@ -149,7 +149,7 @@ std::uint8_t takasa_kijun(const Form2Window& w) {
 
 void menudoukei_Click(Form1& f, Form2& d) {
   Form2Window& w = *d.w;
-  Surface& s = BeginKindSetUp(d, "同径円筒", 5);
+  Surface& s = BeginKindSetUp(d, 5);
   SketchState& z = d.sketch;
   set_path(z, {{400, -200},
                {340, -216},
@@ -161,14 +161,12 @@ void menudoukei_Click(Form1& f, Form2& d) {
                {400, -350},
                {400, -350}});
   z.SetumeiHaba = 1300;
-  z.SetumeiYohaku = 5;
-  SetumeiZuPrint(s, z, d.GamenHiritu);
-  z.SetumeiHojoNagasa = 150;
+  PrintKindPath(d, s);
   SketchTwoPointLabel(z, 0, "D", 340, -184, 460, -184, 90);
   SketchTwoPointLabel(z, 1, "H", 400, -350, 400, -200, 0);
   SketchLeaderLabel(z, 2, "U2", 400, -200, 120, 0, 15);
   SketchLeaderLabel(z, 3, "S2", 400, -350, 120, 345, 15);
-  SetumeiMojiPrint(s, z);
+  PrintKindLabels(s, z, 150);
   underline_off(s);
   s.SetForeColor(kRed);
   print_lines(
@@ -180,8 +178,7 @@ void menudoukei_Click(Form1& f, Form2& d) {
 
   w.frames["Frame2"]->SetVisible(true);
   w.frames["Frame5"]->SetVisible(true);
-  w.ok("cmddoukei")->SetVisible(true);
-  w.buttons_3d["Cmd3dDoukei"]->SetVisible(true);
+  ShowKindButtons(d);
   SetumeiZuClear(z);
 
   SetUpKindBoxes(d, d.doukei, kDoukeiRows);
@@ -190,9 +187,7 @@ void menudoukei_Click(Form1& f, Form2& d) {
 
 void DoukeiCheck(Form1& f, Form2& d) {
   const Form2Window& w = *d.w;
-  f.TenkaiOK = 0;
-  f.TenkaiSyurui = 5;
-  if (!CheckKindBoxes(f, d, d.doukei, kDoukeiRows)) return;
+  if (!BeginKindCheck(f, d, 5, d.doukei, kDoukeiRows)) return;
   f.TenkaiKijun = w.option("opt55")->Value() ? 55 : 44;
   f.TenkaiTakasaKijun = takasa_kijun(w);
   f.TenkaiOK = -1;
@@ -206,22 +201,20 @@ double DoukeiRittai3DHaba(const Form1& f) {
 
 void menuentoudanmen_Click(Form1& f, Form2& d) {
   Form2Window& w = *d.w;
-  Surface& s = BeginKindSetUp(d, "円筒斜め切り断面", 6);
+  Surface& s = BeginKindSetUp(d, 6);
   SketchState& z = d.sketch;
   set_path(z, {{0, 0},      {0, -315},     {50, -315, 1}, {50, 0},          {0, -400, 1},
                {0, -850},   {50, -850, 1}, {50, -400},    {0, -85, 1},      {250, 59},
                {350, -114}, {0, -315},     {0, -200},     {300, -27, 0, 3}, {0, -585, 1},
                {250, -441}, {350, -614},   {0, -815},     {0, -700},        {300, -527, 0, 3}});
   z.SetumeiHaba = 2100;
-  z.SetumeiYohaku = 5;
-  SetumeiZuPrint(s, z, d.GamenHiritu);
-  z.SetumeiHojoNagasa = 150;
+  PrintKindPath(d, s);
   SketchTwoPointLabel(z, 0, "D", 250, -441, 350, -614, 30);
   SketchTwoPointLabel(z, 1, "H", 50, -527, 300, -527, 90);
   SketchLeaderLabel(z, 2, "s1", 50, -671, 120, 30, 60);
   SketchLeaderLabel(z, 3, "S2", 50, -171, 120, 30, 60);
   SketchTwoPointLabel(z, 4, "T", 0, 0, 50, 0, 90);
-  SetumeiMojiPrint(s, z);
+  PrintKindLabels(s, z, 150);
   underline_off(s);
   s.SetForeColor(kRed);
   print_lines(s, 50, 200, {"平面図             正面図の右から見て頂点が０の位置とする。"});
@@ -229,8 +222,7 @@ void menuentoudanmen_Click(Form1& f, Form2& d) {
   s.Refresh();
 
   w.frames["Frame6"]->SetVisible(true);
-  w.ok("cmdentoudanmen")->SetVisible(true);
-  w.buttons_3d["Cmd3Dentoudanmen"]->SetVisible(true);
+  ShowKindButtons(d);
   SetumeiZuClear(z);
 
   SetUpKindBoxes(d, d.danmen, kDanmenRows);
@@ -239,9 +231,7 @@ void menuentoudanmen_Click(Form1& f, Form2& d) {
 
 void EntouDanmenCheck(Form1& f, Form2& d) {
   const Form2Window& w = *d.w;
-  f.TenkaiOK = 0;
-  f.TenkaiSyurui = 6;
-  if (!CheckKindBoxes(f, d, d.danmen, kDanmenRows)) return;
+  if (!BeginKindCheck(f, d, 6, d.danmen, kDanmenRows)) return;
   f.DanmenSyurui = w.option("put5")->Value() ? 5 : 4;
   f.TenkaiOK = -1;
 }
@@ -252,7 +242,7 @@ double EntouDanmenRittai3DHaba(const Form1& f) { return 2 * f.TenkaiD.Number(); 
 
 void mnuEbi_Click(Form1& f, Form2& d) {
   Form2Window& w = *d.w;
-  Surface& s = BeginKindSetUp(d, "海老管", 26);
+  Surface& s = BeginKindSetUp(d, 26);
   SketchState& z = d.sketch;
   set_path(z, {{0, 0},
                {369, 0},
@@ -272,16 +262,14 @@ void mnuEbi_Click(Form1& f, Form2& d) {
                {600, -442, 0, 3},
                {600, -800, 0, 3}});
   z.SetumeiHaba = 2000;
-  z.SetumeiYohaku = 5;
-  SetumeiZuPrint(s, z, d.GamenHiritu);
-  z.SetumeiHojoNagasa = 150;
+  PrintKindPath(d, s);
   SketchTwoPointLabel(z, 0, "D", 0, -300, 0, 0, 180);
   SketchTwoPointLabel(z, 1, "L1", 0, -200, 307, -200, 90);
   SketchLeaderLabel(z, 2, "R", 100, -650, 500, 90, 0);
   SketchTwoPointLabel(z, 3, "L2", 500, -442, 500, -750, 0);
   SketchLeaderLabel(z, 4, "S", 0, -750, 50, 0, 90);
   z.SetumeiMojiRetu[5].clear();
-  SetumeiMojiPrint(s, z);
+  PrintKindLabels(s, z, 150);
   underline_off(s);
   s.SetForeColor(kAmber);
   print_lines(s, -100, 200,
@@ -290,7 +278,7 @@ void mnuEbi_Click(Form1& f, Form2& d) {
                "切幅or間隔が5mm未満だと一体の海老管展開となる｡", "この図は海老管の数が３である｡"});
   s.Refresh();
 
-  w.ok("CmdEbi")->SetVisible(true);
+  ShowKindButtons(d);
   w.frames["Frame5"]->SetVisible(true);
   SetumeiZuClear(z);
 
@@ -300,9 +288,7 @@ void mnuEbi_Click(Form1& f, Form2& d) {
 
 void EbiCheck(Form1& f, Form2& d) {
   const Form2Window& w = *d.w;
-  f.TenkaiOK = 0;
-  f.TenkaiSyurui = 26;
-  if (!CheckKindBoxes(f, d, d.doukei, kEbiRows)) return;
+  if (!BeginKindCheck(f, d, 26, d.doukei, kEbiRows)) return;
   // The page shows no development basis: each piece unrolls on its mid-thickness diameter,
   // never on the cutting width as a diameter.
   f.TenkaiKijun = 44;

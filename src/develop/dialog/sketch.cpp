@@ -49,12 +49,12 @@ void print_at(Surface& s, double x, double y, const std::string& text) {
 
 }  // namespace
 
-void sketch_picture_start(Surface& s) {
+void sketch_picture_start(Surface& s, bool bold) {
   s.SetAutoRedraw(true);
   FontSpec font;
   font.name = "MS ゴジック";
   font.height = 16;  // 12 points
-  font.weight = 700;
+  font.weight = bold ? 700 : 400;
   s.SetFont(font);
   s.SetForeColor(kBlack);
 }

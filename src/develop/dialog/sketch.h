@@ -40,8 +40,8 @@ struct SketchState {
 void SetumeiScale(Surface& s, double haba, double k, double ratio);
 
 // What every kind's set-up does to the picture first: it keeps what is drawn on it, writes in
-// the sketch font ("MS ゴジック", 12 points, bold) and in black.
-void sketch_picture_start(Surface& s);
+// the sketch font ("MS ゴジック", 12 points, bold unless told otherwise) and in black.
+void sketch_picture_start(Surface& s, bool bold = true);
 
 // Clears the picture, scales it (k = SetumeiYohaku) and draws the path.
 void SetumeiZuPrint(Surface& s, const SketchState& z, double ratio);

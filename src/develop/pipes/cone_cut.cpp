@@ -14,15 +14,6 @@
 
 namespace vn {
 
-namespace {
-
-void store_line(Form1& f, Vec2 a, Vec2 b) {
-  set_pen_line(f, a, b);
-  SenStock(f);
-}
-
-}  // namespace
-
 void EnsuicutTenkaizu(Form1& f) {
   double sd = f.TenkaiSD, d = f.TenkaiD, t = f.TenkaiItaatu;
   const double height = f.TenkaiH, u = f.TenkaiU2;
@@ -72,11 +63,11 @@ void EnsuicutTenkaizu(Form1& f) {
   f.PenIro = kMagenta;
   for (int j = 0; j <= n - 1; j += 4) {
     if (j > 0) {
-      store_line(f, bottom[j], top[j]);
-      store_line(f, top[j], top[j + 2]);
+      stock_line(f, bottom[j], top[j]);
+      stock_line(f, top[j], top[j + 2]);
     }
-    store_line(f, top[j + 2], bottom[j + 2]);
-    if (j < n - 4) store_line(f, bottom[j + 2], bottom[j + 4]);
+    stock_line(f, top[j + 2], bottom[j + 2]);
+    if (j < n - 4) stock_line(f, bottom[j + 2], bottom[j + 4]);
   }
 
   f.PenIro = kYellow;
@@ -88,8 +79,8 @@ void EnsuicutTenkaizu(Form1& f) {
   }
   set_pen_arc(f, x0, 0, rho0, 90 - fan_deg / 2, 90 + fan_deg / 2);
   EnStock(f);
-  store_line(f, bottom[0], top[0]);
-  store_line(f, bottom[n], top[n]);
+  stock_line(f, bottom[0], top[0]);
+  stock_line(f, bottom[n], top[n]);
 }
 
 }  // namespace vn

@@ -11,6 +11,7 @@
 #include "select/segment_store.h"
 #include "solid/elbow_pieces.h"
 #include "state/form1.h"
+#include "state/pen_set.h"
 
 namespace vn {
 
@@ -37,10 +38,7 @@ void put_pick(Form1& f, int point, double x, double y) {
 }
 
 void segment(Form1& f, double x1, double y1, double x2, double y2) {
-  f.PenX1 = x1;
-  f.PenY1 = y1;
-  f.PenX2 = x2;
-  f.PenY2 = y2;
+  set_pen_line(f, x1, y1, x2, y2);
   SenbunStock(f);
 }
 
@@ -64,11 +62,7 @@ void draw_plan(Form1& f, double n, double r) {
   f.PenIro = kWhite;
   const double cx = b.Chouten[kArcCentre].X, cy = b.Chouten[kArcCentre].Y;
   const double start = b.Chouten[kArcStart].Z, end = b.Chouten[kArcCentre].Z;
-  f.PenCX = cx;
-  f.PenCY = cy;
-  f.PenR = r;
-  f.PenKaishiKaku = start;
-  f.PenShuuryouKaku = end;
+  set_pen_arc(f, cx, cy, r, start, end);
   EnStock(f);
   for (double a : {start, end}) {
     const double rad = a / 180 * kPi;

@@ -17,7 +17,6 @@
 #include "model/stores.h"
 #include "select/intersections.h"
 #include "state/form1.h"
-#include "state/pen_set.h"
 
 namespace vn {
 
@@ -75,10 +74,6 @@ Openings mid_thickness(const Openings& o, double t) {
 
 bool finite(Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
-void store_line(Form1& f, Vec2 a, Vec2 b) {
-  set_pen_line(f, a, b);
-  SenStock(f);
-}
 
 // The farther of the two ends of an end generator as seen from the apex, as a direction.
 Vec2 away_from(Vec2 c, Vec2 p, Vec2 q) {
@@ -145,9 +140,9 @@ void IkeiTenkaizu(Form1& f) {
   f.PenIro = kYellow;
   StoreArcChain(f, b);
   StoreArcChain(f, tp);
-  store_line(f, tp[0], b[0]);
+  stock_line(f, tp[0], b[0]);
   const std::int32_t seam = f.StockNo;
-  store_line(f, tp[n], b[n]);
+  stock_line(f, tp[n], b[n]);
   const std::int32_t middle = f.StockNo;
 
   // The fan: rays from the apex, evenly spaced from the seam to the middle generator on the
@@ -179,12 +174,12 @@ void IkeiTenkaizu(Form1& f) {
     zig.push_back(down ? ft[k] : fb[k]);
     zig.push_back(down ? fb[k] : ft[k]);
   }
-  for (std::size_t i = 1; i < zig.size(); ++i) store_line(f, zig[i - 1], zig[i]);
+  for (std::size_t i = 1; i < zig.size(); ++i) stock_line(f, zig[i - 1], zig[i]);
 
   f.PenIro = kGreen;
   for (const double k : {RoundHalfEven(n / 4.0), n / 2.0, RoundHalfEven(3 * n / 4.0)}) {
     const int i = static_cast<int>(k);
-    store_line(f, tp[i], b[i]);
+    stock_line(f, tp[i], b[i]);
   }
 }
 

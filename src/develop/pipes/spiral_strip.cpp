@@ -9,18 +9,8 @@
 #include "kernel/vec.h"
 #include "model/stores.h"
 #include "state/form1.h"
-#include "state/pen_set.h"
 
 namespace vn {
-
-namespace {
-
-void store_line(Form1& f, Vec2 a, Vec2 b) {
-  set_pen_line(f, a, b);
-  SenStock(f);
-}
-
-}  // namespace
 
 void UzuTenkaizu(Form1& f) {
   const double r = f.TenkaiSD, d = f.TenkaiD, u = f.TenkaiU1, fan = f.TenkaiU2;
@@ -42,7 +32,7 @@ void UzuTenkaizu(Form1& f) {
     const double mid = heading + turn / 2;
     const Vec2 dir{std::cos(mid), -std::sin(mid)};
     p[i + 1] = {p[i].x + s * dir.x, p[i].y + s * dir.y};
-    store_line(f, p[i], p[i + 1]);
+    stock_line(f, p[i], p[i + 1]);
     heading += turn;
   }
   heading = 0;
@@ -51,21 +41,21 @@ void UzuTenkaizu(Form1& f) {
     const double mid = heading + turn / 2;
     const double len = s - 2 * h * std::tan(turn / 2);
     q[i + 1] = {q[i].x + len * std::cos(mid), q[i].y - len * std::sin(mid)};
-    store_line(f, q[i], q[i + 1]);
+    stock_line(f, q[i], q[i + 1]);
     heading += turn;
   }
-  store_line(f, p[0], q[0]);
-  store_line(f, p[n], q[n]);
+  stock_line(f, p[0], q[0]);
+  stock_line(f, p[n], q[n]);
 
   // The cross line at every inner station, joined alternately along the lower and upper edge.
   f.PenIro = kMagenta;
   for (int j = 1; j <= n - 3; j += 2) {
-    store_line(f, p[j], q[j]);
-    store_line(f, q[j], q[j + 1]);
-    store_line(f, q[j + 1], p[j + 1]);
-    store_line(f, p[j + 1], p[j + 2]);
+    stock_line(f, p[j], q[j]);
+    stock_line(f, q[j], q[j + 1]);
+    stock_line(f, q[j + 1], p[j + 1]);
+    stock_line(f, p[j + 1], p[j + 2]);
   }
-  store_line(f, p[n - 1], q[n - 1]);
+  stock_line(f, p[n - 1], q[n - 1]);
 }
 
 }  // namespace vn

@@ -17,7 +17,7 @@ namespace vn {
 
 namespace {
 
-constexpr double kQuarterTurn = 1.570796326794895;
+constexpr double kQuarterTurn = kPi / 2;
 constexpr int kCentreLine = 3;
 
 // The angle whose sine is x; a ratio a rounding step past 1 (a width exactly at the shell's

@@ -27,6 +27,7 @@
 #include "files/dxf/dxf_reader_internal.h"
 #include "model/stores.h"
 #include "platform/ui.h"
+#include "state/pen_set.h"
 
 namespace vn {
 
@@ -79,10 +80,7 @@ void store_line(Form1& f, const Affine& m, double x1, double y1, double x2, doub
 }
 
 void store_plain_line(Form1& f, double x1, double y1, double x2, double y2) {
-  f.PenX1 = x1;
-  f.PenY1 = y1;
-  f.PenX2 = x2;
-  f.PenY2 = y2;
+  set_pen_line(f, x1, y1, x2, y2);
   f.MugenSenFlag = 0;
   SenStockQuiet(f);
 }

@@ -122,10 +122,7 @@ void DxfSenStock(Form1& f) {
   f.SenWhiteFlag[n] = 0;
   f.StockNo = n;
   ++f.HenkouKaunta;  // the drawing changed since it was last saved
-  f.PenX1 = px1;
-  f.PenY1 = py1;
-  f.PenX2 = px2;
-  f.PenY2 = py2;
+  set_pen_line(f, px1, py1, px2, py2);
 }
 
 namespace {
@@ -257,16 +254,9 @@ void DxfBulgeEnko(Form1& f) {
   const double cy = my + r * ct * std::sin(alpha);
   SenKakudoSeppen(f, cx, cy, x1, y1);
   const double px1 = f.PenX1, py1 = f.PenY1, px2 = f.PenX2, py2 = f.PenY2;
-  f.PenCX = cx;
-  f.PenCY = cy;
-  f.PenR = r;
-  f.PenKaishiKaku = f.SenKakudo;
-  f.PenShuuryouKaku = f.SenKakudo + sweep;
+  set_pen_arc(f, cx, cy, r, f.SenKakudo, f.SenKakudo + sweep);
   DxfEnStock(f);
-  f.PenX1 = px1;
-  f.PenY1 = py1;
-  f.PenX2 = px2;
-  f.PenY2 = py2;
+  set_pen_line(f, px1, py1, px2, py2);
 }
 
 }  // namespace vn

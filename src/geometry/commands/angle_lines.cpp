@@ -8,6 +8,7 @@
 #include "interaction/value_focus.h"
 #include "geometry/commands/lines.h"
 #include "select/value_rows.h"
+#include "state/pen_set.h"
 
 namespace vn {
 
@@ -36,10 +37,8 @@ void SessenKakudoSen(Form1& f) {
   f.PenR = r;
   const double a = value(f);
   const double t = kPi * (a + 90) / 180;
-  f.PenX1 = cx + r * std::cos(t);
-  f.PenY1 = cy + r * std::sin(t);
-  f.PenX2 = cx - r * std::cos(t);
-  f.PenY2 = cy - r * std::sin(t);
+  set_pen_line(f, cx + r * std::cos(t), cy + r * std::sin(t), cx - r * std::cos(t),
+               cy - r * std::sin(t));
   // The touching point on the side where the circle was picked.
   const double qx = f.EnhozonX[0], qy = f.EnhozonY[0];
   const bool first =

@@ -21,6 +21,7 @@
 #include "select/point_markers.h"
 #include "select/value_rows.h"
 #include "state/constants.h"
+#include "state/pen_set.h"
 
 namespace vn {
 
@@ -176,10 +177,7 @@ bool figure_y_row(Form1& f, double v) {
 void figure_y2_row(Form1& f, double v) {
   switch (f.ZukeiShurui) {
     case ZukeiShurui::Line:  // the construction line through the two typed points
-      f.PenX1 = number(f.Textx);
-      f.PenY1 = number(f.Texty);
-      f.PenX2 = number(f.Textx2);
-      f.PenY2 = number(f.Texty2);
+      set_pen_line(f, number(f.Textx), number(f.Texty), number(f.Textx2), number(f.Texty2));
       SenKakudoSeppen(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
       MugenSenStock(f);
       TextxSet(f);

@@ -17,6 +17,7 @@
 #include "interaction/value_focus.h"
 #include "select/pick_list_ops.h"
 #include "select/point_markers.h"
+#include "state/pen_set.h"
 
 namespace vn {
 
@@ -98,10 +99,7 @@ void TakakukeiStock(Form1& f) {
   }
   for (int i = 0; i < n; ++i) {
     const int j = (i + 1) % n;
-    f.PenX1 = vx[i];
-    f.PenY1 = vy[i];
-    f.PenX2 = vx[j];
-    f.PenY2 = vy[j];
+    set_pen_line(f, vx[i], vy[i], vx[j], vy[j]);
     SenStock(f);
   }
   BatuTenClear(f);

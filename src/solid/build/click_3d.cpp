@@ -1,3 +1,4 @@
+#include "model/view.h"
 #include "solid/build/click_3d.h"
 
 #include <cmath>
@@ -38,10 +39,6 @@ constexpr int kMeasured = 201;
 constexpr int kLineEnd = 1001;
 constexpr double kMaxRadius = 100000;
 constexpr int kLastSurfacePick = 14;
-
-std::uint8_t draw_style(const Form1& f) {
-  return static_cast<std::uint8_t>(f.picmain != nullptr ? f.picmain->DrawStyle() : 0);
-}
 
 void busy(Form1& f, bool on) {
   if (f.ui != nullptr) f.ui->SetBusyCursor(on);
@@ -109,7 +106,7 @@ void line_block(Form1& f) {
   put(b.Chouten[1], temp_point(f, 0));
   put(b.Chouten[kLineEnd], temp_point(f, 1));
   b.Iro = f.GenzaiIro;
-  b.SenShu = draw_style(f);
+  b.SenShu = CanvasDrawStyle(f);
   b.Joutai = 1;
   f.PenIro = f.GenzaiIro;
   BLOCK0DRAW(f, 0);
@@ -141,7 +138,7 @@ void polygon(Form1& f) {
   b.TojiFlag = -1;
   b.Hankei = 0;
   b.Iro = f.GenzaiIro;
-  b.SenShu = draw_style(f);
+  b.SenShu = CanvasDrawStyle(f);
   b.Joutai = 1;
   f.Text1->SetText("計算中");
   if (n + 1 < kFaceDivisionMaxVertices) {

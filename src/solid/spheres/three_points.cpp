@@ -10,6 +10,7 @@
 #include "base/numeric.h"
 #include "base/runtime_error.h"
 #include "model/geometry.h"
+#include "model/view.h"
 #include "platform/controls.h"
 #include "platform/surface.h"
 #include "solid/build/sphere_mesh.h"
@@ -28,10 +29,6 @@ namespace {
 constexpr int kFirstCandidate = 110;
 constexpr int kMeshFirst = 10, kMeshLast = 1900, kLastSlot = 1950;
 constexpr const char* kTwoSpheres = "球は二つ有る[Shift]キーでどちらか選べ";
-
-std::uint8_t draw_style(const Form1& f) {
-  return static_cast<std::uint8_t>(f.picmain != nullptr ? f.picmain->DrawStyle() : 0);
-}
 
 // The frame of the three points: P1 the origin, P2 on +x, P3 in the x-y plane with y >= 0.
 struct PointFrame {
@@ -55,7 +52,7 @@ PointFrame frame_of(Vec3 p1, Vec3 p2, Vec3 p3) {
 void set_sphere_fields(Block3DRecord& b, const Form1& f, float r, std::int16_t count,
                        std::int16_t cut) {
   b.Iro = f.GenzaiIro;
-  b.SenShu = draw_style(f);
+  b.SenShu = CanvasDrawStyle(f);
   b.Kata = 9;
   b.ChoutenKazu = count;
   b.Hankei = r;

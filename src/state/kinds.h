@@ -176,7 +176,41 @@ enum : std::uint8_t {
 // Canvas clicks go to the 3D commands while on; 2 only while the axis lines are stored.
 namespace RittaiMode {
 enum : std::uint8_t { Off = 0, On = 1, StoringAxes = 2 };
+static_assert(Off == 0 && On == 1 && StoringAxes == 2);
 }  // namespace RittaiMode
+
+// The 3D type number typed into the x box of the 3D build commands. Building from 2D figures
+// takes 1 to 4; building from 3D points 3 to 15; 12 is the curved surface of the 3D menu.
+namespace Kataban3D {
+enum : std::uint8_t {
+  None = 0,
+  Plate = 1,        // from figures: a flat plate from a loop
+  PipeSection = 2,  // from figures: a pipe along a loop
+  Point = 3,        // a 3D point (from figures: from two views)
+  Line = 4,         // a 3D line
+  Polygon = 5,
+  Sphere = 6,
+  Elbow = 7,
+  ConnectingPipe = 8,
+  Spline = 9,
+  Screw = 10,  // the flight between two pipes
+  Distance = 11,
+  CurvedSurface = 12,
+  Idle13 = 13,  // accepted by the x box, does nothing
+  Revolution = 14,
+  SphereCutByPipe = 15,
+};
+static_assert(Plate == 1 && PipeSection == 2 && Point == 3 && Line == 4 && Polygon == 5 &&
+              Sphere == 6 && Elbow == 7 && ConnectingPipe == 8 && Spline == 9 && Screw == 10 &&
+              Distance == 11 && CurvedSurface == 12 && Idle13 == 13 && Revolution == 14 &&
+              SphereCutByPipe == 15);
+}  // namespace Kataban3D
+
+// The step of a multi-click figure command: 1 once a marker holds its first point.
+namespace KrickJoutai {
+enum : std::int16_t { Waiting = 0, PointHeld = 1 };
+static_assert(Waiting == 0 && PointHeld == 1);
+}  // namespace KrickJoutai
 
 namespace MojiMode {
 enum : std::uint8_t { None = 0, Outline = 1, Text = 2 };

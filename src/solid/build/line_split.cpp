@@ -9,7 +9,6 @@ namespace vn {
 
 namespace {
 
-constexpr int kLastUserBlock = 100;
 constexpr int kLineSolid = 11;
 constexpr int kLineEnd = 1001;
 

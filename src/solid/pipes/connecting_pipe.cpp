@@ -22,7 +22,6 @@ namespace vn {
 
 namespace {
 
-constexpr int kLastUserBlock = 100;
 constexpr int kLineEnd = 1001;
 constexpr int kOuterRing = 300;
 constexpr int kEndRing = 1000;

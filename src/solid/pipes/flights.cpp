@@ -26,7 +26,6 @@ constexpr const char* kTooMany = "立体図形が100を越える";
 constexpr const char* kPitchTooSmall = "ピッチは0以下か0.5を越える値を打て";
 constexpr const char* kMissesElbow = "スクリューがエルボの曲がりの範囲に入りません";
 
-constexpr int kLastUserBlock = 100;
 constexpr int kRing2 = 1000;          // slot k + 1000 is the partner of slot k
 constexpr int kInnerRing = 300;       // the second surface of a thick pipe from slot 301
 constexpr int kElbowRingStart = 300;  // a clicked pipe vertex below this starts at ring 1

@@ -155,7 +155,7 @@ StepFlow solid_points_stock(Form1& f, E&) {
 StepFlow solid_picks_clear(Form1& f, E&) {
   f.PatQKouhoKazu = 0;
   f.PatQKouhoNo = 0;
-  f.Kataban3D = 0;
+  f.Kataban3D = Kataban3D::None;
   f.KyokumenShurui = 0;
   f.KyokumenTenkaiHouhou = 0;
   f.Ryouiki3DKrick1 = 0;

@@ -119,7 +119,7 @@ void esc_3d(Form1& f) {
     Sen3Kakutei(f);
     f.En3Flag = 1;
     En3Kakutei(f);
-    if (f.Kataban3D == 4) {
+    if (f.Kataban3D == Kataban3D::Line) {
       // The typed 3D line steps back by its increments.
       auto step_back = [](TextBox& box, const TextBox& by) {
         box.SetText(FormatGeneral(BoxNumber(&box) - BoxNumber(&by)));
@@ -133,9 +133,10 @@ void esc_3d(Form1& f) {
     f.Kesu3DFlag = 0;
   } else if ((f.Henshu3DKind >= Henshu3DKind::Move && f.Henshu3DKind <= Henshu3DKind::Unfold) ||
              f.Henshu3DKind == Henshu3DKind::Cut || f.Henshu3DKind == Henshu3DKind::SketchAxes ||
-             (BoxNumber(f.Textx) == 7 && f.Sakusei3DMode == Sakusei3DMode::FromPoints) ||
-             f.ClipMode == ClipMode::Paste || f.BuhinMode == BuhinMode::Place || f.Kataban3D == 8 ||
-             f.Kataban3D == 10) {
+             (BoxNumber(f.Textx) == Kataban3D::Elbow &&
+              f.Sakusei3DMode == Sakusei3DMode::FromPoints) ||
+             f.ClipMode == ClipMode::Paste || f.BuhinMode == BuhinMode::Place ||
+             f.Kataban3D == Kataban3D::ConnectingPipe || f.Kataban3D == Kataban3D::Screw) {
     if (f.Shinki3DHyoujiJoutai != 0) {
       Senstock3D00(f);
       Senhozon3DClear(f);

@@ -200,13 +200,14 @@ const EventRow<E> kXChain[] = {
      with_value<point_join_x_row>},
     {"finish symbol", [](const Form1& f, const E&) { return f.KigouMode == KigouMode::On; },
      with_value<symbol_x_row>},
-    {"3D build from figures",
-     [](const Form1& f, const E&) { return building_from_figures(f); }, solid_figures_x_step},
-    {"3D build from points",
-     [](const Form1& f, const E&) { return building_from_points(f); }, solid_points_x_step},
+    {"3D build from figures", [](const Form1& f, const E&) { return building_from_figures(f); },
+     solid_figures_x_step},
+    {"3D build from points", [](const Form1& f, const E&) { return building_from_points(f); },
+     solid_points_x_step},
     {"3D surface sections",
      [](const Form1& f, const E&) {
-       return !building_from_figures(f) && !building_from_points(f) && f.Kataban3D == 12;
+       return !building_from_figures(f) && !building_from_points(f) &&
+              f.Kataban3D == Kataban3D::CurvedSurface;
      },
      solid_surface_x_step},
     {"3D edits", [](const Form1& f, const E&) { return editing_solids(f); }, solid_edit_x_step},

@@ -89,8 +89,10 @@ void SenSentak(Form1& f, double x, double y) {
   }
   if (f.SenKouho[0] == 0) return;
   if (!SelectsWholeSolids(f) && !TakesFiguresForClipboard(f)) {
-    const bool prefer_solid = (f.SenKouhoKazu > 0 && EditsSolidEdges(f)) || f.Kataban3D == 10 ||
-                              f.Kataban3D == 14 || f.Kataban3D == 15 || UnfoldsSphere(f);
+    const bool prefer_solid = (f.SenKouhoKazu > 0 && EditsSolidEdges(f)) ||
+                              f.Kataban3D == Kataban3D::Screw ||
+                              f.Kataban3D == Kataban3D::Revolution ||
+                              f.Kataban3D == Kataban3D::SphereCutByPipe || UnfoldsSphere(f);
     if (prefer_solid) {
       if (!KeepsFirstLineCandidate(f)) {
         for (std::int32_t k = 0; k < f.SenKouhoKazu; ++k) {

@@ -99,7 +99,7 @@ void arm_distance(Form1& f) {
 
 void arm_surface(Form1& f) {
   Text1Kakudai(f);
-  f.Kataban3D = 12;
+  f.Kataban3D = Kataban3D::CurvedSurface;
   f.Sakusei3DMode = Sakusei3DMode::None;
   HyoujiXY(f);
   f.lblx->SetCaption("Xの数");

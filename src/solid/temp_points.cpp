@@ -19,8 +19,6 @@ namespace {
 constexpr int kLastSlot = 100;
 constexpr std::int32_t kTempPointIro = 255;
 constexpr std::int32_t kCandidateMarkIro = 1052927;  // 0x1010FF
-constexpr std::uint8_t kPointType = 3;               // Kataban3D of the point command
-constexpr std::uint8_t kLineType = 4;                // Kataban3D of the line command
 
 // The three dots of slot s's point, one in each view region.
 void slot_dots(Form1& f, int s, std::int32_t colour) {
@@ -121,7 +119,7 @@ void Ten3DKrickStock(Form1& f, float x, float y) {
   const Block3DPoint& p = work_vertex(f);
   if (!holds_point(p)) return;
   KariTen3DStock(f, p.X, p.Y, p.Z);
-  if (f.Kataban3D == kLineType) {
+  if (f.Kataban3D == Kataban3D::Line) {
     // The line command shows the point it took and waits for the next.
     f.Texty->SetText(FormatSingle(p.X));
     f.Textr->SetText(FormatSingle(p.Y));
@@ -141,7 +139,7 @@ void Ten3DBlock0Hozon(Form1& f) {
 }
 
 void Ten3DBlockStock(Form1& f) {
-  if (f.Kataban3D != kPointType || f.Sakusei3DMode != Sakusei3DMode::FromPoints) return;
+  if (f.Kataban3D != Kataban3D::Point || f.Sakusei3DMode != Sakusei3DMode::FromPoints) return;
   if (f.BatuTenX[0] == 0 || f.BatuTenY[0] == 0 || f.BatuTenZ[0] == 0) return;
   if (f.BatuTenFlag[0] != 1.0) return;
   Ten3DBlock0Hozon(f);

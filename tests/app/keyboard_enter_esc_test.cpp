@@ -197,7 +197,7 @@ TEST(KeyboardEsc, EscStepsTheTyped3DLineBackByItsIncrements) {
   CommandWindow w;
   Form1& f = *w.f;
   f.RittaiMode = 1;
-  f.Kataban3D = 4;
+  f.Kataban3D = Kataban3D::Line;
   f.Block3DTable[0].Joutai = 3;
   f.Texty->SetText("10");
   f.Texty2->SetText("2.5");

@@ -123,7 +123,7 @@ TEST_F(SolidClickTest, SphereRadiusMustLieBetweenZeroAndOneHundredThousand) {
 
 TEST_F(SolidClickTest, TypedPointAndTypedLine) {
   FromPoints("3");
-  f.Kataban3D = 3;
+  f.Kataban3D = Kataban3D::Point;
   f.Texty->SetText("10");
   f.Textr->SetText("20");
   Enter(f.Textx2, Textx2_KeyPress, "30");
@@ -132,7 +132,7 @@ TEST_F(SolidClickTest, TypedPointAndTypedLine) {
   EXPECT_EQ(b.Chouten[1].Z, 30);
   EXPECT_EQ(b.Iro, f.GenzaiIro);
 
-  f.Kataban3D = 4;
+  f.Kataban3D = Kataban3D::Line;
   f.Texty->SetText("10");
   f.Textr->SetText("20");
   f.Textx2->SetText("30");
@@ -150,10 +150,10 @@ TEST_F(SolidClickTest, TypedPointAndTypedLine) {
 TEST_F(SolidClickTest, TypeNumberArmsTheBuild) {
   f.Sakusei3DMode = Sakusei3DMode::FromFigures;
   Enter(f.Textx, Textx_KeyPress, "2");
-  EXPECT_EQ(f.Kataban3D, 2);
+  EXPECT_EQ(f.Kataban3D, Kataban3D::PipeSection);
   EXPECT_EQ(f.Texty->Text(), "0");
   // Arc divisions of a line solid: at most 48.
-  f.Kataban3D = 4;
+  f.Kataban3D = Kataban3D::Line;
   const struct {
     const char* typed;
     const char* shown;
@@ -209,7 +209,7 @@ TEST_F(SolidClickTest, FifteenPipeShapePicksBuildTheSurfaceAtOnce) {
                       static_cast<float>(20 + i + j * j)};
     BLOCK0DRAW(f, static_cast<std::uint8_t>(i + 1));
   }
-  f.Kataban3D = 12;
+  f.Kataban3D = Kataban3D::CurvedSurface;
   f.KrickShurui = 0;
   for (int i = 0; i < 15; ++i) {
     // The plan view of the pipe's first edge: (-x, z) from z = 21 + i to 24 + i.
@@ -273,7 +273,7 @@ TEST_F(SolidClickTest, AClickBesideThePipeShapesAddsNoShape) {
                       static_cast<float>(20 + i + j * j)};
     BLOCK0DRAW(f, static_cast<std::uint8_t>(i + 1));
   }
-  f.Kataban3D = 12;
+  f.Kataban3D = Kataban3D::CurvedSurface;
   f.KrickShurui = 0;
   s.click(-10, 22.5);
   EXPECT_EQ(s.status(), "1本");
@@ -309,7 +309,7 @@ TEST_F(SolidClickTest, LoopClickedInTheFrontViewBecomesAPlate) {
   EXPECT_EQ(b.ChoutenKazu, 5);
   for (int v = 1; v <= 5; ++v) EXPECT_EQ(b.Chouten[v].Z, 15) << v;
   EXPECT_EQ(s.prompt(), "[Esc]キーで取り消し");
-  EXPECT_EQ(f.Kataban3D, 1);
+  EXPECT_EQ(f.Kataban3D, Kataban3D::Plate);
 }
 
 TEST_F(SolidClickTest, PointFromTwoViewsTakesTwoSnappedClicks) {
@@ -402,7 +402,7 @@ TEST_F(SolidClickTest, TableSurfaceMesh) {
 
 TEST_F(SolidClickTest, ThePointCountAsksForTheSectionTableAndLaysTheSurfaceThroughIt) {
   f.Sakusei3DMode = Sakusei3DMode::FromPoints;
-  f.Kataban3D = 12;
+  f.Kataban3D = Kataban3D::CurvedSurface;
   f.Textx->SetText("3");
   bool shown = false;
   s.ui.AnswerModal([&](Form&) {

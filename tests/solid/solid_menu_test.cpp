@@ -241,7 +241,7 @@ TEST_F(SolidMenu, TheDistanceAndSurfaceEntriesArmTheBuildFromPointsAndTheSurface
   EXPECT_EQ(f.Text1->Text(),
             "左マウスで立体図形の2つの特異点をクリックして、右マウスをクリックする。");
   choose(6);
-  EXPECT_EQ(f.Kataban3D, 12);
+  EXPECT_EQ(f.Kataban3D, Kataban3D::CurvedSurface);
   EXPECT_EQ(f.Sakusei3DMode, Sakusei3DMode::None);
   EXPECT_EQ(f.lblx->Caption(), "Xの数");
   EXPECT_EQ(f.lbly->Caption(), "Yの数");

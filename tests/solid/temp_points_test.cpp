@@ -74,7 +74,7 @@ TEST_F(TempPointTest, AClickOnTwoSolidPointsMarksTheFirstAndKeepsIt) {
   BLOCK0DRAW(f, 2);
   f.RittaiMode = RittaiMode::On;
   f.KrickShurui = KrickShurui::Point;
-  f.Kataban3D = 4;  // the 3D line shows the point in its boxes
+  f.Kataban3D = Kataban3D::Line;  // the 3D line shows the point in its boxes
   canvas.ClearCalls();
   Ten3DKrickStock(f, -10.5f, -19.6f);
   EXPECT_EQ(f.Kouho3DTenKazu, 2);

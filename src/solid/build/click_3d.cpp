@@ -65,7 +65,7 @@ bool snapped(Form1& f, float x, float y) {
 
 // Picks of the mode that builds from 2D figures. False when the click ends the procedure.
 bool from_figures(Form1& f, float x, float y, bool left) {
-  if (f.Kataban3D == 3) {
+  if (f.Kataban3D == Kataban3D::Point) {
     Senhozon3DReset(f);
     if (!left || !snapped(f, x, y)) return true;
     const double px = f.TenKensakuX[0], py = f.TenKensakuY[0];
@@ -80,7 +80,7 @@ bool from_figures(Form1& f, float x, float y, bool left) {
     }
     return true;
   }
-  if (f.Kataban3D == 0 || f.Kataban3D > 4) return false;
+  if (f.Kataban3D == Kataban3D::None || f.Kataban3D > Kataban3D::Line) return false;
   SenhozonClear(f);
   EnhozonClear(f);
   SenSentak(f, x, y);
@@ -194,33 +194,34 @@ void on_second_pick(Form1& f, float x, float y, Build&& build) {
 // Picks of the mode that builds from 3D points. False when the click ends the procedure.
 bool from_points(Form1& f, float x, float y, bool right, bool left) {
   const int kata = f.Kataban3D;
-  if (kata == 9 || kata == 4 || kata == 11 || kata == 5) {
+  if (kata == Kataban3D::Spline || kata == Kataban3D::Line || kata == Kataban3D::Distance ||
+      kata == Kataban3D::Polygon) {
     Ten3DBlock0Hozon(f);
     Senhozon3DReset(f);
   }
   switch (kata) {
-    case 3:
+    case Kataban3D::Point:
       Ten3DBlockStock(f);
       Senhozon3DReset(f);
       if (left) Ten3DKrickStock(f, x, y);
       break;
-    case 9:
+    case Kataban3D::Spline:
       if (left) Ten3DKrickStock(f, x, y);
       else if (right) {
         TsukatenSpline3D(f);
         f.Kouho3DTenKazu = 0;
       }
       break;
-    case 4:
+    case Kataban3D::Line:
       if (left) Ten3DKrickStock(f, x, y);
       else if (right && two_points(f)) line_block(f);
       break;
-    case 11:
+    case Kataban3D::Distance:
       if (left) Ten3DKrickStock(f, x, y);
       else if (right && two_points(f)) measure(f);
       else if (right) KariTen3DClear(f);
       break;
-    case 5:
+    case Kataban3D::Polygon:
       if (left) {
         Ten3DKrickStock(f, x, y);
         f.Text1->SetText(std::to_string(f.TsukatenKazu) + "個の点");
@@ -228,16 +229,16 @@ bool from_points(Form1& f, float x, float y, bool right, bool left) {
         polygon(f);
       }
       break;
-    case 6: return sphere(f, x, y, right, left);
-    case 14:
+    case Kataban3D::Sphere: return sphere(f, x, y, right, left);
+    case Kataban3D::Revolution:
       if (left)
         on_second_pick(f, x, y,
                        [&] { Kaitentai3DSakusei(f, static_cast<float>(BoxNumber(f.Texty))); });
       break;
-    case 15:
+    case Kataban3D::SphereCutByPipe:
       if (left) on_second_pick(f, x, y, [&] { PipeKyuuCut(f); });
       break;
-    case 7:
+    case Kataban3D::Elbow:
       if (left) {
         SenSentak(f, x, y);
         TextySet(f);
@@ -246,7 +247,7 @@ bool from_points(Form1& f, float x, float y, bool right, bool left) {
           Elbo3DSakusei(f);
       }
       break;
-    case 8:
+    case Kataban3D::ConnectingPipe:
       Senhozon3DClear(f);
       SenhozonClear(f);
       if (left) {
@@ -258,7 +259,7 @@ bool from_points(Form1& f, float x, float y, bool right, bool left) {
         }
       }
       break;
-    case 10:
+    case Kataban3D::Screw:
       if (!left) break;
       SenSentak(f, x, y);
       if (f.Senhozon3D[2] != 0) {
@@ -333,7 +334,7 @@ void Krick3DSub(Form1& f, float x, float y, bool right, bool left, bool middle) 
     } else if (f.Sakusei3DMode == Sakusei3DMode::FromPoints) {
       f.Kataban3D = ToByte(BoxNumber(f.Textx));
       go_on = from_points(f, x, y, right, left);
-    } else if (f.Kataban3D == 12) {
+    } else if (f.Kataban3D == Kataban3D::CurvedSurface) {
       surface_picks(f, x, y, right, left);
     }
     if (go_on) solid_edit_stage(f, x, y, right, left, middle);

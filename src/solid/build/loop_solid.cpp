@@ -301,7 +301,7 @@ void LoopZukeiWhite(Form1& f) {
 
 void LoopRittaiSakusei(Form1& f) {
   const int kata = static_cast<int>(f.Kataban3D);
-  if (f.LoopTojiFlag == 2 && kata == 1) {
+  if (f.LoopTojiFlag == 2 && kata == Kataban3D::Plate) {
     f.lblStatus->SetCaption("ループで無い");
     return;
   }
@@ -313,10 +313,10 @@ void LoopRittaiSakusei(Form1& f) {
   b.ChoutenKazu = static_cast<std::int16_t>(n);
   b.Joutai = 1;
   b.AnaFlag = 0;
-  if (kata == 1) {
+  if (kata == Kataban3D::Plate) {
     b.Kata = 1;
     b.Hankei = 0;
-  } else if (kata == 2) {
+  } else if (kata == Kataban3D::PipeSection) {
     b.Kata = 3;
     const LoopElement& first = f.LoopGenzai[0];
     const bool full = first.Shurui == kLoopArc && f.EnKaishiKaku[first.Bangou] == 0 &&
@@ -327,7 +327,7 @@ void LoopRittaiSakusei(Form1& f) {
     } else {
       b.ChuusinFlag = 0;
     }
-  } else if (kata == 4) {
+  } else if (kata == Kataban3D::Line) {
     // The chain lives on as its line solids; block 0 held only their points and would else be
     // committed as a solid of no type beside them.
     if (!Block0SenBunkai(f, n)) {
@@ -337,7 +337,7 @@ void LoopRittaiSakusei(Form1& f) {
     b.Joutai = 0;
   }
   b.TojiFlag = f.LoopTojiFlag == 1 ? -1 : 0;
-  if (kata == 1) {
+  if (kata == Kataban3D::Plate) {
     f.Text1->SetText("計算中");
     if (n < kFaceDivisionMaxVertices) {
       if (f.ui != nullptr) f.ui->SetBusyCursor(true);
@@ -347,7 +347,7 @@ void LoopRittaiSakusei(Form1& f) {
     }
   }
   LoopZukeiWhite(f);
-  if (kata != 4) BLOCK0DRAW(f, 0);
+  if (kata != Kataban3D::Line) BLOCK0DRAW(f, 0);
 }
 
 }  // namespace vn

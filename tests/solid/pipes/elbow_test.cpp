@@ -171,7 +171,7 @@ class ElbowEntryTest : public ElbowTest {
     f.RittaiMode = RittaiMode::On;
     f.KrickShurui = KrickShurui::Point;
     f.Sakusei3DMode = Sakusei3DMode::FromPoints;
-    f.Kataban3D = 7;
+    f.Kataban3D = Kataban3D::Elbow;
     f.Textx->SetText("7");
     for (TextBox* b : {f.Textx, f.Texty, f.Textr}) b->SetVisible(true);
     PipeShape(1, {50, 50, 50}, {1, 0, 0}, {0, 1, 0}, 20);

@@ -178,10 +178,10 @@ void Opt3dHyouji_GotFocus(Form1& f) {
   if (answer == kIdYes) f.View3DIroMode = -1;
   else if (answer == kIdNo) f.View3DIroMode = 0;
   else return;
-  f.TenkaiSyurui = 22;
+  f.TenkaiSyurui = TenkaiSyurui::UserSolids;
   Form4ShowModal(f);
   if (f.Optclear != nullptr) f.form.SetFocus(*f.Optclear);
-  f.TenkaiSyurui = 0;
+  f.TenkaiSyurui = TenkaiSyurui::None;
 }
 
 // ---- The one-sheet development

@@ -45,7 +45,7 @@ void RunTenkaiGenerator(Form1& f, int kind) {
 void Opttenkai_GotFocus(Form1& f) {
   zukeibackcolorreset(f);
   Text1Haba(f, 0.4);
-  f.TenkaiSyurui = 0;
+  f.TenkaiSyurui = TenkaiSyurui::None;
   TenkaiDialogShow(f);
   if (f.TenkaiOK == 0) return;
   f.TenkaiChuu = true;

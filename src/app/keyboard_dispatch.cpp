@@ -194,7 +194,7 @@ void f10_key(Form1& f) {
     if (!GaikeiSakusei(f)) return;
     GaikeiHantenChuusin(f);
     f.Rittai3DHaba = std::max(std::abs(f.HaniXmax - f.HaniXmin), std::abs(f.HaniYmax - f.HaniYmin));
-    f.TenkaiSyurui = 21;
+    f.TenkaiSyurui = TenkaiSyurui::OneSheet;
     f.TenkaiH = f.Rittai3DHaba;
     Form4ShowModal(f);
     if (f.View3DKotae == -1) {
@@ -211,7 +211,7 @@ void f10_key(Form1& f) {
     angles.X = 0;
     angles.Y = 0;
     angles.Z = 0;
-    f.TenkaiSyurui = 30;
+    f.TenkaiSyurui = TenkaiSyurui::Composition;
     f.View3DIroMode = -1;
     Block3DHani(f);
     Form4ShowModal(f);

@@ -13,146 +13,148 @@ std::vector<TenkaiKind> make_kinds() {
   // kind, menu item, its caption, dialog caption, OK button, its caption, check, 3D button, its
   // caption, generator.
   std::vector<TenkaiKind> k = {
-      {1, "menuikei", "異形円筒", "異形展開", "CMDIKEI", "異形展開実行", "IkeiCheck", "Cmd3Dikei",
-       "立体画像", IkeiTenkaizu},
-      {2, "menusoukan", "円筒相関", "円筒相関", "cmdsoukan", "枝管展開", "SoukanCheck", nullptr,
-       nullptr, SoukanTenkaizu},
-      {3, "menusoukan", "円筒相関", "円筒相関", "cmdsoukanana", "母管穴の展開", "SoukanAnaCheck",
-       "Cmd3DSoukan", "立体画像", SoukanAnaTenkaizu},
-      {4, "menuuzu", "渦巻き展開", "渦巻き展開", "cmduzu", "渦巻き展開", "UzuCheck", "Cmd3DUzu",
-       "立体画像", UzuTenkaizu},
-      {5, "menudoukei", "同形円筒上下カット", "同径円筒", "cmddoukei", "同径管展開", "DoukeiCheck",
-       "Cmd3dDoukei", "立体画像", DoukeiTenkaizu},
-      {6, "menuentoudanmen", "円筒斜め切り断面", "円筒斜め切り断面", "cmdentoudanmen",
-       "円筒斜切断面", "EntouDanmenCheck", "Cmd3Dentoudanmen", "立体画像", EntouDanmenTenkaizu},
-      {8, "menuensuidcut", "円錐下面カット", "円錐下面カット", "cmdensuicut", "円錐下面カット",
-       "EnsuicutCheck", "Cmd3DEnsuicut", "立体図形", EnsuicutTenkaizu},
-      {10, "mnukakukaku", "角角R展開", "角角展開", "CmdKaku", "角角展開", "KakuKakuCheck",
-       "Cmd3DKakuKaku", "立体画像", KakuKakuTenkaizu},
-      {11, "menukakumaru", "角丸展開", "角丸", "Cmdkakumaru", "角丸展開", "KakumaruCheck",
-       "Cmd3Dkakumaru", "立体画像", KakumaruTenkaizu},
-      {12, "menuensui", "円錐と円筒相関", "円錐相関", "cmdensuiEda", "円錐管展開", "EnsuiEdaCheck",
-       "Cmd3DEnsuikan", "立体画像", EnsuiEdaTenkaizu},
-      {13, "menumanhole1", "マンホールー１", "マンホール１", "CmdM1", "マンホールー１",
-       "Manhole1Check", "Cmd3DM1", "立体画像", Manhole1Tenkaizu},
-      {14, "menumanhole2", "マンホールー２", "マンホール２", "CmdM2", "マンホールー２",
-       "Manhole2Check", "Cmd3DM2", "立体画像", Manhole2Tenkaizu},
-      {15, "menuHisashi", "ひさし", "庇", "CmdHisashi", "マンホール庇", "HisashiCheck",
-       "Cmd3DHisashi", "立体画像", HisashiTenkaizu},
-      {16, "mnuDkakukaku", "バケット展開", "バケット", "CmdBaket", "バケット展開", "BaketCheck",
-       "Cmd3DBaket", "立体画像", BaketTenkaizu},
-      {17, "menRib", "斜め支柱リブ", "斜め支柱に付くリブ", "CMDRIV", "リブ展開", "RibCheck",
-       "Cmd3DRiv", "立体画像", RibTenkaizu},
-      {18, "menuBox", "箱", "箱展開", "CmdBox", "箱展開", "BoxCheck", nullptr, nullptr,
-       BoxTenkaizu},
-      {19, "mnuSc", "スクリュー", "スクリュー", "CmdSc", "スクリュー", "ScrewCheck", "Cmd3Dsc",
-       "立体画像", ScrewTenkaizu},
-      {20, "mnuGear", "歯車", "歯車", "CmdGear", "歯車", "GearCheck", nullptr, nullptr, GearPrint},
-      {25, "mnuJougo", "偏芯円錐展開", "偏芯円錐展開", "CmdHEnsui", "偏芯円錐", "HEnsuiCheck",
-       "Cmd3DHensui", "立体図形", HEnsuiTenkaizu},
-      {26, "mnuEbi", "海老管", "海老管", "CmdEbi", "海老管", "EbiCheck", nullptr, nullptr,
-       EbiTenkaizu},
-      {27, "mnuQT", "鏡板貼付フイルム", "鏡板貼り付けフイルム", "CmdQT", "鏡板貼付フイルム",
-       "KagamiFilmCheck", nullptr, nullptr, KagamiFilmTenkaizu},
+      {TenkaiSyurui::IrregularCylinder, "menuikei", "異形円筒", "異形展開", "CMDIKEI",
+       "異形展開実行", "IkeiCheck", "Cmd3Dikei", "立体画像", IkeiTenkaizu},
+      {TenkaiSyurui::BranchPipe, "menusoukan", "円筒相関", "円筒相関", "cmdsoukan", "枝管展開",
+       "SoukanCheck", nullptr, nullptr, SoukanTenkaizu},
+      {TenkaiSyurui::BranchHole, "menusoukan", "円筒相関", "円筒相関", "cmdsoukanana",
+       "母管穴の展開", "SoukanAnaCheck", "Cmd3DSoukan", "立体画像", SoukanAnaTenkaizu},
+      {TenkaiSyurui::Spiral, "menuuzu", "渦巻き展開", "渦巻き展開", "cmduzu", "渦巻き展開",
+       "UzuCheck", "Cmd3DUzu", "立体画像", UzuTenkaizu},
+      {TenkaiSyurui::EqualPipe, "menudoukei", "同形円筒上下カット", "同径円筒", "cmddoukei",
+       "同径管展開", "DoukeiCheck", "Cmd3dDoukei", "立体画像", DoukeiTenkaizu},
+      {TenkaiSyurui::ObliqueSection, "menuentoudanmen", "円筒斜め切り断面", "円筒斜め切り断面",
+       "cmdentoudanmen", "円筒斜切断面", "EntouDanmenCheck", "Cmd3Dentoudanmen", "立体画像",
+       EntouDanmenTenkaizu},
+      {TenkaiSyurui::ConeCut, "menuensuidcut", "円錐下面カット", "円錐下面カット", "cmdensuicut",
+       "円錐下面カット", "EnsuicutCheck", "Cmd3DEnsuicut", "立体図形", EnsuicutTenkaizu},
+      {TenkaiSyurui::SquareToSquare, "mnukakukaku", "角角R展開", "角角展開", "CmdKaku", "角角展開",
+       "KakuKakuCheck", "Cmd3DKakuKaku", "立体画像", KakuKakuTenkaizu},
+      {TenkaiSyurui::SquareToRound, "menukakumaru", "角丸展開", "角丸", "Cmdkakumaru", "角丸展開",
+       "KakumaruCheck", "Cmd3Dkakumaru", "立体画像", KakumaruTenkaizu},
+      {TenkaiSyurui::ConeBranch, "menuensui", "円錐と円筒相関", "円錐相関", "cmdensuiEda",
+       "円錐管展開", "EnsuiEdaCheck", "Cmd3DEnsuikan", "立体画像", EnsuiEdaTenkaizu},
+      {TenkaiSyurui::Manhole1, "menumanhole1", "マンホールー１", "マンホール１", "CmdM1",
+       "マンホールー１", "Manhole1Check", "Cmd3DM1", "立体画像", Manhole1Tenkaizu},
+      {TenkaiSyurui::Manhole2, "menumanhole2", "マンホールー２", "マンホール２", "CmdM2",
+       "マンホールー２", "Manhole2Check", "Cmd3DM2", "立体画像", Manhole2Tenkaizu},
+      {TenkaiSyurui::Hood, "menuHisashi", "ひさし", "庇", "CmdHisashi", "マンホール庇",
+       "HisashiCheck", "Cmd3DHisashi", "立体画像", HisashiTenkaizu},
+      {TenkaiSyurui::Bucket, "mnuDkakukaku", "バケット展開", "バケット", "CmdBaket", "バケット展開",
+       "BaketCheck", "Cmd3DBaket", "立体画像", BaketTenkaizu},
+      {TenkaiSyurui::Rib, "menRib", "斜め支柱リブ", "斜め支柱に付くリブ", "CMDRIV", "リブ展開",
+       "RibCheck", "Cmd3DRiv", "立体画像", RibTenkaizu},
+      {TenkaiSyurui::Box, "menuBox", "箱", "箱展開", "CmdBox", "箱展開", "BoxCheck", nullptr,
+       nullptr, BoxTenkaizu},
+      {TenkaiSyurui::Screw, "mnuSc", "スクリュー", "スクリュー", "CmdSc", "スクリュー",
+       "ScrewCheck", "Cmd3Dsc", "立体画像", ScrewTenkaizu},
+      {TenkaiSyurui::Gear, "mnuGear", "歯車", "歯車", "CmdGear", "歯車", "GearCheck", nullptr,
+       nullptr, GearPrint},
+      {TenkaiSyurui::EccentricCone, "mnuJougo", "偏芯円錐展開", "偏芯円錐展開", "CmdHEnsui",
+       "偏芯円錐", "HEnsuiCheck", "Cmd3DHensui", "立体図形", HEnsuiTenkaizu},
+      {TenkaiSyurui::LobsterBack, "mnuEbi", "海老管", "海老管", "CmdEbi", "海老管", "EbiCheck",
+       nullptr, nullptr, EbiTenkaizu},
+      {TenkaiSyurui::DishedHeadFilm, "mnuQT", "鏡板貼付フイルム", "鏡板貼り付けフイルム", "CmdQT",
+       "鏡板貼付フイルム", "KagamiFilmCheck", nullptr, nullptr, KagamiFilmTenkaizu},
   };
   for (TenkaiKind& row : k) {
-    if (row.kind == 27) {
+    if (row.kind == TenkaiSyurui::DishedHeadFilm) {
       row.setup = mnuQT_Click;
       row.check = KagamiFilmCheck;
     }
-    if (row.kind == 25) {
+    if (row.kind == TenkaiSyurui::EccentricCone) {
       row.setup = mnuJougo_Click;
       row.check = HEnsuiCheck;
       row.haba_3d = HEnsui3DHaba;
     }
-    if (row.kind == 1) {
+    if (row.kind == TenkaiSyurui::IrregularCylinder) {
       row.setup = menuikei_Click;
       row.check = IkeiCheck;
       row.haba_3d = Ikei3DHaba;
     }
-    if (row.kind == 4) {
+    if (row.kind == TenkaiSyurui::Spiral) {
       row.setup = menuuzu_Click;
       row.check = UzuCheck;
       row.haba_3d = Uzu3DHaba;
     }
-    if (row.kind == 11) {
+    if (row.kind == TenkaiSyurui::SquareToRound) {
       row.setup = menukakumaru_Click;
       row.check = KakumaruCheck;
       row.haba_3d = Kakumaru3DHaba;
     }
-    if (row.kind == 10) {
+    if (row.kind == TenkaiSyurui::SquareToSquare) {
       row.setup = mnukakukaku_Click;
       row.check = KakuKakuCheck;
       row.haba_3d = KakuKaku3DHaba;
     }
-    if (row.kind == 16) {
+    if (row.kind == TenkaiSyurui::Bucket) {
       row.setup = mnuDkakukaku_Click;
       row.check = BaketCheck;
       row.haba_3d = Baket3DHaba;
     }
-    if (row.kind == 17) {
+    if (row.kind == TenkaiSyurui::Rib) {
       row.setup = menRib_Click;
       row.check = RibCheck;
       row.haba_3d = RibRittai3DHaba;
     }
-    if (row.kind == 18) {
+    if (row.kind == TenkaiSyurui::Box) {
       row.setup = menuBox_Click;
       row.check = BoxCheck;
     }
-    if (row.kind == 19) {
+    if (row.kind == TenkaiSyurui::Screw) {
       row.setup = mnuSc_Click;
       row.check = ScrewCheck;
       row.haba_3d = ScrewRittai3DHaba;
     }
-    if (row.kind == 2) {
+    if (row.kind == TenkaiSyurui::BranchPipe) {
       row.setup = menusoukan_Click;
       row.check = SoukanCheck;
     }
-    if (row.kind == 3) {
+    if (row.kind == TenkaiSyurui::BranchHole) {
       row.setup = menusoukan_Click;
       row.check = SoukanAnaCheck;
       row.haba_3d = SoukanAnaHaba3D;
     }
-    if (row.kind == 13) {
+    if (row.kind == TenkaiSyurui::Manhole1) {
       row.setup = menumanhole1_Click;
       row.check = Manhole1Check;
       row.haba_3d = ManholeRittai3DHaba;
     }
-    if (row.kind == 14) {
+    if (row.kind == TenkaiSyurui::Manhole2) {
       row.setup = menumanhole2_Click;
       row.check = Manhole2Check;
       row.haba_3d = ManholeRittai3DHaba;
     }
-    if (row.kind == 15) {
+    if (row.kind == TenkaiSyurui::Hood) {
       row.setup = menuHisashi_Click;
       row.check = HisashiCheck;
       row.haba_3d = HisashiRittai3DHaba;
     }
-    if (row.kind == 20) {
+    if (row.kind == TenkaiSyurui::Gear) {
       row.setup = mnuGear_Click;
       row.check = GearCheck;
     }
-    if (row.kind == 8) {
+    if (row.kind == TenkaiSyurui::ConeCut) {
       row.setup = menuensuidcut_Click;
       row.check = EnsuicutCheck;
       row.haba_3d = Ensuicut3DHaba;
     }
-    if (row.kind == 12) {
+    if (row.kind == TenkaiSyurui::ConeBranch) {
       row.setup = menuensui_Click;
       row.check = EnsuiEdaCheck;
       row.haba_3d = EnsuiEda3DHaba;
     }
-    if (row.kind == 5) {
+    if (row.kind == TenkaiSyurui::EqualPipe) {
       row.setup = menudoukei_Click;
       row.check = DoukeiCheck;
       row.haba_3d = DoukeiRittai3DHaba;
     }
-    if (row.kind == 6) {
+    if (row.kind == TenkaiSyurui::ObliqueSection) {
       row.setup = menuentoudanmen_Click;
       row.check = EntouDanmenCheck;
       row.haba_3d = EntouDanmenRittai3DHaba;
     }
-    if (row.kind == 26) {
+    if (row.kind == TenkaiSyurui::LobsterBack) {
       row.setup = mnuEbi_Click;
       row.check = EbiCheck;
     }

@@ -1023,10 +1023,10 @@ TEST(CommandButtons, DevelopmentWithoutAPassedCheckDrawsNothingAndLeavesTheView)
   Form1& f = *w.f;
   SenStockPub(f, 0, 0, 5000, 0, 255, 0);
   const double haba = f.GamenHaba;
-  f.TenkaiSyurui = 5;
+  f.TenkaiSyurui = TenkaiSyurui::EqualPipe;
   w.ui.AnswerModal([](Form&) {});  // the dialog is closed at once
   w.press(f.Opttenkai);
-  EXPECT_EQ(f.TenkaiSyurui, 0);
+  EXPECT_EQ(f.TenkaiSyurui, TenkaiSyurui::None);
   EXPECT_EQ(f.GamenHaba, haba);
   EXPECT_EQ(f.Text1->Text(), "");
   EXPECT_NEAR(f.Text1->Width(), 0.4 * f.MadoHaba, 1);

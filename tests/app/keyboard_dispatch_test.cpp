@@ -326,13 +326,13 @@ TEST(KeyboardDispatch, F10OpensThe3DWindowForTheCompositionOrTheOneSheetDevelopm
     CommandWindow w;
     Form1& f = *w.f;
     key_down(w, test::kF10);
-    EXPECT_EQ(f.TenkaiSyurui, 0);  // neither: nothing opens
+    EXPECT_EQ(f.TenkaiSyurui, TenkaiSyurui::None);  // neither: nothing opens
     f.GouseiMode = 1;
     f.Block3DTable[0].Hankei = 3.2;
     f.Block3DTable[0].Chouten[2001].X = 30;
     w.ui.AnswerModal([](Form& form) { form.DispatchKeyDown(kKeyEscape, 0); });
     key_down(w, test::kF10);
-    EXPECT_EQ(f.TenkaiSyurui, 30);
+    EXPECT_EQ(f.TenkaiSyurui, TenkaiSyurui::Composition);
     EXPECT_EQ(f.View3DIroMode, -1);
     EXPECT_EQ(f.Block3DTable[0].Chouten[2001].X, 0);
     EXPECT_EQ(f.Text1->Text(), "見取り図を描く位置を中マウスでクリックせよ．");
@@ -348,7 +348,7 @@ TEST(KeyboardDispatch, F10OpensThe3DWindowForTheCompositionOrTheOneSheetDevelopm
     test::store_line(f, -50, -5, -50, -60);
     w.ui.AnswerModal([](Form& form) { form.DispatchKeyDown(kKeyEscape, 0); });
     key_down(w, test::kF10);
-    EXPECT_EQ(f.TenkaiSyurui, 21);
+    EXPECT_EQ(f.TenkaiSyurui, TenkaiSyurui::OneSheet);
     EXPECT_DOUBLE_EQ(f.Rittai3DHaba, 55);
     EXPECT_DOUBLE_EQ(f.TenkaiH, 55);
     // Without a plan view no point has a depth: said once, and the window still opens.
@@ -361,7 +361,7 @@ TEST(KeyboardDispatch, F10OpensThe3DWindowForTheCompositionOrTheOneSheetDevelopm
     Form1& f = *w.f;
     f.IchimaiTenkaiMode = 1;
     key_down(w, test::kF10);
-    EXPECT_EQ(f.TenkaiSyurui, 0);
+    EXPECT_EQ(f.TenkaiSyurui, TenkaiSyurui::None);
     ASSERT_EQ(w.ui.messages.size(), 1u);
     EXPECT_EQ(w.ui.messages[0].prompt, "外形線の図形が無い。線の数＝0");
   }

@@ -531,12 +531,12 @@ TEST_F(CompositionWindow, AMiddlePressDrawsTheBlocksOnlyAfterTheWindowsYes) {
 
 TEST_F(CompositionWindow, F10OpensTheSolidViewOnlyWhenBlockZeroHasAThickness) {
   w.key(kKeyF10);
-  EXPECT_NE(f.TenkaiSyurui, 30);
+  EXPECT_NE(f.TenkaiSyurui, TenkaiSyurui::Composition);
   EXPECT_NE(w.prompt(), "見取り図を描く位置を中マウスでクリックせよ．");
   f.Block3DTable[0].Hankei = 2;
   w.ui.AnswerModal([](Form& form) { form.DispatchKeyDown(kKeyEscape, 0); });
   w.key(kKeyF10);
-  EXPECT_EQ(f.TenkaiSyurui, 30);
+  EXPECT_EQ(f.TenkaiSyurui, TenkaiSyurui::Composition);
   EXPECT_EQ(f.View3DIroMode, -1);
   EXPECT_EQ(w.prompt(), "見取り図を描く位置を中マウスでクリックせよ．");
 }

@@ -16,7 +16,7 @@ class PlatesTest : public SolidDisplayTest {
  protected:
   void SetUp() override {
     SolidDisplayTest::SetUp();
-    f.TenkaiSyurui = 30;
+    f.TenkaiSyurui = TenkaiSyurui::Composition;
     clear_blocks();
     block(0, 30, 0).Joutai = 0;  // a composition block
     block(1, 30, 0);             // and the shown block after it

@@ -48,7 +48,7 @@ class SolidDisplayTest : public testing::Test {
     f.MitorizuKijunX = kRef;
     f.MitorizuKijunY = kRef;
     f.MitorizuKijunZ = kRef;
-    f.TenkaiSyurui = 22;
+    f.TenkaiSyurui = TenkaiSyurui::UserSolids;
     w = MakeForm4(f);
     Form4_Load(f, *w);
     w->form.ClientResized(600, 600);

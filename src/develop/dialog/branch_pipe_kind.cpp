@@ -123,7 +123,7 @@ bool check_and_write(Form1& f, Form2& d) {
 
 void menusoukan_Click(Form1& f, Form2& d) {
   Form2Window& w = *d.w;
-  Surface& s = BeginKindSetUp(d, "円筒相関", 2);
+  Surface& s = BeginKindSetUp(d, "円筒相関", TenkaiSyurui::BranchPipe);
 
   SketchState& z = d.sketch;
   fill_sketch(z);
@@ -148,7 +148,7 @@ void menusoukan_Click(Form1& f, Form2& d) {
 }
 
 void SoukanCheck(Form1& f, Form2& d) {
-  f.TenkaiSyurui = 2;
+  f.TenkaiSyurui = TenkaiSyurui::BranchPipe;
   f.TenkaiOK = 0;
   if (!check_and_write(f, d)) return;
   f.TenkaiOK = -1;
@@ -161,7 +161,7 @@ void SoukanAnaCheck(Form1& f, Form2& d) {
   for (int k = 0; k < 4; ++k)
     if (d.w->option(contacts[k])->Value()) f.SoukanAnaKijun = static_cast<std::uint8_t>(k + 1);
   f.TenkaiOK = -1;
-  f.TenkaiSyurui = 3;
+  f.TenkaiSyurui = TenkaiSyurui::BranchHole;
 }
 
 double SoukanAnaHaba3D(const Form1& f) { return f.TenkaiU2; }

@@ -76,7 +76,7 @@ GaikeiRecord rim_point(double theta, double rho, double c, double y0, double h, 
 
 void mnuJougo_Click(Form1& f, Form2& d) {
   Form2Window& w = *d.w;
-  Surface& s = BeginKindSetUp(d, "偏芯円錐展開", 25);
+  Surface& s = BeginKindSetUp(d, "偏芯円錐展開", TenkaiSyurui::EccentricCone);
 
   // The two centre lines, of the large circle and of the shifted small one, then the frustum.
   SketchState& z = d.sketch;
@@ -119,7 +119,7 @@ void mnuJougo_Click(Form1& f, Form2& d) {
 void HEnsuiCheck(Form1& f, Form2& d) {
   Form2Window& w = *d.w;
   f.TenkaiOK = 0;
-  f.TenkaiSyurui = 25;
+  f.TenkaiSyurui = TenkaiSyurui::EccentricCone;
   if (!CheckKindBoxes(f, d, d.ensuicut, hensui_rows())) return;
   const double big = number(w.txtd) / 2, small = number(w.Txtsd) / 2, h = number(w.txth);
   const double t = number(w.TxtT) / 2, e = number(w.txtu2);

@@ -30,7 +30,7 @@ const BoxRows<KagamiFilmMemory>& film_rows() {
 
 void mnuQT_Click(Form1& f, Form2& d) {
   Form2Window& w = *d.w;
-  Surface& s = BeginKindSetUp(d, "鏡板貼り付けフイルム", 27);
+  Surface& s = BeginKindSetUp(d, "鏡板貼り付けフイルム", TenkaiSyurui::DishedHeadFilm);
 
   SketchState& z = d.sketch;
   z.SetumeiX[0] = 0, z.SetumeiY[0] = 0;

@@ -100,8 +100,8 @@ const BoxRows<UzuMemory>& uzu_rows() {
 
 void menuikei_Click(Form1& f, Form2& d) {
   Form2Window& w = *d.w;
-  Surface& s = BeginKindSetUp(d, "異形展開", 1);
-  f.TenkaiSyurui = 1;
+  Surface& s = BeginKindSetUp(d, "異形展開", TenkaiSyurui::IrregularCylinder);
+  f.TenkaiSyurui = TenkaiSyurui::IrregularCylinder;
 
   // The piece from the side: its inclined upper end above its longer inclined lower end, and the
   // axis between the two end centres.
@@ -156,7 +156,7 @@ double Ikei3DHaba(const Form1& f) {
 
 void menuuzu_Click(Form1& f, Form2& d) {
   Form2Window& w = *d.w;
-  Surface& s = BeginKindSetUp(d, "渦巻き展開", 4);
+  Surface& s = BeginKindSetUp(d, "渦巻き展開", TenkaiSyurui::Spiral);
 
   // The cone's axis, the base line out to the strip, and the strip's inclined section.
   SketchState& z = d.sketch;
@@ -210,7 +210,7 @@ void UzuCheck(Form1& f, Form2& d) {
   // A negative thickness passes; the focus shows the user where it was typed.
   if (d.uzu.T < 0) d.w->form.SetFocus(*d.w->TxtT);
   f.TenkaiOK = -1;
-  f.TenkaiSyurui = 4;
+  f.TenkaiSyurui = TenkaiSyurui::Spiral;
 }
 
 double Uzu3DHaba(const Form1& f) { return 1.3 * f.TenkaiSD.Number(); }

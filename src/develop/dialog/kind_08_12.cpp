@@ -128,7 +128,7 @@ const BoxRows<EnsuiEdaMemory>& ensuieda_rows() {
 
 void menuensuidcut_Click(Form1&, Form2& d) {
   Form2Window& w = *d.w;
-  Surface& s = begin_set_up(d, "円錐下面カット", 8, true);
+  Surface& s = begin_set_up(d, "円錐下面カット", TenkaiSyurui::ConeCut, true);
 
   // The whole cone in side view with the cut rising from the right foot to the left side, the
   // frustum's top, and the plate as a narrow strip along each side.
@@ -189,7 +189,7 @@ double Ensuicut3DHaba(const Form1& f) {
 
 void menuensui_Click(Form1&, Form2& d) {
   Form2Window& w = *d.w;
-  Surface& s = begin_set_up(d, "円錐相関", 12, false);
+  Surface& s = begin_set_up(d, "円錐相関", TenkaiSyurui::ConeBranch, false);
 
   // The cone in side view with its axis and the branch entering its left side, and above it the
   // top view of the branch with the two axes whose distance is the offset.
@@ -232,7 +232,7 @@ void menuensui_Click(Form1&, Form2& d) {
 void EnsuiEdaCheck(Form1& f, Form2& d) {
   Form2Window& w = *d.w;
   f.TenkaiOK = 0;
-  f.TenkaiSyurui = 12;
+  f.TenkaiSyurui = TenkaiSyurui::ConeBranch;
   if (!CheckKindBoxes(f, d, d.ensuieda, ensuieda_rows())) return;
   if (w.option("opt55")->Value()) f.TenkaiKijun = 55;
   if (w.option("opt44")->Value()) f.TenkaiKijun = 44;

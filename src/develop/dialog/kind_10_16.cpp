@@ -159,7 +159,7 @@ struct KindText {
 };
 
 const KindText kKakuKaku = {
-    10,
+    TenkaiSyurui::SquareToSquare,
     "角角展開",
     "CmdKaku",
     "Cmd3DKakuKaku",
@@ -171,10 +171,10 @@ const KindText kKakuKaku = {
 };
 
 const KindText kBaket = {
-    16,           "バケット",
-    "CmdBaket",   "Cmd3DBaket",
-    &kBaketRows,  {"内寸法を入力せよ。パイプの場合はrp=up　 ", "展開図は裏面である。"},
-    sketch_baket, labels_baket,
+    TenkaiSyurui::Bucket, "バケット",
+    "CmdBaket",           "Cmd3DBaket",
+    &kBaketRows,          {"内寸法を入力せよ。パイプの場合はrp=up　 ", "展開図は裏面である。"},
+    sketch_baket,         labels_baket,
 };
 
 void set_up(Form2& d, const KindText& k) {
@@ -223,7 +223,7 @@ void mnuDkakukaku_Click(Form1&, Form2& d) { set_up(d, kBaket); }
 
 void KakuKakuCheck(Form1& f, Form2& d) {
   f.TenkaiOK = 0;
-  f.TenkaiSyurui = 10;
+  f.TenkaiSyurui = TenkaiSyurui::SquareToSquare;
   if (!CheckKindBoxes(f, d, d.kakukaku, kKakuKakuRows)) return;
   if (f.TenkaiItaatu < 0) outer_to_inner(f);
   corner_option(f, *d.w);
@@ -232,7 +232,7 @@ void KakuKakuCheck(Form1& f, Form2& d) {
 
 void BaketCheck(Form1& f, Form2& d) {
   f.TenkaiOK = 0;
-  f.TenkaiSyurui = 16;
+  f.TenkaiSyurui = TenkaiSyurui::Bucket;
   if (!CheckKindBoxes(f, d, d.kakukaku, kBaketRows)) return;
   corner_option(f, *d.w);
   f.TenkaiOK = -1;

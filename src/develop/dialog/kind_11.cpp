@@ -77,7 +77,7 @@ void labels_kakumaru(SketchState& z) {
 
 void menukakumaru_Click(Form1&, Form2& d) {
   Form2Window& w = *d.w;
-  Surface& s = BeginKindSetUp(d, "角丸", 11);
+  Surface& s = BeginKindSetUp(d, "角丸", TenkaiSyurui::SquareToRound);
 
   PrintKindSketch(d, s, sketch_kakumaru, labels_kakumaru);
 
@@ -97,7 +97,7 @@ void KakumaruCheck(Form1& f, Form2& d) {
   f.TenkaiOK = 0;
   if (!CheckKindBoxes(f, d, d.kakumaru, kakumaru_rows())) return;
   f.TenkaiOK = -1;
-  f.TenkaiSyurui = 11;
+  f.TenkaiSyurui = TenkaiSyurui::SquareToRound;
 }
 
 double Kakumaru3DHaba(const Form1& f) {

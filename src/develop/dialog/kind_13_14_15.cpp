@@ -146,7 +146,7 @@ bool longer_than_the_wall(const M& m) { return m.D > 2 * m.SD; }
 
 const ManholeKind& manhole1() {
   static const ManholeKind k = {
-      13,
+      TenkaiSyurui::Manhole1,
       "マンホール１",
       "CmdM1",
       "Cmd3DM1",
@@ -169,7 +169,7 @@ const ManholeKind& manhole1() {
 
 const ManholeKind& manhole2() {
   static const ManholeKind k = {
-      14,
+      TenkaiSyurui::Manhole2,
       "マンホール２",
       "CmdM2",
       "Cmd3DM2",
@@ -199,7 +199,7 @@ const ManholeKind& manhole2() {
 
 const ManholeKind& hisashi() {
   static const ManholeKind k = {
-      15,
+      TenkaiSyurui::Hood,
       "庇",
       "CmdHisashi",
       "Cmd3DHisashi",

@@ -94,7 +94,7 @@ const BoxRows<ScrewMemory>& screw_rows() {
 
 void menRib_Click(Form1& f, Form2& d) {
   Form2Window& w = *d.w;
-  Surface& s = BeginKindSetUp(d, "斜め支柱に付くリブ", 17);
+  Surface& s = BeginKindSetUp(d, "斜め支柱に付くリブ", TenkaiSyurui::Rib);
 
   // Above, the post in plan with the rib leaving it; below, the leaning post in front view with
   // its axis and the rib's outline over its foot.
@@ -135,7 +135,7 @@ double RibRittai3DHaba(const Form1& f) {
 
 void menuBox_Click(Form1& f, Form2& d) {
   Form2Window& w = *d.w;
-  Surface& s = BeginKindSetUp(d, "箱展開", 18);
+  Surface& s = BeginKindSetUp(d, "箱展開", TenkaiSyurui::Box);
 
   // The plan of the box, outer and inner square, and to its right a section across it.
   SketchState& z = d.sketch;
@@ -167,7 +167,7 @@ void BoxCheck(Form1& f, Form2& d) { CheckKind(f, d, 18, d.box, box_rows()); }
 
 void mnuSc_Click(Form1& f, Form2& d) {
   Form2Window& w = *d.w;
-  Surface& s = BeginKindSetUp(d, "スクリュー", 19);
+  Surface& s = BeginKindSetUp(d, "スクリュー", TenkaiSyurui::Screw);
 
   // The side view, the axis and the flight zigzagging over one pitch, and on the left the end
   // view with its two centre lines and the inner and outer circles.

@@ -149,7 +149,7 @@ std::uint8_t takasa_kijun(const Form2Window& w) {
 
 void menudoukei_Click(Form1& f, Form2& d) {
   Form2Window& w = *d.w;
-  Surface& s = BeginKindSetUp(d, "同径円筒", 5);
+  Surface& s = BeginKindSetUp(d, "同径円筒", TenkaiSyurui::EqualPipe);
   SketchState& z = d.sketch;
   set_path(z, {{400, -200},
                {340, -216},
@@ -191,7 +191,7 @@ void menudoukei_Click(Form1& f, Form2& d) {
 void DoukeiCheck(Form1& f, Form2& d) {
   const Form2Window& w = *d.w;
   f.TenkaiOK = 0;
-  f.TenkaiSyurui = 5;
+  f.TenkaiSyurui = TenkaiSyurui::EqualPipe;
   if (!CheckKindBoxes(f, d, d.doukei, kDoukeiRows)) return;
   f.TenkaiKijun = w.option("opt55")->Value() ? 55 : 44;
   f.TenkaiTakasaKijun = takasa_kijun(w);
@@ -206,7 +206,7 @@ double DoukeiRittai3DHaba(const Form1& f) {
 
 void menuentoudanmen_Click(Form1& f, Form2& d) {
   Form2Window& w = *d.w;
-  Surface& s = BeginKindSetUp(d, "円筒斜め切り断面", 6);
+  Surface& s = BeginKindSetUp(d, "円筒斜め切り断面", TenkaiSyurui::ObliqueSection);
   SketchState& z = d.sketch;
   set_path(z, {{0, 0},      {0, -315},     {50, -315, 1}, {50, 0},          {0, -400, 1},
                {0, -850},   {50, -850, 1}, {50, -400},    {0, -85, 1},      {250, 59},
@@ -240,7 +240,7 @@ void menuentoudanmen_Click(Form1& f, Form2& d) {
 void EntouDanmenCheck(Form1& f, Form2& d) {
   const Form2Window& w = *d.w;
   f.TenkaiOK = 0;
-  f.TenkaiSyurui = 6;
+  f.TenkaiSyurui = TenkaiSyurui::ObliqueSection;
   if (!CheckKindBoxes(f, d, d.danmen, kDanmenRows)) return;
   f.DanmenSyurui = w.option("put5")->Value() ? 5 : 4;
   f.TenkaiOK = -1;
@@ -252,7 +252,7 @@ double EntouDanmenRittai3DHaba(const Form1& f) { return 2 * f.TenkaiD.Number(); 
 
 void mnuEbi_Click(Form1& f, Form2& d) {
   Form2Window& w = *d.w;
-  Surface& s = BeginKindSetUp(d, "海老管", 26);
+  Surface& s = BeginKindSetUp(d, "海老管", TenkaiSyurui::LobsterBack);
   SketchState& z = d.sketch;
   set_path(z, {{0, 0},
                {369, 0},
@@ -301,7 +301,7 @@ void mnuEbi_Click(Form1& f, Form2& d) {
 void EbiCheck(Form1& f, Form2& d) {
   const Form2Window& w = *d.w;
   f.TenkaiOK = 0;
-  f.TenkaiSyurui = 26;
+  f.TenkaiSyurui = TenkaiSyurui::LobsterBack;
   if (!CheckKindBoxes(f, d, d.doukei, kEbiRows)) return;
   // The page shows no development basis: each piece unrolls on its mid-thickness diameter,
   // never on the cutting width as a diameter.

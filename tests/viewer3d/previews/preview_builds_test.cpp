@@ -247,7 +247,7 @@ TEST_F(PreviewBuild, ShortestEdgeBesideTheMainPipeEndsInTheErrorBoxAndAnEmptyPre
 }
 
 TEST_F(PreviewBuild, EveryLoadStartsFromAnEmptyStore) {
-  f.TenkaiSyurui = 3;
+  f.TenkaiSyurui = TenkaiSyurui::BranchHole;
   f.TenkaiSD = 60, f.TenkaiD = 100, f.TenkaiU1 = typed(60), f.TenkaiU2 = 150;
   f.SoukanKijun = 1, f.SoukanAnaKijun = 1;
   w = MakeForm4(f);

@@ -114,7 +114,7 @@ TEST(RimPatternLengths, CutConeRimsAndSeamsMeasureItsPatternsOutline) {
 
     // The preview of the same values.
     RecordingGlService gl;
-    f.TenkaiSyurui = 8;
+    f.TenkaiSyurui = TenkaiSyurui::ConeCut;
     f.Rittai3DHaba = 100;
     std::unique_ptr<Form4> w = MakeForm4(f);
     Form4_Load(f, *w);
@@ -156,7 +156,7 @@ TEST(RimPatternLengths, PipeCutAtBothEndsRimsAndSeamsMeasureItsPatternsOutline) 
     ASSERT_GT(outline, 0);
 
     RecordingGlService gl;
-    f.TenkaiSyurui = 5;
+    f.TenkaiSyurui = TenkaiSyurui::EqualPipe;
     f.Rittai3DHaba = 100;
     std::unique_ptr<Form4> w = MakeForm4(f);
     Form4_Load(f, *w);

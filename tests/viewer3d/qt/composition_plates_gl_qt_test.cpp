@@ -31,7 +31,7 @@ class CompositionPlatesGlTest : public testing::Test {
     InstallQtPlatform();
     f.Rittai3DHaba = 100;
     f.MitorizuKijunX = f.MitorizuKijunY = f.MitorizuKijunZ = kRef;
-    f.TenkaiSyurui = 30;
+    f.TenkaiSyurui = TenkaiSyurui::Composition;
     f.View3DIroMode = -1;
   }
   void TearDown() override { SetGlService(nullptr); }

@@ -59,7 +59,7 @@ class SolidDisplayGlTest : public testing::Test {
     InstallQtPlatform();
     f.Rittai3DHaba = 100;
     f.MitorizuKijunX = f.MitorizuKijunY = f.MitorizuKijunZ = kRef;
-    f.TenkaiSyurui = 22;
+    f.TenkaiSyurui = TenkaiSyurui::UserSolids;
   }
   void TearDown() override { SetGlService(nullptr); }
 

@@ -100,7 +100,7 @@ void left_drag(Form1& f, const E& e) {
 }
 
 void segment_or_tangent_band(Form1& f, const E& e) {
-  if (f.KrickJoutai == 1 && f.Enhozon[0] == 0) {
+  if (f.KrickJoutai == KrickJoutai::PointHeld && f.Enhozon[0] == 0) {
     segment_band(f, e.X, e.Y);
   } else if (f.Enhozon[0] != 0) {
     SessenGomuSen(f, f.KaitenChuusinX, f.KaitenChuusinY);

@@ -45,7 +45,7 @@ void SakuzuScratchClear(Form1& f) {
   f.GenzaiEn = 0;
   f.SenKouhoKazu = 0;
   f.EnKouhoKazu = 0;
-  f.KrickJoutai = 0;
+  f.KrickJoutai = KrickJoutai::Waiting;
   f.KakudoSenKijunFlag = 0;
   f.SetsuEnKouhoKazu = 0;
   f.SetsuEnKouhoNo = 0;

@@ -111,8 +111,8 @@ void GomuSaiga(Form1& f, double x, double y) {
     if (s != nullptr) s->Line(f.WakuKaishiX, f.WakuKaishiY, x, y, 0);
   } else if (f.GomuMode == GomuMode::Shown && ChainingSegments(f)) {
     inverting(f);
-    const double x0 = f.KrickJoutai == 1 ? f.BatuTenSaigoX : f.KaitenChuusinX;
-    const double y0 = f.KrickJoutai == 1 ? f.BatuTenSaigoY : f.KaitenChuusinY;
+    const double x0 = f.KrickJoutai == KrickJoutai::PointHeld ? f.BatuTenSaigoX : f.KaitenChuusinX;
+    const double y0 = f.KrickJoutai == KrickJoutai::PointHeld ? f.BatuTenSaigoY : f.KaitenChuusinY;
     if (s != nullptr) s->Line(x0, y0, x, y, 0);
   } else if (ZoomFrameShown(f) || f.GomuMode == GomuMode::Shown) {
     inverting(f);

@@ -37,7 +37,7 @@ void BatuTenStock(Form1& f, double x, double y) {
   // Every marked point, clicked or typed, is the pending first point of the line commands.
   f.KijunTenX = x;
   f.KijunTenY = y;
-  f.KrickJoutai = 1;
+  f.KrickJoutai = KrickJoutai::PointHeld;
   f.SentakHaba = static_cast<float>(visible_width(f) / 150);
   const double s = f.SentakHaba;
   set_pen_line(f, x - s, y - s, x + s, y + s);
@@ -61,7 +61,7 @@ void BatuTenStock(Form1& f, double x, double y) {
 
 void BatuTenClear(Form1& f) {
   f.BatuTenBangou = 0;
-  f.KrickJoutai = 0;
+  f.KrickJoutai = KrickJoutai::Waiting;
   f.SentakHaba = static_cast<float>(visible_width(f) / 150);
   // Every slot is freed, also those whose flag is not a drawn marker (slot 1000's 99 arms the
   // centre-and-radius arc): a flag left over would change what a later command does.

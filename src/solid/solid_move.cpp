@@ -55,7 +55,7 @@ void Block3DIdouFukusei(Form1& f) {
 }
 
 void Block3DZenPrint(Form1& f) {
-  if (f.RittaiMode == 0) return;
+  if (f.RittaiMode == RittaiMode::Off) return;
   for (int i = 0; i <= 100; ++i) {
     const Block3DRecord& b = f.Block3DTable[i];
     std::int32_t colour = 0;

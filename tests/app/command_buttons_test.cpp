@@ -627,11 +627,11 @@ TEST(CommandButtons, PressingTheSameButtonTwiceRunsTwoResets) {
   EXPECT_EQ(f.lblKazu->Caption(), "2D0:3D0");
   f.lblKazu->SetCaption("");
   f.F5Flag = true;
-  f.KrickJoutai = 1;
+  f.KrickJoutai = KrickJoutai::PointHeld;
   w.press(f.Optsenbun);
   EXPECT_EQ(f.lblKazu->Caption(), "2D0:3D0");
   EXPECT_FALSE(f.F5Flag);
-  EXPECT_EQ(f.KrickJoutai, 0);
+  EXPECT_EQ(f.KrickJoutai, KrickJoutai::Waiting);
   EXPECT_EQ(f.ZukeiShurui, 6);
 }
 
@@ -644,12 +644,12 @@ TEST(CommandButtons, TheSecondPressOfTheSegmentEndsTheFirstCleanlyAndKeepsItsSeg
   const std::int32_t seg = f.StockNo;
   ASSERT_EQ(f.SenJoutai[seg], 3);
   BatuTenStock(f, 100, 0);
-  f.KrickJoutai = 1;
+  f.KrickJoutai = KrickJoutai::PointHeld;
   f.Textx2->SetVisible(false);
   w.press(f.Optsenbun);
   EXPECT_EQ(f.SenJoutai[seg], 1);  // now a plain line
   EXPECT_EQ(f.BatuTenFlag[0], 0);
-  EXPECT_EQ(f.KrickJoutai, 0);
+  EXPECT_EQ(f.KrickJoutai, KrickJoutai::Waiting);
   EXPECT_EQ(f.GomuMode, 0);
   EXPECT_EQ(f.ZukeiShurui, 6);
   EXPECT_TRUE(f.Textx2->Visible());  // re-armed with its boxes
@@ -663,13 +663,13 @@ TEST(CommandButtons, SnapButtonsRunNoResetAndKeepTheArmedCommand) {
   CommandWindow w;
   Form1& f = *w.f;
   w.press(f.Optsenbun);
-  f.KrickJoutai = 1;
+  f.KrickJoutai = KrickJoutai::PointHeld;
   for (const auto& [name, kind] : snaps) {
     f.lblKazu->SetCaption("");
     w.press(w.find(name));
     EXPECT_EQ(f.KrickShurui, kind) << name;
     EXPECT_EQ(f.ZukeiShurui, 6) << name;
-    EXPECT_EQ(f.KrickJoutai, 1) << name;
+    EXPECT_EQ(f.KrickJoutai, KrickJoutai::PointHeld) << name;
     EXPECT_TRUE(f.Textx->Visible()) << name;
     EXPECT_EQ(f.lblKazu->Caption(), "") << name;
     EXPECT_EQ(w.focused(), "Picmain") << name;
@@ -1118,7 +1118,7 @@ TEST(CommandButtons, TheThreeDimensionalModeSwitchesOnAndOffWithItsButtonsAndMen
   CommandWindow w;
   Form1& f = *w.f;
   w.press(f.Cmd3d);
-  EXPECT_EQ(f.RittaiMode, 1);
+  EXPECT_EQ(f.RittaiMode, RittaiMode::On);
   EXPECT_EQ(f.Cmd3d->BackColor(), 0xFFFF00);
   EXPECT_TRUE(f.CmdBlock->Visible());
   EXPECT_TRUE(f.Opt3DIK->Visible());
@@ -1175,7 +1175,7 @@ TEST(CommandButtons, TheThreeDimensionalModeSwitchesOnAndOffWithItsButtonsAndMen
   w.press(f.Optsenbun);
   w.ui.AnswerMsgBox(kIdCancel, "iowで保存しないと3Dのデータが消えます。保存しますか？");
   w.press(f.Cmd3d);
-  EXPECT_EQ(f.RittaiMode, 1);  // cancelled: still on
+  EXPECT_EQ(f.RittaiMode, RittaiMode::On);  // cancelled: still on
   EXPECT_EQ(w.ui.messages.back().title, "立体図形");
 
   SenStockPub(f, -1000000, 0, 1000000, 0, kJikuIro, 3);  // an axis line
@@ -1185,7 +1185,7 @@ TEST(CommandButtons, TheThreeDimensionalModeSwitchesOnAndOffWithItsButtonsAndMen
   w.ui.AnswerMsgBox(kIdNo);
   w.press(f.Cmd3d);
   EXPECT_EQ(f.SenJoutai[axis], 0);
-  EXPECT_EQ(f.RittaiMode, 0);
+  EXPECT_EQ(f.RittaiMode, RittaiMode::Off);
   EXPECT_EQ(f.Cmd3d->BackColor(), 0xFFFFC0);
   EXPECT_EQ(f.SenJoutai[line], 1);  // the projection stays as a plain line
   EXPECT_EQ(f.TenJoutai[point], 0);
@@ -1314,7 +1314,7 @@ TEST(CommandButtons, EachThreeDimensionalEditButtonArmsItsKind) {
     ASSERT_NE(b, nullptr);
     w.press(b);
     expect_armed(w, c);
-    EXPECT_EQ(f.RittaiMode, 1);
+    EXPECT_EQ(f.RittaiMode, RittaiMode::On);
   }
 }
 
@@ -1406,7 +1406,7 @@ TEST(CommandButtons, TheOneSheetDevelopmentSwitchesOnAndOffWithItsAxes) {
       {"",
        [](const Form1& g) {
          return g.IchimaiTenkaiMode == 1 && g.CmdIMT->BackColor() == 0xAA00FF &&
-                g.IMTBunkatuSuu == 48 && g.IMTKegakiSuu == 12 && g.RittaiMode == 0;
+                g.IMTBunkatuSuu == 48 && g.IMTKegakiSuu == 12 && g.RittaiMode == RittaiMode::Off;
        },
        {{"Textx", "48"},
         {"lblx", "分割数"},

@@ -141,7 +141,7 @@ TEST(CommandReset, EveryModeGoesBackToItsLoadValueExceptThoseThatOutliveIt) {
   EXPECT_FALSE(f.mnuWell->Enabled());
   EXPECT_TRUE(w.ui.messages.empty());
   // Outside the 3D mode the count of passing points outlives the reset.
-  f.RittaiMode = 0;
+  f.RittaiMode = RittaiMode::Off;
   f.TsukatenKazu = 3;
   zukeibackcolorreset(f);
   EXPECT_EQ(f.TsukatenKazu, 3);

@@ -196,7 +196,7 @@ TEST(KeyboardEsc, EscInTheCompositionDropsTheLastStepAndItsSolid) {
 TEST(KeyboardEsc, EscStepsTheTyped3DLineBackByItsIncrements) {
   CommandWindow w;
   Form1& f = *w.f;
-  f.RittaiMode = 1;
+  f.RittaiMode = RittaiMode::On;
   f.Kataban3D = Kataban3D::Line;
   f.Block3DTable[0].Joutai = 3;
   f.Texty->SetText("10");

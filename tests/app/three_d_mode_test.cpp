@@ -63,7 +63,7 @@ struct ThreeDWindow : CommandWindow {
     return n;
   }
   void expect_still_3d() {
-    EXPECT_EQ(f->RittaiMode, 1);
+    EXPECT_EQ(f->RittaiMode, RittaiMode::On);
     EXPECT_EQ(f->Block3DTable[1].Joutai, 1);
     EXPECT_EQ(f->Block3DTable[2].Joutai, 1);
     EXPECT_EQ(lines_tagged(kBlockCodeBase + 1), 3);
@@ -108,7 +108,7 @@ TEST(ThreeDMode, NoKeepsTheProjectionsAsPlainLinesAndDropsTheSolids) {
   w.press(f.Optsenbun);
   w.ui.AnswerMsgBox(kIdNo, kQuestion);
   w.press(f.Cmd3d);
-  EXPECT_EQ(f.RittaiMode, 0);
+  EXPECT_EQ(f.RittaiMode, RittaiMode::Off);
   for (std::int32_t i : projection) {
     EXPECT_EQ(f.SenJoutai[i], kJoutaiPlain);
     EXPECT_EQ(f.SenIro[i], 0x00FF00);
@@ -148,7 +148,7 @@ TEST(ThreeDMode, YesWithAGoodNameSavesTheSolidsThenLeavesTheMode) {
   w.ui.AnswerMsgBox(kIdYes, kQuestion);
   w.ui.AnswerSave(path.string());
   w.press(f.Cmd3d);
-  EXPECT_EQ(f.RittaiMode, 0);
+  EXPECT_EQ(f.RittaiMode, RittaiMode::Off);
   EXPECT_EQ(f.Block3DTable[1].Joutai, 0);
   ASSERT_TRUE(fs::exists(path));
 

@@ -71,7 +71,7 @@ TEST_F(MouseDown, EachArmedCommandReachesItsBlock) {
       {"piping", [](Form1& f) { f.HaikanMode = true; }, 1, 25},
       {"text", [](Form1& f) { f.MojiMode = 2; }, 1, 26},
       {"finish symbol", [](Form1& f) { f.KigouMode = 1; }, 1, 27},
-      {"3D", [](Form1& f) { f.RittaiMode = 1; }, 1, 28},
+      {"3D", [](Form1& f) { f.RittaiMode = RittaiMode::On; }, 1, 28},
       {"nesting", [](Form1& f) { f.NestMode = 1; }, 1, 29},
       {"dimension values", [](Form1& f) { f.SunpouHenkouMode = 11; }, 1, 30},
       {"composition", [](Form1& f) { f.GouseiMode = 1; }, 1, 31},
@@ -204,7 +204,8 @@ TEST_F(MouseDown, MiddleClickStartsAWindowFrameOrATrimFence) {
   EXPECT_EQ(f.KousaEnKazu, 0);
   f.SyuseiDankai = 1;  // after the first pick of an edit command the click goes to the chain
   EXPECT_EQ(PressBlocks(4, 13, 14), Blocks{6});
-  EXPECT_EQ(f.KrickJoutai, 1);  // the segment command took the click as its start point
+  EXPECT_EQ(f.KrickJoutai,
+            KrickJoutai::PointHeld);  // the segment command took the click as its start point
   EXPECT_EQ(f.WakuKaishiX, 13);
 
   f.HaniSentak = 0;

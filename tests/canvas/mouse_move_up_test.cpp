@@ -255,7 +255,7 @@ TEST_F(MouseMoveUp, FenceMoveClearsTheCrossingCounts) {
 TEST_F(MouseMoveUp, SegmentBandWithCtrlSnapsTheStoredSegmentNotTheBand) {
   f.ZukeiShurui = 6;
   f.GomuMode = 10;
-  f.KrickJoutai = 1;
+  f.KrickJoutai = KrickJoutai::PointHeld;
   f.BatuTenSaigoX = 0;
   f.BatuTenSaigoY = 0;
   f.CtrlFlag = -1;
@@ -283,7 +283,7 @@ TEST_F(MouseMoveUp, ReadOutFollowsTheMoveUnlessAFrameIsShown) {
        [](Form1& f) {
          f.ZukeiShurui = ZukeiShurui::Segment;
          f.GomuMode = GomuMode::Shown;
-         f.KrickJoutai = 1;
+         f.KrickJoutai = KrickJoutai::PointHeld;
        },
        true},
       {"trim fence",
@@ -301,7 +301,7 @@ TEST_F(MouseMoveUp, ReadOutFollowsTheMoveUnlessAFrameIsShown) {
     f.SyuseiShurui = SyuseiShurui::None;
     f.GomuMode = GomuMode::None;
     f.ZuumMode = ZuumMode::None;
-    f.KrickJoutai = 0;
+    f.KrickJoutai = KrickJoutai::Waiting;
     c.arm(f);
     txtx->SetText("kept");
     txty->SetText("kept");

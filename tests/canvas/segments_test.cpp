@@ -46,7 +46,7 @@ class Segments : public CanvasHarness {
 TEST_F(Segments, TwoClicksWithSnapOffStoreOneSegmentPlainAfterTheNextReset) {
   f.KrickShurui = 0;  // snap off
   Press(4, 0, 0);
-  EXPECT_EQ(f.KrickJoutai, 1);
+  EXPECT_EQ(f.KrickJoutai, KrickJoutai::PointHeld);
   EXPECT_EQ(f.GomuMode, 5);
   EXPECT_EQ(Stored(), 0);
   Release();
@@ -62,7 +62,7 @@ TEST_F(Segments, TwoClicksWithSnapOffStoreOneSegmentPlainAfterTheNextReset) {
   EXPECT_DOUBLE_EQ(f.SenX2[L(1)], 100);
   EXPECT_DOUBLE_EQ(f.SenY2[L(1)], 0);
   EXPECT_DOUBLE_EQ(f.SenKakudoArr[L(1)], 0);
-  EXPECT_EQ(f.KrickJoutai, 0);
+  EXPECT_EQ(f.KrickJoutai, KrickJoutai::Waiting);
   EXPECT_EQ(f.GomuMode, 0);
   EXPECT_EQ(f.ZukeiShurui, 6);
 
@@ -70,7 +70,7 @@ TEST_F(Segments, TwoClicksWithSnapOffStoreOneSegmentPlainAfterTheNextReset) {
   Press(4, 300, 300);
   EXPECT_EQ(f.SenJoutai[L(1)], kJoutaiPlain);
   EXPECT_EQ(Stored(), 1);
-  EXPECT_EQ(f.KrickJoutai, 1);
+  EXPECT_EQ(f.KrickJoutai, KrickJoutai::PointHeld);
   EXPECT_DOUBLE_EQ(f.BatuTenSaigoX, 300);
 }
 
@@ -90,9 +90,9 @@ TEST_F(Segments, LeftClicksSnapToPointsAndTheRightButtonDoesNothing) {
   Point(0, 0);
   Point(100, 50);
   Press(2, 0, 0);
-  EXPECT_EQ(f.KrickJoutai, 0);
+  EXPECT_EQ(f.KrickJoutai, KrickJoutai::Waiting);
   Press(1, 0.4f, -0.3f);
-  EXPECT_EQ(f.KrickJoutai, 1);
+  EXPECT_EQ(f.KrickJoutai, KrickJoutai::PointHeld);
   EXPECT_DOUBLE_EQ(f.BatuTenSaigoX, 0);
   Release();
   Press(2, 50, 50);
@@ -127,7 +127,7 @@ TEST_F(Segments, CtrlStoresTheSegmentSnappedToWholeDegrees) {
   Release();
   Press(4, 50, 20);
   EXPECT_EQ(Stored(), 1);
-  EXPECT_EQ(f.KrickJoutai, 0);
+  EXPECT_EQ(f.KrickJoutai, KrickJoutai::Waiting);
 }
 
 TEST(SegmentBand, TangentBandAngleSnapsToMultiplesOf15) {
@@ -154,7 +154,7 @@ TEST_F(Segments, FromAPointToACircleTheSegmentTouchesItOnThePickedSide) {
   EXPECT_NEAR(distance_to_line(f, L(1), 50, 0), 20, 1e-9);
   EXPECT_GT(f.SenY2[L(1)] + f.SenY1[L(1)], 0);  // the upper tangent: the circle was picked on top
   EXPECT_EQ(f.Enhozon[0], 0);
-  EXPECT_EQ(f.KrickJoutai, 0);
+  EXPECT_EQ(f.KrickJoutai, KrickJoutai::Waiting);
 }
 
 // A circle picked first: a snapped or a typed point ends the segment tangent to it from there.

@@ -291,7 +291,7 @@ TEST_F(SelectBlocks, ALeaderLineTakesItsWholeFigure) {
 }
 
 TEST_F(SelectBlocks, ALineOfASolidMarksTheSolidForErasing) {
-  f.RittaiMode = 1;
+  f.RittaiMode = RittaiMode::On;
   f.Block3DTable[3].Joutai = 1;
   const auto edge = AddLine(f, -40, 0, 40, 0, 5003);
   f.KesuMode = 1;
@@ -303,7 +303,7 @@ TEST_F(SelectBlocks, ALineOfASolidMarksTheSolidForErasing) {
 }
 
 TEST_F(SelectBlocks, SolidsAreMarkedThroughTheirPointsAndLines) {
-  f.RittaiMode = 1;  // solid points are searched in 3D mode
+  f.RittaiMode = RittaiMode::On;  // solid points are searched in 3D mode
   f.Block3DTable[4].Joutai = 1;
   const auto corner = AddPoint(f, 30, 30, 5004);
   f.SentakMode = 4;

@@ -393,7 +393,7 @@ namespace {
 
 TEST(FileSave, TheThreeDModeOffersOnlyTheDrawingFile) {
   SaveWindow w;
-  w.f->RittaiMode = 1;
+  w.f->RittaiMode = RittaiMode::On;
   w.ui.AnswerSave("");
   FileHozon(*w.f, 0);
   ASSERT_EQ(w.ui.save_requests.size(), 1u);

@@ -359,7 +359,7 @@ TEST_F(Curves, AStraightQuadraticPieceBecomesFiveLines) {
 }
 
 TEST_F(Curves, In3DModeTheSplineOnlySamplesAndKeepsThePassingPoints) {
-  f.RittaiMode = 1;
+  f.RittaiMode = RittaiMode::On;
   f.Kyokusen3DTensu = 30;
   Draw("1", {{10, 0}, {20, 8}, {40, 2}});
   EXPECT_EQ(f.HokanTenKazu, 30);
@@ -368,7 +368,7 @@ TEST_F(Curves, In3DModeTheSplineOnlySamplesAndKeepsThePassingPoints) {
   EXPECT_EQ(f.BatuTenX[0], 10);
   EXPECT_EQ(f.BatuTenX[1], 20);
   EXPECT_NEAR(f.HokanTenX[30], 40, 1e-12);
-  f.RittaiMode = 0;
+  f.RittaiMode = RittaiMode::Off;
 }
 
 TEST_F(Curves, ALongStretchBetweenTwoPointsGetsMoreSamples) {

@@ -90,7 +90,7 @@ TEST_F(TypedValues, SegmentFromTwoTypedPointsIsStoredAndTheCommandWaitsForTheNex
   Enter(f.Texty, "20");
   // The typed start is marked like a click: base point, marker 0, the x2 box next.
   EXPECT_EQ(f.BatuTenFlag[0], 1.0);
-  EXPECT_EQ(f.KrickJoutai, 1);
+  EXPECT_EQ(f.KrickJoutai, KrickJoutai::PointHeld);
   EXPECT_DOUBLE_EQ(f.KijunTenX, 10);
   EXPECT_DOUBLE_EQ(f.KijunTenY, 20);
   EXPECT_EQ(w.focused(), "Textx2");
@@ -105,7 +105,7 @@ TEST_F(TypedValues, SegmentFromTwoTypedPointsIsStoredAndTheCommandWaitsForTheNex
   EXPECT_EQ(f.SenMugen[Lines()], 0);
   EXPECT_EQ(f.SenJoutai[Lines()], 3);
   EXPECT_EQ(f.BatuTenFlag[0], 0.0);
-  EXPECT_EQ(f.KrickJoutai, 0);
+  EXPECT_EQ(f.KrickJoutai, KrickJoutai::Waiting);
   EXPECT_EQ(w.focused(), "Textx");
 }
 
@@ -131,7 +131,7 @@ TEST_F(TypedValues, TypedEndFinishesASegmentStartedByAClick) {
   Arm("Optsenbun");
   const std::int32_t before = Lines();
   Click(4, 0, 0);  // middle click: the raw start, no marker
-  EXPECT_EQ(f.KrickJoutai, 1);
+  EXPECT_EQ(f.KrickJoutai, KrickJoutai::PointHeld);
   Enter(f.Textx, "100");
   Enter(f.Texty, "0");
   ASSERT_EQ(Lines(), before + 1);

@@ -253,14 +253,14 @@ TEST_F(PickTest, MarkersTakeTheFirstFreeSlotAndClearResetsThem) {
   f.BatuTenFlag[3] = 0;
   BatuTenStock(f, 7, 7);
   EXPECT_EQ(f.BatuTenBangou, 3);
-  EXPECT_EQ(f.KrickJoutai, 1);
+  EXPECT_EQ(f.KrickJoutai, KrickJoutai::PointHeld);
   SenSentak(f, 0, 0);
   EXPECT_FLOAT_EQ(f.SentakHaba, 1.5f);
   canvas.ClearCalls();
   BatuTenClear(f);
   EXPECT_EQ(canvas.CallsOf("LineTo").size(), 2u * 1001);
   for (int k = 0; k <= 1000; ++k) ASSERT_EQ(f.BatuTenFlag[k], 0) << k;
-  EXPECT_EQ(f.KrickJoutai, 0);
+  EXPECT_EQ(f.KrickJoutai, KrickJoutai::Waiting);
   EXPECT_EQ(f.BatuTenBangou, 0);
   EXPECT_FLOAT_EQ(f.SentakHaba, 2.0f);
 }

@@ -78,7 +78,7 @@ TEST_F(SolidMoveTest, RedrawOfTheSolids) {
   auto lines = [&] { return static_cast<int>(canvas.CallsOf("LineTo").size()); };
   Block3DZenPrint(f);
   EXPECT_EQ(lines(), 0);  // nothing outside the 3D mode
-  f.RittaiMode = 1;
+  f.RittaiMode = RittaiMode::On;
   Block3DZenPrint(f);
   EXPECT_EQ(lines(), 9);
   canvas.ClearCalls();

@@ -698,7 +698,7 @@ void transform_y_row(Form1& f) {
     case IdouMode::Move: {
       // The typed point is the target of the marked base point, or without one the shift.
       Joutai3ZenKettei(f);
-      const bool from_base = f.KrickJoutai == 1;
+      const bool from_base = f.KrickJoutai == KrickJoutai::PointHeld;
       double dx = value_keys::typed_x(f), dy = value_keys::typed_y(f);
       if (from_base) {
         dx -= f.BatuTenX[0];
@@ -719,7 +719,7 @@ void transform_y_row(Form1& f) {
     case IdouMode::Copy: {
       // The displacement of the copies: from marker 0 when a point is marked.
       const double x = value_keys::typed_x(f), y = value_keys::typed_y(f);
-      if (f.KrickJoutai == 1) {
+      if (f.KrickJoutai == KrickJoutai::PointHeld) {
         f.IdouDX = x - f.BatuTenX[0];
         f.IdouDY = y - f.BatuTenY[0];
       } else {
@@ -872,7 +872,7 @@ bool transform_enter(Form1& f) {
       accept_move_rotate(f);
       break;
     case IdouMode::MoveRotateCopy:
-      if (f.KrickJoutai == 0) return true;
+      if (f.KrickJoutai == KrickJoutai::Waiting) return true;
       accept_move_rotate(f);
       Joutai2Kakutei(f);
       FocusOn(f, f.Optclear);

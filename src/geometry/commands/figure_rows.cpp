@@ -246,7 +246,7 @@ bool figure_x2_row(Form1& f, double v) {
   switch (f.ZukeiShurui) {
     case ZukeiShurui::AngleLine:  // the length of the angle line
       f.MugenSenFlag = 0;
-      if (f.KrickJoutai == 1) {
+      if (f.KrickJoutai == KrickJoutai::PointHeld) {
         NagasaSenStock(f);
       } else if (f.EnKouhoKazu != 0) {
         f.EnKouhoBangou = f.EnKouho[0];

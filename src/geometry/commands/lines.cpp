@@ -49,7 +49,7 @@ void segment_tangent_from(Form1& f, double x, double y) {
 
 // The start of a segment at (x, y): no marker, the band begins when the button is released.
 void segment_start(Form1& f, double x, double y) {
-  f.KrickJoutai = 1;
+  f.KrickJoutai = KrickJoutai::PointHeld;
   f.BatuTenSaigoX = x;
   f.BatuTenSaigoY = y;
   value_keys::show(f.Textx, x);
@@ -75,9 +75,9 @@ void segment_press(Form1& f, const MouseDownPress& p) {
   const double x = p.X;
   const double y = p.Y;
   if (p.Button == kMiddleButton) {
-    if (f.KrickJoutai == 0 && f.Enhozon[0] == 0) {
+    if (f.KrickJoutai == KrickJoutai::Waiting && f.Enhozon[0] == 0) {
       segment_start(f, x, y);
-    } else if (f.KrickJoutai == 1) {
+    } else if (f.KrickJoutai == KrickJoutai::PointHeld) {
       segment_to_point(f, x, y, x, y);
     } else if (f.Enhozon[0] > 0) {
       // From the circle's tangent band: the end is the tangent point the band last computed.
@@ -96,9 +96,9 @@ void segment_press(Form1& f, const MouseDownPress& p) {
   if (f.TenKensakuSu != 0) {
     const double sx = f.TenKensakuX[0];
     const double sy = f.TenKensakuY[0];
-    if (f.KrickJoutai == 0 && f.Enhozon[0] == 0) {
+    if (f.KrickJoutai == KrickJoutai::Waiting && f.Enhozon[0] == 0) {
       segment_start(f, sx, sy);
-    } else if (f.KrickJoutai == 1) {
+    } else if (f.KrickJoutai == KrickJoutai::PointHeld) {
       segment_to_point(f, x, y, sx, sy);
     } else if (f.Enhozon[0] > 0) {
       f.WakuKaishiX = f.BatuTenX[kBandEndSlot];
@@ -110,7 +110,7 @@ void segment_press(Form1& f, const MouseDownPress& p) {
   }
 
   if (f.EnKouhoKazu != 1) return;
-  if (f.KrickJoutai == 1 && f.Enhozon[0] > 0) {
+  if (f.KrickJoutai == KrickJoutai::PointHeld && f.Enhozon[0] > 0) {
     f.PenX1 = f.BatuTenSaigoX;
     f.PenY1 = f.BatuTenSaigoY;
     TenEnSessen(f);
@@ -549,7 +549,7 @@ void Optsuisen_GotFocus(Form1& f) {
 // The segment command: the typed point ends the pending segment or starts a new one.
 bool segment_y_row(Form1& f) {
   const double x = typed_x(f), y = typed_y(f);
-  if (f.KrickJoutai == 1) {
+  if (f.KrickJoutai == KrickJoutai::PointHeld) {
     // A band the canvas left from a clicked start goes first, as a click would take it off.
     GomuSenOwari(f, f.PenX2, f.PenY2);
     set_pen_line(f, f.BatuTenSaigoX, f.BatuTenSaigoY, x, y);
@@ -577,7 +577,7 @@ bool segment_y_row(Form1& f) {
 // The line command (直線) with a typed point.
 bool straight_line_y_row(Form1& f) {
   const double x = typed_x(f), y = typed_y(f);
-  if (f.KrickJoutai == 1) {
+  if (f.KrickJoutai == KrickJoutai::PointHeld) {
     set_pen_line(f, f.BatuTenSaigoX, f.BatuTenSaigoY, x, y);
     SenKakudoSeppen(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
     MugenSenStock(f);
@@ -608,7 +608,7 @@ bool straight_line_y_row(Form1& f) {
 // when one was picked.
 void angle_line_direction(Form1& f, double v) {
   f.MugenSenFlag = 0;
-  if (f.KrickJoutai == 1) {
+  if (f.KrickJoutai == KrickJoutai::PointHeld) {
     const std::int32_t ref = f.KakudoKijunSen;
     if (f.KijunSenFlag == 1 && ref > 0 && ref <= f.SenSaigo) {
       // Measured from the foot of the base point towards the foot of the line's pick point.

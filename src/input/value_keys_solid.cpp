@@ -406,7 +406,7 @@ StepFlow solid_line_y3_step(Form1& f, BoxEnter&) {
   Block3DRecord& b = f.Block3DTable[0];
   b.Iro = f.GenzaiIro;
   b.SenShu = draw_style(f);
-  b.Kata = 11;
+  b.Kata = BlockKata::Line;
   b.ChoutenKazu = 1;
   b.Joutai = 1;
   b.Chouten[1].X = x;

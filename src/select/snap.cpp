@@ -351,7 +351,7 @@ void Ten3DKensaku(Form1& f, double x, double y) {
   f.Ten3DKensakuFlag = 0;
   for (int b = 1; b <= 100; ++b) {
     const Block3DRecord& rec = f.Block3DTable[b];
-    if (rec.Kata != 10) continue;
+    if (rec.Kata != BlockKata::Point) continue;
     const double px = rec.Chouten[1].X, py = rec.Chouten[1].Y, pz = rec.Chouten[1].Z;
     double vx, vy;
     if (x < 0 && y > 0) {  // front view

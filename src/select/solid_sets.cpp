@@ -144,7 +144,7 @@ void WakuNaiSentak3D(Form1& f, std::uint8_t a) {
   if (f.HaniSentak == 1) {
     for (int n = 1; n <= 100; ++n) {
       Block3DRecord& b = f.Block3DTable[n];
-      if (b.Joutai == 1 && b.Kata == 10 && point_solid_inside(f, b)) b.Joutai = a;
+      if (b.Joutai == 1 && b.Kata == BlockKata::Point && point_solid_inside(f, b)) b.Joutai = a;
     }
     for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
       f.SenKouhoKazu = 1;
@@ -161,7 +161,7 @@ void WakuNaiSentak3D(Form1& f, std::uint8_t a) {
   } else if (f.HaniSentak == 2) {
     for (int n = 1; n <= 100; ++n) {
       Block3DRecord& b = f.Block3DTable[n];
-      if (b.Joutai == 0 || b.Kata != 10) continue;
+      if (b.Joutai == 0 || b.Kata != BlockKata::Point) continue;
       b.Joutai = a;
       if (point_solid_inside(f, b)) b.Joutai = 1;
     }

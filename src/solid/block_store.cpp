@@ -29,7 +29,7 @@ void Block3DKazuKeisan(Form1& f) {
 
 void Block3DTagKae(Form1& f, int a, int b) {
   const std::int32_t from = kBlockCodeBase + a, to = kBlockCodeBase + b;
-  if (f.Block3DTable[a].Kata == 10) {
+  if (f.Block3DTable[a].Kata == BlockKata::Point) {
     for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
       if (f.TenJoutai[i] == from) f.TenJoutai[i] = static_cast<std::int16_t>(to);
   } else {

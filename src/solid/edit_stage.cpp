@@ -48,7 +48,9 @@ struct Click {
 std::uint8_t listed(const Form1& f, int slot) { return f.Senhozon3D[slot]; }
 std::uint8_t type_of(const Form1& f, int n) { return f.Block3DTable[n].Kata; }
 
-bool plate_or_pipe(std::uint8_t kata) { return kata == 1 || kata == 2 || kata == 5 || kata == 6; }
+bool plate_or_pipe(std::uint8_t kata) {
+  return BlockKata::IsPlate(kata) || BlockKata::IsPipe(kata);
+}
 
 void status(Form1& f, const std::string& text) {
   if (f.lblStatus != nullptr) f.lblStatus->SetCaption(text);
@@ -351,10 +353,10 @@ void section(Form1& f, const Click& c) {
   const int n = listed(f, 0);
   if (n == 0) return;
   const Block3DRecord& b = f.Block3DTable[n];
-  if (b.Kata == 1 && b.AnaFlag == 0) {
+  if (b.Kata == BlockKata::Plate && b.AnaFlag == 0) {
     Danmen3DSakusei(f);
     status(f, "");
-  } else if (b.Kata == 12) {
+  } else if (b.Kata == BlockKata::SurfaceGrid) {
     surface_development(f);
   } else {
     return;  // a plate with holes is not cut

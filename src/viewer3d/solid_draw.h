@@ -11,20 +11,6 @@ namespace vn {
 struct Form1;
 struct Form4;
 
-// The block types the displays draw, by the type byte of the block.
-enum SolidKata : std::uint8_t {
-  kKataPlate = 1,
-  kKataThickPlate = 2,
-  kKataPolyline = 3,
-  kKataPipe = 5,
-  kKataThickPipe = 6,
-  kKataElbow = 7,
-  kKataSphere = 9,
-  kKataLine = 11,
-  kKataSurfaceGrid = 12,
-  kKataComposition = 30,
-};
-
 // The 16-bit line pattern of a block line style: 0 solid, 1 dashed, 2 dotted, 3 dash-dot,
 // 4 dash-dot-dot; false for any other style (the caller decides what that keeps).
 bool LineStylePattern(int style, std::uint16_t& pattern);

@@ -261,15 +261,15 @@ void thick_pipe(Form1& f, Form4& w, int b) {
 
 void draw_block(Form1& f, Form4& w, int b) {
   switch (f.Block3DTable[b].Kata) {
-    case kKataSphere: return sphere(f, w, b);
-    case kKataElbow: return elbow(f, w, b);
-    case kKataSurfaceGrid: return surface_grid(f, w, b);
-    case kKataPlate: return plate(f, w, b);
-    case kKataThickPlate: return thick_plate(f, w, b);
-    case kKataPolyline: return polyline(f, w, b);
-    case kKataPipe: return pipe(f, w, b);
-    case kKataThickPipe: return thick_pipe(f, w, b);
-    case kKataLine: return single_line(f, w, b);
+    case BlockKata::Sphere: return sphere(f, w, b);
+    case BlockKata::Elbow: return elbow(f, w, b);
+    case BlockKata::SurfaceGrid: return surface_grid(f, w, b);
+    case BlockKata::Plate: return plate(f, w, b);
+    case BlockKata::ThickPlate: return thick_plate(f, w, b);
+    case BlockKata::Polyline: return polyline(f, w, b);
+    case BlockKata::Pipe: return pipe(f, w, b);
+    case BlockKata::ThickPipe: return thick_pipe(f, w, b);
+    case BlockKata::Line: return single_line(f, w, b);
     default: return;  // points, composition plates and the rest: the pen alone
   }
 }

@@ -401,18 +401,18 @@ void thick_pipe(Form1& f, Form4& w, int b) {
 
 void draw_block(Form1& f, Form4& w, int b) {
   const std::uint8_t kata = f.Block3DTable[b].Kata;
-  if (kata == kKataSphere) return sphere(f, w, b);
+  if (kata == BlockKata::Sphere) return sphere(f, w, b);
   // The composition's plates are drawn whole while visiting the block after a composition block.
-  if (f.Block3DTable[b - 1].Kata == kKataComposition) return KumiawaseItaDraw(f, w);
+  if (f.Block3DTable[b - 1].Kata == BlockKata::Composition) return KumiawaseItaDraw(f, w);
   switch (kata) {
-    case kKataElbow: return elbow(f, w, b);
-    case kKataSurfaceGrid: return surface_grid(f, w, b);
-    case kKataPlate: return plate(f, w, b);
-    case kKataThickPlate: return thick_plate(f, w, b);
-    case kKataPolyline: return polyline(f, w, b);
-    case kKataPipe: return pipe(f, w, b);
-    case kKataThickPipe: return thick_pipe(f, w, b);
-    case kKataLine: return single_line(f, w, b);
+    case BlockKata::Elbow: return elbow(f, w, b);
+    case BlockKata::SurfaceGrid: return surface_grid(f, w, b);
+    case BlockKata::Plate: return plate(f, w, b);
+    case BlockKata::ThickPlate: return thick_plate(f, w, b);
+    case BlockKata::Polyline: return polyline(f, w, b);
+    case BlockKata::Pipe: return pipe(f, w, b);
+    case BlockKata::ThickPipe: return thick_pipe(f, w, b);
+    case BlockKata::Line: return single_line(f, w, b);
     default: return;
   }
 }

@@ -239,7 +239,7 @@ TEST(CommandReset, TheWorkSolidIsCommittedAndTheWorkBlockStartsBlank) {
   Form1& f = *w.f;
   Block3DRecord& work = f.Block3DTable[0];
   work.Joutai = 3;
-  work.Kata = 6;
+  work.Kata = BlockKata::ThickPipe;
   work.Hankei = 6;
   work.TojiFlag = -1;
   work.KazuA = 4;
@@ -248,7 +248,7 @@ TEST(CommandReset, TheWorkSolidIsCommittedAndTheWorkBlockStartsBlank) {
   zukeibackcolorreset(f);
   const Block3DRecord& solid = f.Block3DTable[1];
   EXPECT_EQ(solid.Joutai, 1);
-  EXPECT_EQ(solid.Kata, 6);
+  EXPECT_EQ(solid.Kata, BlockKata::ThickPipe);
   EXPECT_EQ(solid.Hankei, 6);
   // Nothing of the last solid is left for the next one built in the work block to inherit.
   const Block3DRecord& blank = f.Block3DTable[kBlock3DUpper];

@@ -36,7 +36,7 @@ struct ThreeDWindow : CommandWindow {
     press(f->Cmd3d);
     Block3DRecord& line = f->Block3DTable[1];
     line.Joutai = 1;
-    line.Kata = 11;
+    line.Kata = BlockKata::Line;
     line.ChoutenKazu = 1;
     line.Iro = 0x00FF00;
     line.SenShu = 2;
@@ -45,7 +45,7 @@ struct ThreeDWindow : CommandWindow {
     BLOCK0DRAW(*f, 1);
     Block3DRecord& point = f->Block3DTable[2];
     point.Joutai = 1;
-    point.Kata = 10;
+    point.Kata = BlockKata::Point;
     point.ChoutenKazu = 1;
     point.Iro = 0xFF;
     point.Chouten[1] = {5, 6, 7};
@@ -158,12 +158,12 @@ TEST(ThreeDMode, YesWithAGoodNameSavesTheSolidsThenLeavesTheMode) {
   ASSERT_TRUE(openflieiow(*again.f, bytes));
   const Block3DRecord& line = again.f->Block3DTable[1];
   EXPECT_EQ(line.Joutai, 1);
-  EXPECT_EQ(line.Kata, 11);
+  EXPECT_EQ(line.Kata, BlockKata::Line);
   EXPECT_EQ(line.Iro, 0x00FF00);
   EXPECT_EQ(line.Chouten[1].Z, 30);
   EXPECT_EQ(line.Chouten[1001].X, 40);
   const Block3DRecord& point = again.f->Block3DTable[2];
-  EXPECT_EQ(point.Kata, 10);
+  EXPECT_EQ(point.Kata, BlockKata::Point);
   EXPECT_EQ(point.Chouten[1].Y, 6);
 }
 

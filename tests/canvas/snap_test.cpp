@@ -206,7 +206,7 @@ TEST_F(Snap, SolidPointsBeyondTheResultSlotsStopAtCapacity) {
 TEST_F(Snap, ThreeDPointSearchByViewQuadrant) {
   f.SentakHaba = 1;
   Block3DRecord& b = f.Block3DTable[3];
-  b.Kata = 10;
+  b.Kata = BlockKata::Point;
   b.Chouten[1] = {10, 20, 30};
   Ten3DKensaku(f, 40, 40);  // upper right: no view
   EXPECT_EQ(f.Ten3DKensakuFlag, 0);

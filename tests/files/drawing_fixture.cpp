@@ -126,7 +126,7 @@ int AddBlock(Form1& f, float x0) {
     Block3DRecord& blk = f.Block3DTable[b];
     if (blk.Joutai != 0) continue;
     blk.Joutai = 1;
-    blk.Kata = 2;
+    blk.Kata = BlockKata::ThickPlate;
     blk.ChoutenKazu = 4;
     blk.Iro = 0xFF00FF;
     blk.SenShu = 1;

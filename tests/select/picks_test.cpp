@@ -293,7 +293,7 @@ namespace {
 TEST_F(PickTest, EdgeOfASolidUnderTheClickIsReportedAndDrawnInMagenta) {
   Label status{"lblStatus"};
   f.lblStatus = &status;
-  f.Block3DTable[4].Kata = 2;
+  f.Block3DTable[4].Kata = BlockKata::ThickPlate;
   f.Block3DTable[4].ChoutenKazu = 8;
   AddLine(f, -50, 30, 50, 30);
   const auto edge = AddLine(f, -50, 0, 50, 0, 5004);

@@ -45,7 +45,7 @@ TEST_F(Window3DTest, InsideSelectionTakesAWholeSolidByOneEdgeAndNeverByAnAxisLin
   AddLine(f, 5, 5, 50, 50, 5002);          // crosses out
   AddLine(f, 1, 1, 9, 9, 5003, 16746632);  // an axis line
   B(4).Joutai = 1;
-  B(4).Kata = 10;
+  B(4).Kata = BlockKata::Point;
   B(4).Chouten[1].X = -5;  // view position (-x, z) = (5, 0): on the edge; (-x, -y) = (5, 5) inside
   B(4).Chouten[1].Y = -5;
   WakuNaiSentak3D(f, 2);

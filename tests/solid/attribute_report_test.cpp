@@ -32,7 +32,7 @@ class AttributeReport : public SolidTest {
   // circle of radius r about the z axis, the second rim `length` higher and tilted by `shift`.
   Block3DRecord& Pipe(int n, int points, double r, double length, double shift = 0) {
     Block3DRecord& b = f.Block3DTable[n];
-    b.Kata = 5;
+    b.Kata = BlockKata::Pipe;
     b.Joutai = 1;
     b.ChoutenKazu = static_cast<std::int16_t>(points);
     b.TojiFlag = -1;
@@ -161,7 +161,7 @@ void Plate(Form1& f, int n, std::uint8_t kata, double thickness) {
 
 void Elbow(Form1& f, int n, float centre_x) {
   Block3DRecord& b = f.Block3DTable[n];
-  b.Kata = 7;
+  b.Kata = BlockKata::Elbow;
   b.Joutai = 1;
   b.Iro = 0xFFFF;
   b.ChoutenKazu = 203;  // two rings
@@ -172,7 +172,7 @@ void Elbow(Form1& f, int n, float centre_x) {
 
 void Mesh(Form1& f, int n, int rows, int cols) {
   Block3DRecord& b = f.Block3DTable[n];
-  b.Kata = 12;
+  b.Kata = BlockKata::SurfaceGrid;
   b.Joutai = 1;
   b.Iro = 0xFFFF;
   b.KazuA = static_cast<std::uint8_t>(rows);
@@ -188,7 +188,7 @@ TEST_F(AttributeReport, EachTypeOfSolidReportsItsAttributes) {
       {"pipe shape",
        [this] {
          Pipe(3, 25, 30, 0);
-         f.Block3DTable[3].Kata = 3;
+         f.Block3DTable[3].Kata = BlockKata::Polyline;
        },
        "24分割数のパイプ形"},
       {"elbow", [this] { Elbow(f, 3, 1.0625f); },
@@ -201,7 +201,7 @@ TEST_F(AttributeReport, EachTypeOfSolidReportsItsAttributes) {
          f.Block3DTable[3] = f.Block3DTable[0];
          f.Block3DTable[0] = f.Block3DTable[kBlock3DUpper];
          Block3DRecord& b = f.Block3DTable[3];
-         b.Kata = 9;
+         b.Kata = BlockKata::Sphere;
          b.Joutai = 1;
          b.Iro = 0xFFFF;
          b.ChoutenKazu = 1900;

@@ -22,7 +22,7 @@ TEST_F(BlockStoreTest, AllocatorHandsOutAClearedUserBlockOnly) {
   old.Chouten[2005].X = 4;
   EXPECT_EQ(Block3DAkiBangou(f), 2);
   const Block3DRecord& b = f.Block3DTable[2];
-  EXPECT_EQ(b.Kata, 0);
+  EXPECT_EQ(b.Kata, BlockKata::None);
   EXPECT_EQ(b.Iro, 0);
   EXPECT_EQ(b.Chouten[1].X, 0);
   EXPECT_EQ(b.Chouten[2005].X, 0);

@@ -118,7 +118,7 @@ void SixtySelected(Form1& f) {
     const float x = static_cast<float>(k);
     Block3DRecord& b = f.Block3DTable[k];
     b.Joutai = 1;
-    b.Kata = 11;
+    b.Kata = BlockKata::Line;
     b.ChoutenKazu = 1;
     b.Iro = 0xFFFF;
     b.Chouten[1] = {10 + x, 20, 30};
@@ -290,7 +290,7 @@ TEST_F(EditStage, PicksOfTheWrongTypeAreRefused) {
 
 TEST_F(EditStage, ThePlateThicknessShowsTheThicknessOfThePickedPlate) {
   Block3DRecord& b = f.Block3DTable[1];
-  b.Kata = 2;
+  b.Kata = BlockKata::ThickPlate;
   b.Joutai = 1;
   b.Iro = 0xFFFF;
   b.Hankei = 3.2;

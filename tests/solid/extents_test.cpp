@@ -27,7 +27,7 @@ TEST_F(Extents, ASphereCountsItsCentreAndMeshOnly) {
   f.Block3DTable[5] = f.Block3DTable[0];
   f.Block3DTable[0] = f.Block3DTable[kBlock3DUpper];
   Block3DRecord& b = f.Block3DTable[5];
-  b.Kata = 9;
+  b.Kata = BlockKata::Sphere;
   b.Joutai = 1;
   b.ChoutenKazu = 1900;
   Block3DHani(f);
@@ -40,7 +40,7 @@ TEST_F(Extents, ASphereCountsItsCentreAndMeshOnly) {
 
 TEST_F(Extents, ASurfaceCountsThePointsOfItsRows) {
   Block3DRecord& b = f.Block3DTable[2];
-  b.Kata = 12;
+  b.Kata = BlockKata::SurfaceGrid;
   b.Joutai = 1;
   b.ChoutenKazu = 1940;
   b.KazuA = 3;
@@ -54,7 +54,7 @@ TEST_F(Extents, ASurfaceCountsThePointsOfItsRows) {
 
 TEST_F(Extents, PipesCountBothRimsAndLinesBothEnds) {
   Block3DRecord& p = f.Block3DTable[1];
-  p.Kata = 5;
+  p.Kata = BlockKata::Pipe;
   p.Joutai = 1;
   p.ChoutenKazu = 12;
   for (int i = 1; i <= 12; ++i) {

@@ -206,7 +206,7 @@ TEST_F(LoopSolidTest, LoopInTwoViewsGivesVerticesOnEveryDrawnView) {
     EXPECT_LT(DistanceToLines(f, {-p.X, p.Z}, {plan}), 1e-3) << v;
     EXPECT_LT(DistanceToLines(f, {p.Z, -p.Y}, side), 1e-3) << v;
   }
-  EXPECT_EQ(b.Kata, 1);
+  EXPECT_EQ(b.Kata, BlockKata::Plate);
   EXPECT_EQ(b.TojiFlag, -1);
   EXPECT_NE(b.Chouten[1].Link, 0);  // the face is divided
   // The source views are blanked: new and white, waiting for the command reset.
@@ -353,7 +353,7 @@ TEST_F(LoopSolidTest, SectionFromAFullCircleKeepsItsCentre) {
   LoopRittaiSakusei(f);
   const Block3DRecord& b = f.Block3DTable[0];
   ASSERT_EQ(b.ChoutenKazu, 97);
-  EXPECT_EQ(b.Kata, 3);
+  EXPECT_EQ(b.Kata, BlockKata::Polyline);
   EXPECT_EQ(b.ChuusinFlag, -1);
   EXPECT_NEAR(b.Chouten[1999].X, 40, 1e-4);
   EXPECT_NEAR(b.Chouten[1999].Y, 30, 1e-4);
@@ -475,7 +475,7 @@ TEST_F(LoopSolidTest, LineSolidsTakeFreeBlocksOnly) {
     const int made = c.built ? c.points - 1 : 0;
     for (int k = 0; k < made; ++k) {
       const Block3DRecord& b = f.Block3DTable[c.first_free + k];
-      EXPECT_EQ(b.Kata, 11);
+      EXPECT_EQ(b.Kata, BlockKata::Line);
       EXPECT_EQ(b.Joutai, 3);
       EXPECT_EQ(b.Chouten[1].X, k + 1);
       EXPECT_EQ(b.Chouten[1001].X, k + 2);
@@ -486,7 +486,7 @@ TEST_F(LoopSolidTest, LineSolidsTakeFreeBlocksOnly) {
   // A solid in use above the first free block is stepped over, never overwritten.
   for (int k = 1; k <= 100; ++k) f.Block3DTable[k].Joutai = 0;
   f.Block3DTable[2].Joutai = 1;
-  f.Block3DTable[2].Kata = 9;
+  f.Block3DTable[2].Kata = BlockKata::Sphere;
   EXPECT_TRUE(Block0SenBunkai(f, 4));
   EXPECT_EQ(f.Block3DTable[2].Kata, 9);
   EXPECT_EQ(f.Block3DTable[1].Kata, 11);

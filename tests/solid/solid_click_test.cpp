@@ -94,7 +94,7 @@ TEST_F(SolidClickTest, LineAndDistanceBetweenTwoPickedPoints) {
   ClickFront({40, 20, 70});
   s.click(-100, -100, kRightButton);
   const Block3DRecord& b = f.Block3DTable[0];
-  EXPECT_EQ(b.Kata, 11);
+  EXPECT_EQ(b.Kata, BlockKata::Line);
   EXPECT_EQ(b.Chouten[1].X, 10);
   EXPECT_EQ(b.Chouten[1001].Z, 70);
   EXPECT_EQ(s.prompt(), "立体線を描画した。");
@@ -115,7 +115,7 @@ TEST_F(SolidClickTest, SphereRadiusMustLieBetweenZeroAndOneHundredThousand) {
   f.Texty2->SetText("5");
   s.click(-100, -100, kRightButton);
   const Block3DRecord& b = f.Block3DTable[0];
-  EXPECT_EQ(b.Kata, 9);
+  EXPECT_EQ(b.Kata, BlockKata::Sphere);
   EXPECT_EQ(b.ChoutenKazu, 1900);
   EXPECT_EQ(b.Chouten[1].X, 10);  // the centre's values are taken as positive
   EXPECT_NEAR(b.Chouten[10].Y, 25, 1e-4);
@@ -128,7 +128,7 @@ TEST_F(SolidClickTest, TypedPointAndTypedLine) {
   f.Textr->SetText("20");
   Enter(f.Textx2, Textx2_KeyPress, "30");
   const Block3DRecord& b = f.Block3DTable[0];
-  EXPECT_EQ(b.Kata, 10);
+  EXPECT_EQ(b.Kata, BlockKata::Point);
   EXPECT_EQ(b.Chouten[1].Z, 30);
   EXPECT_EQ(b.Iro, f.GenzaiIro);
 
@@ -139,7 +139,7 @@ TEST_F(SolidClickTest, TypedPointAndTypedLine) {
   f.Texty2->SetText("5");
   f.Textx3->SetText("0");
   Enter(f.Texty3, Texty3_KeyPress, "-10");
-  EXPECT_EQ(b.Kata, 11);
+  EXPECT_EQ(b.Kata, BlockKata::Line);
   EXPECT_EQ(b.Chouten[1001].X, 15);
   EXPECT_EQ(b.Chouten[1001].Z, 20);
   EXPECT_EQ(f.Texty->Text(), "15");  // the next line starts at this one's end
@@ -201,7 +201,7 @@ TEST_F(SolidClickTest, FifteenPipeShapePicksBuildTheSurfaceAtOnce) {
   for (int i = 0; i < 15; ++i) {
     Block3DRecord& b = f.Block3DTable[i + 1];
     b.Joutai = 1;
-    b.Kata = 3;
+    b.Kata = BlockKata::Polyline;
     b.ChoutenKazu = 5;
     b.Iro = 0xFFFF;
     for (int j = 1; j <= 5; ++j)
@@ -221,7 +221,7 @@ TEST_F(SolidClickTest, FifteenPipeShapePicksBuildTheSurfaceAtOnce) {
   }
   EXPECT_EQ(s.status(), "15本");
   const Block3DRecord& m = f.Block3DTable[0];
-  EXPECT_EQ(m.Kata, 12);
+  EXPECT_EQ(m.Kata, BlockKata::SurfaceGrid);
   EXPECT_EQ(m.KazuA, 5);   // a row for every vertex of the shapes
   EXPECT_EQ(m.KazuC, 42);  // the fourteen listed shapes, 44 \ 14 = 3 samples a shape
 }
@@ -265,7 +265,7 @@ TEST_F(SolidClickTest, AClickBesideThePipeShapesAddsNoShape) {
   for (int i = 0; i < 2; ++i) {
     Block3DRecord& b = f.Block3DTable[i + 1];
     b.Joutai = 1;
-    b.Kata = 3;
+    b.Kata = BlockKata::Polyline;
     b.ChoutenKazu = 5;
     b.Iro = 0xFFFF;
     for (int j = 1; j <= 5; ++j)
@@ -305,7 +305,7 @@ TEST_F(SolidClickTest, LoopClickedInTheFrontViewBecomesAPlate) {
   s.click(-30, -10);
   const Block3DRecord& b = f.Block3DTable[0];
   ASSERT_EQ(b.Joutai, 1);
-  EXPECT_EQ(b.Kata, 1);
+  EXPECT_EQ(b.Kata, BlockKata::Plate);
   EXPECT_EQ(b.ChoutenKazu, 5);
   for (int v = 1; v <= 5; ++v) EXPECT_EQ(b.Chouten[v].Z, 15) << v;
   EXPECT_EQ(s.prompt(), "[Esc]キーで取り消し");
@@ -328,7 +328,7 @@ TEST_F(SolidClickTest, PointFromTwoViewsTakesTwoSnappedClicks) {
   s.click(-10.1, 29.9);
   EXPECT_EQ(s.prompt(), "立体点を描画した。");
   const Block3DRecord& b = f.Block3DTable[0];
-  EXPECT_EQ(b.Kata, 10);
+  EXPECT_EQ(b.Kata, BlockKata::Point);
   EXPECT_EQ(b.Chouten[1].X, 10);
   EXPECT_EQ(b.Chouten[1].Y, 20);
   EXPECT_EQ(b.Chouten[1].Z, 30);
@@ -438,7 +438,7 @@ TEST_F(SolidClickTest, SurfacesRefusedLeaveTheWorkBlockAsItWas) {
   Block3DRecord& w = f.Block3DTable[0];
   auto reset = [&] {
     w = f.Block3DTable[kBlock3DUpper];
-    w.Kata = 10;
+    w.Kata = BlockKata::Point;
     w.Joutai = 1;
     w.Chouten[1] = {1, 2, 3};
     s.ui.messages.clear();
@@ -448,14 +448,14 @@ TEST_F(SolidClickTest, SurfacesRefusedLeaveTheWorkBlockAsItWas) {
   reset();
   SectionTable(f, 2, 4);
   KyokuMen(f);
-  EXPECT_EQ(w.Kata, 10);
+  EXPECT_EQ(w.Kata, BlockKata::Point);
   EXPECT_NE(s.prompt(), "");
   // A section whose points repeat cannot carry a spline: the error ends the build.
   reset();
   SectionTable(f, 3, 4);
   f.Block3DTable[210].Chouten[22] = f.Block3DTable[210].Chouten[21];
   KyokuMen(f);
-  EXPECT_EQ(w.Kata, 10);
+  EXPECT_EQ(w.Kata, BlockKata::Point);
   EXPECT_EQ(w.Chouten[1].X, 1);
   EXPECT_EQ(s.ui.messages.size(), 1u);
 
@@ -472,7 +472,7 @@ TEST_F(SolidClickTest, SurfacesRefusedLeaveTheWorkBlockAsItWas) {
     for (int i = 1; i <= 3; ++i) {
       Block3DRecord& b = f.Block3DTable[i];
       b.Joutai = 1;
-      b.Kata = 3;
+      b.Kata = BlockKata::Polyline;
       b.ChoutenKazu = static_cast<std::int16_t>(c.vertices);
       for (int j = 1; j <= c.vertices; ++j)
         b.Chouten[j] = {static_cast<float>(10 * i), static_cast<float>(j),
@@ -482,12 +482,12 @@ TEST_F(SolidClickTest, SurfacesRefusedLeaveTheWorkBlockAsItWas) {
     if (c.repeat) f.Block3DTable[2].Chouten[7] = {10, 7, 11};  // above pipe 1's vertex 7
     PipeKyokumen(f);
     if (*c.message == 0) {
-      EXPECT_EQ(w.Kata, 12);
+      EXPECT_EQ(w.Kata, BlockKata::SurfaceGrid);
       EXPECT_EQ(w.KazuA, 45);
       EXPECT_EQ(w.KazuC, 42);
       continue;
     }
-    EXPECT_EQ(w.Kata, 10) << c.vertices;
+    EXPECT_EQ(w.Kata, BlockKata::Point) << c.vertices;
     EXPECT_EQ(w.Chouten[1].X, 1);
     EXPECT_NE(s.prompt().find(c.message), std::string::npos) << s.prompt();
   }

@@ -326,7 +326,7 @@ TEST_F(SolidKernelTest, TheVertexBehindAClickedLine) {
   const Vec3 ring[5] = {{10, 11, 12}, {60, 13, 14}, {70, 55, 16}, {35, 80, 18}, {12, 50, 20}};
   Block3DRecord& b = f.Block3DTable[1];
   b.Joutai = 1;
-  b.Kata = 2;
+  b.Kata = BlockKata::ThickPlate;
   b.ChoutenKazu = 6;
   auto v = [&](int i) {
     const Vec3 p = ring[(i - 1) % 5];
@@ -380,7 +380,7 @@ TEST_F(SolidKernelTest, TheVertexBehindAClickedLine) {
 void ThickPlate(Form1& f, int n) {
   Block3DRecord& b = f.Block3DTable[n];
   b.Joutai = 1;
-  b.Kata = 2;
+  b.Kata = BlockKata::ThickPlate;
   b.ChoutenKazu = 5;
   b.Hankei = 8;
   const float c[5][2] = {{10, 10}, {110, 10}, {110, 60}, {10, 60}, {10, 10}};
@@ -426,7 +426,7 @@ TEST_F(SolidKernelTest, AFamilyStopsAtItsRoomAndKeepsTheCopyWhole) {
   // the 20 edges between rows 0 and 1, twice the room of the grid family.
   Block3DRecord& g = f.Block3DTable[4];
   g.Joutai = 1;
-  g.Kata = 12;
+  g.Kata = BlockKata::SurfaceGrid;
   g.KazuA = 3;
   g.KazuC = 20;
   for (int r = 0; r < 3; ++r)
@@ -441,7 +441,7 @@ TEST_F(SolidKernelTest, AFamilyStopsAtItsRoomAndKeepsTheCopyWhole) {
   EXPECT_EQ(Of(f.Block3DTable[110].Chouten[101]), (Vec3{7, 8, 9}));
   ExpectNear(Of(f.Block3DTable[110].Chouten[91]), {5, 5, 5}, 1e-4);
   // A block of another type runs no family and leaves a plain copy.
-  g.Kata = 3;
+  g.Kata = BlockKata::Polyline;
   Block3DMenKouten(f, 5, 4);
   EXPECT_EQ(k.MenKoutenKazu, 0);
   EXPECT_EQ(k.MenKoutenShurui, 0);
@@ -513,7 +513,7 @@ struct Ring {
 void PipeRings(Form1& f, int n, double r, int divisions, double oval = 1) {
   const Ring g;
   Block3DRecord& b = f.Block3DTable[n];
-  b.Kata = 5;
+  b.Kata = BlockKata::Pipe;
   b.ChoutenKazu = static_cast<std::int16_t>(divisions + 1);
   for (int i = 0; i <= divisions; ++i) {
     const double a = 6.283185307179586 * i / divisions;

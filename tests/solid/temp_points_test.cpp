@@ -140,7 +140,7 @@ TEST_F(TempPointTest, TheFirstPointOfThePointCommandBecomesAPointSolid) {
       continue;
     }
     EXPECT_EQ(b.Joutai, 1);
-    EXPECT_EQ(b.Kata, 10);
+    EXPECT_EQ(b.Kata, BlockKata::Point);
     EXPECT_EQ(b.Iro, 0x00FF00);
     EXPECT_EQ((Vec3{b.Chouten[1].X, b.Chouten[1].Y, b.Chouten[1].Z}), c.p);
     EXPECT_EQ(PointsTagged(kBlockCodeBase + 1), 3);

@@ -21,7 +21,7 @@ using ViewRegionTest = SolidTest;
 void ChainBlock(Form1& f, int n, const std::vector<Vec3>& v, std::int32_t colour = 0xFFFF) {
   Block3DRecord& b = f.Block3DTable[n];
   b.Joutai = 1;
-  b.Kata = 1;
+  b.Kata = BlockKata::Plate;
   b.Iro = colour;
   b.ChoutenKazu = static_cast<std::int16_t>(v.size());
   for (std::size_t j = 0; j < v.size(); ++j)
@@ -272,7 +272,7 @@ TEST_F(ViewRegionTest, TwoClicksInTwoViewsMakeOnePointBlock) {
       continue;
     }
     EXPECT_EQ(f.Ten3DKrickFlag, -1);
-    EXPECT_EQ(b.Kata, 10);
+    EXPECT_EQ(b.Kata, BlockKata::Point);
     EXPECT_EQ(b.Joutai, 1);
     EXPECT_EQ(b.Iro, 0xFF00FF);
     EXPECT_NEAR(b.Chouten[1].X, 10, 1e-3);
@@ -291,7 +291,7 @@ TEST_F(ViewRegionTest, TypedCoordinatesMakeAPointBlockInTheCurrentColour) {
   f.Textx2->SetText("30");
   Ten3DTextPrint(f);
   const Block3DRecord& b = f.Block3DTable[0];
-  EXPECT_EQ(b.Kata, 10);
+  EXPECT_EQ(b.Kata, BlockKata::Point);
   EXPECT_EQ(b.ChoutenKazu, 1);
   EXPECT_EQ(b.Joutai, 1);
   EXPECT_EQ(b.Iro, 0x00FF00);

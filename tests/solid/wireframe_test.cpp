@@ -111,8 +111,8 @@ Edges MeshEdges(int rows, int cols) {
 Edges PlateEdges(const Block3DRecord& b) {
   const int n = b.ChoutenKazu, m = b.AnaTenKazu;
   Edges e = Chain(1, n);
-  if (b.Kata == 3) return e;
-  if (b.Kata == 1) {
+  if (b.Kata == BlockKata::Polyline) return e;
+  if (b.Kata == BlockKata::Plate) {
     if (b.AnaFlag == -1) e += Chain(301, 300 + m);
     return e;
   }
@@ -129,7 +129,7 @@ Edges PlateEdges(const Block3DRecord& b) {
 Edges PipeEdges(const Block3DRecord& b) {
   const int n = b.ChoutenKazu;
   const int s = n < 14 ? 1 : 4;
-  const bool thick = b.Kata == 6;
+  const bool thick = b.Kata == BlockKata::ThickPipe;
   Edges e = Chain(1, n);
   e += Chain(1001, 1000 + n);
   if (thick) {
@@ -164,14 +164,14 @@ Edges PipeEdges(const Block3DRecord& b) {
 
 Edges ExpectedEdges(const Block3DRecord& b) {
   switch (b.Kata) {
-    case 9: return SphereEdges();
-    case 7: return ElbowEdges(b.ChoutenKazu, b.Chouten[1].X != 0);
-    case 12: return MeshEdges(b.KazuA, b.KazuC);
-    case 1:
-    case 2:
-    case 3: return PlateEdges(b);
-    case 5:
-    case 6: return PipeEdges(b);
+    case BlockKata::Sphere: return SphereEdges();
+    case BlockKata::Elbow: return ElbowEdges(b.ChoutenKazu, b.Chouten[1].X != 0);
+    case BlockKata::SurfaceGrid: return MeshEdges(b.KazuA, b.KazuC);
+    case BlockKata::Plate:
+    case BlockKata::ThickPlate:
+    case BlockKata::Polyline: return PlateEdges(b);
+    case BlockKata::Pipe:
+    case BlockKata::ThickPipe: return PipeEdges(b);
     default: return {};
   }
 }
@@ -263,7 +263,7 @@ TEST_F(WireframeTest, EdgeListsOfTheTypes) {
   };
   const auto mesh = [](int rows, int cols) {
     return [=](Block3DRecord& b) {
-      b.Kata = 12;
+      b.Kata = BlockKata::SurfaceGrid;
       b.KazuA = static_cast<std::uint8_t>(rows);
       b.KazuC = static_cast<std::uint8_t>(cols);
     };

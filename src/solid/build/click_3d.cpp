@@ -104,7 +104,7 @@ bool from_figures(Form1& f, float x, float y, bool left) {
 
 void line_block(Form1& f) {
   Block3DRecord& b = f.Block3DTable[0];
-  b.Kata = 11;
+  b.Kata = BlockKata::Line;
   b.ChoutenKazu = 1;
   put(b.Chouten[1], temp_point(f, 0));
   put(b.Chouten[kLineEnd], temp_point(f, 1));
@@ -136,7 +136,7 @@ void polygon(Form1& f) {
   Block3DRecord& b = f.Block3DTable[0];
   for (int k = 0; k < n; ++k) put(b.Chouten[k + 1], temp_point(f, k));
   b.Chouten[n + 1] = b.Chouten[1];
-  b.Kata = 1;
+  b.Kata = BlockKata::Plate;
   b.ChoutenKazu = static_cast<std::int16_t>(n + 1);
   b.TojiFlag = -1;
   b.Hankei = 0;

@@ -314,10 +314,10 @@ void LoopRittaiSakusei(Form1& f) {
   b.Joutai = 1;
   b.AnaFlag = 0;
   if (kata == Kataban3D::Plate) {
-    b.Kata = 1;
+    b.Kata = BlockKata::Plate;
     b.Hankei = 0;
   } else if (kata == Kataban3D::PipeSection) {
-    b.Kata = 3;
+    b.Kata = BlockKata::Polyline;
     const LoopElement& first = f.LoopGenzai[0];
     const bool full = first.Shurui == kLoopArc && f.EnKaishiKaku[first.Bangou] == 0 &&
                       f.EnShuuryouKaku[first.Bangou] == 360;

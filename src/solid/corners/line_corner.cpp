@@ -29,7 +29,6 @@ constexpr const char* kNoCrossing = "交点が存在しないPeke3d";
 constexpr const char* kOutOfBlocks = "ブロック数が100を超えました｡";
 constexpr double kOffPlane = 0.00001;
 
-constexpr int kLineType = 11, kElbowType = 7;
 constexpr int kRingCount = 20, kRingPoints = 97, kFirstRing = 10;
 constexpr int kElbowVertices = 1949;
 constexpr int kTangentA = 1999, kTangentB = 2000, kElbowSizes = 2001;
@@ -132,7 +131,7 @@ void build_elbow(Form1& f, int n, const CornerFrame& fr, double r, double rp, do
   Ten3DKaitenIdou(f, n, fr.f, fr.l, fr.t, fr.e, fr.g, fr.z0, 1, 2009);
   b.Iro = colour;
   b.SenShu = static_cast<std::uint8_t>(f.picmain != nullptr ? f.picmain->DrawStyle() : 0);
-  b.Kata = kElbowType;
+  b.Kata = BlockKata::Elbow;
   b.ChoutenKazu = kElbowVertices;
   b.Joutai = 3;
   f.Shinki3DHyoujiJoutai = 1;
@@ -294,7 +293,7 @@ void SenSen3DKadoSyori(Form1& f, double r, double s, std::int32_t colour) {
   for (int n : blocks) {
     Block3DRecord& b = f.Block3DTable[n];
     f.Shinki3DHyoujiJoutai = 1;
-    b.Kata = kLineType;
+    b.Kata = BlockKata::Line;
     b.Joutai = 3;
     b.Iro = colour;
     b.SenShu = 0;

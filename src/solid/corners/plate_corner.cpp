@@ -28,7 +28,6 @@ namespace vn {
 
 namespace {
 
-constexpr int kLineType = 11;
 constexpr int kFrameB[] = {101, 102, 103, 104};
 constexpr int kFrameA[] = {111, 112, 113, 114, 115};
 constexpr int kCornersOfB = 105;
@@ -321,7 +320,7 @@ void KadoSyori3D(Form1& f, double radius, double divisions, std::int32_t colour)
   const int a = f.Senhozon3D[0], b = f.Senhozon3D[1];
   const std::int32_t line_a = f.KrickSen[0], line_b = f.KrickSen[1];
   const std::uint8_t kind_a = f.Block3DTable[a].Kata, kind_b = f.Block3DTable[b].Kata;
-  if (kind_a == kLineType && kind_b == kLineType) {
+  if (kind_a == BlockKata::Line && kind_b == BlockKata::Line) {
     value_keys::prompt(f, "線と線の角処理");
     SenSen3DKadoSyori(f, radius, divisions, colour);
     return;
@@ -329,7 +328,7 @@ void KadoSyori3D(Form1& f, double radius, double divisions, std::int32_t colour)
   Senhozon3DClear(f);
   SenhozonClear(f);
   // Only plates have the faces the joint is built from.
-  if (kind_a < 1 || kind_a > 2 || kind_b < 1 || kind_b > 2) {
+  if (!BlockKata::IsPlate(kind_a) || !BlockKata::IsPlate(kind_b)) {
     value_keys::prompt(f, "型が多角形同士ではない");
     return;
   }
@@ -358,7 +357,7 @@ void KadoSyori3D(Form1& f, double radius, double divisions, std::int32_t colour)
     value_keys::prompt(f, "2交点が無い。図形を回転さして再度クリックせよ。");
     return;
   }
-  if (kind_a == 2) {
+  if (kind_a == BlockKata::ThickPlate) {
     ea = KinmenTenNoSentaku(f, ea, eb, a, b);
     if (ea == 0) {
       value_keys::prompt(f, "交点が無い。");

@@ -91,9 +91,9 @@ int division_steps(Form1& f, double length, double per_step, int corners) {
 
 bool mesh_quads_of(const Block3DRecord& q, MeshQuads& m) {
   switch (q.Kata) {
-    case 7: m = {9, 97, 0, 18, 1, 96}; return true;
-    case 9: m = {10, 61, 0, 29, 0, 59}; return true;
-    case 12: m = {0, 44, 0, q.KazuA - 2, 1, q.KazuC - 1}; return true;
+    case BlockKata::Elbow: m = {9, 97, 0, 18, 1, 96}; return true;
+    case BlockKata::Sphere: m = {10, 61, 0, 29, 0, 59}; return true;
+    case BlockKata::SurfaceGrid: m = {0, 44, 0, q.KazuA - 2, 1, q.KazuC - 1}; return true;
     default: return false;
   }
 }

@@ -70,7 +70,7 @@ void cut_into_caps(Form1& f, int s, const Block3DRecord& p, int m) {
         b.Chouten[k].Z = static_cast<float>(2 * S - b.Chouten[k].Z);
     for (int k = 1; k <= kLastSlot; ++k)
       set_slot(b.Chouten[k], o + turn_out_of_frame(slot_point(b.Chouten[k]), a1, a2, a3));
-    b.Kata = 9;
+    b.Kata = BlockKata::Sphere;
     b.ChoutenKazu = 1915;
     b.Hankei = r;
     b.Iro = f.GenzaiIro;

@@ -87,7 +87,7 @@ int take_hole_block(Form1& f, int plate_no) {
 }
 
 bool hole_misses_a_face(const Block3DRecord& plate, int c1, int c2) {
-  return c1 == 0 || (c2 == 0 && plate.Kata == 2);
+  return c1 == 0 || (c2 == 0 && plate.Kata == BlockKata::ThickPlate);
 }
 
 void free_hole_block(Form1& f, int n) {

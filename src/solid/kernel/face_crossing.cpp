@@ -197,7 +197,7 @@ void Setsudan3DMenSet(Form1& f, std::int32_t a, std::int32_t b, int n) {
   Block3DRecord& cut = f.Block3DTable[240];
   Block3DRecord& frame = f.Block3DTable[210];
   double theta = BoxNumber(f.Texty);
-  if (src.Kata != 5 || theta < 5) theta = 90;
+  if (src.Kata != BlockKata::Pipe || theta < 5) theta = 90;
 
   const Block3DPoint& vb = SlotAt(src, b);
   Block3DPoint& base = cut.Chouten[0];

@@ -86,10 +86,10 @@ void Ensui3DSakusei(Form1& f, int n, int s, int p) {
   for (int i = 1; i <= m; ++i) set_slot(SlotAt(b, kApexRing + i), apex);
   set_slot(SlotAt(b, kApex), apex);
   if (t == 0) {
-    b.Kata = 5;
+    b.Kata = BlockKata::Pipe;
     return;
   }
-  b.Kata = 6;
+  b.Kata = BlockKata::ThickPipe;
   b.Hankei = t;
   for (int i = 1; i <= m; ++i) SlotAt(b, kOffsetRing + i).Tag = SlotAt(b, i).Tag;
 

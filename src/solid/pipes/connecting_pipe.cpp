@@ -57,7 +57,7 @@ void swap_ends(Block3DRecord& b) {
 // A shown line solid long enough to carry a pipe.
 bool candidate(const Form1& f, int n) {
   const Block3DRecord& b = f.Block3DTable[n];
-  return b.Joutai == 1 && b.Kata == 11 && Sen3DNanameHantei(f, n) == -1;
+  return b.Joutai == 1 && b.Kata == BlockKata::Line && Sen3DNanameHantei(f, n) == -1;
 }
 
 // Line n joins the chain; false (and the overflow noted) when the chain is full.
@@ -271,7 +271,7 @@ void RenketuSenKensaku(Form1& f) {
   s.RenketuSenKazu = 0;
   s.RenketuSenAfure = false;
   const int p = f.Senhozon3D[0];
-  if (p == 0 || f.Block3DTable[p].Kata != 11) return;
+  if (p == 0 || f.Block3DTable[p].Kata != BlockKata::Line) return;
   Block3DRecord& picked = f.Block3DTable[p];
   picked.Joutai = kChained;
   s.RenketuSenKazu = 1;

@@ -31,7 +31,7 @@ constexpr int kQuarter = 25, kOpposite = 49;
 void Elbo3DSakusei(Form1& f) {
   const int shape = f.Senhozon3D[0];
   const Block3DRecord& pipe = f.Block3DTable[shape];
-  if (shape == 0 || pipe.Kata != 3) {
+  if (shape == 0 || pipe.Kata != BlockKata::Polyline) {
     f.Text1->SetText("パイプ形をクリックせよ");
     return;
   }
@@ -90,7 +90,7 @@ void Elbo3DSakusei(Form1& f) {
   elbow.Hankei = radius;
   elbow.Iro = f.GenzaiIro;
   elbow.SenShu = static_cast<std::uint8_t>(f.picmain != nullptr ? f.picmain->DrawStyle() : 0);
-  elbow.Kata = 7;
+  elbow.Kata = BlockKata::Elbow;
   elbow.ChoutenKazu = kFirstRing - 1 + (kSteps + 1) * kRingPoints;
   elbow.Joutai = 3;
   elbow.AnaFlag = 0;

@@ -132,7 +132,7 @@ bool store(Form1& f, int first, std::int32_t whole, const std::vector<Strip>& st
       SetSlotPoint(b, k + 1 + kRing2, s.ring2[static_cast<std::size_t>(k)]);
     }
     b.ChoutenKazu = ToInt16(count);
-    b.Kata = 5;
+    b.Kata = BlockKata::Pipe;
     b.Iro = f.GenzaiIro;
     b.Joutai = 3;
     f.Shinki3DHyoujiJoutai = 1;
@@ -176,7 +176,7 @@ void Pipe3DSetuzoku(Form1& f) {
   const int pi = f.Senhozon3D[0], qi = f.Senhozon3D[1];
   const Block3DRecord& p = f.Block3DTable[pi];
   const Block3DRecord& q = f.Block3DTable[qi];
-  if (q.Kata == 7) {
+  if (q.Kata == BlockKata::Elbow) {
     PipeElbo3DSetuzoku(f);
     return;
   }
@@ -189,7 +189,7 @@ void Pipe3DSetuzoku(Form1& f) {
       f.Text1->SetText("同じパイプなら板厚がある事");
       return;
     }
-  } else if (p.Kata != 5 || q.Kata != 5) {
+  } else if (p.Kata != BlockKata::Pipe || q.Kata != BlockKata::Pipe) {
     f.Text1->SetText("板厚の無いパイプを選べ");
     return;
   }
@@ -227,7 +227,7 @@ void Pipe3DSetuzoku(Form1& f) {
 void PipeElbo3DSetuzoku(Form1& f) {
   const Block3DRecord& p = f.Block3DTable[f.Senhozon3D[0]];
   const Block3DRecord& elbow = f.Block3DTable[f.Senhozon3D[1]];
-  if (p.Kata != 5) {
+  if (p.Kata != BlockKata::Pipe) {
     f.Text1->SetText("板厚無しパイプを選べ");
     return;
   }

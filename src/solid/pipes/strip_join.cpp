@@ -91,7 +91,7 @@ bool Block3DRenketuSakusei(Form1& f, int n, int a, int c) {
     b.Hankei = 0;
     return true;
   }
-  b.Kata = 6;
+  b.Kata = BlockKata::ThickPipe;
   b.Hankei = t;
   for (int v = 1; v <= m; ++v) {
     SlotAt(b, 300 + v).Tag = b.Chouten[v].Tag;

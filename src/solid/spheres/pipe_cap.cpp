@@ -36,7 +36,7 @@ void PipeKyuuCut(Form1& f) {
     correction_prompt(f, "板厚を０の事");
     return;
   }
-  if (sphere.Kata != 9) return;
+  if (sphere.Kata != BlockKata::Sphere) return;
   if (pipe.ChoutenKazu - 1 != kDivisions) {
     correction_prompt(f, "パイプ分割数が" + std::to_string(pipe.ChoutenKazu - 1) +
                              "です。60分割のパイプを作成の事");

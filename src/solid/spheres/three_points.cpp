@@ -56,7 +56,7 @@ void set_sphere_fields(Block3DRecord& b, const Form1& f, float r, std::int16_t c
                        std::int16_t cut) {
   b.Iro = f.GenzaiIro;
   b.SenShu = draw_style(f);
-  b.Kata = 9;
+  b.Kata = BlockKata::Sphere;
   b.ChoutenKazu = count;
   b.Hankei = r;
   b.Joutai = 1;
@@ -209,7 +209,7 @@ void Kyuu3DSanEnkoSet(Form1& f) {
 
 void KaitentaiKyuuHenkan(Form1& f) {
   const Block3DRecord& b = f.Block3DTable[f.Senhozon3D[0]];
-  if (b.Kata != 9) {
+  if (b.Kata != BlockKata::Sphere) {
     value_keys::prompt(f, "回転体の球を選べ");
     return;
   }

@@ -31,9 +31,6 @@ constexpr float kSideChange = 0.0005f;
 // face twisted.
 constexpr float kTwisted = 0.1f;
 
-bool is_plate(std::uint8_t kata) { return kata == 1 || kata == 2; }
-bool is_pipe(std::uint8_t kata) { return kata == 5 || kata == 6; }
-
 ThicknessResult as_result(OffsetFault fault) {
   switch (fault) {
     case OffsetFault::ZeroRung: return ThicknessResult::ZeroRung;
@@ -46,7 +43,7 @@ ThicknessResult as_result(OffsetFault fault) {
 void plate(const Block3DRecord& src, Block3DRecord& dst, double t) {
   if (t == 0) {
     dst.Hankei = 0;
-    dst.Kata = 1;
+    dst.Kata = BlockKata::Plate;
     return;
   }
   // The back half of a thin plate is laid from its front half in a copy: the source keeps
@@ -60,7 +57,7 @@ void plate(const Block3DRecord& src, Block3DRecord& dst, double t) {
     }
   }
   dst.Hankei = t;
-  dst.Kata = 2;
+  dst.Kata = BlockKata::ThickPlate;
   const int n = src.ChoutenKazu;
   const OffsetFrame fr =
       OffsetFrame::Of(SlotPoint(*work, 1), SlotPoint(*work, 2), SlotPoint(*work, n - 1));
@@ -119,11 +116,11 @@ ThicknessResult pipe(Form1& f, Block3DRecord& dst, int m, double t) {
   clear_hole_data(dst, n);
   if (t == 0) {
     dst.Hankei = 0;
-    dst.Kata = 5;
+    dst.Kata = BlockKata::Pipe;
     return ThicknessResult::Done;
   }
   dst.Hankei = t;
-  dst.Kata = 6;
+  dst.Kata = BlockKata::ThickPipe;
   for (int j = 1; j <= n; ++j) {
     SlotAt(dst, 300 + j).Tag = SlotAt(dst, j).Tag;
     SlotAt(dst, 1300 + j).Tag = SlotAt(dst, j).Tag;
@@ -154,15 +151,15 @@ ThicknessResult itaatuhenkou3dsub(Form1& f, int n, int m) {
     const Block3DRecord& src = f.Block3DTable[n];
     Block3DRecord& dst = f.Block3DTable[m];
     dst = src;
-    if (is_plate(src.Kata)) plate(src, dst, t);
-    else if (is_pipe(src.Kata)) result = pipe(f, dst, m, t);
+    if (BlockKata::IsPlate(src.Kata)) plate(src, dst, t);
+    else if (BlockKata::IsPipe(src.Kata)) result = pipe(f, dst, m, t);
   });
   return error ? ThicknessResult::Trapped : result;
 }
 
 const char* ThicknessRefusal(const Form1& f, int n, double t) {
   const Block3DRecord& b = f.Block3DTable[n];
-  if (t != 0 && is_pipe(b.Kata) && b.ChoutenKazu > kMaxOffsetRing)
+  if (t != 0 && BlockKata::IsPipe(b.Kata) && b.ChoutenKazu > kMaxOffsetRing)
     return "頂点が255を越えるパイプ形には板厚を付けられません";
   return nullptr;
 }

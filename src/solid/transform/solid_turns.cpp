@@ -123,19 +123,19 @@ constexpr const char* kNoPipePoint = "1立体交点が定まりません。図�
 // gives none.
 bool axis_slots(Form1& f, int c, int& p, int& q) {
   switch (f.Block3DTable[c].Kata) {
-    case 1: {
+    case BlockKata::Plate: {
       const int d = Sen2DtoBlockTenNo(f, f.KrickSen[0], c);
       if (d <= 0 || d >= kChoutenUpper) break;
       p = d;
       q = d + 1;
       return true;
     }
-    case 11:
+    case BlockKata::Line:
       p = 1;
       q = 1001;
       return true;
-    case 5:
-    case 6: {
+    case BlockKata::Pipe:
+    case BlockKata::ThickPipe: {
       const int g = Krick2Dto3DPointNoPP(f, 0);
       if (g <= 0) {
         value_keys::prompt(f, kNoPipePoint);
@@ -190,7 +190,7 @@ void MitorizuJiku(Form1& f) {
   axis.Chouten[1001].X = static_cast<float>(f.MitorizuKijunX + 100);
   axis.Chouten[1001].Y = static_cast<float>(f.MitorizuKijunY + 100 * std::tan(k));
   axis.Chouten[1001].Z = static_cast<float>(f.MitorizuKijunZ + 100 * std::tan(t));
-  axis.Kata = 11;
+  axis.Kata = BlockKata::Line;
   f.Senhozon3D[0] = 150;
   Block3DZenSentak(f);
   f.KaitenKaku = BoxNumber(f.Textx);

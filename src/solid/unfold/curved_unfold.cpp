@@ -132,7 +132,7 @@ bool by_area(Form1& f, int n, int M, int N, int d) {
   strip = f.Block3DTable[kSurfaceBlank];
   strip.AnaFlag = 0;
   strip.Hankei = 0;
-  strip.Kata = 5;
+  strip.Kata = BlockKata::Pipe;
   strip.ChoutenKazu = static_cast<std::int16_t>(M);
   for (int p = d; p <= N - 1; ++p) {
     load_strip(f, n, M, p, p + 1);

@@ -27,7 +27,7 @@ class CornerWindow : public ::testing::Test {
   void Line(int n, Block3DPoint a, Block3DPoint b) {
     Block3DRecord& l = f.Block3DTable[n];
     l.Joutai = 1;
-    l.Kata = 11;
+    l.Kata = BlockKata::Line;
     l.ChoutenKazu = 1;
     l.Iro = 0x00FF00;
     l.Chouten[1] = a;

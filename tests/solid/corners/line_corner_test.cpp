@@ -69,7 +69,7 @@ class LineCornerTest : public SolidTest {
   std::vector<int> NewLines() const {
     std::vector<int> out;
     for (int n : NewBlocks())
-      if (f.Block3DTable[n].Kata == 11) out.push_back(n);
+      if (f.Block3DTable[n].Kata == BlockKata::Line) out.push_back(n);
     return out;
   }
   Vec3 Start(int n) const { return point(f.Block3DTable[n].Chouten[1]); }
@@ -154,7 +154,7 @@ TEST_F(LineCornerTest, RoundElbowIsTangentToBothLinesAtTheBendRadius) {
 
   int elbow = 0;
   for (int n : NewBlocks())
-    if (f.Block3DTable[n].Kata == 7) elbow = n;
+    if (f.Block3DTable[n].Kata == BlockKata::Elbow) elbow = n;
   ASSERT_NE(elbow, 0);
   const Block3DRecord& b = f.Block3DTable[elbow];
   EXPECT_EQ(b.ChoutenKazu, 1949);
@@ -187,7 +187,7 @@ TEST_F(LineCornerTest, RoundElbowWithoutPipeRadiusTakesATenthOfTheBend) {
   Corner(30, 0, 0);
   int elbows = 0;
   for (int n : NewBlocks()) {
-    if (f.Block3DTable[n].Kata != 7) continue;
+    if (f.Block3DTable[n].Kata != BlockKata::Elbow) continue;
     ++elbows;
     EXPECT_NEAR(f.Block3DTable[n].Chouten[2001].Y, 6, kTol);
   }

@@ -114,7 +114,7 @@ TEST_F(Dispatch, MiddleClicksThatGiveNoTargetChangeNothing) {
 TEST_F(Dispatch, APointTargetForASphereIsRefused) {
   Block3DRecord& sphere = f.Block3DTable[1];
   sphere.Joutai = 1;
-  sphere.Kata = 9;
+  sphere.Kata = BlockKata::Sphere;
   f.Senhozon3D[0] = 1;
   Setsudan3DTen(f, -70, -25);
   EXPECT_EQ(s.prompt(), "立体交点が定まりません。図形を回転さして再度クリックせよ。");

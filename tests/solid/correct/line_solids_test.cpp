@@ -22,7 +22,7 @@ class LineSolids : public CorrectionTest {
   void Line(Vec3 a, Vec3 b) {
     Block3DRecord& l = f.Block3DTable[1];
     l.Joutai = 1;
-    l.Kata = 11;
+    l.Kata = BlockKata::Line;
     l.ChoutenKazu = 1;
     l.Iro = 0xFFFF;
     l.Chouten[1] = {float(a.x), float(a.y), float(a.z)};

@@ -15,7 +15,7 @@ inline constexpr double kMeshPi = 3.14159265358979;
 inline void MeshSphere(Form1& f, int n, Vec3 c, double r) {
   Block3DRecord& b = f.Block3DTable[n];
   b.Joutai = 1;
-  b.Kata = 9;
+  b.Kata = BlockKata::Sphere;
   b.Hankei = r;
   b.Iro = 0xFF00;
   b.ChoutenKazu = 1900;
@@ -35,7 +35,7 @@ inline void MeshSphere(Form1& f, int n, Vec3 c, double r) {
 inline void MeshElbow(Form1& f, int n, Vec3 o, double rb, double rt, double a0, double a1) {
   Block3DRecord& b = f.Block3DTable[n];
   b.Joutai = 1;
-  b.Kata = 7;
+  b.Kata = BlockKata::Elbow;
   b.Hankei = rt;
   b.Iro = 0xFF00;
   b.ChoutenKazu = 1940;
@@ -56,7 +56,7 @@ template <typename At>
 void MeshGrid(Form1& f, int n, int rows, int points, At at) {
   Block3DRecord& b = f.Block3DTable[n];
   b.Joutai = 1;
-  b.Kata = 12;
+  b.Kata = BlockKata::SurfaceGrid;
   b.Iro = 0xFF00;
   b.KazuA = static_cast<std::uint8_t>(rows);
   b.KazuC = static_cast<std::uint8_t>(points);

@@ -33,7 +33,7 @@ class PipePipe : public CorrectionTest {
   void Target(double r, double x0 = 10, double x1 = 70, double ty = kTy) {
     Block3DRecord& b = f.Block3DTable[2];
     b.Joutai = 1;
-    b.Kata = 5;
+    b.Kata = BlockKata::Pipe;
     b.Iro = 0xFF00;
     b.TojiFlag = -1;
     const int segments = 360;

@@ -24,7 +24,7 @@ class PlateMesh : public CorrectionTest {
   void Sphere(int n, Vec3 c, double r) {
     Block3DRecord& b = f.Block3DTable[n];
     b.Joutai = 1;
-    b.Kata = 9;
+    b.Kata = BlockKata::Sphere;
     b.Hankei = r;
     b.Iro = 0xFF00;
     b.ChoutenKazu = 1900;
@@ -43,7 +43,7 @@ class PlateMesh : public CorrectionTest {
   void Elbow(int n, Vec3 o, double rb, double rt, double a0, double a1) {
     Block3DRecord& b = f.Block3DTable[n];
     b.Joutai = 1;
-    b.Kata = 7;
+    b.Kata = BlockKata::Elbow;
     b.Hankei = rt;
     b.Iro = 0xFF00;
     b.ChoutenKazu = 1940;
@@ -63,7 +63,7 @@ class PlateMesh : public CorrectionTest {
   void Wall(int n, double at, double y1) {
     Block3DRecord& b = f.Block3DTable[n];
     b.Joutai = 1;
-    b.Kata = 12;
+    b.Kata = BlockKata::SurfaceGrid;
     b.Iro = 0xFF00;
     b.KazuA = 2;
     b.KazuC = 2;

@@ -77,7 +77,7 @@ TEST_F(PolygonSplit, ASquareCutAcrossItsFirstAndThirdEdges) {
   for (int n : {3, 4}) {
     const Block3DRecord& b = f.Block3DTable[n];
     EXPECT_EQ(b.Joutai, 3);
-    EXPECT_EQ(b.Kata, 1);
+    EXPECT_EQ(b.Kata, BlockKata::Plate);
     EXPECT_EQ(b.Iro, 0xFF00);
     EXPECT_EQ(b.SenShu, 2);
     bool own = false;
@@ -243,7 +243,7 @@ TEST_F(PolygonSplit, RefusedCutsChangeNothing) {
        [](CutTest& t) {
          t.Plate(1, {{10, 10, 10}, {30, 10, 10}, {30, 30, 10}, {10, 30, 10}});
          Block3DRecord& pipe = t.Face(2, {20, 20, 10}, kY, kZ);
-         pipe.Kata = 6;
+         pipe.Kata = BlockKata::ThickPipe;
          pipe.Hankei = 1;
        },
        "多角形の厚み無を選択せよ。"},

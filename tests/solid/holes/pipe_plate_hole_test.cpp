@@ -76,7 +76,7 @@ TEST_F(PipePlateHole, RingsFollowTheCircleOrEllipseOnBothFaces) {
     ASSERT_NE(n, 0);
     const Block3DRecord& made = f.Block3DTable[n];
     EXPECT_EQ(made.AnaFlag, -1);
-    EXPECT_EQ(made.Kata, 2);
+    EXPECT_EQ(made.Kata, BlockKata::ThickPlate);
     ASSERT_EQ(made.AnaTenKazu, kSegments + 1);
     for (int base : {300, 1300}) {
       SCOPED_TRACE(base);
@@ -228,7 +228,7 @@ TEST_F(PipePlateHole, APipeAlongThePlateHasNoHole) {
   // The pipe along y at height 30, the plate z = 30 ... 35 under it parallel to its axis.
   Block3DRecord& p = f.Block3DTable[1];
   p.Joutai = 1;
-  p.Kata = 5;
+  p.Kata = BlockKata::Pipe;
   p.TojiFlag = -1;
   p.ChoutenKazu = 25;
   for (int k = 0; k <= 24; ++k) {

@@ -110,7 +110,7 @@ TEST_F(SpherePlateHole, EachFaceGetsAClosedRingOnTheCircleTheFaceCutsFromTheSphe
     const int n = NewBlock();
     ASSERT_NE(n, 0);
     const Block3DRecord& made = f.Block3DTable[n];
-    EXPECT_EQ(made.Kata, 2);
+    EXPECT_EQ(made.Kata, BlockKata::ThickPlate);
     EXPECT_EQ(made.AnaFlag, -1);
     // One point per meridian, the last closing the ring on the first.
     ASSERT_EQ(made.AnaTenKazu, 61);

@@ -25,7 +25,7 @@ class ConeJoinTest : public SolidTest {
   void Section(const std::vector<Vec3>& pts, bool closed, Vec3 apex) {
     Block3DRecord& b = f.Block3DTable[1];
     b.Joutai = 1;
-    b.Kata = 3;
+    b.Kata = BlockKata::Polyline;
     b.Iro = 0xFF;
     b.Hankei = 7;
     b.TojiFlag = closed ? -1 : 0;
@@ -173,7 +173,7 @@ TEST_F(ConeJoinTest, RefusalsChangeNothing) {
   Section(ring, false, {50, 50, 100});
   f.Texty->SetText("0");
   PipeKeiTenRenketsu(f);
-  EXPECT_EQ(Made().Kata, 5);
+  EXPECT_EQ(Made().Kata, BlockKata::Pipe);
   EXPECT_EQ(Made().ChoutenKazu, 299);
 }
 

@@ -63,7 +63,8 @@ class ConnectingPipeTest : public SolidTest {
     std::vector<const Block3DRecord*> out;
     for (int n = 1; n <= 100; ++n) {
       const Block3DRecord& b = f.Block3DTable[n];
-      if (b.Joutai == 3 && (b.Kata == 5 || b.Kata == 6)) out.push_back(&b);
+      if (b.Joutai == 3 && (b.Kata == BlockKata::Pipe || b.Kata == BlockKata::ThickPipe))
+        out.push_back(&b);
     }
     return out;
   }
@@ -164,7 +165,7 @@ TEST_F(ConnectingPipeTest, RoutesGiveMitredPiecesAndTheirTable) {
     }
     for (size_t j = 0; j < pieces.size(); ++j) {
       const Block3DRecord& b = *pieces[j];
-      EXPECT_EQ(b.Kata, 6) << c.name;
+      EXPECT_EQ(b.Kata, BlockKata::ThickPipe) << c.name;
       EXPECT_EQ(b.ChoutenKazu, 97) << c.name;
       EXPECT_EQ(b.Hankei, 2) << c.name;
       EXPECT_EQ(b.ChuusinFlag, -1) << c.name;

@@ -28,7 +28,7 @@ class ElbowTest : public SolidTest {
   void PipeShape(int n, Vec3 c, Vec3 e1, Vec3 e2, double rp, int points = 97, bool centre = true) {
     Block3DRecord& b = f.Block3DTable[n];
     b.Joutai = 1;
-    b.Kata = 3;
+    b.Kata = BlockKata::Polyline;
     b.ChoutenKazu = static_cast<std::int16_t>(points);
     b.TojiFlag = -1;
     b.Iro = 0xFF00;
@@ -44,7 +44,7 @@ class ElbowTest : public SolidTest {
   }
   const Block3DRecord* Elbow() const {
     for (int n = 1; n <= 100; ++n)
-      if (f.Block3DTable[n].Kata == 7) return &f.Block3DTable[n];
+      if (f.Block3DTable[n].Kata == BlockKata::Elbow) return &f.Block3DTable[n];
     return nullptr;
   }
   void Sizes(const char* radius, const char* angle) {
@@ -152,7 +152,7 @@ TEST_F(ElbowTest, WorkBlockWaitingIsStoredBeforeTheElbowTakesIt) {
   PipeShape(1, {50, 50, 50}, {1, 0, 0}, {0, 1, 0}, 20);
   Block3DRecord& work = f.Block3DTable[0];
   work.Joutai = 1;
-  work.Kata = 10;
+  work.Kata = BlockKata::Point;
   work.ChoutenKazu = 1;
   work.Chouten[1] = {7, 8, 9};
   f.Senhozon3D[0] = 1;

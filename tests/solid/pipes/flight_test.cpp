@@ -96,7 +96,7 @@ TEST_F(FlightTest, FlightPointsLieOnTheHelixOfTheirSurface) {
     int g = 0;
     for (std::size_t t = 0; t < made.size(); ++t) {
       const Block3DRecord& b = f.Block3DTable[made[t]];
-      EXPECT_EQ(b.Kata, 5) << c.name;
+      EXPECT_EQ(b.Kata, BlockKata::Pipe) << c.name;
       EXPECT_EQ(b.Iro, 0x00FF00) << c.name;
       EXPECT_EQ(b.ChoutenKazu, t < 3 ? segments + 1 : 9) << c.name << " turn " << t;
       for (int j = 0; j < b.ChoutenKazu; ++j, ++g) {
@@ -290,7 +290,7 @@ TEST_F(FlightTest, UnfitPicksAreRefusedAndBuildNothing) {
 void Elbow(Form1& f, int n, const Placement& at, double bend, double tube, double angle) {
   Block3DRecord& b = f.Block3DTable[n];
   b.Joutai = 1;
-  b.Kata = 7;
+  b.Kata = BlockKata::Elbow;
   b.Iro = 0xFF;
   b.ChoutenKazu = 9 + 20 * 97;
   auto put = [&](int slot, Vec3 p) {
@@ -338,7 +338,7 @@ TEST_F(ElbowFlightTest, FlightRunsFromThePipeHelixToTheTube) {
     int g = 0;
     for (int n : made) {
       const Block3DRecord& b = f.Block3DTable[n];
-      EXPECT_EQ(b.Kata, 5);
+      EXPECT_EQ(b.Kata, BlockKata::Pipe);
       ASSERT_EQ(b.ChoutenKazu, 25);
       for (int j = 0; j < 25; ++j, ++g) {
         const OnPipe h = on_pipe(pa, P(b, 1 + j));

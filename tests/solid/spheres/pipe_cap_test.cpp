@@ -58,7 +58,7 @@ TEST_F(PipeCap, TheCapFollowsTheFittedRingOfTheClickedEnd) {
     const Block3DRecord& fitted = f.Block3DTable[Shusei3DBangou(f)];
     ASSERT_NE(Shusei3DBangou(f), 0);
     const Block3DRecord& w = f.Block3DTable[0];
-    EXPECT_EQ(w.Kata, 9);
+    EXPECT_EQ(w.Kata, BlockKata::Sphere);
     EXPECT_EQ(w.Iro, 255);
     EXPECT_EQ(w.Joutai, 1);
     EXPECT_EQ(At(w.Chouten[1]), kCentre);
@@ -128,7 +128,7 @@ class SpherePipe : public PipeCap {
     b = f.Block3DTable[0];
     f.Block3DTable[0] = f.Block3DTable[kBlock3DUpper];
     b.Joutai = 1;
-    b.Kata = 9;
+    b.Kata = BlockKata::Sphere;
     b.ChoutenKazu = 1809;
     b.AnaFlag = -1;
     BLOCK0DRAW(f, 1);

@@ -28,7 +28,7 @@ class Revolution : public SphereTest {
   void Pick(int count, Point point, Vec3 a = kA, Vec3 b = kB, double radius = 0) {
     Block3DRecord& p = f.Block3DTable[1];
     p.Joutai = 1;
-    p.Kata = 3;
+    p.Kata = BlockKata::Polyline;
     p.Hankei = radius;
     p.ChoutenKazu = static_cast<std::int16_t>(count);
     for (int i = 1; i <= count; ++i) {

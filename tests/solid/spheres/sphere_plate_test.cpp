@@ -41,7 +41,7 @@ class SpherePlate : public CorrectionTest {
     b = f.Block3DTable[0];
     f.Block3DTable[0] = f.Block3DTable[kBlock3DUpper];
     b.Joutai = 1;
-    b.Kata = 9;
+    b.Kata = BlockKata::Sphere;
     b.ChoutenKazu = 1809;
     b.AnaFlag = -1;
     b.Iro = 0xFF00;
@@ -80,7 +80,7 @@ TEST_F(SpherePlate, ThePlaneCutsTheSphereIntoTwoCapCandidates) {
     for (int n = 0; n < 2; ++n) {
       SCOPED_TRACE(n);
       const Block3DRecord& b = f.Block3DTable[110 + n];
-      EXPECT_EQ(b.Kata, 9);
+      EXPECT_EQ(b.Kata, BlockKata::Sphere);
       EXPECT_EQ(b.AnaFlag, -1);
       EXPECT_EQ(b.Hankei, kR);
       EXPECT_EQ(b.Joutai, 1);
@@ -180,7 +180,7 @@ TEST_F(SpherePlate, CapCandidatesWaitUntouchedThroughFurtherCorrections) {
   int caps = 0;
   for (int n = 1; n <= 100; ++n) {
     const Block3DRecord& b = f.Block3DTable[n];
-    if (b.Joutai == 0 || b.Kata != 9) continue;
+    if (b.Joutai == 0 || b.Kata != BlockKata::Sphere) continue;
     ++caps;
     SCOPED_TRACE(n);
     EXPECT_EQ(b.AnaFlag, -1);
@@ -221,7 +221,7 @@ TEST_F(SpherePlate, TheMeridiansOfACutSphereThatCrossTheFaceEndOnIt) {
   EXPECT_EQ(f.Block3DTable[1].Joutai, 2);
   EXPECT_EQ(f.PatQKouhoKazu, 0);
   const Block3DRecord& b = f.Block3DTable[made];
-  EXPECT_EQ(b.Kata, 9);
+  EXPECT_EQ(b.Kata, BlockKata::Sphere);
   EXPECT_EQ(b.AnaFlag, -1);
   for (int j = 0; j <= 60; ++j) {
     SCOPED_TRACE(j);

@@ -67,7 +67,7 @@ TEST_F(ThreePoints, TheCandidatesLieOnEitherSideOfThePointsPlaneAtTheRadius) {
       EXPECT_NEAR(length(centre - want), 0, 1e-3);
       for (Vec3 p : {kP1, kP2, kP3}) EXPECT_NEAR(length(p - centre), r, 1e-3);
       ExpectOnSphere(110 + n, r);
-      EXPECT_EQ(b.Kata, 9);
+      EXPECT_EQ(b.Kata, BlockKata::Sphere);
       EXPECT_EQ(b.Joutai, 1);
       EXPECT_EQ(b.Iro, 0xFFFF);
       EXPECT_EQ(b.Hankei, r);
@@ -162,7 +162,7 @@ TEST_F(ThreePoints, ARadiusEqualToTheCirclesGivesOneWholeSphereOrTwoHalves) {
     EXPECT_EQ(f.PatQKouhoKazu, k.candidates);
     if (k.kind == 1) {
       const Block3DRecord& w = f.Block3DTable[0];
-      EXPECT_EQ(w.Kata, 9);
+      EXPECT_EQ(w.Kata, BlockKata::Sphere);
       EXPECT_EQ(w.ChoutenKazu, 1900);
       EXPECT_EQ(w.Joutai, 1);
       EXPECT_NEAR(length(SlotAt3(w, 1) - Vec3{13, 24, 5}), 0, 1e-4);
@@ -268,7 +268,7 @@ TEST_F(ThreePoints, TheRightClickTakesTheSingleSphereIntoTheWorkBlockOnce) {
   f.TsukatenKazu = 3;
   s.click(-60, -60, kRightButton);
   const Block3DRecord& w = f.Block3DTable[0];
-  EXPECT_EQ(w.Kata, 9);
+  EXPECT_EQ(w.Kata, BlockKata::Sphere);
   EXPECT_NEAR(length(SlotAt3(w, 1) - Vec3{13, 24, 5}), 0, 1e-4);
   EXPECT_EQ(LinesTagged(kBlockCodeBase), once);
   // The single answer is taken once: a further right click without points takes nothing

@@ -45,7 +45,7 @@ TEST_F(ThicknessChange, TheLStripIsOffsetOutsideOrInsideByTheSign) {
     SCOPED_TRACE(c.typed);
     LStrip(1);
     ASSERT_EQ(Change(c.typed), ThicknessResult::Done);
-    EXPECT_EQ(New().Kata, 6);
+    EXPECT_EQ(New().Kata, BlockKata::ThickPipe);
     EXPECT_EQ(New().Hankei, c.stored);
     for (int i = 0; i < 3; ++i) {
       ExpectNear(At(New(), 301 + i), c.ring[i]);
@@ -122,7 +122,7 @@ TEST_F(ThicknessChange, APlateGetsItsBackFaceAtTheThicknessOnTheSideOfTheSign) {
     ASSERT_EQ(Change(FormatGeneral(t)), ThicknessResult::Done);
     const Block3DRecord& b = New();
     const int n = b.ChoutenKazu;
-    EXPECT_EQ(b.Kata, 2);
+    EXPECT_EQ(b.Kata, BlockKata::ThickPlate);
     EXPECT_EQ(b.Hankei, t);
     // The corners run counter-clockwise about the polygon's normal: a positive t lays the back
     // face along it.
@@ -139,7 +139,7 @@ TEST_F(ThicknessChange, APlateGetsItsBackFaceAtTheThicknessOnTheSideOfTheSign) {
 
 TEST_F(ThicknessChange, AThickPlateIsFlattenedAndItsBackFaceMovedToTheNewDistance) {
   Block3DRecord& src = Plate(1, {{0, 0, 0}, {40, 0, 0}, {40, 30, 0}, {0, 30, 0}});
-  src.Kata = 2;
+  src.Kata = BlockKata::ThickPlate;
   src.Hankei = 3;
   for (int j = 1; j <= 5; ++j) {
     Put(src, 1000 + j, At(src, j) + Vec3{1, 0, 3});  // sheared: the back face keeps its places
@@ -159,7 +159,7 @@ TEST_F(ThicknessChange, ThicknessZeroGivesTheThinTypes) {
   for (const char* typed : {"0", "abc"}) {
     SCOPED_TRACE(typed);
     Block3DRecord& plate = Plate(1, {{0, 0, 0}, {40, 0, 0}, {40, 30, 0}});
-    plate.Kata = 2;
+    plate.Kata = BlockKata::ThickPlate;
     plate.Hankei = 3;
     ASSERT_EQ(Change(typed), ThicknessResult::Done);
     auto want = std::make_unique<Block3DRecord>(plate);
@@ -168,7 +168,7 @@ TEST_F(ThicknessChange, ThicknessZeroGivesTheThinTypes) {
     EXPECT_TRUE(SameRecord(New(), *want));
 
     Block3DRecord& pipe = LStrip(3);
-    pipe.Kata = 6;
+    pipe.Kata = BlockKata::ThickPipe;
     pipe.Hankei = 2;
     pipe.AnaFlag = -1;
     for (int j : {4, 250, 260, 300, 301, 500, 501, 1000, 1250, 1301, 1500, 1501, 1900, 1999})
@@ -176,7 +176,7 @@ TEST_F(ThicknessChange, ThicknessZeroGivesTheThinTypes) {
     for (int j : {1, 2, 200, 1002, 2000}) pipe.Chouten[j].Code = 3;
     ASSERT_EQ(Change(typed, 3, 4), ThicknessResult::Done);
     const Block3DRecord& b = f.Block3DTable[4];
-    EXPECT_EQ(b.Kata, 5);
+    EXPECT_EQ(b.Kata, BlockKata::Pipe);
     EXPECT_EQ(b.Hankei, 0);
     EXPECT_EQ(b.AnaFlag, 0);
     for (int j = 1; j <= 2000; ++j) EXPECT_EQ(b.Chouten[j].Code, 0) << j;
@@ -239,7 +239,7 @@ TEST_F(ThicknessChange, TheSourceSolidIsNeverWritten) {
   Put(plate, 1999, {20, 10, 0});
   Put(plate, 2000, {20, 10, 0});
   Block3DRecord& pipe = LStrip(3);
-  pipe.Kata = 6;
+  pipe.Kata = BlockKata::ThickPipe;
   Put(pipe, 250, {1, 1, 1});
   auto plate_before = std::make_unique<Block3DRecord>(plate);
   auto pipe_before = std::make_unique<Block3DRecord>(pipe);
@@ -292,7 +292,7 @@ TEST_F(ThicknessCommand, TheClicksChangeThePickedPlateAndEscBringsItBack) {
   EXPECT_EQ(f.Sentak3DHyoujiJoutai, 2);  // blanked
   const Block3DRecord& b = f.Block3DTable[2];
   EXPECT_EQ(b.Joutai, 3);
-  EXPECT_EQ(b.Kata, 2);
+  EXPECT_EQ(b.Kata, BlockKata::ThickPlate);
   EXPECT_EQ(b.Hankei, 2.5);
   EXPECT_EQ(f.Shinki3DHyoujiJoutai, 1);
   EXPECT_GT(LinesTagged(kBlockCodeBase + 2), 0);

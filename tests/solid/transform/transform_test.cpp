@@ -49,7 +49,7 @@ class SolidTransform : public SolidTest {
   Block3DRecord& Chain(int n, const std::vector<Vec3>& v, std::uint8_t state = 2) {
     Block3DRecord& b = f.Block3DTable[n];
     b.Joutai = state;
-    b.Kata = 3;
+    b.Kata = BlockKata::Polyline;
     b.Iro = 0xFFFF;
     b.ChoutenKazu = static_cast<std::int16_t>(v.size());
     for (std::size_t j = 0; j < v.size(); ++j)
@@ -119,7 +119,7 @@ TEST_F(SolidTransform, TurnsAboutEveryKindOfClickedAxisFollowRodrigues) {
         LineBlock(1, float(s.x), float(s.y), float(s.z), float(e.x), float(e.y), float(e.z));
         p = 1, q = 1001;
       } else if (kind == Axis::kPlateEdge) {
-        a.Joutai = 1, a.Kata = 1, a.Iro = 0xFFFF, a.ChoutenKazu = 5;
+        a.Joutai = 1, a.Kata = BlockKata::Plate, a.Iro = 0xFFFF, a.ChoutenKazu = 5;
         for (int j = 1; j <= 4; ++j) {
           const Vec3 v = rnd();
           a.Chouten[j] = {float(v.x), float(v.y), float(v.z)};
@@ -131,7 +131,8 @@ TEST_F(SolidTransform, TurnsAboutEveryKindOfClickedAxisFollowRodrigues) {
         near = 2;
       } else {
         // A pipe with plate thickness and a hole, which keeps its centre line.
-        a.Joutai = 1, a.Kata = 6, a.Iro = 0xFFFF, a.ChoutenKazu = 6, a.ChuusinFlag = -1;
+        a.Joutai = 1, a.Kata = BlockKata::ThickPipe, a.Iro = 0xFFFF, a.ChoutenKazu = 6,
+        a.ChuusinFlag = -1;
         a.AnaFlag = -1;  // a holed pipe draws its centre line
         for (int j : {1, 2, 3, 4, 5, 6, 301, 302, 303, 304, 305, 306}) {
           const Vec3 v = rnd(), w = rnd();

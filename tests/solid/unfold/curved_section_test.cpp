@@ -50,7 +50,7 @@ class CurvedSection : public UnfoldTest {
   void Build(const Pipe& p, std::uint8_t state = 1) {
     Block3DRecord& b = f.Block3DTable[p.n];
     b.Joutai = state;
-    b.Kata = 5;
+    b.Kata = BlockKata::Pipe;
     b.Iro = p.colour;
     b.TojiFlag = -1;
     b.ChoutenKazu = kDivisions + 1;

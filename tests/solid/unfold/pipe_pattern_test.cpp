@@ -26,7 +26,7 @@ TEST_F(PipePattern, RingRunsAreMergedOnlyWhileTheirDirectionHolds) {
   const Vec2 ring[] = {{0, 0}, {10, 1}, {30, 3}, {40, 2}, {60, 0}, {80, -2}};
   Block3DRecord& b = f.Block3DTable[1];
   b.Joutai = 1;
-  b.Kata = 5;
+  b.Kata = BlockKata::Pipe;
   b.ChoutenKazu = 5;
   for (int k = 0; k < 6; ++k) {
     b.Chouten[k + 1] = P(ring[k].x, ring[k].y, 0);
@@ -58,7 +58,7 @@ TEST_F(PipePattern, AStraightRingIsOneLineAndAnyTurnStartsANewOne) {
     Fresh();
     Block3DRecord& b = f.Block3DTable[1];
     b.Joutai = 1;
-    b.Kata = 5;
+    b.Kata = BlockKata::Pipe;
     b.ChoutenKazu = static_cast<std::int16_t>(c.ring.size());
     for (std::size_t k = 0; k < c.ring.size(); ++k) {
       b.Chouten[k + 1] = P(c.ring[k].x, c.ring[k].y, 0);

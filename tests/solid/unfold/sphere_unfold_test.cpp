@@ -23,7 +23,7 @@ class SphereUnfold : public UnfoldTest {
     Block3DRecord& b = f.Block3DTable[n];
     b = Block3DRecord{};
     b.Joutai = 1;
-    b.Kata = 9;
+    b.Kata = BlockKata::Sphere;
     b.Hankei = r;
     b.Iro = 0xFFFF;
     b.SenShu = line_style;

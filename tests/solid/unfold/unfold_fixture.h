@@ -101,7 +101,7 @@ class UnfoldTest : public SolidTest {
   Block3DRecord& CurvedSurface(int n, int M, int N, const std::function<Vec3(int r, int k)>& g) {
     Block3DRecord& b = f.Block3DTable[n];
     b.Joutai = 1;
-    b.Kata = 12;
+    b.Kata = BlockKata::SurfaceGrid;
     b.Iro = 0xFFFF;
     b.KazuA = static_cast<std::uint8_t>(M);
     b.KazuC = static_cast<std::uint8_t>(N);
@@ -152,7 +152,7 @@ class UnfoldTest : public SolidTest {
     const Block3DRecord& b = f.Block3DTable[n];
     for (int v = 0; v <= kChoutenUpper; ++v)
       if (b.Chouten[v].X != 0 || b.Chouten[v].Y != 0 || b.Chouten[v].Z != 0) return false;
-    return b.ChoutenKazu == 0 && b.Kata == 0;
+    return b.ChoutenKazu == 0 && b.Kata == BlockKata::None;
   }
 };
 

@@ -44,7 +44,7 @@ class CompositionPlatesGlTest : public testing::Test {
     Block3DRecord& layer = f.Block3DTable[z + 60];
     r = Block3DRecord{};
     layer = Block3DRecord{};
-    r.Kata = layer.Kata = 30;
+    r.Kata = layer.Kata = BlockKata::Composition;
     r.Joutai = 1;
     r.ChoutenKazu = layer.ChoutenKazu = 2;
     const auto at = [](const double v[3]) {

@@ -49,7 +49,7 @@ long long append(Form1& f, Pt end) {
 }
 long long rapid(Form1& f, Pt end, double kind = 0) {
   const long long k = append(f, end);
-  f.NcIdou[k] = 1;
+  f.NcIdou[k] = NcIdou::Rapid;
   f.NcShurui[k] = kind;
   return k;
 }
@@ -362,7 +362,7 @@ void NcKegakiEnPathSet(Form1& f) {
   const Pt start{f.EnCX[c] + f.EnR[c], f.EnCY[c]};
   rapid(f, start);
   const long long k = append(f, start);
-  f.NcShurui[k] = 2;
+  f.NcShurui[k] = NcShurui::Marking;
   f.NcHankei[k] = f.EnR[c];
   f.NcKaishiKaku[k] = 0;
   f.NcKakudo[k] = 2 * kPi;
@@ -374,7 +374,7 @@ void NcKegakiLoopPathSet(Form1& f) {
   const Pt start = start_of(f.LoopGenzai[0]);
   rapid(f, start);
   const long long k = append(f, start);
-  f.NcShurui[k] = 2;
+  f.NcShurui[k] = NcShurui::Marking;
   for (std::int32_t i = 0; i <= f.LoopKazu - 1; ++i) append_element(f, f.LoopGenzai[i]);
   finish(f);
 }

@@ -116,7 +116,7 @@ class AutomaticPath : public PathBuildHarness {
   std::vector<std::string> Visits() const {
     std::vector<std::string> out;
     for (long long k = 1; k <= Count(); ++k) {
-      if (f.NcIdou[k] != 1) continue;
+      if (f.NcIdou[k] != NcIdou::Rapid) continue;
       const double x = f.NcXSuuchi[k], y = f.NcYSuuchi[k];
       std::string at = "?";
       for (const auto& p : parts)
@@ -193,7 +193,7 @@ TEST_F(AutomaticPath, EstimateAgreesWithAWalkOfTheBuiltPath) {
   for (long long k = 1; k <= n; ++k) {
     const double step =
         std::hypot(f.NcXSuuchi[k] - f.NcXSuuchi[k - 1], f.NcYSuuchi[k] - f.NcYSuuchi[k - 1]);
-    if (f.NcIdou[k] == 1) {
+    if (f.NcIdou[k] == NcIdou::Rapid) {
       ++rapids;
       rapid += step;
       if (f.NcAnaBangou[k] != 0) {
@@ -205,7 +205,7 @@ TEST_F(AutomaticPath, EstimateAgreesWithAWalkOfTheBuiltPath) {
     }
     const double before = f.NcShurui[k - 1];
     const bool arc = f.NcHankei[k] != 0;
-    if (before == 2 || (arc && f.NcShurui[k] == 2)) {
+    if (before == 2 || (arc && f.NcShurui[k] == NcShurui::Marking)) {
       marking = true;
     } else if (before == 1 || before == 3 || before == 4 || before == 5) {
       marking = false;
@@ -398,7 +398,8 @@ TEST_F(AutomaticPath, ClosedFiguresInsideAPartInAColourNotCutAreCountedAndSaidSo
     }
     // The plate is cut in every case.
     int outlines = 0;
-    for (long long k = 1; k <= Count(); ++k) outlines += f.NcShurui[k] == 1 ? 1 : 0;
+    for (long long k = 1; k <= Count(); ++k)
+      outlines += f.NcShurui[k] == NcShurui::OuterLeadIn ? 1 : 0;
     EXPECT_GE(outlines, 1);
   }
 }
@@ -417,8 +418,8 @@ TEST_F(AutomaticPath, AGroupedPartIsCutAndKeepsItsGroup) {
   int holes = 0, punches = 0, outlines = 0;
   for (long long k = 1; k <= Count(); ++k) {
     holes += f.NcAnaBangou[k] != 0 ? 1 : 0;
-    punches += f.NcShurui[k] == 3 ? 1 : 0;
-    outlines += f.NcShurui[k] == 1 ? 1 : 0;
+    punches += f.NcShurui[k] == NcShurui::Punch ? 1 : 0;
+    outlines += f.NcShurui[k] == NcShurui::OuterLeadIn ? 1 : 0;
   }
   EXPECT_EQ(holes, 1);
   EXPECT_EQ(punches, 1);

@@ -10,10 +10,6 @@
 
 namespace vn {
 
-// IroTable entries 0..7: black, then the colours of the colour numbers 1..7.
-inline constexpr std::array<std::int32_t, 8> kIroTableColours = {
-    0x000000, 0x0000FF, 0x00FFFF, 0x00FF00, 0xFFFF00, 0xFF0000, 0xFF00FF, 0xFFFFFF};
-
 inline constexpr std::int32_t kIroYellow = 0x00FFFF;       // the start colour
 inline constexpr std::int32_t kSentakIro = 10070783;       // &H99AAFF, the selection colour
 inline constexpr std::int32_t kLeaderIro = 16746581;       // &HFF8855, leader lines and texts

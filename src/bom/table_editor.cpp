@@ -535,7 +535,7 @@ void RetuHabaJidou(FormEx& w, int col) {
 void KyokuMenTenSet(FormEx& w) {
   Form1& f = w.f;
   Block3DRecord& b = f.Block3DTable[210];
-  b = f.Block3DTable[251];
+  b = f.Block3DTable[kBlankBlock];
   b.Chouten[0].X = static_cast<float>(LeadingNumber(f.Textx ? f.Textx->Text() : std::string()));
   b.Chouten[0].Y = static_cast<float>(LeadingNumber(f.Texty ? f.Texty->Text() : std::string()));
   const int points = whole(b.Chouten[0].Y);

@@ -169,7 +169,7 @@ std::string IowFileBytes(Form1& f) {
   // The solids are most of a drawing's bytes when it has any: their room is reserved with the
   // rest, so the output never moves while it grows.
   std::size_t blocks = 0;
-  for (int b = 1; b <= 100; ++b)
+  for (int b = 1; b <= kLastUserBlock; ++b)
     if (f.Block3DTable[b].Joutai == 1) ++blocks;
   std::string out;
   out.reserve(64 + blocks * (1 + kIowBlockBodySize) +
@@ -244,7 +244,7 @@ std::string IowFileBytes(Form1& f) {
       WriteIowSunpou(w, r);
     }
   }
-  for (int b = 1; b <= 100; ++b) {
+  for (int b = 1; b <= kLastUserBlock; ++b) {
     const Block3DRecord& blk = f.Block3DTable[b];
     if (blk.Joutai != 1) continue;
     w.U8(kIowTagBlock);
@@ -513,7 +513,7 @@ bool IowBlockFileOut(Form1& f, ByteReader& r) {
   if (!r.ok()) return false;
   RunUnderErrorTrap(f.ui, ErrorBox::Tagged("IowBlockFileOut  "), [&] {
     int slot = 0;
-    for (int b = 1; b <= 100; ++b) {
+    for (int b = 1; b <= kLastUserBlock; ++b) {
       if (f.Block3DTable[b].Joutai == 0) {
         slot = b;
         break;

@@ -204,7 +204,7 @@ bool UnDoDrawingEmpty(const Form1& f) {
   for (int kind = 1; kind <= 8; ++kind)
     for (int n = 1; n <= kSunpouNumberUpper; ++n)
       if (f.SunpouHyou(kind, n).Joutai == 1) return false;
-  for (int b = 1; b <= 100; ++b)
+  for (int b = 1; b <= kLastUserBlock; ++b)
     if (f.Block3DTable[b].Joutai == 1) return false;
   return true;
 }

@@ -184,7 +184,7 @@ void JoutaiZenKakutei(Form1& f) {
       f.Ten2Flag == 0)
     Joutai2Modosu(f);
   auto drop_solids = [&](std::uint8_t state) {
-    for (int n = 1; n <= 100; ++n) {
+    for (int n = 1; n <= kLastUserBlock; ++n) {
       Block3DRecord& b = f.Block3DTable[n];
       if (b.Joutai != state) continue;
       b.Joutai = 1;

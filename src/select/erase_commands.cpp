@@ -186,7 +186,7 @@ void ZenKesu(Form1& f) {
   focus_neutral(f);
   RunCommandReset(f);
   f.KesuMode = KesuMode::EraseAllDone;
-  for (int n = 1; n <= 100; ++n) {
+  for (int n = 1; n <= kLastUserBlock; ++n) {
     Block3DRecord& b = f.Block3DTable[n];
     if (b.Joutai == 0) continue;
     f.Up.Block3DIroPrint(f, n, f.HaikeiIroL);

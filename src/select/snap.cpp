@@ -349,7 +349,7 @@ void TenKensaku(Form1& f, double x, double y) {
 
 void Ten3DKensaku(Form1& f, double x, double y) {
   f.Ten3DKensakuFlag = 0;
-  for (int b = 1; b <= 100; ++b) {
+  for (int b = 1; b <= kLastUserBlock; ++b) {
     const Block3DRecord& rec = f.Block3DTable[b];
     if (rec.Kata != BlockKata::Point) continue;
     const double px = rec.Chouten[1].X, py = rec.Chouten[1].Y, pz = rec.Chouten[1].Z;

@@ -70,7 +70,7 @@ void Senhozon3DReset(Form1& f) {
 }
 
 void Block3D2SentakIro(Form1& f) {
-  for (int n = 1; n <= 100; ++n) {
+  for (int n = 1; n <= kLastUserBlock; ++n) {
     if (f.Block3DTable[n].Joutai != 2) continue;
     Block3DSentakIroPrint(f, n);
     f.Sentak3DHyoujiJoutai = 1;
@@ -78,7 +78,7 @@ void Block3D2SentakIro(Form1& f) {
 }
 
 void IdouSentak3DCancel(Form1& f) {
-  for (int n = 1; n <= 100; ++n) {
+  for (int n = 1; n <= kLastUserBlock; ++n) {
     if (f.Block3DTable[n].Joutai != 2) continue;
     f.Block3DTable[n].Joutai = 1;
     Block3DMotoIroPrint(f, n);

@@ -142,7 +142,7 @@ void WakuNaiSentak3DSet(Form1& f, float x, float y) {
 
 void WakuNaiSentak3D(Form1& f, std::uint8_t a) {
   if (f.HaniSentak == 1) {
-    for (int n = 1; n <= 100; ++n) {
+    for (int n = 1; n <= kLastUserBlock; ++n) {
       Block3DRecord& b = f.Block3DTable[n];
       if (b.Joutai == 1 && b.Kata == BlockKata::Point && point_solid_inside(f, b)) b.Joutai = a;
     }
@@ -159,7 +159,7 @@ void WakuNaiSentak3D(Form1& f, std::uint8_t a) {
       }
     }
   } else if (f.HaniSentak == 2) {
-    for (int n = 1; n <= 100; ++n) {
+    for (int n = 1; n <= kLastUserBlock; ++n) {
       Block3DRecord& b = f.Block3DTable[n];
       if (b.Joutai == 0 || b.Kata != BlockKata::Point) continue;
       b.Joutai = a;

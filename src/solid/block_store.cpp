@@ -12,9 +12,9 @@
 namespace vn {
 
 int Block3DAkiBangou(Form1& f) {
-  for (int i = 1; i <= 100; ++i) {
+  for (int i = 1; i <= kLastUserBlock; ++i) {
     if (f.Block3DTable[i].Joutai != 0) continue;
-    f.Block3DTable[i] = f.Block3DTable[kBlock3DUpper];
+    f.Block3DTable[i] = f.Block3DTable[kBlankBlock];
     return i;
   }
   return 0;
@@ -22,7 +22,7 @@ int Block3DAkiBangou(Form1& f) {
 
 void Block3DKazuKeisan(Form1& f) {
   int n = 0;
-  for (int i = 1; i <= 100; ++i)
+  for (int i = 1; i <= kLastUserBlock; ++i)
     if (f.Block3DTable[i].Joutai == 1) ++n;
   f.Block3DKazu = static_cast<std::uint8_t>(n);
 }
@@ -44,7 +44,7 @@ void Block3DTsume(Form1& f) {
   int top = 100;
   bool moved = false;
   f.Block3DKazu = 0;
-  for (int b = 1; b <= 100; ++b) {
+  for (int b = 1; b <= kLastUserBlock; ++b) {
     if (f.Block3DTable[b].Joutai != 0) {
       f.Block3DKazu = static_cast<std::uint8_t>(b);
       continue;

@@ -11,7 +11,7 @@ namespace vn {
 
 namespace {
 
-constexpr int kFirstCandidate = 110;
+constexpr int kFirstCandidate = kFirstCandidateBlock;
 constexpr std::int32_t kCandidateRed = 0xFF;
 
 // Candidate n drawn in `colour` with a solid line, whatever style the candidate carries.

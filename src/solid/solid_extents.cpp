@@ -98,7 +98,7 @@ void Block3DHani(Form1& f) {
       if (c > 0) m.run(1, c);
     }
   } else {
-    for (m.n = 1; m.n <= 100; ++m.n)
+    for (m.n = 1; m.n <= kLastUserBlock; ++m.n)
       if (f.Block3DTable[m.n].Joutai != 0) measure_solid(m);
   }
   const double dx = f.HaniXmax - f.HaniXmin;

@@ -22,8 +22,6 @@ namespace vn {
 
 namespace {
 
-constexpr std::uint8_t kPointBlock = 10;
-
 void focus_optclear(Form1& f) {
   if (f.Optclear != nullptr) f.form.SetFocus(*f.Optclear);
 }
@@ -74,7 +72,7 @@ void sketch(Form1& f) {
   Text1Kakudai(f);
   status(f, "見取り図描画開始");
   busy(f, true);
-  for (int n = 1; n <= 100; ++n) {
+  for (int n = 1; n <= kLastUserBlock; ++n) {
     const Block3DRecord& b = f.Block3DTable[n];
     if (b.Joutai == 1) Mitorizu3DPrint(f, n, b.Iro);
   }
@@ -114,9 +112,9 @@ void arm_surface(Form1& f) {
 
 void erase_points(Form1& f) {
   focus_optclear(f);
-  for (int n = 1; n <= 100; ++n) {
+  for (int n = 1; n <= kLastUserBlock; ++n) {
     const Block3DRecord& b = f.Block3DTable[n];
-    if (b.Kata == kPointBlock && b.Joutai != 0) Block3DKesu(f, n);
+    if (b.Kata == BlockKata::Point && b.Joutai != 0) Block3DKesu(f, n);
   }
 }
 

@@ -56,7 +56,7 @@ void Block3DIdouFukusei(Form1& f) {
 
 void Block3DZenPrint(Form1& f) {
   if (f.RittaiMode == RittaiMode::Off) return;
-  for (int i = 0; i <= 100; ++i) {
+  for (int i = 0; i <= kLastUserBlock; ++i) {
     const Block3DRecord& b = f.Block3DTable[i];
     std::int32_t colour = 0;
     if (b.Joutai == 1) {
@@ -79,7 +79,7 @@ void Block3DZenPrint(Form1& f) {
 }
 
 void Block3DShinkiPrint(Form1& f) {
-  for (int i = 1; i <= 100; ++i) {
+  for (int i = 1; i <= kLastUserBlock; ++i) {
     Block3DRecord& b = f.Block3DTable[i];
     if (b.Joutai != 3) continue;
     b.Joutai = 1;

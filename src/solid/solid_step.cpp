@@ -64,10 +64,10 @@ void Block3DKesuKettei(Form1& f) {
 }
 
 void Block3DZenClear(Form1& f) {
-  for (int k = 1; k <= 250; ++k) f.Block3DTable[k] = f.Block3DTable[kBlock3DUpper];
+  for (int k = 1; k < kBlankBlock; ++k) f.Block3DTable[k] = f.Block3DTable[kBlankBlock];
   f.Idou3DMoto.clear();
 }
 
-void Block0TemplateSet(Form1& f) { f.Block3DTable[0] = f.Block3DTable[kBlock3DUpper]; }
+void Block0TemplateSet(Form1& f) { f.Block3DTable[0] = f.Block3DTable[kBlankBlock]; }
 
 }  // namespace vn

@@ -251,7 +251,7 @@ TEST(CommandReset, TheWorkSolidIsCommittedAndTheWorkBlockStartsBlank) {
   EXPECT_EQ(solid.Kata, BlockKata::ThickPipe);
   EXPECT_EQ(solid.Hankei, 6);
   // Nothing of the last solid is left for the next one built in the work block to inherit.
-  const Block3DRecord& blank = f.Block3DTable[kBlock3DUpper];
+  const Block3DRecord& blank = f.Block3DTable[kBlankBlock];
   EXPECT_EQ(work.Joutai, blank.Joutai);
   EXPECT_EQ(work.Kata, blank.Kata);
   EXPECT_EQ(work.Hankei, blank.Hankei);

@@ -75,7 +75,7 @@ TEST(Form1, HoldsEveryStartVariableAtItsPreLoadValue) {
   EXPECT_EQ(f->SenKazu, 0);
   EXPECT_EQ(f->SenSaigo, 0);
   EXPECT_TRUE(f->SenJoutai.empty());
-  EXPECT_EQ(f->Block3DTable[251].Joutai, 0);
+  EXPECT_EQ(f->Block3DTable[kBlankBlock].Joutai, 0);
   EXPECT_EQ(f->Block3DTable[0].Chouten[2001].X, 0.0f);
   EXPECT_EQ(f->SunpouHyou(8, 199).Joutai, 0);
   EXPECT_EQ(f->ui, nullptr);

@@ -199,7 +199,7 @@ TEST_F(AttributeReport, EachTypeOfSolidReportsItsAttributes) {
        [this] {
          KyuuSakusei(f, 10, 20, 30, 25);
          f.Block3DTable[3] = f.Block3DTable[0];
-         f.Block3DTable[0] = f.Block3DTable[kBlock3DUpper];
+         f.Block3DTable[0] = f.Block3DTable[kBlankBlock];
          Block3DRecord& b = f.Block3DTable[3];
          b.Kata = BlockKata::Sphere;
          b.Joutai = 1;
@@ -219,7 +219,7 @@ TEST_F(AttributeReport, EachTypeOfSolidReportsItsAttributes) {
     SCOPED_TRACE(c.name);
     s.reset_canvas();
     EmptyTables(f);
-    for (int k = 0; k <= 250; ++k) f.Block3DTable[k] = f.Block3DTable[kBlock3DUpper];
+    for (int k = 0; k < kBlankBlock; ++k) f.Block3DTable[k] = f.Block3DTable[kBlankBlock];
     f.RittaiMode = RittaiMode::On;
     f.KrickShurui = KrickShurui::Point;
     f.Henshu3DKind = Henshu3DKind::Attributes;

@@ -32,7 +32,7 @@ TEST_F(BlockStoreTest, AllocatorHandsOutAClearedUserBlockOnly) {
   // blocks above are left alone.
   f.Block3DTable[101].Chouten[1].X = 42;
   for (std::uint8_t kind : {0, 5, 9, 20}) {
-    for (int k = 1; k <= 100; ++k) f.Block3DTable[k].Joutai = 1;
+    for (int k = 1; k <= kLastUserBlock; ++k) f.Block3DTable[k].Joutai = 1;
     f.Henshu3DKind = kind;
     EXPECT_EQ(Block3DAkiBangou(f), 0) << int(kind);
     EXPECT_EQ(f.Block3DTable[101].Chouten[1].X, 42) << int(kind);
@@ -58,7 +58,7 @@ TEST_F(BlockStoreTest, CompactionMovesTheHighestIntoTheLowestHole) {
     Block3DTsume(f);
     EXPECT_EQ(f.Block3DKazu, c.count);
     std::set<int> now;
-    for (int k = 1; k <= 100; ++k)
+    for (int k = 1; k <= kLastUserBlock; ++k)
       if (f.Block3DTable[k].Joutai != 0) now.insert(k);
     EXPECT_EQ(now, std::set<int>(c.after.begin(), c.after.end()));
     // Every solid's projection line follows it: its x tells which solid it drew.
@@ -91,10 +91,10 @@ TEST_F(BlockStoreTest, CompactionOfOneHundredAndThree) {
 }
 
 TEST_F(BlockStoreTest, FullArrayIsNotChanged) {
-  for (int k = 1; k <= 100; ++k) LineBlock(k, k, 2, 2, k, 3, 3);
+  for (int k = 1; k <= kLastUserBlock; ++k) LineBlock(k, k, 2, 2, k, 3, 3);
   Block3DTsume(f);
   EXPECT_EQ(f.Block3DKazu, 100);
-  for (int k = 1; k <= 100; ++k) EXPECT_EQ(f.Block3DTable[k].Chouten[1].X, k);
+  for (int k = 1; k <= kLastUserBlock; ++k) EXPECT_EQ(f.Block3DTable[k].Chouten[1].X, k);
 }
 
 TEST_F(BlockStoreTest, RetaggingTakesPointsOfAPointBlockAndLinesOfOthers) {
@@ -158,7 +158,7 @@ TEST_F(BlockStoreTest, CommitTakesTheFirstFreeUserBlock) {
 }
 
 TEST_F(BlockStoreTest, CommitWithTheUserBlocksFullIsRefusedAndLeavesNoOrphan) {
-  for (int k = 1; k <= 100; ++k) LineBlock(k, k + 1, 2, 2, k + 1, 3, 3);
+  for (int k = 1; k <= kLastUserBlock; ++k) LineBlock(k, k + 1, 2, 2, k + 1, 3, 3);
   LineBlock(0, 6, 6, 6, 9, 9, 9);
   AddLine(f, -6, -6, -9, -9, 5000);
   AddPoint(f, -6, -6, 5000);

@@ -137,7 +137,7 @@ TEST_F(EditStage, AMoveOfSixtyOfSixtySolidsMovesEveryOneInPlace) {
   s.click(-60, -60, kRightButton);  // settles the move
   EXPECT_TRUE(s.ui.messages.empty());
   int solids = 0;
-  for (int n = 1; n <= 100; ++n) solids += f.Block3DTable[n].Joutai != 0;
+  for (int n = 1; n <= kLastUserBlock; ++n) solids += f.Block3DTable[n].Joutai != 0;
   EXPECT_EQ(solids, 60);
   for (int k = 1; k <= 60; ++k) {
     const Block3DRecord& b = f.Block3DTable[k];

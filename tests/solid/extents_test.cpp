@@ -25,7 +25,7 @@ class Extents : public SolidTest {
 TEST_F(Extents, ASphereCountsItsCentreAndMeshOnly) {
   KyuuSakusei(f, 500, 500, 500, 100);
   f.Block3DTable[5] = f.Block3DTable[0];
-  f.Block3DTable[0] = f.Block3DTable[kBlock3DUpper];
+  f.Block3DTable[0] = f.Block3DTable[kBlankBlock];
   Block3DRecord& b = f.Block3DTable[5];
   b.Kata = BlockKata::Sphere;
   b.Joutai = 1;

@@ -231,7 +231,7 @@ TEST_F(LoopSolidTest, LoopOutsideOneViewRegionIsRefused) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EmptyTables(f);
-    f.Block3DTable[0] = f.Block3DTable[kBlock3DUpper];
+    f.Block3DTable[0] = f.Block3DTable[kBlankBlock];
     s.ui.messages.clear();
     SetLoop(f, LinePolygon(f, c.p));
     EXPECT_EQ(LoopRyouikiHantei(f) != 0, c.accepted);
@@ -295,7 +295,7 @@ TEST_F(LoopSolidTest, LineDivisionAndElementNumbers) {
   EXPECT_EQ(b.Chouten[1].Tag, 0);                                    // the line, undivided
   for (int v = 2; v <= 6; ++v) EXPECT_EQ(b.Chouten[v].Tag, 1) << v;  // the arc is element 1
 
-  f.Block3DTable[0] = f.Block3DTable[kBlock3DUpper];
+  f.Block3DTable[0] = f.Block3DTable[kBlankBlock];
   EmptyTables(f);
   PlanLevel(f, 15);
   SetLoop(f, DShape(f));
@@ -326,7 +326,7 @@ TEST_F(LoopSolidTest, VertexLimits) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EmptyTables(f);
-    f.Block3DTable[0] = f.Block3DTable[kBlock3DUpper];
+    f.Block3DTable[0] = f.Block3DTable[kBlankBlock];
     s.ui.messages.clear();
     PlanLevel(f, 15);
     if (c.d_shape) SetLoop(f, DShape(f));
@@ -374,7 +374,7 @@ TEST_F(LoopSolidTest, TheSectionCentreIsTheCircleCentreForEveryDivisionCount) {
     for (int n : {3, 4, 5, 6, 7, 8, 9, 12, 33, 96}) {
       SCOPED_TRACE(std::string(w.name) + " " + std::to_string(n));
       EmptyTables(f);
-      f.Block3DTable[0] = f.Block3DTable[kBlock3DUpper];
+      f.Block3DTable[0] = f.Block3DTable[kBlankBlock];
       AddLine(f, w.front[0], w.front[1], w.front[2], w.front[3]);
       const std::int32_t c = AddCircle(f, -60, 50, 20);
       SetLoop(f, {{2, c, -40, 50, -40, 50}});
@@ -469,7 +469,7 @@ TEST_F(LoopSolidTest, LineSolidsTakeFreeBlocksOnly) {
     bool built;
   } cases[] = {{95, 5, true}, {95, 6, false}, {1, 2, true}, {1, 1, false}};
   for (const auto& c : cases) {
-    for (int k = 1; k <= 100; ++k) f.Block3DTable[k].Joutai = k < c.first_free ? 1 : 0;
+    for (int k = 1; k <= kLastUserBlock; ++k) f.Block3DTable[k].Joutai = k < c.first_free ? 1 : 0;
     f.Text1->SetText("");
     EXPECT_EQ(Block0SenBunkai(f, c.points), c.built);
     const int made = c.built ? c.points - 1 : 0;
@@ -484,7 +484,7 @@ TEST_F(LoopSolidTest, LineSolidsTakeFreeBlocksOnly) {
     EXPECT_EQ(f.Text1->Text(), c.built || c.points < 2 ? "" : "ブロック数が100を越えました");
   }
   // A solid in use above the first free block is stepped over, never overwritten.
-  for (int k = 1; k <= 100; ++k) f.Block3DTable[k].Joutai = 0;
+  for (int k = 1; k <= kLastUserBlock; ++k) f.Block3DTable[k].Joutai = 0;
   f.Block3DTable[2].Joutai = 1;
   f.Block3DTable[2].Kata = BlockKata::Sphere;
   EXPECT_TRUE(Block0SenBunkai(f, 4));

@@ -368,7 +368,7 @@ TEST_F(SolidClickTest, SplineThroughThreePoints) {
   for (int i = 2; i <= 30; ++i) EXPECT_GT(b.Chouten[i].X, b.Chouten[i - 1].X) << i;
 
   // The same x and y one after the other: refused, block 0 untouched.
-  f.Block3DTable[0] = f.Block3DTable[kBlock3DUpper];
+  f.Block3DTable[0] = f.Block3DTable[kBlankBlock];
   SetPoints(f, {{10, 20, 30}, {10, 20, 60}, {60, 30, 50}});
   TsukatenSpline3D(f);
   EXPECT_EQ(s.prompt(), "ダブった点があるので駄目です｡");
@@ -427,7 +427,7 @@ TEST_F(SolidClickTest, ThePointCountAsksForTheSectionTableAndLaysTheSurfaceThrou
   EXPECT_NEAR(b.Chouten[42].X, 30, 1e-4);
   EXPECT_NEAR(b.Chouten[1].Z, 7, 1e-3);
   // Fewer than 3 points: no table, the y box again.
-  f.Block3DTable[0] = f.Block3DTable[kBlock3DUpper];
+  f.Block3DTable[0] = f.Block3DTable[kBlankBlock];
   f.TextFocusNo = 0;
   Enter(f.Texty, Texty_KeyPress, "2");
   EXPECT_EQ(f.Block3DTable[0].Kata, 0);
@@ -437,7 +437,7 @@ TEST_F(SolidClickTest, ThePointCountAsksForTheSectionTableAndLaysTheSurfaceThrou
 TEST_F(SolidClickTest, SurfacesRefusedLeaveTheWorkBlockAsItWas) {
   Block3DRecord& w = f.Block3DTable[0];
   auto reset = [&] {
-    w = f.Block3DTable[kBlock3DUpper];
+    w = f.Block3DTable[kBlankBlock];
     w.Kata = BlockKata::Point;
     w.Joutai = 1;
     w.Chouten[1] = {1, 2, 3};

@@ -17,7 +17,7 @@ class SolidTest : public testing::Test {
   void SetUp() override {
     s.reset_canvas();
     EmptyTables(f);
-    for (int k = 0; k <= 250; ++k) f.Block3DTable[k] = f.Block3DTable[kBlock3DUpper];
+    for (int k = 0; k < kBlankBlock; ++k) f.Block3DTable[k] = f.Block3DTable[kBlankBlock];
     canvas.ClearCalls();
   }
   // Block n as a settled line solid from (x1, y1, z1) to (x2, y2, z2).

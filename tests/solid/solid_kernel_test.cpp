@@ -235,7 +235,7 @@ TEST_F(SolidKernelTest, AFaceOfMoreThan999VerticesEndsWithTheErrorAndWritesNothi
   EXPECT_EQ(k.MenKoutenFlag, -1);
   static const SolidKernelScratch kEmpty;
   k = kEmpty;
-  f.Block3DTable[141] = f.Block3DTable[kBlock3DUpper];
+  f.Block3DTable[141] = f.Block3DTable[kBlankBlock];
 
   std::vector<Vec3> big(1000);
   for (int i = 0; i < 1000; ++i) big[i] = {std::cos(i * 0.0062) * 50, std::sin(i * 0.0062) * 50, 0};

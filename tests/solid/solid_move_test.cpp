@@ -63,7 +63,7 @@ TEST_F(SolidMoveTest, MoveKeepsTheColourAndCopyTakesTheCurrentOne) {
 }
 
 TEST_F(SolidMoveTest, CopyWithNoFreeBlockIsRefused) {
-  for (int k = 1; k <= 100; ++k) LineBlock(k, 5, 5, 5, 9, 9, 9, 2);
+  for (int k = 1; k <= kLastUserBlock; ++k) LineBlock(k, 5, 5, 5, 9, 9, 9, 2);
   f.Henshu3DKind = 2;
   Block3DIdouFukusei(f);
   ASSERT_EQ(s.shown_messages().size(), 1u);

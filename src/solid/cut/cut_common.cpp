@@ -14,7 +14,7 @@ namespace vn {
 
 namespace {
 
-constexpr int kFirstScratch = 101;
+constexpr int kFirstScratch = kFirstScratchBlock;
 constexpr int kLastScratch = 110;
 
 Vec3 widen(const Block3DPoint& p) { return {p.X, p.Y, p.Z}; }
@@ -40,7 +40,7 @@ FaceCrossing cross_face(Form1& f, const Block3DPoint& a, const Block3DPoint& b) 
 
 void clear_cut_scratch(Form1& f) {
   for (int n = kFirstScratch; n <= kLastScratch; ++n)
-    f.Block3DTable[n] = f.Block3DTable[kBlock3DUpper];
+    f.Block3DTable[n] = f.Block3DTable[kBlankBlock];
 }
 
 bool replace_by_pieces(Form1& f, int old, const int* from, int count, bool drop_centre, int* made) {

@@ -184,7 +184,7 @@ bool build_piece(Form1& f, PipeScratch& s, int j, double inner, double outer, in
   RenketuSenModosu(f, origin.x, origin.y, origin.z, tz, ty, tx);
 
   Block3DRecord& b = f.Block3DTable[kPieceWork];
-  b = f.Block3DTable[kBlock3DUpper];
+  b = f.Block3DTable[kBlankBlock];
   auto world = [&](Vec3 p) { return turn_out_of_frame(p, tz, ty, tx) + origin; };
   const int points = divisions + 1;
   const double step = 2 * kPi / divisions;

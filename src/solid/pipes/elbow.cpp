@@ -60,7 +60,7 @@ void Elbo3DSakusei(Form1& f) {
   // A solid waiting in the work block is stored before the elbow takes the block over.
   Block0Stock(f);
   Block3DRecord& work = f.Block3DTable[0];
-  work = f.Block3DTable[kBlock3DUpper];
+  work = f.Block3DTable[kBlankBlock];
   set_slot(work.Chouten[1], {radius, 0, 0});
   for (int j = 0; j <= kSteps; ++j) {
     const double cj = std::cos(j * step), sj = std::sin(j * step);

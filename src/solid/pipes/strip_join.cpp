@@ -46,7 +46,7 @@ int as_chain(Form1& f, int n, int picked, int w) {
   const Block3DRecord& b = f.Block3DTable[n];
   if (b.Kata != kPipe) return n;
   Block3DRecord& r = f.Block3DTable[w];
-  r = f.Block3DTable[kBlock3DUpper];
+  r = f.Block3DTable[kBlankBlock];
   const int from = picked <= kRing2 ? 0 : kRing2;
   for (int v = 1; v <= b.ChoutenKazu; ++v) r.Chouten[v] = b.Chouten[from + v];
   r.ChoutenKazu = b.ChoutenKazu;
@@ -166,7 +166,7 @@ void Block3DRenketu(Form1& f, int a, int b) {
     }
   }
   if (!built) {
-    f.Block3DTable[n] = f.Block3DTable[kBlock3DUpper];
+    f.Block3DTable[n] = f.Block3DTable[kBlankBlock];
     busy(f, false);
     return;
   }

@@ -23,7 +23,7 @@ namespace vn {
 namespace {
 
 constexpr int kDivisions = 60;
-constexpr int kScratch = 101;
+constexpr int kScratch = kFirstScratchBlock;
 constexpr int kLastSlot = 1950;
 
 }  // namespace

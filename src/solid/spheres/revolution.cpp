@@ -21,7 +21,7 @@ namespace vn {
 namespace {
 
 constexpr int kProfilePoints = 31;
-constexpr int kScratch = 101;
+constexpr int kScratch = kFirstScratchBlock;
 constexpr int kLastSlot = 1950;
 
 }  // namespace

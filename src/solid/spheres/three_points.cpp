@@ -25,7 +25,7 @@ namespace vn {
 
 namespace {
 
-constexpr int kFirstCandidate = 110;
+constexpr int kFirstCandidate = kFirstCandidateBlock;
 constexpr int kMeshFirst = 10, kMeshLast = 1900, kLastSlot = 1950;
 constexpr const char* kTwoSpheres = "球は二つ有る[Shift]キーでどちらか選べ";
 

@@ -187,7 +187,7 @@ void Itaatu3DHenkou(Form1& f, int n) {
     BLOCK0DRAW(f, static_cast<std::uint8_t>(m));
   } else {
     // The half-built copy goes; the old solid stays as it is, shown.
-    f.Block3DTable[m] = f.Block3DTable[kBlock3DUpper];
+    f.Block3DTable[m] = f.Block3DTable[kBlankBlock];
     switch (r) {
       case ThicknessResult::ZeroRung:
         value_keys::prompt(f, OffsetFaultMessage(OffsetFault::ZeroRung));

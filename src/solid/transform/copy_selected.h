@@ -38,7 +38,7 @@ bool TransformSelectedSolids(Form1& f, const SelectedTransform& how, Move&& move
   if (!how.in_place && !RoomForCopies(f, how.full_message)) return false;
   BlankSourcesWhen(f, how.in_place);
   Block3DArray& t = f.Block3DTable;
-  for (int i = 1; i <= 100; ++i) {
+  for (int i = 1; i <= kLastUserBlock; ++i) {
     if (t[i].Joutai != 2) continue;
     int n = i;
     if (how.in_place) {

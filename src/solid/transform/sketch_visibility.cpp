@@ -126,7 +126,7 @@ std::int16_t MitorizuKashiHantei(Form1& f, double x, double y, double z) {
   SolidKernelScratch& k = SolidKernelOf(f);
   k.Kouten3DVec[1] = {x, y, 0};
   k.Kouten3DVec[2] = {x, y, z};
-  for (int n = 1; n <= 100; ++n) {
+  for (int n = 1; n <= kLastUserBlock; ++n) {
     if (f.Block3DTable[n].Joutai != 1) continue;
     if (hides(f, n)) return 0;
   }

@@ -43,7 +43,7 @@ void Block3DDragPrint(Form1& f, double cx, double cy, double dx, double dy, doub
   BandDrawMode(f, kDrawModeNotMergePen);
   const ViewRegion r = drag_region(f);
   Block3DArray& t = f.Block3DTable;
-  for (int i = 1; i <= 100; ++i) {
+  for (int i = 1; i <= kLastUserBlock; ++i) {
     if (t[i].Joutai != 2) continue;
     Block3DRecord& image = t[kDragImage];
     image = t[i];
@@ -58,7 +58,7 @@ void Block3DDragIdou(Form1& f, double cx, double cy, double dx, double dy, doubl
   BandDrawMode(f, kDrawModeCopyPen);
   f.Sentak3DHyoujiJoutai = 0;
   const ViewRegion r = drag_region(f);
-  for (int i = 1; i <= 100; ++i) {
+  for (int i = 1; i <= kLastUserBlock; ++i) {
     Block3DRecord& b = f.Block3DTable[i];
     if (b.Joutai != 2) continue;
     b.Joutai = 1;

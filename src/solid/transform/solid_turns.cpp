@@ -38,7 +38,7 @@ void BlankSourcesWhen(Form1& f, bool move_variant) {
 
 bool RoomForCopies(Form1& f, const char* message) {
   int selected = 0, free = 0;
-  for (int i = 1; i <= 100; ++i) {
+  for (int i = 1; i <= kLastUserBlock; ++i) {
     selected += f.Block3DTable[i].Joutai == 2;
     free += f.Block3DTable[i].Joutai == 0;
   }
@@ -75,7 +75,7 @@ void Ryouiki3DKrickHantei(Form1& f, double x, double y) {
 }
 
 void Block3DZenSentak(Form1& f) {
-  for (int i = 1; i <= 100; ++i)
+  for (int i = 1; i <= kLastUserBlock; ++i)
     if (f.Block3DTable[i].Joutai == 1) f.Block3DTable[i].Joutai = 2;
 }
 

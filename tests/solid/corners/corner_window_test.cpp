@@ -49,7 +49,7 @@ class CornerWindow : public ::testing::Test {
   }
   int NewSolids() const {
     int n = 0;
-    for (int k = 1; k <= 100; ++k) n += f.Block3DTable[k].Joutai == 3;
+    for (int k = 1; k <= kLastUserBlock; ++k) n += f.Block3DTable[k].Joutai == 3;
     return n;
   }
 

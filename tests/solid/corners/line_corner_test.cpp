@@ -62,7 +62,7 @@ class LineCornerTest : public SolidTest {
   // The new solids in block order.
   std::vector<int> NewBlocks() const {
     std::vector<int> out;
-    for (int n = 1; n <= 100; ++n)
+    for (int n = 1; n <= kLastUserBlock; ++n)
       if (f.Block3DTable[n].Joutai == 3) out.push_back(n);
     return out;
   }

@@ -42,7 +42,7 @@ class PlateCornerTest : public CorrectionTest {
   void Joint(double r, double n) { KadoSyori3D(f, r, n, 0x00FFFF); }
   std::vector<int> NewSolids() const {
     std::vector<int> out;
-    for (int n = 1; n <= 100; ++n)
+    for (int n = 1; n <= kLastUserBlock; ++n)
       if (f.Block3DTable[n].Joutai == 3) out.push_back(n);
     return out;
   }

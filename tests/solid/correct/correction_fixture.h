@@ -169,14 +169,14 @@ class CorrectionTest : public SolidTest {
 
   // The block in state 3, 0 when none.
   int NewBlock() const {
-    for (int n = 1; n <= 100; ++n)
+    for (int n = 1; n <= kLastUserBlock; ++n)
       if (f.Block3DTable[n].Joutai == 3) return n;
     return 0;
   }
   // The solids in use among the user's blocks 1..100.
   int BlocksInUse() const {
     int n = 0;
-    for (int b = 1; b <= 100; ++b) n += f.Block3DTable[b].Joutai != 0;
+    for (int b = 1; b <= kLastUserBlock; ++b) n += f.Block3DTable[b].Joutai != 0;
     return n;
   }
   // Hole ring 1 (base 300) or 2 (base 1300) of holed block n, AnaTenKazu points.

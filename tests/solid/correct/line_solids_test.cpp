@@ -36,7 +36,7 @@ class LineSolids : public CorrectionTest {
   }
   int SolidsInUse() const {
     int n = 0;
-    for (int b = 1; b <= 100; ++b) n += f.Block3DTable[b].Joutai != 0;
+    for (int b = 1; b <= kLastUserBlock; ++b) n += f.Block3DTable[b].Joutai != 0;
     return n;
   }
   // The corrected line, checked as the only new solid with the old one selected.
@@ -158,11 +158,11 @@ TEST_F(LineSolids, ALineThatMeetsNothingLeavesTheStoreAsItWas) {
     }
     const int in_use = SolidsInUse();
     Block3DRecord before[101];
-    for (int b = 0; b <= 100; ++b) before[b] = f.Block3DTable[b];
+    for (int b = 0; b <= kLastUserBlock; ++b) before[b] = f.Block3DTable[b];
     Kouten3DBunki(f);
     EXPECT_EQ(NewBlock(), 0);
     EXPECT_EQ(SolidsInUse(), in_use);
-    for (int b = 1; b <= 100; ++b) {
+    for (int b = 1; b <= kLastUserBlock; ++b) {
       EXPECT_EQ(f.Block3DTable[b].Joutai, before[b].Joutai) << b;
       EXPECT_EQ(f.Block3DTable[b].Kata, before[b].Kata) << b;
     }

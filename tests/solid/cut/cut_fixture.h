@@ -55,7 +55,7 @@ class CutTest : public SolidTest {
   }
   int SolidsInUse() const {
     int k = 0;
-    for (int n = 1; n <= 100; ++n) k += f.Block3DTable[n].Joutai != 0;
+    for (int n = 1; n <= kLastUserBlock; ++n) k += f.Block3DTable[n].Joutai != 0;
     return k;
   }
 };

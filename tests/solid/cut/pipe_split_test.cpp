@@ -53,7 +53,7 @@ class PipeSplit : public CutTest {
   }
   int NewSolids() const {
     int k = 0;
-    for (int n = 1; n <= 100; ++n) k += f.Block3DTable[n].Joutai == 3;
+    for (int n = 1; n <= kLastUserBlock; ++n) k += f.Block3DTable[n].Joutai == 3;
     return k;
   }
 };

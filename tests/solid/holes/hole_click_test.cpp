@@ -104,7 +104,7 @@ TEST_F(HoleClick, PicksInTheWrongOrderOrOfTheWrongKindsMakeNothing) {
     EXPECT_EQ(NewBlock(), 0);
     EXPECT_EQ(BlocksInUse(), solids);
     // None hidden or held as new.
-    for (int n = 1; n <= 100; ++n) EXPECT_LE(f.Block3DTable[n].Joutai, 1) << n;
+    for (int n = 1; n <= kLastUserBlock; ++n) EXPECT_LE(f.Block3DTable[n].Joutai, 1) << n;
     EXPECT_TRUE(ListEmpty());
   }
 }

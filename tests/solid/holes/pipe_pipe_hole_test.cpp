@@ -106,7 +106,7 @@ class PipePipeHole : public CorrectionTest {
   }
   int BlocksInUse() const {
     int n = 0;
-    for (int b = 1; b <= 100; ++b) n += f.Block3DTable[b].Joutai != 0;
+    for (int b = 1; b <= kLastUserBlock; ++b) n += f.Block3DTable[b].Joutai != 0;
     return n;
   }
   std::string Prompt() const { return f.Text1->Text(); }

@@ -61,7 +61,7 @@ class ConnectingPipeTest : public SolidTest {
   // The new pipe blocks in the order they were made.
   std::vector<const Block3DRecord*> Pieces() const {
     std::vector<const Block3DRecord*> out;
-    for (int n = 1; n <= 100; ++n) {
+    for (int n = 1; n <= kLastUserBlock; ++n) {
       const Block3DRecord& b = f.Block3DTable[n];
       if (b.Joutai == 3 && (b.Kata == BlockKata::Pipe || b.Kata == BlockKata::ThickPipe))
         out.push_back(&b);
@@ -82,7 +82,7 @@ class ConnectingPipeTest : public SolidTest {
   }
   int StateFive() const {
     int n = 0;
-    for (int k = 1; k <= 100; ++k) n += f.Block3DTable[k].Joutai == 5;
+    for (int k = 1; k <= kLastUserBlock; ++k) n += f.Block3DTable[k].Joutai == 5;
     return n;
   }
 };

@@ -43,7 +43,7 @@ class ElbowTest : public SolidTest {
     }
   }
   const Block3DRecord* Elbow() const {
-    for (int n = 1; n <= 100; ++n)
+    for (int n = 1; n <= kLastUserBlock; ++n)
       if (f.Block3DTable[n].Kata == BlockKata::Elbow) return &f.Block3DTable[n];
     return nullptr;
   }

@@ -97,7 +97,7 @@ class PipePickTest : public SolidTest {
   // The new solids (state 3) in block order.
   std::vector<int> Made() const {
     std::vector<int> r;
-    for (int n = 1; n <= 100; ++n)
+    for (int n = 1; n <= kLastUserBlock; ++n)
       if (f.Block3DTable[n].Joutai == 3) r.push_back(n);
     return r;
   }

@@ -126,7 +126,7 @@ class SpherePipe : public PipeCap {
     CutKyuuSakusei(f, 2 * kMeshPi / 3, kCentre.x, kCentre.y, kCentre.z, 5);
     Block3DRecord& b = f.Block3DTable[1];
     b = f.Block3DTable[0];
-    f.Block3DTable[0] = f.Block3DTable[kBlock3DUpper];
+    f.Block3DTable[0] = f.Block3DTable[kBlankBlock];
     b.Joutai = 1;
     b.Kata = BlockKata::Sphere;
     b.ChoutenKazu = 1809;

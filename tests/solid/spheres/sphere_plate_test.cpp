@@ -39,7 +39,7 @@ class SpherePlate : public CorrectionTest {
     CutKyuuSakusei(f, opening, kCentre.x, kCentre.y, kCentre.z, kR);
     Block3DRecord& b = f.Block3DTable[1];
     b = f.Block3DTable[0];
-    f.Block3DTable[0] = f.Block3DTable[kBlock3DUpper];
+    f.Block3DTable[0] = f.Block3DTable[kBlankBlock];
     b.Joutai = 1;
     b.Kata = BlockKata::Sphere;
     b.ChoutenKazu = 1809;
@@ -178,7 +178,7 @@ TEST_F(SpherePlate, CapCandidatesWaitUntouchedThroughFurtherCorrections) {
   zukeibackcolorreset(f);
   EXPECT_EQ(f.PatQKouhoKazu, 0);
   int caps = 0;
-  for (int n = 1; n <= 100; ++n) {
+  for (int n = 1; n <= kLastUserBlock; ++n) {
     const Block3DRecord& b = f.Block3DTable[n];
     if (b.Joutai == 0 || b.Kata != BlockKata::Sphere) continue;
     ++caps;

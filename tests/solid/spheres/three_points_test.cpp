@@ -227,7 +227,7 @@ TEST_F(ThreePoints, ShiftWrapsThroughTheCandidatesAndTheResetKeepsTheRedOne) {
   zukeibackcolorreset(f);
   EXPECT_EQ(f.PatQKouhoKazu, 0);
   int made = 0;
-  for (int n = 1; n <= 100; ++n)
+  for (int n = 1; n <= kLastUserBlock; ++n)
     if (f.Block3DTable[n].Joutai != 0) {
       EXPECT_EQ(made, 0) << "a second solid " << n;
       made = n;

@@ -370,7 +370,7 @@ TEST_F(ThicknessCommand, RefusalsAndFailuresLeaveTheOldSolidShownAndNoNewBlock) 
       EXPECT_NE(s.shown_messages()[0].prompt.find(" itaatuhenkou3dsub "), std::string::npos);
     }
     EXPECT_TRUE(SameRecord(f.Block3DTable[1], *before));
-    EXPECT_TRUE(SameRecord(f.Block3DTable[2], f.Block3DTable[kBlock3DUpper]));
+    EXPECT_TRUE(SameRecord(f.Block3DTable[2], f.Block3DTable[kBlankBlock]));
     EXPECT_FALSE(AnyNewBlock());
     EXPECT_EQ(f.Sentak3DHyoujiJoutai, 0);
     EXPECT_EQ(f.HenkouKaunta, changes);
@@ -381,14 +381,15 @@ TEST_F(ThicknessCommand, RefusalsAndFailuresLeaveTheOldSolidShownAndNoNewBlock) 
 }
 
 TEST_F(ThicknessCommand, WithAHundredSolidsNothingChanges) {
-  for (int k = 1; k <= 100; ++k) LineBlock(k, 1, 2, 3, 4, 5, static_cast<float>(k));
+  for (int k = 1; k <= kLastUserBlock; ++k) LineBlock(k, 1, 2, 3, 4, 5, static_cast<float>(k));
   Plate(1, {{0, 0, 0}, {40, 0, 0}, {40, 30, 0}});
   const auto before = std::make_unique<Block3DRecord[]>(101);
-  for (int k = 1; k <= 100; ++k) before[k] = f.Block3DTable[k];
+  for (int k = 1; k <= kLastUserBlock; ++k) before[k] = f.Block3DTable[k];
   f.Senhozon3D[0] = 1;
   EnterX("3");
   EXPECT_EQ(s.prompt(), "ブロック数が100を越えました");
-  for (int k = 1; k <= 100; ++k) EXPECT_TRUE(SameRecord(f.Block3DTable[k], before[k])) << k;
+  for (int k = 1; k <= kLastUserBlock; ++k)
+    EXPECT_TRUE(SameRecord(f.Block3DTable[k], before[k])) << k;
   EXPECT_EQ(s.status(), "");
 }
 

@@ -42,7 +42,7 @@ void GamenSentak(Form1& f) {
     f.WakuSentakFlag = 2;
   } else if (ChangingColours(f)) {
     WakuNaiSentak(f, kJoutaiNew);
-  } else if (f.RittaiMode != RittaiMode::Off) {
+  } else if (RittaiMode::SelectsWindowIn3D(f.RittaiMode)) {
     WakuNaiSentak3D(f, kJoutaiSelected);
   }
 }

@@ -177,6 +177,11 @@ enum : std::uint8_t {
 namespace RittaiMode {
 enum : std::uint8_t { Off = 0, On = 1, StoringAxes = 2 };
 static_assert(Off == 0 && On == 1 && StoringAxes == 2);
+// The window-selection buttons take the 3D selection in any mode from On to this one.
+inline constexpr std::uint8_t LastWindowSelecting = 8;
+inline constexpr bool SelectsWindowIn3D(int mode) {
+  return mode >= On && mode <= LastWindowSelecting;
+}
 }  // namespace RittaiMode
 
 // The 3D type number typed into the x box of the 3D build commands. Building from 2D figures

@@ -64,7 +64,7 @@ void focus_neutral(Form1& f) {
 
 // The commands under which 囲内 and 囲外 switch the frame.
 bool frame_command_armed(const Form1& f) {
-  return f.RittaiMode != RittaiMode::Off || f.IdouMode != IdouMode::None ||
+  return RittaiMode::SelectsWindowIn3D(f.RittaiMode) || f.IdouMode != IdouMode::None ||
          f.IroHenkanMode == IroHenkanMode::Armed || f.GroopMode == GroopMode::Group ||
          f.KesuMode == KesuMode::Erase;
 }

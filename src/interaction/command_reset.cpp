@@ -19,10 +19,10 @@ void reset_steps(Form1& f) { f.Up.CommandResetSteps(f); }
 
 void HaikeiSenEnKesu(Form1& f) {
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
-    if (f.SenIro[i] == f.HaikeiIroL) f.SenJoutai[i] = 0;
+    if (f.SenIro[i] == f.HaikeiIroL) f.SenJoutai[i] = kJoutaiErased;
   }
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
-    if (f.EnIro[i] == f.HaikeiIroL) f.EnJoutai[i] = 0;
+    if (f.EnIro[i] == f.HaikeiIroL) f.EnJoutai[i] = kJoutaiErased;
   }
 }
 

@@ -647,7 +647,7 @@ TEST(CommandButtons, TheSecondPressOfTheSegmentEndsTheFirstCleanlyAndKeepsItsSeg
   f.KrickJoutai = KrickJoutai::PointHeld;
   f.Textx2->SetVisible(false);
   w.press(f.Optsenbun);
-  EXPECT_EQ(f.SenJoutai[seg], 1);  // now a plain line
+  EXPECT_EQ(f.SenJoutai[seg], kJoutaiPlain);  // now a plain line
   EXPECT_EQ(f.BatuTenFlag[0], 0);
   EXPECT_EQ(f.KrickJoutai, KrickJoutai::Waiting);
   EXPECT_EQ(f.GomuMode, 0);
@@ -1074,7 +1074,7 @@ TEST(CommandButtons, PatternPartsAreCopiedWithTheirColoursWhenChosen) {
   ASSERT_EQ(f.SenSaigo, 2);
   EXPECT_EQ(f.SenIro[1], 65535);
   EXPECT_EQ(f.SenIro[2], 16776960);
-  EXPECT_EQ(f.SenJoutai[1], 3);
+  EXPECT_EQ(f.SenJoutai[1], kJoutaiNew);
   ASSERT_EQ(f.EnSaigo, 1);  // the arc of radius 0 is refused and the copy goes on
   EXPECT_EQ(f.EnIro[1], 65280);
   EXPECT_EQ(f.EnR[1], 20);
@@ -1184,11 +1184,11 @@ TEST(CommandButtons, TheThreeDimensionalModeSwitchesOnAndOffWithItsButtonsAndMen
   w.press(f.Optsenbun);
   w.ui.AnswerMsgBox(kIdNo);
   w.press(f.Cmd3d);
-  EXPECT_EQ(f.SenJoutai[axis], 0);
+  EXPECT_EQ(f.SenJoutai[axis], kJoutaiErased);
   EXPECT_EQ(f.RittaiMode, RittaiMode::Off);
   EXPECT_EQ(f.Cmd3d->BackColor(), 0xFFFFC0);
-  EXPECT_EQ(f.SenJoutai[line], 1);  // the projection stays as a plain line
-  EXPECT_EQ(f.TenJoutai[point], 0);
+  EXPECT_EQ(f.SenJoutai[line], kJoutaiPlain);  // the projection stays as a plain line
+  EXPECT_EQ(f.TenJoutai[point], kJoutaiErased);
   EXPECT_FALSE(f.CmdBlock->Visible());
   EXPECT_TRUE(f.OptNc->Visible());
   EXPECT_TRUE(f.Opttenkai->Visible());
@@ -1431,8 +1431,8 @@ TEST(CommandButtons, TheOneSheetDevelopmentSwitchesOnAndOffWithItsAxes) {
   w.press(f.CmdIMT);
   EXPECT_EQ(f.IchimaiTenkaiMode, 0);
   EXPECT_EQ(f.CmdIMT->BackColor(), kButtonFace);
-  EXPECT_EQ(f.SenJoutai[axis], 0);
-  EXPECT_EQ(f.SenJoutai[other], 1);
+  EXPECT_EQ(f.SenJoutai[axis], kJoutaiErased);
+  EXPECT_EQ(f.SenJoutai[other], kJoutaiPlain);
   EXPECT_FALSE(f.Texty3->Visible());
   EXPECT_FALSE(f.Textx->Visible());
 }

@@ -210,14 +210,14 @@ TEST(CommandReset, TablesAreCompactedAndCounted) {
   store_line(f, 20);
   // The load step leaves slot 1 unused; the lines are 2, 3 and 4.
   ASSERT_EQ(f.SenSaigo, 4);
-  f.SenJoutai[2] = 0;            // erased: the compaction closes the gap
+  f.SenJoutai[2] = kJoutaiErased;  // erased: the compaction closes the gap
   f.SenIro[4] = f.HaikeiIroL;    // drawn in the background colour: erased by the reset
   ASSERT_EQ(f.SenJoutai[3], 3);  // a new line, pending
   f.Sen3Flag = 1;                // the new set is shown: it settles as plain entities
   zukeibackcolorreset(f);
   EXPECT_EQ(f.SenSaigo, 1);
   EXPECT_DOUBLE_EQ(f.SenY1[1], 10);
-  EXPECT_EQ(f.SenJoutai[1], 1);
+  EXPECT_EQ(f.SenJoutai[1], kJoutaiPlain);
   EXPECT_EQ(f.ZukeiTotal, 1);
   EXPECT_EQ(f.lblKazu->Caption(), "2D1:3D0");
 }

@@ -27,7 +27,7 @@ TEST(KeyboardEsc, EscBlanksTheLineJustStoredAndASecondEscShowsItAgain) {
   // The next command keeps the shown line.
   w.press(f.Optsenbun);
   int plain = 0;
-  for (int i = 1; i <= f.SenSaigo; ++i) plain += f.SenJoutai[i] == 1 ? 1 : 0;
+  for (int i = 1; i <= f.SenSaigo; ++i) plain += f.SenJoutai[i] == kJoutaiPlain ? 1 : 0;
   EXPECT_EQ(plain, 1);
 }
 
@@ -38,7 +38,7 @@ TEST(KeyboardEsc, TheNextCommandDropsALineEscBlanked) {
   test::store_line(f, 0, 0, 0, 100);
   key_down(w, kKeyEscape);
   w.press(f.Optsenbun);
-  for (int i = 1; i <= f.SenSaigo; ++i) EXPECT_EQ(f.SenJoutai[i], 0) << i;
+  for (int i = 1; i <= f.SenSaigo; ++i) EXPECT_EQ(f.SenJoutai[i], kJoutaiErased) << i;
 }
 
 TEST(KeyboardEsc, EscWithThePrintFrameShownOnlyRemovesTheFrame) {
@@ -117,7 +117,7 @@ TEST(KeyboardEsc, EscInTheMoveRotateAfterTheBasePointErasesTheCopiesAndShowsTheO
   Form1& f = *w.f;
   test::store_line(f, 0, 0, 100, 0);  // the picked line, moved: blanked in its old place
   const int picked = f.StockNo;
-  f.SenJoutai[picked] = 2;
+  f.SenJoutai[picked] = kJoutaiSelected;
   f.SenWhiteFlag[picked] = 1;
   f.Sen2Flag = 2;
   test::store_line(f, 0, 50, 100, 50);  // the stored copy
@@ -126,8 +126,8 @@ TEST(KeyboardEsc, EscInTheMoveRotateAfterTheBasePointErasesTheCopiesAndShowsTheO
   f.IdouMode = 9;
   BatuTenStock(f, 0, 0);
   key_down(w, kKeyEscape);
-  EXPECT_EQ(f.SenJoutai[copy], 0);
-  EXPECT_EQ(f.SenJoutai[picked], 1);
+  EXPECT_EQ(f.SenJoutai[copy], kJoutaiErased);
+  EXPECT_EQ(f.SenJoutai[picked], kJoutaiPlain);
   EXPECT_EQ(f.SenWhiteFlag[picked], 0);
   EXPECT_EQ(f.BatuTenFlag[0], 0);
 }
@@ -171,7 +171,7 @@ TEST(KeyboardEsc, EscInAutomaticNestingStopsItAndEndsTheCommand) {
   key_down(w, kKeyEscape);
   EXPECT_EQ(f.NestJidouTeishi, -1);
   EXPECT_EQ(f.KesuMode, 0);  // the reset that followed settled the erasure
-  for (int i = 1; i <= f.SenSaigo; ++i) EXPECT_EQ(f.SenJoutai[i], 0) << i;
+  for (int i = 1; i <= f.SenSaigo; ++i) EXPECT_EQ(f.SenJoutai[i], kJoutaiErased) << i;
 }
 
 TEST(KeyboardEsc, EscInTheCompositionDropsTheLastStepAndItsSolid) {
@@ -257,7 +257,7 @@ TEST(KeyboardEnter, EnterInTheMirrorMoveWithItsResultPendingArmsItAgain) {
   key_down(w, kKeyReturn);
   EXPECT_EQ(f.IdouMode, 3);
   // The re-arming ran the command reset, which settled the pending line.
-  for (int i = 1; i <= f.SenSaigo; ++i) EXPECT_NE(f.SenJoutai[i], 3) << i;
+  for (int i = 1; i <= f.SenSaigo; ++i) EXPECT_NE(f.SenJoutai[i], kJoutaiNew) << i;
   EXPECT_EQ(f.Text1->Text(), "対称線をクリック");
 }
 
@@ -269,11 +269,11 @@ TEST(KeyboardEnter, EnterGroupsTheMarkedEntitiesUnlessAValueIsTyped) {
   f.GroopMode = 1;
   f.textk->SetText(" ");
   key_down(w, kKeyReturn);
-  EXPECT_EQ(f.SenJoutai[n], 3);
+  EXPECT_EQ(f.SenJoutai[n], kJoutaiNew);
   f.textk->SetText("");
   f.Textr->SetText("");
   key_down(w, kKeyReturn);
-  EXPECT_EQ(f.SenJoutai[n], 10);
+  EXPECT_EQ(f.SenJoutai[n], kGroopFirst);
 }
 
 }  // namespace

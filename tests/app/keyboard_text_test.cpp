@@ -86,7 +86,7 @@ TEST(KeyboardText, FunctionKeysStoreUnderlinesAndTheFrameOfTheLastText) {
     SCOPED_TRACE(c.name);
     expect_lines(lines_from(f, first), c.lines);
     EXPECT_EQ(f.MojiHaba, 20);
-    for (int i = first; i <= f.SenSaigo; ++i) EXPECT_EQ(f.SenJoutai[i], 3);
+    for (int i = first; i <= f.SenSaigo; ++i) EXPECT_EQ(f.SenJoutai[i], kJoutaiNew);
   }
 }
 

@@ -39,13 +39,13 @@ class PartsBlock : public CanvasHarness {
   int Lines() const {
     int n = 0;
     for (std::int32_t i = 1; i <= f.SenKazu; ++i)
-      if (f.SenJoutai[i] != 0) ++n;
+      if (f.SenJoutai[i] != kJoutaiErased) ++n;
     return n;
   }
   bool HasLine(double x1, double y1, double x2, double y2) const {
     for (std::int32_t i = 1; i <= f.SenKazu; ++i)
-      if (f.SenJoutai[i] != 0 && f.SenX1[i] == x1 && f.SenY1[i] == y1 && f.SenX2[i] == x2 &&
-          f.SenY2[i] == y2)
+      if (f.SenJoutai[i] != kJoutaiErased && f.SenX1[i] == x1 && f.SenY1[i] == y1 &&
+          f.SenX2[i] == x2 && f.SenY2[i] == y2)
         return true;
     return false;
   }

@@ -106,7 +106,7 @@ TEST_F(FigureKinds, PointDivisionOfCirclesArcsAndRefusedCases) {
       EXPECT_NEAR(f.TenY[points0 + 1 + k], 10 * std::sin(r), 1e-9);
     }
     EXPECT_EQ(f.Enhozon[0], 0);
-    f.EnJoutai[arc] = 0;  // out of the way of the next case
+    f.EnJoutai[arc] = kJoutaiErased;  // out of the way of the next case
   }
   // An infinite construction line is not divided, but it is let go.
   f.PenX1 = -1000000, f.PenY1 = 20, f.PenX2 = 1000000, f.PenY2 = 20;
@@ -337,7 +337,7 @@ TEST_F(FigureKinds, PatternRectangleClicksWaitWhileCandidatesArePendingAndRightS
   Press(kRight, 0, 0);
   // The reset stored the sides and then packed the tables: count the live lines.
   int live = 0;
-  for (std::int32_t i = 1; i <= f.SenSaigo; ++i) live += f.SenJoutai[i] != 0;
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i) live += f.SenJoutai[i] != kJoutaiErased;
   EXPECT_EQ(live, 4);
   EXPECT_EQ(f.PaternKouhoKazu, 0);
 }
@@ -386,7 +386,7 @@ TEST_F(FigureKinds, PatternRectangleOffersSixBoardsAtTheClickedOrigin) {
   int live = 0;
   bool first_side = false;
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
-    if (f.SenJoutai[i] == 0) continue;
+    if (f.SenJoutai[i] == kJoutaiErased) continue;
     ++live;
     const bool a1 =
         std::fabs(f.SenX1[i] - p0.first) < 1e-9 && std::fabs(f.SenY1[i] - p0.second) < 1e-9;

@@ -21,7 +21,8 @@ class Intersections : public CanvasHarness {
   std::vector<std::array<double, 4>> NewLinesAfter(std::int32_t last_old) {
     std::vector<std::array<double, 4>> out;
     for (std::int32_t i = last_old + 1; i <= f.SenSaigo; ++i)
-      if (f.SenJoutai[i] == 3) out.push_back({f.SenX1[i], f.SenY1[i], f.SenX2[i], f.SenY2[i]});
+      if (f.SenJoutai[i] == kJoutaiNew)
+        out.push_back({f.SenX1[i], f.SenY1[i], f.SenX2[i], f.SenY2[i]});
     return out;
   }
   void ListForCut(std::initializer_list<std::int32_t> lines) {
@@ -166,7 +167,7 @@ TEST_F(Intersections, PointCutKeepsColourAndLineTypeOfTheLine) {
   }
   EXPECT_EQ(f.GenzaiIro, 0x0000FF);  // the current colour and line type are back
   EXPECT_EQ(canvas.DrawStyle(), 0);
-  EXPECT_EQ(f.SenJoutai[k], 3);  // the line itself is left to the caller
+  EXPECT_EQ(f.SenJoutai[k], kJoutaiNew);  // the line itself is left to the caller
 }
 
 TEST_F(Intersections, LineCutOnlyWhereTheCrossingLiesOnTheListedLine) {

@@ -24,7 +24,7 @@ class LeaderBlock : public CanvasHarness {
   }
   bool HasLine(double x1, double y1, double x2, double y2) const {
     for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
-      if (f.SenJoutai[i] == 0) continue;
+      if (f.SenJoutai[i] == kJoutaiErased) continue;
       const bool same =
           f.SenX1[i] == x1 && f.SenY1[i] == y1 && f.SenX2[i] == x2 && f.SenY2[i] == y2;
       const bool reversed =

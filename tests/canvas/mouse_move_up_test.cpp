@@ -41,11 +41,11 @@ class MouseMoveUp : public CanvasHarness {
   }
   void Plain() {
     for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-      if (f.SenJoutai[i] == 3) f.SenJoutai[i] = 1;
+      if (f.SenJoutai[i] == kJoutaiNew) f.SenJoutai[i] = kJoutaiPlain;
     for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
-      if (f.EnJoutai[i] == 3) f.EnJoutai[i] = 1;
+      if (f.EnJoutai[i] == kJoutaiNew) f.EnJoutai[i] = kJoutaiPlain;
     for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
-      if (f.TenJoutai[i] == 3) f.TenJoutai[i] = 1;
+      if (f.TenJoutai[i] == kJoutaiNew) f.TenJoutai[i] = kJoutaiPlain;
   }
   std::unique_ptr<TextBox> txtx, txty, text1;
 };
@@ -159,8 +159,8 @@ TEST_F(MouseMoveUp, FrameMarksThePendingSetByWindowSelection) {
   f.HaniSentak = 1;
   MiddleFrame(0, 0, 10, 10);
   EXPECT_EQ(f.GomuMode, 0);
-  EXPECT_EQ(f.SenJoutai[in], 3);
-  EXPECT_EQ(f.SenJoutai[out], 1);
+  EXPECT_EQ(f.SenJoutai[in], kJoutaiNew);
+  EXPECT_EQ(f.SenJoutai[out], kJoutaiPlain);
   EXPECT_EQ(f.WakuSentakFlag, 2);
 }
 
@@ -173,7 +173,7 @@ TEST_F(MouseMoveUp, FrameReleaseGoesToTheArmedCommand) {
     f.HaniSentak = 1;
     f.IdouMode = 1;
     MiddleFrame(0, 0, 10, 10);
-    EXPECT_EQ(f.SenJoutai[in], 2);
+    EXPECT_EQ(f.SenJoutai[in], kJoutaiSelected);
     f.IdouMode = 0;
   }
   {
@@ -184,7 +184,7 @@ TEST_F(MouseMoveUp, FrameReleaseGoesToTheArmedCommand) {
     f.HaniSentak = 1;
     f.SyuseiShurui = 5;
     MiddleFrame(0, 0, 10, 10);
-    EXPECT_EQ(f.SenJoutai[in], 2);
+    EXPECT_EQ(f.SenJoutai[in], kJoutaiSelected);
     EXPECT_EQ(f.KousaSenKazu, 1);
     EXPECT_EQ(f.Senhozon2[0], cut);  // the cut line in the edit list with its inside end
     EXPECT_EQ(f.Senhozon2X[0], 5);

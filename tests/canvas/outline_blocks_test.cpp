@@ -44,7 +44,7 @@ TEST_F(OutlineBlocks, AreaClickReportsAndGivesTheThicknessBoxTheFocus) {
   Press(1, 50, 0.3f);
   EXPECT_EQ(Prompt().rfind("図形の面積＝50 ", 0), 0u) << Prompt();
   EXPECT_EQ(f.JMojiTable[f.MojiKazu - 1].Text, "W0.2355");
-  for (int i = 1; i <= 4; ++i) EXPECT_NE(f.SenJoutai[i], 6);
+  for (int i = 1; i <= 4; ++i) EXPECT_NE(f.SenJoutai[i], kJoutaiSetAside);
 }
 
 TEST_F(OutlineBlocks, AttributeClickAndTotalLengthWithCtrl) {

@@ -30,14 +30,14 @@ class Polygon : public CanvasHarness {
   std::vector<std::pair<double, double>> SideStarts() const {
     std::vector<std::pair<double, double>> v;
     for (std::int32_t i = 1; i <= f.SenKazu; ++i)
-      if (f.SenJoutai[i] == 3) v.emplace_back(f.SenX1[i], f.SenY1[i]);
+      if (f.SenJoutai[i] == kJoutaiNew) v.emplace_back(f.SenX1[i], f.SenY1[i]);
     return v;
   }
   int NewLines() const { return static_cast<int>(SideStarts().size()); }
   int NewPoints() const {
     int n = 0;
     for (std::int32_t i = 1; i <= f.TenKazu; ++i)
-      if (f.TenJoutai[i] == 3) ++n;
+      if (f.TenJoutai[i] == kJoutaiNew) ++n;
     return n;
   }
   double Length(std::int32_t i) const {
@@ -62,7 +62,7 @@ TEST_F(Polygon, InscribedAndCircumscribedSquares) {
     ASSERT_EQ(NewLines(), 4);
     EXPECT_EQ(NewPoints(), 1);
     for (std::int32_t i = 1; i <= f.SenKazu; ++i) {
-      if (f.SenJoutai[i] != 3) continue;
+      if (f.SenJoutai[i] != kJoutaiNew) continue;
       EXPECT_NEAR(Length(i), c.side, 1e-9);
       // Axis-parallel sides, each at half a side from the centre.
       const bool vertical = std::fabs(f.SenX1[i] - f.SenX2[i]) < 1e-9;
@@ -83,7 +83,7 @@ TEST_F(Polygon, HexagonHasACornerStraightAboveTheCentre) {
   ASSERT_EQ(NewLines(), 6);
   bool top = false;
   for (std::int32_t i = 1; i <= f.SenKazu; ++i) {
-    if (f.SenJoutai[i] != 3) continue;
+    if (f.SenJoutai[i] != kJoutaiNew) continue;
     for (auto [x, y] : {std::pair{f.SenX1[i], f.SenY1[i]}, std::pair{f.SenX2[i], f.SenY2[i]}})
       if (std::fabs(x) < 1e-9 && std::fabs(y - 10) < 1e-9) top = true;
   }
@@ -120,7 +120,7 @@ TEST_F(Polygon, CanvasClicksChooseTheCentreAndTheRightButtonBuilds) {
   Press(2, 0, 0);
   ASSERT_EQ(NewLines(), 4);
   for (std::int32_t i = 1; i <= f.TenKazu; ++i)  // built about (40, 40): its centre point
-    if (f.TenJoutai[i] == 3) EXPECT_EQ(f.TenX[i], 40);
+    if (f.TenJoutai[i] == kJoutaiNew) EXPECT_EQ(f.TenX[i], 40);
   Press(1, 20.5f, 20);  // the left button snaps to the point
   EXPECT_EQ(f.BatuTenX[0], 20);
 }

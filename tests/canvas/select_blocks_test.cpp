@@ -85,7 +85,7 @@ TEST_F(SelectBlocks, GroupAWindowThenOneClickPicksItThenUngroupFreesIt) {
        {f.SenJoutai[line], f.EnJoutai[circle], static_cast<std::int32_t>(f.TenJoutai[point]),
         static_cast<std::int32_t>(f.JMojiTable[text].Joutai)})
     EXPECT_EQ(s, 3);
-  EXPECT_EQ(f.SenJoutai[outside], 1);
+  EXPECT_EQ(f.SenJoutai[outside], kJoutaiPlain);
 
   Press(2, 0, 0);
   EXPECT_EQ(prompt.Text(), "グループ化した");
@@ -93,8 +93,8 @@ TEST_F(SelectBlocks, GroupAWindowThenOneClickPicksItThenUngroupFreesIt) {
   EXPECT_EQ(f.EnJoutai[circle], 12);
   EXPECT_EQ(f.TenJoutai[point], 12);
   EXPECT_EQ(f.JMojiTable[text].Joutai, 12);
-  EXPECT_EQ(f.SenJoutai[outside], 1);
-  EXPECT_EQ(f.SenJoutai[g10], 10);
+  EXPECT_EQ(f.SenJoutai[outside], kJoutaiPlain);
+  EXPECT_EQ(f.SenJoutai[g10], kGroopFirst);
   EXPECT_EQ(f.SenJoutai[g11], 11);
 
   // One click on one member picks the whole group.
@@ -103,8 +103,8 @@ TEST_F(SelectBlocks, GroupAWindowThenOneClickPicksItThenUngroupFreesIt) {
   EXPECT_EQ(f.EnJoutai[circle], 3012);
   EXPECT_EQ(f.TenJoutai[point], 3012);
   EXPECT_EQ(f.JMojiTable[text].Joutai, 3012);
-  EXPECT_EQ(f.SenJoutai[outside], 1);
-  EXPECT_EQ(f.SenJoutai[g10], 10);
+  EXPECT_EQ(f.SenJoutai[outside], kJoutaiPlain);
+  EXPECT_EQ(f.SenJoutai[g10], kGroopFirst);
 
   // G解 settles the pick back into the group, then a click frees the whole group.
   Cmdgroopkaijo_Click(f);
@@ -112,11 +112,11 @@ TEST_F(SelectBlocks, GroupAWindowThenOneClickPicksItThenUngroupFreesIt) {
   EXPECT_EQ(prompt.Text(), " グループ図形数=3 グループ図形か[画面]を左クリックせよ");
   Press(1, 0, 40.2f);
   EXPECT_EQ(prompt.Text(), "解除しました");
-  EXPECT_EQ(f.SenJoutai[line], 1);
-  EXPECT_EQ(f.EnJoutai[circle], 1);
-  EXPECT_EQ(f.TenJoutai[point], 1);
+  EXPECT_EQ(f.SenJoutai[line], kJoutaiPlain);
+  EXPECT_EQ(f.EnJoutai[circle], kJoutaiPlain);
+  EXPECT_EQ(f.TenJoutai[point], kJoutaiPlain);
   EXPECT_EQ(f.JMojiTable[text].Joutai, 1);
-  EXPECT_EQ(f.SenJoutai[g10], 10);
+  EXPECT_EQ(f.SenJoutai[g10], kGroopFirst);
   EXPECT_EQ(f.SenJoutai[g11], 11);
 }
 
@@ -126,14 +126,14 @@ TEST_F(SelectBlocks, GroupingStopsAtTheLastGroupNumber) {
   const auto pending = AddLine(f, -40, 0, 40, 0, 3);
   f.GroopMode = 1;
   Press(2, 0, 0);
-  EXPECT_EQ(f.SenJoutai[pending], 199);
+  EXPECT_EQ(f.SenJoutai[pending], kGroopLast);
   EXPECT_EQ(prompt.Text(), "グループ化した");
   // Groups 10..199 in use: refused, nothing changes.
   const auto next = AddLine(f, -40, 10, 40, 10, 3);
   prompt.SetText("");
   Press(2, 0, 0);
   EXPECT_EQ(prompt.Text(), "グループ番号が200を越えました");
-  EXPECT_EQ(f.SenJoutai[next], 3);
+  EXPECT_EQ(f.SenJoutai[next], kJoutaiNew);
   EXPECT_EQ(CountState(199), 1);
 }
 
@@ -148,7 +148,7 @@ TEST_F(SelectBlocks, ScreenThenRightClickRecoloursWhatIsInView) {
   f.GenzaiIro = kRed;
   canvas.SetDrawStyle(2);  // the line type of the recolour
   CmdGamenSentak_GotFocus(f);
-  EXPECT_EQ(f.SenJoutai[in_line], 3);
+  EXPECT_EQ(f.SenJoutai[in_line], kJoutaiNew);
   Press(2, 0, 90);
   EXPECT_EQ(f.SenIro[in_line], kRed);
   EXPECT_EQ(f.SenSenshu[in_line], 2);
@@ -157,9 +157,9 @@ TEST_F(SelectBlocks, ScreenThenRightClickRecoloursWhatIsInView) {
   EXPECT_EQ(f.SenIro[in_leader], kHikidashiIro);
   EXPECT_EQ(f.SenIro[member], kYellow);  // a group is recoloured by a click on it, not here
   EXPECT_EQ(f.SenIro[far_line], kYellow);
-  for (auto i : {in_line, in_leader, far_line}) EXPECT_EQ(f.SenJoutai[i], 1);
-  EXPECT_EQ(f.SenJoutai[member], 10);
-  EXPECT_EQ(f.EnJoutai[in_circle], 1);
+  for (auto i : {in_line, in_leader, far_line}) EXPECT_EQ(f.SenJoutai[i], kJoutaiPlain);
+  EXPECT_EQ(f.SenJoutai[member], kGroopFirst);
+  EXPECT_EQ(f.EnJoutai[in_circle], kJoutaiPlain);
   EXPECT_EQ(f.HaniSentak, 1);  // a frame or 画面 may collect the next set
   EXPECT_EQ(f.IroHenkanMode, 1);
   // Esc takes back the changes of that click.
@@ -233,7 +233,7 @@ TEST_F(SelectBlocks, CtrlRecolourTakesTheWholeChainAndEscUndoesIt) {
   EXPECT_EQ(f.SenIro[other], kYellow);
   EXPECT_EQ(prompt.Text(), "色変換しました。");
   EXPECT_EQ(Status(), "");
-  EXPECT_EQ(f.SenJoutai[a], 1);
+  EXPECT_EQ(f.SenJoutai[a], kJoutaiPlain);
   // The chain recolour lets the press go on.
   EXPECT_EQ(Blocks().front(), 7);
   IroHenkanModosu(f);
@@ -248,14 +248,14 @@ TEST_F(SelectBlocks, CtrlEraseBlanksTheChainAndTheResetErasesIt) {
   f.CtrlFlag = -1;
   Press(1, 0, 0.3f);
   EXPECT_EQ(f.CtrlFlag, 0);
-  EXPECT_EQ(f.SenJoutai[a], 3);
-  EXPECT_EQ(f.SenJoutai[c], 3);
-  EXPECT_EQ(f.EnJoutai[arc], 3);
+  EXPECT_EQ(f.SenJoutai[a], kJoutaiNew);
+  EXPECT_EQ(f.SenJoutai[c], kJoutaiNew);
+  EXPECT_EQ(f.EnJoutai[arc], kJoutaiNew);
   EXPECT_EQ(f.SenWhiteFlag[b], 1);
   EXPECT_EQ(f.EnWhiteFlag[arc], 1);
   EXPECT_EQ(f.Sen3Flag, 2);
   EXPECT_EQ(f.En3Flag, 2);
-  EXPECT_EQ(f.SenJoutai[other], 1);
+  EXPECT_EQ(f.SenJoutai[other], kJoutaiPlain);
   EXPECT_EQ(f.LoopKazu, 0);
   EXPECT_EQ(Status(), "");
   RunCommandReset(f);
@@ -269,7 +269,7 @@ TEST_F(SelectBlocks, CtrlEraseOnNothingEndsThePress) {
   f.CtrlFlag = -1;
   Press(1, 0, 90);
   EXPECT_EQ(f.CtrlFlag, 0);
-  EXPECT_EQ(f.SenJoutai[line], 1);
+  EXPECT_EQ(f.SenJoutai[line], kJoutaiPlain);
   EXPECT_EQ(Blocks(), std::vector<std::uint8_t>{9});
   EXPECT_EQ(Status(), "");
 }
@@ -284,10 +284,10 @@ TEST_F(SelectBlocks, ALeaderLineTakesItsWholeFigure) {
   f.LoopKazu = 2;
   f.KesuMode = 1;
   Press(1, 0, 0.3f);
-  EXPECT_EQ(f.SenJoutai[l1], 3);
-  EXPECT_EQ(f.SenJoutai[l2], 3);
+  EXPECT_EQ(f.SenJoutai[l1], kJoutaiNew);
+  EXPECT_EQ(f.SenJoutai[l2], kJoutaiNew);
   EXPECT_EQ(f.Sen3Flag, 2);
-  EXPECT_EQ(f.SenJoutai[plain], 1);
+  EXPECT_EQ(f.SenJoutai[plain], kJoutaiPlain);
 }
 
 TEST_F(SelectBlocks, ALineOfASolidMarksTheSolidForErasing) {
@@ -334,8 +334,8 @@ TEST_F(SelectBlocks, CtrlGroupPickGroupsOnlyAClosedOutlineOrAHole) {
   // The circle and what lies inside it form one group; the rest stays plain.
   EXPECT_GE(f.EnJoutai[hole], 10);
   EXPECT_EQ(f.EnJoutai[hole], f.TenJoutai[inside]);
-  EXPECT_EQ(f.SenJoutai[far_line], 1);
-  EXPECT_NE(f.SenJoutai[open_line], 0);
+  EXPECT_EQ(f.SenJoutai[far_line], kJoutaiPlain);
+  EXPECT_NE(f.SenJoutai[open_line], kJoutaiErased);
 }
 
 }  // namespace

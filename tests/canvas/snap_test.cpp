@@ -193,7 +193,8 @@ TEST_F(Snap, SolidPointsBeyondTheResultSlotsStopAtCapacity) {
   // normally instead of failing.
   for (int i = 0; i < 60; ++i) Point(5, 5);
   for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
-    if (f.TenJoutai[i] != 0) f.TenJoutai[i] = static_cast<std::int16_t>(kBlockCodeBase + 1);
+    if (f.TenJoutai[i] != kJoutaiErased)
+      f.TenJoutai[i] = static_cast<std::int16_t>(kBlockCodeBase + 1);
   f.RittaiMode = RittaiMode::On;
   f.KrickShurui = 5;
   KrickTenKensaku(f, 5.1, 5.1);

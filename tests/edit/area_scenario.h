@@ -23,7 +23,7 @@ inline void rectangle(Form1& f, double x0, double y0, double x1, double y1) {
   const double c[4][4] = {{x0, y0, x1, y0}, {x1, y0, x1, y1}, {x1, y1, x0, y1}, {x0, y1, x0, y0}};
   for (const auto& l : c) {
     SenStockPub(f, l[0], l[1], l[2], l[3], kYellow, 0);
-    f.SenJoutai[f.SenSaigo] = 1;
+    f.SenJoutai[f.SenSaigo] = kJoutaiPlain;
     f.SenIro[f.SenSaigo] = kYellow;  // the outline the command measures is yellow
   }
 }

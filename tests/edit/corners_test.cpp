@@ -35,8 +35,8 @@ TEST_F(Corners, TwoLinesThatStopShortAreExtendedToTheirCrossing) {
   EXPECT_EQ(f.BatuTenX[9], NewLineIds()[0]);
   EXPECT_EQ(f.BatuTenX[10], NewLineIds()[1]);
   Left(100, 100);  // the next click erases the replaced lines
-  EXPECT_EQ(f.SenJoutai[a], 0);
-  EXPECT_EQ(f.SenJoutai[b], 0);
+  EXPECT_EQ(f.SenJoutai[a], kJoutaiErased);
+  EXPECT_EQ(f.SenJoutai[b], kJoutaiErased);
 }
 
 TEST_F(Corners, CrossingLinesKeepThePickedSides) {
@@ -58,7 +58,7 @@ TEST_F(Corners, ParallelLinesMakeNothingAndGetTheirColourBack) {
   EXPECT_TRUE(NewLines().empty());
   EXPECT_EQ(f.Senhozon[0], 0);
   EXPECT_EQ(f.SenWhiteFlag[a], 0);
-  EXPECT_EQ(f.SenJoutai[a], 1);
+  EXPECT_EQ(f.SenJoutai[a], kJoutaiPlain);
 }
 
 TEST_F(Corners, LineAndFullCircleTakeTheCrossingNearTheCirclePick) {
@@ -410,7 +410,7 @@ TEST_F(Corners, AGrooveThatDoesNotFitOnItsLineIsRefusedAndTheLineKept) {
       continue;
     }
     EXPECT_TRUE(NewLines().empty());
-    EXPECT_EQ(f.SenJoutai[n], 1);
+    EXPECT_EQ(f.SenJoutai[n], kJoutaiPlain);
     EXPECT_EQ(f.SenKesuMode, 0);  // the next clear of the pick list does not erase it
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].prompt, kGrooveDoesNotFit);
@@ -512,7 +512,7 @@ TEST_F(Corners, RoundingAWholeOutlineRoundsOnlyCornersWhereTwoLinesMeet) {
   }
   EXPECT_TRUE(slanted_keeps_its_arc_end);
   EXPECT_EQ(NewLines().size(), 3u);
-  EXPECT_EQ(f.EnJoutai[arc], 1);  // the outline's arc stays in the drawing
+  EXPECT_EQ(f.EnJoutai[arc], kJoutaiPlain);  // the outline's arc stays in the drawing
   EXPECT_EQ(f.LoopGenzai[2].Bangou, arc);
 }
 

@@ -26,7 +26,7 @@ struct Seg {
 void lines(Form1& f, const std::vector<Seg>& segs) {
   HairetsuShokika(f);
   for (std::size_t k = 0; k < segs.size(); ++k) SenStockPub(f, 0, 0, 1, 1, 255, 0);
-  f.SenJoutai[f.SenKazu] = 0;
+  f.SenJoutai[f.SenKazu] = kJoutaiErased;
   f.SenKazu -= 1;
   f.SenSaigo = f.SenKazu;
   for (std::int32_t i = 1; i <= f.SenKazu; ++i) {
@@ -65,7 +65,7 @@ TEST(DuplicateLines, RemovesLaterCopiesOfAPlainLineAndReportsTheCount) {
     mnuDouble_Click(f);
     EXPECT_EQ(f.Text1->Text(), "除去した線の数=" + std::to_string(c.removed)) << c.name;
     std::int32_t left = 0;
-    for (std::int32_t i = 1; i <= f.SenSaigo; ++i) left += f.SenJoutai[i] != 0;
+    for (std::int32_t i = 1; i <= f.SenSaigo; ++i) left += f.SenJoutai[i] != kJoutaiErased;
     EXPECT_EQ(left, static_cast<std::int32_t>(c.segs.size()) - c.removed) << c.name;
     if (c.removed > 0) EXPECT_GT(f.HenkouKaunta, before) << c.name;
   }

@@ -55,7 +55,7 @@ TEST_F(Join, CollinearLinesGetAPointAtTheGap) {
   EXPECT_TRUE(NewLines().empty());  // neither line met its neighbour: both stay as they are
   ASSERT_EQ(f.TenJoutai[f.TenSaigo], 3);
   EXPECT_DOUBLE_EQ(f.TenX[f.TenSaigo], 10.005);
-  EXPECT_EQ(f.SenJoutai[a], 1);
+  EXPECT_EQ(f.SenJoutai[a], kJoutaiPlain);
 }
 
 TEST_F(Join, ASingleElementCannotBeJoined) {

@@ -29,7 +29,7 @@ class Offsets : public EditHarness {
   std::vector<double> LineHeights() const {
     std::vector<double> ys;
     for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-      if (f.SenJoutai[i] != 0 && std::fabs(f.SenX1[i]) < 1e-9)
+      if (f.SenJoutai[i] != kJoutaiErased && std::fabs(f.SenX1[i]) < 1e-9)
         ys.push_back(std::round(f.SenY1[i] * 1e6) / 1e6);
     return ys;
   }
@@ -435,8 +435,8 @@ TEST_F(OutlineOffsets, RandomOutlinesOfLinesAndArcsOutward) {
     const auto ends = Offset(sides, d);
     ExpectCorners(sides, d, ends);
     // The next outline starts on an empty drawing.
-    for (std::int32_t i = 1; i <= f.SenSaigo; ++i) f.SenJoutai[i] = 0;
-    for (std::int32_t i = 1; i <= f.EnSaigo; ++i) f.EnJoutai[i] = 0;
+    for (std::int32_t i = 1; i <= f.SenSaigo; ++i) f.SenJoutai[i] = kJoutaiErased;
+    for (std::int32_t i = 1; i <= f.EnSaigo; ++i) f.EnJoutai[i] = kJoutaiErased;
   }
 }
 

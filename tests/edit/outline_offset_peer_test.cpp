@@ -313,8 +313,8 @@ class OutlineOffsetPeer : public EditHarness {
   }
 
   void Clear() {
-    for (std::int32_t i = 1; i <= f.SenSaigo; ++i) f.SenJoutai[i] = 0;
-    for (std::int32_t i = 1; i <= f.EnSaigo; ++i) f.EnJoutai[i] = 0;
+    for (std::int32_t i = 1; i <= f.SenSaigo; ++i) f.SenJoutai[i] = kJoutaiErased;
+    for (std::int32_t i = 1; i <= f.EnSaigo; ++i) f.EnJoutai[i] = kJoutaiErased;
   }
 };
 

@@ -117,7 +117,7 @@ TEST(SameFigure, EachEntityFindsItsFirstMatchWithinTheTolerance) {
   EXPECT_EQ(f.SenJoutai[b_reversed], 11);
   EXPECT_EQ(f.SenJoutai[b_same], kDouituMatched);
   SenTaiouKensaku(f, c, 11, 0.01);
-  EXPECT_EQ(f.SenJoutai[c], 10);
+  EXPECT_EQ(f.SenJoutai[c], kGroopFirst);
   EXPECT_EQ(f.SenJoutai[c_off], 11);
 
   const std::int32_t k = test::AddCircle(f, 0, 0, 5, 0, 90, 10);
@@ -131,7 +131,7 @@ TEST(SameFigure, EachEntityFindsItsFirstMatchWithinTheTolerance) {
   const std::int32_t p = test::AddPoint(f, 3, 3, 10);
   const std::int32_t p_off = test::AddPoint(f, 3, 3.5, 11);
   TenTaiouKensaku(f, p, 11, 0.01);
-  EXPECT_EQ(f.TenJoutai[p], 10);
+  EXPECT_EQ(f.TenJoutai[p], kGroopFirst);
   EXPECT_EQ(f.TenJoutai[p_off], 11);
   const std::int32_t p_same = test::AddPoint(f, 3, 3.001, 11);
   TenTaiouKensaku(f, p, 11, 0.01);

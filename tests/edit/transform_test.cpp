@@ -131,8 +131,8 @@ class GroupCopyTest : public TransformTest {
   // Two plain groups of three lines each, 12 and 15, both picked (selected members).
   void SetUp() override {
     TransformTest::SetUp();
-    for (int k = 0; k < 3; ++k) f.SenJoutai[Line(0, k, 10, k)] = 2000 + 12;
-    for (int k = 0; k < 3; ++k) f.SenJoutai[Line(0, 20 + k, 10, 20 + k)] = 2000 + 15;
+    for (int k = 0; k < 3; ++k) f.SenJoutai[Line(0, k, 10, k)] = kGroopSelectedBase + 12;
+    for (int k = 0; k < 3; ++k) f.SenJoutai[Line(0, 20 + k, 10, 20 + k)] = kGroopSelectedBase + 15;
     f.Groop2000Mode = 1;
     f.Sen3Flag = 0;
   }
@@ -209,9 +209,9 @@ TEST_F(GroupCopyTest, TransformsWhoseGroupsGetNoNumberAreRefusedUntouched) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-      if (f.SenJoutai[i] >= 3000) f.SenJoutai[i] = kJoutaiErased;
-    for (std::int32_t i : LinesIn(12)) f.SenJoutai[i] = 2000 + 12;
-    for (std::int32_t i : LinesIn(15)) f.SenJoutai[i] = 2000 + 15;
+      if (f.SenJoutai[i] >= kGroopNewBase) f.SenJoutai[i] = kJoutaiErased;
+    for (std::int32_t i : LinesIn(12)) f.SenJoutai[i] = kGroopSelectedBase + 12;
+    for (std::int32_t i : LinesIn(15)) f.SenJoutai[i] = kGroopSelectedBase + 15;
     f.SenJoutai[other] = c.highest_group;
     f.Groop2000Mode = Groop2000Mode::Shown;
     f.Text1->SetText("");
@@ -237,7 +237,7 @@ TEST_F(TransformTest, ScaleMoveByUnequalFactorsRefusesArcsAndRoundDimensions) {
       {"selected arc", [this] { SelCircle(0, 5, 3, 0, 90); }, true},
       {"arc of a picked group",
        [this] {
-         f.EnJoutai[Circle(0, 5, 3, 0, 90)] = 2000 + 12;
+         f.EnJoutai[Circle(0, 5, 3, 0, 90)] = kGroopSelectedBase + 12;
          f.Groop2000Mode = Groop2000Mode::Shown;
        },
        true},

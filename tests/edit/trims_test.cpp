@@ -46,7 +46,7 @@ TEST_F(Trims, LengthChangeOfALineToABoundaryLine) {
     EXPECT_EQ(f.SenIro[NewLineIds()[0]], 255);
     EXPECT_EQ(f.SenWhiteFlag[n], 1);
     Click(1, 200, 200);  // the next click erases the old line
-    EXPECT_EQ(f.SenJoutai[n], 0);
+    EXPECT_EQ(f.SenJoutai[n], kJoutaiErased);
   }
 }
 
@@ -70,7 +70,7 @@ TEST_F(Trims, LengthChangeOfALineOrAnArcToEachKindOfBoundaryByTheLeftClick) {
     else OwnLine(0, 0, 100, 0);
     OwnLine(-5, -50, -5, 50);
     OwnCircle(-10, 4, 5);
-    f.TenJoutai[Point(-17.32, 10)] = 1;
+    f.TenJoutai[Point(-17.32, 10)] = kJoutaiPlain;
     const Vec2 pick = k.arc ? On(10, 88) : Vec2{80, 0};
     Click(1, pick.x, pick.y);
     if (k.boundary == kLine) Click(1, -5, -40);
@@ -204,7 +204,7 @@ TEST_F(Trims, PartialDeleteOfALineBetweenTwoBoundaries) {
     for (const LineEnds& l : k.kept) EXPECT_TRUE(HasLine(l.x1, l.y1, l.x2, l.y2));
     EXPECT_EQ(f.SyuseiDankai, 0);
     Click(1, 200, 200);
-    EXPECT_EQ(f.SenJoutai[n], 0);
+    EXPECT_EQ(f.SenJoutai[n], kJoutaiErased);
   }
 }
 
@@ -277,7 +277,7 @@ TEST_F(Trims, SplittingCirclesTowardsAPoint) {
   const std::int32_t once = NewArcIds()[0];
   EXPECT_TRUE(HasArc(0, 0, 10, 0, 360));
   EXPECT_DOUBLE_EQ(f.EnZentaiKaku[once], 90);
-  f.EnJoutai[once] = 1;
+  f.EnJoutai[once] = kJoutaiPlain;
   EnTenCut(f, 0, -20, once);
   EXPECT_TRUE(HasArc(0, 0, 10, 90, 270));
   EXPECT_TRUE(HasArc(0, 0, 10, 270, 90));

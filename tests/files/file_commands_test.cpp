@@ -135,7 +135,7 @@ TEST(FileOpen, ADxfFileIsReadByTheDxfReader) {
   // The drawing's lines, and beside them the lines of its dimension, made again from the file.
   long long drawing_lines = 0;
   for (long long i = 1; i <= w.f->SenKazu; ++i)
-    drawing_lines += w.f->SenJoutai[i] < 200 || w.f->SenJoutai[i] > 1999;
+    drawing_lines += w.f->SenJoutai[i] < kSunpouCodeBase || w.f->SenJoutai[i] > kSunpouCodeLast;
   EXPECT_EQ(drawing_lines, lines);
   EXPECT_EQ(w.f->SunpouHyou(3, 1).Joutai, 1);
   EXPECT_EQ(w.f->FileMei, w.path("d.dxf"));
@@ -275,7 +275,8 @@ TEST(FileSave, TheMenuDispatchesItsItems) {
 // The lines of the drawing itself; the dimensions' graphic is rebuilt after reading.
 long long drawing_lines(const Form1& f) {
   long long n = 0;
-  for (long long i = 1; i <= f.SenKazu; ++i) n += f.SenJoutai[i] < 200 || f.SenJoutai[i] > 1999;
+  for (long long i = 1; i <= f.SenKazu; ++i)
+    n += f.SenJoutai[i] < kSunpouCodeBase || f.SenJoutai[i] > kSunpouCodeLast;
   return n;
 }
 

@@ -614,13 +614,13 @@ TEST(IowFile, ADamagedOrForeignFileIsReportedKeepsOnlyValidRecordsAndIsNotAdopte
     }
     // Whatever was stored is what a drawing file can hold.
     for (long long i = 1; i <= f.SenKazu; ++i) {
-      EXPECT_TRUE(f.SenJoutai[i] >= 1 && f.SenJoutai[i] <= 199);
+      EXPECT_TRUE(f.SenJoutai[i] >= kJoutaiPlain && f.SenJoutai[i] <= kGroopLast);
       EXPECT_TRUE(f.SenIro[i] >= 0 && f.SenIro[i] <= 0xFFFFFF && f.SenSenshu[i] <= 4);
     }
     for (long long i = 1; i <= f.EnKazu; ++i)
-      EXPECT_TRUE(f.EnJoutai[i] >= 1 && f.EnJoutai[i] <= 199);
+      EXPECT_TRUE(f.EnJoutai[i] >= kJoutaiPlain && f.EnJoutai[i] <= kGroopLast);
     for (long long i = 1; i <= f.TenKazu; ++i) {
-      EXPECT_TRUE(f.TenJoutai[i] >= 1 && f.TenJoutai[i] <= 199);
+      EXPECT_TRUE(f.TenJoutai[i] >= kJoutaiPlain && f.TenJoutai[i] <= kGroopLast);
       EXPECT_TRUE(f.TenIro[i] >= 0 && f.TenIro[i] <= 0xFFFFFF);
     }
     EXPECT_EQ(f.FileMei, "");

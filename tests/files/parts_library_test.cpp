@@ -92,7 +92,7 @@ TEST(FigureClipboard, CopyWritesTheSelectionRelativeToItsBoxAndPasteLandsAtTheCl
   EXPECT_EQ(p.lines[0].X2, 20);
   EXPECT_EQ(p.lines[0].Y2, 0);
   EXPECT_EQ(p.lines[0].Joutai, 1);
-  EXPECT_EQ(w.f->SenJoutai[line], 1);  // out of the pending set after a copy
+  EXPECT_EQ(w.f->SenJoutai[line], kJoutaiPlain);  // out of the pending set after a copy
   EXPECT_EQ(w.f->SenX1[line], 10);     // the table keeps its own coordinates
 
   w.f->ClipMode = 4;
@@ -133,8 +133,8 @@ TEST(FigureClipboard, GroupsAreKeptInTheFileAndAPasteIsOneNewGroup) {
   EXPECT_EQ(w.f->SenJoutai[l12], 12);
   EXPECT_EQ(w.f->EnJoutai[c12], 12);
   EXPECT_EQ(w.f->JMojiTable[t12].Joutai, 12);
-  EXPECT_EQ(w.f->TenJoutai[p3], 1);
-  EXPECT_EQ(w.f->EnJoutai[zero], 3);
+  EXPECT_EQ(w.f->TenJoutai[p3], kJoutaiPlain);
+  EXPECT_EQ(w.f->EnJoutai[zero], kJoutaiNew);
 
   w.f->ClipMode = 4;
   w.f->HaritukeX = 1000;
@@ -162,7 +162,7 @@ TEST(FigureClipboard, CutLeavesTheWrittenEntitiesPendingAndPasteWithoutAFileSays
   w.f->ClipMode = 2;
   ZukeiKiritoriCopy(*w.f);
   EXPECT_EQ(w.text1(), "切り取りました");
-  EXPECT_EQ(w.f->SenJoutai[line], 3);
+  EXPECT_EQ(w.f->SenJoutai[line], kJoutaiNew);
   EXPECT_EQ(w.f->JMojiTable[text].Joutai, 3015);
   EXPECT_EQ(ReadPart(w.clip()).lines.size(), 1u);
 }
@@ -204,7 +204,7 @@ TEST(PartsLibrary, APartSavedFromASelectionIsPlacedRelativeToItsBoxTopLeft) {
     w.ui.AnswerSave(*answer ? w.path(answer) : "");
     BuhinHozon(*w.f);
     EXPECT_FALSE(fs::exists(w.path(answer)) && *answer) << answer;
-    EXPECT_EQ(w.f->SenJoutai[w.f->SenKazu], 3) << answer;
+    EXPECT_EQ(w.f->SenJoutai[w.f->SenKazu], kJoutaiNew) << answer;
     EmptyDrawing(*w.f);
   }
   EXPECT_TRUE(fs::is_directory(w.path(kPartsFolderName)));
@@ -218,7 +218,7 @@ TEST(PartsLibrary, APartSavedFromASelectionIsPlacedRelativeToItsBoxTopLeft) {
   BuhinHozon(*w.f);
   EXPECT_EQ(w.text1(), "部品名" + FileMeiRyaku(part) + "を保存しました。");
   EXPECT_EQ(w.f->BuhinMode, 1);
-  EXPECT_EQ(w.f->SenJoutai[1], 1);
+  EXPECT_EQ(w.f->SenJoutai[1], kJoutaiPlain);
 
   w.f->BuhinMode = 2;
   w.f->OpenFileMei = part;

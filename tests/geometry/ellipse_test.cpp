@@ -90,10 +90,10 @@ TEST_F(Ellipse, ArcsMeetAtTheParameterStepsAndPassThroughTheirMiddlePoints) {
   const auto lines = test::lines_of(f);
   ASSERT_EQ(lines.size(), 2u);
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
-    if (f.SenJoutai[i] == 0) continue;
+    if (f.SenJoutai[i] == kJoutaiErased) continue;
     EXPECT_EQ(f.SenSenshu[i], 3);
     EXPECT_EQ(f.SenIro[i], 0xFFFF00);
-    EXPECT_EQ(f.SenJoutai[i], 3);
+    EXPECT_EQ(f.SenJoutai[i], kJoutaiNew);
   }
   EXPECT_NEAR(std::hypot(lines[0].x2 - lines[0].x1, lines[0].y2 - lines[0].y1), 100, 1e-9);
   EXPECT_NEAR(std::hypot(lines[1].x2 - lines[1].x1, lines[1].y2 - lines[1].y1), 50, 1e-9);

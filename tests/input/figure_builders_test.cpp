@@ -333,7 +333,7 @@ TEST_F(FigureBuilders, GridArrayEndsTheSelectionOnlyForARealGrid) {
     Text(f.textk, "0");
     ZukeiHairetsu(f);
     EXPECT_EQ(f.SenJoutai[line], c.grid ? kJoutaiPlain : kJoutaiSelected);
-    f.SenJoutai[line] = 0;
+    f.SenJoutai[line] = kJoutaiErased;
   }
 }
 

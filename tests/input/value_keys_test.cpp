@@ -103,7 +103,7 @@ TEST_F(TypedValues, SegmentFromTwoTypedPointsIsStoredAndTheCommandWaitsForTheNex
   ASSERT_EQ(Lines(), before + 1);
   EXPECT_TRUE(SameEnds(Lines(), 10, 20, 30, 10));
   EXPECT_EQ(f.SenMugen[Lines()], 0);
-  EXPECT_EQ(f.SenJoutai[Lines()], 3);
+  EXPECT_EQ(f.SenJoutai[Lines()], kJoutaiNew);
   EXPECT_EQ(f.BatuTenFlag[0], 0.0);
   EXPECT_EQ(f.KrickJoutai, KrickJoutai::Waiting);
   EXPECT_EQ(w.focused(), "Textx");
@@ -177,7 +177,7 @@ TEST_F(TypedValues, TextThatIsNotANumberStaysAsTypedAndChangesNothing) {
   EXPECT_EQ(w.ui.messages[1].prompt, "13  型が一致しません。");
   EXPECT_EQ(Lines(), stored);
   EXPECT_TRUE(SameEnds(stored, 1, 2, 4, 6));
-  EXPECT_EQ(f.SenJoutai[stored], 3);
+  EXPECT_EQ(f.SenJoutai[stored], kJoutaiNew);
 }
 
 TEST_F(TypedValues, LettersTypedIntoTheCoordinateBoxesAreNoNumberAndTheChainWaits) {

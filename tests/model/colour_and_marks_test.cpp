@@ -174,7 +174,7 @@ TEST_F(MarkTest, GroupPendingMembersToggleAndSettle) {
   f.Groop3000Mode = 2;
   canvas.ClearCalls();
   Groop3000Kakutei(f);
-  EXPECT_EQ(f.SenJoutai[line], 0);
+  EXPECT_EQ(f.SenJoutai[line], kJoutaiErased);
   EXPECT_TRUE(canvas.CallsOf("LineTo").empty());
 }
 
@@ -192,7 +192,7 @@ TEST_F(MarkTest, SelectedGroupSettleKeepsGroopkkOfTheLastEntity) {
 TEST_F(MarkTest, NewLinesAndTheDropOfUndecidedMarks) {
   const auto line = AddLine(f, 0, 0, 10, 0, 3);
   Sen3Kakutei(f);
-  EXPECT_EQ(f.SenJoutai[line], 3);
+  EXPECT_EQ(f.SenJoutai[line], kJoutaiNew);
   EXPECT_EQ(f.Sen3Flag, 0);
 
   const auto point = AddPoint(f, 1, 1, 3);
@@ -201,9 +201,9 @@ TEST_F(MarkTest, NewLinesAndTheDropOfUndecidedMarks) {
   const auto selected = AddLine(f, 0, 5, 10, 5, 2015);
   f.Sen3Flag = 2;
   JoutaiZenKakutei(f);
-  EXPECT_EQ(f.SenJoutai[line], 3);
-  EXPECT_EQ(f.TenJoutai[point], 1);
-  EXPECT_EQ(f.EnJoutai[circle], 1);
+  EXPECT_EQ(f.SenJoutai[line], kJoutaiNew);
+  EXPECT_EQ(f.TenJoutai[point], kJoutaiPlain);
+  EXPECT_EQ(f.EnJoutai[circle], kJoutaiPlain);
   EXPECT_EQ(f.JMojiTable[text].Joutai, 1);
   EXPECT_EQ(f.SenJoutai[selected], 15);
 
@@ -212,7 +212,7 @@ TEST_F(MarkTest, NewLinesAndTheDropOfUndecidedMarks) {
   f.Ten2Flag = 1;
   JoutaiZenKakutei(f);
   EXPECT_EQ(f.SenJoutai[selected], 2015);
-  EXPECT_EQ(f.TenJoutai[sel_point], 2);
+  EXPECT_EQ(f.TenJoutai[sel_point], kJoutaiSelected);
 }
 
 TEST_F(MarkTest, SolidProjectionAndBackgroundDrawing) {
@@ -220,8 +220,8 @@ TEST_F(MarkTest, SolidProjectionAndBackgroundDrawing) {
   const auto point = AddPoint(f, 1, 1, 5003);
   const auto circle = AddCircle(f, 0, 0, 5, 0, 360, 5003);
   Zukei5000Kesu(f, 3);
-  EXPECT_EQ(f.SenJoutai[line], 0);
-  EXPECT_EQ(f.TenJoutai[point], 0);
+  EXPECT_EQ(f.SenJoutai[line], kJoutaiErased);
+  EXPECT_EQ(f.TenJoutai[point], kJoutaiErased);
   EXPECT_EQ(f.EnJoutai[circle], 5003);
 
   const auto g = AddLine(f, -10, 0, 10, 0, 12);

@@ -156,7 +156,7 @@ TEST_F(RedrawTest, PersistentRedrawWalksTheListsOnly) {
   const auto p = AddPoint(f, 5, 5, 2);
   for (auto i : {a, a, b, gone}) append_visible(f.SenHyoujiList, f.SenHyoujiKazu, i);
   append_visible(f.TenHyoujiList, f.TenHyoujiKazu, p);
-  f.SenJoutai[gone] = 0;
+  f.SenJoutai[gone] = kJoutaiErased;
   f.SenWhiteFlag[b] = 1;
   SaigaZen(f);
   EXPECT_EQ(LinesIn(kOwn), 2);  // a twice; b blanked, the erased one skipped

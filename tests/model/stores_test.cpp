@@ -31,7 +31,7 @@ TEST_F(StoreTest, LineEndsAreOrderedAndThePenValuesComeBack) {
   ASSERT_EQ(f.StockNo, 2);  // entries 0 and 1 are the erased ones of the initialisation
   EXPECT_EQ(f.SenKazu, 2);
   EXPECT_EQ(f.SenSaigo, 2);
-  EXPECT_EQ(f.SenJoutai[2], 3);
+  EXPECT_EQ(f.SenJoutai[2], kJoutaiNew);
   EXPECT_EQ(f.SenX1[2], 0.0);
   EXPECT_EQ(f.SenX2[2], 10.0);
   EXPECT_EQ(f.SenKakudoArr[2], 0.0);
@@ -188,7 +188,7 @@ TEST_F(StoreTest, CircleAnglesAreNormalisedAndEqualAnglesRefused) {
     ASSERT_EQ(f.EnKazu, before + 1);
     EXPECT_EQ(f.EnKaishiKaku[f.StockNo], c.want_s);
     EXPECT_EQ(f.EnShuuryouKaku[f.StockNo], c.want_e);
-    EXPECT_EQ(f.EnJoutai[f.StockNo], 3);
+    EXPECT_EQ(f.EnJoutai[f.StockNo], kJoutaiNew);
   }
   for (double r : {0.0, -5.0}) {
     const std::int32_t before = f.EnKazu;
@@ -272,7 +272,7 @@ TEST_F(StoreTest, PointStoresAndTheirLimits) {
   f.PenCY = 0;
   TenStock(f);
   EXPECT_EQ(f.TenKazu, 2);
-  EXPECT_EQ(f.TenJoutai[2], 3);
+  EXPECT_EQ(f.TenJoutai[2], kJoutaiNew);
   EXPECT_EQ(f.TenIro[2], static_cast<double>(f.GenzaiIro));
   EXPECT_EQ(f.Ten3Flag, 1);
   f.PenCX = 1000000.5;
@@ -346,7 +346,7 @@ TEST_F(StoreTest, LineStoreReportsARunTimeErrorAndKeepsWhatItChanged) {
   EXPECT_EQ(ui.messages[0].prompt, ErrorBoxTextNoTag(kErrDivisionByZero, ErrorDescription(11)));
   EXPECT_EQ(ui.messages[0].style, 0);
   EXPECT_EQ(f.SenKazu, 2);  // the entry it had already begun stays
-  EXPECT_EQ(f.SenJoutai[2], 3);
+  EXPECT_EQ(f.SenJoutai[2], kJoutaiNew);
   EXPECT_EQ(f.SenHyoujiKazu, 0);  // the steps after the failure did not run
 }
 

@@ -62,7 +62,7 @@ TEST_F(AllOutlines, StoresClosedYellowOutlinesByModeAndNesting) {
     EXPECT_EQ(StoredTops(), c.tops);
     EXPECT_EQ(f.LoopKazu, f.LoopKosuu);
     EXPECT_EQ(f.SenJoutai[twice], c.nc_mode == NcMode::Batch ? 1 : 5);
-    EXPECT_EQ(f.SenJoutai[f.SenSaigo], 1) << "green lines are left alone";
+    EXPECT_EQ(f.SenJoutai[f.SenSaigo], kJoutaiPlain) << "green lines are left alone";
     EXPECT_EQ(f.PenIro, kYellowC);
   }
 }
@@ -128,11 +128,11 @@ class AutomaticPath : public PathBuildHarness {
   }
   bool AllPlain() const {
     for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-      if (f.SenJoutai[i] != 1) return false;
+      if (f.SenJoutai[i] != kJoutaiPlain) return false;
     for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
-      if (f.EnJoutai[i] != 1) return false;
+      if (f.EnJoutai[i] != kJoutaiPlain) return false;
     for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
-      if (f.TenJoutai[i] != 1) return false;
+      if (f.TenJoutai[i] != kJoutaiPlain) return false;
     return true;
   }
   // Circles at x = -100, 40 and -10 and two boxes, a hole in the lower one and marking and a
@@ -284,7 +284,7 @@ TEST_F(AutomaticPath, ClickOnAFrameConvertsWhatLiesInside) {
   EXPECT_DOUBLE_EQ(f.NcMadoYmax, 200);
   const std::vector<std::string> visits = {"circle inside", "box inside"};
   EXPECT_EQ(Visits(), visits);
-  EXPECT_EQ(f.SenJoutai[frame], 1);
+  EXPECT_EQ(f.SenJoutai[frame], kJoutaiPlain);
   EXPECT_TRUE(AllPlain());
   // A click on an open chain ends the press and builds nothing.
   Fresh();
@@ -425,7 +425,7 @@ TEST_F(AutomaticPath, AGroupedPartIsCutAndKeepsItsGroup) {
   EXPECT_EQ(punches, 1);
   EXPECT_EQ(outlines, 2);
   for (std::int32_t i = 1; i <= 4; ++i) EXPECT_EQ(f.SenJoutai[i], 12) << i;
-  for (std::int32_t i = 5; i <= f.SenSaigo; ++i) EXPECT_EQ(f.SenJoutai[i], 1) << i;
+  for (std::int32_t i = 5; i <= f.SenSaigo; ++i) EXPECT_EQ(f.SenJoutai[i], kJoutaiPlain) << i;
   EXPECT_EQ(f.EnJoutai[hole], 12);
   EXPECT_EQ(f.TenJoutai[punch], 12);
   EXPECT_TRUE(s.ui.messages.empty());

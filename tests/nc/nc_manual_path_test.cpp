@@ -305,8 +305,8 @@ TEST_F(ManualPath, EachFigureAppendsItsElementsAndTheyPlotBack) {
       EXPECT_NEAR(apart * r, std::stod(c.joint), 1e-6) << "arc " << k;
     }
     // The traced entities are plain again.
-    for (std::int32_t i = 1; i <= f.SenSaigo; ++i) EXPECT_EQ(f.SenJoutai[i], 1);
-    for (std::int32_t i = 1; i <= f.EnSaigo; ++i) EXPECT_EQ(f.EnJoutai[i], 1);
+    for (std::int32_t i = 1; i <= f.SenSaigo; ++i) EXPECT_EQ(f.SenJoutai[i], kJoutaiPlain);
+    for (std::int32_t i = 1; i <= f.EnSaigo; ++i) EXPECT_EQ(f.EnJoutai[i], kJoutaiPlain);
   }
 }
 

@@ -17,7 +17,7 @@ class PathBuildHarness : public NcHarness {
  protected:
   std::int32_t Dot(double x, double y) {
     const std::int32_t i = Point(x, y);
-    f.TenJoutai[i] = 1;
+    f.TenJoutai[i] = kJoutaiPlain;
     return i;
   }
   std::int32_t Line(double x1, double y1, double x2, double y2, std::int32_t colour,

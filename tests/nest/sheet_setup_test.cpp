@@ -59,9 +59,9 @@ TEST_F(NestSheet, GroupsAboveTheAxisAreDissolvedAndPendingEntitiesCommitted) {
   f.SenJoutai[above] = 12;
   f.SenJoutai[below] = 12;
   Press(kRightButton, 0, 0);
-  EXPECT_EQ(f.SenJoutai[above], 1);
+  EXPECT_EQ(f.SenJoutai[above], kJoutaiPlain);
   EXPECT_EQ(f.SenJoutai[below], 12);
-  EXPECT_EQ(f.SenJoutai[fresh], 1);
+  EXPECT_EQ(f.SenJoutai[fresh], kJoutaiPlain);
 }
 
 TEST_F(NestSheet, GapAndCellSizeBoxesAreCorrected) {
@@ -208,7 +208,7 @@ TEST_F(NestSheet, YellowOutlinesInsideTheFrameFollowTheRoundOnes) {
   EXPECT_NEAR(f.NestPartTable(1, 0).Ymax, 42, 1e-4);
   EXPECT_EQ(f.NestGrid(std::lround(60 - f.NcMadoXmin) / 2, std::lround(f.NcMadoYmax - 30) / 2), 8);
   // The traced lines are plain again.
-  for (std::int32_t i = 1; i <= f.SenSaigo; ++i) EXPECT_EQ(f.SenJoutai[i], 1) << i;
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i) EXPECT_EQ(f.SenJoutai[i], kJoutaiPlain) << i;
 }
 
 TEST_F(NestSheet, AnOpenWhiteChainSetsNothingUp) {

@@ -54,7 +54,7 @@ class Contour : public OutlineHarness {
   }
   std::int32_t Mark(double x, double y, std::int32_t colour) {
     const std::int32_t p = Point(x, y);
-    f.TenJoutai[p] = 1;
+    f.TenJoutai[p] = kJoutaiPlain;
     f.TenIro[p] = colour;
     return p;
   }
@@ -433,7 +433,8 @@ TEST_F(Contour, CommandStopsWithoutAClosedOutline) {
     EXPECT_FALSE(GaikeiSakusei(f)) << c.name;
     ASSERT_EQ(Messages(), 1u) << c.name;
     EXPECT_EQ(LastMessage(), c.says) << c.name;
-    for (std::int32_t i = 1; i <= f.SenSaigo; ++i) EXPECT_EQ(f.SenJoutai[i], 1) << c.name << i;
+    for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
+      EXPECT_EQ(f.SenJoutai[i], kJoutaiPlain) << c.name << i;
   }
 }
 

@@ -152,9 +152,9 @@ TEST_F(LoopEdges, CircularPartTakesWhatLiesWithinItsRadius) {
   f.GroopMode = 1;
   PickArc(outer);
   EnAnaLoopSet(f);
-  EXPECT_EQ(f.SenJoutai[half_in], 1);
-  EXPECT_EQ(f.SenJoutai[out], 6);
-  EXPECT_EQ(f.SenJoutai[yellow_in], 6);
+  EXPECT_EQ(f.SenJoutai[half_in], kJoutaiPlain);
+  EXPECT_EQ(f.SenJoutai[out], kJoutaiSetAside);
+  EXPECT_EQ(f.SenJoutai[yellow_in], kJoutaiSetAside);
   // Grouping by a circle leaves the texts inside out.
   EXPECT_EQ(f.JMojiTable[text].Joutai, 6);
 }
@@ -171,7 +171,7 @@ TEST_F(LoopSmallPasses, StateReplacementTakesTextsOnlyInTheirModes) {
   PlainLine(0, 0, 10, 0);
   const auto t = AddTextAt(0, 0);
   JoutaiOkikae(f, 1, 6);
-  EXPECT_EQ(f.SenJoutai[1], 6);
+  EXPECT_EQ(f.SenJoutai[1], kJoutaiSetAside);
   EXPECT_EQ(f.JMojiTable[t].Joutai, 1);
   f.NestMode = 1;
   JoutaiOkikae(f, 6, 1);
@@ -185,7 +185,7 @@ TEST_F(LoopSmallPasses, TracedChainBecomesTheSelection) {
   LoopKrickRenzoku(f);
   LoopJoutaiClear(f);
   LoopSentaku(f);
-  for (int i = 1; i <= 4; ++i) EXPECT_EQ(f.SenJoutai[i], 2);
+  for (int i = 1; i <= 4; ++i) EXPECT_EQ(f.SenJoutai[i], kJoutaiSelected);
 }
 
 TEST_F(LoopSmallPasses, ManualClickMovesTheFocusOnlyForAPathFigure) {

@@ -37,7 +37,7 @@ TEST_F(LoopTrace, RectangleClosesOnlyWithinTheTolerance) {
       EXPECT_EQ(f.LoopGenzai[i].HajimeY, f.LoopGenzai[i - 1].OwariY);
     }
     LoopJoutaiClear(f);
-    for (int i = 1; i <= f.SenSaigo; ++i) EXPECT_EQ(f.SenJoutai[i], 1);
+    for (int i = 1; i <= f.SenSaigo; ++i) EXPECT_EQ(f.SenJoutai[i], kJoutaiPlain);
   }
 }
 
@@ -120,7 +120,7 @@ TEST_F(LoopTrace, WholeDrawingRunFindsEachLoopOnceThenNone) {
   }
   EXPECT_EQ(loops, 2);
   LoopKiiroClear(f);
-  for (int i = 1; i <= f.SenSaigo; ++i) EXPECT_EQ(f.SenJoutai[i], 1);
+  for (int i = 1; i <= f.SenSaigo; ++i) EXPECT_EQ(f.SenJoutai[i], kJoutaiPlain);
 }
 
 // An axis-parallel rectangle, traced either way, comes out counter-clockwise starting with its
@@ -245,12 +245,12 @@ TEST_F(LoopTrace, OutlinePickSetsAsideWhatLiesOutside) {
   GaikeiLoopSet(f);
   EXPECT_EQ(f.LoopTojiFlag, 1);
   EXPECT_EQ(Status(), "外形がループ");
-  EXPECT_EQ(f.SenJoutai[inside], 1);
-  EXPECT_EQ(f.SenJoutai[outside], 6);
-  EXPECT_EQ(f.SenJoutai[other_yellow], 6);
-  EXPECT_EQ(f.SenJoutai[1], 4);
+  EXPECT_EQ(f.SenJoutai[inside], kJoutaiPlain);
+  EXPECT_EQ(f.SenJoutai[outside], kJoutaiSetAside);
+  EXPECT_EQ(f.SenJoutai[other_yellow], kJoutaiSetAside);
+  EXPECT_EQ(f.SenJoutai[1], kJoutaiLoop);
   JoutaiOkikae(f, 6, 1);
-  EXPECT_EQ(f.SenJoutai[outside], 1);
+  EXPECT_EQ(f.SenJoutai[outside], kJoutaiPlain);
 }
 
 TEST_F(LoopTrace, OpenOutlineIsReported) {

@@ -171,7 +171,7 @@ TEST_F(Measure, HatchingLinesOfARectangle) {
       const double len = std::hypot(f.SenX2[i] - f.SenX1[i], f.SenY2[i] - f.SenY1[i]);
       EXPECT_NEAR(len, std::string(c.angle) == "90" ? 50 : 100, 1e-6);
     }
-    for (int i = f.SenSaigo; i > before; --i) f.SenJoutai[i] = 0;
+    for (int i = f.SenSaigo; i > before; --i) f.SenJoutai[i] = kJoutaiErased;
   }
 }
 
@@ -204,7 +204,7 @@ TEST_F(Measure, HatchingACShapeUprightLeavesItsMouthEmpty) {
         EXPECT_TRUE(inside(x, y)) << x << ", " << y;
       }
     }
-    for (int i = f.SenSaigo; i > before; --i) f.SenJoutai[i] = 0;
+    for (int i = f.SenSaigo; i > before; --i) f.SenJoutai[i] = kJoutaiErased;
   }
 }
 
@@ -296,7 +296,7 @@ TEST_F(Measure, TotalLengthOfACircleAndOfARectangle) {
   Rectangle(0, 0, 100, 50);
   ZenchouHyouji(f, 50, 0.3);
   EXPECT_EQ(Prompt(), "300 mm");
-  for (int i = 1; i <= f.SenSaigo; ++i) EXPECT_EQ(f.SenJoutai[i], 1);
+  for (int i = 1; i <= f.SenSaigo; ++i) EXPECT_EQ(f.SenJoutai[i], kJoutaiPlain);
 }
 
 TEST_F(Measure, AttributeReportOfALineAndAnArc) {

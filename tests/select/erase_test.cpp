@@ -60,29 +60,29 @@ TEST_F(EraseTest, ColourEraseTakesTheCurrentColourAndLineType) {
   Erase(kEraseColour);
   EXPECT_EQ(f.SenWhiteFlag[solid_yellow], 1);
   EXPECT_EQ(f.EnWhiteFlag[circle_yellow], 1);
-  EXPECT_EQ(f.SenJoutai[dashed_yellow], 1);
-  EXPECT_EQ(f.SenJoutai[solid_red], 1);
-  EXPECT_EQ(f.EnJoutai[circle_poly], 1);
-  EXPECT_EQ(f.TenJoutai[point], 1);
+  EXPECT_EQ(f.SenJoutai[dashed_yellow], kJoutaiPlain);
+  EXPECT_EQ(f.SenJoutai[solid_red], kJoutaiPlain);
+  EXPECT_EQ(f.EnJoutai[circle_poly], kJoutaiPlain);
+  EXPECT_EQ(f.TenJoutai[point], kJoutaiPlain);
   EXPECT_EQ(f.JMojiTable[text].Joutai, 1);
   Reset();
-  EXPECT_EQ(f.SenJoutai[member_dashed], 10);
-  EXPECT_EQ(f.SenJoutai[solid_yellow], 0);
-  EXPECT_EQ(f.EnJoutai[circle_yellow], 0);
-  EXPECT_EQ(f.SenJoutai[dashed_yellow], 1);
-  EXPECT_EQ(f.SenJoutai[outside], 1);
+  EXPECT_EQ(f.SenJoutai[member_dashed], kGroopFirst);
+  EXPECT_EQ(f.SenJoutai[solid_yellow], kJoutaiErased);
+  EXPECT_EQ(f.EnJoutai[circle_yellow], kJoutaiErased);
+  EXPECT_EQ(f.SenJoutai[dashed_yellow], kJoutaiPlain);
+  EXPECT_EQ(f.SenJoutai[outside], kJoutaiPlain);
 }
 
 TEST_F(EraseTest, ColourEraseWithShiftTakesEverythingElse) {
   Erase(kEraseColour, true);
   Reset();
-  EXPECT_EQ(f.SenJoutai[solid_yellow], 1);
-  EXPECT_EQ(f.EnJoutai[circle_yellow], 1);
-  EXPECT_EQ(f.SenJoutai[dashed_yellow], 0);
-  EXPECT_EQ(f.SenJoutai[solid_red], 0);
-  EXPECT_EQ(f.EnJoutai[circle_poly], 0);
-  EXPECT_EQ(f.TenJoutai[point], 1);
-  EXPECT_EQ(f.SenJoutai[outside], 1);
+  EXPECT_EQ(f.SenJoutai[solid_yellow], kJoutaiPlain);
+  EXPECT_EQ(f.EnJoutai[circle_yellow], kJoutaiPlain);
+  EXPECT_EQ(f.SenJoutai[dashed_yellow], kJoutaiErased);
+  EXPECT_EQ(f.SenJoutai[solid_red], kJoutaiErased);
+  EXPECT_EQ(f.EnJoutai[circle_poly], kJoutaiErased);
+  EXPECT_EQ(f.TenJoutai[point], kJoutaiPlain);
+  EXPECT_EQ(f.SenJoutai[outside], kJoutaiPlain);
 }
 
 TEST_F(EraseTest, EachKindBlanksExactlyItsOwn) {
@@ -105,7 +105,7 @@ TEST_F(EraseTest, EachKindBlanksExactlyItsOwn) {
       const bool gone =
           std::find(c.lines_gone.begin(), c.lines_gone.end(), i) != c.lines_gone.end();
       if (i == member_dashed) {
-        EXPECT_EQ(f.SenJoutai[i], 10) << int(c.kind);  // group members are never taken
+        EXPECT_EQ(f.SenJoutai[i], kGroopFirst) << int(c.kind);  // group members are never taken
         continue;
       }
       EXPECT_EQ(f.SenJoutai[i], gone ? 0 : 1) << int(c.kind) << " line " << i;
@@ -126,7 +126,7 @@ TEST_F(EraseTest, ShownAgainBeforeTheReset) {
   EXPECT_EQ(f.Sen3Flag, 2);
   Sen3Kirikae(f);
   Reset();
-  EXPECT_EQ(f.SenJoutai[dashed_yellow], 1);
+  EXPECT_EQ(f.SenJoutai[dashed_yellow], kJoutaiPlain);
 }
 
 TEST_F(EraseTest, EraseAllOnlyOnYes) {
@@ -148,12 +148,12 @@ TEST_F(EraseTest, EraseAllOnlyOnYes) {
   cmdCls_GotFocus(f);
   // Everything is blanked and marked; the axis line of the 3D views stays.
   EXPECT_EQ(f.KesuMode, 2);
-  EXPECT_EQ(f.SenJoutai[solid_yellow], 3);
+  EXPECT_EQ(f.SenJoutai[solid_yellow], kJoutaiNew);
   EXPECT_EQ(f.SenWhiteFlag[solid_yellow], 1);
   EXPECT_EQ(f.SenJoutai[member_dashed], 3010);
-  EXPECT_EQ(f.SenJoutai[axis], 1);
-  EXPECT_EQ(f.EnJoutai[circle_poly], 3);
-  EXPECT_EQ(f.TenJoutai[point], 3);
+  EXPECT_EQ(f.SenJoutai[axis], kJoutaiPlain);
+  EXPECT_EQ(f.EnJoutai[circle_poly], kJoutaiNew);
+  EXPECT_EQ(f.TenJoutai[point], kJoutaiNew);
   EXPECT_EQ(f.JMojiTable[text].Joutai, 3);
   EXPECT_EQ(f.Sen3Flag, 2);
   EXPECT_EQ(f.Groop3000Mode, 2);
@@ -194,8 +194,8 @@ TEST_F(EraseTest, EscAfterEraseAllBringsTheDrawingBack) {
   Moji3Kirikae(f);
   RunCommandReset(f);
   EXPECT_EQ(f.SenSaigo, 8);
-  EXPECT_EQ(f.SenJoutai[solid_yellow], 1);
-  EXPECT_EQ(f.SenJoutai[member_dashed], 10);
+  EXPECT_EQ(f.SenJoutai[solid_yellow], kJoutaiPlain);
+  EXPECT_EQ(f.SenJoutai[member_dashed], kGroopFirst);
   EXPECT_EQ(f.MojiKazu, 1);
   EXPECT_EQ(f.JMojiTable[text].Joutai, 1);
   f.ui = nullptr;

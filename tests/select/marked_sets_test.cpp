@@ -61,13 +61,13 @@ TEST_F(MarkedSetTest, SettlingAtTheResetOnEveryKind) {
   f.Groop2000Mode = 1;
   f.Groop3000Mode = 1;
   Settle();
-  EXPECT_EQ(f.SenJoutai[line], 1);
-  EXPECT_EQ(f.EnJoutai[circle], 1);
-  EXPECT_EQ(f.TenJoutai[point], 1);
+  EXPECT_EQ(f.SenJoutai[line], kJoutaiPlain);
+  EXPECT_EQ(f.EnJoutai[circle], kJoutaiPlain);
+  EXPECT_EQ(f.TenJoutai[point], kJoutaiPlain);
   EXPECT_EQ(f.JMojiTable[text].Joutai, 1);
-  EXPECT_EQ(f.SenJoutai[gone_line], 0);
-  EXPECT_EQ(f.EnJoutai[gone_circle], 0);
-  EXPECT_EQ(f.TenJoutai[gone_point], 0);
+  EXPECT_EQ(f.SenJoutai[gone_line], kJoutaiErased);
+  EXPECT_EQ(f.EnJoutai[gone_circle], kJoutaiErased);
+  EXPECT_EQ(f.TenJoutai[gone_point], kJoutaiErased);
   EXPECT_EQ(f.JMojiTable[gone_text].Joutai, 0);
   EXPECT_EQ(f.SenJoutai[member_line], 12);
   EXPECT_EQ(f.TenJoutai[member_point], 12);
@@ -85,13 +85,13 @@ TEST_F(MarkedSetTest, FlagZeroLeavesTheMarksForALaterSettle) {
   const auto i = AddLine(f, -10, 0, 10, 0, 3);
   const auto p = AddPoint(f, 1, 1, 2);
   Settle();
-  EXPECT_EQ(f.SenJoutai[i], 3);
-  EXPECT_EQ(f.TenJoutai[p], 2);
+  EXPECT_EQ(f.SenJoutai[i], kJoutaiNew);
+  EXPECT_EQ(f.TenJoutai[p], kJoutaiSelected);
   f.Sen3Flag = 2;
   f.Ten2Flag = 1;
   Settle();
-  EXPECT_EQ(f.SenJoutai[i], 0);
-  EXPECT_EQ(f.TenJoutai[p], 1);
+  EXPECT_EQ(f.SenJoutai[i], kJoutaiErased);
+  EXPECT_EQ(f.TenJoutai[p], kJoutaiPlain);
 }
 
 TEST_F(MarkedSetTest, BlankingOfEmptySetsAndTheCopyTransforms) {
@@ -105,8 +105,8 @@ TEST_F(MarkedSetTest, BlankingOfEmptySetsAndTheCopyTransforms) {
   f.IdouMode = 5;
   f.Sen3Flag = 1;
   Sen3Kirikae(f);
-  EXPECT_EQ(f.SenJoutai[copy], 0);
-  EXPECT_EQ(f.SenJoutai[moved], 0);
+  EXPECT_EQ(f.SenJoutai[copy], kJoutaiErased);
+  EXPECT_EQ(f.SenJoutai[moved], kJoutaiErased);
   EXPECT_EQ(f.Sen3Flag, 0);
   Sen3Kirikae(f);  // nothing left to show
   EXPECT_EQ(f.Sen3Flag, 0);
@@ -149,8 +149,8 @@ TEST_F(MarkedSetTest, UngroupingGivesNewTextsTheStateButNotNewLines) {
   const auto text = AddText(f, 0, 0, "A", 3);
   f.GroopMode = 2;
   Joutai3Sentak(f, 1);
-  EXPECT_EQ(f.SenJoutai[line], 3);
-  EXPECT_EQ(f.SenJoutai[member], 1);
+  EXPECT_EQ(f.SenJoutai[line], kJoutaiNew);
+  EXPECT_EQ(f.SenJoutai[member], kJoutaiPlain);
   EXPECT_EQ(f.JMojiTable[text].Joutai, 1);
   EXPECT_EQ(prompt.Text(), "解除しました");
 }
@@ -243,8 +243,8 @@ TEST_F(SolidSetTest, EndOfA3DStepStoresTheWorkBlockAndSettles) {
   EXPECT_EQ(B(2).Iro, 0xFF);
   EXPECT_EQ(f.SenJoutai[projection], 5002);
   EXPECT_EQ(B(3).Joutai, 0);
-  EXPECT_EQ(f.SenJoutai[edge], 0);
-  EXPECT_EQ(f.TenJoutai[point], 0);
+  EXPECT_EQ(f.SenJoutai[edge], kJoutaiErased);
+  EXPECT_EQ(f.TenJoutai[point], kJoutaiErased);
   EXPECT_EQ(B(4).Joutai, 3);
   EXPECT_EQ(status.Caption(), "");
 }
@@ -260,7 +260,7 @@ TEST_F(SolidSetTest, ErasePickedSolidsOnlyWhileTheFlagIsSetAndOnlyUpTo200) {
   Block3DKesuKettei(f);
   EXPECT_EQ(B(5).Joutai, 0);
   EXPECT_EQ(B(201).Joutai, 3);
-  EXPECT_EQ(f.SenJoutai[edge], 0);
+  EXPECT_EQ(f.SenJoutai[edge], kJoutaiErased);
   EXPECT_EQ(f.Kesu3DFlag, 0);
 }
 
@@ -299,7 +299,7 @@ TEST_F(SolidSetTest, MarkedSolidsToggleAndThePickedList) {
   f.Shinki3DHyoujiJoutai = 1;
   Senstock3D00(f);
   EXPECT_EQ(B(6).Joutai, 0);
-  EXPECT_EQ(f.SenJoutai[edge], 0);
+  EXPECT_EQ(f.SenJoutai[edge], kJoutaiErased);
 
   // Two edges of one solid under one click: listed once with edit kind 9, twice otherwise.
   B(8).Joutai = 1;

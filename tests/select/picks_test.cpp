@@ -208,7 +208,7 @@ TEST_F(PickTest, ClearRedrawsOrErasesTheListedLines) {
   f.SenKesuMode = 1;
   canvas.ClearCalls();
   SenhozonClear(f);
-  EXPECT_EQ(f.SenJoutai[a], 0);
+  EXPECT_EQ(f.SenJoutai[a], kJoutaiErased);
   EXPECT_TRUE(canvas.CallsOf("LineTo").empty());
   EXPECT_EQ(f.SenKesuMode, 0);
 }
@@ -233,8 +233,8 @@ TEST_F(PickTest, CircleRemovalAndClearWorkOnTheCircleList) {
   f.SenKesuMode = 0;
   f.SentakNo = 0;
   EnhozonClear(f);
-  EXPECT_EQ(f.EnJoutai[a], 1);
-  EXPECT_EQ(f.EnJoutai[b], 0);
+  EXPECT_EQ(f.EnJoutai[a], kJoutaiPlain);
+  EXPECT_EQ(f.EnJoutai[b], kJoutaiErased);
   EXPECT_EQ(f.GenzaiEn, b);
   EXPECT_EQ(f.SentakNo, 0);
   EXPECT_EQ(f.EnKesuMode, 0);

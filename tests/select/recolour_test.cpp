@@ -77,11 +77,11 @@ TEST_F(CanvasBlockTest, RightClickRecoloursThePendingSet) {
   EXPECT_EQ(f.SenIro[member], kYellow);
   EXPECT_EQ(f.SenIro[plain], kYellow);
   // Everything is plain again and the members are back in their group.
-  EXPECT_EQ(f.SenJoutai[pending], 1);
-  EXPECT_EQ(f.SenJoutai[leader], 1);
+  EXPECT_EQ(f.SenJoutai[pending], kJoutaiPlain);
+  EXPECT_EQ(f.SenJoutai[leader], kJoutaiPlain);
   EXPECT_EQ(f.SenJoutai[member], 12);
-  EXPECT_EQ(f.EnJoutai[circle], 1);
-  EXPECT_EQ(f.TenJoutai[point], 1);
+  EXPECT_EQ(f.EnJoutai[circle], kJoutaiPlain);
+  EXPECT_EQ(f.TenJoutai[point], kJoutaiPlain);
   EXPECT_EQ(f.JMojiTable[text].Joutai, 1);
 }
 
@@ -92,15 +92,15 @@ TEST_F(CanvasBlockTest, EraseClicksBlankAndTheSettlingErases) {
   f.KesuMode = 1;
   auto p = Press(1, 0, 0.5f);
   EXPECT_EQ(erase_pick_block(f, p), BlockFlow::kEndPress);
-  EXPECT_EQ(f.SenJoutai[line], 3);
+  EXPECT_EQ(f.SenJoutai[line], kJoutaiNew);
   EXPECT_EQ(f.Sen3Flag, 2);
   p = Press(1, 100, 65.2f);
   EXPECT_EQ(erase_pick_block(f, p), BlockFlow::kEndPress);
-  EXPECT_EQ(f.EnJoutai[circle], 3);
+  EXPECT_EQ(f.EnJoutai[circle], kJoutaiNew);
   EXPECT_EQ(f.En3Flag, 2);
   p = Press(1, 0, 20.5f);
   EXPECT_EQ(erase_pick_block(f, p), BlockFlow::kContinue);
-  EXPECT_EQ(f.SenJoutai[axis], 1);
+  EXPECT_EQ(f.SenJoutai[axis], kJoutaiPlain);
   // A click on a group member blanks the whole group for erasing.
   const auto m1 = AddLine(f, -50, -40, 50, -40, 11);
   const auto m2 = AddCircle(f, -100, -60, 5, 0, 360, 11);
@@ -112,7 +112,7 @@ TEST_F(CanvasBlockTest, EraseClicksBlankAndTheSettlingErases) {
   const auto pt = AddPoint(f, 120, -90, 1);
   p = Press(1, 120, -90);
   EXPECT_EQ(erase_pick_block(f, p), BlockFlow::kEndPress);
-  EXPECT_EQ(f.TenJoutai[pt], 3);
+  EXPECT_EQ(f.TenJoutai[pt], kJoutaiNew);
   EXPECT_EQ(f.Ten3Flag, 2);
 }
 
@@ -124,8 +124,8 @@ TEST_F(CanvasBlockTest, RightClickGroupsThePendingSetOnlyWhenThereIsOne) {
   EXPECT_EQ(prompt.Text(), "");
   const auto marked = AddLine(f, -50, 10, 50, 10, 3);
   group_make_block(f, p);
-  EXPECT_EQ(f.SenJoutai[marked], 10);
-  EXPECT_EQ(f.SenJoutai[plain], 1);
+  EXPECT_EQ(f.SenJoutai[marked], kGroopFirst);
+  EXPECT_EQ(f.SenJoutai[plain], kJoutaiPlain);
   EXPECT_EQ(prompt.Text(), "グループ化した");
 }
 
@@ -146,11 +146,11 @@ TEST_F(CanvasBlockTest, GroupedThenOneClickPicksTheWholeGroupAndUngroupingFreesI
   EXPECT_EQ(f.SenJoutai[a], 3010);
   EXPECT_EQ(f.EnJoutai[c], 3010);
   EXPECT_EQ(f.JMojiTable[t].Joutai, 3010);
-  EXPECT_EQ(f.SenJoutai[plain], 1);
+  EXPECT_EQ(f.SenJoutai[plain], kJoutaiPlain);
   // Remove mode on the line gives the lines back to the group; the others stay marked.
   f.SentakMode = 3;
   selection_block(f, click);
-  EXPECT_EQ(f.SenJoutai[a], 10);
+  EXPECT_EQ(f.SenJoutai[a], kGroopFirst);
   EXPECT_EQ(f.EnJoutai[c], 3010);
 }
 
@@ -189,13 +189,13 @@ TEST_F(CanvasBlockTest, AddModeMarksAPlainLinePendingOrSelected) {
   f.SentakMode = 4;
   auto click = Press(1, 0, 0.5f);
   selection_block(f, click);
-  EXPECT_EQ(f.SenJoutai[a], 3);
-  f.SenJoutai[a] = 1;
+  EXPECT_EQ(f.SenJoutai[a], kJoutaiNew);
+  f.SenJoutai[a] = kJoutaiPlain;
   f.IdouMode = 1;
   selection_block(f, click);
-  EXPECT_EQ(f.SenJoutai[a], 2);
+  EXPECT_EQ(f.SenJoutai[a], kJoutaiSelected);
   selection_block(f, click);
-  EXPECT_EQ(f.SenJoutai[a], 2);
+  EXPECT_EQ(f.SenJoutai[a], kJoutaiSelected);
 }
 
 TEST_F(CanvasBlockTest, LineTypeButtonKeepsTheCommandAndSettlesTheMarkedSets) {
@@ -211,8 +211,8 @@ TEST_F(CanvasBlockTest, LineTypeButtonKeepsTheCommandAndSettlesTheMarkedSets) {
   EXPECT_EQ(canvas.DrawStyle(), 1);
   EXPECT_EQ(dashed.BackColor(), kLineTypeButtonColour);
   EXPECT_EQ(f.ZukeiShurui, 1);
-  EXPECT_EQ(f.SenJoutai[shown], 1);
-  EXPECT_EQ(f.SenJoutai[moved_away], 0);
+  EXPECT_EQ(f.SenJoutai[shown], kJoutaiPlain);
+  EXPECT_EQ(f.SenJoutai[moved_away], kJoutaiErased);
   f.cmdJissen[1] = nullptr;
 }
 

@@ -64,7 +64,7 @@ class SelectionButtonTest : public CanvasTest {
   std::int32_t LinesOfType(std::uint8_t type) {
     std::int32_t n = 0;
     for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-      if (f.SenJoutai[i] != 0 && f.SenSenshu[i] == type) ++n;
+      if (f.SenJoutai[i] != kJoutaiErased && f.SenSenshu[i] == type) ++n;
     return n;
   }
 
@@ -178,13 +178,13 @@ TEST_F(SelectionButtonTest, ScreenButtonMarksTheViewAsTheArmedCommandNeeds) {
     EXPECT_EQ(haniigai.BackColor(), kFace) << c.name;
     if (f.KesuMode == 1) {
       // Erasing blanks what the view marked at once.
-      EXPECT_EQ(f.SenJoutai[in], 3) << c.name;
+      EXPECT_EQ(f.SenJoutai[in], kJoutaiNew) << c.name;
       EXPECT_EQ(f.Sen3Flag, 2) << c.name;
     } else {
       EXPECT_EQ(f.SenJoutai[in], c.in_view_state) << c.name;
     }
     EXPECT_EQ(f.EnJoutai[circle], f.SenJoutai[in]) << c.name;
-    EXPECT_EQ(f.SenJoutai[out], 1) << c.name;
+    EXPECT_EQ(f.SenJoutai[out], kJoutaiPlain) << c.name;
     EXPECT_EQ(f.WakuSentakFlag, c.waku_flag) << c.name;
   }
 }
@@ -196,8 +196,8 @@ TEST_F(SelectionButtonTest, ScreenButtonSettlesThePreviousMarksFirst) {
   f.En2Flag = 2;
   f.IroHenkanMode = 1;
   CmdGamenSentak_GotFocus(f);
-  EXPECT_EQ(f.EnJoutai[blanked], 0);  // erased by the settling, not marked again
-  EXPECT_EQ(f.SenJoutai[shown], 3);   // plain after the settling, then marked by the view
+  EXPECT_EQ(f.EnJoutai[blanked], kJoutaiErased);  // erased by the settling, not marked again
+  EXPECT_EQ(f.SenJoutai[shown], kJoutaiNew);  // plain after the settling, then marked by the view
 }
 
 TEST_F(SelectionButtonTest, SelectionResetDropsUndecidedMarksAndPutsTheButtonsBack) {
@@ -208,7 +208,7 @@ TEST_F(SelectionButtonTest, SelectionResetDropsUndecidedMarksAndPutsTheButtonsBa
   f.GroopMode = 1;
   for (CommandButton* b : buttons()) b->SetBackColor(kActive);
   SentakButtonReset(f);
-  EXPECT_EQ(f.SenJoutai[pending], 1);
+  EXPECT_EQ(f.SenJoutai[pending], kJoutaiPlain);
   EXPECT_EQ(f.SenJoutai[member], 12);
   EXPECT_EQ(f.HaniSentak, 0);
   EXPECT_EQ(f.SentakMode, 0);
@@ -218,9 +218,9 @@ TEST_F(SelectionButtonTest, SelectionResetDropsUndecidedMarksAndPutsTheButtonsBa
     EXPECT_EQ(b->BackColor(), kFace) << b->Name();
   }
   // Without a window selection armed the marks stay.
-  f.SenJoutai[pending] = 3;
+  f.SenJoutai[pending] = kJoutaiNew;
   SentakButtonReset(f);
-  EXPECT_EQ(f.SenJoutai[pending], 3);
+  EXPECT_EQ(f.SenJoutai[pending], kJoutaiNew);
 }
 
 // The erase-kind buttons over a drawing that reaches outside the view.
@@ -300,8 +300,8 @@ TEST_F(EraseKindButtonTest, EachButtonBlanksExactlyItsKindInView) {
     EXPECT_EQ(f.TenSaigo, points - static_cast<std::int32_t>(c.points.size())) << c.name;
     EXPECT_EQ(f.MojiKazu, texts - static_cast<std::int32_t>(c.texts.size())) << c.name;
     std::int32_t members = 0;
-    for (std::int32_t i = 1; i <= f.SenSaigo; ++i) members += f.SenJoutai[i] == 10;
-    for (std::int32_t i = 1; i <= f.EnSaigo; ++i) members += f.EnJoutai[i] == 10;
+    for (std::int32_t i = 1; i <= f.SenSaigo; ++i) members += f.SenJoutai[i] == kGroopFirst;
+    for (std::int32_t i = 1; i <= f.EnSaigo; ++i) members += f.EnJoutai[i] == kGroopFirst;
     EXPECT_EQ(members, 2) << c.name;
   }
 }
@@ -324,7 +324,7 @@ TEST_F(EraseKindButtonTest, EscBeforeTheResetKeepsThem) {
   const std::int32_t points = f.TenSaigo;
   RunCommandReset(f);
   EXPECT_EQ(f.TenSaigo, points);
-  EXPECT_EQ(f.TenJoutai[point_in], 1);
+  EXPECT_EQ(f.TenJoutai[point_in], kJoutaiPlain);
 }
 
 TEST_F(EraseKindButtonTest, DimensionEraseLeavesTheOtherEntitiesPlain) {
@@ -333,11 +333,11 @@ TEST_F(EraseKindButtonTest, DimensionEraseLeavesTheOtherEntitiesPlain) {
   EXPECT_EQ(f.KesuShurui, kEraseDimensions);
   EXPECT_EQ(f.SunpouShurui, 0);
   EXPECT_EQ(f.SunpouBangou, 0);
-  EXPECT_EQ(f.SenJoutai[solid_in], 1);
-  EXPECT_EQ(f.EnJoutai[circle_in], 1);
-  EXPECT_EQ(f.TenJoutai[point_in], 1);
+  EXPECT_EQ(f.SenJoutai[solid_in], kJoutaiPlain);
+  EXPECT_EQ(f.EnJoutai[circle_in], kJoutaiPlain);
+  EXPECT_EQ(f.TenJoutai[point_in], kJoutaiPlain);
   EXPECT_EQ(f.JMojiTable[text_in].Joutai, 1);
-  EXPECT_EQ(f.SenJoutai[member_dashed], 10);
+  EXPECT_EQ(f.SenJoutai[member_dashed], kGroopFirst);
   RunCommandReset(f);
   EXPECT_EQ(f.SenSaigo, lines);
 }
@@ -382,8 +382,8 @@ TEST_F(PickedLoopTest, KeptShownItStaysBlankedItIsErased) {
   EXPECT_EQ(f.LoopSentakFlag, 1);
   EXPECT_EQ(f.SenWhiteFlag[b], 0);
   LoopSentakKakutei(f);
-  EXPECT_EQ(f.SenJoutai[a], 1);
-  EXPECT_EQ(f.EnJoutai[arc], 1);
+  EXPECT_EQ(f.SenJoutai[a], kJoutaiPlain);
+  EXPECT_EQ(f.EnJoutai[arc], kJoutaiPlain);
   EXPECT_EQ(f.LoopKazu, 0);
   EXPECT_EQ(f.LoopSentakFlag, 0);
 
@@ -391,9 +391,9 @@ TEST_F(PickedLoopTest, KeptShownItStaysBlankedItIsErased) {
   LoopSentakHozon(f);
   LoopSentakWhite(f);
   LoopSentakKakutei(f);
-  EXPECT_EQ(f.SenJoutai[a], 0);
-  EXPECT_EQ(f.SenJoutai[b], 0);
-  EXPECT_EQ(f.EnJoutai[arc], 0);
+  EXPECT_EQ(f.SenJoutai[a], kJoutaiErased);
+  EXPECT_EQ(f.SenJoutai[b], kJoutaiErased);
+  EXPECT_EQ(f.EnJoutai[arc], kJoutaiErased);
 }
 
 TEST_F(PickedLoopTest, OriginalColoursAreNotDrawnWhilePointLinking) {
@@ -408,8 +408,8 @@ TEST_F(PickedLoopTest, OriginalColoursAreNotDrawnWhilePointLinking) {
 
 TEST_F(PickedLoopTest, TracedLoopBecomesPending) {
   LoopJoutai3Set(f);
-  EXPECT_EQ(f.SenJoutai[a], 3);
-  EXPECT_EQ(f.EnJoutai[arc], 3);
+  EXPECT_EQ(f.SenJoutai[a], kJoutaiNew);
+  EXPECT_EQ(f.EnJoutai[arc], kJoutaiNew);
   EXPECT_EQ(f.Sen3Flag, 1);
   EXPECT_EQ(f.En3Flag, 1);
 }

@@ -213,7 +213,7 @@ class WireframeTest : public SolidTest {
     };
     std::vector<std::int32_t> mine;
     for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-      if (f.SenJoutai[i] == 5000 + kN) mine.push_back(i);
+      if (f.SenJoutai[i] == kBlockCodeBase + kN) mine.push_back(i);
     EXPECT_EQ(mine.size() % 3, 0u);
     std::vector<StoredEdge> out;
     for (std::size_t k = 0; k + 2 < mine.size(); k += 3) {

@@ -78,7 +78,7 @@ bool on_line(Form1& f, std::int32_t i, double x, double y) {
 // The first line of the drawing that passes through both points, taken as infinite; 0 when none.
 std::int32_t line_through(Form1& f, double ax, double ay, double bx, double by) {
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
-    if (f.SenJoutai[i] == 0) continue;
+    if (f.SenJoutai[i] == kJoutaiErased) continue;
     if (on_line(f, i, ax, ay) && on_line(f, i, bx, by)) return i;
   }
   return 0;

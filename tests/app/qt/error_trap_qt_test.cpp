@@ -79,7 +79,7 @@ class ErrorTrapQt : public ::testing::Test {
   void TearDown() override {
     answer.stop();
     // The drawing is emptied so that the close asks nothing about saving it.
-    for (std::int32_t i = 1; i <= f->SenSaigo; ++i) f->SenJoutai[i] = 0;
+    for (std::int32_t i = 1; i <= f->SenSaigo; ++i) f->SenJoutai[i] = kJoutaiErased;
     f->form.RequestClose();
     QApplication::processEvents();
   }
@@ -118,8 +118,8 @@ class ErrorTrapQt : public ::testing::Test {
   // The line of the drawing, wherever the table compaction moved it.
   bool HasTheLine() const {
     for (std::int32_t i = 1; i <= f->SenSaigo; ++i)
-      if (f->SenJoutai[i] != 0 && f->SenX1[i] == 0 && f->SenY1[i] == 0 && f->SenX2[i] == 50 &&
-          f->SenY2[i] == 0)
+      if (f->SenJoutai[i] != kJoutaiErased && f->SenX1[i] == 0 && f->SenY1[i] == 0 &&
+          f->SenX2[i] == 50 && f->SenY2[i] == 0)
         return true;
     return false;
   }

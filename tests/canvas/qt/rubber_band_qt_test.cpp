@@ -76,8 +76,8 @@ TEST_F(QtRubberBand, TrimFenceLeavesTheCanvasBitIdentical) {
   f.SyuseiShurui = 3;
   f.HaniSentak = 1;
   // The fence highlights the plain entities it crosses; here only its band is looked at.
-  f.SenJoutai[f.SenSaigo] = 2;
-  f.EnJoutai[f.EnSaigo] = 2;
+  f.SenJoutai[f.SenSaigo] = kJoutaiSelected;
+  f.EnJoutai[f.EnSaigo] = kJoutaiSelected;
   Press(4, -100, 70);
   const Image before = canvas.PersistentImage();
   Picmain_MouseUp(f, 4, 0, -100, 70);

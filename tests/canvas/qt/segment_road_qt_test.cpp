@@ -29,7 +29,7 @@ class SegmentRoadQt : public ::testing::Test {
   void SetUp() override { ASSERT_TRUE(s.started()); }
   void TearDown() override {
     // The drawing is emptied so that the close asks nothing about saving it.
-    for (std::int32_t i = 1; i <= f->SenSaigo; ++i) f->SenJoutai[i] = 0;
+    for (std::int32_t i = 1; i <= f->SenSaigo; ++i) f->SenJoutai[i] = kJoutaiErased;
   }
   QWidget* w(Control* c) { return host->WidgetOf(*c); }
   // The widget pixel of a drawing point on the canvas (the widget's border inset included).
@@ -71,7 +71,7 @@ TEST_F(SegmentRoadQt, SegmentButtonAndTwoCanvasClicksStoreOneLine) {
 
   std::int32_t n = 0, stored = 0;
   for (std::int32_t i = before + 1; i <= f->SenSaigo; ++i)
-    if (f->SenJoutai[i] != 0) {
+    if (f->SenJoutai[i] != kJoutaiErased) {
       ++n;
       stored = i;
     }
@@ -94,7 +94,7 @@ TEST_F(SegmentRoadQt, SegmentButtonAndTwoCanvasClicksStoreOneLine) {
   EXPECT_EQ(f->ZukeiShurui, 9);
   n = 0;
   for (std::int32_t i = 1; i <= f->SenSaigo; ++i)
-    if (f->SenJoutai[i] != 0) {
+    if (f->SenJoutai[i] != kJoutaiErased) {
       ++n;
       stored = i;
     }

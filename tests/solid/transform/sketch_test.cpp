@@ -66,7 +66,7 @@ class Sketch : public SolidTest {
   std::vector<Piece> Stored(std::int32_t from = 1) const {
     std::vector<Piece> v;
     for (std::int32_t i = from; i <= f.SenSaigo; ++i) {
-      if (f.SenJoutai[i] == 0) continue;
+      if (f.SenJoutai[i] == kJoutaiErased) continue;
       const double kx = 2 * f.MitorizuKijunX, ky = 2 * f.MitorizuKijunY;
       v.push_back(Ordered(
           {kx - f.SenX1[i], ky - f.SenY1[i], kx - f.SenX2[i], ky - f.SenY2[i], f.SenSenshu[i]}));

@@ -202,7 +202,7 @@ TEST_F(PreviewBuild, BranchRimUnrolledIsTheBranchPipesPattern) {
     std::map<int, double> edge;
     // The pattern's arcs are its edge alone (its lines are the ends and the centre lines).
     for (std::int32_t k = 1; k <= g.EnSaigo; ++k) {
-      if (g.EnJoutai[k] == 0) continue;
+      if (g.EnJoutai[k] == kJoutaiErased) continue;
       edge[static_cast<int>(std::lround(g.EnSX[k] / dx))] = g.EnSY[k];
       edge[static_cast<int>(std::lround(g.EnEX[k] / dx))] = g.EnEY[k];
     }

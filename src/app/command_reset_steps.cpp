@@ -171,7 +171,7 @@ StepFlow solid_picks_clear(Form1& f, E&) {
 StepFlow solid_move_rotate_settle(Form1& f, E&) {
   if (marker_in_use(f, 1)) {
     Idou3DKaitenKettei(f);
-    f.Shinki3DHyoujiJoutai = 1;
+    f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Shown;
   } else if (marker_in_use(f, 0)) {
     Idou3DKaitenPreviewKesu(f);
     Senstock3D200(f);

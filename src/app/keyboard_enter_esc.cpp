@@ -73,7 +73,7 @@ bool enter_3d(Form1& f) {
     // Enter decides: the previews go and the move is made at the fixed target. Left to the
     // command's end, the blanked solids would be settled as erased.
     Idou3DKaitenKettei(f);
-    f.Shinki3DHyoujiJoutai = 1;
+    f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Shown;
     BatuTenClear(f);
     focus_optclear(f);
   }
@@ -85,23 +85,23 @@ bool enter_3d(Form1& f) {
 void esc_3d_move(Form1& f) {
   const bool first = marker_exactly(f, 0);
   const bool second = marker_exactly(f, 1);
-  if (f.Sentak3DHyoujiJoutai == 1 && !has_marker(f, 0)) {
+  if (f.Sentak3DHyoujiJoutai == HyoujiJoutai3D::Shown && !has_marker(f, 0)) {
     draw_3d_preview(f);
     Block3D2Kakutei(f);
-  } else if (f.Sentak3DHyoujiJoutai == 2 && second) {
+  } else if (f.Sentak3DHyoujiJoutai == HyoujiJoutai3D::Blanked && second) {
     draw_3d_preview(f);
     Idou3DKaitenPreviewKesu(f);
     Senstock3D200(f);
     BatuTenClear(f);
     Block3D2Kakutei(f);
-  } else if (f.Sentak3DHyoujiJoutai == 2 && !has_marker(f, 1) && first) {
+  } else if (f.Sentak3DHyoujiJoutai == HyoujiJoutai3D::Blanked && !has_marker(f, 1) && first) {
     draw_3d_preview(f);
     Senstock3D200(f);
     BatuTenClear(f);
     Block3D2Kakutei(f);
-  } else if (f.Sentak3DHyoujiJoutai == 2 && !has_marker(f, 0)) {
+  } else if (f.Sentak3DHyoujiJoutai == HyoujiJoutai3D::Blanked && !has_marker(f, 0)) {
     draw_3d_preview(f);
-    if (f.Sentak3DHyoujiJoutai != 0) Senstock3D200(f);
+    if (f.Sentak3DHyoujiJoutai != HyoujiJoutai3D::Rest) Senstock3D200(f);
   }
 }
 
@@ -137,13 +137,13 @@ void esc_3d(Form1& f) {
               f.Sakusei3DMode == Sakusei3DMode::FromPoints) ||
              f.ClipMode == ClipMode::Paste || f.BuhinMode == BuhinMode::Place ||
              f.Kataban3D == Kataban3D::ConnectingPipe || f.Kataban3D == Kataban3D::Screw) {
-    if (f.Shinki3DHyoujiJoutai != 0) {
+    if (f.Shinki3DHyoujiJoutai != HyoujiJoutai3D::Rest) {
       Senstock3D00(f);
       Senhozon3DClear(f);
       focus_optclear(f);
       f.Henshu3DKind = Henshu3DKind::None;
     }
-    if (f.Sentak3DHyoujiJoutai != 0) {
+    if (f.Sentak3DHyoujiJoutai != HyoujiJoutai3D::Rest) {
       Senstock3D200(f);
       Senhozon3DClear(f);
       IdouSentak3DCancel(f);

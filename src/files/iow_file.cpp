@@ -534,7 +534,7 @@ bool IowBlockFileOut(Form1& f, ByteReader& r) {
     }
     paste_move_block(f, slot);
     blk.Joutai = 3;
-    f.Shinki3DHyoujiJoutai = 1;
+    f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Shown;
     f.Up.BLOCK0DRAW(f, static_cast<std::uint8_t>(slot));
   });
   return true;

@@ -453,7 +453,7 @@ StepFlow solid_edit_x_step(Form1& f, XBoxEnter& e) {
       break;
     case Henshu3DKind::RotateMove:
     case Henshu3DKind::RotateCopy:
-      if (f.Shinki3DHyoujiJoutai == 1) Senstock3D00(f);
+      if (f.Shinki3DHyoujiJoutai == HyoujiJoutai3D::Shown) Senstock3D00(f);
       Block3D3Kakutei(f);
       f.KaitenKaku = v;
       // A picked solid without a centre point: the turn is about the picked axis line.
@@ -554,7 +554,7 @@ StepFlow solid_move_r_step(Form1& f, BoxEnter&) {
   f.Idou3DTen[8] = number(f.Textr);
   f.Idou3DNyuuryokuFlag = -1;
   TextxSet(f);
-  if (f.Shinki3DHyoujiJoutai == 1) Senstock3D00(f);
+  if (f.Shinki3DHyoujiJoutai == HyoujiJoutai3D::Shown) Senstock3D00(f);
   Block3D3Kakutei(f);
   Block3DIdouFukusei(f);
   BatuTenClear(f);

@@ -193,8 +193,8 @@ void JoutaiZenKakutei(Form1& f) {
       f.Up.Block3DIroPrint(f, n, f.PenIro);
     }
   };
-  if (f.Sentak3DHyoujiJoutai == 0) drop_solids(2);
-  if (f.Shinki3DHyoujiJoutai == 0) drop_solids(3);
+  if (f.Sentak3DHyoujiJoutai == HyoujiJoutai3D::Rest) drop_solids(2);
+  if (f.Shinki3DHyoujiJoutai == HyoujiJoutai3D::Rest) drop_solids(3);
 }
 
 void Joutai2Modosu(Form1& f) {

@@ -73,7 +73,7 @@ void Block3D2SentakIro(Form1& f) {
   for (int n = 1; n <= kLastUserBlock; ++n) {
     if (f.Block3DTable[n].Joutai != 2) continue;
     Block3DSentakIroPrint(f, n);
-    f.Sentak3DHyoujiJoutai = 1;
+    f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Shown;
   }
 }
 

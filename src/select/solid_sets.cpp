@@ -37,12 +37,12 @@ void draw_blank(Form1& f, int n) {
 void Block3D3Kakutei(Form1& f) {
   for (int n = 1; n <= kSolidWalkLast; ++n) {
     Block3DRecord& b = f.Block3DTable[n];
-    if (b.Joutai == 3 && f.Shinki3DHyoujiJoutai == 1) {
+    if (b.Joutai == 3 && f.Shinki3DHyoujiJoutai == HyoujiJoutai3D::Shown) {
       draw_own(f, n);
       b.Joutai = 1;
     }
   }
-  f.Shinki3DHyoujiJoutai = 0;
+  f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Rest;
   f.Idou3DMoto.clear();
 }
 
@@ -50,7 +50,7 @@ void Block3D2Kakutei(Form1& f) {
   for (int n = 1; n <= kSolidWalkLast; ++n) {
     Block3DRecord& b = f.Block3DTable[n];
     if (b.Joutai != 2) continue;
-    if (f.Sentak3DHyoujiJoutai == 2) {
+    if (f.Sentak3DHyoujiJoutai == HyoujiJoutai3D::Blanked) {
       b.Joutai = 0;
       for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
         if (f.SenJoutai[i] == kBlockCodeBase + n) f.SenJoutai[i] = kJoutaiErased;
@@ -61,12 +61,12 @@ void Block3D2Kakutei(Form1& f) {
       b.Joutai = 1;
     }
   }
-  f.Sentak3DHyoujiJoutai = 0;
+  f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Rest;
 }
 
 void Senstock3D00(Form1& f) {
-  if (f.Shinki3DHyoujiJoutai != 1) return;
-  f.Shinki3DHyoujiJoutai = 0;
+  if (f.Shinki3DHyoujiJoutai != HyoujiJoutai3D::Shown) return;
+  f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Rest;
   std::vector<bool> dropped(kSolidWalkLast + 1, false);
   for (int n = 1; n <= kSolidWalkLast; ++n) {
     Block3DRecord& b = f.Block3DTable[n];
@@ -91,21 +91,21 @@ void Senstock3D00(Form1& f) {
 
 void Senstock3D200(Form1& f) {
   const std::uint8_t m = ErasingSelection(f) ? 3 : 2;
-  if (f.Sentak3DHyoujiJoutai == 1) Block3DWhite(f, m);
-  else if (f.Sentak3DHyoujiJoutai == 2) Block3DPrint2(f, m);
+  if (f.Sentak3DHyoujiJoutai == HyoujiJoutai3D::Shown) Block3DWhite(f, m);
+  else if (f.Sentak3DHyoujiJoutai == HyoujiJoutai3D::Blanked) Block3DPrint2(f, m);
 }
 
 void Block3DWhite(Form1& f, std::uint8_t m) {
-  f.Sentak3DHyoujiJoutai = 0;
+  f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Rest;
   for (int n = 1; n <= kSolidWalkLast; ++n) {
     if (f.Block3DTable[n].Joutai != m) continue;
     draw_blank(f, n);
-    f.Sentak3DHyoujiJoutai = 2;
+    f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Blanked;
   }
 }
 
 void Block3DPrint2(Form1& f, std::uint8_t m) {
-  f.Sentak3DHyoujiJoutai = 0;
+  f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Rest;
   for (int n = 1; n <= kSolidWalkLast; ++n)
     if (f.Block3DTable[n].Joutai == m) draw_own(f, n);
 }
@@ -182,7 +182,7 @@ void WakuNaiSentak3D(Form1& f, std::uint8_t a) {
   if (!EraseArmed(f)) {
     Block3D2SentakIro(f);
   } else {
-    f.Sentak3DHyoujiJoutai = 1;
+    f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Shown;
     f.Kesu3DFlag = 1;
   }
 }

@@ -117,7 +117,7 @@ void end_of_selection(Form1& f) {
 // ---- kinds 1 and 2: the move vector
 
 void move_by_vector(Form1& f) {
-  if (f.Shinki3DHyoujiJoutai == 1) Senstock3D00(f);
+  if (f.Shinki3DHyoujiJoutai == HyoujiJoutai3D::Shown) Senstock3D00(f);
   Block3D3Kakutei(f);
   Block3DIdouFukusei(f);
   BatuTenClear(f);
@@ -377,7 +377,7 @@ void drag_base(Form1& f, const Click& c) {
   if (f.Ryouiki3DFlag == 0) return;
   f.Sunpou2Hyouji = 1;
   Sunpou2Kirikae(f);
-  if (f.Sentak3DHyoujiJoutai != 1) return;
+  if (f.Sentak3DHyoujiJoutai != HyoujiJoutai3D::Shown) return;
   value_keys::prompt(f, "移動点をマウス中央ボタンで打て");
   BatuTenStock(f, c.x, c.y);
   f.IdouKijunX = c.x;
@@ -387,7 +387,7 @@ void drag_base(Form1& f, const Click& c) {
   f.IdouDX = 0;
   f.IdouDY = 0;
   f.IdouKaitenKaku = 0;
-  f.Sentak3DHyoujiJoutai = 1;
+  f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Shown;
   Senstock3D200(f);
   Block3DDragPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY, 0);
 }
@@ -413,7 +413,7 @@ void drag_finish(Form1& f) {
   Block3DDragPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY, f.IdouKaitenKaku);
   Block3DDragIdou(f, f.Idou3DSakiX, f.Idou3DSakiY, f.Idou3DSakiX - f.IdouKijunX,
                   f.Idou3DSakiY - f.IdouKijunY, f.Idou3DSakiKaku);
-  f.Shinki3DHyoujiJoutai = 1;
+  f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Shown;
   BatuTenClear(f);
   SenhozonClear(f);
   f.Idou3DSakiX = f.Idou3DSakiY = 0;

@@ -64,9 +64,9 @@ void Block3DZenPrint(Form1& f) {
       Iro3DHihyoujiHantei(f, b.Iro, hidden);
       if (hidden != 0) continue;
       colour = b.Iro;
-    } else if (b.Joutai == 2 && f.Sentak3DHyoujiJoutai != 2) {
+    } else if (b.Joutai == 2 && f.Sentak3DHyoujiJoutai != HyoujiJoutai3D::Blanked) {
       colour = 5605631;  // the selected solids in orange
-    } else if (b.Joutai == 3 && f.Shinki3DHyoujiJoutai != 2 && f.Kesu3DFlag != 1) {
+    } else if (b.Joutai == 3 && f.Shinki3DHyoujiJoutai != HyoujiJoutai3D::Blanked && f.Kesu3DFlag != 1) {
       colour = b.Iro;
     } else {
       continue;

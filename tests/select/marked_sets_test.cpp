@@ -235,7 +235,7 @@ TEST_F(SolidSetTest, EndOfA3DStepStoresTheWorkBlockAndSettles) {
   B(3).Joutai = 2;  // selected and blanked: erased with its projection
   const auto edge = AddLine(f, 0, 0, 2, 2, 5003);
   const auto point = AddPoint(f, 1, 1, 5003);
-  f.Sentak3DHyoujiJoutai = 2;
+  f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Blanked;
   B(4).Joutai = 3;  // new, not shown: stays new
   Block3DZenKettei(f);
   EXPECT_EQ(B(0).Joutai, 0);
@@ -286,17 +286,17 @@ TEST_F(SolidSetTest, NoFreeNumberFreesTheWorkBlockWithAMessage) {
 
 TEST_F(SolidSetTest, MarkedSolidsToggleAndThePickedList) {
   B(2).Joutai = 2;
-  f.Sentak3DHyoujiJoutai = 1;
+  f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Shown;
   Senstock3D200(f);
-  EXPECT_EQ(f.Sentak3DHyoujiJoutai, 2);
+  EXPECT_EQ(f.Sentak3DHyoujiJoutai, HyoujiJoutai3D::Blanked);
   Senstock3D200(f);
-  EXPECT_EQ(f.Sentak3DHyoujiJoutai, 0);
+  EXPECT_EQ(f.Sentak3DHyoujiJoutai, HyoujiJoutai3D::Rest);
   Senstock3D200(f);  // a third toggle does nothing
-  EXPECT_EQ(f.Sentak3DHyoujiJoutai, 0);
+  EXPECT_EQ(f.Sentak3DHyoujiJoutai, HyoujiJoutai3D::Rest);
 
   B(6).Joutai = 3;
   const auto edge = AddLine(f, 0, 0, 1, 1, 5006);
-  f.Shinki3DHyoujiJoutai = 1;
+  f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Shown;
   Senstock3D00(f);
   EXPECT_EQ(B(6).Joutai, 0);
   EXPECT_EQ(f.SenJoutai[edge], kJoutaiErased);

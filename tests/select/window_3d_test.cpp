@@ -52,7 +52,7 @@ TEST_F(Window3DTest, InsideSelectionTakesAWholeSolidByOneEdgeAndNeverByAnAxisLin
   EXPECT_EQ(B(2).Joutai, 2);
   EXPECT_EQ(B(3).Joutai, 1);
   EXPECT_EQ(B(4).Joutai, 2);
-  EXPECT_EQ(f.Sentak3DHyoujiJoutai, 1);
+  EXPECT_EQ(f.Sentak3DHyoujiJoutai, HyoujiJoutai3D::Shown);
 }
 
 TEST_F(Window3DTest, OutsideSelectionIsDecidedByTheLastEdge) {
@@ -81,7 +81,7 @@ TEST_F(Window3DTest, WithEraseArmedSolidsAreMarked3AndNothingIsDrawn) {
   EXPECT_EQ(f.GamenUe, 10);
   EXPECT_EQ(B(2).Joutai, 3);
   EXPECT_EQ(f.Kesu3DFlag, 1);
-  EXPECT_EQ(f.Sentak3DHyoujiJoutai, 1);
+  EXPECT_EQ(f.Sentak3DHyoujiJoutai, HyoujiJoutai3D::Shown);
 }
 
 }  // namespace

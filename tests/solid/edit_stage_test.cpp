@@ -311,7 +311,7 @@ TEST_F(EditStage, ThePlateThicknessShowsTheThicknessOfThePickedPlate) {
 
 TEST_F(EditStage, TheDragTakesItsBaseAndDestinationsOnlyInTheViews) {
   LineBlock(1, 10, 20, 30, 50, 20, 30, 2);
-  f.Sentak3DHyoujiJoutai = 1;
+  f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Shown;
   Arm(17);
   s.click(40, 40, kMiddleButton);  // no view up there
   EXPECT_EQ(f.BatuTenFlag[0], 0);

@@ -50,7 +50,7 @@ TEST_F(SolidMoveTest, MoveKeepsTheColourAndCopyTakesTheCurrentOne) {
     const Block3DRecord& c = f.Block3DTable[at];
     EXPECT_EQ(c.Joutai, 3);
     EXPECT_EQ(f.Block3DTable[kind == 1 ? 2 : 3].Joutai, 0);
-    EXPECT_EQ(f.Shinki3DHyoujiJoutai, 1);
+    EXPECT_EQ(f.Shinki3DHyoujiJoutai, HyoujiJoutai3D::Shown);
     EXPECT_EQ(c.Iro, kind == 1 ? 0xFFFF : 0xFF00);
     EXPECT_EQ(c.Chouten[1].X, 25);
     EXPECT_EQ(c.Chouten[1001].Z, 39);
@@ -82,7 +82,7 @@ TEST_F(SolidMoveTest, RedrawOfTheSolids) {
   Block3DZenPrint(f);
   EXPECT_EQ(lines(), 9);
   canvas.ClearCalls();
-  f.Sentak3DHyoujiJoutai = 2;
+  f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Blanked;
   f.Kesu3DFlag = 1;
   Block3DZenPrint(f);
   EXPECT_EQ(lines(), 3);

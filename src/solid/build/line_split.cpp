@@ -47,7 +47,7 @@ bool Block0SenBunkai(Form1& f, int n) {
     line.Joutai = 3;
     made[k] = b;
   }
-  f.Shinki3DHyoujiJoutai = 1;
+  f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Shown;
   for (int k = 1; k <= n - 1; ++k) BLOCK0DRAW(f, static_cast<std::uint8_t>(made[k]));
   return true;
 }

@@ -134,7 +134,7 @@ void build_elbow(Form1& f, int n, const CornerFrame& fr, double r, double rp, do
   b.Kata = BlockKata::Elbow;
   b.ChoutenKazu = kElbowVertices;
   b.Joutai = 3;
-  f.Shinki3DHyoujiJoutai = 1;
+  f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Shown;
   b.AnaFlag = 0;
   set_slot(b.Chouten[kElbowSizes], {r, 2 * rp, h * 180 / kPi});
   BLOCK0DRAW(f, static_cast<std::uint8_t>(n));
@@ -286,13 +286,13 @@ void SenSen3DKadoSyori(Form1& f, double r, double s, std::int32_t colour) {
   }
 
   IdouSentak3DCancel(f);
-  f.Sentak3DHyoujiJoutai = 1;
+  f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Shown;
   f.Block3DTable[na].Joutai = 2;
   f.Block3DTable[nb].Joutai = 2;
   Senstock3D200(f);
   for (int n : blocks) {
     Block3DRecord& b = f.Block3DTable[n];
-    f.Shinki3DHyoujiJoutai = 1;
+    f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Shown;
     b.Kata = BlockKata::Line;
     b.Joutai = 3;
     b.Iro = colour;

@@ -372,7 +372,7 @@ void KadoSyori3D(Form1& f, double radius, double divisions, std::int32_t colour)
   if (!corner_joint(f, a, b, ea, eb, radius, divisions, colour, ta, tb)) return;
 
   IdouSentak3DCancel(f);
-  f.Sentak3DHyoujiJoutai = 1;
+  f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Shown;
   f.Block3DTable[a].Joutai = 2;
   f.Block3DTable[b].Joutai = 2;
   Senstock3D200(f);
@@ -383,11 +383,11 @@ void KadoSyori3D(Form1& f, double radius, double divisions, std::int32_t colour)
   auto out_of_blocks = [&] {
     if (built) Senstock3D00(f);
     Senstock3D200(f);
-    f.Sentak3DHyoujiJoutai = 0;
+    f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Rest;
     value_keys::prompt(f, kNoBlockLeft);
   };
   auto show_new = [&](int k) {
-    f.Shinki3DHyoujiJoutai = 1;
+    f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Shown;
     f.Block3DTable[k].Joutai = 3;
     BLOCK0DRAW(f, static_cast<std::uint8_t>(k));
     built = true;

@@ -100,7 +100,7 @@ bool mesh_quads_of(const Block3DRecord& q, MeshQuads& m) {
 
 void hide_corrected(Form1& f, int corrected) {
   IdouSentak3DCancel(f);
-  f.Sentak3DHyoujiJoutai = 1;
+  f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Shown;
   f.Block3DTable[corrected].Joutai = 2;
   Senstock3D200(f);
 }
@@ -118,7 +118,7 @@ bool commit_correction(Form1& f, int work, int corrected, int count, bool plate,
   made.Joutai = 1;
   if (plate) MenBunkatu(f, static_cast<std::uint8_t>(b));
   hide_corrected(f, corrected);
-  f.Shinki3DHyoujiJoutai = 1;
+  f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Shown;
   made.Joutai = 3;
   BLOCK0DRAW(f, static_cast<std::uint8_t>(b));
   return true;

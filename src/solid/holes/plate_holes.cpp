@@ -97,13 +97,13 @@ void free_hole_block(Form1& f, int n) {
 
 void commit_plate_hole(Form1& f, int plate, int n) {
   IdouSentak3DCancel(f);
-  f.Sentak3DHyoujiJoutai = 1;
+  f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Shown;
   f.Block3DTable[plate].Joutai = 2;
   Senstock3D200(f);
   correction_busy(f, false);
   Block3DRecord& made = f.Block3DTable[n];
   made.AnaFlag = -1;
-  f.Shinki3DHyoujiJoutai = 1;
+  f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Shown;
   made.Joutai = 3;
   BLOCK0DRAW(f, static_cast<std::uint8_t>(n));
 }

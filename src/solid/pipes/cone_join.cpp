@@ -181,7 +181,7 @@ void Ensui3DRenketu(Form1& f) {
   busy(f, true);
   f.Block3DTable[s].Joutai = 2;
   f.Block3DTable[p].Joutai = 2;
-  f.Sentak3DHyoujiJoutai = 1;
+  f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Shown;
   Senstock3D200(f);
   Ensui3DSakusei(f, n, s, p);
   if (BoxNumber(f.Texty) != 0) {
@@ -193,7 +193,7 @@ void Ensui3DRenketu(Form1& f) {
   busy(f, false);
   SenhozonClear(f);
   f.Block3DTable[n].Joutai = 3;
-  f.Shinki3DHyoujiJoutai = 1;
+  f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Shown;
   BLOCK0DRAW(f, static_cast<std::uint8_t>(n));
 }
 

@@ -215,7 +215,7 @@ bool build_piece(Form1& f, PipeScratch& s, int j, double inner, double outer, in
   }
   f.Block3DTable[n] = b;
   f.Block3DTable[n].Joutai = 3;
-  f.Shinki3DHyoujiJoutai = 1;
+  f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Shown;
   BLOCK0DRAW(f, static_cast<std::uint8_t>(n));
   return true;
 }

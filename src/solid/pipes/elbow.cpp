@@ -78,7 +78,7 @@ void Elbo3DSakusei(Form1& f) {
     return;
   }
   f.Block3DTable[shape].Joutai = 2;
-  f.Sentak3DHyoujiJoutai = 1;
+  f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Shown;
   Senstock3D200(f);
   // The shape is blanked: the lists are emptied without drawing it again.
   Senhozon3DReset(f);
@@ -94,7 +94,7 @@ void Elbo3DSakusei(Form1& f) {
   elbow.ChoutenKazu = kFirstRing - 1 + (kSteps + 1) * kRingPoints;
   elbow.Joutai = 3;
   elbow.AnaFlag = 0;
-  f.Shinki3DHyoujiJoutai = 1;
+  f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Shown;
   BLOCK0DRAW(f, static_cast<std::uint8_t>(n));
   f.Text1->SetText("エルボ表示した  ");
 }

@@ -135,7 +135,7 @@ bool store(Form1& f, int first, std::int32_t whole, const std::vector<Strip>& st
     b.Kata = BlockKata::Pipe;
     b.Iro = f.GenzaiIro;
     b.Joutai = 3;
-    f.Shinki3DHyoujiJoutai = 1;
+    f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Shown;
     BLOCK0DRAW(f, static_cast<std::uint8_t>(n));
   }
   return true;

@@ -175,10 +175,10 @@ void Block3DRenketu(Form1& f, int a, int b) {
   f.Block3DTable[n].Joutai = 0;
   f.Block3DTable[fa].Joutai = 2;
   f.Block3DTable[fb].Joutai = 2;
-  f.Sentak3DHyoujiJoutai = 1;
+  f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Shown;
   Senstock3D200(f);
   f.Block3DTable[n].Joutai = 3;
-  f.Shinki3DHyoujiJoutai = 1;
+  f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Shown;
   BLOCK0DRAW(f, static_cast<std::uint8_t>(n));
   busy(f, false);
 }

@@ -178,10 +178,10 @@ void Itaatu3DHenkou(Form1& f, int n) {
   const ThicknessResult r = itaatuhenkou3dsub(f, n, m);
   if (r == ThicknessResult::Done) {
     IdouSentak3DCancel(f);
-    f.Sentak3DHyoujiJoutai = 1;
+    f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Shown;
     f.Block3DTable[n].Joutai = 2;
     Senstock3D200(f);
-    f.Shinki3DHyoujiJoutai = 1;
+    f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Shown;
     f.Block3DTable[m].Joutai = 3;
     ++f.HenkouKaunta;
     BLOCK0DRAW(f, static_cast<std::uint8_t>(m));

@@ -50,7 +50,7 @@ bool TransformSelectedSolids(Form1& f, const SelectedTransform& how, Move&& move
     }
     Block3DRecord& b = t[n];
     b.Joutai = 3;
-    f.Shinki3DHyoujiJoutai = 1;
+    f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Shown;
     for (int j = 1; j <= 2000; ++j) {
       Block3DPoint& p = b.Chouten[j];
       const Vec3 r = move(Vec3{p.X, p.Y, p.Z});

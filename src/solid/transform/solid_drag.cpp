@@ -56,7 +56,7 @@ void Block3DDragPrint(Form1& f, double cx, double cy, double dx, double dy, doub
 
 void Block3DDragIdou(Form1& f, double cx, double cy, double dx, double dy, double angle) {
   BandDrawMode(f, kDrawModeCopyPen);
-  f.Sentak3DHyoujiJoutai = 0;
+  f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Rest;
   const ViewRegion r = drag_region(f);
   for (int i = 1; i <= kLastUserBlock; ++i) {
     Block3DRecord& b = f.Block3DTable[i];

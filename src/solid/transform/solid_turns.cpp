@@ -29,10 +29,10 @@ namespace K = Henshu3DKind;
 
 void BlankSourcesWhen(Form1& f, bool move_variant) {
   if (move_variant) {
-    f.Sentak3DHyoujiJoutai = 1;
+    f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Shown;
     Senstock3D200(f);
   } else {
-    f.Sentak3DHyoujiJoutai = 0;
+    f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Rest;
   }
 }
 

@@ -105,7 +105,7 @@ TEST_F(LineCornerTest, SharpCornerEndsBothLinesAtTheirCrossingWhateverTheCount) 
     // The picked lines are selected and blanked until the step is settled.
     EXPECT_EQ(f.Block3DTable[1].Joutai, 2);
     EXPECT_EQ(f.Block3DTable[2].Joutai, 2);
-    EXPECT_EQ(f.Sentak3DHyoujiJoutai, 2);
+    EXPECT_EQ(f.Sentak3DHyoujiJoutai, HyoujiJoutai3D::Blanked);
     EXPECT_EQ(Prompt().rfind("曲がり角度", 0), 0u) << Prompt();
   }
 }

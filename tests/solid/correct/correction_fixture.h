@@ -196,8 +196,8 @@ class CorrectionTest : public SolidTest {
     EXPECT_EQ(f.Block3DTable[plate].Joutai, 2);
     EXPECT_EQ(f.Block3DTable[plate].AnaFlag, 0);
     EXPECT_EQ(f.Block3DTable[through].Joutai, 1);
-    EXPECT_EQ(f.Sentak3DHyoujiJoutai, 2);
-    EXPECT_EQ(f.Shinki3DHyoujiJoutai, 1);
+    EXPECT_EQ(f.Sentak3DHyoujiJoutai, HyoujiJoutai3D::Blanked);
+    EXPECT_EQ(f.Shinki3DHyoujiJoutai, HyoujiJoutai3D::Shown);
     EXPECT_TRUE(ListEmpty());
   }
   bool ListEmpty() const {

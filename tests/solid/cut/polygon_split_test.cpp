@@ -300,7 +300,7 @@ TEST_F(PolygonSplit, NoBlockForTheSecondPieceShowsThePlateAgain) {
   EXPECT_EQ(s.prompt(), "ブロック数が100を越えました");
   EXPECT_EQ(f.Block3DTable[100].Joutai, 0);  // the first piece went again
   EXPECT_EQ(f.Block3DTable[1].Joutai, 2);    // shown, and settled at the end of the step
-  EXPECT_EQ(f.Sentak3DHyoujiJoutai, 0);
+  EXPECT_EQ(f.Sentak3DHyoujiJoutai, HyoujiJoutai3D::Rest);
   EXPECT_EQ(f.Block3DTable[1].ChoutenKazu, 5);
 }
 

@@ -176,8 +176,8 @@ TEST_F(HoleClick, EscTakesTheHoleBackAndShowsTheOldPlateAgain) {
     EXPECT_EQ(f.Block3DTable[2].AnaFlag, 0);
     EXPECT_EQ(LinesOf(2), plate_lines);
     EXPECT_GT(DrawnIn(kPlateColour), 0);
-    EXPECT_EQ(f.Shinki3DHyoujiJoutai, 0);
-    EXPECT_EQ(f.Sentak3DHyoujiJoutai, 0);
+    EXPECT_EQ(f.Shinki3DHyoujiJoutai, HyoujiJoutai3D::Rest);
+    EXPECT_EQ(f.Sentak3DHyoujiJoutai, HyoujiJoutai3D::Rest);
 
     // Nothing is left for a later click to settle.
     Click(kEmpty);

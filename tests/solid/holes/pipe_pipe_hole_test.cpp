@@ -224,8 +224,8 @@ TEST_F(PipePipeHole, EveryHolePointLiesOnBothCylindersInItsHalfAndFace) {
     kept.Joutai = before.Joutai;
     ExpectSameBlock(kept, before, "the holed pipe");
     EXPECT_EQ(f.Block3DTable[1].Joutai, 1);
-    EXPECT_EQ(f.Sentak3DHyoujiJoutai, 2);
-    EXPECT_EQ(f.Shinki3DHyoujiJoutai, 1);
+    EXPECT_EQ(f.Sentak3DHyoujiJoutai, HyoujiJoutai3D::Blanked);
+    EXPECT_EQ(f.Shinki3DHyoujiJoutai, HyoujiJoutai3D::Shown);
     EXPECT_TRUE(ListEmpty());
     EXPECT_NE(LineOf(n, 601, 602, ViewRegion::UpperLeft), 0);
   }

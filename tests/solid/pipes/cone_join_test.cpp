@@ -72,8 +72,8 @@ TEST_F(ConeJoinTest, WithoutThicknessTheApexRingIsThePoint) {
   // Both partners are replaced by the cone.
   EXPECT_EQ(f.Block3DTable[1].Joutai, 2);
   EXPECT_EQ(f.Block3DTable[2].Joutai, 2);
-  EXPECT_EQ(f.Sentak3DHyoujiJoutai, 2);
-  EXPECT_EQ(f.Shinki3DHyoujiJoutai, 1);
+  EXPECT_EQ(f.Sentak3DHyoujiJoutai, HyoujiJoutai3D::Blanked);
+  EXPECT_EQ(f.Shinki3DHyoujiJoutai, HyoujiJoutai3D::Shown);
   EXPECT_EQ(s.status(), "");
 }
 

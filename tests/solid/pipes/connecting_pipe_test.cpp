@@ -187,7 +187,7 @@ TEST_F(ConnectingPipeTest, RoutesGiveMitredPiecesAndTheirTable) {
     EXPECT_EQ(StateFive(), 0) << c.name;
     for (int n = 1; n < static_cast<int>(c.route.size()); ++n)
       EXPECT_EQ(f.Block3DTable[n].Joutai, 1) << c.name;
-    EXPECT_EQ(f.Shinki3DHyoujiJoutai, 1) << c.name;
+    EXPECT_EQ(f.Shinki3DHyoujiJoutai, HyoujiJoutai3D::Shown) << c.name;
   }
 }
 

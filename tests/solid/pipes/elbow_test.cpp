@@ -86,7 +86,7 @@ TEST_F(ElbowTest, RingsSweepTheTorusFromThePipeShape) {
     EXPECT_EQ(s.prompt(), "エルボ表示した  ");
     EXPECT_EQ(f.Block3DTable[1].Joutai, 2);  // the shape is replaced
     EXPECT_EQ(f.Senhozon3D[0], 0);
-    EXPECT_EQ(f.Shinki3DHyoujiJoutai, 1);
+    EXPECT_EQ(f.Shinki3DHyoujiJoutai, HyoujiJoutai3D::Shown);
 
     // The bend centre lies towards point 1; the axis runs along the quarter point's direction.
     const Vec3 o = P(*e, 1), axis = c.e2;

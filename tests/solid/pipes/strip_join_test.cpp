@@ -106,7 +106,7 @@ TEST_F(StripJoinTest, EndRingsAreTheJoinedFiguresPointForPoint) {
     EXPECT_EQ(B(2).Joutai, c.second_pipe ? 1 : 2) << c.name;
     EXPECT_EQ(B(105).Joutai, c.first_pipe ? 2 : 0) << c.name;
     EXPECT_EQ(B(106).Joutai, c.second_pipe ? 2 : 0) << c.name;
-    EXPECT_EQ(f.Shinki3DHyoujiJoutai, 1) << c.name;
+    EXPECT_EQ(f.Shinki3DHyoujiJoutai, HyoujiJoutai3D::Shown) << c.name;
   }
 }
 

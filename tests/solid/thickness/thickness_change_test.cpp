@@ -289,12 +289,12 @@ TEST_F(ThicknessCommand, TheClicksChangeThePickedPlateAndEscBringsItBack) {
   f.Textx->SetText("2.5");
   s.click(-30, 30, kRightButton);
   EXPECT_EQ(old.Joutai, 2);
-  EXPECT_EQ(f.Sentak3DHyoujiJoutai, 2);  // blanked
+  EXPECT_EQ(f.Sentak3DHyoujiJoutai, HyoujiJoutai3D::Blanked);  // blanked
   const Block3DRecord& b = f.Block3DTable[2];
   EXPECT_EQ(b.Joutai, 3);
   EXPECT_EQ(b.Kata, BlockKata::ThickPlate);
   EXPECT_EQ(b.Hankei, 2.5);
-  EXPECT_EQ(f.Shinki3DHyoujiJoutai, 1);
+  EXPECT_EQ(f.Shinki3DHyoujiJoutai, HyoujiJoutai3D::Shown);
   EXPECT_GT(LinesTagged(kBlockCodeBase + 2), 0);
   EXPECT_EQ(f.HenkouKaunta, changes + 1);
   EXPECT_EQ(f.Senhozon3D[0], 0);
@@ -372,7 +372,7 @@ TEST_F(ThicknessCommand, RefusalsAndFailuresLeaveTheOldSolidShownAndNoNewBlock) 
     EXPECT_TRUE(SameRecord(f.Block3DTable[1], *before));
     EXPECT_TRUE(SameRecord(f.Block3DTable[2], f.Block3DTable[kBlankBlock]));
     EXPECT_FALSE(AnyNewBlock());
-    EXPECT_EQ(f.Sentak3DHyoujiJoutai, 0);
+    EXPECT_EQ(f.Sentak3DHyoujiJoutai, HyoujiJoutai3D::Rest);
     EXPECT_EQ(f.HenkouKaunta, changes);
     EXPECT_EQ(s.status(), "");
     EXPECT_FALSE(s.ui.busy);

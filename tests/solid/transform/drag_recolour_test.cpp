@@ -36,7 +36,7 @@ class SolidDrag : public SolidTest {
     LineBlock(1, 10, 20, 30, 50, 40, 30);
     BLOCK0DRAW(f, 1);
     f.Block3DTable[1].Joutai = 2;
-    f.Sentak3DHyoujiJoutai = 1;
+    f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Shown;
     f.Henshu3DKind = Henshu3DKind::MoveRotate;
   }
   // Where vertex v lands when its plan image moves by t - s and turns by `deg` about t.
@@ -114,7 +114,7 @@ TEST_F(SolidDrag, TheCommandResetCommitsAFixedTargetAndOtherwiseRestores) {
   SelectedLine();
   s.click(-10, -10, kMiddleButton);
   s.move(-30, -20);
-  EXPECT_EQ(f.Sentak3DHyoujiJoutai, 2);  // blanked while dragged
+  EXPECT_EQ(f.Sentak3DHyoujiJoutai, HyoujiJoutai3D::Blanked);  // blanked while dragged
   zukeibackcolorreset(f);
   EXPECT_EQ(f.Block3DTable[1].Joutai, 1);
   EXPECT_EQ(f.Block3DTable[1].Chouten[1].X, 10);

@@ -172,7 +172,7 @@ TEST_F(SolidTransform, TurnsAboutEveryKindOfClickedAxisFollowRodrigues) {
       for (int j = 1; j <= 5; ++j)
         ExpectNear(at(copy.Chouten[j]), Rodrigues(pts[j - 1], P, Q, deg), 1e-3,
                    "axis kind " + std::to_string(int(kind)) + " vertex " + std::to_string(j));
-      EXPECT_EQ(f.Sentak3DHyoujiJoutai, 2);  // the move blanks its sources
+      EXPECT_EQ(f.Sentak3DHyoujiJoutai, HyoujiJoutai3D::Blanked);  // the move blanks its sources
     }
   }
 }
@@ -186,7 +186,7 @@ TEST_F(SolidTransform, ATurnAboutNoLineSaysSoAndMakesNothing) {
   Block3DKaitenJiku(f);
   EXPECT_EQ(f.Block3DTable[3].Joutai, 0);
   EXPECT_EQ(f.Block3DTable[2].Joutai, 2);
-  EXPECT_EQ(f.Sentak3DHyoujiJoutai, 0);
+  EXPECT_EQ(f.Sentak3DHyoujiJoutai, HyoujiJoutai3D::Rest);
   EXPECT_EQ(s.prompt(), "2立体交点が定まりません。図形を回転さして再度クリックせよ。");
 }
 
@@ -353,7 +353,7 @@ TEST_F(SolidTransform, AMirrorInAViewReflectsInThePickedLine) {
     ASSERT_EQ(f.Block3DTable[1].Joutai, 3);  // mirrored in place
     EXPECT_EQ(f.Block3DTable[2].Joutai, 0);
     ExpectNear(at(f.Block3DTable[1].Chouten[1]), c.want, 1e-4, "mirror");
-    EXPECT_EQ(f.Sentak3DHyoujiJoutai, 2);  // the move variant blanked the source
+    EXPECT_EQ(f.Sentak3DHyoujiJoutai, HyoujiJoutai3D::Blanked);  // the move variant blanked the source
   }
 }
 
@@ -366,7 +366,7 @@ TEST_F(SolidTransform, AMirrorCopyOfTwoSolidsMakesTwoNewBlocksAndLeavesTheSource
   Block3DMirror(f, line, -50, 40);
   EXPECT_EQ(f.Block3DTable[1].Joutai, 2);
   EXPECT_EQ(f.Block3DTable[2].Joutai, 2);
-  EXPECT_EQ(f.Sentak3DHyoujiJoutai, 0);
+  EXPECT_EQ(f.Sentak3DHyoujiJoutai, HyoujiJoutai3D::Rest);
   EXPECT_EQ(f.Block3DTable[3].Joutai, 3);
   EXPECT_EQ(f.Block3DTable[4].Joutai, 3);
   EXPECT_EQ(f.Block3DTable[5].Joutai, 0);
@@ -408,7 +408,7 @@ TEST_F(SolidTransform, AScaleFactorNotAboveZeroDoesNothing) {
     f.Henshu3DKind = Henshu3DKind::ScaleMove;
     Block3DKakudai(f, k, 0, 0, 0);
     EXPECT_EQ(f.Block3DTable[2].Joutai, 0);
-    EXPECT_EQ(f.Sentak3DHyoujiJoutai, 0);
+    EXPECT_EQ(f.Sentak3DHyoujiJoutai, HyoujiJoutai3D::Rest);
   }
 }
 

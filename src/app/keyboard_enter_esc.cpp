@@ -108,12 +108,12 @@ void esc_3d_move(Form1& f) {
 void esc_3d(Form1& f) {
   KariTen3DClear(f);
   Block3DRecord& work = f.Block3DTable[0];
-  if (work.Joutai != 0) {
+  if (work.Joutai != Block3DJoutai::Free) {
     const std::uint8_t line_type = f.EnkoSenshu;
     f.EnkoSenshu = 0;
     Block3DIroPrint(f, 0, f.HaikeiIro);
     f.EnkoSenshu = line_type;
-    work.Joutai = 0;
+    work.Joutai = Block3DJoutai::Free;
     Zukei5000Kesu(f, 0);
     f.Sen3Flag = 1;
     Sen3Kakutei(f);
@@ -171,7 +171,7 @@ bool esc_composition(Form1& f) {
     if (f.GouseiBlockKazu > 0) {
       Block3DRecord& solid = f.Block3DTable[f.GouseiBlockKazu];
       solid.ChoutenKazu = 0;
-      solid.Joutai = 0;
+      solid.Joutai = Block3DJoutai::Free;
       f.Block3DTable[f.GouseiBlockKazu + 40].AnaTenKazu = 0;
       f.GouseiBlockKazu = static_cast<std::uint8_t>(f.GouseiBlockKazu - 1);
     }

@@ -170,7 +170,7 @@ std::string IowFileBytes(Form1& f) {
   // rest, so the output never moves while it grows.
   std::size_t blocks = 0;
   for (int b = 1; b <= kLastUserBlock; ++b)
-    if (f.Block3DTable[b].Joutai == 1) ++blocks;
+    if (f.Block3DTable[b].Joutai == Block3DJoutai::Shown) ++blocks;
   std::string out;
   out.reserve(64 + blocks * (1 + kIowBlockBodySize) +
               static_cast<std::size_t>(f.SenSaigo > 0 ? f.SenSaigo : 0) * (1 + kIowSenBodySize) +
@@ -246,7 +246,7 @@ std::string IowFileBytes(Form1& f) {
   }
   for (int b = 1; b <= kLastUserBlock; ++b) {
     const Block3DRecord& blk = f.Block3DTable[b];
-    if (blk.Joutai != 1) continue;
+    if (blk.Joutai != Block3DJoutai::Shown) continue;
     w.U8(kIowTagBlock);
     WriteIowBlock(w, blk);
   }
@@ -514,7 +514,7 @@ bool IowBlockFileOut(Form1& f, ByteReader& r) {
   RunUnderErrorTrap(f.ui, ErrorBox::Tagged("IowBlockFileOut  "), [&] {
     int slot = 0;
     for (int b = 1; b <= kLastUserBlock; ++b) {
-      if (f.Block3DTable[b].Joutai == 0) {
+      if (f.Block3DTable[b].Joutai == Block3DJoutai::Free) {
         slot = b;
         break;
       }
@@ -533,7 +533,7 @@ bool IowBlockFileOut(Form1& f, ByteReader& r) {
       return;
     }
     paste_move_block(f, slot);
-    blk.Joutai = 3;
+    blk.Joutai = Block3DJoutai::New;
     f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Shown;
     f.Up.BLOCK0DRAW(f, static_cast<std::uint8_t>(slot));
   });

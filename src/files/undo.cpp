@@ -205,7 +205,7 @@ bool UnDoDrawingEmpty(const Form1& f) {
     for (int n = 1; n <= kSunpouNumberUpper; ++n)
       if (f.SunpouHyou(kind, n).Joutai == 1) return false;
   for (int b = 1; b <= kLastUserBlock; ++b)
-    if (f.Block3DTable[b].Joutai == 1) return false;
+    if (f.Block3DTable[b].Joutai == Block3DJoutai::Shown) return false;
   return true;
 }
 

@@ -128,7 +128,7 @@ bool Spline3DSakusei(Form1& f) {
   b.ChoutenKazu = static_cast<std::int16_t>(m);
   b.SenShu = draw_style(f);
   b.Iro = f.GenzaiIro;
-  b.Joutai = 1;
+  b.Joutai = Block3DJoutai::Shown;
   return true;
 }
 
@@ -193,7 +193,7 @@ bool KyokumenMeshSakusei(Form1& f, int a) {
   b.KazuA = static_cast<std::uint8_t>(a);
   b.SenShu = draw_style(f);
   b.Iro = f.GenzaiIro;
-  b.Joutai = 1;
+  b.Joutai = Block3DJoutai::Shown;
   BLOCK0DRAW(f, 0);
   return true;
 }

@@ -408,7 +408,7 @@ StepFlow solid_line_y3_step(Form1& f, BoxEnter&) {
   b.SenShu = draw_style(f);
   b.Kata = BlockKata::Line;
   b.ChoutenKazu = 1;
-  b.Joutai = 1;
+  b.Joutai = Block3DJoutai::Shown;
   b.Chouten[1].X = x;
   b.Chouten[1].Y = y;
   b.Chouten[1].Z = z;

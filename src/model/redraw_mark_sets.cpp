@@ -187,7 +187,7 @@ void JoutaiZenKakutei(Form1& f) {
     for (int n = 1; n <= kLastUserBlock; ++n) {
       Block3DRecord& b = f.Block3DTable[n];
       if (b.Joutai != state) continue;
-      b.Joutai = 1;
+      b.Joutai = Block3DJoutai::Shown;
       f.PenIro = b.Iro;
       f.EnkoSenshu = b.SenShu;
       f.Up.Block3DIroPrint(f, n, f.PenIro);

@@ -188,9 +188,9 @@ void ZenKesu(Form1& f) {
   f.KesuMode = KesuMode::EraseAllDone;
   for (int n = 1; n <= kLastUserBlock; ++n) {
     Block3DRecord& b = f.Block3DTable[n];
-    if (b.Joutai == 0) continue;
+    if (b.Joutai == Block3DJoutai::Free) continue;
     f.Up.Block3DIroPrint(f, n, f.HaikeiIroL);
-    b.Joutai = 3;
+    b.Joutai = Block3DJoutai::New;
     f.Kesu3DFlag = 1;
   }
   for (std::int32_t i = 1; i <= f.TenSaigo; ++i) {

@@ -37,9 +37,9 @@ void draw_blank(Form1& f, int n) {
 void Block3D3Kakutei(Form1& f) {
   for (int n = 1; n <= kSolidWalkLast; ++n) {
     Block3DRecord& b = f.Block3DTable[n];
-    if (b.Joutai == 3 && f.Shinki3DHyoujiJoutai == HyoujiJoutai3D::Shown) {
+    if (b.Joutai == Block3DJoutai::New && f.Shinki3DHyoujiJoutai == HyoujiJoutai3D::Shown) {
       draw_own(f, n);
-      b.Joutai = 1;
+      b.Joutai = Block3DJoutai::Shown;
     }
   }
   f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Rest;
@@ -49,16 +49,16 @@ void Block3D3Kakutei(Form1& f) {
 void Block3D2Kakutei(Form1& f) {
   for (int n = 1; n <= kSolidWalkLast; ++n) {
     Block3DRecord& b = f.Block3DTable[n];
-    if (b.Joutai != 2) continue;
+    if (b.Joutai != Block3DJoutai::Selected) continue;
     if (f.Sentak3DHyoujiJoutai == HyoujiJoutai3D::Blanked) {
-      b.Joutai = 0;
+      b.Joutai = Block3DJoutai::Free;
       for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
         if (f.SenJoutai[i] == kBlockCodeBase + n) f.SenJoutai[i] = kJoutaiErased;
       for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
         if (f.TenJoutai[i] == kBlockCodeBase + n) f.TenJoutai[i] = kJoutaiErased;
     } else {
       draw_own(f, n);
-      b.Joutai = 1;
+      b.Joutai = Block3DJoutai::Shown;
     }
   }
   f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Rest;
@@ -70,9 +70,9 @@ void Senstock3D00(Form1& f) {
   std::vector<bool> dropped(kSolidWalkLast + 1, false);
   for (int n = 1; n <= kSolidWalkLast; ++n) {
     Block3DRecord& b = f.Block3DTable[n];
-    if (b.Joutai != 3) continue;
+    if (b.Joutai != Block3DJoutai::New) continue;
     draw_blank(f, n);
-    b.Joutai = 0;
+    b.Joutai = Block3DJoutai::Free;
     Zukei5000Kesu(f, static_cast<std::uint8_t>(n));
     dropped[static_cast<std::size_t>(n)] = true;
   }
@@ -144,7 +144,9 @@ void WakuNaiSentak3D(Form1& f, std::uint8_t a) {
   if (f.HaniSentak == 1) {
     for (int n = 1; n <= kLastUserBlock; ++n) {
       Block3DRecord& b = f.Block3DTable[n];
-      if (b.Joutai == 1 && b.Kata == BlockKata::Point && point_solid_inside(f, b)) b.Joutai = a;
+      if (b.Joutai == Block3DJoutai::Shown && b.Kata == BlockKata::Point &&
+          point_solid_inside(f, b))
+        b.Joutai = a;
     }
     for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
       f.SenKouhoKazu = 1;
@@ -161,9 +163,9 @@ void WakuNaiSentak3D(Form1& f, std::uint8_t a) {
   } else if (f.HaniSentak == 2) {
     for (int n = 1; n <= kLastUserBlock; ++n) {
       Block3DRecord& b = f.Block3DTable[n];
-      if (b.Joutai == 0 || b.Kata != BlockKata::Point) continue;
+      if (b.Joutai == Block3DJoutai::Free || b.Kata != BlockKata::Point) continue;
       b.Joutai = a;
-      if (point_solid_inside(f, b)) b.Joutai = 1;
+      if (point_solid_inside(f, b)) b.Joutai = Block3DJoutai::Shown;
     }
     for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
       const std::int32_t s = f.SenJoutai[i];
@@ -172,7 +174,7 @@ void WakuNaiSentak3D(Form1& f, std::uint8_t a) {
         b.Joutai = a;
         const bool back =
             f.FukumMode == FukumMode::Touching ? both_ends_inside(f, i) : line_meets_window(f, i);
-        if (back) b.Joutai = 1;
+        if (back) b.Joutai = Block3DJoutai::Shown;
       } else if (s >= 201 && s <= 1999) {
         Sunpou2Stock(f, s, 0, 0, 0);
         if (both_ends_inside(f, i)) Sunpou2Nozoku(f, s);

@@ -16,7 +16,8 @@ void render(Form1& f, int n, WirePen& pen) {
   switch (b.Kata) {
     case BlockKata::Point:
       if (!pen.storing() && b.Chouten[1].X == 0 && b.Chouten[1].Y == 0 && b.Chouten[1].Z == 0) {
-        b.Joutai = 0;  // a point block at the origin is a left-over: freed, not drawn
+        b.Joutai =
+            Block3DJoutai::Free;  // a point block at the origin is a left-over: freed, not drawn
         return;
       }
       pen.ordinary();

@@ -13,7 +13,7 @@ namespace vn {
 
 int Block3DAkiBangou(Form1& f) {
   for (int i = 1; i <= kLastUserBlock; ++i) {
-    if (f.Block3DTable[i].Joutai != 0) continue;
+    if (f.Block3DTable[i].Joutai != Block3DJoutai::Free) continue;
     f.Block3DTable[i] = f.Block3DTable[kBlankBlock];
     return i;
   }
@@ -23,7 +23,7 @@ int Block3DAkiBangou(Form1& f) {
 void Block3DKazuKeisan(Form1& f) {
   int n = 0;
   for (int i = 1; i <= kLastUserBlock; ++i)
-    if (f.Block3DTable[i].Joutai == 1) ++n;
+    if (f.Block3DTable[i].Joutai == Block3DJoutai::Shown) ++n;
   f.Block3DKazu = static_cast<std::uint8_t>(n);
 }
 
@@ -45,14 +45,14 @@ void Block3DTsume(Form1& f) {
   bool moved = false;
   f.Block3DKazu = 0;
   for (int b = 1; b <= kLastUserBlock; ++b) {
-    if (f.Block3DTable[b].Joutai != 0) {
+    if (f.Block3DTable[b].Joutai != Block3DJoutai::Free) {
       f.Block3DKazu = static_cast<std::uint8_t>(b);
       continue;
     }
-    while (top > 1 && f.Block3DTable[top].Joutai == 0) --top;
+    while (top > 1 && f.Block3DTable[top].Joutai == Block3DJoutai::Free) --top;
     if (top <= b) break;  // no occupied block above the hole: the count is b - 1
     f.Block3DTable[b] = f.Block3DTable[top];
-    f.Block3DTable[top].Joutai = 0;
+    f.Block3DTable[top].Joutai = Block3DJoutai::Free;
     Block3DTagKae(f, top, b);
     f.Block3DKazu = static_cast<std::uint8_t>(b);
     moved = true;
@@ -62,8 +62,8 @@ void Block3DTsume(Form1& f) {
 
 void Block3DZenKesu(Form1& f) {
   for (int i = 0; i <= 250; ++i) {
-    if (f.Block3DTable[i].Joutai == 0) continue;
-    f.Block3DTable[i].Joutai = 3;
+    if (f.Block3DTable[i].Joutai == Block3DJoutai::Free) continue;
+    f.Block3DTable[i].Joutai = Block3DJoutai::New;
     f.Kesu3DFlag = 1;
     Block3DIroPrint(f, i, f.HaikeiIroL);
   }
@@ -73,7 +73,7 @@ void Block3DKesu(Form1& f, int n) {
   if (f.Text1 != nullptr) f.Text1->SetText("立体図形番号" + std::to_string(n) + "を消去した。");
   f.PenIro = f.HaikeiIroL;
   Block3DIroPrint(f, n, f.HaikeiIroL);
-  f.Block3DTable[n].Joutai = 3;
+  f.Block3DTable[n].Joutai = Block3DJoutai::New;
   f.Kesu3DFlag = 1;
   BatuTenClear(f);
 }

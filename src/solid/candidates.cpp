@@ -40,7 +40,7 @@ void PatQKouhoKettei(Form1& f) {
     CheckIndex(block, kBlock3DUpper);
     Block3DRecord& work = f.Block3DTable[0];
     work = f.Block3DTable[block];
-    work.Joutai = 1;
+    work.Joutai = Block3DJoutai::Shown;
     BLOCK0DRAW(f, 0);
   }
   f.PatQKouhoKazu = 0;

@@ -99,7 +99,7 @@ void Block3DHani(Form1& f) {
     }
   } else {
     for (m.n = 1; m.n <= kLastUserBlock; ++m.n)
-      if (f.Block3DTable[m.n].Joutai != 0) measure_solid(m);
+      if (f.Block3DTable[m.n].Joutai != Block3DJoutai::Free) measure_solid(m);
   }
   const double dx = f.HaniXmax - f.HaniXmin;
   const double dy = f.HaniYmax - f.HaniYmin;

@@ -74,7 +74,7 @@ void sketch(Form1& f) {
   busy(f, true);
   for (int n = 1; n <= kLastUserBlock; ++n) {
     const Block3DRecord& b = f.Block3DTable[n];
-    if (b.Joutai == 1) Mitorizu3DPrint(f, n, b.Iro);
+    if (b.Joutai == Block3DJoutai::Shown) Mitorizu3DPrint(f, n, b.Iro);
   }
   busy(f, false);
   status(f, "見取り図描画終了");
@@ -114,7 +114,7 @@ void erase_points(Form1& f) {
   focus_optclear(f);
   for (int n = 1; n <= kLastUserBlock; ++n) {
     const Block3DRecord& b = f.Block3DTable[n];
-    if (b.Kata == BlockKata::Point && b.Joutai != 0) Block3DKesu(f, n);
+    if (b.Kata == BlockKata::Point && b.Joutai != Block3DJoutai::Free) Block3DKesu(f, n);
   }
 }
 

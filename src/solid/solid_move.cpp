@@ -59,14 +59,16 @@ void Block3DZenPrint(Form1& f) {
   for (int i = 0; i <= kLastUserBlock; ++i) {
     const Block3DRecord& b = f.Block3DTable[i];
     std::int32_t colour = 0;
-    if (b.Joutai == 1) {
+    if (b.Joutai == Block3DJoutai::Shown) {
       std::int16_t hidden = 0;
       Iro3DHihyoujiHantei(f, b.Iro, hidden);
       if (hidden != 0) continue;
       colour = b.Iro;
-    } else if (b.Joutai == 2 && f.Sentak3DHyoujiJoutai != HyoujiJoutai3D::Blanked) {
+    } else if (b.Joutai == Block3DJoutai::Selected &&
+               f.Sentak3DHyoujiJoutai != HyoujiJoutai3D::Blanked) {
       colour = 5605631;  // the selected solids in orange
-    } else if (b.Joutai == 3 && f.Shinki3DHyoujiJoutai != HyoujiJoutai3D::Blanked && f.Kesu3DFlag != 1) {
+    } else if (b.Joutai == Block3DJoutai::New &&
+               f.Shinki3DHyoujiJoutai != HyoujiJoutai3D::Blanked && f.Kesu3DFlag != 1) {
       colour = b.Iro;
     } else {
       continue;
@@ -81,8 +83,8 @@ void Block3DZenPrint(Form1& f) {
 void Block3DShinkiPrint(Form1& f) {
   for (int i = 1; i <= kLastUserBlock; ++i) {
     Block3DRecord& b = f.Block3DTable[i];
-    if (b.Joutai != 3) continue;
-    b.Joutai = 1;
+    if (b.Joutai != Block3DJoutai::New) continue;
+    b.Joutai = Block3DJoutai::Shown;
     f.GenzaiSenshu = b.SenShu;
     f.PenIro = b.Iro;
     BLOCK0DRAW(f, static_cast<std::uint8_t>(i));

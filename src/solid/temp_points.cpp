@@ -35,7 +35,7 @@ bool holds_point(const Block3DPoint& p) { return p.X != 0 && p.Y != 0 && p.Z != 
 void clear_work_vertex(Form1& f) {
   Block3DPoint& p = work_vertex(f);
   p.X = p.Y = p.Z = 0;
-  f.Block3DTable[0].Joutai = 0;
+  f.Block3DTable[0].Joutai = Block3DJoutai::Free;
 }
 
 // Candidate Kouho3DTenNo drawn through block 0 as a point block, which is left in state 0 with
@@ -45,7 +45,7 @@ void mark_candidate(Form1& f, std::int32_t colour) {
   if (c.x == 0) return;
   WorkPointBlockSet(f, c);
   Block3DIroPrint(f, 0, colour);
-  f.Block3DTable[0].Joutai = 0;
+  f.Block3DTable[0].Joutai = Block3DJoutai::Free;
 }
 
 }  // namespace

@@ -276,7 +276,7 @@ void draw_block(Form1& f, Form4& w, int b) {
 
 void draw_solids(Form1& f, Form4& w) {
   for (int b = 1; b <= kLastSolid; ++b) {
-    if (f.Block3DTable[b].Joutai != 1) continue;
+    if (f.Block3DTable[b].Joutai != Block3DJoutai::Shown) continue;
     block_pen(f, w, b, 1, 1, 1);
     draw_block(f, w, b);
   }

@@ -423,7 +423,7 @@ void draw_solids(Form1& f, Form4& w) {
   s.BlockIro[0] = s.BlockIro[1] = s.BlockIro[2] = 0;
   for (int b = 1; b <= kLastSolid; ++b) {
     const Block3DRecord& r = f.Block3DTable[b];
-    if (r.Joutai != 1) continue;
+    if (r.Joutai != Block3DJoutai::Shown) continue;
     // A style outside 0..4 keeps the pattern set last; faces are not stippled.
     gl.Enable(gl::kLineStipple);
     std::uint16_t pattern = 0;

@@ -238,7 +238,7 @@ TEST(CommandReset, TheWorkSolidIsCommittedAndTheWorkBlockStartsBlank) {
   CommandWindow w;
   Form1& f = *w.f;
   Block3DRecord& work = f.Block3DTable[0];
-  work.Joutai = 3;
+  work.Joutai = Block3DJoutai::New;
   work.Kata = BlockKata::ThickPipe;
   work.Hankei = 6;
   work.TojiFlag = -1;
@@ -247,7 +247,7 @@ TEST(CommandReset, TheWorkSolidIsCommittedAndTheWorkBlockStartsBlank) {
   work.Chouten[1] = {1, 2, 3};
   zukeibackcolorreset(f);
   const Block3DRecord& solid = f.Block3DTable[1];
-  EXPECT_EQ(solid.Joutai, 1);
+  EXPECT_EQ(solid.Joutai, Block3DJoutai::Shown);
   EXPECT_EQ(solid.Kata, BlockKata::ThickPipe);
   EXPECT_EQ(solid.Hankei, 6);
   // Nothing of the last solid is left for the next one built in the work block to inherit.

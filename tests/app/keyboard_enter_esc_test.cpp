@@ -180,7 +180,7 @@ TEST(KeyboardEsc, EscInTheCompositionDropsTheLastStepAndItsSolid) {
   f.GouseiMode = 1;
   f.SenKesuMode = 1;
   f.GouseiBlockKazu = 2;
-  f.Block3DTable[2].Joutai = 1;
+  f.Block3DTable[2].Joutai = Block3DJoutai::Shown;
   f.Block3DTable[2].ChoutenKazu = 8;
   f.Block3DTable[42].AnaTenKazu = 4;
   f.Block3DTable[1].ChoutenKazu = 8;
@@ -198,7 +198,7 @@ TEST(KeyboardEsc, EscStepsTheTyped3DLineBackByItsIncrements) {
   Form1& f = *w.f;
   f.RittaiMode = RittaiMode::On;
   f.Kataban3D = Kataban3D::Line;
-  f.Block3DTable[0].Joutai = 3;
+  f.Block3DTable[0].Joutai = Block3DJoutai::New;
   f.Texty->SetText("10");
   f.Texty2->SetText("2.5");
   f.Textr->SetText("4");

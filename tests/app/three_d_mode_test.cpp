@@ -35,7 +35,7 @@ struct ThreeDWindow : CommandWindow {
   ThreeDWindow() {
     press(f->Cmd3d);
     Block3DRecord& line = f->Block3DTable[1];
-    line.Joutai = 1;
+    line.Joutai = Block3DJoutai::Shown;
     line.Kata = BlockKata::Line;
     line.ChoutenKazu = 1;
     line.Iro = 0x00FF00;
@@ -44,7 +44,7 @@ struct ThreeDWindow : CommandWindow {
     line.Chouten[1001] = {40, 50, 60};
     BLOCK0DRAW(*f, 1);
     Block3DRecord& point = f->Block3DTable[2];
-    point.Joutai = 1;
+    point.Joutai = Block3DJoutai::Shown;
     point.Kata = BlockKata::Point;
     point.ChoutenKazu = 1;
     point.Iro = 0xFF;
@@ -157,7 +157,7 @@ TEST(ThreeDMode, YesWithAGoodNameSavesTheSolidsThenLeavesTheMode) {
   Scenario again{Scenario::TablesOnly{}};
   ASSERT_TRUE(openflieiow(*again.f, bytes));
   const Block3DRecord& line = again.f->Block3DTable[1];
-  EXPECT_EQ(line.Joutai, 1);
+  EXPECT_EQ(line.Joutai, Block3DJoutai::Shown);
   EXPECT_EQ(line.Kata, BlockKata::Line);
   EXPECT_EQ(line.Iro, 0x00FF00);
   EXPECT_EQ(line.Chouten[1].Z, 30);

@@ -292,7 +292,7 @@ TEST_F(SelectBlocks, ALeaderLineTakesItsWholeFigure) {
 
 TEST_F(SelectBlocks, ALineOfASolidMarksTheSolidForErasing) {
   f.RittaiMode = RittaiMode::On;
-  f.Block3DTable[3].Joutai = 1;
+  f.Block3DTable[3].Joutai = Block3DJoutai::Shown;
   const auto edge = AddLine(f, -40, 0, 40, 0, 5003);
   f.KesuMode = 1;
   Press(1, 0, 0.3f);
@@ -304,7 +304,7 @@ TEST_F(SelectBlocks, ALineOfASolidMarksTheSolidForErasing) {
 
 TEST_F(SelectBlocks, SolidsAreMarkedThroughTheirPointsAndLines) {
   f.RittaiMode = RittaiMode::On;  // solid points are searched in 3D mode
-  f.Block3DTable[4].Joutai = 1;
+  f.Block3DTable[4].Joutai = Block3DJoutai::Shown;
   const auto corner = AddPoint(f, 30, 30, 5004);
   f.SentakMode = 4;
   Press(1, 30, 30);

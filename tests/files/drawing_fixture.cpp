@@ -124,8 +124,8 @@ int AddDimension(Form1& f, int kind, double x0) {
 int AddBlock(Form1& f, float x0) {
   for (int b = 1; b <= kLastUserBlock; ++b) {
     Block3DRecord& blk = f.Block3DTable[b];
-    if (blk.Joutai != 0) continue;
-    blk.Joutai = 1;
+    if (blk.Joutai != Block3DJoutai::Free) continue;
+    blk.Joutai = Block3DJoutai::Shown;
     blk.Kata = BlockKata::ThickPlate;
     blk.ChoutenKazu = 4;
     blk.Iro = 0xFF00FF;

@@ -141,7 +141,7 @@ TEST(IowFile, OnlySavedStatesAndRangesAreWritten) {
   AddPoint(f, 0, 0, 5001);  // a solid's projection
   AddText(f, "消", 0, 0, 0);
   f.SunpouHyou(1, 5).Joutai = 2;  // blanked dimension
-  f.Block3DTable[3].Joutai = 3;   // a new solid not yet committed
+  f.Block3DTable[3].Joutai = Block3DJoutai::New;  // a new solid not yet committed
   EXPECT_EQ(IowFileBytes(f).size(), 34u);
 }
 

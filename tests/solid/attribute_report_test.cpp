@@ -33,7 +33,7 @@ class AttributeReport : public SolidTest {
   Block3DRecord& Pipe(int n, int points, double r, double length, double shift = 0) {
     Block3DRecord& b = f.Block3DTable[n];
     b.Kata = BlockKata::Pipe;
-    b.Joutai = 1;
+    b.Joutai = Block3DJoutai::Shown;
     b.ChoutenKazu = static_cast<std::int16_t>(points);
     b.TojiFlag = -1;
     b.Iro = 0xFFFF;
@@ -147,7 +147,7 @@ struct TypeCase {
 void Plate(Form1& f, int n, std::uint8_t kata, double thickness) {
   Block3DRecord& b = f.Block3DTable[n];
   b.Kata = kata;
-  b.Joutai = 1;
+  b.Joutai = Block3DJoutai::Shown;
   b.Iro = 0xFFFF;
   b.Hankei = thickness;
   b.ChoutenKazu = 5;
@@ -162,7 +162,7 @@ void Plate(Form1& f, int n, std::uint8_t kata, double thickness) {
 void Elbow(Form1& f, int n, float centre_x) {
   Block3DRecord& b = f.Block3DTable[n];
   b.Kata = BlockKata::Elbow;
-  b.Joutai = 1;
+  b.Joutai = Block3DJoutai::Shown;
   b.Iro = 0xFFFF;
   b.ChoutenKazu = 203;  // two rings
   for (int j = 10; j <= 203; ++j) b.Chouten[j] = {50, 50, 50};
@@ -173,7 +173,7 @@ void Elbow(Form1& f, int n, float centre_x) {
 void Mesh(Form1& f, int n, int rows, int cols) {
   Block3DRecord& b = f.Block3DTable[n];
   b.Kata = BlockKata::SurfaceGrid;
-  b.Joutai = 1;
+  b.Joutai = Block3DJoutai::Shown;
   b.Iro = 0xFFFF;
   b.KazuA = static_cast<std::uint8_t>(rows);
   b.KazuC = static_cast<std::uint8_t>(cols);
@@ -202,7 +202,7 @@ TEST_F(AttributeReport, EachTypeOfSolidReportsItsAttributes) {
          f.Block3DTable[0] = f.Block3DTable[kBlankBlock];
          Block3DRecord& b = f.Block3DTable[3];
          b.Kata = BlockKata::Sphere;
-         b.Joutai = 1;
+         b.Joutai = Block3DJoutai::Shown;
          b.Iro = 0xFFFF;
          b.ChoutenKazu = 1900;
        },

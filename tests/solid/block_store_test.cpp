@@ -26,13 +26,13 @@ TEST_F(BlockStoreTest, AllocatorHandsOutAClearedUserBlockOnly) {
   EXPECT_EQ(b.Iro, 0);
   EXPECT_EQ(b.Chouten[1].X, 0);
   EXPECT_EQ(b.Chouten[2005].X, 0);
-  EXPECT_EQ(b.Joutai, 0);
+  EXPECT_EQ(b.Joutai, Block3DJoutai::Free);
 
   // With 1..100 taken there is no block for a user's solid, whatever the edit kind; the scratch
   // blocks above are left alone.
   f.Block3DTable[101].Chouten[1].X = 42;
   for (std::uint8_t kind : {0, 5, 9, 20}) {
-    for (int k = 1; k <= kLastUserBlock; ++k) f.Block3DTable[k].Joutai = 1;
+    for (int k = 1; k <= kLastUserBlock; ++k) f.Block3DTable[k].Joutai = Block3DJoutai::Shown;
     f.Henshu3DKind = kind;
     EXPECT_EQ(Block3DAkiBangou(f), 0) << int(kind);
     EXPECT_EQ(f.Block3DTable[101].Chouten[1].X, 42) << int(kind);
@@ -59,7 +59,7 @@ TEST_F(BlockStoreTest, CompactionMovesTheHighestIntoTheLowestHole) {
     EXPECT_EQ(f.Block3DKazu, c.count);
     std::set<int> now;
     for (int k = 1; k <= kLastUserBlock; ++k)
-      if (f.Block3DTable[k].Joutai != 0) now.insert(k);
+      if (f.Block3DTable[k].Joutai != Block3DJoutai::Free) now.insert(k);
     EXPECT_EQ(now, std::set<int>(c.after.begin(), c.after.end()));
     // Every solid's projection line follows it: its x tells which solid it drew.
     for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
@@ -170,7 +170,7 @@ TEST_F(BlockStoreTest, CommitWithTheUserBlocksFullIsRefusedAndLeavesNoOrphan) {
   EXPECT_EQ(LinesTagged(5000), 0);
   EXPECT_EQ(PointsTagged(5000), 0);
   // The next solid committed after a free block appears does not take the old lines.
-  f.Block3DTable[50].Joutai = 0;
+  f.Block3DTable[50].Joutai = Block3DJoutai::Free;
   LineBlock(0, 7, 7, 7, 9, 9, 9);
   Block0Stock(f);
   EXPECT_EQ(f.Block3DTable[50].Joutai, 1);

@@ -28,7 +28,7 @@ TEST_F(Extents, ASphereCountsItsCentreAndMeshOnly) {
   f.Block3DTable[0] = f.Block3DTable[kBlankBlock];
   Block3DRecord& b = f.Block3DTable[5];
   b.Kata = BlockKata::Sphere;
-  b.Joutai = 1;
+  b.Joutai = Block3DJoutai::Shown;
   b.ChoutenKazu = 1900;
   Block3DHani(f);
   ExpectBox(400, 600, 400, 600, 400, 600);
@@ -41,7 +41,7 @@ TEST_F(Extents, ASphereCountsItsCentreAndMeshOnly) {
 TEST_F(Extents, ASurfaceCountsThePointsOfItsRows) {
   Block3DRecord& b = f.Block3DTable[2];
   b.Kata = BlockKata::SurfaceGrid;
-  b.Joutai = 1;
+  b.Joutai = Block3DJoutai::Shown;
   b.ChoutenKazu = 1940;
   b.KazuA = 3;
   b.KazuC = 20;
@@ -55,7 +55,7 @@ TEST_F(Extents, ASurfaceCountsThePointsOfItsRows) {
 TEST_F(Extents, PipesCountBothRimsAndLinesBothEnds) {
   Block3DRecord& p = f.Block3DTable[1];
   p.Kata = BlockKata::Pipe;
-  p.Joutai = 1;
+  p.Joutai = Block3DJoutai::Shown;
   p.ChoutenKazu = 12;
   for (int i = 1; i <= 12; ++i) {
     p.Chouten[i] = {static_cast<float>(300 + i), 300, 300};

@@ -476,7 +476,7 @@ TEST_F(LoopSolidTest, LineSolidsTakeFreeBlocksOnly) {
     for (int k = 0; k < made; ++k) {
       const Block3DRecord& b = f.Block3DTable[c.first_free + k];
       EXPECT_EQ(b.Kata, BlockKata::Line);
-      EXPECT_EQ(b.Joutai, 3);
+      EXPECT_EQ(b.Joutai, Block3DJoutai::New);
       EXPECT_EQ(b.Chouten[1].X, k + 1);
       EXPECT_EQ(b.Chouten[1001].X, k + 2);
     }
@@ -484,8 +484,8 @@ TEST_F(LoopSolidTest, LineSolidsTakeFreeBlocksOnly) {
     EXPECT_EQ(f.Text1->Text(), c.built || c.points < 2 ? "" : "ブロック数が100を越えました");
   }
   // A solid in use above the first free block is stepped over, never overwritten.
-  for (int k = 1; k <= kLastUserBlock; ++k) f.Block3DTable[k].Joutai = 0;
-  f.Block3DTable[2].Joutai = 1;
+  for (int k = 1; k <= kLastUserBlock; ++k) f.Block3DTable[k].Joutai = Block3DJoutai::Free;
+  f.Block3DTable[2].Joutai = Block3DJoutai::Shown;
   f.Block3DTable[2].Kata = BlockKata::Sphere;
   EXPECT_TRUE(Block0SenBunkai(f, 4));
   EXPECT_EQ(f.Block3DTable[2].Kata, 9);

@@ -200,7 +200,7 @@ TEST_F(SolidClickTest, FifteenPipeShapePicksBuildTheSurfaceAtOnce) {
   // Fifteen line strings of five vertices, each in the plane x = 10 + 10 i.
   for (int i = 0; i < 15; ++i) {
     Block3DRecord& b = f.Block3DTable[i + 1];
-    b.Joutai = 1;
+    b.Joutai = Block3DJoutai::Shown;
     b.Kata = BlockKata::Polyline;
     b.ChoutenKazu = 5;
     b.Iro = 0xFFFF;
@@ -264,7 +264,7 @@ TEST_F(SolidClickTest, AClickBesideThePipeShapesAddsNoShape) {
   // Two line strings of five vertices in the planes x = 10 and x = 20.
   for (int i = 0; i < 2; ++i) {
     Block3DRecord& b = f.Block3DTable[i + 1];
-    b.Joutai = 1;
+    b.Joutai = Block3DJoutai::Shown;
     b.Kata = BlockKata::Polyline;
     b.ChoutenKazu = 5;
     b.Iro = 0xFFFF;
@@ -439,7 +439,7 @@ TEST_F(SolidClickTest, SurfacesRefusedLeaveTheWorkBlockAsItWas) {
   auto reset = [&] {
     w = f.Block3DTable[kBlankBlock];
     w.Kata = BlockKata::Point;
-    w.Joutai = 1;
+    w.Joutai = Block3DJoutai::Shown;
     w.Chouten[1] = {1, 2, 3};
     s.ui.messages.clear();
     f.Text1->SetText("");
@@ -471,7 +471,7 @@ TEST_F(SolidClickTest, SurfacesRefusedLeaveTheWorkBlockAsItWas) {
     reset();
     for (int i = 1; i <= 3; ++i) {
       Block3DRecord& b = f.Block3DTable[i];
-      b.Joutai = 1;
+      b.Joutai = Block3DJoutai::Shown;
       b.Kata = BlockKata::Polyline;
       b.ChoutenKazu = static_cast<std::int16_t>(c.vertices);
       for (int j = 1; j <= c.vertices; ++j)

@@ -325,7 +325,7 @@ std::int32_t EdgeLine(Form1& f, int n, Vec3 a, Vec3 b) {
 TEST_F(SolidKernelTest, TheVertexBehindAClickedLine) {
   const Vec3 ring[5] = {{10, 11, 12}, {60, 13, 14}, {70, 55, 16}, {35, 80, 18}, {12, 50, 20}};
   Block3DRecord& b = f.Block3DTable[1];
-  b.Joutai = 1;
+  b.Joutai = Block3DJoutai::Shown;
   b.Kata = BlockKata::ThickPlate;
   b.ChoutenKazu = 6;
   auto v = [&](int i) {
@@ -379,7 +379,7 @@ TEST_F(SolidKernelTest, TheVertexBehindAClickedLine) {
 // A plate of 100 x 50 and thickness 8: ring z = 0 and ring 1001.. at z = 8.
 void ThickPlate(Form1& f, int n) {
   Block3DRecord& b = f.Block3DTable[n];
-  b.Joutai = 1;
+  b.Joutai = Block3DJoutai::Shown;
   b.Kata = BlockKata::ThickPlate;
   b.ChoutenKazu = 5;
   b.Hankei = 8;
@@ -425,7 +425,7 @@ TEST_F(SolidKernelTest, AFamilyStopsAtItsRoomAndKeepsTheCopyWhole) {
   // A curved surface of 3 rows of 20 points, each row higher: the level face at z = 5 crosses
   // the 20 edges between rows 0 and 1, twice the room of the grid family.
   Block3DRecord& g = f.Block3DTable[4];
-  g.Joutai = 1;
+  g.Joutai = Block3DJoutai::Shown;
   g.Kata = BlockKata::SurfaceGrid;
   g.KazuA = 3;
   g.KazuC = 20;

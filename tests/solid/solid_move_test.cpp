@@ -48,7 +48,7 @@ TEST_F(SolidMoveTest, MoveKeepsTheColourAndCopyTakesTheCurrentOne) {
     // The move moves the solid itself; the copy makes a new one.
     const int at = kind == 1 ? 1 : 2;
     const Block3DRecord& c = f.Block3DTable[at];
-    EXPECT_EQ(c.Joutai, 3);
+    EXPECT_EQ(c.Joutai, Block3DJoutai::New);
     EXPECT_EQ(f.Block3DTable[kind == 1 ? 2 : 3].Joutai, 0);
     EXPECT_EQ(f.Shinki3DHyoujiJoutai, HyoujiJoutai3D::Shown);
     EXPECT_EQ(c.Iro, kind == 1 ? 0xFFFF : 0xFF00);

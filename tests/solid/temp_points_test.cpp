@@ -135,11 +135,11 @@ TEST_F(TempPointTest, TheFirstPointOfThePointCommandBecomesAPointSolid) {
     Ten3DBlockStock(f);
     const Block3DRecord& b = f.Block3DTable[1];
     if (!c.made) {
-      EXPECT_EQ(b.Joutai, 0);
+      EXPECT_EQ(b.Joutai, Block3DJoutai::Free);
       EXPECT_EQ(f.TsukatenKazu, 1);
       continue;
     }
-    EXPECT_EQ(b.Joutai, 1);
+    EXPECT_EQ(b.Joutai, Block3DJoutai::Shown);
     EXPECT_EQ(b.Kata, BlockKata::Point);
     EXPECT_EQ(b.Iro, 0x00FF00);
     EXPECT_EQ((Vec3{b.Chouten[1].X, b.Chouten[1].Y, b.Chouten[1].Z}), c.p);

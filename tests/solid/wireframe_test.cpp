@@ -193,7 +193,7 @@ class WireframeTest : public SolidTest {
     for (int k = 0; k <= kChoutenUpper; ++k)
       b.Chouten[k] = {static_cast<float>(2 + k), static_cast<float>(3 + k),
                       static_cast<float>(4 + k)};
-    b.Joutai = 1;
+    b.Joutai = Block3DJoutai::Shown;
     b.Kata = kata;
     b.Iro = 0x00FF00;
     b.SenShu = 1;

@@ -62,7 +62,7 @@ class SolidDisplayTest : public testing::Test {
     for (int v = 0; v <= kChoutenUpper; ++v)
       r.Chouten[v] = {static_cast<float>(v), static_cast<float>(2 * v % 7 + 1),
                       static_cast<float>(3 * v % 11 + 1)};
-    r.Joutai = 1;
+    r.Joutai = Block3DJoutai::Shown;
     r.Kata = static_cast<std::uint8_t>(kata);
     r.ChoutenKazu = count;
     r.Iro = colour;

@@ -48,7 +48,7 @@ class NormalsTest : public SolidDisplayTest {
   Block3DRecord& shape(int kata, std::int16_t count) {
     clear_blocks();
     Block3DRecord& r = f.Block3DTable[1];
-    r.Joutai = 1;
+    r.Joutai = Block3DJoutai::Shown;
     r.Kata = static_cast<std::uint8_t>(kata);
     r.ChoutenKazu = count;
     r.Iro = 0xFFFFFF;

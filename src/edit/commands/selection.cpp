@@ -385,7 +385,8 @@ BlockFlow selection_block(Form1& f, MouseDownPress& p) {
   if (f.SenKouhoKazu > 0) {
     const std::int32_t c = f.SenKouho[0];
     if (f.SenJoutai[c] == kJoutaiPlain) f.SenJoutai[c] = new_mark(f);
-    else if (const int n = f.Senhozon3D[0]; n != 0) f.Block3DTable[n].Joutai = 2;
+    else if (const int n = f.Senhozon3D[0]; n != 0)
+      f.Block3DTable[n].Joutai = Block3DJoutai::Selected;
     if (IsGroopCode(f.SenJoutai[c])) {
       if ((f.Henshu3DKind >= Henshu3DKind::Move && f.Henshu3DKind <= Henshu3DKind::ScaleCopy) ||
           f.Henshu3DKind == Henshu3DKind::MoveRotate) {

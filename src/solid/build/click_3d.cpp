@@ -110,7 +110,7 @@ void line_block(Form1& f) {
   put(b.Chouten[kLineEnd], temp_point(f, 1));
   b.Iro = f.GenzaiIro;
   b.SenShu = draw_style(f);
-  b.Joutai = 1;
+  b.Joutai = Block3DJoutai::Shown;
   f.PenIro = f.GenzaiIro;
   BLOCK0DRAW(f, 0);
   f.Text1->SetText("立体線を描画した。");
@@ -142,7 +142,7 @@ void polygon(Form1& f) {
   b.Hankei = 0;
   b.Iro = f.GenzaiIro;
   b.SenShu = draw_style(f);
-  b.Joutai = 1;
+  b.Joutai = Block3DJoutai::Shown;
   f.Text1->SetText("計算中");
   if (n + 1 < kFaceDivisionMaxVertices) {
     busy(f, true);

@@ -311,7 +311,7 @@ void LoopRittaiSakusei(Form1& f) {
   const int n = k.count;
   Block3DRecord& b = f.Block3DTable[0];
   b.ChoutenKazu = static_cast<std::int16_t>(n);
-  b.Joutai = 1;
+  b.Joutai = Block3DJoutai::Shown;
   b.AnaFlag = 0;
   if (kata == Kataban3D::Plate) {
     b.Kata = BlockKata::Plate;
@@ -331,10 +331,10 @@ void LoopRittaiSakusei(Form1& f) {
     // The chain lives on as its line solids; block 0 held only their points and would else be
     // committed as a solid of no type beside them.
     if (!Block0SenBunkai(f, n)) {
-      b.Joutai = 0;
+      b.Joutai = Block3DJoutai::Free;
       return;
     }
-    b.Joutai = 0;
+    b.Joutai = Block3DJoutai::Free;
   }
   b.TojiFlag = f.LoopTojiFlag == 1 ? -1 : 0;
   if (kata == Kataban3D::Plate) {

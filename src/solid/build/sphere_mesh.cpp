@@ -71,7 +71,7 @@ void sphere_solid_from_boxes(Form1& f, double r) {
   b.SenShu = static_cast<std::uint8_t>(f.picmain != nullptr ? f.picmain->DrawStyle() : 0);
   b.Kata = BlockKata::Sphere;
   b.ChoutenKazu = 1900;
-  b.Joutai = 1;
+  b.Joutai = Block3DJoutai::Shown;
   b.AnaFlag = 0;
   f.PenIro = f.GenzaiIro;
   BLOCK0DRAW(f, 0);

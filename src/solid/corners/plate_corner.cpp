@@ -222,7 +222,7 @@ bool corner_joint(Form1& f, int a, int b, int ea, int eb, double r, double n_typ
     f.Texty->SetText(FormatGeneral(n));
     const double step = half / n;
     piece.Kata = ta == 0 ? 5 : 6;
-    piece.Joutai = 3;
+    piece.Joutai = Block3DJoutai::New;
     piece.TojiFlag = 0;
     piece.Hankei = ta;
     piece.Iro = colour;
@@ -373,8 +373,8 @@ void KadoSyori3D(Form1& f, double radius, double divisions, std::int32_t colour)
 
   IdouSentak3DCancel(f);
   f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Shown;
-  f.Block3DTable[a].Joutai = 2;
-  f.Block3DTable[b].Joutai = 2;
+  f.Block3DTable[a].Joutai = Block3DJoutai::Selected;
+  f.Block3DTable[b].Joutai = Block3DJoutai::Selected;
   Senstock3D200(f);
 
   // Out of blocks part way: what was built goes again and A and B are shown again, so that the
@@ -388,7 +388,7 @@ void KadoSyori3D(Form1& f, double radius, double divisions, std::int32_t colour)
   };
   auto show_new = [&](int k) {
     f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Shown;
-    f.Block3DTable[k].Joutai = 3;
+    f.Block3DTable[k].Joutai = Block3DJoutai::New;
     BLOCK0DRAW(f, static_cast<std::uint8_t>(k));
     built = true;
   };

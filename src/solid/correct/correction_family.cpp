@@ -101,7 +101,7 @@ bool mesh_quads_of(const Block3DRecord& q, MeshQuads& m) {
 void hide_corrected(Form1& f, int corrected) {
   IdouSentak3DCancel(f);
   f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Shown;
-  f.Block3DTable[corrected].Joutai = 2;
+  f.Block3DTable[corrected].Joutai = Block3DJoutai::Selected;
   Senstock3D200(f);
 }
 
@@ -115,11 +115,11 @@ bool commit_correction(Form1& f, int work, int corrected, int count, bool plate,
   Block3DRecord& made = f.Block3DTable[b];
   made = f.Block3DTable[work];
   made.ChoutenKazu = static_cast<std::int16_t>(count);
-  made.Joutai = 1;
+  made.Joutai = Block3DJoutai::Shown;
   if (plate) MenBunkatu(f, static_cast<std::uint8_t>(b));
   hide_corrected(f, corrected);
   f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Shown;
-  made.Joutai = 3;
+  made.Joutai = Block3DJoutai::New;
   BLOCK0DRAW(f, static_cast<std::uint8_t>(b));
   return true;
 }

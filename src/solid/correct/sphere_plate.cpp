@@ -75,7 +75,7 @@ void cut_into_caps(Form1& f, int s, const Block3DRecord& p, int m) {
     b.Hankei = r;
     b.Iro = f.GenzaiIro;
     b.SenShu = static_cast<std::uint8_t>(f.picmain != nullptr ? f.picmain->DrawStyle() : 0);
-    b.Joutai = 1;
+    b.Joutai = Block3DJoutai::Shown;
     b.AnaFlag = -1;
   }
   hide_corrected(f, s);

@@ -57,13 +57,13 @@ bool replace_by_pieces(Form1& f, int old, const int* from, int count, bool drop_
     if (k == 0) {
       IdouSentak3DCancel(f);
       f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Shown;
-      f.Block3DTable[old].Joutai = 2;
+      f.Block3DTable[old].Joutai = Block3DJoutai::Selected;
       Senstock3D200(f);
     }
     Block3DRecord& b = f.Block3DTable[n];
     b = f.Block3DTable[from[k]];
     f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Shown;
-    b.Joutai = 3;
+    b.Joutai = Block3DJoutai::New;
     if (drop_centre) b.ChuusinFlag = 0;
     BLOCK0DRAW(f, static_cast<std::uint8_t>(n));
     made[k] = n;

@@ -204,7 +204,7 @@ void KanAna3D(Form1& f) {
   Block3DRecord& made = f.Block3DTable[r_no];
   made = B;
   // Free until the commit: a refusal gives the number back untouched.
-  made.Joutai = 0;
+  made.Joutai = Block3DJoutai::Free;
   correction_status(f, kComputingHole);
   correction_busy(f, true);
   auto give_up = [&](const char* message) {

@@ -82,7 +82,7 @@ int take_hole_block(Form1& f, int plate_no) {
   Block3DRecord& made = f.Block3DTable[n];
   made = f.Block3DTable[plate_no];
   // Free until the commit: a refusal gives the number back untouched.
-  made.Joutai = 0;
+  made.Joutai = Block3DJoutai::Free;
   return n;
 }
 
@@ -98,13 +98,13 @@ void free_hole_block(Form1& f, int n) {
 void commit_plate_hole(Form1& f, int plate, int n) {
   IdouSentak3DCancel(f);
   f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Shown;
-  f.Block3DTable[plate].Joutai = 2;
+  f.Block3DTable[plate].Joutai = Block3DJoutai::Selected;
   Senstock3D200(f);
   correction_busy(f, false);
   Block3DRecord& made = f.Block3DTable[n];
   made.AnaFlag = -1;
   f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Shown;
-  made.Joutai = 3;
+  made.Joutai = Block3DJoutai::New;
   BLOCK0DRAW(f, static_cast<std::uint8_t>(n));
 }
 

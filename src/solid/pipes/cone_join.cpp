@@ -179,8 +179,8 @@ void Ensui3DRenketu(Form1& f) {
   }
   status(f, "計算中");
   busy(f, true);
-  f.Block3DTable[s].Joutai = 2;
-  f.Block3DTable[p].Joutai = 2;
+  f.Block3DTable[s].Joutai = Block3DJoutai::Selected;
+  f.Block3DTable[p].Joutai = Block3DJoutai::Selected;
   f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Shown;
   Senstock3D200(f);
   Ensui3DSakusei(f, n, s, p);
@@ -192,7 +192,7 @@ void Ensui3DRenketu(Form1& f) {
   status(f, "");
   busy(f, false);
   SenhozonClear(f);
-  f.Block3DTable[n].Joutai = 3;
+  f.Block3DTable[n].Joutai = Block3DJoutai::New;
   f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Shown;
   BLOCK0DRAW(f, static_cast<std::uint8_t>(n));
 }

@@ -57,7 +57,8 @@ void swap_ends(Block3DRecord& b) {
 // A shown line solid long enough to carry a pipe.
 bool candidate(const Form1& f, int n) {
   const Block3DRecord& b = f.Block3DTable[n];
-  return b.Joutai == 1 && b.Kata == BlockKata::Line && Sen3DNanameHantei(f, n) == -1;
+  return b.Joutai == Block3DJoutai::Shown && b.Kata == BlockKata::Line &&
+         Sen3DNanameHantei(f, n) == -1;
 }
 
 // Line n joins the chain; false (and the overflow noted) when the chain is full.
@@ -214,7 +215,7 @@ bool build_piece(Form1& f, PipeScratch& s, int j, double inner, double outer, in
     return false;
   }
   f.Block3DTable[n] = b;
-  f.Block3DTable[n].Joutai = 3;
+  f.Block3DTable[n].Joutai = Block3DJoutai::New;
   f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Shown;
   BLOCK0DRAW(f, static_cast<std::uint8_t>(n));
   return true;
@@ -255,7 +256,7 @@ void RenketuSenClear(Form1& f) {
 
 void RenketuJoutaiModosu(Form1& f) {
   for (int n = 1; n <= kLastUserBlock; ++n)
-    if (f.Block3DTable[n].Joutai == kChained) f.Block3DTable[n].Joutai = 1;
+    if (f.Block3DTable[n].Joutai == kChained) f.Block3DTable[n].Joutai = Block3DJoutai::Shown;
 }
 
 void RenketuSenModosu(Form1& f, double x0, double y0, double z0, double tz, double ty, double tx) {

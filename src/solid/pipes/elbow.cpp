@@ -77,7 +77,7 @@ void Elbo3DSakusei(Form1& f) {
     f.Text1->SetText("立体図形が100を越えました");
     return;
   }
-  f.Block3DTable[shape].Joutai = 2;
+  f.Block3DTable[shape].Joutai = Block3DJoutai::Selected;
   f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Shown;
   Senstock3D200(f);
   // The shape is blanked: the lists are emptied without drawing it again.
@@ -92,7 +92,7 @@ void Elbo3DSakusei(Form1& f) {
   elbow.SenShu = static_cast<std::uint8_t>(f.picmain != nullptr ? f.picmain->DrawStyle() : 0);
   elbow.Kata = BlockKata::Elbow;
   elbow.ChoutenKazu = kFirstRing - 1 + (kSteps + 1) * kRingPoints;
-  elbow.Joutai = 3;
+  elbow.Joutai = Block3DJoutai::New;
   elbow.AnaFlag = 0;
   f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Shown;
   BLOCK0DRAW(f, static_cast<std::uint8_t>(n));

@@ -111,7 +111,7 @@ struct Strip {
 // Free user blocks from b on.
 int free_from(Form1& f, int b) {
   int n = 0;
-  for (int i = b; i <= kLastUserBlock; ++i) n += f.Block3DTable[i].Joutai == 0;
+  for (int i = b; i <= kLastUserBlock; ++i) n += f.Block3DTable[i].Joutai == Block3DJoutai::Free;
   return n;
 }
 
@@ -134,7 +134,7 @@ bool store(Form1& f, int first, std::int32_t whole, const std::vector<Strip>& st
     b.ChoutenKazu = ToInt16(count);
     b.Kata = BlockKata::Pipe;
     b.Iro = f.GenzaiIro;
-    b.Joutai = 3;
+    b.Joutai = Block3DJoutai::New;
     f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Shown;
     BLOCK0DRAW(f, static_cast<std::uint8_t>(n));
   }

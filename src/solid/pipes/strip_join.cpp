@@ -172,12 +172,12 @@ void Block3DRenketu(Form1& f, int a, int b) {
   }
   // The joined figures are replaced by the strip solid: a chain is consumed, a pipe only has
   // its ring blanked through the work copy.
-  f.Block3DTable[n].Joutai = 0;
-  f.Block3DTable[fa].Joutai = 2;
-  f.Block3DTable[fb].Joutai = 2;
+  f.Block3DTable[n].Joutai = Block3DJoutai::Free;
+  f.Block3DTable[fa].Joutai = Block3DJoutai::Selected;
+  f.Block3DTable[fb].Joutai = Block3DJoutai::Selected;
   f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Shown;
   Senstock3D200(f);
-  f.Block3DTable[n].Joutai = 3;
+  f.Block3DTable[n].Joutai = Block3DJoutai::New;
   f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Shown;
   BLOCK0DRAW(f, static_cast<std::uint8_t>(n));
   busy(f, false);

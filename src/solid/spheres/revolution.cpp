@@ -75,7 +75,7 @@ void Kaitentai3DSakusei(Form1& f, float angle) {
   work.Kata = BlockKata::Sphere;
   work.ChoutenKazu = 1809;
   work.Hankei = profile.Hankei;
-  work.Joutai = 1;
+  work.Joutai = Block3DJoutai::Shown;
   work.AnaFlag = -1;
   BLOCK0DRAW(f, 0);
 }

@@ -59,7 +59,7 @@ void set_sphere_fields(Block3DRecord& b, const Form1& f, float r, std::int16_t c
   b.Kata = BlockKata::Sphere;
   b.ChoutenKazu = count;
   b.Hankei = r;
-  b.Joutai = 1;
+  b.Joutai = Block3DJoutai::Shown;
   b.AnaFlag = cut;
 }
 

@@ -179,10 +179,10 @@ void Itaatu3DHenkou(Form1& f, int n) {
   if (r == ThicknessResult::Done) {
     IdouSentak3DCancel(f);
     f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Shown;
-    f.Block3DTable[n].Joutai = 2;
+    f.Block3DTable[n].Joutai = Block3DJoutai::Selected;
     Senstock3D200(f);
     f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Shown;
-    f.Block3DTable[m].Joutai = 3;
+    f.Block3DTable[m].Joutai = Block3DJoutai::New;
     ++f.HenkouKaunta;
     BLOCK0DRAW(f, static_cast<std::uint8_t>(m));
   } else {

@@ -39,7 +39,7 @@ bool TransformSelectedSolids(Form1& f, const SelectedTransform& how, Move&& move
   BlankSourcesWhen(f, how.in_place);
   Block3DArray& t = f.Block3DTable;
   for (int i = 1; i <= kLastUserBlock; ++i) {
-    if (t[i].Joutai != 2) continue;
+    if (t[i].Joutai != Block3DJoutai::Selected) continue;
     int n = i;
     if (how.in_place) {
       KeepBeforeMove(f, i);
@@ -49,7 +49,7 @@ bool TransformSelectedSolids(Form1& f, const SelectedTransform& how, Move&& move
       if (how.copy_colour != nullptr) t[n].Iro = *how.copy_colour;
     }
     Block3DRecord& b = t[n];
-    b.Joutai = 3;
+    b.Joutai = Block3DJoutai::New;
     f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Shown;
     for (int j = 1; j <= 2000; ++j) {
       Block3DPoint& p = b.Chouten[j];

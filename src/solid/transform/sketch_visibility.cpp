@@ -127,7 +127,7 @@ std::int16_t MitorizuKashiHantei(Form1& f, double x, double y, double z) {
   k.Kouten3DVec[1] = {x, y, 0};
   k.Kouten3DVec[2] = {x, y, z};
   for (int n = 1; n <= kLastUserBlock; ++n) {
-    if (f.Block3DTable[n].Joutai != 1) continue;
+    if (f.Block3DTable[n].Joutai != Block3DJoutai::Shown) continue;
     if (hides(f, n)) return 0;
   }
   return -1;

@@ -44,7 +44,7 @@ void Block3DDragPrint(Form1& f, double cx, double cy, double dx, double dy, doub
   const ViewRegion r = drag_region(f);
   Block3DArray& t = f.Block3DTable;
   for (int i = 1; i <= kLastUserBlock; ++i) {
-    if (t[i].Joutai != 2) continue;
+    if (t[i].Joutai != Block3DJoutai::Selected) continue;
     Block3DRecord& image = t[kDragImage];
     image = t[i];
     for (int j = 1; j <= 2000; ++j)
@@ -60,8 +60,8 @@ void Block3DDragIdou(Form1& f, double cx, double cy, double dx, double dy, doubl
   const ViewRegion r = drag_region(f);
   for (int i = 1; i <= kLastUserBlock; ++i) {
     Block3DRecord& b = f.Block3DTable[i];
-    if (b.Joutai != 2) continue;
-    b.Joutai = 1;
+    if (b.Joutai != Block3DJoutai::Selected) continue;
+    b.Joutai = Block3DJoutai::Shown;
     for (int j = 1; j <= 2000; ++j)
       put(b.Chouten[j], RegionMotion(r, at(b.Chouten[j]), cx, cy, dx, dy, angle));
     ++f.HenkouKaunta;

@@ -39,8 +39,8 @@ void BlankSourcesWhen(Form1& f, bool move_variant) {
 bool RoomForCopies(Form1& f, const char* message) {
   int selected = 0, free = 0;
   for (int i = 1; i <= kLastUserBlock; ++i) {
-    selected += f.Block3DTable[i].Joutai == 2;
-    free += f.Block3DTable[i].Joutai == 0;
+    selected += f.Block3DTable[i].Joutai == Block3DJoutai::Selected;
+    free += f.Block3DTable[i].Joutai == Block3DJoutai::Free;
   }
   if (selected <= free) return true;
   if (f.ui != nullptr && message != nullptr) f.ui->MsgBox(message, kMbOkOnly);
@@ -76,7 +76,8 @@ void Ryouiki3DKrickHantei(Form1& f, double x, double y) {
 
 void Block3DZenSentak(Form1& f) {
   for (int i = 1; i <= kLastUserBlock; ++i)
-    if (f.Block3DTable[i].Joutai == 1) f.Block3DTable[i].Joutai = 2;
+    if (f.Block3DTable[i].Joutai == Block3DJoutai::Shown)
+      f.Block3DTable[i].Joutai = Block3DJoutai::Selected;
 }
 
 namespace {

@@ -241,7 +241,7 @@ void Danmen3DSakusei(Form1& f) {
   Block3DWaku(f, kWork);
   const double dx = kCorner - f.HaniXmin, dy = kCorner - f.HaniYmin;
   for (int j = 1; j <= kLastSolid; ++j) {
-    if (j == n || f.Block3DTable[j].Joutai != 1) continue;
+    if (j == n || f.Block3DTable[j].Joutai != Block3DJoutai::Shown) continue;
     Block3DMenKouten(f, n, j);
     if (k.MenKoutenShurui == 0) continue;
     f.Block3DTable[kWork].Chouten[kFrameSlot] = plate.Chouten[m];
@@ -267,7 +267,7 @@ void KyokumenDanmenPrint(Form1& f, int n, double ox, double oy) {
       const Cell c{{l, l + 1, l + kSurfaceSectionPitch + 1, l + kSurfaceSectionPitch}};
       load_cell(f, c, n);
       for (int j = 1; j <= kLastSolid; ++j) {
-        if (j == n || f.Block3DTable[j].Joutai != 1) continue;
+        if (j == n || f.Block3DTable[j].Joutai != Block3DJoutai::Shown) continue;
         Block3DMenKouten(f, n, j);
         if (k.MenKoutenShurui == 0) continue;
         // Block 110 holds a copy of the whole surface under the crossings; the levelling turn

@@ -63,7 +63,7 @@ class LineCornerTest : public SolidTest {
   std::vector<int> NewBlocks() const {
     std::vector<int> out;
     for (int n = 1; n <= kLastUserBlock; ++n)
-      if (f.Block3DTable[n].Joutai == 3) out.push_back(n);
+      if (f.Block3DTable[n].Joutai == Block3DJoutai::New) out.push_back(n);
     return out;
   }
   std::vector<int> NewLines() const {

@@ -43,7 +43,7 @@ class PlateCornerTest : public CorrectionTest {
   std::vector<int> NewSolids() const {
     std::vector<int> out;
     for (int n = 1; n <= kLastUserBlock; ++n)
-      if (f.Block3DTable[n].Joutai == 3) out.push_back(n);
+      if (f.Block3DTable[n].Joutai == Block3DJoutai::New) out.push_back(n);
     return out;
   }
   // The new solid copied from a block of type `kata`, or the bend; 0 when none.

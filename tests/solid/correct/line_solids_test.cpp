@@ -21,7 +21,7 @@ class LineSolids : public CorrectionTest {
   // Line solid 1 from a (slot 1) to b (slot 1001).
   void Line(Vec3 a, Vec3 b) {
     Block3DRecord& l = f.Block3DTable[1];
-    l.Joutai = 1;
+    l.Joutai = Block3DJoutai::Shown;
     l.Kata = BlockKata::Line;
     l.ChoutenKazu = 1;
     l.Iro = 0xFFFF;
@@ -36,7 +36,7 @@ class LineSolids : public CorrectionTest {
   }
   int SolidsInUse() const {
     int n = 0;
-    for (int b = 1; b <= kLastUserBlock; ++b) n += f.Block3DTable[b].Joutai != 0;
+    for (int b = 1; b <= kLastUserBlock; ++b) n += f.Block3DTable[b].Joutai != Block3DJoutai::Free;
     return n;
   }
   // The corrected line, checked as the only new solid with the old one selected.

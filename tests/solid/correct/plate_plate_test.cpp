@@ -233,7 +233,7 @@ TEST_F(PlatePlate, RefusalsLeaveEverySolidAsItWasAndTheListEmpty) {
     if (c.fault == Fault::FirstLine) f.KrickSen[0] = f.SenSaigo;
     if (c.fault == Fault::SecondLine) f.KrickSen[1] = f.SenSaigo;
     if (c.fault == Fault::Full)
-      for (int n = 3; n <= 100; ++n) f.Block3DTable[n].Joutai = 1;
+      for (int n = 3; n <= 100; ++n) f.Block3DTable[n].Joutai = Block3DJoutai::Shown;
     Kouten3DStart(f);
     EXPECT_EQ(s.prompt(), c.message);
     EXPECT_EQ(f.Block3DTable[1].Joutai, 1);

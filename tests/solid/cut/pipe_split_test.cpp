@@ -20,7 +20,7 @@ class PipeSplit : public CutTest {
   Block3DRecord& Pipe(int n, const std::vector<Vec3>& ring, Vec3 along, bool closed,
                       double thickness = 0) {
     Block3DRecord& b = f.Block3DTable[n];
-    b.Joutai = 1;
+    b.Joutai = Block3DJoutai::Shown;
     b.Kata = thickness != 0 ? 6 : 5;
     b.Hankei = thickness;
     b.TojiFlag = closed ? -1 : 0;
@@ -53,7 +53,7 @@ class PipeSplit : public CutTest {
   }
   int NewSolids() const {
     int k = 0;
-    for (int n = 1; n <= kLastUserBlock; ++n) k += f.Block3DTable[n].Joutai == 3;
+    for (int n = 1; n <= kLastUserBlock; ++n) k += f.Block3DTable[n].Joutai == Block3DJoutai::New;
     return k;
   }
 };

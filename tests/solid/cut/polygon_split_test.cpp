@@ -76,7 +76,7 @@ TEST_F(PolygonSplit, ASquareCutAcrossItsFirstAndThirdEdges) {
   ExpectCorners(Corners(4), {x1, c2, c3, x2, x1});
   for (int n : {3, 4}) {
     const Block3DRecord& b = f.Block3DTable[n];
-    EXPECT_EQ(b.Joutai, 3);
+    EXPECT_EQ(b.Joutai, Block3DJoutai::New);
     EXPECT_EQ(b.Kata, BlockKata::Plate);
     EXPECT_EQ(b.Iro, 0xFF00);
     EXPECT_EQ(b.SenShu, 2);

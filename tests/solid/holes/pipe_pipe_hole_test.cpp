@@ -76,7 +76,7 @@ class PipePipeHole : public CorrectionTest {
   Block3DRecord& PipeAlong(int n, const Axis& a, int segments, double inner = 0,
                            double phase = 0) {
     Block3DRecord& b = f.Block3DTable[n];
-    b.Joutai = 1;
+    b.Joutai = Block3DJoutai::Shown;
     b.Kata = inner != 0 ? 6 : 5;
     b.Hankei = inner != 0 ? a.r - inner : 0;
     b.Iro = n == 1 ? 0xFF00 : 0xFF;
@@ -106,7 +106,7 @@ class PipePipeHole : public CorrectionTest {
   }
   int BlocksInUse() const {
     int n = 0;
-    for (int b = 1; b <= kLastUserBlock; ++b) n += f.Block3DTable[b].Joutai != 0;
+    for (int b = 1; b <= kLastUserBlock; ++b) n += f.Block3DTable[b].Joutai != Block3DJoutai::Free;
     return n;
   }
   std::string Prompt() const { return f.Text1->Text(); }

@@ -227,7 +227,7 @@ TEST_F(PipePlateHole, AFaceTheHoleCannotReachRefusesTheHoleAndChangesNothing) {
 TEST_F(PipePlateHole, APipeAlongThePlateHasNoHole) {
   // The pipe along y at height 30, the plate z = 30 ... 35 under it parallel to its axis.
   Block3DRecord& p = f.Block3DTable[1];
-  p.Joutai = 1;
+  p.Joutai = Block3DJoutai::Shown;
   p.Kata = BlockKata::Pipe;
   p.TojiFlag = -1;
   p.ChoutenKazu = 25;

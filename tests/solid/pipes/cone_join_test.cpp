@@ -24,7 +24,7 @@ class ConeJoinTest : public SolidTest {
   // Block 1: the section through `pts`, closed by repeating its first point; block 2: the apex.
   void Section(const std::vector<Vec3>& pts, bool closed, Vec3 apex) {
     Block3DRecord& b = f.Block3DTable[1];
-    b.Joutai = 1;
+    b.Joutai = Block3DJoutai::Shown;
     b.Kata = BlockKata::Polyline;
     b.Iro = 0xFF;
     b.Hankei = 7;
@@ -57,7 +57,7 @@ TEST_F(ConeJoinTest, WithoutThicknessTheApexRingIsThePoint) {
   PipeKeiTenRenketsu(f);
   const Block3DRecord& b = Made();
   ASSERT_EQ(b.Kata, 5);
-  EXPECT_EQ(b.Joutai, 3);
+  EXPECT_EQ(b.Joutai, Block3DJoutai::New);
   EXPECT_EQ(b.ChoutenKazu, 5);
   EXPECT_EQ(b.TojiFlag, -1);
   EXPECT_EQ(b.Hankei, 7);  // the section's own value

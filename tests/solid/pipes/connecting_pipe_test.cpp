@@ -63,7 +63,8 @@ class ConnectingPipeTest : public SolidTest {
     std::vector<const Block3DRecord*> out;
     for (int n = 1; n <= kLastUserBlock; ++n) {
       const Block3DRecord& b = f.Block3DTable[n];
-      if (b.Joutai == 3 && (b.Kata == BlockKata::Pipe || b.Kata == BlockKata::ThickPipe))
+      if (b.Joutai == Block3DJoutai::New &&
+          (b.Kata == BlockKata::Pipe || b.Kata == BlockKata::ThickPipe))
         out.push_back(&b);
     }
     return out;
@@ -359,14 +360,14 @@ TEST_F(ConnectingPipeTest, ChainFollowsTheFirstJointFound) {
       const Vec3 end = c.reversed[k] ? c.lines[k][0] : c.lines[k][1];
       EXPECT_LT(distance(P(b, 1), start), 1e-6) << c.name << " line " << k + 1;
       EXPECT_LT(distance(P(b, 1001), end), 1e-6) << c.name << " line " << k + 1;
-      EXPECT_EQ(b.Joutai, 1) << c.name;
+      EXPECT_EQ(b.Joutai, Block3DJoutai::Shown) << c.name;
     }
   }
 }
 
 TEST_F(ConnectingPipeTest, OnlyShownLinesAreChained) {
   Route({{0, 0, 0}, {100, 0, 0}, {100, 100, 0}, {0, 100, 0}});
-  f.Block3DTable[2].Joutai = 2;
+  f.Block3DTable[2].Joutai = Block3DJoutai::Selected;
   Build();
   EXPECT_EQ(Chain(), std::vector<int>{1});
   EXPECT_EQ(Pieces().size(), 1u);

@@ -27,7 +27,7 @@ class ElbowTest : public SolidTest {
   // Block n: a pipe shape of radius rp about c, point 1 along e1, a quarter turn on along e2.
   void PipeShape(int n, Vec3 c, Vec3 e1, Vec3 e2, double rp, int points = 97, bool centre = true) {
     Block3DRecord& b = f.Block3DTable[n];
-    b.Joutai = 1;
+    b.Joutai = Block3DJoutai::Shown;
     b.Kata = BlockKata::Polyline;
     b.ChoutenKazu = static_cast<std::int16_t>(points);
     b.TojiFlag = -1;
@@ -151,7 +151,7 @@ TEST_F(ElbowTest, NoFreeBlockLeavesTheShape) {
 TEST_F(ElbowTest, WorkBlockWaitingIsStoredBeforeTheElbowTakesIt) {
   PipeShape(1, {50, 50, 50}, {1, 0, 0}, {0, 1, 0}, 20);
   Block3DRecord& work = f.Block3DTable[0];
-  work.Joutai = 1;
+  work.Joutai = Block3DJoutai::Shown;
   work.Kata = BlockKata::Point;
   work.ChoutenKazu = 1;
   work.Chouten[1] = {7, 8, 9};

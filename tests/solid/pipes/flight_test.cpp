@@ -164,7 +164,9 @@ TEST_F(FlightTest, TurnCountsFollowThePitchAndTheLength) {
     EXPECT_EQ(counts, c.counts) << "pitch " << c.pitch;
     EXPECT_EQ(s.prompt(), c.message) << "pitch " << c.pitch;
     for (int n = 3; n <= 100; ++n)
-      EXPECT_TRUE(f.Block3DTable[n].Joutai != 0 || f.Block3DTable[n].ChoutenKazu == 0) << n;
+      EXPECT_TRUE(f.Block3DTable[n].Joutai != Block3DJoutai::Free ||
+                  f.Block3DTable[n].ChoutenKazu == 0)
+          << n;
   }
   // Pitch 0: every pair is the two start-ring vertices at the same ring position.
   SetUp();
@@ -289,7 +291,7 @@ TEST_F(FlightTest, UnfitPicksAreRefusedAndBuildNothing) {
 // degrees, tube about the circle of radius `bend`.
 void Elbow(Form1& f, int n, const Placement& at, double bend, double tube, double angle) {
   Block3DRecord& b = f.Block3DTable[n];
-  b.Joutai = 1;
+  b.Joutai = Block3DJoutai::Shown;
   b.Kata = BlockKata::Elbow;
   b.Iro = 0xFF;
   b.ChoutenKazu = 9 + 20 * 97;

@@ -52,7 +52,7 @@ class PipePickTest : public SolidTest {
   Block3DRecord& Pipe(int n, const Placement& at, double r, double z0, double z1, int segments,
                       double inner = 0) {
     Block3DRecord& b = f.Block3DTable[n];
-    b.Joutai = 1;
+    b.Joutai = Block3DJoutai::Shown;
     b.Kata = inner != 0 ? 6 : 5;
     b.Hankei = inner != 0 ? r - inner : 0;
     b.Iro = 0xFF00;
@@ -98,7 +98,7 @@ class PipePickTest : public SolidTest {
   std::vector<int> Made() const {
     std::vector<int> r;
     for (int n = 1; n <= kLastUserBlock; ++n)
-      if (f.Block3DTable[n].Joutai == 3) r.push_back(n);
+      if (f.Block3DTable[n].Joutai == Block3DJoutai::New) r.push_back(n);
     return r;
   }
 };

@@ -31,7 +31,7 @@ class StripJoinTest : public PipePickTest {
   // tagged with its number.
   Block3DRecord& Chain(int n, const std::vector<Vec3>& pts, bool closed = false) {
     Block3DRecord& b = f.Block3DTable[n];
-    b.Joutai = 1;
+    b.Joutai = Block3DJoutai::Shown;
     b.Kata = BlockKata::Polyline;
     b.Iro = 0xFF;
     b.TojiFlag = closed ? -1 : 0;

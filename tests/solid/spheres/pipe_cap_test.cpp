@@ -60,7 +60,7 @@ TEST_F(PipeCap, TheCapFollowsTheFittedRingOfTheClickedEnd) {
     const Block3DRecord& w = f.Block3DTable[0];
     EXPECT_EQ(w.Kata, BlockKata::Sphere);
     EXPECT_EQ(w.Iro, 255);
-    EXPECT_EQ(w.Joutai, 1);
+    EXPECT_EQ(w.Joutai, Block3DJoutai::Shown);
     EXPECT_EQ(At(w.Chouten[1]), kCentre);
     for (int s = 10; s <= 1900; ++s) ASSERT_NEAR(length(At(w.Chouten[s]) - kCentre), kR, 1e-3) << s;
     // Row 0 is the pole towards the centre line's end in the sphere.
@@ -127,7 +127,7 @@ class SpherePipe : public PipeCap {
     Block3DRecord& b = f.Block3DTable[1];
     b = f.Block3DTable[0];
     f.Block3DTable[0] = f.Block3DTable[kBlankBlock];
-    b.Joutai = 1;
+    b.Joutai = Block3DJoutai::Shown;
     b.Kata = BlockKata::Sphere;
     b.ChoutenKazu = 1809;
     b.AnaFlag = -1;

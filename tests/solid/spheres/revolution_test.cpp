@@ -27,7 +27,7 @@ class Revolution : public SphereTest {
   template <typename Point>
   void Pick(int count, Point point, Vec3 a = kA, Vec3 b = kB, double radius = 0) {
     Block3DRecord& p = f.Block3DTable[1];
-    p.Joutai = 1;
+    p.Joutai = Block3DJoutai::Shown;
     p.Kata = BlockKata::Polyline;
     p.Hankei = radius;
     p.ChoutenKazu = static_cast<std::int16_t>(count);
@@ -59,7 +59,7 @@ TEST_F(Revolution, EveryRingIsItsProfilePointTurnedAboutTheAxis) {
     ASSERT_EQ(w.Kata, 9);
     EXPECT_EQ(w.ChoutenKazu, 1809);
     EXPECT_EQ(w.AnaFlag, -1);
-    EXPECT_EQ(w.Joutai, 1);
+    EXPECT_EQ(w.Joutai, Block3DJoutai::Shown);
     EXPECT_EQ(w.Hankei, 2.5);
     EXPECT_EQ(w.Iro, 0xFFFF);
     for (int i = 0; i <= 30; ++i) {
@@ -172,7 +172,7 @@ TEST_F(Revolution, TheConversionRefusesWhatIsNoSphereWithARadius) {
     SCOPED_TRACE(k.prompt);
     SetUp();
     Block3DRecord& b = f.Block3DTable[3];
-    b.Joutai = 1;
+    b.Joutai = Block3DJoutai::Shown;
     b.Kata = k.type;
     b.Hankei = k.radius;
     f.Senhozon3D[0] = 3;

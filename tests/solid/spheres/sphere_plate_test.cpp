@@ -40,7 +40,7 @@ class SpherePlate : public CorrectionTest {
     Block3DRecord& b = f.Block3DTable[1];
     b = f.Block3DTable[0];
     f.Block3DTable[0] = f.Block3DTable[kBlankBlock];
-    b.Joutai = 1;
+    b.Joutai = Block3DJoutai::Shown;
     b.Kata = BlockKata::Sphere;
     b.ChoutenKazu = 1809;
     b.AnaFlag = -1;
@@ -83,7 +83,7 @@ TEST_F(SpherePlate, ThePlaneCutsTheSphereIntoTwoCapCandidates) {
       EXPECT_EQ(b.Kata, BlockKata::Sphere);
       EXPECT_EQ(b.AnaFlag, -1);
       EXPECT_EQ(b.Hankei, kR);
-      EXPECT_EQ(b.Joutai, 1);
+      EXPECT_EQ(b.Joutai, Block3DJoutai::Shown);
       EXPECT_NEAR(length(At(b.Chouten[1]) - kCentre), 0, 1e-3);
       const double side = n == 0 ? k.first_side : -k.first_side;
       for (int j = 0; j <= 60; ++j) {
@@ -180,7 +180,7 @@ TEST_F(SpherePlate, CapCandidatesWaitUntouchedThroughFurtherCorrections) {
   int caps = 0;
   for (int n = 1; n <= kLastUserBlock; ++n) {
     const Block3DRecord& b = f.Block3DTable[n];
-    if (b.Joutai == 0 || b.Kata != BlockKata::Sphere) continue;
+    if (b.Joutai == Block3DJoutai::Free || b.Kata != BlockKata::Sphere) continue;
     ++caps;
     SCOPED_TRACE(n);
     EXPECT_EQ(b.AnaFlag, -1);

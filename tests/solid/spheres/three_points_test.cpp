@@ -68,7 +68,7 @@ TEST_F(ThreePoints, TheCandidatesLieOnEitherSideOfThePointsPlaneAtTheRadius) {
       for (Vec3 p : {kP1, kP2, kP3}) EXPECT_NEAR(length(p - centre), r, 1e-3);
       ExpectOnSphere(110 + n, r);
       EXPECT_EQ(b.Kata, BlockKata::Sphere);
-      EXPECT_EQ(b.Joutai, 1);
+      EXPECT_EQ(b.Joutai, Block3DJoutai::Shown);
       EXPECT_EQ(b.Iro, 0xFFFF);
       EXPECT_EQ(b.Hankei, r);
       EXPECT_EQ(b.ChoutenKazu, k.kind == 1 ? 1900 : 1809);
@@ -164,7 +164,7 @@ TEST_F(ThreePoints, ARadiusEqualToTheCirclesGivesOneWholeSphereOrTwoHalves) {
       const Block3DRecord& w = f.Block3DTable[0];
       EXPECT_EQ(w.Kata, BlockKata::Sphere);
       EXPECT_EQ(w.ChoutenKazu, 1900);
-      EXPECT_EQ(w.Joutai, 1);
+      EXPECT_EQ(w.Joutai, Block3DJoutai::Shown);
       EXPECT_NEAR(length(SlotAt3(w, 1) - Vec3{13, 24, 5}), 0, 1e-4);
       EXPECT_EQ(s.prompt(), "before");
     } else {
@@ -228,13 +228,13 @@ TEST_F(ThreePoints, ShiftWrapsThroughTheCandidatesAndTheResetKeepsTheRedOne) {
   EXPECT_EQ(f.PatQKouhoKazu, 0);
   int made = 0;
   for (int n = 1; n <= kLastUserBlock; ++n)
-    if (f.Block3DTable[n].Joutai != 0) {
+    if (f.Block3DTable[n].Joutai != Block3DJoutai::Free) {
       EXPECT_EQ(made, 0) << "a second solid " << n;
       made = n;
     }
   ASSERT_NE(made, 0);
   const Block3DRecord& b = f.Block3DTable[made];
-  EXPECT_EQ(b.Joutai, 1);
+  EXPECT_EQ(b.Joutai, Block3DJoutai::Shown);
   EXPECT_EQ(b.AnaFlag, -1);
   for (int s = 1; s <= 1900; ++s) ASSERT_EQ(SlotAt3(b, s), SlotAt3(chosen, s)) << s;
 }

@@ -274,7 +274,7 @@ class ThicknessCommand : public ThicknessTest {
   }
   bool AnyNewBlock() const {
     for (int k = 1; k <= 250; ++k)
-      if (f.Block3DTable[k].Joutai == 3) return true;
+      if (f.Block3DTable[k].Joutai == Block3DJoutai::New) return true;
     return false;
   }
 };
@@ -288,10 +288,10 @@ TEST_F(ThicknessCommand, TheClicksChangeThePickedPlateAndEscBringsItBack) {
   EXPECT_EQ(s.prompt(), "変更したい板の厚みを打て      ");
   f.Textx->SetText("2.5");
   s.click(-30, 30, kRightButton);
-  EXPECT_EQ(old.Joutai, 2);
+  EXPECT_EQ(old.Joutai, Block3DJoutai::Selected);
   EXPECT_EQ(f.Sentak3DHyoujiJoutai, HyoujiJoutai3D::Blanked);  // blanked
   const Block3DRecord& b = f.Block3DTable[2];
-  EXPECT_EQ(b.Joutai, 3);
+  EXPECT_EQ(b.Joutai, Block3DJoutai::New);
   EXPECT_EQ(b.Kata, BlockKata::ThickPlate);
   EXPECT_EQ(b.Hankei, 2.5);
   EXPECT_EQ(f.Shinki3DHyoujiJoutai, HyoujiJoutai3D::Shown);
@@ -301,12 +301,12 @@ TEST_F(ThicknessCommand, TheClicksChangeThePickedPlateAndEscBringsItBack) {
   EXPECT_EQ(s.status(), "");
   EXPECT_FALSE(s.ui.busy);
   EXPECT_EQ(s.focused(), "Textx");
-  old.Joutai = 1;
+  old.Joutai = Block3DJoutai::Shown;
   EXPECT_TRUE(SameRecord(old, *before));
-  old.Joutai = 2;
+  old.Joutai = Block3DJoutai::Selected;
 
   KeyEsc(f);
-  EXPECT_EQ(old.Joutai, 1);
+  EXPECT_EQ(old.Joutai, Block3DJoutai::Shown);
   EXPECT_TRUE(SameRecord(old, *before));
   EXPECT_EQ(f.Block3DTable[2].Joutai, 0);
 }

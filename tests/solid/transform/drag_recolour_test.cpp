@@ -35,7 +35,7 @@ class SolidDrag : public SolidTest {
   void SelectedLine() {
     LineBlock(1, 10, 20, 30, 50, 40, 30);
     BLOCK0DRAW(f, 1);
-    f.Block3DTable[1].Joutai = 2;
+    f.Block3DTable[1].Joutai = Block3DJoutai::Selected;
     f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Shown;
     f.Henshu3DKind = Henshu3DKind::MoveRotate;
   }
@@ -77,7 +77,7 @@ TEST_F(SolidDrag, TheRightButtonCommitsTheMoveAndTurnAtTheTarget) {
   const Image with_previews = canvas.ScreenImage();
   s.click(-60, -60, kRightButton);
   const Block3DRecord& moved = f.Block3DTable[1];
-  EXPECT_EQ(moved.Joutai, 1);
+  EXPECT_EQ(moved.Joutai, Block3DJoutai::Shown);
   const Vec3 wa = PlanDrag(a, base, target, deg), wb = PlanDrag(b, base, target, deg);
   EXPECT_NEAR(moved.Chouten[1].X, wa.x, 1e-3);
   EXPECT_NEAR(moved.Chouten[1].Y, wa.y, 1e-3);

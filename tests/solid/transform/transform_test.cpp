@@ -119,7 +119,8 @@ TEST_F(SolidTransform, TurnsAboutEveryKindOfClickedAxisFollowRodrigues) {
         LineBlock(1, float(s.x), float(s.y), float(s.z), float(e.x), float(e.y), float(e.z));
         p = 1, q = 1001;
       } else if (kind == Axis::kPlateEdge) {
-        a.Joutai = 1, a.Kata = BlockKata::Plate, a.Iro = 0xFFFF, a.ChoutenKazu = 5;
+        a.Joutai = Block3DJoutai::Shown, a.Kata = BlockKata::Plate, a.Iro = 0xFFFF,
+        a.ChoutenKazu = 5;
         for (int j = 1; j <= 4; ++j) {
           const Vec3 v = rnd();
           a.Chouten[j] = {float(v.x), float(v.y), float(v.z)};
@@ -131,8 +132,8 @@ TEST_F(SolidTransform, TurnsAboutEveryKindOfClickedAxisFollowRodrigues) {
         near = 2;
       } else {
         // A pipe with plate thickness and a hole, which keeps its centre line.
-        a.Joutai = 1, a.Kata = BlockKata::ThickPipe, a.Iro = 0xFFFF, a.ChoutenKazu = 6,
-        a.ChuusinFlag = -1;
+        a.Joutai = Block3DJoutai::Shown, a.Kata = BlockKata::ThickPipe, a.Iro = 0xFFFF,
+        a.ChoutenKazu = 6, a.ChuusinFlag = -1;
         a.AnaFlag = -1;  // a holed pipe draws its centre line
         for (int j : {1, 2, 3, 4, 5, 6, 301, 302, 303, 304, 305, 306}) {
           const Vec3 v = rnd(), w = rnd();

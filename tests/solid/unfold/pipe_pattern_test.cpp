@@ -25,7 +25,7 @@ TEST_F(PipePattern, RingRunsAreMergedOnlyWhileTheirDirectionHolds) {
   // the last run on, which must not swallow it.
   const Vec2 ring[] = {{0, 0}, {10, 1}, {30, 3}, {40, 2}, {60, 0}, {80, -2}};
   Block3DRecord& b = f.Block3DTable[1];
-  b.Joutai = 1;
+  b.Joutai = Block3DJoutai::Shown;
   b.Kata = BlockKata::Pipe;
   b.ChoutenKazu = 5;
   for (int k = 0; k < 6; ++k) {
@@ -57,7 +57,7 @@ TEST_F(PipePattern, AStraightRingIsOneLineAndAnyTurnStartsANewOne) {
     SCOPED_TRACE(c.what);
     Fresh();
     Block3DRecord& b = f.Block3DTable[1];
-    b.Joutai = 1;
+    b.Joutai = Block3DJoutai::Shown;
     b.Kata = BlockKata::Pipe;
     b.ChoutenKazu = static_cast<std::int16_t>(c.ring.size());
     for (std::size_t k = 0; k < c.ring.size(); ++k) {
@@ -227,7 +227,7 @@ TEST_F(PipePattern, TheGroupStoresRefuseGroupsPastTheirLast) {
 
 TEST_F(PipePattern, ACurvedSurfaceStripStaysInTheWorkBlock) {
   Block3DRecord& strip = Cylinder(109, 12, 80, 150);
-  strip.Joutai = 0;
+  strip.Joutai = Block3DJoutai::Free;
   f.Text1->SetText("before");
   Kan3DTenkai(f, 109);
   EXPECT_EQ(f.SenSaigo, 0);

@@ -103,7 +103,7 @@ TEST_F(UnfoldClick, ARecordThatCannotHoldItsBandIsARangeError) {
     SCOPED_TRACE(c.what);
     Fresh();
     Block3DRecord& b = f.Block3DTable[1];
-    b.Joutai = 1;
+    b.Joutai = Block3DJoutai::Shown;
     b.Kata = c.kata;
     b.Hankei = c.kata == 6 ? 5 : 0;
     b.ChoutenKazu = static_cast<std::int16_t>(c.count);

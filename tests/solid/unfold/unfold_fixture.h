@@ -55,7 +55,7 @@ class UnfoldTest : public SolidTest {
   Block3DRecord& Band(int n, int N, double r1, double r2,
                       const std::function<double(double, double)>& top, double wall = 0) {
     Block3DRecord& b = f.Block3DTable[n];
-    b.Joutai = 1;
+    b.Joutai = Block3DJoutai::Shown;
     b.Kata = wall != 0 ? 6 : 5;
     b.Hankei = wall;
     b.Iro = 0xFF00;
@@ -83,7 +83,7 @@ class UnfoldTest : public SolidTest {
   Block3DRecord& Plate(int n, const std::vector<Vec3>& corners, double thickness = 0,
                        Vec3 back = {0, 0, 0}) {
     Block3DRecord& b = f.Block3DTable[n];
-    b.Joutai = 1;
+    b.Joutai = Block3DJoutai::Shown;
     b.Kata = thickness != 0 ? 2 : 1;
     b.Hankei = thickness;
     b.Iro = 0xFFFF;
@@ -100,7 +100,7 @@ class UnfoldTest : public SolidTest {
   // Curved surface n of M sections of N points, shown and yellow: point r of section k at g(r, k).
   Block3DRecord& CurvedSurface(int n, int M, int N, const std::function<Vec3(int r, int k)>& g) {
     Block3DRecord& b = f.Block3DTable[n];
-    b.Joutai = 1;
+    b.Joutai = Block3DJoutai::Shown;
     b.Kata = BlockKata::SurfaceGrid;
     b.Iro = 0xFFFF;
     b.KazuA = static_cast<std::uint8_t>(M);

@@ -45,7 +45,7 @@ class CompositionPlatesGlTest : public testing::Test {
     r = Block3DRecord{};
     layer = Block3DRecord{};
     r.Kata = layer.Kata = BlockKata::Composition;
-    r.Joutai = 1;
+    r.Joutai = Block3DJoutai::Shown;
     r.ChoutenKazu = layer.ChoutenKazu = 2;
     const auto at = [](const double v[3]) {
       return Block3DPoint{static_cast<float>(kRef - v[0]), static_cast<float>(kRef - v[1]),
@@ -133,11 +133,11 @@ TEST_F(CompositionPlatesGlTest, ATagOfZeroIsWhiteAndNothingIsDrawnWithoutACompos
   const double a2[3] = {-50, -29, 20}, b2[3] = {50, -29, 20};
   plate(0, 0, a, b, a2, b2);
   f.Block3DTable[1] = Block3DRecord{};
-  f.Block3DTable[1].Joutai = 1;  // the block visited after the composition block
+  f.Block3DTable[1].Joutai = Block3DJoutai::Shown;  // the block visited after the composition block
   const double white[3] = {1, 1, 1};
   expect_colour(draw(), project(0, -30, 20), white, "white edge");
   // Shown blocks only: with nothing after block 0 the plates are not drawn.
-  f.Block3DTable[1].Joutai = 0;
+  f.Block3DTable[1].Joutai = Block3DJoutai::Free;
   const QImage& none = draw();
   const Px p = project(0, -30, 20);
   EXPECT_EQ(qRed(none.pixel(p.x, p.y)) + qGreen(none.pixel(p.x, p.y)), 0);

@@ -53,6 +53,12 @@ enum : std::uint8_t {
 static_assert(Free == 0 && Shown == 1 && Selected == 2 && New == 3);
 }  // namespace Block3DJoutai
 
+// The yes-no fields of a block (TojiFlag, AnaFlag, ChuusinFlag): -1 for yes.
+namespace BlockFlag {
+enum : std::int16_t { No = 0, Yes = -1 };
+static_assert(No == 0 && Yes == -1);
+}  // namespace BlockFlag
+
 // The display of the selected and of the new solids (Sentak3DHyoujiJoutai,
 // Shinki3DHyoujiJoutai): 0 at rest, 1 shown, 2 blanked.
 namespace HyoujiJoutai3D {

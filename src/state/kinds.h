@@ -211,6 +211,19 @@ static_assert(Plate == 1 && PipeSection == 2 && Point == 3 && Line == 4 && Polyg
               SphereCutByPipe == 15);
 }  // namespace Kataban3D
 
+// The recording of the move-rotate steps as animation frames; 2 while a recorded step is
+// taken back and shown again.
+namespace MoveONFlag {
+enum : std::uint8_t { Off = 0, Recording = 1, SteppingBack = 2 };
+static_assert(Off == 0 && Recording == 1 && SteppingBack == 2);
+}  // namespace MoveONFlag
+
+// The angle step of the bands while the Ctrl key is held.
+namespace CtrlFlag {
+enum : std::int16_t { Up = 0, Held = -1 };
+static_assert(Up == 0 && Held == -1);
+}  // namespace CtrlFlag
+
 // The step of a multi-click figure command: 1 once a marker holds its first point.
 namespace KrickJoutai {
 enum : std::int16_t { Waiting = 0, PointHeld = 1 };

@@ -77,6 +77,12 @@ enum : std::int16_t { Cut = 0, Rapid = 1 };
 static_assert(Cut == 0 && Rapid == 1);
 }  // namespace NcIdou
 
+// The cutting direction of the outer contours (NcTokeiFlag), from the machine's code.
+namespace NcTokeiFlag {
+enum : std::int16_t { CounterClockwise = 0, Clockwise = -1 };
+static_assert(CounterClockwise == 0 && Clockwise == -1);
+}  // namespace NcTokeiFlag
+
 inline constexpr long long kLoopStoreSlots = 1000;      // outer and inner outlines: 0..1000
 inline constexpr long long kMarkingStoreSlots = 5000;   // marking chains: 0..5000
 inline constexpr long long kNcLineSlots = 20000;        // NC program lines: 0..20000

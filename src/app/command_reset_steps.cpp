@@ -218,9 +218,9 @@ StepFlow status_captions(Form1& f, E&) {
 }
 
 StepFlow range_selection_off(Form1& f, E&) {
-  f.Sen3Flag = 0;
-  f.En3Flag = 0;
-  f.Ten3Flag = 0;
+  f.Sen3Flag = MarkDisplay::Undecided;
+  f.En3Flag = MarkDisplay::Undecided;
+  f.Ten3Flag = MarkDisplay::Undecided;
   f.Groop3000Mode = Groop3000Mode::None;
   SentakButtonReset(f);
   return StepFlow::kGoOn;
@@ -343,7 +343,8 @@ const EventRow<E> kResetRows[] = {
     {"solid picks", nullptr, solid_picks_clear},
     {"solid blocks", nullptr, solid_blocks_settle},
     {"canvas focus, catalogue, text edit", nullptr, canvas_focus},
-    {"new texts", [](const Form1& f, const E&) { return f.Moji3Flag == 0; }, new_texts_plain},
+    {"new texts", [](const Form1& f, const E&) { return f.Moji3Flag == MarkDisplay::Undecided; },
+     new_texts_plain},
     {"status captions, symbol", nullptr, status_captions},
     {"move-rotate", nullptr, call<settle_move_rotate>},
     {"selected set", nullptr, call<Joutai2Kakutei>},

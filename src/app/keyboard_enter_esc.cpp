@@ -115,9 +115,9 @@ void esc_3d(Form1& f) {
     f.EnkoSenshu = line_type;
     work.Joutai = Block3DJoutai::Free;
     Zukei5000Kesu(f, 0);
-    f.Sen3Flag = 1;
+    f.Sen3Flag = MarkDisplay::Shown;
     Sen3Kakutei(f);
-    f.En3Flag = 1;
+    f.En3Flag = MarkDisplay::Shown;
     En3Kakutei(f);
     if (f.Kataban3D == Kataban3D::Line) {
       // The typed 3D line steps back by its increments.
@@ -339,8 +339,8 @@ const std::array<Row, 22> kEscRows = {{
        return f.Sakusei3DMode == Sakusei3DMode::FromFigures && f.RittaiMode == RittaiMode::On;
      },
      [](Form1& f, E&) {
-       f.Sen3Flag = 0;
-       f.En3Flag = 0;
+       f.Sen3Flag = MarkDisplay::Undecided;
+       f.En3Flag = MarkDisplay::Undecided;
        return StepFlow::kGoOn;
      }},
 }};

@@ -130,7 +130,7 @@ void StrechSenStock(Form1& f, double x1, double y1, double x2, double y2, std::i
   f.SenWhiteFlag[i] = 0;
   ++f.SenSaigo;
   SenClipPrint(f, px1, py1, px2, py2, colour, line_type, angle / 180 * kPi);
-  f.Sen3Flag = 1;
+  f.Sen3Flag = MarkDisplay::Shown;
 }
 
 void StrechSen(Form1& f, double dx, double dy) {

@@ -65,7 +65,7 @@ void CmdEnkesu_GotFocus(Form1& f) {
     if (f.EnSenshu[i] == f.GenzaiSenshu && f.EnIro[i] == f.GenzaiIro) {
       EnPrint(f, i, f.HaikeiIroL);
       f.EnWhiteFlag[i] = 1;
-      f.En3Flag = 2;
+      f.En3Flag = MarkDisplay::Blanked;
     } else {
       f.EnJoutai[i] = kJoutaiPlain;
       EnPrint(f, i, f.EnIro[i]);

@@ -139,7 +139,8 @@ void draw_texts(Form1& f) {
   }
   for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
     step([&] {
-      if (f.JMojiTable[i].Joutai == kJoutaiNew && ErasingSelection(f) && f.Moji3Flag != 2)
+      if (f.JMojiTable[i].Joutai == kJoutaiNew && ErasingSelection(f) &&
+          f.Moji3Flag != MarkDisplay::Blanked)
         JMojiPrint(f, i, kSentakIro);
     });
   }
@@ -369,7 +370,7 @@ void ZukeiZenPrint(Form1& f) {
     step([&] {
       const std::int32_t st = f.TenJoutai[i];
       if (skipped_by_entity_pass(st) || st == kJoutaiSelected ||
-          (st == kJoutaiNew && f.Ten3Flag == 2))
+          (st == kJoutaiNew && f.Ten3Flag == MarkDisplay::Blanked))
         return;
       point_listed(f, i, point_colour(f, i));
     });
@@ -391,20 +392,20 @@ void ZukeiZenPrint(Form1& f) {
 
   draw_pick_lists(f);
 
-  if (f.En3Flag == 1)
+  if (f.En3Flag == MarkDisplay::Shown)
     for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
       step([&] {
         if (f.EnJoutai[i] != kJoutaiNew) return;
         EnPrint(f, i, f.EnIro[i]);
-        f.En3Flag = 1;
+        f.En3Flag = MarkDisplay::Shown;
         if (f.EnPrintFlag == -1) append_visible(f.EnHyoujiList, f.EnHyoujiKazu, i);
       });
-  if (f.Sen3Flag == 1)
+  if (f.Sen3Flag == MarkDisplay::Shown)
     for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
       step([&] {
         if (f.SenJoutai[i] != kJoutaiNew) return;
         line_listed(f, i, f.SenIro[i]);
-        f.Sen3Flag = 1;
+        f.Sen3Flag = MarkDisplay::Shown;
       });
   if (f.Groop3000Mode == Groop3000Mode::Shown) {
     auto pending = [](std::int32_t st) { return IsGroopNewCode(st); };
@@ -429,23 +430,26 @@ void ZukeiZenPrint(Form1& f) {
           JMojiPrint(f, i, f.JMojiTable[i].Iro), f.Groop3000Mode = Groop3000Mode::Shown;
       });
   }
-  if (f.Ten3Flag == 1)
+  if (f.Ten3Flag == MarkDisplay::Shown)
     for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
       step([&] {
-        if (f.TenJoutai[i] == kJoutaiNew) point_listed(f, i, point_colour(f, i)), f.Ten3Flag = 1;
+        if (f.TenJoutai[i] == kJoutaiNew)
+          point_listed(f, i, point_colour(f, i)), f.Ten3Flag = MarkDisplay::Shown;
       });
-  if (f.En2Flag == 1) {
-    f.En2Flag = 0;
+  if (f.En2Flag == MarkDisplay::Shown) {
+    f.En2Flag = MarkDisplay::Undecided;
     for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
       step([&] {
-        if (f.EnJoutai[i] == kJoutaiSelected) circle_listed(f, i, kSentakIro), f.En2Flag = 1;
+        if (f.EnJoutai[i] == kJoutaiSelected)
+          circle_listed(f, i, kSentakIro), f.En2Flag = MarkDisplay::Shown;
       });
   }
-  if (f.Sen2Flag == 1) {
-    f.Sen2Flag = 0;
+  if (f.Sen2Flag == MarkDisplay::Shown) {
+    f.Sen2Flag = MarkDisplay::Undecided;
     for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
       step([&] {
-        if (f.SenJoutai[i] == kJoutaiSelected) line_listed(f, i, kSentakIro), f.Sen2Flag = 1;
+        if (f.SenJoutai[i] == kJoutaiSelected)
+          line_listed(f, i, kSentakIro), f.Sen2Flag = MarkDisplay::Shown;
       });
   }
   if (f.Groop2000Mode == Groop2000Mode::Shown) {
@@ -471,7 +475,7 @@ void ZukeiZenPrint(Form1& f) {
           JMojiPrint(f, i, kSentakIro), f.Groop2000Mode = Groop2000Mode::Shown;
       });
   }
-  if (f.Ten2Flag == 1) step([&] { Ten2Print(f); });
+  if (f.Ten2Flag == MarkDisplay::Shown) step([&] { Ten2Print(f); });
 
   step([&] { ZuumReset(f); });
   draw_candidates(f);
@@ -479,8 +483,8 @@ void ZukeiZenPrint(Form1& f) {
   draw_markers(f);
   if (NcPathShown(f)) step([&] { whole_nc_path(f); });
   draw_texts(f);
-  if (f.Moji3Flag == 1) step([&] { Moji3Print(f); });
-  if (f.Moji2Flag == 1) step([&] { Moji2Print(f); });
+  if (f.Moji3Flag == MarkDisplay::Shown) step([&] { Moji3Print(f); });
+  if (f.Moji2Flag == MarkDisplay::Shown) step([&] { Moji2Print(f); });
   if (ThreeViewTextsShown(f)) step([&] { f.Up.SanmenMojiPrint(f); });
   if (s != nullptr) s->SetDrawStyle(style);
   step([&] { f.lblStatus->SetCaption(""); });
@@ -532,7 +536,7 @@ void SaigaZen(Form1& f) {
       const std::int32_t i = f.TenHyoujiList[k];
       const std::int32_t st = f.TenJoutai[i];
       if (skipped_by_entity_pass(st) || st == kJoutaiSelected ||
-          (st == kJoutaiNew && f.Ten3Flag == 2))
+          (st == kJoutaiNew && f.Ten3Flag == MarkDisplay::Blanked))
         return;
       f.PenCX = f.TenX[i];
       f.PenCY = f.TenY[i];
@@ -544,22 +548,22 @@ void SaigaZen(Form1& f) {
     });
 
   draw_pick_lists(f);
-  if (f.En3Flag == 1) step([&] { En3Print(f); });
-  if (f.Sen3Flag == 1) step([&] { Sen3Print(f); });
+  if (f.En3Flag == MarkDisplay::Shown) step([&] { En3Print(f); });
+  if (f.Sen3Flag == MarkDisplay::Shown) step([&] { Sen3Print(f); });
   if (f.Groop3000Mode == Groop3000Mode::Shown) step([&] { Groop3000Print(f); });
-  if (f.Ten3Flag == 1) step([&] { Ten3Print(f); });
-  if (f.En2Flag == 1) step([&] { En2Print(f); });
-  if (f.Sen2Flag == 1) step([&] { Sen2Print(f); });
+  if (f.Ten3Flag == MarkDisplay::Shown) step([&] { Ten3Print(f); });
+  if (f.En2Flag == MarkDisplay::Shown) step([&] { En2Print(f); });
+  if (f.Sen2Flag == MarkDisplay::Shown) step([&] { Sen2Print(f); });
   if (f.Groop2000Mode == Groop2000Mode::Shown) step([&] { Groop2000Print(f); });
-  if (f.Ten2Flag == 1) step([&] { Ten2Print(f); });
+  if (f.Ten2Flag == MarkDisplay::Shown) step([&] { Ten2Print(f); });
   step([&] { ZuumReset(f); });
   draw_candidates(f);
   step([&] { refresh_visible_rectangle(f); });
   draw_markers(f);
   draw_texts(f);
   if (NcPathShown(f)) step([&] { whole_nc_path(f); });
-  if (f.Moji3Flag == 1) step([&] { Moji3Print(f); });
-  if (f.Moji2Flag == 1) step([&] { Moji2Print(f); });
+  if (f.Moji3Flag == MarkDisplay::Shown) step([&] { Moji3Print(f); });
+  if (f.Moji2Flag == MarkDisplay::Shown) step([&] { Moji2Print(f); });
   if (s != nullptr) {
     s->SetDrawStyle(style);
     s->SetDrawMode(mode);

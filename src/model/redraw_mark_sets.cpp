@@ -176,12 +176,12 @@ void Sen3Kakutei(Form1& f) {
 }
 
 void JoutaiZenKakutei(Form1& f) {
-  if (f.Ten3Flag == 0) drop_new_marks<PointTraits>(f);
-  if (f.Sen3Flag == 0) drop_new_marks<LineTraits>(f);
-  if (f.En3Flag == 0) drop_new_marks<CircleTraits>(f);
-  if (f.Moji3Flag == 0) drop_new_marks<TextTraits>(f);
-  if (f.Groop2000Mode == Groop2000Mode::None && f.Sen2Flag == 0 && f.En2Flag == 0 &&
-      f.Ten2Flag == 0)
+  if (f.Ten3Flag == MarkDisplay::Undecided) drop_new_marks<PointTraits>(f);
+  if (f.Sen3Flag == MarkDisplay::Undecided) drop_new_marks<LineTraits>(f);
+  if (f.En3Flag == MarkDisplay::Undecided) drop_new_marks<CircleTraits>(f);
+  if (f.Moji3Flag == MarkDisplay::Undecided) drop_new_marks<TextTraits>(f);
+  if (f.Groop2000Mode == Groop2000Mode::None && f.Sen2Flag == MarkDisplay::Undecided &&
+      f.En2Flag == MarkDisplay::Undecided && f.Ten2Flag == MarkDisplay::Undecided)
     Joutai2Modosu(f);
   auto drop_solids = [&](std::uint8_t state) {
     for (int n = 1; n <= kLastUserBlock; ++n) {
@@ -234,18 +234,18 @@ void Ten3Print(Form1& f) {
 void Moji3Print(Form1& f) { show_marks<TextTraits>(f, kJoutaiNew, f.Moji3Flag, Walk::Local, -1); }
 
 void Sen2Print(Form1& f) {
-  f.Sen2Flag = 0;
+  f.Sen2Flag = MarkDisplay::Undecided;
   show_marks<LineTraits>(f, kJoutaiSelected, f.Sen2Flag, Walk::OnStockNo, kSentakIro);
 }
 
 void En2Print(Form1& f) {
-  f.En2Flag = 0;
+  f.En2Flag = MarkDisplay::Undecided;
   show_marks<CircleTraits>(f, kJoutaiSelected, f.En2Flag, Walk::OnStockNo, kSentakIro);
 }
 
 // Selected points are shown white, not in the selection colour.
 void Ten2Print(Form1& f) {
-  f.Ten2Flag = 0;
+  f.Ten2Flag = MarkDisplay::Undecided;
   show_marks<PointTraits>(f, kJoutaiSelected, f.Ten2Flag, Walk::OnStockNo, 0xFFFFFF);
 }
 

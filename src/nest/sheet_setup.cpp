@@ -221,7 +221,7 @@ void NestKrick(Form1& f, float x, float y, bool right, bool left, bool middle) {
   if (placement <= 1 || placement >= 5) f.Texty2->SetText("1");
   f.NestHaichi = ToByte(BoxNumber(f.Texty2));
 
-  f.Ten3Flag = f.En3Flag = f.Sen3Flag = f.Moji3Flag = 1;
+  f.Ten3Flag = f.En3Flag = f.Sen3Flag = f.Moji3Flag = MarkDisplay::Shown;
   f.Groop3000Mode = 1;
   Joutai3Kakutei(f);
   YPlusGroopKaijo(f);

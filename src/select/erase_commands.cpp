@@ -82,7 +82,7 @@ std::int32_t filter_points(Form1& f) {
     if (f.TenJoutai[i] != kJoutaiNew) continue;
     double x = f.TenX[i], y = f.TenY[i];
     TenPrint(f, x, y, f.HaikeiIroL);
-    f.Ten3Flag = 2;
+    f.Ten3Flag = MarkDisplay::Blanked;
     ++taken;
   }
   return taken;
@@ -93,7 +93,7 @@ std::int32_t filter_texts(Form1& f) {
   for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
     if (f.JMojiTable[i].Joutai != kJoutaiNew) continue;
     JMojiPrint(f, i, f.HaikeiIroL);
-    f.Moji3Flag = 2;
+    f.Moji3Flag = MarkDisplay::Blanked;
     ++taken;
   }
   return taken;
@@ -198,14 +198,14 @@ void ZenKesu(Form1& f) {
     f.TenJoutai[i] = kJoutaiNew;
     double x = f.TenX[i], y = f.TenY[i];
     TenPrint(f, x, y, f.HaikeiIroL);
-    f.Ten3Flag = 2;
+    f.Ten3Flag = MarkDisplay::Blanked;
   }
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
     if (f.EnJoutai[i] == kJoutaiPlain) {
       f.EnJoutai[i] = kJoutaiNew;
       EnPrint(f, i, f.HaikeiIroL);
       f.EnWhiteFlag[i] = 1;
-      f.En3Flag = 2;
+      f.En3Flag = MarkDisplay::Blanked;
     } else if (f.EnJoutai[i] > kGroopLast) {
       f.Sunpou2Hyouji = 1;
     }
@@ -216,7 +216,7 @@ void ZenKesu(Form1& f) {
       f.SenJoutai[i] = kJoutaiNew;
       SenPrint(f, i, f.HaikeiIroL);
       f.SenWhiteFlag[i] = 1;
-      f.Sen3Flag = 2;
+      f.Sen3Flag = MarkDisplay::Blanked;
     } else if (IsSunpouCode(s)) {
       f.Sunpou2Hyouji = 1;
     }
@@ -225,7 +225,7 @@ void ZenKesu(Form1& f) {
     if (f.JMojiTable[i].Joutai != kJoutaiPlain) continue;
     f.JMojiTable[i].Joutai = kJoutaiNew;
     JMojiPrint(f, i, f.HaikeiIroL);
-    f.Moji3Flag = 2;
+    f.Moji3Flag = MarkDisplay::Blanked;
   }
   Sunpou2Kesu(f);
   SunpouZenSentak(f);

@@ -129,7 +129,7 @@ void GroopJMojiStock(Form1& f, std::int32_t angle, double x, double y, double he
   r.HabaHi = f.MojiHabaHi;
   r.Font = f.MojiFont;
   r.Iro = f.MojiIro;
-  f.Moji3Flag = 1;
+  f.Moji3Flag = MarkDisplay::Shown;
   // What is drawn is what was stored.
   f.MojiX = x;
   f.MojiY = y;

@@ -115,10 +115,10 @@ void LoopJoutai3Set(Form1& f) {
     const LoopElement el = f.LoopGenzai[i];
     if (el.Shurui == kLoopLine) {
       f.SenJoutai[el.Bangou] = kJoutaiNew;
-      f.Sen3Flag = 1;
+      f.Sen3Flag = MarkDisplay::Shown;
     } else if (el.Shurui == kLoopArc) {
       f.EnJoutai[el.Bangou] = kJoutaiNew;
-      f.En3Flag = 1;
+      f.En3Flag = MarkDisplay::Shown;
     }
   }
 }

@@ -213,7 +213,7 @@ TEST(CommandReset, TablesAreCompactedAndCounted) {
   f.SenJoutai[2] = kJoutaiErased;  // erased: the compaction closes the gap
   f.SenIro[4] = f.HaikeiIroL;    // drawn in the background colour: erased by the reset
   ASSERT_EQ(f.SenJoutai[3], 3);  // a new line, pending
-  f.Sen3Flag = 1;                // the new set is shown: it settles as plain entities
+  f.Sen3Flag = MarkDisplay::Shown;  // the new set is shown: it settles as plain entities
   zukeibackcolorreset(f);
   EXPECT_EQ(f.SenSaigo, 1);
   EXPECT_DOUBLE_EQ(f.SenY1[1], 10);
@@ -269,7 +269,7 @@ TEST(CommandReset, NewTextsBecomePlainWhenTheNewSetIsNotShown) {
   JMojiStock(f, 0, 0, 0, 10, "A");
   const std::int32_t n = f.MojiKazu;
   f.JMojiTable[n].Joutai = 3;
-  f.Moji3Flag = 0;
+  f.Moji3Flag = MarkDisplay::Undecided;
   zukeibackcolorreset(f);
   ASSERT_EQ(f.MojiKazu, 1);  // compacted to the front
   EXPECT_EQ(f.JMojiTable[1].Joutai, 1);
@@ -333,7 +333,7 @@ TEST(CommandReset, AnErrorInAStepGivesOneBoxAndSkipsTheRest) {
   Form1& f = *w.f;
   // A text count beyond the table makes the walk over the texts fail with index out of range.
   f.MojiKazu = f.JMojiKazu + 5;
-  f.Moji3Flag = 0;
+  f.Moji3Flag = MarkDisplay::Undecided;
   f.ZukeiShurui = 6;
   f.lblKazu->SetCaption("before");
   zukeibackcolorreset(f);
@@ -348,7 +348,7 @@ TEST(CommandReset, AnErrorInTheResetStillLetsTheButtonArmItsCommand) {
   CommandWindow w;
   Form1& f = *w.f;
   f.MojiKazu = f.JMojiKazu + 5;
-  f.Moji3Flag = 0;
+  f.Moji3Flag = MarkDisplay::Undecided;
   w.press(f.Optsenbun);
   EXPECT_EQ(w.ui.messages.size(), 1u);
   EXPECT_EQ(f.ZukeiShurui, 6);

@@ -19,10 +19,10 @@ TEST(KeyboardEsc, EscBlanksTheLineJustStoredAndASecondEscShowsItAgain) {
   const int n = f.StockNo;
   ASSERT_EQ(f.Sen3Flag, 1);
   key_down(w, kKeyEscape);
-  EXPECT_EQ(f.Sen3Flag, 2);
+  EXPECT_EQ(f.Sen3Flag, MarkDisplay::Blanked);
   EXPECT_EQ(f.SenWhiteFlag[n], 1);
   key_down(w, kKeyEscape);
-  EXPECT_EQ(f.Sen3Flag, 1);
+  EXPECT_EQ(f.Sen3Flag, MarkDisplay::Shown);
   EXPECT_EQ(f.SenWhiteFlag[n], 0);
   // The next command keeps the shown line.
   w.press(f.Optsenbun);
@@ -48,7 +48,7 @@ TEST(KeyboardEsc, EscWithThePrintFrameShownOnlyRemovesTheFrame) {
   f.PrintWakuMode = 1;
   key_down(w, kKeyEscape);
   EXPECT_EQ(f.PrintWakuMode, 0);
-  EXPECT_EQ(f.Sen3Flag, 1);  // the line stays shown
+  EXPECT_EQ(f.Sen3Flag, MarkDisplay::Shown);  // the line stays shown
 }
 
 TEST(KeyboardEsc, EscInTheChainedAngleLineRestartsAtTheShownPoint) {
@@ -119,7 +119,7 @@ TEST(KeyboardEsc, EscInTheMoveRotateAfterTheBasePointErasesTheCopiesAndShowsTheO
   const int picked = f.StockNo;
   f.SenJoutai[picked] = kJoutaiSelected;
   f.SenWhiteFlag[picked] = 1;
-  f.Sen2Flag = 2;
+  f.Sen2Flag = MarkDisplay::Blanked;
   test::store_line(f, 0, 50, 100, 50);  // the stored copy
   const int copy = f.StockNo;
   ASSERT_EQ(f.Sen3Flag, 1);
@@ -233,14 +233,14 @@ TEST(KeyboardEnter, EnterInTheFreeMoveRotateWaitsForBothPoints) {
   BatuTenStock(f, 0, 0);
   key_down(w, kKeyReturn);
   EXPECT_EQ(f.IdouMode, 9);
-  EXPECT_EQ(f.Sen3Flag, 0);
+  EXPECT_EQ(f.Sen3Flag, MarkDisplay::Undecided);
   EXPECT_EQ(f.BatuTenFlag[0], 1.0);
   // With the second point the copies are stored (here blanked by an Esc); Enter accepts them
   // and the command ends.
   BatuTenStock(f, 10, 0);
-  f.Sen3Flag = 2;
+  f.Sen3Flag = MarkDisplay::Blanked;
   key_down(w, kKeyReturn);
-  EXPECT_EQ(f.Sen3Flag, 1);
+  EXPECT_EQ(f.Sen3Flag, MarkDisplay::Shown);
   EXPECT_EQ(f.Groop3000Mode, 1);
   EXPECT_EQ(f.BatuTenFlag[0], 0);
   EXPECT_EQ(f.IdouMode, 0);

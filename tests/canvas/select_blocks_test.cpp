@@ -253,8 +253,8 @@ TEST_F(SelectBlocks, CtrlEraseBlanksTheChainAndTheResetErasesIt) {
   EXPECT_EQ(f.EnJoutai[arc], kJoutaiNew);
   EXPECT_EQ(f.SenWhiteFlag[b], 1);
   EXPECT_EQ(f.EnWhiteFlag[arc], 1);
-  EXPECT_EQ(f.Sen3Flag, 2);
-  EXPECT_EQ(f.En3Flag, 2);
+  EXPECT_EQ(f.Sen3Flag, MarkDisplay::Blanked);
+  EXPECT_EQ(f.En3Flag, MarkDisplay::Blanked);
   EXPECT_EQ(f.SenJoutai[other], kJoutaiPlain);
   EXPECT_EQ(f.LoopKazu, 0);
   EXPECT_EQ(Status(), "");
@@ -286,7 +286,7 @@ TEST_F(SelectBlocks, ALeaderLineTakesItsWholeFigure) {
   Press(1, 0, 0.3f);
   EXPECT_EQ(f.SenJoutai[l1], kJoutaiNew);
   EXPECT_EQ(f.SenJoutai[l2], kJoutaiNew);
-  EXPECT_EQ(f.Sen3Flag, 2);
+  EXPECT_EQ(f.Sen3Flag, MarkDisplay::Blanked);
   EXPECT_EQ(f.SenJoutai[plain], kJoutaiPlain);
 }
 

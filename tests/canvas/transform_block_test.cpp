@@ -33,7 +33,7 @@ void select_line(Form1& f, double x1, double y1) {
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
     if (f.SenJoutai[i] != kJoutaiPlain || f.SenX1[i] != x1 || f.SenY1[i] != y1) continue;
     f.SenJoutai[i] = kJoutaiSelected;
-    f.Sen2Flag = 1;
+    f.Sen2Flag = MarkDisplay::Shown;
     return;
   }
   ADD_FAILURE() << "no line at " << x1 << ", " << y1;
@@ -58,7 +58,7 @@ TEST(TransformBlock, MoveRotateKeepsOnlyTheLastPlacementAndTheRightClickMakesItA
   EXPECT_EQ(f.Text1->Text(), "基準点を打て");
   press(f, kMiddle, 0, 0);
   EXPECT_EQ(f.BatuTenFlag[0], 1);
-  EXPECT_EQ(f.Sen2Flag, 2);  // the source is blanked while it moves
+  EXPECT_EQ(f.Sen2Flag, MarkDisplay::Blanked);  // the source is blanked while it moves
   press(f, kMiddle, 50, 0);
   press(f, kMiddle, 60, 10);
   press(f, kMiddle, 70, 20);
@@ -149,7 +149,7 @@ TEST(TransformBlock, OriginMoveShiftsDrawingAndViewTogether) {
   EXPECT_DOUBLE_EQ(f.GamenCY, cy - 7);
   // The moved copies are plain already; the blanked sources go at the next reset.
   EXPECT_EQ(lines_in(f, kJoutaiPlain), (std::vector<std::pair<double, double>>{{-5, -7}}));
-  EXPECT_EQ(f.Sen2Flag, 2);
+  EXPECT_EQ(f.Sen2Flag, MarkDisplay::Blanked);
   bool point_at_origin = false;
   for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
     if (f.TenJoutai[i] == kJoutaiPlain && f.TenX[i] == 0 && f.TenY[i] == 0) point_at_origin = true;
@@ -174,7 +174,7 @@ TEST(TransformBlock, RotateMoveWithCtrlOrShiftTurnsTheClickedLineLevelOrUpright)
     else f.IdouShiftFlag = true;
     press(f, kLeft, static_cast<float>(ex), static_cast<float>(ey));
     EXPECT_NEAR(f.KaitenKaku, c.angle, 1e-6) << c.ctrl;
-    EXPECT_EQ(f.Sen2Flag, 2) << c.ctrl;  // the source goes with the selection
+    EXPECT_EQ(f.Sen2Flag, MarkDisplay::Blanked) << c.ctrl;  // the source goes with the selection
   }
 }
 

@@ -321,12 +321,12 @@ TEST_F(Composition, GroupStateChangeShowsTheGroupAsNew) {
   const std::int32_t b = PlainLine(0, 5, 10, 5);
   f.SenJoutai[a] = 12;
   f.SenWhiteFlag[a] = 1;
-  f.Sen3Flag = 0;
+  f.Sen3Flag = MarkDisplay::Undecided;
   GroopJoutaiSet(f, 12, kJoutaiNew);
   EXPECT_EQ(f.SenJoutai[a], kJoutaiNew);
   EXPECT_EQ(f.SenWhiteFlag[a], 0);
   EXPECT_EQ(f.SenJoutai[b], kJoutaiPlain);
-  EXPECT_EQ(f.Sen3Flag, 1);
+  EXPECT_EQ(f.Sen3Flag, MarkDisplay::Shown);
 }
 
 // The composition on the loaded main window: its menu item, canvas presses, keys and boxes.

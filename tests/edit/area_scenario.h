@@ -68,7 +68,7 @@ inline void DriveAreaCommand(Scenario& w) {
   // them away and reports the next outline with the same boxes.
   w.key(kKeyEscape);
   EXPECT_EQ(f.ZokuseiMode, ZokuseiMode::AreaCentroid);
-  EXPECT_EQ(f.Moji3Flag, 2);
+  EXPECT_EQ(f.Moji3Flag, MarkDisplay::Blanked);
   rectangle(f, 200, 0, 210, 10);
   w.click(205, 0);
   EXPECT_EQ(w.prompt().rfind("図形の面積＝1 ", 0), 0u) << w.prompt();

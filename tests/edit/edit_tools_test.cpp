@@ -38,7 +38,7 @@ void lines(Form1& f, const std::vector<Seg>& segs) {
     f.SenJoutai[i] = s.state;
     f.SenIro[i] = 255;  // entry 1 never went through a store
   }
-  f.Sen3Flag = 0;
+  f.Sen3Flag = MarkDisplay::Undecided;
 }
 
 TEST(DuplicateLines, RemovesLaterCopiesOfAPlainLineAndReportsTheCount) {
@@ -97,7 +97,7 @@ TEST(CircleErase, BlanksOnlyTheCirclesOfTheCurrentColourAndLineType) {
   circle(0, kYellow, 0);
   circle(10, kYellow, 2);
   circle(20, kWhite, 0);
-  f.En3Flag = 0;
+  f.En3Flag = MarkDisplay::Undecided;
   f.GenzaiIro = kYellow;
   f.GenzaiIroR8 = kYellow;
   f.GenzaiSenshu = 0;
@@ -106,7 +106,7 @@ TEST(CircleErase, BlanksOnlyTheCirclesOfTheCurrentColourAndLineType) {
   ASSERT_EQ(f.EnSaigo, 3);
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
     EXPECT_EQ(f.EnJoutai[i], f.EnCX[i] == 0 ? kJoutaiNew : kJoutaiPlain) << f.EnCX[i];
-  EXPECT_EQ(f.En3Flag, 2);  // the next reset erases it
+  EXPECT_EQ(f.En3Flag, MarkDisplay::Blanked);  // the next reset erases it
 }
 
 }  // namespace

@@ -22,13 +22,13 @@ class TransformTest : public CanvasHarness {
   std::int32_t SelLine(double x1, double y1, double x2, double y2) {
     const auto i = Line(x1, y1, x2, y2);
     f.SenJoutai[i] = kJoutaiSelected;
-    f.Sen2Flag = 1;
+    f.Sen2Flag = MarkDisplay::Shown;
     return i;
   }
   std::int32_t SelCircle(double cx, double cy, double r, double s = 0, double e = 360) {
     const auto i = Circle(cx, cy, r, s, e);
     f.EnJoutai[i] = kJoutaiSelected;
-    f.En2Flag = 1;
+    f.En2Flag = MarkDisplay::Shown;
     return i;
   }
   std::int32_t Text(double x, double y, double angle, double height, const std::string& s,
@@ -39,7 +39,7 @@ class TransformTest : public CanvasHarness {
     JMojiStock(f, 0, x, y, height, s);
     f.JMojiTable[f.StockNo].Kakudo = angle;
     f.JMojiTable[f.StockNo].Joutai = state;
-    if (state == kJoutaiSelected) f.Moji2Flag = 1;
+    if (state == kJoutaiSelected) f.Moji2Flag = MarkDisplay::Shown;
     return f.StockNo;
   }
   // Lines whose state is s.
@@ -59,10 +59,10 @@ class TransformTest : public CanvasHarness {
     // The entities stored by the harness are new; make them the plain drawing.
     for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
       if (f.SenJoutai[i] == kJoutaiNew) f.SenJoutai[i] = kJoutaiPlain;
-    f.Sen3Flag = 0;
-    f.En3Flag = 0;
-    f.Ten3Flag = 0;
-    f.Moji3Flag = 0;
+    f.Sen3Flag = MarkDisplay::Undecided;
+    f.En3Flag = MarkDisplay::Undecided;
+    f.Ten3Flag = MarkDisplay::Undecided;
+    f.Moji3Flag = MarkDisplay::Undecided;
   }
 };
 
@@ -80,7 +80,7 @@ TEST_F(TransformTest, ParallelCopyMakesCountStepsAndSelectsTheLast) {
   EXPECT_EQ(f.SenJoutai[src + 2], kJoutaiNew);
   EXPECT_EQ(f.SenJoutai[src + 3], kJoutaiSelected);
   EXPECT_EQ(f.SenJoutai[src], kJoutaiPlain);
-  EXPECT_EQ(f.Sen2Flag, 1);
+  EXPECT_EQ(f.Sen2Flag, MarkDisplay::Shown);
 }
 
 TEST_F(TransformTest, ParallelCopyWithCountZeroChangesNothing) {
@@ -107,7 +107,7 @@ TEST_F(TransformTest, MoveBlanksTheSourceAndStoresTheMovedLine) {
   const auto src = SelLine(0, 0, 5, 5);
   f.IdouMode = 1;
   HeikouIdou(f, 3, -2);
-  EXPECT_EQ(f.Sen2Flag, 2);  // erased when the selection is ended
+  EXPECT_EQ(f.Sen2Flag, MarkDisplay::Blanked);  // erased when the selection is ended
   EXPECT_EQ(f.SenJoutai[src + 1], kJoutaiNew);
   EXPECT_DOUBLE_EQ(f.SenX1[src + 1], 3);
   EXPECT_DOUBLE_EQ(f.SenY1[src + 1], -2);
@@ -134,7 +134,7 @@ class GroupCopyTest : public TransformTest {
     for (int k = 0; k < 3; ++k) f.SenJoutai[Line(0, k, 10, k)] = kGroopSelectedBase + 12;
     for (int k = 0; k < 3; ++k) f.SenJoutai[Line(0, 20 + k, 10, 20 + k)] = kGroopSelectedBase + 15;
     f.Groop2000Mode = 1;
-    f.Sen3Flag = 0;
+    f.Sen3Flag = MarkDisplay::Undecided;
   }
   int Members(std::int32_t state) const { return static_cast<int>(LinesIn(state).size()); }
 };
@@ -251,8 +251,8 @@ TEST_F(TransformTest, ScaleMoveByUnequalFactorsRefusesArcsAndRoundDimensions) {
     f.Sunpou2List[0] = 0;
     const auto src = SelLine(0, 0, 5, 5);
     c.add();
-    f.Sen3Flag = 0;
-    f.En3Flag = 0;
+    f.Sen3Flag = MarkDisplay::Undecided;
+    f.En3Flag = MarkDisplay::Undecided;
     const auto lines = f.SenSaigo;
     EXPECT_EQ(DaisyouIdou(f, 2, 1, 0, 0), !c.refused);
     if (!c.refused) {
@@ -261,7 +261,7 @@ TEST_F(TransformTest, ScaleMoveByUnequalFactorsRefusesArcsAndRoundDimensions) {
     }
     EXPECT_NE(f.Text1->Text().find("倍率"), std::string::npos);
     EXPECT_EQ(f.SenSaigo, lines);
-    EXPECT_EQ(f.Sen2Flag, 1);  // the selection is still shown, not blanked
+    EXPECT_EQ(f.Sen2Flag, MarkDisplay::Shown);  // the selection is still shown, not blanked
     EXPECT_EQ(f.SenJoutai[src], kJoutaiSelected);
     // Equal factors scale the arc as well.
     EXPECT_TRUE(DaisyouIdou(f, 2, 2, 0, 0));
@@ -397,7 +397,7 @@ TEST_F(TransformTest, ScaleWithAZeroFactorDoesNothing) {
   const auto src = SelLine(0, 0, 5, 5);
   DaisyouIdou(f, 2, 0, 0, 0);
   EXPECT_EQ(f.SenSaigo, src);
-  EXPECT_EQ(f.Sen2Flag, 1);
+  EXPECT_EQ(f.Sen2Flag, MarkDisplay::Shown);
   DaisyouCopy(f, 0, 0, 0);  // stores nothing but ends the selection
   EXPECT_EQ(f.SenSaigo, src);
   EXPECT_EQ(f.SenJoutai[src], kJoutaiPlain);
@@ -407,14 +407,14 @@ TEST_F(TransformTest, DiscardingThePendingSetsErasesShownAndBlankedAlike) {
   const auto l = Line(0, 0, 5, 5);
   const auto c = Circle(0, 0, 5);
   const auto s = SelLine(0, 20, 5, 20);
-  f.Sen3Flag = 2;
-  f.En3Flag = 1;
+  f.Sen3Flag = MarkDisplay::Blanked;
+  f.En3Flag = MarkDisplay::Shown;
   Joutai3ZenKettei(f);
   EXPECT_EQ(f.SenJoutai[l], kJoutaiErased);
   EXPECT_EQ(f.EnJoutai[c], kJoutaiErased);
   EXPECT_EQ(f.SenJoutai[s], kJoutaiSelected);
-  EXPECT_EQ(f.Sen3Flag, 0);
-  EXPECT_EQ(f.En3Flag, 0);
+  EXPECT_EQ(f.Sen3Flag, MarkDisplay::Undecided);
+  EXPECT_EQ(f.En3Flag, MarkDisplay::Undecided);
 }
 
 }  // namespace

@@ -325,7 +325,7 @@ TEST_F(FigureBuilders, GridArrayEndsTheSelectionOnlyForARealGrid) {
     SCOPED_TRACE(c.what);
     const std::int32_t line = Line(0, 0, 10, 0);
     f.SenJoutai[line] = kJoutaiSelected;
-    f.Sen2Flag = 1;  // the selected set is shown
+    f.Sen2Flag = MarkDisplay::Shown;  // the selected set is shown
     Text(f.Textx, c.nx);
     Text(f.Textx2, c.ny);
     Text(f.Texty, "10");

@@ -193,13 +193,13 @@ TEST_F(MarkTest, NewLinesAndTheDropOfUndecidedMarks) {
   const auto line = AddLine(f, 0, 0, 10, 0, 3);
   Sen3Kakutei(f);
   EXPECT_EQ(f.SenJoutai[line], kJoutaiNew);
-  EXPECT_EQ(f.Sen3Flag, 0);
+  EXPECT_EQ(f.Sen3Flag, MarkDisplay::Undecided);
 
   const auto point = AddPoint(f, 1, 1, 3);
   const auto circle = AddCircle(f, 0, 0, 5, 0, 360, 3);
   const auto text = AddText(f, 0, 0, "A", 3);
   const auto selected = AddLine(f, 0, 5, 10, 5, 2015);
-  f.Sen3Flag = 2;
+  f.Sen3Flag = MarkDisplay::Blanked;
   JoutaiZenKakutei(f);
   EXPECT_EQ(f.SenJoutai[line], kJoutaiNew);
   EXPECT_EQ(f.TenJoutai[point], kJoutaiPlain);
@@ -209,7 +209,7 @@ TEST_F(MarkTest, NewLinesAndTheDropOfUndecidedMarks) {
 
   f.SenJoutai[selected] = 2015;
   const auto sel_point = AddPoint(f, 2, 2, 2);
-  f.Ten2Flag = 1;
+  f.Ten2Flag = MarkDisplay::Shown;
   JoutaiZenKakutei(f);
   EXPECT_EQ(f.SenJoutai[selected], 2015);
   EXPECT_EQ(f.TenJoutai[sel_point], kJoutaiSelected);

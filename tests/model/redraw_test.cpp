@@ -59,11 +59,11 @@ TEST_F(RedrawTest, OnlyWhatReachedTheCanvasIsListedAndNewLinesAreListedTwice) {
   const auto out = AddLine(f, 2000, 0, 2100, 0);
   const auto plain = AddLine(f, -10, 0, 10, 0);
   const auto fresh = AddLine(f, -10, 5, 10, 5, 3);
-  f.Sen3Flag = 1;
+  f.Sen3Flag = MarkDisplay::Shown;
   ZukeiZenPrint(f);
   EXPECT_EQ(Listed(f.SenHyoujiList, f.SenHyoujiKazu),
             (std::vector<std::int32_t>{plain, fresh, fresh}));
-  EXPECT_EQ(f.Sen3Flag, 1);
+  EXPECT_EQ(f.Sen3Flag, MarkDisplay::Shown);
   // Panned to it, the far line is listed.
   View(2050, 0, 300);
   ZukeiZenPrint(f);
@@ -101,10 +101,10 @@ TEST_F(RedrawTest, ColourByStateAndMarkFlags) {
 }
 
 TEST_F(RedrawTest, FlagsOfEmptySelectedSetsAndOfGroupCircles) {
-  f.En2Flag = 1;
+  f.En2Flag = MarkDisplay::Shown;
   AddCircle(f, 0, 0, 10, 0, 360, 6000);
   ZukeiZenPrint(f);
-  EXPECT_EQ(f.En2Flag, 0);
+  EXPECT_EQ(f.En2Flag, MarkDisplay::Undecided);
   EXPECT_EQ(CirclesIn(kSentakIro), 0);
   f.Groop2000Mode = 1;
   canvas.ClearCalls();
@@ -163,7 +163,7 @@ TEST_F(RedrawTest, PersistentRedrawWalksTheListsOnly) {
   EXPECT_EQ(Count("PSet", kOwn), 0);
   EXPECT_EQ(f.SenHyoujiKazu, 4);  // read, not rebuilt
   EXPECT_FALSE(canvas.AutoRedraw());
-  f.Ten2Flag = 1;
+  f.Ten2Flag = MarkDisplay::Shown;
   canvas.ClearCalls();
   SaigaZen(f);
   EXPECT_EQ(Count("PSet", 0xFFFFFF), 1);  // the selected point only through Ten2Print

@@ -38,7 +38,7 @@ TEST_F(StoreTest, LineEndsAreOrderedAndThePenValuesComeBack) {
   EXPECT_EQ(f.SenSeppenArr[2], 0.0);
   EXPECT_EQ(f.PenX1, 10.0);
   EXPECT_EQ(f.PenX2, 0.0);
-  EXPECT_EQ(f.Sen3Flag, 1);
+  EXPECT_EQ(f.Sen3Flag, MarkDisplay::Shown);
   EXPECT_EQ(f.SenWhiteFlag[2], 0);
   ASSERT_EQ(f.SenHyoujiKazu, 1);
   EXPECT_EQ(f.SenHyoujiList[1], 2);
@@ -224,7 +224,7 @@ TEST_F(StoreTest, ArcEndPointsUseTheFifteenDigitPiUnrounded) {
   EXPECT_EQ(f.PenEX, 10 * std::cos(3.14159265358979 / 2));
   EXPECT_NE(f.PenEX, 0.0);
   EXPECT_EQ(f.EnEX[f.StockNo], f.PenEX);
-  EXPECT_EQ(f.En3Flag, 1);
+  EXPECT_EQ(f.En3Flag, MarkDisplay::Shown);
   ASSERT_EQ(f.EnHyoujiKazu, 1);
   EXPECT_EQ(f.EnHyoujiList[1], f.StockNo);
 }
@@ -274,7 +274,7 @@ TEST_F(StoreTest, PointStoresAndTheirLimits) {
   EXPECT_EQ(f.TenKazu, 2);
   EXPECT_EQ(f.TenJoutai[2], kJoutaiNew);
   EXPECT_EQ(f.TenIro[2], static_cast<double>(f.GenzaiIro));
-  EXPECT_EQ(f.Ten3Flag, 1);
+  EXPECT_EQ(f.Ten3Flag, MarkDisplay::Shown);
   f.PenCX = 1000000.5;
   TenStock(f);
   EXPECT_EQ(f.TenKazu, 2);
@@ -286,11 +286,11 @@ TEST_F(StoreTest, PointStoresAndTheirLimits) {
   EXPECT_EQ(f.TenIro[f.StockNo], 255.0);
 
   const std::int32_t stock = f.StockNo;
-  f.Ten3Flag = 0;
+  f.Ten3Flag = MarkDisplay::Undecided;
   Ten5000Stock(f, 5, 6, 7);
   EXPECT_EQ(f.TenJoutai[f.TenKazu], 5007);
   EXPECT_EQ(f.StockNo, stock);
-  EXPECT_EQ(f.Ten3Flag, 0);
+  EXPECT_EQ(f.Ten3Flag, MarkDisplay::Undecided);
   EXPECT_EQ(f.TenHyoujiList[f.TenHyoujiKazu], f.TenKazu);
   const std::int32_t n = f.TenKazu;
   f.PreviewChu = -1;
@@ -318,7 +318,7 @@ TEST_F(StoreTest, TextStoreSkipsBlanksAndReducesTheAngle) {
   EXPECT_EQ(r.Iro, 0);  // white text on the white canvas is stored black
   EXPECT_EQ(r.Text, "寸法");
   EXPECT_EQ(r.Font, "ＭＳ ゴシック");
-  EXPECT_EQ(f.Moji3Flag, 1);
+  EXPECT_EQ(f.Moji3Flag, MarkDisplay::Shown);
   JMojiStock(f, -30, 1, 2, 5, "a");
   EXPECT_EQ(f.JMojiTable[3].Kakudo, -30.0);  // the remainder keeps the sign
 }

@@ -123,7 +123,7 @@ TEST_F(EraseTest, EachKindBlanksExactlyItsOwn) {
 TEST_F(EraseTest, ShownAgainBeforeTheReset) {
   // Toggling the blanked lines back (as Esc does) keeps them when the command ends.
   Erase(kEraseDashed);
-  EXPECT_EQ(f.Sen3Flag, 2);
+  EXPECT_EQ(f.Sen3Flag, MarkDisplay::Blanked);
   Sen3Kirikae(f);
   Reset();
   EXPECT_EQ(f.SenJoutai[dashed_yellow], kJoutaiPlain);
@@ -155,7 +155,7 @@ TEST_F(EraseTest, EraseAllOnlyOnYes) {
   EXPECT_EQ(f.EnJoutai[circle_poly], kJoutaiNew);
   EXPECT_EQ(f.TenJoutai[point], kJoutaiNew);
   EXPECT_EQ(f.JMojiTable[text].Joutai, 3);
-  EXPECT_EQ(f.Sen3Flag, 2);
+  EXPECT_EQ(f.Sen3Flag, MarkDisplay::Blanked);
   EXPECT_EQ(f.Groop3000Mode, 2);
   EXPECT_EQ(f.FileMei, "");
   EXPECT_EQ(f.OpenFileMei, "");

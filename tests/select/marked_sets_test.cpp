@@ -33,11 +33,11 @@ TEST_F(MarkedSetTest, NewLineShownToggledOnceOrTwice) {
   for (int toggles = 0; toggles <= 2; ++toggles) {
     EmptyTables(f);
     const auto i = AddLine(f, -10, 0, 10, 0, 3);
-    f.Sen3Flag = 1;
+    f.Sen3Flag = MarkDisplay::Shown;
     for (int t = 0; t < toggles; ++t) Sen3Kirikae(f);
     Settle();
     EXPECT_EQ(f.SenJoutai[i], toggles == 1 ? 0 : 1) << toggles;
-    EXPECT_EQ(f.Sen3Flag, 0);
+    EXPECT_EQ(f.Sen3Flag, MarkDisplay::Undecided);
   }
 }
 
@@ -55,9 +55,9 @@ TEST_F(MarkedSetTest, SettlingAtTheResetOnEveryKind) {
   const auto member_point = AddPoint(f, 3, 3, 2012);
   const auto member_text = AddText(f, 0, 40, "C", 2012);
   const auto pending_circle = AddCircle(f, 0, 0, 9, 0, 360, 3014);
-  f.Sen3Flag = f.En3Flag = f.Ten3Flag = f.Moji3Flag = 1;
-  f.Sen2Flag = f.En2Flag = f.Ten2Flag = 2;
-  f.Moji2Flag = 2;
+  f.Sen3Flag = f.En3Flag = f.Ten3Flag = f.Moji3Flag = MarkDisplay::Shown;
+  f.Sen2Flag = f.En2Flag = f.Ten2Flag = MarkDisplay::Blanked;
+  f.Moji2Flag = MarkDisplay::Blanked;
   f.Groop2000Mode = 1;
   f.Groop3000Mode = 1;
   Settle();
@@ -77,7 +77,7 @@ TEST_F(MarkedSetTest, SettlingAtTheResetOnEveryKind) {
   for (auto v : {f.Sen3Flag, f.En3Flag, f.Ten3Flag, f.Moji3Flag, f.Sen2Flag, f.En2Flag, f.Ten2Flag,
                  f.Groop3000Mode})
     EXPECT_EQ(v, 0);
-  EXPECT_EQ(f.Moji2Flag, 0);
+  EXPECT_EQ(f.Moji2Flag, MarkDisplay::Undecided);
   EXPECT_EQ(f.Groop2000Mode, 0);
 }
 
@@ -87,8 +87,8 @@ TEST_F(MarkedSetTest, FlagZeroLeavesTheMarksForALaterSettle) {
   Settle();
   EXPECT_EQ(f.SenJoutai[i], kJoutaiNew);
   EXPECT_EQ(f.TenJoutai[p], kJoutaiSelected);
-  f.Sen3Flag = 2;
-  f.Ten2Flag = 1;
+  f.Sen3Flag = MarkDisplay::Blanked;
+  f.Ten2Flag = MarkDisplay::Shown;
   Settle();
   EXPECT_EQ(f.SenJoutai[i], kJoutaiErased);
   EXPECT_EQ(f.TenJoutai[p], kJoutaiPlain);
@@ -96,20 +96,20 @@ TEST_F(MarkedSetTest, FlagZeroLeavesTheMarksForALaterSettle) {
 
 TEST_F(MarkedSetTest, BlankingOfEmptySetsAndTheCopyTransforms) {
   Sen3White(f);
-  EXPECT_EQ(f.Sen3Flag, 2);
+  EXPECT_EQ(f.Sen3Flag, MarkDisplay::Blanked);
   Sen3Kirikae(f);
-  EXPECT_EQ(f.Sen3Flag, 0);
+  EXPECT_EQ(f.Sen3Flag, MarkDisplay::Undecided);
 
   const auto copy = AddLine(f, -10, 0, 10, 0, 3);
   const auto moved = AddLine(f, -10, 5, 10, 5, 2);
   f.IdouMode = 5;
-  f.Sen3Flag = 1;
+  f.Sen3Flag = MarkDisplay::Shown;
   Sen3Kirikae(f);
   EXPECT_EQ(f.SenJoutai[copy], kJoutaiErased);
   EXPECT_EQ(f.SenJoutai[moved], kJoutaiErased);
-  EXPECT_EQ(f.Sen3Flag, 0);
+  EXPECT_EQ(f.Sen3Flag, MarkDisplay::Undecided);
   Sen3Kirikae(f);  // nothing left to show
-  EXPECT_EQ(f.Sen3Flag, 0);
+  EXPECT_EQ(f.Sen3Flag, MarkDisplay::Undecided);
 }
 
 TEST_F(MarkedSetTest, DashedCircleIsBlankedSolidAndDashedLineWithItsPattern) {
@@ -138,7 +138,7 @@ TEST_F(MarkedSetTest, SelectedPointsWhiteByPrintAndSelectionColourByTheHighlight
   canvas.ClearCalls();
   Joutai2SentakIro(f);
   EXPECT_EQ(canvas.CallsOf("PSet")[0].color, kSentakIro);
-  EXPECT_EQ(f.Ten2Flag, 1);
+  EXPECT_EQ(f.Ten2Flag, MarkDisplay::Shown);
 }
 
 TEST_F(MarkedSetTest, UngroupingGivesNewTextsTheStateButNotNewLines) {
@@ -181,9 +181,9 @@ TEST_F(MarkedSetTest, EscTogglesOnlyTheSetsWithADisplayState) {
        {Case{"new", toggle_new_sets, 3, 3012}, Case{"selected", toggle_selected_sets, 2, 2012}}) {
     SCOPED_TRACE(c.what);
     EmptyTables(f);
-    f.Sen3Flag = f.En3Flag = f.Ten3Flag = f.Moji3Flag = 0;
-    f.Sen2Flag = f.En2Flag = f.Ten2Flag = 0;
-    f.Moji2Flag = 0;
+    f.Sen3Flag = f.En3Flag = f.Ten3Flag = f.Moji3Flag = MarkDisplay::Undecided;
+    f.Sen2Flag = f.En2Flag = f.Ten2Flag = MarkDisplay::Undecided;
+    f.Moji2Flag = MarkDisplay::Undecided;
     f.Groop3000Mode = Groop3000Mode::None;
     f.Groop2000Mode = Groop2000Mode::None;
     AddLine(f, -10, 0, 10, 0, c.state);
@@ -199,9 +199,9 @@ TEST_F(MarkedSetTest, EscTogglesOnlyTheSetsWithADisplayState) {
                                             f.Groop3000Mode, f.Groop2000Mode})
       EXPECT_EQ(v, 0);
 
-    f.Sen3Flag = f.En3Flag = f.Ten3Flag = f.Moji3Flag = 1;
-    f.Sen2Flag = f.En2Flag = f.Ten2Flag = 1;
-    f.Moji2Flag = 1;
+    f.Sen3Flag = f.En3Flag = f.Ten3Flag = f.Moji3Flag = MarkDisplay::Shown;
+    f.Sen2Flag = f.En2Flag = f.Ten2Flag = MarkDisplay::Shown;
+    f.Moji2Flag = MarkDisplay::Shown;
     f.Groop3000Mode = Groop3000Mode::Shown;
     f.Groop2000Mode = Groop2000Mode::Shown;
     c.toggle(f);
@@ -209,12 +209,12 @@ TEST_F(MarkedSetTest, EscTogglesOnlyTheSetsWithADisplayState) {
     if (c.state == 3) {
       for (auto v : {f.En3Flag, f.Ten3Flag, f.Moji3Flag}) EXPECT_EQ(v, 2);
       EXPECT_EQ(f.Groop3000Mode, Groop3000Mode::Blanked);
-      EXPECT_EQ(f.Ten2Flag, 1);  // the other kind untouched
+      EXPECT_EQ(f.Ten2Flag, MarkDisplay::Shown);  // the other kind untouched
     } else {
       for (auto v : {f.Sen2Flag, f.En2Flag, f.Ten2Flag}) EXPECT_EQ(v, 2);
-      EXPECT_EQ(f.Moji2Flag, 2);
+      EXPECT_EQ(f.Moji2Flag, MarkDisplay::Blanked);
       EXPECT_EQ(f.Groop2000Mode, Groop2000Mode::Blanked);
-      EXPECT_EQ(f.Ten3Flag, 1);
+      EXPECT_EQ(f.Ten3Flag, MarkDisplay::Shown);
     }
   }
 }

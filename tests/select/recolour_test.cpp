@@ -93,11 +93,11 @@ TEST_F(CanvasBlockTest, EraseClicksBlankAndTheSettlingErases) {
   auto p = Press(1, 0, 0.5f);
   EXPECT_EQ(erase_pick_block(f, p), BlockFlow::kEndPress);
   EXPECT_EQ(f.SenJoutai[line], kJoutaiNew);
-  EXPECT_EQ(f.Sen3Flag, 2);
+  EXPECT_EQ(f.Sen3Flag, MarkDisplay::Blanked);
   p = Press(1, 100, 65.2f);
   EXPECT_EQ(erase_pick_block(f, p), BlockFlow::kEndPress);
   EXPECT_EQ(f.EnJoutai[circle], kJoutaiNew);
-  EXPECT_EQ(f.En3Flag, 2);
+  EXPECT_EQ(f.En3Flag, MarkDisplay::Blanked);
   p = Press(1, 0, 20.5f);
   EXPECT_EQ(erase_pick_block(f, p), BlockFlow::kContinue);
   EXPECT_EQ(f.SenJoutai[axis], kJoutaiPlain);
@@ -113,7 +113,7 @@ TEST_F(CanvasBlockTest, EraseClicksBlankAndTheSettlingErases) {
   p = Press(1, 120, -90);
   EXPECT_EQ(erase_pick_block(f, p), BlockFlow::kEndPress);
   EXPECT_EQ(f.TenJoutai[pt], kJoutaiNew);
-  EXPECT_EQ(f.Ten3Flag, 2);
+  EXPECT_EQ(f.Ten3Flag, MarkDisplay::Blanked);
 }
 
 TEST_F(CanvasBlockTest, RightClickGroupsThePendingSetOnlyWhenThereIsOne) {
@@ -203,8 +203,8 @@ TEST_F(CanvasBlockTest, LineTypeButtonKeepsTheCommandAndSettlesTheMarkedSets) {
   f.cmdJissen[1] = &dashed;
   const auto shown = AddLine(f, -50, 0, 50, 0, 3);
   const auto moved_away = AddLine(f, -50, 10, 50, 10, 2);
-  f.Sen3Flag = 1;
-  f.Sen2Flag = 2;  // a moved copy pending: the originals blanked
+  f.Sen3Flag = MarkDisplay::Shown;
+  f.Sen2Flag = MarkDisplay::Blanked;  // a moved copy pending: the originals blanked
   f.ZukeiShurui = 1;
   cmdJissen_GotFocus(f, 1);
   EXPECT_EQ(f.GenzaiSenshu, 1);

@@ -55,11 +55,11 @@ class SelectionButtonTest : public CanvasTest {
   // What Esc does to the pending sets before the command ends: each set with a display
   // decision is toggled.
   void EscToggle() {
-    if (f.Ten3Flag != 0) Ten3Kirikae(f);
-    if (f.En3Flag != 0) En3Kirikae(f);
-    if (f.Sen3Flag != 0) Sen3Kirikae(f);
+    if (f.Ten3Flag != MarkDisplay::Undecided) Ten3Kirikae(f);
+    if (f.En3Flag != MarkDisplay::Undecided) En3Kirikae(f);
+    if (f.Sen3Flag != MarkDisplay::Undecided) Sen3Kirikae(f);
     if (f.Groop3000Mode != 0) Groop3000Kirikae(f);
-    if (f.Moji3Flag != 0) Moji3Kirikae(f);
+    if (f.Moji3Flag != MarkDisplay::Undecided) Moji3Kirikae(f);
   }
   std::int32_t LinesOfType(std::uint8_t type) {
     std::int32_t n = 0;
@@ -179,7 +179,7 @@ TEST_F(SelectionButtonTest, ScreenButtonMarksTheViewAsTheArmedCommandNeeds) {
     if (f.KesuMode == 1) {
       // Erasing blanks what the view marked at once.
       EXPECT_EQ(f.SenJoutai[in], kJoutaiNew) << c.name;
-      EXPECT_EQ(f.Sen3Flag, 2) << c.name;
+      EXPECT_EQ(f.Sen3Flag, MarkDisplay::Blanked) << c.name;
     } else {
       EXPECT_EQ(f.SenJoutai[in], c.in_view_state) << c.name;
     }
@@ -192,8 +192,8 @@ TEST_F(SelectionButtonTest, ScreenButtonMarksTheViewAsTheArmedCommandNeeds) {
 TEST_F(SelectionButtonTest, ScreenButtonSettlesThePreviousMarksFirst) {
   const auto shown = AddLine(f, -100, 0, 100, 0, 3);
   const auto blanked = AddCircle(f, 0, 50, 20, 0, 360, 2);
-  f.Sen3Flag = 1;
-  f.En2Flag = 2;
+  f.Sen3Flag = MarkDisplay::Shown;
+  f.En2Flag = MarkDisplay::Blanked;
   f.IroHenkanMode = 1;
   CmdGamenSentak_GotFocus(f);
   EXPECT_EQ(f.EnJoutai[blanked], kJoutaiErased);  // erased by the settling, not marked again
@@ -318,9 +318,9 @@ TEST_F(EraseKindButtonTest, EscBeforeTheResetKeepsThem) {
   CmdhasenKesu_GotFocus(f);
   CmdTenKesu_GotFocus(f);  // commits the dashed erase, blanks the points in view
   EXPECT_EQ(LinesOfType(1), 2);
-  EXPECT_EQ(f.Ten3Flag, 2);
+  EXPECT_EQ(f.Ten3Flag, MarkDisplay::Blanked);
   EscToggle();
-  EXPECT_EQ(f.Ten3Flag, 1);
+  EXPECT_EQ(f.Ten3Flag, MarkDisplay::Shown);
   const std::int32_t points = f.TenSaigo;
   RunCommandReset(f);
   EXPECT_EQ(f.TenSaigo, points);
@@ -410,8 +410,8 @@ TEST_F(PickedLoopTest, TracedLoopBecomesPending) {
   LoopJoutai3Set(f);
   EXPECT_EQ(f.SenJoutai[a], kJoutaiNew);
   EXPECT_EQ(f.EnJoutai[arc], kJoutaiNew);
-  EXPECT_EQ(f.Sen3Flag, 1);
-  EXPECT_EQ(f.En3Flag, 1);
+  EXPECT_EQ(f.Sen3Flag, MarkDisplay::Shown);
+  EXPECT_EQ(f.En3Flag, MarkDisplay::Shown);
 }
 
 }  // namespace

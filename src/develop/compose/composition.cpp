@@ -291,23 +291,23 @@ void GroopJoutaiSet(Form1& f, std::int32_t a, std::int32_t b) {
       if (f.SenJoutai[i] != a) continue;
       f.SenJoutai[i] = b;
       f.SenWhiteFlag[i] = 0;
-      f.Sen3Flag = 1;
+      f.Sen3Flag = MarkDisplay::Shown;
     }
     for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
       if (f.EnJoutai[i] != a) continue;
       f.EnJoutai[i] = b;
       f.EnWhiteFlag[i] = 0;
-      f.En3Flag = 1;
+      f.En3Flag = MarkDisplay::Shown;
     }
     for (std::int32_t i = 1; i <= f.TenSaigo; ++i) {
       if (f.TenJoutai[i] != a) continue;
       f.TenJoutai[i] = b;
-      f.Ten3Flag = 1;
+      f.Ten3Flag = MarkDisplay::Shown;
     }
     for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
       if (f.JMojiTable[i].Joutai != a) continue;
       f.JMojiTable[i].Joutai = b;
-      f.Moji3Flag = 1;
+      f.Moji3Flag = MarkDisplay::Shown;
     }
   });
 }

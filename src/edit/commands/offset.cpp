@@ -241,8 +241,8 @@ bool offset_y_row(Form1& f) {
 // ---- Command reset
 
 void offset_frame_reset(Form1& f) {
-  f.En3Flag = 1;
-  f.Sen3Flag = 1;
+  f.En3Flag = MarkDisplay::Shown;
+  f.Sen3Flag = MarkDisplay::Shown;
   f.WakuSentakFlag = 0;
 }
 

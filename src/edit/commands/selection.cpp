@@ -528,7 +528,7 @@ BlockFlow erase_pick_block(Form1& f, MouseDownPress& p) {
     } else if (s == kJoutaiPlain) {
       f.SenJoutai[i] = kJoutaiNew;
       f.SenWhiteFlag[i] = 1;
-      f.Sen3Flag = 1;
+      f.Sen3Flag = MarkDisplay::Shown;
       Sen3Kirikae(f);
       SenhozonReset(f);
       return BlockFlow::kEndPress;
@@ -543,7 +543,7 @@ BlockFlow erase_pick_block(Form1& f, MouseDownPress& p) {
   }
   if (f.EnKouhoKazu > 0 && f.EnJoutai[f.EnKouho[0]] == 1) {
     f.EnJoutai[f.EnKouho[0]] = 3;
-    f.En3Flag = 1;
+    f.En3Flag = MarkDisplay::Shown;
     En3Kirikae(f);
     EnhozonReset(f);
     return BlockFlow::kEndPress;
@@ -551,7 +551,7 @@ BlockFlow erase_pick_block(Form1& f, MouseDownPress& p) {
   const std::int32_t pt = ToInt32(f.TenKensakuBangou[0]);
   if (pt > 0 && pt <= f.TenSaigo && f.TenJoutai[pt] == kJoutaiPlain) {
     f.TenJoutai[pt] = kJoutaiNew;
-    f.Ten3Flag = 1;
+    f.Ten3Flag = MarkDisplay::Shown;
     Ten3Kirikae(f);
     f.TenKensakuBangou[0] = 0;
     return BlockFlow::kEndPress;
@@ -560,7 +560,7 @@ BlockFlow erase_pick_block(Form1& f, MouseDownPress& p) {
   if (f.SentakNo > 0 && f.JMojiTable[f.SentakNo].Joutai == kJoutaiPlain) {
     f.JMojiTable[f.SentakNo].Joutai = kJoutaiNew;
     JMojiPrint(f, f.SentakNo, f.HaikeiIroL);
-    f.Moji3Flag = 2;
+    f.Moji3Flag = MarkDisplay::Blanked;
     return BlockFlow::kEndPress;
   }
   // A member of a group: the whole group is blanked for erasing.

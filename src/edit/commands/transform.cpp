@@ -68,8 +68,9 @@ void end_selection_phase(Form1& f) {
 }
 
 bool result_pending(const Form1& f) {
-  return f.Groop3000Mode != Groop3000Mode::None || f.En3Flag != 0 || f.Sen3Flag != 0 ||
-         f.Moji3Flag != 0 || f.Ten3Flag != 0;
+  return f.Groop3000Mode != Groop3000Mode::None || f.En3Flag != MarkDisplay::Undecided ||
+         f.Sen3Flag != MarkDisplay::Undecided || f.Moji3Flag != MarkDisplay::Undecided ||
+         f.Ten3Flag != MarkDisplay::Undecided;
 }
 
 // Arms the running transform again through its button's focus handler.
@@ -448,7 +449,8 @@ BlockFlow rotate_copy(Form1& f, MouseDownPress& p) {
 }
 
 bool selection_shown(const Form1& f) {
-  return f.Sen2Flag == 1 || f.En2Flag == 1 || f.Ten2Flag == 1 || f.Moji2Flag == 1 ||
+  return f.Sen2Flag == MarkDisplay::Shown || f.En2Flag == MarkDisplay::Shown ||
+         f.Ten2Flag == MarkDisplay::Shown || f.Moji2Flag == MarkDisplay::Shown ||
          f.Groop2000Mode == Groop2000Mode::Shown;
 }
 
@@ -635,9 +637,9 @@ BlockFlow origin_move_block(Form1& f, MouseDownPress& p) {
     f.picmain->Scale(f.GamenCX - f.GamenHaba / 2, f.GamenCY + f.GamenTakasa / 2,
                      f.GamenCX + f.GamenHaba / 2, f.GamenCY - f.GamenTakasa / 2);
   SaigaZen(f);
-  f.Sen3Flag = 0;
-  f.En3Flag = 0;
-  f.Ten3Flag = 0;
+  f.Sen3Flag = MarkDisplay::Undecided;
+  f.En3Flag = MarkDisplay::Undecided;
+  f.Ten3Flag = MarkDisplay::Undecided;
   f.Groop3000Mode = Groop3000Mode::None;
   SentakButtonReset(f);
   f.HaniSentak = 0;
@@ -842,7 +844,7 @@ void transform_selection_end(Form1& f) {
 bool transform_enter(Form1& f) {
   if (f.HaniSentak != 0) {
     transform_selection_end(f);
-  } else if (f.En3Flag != 0 || f.Sen3Flag != 0) {
+  } else if (f.En3Flag != MarkDisplay::Undecided || f.Sen3Flag != MarkDisplay::Undecided) {
     switch (f.IdouMode) {
       case IdouMode::MirrorMove: Optmirroridou_GotFocus(f); break;
       case IdouMode::ScaleMove: Optdaisyouidou_GotFocus(f); break;

@@ -282,7 +282,7 @@ void LoopZukeiWhite(Form1& f) {
       SenPrint(f, k, f.HaikeiIroL);
       f.SenJoutai[k] = kJoutaiNew;
       f.SenWhiteFlag[k] = 1;
-      f.Sen3Flag = 2;
+      f.Sen3Flag = MarkDisplay::Blanked;
     }
     for (std::int32_t k = 1; k <= f.EnSaigo; ++k) {
       if (f.EnJoutai[k] != kJoutaiPlain || f.EnIro[k] != st.colour || f.EnSenshu[k] != st.line_type)
@@ -294,7 +294,7 @@ void LoopZukeiWhite(Form1& f) {
       EnkoPrint(f, cx, cy, rr, f.HaikeiIroL, s, t, 0);
       f.EnJoutai[k] = kJoutaiNew;
       f.EnWhiteFlag[k] = 1;
-      f.En3Flag = 2;
+      f.En3Flag = MarkDisplay::Blanked;
     }
   }
 }

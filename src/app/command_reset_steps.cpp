@@ -270,7 +270,7 @@ StepFlow print_nc_outline_loops(Form1& f, E&) {
   JoutaiOkikae(f, 6, 1);
   LoopSentakKakutei(f);
   LoopClear(f);
-  f.LoopTojiFlag = 0;
+  f.LoopTojiFlag = LoopTojiFlag::Open;
   f.TenRenketuMode = false;
   if (f.picmain) f.picmain->SetDrawStyle(f.GenzaiSenshu);
   f.GenzaiIro = static_cast<std::int32_t>(f.GenzaiIroR8);

@@ -201,7 +201,7 @@ void esc_edit_erasure(Form1& f) {
   if ((f.KadoShurui != KadoShurui::None || f.ZukeiShurui == ZukeiShurui::LineJoin) &&
       (f.SenKesuMode == SenKesuMode::Erase || f.EnKesuMode == EnKesuMode::Erase)) {
     corner_esc(f);
-  } else if (f.KadoShurui == KadoShurui::Round && f.LoopTojiFlag == 1) {
+  } else if (f.KadoShurui == KadoShurui::Round && f.LoopTojiFlag == LoopTojiFlag::Closed) {
     round_loop_esc(f);
   }
   if (f.SyuseiShurui != SyuseiShurui::None &&

@@ -329,7 +329,7 @@ void RenzokuOffsetKouten(Form1& f) {
 bool chain_offset_pass(Form1& f) {
   OffsetLoopSakusei(f);
   OffsetLoopTsume(f);
-  if (f.LoopTojiFlag == 1) {
+  if (f.LoopTojiFlag == LoopTojiFlag::Closed) {
     if (f.OffsetYousoKazu < 2) return false;
     LoopOffsetKouten(f);
   } else {

@@ -85,7 +85,7 @@ void seed_chain(Form1& f, FreePoints& run, std::int32_t i) {
 }
 
 void extend(Form1& f, FreePoints& run) {
-  f.LoopTojiFlag = 0;
+  f.LoopTojiFlag = LoopTojiFlag::Open;
   do {
     f.RenketuHakken = false;
     float radius = 0;
@@ -98,7 +98,7 @@ void extend(Form1& f, FreePoints& run) {
   } while (f.RenketuHakken);
   if (f.LoopKazu <= 1) return;
   const double dx = f.LoopOwariX - f.LoopHajimeX, dy = f.LoopOwariY - f.LoopHajimeY;
-  if (std::sqrt(dx * dx + dy * dy) <= f.RenketuHankei) f.LoopTojiFlag = 1;
+  if (std::sqrt(dx * dx + dy * dy) <= f.RenketuHankei) f.LoopTojiFlag = LoopTojiFlag::Closed;
 }
 
 void trace(Form1& f, FreePoints& run) {
@@ -110,7 +110,7 @@ void trace(Form1& f, FreePoints& run) {
   if (seed > f.TenSaigo) return;
   seed_chain(f, run, seed);
   extend(f, run);
-  if (f.LoopTojiFlag == 1 || f.LoopKazu <= 1) return;
+  if (f.LoopTojiFlag == LoopTojiFlag::Closed || f.LoopKazu <= 1) return;
   // Open: traced from the seed one way only. Again from its far end, back along the same
   // points and on past the seed.
   const std::int32_t far_end = f.LoopGenzai[f.LoopKazu - 1].Bangou;
@@ -272,7 +272,7 @@ void RenketuKadoChuutenSet(Form1& f) {
     }
     m = 0;
   }
-  if (f.LoopTojiFlag == 1) {
+  if (f.LoopTojiFlag == LoopTojiFlag::Closed) {
     if (held) append_vertex(f, hx, hy, 1);
     f.LoopHozonList.Redim(f.RenketuTenKazu + 1);
     f.LoopHozonList[0] = f.LoopGenzai[0];
@@ -288,7 +288,7 @@ void RenketuLoopStock(Form1& f) {
   if (c < 0 || n == 0) return;
   LoopJouhouRecord& head = store.Jouhou[c];
   head.YousoKazu = n;
-  head.TojiFlag = f.LoopTojiFlag == 1 ? -1 : 0;
+  head.TojiFlag = f.LoopTojiFlag == LoopTojiFlag::Closed ? -1 : 0;
   Slots<LoopRecord>& row = store.Rows[static_cast<std::size_t>(c)];
   row.Fresh(static_cast<long long>(n) + 1);
   for (std::int32_t v = 0; v <= n; ++v) {

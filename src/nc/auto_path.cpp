@@ -296,10 +296,10 @@ void LoopAllSet(Form1& f) {
   // Each trace takes its outline out of the plain state for good.
   const LoopStartsOnward onward;
   for (;;) {
-    f.LoopTojiFlag = 0;
+    f.LoopTojiFlag = LoopTojiFlag::Open;
     if (nesting(f) && f.NcMode != NcMode::Batch) loopknestset(f);
     else Loopkset(f);
-    if (nesting(f) && doubled_line(f)) f.LoopTojiFlag = 0;
+    if (nesting(f) && doubled_line(f)) f.LoopTojiFlag = LoopTojiFlag::Open;
     // Every trace takes its entities out of the plain state, so the drawing runs out of
     // outlines and the loop ends.
     if (f.LoopKazu == 0) break;

@@ -97,7 +97,7 @@ void on_arc(const Form1& f, double lead, Point& entry, Point& pierce) {
 }  // namespace
 
 void LoopStock(Form1& f) {
-  if (f.LoopTojiFlag == 0 || f.LoopKazu < 2) return;
+  if (f.LoopTojiFlag == LoopTojiFlag::Open || f.LoopKazu < 2) return;
   LoopStoreTable& store = f.LoopStore;
   // A lead-in that is no number is read as the number it begins with (0 when there is none),
   // as the collectors and the builder read it, so a stray letter can never leave a counted

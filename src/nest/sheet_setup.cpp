@@ -91,7 +91,7 @@ void circle_frame(Form1& f) {
 // close.
 bool outline_frame(Form1& f) {
   GaikeiLoopSet(f);
-  if (f.LoopKazu == 0 || f.LoopTojiFlag == 0) return false;
+  if (f.LoopKazu == 0 || f.LoopTojiFlag == LoopTojiFlag::Open) return false;
   f.ImtoKazu = f.LoopKazu;
   ImtoLoopSet(f, 0, f.LoopKazu);
   // Parts are offset to the right of their travel; the frame the other way.
@@ -297,7 +297,7 @@ void NestLoopKrick(Form1& f) {
   NcPathClear(f);
   GaikeiLoopSet(f);
   // A full circle is not traced: the flag of an earlier trace does not make it an outline.
-  if (f.LoopTojiFlag == 1 && f.LoopKazu > 0) NestTeLoopSet(f);
+  if (f.LoopTojiFlag == LoopTojiFlag::Closed && f.LoopKazu > 0) NestTeLoopSet(f);
 }
 
 BlockFlow nesting_click(Form1& f, MouseDownPress& p) {

@@ -263,7 +263,7 @@ void LoopKaishiHidariSen(Form1& f) { edge_line_first(f, f.HaniXmin); }
 
 void LoopHoukouSet(Form1& f) {
   grow_lists(f);
-  if (f.LoopTojiFlag == 1) {
+  if (f.LoopTojiFlag == LoopTojiFlag::Closed) {
     LoopMinMax(f, 0);
     LoopYousoOkuri(f);
     if (f.NcTokeiFlag == -1) {

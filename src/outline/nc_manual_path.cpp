@@ -144,7 +144,7 @@ void NcLoopPathSet(Form1& f) {
   const double m = joint;
   if (f.LoopKazu == 0) return;
   const bool composing = f.GouseiMode == 1;
-  const bool closed = f.LoopTojiFlag == 1;
+  const bool closed = f.LoopTojiFlag == LoopTojiFlag::Closed;
   f.Text1->SetText(closed ? "外形線はループだ" : "外形線はループで無い");
   if (!closed && composing) return;
   f.NcTokeiFlag = !composing && IsClockwiseMachine(f.NcKishu) ? -1 : 0;
@@ -248,7 +248,7 @@ void NcNaikeiPathSet(Form1& f) {
       typed_joint(f, f.NcKishu == NcKishu::MitsubishiHvp || f.NcKishu == NcKishu::Mitsubishi);
   if (!trace_from_pick(f)) return;
   const double lead = lead_in(f);
-  const bool closed = f.LoopTojiFlag == 1;
+  const bool closed = f.LoopTojiFlag == LoopTojiFlag::Closed;
   const LoopRecord e0 = f.LoopGenzai[0];
 
   Pt entry, pierce;

@@ -262,7 +262,7 @@ void GaikeiLoopSet(Form1& f) {
     return;
   LoopKrickset(f);
   // Nothing traced counts as not closed, whatever an earlier trace left in the flag.
-  if (f.LoopTojiFlag == 0 || f.LoopKazu == 0) {
+  if (f.LoopTojiFlag == LoopTojiFlag::Open || f.LoopKazu == 0) {
     f.Text1->SetText("外形がループで無い。");
     return;
   }

@@ -16,7 +16,7 @@ TEST_F(OutlineBlocks, HatchingPicksTheLoopThenARightClickHatchesIt) {
   f.Texty->SetText("0");
   Press(1, 50, 0.3f);
   EXPECT_EQ(Prompt(), "ループ図形だ！八チングの数を打て。");
-  EXPECT_EQ(f.LoopTojiFlag, 1);
+  EXPECT_EQ(f.LoopTojiFlag, LoopTojiFlag::Closed);
   EXPECT_EQ(f.LoopSentakFlag, 1);  // kept and highlighted
   const auto before = f.SenSaigo;
   Press(2, 300, 300);
@@ -30,7 +30,7 @@ TEST_F(OutlineBlocks, HatchingNeedsAClosedLoop) {
   f.Textx->SetText("10");
   f.Texty->SetText("0");
   Press(1, 50, 0.3f);
-  EXPECT_EQ(f.LoopTojiFlag, 0);
+  EXPECT_EQ(f.LoopTojiFlag, LoopTojiFlag::Open);
   const auto before = f.SenSaigo;
   Press(2, 300, 300);
   EXPECT_EQ(f.SenSaigo, before);

@@ -166,7 +166,7 @@ TEST_F(Composition, TheCopyLiesAlongTheBaseEdgeAcrossTheStripAndTheOutlineCloses
   f.SenKouho[0] = 2;                          // the base's right edge
   f.EnKouho[0] = 0;
   LoopKrickset(f);
-  EXPECT_EQ(f.LoopTojiFlag, 1);
+  EXPECT_EQ(f.LoopTojiFlag, LoopTojiFlag::Closed);
   EXPECT_EQ(f.LoopKazu, 8);
 }
 

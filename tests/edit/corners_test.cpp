@@ -442,7 +442,7 @@ TEST_F(Corners, EnterInTheRadiusBoxCutsTheGrooveOrRoundsTheOutline) {
     f.LoopHozonList[i] = {1, e[i]};
   }
   f.LoopKazu = 4;
-  f.LoopTojiFlag = 1;
+  f.LoopTojiFlag = LoopTojiFlag::Closed;
   key = 13;
   Textr_KeyPress(f, key);
   EXPECT_EQ(NewArcs().size(), 4u);
@@ -461,7 +461,7 @@ TEST_F(Corners, RoundingAWholeRectangle) {
     f.LoopHozonList[i] = {1, e[i]};
   }
   f.LoopKazu = 4;
-  f.LoopTojiFlag = 1;
+  f.LoopTojiFlag = LoopTojiFlag::Closed;
   LoopMaru(f);
   EXPECT_EQ(NewLines().size(), 4u);
   EXPECT_TRUE(HasLine(5, 0, 35, 0));
@@ -492,7 +492,7 @@ TEST_F(Corners, RoundingAWholeOutlineRoundsOnlyCornersWhereTwoLinesMeet) {
     f.LoopHozonList[i] = els[i];
   }
   f.LoopKazu = 4;
-  f.LoopTojiFlag = 1;
+  f.LoopTojiFlag = LoopTojiFlag::Closed;
   LoopMaru(f);
   // The corners at (40, 0) and (0, 0) only.
   ASSERT_EQ(NewArcs().size(), 2u);

@@ -156,7 +156,7 @@ class ChainOffsets : public EditHarness {
     f.LoopGenzai.Redim(6);
     for (int i = 0; i < 4; ++i) f.LoopGenzai[i] = {1, e[i]};
     f.LoopKazu = 4;
-    f.LoopTojiFlag = 1;
+    f.LoopTojiFlag = LoopTojiFlag::Closed;
   }
 };
 
@@ -217,7 +217,7 @@ TEST_F(ChainOffsets, OpenChainKeepsItsFreeEnds) {
   f.LoopGenzai[0] = {1, a};
   f.LoopGenzai[1] = {1, b};
   f.LoopKazu = 2;
-  f.LoopTojiFlag = 2;
+  f.LoopTojiFlag = LoopTojiFlag::OpenTaken;
   f.OffsetGawa = 2;  // left of the travel (0,0) -> (40,0) -> (40,30): inside the bend
   f.OffsetRyou = 2;
   ASSERT_TRUE(chain_offset_pass(f));
@@ -236,7 +236,7 @@ TEST_F(ChainOffsets, ACornerWithoutACrossingLeavesTheNextCornerJoined) {
   f.LoopGenzai[1] = {1, b};
   f.LoopGenzai[2] = {1, c};
   f.LoopKazu = 3;
-  f.LoopTojiFlag = 2;
+  f.LoopTojiFlag = LoopTojiFlag::OpenTaken;
   f.OffsetGawa = 2;
   f.OffsetRyou = 2;
   ASSERT_TRUE(chain_offset_pass(f));
@@ -353,7 +353,7 @@ class OutlineOffsets : public EditHarness {
       f.LoopGenzai[static_cast<long long>(i)] = {static_cast<std::uint8_t>(s.arc ? 2 : 1), k};
     }
     f.LoopKazu = static_cast<std::int32_t>(n);
-    f.LoopTojiFlag = 1;
+    f.LoopTojiFlag = LoopTojiFlag::Closed;
     f.OffsetShurui = 1;
     f.OffsetGawa = 1;  // right of the counter-clockwise travel: outwards
     f.OffsetRyou = d;

@@ -269,7 +269,7 @@ class OutlineOffsetPeer : public EditHarness {
       f.LoopGenzai[static_cast<long long>(i)] = {static_cast<std::uint8_t>(s.arc ? 2 : 1), id};
     }
     f.LoopKazu = static_cast<std::int32_t>(n);
-    f.LoopTojiFlag = 1;
+    f.LoopTojiFlag = LoopTojiFlag::Closed;
     f.OffsetShurui = 1;
     f.OffsetGawa = outwards ? 1 : 2;
     f.OffsetRyou = d;

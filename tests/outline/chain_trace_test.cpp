@@ -151,7 +151,7 @@ TEST_F(ChainTrace, EntitiesNotPlainEndTheChain) {
     f.SenJoutai[3] = state;
     PickLine(1);
     LoopKrickRenzoku(f);
-    EXPECT_EQ(f.LoopTojiFlag, 0);
+    EXPECT_EQ(f.LoopTojiFlag, LoopTojiFlag::Open);
     EXPECT_EQ(f.LoopKazu, 3);
     EXPECT_EQ(f.SenJoutai[3], state);
   }
@@ -271,7 +271,7 @@ TEST_F(IndexedTrace, EveryTraceKindGivesWhatTheScanGives) {
            LoopClear(f);
            LoopSenKaishi(f, i);
            GaikeiLoopKset(f);
-           if (f.LoopTojiFlag == 0) {
+           if (f.LoopTojiFlag == LoopTojiFlag::Open) {
              LoopGyakuSaikai(f);
              GaikeiLoopKset(f);
            }

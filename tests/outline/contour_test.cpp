@@ -396,7 +396,7 @@ TEST_F(Contour, OutlineStartsInTheFrontViewAwayFromTheAxesAndLeavesBendLinesOut)
   const std::int32_t bend = PlainLine(-40, -50, 0, -10, kMagenta_);
   PlainLine(-40, 20, 0, 20);  // the plan view is never traced from
   GaikeiSenTansaku(f);
-  EXPECT_EQ(f.LoopTojiFlag, 1);
+  EXPECT_EQ(f.LoopTojiFlag, LoopTojiFlag::Closed);
   EXPECT_EQ(f.LoopKazu, 4);
   EXPECT_EQ(f.LoopGenzai[0].Bangou, 3);
   bool axis_edge = false;

@@ -51,7 +51,7 @@ TEST_F(LoopEdges, ChainPickedOnTheTailOfALoopKeepsTheLoopOnly) {
   const auto tail = PlainLine(-10, -10, 0, 0, kRedC);  // free end first
   PickLine(tail);
   LoopKrickRenzoku(f);
-  EXPECT_EQ(f.LoopTojiFlag, 1);
+  EXPECT_EQ(f.LoopTojiFlag, LoopTojiFlag::Closed);
   EXPECT_EQ(f.LoopKazu, 4);
   for (int i = 0; i < f.LoopKazu; ++i) EXPECT_NE(f.LoopGenzai[i].Bangou, tail);
 }
@@ -61,7 +61,7 @@ TEST_F(LoopEdges, SingleFreeLineIsReversed) {
   PickLine(l);
   LoopKrickRenzoku(f);
   ASSERT_EQ(f.LoopKazu, 1);
-  EXPECT_EQ(f.LoopTojiFlag, 0);
+  EXPECT_EQ(f.LoopTojiFlag, LoopTojiFlag::Open);
   EXPECT_EQ(f.LoopGenzai[0].HajimeX, 10);
   EXPECT_EQ(f.LoopGenzai[0].OwariX, 0);
 }

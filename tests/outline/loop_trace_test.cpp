@@ -48,7 +48,7 @@ TEST_F(LoopTrace, OpenChainPickedInItsMiddleRunsFromDeadEndToDeadEnd) {
   PickLine(middle);
   LoopKrickset(f);
   ASSERT_EQ(f.LoopKazu, 3);
-  EXPECT_EQ(f.LoopTojiFlag, 0);
+  EXPECT_EQ(f.LoopTojiFlag, LoopTojiFlag::Open);
   const auto& a = f.LoopGenzai[0];
   const auto& z = f.LoopGenzai[2];
   // One end of the list is (0, 0), the other (30, 10).
@@ -66,7 +66,7 @@ TEST_F(LoopTrace, ASlotOfLinesAndHalfCirclesTakesTheArcsAndCloses) {
   PickLine(bottom);
   LoopKrickset(f);
   ASSERT_EQ(f.LoopKazu, 4);
-  EXPECT_EQ(f.LoopTojiFlag, 1);
+  EXPECT_EQ(f.LoopTojiFlag, LoopTojiFlag::Closed);
   EXPECT_EQ(f.LoopGenzai[1].Shurui, 2);
   EXPECT_EQ(f.LoopGenzai[1].Bangou, right);
   EXPECT_EQ(f.LoopGenzai[3].Bangou, left);
@@ -79,12 +79,12 @@ TEST_F(LoopTrace, ColourAndLineTypeBindTheLoopButNotTheChain) {
   PlainLine(0, 50, 0, 0);
   PickLine(first);
   LoopKrickset(f);
-  EXPECT_EQ(f.LoopTojiFlag, 0);
+  EXPECT_EQ(f.LoopTojiFlag, LoopTojiFlag::Open);
   EXPECT_EQ(f.LoopKazu, 2);  // the picked line and the solid yellow left side
   LoopJoutaiClear(f);
   PickLine(first);
   LoopKrickRenzoku(f);
-  EXPECT_EQ(f.LoopTojiFlag, 1);
+  EXPECT_EQ(f.LoopTojiFlag, LoopTojiFlag::Closed);
   EXPECT_EQ(f.LoopKazu, 4);
 }
 
@@ -93,7 +93,7 @@ TEST_F(LoopTrace, LoneFullCircleIsAClosedLoopOfOneElement) {
   PickArc(c);
   LoopKrickset(f);
   EXPECT_EQ(f.LoopKazu, 1);
-  EXPECT_EQ(f.LoopTojiFlag, 1);
+  EXPECT_EQ(f.LoopTojiFlag, LoopTojiFlag::Closed);
   EXPECT_EQ(f.LoopGenzai[0].Shurui, 2);
 }
 
@@ -114,7 +114,7 @@ TEST_F(LoopTrace, WholeDrawingRunFindsEachLoopOnceThenNone) {
   for (int guard = 0; guard < 10; ++guard) {
     Loopkset(f);
     if (f.LoopKazu == 0) break;
-    EXPECT_EQ(f.LoopTojiFlag, 1);
+    EXPECT_EQ(f.LoopTojiFlag, LoopTojiFlag::Closed);
     LoopSumiSet(f);
     ++loops;
   }
@@ -167,7 +167,7 @@ TEST_F(LoopTrace, OpenChainsAreOrderedLeftToRight) {
     f.LoopGenzai[0].OwariX = c.x2;
     f.LoopGenzai[0].OwariY = c.y2;
     f.LoopKazu = 1;
-    f.LoopTojiFlag = 0;
+    f.LoopTojiFlag = LoopTojiFlag::Open;
     LoopHoukouSet(f);
     EXPECT_EQ(f.LoopGenzai[0].HajimeX, c.reversed ? c.x2 : c.x1);
   }
@@ -243,7 +243,7 @@ TEST_F(LoopTrace, OutlinePickSetsAsideWhatLiesOutside) {
   f.GroopMode = 1;  // grouping: the states are left for the caller
   PickLine(1);
   GaikeiLoopSet(f);
-  EXPECT_EQ(f.LoopTojiFlag, 1);
+  EXPECT_EQ(f.LoopTojiFlag, LoopTojiFlag::Closed);
   EXPECT_EQ(Status(), "外形がループ");
   EXPECT_EQ(f.SenJoutai[inside], kJoutaiPlain);
   EXPECT_EQ(f.SenJoutai[outside], kJoutaiSetAside);

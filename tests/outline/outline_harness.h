@@ -91,7 +91,7 @@ class OutlineHarness : public CanvasHarness {
       r.OwariY = els[i].ey;
     }
     f.LoopKazu = static_cast<std::int32_t>(els.size());
-    f.LoopTojiFlag = 1;
+    f.LoopTojiFlag = LoopTojiFlag::Closed;
   }
 };
 

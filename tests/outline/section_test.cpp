@@ -97,7 +97,7 @@ class Section : public OutlineHarness {
     } else {
       LoopKrickset(f);
     }
-    if (f.LoopTojiFlag != 1) return false;
+    if (f.LoopTojiFlag != LoopTojiFlag::Closed) return false;
     f.NcTokeiFlag = 0;
     LoopHoukouSet(f);
     LoopMensekiJuusin(f);

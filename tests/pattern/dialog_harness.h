@@ -50,7 +50,7 @@ class PatternDialogHarness : public ::testing::Test {
     f.Textx->SetText("");
     f.Texty->SetText("7.85");
     MensekiJuusin(f, x, y);
-    if (f.LoopTojiFlag != 1) return -1;
+    if (f.LoopTojiFlag != LoopTojiFlag::Closed) return -1;
     const std::string& text = f.Text1->Text();
     const std::string label = "図形の面積＝";
     const auto at = text.find(label);

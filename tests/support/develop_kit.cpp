@@ -168,7 +168,7 @@ TracedOutline TraceOutline(Form1& f, std::int32_t colour) {
   f.PenIro = pen;
   TracedOutline t;
   t.elements = f.LoopKazu;
-  t.closed = f.LoopTojiFlag == 1;
+  t.closed = f.LoopTojiFlag == LoopTojiFlag::Closed;
   for (std::int32_t k = 0; k < f.LoopKazu; ++k) {
     const LoopElement& e = f.LoopGenzai[k];
     t.area += (e.HajimeX * e.OwariY - e.OwariX * e.HajimeY) / 2;
@@ -206,7 +206,7 @@ std::vector<TracedChain> TraceOutlines(Form1& f, std::int32_t colour) {
     Loopkset(f);
     if (f.LoopKazu == 0) break;
     TracedChain c;
-    c.closed = f.LoopTojiFlag == 1;
+    c.closed = f.LoopTojiFlag == LoopTojiFlag::Closed;
     for (std::int32_t k = 0; k < f.LoopKazu; ++k) {
       const LoopElement& e = f.LoopGenzai[k];
       (e.Shurui == 1 ? c.lines : c.arcs).push_back(e.Bangou);

@@ -64,7 +64,9 @@ void clear_trace_states(Form1& f) {
   JoutaiOkikae(f, kJoutaiSetAside, kJoutaiPlain);
 }
 
-bool traced_closed(const Form1& f) { return f.LoopTojiFlag == 1 && f.LoopKazu != 0; }
+bool traced_closed(const Form1& f) {
+  return f.LoopTojiFlag == LoopTojiFlag::Closed && f.LoopKazu != 0;
+}
 
 void first_click(Form1& f, Pt p) {
   const std::int32_t k = f.SenKouho[0];

@@ -601,7 +601,7 @@ BlockFlow group_pick_block(Form1& f, MouseDownPress& p) {
   if (f.SenKouhoKazu == 1) {
     f.Up.NcPathClear(f);
     GaikeiLoopSet(f);
-    if (f.LoopTojiFlag == 1) {
+    if (f.LoopTojiFlag == LoopTojiFlag::Closed) {
       JoutaiOkikae(f, 4, 1);
       found = true;
     }

@@ -26,12 +26,12 @@ BlockFlow hatching_block(Form1& f, MouseDownPress& p) {
     SenSentak(f, p.X, p.Y);
     EnSentak(f, p.X, p.Y);
     LoopKrickRenzoku(f);
-    if (f.LoopTojiFlag == 1) {
+    if (f.LoopTojiFlag == LoopTojiFlag::Closed) {
       f.Text1->SetText("ループ図形だ！八チングの数を打て。");
       LoopSentakuHozon(f);
       TextxSet(f);
     }
-  } else if (p.Button == kRightButton && f.LoopTojiFlag == 1) {
+  } else if (p.Button == kRightButton && f.LoopTojiFlag == LoopTojiFlag::Closed) {
     HatchingSet(f);
     TextxSet(f);
   }

@@ -88,8 +88,8 @@ bool from_figures(Form1& f, float x, float y, bool left) {
   LoopKrickRenzoku(f);
   LoopJoutaiClear(f);
   if (f.LoopKazu == 0) return false;
-  const bool open = f.LoopTojiFlag == 0;
-  if (open) f.LoopTojiFlag = 2;
+  const bool open = f.LoopTojiFlag == LoopTojiFlag::Open;
+  if (open) f.LoopTojiFlag = LoopTojiFlag::OpenTaken;
   f.LoopGenzai.Redim(f.LoopKazu + (open ? 2 : 1));
   f.LoopHozonList.Redim(f.LoopKazu + (open ? 2 : 1));
   if (!open) LoopMukiHantei(f);

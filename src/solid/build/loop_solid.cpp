@@ -301,7 +301,7 @@ void LoopZukeiWhite(Form1& f) {
 
 void LoopRittaiSakusei(Form1& f) {
   const int kata = static_cast<int>(f.Kataban3D);
-  if (f.LoopTojiFlag == 2 && kata == Kataban3D::Plate) {
+  if (f.LoopTojiFlag == LoopTojiFlag::OpenTaken && kata == Kataban3D::Plate) {
     f.lblStatus->SetCaption("ループで無い");
     return;
   }
@@ -336,7 +336,7 @@ void LoopRittaiSakusei(Form1& f) {
     }
     b.Joutai = Block3DJoutai::Free;
   }
-  b.TojiFlag = f.LoopTojiFlag == 1 ? -1 : 0;
+  b.TojiFlag = f.LoopTojiFlag == LoopTojiFlag::Closed ? -1 : 0;
   if (kata == Kataban3D::Plate) {
     f.Text1->SetText("計算中");
     if (n < kFaceDivisionMaxVertices) {

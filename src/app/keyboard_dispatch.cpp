@@ -116,7 +116,7 @@ void set_moji(Form1& f, const std::string& text) { f.TextMoji->SetText(text); }
 
 void f12_key(Form1& f) {
   if (f.ZukeiShurui == ZukeiShurui::Rectangle) f.F12Flag = true;
-  if (f.IdouMode == IdouMode::MoveRotate && f.MoveONFlag != 0) {
+  if (f.IdouMode == IdouMode::MoveRotate && f.MoveONFlag != MoveONFlag::Off) {
     KeyRecordingStepBack(f);
     return;
   }
@@ -260,7 +260,7 @@ void f11_key(Form1& f) {
 }
 
 void insert_key(Form1& f) {
-  if (f.MoveONFlag != 0) f.MoveONInsertFlag = true;
+  if (f.MoveONFlag != MoveONFlag::Off) f.MoveONInsertFlag = true;
 }
 
 using K = KeyDown;
@@ -329,7 +329,7 @@ const std::array<EventRow<KeyDown>, 21> kKeyDownRows = {{
     {"F10: 3D view", key_is<kKeyF10>, go_on<f10_key>},
     {"F11: frame capture",
      [](const Form1& f, const K& e) {
-       return is_key(e, kKeyF11) && f.MoveONFlag == 1 && f.HyouHyoujiChuu == -1;
+       return is_key(e, kKeyF11) && f.MoveONFlag == MoveONFlag::Recording && f.HyouHyoujiChuu == -1;
      },
      go_on<FrameCaptureStart>},
 }};

@@ -294,7 +294,7 @@ const std::array<Row, 22> kEscRows = {{
      ends_if<dimension_value_esc>},
     {"composition", [](const Form1& f, const E&) { return f.GouseiMode == GouseiMode::Compose; },
      ends_if<esc_composition>},
-    {"keyboard move", [](const Form1& f, const E&) { return f.MoveONFlag != 0; },
+    {"keyboard move", [](const Form1& f, const E&) { return f.MoveONFlag != MoveONFlag::Off; },
      [](Form1& f, E&) {
        f.MoveONEscFlag = true;
        return StepFlow::kGoOn;

@@ -282,7 +282,7 @@ void Joutai2SentakIro(Form1& f) {
   mark_members<CircleTraits>(f, sel_group, shown);
   mark_members<PointTraits>(f, sel_group, shown);
   mark_members<TextTraits>(f, sel_group, [] {});
-  if (f.MoveONFlag != 0) {
+  if (f.MoveONFlag != MoveONFlag::Off) {
     if (f.Groopkk < 10) set_text(f.Text1, "グループ図形をクリックせよ");
     set_text(f.Texty, std::to_string(f.Groopkk));
   }

@@ -1441,15 +1441,15 @@ TEST(CommandButtons, RecordingOutlivesOnlyAnotherPressOfTheMoveRotate) {
   CommandWindow w;
   Form1& f = *w.f;
   w.press(f.Optidoukaiten);
-  f.MoveONFlag = 1;
+  f.MoveONFlag = MoveONFlag::Recording;
   f.mnuMoveOnOFF->SetCaption("MoveON");
   f.IdouKaitenKaku = 30;
   w.press(f.Optidoukaiten);  // the reset left the focus on the canvas, so this presses it again
-  EXPECT_EQ(f.MoveONFlag, 1);
+  EXPECT_EQ(f.MoveONFlag, MoveONFlag::Recording);
   EXPECT_EQ(f.IdouMode, 9);
   EXPECT_EQ(f.IdouKaitenKaku, 0);
   w.press(f.Optcopykaiten);
-  EXPECT_EQ(f.MoveONFlag, 0);
+  EXPECT_EQ(f.MoveONFlag, MoveONFlag::Off);
   EXPECT_EQ(f.mnuMoveOnOFF->Caption(), "MoveOFF");
 }
 

@@ -151,7 +151,7 @@ TEST(CommandReset, MoveOnRecordingSurvivesOnlyTheMoveRotate) {
   for (std::uint8_t mode : {9, 1}) {
     CommandWindow w;
     w.f->IdouMode = mode;
-    w.f->MoveONFlag = 1;
+    w.f->MoveONFlag = MoveONFlag::Recording;
     zukeibackcolorreset(*w.f);
     EXPECT_EQ(w.f->MoveONFlag, mode == 9 ? 1 : 0) << int(mode);
   }

@@ -259,7 +259,7 @@ TEST(KeyboardDispatch, InsertAndEscDuringTheRecordingSetThePlaybackFlags) {
   Form1& f = *w.f;
   key_down(w, kKeyInsert);
   EXPECT_FALSE(f.MoveONInsertFlag);
-  f.MoveONFlag = 1;
+  f.MoveONFlag = MoveONFlag::Recording;
   key_down(w, kKeyInsert);
   key_down(w, kKeyEscape);
   EXPECT_TRUE(f.MoveONInsertFlag);
@@ -372,7 +372,7 @@ TEST(KeyboardDispatch, AnErrorInTheHandlerIsShownInItsBox) {
   Form1& f = *w.f;
   // The recording's step back with a group code that points before the first table row.
   f.IdouMode = 9;
-  f.MoveONFlag = 1;
+  f.MoveONFlag = MoveONFlag::Recording;
   f.Textx->SetText("8");
   f.Textr->SetText("6");
   f.Texty->SetText("-100");

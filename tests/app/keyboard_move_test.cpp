@@ -137,7 +137,7 @@ TEST(KeyboardMove, TheRecordingStepsBackOnlyPastTheFirstStep) {
   CommandWindow w;
   Form1& f = *w.f;
   f.IdouMode = 9;
-  f.MoveONFlag = 1;
+  f.MoveONFlag = MoveONFlag::Recording;
   f.Textx->SetText("8");  // frames per step: q = 2
   f.Texty->SetText("1");
   f.Textr->SetText("2");
@@ -147,7 +147,7 @@ TEST(KeyboardMove, TheRecordingStepsBackOnlyPastTheFirstStep) {
   f.TextMoji->SetText("kept");
   key_down(w, test::kF12);
   EXPECT_EQ(f.Textr->Text(), "4");
-  EXPECT_EQ(f.MoveONFlag, 1);
+  EXPECT_EQ(f.MoveONFlag, MoveONFlag::Recording);
   EXPECT_EQ(f.TextMoji->Text(), "kept");  // F12 stepped back instead of emptying the box
   EXPECT_TRUE(w.ui.messages.empty());
 }

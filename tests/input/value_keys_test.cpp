@@ -637,7 +637,7 @@ TEST_F(TypedValues, RecordedMoveFrameCountIsAMultipleOfFourOrEndsTheEnter) {
   };
   for (const Case& c : {Case{"10", "8", true}, Case{"24", "24", true}, Case{"2.5", "0", true},
                         Case{"-1", "-1", false}, Case{"25", "25", false}}) {
-    f.MoveONFlag = 1;
+    f.MoveONFlag = MoveONFlag::Recording;
     f.Textx->SetVisible(true);
     f.Text1->SetText("");
     Enter(f.Textx, c.typed);

@@ -242,7 +242,7 @@ void Optidoukaiten_GotFocus(Form1& f) {
   f.cmdHani->SetBackColor(kArmedButtonColour);
   f.IdouKaitenKaku = 0;
   prompt(f, "図形を枠かマウス左で選択せよ。");
-  if (f.MoveONFlag != 0) f.Up.UgokuZukeiLblSet(f);
+  if (f.MoveONFlag != MoveONFlag::Off) f.Up.UgokuZukeiLblSet(f);
 }
 
 namespace {
@@ -495,7 +495,7 @@ BlockFlow move_rotate(Form1& f, MouseDownPress& p) {
     prompt(f, p.Button == kMiddleButton ? "移動点をマウス中央ボタンで打て"
                                         : "移動点をマウスボタンで打て");
     set_base(f, x, y);
-    if (f.MoveONFlag == 0) {
+    if (f.MoveONFlag == MoveONFlag::Off) {
       Groop2000Kirikae(f);
       using S = SelectedSet;
       BlankSelectedSets(f, {S::Lines, S::Dimensions, S::Circles, S::Points, S::Texts});
@@ -817,12 +817,12 @@ void move_rotate_cancel(Form1& f) {
     Joutai2Kakutei(f);
     return;
   }
-  if (!any_selected_set_is(f, 2) && f.MoveONFlag == 0) return;
+  if (!any_selected_set_is(f, 2) && f.MoveONFlag == MoveONFlag::Off) return;
   if (marker_exactly(f, 0) || marker_exactly(f, 1)) {
     remove_move_previews(f);
     // The stored copies are blanked, then the settling erases them.
     discard_placement(f);
-    if (f.MoveONFlag != 0) f.Groop2000Mode = Groop2000Mode::Blanked;
+    if (f.MoveONFlag != MoveONFlag::Off) f.Groop2000Mode = Groop2000Mode::Blanked;
     // The moved entities are shown in their old place again.
     toggle_moved_sets(f);
     BatuTenClear(f);
@@ -985,10 +985,10 @@ void KeyRecordingStepBack(Form1& f) {
   f.IdouDX = cell_value(f, 2, row);
   f.IdouDY = cell_value(f, 3, row);
   f.IdouKaitenKaku = cell_value(f, 6, row);
-  f.MoveONFlag = 2;
+  f.MoveONFlag = MoveONFlag::SteppingBack;
   IdouKaitenStock(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY, f.IdouKaitenKaku);
   move_preview(f);
-  f.MoveONFlag = 1;
+  f.MoveONFlag = MoveONFlag::Recording;
 }
 
 // ---- Command reset
@@ -1013,7 +1013,7 @@ void settle_move_rotate(Form1& f) {
 
 void move_recording_off(Form1& f) {
   f.mnuMoveOnOFF->SetCaption("MoveOFF");
-  f.MoveONFlag = 0;
+  f.MoveONFlag = MoveONFlag::Off;
 }
 
 void IdouModeClear(Form1& f) { f.IdouMode = IdouMode::None; }

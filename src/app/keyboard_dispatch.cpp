@@ -101,7 +101,7 @@ void ctrl_key(Form1& f) {
       f.SunpouShurui == SunpouShurui::Parallel || f.SunpouShurui == SunpouShurui::Width)
     dimension_ctrl_key(f);
   if (f.Henshu3DKind == Henshu3DKind::Modify) f.Henshu3DCtrlFlag = true;
-  if (f.CyusenMode) f.CtrlFlag = -1;
+  if (f.CyusenMode) f.CtrlFlag = CtrlFlag::Held;
   if (f.GouseiMode == GouseiMode::Compose) f.GouseiItaatuPlus = true;
   if (f.IdouMode == IdouMode::RotateMove || f.IdouMode == IdouMode::Copy ||
       f.IdouMode == IdouMode::MoveOrigin)
@@ -278,7 +278,7 @@ const std::array<EventRow<KeyDown>, 21> kKeyDownRows = {{
      [](Form1&, K&) { return StepFlow::kEnd; }},
     {"every other key lets go of the angle steps", nullptr,
      [](Form1& f, K&) {
-       f.CtrlFlag = 0;
+       f.CtrlFlag = CtrlFlag::Up;
        return StepFlow::kGoOn;
      }},
     {"Shift: next candidate or marker taken back", key_is<kKeyShift>,
@@ -308,10 +308,10 @@ const std::array<EventRow<KeyDown>, 21> kKeyDownRows = {{
      end_after_key<KeyOriginMove>},
     {"Ctrl: 15-degree steps",
      [](const Form1& f, const K& e) {
-       return is_key(e, kKeyControl) && f.CtrlFlag == 0 && angle_step_commands(f);
+       return is_key(e, kKeyControl) && f.CtrlFlag == CtrlFlag::Up && angle_step_commands(f);
      },
      [](Form1& f, K&) {
-       f.CtrlFlag = -1;
+       f.CtrlFlag = CtrlFlag::Held;
        return StepFlow::kGoOn;
      }},
     {"F1 to F4: pan",
@@ -364,7 +364,7 @@ const std::array<EventRow<KeyUp>, 4> kKeyUpRows = {{
     {"Ctrl: the 15-degree steps are let go",
      [](const Form1& f, const KeyUp&) { return f.CyusenMode || angle_step_commands(f); },
      [](Form1& f, KeyUp&) {
-       f.CtrlFlag = 0;
+       f.CtrlFlag = CtrlFlag::Up;
        return StepFlow::kGoOn;
      }},
 }};

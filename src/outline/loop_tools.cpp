@@ -100,7 +100,7 @@ void ChuusinSenSet(Form1& f) {
     if (f.SenKouho[0] != 0) JuusinChuusinSen(f);
     return;
   }
-  if (f.CtrlFlag == -1) {
+  if (f.CtrlFlag == CtrlFlag::Held) {
     JuusinChuusinSen(f);
     return;
   }

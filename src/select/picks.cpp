@@ -142,7 +142,7 @@ void EnSentak(Form1& f, double x, double y) {
 }
 
 void start_ctrl_pick(Form1& f, double x, double y) {
-  f.CtrlFlag = 0;
+  f.CtrlFlag = CtrlFlag::Up;
   SenhozonClear(f);
   EnhozonClear(f);
   SenSentak(f, x, y);

@@ -101,26 +101,26 @@ TEST(KeyboardDispatch, DeleteAndBackspaceTouchNothing) {
   CommandWindow w;
   Form1& f = *w.f;
   f.ZukeiShurui = 6;
-  f.CtrlFlag = -1;
+  f.CtrlFlag = CtrlFlag::Held;
   key_down(w, kKeyDelete);
   key_down(w, kKeyBack);
-  EXPECT_EQ(f.CtrlFlag, -1);
+  EXPECT_EQ(f.CtrlFlag, CtrlFlag::Held);
   // The release of Delete clears nothing either.
   f.ShiftFlag = 1;
   key_up(w, kKeyDelete);
   EXPECT_EQ(f.ShiftFlag, 1);
-  EXPECT_EQ(f.CtrlFlag, -1);
+  EXPECT_EQ(f.CtrlFlag, CtrlFlag::Held);
 }
 
 TEST(KeyboardDispatch, CtrlInTheOriginMoveSetsOnlyItsFlag) {
   CommandWindow w;
   Form1& f = *w.f;
   f.IdouMode = 11;
-  f.CtrlFlag = -1;
+  f.CtrlFlag = CtrlFlag::Held;
   f.SunpouShurui = 1;
   key_down(w, kKeyControl);
   EXPECT_TRUE(f.IdouCtrlFlag);
-  EXPECT_EQ(f.CtrlFlag, -1);        // the angle flag was not even cleared
+  EXPECT_EQ(f.CtrlFlag, CtrlFlag::Held);  // the angle flag was not even cleared
   EXPECT_EQ(f.SunpouKigouCode, 0);  // the dimension prefix was not set
   EXPECT_EQ(f.IdouMode, 11);
 }
@@ -135,7 +135,7 @@ TEST(KeyboardDispatch, CtrlSetsTheFlagsOfTheArmedCommandsAndTheReleaseClearsThem
   f.GouseiMode = 1;
   f.NcKishu = NcKishu::MitsubishiHvpClockwise;
   key_down(w, kKeyControl);
-  EXPECT_EQ(f.CtrlFlag, -1);
+  EXPECT_EQ(f.CtrlFlag, CtrlFlag::Held);
   EXPECT_TRUE(f.GroopCtrlFlag);
   EXPECT_EQ(f.SunpouKigouCode, 1);
   EXPECT_TRUE(f.Henshu3DCtrlFlag);
@@ -144,14 +144,14 @@ TEST(KeyboardDispatch, CtrlSetsTheFlagsOfTheArmedCommandsAndTheReleaseClearsThem
   EXPECT_EQ(f.CtrlOshi, -1);
   // Holding the key repeats the press: the flag is cleared and set again.
   key_down(w, kKeyControl);
-  EXPECT_EQ(f.CtrlFlag, -1);
+  EXPECT_EQ(f.CtrlFlag, CtrlFlag::Held);
   // The auto-repeat's releases come while the key is still held: nothing is cleared.
   key_up(w, kKeyControl, /*auto_repeat=*/true);
-  EXPECT_EQ(f.CtrlFlag, -1);
+  EXPECT_EQ(f.CtrlFlag, CtrlFlag::Held);
   EXPECT_TRUE(f.GroopCtrlFlag);
   EXPECT_EQ(f.SunpouKigouCode, 1);
   key_up(w, kKeyControl);
-  EXPECT_EQ(f.CtrlFlag, 0);
+  EXPECT_EQ(f.CtrlFlag, CtrlFlag::Up);
   EXPECT_FALSE(f.GroopCtrlFlag);
   EXPECT_EQ(f.SunpouKigouCode, 0);
   EXPECT_FALSE(f.Henshu3DCtrlFlag);
@@ -168,13 +168,13 @@ TEST(KeyboardDispatch, CtrlSetsTheAngleFlagOnlyForTheCommandsThatSnapAngles) {
   Form1& f = *w.f;
   f.ZukeiShurui = 5;  // circle
   key_down(w, kKeyControl);
-  EXPECT_EQ(f.CtrlFlag, 0);
+  EXPECT_EQ(f.CtrlFlag, CtrlFlag::Up);
   f.CyusenMode = true;
   key_down(w, kKeyControl);
-  EXPECT_EQ(f.CtrlFlag, -1);
+  EXPECT_EQ(f.CtrlFlag, CtrlFlag::Held);
   // Another key while Ctrl is held clears the angle flag again.
   key_down(w, kKeyShift);
-  EXPECT_EQ(f.CtrlFlag, 0);
+  EXPECT_EQ(f.CtrlFlag, CtrlFlag::Up);
 }
 
 TEST(KeyboardDispatch, ShiftCyclesThreeCandidateCirclesAndLeavesOneAlone) {

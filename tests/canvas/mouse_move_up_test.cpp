@@ -258,7 +258,7 @@ TEST_F(MouseMoveUp, SegmentBandWithCtrlSnapsTheStoredSegmentNotTheBand) {
   f.KrickJoutai = KrickJoutai::PointHeld;
   f.BatuTenSaigoX = 0;
   f.BatuTenSaigoY = 0;
-  f.CtrlFlag = -1;
+  f.CtrlFlag = CtrlFlag::Held;
   const double a = -30.4 * kPi / 180;
   const float x = static_cast<float>(10 * std::cos(a)), y = static_cast<float>(10 * std::sin(a));
   canvas.ClearCalls();

@@ -52,10 +52,10 @@ TEST_F(OutlineBlocks, AttributeClickAndTotalLengthWithCtrl) {
   f.ZokuseiMode = 1;
   Press(1, 50, 0.3f);
   EXPECT_EQ(Prompt().rfind("1=1線の端座標 (0 , 0 )- (100 , 0)", 0), 0u) << Prompt();
-  f.CtrlFlag = -1;
+  f.CtrlFlag = CtrlFlag::Held;
   Press(1, 50, 0.3f);
   EXPECT_EQ(Prompt(), "300 mm");
-  EXPECT_EQ(f.CtrlFlag, 0);
+  EXPECT_EQ(f.CtrlFlag, CtrlFlag::Up);
 }
 
 TEST_F(OutlineBlocks, CentreLineBetweenTwoClickedLines) {

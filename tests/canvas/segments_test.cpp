@@ -107,7 +107,7 @@ TEST_F(Segments, CtrlStoresTheSegmentSnappedToWholeDegrees) {
   f.KrickShurui = 0;
   Press(4, 0, 0);
   Release();
-  f.CtrlFlag = -1;
+  f.CtrlFlag = CtrlFlag::Held;
   const double a = 30.4 * 3.14159265358979 / 180;
   const double cx = 100 * std::cos(a), cy = 100 * std::sin(a);
   SegmentPointBandMove(f, cx, cy);

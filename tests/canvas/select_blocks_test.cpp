@@ -197,9 +197,9 @@ TEST_F(SelectBlocks, CtrlRecolourRefusesGroupMembersLeadersAndAxisLines) {
     float x, y;
   };
   for (const Case& k : std::vector<Case>{{0, 0.3f}, {0, 20.3f}, {0, 40.3f}, {0, -39.7f}}) {
-    f.CtrlFlag = -1;
+    f.CtrlFlag = CtrlFlag::Held;
     Press(1, k.x, k.y);
-    EXPECT_EQ(f.CtrlFlag, 0);
+    EXPECT_EQ(f.CtrlFlag, CtrlFlag::Up);
     EXPECT_EQ(Blocks(), std::vector<std::uint8_t>{7}) << k.y;  // the press ends there
   }
   EXPECT_EQ(f.SenIro[member], kYellow);
@@ -212,9 +212,9 @@ TEST_F(SelectBlocks, CtrlRecolourRefusesGroupMembersLeadersAndAxisLines) {
 TEST_F(SelectBlocks, CtrlRecolourOfNothingReportsNothing) {
   AddLine(f, -40, 0, 40, 0, 1, kYellow);
   f.IroHenkanMode = 1;
-  f.CtrlFlag = -1;
+  f.CtrlFlag = CtrlFlag::Held;
   Press(1, 0, 90);
-  EXPECT_EQ(f.CtrlFlag, 0);
+  EXPECT_EQ(f.CtrlFlag, CtrlFlag::Up);
   EXPECT_EQ(prompt.Text(), "");
   EXPECT_EQ(Status(), "");
 }
@@ -224,7 +224,7 @@ TEST_F(SelectBlocks, CtrlRecolourTakesTheWholeChainAndEscUndoesIt) {
   const auto other = AddLine(f, -40, -50, 40, -50, 1, kYellow);
   f.IroHenkanMode = 1;
   f.GenzaiIro = kRed;
-  f.CtrlFlag = -1;
+  f.CtrlFlag = CtrlFlag::Held;
   Press(1, 0, 0.3f);
   EXPECT_EQ(f.SenIro[a], kRed);
   EXPECT_EQ(f.SenIro[b], kRed);
@@ -245,9 +245,9 @@ TEST_F(SelectBlocks, CtrlEraseBlanksTheChainAndTheResetErasesIt) {
   TracedChain();
   const auto other = AddLine(f, -40, -50, 40, -50, 1, kYellow);
   f.KesuMode = 1;
-  f.CtrlFlag = -1;
+  f.CtrlFlag = CtrlFlag::Held;
   Press(1, 0, 0.3f);
-  EXPECT_EQ(f.CtrlFlag, 0);
+  EXPECT_EQ(f.CtrlFlag, CtrlFlag::Up);
   EXPECT_EQ(f.SenJoutai[a], kJoutaiNew);
   EXPECT_EQ(f.SenJoutai[c], kJoutaiNew);
   EXPECT_EQ(f.EnJoutai[arc], kJoutaiNew);
@@ -266,9 +266,9 @@ TEST_F(SelectBlocks, CtrlEraseBlanksTheChainAndTheResetErasesIt) {
 TEST_F(SelectBlocks, CtrlEraseOnNothingEndsThePress) {
   const auto line = AddLine(f, -40, 0, 40, 0, 1, kYellow);
   f.KesuMode = 1;
-  f.CtrlFlag = -1;
+  f.CtrlFlag = CtrlFlag::Held;
   Press(1, 0, 90);
-  EXPECT_EQ(f.CtrlFlag, 0);
+  EXPECT_EQ(f.CtrlFlag, CtrlFlag::Up);
   EXPECT_EQ(f.SenJoutai[line], kJoutaiPlain);
   EXPECT_EQ(Blocks(), std::vector<std::uint8_t>{9});
   EXPECT_EQ(Status(), "");

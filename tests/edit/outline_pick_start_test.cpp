@@ -33,7 +33,7 @@ TEST_F(OutlinePickStart, OffsetsKeepTheClickedEdgeFirstOnACounterClockwiseOutlin
     Empty();
     Rectangle(0, 0, 100, 50);
     f.OffsetShurui = 1;
-    f.CtrlFlag = -1;
+    f.CtrlFlag = CtrlFlag::Held;
     Press(1, static_cast<float>(c.x), static_cast<float>(c.y));
     ASSERT_EQ(f.LoopTojiFlag, 1);
     ASSERT_EQ(f.LoopKazu, 4);
@@ -49,7 +49,7 @@ TEST_F(OutlinePickStart, OutlineRoundingKeepsACounterClockwiseOutline) {
   // Traced from the top edge, which the store keeps left to right: clockwise as traced.
   Rectangle(0, 0, 100, 50);
   f.KadoShurui = 2;
-  f.CtrlFlag = -1;
+  f.CtrlFlag = CtrlFlag::Held;
   Press(1, 50, 49.7f);
   ASSERT_EQ(f.LoopTojiFlag, 1);
   ASSERT_EQ(f.LoopKazu, 4);

@@ -81,7 +81,7 @@ bool chain(Form1& f, double lx, double ly, bool on_line) {
   const double p4x = f.BatuTenX[4], p4y = f.BatuTenY[4];
   const double p5x = f.BatuTenX[5], p5y = f.BatuTenY[5];
   const double p6x = f.BatuTenX[6], p6y = f.BatuTenY[6];
-  if (f.CtrlFlag == 0) {
+  if (f.CtrlFlag == CtrlFlag::Up) {
     if (kind == 1) {
       const bool near4 = std::fabs(lx - p4x) < std::fabs(lx - p5x);
       const double kx = near4 ? p4x : p5x, ky = near4 ? p4y : p5y;

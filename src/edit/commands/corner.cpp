@@ -149,7 +149,7 @@ BlockFlow end_unless_circles(Paired p) {
 }
 
 BlockFlow outline_rounding_pick(Form1& f, const MouseDownPress& p) {
-  f.CtrlFlag = 0;
+  f.CtrlFlag = CtrlFlag::Up;
   SenhozonClear(f);
   EnhozonClear(f);
   LoopSentakKakutei(f);
@@ -184,7 +184,8 @@ BlockFlow corner_block(Form1& f, MouseDownPress& p) {
         return BlockFlow::kEndPress;
       break;
     case KadoShurui::Round:
-      if (p.Button == kLeftButton && f.CtrlFlag == -1) return outline_rounding_pick(f, p);
+      if (p.Button == kLeftButton && f.CtrlFlag == CtrlFlag::Held)
+        return outline_rounding_pick(f, p);
       if (p.Button == kLeftButton) {
         LoopSentakKakutei(f);
         pick_step(f, p, true);

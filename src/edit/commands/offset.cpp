@@ -173,7 +173,7 @@ bool run_offset(Form1& f, OffsetTrigger trigger) {
 
 BlockFlow offset_block(Form1& f, MouseDownPress& p) {
   const int kind = f.OffsetShurui;
-  if (p.Button == kLeftButton && f.CtrlFlag == -1) {
+  if (p.Button == kLeftButton && f.CtrlFlag == CtrlFlag::Held) {
     chain_pick(f, p);
     return BlockFlow::kContinue;
   }

@@ -198,7 +198,7 @@ bool erase_traced(Form1& f, double x, double y, void (*trace)(Form1&)) {
 // current colour and line type. Group members, marked entities, solids and the leader and
 // axis lines are refused.
 BlockFlow recolour_chain(Form1& f, double x, double y) {
-  f.CtrlFlag = 0;
+  f.CtrlFlag = CtrlFlag::Up;
   clear_picked(f);
   SenSentak(f, x, y);
   if (f.SenKouhoKazu > 0) {
@@ -437,7 +437,7 @@ BlockFlow selection_block(Form1& f, MouseDownPress& p) {
 BlockFlow colour_change_block(Form1& f, MouseDownPress& p) {
   IroHenkanKirokuClear(f);
   const double x = p.X, y = p.Y;
-  if (p.Button == kLeftButton && f.CtrlFlag == -1) return recolour_chain(f, x, y);
+  if (p.Button == kLeftButton && f.CtrlFlag == CtrlFlag::Held) return recolour_chain(f, x, y);
   if (p.Button == kLeftButton) {
     TenKensaku(f, x, y);
     // A vertex of a solid recolours the solid.
@@ -499,9 +499,9 @@ BlockFlow colour_change_block(Form1& f, MouseDownPress& p) {
 
 BlockFlow erase_pick_block(Form1& f, MouseDownPress& p) {
   const double x = p.X, y = p.Y;
-  if (f.CtrlFlag == -1) {
+  if (f.CtrlFlag == CtrlFlag::Held) {
     // The whole chain of lines and arcs under the cursor.
-    f.CtrlFlag = 0;
+    f.CtrlFlag = CtrlFlag::Up;
     return erase_traced(f, x, y, LoopKrickRenzoku) ? BlockFlow::kContinue : BlockFlow::kEndPress;
   }
   Block3DKesuKettei(f);

@@ -576,7 +576,7 @@ BlockFlow chain_pick(Form1& f, MouseDownPress& p) {
 }  // namespace
 
 BlockFlow transform_block(Form1& f, MouseDownPress& p) {
-  if (p.Button == kLeftButton && f.CtrlFlag == -1) {
+  if (p.Button == kLeftButton && f.CtrlFlag == CtrlFlag::Held) {
     if (chain_pick(f, p) == BlockFlow::kEndPress) return BlockFlow::kEndPress;
   } else if (p.Button == kRightButton) {
     bool stage3 = false;

@@ -20,7 +20,7 @@ using namespace value_keys;
 
 BlockFlow hatching_block(Form1& f, MouseDownPress& p) {
   if (p.Button == kLeftButton) {
-    f.CtrlFlag = 0;
+    f.CtrlFlag = CtrlFlag::Up;
     SenhozonClear(f);
     EnhozonClear(f);
     SenSentak(f, p.X, p.Y);

@@ -277,7 +277,7 @@ void NcJidouset(Form1& f) {
     NcPathMojiHenkan(f);
     busy(f, false);
     NcJikanHyouji(f);
-    f.NcTokeiFlag = 0;
+    f.NcTokeiFlag = NcTokeiFlag::CounterClockwise;
   });
   // After a failure the pointer must not go on saying the program is busy: what was built so
   // far stays, and the user can work on.

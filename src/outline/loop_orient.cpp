@@ -33,7 +33,7 @@ LoopRecord swapped(LoopRecord e) {
 }
 
 void rotate_one(Form1& f) {
-  if (f.NcTokeiFlag == -1) f.LoopKaishiYousoTokei = 1;
+  if (f.NcTokeiFlag == NcTokeiFlag::Clockwise) f.LoopKaishiYousoTokei = 1;
   else f.LoopKaishiYouso = 1;
   LoopYousoOkuri(f);
 }
@@ -89,7 +89,8 @@ double norm_angle(double a) {
 }  // namespace
 
 void LoopYousoOkuri(Form1& f) {
-  const std::int32_t n = f.NcTokeiFlag == -1 ? f.LoopKaishiYousoTokei : f.LoopKaishiYouso;
+  const std::int32_t n =
+      f.NcTokeiFlag == NcTokeiFlag::Clockwise ? f.LoopKaishiYousoTokei : f.LoopKaishiYouso;
   if (n <= 0 || f.LoopKazu < 1) return;
   if (f.LoopGenzai.Upper() < f.LoopKazu) f.LoopGenzai.Redim(f.LoopKazu);
   for (std::int32_t r = 0; r < n; ++r) {
@@ -184,8 +185,8 @@ void RenzokuMinMax(Form1& f) {
 }
 
 void LoopMukiHanten(Form1& f) {
-  const bool vertex = (f.NcTokeiFlag == 0 && f.LoopXmaxEnFlag == 0) ||
-                      (f.NcTokeiFlag == -1 && f.LoopXminEnFlag == 0);
+  const bool vertex = (f.NcTokeiFlag == NcTokeiFlag::CounterClockwise && f.LoopXmaxEnFlag == 0) ||
+                      (f.NcTokeiFlag == NcTokeiFlag::Clockwise && f.LoopXminEnFlag == 0);
   if (vertex) rotate_one(f);
   const std::int32_t n = f.LoopKazu;
   if (f.LoopHozonList.Upper() < n) f.LoopHozonList.Redim(n);
@@ -266,7 +267,7 @@ void LoopHoukouSet(Form1& f) {
   if (f.LoopTojiFlag == LoopTojiFlag::Closed) {
     LoopMinMax(f, 0);
     LoopYousoOkuri(f);
-    if (f.NcTokeiFlag == -1) {
+    if (f.NcTokeiFlag == NcTokeiFlag::Clockwise) {
       LoopMukiHanteiTokei(f);
       LoopKaishiEnKaihi(f);
       LoopKaishiHidariSen(f);

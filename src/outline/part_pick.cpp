@@ -303,7 +303,7 @@ void EnAnaLoopSet(Form1& f) {
 }
 
 void NcHenkan(Form1& f) {
-  f.NcTokeiFlag = 0;
+  f.NcTokeiFlag = NcTokeiFlag::CounterClockwise;
   f.NcAproachNagasa = BoxNumber(f.Texty);
   f.Up.NcMurasakiEnSet(f);
   f.Up.NcMurasakiLoopSet(f);
@@ -338,7 +338,7 @@ void NcKrick(Form1& f, double x, double y) {
     GaikeiLoopSet(f);
     TextxSet(f);
   }
-  f.NcTokeiFlag = 0;
+  f.NcTokeiFlag = NcTokeiFlag::CounterClockwise;
 }
 
 void LoopKrickJunbi(Form1& f, double x, double y) {

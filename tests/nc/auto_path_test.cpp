@@ -159,7 +159,7 @@ TEST_F(AutomaticPath, CirclesByDistanceFromTheAxisThenOutlinesInCuttingOrder) {
   EXPECT_TRUE(AllPlain());
   EXPECT_EQ(f.NcPathKosuu, Count());
   EXPECT_FALSE(f.NcX[Count()].empty()) << "the words are made";
-  EXPECT_EQ(f.NcTokeiFlag, 0);
+  EXPECT_EQ(f.NcTokeiFlag, NcTokeiFlag::CounterClockwise);
   EXPECT_FALSE(s.ui.busy);
   EXPECT_EQ(Prompt().rfind("カット長さ  ", 0), 0u);
   const std::vector<Element> first = Path();

@@ -55,7 +55,7 @@ class NcHarness : public OutlineHarness {
     Empty();
     NcPathClear(f);
     f.NcMJointNagasa = 0;
-    f.NcTokeiFlag = 0;
+    f.NcTokeiFlag = NcTokeiFlag::CounterClockwise;
   }
 
  public:

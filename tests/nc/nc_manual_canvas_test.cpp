@@ -114,7 +114,7 @@ TEST_F(ManualCanvas, FigureCompositionTakesOnlyTheReferenceOfAClosedOutline) {
   Rectangle(0, 0, 100, 50);
   LoopKrickJunbi(f, 50, 0.3f);
   EXPECT_EQ(Count(), 0);
-  EXPECT_EQ(f.NcTokeiFlag, 0);
+  EXPECT_EQ(f.NcTokeiFlag, NcTokeiFlag::CounterClockwise);
   EXPECT_EQ(f.GouseiKijunX, 100);
   EXPECT_EQ(f.GouseiKijunY, 0);
   EXPECT_NEAR(f.GouseiKijunKaku, -kPiT / 2, 1e-9);

@@ -51,7 +51,7 @@ class PathBuildHarness : public NcHarness {
       NcKaishiSet(f);
       LoopStock(f);
     }
-    f.NcTokeiFlag = 0;
+    f.NcTokeiFlag = NcTokeiFlag::CounterClockwise;
     NcMurasakiEnSet(f);
     NcMurasakiLoopSet(f);
     NcTenSet(f);

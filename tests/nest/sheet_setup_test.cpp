@@ -263,7 +263,7 @@ TEST_F(NestSheet, AClockwiseMachineIsHeldAtOneForThePress) {
     EXPECT_EQ(f.NcKishu, c.code);
     // The frame is traced counter-clockwise, so its offset goes inwards.
     EXPECT_NEAR(f.NcMadoXmin, 2.5, 1e-9) << int(c.code);
-    EXPECT_EQ(f.NcTokeiFlag, 0) << int(c.code);
+    EXPECT_EQ(f.NcTokeiFlag, NcTokeiFlag::CounterClockwise) << int(c.code);
     EXPECT_FALSE(ui.busy);
   }
 }

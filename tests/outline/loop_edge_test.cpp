@@ -106,7 +106,7 @@ TEST_F(LoopEdges, RotationAndTheClickedStartOfTheKeptLoop) {
     f.LoopGenzai[i].Bangou = i + 1;
   }
   f.LoopKazu = 5;
-  f.NcTokeiFlag = 0;
+  f.NcTokeiFlag = NcTokeiFlag::CounterClockwise;
   f.LoopKaishiYouso = 2;
   LoopYousoOkuri(f);
   EXPECT_EQ(f.LoopGenzai[0].Bangou, 3);
@@ -131,7 +131,7 @@ TEST_F(LoopEdges, SmallCornerArcGivesWayToTheLine) {
   PickLine(bottom);
   LoopKrickset(f);
   ASSERT_EQ(f.LoopTojiFlag, 1);
-  f.NcTokeiFlag = 0;
+  f.NcTokeiFlag = NcTokeiFlag::CounterClockwise;
   LoopHoukouSet(f);
   EXPECT_NE(f.LoopGenzai[0].Bangou, corner);
   // Counter-clockwise: the right side runs upwards somewhere in the list.

@@ -98,7 +98,7 @@ class Section : public OutlineHarness {
       LoopKrickset(f);
     }
     if (f.LoopTojiFlag != LoopTojiFlag::Closed) return false;
-    f.NcTokeiFlag = 0;
+    f.NcTokeiFlag = NcTokeiFlag::CounterClockwise;
     LoopHoukouSet(f);
     LoopMensekiJuusin(f);
     return true;

@@ -353,7 +353,7 @@ void section(Form1& f, const Click& c) {
   const int n = listed(f, 0);
   if (n == 0) return;
   const Block3DRecord& b = f.Block3DTable[n];
-  if (b.Kata == BlockKata::Plate && b.AnaFlag == 0) {
+  if (b.Kata == BlockKata::Plate && b.AnaFlag == BlockFlag::No) {
     Danmen3DSakusei(f);
     status(f, "");
   } else if (b.Kata == BlockKata::SurfaceGrid) {

@@ -241,7 +241,7 @@ TEST(CommandReset, TheWorkSolidIsCommittedAndTheWorkBlockStartsBlank) {
   work.Joutai = Block3DJoutai::New;
   work.Kata = BlockKata::ThickPipe;
   work.Hankei = 6;
-  work.TojiFlag = -1;
+  work.TojiFlag = BlockFlag::Yes;
   work.KazuA = 4;
   work.ChoutenKazu = 25;
   work.Chouten[1] = {1, 2, 3};

@@ -131,8 +131,8 @@ int AddBlock(Form1& f, float x0) {
     blk.Iro = 0xFF00FF;
     blk.SenShu = 1;
     blk.Hankei = 6.0;
-    blk.TojiFlag = -1;
-    blk.AnaFlag = 0;
+    blk.TojiFlag = BlockFlag::Yes;
+    blk.AnaFlag = BlockFlag::No;
     blk.AnaTenKazu = 0;
     // Values no builder writes: the file carries the two flags unchanged whatever they hold.
     blk.ChuusinFlag = 7;

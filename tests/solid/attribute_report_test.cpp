@@ -35,7 +35,7 @@ class AttributeReport : public SolidTest {
     b.Kata = BlockKata::Pipe;
     b.Joutai = Block3DJoutai::Shown;
     b.ChoutenKazu = static_cast<std::int16_t>(points);
-    b.TojiFlag = -1;
+    b.TojiFlag = BlockFlag::Yes;
     b.Iro = 0xFFFF;
     for (int i = 1; i <= points; ++i) {
       const double a = 2 * kPi * (i - 1) / (points - 1);
@@ -151,7 +151,7 @@ void Plate(Form1& f, int n, std::uint8_t kata, double thickness) {
   b.Iro = 0xFFFF;
   b.Hankei = thickness;
   b.ChoutenKazu = 5;
-  b.TojiFlag = -1;
+  b.TojiFlag = BlockFlag::Yes;
   const float corners[5][2] = {{10, 10}, {40, 10}, {40, 40}, {10, 40}, {10, 10}};
   for (int k = 0; k < 5; ++k) {
     b.Chouten[k + 1] = {corners[k][0], corners[k][1], 20};

@@ -207,7 +207,7 @@ TEST_F(LoopSolidTest, LoopInTwoViewsGivesVerticesOnEveryDrawnView) {
     EXPECT_LT(DistanceToLines(f, {p.Z, -p.Y}, side), 1e-3) << v;
   }
   EXPECT_EQ(b.Kata, BlockKata::Plate);
-  EXPECT_EQ(b.TojiFlag, -1);
+  EXPECT_EQ(b.TojiFlag, BlockFlag::Yes);
   EXPECT_NE(b.Chouten[1].Link, 0);  // the face is divided
   // The source views are blanked: new and white, waiting for the command reset.
   for (std::int32_t i : front) EXPECT_EQ(f.SenJoutai[i], kJoutaiNew);
@@ -354,7 +354,7 @@ TEST_F(LoopSolidTest, SectionFromAFullCircleKeepsItsCentre) {
   const Block3DRecord& b = f.Block3DTable[0];
   ASSERT_EQ(b.ChoutenKazu, 97);
   EXPECT_EQ(b.Kata, BlockKata::Polyline);
-  EXPECT_EQ(b.ChuusinFlag, -1);
+  EXPECT_EQ(b.ChuusinFlag, BlockFlag::Yes);
   EXPECT_NEAR(b.Chouten[1999].X, 40, 1e-4);
   EXPECT_NEAR(b.Chouten[1999].Y, 30, 1e-4);
   EXPECT_NEAR(b.Chouten[1999].Z, 15, 1e-4);

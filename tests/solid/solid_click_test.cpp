@@ -65,7 +65,7 @@ TEST_F(SolidClickTest, PolygonFromThreePickedPoints) {
   const Block3DRecord& b = f.Block3DTable[0];
   ASSERT_EQ(b.Kata, 1);
   EXPECT_EQ(b.ChoutenKazu, 4);
-  EXPECT_EQ(b.TojiFlag, -1);
+  EXPECT_EQ(b.TojiFlag, BlockFlag::Yes);
   EXPECT_EQ(b.Chouten[3].Z, 35);
   EXPECT_EQ(b.Chouten[4].X, b.Chouten[1].X);
   EXPECT_EQ(b.Chouten[1].Link, 1);  // divided: one triangle

@@ -113,16 +113,16 @@ Edges PlateEdges(const Block3DRecord& b) {
   Edges e = Chain(1, n);
   if (b.Kata == BlockKata::Polyline) return e;
   if (b.Kata == BlockKata::Plate) {
-    if (b.AnaFlag == -1) e += Chain(301, 300 + m);
+    if (b.AnaFlag == BlockFlag::Yes) e += Chain(301, 300 + m);
     return e;
   }
   e += Chain(1001, 1000 + n);
   for (int k = 1; k < n; ++k) e.push_back({k, 1000 + k});
-  if (b.AnaFlag != -1) return e;
+  if (b.AnaFlag != BlockFlag::Yes) return e;
   e += Chain(301, 300 + m);
   e += Chain(1301, 1300 + m);
   for (int k = 1; k < m; ++k) e.push_back({300 + k, 1300 + k});
-  if (b.ChuusinFlag == -1) e.push_back({1999, 2000});
+  if (b.ChuusinFlag == BlockFlag::Yes) e.push_back({1999, 2000});
   return e;
 }
 
@@ -135,7 +135,8 @@ Edges PipeEdges(const Block3DRecord& b) {
   if (thick) {
     e += Chain(301, 300 + n);
     e += Chain(1301, 1300 + n);
-    if (b.TojiFlag == 0) e += {{1, 301}, {1001, 1301}, {300 + n, n}, {1300 + n, 1000 + n}};
+    if (b.TojiFlag == BlockFlag::No)
+      e += {{1, 301}, {1001, 1301}, {300 + n, n}, {1300 + n, 1000 + n}};
   }
   const auto whole = [&](int face) {
     for (int i = 1; i <= n; i += s) e.push_back({face + i, face + 1000 + i});
@@ -145,12 +146,12 @@ Edges PipeEdges(const Block3DRecord& b) {
     for (int i = 1; i <= n; i += s)
       e += Pieces(b.Chouten[face + i].Code, face + i, face + 1000 + i);
   };
-  if (b.AnaFlag == 0) {
+  if (b.AnaFlag == BlockFlag::No) {
     whole(0);
     if (thick) whole(300);
     return e;
   }
-  if (thick && b.AnaFlag != -1) return e;
+  if (thick && b.AnaFlag != BlockFlag::Yes) return e;
   cut(0);
   e += Chain(601, 600 + b.KazuA);
   e += Chain(801, 800 + b.KazuC);
@@ -158,7 +159,7 @@ Edges PipeEdges(const Block3DRecord& b) {
   cut(300);
   e += Chain(1601, 1600 + b.KazuB);
   e += Chain(1801, 1800 + b.KazuD);
-  if (b.ChuusinFlag == -1) e.push_back({1999, 2000});
+  if (b.ChuusinFlag == BlockFlag::Yes) e.push_back({1999, 2000});
   return e;
 }
 
@@ -337,23 +338,23 @@ TEST_F(WireframeTest, EdgeListsOfTheTypes) {
       {"closed curve with a centre",
        count(3, 4,
              [](Block3DRecord& b) {
-               b.TojiFlag = -1;
-               b.ChuusinFlag = -1;
+               b.TojiFlag = BlockFlag::Yes;
+               b.ChuusinFlag = BlockFlag::Yes;
              }),
        Chain(1, 4)},
       {"plate whose hole is not cut",
        count(1, 5,
              [](Block3DRecord& b) {
                b.AnaTenKazu = 4;
-               b.ChuusinFlag = -1;
+               b.ChuusinFlag = BlockFlag::Yes;
              }),
        Chain(1, 5)},
       {"plate with a hole",
        count(1, 5,
              [](Block3DRecord& b) {
-               b.AnaFlag = -1;
+               b.AnaFlag = BlockFlag::Yes;
                b.AnaTenKazu = 4;
-               b.ChuusinFlag = -1;
+               b.ChuusinFlag = BlockFlag::Yes;
              }),
        Chain(1, 5) + Chain(301, 304)},
       {"plate with a hole flag of 1",
@@ -366,38 +367,39 @@ TEST_F(WireframeTest, EdgeListsOfTheTypes) {
       {"thick plate of one point, holed by one point, with its axis",
        count(2, 1,
              [](Block3DRecord& b) {
-               b.AnaFlag = -1;
+               b.AnaFlag = BlockFlag::Yes;
                b.AnaTenKazu = 1;
-               b.ChuusinFlag = -1;
+               b.ChuusinFlag = BlockFlag::Yes;
              }),
        {{1999, 2000}}},
       {"thick square", count(2, 5), square},
       {"thick square with a hole of 3",
        count(2, 5,
              [](Block3DRecord& b) {
-               b.AnaFlag = -1;
+               b.AnaFlag = BlockFlag::Yes;
                b.AnaTenKazu = 3;
              }),
        square_hole},
       {"thick square with a hole and its axis",
        count(2, 5,
              [](Block3DRecord& b) {
-               b.AnaFlag = -1;
+               b.AnaFlag = BlockFlag::Yes;
                b.AnaTenKazu = 3;
-               b.ChuusinFlag = -1;
+               b.ChuusinFlag = BlockFlag::Yes;
              }),
        square_axis},
       {"thick square with an axis but no hole",
        count(2, 5,
              [](Block3DRecord& b) {
                b.AnaTenKazu = 3;
-               b.ChuusinFlag = -1;
+               b.ChuusinFlag = BlockFlag::Yes;
              }),
        square},
       {"pipe of one point", count(5, 1), {{1, 1001}, {1, 1001}}},
       {"pipe of 14 points", count(5, 14), uncut14},
       {"pipe of 17 points", count(5, 17), uncut17},
-      {"cut pipe of 14 points", count(5, 14, [](Block3DRecord& b) { b.AnaFlag = -1; }), cut14},
+      {"cut pipe of 14 points", count(5, 14, [](Block3DRecord& b) { b.AnaFlag = BlockFlag::Yes; }),
+       cut14},
       {"cut pipe with a code outside the table and holes of 1 and 0",
        count(5, 3,
              [](Block3DRecord& b) {
@@ -428,9 +430,9 @@ TEST_F(WireframeTest, EdgeListsOfTheTypes) {
       {"thick pipe cut with every code on both faces",
        count(6, 13,
              [&](Block3DRecord& b) {
-               b.TojiFlag = -1;
-               b.AnaFlag = -1;
-               b.ChuusinFlag = -1;
+               b.TojiFlag = BlockFlag::Yes;
+               b.AnaFlag = BlockFlag::Yes;
+               b.ChuusinFlag = BlockFlag::Yes;
                b.KazuA = 3, b.KazuB = 5, b.KazuC = 4, b.KazuD = 2;
                for (int i = 1; i <= 13; ++i) {
                  b.Chouten[i].Code = static_cast<std::int16_t>(codes[i - 1]);
@@ -441,9 +443,9 @@ TEST_F(WireframeTest, EdgeListsOfTheTypes) {
       {"closed thick pipe with a hole flag of 1",
        count(6, 2,
              [](Block3DRecord& b) {
-               b.TojiFlag = -1;
+               b.TojiFlag = BlockFlag::Yes;
                b.AnaFlag = 1;
-               b.ChuusinFlag = -1;
+               b.ChuusinFlag = BlockFlag::Yes;
              }),
        Edges{{1, 2}, {1001, 1002}, {301, 302}, {1301, 1302}}},
   };
@@ -505,9 +507,9 @@ TEST_F(WireframeTest, StoredCentreLinesAndAxes) {
     SetUp();
     Block3DRecord& b = Fixture(c.kata);
     b.ChoutenKazu = c.kata == 7 ? 1949 : 5;
-    b.AnaFlag = -1;
-    b.ChuusinFlag = -1;
-    b.TojiFlag = -1;
+    b.AnaFlag = BlockFlag::Yes;
+    b.ChuusinFlag = BlockFlag::Yes;
+    b.TojiFlag = BlockFlag::Yes;
     b.AnaTenKazu = 3;
     BLOCK0DRAW(f, kN);
     const std::vector<StoredEdge> e = Stored();
@@ -536,8 +538,8 @@ TEST_F(WireframeTest, RecolouringFollowsTheCentreLineRule) {
       SetUp();
       Block3DRecord& b = Fixture(c.kata);
       b.ChoutenKazu = c.kata == 7 ? 1949 : 5;
-      b.AnaFlag = -1;
-      b.ChuusinFlag = -1;
+      b.AnaFlag = BlockFlag::Yes;
+      b.ChuusinFlag = BlockFlag::Yes;
       b.AnaTenKazu = 3;
       f.PenIro = 4242;
       Block3DIroPrint(f, kN, colour);
@@ -564,7 +566,7 @@ TEST_F(WireframeTest, BlankingInTheBackgroundColourKeepsTheStoredLines) {
     b.SenShu = 0;
     b.ChoutenKazu = kata == 7 ? 1949 : 12;
     b.KazuA = 4, b.KazuC = 6;
-    b.AnaFlag = -1, b.ChuusinFlag = -1, b.AnaTenKazu = 5;
+    b.AnaFlag = BlockFlag::Yes, b.ChuusinFlag = BlockFlag::Yes, b.AnaTenKazu = 5;
     BLOCK0DRAW(f, kN);
     const std::vector<StoredEdge> before = Stored();
     ASSERT_FALSE(before.empty());

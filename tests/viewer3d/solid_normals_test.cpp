@@ -234,7 +234,7 @@ TEST_F(NormalsTest, APlateWithThicknessIsLitOutOfItsFacesItsSidesAndIntoItsHole)
 
     // A hole listed either way: its walls face into it.
     for (bool hole_clockwise : {false, true}) {
-      b.AnaFlag = -1;
+      b.AnaFlag = BlockFlag::Yes;
       b.AnaTenKazu = 5;
       rectangle(b, hole_clockwise, 301, 10, 10);
       b.Chouten[305] = b.Chouten[301];

@@ -138,7 +138,7 @@ void polygon(Form1& f) {
   b.Chouten[n + 1] = b.Chouten[1];
   b.Kata = BlockKata::Plate;
   b.ChoutenKazu = static_cast<std::int16_t>(n + 1);
-  b.TojiFlag = -1;
+  b.TojiFlag = BlockFlag::Yes;
   b.Hankei = 0;
   b.Iro = f.GenzaiIro;
   b.SenShu = draw_style(f);

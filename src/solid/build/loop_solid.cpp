@@ -312,7 +312,7 @@ void LoopRittaiSakusei(Form1& f) {
   Block3DRecord& b = f.Block3DTable[0];
   b.ChoutenKazu = static_cast<std::int16_t>(n);
   b.Joutai = Block3DJoutai::Shown;
-  b.AnaFlag = 0;
+  b.AnaFlag = BlockFlag::No;
   if (kata == Kataban3D::Plate) {
     b.Kata = BlockKata::Plate;
     b.Hankei = 0;
@@ -322,10 +322,10 @@ void LoopRittaiSakusei(Form1& f) {
     const bool full = first.Shurui == kLoopArc && f.EnKaishiKaku[first.Bangou] == 0 &&
                       f.EnShuuryouKaku[first.Bangou] == 360;
     if (full) {
-      b.ChuusinFlag = -1;
+      b.ChuusinFlag = BlockFlag::Yes;
       b.Chouten[1999] = section_centre(f, b, n, first.Bangou);
     } else {
-      b.ChuusinFlag = 0;
+      b.ChuusinFlag = BlockFlag::No;
     }
   } else if (kata == Kataban3D::Line) {
     // The chain lives on as its line solids; block 0 held only their points and would else be

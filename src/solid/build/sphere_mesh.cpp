@@ -72,7 +72,7 @@ void sphere_solid_from_boxes(Form1& f, double r) {
   b.Kata = BlockKata::Sphere;
   b.ChoutenKazu = 1900;
   b.Joutai = Block3DJoutai::Shown;
-  b.AnaFlag = 0;
+  b.AnaFlag = BlockFlag::No;
   f.PenIro = f.GenzaiIro;
   BLOCK0DRAW(f, 0);
   TextxSet(f);

@@ -135,7 +135,7 @@ void build_elbow(Form1& f, int n, const CornerFrame& fr, double r, double rp, do
   b.ChoutenKazu = kElbowVertices;
   b.Joutai = Block3DJoutai::New;
   f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Shown;
-  b.AnaFlag = 0;
+  b.AnaFlag = BlockFlag::No;
   set_slot(b.Chouten[kElbowSizes], {r, 2 * rp, h * 180 / kPi});
   BLOCK0DRAW(f, static_cast<std::uint8_t>(n));
 }

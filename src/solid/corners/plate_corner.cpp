@@ -223,7 +223,7 @@ bool corner_joint(Form1& f, int a, int b, int ea, int eb, double r, double n_typ
     const double step = half / n;
     piece.Kata = ta == 0 ? 5 : 6;
     piece.Joutai = Block3DJoutai::New;
-    piece.TojiFlag = 0;
+    piece.TojiFlag = BlockFlag::No;
     piece.Hankei = ta;
     piece.Iro = colour;
     piece.SenShu = static_cast<std::uint8_t>(f.picmain != nullptr ? f.picmain->DrawStyle() : 0);

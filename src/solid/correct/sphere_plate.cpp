@@ -76,7 +76,7 @@ void cut_into_caps(Form1& f, int s, const Block3DRecord& p, int m) {
     b.Iro = f.GenzaiIro;
     b.SenShu = static_cast<std::uint8_t>(f.picmain != nullptr ? f.picmain->DrawStyle() : 0);
     b.Joutai = Block3DJoutai::Shown;
-    b.AnaFlag = -1;
+    b.AnaFlag = BlockFlag::Yes;
   }
   hide_corrected(f, s);
   // Through the centre both hemispheres are offered too, so that the sphere, now hidden, is
@@ -106,7 +106,7 @@ void KyuuIta3DKouten(Form1& f) {
   }
   const int m = v <= 1000 ? 1 : 1001;
   const Block3DRecord& sphere = f.Block3DTable[s];
-  if (sphere.AnaFlag == 0 || ShuseiCtrlFlag(f) == -1) {
+  if (sphere.AnaFlag == BlockFlag::No || ShuseiCtrlFlag(f) == -1) {
     cut_into_caps(f, s, p, m);
     correction_busy(f, false);
     return;

@@ -64,7 +64,7 @@ bool replace_by_pieces(Form1& f, int old, const int* from, int count, bool drop_
     b = f.Block3DTable[from[k]];
     f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Shown;
     b.Joutai = Block3DJoutai::New;
-    if (drop_centre) b.ChuusinFlag = 0;
+    if (drop_centre) b.ChuusinFlag = BlockFlag::No;
     BLOCK0DRAW(f, static_cast<std::uint8_t>(n));
     made[k] = n;
   }

@@ -102,7 +102,7 @@ void commit_plate_hole(Form1& f, int plate, int n) {
   Senstock3D200(f);
   correction_busy(f, false);
   Block3DRecord& made = f.Block3DTable[n];
-  made.AnaFlag = -1;
+  made.AnaFlag = BlockFlag::Yes;
   f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Shown;
   made.Joutai = Block3DJoutai::New;
   BLOCK0DRAW(f, static_cast<std::uint8_t>(n));
@@ -166,7 +166,7 @@ void KanItaAna3D(Form1& f) {
   if (h == 0) return refuse("穴の頂点０です．");
   if (hole_misses_a_face(plate, c1, c2)) return refuse(kNoHole);
 
-  if (pipe.ChuusinFlag == -1) {
+  if (pipe.ChuusinFlag == BlockFlag::Yes) {
     const Vec3 a = point_of(pipe.Chouten[kAxisFront]), b = point_of(pipe.Chouten[kAxisBack]);
     const Vec3 from = v < 1000 ? b : a, to = v < 1000 ? a : b;
     Vec3 at;
@@ -175,7 +175,7 @@ void KanItaAna3D(Form1& f) {
     load_plate_face(f, plate, 1000);
     if (crosses(f, from, to, at)) {
       put_point(made.Chouten[kAxisBack], at);
-      made.ChuusinFlag = -1;
+      made.ChuusinFlag = BlockFlag::Yes;
     }
   }
   // The mark of a hole cut by a pipe; the developments read it to close hole outlines as loops.

@@ -102,7 +102,7 @@ void Block3DMenKouten(Form1& f, int n, int b) {
   Section s{f, src, out};
   const int c = src.ChoutenKazu;
   const bool thick = src.Hankei != 0;
-  const bool holed = src.AnaFlag == -1;
+  const bool holed = src.AnaFlag == BlockFlag::Yes;
 
   switch (src.Kata) {
     case BlockKata::Plate:
@@ -120,7 +120,7 @@ void Block3DMenKouten(Form1& f, int n, int b) {
     }
     case BlockKata::Pipe:
     case BlockKata::ThickPipe: {
-      const int g = src.TojiFlag == -1 ? c : c - 1;
+      const int g = src.TojiFlag == BlockFlag::Yes ? c : c - 1;
       s.Run(1, g, 1000, BlockKata::Pipe, k.MenKoutenKazu1000, 1000, 200);
       if (holed && src.KazuA > 1)
         s.Run(601, src.KazuA + 599, 1, BlockKata::Pipe, k.MenKoutenKazu1200, 1200, 100);

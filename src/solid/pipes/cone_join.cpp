@@ -117,7 +117,7 @@ void Ensui3DSakusei(Form1& f, int n, int s, int p) {
              turn_out_of_frame({next.x, next.y, t}, a, d, e) + v);
   }
   ps.Renketu3DItaatu = t;
-  if (b.TojiFlag == -1) {
+  if (b.TojiFlag == BlockFlag::Yes) {
     SlotAt(b, kOffsetRing + 2 * m) = SlotAt(b, kOffsetRing + 2);
     SlotAt(b, kOffsetApexRing + 2 * m) = SlotAt(b, kOffsetApexRing + 2);
   }
@@ -126,7 +126,7 @@ void Ensui3DSakusei(Form1& f, int n, int s, int p) {
 void Ensui3DKadoAwase(Form1& f, int n) {
   const Block3DRecord& b = f.Block3DTable[n];
   const int m = b.ChoutenKazu;
-  const bool closed = b.TojiFlag == -1;
+  const bool closed = b.TojiFlag == BlockFlag::Yes;
   // A single side face has no corner.
   if (m < 3) return;
   const int e0 = kOffsetRing;  // offset edge i runs from row e0 + 2i to row e0 + 2i + 1
@@ -144,7 +144,7 @@ void Ensui3DKadoAwase(Form1& f, int n) {
 void Ensui3DItaatuTen(Form1& f, int n) {
   Block3DRecord& b = f.Block3DTable[n];
   const int m = b.ChoutenKazu;
-  const bool closed = b.TojiFlag == -1;
+  const bool closed = b.TojiFlag == BlockFlag::Yes;
   const int e0 = kOffsetRing;
   // Each corner takes the middle of the two trimmed edge ends meeting there; rows are written
   // upwards, so every edge row is read before it is overwritten.

@@ -205,9 +205,9 @@ bool build_piece(Form1& f, PipeScratch& s, int j, double inner, double outer, in
   b.Hankei = thickness;
   b.Iro = f.GenzaiIro;
   b.SenShu = 0;
-  b.TojiFlag = -1;
-  b.AnaFlag = 0;
-  b.ChuusinFlag = -1;
+  b.TojiFlag = BlockFlag::Yes;
+  b.AnaFlag = BlockFlag::No;
+  b.ChuusinFlag = BlockFlag::Yes;
 
   const int n = Block3DAkiBangou(f);
   if (n == 0) {

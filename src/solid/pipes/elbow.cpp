@@ -35,7 +35,7 @@ void Elbo3DSakusei(Form1& f) {
     f.Text1->SetText("パイプ形をクリックせよ");
     return;
   }
-  if (pipe.ChuusinFlag == 0) {
+  if (pipe.ChuusinFlag == BlockFlag::No) {
     f.Text1->SetText("中心のあるパイプ形をクリックせよ");
     return;
   }
@@ -93,7 +93,7 @@ void Elbo3DSakusei(Form1& f) {
   elbow.Kata = BlockKata::Elbow;
   elbow.ChoutenKazu = kFirstRing - 1 + (kSteps + 1) * kRingPoints;
   elbow.Joutai = Block3DJoutai::New;
-  elbow.AnaFlag = 0;
+  elbow.AnaFlag = BlockFlag::No;
   f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Shown;
   BLOCK0DRAW(f, static_cast<std::uint8_t>(n));
   f.Text1->SetText("エルボ表示した  ");

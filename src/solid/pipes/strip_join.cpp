@@ -36,7 +36,7 @@ void busy(Form1& f, bool on) {
 // The figure's centre: a chain's slot 1999, a pipe's ring centre (slot 1999 or 2000) when it
 // keeps a centre line; false when it keeps none.
 bool centre_of(const Block3DRecord& b, bool ring2, Vec3& c) {
-  if (b.ChuusinFlag != -1) return false;
+  if (b.ChuusinFlag != BlockFlag::Yes) return false;
   c = slot_point(b.Chouten[b.Kata == kPipe && ring2 ? kCentre2 : kCentre1]);
   return true;
 }
@@ -103,7 +103,7 @@ bool Block3DRenketuSakusei(Form1& f, int n, int a, int c) {
   }
   PipeScratchOf(f).Renketu3DItaatu = t;
   // A closed ring's last face meets its first again.
-  if (b.TojiFlag == -1) {
+  if (b.TojiFlag == BlockFlag::Yes) {
     SetSlotPoint(b, 300 + 2 * m, SlotPoint(b, 302));
     SetSlotPoint(b, 1300 + 2 * m, SlotPoint(b, 1302));
   }

@@ -42,7 +42,7 @@ void PipeKyuuCut(Form1& f) {
                              "です。60分割のパイプを作成の事");
     return;
   }
-  if (pipe.ChuusinFlag == 0) {
+  if (pipe.ChuusinFlag == BlockFlag::No) {
     correction_prompt(f, "パイプ中心線がありません");
     return;
   }

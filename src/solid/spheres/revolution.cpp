@@ -76,7 +76,7 @@ void Kaitentai3DSakusei(Form1& f, float angle) {
   work.ChoutenKazu = 1809;
   work.Hankei = profile.Hankei;
   work.Joutai = Block3DJoutai::Shown;
-  work.AnaFlag = -1;
+  work.AnaFlag = BlockFlag::Yes;
   BLOCK0DRAW(f, 0);
 }
 

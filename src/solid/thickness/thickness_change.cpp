@@ -72,7 +72,7 @@ void plate(const Block3DRecord& src, Block3DRecord& dst, double t) {
 // The hole data of a pipe: cut points and hole outlines. Slots of the rings are kept, as a ring
 // of more than 200 vertices reaches into them.
 void clear_hole_data(Block3DRecord& dst, int n) {
-  dst.AnaFlag = 0;
+  dst.AnaFlag = BlockFlag::No;
   for (int j = 1; j <= 2 * kHalf; ++j) dst.Chouten[j].Code = 0;
   const int ranges[][2] = {{201, 300}, {501, 1000}, {1201, 1300}, {1501, 1900}};
   for (const auto& r : ranges) {
@@ -127,7 +127,7 @@ ThicknessResult pipe(Form1& f, Block3DRecord& dst, int m, double t) {
   }
   if (const OffsetFault fault = pipe_faces(dst, t); fault != OffsetFault::None)
     return as_result(fault);
-  if (dst.TojiFlag == -1) {
+  if (dst.TojiFlag == BlockFlag::Yes) {
     SetSlotPoint(dst, 300 + 2 * n, SlotPoint(dst, 302));
     SetSlotPoint(dst, 1300 + 2 * n, SlotPoint(dst, 1302));
   }

@@ -160,13 +160,13 @@ void Mitorizu3DPrint(Form1& f, int n, std::int32_t colour) {
     case BlockKata::Polyline: loops.chain(1, c); return;
     case BlockKata::Plate:
       for (int i = 1; i <= c - 1; ++i) MitorizuHenPrint(f, n, i, colour);
-      if (b.AnaFlag == -1) loops.chain(301, 300 + h);
+      if (b.AnaFlag == BlockFlag::Yes) loops.chain(301, 300 + h);
       return;
     case BlockKata::ThickPlate:
       for (int i = 1; i <= c - 1; ++i) MitorizuHenPrint(f, n, i, colour);
       for (int i = 1; i <= c - 1; ++i) MitorizuHenPrint(f, n, 1000 + i, colour);
       for (int i = 1; i <= c - 1; ++i) MitorizuBosenPrint(f, n, i, colour);
-      if (b.AnaFlag == -1) {
+      if (b.AnaFlag == BlockFlag::Yes) {
         loops.chain(301, 300 + h);
         loops.chain(1301, 1300 + h);
         for (int i = 1; i <= h - 1; ++i) loops.pair(300 + i, 1300 + i);
@@ -176,7 +176,7 @@ void Mitorizu3DPrint(Form1& f, int n, std::int32_t colour) {
       if (KanRinkaku3DSet(f, n) == -1) MitorizuRinkakuBunkatuPrint(f, n, colour);
       loops.chain(1, c);
       loops.chain(1001, 1000 + c);
-      if (b.AnaFlag != 0) {
+      if (b.AnaFlag != BlockFlag::No) {
         if (b.KazuA >= 2) loops.chain(601, 600 + b.KazuA);
         if (b.KazuC >= 2) loops.chain(801, 800 + b.KazuC);
       }
@@ -187,14 +187,14 @@ void Mitorizu3DPrint(Form1& f, int n, std::int32_t colour) {
       loops.chain(1001, 1000 + c);
       loops.chain(301, 300 + c);
       loops.chain(1301, 1300 + c);
-      if (b.TojiFlag == 0) {
+      if (b.TojiFlag == BlockFlag::No) {
         // The walls across the thickness at the ends of an open section, never hidden.
         loops.untested(1, 301);
         loops.untested(1001, 1301);
         loops.untested(300 + c, c);
         loops.untested(1300 + c, 1000 + c);
       }
-      if (b.AnaFlag == -1) {
+      if (b.AnaFlag == BlockFlag::Yes) {
         if (b.KazuA >= 2) loops.chain(601, 600 + b.KazuA);
         if (b.KazuC >= 2) loops.chain(801, 800 + b.KazuC);
         if (b.KazuB >= 2) loops.chain(1601, 1600 + b.KazuB);

@@ -79,7 +79,7 @@ class CorrectionTest : public SolidTest {
     b.Kata = inner != 0 ? 6 : 5;
     b.Hankei = inner != 0 ? r - inner : 0;
     b.Iro = 0xFF00;
-    b.TojiFlag = -1;
+    b.TojiFlag = BlockFlag::Yes;
     b.ChoutenKazu = static_cast<std::int16_t>(segments + 1);
     for (int k = 0; k <= segments; ++k) {
       const double a = 2 * 3.14159265358979 * k / segments;

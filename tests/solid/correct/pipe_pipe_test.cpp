@@ -35,7 +35,7 @@ class PipePipe : public CorrectionTest {
     b.Joutai = Block3DJoutai::Shown;
     b.Kata = BlockKata::Pipe;
     b.Iro = 0xFF00;
-    b.TojiFlag = -1;
+    b.TojiFlag = BlockFlag::Yes;
     const int segments = 360;
     b.ChoutenKazu = segments + 1;
     for (int k = 0; k <= segments; ++k) {

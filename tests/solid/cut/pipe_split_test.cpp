@@ -120,7 +120,7 @@ TEST_F(PipeSplit, ACapCutOffRingOne) {
     const Block3DRecord& rest = f.Block3DTable[4];
     const Block3DRecord& pipe = f.Block3DTable[1];
     EXPECT_EQ(capped.Kata, BlockKata::Pipe);
-    EXPECT_EQ(capped.TojiFlag, 0);
+    EXPECT_EQ(capped.TojiFlag, BlockFlag::No);
     ASSERT_EQ(capped.ChoutenKazu, 5);
     // Crossing, two generatrix stubs either side of the middle one, crossing.
     EXPECT_LT(distance(V(capped.Chouten[3]), V(pipe.Chouten[c.middle])), 1e-4);
@@ -132,7 +132,7 @@ TEST_F(PipeSplit, ACapCutOffRingOne) {
     for (int j = 1; j <= 5; ++j)
       EXPECT_NEAR(dot(V(capped.Chouten[1000 + j]) - c.through, normal), 0, 1e-3) << j;
     EXPECT_EQ(rest.Kata, BlockKata::Pipe);
-    EXPECT_EQ(rest.TojiFlag, -1);
+    EXPECT_EQ(rest.TojiFlag, BlockFlag::Yes);
     ASSERT_EQ(rest.ChoutenKazu, 15);
     EXPECT_EQ(V(rest.Chouten[15]), V(rest.Chouten[1]));
     EXPECT_EQ(V(rest.Chouten[1015]), V(rest.Chouten[1001]));
@@ -153,7 +153,7 @@ TEST_F(PipeSplit, AnOpenPipeCutLengthwiseTwiceGivesThreeBlocks) {
     SCOPED_TRACE(r.block);
     const Block3DRecord& b = f.Block3DTable[r.block];
     EXPECT_EQ(b.Kata, BlockKata::Pipe);
-    EXPECT_EQ(b.TojiFlag, 0);
+    EXPECT_EQ(b.TojiFlag, BlockFlag::No);
     ASSERT_EQ(b.ChoutenKazu, r.count);
     if (r.first_pipe_slot != 0) EXPECT_EQ(V(b.Chouten[1]), V(pipe.Chouten[r.first_pipe_slot]));
     else EXPECT_NEAR(b.Chouten[1].Y, 115, 1e-3);

@@ -80,7 +80,7 @@ class PipePipeHole : public CorrectionTest {
     b.Kata = inner != 0 ? 6 : 5;
     b.Hankei = inner != 0 ? a.r - inner : 0;
     b.Iro = n == 1 ? 0xFF00 : 0xFF;
-    b.TojiFlag = -1;
+    b.TojiFlag = BlockFlag::Yes;
     b.ChoutenKazu = static_cast<std::int16_t>(segments + 1);
     Vec3 u, w;
     across(a.dir, u, w);
@@ -172,7 +172,7 @@ TEST_F(PipePipeHole, EveryHolePointLiesOnBothCylindersInItsHalfAndFace) {
     const int n = NewBlock();
     ASSERT_NE(n, 0) << Prompt();
     const Block3DRecord& made = f.Block3DTable[n];
-    EXPECT_EQ(made.AnaFlag, -1);
+    EXPECT_EQ(made.AnaFlag, BlockFlag::Yes);
     EXPECT_EQ(made.Kata, before.Kata);
     const int all = c.a_segments + 1;
     const bool thick = c.b_inner != 0;

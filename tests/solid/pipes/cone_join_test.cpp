@@ -59,7 +59,7 @@ TEST_F(ConeJoinTest, WithoutThicknessTheApexRingIsThePoint) {
   ASSERT_EQ(b.Kata, 5);
   EXPECT_EQ(b.Joutai, Block3DJoutai::New);
   EXPECT_EQ(b.ChoutenKazu, 5);
-  EXPECT_EQ(b.TojiFlag, -1);
+  EXPECT_EQ(b.TojiFlag, BlockFlag::Yes);
   EXPECT_EQ(b.Hankei, 7);  // the section's own value
   EXPECT_EQ(b.Iro, 0xFF00FF);
   for (int i = 1; i <= 5; ++i) {

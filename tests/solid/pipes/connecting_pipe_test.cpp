@@ -169,8 +169,8 @@ TEST_F(ConnectingPipeTest, RoutesGiveMitredPiecesAndTheirTable) {
       EXPECT_EQ(b.Kata, BlockKata::ThickPipe) << c.name;
       EXPECT_EQ(b.ChoutenKazu, 97) << c.name;
       EXPECT_EQ(b.Hankei, 2) << c.name;
-      EXPECT_EQ(b.ChuusinFlag, -1) << c.name;
-      EXPECT_EQ(b.TojiFlag, -1) << c.name;
+      EXPECT_EQ(b.ChuusinFlag, BlockFlag::Yes) << c.name;
+      EXPECT_EQ(b.TojiFlag, BlockFlag::Yes) << c.name;
       EXPECT_LT(distance(P(b, 1999), c.route[j]), kTol) << c.name;
       EXPECT_LT(distance(P(b, 2000), c.route[j + 1]), kTol) << c.name;
       ExpectOnTube(b, c.route[j], c.route[j + 1], 24, 26, c.name);

@@ -30,7 +30,7 @@ class ElbowTest : public SolidTest {
     b.Joutai = Block3DJoutai::Shown;
     b.Kata = BlockKata::Polyline;
     b.ChoutenKazu = static_cast<std::int16_t>(points);
-    b.TojiFlag = -1;
+    b.TojiFlag = BlockFlag::Yes;
     b.Iro = 0xFF00;
     for (int i = 1; i <= points; ++i) {
       const double phi = 2 * 3.14159265358979 * (i - 1) / (points - 1);
@@ -38,7 +38,7 @@ class ElbowTest : public SolidTest {
       b.Chouten[i] = {static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z)};
     }
     if (centre) {
-      b.ChuusinFlag = -1;
+      b.ChuusinFlag = BlockFlag::Yes;
       b.Chouten[1999] = {static_cast<float>(c.x), static_cast<float>(c.y), static_cast<float>(c.z)};
     }
   }

@@ -56,7 +56,7 @@ class PipePickTest : public SolidTest {
     b.Kata = inner != 0 ? 6 : 5;
     b.Hankei = inner != 0 ? r - inner : 0;
     b.Iro = 0xFF00;
-    b.TojiFlag = -1;
+    b.TojiFlag = BlockFlag::Yes;
     b.ChoutenKazu = static_cast<std::int16_t>(segments + 1);
     auto put = [&](int slot, Vec3 p) { b.Chouten[slot] = {float(p.x), float(p.y), float(p.z)}; };
     for (int k = 0; k <= segments; ++k) {

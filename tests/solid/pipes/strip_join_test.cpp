@@ -93,7 +93,7 @@ TEST_F(StripJoinTest, EndRingsAreTheJoinedFiguresPointForPoint) {
     EXPECT_EQ(j.Kata, BlockKata::Pipe) << c.name;
     EXPECT_EQ(j.Hankei, 0) << c.name;
     EXPECT_EQ(j.Iro, 0xFF00FF) << c.name;
-    EXPECT_EQ(j.TojiFlag, -1) << c.name;
+    EXPECT_EQ(j.TojiFlag, BlockFlag::Yes) << c.name;
     ASSERT_EQ(j.ChoutenKazu, 13) << c.name;
     const int from1 = c.first_pipe ? far : 0, from2 = c.second_pipe ? far : 0;
     for (int v = 1; v <= 13; ++v) {
@@ -274,11 +274,11 @@ TEST_F(StripJoinTest, CentreLineOnlyWhenBothFiguresHaveOne) {
   SetUp();
   const Placement at = Placement::Turn({0, 0, 1}, 0, {300, 250, 40});
   Block3DRecord& pipe = Pipe(1, at, 60, 0, 80, 12);
-  pipe.ChuusinFlag = -1;
+  pipe.ChuusinFlag = BlockFlag::Yes;
   pipe.Chouten[1999] = {300, 250, 40};
   pipe.Chouten[2000] = {300, 250, 120};
   Block3DRecord& chain = Chain(2, lifted(kSquare, {250, 200, 200}), true);
-  chain.ChuusinFlag = -1;
+  chain.ChuusinFlag = BlockFlag::Yes;
   chain.Chouten[1999] = {310, 260, 210};
   Pick(0, 1, 1003, 1004);
   f.Senhozon3D[1] = 2;

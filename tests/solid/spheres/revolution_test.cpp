@@ -58,7 +58,7 @@ TEST_F(Revolution, EveryRingIsItsProfilePointTurnedAboutTheAxis) {
     const Block3DRecord& w = f.Block3DTable[0];
     ASSERT_EQ(w.Kata, 9);
     EXPECT_EQ(w.ChoutenKazu, 1809);
-    EXPECT_EQ(w.AnaFlag, -1);
+    EXPECT_EQ(w.AnaFlag, BlockFlag::Yes);
     EXPECT_EQ(w.Joutai, Block3DJoutai::Shown);
     EXPECT_EQ(w.Hankei, 2.5);
     EXPECT_EQ(w.Iro, 0xFFFF);
@@ -154,7 +154,7 @@ TEST_F(Revolution, TheSphereOfRevolutionIsRebuiltAsAPieceAboutItsCentre) {
   for (int n = 110; n <= 113; ++n) {
     const Block3DRecord& c = f.Block3DTable[n];
     EXPECT_EQ(c.Hankei, 30);
-    EXPECT_EQ(c.AnaFlag, -1);
+    EXPECT_EQ(c.AnaFlag, BlockFlag::Yes);
     about_o += length(SlotAt3(c, 1) - o) < 1e-3;
   }
   EXPECT_EQ(about_o, 2);  // the cap and its mirror about the true centre

@@ -43,7 +43,7 @@ class SpherePlate : public CorrectionTest {
     b.Joutai = Block3DJoutai::Shown;
     b.Kata = BlockKata::Sphere;
     b.ChoutenKazu = 1809;
-    b.AnaFlag = -1;
+    b.AnaFlag = BlockFlag::Yes;
     b.Iro = 0xFF00;
     BLOCK0DRAW(f, 1);
   }
@@ -81,7 +81,7 @@ TEST_F(SpherePlate, ThePlaneCutsTheSphereIntoTwoCapCandidates) {
       SCOPED_TRACE(n);
       const Block3DRecord& b = f.Block3DTable[110 + n];
       EXPECT_EQ(b.Kata, BlockKata::Sphere);
-      EXPECT_EQ(b.AnaFlag, -1);
+      EXPECT_EQ(b.AnaFlag, BlockFlag::Yes);
       EXPECT_EQ(b.Hankei, kR);
       EXPECT_EQ(b.Joutai, Block3DJoutai::Shown);
       EXPECT_NEAR(length(At(b.Chouten[1]) - kCentre), 0, 1e-3);
@@ -183,7 +183,7 @@ TEST_F(SpherePlate, CapCandidatesWaitUntouchedThroughFurtherCorrections) {
     if (b.Joutai == Block3DJoutai::Free || b.Kata != BlockKata::Sphere) continue;
     ++caps;
     SCOPED_TRACE(n);
-    EXPECT_EQ(b.AnaFlag, -1);
+    EXPECT_EQ(b.AnaFlag, BlockFlag::Yes);
     for (int k = 10; k <= 1900; ++k) {
       const Vec3 p = At(b.Chouten[k]);
       ASSERT_NEAR(length(p - c), 60, 1e-3) << k;
@@ -222,7 +222,7 @@ TEST_F(SpherePlate, TheMeridiansOfACutSphereThatCrossTheFaceEndOnIt) {
   EXPECT_EQ(f.PatQKouhoKazu, 0);
   const Block3DRecord& b = f.Block3DTable[made];
   EXPECT_EQ(b.Kata, BlockKata::Sphere);
-  EXPECT_EQ(b.AnaFlag, -1);
+  EXPECT_EQ(b.AnaFlag, BlockFlag::Yes);
   for (int j = 0; j <= 60; ++j) {
     SCOPED_TRACE(j);
     const bool crosses = j <= 13 || j >= 47, passes = j >= 17 && j <= 43;

@@ -235,7 +235,7 @@ TEST_F(ThreePoints, ShiftWrapsThroughTheCandidatesAndTheResetKeepsTheRedOne) {
   ASSERT_NE(made, 0);
   const Block3DRecord& b = f.Block3DTable[made];
   EXPECT_EQ(b.Joutai, Block3DJoutai::Shown);
-  EXPECT_EQ(b.AnaFlag, -1);
+  EXPECT_EQ(b.AnaFlag, BlockFlag::Yes);
   for (int s = 1; s <= 1900; ++s) ASSERT_EQ(SlotAt3(b, s), SlotAt3(chosen, s)) << s;
 }
 

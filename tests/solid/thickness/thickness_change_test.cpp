@@ -170,7 +170,7 @@ TEST_F(ThicknessChange, ThicknessZeroGivesTheThinTypes) {
     Block3DRecord& pipe = LStrip(3);
     pipe.Kata = BlockKata::ThickPipe;
     pipe.Hankei = 2;
-    pipe.AnaFlag = -1;
+    pipe.AnaFlag = BlockFlag::Yes;
     for (int j : {4, 250, 260, 300, 301, 500, 501, 1000, 1250, 1301, 1500, 1501, 1900, 1999})
       Put(pipe, j, {7, 8, 9});
     for (int j : {1, 2, 200, 1002, 2000}) pipe.Chouten[j].Code = 3;
@@ -178,7 +178,7 @@ TEST_F(ThicknessChange, ThicknessZeroGivesTheThinTypes) {
     const Block3DRecord& b = f.Block3DTable[4];
     EXPECT_EQ(b.Kata, BlockKata::Pipe);
     EXPECT_EQ(b.Hankei, 0);
-    EXPECT_EQ(b.AnaFlag, 0);
+    EXPECT_EQ(b.AnaFlag, BlockFlag::No);
     for (int j = 1; j <= 2000; ++j) EXPECT_EQ(b.Chouten[j].Code, 0) << j;
     for (int j : {250, 260, 300, 501, 1000, 1250, 1501, 1900}) ExpectNear(At(b, j), {0, 0, 0}, 0);
     for (int j : {4, 301, 500, 1301, 1500, 1999}) ExpectNear(At(b, j), {7, 8, 9}, 0);
@@ -234,8 +234,8 @@ TEST_F(ThicknessChange, OtherSolidsAreCopiedAsTheyAre) {
 
 TEST_F(ThicknessChange, TheSourceSolidIsNeverWritten) {
   Block3DRecord& plate = Plate(1, {{0, 0, 0}, {40, 0, 0}, {40, 30, 0}});
-  plate.AnaFlag = -1;
-  plate.ChuusinFlag = -1;
+  plate.AnaFlag = BlockFlag::Yes;
+  plate.ChuusinFlag = BlockFlag::Yes;
   Put(plate, 1999, {20, 10, 0});
   Put(plate, 2000, {20, 10, 0});
   Block3DRecord& pipe = LStrip(3);

@@ -101,7 +101,7 @@ class ThicknessTest : public SolidTest {
     b.Joutai = state;
     b.Kata = BlockKata::Plate;
     b.Iro = 0xFF00;
-    b.TojiFlag = -1;
+    b.TojiFlag = BlockFlag::Yes;
     int k = 0;
     for (const Vec3& p : corners) {
       Put(b, ++k, p);

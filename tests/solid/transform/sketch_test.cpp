@@ -87,7 +87,7 @@ TEST_F(Sketch, AThickPlateBehindAPlateKeepsWhatARayAlongZFindsUncovered) {
   Block3DRecord& b = f.Block3DTable[2];
   b.Joutai = Block3DJoutai::Shown, b.Kata = BlockKata::ThickPlate, b.ChoutenKazu = 5, b.Iro = 0xFF,
   b.SenShu = 2;
-  b.AnaFlag = -1, b.AnaTenKazu = 5;
+  b.AnaFlag = BlockFlag::Yes, b.AnaTenKazu = 5;
   Rectangle(b, 1, near);
   Rectangle(b, 1001, far);
   Rectangle(b, 301, hole_near);

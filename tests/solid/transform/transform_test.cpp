@@ -133,8 +133,8 @@ TEST_F(SolidTransform, TurnsAboutEveryKindOfClickedAxisFollowRodrigues) {
       } else {
         // A pipe with plate thickness and a hole, which keeps its centre line.
         a.Joutai = Block3DJoutai::Shown, a.Kata = BlockKata::ThickPipe, a.Iro = 0xFFFF,
-        a.ChoutenKazu = 6, a.ChuusinFlag = -1;
-        a.AnaFlag = -1;  // a holed pipe draws its centre line
+        a.ChoutenKazu = 6, a.ChuusinFlag = BlockFlag::Yes;
+        a.AnaFlag = BlockFlag::Yes;  // a holed pipe draws its centre line
         for (int j : {1, 2, 3, 4, 5, 6, 301, 302, 303, 304, 305, 306}) {
           const Vec3 v = rnd(), w = rnd();
           a.Chouten[j] = {float(v.x), float(v.y), float(v.z)};

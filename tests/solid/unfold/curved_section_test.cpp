@@ -52,7 +52,7 @@ class CurvedSection : public UnfoldTest {
     b.Joutai = state;
     b.Kata = BlockKata::Pipe;
     b.Iro = p.colour;
-    b.TojiFlag = -1;
+    b.TojiFlag = BlockFlag::Yes;
     b.ChoutenKazu = kDivisions + 1;
     for (int i = 0; i <= kDivisions; ++i) {
       const Vec3 a = Generatrix(p, i, kPipeFrom), e = Generatrix(p, i, kPipeTo);

@@ -71,7 +71,7 @@ TEST_F(PipePattern, AStraightRingIsOneLineAndAnyTurnStartsANewOne) {
 
 // Pipe with a hole run of m points from slot 601 (a ring around angle pi, numbered by strip).
 void HoleRun(Block3DRecord& b, int N, double R, int m, bool closed) {
-  b.AnaFlag = -1;
+  b.AnaFlag = BlockFlag::Yes;
   b.KazuA = static_cast<std::uint8_t>(m);
   for (int i = 0; i < m; ++i) {
     // A closed run ends before its first point; an open one is three quarters of the ring.
@@ -126,7 +126,7 @@ TEST_F(PipePattern, AHoleRunOfNinetySevenPointsGetsItsSidesAndTwoCentreLines) {
 TEST_F(PipePattern, WithoutTheHoleFlagNoHoleLineIsStored) {
   Block3DRecord& b = Cylinder(1, 96, 150, 200);
   HoleRun(b, 96, 150, 97, false);
-  b.AnaFlag = 0;
+  b.AnaFlag = BlockFlag::No;
   Kan3DTenkai(f, 1);
   EXPECT_TRUE(Lines(Group(), kPatternGreen).empty());
 }

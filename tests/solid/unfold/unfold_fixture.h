@@ -59,7 +59,7 @@ class UnfoldTest : public SolidTest {
     b.Kata = wall != 0 ? 6 : 5;
     b.Hankei = wall;
     b.Iro = 0xFF00;
-    b.TojiFlag = -1;
+    b.TojiFlag = BlockFlag::Yes;
     b.ChoutenKazu = static_cast<std::int16_t>(N + 1);
     for (int k = 0; k <= N; ++k) {
       const double a = 2 * kUnfoldPi * k / N;

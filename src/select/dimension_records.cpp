@@ -239,14 +239,14 @@ void SunpouRyoutanTenStock(Form1& f, std::int16_t kind, double, std::int32_t num
 
 void SunpouHyoujiKind(Form1& f, std::int16_t kind, std::int32_t number, std::int32_t& colour) {
   switch (kind) {
-    case 1:
-    case 2:
-    case 3:
-    case 8: Heikousunpouhyouji(f, kind, number, colour); break;
-    case 4: EnkoSunpouHyouji(f, kind, number, colour); break;
-    case 5: KakudoSunpouHyouji(f, kind, number, colour); break;
-    case 6: ChokkeiSunpouHyouji(f, kind, number, colour); break;
-    case 7: HankeiSunpouHyouji(f, kind, number, colour); break;
+    case SunpouShurui::Horizontal:
+    case SunpouShurui::Vertical:
+    case SunpouShurui::Parallel:
+    case SunpouShurui::Width: Heikousunpouhyouji(f, kind, number, colour); break;
+    case SunpouShurui::ArcLength: EnkoSunpouHyouji(f, kind, number, colour); break;
+    case SunpouShurui::Angle: KakudoSunpouHyouji(f, kind, number, colour); break;
+    case SunpouShurui::Diameter: ChokkeiSunpouHyouji(f, kind, number, colour); break;
+    case SunpouShurui::Radius: HankeiSunpouHyouji(f, kind, number, colour); break;
     default: break;
   }
 }
@@ -424,9 +424,9 @@ ErrorBoxFormatter DimensionErrorBox(const char* routine, const std::int16_t& kin
 }
 
 void sunpouallhyoji(Form1& f) {
-  std::int16_t kind = 1;
+  std::int16_t kind = SunpouShurui::Horizontal;
   RunUnderErrorTrap(f.ui, DimensionErrorBox("sunpouallhyoji", kind), [&] {
-    for (kind = 1; kind <= kSunpouKindUpper; ++kind) {
+    for (kind = SunpouShurui::Horizontal; kind <= kSunpouKindUpper; ++kind) {
       for (std::int32_t n = 1; n <= kSunpouNumberUpper; ++n) {
         if (f.SunpouHyou(kind, n).Joutai != 1) continue;
         f.SunpouBangou = n;

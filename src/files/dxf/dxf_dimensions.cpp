@@ -97,7 +97,7 @@ bool inside_sweep(double a, double s, double e) {
 
 void linear(Form1& f, const DxfSunpouRecord& d, double width) {
   BatuTenClear(f);
-  std::int16_t kind = 0;
+  std::int16_t kind = SunpouShurui::None;
   if (d.angle == 90 || d.angle == 270) {
     BatuTenStock(f, d.p13x, d.p13y);
     BatuTenStock(f, d.p14x, d.p14y);
@@ -116,7 +116,7 @@ void linear(Form1& f, const DxfSunpouRecord& d, double width) {
     BatuTenStock(f, d.p14x, d.p14y);
     kind = SunpouShurui::Horizontal;
   }
-  if (kind == 0) return;
+  if (kind == SunpouShurui::None) return;
   f.SunpouShurui = kind;
   f.GamenHaba = width;
   HeikouSunpouSet(f, d.p11x, d.p11y);

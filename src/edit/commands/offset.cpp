@@ -178,25 +178,26 @@ BlockFlow offset_block(Form1& f, MouseDownPress& p) {
     return BlockFlow::kContinue;
   }
   if (p.Button == kLeftButton) {
-    if (kind == 1) {
+    if (kind == OffsetShurui::Absolute) {
       f.LoopTojiFlag = LoopTojiFlag::Open;
       pick_entity(f, p);
       return BlockFlow::kContinue;
     }
     pick_entity(f, p);
-    if (kind == 2) return BlockFlow::kEndPress;
+    if (kind == OffsetShurui::Relative) return BlockFlow::kEndPress;
     if (f.SenKouhoKazu > 0 || f.EnKouhoKazu > 0) {
       TextySet(f);
       return BlockFlow::kEndPress;
     }
     return BlockFlow::kContinue;
   }
-  if (p.Button == kMiddleButton && (kind == 1 || kind == 2)) {
-    if (kind == 2) f.EnOffsetGawa = 0;
+  if (p.Button == kMiddleButton &&
+      (kind == OffsetShurui::Absolute || kind == OffsetShurui::Relative)) {
+    if (kind == OffsetShurui::Relative) f.EnOffsetGawa = 0;
     if (f.SenKouhoKazu > 0 || f.EnKouhoKazu > 0) {
       f.OffsetHoukouX = p.X;
       f.OffsetHoukouY = p.Y;
-      if (kind == 1) TextySet(f);
+      if (kind == OffsetShurui::Absolute) TextySet(f);
       else TextxSet(f);
     }
     if (f.LoopTojiFlag == LoopTojiFlag::Closed) {

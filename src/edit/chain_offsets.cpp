@@ -40,7 +40,7 @@ bool runs_ccw(const Form1& f, std::int32_t arc, Vec2 start) {
 // The side of the direction point seen from one element.
 void side_from(Form1& f, std::uint8_t kind, std::int32_t n, Vec2 s, Vec2 e) {
   const Vec2 h{f.OffsetHoukouX, f.OffsetHoukouY};
-  if (kind == 1) {
+  if (kind == kLoopLine) {
     const double th = direction_deg(s, e) * kPi / 180;
     const Vec2 m{(s.x + e.x) / 2, (s.y + e.y) / 2};
     const double v = offset_from_line(m, th, h);
@@ -243,10 +243,10 @@ void RenzokuOffsetGawa(Form1& f) {
   std::uint8_t kind = 0;
   std::int32_t n = 0;
   if (f.Senhozon[0] != 0) {
-    kind = 1;
+    kind = kLoopLine;
     n = f.Senhozon[0];
   } else if (f.Enhozon[0] != 0) {
-    kind = 2;
+    kind = kLoopArc;
     n = f.Enhozon[0];
   } else {
     return;

@@ -167,14 +167,14 @@ TEST_F(SolidKernelTest, RandomFacesAgreeWithTheIndependentPeer) {
 
     const double t = h1 / (h1 - h2);
     if (t < 0) {
-      EXPECT_EQ(k.KoutenFlag, 0);
+      EXPECT_EQ(k.KoutenFlag, CrossingFlag::No);
       continue;
     }
     ASSERT_EQ(k.KoutenFlag, -1) << round;
     ExpectNear(k.Kouten3DVec[0], p1 + (p2 - p1) * t, 2e-3, "crossing");
     const bool within = bg::within(BgPoint(q.x, q.y), peer);
-    EXPECT_EQ(k.MenNaiFlag == -1, within) << round << " at " << q.x << ", " << q.y;
-    EXPECT_EQ(k.MenKoutenFlag == -1, within && t <= 1) << round;
+    EXPECT_EQ(k.MenNaiFlag == CrossingFlag::Yes, within) << round << " at " << q.x << ", " << q.y;
+    EXPECT_EQ(k.MenKoutenFlag == CrossingFlag::Yes, within && t <= 1) << round;
     (within ? inside : outside) += 1;
   }
   EXPECT_GT(inside, 50);
@@ -189,22 +189,22 @@ TEST_F(SolidKernelTest, InsideTestCases) {
   Line({103, 40, 0}, {103, 40, 90});
   MenSen3DKouten(f);
   EXPECT_EQ(k.MenNaiHankei, 5);
-  EXPECT_EQ(k.MenKoutenFlag, -1);
+  EXPECT_EQ(k.MenKoutenFlag, CrossingFlag::Yes);
   // Outside the edit kinds that read the box the radius is 0.01 and the point is off.
   f.Henshu3DKind = Henshu3DKind::Move;
   MenSen3DKouten(f);
   EXPECT_EQ(k.MenNaiHankei, 0.01);
-  EXPECT_EQ(k.MenNaiFlag, 0);
+  EXPECT_EQ(k.MenNaiFlag, CrossingFlag::No);
 
   // A triangle is closed by the copy of its vertex 1.
   Face({{0, 0, 0}, {90, 0, 0}, {0, 90, 0}});
   Line({20, 20, -5}, {20, 20, 5});
   MenSen3DKouten(f);
-  EXPECT_EQ(k.MenKoutenFlag, -1);
+  EXPECT_EQ(k.MenKoutenFlag, CrossingFlag::Yes);
   EXPECT_EQ(Of(f.Block3DTable[143].Chouten[4]), Of(f.Block3DTable[143].Chouten[1]));
   Line({60, 60, -5}, {60, 60, 5});
   MenSen3DKouten(f);
-  EXPECT_EQ(k.MenNaiFlag, 0);
+  EXPECT_EQ(k.MenNaiFlag, CrossingFlag::No);
 
   // A diamond whose side vertices lie exactly on the probe's horizontal: the edges ending there
   // straddle it.
@@ -216,7 +216,7 @@ TEST_F(SolidKernelTest, InsideTestCases) {
   const Vec3 frame[4] = {{0, 0, 0}, {50, -50, 0}, {100, 0, 0}, {50, 50, 0}};
   for (int i = 0; i < 4; ++i) b3.Chouten[i + 1] = {float(frame[i].x), float(frame[i].y), 0};
   MenSenKoutenHantei(f);
-  EXPECT_EQ(k.MenNaiFlag, -1);
+  EXPECT_EQ(k.MenNaiFlag, CrossingFlag::Yes);
   MenNaiTenHantei(f, 49.99, 0);
   EXPECT_EQ(k.MenNaiHoukouSu, 4);
   MenNaiTenHantei(f, 120, 0);
@@ -232,7 +232,7 @@ TEST_F(SolidKernelTest, AFaceOfMoreThan999VerticesEndsWithTheErrorAndWritesNothi
   Line({30, 10, -5}, {30, 10, 5});
   MenSen3DKouten(f);
   EXPECT_TRUE(s.ui.messages.empty());
-  EXPECT_EQ(k.MenKoutenFlag, -1);
+  EXPECT_EQ(k.MenKoutenFlag, CrossingFlag::Yes);
   static const SolidKernelScratch kEmpty;
   k = kEmpty;
   f.Block3DTable[141] = f.Block3DTable[kBlankBlock];
@@ -246,7 +246,7 @@ TEST_F(SolidKernelTest, AFaceOfMoreThan999VerticesEndsWithTheErrorAndWritesNothi
   ASSERT_EQ(s.ui.messages.size(), 1u);
   EXPECT_EQ(s.ui.messages[0].prompt,
             ErrorBoxTextNoTag(kErrIndexOutOfRange, ErrorDescription(kErrIndexOutOfRange)));
-  EXPECT_EQ(k.KoutenFlag, 0);
+  EXPECT_EQ(k.KoutenFlag, CrossingFlag::No);
   EXPECT_EQ(Of(f.Block3DTable[141].Chouten[1]), (Vec3{0, 0, 0}));
   EXPECT_THROW(Block3DMen4Ten(f, 1, 2010, 1000), RuntimeError);
 }
@@ -308,8 +308,8 @@ TEST_F(SolidKernelTest, FacesWhoseFirstCornersCoincideOrLineUpKeepTheirOwnPlane)
   Face({{0, 0, 0}, {0, 0, 0}, {10, 10, 10}, {20, 20, 20}});
   Line({5, 0, 0}, {5, 10, 10});
   MenSen3DKouten(f);
-  EXPECT_EQ(k.KoutenFlag, 0);
-  EXPECT_EQ(k.MenNaiFlag, 0);
+  EXPECT_EQ(k.KoutenFlag, CrossingFlag::No);
+  EXPECT_EQ(k.MenNaiFlag, CrossingFlag::No);
 }
 
 // The lower-right projection line of the edge a -> b of block n.

@@ -61,7 +61,7 @@ bool reaches_face(Form1& f, Vec3 p, Vec3 q) {
   k.Kouten3DVec[1] = p;
   k.Kouten3DVec[2] = q;
   MenSen3DKouten(f);
-  return k.KoutenFlag == -1;
+  return k.KoutenFlag == CrossingFlag::Yes;
 }
 
 // One pass of a frame change: every slot of `from` through `move` into `to`, stored in single

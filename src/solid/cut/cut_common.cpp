@@ -35,7 +35,8 @@ FaceCrossing cross_face(Form1& f, const Block3DPoint& a, const Block3DPoint& b) 
   k.Kouten3DVec[1] = widen(a);
   k.Kouten3DVec[2] = widen(b);
   MenSen3DKouten(f);
-  return {k.KoutenFlag == -1, k.MenKoutenFlag == -1, k.Kouten3DVec[0]};
+  return {k.KoutenFlag == CrossingFlag::Yes, k.MenKoutenFlag == CrossingFlag::Yes,
+          k.Kouten3DVec[0]};
 }
 
 void clear_cut_scratch(Form1& f) {

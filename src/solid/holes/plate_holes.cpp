@@ -32,7 +32,7 @@ bool crosses(Form1& f, Vec3 from, Vec3 to, Vec3& at) {
   k.Kouten3DVec[1] = from;
   k.Kouten3DVec[2] = to;
   MenSen3DKouten(f);
-  if (k.MenNaiFlag != -1) return false;
+  if (k.MenNaiFlag != CrossingFlag::Yes) return false;
   at = k.Kouten3DVec[0];
   return true;
 }

@@ -67,7 +67,7 @@ struct Section {
     k.Kouten3DVec[1] = Widen(SlotAt(src, s1));
     k.Kouten3DVec[2] = Widen(SlotAt(src, s2));
     MenSen3DKouten(f);
-    if (k.MenKoutenFlag != -1) return;
+    if (k.MenKoutenFlag != CrossingFlag::Yes) return;
     if (count >= room) {
       full = true;
       return;
@@ -261,8 +261,8 @@ void Bisect(Form1& f, double a, double b, std::int32_t first, std::int32_t last,
     bool met = false;
     for (std::int32_t i = first; i <= last && !met; ++i) {
       KanMen3DKouten(f, i, x, m, z, 0);
-      if (k.MenNaiFlag != -1) KanMen3DKouten(f, i, -x, m, z, 0);
-      met = k.MenNaiFlag == -1;
+      if (k.MenNaiFlag != CrossingFlag::Yes) KanMen3DKouten(f, i, -x, m, z, 0);
+      met = k.MenNaiFlag == CrossingFlag::Yes;
     }
     if (met) {
       k.Kouten3DVec[9].x = k.Kouten3DVec[0].x;

@@ -65,7 +65,7 @@ bool trim_to_face(Form1& f, int n, int i, int from, int to) {
   k.Kouten3DVec[1] = row(b, from);
   k.Kouten3DVec[2] = row(b, to);
   MenSen3DKouten(f);
-  if (k.KoutenFlag != -1) return false;
+  if (k.KoutenFlag != CrossingFlag::Yes) return false;
   set_slot(SlotAt(b, to), k.Kouten3DVec[0]);
   return true;
 }

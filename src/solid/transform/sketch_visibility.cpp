@@ -57,7 +57,7 @@ class FaceWalk {
  private:
   bool meets() {
     MenSen3DKouten(f_);
-    return k_.MenKoutenFlag == -1;
+    return k_.MenKoutenFlag == CrossingFlag::Yes;
   }
   Form1& f_;
   int n_;

@@ -59,6 +59,18 @@ enum : std::int16_t { No = 0, Yes = -1 };
 static_assert(No == 0 && Yes == -1);
 }  // namespace BlockFlag
 
+// Whether block state 3 marks the solids for erasing (Kesu3DFlag).
+namespace Kesu3DFlag {
+enum : std::uint8_t { Off = 0, MarksErasing = 1 };
+static_assert(Off == 0 && MarksErasing == 1);
+}  // namespace Kesu3DFlag
+
+// Whether the last click completed a 3D displacement (Ryouiki3DFlag).
+namespace Ryouiki3DFlag {
+enum : std::int16_t { Pending = 0, Completed = -1 };
+static_assert(Pending == 0 && Completed == -1);
+}  // namespace Ryouiki3DFlag
+
 // The display of the selected and of the new solids (Sentak3DHyoujiJoutai,
 // Shinki3DHyoujiJoutai): 0 at rest, 1 shown, 2 blanked.
 namespace HyoujiJoutai3D {

@@ -76,6 +76,25 @@ class TenkaiValue {
   Held v_;
 };
 
+// The diameter a development is laid out on (TenkaiKijun).
+namespace TenkaiKijun {
+enum : std::uint8_t { None = 0, NeutralPlane = 44, DevelopmentDiameter = 55 };
+static_assert(None == 0 && NeutralPlane == 44 && DevelopmentDiameter == 55);
+}  // namespace TenkaiKijun
+
+// Which surfaces of the main pipe and the branch meet (SoukanKijun).
+namespace SoukanKijun {
+enum : std::uint8_t {
+  None = 0,
+  MainOuterBranchOuter = 1,
+  MainOuterBranchShortest = 2,
+  MainInnerBranchOuter = 3,
+  MainInnerBranchShortest = 4,
+};
+static_assert(MainOuterBranchOuter == 1 && MainOuterBranchShortest == 2 &&
+              MainInnerBranchOuter == 3 && MainInnerBranchShortest == 4);
+}  // namespace SoukanKijun
+
 struct TenkaiParams {
   std::uint8_t TenkaiSyurui = 0;  // development kind; 0 none; 21, 22, 30 the main window's 3D views
   TenkaiValue TenkaiSD;           // first dimension (box SD)

@@ -224,6 +224,18 @@ enum : std::int16_t { Up = 0, Held = -1 };
 static_assert(Up == 0 && Held == -1);
 }  // namespace CtrlFlag
 
+// 1 once the angle line has its reference line (KijunSenFlag).
+namespace KijunSenFlag {
+enum : std::uint8_t { None = 0, Picked = 1 };
+static_assert(None == 0 && Picked == 1);
+}  // namespace KijunSenFlag
+
+// 2 after a window selection that marked the framed entities pending (WakuSentakFlag).
+namespace WakuSentakFlag {
+enum : std::int16_t { None = 0, MarkedPending = 2 };
+static_assert(None == 0 && MarkedPending == 2);
+}  // namespace WakuSentakFlag
+
 // The step of a multi-click figure command: 1 once a marker holds its first point.
 namespace KrickJoutai {
 enum : std::int16_t { Waiting = 0, PointHeld = 1 };

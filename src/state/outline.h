@@ -10,6 +10,12 @@
 
 namespace vn {
 
+// Whether the outline's extreme x lies inside an arc (LoopXmaxEnFlag, LoopXminEnFlag).
+namespace LoopEnFlag {
+enum : std::int16_t { AtElementEnd = 0, InsideArc = -1 };
+static_assert(AtElementEnd == 0 && InsideArc == -1);
+}  // namespace LoopEnFlag
+
 // Whether the traced outline closes (LoopTojiFlag).
 namespace LoopTojiFlag {
 enum : std::uint8_t {

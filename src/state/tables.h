@@ -13,6 +13,12 @@
 
 namespace vn {
 
+// Whether a line or circle is blanked as a member of a marked set (SenWhiteFlag, EnWhiteFlag).
+namespace WhiteFlag {
+enum : std::uint8_t { Shown = 0, Blanked = 1 };
+static_assert(Shown == 0 && Blanked == 1);
+}  // namespace WhiteFlag
+
 struct Form1;
 
 // The line table.

@@ -56,7 +56,7 @@ void set_back(Control* c, std::int32_t colour) {
 }
 
 // Marker slot n holds a point.
-bool marker_in_use(const Form1& f, int n) { return f.BatuTenFlag[n] != 0; }
+bool marker_in_use(const Form1& f, int n) { return f.BatuTenFlag[n] != BatuTenFlag::Free; }
 
 // A module procedure as a row's step; the reset never ends early.
 template <void (*Proc)(Form1&)>

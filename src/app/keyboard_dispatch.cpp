@@ -87,7 +87,7 @@ bool shift_key(Form1& f) {
   }
   if (f.BatuTenFlag[f.BatuTenBangou] == 1.0 && f.MojiMode == MojiMode::None) {
     BatuTenKesu(f);
-    f.BatuTenFlag[f.BatuTenBangou] = 0;
+    f.BatuTenFlag[f.BatuTenBangou] = BatuTenFlag::Free;
     if (f.ZukeiShurui == ZukeiShurui::Spline)
       f.TsukatenKazu = static_cast<std::int16_t>(f.TsukatenKazu - 1);
     return true;

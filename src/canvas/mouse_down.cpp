@@ -210,7 +210,7 @@ bool press_frame(Form1& f, MouseDownPress& p) {
   SetsuEnKouhoKettei(f);
   const bool transforming = f.IdouMode > IdouMode::None && f.IdouMode < IdouMode::MoveRotate;
   const bool leader_marker_placed =
-      f.SunpouShurui == SunpouShurui::LeaderText && f.BatuTenFlag[0] != 0;
+      f.SunpouShurui == SunpouShurui::LeaderText && f.BatuTenFlag[0] != BatuTenFlag::Free;
   if (!transforming && !leader_marker_placed && f.MoveONFlag == MoveONFlag::Off) Joutai3Kakutei(f);
 
   if (p.Button == kMiddleButton && f.HaniSentak > 0 &&

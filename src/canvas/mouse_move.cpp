@@ -77,7 +77,7 @@ bool frame_shown(const Form1& f) {
 }
 // A move preview follows the cursor once its base point is placed and no button is held.
 bool preview_placed(const Form1& f) {
-  return f.BatuTenFlag[0] == 1 && f.ZuumMode == ZuumMode::None && !f.MouseDownFlag;
+  return f.BatuTenFlag[0] == BatuTenFlag::InUse && f.ZuumMode == ZuumMode::None && !f.MouseDownFlag;
 }
 
 void cursor_read_out(Form1& f, const E& e) {

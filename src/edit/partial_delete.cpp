@@ -330,9 +330,9 @@ const BoundaryCut* picked_boundaries(const Form1& f) {
   if (f.Senhozon[1] != 0) return &kTwoLines;
   if (f.Enhozon[1] != 0) return &kTwoCircles;
   if (f.Senhozon[0] != 0 && f.Enhozon[0] != 0) return &kLineAndCircle;
-  if (f.BatuTenFlag[0] == 1 && f.Senhozon[0] != 0) return &kPointAndLine;
-  if (f.BatuTenFlag[0] == 1 && f.Enhozon[0] != 0) return &kPointAndCircle;
-  if (f.BatuTenFlag[1] != 0) return &kTwoPoints;
+  if (f.BatuTenFlag[0] == BatuTenFlag::InUse && f.Senhozon[0] != 0) return &kPointAndLine;
+  if (f.BatuTenFlag[0] == BatuTenFlag::InUse && f.Enhozon[0] != 0) return &kPointAndCircle;
+  if (f.BatuTenFlag[1] != BatuTenFlag::Free) return &kTwoPoints;
   return nullptr;
 }
 

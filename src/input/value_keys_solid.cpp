@@ -457,7 +457,7 @@ StepFlow solid_edit_x_step(Form1& f, XBoxEnter& e) {
       Block3D3Kakutei(f);
       f.KaitenKaku = v;
       // A picked solid without a centre point: the turn is about the picked axis line.
-      if (f.BatuTenFlag[0] == 0 && f.Senhozon3D[0] != 0) {
+      if (f.BatuTenFlag[0] == BatuTenFlag::Free && f.Senhozon3D[0] != 0) {
         Block3DKaitenJiku(f);
       } else {
         Block3DHanten(f, f.KaitenChuusinX, f.KaitenChuusinY);

@@ -114,7 +114,7 @@ void draw_markers(Form1& f) {
   if (f.picmain != nullptr) f.picmain->SetDrawStyle(0);
   for (int k = 0; k <= 100; ++k) {
     step([&] {
-      if (f.BatuTenFlag[k] != 1) return;
+      if (f.BatuTenFlag[k] != BatuTenFlag::InUse) return;
       const double x = f.BatuTenX[k], y = f.BatuTenY[k];
       if (!(f.GamenHidari < x && x < f.GamenMigi && f.GamenShita < y && y < f.GamenUe)) return;
       const double h = f.SentakHaba;

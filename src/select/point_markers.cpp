@@ -44,7 +44,7 @@ void BatuTenStock(Form1& f, double x, double y) {
   draw_cross(f, x, y, s, kMarkerIro);
   f.BatuTenBangou = 0;
   for (int k = 0; k <= 1000; ++k) {
-    if (f.BatuTenFlag[k] != 0) continue;
+    if (f.BatuTenFlag[k] != BatuTenFlag::Free) continue;
     f.BatuTenFlag[k] = 1.0;
     f.BatuTenX[k] = x;
     f.BatuTenY[k] = y;
@@ -67,7 +67,7 @@ void BatuTenClear(Form1& f) {
   // centre-and-radius arc): a flag left over would change what a later command does.
   for (int k = 0; k <= 1000; ++k) {
     const bool drawn = f.BatuTenFlag[k] == 1.0;
-    f.BatuTenFlag[k] = 0;
+    f.BatuTenFlag[k] = BatuTenFlag::Free;
     if (!drawn) continue;
     f.BatuTenBangou = k;
     BatuTenKesu(f);

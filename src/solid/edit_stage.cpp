@@ -426,9 +426,10 @@ void drag_finish(Form1& f) {
 
 void move_rotate(Form1& f, const Click& c) {
   if (c.middle) {
-    if (f.BatuTenFlag[0] == 0) drag_base(f, c);
+    if (f.BatuTenFlag[0] == BatuTenFlag::Free) drag_base(f, c);
     else drag_destination(f, c);
-  } else if (c.right && f.BatuTenFlag[0] != 0 && f.BatuTenFlag[1] != 0) {
+  } else if (c.right && f.BatuTenFlag[0] != BatuTenFlag::Free &&
+             f.BatuTenFlag[1] != BatuTenFlag::Free) {
     drag_finish(f);
   }
 }

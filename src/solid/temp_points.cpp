@@ -52,7 +52,7 @@ void mark_candidate(Form1& f, std::int32_t colour) {
 
 void KariTen3DStock(Form1& f, double x, double y, double z) {
   for (int s = 0; s <= kLastSlot; ++s) {
-    if (f.BatuTenFlag[s] != 0) continue;
+    if (f.BatuTenFlag[s] != BatuTenFlag::Free) continue;
     f.BatuTenFlag[s] = 1.0;
     f.BatuTenX[s] = x;
     f.BatuTenY[s] = y;
@@ -68,7 +68,7 @@ void KariTen3DClear(Form1& f) {
     // The 2D marker of every slot goes too, used or not.
     f.BatuTenBangou = s;
     BatuTenKesu(f);
-    f.BatuTenFlag[s] = 0;
+    f.BatuTenFlag[s] = BatuTenFlag::Free;
     f.BatuTenX[s] = f.BatuTenY[s] = f.BatuTenZ[s] = 0;
   }
   f.TsukatenKazu = 0;
@@ -133,7 +133,7 @@ void Ten3DBlock0Hozon(Form1& f) {
   const Block3DPoint& p = work_vertex(f);
   if (p.X == 0) return;
   if (f.TsukatenKazu < 1) return;
-  f.BatuTenFlag[f.TsukatenKazu - 1] = 0;
+  f.BatuTenFlag[f.TsukatenKazu - 1] = BatuTenFlag::Free;
   KariTen3DStock(f, p.X, p.Y, p.Z);
   clear_work_vertex(f);
 }

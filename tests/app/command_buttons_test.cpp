@@ -648,7 +648,7 @@ TEST(CommandButtons, TheSecondPressOfTheSegmentEndsTheFirstCleanlyAndKeepsItsSeg
   f.Textx2->SetVisible(false);
   w.press(f.Optsenbun);
   EXPECT_EQ(f.SenJoutai[seg], kJoutaiPlain);  // now a plain line
-  EXPECT_EQ(f.BatuTenFlag[0], 0);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
   EXPECT_EQ(f.KrickJoutai, KrickJoutai::Waiting);
   EXPECT_EQ(f.GomuMode, 0);
   EXPECT_EQ(f.ZukeiShurui, 6);

@@ -204,7 +204,7 @@ TEST(KeyboardDispatch, ShiftTakesBackTheLastPassingPointOfTheCurve) {
   f.TsukatenKazu = 2;
   const int last = f.BatuTenBangou;
   key_down(w, kKeyShift);
-  EXPECT_EQ(f.BatuTenFlag[last], 0);
+  EXPECT_EQ(f.BatuTenFlag[last], BatuTenFlag::Free);
   EXPECT_EQ(f.BatuTenFlag[last - 1], 1.0);
   EXPECT_EQ(f.TsukatenKazu, 1);
   EXPECT_EQ(f.ShiftFlag, 0);

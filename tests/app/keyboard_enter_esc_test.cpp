@@ -129,7 +129,7 @@ TEST(KeyboardEsc, EscInTheMoveRotateAfterTheBasePointErasesTheCopiesAndShowsTheO
   EXPECT_EQ(f.SenJoutai[copy], kJoutaiErased);
   EXPECT_EQ(f.SenJoutai[picked], kJoutaiPlain);
   EXPECT_EQ(f.SenWhiteFlag[picked], 0);
-  EXPECT_EQ(f.BatuTenFlag[0], 0);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
 }
 
 TEST(KeyboardEsc, EscClearsTheErasureMarksOfAnEditCommand) {
@@ -142,7 +142,7 @@ TEST(KeyboardEsc, EscClearsTheErasureMarksOfAnEditCommand) {
   key_down(w, kKeyEscape);
   EXPECT_EQ(f.SenKesuMode, 0);
   EXPECT_EQ(f.Sunpou2Hyouji, 0);
-  EXPECT_EQ(f.BatuTenFlag[0], 0);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
 }
 
 TEST(KeyboardEsc, EscInManualNestingTakesBackOneFigureAtATime) {
@@ -242,7 +242,7 @@ TEST(KeyboardEnter, EnterInTheFreeMoveRotateWaitsForBothPoints) {
   key_down(w, kKeyReturn);
   EXPECT_EQ(f.Sen3Flag, MarkDisplay::Shown);
   EXPECT_EQ(f.Groop3000Mode, 1);
-  EXPECT_EQ(f.BatuTenFlag[0], 0);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
   EXPECT_EQ(f.IdouMode, 0);
   EXPECT_EQ(w.focused(), "Optclear");
 }

@@ -259,8 +259,8 @@ TEST(ThreeDMode, TheCommandResetClearsTheTemporaryPoints) {
   KariTen3DStock(f, 40, 50, 60);
   w.press(f.Optsenbun);
   EXPECT_EQ(f.TsukatenKazu, 0);
-  EXPECT_EQ(f.BatuTenFlag[0], 0);
-  EXPECT_EQ(f.BatuTenFlag[1], 0);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
+  EXPECT_EQ(f.BatuTenFlag[1], BatuTenFlag::Free);
   EXPECT_EQ(f.BatuTenZ[1], 0);
 }
 

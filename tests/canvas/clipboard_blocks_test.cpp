@@ -84,14 +84,14 @@ TEST_F(PartsBlock, ImageFrameCopiesAtTheSecondSnappedCorner) {
   Point(30, 15);
   f.ClipMode = 1;
   EXPECT_EQ(FrameClick(100, 100), BlockFlow::kContinue);  // nothing to snap to: no corner
-  EXPECT_EQ(f.BatuTenFlag[0], 0);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
   FrameClick(-30.5f, -15);
-  EXPECT_EQ(f.BatuTenFlag[0], 1);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::InUse);
   EXPECT_FALSE(ui.clipboard_has_image);
   FrameClick(30.5f, 15);
   EXPECT_TRUE(ui.clipboard_has_image);
   EXPECT_EQ(f.ClipMode, 0);
-  EXPECT_EQ(f.BatuTenFlag[0], 0);  // the markers are cleared
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);  // the markers are cleared
   EXPECT_EQ(f.WakuKaishiX, -30);
   // The frame runs between the snapped corners: 60 x 30 units at 4 pixels a unit.
   EXPECT_EQ(ui.clipboard.width, 240);

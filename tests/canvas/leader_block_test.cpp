@@ -49,7 +49,7 @@ TEST_F(LeaderBlock, MiddleClicksGiveTheArrowTheEndAndBends) {
   EXPECT_TRUE(HasLine(40, 20, 60, 20));
   EXPECT_EQ(f.BatuTenFlag[1], 1.0);  // the text goes to the new end
   EXPECT_EQ(f.BatuTenX[1], 60);
-  EXPECT_EQ(f.BatuTenFlag[0], 0);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
   Press(4, 80, 20);  // slot 0 is free again: a new arrow point
   EXPECT_EQ(text1.Text(), "矢印の無いほうの点を打て。");
 }

@@ -113,10 +113,10 @@ TEST_F(Polygon, CanvasClicksChooseTheCentreAndTheRightButtonBuilds) {
   Typed("10", "4");
   Point(20, 20);
   Press(4, 40, 40);  // the middle button: the raw click
-  EXPECT_EQ(f.BatuTenFlag[0], 1);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::InUse);
   EXPECT_EQ(f.BatuTenX[0], 40);
   Press(1, 100, -100);  // the left button snapping to nothing: no marker, the old centre stays
-  EXPECT_EQ(f.BatuTenFlag[0], 0);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
   Press(2, 0, 0);
   ASSERT_EQ(NewLines(), 4);
   for (std::int32_t i = 1; i <= f.TenKazu; ++i)  // built about (40, 40): its centre point

@@ -274,7 +274,7 @@ TEST_F(Segments, StraightLineThroughTwoPointsByEitherButton) {
     const std::int32_t first = f.SenSaigo;
     Press(c.button, c.x1, c.y1);
     EXPECT_EQ(f.SenSaigo, first);
-    EXPECT_EQ(f.BatuTenFlag[0], 1);
+    EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::InUse);
     EXPECT_EQ(f.BatuTenSaigoX, 5);
     EXPECT_EQ(f.BatuTenSaigoY, 5);
     EXPECT_EQ(f.Text1->Text(), c.next);
@@ -282,7 +282,7 @@ TEST_F(Segments, StraightLineThroughTwoPointsByEitherButton) {
     Press(c.button, c.x2, c.y2);
     ASSERT_EQ(f.SenSaigo, first + 1);
     EXPECT_EQ(f.Text1->Text(), "直線を描いた");
-    EXPECT_EQ(f.BatuTenFlag[0], 0);
+    EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
     EXPECT_EQ(f.SenMugen[first + 1], 1);
     // The line through (5, 5) and (25, 15): slope one half.
     const std::int32_t n = first + 1;
@@ -312,7 +312,7 @@ TEST_F(AngleLines, TheAngleIsTakenFromTheReferenceLineEvenAfterLaterPicks) {
   const std::int32_t ref = Line(-100, 50, -100 + 80 * std::cos(r), 50 + 80 * std::sin(r));
   const std::int32_t other = Line(-100, -80, 100, -60);
   Press(4, 10, 10);
-  EXPECT_EQ(f.BatuTenFlag[0], 1);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::InUse);
   Press(1, static_cast<float>(-100 + 40 * std::cos(r)), static_cast<float>(50 + 40 * std::sin(r)));
   EXPECT_EQ(f.KijunSenFlag, 1);
   EXPECT_EQ(f.KakudoKijunSen, ref);
@@ -327,7 +327,7 @@ TEST_F(AngleLines, TheAngleIsTakenFromTheReferenceLineEvenAfterLaterPicks) {
   // The line runs through the marked point, and the marker stays for the next angle.
   const double dx = f.SenX2[n] - f.SenX1[n], dy = f.SenY2[n] - f.SenY1[n];
   EXPECT_NEAR(((10 - f.SenX1[n]) * dy - (10 - f.SenY1[n]) * dx) / std::hypot(dx, dy), 0, 1e-6);
-  EXPECT_EQ(f.BatuTenFlag[0], 1);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::InUse);
   // Only the leading number of the box is read.
   angle_box.SetText("30+5");
   Press(2, 0, 0);
@@ -348,7 +348,7 @@ TEST_F(AngleLines, StraightLinesThroughTwoPointsAndTangentToTwoCircles) {
   EXPECT_EQ(f.SenMugen[n], 1);
   EXPECT_NEAR(Direction(n), 45, 1e-9);
   EXPECT_NEAR(off_line(f, n, 0, 0), 0, 1e-6);
-  EXPECT_EQ(f.BatuTenFlag[0], 0);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
 
   f.KrickShurui = 4;
   const std::int32_t before = f.SenSaigo;

@@ -57,7 +57,7 @@ TEST(TransformBlock, MoveRotateKeepsOnlyTheLastPlacementAndTheRightClickMakesItA
   EXPECT_EQ(f.HaniSentak, 0);
   EXPECT_EQ(f.Text1->Text(), "基準点を打て");
   press(f, kMiddle, 0, 0);
-  EXPECT_EQ(f.BatuTenFlag[0], 1);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::InUse);
   EXPECT_EQ(f.Sen2Flag, MarkDisplay::Blanked);  // the source is blanked while it moves
   press(f, kMiddle, 50, 0);
   press(f, kMiddle, 60, 10);
@@ -78,7 +78,7 @@ TEST(TransformBlock, MoveRotateBaseClickWithoutASelectionDoesNothing) {
   press(f, kRight, 0, 0);
   const std::string prompt = f.Text1->Text();
   press(f, kMiddle, 3, 3);
-  EXPECT_EQ(f.BatuTenFlag[0], 0);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
   EXPECT_EQ(f.Text1->Text(), prompt);
 }
 
@@ -115,7 +115,7 @@ TEST(TransformBlock, ParallelCopyTargetClickGivesTheDisplacementAndAsksForTheCou
   press(f, kMiddle, 4, 3);
   EXPECT_DOUBLE_EQ(f.IdouDX, 4);
   EXPECT_DOUBLE_EQ(f.IdouDY, 3);
-  EXPECT_EQ(f.BatuTenFlag[1], 1);
+  EXPECT_EQ(f.BatuTenFlag[1], BatuTenFlag::InUse);
   EXPECT_EQ(f.Text1->Text(), "コピー数を打ってEnterキーをクリックせよ");
 }
 

@@ -297,7 +297,7 @@ TEST_F(Composition, ClicksThatFindNoBaseSegmentOrNoCopiedEdgeKeepTheirState) {
   ChooseBase();
   EXPECT_EQ(Prompt(), "最初は基準図をクリックせよ");
   EXPECT_EQ(f.GouseiSen[0], 0);
-  EXPECT_EQ(f.BatuTenFlag[0], 0);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
   EXPECT_EQ(g_calls.base, 0);
 
   // The copy could not be stored: no copied edge; the base stays chosen.
@@ -311,7 +311,7 @@ TEST_F(Composition, ClicksThatFindNoBaseSegmentOrNoCopiedEdgeKeepTheirState) {
   NestCopyStock = copy;
   EXPECT_EQ(Prompt(), "移動図形が存在しません");
   EXPECT_EQ(f.Senhozon[0], 0);
-  EXPECT_EQ(f.BatuTenFlag[0], 0);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
   EXPECT_EQ(f.GouseiSen[0], 1);
   EXPECT_FALSE(std::filesystem::exists(home.path() / "Go.TXT"));
 }
@@ -450,7 +450,7 @@ TEST_F(CompositionWindow, NoCopiedEdgeKeepsTheBaseForTheNextClick) {
   NestCopyStock = copy;
   EXPECT_EQ(w.prompt(), "移動図形が存在しません");
   EXPECT_EQ(f.GouseiSen[0], base_);
-  EXPECT_EQ(f.BatuTenFlag[0], 0);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
   // The next click is a second click again and joins.
   w.click(-129.5, -99.95);
   EXPECT_EQ(f.SenKesuMode, SenKesuMode::Erase);
@@ -495,7 +495,7 @@ TEST_F(CompositionWindow, ARunTimeErrorShowsItsBoxAndDropsTheBase) {
   ASSERT_EQ(w.shown_messages().size(), 1u);
   EXPECT_EQ(f.GouseiSen[0], 0);
   EXPECT_EQ(f.GouseiSen[1], 0);
-  EXPECT_EQ(f.BatuTenFlag[0], 0);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
   EXPECT_EQ(w.prompt(), "");
 }
 

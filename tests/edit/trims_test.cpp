@@ -252,7 +252,7 @@ TEST_F(Trims, PartialDeleteBetweenEachPairOfBoundariesReleasesWhatItUsed) {
     EXPECT_EQ(f.SyuseiDankai, 0);
     EXPECT_EQ(f.Senhozon[0], 0);
     EXPECT_EQ(f.Enhozon[0], 0);
-    EXPECT_EQ(f.BatuTenFlag[0], 0);
+    EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
     EXPECT_EQ(f.SenhozonKazu, k.lines_counted);
     EXPECT_EQ(f.EnhozonKazu, k.circles_counted);
   }

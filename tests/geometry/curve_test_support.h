@@ -84,7 +84,7 @@ class CurveWindow : public testing::Test {
   void BatuTenStockPoint(double x, double y);
   int Markers() const {
     int n = 0;
-    for (int k = 0; k <= 1000; ++k) n += f.BatuTenFlag[k] == 1 ? 1 : 0;
+    for (int k = 0; k <= 1000; ++k) n += f.BatuTenFlag[k] == BatuTenFlag::InUse ? 1 : 0;
     return n;
   }
 };

@@ -129,7 +129,7 @@ TEST_F(FigureBuilders, RectangleTakesTheCurrentColourAndClearsTheMarkers) {
   ShikakuStock(f, x1, y1, x2, y2);
   ASSERT_EQ(f.SenSaigo - lines0, 4);
   for (std::int32_t i = lines0 + 1; i <= f.SenSaigo; ++i) EXPECT_EQ(f.SenIro[i], 0x00FF00);
-  EXPECT_EQ(f.BatuTenFlag[0], 0);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
 }
 
 // ---- slot
@@ -258,7 +258,7 @@ TEST_F(FigureBuilders, TypedLengthLineAndItsChain) {
   auto l = NewLines();
   ASSERT_EQ(l.size(), 1u);
   ExpectJoins(l[0], 0, 0, 100 * std::cos(kPi / 6), 50, "30 degrees");
-  EXPECT_EQ(f.BatuTenFlag[0], 0);  // no chain without F5
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);  // no chain without F5
 
   // Chain mode: the end is marked and the next length starts there.
   f.F5Flag = true;
@@ -267,7 +267,7 @@ TEST_F(FigureBuilders, TypedLengthLineAndItsChain) {
   f.NagasaSenKakudo = 90;
   lines0 = f.SenSaigo;
   NagasaSenStock(f);
-  EXPECT_EQ(f.BatuTenFlag[0], 1);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::InUse);
   EXPECT_NEAR(f.BatuTenX[0], 0, 1e-12);
   EXPECT_DOUBLE_EQ(f.BatuTenY[0], 100);
   EXPECT_DOUBLE_EQ(f.KijunTenY, 100);

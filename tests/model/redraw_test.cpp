@@ -127,9 +127,10 @@ TEST_F(RedrawTest, TextsByState) {
 }
 
 TEST_F(RedrawTest, MarkersOfTheFirst101SlotsStrictlyInsideAreRedrawn) {
-  f.BatuTenFlag[5] = 1, f.BatuTenX[5] = 10, f.BatuTenY[5] = 10;
-  f.BatuTenFlag[101] = 1, f.BatuTenX[101] = 20, f.BatuTenY[101] = 20;
-  f.BatuTenFlag[6] = 1, f.BatuTenX[6] = 150, f.BatuTenY[6] = 0;  // on the right edge
+  f.BatuTenFlag[5] = BatuTenFlag::InUse, f.BatuTenX[5] = 10, f.BatuTenY[5] = 10;
+  f.BatuTenFlag[101] = BatuTenFlag::InUse, f.BatuTenX[101] = 20, f.BatuTenY[101] = 20;
+  f.BatuTenFlag[6] = BatuTenFlag::InUse, f.BatuTenX[6] = 150,
+  f.BatuTenY[6] = 0;  // on the right edge
   canvas.SetDrawStyle(3);
   canvas.SetDrawMode(kDrawModeNotMergePen);
   ZukeiZenPrint(f);

@@ -250,7 +250,7 @@ TEST_F(PickTest, MarkersTakeTheFirstFreeSlotAndClearResetsThem) {
   BatuTenStock(f, 5, 5);  // drawn, not stored
   EXPECT_EQ(f.BatuTenBangou, 0);
   EXPECT_EQ(f.BatuTenX[0], 0);
-  f.BatuTenFlag[3] = 0;
+  f.BatuTenFlag[3] = BatuTenFlag::Free;
   BatuTenStock(f, 7, 7);
   EXPECT_EQ(f.BatuTenBangou, 3);
   EXPECT_EQ(f.KrickJoutai, KrickJoutai::PointHeld);

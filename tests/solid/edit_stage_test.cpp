@@ -85,7 +85,7 @@ TEST_F(EditStage, KindsThatActNotOnTheCanvasIgnoreItsClicks) {
     for (int button : {kLeftButton, kMiddleButton, kRightButton}) s.click(-30, 30, button);
     EXPECT_EQ(s.prompt(), "before");
     EXPECT_EQ(f.Senhozon3D[0], 0);
-    EXPECT_EQ(f.BatuTenFlag[0], 0);
+    EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
   }
 }
 
@@ -315,7 +315,7 @@ TEST_F(EditStage, TheDragTakesItsBaseAndDestinationsOnlyInTheViews) {
   f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Shown;
   Arm(17);
   s.click(40, 40, kMiddleButton);  // no view up there
-  EXPECT_EQ(f.BatuTenFlag[0], 0);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
   s.click(-10, -10, kMiddleButton);
   EXPECT_EQ(s.prompt(), "移動点をマウス中央ボタンで打て");
   EXPECT_NEAR(f.IdouKijunX, -10, 0.2);

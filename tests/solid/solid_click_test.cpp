@@ -322,7 +322,7 @@ TEST_F(SolidClickTest, PointFromTwoViewsTakesTwoSnappedClicks) {
   AddLine(f, -5, 30, -15, 30);
   AddLine(f, -10, 25, -10, 35);
   s.click(-60, -60);  // snaps to nothing: nothing changes
-  EXPECT_EQ(f.BatuTenFlag[0], 0);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
   s.click(-10.1, -20.1);
   EXPECT_EQ(s.prompt(), "次に領域の点ををクリックせよ");
   s.click(-10.1, 29.9);
@@ -347,7 +347,7 @@ void SetPoints(Form1& f, std::initializer_list<Vec3> points) {
     f.BatuTenX[i] = p.x;
     f.BatuTenY[i] = p.y;
     f.BatuTenZ[i] = p.z;
-    f.BatuTenFlag[i] = 1;
+    f.BatuTenFlag[i] = BatuTenFlag::InUse;
     ++i;
   }
   f.TsukatenKazu = static_cast<std::int16_t>(i);

@@ -279,8 +279,8 @@ TEST_F(ViewRegionTest, TwoClicksInTwoViewsMakeOnePointBlock) {
     EXPECT_NEAR(b.Chouten[1].Y, 20, 1e-3);
     EXPECT_NEAR(b.Chouten[1].Z, 30, 1e-3);
     EXPECT_EQ(PointsTagged(kBlockCodeBase), 3);  // its projection, tagged as the work block's
-    EXPECT_EQ(f.BatuTenFlag[0], 0);
-    EXPECT_EQ(f.BatuTenFlag[1], 0);
+    EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
+    EXPECT_EQ(f.BatuTenFlag[1], BatuTenFlag::Free);
   }
 }
 

@@ -149,7 +149,7 @@ void mnuyobidashi_Click(Form1& f) {
 BlockFlow image_frame_block(Form1& f, MouseDownPress& p) {
   KrickTenKensaku(f, p.X, p.Y);
   if (f.TenKensakuSu > 0) BatuTenStock(f, f.TenKensakuX[0], f.TenKensakuY[0]);
-  if (f.BatuTenFlag[1] > 0) {  // both corners are marked
+  if (f.BatuTenFlag[1] > BatuTenFlag::Free) {  // both corners are marked
     f.WakuKaishiX = f.BatuTenX[0];
     f.WakuKaishiY = f.BatuTenY[0];
     p.X = static_cast<float>(f.BatuTenX[1]);

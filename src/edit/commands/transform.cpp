@@ -58,8 +58,8 @@ using value_keys::number;
 using value_keys::prompt;
 using value_keys::show;
 
-bool base_marked(const Form1& f) { return f.BatuTenFlag[0] == 1; }
-bool no_base(const Form1& f) { return f.BatuTenFlag[0] == 0; }
+bool base_marked(const Form1& f) { return f.BatuTenFlag[0] == BatuTenFlag::InUse; }
+bool no_base(const Form1& f) { return f.BatuTenFlag[0] == BatuTenFlag::Free; }
 
 void end_selection_phase(Form1& f) {
   f.HaniSentak = 0;
@@ -260,7 +260,7 @@ BlockFlow right_click(Form1& f, bool& stage3) {
   switch (f.IdouMode) {
     case IdouMode::Copy:
       if (f.SentakMode == SentakMode::None && f.HaniSentak == 0 && ToInt32(number(f.Textx2)) > 0 &&
-          f.BatuTenFlag[1] != 0) {
+          f.BatuTenFlag[1] != BatuTenFlag::Free) {
         const std::int32_t count = ToInt32(number(f.Textx2));
         if (!HeikouCopy(f, f.IdouDX, f.IdouDY, count)) return BlockFlow::kEndPress;
         Joutai2SentakIro(f);
@@ -416,7 +416,7 @@ BlockFlow parallel_copy(Form1& f, MouseDownPress& p) {
     return BlockFlow::kContinue;
   }
   if (base_marked(f)) {
-    f.BatuTenFlag[1] = 0;
+    f.BatuTenFlag[1] = BatuTenFlag::Free;
     BatuTenStock(f, x, y);
     f.IdouDX = f.BatuTenX[1] - f.BatuTenX[0] + (left ? number(f.Textx) : 0);
     f.IdouDY = f.BatuTenY[1] - f.BatuTenY[0] + (left ? number(f.Texty) : 0);
@@ -790,7 +790,7 @@ namespace {
 constexpr const char* kBasePointMiddle = "基準点をマウス中央ボタンで打て";
 constexpr const char* kBasePointClick = "基準点をクリックせよ。又テキストに相対座標を打て。";
 
-bool has_marker(const Form1& f, int slot) { return f.BatuTenFlag[slot] != 0; }
+bool has_marker(const Form1& f, int slot) { return f.BatuTenFlag[slot] != BatuTenFlag::Free; }
 bool marker_exactly(const Form1& f, int slot) { return f.BatuTenFlag[slot] == 1.0; }
 
 void remove_move_previews(Form1& f) {

@@ -40,8 +40,8 @@ struct Constraints {
 
 Constraints constraints(const Form1& f) {
   Constraints c;
-  if (f.BatuTenFlag[1] != 0) c.marked = 2;
-  else if (f.BatuTenFlag[0] != 0) c.marked = 1;
+  if (f.BatuTenFlag[1] != BatuTenFlag::Free) c.marked = 2;
+  else if (f.BatuTenFlag[0] != BatuTenFlag::Free) c.marked = 1;
   while (c.lines < 3 && f.Senhozon[c.lines] != 0) ++c.lines;
   while (c.circles < 3 && f.Enhozon[c.circles] != 0) ++c.circles;
   c.same_circle = c.circles >= 2 && f.Enhozon[0] == f.Enhozon[1];
@@ -552,9 +552,9 @@ bool arc_r_row(Form1& f) {
 // Enter with nothing typed: the circle about the marked centre through the second marked point,
 // or touching the picked line or circle.
 void circle_enter(Form1& f) {
-  if (f.BatuTenFlag[1] != 0) {
+  if (f.BatuTenFlag[1] != BatuTenFlag::Free) {
     ChuushinTenEn(f);
-  } else if (f.BatuTenFlag[0] != 0) {
+  } else if (f.BatuTenFlag[0] != BatuTenFlag::Free) {
     if (f.Senhozon[0] != 0) ChuushinSenEn(f);
     else if (f.Enhozon[0] != 0) ChuushinEnEn(f);
   }

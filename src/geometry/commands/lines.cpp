@@ -195,7 +195,7 @@ void angle_line_press(Form1& f, const MouseDownPress& p) {
     return;
   }
   if (p.Button == kLeftButton) {
-    if (f.BatuTenFlag[0] == 1) {
+    if (f.BatuTenFlag[0] == BatuTenFlag::InUse) {
       SenSentak(f, x, y);
       if (f.SenKouhoKazu == 1) {
         value_keys::show(f.Textx, x);
@@ -239,7 +239,7 @@ void angle_line_press(Form1& f, const MouseDownPress& p) {
   f.MugenSenFlag = 1;
   TextkSet(f);
   double a = BoxNumber(f.textk);
-  if (f.BatuTenFlag[0] == 1) {
+  if (f.BatuTenFlag[0] == BatuTenFlag::InUse) {
     const std::int32_t ref = f.KakudoKijunSen;
     if (f.KijunSenFlag == 1 && ref > 0 && ref <= f.SenSaigo)
       a = RelativeAngle(a, f.SenKakudoArr[ref]);
@@ -300,7 +300,7 @@ void straight_line_point(Form1& f, bool marked, bool middle, double x, double y)
 }
 
 void straight_line_press(Form1& f, const MouseDownPress& p) {
-  const bool marked = f.BatuTenFlag[0] != 0;
+  const bool marked = f.BatuTenFlag[0] != BatuTenFlag::Free;
   if (p.Button == kMiddleButton) {
     straight_line_point(f, marked, true, p.X, p.Y);
     return;
@@ -314,7 +314,7 @@ void straight_line_press(Form1& f, const MouseDownPress& p) {
   if (f.EnKouhoKazu != 1) return;
   EnSentakIroPrint(f, f.EnKouho[0]);
   prompt(f, "円を選択した、次の点か円を選択せよ。");
-  if (f.BatuTenFlag[0] == 1) {
+  if (f.BatuTenFlag[0] == BatuTenFlag::InUse) {
     f.PenX1 = f.BatuTenSaigoX;
     f.PenY1 = f.BatuTenSaigoY;
     TenEnSessen(f);

@@ -69,7 +69,7 @@ bool from_figures(Form1& f, float x, float y, bool left) {
     Senhozon3DReset(f);
     if (!left || !snapped(f, x, y)) return true;
     const double px = f.TenKensakuX[0], py = f.TenKensakuY[0];
-    if (f.BatuTenFlag[0] != 0) {
+    if (f.BatuTenFlag[0] != BatuTenFlag::Free) {
       BatuTenStock(f, px, py);
       Ten3DKrickPrint(f);
       if (f.Ten3DKrickFlag == 0) BatuTenClear(f);
@@ -321,7 +321,7 @@ void Block3DChoutenSentak(Form1& f) {
   if (Pick3DTenAt(f, 0).x != 0) return;
   f.BatuTenBangou = mark;
   BatuTenKesu(f);
-  f.BatuTenFlag[mark] = 0;
+  f.BatuTenFlag[mark] = BatuTenFlag::Free;
   f.Senhozon3D[0] = 0;
 }
 

@@ -26,7 +26,7 @@ void put(Block3DPoint& p, Vec3 v) {
   p.Z = static_cast<float>(v.z);
 }
 
-bool marker_in_use(const Form1& f, int slot) { return f.BatuTenFlag[slot] != 0; }
+bool marker_in_use(const Form1& f, int slot) { return f.BatuTenFlag[slot] != BatuTenFlag::Free; }
 
 void cursor_preview(Form1& f) {
   Block3DDragPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY, f.IdouKaitenKaku);

@@ -349,7 +349,7 @@ TEST_F(Joining, AFigureTooLargeForABlockIsRefusedAsBase) {
   EXPECT_EQ(w.prompt(), "図形の点が多すぎて３Ｄにできない（1998点まで）． ");
   EXPECT_EQ(f.GouseiSen[0], 0);
   EXPECT_EQ(f.Block3DTable[0].ChoutenKazu, 0);
-  EXPECT_EQ(f.BatuTenFlag[0], 0);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
 }
 
 // The fold checked against the bent part: the moving block's joined edge on the base's edge

@@ -80,7 +80,7 @@ TEST(TypedTransformScenario, RotateMoveByTypedAngleAndRotateCopyByCount) {
     EXPECT_EQ(count_lines(f, kJoutaiNew, {0, 0, -10, 0}), 1);
     EXPECT_EQ(count_lines(f, kJoutaiSelected, {0, 0, 0, -10}), 1);
     EXPECT_EQ(count_lines(f, kJoutaiPlain, {0, 0, 10, 0}), 1);
-    EXPECT_EQ(f.BatuTenFlag[0], 0);  // the centre marker is gone
+    EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);  // the centre marker is gone
   }
 }
 
@@ -170,7 +170,7 @@ TEST(TypedTransformScenario, StretchLengthensTheRectangleAndItsDimension) {
   SunpouKariKettei(f, SunpouShurui::Horizontal, 0);
   const std::int32_t old = f.SunpouKakuteiBangou;
   f.SunpouShurui = SunpouShurui::None;
-  f.BatuTenFlag[0] = f.BatuTenFlag[1] = 0;
+  f.BatuTenFlag[0] = f.BatuTenFlag[1] = BatuTenFlag::Free;
 
   w.press(f.Optstrech);
   w.click(30, -20, kMiddleButton);

@@ -263,7 +263,7 @@ TEST_F(ThreePoints, TheRightClickTakesTheSingleSphereIntoTheWorkBlockOnce) {
     f.BatuTenX[k] = points[k].x;
     f.BatuTenY[k] = points[k].y;
     f.BatuTenZ[k] = points[k].z;
-    f.BatuTenFlag[k] = 1;
+    f.BatuTenFlag[k] = BatuTenFlag::InUse;
   }
   f.TsukatenKazu = 3;
   s.click(-60, -60, kRightButton);

@@ -50,15 +50,15 @@ void point_print(Form1& f, std::int32_t i, std::int32_t colour) {
 
 void line_listed(Form1& f, std::int32_t i, std::int32_t colour) {
   SenPrint(f, i, colour);
-  if (f.SenPrintFlag == -1) append_visible(f.SenHyoujiList, f.SenHyoujiKazu, i);
+  if (f.SenPrintFlag == PrintFlag::Drew) append_visible(f.SenHyoujiList, f.SenHyoujiKazu, i);
 }
 void circle_listed(Form1& f, std::int32_t i, std::int32_t colour) {
   EnPrint(f, i, colour);
-  if (f.EnPrintFlag == -1) append_visible(f.EnHyoujiList, f.EnHyoujiKazu, i);
+  if (f.EnPrintFlag == PrintFlag::Drew) append_visible(f.EnHyoujiList, f.EnHyoujiKazu, i);
 }
 void point_listed(Form1& f, std::int32_t i, std::int32_t colour) {
   point_print(f, i, colour);
-  if (f.TenPrintFlag == -1) append_visible(f.TenHyoujiList, f.TenHyoujiKazu, i);
+  if (f.TenPrintFlag == PrintFlag::Drew) append_visible(f.TenHyoujiList, f.TenHyoujiKazu, i);
 }
 
 // Circle i lies beyond the view width W from the view centre by more than its radius, by a
@@ -280,7 +280,7 @@ void draw_lines(Form1& f, Surface* s) {
         // SenPrint would work out the frame and the test near the view again.
         step([&] {
           SenPrintInFrame(f, i, f.SenIro[i], l);
-          if (f.SenPrintFlag == -1) {
+          if (f.SenPrintFlag == PrintFlag::Drew) {
             list(i);
             // Drawn: the canvas holds this line's colour and pen position now.
             listed_over = 0;
@@ -292,7 +292,7 @@ void draw_lines(Form1& f, Surface* s) {
       step([&] {
         line_listed(f, i, f.SenIro[i]);
         // Drawn: the canvas holds this line's colour and pen position now.
-        if (f.SenPrintFlag == -1) listed_over = 0;
+        if (f.SenPrintFlag == PrintFlag::Drew) listed_over = 0;
       });
     }
   } else {
@@ -307,7 +307,7 @@ void draw_lines(Form1& f, Surface* s) {
           return;
         }
         line_listed(f, i, f.SenIro[i]);
-        if (f.SenPrintFlag == -1) listed_over = 0;
+        if (f.SenPrintFlag == PrintFlag::Drew) listed_over = 0;
       });
   }
   if (listed_over != 0) step([&] { SenPrint(f, listed_over, f.SenIro[listed_over]); });
@@ -398,7 +398,7 @@ void ZukeiZenPrint(Form1& f) {
         if (f.EnJoutai[i] != kJoutaiNew) return;
         EnPrint(f, i, f.EnIro[i]);
         f.En3Flag = MarkDisplay::Shown;
-        if (f.EnPrintFlag == -1) append_visible(f.EnHyoujiList, f.EnHyoujiKazu, i);
+        if (f.EnPrintFlag == PrintFlag::Drew) append_visible(f.EnHyoujiList, f.EnHyoujiKazu, i);
       });
   if (f.Sen3Flag == MarkDisplay::Shown)
     for (std::int32_t i = 1; i <= f.SenSaigo; ++i)

@@ -109,7 +109,7 @@ void Sen3DPrint(Form1& f, double xs, double ys, double xe, double ye, std::int32
   f.PenX2 = (xe - left) * k, f.PenY2 = (top - ye) * k;
   PixelSenPrint(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
   s->SetDrawStyle(kept);
-  f.SenPrintFlag = -1;
+  f.SenPrintFlag = PrintFlag::Drew;
 }
 
 void Ten3DPrint(Form1& f, double x, double y, std::int32_t colour) {

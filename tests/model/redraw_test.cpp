@@ -288,11 +288,11 @@ TEST_F(RedrawTest, PassingOverWhatLightsNoPixelListsAndLeavesWhatDrawingEachEnti
     canvas.ClearCalls();
     for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
       SenPrint(f, i, f.SenIro[i]);
-      if (f.SenPrintFlag == -1) append_visible(f.SenHyoujiList, f.SenHyoujiKazu, i);
+      if (f.SenPrintFlag == PrintFlag::Drew) append_visible(f.SenHyoujiList, f.SenHyoujiKazu, i);
     }
     for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
       EnPrint(f, i, f.EnIro[i]);
-      if (f.EnPrintFlag == -1) append_visible(f.EnHyoujiList, f.EnHyoujiKazu, i);
+      if (f.EnPrintFlag == PrintFlag::Drew) append_visible(f.EnHyoujiList, f.EnHyoujiKazu, i);
     }
     const Left each = left();
     EXPECT_EQ(fast.lines, each.lines) << ending;
@@ -330,7 +330,7 @@ TEST_F(RedrawTest, ARedrawAfterDirectionsChangedGoesByTheNewDirections) {
     std::vector<std::int32_t> listed;
     for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
       SenPrint(f, i, f.SenIro[i]);
-      if (f.SenPrintFlag == -1) listed.push_back(i);
+      if (f.SenPrintFlag == PrintFlag::Drew) listed.push_back(i);
     }
     return listed;
   };

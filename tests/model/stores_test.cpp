@@ -43,7 +43,7 @@ TEST_F(StoreTest, LineEndsAreOrderedAndThePenValuesComeBack) {
   ASSERT_EQ(f.SenHyoujiKazu, 1);
   EXPECT_EQ(f.SenHyoujiList[1], 2);
   EXPECT_EQ(canvas.CallsOf("LineTo").size(), 1u);  // drawn at once
-  EXPECT_EQ(f.SenPrintFlag, -1);
+  EXPECT_EQ(f.SenPrintFlag, PrintFlag::Drew);
 }
 
 // The line from arguments: the pen's construction flag as it stands, or set by the caller.

@@ -184,7 +184,7 @@ TEST_F(LoopTrace, ExtentsTakeTheBulgeOfAnArc) {
   ASSERT_EQ(f.LoopTojiFlag, 1);
   LoopMinMax(f, 0);
   EXPECT_NEAR(f.HaniXmax, 60, 1e-9);
-  EXPECT_EQ(f.LoopXmaxEnFlag, -1);
+  EXPECT_EQ(f.LoopXmaxEnFlag, LoopEnFlag::InsideArc);
   EXPECT_EQ(f.LoopGenzai[f.LoopKaishiYouso].Bangou, arc);
   EXPECT_NEAR(f.HaniYmax, 20, 1e-9);
   EXPECT_NEAR(f.HaniXmin, 0, 1e-9);

@@ -177,17 +177,17 @@ bool join_pair(Form1& f, std::int32_t prev, std::int32_t cur) {
   // A piece the store refused leaves its record on the old entity, which then stays.
   auto settle = [&](OffsetRecord& r, std::int32_t old, std::int32_t fresh) {
     if (fresh == 0) {
-      if (r.Shurui == kLoopLine) f.SenWhiteFlag[old] = 0;
-      else f.EnWhiteFlag[old] = 0;
+      if (r.Shurui == kLoopLine) f.SenWhiteFlag[old] = WhiteFlag::Shown;
+      else f.EnWhiteFlag[old] = WhiteFlag::Shown;
       return;
     }
     r.Bangou = fresh;
     if (r.Shurui == kLoopLine) {
       f.SenJoutai[old] = kJoutaiErased;
-      f.SenWhiteFlag[old] = 0;
+      f.SenWhiteFlag[old] = WhiteFlag::Shown;
     } else {
       f.EnJoutai[old] = kJoutaiErased;
-      f.EnWhiteFlag[old] = 0;
+      f.EnWhiteFlag[old] = WhiteFlag::Shown;
     }
   };
   settle(p, old_p, new_p);

@@ -349,7 +349,7 @@ bool IowSenFileOut(Form1& f, ByteReader& r) {
   f.SenIro[i] = s.Iro;
   f.SenKakudoArr[i] = s.Kakudo;
   f.SenSenshu[i] = s.Senshu;
-  f.SenWhiteFlag[i] = 0;
+  f.SenWhiteFlag[i] = WhiteFlag::Shown;
   if (f.HaritukeX == 0 && f.HaritukeY == 0) {
     f.SenSeppenArr[i] = s.Seppen;
   } else {
@@ -381,7 +381,7 @@ bool IowEnFileOut(Form1& f, ByteReader& r) {
   f.EnEY[i] = e.EY + f.HaritukeY;
   f.EnIro[i] = e.Iro;
   f.EnSenshu[i] = e.Senshu;
-  f.EnWhiteFlag[i] = 0;
+  f.EnWhiteFlag[i] = WhiteFlag::Shown;
   return true;
 }
 

@@ -84,7 +84,7 @@ void circle_entry(Form1& f, bool draw) {
   if (draw)
     EnkoPrint(f, f.PenCX, f.PenCY, f.PenR, f.PenIro, f.PenKaishiKaku, f.PenShuuryouKaku,
               f.PrintSenshu);
-  f.EnWhiteFlag[i] = 0;
+  f.EnWhiteFlag[i] = WhiteFlag::Shown;
   f.En3Flag = MarkDisplay::Shown;
   append_visible(f.EnHyoujiList, f.EnHyoujiKazu, f.StockNo);
 }
@@ -111,7 +111,7 @@ void EnStock2(Form1& f) {
   f.EnEY[i] = f.PenEY;
   f.EnIro[i] = f.GenzaiIro;
   f.EnSenshu[i] = f.PrintSenshu;
-  f.EnWhiteFlag[i] = 0;
+  f.EnWhiteFlag[i] = WhiteFlag::Shown;
   f.PenIro = f.GenzaiIro;
   ++f.EnSaigo;
   EnkoPrint(f, f.PenCX, f.PenCY, f.PenR, f.PenIro, f.PenKaishiKaku, f.PenShuuryouKaku,

@@ -96,7 +96,7 @@ void line_entry(Form1& f, bool draw) {
 
   set_pen_line(f, caller_x1, caller_y1, caller_x2, caller_y2);
   append_visible(f.SenHyoujiList, f.SenHyoujiKazu, f.StockNo);
-  f.SenWhiteFlag[i] = 0;
+  f.SenWhiteFlag[i] = WhiteFlag::Shown;
 }
 
 }  // namespace

@@ -298,7 +298,7 @@ void draw_lines(Form1& f, Surface* s) {
   } else {
     for (std::int32_t i = 1; i <= n; ++i)
       step([&] {
-        if (skipped_by_entity_pass(f.SenJoutai[i]) || f.SenWhiteFlag[i] != 0) return;
+        if (skipped_by_entity_pass(f.SenJoutai[i]) || f.SenWhiteFlag[i] != WhiteFlag::Shown) return;
         last = i;
         if (s != nullptr && SenListedOffCanvas(f, *s, f.SenX1[i], f.SenY1[i], f.SenX2[i],
                                                f.SenY2[i])) {
@@ -349,7 +349,7 @@ void ZukeiZenPrint(Form1& f) {
     std::int32_t passed_over = 0, listed_over = 0;
     for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
       step([&] {
-        if (skipped_by_entity_pass(f.EnJoutai[i]) || f.EnWhiteFlag[i] != 0) return;
+        if (skipped_by_entity_pass(f.EnJoutai[i]) || f.EnWhiteFlag[i] != WhiteFlag::Shown) return;
         if (s != nullptr && circle_far_outside(f, i, W)) {
           passed_over = i;
           return;
@@ -522,13 +522,13 @@ void SaigaZen(Form1& f) {
   for (std::int32_t k = 1; k <= f.SenHyoujiKazu; ++k)
     step([&] {
       const std::int32_t i = f.SenHyoujiList[k];
-      if (skipped_by_entity_pass(f.SenJoutai[i]) || f.SenWhiteFlag[i] != 0) return;
+      if (skipped_by_entity_pass(f.SenJoutai[i]) || f.SenWhiteFlag[i] != WhiteFlag::Shown) return;
       SenPrint(f, i, f.SenIro[i]);
     });
   for (std::int32_t k = 1; k <= f.EnHyoujiKazu; ++k)
     step([&] {
       const std::int32_t i = f.EnHyoujiList[k];
-      if (skipped_by_entity_pass(f.EnJoutai[i]) || f.EnWhiteFlag[i] != 0) return;
+      if (skipped_by_entity_pass(f.EnJoutai[i]) || f.EnWhiteFlag[i] != WhiteFlag::Shown) return;
       EnPrint(f, i, f.EnIro[i]);
     });
   for (std::int32_t k = 1; k <= f.TenHyoujiKazu; ++k)

@@ -258,7 +258,7 @@ void SenhozonSentakIro(Form1& f) {
     const std::int32_t n = f.Senhozon[k];
     if (n < 1 || n > 4999) continue;
     f.GenzaiSen = n;
-    f.SenWhiteFlag[n] = 0;
+    f.SenWhiteFlag[n] = WhiteFlag::Shown;
     SenPrint(f, n, kSentakIro);
   }
 }
@@ -267,7 +267,7 @@ void Senhozon2SentakIro(Form1& f) {
   for (f.StockNo = 0; f.StockNo <= f.Senhozon2Kazu; ++f.StockNo) {
     const std::int32_t n = f.Senhozon2[f.StockNo];
     if (n == 0) continue;
-    f.SenWhiteFlag[n] = 0;
+    f.SenWhiteFlag[n] = WhiteFlag::Shown;
     SenPrint(f, n, kSentakIro);
   }
 }
@@ -281,7 +281,7 @@ void EnhozonSentakIro(Form1& f) {
     const std::int32_t n = f.Enhozon[k];
     if (n == 0) continue;
     f.GenzaiEn = n;
-    f.EnWhiteFlag[n] = 0;
+    f.EnWhiteFlag[n] = WhiteFlag::Shown;
     EnPrint(f, n, kSentakIro);
   }
 }
@@ -291,7 +291,7 @@ void Enhozon2SentakIro(Form1& f) {
     const std::int32_t n = f.Enhozon2[k];
     if (n == 0) continue;
     EnPrint(f, n, kSentakIro);
-    f.EnWhiteFlag[n] = 0;
+    f.EnWhiteFlag[n] = WhiteFlag::Shown;
   }
 }
 

@@ -440,7 +440,7 @@ void NcEnkoStock(Form1& f) {
   f.EnEY[n] = f.PenEY;
   f.EnIro[n] = f.PenIro;
   f.EnSenshu[n] = f.Senshu;
-  f.EnWhiteFlag[n] = 0;
+  f.EnWhiteFlag[n] = WhiteFlag::Shown;
   ++f.HenkouKaunta;  // the drawing changed since it was last saved
 }
 

@@ -165,7 +165,7 @@ void SunpouSenStock(Form1& f, std::int16_t kind, std::int32_t number, std::int32
   append_visible(f.SenHyoujiList, f.SenHyoujiKazu, i);
   if (f.DxfSunpouFlag == -1) return;
   SenClipPrint(f, x1, y1, x2, y2, colour, 0, rad(f.SenKakudoArr[i]));
-  f.SenWhiteFlag[i] = 0;
+  f.SenWhiteFlag[i] = WhiteFlag::Shown;
 }
 
 void SunpouEnStock(Form1& f, std::int16_t kind, std::int32_t number, std::int32_t& colour,
@@ -199,7 +199,7 @@ void SunpouEnStock(Form1& f, std::int16_t kind, std::int32_t number, std::int32_
   append_visible(f.EnHyoujiList, f.EnHyoujiKazu, i);
   double pcx = cx, pcy = cy, pr = r, ps = start, pe = end;
   EnkoPrint(f, pcx, pcy, pr, colour, ps, pe, 0);
-  f.EnWhiteFlag[i] = 0;
+  f.EnWhiteFlag[i] = WhiteFlag::Shown;
 }
 
 void SunpouTenStock(Form1& f, float x, float y, std::int32_t number, std::uint8_t kind) {
@@ -284,7 +284,7 @@ void SunpouKariKettei(Form1& f, std::int16_t kind, std::uint8_t) {
     f.SenIro[i] = f.SunpouIro;
     f.SenJoutai[i] = code;
     line_clip_print(f, i, f.SunpouIro);
-    f.SenWhiteFlag[i] = 0;
+    f.SenWhiteFlag[i] = WhiteFlag::Shown;
   });
   settle_provisional<PointTraits>(f, provisional, commit, [&](std::int32_t i) {
     f.TenIro[i] = f.SunpouIro;
@@ -296,7 +296,7 @@ void SunpouKariKettei(Form1& f, std::int16_t kind, std::uint8_t) {
     f.EnIro[i] = f.SunpouIro;
     f.EnSenshu[i] = 0;
     arc_print(f, i, f.SunpouIro);
-    f.EnWhiteFlag[i] = 0;
+    f.EnWhiteFlag[i] = WhiteFlag::Shown;
   });
   f.SunpouKariHyouji = 0;
   f.SenKouho[0] = 0;
@@ -322,7 +322,7 @@ void SunpouWhite(Form1& f, std::int16_t kind, std::int32_t number) {
   d.Joutai = 2;
   const std::int32_t code = code_of(kind, number);
   erase_coded<LineTraits>(f, code, [&](std::int32_t i) {
-    f.SenWhiteFlag[i] = 1;
+    f.SenWhiteFlag[i] = WhiteFlag::Blanked;
     f.SenIro[i] = 0;
     SenPrint(f, i, f.HaikeiIroL);
   });
@@ -359,7 +359,7 @@ void SunpouZukeiKesu(Form1& f, std::int16_t kind, std::int32_t number) {
     f.MugenSenFlag = 0;
     f.SenIro[i] = 0;
     line_clip_print(f, i, f.HaikeiIroL);
-    f.SenWhiteFlag[i] = 1;
+    f.SenWhiteFlag[i] = WhiteFlag::Blanked;
     f.SunpouKariHyouji = 0;
   }
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {

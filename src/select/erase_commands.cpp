@@ -204,7 +204,7 @@ void ZenKesu(Form1& f) {
     if (f.EnJoutai[i] == kJoutaiPlain) {
       f.EnJoutai[i] = kJoutaiNew;
       EnPrint(f, i, f.HaikeiIroL);
-      f.EnWhiteFlag[i] = 1;
+      f.EnWhiteFlag[i] = WhiteFlag::Blanked;
       f.En3Flag = MarkDisplay::Blanked;
     } else if (f.EnJoutai[i] > kGroopLast) {
       f.Sunpou2Hyouji = 1;
@@ -215,7 +215,7 @@ void ZenKesu(Form1& f) {
     if (s == kJoutaiPlain && f.SenIro[i] != kJikuIro) {
       f.SenJoutai[i] = kJoutaiNew;
       SenPrint(f, i, f.HaikeiIroL);
-      f.SenWhiteFlag[i] = 1;
+      f.SenWhiteFlag[i] = WhiteFlag::Blanked;
       f.Sen3Flag = MarkDisplay::Blanked;
     } else if (IsSunpouCode(s)) {
       f.Sunpou2Hyouji = 1;

@@ -312,7 +312,7 @@ void SenhozonWhite(Form1& f) {
 
 void EnSentakIroPrint(Form1& f, std::int32_t n) {
   EnPrint(f, n, kSentakIro);
-  f.EnWhiteFlag[n] = 0;
+  f.EnWhiteFlag[n] = WhiteFlag::Shown;
   if (PointsGoToValueBoxes(f)) TextxSet(f);
 }
 

@@ -87,7 +87,7 @@ void Sen5000Stock(Form1& f, double x1, double y1, double x2, double y2, std::int
   f.SenX1[i] = x1, f.SenY1[i] = y1, f.SenX2[i] = x2, f.SenY2[i] = y2;
   f.SenIro[i] = colour;
   f.SenSenshu[i] = static_cast<std::uint8_t>(style);
-  f.SenWhiteFlag[i] = 0;
+  f.SenWhiteFlag[i] = WhiteFlag::Shown;
   f.PenX1 = x1, f.PenY1 = y1, f.PenX2 = x2, f.PenY2 = y2;
   SenKakudoSeppen(f, x1, y1, x2, y2);
   f.SenKakudoArr[i] = Round15(f.SenKakudo);

@@ -23,7 +23,7 @@ TEST_F(DimensionRecords, ShownProvisionalIsCommittedUnderTheFirstFreeNumber) {
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
     if (f.SenJoutai[i] != 202) continue;
     EXPECT_EQ(f.SenSenshu[i], 0);
-    EXPECT_EQ(f.SenWhiteFlag[i], 0);
+    EXPECT_EQ(f.SenWhiteFlag[i], WhiteFlag::Shown);
     EXPECT_EQ(f.SenIro[i], f.SunpouIro);
   }
   EXPECT_EQ(f.SenKouho[0], 0);

@@ -20,10 +20,10 @@ TEST(KeyboardEsc, EscBlanksTheLineJustStoredAndASecondEscShowsItAgain) {
   ASSERT_EQ(f.Sen3Flag, 1);
   key_down(w, kKeyEscape);
   EXPECT_EQ(f.Sen3Flag, MarkDisplay::Blanked);
-  EXPECT_EQ(f.SenWhiteFlag[n], 1);
+  EXPECT_EQ(f.SenWhiteFlag[n], WhiteFlag::Blanked);
   key_down(w, kKeyEscape);
   EXPECT_EQ(f.Sen3Flag, MarkDisplay::Shown);
-  EXPECT_EQ(f.SenWhiteFlag[n], 0);
+  EXPECT_EQ(f.SenWhiteFlag[n], WhiteFlag::Shown);
   // The next command keeps the shown line.
   w.press(f.Optsenbun);
   int plain = 0;
@@ -118,7 +118,7 @@ TEST(KeyboardEsc, EscInTheMoveRotateAfterTheBasePointErasesTheCopiesAndShowsTheO
   test::store_line(f, 0, 0, 100, 0);  // the picked line, moved: blanked in its old place
   const int picked = f.StockNo;
   f.SenJoutai[picked] = kJoutaiSelected;
-  f.SenWhiteFlag[picked] = 1;
+  f.SenWhiteFlag[picked] = WhiteFlag::Blanked;
   f.Sen2Flag = MarkDisplay::Blanked;
   test::store_line(f, 0, 50, 100, 50);  // the stored copy
   const int copy = f.StockNo;
@@ -128,7 +128,7 @@ TEST(KeyboardEsc, EscInTheMoveRotateAfterTheBasePointErasesTheCopiesAndShowsTheO
   key_down(w, kKeyEscape);
   EXPECT_EQ(f.SenJoutai[copy], kJoutaiErased);
   EXPECT_EQ(f.SenJoutai[picked], kJoutaiPlain);
-  EXPECT_EQ(f.SenWhiteFlag[picked], 0);
+  EXPECT_EQ(f.SenWhiteFlag[picked], WhiteFlag::Shown);
   EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
 }
 

@@ -251,8 +251,8 @@ TEST_F(SelectBlocks, CtrlEraseBlanksTheChainAndTheResetErasesIt) {
   EXPECT_EQ(f.SenJoutai[a], kJoutaiNew);
   EXPECT_EQ(f.SenJoutai[c], kJoutaiNew);
   EXPECT_EQ(f.EnJoutai[arc], kJoutaiNew);
-  EXPECT_EQ(f.SenWhiteFlag[b], 1);
-  EXPECT_EQ(f.EnWhiteFlag[arc], 1);
+  EXPECT_EQ(f.SenWhiteFlag[b], WhiteFlag::Blanked);
+  EXPECT_EQ(f.EnWhiteFlag[arc], WhiteFlag::Blanked);
   EXPECT_EQ(f.Sen3Flag, MarkDisplay::Blanked);
   EXPECT_EQ(f.En3Flag, MarkDisplay::Blanked);
   EXPECT_EQ(f.SenJoutai[other], kJoutaiPlain);

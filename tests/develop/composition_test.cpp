@@ -151,7 +151,7 @@ TEST_F(Composition, TheCopyLiesAlongTheBaseEdgeAcrossTheStripAndTheOutlineCloses
   EXPECT_EQ(f.NestGroopBangou, 0);
   EXPECT_EQ(g_calls.fold, 1);
   // The base edge and the copy's edge are blanked, to be erased at the next press.
-  EXPECT_EQ(f.SenWhiteFlag[1], 1);
+  EXPECT_EQ(f.SenWhiteFlag[1], WhiteFlag::Blanked);
   EXPECT_EQ(f.SenKesuMode, SenKesuMode::Erase);
   EXPECT_EQ(Prompt(),
             "３Ｄ表示は[Ｆ１０]ファンクションキーを押せ。\r\n続けるなら、基本図形をクリックせよ");
@@ -320,11 +320,11 @@ TEST_F(Composition, GroupStateChangeShowsTheGroupAsNew) {
   const std::int32_t a = PlainLine(0, 0, 10, 0);
   const std::int32_t b = PlainLine(0, 5, 10, 5);
   f.SenJoutai[a] = 12;
-  f.SenWhiteFlag[a] = 1;
+  f.SenWhiteFlag[a] = WhiteFlag::Blanked;
   f.Sen3Flag = MarkDisplay::Undecided;
   GroopJoutaiSet(f, 12, kJoutaiNew);
   EXPECT_EQ(f.SenJoutai[a], kJoutaiNew);
-  EXPECT_EQ(f.SenWhiteFlag[a], 0);
+  EXPECT_EQ(f.SenWhiteFlag[a], WhiteFlag::Shown);
   EXPECT_EQ(f.SenJoutai[b], kJoutaiPlain);
   EXPECT_EQ(f.Sen3Flag, MarkDisplay::Shown);
 }
@@ -410,7 +410,7 @@ TEST_F(CompositionWindow, EscTakesBackTheStripAndTheCopyAndShowsTheBaseEdgeAgain
   EXPECT_EQ(Count(kJoutaiNew), 0);
   EXPECT_EQ(f.SenKesuMode, 0);
   EXPECT_EQ(f.SenJoutai[base_], kJoutaiPlain);
-  EXPECT_EQ(f.SenWhiteFlag[base_], 0);
+  EXPECT_EQ(f.SenWhiteFlag[base_], WhiteFlag::Shown);
   EXPECT_EQ(Count(kJoutaiPlain), before);
   EXPECT_EQ(f.GouseiMode, GouseiMode::Compose);
   // The next press erases nothing more.

@@ -30,7 +30,7 @@ TEST_F(Corners, TwoLinesThatStopShortAreExtendedToTheirCrossing) {
     EXPECT_EQ(f.SenIro[n], 255);  // the pieces look like the lines they replace
     EXPECT_EQ(f.SenSenshu[n], 1);
   }
-  EXPECT_EQ(f.SenWhiteFlag[a], 1);
+  EXPECT_EQ(f.SenWhiteFlag[a], WhiteFlag::Blanked);
   EXPECT_EQ(f.SenKesuMode, 1);
   EXPECT_EQ(f.BatuTenX[9], NewLineIds()[0]);
   EXPECT_EQ(f.BatuTenX[10], NewLineIds()[1]);
@@ -57,7 +57,7 @@ TEST_F(Corners, ParallelLinesMakeNothingAndGetTheirColourBack) {
   Left(5, 5);
   EXPECT_TRUE(NewLines().empty());
   EXPECT_EQ(f.Senhozon[0], 0);
-  EXPECT_EQ(f.SenWhiteFlag[a], 0);
+  EXPECT_EQ(f.SenWhiteFlag[a], WhiteFlag::Shown);
   EXPECT_EQ(f.SenJoutai[a], kJoutaiPlain);
 }
 
@@ -71,7 +71,7 @@ TEST_F(Corners, LineAndFullCircleTakeTheCrossingNearTheCirclePick) {
   ASSERT_EQ(NewArcs().size(), 1u);
   // 350 degrees kept: the gap of 10 degrees lies next to the corner, away from the pick.
   EXPECT_TRUE(HasArc(0, 0, 10, 190, 180));
-  EXPECT_EQ(f.EnWhiteFlag[c], 1);
+  EXPECT_EQ(f.EnWhiteFlag[c], WhiteFlag::Blanked);
   EXPECT_EQ(f.EnKesuMode, 1);
 }
 

@@ -31,7 +31,7 @@ TEST_F(Join, GapAndOverlapCloseAtTheCrossing) {
   EXPECT_EQ(NewLines().size(), 2u);
   EXPECT_TRUE(HasLine(0, 0, 10.005, 0, 1e-9));
   EXPECT_TRUE(HasLine(10.005, 0, 10.005, 10, 1e-9));
-  EXPECT_EQ(f.SenWhiteFlag[a], 1);
+  EXPECT_EQ(f.SenWhiteFlag[a], WhiteFlag::Blanked);
   EXPECT_EQ(f.SenKesuMode, 1);
 }
 

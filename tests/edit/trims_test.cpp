@@ -44,7 +44,7 @@ TEST_F(Trims, LengthChangeOfALineToABoundaryLine) {
     ASSERT_EQ(NewLines().size(), 1u);
     EXPECT_TRUE(HasLine(k.result.x1, k.result.y1, k.result.x2, k.result.y2));
     EXPECT_EQ(f.SenIro[NewLineIds()[0]], 255);
-    EXPECT_EQ(f.SenWhiteFlag[n], 1);
+    EXPECT_EQ(f.SenWhiteFlag[n], WhiteFlag::Blanked);
     Click(1, 200, 200);  // the next click erases the old line
     EXPECT_EQ(f.SenJoutai[n], kJoutaiErased);
   }
@@ -119,7 +119,7 @@ TEST_F(Trims, LengthChangeByTypedAmountAndToAPoint) {
       EXPECT_TRUE(HasLine(k.result.x1, k.result.y1, k.result.x2, k.result.y2));
     } else {
       EXPECT_TRUE(NewLines().empty());
-      EXPECT_EQ(f.SenWhiteFlag[n], 0);
+      EXPECT_EQ(f.SenWhiteFlag[n], WhiteFlag::Shown);
     }
   }
 }
@@ -333,7 +333,7 @@ TEST_F(Trims, StretchMovesTheRecordedEnd) {
   StrechSen(f, 10, 5);
   EXPECT_TRUE(HasLine(0, 0, 20, 5));
   EXPECT_EQ(f.SenIro[NewLineIds()[0]], 255);
-  EXPECT_EQ(f.SenWhiteFlag[n], 1);
+  EXPECT_EQ(f.SenWhiteFlag[n], WhiteFlag::Blanked);
 }
 
 TEST_F(Trims, FenceListsTheLinesItCrosses) {

@@ -230,7 +230,7 @@ TEST_F(MarkTest, SolidProjectionAndBackgroundDrawing) {
   ASSERT_EQ(canvas.CallsOf("LineTo").size(), 1u);
   EXPECT_EQ(canvas.CallsOf("LineTo")[0].color, f.HaikeiIroL);
   EXPECT_EQ(f.SenJoutai[g], 12);
-  EXPECT_EQ(f.SenWhiteFlag[g], 0);
+  EXPECT_EQ(f.SenWhiteFlag[g], WhiteFlag::Shown);
 }
 
 }  // namespace

@@ -158,7 +158,7 @@ TEST_F(RedrawTest, PersistentRedrawWalksTheListsOnly) {
   for (auto i : {a, a, b, gone}) append_visible(f.SenHyoujiList, f.SenHyoujiKazu, i);
   append_visible(f.TenHyoujiList, f.TenHyoujiKazu, p);
   f.SenJoutai[gone] = kJoutaiErased;
-  f.SenWhiteFlag[b] = 1;
+  f.SenWhiteFlag[b] = WhiteFlag::Blanked;
   SaigaZen(f);
   EXPECT_EQ(LinesIn(kOwn), 2);  // a twice; b blanked, the erased one skipped
   EXPECT_EQ(Count("PSet", kOwn), 0);

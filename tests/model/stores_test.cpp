@@ -39,7 +39,7 @@ TEST_F(StoreTest, LineEndsAreOrderedAndThePenValuesComeBack) {
   EXPECT_EQ(f.PenX1, 10.0);
   EXPECT_EQ(f.PenX2, 0.0);
   EXPECT_EQ(f.Sen3Flag, MarkDisplay::Shown);
-  EXPECT_EQ(f.SenWhiteFlag[2], 0);
+  EXPECT_EQ(f.SenWhiteFlag[2], WhiteFlag::Shown);
   ASSERT_EQ(f.SenHyoujiKazu, 1);
   EXPECT_EQ(f.SenHyoujiList[1], 2);
   EXPECT_EQ(canvas.CallsOf("LineTo").size(), 1u);  // drawn at once

@@ -117,7 +117,7 @@ TEST(TableColumns, EveryLineColumnGrowsAndCopies) {
   f.SenKakudoArr[1] = 8;
   f.SenIro[1] = 9;
   f.SenSenshu[1] = 2;
-  f.SenWhiteFlag[1] = 1;
+  f.SenWhiteFlag[1] = WhiteFlag::Blanked;
   copy_line(f, 1, 3);
   EXPECT_EQ(f.SenJoutai[3], kJoutaiSelected);
   EXPECT_EQ(f.SenMugen[3], 1);
@@ -129,7 +129,7 @@ TEST(TableColumns, EveryLineColumnGrowsAndCopies) {
   EXPECT_EQ(f.SenKakudoArr[3], 8);
   EXPECT_EQ(f.SenIro[3], 9);
   EXPECT_EQ(f.SenSenshu[3], 2);
-  EXPECT_EQ(f.SenWhiteFlag[3], 1);
+  EXPECT_EQ(f.SenWhiteFlag[3], WhiteFlag::Blanked);
 }
 
 TEST(TableColumns, EveryCircleAndPointColumnGrowsAndCopies) {
@@ -150,7 +150,7 @@ TEST(TableColumns, EveryCircleAndPointColumnGrowsAndCopies) {
   f.EnEX[1] = v[8];
   f.EnEY[1] = v[9];
   f.EnSenshu[1] = 4;
-  f.EnWhiteFlag[1] = 1;
+  f.EnWhiteFlag[1] = WhiteFlag::Blanked;
   copy_circle(f, 1, 2);
   EXPECT_EQ(f.EnJoutai[2], kJoutaiNew);
   EXPECT_EQ(f.EnIro[2], 11);
@@ -165,7 +165,7 @@ TEST(TableColumns, EveryCircleAndPointColumnGrowsAndCopies) {
   EXPECT_EQ(f.EnEX[2], v[8]);
   EXPECT_EQ(f.EnEY[2], v[9]);
   EXPECT_EQ(f.EnSenshu[2], 4);
-  EXPECT_EQ(f.EnWhiteFlag[2], 1);
+  EXPECT_EQ(f.EnWhiteFlag[2], WhiteFlag::Blanked);
 
   f.TenJoutai[1] = kJoutaiNew;
   f.TenX[1] = 1.5;

@@ -58,8 +58,8 @@ class EraseTest : public CanvasTest {
 
 TEST_F(EraseTest, ColourEraseTakesTheCurrentColourAndLineType) {
   Erase(kEraseColour);
-  EXPECT_EQ(f.SenWhiteFlag[solid_yellow], 1);
-  EXPECT_EQ(f.EnWhiteFlag[circle_yellow], 1);
+  EXPECT_EQ(f.SenWhiteFlag[solid_yellow], WhiteFlag::Blanked);
+  EXPECT_EQ(f.EnWhiteFlag[circle_yellow], WhiteFlag::Blanked);
   EXPECT_EQ(f.SenJoutai[dashed_yellow], kJoutaiPlain);
   EXPECT_EQ(f.SenJoutai[solid_red], kJoutaiPlain);
   EXPECT_EQ(f.EnJoutai[circle_poly], kJoutaiPlain);
@@ -149,7 +149,7 @@ TEST_F(EraseTest, EraseAllOnlyOnYes) {
   // Everything is blanked and marked; the axis line of the 3D views stays.
   EXPECT_EQ(f.KesuMode, 2);
   EXPECT_EQ(f.SenJoutai[solid_yellow], kJoutaiNew);
-  EXPECT_EQ(f.SenWhiteFlag[solid_yellow], 1);
+  EXPECT_EQ(f.SenWhiteFlag[solid_yellow], WhiteFlag::Blanked);
   EXPECT_EQ(f.SenJoutai[member_dashed], 3010);
   EXPECT_EQ(f.SenJoutai[axis], kJoutaiPlain);
   EXPECT_EQ(f.EnJoutai[circle_poly], kJoutaiNew);

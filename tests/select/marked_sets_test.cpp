@@ -125,8 +125,8 @@ TEST_F(MarkedSetTest, DashedCircleIsBlankedSolidAndDashedLineWithItsPattern) {
   const auto lines = canvas.CallsOf("LineTo");
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].draw_style, 1);
-  EXPECT_EQ(f.EnWhiteFlag[c], 1);
-  EXPECT_EQ(f.SenWhiteFlag[l], 1);
+  EXPECT_EQ(f.EnWhiteFlag[c], WhiteFlag::Blanked);
+  EXPECT_EQ(f.SenWhiteFlag[l], WhiteFlag::Blanked);
 }
 
 TEST_F(MarkedSetTest, SelectedPointsWhiteByPrintAndSelectionColourByTheHighlight) {

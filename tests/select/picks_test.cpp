@@ -197,10 +197,10 @@ TEST_F(PickTest, RemovalPunchesHolesThatLaterAppendsFill) {
 TEST_F(PickTest, ClearRedrawsOrErasesTheListedLines) {
   const auto a = AddLine(f, -50, 0, 50, 0);
   SenSentak(f, 0, 0);
-  f.SenWhiteFlag[a] = 1;
+  f.SenWhiteFlag[a] = WhiteFlag::Blanked;
   canvas.ClearCalls();
   SenhozonClear(f);
-  EXPECT_EQ(f.SenWhiteFlag[a], 0);
+  EXPECT_EQ(f.SenWhiteFlag[a], WhiteFlag::Shown);
   EXPECT_EQ(canvas.CallsOf("LineTo").size(), 1u);
   EXPECT_EQ(f.SenhozonKazu, 0);
   EXPECT_EQ(f.Senhozon.Upper(), 5);

@@ -373,14 +373,14 @@ TEST_F(PickedLoopTest, KeptShownItStaysBlankedItIsErased) {
   LoopSentakHozon(f);
   EXPECT_EQ(f.LoopSentakFlag, 1);
   LoopSentakIroPrint(f);
-  EXPECT_EQ(f.SenWhiteFlag[a], 0);
+  EXPECT_EQ(f.SenWhiteFlag[a], WhiteFlag::Shown);
   LoopSentakKirikae(f);
   EXPECT_EQ(f.LoopSentakFlag, 2);
-  EXPECT_EQ(f.SenWhiteFlag[a], 1);
-  EXPECT_EQ(f.EnWhiteFlag[arc], 1);
+  EXPECT_EQ(f.SenWhiteFlag[a], WhiteFlag::Blanked);
+  EXPECT_EQ(f.EnWhiteFlag[arc], WhiteFlag::Blanked);
   LoopSentakKirikae(f);
   EXPECT_EQ(f.LoopSentakFlag, 1);
-  EXPECT_EQ(f.SenWhiteFlag[b], 0);
+  EXPECT_EQ(f.SenWhiteFlag[b], WhiteFlag::Shown);
   LoopSentakKakutei(f);
   EXPECT_EQ(f.SenJoutai[a], kJoutaiPlain);
   EXPECT_EQ(f.EnJoutai[arc], kJoutaiPlain);

@@ -212,7 +212,7 @@ TEST_F(LoopSolidTest, LoopInTwoViewsGivesVerticesOnEveryDrawnView) {
   // The source views are blanked: new and white, waiting for the command reset.
   for (std::int32_t i : front) EXPECT_EQ(f.SenJoutai[i], kJoutaiNew);
   EXPECT_EQ(f.SenJoutai[plan], kJoutaiNew);
-  EXPECT_EQ(f.SenWhiteFlag[plan], 1);
+  EXPECT_EQ(f.SenWhiteFlag[plan], WhiteFlag::Blanked);
 }
 
 TEST_F(LoopSolidTest, LoopOutsideOneViewRegionIsRefused) {

@@ -292,13 +292,13 @@ void GroopJoutaiSet(Form1& f, std::int32_t a, std::int32_t b) {
     for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
       if (f.SenJoutai[i] != a) continue;
       f.SenJoutai[i] = b;
-      f.SenWhiteFlag[i] = 0;
+      f.SenWhiteFlag[i] = WhiteFlag::Shown;
       f.Sen3Flag = MarkDisplay::Shown;
     }
     for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
       if (f.EnJoutai[i] != a) continue;
       f.EnJoutai[i] = b;
-      f.EnWhiteFlag[i] = 0;
+      f.EnWhiteFlag[i] = WhiteFlag::Shown;
       f.En3Flag = MarkDisplay::Shown;
     }
     for (std::int32_t i = 1; i <= f.TenSaigo; ++i) {

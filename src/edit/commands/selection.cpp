@@ -527,7 +527,7 @@ BlockFlow erase_pick_block(Form1& f, MouseDownPress& p) {
       SenhozonClear(f);  // the axis lines are never erased
     } else if (s == kJoutaiPlain) {
       f.SenJoutai[i] = kJoutaiNew;
-      f.SenWhiteFlag[i] = 1;
+      f.SenWhiteFlag[i] = WhiteFlag::Blanked;
       f.Sen3Flag = MarkDisplay::Shown;
       Sen3Kirikae(f);
       SenhozonReset(f);

@@ -281,7 +281,7 @@ void LoopZukeiWhite(Form1& f) {
       if (f.SenX1[k] > 0 && f.SenY1[k] > 0 && f.SenX2[k] > 0 && f.SenY2[k] > 0) continue;
       SenPrint(f, k, f.HaikeiIroL);
       f.SenJoutai[k] = kJoutaiNew;
-      f.SenWhiteFlag[k] = 1;
+      f.SenWhiteFlag[k] = WhiteFlag::Blanked;
       f.Sen3Flag = MarkDisplay::Blanked;
     }
     for (std::int32_t k = 1; k <= f.EnSaigo; ++k) {
@@ -293,7 +293,7 @@ void LoopZukeiWhite(Form1& f) {
       f.PenIro = f.HaikeiIroL;
       EnkoPrint(f, cx, cy, rr, f.HaikeiIroL, s, t, 0);
       f.EnJoutai[k] = kJoutaiNew;
-      f.EnWhiteFlag[k] = 1;
+      f.EnWhiteFlag[k] = WhiteFlag::Blanked;
       f.En3Flag = MarkDisplay::Blanked;
     }
   }

@@ -22,7 +22,9 @@ namespace {
 int visible_lines(const Form1& f, LineAt e) {
   int n = 0;
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-    if (f.SenJoutai[i] != kJoutaiErased && f.SenWhiteFlag[i] == 0 && same_line(f, i, e)) ++n;
+    if (f.SenJoutai[i] != kJoutaiErased && f.SenWhiteFlag[i] == WhiteFlag::Shown &&
+        same_line(f, i, e))
+      ++n;
   return n;
 }
 

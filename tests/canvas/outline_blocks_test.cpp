@@ -17,7 +17,7 @@ TEST_F(OutlineBlocks, HatchingPicksTheLoopThenARightClickHatchesIt) {
   Press(1, 50, 0.3f);
   EXPECT_EQ(Prompt(), "ループ図形だ！八チングの数を打て。");
   EXPECT_EQ(f.LoopTojiFlag, LoopTojiFlag::Closed);
-  EXPECT_EQ(f.LoopSentakFlag, 1);  // kept and highlighted
+  EXPECT_EQ(f.LoopSentakFlag, LoopSentakFlag::Shown);  // kept and highlighted
   const auto before = f.SenSaigo;
   Press(2, 300, 300);
   // Ten horizontal lines 11.18 apart from y = 0: four fall inside the rectangle.

@@ -41,7 +41,7 @@ TEST_F(OutlinePickStart, OffsetsKeepTheClickedEdgeFirstOnACounterClockwiseOutlin
     EXPECT_EQ(f.LoopHozonList[0].Bangou, c.line);
     EXPECT_TRUE(CounterClockwise(f.LoopGenzai));
     EXPECT_TRUE(CounterClockwise(f.LoopHozonList));
-    EXPECT_EQ(f.LoopSentakFlag, 1);
+    EXPECT_EQ(f.LoopSentakFlag, LoopSentakFlag::Shown);
   }
 }
 
@@ -55,7 +55,7 @@ TEST_F(OutlinePickStart, OutlineRoundingKeepsACounterClockwiseOutline) {
   ASSERT_EQ(f.LoopKazu, 4);
   EXPECT_TRUE(CounterClockwise(f.LoopGenzai));
   EXPECT_TRUE(CounterClockwise(f.LoopHozonList));
-  EXPECT_EQ(f.LoopSentakFlag, 1);
+  EXPECT_EQ(f.LoopSentakFlag, LoopSentakFlag::Shown);
 }
 
 }  // namespace

@@ -371,21 +371,21 @@ class PickedLoopTest : public CanvasTest {
 
 TEST_F(PickedLoopTest, KeptShownItStaysBlankedItIsErased) {
   LoopSentakHozon(f);
-  EXPECT_EQ(f.LoopSentakFlag, 1);
+  EXPECT_EQ(f.LoopSentakFlag, LoopSentakFlag::Shown);
   LoopSentakIroPrint(f);
   EXPECT_EQ(f.SenWhiteFlag[a], WhiteFlag::Shown);
   LoopSentakKirikae(f);
-  EXPECT_EQ(f.LoopSentakFlag, 2);
+  EXPECT_EQ(f.LoopSentakFlag, LoopSentakFlag::Blanked);
   EXPECT_EQ(f.SenWhiteFlag[a], WhiteFlag::Blanked);
   EXPECT_EQ(f.EnWhiteFlag[arc], WhiteFlag::Blanked);
   LoopSentakKirikae(f);
-  EXPECT_EQ(f.LoopSentakFlag, 1);
+  EXPECT_EQ(f.LoopSentakFlag, LoopSentakFlag::Shown);
   EXPECT_EQ(f.SenWhiteFlag[b], WhiteFlag::Shown);
   LoopSentakKakutei(f);
   EXPECT_EQ(f.SenJoutai[a], kJoutaiPlain);
   EXPECT_EQ(f.EnJoutai[arc], kJoutaiPlain);
   EXPECT_EQ(f.LoopKazu, 0);
-  EXPECT_EQ(f.LoopSentakFlag, 0);
+  EXPECT_EQ(f.LoopSentakFlag, LoopSentakFlag::None);
 
   SetUp();
   LoopSentakHozon(f);

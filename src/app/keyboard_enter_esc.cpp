@@ -128,9 +128,9 @@ void esc_3d(Form1& f) {
       step_back(*f.Textr, *f.Textx3);
       step_back(*f.Textx2, *f.Texty3);
     }
-  } else if (f.Kesu3DFlag == 1) {
+  } else if (f.Kesu3DFlag == Kesu3DFlag::MarksErasing) {
     Block3DShinkiPrint(f);
-    f.Kesu3DFlag = 0;
+    f.Kesu3DFlag = Kesu3DFlag::Off;
   } else if ((f.Henshu3DKind >= Henshu3DKind::Move && f.Henshu3DKind <= Henshu3DKind::Unfold) ||
              f.Henshu3DKind == Henshu3DKind::Cut || f.Henshu3DKind == Henshu3DKind::SketchAxes ||
              (BoxNumber(f.Textx) == Kataban3D::Elbow &&

@@ -203,7 +203,7 @@ void BuhinFileHozon(Form1& f, const std::string& path) {
       blk.Joutai = Block3DJoutai::Shown;
     } else {
       blk.Joutai = Block3DJoutai::New;
-      f.Kesu3DFlag = 1;
+      f.Kesu3DFlag = Kesu3DFlag::MarksErasing;
     }
   }
 }

@@ -191,7 +191,7 @@ void ZenKesu(Form1& f) {
     if (b.Joutai == Block3DJoutai::Free) continue;
     f.Up.Block3DIroPrint(f, n, f.HaikeiIroL);
     b.Joutai = Block3DJoutai::New;
-    f.Kesu3DFlag = 1;
+    f.Kesu3DFlag = Kesu3DFlag::MarksErasing;
   }
   for (std::int32_t i = 1; i <= f.TenSaigo; ++i) {
     if (f.TenJoutai[i] != kJoutaiPlain) continue;

@@ -185,7 +185,7 @@ void WakuNaiSentak3D(Form1& f, std::uint8_t a) {
     Block3D2SentakIro(f);
   } else {
     f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Shown;
-    f.Kesu3DFlag = 1;
+    f.Kesu3DFlag = Kesu3DFlag::MarksErasing;
   }
 }
 

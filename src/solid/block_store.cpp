@@ -64,7 +64,7 @@ void Block3DZenKesu(Form1& f) {
   for (int i = 0; i <= 250; ++i) {
     if (f.Block3DTable[i].Joutai == Block3DJoutai::Free) continue;
     f.Block3DTable[i].Joutai = Block3DJoutai::New;
-    f.Kesu3DFlag = 1;
+    f.Kesu3DFlag = Kesu3DFlag::MarksErasing;
     Block3DIroPrint(f, i, f.HaikeiIroL);
   }
 }
@@ -74,7 +74,7 @@ void Block3DKesu(Form1& f, int n) {
   f.PenIro = f.HaikeiIroL;
   Block3DIroPrint(f, n, f.HaikeiIroL);
   f.Block3DTable[n].Joutai = Block3DJoutai::New;
-  f.Kesu3DFlag = 1;
+  f.Kesu3DFlag = Kesu3DFlag::MarksErasing;
   BatuTenClear(f);
 }
 

@@ -68,7 +68,8 @@ void Block3DZenPrint(Form1& f) {
                f.Sentak3DHyoujiJoutai != HyoujiJoutai3D::Blanked) {
       colour = 5605631;  // the selected solids in orange
     } else if (b.Joutai == Block3DJoutai::New &&
-               f.Shinki3DHyoujiJoutai != HyoujiJoutai3D::Blanked && f.Kesu3DFlag != 1) {
+               f.Shinki3DHyoujiJoutai != HyoujiJoutai3D::Blanked &&
+               f.Kesu3DFlag != Kesu3DFlag::MarksErasing) {
       colour = b.Iro;
     } else {
       continue;

@@ -52,7 +52,7 @@ void Block3DZenKettei(Form1& f) {
 }
 
 void Block3DKesuKettei(Form1& f) {
-  if (f.Kesu3DFlag == 1) {
+  if (f.Kesu3DFlag == Kesu3DFlag::MarksErasing) {
     for (int n = 1; n <= 200; ++n) {
       if (f.Block3DTable[n].Joutai != Block3DJoutai::New) continue;
       f.Block3DTable[n].Joutai = Block3DJoutai::Free;
@@ -60,7 +60,7 @@ void Block3DKesuKettei(Form1& f) {
       ++f.HenkouKaunta;
     }
   }
-  f.Kesu3DFlag = 0;
+  f.Kesu3DFlag = Kesu3DFlag::Off;
 }
 
 void Block3DZenClear(Form1& f) {

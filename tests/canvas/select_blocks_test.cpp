@@ -297,7 +297,7 @@ TEST_F(SelectBlocks, ALineOfASolidMarksTheSolidForErasing) {
   f.KesuMode = 1;
   Press(1, 0, 0.3f);
   EXPECT_EQ(prompt.Text(), "立体図形番号3を消去した。");
-  EXPECT_EQ(f.Kesu3DFlag, 1);
+  EXPECT_EQ(f.Kesu3DFlag, Kesu3DFlag::MarksErasing);
   EXPECT_EQ(f.Block3DTable[3].Joutai, 3);
   EXPECT_EQ(f.SenJoutai[edge], 5003);
 }

@@ -256,12 +256,12 @@ TEST_F(SolidSetTest, ErasePickedSolidsOnlyWhileTheFlagIsSetAndOnlyUpTo200) {
   Block3DKesuKettei(f);
   EXPECT_EQ(B(5).Joutai, 3);
   EXPECT_EQ(f.SenJoutai[edge], 5005);
-  f.Kesu3DFlag = 1;
+  f.Kesu3DFlag = Kesu3DFlag::MarksErasing;
   Block3DKesuKettei(f);
   EXPECT_EQ(B(5).Joutai, 0);
   EXPECT_EQ(B(201).Joutai, 3);
   EXPECT_EQ(f.SenJoutai[edge], kJoutaiErased);
-  EXPECT_EQ(f.Kesu3DFlag, 0);
+  EXPECT_EQ(f.Kesu3DFlag, Kesu3DFlag::Off);
 }
 
 TEST_F(SolidSetTest, ClearingEverySolidKeepsTheWorkBlock) {

@@ -80,7 +80,7 @@ TEST_F(Window3DTest, WithEraseArmedSolidsAreMarked3AndNothingIsDrawn) {
   EXPECT_EQ(f.GamenHidari, 0);
   EXPECT_EQ(f.GamenUe, 10);
   EXPECT_EQ(B(2).Joutai, 3);
-  EXPECT_EQ(f.Kesu3DFlag, 1);
+  EXPECT_EQ(f.Kesu3DFlag, Kesu3DFlag::MarksErasing);
   EXPECT_EQ(f.Sentak3DHyoujiJoutai, HyoujiJoutai3D::Shown);
 }
 

@@ -124,7 +124,7 @@ TEST_F(BlockStoreTest, EraseOneSaysSoAndMarksIt) {
   Block3DKesu(f, 7);
   EXPECT_EQ(s.prompt(), "立体図形番号7を消去した。");
   EXPECT_EQ(f.Block3DTable[7].Joutai, 3);
-  EXPECT_EQ(f.Kesu3DFlag, 1);
+  EXPECT_EQ(f.Kesu3DFlag, Kesu3DFlag::MarksErasing);
   Block3DKesuKettei(f);
   EXPECT_EQ(f.Block3DTable[7].Joutai, 0);
   EXPECT_EQ(LinesTagged(5007), 0);
@@ -136,7 +136,7 @@ TEST_F(BlockStoreTest, EraseAllMarksWorkAndScratchBlocksTooButFreesUserBlocks) {
   LineBlock(150, 5, 5, 5, 9, 9, 9);
   Block3DZenKesu(f);
   for (int n : {0, 4, 150}) EXPECT_EQ(f.Block3DTable[n].Joutai, 3) << n;
-  EXPECT_EQ(f.Kesu3DFlag, 1);
+  EXPECT_EQ(f.Kesu3DFlag, Kesu3DFlag::MarksErasing);
   Block3DKesuKettei(f);
   EXPECT_EQ(f.Block3DTable[4].Joutai, 0);
   EXPECT_EQ(f.Block3DTable[0].Joutai, 3);  // the command reset clears the work block

@@ -83,7 +83,7 @@ TEST_F(SolidMoveTest, RedrawOfTheSolids) {
   EXPECT_EQ(lines(), 9);
   canvas.ClearCalls();
   f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Blanked;
-  f.Kesu3DFlag = 1;
+  f.Kesu3DFlag = Kesu3DFlag::MarksErasing;
   Block3DZenPrint(f);
   EXPECT_EQ(lines(), 3);
   EXPECT_EQ(f.SenSaigo, 0);  // the redraw stores nothing

@@ -535,7 +535,7 @@ BlockFlow erase_pick_block(Form1& f, MouseDownPress& p) {
     } else if (Block3DRecord* b = solid_of(f, s); b != nullptr && f.RittaiMode == RittaiMode::On) {
       const std::int32_t n = s - kBlockCodeBase;
       value_keys::prompt(f, "立体図形番号" + std::to_string(n) + "を消去した。");
-      f.Kesu3DFlag = 1;
+      f.Kesu3DFlag = Kesu3DFlag::MarksErasing;
       f.EnkoSenshu = 0;
       Block3DIroPrint(f, n, f.HaikeiIroL);
       b->Joutai = 3;

@@ -217,7 +217,7 @@ TEST_F(SolidRecolour, AnEraseClickOnAPointSolidMarksItForErasing) {
   auto p = Press(-20, -30);
   EXPECT_EQ(erase_pick_block(f, p), BlockFlow::kEndPress);
   EXPECT_EQ(f.Block3DTable[1].Joutai, 3);
-  EXPECT_EQ(f.Kesu3DFlag, 1);
+  EXPECT_EQ(f.Kesu3DFlag, Kesu3DFlag::MarksErasing);
   EXPECT_EQ(s.prompt(), "立体図形番号1を消去した。");
 }
 

@@ -127,7 +127,7 @@ void move_by_vector(Form1& f) {
 void vector_point(Form1& f, double x, double y) {
   BatuTenStock(f, x, y);
   Idou3DTenSet(f, x, y);
-  if (f.Ryouiki3DFlag == -1) move_by_vector(f);
+  if (f.Ryouiki3DFlag == Ryouiki3DFlag::Completed) move_by_vector(f);
 }
 
 void move_copy(Form1& f, const Click& c) {
@@ -138,7 +138,7 @@ void move_copy(Form1& f, const Click& c) {
     BatuTenClear(f);
     vector_point(f, c.x, c.y);
   } else if (c.right) {
-    f.Ryouiki3DFlag = 0;
+    f.Ryouiki3DFlag = Ryouiki3DFlag::Pending;
     f.ShoumenIdouDankai = f.HeimenIdouDankai = f.SokumenIdouDankai = 0;
     for (double& v : f.Idou3DTen) v = 0;
     zukeibackcolorreset(f);
@@ -162,14 +162,14 @@ void turn(Form1& f, const Click& c) {
     if (!one_snapped_point(f, c, px, py)) return;
     BatuTenClear(f);
     Kaiten3DChuusinSet(f, px, py);
-    if (f.Ryouiki3DFlag == 0) return;
+    if (f.Ryouiki3DFlag == Ryouiki3DFlag::Pending) return;
     BatuTenStock(f, px, py);
     value_keys::prompt(f, kTurnAboutPoint);
     TextxSet(f);
   } else if (c.middle) {
     BatuTenClear(f);
     Kaiten3DChuusinSet(f, c.x, c.y);
-    if (f.Ryouiki3DFlag == 0) return;
+    if (f.Ryouiki3DFlag == Ryouiki3DFlag::Pending) return;
     BatuTenStock(f, c.x, c.y);
     value_keys::prompt(f, kTurnAboutPoint);
     f.Textx->SetText(FormatSingle(c.x));
@@ -254,7 +254,7 @@ void lengthen_to_point(Form1& f, const Click& c) {
   if (one_snapped_point(f, c, px, py)) {
     BatuTenClear(f);
     Kaiten3DChuusinSet(f, px, py);
-    if (f.Ryouiki3DFlag == 0) return;
+    if (f.Ryouiki3DFlag == Ryouiki3DFlag::Pending) return;
     BatuTenStock(f, px, py);
   } else {
     f.TenKensakuX[0] = c.x;
@@ -374,7 +374,7 @@ void destination_preview(Form1& f) {
 void drag_base(Form1& f, const Click& c) {
   f.Idou3DKrickSuu = 0;
   Kaiten3DChuusinSet(f, c.x, c.y);
-  if (f.Ryouiki3DFlag == 0) return;
+  if (f.Ryouiki3DFlag == Ryouiki3DFlag::Pending) return;
   f.Sunpou2Hyouji = 1;
   Sunpou2Kirikae(f);
   if (f.Sentak3DHyoujiJoutai != HyoujiJoutai3D::Shown) return;
@@ -394,7 +394,7 @@ void drag_base(Form1& f, const Click& c) {
 
 void drag_destination(Form1& f, const Click& c) {
   Kaiten3DChuusinSet(f, c.x, c.y);
-  if (f.Ryouiki3DFlag == 0) return;
+  if (f.Ryouiki3DFlag == Ryouiki3DFlag::Pending) return;
   ++f.Idou3DKrickSuu;
   BatuTenStock(f, c.x, c.y);
   value_keys::prompt(f, "決定はEnterキー　");

@@ -15,14 +15,14 @@ namespace vn {
 void Idou3DTenSet(Form1& f, double x, double y) {
   double* t = f.Idou3DTen;
   const double dx = t[6], dy = t[7], dz = t[8];
-  f.Ryouiki3DFlag = 0;
+  f.Ryouiki3DFlag = Ryouiki3DFlag::Pending;
   // Each region shows two coordinates: the start point is the click less the displacement in
   // force, the hidden coordinate minus it, so pairs given in two regions add up.
   auto take = [&](std::uint8_t& step, double ex, double ey, double ez) {
     if (step != 0) {
       step = 2;
       t[3] = ex, t[4] = ey, t[5] = ez;
-      f.Ryouiki3DFlag = -1;
+      f.Ryouiki3DFlag = Ryouiki3DFlag::Completed;
     } else {
       step = 1;
       t[0] = ex - dx, t[1] = ey - dy, t[2] = ez - dz;
@@ -40,7 +40,7 @@ void Idou3DTenSet(Form1& f, double x, double y) {
   } else if (x > 0 && y > 0) {
     f.HeimenIdouDankai = f.ShoumenIdouDankai = f.SokumenIdouDankai = 0;
   }
-  if (f.Ryouiki3DFlag == -1)
+  if (f.Ryouiki3DFlag == Ryouiki3DFlag::Completed)
     for (int k = 0; k < 3; ++k) t[6 + k] = t[3 + k] - t[k];
 }
 

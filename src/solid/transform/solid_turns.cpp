@@ -66,12 +66,12 @@ int FreeBlockFor(Form1& f) { return Block3DAkiBangou(f); }
 void Ryouiki3DKrickHantei(Form1& f, double x, double y) {
   // The upper-right quarter shows no view of the solids.
   if (x > 0 && y > 0) {
-    f.Ryouiki3DFlag = 0;
+    f.Ryouiki3DFlag = Ryouiki3DFlag::Pending;
     return;
   }
   f.KaitenChuusinX = x;
   f.KaitenChuusinY = y;
-  f.Ryouiki3DFlag = -1;
+  f.Ryouiki3DFlag = Ryouiki3DFlag::Completed;
 }
 
 void Block3DZenSentak(Form1& f) {

@@ -344,7 +344,7 @@ TEST(ConeBranchPattern, TheDevelopmentDiameterSetsTheGirth) {
   j.kei = 100, j.u = 10, j.u2 = 5;
   Scenario s;
   develop(s, j);
-  EXPECT_EQ(s.f->TenkaiKijun, 55);
+  EXPECT_EQ(s.f->TenkaiKijun, TenkaiKijun::DevelopmentDiameter);
   const Pattern yellow = PatternOf(*s.f, kYellow);
   EXPECT_TRUE(has_line(yellow, {0, 0}, {314.159265358979, 0}, 1e-9));
   expect_pattern(s, j, 1e-9);

@@ -111,8 +111,8 @@ const BoxRows<SoukanMemory>& soukan_rows() {
 bool check_and_write(Form1& f, Form2& d) {
   Form2Window& w = *d.w;
   if (!CheckKindBoxes(f, d, d.soukan, soukan_rows())) return false;
-  if (w.option("opt55")->Value()) f.TenkaiKijun = 55;
-  else if (w.option("opt44")->Value()) f.TenkaiKijun = 44;
+  if (w.option("opt55")->Value()) f.TenkaiKijun = TenkaiKijun::DevelopmentDiameter;
+  else if (w.option("opt44")->Value()) f.TenkaiKijun = TenkaiKijun::NeutralPlane;
   const char* contacts[] = {"optoo", "optoio", "optio", "optiio"};
   for (int k = 0; k < 4; ++k)
     if (w.option(contacts[k])->Value()) f.SoukanKijun = static_cast<std::uint8_t>(k + 1);

@@ -234,8 +234,8 @@ void EnsuiEdaCheck(Form1& f, Form2& d) {
   f.TenkaiOK = 0;
   f.TenkaiSyurui = TenkaiSyurui::ConeBranch;
   if (!CheckKindBoxes(f, d, d.ensuieda, ensuieda_rows())) return;
-  if (w.option("opt55")->Value()) f.TenkaiKijun = 55;
-  if (w.option("opt44")->Value()) f.TenkaiKijun = 44;
+  if (w.option("opt55")->Value()) f.TenkaiKijun = TenkaiKijun::DevelopmentDiameter;
+  if (w.option("opt44")->Value()) f.TenkaiKijun = TenkaiKijun::NeutralPlane;
   if (w.option("optoo")->Value()) f.SoukanKijun = 1;
   if (w.option("optoio")->Value()) f.SoukanKijun = 2;
   // The contacts with the cone's inside are offered but not developed: the members above are

@@ -305,7 +305,7 @@ void EbiCheck(Form1& f, Form2& d) {
   if (!CheckKindBoxes(f, d, d.doukei, kEbiRows)) return;
   // The page shows no development basis: each piece unrolls on its mid-thickness diameter,
   // never on the cutting width as a diameter.
-  f.TenkaiKijun = 44;
+  f.TenkaiKijun = TenkaiKijun::NeutralPlane;
   f.TenkaiTakasaKijun = takasa_kijun(w);
   f.TenkaiOK = -1;
 }

@@ -146,7 +146,7 @@ TEST(RimPatternLengths, PipeCutAtBothEndsRimsAndSeamsMeasureItsPatternsOutline) 
     f.TenkaiS2 = c.s2 / 180 * 3.14159265358979;
     f.TenkaiS1 = c.s1 / 180 * 3.14159265358979;
     f.TenkaiBunkatu = TenkaiValue::Long(40);
-    f.TenkaiKijun = 44;
+    f.TenkaiKijun = TenkaiKijun::NeutralPlane;
     f.TenkaiTakasaKijun = 1;
     f.TenkaiChuu = true;
     f.PenSenshu = 0;

@@ -571,7 +571,7 @@ TEST(BranchPipeDialog, APassedCheckHandsOnTheValuesInTheirUnits) {
   EXPECT_DOUBLE_EQ(f.TenkaiItaatu, 3.2);
   EXPECT_DOUBLE_EQ(f.TenkaiKei, 120);
   EXPECT_EQ(f.TenkaiKijun, TenkaiKijun::DevelopmentDiameter);
-  EXPECT_EQ(f.SoukanKijun, 3);
+  EXPECT_EQ(f.SoukanKijun, SoukanKijun::MainInnerBranchOuter);
   EXPECT_EQ(f.SoukanAnaKijun, 0);  // the branch's check leaves the hole's option alone
 }
 
@@ -590,7 +590,7 @@ TEST(BranchPipeDialog, TheHolesCheckAlsoHandsOnItsOwnContact) {
     });
     EXPECT_EQ(s.f->TenkaiSyurui, TenkaiSyurui::BranchHole);
     EXPECT_EQ(s.f->SoukanAnaKijun, k);
-    EXPECT_EQ(s.f->SoukanKijun, 1);
+    EXPECT_EQ(s.f->SoukanKijun, SoukanKijun::MainOuterBranchOuter);
     EXPECT_EQ(s.f->TenkaiKijun, TenkaiKijun::NeutralPlane);
   }
 }

@@ -236,8 +236,8 @@ void EnsuiEdaCheck(Form1& f, Form2& d) {
   if (!CheckKindBoxes(f, d, d.ensuieda, ensuieda_rows())) return;
   if (w.option("opt55")->Value()) f.TenkaiKijun = TenkaiKijun::DevelopmentDiameter;
   if (w.option("opt44")->Value()) f.TenkaiKijun = TenkaiKijun::NeutralPlane;
-  if (w.option("optoo")->Value()) f.SoukanKijun = 1;
-  if (w.option("optoio")->Value()) f.SoukanKijun = 2;
+  if (w.option("optoo")->Value()) f.SoukanKijun = SoukanKijun::MainOuterBranchOuter;
+  if (w.option("optoio")->Value()) f.SoukanKijun = SoukanKijun::MainOuterBranchShortest;
   // The contacts with the cone's inside are offered but not developed: the members above are
   // written all the same.
   if (w.option("optio")->Value()) return fail_at(d, w.option("optoo"));

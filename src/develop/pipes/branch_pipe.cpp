@@ -85,8 +85,12 @@ void SoukanTenkaizu(Form1& f) {
   const double width = kPi * dd, dx = width / m;
   const double ro = in.sd / 2, ri = inner_radius(in);
   const double po = in.d / 2, p_inner = (in.d - 2 * in.tm) / 2;
-  const double p = f.SoukanKijun == 3 || f.SoukanKijun == 4 ? p_inner : po;
-  const bool shortest = f.SoukanKijun == 2 || f.SoukanKijun == 4;
+  const double p = f.SoukanKijun == SoukanKijun::MainInnerBranchOuter ||
+                           f.SoukanKijun == SoukanKijun::MainInnerBranchShortest
+                       ? p_inner
+                       : po;
+  const bool shortest = f.SoukanKijun == SoukanKijun::MainOuterBranchShortest ||
+                        f.SoukanKijun == SoukanKijun::MainInnerBranchShortest;
 
   // The length of generator θ from the main pipe to the far end.
   auto length = [&](double rho, double theta) {

@@ -85,7 +85,7 @@ void EnsuiEdaTenkaizu(Form1& f) {
   g.lh = r_hd / g.cos_f + l1;
 
   const double rho_out = sd / 2, rho_in = sd / 2 - t;
-  const bool shortest = f.SoukanKijun == 2;
+  const bool shortest = f.SoukanKijun == SoukanKijun::MainOuterBranchShortest;
   std::vector<Vec2> cut(n + 1), hole(n + 1);
   const double rn =
       f.TenkaiKijun == TenkaiKijun::DevelopmentDiameter ? f.TenkaiKei / 2 : (sd - t) / 2;

@@ -249,7 +249,7 @@ TEST_F(PreviewBuild, ShortestEdgeBesideTheMainPipeEndsInTheErrorBoxAndAnEmptyPre
 TEST_F(PreviewBuild, EveryLoadStartsFromAnEmptyStore) {
   f.TenkaiSyurui = TenkaiSyurui::BranchHole;
   f.TenkaiSD = 60, f.TenkaiD = 100, f.TenkaiU1 = typed(60), f.TenkaiU2 = 150;
-  f.SoukanKijun = 1, f.SoukanAnaKijun = 1;
+  f.SoukanKijun = SoukanKijun::MainOuterBranchOuter, f.SoukanAnaKijun = 1;
   w = MakeForm4(f);
   Form4_Load(f, *w);
   ASSERT_NE(w->store.UeFuchi2X[3], 0);

@@ -274,7 +274,7 @@ TEST(RimPatternLengths, BranchOnAConeRimsAndSeamsMeasureItsPatternsOutline) {
     Form1& f = *s.f;
     f.TenkaiSD = c.sd, f.TenkaiD = c.d, f.TenkaiH = c.h, f.TenkaiS1 = c.hd, f.TenkaiS2 = c.l1;
     f.TenkaiU1 = c.u, f.TenkaiU2 = c.w, f.TenkaiItaatu = 0, f.TenkaiPipeR = 0;
-    f.SoukanKijun = 1;
+    f.SoukanKijun = SoukanKijun::MainOuterBranchOuter;
     f.TenkaiBunkatu = TenkaiValue::Long(48);
     develop(f, EnsuiEdaTenkaizu);
     const Pattern all = PatternOf(f, kYellow);

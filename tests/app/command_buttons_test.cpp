@@ -691,11 +691,11 @@ TEST(CommandButtons, TheBlankOptionOnlyEndsTheTransform) {
 TEST(CommandButtons, TheAngleLineStartsWithoutAReferenceLine) {
   CommandWindow w;
   Form1& f = *w.f;
-  f.KijunSenFlag = 1;
+  f.KijunSenFlag = KijunSenFlag::Picked;
   f.KakudoSenKijunFlag = 1;
   w.press(f.OptK);
   EXPECT_EQ(f.ZukeiShurui, 3);
-  EXPECT_EQ(f.KijunSenFlag, 0);
+  EXPECT_EQ(f.KijunSenFlag, KijunSenFlag::None);
   EXPECT_EQ(f.KakudoSenKijunFlag, 0);
 }
 

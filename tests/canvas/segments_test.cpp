@@ -314,7 +314,7 @@ TEST_F(AngleLines, TheAngleIsTakenFromTheReferenceLineEvenAfterLaterPicks) {
   Press(4, 10, 10);
   EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::InUse);
   Press(1, static_cast<float>(-100 + 40 * std::cos(r)), static_cast<float>(50 + 40 * std::sin(r)));
-  EXPECT_EQ(f.KijunSenFlag, 1);
+  EXPECT_EQ(f.KijunSenFlag, KijunSenFlag::Picked);
   EXPECT_EQ(f.KakudoKijunSen, ref);
   f.SentakNo = other;  // a later snap or pick moves the pick index elsewhere
   angle_box.SetText("20");

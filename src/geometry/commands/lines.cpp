@@ -174,7 +174,7 @@ constexpr const char* kAskRelative = "基準線からの角度をキーボード
 // angle or aim it at another line.
 bool take_reference(Form1& f) {
   if (f.SenKouhoKazu != 1) return false;
-  f.KijunSenFlag = 1;
+  f.KijunSenFlag = KijunSenFlag::Picked;
   f.KakudoKijunSen = f.SenKouho[0];
   f.SentakNo = f.KakudoKijunSen;
   SenSentakIroPrint(f, f.KakudoKijunSen);
@@ -241,7 +241,7 @@ void angle_line_press(Form1& f, const MouseDownPress& p) {
   double a = BoxNumber(f.textk);
   if (f.BatuTenFlag[0] == BatuTenFlag::InUse) {
     const std::int32_t ref = f.KakudoKijunSen;
-    if (f.KijunSenFlag == 1 && ref > 0 && ref <= f.SenSaigo)
+    if (f.KijunSenFlag == KijunSenFlag::Picked && ref > 0 && ref <= f.SenSaigo)
       a = RelativeAngle(a, f.SenKakudoArr[ref]);
     KakudoSenStock(f, a);
   } else if (f.EnKouhoKazu == 1) {
@@ -499,7 +499,8 @@ void OptK_GotFocus(Form1& f) {
       TextxSet);
   f.ZukeiShurui = ZukeiShurui::AngleLine;
   f.KakudoSenKijunFlag = 0;
-  f.KijunSenFlag = 0;  // a new angle line measures from the horizontal until a line is picked
+  f.KijunSenFlag =
+      KijunSenFlag::None;  // a new angle line measures from the horizontal until a line is picked
 }
 
 namespace {
@@ -610,7 +611,7 @@ void angle_line_direction(Form1& f, double v) {
   f.MugenSenFlag = 0;
   if (f.KrickJoutai == KrickJoutai::PointHeld) {
     const std::int32_t ref = f.KakudoKijunSen;
-    if (f.KijunSenFlag == 1 && ref > 0 && ref <= f.SenSaigo) {
+    if (f.KijunSenFlag == KijunSenFlag::Picked && ref > 0 && ref <= f.SenSaigo) {
       // Measured from the foot of the base point towards the foot of the line's pick point.
       SuisenAshi(f, ref, f.BatuTenSaigoX, f.BatuTenSaigoY);
       const double x1 = f.SuisenAshiX, y1 = f.SuisenAshiY;
@@ -624,7 +625,7 @@ void angle_line_direction(Form1& f, double v) {
     Textx2Set(f);
     prompt(f, "長さを打て");
   } else if (f.EnKouhoKazu != 0) {
-    if (f.KijunSenFlag == 1 && f.SenKouho[0] > 0) {
+    if (f.KijunSenFlag == KijunSenFlag::Picked && f.SenKouho[0] > 0) {
       v = less_whole_turns(f.SenKakudoArr[f.SenKouho[0]] + v, 180);
       f.SuusikiKekka = v;
     }

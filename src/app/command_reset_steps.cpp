@@ -355,7 +355,7 @@ const EventRow<E> kResetRows[] = {
     {"figure and command buttons", nullptr, command_buttons},
     {"offset frame",
      [](const Form1& f, const E&) {
-       return f.WakuSentakFlag != 0 && f.OffsetShurui != OffsetShurui::None;
+       return f.WakuSentakFlag != WakuSentakFlag::None && f.OffsetShurui != OffsetShurui::None;
      },
      call<offset_frame_reset>},
     {"zoom", nullptr, call<ZuumReset>},

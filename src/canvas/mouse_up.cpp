@@ -116,7 +116,7 @@ StepFlow solid_frame(Form1& f, E& e) {
 }
 
 StepFlow frame_image_copy(Form1& f, E& e) {
-  f.WakuSentakFlag = 2;
+  f.WakuSentakFlag = WakuSentakFlag::MarkedPending;
   WakuBmpCopy(f, e.X, e.Y);
   return StepFlow::kGoOn;
 }

@@ -39,7 +39,7 @@ void GamenSentak(Form1& f) {
     WakuNaiSentak(f, kJoutaiSelected);
   } else if (WindowMarksForErasing(f)) {
     WakuNaiSentak(f, kJoutaiNew);
-    f.WakuSentakFlag = 2;
+    f.WakuSentakFlag = WakuSentakFlag::MarkedPending;
   } else if (ChangingColours(f)) {
     WakuNaiSentak(f, kJoutaiNew);
   } else if (RittaiMode::SelectsWindowIn3D(f.RittaiMode)) {

@@ -161,7 +161,7 @@ TEST_F(MouseMoveUp, FrameMarksThePendingSetByWindowSelection) {
   EXPECT_EQ(f.GomuMode, 0);
   EXPECT_EQ(f.SenJoutai[in], kJoutaiNew);
   EXPECT_EQ(f.SenJoutai[out], kJoutaiPlain);
-  EXPECT_EQ(f.WakuSentakFlag, 2);
+  EXPECT_EQ(f.WakuSentakFlag, WakuSentakFlag::MarkedPending);
 }
 
 TEST_F(MouseMoveUp, FrameReleaseGoesToTheArmedCommand) {
@@ -339,11 +339,11 @@ TEST_F(MouseMoveUp, FrameOfA3DEditEndsThereAndOfA3DEraseGoesOnToTheImageCopy) {
     f.RittaiMode = RittaiMode::On;
     f.Henshu3DKind = c.kind;
     f.KesuMode = c.erase;
-    f.WakuSentakFlag = 0;
+    f.WakuSentakFlag = WakuSentakFlag::None;
     f.HaniSentak = 1;
     MiddleFrame(0, 0, 10, 10);
     EXPECT_EQ(f.GomuMode, GomuMode::None) << c.what;
-    EXPECT_EQ(f.WakuSentakFlag == 2, c.image_copy) << c.what;
+    EXPECT_EQ(f.WakuSentakFlag == WakuSentakFlag::MarkedPending, c.image_copy) << c.what;
   }
 }
 

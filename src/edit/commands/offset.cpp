@@ -246,7 +246,7 @@ bool offset_y_row(Form1& f) {
 void offset_frame_reset(Form1& f) {
   f.En3Flag = MarkDisplay::Shown;
   f.Sen3Flag = MarkDisplay::Shown;
-  f.WakuSentakFlag = 0;
+  f.WakuSentakFlag = WakuSentakFlag::None;
 }
 
 void offset_reset(Form1& f) { f.OffsetShurui = OffsetShurui::None; }

@@ -85,7 +85,7 @@ bool shift_key(Form1& f) {
     f.PatQKouhoNo = next_candidate(f.PatQKouhoNo, f.PatQKouhoKazu);
     PatQKaku(f, f.PatQKouhoNo);
   }
-  if (f.BatuTenFlag[f.BatuTenBangou] == 1.0 && f.MojiMode == MojiMode::None) {
+  if (f.BatuTenFlag[f.BatuTenBangou] == BatuTenFlag::InUse && f.MojiMode == MojiMode::None) {
     BatuTenKesu(f);
     f.BatuTenFlag[f.BatuTenBangou] = BatuTenFlag::Free;
     if (f.ZukeiShurui == ZukeiShurui::Spline)

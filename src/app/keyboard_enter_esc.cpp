@@ -57,7 +57,7 @@ namespace {
 void focus_optclear(Form1& f) { f.form.SetFocus(*f.Optclear); }
 
 bool has_marker(const Form1& f, int slot) { return f.BatuTenFlag[slot] != BatuTenFlag::Free; }
-bool marker_exactly(const Form1& f, int slot) { return f.BatuTenFlag[slot] == 1.0; }
+bool marker_exactly(const Form1& f, int slot) { return f.BatuTenFlag[slot] == BatuTenFlag::InUse; }
 
 void draw_3d_preview(Form1& f) {
   Block3DDragPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY, f.IdouKaitenKaku);

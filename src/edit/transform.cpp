@@ -274,7 +274,7 @@ void HeikouCopyStock(Form1& f, double dx, double dy, std::int32_t count, std::in
 }
 
 void CopySentakSet(Form1& f, std::int32_t count) {
-  if (f.BatuTenFlag[1] == 1.0) {
+  if (f.BatuTenFlag[1] == BatuTenFlag::InUse) {
     const double x0 = f.BatuTenX[0], y0 = f.BatuTenY[0];
     const double x = x0 + count * (BoxNumber(f.Textx) + f.BatuTenX[1] - x0);
     const double y = y0 + count * (BoxNumber(f.Texty) + f.BatuTenY[1] - y0);

@@ -45,7 +45,7 @@ void BatuTenStock(Form1& f, double x, double y) {
   f.BatuTenBangou = 0;
   for (int k = 0; k <= 1000; ++k) {
     if (f.BatuTenFlag[k] != BatuTenFlag::Free) continue;
-    f.BatuTenFlag[k] = 1.0;
+    f.BatuTenFlag[k] = BatuTenFlag::InUse;
     f.BatuTenX[k] = x;
     f.BatuTenY[k] = y;
     f.BatuTenBangou = k;
@@ -66,7 +66,7 @@ void BatuTenClear(Form1& f) {
   // Every slot is freed, also those whose flag is not a drawn marker (slot 1000's 99 arms the
   // centre-and-radius arc): a flag left over would change what a later command does.
   for (int k = 0; k <= 1000; ++k) {
-    const bool drawn = f.BatuTenFlag[k] == 1.0;
+    const bool drawn = f.BatuTenFlag[k] == BatuTenFlag::InUse;
     f.BatuTenFlag[k] = BatuTenFlag::Free;
     if (!drawn) continue;
     f.BatuTenBangou = k;

@@ -53,7 +53,7 @@ void mark_candidate(Form1& f, std::int32_t colour) {
 void KariTen3DStock(Form1& f, double x, double y, double z) {
   for (int s = 0; s <= kLastSlot; ++s) {
     if (f.BatuTenFlag[s] != BatuTenFlag::Free) continue;
-    f.BatuTenFlag[s] = 1.0;
+    f.BatuTenFlag[s] = BatuTenFlag::InUse;
     f.BatuTenX[s] = x;
     f.BatuTenY[s] = y;
     f.BatuTenZ[s] = z;
@@ -64,7 +64,7 @@ void KariTen3DStock(Form1& f, double x, double y, double z) {
 
 void KariTen3DClear(Form1& f) {
   for (int s = 0; s <= kLastSlot; ++s) {
-    if (f.BatuTenFlag[s] == 1.0) slot_dots(f, s, f.HaikeiIroL);
+    if (f.BatuTenFlag[s] == BatuTenFlag::InUse) slot_dots(f, s, f.HaikeiIroL);
     // The 2D marker of every slot goes too, used or not.
     f.BatuTenBangou = s;
     BatuTenKesu(f);
@@ -76,7 +76,7 @@ void KariTen3DClear(Form1& f) {
 
 void KariTen3DPrint(Form1& f) {
   for (int s = 0; s <= kLastSlot; ++s)
-    if (f.BatuTenFlag[s] == 1.0) slot_dots(f, s, kTempPointIro);
+    if (f.BatuTenFlag[s] == BatuTenFlag::InUse) slot_dots(f, s, kTempPointIro);
 }
 
 void Pick3DTenClear(Form1& f) {
@@ -141,7 +141,7 @@ void Ten3DBlock0Hozon(Form1& f) {
 void Ten3DBlockStock(Form1& f) {
   if (f.Kataban3D != Kataban3D::Point || f.Sakusei3DMode != Sakusei3DMode::FromPoints) return;
   if (f.BatuTenX[0] == 0 || f.BatuTenY[0] == 0 || f.BatuTenZ[0] == 0) return;
-  if (f.BatuTenFlag[0] != 1.0) return;
+  if (f.BatuTenFlag[0] != BatuTenFlag::InUse) return;
   Ten3DBlock0Hozon(f);
   WorkPointBlockSet(f, {f.BatuTenX[0], f.BatuTenY[0], f.BatuTenZ[0]});
   f.Block3DTable[0].Iro = f.GenzaiIro;

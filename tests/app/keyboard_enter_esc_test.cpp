@@ -63,7 +63,7 @@ TEST(KeyboardEsc, EscInTheChainedAngleLineRestartsAtTheShownPoint) {
   f.Texty3->SetText("-4");
   key_down(w, kKeyEscape);
   int markers = 0;
-  for (int k = 0; k <= 1000; ++k) markers += f.BatuTenFlag[k] == 1.0 ? 1 : 0;
+  for (int k = 0; k <= 1000; ++k) markers += f.BatuTenFlag[k] == BatuTenFlag::InUse ? 1 : 0;
   EXPECT_EQ(markers, 1);
   EXPECT_DOUBLE_EQ(f.BatuTenX[0], 12.5);
   EXPECT_DOUBLE_EQ(f.BatuTenY[0], -4);

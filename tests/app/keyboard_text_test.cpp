@@ -112,7 +112,7 @@ TEST(KeyboardText, F4TwiceMovesTheOriginTwoLinesDownWithOneMarker) {
   EXPECT_DOUBLE_EQ(f.MojiY, -20);
   EXPECT_DOUBLE_EQ(f.MojiX, 0);
   int markers = 0;
-  for (int k = 0; k <= 1000; ++k) markers += f.BatuTenFlag[k] == 1.0 ? 1 : 0;
+  for (int k = 0; k <= 1000; ++k) markers += f.BatuTenFlag[k] == BatuTenFlag::InUse ? 1 : 0;
   EXPECT_EQ(markers, 1);
   EXPECT_DOUBLE_EQ(f.BatuTenY[f.BatuTenBangou], -20);
   EXPECT_EQ(f.Textx3->Text(), "0");

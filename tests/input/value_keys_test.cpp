@@ -422,7 +422,7 @@ TEST_F(TypedValues, FlangeAndGridArrayAskForTheirNextValue) {
   Enter(f.Textx, "20");
   EXPECT_EQ(f.Textx->Text(), "");
   EXPECT_EQ(Prompt(), "フランジ中心点をクリックせよ");
-  f.BatuTenFlag[0] = 1.0;
+  f.BatuTenFlag[0] = BatuTenFlag::InUse;
   Enter(f.Textx, "20");
   EXPECT_DOUBLE_EQ(f.PenR, 10);
   EXPECT_EQ(Prompt(), "穴の数を打て。");

@@ -259,7 +259,7 @@ TEST_F(ViewRegionTest, TwoClicksInTwoViewsMakeOnePointBlock) {
   for (const auto& c : cases) {
     SetUp();
     f.GenzaiIro = 0xFF00FF;
-    f.BatuTenFlag[0] = f.BatuTenFlag[1] = 1.0;
+    f.BatuTenFlag[0] = f.BatuTenFlag[1] = BatuTenFlag::InUse;
     f.BatuTenX[0] = c.x1, f.BatuTenY[0] = c.y1;
     f.BatuTenX[1] = c.x2, f.BatuTenY[1] = c.y2;
     Ten3DKrickPrint(f);

@@ -29,7 +29,7 @@ namespace vn {
 
 namespace {
 
-bool marker_used(const Form1& f, int slot) { return f.BatuTenFlag[slot] == 1.0; }
+bool marker_used(const Form1& f, int slot) { return f.BatuTenFlag[slot] == BatuTenFlag::InUse; }
 
 bool axis_parallel(double a) { return a == 0 || a == 90 || a == 180 || a == 270; }
 

@@ -791,7 +791,7 @@ constexpr const char* kBasePointMiddle = "基準点をマウス中央ボタン�
 constexpr const char* kBasePointClick = "基準点をクリックせよ。又テキストに相対座標を打て。";
 
 bool has_marker(const Form1& f, int slot) { return f.BatuTenFlag[slot] != BatuTenFlag::Free; }
-bool marker_exactly(const Form1& f, int slot) { return f.BatuTenFlag[slot] == 1.0; }
+bool marker_exactly(const Form1& f, int slot) { return f.BatuTenFlag[slot] == BatuTenFlag::InUse; }
 
 void remove_move_previews(Form1& f) {
   move_preview(f);

@@ -435,8 +435,8 @@ void Optenko_GotFocus(Form1& f) {
 
 // The circle command with a typed point: returns true when the chain ends.
 bool circle_y_row(Form1& f) {
-  const bool marker0 = f.BatuTenFlag[0] == 1.0;
-  if (f.BatuTenFlag[1] == 1.0) {
+  const bool marker0 = f.BatuTenFlag[0] == BatuTenFlag::InUse;
+  if (f.BatuTenFlag[1] == BatuTenFlag::InUse) {
     f.SagyouTenX = typed_x(f);
     f.SagyouTenY = typed_y(f);
     SantenEn(f, f.SagyouTenX, f.SagyouTenY);
@@ -496,9 +496,9 @@ bool circle_r_row(Form1& f) {
     return true;
   }
   const double r = f.PenR;
-  if (f.BatuTenFlag[1] == 1.0) {
+  if (f.BatuTenFlag[1] == BatuTenFlag::InUse) {
     REnNiten(f, r);
-  } else if (f.BatuTenFlag[0] == 1.0) {
+  } else if (f.BatuTenFlag[0] == BatuTenFlag::InUse) {
     if (f.Senhozon[0] != 0) {
       REnTenSen(f, r);
     } else if (f.Enhozon[0] != 0) {
@@ -522,9 +522,9 @@ bool circle_r_row(Form1& f) {
 bool arc_r_row(Form1& f) {
   if (f.PenR <= 0) return true;
   const double r = f.PenR;
-  if (f.BatuTenFlag[1] == 1.0) {
+  if (f.BatuTenFlag[1] == BatuTenFlag::InUse) {
     REnkoNiten(f, r);
-  } else if (f.BatuTenFlag[0] == 1.0) {
+  } else if (f.BatuTenFlag[0] == BatuTenFlag::InUse) {
     if (f.Senhozon[0] != 0) {
       REnkoTenSen(f, r);
     } else if (f.Enhozon[0] != 0) {

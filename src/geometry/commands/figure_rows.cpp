@@ -68,7 +68,7 @@ bool figure_x_row(Form1& f, double v) {
       TextySet(f);
       break;
     case ZukeiShurui::Flange:  // flange: the hole diameter, once the centre is marked
-      if (f.BatuTenFlag[0] != 1.0) {
+      if (f.BatuTenFlag[0] != BatuTenFlag::InUse) {
         show(f.Textx, std::string());
         prompt(f, "フランジ中心点をクリックせよ");
         return true;

@@ -55,7 +55,7 @@ void put(Block3DPoint& p, Vec3 v) {
 
 Vec3 temp_point(const Form1& f, int k) { return {f.BatuTenX[k], f.BatuTenY[k], f.BatuTenZ[k]}; }
 
-bool two_points(const Form1& f) { return f.BatuTenFlag[1] == 1.0; }
+bool two_points(const Form1& f) { return f.BatuTenFlag[1] == BatuTenFlag::InUse; }
 
 // The snapped point of a click, when the snap found one away from the y axis.
 bool snapped(Form1& f, float x, float y) {

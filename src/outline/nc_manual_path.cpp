@@ -40,7 +40,7 @@ long long append(Form1& f, Pt end) {
   f.Up.NcPathReDim(f);
   const long long k = f.NcPathKosuu;
   // A closing piece taken back leaves its slot behind: the new element starts from nothing.
-  f.NcHankei[k] = f.NcKaishiKaku[k] = f.NcKakudo[k] = f.NcShurui[k] = f.NcIdou[k] = 0;
+  f.NcHankei[k] = f.NcKaishiKaku[k] = f.NcKakudo[k] = f.NcShurui[k] = f.NcIdou[k] = NcIdou::Cut;
   f.NcAnaBangou[k] = 0;
   f.NcPathByte[k] = 0;
   f.NcXSuuchi[k] = end.x;

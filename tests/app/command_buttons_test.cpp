@@ -117,7 +117,9 @@ std::vector<ButtonCase> cases() {
        "左マウスで点を選ぶか、座標値をテキストで打て。任意の点は中央マウスクリックせよ。",
        "Textx"},
       {"OptK",
-       [](const Form1& f) { return f.ZukeiShurui == 3 && f.KakudoSenKijunFlag == 0; },
+       [](const Form1& f) {
+         return f.ZukeiShurui == ZukeiShurui::AngleLine && f.KakudoSenKijunFlag == 0;
+       },
        {{"Textx", kAny},
         {"Texty", kAny},
         {"textk", kAny},
@@ -248,7 +250,7 @@ std::vector<ButtonCase> cases() {
        "マウスで長穴の中心点をクリックするか、テキストボックスに座標を打て",
        "Textx"},
       {"Optpoli",
-       [](const Form1& f) { return f.ZukeiShurui == 15 && f.TsukatenKazu == 0; },
+       [](const Form1& f) { return f.ZukeiShurui == ZukeiShurui::Spline && f.TsukatenKazu == 0; },
        {{"Textx", "1"}, {"lblx", "種類"}},
        0.3,
        "1-通過sp  2-ベーゼ曲線  3-制御sp  4-y1価通過sp  "
@@ -269,8 +271,8 @@ std::vector<ButtonCase> cases() {
        "Picmain"},
       {"Optkoushi",
        [](const Form1& f) {
-         return f.ZukeiShurui == 17 && f.IdouMode == 6 && f.HaniSentak == 1 && f.SentakMode == 4 &&
-                f.cmdHani->BackColor() == 0xFFFFC0;
+         return f.ZukeiShurui == ZukeiShurui::Grid && f.IdouMode == 6 && f.HaniSentak == 1 &&
+                f.SentakMode == 4 && f.cmdHani->BackColor() == 0xFFFFC0;
        },
        {{"Textx", kAny},
         {"Texty", kAny},
@@ -286,7 +288,7 @@ std::vector<ButtonCase> cases() {
        "左マウス、又は中マウスで枠を作り図形を選択して右マウスで決定せよ。 ",
        "Picmain"},
       {"Optcyusen",
-       [](const Form1& f) { return f.CyusenMode && f.ZukeiShurui == 0; },
+       [](const Form1& f) { return f.CyusenMode && f.ZukeiShurui == ZukeiShurui::None; },
        {},
        0.32,
        "円又は四角を左マウスでクリックせよ。円弧の中マウスクリックでは上下左右の十字\r\nループ図形"
@@ -632,7 +634,7 @@ TEST(CommandButtons, PressingTheSameButtonTwiceRunsTwoResets) {
   EXPECT_EQ(f.lblKazu->Caption(), "2D0:3D0");
   EXPECT_FALSE(f.F5Flag);
   EXPECT_EQ(f.KrickJoutai, KrickJoutai::Waiting);
-  EXPECT_EQ(f.ZukeiShurui, 6);
+  EXPECT_EQ(f.ZukeiShurui, ZukeiShurui::Segment);
 }
 
 TEST(CommandButtons, TheSecondPressOfTheSegmentEndsTheFirstCleanlyAndKeepsItsSegment) {
@@ -651,7 +653,7 @@ TEST(CommandButtons, TheSecondPressOfTheSegmentEndsTheFirstCleanlyAndKeepsItsSeg
   EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
   EXPECT_EQ(f.KrickJoutai, KrickJoutai::Waiting);
   EXPECT_EQ(f.GomuMode, 0);
-  EXPECT_EQ(f.ZukeiShurui, 6);
+  EXPECT_EQ(f.ZukeiShurui, ZukeiShurui::Segment);
   EXPECT_TRUE(f.Textx2->Visible());  // re-armed with its boxes
   EXPECT_EQ(w.focused(), "Textx");
 }
@@ -668,7 +670,7 @@ TEST(CommandButtons, SnapButtonsRunNoResetAndKeepTheArmedCommand) {
     f.lblKazu->SetCaption("");
     w.press(w.find(name));
     EXPECT_EQ(f.KrickShurui, kind) << name;
-    EXPECT_EQ(f.ZukeiShurui, 6) << name;
+    EXPECT_EQ(f.ZukeiShurui, ZukeiShurui::Segment) << name;
     EXPECT_EQ(f.KrickJoutai, KrickJoutai::PointHeld) << name;
     EXPECT_TRUE(f.Textx->Visible()) << name;
     EXPECT_EQ(f.lblKazu->Caption(), "") << name;
@@ -694,7 +696,7 @@ TEST(CommandButtons, TheAngleLineStartsWithoutAReferenceLine) {
   f.KijunSenFlag = KijunSenFlag::Picked;
   f.KakudoSenKijunFlag = 1;
   w.press(f.OptK);
-  EXPECT_EQ(f.ZukeiShurui, 3);
+  EXPECT_EQ(f.ZukeiShurui, ZukeiShurui::AngleLine);
   EXPECT_EQ(f.KijunSenFlag, KijunSenFlag::None);
   EXPECT_EQ(f.KakudoSenKijunFlag, 0);
 }
@@ -851,7 +853,7 @@ std::vector<MenuCase> menu_cases() {
       {"mnuZu",
        3,
        {"",
-        [](const Form1& f) { return f.ZukeiShurui == 0 && f.KadoShurui == 0; },
+        [](const Form1& f) { return f.ZukeiShurui == ZukeiShurui::None && f.KadoShurui == 0; },
         {},
         0.22,
         "",
@@ -859,7 +861,7 @@ std::vector<MenuCase> menu_cases() {
       {"mnuZu",
        4,
        {"",
-        [](const Form1& f) { return f.ZukeiShurui == 18; },
+        [](const Form1& f) { return f.ZukeiShurui == ZukeiShurui::EncloseRectangle; },
         {},
         0.22,
         "図形を左クリックすると、最小面積の二点鎖線の四角が現れる。",
@@ -877,7 +879,7 @@ std::vector<MenuCase> menu_cases() {
       {"mnuZu",
        8,
        {"",
-        [](const Form1& f) { return f.ZukeiShurui == 19; },
+        [](const Form1& f) { return f.ZukeiShurui == ZukeiShurui::PlacedRectangle; },
         {{"Textx", kAny},
          {"Texty", kAny},
          {"textk", kAny},
@@ -890,7 +892,7 @@ std::vector<MenuCase> menu_cases() {
       {"mnuZu",
        9,
        {"",
-        [](const Form1& f) { return f.ZukeiShurui == 20; },
+        [](const Form1& f) { return f.ZukeiShurui == ZukeiShurui::LobsterBack; },
         {{"Textx", kAny},
          {"Texty", kAny},
          {"textk", kAny},
@@ -906,7 +908,7 @@ std::vector<MenuCase> menu_cases() {
       {"mnuZu",
        10,
        {"",
-        [](const Form1& f) { return f.ZukeiShurui == 21; },
+        [](const Form1& f) { return f.ZukeiShurui == ZukeiShurui::LineJoin; },
         {{"Textx", "0.01"}, {"lblx", "最小隙間"}},
         0.22,
         "最小隙間を打ち込んで、左マウスで線をクリックせよ。",
@@ -926,7 +928,7 @@ TEST(MenuArming, EachArmingMenuItemSetsItsStateBoxesPromptAndFocus) {
     ASSERT_NE(item, nullptr);
     w.click(item);
     expect_armed(w, c.armed);
-    EXPECT_NE(f.ZukeiShurui, 8);  // the ellipse was ended
+    EXPECT_NE(f.ZukeiShurui, ZukeiShurui::Ellipse);  // the ellipse was ended
   }
 }
 
@@ -945,7 +947,7 @@ TEST(MenuArming, ThePopUpItemsArmLikeTheEditMenu) {
   CommandWindow w;
   w.press(w.f->Optsenbun);
   w.click(w.f->mnupop[2]);  // the separator does nothing
-  EXPECT_EQ(w.f->ZukeiShurui, 6);
+  EXPECT_EQ(w.f->ZukeiShurui, ZukeiShurui::Segment);
 }
 
 TEST(MenuArming, ARightClickBesideTheCanvasPopsUpTheClipboardMenu) {
@@ -1466,7 +1468,7 @@ TEST(CommandButtons, TheControlsThatRunNoResetKeepTheArmedCommand) {
                          "mnuMaisu",       "mnuPrinter",      "mnuNC",       "mnuTable",
                          "mnuWell",        "mnuGouseiSet"};
   auto armed_still = [&](const std::string& what) {
-    EXPECT_EQ(f.ZukeiShurui, 6) << what;
+    EXPECT_EQ(f.ZukeiShurui, ZukeiShurui::Segment) << what;
     EXPECT_EQ(f.lblKazu->Caption(), "") << what;
   };
   w.press(f.Optsenbun);

@@ -334,13 +334,13 @@ TEST(CommandReset, AnErrorInAStepGivesOneBoxAndSkipsTheRest) {
   // A text count beyond the table makes the walk over the texts fail with index out of range.
   f.MojiKazu = f.JMojiKazu + 5;
   f.Moji3Flag = MarkDisplay::Undecided;
-  f.ZukeiShurui = 6;
+  f.ZukeiShurui = ZukeiShurui::Segment;
   f.lblKazu->SetCaption("before");
   zukeibackcolorreset(f);
   ASSERT_EQ(w.ui.messages.size(), 1u);
   EXPECT_EQ(w.ui.messages[0].prompt.rfind("9 zukeibackcolorreset ", 0), 0u)
       << w.ui.messages[0].prompt;
-  EXPECT_EQ(f.ZukeiShurui, 6);  // a later step, skipped
+  EXPECT_EQ(f.ZukeiShurui, ZukeiShurui::Segment);  // a later step, skipped
   EXPECT_EQ(f.lblKazu->Caption(), "before");
 }
 
@@ -351,7 +351,7 @@ TEST(CommandReset, AnErrorInTheResetStillLetsTheButtonArmItsCommand) {
   f.Moji3Flag = MarkDisplay::Undecided;
   w.press(f.Optsenbun);
   EXPECT_EQ(w.ui.messages.size(), 1u);
-  EXPECT_EQ(f.ZukeiShurui, 6);
+  EXPECT_EQ(f.ZukeiShurui, ZukeiShurui::Segment);
   EXPECT_TRUE(f.Textx->Visible());
 }
 

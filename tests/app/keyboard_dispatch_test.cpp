@@ -69,12 +69,12 @@ TEST(KeyboardDispatch, F12KeepsAndEmptiesTextMojiAndF11GivesItBack) {
 TEST(KeyboardDispatch, F12InTheRectangleSetsItsFlagAndF5TheCentredRectangle) {
   CommandWindow w;
   Form1& f = *w.f;
-  f.ZukeiShurui = 13;
+  f.ZukeiShurui = ZukeiShurui::Rectangle;
   key_down(w, test::kF12);
   key_down(w, test::kF5);
   EXPECT_TRUE(f.F12Flag);
   EXPECT_TRUE(f.F5Flag);
-  f.ZukeiShurui = 6;
+  f.ZukeiShurui = ZukeiShurui::Segment;
   f.F5Flag = false;
   key_down(w, test::kF5);
   EXPECT_FALSE(f.F5Flag);
@@ -100,7 +100,7 @@ TEST(KeyboardDispatch, F5InAnNcCommandWritesTheMachinesWord) {
 TEST(KeyboardDispatch, DeleteAndBackspaceTouchNothing) {
   CommandWindow w;
   Form1& f = *w.f;
-  f.ZukeiShurui = 6;
+  f.ZukeiShurui = ZukeiShurui::Segment;
   f.CtrlFlag = CtrlFlag::Held;
   key_down(w, kKeyDelete);
   key_down(w, kKeyBack);
@@ -128,7 +128,7 @@ TEST(KeyboardDispatch, CtrlInTheOriginMoveSetsOnlyItsFlag) {
 TEST(KeyboardDispatch, CtrlSetsTheFlagsOfTheArmedCommandsAndTheReleaseClearsThem) {
   CommandWindow w;
   Form1& f = *w.f;
-  f.ZukeiShurui = 6;
+  f.ZukeiShurui = ZukeiShurui::Segment;
   f.GroopMode = 1;
   f.SunpouShurui = 2;
   f.Henshu3DKind = 12;
@@ -166,7 +166,7 @@ TEST(KeyboardDispatch, CtrlSetsTheFlagsOfTheArmedCommandsAndTheReleaseClearsThem
 TEST(KeyboardDispatch, CtrlSetsTheAngleFlagOnlyForTheCommandsThatSnapAngles) {
   CommandWindow w;
   Form1& f = *w.f;
-  f.ZukeiShurui = 5;  // circle
+  f.ZukeiShurui = ZukeiShurui::Circle;  // circle
   key_down(w, kKeyControl);
   EXPECT_EQ(f.CtrlFlag, CtrlFlag::Up);
   f.CyusenMode = true;
@@ -198,7 +198,7 @@ TEST(KeyboardDispatch, ShiftCyclesThreeCandidateCirclesAndLeavesOneAlone) {
 TEST(KeyboardDispatch, ShiftTakesBackTheLastPassingPointOfTheCurve) {
   CommandWindow w;
   Form1& f = *w.f;
-  f.ZukeiShurui = 15;
+  f.ZukeiShurui = ZukeiShurui::Spline;
   BatuTenStock(f, 10, 10);
   BatuTenStock(f, 20, 15);
   f.TsukatenKazu = 2;

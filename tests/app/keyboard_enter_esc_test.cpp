@@ -55,7 +55,7 @@ TEST(KeyboardEsc, EscInTheChainedAngleLineRestartsAtTheShownPoint) {
   CommandWindow w;
   Form1& f = *w.f;
   f.textk->SetVisible(true);
-  f.ZukeiShurui = 3;
+  f.ZukeiShurui = ZukeiShurui::AngleLine;
   f.F5Flag = true;
   BatuTenStock(f, 1, 1);
   BatuTenStock(f, 2, 2);

@@ -41,8 +41,8 @@ TEST_F(MouseDown, EachArmedCommandReachesItsBlock) {
       {"copy", [](Form1& f) { f.ClipMode = 3; }, 2, 4},
       {"cut", [](Form1& f) { f.ClipMode = 2; }, 2, 4},
       {"corner", [](Form1& f) { f.KadoShurui = 8; }, 1, 5},
-      {"segment", [](Form1& f) { f.ZukeiShurui = 6; }, 1, 6},
-      {"figure 21", [](Form1& f) { f.ZukeiShurui = 21; }, 2, 6},
+      {"segment", [](Form1& f) { f.ZukeiShurui = ZukeiShurui::Segment; }, 1, 6},
+      {"figure 21", [](Form1& f) { f.ZukeiShurui = ZukeiShurui::LineJoin; }, 2, 6},
       {"colour change", [](Form1& f) { f.IroHenkanMode = 1; }, 1, 7},
       {"selection add", [](Form1& f) { f.SentakMode = 4; }, 1, 8},
       {"erase", [](Form1& f) { f.KesuMode = 1; }, 1, 9},
@@ -101,9 +101,9 @@ TEST_F(MouseDown, ButtonConditionsOfTheBlocks) {
   EXPECT_EQ(PressBlocks(1), Blocks{});  // a left click groups only with Ctrl held
   f.GroopMode = 0;
   f.CyusenMode = true;
-  f.ZukeiShurui = 13;
+  f.ZukeiShurui = ZukeiShurui::Rectangle;
   EXPECT_EQ(PressBlocks(1), Blocks{6});  // the centre lines stand aside for figure 13
-  f.ZukeiShurui = 0;
+  f.ZukeiShurui = ZukeiShurui::None;
   f.CyusenMode = false;
   f.IdouMode = 11;
   EXPECT_EQ(PressBlocks(2), Blocks{});
@@ -111,7 +111,7 @@ TEST_F(MouseDown, ButtonConditionsOfTheBlocks) {
 
 TEST_F(MouseDown, SeveralArmedBlocksRunInChainOrderUntilOneEndsThePress) {
   f.NestMode = 1;
-  f.ZukeiShurui = 6;
+  f.ZukeiShurui = ZukeiShurui::Segment;
   f.SyuseiShurui = 2;
   f.KadoShurui = 1;
   EXPECT_EQ(PressBlocks(1), (Blocks{5, 6, 14, 29}));
@@ -163,7 +163,7 @@ TEST_F(MouseDown, EveryPressClearsTheStatusAndKeepsItsPoint) {
 TEST_F(MouseDown, PressDuringADragPanIsIgnored) {
   f.GamenIdouFlag = -1;
   f.ZuumMode = 1;
-  f.ZukeiShurui = 6;
+  f.ZukeiShurui = ZukeiShurui::Segment;
   f.lblStatus->SetCaption("x");
   EXPECT_EQ(PressBlocks(1, 7, 8), Blocks{});
   EXPECT_TRUE(f.MouseDownFlag);
@@ -172,7 +172,7 @@ TEST_F(MouseDown, PressDuringADragPanIsIgnored) {
 }
 
 TEST_F(MouseDown, ZoomModes) {
-  f.ZukeiShurui = 6;
+  f.ZukeiShurui = ZukeiShurui::Segment;
   f.ZuumMode = 1;
   EXPECT_EQ(PressBlocks(2, 7, 8), Blocks{});
   EXPECT_EQ(f.WakuKaishiX, 7);
@@ -188,13 +188,13 @@ TEST_F(MouseDown, MiddleClickDuringABand) {
   f.SyuseiDankai = 1;
   EXPECT_EQ(PressBlocks(4), Blocks{});  // the trim band ignores it
   f.SyuseiShurui = 0;
-  f.ZukeiShurui = 6;
+  f.ZukeiShurui = ZukeiShurui::Segment;
   EXPECT_EQ(PressBlocks(4), Blocks{6});  // the segment band lets it through
 }
 
 TEST_F(MouseDown, MiddleClickStartsAWindowFrameOrATrimFence) {
   f.HaniSentak = 1;
-  f.ZukeiShurui = 6;
+  f.ZukeiShurui = ZukeiShurui::Segment;
   f.KousaSenKazu = 3;
   f.KousaEnKazu = 2;
   EXPECT_EQ(PressBlocks(4, 11, 12), Blocks{});
@@ -209,7 +209,7 @@ TEST_F(MouseDown, MiddleClickStartsAWindowFrameOrATrimFence) {
   EXPECT_EQ(f.WakuKaishiX, 13);
 
   f.HaniSentak = 0;
-  f.ZukeiShurui = 0;
+  f.ZukeiShurui = ZukeiShurui::None;
   f.SyuseiDankai = 0;
   f.SyuseiShurui = 4;  // partial delete: a fence
   f.KousaSenKazu = 1;
@@ -242,7 +242,7 @@ TEST_F(MouseDown, RunTimeErrorShowsTheErrorBoxAndEndsThePress) {
 
 TEST_F(MouseDown, TheCanvasEventReachesTheHandler) {
   WireCanvas(f);
-  f.ZukeiShurui = 6;
+  f.ZukeiShurui = ZukeiShurui::Segment;
   f.Picmain->MouseDownAt(1, 0, 10, 10);
   EXPECT_EQ(f.MouseDownBlocks, Blocks{6});
   EXPECT_TRUE(f.MouseDownFlag);

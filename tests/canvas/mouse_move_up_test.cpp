@@ -253,7 +253,7 @@ TEST_F(MouseMoveUp, FenceMoveClearsTheCrossingCounts) {
 }
 
 TEST_F(MouseMoveUp, SegmentBandWithCtrlSnapsTheStoredSegmentNotTheBand) {
-  f.ZukeiShurui = 6;
+  f.ZukeiShurui = ZukeiShurui::Segment;
   f.GomuMode = 10;
   f.KrickJoutai = KrickJoutai::PointHeld;
   f.BatuTenSaigoX = 0;

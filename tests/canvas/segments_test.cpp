@@ -14,7 +14,7 @@ class Segments : public CanvasHarness {
  protected:
   void SetUp() override {
     CanvasHarness::SetUp();
-    f.ZukeiShurui = 6;  // the segment command armed
+    f.ZukeiShurui = ZukeiShurui::Segment;  // the segment command armed
     base = f.SenSaigo;
   }
   // Lines stored since the fixture was set up; the first of them is line L(1).
@@ -64,7 +64,7 @@ TEST_F(Segments, TwoClicksWithSnapOffStoreOneSegmentPlainAfterTheNextReset) {
   EXPECT_DOUBLE_EQ(f.SenKakudoArr[L(1)], 0);
   EXPECT_EQ(f.KrickJoutai, KrickJoutai::Waiting);
   EXPECT_EQ(f.GomuMode, 0);
-  EXPECT_EQ(f.ZukeiShurui, 6);
+  EXPECT_EQ(f.ZukeiShurui, ZukeiShurui::Segment);
 
   // The next press settles the new set: the segment becomes plain, and no chaining.
   Press(4, 300, 300);
@@ -206,14 +206,14 @@ TEST_F(Segments, FromCircleToCircleTheSegmentIsACommonTangent) {
 }
 
 TEST_F(Segments, HorizontalAndVerticalLinesByTheMiddleButton) {
-  f.ZukeiShurui = 1;
+  f.ZukeiShurui = ZukeiShurui::Horizontal;
   Press(4, 3, 5);
   ASSERT_EQ(Stored(), 1);
   EXPECT_EQ(f.SenMugen[L(1)], 1);
   EXPECT_DOUBLE_EQ(f.SenX1[L(1)], -1000000);
   EXPECT_DOUBLE_EQ(f.SenY1[L(1)], 5);
   EXPECT_DOUBLE_EQ(f.SenY2[L(1)], 5);
-  f.ZukeiShurui = 2;
+  f.ZukeiShurui = ZukeiShurui::Vertical;
   Press(4, 7, 5);
   ASSERT_EQ(Stored(), 2);
   EXPECT_DOUBLE_EQ(f.SenX1[L(2)], 7);
@@ -270,7 +270,7 @@ TEST_F(Segments, StraightLineThroughTwoPointsByEitherButton) {
                         {1, 5.2f, 5.1f, 25.1f, 14.9f, "次の点又は円を選べ"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
-    f.ZukeiShurui = 4;
+    f.ZukeiShurui = ZukeiShurui::Line;
     const std::int32_t first = f.SenSaigo;
     Press(c.button, c.x1, c.y1);
     EXPECT_EQ(f.SenSaigo, first);
@@ -295,7 +295,7 @@ class AngleLines : public Segments {
  protected:
   void SetUp() override {
     Segments::SetUp();
-    f.ZukeiShurui = 3;
+    f.ZukeiShurui = ZukeiShurui::AngleLine;
     f.textk = &angle_box;
   }
   // The direction of line n modulo 180 degrees.
@@ -341,7 +341,7 @@ double off_line(const Form1& f, std::int32_t n, double x, double y) {
 }
 
 TEST_F(AngleLines, StraightLinesThroughTwoPointsAndTangentToTwoCircles) {
-  f.ZukeiShurui = 4;
+  f.ZukeiShurui = ZukeiShurui::Line;
   Press(4, 0, 0);
   Press(4, 100, 100);
   std::int32_t n = f.SenSaigo;
@@ -363,7 +363,7 @@ TEST_F(AngleLines, StraightLinesThroughTwoPointsAndTangentToTwoCircles) {
 }
 
 TEST_F(AngleLines, ParallelTouchesThePickedCircleAndPerpendicularCrossesAtRightAngles) {
-  f.ZukeiShurui = 11;
+  f.ZukeiShurui = ZukeiShurui::Parallel;
   f.KrickShurui = 4;
   Line(-100, 0, 100, 0);
   Circle(0, 50, 10);
@@ -374,7 +374,7 @@ TEST_F(AngleLines, ParallelTouchesThePickedCircleAndPerpendicularCrossesAtRightA
   EXPECT_NEAR(f.SenY1[n], 60, 1e-9);
   EXPECT_NEAR(f.SenY2[n], 60, 1e-9);
 
-  f.ZukeiShurui = 12;
+  f.ZukeiShurui = ZukeiShurui::Perpendicular;
   const double r = 30 * 3.14159265358979 / 180;
   Line(200, 200, 200 + 80 * std::cos(r), 200 + 80 * std::sin(r));
   Press(1, static_cast<float>(200 + 40 * std::cos(r)), static_cast<float>(200 + 40 * std::sin(r)));
@@ -385,7 +385,7 @@ TEST_F(AngleLines, ParallelTouchesThePickedCircleAndPerpendicularCrossesAtRightA
 }
 
 TEST_F(AngleLines, PointsByTheMiddleButtonAndByTypedValuesOnlyWhenBothBoxesHoldOne) {
-  f.ZukeiShurui = 9;
+  f.ZukeiShurui = ZukeiShurui::Point;
   TextBox bx{"Textx"}, by{"Texty"};
   f.Textx = &bx;
   f.Texty = &by;

@@ -113,13 +113,13 @@ TEST_F(Snap, EachModeShowsItsStatusText) {
   }
   // Tangent mode while a circle is drawn: the text only, no point.
   f.KrickShurui = 4;
-  f.ZukeiShurui = 5;
+  f.ZukeiShurui = ZukeiShurui::Circle;
   KrickTenKensaku(f, 60, -50.5);
   EXPECT_EQ(Status(), "接線");
   EXPECT_EQ(f.TenKensakuSu, 0);
   // Any other kind finds nothing.
   f.KrickShurui = 7;
-  f.ZukeiShurui = 0;
+  f.ZukeiShurui = ZukeiShurui::None;
   KrickTenKensaku(f, 0.5, 0.5);
   EXPECT_EQ(f.TenKensakuSu, 0);
   EXPECT_EQ(Status(), "");
@@ -176,12 +176,12 @@ TEST_F(Snap, PointModeLaterPointWinsAndDimensionPointsAreSkipped) {
 TEST_F(Snap, TangentTopBottomLeftRight) {
   f.KrickShurui = 4;
   Circle(0, 0, 10);
-  f.ZukeiShurui = 1;  // horizontal line
+  f.ZukeiShurui = ZukeiShurui::Horizontal;  // horizontal line
   KrickTenKensaku(f, 0, 10.4);
   ExpectPoint(0, 10);
   KrickTenKensaku(f, -10.4, 0);  // at the centre's height: the bottom
   ExpectPoint(0, -10);
-  f.ZukeiShurui = 2;             // vertical line
+  f.ZukeiShurui = ZukeiShurui::Vertical;  // vertical line
   KrickTenKensaku(f, 0, -10.4);  // at the centre's x: the left
   ExpectPoint(-10, 0);
   KrickTenKensaku(f, 10.4, 0.5);  // (direction exactly 0 from the centre misses a full circle)

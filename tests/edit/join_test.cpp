@@ -11,7 +11,7 @@ class Join : public EditHarness {
  protected:
   void SetUp() override {
     EditHarness::SetUp();
-    f.ZukeiShurui = 21;
+    f.ZukeiShurui = ZukeiShurui::LineJoin;
     bx.SetText("0.01");
   }
   void Chain(std::initializer_list<LoopElement> els, bool closed) {

@@ -360,7 +360,7 @@ class PatternCandidates : public FigureBuilders {
   // Two candidates: the unit square at (0, 0) and the 2 x 1 box at (10, 0).
   void SetUp() override {
     FigureBuilders::SetUp();
-    f.ZukeiShurui = 19;
+    f.ZukeiShurui = ZukeiShurui::PlacedRectangle;
     f.Pick3DTen.assign(300, 0.0);
     const double c[2][5][2] = {{{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}},
                                {{10, 0}, {12, 0}, {12, 1}, {10, 1}, {10, 0}}};
@@ -398,14 +398,14 @@ TEST_F(PatternCandidates, StoreKeepsTheShownCandidateAndEndsTheChoice) {
 }
 
 TEST_F(PatternCandidates, OtherFigureKindsAndNoCandidatesStoreNothing) {
-  f.ZukeiShurui = 13;
+  f.ZukeiShurui = ZukeiShurui::Rectangle;
   f.Text1->SetText("keep");
   PaternZukeiPrint(f, 0, 0);
   EXPECT_EQ(f.SenSaigo, lines0);
   EXPECT_EQ(f.PaternKouhoKazu, 2);
   EXPECT_EQ(f.Text1->Text(), "keep");
   // The command reset stores with mode 0 even when no candidate was computed.
-  f.ZukeiShurui = 19;
+  f.ZukeiShurui = ZukeiShurui::PlacedRectangle;
   f.PaternKouhoKazu = 0;
   f.Pick3DTen.clear();
   PaternZukeiPrint(f, 0, 0);

@@ -125,7 +125,8 @@ TEST_F(StoreTest, LineColourAndTypeFollowTheArmedCommand) {
       {"development", [](Form1& f) { f.TenkaiChuu = true; }, 4, pen_iro},
       {"3D section", [](Form1& f) { f.Henshu3DKind = 16; }, 4, pen_iro},
       {"pattern parts", [](Form1& f) { f.PatSyugamen = -1; }, 0, pen_iro},
-      {"enclosing rectangle", [](Form1& f) { f.ZukeiShurui = 18; }, 4, 0xFFFFFF},
+      {"enclosing rectangle", [](Form1& f) { f.ZukeiShurui = ZukeiShurui::EncloseRectangle; }, 4,
+       0xFFFFFF},
   };
   for (const ModeCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -204,7 +204,7 @@ TEST_F(LoopTrace, EnclosingRectangleOfARotatedRectangle) {
   PickLine(1);
   LoopKrickset(f);
   ASSERT_EQ(f.LoopTojiFlag, 1);
-  f.ZukeiShurui = 18;
+  f.ZukeiShurui = ZukeiShurui::EncloseRectangle;
   const auto before = f.SenSaigo;
   LoopShikakuKakomi(f);
   EXPECT_EQ(Prompt(), "回転角度30度\r\n面積12.5c㎡");

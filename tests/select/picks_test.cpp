@@ -266,7 +266,7 @@ TEST_F(PickTest, MarkersTakeTheFirstFreeSlotAndClearResetsThem) {
 }
 
 TEST_F(PickTest, SegmentCommandTakesItsSecondPenPointFromTheFirstMarker) {
-  f.ZukeiShurui = 6;
+  f.ZukeiShurui = ZukeiShurui::Segment;
   BatuTenStock(f, 3, 4);
   BatuTenStock(f, 30, 40);
   EXPECT_EQ(f.PenX2, 3);

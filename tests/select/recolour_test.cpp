@@ -205,12 +205,12 @@ TEST_F(CanvasBlockTest, LineTypeButtonKeepsTheCommandAndSettlesTheMarkedSets) {
   const auto moved_away = AddLine(f, -50, 10, 50, 10, 2);
   f.Sen3Flag = MarkDisplay::Shown;
   f.Sen2Flag = MarkDisplay::Blanked;  // a moved copy pending: the originals blanked
-  f.ZukeiShurui = 1;
+  f.ZukeiShurui = ZukeiShurui::Horizontal;
   cmdJissen_GotFocus(f, 1);
   EXPECT_EQ(f.GenzaiSenshu, 1);
   EXPECT_EQ(canvas.DrawStyle(), 1);
   EXPECT_EQ(dashed.BackColor(), kLineTypeButtonColour);
-  EXPECT_EQ(f.ZukeiShurui, 1);
+  EXPECT_EQ(f.ZukeiShurui, ZukeiShurui::Horizontal);
   EXPECT_EQ(f.SenJoutai[shown], kJoutaiPlain);
   EXPECT_EQ(f.SenJoutai[moved_away], kJoutaiErased);
   f.cmdJissen[1] = nullptr;

@@ -67,7 +67,7 @@ TEST_F(KeyboardQt, EnterTypedIntoTextxReachesTheWindowFirstThenTheBox) {
 TEST_F(KeyboardQt, TheAutoRepeatOfAHeldCtrlKeepsTheAngleFlag) {
   QWidget* box = focus_textx();
   ASSERT_NE(box, nullptr);
-  f->ZukeiShurui = 6;  // the segment command snaps its angle while Ctrl is held
+  f->ZukeiShurui = ZukeiShurui::Segment;  // the segment command snaps its angle while Ctrl is held
   QTest::keyPress(box, Qt::Key_Control, Qt::ControlModifier);
   QApplication::processEvents();
   EXPECT_EQ(f->CtrlFlag, CtrlFlag::Held);

@@ -91,7 +91,7 @@ TEST_F(SegmentRoadQt, SegmentButtonAndTwoCanvasClicksStoreOneLine) {
   QWidget* point = w(f->Optten);
   ASSERT_NE(point, nullptr);
   Click(point, Qt::LeftButton, QPoint(point->width() / 2, point->height() / 2));
-  EXPECT_EQ(f->ZukeiShurui, 9);
+  EXPECT_EQ(f->ZukeiShurui, ZukeiShurui::Point);
   n = 0;
   for (std::int32_t i = 1; i <= f->SenSaigo; ++i)
     if (f->SenJoutai[i] != kJoutaiErased) {

@@ -171,7 +171,7 @@ void CmdsunpouKesu_GotFocus(Form1& f) {
   GamenSentak(f);
   f.Sunpou2Hyouji = 1;
   Sunpou2Kirikae(f);
-  f.SunpouShurui = 0;
+  f.SunpouShurui = SunpouShurui::None;
   f.SunpouBangou = 0;
   JoutaiZenKakutei(f);
 }

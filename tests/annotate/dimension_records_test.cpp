@@ -88,7 +88,7 @@ TEST_F(DimensionRecords, CommittedArcsOfTheKindAreNotTakenForTheProvisionalOne) 
   SunpouEnStock(f, 4, 1, colour, 0, 0, 10, s, e);
   const std::int32_t arc = f.StockNo;
   Linear(1, 0, 0, 30, 0, 15, 20);
-  f.SunpouShurui = 4;
+  f.SunpouShurui = SunpouShurui::ArcLength;
   f.SunpouHyou(4, 0).Joutai = 1;
   SunpouKariKettei(f, 4, 1);
   EXPECT_EQ(f.EnJoutai[arc], 801);

@@ -130,7 +130,7 @@ TEST_F(LinearDimension, FullKindKeepsItsMessageOnTheCanvas) {
   Point(0, 0);
   Point(40, 0);
   for (int n = 1; n <= 199; ++n) f.SunpouHyou(1, n).Joutai = 1;
-  f.SunpouShurui = 1;
+  f.SunpouShurui = SunpouShurui::Horizontal;
   Press(kLeftButton, 0.2f, 0.1f);
   Press(kLeftButton, 40.1f, 0.2f);
   ASSERT_EQ(f.BatuTenFlag[1], 1.0);

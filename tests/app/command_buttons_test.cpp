@@ -490,7 +490,8 @@ std::vector<ButtonCase> cases() {
        "Picmain"},
       {"OptYajirushi",
        [](const Form1& f) {
-         return f.SunpouShurui == 9 && f.Lbly2->ForeColor() == Rgb(0, 255, 255);
+         return f.SunpouShurui == SunpouShurui::LeaderText &&
+                f.Lbly2->ForeColor() == Rgb(0, 255, 255);
        },
        {{"Textx", "20"},
         {"lblx", "高さ"},
@@ -1375,7 +1376,7 @@ TEST(CommandButtons, TheDimensionOptionsKeepTheArmedDimension) {
   w.press(f.Commandsunlenzoku);
   EXPECT_EQ(f.SunpouRenzokuMode, 0);
   EXPECT_EQ(f.Commandsunlenzoku->BackColor(), kButtonFace);
-  EXPECT_EQ(f.SunpouShurui, 1);
+  EXPECT_EQ(f.SunpouShurui, SunpouShurui::Horizontal);
   EXPECT_EQ(f.lblKazu->Caption(), "");  // no reset ran
 
   // Only the horizontal and vertical dimensions chain; a chain under way starts again.

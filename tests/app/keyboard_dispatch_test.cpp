@@ -117,7 +117,7 @@ TEST(KeyboardDispatch, CtrlInTheOriginMoveSetsOnlyItsFlag) {
   Form1& f = *w.f;
   f.IdouMode = 11;
   f.CtrlFlag = CtrlFlag::Held;
-  f.SunpouShurui = 1;
+  f.SunpouShurui = SunpouShurui::Horizontal;
   key_down(w, kKeyControl);
   EXPECT_TRUE(f.IdouCtrlFlag);
   EXPECT_EQ(f.CtrlFlag, CtrlFlag::Held);  // the angle flag was not even cleared
@@ -130,7 +130,7 @@ TEST(KeyboardDispatch, CtrlSetsTheFlagsOfTheArmedCommandsAndTheReleaseClearsThem
   Form1& f = *w.f;
   f.ZukeiShurui = ZukeiShurui::Segment;
   f.GroopMode = 1;
-  f.SunpouShurui = 2;
+  f.SunpouShurui = SunpouShurui::Vertical;
   f.Henshu3DKind = 12;
   f.GouseiMode = 1;
   f.NcKishu = NcKishu::MitsubishiHvpClockwise;
@@ -231,7 +231,7 @@ TEST(KeyboardDispatch, ATypedLetterIsTheDimensionPrefixOnlyWhileADimensionIsArme
   Form1& f = *w.f;
   test::type_char(w, 'a');
   EXPECT_EQ(f.SunpouKigouCode, 0);
-  f.SunpouShurui = 1;
+  f.SunpouShurui = SunpouShurui::Horizontal;
   test::type_char(w, 'a');
   EXPECT_EQ(f.SunpouKigouCode, 97);
   test::type_char(w, '1');  // not a letter: the prefix goes
@@ -243,7 +243,7 @@ TEST(KeyboardDispatch, ATypedLetterIsTheDimensionPrefixOnlyWhileADimensionIsArme
 TEST(KeyboardDispatch, TheDimensionPrefixTakesTheCodesFromCapitalAToSmallZ) {
   CommandWindow w;
   Form1& f = *w.f;
-  f.SunpouShurui = 3;
+  f.SunpouShurui = SunpouShurui::Parallel;
   const struct {
     char typed;
     int prefix;

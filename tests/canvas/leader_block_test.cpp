@@ -11,7 +11,7 @@ class LeaderBlock : public CanvasHarness {
  protected:
   void SetUp() override {
     CanvasHarness::SetUp();
-    f.SunpouShurui = 9;
+    f.SunpouShurui = SunpouShurui::LeaderText;
     f.Text1 = &text1;
     f.Textx = &textx;
     f.Texty = &texty;

@@ -146,7 +146,7 @@ TEST_F(Snap, EndPointModeOnAFullCircleFindsNothing) {
 TEST_F(Snap, EndPointOfAnArcMayTakeAQuadrantPointForADimension) {
   Circle(0, 0, 10, 30, 150);  // the top quadrant (0, 10) lies on the arc
   f.KrickShurui = 10;
-  f.SunpouShurui = 2;  // vertical dimension
+  f.SunpouShurui = SunpouShurui::Vertical;  // vertical dimension
   KrickTenKensaku(f, 0.3, 10.4);
   ExpectPoint(0, 10);
   EXPECT_EQ(Status(), "端点");

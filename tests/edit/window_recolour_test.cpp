@@ -41,7 +41,7 @@ void draw(Form1& f) {
   HeikouSunpouSet(f, 0, -50);
   BatuTenClear(f);
   SunpouKariKettei(f, SunpouShurui::Horizontal, 0);
-  f.SunpouShurui = 0;
+  f.SunpouShurui = SunpouShurui::None;
 }
 
 // The figures by where they are: the command reset that settles them packs the tables.

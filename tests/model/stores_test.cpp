@@ -115,7 +115,7 @@ TEST_F(StoreTest, LineColourAndTypeFollowTheArmedCommand) {
          f.IdouMode = 1;
        },
        3, 0xFFFF00},
-      {"leader text", [](Form1& f) { f.SunpouShurui = 9; }, 0, 16746581},
+      {"leader text", [](Form1& f) { f.SunpouShurui = SunpouShurui::LeaderText; }, 0, 16746581},
       {"move", [](Form1& f) { f.IdouMode = 5; }, 4, pen_iro},
       {"corner", [](Form1& f) { f.KadoShurui = 2; }, 4, pen_iro},
       {"H-beam", [](Form1& f) { f.KouzaiShurui = 5; }, 4, pen_iro},
@@ -232,7 +232,7 @@ TEST_F(StoreTest, ArcEndPointsUseTheFifteenDigitPiUnrounded) {
 
 TEST_F(StoreTest, CircleColourRulesPutTheLeaderAfterThePenModes) {
   f.PenCX = 0, f.PenCY = 0, f.PenR = 10;
-  f.SunpouShurui = 9;
+  f.SunpouShurui = SunpouShurui::LeaderText;
   f.PenKaishiKaku = 0, f.PenShuuryouKaku = 90;
   EnStock(f);
   EXPECT_EQ(f.EnIro[f.StockNo], 16746581);
@@ -245,7 +245,7 @@ TEST_F(StoreTest, CircleColourRulesPutTheLeaderAfterThePenModes) {
   EXPECT_EQ(f.EnIro[f.StockNo], 0x0000FF);  // a line here would take the leader colour
   EXPECT_EQ(f.EnSenshu[f.StockNo], 3);
   f.IdouMode = 0;
-  f.SunpouShurui = 0;
+  f.SunpouShurui = SunpouShurui::None;
   f.KouzaiShurui = 8;  // the elbow is a circle pen mode
   f.PenIro = 0x00FF00;
   f.PenKaishiKaku = 0, f.PenShuuryouKaku = 90;

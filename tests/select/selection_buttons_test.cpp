@@ -331,7 +331,7 @@ TEST_F(EraseKindButtonTest, DimensionEraseLeavesTheOtherEntitiesPlain) {
   const std::int32_t lines = f.SenSaigo;
   CmdsunpouKesu_GotFocus(f);
   EXPECT_EQ(f.KesuShurui, kEraseDimensions);
-  EXPECT_EQ(f.SunpouShurui, 0);
+  EXPECT_EQ(f.SunpouShurui, SunpouShurui::None);
   EXPECT_EQ(f.SunpouBangou, 0);
   EXPECT_EQ(f.SenJoutai[solid_in], kJoutaiPlain);
   EXPECT_EQ(f.EnJoutai[circle_in], kJoutaiPlain);

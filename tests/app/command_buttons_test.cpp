@@ -854,7 +854,9 @@ std::vector<MenuCase> menu_cases() {
       {"mnuZu",
        3,
        {"",
-        [](const Form1& f) { return f.ZukeiShurui == ZukeiShurui::None && f.KadoShurui == 0; },
+        [](const Form1& f) {
+          return f.ZukeiShurui == ZukeiShurui::None && f.KadoShurui == KadoShurui::None;
+        },
         {},
         0.22,
         "",

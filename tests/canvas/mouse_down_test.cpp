@@ -40,7 +40,7 @@ TEST_F(MouseDown, EachArmedCommandReachesItsBlock) {
       {"part saving", [](Form1& f) { f.BuhinMode = 1; }, 2, 4},
       {"copy", [](Form1& f) { f.ClipMode = 3; }, 2, 4},
       {"cut", [](Form1& f) { f.ClipMode = 2; }, 2, 4},
-      {"corner", [](Form1& f) { f.KadoShurui = 8; }, 1, 5},
+      {"corner", [](Form1& f) { f.KadoShurui = KadoShurui::UGroove; }, 1, 5},
       {"segment", [](Form1& f) { f.ZukeiShurui = ZukeiShurui::Segment; }, 1, 6},
       {"figure 21", [](Form1& f) { f.ZukeiShurui = ZukeiShurui::LineJoin; }, 2, 6},
       {"colour change", [](Form1& f) { f.IroHenkanMode = 1; }, 1, 7},
@@ -113,7 +113,7 @@ TEST_F(MouseDown, SeveralArmedBlocksRunInChainOrderUntilOneEndsThePress) {
   f.NestMode = 1;
   f.ZukeiShurui = ZukeiShurui::Segment;
   f.SyuseiShurui = 2;
-  f.KadoShurui = 1;
+  f.KadoShurui = KadoShurui::Corner;
   EXPECT_EQ(PressBlocks(1), (Blocks{5, 6, 14, 29}));
   f.GroopMode = 1;  // the right-button grouping ends the press
   EXPECT_EQ(PressBlocks(2), (Blocks{5, 6, 11}));

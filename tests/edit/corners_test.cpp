@@ -433,7 +433,7 @@ TEST_F(Corners, EnterInTheRadiusBoxCutsTheGrooveOrRoundsTheOutline) {
   Fresh();
   const std::int32_t e[4] = {OwnLine(0, 0, 40, 0), OwnLine(40, 0, 40, 30), OwnLine(40, 30, 0, 30),
                              OwnLine(0, 30, 0, 0)};
-  f.KadoShurui = 2;
+  f.KadoShurui = KadoShurui::Round;
   br.SetText("5");
   f.LoopGenzai.Redim(6);
   f.LoopHozonList.Redim(6);
@@ -452,7 +452,7 @@ TEST_F(Corners, EnterInTheRadiusBoxCutsTheGrooveOrRoundsTheOutline) {
 TEST_F(Corners, RoundingAWholeRectangle) {
   const std::int32_t e[4] = {OwnLine(0, 0, 40, 0), OwnLine(40, 0, 40, 30), OwnLine(40, 30, 0, 30),
                              OwnLine(0, 30, 0, 0)};
-  f.KadoShurui = 2;
+  f.KadoShurui = KadoShurui::Round;
   br.SetText("5");
   f.LoopGenzai.Redim(6);
   f.LoopHozonList.Redim(6);
@@ -482,7 +482,7 @@ TEST_F(Corners, RoundingAWholeOutlineRoundsOnlyCornersWhereTwoLinesMeet) {
   const std::int32_t l0 = OwnLine(0, 0, 40, 0), l1 = OwnLine(40, 0, 40, 30);
   const std::int32_t arc = OwnCircle(25, 30, 15, 0, 180);
   const std::int32_t l3 = OwnLine(10, 30, 0, 0);
-  f.KadoShurui = 2;
+  f.KadoShurui = KadoShurui::Round;
   br.SetText("5");
   f.LoopGenzai.Redim(6);
   f.LoopHozonList.Redim(6);
@@ -525,7 +525,7 @@ namespace {
 class CornersOfCircles : public EditHarness {};
 
 TEST_F(CornersOfCircles, RoundingTwoCirclesTouchesBothFromOutside) {
-  f.KadoShurui = 2;
+  f.KadoShurui = KadoShurui::Round;
   br.SetText("5");
   OwnCircle(0, 0, 10);
   OwnCircle(30, 0, 10);

@@ -48,7 +48,7 @@ TEST_F(OutlinePickStart, OffsetsKeepTheClickedEdgeFirstOnACounterClockwiseOutlin
 TEST_F(OutlinePickStart, OutlineRoundingKeepsACounterClockwiseOutline) {
   // Traced from the top edge, which the store keeps left to right: clockwise as traced.
   Rectangle(0, 0, 100, 50);
-  f.KadoShurui = 2;
+  f.KadoShurui = KadoShurui::Round;
   f.CtrlFlag = CtrlFlag::Held;
   Press(1, 50, 49.7f);
   ASSERT_EQ(f.LoopTojiFlag, 1);

@@ -117,7 +117,7 @@ TEST_F(StoreTest, LineColourAndTypeFollowTheArmedCommand) {
        3, 0xFFFF00},
       {"leader text", [](Form1& f) { f.SunpouShurui = SunpouShurui::LeaderText; }, 0, 16746581},
       {"move", [](Form1& f) { f.IdouMode = 5; }, 4, pen_iro},
-      {"corner", [](Form1& f) { f.KadoShurui = 2; }, 4, pen_iro},
+      {"corner", [](Form1& f) { f.KadoShurui = KadoShurui::Round; }, 4, pen_iro},
       {"H-beam", [](Form1& f) { f.KouzaiShurui = 5; }, 4, pen_iro},
       {"elbow is not a line pen mode", [](Form1& f) { f.KouzaiShurui = 8; }, 2, 0x00FFFF},
       {"outline contour", [](Form1& f) { f.GaikeiPrintChuu = -1; }, 4, pen_iro},

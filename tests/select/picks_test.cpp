@@ -172,7 +172,7 @@ TEST_F(PickTest, DirectionSearchDoesNotWrapAtTheHalfTurn) {
 
 TEST_F(PickTest, AnAxisLineEndsTheLinePickWhileACornerKindIsArmed) {
   AddLine(f, -50, 0, 50, 0, 1, 16746632);
-  f.KadoShurui = 1;
+  f.KadoShurui = KadoShurui::Corner;
   SenSentak(f, 0, 0);
   EXPECT_EQ(f.SenKouhoKazu, 0);
   EXPECT_EQ(f.SenhozonKazu, 0);

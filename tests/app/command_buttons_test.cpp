@@ -1333,8 +1333,9 @@ TEST(CommandButtons, NestingArmsWithItsDefaultsAndTheLastPlacement) {
     expect_armed(
         w, {"",
             [](const Form1& g) {
-              return g.NestMode == 1 && g.HaniSentak == 1 && g.CmdNest->BackColor() == 0x8855FF &&
-                     g.cmdHani->BackColor() == 0xFFFFC0 && g.cmdTuika->BackColor() == 0xFFFFC0;
+              return g.NestMode == NestMode::On && g.HaniSentak == 1 &&
+                     g.CmdNest->BackColor() == 0x8855FF && g.cmdHani->BackColor() == 0xFFFFC0 &&
+                     g.cmdTuika->BackColor() == 0xFFFFC0;
             },
             {{"Textx", "2"},
              {"lblx", "種類"},

@@ -148,7 +148,7 @@ TEST(KeyboardEsc, EscClearsTheErasureMarksOfAnEditCommand) {
 TEST(KeyboardEsc, EscInManualNestingTakesBackOneFigureAtATime) {
   CommandWindow w;
   Form1& f = *w.f;
-  f.NestMode = 2;
+  f.NestMode = NestMode::OnSheet;
   NestPartTableShokika(f);  // as the nesting button leaves it
   f.NestPartTable(2, 0).BuhinTenKazu = 5;
   f.NestPartTable(2, 0).Groop = 12;  // group 12's copy, whichever column it took
@@ -159,14 +159,15 @@ TEST(KeyboardEsc, EscInManualNestingTakesBackOneFigureAtATime) {
   EXPECT_EQ(f.NestPartTable(2, 0).BuhinTenKazu, 0);  // group 12's part entry is freed
   key_down(w, kKeyEscape);
   EXPECT_EQ(f.NestGroopBangou, 10);
-  EXPECT_EQ(f.NestMode, 2);  // still nesting: the handling ended before the command reset
+  EXPECT_EQ(f.NestMode,
+            NestMode::OnSheet);  // still nesting: the handling ended before the command reset
 }
 
 TEST(KeyboardEsc, EscInAutomaticNestingStopsItAndEndsTheCommand) {
   CommandWindow w;
   Form1& f = *w.f;
   test::store_line(f, 0, 0, 100, 0);  // a placed copy
-  f.NestMode = 2;
+  f.NestMode = NestMode::OnSheet;
   f.Textx->SetText("2");
   key_down(w, kKeyEscape);
   EXPECT_EQ(f.NestJidouTeishi, -1);

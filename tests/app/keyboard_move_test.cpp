@@ -118,7 +118,7 @@ TEST(KeyboardMove, ManualNestingTurnsTheFigureByTheTypedStepOrByFive) {
   Form1& f = *w.f;
   f.Textx->SetText("1");
   f.textk->SetText("180");
-  f.NestMode = 2;
+  f.NestMode = NestMode::OnSheet;
   f.NestGroopBangou = 10;
   f.NestKaitenKaku = 0;
   key_down(w, kKeyUp);

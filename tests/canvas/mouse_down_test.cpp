@@ -72,7 +72,7 @@ TEST_F(MouseDown, EachArmedCommandReachesItsBlock) {
       {"text", [](Form1& f) { f.MojiMode = 2; }, 1, 26},
       {"finish symbol", [](Form1& f) { f.KigouMode = 1; }, 1, 27},
       {"3D", [](Form1& f) { f.RittaiMode = RittaiMode::On; }, 1, 28},
-      {"nesting", [](Form1& f) { f.NestMode = 1; }, 1, 29},
+      {"nesting", [](Form1& f) { f.NestMode = NestMode::On; }, 1, 29},
       {"dimension values", [](Form1& f) { f.SunpouHenkouMode = 11; }, 1, 30},
       {"composition", [](Form1& f) { f.GouseiMode = 1; }, 1, 31},
       {"same figure", [](Form1& f) { f.DouituCheckMode = 1; }, 1, 32},
@@ -110,7 +110,7 @@ TEST_F(MouseDown, ButtonConditionsOfTheBlocks) {
 }
 
 TEST_F(MouseDown, SeveralArmedBlocksRunInChainOrderUntilOneEndsThePress) {
-  f.NestMode = 1;
+  f.NestMode = NestMode::On;
   f.ZukeiShurui = ZukeiShurui::Segment;
   f.SyuseiShurui = 2;
   f.KadoShurui = KadoShurui::Corner;

@@ -270,7 +270,7 @@ TEST_F(TransformTest, ScaleMoveByUnequalFactorsRefusesArcsAndRoundDimensions) {
 
 TEST_F(TransformTest, NestingLeavesThePlainCopiesWaiting) {
   const auto src = SelLine(0, 0, 0, 10);
-  f.NestMode = 1;
+  f.NestMode = NestMode::On;
   HeikouCopy(f, 0, 0, 1);
   EXPECT_EQ(f.SenJoutai[src + 1], kJoutaiCopyWaiting);
 }

@@ -173,7 +173,7 @@ TEST_F(LoopSmallPasses, StateReplacementTakesTextsOnlyInTheirModes) {
   JoutaiOkikae(f, 1, 6);
   EXPECT_EQ(f.SenJoutai[1], kJoutaiSetAside);
   EXPECT_EQ(f.JMojiTable[t].Joutai, 1);
-  f.NestMode = 1;
+  f.NestMode = NestMode::On;
   JoutaiOkikae(f, 6, 1);
   JoutaiOkikae(f, 1, 6);
   EXPECT_EQ(f.JMojiTable[t].Joutai, 6);

@@ -54,7 +54,7 @@ TEST_F(MouseDown, EachArmedCommandReachesItsBlock) {
        1, 10},
       {"grouping", [](Form1& f) { f.GroopMode = 1; }, 2, 11},
       {"hatching", [](Form1& f) { f.HachinguMode = 1; }, 1, 12},
-      {"offset", [](Form1& f) { f.OffsetShurui = 3; }, 1, 13},
+      {"offset", [](Form1& f) { f.OffsetShurui = OffsetShurui::BothSides; }, 1, 13},
       {"cut at intersections", [](Form1& f) { f.SyuseiShurui = 1; }, 1, 14},
       {"stretch", [](Form1& f) { f.SyuseiShurui = 5; }, 1, 14},
       {"distance dimension", [](Form1& f) { f.SunpouShurui = SunpouShurui::Parallel; }, 1, 15},

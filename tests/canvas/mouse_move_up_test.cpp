@@ -194,7 +194,7 @@ TEST_F(MouseMoveUp, FrameReleaseGoesToTheArmedCommand) {
   {
     HairetsuShokika(f);
     f.HaniSentak = 1;
-    f.OffsetShurui = 2;
+    f.OffsetShurui = OffsetShurui::Relative;
     MiddleFrame(0, 0, 10, 10);
     EXPECT_EQ(f.HaniSentak, 0);
   }

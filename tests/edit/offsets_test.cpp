@@ -162,7 +162,7 @@ class ChainOffsets : public EditHarness {
 
 TEST_F(ChainOffsets, ClosedRectangleOutwardMeetsAtTheOuterCorners) {
   Rectangle();
-  f.OffsetShurui = 1;
+  f.OffsetShurui = OffsetShurui::Absolute;
   f.OffsetHoukouX = 20;
   f.OffsetHoukouY = -10;  // below the first edge: outside
   LoopOffsetGawa(f);
@@ -177,7 +177,7 @@ TEST_F(ChainOffsets, ClosedRectangleOutwardMeetsAtTheOuterCorners) {
 
 TEST_F(ChainOffsets, ClosedRectangleInwardCutsTheOverlaps) {
   Rectangle();
-  f.OffsetShurui = 1;
+  f.OffsetShurui = OffsetShurui::Absolute;
   f.OffsetHoukouX = 20;
   f.OffsetHoukouY = 10;
   LoopOffsetGawa(f);
@@ -250,7 +250,7 @@ TEST_F(ChainOffsets, ACornerWithoutACrossingLeavesTheNextCornerJoined) {
 TEST_F(ChainOffsets, ADrawingOfMoreThan32767EntitiesOffsetsWithoutAnOverflow) {
   for (int i = 0; i < 32770; ++i) OwnLine(1000, i, 1001, i);
   Rectangle();
-  f.OffsetShurui = 1;
+  f.OffsetShurui = OffsetShurui::Absolute;
   f.OffsetHoukouX = 20;
   f.OffsetHoukouY = -10;
   LoopOffsetGawa(f);
@@ -354,7 +354,7 @@ class OutlineOffsets : public EditHarness {
     }
     f.LoopKazu = static_cast<std::int32_t>(n);
     f.LoopTojiFlag = LoopTojiFlag::Closed;
-    f.OffsetShurui = 1;
+    f.OffsetShurui = OffsetShurui::Absolute;
     f.OffsetGawa = 1;  // right of the counter-clockwise travel: outwards
     f.OffsetRyou = d;
     EXPECT_TRUE(chain_offset_pass(f));

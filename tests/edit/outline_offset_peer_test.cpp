@@ -270,7 +270,7 @@ class OutlineOffsetPeer : public EditHarness {
     }
     f.LoopKazu = static_cast<std::int32_t>(n);
     f.LoopTojiFlag = LoopTojiFlag::Closed;
-    f.OffsetShurui = 1;
+    f.OffsetShurui = OffsetShurui::Absolute;
     f.OffsetGawa = outwards ? 1 : 2;
     f.OffsetRyou = d;
     ASSERT_TRUE(chain_offset_pass(f));

@@ -32,7 +32,7 @@ TEST_F(OutlinePickStart, OffsetsKeepTheClickedEdgeFirstOnACounterClockwiseOutlin
     EnhozonClear(f);
     Empty();
     Rectangle(0, 0, 100, 50);
-    f.OffsetShurui = 1;
+    f.OffsetShurui = OffsetShurui::Absolute;
     f.CtrlFlag = CtrlFlag::Held;
     Press(1, static_cast<float>(c.x), static_cast<float>(c.y));
     ASSERT_EQ(f.LoopTojiFlag, 1);

@@ -135,7 +135,7 @@ TEST(KeyboardEsc, EscInTheMoveRotateAfterTheBasePointErasesTheCopiesAndShowsTheO
 TEST(KeyboardEsc, EscClearsTheErasureMarksOfAnEditCommand) {
   CommandWindow w;
   Form1& f = *w.f;
-  f.SyuseiShurui = 1;
+  f.SyuseiShurui = SyuseiShurui::BreakAtCrossing;
   f.SenKesuMode = 1;
   f.Sunpou2Hyouji = 1;
   BatuTenStock(f, 5, 5);

@@ -55,8 +55,9 @@ TEST_F(MouseDown, EachArmedCommandReachesItsBlock) {
       {"grouping", [](Form1& f) { f.GroopMode = 1; }, 2, 11},
       {"hatching", [](Form1& f) { f.HachinguMode = 1; }, 1, 12},
       {"offset", [](Form1& f) { f.OffsetShurui = OffsetShurui::BothSides; }, 1, 13},
-      {"cut at intersections", [](Form1& f) { f.SyuseiShurui = 1; }, 1, 14},
-      {"stretch", [](Form1& f) { f.SyuseiShurui = 5; }, 1, 14},
+      {"cut at intersections", [](Form1& f) { f.SyuseiShurui = SyuseiShurui::BreakAtCrossing; }, 1,
+       14},
+      {"stretch", [](Form1& f) { f.SyuseiShurui = SyuseiShurui::Stretch; }, 1, 14},
       {"distance dimension", [](Form1& f) { f.SunpouShurui = SunpouShurui::Parallel; }, 1, 15},
       {"radius dimension", [](Form1& f) { f.SunpouShurui = SunpouShurui::Radius; }, 1, 16},
       {"leader text", [](Form1& f) { f.SunpouShurui = SunpouShurui::LeaderText; }, 1, 17},
@@ -112,7 +113,7 @@ TEST_F(MouseDown, ButtonConditionsOfTheBlocks) {
 TEST_F(MouseDown, SeveralArmedBlocksRunInChainOrderUntilOneEndsThePress) {
   f.NestMode = NestMode::On;
   f.ZukeiShurui = ZukeiShurui::Segment;
-  f.SyuseiShurui = 2;
+  f.SyuseiShurui = SyuseiShurui::Cut;
   f.KadoShurui = KadoShurui::Corner;
   EXPECT_EQ(PressBlocks(1), (Blocks{5, 6, 14, 29}));
   f.GroopMode = 1;  // the right-button grouping ends the press
@@ -184,10 +185,10 @@ TEST_F(MouseDown, ZoomModes) {
 
 TEST_F(MouseDown, MiddleClickDuringABand) {
   f.GomuMode = 10;
-  f.SyuseiShurui = 1;
+  f.SyuseiShurui = SyuseiShurui::BreakAtCrossing;
   f.SyuseiDankai = 1;
   EXPECT_EQ(PressBlocks(4), Blocks{});  // the trim band ignores it
-  f.SyuseiShurui = 0;
+  f.SyuseiShurui = SyuseiShurui::None;
   f.ZukeiShurui = ZukeiShurui::Segment;
   EXPECT_EQ(PressBlocks(4), Blocks{6});  // the segment band lets it through
 }
@@ -211,12 +212,12 @@ TEST_F(MouseDown, MiddleClickStartsAWindowFrameOrATrimFence) {
   f.HaniSentak = 0;
   f.ZukeiShurui = ZukeiShurui::None;
   f.SyuseiDankai = 0;
-  f.SyuseiShurui = 4;  // partial delete: a fence
+  f.SyuseiShurui = SyuseiShurui::PartialDelete;  // partial delete: a fence
   f.KousaSenKazu = 1;
   EXPECT_EQ(PressBlocks(4, 15, 16), Blocks{});
   EXPECT_EQ(f.WakuKaishiX, 15);
   EXPECT_EQ(f.KousaSenKazu, 0);
-  f.SyuseiShurui = 2;  // cut at a point: no fence
+  f.SyuseiShurui = SyuseiShurui::Cut;  // cut at a point: no fence
   EXPECT_EQ(PressBlocks(4, 17, 18), Blocks{14});
 }
 

@@ -182,13 +182,13 @@ TEST_F(MouseMoveUp, FrameReleaseGoesToTheArmedCommand) {
     const std::int32_t cut = Line(5, 5, 25, 5);
     Plain();
     f.HaniSentak = 1;
-    f.SyuseiShurui = 5;
+    f.SyuseiShurui = SyuseiShurui::Stretch;
     MiddleFrame(0, 0, 10, 10);
     EXPECT_EQ(f.SenJoutai[in], kJoutaiSelected);
     EXPECT_EQ(f.KousaSenKazu, 1);
     EXPECT_EQ(f.Senhozon2[0], cut);  // the cut line in the edit list with its inside end
     EXPECT_EQ(f.Senhozon2X[0], 5);
-    f.SyuseiShurui = 0;
+    f.SyuseiShurui = SyuseiShurui::None;
     f.KousaSenKazu = 0;
   }
   {
@@ -238,7 +238,7 @@ TEST_F(MouseMoveUp, RunTimeErrorInTheReleaseIsShown) {
 }
 
 TEST_F(MouseMoveUp, FenceMoveClearsTheCrossingCounts) {
-  f.SyuseiShurui = 1;
+  f.SyuseiShurui = SyuseiShurui::BreakAtCrossing;
   f.HaniSentak = 1;
   Press(4, 1, 1);
   Up(4, 1, 1);

@@ -154,10 +154,10 @@ TEST_F(GroupCopyTest, EveryCopyOfEveryPickedGroupBecomesItsOwnGroup) {
 }
 
 TEST_F(GroupCopyTest, StretchAndBlankedMarksCopyNoGroup) {
-  f.SyuseiShurui = 5;
+  f.SyuseiShurui = SyuseiShurui::Stretch;
   HeikouCopyStock(f, 0, 100, 1, kMoveMode);
   EXPECT_EQ(Members(3000 + 16), 0);
-  f.SyuseiShurui = 0;
+  f.SyuseiShurui = SyuseiShurui::None;
   f.Groop2000Mode = 2;  // marks blanked: a copy leaves the groups out
   HeikouCopyStock(f, 0, 100, 1, kCopyMode);
   EXPECT_EQ(Members(3000 + 16), 0);

@@ -180,7 +180,7 @@ TEST_F(WindowSelect, GroupLimitCountsSelectedGroups) {
 }
 
 TEST_F(WindowSelect, StretchMarksInsideWithoutGroupsAndCountsCutLines) {
-  f.SyuseiShurui = 5;
+  f.SyuseiShurui = SyuseiShurui::Stretch;
   const std::int32_t inside = Line(1, 1, 9, 9);
   const std::int32_t one_end = Line(5, 5, 20, 5);
   const std::int32_t on_frame = Line(0, 5, 5, 6);  // one end on the frame, one inside

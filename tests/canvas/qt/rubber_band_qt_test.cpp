@@ -73,7 +73,7 @@ TEST_F(QtRubberBand, FrameBoxLeavesTheCanvasBitIdentical) {
 }
 
 TEST_F(QtRubberBand, TrimFenceLeavesTheCanvasBitIdentical) {
-  f.SyuseiShurui = 3;
+  f.SyuseiShurui = SyuseiShurui::LineLength;
   f.HaniSentak = 1;
   // The fence highlights the plain entities it crosses; here only its band is looked at.
   f.SenJoutai[f.SenSaigo] = kJoutaiSelected;

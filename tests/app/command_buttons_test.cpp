@@ -271,8 +271,8 @@ std::vector<ButtonCase> cases() {
        "Picmain"},
       {"Optkoushi",
        [](const Form1& f) {
-         return f.ZukeiShurui == ZukeiShurui::Grid && f.IdouMode == 6 && f.HaniSentak == 1 &&
-                f.SentakMode == 4 && f.cmdHani->BackColor() == 0xFFFFC0;
+         return f.ZukeiShurui == ZukeiShurui::Grid && f.IdouMode == IdouMode::RotateCopy &&
+                f.HaniSentak == 1 && f.SentakMode == 4 && f.cmdHani->BackColor() == 0xFFFFC0;
        },
        {{"Textx", kAny},
         {"Texty", kAny},
@@ -445,7 +445,7 @@ std::vector<ButtonCase> cases() {
                      "選ぶと線が重なる"),
       {"Optgentenidou",
        [](const Form1& f) {
-         return f.IdouMode == 11 && f.HaniSentak == 1 && f.SentakMode == 4 &&
+         return f.IdouMode == IdouMode::MoveOrigin && f.HaniSentak == 1 && f.SentakMode == 4 &&
                 f.cmdHani->BackColor() != 0xFFFFC0;
        },
        {},
@@ -685,7 +685,7 @@ TEST(CommandButtons, TheBlankOptionOnlyEndsTheTransform) {
   w.press(f.Optheikouidou);
   f.lblKazu->SetCaption("");
   w.press(f.Optclear);
-  EXPECT_EQ(f.IdouMode, 0);
+  EXPECT_EQ(f.IdouMode, IdouMode::None);
   EXPECT_EQ(f.HaniSentak, 1);
   EXPECT_EQ(f.lblKazu->Caption(), "");
 }
@@ -740,7 +740,8 @@ const std::string kSunpouChi =
 std::vector<MenuCase> menu_cases() {
   auto clip = [](int mode, int sentak) {
     return [mode, sentak](const Form1& f) {
-      return f.ClipMode == mode && f.HaniSentak == 1 && f.SentakMode == sentak && f.IdouMode == 0;
+      return f.ClipMode == mode && f.HaniSentak == 1 && f.SentakMode == sentak &&
+             f.IdouMode == IdouMode::None;
     };
   };
   auto groove = [](int kind) {
@@ -795,7 +796,7 @@ std::vector<MenuCase> menu_cases() {
       {"mnuCheckD",
        -1,
        {"",
-        [](const Form1& f) { return f.DouituCheckMode == 1 && f.IdouMode == 0; },
+        [](const Form1& f) { return f.DouituCheckMode == 1 && f.IdouMode == IdouMode::None; },
         {{"Textx", "0.01"}, {"lblx", "誤差"}},
         0.32,
         "画面上の二つの図形（同じ傾き）が同一かどうかチェックします。\r\nチェックしたい図形を其々グ"
@@ -926,7 +927,7 @@ TEST(MenuArming, EachArmingMenuItemSetsItsStateBoxesPromptAndFocus) {
     SCOPED_TRACE(std::string(c.item) + " " + std::to_string(c.index));
     // Something else is armed first, so the item has a command to end.
     w.press(f.Optdaen);
-    f.IdouMode = 3;
+    f.IdouMode = IdouMode::MirrorMove;
     Control* item = w.find(c.item, c.index);
     ASSERT_NE(item, nullptr);
     w.click(item);
@@ -1046,13 +1047,13 @@ TEST(CommandButtons, DevelopmentWithACheckLeftPassedFitsTheViewAndFreesTheButton
   // A check passed in the dialog (a 3D preview), which was then left by "戻る".
   w.ui.AnswerModal([&f](Form&) { f.TenkaiOK = -1; });
   f.PenSenshu = 3;
-  f.IdouMode = 2;
+  f.IdouMode = IdouMode::RotateMove;
   w.press(f.Opttenkai);
   EXPECT_NE(f.GamenHaba, haba);
   EXPECT_FALSE(f.TenkaiChuu);
   EXPECT_EQ(f.PenSenshu, 0);
   EXPECT_EQ(w.focused(), "Optclear");
-  EXPECT_EQ(f.IdouMode, 0);
+  EXPECT_EQ(f.IdouMode, IdouMode::None);
 }
 
 TEST(CommandButtons, PatternPartsAreCopiedWithTheirColoursWhenChosen) {
@@ -1452,7 +1453,7 @@ TEST(CommandButtons, RecordingOutlivesOnlyAnotherPressOfTheMoveRotate) {
   f.IdouKaitenKaku = 30;
   w.press(f.Optidoukaiten);  // the reset left the focus on the canvas, so this presses it again
   EXPECT_EQ(f.MoveONFlag, MoveONFlag::Recording);
-  EXPECT_EQ(f.IdouMode, 9);
+  EXPECT_EQ(f.IdouMode, IdouMode::MoveRotate);
   EXPECT_EQ(f.IdouKaitenKaku, 0);
   w.press(f.Optcopykaiten);
   EXPECT_EQ(f.MoveONFlag, MoveONFlag::Off);

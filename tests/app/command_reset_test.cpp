@@ -123,7 +123,7 @@ TEST(CommandReset, EveryModeGoesBackToItsLoadValueExceptThoseThatOutliveIt) {
   const auto vars = command_variables();
   for (const Var& v : vars) v.set(f);
   f.KesuMode = 1;  // erase-all (2) would empty the drawing; it has its own test
-  f.IdouMode = 3;  // not the move-rotate, so MoveON recording ends too
+  f.IdouMode = IdouMode::MirrorMove;  // not the move-rotate, so MoveON recording ends too
   zukeibackcolorreset(f);
   for (const Var& v : vars) {
     const bool keeps = std::find(kept.begin(), kept.end(), v.name) != kept.end();

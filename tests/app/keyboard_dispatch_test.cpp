@@ -115,14 +115,14 @@ TEST(KeyboardDispatch, DeleteAndBackspaceTouchNothing) {
 TEST(KeyboardDispatch, CtrlInTheOriginMoveSetsOnlyItsFlag) {
   CommandWindow w;
   Form1& f = *w.f;
-  f.IdouMode = 11;
+  f.IdouMode = IdouMode::MoveOrigin;
   f.CtrlFlag = CtrlFlag::Held;
   f.SunpouShurui = SunpouShurui::Horizontal;
   key_down(w, kKeyControl);
   EXPECT_TRUE(f.IdouCtrlFlag);
   EXPECT_EQ(f.CtrlFlag, CtrlFlag::Held);  // the angle flag was not even cleared
   EXPECT_EQ(f.SunpouKigouCode, 0);  // the dimension prefix was not set
-  EXPECT_EQ(f.IdouMode, 11);
+  EXPECT_EQ(f.IdouMode, IdouMode::MoveOrigin);
 }
 
 TEST(KeyboardDispatch, CtrlSetsTheFlagsOfTheArmedCommandsAndTheReleaseClearsThem) {
@@ -217,7 +217,7 @@ TEST(KeyboardDispatch, ShiftTakesBackTheLastPassingPointOfTheCurve) {
 TEST(KeyboardDispatch, ShiftInTheRotateMoveIsHeldForTheClick) {
   CommandWindow w;
   Form1& f = *w.f;
-  f.IdouMode = 2;
+  f.IdouMode = IdouMode::RotateMove;
   key_down(w, kKeyShift);
   EXPECT_TRUE(f.IdouShiftFlag);
   key_up(w, kKeyShift, true);
@@ -316,7 +316,7 @@ TEST(KeyboardDispatch, UpAndDownDoNotMoveTheFocusInATransformCommand) {
   Form1& f = *w.f;
   show_boxes(f, {1, 2});
   f.TextFocusNo = 1;
-  f.IdouMode = 1;
+  f.IdouMode = IdouMode::Move;
   key_down(w, kKeyDown);
   EXPECT_EQ(f.TextFocusNo, 1);
 }
@@ -371,7 +371,7 @@ TEST(KeyboardDispatch, AnErrorInTheHandlerIsShownInItsBox) {
   CommandWindow w;
   Form1& f = *w.f;
   // The recording's step back with a group code that points before the first table row.
-  f.IdouMode = 9;
+  f.IdouMode = IdouMode::MoveRotate;
   f.MoveONFlag = MoveONFlag::Recording;
   f.Textx->SetText("8");
   f.Textr->SetText("6");

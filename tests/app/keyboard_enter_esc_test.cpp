@@ -123,7 +123,7 @@ TEST(KeyboardEsc, EscInTheMoveRotateAfterTheBasePointErasesTheCopiesAndShowsTheO
   test::store_line(f, 0, 50, 100, 50);  // the stored copy
   const int copy = f.StockNo;
   ASSERT_EQ(f.Sen3Flag, 1);
-  f.IdouMode = 9;
+  f.IdouMode = IdouMode::MoveRotate;
   BatuTenStock(f, 0, 0);
   key_down(w, kKeyEscape);
   EXPECT_EQ(f.SenJoutai[copy], kJoutaiErased);
@@ -230,10 +230,10 @@ TEST(KeyboardEnter, EnterInTheParallelMoveEndsTheWindowSelection) {
 TEST(KeyboardEnter, EnterInTheFreeMoveRotateWaitsForBothPoints) {
   CommandWindow w;
   Form1& f = *w.f;
-  f.IdouMode = 9;
+  f.IdouMode = IdouMode::MoveRotate;
   BatuTenStock(f, 0, 0);
   key_down(w, kKeyReturn);
-  EXPECT_EQ(f.IdouMode, 9);
+  EXPECT_EQ(f.IdouMode, IdouMode::MoveRotate);
   EXPECT_EQ(f.Sen3Flag, MarkDisplay::Undecided);
   EXPECT_EQ(f.BatuTenFlag[0], 1.0);
   // With the second point the copies are stored (here blanked by an Esc); Enter accepts them
@@ -244,7 +244,7 @@ TEST(KeyboardEnter, EnterInTheFreeMoveRotateWaitsForBothPoints) {
   EXPECT_EQ(f.Sen3Flag, MarkDisplay::Shown);
   EXPECT_EQ(f.Groop3000Mode, 1);
   EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
-  EXPECT_EQ(f.IdouMode, 0);
+  EXPECT_EQ(f.IdouMode, IdouMode::None);
   EXPECT_EQ(w.focused(), "Optclear");
 }
 
@@ -256,7 +256,7 @@ TEST(KeyboardEnter, EnterInTheMirrorMoveWithItsResultPendingArmsItAgain) {
   test::store_line(f, 0, 0, 100, 0);
   ASSERT_EQ(f.Sen3Flag, 1);
   key_down(w, kKeyReturn);
-  EXPECT_EQ(f.IdouMode, 3);
+  EXPECT_EQ(f.IdouMode, IdouMode::MirrorMove);
   // The re-arming ran the command reset, which settled the pending line.
   for (int i = 1; i <= f.SenSaigo; ++i) EXPECT_NE(f.SenJoutai[i], kJoutaiNew) << i;
   EXPECT_EQ(f.Text1->Text(), "対称線をクリック");

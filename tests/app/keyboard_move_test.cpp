@@ -38,7 +38,7 @@ TEST(KeyboardMove, ArrowsTurnTheMoveRotatePreviewInFixedSteps) {
 TEST(KeyboardMove, AnArrowWhileTheWindowSelectionIsArmedAsksToConfirmFirst) {
   CommandWindow w;
   Form1& f = *w.f;
-  f.IdouMode = 9;
+  f.IdouMode = IdouMode::MoveRotate;
   f.HaniSentak = 1;
   f.IdouKaitenKaku = 10;
   key_down(w, kKeyLeft);
@@ -76,11 +76,11 @@ TEST(KeyboardMove, TheOriginMovePutsTheChosenCornerOfTheExtentsOnTheOrigin) {
     Form1& f = *w.f;
     test::store_line(f, 10, -5, 50, -5);
     test::store_line(f, 50, -5, 30, 20);
-    f.IdouMode = 11;
+    f.IdouMode = IdouMode::MoveOrigin;
     key_down(w, c.key);
     EXPECT_DOUBLE_EQ(f.IdouDX, c.dx) << c.key;
     EXPECT_DOUBLE_EQ(f.IdouDY, c.dy) << c.key;
-    EXPECT_EQ(f.IdouMode, 0);  // the command ended itself
+    EXPECT_EQ(f.IdouMode, IdouMode::None);  // the command ended itself
     EXPECT_EQ(w.focused(), "Optclear");
     EXPECT_EQ(f.lblStatus->Caption(), "");
   }
@@ -89,15 +89,15 @@ TEST(KeyboardMove, TheOriginMovePutsTheChosenCornerOfTheExtentsOnTheOrigin) {
 TEST(KeyboardMove, TheOriginMoveOnAnEmptyDrawingOrWithAnotherKeyMovesNothing) {
   CommandWindow w;
   Form1& f = *w.f;
-  f.IdouMode = 11;
+  f.IdouMode = IdouMode::MoveOrigin;
   key_down(w, kKeyLeft);
   EXPECT_EQ(f.IdouDX, 0);
-  EXPECT_EQ(f.IdouMode, 11);
+  EXPECT_EQ(f.IdouMode, IdouMode::MoveOrigin);
   test::store_line(f, 10, -5, 50, -5);
   const double cx = f.GamenCX;
   key_down(w, test::kF2);  // not an arrow: the handling ends, no pan either
   EXPECT_EQ(f.IdouDX, 0);
-  EXPECT_EQ(f.IdouMode, 11);
+  EXPECT_EQ(f.IdouMode, IdouMode::MoveOrigin);
   EXPECT_DOUBLE_EQ(f.GamenCX, cx);
 }
 
@@ -136,7 +136,7 @@ TEST(KeyboardMove, ManualNestingTurnsTheFigureByTheTypedStepOrByFive) {
 TEST(KeyboardMove, TheRecordingStepsBackOnlyPastTheFirstStep) {
   CommandWindow w;
   Form1& f = *w.f;
-  f.IdouMode = 9;
+  f.IdouMode = IdouMode::MoveRotate;
   f.MoveONFlag = MoveONFlag::Recording;
   f.Textx->SetText("8");  // frames per step: q = 2
   f.Texty->SetText("1");

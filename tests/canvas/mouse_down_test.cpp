@@ -61,9 +61,9 @@ TEST_F(MouseDown, EachArmedCommandReachesItsBlock) {
       {"distance dimension", [](Form1& f) { f.SunpouShurui = SunpouShurui::Parallel; }, 1, 15},
       {"radius dimension", [](Form1& f) { f.SunpouShurui = SunpouShurui::Radius; }, 1, 16},
       {"leader text", [](Form1& f) { f.SunpouShurui = SunpouShurui::LeaderText; }, 1, 17},
-      {"move", [](Form1& f) { f.IdouMode = 1; }, 1, 18},
-      {"move-rotate", [](Form1& f) { f.IdouMode = 10; }, 1, 18},
-      {"origin", [](Form1& f) { f.IdouMode = 11; }, 1, 19},
+      {"move", [](Form1& f) { f.IdouMode = IdouMode::Move; }, 1, 18},
+      {"move-rotate", [](Form1& f) { f.IdouMode = IdouMode::MoveRotateCopy; }, 1, 18},
+      {"origin", [](Form1& f) { f.IdouMode = IdouMode::MoveOrigin; }, 1, 19},
       {"area", [](Form1& f) { f.ZokuseiMode = 2; }, 1, 20},
       {"centre line", [](Form1& f) { f.CyusenMode = true; }, 1, 21},
       {"manual NC", [](Form1& f) { f.NcMode = 2; }, 1, 22},
@@ -106,7 +106,7 @@ TEST_F(MouseDown, ButtonConditionsOfTheBlocks) {
   EXPECT_EQ(PressBlocks(1), Blocks{6});  // the centre lines stand aside for figure 13
   f.ZukeiShurui = ZukeiShurui::None;
   f.CyusenMode = false;
-  f.IdouMode = 11;
+  f.IdouMode = IdouMode::MoveOrigin;
   EXPECT_EQ(PressBlocks(2), Blocks{});
 }
 

@@ -171,10 +171,10 @@ TEST_F(MouseMoveUp, FrameReleaseGoesToTheArmedCommand) {
     const std::int32_t in = Line(1, 1, 5, 5);
     Plain();
     f.HaniSentak = 1;
-    f.IdouMode = 1;
+    f.IdouMode = IdouMode::Move;
     MiddleFrame(0, 0, 10, 10);
     EXPECT_EQ(f.SenJoutai[in], kJoutaiSelected);
-    f.IdouMode = 0;
+    f.IdouMode = IdouMode::None;
   }
   {
     HairetsuShokika(f);

@@ -65,7 +65,7 @@ TEST(TransformBlock, MoveRotateKeepsOnlyTheLastPlacementAndTheRightClickMakesItA
   EXPECT_EQ(lines_in(f, kJoutaiNew), (std::vector<std::pair<double, double>>{{70, 20}}));
   EXPECT_EQ(f.Text1->Text(), "位置決定はEnterキー　");
   press(f, kRight, 0, 0);
-  EXPECT_EQ(f.IdouMode, 9);  // armed again
+  EXPECT_EQ(f.IdouMode, IdouMode::MoveRotate);  // armed again
   EXPECT_EQ(lines_in(f, kJoutaiPlain), (std::vector<std::pair<double, double>>{{70, 20}}));
   EXPECT_TRUE(lines_in(f, kJoutaiSelected).empty());
 }
@@ -100,7 +100,7 @@ TEST(TransformBlock, ParallelMoveAddsTheTypedOffsetsToALeftClickOnly) {
   press(f, kLeft, 20, 0);  // snaps onto the point
   EXPECT_EQ(lines_in(f, kJoutaiNew), (std::vector<std::pair<double, double>>{{21, 2}}));
   press(f, kMiddle, 5, 5);  // the tentative result gives way; no typed offsets; armed again
-  EXPECT_EQ(f.IdouMode, 1);
+  EXPECT_EQ(f.IdouMode, IdouMode::Move);
   EXPECT_EQ(lines_in(f, kJoutaiPlain), (std::vector<std::pair<double, double>>{{5, 5}}));
 }
 
@@ -144,7 +144,7 @@ TEST(TransformBlock, OriginMoveShiftsDrawingAndViewTogether) {
   const double cx = f.GamenCX, cy = f.GamenCY;
   press(f, kLeft, 5, 7);
   EXPECT_EQ(f.Text1->Text(), "クリックした点を原点にした。");
-  EXPECT_EQ(f.IdouMode, 0);
+  EXPECT_EQ(f.IdouMode, IdouMode::None);
   EXPECT_DOUBLE_EQ(f.GamenCX, cx - 5);
   EXPECT_DOUBLE_EQ(f.GamenCY, cy - 7);
   // The moved copies are plain already; the blanked sources go at the next reset.

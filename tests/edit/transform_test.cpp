@@ -68,7 +68,7 @@ class TransformTest : public CanvasHarness {
 
 TEST_F(TransformTest, ParallelCopyMakesCountStepsAndSelectsTheLast) {
   const auto src = SelLine(0, 0, 0, 10);
-  f.IdouMode = 5;
+  f.IdouMode = IdouMode::Copy;
   canvas.ClearCalls();
   HeikouCopy(f, 10, 0, 3);
   ASSERT_EQ(f.SenSaigo, src + 3);
@@ -92,7 +92,7 @@ TEST_F(TransformTest, ParallelCopyWithCountZeroChangesNothing) {
 
 TEST_F(TransformTest, CopiesWaitingInStateSevenAreNotCopiedAgain) {
   const auto src = SelLine(0, 0, 0, 10);
-  f.IdouMode = 6;
+  f.IdouMode = IdouMode::RotateCopy;
   HeikouCopyStock(f, 10, 0, 1, kCopyMode);
   HeikouCopyStock(f, 0, 20, 1, kCopyMode);
   ASSERT_EQ(f.SenSaigo, src + 2);
@@ -105,7 +105,7 @@ TEST_F(TransformTest, CopiesWaitingInStateSevenAreNotCopiedAgain) {
 
 TEST_F(TransformTest, MoveBlanksTheSourceAndStoresTheMovedLine) {
   const auto src = SelLine(0, 0, 5, 5);
-  f.IdouMode = 1;
+  f.IdouMode = IdouMode::Move;
   HeikouIdou(f, 3, -2);
   EXPECT_EQ(f.Sen2Flag, MarkDisplay::Blanked);  // erased when the selection is ended
   EXPECT_EQ(f.SenJoutai[src + 1], kJoutaiNew);
@@ -118,7 +118,7 @@ TEST_F(TransformTest, MoveBlanksTheSourceAndStoresTheMovedLine) {
 TEST_F(TransformTest, TextCopiesTakeTheirAngleRoundedHalfToEven) {
   const auto a = Text(0, 0, 12.5, 5, "AB");
   const auto b = Text(0, 10, 13.5, 5, "CD");
-  f.IdouMode = 5;
+  f.IdouMode = IdouMode::Copy;
   HeikouCopyStock(f, 1, 1, 1, kMoveMode);
   EXPECT_DOUBLE_EQ(f.JMojiTable[b + 1].Kakudo, 12);
   EXPECT_DOUBLE_EQ(f.JMojiTable[b + 2].Kakudo, 14);
@@ -140,7 +140,7 @@ class GroupCopyTest : public TransformTest {
 };
 
 TEST_F(GroupCopyTest, EveryCopyOfEveryPickedGroupBecomesItsOwnGroup) {
-  f.IdouMode = 5;
+  f.IdouMode = IdouMode::Copy;
   HeikouCopyStock(f, 0, 100, 2, kCopyMode);
   // The next free number is 16; group 12 is listed first (its lines come first).
   EXPECT_EQ(f.Groopkk, 16);
@@ -168,7 +168,7 @@ TEST_F(GroupCopyTest, StretchAndBlankedMarksCopyNoGroup) {
 }
 
 TEST_F(GroupCopyTest, RotateMirrorAndScaleNumberOneNewGroupPerPickedGroup) {
-  f.IdouMode = 8;
+  f.IdouMode = IdouMode::ScaleCopy;
   f.DaisyouChuusinX = 0;
   f.DaisyouChuusinY = 0;
   DaisyouCopyStock(f, 2, 2, kCopyMode);
@@ -277,7 +277,7 @@ TEST_F(TransformTest, NestingLeavesThePlainCopiesWaiting) {
 
 TEST_F(TransformTest, RotateCopyTurnsEachCopyOneStepFurther) {
   const auto src = SelLine(0, 0, 10, 0);
-  f.IdouMode = 6;
+  f.IdouMode = IdouMode::RotateCopy;
   KaitenCopy(f, 0, 0, 90, 3);
   ASSERT_EQ(f.SenSaigo, src + 3);
   const double far[3][2] = {{0, 10}, {-10, 0}, {0, -10}};

@@ -112,11 +112,11 @@ TEST_F(StoreTest, LineColourAndTypeFollowTheArmedCommand) {
       {"centre line beats a pen mode",
        [](Form1& f) {
          f.CyusenMode = true;
-         f.IdouMode = 1;
+         f.IdouMode = IdouMode::Move;
        },
        3, 0xFFFF00},
       {"leader text", [](Form1& f) { f.SunpouShurui = SunpouShurui::LeaderText; }, 0, 16746581},
-      {"move", [](Form1& f) { f.IdouMode = 5; }, 4, pen_iro},
+      {"move", [](Form1& f) { f.IdouMode = IdouMode::Copy; }, 4, pen_iro},
       {"corner", [](Form1& f) { f.KadoShurui = KadoShurui::Round; }, 4, pen_iro},
       {"H-beam", [](Form1& f) { f.KouzaiShurui = 5; }, 4, pen_iro},
       {"elbow is not a line pen mode", [](Form1& f) { f.KouzaiShurui = 8; }, 2, 0x00FFFF},
@@ -150,7 +150,7 @@ TEST_F(StoreTest, LineColourAndTypeFollowTheArmedCommand) {
 }
 
 TEST_F(StoreTest, PublicLineStoreTurnsWhiteToBlackOnAWhiteCanvas) {
-  f.IdouMode = 1;  // a pen mode, so the colour argument shows in the table
+  f.IdouMode = IdouMode::Move;  // a pen mode, so the colour argument shows in the table
   f.HaikeiIro = 0xFFFFFF;
   SenStockPub(f, 0, 0, 10, 0, 0xFFFFFF, 1);
   EXPECT_EQ(f.SenIro[f.StockNo], 0);
@@ -237,14 +237,14 @@ TEST_F(StoreTest, CircleColourRulesPutTheLeaderAfterThePenModes) {
   EnStock(f);
   EXPECT_EQ(f.EnIro[f.StockNo], 16746581);
   EXPECT_EQ(f.EnSenshu[f.StockNo], 0);
-  f.IdouMode = 1;
+  f.IdouMode = IdouMode::Move;
   f.PenIro = 0x0000FF;
   f.PenSenshu = 3;
   f.PenKaishiKaku = 0, f.PenShuuryouKaku = 90;
   EnStock(f);
   EXPECT_EQ(f.EnIro[f.StockNo], 0x0000FF);  // a line here would take the leader colour
   EXPECT_EQ(f.EnSenshu[f.StockNo], 3);
-  f.IdouMode = 0;
+  f.IdouMode = IdouMode::None;
   f.SunpouShurui = SunpouShurui::None;
   f.KouzaiShurui = 8;  // the elbow is a circle pen mode
   f.PenIro = 0x00FF00;
@@ -280,7 +280,7 @@ TEST_F(StoreTest, PointStoresAndTheirLimits) {
   TenStock(f);
   EXPECT_EQ(f.TenKazu, 2);
 
-  f.IdouMode = 1;
+  f.IdouMode = IdouMode::Move;
   f.PenIro = 0xFF;
   f.PenCX = 3, f.PenCY = 4;
   TenStock(f);

@@ -153,7 +153,7 @@ TEST_F(GroupStoreTest, MoveRotateStoreTurnsAboutThePlacementPoint) {
   f.JMojiTable[t].Joutai = kJoutaiSelected;
   const auto g = LineIn(2015, 40);
   f.Groop2000Mode = 1;
-  f.IdouMode = 9;
+  f.IdouMode = IdouMode::MoveRotate;
   IdouKaitenStock(f, 100, 0, 100, 0, 9.5);
   // The text's origin lands on the placement point; its angle 9.5 rounds to 10.
   EXPECT_NEAR(f.JMojiTable[t + 1].X, 100, 1e-9);

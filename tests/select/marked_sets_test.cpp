@@ -102,7 +102,7 @@ TEST_F(MarkedSetTest, BlankingOfEmptySetsAndTheCopyTransforms) {
 
   const auto copy = AddLine(f, -10, 0, 10, 0, 3);
   const auto moved = AddLine(f, -10, 5, 10, 5, 2);
-  f.IdouMode = 5;
+  f.IdouMode = IdouMode::Copy;
   f.Sen3Flag = MarkDisplay::Shown;
   Sen3Kirikae(f);
   EXPECT_EQ(f.SenJoutai[copy], kJoutaiErased);

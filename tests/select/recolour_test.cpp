@@ -191,7 +191,7 @@ TEST_F(CanvasBlockTest, AddModeMarksAPlainLinePendingOrSelected) {
   selection_block(f, click);
   EXPECT_EQ(f.SenJoutai[a], kJoutaiNew);
   f.SenJoutai[a] = kJoutaiPlain;
-  f.IdouMode = 1;
+  f.IdouMode = IdouMode::Move;
   selection_block(f, click);
   EXPECT_EQ(f.SenJoutai[a], kJoutaiSelected);
   selection_block(f, click);

@@ -88,8 +88,9 @@ TEST_F(SelectionButtonTest, EachButtonChangesTheModeAndColours) {
   const std::vector<Case> cases = {
       {"囲外 with nothing armed does nothing", [](Form1&) {}, cmdHaniigai_Click, 1, 0, 0, 0, kFace,
        kFace, kFace, kFace, kFace},
-      {"囲外 with a transform armed", [](Form1& g) { g.IdouMode = 1, g.HaniSentak = 1; },
-       cmdHaniigai_Click, 1, 2, 0, 0, kFace, kActive, kFace, kFace, kFace},
+      {"囲外 with a transform armed",
+       [](Form1& g) { g.IdouMode = IdouMode::Move, g.HaniSentak = 1; }, cmdHaniigai_Click, 1, 2, 0,
+       0, kFace, kActive, kFace, kFace, kFace},
       {"囲外 with erasing armed", [](Form1& g) { g.KesuMode = 1, g.HaniSentak = 1; },
        cmdHaniigai_Click, 1, 2, 0, 0, kFace, kActive, kFace, kFace, kFace},
       {"囲外 with ungrouping only does nothing",
@@ -154,7 +155,7 @@ TEST_F(SelectionButtonTest, ScreenButtonMarksTheViewAsTheArmedCommandNeeds) {
     std::int16_t waku_flag;
   };
   const std::vector<Case> cases = {
-      {"transform: selected", [](Form1& g) { g.IdouMode = 1; }, 2, 0},
+      {"transform: selected", [](Form1& g) { g.IdouMode = IdouMode::Move; }, 2, 0},
       {"ungrouping: pending", [](Form1& g) { g.GroopMode = 2; }, 3, 2},
       {"erasing: pending", [](Form1& g) { g.KesuMode = 1; }, 3, 2},
       {"colour change: pending", [](Form1& g) { g.IroHenkanMode = 1; }, 3, 0},

@@ -76,16 +76,16 @@ bool result_pending(const Form1& f) {
 // Arms the running transform again through its button's focus handler.
 void rearm(Form1& f) {
   switch (f.IdouMode) {
-    case 1: Optheikouidou_GotFocus(f); break;
-    case 2: Optkaitenidou_GotFocus(f); break;
-    case 3: Optmirroridou_GotFocus(f); break;
-    case 4: Optdaisyouidou_GotFocus(f); break;
-    case 5: Optheikoucopy_GotFocus(f); break;
-    case 6: Optkaitencopy_GotFocus(f); break;
-    case 7: Optmirrorcopy_GotFocus(f); break;
-    case 8: Optdaisyoucopy_GotFocus(f); break;
-    case 9: Optidoukaiten_GotFocus(f); break;
-    case 10: Optcopykaiten_GotFocus(f); break;
+    case IdouMode::Move: Optheikouidou_GotFocus(f); break;
+    case IdouMode::RotateMove: Optkaitenidou_GotFocus(f); break;
+    case IdouMode::MirrorMove: Optmirroridou_GotFocus(f); break;
+    case IdouMode::ScaleMove: Optdaisyouidou_GotFocus(f); break;
+    case IdouMode::Copy: Optheikoucopy_GotFocus(f); break;
+    case IdouMode::RotateCopy: Optkaitencopy_GotFocus(f); break;
+    case IdouMode::MirrorCopy: Optmirrorcopy_GotFocus(f); break;
+    case IdouMode::ScaleCopy: Optdaisyoucopy_GotFocus(f); break;
+    case IdouMode::MoveRotate: Optidoukaiten_GotFocus(f); break;
+    case IdouMode::MoveRotateCopy: Optcopykaiten_GotFocus(f); break;
     default: break;
   }
 }

@@ -145,7 +145,7 @@ TEST_F(CommandButtonsQt, AClickOnTheMoveRotateButtonArmsIt) {
   QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() / 2));
   QApplication::processEvents();
   EXPECT_EQ(armed, 1);
-  EXPECT_EQ(f->IdouMode, 9);
+  EXPECT_EQ(f->IdouMode, IdouMode::MoveRotate);
   EXPECT_EQ(f->Text1->Text(), "図形を枠かマウス左で選択せよ。");
 }
 

@@ -787,7 +787,7 @@ std::vector<MenuCase> menu_cases() {
       {"mnuHarituke",
        -1,
        {"",
-        [](const Form1& f) { return f.ClipMode == 4; },
+        [](const Form1& f) { return f.ClipMode == ClipMode::Paste; },
         {},
         0.35,
         "貼り付け位置の左上を中マウスでクリックせよ｡\r\n又、フォームを右マウスクリックしてもポップ"

@@ -31,15 +31,15 @@ TEST_F(MouseDown, EachArmedCommandReachesItsBlock) {
     std::uint8_t block;
   };
   const Case cases[] = {
-      {"image copy", [](Form1& f) { f.ClipMode = 1; }, 1, 1},
-      {"monochrome image copy", [](Form1& f) { f.ClipMode = 5; }, 1, 1},
+      {"image copy", [](Form1& f) { f.ClipMode = ClipMode::ImageCopy; }, 1, 1},
+      {"monochrome image copy", [](Form1& f) { f.ClipMode = ClipMode::MonochromeImageCopy; }, 1, 1},
       {"polygon", [](Form1& f) { f.TakakukeiMode = 2; }, 2, 2},
       {"catalogue", [](Form1& f) { f.KouzaiShurui = 4; }, 1, 3},
-      {"paste", [](Form1& f) { f.ClipMode = 4; }, 4, 4},
+      {"paste", [](Form1& f) { f.ClipMode = ClipMode::Paste; }, 4, 4},
       {"part placing", [](Form1& f) { f.BuhinMode = 2; }, 4, 4},
       {"part saving", [](Form1& f) { f.BuhinMode = 1; }, 2, 4},
-      {"copy", [](Form1& f) { f.ClipMode = 3; }, 2, 4},
-      {"cut", [](Form1& f) { f.ClipMode = 2; }, 2, 4},
+      {"copy", [](Form1& f) { f.ClipMode = ClipMode::Copy; }, 2, 4},
+      {"cut", [](Form1& f) { f.ClipMode = ClipMode::Cut; }, 2, 4},
       {"corner", [](Form1& f) { f.KadoShurui = KadoShurui::UGroove; }, 1, 5},
       {"segment", [](Form1& f) { f.ZukeiShurui = ZukeiShurui::Segment; }, 1, 6},
       {"figure 21", [](Form1& f) { f.ZukeiShurui = ZukeiShurui::LineJoin; }, 2, 6},
@@ -92,9 +92,9 @@ TEST_F(MouseDown, EachArmedCommandReachesItsBlock) {
 }
 
 TEST_F(MouseDown, ButtonConditionsOfTheBlocks) {
-  f.ClipMode = 1;
+  f.ClipMode = ClipMode::ImageCopy;
   EXPECT_EQ(PressBlocks(2), Blocks{});  // the image frame takes only the left button
-  f.ClipMode = 0;
+  f.ClipMode = ClipMode::None;
   f.SentakMode = 4;
   EXPECT_EQ(PressBlocks(2), Blocks{});
   f.SentakMode = 0;
@@ -119,9 +119,9 @@ TEST_F(MouseDown, SeveralArmedBlocksRunInChainOrderUntilOneEndsThePress) {
   f.GroopMode = 1;  // the right-button grouping ends the press
   EXPECT_EQ(PressBlocks(2), (Blocks{5, 6, 11}));
   f.GroopMode = 0;
-  f.ClipMode = 3;  // copy ends the press
+  f.ClipMode = ClipMode::Copy;  // copy ends the press
   EXPECT_EQ(PressBlocks(2), (Blocks{4}));
-  f.ClipMode = 4;  // paste lets it go on
+  f.ClipMode = ClipMode::Paste;  // paste lets it go on
   EXPECT_EQ(PressBlocks(4), (Blocks{4, 5, 6, 14, 29}));
 }
 
@@ -130,21 +130,23 @@ TEST_F(MouseDown, LaterTestsSeeWhatEarlierBlocksLeft) {
   // block does at its second corner.
   static const MouseDownBlock chain[] = {
       {1, "image frame",
-       [](const Form1& g, const MouseDownPress& p) { return g.ClipMode == 1 && p.Button == 1; },
+       [](const Form1& g, const MouseDownPress& p) {
+         return g.ClipMode == ClipMode::ImageCopy && p.Button == 1;
+       },
        [](Form1& g, MouseDownPress& p) {
-         g.ClipMode = 0;
+         g.ClipMode = ClipMode::None;
          p.X = 70;
          p.Y = 80;
          return BlockFlow::kContinue;
        }},
       {2, "sees the image copy",
-       [](const Form1& g, const MouseDownPress&) { return g.ClipMode == 1; },
+       [](const Form1& g, const MouseDownPress&) { return g.ClipMode == ClipMode::ImageCopy; },
        [](Form1&, MouseDownPress&) { return BlockFlow::kContinue; }},
       {3, "sees the new point",
        [](const Form1&, const MouseDownPress& p) { return p.X == 70 && p.Y == 80; },
        [](Form1&, MouseDownPress&) { return BlockFlow::kContinue; }},
   };
-  f.ClipMode = 1;
+  f.ClipMode = ClipMode::ImageCopy;
   float x = 5, y = 6;
   CanvasPress(f, 1, 0, x, y, chain);
   EXPECT_EQ(f.MouseDownBlocks, (Blocks{1, 3}));

@@ -202,7 +202,7 @@ TEST_F(MouseMoveUp, FrameReleaseGoesToTheArmedCommand) {
 
 TEST_F(MouseMoveUp, FramedCopyPutsAnImageOfTheFrameSizeOnTheClipboard) {
   f.HaikeiIro = 0xFFFFFF;
-  f.ClipMode = 1;
+  f.ClipMode = ClipMode::ImageCopy;
   f.HaniSentak = 1;
   // 4 pixels per drawing unit (1200 / 300); dragged from right to left.
   MiddleFrame(30, 15, 0, 0);
@@ -210,20 +210,20 @@ TEST_F(MouseMoveUp, FramedCopyPutsAnImageOfTheFrameSizeOnTheClipboard) {
   EXPECT_EQ(ui.clipboard.height, 60);
   EXPECT_TRUE(ui.clipboard_has_image);
   EXPECT_EQ(text1->Text(), kBmpCopyDone);
-  EXPECT_EQ(f.ClipMode, 0);
+  EXPECT_EQ(f.ClipMode, ClipMode::None);
 }
 
 TEST_F(MouseMoveUp, CopyOfABlackCanvasIsTakenOnWhiteAndTheCanvasTurnsBlackAgain) {
   f.HaikeiIro = 0;
   f.HaikeiIroL = 0;
   canvas.SetBackColor(0);
-  f.ClipMode = 1;
+  f.ClipMode = ClipMode::ImageCopy;
   f.HaniSentak = 1;
   MiddleFrame(0, 0, 30, 15);
   ASSERT_EQ(ui.clipboard.width, 120);
   EXPECT_EQ(ui.clipboard.at(60, 30), 0xFFFFFF);
   EXPECT_EQ(f.HaikeiIro, 0);
-  EXPECT_EQ(f.ClipMode, 0);
+  EXPECT_EQ(f.ClipMode, ClipMode::None);
 }
 
 TEST_F(MouseMoveUp, RunTimeErrorInTheReleaseIsShown) {

@@ -77,7 +77,7 @@ TEST(FigureClipboard, CopyWritesTheSelectionRelativeToItsBoxAndPasteLandsAtTheCl
   PartWindow w;
   const long long line = AddLine(*w.f, 10, 20, 30, 50, 0, 0xFF, 3);
   AddLine(*w.f, 500, 500, 600, 600, 0, 0xFF, 1);  // not selected
-  w.f->ClipMode = 3;
+  w.f->ClipMode = ClipMode::Copy;
   ZukeiKiritoriCopy(*w.f);
   EXPECT_EQ(w.text1(), "コピーしました");
   const PartFile p = ReadPart(w.clip());
@@ -95,7 +95,7 @@ TEST(FigureClipboard, CopyWritesTheSelectionRelativeToItsBoxAndPasteLandsAtTheCl
   EXPECT_EQ(w.f->SenJoutai[line], kJoutaiPlain);  // out of the pending set after a copy
   EXPECT_EQ(w.f->SenX1[line], 10);     // the table keeps its own coordinates
 
-  w.f->ClipMode = 4;
+  w.f->ClipMode = ClipMode::Paste;
   w.f->HaritukeX = 100;
   w.f->HaritukeY = 100;
   BuhinHarituke(*w.f);
@@ -114,7 +114,7 @@ TEST(FigureClipboard, GroupsAreKeptInTheFileAndAPasteIsOneNewGroup) {
   const long long t12 = AddText(*w.f, "板", 2, 8, 3012);
   const long long p3 = AddPoint(*w.f, 20, -5, 3);
   const long long zero = AddCircle(*w.f, 50, 50, 0, 0, 0, 3);  // radius 0: never written
-  w.f->ClipMode = 3;
+  w.f->ClipMode = ClipMode::Copy;
   ZukeiKiritoriCopy(*w.f);
   const PartFile p = ReadPart(w.clip());
   ASSERT_EQ(p.lines.size(), 1u);
@@ -136,7 +136,7 @@ TEST(FigureClipboard, GroupsAreKeptInTheFileAndAPasteIsOneNewGroup) {
   EXPECT_EQ(w.f->TenJoutai[p3], kJoutaiPlain);
   EXPECT_EQ(w.f->EnJoutai[zero], kJoutaiNew);
 
-  w.f->ClipMode = 4;
+  w.f->ClipMode = ClipMode::Paste;
   w.f->HaritukeX = 1000;
   w.f->HaritukeY = 0;
   BuhinHarituke(*w.f);
@@ -154,12 +154,12 @@ TEST(FigureClipboard, CutLeavesTheWrittenEntitiesPendingAndPasteWithoutAFileSays
   PartWindow w;
   const long long line = AddLine(*w.f, 0, 0, 10, 10, 0, 0xFF, 3);
   const long long text = AddText(*w.f, "A", 1, 1, 3015);
-  w.f->ClipMode = 4;
+  w.f->ClipMode = ClipMode::Paste;
   BuhinHarituke(*w.f);
   EXPECT_EQ(w.f->lblStatus->Caption(), "ファイル無し");
   EXPECT_EQ(w.f->SenKazu, 1);
 
-  w.f->ClipMode = 2;
+  w.f->ClipMode = ClipMode::Cut;
   ZukeiKiritoriCopy(*w.f);
   EXPECT_EQ(w.text1(), "切り取りました");
   EXPECT_EQ(w.f->SenJoutai[line], kJoutaiNew);

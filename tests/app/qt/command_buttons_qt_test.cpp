@@ -173,7 +173,7 @@ TEST_F(CommandButtonsQt, ARightClickBesideTheCanvasPopsUpTheClipboardMenu) {
   copy->trigger();
   popup->close();
   QApplication::processEvents();
-  EXPECT_EQ(f->ClipMode, 3);
+  EXPECT_EQ(f->ClipMode, ClipMode::Copy);
 }
 
 }  // namespace

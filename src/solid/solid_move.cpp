@@ -46,7 +46,7 @@ void Idou3DTenSet(Form1& f, double x, double y) {
 
 void Block3DIdouFukusei(Form1& f) {
   SelectedTransform how;
-  how.in_place = f.Henshu3DKind == 1;
+  how.in_place = f.Henshu3DKind == Henshu3DKind::Move;
   how.full_message = "立体図形の数が１００を越えました";
   const std::int32_t colour = f.GenzaiIro;
   if (!how.in_place) how.copy_colour = &colour;

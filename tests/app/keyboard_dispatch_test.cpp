@@ -131,7 +131,7 @@ TEST(KeyboardDispatch, CtrlSetsTheFlagsOfTheArmedCommandsAndTheReleaseClearsThem
   f.ZukeiShurui = ZukeiShurui::Segment;
   f.GroopMode = 1;
   f.SunpouShurui = SunpouShurui::Vertical;
-  f.Henshu3DKind = 12;
+  f.Henshu3DKind = Henshu3DKind::Modify;
   f.GouseiMode = 1;
   f.NcKishu = NcKishu::MitsubishiHvpClockwise;
   key_down(w, kKeyControl);

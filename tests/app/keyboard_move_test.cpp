@@ -49,7 +49,7 @@ TEST(KeyboardMove, AnArrowWhileTheWindowSelectionIsArmedAsksToConfirmFirst) {
 TEST(KeyboardMove, ArrowsTurnThe3DMovePreviewAndASelectionEndsTheHandling) {
   CommandWindow w;
   Form1& f = *w.f;
-  f.Henshu3DKind = 17;
+  f.Henshu3DKind = Henshu3DKind::MoveRotate;
   key_down(w, kKeyLeft);
   key_down(w, kKeyUp);
   key_down(w, kKeyRight);

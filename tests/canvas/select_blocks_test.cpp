@@ -313,7 +313,7 @@ TEST_F(SelectBlocks, SolidsAreMarkedThroughTheirPointsAndLines) {
   // Remove mode on a line of the selected solid makes it plain again (the line pick takes the
   // lines of solids while a 3D edit kind is armed).
   AddLine(f, -40, 0, 40, 0, 5004);
-  f.Henshu3DKind = 20;
+  f.Henshu3DKind = Henshu3DKind::Cut;
   f.SentakMode = 3;
   Press(1, 0, 0.3f);
   EXPECT_EQ(f.Block3DTable[4].Joutai, 1);

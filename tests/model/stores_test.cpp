@@ -123,7 +123,7 @@ TEST_F(StoreTest, LineColourAndTypeFollowTheArmedCommand) {
       {"outline contour", [](Form1& f) { f.GaikeiPrintChuu = -1; }, 4, pen_iro},
       {"pattern from the contour array", [](Form1& f) { f.ImtoSenPrintChu = -1; }, 4, pen_iro},
       {"development", [](Form1& f) { f.TenkaiChuu = true; }, 4, pen_iro},
-      {"3D section", [](Form1& f) { f.Henshu3DKind = 16; }, 4, pen_iro},
+      {"3D section", [](Form1& f) { f.Henshu3DKind = Henshu3DKind::Section; }, 4, pen_iro},
       {"pattern parts", [](Form1& f) { f.PatSyugamen = -1; }, 0, pen_iro},
       {"enclosing rectangle", [](Form1& f) { f.ZukeiShurui = ZukeiShurui::EncloseRectangle; }, 4,
        0xFFFFFF},

@@ -354,7 +354,7 @@ TEST_F(Contour, DepthFromTheMatchingPlanEdges) {
     EXPECT_NEAR(f.GaikeiZKekka, c.depth, 1e-9) << c.name;
   }
   EXPECT_EQ(f.ZKouhoKazu, 12);
-  EXPECT_EQ(f.Henshu3DKind, 0);
+  EXPECT_EQ(f.Henshu3DKind, Henshu3DKind::None);
 }
 
 // At a vertex the plan edges of its leaving and arriving edges meet at one depth: that depth is

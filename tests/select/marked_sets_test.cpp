@@ -312,7 +312,7 @@ TEST_F(SolidSetTest, MarkedSolidsToggleAndThePickedList) {
   EXPECT_EQ(f.Senhozon3D[1], 8);
   EXPECT_EQ(f.KrickX[1], 4);
   Senhozon3DReset(f);
-  f.Henshu3DKind = 9;
+  f.Henshu3DKind = Henshu3DKind::RoundCorner;
   Senhozon3DStock(f, 4, 5);
   EXPECT_EQ(f.Senhozon3D[0], 8);
   EXPECT_EQ(f.Senhozon3D[1], 0);

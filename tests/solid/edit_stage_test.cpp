@@ -105,7 +105,7 @@ TEST_F(EditStage, TwoMiddleClicksInAViewMoveTheSelectionAndTheRightClickEndsIt) 
   EXPECT_EQ(s.prompt(), "[Esc]キーで戻る。移動決定は右マウス");
   s.click(-60, -60, kRightButton);
   EXPECT_EQ(f.Idou3DTen[6], 0);
-  EXPECT_EQ(f.Henshu3DKind, 0);  // the command reset ended the move
+  EXPECT_EQ(f.Henshu3DKind, Henshu3DKind::None);  // the command reset ended the move
   EXPECT_EQ(moved.Joutai, Block3DJoutai::Shown);
   EXPECT_NEAR(moved.Chouten[1].X, 30, 0.3);
   EXPECT_EQ(f.Block3DTable[2].Joutai, 0);
@@ -330,7 +330,7 @@ TEST_F(EditStage, TheDragTakesItsBaseAndDestinationsOnlyInTheViews) {
   s.click(-60, -60, kRightButton);
   EXPECT_EQ(f.Idou3DKrickSuu, 0);
   EXPECT_EQ(f.Idou3DSakiX, 0);
-  EXPECT_EQ(f.Henshu3DKind, 0);  // the command reset ended the drag
+  EXPECT_EQ(f.Henshu3DKind, Henshu3DKind::None);  // the command reset ended the drag
 }
 
 TEST_F(EditStage, TheSphereByPointsNeedsThreePointsButTakesASingleCandidate) {

@@ -64,7 +64,7 @@ TEST_F(SolidMoveTest, MoveKeepsTheColourAndCopyTakesTheCurrentOne) {
 
 TEST_F(SolidMoveTest, CopyWithNoFreeBlockIsRefused) {
   for (int k = 1; k <= kLastUserBlock; ++k) LineBlock(k, 5, 5, 5, 9, 9, 9, 2);
-  f.Henshu3DKind = 2;
+  f.Henshu3DKind = Henshu3DKind::Copy;
   Block3DIdouFukusei(f);
   ASSERT_EQ(s.shown_messages().size(), 1u);
   EXPECT_EQ(s.shown_messages()[0].prompt, "立体図形の数が１００を越えました");

@@ -258,7 +258,7 @@ class ThicknessCommand : public ThicknessTest {
     f.RittaiMode = RittaiMode::On;
     f.KrickShurui = KrickShurui::Point;
     f.Textx->SetVisible(true);
-    f.Henshu3DKind = 11;
+    f.Henshu3DKind = Henshu3DKind::Thickness;
   }
   // A thin plate in the plane y = 20, drawn: its edge (10..50, z 30) shows at (-10..-50, 30)
   // in the upper left region.

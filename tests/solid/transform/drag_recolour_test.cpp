@@ -132,7 +132,7 @@ TEST_F(SolidDrag, EnterWithTheTargetFixedMakesTheMove) {
   EXPECT_EQ(s.focused(), "Optclear");
   zukeibackcolorreset(f);  // what the blank button's focus handler runs
   const Vec3 want = PlanDrag({10, 20, 30}, base, target, 0);
-  EXPECT_EQ(f.Henshu3DKind, 0);
+  EXPECT_EQ(f.Henshu3DKind, Henshu3DKind::None);
   ASSERT_EQ(f.Block3DTable[1].Joutai, 1);
   EXPECT_NEAR(f.Block3DTable[1].Chouten[1].X, want.x, 1e-3);
   EXPECT_NEAR(f.Block3DTable[1].Chouten[1].Y, want.y, 1e-3);

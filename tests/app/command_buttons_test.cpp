@@ -465,7 +465,8 @@ std::vector<ButtonCase> cases() {
       // Texts and symbols (view width 1200).
       {"OptTEXT",
        [](const Form1& f) {
-         return f.MojiMode == 2 && f.MojiHenshuuNo == 0 && f.Lbly2->ForeColor() == kWhite;
+         return f.MojiMode == MojiMode::Text && f.MojiHenshuuNo == 0 &&
+                f.Lbly2->ForeColor() == kWhite;
        },
        {{"Textx", "20"},
         {"lblx", "高さ"},
@@ -482,7 +483,7 @@ std::vector<ButtonCase> cases() {
        "[F6]--原点を後ろに移動",
        "Picmain"},
       {"OptMoji",
-       [](const Form1& f) { return f.MojiMode == 1; },
+       [](const Form1& f) { return f.MojiMode == MojiMode::Outline; },
        {{"Textx", "9"}, {"lblx", "高さ"}, {"Texty", "1"}, {"lbly", "幅比率"}, {"TextMoji", kAny}},
        0.22,
        "マウスクリックして位置を決め、文字テキストに文字を書いてEnterキーを打て\r\n文字の左下が原点"

@@ -43,7 +43,7 @@ TEST(KeyboardDispatch, PanKeysMoveTheViewByAThirdAndBack) {
 TEST(KeyboardDispatch, PanKeysBelongToTheTextCommandWhileItIsArmed) {
   CommandWindow w;
   Form1& f = *w.f;
-  f.MojiMode = 2;
+  f.MojiMode = MojiMode::Text;
   const double cx = f.GamenCX;
   key_down(w, test::kF2);
   EXPECT_DOUBLE_EQ(f.GamenCX, cx);

@@ -48,7 +48,7 @@ void expect_lines(const std::vector<Seg>& got, const std::vector<Seg>& want) {
 
 // A text just placed at the origin in the text command.
 void text_placed(Form1& f, const std::string& text, int angle) {
-  f.MojiMode = 2;
+  f.MojiMode = MojiMode::Text;
   f.MojiText = text;
   f.MojiTakasa = 10;
   f.MojiKakudo = angle;

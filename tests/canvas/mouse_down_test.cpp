@@ -70,7 +70,7 @@ TEST_F(MouseDown, EachArmedCommandReachesItsBlock) {
       {"semi-automatic NC", [](Form1& f) { f.NcMode = 3; }, 1, 23},
       {"automatic NC", [](Form1& f) { f.NcMode = 1; }, 1, 24},
       {"piping", [](Form1& f) { f.HaikanMode = true; }, 1, 25},
-      {"text", [](Form1& f) { f.MojiMode = 2; }, 1, 26},
+      {"text", [](Form1& f) { f.MojiMode = MojiMode::Text; }, 1, 26},
       {"finish symbol", [](Form1& f) { f.KigouMode = 1; }, 1, 27},
       {"3D", [](Form1& f) { f.RittaiMode = RittaiMode::On; }, 1, 28},
       {"nesting", [](Form1& f) { f.NestMode = NestMode::On; }, 1, 29},

@@ -143,7 +143,7 @@ void NcLoopPathSet(Form1& f) {
   f.NcMJointNagasa = joint;
   const double m = joint;
   if (f.LoopKazu == 0) return;
-  const bool composing = f.GouseiMode == 1;
+  const bool composing = f.GouseiMode == GouseiMode::Compose;
   const bool closed = f.LoopTojiFlag == LoopTojiFlag::Closed;
   f.Text1->SetText(closed ? "外形線はループだ" : "外形線はループで無い");
   if (!closed && composing) return;

@@ -91,7 +91,7 @@ void Block3DHani(Form1& f) {
   f.HaniXmax = f.HaniYmax = f.Block3DZmax = -kFar;
   f.HaniXmin = f.HaniYmin = f.Block3DZmin = kFar;
   Measure m{f};
-  if (f.GouseiMode != 0) {
+  if (f.GouseiMode != GouseiMode::None) {
     // The development blocks of the composition, every vertex.
     for (m.n = 0; m.n <= kCompositionBlocks; ++m.n) {
       const int c = f.Block3DTable[m.n].ChoutenKazu;

@@ -829,7 +829,8 @@ std::vector<MenuCase> menu_cases() {
        -1,
        {"",
         [](const Form1& f) {
-          return f.GouseiMode == 1 && f.GouseiMageKaku == 90 && f.GouseiBlockKazu == 0;
+          return f.GouseiMode == GouseiMode::Compose && f.GouseiMageKaku == 90 &&
+                 f.GouseiBlockKazu == 0;
         },
         {{"Textx", kAny},
          {"Texty", kAny},

@@ -132,7 +132,7 @@ TEST(KeyboardDispatch, CtrlSetsTheFlagsOfTheArmedCommandsAndTheReleaseClearsThem
   f.GroopMode = 1;
   f.SunpouShurui = SunpouShurui::Vertical;
   f.Henshu3DKind = Henshu3DKind::Modify;
-  f.GouseiMode = 1;
+  f.GouseiMode = GouseiMode::Compose;
   f.NcKishu = NcKishu::MitsubishiHvpClockwise;
   key_down(w, kKeyControl);
   EXPECT_EQ(f.CtrlFlag, CtrlFlag::Held);
@@ -327,7 +327,7 @@ TEST(KeyboardDispatch, F10OpensThe3DWindowForTheCompositionOrTheOneSheetDevelopm
     Form1& f = *w.f;
     key_down(w, test::kF10);
     EXPECT_EQ(f.TenkaiSyurui, TenkaiSyurui::None);  // neither: nothing opens
-    f.GouseiMode = 1;
+    f.GouseiMode = GouseiMode::Compose;
     f.Block3DTable[0].Hankei = 3.2;
     f.Block3DTable[0].Chouten[2001].X = 30;
     w.ui.AnswerModal([](Form& form) { form.DispatchKeyDown(kKeyEscape, 0); });

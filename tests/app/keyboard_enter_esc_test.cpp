@@ -178,7 +178,7 @@ TEST(KeyboardEsc, EscInAutomaticNestingStopsItAndEndsTheCommand) {
 TEST(KeyboardEsc, EscInTheCompositionDropsTheLastStepAndItsSolid) {
   CommandWindow w;
   Form1& f = *w.f;
-  f.GouseiMode = 1;
+  f.GouseiMode = GouseiMode::Compose;
   f.SenKesuMode = 1;
   f.GouseiBlockKazu = 2;
   f.Block3DTable[2].Joutai = Block3DJoutai::Shown;

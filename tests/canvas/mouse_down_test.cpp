@@ -75,7 +75,7 @@ TEST_F(MouseDown, EachArmedCommandReachesItsBlock) {
       {"3D", [](Form1& f) { f.RittaiMode = RittaiMode::On; }, 1, 28},
       {"nesting", [](Form1& f) { f.NestMode = NestMode::On; }, 1, 29},
       {"dimension values", [](Form1& f) { f.SunpouHenkouMode = 11; }, 1, 30},
-      {"composition", [](Form1& f) { f.GouseiMode = 1; }, 1, 31},
+      {"composition", [](Form1& f) { f.GouseiMode = GouseiMode::Compose; }, 1, 31},
       {"same figure", [](Form1& f) { f.DouituCheckMode = 1; }, 1, 32},
   };
   for (const Case& c : cases) {

@@ -398,7 +398,7 @@ TEST_F(CompositionWindow, TheNextPressErasesTheJoinedEdgesAndTheResetSettlesTheJ
   EXPECT_EQ(f.SenJoutai[h], kJoutaiErased);
   // Another command ends the composition and makes the joining plain.
   w.press(f.Optsenbun);
-  EXPECT_EQ(f.GouseiMode, 0);
+  EXPECT_EQ(f.GouseiMode, GouseiMode::None);
   EXPECT_EQ(Count(kJoutaiNew), 0);
 }
 

@@ -108,7 +108,7 @@ TEST_F(ManualCanvas, FiguresOfNoCuttingRoleAppendNothing) {
 }
 
 TEST_F(ManualCanvas, FigureCompositionTakesOnlyTheReferenceOfAClosedOutline) {
-  f.GouseiMode = 1;
+  f.GouseiMode = GouseiMode::Compose;
   f.NcKishu = NcKishu::ShibuyaClockwise;  // the clockwise machines do not turn the outline in the
                                           // composition
   Rectangle(0, 0, 100, 50);

@@ -17,7 +17,7 @@ namespace {
 TEST(ViewerOpeners, F10InTheCompositionShowsTheTurnedViewAndKeepsItsAngles) {
   Scenario s;
   Form1& f = *s.f;
-  f.GouseiMode = 1;
+  f.GouseiMode = GouseiMode::Compose;
   f.Block3DTable[0].Hankei = 3.2;
   f.Block3DTable[0].Chouten[2001].X = 30;
   f.Rittai3DHaba = 100;

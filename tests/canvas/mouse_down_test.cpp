@@ -36,8 +36,8 @@ TEST_F(MouseDown, EachArmedCommandReachesItsBlock) {
       {"polygon", [](Form1& f) { f.TakakukeiMode = 2; }, 2, 2},
       {"catalogue", [](Form1& f) { f.KouzaiShurui = 4; }, 1, 3},
       {"paste", [](Form1& f) { f.ClipMode = ClipMode::Paste; }, 4, 4},
-      {"part placing", [](Form1& f) { f.BuhinMode = 2; }, 4, 4},
-      {"part saving", [](Form1& f) { f.BuhinMode = 1; }, 2, 4},
+      {"part placing", [](Form1& f) { f.BuhinMode = BuhinMode::Place; }, 4, 4},
+      {"part saving", [](Form1& f) { f.BuhinMode = BuhinMode::Register; }, 2, 4},
       {"copy", [](Form1& f) { f.ClipMode = ClipMode::Copy; }, 2, 4},
       {"cut", [](Form1& f) { f.ClipMode = ClipMode::Cut; }, 2, 4},
       {"corner", [](Form1& f) { f.KadoShurui = KadoShurui::UGroove; }, 1, 5},
@@ -84,7 +84,8 @@ TEST_F(MouseDown, EachArmedCommandReachesItsBlock) {
     g.picmain = &canvas;
     g.ui = &ui;
     c.arm(g);
-    if (g.BuhinMode == 1) ui.AnswerSave("");  // the part saving asks for a name: cancelled
+    if (g.BuhinMode == BuhinMode::Register)
+      ui.AnswerSave("");  // the part saving asks for a name: cancelled
     float x = 3, y = 4;
     Picmain_MouseDown(g, c.button, 0, x, y);
     EXPECT_EQ(g.MouseDownBlocks, Blocks{c.block});

@@ -453,7 +453,7 @@ namespace {
 
 TEST(FileOpen, ThePartsRecallOpensPartFilesInTheProgramFolder) {
   SaveWindow w;
-  w.f->BuhinMode = 2;
+  w.f->BuhinMode = BuhinMode::Place;
   w.ui.AnswerOpen("");
   FileHirakuDialog(*w.f);
   ASSERT_EQ(w.ui.open_requests.size(), 1u);

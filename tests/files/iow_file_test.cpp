@@ -214,7 +214,7 @@ TEST(IowFile, APasteMovesEverythingIntoOnePendingGroup) {
   FileWindow b;
   Form1& f = *b.f;
   EmptyDrawing(f);
-  f.BuhinMode = 2;
+  f.BuhinMode = BuhinMode::Place;
   f.Groopkk = 40;
   f.HaritukeX = -50;
   f.HaritukeY = 80;

@@ -197,7 +197,7 @@ TEST(PartsLibrary, ThePartFileHoldsThePendingEntitiesMovedToTheBoxTopLeft) {
 
 TEST(PartsLibrary, APartSavedFromASelectionIsPlacedRelativeToItsBoxTopLeft) {
   PartWindow w;
-  w.f->BuhinMode = 1;
+  w.f->BuhinMode = BuhinMode::Register;
   // Nothing is written for a cancel or a name that is not a part's.
   for (const char* answer : {"", "p.iow", "p.BHN"}) {
     AddLine(*w.f, 40, 60, 70, 20, 0, 0xFF, 3);
@@ -217,10 +217,10 @@ TEST(PartsLibrary, APartSavedFromASelectionIsPlacedRelativeToItsBoxTopLeft) {
   w.ui.AnswerSave(part);
   BuhinHozon(*w.f);
   EXPECT_EQ(w.text1(), "部品名" + FileMeiRyaku(part) + "を保存しました。");
-  EXPECT_EQ(w.f->BuhinMode, 1);
+  EXPECT_EQ(w.f->BuhinMode, BuhinMode::Register);
   EXPECT_EQ(w.f->SenJoutai[1], kJoutaiPlain);
 
-  w.f->BuhinMode = 2;
+  w.f->BuhinMode = BuhinMode::Place;
   w.f->OpenFileMei = part;
   w.f->HaritukeX = -7;
   w.f->HaritukeY = 3;
@@ -240,7 +240,7 @@ TEST(PartsLibrary, APartSavedFromASelectionIsPlacedRelativeToItsBoxTopLeft) {
 TEST(PartsLibrary, TheMenuArmsRegistrationAndRecallThroughThePartsDialog) {
   PartWindow w;
   mnutouroku_Click(*w.f);
-  EXPECT_EQ(w.f->BuhinMode, 1);
+  EXPECT_EQ(w.f->BuhinMode, BuhinMode::Register);
   EXPECT_EQ(w.f->SentakMode, 5);
   EXPECT_EQ(w.f->HaniSentak, 1);
   EXPECT_NE(w.text1().find("部品保存ダイアログが現れる"), std::string::npos);
@@ -253,7 +253,7 @@ TEST(PartsLibrary, TheMenuArmsRegistrationAndRecallThroughThePartsDialog) {
 
   w.ui.AnswerOpen(part);
   mnuyobidashi_Click(*w.f);
-  EXPECT_EQ(w.f->BuhinMode, 2);
+  EXPECT_EQ(w.f->BuhinMode, BuhinMode::Place);
   ASSERT_EQ(w.ui.open_requests.size(), 1u);
   EXPECT_EQ(w.ui.open_requests[0].title, "部品を開く");
   EXPECT_EQ(w.f->OpenFileMei, part);

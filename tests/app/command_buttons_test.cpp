@@ -654,7 +654,7 @@ TEST(CommandButtons, TheSecondPressOfTheSegmentEndsTheFirstCleanlyAndKeepsItsSeg
   EXPECT_EQ(f.SenJoutai[seg], kJoutaiPlain);  // now a plain line
   EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
   EXPECT_EQ(f.KrickJoutai, KrickJoutai::Waiting);
-  EXPECT_EQ(f.GomuMode, 0);
+  EXPECT_EQ(f.GomuMode, GomuMode::None);
   EXPECT_EQ(f.ZukeiShurui, ZukeiShurui::Segment);
   EXPECT_TRUE(f.Textx2->Visible());  // re-armed with its boxes
   EXPECT_EQ(w.focused(), "Textx");

@@ -187,7 +187,7 @@ TEST_F(MouseDown, ZoomModes) {
 }
 
 TEST_F(MouseDown, MiddleClickDuringABand) {
-  f.GomuMode = 10;
+  f.GomuMode = GomuMode::Shown;
   f.SyuseiShurui = SyuseiShurui::BreakAtCrossing;
   f.SyuseiDankai = 1;
   EXPECT_EQ(PressBlocks(4), Blocks{});  // the trim band ignores it

@@ -120,7 +120,7 @@ TEST_F(MouseMoveUp, FrameBoxFollowsTheCursorWithTheInvertingPen) {
   f.HaniSentak = 1;
   Press(4, 2, 3);
   Up(4, 2, 3);
-  EXPECT_EQ(f.GomuMode, 10);
+  EXPECT_EQ(f.GomuMode, GomuMode::Shown);
   Move(0, 7, 8);  // read-out before: the frame moves do not write it
   txtx->SetText("kept");
   canvas.ClearCalls();
@@ -134,14 +134,14 @@ TEST_F(MouseMoveUp, FrameBoxFollowsTheCursorWithTheInvertingPen) {
   // A left or right release neither ends nor changes the band.
   Up(1, 9, 9);
   Up(2, 9, 9);
-  EXPECT_EQ(f.GomuMode, 10);
+  EXPECT_EQ(f.GomuMode, GomuMode::Shown);
 }
 
 TEST_F(MouseMoveUp, FrameWhoseFirstCornerIsOnTheYAxisStarts) {
   f.HaniSentak = 1;
   Press(4, 0, 5);
   Up(4, 0, 5);
-  EXPECT_EQ(f.GomuMode, 10);
+  EXPECT_EQ(f.GomuMode, GomuMode::Shown);
   EXPECT_EQ(f.PenX2, 0);
   EXPECT_EQ(f.PenY2, 5);
 }
@@ -149,7 +149,7 @@ TEST_F(MouseMoveUp, FrameWhoseFirstCornerIsOnTheYAxisStarts) {
 TEST_F(MouseMoveUp, MiddleReleaseWithoutAHeldCornerStartsNoBand) {
   f.HaniSentak = 1;
   Up(4, 3, 3);
-  EXPECT_EQ(f.GomuMode, 0);
+  EXPECT_EQ(f.GomuMode, GomuMode::None);
 }
 
 TEST_F(MouseMoveUp, FrameMarksThePendingSetByWindowSelection) {
@@ -158,7 +158,7 @@ TEST_F(MouseMoveUp, FrameMarksThePendingSetByWindowSelection) {
   Plain();
   f.HaniSentak = 1;
   MiddleFrame(0, 0, 10, 10);
-  EXPECT_EQ(f.GomuMode, 0);
+  EXPECT_EQ(f.GomuMode, GomuMode::None);
   EXPECT_EQ(f.SenJoutai[in], kJoutaiNew);
   EXPECT_EQ(f.SenJoutai[out], kJoutaiPlain);
   EXPECT_EQ(f.WakuSentakFlag, WakuSentakFlag::MarkedPending);
@@ -254,7 +254,7 @@ TEST_F(MouseMoveUp, FenceMoveClearsTheCrossingCounts) {
 
 TEST_F(MouseMoveUp, SegmentBandWithCtrlSnapsTheStoredSegmentNotTheBand) {
   f.ZukeiShurui = ZukeiShurui::Segment;
-  f.GomuMode = 10;
+  f.GomuMode = GomuMode::Shown;
   f.KrickJoutai = KrickJoutai::PointHeld;
   f.BatuTenSaigoX = 0;
   f.BatuTenSaigoY = 0;

@@ -23,8 +23,8 @@ class Segments : public CanvasHarness {
   std::int32_t base = 0;
   // What the release of the first press does: the band begins at the start point.
   void Release() {
-    if (f.GomuMode == 5) {
-      f.GomuMode = 10;
+    if (f.GomuMode == GomuMode::Started) {
+      f.GomuMode = GomuMode::Shown;
       f.PenX2 = f.WakuKaishiX;
       f.PenY2 = f.WakuKaishiY;
     }
@@ -47,7 +47,7 @@ TEST_F(Segments, TwoClicksWithSnapOffStoreOneSegmentPlainAfterTheNextReset) {
   f.KrickShurui = 0;  // snap off
   Press(4, 0, 0);
   EXPECT_EQ(f.KrickJoutai, KrickJoutai::PointHeld);
-  EXPECT_EQ(f.GomuMode, 5);
+  EXPECT_EQ(f.GomuMode, GomuMode::Started);
   EXPECT_EQ(Stored(), 0);
   Release();
   SegmentPointBandMove(f, 60, 0);
@@ -63,7 +63,7 @@ TEST_F(Segments, TwoClicksWithSnapOffStoreOneSegmentPlainAfterTheNextReset) {
   EXPECT_DOUBLE_EQ(f.SenY2[L(1)], 0);
   EXPECT_DOUBLE_EQ(f.SenKakudoArr[L(1)], 0);
   EXPECT_EQ(f.KrickJoutai, KrickJoutai::Waiting);
-  EXPECT_EQ(f.GomuMode, 0);
+  EXPECT_EQ(f.GomuMode, GomuMode::None);
   EXPECT_EQ(f.ZukeiShurui, ZukeiShurui::Segment);
 
   // The next press settles the new set: the segment becomes plain, and no chaining.
@@ -192,7 +192,7 @@ TEST_F(Segments, FromCircleToCircleTheSegmentIsACommonTangent) {
   const std::int32_t first = Circle(0, 0, 10);
   Circle(100, 0, 20);
   Press(1, 0, 10);  // the top of the first circle
-  EXPECT_EQ(f.GomuMode, 10);
+  EXPECT_EQ(f.GomuMode, GomuMode::Shown);
   EXPECT_EQ(f.Enhozon[0], first);
   Press(1, 100, 20);  // the top of the second
   ASSERT_EQ(Stored(), 1);
@@ -202,7 +202,7 @@ TEST_F(Segments, FromCircleToCircleTheSegmentIsACommonTangent) {
   EXPECT_GT(f.SenY2[L(1)], 0);
   // The tangent band was drawn and erased with the inverting pen.
   EXPECT_EQ(canvas.DrawMode(), kDrawModeCopyPen);
-  EXPECT_EQ(f.GomuMode, 0);
+  EXPECT_EQ(f.GomuMode, GomuMode::None);
 }
 
 TEST_F(Segments, HorizontalAndVerticalLinesByTheMiddleButton) {

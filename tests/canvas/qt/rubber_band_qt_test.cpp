@@ -67,7 +67,7 @@ TEST_F(QtRubberBand, FrameBoxLeavesTheCanvasBitIdentical) {
   EXPECT_NE(canvas.PersistentImage(), before);  // the band is shown
   Press(4, 90, 60);
   Picmain_MouseUp(f, 4, 0, 90, 60);
-  EXPECT_EQ(f.GomuMode, 0);
+  EXPECT_EQ(f.GomuMode, GomuMode::None);
   EXPECT_EQ(canvas.DrawMode(), 13);
   EXPECT_TRUE(canvas.PersistentImage() == before) << diff(before, canvas.PersistentImage());
 }
@@ -86,7 +86,7 @@ TEST_F(QtRubberBand, TrimFenceLeavesTheCanvasBitIdentical) {
   Picmain_MouseMove(f, 0, 0, 100, -80);
   Press(4, 100, -80);
   Picmain_MouseUp(f, 4, 0, 100, -80);
-  EXPECT_EQ(f.GomuMode, 0);
+  EXPECT_EQ(f.GomuMode, GomuMode::None);
   EXPECT_TRUE(canvas.PersistentImage() == before) << diff(before, canvas.PersistentImage());
 }
 

@@ -64,7 +64,7 @@ TEST_F(SegmentRoadQt, SegmentButtonAndTwoCanvasClicksStoreOneLine) {
   ASSERT_TRUE(canvas->rect().contains(start));
   ASSERT_TRUE(canvas->rect().contains(end));
   Click(canvas, Qt::MiddleButton, start);
-  EXPECT_EQ(f->GomuMode, 10);  // the release started the band
+  EXPECT_EQ(f->GomuMode, GomuMode::Shown);  // the release started the band
   QTest::mouseMove(canvas, CanvasPixel(50, 0));
   QApplication::processEvents();
   Click(canvas, Qt::MiddleButton, end);
@@ -85,7 +85,7 @@ TEST_F(SegmentRoadQt, SegmentButtonAndTwoCanvasClicksStoreOneLine) {
   EXPECT_NEAR(f->SenY2[stored], 0, px);
   EXPECT_EQ(f->SenY1[stored], f->SenY2[stored]);  // both clicks on one pixel row
   EXPECT_EQ(f->SenKakudoArr[stored], 0);
-  EXPECT_EQ(f->GomuMode, 0);
+  EXPECT_EQ(f->GomuMode, GomuMode::None);
 
   // Arming the next command settles the new segment: it becomes plain.
   QWidget* point = w(f->Optten);

@@ -54,7 +54,7 @@ void SentakButtonReset(Form1& f) {
     paint(b, kButtonFace);
   f.GroopMode = GroopMode::None;
   f.HaniSentak = 0;
-  f.SentakMode = 0;
+  f.SentakMode = SentakMode::None;
   f.Up.SetsuEnKouhoKettei(f);
 }
 

@@ -85,7 +85,7 @@ ButtonCase transform_case(const char* button, int mode,
                           std::string prompt) {
   return {button,
           [mode](const Form1& f) {
-            return f.IdouMode == mode && f.HaniSentak == 1 && f.SentakMode == 4 &&
+            return f.IdouMode == mode && f.HaniSentak == 1 && f.SentakMode == SentakMode::Add &&
                    f.cmdHani->BackColor() == 0xFFFFC0 && f.cmdTuika->BackColor() == 0xFFFFC0;
           },
           std::move(shown),
@@ -272,7 +272,8 @@ std::vector<ButtonCase> cases() {
       {"Optkoushi",
        [](const Form1& f) {
          return f.ZukeiShurui == ZukeiShurui::Grid && f.IdouMode == IdouMode::RotateCopy &&
-                f.HaniSentak == 1 && f.SentakMode == 4 && f.cmdHani->BackColor() == 0xFFFFC0;
+                f.HaniSentak == 1 && f.SentakMode == SentakMode::Add &&
+                f.cmdHani->BackColor() == 0xFFFFC0;
        },
        {{"Textx", kAny},
         {"Texty", kAny},
@@ -445,8 +446,8 @@ std::vector<ButtonCase> cases() {
                      "選ぶと線が重なる"),
       {"Optgentenidou",
        [](const Form1& f) {
-         return f.IdouMode == IdouMode::MoveOrigin && f.HaniSentak == 1 && f.SentakMode == 4 &&
-                f.cmdHani->BackColor() != 0xFFFFC0;
+         return f.IdouMode == IdouMode::MoveOrigin && f.HaniSentak == 1 &&
+                f.SentakMode == SentakMode::Add && f.cmdHani->BackColor() != 0xFFFFC0;
        },
        {},
        0.36,
@@ -1207,7 +1208,7 @@ TEST(CommandButtons, TheThreeDimensionalModeSwitchesOnAndOffWithItsButtonsAndMen
 TEST(CommandButtons, EachThreeDimensionalEditButtonArmsItsKind) {
   auto kind = [](int k, bool selection) {
     return [k, selection](const Form1& f) {
-      const bool sel = f.HaniSentak == 1 && f.SentakMode == 4 &&
+      const bool sel = f.HaniSentak == 1 && f.SentakMode == SentakMode::Add &&
                        f.cmdHani->BackColor() == 0xFFFFC0 && f.cmdTuika->BackColor() == 0xFFFFC0;
       return f.Henshu3DKind == k && sel == selection;
     };

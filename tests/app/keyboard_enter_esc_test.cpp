@@ -219,10 +219,10 @@ TEST(KeyboardEnter, EnterInTheParallelMoveEndsTheWindowSelection) {
   w.press(f.Optheikouidou);
   ASSERT_EQ(f.IdouMode, 1);
   f.HaniSentak = 1;
-  f.SentakMode = 4;
+  f.SentakMode = SentakMode::Add;
   key_down(w, kKeyReturn);
   EXPECT_EQ(f.HaniSentak, 0);
-  EXPECT_EQ(f.SentakMode, 0);
+  EXPECT_EQ(f.SentakMode, SentakMode::None);
   EXPECT_EQ(f.Text1->Text(), "基準点をクリックせよ。又テキストに相対座標を打て。");
   EXPECT_EQ(w.focused(), "Textx");
 }

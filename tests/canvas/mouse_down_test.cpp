@@ -44,7 +44,7 @@ TEST_F(MouseDown, EachArmedCommandReachesItsBlock) {
       {"segment", [](Form1& f) { f.ZukeiShurui = ZukeiShurui::Segment; }, 1, 6},
       {"figure 21", [](Form1& f) { f.ZukeiShurui = ZukeiShurui::LineJoin; }, 2, 6},
       {"colour change", [](Form1& f) { f.IroHenkanMode = 1; }, 1, 7},
-      {"selection add", [](Form1& f) { f.SentakMode = 4; }, 1, 8},
+      {"selection add", [](Form1& f) { f.SentakMode = SentakMode::Add; }, 1, 8},
       {"erase", [](Form1& f) { f.KesuMode = 1; }, 1, 9},
       {"group pick",
        [](Form1& f) {
@@ -96,9 +96,9 @@ TEST_F(MouseDown, ButtonConditionsOfTheBlocks) {
   f.ClipMode = ClipMode::ImageCopy;
   EXPECT_EQ(PressBlocks(2), Blocks{});  // the image frame takes only the left button
   f.ClipMode = ClipMode::None;
-  f.SentakMode = 4;
+  f.SentakMode = SentakMode::Add;
   EXPECT_EQ(PressBlocks(2), Blocks{});
-  f.SentakMode = 0;
+  f.SentakMode = SentakMode::None;
   f.GroopMode = 1;
   EXPECT_EQ(PressBlocks(1), Blocks{});  // a left click groups only with Ctrl held
   f.GroopMode = 0;

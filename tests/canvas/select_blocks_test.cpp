@@ -306,7 +306,7 @@ TEST_F(SelectBlocks, SolidsAreMarkedThroughTheirPointsAndLines) {
   f.RittaiMode = RittaiMode::On;  // solid points are searched in 3D mode
   f.Block3DTable[4].Joutai = Block3DJoutai::Shown;
   const auto corner = AddPoint(f, 30, 30, 5004);
-  f.SentakMode = 4;
+  f.SentakMode = SentakMode::Add;
   Press(1, 30, 30);
   EXPECT_EQ(f.Block3DTable[4].Joutai, 2);  // the solid, not the point
   EXPECT_EQ(f.TenJoutai[corner], 5004);
@@ -314,7 +314,7 @@ TEST_F(SelectBlocks, SolidsAreMarkedThroughTheirPointsAndLines) {
   // lines of solids while a 3D edit kind is armed).
   AddLine(f, -40, 0, 40, 0, 5004);
   f.Henshu3DKind = Henshu3DKind::Cut;
-  f.SentakMode = 3;
+  f.SentakMode = SentakMode::Remove;
   Press(1, 0, 0.3f);
   EXPECT_EQ(f.Block3DTable[4].Joutai, 1);
 }

@@ -241,7 +241,7 @@ TEST(PartsLibrary, TheMenuArmsRegistrationAndRecallThroughThePartsDialog) {
   PartWindow w;
   mnutouroku_Click(*w.f);
   EXPECT_EQ(w.f->BuhinMode, BuhinMode::Register);
-  EXPECT_EQ(w.f->SentakMode, 5);
+  EXPECT_EQ(w.f->SentakMode, SentakMode::PartFrame);
   EXPECT_EQ(w.f->HaniSentak, 1);
   EXPECT_NE(w.text1().find("部品保存ダイアログが現れる"), std::string::npos);
 

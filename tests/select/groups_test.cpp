@@ -101,7 +101,7 @@ TEST_F(GroupTest, ButtonsArmGroupingAndUngrouping) {
   Cmdgroop_Click(f);
   EXPECT_EQ(f.GroopMode, 1);
   EXPECT_EQ(f.HaniSentak, 1);
-  EXPECT_EQ(f.SentakMode, 4);
+  EXPECT_EQ(f.SentakMode, SentakMode::Add);
   EXPECT_EQ(g_button.BackColor(), kArmedButtonColour);
   EXPECT_EQ(inside_button.BackColor(), kArmedButtonColour);
   EXPECT_EQ(add_button.BackColor(), kArmedButtonColour);

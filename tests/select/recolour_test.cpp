@@ -140,7 +140,7 @@ TEST_F(CanvasBlockTest, GroupedThenOneClickPicksTheWholeGroupAndUngroupingFreesI
   ASSERT_EQ(f.SenJoutai[a], 10);
   // A click on one member in add mode marks all of them as pending group members.
   f.GroopMode = 0;
-  f.SentakMode = 4;
+  f.SentakMode = SentakMode::Add;
   auto click = Press(1, 0, 0.5f);
   selection_block(f, click);
   EXPECT_EQ(f.SenJoutai[a], 3010);
@@ -148,7 +148,7 @@ TEST_F(CanvasBlockTest, GroupedThenOneClickPicksTheWholeGroupAndUngroupingFreesI
   EXPECT_EQ(f.JMojiTable[t].Joutai, 3010);
   EXPECT_EQ(f.SenJoutai[plain], kJoutaiPlain);
   // Remove mode on the line gives the lines back to the group; the others stay marked.
-  f.SentakMode = 3;
+  f.SentakMode = SentakMode::Remove;
   selection_block(f, click);
   EXPECT_EQ(f.SenJoutai[a], kGroopFirst);
   EXPECT_EQ(f.EnJoutai[c], 3010);
@@ -171,7 +171,7 @@ TEST_F(CanvasBlockTest, RemoveModeMakesAPickedLineOrCircleOrItsGroupPlainAgain) 
     const auto twin = AddLine(f, -50, 80, 50, 80, c.line);
     const auto circle = AddCircle(f, 100, 0, 20, 0, 360, c.circle);
     const auto ring = AddCircle(f, 100, 80, 20, 0, 360, c.circle);
-    f.SentakMode = 3;
+    f.SentakMode = SentakMode::Remove;
     auto on_line = Press(1, 0, 0.5f);
     selection_block(f, on_line);
     auto on_circle = Press(1, 100, 20.3f);
@@ -186,7 +186,7 @@ TEST_F(CanvasBlockTest, RemoveModeMakesAPickedLineOrCircleOrItsGroupPlainAgain) 
 
 TEST_F(CanvasBlockTest, AddModeMarksAPlainLinePendingOrSelected) {
   const auto a = AddLine(f, -50, 0, 50, 0, 1);
-  f.SentakMode = 4;
+  f.SentakMode = SentakMode::Add;
   auto click = Press(1, 0, 0.5f);
   selection_block(f, click);
   EXPECT_EQ(f.SenJoutai[a], kJoutaiNew);

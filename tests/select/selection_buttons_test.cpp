@@ -205,14 +205,14 @@ TEST_F(SelectionButtonTest, SelectionResetDropsUndecidedMarksAndPutsTheButtonsBa
   const auto pending = AddLine(f, -100, 0, 100, 0, 3);
   const auto member = AddLine(f, -100, 10, 100, 10, 3012);
   f.HaniSentak = 1;
-  f.SentakMode = 4;
+  f.SentakMode = SentakMode::Add;
   f.GroopMode = 1;
   for (CommandButton* b : buttons()) b->SetBackColor(kActive);
   SentakButtonReset(f);
   EXPECT_EQ(f.SenJoutai[pending], kJoutaiPlain);
   EXPECT_EQ(f.SenJoutai[member], 12);
   EXPECT_EQ(f.HaniSentak, 0);
-  EXPECT_EQ(f.SentakMode, 0);
+  EXPECT_EQ(f.SentakMode, SentakMode::None);
   EXPECT_EQ(f.GroopMode, 0);
   for (CommandButton* b : buttons()) {
     if (b == &fukum) continue;  // 線含 is not a selection-command button

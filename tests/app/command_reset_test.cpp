@@ -122,7 +122,7 @@ TEST(CommandReset, EveryModeGoesBackToItsLoadValueExceptThoseThatOutliveIt) {
                                          "TenkaiChuu"};
   const auto vars = command_variables();
   for (const Var& v : vars) v.set(f);
-  f.KesuMode = 1;  // erase-all (2) would empty the drawing; it has its own test
+  f.KesuMode = KesuMode::Erase;       // erase-all (2) would empty the drawing; it has its own test
   f.IdouMode = IdouMode::MirrorMove;  // not the move-rotate, so MoveON recording ends too
   zukeibackcolorreset(f);
   for (const Var& v : vars) {
@@ -294,10 +294,10 @@ TEST(CommandReset, EraseAllEmptiesEveryTable) {
   Form1& f = *w.f;
   store_line(f, 0);
   store_line(f, 10);
-  f.KesuMode = 2;
+  f.KesuMode = KesuMode::EraseAllDone;
   zukeibackcolorreset(f);
   EXPECT_EQ(f.SenSaigo, 0);
-  EXPECT_EQ(f.KesuMode, 0);
+  EXPECT_EQ(f.KesuMode, KesuMode::None);
   EXPECT_EQ(f.lblKazu->Caption(), "2D0:3D0");
 }
 

@@ -102,14 +102,14 @@ TEST(KeyboardEsc, AFactorOfZeroHasNothingToUndoAndEndsTheValueChange) {
 TEST(KeyboardEsc, EscAfterEraseAllGivesTheDrawingItsNameBack) {
   CommandWindow w;
   Form1& f = *w.f;
-  f.KesuMode = 2;
+  f.KesuMode = KesuMode::EraseAllDone;
   f.FileMeiHozon = "/work/drawings/plate.iow";
   f.FileMei = "";
   key_down(w, kKeyEscape);
   EXPECT_EQ(f.FileMei, "/work/drawings/plate.iow");
   EXPECT_EQ(f.OpenFileMei, "/work/drawings/plate.iow");
   EXPECT_EQ(f.form.Caption(), FileMeiRyaku("/work/drawings/plate.iow"));
-  EXPECT_EQ(f.KesuMode, 0);
+  EXPECT_EQ(f.KesuMode, KesuMode::None);
 }
 
 TEST(KeyboardEsc, EscInTheMoveRotateAfterTheBasePointErasesTheCopiesAndShowsTheOriginals) {
@@ -171,7 +171,7 @@ TEST(KeyboardEsc, EscInAutomaticNestingStopsItAndEndsTheCommand) {
   f.Textx->SetText("2");
   key_down(w, kKeyEscape);
   EXPECT_EQ(f.NestJidouTeishi, -1);
-  EXPECT_EQ(f.KesuMode, 0);  // the reset that followed settled the erasure
+  EXPECT_EQ(f.KesuMode, KesuMode::None);  // the reset that followed settled the erasure
   for (int i = 1; i <= f.SenSaigo; ++i) EXPECT_EQ(f.SenJoutai[i], kJoutaiErased) << i;
 }
 

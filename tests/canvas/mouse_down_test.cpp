@@ -45,7 +45,7 @@ TEST_F(MouseDown, EachArmedCommandReachesItsBlock) {
       {"figure 21", [](Form1& f) { f.ZukeiShurui = ZukeiShurui::LineJoin; }, 2, 6},
       {"colour change", [](Form1& f) { f.IroHenkanMode = 1; }, 1, 7},
       {"selection add", [](Form1& f) { f.SentakMode = SentakMode::Add; }, 1, 8},
-      {"erase", [](Form1& f) { f.KesuMode = 1; }, 1, 9},
+      {"erase", [](Form1& f) { f.KesuMode = KesuMode::Erase; }, 1, 9},
       {"group pick",
        [](Form1& f) {
          f.GroopMode = 1;

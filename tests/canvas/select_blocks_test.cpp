@@ -244,7 +244,7 @@ TEST_F(SelectBlocks, CtrlRecolourTakesTheWholeChainAndEscUndoesIt) {
 TEST_F(SelectBlocks, CtrlEraseBlanksTheChainAndTheResetErasesIt) {
   TracedChain();
   const auto other = AddLine(f, -40, -50, 40, -50, 1, kYellow);
-  f.KesuMode = 1;
+  f.KesuMode = KesuMode::Erase;
   f.CtrlFlag = CtrlFlag::Held;
   Press(1, 0, 0.3f);
   EXPECT_EQ(f.CtrlFlag, CtrlFlag::Up);
@@ -265,7 +265,7 @@ TEST_F(SelectBlocks, CtrlEraseBlanksTheChainAndTheResetErasesIt) {
 
 TEST_F(SelectBlocks, CtrlEraseOnNothingEndsThePress) {
   const auto line = AddLine(f, -40, 0, 40, 0, 1, kYellow);
-  f.KesuMode = 1;
+  f.KesuMode = KesuMode::Erase;
   f.CtrlFlag = CtrlFlag::Held;
   Press(1, 0, 90);
   EXPECT_EQ(f.CtrlFlag, CtrlFlag::Up);
@@ -282,7 +282,7 @@ TEST_F(SelectBlocks, ALeaderLineTakesItsWholeFigure) {
   f.LoopGenzai[0] = {1, l1};
   f.LoopGenzai[1] = {1, l2};
   f.LoopKazu = 2;
-  f.KesuMode = 1;
+  f.KesuMode = KesuMode::Erase;
   Press(1, 0, 0.3f);
   EXPECT_EQ(f.SenJoutai[l1], kJoutaiNew);
   EXPECT_EQ(f.SenJoutai[l2], kJoutaiNew);
@@ -294,7 +294,7 @@ TEST_F(SelectBlocks, ALineOfASolidMarksTheSolidForErasing) {
   f.RittaiMode = RittaiMode::On;
   f.Block3DTable[3].Joutai = Block3DJoutai::Shown;
   const auto edge = AddLine(f, -40, 0, 40, 0, 5003);
-  f.KesuMode = 1;
+  f.KesuMode = KesuMode::Erase;
   Press(1, 0, 0.3f);
   EXPECT_EQ(prompt.Text(), "立体図形番号3を消去した。");
   EXPECT_EQ(f.Kesu3DFlag, Kesu3DFlag::MarksErasing);

@@ -142,12 +142,12 @@ TEST_F(EraseTest, EraseAllOnlyOnYes) {
   EXPECT_EQ(ui.messages[0].prompt, "本当に図形を全て消去しますか？");
   EXPECT_EQ(ui.messages[0].title, "ＶＯＲＮＥＬ");
   EXPECT_EQ(f.SenSaigo, 8);
-  EXPECT_EQ(f.KesuMode, 0);
+  EXPECT_EQ(f.KesuMode, KesuMode::None);
   EXPECT_EQ(f.FileMei, "a.iow");
   ui.AnswerMsgBox(kIdYes);
   cmdCls_GotFocus(f);
   // Everything is blanked and marked; the axis line of the 3D views stays.
-  EXPECT_EQ(f.KesuMode, 2);
+  EXPECT_EQ(f.KesuMode, KesuMode::EraseAllDone);
   EXPECT_EQ(f.SenJoutai[solid_yellow], kJoutaiNew);
   EXPECT_EQ(f.SenWhiteFlag[solid_yellow], WhiteFlag::Blanked);
   EXPECT_EQ(f.SenJoutai[member_dashed], 3010);
@@ -167,7 +167,7 @@ TEST_F(EraseTest, EraseAllOnlyOnYes) {
   EXPECT_EQ(f.EnSaigo, 0);
   EXPECT_EQ(f.TenSaigo, 0);
   EXPECT_EQ(f.MojiKazu, 0);
-  EXPECT_EQ(f.KesuMode, 0);
+  EXPECT_EQ(f.KesuMode, KesuMode::None);
   f.ui = nullptr;
 }
 
@@ -186,7 +186,7 @@ TEST_F(EraseTest, EscAfterEraseAllBringsTheDrawingBack) {
   ui.AnswerMsgBox(kIdYes);
   cmdCls_GotFocus(f);
   // Esc: the erase-all is called off and every blanked set is shown again.
-  f.KesuMode = 0;
+  f.KesuMode = KesuMode::None;
   Ten3Kirikae(f);
   En3Kirikae(f);
   Sen3Kirikae(f);

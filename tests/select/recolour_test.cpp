@@ -89,7 +89,7 @@ TEST_F(CanvasBlockTest, EraseClicksBlankAndTheSettlingErases) {
   const auto line = AddLine(f, -50, 0, 50, 0, 1, kYellow);
   const auto axis = AddLine(f, -50, 20, 50, 20, 1, kJikuIro, 3);
   const auto circle = AddCircle(f, 100, 60, 5, 0, 360, 1, kYellow);
-  f.KesuMode = 1;
+  f.KesuMode = KesuMode::Erase;
   auto p = Press(1, 0, 0.5f);
   EXPECT_EQ(erase_pick_block(f, p), BlockFlow::kEndPress);
   EXPECT_EQ(f.SenJoutai[line], kJoutaiNew);

@@ -91,7 +91,7 @@ TEST_F(SelectionButtonTest, EachButtonChangesTheModeAndColours) {
       {"囲外 with a transform armed",
        [](Form1& g) { g.IdouMode = IdouMode::Move, g.HaniSentak = 1; }, cmdHaniigai_Click, 1, 2, 0,
        0, kFace, kActive, kFace, kFace, kFace},
-      {"囲外 with erasing armed", [](Form1& g) { g.KesuMode = 1, g.HaniSentak = 1; },
+      {"囲外 with erasing armed", [](Form1& g) { g.KesuMode = KesuMode::Erase, g.HaniSentak = 1; },
        cmdHaniigai_Click, 1, 2, 0, 0, kFace, kActive, kFace, kFace, kFace},
       {"囲外 with ungrouping only does nothing",
        [](Form1& g) { g.GroopMode = 2, g.HaniSentak = 1; }, cmdHaniigai_Click, 1, 1, 0, 0, kFace,
@@ -157,7 +157,7 @@ TEST_F(SelectionButtonTest, ScreenButtonMarksTheViewAsTheArmedCommandNeeds) {
   const std::vector<Case> cases = {
       {"transform: selected", [](Form1& g) { g.IdouMode = IdouMode::Move; }, 2, 0},
       {"ungrouping: pending", [](Form1& g) { g.GroopMode = 2; }, 3, 2},
-      {"erasing: pending", [](Form1& g) { g.KesuMode = 1; }, 3, 2},
+      {"erasing: pending", [](Form1& g) { g.KesuMode = KesuMode::Erase; }, 3, 2},
       {"colour change: pending", [](Form1& g) { g.IroHenkanMode = 1; }, 3, 0},
       {"grouping only: nothing", [](Form1& g) { g.GroopMode = 1; }, 1, 0},
       {"grouping after an erase kind: pending",
@@ -177,7 +177,7 @@ TEST_F(SelectionButtonTest, ScreenButtonMarksTheViewAsTheArmedCommandNeeds) {
     EXPECT_EQ(f.HaniSentak, 1) << c.name;
     EXPECT_EQ(hani.BackColor(), kActive) << c.name;
     EXPECT_EQ(haniigai.BackColor(), kFace) << c.name;
-    if (f.KesuMode == 1) {
+    if (f.KesuMode == KesuMode::Erase) {
       // Erasing blanks what the view marked at once.
       EXPECT_EQ(f.SenJoutai[in], kJoutaiNew) << c.name;
       EXPECT_EQ(f.Sen3Flag, MarkDisplay::Blanked) << c.name;

@@ -71,7 +71,7 @@ TEST_F(Window3DTest, OutsideSelectionIsDecidedByTheLastEdge) {
 }
 
 TEST_F(Window3DTest, WithEraseArmedSolidsAreMarked3AndNothingIsDrawn) {
-  f.KesuMode = 1;
+  f.KesuMode = KesuMode::Erase;
   f.WakuKaishiX = 10, f.WakuKaishiY = 0;
   f.HaniSentak = 1;
   B(2).Joutai = 1;

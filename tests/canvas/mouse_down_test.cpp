@@ -166,7 +166,7 @@ TEST_F(MouseDown, EveryPressClearsTheStatusAndKeepsItsPoint) {
 
 TEST_F(MouseDown, PressDuringADragPanIsIgnored) {
   f.GamenIdouFlag = -1;
-  f.ZuumMode = 1;
+  f.ZuumMode = ZuumMode::Armed;
   f.ZukeiShurui = ZukeiShurui::Segment;
   f.lblStatus->SetCaption("x");
   EXPECT_EQ(PressBlocks(1, 7, 8), Blocks{});
@@ -177,11 +177,11 @@ TEST_F(MouseDown, PressDuringADragPanIsIgnored) {
 
 TEST_F(MouseDown, ZoomModes) {
   f.ZukeiShurui = ZukeiShurui::Segment;
-  f.ZuumMode = 1;
+  f.ZuumMode = ZuumMode::Armed;
   EXPECT_EQ(PressBlocks(2, 7, 8), Blocks{});
   EXPECT_EQ(f.WakuKaishiX, 7);
   EXPECT_EQ(f.WakuKaishiY, 8);
-  f.ZuumMode = 2;
+  f.ZuumMode = ZuumMode::Fitting;
   EXPECT_EQ(PressBlocks(1, 9, 10), Blocks{});
   EXPECT_EQ(f.WakuKaishiX, 7);
 }

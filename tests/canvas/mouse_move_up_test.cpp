@@ -103,10 +103,10 @@ TEST_F(MouseMoveUp, ZoomFrameByTwoMiddleClicksFitsTheView) {
     f.GamenHaba = 300;
     f.GamenTakasa = 225;
     ApplyView(f);
-    f.ZuumMode = 1;
+    f.ZuumMode = ZuumMode::Armed;
     canvas.SetDrawStyle(2);
     MiddleFrame(c.x1, c.y1, c.x2, c.y2);
-    EXPECT_EQ(f.ZuumMode, 0) << c.what;
+    EXPECT_EQ(f.ZuumMode, ZuumMode::None) << c.what;
     EXPECT_NEAR(f.GamenCX, c.cx, 1e-5) << c.what;
     EXPECT_NEAR(f.GamenCY, c.cy, 1e-5) << c.what;
     EXPECT_NEAR(f.GamenHaba, c.haba, 1e-4) << c.what;

@@ -428,7 +428,7 @@ TEST(FileOpen, AFarAwayDrawingIsWarnedAboutAndFittedAllTheSame) {
   EXPECT_EQ(w.f->GamenCY, 5);
   EXPECT_DOUBLE_EQ(w.f->GamenHaba, 2400);
   EXPECT_DOUBLE_EQ(w.f->GamenTakasa, 1800);
-  EXPECT_EQ(w.f->ZuumMode, 0);  // the fit's redraw ends the zoom state
+  EXPECT_EQ(w.f->ZuumMode, ZuumMode::None);  // the fit's redraw ends the zoom state
 }
 
 TEST(FileOpen, AVerticalLineOnTheYAxisIsNotFitted) {

@@ -133,9 +133,9 @@ TEST_F(SelectionButtonTest, EachButtonChangesTheModeAndColours) {
 }
 
 TEST_F(SelectionButtonTest, InsideButtonEndsTheWindowZoomWhateverIsArmed) {
-  f.ZuumMode = 1;
+  f.ZuumMode = ZuumMode::Armed;
   cmdHani_Click(f);
-  EXPECT_EQ(f.ZuumMode, 0);
+  EXPECT_EQ(f.ZuumMode, ZuumMode::None);
   EXPECT_EQ(f.HaniSentak, 0);
 }
 

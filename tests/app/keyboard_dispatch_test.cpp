@@ -129,7 +129,7 @@ TEST(KeyboardDispatch, CtrlSetsTheFlagsOfTheArmedCommandsAndTheReleaseClearsThem
   CommandWindow w;
   Form1& f = *w.f;
   f.ZukeiShurui = ZukeiShurui::Segment;
-  f.GroopMode = 1;
+  f.GroopMode = GroopMode::Group;
   f.SunpouShurui = SunpouShurui::Vertical;
   f.Henshu3DKind = Henshu3DKind::Modify;
   f.GouseiMode = GouseiMode::Compose;

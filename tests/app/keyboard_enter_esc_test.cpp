@@ -267,7 +267,7 @@ TEST(KeyboardEnter, EnterGroupsTheMarkedEntitiesUnlessAValueIsTyped) {
   Form1& f = *w.f;
   test::store_line(f, 0, 0, 100, 0);
   const int n = f.StockNo;
-  f.GroopMode = 1;
+  f.GroopMode = GroopMode::Group;
   f.textk->SetText(" ");
   key_down(w, kKeyReturn);
   EXPECT_EQ(f.SenJoutai[n], kJoutaiNew);

@@ -48,11 +48,11 @@ TEST_F(MouseDown, EachArmedCommandReachesItsBlock) {
       {"erase", [](Form1& f) { f.KesuMode = KesuMode::Erase; }, 1, 9},
       {"group pick",
        [](Form1& f) {
-         f.GroopMode = 1;
+         f.GroopMode = GroopMode::Group;
          f.GroopCtrlFlag = true;
        },
        1, 10},
-      {"grouping", [](Form1& f) { f.GroopMode = 1; }, 2, 11},
+      {"grouping", [](Form1& f) { f.GroopMode = GroopMode::Group; }, 2, 11},
       {"hatching", [](Form1& f) { f.HachinguMode = 1; }, 1, 12},
       {"offset", [](Form1& f) { f.OffsetShurui = OffsetShurui::BothSides; }, 1, 13},
       {"cut at intersections", [](Form1& f) { f.SyuseiShurui = SyuseiShurui::BreakAtCrossing; }, 1,
@@ -99,9 +99,9 @@ TEST_F(MouseDown, ButtonConditionsOfTheBlocks) {
   f.SentakMode = SentakMode::Add;
   EXPECT_EQ(PressBlocks(2), Blocks{});
   f.SentakMode = SentakMode::None;
-  f.GroopMode = 1;
+  f.GroopMode = GroopMode::Group;
   EXPECT_EQ(PressBlocks(1), Blocks{});  // a left click groups only with Ctrl held
-  f.GroopMode = 0;
+  f.GroopMode = GroopMode::None;
   f.CyusenMode = true;
   f.ZukeiShurui = ZukeiShurui::Rectangle;
   EXPECT_EQ(PressBlocks(1), Blocks{6});  // the centre lines stand aside for figure 13
@@ -117,9 +117,9 @@ TEST_F(MouseDown, SeveralArmedBlocksRunInChainOrderUntilOneEndsThePress) {
   f.SyuseiShurui = SyuseiShurui::Cut;
   f.KadoShurui = KadoShurui::Corner;
   EXPECT_EQ(PressBlocks(1), (Blocks{5, 6, 14, 29}));
-  f.GroopMode = 1;  // the right-button grouping ends the press
+  f.GroopMode = GroopMode::Group;  // the right-button grouping ends the press
   EXPECT_EQ(PressBlocks(2), (Blocks{5, 6, 11}));
-  f.GroopMode = 0;
+  f.GroopMode = GroopMode::None;
   f.ClipMode = ClipMode::Copy;  // copy ends the press
   EXPECT_EQ(PressBlocks(2), (Blocks{4}));
   f.ClipMode = ClipMode::Paste;  // paste lets it go on

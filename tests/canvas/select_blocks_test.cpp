@@ -124,7 +124,7 @@ TEST_F(SelectBlocks, GroupingStopsAtTheLastGroupNumber) {
   // Groups 10..198 in use: the pending line gets 199.
   for (int g = 10; g <= 198; ++g) AddLine(f, 100, g, 140, g, g);
   const auto pending = AddLine(f, -40, 0, 40, 0, 3);
-  f.GroopMode = 1;
+  f.GroopMode = GroopMode::Group;
   Press(2, 0, 0);
   EXPECT_EQ(f.SenJoutai[pending], kGroopLast);
   EXPECT_EQ(prompt.Text(), "グループ化した");

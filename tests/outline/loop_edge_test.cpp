@@ -149,7 +149,7 @@ TEST_F(LoopEdges, CircularPartTakesWhatLiesWithinItsRadius) {
   const auto out = PlainLine(60, 60, 80, 80, kGreenC);
   const auto yellow_in = PlainLine(0, 0, 10, 0, kYellowC);
   const auto text = AddTextAt(5, 5);
-  f.GroopMode = 1;
+  f.GroopMode = GroopMode::Group;
   PickArc(outer);
   EnAnaLoopSet(f);
   EXPECT_EQ(f.SenJoutai[half_in], kJoutaiPlain);

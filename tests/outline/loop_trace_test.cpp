@@ -240,7 +240,7 @@ TEST_F(LoopTrace, OutlinePickSetsAsideWhatLiesOutside) {
   const auto inside = PlainLine(20, 20, 40, 20, kGreenC);
   const auto outside = PlainLine(200, 20, 240, 20, kGreenC);
   const auto other_yellow = PlainLine(30, 30, 40, 30, kYellowC);
-  f.GroopMode = 1;  // grouping: the states are left for the caller
+  f.GroopMode = GroopMode::Group;  // grouping: the states are left for the caller
   PickLine(1);
   GaikeiLoopSet(f);
   EXPECT_EQ(f.LoopTojiFlag, LoopTojiFlag::Closed);

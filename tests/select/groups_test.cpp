@@ -99,7 +99,7 @@ TEST_F(GroupTest, FreeTestAndRenumbering) {
 
 TEST_F(GroupTest, ButtonsArmGroupingAndUngrouping) {
   Cmdgroop_Click(f);
-  EXPECT_EQ(f.GroopMode, 1);
+  EXPECT_EQ(f.GroopMode, GroopMode::Group);
   EXPECT_EQ(f.HaniSentak, 1);
   EXPECT_EQ(f.SentakMode, SentakMode::Add);
   EXPECT_EQ(g_button.BackColor(), kArmedButtonColour);
@@ -108,7 +108,7 @@ TEST_F(GroupTest, ButtonsArmGroupingAndUngrouping) {
   EXPECT_EQ(prompt.Text().rfind("マウス中央ボタンで範囲を選んで右マウスを押せ。\r\n", 0), 0u);
 
   Cmdgroopkaijo_Click(f);
-  EXPECT_EQ(f.GroopMode, 2);
+  EXPECT_EQ(f.GroopMode, GroopMode::Ungroup);
   EXPECT_EQ(ungroup_button.BackColor(), kArmedButtonColour);
   EXPECT_EQ(prompt.Text(), " グループ図形数=0 グループ図形か[画面]を左クリックせよ");
   AddLine(f, 0, 0, 5, 0, 10);

@@ -147,7 +147,7 @@ TEST_F(MarkedSetTest, UngroupingGivesNewTextsTheStateButNotNewLines) {
   const auto line = AddLine(f, -10, 0, 10, 0, 3);
   const auto member = AddLine(f, -10, 5, 10, 5, 3012);
   const auto text = AddText(f, 0, 0, "A", 3);
-  f.GroopMode = 2;
+  f.GroopMode = GroopMode::Ungroup;
   Joutai3Sentak(f, 1);
   EXPECT_EQ(f.SenJoutai[line], kJoutaiNew);
   EXPECT_EQ(f.SenJoutai[member], kJoutaiPlain);

@@ -117,7 +117,7 @@ TEST_F(CanvasBlockTest, EraseClicksBlankAndTheSettlingErases) {
 }
 
 TEST_F(CanvasBlockTest, RightClickGroupsThePendingSetOnlyWhenThereIsOne) {
-  f.GroopMode = 1;
+  f.GroopMode = GroopMode::Group;
   const auto plain = AddLine(f, -50, 0, 50, 0, 1);
   auto p = Press(2, 0, 0);
   EXPECT_EQ(group_make_block(f, p), BlockFlow::kEndPress);
@@ -134,12 +134,12 @@ TEST_F(CanvasBlockTest, GroupedThenOneClickPicksTheWholeGroupAndUngroupingFreesI
   const auto c = AddCircle(f, 100, 60, 5, 0, 360, 3);
   const auto t = AddText(f, 0, -80, "A", 3);
   const auto plain = AddLine(f, -50, 40, 50, 40, 1);
-  f.GroopMode = 1;
+  f.GroopMode = GroopMode::Group;
   auto right = Press(2, 0, 0);
   group_make_block(f, right);
   ASSERT_EQ(f.SenJoutai[a], 10);
   // A click on one member in add mode marks all of them as pending group members.
-  f.GroopMode = 0;
+  f.GroopMode = GroopMode::None;
   f.SentakMode = SentakMode::Add;
   auto click = Press(1, 0, 0.5f);
   selection_block(f, click);

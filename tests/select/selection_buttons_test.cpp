@@ -94,10 +94,11 @@ TEST_F(SelectionButtonTest, EachButtonChangesTheModeAndColours) {
       {"囲外 with erasing armed", [](Form1& g) { g.KesuMode = KesuMode::Erase, g.HaniSentak = 1; },
        cmdHaniigai_Click, 1, 2, 0, 0, kFace, kActive, kFace, kFace, kFace},
       {"囲外 with ungrouping only does nothing",
-       [](Form1& g) { g.GroopMode = 2, g.HaniSentak = 1; }, cmdHaniigai_Click, 1, 1, 0, 0, kFace,
-       kFace, kFace, kFace, kFace},
-      {"囲内 after 囲外 with grouping armed", [](Form1& g) { g.GroopMode = 1, g.HaniSentak = 2; },
-       cmdHani_Click, 1, 1, 0, 0, kActive, kFace, kFace, kFace, kFace},
+       [](Form1& g) { g.GroopMode = GroopMode::Ungroup, g.HaniSentak = 1; }, cmdHaniigai_Click, 1,
+       1, 0, 0, kFace, kFace, kFace, kFace, kFace},
+      {"囲内 after 囲外 with grouping armed",
+       [](Form1& g) { g.GroopMode = GroopMode::Group, g.HaniSentak = 2; }, cmdHani_Click, 1, 1, 0,
+       0, kActive, kFace, kFace, kFace, kFace},
       {"囲内 in 3D mode 8", [](Form1& g) { g.RittaiMode = 8; }, cmdHani_Click, 1, 1, 0, 0, kActive,
        kFace, kFace, kFace, kFace},
       {"囲内 in 3D mode 9 does nothing", [](Form1& g) { g.RittaiMode = 9; }, cmdHani_Click, 1, 0, 0,
@@ -156,12 +157,12 @@ TEST_F(SelectionButtonTest, ScreenButtonMarksTheViewAsTheArmedCommandNeeds) {
   };
   const std::vector<Case> cases = {
       {"transform: selected", [](Form1& g) { g.IdouMode = IdouMode::Move; }, 2, 0},
-      {"ungrouping: pending", [](Form1& g) { g.GroopMode = 2; }, 3, 2},
+      {"ungrouping: pending", [](Form1& g) { g.GroopMode = GroopMode::Ungroup; }, 3, 2},
       {"erasing: pending", [](Form1& g) { g.KesuMode = KesuMode::Erase; }, 3, 2},
       {"colour change: pending", [](Form1& g) { g.IroHenkanMode = 1; }, 3, 0},
-      {"grouping only: nothing", [](Form1& g) { g.GroopMode = 1; }, 1, 0},
+      {"grouping only: nothing", [](Form1& g) { g.GroopMode = GroopMode::Group; }, 1, 0},
       {"grouping after an erase kind: pending",
-       [](Form1& g) { g.GroopMode = 1, g.KesuShurui = kErasePoints; }, 3, 2},
+       [](Form1& g) { g.GroopMode = GroopMode::Group, g.KesuShurui = kErasePoints; }, 3, 2},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -206,14 +207,14 @@ TEST_F(SelectionButtonTest, SelectionResetDropsUndecidedMarksAndPutsTheButtonsBa
   const auto member = AddLine(f, -100, 10, 100, 10, 3012);
   f.HaniSentak = 1;
   f.SentakMode = SentakMode::Add;
-  f.GroopMode = 1;
+  f.GroopMode = GroopMode::Group;
   for (CommandButton* b : buttons()) b->SetBackColor(kActive);
   SentakButtonReset(f);
   EXPECT_EQ(f.SenJoutai[pending], kJoutaiPlain);
   EXPECT_EQ(f.SenJoutai[member], 12);
   EXPECT_EQ(f.HaniSentak, 0);
   EXPECT_EQ(f.SentakMode, SentakMode::None);
-  EXPECT_EQ(f.GroopMode, 0);
+  EXPECT_EQ(f.GroopMode, GroopMode::None);
   for (CommandButton* b : buttons()) {
     if (b == &fukum) continue;  // 線含 is not a selection-command button
     EXPECT_EQ(b->BackColor(), kFace) << b->Name();

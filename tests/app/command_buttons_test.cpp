@@ -522,14 +522,14 @@ std::vector<ButtonCase> cases() {
       nc_case("OptNcTedou", 2),
       nc_case("OptNchanjidou", 3),
       {"Optzokusei",
-       [](const Form1& f) { return f.ZokuseiMode == 1; },
+       [](const Form1& f) { return f.ZokuseiMode == ZokuseiMode::Attributes; },
        {},
        0.32,
        "円､線を左マウスでクリックすると、図形の属性がテキストに表示される。\r\n[Ctrl]"
        "キーを押しながら図形をクリックすると全長が表示される。",
        "Picmain"},
       {"OptMenseki",
-       [](const Form1& f) { return f.ZokuseiMode == 2; },
+       [](const Form1& f) { return f.ZokuseiMode == ZokuseiMode::AreaCentroid; },
        {{"Textx", kAny}, {"lblx", "厚mm"}, {"Texty", "7.85"}, {"lbly", "比重"}},
        0.32,
        "黄色ループ図形又は水色の円を左マウスでクリックせよ。緑の図形がループ図形内にある場合は穴と"

@@ -64,7 +64,7 @@ TEST_F(MouseDown, EachArmedCommandReachesItsBlock) {
       {"move", [](Form1& f) { f.IdouMode = IdouMode::Move; }, 1, 18},
       {"move-rotate", [](Form1& f) { f.IdouMode = IdouMode::MoveRotateCopy; }, 1, 18},
       {"origin", [](Form1& f) { f.IdouMode = IdouMode::MoveOrigin; }, 1, 19},
-      {"area", [](Form1& f) { f.ZokuseiMode = 2; }, 1, 20},
+      {"area", [](Form1& f) { f.ZokuseiMode = ZokuseiMode::AreaCentroid; }, 1, 20},
       {"centre line", [](Form1& f) { f.CyusenMode = true; }, 1, 21},
       {"manual NC", [](Form1& f) { f.NcMode = 2; }, 1, 22},
       {"semi-automatic NC", [](Form1& f) { f.NcMode = 3; }, 1, 23},

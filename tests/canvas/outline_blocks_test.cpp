@@ -38,7 +38,7 @@ TEST_F(OutlineBlocks, HatchingNeedsAClosedLoop) {
 
 TEST_F(OutlineBlocks, AreaClickReportsAndGivesTheThicknessBoxTheFocus) {
   Rectangle(0, 0, 100, 50);
-  f.ZokuseiMode = 2;
+  f.ZokuseiMode = ZokuseiMode::AreaCentroid;
   f.Texty->SetText("7.85");
   f.Textx->SetText("6");
   Press(1, 50, 0.3f);
@@ -49,7 +49,7 @@ TEST_F(OutlineBlocks, AreaClickReportsAndGivesTheThicknessBoxTheFocus) {
 
 TEST_F(OutlineBlocks, AttributeClickAndTotalLengthWithCtrl) {
   Rectangle(0, 0, 100, 50);
-  f.ZokuseiMode = 1;
+  f.ZokuseiMode = ZokuseiMode::Attributes;
   Press(1, 50, 0.3f);
   EXPECT_EQ(Prompt().rfind("1=1線の端座標 (0 , 0 )- (100 , 0)", 0), 0u) << Prompt();
   f.CtrlFlag = CtrlFlag::Held;

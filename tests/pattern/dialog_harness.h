@@ -46,7 +46,7 @@ class PatternDialogHarness : public ::testing::Test {
   // (negative when it found no closed figure).
   double measured_area(double x, double y) {
     w.press(f.Optsenbun);  // the next command takes the copied entities as drawn
-    f.ZokuseiMode = 2;
+    f.ZokuseiMode = ZokuseiMode::AreaCentroid;
     f.Textx->SetText("");
     f.Texty->SetText("7.85");
     MensekiJuusin(f, x, y);

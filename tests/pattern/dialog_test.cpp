@@ -240,7 +240,7 @@ TEST_F(PatternDialogTest, HandedOverPlateClosesAndMeasuresItsArea) {
   EXPECT_EQ(f.EnIro[1], kPatGreen);
   EXPECT_EQ(f.EnIro[3], kPatYellow);
   w.press(f.Optsenbun);  // the next command takes the copied entities as drawn
-  f.ZokuseiMode = 2;
+  f.ZokuseiMode = ZokuseiMode::AreaCentroid;
   f.Textx->SetText("");
   f.Texty->SetText("7.85");
   MensekiJuusin(f, 50, 0.3);

@@ -335,7 +335,7 @@ TEST_F(ShimTest, HandedOverShimClosesWithTheAreaOfItsSizes) {
     d.w->CmdNcDraw->Press();
   });
   w.press(f.Optsenbun);
-  f.ZokuseiMode = 2;
+  f.ZokuseiMode = ZokuseiMode::AreaCentroid;
   f.Textx->SetText("");
   f.Texty->SetText("7.85");
   MensekiJuusin(f, 100, -0.3);

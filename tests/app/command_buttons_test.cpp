@@ -1415,7 +1415,7 @@ TEST(CommandButtons, TheOneSheetDevelopmentSwitchesOnAndOffWithItsAxes) {
       w,
       {"",
        [](const Form1& g) {
-         return g.IchimaiTenkaiMode == 1 && g.CmdIMT->BackColor() == 0xAA00FF &&
+         return g.IchimaiTenkaiMode == IchimaiTenkaiMode::On && g.CmdIMT->BackColor() == 0xAA00FF &&
                 g.IMTBunkatuSuu == 48 && g.IMTKegakiSuu == 12 && g.RittaiMode == RittaiMode::Off;
        },
        {{"Textx", "48"},
@@ -1431,7 +1431,7 @@ TEST(CommandButtons, TheOneSheetDevelopmentSwitchesOnAndOffWithItsAxes) {
        "Textx"});
   // The mode outlives other commands.
   w.press(f.Optsenbun);
-  EXPECT_EQ(f.IchimaiTenkaiMode, 1);
+  EXPECT_EQ(f.IchimaiTenkaiMode, IchimaiTenkaiMode::On);
   SenStockPub(f, 0, -1000000, 0, 1000000, kJikuIro, 3);
   const std::int32_t axis = f.StockNo;
   f.SenIro[axis] = kJikuIro;  // as the axis store gives it
@@ -1439,7 +1439,7 @@ TEST(CommandButtons, TheOneSheetDevelopmentSwitchesOnAndOffWithItsAxes) {
   const std::int32_t other = f.StockNo;
   f.Texty3->SetVisible(true);
   w.press(f.CmdIMT);
-  EXPECT_EQ(f.IchimaiTenkaiMode, 0);
+  EXPECT_EQ(f.IchimaiTenkaiMode, IchimaiTenkaiMode::None);
   EXPECT_EQ(f.CmdIMT->BackColor(), kButtonFace);
   EXPECT_EQ(f.SenJoutai[axis], kJoutaiErased);
   EXPECT_EQ(f.SenJoutai[other], kJoutaiPlain);

@@ -341,7 +341,7 @@ TEST(KeyboardDispatch, F10OpensThe3DWindowForTheCompositionOrTheOneSheetDevelopm
     // The window is sized to the contour of the outline drawn in the front view: 40 by 55.
     CommandWindow w;
     Form1& f = *w.f;
-    f.IchimaiTenkaiMode = 1;
+    f.IchimaiTenkaiMode = IchimaiTenkaiMode::On;
     test::store_line(f, -50, -60, -10, -60);
     test::store_line(f, -10, -60, -10, -5);
     test::store_line(f, -10, -5, -50, -5);
@@ -359,7 +359,7 @@ TEST(KeyboardDispatch, F10OpensThe3DWindowForTheCompositionOrTheOneSheetDevelopm
     // With no outline in the front view the sequence stops after saying so.
     CommandWindow w;
     Form1& f = *w.f;
-    f.IchimaiTenkaiMode = 1;
+    f.IchimaiTenkaiMode = IchimaiTenkaiMode::On;
     key_down(w, test::kF10);
     EXPECT_EQ(f.TenkaiSyurui, TenkaiSyurui::None);
     ASSERT_EQ(w.ui.messages.size(), 1u);

@@ -89,7 +89,7 @@ TEST(KeyboardDispatch, F5InAnNcCommandWritesTheMachinesWord) {
        std::vector<Case>{{2, "M06"}, {0, "m99"}, {1, "m99"}, {3, "keep"}, {9, "keep"}}) {
     CommandWindow w;
     Form1& f = *w.f;
-    f.NcMode = 1;
+    f.NcMode = NcMode::Automatic;
     f.NcKishu = static_cast<std::uint8_t>(c.kishu);
     f.TextMoji->SetText("keep");
     key_down(w, test::kF5);

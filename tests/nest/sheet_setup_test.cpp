@@ -188,7 +188,7 @@ TEST_F(NestSheet, FixedContoursInsideTheFrameTakeTheFirstColumns) {
   EXPECT_EQ(cell(25, 30), 8);
   EXPECT_EQ(cell(70, 30), 8);
   EXPECT_EQ(cell(47, 30), 0);
-  EXPECT_EQ(f.NcMode, 0);
+  EXPECT_EQ(f.NcMode, NcMode::None);
 }
 
 TEST_F(NestSheet, YellowOutlinesInsideTheFrameFollowTheRoundOnes) {

@@ -86,7 +86,7 @@ TEST_F(LoopEdges, NestingTraceRunsTheOtherWayAndStartsBelowTheAxis) {
 TEST_F(LoopEdges, FramedRunStartsOnlyInsideTheWindow) {
   Rectangle(0, 0, 10, 10);
   Rectangle(100, 0, 110, 10);
-  f.NcMode = 4;
+  f.NcMode = NcMode::Batch;
   f.NcMadoXmin = 50;
   f.NcMadoXmax = 200;
   f.NcMadoYmin = -50;

@@ -1375,13 +1375,13 @@ TEST(CommandButtons, TheDimensionOptionsKeepTheArmedDimension) {
   EXPECT_EQ(f.Commandjibairitu->BackColor(), 0xFFFFC0);
 
   w.press(f.Commandsunlenzoku);
-  EXPECT_EQ(f.SunpouRenzokuMode, 1);
+  EXPECT_EQ(f.SunpouRenzokuMode, SunpouRenzokuMode::On);
   EXPECT_EQ(f.Commandsunlenzoku->BackColor(), 0xFFFFC0);
   EXPECT_EQ(f.Text1->Text(),
             "相対寸法表示\r\n[Ctrl]キーを押さえながら寸法を表示すると、絶対連続表示となる。");
   w.press(f.Textx);
   w.press(f.Commandsunlenzoku);
-  EXPECT_EQ(f.SunpouRenzokuMode, 0);
+  EXPECT_EQ(f.SunpouRenzokuMode, SunpouRenzokuMode::None);
   EXPECT_EQ(f.Commandsunlenzoku->BackColor(), kButtonFace);
   EXPECT_EQ(f.SunpouShurui, SunpouShurui::Horizontal);
   EXPECT_EQ(f.lblKazu->Caption(), "");  // no reset ran
@@ -1389,11 +1389,11 @@ TEST(CommandButtons, TheDimensionOptionsKeepTheArmedDimension) {
   // Only the horizontal and vertical dimensions chain; a chain under way starts again.
   w.press(f.Optsunrad);
   w.press(f.Commandsunlenzoku);
-  EXPECT_EQ(f.SunpouRenzokuMode, 0);
+  EXPECT_EQ(f.SunpouRenzokuMode, SunpouRenzokuMode::None);
   w.press(f.OptSunVal);
-  f.SunpouRenzokuMode = 2;
+  f.SunpouRenzokuMode = SunpouRenzokuMode::Chained;
   w.press(f.Commandsunlenzoku);
-  EXPECT_EQ(f.SunpouRenzokuMode, 1);
+  EXPECT_EQ(f.SunpouRenzokuMode, SunpouRenzokuMode::On);
 }
 
 TEST(CommandButtons, TheOverwriteButtonSavesOnAClick) {

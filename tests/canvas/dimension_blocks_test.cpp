@@ -113,11 +113,11 @@ TEST_F(DistanceDimensionBlock, ContinuousRelativeChainStaysOnTheDimensionLine) {
   Line(40, 0, 40, -20);
   Line(70, 0, 70, -20);
   f.SunpouShurui = SunpouShurui::Horizontal;
-  f.SunpouRenzokuMode = 1;
+  f.SunpouRenzokuMode = SunpouRenzokuMode::On;
   Press(1, 0, 0);
   Press(1, 40, 0);
   Press(4, 20, 30);
-  EXPECT_EQ(f.SunpouRenzokuMode, 2);
+  EXPECT_EQ(f.SunpouRenzokuMode, SunpouRenzokuMode::Chained);
   Press(1, 70, 0);  // chained from the nearer end of the previous dimension
   EXPECT_EQ(f.SunpouHyou(1, 1).Joutai, 1);
   EXPECT_DOUBLE_EQ(f.SunpouHyou(1, 0).P6.X, 30);
@@ -128,7 +128,7 @@ TEST_F(DistanceDimensionBlock, ContinuousRelativeChainStaysOnTheDimensionLine) {
   SetUp();
   Line(0, 0, 0, -20);
   f.SunpouShurui = SunpouShurui::Parallel;
-  f.SunpouRenzokuMode = 2;
+  f.SunpouRenzokuMode = SunpouRenzokuMode::Chained;
   Press(1, 0, 0);
   EXPECT_EQ(f.SunpouHyou(3, 0).Joutai, 0);
 }

@@ -798,7 +798,9 @@ std::vector<MenuCase> menu_cases() {
       {"mnuCheckD",
        -1,
        {"",
-        [](const Form1& f) { return f.DouituCheckMode == 1 && f.IdouMode == IdouMode::None; },
+        [](const Form1& f) {
+          return f.DouituCheckMode == DouituCheckMode::Armed && f.IdouMode == IdouMode::None;
+        },
         {{"Textx", "0.01"}, {"lblx", "誤差"}},
         0.32,
         "画面上の二つの図形（同じ傾き）が同一かどうかチェックします。\r\nチェックしたい図形を其々グ"

@@ -76,7 +76,7 @@ TEST_F(MouseDown, EachArmedCommandReachesItsBlock) {
       {"nesting", [](Form1& f) { f.NestMode = NestMode::On; }, 1, 29},
       {"dimension values", [](Form1& f) { f.SunpouHenkouMode = 11; }, 1, 30},
       {"composition", [](Form1& f) { f.GouseiMode = GouseiMode::Compose; }, 1, 31},
-      {"same figure", [](Form1& f) { f.DouituCheckMode = 1; }, 1, 32},
+      {"same figure", [](Form1& f) { f.DouituCheckMode = DouituCheckMode::Armed; }, 1, 32},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -810,7 +810,7 @@ std::vector<MenuCase> menu_cases() {
        -1,
        {"",
         [](const Form1& f) {
-          return f.SunpouHenkouMode == 10 && f.HaniSentak == 1 &&
+          return f.SunpouHenkouMode == SunpouHenkouMode::ChangeValue && f.HaniSentak == 1 &&
                  f.cmdHani->BackColor() == 0xFFFFC0;
         },
         {{"Textx", "1"}, {"lblx", "倍率"}},
@@ -821,7 +821,7 @@ std::vector<MenuCase> menu_cases() {
        -1,
        {"",
         [](const Form1& f) {
-          return f.SunpouHenkouMode == 11 && f.HaniSentak == 1 &&
+          return f.SunpouHenkouMode == SunpouHenkouMode::TrueValue && f.HaniSentak == 1 &&
                  f.cmdHani->BackColor() == 0xFFFFC0;
         },
         {},

@@ -75,14 +75,14 @@ TEST(KeyboardEsc, EscInTheChainedAngleLineRestartsAtTheShownPoint) {
 TEST(KeyboardEsc, EscTakesBackADimensionValueChangeButNotAFactorOfOne) {
   CommandWindow w;
   Form1& f = *w.f;
-  f.SunpouHenkouMode = 10;
+  f.SunpouHenkouMode = SunpouHenkouMode::ChangeValue;
   f.Textx->SetText("1");
   key_down(w, kKeyEscape);
-  EXPECT_EQ(f.SunpouHenkouMode, 10);
+  EXPECT_EQ(f.SunpouHenkouMode, SunpouHenkouMode::ChangeValue);
   f.Textx->SetText("2");
   f.SunpouChiBairitu = 2;
   key_down(w, kKeyEscape);
-  EXPECT_EQ(f.SunpouHenkouMode, 0);
+  EXPECT_EQ(f.SunpouHenkouMode, SunpouHenkouMode::None);
   EXPECT_EQ(f.SunpouChiBairitu, 1.0f);
   EXPECT_EQ(f.Textx->Text(), "1");
   EXPECT_TRUE(w.ui.messages.empty());
@@ -91,11 +91,11 @@ TEST(KeyboardEsc, EscTakesBackADimensionValueChangeButNotAFactorOfOne) {
 TEST(KeyboardEsc, AFactorOfZeroHasNothingToUndoAndEndsTheValueChange) {
   CommandWindow w;
   Form1& f = *w.f;
-  f.SunpouHenkouMode = 10;
+  f.SunpouHenkouMode = SunpouHenkouMode::ChangeValue;
   f.Textx->SetText("0");
   key_down(w, kKeyEscape);
   EXPECT_TRUE(w.ui.messages.empty());
-  EXPECT_EQ(f.SunpouHenkouMode, 0);
+  EXPECT_EQ(f.SunpouHenkouMode, SunpouHenkouMode::None);
   EXPECT_EQ(f.Textx->Text(), "1");
 }
 

@@ -74,7 +74,8 @@ TEST_F(MouseDown, EachArmedCommandReachesItsBlock) {
       {"finish symbol", [](Form1& f) { f.KigouMode = 1; }, 1, 27},
       {"3D", [](Form1& f) { f.RittaiMode = RittaiMode::On; }, 1, 28},
       {"nesting", [](Form1& f) { f.NestMode = NestMode::On; }, 1, 29},
-      {"dimension values", [](Form1& f) { f.SunpouHenkouMode = 11; }, 1, 30},
+      {"dimension values", [](Form1& f) { f.SunpouHenkouMode = SunpouHenkouMode::TrueValue; }, 1,
+       30},
       {"composition", [](Form1& f) { f.GouseiMode = GouseiMode::Compose; }, 1, 31},
       {"same figure", [](Form1& f) { f.DouituCheckMode = DouituCheckMode::Armed; }, 1, 32},
   };

@@ -1142,7 +1142,10 @@ TEST(CommandButtons, TheThreeDimensionalModeSwitchesOnAndOffWithItsButtonsAndMen
   w.press(f.CmdBlock);
   expect_armed(
       w, {"",
-          [](const Form1& g) { return g.Sakusei3DMode == 1 && g.CmdBlock->BackColor() == 1081599; },
+          [](const Form1& g) {
+            return g.Sakusei3DMode == Sakusei3DMode::FromFigures &&
+                   g.CmdBlock->BackColor() == 1081599;
+          },
           {{"Textx", "1"},
            {"Texty", "0"},
            {"Textr", "0"},
@@ -1154,24 +1157,26 @@ TEST(CommandButtons, TheThreeDimensionalModeSwitchesOnAndOffWithItsButtonsAndMen
           "3－点   4-線",
           "Textx"});
   w.press(f.CmdBlockTen);
-  expect_armed(
-      w,
-      {"",
-       [](const Form1& g) { return g.Sakusei3DMode == 2 && g.CmdBlockTen->BackColor() == 1081599; },
-       {{"Textx", "3"},
-        {"Texty", kAny},
-        {"Textx2", kAny},
-        {"Texty2", kAny},
-        {"Textr", kAny},
-        {"lblx", " 型 番"},
-        {"lbly", " X座標"},
-        {"lblr", " Y座標"},
-        {"Lblx2", "Z座標"},
-        {"Lbly2", "球の半径"}},
-       0.22,
-       "型番  3--点  4--線  5--多角形 6--球 7--エルボ  8--連結管 \r\n 　　 9--スプライン "
-       "10--スクリュー   14--回転体 \r\n 　　 15--パイプ(60分割)で切る球    ",
-       "Textx"});
+  expect_armed(w,
+               {"",
+                [](const Form1& g) {
+                  return g.Sakusei3DMode == Sakusei3DMode::FromPoints &&
+                         g.CmdBlockTen->BackColor() == 1081599;
+                },
+                {{"Textx", "3"},
+                 {"Texty", kAny},
+                 {"Textx2", kAny},
+                 {"Texty2", kAny},
+                 {"Textr", kAny},
+                 {"lblx", " 型 番"},
+                 {"lbly", " X座標"},
+                 {"lblr", " Y座標"},
+                 {"Lblx2", "Z座標"},
+                 {"Lbly2", "球の半径"}},
+                0.22,
+                "型番  3--点  4--線  5--多角形 6--球 7--エルボ  8--連結管 \r\n 　　 9--スプライン "
+                "10--スクリュー   14--回転体 \r\n 　　 15--パイプ(60分割)で切る球    ",
+                "Textx"});
 
   // A solid's projection: a line and a point tagged with its block.
   SenStockPub(f, 0, 0, 10, 10, 255, 0);

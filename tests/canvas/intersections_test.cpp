@@ -69,7 +69,7 @@ TEST_F(Intersections, LineLineSegmentFlagsIn3DWork) {
   const std::int32_t above = Line(5, 1, 8, 4);  // both ends above the first line
   const std::int32_t across = Line(4, -3, 4, 3);
   const std::int32_t onto = Line(2, 0.0005, 20, 0.0009);  // nearly on it, not parallel enough
-  f.Sakusei3DMode = 1;
+  f.Sakusei3DMode = Sakusei3DMode::FromFigures;
   SenSenKouten(f, base, above);
   EXPECT_EQ(f.TenKensakuSu, 1);
   EXPECT_FALSE(f.KoutenSenjouFlag);
@@ -87,7 +87,7 @@ TEST_F(Intersections, LineLineSegmentFlagsIn3DWork) {
   EXPECT_EQ(f.KoutenNaibuFlag, -1);
   SenSenKouten(f, base, onto);  // both ends within 0.001 of the first line: none
   EXPECT_EQ(f.TenKensakuSu, 0);
-  f.Sakusei3DMode = 0;
+  f.Sakusei3DMode = Sakusei3DMode::None;
   SenSenKouten(f, base, above);  // plain 2D work leaves the flags reset
   EXPECT_FALSE(f.KoutenSenjouFlag);
   EXPECT_EQ(f.KoutenNaibuFlag, 0);

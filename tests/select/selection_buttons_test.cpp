@@ -36,7 +36,7 @@ class SelectionButtonTest : public CanvasTest {
     // A fresh command and mark state, so that the table cases start alike.
     static_cast<CommandState&>(f) = CommandState{};
     static_cast<MarkState&>(f) = MarkState{};
-    f.FukumMode = 0;
+    f.FukumMode = FukumMode::Off;
     f.Text1 = &prompt;
     f.cmdHani = &hani;
     f.cmdHaniigai = &haniigai;
@@ -143,7 +143,7 @@ TEST_F(SelectionButtonTest, InsideButtonEndsTheWindowZoomWhateverIsArmed) {
 TEST_F(SelectionButtonTest, TheCommandResetLeavesTheLineInclusionOn) {
   cmdFukum_Click(f);
   RunCommandReset(f);
-  EXPECT_EQ(f.FukumMode, 5);
+  EXPECT_EQ(f.FukumMode, FukumMode::Touching);
   EXPECT_EQ(fukum.BackColor(), kActive);
 }
 

@@ -62,7 +62,8 @@ TEST_F(Window3DTest, OutsideSelectionIsDecidedByTheLastEdge) {
   AddLine(f, 2, 2, 5, 5, 5002);      // last in table order: meets the window
   WakuNaiSentak3D(f, 2);
   EXPECT_EQ(B(2).Joutai, 1);
-  f.FukumMode = 5;  // 線含: back to plain only when the last edge lies wholly inside
+  f.FukumMode =
+      FukumMode::Touching;  // 線含: back to plain only when the last edge lies wholly inside
   EmptyTables(f);
   AddLine(f, 2, 2, 5, 5, 5002);
   AddLine(f, 5, 5, 50, 50, 5002);

@@ -118,8 +118,9 @@ TEST_F(StoreTest, LineColourAndTypeFollowTheArmedCommand) {
       {"leader text", [](Form1& f) { f.SunpouShurui = SunpouShurui::LeaderText; }, 0, 16746581},
       {"move", [](Form1& f) { f.IdouMode = IdouMode::Copy; }, 4, pen_iro},
       {"corner", [](Form1& f) { f.KadoShurui = KadoShurui::Round; }, 4, pen_iro},
-      {"H-beam", [](Form1& f) { f.KouzaiShurui = 5; }, 4, pen_iro},
-      {"elbow is not a line pen mode", [](Form1& f) { f.KouzaiShurui = 8; }, 2, 0x00FFFF},
+      {"H-beam", [](Form1& f) { f.KouzaiShurui = KouzaiShurui::HBeam; }, 4, pen_iro},
+      {"elbow is not a line pen mode", [](Form1& f) { f.KouzaiShurui = KouzaiShurui::Elbow; }, 2,
+       0x00FFFF},
       {"outline contour", [](Form1& f) { f.GaikeiPrintChuu = -1; }, 4, pen_iro},
       {"pattern from the contour array", [](Form1& f) { f.ImtoSenPrintChu = -1; }, 4, pen_iro},
       {"development", [](Form1& f) { f.TenkaiChuu = true; }, 4, pen_iro},
@@ -246,7 +247,7 @@ TEST_F(StoreTest, CircleColourRulesPutTheLeaderAfterThePenModes) {
   EXPECT_EQ(f.EnSenshu[f.StockNo], 3);
   f.IdouMode = IdouMode::None;
   f.SunpouShurui = SunpouShurui::None;
-  f.KouzaiShurui = 8;  // the elbow is a circle pen mode
+  f.KouzaiShurui = KouzaiShurui::Elbow;  // the elbow is a circle pen mode
   f.PenIro = 0x00FF00;
   f.PenKaishiKaku = 0, f.PenShuuryouKaku = 90;
   EnStock(f);

@@ -33,7 +33,7 @@ TEST_F(MouseDown, EachArmedCommandReachesItsBlock) {
   const Case cases[] = {
       {"image copy", [](Form1& f) { f.ClipMode = ClipMode::ImageCopy; }, 1, 1},
       {"monochrome image copy", [](Form1& f) { f.ClipMode = ClipMode::MonochromeImageCopy; }, 1, 1},
-      {"polygon", [](Form1& f) { f.TakakukeiMode = 2; }, 2, 2},
+      {"polygon", [](Form1& f) { f.TakakukeiMode = TakakukeiMode::Inscribed; }, 2, 2},
       {"catalogue", [](Form1& f) { f.KouzaiShurui = KouzaiShurui::Pipe; }, 1, 3},
       {"paste", [](Form1& f) { f.ClipMode = ClipMode::Paste; }, 4, 4},
       {"part placing", [](Form1& f) { f.BuhinMode = BuhinMode::Place; }, 4, 4},

@@ -75,7 +75,7 @@ TEST_F(Polygon, InscribedAndCircumscribedSquares) {
 }
 
 TEST_F(Polygon, HexagonHasACornerStraightAboveTheCentre) {
-  f.TakakukeiMode = 2;
+  f.TakakukeiMode = TakakukeiMode::Inscribed;
   f.BatuTenX[0] = 0;
   f.BatuTenY[0] = 0;
   Typed("10", "6");
@@ -91,7 +91,7 @@ TEST_F(Polygon, HexagonHasACornerStraightAboveTheCentre) {
 }
 
 TEST_F(Polygon, CornerCountIsTakenDownAndBadValuesStoreNothing) {
-  f.TakakukeiMode = 2;
+  f.TakakukeiMode = TakakukeiMode::Inscribed;
   struct Case {
     const char* r;
     const char* n;
@@ -109,7 +109,7 @@ TEST_F(Polygon, CornerCountIsTakenDownAndBadValuesStoreNothing) {
 }
 
 TEST_F(Polygon, CanvasClicksChooseTheCentreAndTheRightButtonBuilds) {
-  f.TakakukeiMode = 2;
+  f.TakakukeiMode = TakakukeiMode::Inscribed;
   Typed("10", "4");
   Point(20, 20);
   Press(4, 40, 40);  // the middle button: the raw click
@@ -128,7 +128,7 @@ TEST_F(Polygon, CanvasClicksChooseTheCentreAndTheRightButtonBuilds) {
 TEST_F(Polygon, WithoutACentreClickedSinceArmingOnlyThePromptShowsAgain) {
   // Slot 0 still holds a centre an earlier command left; the polygon armed anew must not use it.
   ASSERT_NE(f.Text1, nullptr);
-  f.TakakukeiMode = 2;
+  f.TakakukeiMode = TakakukeiMode::Inscribed;
   f.polygon_centre_clicked = false;
   f.BatuTenX[0] = 40;
   f.BatuTenY[0] = 40;

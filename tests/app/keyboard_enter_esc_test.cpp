@@ -45,9 +45,9 @@ TEST(KeyboardEsc, EscWithThePrintFrameShownOnlyRemovesTheFrame) {
   CommandWindow w;
   Form1& f = *w.f;
   test::store_line(f, 0, 0, 100, 0);
-  f.PrintWakuMode = 1;
+  f.PrintWakuMode = PrintWakuMode::SheetFrame;
   key_down(w, kKeyEscape);
-  EXPECT_EQ(f.PrintWakuMode, 0);
+  EXPECT_EQ(f.PrintWakuMode, PrintWakuMode::None);
   EXPECT_EQ(f.Sen3Flag, MarkDisplay::Shown);  // the line stays shown
 }
 

@@ -26,7 +26,7 @@ class CircleBlocks : public CanvasHarness {
   }
   // The tangent snap: a left click picks the line or circle under it (the automatic snap would
   // take a line's end point).
-  void TangentSnap() { f.KrickShurui = 4; }
+  void TangentSnap() { f.KrickShurui = KrickShurui::Tangent; }
   std::string Prompt() const { return f.Text1->Text(); }
   std::int32_t NewCircles() const { return f.EnSaigo - circles0; }
   std::int32_t circles0 = 0;
@@ -144,7 +144,7 @@ TEST_F(CircleBlocks, ArcTwoLinesThenASnapPointDropsTheLines) {
   Press(kLeft, 60, 0.2f);
   Press(kLeft, 0, 50.2f);
   ASSERT_NE(f.Senhozon[1], 0);
-  f.KrickShurui = 5;  // the point snap
+  f.KrickShurui = KrickShurui::Point;  // the point snap
   Press(kLeft, 50.3f, 100.2f);
   EXPECT_EQ(f.Senhozon[0], 0);
   EXPECT_EQ(f.TextFocusNo, 1);

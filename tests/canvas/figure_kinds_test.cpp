@@ -139,7 +139,7 @@ TEST_F(FigureKinds, RectangleByTwoRawCornersAndBySnappedCorners) {
   EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
 
   // Snapped corners: the existing points (20, 20) and (30, 25).
-  f.KrickShurui = 5;
+  f.KrickShurui = KrickShurui::Point;
   Point(20, 20);
   Point(30, 25);
   lines0 = f.SenSaigo;
@@ -244,7 +244,7 @@ TEST_F(FigureKinds, CurvePointsAreCountedUntilTheRightButton) {
   Press(kMiddle, 0, 0);
   Press(kMiddle, 10, 5);
   Point(20, 0);
-  f.KrickShurui = 5;
+  f.KrickShurui = KrickShurui::Point;
   Press(kLeft, 20.2f, 0);
   EXPECT_EQ(f.TsukatenKazu, 3);
   EXPECT_EQ(f.BatuTenFlag[2], BatuTenFlag::InUse);

@@ -144,7 +144,7 @@ double distance_to_line(const Form1& f, std::int32_t n, double cx, double cy) {
 }
 
 TEST_F(Segments, FromAPointToACircleTheSegmentTouchesItOnThePickedSide) {
-  f.KrickShurui = 4;  // tangent snap: a click on a circle picks it
+  f.KrickShurui = KrickShurui::Tangent;  // tangent snap: a click on a circle picks it
   Circle(50, 0, 20);
   Press(4, -50, 0);
   Release();
@@ -164,7 +164,7 @@ TEST_F(Segments, FromAPickedCircleToASnappedOrTypedPointTheSegmentTouchesTheCirc
   for (const bool typed : {false, true}) {
     SCOPED_TRACE(typed ? "typed" : "snapped");
     base = f.SenSaigo;
-    f.KrickShurui = 4;  // tangent snap: the click picks the circle
+    f.KrickShurui = KrickShurui::Tangent;  // tangent snap: the click picks the circle
     Press(1, 50, 20);
     ASSERT_NE(f.Enhozon[0], 0);
     f.KrickShurui = kKrickShuruiJidou;
@@ -188,7 +188,7 @@ TEST_F(Segments, FromAPickedCircleToASnappedOrTypedPointTheSegmentTouchesTheCirc
 }
 
 TEST_F(Segments, FromCircleToCircleTheSegmentIsACommonTangent) {
-  f.KrickShurui = 4;
+  f.KrickShurui = KrickShurui::Tangent;
   const std::int32_t first = Circle(0, 0, 10);
   Circle(100, 0, 20);
   Press(1, 0, 10);  // the top of the first circle
@@ -350,7 +350,7 @@ TEST_F(AngleLines, StraightLinesThroughTwoPointsAndTangentToTwoCircles) {
   EXPECT_NEAR(off_line(f, n, 0, 0), 0, 1e-6);
   EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
 
-  f.KrickShurui = 4;
+  f.KrickShurui = KrickShurui::Tangent;
   const std::int32_t before = f.SenSaigo;
   Circle(0, -300, 10);
   Circle(100, -300, 20);
@@ -364,7 +364,7 @@ TEST_F(AngleLines, StraightLinesThroughTwoPointsAndTangentToTwoCircles) {
 
 TEST_F(AngleLines, ParallelTouchesThePickedCircleAndPerpendicularCrossesAtRightAngles) {
   f.ZukeiShurui = ZukeiShurui::Parallel;
-  f.KrickShurui = 4;
+  f.KrickShurui = KrickShurui::Tangent;
   Line(-100, 0, 100, 0);
   Circle(0, 50, 10);
   Press(1, 30, 0);  // the reference line

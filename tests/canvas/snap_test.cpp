@@ -99,7 +99,7 @@ TEST_F(Snap, EachModeShowsItsStatusText) {
       {10, 0, 99, 60.5, "端点", 100, 60},
   };
   // The intersection mode on two lines keeps their single meeting point without a text.
-  f.KrickShurui = 1;
+  f.KrickShurui = KrickShurui::Intersection;
   KrickTenKensaku(f, 0.5, 0.5);
   ExpectPoint(0, 0);
   EXPECT_EQ(Status(), "");
@@ -112,7 +112,7 @@ TEST_F(Snap, EachModeShowsItsStatusText) {
     ExpectPoint(c.px, c.py);
   }
   // Tangent mode while a circle is drawn: the text only, no point.
-  f.KrickShurui = 4;
+  f.KrickShurui = KrickShurui::Tangent;
   f.ZukeiShurui = ZukeiShurui::Circle;
   KrickTenKensaku(f, 60, -50.5);
   EXPECT_EQ(Status(), "接線");
@@ -126,7 +126,7 @@ TEST_F(Snap, EachModeShowsItsStatusText) {
 }
 
 TEST_F(Snap, EndPointModeTiesAndDirections) {
-  f.KrickShurui = 2;
+  f.KrickShurui = KrickShurui::EndPoint;
   Line(0, 0, 2, 0);
   KrickTenKensaku(f, 1, 0.2);  // equidistant: the second end
   ExpectPoint(2, 0);
@@ -137,7 +137,7 @@ TEST_F(Snap, EndPointModeTiesAndDirections) {
 }
 
 TEST_F(Snap, EndPointModeOnAFullCircleFindsNothing) {
-  f.KrickShurui = 2;
+  f.KrickShurui = KrickShurui::EndPoint;
   Circle(0, 0, 10);
   KrickTenKensaku(f, 0, 10.5);
   EXPECT_EQ(f.TenKensakuSu, 0);
@@ -145,7 +145,7 @@ TEST_F(Snap, EndPointModeOnAFullCircleFindsNothing) {
 
 TEST_F(Snap, EndPointOfAnArcMayTakeAQuadrantPointForADimension) {
   Circle(0, 0, 10, 30, 150);  // the top quadrant (0, 10) lies on the arc
-  f.KrickShurui = 10;
+  f.KrickShurui = KrickShurui::Automatic;
   f.SunpouShurui = SunpouShurui::Vertical;  // vertical dimension
   KrickTenKensaku(f, 0.3, 10.4);
   ExpectPoint(0, 10);
@@ -153,7 +153,7 @@ TEST_F(Snap, EndPointOfAnArcMayTakeAQuadrantPointForADimension) {
 }
 
 TEST_F(Snap, MidpointModeSkipsConstructionLines) {
-  f.KrickShurui = 3;
+  f.KrickShurui = KrickShurui::MidPoint;
   f.MugenSenFlag = 1;
   Line(-1000000, 5, 1000000, 5);
   KrickTenKensaku(f, 0, 5.5);
@@ -161,7 +161,7 @@ TEST_F(Snap, MidpointModeSkipsConstructionLines) {
 }
 
 TEST_F(Snap, PointModeLaterPointWinsAndDimensionPointsAreSkipped) {
-  f.KrickShurui = 5;
+  f.KrickShurui = KrickShurui::Point;
   Point(0, 0);
   const std::int32_t later = Point(0.5, 0.5);
   KrickTenKensaku(f, 0.2, 0.2);
@@ -174,7 +174,7 @@ TEST_F(Snap, PointModeLaterPointWinsAndDimensionPointsAreSkipped) {
 }
 
 TEST_F(Snap, TangentTopBottomLeftRight) {
-  f.KrickShurui = 4;
+  f.KrickShurui = KrickShurui::Tangent;
   Circle(0, 0, 10);
   f.ZukeiShurui = ZukeiShurui::Horizontal;  // horizontal line
   KrickTenKensaku(f, 0, 10.4);
@@ -196,7 +196,7 @@ TEST_F(Snap, SolidPointsBeyondTheResultSlotsStopAtCapacity) {
     if (f.TenJoutai[i] != kJoutaiErased)
       f.TenJoutai[i] = static_cast<std::int16_t>(kBlockCodeBase + 1);
   f.RittaiMode = RittaiMode::On;
-  f.KrickShurui = 5;
+  f.KrickShurui = KrickShurui::Point;
   KrickTenKensaku(f, 5.1, 5.1);
   EXPECT_EQ(f.TenKensakuSu, kTenKensakuUpper + 1);
   EXPECT_EQ(Status(), "立体点");

@@ -42,7 +42,7 @@ class PathBuildHarness : public NcHarness {
     if (outline != 0) {
       if (arc) PickArc(outline);
       else PickLine(outline);
-      f.KrickShurui = 10;
+      f.KrickShurui = KrickShurui::Automatic;
       LoopKrickset(f);
       ASSERT_EQ(f.LoopTojiFlag, 1);
       f.LoopMaxKazu = f.LoopKazu;

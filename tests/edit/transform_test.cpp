@@ -133,7 +133,7 @@ class GroupCopyTest : public TransformTest {
     TransformTest::SetUp();
     for (int k = 0; k < 3; ++k) f.SenJoutai[Line(0, k, 10, k)] = kGroopSelectedBase + 12;
     for (int k = 0; k < 3; ++k) f.SenJoutai[Line(0, 20 + k, 10, 20 + k)] = kGroopSelectedBase + 15;
-    f.Groop2000Mode = 1;
+    f.Groop2000Mode = Groop2000Mode::Shown;
     f.Sen3Flag = MarkDisplay::Undecided;
   }
   int Members(std::int32_t state) const { return static_cast<int>(LinesIn(state).size()); }
@@ -158,13 +158,13 @@ TEST_F(GroupCopyTest, StretchAndBlankedMarksCopyNoGroup) {
   HeikouCopyStock(f, 0, 100, 1, kMoveMode);
   EXPECT_EQ(Members(3000 + 16), 0);
   f.SyuseiShurui = SyuseiShurui::None;
-  f.Groop2000Mode = 2;  // marks blanked: a copy leaves the groups out
+  f.Groop2000Mode = Groop2000Mode::Blanked;  // marks blanked: a copy leaves the groups out
   HeikouCopyStock(f, 0, 100, 1, kCopyMode);
   EXPECT_EQ(Members(3000 + 16), 0);
-  f.Groop2000Mode = 2;  // a move shows them first and so moves them
+  f.Groop2000Mode = Groop2000Mode::Blanked;  // a move shows them first and so moves them
   HeikouCopyStock(f, 0, 100, 1, kMoveMode);
   EXPECT_EQ(Members(3000 + 16), 3);
-  EXPECT_EQ(f.Groop2000Mode, 2);  // blanked: erased when the selection ends
+  EXPECT_EQ(f.Groop2000Mode, Groop2000Mode::Blanked);  // blanked: erased when the selection ends
 }
 
 TEST_F(GroupCopyTest, RotateMirrorAndScaleNumberOneNewGroupPerPickedGroup) {
@@ -349,7 +349,7 @@ TEST_F(TransformTest, MirroredTextsStayReadable) {
   const auto t = Text(0, 5, 0, 10, "AB");
   const auto o = Text(0, 30, 0, 8, "○");
   const auto g = Text(0, 5, 0, 10, "AB", 2000 + 20);
-  f.Groop2000Mode = 1;
+  f.Groop2000Mode = Groop2000Mode::Shown;
   MirrorCopyStock(f, axis, kCopyMode);
   const auto& m = f.JMojiTable[g + 1];
   EXPECT_NEAR(m.X, 10, 1e-9);

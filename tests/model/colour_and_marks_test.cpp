@@ -179,9 +179,9 @@ TEST_F(MarkTest, GroupPendingMembersToggleAndSettle) {
 }
 
 TEST_F(MarkTest, SelectedGroupSettleKeepsGroopkkOfTheLastEntity) {
-  f.Groop2000Mode = 1;
+  f.Groop2000Mode = Groop2000Mode::Shown;
   Groop2000Kirikae(f);  // no member: stays 1
-  EXPECT_EQ(f.Groop2000Mode, 1);
+  EXPECT_EQ(f.Groop2000Mode, Groop2000Mode::Shown);
   const auto text = AddText(f, 0, 0, "A", 2015);
   f.Groopkk = 99;
   Groop2000Kakutei(f);

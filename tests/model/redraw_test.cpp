@@ -106,7 +106,7 @@ TEST_F(RedrawTest, FlagsOfEmptySelectedSetsAndOfGroupCircles) {
   ZukeiZenPrint(f);
   EXPECT_EQ(f.En2Flag, MarkDisplay::Undecided);
   EXPECT_EQ(CirclesIn(kSentakIro), 0);
-  f.Groop2000Mode = 1;
+  f.Groop2000Mode = Groop2000Mode::Shown;
   canvas.ClearCalls();
   ZukeiZenPrint(f);
   EXPECT_EQ(CirclesIn(kSentakIro), 1);  // a solid's circle in the selection colour
@@ -120,7 +120,7 @@ TEST_F(RedrawTest, TextsByState) {
   ZukeiZenPrint(f);
   ASSERT_EQ(canvas.CallsOf("TextOut").size(), 1u);
   EXPECT_EQ(canvas.CallsOf("TextOut")[0].text, "A");
-  f.Groop2000Mode = 1;
+  f.Groop2000Mode = Groop2000Mode::Shown;
   canvas.ClearCalls();
   ZukeiZenPrint(f);
   EXPECT_EQ(Count("TextOut", kSentakIro), 1);

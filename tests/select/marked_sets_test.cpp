@@ -58,7 +58,7 @@ TEST_F(MarkedSetTest, SettlingAtTheResetOnEveryKind) {
   f.Sen3Flag = f.En3Flag = f.Ten3Flag = f.Moji3Flag = MarkDisplay::Shown;
   f.Sen2Flag = f.En2Flag = f.Ten2Flag = MarkDisplay::Blanked;
   f.Moji2Flag = MarkDisplay::Blanked;
-  f.Groop2000Mode = 1;
+  f.Groop2000Mode = Groop2000Mode::Shown;
   f.Groop3000Mode = 1;
   Settle();
   EXPECT_EQ(f.SenJoutai[line], kJoutaiPlain);
@@ -78,7 +78,7 @@ TEST_F(MarkedSetTest, SettlingAtTheResetOnEveryKind) {
                  f.Groop3000Mode})
     EXPECT_EQ(v, 0);
   EXPECT_EQ(f.Moji2Flag, MarkDisplay::Undecided);
-  EXPECT_EQ(f.Groop2000Mode, 0);
+  EXPECT_EQ(f.Groop2000Mode, Groop2000Mode::None);
 }
 
 TEST_F(MarkedSetTest, FlagZeroLeavesTheMarksForALaterSettle) {

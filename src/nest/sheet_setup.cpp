@@ -222,7 +222,7 @@ void NestKrick(Form1& f, float x, float y, bool right, bool left, bool middle) {
   f.NestHaichi = ToByte(BoxNumber(f.Texty2));
 
   f.Ten3Flag = f.En3Flag = f.Sen3Flag = f.Moji3Flag = MarkDisplay::Shown;
-  f.Groop3000Mode = 1;
+  f.Groop3000Mode = Groop3000Mode::Shown;
   Joutai3Kakutei(f);
   YPlusGroopKaijo(f);
   Groopkk2000(f);

@@ -242,7 +242,7 @@ TEST(KeyboardEnter, EnterInTheFreeMoveRotateWaitsForBothPoints) {
   f.Sen3Flag = MarkDisplay::Blanked;
   key_down(w, kKeyReturn);
   EXPECT_EQ(f.Sen3Flag, MarkDisplay::Shown);
-  EXPECT_EQ(f.Groop3000Mode, 1);
+  EXPECT_EQ(f.Groop3000Mode, Groop3000Mode::Shown);
   EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
   EXPECT_EQ(f.IdouMode, IdouMode::None);
   EXPECT_EQ(w.focused(), "Optclear");

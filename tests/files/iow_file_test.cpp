@@ -219,7 +219,7 @@ TEST(IowFile, APasteMovesEverythingIntoOnePendingGroup) {
   f.HaritukeX = -50;
   f.HaritukeY = 80;
   ASSERT_TRUE(openflieiow(f, bytes));
-  EXPECT_EQ(f.Groop3000Mode, 1);
+  EXPECT_EQ(f.Groop3000Mode, Groop3000Mode::Shown);
   for (long long i = 1; i <= f.SenKazu; ++i) {
     EXPECT_EQ(f.SenJoutai[i], 3040);
     EXPECT_EQ(f.SenX1[i], a.f->SenX1[i] - 50);

@@ -151,27 +151,27 @@ class MarkTest : public CanvasTest {
 
 TEST_F(MarkTest, GroupPendingMembersToggleAndSettle) {
   Groop3000Kirikae(f);  // mode 0: nothing
-  EXPECT_EQ(f.Groop3000Mode, 0);
-  f.Groop3000Mode = 2;
+  EXPECT_EQ(f.Groop3000Mode, Groop3000Mode::None);
+  f.Groop3000Mode = Groop3000Mode::Blanked;
   Groop3000Kirikae(f);  // nothing to show: stays 2
-  EXPECT_EQ(f.Groop3000Mode, 2);
-  f.Groop3000Mode = 1;
+  EXPECT_EQ(f.Groop3000Mode, Groop3000Mode::Blanked);
+  f.Groop3000Mode = Groop3000Mode::Shown;
   Groop3000Kirikae(f);
-  EXPECT_EQ(f.Groop3000Mode, 2);
+  EXPECT_EQ(f.Groop3000Mode, Groop3000Mode::Blanked);
 
   const auto line = AddLine(f, 0, 0, 10, 0, 3012);
   const auto text = AddText(f, 0, 0, "A", 3012);
-  f.Groop3000Mode = 1;
+  f.Groop3000Mode = Groop3000Mode::Shown;
   canvas.ClearCalls();
   Groop3000Kakutei(f);
   EXPECT_EQ(f.SenJoutai[line], 12);
   EXPECT_EQ(f.JMojiTable[text].Joutai, 12);
   EXPECT_EQ(f.Groopkk, 12);
   EXPECT_FALSE(canvas.CallsOf("LineTo").empty());  // group 12 redrawn
-  EXPECT_EQ(f.Groop3000Mode, 0);
+  EXPECT_EQ(f.Groop3000Mode, Groop3000Mode::None);
 
   f.SenJoutai[line] = 3012;
-  f.Groop3000Mode = 2;
+  f.Groop3000Mode = Groop3000Mode::Blanked;
   canvas.ClearCalls();
   Groop3000Kakutei(f);
   EXPECT_EQ(f.SenJoutai[line], kJoutaiErased);

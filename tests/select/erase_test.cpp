@@ -43,7 +43,7 @@ class EraseTest : public CanvasTest {
     circle_poly = AddCircle(f, 0, 0, 6, 0, 90, 3, kPolyIro);
     point = AddPoint(f, 1, 1, 3);
     text = AddText(f, 0, 0, "A", 3);
-    f.Groop3000Mode = 1;  // the pending group members are shown
+    f.Groop3000Mode = Groop3000Mode::Shown;  // the pending group members are shown
   }
   // The filter and the settling of the other tables, as the button runs them.
   void Erase(std::uint8_t kind, bool invert = false) {
@@ -156,7 +156,7 @@ TEST_F(EraseTest, EraseAllOnlyOnYes) {
   EXPECT_EQ(f.TenJoutai[point], kJoutaiNew);
   EXPECT_EQ(f.JMojiTable[text].Joutai, 3);
   EXPECT_EQ(f.Sen3Flag, MarkDisplay::Blanked);
-  EXPECT_EQ(f.Groop3000Mode, 2);
+  EXPECT_EQ(f.Groop3000Mode, Groop3000Mode::Blanked);
   EXPECT_EQ(f.FileMei, "");
   EXPECT_EQ(f.OpenFileMei, "");
   EXPECT_EQ(f.FileMeiHozon, "b.iow");

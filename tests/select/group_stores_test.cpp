@@ -53,7 +53,7 @@ TEST_F(GroupStoreTest, GroupLineStoreOrdersItsEndsExactly) {
   const auto n = f.SenSaigo;
   GroopSenStock(f, 1, 1, 1, 1, 255, 0, 0, 20);
   EXPECT_EQ(f.SenSaigo, n);
-  EXPECT_EQ(f.Groop3000Mode, 1);
+  EXPECT_EQ(f.Groop3000Mode, Groop3000Mode::Shown);
 }
 
 struct ArcCase {

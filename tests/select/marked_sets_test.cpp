@@ -59,7 +59,7 @@ TEST_F(MarkedSetTest, SettlingAtTheResetOnEveryKind) {
   f.Sen2Flag = f.En2Flag = f.Ten2Flag = MarkDisplay::Blanked;
   f.Moji2Flag = MarkDisplay::Blanked;
   f.Groop2000Mode = Groop2000Mode::Shown;
-  f.Groop3000Mode = 1;
+  f.Groop3000Mode = Groop3000Mode::Shown;
   Settle();
   EXPECT_EQ(f.SenJoutai[line], kJoutaiPlain);
   EXPECT_EQ(f.EnJoutai[circle], kJoutaiPlain);

@@ -108,7 +108,7 @@ TEST_F(CanvasBlockTest, EraseClicksBlankAndTheSettlingErases) {
   erase_pick_block(f, p);
   EXPECT_EQ(f.SenJoutai[m1], 3011);
   EXPECT_EQ(f.EnJoutai[m2], 3011);
-  EXPECT_EQ(f.Groop3000Mode, 2);
+  EXPECT_EQ(f.Groop3000Mode, Groop3000Mode::Blanked);
   const auto pt = AddPoint(f, 120, -90, 1);
   p = Press(1, 120, -90);
   EXPECT_EQ(erase_pick_block(f, p), BlockFlow::kEndPress);

@@ -58,7 +58,7 @@ class SelectionButtonTest : public CanvasTest {
     if (f.Ten3Flag != MarkDisplay::Undecided) Ten3Kirikae(f);
     if (f.En3Flag != MarkDisplay::Undecided) En3Kirikae(f);
     if (f.Sen3Flag != MarkDisplay::Undecided) Sen3Kirikae(f);
-    if (f.Groop3000Mode != 0) Groop3000Kirikae(f);
+    if (f.Groop3000Mode != Groop3000Mode::None) Groop3000Kirikae(f);
     if (f.Moji3Flag != MarkDisplay::Undecided) Moji3Kirikae(f);
   }
   std::int32_t LinesOfType(std::uint8_t type) {

@@ -245,7 +245,7 @@ StepFlow selection_corner_colour(Form1& f, E&) {
   SentakButtonReset(f);
   KadoShuruiClear(f);
   f.ZukeiShurui = ZukeiShurui::None;
-  f.IroHenkanMode = 0;
+  f.IroHenkanMode = IroHenkanMode::None;
   return StepFlow::kGoOn;
 }
 

@@ -43,7 +43,7 @@ TEST_F(MouseDown, EachArmedCommandReachesItsBlock) {
       {"corner", [](Form1& f) { f.KadoShurui = KadoShurui::UGroove; }, 1, 5},
       {"segment", [](Form1& f) { f.ZukeiShurui = ZukeiShurui::Segment; }, 1, 6},
       {"figure 21", [](Form1& f) { f.ZukeiShurui = ZukeiShurui::LineJoin; }, 2, 6},
-      {"colour change", [](Form1& f) { f.IroHenkanMode = 1; }, 1, 7},
+      {"colour change", [](Form1& f) { f.IroHenkanMode = IroHenkanMode::Armed; }, 1, 7},
       {"selection add", [](Form1& f) { f.SentakMode = SentakMode::Add; }, 1, 8},
       {"erase", [](Form1& f) { f.KesuMode = KesuMode::Erase; }, 1, 9},
       {"group pick",

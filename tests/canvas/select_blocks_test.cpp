@@ -161,7 +161,7 @@ TEST_F(SelectBlocks, ScreenThenRightClickRecoloursWhatIsInView) {
   EXPECT_EQ(f.SenJoutai[member], kGroopFirst);
   EXPECT_EQ(f.EnJoutai[in_circle], kJoutaiPlain);
   EXPECT_EQ(f.HaniSentak, 1);  // a frame or 画面 may collect the next set
-  EXPECT_EQ(f.IroHenkanMode, 1);
+  EXPECT_EQ(f.IroHenkanMode, IroHenkanMode::Armed);
   // Esc takes back the changes of that click.
   IroHenkanModosu(f);
   EXPECT_EQ(f.SenIro[in_line], kYellow);
@@ -175,7 +175,7 @@ TEST_F(SelectBlocks, ClickRecoloursAPointAndTheLineItLiesOnAndAGroupButItsLeader
   const auto member = AddLine(f, -40, 30, 40, 30, 12, kYellow);
   const auto member_leader = AddLine(f, -40, 60, 40, 60, 12, kHikidashiIro);
   const auto member_circle = AddCircle(f, 100, 80, 5, 0, 360, 12, kYellow);
-  f.IroHenkanMode = 1;
+  f.IroHenkanMode = IroHenkanMode::Armed;
   f.GenzaiIro = kRed;
   Press(1, 10, 0);
   EXPECT_EQ(static_cast<std::int32_t>(f.TenIro[point]), kRed);
@@ -191,7 +191,7 @@ TEST_F(SelectBlocks, CtrlRecolourRefusesGroupMembersLeadersAndAxisLines) {
   const auto leader = AddLine(f, -40, 20, 40, 20, 1, kHikidashiIro);
   const auto axis = AddLine(f, -40, 40, 40, 40, 1, kJikuIro, 3);
   const auto circle_member = AddCircle(f, 0, -50, 10, 0, 360, 12, kYellow);
-  f.IroHenkanMode = 1;
+  f.IroHenkanMode = IroHenkanMode::Armed;
   f.GenzaiIro = kRed;
   struct Case {
     float x, y;
@@ -211,7 +211,7 @@ TEST_F(SelectBlocks, CtrlRecolourRefusesGroupMembersLeadersAndAxisLines) {
 
 TEST_F(SelectBlocks, CtrlRecolourOfNothingReportsNothing) {
   AddLine(f, -40, 0, 40, 0, 1, kYellow);
-  f.IroHenkanMode = 1;
+  f.IroHenkanMode = IroHenkanMode::Armed;
   f.CtrlFlag = CtrlFlag::Held;
   Press(1, 0, 90);
   EXPECT_EQ(f.CtrlFlag, CtrlFlag::Up);
@@ -222,7 +222,7 @@ TEST_F(SelectBlocks, CtrlRecolourOfNothingReportsNothing) {
 TEST_F(SelectBlocks, CtrlRecolourTakesTheWholeChainAndEscUndoesIt) {
   TracedChain();
   const auto other = AddLine(f, -40, -50, 40, -50, 1, kYellow);
-  f.IroHenkanMode = 1;
+  f.IroHenkanMode = IroHenkanMode::Armed;
   f.GenzaiIro = kRed;
   f.CtrlFlag = CtrlFlag::Held;
   Press(1, 0, 0.3f);

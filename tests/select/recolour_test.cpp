@@ -37,7 +37,7 @@ class CanvasBlockTest : public CanvasTest {
 TEST_F(CanvasBlockTest, ClickRecoloursTheLineUnderTheCursorAndEscUndoes) {
   const auto line = AddLine(f, -50, 0, 50, 0, 1, kYellow);
   const auto other = AddLine(f, -50, 40, 50, 40, 1, kYellow);
-  f.IroHenkanMode = 1;
+  f.IroHenkanMode = IroHenkanMode::Armed;
   auto p = Press(1, 0, 0.5f);
   EXPECT_EQ(colour_change_block(f, p), BlockFlow::kEndPress);
   EXPECT_EQ(f.SenIro[line], kRed);
@@ -65,7 +65,7 @@ TEST_F(CanvasBlockTest, RightClickRecoloursThePendingSet) {
   const auto point = AddPoint(f, 1, 1, 3, kYellow);
   const auto text = AddText(f, 0, 0, "A", 3, 10, 0, kYellow);
   const auto plain = AddLine(f, -50, 30, 50, 30, 1, kYellow);
-  f.IroHenkanMode = 1;  // as 変換 arms it
+  f.IroHenkanMode = IroHenkanMode::Armed;  // as 変換 arms it
   f.HaniSentak = 1;
   auto p = Press(2, 0, 0);
   EXPECT_EQ(colour_change_block(f, p), BlockFlow::kEndPress);
@@ -218,7 +218,7 @@ TEST_F(CanvasBlockTest, LineTypeButtonKeepsTheCommandAndSettlesTheMarkedSets) {
 
 TEST_F(CanvasBlockTest, ColourChangeArmed) {
   cmdirohenkan_GotFocus(f);
-  EXPECT_EQ(f.IroHenkanMode, 1);
+  EXPECT_EQ(f.IroHenkanMode, IroHenkanMode::Armed);
   EXPECT_EQ(f.HaniSentak, 1);
   EXPECT_EQ(prompt.Text(),
             "図形を選択して、マウス右クリック。又は、Ctrlキーをクリックして図形を選択する。");

@@ -103,8 +103,9 @@ TEST_F(SelectionButtonTest, EachButtonChangesTheModeAndColours) {
        kFace, kFace, kFace, kFace},
       {"囲内 in 3D mode 9 does nothing", [](Form1& g) { g.RittaiMode = 9; }, cmdHani_Click, 1, 0, 0,
        0, kFace, kFace, kFace, kFace, kFace},
-      {"囲内 with the colour change armed", [](Form1& g) { g.IroHenkanMode = 1; }, cmdHani_Click, 1,
-       1, 0, 0, kActive, kFace, kFace, kFace, kFace},
+      {"囲内 with the colour change armed",
+       [](Form1& g) { g.IroHenkanMode = IroHenkanMode::Armed; }, cmdHani_Click, 1, 1, 0, 0, kActive,
+       kFace, kFace, kFace, kFace},
       {"追加 once", [](Form1&) {}, cmdTuika_Click, 1, 0, 4, 0, kFace, kFace, kFace, kActive, kFace},
       {"追加 twice turns it off", [](Form1&) {}, cmdTuika_Click, 2, 0, 0, 0, kFace, kFace, kFace,
        kFace, kFace},
@@ -159,7 +160,7 @@ TEST_F(SelectionButtonTest, ScreenButtonMarksTheViewAsTheArmedCommandNeeds) {
       {"transform: selected", [](Form1& g) { g.IdouMode = IdouMode::Move; }, 2, 0},
       {"ungrouping: pending", [](Form1& g) { g.GroopMode = GroopMode::Ungroup; }, 3, 2},
       {"erasing: pending", [](Form1& g) { g.KesuMode = KesuMode::Erase; }, 3, 2},
-      {"colour change: pending", [](Form1& g) { g.IroHenkanMode = 1; }, 3, 0},
+      {"colour change: pending", [](Form1& g) { g.IroHenkanMode = IroHenkanMode::Armed; }, 3, 0},
       {"grouping only: nothing", [](Form1& g) { g.GroopMode = GroopMode::Group; }, 1, 0},
       {"grouping after an erase kind: pending",
        [](Form1& g) { g.GroopMode = GroopMode::Group, g.KesuShurui = kErasePoints; }, 3, 2},
@@ -196,7 +197,7 @@ TEST_F(SelectionButtonTest, ScreenButtonSettlesThePreviousMarksFirst) {
   const auto blanked = AddCircle(f, 0, 50, 20, 0, 360, 2);
   f.Sen3Flag = MarkDisplay::Shown;
   f.En2Flag = MarkDisplay::Blanked;
-  f.IroHenkanMode = 1;
+  f.IroHenkanMode = IroHenkanMode::Armed;
   CmdGamenSentak_GotFocus(f);
   EXPECT_EQ(f.EnJoutai[blanked], kJoutaiErased);  // erased by the settling, not marked again
   EXPECT_EQ(f.SenJoutai[shown], kJoutaiNew);  // plain after the settling, then marked by the view

@@ -102,7 +102,7 @@ TEST_F(WindowSelect, InsideOutsideAndFukum) {
 
 TEST_F(WindowSelect, OutsideTakesNoTextWhileColourChangeArmed) {
   const std::int32_t t = Text(20, 20);
-  f.IroHenkanMode = 1;
+  f.IroHenkanMode = IroHenkanMode::Armed;
   Frame(2, 0, 3);
   EXPECT_EQ(f.JMojiTable[t].Joutai, 1);
 }

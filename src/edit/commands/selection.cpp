@@ -324,7 +324,7 @@ void cmdirohenkan_GotFocus(Form1& f) {
   RunCommandReset(f);
   f.HaniSentak = 1;
   f.cmdHani->SetBackColor(kArmedButtonColour);
-  f.IroHenkanMode = 1;
+  f.IroHenkanMode = IroHenkanMode::Armed;
   f.cmdirohenkan->SetBackColor(kArmedButtonColour);
   f.Text1->SetText(
       "図形を選択して、マウス右クリック。又は、Ctrlキーをクリックして図形を選択する。");

@@ -146,7 +146,7 @@ class SolidRecolour : public SolidTest {
     SolidTest::SetUp();
     f.RittaiMode = RittaiMode::On;
     f.GenzaiIro = 0x0000FF;
-    f.IroHenkanMode = 1;
+    f.IroHenkanMode = IroHenkanMode::Armed;
   }
   MouseDownPress Press(float x, float y) {
     MouseDownPress p;

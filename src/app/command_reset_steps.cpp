@@ -119,7 +119,7 @@ StepFlow rubber_band_clip_hatch_weld(Form1& f, E&) {
   f.GomuMode = GomuMode::None;
   BandDrawMode(f, kDrawModeCopyPen);
   f.ClipMode = ClipMode::None;
-  f.HachinguMode = 0;
+  f.HachinguMode = HachinguMode::None;
   f.mnuWell->SetEnabled(false);
   f.WelKigouMode = false;
   return StepFlow::kGoOn;

@@ -878,7 +878,7 @@ std::vector<MenuCase> menu_cases() {
       {"mnuZu",
        5,
        {"",
-        [](const Form1& f) { return f.HachinguMode == 1; },
+        [](const Form1& f) { return f.HachinguMode == HachinguMode::On; },
         {{"Textx", "50"}, {"lblx", "本数"}, {"Texty", "45"}, {"lbly", "傾き角度"}},
         0.3,
         "ループ図形をクリックして、八チングの幅寸法を打ち、[Enter]キー又は右マウスをクリックせよ｡",

@@ -53,7 +53,7 @@ TEST_F(MouseDown, EachArmedCommandReachesItsBlock) {
        },
        1, 10},
       {"grouping", [](Form1& f) { f.GroopMode = GroopMode::Group; }, 2, 11},
-      {"hatching", [](Form1& f) { f.HachinguMode = 1; }, 1, 12},
+      {"hatching", [](Form1& f) { f.HachinguMode = HachinguMode::On; }, 1, 12},
       {"offset", [](Form1& f) { f.OffsetShurui = OffsetShurui::BothSides; }, 1, 13},
       {"cut at intersections", [](Form1& f) { f.SyuseiShurui = SyuseiShurui::BreakAtCrossing; }, 1,
        14},

@@ -11,7 +11,7 @@ class OutlineBlocks : public OutlineHarness {};
 
 TEST_F(OutlineBlocks, HatchingPicksTheLoopThenARightClickHatchesIt) {
   Rectangle(0, 0, 100, 50);
-  f.HachinguMode = 1;
+  f.HachinguMode = HachinguMode::On;
   f.Textx->SetText("10");
   f.Texty->SetText("0");
   Press(1, 50, 0.3f);
@@ -26,7 +26,7 @@ TEST_F(OutlineBlocks, HatchingPicksTheLoopThenARightClickHatchesIt) {
 
 TEST_F(OutlineBlocks, HatchingNeedsAClosedLoop) {
   PlainLine(0, 0, 100, 0);
-  f.HachinguMode = 1;
+  f.HachinguMode = HachinguMode::On;
   f.Textx->SetText("10");
   f.Texty->SetText("0");
   Press(1, 50, 0.3f);

@@ -211,7 +211,7 @@ TEST_F(Measure, HatchingACShapeUprightLeavesItsMouthEmpty) {
 // The y box's Enter hatches the traced outline with the typed values.
 TEST_F(Measure, EnterInTheAngleBoxHatches) {
   Rectangle(0, 0, 100, 50);
-  f.HachinguMode = 1;
+  f.HachinguMode = HachinguMode::On;
   PickLine(1);
   LoopKrickset(f);
   ASSERT_EQ(f.LoopTojiFlag, 1);

@@ -41,7 +41,7 @@ BlockFlow hatching_block(Form1& f, MouseDownPress& p) {
 // Arming by the figure menu.
 
 void hatching_arm(Form1& f) {
-  f.HachinguMode = 1;
+  f.HachinguMode = HachinguMode::On;
   HyoujiXY(f);
   f.lblx->SetCaption("本数");
   SetBoxText(f.Textx, "50");

@@ -213,7 +213,7 @@ StepFlow new_texts_plain(Form1& f, E&) {
 StepFlow status_captions(Form1& f, E&) {
   f.lblStatus->SetCaption("");
   f.Lblfont->SetCaption("");
-  f.KigouMode = 0;
+  f.KigouMode = KigouMode::None;
   return StepFlow::kGoOn;
 }
 

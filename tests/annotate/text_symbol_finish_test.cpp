@@ -30,7 +30,7 @@ class FinishSymbol : public CanvasHarness {
  protected:
   void SetUp() override {
     CanvasHarness::SetUp();
-    f.KigouMode = 1;
+    f.KigouMode = KigouMode::On;
     edge = Line(0, 0, 100, 0);
     first_line = f.SenSaigo + 1;
   }

@@ -507,7 +507,7 @@ std::vector<ButtonCase> cases() {
        "描く\r\n溶接記号記入はメニュー[設定]ー[溶接記号]を選択せよ。",
        "Picmain"},
       {"OptKigou",
-       [](const Form1& f) { return f.KigouMode == 1; },
+       [](const Form1& f) { return f.KigouMode == KigouMode::On; },
        {{"Textx", "20"},
         {"lblx", "高さ"},
         {"Texty", "1"},

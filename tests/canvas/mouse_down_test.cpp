@@ -71,7 +71,7 @@ TEST_F(MouseDown, EachArmedCommandReachesItsBlock) {
       {"automatic NC", [](Form1& f) { f.NcMode = NcMode::Automatic; }, 1, 24},
       {"piping", [](Form1& f) { f.HaikanMode = true; }, 1, 25},
       {"text", [](Form1& f) { f.MojiMode = MojiMode::Text; }, 1, 26},
-      {"finish symbol", [](Form1& f) { f.KigouMode = 1; }, 1, 27},
+      {"finish symbol", [](Form1& f) { f.KigouMode = KigouMode::On; }, 1, 27},
       {"3D", [](Form1& f) { f.RittaiMode = RittaiMode::On; }, 1, 28},
       {"nesting", [](Form1& f) { f.NestMode = NestMode::On; }, 1, 29},
       {"dimension values", [](Form1& f) { f.SunpouHenkouMode = SunpouHenkouMode::TrueValue; }, 1,

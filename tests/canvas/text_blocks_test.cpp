@@ -48,7 +48,7 @@ TEST_F(TextPress, TheOriginComesFromTheMiddleClickOrTheSnappedPoint) {
 TEST_F(TextPress, ANegativeWidthFactorEndsThePressOfTheOutlineCommand) {
   f.MojiMode = MojiMode::Outline;
   ratio.SetText("-1");
-  f.KigouMode = 1;  // a later block that must not run
+  f.KigouMode = KigouMode::On;  // a later block that must not run
   f.MouseDownBlocks.clear();
   Press(2, 0, 0);
   ASSERT_FALSE(f.MouseDownBlocks.empty());

@@ -148,7 +148,7 @@ StepFlow busy_cursor_off(Form1& f, E&) {
 
 StepFlow solid_points_stock(Form1& f, E&) {
   Ten3DBlockStock(f);
-  f.MitorizuMode = 0;
+  f.MitorizuMode = MitorizuMode::None;
   return StepFlow::kGoOn;
 }
 

@@ -93,7 +93,7 @@ StepFlow band_end(Form1& f, E& e) {
   KousaZukeiSentaku(f, e.X, e.Y);
   SenhozonClear(f);
   EnhozonClear(f);
-  if (f.KousaSenKazu > 0 || f.KousaEnKazu > 0) f.SyuseiDankai = 1;
+  if (f.KousaSenKazu > 0 || f.KousaEnKazu > 0) f.SyuseiDankai = SyuseiDankai::FirstPicked;
   if (f.SyuseiDankai != SyuseiDankai::NothingPicked) TextxSet(f);
   return StepFlow::kEnd;
 }

@@ -51,7 +51,7 @@ bool EnKoutenCut(Form1& f, double x, double y) {
     EnTenCut(f, p.x, p.y, c);
   }
   Enhozon2Reset(f);
-  f.SyuseiDankai = 0;
+  f.SyuseiDankai = SyuseiDankai::NothingPicked;
   return true;
 }
 

@@ -360,7 +360,7 @@ void BubunSakujoSentaku(Form1& f, double x, double y) {
     if (cut->circle_releases & kReleaseCircles) clear_boundary_circles_keeping_mode(f);
     if (cut->circle_releases & kReleaseLines) SenhozonClear(f);
   }
-  f.SyuseiDankai = 0;
+  f.SyuseiDankai = SyuseiDankai::NothingPicked;
 }
 
 void SenbunKoutenKeisan(Form1& f, std::int32_t i, std::int32_t j) {

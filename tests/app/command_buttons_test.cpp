@@ -100,7 +100,8 @@ std::vector<ButtonCase> cases() {
   auto offset = [](int k) { return [k](const Form1& f) { return f.OffsetShurui == k; }; };
   auto syusei = [](int k, int hani) {
     return [k, hani](const Form1& f) {
-      return f.SyuseiShurui == k && f.HaniSentak == hani && f.SyuseiDankai == 0;
+      return f.SyuseiShurui == k && f.HaniSentak == hani &&
+             f.SyuseiDankai == SyuseiDankai::NothingPicked;
     };
   };
   return {

@@ -190,7 +190,7 @@ TEST_F(MouseDown, ZoomModes) {
 TEST_F(MouseDown, MiddleClickDuringABand) {
   f.GomuMode = GomuMode::Shown;
   f.SyuseiShurui = SyuseiShurui::BreakAtCrossing;
-  f.SyuseiDankai = 1;
+  f.SyuseiDankai = SyuseiDankai::FirstPicked;
   EXPECT_EQ(PressBlocks(4), Blocks{});  // the trim band ignores it
   f.SyuseiShurui = SyuseiShurui::None;
   f.ZukeiShurui = ZukeiShurui::Segment;
@@ -207,7 +207,8 @@ TEST_F(MouseDown, MiddleClickStartsAWindowFrameOrATrimFence) {
   EXPECT_EQ(f.WakuKaishiY, 12);
   EXPECT_EQ(f.KousaSenKazu, 0);
   EXPECT_EQ(f.KousaEnKazu, 0);
-  f.SyuseiDankai = 1;  // after the first pick of an edit command the click goes to the chain
+  f.SyuseiDankai = SyuseiDankai::FirstPicked;  // after the first pick of an edit command the click
+                                               // goes to the chain
   EXPECT_EQ(PressBlocks(4, 13, 14), Blocks{6});
   EXPECT_EQ(f.KrickJoutai,
             KrickJoutai::PointHeld);  // the segment command took the click as its start point
@@ -215,7 +216,7 @@ TEST_F(MouseDown, MiddleClickStartsAWindowFrameOrATrimFence) {
 
   f.HaniSentak = 0;
   f.ZukeiShurui = ZukeiShurui::None;
-  f.SyuseiDankai = 0;
+  f.SyuseiDankai = SyuseiDankai::NothingPicked;
   f.SyuseiShurui = SyuseiShurui::PartialDelete;  // partial delete: a fence
   f.KousaSenKazu = 1;
   EXPECT_EQ(PressBlocks(4, 15, 16), Blocks{});

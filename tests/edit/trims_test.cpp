@@ -77,7 +77,7 @@ TEST_F(Trims, LengthChangeOfALineOrAnArcToEachKindOfBoundaryByTheLeftClick) {
     else if (k.boundary == kCircle) Click(1, -15, 4);
     else Click(1, -17.32, 10);
     SCOPED_TRACE(testing::Message() << k.arc << " " << k.boundary);
-    EXPECT_EQ(f.SyuseiDankai, 0);
+    EXPECT_EQ(f.SyuseiDankai, SyuseiDankai::NothingPicked);
     if (k.arc) {
       ASSERT_EQ(NewArcs().size(), 1u);
       EXPECT_TRUE(HasArc(0, 0, 10, 0, k.end, 1e-5));
@@ -133,7 +133,7 @@ TEST_F(Trims, EnterInTheXBoxChangesThePickedLine) {
   int key = 13;
   Textx_KeyPress(f, key);
   EXPECT_TRUE(HasLine(-20, 0, 100, 0));
-  EXPECT_EQ(f.SyuseiDankai, 0);
+  EXPECT_EQ(f.SyuseiDankai, SyuseiDankai::NothingPicked);
 }
 
 TEST_F(Trims, LengthChangeOfAnArc) {
@@ -202,7 +202,7 @@ TEST_F(Trims, PartialDeleteOfALineBetweenTwoBoundaries) {
     SCOPED_TRACE(k.pick_x);
     EXPECT_EQ(NewLines().size(), k.kept.size());
     for (const LineEnds& l : k.kept) EXPECT_TRUE(HasLine(l.x1, l.y1, l.x2, l.y2));
-    EXPECT_EQ(f.SyuseiDankai, 0);
+    EXPECT_EQ(f.SyuseiDankai, SyuseiDankai::NothingPicked);
     Click(1, 200, 200);
     EXPECT_EQ(f.SenJoutai[n], kJoutaiErased);
   }
@@ -249,7 +249,7 @@ TEST_F(Trims, PartialDeleteBetweenEachPairOfBoundariesReleasesWhatItUsed) {
     }
     SCOPED_TRACE(testing::Message() << k.circle << " " << k.first << " " << k.second);
     EXPECT_EQ(k.circle ? NewArcs().size() : NewLines().size(), k.pieces);
-    EXPECT_EQ(f.SyuseiDankai, 0);
+    EXPECT_EQ(f.SyuseiDankai, SyuseiDankai::NothingPicked);
     EXPECT_EQ(f.Senhozon[0], 0);
     EXPECT_EQ(f.Enhozon[0], 0);
     EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);

@@ -288,7 +288,7 @@ void stretch(Form1& f, MouseDownPress& p) {
     SenhozonWhite(f);
     f.EnKesuMode = 1;
     EnhozonWhite(f);
-    f.TenKesuMode = 1;
+    f.TenKesuMode = TenKesuMode::Erase;
     TenhozonWhite(f);
     stretch_by(f, dx, dy);
   }
@@ -392,7 +392,7 @@ void stretch_y_row(Form1& f) {
 void trim_esc(Form1& f) {
   f.SenKesuMode = 0;
   f.EnKesuMode = 0;
-  f.TenKesuMode = 0;
+  f.TenKesuMode = TenKesuMode::Keep;
   En3Kesu(f);
   Sen3Kesu(f);
   Ten3Kesu(f);

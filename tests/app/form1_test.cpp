@@ -63,7 +63,7 @@ TEST(Form1, HoldsEveryStartVariableAtItsPreLoadValue) {
   EXPECT_TRUE(f->NcDUchi.empty());
   EXPECT_TRUE(f->NcDSoto.empty());
   EXPECT_TRUE(f->NcPunchStop.empty());
-  EXPECT_EQ(f->NcKishu, 0);
+  EXPECT_EQ(f->NcKishu, NcKishu::MitsubishiHvp);
   EXPECT_EQ(f->NestHaichi, 0);
   EXPECT_EQ(f->HidukeInsatu, 0);
   EXPECT_EQ(f->InsatuMaisu, 0);

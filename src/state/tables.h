@@ -10,6 +10,7 @@
 #include <string>
 
 #include "state/slots.h"
+#include "state/state_codes.h"
 
 namespace vn {
 

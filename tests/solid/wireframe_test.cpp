@@ -506,7 +506,7 @@ TEST_F(WireframeTest, StoredCentreLinesAndAxes) {
   for (const Case& c : cases) {
     SetUp();
     Block3DRecord& b = Fixture(c.kata);
-    b.ChoutenKazu = c.kata == 7 ? 1949 : 5;
+    b.ChoutenKazu = c.kata == BlockKata::Elbow ? 1949 : 5;
     b.AnaFlag = BlockFlag::Yes;
     b.ChuusinFlag = BlockFlag::Yes;
     b.TojiFlag = BlockFlag::Yes;
@@ -520,7 +520,7 @@ TEST_F(WireframeTest, StoredCentreLinesAndAxes) {
       EXPECT_EQ(e[k].colour, white ? kWhite : b.Iro) << int(c.kata) << " " << k;
       EXPECT_EQ(e[k].style, white ? 3 : b.SenShu) << int(c.kata) << " " << k;
     }
-    if (c.kata == 2 || c.kata == 6) {
+    if (c.kata == BlockKata::ThickPlate || c.kata == BlockKata::ThickPipe) {
       EXPECT_EQ(e.back().p, 1999);
     }
     EXPECT_EQ(f.PenIro, b.Iro);
@@ -537,7 +537,7 @@ TEST_F(WireframeTest, RecolouringFollowsTheCentreLineRule) {
     for (const std::int32_t colour : {0, 255, kWhite}) {
       SetUp();
       Block3DRecord& b = Fixture(c.kata);
-      b.ChoutenKazu = c.kata == 7 ? 1949 : 5;
+      b.ChoutenKazu = c.kata == BlockKata::Elbow ? 1949 : 5;
       b.AnaFlag = BlockFlag::Yes;
       b.ChuusinFlag = BlockFlag::Yes;
       b.AnaTenKazu = 3;
@@ -564,7 +564,7 @@ TEST_F(WireframeTest, BlankingInTheBackgroundColourKeepsTheStoredLines) {
     SetUp();
     Block3DRecord& b = Fixture(kata);
     b.SenShu = 0;
-    b.ChoutenKazu = kata == 7 ? 1949 : 12;
+    b.ChoutenKazu = kata == BlockKata::Elbow ? 1949 : 12;
     b.KazuA = 4, b.KazuC = 6;
     b.AnaFlag = BlockFlag::Yes, b.ChuusinFlag = BlockFlag::Yes, b.AnaTenKazu = 5;
     BLOCK0DRAW(f, kN);
@@ -597,19 +597,19 @@ TEST_F(WireframeTest, RandomBlocksStoreExactlyTheirEdges) {
       b.AnaFlag = flags[pick(0, 2)];
       b.ChuusinFlag = flags[pick(0, 2)];
       switch (kata) {
-        case 9: b.ChoutenKazu = static_cast<std::int16_t>(pick(0, 2010)); break;
-        case 7:
+        case BlockKata::Sphere: b.ChoutenKazu = static_cast<std::int16_t>(pick(0, 2010)); break;
+        case BlockKata::Elbow:
           b.ChoutenKazu = static_cast<std::int16_t>(pick(300, 2010));
           if (pick(0, 1)) b.Chouten[1].X = 0;
           break;
-        case 12: {
+        case BlockKata::SurfaceGrid: {
           b.KazuC = static_cast<std::uint8_t>(pick(1, 44));
           b.KazuA = static_cast<std::uint8_t>(pick(1, (2010 - b.KazuC) / 44 + 1));
           break;
         }
-        case 3:
-        case 1:
-        case 2:
+        case BlockKata::Polyline:
+        case BlockKata::Plate:
+        case BlockKata::ThickPlate:
           b.ChoutenKazu = static_cast<std::int16_t>(pick(0, 300));
           b.AnaTenKazu = static_cast<std::int16_t>(pick(0, 300));
           break;

@@ -195,7 +195,7 @@ TEST_F(FrameTest, CutPipesKeepTheRingEdgesAndGeneratorsTheirCodesLeave) {
         r.Chouten[shift + 3].Code = static_cast<std::int16_t>(c.b);
       }
       const Segments s = segments(frame());
-      const int surfaces = kata == 6 ? 2 : 1;
+      const int surfaces = kata == BlockKata::ThickPipe ? 2 : 1;
       for (int i = 0; i < surfaces; ++i) {
         const int d = 300 * i;
         EXPECT_EQ(has_segment(s, d + 2, d + 3), c.ring1) << what << " surface " << i;

@@ -283,7 +283,7 @@ TEST_F(ConnectingPipeTest, SizeSetsTheKindAndTheDivisions) {
     ExpectOnTube(b, {0, 0, 0}, {400, 0, 0}, c.inner, c.outer, c.diameter);
     // The last point closes the ring.
     EXPECT_LT(distance(P(b, c.points), P(b, 1)), kTol) << c.diameter;
-    if (c.kata == 5)
+    if (c.kata == BlockKata::Pipe)
       for (int k = 1; k <= c.points; ++k) {
         EXPECT_EQ(distance(P(b, 300 + k), P(b, k)), 0) << k;
         EXPECT_EQ(distance(P(b, 1300 + k), P(b, 1000 + k)), 0) << k;

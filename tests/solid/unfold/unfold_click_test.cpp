@@ -105,10 +105,10 @@ TEST_F(UnfoldClick, ARecordThatCannotHoldItsBandIsARangeError) {
     Block3DRecord& b = f.Block3DTable[1];
     b.Joutai = Block3DJoutai::Shown;
     b.Kata = c.kata;
-    b.Hankei = c.kata == 6 ? 5 : 0;
+    b.Hankei = c.kata == BlockKata::ThickPipe ? 5 : 0;
     b.ChoutenKazu = static_cast<std::int16_t>(c.count);
     try {
-      if (c.kata == 1) Ita3DTenkai(f, 1);
+      if (c.kata == BlockKata::Plate) Ita3DTenkai(f, 1);
       else Kan3DTenkai(f, 1);
       ADD_FAILURE() << "no error";
     } catch (const RuntimeError& e) {

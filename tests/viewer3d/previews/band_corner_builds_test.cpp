@@ -454,7 +454,7 @@ TEST_F(BandBuild, CornerPreviewsDrawTheirRimsUntrackedAndTheirCentreLines) {
     EXPECT_EQ(strips, 4);
     EXPECT_EQ(white_dash_dot, static_cast<int>(c.centre_vertices));
     EXPECT_EQ(calls.back().name, "SwapBuffers");
-    if (c.kind != 16) {
+    if (c.kind != TenkaiSyurui::Bucket) {
       // The vertical axis first, through the thickness beyond both openings.
       std::vector<const GlCall*> v;
       bool on = false;

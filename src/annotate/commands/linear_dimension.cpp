@@ -249,7 +249,8 @@ BlockFlow middle_click(Form1& f, double x, double y) {
     const std::int32_t l1 = f.SenKouho[100], l2 = f.SenKouho[101];
     // Two lines of one direction on a horizontal or vertical dimension measure their first
     // ends; other pairs give no two points, so nothing is measured.
-    if ((kind == SunpouShurui::Horizontal || kind == SunpouShurui::Vertical) && l1 != 0 && f.SenKakudoArr[l1] == f.SenKakudoArr[l2]) {
+    if ((kind == SunpouShurui::Horizontal || kind == SunpouShurui::Vertical) && l1 != 0 &&
+        f.SenKakudoArr[l1] == f.SenKakudoArr[l2]) {
       BatuTenStock(f, f.SenX1[l1], f.SenY1[l1]);
       BatuTenStock(f, f.SenX1[l2], f.SenY1[l2]);
       SenhozonClear(f);

@@ -178,7 +178,11 @@ void dimension(Form1& f, DxfOut& o, int kind, const SunpouRecord& d, const std::
       // line is gone is written as the aligned distance it measures.
       const bool width = kind == SunpouShurui::Width && width_comes_back(f, d);
       sunpou_head(o, block, d.P1, d.P2.X, d.P2.Y);
-      type_and_text(o, kind == SunpouShurui::Horizontal || kind == SunpouShurui::Vertical || width ? "    32" : "    1", kind, d);
+      type_and_text(o,
+                    kind == SunpouShurui::Horizontal || kind == SunpouShurui::Vertical || width
+                        ? "    32"
+                        : "    1",
+                    kind, d);
       sunpou_chi(o, d);
       point3(o, " 13", " 23", " 33", d.P3.X, d.P3.Y);
       point3(o, " 14", " 24", " 34", d.P4.X, d.P4.Y);

@@ -26,10 +26,9 @@ namespace vn {
 namespace {
 
 // The walk over the dimensions: kinds in this order, numbers 1 to 199.
-constexpr int kKindOrder[8] = {SunpouShurui::Horizontal, SunpouShurui::Vertical,
-                               SunpouShurui::Parallel,   SunpouShurui::Width,
-                               SunpouShurui::ArcLength,  SunpouShurui::Angle,
-                               SunpouShurui::Diameter,   SunpouShurui::Radius};
+constexpr int kKindOrder[8] = {
+    SunpouShurui::Horizontal, SunpouShurui::Vertical, SunpouShurui::Parallel, SunpouShurui::Width,
+    SunpouShurui::ArcLength,  SunpouShurui::Angle,    SunpouShurui::Diameter, SunpouShurui::Radius};
 
 // Characters CP932 cannot hold are written as \U+XXXX, which DXF readers decode; control
 // characters (a line end inside a text would break the file apart) in the caret form ^J.
@@ -304,7 +303,8 @@ void DxfBlocksHozon(Form1& f, DxfOut& o) {
     o.pair("30", "0.0");
     o.pair("  3", name);
     o.pair("  1", "    ");
-    if (kind == SunpouShurui::Horizontal || kind == SunpouShurui::Vertical || kind == SunpouShurui::Parallel || kind == SunpouShurui::Width) {
+    if (kind == SunpouShurui::Horizontal || kind == SunpouShurui::Vertical ||
+        kind == SunpouShurui::Parallel || kind == SunpouShurui::Width) {
       block_line(o, d.P3, d.P5);
       block_line(o, d.P4, d.P1);
       block_line(o, d.P5, d.P1);

@@ -354,7 +354,8 @@ TEST_F(SolidTransform, AMirrorInAViewReflectsInThePickedLine) {
     ASSERT_EQ(f.Block3DTable[1].Joutai, 3);  // mirrored in place
     EXPECT_EQ(f.Block3DTable[2].Joutai, 0);
     ExpectNear(at(f.Block3DTable[1].Chouten[1]), c.want, 1e-4, "mirror");
-    EXPECT_EQ(f.Sentak3DHyoujiJoutai, HyoujiJoutai3D::Blanked);  // the move variant blanked the source
+    EXPECT_EQ(f.Sentak3DHyoujiJoutai,
+              HyoujiJoutai3D::Blanked);  // the move variant blanked the source
   }
 }
 

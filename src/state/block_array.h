@@ -12,9 +12,9 @@ namespace vn {
 
 inline constexpr int kBlock3DUpper = 251;   // indices 0..251
 inline constexpr int kWorkBlock = 0;
-inline constexpr int kLastUserBlock = 100;       // the user's solids are 1..100
-inline constexpr int kFirstScratchBlock = 101;   // 101 and up: the operations' scratch blocks
-inline constexpr int kFirstCandidateBlock = 110; // 110 + k: candidate k of a construction
+inline constexpr int kLastUserBlock = 100;         // the user's solids are 1..100
+inline constexpr int kFirstScratchBlock = 101;     // 101 and up: the operations' scratch blocks
+inline constexpr int kFirstCandidateBlock = 110;   // 110 + k: candidate k of a construction
 inline constexpr int kBlankBlock = kBlock3DUpper;  // all zero: copied over a block to clear it
 static_assert(kWorkBlock == 0 && kLastUserBlock == 100 && kFirstScratchBlock == 101 &&
               kFirstCandidateBlock == 110 && kBlankBlock == 251);
@@ -23,17 +23,17 @@ static_assert(kWorkBlock == 0 && kLastUserBlock == 100 && kFirstScratchBlock == 
 namespace BlockKata {
 enum : std::uint8_t {
   None = 0,
-  Plate = 1,          // plate without thickness
-  ThickPlate = 2,     // plate with thickness
-  Polyline = 3,       // section curve
-  Pipe = 5,           // pipe without plate thickness
-  ThickPipe = 6,      // pipe with plate thickness
+  Plate = 1,       // plate without thickness
+  ThickPlate = 2,  // plate with thickness
+  Polyline = 3,    // section curve
+  Pipe = 5,        // pipe without plate thickness
+  ThickPipe = 6,   // pipe with plate thickness
   Elbow = 7,
-  Sphere = 9,         // sphere or solid of revolution
+  Sphere = 9,  // sphere or solid of revolution
   Point = 10,
   Line = 11,
-  SurfaceGrid = 12,   // curved-surface mesh
-  Composition = 30,   // development figure laid out for the 3D window
+  SurfaceGrid = 12,  // curved-surface mesh
+  Composition = 30,  // development figure laid out for the 3D window
 };
 static_assert(Plate == 1 && ThickPlate == 2 && Polyline == 3 && Pipe == 5 && ThickPipe == 6 &&
               Elbow == 7 && Sphere == 9 && Point == 10 && Line == 11 && SurfaceGrid == 12 &&

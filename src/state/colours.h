@@ -18,6 +18,12 @@ inline constexpr std::int32_t kCyusenIro = 0xFFFF00;       // cyan, the centre-l
 inline constexpr std::int32_t kPolyIro = 0x55AAFF;         // polylines and splines read from DXF
 inline constexpr std::int32_t kJikuIro = 0xFF8888;         // the axis lines of the 3D views
 
+// What an entry of the colour change's undo record holds (IroHenkanRecord::Shurui).
+namespace IroHenkanShurui {
+enum : std::uint8_t { Empty = 0, Line = 1, Circle = 2, Point = 3, Text = 4 };
+static_assert(Empty == 0 && Line == 1 && Circle == 2 && Point == 3 && Text == 4);
+}  // namespace IroHenkanShurui
+
 // One entry of the undo record of the last colour change.
 struct IroHenkanRecord {
   std::int32_t MotoIro = 0;     // colour before the change

@@ -183,7 +183,7 @@ inline bool PointSnapTakesSolidPoints(const Form1& f) {
 // A click on an axis line picks nothing for the corners and the range selection.
 inline bool AxisLinesBlockLinePick(const Form1& f) {
   return f.SyuseiShurui <= SyuseiShurui::None &&
-         (f.KadoShurui > KadoShurui::None || f.HaniSentak > 0);
+         (f.KadoShurui > KadoShurui::None || f.HaniSentak > HaniSentak::None);
 }
 
 // The figures registered as a part, cut or copied to the clipboard.

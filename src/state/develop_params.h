@@ -17,26 +17,26 @@ enum : std::uint8_t {
   BranchPipe = 2,         // branch of two crossing cylinders
   BranchHole = 3,         // the hole the branch cuts in the main pipe
   Spiral = 4,
-  EqualPipe = 5,          // pipes of one diameter cut above and below
-  ObliqueSection = 6,     // section of a cylinder cut on the slant
-  ConeCut = 8,            // cone cut at its base
+  EqualPipe = 5,       // pipes of one diameter cut above and below
+  ObliqueSection = 6,  // section of a cylinder cut on the slant
+  ConeCut = 8,         // cone cut at its base
   SquareToSquare = 10,
   SquareToRound = 11,
-  ConeBranch = 12,        // cone crossing a cylinder
+  ConeBranch = 12,  // cone crossing a cylinder
   Manhole1 = 13,
   Manhole2 = 14,
-  Hood = 15,              // the manhole's hood
+  Hood = 15,  // the manhole's hood
   Bucket = 16,
-  Rib = 17,               // rib on a slanted post
+  Rib = 17,  // rib on a slanted post
   Box = 18,
   Screw = 19,
   Gear = 20,
-  OneSheet = 21,          // the one-sheet development of a contour, in the 3D window
-  UserSolids = 22,        // the user's solids, in the 3D window
+  OneSheet = 21,    // the one-sheet development of a contour, in the 3D window
+  UserSolids = 22,  // the user's solids, in the 3D window
   EccentricCone = 25,
   LobsterBack = 26,
-  DishedHeadFilm = 27,    // film laid on a dished head
-  Composition = 30,       // the composed plates, in the 3D window
+  DishedHeadFilm = 27,  // film laid on a dished head
+  Composition = 30,     // the composed plates, in the 3D window
 };
 static_assert(IrregularCylinder == 1 && BranchPipe == 2 && BranchHole == 3 && Spiral == 4 &&
               EqualPipe == 5 && ObliqueSection == 6 && ConeCut == 8 && SquareToSquare == 10 &&

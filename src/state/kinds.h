@@ -236,6 +236,12 @@ enum : std::int16_t { None = 0, MarkedPending = 2 };
 static_assert(None == 0 && MarkedPending == 2);
 }  // namespace WakuSentakFlag
 
+// The window selection: what the frame takes.
+namespace HaniSentak {
+enum : std::int16_t { None = 0, Inside = 1, Outside = 2 };
+static_assert(None == 0 && Inside == 1 && Outside == 2);
+}  // namespace HaniSentak
+
 // The step of a multi-click figure command: 1 once a marker holds its first point.
 namespace KrickJoutai {
 enum : std::int16_t { Waiting = 0, PointHeld = 1 };

@@ -40,7 +40,7 @@ void arm_3d(Form1& f, const Edit3D& e, std::initializer_list<ArmedBox> boxes = {
   zukeibackcolorreset(f);
   f.Henshu3DKind = e.kind;
   if (e.selection) {
-    f.HaniSentak = 1;
+    f.HaniSentak = HaniSentak::Inside;
     f.cmdHani->SetBackColor(kArmedButtonColour);
     f.SentakMode = SentakMode::Add;
     f.cmdTuika->SetBackColor(kArmedButtonColour);

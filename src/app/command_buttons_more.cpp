@@ -210,7 +210,7 @@ void CmdNest_GotFocus(Form1& f) {
   f.CmdNest->SetBackColor(0x8855FF);
   f.cmdHani->SetBackColor(kArmedButtonColour);
   f.cmdTuika->SetBackColor(kArmedButtonColour);
-  f.HaniSentak = 1;
+  f.HaniSentak = HaniSentak::Inside;
   f.NestMode = NestMode::On;
   Text1Haba(f, 0.22);
   value_keys::prompt(f,

@@ -349,7 +349,7 @@ const EventRow<E> kResetRows[] = {
     {"move-rotate", nullptr, call<settle_move_rotate>},
     {"selected set", nullptr, call<Joutai2Kakutei>},
     {"new set", nullptr, call<Joutai3Kakutei>},
-    {"range selection", [](const Form1& f, const E&) { return f.HaniSentak == 1; },
+    {"range selection", [](const Form1& f, const E&) { return f.HaniSentak == HaniSentak::Inside; },
      range_selection_off},
     {"origin", nullptr, call<GentenPrint>},
     {"figure and command buttons", nullptr, command_buttons},

@@ -66,7 +66,7 @@ void draw_3d_preview(Form1& f) {
 // Returns true when the handling ends.
 bool enter_3d(Form1& f) {
   if (f.Henshu3DKind >= Henshu3DKind::Move && f.Henshu3DKind <= Henshu3DKind::ScaleCopy &&
-      f.HaniSentak != 0)
+      f.HaniSentak != HaniSentak::None)
     transform_selection_end(f);
   if (f.Henshu3DKind == Henshu3DKind::MoveRotate) {
     if (!has_marker(f, 0) || !has_marker(f, 1)) return true;

@@ -213,7 +213,7 @@ bool press_frame(Form1& f, MouseDownPress& p) {
       f.SunpouShurui == SunpouShurui::LeaderText && f.BatuTenFlag[0] != BatuTenFlag::Free;
   if (!transforming && !leader_marker_placed && f.MoveONFlag == MoveONFlag::Off) Joutai3Kakutei(f);
 
-  if (p.Button == kMiddleButton && f.HaniSentak > 0 &&
+  if (p.Button == kMiddleButton && f.HaniSentak > HaniSentak::None &&
       f.SyuseiDankai == SyuseiDankai::NothingPicked) {
     keep_frame_start(f, p);
     return false;

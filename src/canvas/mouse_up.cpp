@@ -151,7 +151,8 @@ const EventRow<E> kReleaseChain[] = {
      [](const Form1& f, const E&) { return f.KousaSenKazu > 0 || f.KousaEnKazu > 0; }, end_release},
     {"frame or fence start",
      [](const Form1& f, const E& e) {
-       return f.HaniSentak > 0 && e.Button == kMiddleButton && f.GomuMode == GomuMode::None;
+       return f.HaniSentak > HaniSentak::None && e.Button == kMiddleButton &&
+              f.GomuMode == GomuMode::None;
      },
      band_start},
     {"segment",

@@ -112,7 +112,7 @@ void SenSentak(Form1& f, double x, double y) {
       SenhozonStock(f, x, y);
     }
   } else {
-    if (f.HaniSentak > 0) Senhozon3DStock(f, x, y);
+    if (f.HaniSentak > HaniSentak::None) Senhozon3DStock(f, x, y);
     SenhozonStock(f, x, y);
   }
 }

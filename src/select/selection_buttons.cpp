@@ -33,7 +33,7 @@ void window_from_canvas(Form1& f) {
 }  // namespace
 
 void GamenSentak(Form1& f) {
-  f.HaniSentak = 1;
+  f.HaniSentak = HaniSentak::Inside;
   window_from_canvas(f);
   if (SelectingForTransform(f)) {
     WakuNaiSentak(f, kJoutaiSelected);
@@ -48,12 +48,12 @@ void GamenSentak(Form1& f) {
 }
 
 void SentakButtonReset(Form1& f) {
-  if (f.HaniSentak != 0) JoutaiZenKakutei(f);
+  if (f.HaniSentak != HaniSentak::None) JoutaiZenKakutei(f);
   for (CommandButton* b : {f.cmdNozoku, f.cmdHani, f.cmdTuika, f.cmdHaniigai, f.cmdKesu, f.cmdCls,
                            f.Cmdgroop, f.Cmdgroopkaijo})
     paint(b, kButtonFace);
   f.GroopMode = GroopMode::None;
-  f.HaniSentak = 0;
+  f.HaniSentak = HaniSentak::None;
   f.SentakMode = SentakMode::None;
   f.Up.SetsuEnKouhoKettei(f);
 }

@@ -365,7 +365,7 @@ void Ten3DKensaku(Form1& f, double x, double y) {
     }
     if (!inside_square(f, x, y, vx, vy)) continue;
     f.Ten3DKensakuBlock = static_cast<std::uint8_t>(b);
-    f.Ten3DKensakuFlag = 1;
+    f.Ten3DKensakuFlag = kTen3DFound;
     f.Ten3DKensakuTen[0] = px;
     f.Ten3DKensakuTen[1] = py;
     f.Ten3DKensakuTen[2] = pz;

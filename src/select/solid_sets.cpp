@@ -141,7 +141,7 @@ void WakuNaiSentak3DSet(Form1& f, float x, float y) {
 }
 
 void WakuNaiSentak3D(Form1& f, std::uint8_t a) {
-  if (f.HaniSentak == 1) {
+  if (f.HaniSentak == HaniSentak::Inside) {
     for (int n = 1; n <= kLastUserBlock; ++n) {
       Block3DRecord& b = f.Block3DTable[n];
       if (b.Joutai == Block3DJoutai::Shown && b.Kata == BlockKata::Point &&
@@ -160,7 +160,7 @@ void WakuNaiSentak3D(Form1& f, std::uint8_t a) {
         Sunpou2Stock(f, s, 0, 0, 0);
       }
     }
-  } else if (f.HaniSentak == 2) {
+  } else if (f.HaniSentak == HaniSentak::Outside) {
     for (int n = 1; n <= kLastUserBlock; ++n) {
       Block3DRecord& b = f.Block3DTable[n];
       if (b.Joutai == Block3DJoutai::Free || b.Kata != BlockKata::Point) continue;

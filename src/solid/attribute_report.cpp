@@ -131,7 +131,7 @@ void Block3DZokuseiKrick(Form1& f, double x, double y) {
   if (f.SenKouho[0] == 0) {
     // A 3D point under the click, found by this click: an earlier find is not reported again.
     Ten3DKensaku(f, x, y);
-    if (f.Ten3DKensakuFlag == 1 && f.Ten3DKensakuBlock != 0)
+    if (f.Ten3DKensakuFlag == kTen3DFound && f.Ten3DKensakuBlock != 0)
       f.Text1->SetText("点=" + point_text(vertex(f, f.Ten3DKensakuBlock, 1)));
     return;
   }

@@ -108,7 +108,7 @@ const char* selection_end_prompt(std::uint8_t kind) {
 
 void end_of_selection(Form1& f) {
   if (const char* p = selection_end_prompt(f.Henshu3DKind)) value_keys::prompt(f, p);
-  f.HaniSentak = 0;
+  f.HaniSentak = HaniSentak::None;
   f.SentakMode = SentakMode::None;
   SentakButtonReset(f);
   TextxSet(f);
@@ -197,7 +197,7 @@ void scale(Form1& f, const Click& c) {
   if (!c.left) return;
   Ten3DKensaku(f, c.x, c.y);
   f.Kakudai3DBairitu = BoxNumber(f.Textx);
-  if (f.Ten3DKensakuFlag == 1) {
+  if (f.Ten3DKensakuFlag == kTen3DFound) {
     Block3DKakudai(f, f.Kakudai3DBairitu, f.Ten3DKensakuTen[0], f.Ten3DKensakuTen[1],
                    f.Ten3DKensakuTen[2]);
   } else {
@@ -508,11 +508,11 @@ void edit_command(Form1& f, const Click& c) {
 }  // namespace
 
 void solid_edit_stage(Form1& f, float x, float y, bool right, bool left, bool middle) {
-  if (right && f.HaniSentak > 0) {
+  if (right && f.HaniSentak > HaniSentak::None) {
     end_of_selection(f);
     return;
   }
-  if (f.KesuMode == KesuMode::None && f.HaniSentak > 0) {
+  if (f.KesuMode == KesuMode::None && f.HaniSentak > HaniSentak::None) {
     value_keys::prompt(f, "右マウスをクリックして図形選択を終了する事。");
     return;
   }

@@ -85,8 +85,9 @@ ButtonCase transform_case(const char* button, int mode,
                           std::string prompt) {
   return {button,
           [mode](const Form1& f) {
-            return f.IdouMode == mode && f.HaniSentak == 1 && f.SentakMode == SentakMode::Add &&
-                   f.cmdHani->BackColor() == 0xFFFFC0 && f.cmdTuika->BackColor() == 0xFFFFC0;
+            return f.IdouMode == mode && f.HaniSentak == HaniSentak::Inside &&
+                   f.SentakMode == SentakMode::Add && f.cmdHani->BackColor() == 0xFFFFC0 &&
+                   f.cmdTuika->BackColor() == 0xFFFFC0;
           },
           std::move(shown),
           width,
@@ -273,7 +274,7 @@ std::vector<ButtonCase> cases() {
       {"Optkoushi",
        [](const Form1& f) {
          return f.ZukeiShurui == ZukeiShurui::Grid && f.IdouMode == IdouMode::RotateCopy &&
-                f.HaniSentak == 1 && f.SentakMode == SentakMode::Add &&
+                f.HaniSentak == HaniSentak::Inside && f.SentakMode == SentakMode::Add &&
                 f.cmdHani->BackColor() == 0xFFFFC0;
        },
        {{"Textx", kAny},
@@ -447,7 +448,7 @@ std::vector<ButtonCase> cases() {
                      "選ぶと線が重なる"),
       {"Optgentenidou",
        [](const Form1& f) {
-         return f.IdouMode == IdouMode::MoveOrigin && f.HaniSentak == 1 &&
+         return f.IdouMode == IdouMode::MoveOrigin && f.HaniSentak == HaniSentak::Inside &&
                 f.SentakMode == SentakMode::Add && f.cmdHani->BackColor() != 0xFFFFC0;
        },
        {},
@@ -689,7 +690,7 @@ TEST(CommandButtons, TheBlankOptionOnlyEndsTheTransform) {
   f.lblKazu->SetCaption("");
   w.press(f.Optclear);
   EXPECT_EQ(f.IdouMode, IdouMode::None);
-  EXPECT_EQ(f.HaniSentak, 1);
+  EXPECT_EQ(f.HaniSentak, HaniSentak::Inside);
   EXPECT_EQ(f.lblKazu->Caption(), "");
 }
 
@@ -743,7 +744,7 @@ const std::string kSunpouChi =
 std::vector<MenuCase> menu_cases() {
   auto clip = [](int mode, int sentak) {
     return [mode, sentak](const Form1& f) {
-      return f.ClipMode == mode && f.HaniSentak == 1 && f.SentakMode == sentak &&
+      return f.ClipMode == mode && f.HaniSentak == HaniSentak::Inside && f.SentakMode == sentak &&
              f.IdouMode == IdouMode::None;
     };
   };
@@ -811,8 +812,8 @@ std::vector<MenuCase> menu_cases() {
        -1,
        {"",
         [](const Form1& f) {
-          return f.SunpouHenkouMode == SunpouHenkouMode::ChangeValue && f.HaniSentak == 1 &&
-                 f.cmdHani->BackColor() == 0xFFFFC0;
+          return f.SunpouHenkouMode == SunpouHenkouMode::ChangeValue &&
+                 f.HaniSentak == HaniSentak::Inside && f.cmdHani->BackColor() == 0xFFFFC0;
         },
         {{"Textx", "1"}, {"lblx", "倍率"}},
         0.32,
@@ -822,8 +823,8 @@ std::vector<MenuCase> menu_cases() {
        -1,
        {"",
         [](const Form1& f) {
-          return f.SunpouHenkouMode == SunpouHenkouMode::TrueValue && f.HaniSentak == 1 &&
-                 f.cmdHani->BackColor() == 0xFFFFC0;
+          return f.SunpouHenkouMode == SunpouHenkouMode::TrueValue &&
+                 f.HaniSentak == HaniSentak::Inside && f.cmdHani->BackColor() == 0xFFFFC0;
         },
         {},
         0.32,
@@ -1216,7 +1217,7 @@ TEST(CommandButtons, TheThreeDimensionalModeSwitchesOnAndOffWithItsButtonsAndMen
 TEST(CommandButtons, EachThreeDimensionalEditButtonArmsItsKind) {
   auto kind = [](int k, bool selection) {
     return [k, selection](const Form1& f) {
-      const bool sel = f.HaniSentak == 1 && f.SentakMode == SentakMode::Add &&
+      const bool sel = f.HaniSentak == HaniSentak::Inside && f.SentakMode == SentakMode::Add &&
                        f.cmdHani->BackColor() == 0xFFFFC0 && f.cmdTuika->BackColor() == 0xFFFFC0;
       return f.Henshu3DKind == k && sel == selection;
     };
@@ -1345,7 +1346,7 @@ TEST(CommandButtons, NestingArmsWithItsDefaultsAndTheLastPlacement) {
     expect_armed(
         w, {"",
             [](const Form1& g) {
-              return g.NestMode == NestMode::On && g.HaniSentak == 1 &&
+              return g.NestMode == NestMode::On && g.HaniSentak == HaniSentak::Inside &&
                      g.CmdNest->BackColor() == 0x8855FF && g.cmdHani->BackColor() == 0xFFFFC0 &&
                      g.cmdTuika->BackColor() == 0xFFFFC0;
             },

@@ -218,10 +218,10 @@ TEST(KeyboardEnter, EnterInTheParallelMoveEndsTheWindowSelection) {
   Form1& f = *w.f;
   w.press(f.Optheikouidou);
   ASSERT_EQ(f.IdouMode, 1);
-  f.HaniSentak = 1;
+  f.HaniSentak = HaniSentak::Inside;
   f.SentakMode = SentakMode::Add;
   key_down(w, kKeyReturn);
-  EXPECT_EQ(f.HaniSentak, 0);
+  EXPECT_EQ(f.HaniSentak, HaniSentak::None);
   EXPECT_EQ(f.SentakMode, SentakMode::None);
   EXPECT_EQ(f.Text1->Text(), "基準点をクリックせよ。又テキストに相対座標を打て。");
   EXPECT_EQ(w.focused(), "Textx");
@@ -252,7 +252,7 @@ TEST(KeyboardEnter, EnterInTheMirrorMoveWithItsResultPendingArmsItAgain) {
   CommandWindow w;
   Form1& f = *w.f;
   w.press(f.Optmirroridou);
-  f.HaniSentak = 0;  // the selection was confirmed; the mirrored copy is pending
+  f.HaniSentak = HaniSentak::None;  // the selection was confirmed; the mirrored copy is pending
   test::store_line(f, 0, 0, 100, 0);
   ASSERT_EQ(f.Sen3Flag, 1);
   key_down(w, kKeyReturn);

@@ -39,7 +39,7 @@ TEST(KeyboardMove, AnArrowWhileTheWindowSelectionIsArmedAsksToConfirmFirst) {
   CommandWindow w;
   Form1& f = *w.f;
   f.IdouMode = IdouMode::MoveRotate;
-  f.HaniSentak = 1;
+  f.HaniSentak = HaniSentak::Inside;
   f.IdouKaitenKaku = 10;
   key_down(w, kKeyLeft);
   EXPECT_DOUBLE_EQ(f.IdouKaitenKaku, 10);
@@ -56,7 +56,7 @@ TEST(KeyboardMove, ArrowsTurnThe3DMovePreviewAndASelectionEndsTheHandling) {
   key_down(w, kKeyDown);
   key_down(w, kKeyUp);
   EXPECT_DOUBLE_EQ(f.IdouKaitenKaku, 5);
-  f.HaniSentak = 1;
+  f.HaniSentak = HaniSentak::Inside;
   const double cx = f.GamenCX;
   key_down(w, test::kF2);  // ends before the pan
   key_down(w, kKeyLeft);

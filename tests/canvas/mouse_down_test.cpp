@@ -198,7 +198,7 @@ TEST_F(MouseDown, MiddleClickDuringABand) {
 }
 
 TEST_F(MouseDown, MiddleClickStartsAWindowFrameOrATrimFence) {
-  f.HaniSentak = 1;
+  f.HaniSentak = HaniSentak::Inside;
   f.ZukeiShurui = ZukeiShurui::Segment;
   f.KousaSenKazu = 3;
   f.KousaEnKazu = 2;
@@ -214,7 +214,7 @@ TEST_F(MouseDown, MiddleClickStartsAWindowFrameOrATrimFence) {
             KrickJoutai::PointHeld);  // the segment command took the click as its start point
   EXPECT_EQ(f.WakuKaishiX, 13);
 
-  f.HaniSentak = 0;
+  f.HaniSentak = HaniSentak::None;
   f.ZukeiShurui = ZukeiShurui::None;
   f.SyuseiDankai = SyuseiDankai::NothingPicked;
   f.SyuseiShurui = SyuseiShurui::PartialDelete;  // partial delete: a fence

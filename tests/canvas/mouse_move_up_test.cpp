@@ -117,7 +117,7 @@ TEST_F(MouseMoveUp, ZoomFrameByTwoMiddleClicksFitsTheView) {
 }
 
 TEST_F(MouseMoveUp, FrameBoxFollowsTheCursorWithTheInvertingPen) {
-  f.HaniSentak = 1;
+  f.HaniSentak = HaniSentak::Inside;
   Press(4, 2, 3);
   Up(4, 2, 3);
   EXPECT_EQ(f.GomuMode, GomuMode::Shown);
@@ -138,7 +138,7 @@ TEST_F(MouseMoveUp, FrameBoxFollowsTheCursorWithTheInvertingPen) {
 }
 
 TEST_F(MouseMoveUp, FrameWhoseFirstCornerIsOnTheYAxisStarts) {
-  f.HaniSentak = 1;
+  f.HaniSentak = HaniSentak::Inside;
   Press(4, 0, 5);
   Up(4, 0, 5);
   EXPECT_EQ(f.GomuMode, GomuMode::Shown);
@@ -147,7 +147,7 @@ TEST_F(MouseMoveUp, FrameWhoseFirstCornerIsOnTheYAxisStarts) {
 }
 
 TEST_F(MouseMoveUp, MiddleReleaseWithoutAHeldCornerStartsNoBand) {
-  f.HaniSentak = 1;
+  f.HaniSentak = HaniSentak::Inside;
   Up(4, 3, 3);
   EXPECT_EQ(f.GomuMode, GomuMode::None);
 }
@@ -156,7 +156,7 @@ TEST_F(MouseMoveUp, FrameMarksThePendingSetByWindowSelection) {
   const std::int32_t in = Line(1, 1, 5, 5);
   const std::int32_t out = Line(1, 1, 50, 5);
   Plain();
-  f.HaniSentak = 1;
+  f.HaniSentak = HaniSentak::Inside;
   MiddleFrame(0, 0, 10, 10);
   EXPECT_EQ(f.GomuMode, GomuMode::None);
   EXPECT_EQ(f.SenJoutai[in], kJoutaiNew);
@@ -170,7 +170,7 @@ TEST_F(MouseMoveUp, FrameReleaseGoesToTheArmedCommand) {
   {
     const std::int32_t in = Line(1, 1, 5, 5);
     Plain();
-    f.HaniSentak = 1;
+    f.HaniSentak = HaniSentak::Inside;
     f.IdouMode = IdouMode::Move;
     MiddleFrame(0, 0, 10, 10);
     EXPECT_EQ(f.SenJoutai[in], kJoutaiSelected);
@@ -181,7 +181,7 @@ TEST_F(MouseMoveUp, FrameReleaseGoesToTheArmedCommand) {
     const std::int32_t in = Line(1, 1, 5, 5);
     const std::int32_t cut = Line(5, 5, 25, 5);
     Plain();
-    f.HaniSentak = 1;
+    f.HaniSentak = HaniSentak::Inside;
     f.SyuseiShurui = SyuseiShurui::Stretch;
     MiddleFrame(0, 0, 10, 10);
     EXPECT_EQ(f.SenJoutai[in], kJoutaiSelected);
@@ -193,17 +193,17 @@ TEST_F(MouseMoveUp, FrameReleaseGoesToTheArmedCommand) {
   }
   {
     HairetsuShokika(f);
-    f.HaniSentak = 1;
+    f.HaniSentak = HaniSentak::Inside;
     f.OffsetShurui = OffsetShurui::Relative;
     MiddleFrame(0, 0, 10, 10);
-    EXPECT_EQ(f.HaniSentak, 0);
+    EXPECT_EQ(f.HaniSentak, HaniSentak::None);
   }
 }
 
 TEST_F(MouseMoveUp, FramedCopyPutsAnImageOfTheFrameSizeOnTheClipboard) {
   f.HaikeiIro = 0xFFFFFF;
   f.ClipMode = ClipMode::ImageCopy;
-  f.HaniSentak = 1;
+  f.HaniSentak = HaniSentak::Inside;
   // 4 pixels per drawing unit (1200 / 300); dragged from right to left.
   MiddleFrame(30, 15, 0, 0);
   EXPECT_EQ(ui.clipboard.width, 120);
@@ -218,7 +218,7 @@ TEST_F(MouseMoveUp, CopyOfABlackCanvasIsTakenOnWhiteAndTheCanvasTurnsBlackAgain)
   f.HaikeiIroL = 0;
   canvas.SetBackColor(0);
   f.ClipMode = ClipMode::ImageCopy;
-  f.HaniSentak = 1;
+  f.HaniSentak = HaniSentak::Inside;
   MiddleFrame(0, 0, 30, 15);
   ASSERT_EQ(ui.clipboard.width, 120);
   EXPECT_EQ(ui.clipboard.at(60, 30), 0xFFFFFF);
@@ -227,7 +227,7 @@ TEST_F(MouseMoveUp, CopyOfABlackCanvasIsTakenOnWhiteAndTheCanvasTurnsBlackAgain)
 }
 
 TEST_F(MouseMoveUp, RunTimeErrorInTheReleaseIsShown) {
-  f.HaniSentak = 1;
+  f.HaniSentak = HaniSentak::Inside;
   Press(4, 0, 0);
   Up(4, 0, 0);
   f.SenSaigo = f.SenKazu + 50;  // a loop bound past the table
@@ -239,7 +239,7 @@ TEST_F(MouseMoveUp, RunTimeErrorInTheReleaseIsShown) {
 
 TEST_F(MouseMoveUp, FenceMoveClearsTheCrossingCounts) {
   f.SyuseiShurui = SyuseiShurui::BreakAtCrossing;
-  f.HaniSentak = 1;
+  f.HaniSentak = HaniSentak::Inside;
   Press(4, 1, 1);
   Up(4, 1, 1);
   f.KousaSenKazu = 2;
@@ -312,7 +312,7 @@ TEST_F(MouseMoveUp, ReadOutFollowsTheMoveUnlessAFrameIsShown) {
 }
 
 TEST_F(MouseMoveUp, ReleaseWhileCrossingFiguresArePickedStartsNoBand) {
-  f.HaniSentak = 1;
+  f.HaniSentak = HaniSentak::Inside;
   f.WakuKaishiAri = true;
   f.KousaSenKazu = 1;
   Up(4, 3, 3);
@@ -340,7 +340,7 @@ TEST_F(MouseMoveUp, FrameOfA3DEditEndsThereAndOfA3DEraseGoesOnToTheImageCopy) {
     f.Henshu3DKind = c.kind;
     f.KesuMode = c.erase;
     f.WakuSentakFlag = WakuSentakFlag::None;
-    f.HaniSentak = 1;
+    f.HaniSentak = HaniSentak::Inside;
     MiddleFrame(0, 0, 10, 10);
     EXPECT_EQ(f.GomuMode, GomuMode::None) << c.what;
     EXPECT_EQ(f.WakuSentakFlag == WakuSentakFlag::MarkedPending, c.image_copy) << c.what;

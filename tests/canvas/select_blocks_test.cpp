@@ -160,7 +160,7 @@ TEST_F(SelectBlocks, ScreenThenRightClickRecoloursWhatIsInView) {
   for (auto i : {in_line, in_leader, far_line}) EXPECT_EQ(f.SenJoutai[i], kJoutaiPlain);
   EXPECT_EQ(f.SenJoutai[member], kGroopFirst);
   EXPECT_EQ(f.EnJoutai[in_circle], kJoutaiPlain);
-  EXPECT_EQ(f.HaniSentak, 1);  // a frame or 画面 may collect the next set
+  EXPECT_EQ(f.HaniSentak, HaniSentak::Inside);  // a frame or 画面 may collect the next set
   EXPECT_EQ(f.IroHenkanMode, IroHenkanMode::Armed);
   // Esc takes back the changes of that click.
   IroHenkanModosu(f);

@@ -212,12 +212,12 @@ TEST_F(Snap, ThreeDPointSearchByViewQuadrant) {
   Ten3DKensaku(f, 40, 40);  // upper right: no view
   EXPECT_EQ(f.Ten3DKensakuFlag, 0);
   Ten3DKensaku(f, -10.2, 30.3);  // front view: (-x, z)
-  EXPECT_EQ(f.Ten3DKensakuFlag, 1);
+  EXPECT_EQ(f.Ten3DKensakuFlag, kTen3DFound);
   EXPECT_EQ(f.Ten3DKensakuBlock, 3);
   EXPECT_EQ(f.Ten3DKensakuTen[2], 30);
   EXPECT_EQ(Status(), "立体点");
   Ten3DKensaku(f, 30.2, -19.9);  // side view: (z, -y)
-  EXPECT_EQ(f.Ten3DKensakuFlag, 1);
+  EXPECT_EQ(f.Ten3DKensakuFlag, kTen3DFound);
   Ten3DKensaku(f, -10.2, -25);  // plan view (-x, -y) = (-10, -20): too far
   EXPECT_EQ(f.Ten3DKensakuFlag, 0);
 }

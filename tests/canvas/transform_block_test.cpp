@@ -54,7 +54,7 @@ TEST(TransformBlock, MoveRotateKeepsOnlyTheLastPlacementAndTheRightClickMakesItA
   w.press(f.Optidoukaiten);
   select_line(f, 0, 0);
   press(f, kRight, 0, 0);  // ends the selection phase
-  EXPECT_EQ(f.HaniSentak, 0);
+  EXPECT_EQ(f.HaniSentak, HaniSentak::None);
   EXPECT_EQ(f.Text1->Text(), "基準点を打て");
   press(f, kMiddle, 0, 0);
   EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::InUse);

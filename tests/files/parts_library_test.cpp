@@ -242,7 +242,7 @@ TEST(PartsLibrary, TheMenuArmsRegistrationAndRecallThroughThePartsDialog) {
   mnutouroku_Click(*w.f);
   EXPECT_EQ(w.f->BuhinMode, BuhinMode::Register);
   EXPECT_EQ(w.f->SentakMode, SentakMode::PartFrame);
-  EXPECT_EQ(w.f->HaniSentak, 1);
+  EXPECT_EQ(w.f->HaniSentak, HaniSentak::Inside);
   EXPECT_NE(w.text1().find("部品保存ダイアログが現れる"), std::string::npos);
 
   AddLine(*w.f, 0, 0, 10, 10, 0, 0xFF, 3);

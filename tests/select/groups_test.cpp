@@ -100,7 +100,7 @@ TEST_F(GroupTest, FreeTestAndRenumbering) {
 TEST_F(GroupTest, ButtonsArmGroupingAndUngrouping) {
   Cmdgroop_Click(f);
   EXPECT_EQ(f.GroopMode, GroopMode::Group);
-  EXPECT_EQ(f.HaniSentak, 1);
+  EXPECT_EQ(f.HaniSentak, HaniSentak::Inside);
   EXPECT_EQ(f.SentakMode, SentakMode::Add);
   EXPECT_EQ(g_button.BackColor(), kArmedButtonColour);
   EXPECT_EQ(inside_button.BackColor(), kArmedButtonColour);

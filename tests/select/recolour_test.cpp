@@ -66,7 +66,7 @@ TEST_F(CanvasBlockTest, RightClickRecoloursThePendingSet) {
   const auto text = AddText(f, 0, 0, "A", 3, 10, 0, kYellow);
   const auto plain = AddLine(f, -50, 30, 50, 30, 1, kYellow);
   f.IroHenkanMode = IroHenkanMode::Armed;  // as 変換 arms it
-  f.HaniSentak = 1;
+  f.HaniSentak = HaniSentak::Inside;
   auto p = Press(2, 0, 0);
   EXPECT_EQ(colour_change_block(f, p), BlockFlow::kEndPress);
   EXPECT_EQ(f.SenIro[pending], kRed);
@@ -219,7 +219,7 @@ TEST_F(CanvasBlockTest, LineTypeButtonKeepsTheCommandAndSettlesTheMarkedSets) {
 TEST_F(CanvasBlockTest, ColourChangeArmed) {
   cmdirohenkan_GotFocus(f);
   EXPECT_EQ(f.IroHenkanMode, IroHenkanMode::Armed);
-  EXPECT_EQ(f.HaniSentak, 1);
+  EXPECT_EQ(f.HaniSentak, HaniSentak::Inside);
   EXPECT_EQ(prompt.Text(),
             "図形を選択して、マウス右クリック。又は、Ctrlキーをクリックして図形を選択する。");
 }

@@ -89,16 +89,17 @@ TEST_F(SelectionButtonTest, EachButtonChangesTheModeAndColours) {
       {"囲外 with nothing armed does nothing", [](Form1&) {}, cmdHaniigai_Click, 1, 0, 0, 0, kFace,
        kFace, kFace, kFace, kFace},
       {"囲外 with a transform armed",
-       [](Form1& g) { g.IdouMode = IdouMode::Move, g.HaniSentak = 1; }, cmdHaniigai_Click, 1, 2, 0,
-       0, kFace, kActive, kFace, kFace, kFace},
-      {"囲外 with erasing armed", [](Form1& g) { g.KesuMode = KesuMode::Erase, g.HaniSentak = 1; },
+       [](Form1& g) { g.IdouMode = IdouMode::Move, g.HaniSentak = HaniSentak::Inside; },
+       cmdHaniigai_Click, 1, 2, 0, 0, kFace, kActive, kFace, kFace, kFace},
+      {"囲外 with erasing armed",
+       [](Form1& g) { g.KesuMode = KesuMode::Erase, g.HaniSentak = HaniSentak::Inside; },
        cmdHaniigai_Click, 1, 2, 0, 0, kFace, kActive, kFace, kFace, kFace},
       {"囲外 with ungrouping only does nothing",
-       [](Form1& g) { g.GroopMode = GroopMode::Ungroup, g.HaniSentak = 1; }, cmdHaniigai_Click, 1,
-       1, 0, 0, kFace, kFace, kFace, kFace, kFace},
+       [](Form1& g) { g.GroopMode = GroopMode::Ungroup, g.HaniSentak = HaniSentak::Inside; },
+       cmdHaniigai_Click, 1, 1, 0, 0, kFace, kFace, kFace, kFace, kFace},
       {"囲内 after 囲外 with grouping armed",
-       [](Form1& g) { g.GroopMode = GroopMode::Group, g.HaniSentak = 2; }, cmdHani_Click, 1, 1, 0,
-       0, kActive, kFace, kFace, kFace, kFace},
+       [](Form1& g) { g.GroopMode = GroopMode::Group, g.HaniSentak = HaniSentak::Outside; },
+       cmdHani_Click, 1, 1, 0, 0, kActive, kFace, kFace, kFace, kFace},
       {"囲内 in 3D mode 8", [](Form1& g) { g.RittaiMode = 8; }, cmdHani_Click, 1, 1, 0, 0, kActive,
        kFace, kFace, kFace, kFace},
       {"囲内 in 3D mode 9 does nothing", [](Form1& g) { g.RittaiMode = 9; }, cmdHani_Click, 1, 0, 0,
@@ -138,7 +139,7 @@ TEST_F(SelectionButtonTest, InsideButtonEndsTheWindowZoomWhateverIsArmed) {
   f.ZuumMode = ZuumMode::Armed;
   cmdHani_Click(f);
   EXPECT_EQ(f.ZuumMode, ZuumMode::None);
-  EXPECT_EQ(f.HaniSentak, 0);
+  EXPECT_EQ(f.HaniSentak, HaniSentak::None);
 }
 
 TEST_F(SelectionButtonTest, TheCommandResetLeavesTheLineInclusionOn) {
@@ -176,7 +177,7 @@ TEST_F(SelectionButtonTest, ScreenButtonMarksTheViewAsTheArmedCommandNeeds) {
     EXPECT_DOUBLE_EQ(f.GamenMigi, 150) << c.name;
     EXPECT_DOUBLE_EQ(f.GamenUe, 112.5) << c.name;
     EXPECT_DOUBLE_EQ(f.GamenShita, -112.5) << c.name;
-    EXPECT_EQ(f.HaniSentak, 1) << c.name;
+    EXPECT_EQ(f.HaniSentak, HaniSentak::Inside) << c.name;
     EXPECT_EQ(hani.BackColor(), kActive) << c.name;
     EXPECT_EQ(haniigai.BackColor(), kFace) << c.name;
     if (f.KesuMode == KesuMode::Erase) {
@@ -206,14 +207,14 @@ TEST_F(SelectionButtonTest, ScreenButtonSettlesThePreviousMarksFirst) {
 TEST_F(SelectionButtonTest, SelectionResetDropsUndecidedMarksAndPutsTheButtonsBack) {
   const auto pending = AddLine(f, -100, 0, 100, 0, 3);
   const auto member = AddLine(f, -100, 10, 100, 10, 3012);
-  f.HaniSentak = 1;
+  f.HaniSentak = HaniSentak::Inside;
   f.SentakMode = SentakMode::Add;
   f.GroopMode = GroopMode::Group;
   for (CommandButton* b : buttons()) b->SetBackColor(kActive);
   SentakButtonReset(f);
   EXPECT_EQ(f.SenJoutai[pending], kJoutaiPlain);
   EXPECT_EQ(f.SenJoutai[member], 12);
-  EXPECT_EQ(f.HaniSentak, 0);
+  EXPECT_EQ(f.HaniSentak, HaniSentak::None);
   EXPECT_EQ(f.SentakMode, SentakMode::None);
   EXPECT_EQ(f.GroopMode, GroopMode::None);
   for (CommandButton* b : buttons()) {

@@ -38,7 +38,7 @@ TEST_F(Window3DTest, LineMeetsWindow) {
 }
 
 TEST_F(Window3DTest, InsideSelectionTakesAWholeSolidByOneEdgeAndNeverByAnAxisLine) {
-  f.HaniSentak = 1;
+  f.HaniSentak = HaniSentak::Inside;
   B(2).Joutai = 1;
   B(3).Joutai = 1;
   AddLine(f, 2, 2, 5, 5, 5002);            // wholly inside
@@ -56,7 +56,7 @@ TEST_F(Window3DTest, InsideSelectionTakesAWholeSolidByOneEdgeAndNeverByAnAxisLin
 }
 
 TEST_F(Window3DTest, OutsideSelectionIsDecidedByTheLastEdge) {
-  f.HaniSentak = 2;
+  f.HaniSentak = HaniSentak::Outside;
   B(2).Joutai = 1;
   AddLine(f, 50, 50, 60, 60, 5002);  // outside
   AddLine(f, 2, 2, 5, 5, 5002);      // last in table order: meets the window
@@ -74,7 +74,7 @@ TEST_F(Window3DTest, OutsideSelectionIsDecidedByTheLastEdge) {
 TEST_F(Window3DTest, WithEraseArmedSolidsAreMarked3AndNothingIsDrawn) {
   f.KesuMode = KesuMode::Erase;
   f.WakuKaishiX = 10, f.WakuKaishiY = 0;
-  f.HaniSentak = 1;
+  f.HaniSentak = HaniSentak::Inside;
   B(2).Joutai = 1;
   AddLine(f, 2, 2, 5, 5, 5002);
   WakuNaiSentak3DSet(f, 0, 10);

@@ -190,7 +190,7 @@ TEST_F(WindowSelect, StretchMarksInsideWithoutGroupsAndCountsCutLines) {
   f.SenJoutai[grouped] = kGroopFirst;
   f.WakuKaishiX = 10;
   f.WakuKaishiY = 0;
-  f.HaniSentak = 1;
+  f.HaniSentak = HaniSentak::Inside;
   WakuNaiSentakSet(f, 0, 10);
   EXPECT_EQ(f.SenJoutai[inside], kJoutaiSelected);
   EXPECT_EQ(f.SenJoutai[grouped], kGroopFirst);
@@ -204,7 +204,7 @@ TEST_F(WindowSelect, StretchMarksInsideWithoutGroupsAndCountsCutLines) {
 TEST_F(WindowSelect, ZeroWidthTakesNothingInside) {
   const std::int32_t p = Point(0, 5);
   Plain();
-  f.HaniSentak = 1;
+  f.HaniSentak = HaniSentak::Inside;
   f.GamenHidari = f.GamenMigi = 0;
   f.GamenUe = 10;
   f.GamenShita = 0;

@@ -58,7 +58,7 @@ TEST_F(EditStage, TheRightClickEndsTheSelectionWithTheKindsPrompt) {
     f.Text1->SetText("before");
     s.click(-40, -40, kRightButton);
     EXPECT_EQ(s.prompt(), c.prompt);
-    EXPECT_EQ(f.HaniSentak, 0);
+    EXPECT_EQ(f.HaniSentak, HaniSentak::None);
     EXPECT_EQ(f.SentakMode, SentakMode::None);
     EXPECT_EQ(f.Henshu3DKind, c.kind);
     EXPECT_EQ(s.focused(), "Textx");

@@ -223,7 +223,7 @@ BlockFlow offset_block(Form1& f, MouseDownPress& p) {
 
 void offset_frame_end(Form1& f) {
   f.cmdHani->SetBackColor(kButtonFace);
-  f.HaniSentak = 0;
+  f.HaniSentak = HaniSentak::None;
   if (f.OffsetShurui == OffsetShurui::Absolute || f.OffsetShurui == OffsetShurui::BothSides)
     TextySet(f);
   else if (f.OffsetShurui == OffsetShurui::Relative) TextxSet(f);

@@ -242,14 +242,14 @@ void CmdGamenSentak_GotFocus(Form1& f) {
 void cmdHani_Click(Form1& f) {
   ZuumReset(f);
   if (!frame_command_armed(f)) return;
-  f.HaniSentak = 1;
+  f.HaniSentak = HaniSentak::Inside;
   paint(f.cmdHani, kSentakButtonActive);
   paint(f.cmdHaniigai, kButtonFace);
 }
 
 void cmdHaniigai_Click(Form1& f) {
   if (!frame_command_armed(f)) return;
-  f.HaniSentak = 2;
+  f.HaniSentak = HaniSentak::Outside;
   paint(f.cmdHaniigai, kSentakButtonActive);
   paint(f.cmdHani, kButtonFace);
 }
@@ -272,7 +272,7 @@ void cmdKesu_GotFocus(Form1& f) {
   RunCommandReset(f);
   focus_neutral(f);
   f.KesuMode = KesuMode::Erase;
-  f.HaniSentak = 1;
+  f.HaniSentak = HaniSentak::Inside;
   f.cmdHani->SetBackColor(kArmedButtonColour);
   f.cmdKesu->SetBackColor(kArmedButtonColour);
   f.Text1->SetText(
@@ -294,7 +294,7 @@ void Cmdgroop_Click(Form1& f) {
   RunCommandReset(f);
   focus_neutral(f);
   f.GroopMode = GroopMode::Group;
-  f.HaniSentak = 1;
+  f.HaniSentak = HaniSentak::Inside;
   f.SentakMode = SentakMode::Add;
   arm(f.Cmdgroop);
   arm(f.cmdHani);
@@ -309,7 +309,7 @@ void Cmdgroop_Click(Form1& f) {
 void Cmdgroopkaijo_Click(Form1& f) {
   RunCommandReset(f);
   focus_neutral(f);
-  f.HaniSentak = 1;
+  f.HaniSentak = HaniSentak::Inside;
   arm(f.cmdHani);
   f.SentakMode = SentakMode::Add;
   f.GroopMode = GroopMode::Ungroup;
@@ -322,7 +322,7 @@ void Cmdgroopkaijo_Click(Form1& f) {
 void cmdirohenkan_GotFocus(Form1& f) {
   f.Optclear->SetFocus();
   RunCommandReset(f);
-  f.HaniSentak = 1;
+  f.HaniSentak = HaniSentak::Inside;
   f.cmdHani->SetBackColor(kArmedButtonColour);
   f.IroHenkanMode = IroHenkanMode::Armed;
   f.cmdirohenkan->SetBackColor(kArmedButtonColour);
@@ -489,7 +489,7 @@ BlockFlow colour_change_block(Form1& f, MouseDownPress& p) {
   if (p.Button == kRightButton) {
     recolour_pending(f);
     SentakButtonReset(f);
-    f.HaniSentak = 1;
+    f.HaniSentak = HaniSentak::Inside;
     EnhozonClear(f);
     SenhozonClear(f);
     return BlockFlow::kEndPress;
@@ -512,7 +512,7 @@ BlockFlow erase_pick_block(Form1& f, MouseDownPress& p) {
   EnSentak(f, x, y);
   TenKensaku(f, x, y);
   Ten3DKensaku(f, x, y);
-  if (f.Ten3DKensakuFlag == 1 && f.RittaiMode == RittaiMode::On) {
+  if (f.Ten3DKensakuFlag == kTen3DFound && f.RittaiMode == RittaiMode::On) {
     Block3DKesu(f, f.Ten3DKensakuBlock);  // a solid's point erases the solid
     return BlockFlow::kEndPress;
   }

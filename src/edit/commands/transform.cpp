@@ -62,7 +62,7 @@ bool base_marked(const Form1& f) { return f.BatuTenFlag[0] == BatuTenFlag::InUse
 bool no_base(const Form1& f) { return f.BatuTenFlag[0] == BatuTenFlag::Free; }
 
 void end_selection_phase(Form1& f) {
-  f.HaniSentak = 0;
+  f.HaniSentak = HaniSentak::None;
   f.SentakMode = SentakMode::None;
   SentakButtonReset(f);
 }
@@ -236,7 +236,7 @@ void Optidoukaiten_GotFocus(Form1& f) {
   FocusOn(f, f.Picmain);
   zukeibackcolorreset(f);
   f.IdouMode = IdouMode::MoveRotate;
-  f.HaniSentak = 1;
+  f.HaniSentak = HaniSentak::Inside;
   f.SentakMode = SentakMode::Add;
   f.cmdTuika->SetBackColor(kArmedButtonColour);
   f.cmdHani->SetBackColor(kArmedButtonColour);
@@ -251,7 +251,7 @@ namespace {
 // mode's clicks below apply.
 BlockFlow right_click(Form1& f, bool& stage3) {
   stage3 = false;
-  if (f.HaniSentak != 0) {
+  if (f.HaniSentak != HaniSentak::None) {
     end_selection_phase(f);
   } else if (result_pending(f)) {
     rearm(f);
@@ -259,8 +259,8 @@ BlockFlow right_click(Form1& f, bool& stage3) {
   }
   switch (f.IdouMode) {
     case IdouMode::Copy:
-      if (f.SentakMode == SentakMode::None && f.HaniSentak == 0 && ToInt32(number(f.Textx2)) > 0 &&
-          f.BatuTenFlag[1] != BatuTenFlag::Free) {
+      if (f.SentakMode == SentakMode::None && f.HaniSentak == HaniSentak::None &&
+          ToInt32(number(f.Textx2)) > 0 && f.BatuTenFlag[1] != BatuTenFlag::Free) {
         const std::int32_t count = ToInt32(number(f.Textx2));
         if (!HeikouCopy(f, f.IdouDX, f.IdouDY, count)) return BlockFlow::kEndPress;
         Joutai2SentakIro(f);
@@ -583,7 +583,7 @@ BlockFlow transform_block(Form1& f, MouseDownPress& p) {
     if (right_click(f, stage3) == BlockFlow::kEndPress) return BlockFlow::kEndPress;
     if (!stage3) return BlockFlow::kContinue;
   }
-  if (f.HaniSentak > 0) return BlockFlow::kEndPress;
+  if (f.HaniSentak > HaniSentak::None) return BlockFlow::kEndPress;
   switch (f.IdouMode) {
     case IdouMode::Move: return parallel_move(f, p);
     case IdouMode::RotateMove: return rotate_move(f, p);
@@ -642,7 +642,7 @@ BlockFlow origin_move_block(Form1& f, MouseDownPress& p) {
   f.Ten3Flag = MarkDisplay::Undecided;
   f.Groop3000Mode = Groop3000Mode::None;
   SentakButtonReset(f);
-  f.HaniSentak = 0;
+  f.HaniSentak = HaniSentak::None;
   f.Sunpou2Hyouji = 0;
   f.form.SetFocus(*f.Optclear);
   prompt(f, "クリックした点を原点にした。");
@@ -842,7 +842,7 @@ void transform_selection_end(Form1& f) {
 }
 
 bool transform_enter(Form1& f) {
-  if (f.HaniSentak != 0) {
+  if (f.HaniSentak != HaniSentak::None) {
     transform_selection_end(f);
   } else if (f.En3Flag != MarkDisplay::Undecided || f.Sen3Flag != MarkDisplay::Undecided) {
     switch (f.IdouMode) {

@@ -69,7 +69,7 @@ constexpr TrimArming kTrimArmings[] = {
 
 void arm_trim(Form1& f, std::int16_t kind) {
   const TrimArming& row = ArmKind(f, f.SyuseiShurui, kTrimArmings, kind);
-  if (row.adds_to_selection) f.HaniSentak = 1;
+  if (row.adds_to_selection) f.HaniSentak = HaniSentak::Inside;
   ShowArming(f, row.arming);
 }
 

@@ -57,7 +57,7 @@ class QtRubberBand : public testing::Test {
 };
 
 TEST_F(QtRubberBand, FrameBoxLeavesTheCanvasBitIdentical) {
-  f.HaniSentak = 2;    // outside: the frame marks nothing that would be redrawn
+  f.HaniSentak = HaniSentak::Outside;  // outside: the frame marks nothing that would be redrawn
   f.NestMode = NestMode::On;  // and the release hands the frame to nothing
   Press(4, -60, -40);  // the press settles the new entities first
   const Image before = canvas.PersistentImage();
@@ -74,7 +74,7 @@ TEST_F(QtRubberBand, FrameBoxLeavesTheCanvasBitIdentical) {
 
 TEST_F(QtRubberBand, TrimFenceLeavesTheCanvasBitIdentical) {
   f.SyuseiShurui = SyuseiShurui::LineLength;
-  f.HaniSentak = 1;
+  f.HaniSentak = HaniSentak::Inside;
   // The fence highlights the plain entities it crosses; here only its band is looked at.
   f.SenJoutai[f.SenSaigo] = kJoutaiSelected;
   f.EnJoutai[f.EnSaigo] = kJoutaiSelected;

@@ -21,13 +21,13 @@ TEST(TransformScenario, ParallelMoveFromTheButtonToEsc) {
   SenStockPub(f, 0, 0, 10, 0, 255, 0);
   w.press(f.Optheikouidou);
   EXPECT_EQ(f.IdouMode, IdouMode::Move);
-  EXPECT_EQ(f.HaniSentak, 1);
+  EXPECT_EQ(f.HaniSentak, HaniSentak::Inside);
   EXPECT_EQ(f.lblx->Caption(), "X移動量");
 
   w.click(5, 0);  // picks the line
   EXPECT_EQ(f.SenJoutai[1], kJoutaiSelected);
   w.click(5, 0, kRightButton);  // the selection ends
-  EXPECT_EQ(f.HaniSentak, 0);
+  EXPECT_EQ(f.HaniSentak, HaniSentak::None);
   EXPECT_EQ(w.prompt(), "基準点をクリックせよ。又テキストに相対座標を打て。");
 
   w.type(f.Textx, "20");

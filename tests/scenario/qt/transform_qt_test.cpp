@@ -21,7 +21,7 @@ TEST(QtTransformScenario, ParallelMoveThroughTheWidgets) {
   s.click(5, 0);
   EXPECT_EQ(f.SenJoutai[1], kJoutaiSelected);
   s.click(5, 0, kRightButton);
-  EXPECT_EQ(f.HaniSentak, 0);
+  EXPECT_EQ(f.HaniSentak, HaniSentak::None);
   s.type(f.Textx, "20");
   EXPECT_DOUBLE_EQ(f.IdouDX, 20);
   EXPECT_EQ(s.prompt(), "テキストに座標を打て");

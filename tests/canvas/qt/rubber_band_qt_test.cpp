@@ -58,7 +58,7 @@ class QtRubberBand : public testing::Test {
 
 TEST_F(QtRubberBand, FrameBoxLeavesTheCanvasBitIdentical) {
   f.HaniSentak = HaniSentak::Outside;  // outside: the frame marks nothing that would be redrawn
-  f.NestMode = NestMode::On;  // and the release hands the frame to nothing
+  f.NestMode = NestMode::On;           // and the release hands the frame to nothing
   Press(4, -60, -40);  // the press settles the new entities first
   const Image before = canvas.PersistentImage();
   Picmain_MouseUp(f, 4, 0, -60, -40);

@@ -344,8 +344,8 @@ int RenketuKadoKensaku(Form1& f, int c, int k) {
   if (!chain_of(f, c, n, closed)) return 0;
   Slots<LoopRecord>& row = f.MurasakiLoopStore.Rows[static_cast<std::size_t>(c)];
   for (std::int32_t i = k; i <= n; ++i) {
-    if (row[i].Shurui != 1) continue;
-    row[i].Shurui = 0;
+    if (row[i].Shurui != kLoopLine) continue;
+    row[i].Shurui = kLoopEmpty;
     return i - k;
   }
   return closed ? n + 1 - k : n - k;

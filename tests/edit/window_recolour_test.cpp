@@ -92,10 +92,10 @@ TEST(WindowRecolour, AFrameAndTheRightClickRecolourWhatIsInsideAndEscTakesItBack
     EXPECT_EQ(f.IroHenkanKirokuKazu, 3);
     for (std::int32_t k = 0; k < f.IroHenkanKirokuKazu; ++k) {
       const IroHenkanRecord& r = f.IroHenkanKiroku[k];
-      const std::int32_t now = r.Shurui == 1   ? f.SenIro[r.Bangou]
-                               : r.Shurui == 2 ? f.EnIro[r.Bangou]
-                               : r.Shurui == 4 ? f.JMojiTable[r.Bangou].Iro
-                                               : -1;
+      const std::int32_t now = r.Shurui == IroHenkanShurui::Line     ? f.SenIro[r.Bangou]
+                               : r.Shurui == IroHenkanShurui::Circle ? f.EnIro[r.Bangou]
+                               : r.Shurui == IroHenkanShurui::Text   ? f.JMojiTable[r.Bangou].Iro
+                                                                     : -1;
       EXPECT_NE(now, r.MotoIro) << "record " << k << " of kind " << int(r.Shurui);
     }
     // The dimension keeps the dimension colours; its graphics are not recoloured as figures.

@@ -139,7 +139,7 @@ void SiageKigouChi(Form1& f, double v) {
     return;
   }
   f.SiageSeido = static_cast<float>(v);
-  if (f.BatuTenFlag[0] != 0) {
+  if (f.BatuTenFlag[0] != BatuTenFlag::Free) {
     symbol_pen(f);
     SiageKigouPrint(f, 0, f.BatuTenX[0], f.BatuTenY[0]);
   } else if (f.Senhozon[0] != 0) {

@@ -595,7 +595,7 @@ void WelMaruSet(FormWel& d, bool below) {
 
 void mnuWell_Click(Form1& f) {
   if (f.SunpouShurui != SunpouShurui::LeaderText) return;
-  if (f.BatuTenFlag[1] != 1.0 && f.BatuTenFlag[2] != 1.0) return;
+  if (f.BatuTenFlag[1] != BatuTenFlag::InUse && f.BatuTenFlag[2] != BatuTenFlag::InUse) return;
   auto d = std::make_unique<FormWel>(f);
   Form_Load(*d);
   Form_Paint(*d);  // the first display

@@ -40,7 +40,7 @@ void arm_3d(Form1& f, const Edit3D& e, std::initializer_list<ArmedBox> boxes = {
   zukeibackcolorreset(f);
   f.Henshu3DKind = e.kind;
   if (e.selection) {
-    f.HaniSentak = 1;
+    f.HaniSentak = HaniSentak::Inside;
     f.cmdHani->SetBackColor(kArmedButtonColour);
     f.SentakMode = SentakMode::Add;
     f.cmdTuika->SetBackColor(kArmedButtonColour);
@@ -178,10 +178,10 @@ void Opt3dHyouji_GotFocus(Form1& f) {
   if (answer == kIdYes) f.View3DIroMode = -1;
   else if (answer == kIdNo) f.View3DIroMode = 0;
   else return;
-  f.TenkaiSyurui = 22;
+  f.TenkaiSyurui = TenkaiSyurui::UserSolids;
   Form4ShowModal(f);
   if (f.Optclear != nullptr) f.form.SetFocus(*f.Optclear);
-  f.TenkaiSyurui = 0;
+  f.TenkaiSyurui = TenkaiSyurui::None;
 }
 
 // ---- The one-sheet development

@@ -46,7 +46,7 @@ void RunTenkaiGenerator(Form1& f, int kind) {
 void Opttenkai_GotFocus(Form1& f) {
   zukeibackcolorreset(f);
   Text1Haba(f, 0.4);
-  f.TenkaiSyurui = 0;
+  f.TenkaiSyurui = TenkaiSyurui::None;
   TenkaiDialogShow(f);
   if (f.TenkaiOK == 0) return;
   f.PenSenshu = 0;
@@ -212,7 +212,7 @@ void CmdNest_GotFocus(Form1& f) {
   f.CmdNest->SetBackColor(0x8855FF);
   f.cmdHani->SetBackColor(kArmedButtonColour);
   f.cmdTuika->SetBackColor(kArmedButtonColour);
-  f.HaniSentak = 1;
+  f.HaniSentak = HaniSentak::Inside;
   f.NestMode = NestMode::On;
   Text1Haba(f, 0.22);
   value_keys::prompt(f,

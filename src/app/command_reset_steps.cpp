@@ -56,7 +56,7 @@ void set_back(Control* c, std::int32_t colour) {
 }
 
 // Marker slot n holds a point.
-bool marker_in_use(const Form1& f, int n) { return f.BatuTenFlag[n] != 0; }
+bool marker_in_use(const Form1& f, int n) { return f.BatuTenFlag[n] != BatuTenFlag::Free; }
 
 // A module procedure as a row's step; the reset never ends early.
 template <void (*Proc)(Form1&)>
@@ -119,7 +119,7 @@ StepFlow rubber_band_clip_hatch_weld(Form1& f, E&) {
   f.GomuMode = GomuMode::None;
   BandDrawMode(f, kDrawModeCopyPen);
   f.ClipMode = ClipMode::None;
-  f.HachinguMode = 0;
+  f.HachinguMode = HachinguMode::None;
   f.mnuWell->SetEnabled(false);
   f.WelKigouMode = false;
   return StepFlow::kGoOn;
@@ -148,14 +148,14 @@ StepFlow busy_cursor_off(Form1& f, E&) {
 
 StepFlow solid_points_stock(Form1& f, E&) {
   Ten3DBlockStock(f);
-  f.MitorizuMode = 0;
+  f.MitorizuMode = MitorizuMode::None;
   return StepFlow::kGoOn;
 }
 
 StepFlow solid_picks_clear(Form1& f, E&) {
   f.PatQKouhoKazu = 0;
   f.PatQKouhoNo = 0;
-  f.Kataban3D = 0;
+  f.Kataban3D = Kataban3D::None;
   f.KyokumenShurui = 0;
   f.KyokumenTenkaiHouhou = 0;
   f.Ryouiki3DKrick1 = 0;
@@ -171,7 +171,7 @@ StepFlow solid_picks_clear(Form1& f, E&) {
 StepFlow solid_move_rotate_settle(Form1& f, E&) {
   if (marker_in_use(f, 1)) {
     Idou3DKaitenKettei(f);
-    f.Shinki3DHyoujiJoutai = 1;
+    f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Shown;
   } else if (marker_in_use(f, 0)) {
     Idou3DKaitenPreviewKesu(f);
     Senstock3D200(f);
@@ -213,14 +213,14 @@ StepFlow new_texts_plain(Form1& f, E&) {
 StepFlow status_captions(Form1& f, E&) {
   f.lblStatus->SetCaption("");
   f.Lblfont->SetCaption("");
-  f.KigouMode = 0;
+  f.KigouMode = KigouMode::None;
   return StepFlow::kGoOn;
 }
 
 StepFlow range_selection_off(Form1& f, E&) {
-  f.Sen3Flag = 0;
-  f.En3Flag = 0;
-  f.Ten3Flag = 0;
+  f.Sen3Flag = MarkDisplay::Undecided;
+  f.En3Flag = MarkDisplay::Undecided;
+  f.Ten3Flag = MarkDisplay::Undecided;
   f.Groop3000Mode = Groop3000Mode::None;
   SentakButtonReset(f);
   return StepFlow::kGoOn;
@@ -245,7 +245,7 @@ StepFlow selection_corner_colour(Form1& f, E&) {
   SentakButtonReset(f);
   KadoShuruiClear(f);
   f.ZukeiShurui = ZukeiShurui::None;
-  f.IroHenkanMode = 0;
+  f.IroHenkanMode = IroHenkanMode::None;
   return StepFlow::kGoOn;
 }
 
@@ -270,7 +270,7 @@ StepFlow print_nc_outline_loops(Form1& f, E&) {
   JoutaiOkikae(f, 6, 1);
   LoopSentakKakutei(f);
   LoopClear(f);
-  f.LoopTojiFlag = 0;
+  f.LoopTojiFlag = LoopTojiFlag::Open;
   f.TenRenketuMode = false;
   if (f.picmain) f.picmain->SetDrawStyle(f.GenzaiSenshu);
   f.GenzaiIro = static_cast<std::int32_t>(f.GenzaiIroR8);
@@ -343,18 +343,19 @@ const EventRow<E> kResetRows[] = {
     {"solid picks", nullptr, solid_picks_clear},
     {"solid blocks", nullptr, solid_blocks_settle},
     {"canvas focus, catalogue, text edit", nullptr, canvas_focus},
-    {"new texts", [](const Form1& f, const E&) { return f.Moji3Flag == 0; }, new_texts_plain},
+    {"new texts", [](const Form1& f, const E&) { return f.Moji3Flag == MarkDisplay::Undecided; },
+     new_texts_plain},
     {"status captions, symbol", nullptr, status_captions},
     {"move-rotate", nullptr, call<settle_move_rotate>},
     {"selected set", nullptr, call<Joutai2Kakutei>},
     {"new set", nullptr, call<Joutai3Kakutei>},
-    {"range selection", [](const Form1& f, const E&) { return f.HaniSentak == 1; },
+    {"range selection", [](const Form1& f, const E&) { return f.HaniSentak == HaniSentak::Inside; },
      range_selection_off},
     {"origin", nullptr, call<GentenPrint>},
     {"figure and command buttons", nullptr, command_buttons},
     {"offset frame",
      [](const Form1& f, const E&) {
-       return f.WakuSentakFlag != 0 && f.OffsetShurui != OffsetShurui::None;
+       return f.WakuSentakFlag != WakuSentakFlag::None && f.OffsetShurui != OffsetShurui::None;
      },
      call<offset_frame_reset>},
     {"zoom", nullptr, call<ZuumReset>},

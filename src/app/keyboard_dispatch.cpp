@@ -85,9 +85,9 @@ bool shift_key(Form1& f) {
     f.PatQKouhoNo = next_candidate(f.PatQKouhoNo, f.PatQKouhoKazu);
     PatQKaku(f, f.PatQKouhoNo);
   }
-  if (f.BatuTenFlag[f.BatuTenBangou] == 1.0 && f.MojiMode == MojiMode::None) {
+  if (f.BatuTenFlag[f.BatuTenBangou] == BatuTenFlag::InUse && f.MojiMode == MojiMode::None) {
     BatuTenKesu(f);
-    f.BatuTenFlag[f.BatuTenBangou] = 0;
+    f.BatuTenFlag[f.BatuTenBangou] = BatuTenFlag::Free;
     if (f.ZukeiShurui == ZukeiShurui::Spline)
       f.TsukatenKazu = static_cast<std::int16_t>(f.TsukatenKazu - 1);
     return true;
@@ -101,7 +101,7 @@ void ctrl_key(Form1& f) {
       f.SunpouShurui == SunpouShurui::Parallel || f.SunpouShurui == SunpouShurui::Width)
     dimension_ctrl_key(f);
   if (f.Henshu3DKind == Henshu3DKind::Modify) f.Henshu3DCtrlFlag = true;
-  if (f.CyusenMode) f.CtrlFlag = -1;
+  if (f.CyusenMode) f.CtrlFlag = CtrlFlag::Held;
   if (f.GouseiMode == GouseiMode::Compose) f.GouseiItaatuPlus = true;
   if (f.IdouMode == IdouMode::RotateMove || f.IdouMode == IdouMode::Copy ||
       f.IdouMode == IdouMode::MoveOrigin)
@@ -116,7 +116,7 @@ void set_moji(Form1& f, const std::string& text) { f.TextMoji->SetText(text); }
 
 void f12_key(Form1& f) {
   if (f.ZukeiShurui == ZukeiShurui::Rectangle) f.F12Flag = true;
-  if (f.IdouMode == IdouMode::MoveRotate && f.MoveONFlag != 0) {
+  if (f.IdouMode == IdouMode::MoveRotate && f.MoveONFlag != MoveONFlag::Off) {
     KeyRecordingStepBack(f);
     return;
   }
@@ -194,7 +194,7 @@ void f10_key(Form1& f) {
     if (!GaikeiSakusei(f)) return;
     GaikeiHantenChuusin(f);
     f.Rittai3DHaba = std::max(std::abs(f.HaniXmax - f.HaniXmin), std::abs(f.HaniYmax - f.HaniYmin));
-    f.TenkaiSyurui = 21;
+    f.TenkaiSyurui = TenkaiSyurui::OneSheet;
     f.TenkaiH = f.Rittai3DHaba;
     Form4ShowModal(f);
     if (f.View3DKotae == -1) {
@@ -211,7 +211,7 @@ void f10_key(Form1& f) {
     angles.X = 0;
     angles.Y = 0;
     angles.Z = 0;
-    f.TenkaiSyurui = 30;
+    f.TenkaiSyurui = TenkaiSyurui::Composition;
     f.View3DIroMode = -1;
     Block3DHani(f);
     Form4ShowModal(f);
@@ -260,7 +260,7 @@ void f11_key(Form1& f) {
 }
 
 void insert_key(Form1& f) {
-  if (f.MoveONFlag != 0) f.MoveONInsertFlag = true;
+  if (f.MoveONFlag != MoveONFlag::Off) f.MoveONInsertFlag = true;
 }
 
 using K = KeyDown;
@@ -278,7 +278,7 @@ const std::array<EventRow<KeyDown>, 21> kKeyDownRows = {{
      [](Form1&, K&) { return StepFlow::kEnd; }},
     {"every other key lets go of the angle steps", nullptr,
      [](Form1& f, K&) {
-       f.CtrlFlag = 0;
+       f.CtrlFlag = CtrlFlag::Up;
        return StepFlow::kGoOn;
      }},
     {"Shift: next candidate or marker taken back", key_is<kKeyShift>,
@@ -308,10 +308,10 @@ const std::array<EventRow<KeyDown>, 21> kKeyDownRows = {{
      end_after_key<KeyOriginMove>},
     {"Ctrl: 15-degree steps",
      [](const Form1& f, const K& e) {
-       return is_key(e, kKeyControl) && f.CtrlFlag == 0 && angle_step_commands(f);
+       return is_key(e, kKeyControl) && f.CtrlFlag == CtrlFlag::Up && angle_step_commands(f);
      },
      [](Form1& f, K&) {
-       f.CtrlFlag = -1;
+       f.CtrlFlag = CtrlFlag::Held;
        return StepFlow::kGoOn;
      }},
     {"F1 to F4: pan",
@@ -329,7 +329,7 @@ const std::array<EventRow<KeyDown>, 21> kKeyDownRows = {{
     {"F10: 3D view", key_is<kKeyF10>, go_on<f10_key>},
     {"F11: frame capture",
      [](const Form1& f, const K& e) {
-       return is_key(e, kKeyF11) && f.MoveONFlag == 1 && f.HyouHyoujiChuu == -1;
+       return is_key(e, kKeyF11) && f.MoveONFlag == MoveONFlag::Recording && f.HyouHyoujiChuu == -1;
      },
      go_on<FrameCaptureStart>},
 }};
@@ -364,7 +364,7 @@ const std::array<EventRow<KeyUp>, 4> kKeyUpRows = {{
     {"Ctrl: the 15-degree steps are let go",
      [](const Form1& f, const KeyUp&) { return f.CyusenMode || angle_step_commands(f); },
      [](Form1& f, KeyUp&) {
-       f.CtrlFlag = 0;
+       f.CtrlFlag = CtrlFlag::Up;
        return StepFlow::kGoOn;
      }},
 }};

@@ -56,8 +56,8 @@ namespace {
 
 void focus_optclear(Form1& f) { f.form.SetFocus(*f.Optclear); }
 
-bool has_marker(const Form1& f, int slot) { return f.BatuTenFlag[slot] != 0; }
-bool marker_exactly(const Form1& f, int slot) { return f.BatuTenFlag[slot] == 1.0; }
+bool has_marker(const Form1& f, int slot) { return f.BatuTenFlag[slot] != BatuTenFlag::Free; }
+bool marker_exactly(const Form1& f, int slot) { return f.BatuTenFlag[slot] == BatuTenFlag::InUse; }
 
 void draw_3d_preview(Form1& f) {
   Block3DDragPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY, f.IdouKaitenKaku);
@@ -66,14 +66,14 @@ void draw_3d_preview(Form1& f) {
 // Returns true when the handling ends.
 bool enter_3d(Form1& f) {
   if (f.Henshu3DKind >= Henshu3DKind::Move && f.Henshu3DKind <= Henshu3DKind::ScaleCopy &&
-      f.HaniSentak != 0)
+      f.HaniSentak != HaniSentak::None)
     transform_selection_end(f);
   if (f.Henshu3DKind == Henshu3DKind::MoveRotate) {
     if (!has_marker(f, 0) || !has_marker(f, 1)) return true;
     // Enter decides: the previews go and the move is made at the fixed target. Left to the
     // command's end, the blanked solids would be settled as erased.
     Idou3DKaitenKettei(f);
-    f.Shinki3DHyoujiJoutai = 1;
+    f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Shown;
     BatuTenClear(f);
     focus_optclear(f);
   }
@@ -85,41 +85,41 @@ bool enter_3d(Form1& f) {
 void esc_3d_move(Form1& f) {
   const bool first = marker_exactly(f, 0);
   const bool second = marker_exactly(f, 1);
-  if (f.Sentak3DHyoujiJoutai == 1 && !has_marker(f, 0)) {
+  if (f.Sentak3DHyoujiJoutai == HyoujiJoutai3D::Shown && !has_marker(f, 0)) {
     draw_3d_preview(f);
     Block3D2Kakutei(f);
-  } else if (f.Sentak3DHyoujiJoutai == 2 && second) {
+  } else if (f.Sentak3DHyoujiJoutai == HyoujiJoutai3D::Blanked && second) {
     draw_3d_preview(f);
     Idou3DKaitenPreviewKesu(f);
     Senstock3D200(f);
     BatuTenClear(f);
     Block3D2Kakutei(f);
-  } else if (f.Sentak3DHyoujiJoutai == 2 && !has_marker(f, 1) && first) {
+  } else if (f.Sentak3DHyoujiJoutai == HyoujiJoutai3D::Blanked && !has_marker(f, 1) && first) {
     draw_3d_preview(f);
     Senstock3D200(f);
     BatuTenClear(f);
     Block3D2Kakutei(f);
-  } else if (f.Sentak3DHyoujiJoutai == 2 && !has_marker(f, 0)) {
+  } else if (f.Sentak3DHyoujiJoutai == HyoujiJoutai3D::Blanked && !has_marker(f, 0)) {
     draw_3d_preview(f);
-    if (f.Sentak3DHyoujiJoutai != 0) Senstock3D200(f);
+    if (f.Sentak3DHyoujiJoutai != HyoujiJoutai3D::Rest) Senstock3D200(f);
   }
 }
 
 void esc_3d(Form1& f) {
   KariTen3DClear(f);
   Block3DRecord& work = f.Block3DTable[0];
-  if (work.Joutai != 0) {
+  if (work.Joutai != Block3DJoutai::Free) {
     const std::uint8_t line_type = f.EnkoSenshu;
     f.EnkoSenshu = 0;
     Block3DIroPrint(f, 0, f.HaikeiIro);
     f.EnkoSenshu = line_type;
-    work.Joutai = 0;
+    work.Joutai = Block3DJoutai::Free;
     Zukei5000Kesu(f, 0);
-    f.Sen3Flag = 1;
+    f.Sen3Flag = MarkDisplay::Shown;
     Sen3Kakutei(f);
-    f.En3Flag = 1;
+    f.En3Flag = MarkDisplay::Shown;
     En3Kakutei(f);
-    if (f.Kataban3D == 4) {
+    if (f.Kataban3D == Kataban3D::Line) {
       // The typed 3D line steps back by its increments.
       auto step_back = [](TextBox& box, const TextBox& by) {
         box.SetText(FormatGeneral(BoxNumber(&box) - BoxNumber(&by)));
@@ -128,21 +128,22 @@ void esc_3d(Form1& f) {
       step_back(*f.Textr, *f.Textx3);
       step_back(*f.Textx2, *f.Texty3);
     }
-  } else if (f.Kesu3DFlag == 1) {
+  } else if (f.Kesu3DFlag == Kesu3DFlag::MarksErasing) {
     Block3DShinkiPrint(f);
-    f.Kesu3DFlag = 0;
+    f.Kesu3DFlag = Kesu3DFlag::Off;
   } else if ((f.Henshu3DKind >= Henshu3DKind::Move && f.Henshu3DKind <= Henshu3DKind::Unfold) ||
              f.Henshu3DKind == Henshu3DKind::Cut || f.Henshu3DKind == Henshu3DKind::SketchAxes ||
-             (BoxNumber(f.Textx) == 7 && f.Sakusei3DMode == Sakusei3DMode::FromPoints) ||
-             f.ClipMode == ClipMode::Paste || f.BuhinMode == BuhinMode::Place || f.Kataban3D == 8 ||
-             f.Kataban3D == 10) {
-    if (f.Shinki3DHyoujiJoutai != 0) {
+             (BoxNumber(f.Textx) == Kataban3D::Elbow &&
+              f.Sakusei3DMode == Sakusei3DMode::FromPoints) ||
+             f.ClipMode == ClipMode::Paste || f.BuhinMode == BuhinMode::Place ||
+             f.Kataban3D == Kataban3D::ConnectingPipe || f.Kataban3D == Kataban3D::Screw) {
+    if (f.Shinki3DHyoujiJoutai != HyoujiJoutai3D::Rest) {
       Senstock3D00(f);
       Senhozon3DClear(f);
       focus_optclear(f);
       f.Henshu3DKind = Henshu3DKind::None;
     }
-    if (f.Sentak3DHyoujiJoutai != 0) {
+    if (f.Sentak3DHyoujiJoutai != HyoujiJoutai3D::Rest) {
       Senstock3D200(f);
       Senhozon3DClear(f);
       IdouSentak3DCancel(f);
@@ -170,7 +171,7 @@ bool esc_composition(Form1& f) {
     if (f.GouseiBlockKazu > 0) {
       Block3DRecord& solid = f.Block3DTable[f.GouseiBlockKazu];
       solid.ChoutenKazu = 0;
-      solid.Joutai = 0;
+      solid.Joutai = Block3DJoutai::Free;
       f.Block3DTable[f.GouseiBlockKazu + 40].AnaTenKazu = 0;
       f.GouseiBlockKazu = static_cast<std::uint8_t>(f.GouseiBlockKazu - 1);
     }
@@ -200,7 +201,7 @@ void esc_edit_erasure(Form1& f) {
   if ((f.KadoShurui != KadoShurui::None || f.ZukeiShurui == ZukeiShurui::LineJoin) &&
       (f.SenKesuMode == SenKesuMode::Erase || f.EnKesuMode == EnKesuMode::Erase)) {
     corner_esc(f);
-  } else if (f.KadoShurui == KadoShurui::Round && f.LoopTojiFlag == 1) {
+  } else if (f.KadoShurui == KadoShurui::Round && f.LoopTojiFlag == LoopTojiFlag::Closed) {
     round_loop_esc(f);
   }
   if (f.SyuseiShurui != SyuseiShurui::None &&
@@ -293,7 +294,7 @@ const std::array<Row, 22> kEscRows = {{
      ends_if<dimension_value_esc>},
     {"composition", [](const Form1& f, const E&) { return f.GouseiMode == GouseiMode::Compose; },
      ends_if<esc_composition>},
-    {"keyboard move", [](const Form1& f, const E&) { return f.MoveONFlag != 0; },
+    {"keyboard move", [](const Form1& f, const E&) { return f.MoveONFlag != MoveONFlag::Off; },
      [](Form1& f, E&) {
        f.MoveONEscFlag = true;
        return StepFlow::kGoOn;
@@ -338,8 +339,8 @@ const std::array<Row, 22> kEscRows = {{
        return f.Sakusei3DMode == Sakusei3DMode::FromFigures && f.RittaiMode == RittaiMode::On;
      },
      [](Form1& f, E&) {
-       f.Sen3Flag = 0;
-       f.En3Flag = 0;
+       f.Sen3Flag = MarkDisplay::Undecided;
+       f.En3Flag = MarkDisplay::Undecided;
        return StepFlow::kGoOn;
      }},
 }};

@@ -44,11 +44,11 @@ void mnuMoveOnOFF_Click(Form1& f) {
   zukeibackcolorreset(f);
   if (f.mnuMoveOnOFF->Caption() == "MoveON") {
     f.mnuMoveOnOFF->SetCaption("MoveOFF");
-    f.MoveONFlag = 0;
+    f.MoveONFlag = MoveONFlag::Off;
     return;
   }
   f.mnuMoveOnOFF->SetCaption("MoveON");
-  f.MoveONFlag = 1;
+  f.MoveONFlag = MoveONFlag::Recording;
   f.TextMoji->SetVisible(true);
   f.Lblfont->SetVisible(true);
   f.TextMoji->SetText("");

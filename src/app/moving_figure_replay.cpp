@@ -176,7 +176,7 @@ void UgokuZukeiSaisei(Form1& f, float w, float h) {
 
 void FrameCaptureStart(Form1& f) {
   const TableCell& first = TableCellAt(f.HyouCell, 0, 0);
-  if (f.MoveONFlag != 1 || f.HyouHyoujiChuu != -1 || first.Moji.empty() ||
+  if (f.MoveONFlag != MoveONFlag::Recording || f.HyouHyoujiChuu != -1 || first.Moji.empty() ||
       first.HyouShurui != kHyouShuruiMoving)
     return;
   if (BoxNumber(f.Textr) != 0 && f.Textx2->Text() != f.Textr->Text()) return;

@@ -1,6 +1,7 @@
 // Colours are 32-bit RGB values with red in the low byte.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace vn {
@@ -20,6 +21,15 @@ inline constexpr std::int32_t kBlue = Rgb(0, 0, 255);
 inline constexpr std::int32_t kYellow = Rgb(255, 255, 0);
 inline constexpr std::int32_t kCyan = Rgb(0, 255, 255);
 inline constexpr std::int32_t kMagenta = Rgb(255, 0, 255);
+
+// The colours of the colour numbers: black at 0, then 1 red, 2 yellow, 3 green, 4 cyan, 5 blue,
+// 6 magenta and 7 white, the order of the pen colours and of the DXF colour numbers 1..7.
+inline constexpr std::array<std::int32_t, 8> kNumberedColours = {kBlack, kRed,  kYellow,  kGreen,
+                                                                 kCyan,  kBlue, kMagenta, kWhite};
+static_assert(kNumberedColours[0] == 0x000000 && kNumberedColours[1] == 0x0000FF &&
+              kNumberedColours[2] == 0x00FFFF && kNumberedColours[3] == 0x00FF00 &&
+              kNumberedColours[4] == 0xFFFF00 && kNumberedColours[5] == 0xFF0000 &&
+              kNumberedColours[6] == 0xFF00FF && kNumberedColours[7] == 0xFFFFFF);
 
 // Back colours of the command buttons: the system face, and the face of an armed button.
 inline constexpr std::int32_t kButtonFace = 0xF0F0F0;

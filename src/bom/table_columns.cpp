@@ -30,7 +30,7 @@ void put_picture(Grid& g, int row, int col, const Image& picture) {
 
 // The picture the grid shows for cell (row, col), or none where the cell has no picture flag.
 Image picture_of(const FormEx& w, int row, int col) {
-  if (TableCellAt(w.f.HyouCell, col, row).ZukeiFlag != -1) return Image();
+  if (TableCellAt(w.f.HyouCell, col, row).ZukeiFlag != CellFlag::Yes) return Image();
   if (row >= w.FG1->Rows() || col >= w.FG1->Cols()) return Image();
   return w.FG1->CellPictureAt(row, col);
 }
@@ -42,8 +42,8 @@ void blank_column(FormEx& w, int col) {
   for (int r = 1; r <= f.HyouGyouSu; ++r) {
     TableCell& cell = TableCellRef(f.HyouCell, col, r);
     cell.Moji.clear();
-    if (cell.ZukeiFlag == -1) put_picture(*w.FG1, r, col, Image());
-    cell.ZukeiFlag = 0;
+    if (cell.ZukeiFlag == CellFlag::Yes) put_picture(*w.FG1, r, col, Image());
+    cell.ZukeiFlag = CellFlag::No;
     cell.Yobi = 0;
   }
 }
@@ -102,7 +102,8 @@ void sort_rows(FormEx& w, bool descending) {
 }  // namespace
 
 void RetuZukeiClear(FormEx& w, int col) {
-  for (int r = 1; r <= w.f.HyouGyouSu; ++r) TableCellRef(w.f.HyouCell, col, r).ZukeiFlag = 0;
+  for (int r = 1; r <= w.f.HyouGyouSu; ++r)
+    TableCellRef(w.f.HyouCell, col, r).ZukeiFlag = CellFlag::No;
 }
 
 void ZenZukeiClear(FormEx& w) {

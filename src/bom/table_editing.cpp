@@ -95,12 +95,12 @@ void copy_block(FormEx& w) {
       const int sc = w.SentakRetu1 + i, sr = w.SentakGyou1 + j;
       const TableCell& source = TableCellAt(f.HyouCell, sc, sr);
       g.SetTextMatrix(tr, tc, source.Moji);
-      if (source.ZukeiFlag == -1 && sr < g.Rows() && sc < g.Cols()) {
+      if (source.ZukeiFlag == CellFlag::Yes && sr < g.Rows() && sc < g.Cols()) {
         const Image picture = g.CellPictureAt(sr, sc);
         g.SetRow(tr);
         g.SetCol(tc);
         g.SetCellPicture(picture);
-        TableCellRef(f.HyouCell, tc, tr).ZukeiFlag = -1;
+        TableCellRef(f.HyouCell, tc, tr).ZukeiFlag = CellFlag::Yes;
       }
     }
   g.SetRow(keep_row);
@@ -282,13 +282,13 @@ void GyouSounyuu(FormEx& w, int r) {
   for (int c = 1; c < kHyouRetuUpper; ++c) {
     TableCell& cell = TableCellRef(f.HyouCell, c, r + 1);
     cell.Moji.clear();
-    if (cell.ZukeiFlag == -1) {
+    if (cell.ZukeiFlag == CellFlag::Yes) {
       if (c < g.Cols()) {
         g.SetRow(r + 1);
         g.SetCol(c);
         g.SetCellPicture(Image());
       }
-      cell.ZukeiFlag = 0;
+      cell.ZukeiFlag = CellFlag::No;
     }
   }
   TableCellRef(f.HyouCell, 0, r + 1).Takasa = 400;
@@ -304,8 +304,8 @@ void GyouSakujo(FormEx& w, int r) {
   f.HyouGyouSu = g.Rows() - 1;
   const int cols = std::min(f.HyouRetuSu, kHyouRetuUpper - 1);
   for (int c = 1; c <= cols; ++c)
-    if (TableCellRef(f.HyouCell, c, r).ZukeiFlag == -1)
-      TableCellRef(f.HyouCell, c, r).ZukeiFlag = 0;
+    if (TableCellRef(f.HyouCell, c, r).ZukeiFlag == CellFlag::Yes)
+      TableCellRef(f.HyouCell, c, r).ZukeiFlag = CellFlag::No;
   for (int q = r; q <= f.HyouGyouSu; ++q)
     for (int c = 0; c <= cols; ++c)
       TableCellRef(f.HyouCell, c, q) = TableCellRef(f.HyouCell, c, q + 1);

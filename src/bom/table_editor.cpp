@@ -63,7 +63,7 @@ void copy_grid(const TableCells& cells, const Grid& from, Grid& to) {
   for (int r = 0; r < from.Rows(); ++r)
     for (int c = 0; c < from.Cols(); ++c) {
       to.SetTextMatrix(r, c, from.TextMatrix(r, c));
-      if (TableCellAt(cells, c, r).ZukeiFlag == -1) {
+      if (TableCellAt(cells, c, r).ZukeiFlag == CellFlag::Yes) {
         const int kr = to.Row(), kc = to.Col();
         to.SetRow(r);
         to.SetCol(c);
@@ -82,7 +82,7 @@ void frame_colours(FormEx& w) {
   const int kr = g.Row(), kc = g.Col();
   for (int c = 1; c < g.Cols() && c < kHyouRetuUpper; ++c)
     for (int r = 1; r < g.Rows(); ++r)
-      if (TableCellAt(w.f.HyouCell, c, r).WakuFlag == -1) {
+      if (TableCellAt(w.f.HyouCell, c, r).WakuFlag == CellFlag::Yes) {
         g.SetRow(r);
         g.SetCol(c);
         g.SetCellBackColor(kWakuBackColor);
@@ -441,7 +441,8 @@ void CellToGrid(FormEx& w) {
         g.SetTextMatrix(r, c, TableCellAt(f.HyouCell, c, r).Moji);
         g.SetColWidth(c, TableCellAt(f.HyouCell, c, 0).Haba);
         // A cell without its picture flag never keeps a picture.
-        if (TableCellAt(f.HyouCell, c, r).ZukeiFlag != -1 && !g.CellPictureAt(r, c).empty()) {
+        if (TableCellAt(f.HyouCell, c, r).ZukeiFlag != CellFlag::Yes &&
+            !g.CellPictureAt(r, c).empty()) {
           g.SetRow(r);
           g.SetCol(c);
           g.SetCellPicture(Image());
@@ -535,7 +536,7 @@ void RetuHabaJidou(FormEx& w, int col) {
 void KyokuMenTenSet(FormEx& w) {
   Form1& f = w.f;
   Block3DRecord& b = f.Block3DTable[210];
-  b = f.Block3DTable[251];
+  b = f.Block3DTable[kBlankBlock];
   b.Chouten[0].X = static_cast<float>(LeadingNumber(f.Textx ? f.Textx->Text() : std::string()));
   b.Chouten[0].Y = static_cast<float>(LeadingNumber(f.Texty ? f.Texty->Text() : std::string()));
   const int points = whole(b.Chouten[0].Y);

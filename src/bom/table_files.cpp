@@ -275,7 +275,7 @@ void HyouZukeiYomikomi(FormEx& w, const std::string& name) {
   int k = 0;
   for (int c = 1; c <= f.HyouRetuSu && c < kHyouRetuUpper; ++c)
     for (int r = 1; r <= f.HyouGyouSu; ++r) {
-      if (TableCellAt(f.HyouCell, c, r).ZukeiFlag != -1) continue;
+      if (TableCellAt(f.HyouCell, c, r).ZukeiFlag != CellFlag::Yes) continue;
       ++k;
       const std::string file = TablePictureName(name, k);
       Image picture;
@@ -395,7 +395,7 @@ bool TabFileKakikomi(FormEx& w) {
     int k = 0;
     for (int c = 1; c <= f.HyouRetuSu && c < kHyouRetuUpper; ++c)
       for (int r = 1; r <= f.HyouGyouSu; ++r) {
-        if (TableCellAt(f.HyouCell, c, r).ZukeiFlag != -1) continue;
+        if (TableCellAt(f.HyouCell, c, r).ZukeiFlag != CellFlag::Yes) continue;
         ++k;
         if (r >= g.Rows() || c >= g.Cols()) continue;
         const Image& picture = g.CellPictureAt(r, c);

@@ -42,7 +42,7 @@ void frame_block(FormEx& w, int col1, int col2, int row1, int row2) {
   w.SentakGyou2 = row2;
   for (int c = col1; c <= col2; ++c)
     for (int r = row1; r <= std::min(row2, w.f.HyouGyouSu); ++r)
-      TableCellRef(w.f.HyouCell, c, r).WakuFlag = -1;
+      TableCellRef(w.f.HyouCell, c, r).WakuFlag = CellFlag::Yes;
 }
 
 void cell_font(FormEx& w) {
@@ -86,7 +86,7 @@ void WakuHyouSettei(FormEx& w) {
   cell_font(w);
   current_first(w);
   CellToGrid(w);
-  for (int c = 1; c <= 8; ++c) f.HyouCell[static_cast<std::size_t>(c)][0].WakuFlag = -1;
+  for (int c = 1; c <= 8; ++c) f.HyouCell[static_cast<std::size_t>(c)][0].WakuFlag = CellFlag::Yes;
   current_first(w);
 }
 
@@ -114,7 +114,7 @@ void mnuZairyou_Click(FormEx& w) {
   cell_font(w);
   current_first(w);
   CellToGrid(w);
-  for (int c = 2; c <= 11; ++c) f.HyouCell[static_cast<std::size_t>(c)][0].WakuFlag = -1;
+  for (int c = 2; c <= 11; ++c) f.HyouCell[static_cast<std::size_t>(c)][0].WakuFlag = CellFlag::Yes;
 }
 
 void mnuAnime1_Click(FormEx& w) {
@@ -166,7 +166,7 @@ void KyokuMenHyouSettei(FormEx& w) {
     head.Takasa = 380;
   }
   for (int c = 0; c <= cols; ++c)
-    for (int r = 0; r <= rows; ++r) TableCellRef(f.HyouCell, c, r).WakuFlag = -1;
+    for (int r = 0; r <= rows; ++r) TableCellRef(f.HyouCell, c, r).WakuFlag = CellFlag::Yes;
   for (int c = 1; c <= cols; ++c) TableCellRef(f.HyouCell, c, 0).Moji = std::to_string(c);
   TableCellRef(f.HyouCell, 0, 0).HyouShurui = kHyouShuruiPoints;
   current_first(w);

@@ -66,7 +66,7 @@ void mnuWakuC_Click(FormEx& w) {
       g.SetRow(r);
       g.SetCol(c);
       g.SetCellBackColor(kUnframedBackColor);
-      TableCellRef(f.HyouCell, c, r).WakuFlag = 0;
+      TableCellRef(f.HyouCell, c, r).WakuFlag = CellFlag::No;
     }
   g.SetRow(kr);
   g.SetCol(kc);

@@ -74,7 +74,7 @@ void paste_image(FormEx& w, const Image& bitmap) {
   Image scratch = blank_image(ToPixelsX(w, cw_twips), ToPixelsY(w, ch_twips), kScratchBack);
   blit(bitmap, scratch);
   g.SetCellPicture(scratch);
-  TableCellRef(f.HyouCell, col, row).ZukeiFlag = -1;
+  TableCellRef(f.HyouCell, col, row).ZukeiFlag = CellFlag::Yes;
 }
 
 void close_pad(FormDraw& d) {
@@ -89,7 +89,8 @@ void ZukeiCopy(FormEx& w) {
   if (ui == nullptr) return;
   ui->ClearClipboard();
   Grid& g = *w.FG1;
-  if (TableCellAt(w.f.HyouCell, g.Col(), g.Row()).ZukeiFlag == -1 && !g.CellPicture().empty())
+  if (TableCellAt(w.f.HyouCell, g.Col(), g.Row()).ZukeiFlag == CellFlag::Yes &&
+      !g.CellPicture().empty())
     ui->SetClipboardImage(g.CellPicture());
 }
 
@@ -98,7 +99,7 @@ void ZukeiKiritori(FormEx& w) {
   ZukeiCopy(w);
   Grid& g = *w.FG1;
   g.SetCellPicture(Image());
-  TableCellRef(w.f.HyouCell, g.Col(), g.Row()).ZukeiFlag = 0;
+  TableCellRef(w.f.HyouCell, g.Col(), g.Row()).ZukeiFlag = CellFlag::No;
 }
 
 void ZukeiHaritsuke(FormEx& w) {

@@ -62,7 +62,7 @@ int col_width(const Grid& g, int col) { return col >= 0 && col < g.Cols() ? g.Co
 int row_height(const Grid& g, int row) { return row >= 0 && row < g.Rows() ? g.RowHeight(row) : 0; }
 
 bool framed(const FormEx& w, int col, int row) {
-  return TableCellAt(w.f.HyouCell, col, row).WakuFlag != 0;
+  return TableCellAt(w.f.HyouCell, col, row).WakuFlag != CellFlag::No;
 }
 
 // The printer's state the print changes, put back however it ends.
@@ -182,7 +182,7 @@ void HyouMidashiPrint(FormEx& w, Printer& p, float y) {
 }
 
 void HyouZukeiPrint(FormEx& w, Printer& p, float x, float y, std::int32_t row, std::int32_t col) {
-  if (TableCellAt(w.f.HyouCell, col, row).ZukeiFlag != -1) return;
+  if (TableCellAt(w.f.HyouCell, col, row).ZukeiFlag != CellFlag::Yes) return;
   const Grid& g = *w.FG1;
   if (row < 0 || row >= g.Rows() || col < 0 || col >= g.Cols()) return;
   const Image& picture = g.CellPictureAt(row, col);
@@ -194,7 +194,7 @@ void HyouZukeiPrint(FormEx& w, Printer& p, float x, float y, std::int32_t row, s
 
 void HyouWakuPrint(FormEx& w, Printer& p, float x, float y, std::int32_t col, std::int32_t row) {
   Form1& f = w.f;
-  if (TableCellAt(f.HyouCell, col, row).WakuFlag != -1) return;
+  if (TableCellAt(f.HyouCell, col, row).WakuFlag != CellFlag::Yes) return;
   const Grid& g = *w.FG1;
   const float wd = static_cast<float>(w.HyouInsatuBairitsu * col_width(g, col));
   const float h = static_cast<float>(row_height(g, row));

@@ -210,10 +210,10 @@ bool press_frame(Form1& f, MouseDownPress& p) {
   SetsuEnKouhoKettei(f);
   const bool transforming = f.IdouMode > IdouMode::None && f.IdouMode < IdouMode::MoveRotate;
   const bool leader_marker_placed =
-      f.SunpouShurui == SunpouShurui::LeaderText && f.BatuTenFlag[0] != 0;
-  if (!transforming && !leader_marker_placed && f.MoveONFlag == 0) Joutai3Kakutei(f);
+      f.SunpouShurui == SunpouShurui::LeaderText && f.BatuTenFlag[0] != BatuTenFlag::Free;
+  if (!transforming && !leader_marker_placed && f.MoveONFlag == MoveONFlag::Off) Joutai3Kakutei(f);
 
-  if (p.Button == kMiddleButton && f.HaniSentak > 0 &&
+  if (p.Button == kMiddleButton && f.HaniSentak > HaniSentak::None &&
       f.SyuseiDankai == SyuseiDankai::NothingPicked) {
     keep_frame_start(f, p);
     return false;

@@ -47,7 +47,7 @@ void segment_band(Form1& f, float x, float y) {
   f.PenY2 = y;
   f.SenbunKakudoRad = std::atan2(f.PenY2 - f.BatuTenSaigoY, f.PenX2 - f.BatuTenSaigoX);
   f.KaitenKaku = f.SenbunKakudoRad * 180 / 3.14159265358979;
-  if (f.CtrlFlag == -1) {
+  if (f.CtrlFlag == CtrlFlag::Held) {
     f.KaitenKaku = std::floor(f.KaitenKaku);
     f.SenbunKakudoRad = f.KaitenKaku / 180 * kPi;
     f.SenX1[0] = f.BatuTenSaigoX;
@@ -77,7 +77,7 @@ bool frame_shown(const Form1& f) {
 }
 // A move preview follows the cursor once its base point is placed and no button is held.
 bool preview_placed(const Form1& f) {
-  return f.BatuTenFlag[0] == 1 && f.ZuumMode == ZuumMode::None && !f.MouseDownFlag;
+  return f.BatuTenFlag[0] == BatuTenFlag::InUse && f.ZuumMode == ZuumMode::None && !f.MouseDownFlag;
 }
 
 void cursor_read_out(Form1& f, const E& e) {
@@ -100,7 +100,7 @@ void left_drag(Form1& f, const E& e) {
 }
 
 void segment_or_tangent_band(Form1& f, const E& e) {
-  if (f.KrickJoutai == 1 && f.Enhozon[0] == 0) {
+  if (f.KrickJoutai == KrickJoutai::PointHeld && f.Enhozon[0] == 0) {
     segment_band(f, e.X, e.Y);
   } else if (f.Enhozon[0] != 0) {
     SessenGomuSen(f, f.KaitenChuusinX, f.KaitenChuusinY);

@@ -93,7 +93,7 @@ StepFlow band_end(Form1& f, E& e) {
   KousaZukeiSentaku(f, e.X, e.Y);
   SenhozonClear(f);
   EnhozonClear(f);
-  if (f.KousaSenKazu > 0 || f.KousaEnKazu > 0) f.SyuseiDankai = 1;
+  if (f.KousaSenKazu > 0 || f.KousaEnKazu > 0) f.SyuseiDankai = SyuseiDankai::FirstPicked;
   if (f.SyuseiDankai != SyuseiDankai::NothingPicked) TextxSet(f);
   return StepFlow::kEnd;
 }
@@ -116,7 +116,7 @@ StepFlow solid_frame(Form1& f, E& e) {
 }
 
 StepFlow frame_image_copy(Form1& f, E& e) {
-  f.WakuSentakFlag = 2;
+  f.WakuSentakFlag = WakuSentakFlag::MarkedPending;
   WakuBmpCopy(f, e.X, e.Y);
   return StepFlow::kGoOn;
 }
@@ -151,7 +151,8 @@ const EventRow<E> kReleaseChain[] = {
      [](const Form1& f, const E&) { return f.KousaSenKazu > 0 || f.KousaEnKazu > 0; }, end_release},
     {"frame or fence start",
      [](const Form1& f, const E& e) {
-       return f.HaniSentak > 0 && e.Button == kMiddleButton && f.GomuMode == GomuMode::None;
+       return f.HaniSentak > HaniSentak::None && e.Button == kMiddleButton &&
+              f.GomuMode == GomuMode::None;
      },
      band_start},
     {"segment",

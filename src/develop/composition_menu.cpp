@@ -31,7 +31,7 @@ void mnuGOUSEIGo_Click(Form1& f) {
     TextxSet(f);
     f.GouseiBlockKazu = 0;
     // Every block, the work block included, becomes the blank template again.
-    for (int k = 0; k <= 250; ++k) f.Block3DTable[k] = f.Block3DTable[kBlock3DUpper];
+    for (int k = 0; k < kBlankBlock; ++k) f.Block3DTable[k] = f.Block3DTable[kBlankBlock];
   });
 }
 

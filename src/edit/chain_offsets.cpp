@@ -40,7 +40,7 @@ bool runs_ccw(const Form1& f, std::int32_t arc, Vec2 start) {
 // The side of the direction point seen from one element.
 void side_from(Form1& f, std::uint8_t kind, std::int32_t n, Vec2 s, Vec2 e) {
   const Vec2 h{f.OffsetHoukouX, f.OffsetHoukouY};
-  if (kind == 1) {
+  if (kind == kLoopLine) {
     const double th = direction_deg(s, e) * kPi / 180;
     const Vec2 m{(s.x + e.x) / 2, (s.y + e.y) / 2};
     const double v = offset_from_line(m, th, h);
@@ -177,17 +177,17 @@ bool join_pair(Form1& f, std::int32_t prev, std::int32_t cur) {
   // A piece the store refused leaves its record on the old entity, which then stays.
   auto settle = [&](OffsetRecord& r, std::int32_t old, std::int32_t fresh) {
     if (fresh == 0) {
-      if (r.Shurui == kLoopLine) f.SenWhiteFlag[old] = 0;
-      else f.EnWhiteFlag[old] = 0;
+      if (r.Shurui == kLoopLine) f.SenWhiteFlag[old] = WhiteFlag::Shown;
+      else f.EnWhiteFlag[old] = WhiteFlag::Shown;
       return;
     }
     r.Bangou = fresh;
     if (r.Shurui == kLoopLine) {
       f.SenJoutai[old] = kJoutaiErased;
-      f.SenWhiteFlag[old] = 0;
+      f.SenWhiteFlag[old] = WhiteFlag::Shown;
     } else {
       f.EnJoutai[old] = kJoutaiErased;
-      f.EnWhiteFlag[old] = 0;
+      f.EnWhiteFlag[old] = WhiteFlag::Shown;
     }
   };
   settle(p, old_p, new_p);
@@ -243,10 +243,10 @@ void RenzokuOffsetGawa(Form1& f) {
   std::uint8_t kind = 0;
   std::int32_t n = 0;
   if (f.Senhozon[0] != 0) {
-    kind = 1;
+    kind = kLoopLine;
     n = f.Senhozon[0];
   } else if (f.Enhozon[0] != 0) {
-    kind = 2;
+    kind = kLoopArc;
     n = f.Enhozon[0];
   } else {
     return;
@@ -329,7 +329,7 @@ void RenzokuOffsetKouten(Form1& f) {
 bool chain_offset_pass(Form1& f) {
   OffsetLoopSakusei(f);
   OffsetLoopTsume(f);
-  if (f.LoopTojiFlag == 1) {
+  if (f.LoopTojiFlag == LoopTojiFlag::Closed) {
     if (f.OffsetYousoKazu < 2) return false;
     LoopOffsetKouten(f);
   } else {

@@ -51,7 +51,7 @@ bool EnKoutenCut(Form1& f, double x, double y) {
     EnTenCut(f, p.x, p.y, c);
   }
   Enhozon2Reset(f);
-  f.SyuseiDankai = 0;
+  f.SyuseiDankai = SyuseiDankai::NothingPicked;
   return true;
 }
 
@@ -127,10 +127,10 @@ void StrechSenStock(Form1& f, double x1, double y1, double x2, double y2, std::i
   f.SenKakudoArr[i] = angle;
   f.SenSeppenArr[i] = intercept;
   f.SenSenshu[i] = line_type;
-  f.SenWhiteFlag[i] = 0;
+  f.SenWhiteFlag[i] = WhiteFlag::Shown;
   ++f.SenSaigo;
   SenClipPrint(f, px1, py1, px2, py2, colour, line_type, angle / 180 * kPi);
-  f.Sen3Flag = 1;
+  f.Sen3Flag = MarkDisplay::Shown;
 }
 
 void StrechSen(Form1& f, double dx, double dy) {

@@ -394,7 +394,7 @@ void LoopMaru(Form1& f) {
       f.GenzaiEn = el.Bangou;
       EnMotoIroPrint(f);
     }
-    el.Shurui = 0;
+    el.Shurui = kLoopEmpty;
   }
 }
 

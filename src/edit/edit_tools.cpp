@@ -64,8 +64,8 @@ void CmdEnkesu_GotFocus(Form1& f) {
     if (f.EnJoutai[i] != kJoutaiNew) continue;
     if (f.EnSenshu[i] == f.GenzaiSenshu && f.EnIro[i] == f.GenzaiIro) {
       EnPrint(f, i, f.HaikeiIroL);
-      f.EnWhiteFlag[i] = 1;
-      f.En3Flag = 2;
+      f.EnWhiteFlag[i] = WhiteFlag::Blanked;
+      f.En3Flag = MarkDisplay::Blanked;
     } else {
       f.EnJoutai[i] = kJoutaiPlain;
       EnPrint(f, i, f.EnIro[i]);

@@ -56,7 +56,7 @@ void join_chain(Form1& f) {
   std::vector<ChainPoints> pts = chain_points(f);
   pts.push_back(pts[0]);
   std::vector<bool> joined(static_cast<std::size_t>(n) + 1, false);
-  const std::int32_t last = f.LoopTojiFlag == 1 ? n : n - 1;
+  const std::int32_t last = f.LoopTojiFlag == LoopTojiFlag::Closed ? n : n - 1;
   for (std::int32_t j = 1; j <= last; ++j) {
     const LoopElement p = el[j - 1], q = el[j];
     f.TenKensakuSu = 0;
@@ -105,7 +105,7 @@ void join_chain(Form1& f) {
     pts[j - 1].end = at;
     pts[j].start = at;
   }
-  if (f.LoopTojiFlag == 1) {
+  if (f.LoopTojiFlag == LoopTojiFlag::Closed) {
     pts[0].start = pts[n].start;
     joined[0] = joined[0] || joined[n];
   }

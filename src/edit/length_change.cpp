@@ -151,7 +151,7 @@ void change_to_boundary(Form1& f, const BoundarySteps& steps, bool on_point, Vec
   } else {
     return;
   }
-  f.SyuseiDankai = 0;
+  f.SyuseiDankai = SyuseiDankai::NothingPicked;
 }
 
 }  // namespace
@@ -173,7 +173,7 @@ void SenchouShuseiSentaku(Form1& f, double x, double y) {
       Enhozon2Clear(f);
       f.KousaSenKazu = 0;
       f.KousaEnKazu = 0;
-      f.SyuseiDankai = 0;
+      f.SyuseiDankai = SyuseiDankai::NothingPicked;
       SenhozonClear(f);
     } else {
       change_to_boundary(f, {EnkoShuseiSen, EnkoShuseiEn, EnkoShuseiTen}, on_point, point);
@@ -270,7 +270,7 @@ void EnkoShuseiKouten(Form1& f, std::int32_t i) {
     f.EnKesuMode = 0;
     Enhozon2Clear(f);
     f.KousaSenKazu = 0;
-    f.SyuseiDankai = 0;
+    f.SyuseiDankai = SyuseiDankai::NothingPicked;
     SenhozonClear(f);
     return;
   }

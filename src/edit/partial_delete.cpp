@@ -330,9 +330,9 @@ const BoundaryCut* picked_boundaries(const Form1& f) {
   if (f.Senhozon[1] != 0) return &kTwoLines;
   if (f.Enhozon[1] != 0) return &kTwoCircles;
   if (f.Senhozon[0] != 0 && f.Enhozon[0] != 0) return &kLineAndCircle;
-  if (f.BatuTenFlag[0] == 1 && f.Senhozon[0] != 0) return &kPointAndLine;
-  if (f.BatuTenFlag[0] == 1 && f.Enhozon[0] != 0) return &kPointAndCircle;
-  if (f.BatuTenFlag[1] != 0) return &kTwoPoints;
+  if (f.BatuTenFlag[0] == BatuTenFlag::InUse && f.Senhozon[0] != 0) return &kPointAndLine;
+  if (f.BatuTenFlag[0] == BatuTenFlag::InUse && f.Enhozon[0] != 0) return &kPointAndCircle;
+  if (f.BatuTenFlag[1] != BatuTenFlag::Free) return &kTwoPoints;
   return nullptr;
 }
 
@@ -360,7 +360,7 @@ void BubunSakujoSentaku(Form1& f, double x, double y) {
     if (cut->circle_releases & kReleaseCircles) clear_boundary_circles_keeping_mode(f);
     if (cut->circle_releases & kReleaseLines) SenhozonClear(f);
   }
-  f.SyuseiDankai = 0;
+  f.SyuseiDankai = SyuseiDankai::NothingPicked;
 }
 
 void SenbunKoutenKeisan(Form1& f, std::int32_t i, std::int32_t j) {

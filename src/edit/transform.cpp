@@ -274,7 +274,7 @@ void HeikouCopyStock(Form1& f, double dx, double dy, std::int32_t count, std::in
 }
 
 void CopySentakSet(Form1& f, std::int32_t count) {
-  if (f.BatuTenFlag[1] == 1.0) {
+  if (f.BatuTenFlag[1] == BatuTenFlag::InUse) {
     const double x0 = f.BatuTenX[0], y0 = f.BatuTenY[0];
     const double x = x0 + count * (BoxNumber(f.Textx) + f.BatuTenX[1] - x0);
     const double y = y0 + count * (BoxNumber(f.Texty) + f.BatuTenY[1] - y0);
@@ -285,26 +285,26 @@ void CopySentakSet(Form1& f, std::int32_t count) {
     if (f.SenJoutai[i] != kJoutaiCopyWaiting) continue;
     f.SenJoutai[i] = kJoutaiSelected;
     SenPrint(f, i, kSentakIro);
-    f.Sen2Flag = 1;
+    f.Sen2Flag = MarkDisplay::Shown;
   }
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
     if (f.EnJoutai[i] != kJoutaiCopyWaiting) continue;
     f.EnJoutai[i] = kJoutaiSelected;
     EnPrint(f, i, kSentakIro);
-    f.En2Flag = 1;
+    f.En2Flag = MarkDisplay::Shown;
   }
   for (std::int32_t i = 1; i <= f.TenSaigo; ++i) {
     if (f.TenJoutai[i] != kJoutaiCopyWaiting) continue;
     f.TenJoutai[i] = kJoutaiSelected;
     double x = f.TenX[i], y = f.TenY[i];
     TenPrint(f, x, y, kSentakIro);
-    f.Ten2Flag = 1;
+    f.Ten2Flag = MarkDisplay::Shown;
   }
   for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
     if (f.JMojiTable[i].Joutai != kJoutaiCopyWaiting) continue;
     f.JMojiTable[i].Joutai = kJoutaiSelected;
     JMojiPrint(f, i, kSentakIro);
-    f.Moji2Flag = 1;
+    f.Moji2Flag = MarkDisplay::Shown;
   }
 }
 
@@ -408,11 +408,11 @@ void DaisyouCopyStock(Form1& f, double xf, double yf, std::int16_t mode) {
 // ---- tentative results
 
 void Joutai3ZenKettei(Form1& f) {
-  if (f.Sen3Flag == 1) Sen3Kirikae(f);
-  if (f.En3Flag == 1) En3Kirikae(f);
-  if (f.Ten3Flag == 1) Ten3Kirikae(f);
+  if (f.Sen3Flag == MarkDisplay::Shown) Sen3Kirikae(f);
+  if (f.En3Flag == MarkDisplay::Shown) En3Kirikae(f);
+  if (f.Ten3Flag == MarkDisplay::Shown) Ten3Kirikae(f);
   if (f.Groop3000Mode == Groop3000Mode::Shown) Groop3000Kirikae(f);
-  if (f.Moji3Flag == 1) Moji3Kirikae(f);
+  if (f.Moji3Flag == MarkDisplay::Shown) Moji3Kirikae(f);
   if (f.Sunpou3Hyouji == 1) Sunpou3Kirikae(f);
   Joutai3Kakutei(f);
   Sunpou3Kesu(f);  // the blanked new dimensions are deleted, their numbers free again

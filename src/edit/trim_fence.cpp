@@ -74,7 +74,7 @@ void KousaZukeiSentaku(Form1& f, float x, float y) {
   f.TenKensakuSu = 0;
   if (f.KousaSenKazu > 0) return;
   for (std::int32_t c = 1; c <= f.EnSaigo; ++c) {
-    if (f.EnJoutai[c] != 1) continue;
+    if (f.EnJoutai[c] != kJoutaiPlain) continue;
     Vec2 q;
     if (!fence_meets_circle(f, c, a, b, q)) continue;
     f.SenKouhoKazu = 0;

@@ -57,7 +57,7 @@ void draw_line(const PreviewView& v, Surface& sf, const IowSenRecord& r) {
 // A solid of the file is drawn through the work block, its edges in solid lines. The work block
 // is lent for the drawing and given back as it was.
 void draw_solid(Form1& f, const PreviewView& v, Surface& sf, const Block3DRecord& rec) {
-  if (rec.Kata == 30 || f.Up.Block0PreviewPrint == nullptr) return;
+  if (rec.Kata == BlockKata::Composition || f.Up.Block0PreviewPrint == nullptr) return;
   struct Box {
     const PreviewView& v;
     Surface& sf;

@@ -169,8 +169,8 @@ std::string IowFileBytes(Form1& f) {
   // The solids are most of a drawing's bytes when it has any: their room is reserved with the
   // rest, so the output never moves while it grows.
   std::size_t blocks = 0;
-  for (int b = 1; b <= 100; ++b)
-    if (f.Block3DTable[b].Joutai == 1) ++blocks;
+  for (int b = 1; b <= kLastUserBlock; ++b)
+    if (f.Block3DTable[b].Joutai == Block3DJoutai::Shown) ++blocks;
   std::string out;
   out.reserve(64 + blocks * (1 + kIowBlockBodySize) +
               static_cast<std::size_t>(f.SenSaigo > 0 ? f.SenSaigo : 0) * (1 + kIowSenBodySize) +
@@ -244,9 +244,9 @@ std::string IowFileBytes(Form1& f) {
       WriteIowSunpou(w, r);
     }
   }
-  for (int b = 1; b <= 100; ++b) {
+  for (int b = 1; b <= kLastUserBlock; ++b) {
     const Block3DRecord& blk = f.Block3DTable[b];
-    if (blk.Joutai != 1) continue;
+    if (blk.Joutai != Block3DJoutai::Shown) continue;
     w.U8(kIowTagBlock);
     WriteIowBlock(w, blk);
   }
@@ -349,7 +349,7 @@ bool IowSenFileOut(Form1& f, ByteReader& r) {
   f.SenIro[i] = s.Iro;
   f.SenKakudoArr[i] = s.Kakudo;
   f.SenSenshu[i] = s.Senshu;
-  f.SenWhiteFlag[i] = 0;
+  f.SenWhiteFlag[i] = WhiteFlag::Shown;
   if (f.HaritukeX == 0 && f.HaritukeY == 0) {
     f.SenSeppenArr[i] = s.Seppen;
   } else {
@@ -378,7 +378,7 @@ bool IowEnFileOut(Form1& f, ByteReader& r) {
   f.EnEY[i] = e.EY + f.HaritukeY;
   f.EnIro[i] = e.Iro;
   f.EnSenshu[i] = e.Senshu;
-  f.EnWhiteFlag[i] = 0;
+  f.EnWhiteFlag[i] = WhiteFlag::Shown;
   return true;
 }
 
@@ -501,8 +501,8 @@ bool IowBlockFileOut(Form1& f, ByteReader& r) {
   if (!r.ok()) return false;
   RunUnderErrorTrap(f.ui, ErrorBox::Tagged("IowBlockFileOut  "), [&] {
     int slot = 0;
-    for (int b = 1; b <= 100; ++b) {
-      if (f.Block3DTable[b].Joutai == 0) {
+    for (int b = 1; b <= kLastUserBlock; ++b) {
+      if (f.Block3DTable[b].Joutai == Block3DJoutai::Free) {
         slot = b;
         break;
       }
@@ -521,8 +521,8 @@ bool IowBlockFileOut(Form1& f, ByteReader& r) {
       return;
     }
     paste_move_block(f, slot);
-    blk.Joutai = 3;
-    f.Shinki3DHyoujiJoutai = 1;
+    blk.Joutai = Block3DJoutai::New;
+    f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Shown;
     f.Up.BLOCK0DRAW(f, static_cast<std::uint8_t>(slot));
   });
   return true;

@@ -166,8 +166,8 @@ std::string BuhinFileBytes(Form1& f) {
   const bool copy = SavedFiguresStayInDrawing(f);
   for (int b = 1; b <= 200; ++b) {
     Block3DRecord blk = f.Block3DTable[b];
-    if (blk.Joutai != 2) continue;
-    blk.Joutai = copy ? 1 : 3;
+    if (blk.Joutai != Block3DJoutai::Selected) continue;
+    blk.Joutai = copy ? Block3DJoutai::Shown : Block3DJoutai::New;
     w.U8(kIowTagBlock);
     WriteIowBlock(w, blk);
   }
@@ -198,12 +198,12 @@ void BuhinFileHozon(Form1& f, const std::string& path) {
   }
   for (int b = 1; b <= 200; ++b) {
     Block3DRecord& blk = f.Block3DTable[b];
-    if (blk.Joutai != 2) continue;
+    if (blk.Joutai != Block3DJoutai::Selected) continue;
     if (copy) {
-      blk.Joutai = 1;
+      blk.Joutai = Block3DJoutai::Shown;
     } else {
-      blk.Joutai = 3;
-      f.Kesu3DFlag = 1;
+      blk.Joutai = Block3DJoutai::New;
+      f.Kesu3DFlag = Kesu3DFlag::MarksErasing;
     }
   }
 }

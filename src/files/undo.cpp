@@ -194,18 +194,18 @@ bool UnDoDrawingEmpty(const Form1& f) {
   // Counted as the compaction counts: only entries of a state above 0 are entities. A new
   // drawing's tables keep a slot of state 0 (the bounds start at 1), which holds nothing.
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-    if (f.SenJoutai[i] > 0) return false;
+    if (f.SenJoutai[i] > kJoutaiErased) return false;
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
-    if (f.EnJoutai[i] > 0) return false;
+    if (f.EnJoutai[i] > kJoutaiErased) return false;
   for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
-    if (f.TenJoutai[i] > 0) return false;
+    if (f.TenJoutai[i] > kJoutaiErased) return false;
   for (std::int32_t i = 1; i <= f.JMojiKazu; ++i)
     if (f.JMojiTable[i].Joutai > kJoutaiErased) return false;
   for (int kind = 1; kind <= 8; ++kind)
     for (int n = 1; n <= kSunpouNumberUpper; ++n)
       if (f.SunpouHyou(kind, n).Joutai == 1) return false;
-  for (int b = 1; b <= 100; ++b)
-    if (f.Block3DTable[b].Joutai == 1) return false;
+  for (int b = 1; b <= kLastUserBlock; ++b)
+    if (f.Block3DTable[b].Joutai == Block3DJoutai::Shown) return false;
   return true;
 }
 

@@ -29,7 +29,7 @@ constexpr int kMinPieces = 8;
 
 int markers_in_use(const Form1& f) {
   int n = 0;
-  while (n < 3 && f.BatuTenFlag[n] == 1) ++n;
+  while (n < 3 && f.BatuTenFlag[n] == BatuTenFlag::InUse) ++n;
   return n;
 }
 

@@ -86,7 +86,7 @@ void seed_chain(Form1& f, FreePoints& run, std::int32_t i) {
 }
 
 void extend(Form1& f, FreePoints& run) {
-  f.LoopTojiFlag = 0;
+  f.LoopTojiFlag = LoopTojiFlag::Open;
   do {
     f.RenketuHakken = false;
     float radius = 0;
@@ -99,7 +99,7 @@ void extend(Form1& f, FreePoints& run) {
   } while (f.RenketuHakken);
   if (f.LoopKazu <= 1) return;
   const double dx = f.LoopOwariX - f.LoopHajimeX, dy = f.LoopOwariY - f.LoopHajimeY;
-  if (std::sqrt(dx * dx + dy * dy) <= f.RenketuHankei) f.LoopTojiFlag = 1;
+  if (std::sqrt(dx * dx + dy * dy) <= f.RenketuHankei) f.LoopTojiFlag = LoopTojiFlag::Closed;
 }
 
 void trace(Form1& f, FreePoints& run) {
@@ -111,7 +111,7 @@ void trace(Form1& f, FreePoints& run) {
   if (seed > f.TenSaigo) return;
   seed_chain(f, run, seed);
   extend(f, run);
-  if (f.LoopTojiFlag == 1 || f.LoopKazu <= 1) return;
+  if (f.LoopTojiFlag == LoopTojiFlag::Closed || f.LoopKazu <= 1) return;
   // Open: traced from the seed one way only. Again from its far end, back along the same
   // points and on past the seed.
   const std::int32_t far_end = f.LoopGenzai[f.LoopKazu - 1].Bangou;
@@ -273,7 +273,7 @@ void RenketuKadoChuutenSet(Form1& f) {
     }
     m = 0;
   }
-  if (f.LoopTojiFlag == 1) {
+  if (f.LoopTojiFlag == LoopTojiFlag::Closed) {
     if (held) append_vertex(f, hx, hy, 1);
     f.LoopHozonList.Redim(f.RenketuTenKazu + 1);
     f.LoopHozonList[0] = f.LoopGenzai[0];
@@ -289,7 +289,7 @@ void RenketuLoopStock(Form1& f) {
   if (c < 0 || n == 0) return;
   LoopJouhouRecord& head = store.Jouhou[c];
   head.YousoKazu = n;
-  head.TojiFlag = f.LoopTojiFlag == 1 ? -1 : 0;
+  head.TojiFlag = f.LoopTojiFlag == LoopTojiFlag::Closed ? -1 : 0;
   Slots<LoopRecord>& row = store.Rows[static_cast<std::size_t>(c)];
   row.Fresh(static_cast<long long>(n) + 1);
   for (std::int32_t v = 0; v <= n; ++v) {
@@ -342,8 +342,8 @@ int RenketuKadoKensaku(Form1& f, int c, int k) {
   if (!chain_of(f, c, n, closed)) return 0;
   Slots<LoopRecord>& row = f.MurasakiLoopStore.Rows[static_cast<std::size_t>(c)];
   for (std::int32_t i = k; i <= n; ++i) {
-    if (row[i].Shurui != 1) continue;
-    row[i].Shurui = 0;
+    if (row[i].Shurui != kLoopLine) continue;
+    row[i].Shurui = kLoopEmpty;
     return i - k;
   }
   return closed ? n + 1 - k : n - k;

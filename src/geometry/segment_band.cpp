@@ -59,7 +59,7 @@ void SegmentPointBandMove(Form1& f, double x, double y) {
   f.PenX2 = x;
   f.PenY2 = y;
   double a = Atn2(f.PenY2 - f.BatuTenSaigoY, f.PenX2 - f.BatuTenSaigoX) * 180 / kBandPi;
-  if (f.CtrlFlag == -1) {
+  if (f.CtrlFlag == CtrlFlag::Held) {
     a = std::floor(a);
     snapped_scratch(f, f.BatuTenSaigoX, f.BatuTenSaigoY, a, x, y);
   }
@@ -74,7 +74,7 @@ void SessenGomuSen(Form1& f, double px, double py) {
   f.PenY1 = py;
   TenEnSessen(f);
   double a = Atn2(f.PenY1 - f.PenY2, f.PenX1 - f.PenX2) * 180 / kBandPi;
-  if (f.CtrlFlag == -1) {
+  if (f.CtrlFlag == CtrlFlag::Held) {
     a = SnapTangentAngle(a);
     const std::int32_t c = f.EnKouho[0];
     if (c > 0 && c <= f.EnSaigo) {

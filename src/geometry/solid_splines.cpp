@@ -121,11 +121,11 @@ bool Spline3DSakusei(Form1& f) {
   }
   b.Chouten[1].Y = plan.Chouten[1].Y;
   b.Chouten[m].Y = plan.Chouten[m].Y;
-  b.Kata = 3;
+  b.Kata = BlockKata::Polyline;
   b.ChoutenKazu = static_cast<std::int16_t>(m);
   b.SenShu = CanvasDrawStyle(f);
   b.Iro = f.GenzaiIro;
-  b.Joutai = 1;
+  b.Joutai = Block3DJoutai::Shown;
   return true;
 }
 
@@ -185,12 +185,12 @@ bool KyokumenMeshSakusei(Form1& f, int a) {
     }
   Block3DRecord& b = f.Block3DTable[0];
   b = mesh;
-  b.Kata = 12;
+  b.Kata = BlockKata::SurfaceGrid;
   b.KazuC = static_cast<std::uint8_t>(per_row);
   b.KazuA = static_cast<std::uint8_t>(a);
   b.SenShu = CanvasDrawStyle(f);
   b.Iro = f.GenzaiIro;
-  b.Joutai = 1;
+  b.Joutai = Block3DJoutai::Shown;
   BLOCK0DRAW(f, 0);
   return true;
 }
@@ -240,7 +240,7 @@ void PipeKyokumen(Form1& f) {
     std::vector<int> pipes;
     for (int i = 1; i <= 15; ++i) {
       const int b = f.Senhozon3D[i];
-      if (b != 0 && f.Block3DTable[b].Kata == 3) pipes.push_back(b);
+      if (b != 0 && f.Block3DTable[b].Kata == BlockKata::Polyline) pipes.push_back(b);
     }
     f.TsukatenKazu = static_cast<std::int16_t>(pipes.size());
     if (pipes.size() < 3) {

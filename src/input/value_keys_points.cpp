@@ -60,7 +60,9 @@ const std::array<EventRow<E>, 3> kY2Rows = {{
        return StepFlow::kGoOn;
      }},
     {"3D sphere",
-     [](const Form1& f, const E&) { return f.RittaiMode != RittaiMode::Off && f.Kataban3D == 6; },
+     [](const Form1& f, const E&) {
+       return f.RittaiMode != RittaiMode::Off && f.Kataban3D == Kataban3D::Sphere;
+     },
      solid_sphere_y2_step},
 }};
 
@@ -94,7 +96,7 @@ const std::array<EventRow<E>, 2> kY3Rows = {{
     {"3D typed line",
      [](const Form1& f, const E&) {
        return f.ZukeiShurui != ZukeiShurui::Circle && f.RittaiMode != RittaiMode::Off &&
-              f.Kataban3D == 4;
+              f.Kataban3D == Kataban3D::Line;
      },
      solid_line_y3_step},
 }};

@@ -81,14 +81,14 @@ bool building_from_points(const Form1& f) { return f.Sakusei3DMode == Sakusei3DM
 
 StepFlow solid_figures_x_step(Form1& f, XBoxEnter& e) {
   const double v = e.value;
-  if (v == 1 || v == 2 || v == 4) {
+  if (v == Kataban3D::Plate || v == Kataban3D::PipeSection || v == Kataban3D::Line) {
     f.Kataban3D = static_cast<std::uint8_t>(v);
     show(f.Textr, std::string("0"));
     show(f.Texty, std::string("0"));
     TextySet(f);
     prompt(f, "円の分割数(2～198)を打ち込め。回転体使用の場合は30分割。立体線は最大48分割となる。");
-  } else if (v == 3) {
-    f.Kataban3D = 3;
+  } else if (v == Kataban3D::Point) {
+    f.Kataban3D = Kataban3D::Point;
     f.lbly->SetCaption("");
     hide(f.lbly);
     hide(f.Texty);
@@ -109,15 +109,15 @@ StepFlow solid_points_x_step(Form1& f, XBoxEnter& e) {
   const double v = e.value;
   const int k = v == std::floor(v) && v >= 0 && v <= 255 ? static_cast<int>(v) : -1;
   switch (k) {
-    case 3:
+    case Kataban3D::Point:
       hide(f.Texty2);
       hide(f.Lbly2);
-      f.Kataban3D = 3;
+      f.Kataban3D = Kataban3D::Point;
       TextySet(f);
       prompt(f, "点の座標を打ち込むか、立体図形を左マウスクリックせよ");
       break;
-    case 4:
-      f.Kataban3D = 4;
+    case Kataban3D::Line:
+      f.Kataban3D = Kataban3D::Line;
       Hyouji8(f.Texty, f.Textr, f.lblx, f.lbly, f.Textx2, f.Texty2, f.Lblx2, f.Lbly2);
       for (Control* c : {static_cast<Control*>(f.Textx3), static_cast<Control*>(f.Texty3),
                          static_cast<Control*>(f.Lblx3), static_cast<Control*>(f.Lbly3),
@@ -135,23 +135,23 @@ StepFlow solid_points_x_step(Form1& f, XBoxEnter& e) {
              "立体図形の二点を左マウスでクリックせよ。又は線の両端の座標を打て,"
              "終点座標は相対座標である");
       break;
-    case 5:
+    case Kataban3D::Polygon:
       type_box_only(f, 1);
-      f.Kataban3D = 5;
+      f.Kataban3D = Kataban3D::Polygon;
       TextxSet(f);
       prompt(f, "立体図形を右マウスクリックして頂点を決めよ。そして右マウスを打て。");
       break;
-    case 6:
-      f.Kataban3D = 6;
+    case Kataban3D::Sphere:
+      f.Kataban3D = Kataban3D::Sphere;
       TextySet(f);
       prompt(f, "円の中心座標と半径を打ち込め。");
       break;
-    case 7:
+    case Kataban3D::Elbow:
       hide(f.Textx2);
       hide(f.Texty2);
       hide(f.Lblx2);
       hide(f.Lbly2);
-      f.Kataban3D = 7;
+      f.Kataban3D = Kataban3D::Elbow;
       f.lbly->SetCaption("曲半径");
       f.lblr->SetCaption("角度");
       // An elbow taken from the catalogue brings its bend radius and angle.
@@ -162,12 +162,12 @@ StepFlow solid_points_x_step(Form1& f, XBoxEnter& e) {
       TextySet(f);
       prompt(f, "パイプ形を選択して､エルボの曲率半径を打ち込め。");
       break;
-    case 8:
+    case Kataban3D::ConnectingPipe:
       hide(f.Textx2);
       hide(f.Texty2);
       hide(f.Lblx2);
       hide(f.Lbly2);
-      f.Kataban3D = 8;
+      f.Kataban3D = Kataban3D::ConnectingPipe;
       f.lbly->SetCaption(" 外径");
       f.lblr->SetCaption(" 板厚");
       // A pipe taken from the catalogue brings its outer diameter and wall thickness.
@@ -180,43 +180,43 @@ StepFlow solid_points_x_step(Form1& f, XBoxEnter& e) {
              "管の外径と板厚を打ち込んで、二つ以上連結している立体線の端ををクリックせよ。  "
              "内径が500以上は分割数は192。500未満は96");
       break;
-    case 9:
+    case Kataban3D::Spline:
       KariTen3DClear(f);
       hide(f.Texty2);
       hide(f.Lbly2);
-      f.Kataban3D = 9;
+      f.Kataban3D = Kataban3D::Spline;
       TextySet(f);
       prompt(f,
              "3～10個の立体点を左クリックするか、座標を打ち込んで右クリックせよ｡ "
              "スプライン連結する場合は同数の点のスプラインを作る事｡");
       break;
-    case 10:
+    case Kataban3D::Screw:
       hide(f.Texty2);
       hide(f.Lbly2);
       f.lbly->SetCaption("ピッチ");
       f.lblr->SetCaption(" 回転方向");
       f.Lblx2->SetCaption("始点番号");
-      f.Kataban3D = 10;
+      f.Kataban3D = Kataban3D::Screw;
       TextySet(f);
       prompt(f,
              "厚み０のパイプ、又は内径と外径,エルボとパイプ(板厚0)"
              "に挟まるスクリューを作成する。まず、ピッチを打ち込んで[Enter]"
              "を押せ\r\n円筒端面のスクリューは0のまま");
       break;
-    case 13: break;
-    case 14:
+    case Kataban3D::Idle13: break;
+    case Kataban3D::Revolution:
       type_box_only(f, 2);
       reveal(f.Texty);
       reveal(f.lbly);
       f.lbly->SetCaption(" 回転角度");
       show(f.Texty, std::string("360"));
-      f.Kataban3D = 14;
+      f.Kataban3D = Kataban3D::Revolution;
       TextySet(f);
       prompt(f, "回転角度を指定せよ");
       break;
-    case 15:
+    case Kataban3D::SphereCutByPipe:
       type_box_only(f, 1);
-      f.Kataban3D = 15;
+      f.Kataban3D = Kataban3D::SphereCutByPipe;
       TextxSet(f);
       prompt(f, "60等分のパイプを左クリックして球をクリックせよ");
       break;
@@ -240,7 +240,7 @@ StepFlow solid_figures_y_step(Form1& f, BoxEnter& e) {
   else if (v > 0 && v < 4) v = 4;
   show(f.Texty, v);
   // A line solid keeps at most 48 divisions.
-  if (f.Kataban3D == 4) {
+  if (f.Kataban3D == Kataban3D::Line) {
     if (v > 48) show(f.Texty, std::string("48"));
     TextxSet(f);
     return StepFlow::kEnd;
@@ -253,20 +253,20 @@ StepFlow solid_figures_y_step(Form1& f, BoxEnter& e) {
 StepFlow solid_points_y_step(Form1& f, BoxEnter& e) {
   const double v = e.value;
   switch (f.Kataban3D) {
-    case 3:
-    case 9:
+    case Kataban3D::Point:
+    case Kataban3D::Spline:
       if (v > 0) TextrSet(f);
       else TextySet(f);
       return StepFlow::kEnd;
-    case 4:
+    case Kataban3D::Line:
       if (v > 0) TextrSet(f);
       else TextySet(f);
       return StepFlow::kGoOn;
-    case 6:
+    case Kataban3D::Sphere:
       if (v > 0) TextrSet(f);
       else TextxSet(f);
       return StepFlow::kEnd;
-    case 7:
+    case Kataban3D::Elbow:
       if (v > 0 && v < kMaxSize) {
         TextrSet(f);
         prompt(f, "エルボの角度を打て。３０度から９０度までの間。");
@@ -274,7 +274,7 @@ StepFlow solid_points_y_step(Form1& f, BoxEnter& e) {
         TextySet(f);
       }
       return StepFlow::kEnd;
-    case 8:
+    case Kataban3D::ConnectingPipe:
       if (v > 0 && v < kMaxSize) {
         TextrSet(f);
         prompt(f, "板厚を打て");
@@ -283,12 +283,12 @@ StepFlow solid_points_y_step(Form1& f, BoxEnter& e) {
         prompt(f, "1～100000の値を打て");
       }
       return StepFlow::kEnd;
-    case 10:
+    case Kataban3D::Screw:
       show(f.Textr, std::string("0"));
       TextrSet(f);
       prompt(f, "回転方向　0は正回転　1は逆回転");
       return StepFlow::kGoOn;
-    case 12:
+    case Kataban3D::CurvedSurface:
       // The section table is typed into its own window, whose closing fills block 210; the
       // surface is laid through what it holds.
       if (v > 2 && v < 15) {
@@ -298,7 +298,7 @@ StepFlow solid_points_y_step(Form1& f, BoxEnter& e) {
         TextySet(f);
       }
       return StepFlow::kGoOn;
-    case 14:
+    case Kataban3D::Revolution:
       TextxSet(f);
       prompt(f, "30分割のパイプ形をクリックして立体線(回転軸)をクリックする");
       return StepFlow::kGoOn;
@@ -318,14 +318,14 @@ StepFlow solid_figures_r_step(Form1& f, BoxEnter& e) {
 StepFlow solid_points_r_step(Form1& f, BoxEnter& e) {
   const double v = e.value;
   switch (f.Kataban3D) {
-    case 3:
-    case 4:
-    case 6:
-    case 9:
+    case Kataban3D::Point:
+    case Kataban3D::Line:
+    case Kataban3D::Sphere:
+    case Kataban3D::Spline:
       if (v > 0) Textx2Set(f);
       else TextrSet(f);
       break;
-    case 7:
+    case Kataban3D::Elbow:
       if (v >= 30 && v <= 90) {
         // The bend radius keeps the limits the click gives it.
         const double radius = number(f.Texty);
@@ -335,11 +335,11 @@ StepFlow solid_points_r_step(Form1& f, BoxEnter& e) {
         TextrSet(f);
       }
       break;
-    case 8:
+    case Kataban3D::ConnectingPipe:
       if (f.Senhozon3D[0] != 0) prompt(f, "");
       else TextxSet(f);
       break;
-    case 10:
+    case Kataban3D::Screw:
       show(f.Textr, std::string(v > 0 ? "1" : "0"));
       show(f.Textx2, std::string("1"));
       Textx2Set(f);
@@ -352,20 +352,20 @@ StepFlow solid_points_r_step(Form1& f, BoxEnter& e) {
 
 StepFlow solid_x2_step(Form1& f, BoxEnter& e) {
   const double v = e.value;
-  if (f.Kataban3D == 3 && building_from_points(f)) {
+  if (f.Kataban3D == Kataban3D::Point && building_from_points(f)) {
     if (v > 0) {
       typed_point(f);
       TextxSet(f);
     } else {
       Textx2Set(f);
     }
-  } else if (f.Kataban3D == 4 || f.Kataban3D == 6) {
+  } else if (f.Kataban3D == Kataban3D::Line || f.Kataban3D == Kataban3D::Sphere) {
     if (v > 0) Texty2Set(f);
     else Textx2Set(f);
-  } else if (f.Kataban3D == 8) {
+  } else if (f.Kataban3D == Kataban3D::ConnectingPipe) {
     if (v > 0 && v < 10000) TextxSet(f);
     else Textx2Set(f);
-  } else if (f.Kataban3D == 9) {
+  } else if (f.Kataban3D == Kataban3D::Spline) {
     if (v > 0) {
       typed_point(f);
       KariTen3DStock(f, number(f.Texty), number(f.Textr), number(f.Textx2));
@@ -373,7 +373,7 @@ StepFlow solid_x2_step(Form1& f, BoxEnter& e) {
     } else {
       Textx2Set(f);
     }
-  } else if (f.Kataban3D == 10) {
+  } else if (f.Kataban3D == Kataban3D::Screw) {
     // The screw's start vertex: the pipes are picked next.
     if (v > 0 && v < 200) TextxSet(f);
     else Textx2Set(f);
@@ -403,9 +403,9 @@ StepFlow solid_line_y3_step(Form1& f, BoxEnter&) {
   Block3DRecord& b = f.Block3DTable[0];
   b.Iro = f.GenzaiIro;
   b.SenShu = CanvasDrawStyle(f);
-  b.Kata = 11;
+  b.Kata = BlockKata::Line;
   b.ChoutenKazu = 1;
-  b.Joutai = 1;
+  b.Joutai = Block3DJoutai::Shown;
   b.Chouten[1].X = x;
   b.Chouten[1].Y = y;
   b.Chouten[1].Z = z;
@@ -431,7 +431,7 @@ bool picked_plate_or_pipe(const Form1& f) {
   const int n = f.Senhozon3D[0];
   if (n == 0) return false;
   const std::uint8_t k = f.Block3DTable[n].Kata;
-  return k == 1 || k == 2 || k == 5 || k == 6;
+  return k == 1 || k == 2 || k == Kataban3D::Polygon || k == Kataban3D::Sphere;
 }
 
 bool within_turn(double v) { return v >= -360 && v <= 360; }
@@ -450,11 +450,11 @@ StepFlow solid_edit_x_step(Form1& f, XBoxEnter& e) {
       break;
     case Henshu3DKind::RotateMove:
     case Henshu3DKind::RotateCopy:
-      if (f.Shinki3DHyoujiJoutai == 1) Senstock3D00(f);
+      if (f.Shinki3DHyoujiJoutai == HyoujiJoutai3D::Shown) Senstock3D00(f);
       Block3D3Kakutei(f);
       f.KaitenKaku = v;
       // A picked solid without a centre point: the turn is about the picked axis line.
-      if (f.BatuTenFlag[0] == 0 && f.Senhozon3D[0] != 0) {
+      if (f.BatuTenFlag[0] == BatuTenFlag::Free && f.Senhozon3D[0] != 0) {
         Block3DKaitenJiku(f);
       } else {
         Block3DHanten(f, f.KaitenChuusinX, f.KaitenChuusinY);
@@ -551,7 +551,7 @@ StepFlow solid_move_r_step(Form1& f, BoxEnter&) {
   f.Idou3DTen[8] = number(f.Textr);
   f.Idou3DNyuuryokuFlag = -1;
   TextxSet(f);
-  if (f.Shinki3DHyoujiJoutai == 1) Senstock3D00(f);
+  if (f.Shinki3DHyoujiJoutai == HyoujiJoutai3D::Shown) Senstock3D00(f);
   Block3D3Kakutei(f);
   Block3DIdouFukusei(f);
   BatuTenClear(f);

@@ -77,7 +77,7 @@ StepFlow composition_x_step(Form1& f, E& e) {
 // The frame count of the recorded move (a multiple of 4 up to 24; any other count ends the
 // Enter), else the area centroid's next box.
 StepFlow move_frames_or_centroid_x_step(Form1& f, E& e) {
-  if (f.MoveONFlag == 0) {
+  if (f.MoveONFlag == MoveONFlag::Off) {
     TextySet(f);
     return StepFlow::kGoOn;
   }
@@ -154,7 +154,7 @@ const EventRow<E> kXChain[] = {
      then<TextySet>},
     {"recorded move, else area centroid",
      [](const Form1& f, const E&) {
-       return f.MoveONFlag != 0 || f.ZokuseiMode == ZokuseiMode::AreaCentroid;
+       return f.MoveONFlag != MoveONFlag::Off || f.ZokuseiMode == ZokuseiMode::AreaCentroid;
      },
      move_frames_or_centroid_x_step},
     {"hatching", [](const Form1& f, const E&) { return f.HachinguMode == HachinguMode::On; },
@@ -200,13 +200,14 @@ const EventRow<E> kXChain[] = {
      with_value<point_join_x_row>},
     {"finish symbol", [](const Form1& f, const E&) { return f.KigouMode == KigouMode::On; },
      with_value<symbol_x_row>},
-    {"3D build from figures",
-     [](const Form1& f, const E&) { return building_from_figures(f); }, solid_figures_x_step},
-    {"3D build from points",
-     [](const Form1& f, const E&) { return building_from_points(f); }, solid_points_x_step},
+    {"3D build from figures", [](const Form1& f, const E&) { return building_from_figures(f); },
+     solid_figures_x_step},
+    {"3D build from points", [](const Form1& f, const E&) { return building_from_points(f); },
+     solid_points_x_step},
     {"3D surface sections",
      [](const Form1& f, const E&) {
-       return !building_from_figures(f) && !building_from_points(f) && f.Kataban3D == 12;
+       return !building_from_figures(f) && !building_from_points(f) &&
+              f.Kataban3D == Kataban3D::CurvedSurface;
      },
      solid_surface_x_step},
     {"3D edits", [](const Form1& f, const E&) { return editing_solids(f); }, solid_edit_x_step},

@@ -96,7 +96,7 @@ inline std::string WholeText(double v) {
 // A pick-then-act command starts by adding to the selection; with colours, the selection
 // buttons say so.
 inline void ArmPickThenAct(Form1& f, bool colours = false) {
-  f.HaniSentak = 1;
+  f.HaniSentak = HaniSentak::Inside;
   f.SentakMode = SentakMode::Add;
   if (!colours) return;
   f.cmdHani->SetBackColor(kArmedButtonColour);

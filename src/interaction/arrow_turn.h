@@ -11,7 +11,7 @@ namespace vn {
 // decision first: then the answer is true.
 template <class Turn>
 bool TurnByArrows(Form1& f, int key, double coarse, double fine, Turn turn) {
-  if (f.HaniSentak != 0) {
+  if (f.HaniSentak != HaniSentak::None) {
     f.lblStatus->SetCaption("決定せよ");
     return true;
   }

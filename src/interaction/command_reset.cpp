@@ -19,10 +19,10 @@ void reset_steps(Form1& f) { f.Up.CommandResetSteps(f); }
 
 void HaikeiSenEnKesu(Form1& f) {
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
-    if (f.SenIro[i] == f.HaikeiIroL) f.SenJoutai[i] = 0;
+    if (f.SenIro[i] == f.HaikeiIroL) f.SenJoutai[i] = kJoutaiErased;
   }
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
-    if (f.EnIro[i] == f.HaikeiIroL) f.EnJoutai[i] = 0;
+    if (f.EnIro[i] == f.HaikeiIroL) f.EnJoutai[i] = kJoutaiErased;
   }
 }
 
@@ -45,7 +45,7 @@ void SakuzuScratchClear(Form1& f) {
   f.GenzaiEn = 0;
   f.SenKouhoKazu = 0;
   f.EnKouhoKazu = 0;
-  f.KrickJoutai = 0;
+  f.KrickJoutai = KrickJoutai::Waiting;
   f.KakudoSenKijunFlag = 0;
   f.SetsuEnKouhoKazu = 0;
   f.SetsuEnKouhoNo = 0;

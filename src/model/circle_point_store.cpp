@@ -85,8 +85,8 @@ void circle_entry(Form1& f, bool draw) {
   if (draw)
     EnkoPrint(f, f.PenCX, f.PenCY, f.PenR, f.PenIro, f.PenKaishiKaku, f.PenShuuryouKaku,
               f.PrintSenshu);
-  f.EnWhiteFlag[i] = 0;
-  f.En3Flag = 1;
+  f.EnWhiteFlag[i] = WhiteFlag::Shown;
+  f.En3Flag = MarkDisplay::Shown;
   append_visible(f.EnHyoujiList, f.EnHyoujiKazu, f.StockNo);
 }
 
@@ -98,7 +98,7 @@ void EnStockQuiet(Form1& f) { circle_entry(f, false); }
 void EnStock2(Form1& f) {
   const std::int32_t i = open_entry<CircleTraits>(f);
   f.EnJoutai[i] = kJoutaiNew;
-  f.En3Flag = 1;
+  f.En3Flag = MarkDisplay::Shown;
   f.EnCX[i] = f.PenCX;
   f.EnCY[i] = f.PenCY;
   f.EnR[i] = f.PenR;
@@ -108,7 +108,7 @@ void EnStock2(Form1& f) {
   f.PrintSenshu = canvas_line_type(f);
   f.EnIro[i] = f.GenzaiIro;
   f.EnSenshu[i] = f.PrintSenshu;
-  f.EnWhiteFlag[i] = 0;
+  f.EnWhiteFlag[i] = WhiteFlag::Shown;
   f.PenIro = f.GenzaiIro;
   ++f.EnSaigo;
   EnkoPrint(f, f.PenCX, f.PenCY, f.PenR, f.PenIro, f.PenKaishiKaku, f.PenShuuryouKaku,
@@ -130,7 +130,7 @@ void TenStock(Form1& f) {
     f.TenIro[i] = f.GenzaiIro;
   }
   TenPrint(f, f.PenCX, f.PenCY, f.PenIro);
-  f.Ten3Flag = 1;
+  f.Ten3Flag = MarkDisplay::Shown;
   append_visible(f.TenHyoujiList, f.TenHyoujiKazu, i);
 }
 

@@ -58,7 +58,7 @@ void EnkoSenbunPrint360(Form1& f, double cx, double cy, double r, std::int32_t c
 
 void EnkoPrint(Form1& f, double& cx, double& cy, double& r, std::int32_t colour, double& start,
                double& end, std::uint8_t line_type) {
-  f.EnPrintFlag = 0;
+  f.EnPrintFlag = PrintFlag::NotDrawn;
   if (r <= 0) return;
   if (start < end + 0.000001 && start > end - 0.000001) return;
 
@@ -181,7 +181,7 @@ void EnkoPrint(Form1& f, double& cx, double& cy, double& r, std::int32_t colour,
     }
   }
   sf->SetDrawStyle(style);
-  f.EnPrintFlag = -1;
+  f.EnPrintFlag = PrintFlag::Drew;
 }
 
 void EnPrint(Form1& f, std::int32_t i, std::int32_t colour) {

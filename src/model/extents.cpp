@@ -88,14 +88,15 @@ void ZentaiHani(Form1& f) {
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
     const std::int32_t s = f.SenJoutai[i];
     const bool counts = s == kJoutaiPlain || s >= kGroopFirst ||
-                        (s == kJoutaiSelected && f.Sen2Flag == 1) ||
-                        (s == kJoutaiNew && f.Sen3Flag == 1);
+                        (s == kJoutaiSelected && f.Sen2Flag == MarkDisplay::Shown) ||
+                        (s == kJoutaiNew && f.Sen3Flag == MarkDisplay::Shown);
     if (counts && f.SenMugen[i] == 0) SenHani(f, i);
   }
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
     const std::int32_t s = f.EnJoutai[i];
-    if (s == kJoutaiPlain || s >= kGroopFirst || (s == kJoutaiSelected && f.En2Flag == 1) ||
-        (s == kJoutaiNew && f.En3Flag == 1))
+    if (s == kJoutaiPlain || s >= kGroopFirst ||
+        (s == kJoutaiSelected && f.En2Flag == MarkDisplay::Shown) ||
+        (s == kJoutaiNew && f.En3Flag == MarkDisplay::Shown))
       EnHani(f, i);
   }
   for (std::int32_t i = 1; i <= f.TenSaigo; ++i) {
@@ -122,14 +123,15 @@ void SenEnHani(Form1& f) {
   start_box(f, kSentinel);
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
     const std::int32_t s = f.SenJoutai[i];
-    const bool counts = IsPlainOrGroopCode(s) || (s == kJoutaiSelected && f.Sen2Flag == 1) ||
-                        (s == kJoutaiNew && f.Sen3Flag == 1);
+    const bool counts = IsPlainOrGroopCode(s) ||
+                        (s == kJoutaiSelected && f.Sen2Flag == MarkDisplay::Shown) ||
+                        (s == kJoutaiNew && f.Sen3Flag == MarkDisplay::Shown);
     if (counts && f.SenMugen[i] == 0) SenHani(f, i);
   }
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
     const std::int32_t s = f.EnJoutai[i];
-    if (IsPlainOrGroopCode(s) || (s == kJoutaiSelected && f.En2Flag == 1) ||
-        (s == kJoutaiNew && f.En3Flag == 1))
+    if (IsPlainOrGroopCode(s) || (s == kJoutaiSelected && f.En2Flag == MarkDisplay::Shown) ||
+        (s == kJoutaiNew && f.En3Flag == MarkDisplay::Shown))
       EnHani(f, i);
   }
   for (std::int32_t i = 1; i <= f.TenSaigo; ++i) {

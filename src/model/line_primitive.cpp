@@ -82,7 +82,7 @@ namespace {
 // canvas's test and the frame is the one SenFrame gives.
 void clip_print(Form1& f, double x1, double y1, double x2, double y2, std::int32_t colour,
                 std::uint8_t line_type, double angle, const LineFrame* known) {
-  f.SenPrintFlag = 0;
+  f.SenPrintFlag = PrintFlag::NotDrawn;
   Surface* s = f.picmain;
   if (s == nullptr) return;
   const double C = 2 * Single7(s->ScaleWidth());
@@ -93,7 +93,7 @@ void clip_print(Form1& f, double x1, double y1, double x2, double y2, std::int32
     const Mapping m = device_mapping(f);
     s->SetForeColor(colour);
     s->MoveTo(to_device(m.px(x2)), to_device(m.py(y2)));
-    f.SenPrintFlag = -1;
+    f.SenPrintFlag = PrintFlag::Drew;
     return;
   }
 
@@ -113,7 +113,7 @@ void clip_print(Form1& f, double x1, double y1, double x2, double y2, std::int32
   const Mapping m = device_mapping(f);
   PixelSenPrint(f, m.px(e.x1), m.py(e.y1), m.px(e.x2), m.py(e.y2));
   s->SetDrawStyle(style);
-  f.SenPrintFlag = -1;
+  f.SenPrintFlag = PrintFlag::Drew;
 }
 
 // The values SenPrint sets from line i before it draws it.

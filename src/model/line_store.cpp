@@ -93,11 +93,11 @@ void line_entry(Form1& f, bool draw) {
   f.PrintSenshu = f.SenSenshu[i];
   f.SenPrintKakudo = f.SenKakudoArr[i] / 180 * kPi;
   if (draw) SenClipPrint(f, x1, y1, x2, y2, f.PenIro, f.PrintSenshu, f.SenPrintKakudo);
-  f.Sen3Flag = 1;
+  f.Sen3Flag = MarkDisplay::Shown;
 
   set_pen_line(f, caller_x1, caller_y1, caller_x2, caller_y2);
   append_visible(f.SenHyoujiList, f.SenHyoujiKazu, f.StockNo);
-  f.SenWhiteFlag[i] = 0;
+  f.SenWhiteFlag[i] = WhiteFlag::Shown;
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ constexpr std::int32_t kGentenIro = 65280;  // green
 }
 
 void TenPrint(Form1& f, double& x, double& y, std::int32_t colour) {
-  f.TenPrintFlag = 0;
+  f.TenPrintFlag = PrintFlag::NotDrawn;
   x = Round15(x);
   y = Round15(y);
   Surface* s = f.picmain;
@@ -21,7 +21,7 @@ void TenPrint(Form1& f, double& x, double& y, std::int32_t colour) {
     s->SetDrawWidth(4);
     s->PSet(static_cast<float>(x), static_cast<float>(y), colour);
     s->SetDrawWidth(1);
-    f.TenPrintFlag = -1;
+    f.TenPrintFlag = PrintFlag::Drew;
   }
 }
 
@@ -35,7 +35,7 @@ void JMojiPrint(Form1& f, std::int32_t i, std::int32_t colour) {
 }
 
 void JMojiPrintSub(Form1& f, Surface* target) {
-  f.MojiPrintFlag = 0;
+  f.MojiPrintFlag = PrintFlag::NotDrawn;
   if (target == nullptr) return;
   const double W = Single7(target->ScaleWidth());
   f.GamenHaba = W;
@@ -47,7 +47,8 @@ void JMojiPrintSub(Form1& f, Surface* target) {
   const double bottom = st + Single7(target->ScaleHeight());
   if (f.MojiY < bottom || f.MojiX < left || f.MojiX > right || f.MojiY > top) return;
   if (f.MojiHabaHi <= 0) f.MojiHabaHi = 1.0;
-  if (print_current_text(f, *target, Divide(f.PixelHaba, W), f.MojiHabaHi)) f.MojiPrintFlag = -1;
+  if (print_current_text(f, *target, Divide(f.PixelHaba, W), f.MojiHabaHi))
+    f.MojiPrintFlag = PrintFlag::Drew;
 }
 
 void load_current_text(Form1& f, const JMojiRecord& m) {

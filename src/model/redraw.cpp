@@ -66,15 +66,15 @@ void print_display_list(Form1& f, const Slots<std::int32_t>& list, const std::in
 
 void line_listed(Form1& f, std::int32_t i, std::int32_t colour) {
   SenPrint(f, i, colour);
-  if (f.SenPrintFlag == -1) append_visible(f.SenHyoujiList, f.SenHyoujiKazu, i);
+  if (f.SenPrintFlag == PrintFlag::Drew) append_visible(f.SenHyoujiList, f.SenHyoujiKazu, i);
 }
 void circle_listed(Form1& f, std::int32_t i, std::int32_t colour) {
   EnPrint(f, i, colour);
-  if (f.EnPrintFlag == -1) append_visible(f.EnHyoujiList, f.EnHyoujiKazu, i);
+  if (f.EnPrintFlag == PrintFlag::Drew) append_visible(f.EnHyoujiList, f.EnHyoujiKazu, i);
 }
 void point_listed(Form1& f, std::int32_t i, std::int32_t colour) {
   PointTraits::print(f, i, colour);
-  if (f.TenPrintFlag == -1) append_visible(f.TenHyoujiList, f.TenHyoujiKazu, i);
+  if (f.TenPrintFlag == PrintFlag::Drew) append_visible(f.TenHyoujiList, f.TenHyoujiKazu, i);
 }
 
 // Circle i lies beyond the view width W from the view centre by more than its radius, by a
@@ -127,7 +127,7 @@ void draw_markers(Form1& f) {
   if (f.picmain != nullptr) f.picmain->SetDrawStyle(0);
   for (int k = 0; k <= 100; ++k) {
     step([&] {
-      if (f.BatuTenFlag[k] != 1) return;
+      if (f.BatuTenFlag[k] != BatuTenFlag::InUse) return;
       const double x = f.BatuTenX[k], y = f.BatuTenY[k];
       if (!(f.GamenHidari < x && x < f.GamenMigi && f.GamenShita < y && y < f.GamenUe)) return;
       const double h = f.SentakHaba;
@@ -149,7 +149,8 @@ void draw_texts(Form1& f) {
   }
   for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
     step([&] {
-      if (f.JMojiTable[i].Joutai == kJoutaiNew && ErasingSelection(f) && f.Moji3Flag != 2)
+      if (f.JMojiTable[i].Joutai == kJoutaiNew && ErasingSelection(f) &&
+          f.Moji3Flag != MarkDisplay::Blanked)
         JMojiPrint(f, i, kSentakIro);
     });
   }
@@ -333,7 +334,7 @@ void draw_lines(Form1& f, Surface* s) {
         // SenPrint would work out the frame and the test near the view again.
         step([&] {
           SenPrintInFrame(f, i, f.SenIro[i], l);
-          if (f.SenPrintFlag == -1) {
+          if (f.SenPrintFlag == PrintFlag::Drew) {
             list(i);
             // Drawn: the canvas holds this line's colour and pen position now.
             listed_over = 0;
@@ -346,14 +347,14 @@ void draw_lines(Form1& f, Surface* s) {
       step([&] {
         line_listed(f, i, f.SenIro[i]);
         // Drawn: the canvas holds this line's colour and pen position now.
-        if (f.SenPrintFlag == -1) listed_over = 0;
+        if (f.SenPrintFlag == PrintFlag::Drew) listed_over = 0;
       });
     }
     hand_over();
   } else {
     for (std::int32_t i = 1; i <= n; ++i)
       step([&] {
-        if (skipped_by_entity_pass(f.SenJoutai[i]) || f.SenWhiteFlag[i] != 0) return;
+        if (skipped_by_entity_pass(f.SenJoutai[i]) || f.SenWhiteFlag[i] != WhiteFlag::Shown) return;
         last = i;
         if (s != nullptr &&
             SenListedOffCanvas(f, *s, f.SenX1[i], f.SenY1[i], f.SenX2[i], f.SenY2[i])) {
@@ -362,7 +363,7 @@ void draw_lines(Form1& f, Surface* s) {
           return;
         }
         line_listed(f, i, f.SenIro[i]);
-        if (f.SenPrintFlag == -1) listed_over = 0;
+        if (f.SenPrintFlag == PrintFlag::Drew) listed_over = 0;
       });
   }
   if (listed_over != 0) step([&] { SenPrint(f, listed_over, f.SenIro[listed_over]); });
@@ -404,7 +405,7 @@ void ZukeiZenPrint(Form1& f) {
     std::int32_t passed_over = 0, listed_over = 0;
     for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
       step([&] {
-        if (skipped_by_entity_pass(f.EnJoutai[i]) || f.EnWhiteFlag[i] != 0) return;
+        if (skipped_by_entity_pass(f.EnJoutai[i]) || f.EnWhiteFlag[i] != WhiteFlag::Shown) return;
         if (s != nullptr && circle_far_outside(f, i, W)) {
           passed_over = i;
           return;
@@ -425,7 +426,7 @@ void ZukeiZenPrint(Form1& f) {
     step([&] {
       const std::int32_t st = f.TenJoutai[i];
       if (skipped_by_entity_pass(st) || st == kJoutaiSelected ||
-          (st == kJoutaiNew && f.Ten3Flag == 2))
+          (st == kJoutaiNew && f.Ten3Flag == MarkDisplay::Blanked))
         return;
       point_listed(f, i, point_colour(f, i));
     });
@@ -438,20 +439,20 @@ void ZukeiZenPrint(Form1& f) {
 
   draw_pick_lists(f);
 
-  if (f.En3Flag == 1)
+  if (f.En3Flag == MarkDisplay::Shown)
     for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
       step([&] {
         if (f.EnJoutai[i] != kJoutaiNew) return;
         EnPrint(f, i, f.EnIro[i]);
-        f.En3Flag = 1;
-        if (f.EnPrintFlag == -1) append_visible(f.EnHyoujiList, f.EnHyoujiKazu, i);
+        f.En3Flag = MarkDisplay::Shown;
+        if (f.EnPrintFlag == PrintFlag::Drew) append_visible(f.EnHyoujiList, f.EnHyoujiKazu, i);
       });
-  if (f.Sen3Flag == 1)
+  if (f.Sen3Flag == MarkDisplay::Shown)
     for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
       step([&] {
         if (f.SenJoutai[i] != kJoutaiNew) return;
         line_listed(f, i, f.SenIro[i]);
-        f.Sen3Flag = 1;
+        f.Sen3Flag = MarkDisplay::Shown;
       });
   if (f.Groop3000Mode == Groop3000Mode::Shown) {
     auto pending = [](std::int32_t st) { return IsGroopNewCode(st); };
@@ -476,23 +477,26 @@ void ZukeiZenPrint(Form1& f) {
           JMojiPrint(f, i, f.JMojiTable[i].Iro), f.Groop3000Mode = Groop3000Mode::Shown;
       });
   }
-  if (f.Ten3Flag == 1)
+  if (f.Ten3Flag == MarkDisplay::Shown)
     for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
       step([&] {
-        if (f.TenJoutai[i] == kJoutaiNew) point_listed(f, i, point_colour(f, i)), f.Ten3Flag = 1;
+        if (f.TenJoutai[i] == kJoutaiNew)
+          point_listed(f, i, point_colour(f, i)), f.Ten3Flag = MarkDisplay::Shown;
       });
-  if (f.En2Flag == 1) {
-    f.En2Flag = 0;
+  if (f.En2Flag == MarkDisplay::Shown) {
+    f.En2Flag = MarkDisplay::Undecided;
     for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
       step([&] {
-        if (f.EnJoutai[i] == kJoutaiSelected) circle_listed(f, i, kSentakIro), f.En2Flag = 1;
+        if (f.EnJoutai[i] == kJoutaiSelected)
+          circle_listed(f, i, kSentakIro), f.En2Flag = MarkDisplay::Shown;
       });
   }
-  if (f.Sen2Flag == 1) {
-    f.Sen2Flag = 0;
+  if (f.Sen2Flag == MarkDisplay::Shown) {
+    f.Sen2Flag = MarkDisplay::Undecided;
     for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
       step([&] {
-        if (f.SenJoutai[i] == kJoutaiSelected) line_listed(f, i, kSentakIro), f.Sen2Flag = 1;
+        if (f.SenJoutai[i] == kJoutaiSelected)
+          line_listed(f, i, kSentakIro), f.Sen2Flag = MarkDisplay::Shown;
       });
   }
   if (f.Groop2000Mode == Groop2000Mode::Shown) {
@@ -518,7 +522,7 @@ void ZukeiZenPrint(Form1& f) {
           JMojiPrint(f, i, kSentakIro), f.Groop2000Mode = Groop2000Mode::Shown;
       });
   }
-  if (f.Ten2Flag == 1) step([&] { Ten2Print(f); });
+  if (f.Ten2Flag == MarkDisplay::Shown) step([&] { Ten2Print(f); });
 
   step([&] { ZuumReset(f); });
   draw_candidates(f);
@@ -526,8 +530,8 @@ void ZukeiZenPrint(Form1& f) {
   draw_markers(f);
   if (NcPathShown(f)) step([&] { whole_nc_path(f); });
   draw_texts(f);
-  if (f.Moji3Flag == 1) step([&] { Moji3Print(f); });
-  if (f.Moji2Flag == 1) step([&] { Moji2Print(f); });
+  if (f.Moji3Flag == MarkDisplay::Shown) step([&] { Moji3Print(f); });
+  if (f.Moji2Flag == MarkDisplay::Shown) step([&] { Moji2Print(f); });
   if (ThreeViewTextsShown(f)) step([&] { f.Up.SanmenMojiPrint(f); });
   if (s != nullptr) s->SetDrawStyle(style);
   step([&] { f.lblStatus->SetCaption(""); });
@@ -569,7 +573,7 @@ void SaigaZen(Form1& f) {
       const std::int32_t i = f.TenHyoujiList[k];
       const std::int32_t st = f.TenJoutai[i];
       if (skipped_by_entity_pass(st) || st == kJoutaiSelected ||
-          (st == kJoutaiNew && f.Ten3Flag == 2))
+          (st == kJoutaiNew && f.Ten3Flag == MarkDisplay::Blanked))
         return;
       f.PenCX = f.TenX[i];
       f.PenCY = f.TenY[i];
@@ -581,22 +585,22 @@ void SaigaZen(Form1& f) {
     });
 
   draw_pick_lists(f);
-  if (f.En3Flag == 1) step([&] { En3Print(f); });
-  if (f.Sen3Flag == 1) step([&] { Sen3Print(f); });
+  if (f.En3Flag == MarkDisplay::Shown) step([&] { En3Print(f); });
+  if (f.Sen3Flag == MarkDisplay::Shown) step([&] { Sen3Print(f); });
   if (f.Groop3000Mode == Groop3000Mode::Shown) step([&] { Groop3000Print(f); });
-  if (f.Ten3Flag == 1) step([&] { Ten3Print(f); });
-  if (f.En2Flag == 1) step([&] { En2Print(f); });
-  if (f.Sen2Flag == 1) step([&] { Sen2Print(f); });
+  if (f.Ten3Flag == MarkDisplay::Shown) step([&] { Ten3Print(f); });
+  if (f.En2Flag == MarkDisplay::Shown) step([&] { En2Print(f); });
+  if (f.Sen2Flag == MarkDisplay::Shown) step([&] { Sen2Print(f); });
   if (f.Groop2000Mode == Groop2000Mode::Shown) step([&] { Groop2000Print(f); });
-  if (f.Ten2Flag == 1) step([&] { Ten2Print(f); });
+  if (f.Ten2Flag == MarkDisplay::Shown) step([&] { Ten2Print(f); });
   step([&] { ZuumReset(f); });
   draw_candidates(f);
   step([&] { refresh_visible_rectangle(f); });
   draw_markers(f);
   draw_texts(f);
   if (NcPathShown(f)) step([&] { whole_nc_path(f); });
-  if (f.Moji3Flag == 1) step([&] { Moji3Print(f); });
-  if (f.Moji2Flag == 1) step([&] { Moji2Print(f); });
+  if (f.Moji3Flag == MarkDisplay::Shown) step([&] { Moji3Print(f); });
+  if (f.Moji2Flag == MarkDisplay::Shown) step([&] { Moji2Print(f); });
   if (s != nullptr) {
     s->SetDrawStyle(style);
     s->SetDrawMode(mode);

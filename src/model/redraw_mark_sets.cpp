@@ -176,25 +176,25 @@ void Sen3Kakutei(Form1& f) {
 }
 
 void JoutaiZenKakutei(Form1& f) {
-  if (f.Ten3Flag == 0) drop_new_marks<PointTraits>(f);
-  if (f.Sen3Flag == 0) drop_new_marks<LineTraits>(f);
-  if (f.En3Flag == 0) drop_new_marks<CircleTraits>(f);
-  if (f.Moji3Flag == 0) drop_new_marks<TextTraits>(f);
-  if (f.Groop2000Mode == Groop2000Mode::None && f.Sen2Flag == 0 && f.En2Flag == 0 &&
-      f.Ten2Flag == 0)
+  if (f.Ten3Flag == MarkDisplay::Undecided) drop_new_marks<PointTraits>(f);
+  if (f.Sen3Flag == MarkDisplay::Undecided) drop_new_marks<LineTraits>(f);
+  if (f.En3Flag == MarkDisplay::Undecided) drop_new_marks<CircleTraits>(f);
+  if (f.Moji3Flag == MarkDisplay::Undecided) drop_new_marks<TextTraits>(f);
+  if (f.Groop2000Mode == Groop2000Mode::None && f.Sen2Flag == MarkDisplay::Undecided &&
+      f.En2Flag == MarkDisplay::Undecided && f.Ten2Flag == MarkDisplay::Undecided)
     Joutai2Modosu(f);
   auto drop_solids = [&](std::uint8_t state) {
-    for (int n = 1; n <= 100; ++n) {
+    for (int n = 1; n <= kLastUserBlock; ++n) {
       Block3DRecord& b = f.Block3DTable[n];
       if (b.Joutai != state) continue;
-      b.Joutai = 1;
+      b.Joutai = Block3DJoutai::Shown;
       f.PenIro = b.Iro;
       f.EnkoSenshu = b.SenShu;
       f.Up.Block3DIroPrint(f, n, f.PenIro);
     }
   };
-  if (f.Sentak3DHyoujiJoutai == 0) drop_solids(2);
-  if (f.Shinki3DHyoujiJoutai == 0) drop_solids(3);
+  if (f.Sentak3DHyoujiJoutai == HyoujiJoutai3D::Rest) drop_solids(2);
+  if (f.Shinki3DHyoujiJoutai == HyoujiJoutai3D::Rest) drop_solids(3);
 }
 
 void Joutai2Modosu(Form1& f) {
@@ -234,18 +234,18 @@ void Ten3Print(Form1& f) {
 void Moji3Print(Form1& f) { show_marks<TextTraits>(f, kJoutaiNew, f.Moji3Flag, Walk::Local, -1); }
 
 void Sen2Print(Form1& f) {
-  f.Sen2Flag = 0;
+  f.Sen2Flag = MarkDisplay::Undecided;
   show_marks<LineTraits>(f, kJoutaiSelected, f.Sen2Flag, Walk::OnStockNo, kSentakIro);
 }
 
 void En2Print(Form1& f) {
-  f.En2Flag = 0;
+  f.En2Flag = MarkDisplay::Undecided;
   show_marks<CircleTraits>(f, kJoutaiSelected, f.En2Flag, Walk::OnStockNo, kSentakIro);
 }
 
 // Selected points are shown white, not in the selection colour.
 void Ten2Print(Form1& f) {
-  f.Ten2Flag = 0;
+  f.Ten2Flag = MarkDisplay::Undecided;
   show_marks<PointTraits>(f, kJoutaiSelected, f.Ten2Flag, Walk::OnStockNo, 0xFFFFFF);
 }
 
@@ -258,7 +258,7 @@ void SenhozonSentakIro(Form1& f) {
     const std::int32_t n = f.Senhozon[k];
     if (n < 1 || n > 4999) continue;
     f.GenzaiSen = n;
-    f.SenWhiteFlag[n] = 0;
+    f.SenWhiteFlag[n] = WhiteFlag::Shown;
     SenPrint(f, n, kSentakIro);
   }
 }
@@ -267,7 +267,7 @@ void Senhozon2SentakIro(Form1& f) {
   for (f.StockNo = 0; f.StockNo <= f.Senhozon2Kazu; ++f.StockNo) {
     const std::int32_t n = f.Senhozon2[f.StockNo];
     if (n == 0) continue;
-    f.SenWhiteFlag[n] = 0;
+    f.SenWhiteFlag[n] = WhiteFlag::Shown;
     SenPrint(f, n, kSentakIro);
   }
 }
@@ -281,7 +281,7 @@ void EnhozonSentakIro(Form1& f) {
     const std::int32_t n = f.Enhozon[k];
     if (n == 0) continue;
     f.GenzaiEn = n;
-    f.EnWhiteFlag[n] = 0;
+    f.EnWhiteFlag[n] = WhiteFlag::Shown;
     EnPrint(f, n, kSentakIro);
   }
 }
@@ -291,7 +291,7 @@ void Enhozon2SentakIro(Form1& f) {
     const std::int32_t n = f.Enhozon2[k];
     if (n == 0) continue;
     EnPrint(f, n, kSentakIro);
-    f.EnWhiteFlag[n] = 0;
+    f.EnWhiteFlag[n] = WhiteFlag::Shown;
   }
 }
 

@@ -31,7 +31,7 @@ struct LineTraits {
   static void print(Form1& f, std::int32_t i, std::int32_t colour) { SenPrint(f, i, colour); }
   static void blank(Form1& f, std::int32_t i) { SenPrint(f, i, f.HaikeiIroL); }
   static void set_blanked(Form1& f, std::int32_t i, std::uint8_t v) { f.SenWhiteFlag[i] = v; }
-  static bool blanked(const Form1& f, std::int32_t i) { return f.SenWhiteFlag[i] != 0; }
+  static bool blanked(const Form1& f, std::int32_t i) { return f.SenWhiteFlag[i] != WhiteFlag::Shown; }
   static std::int16_t& new_flag(Form1& f) { return f.Sen3Flag; }
   static std::int16_t& selected_flag(Form1& f) { return f.Sen2Flag; }
   // One line as the stores take it.
@@ -79,7 +79,7 @@ struct CircleTraits {
     EnkoPrint(f, f.PenCX, f.PenCY, f.PenR, f.HaikeiIroL, f.PenKaishiKaku, f.PenShuuryouKaku, 0);
   }
   static void set_blanked(Form1& f, std::int32_t i, std::uint8_t v) { f.EnWhiteFlag[i] = v; }
-  static bool blanked(const Form1& f, std::int32_t i) { return f.EnWhiteFlag[i] != 0; }
+  static bool blanked(const Form1& f, std::int32_t i) { return f.EnWhiteFlag[i] != WhiteFlag::Shown; }
   static std::int16_t& new_flag(Form1& f) { return f.En3Flag; }
   static std::int16_t& selected_flag(Form1& f) { return f.En2Flag; }
   struct Value {

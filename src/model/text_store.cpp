@@ -29,7 +29,7 @@ void JMojiStock(Form1& f, std::int32_t angle, double x, double y, double height,
   r.Font = f.MojiFont;
   r.Iro = f.MojiIro;
 
-  f.Moji3Flag = 1;
+  f.Moji3Flag = MarkDisplay::Shown;
   // The origin stays in the third-point boxes, where the text keys and the next text read it.
   f.Textx3->SetText(FormatGeneral(x));
   f.Texty3->SetText(FormatGeneral(y));

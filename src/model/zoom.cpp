@@ -101,7 +101,7 @@ void cmdall_Click(Form1& f) { cmdall_gotfocus(f); }
 
 void GomuSaiga(Form1& f, double x, double y) {
   Surface* s = f.picmain;
-  if (DragsSelectionPreview(f) && f.BatuTenFlag[0] == 1.0) {
+  if (DragsSelectionPreview(f) && f.BatuTenFlag[0] == BatuTenFlag::InUse) {
     // Drawn with the stored displacement: the next mouse move erases the preview by drawing it
     // once more with exactly these values.
     f.Up.SentakIdouPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY,
@@ -111,8 +111,8 @@ void GomuSaiga(Form1& f, double x, double y) {
     if (s != nullptr) s->Line(f.WakuKaishiX, f.WakuKaishiY, x, y, 0);
   } else if (f.GomuMode == GomuMode::Shown && ChainingSegments(f)) {
     inverting(f);
-    const double x0 = f.KrickJoutai == 1 ? f.BatuTenSaigoX : f.KaitenChuusinX;
-    const double y0 = f.KrickJoutai == 1 ? f.BatuTenSaigoY : f.KaitenChuusinY;
+    const double x0 = f.KrickJoutai == KrickJoutai::PointHeld ? f.BatuTenSaigoX : f.KaitenChuusinX;
+    const double y0 = f.KrickJoutai == KrickJoutai::PointHeld ? f.BatuTenSaigoY : f.KaitenChuusinY;
     if (s != nullptr) s->Line(x0, y0, x, y, 0);
   } else if (ZoomFrameShown(f) || f.GomuMode == GomuMode::Shown) {
     inverting(f);
@@ -120,7 +120,7 @@ void GomuSaiga(Form1& f, double x, double y) {
     f.PenY2 = y;
     if (s != nullptr) s->Box(f.WakuKaishiX, f.WakuKaishiY, x, y, 0);
   }
-  if (DragsSolidPreview(f) && f.BatuTenFlag[0] == 1.0) {
+  if (DragsSolidPreview(f) && f.BatuTenFlag[0] == BatuTenFlag::InUse) {
     f.IdouDX = x - f.BatuTenX[0];
     f.IdouDY = y - f.BatuTenY[0];
     f.Up.Block3DDragPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY,

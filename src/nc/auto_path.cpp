@@ -316,7 +316,7 @@ void NcJidouset(Form1& f) {
     NcPathMojiHenkan(f);
     busy(f, false);
     NcJikanHyouji(f);
-    f.NcTokeiFlag = 0;
+    f.NcTokeiFlag = NcTokeiFlag::CounterClockwise;
   });
   // After a failure the pointer must not go on saying the program is busy: what was built so
   // far stays, and the user can work on.
@@ -335,10 +335,10 @@ void LoopAllSet(Form1& f) {
   // Each trace takes its outline out of the plain state for good.
   const LoopStartsOnward onward;
   for (;;) {
-    f.LoopTojiFlag = 0;
+    f.LoopTojiFlag = LoopTojiFlag::Open;
     if (nesting(f) && f.NcMode != NcMode::Batch) loopknestset(f);
     else Loopkset(f);
-    if (nesting(f) && doubled_line(f)) f.LoopTojiFlag = 0;
+    if (nesting(f) && doubled_line(f)) f.LoopTojiFlag = LoopTojiFlag::Open;
     // Every trace takes its entities out of the plain state, so the drawing runs out of
     // outlines and the loop ends.
     if (f.LoopKazu == 0) break;

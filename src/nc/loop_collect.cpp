@@ -33,7 +33,7 @@ LoopJouhouRecord& store_chain(Form1& f, LoopStoreTable& store, long long capacit
   head.YousoKazu = f.LoopKazu;
   head.ChuusinX = (f.HaniXmax + f.HaniXmin) / 2;
   head.ChuusinY = (f.HaniYmax + f.HaniYmin) / 2;
-  head.TojiFlag = f.LoopTojiFlag == 1 ? -1 : 0;
+  head.TojiFlag = f.LoopTojiFlag == LoopTojiFlag::Closed ? -1 : 0;
   Slots<LoopRecord>& row = store.Rows[static_cast<std::size_t>(slot)];
   if (row.Upper() < f.LoopKazu - 1) row.Redim(f.LoopKazu - 1);
   for (std::int32_t k = 0; k < f.LoopKazu; ++k) row[k] = f.LoopGenzai[k];
@@ -75,7 +75,7 @@ void MidoriLoopStock(Form1& f, std::int32_t& open) {
   const LoopRecord& e0 = f.LoopGenzai[0];
   double ex = e0.HajimeX, ey = e0.HajimeY;
   double px = ex, py = ey;
-  if (f.LoopTojiFlag != 1) {
+  if (f.LoopTojiFlag != LoopTojiFlag::Closed) {
     open += 1;
   } else {
     f.LoopKosuu += 1;

@@ -74,7 +74,7 @@ void on_arc(const Form1& f, double lead, Point& entry, Point& pierce) {
   const double s = f.EnKaishiKaku[arc], e = f.EnShuuryouKaku[arc];
   const bool runs_ccw = near_arc_start(f, arc, start_of(e0));
   const bool runs_cw = !runs_ccw && near_arc_start(f, arc, end_of(e0));
-  if (f.KrickShurui == 1 || f.KrickShurui == 2) {
+  if (f.KrickShurui == KrickShurui::Intersection || f.KrickShurui == KrickShurui::EndPoint) {
     entry = end_of(e0);
     pierce = entry;
     // Outward on the machines that cut counter-clockwise; the clockwise machines trace the
@@ -97,7 +97,7 @@ void on_arc(const Form1& f, double lead, Point& entry, Point& pierce) {
 }  // namespace
 
 void LoopStock(Form1& f) {
-  if (f.LoopTojiFlag == 0 || f.LoopKazu < 2) return;
+  if (f.LoopTojiFlag == LoopTojiFlag::Open || f.LoopKazu < 2) return;
   LoopStoreTable& store = f.LoopStore;
   // A lead-in that is no number is read as the number it begins with (0 when there is none),
   // as the collectors and the builder read it, so a stray letter can never leave a counted

@@ -431,7 +431,7 @@ void NcEnkoStock(Form1& f) {
   f.EnEY[n] = f.PenEY;
   f.EnIro[n] = f.PenIro;
   f.EnSenshu[n] = f.Senshu;
-  f.EnWhiteFlag[n] = 0;
+  f.EnWhiteFlag[n] = WhiteFlag::Shown;
   ++f.HenkouKaunta;  // the drawing changed since it was last saved
 }
 
@@ -498,16 +498,16 @@ void NcFileRead(Form1& f, const std::string& text) {
 
   NcWalkEnd end;
   switch (f.NcKishu) {
-    case 0:
-    case 1:
-    case 5:
-    case 9: end = NcFilePrintMitubisi(f, count); break;
-    case 2:
-    case 6: end = NcFilePrintSibuya(f, count); break;
-    case 3:
-    case 4:
-    case 7:
-    case 8: end = NcFilePrintKomatu(f, count); break;
+    case NcKishu::MitsubishiHvp:
+    case NcKishu::Mitsubishi:
+    case NcKishu::MitsubishiHv2Clockwise:
+    case NcKishu::MitsubishiHvpClockwise: end = NcFilePrintMitubisi(f, count); break;
+    case NcKishu::Shibuya:
+    case NcKishu::ShibuyaClockwise: end = NcFilePrintSibuya(f, count); break;
+    case NcKishu::KomatsuSub:
+    case NcKishu::KomatsuNoSub:
+    case NcKishu::KomatsuClockwiseSub:
+    case NcKishu::KomatsuClockwiseNoSub: end = NcFilePrintKomatu(f, count); break;
     default: break;
   }
   // A program cut at the reader's limit has no end word in what was read: the limit is the news.

@@ -198,7 +198,7 @@ float NcLoopNagasa(Form1& f, std::int32_t start) {
   float total = 0;
   bool counting = false;
   for (long long a = start; a <= n; ++a) {
-    if (f.NcIdou[a] == 1) break;
+    if (f.NcIdou[a] == NcIdou::Rapid) break;
     const double before = f.NcShurui[a - 1];
     if (before == 1 || before == 3 || before == 4 || before == 5) counting = true;
     if (f.NcHankei[a] == 0) {

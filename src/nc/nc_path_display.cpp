@@ -22,7 +22,10 @@ constexpr double kSameAngle = 1e-9;
 
 double degrees(double radians) { return radians * 180 / kPi; }
 
-bool opens_a_cut(double kind) { return kind == 1 || kind == 3 || kind == 4 || kind == 5; }
+bool opens_a_cut(double kind) {
+  return kind == NcShurui::OuterLeadIn || kind == NcShurui::Punch ||
+         kind == NcShurui::InnerLeadIn || kind == NcShurui::OpenInner;
+}
 
 void arc(Form1& f, double cx, double cy, double r, std::int32_t colour, double from, double to) {
   EnkoPrint(f, cx, cy, r, colour, from, to, 0);
@@ -91,7 +94,7 @@ void NcPathPrint(Form1& f) {
   for (long long i = from; i <= count; ++i) {
     const double px = f.NcXSuuchi[i - 1], py = f.NcYSuuchi[i - 1];
     const double x = f.NcXSuuchi[i], y = f.NcYSuuchi[i];
-    if (f.NcIdou[i] == 1) {
+    if (f.NcIdou[i] == NcIdou::Rapid) {
       if (f.picmain != nullptr) {
         f.picmain->SetDrawStyle(kDrawStyleDot);
         f.picmain->Line(px, py, x, y, kWhite);
@@ -106,7 +109,7 @@ void NcPathPrint(Form1& f) {
     }
     const double r = f.NcHankei[i];
     const double before = f.NcShurui[i - 1];
-    if (before == 2 || (r != 0 && f.NcShurui[i] == 2)) {
+    if (before == 2 || (r != 0 && f.NcShurui[i] == NcShurui::Marking)) {
       f.PenIro = kBlue;
       g.pen_set = true;
     } else if (opens_a_cut(before)) {

@@ -52,9 +52,9 @@ class ShibuyaWriter {
   std::string Y(long long i) const { return f_.NcY[i]; }
 
   void element(long long i) {
-    if (f_.NcIdou[i] == 1) {
+    if (f_.NcIdou[i] == NcIdou::Rapid) {
       if (f_.NcAnaBangou[i] != 0) hole(i);
-      else if (f_.NcShurui[i] == 3) punch(i);
+      else if (f_.NcShurui[i] == NcShurui::Punch) punch(i);
       else {
         add("M05");
         add("G00X" + X(i) + "Y" + Y(i) + "G40");
@@ -64,19 +64,19 @@ class ShibuyaWriter {
     const double kind = f_.NcShurui[i];
     if (f_.NcHankei[i] == 0) {
       const std::string to = X(i) + "Y" + Y(i);
-      if (kind == 1) {
+      if (kind == NcShurui::OuterLeadIn) {
         add("T4F" + f_.NcKousoku + "D" + f_.NcDSoto);
         add(start_);
         add((f_.NcKishu == NcKishu::Shibuya ? "G01G42X" : "G01G41X") + to);
-      } else if (kind == 2) {
+      } else if (kind == NcShurui::Marking) {
         add("T7F4000D0");
         add("M04");
         add("G01G40X" + to);
-      } else if (kind == 4) {
+      } else if (kind == NcShurui::InnerLeadIn) {
         add("T4F" + f_.NcChuusoku + "D" + f_.NcDUchi);
         add(start_);
         add("G01G41X" + to);
-      } else if (kind == 5) {
+      } else if (kind == NcShurui::OpenInner) {
         add("T4F" + f_.NcChuusoku + "D0");
         add(start_);
         add("G01G40X" + to);
@@ -85,7 +85,7 @@ class ShibuyaWriter {
       }
       return;
     }
-    if (kind == 2) {
+    if (kind == NcShurui::Marking) {
       add("T7F5000D13");
       add("M04");
     }

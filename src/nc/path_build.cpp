@@ -62,12 +62,12 @@ class PathBuilder {
 
   long long rapid(double x, double y) {
     const long long k = append();
-    f_.NcIdou[k] = 1;
+    f_.NcIdou[k] = NcIdou::Rapid;
     f_.NcXSuuchi[k] = x;
     f_.NcYSuuchi[k] = y;
     return k;
   }
-  long long straight(double x, double y, double kind = 0) {
+  long long straight(double x, double y, double kind = NcShurui::None) {
     const long long k = append();
     f_.NcShurui[k] = kind;
     f_.NcXSuuchi[k] = x;
@@ -179,7 +179,7 @@ class PathBuilder {
       const EnAnaRecord& c = f_.MurasakiEnList[i];
       if (c.Bangou == 0) break;
       rapid(c.X + c.Hankei, c.Y);
-      const long long k = straight(c.X + c.Hankei, c.Y, 2);
+      const long long k = straight(c.X + c.Hankei, c.Y, NcShurui::Marking);
       f_.NcHankei[k] = c.Hankei;
       f_.NcKaishiKaku[k] = 0;
       f_.NcKakudo[k] = kTwoPi;
@@ -190,7 +190,7 @@ class PathBuilder {
   void marking_chains() {
     each_entry(f_.MurasakiLoopStore, [&](const LoopJouhouRecord& h, const Slots<LoopRecord>& row) {
       rapid(h.AproachX, h.AproachY);
-      straight(h.KaishiX, h.KaishiY, 2);
+      straight(h.KaishiX, h.KaishiY, NcShurui::Marking);
       for (std::int32_t k = 0; k < h.YousoKazu; ++k) element(row[k]);
     });
   }
@@ -200,7 +200,7 @@ class PathBuilder {
       const EnAnaRecord& p = f_.NcTenList[i];
       if (p.Bangou == 0) break;
       const long long k = rapid(p.X, p.Y);
-      f_.NcShurui[k] = 3;
+      f_.NcShurui[k] = NcShurui::Punch;
     }
   }
 
@@ -228,7 +228,7 @@ class PathBuilder {
       const LoopRecord& e0 = row[0];
       const bool closed = h.TojiFlag != 0;
       rapid(h.AproachX, h.AproachY);
-      straight(h.KaishiX, h.KaishiY, closed ? 4 : 5);
+      straight(h.KaishiX, h.KaishiY, closed ? NcShurui::InnerLeadIn : NcShurui::OpenInner);
       double o = 0;
       long long k = 0;
       if (!closed) {
@@ -266,7 +266,7 @@ class PathBuilder {
       const double r = c.Hankei;
       if (r == 0) continue;
       rapid(c.X + (r + lead_) * std::cos(theta), c.Y + (r + lead_) * std::sin(theta));
-      straight(c.X + r * std::cos(theta), c.Y + r * std::sin(theta), 1);
+      straight(c.X + r * std::cos(theta), c.Y + r * std::sin(theta), NcShurui::OuterLeadIn);
       const double j = f_.EnSenshu[c.Bangou] == 2 ? joint_ : 0.0F;
       const double end = ccw ? theta - j / r : theta + j / r;
       const long long k = straight(c.X + r * std::cos(end), c.Y + r * std::sin(end));

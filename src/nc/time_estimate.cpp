@@ -28,7 +28,10 @@ constexpr double kRapidMinutes = 0.0166;  // every rapid move after the first
 enum class Beam { Cutting, Marking };
 
 double degrees(double radians) { return radians * 180 / kPi; }
-bool opens_a_cut(double kind) { return kind == 1 || kind == 3 || kind == 4 || kind == 5; }
+bool opens_a_cut(double kind) {
+  return kind == NcShurui::OuterLeadIn || kind == NcShurui::Punch ||
+         kind == NcShurui::InnerLeadIn || kind == NcShurui::OpenInner;
+}
 
 // Whole degrees, halves to even, then within one turn as the remainder keeps the sign.
 long long whole_degrees_mod(double d) { return static_cast<long long>(RoundHalfEven(d)) % 360; }
@@ -84,7 +87,7 @@ NcPathNagasa NcPathNagasaKeisan(const Form1& f, const NcHoleCut* holes) {
   for (long long i = 1; i <= n; ++i) {
     const bool from_head = off_point;
     off_point = false;
-    if (f.NcIdou[i] == 1) {
+    if (f.NcIdou[i] == NcIdou::Rapid) {
       out.rapids += 1;
       add(out.send, from_head ? std::hypot(f.NcXSuuchi[i] - head_x, f.NcYSuuchi[i] - head_y)
                               : distance(f, i - 1, i));
@@ -107,7 +110,7 @@ NcPathNagasa NcPathNagasaKeisan(const Form1& f, const NcHoleCut* holes) {
     }
     const double before = f.NcShurui[i - 1];
     const bool arc = f.NcHankei[i] != 0;
-    if (before == 2 || (arc && f.NcShurui[i] == 2)) {
+    if (before == 2 || (arc && f.NcShurui[i] == NcShurui::Marking)) {
       beam = Beam::Marking;
     } else if (opens_a_cut(before)) {
       beam = Beam::Cutting;
@@ -134,8 +137,8 @@ std::int32_t NcShortenedLeadKazu(const Form1& f) {
   const long long n = static_cast<long long>(f.NcPathKazu);
   std::int32_t count = 0;
   for (long long i = 2; i <= n; ++i)
-    if (f.NcIdou[i] != 1 && f.NcShurui[i] == 4 && f.NcIdou[i - 1] == 1 &&
-        distance(f, i - 1, i) < f.NcAproachNagasa - 1e-9)
+    if (f.NcIdou[i] != NcIdou::Rapid && f.NcShurui[i] == NcShurui::InnerLeadIn &&
+        f.NcIdou[i - 1] == NcIdou::Rapid && distance(f, i - 1, i) < f.NcAproachNagasa - 1e-9)
       count += 1;
   return count;
 }
@@ -145,7 +148,7 @@ void NcJikanKeisan(Form1& f) {
   if (n < 2) return;
   NcConditions& c = NcJouken(f);
   for (long long i = 1; i <= n; ++i)
-    if (f.NcIdou[i] != 1 && f.NcHankei[i] != 0 && kTwoPiBelow < f.NcKaishiKaku[i] &&
+    if (f.NcIdou[i] != NcIdou::Rapid && f.NcHankei[i] != 0 && kTwoPiBelow < f.NcKaishiKaku[i] &&
         f.NcKaishiKaku[i] < kTwoPi)
       f.NcKaishiKaku[i] = 0;
   const NcPathNagasa l = NcPathNagasaKeisan(f);

@@ -69,11 +69,11 @@ void GroopKesu(Form1& f, std::int32_t g) {
   if (g == 0) return;
   bool changed = false;
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-    if (f.SenJoutai[i] == g) f.SenJoutai[i] = 0, changed = true;
+    if (f.SenJoutai[i] == g) f.SenJoutai[i] = kJoutaiErased, changed = true;
   for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
-    if (f.TenJoutai[i] == g) f.TenJoutai[i] = 0, changed = true;
+    if (f.TenJoutai[i] == g) f.TenJoutai[i] = kJoutaiErased, changed = true;
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
-    if (f.EnJoutai[i] == g) f.EnJoutai[i] = 0, changed = true;
+    if (f.EnJoutai[i] == g) f.EnJoutai[i] = kJoutaiErased, changed = true;
   for (std::int32_t i = 1; i <= f.MojiKazu; ++i)
     if (f.JMojiTable[i].Joutai == g) f.JMojiTable[i].Joutai = 0, changed = true;
   if (changed) ++f.HenkouKaunta;

@@ -58,8 +58,8 @@ void NestGroopBangouSet(Form1& f) {
 
 void NestGroopKa(Form1& f) {
   NestSentakSet(f);
-  f.Sen2Flag = f.En2Flag = f.Ten2Flag = 1;
-  f.Moji2Flag = 1;
+  f.Sen2Flag = f.En2Flag = f.Ten2Flag = MarkDisplay::Shown;
+  f.Moji2Flag = MarkDisplay::Shown;
   if (NestCopyStock) NestCopyStock(f, 0, 0, 1, kCopyEachOnce);
   Joutai2Kakutei(f);
   JoutaiOkikae(f, kJoutaiSetAside, kJoutaiPlain);

@@ -92,7 +92,7 @@ void circle_frame(Form1& f) {
 // close.
 bool outline_frame(Form1& f) {
   GaikeiLoopSet(f);
-  if (f.LoopKazu == 0 || f.LoopTojiFlag == 0) return false;
+  if (f.LoopKazu == 0 || f.LoopTojiFlag == LoopTojiFlag::Open) return false;
   f.ImtoKazu = f.LoopKazu;
   ImtoLoopSet(f, 0, f.LoopKazu);
   // Parts are offset to the right of their travel; the frame the other way.
@@ -222,8 +222,8 @@ void NestKrick(Form1& f, float x, float y, bool right, bool left, bool middle) {
   if (placement <= 1 || placement >= 5) f.Texty2->SetText("1");
   f.NestHaichi = ToByte(BoxNumber(f.Texty2));
 
-  f.Ten3Flag = f.En3Flag = f.Sen3Flag = f.Moji3Flag = 1;
-  f.Groop3000Mode = 1;
+  f.Ten3Flag = f.En3Flag = f.Sen3Flag = f.Moji3Flag = MarkDisplay::Shown;
+  f.Groop3000Mode = Groop3000Mode::Shown;
   Joutai3Kakutei(f);
   YPlusGroopKaijo(f);
   Groopkk2000(f);
@@ -295,7 +295,7 @@ void NestLoopKrick(Form1& f) {
   NcPathClear(f);
   GaikeiLoopSet(f);
   // A full circle is not traced: the flag of an earlier trace does not make it an outline.
-  if (f.LoopTojiFlag == 1 && f.LoopKazu > 0) NestTeLoopSet(f);
+  if (f.LoopTojiFlag == LoopTojiFlag::Closed && f.LoopKazu > 0) NestTeLoopSet(f);
 }
 
 BlockFlow nesting_click(Form1& f, MouseDownPress& p) {

@@ -109,7 +109,7 @@ struct Builder {
   template <class Wanted>
   std::int32_t plan_arc(std::int32_t colour, std::uint8_t type, Wanted wanted) const {
     for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
-      if (f.EnJoutai[i] != 3 && f.EnJoutai[i] != 1) continue;
+      if (f.EnJoutai[i] != kJoutaiNew && f.EnJoutai[i] != kJoutaiPlain) continue;
       if (f.EnIro[i] != colour || f.EnSenshu[i] != type) continue;
       if (!in_plan_region(f.EnSX[i], f.EnSY[i]) || !in_plan_region(f.EnEX[i], f.EnEY[i])) continue;
       if (wanted(i)) return i;
@@ -307,7 +307,7 @@ std::int32_t repeats(Form1& f, std::uint8_t kind, std::int32_t entity, double x,
 template <class Decides>
 std::int32_t first_mark(const Form1& f, double x, double y, Decides decides) {
   for (std::int32_t p = 1; p <= f.TenSaigo; ++p) {
-    if (f.TenJoutai[p] != 3 && f.TenJoutai[p] != 1) continue;
+    if (f.TenJoutai[p] != kJoutaiNew && f.TenJoutai[p] != kJoutaiPlain) continue;
     if (!coincide(f.TenX[p], f.TenY[p], x, y)) continue;
     if (decides(static_cast<std::int32_t>(f.TenIro[p]))) return p;
   }

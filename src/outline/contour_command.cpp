@@ -59,7 +59,7 @@ void message(Form1& f, const std::string& text) {
 void GaikeiSenTansaku(Form1& f) {
   LoopClear(f);
   f.LoopKazu = 0;
-  f.LoopTojiFlag = 0;
+  f.LoopTojiFlag = LoopTojiFlag::Open;
   bool found = false;
   for (std::int32_t i = 1; i <= f.SenSaigo && !found; ++i) {
     if (f.SenIro[i] == kMagenta || !plain_or_new(f.SenJoutai[i])) continue;
@@ -75,7 +75,7 @@ void GaikeiSenTansaku(Form1& f) {
   }
   if (!found) return;
   GaikeiLoopKset(f);
-  if (f.LoopTojiFlag != 0) return;
+  if (f.LoopTojiFlag != LoopTojiFlag::Open) return;
   LoopGyakuSaikai(f);
   GaikeiLoopKset(f);
 }
@@ -86,7 +86,7 @@ bool GaikeiSenCheck(Form1& f) {
     message(f, "外形線の図形が無い。線の数＝" + std::to_string(f.LoopKazu));
     return false;
   }
-  if (f.LoopTojiFlag == 0) {
+  if (f.LoopTojiFlag == LoopTojiFlag::Open) {
     message(f, "外形線がループで無い");
     return false;
   }

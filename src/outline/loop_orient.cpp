@@ -33,7 +33,7 @@ LoopRecord swapped(LoopRecord e) {
 }
 
 void rotate_one(Form1& f) {
-  if (f.NcTokeiFlag == -1) f.LoopKaishiYousoTokei = 1;
+  if (f.NcTokeiFlag == NcTokeiFlag::Clockwise) f.LoopKaishiYousoTokei = 1;
   else f.LoopKaishiYouso = 1;
   LoopYousoOkuri(f);
 }
@@ -89,7 +89,8 @@ double norm_angle(double a) {
 }  // namespace
 
 void LoopYousoOkuri(Form1& f) {
-  const std::int32_t n = f.NcTokeiFlag == -1 ? f.LoopKaishiYousoTokei : f.LoopKaishiYouso;
+  const std::int32_t n =
+      f.NcTokeiFlag == NcTokeiFlag::Clockwise ? f.LoopKaishiYousoTokei : f.LoopKaishiYouso;
   if (n <= 0 || f.LoopKazu < 1) return;
   if (f.LoopGenzai.Upper() < f.LoopKazu) f.LoopGenzai.Redim(f.LoopKazu);
   for (std::int32_t r = 0; r < n; ++r) {
@@ -107,8 +108,8 @@ void LoopMinMax(Form1& f, double angle) {
   f.HaniYmax = -1000000;
   f.HaniXmin = 1000000;
   f.HaniYmin = 1000000;
-  f.LoopXmaxEnFlag = 0;
-  f.LoopXminEnFlag = 0;
+  f.LoopXmaxEnFlag = LoopEnFlag::AtElementEnd;
+  f.LoopXminEnFlag = LoopEnFlag::AtElementEnd;
   for (std::int32_t k = 0; k <= f.LoopKazu - 1; ++k) {
     const LoopRecord& e = f.LoopGenzai[k];
     if (e.Shurui == kLoopEmpty) continue;
@@ -146,14 +147,14 @@ void LoopMinMax(Form1& f, double angle) {
       f.HaniXmax = xmax;
       if (bulge_right) {
         f.LoopKaishiYouso = k;
-        f.LoopXmaxEnFlag = -1;
+        f.LoopXmaxEnFlag = LoopEnFlag::InsideArc;
       }
     }
     if (xmin < f.HaniXmin - kTol) {
       f.HaniXmin = xmin;
       if (bulge_left) {
         f.LoopKaishiYousoTokei = static_cast<std::int16_t>(k);
-        f.LoopXminEnFlag = -1;
+        f.LoopXminEnFlag = LoopEnFlag::InsideArc;
       }
     }
     if (ymax > f.HaniYmax) f.HaniYmax = ymax;
@@ -184,8 +185,10 @@ void RenzokuMinMax(Form1& f) {
 }
 
 void LoopMukiHanten(Form1& f) {
-  const bool vertex = (f.NcTokeiFlag == 0 && f.LoopXmaxEnFlag == 0) ||
-                      (f.NcTokeiFlag == -1 && f.LoopXminEnFlag == 0);
+  const bool vertex =
+      (f.NcTokeiFlag == NcTokeiFlag::CounterClockwise &&
+       f.LoopXmaxEnFlag == LoopEnFlag::AtElementEnd) ||
+      (f.NcTokeiFlag == NcTokeiFlag::Clockwise && f.LoopXminEnFlag == LoopEnFlag::AtElementEnd);
   if (vertex) rotate_one(f);
   const std::int32_t n = f.LoopKazu;
   if (f.LoopHozonList.Upper() < n) f.LoopHozonList.Redim(n);
@@ -206,7 +209,7 @@ void RenzokuHanten(Form1& f) { LoopHanten(f); }
 
 void LoopMukiHantei(Form1& f) {
   const LoopRecord& e0 = f.LoopGenzai[0];
-  if (e0.Shurui == kLoopArc && f.LoopXmaxEnFlag == -1) {
+  if (e0.Shurui == kLoopArc && f.LoopXmaxEnFlag == LoopEnFlag::InsideArc) {
     if (arc_clockwise(f, e0)) LoopMukiHanten(f);
     return;
   }
@@ -217,7 +220,7 @@ void LoopMukiHantei(Form1& f) {
 
 void LoopMukiHanteiTokei(Form1& f) {
   const LoopRecord& e0 = f.LoopGenzai[0];
-  if (e0.Shurui == kLoopArc && f.LoopXminEnFlag == -1) {
+  if (e0.Shurui == kLoopArc && f.LoopXminEnFlag == LoopEnFlag::InsideArc) {
     if (!arc_clockwise(f, e0)) LoopMukiHanten(f);
     return;
   }
@@ -243,9 +246,10 @@ void LoopKaishiEnKaihi(Form1& f) {
   const LoopRecord& e1 = f.LoopGenzai[1];
   bool rotate = false;
   if (e1.Shurui != kLoopArc) {
-    rotate = (f.LoopXmaxEnFlag == -1 && r0 <= 5) || (f.LoopXmaxEnFlag == 0 && r0 < 10);
+    rotate = (f.LoopXmaxEnFlag == LoopEnFlag::InsideArc && r0 <= 5) ||
+             (f.LoopXmaxEnFlag == LoopEnFlag::AtElementEnd && r0 < 10);
   } else {
-    rotate = f.LoopXmaxEnFlag == -1 && r0 <= 5 && f.EnR[e1.Bangou] > 10;
+    rotate = f.LoopXmaxEnFlag == LoopEnFlag::InsideArc && r0 <= 5 && f.EnR[e1.Bangou] > 10;
   }
   if (rotate) rotate_one(f);
 }
@@ -263,10 +267,10 @@ void LoopKaishiHidariSen(Form1& f) { edge_line_first(f, f.HaniXmin); }
 
 void LoopHoukouSet(Form1& f) {
   grow_lists(f);
-  if (f.LoopTojiFlag == 1) {
+  if (f.LoopTojiFlag == LoopTojiFlag::Closed) {
     LoopMinMax(f, 0);
     LoopYousoOkuri(f);
-    if (f.NcTokeiFlag == -1) {
+    if (f.NcTokeiFlag == NcTokeiFlag::Clockwise) {
       LoopMukiHanteiTokei(f);
       LoopKaishiEnKaihi(f);
       LoopKaishiHidariSen(f);

@@ -81,7 +81,7 @@ void ZenchouHyouji(Form1& f, double x, double y) {
 void JuusinChuusinSen(Form1& f) {
   LoopKrickset(f);
   LoopJoutaiClear(f);
-  if (f.LoopTojiFlag == 0) return;
+  if (f.LoopTojiFlag == LoopTojiFlag::Open) return;
   LoopHoukouSet(f);
   LoopJuusinKeisan(f);
   if (LoopEnclosesNothing(f)) return;
@@ -100,7 +100,7 @@ void ChuusinSenSet(Form1& f) {
     if (f.SenKouho[0] != 0) JuusinChuusinSen(f);
     return;
   }
-  if (f.CtrlFlag == -1) {
+  if (f.CtrlFlag == CtrlFlag::Held) {
     JuusinChuusinSen(f);
     return;
   }
@@ -114,7 +114,7 @@ void ChuusinSenSet(Form1& f) {
   const double gamma = static_cast<float>(kPi / 2 + beta);
   stock_line(f, cx + r * std::cos(gamma), cy + r * std::sin(gamma), cx - r * std::cos(gamma),
              cy - r * std::sin(gamma));
-  f.LoopTojiFlag = 1;
+  f.LoopTojiFlag = LoopTojiFlag::Closed;
 }
 
 void EnChuusinSen(Form1& f) {
@@ -123,7 +123,7 @@ void EnChuusinSen(Form1& f) {
   const double cx = f.EnCX[k], cy = f.EnCY[k], r = f.EnR[k];
   stock_line(f, cx + r, cy, cx - r, cy);
   stock_line(f, cx, cy + r, cx, cy - r);
-  f.LoopTojiFlag = 1;
+  f.LoopTojiFlag = LoopTojiFlag::Closed;
 }
 
 void HeikouChuusinSen(Form1& f) {

@@ -276,7 +276,7 @@ bool closes(const Form1& f, double t) {
 // The first half of a step: whether the chain has closed (LoopTojiFlag then 1).
 bool chain_closed(Form1& f, double t) {
   if (!closes(f, t)) return false;
-  f.LoopTojiFlag = 1;
+  f.LoopTojiFlag = LoopTojiFlag::Closed;
   return true;
 }
 
@@ -298,10 +298,10 @@ void chain_append(Form1& f, double t, const StepIndex* index, std::int32_t& adde
 // Repeats the step until the chain closes or a step appends nothing (`added` 0).
 template <class Step>
 void until_closed(Form1& f, const std::int32_t& added, Step step) {
-  f.LoopTojiFlag = 0;
+  f.LoopTojiFlag = LoopTojiFlag::Open;
   for (;;) {
     step();
-    if (f.LoopTojiFlag == 1 || added == 0) break;
+    if (f.LoopTojiFlag == LoopTojiFlag::Closed || added == 0) break;
   }
 }
 
@@ -365,7 +365,7 @@ bool start_at_pick(Form1& f) {
 template <class Trace>
 void trace_both_ways(Form1& f, Trace trace) {
   trace();
-  if (f.LoopTojiFlag != 0) return;
+  if (f.LoopTojiFlag != LoopTojiFlag::Open) return;
   LoopGyakuSaikai(f);
   trace();
 }
@@ -558,7 +558,7 @@ void Loopkset(Form1& f) {
   RunUnderErrorTrap(f.ui, ErrorBox::Tagged("Loopkset  "), [&] {
     LoopClear(f);
     f.LoopKazu = 0;
-    f.LoopTojiFlag = 0;
+    f.LoopTojiFlag = LoopTojiFlag::Open;
     const StepIndex index(f, kTol);
     bool started = false;
     std::int32_t* from = nullptr;
@@ -579,7 +579,7 @@ void Loopkset(Form1& f) {
           f, [](std::int32_t) { return true; }, [](std::int32_t) { return true; }, from);
     }
     if (started) tsuiseki(f, kTol, &index);
-    if (f.LoopKazu != 0 && f.LoopTojiFlag == 0) {
+    if (f.LoopKazu != 0 && f.LoopTojiFlag == LoopTojiFlag::Open) {
       LoopGyakuSaikai(f);
       tsuiseki(f, kTol, &index);
     }
@@ -590,12 +590,12 @@ void loopknestset(Form1& f) {
   RunUnderErrorTrap(f.ui, ErrorBox::Tagged("  loopknestset "), [&] {
     LoopClear(f);
     f.LoopKazu = 0;
-    f.LoopTojiFlag = 0;
+    f.LoopTojiFlag = LoopTojiFlag::Open;
     const StepIndex index(f, kTol);
     start_first(
         f, [&](std::int32_t i) { return f.SenY1[i] < 0 && f.SenY2[i] < 0; },
         [&](std::int32_t i) { return f.EnSY[i] < 0; });
-    if (f.LoopKazu != 0 && f.LoopTojiFlag == 0) {
+    if (f.LoopKazu != 0 && f.LoopTojiFlag == LoopTojiFlag::Open) {
       LoopGyakuSaikai(f);
       tsuiseki(f, kTol, &index);
     }

@@ -50,7 +50,7 @@ void load_stored(Form1& f, const LoopStoreTable& store, long long slot) {
   std::vector<LoopRecord> loop;
   for (std::int32_t i = 0; i < store.Jouhou[slot].YousoKazu; ++i) loop.push_back(row[i]);
   copy_loop(f, loop);
-  f.LoopTojiFlag = 1;
+  f.LoopTojiFlag = LoopTojiFlag::Closed;
 }
 
 // A net area this small a part of the outline's is what rounding leaves of none.
@@ -198,7 +198,7 @@ void GaikeiMensekiSet(Form1& f) {
   // The conversion traces the part's green and magenta chains over the current loop: the
   // outline measured is the one the pick stored.
   if (f.LoopStore.Capacity() < 0 || f.LoopStore.Jouhou[0].YousoKazu < 1) {
-    f.LoopTojiFlag = 0;
+    f.LoopTojiFlag = LoopTojiFlag::Open;
     return;
   }
   load_stored(f, f.LoopStore, 0);
@@ -215,12 +215,12 @@ void MensekiJuusin(Form1& f, double x, double y) {
   f.Up.NcPathClear(f);
   EnSentak(f, x, y);
   SenSentak(f, x, y);
-  f.LoopTojiFlag = 0;
+  f.LoopTojiFlag = LoopTojiFlag::Open;
   Figure outer;
   bool encloses_nothing = false;
   auto measure_loop = [&] {
     GaikeiMensekiSet(f);
-    if (f.LoopTojiFlag != 1) return;
+    if (f.LoopTojiFlag != LoopTojiFlag::Closed) return;
     encloses_nothing = LoopEnclosesNothing(f);
     outer.area = f.Menseki;
     outer.x = f.JuusinX;
@@ -233,7 +233,7 @@ void MensekiJuusin(Form1& f, double x, double y) {
   if (k != 0) {
     if (f.EnIro[k] == kCyan && full_circle(f, k)) {
       EnAnaLoopSet(f);
-      f.LoopTojiFlag = 1;
+      f.LoopTojiFlag = LoopTojiFlag::Closed;
       const double r = f.EnR[k];
       outer = {kPi * r * r,   f.EnCX[k],    f.EnCY[k], kPi * r * r * r * r / 4 / 10000,
                f.EnCY[k] + r, f.EnCY[k] - r};
@@ -244,7 +244,7 @@ void MensekiJuusin(Form1& f, double x, double y) {
     if (f.SenKouho[0] == 0) return;
     if (f.SenIro[f.SenKouho[0]] == kYellow) measure_loop();
   }
-  if (f.LoopTojiFlag != 1) {
+  if (f.LoopTojiFlag != LoopTojiFlag::Closed) {
     f.Text1->SetText("ループ図形でない");
     return;
   }

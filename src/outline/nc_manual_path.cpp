@@ -40,7 +40,7 @@ long long append(Form1& f, Pt end) {
   f.Up.NcPathReDim(f);
   const long long k = f.NcPathKosuu;
   // A closing piece taken back leaves its slot behind: the new element starts from nothing.
-  f.NcHankei[k] = f.NcKaishiKaku[k] = f.NcKakudo[k] = f.NcShurui[k] = f.NcIdou[k] = 0;
+  f.NcHankei[k] = f.NcKaishiKaku[k] = f.NcKakudo[k] = f.NcShurui[k] = f.NcIdou[k] = NcIdou::Cut;
   f.NcAnaBangou[k] = 0;
   f.NcPathByte[k] = 0;
   f.NcXSuuchi[k] = end.x;
@@ -49,7 +49,7 @@ long long append(Form1& f, Pt end) {
 }
 long long rapid(Form1& f, Pt end, double kind = 0) {
   const long long k = append(f, end);
-  f.NcIdou[k] = 1;
+  f.NcIdou[k] = NcIdou::Rapid;
   f.NcShurui[k] = kind;
   return k;
 }
@@ -143,8 +143,8 @@ void NcLoopPathSet(Form1& f) {
   f.NcMJointNagasa = joint;
   const double m = joint;
   if (f.LoopKazu == 0) return;
-  const bool composing = f.GouseiMode == 1;
-  const bool closed = f.LoopTojiFlag == 1;
+  const bool composing = f.GouseiMode == GouseiMode::Compose;
+  const bool closed = f.LoopTojiFlag == LoopTojiFlag::Closed;
   f.Text1->SetText(closed ? "外形線はループだ" : "外形線はループで無い");
   if (!closed && composing) return;
   f.NcTokeiFlag = !composing && IsClockwiseMachine(f.NcKishu) ? -1 : 0;
@@ -248,7 +248,7 @@ void NcNaikeiPathSet(Form1& f) {
       typed_joint(f, f.NcKishu == NcKishu::MitsubishiHvp || f.NcKishu == NcKishu::Mitsubishi);
   if (!trace_from_pick(f)) return;
   const double lead = lead_in(f);
-  const bool closed = f.LoopTojiFlag == 1;
+  const bool closed = f.LoopTojiFlag == LoopTojiFlag::Closed;
   const LoopRecord e0 = f.LoopGenzai[0];
 
   Pt entry, pierce;
@@ -362,7 +362,7 @@ void NcKegakiEnPathSet(Form1& f) {
   const Pt start{f.EnCX[c] + f.EnR[c], f.EnCY[c]};
   rapid(f, start);
   const long long k = append(f, start);
-  f.NcShurui[k] = 2;
+  f.NcShurui[k] = NcShurui::Marking;
   f.NcHankei[k] = f.EnR[c];
   f.NcKaishiKaku[k] = 0;
   f.NcKakudo[k] = 2 * kPi;
@@ -374,7 +374,7 @@ void NcKegakiLoopPathSet(Form1& f) {
   const Pt start = start_of(f.LoopGenzai[0]);
   rapid(f, start);
   const long long k = append(f, start);
-  f.NcShurui[k] = 2;
+  f.NcShurui[k] = NcShurui::Marking;
   for (std::int32_t i = 0; i <= f.LoopKazu - 1; ++i) append_element(f, f.LoopGenzai[i]);
   finish(f);
 }

@@ -28,7 +28,7 @@ void NcKaishiHantei(Form1& f) {
   if (n < 1) return;
   const std::int32_t line = first_or_none(f.Senhozon);
   const std::int32_t arc = first_or_none(f.Enhozon);
-  if (f.LoopTojiFlag == 1) {
+  if (f.LoopTojiFlag == LoopTojiFlag::Closed) {
     for (std::int32_t i = 0; i <= n - 1; ++i) {
       const LoopRecord& e = f.LoopGenzai[i];
       if (line != 0 ? is(e, kLoopLine, line) : is(e, kLoopArc, arc)) {

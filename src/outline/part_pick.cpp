@@ -351,7 +351,7 @@ void GaikeiLoopSet(Form1& f) {
     return;
   LoopKrickset(f);
   // Nothing traced counts as not closed, whatever an earlier trace left in the flag.
-  if (f.LoopTojiFlag == 0 || f.LoopKazu == 0) {
+  if (f.LoopTojiFlag == LoopTojiFlag::Open || f.LoopKazu == 0) {
     f.Text1->SetText("外形がループで無い。");
     return;
   }
@@ -392,7 +392,7 @@ void EnAnaLoopSet(Form1& f) {
 }
 
 void NcHenkan(Form1& f) {
-  f.NcTokeiFlag = 0;
+  f.NcTokeiFlag = NcTokeiFlag::CounterClockwise;
   f.NcAproachNagasa = BoxNumber(f.Texty);
   f.Up.NcMurasakiEnSet(f);
   f.Up.NcMurasakiLoopSet(f);
@@ -427,7 +427,7 @@ void NcKrick(Form1& f, double x, double y) {
     GaikeiLoopSet(f);
     TextxSet(f);
   }
-  f.NcTokeiFlag = 0;
+  f.NcTokeiFlag = NcTokeiFlag::CounterClockwise;
 }
 
 void LoopKrickJunbi(Form1& f, double x, double y) {

@@ -70,7 +70,7 @@ void real_size(Form1& f, Printer& p, double w0) {
 
 void print_circles(Form1& f, Printer& p, std::uint8_t kuro) {
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
-    if (f.EnJoutai[i] <= 0) continue;
+    if (f.EnJoutai[i] <= kJoutaiErased) continue;
     p.SetDrawWidth(EnInsatuHaba(f, f.EnSenshu[i], f.EnIro[i]));
     const std::int32_t colour = InsatuIro(f.EnIro[i], kuro);
     f.PenCX = f.EnCX[i];
@@ -85,7 +85,7 @@ void print_circles(Form1& f, Printer& p, std::uint8_t kuro) {
 void print_lines(Form1& f, Printer& p, std::uint8_t kuro) {
   PrintState& v = PrintVars();
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
-    if (f.SenJoutai[i] <= 0) continue;
+    if (f.SenJoutai[i] <= kJoutaiErased) continue;
     p.SetDrawWidth(SenInsatuHaba(f, f.SenSenshu[i], f.SenIro[i]));
     const std::int32_t colour = InsatuIro(f.SenIro[i], kuro);
     v.InsatuX1 = f.SenX1[i];
@@ -98,7 +98,7 @@ void print_lines(Form1& f, Printer& p, std::uint8_t kuro) {
 
 void print_points(Form1& f, Printer& p) {
   for (std::int32_t i = 1; i <= f.TenSaigo; ++i) {
-    if (f.TenJoutai[i] <= 0 || f.TenJoutai[i] >= kSolidPointState) continue;
+    if (f.TenJoutai[i] <= kJoutaiErased || f.TenJoutai[i] >= kSolidPointState) continue;
     p.SetDrawStyle(kDrawStyleSolid);
     // The output rounds what it is given; the drawing keeps its own values.
     double x = f.TenX[i], y = f.TenY[i];

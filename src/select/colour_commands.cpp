@@ -74,7 +74,7 @@ void IroHenkanKirokuStock(Form1& f, std::uint8_t kind, std::int32_t index, std::
   f.IroHenkanKiroku.Redim(static_cast<long long>(f.IroHenkanKirokuKazu) + 5);
   for (std::int32_t k = 0; k <= f.IroHenkanKirokuKazu; ++k) {
     IroHenkanRecord& r = f.IroHenkanKiroku[k];
-    if (r.Shurui != 0) continue;
+    if (r.Shurui != IroHenkanShurui::Empty) continue;
     r.Shurui = kind;
     r.Bangou = index;
     r.MotoIro = old_colour;
@@ -95,24 +95,24 @@ void IroHenkanModosu(Form1& f) {
   const std::int32_t kept = f.GenzaiIro;
   for (std::int32_t i = 0; i <= f.IroHenkanKirokuKazu && i <= f.IroHenkanKiroku.Upper(); ++i) {
     const IroHenkanRecord r = f.IroHenkanKiroku[i];
-    if (r.Shurui == 0) break;
+    if (r.Shurui == IroHenkanShurui::Empty) break;
     f.GenzaiIro = r.MotoIro;
     switch (r.Shurui) {
-      case 1:
+      case IroHenkanShurui::Line:
         f.ZukeiNo = r.Bangou;
         SenIroOkikae(f, r.MotoSenshu);
         break;
-      case 2:
+      case IroHenkanShurui::Circle:
         f.ZukeiNo = r.Bangou;
         EnIroOkikae(f, r.MotoSenshu);
         break;
-      case 3:
+      case IroHenkanShurui::Point:
         f.TenIro[r.Bangou] = f.GenzaiIro;
         f.PenCX = f.TenX[r.Bangou];
         f.PenCY = f.TenY[r.Bangou];
         TenPrint(f, f.PenCX, f.PenCY, f.GenzaiIro);
         break;
-      case 4:
+      case IroHenkanShurui::Text:
         JMojiPrint(f, r.Bangou, f.GenzaiIro);
         f.JMojiTable[r.Bangou].Iro = f.GenzaiIro;
         break;
@@ -129,14 +129,14 @@ void IroHenkanModosu(Form1& f) {
 void SenIroHenkan(Form1& f, std::uint8_t line_type) {
   const std::int32_t n = f.ZukeiNo;
   if (f.SenIro[n] != f.GenzaiIro || f.SenSenshu[n] != line_type)
-    IroHenkanKirokuStock(f, 1, n, f.SenIro[n], f.SenSenshu[n]);
+    IroHenkanKirokuStock(f, IroHenkanShurui::Line, n, f.SenIro[n], f.SenSenshu[n]);
   SenIroOkikae(f, line_type);
 }
 
 void EnIroHenkan(Form1& f, std::uint8_t line_type) {
   const std::int32_t n = f.ZukeiNo;
   if (f.EnIro[n] != f.GenzaiIro || f.EnSenshu[n] != line_type)
-    IroHenkanKirokuStock(f, 2, n, f.EnIro[n], f.EnSenshu[n]);
+    IroHenkanKirokuStock(f, IroHenkanShurui::Circle, n, f.EnIro[n], f.EnSenshu[n]);
   EnIroOkikae(f, line_type);
 }
 
@@ -163,7 +163,7 @@ void EnIroOkikae(Form1& f, std::uint8_t line_type) {
 
 void TenIroHenkan(Form1& f, std::int32_t i) {
   if (f.TenIro[i] != static_cast<double>(f.GenzaiIro))
-    IroHenkanKirokuStock(f, 3, i, ToInt32(f.TenIro[i]), 0);
+    IroHenkanKirokuStock(f, IroHenkanShurui::Point, i, ToInt32(f.TenIro[i]), 0);
   f.TenIro[i] = f.GenzaiIro;
   f.PenCX = f.TenX[i];
   f.PenCY = f.TenY[i];
@@ -171,7 +171,8 @@ void TenIroHenkan(Form1& f, std::int32_t i) {
 }
 
 void JMojiIroHenkan(Form1& f, std::int32_t i) {
-  if (f.JMojiTable[i].Iro != f.GenzaiIro) IroHenkanKirokuStock(f, 4, i, f.JMojiTable[i].Iro, 0);
+  if (f.JMojiTable[i].Iro != f.GenzaiIro)
+    IroHenkanKirokuStock(f, IroHenkanShurui::Text, i, f.JMojiTable[i].Iro, 0);
   JMojiPrint(f, i, f.GenzaiIro);
   f.JMojiTable[i].Iro = f.GenzaiIro;
 }

@@ -179,7 +179,7 @@ void SunpouSenStock(Form1& f, std::int16_t kind, std::int32_t number, std::int32
   append_visible(f.SenHyoujiList, f.SenHyoujiKazu, i);
   if (f.DxfSunpouFlag == -1) return;
   SenClipPrint(f, x1, y1, x2, y2, colour, 0, rad(f.SenKakudoArr[i]));
-  f.SenWhiteFlag[i] = 0;
+  f.SenWhiteFlag[i] = WhiteFlag::Shown;
 }
 
 void SunpouEnStock(Form1& f, std::int16_t kind, std::int32_t number, std::int32_t& colour,
@@ -213,7 +213,7 @@ void SunpouEnStock(Form1& f, std::int16_t kind, std::int32_t number, std::int32_
   append_visible(f.EnHyoujiList, f.EnHyoujiKazu, i);
   double pcx = cx, pcy = cy, pr = r, ps = start, pe = end;
   EnkoPrint(f, pcx, pcy, pr, colour, ps, pe, 0);
-  f.EnWhiteFlag[i] = 0;
+  f.EnWhiteFlag[i] = WhiteFlag::Shown;
 }
 
 void SunpouTenStock(Form1& f, float x, float y, std::int32_t number, std::uint8_t kind) {
@@ -253,14 +253,14 @@ void SunpouRyoutanTenStock(Form1& f, std::int16_t kind, double, std::int32_t num
 
 void SunpouHyoujiKind(Form1& f, std::int16_t kind, std::int32_t number, std::int32_t& colour) {
   switch (kind) {
-    case 1:
-    case 2:
-    case 3:
-    case 8: Heikousunpouhyouji(f, kind, number, colour); break;
-    case 4: EnkoSunpouHyouji(f, kind, number, colour); break;
-    case 5: KakudoSunpouHyouji(f, kind, number, colour); break;
-    case 6: ChokkeiSunpouHyouji(f, kind, number, colour); break;
-    case 7: HankeiSunpouHyouji(f, kind, number, colour); break;
+    case SunpouShurui::Horizontal:
+    case SunpouShurui::Vertical:
+    case SunpouShurui::Parallel:
+    case SunpouShurui::Width: Heikousunpouhyouji(f, kind, number, colour); break;
+    case SunpouShurui::ArcLength: EnkoSunpouHyouji(f, kind, number, colour); break;
+    case SunpouShurui::Angle: KakudoSunpouHyouji(f, kind, number, colour); break;
+    case SunpouShurui::Diameter: ChokkeiSunpouHyouji(f, kind, number, colour); break;
+    case SunpouShurui::Radius: HankeiSunpouHyouji(f, kind, number, colour); break;
     default: break;
   }
 }
@@ -298,7 +298,7 @@ void SunpouKariKettei(Form1& f, std::int16_t kind, std::uint8_t) {
     f.SenIro[i] = f.SunpouIro;
     f.SenJoutai[i] = code;
     line_clip_print(f, i, f.SunpouIro);
-    f.SenWhiteFlag[i] = 0;
+    f.SenWhiteFlag[i] = WhiteFlag::Shown;
   });
   settle_provisional<PointTraits>(f, provisional, commit, [&](std::int32_t i) {
     f.TenIro[i] = f.SunpouIro;
@@ -310,7 +310,7 @@ void SunpouKariKettei(Form1& f, std::int16_t kind, std::uint8_t) {
     f.EnIro[i] = f.SunpouIro;
     f.EnSenshu[i] = 0;
     arc_print(f, i, f.SunpouIro);
-    f.EnWhiteFlag[i] = 0;
+    f.EnWhiteFlag[i] = WhiteFlag::Shown;
   });
   f.SunpouKariHyouji = 0;
   f.SenKouho[0] = 0;
@@ -336,7 +336,7 @@ void SunpouWhite(Form1& f, std::int16_t kind, std::int32_t number) {
   d.Joutai = 2;
   const std::int32_t code = code_of(kind, number);
   erase_coded<LineTraits>(f, code, [&](std::int32_t i) {
-    f.SenWhiteFlag[i] = 1;
+    f.SenWhiteFlag[i] = WhiteFlag::Blanked;
     f.SenIro[i] = 0;
     SenPrint(f, i, f.HaikeiIroL);
   });
@@ -373,7 +373,7 @@ void SunpouZukeiKesu(Form1& f, std::int16_t kind, std::int32_t number) {
     f.MugenSenFlag = 0;
     f.SenIro[i] = 0;
     line_clip_print(f, i, f.HaikeiIroL);
-    f.SenWhiteFlag[i] = 1;
+    f.SenWhiteFlag[i] = WhiteFlag::Blanked;
     f.SunpouKariHyouji = 0;
   }
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
@@ -446,9 +446,9 @@ void SunpouDrawTrapped(Form1& f, const char* routine, const std::int16_t& kind, 
 }
 
 void sunpouallhyoji(Form1& f) {
-  std::int16_t kind = 1;
+  std::int16_t kind = SunpouShurui::Horizontal;
   RunUnderErrorTrap(f.ui, DimensionErrorBox("sunpouallhyoji", kind), [&] {
-    for (kind = 1; kind <= kSunpouKindUpper; ++kind) {
+    for (kind = SunpouShurui::Horizontal; kind <= kSunpouKindUpper; ++kind) {
       for (std::int32_t n = 1; n <= kSunpouNumberUpper; ++n) {
         if (f.SunpouHyou(kind, n).Joutai != 1) continue;
         f.SunpouBangou = n;

@@ -82,7 +82,7 @@ std::int32_t filter_points(Form1& f) {
     if (f.TenJoutai[i] != kJoutaiNew) continue;
     double x = f.TenX[i], y = f.TenY[i];
     TenPrint(f, x, y, f.HaikeiIroL);
-    f.Ten3Flag = 2;
+    f.Ten3Flag = MarkDisplay::Blanked;
     ++taken;
   }
   return taken;
@@ -93,7 +93,7 @@ std::int32_t filter_texts(Form1& f) {
   for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
     if (f.JMojiTable[i].Joutai != kJoutaiNew) continue;
     JMojiPrint(f, i, f.HaikeiIroL);
-    f.Moji3Flag = 2;
+    f.Moji3Flag = MarkDisplay::Blanked;
     ++taken;
   }
   return taken;
@@ -171,7 +171,7 @@ void CmdsunpouKesu_GotFocus(Form1& f) {
   GamenSentak(f);
   f.Sunpou2Hyouji = 1;
   Sunpou2Kirikae(f);
-  f.SunpouShurui = 0;
+  f.SunpouShurui = SunpouShurui::None;
   f.SunpouBangou = 0;
   JoutaiZenKakutei(f);
 }
@@ -186,26 +186,26 @@ void ZenKesu(Form1& f) {
   focus_neutral(f);
   RunCommandReset(f);
   f.KesuMode = KesuMode::EraseAllDone;
-  for (int n = 1; n <= 100; ++n) {
+  for (int n = 1; n <= kLastUserBlock; ++n) {
     Block3DRecord& b = f.Block3DTable[n];
-    if (b.Joutai == 0) continue;
+    if (b.Joutai == Block3DJoutai::Free) continue;
     f.Up.Block3DIroPrint(f, n, f.HaikeiIroL);
-    b.Joutai = 3;
-    f.Kesu3DFlag = 1;
+    b.Joutai = Block3DJoutai::New;
+    f.Kesu3DFlag = Kesu3DFlag::MarksErasing;
   }
   for (std::int32_t i = 1; i <= f.TenSaigo; ++i) {
     if (f.TenJoutai[i] != kJoutaiPlain) continue;
     f.TenJoutai[i] = kJoutaiNew;
     double x = f.TenX[i], y = f.TenY[i];
     TenPrint(f, x, y, f.HaikeiIroL);
-    f.Ten3Flag = 2;
+    f.Ten3Flag = MarkDisplay::Blanked;
   }
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
     if (f.EnJoutai[i] == kJoutaiPlain) {
       f.EnJoutai[i] = kJoutaiNew;
       EnPrint(f, i, f.HaikeiIroL);
-      f.EnWhiteFlag[i] = 1;
-      f.En3Flag = 2;
+      f.EnWhiteFlag[i] = WhiteFlag::Blanked;
+      f.En3Flag = MarkDisplay::Blanked;
     } else if (f.EnJoutai[i] > kGroopLast) {
       f.Sunpou2Hyouji = 1;
     }
@@ -215,8 +215,8 @@ void ZenKesu(Form1& f) {
     if (s == kJoutaiPlain && f.SenIro[i] != kJikuIro) {
       f.SenJoutai[i] = kJoutaiNew;
       SenPrint(f, i, f.HaikeiIroL);
-      f.SenWhiteFlag[i] = 1;
-      f.Sen3Flag = 2;
+      f.SenWhiteFlag[i] = WhiteFlag::Blanked;
+      f.Sen3Flag = MarkDisplay::Blanked;
     } else if (IsSunpouCode(s)) {
       f.Sunpou2Hyouji = 1;
     }
@@ -225,7 +225,7 @@ void ZenKesu(Form1& f) {
     if (f.JMojiTable[i].Joutai != kJoutaiPlain) continue;
     f.JMojiTable[i].Joutai = kJoutaiNew;
     JMojiPrint(f, i, f.HaikeiIroL);
-    f.Moji3Flag = 2;
+    f.Moji3Flag = MarkDisplay::Blanked;
   }
   Sunpou2Kesu(f);
   SunpouZenSentak(f);

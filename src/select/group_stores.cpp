@@ -57,7 +57,7 @@ void GroopSenStock(Form1& f, double x1, double y1, double x2, double y2, std::in
   f.SenSeppenArr[i] = Round15(f.SenSeppen);
   SenClipPrint(f, x1, y1, x2, y2, colour, line_type, f.SenKakudoArr[i] / 180 * kPi);
   f.Groop3000Mode = Groop3000Mode::Shown;
-  f.SenWhiteFlag[i] = 0;
+  f.SenWhiteFlag[i] = WhiteFlag::Shown;
   ++f.SenSaigo;
   append_visible(f.SenHyoujiList, f.SenHyoujiKazu, i);
 }
@@ -93,7 +93,7 @@ void GroopEnStock(Form1& f, double cx, double cy, double r, double& start, doubl
   f.EnEY[i] = cy + r * std::sin(end / 180 * kPi);
   f.EnSenshu[i] = line_type;
   f.EnIro[i] = colour;
-  f.EnWhiteFlag[i] = 0;
+  f.EnWhiteFlag[i] = WhiteFlag::Shown;
   double dcx = cx, dcy = cy, dr = r, ds = start, de = end;
   EnkoPrint(f, dcx, dcy, dr, colour, ds, de, line_type);
   f.Groop3000Mode = Groop3000Mode::Shown;
@@ -129,7 +129,7 @@ void GroopJMojiStock(Form1& f, std::int32_t angle, double x, double y, double he
   r.HabaHi = f.MojiHabaHi;
   r.Font = f.MojiFont;
   r.Iro = f.MojiIro;
-  f.Moji3Flag = 1;
+  f.Moji3Flag = MarkDisplay::Shown;
   // What is drawn is what was stored.
   f.MojiX = x;
   f.MojiY = y;

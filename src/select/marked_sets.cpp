@@ -137,7 +137,7 @@ void En3White(Form1& f) { blank_new_set<CircleTraits>(f); }
 void Ten3White(Form1& f) { blank_new_set<PointTraits>(f); }
 
 void Moji3White(Form1& f) {
-  f.Moji3Flag = 2;
+  f.Moji3Flag = MarkDisplay::Blanked;
   const bool erase = BlankErasesSelectedSet(f);
   for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
     const std::int32_t s = f.JMojiTable[i].Joutai;
@@ -145,7 +145,7 @@ void Moji3White(Form1& f) {
       if (s == kJoutaiNew || s == kJoutaiSelected) {
         JMojiPrint(f, i, f.HaikeiIroL);
         f.JMojiTable[i].Joutai = kJoutaiErased;
-        f.Moji3Flag = 0;
+        f.Moji3Flag = MarkDisplay::Undecided;
       }
       continue;
     }
@@ -159,17 +159,17 @@ void Moji3White(Form1& f) {
 }
 
 void Sen2White(Form1& f) {
-  f.Sen2Flag = 0;
+  f.Sen2Flag = MarkDisplay::Undecided;
   blank_marks<LineTraits>(f, kJoutaiSelected, f.Sen2Flag, Walk::OnStockNo);
 }
 
 void En2White(Form1& f) {
-  f.En2Flag = 0;
+  f.En2Flag = MarkDisplay::Undecided;
   blank_marks<CircleTraits>(f, kJoutaiSelected, f.En2Flag, Walk::OnStockNo);
 }
 
 void Ten2White(Form1& f) {
-  f.Ten2Flag = 0;
+  f.Ten2Flag = MarkDisplay::Undecided;
   blank_marks<PointTraits>(f, kJoutaiSelected, f.Ten2Flag, Walk::OnStockNo);
 }
 
@@ -180,18 +180,18 @@ void Moji2White(Form1& f) { blank_marks<TextTraits>(f, kJoutaiSelected, f.Moji2F
 // ---- toggles
 
 void Sen3Kirikae(Form1& f) {
-  if (f.Sen3Flag == 1) {
-    f.Sen3Flag = 0;
+  if (f.Sen3Flag == MarkDisplay::Shown) {
+    f.Sen3Flag = MarkDisplay::Undecided;
     Sen3White(f);
-  } else if (f.Sen3Flag == 2) {
-    f.Sen3Flag = 0;
+  } else if (f.Sen3Flag == MarkDisplay::Blanked) {
+    f.Sen3Flag = MarkDisplay::Undecided;
     Sen3Print(f);
   }
 }
 
 void Sen2Kirikae(Form1& f) {
-  if (f.Sen2Flag == 1) Sen2White(f);
-  else if (f.Sen2Flag == 2) Sen2Print(f);
+  if (f.Sen2Flag == MarkDisplay::Shown) Sen2White(f);
+  else if (f.Sen2Flag == MarkDisplay::Blanked) Sen2Print(f);
 }
 
 namespace {
@@ -272,17 +272,17 @@ void Joutai3Sentak(Form1& f, std::uint8_t a) {
 
 void Joutai2SentakIro(Form1& f) {
   auto selected = [](std::int32_t s) { return s == kJoutaiSelected; };
-  mark_members<LineTraits>(f, selected, [&] { f.Sen2Flag = 1; });
-  mark_members<CircleTraits>(f, selected, [&] { f.En2Flag = 1; });
-  mark_members<PointTraits>(f, selected, [&] { f.Ten2Flag = 1; });
-  mark_members<TextTraits>(f, selected, [&] { f.Moji2Flag = 1; });
+  mark_members<LineTraits>(f, selected, [&] { f.Sen2Flag = MarkDisplay::Shown; });
+  mark_members<CircleTraits>(f, selected, [&] { f.En2Flag = MarkDisplay::Shown; });
+  mark_members<PointTraits>(f, selected, [&] { f.Ten2Flag = MarkDisplay::Shown; });
+  mark_members<TextTraits>(f, selected, [&] { f.Moji2Flag = MarkDisplay::Shown; });
   auto sel_group = [](std::int32_t s) { return IsGroopSelectedCode(s); };
   auto shown = [&] { f.Groop2000Mode = Groop2000Mode::Shown; };
   mark_members<LineTraits>(f, sel_group, shown);
   mark_members<CircleTraits>(f, sel_group, shown);
   mark_members<PointTraits>(f, sel_group, shown);
   mark_members<TextTraits>(f, sel_group, [] {});
-  if (f.MoveONFlag != 0) {
+  if (f.MoveONFlag != MoveONFlag::Off) {
     if (f.Groopkk < 10) set_text(f.Text1, "グループ図形をクリックせよ");
     set_text(f.Texty, std::to_string(f.Groopkk));
   }
@@ -312,7 +312,7 @@ void SenhozonWhite(Form1& f) {
 
 void EnSentakIroPrint(Form1& f, std::int32_t n) {
   EnPrint(f, n, kSentakIro);
-  f.EnWhiteFlag[n] = 0;
+  f.EnWhiteFlag[n] = WhiteFlag::Shown;
   if (PointsGoToValueBoxes(f)) TextxSet(f);
 }
 

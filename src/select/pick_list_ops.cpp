@@ -184,7 +184,7 @@ void TenhozonClear(Form1& f) {
     if (f.TenKesuMode == TenKesuMode::Erase) f.TenJoutai[n] = kJoutaiErased;
     else TenMotoIroPrint(f);
   });
-  f.TenKesuMode = 0;
+  f.TenKesuMode = TenKesuMode::Keep;
   f.TenhozonKazu = 0;
 }
 

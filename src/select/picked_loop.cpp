@@ -52,7 +52,7 @@ void LoopSentakHozon(Form1& f) {
   const long long last = static_cast<long long>(f.LoopKazu) - 1;
   if (f.LoopHozonList.Upper() < last) f.LoopHozonList.Redim(last);
   for (long long i = 0; i <= last; ++i) f.LoopHozonList[i] = f.LoopGenzai[i];
-  f.LoopSentakFlag = 1;
+  f.LoopSentakFlag = LoopSentakFlag::Shown;
 }
 
 void LoopSentakDraw(Form1& f) {
@@ -70,7 +70,7 @@ void LoopSentakIroPrint(Form1& f) {
 void LoopSentakWhite(Form1& f) {
   f.PenIro = f.HaikeiIroL;
   LoopSentakDraw(f);
-  f.LoopSentakFlag = 2;
+  f.LoopSentakFlag = LoopSentakFlag::Blanked;
 }
 
 void LoopSentakPrint(Form1& f) {
@@ -80,17 +80,17 @@ void LoopSentakPrint(Form1& f) {
     // An entity erased since the trace stays off the screen.
     if (in_tables(f, el) && !erased(f, el)) draw_element(f, el, own_colour(f, el), 0);
   }
-  f.LoopSentakFlag = 1;
+  f.LoopSentakFlag = LoopSentakFlag::Shown;
 }
 
 void LoopSentakKirikae(Form1& f) {
-  if (f.LoopSentakFlag == 1) LoopSentakWhite(f);
-  else if (f.LoopSentakFlag == 2) LoopSentakPrint(f);
+  if (f.LoopSentakFlag == LoopSentakFlag::Shown) LoopSentakWhite(f);
+  else if (f.LoopSentakFlag == LoopSentakFlag::Blanked) LoopSentakPrint(f);
 }
 
 void LoopSentakKakutei(Form1& f) {
   if (f.LoopKazu < 1) return;
-  if (f.LoopSentakFlag == 2) {
+  if (f.LoopSentakFlag == LoopSentakFlag::Blanked) {
     for (std::int32_t i = 0; i <= f.LoopKazu - 1 && i <= f.LoopHozonList.Upper(); ++i) {
       const LoopElement el = f.LoopHozonList[i];
       if (!in_tables(f, el)) continue;
@@ -99,11 +99,11 @@ void LoopSentakKakutei(Form1& f) {
     }
   }
   f.LoopKazu = 0;
-  f.LoopSentakFlag = 0;
+  f.LoopSentakFlag = LoopSentakFlag::None;
 }
 
 void LoopMotoIroPrint(Form1& f) {
-  if (f.LoopSentakFlag == 2 || f.LoopKazu < 1 || f.TenRenketuMode) return;
+  if (f.LoopSentakFlag == LoopSentakFlag::Blanked || f.LoopKazu < 1 || f.TenRenketuMode) return;
   for (std::int32_t i = 0; i <= f.LoopKazu - 1; ++i) {
     const LoopElement el = f.LoopGenzai[i];
     draw_element(f, el, own_colour(f, el), 0);
@@ -115,10 +115,10 @@ void LoopJoutai3Set(Form1& f) {
     const LoopElement el = f.LoopGenzai[i];
     if (el.Shurui == kLoopLine) {
       f.SenJoutai[el.Bangou] = kJoutaiNew;
-      f.Sen3Flag = 1;
+      f.Sen3Flag = MarkDisplay::Shown;
     } else if (el.Shurui == kLoopArc) {
       f.EnJoutai[el.Bangou] = kJoutaiNew;
-      f.En3Flag = 1;
+      f.En3Flag = MarkDisplay::Shown;
     }
   }
 }

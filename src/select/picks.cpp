@@ -89,8 +89,10 @@ void SenSentak(Form1& f, double x, double y) {
   }
   if (f.SenKouho[0] == 0) return;
   if (!SelectsWholeSolids(f) && !TakesFiguresForClipboard(f)) {
-    const bool prefer_solid = (f.SenKouhoKazu > 0 && EditsSolidEdges(f)) || f.Kataban3D == 10 ||
-                              f.Kataban3D == 14 || f.Kataban3D == 15 || UnfoldsSphere(f);
+    const bool prefer_solid = (f.SenKouhoKazu > 0 && EditsSolidEdges(f)) ||
+                              f.Kataban3D == Kataban3D::Screw ||
+                              f.Kataban3D == Kataban3D::Revolution ||
+                              f.Kataban3D == Kataban3D::SphereCutByPipe || UnfoldsSphere(f);
     if (prefer_solid) {
       if (!KeepsFirstLineCandidate(f)) {
         for (std::int32_t k = 0; k < f.SenKouhoKazu; ++k) {
@@ -110,7 +112,7 @@ void SenSentak(Form1& f, double x, double y) {
       SenhozonStock(f, x, y);
     }
   } else {
-    if (f.HaniSentak > 0) Senhozon3DStock(f, x, y);
+    if (f.HaniSentak > HaniSentak::None) Senhozon3DStock(f, x, y);
     SenhozonStock(f, x, y);
   }
 }
@@ -140,7 +142,7 @@ void EnSentak(Form1& f, double x, double y) {
 }
 
 void start_ctrl_pick(Form1& f, double x, double y) {
-  f.CtrlFlag = 0;
+  f.CtrlFlag = CtrlFlag::Up;
   SenhozonClear(f);
   EnhozonClear(f);
   SenSentak(f, x, y);

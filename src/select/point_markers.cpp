@@ -37,15 +37,15 @@ void BatuTenStock(Form1& f, double x, double y) {
   // Every marked point, clicked or typed, is the pending first point of the line commands.
   f.KijunTenX = x;
   f.KijunTenY = y;
-  f.KrickJoutai = 1;
+  f.KrickJoutai = KrickJoutai::PointHeld;
   f.SentakHaba = static_cast<float>(visible_width(f) / 150);
   const double s = f.SentakHaba;
   set_pen_line(f, x - s, y - s, x + s, y + s);
   draw_cross(f, x, y, s, kMarkerIro);
   f.BatuTenBangou = 0;
   for (int k = 0; k <= 1000; ++k) {
-    if (f.BatuTenFlag[k] != 0) continue;
-    f.BatuTenFlag[k] = 1.0;
+    if (f.BatuTenFlag[k] != BatuTenFlag::Free) continue;
+    f.BatuTenFlag[k] = BatuTenFlag::InUse;
     f.BatuTenX[k] = x;
     f.BatuTenY[k] = y;
     f.BatuTenBangou = k;
@@ -61,13 +61,13 @@ void BatuTenStock(Form1& f, double x, double y) {
 
 void BatuTenClear(Form1& f) {
   f.BatuTenBangou = 0;
-  f.KrickJoutai = 0;
+  f.KrickJoutai = KrickJoutai::Waiting;
   f.SentakHaba = static_cast<float>(visible_width(f) / 150);
   // Every slot is freed, also those whose flag is not a drawn marker (slot 1000's 99 arms the
   // centre-and-radius arc): a flag left over would change what a later command does.
   for (int k = 0; k <= 1000; ++k) {
-    const bool drawn = f.BatuTenFlag[k] == 1.0;
-    f.BatuTenFlag[k] = 0;
+    const bool drawn = f.BatuTenFlag[k] == BatuTenFlag::InUse;
+    f.BatuTenFlag[k] = BatuTenFlag::Free;
     if (!drawn) continue;
     f.BatuTenBangou = k;
     BatuTenKesu(f);

@@ -11,7 +11,7 @@
 namespace vn {
 
 void SenbunStock(Form1& f) {
-  if (ChainingSegments(f) && f.CtrlFlag == -1) {
+  if (ChainingSegments(f) && f.CtrlFlag == CtrlFlag::Held) {
     set_pen_line(f, f.SenX1[0], f.SenY1[0], f.SenX2[0], f.SenY2[0]);
     f.SenX1[0] = 0;
     f.SenY1[0] = 0;

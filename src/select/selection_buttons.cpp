@@ -33,28 +33,28 @@ void window_from_canvas(Form1& f) {
 }  // namespace
 
 void GamenSentak(Form1& f) {
-  f.HaniSentak = 1;
+  f.HaniSentak = HaniSentak::Inside;
   window_from_canvas(f);
   if (SelectingForTransform(f)) {
     WakuNaiSentak(f, kJoutaiSelected);
   } else if (WindowMarksForErasing(f)) {
     WakuNaiSentak(f, kJoutaiNew);
-    f.WakuSentakFlag = 2;
+    f.WakuSentakFlag = WakuSentakFlag::MarkedPending;
   } else if (ChangingColours(f)) {
     WakuNaiSentak(f, kJoutaiNew);
-  } else if (f.RittaiMode >= 1 && f.RittaiMode <= 8) {
+  } else if (RittaiMode::SelectsWindowIn3D(f.RittaiMode)) {
     WakuNaiSentak3D(f, kJoutaiSelected);
   }
 }
 
 void SentakButtonReset(Form1& f) {
-  if (f.HaniSentak != 0) JoutaiZenKakutei(f);
+  if (f.HaniSentak != HaniSentak::None) JoutaiZenKakutei(f);
   for (CommandButton* b : {f.cmdNozoku, f.cmdHani, f.cmdTuika, f.cmdHaniigai, f.cmdKesu, f.cmdCls,
                            f.Cmdgroop, f.Cmdgroopkaijo})
     paint(b, kButtonFace);
   f.GroopMode = GroopMode::None;
-  f.HaniSentak = 0;
-  f.SentakMode = 0;
+  f.HaniSentak = HaniSentak::None;
+  f.SentakMode = SentakMode::None;
   f.Up.SetsuEnKouhoKettei(f);
 }
 

@@ -349,9 +349,9 @@ void TenKensaku(Form1& f, double x, double y) {
 
 void Ten3DKensaku(Form1& f, double x, double y) {
   f.Ten3DKensakuFlag = 0;
-  for (int b = 1; b <= 100; ++b) {
+  for (int b = 1; b <= kLastUserBlock; ++b) {
     const Block3DRecord& rec = f.Block3DTable[b];
-    if (rec.Kata != 10) continue;
+    if (rec.Kata != BlockKata::Point) continue;
     const double px = rec.Chouten[1].X, py = rec.Chouten[1].Y, pz = rec.Chouten[1].Z;
     double vx, vy;
     if (x < 0 && y > 0) {  // front view
@@ -365,7 +365,7 @@ void Ten3DKensaku(Form1& f, double x, double y) {
     }
     if (!inside_square(f, x, y, vx, vy)) continue;
     f.Ten3DKensakuBlock = static_cast<std::uint8_t>(b);
-    f.Ten3DKensakuFlag = 1;
+    f.Ten3DKensakuFlag = kTen3DFound;
     f.Ten3DKensakuTen[0] = px;
     f.Ten3DKensakuTen[1] = py;
     f.Ten3DKensakuTen[2] = pz;

@@ -57,7 +57,7 @@ void Senhozon3DStock(Form1& f, double x, double y) {
 void Senhozon3DClear(Form1& f) {
   for (int i = 0; i <= 100; ++i) {
     const int n = f.Senhozon3D[i];
-    if (n != 0 && f.Block3DTable[n].Joutai != 0) Block3DMotoIroPrint(f, n);
+    if (n != 0 && f.Block3DTable[n].Joutai != Block3DJoutai::Free) Block3DMotoIroPrint(f, n);
     f.Senhozon3D[i] = 0;
   }
 }
@@ -70,17 +70,17 @@ void Senhozon3DReset(Form1& f) {
 }
 
 void Block3D2SentakIro(Form1& f) {
-  for (int n = 1; n <= 100; ++n) {
-    if (f.Block3DTable[n].Joutai != 2) continue;
+  for (int n = 1; n <= kLastUserBlock; ++n) {
+    if (f.Block3DTable[n].Joutai != Block3DJoutai::Selected) continue;
     Block3DSentakIroPrint(f, n);
-    f.Sentak3DHyoujiJoutai = 1;
+    f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Shown;
   }
 }
 
 void IdouSentak3DCancel(Form1& f) {
-  for (int n = 1; n <= 100; ++n) {
-    if (f.Block3DTable[n].Joutai != 2) continue;
-    f.Block3DTable[n].Joutai = 1;
+  for (int n = 1; n <= kLastUserBlock; ++n) {
+    if (f.Block3DTable[n].Joutai != Block3DJoutai::Selected) continue;
+    f.Block3DTable[n].Joutai = Block3DJoutai::Shown;
     Block3DMotoIroPrint(f, n);
   }
 }

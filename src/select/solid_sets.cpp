@@ -37,42 +37,42 @@ void draw_blank(Form1& f, int n) {
 void Block3D3Kakutei(Form1& f) {
   for (int n = 1; n <= kSolidWalkLast; ++n) {
     Block3DRecord& b = f.Block3DTable[n];
-    if (b.Joutai == 3 && f.Shinki3DHyoujiJoutai == 1) {
+    if (b.Joutai == Block3DJoutai::New && f.Shinki3DHyoujiJoutai == HyoujiJoutai3D::Shown) {
       draw_own(f, n);
-      b.Joutai = 1;
+      b.Joutai = Block3DJoutai::Shown;
     }
   }
-  f.Shinki3DHyoujiJoutai = 0;
+  f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Rest;
   f.Idou3DMoto.clear();
 }
 
 void Block3D2Kakutei(Form1& f) {
   for (int n = 1; n <= kSolidWalkLast; ++n) {
     Block3DRecord& b = f.Block3DTable[n];
-    if (b.Joutai != 2) continue;
-    if (f.Sentak3DHyoujiJoutai == 2) {
-      b.Joutai = 0;
+    if (b.Joutai != Block3DJoutai::Selected) continue;
+    if (f.Sentak3DHyoujiJoutai == HyoujiJoutai3D::Blanked) {
+      b.Joutai = Block3DJoutai::Free;
       for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
         if (f.SenJoutai[i] == kBlockCodeBase + n) f.SenJoutai[i] = kJoutaiErased;
       for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
         if (f.TenJoutai[i] == kBlockCodeBase + n) f.TenJoutai[i] = kJoutaiErased;
     } else {
       draw_own(f, n);
-      b.Joutai = 1;
+      b.Joutai = Block3DJoutai::Shown;
     }
   }
-  f.Sentak3DHyoujiJoutai = 0;
+  f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Rest;
 }
 
 void Senstock3D00(Form1& f) {
-  if (f.Shinki3DHyoujiJoutai != 1) return;
-  f.Shinki3DHyoujiJoutai = 0;
+  if (f.Shinki3DHyoujiJoutai != HyoujiJoutai3D::Shown) return;
+  f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Rest;
   std::vector<bool> dropped(kSolidWalkLast + 1, false);
   for (int n = 1; n <= kSolidWalkLast; ++n) {
     Block3DRecord& b = f.Block3DTable[n];
-    if (b.Joutai != 3) continue;
+    if (b.Joutai != Block3DJoutai::New) continue;
     draw_blank(f, n);
-    b.Joutai = 0;
+    b.Joutai = Block3DJoutai::Free;
     Zukei5000Kesu(f, static_cast<std::uint8_t>(n));
     dropped[static_cast<std::size_t>(n)] = true;
   }
@@ -91,21 +91,21 @@ void Senstock3D00(Form1& f) {
 
 void Senstock3D200(Form1& f) {
   const std::uint8_t m = ErasingSelection(f) ? 3 : 2;
-  if (f.Sentak3DHyoujiJoutai == 1) Block3DWhite(f, m);
-  else if (f.Sentak3DHyoujiJoutai == 2) Block3DPrint2(f, m);
+  if (f.Sentak3DHyoujiJoutai == HyoujiJoutai3D::Shown) Block3DWhite(f, m);
+  else if (f.Sentak3DHyoujiJoutai == HyoujiJoutai3D::Blanked) Block3DPrint2(f, m);
 }
 
 void Block3DWhite(Form1& f, std::uint8_t m) {
-  f.Sentak3DHyoujiJoutai = 0;
+  f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Rest;
   for (int n = 1; n <= kSolidWalkLast; ++n) {
     if (f.Block3DTable[n].Joutai != m) continue;
     draw_blank(f, n);
-    f.Sentak3DHyoujiJoutai = 2;
+    f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Blanked;
   }
 }
 
 void Block3DPrint2(Form1& f, std::uint8_t m) {
-  f.Sentak3DHyoujiJoutai = 0;
+  f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Rest;
   for (int n = 1; n <= kSolidWalkLast; ++n)
     if (f.Block3DTable[n].Joutai == m) draw_own(f, n);
 }
@@ -141,10 +141,12 @@ void WakuNaiSentak3DSet(Form1& f, float x, float y) {
 }
 
 void WakuNaiSentak3D(Form1& f, std::uint8_t a) {
-  if (f.HaniSentak == 1) {
-    for (int n = 1; n <= 100; ++n) {
+  if (f.HaniSentak == HaniSentak::Inside) {
+    for (int n = 1; n <= kLastUserBlock; ++n) {
       Block3DRecord& b = f.Block3DTable[n];
-      if (b.Joutai == 1 && b.Kata == 10 && point_solid_inside(f, b)) b.Joutai = a;
+      if (b.Joutai == Block3DJoutai::Shown && b.Kata == BlockKata::Point &&
+          point_solid_inside(f, b))
+        b.Joutai = a;
     }
     for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
       f.SenKouhoKazu = 1;
@@ -158,12 +160,12 @@ void WakuNaiSentak3D(Form1& f, std::uint8_t a) {
         Sunpou2Stock(f, s, 0, 0, 0);
       }
     }
-  } else if (f.HaniSentak == 2) {
-    for (int n = 1; n <= 100; ++n) {
+  } else if (f.HaniSentak == HaniSentak::Outside) {
+    for (int n = 1; n <= kLastUserBlock; ++n) {
       Block3DRecord& b = f.Block3DTable[n];
-      if (b.Joutai == 0 || b.Kata != 10) continue;
+      if (b.Joutai == Block3DJoutai::Free || b.Kata != BlockKata::Point) continue;
       b.Joutai = a;
-      if (point_solid_inside(f, b)) b.Joutai = 1;
+      if (point_solid_inside(f, b)) b.Joutai = Block3DJoutai::Shown;
     }
     for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
       const std::int32_t s = f.SenJoutai[i];
@@ -172,7 +174,7 @@ void WakuNaiSentak3D(Form1& f, std::uint8_t a) {
         b.Joutai = a;
         const bool back =
             f.FukumMode == FukumMode::Touching ? both_ends_inside(f, i) : line_meets_window(f, i);
-        if (back) b.Joutai = 1;
+        if (back) b.Joutai = Block3DJoutai::Shown;
       } else if (s >= 201 && s <= 1999) {
         Sunpou2Stock(f, s, 0, 0, 0);
         if (both_ends_inside(f, i)) Sunpou2Nozoku(f, s);
@@ -182,8 +184,8 @@ void WakuNaiSentak3D(Form1& f, std::uint8_t a) {
   if (!EraseArmed(f)) {
     Block3D2SentakIro(f);
   } else {
-    f.Sentak3DHyoujiJoutai = 1;
-    f.Kesu3DFlag = 1;
+    f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Shown;
+    f.Kesu3DFlag = Kesu3DFlag::MarksErasing;
   }
 }
 

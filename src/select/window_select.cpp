@@ -209,12 +209,12 @@ void WakuNaiSentakSet(Form1& f, float x, float y) {
 void WakuNaiSentak(Form1& f, std::int32_t a) {
   WakuGroopKazuClear(f);
   const Window w = window_of(f);
-  if (f.HaniSentak == 1) {
+  if (f.HaniSentak == HaniSentak::Inside) {
     inside_variant(f, w, a);
     if (StretchingSelection(f)) return;  // the stretch frame follows; no groups, nothing shown
     if (a == 3) GroopSentakMark3000(f);
     else if (a == 2) GroopSentakMark2000(f);
-  } else if (f.HaniSentak == 2) {
+  } else if (f.HaniSentak == HaniSentak::Outside) {
     outside_variant(f, w, a);
     if (a == 3) GroopSentakMark3000(f);
     else if (a == 2) GroopSentakMark2000(f);

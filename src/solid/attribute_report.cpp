@@ -131,33 +131,38 @@ void Block3DZokuseiKrick(Form1& f, double x, double y) {
   if (f.SenKouho[0] == 0) {
     // A 3D point under the click, found by this click: an earlier find is not reported again.
     Ten3DKensaku(f, x, y);
-    if (f.Ten3DKensakuFlag == 1 && f.Ten3DKensakuBlock != 0)
+    if (f.Ten3DKensakuFlag == kTen3DFound && f.Ten3DKensakuBlock != 0)
       f.Text1->SetText("点=" + point_text(vertex(f, f.Ten3DKensakuBlock, 1)));
     return;
   }
   const int n = f.Senhozon3D[0];
   const Block3DRecord& b = f.Block3DTable[n];
   std::int32_t s = 0;
-  if (b.Kata == 1 || b.Kata == 2) s = Sen2DtoBlockTenNo(f, f.KrickSen[0], n);
-  else if (b.Kata == 5 || b.Kata == 6) s = Krick2Dto3DPointNoPP(f, 0);
+  if (b.Kata == BlockKata::Plate || b.Kata == BlockKata::ThickPlate)
+    s = Sen2DtoBlockTenNo(f, f.KrickSen[0], n);
+  else if (b.Kata == BlockKata::Pipe || b.Kata == BlockKata::ThickPipe)
+    s = Krick2Dto3DPointNoPP(f, 0);
   f.lblStatus->SetCaption(std::to_string(n) + "/" + std::to_string(f.Block3DKazu) + "線番" +
                           std::to_string(s));
   switch (b.Kata) {
-    case 1:
-    case 2:
-      f.Text1->SetText(
-          "板厚＝" + FormatGeneral(b.Hankei) + "の" + std::to_string(b.ChoutenKazu - 1) + "角形" +
-          kNewLine + (b.Kata == 1 ? "辺の実長=" : "辺実長=") + FormatGeneral(Hen3DNagasa(f, n, s)));
+    case BlockKata::Plate:
+    case BlockKata::ThickPlate:
+      f.Text1->SetText("板厚＝" + FormatGeneral(b.Hankei) + "の" +
+                       std::to_string(b.ChoutenKazu - 1) + "角形" + kNewLine +
+                       (b.Kata == BlockKata::Plate ? "辺の実長=" : "辺実長=") +
+                       FormatGeneral(Hen3DNagasa(f, n, s)));
       break;
-    case 3: f.Text1->SetText(std::to_string(b.ChoutenKazu - 1) + "分割数のパイプ形"); break;
-    case 5:
-    case 6: Block3DZokuseiHyouji(f, n, s); break;
-    case 7: f.Text1->SetText(elbow_text(f, n)); break;
-    case 9:
+    case BlockKata::Polyline:
+      f.Text1->SetText(std::to_string(b.ChoutenKazu - 1) + "分割数のパイプ形");
+      break;
+    case BlockKata::Pipe:
+    case BlockKata::ThickPipe: Block3DZokuseiHyouji(f, n, s); break;
+    case BlockKata::Elbow: f.Text1->SetText(elbow_text(f, n)); break;
+    case BlockKata::Sphere:
       f.Text1->SetText("球の中心＝" + point_text(vertex(f, n, 1)) + kNewLine + "半径＝" +
                        FormatGeneral(b.Hankei) + "の球");
       break;
-    case 11: {
+    case BlockKata::Line: {
       const Block3DPoint& p = vertex(f, n, 1);
       const Block3DPoint& q = vertex(f, n, kLineEnd);
       f.Text1->SetText("x1=" + single(p.X) + ",y1=" + single(p.Y) + ",z1=" + single(p.Z) +
@@ -166,7 +171,7 @@ void Block3DZokuseiKrick(Form1& f, double x, double y) {
                        "立体線実長=" + FormatGeneral(Sen3DNagasa(f, n)) + "mm");
       break;
     }
-    case 12: f.Text1->SetText(mesh_text(f, n)); break;
+    case BlockKata::SurfaceGrid: f.Text1->SetText(mesh_text(f, n)); break;
     default: break;
   }
   Senhozon3DClear(f);

@@ -14,26 +14,27 @@ namespace {
 void render(Form1& f, int n, WirePen& pen) {
   Block3DRecord& b = f.Block3DTable[n];
   switch (b.Kata) {
-    case 10:
+    case BlockKata::Point:
       if (!pen.storing() && b.Chouten[1].X == 0 && b.Chouten[1].Y == 0 && b.Chouten[1].Z == 0) {
-        b.Joutai = 0;  // a point block at the origin is a left-over: freed, not drawn
+        b.Joutai =
+            Block3DJoutai::Free;  // a point block at the origin is a left-over: freed, not drawn
         return;
       }
       pen.ordinary();
       pen.stored_mark(1);
       return;
-    case 9: DrawSphereWire(pen); return;
-    case 7: DrawElbowWire(pen); return;
-    case 11:
+    case BlockKata::Sphere: DrawSphereWire(pen); return;
+    case BlockKata::Elbow: DrawElbowWire(pen); return;
+    case BlockKata::Line:
       pen.ordinary();
       pen.edge(1, 1001);
       return;
-    case 12: DrawMeshWire(pen); return;
-    case 3: DrawCurveWire(pen); return;
-    case 1:
-    case 2: DrawPlateWire(pen); return;
-    case 5: DrawThinPipeWire(pen); return;
-    case 6: DrawThickPipeWire(pen); return;
+    case BlockKata::SurfaceGrid: DrawMeshWire(pen); return;
+    case BlockKata::Polyline: DrawCurveWire(pen); return;
+    case BlockKata::Plate:
+    case BlockKata::ThickPlate: DrawPlateWire(pen); return;
+    case BlockKata::Pipe: DrawThinPipeWire(pen); return;
+    case BlockKata::ThickPipe: DrawThickPipeWire(pen); return;
     default: return;  // no other type is drawn on the canvas
   }
 }

@@ -12,9 +12,9 @@
 namespace vn {
 
 int Block3DAkiBangou(Form1& f) {
-  for (int i = 1; i <= 100; ++i) {
-    if (f.Block3DTable[i].Joutai != 0) continue;
-    f.Block3DTable[i] = f.Block3DTable[kBlock3DUpper];
+  for (int i = 1; i <= kLastUserBlock; ++i) {
+    if (f.Block3DTable[i].Joutai != Block3DJoutai::Free) continue;
+    f.Block3DTable[i] = f.Block3DTable[kBlankBlock];
     return i;
   }
   return 0;
@@ -22,14 +22,14 @@ int Block3DAkiBangou(Form1& f) {
 
 void Block3DKazuKeisan(Form1& f) {
   int n = 0;
-  for (int i = 1; i <= 100; ++i)
-    if (f.Block3DTable[i].Joutai == 1) ++n;
+  for (int i = 1; i <= kLastUserBlock; ++i)
+    if (f.Block3DTable[i].Joutai == Block3DJoutai::Shown) ++n;
   f.Block3DKazu = static_cast<std::uint8_t>(n);
 }
 
 void Block3DTagKae(Form1& f, int a, int b) {
   const std::int32_t from = kBlockCodeBase + a, to = kBlockCodeBase + b;
-  if (f.Block3DTable[a].Kata == 10) {
+  if (f.Block3DTable[a].Kata == BlockKata::Point) {
     for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
       if (f.TenJoutai[i] == from) f.TenJoutai[i] = static_cast<std::int16_t>(to);
   } else {
@@ -44,15 +44,15 @@ void Block3DTsume(Form1& f) {
   int top = 100;
   bool moved = false;
   f.Block3DKazu = 0;
-  for (int b = 1; b <= 100; ++b) {
-    if (f.Block3DTable[b].Joutai != 0) {
+  for (int b = 1; b <= kLastUserBlock; ++b) {
+    if (f.Block3DTable[b].Joutai != Block3DJoutai::Free) {
       f.Block3DKazu = static_cast<std::uint8_t>(b);
       continue;
     }
-    while (top > 1 && f.Block3DTable[top].Joutai == 0) --top;
+    while (top > 1 && f.Block3DTable[top].Joutai == Block3DJoutai::Free) --top;
     if (top <= b) break;  // no occupied block above the hole: the count is b - 1
     f.Block3DTable[b] = f.Block3DTable[top];
-    f.Block3DTable[top].Joutai = 0;
+    f.Block3DTable[top].Joutai = Block3DJoutai::Free;
     Block3DTagKae(f, top, b);
     f.Block3DKazu = static_cast<std::uint8_t>(b);
     moved = true;
@@ -62,9 +62,9 @@ void Block3DTsume(Form1& f) {
 
 void Block3DZenKesu(Form1& f) {
   for (int i = 0; i <= 250; ++i) {
-    if (f.Block3DTable[i].Joutai == 0) continue;
-    f.Block3DTable[i].Joutai = 3;
-    f.Kesu3DFlag = 1;
+    if (f.Block3DTable[i].Joutai == Block3DJoutai::Free) continue;
+    f.Block3DTable[i].Joutai = Block3DJoutai::New;
+    f.Kesu3DFlag = Kesu3DFlag::MarksErasing;
     Block3DIroPrint(f, i, f.HaikeiIroL);
   }
 }
@@ -73,8 +73,8 @@ void Block3DKesu(Form1& f, int n) {
   if (f.Text1 != nullptr) f.Text1->SetText("立体図形番号" + std::to_string(n) + "を消去した。");
   f.PenIro = f.HaikeiIroL;
   Block3DIroPrint(f, n, f.HaikeiIroL);
-  f.Block3DTable[n].Joutai = 3;
-  f.Kesu3DFlag = 1;
+  f.Block3DTable[n].Joutai = Block3DJoutai::New;
+  f.Kesu3DFlag = Kesu3DFlag::MarksErasing;
   BatuTenClear(f);
 }
 

@@ -11,7 +11,7 @@ namespace vn {
 
 namespace {
 
-constexpr int kFirstCandidate = 110;
+constexpr int kFirstCandidate = kFirstCandidateBlock;
 constexpr std::int32_t kCandidateRed = 0xFF;
 
 // Candidate n drawn in `colour` with a solid line, whatever style the candidate carries.
@@ -40,7 +40,7 @@ void PatQKouhoKettei(Form1& f) {
     CheckIndex(block, kBlock3DUpper);
     Block3DRecord& work = f.Block3DTable[0];
     work = f.Block3DTable[block];
-    work.Joutai = 1;
+    work.Joutai = Block3DJoutai::Shown;
     BLOCK0DRAW(f, 0);
   }
   f.PatQKouhoKazu = 0;

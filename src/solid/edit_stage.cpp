@@ -48,7 +48,9 @@ struct Click {
 std::uint8_t listed(const Form1& f, int slot) { return f.Senhozon3D[slot]; }
 std::uint8_t type_of(const Form1& f, int n) { return f.Block3DTable[n].Kata; }
 
-bool plate_or_pipe(std::uint8_t kata) { return kata == 1 || kata == 2 || kata == 5 || kata == 6; }
+bool plate_or_pipe(std::uint8_t kata) {
+  return BlockKata::IsPlate(kata) || BlockKata::IsPipe(kata);
+}
 
 void status(Form1& f, const std::string& text) {
   if (f.lblStatus != nullptr) f.lblStatus->SetCaption(text);
@@ -106,7 +108,7 @@ const char* selection_end_prompt(std::uint8_t kind) {
 
 void end_of_selection(Form1& f) {
   if (const char* p = selection_end_prompt(f.Henshu3DKind)) value_keys::prompt(f, p);
-  f.HaniSentak = 0;
+  f.HaniSentak = HaniSentak::None;
   f.SentakMode = SentakMode::None;
   SentakButtonReset(f);
   TextxSet(f);
@@ -115,7 +117,7 @@ void end_of_selection(Form1& f) {
 // ---- kinds 1 and 2: the move vector
 
 void move_by_vector(Form1& f) {
-  if (f.Shinki3DHyoujiJoutai == 1) Senstock3D00(f);
+  if (f.Shinki3DHyoujiJoutai == HyoujiJoutai3D::Shown) Senstock3D00(f);
   Block3D3Kakutei(f);
   Block3DIdouFukusei(f);
   BatuTenClear(f);
@@ -125,7 +127,7 @@ void move_by_vector(Form1& f) {
 void vector_point(Form1& f, double x, double y) {
   BatuTenStock(f, x, y);
   Idou3DTenSet(f, x, y);
-  if (f.Ryouiki3DFlag == -1) move_by_vector(f);
+  if (f.Ryouiki3DFlag == Ryouiki3DFlag::Completed) move_by_vector(f);
 }
 
 void move_copy(Form1& f, const Click& c) {
@@ -136,7 +138,7 @@ void move_copy(Form1& f, const Click& c) {
     BatuTenClear(f);
     vector_point(f, c.x, c.y);
   } else if (c.right) {
-    f.Ryouiki3DFlag = 0;
+    f.Ryouiki3DFlag = Ryouiki3DFlag::Pending;
     f.ShoumenIdouDankai = f.HeimenIdouDankai = f.SokumenIdouDankai = 0;
     for (double& v : f.Idou3DTen) v = 0;
     zukeibackcolorreset(f);
@@ -160,14 +162,14 @@ void turn(Form1& f, const Click& c) {
     if (!one_snapped_point(f, c, px, py)) return;
     BatuTenClear(f);
     Kaiten3DChuusinSet(f, px, py);
-    if (f.Ryouiki3DFlag == 0) return;
+    if (f.Ryouiki3DFlag == Ryouiki3DFlag::Pending) return;
     BatuTenStock(f, px, py);
     value_keys::prompt(f, kTurnAboutPoint);
     TextxSet(f);
   } else if (c.middle) {
     BatuTenClear(f);
     Kaiten3DChuusinSet(f, c.x, c.y);
-    if (f.Ryouiki3DFlag == 0) return;
+    if (f.Ryouiki3DFlag == Ryouiki3DFlag::Pending) return;
     BatuTenStock(f, c.x, c.y);
     value_keys::prompt(f, kTurnAboutPoint);
     f.Textx->SetText(FormatSingle(c.x));
@@ -195,7 +197,7 @@ void scale(Form1& f, const Click& c) {
   if (!c.left) return;
   Ten3DKensaku(f, c.x, c.y);
   f.Kakudai3DBairitu = BoxNumber(f.Textx);
-  if (f.Ten3DKensakuFlag == 1) {
+  if (f.Ten3DKensakuFlag == kTen3DFound) {
     Block3DKakudai(f, f.Kakudai3DBairitu, f.Ten3DKensakuTen[0], f.Ten3DKensakuTen[1],
                    f.Ten3DKensakuTen[2]);
   } else {
@@ -252,7 +254,7 @@ void lengthen_to_point(Form1& f, const Click& c) {
   if (one_snapped_point(f, c, px, py)) {
     BatuTenClear(f);
     Kaiten3DChuusinSet(f, px, py);
-    if (f.Ryouiki3DFlag == 0) return;
+    if (f.Ryouiki3DFlag == Ryouiki3DFlag::Pending) return;
     BatuTenStock(f, px, py);
   } else {
     f.TenKensakuX[0] = c.x;
@@ -351,10 +353,10 @@ void section(Form1& f, const Click& c) {
   const int n = listed(f, 0);
   if (n == 0) return;
   const Block3DRecord& b = f.Block3DTable[n];
-  if (b.Kata == 1 && b.AnaFlag == 0) {
+  if (b.Kata == BlockKata::Plate && b.AnaFlag == BlockFlag::No) {
     Danmen3DSakusei(f);
     status(f, "");
-  } else if (b.Kata == 12) {
+  } else if (b.Kata == BlockKata::SurfaceGrid) {
     surface_development(f);
   } else {
     return;  // a plate with holes is not cut
@@ -372,10 +374,10 @@ void destination_preview(Form1& f) {
 void drag_base(Form1& f, const Click& c) {
   f.Idou3DKrickSuu = 0;
   Kaiten3DChuusinSet(f, c.x, c.y);
-  if (f.Ryouiki3DFlag == 0) return;
+  if (f.Ryouiki3DFlag == Ryouiki3DFlag::Pending) return;
   f.Sunpou2Hyouji = 1;
   Sunpou2Kirikae(f);
-  if (f.Sentak3DHyoujiJoutai != 1) return;
+  if (f.Sentak3DHyoujiJoutai != HyoujiJoutai3D::Shown) return;
   value_keys::prompt(f, "移動点をマウス中央ボタンで打て");
   BatuTenStock(f, c.x, c.y);
   f.IdouKijunX = c.x;
@@ -385,14 +387,14 @@ void drag_base(Form1& f, const Click& c) {
   f.IdouDX = 0;
   f.IdouDY = 0;
   f.IdouKaitenKaku = 0;
-  f.Sentak3DHyoujiJoutai = 1;
+  f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Shown;
   Senstock3D200(f);
   Block3DDragPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY, 0);
 }
 
 void drag_destination(Form1& f, const Click& c) {
   Kaiten3DChuusinSet(f, c.x, c.y);
-  if (f.Ryouiki3DFlag == 0) return;
+  if (f.Ryouiki3DFlag == Ryouiki3DFlag::Pending) return;
   ++f.Idou3DKrickSuu;
   BatuTenStock(f, c.x, c.y);
   value_keys::prompt(f, "決定はEnterキー　");
@@ -411,7 +413,7 @@ void drag_finish(Form1& f) {
   Block3DDragPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY, f.IdouKaitenKaku);
   Block3DDragIdou(f, f.Idou3DSakiX, f.Idou3DSakiY, f.Idou3DSakiX - f.IdouKijunX,
                   f.Idou3DSakiY - f.IdouKijunY, f.Idou3DSakiKaku);
-  f.Shinki3DHyoujiJoutai = 1;
+  f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Shown;
   BatuTenClear(f);
   SenhozonClear(f);
   f.Idou3DSakiX = f.Idou3DSakiY = 0;
@@ -424,9 +426,10 @@ void drag_finish(Form1& f) {
 
 void move_rotate(Form1& f, const Click& c) {
   if (c.middle) {
-    if (f.BatuTenFlag[0] == 0) drag_base(f, c);
+    if (f.BatuTenFlag[0] == BatuTenFlag::Free) drag_base(f, c);
     else drag_destination(f, c);
-  } else if (c.right && f.BatuTenFlag[0] != 0 && f.BatuTenFlag[1] != 0) {
+  } else if (c.right && f.BatuTenFlag[0] != BatuTenFlag::Free &&
+             f.BatuTenFlag[1] != BatuTenFlag::Free) {
     drag_finish(f);
   }
 }
@@ -505,11 +508,11 @@ void edit_command(Form1& f, const Click& c) {
 }  // namespace
 
 void solid_edit_stage(Form1& f, float x, float y, bool right, bool left, bool middle) {
-  if (right && f.HaniSentak > 0) {
+  if (right && f.HaniSentak > HaniSentak::None) {
     end_of_selection(f);
     return;
   }
-  if (f.KesuMode == KesuMode::None && f.HaniSentak > 0) {
+  if (f.KesuMode == KesuMode::None && f.HaniSentak > HaniSentak::None) {
     value_keys::prompt(f, "右マウスをクリックして図形選択を終了する事。");
     return;
   }

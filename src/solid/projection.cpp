@@ -77,7 +77,7 @@ void Sen5000Stock(Form1& f, double x1, double y1, double x2, double y2, std::int
   f.SenX1[i] = x1, f.SenY1[i] = y1, f.SenX2[i] = x2, f.SenY2[i] = y2;
   f.SenIro[i] = colour;
   f.SenSenshu[i] = static_cast<std::uint8_t>(style);
-  f.SenWhiteFlag[i] = 0;
+  f.SenWhiteFlag[i] = WhiteFlag::Shown;
   f.PenX1 = x1, f.PenY1 = y1, f.PenX2 = x2, f.PenY2 = y2;
   SenKakudoSeppen(f, x1, y1, x2, y2);
   f.SenKakudoArr[i] = Round15(f.SenKakudo);
@@ -99,7 +99,7 @@ void Sen3DPrint(Form1& f, double xs, double ys, double xe, double ye, std::int32
   f.PenX2 = (xe - left) * k, f.PenY2 = (top - ye) * k;
   PixelSenPrint(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
   s->SetDrawStyle(kept);
-  f.SenPrintFlag = -1;
+  f.SenPrintFlag = PrintFlag::Drew;
 }
 
 void Ten3DPrint(Form1& f, double x, double y, std::int32_t colour) {

@@ -41,31 +41,31 @@ void measure_solid(Measure& m) {
   const Block3DRecord& b = m.f.Block3DTable[m.n];
   const int c = b.ChoutenKazu;
   switch (b.Kata) {
-    case 9:  // sphere: the centre and the mesh of rings
+    case BlockKata::Sphere:  // sphere: the centre and the mesh of rings
       m.vertex(kSphereCentre);
       m.run(kSphereMeshFirst, kSphereMeshLast);
       return;
-    case 12:  // curved surface: KazuA rows of KazuC points, 44 slots a row
+    case BlockKata::SurfaceGrid:  // curved surface: KazuA rows of KazuC points, 44 slots a row
       for (int r = 0; r < b.KazuA; ++r) m.run(kMeshRowPitch * r + 1, kMeshRowPitch * r + b.KazuC);
       return;
-    case 5:  // pipe: both rims
+    case BlockKata::Pipe:  // pipe: both rims
       m.run(1, c);
       m.run(kSecondRim + 1, kSecondRim + c);
       return;
-    case 6:  // pipe with plate thickness: both rims of both faces
+    case BlockKata::ThickPipe:  // pipe with plate thickness: both rims of both faces
       m.run(1, c);
       m.run(kSecondRim + 1, kSecondRim + c);
       m.run(kOffsetFace + 1, kOffsetFace + c);
       m.run(kSecondRim + kOffsetFace + 1, kSecondRim + kOffsetFace + c);
       return;
-    case 2:  // thick plate: both faces, without the repeated closing vertex
+    case BlockKata::ThickPlate:  // thick plate: both faces, without the repeated closing vertex
       m.run(1, c - 1);
       m.run(kSecondRim + 1, kSecondRim + c - 1);
       return;
-    case 7:  // elbow: its rings (slot 1 is the bend centre, off the solid)
+    case BlockKata::Elbow:  // elbow: its rings (slot 1 is the bend centre, off the solid)
       m.run(kElbowFirstRing, c);
       return;
-    case 11:  // 3D line: its two ends
+    case BlockKata::Line:  // 3D line: its two ends
       m.vertex(1);
       m.vertex(kLineEnd);
       return;
@@ -91,15 +91,15 @@ void Block3DHani(Form1& f) {
   f.HaniXmax = f.HaniYmax = f.Block3DZmax = -kFar;
   f.HaniXmin = f.HaniYmin = f.Block3DZmin = kFar;
   Measure m{f};
-  if (f.GouseiMode != 0) {
+  if (f.GouseiMode != GouseiMode::None) {
     // The development blocks of the composition, every vertex.
     for (m.n = 0; m.n <= kCompositionBlocks; ++m.n) {
       const int c = f.Block3DTable[m.n].ChoutenKazu;
       if (c > 0) m.run(1, c);
     }
   } else {
-    for (m.n = 1; m.n <= 100; ++m.n)
-      if (f.Block3DTable[m.n].Joutai != 0) measure_solid(m);
+    for (m.n = 1; m.n <= kLastUserBlock; ++m.n)
+      if (f.Block3DTable[m.n].Joutai != Block3DJoutai::Free) measure_solid(m);
   }
   const double dx = f.HaniXmax - f.HaniXmin;
   const double dy = f.HaniYmax - f.HaniYmin;

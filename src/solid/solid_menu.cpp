@@ -22,8 +22,6 @@ namespace vn {
 
 namespace {
 
-constexpr std::uint8_t kPointBlock = 10;
-
 void focus_optclear(Form1& f) {
   if (f.Optclear != nullptr) f.form.SetFocus(*f.Optclear);
 }
@@ -71,9 +69,9 @@ void sketch(Form1& f) {
   status(f, "見取り図描画開始");
   {
     const BusyCursor hourglass(f.ui);
-    for (int n = 1; n <= 100; ++n) {
+    for (int n = 1; n <= kLastUserBlock; ++n) {
       const Block3DRecord& b = f.Block3DTable[n];
-      if (b.Joutai == 1) Mitorizu3DPrint(f, n, b.Iro);
+      if (b.Joutai == Block3DJoutai::Shown) Mitorizu3DPrint(f, n, b.Iro);
     }
   }
   status(f, "見取り図描画終了");
@@ -96,7 +94,7 @@ void arm_distance(Form1& f) {
 
 void arm_surface(Form1& f) {
   Text1Kakudai(f);
-  f.Kataban3D = 12;
+  f.Kataban3D = Kataban3D::CurvedSurface;
   f.Sakusei3DMode = Sakusei3DMode::None;
   HyoujiXY(f);
   f.lblx->SetCaption("Xの数");
@@ -111,9 +109,9 @@ void arm_surface(Form1& f) {
 
 void erase_points(Form1& f) {
   focus_optclear(f);
-  for (int n = 1; n <= 100; ++n) {
+  for (int n = 1; n <= kLastUserBlock; ++n) {
     const Block3DRecord& b = f.Block3DTable[n];
-    if (b.Kata == kPointBlock && b.Joutai != 0) Block3DKesu(f, n);
+    if (b.Kata == BlockKata::Point && b.Joutai != Block3DJoutai::Free) Block3DKesu(f, n);
   }
 }
 

@@ -15,14 +15,14 @@ namespace vn {
 void Idou3DTenSet(Form1& f, double x, double y) {
   double* t = f.Idou3DTen;
   const double dx = t[6], dy = t[7], dz = t[8];
-  f.Ryouiki3DFlag = 0;
+  f.Ryouiki3DFlag = Ryouiki3DFlag::Pending;
   // Each region shows two coordinates: the start point is the click less the displacement in
   // force, the hidden coordinate minus it, so pairs given in two regions add up.
   auto take = [&](std::uint8_t& step, double ex, double ey, double ez) {
     if (step != 0) {
       step = 2;
       t[3] = ex, t[4] = ey, t[5] = ez;
-      f.Ryouiki3DFlag = -1;
+      f.Ryouiki3DFlag = Ryouiki3DFlag::Completed;
     } else {
       step = 1;
       t[0] = ex - dx, t[1] = ey - dy, t[2] = ez - dz;
@@ -40,13 +40,13 @@ void Idou3DTenSet(Form1& f, double x, double y) {
   } else if (x > 0 && y > 0) {
     f.HeimenIdouDankai = f.ShoumenIdouDankai = f.SokumenIdouDankai = 0;
   }
-  if (f.Ryouiki3DFlag == -1)
+  if (f.Ryouiki3DFlag == Ryouiki3DFlag::Completed)
     for (int k = 0; k < 3; ++k) t[6 + k] = t[3 + k] - t[k];
 }
 
 void Block3DIdouFukusei(Form1& f) {
   SelectedTransform how;
-  how.in_place = f.Henshu3DKind == 1;
+  how.in_place = f.Henshu3DKind == Henshu3DKind::Move;
   how.full_message = "立体図形の数が１００を越えました";
   const std::int32_t colour = f.GenzaiIro;
   if (!how.in_place) how.copy_colour = &colour;
@@ -55,18 +55,21 @@ void Block3DIdouFukusei(Form1& f) {
 }
 
 void Block3DZenPrint(Form1& f) {
-  if (f.RittaiMode == 0) return;
-  for (int i = 0; i <= 100; ++i) {
+  if (f.RittaiMode == RittaiMode::Off) return;
+  for (int i = 0; i <= kLastUserBlock; ++i) {
     const Block3DRecord& b = f.Block3DTable[i];
     std::int32_t colour = 0;
-    if (b.Joutai == 1) {
+    if (b.Joutai == Block3DJoutai::Shown) {
       std::int16_t hidden = 0;
       Iro3DHihyoujiHantei(f, b.Iro, hidden);
       if (hidden != 0) continue;
       colour = b.Iro;
-    } else if (b.Joutai == 2 && f.Sentak3DHyoujiJoutai != 2) {
+    } else if (b.Joutai == Block3DJoutai::Selected &&
+               f.Sentak3DHyoujiJoutai != HyoujiJoutai3D::Blanked) {
       colour = 5605631;  // the selected solids in orange
-    } else if (b.Joutai == 3 && f.Shinki3DHyoujiJoutai != 2 && f.Kesu3DFlag != 1) {
+    } else if (b.Joutai == Block3DJoutai::New &&
+               f.Shinki3DHyoujiJoutai != HyoujiJoutai3D::Blanked &&
+               f.Kesu3DFlag != Kesu3DFlag::MarksErasing) {
       colour = b.Iro;
     } else {
       continue;
@@ -79,10 +82,10 @@ void Block3DZenPrint(Form1& f) {
 }
 
 void Block3DShinkiPrint(Form1& f) {
-  for (int i = 1; i <= 100; ++i) {
+  for (int i = 1; i <= kLastUserBlock; ++i) {
     Block3DRecord& b = f.Block3DTable[i];
-    if (b.Joutai != 3) continue;
-    b.Joutai = 1;
+    if (b.Joutai != Block3DJoutai::New) continue;
+    b.Joutai = Block3DJoutai::Shown;
     f.GenzaiSenshu = b.SenShu;
     f.PenIro = b.Iro;
     BLOCK0DRAW(f, static_cast<std::uint8_t>(i));

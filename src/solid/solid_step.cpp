@@ -22,19 +22,19 @@ void erase_projection(Form1& f, int n) {
 }  // namespace
 
 void Block0Stock(Form1& f) {
-  if (f.Block3DTable[0].Joutai == 0) return;
+  if (f.Block3DTable[0].Joutai == Block3DJoutai::Free) return;
   const int n = Block3DAkiBangou(f);
   if (n == 0) {
     if (f.ui != nullptr) f.ui->MsgBox("ブロック数が100を越えました", kMbOkOnly);
-    f.Block3DTable[0].Joutai = 0;
+    f.Block3DTable[0].Joutai = Block3DJoutai::Free;
     // The dropped work block's projection goes with it: left behind, the next commit would
     // re-tag it into an unrelated solid.
     erase_projection(f, 0);
     return;
   }
   f.Block3DTable[n] = f.Block3DTable[0];
-  f.Block3DTable[n].Joutai = 1;
-  f.Block3DTable[0].Joutai = 0;
+  f.Block3DTable[n].Joutai = Block3DJoutai::Shown;
+  f.Block3DTable[0].Joutai = Block3DJoutai::Free;
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
     if (f.SenJoutai[i] == kBlockCodeBase) f.SenJoutai[i] = kBlockCodeBase + n;
   for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
@@ -52,22 +52,22 @@ void Block3DZenKettei(Form1& f) {
 }
 
 void Block3DKesuKettei(Form1& f) {
-  if (f.Kesu3DFlag == 1) {
+  if (f.Kesu3DFlag == Kesu3DFlag::MarksErasing) {
     for (int n = 1; n <= 200; ++n) {
-      if (f.Block3DTable[n].Joutai != 3) continue;
-      f.Block3DTable[n].Joutai = 0;
+      if (f.Block3DTable[n].Joutai != Block3DJoutai::New) continue;
+      f.Block3DTable[n].Joutai = Block3DJoutai::Free;
       erase_projection(f, n);
       ++f.HenkouKaunta;
     }
   }
-  f.Kesu3DFlag = 0;
+  f.Kesu3DFlag = Kesu3DFlag::Off;
 }
 
 void Block3DZenClear(Form1& f) {
-  for (int k = 1; k <= 250; ++k) f.Block3DTable[k] = f.Block3DTable[kBlock3DUpper];
+  for (int k = 1; k < kBlankBlock; ++k) f.Block3DTable[k] = f.Block3DTable[kBlankBlock];
   f.Idou3DMoto.clear();
 }
 
-void Block0TemplateSet(Form1& f) { f.Block3DTable[0] = f.Block3DTable[kBlock3DUpper]; }
+void Block0TemplateSet(Form1& f) { f.Block3DTable[0] = f.Block3DTable[kBlankBlock]; }
 
 }  // namespace vn

@@ -19,8 +19,6 @@ namespace {
 constexpr int kLastSlot = 100;
 constexpr std::int32_t kTempPointIro = 255;
 constexpr std::int32_t kCandidateMarkIro = 1052927;  // 0x1010FF
-constexpr std::uint8_t kPointType = 3;               // Kataban3D of the point command
-constexpr std::uint8_t kLineType = 4;                // Kataban3D of the line command
 
 // The three dots of slot s's point, one in each view region.
 void slot_dots(Form1& f, int s, std::int32_t colour) {
@@ -37,7 +35,7 @@ bool holds_point(const Block3DPoint& p) { return p.X != 0 && p.Y != 0 && p.Z != 
 void clear_work_vertex(Form1& f) {
   Block3DPoint& p = work_vertex(f);
   p.X = p.Y = p.Z = 0;
-  f.Block3DTable[0].Joutai = 0;
+  f.Block3DTable[0].Joutai = Block3DJoutai::Free;
 }
 
 // Candidate Kouho3DTenNo drawn through block 0 as a point block, which is left in state 0 with
@@ -47,15 +45,15 @@ void mark_candidate(Form1& f, std::int32_t colour) {
   if (c.x == 0) return;
   WorkPointBlockSet(f, c);
   Block3DIroPrint(f, 0, colour);
-  f.Block3DTable[0].Joutai = 0;
+  f.Block3DTable[0].Joutai = Block3DJoutai::Free;
 }
 
 }  // namespace
 
 void KariTen3DStock(Form1& f, double x, double y, double z) {
   for (int s = 0; s <= kLastSlot; ++s) {
-    if (f.BatuTenFlag[s] != 0) continue;
-    f.BatuTenFlag[s] = 1.0;
+    if (f.BatuTenFlag[s] != BatuTenFlag::Free) continue;
+    f.BatuTenFlag[s] = BatuTenFlag::InUse;
     f.BatuTenX[s] = x;
     f.BatuTenY[s] = y;
     f.BatuTenZ[s] = z;
@@ -66,11 +64,11 @@ void KariTen3DStock(Form1& f, double x, double y, double z) {
 
 void KariTen3DClear(Form1& f) {
   for (int s = 0; s <= kLastSlot; ++s) {
-    if (f.BatuTenFlag[s] == 1.0) slot_dots(f, s, f.HaikeiIroL);
+    if (f.BatuTenFlag[s] == BatuTenFlag::InUse) slot_dots(f, s, f.HaikeiIroL);
     // The 2D marker of every slot goes too, used or not.
     f.BatuTenBangou = s;
     BatuTenKesu(f);
-    f.BatuTenFlag[s] = 0;
+    f.BatuTenFlag[s] = BatuTenFlag::Free;
     f.BatuTenX[s] = f.BatuTenY[s] = f.BatuTenZ[s] = 0;
   }
   f.TsukatenKazu = 0;
@@ -78,7 +76,7 @@ void KariTen3DClear(Form1& f) {
 
 void KariTen3DPrint(Form1& f) {
   for (int s = 0; s <= kLastSlot; ++s)
-    if (f.BatuTenFlag[s] == 1.0) slot_dots(f, s, kTempPointIro);
+    if (f.BatuTenFlag[s] == BatuTenFlag::InUse) slot_dots(f, s, kTempPointIro);
 }
 
 void Pick3DTenClear(Form1& f) {
@@ -121,7 +119,7 @@ void Ten3DKrickStock(Form1& f, float x, float y) {
   const Block3DPoint& p = work_vertex(f);
   if (!holds_point(p)) return;
   KariTen3DStock(f, p.X, p.Y, p.Z);
-  if (f.Kataban3D == kLineType) {
+  if (f.Kataban3D == Kataban3D::Line) {
     // The line command shows the point it took and waits for the next.
     f.Texty->SetText(FormatSingle(p.X));
     f.Textr->SetText(FormatSingle(p.Y));
@@ -135,15 +133,15 @@ void Ten3DBlock0Hozon(Form1& f) {
   const Block3DPoint& p = work_vertex(f);
   if (p.X == 0) return;
   if (f.TsukatenKazu < 1) return;
-  f.BatuTenFlag[f.TsukatenKazu - 1] = 0;
+  f.BatuTenFlag[f.TsukatenKazu - 1] = BatuTenFlag::Free;
   KariTen3DStock(f, p.X, p.Y, p.Z);
   clear_work_vertex(f);
 }
 
 void Ten3DBlockStock(Form1& f) {
-  if (f.Kataban3D != kPointType || f.Sakusei3DMode != Sakusei3DMode::FromPoints) return;
+  if (f.Kataban3D != Kataban3D::Point || f.Sakusei3DMode != Sakusei3DMode::FromPoints) return;
   if (f.BatuTenX[0] == 0 || f.BatuTenY[0] == 0 || f.BatuTenZ[0] == 0) return;
-  if (f.BatuTenFlag[0] != 1.0) return;
+  if (f.BatuTenFlag[0] != BatuTenFlag::InUse) return;
   Ten3DBlock0Hozon(f);
   WorkPointBlockSet(f, {f.BatuTenX[0], f.BatuTenY[0], f.BatuTenZ[0]});
   f.Block3DTable[0].Iro = f.GenzaiIro;

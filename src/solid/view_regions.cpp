@@ -69,9 +69,9 @@ bool shows_in(ViewRegion r, double x, double y, bool closed) {
 
 void WorkPointBlockSet(Form1& f, Vec3 p) {
   Block3DRecord& b = f.Block3DTable[0];
-  b.Kata = 10;
+  b.Kata = BlockKata::Point;
   b.ChoutenKazu = 1;
-  b.Joutai = 1;
+  b.Joutai = Block3DJoutai::Shown;
   b.Chouten[1].X = static_cast<float>(p.x);
   b.Chouten[1].Y = static_cast<float>(p.y);
   b.Chouten[1].Z = static_cast<float>(p.z);

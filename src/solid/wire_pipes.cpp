@@ -58,7 +58,7 @@ void DrawThinPipeWire(WirePen& pen) {
   const Block3DRecord& b = pen.block();
   const int n = b.ChoutenKazu;
   base_rims(pen, n);
-  if (b.AnaFlag == 0) {
+  if (b.AnaFlag == BlockFlag::No) {
     whole_generators(pen, 0, n);
     return;
   }
@@ -73,14 +73,14 @@ void DrawThickPipeWire(WirePen& pen) {
   base_rims(pen, n);
   pen.chain(301, 300 + n);
   pen.chain(1301, 1300 + n);
-  if (b.TojiFlag == 0) {
+  if (b.TojiFlag == BlockFlag::No) {
     // An open section: its two ends closed by walls across the thickness.
     pen.edge(1, 301);
     pen.edge(1001, 1301);
     pen.edge(300 + n, n);
     pen.edge(1300 + n, 1000 + n);
   }
-  if (b.AnaFlag == 0) {
+  if (b.AnaFlag == BlockFlag::No) {
     whole_generators(pen, 0, n);
     whole_generators(pen, 300, n);
     return;

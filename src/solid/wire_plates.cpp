@@ -25,7 +25,7 @@ void DrawPlateWire(WirePen& pen) {
   pen.ordinary();
   pen.mark(1);
   pen.chain(1, n);
-  if (b.Kata == 1) {
+  if (b.Kata == BlockKata::Plate) {
     if (b.AnaFlag == kYes) pen.chain(301, 300 + m);
     return;
   }

@@ -11,6 +11,72 @@
 namespace vn {
 
 inline constexpr int kBlock3DUpper = 251;   // indices 0..251
+inline constexpr int kWorkBlock = 0;
+inline constexpr int kLastUserBlock = 100;         // the user's solids are 1..100
+inline constexpr int kFirstScratchBlock = 101;     // 101 and up: the operations' scratch blocks
+inline constexpr int kFirstCandidateBlock = 110;   // 110 + k: candidate k of a construction
+inline constexpr int kBlankBlock = kBlock3DUpper;  // all zero: copied over a block to clear it
+static_assert(kWorkBlock == 0 && kLastUserBlock == 100 && kFirstScratchBlock == 101 &&
+              kFirstCandidateBlock == 110 && kBlankBlock == 251);
+
+// The block type (Block3DRecord::Kata).
+namespace BlockKata {
+enum : std::uint8_t {
+  None = 0,
+  Plate = 1,       // plate without thickness
+  ThickPlate = 2,  // plate with thickness
+  Polyline = 3,    // section curve
+  Pipe = 5,        // pipe without plate thickness
+  ThickPipe = 6,   // pipe with plate thickness
+  Elbow = 7,
+  Sphere = 9,  // sphere or solid of revolution
+  Point = 10,
+  Line = 11,
+  SurfaceGrid = 12,  // curved-surface mesh
+  Composition = 30,  // development figure laid out for the 3D window
+};
+static_assert(Plate == 1 && ThickPlate == 2 && Polyline == 3 && Pipe == 5 && ThickPipe == 6 &&
+              Elbow == 7 && Sphere == 9 && Point == 10 && Line == 11 && SurfaceGrid == 12 &&
+              Composition == 30);
+inline constexpr bool IsPlate(int kata) { return kata == Plate || kata == ThickPlate; }
+inline constexpr bool IsPipe(int kata) { return kata == Pipe || kata == ThickPipe; }
+}  // namespace BlockKata
+
+// The state of a block (Block3DRecord::Joutai).
+namespace Block3DJoutai {
+enum : std::uint8_t {
+  Free = 0,
+  Shown = 1,
+  Selected = 2,
+  New = 3,  // also marked for erasing while Kesu3DFlag is 1
+};
+static_assert(Free == 0 && Shown == 1 && Selected == 2 && New == 3);
+}  // namespace Block3DJoutai
+
+// The yes-no fields of a block (TojiFlag, AnaFlag, ChuusinFlag): -1 for yes.
+namespace BlockFlag {
+enum : std::int16_t { No = 0, Yes = -1 };
+static_assert(No == 0 && Yes == -1);
+}  // namespace BlockFlag
+
+// Whether block state 3 marks the solids for erasing (Kesu3DFlag).
+namespace Kesu3DFlag {
+enum : std::uint8_t { Off = 0, MarksErasing = 1 };
+static_assert(Off == 0 && MarksErasing == 1);
+}  // namespace Kesu3DFlag
+
+// Whether the last click completed a 3D displacement (Ryouiki3DFlag).
+namespace Ryouiki3DFlag {
+enum : std::int16_t { Pending = 0, Completed = -1 };
+static_assert(Pending == 0 && Completed == -1);
+}  // namespace Ryouiki3DFlag
+
+// The display of the selected and of the new solids (Sentak3DHyoujiJoutai,
+// Shinki3DHyoujiJoutai): 0 at rest, 1 shown, 2 blanked.
+namespace HyoujiJoutai3D {
+enum : std::uint8_t { Rest = 0, Shown = 1, Blanked = 2 };
+static_assert(Rest == 0 && Shown == 1 && Blanked == 2);
+}  // namespace HyoujiJoutai3D
 inline constexpr int kChoutenUpper = 2010;  // vertex slots 0..2010
 
 struct Block3DPoint {

@@ -9,6 +9,9 @@
 
 namespace vn {
 
+// The 3D point search found a point (Ten3DKensakuFlag).
+inline constexpr std::uint8_t kTen3DFound = 1;
+
 // The snap result arrays hold slots 0..50.
 inline constexpr int kTenKensakuUpper = 50;
 
@@ -30,7 +33,7 @@ struct SnapState {
   double PenR1 = 0, PenR2 = 0;
 
   // The 3D point search.
-  std::uint8_t Ten3DKensakuFlag = 0;   // 1 found
+  std::uint8_t Ten3DKensakuFlag = 0;   // 1 found (kTen3DFound)
   std::uint8_t Ten3DKensakuBlock = 0;  // block number found
   double Ten3DKensakuTen[3] = {};      // its x, y, z
 

@@ -10,10 +10,6 @@
 
 namespace vn {
 
-// IroTable entries 0..7: black, then the colours of the colour numbers 1..7.
-inline constexpr std::array<std::int32_t, 8> kIroTableColours = {
-    0x000000, 0x0000FF, 0x00FFFF, 0x00FF00, 0xFFFF00, 0xFF0000, 0xFF00FF, 0xFFFFFF};
-
 inline constexpr std::int32_t kIroYellow = 0x00FFFF;       // the start colour
 inline constexpr std::int32_t kSentakIro = 10070783;       // &H99AAFF, the selection colour
 inline constexpr std::int32_t kLeaderIro = 16746581;       // &HFF8855, leader lines and texts
@@ -21,6 +17,12 @@ inline constexpr std::int32_t kHikidashiIro = kLeaderIro;  // the same, named fo
 inline constexpr std::int32_t kCyusenIro = 0xFFFF00;       // cyan, the centre-line colour
 inline constexpr std::int32_t kPolyIro = 0x55AAFF;         // polylines and splines read from DXF
 inline constexpr std::int32_t kJikuIro = 0xFF8888;         // the axis lines of the 3D views
+
+// What an entry of the colour change's undo record holds (IroHenkanRecord::Shurui).
+namespace IroHenkanShurui {
+enum : std::uint8_t { Empty = 0, Line = 1, Circle = 2, Point = 3, Text = 4 };
+static_assert(Empty == 0 && Line == 1 && Circle == 2 && Point == 3 && Text == 4);
+}  // namespace IroHenkanShurui
 
 // One entry of the undo record of the last colour change.
 struct IroHenkanRecord {

@@ -21,7 +21,7 @@ inline bool NewLinesTakePenStyle(const Form1& f) {
          f.RittaiMode == RittaiMode::StoringAxes || f.ImtoSenPrintChu == -1 ||
          f.ClipMode == ClipMode::Paste || f.MitorizuMode == MitorizuMode::On ||
          f.KouzaiShurui == KouzaiShurui::HBeam || f.KouzaiShurui == KouzaiShurui::HexBolt ||
-         f.MoveONFlag != 0 || f.Henshu3DKind == Henshu3DKind::Unfold ||
+         f.MoveONFlag != MoveONFlag::Off || f.Henshu3DKind == Henshu3DKind::Unfold ||
          f.Henshu3DKind == Henshu3DKind::Section;
 }
 
@@ -33,7 +33,7 @@ inline bool NewCirclesTakePenStyle(const Form1& f) {
          f.KouzaiShurui == KouzaiShurui::Elbow || f.KouzaiShurui == KouzaiShurui::PipeFlange ||
          f.ZukeiShurui == ZukeiShurui::Grid || f.ZukeiShurui == ZukeiShurui::LobsterBack ||
          f.ZukeiShurui == ZukeiShurui::LineJoin || f.SyuseiShurui > SyuseiShurui::Cut ||
-         f.KadoShurui > KadoShurui::None || f.MoveONFlag != 0 || f.TenkaiChuu;
+         f.KadoShurui > KadoShurui::None || f.MoveONFlag != MoveONFlag::Off || f.TenkaiChuu;
 }
 
 // The same for points: the commands that copy points keep the pen's colour.
@@ -183,7 +183,7 @@ inline bool PointSnapTakesSolidPoints(const Form1& f) {
 // A click on an axis line picks nothing for the corners and the range selection.
 inline bool AxisLinesBlockLinePick(const Form1& f) {
   return f.SyuseiShurui <= SyuseiShurui::None &&
-         (f.KadoShurui > KadoShurui::None || f.HaniSentak > 0);
+         (f.KadoShurui > KadoShurui::None || f.HaniSentak > HaniSentak::None);
 }
 
 // The figures registered as a part, cut or copied to the clipboard.
@@ -317,7 +317,7 @@ inline bool StoresThreePointArc(const Form1& f) { return f.Henshu3DKind != Hensh
 
 // The move-and-turn records the figures it moves while the move is under way.
 inline bool RecordsMovedFigures(const Form1& f) {
-  return f.IdouMode == IdouMode::MoveRotate && f.MoveONFlag == 1;
+  return f.IdouMode == IdouMode::MoveRotate && f.MoveONFlag == MoveONFlag::Recording;
 }
 
 // After a parallel copy the copies become the selection, except while nesting or composing.

@@ -8,6 +8,44 @@
 
 namespace vn {
 
+// The development kinds: the dialog's kinds (the rows of the kind table, by the number each
+// keeps in TenkaiSyurui) and the views of the main window's figures that the 3D window shows.
+namespace TenkaiSyurui {
+enum : std::uint8_t {
+  None = 0,
+  IrregularCylinder = 1,  // cylinder on an odd-shaped base
+  BranchPipe = 2,         // branch of two crossing cylinders
+  BranchHole = 3,         // the hole the branch cuts in the main pipe
+  Spiral = 4,
+  EqualPipe = 5,       // pipes of one diameter cut above and below
+  ObliqueSection = 6,  // section of a cylinder cut on the slant
+  ConeCut = 8,         // cone cut at its base
+  SquareToSquare = 10,
+  SquareToRound = 11,
+  ConeBranch = 12,  // cone crossing a cylinder
+  Manhole1 = 13,
+  Manhole2 = 14,
+  Hood = 15,  // the manhole's hood
+  Bucket = 16,
+  Rib = 17,  // rib on a slanted post
+  Box = 18,
+  Screw = 19,
+  Gear = 20,
+  OneSheet = 21,    // the one-sheet development of a contour, in the 3D window
+  UserSolids = 22,  // the user's solids, in the 3D window
+  EccentricCone = 25,
+  LobsterBack = 26,
+  DishedHeadFilm = 27,  // film laid on a dished head
+  Composition = 30,     // the composed plates, in the 3D window
+};
+static_assert(IrregularCylinder == 1 && BranchPipe == 2 && BranchHole == 3 && Spiral == 4 &&
+              EqualPipe == 5 && ObliqueSection == 6 && ConeCut == 8 && SquareToSquare == 10 &&
+              SquareToRound == 11 && ConeBranch == 12 && Manhole1 == 13 && Manhole2 == 14 &&
+              Hood == 15 && Bucket == 16 && Rib == 17 && Box == 18 && Screw == 19 && Gear == 20 &&
+              OneSheet == 21 && UserSolids == 22 && EccentricCone == 25 && LobsterBack == 26 &&
+              DishedHeadFilm == 27 && Composition == 30);
+}  // namespace TenkaiSyurui
+
 // A value that is empty until first written, then holds a double, a 32-bit integer or a byte.
 // Arithmetic and comparisons take the number it holds; empty counts as 0.
 class TenkaiValue {
@@ -37,6 +75,25 @@ class TenkaiValue {
   explicit TenkaiValue(Held v) : v_(v) {}
   Held v_;
 };
+
+// The diameter a development is laid out on (TenkaiKijun).
+namespace TenkaiKijun {
+enum : std::uint8_t { None = 0, NeutralPlane = 44, DevelopmentDiameter = 55 };
+static_assert(None == 0 && NeutralPlane == 44 && DevelopmentDiameter == 55);
+}  // namespace TenkaiKijun
+
+// Which surfaces of the main pipe and the branch meet (SoukanKijun).
+namespace SoukanKijun {
+enum : std::uint8_t {
+  None = 0,
+  MainOuterBranchOuter = 1,
+  MainOuterBranchShortest = 2,
+  MainInnerBranchOuter = 3,
+  MainInnerBranchShortest = 4,
+};
+static_assert(MainOuterBranchOuter == 1 && MainOuterBranchShortest == 2 &&
+              MainInnerBranchOuter == 3 && MainInnerBranchShortest == 4);
+}  // namespace SoukanKijun
 
 struct TenkaiParams {
   std::uint8_t TenkaiSyurui = 0;  // development kind; 0 none; 21, 22, 30 the main window's 3D views

@@ -176,7 +176,77 @@ enum : std::uint8_t {
 // Canvas clicks go to the 3D commands while on; 2 only while the axis lines are stored.
 namespace RittaiMode {
 enum : std::uint8_t { Off = 0, On = 1, StoringAxes = 2 };
+static_assert(Off == 0 && On == 1 && StoringAxes == 2);
+// The window-selection buttons take the 3D selection in any mode from On to this one.
+inline constexpr std::uint8_t LastWindowSelecting = 8;
+inline constexpr bool SelectsWindowIn3D(int mode) {
+  return mode >= On && mode <= LastWindowSelecting;
+}
 }  // namespace RittaiMode
+
+// The 3D type number typed into the x box of the 3D build commands. Building from 2D figures
+// takes 1 to 4; building from 3D points 3 to 15; 12 is the curved surface of the 3D menu.
+namespace Kataban3D {
+enum : std::uint8_t {
+  None = 0,
+  Plate = 1,        // from figures: a flat plate from a loop
+  PipeSection = 2,  // from figures: a pipe along a loop
+  Point = 3,        // a 3D point (from figures: from two views)
+  Line = 4,         // a 3D line
+  Polygon = 5,
+  Sphere = 6,
+  Elbow = 7,
+  ConnectingPipe = 8,
+  Spline = 9,
+  Screw = 10,  // the flight between two pipes
+  Distance = 11,
+  CurvedSurface = 12,
+  Idle13 = 13,  // accepted by the x box, does nothing
+  Revolution = 14,
+  SphereCutByPipe = 15,
+};
+static_assert(Plate == 1 && PipeSection == 2 && Point == 3 && Line == 4 && Polygon == 5 &&
+              Sphere == 6 && Elbow == 7 && ConnectingPipe == 8 && Spline == 9 && Screw == 10 &&
+              Distance == 11 && CurvedSurface == 12 && Idle13 == 13 && Revolution == 14 &&
+              SphereCutByPipe == 15);
+}  // namespace Kataban3D
+
+// The recording of the move-rotate steps as animation frames; 2 while a recorded step is
+// taken back and shown again.
+namespace MoveONFlag {
+enum : std::uint8_t { Off = 0, Recording = 1, SteppingBack = 2 };
+static_assert(Off == 0 && Recording == 1 && SteppingBack == 2);
+}  // namespace MoveONFlag
+
+// The angle step of the bands while the Ctrl key is held.
+namespace CtrlFlag {
+enum : std::int16_t { Up = 0, Held = -1 };
+static_assert(Up == 0 && Held == -1);
+}  // namespace CtrlFlag
+
+// 1 once the angle line has its reference line (KijunSenFlag).
+namespace KijunSenFlag {
+enum : std::uint8_t { None = 0, Picked = 1 };
+static_assert(None == 0 && Picked == 1);
+}  // namespace KijunSenFlag
+
+// 2 after a window selection that marked the framed entities pending (WakuSentakFlag).
+namespace WakuSentakFlag {
+enum : std::int16_t { None = 0, MarkedPending = 2 };
+static_assert(None == 0 && MarkedPending == 2);
+}  // namespace WakuSentakFlag
+
+// The window selection: what the frame takes.
+namespace HaniSentak {
+enum : std::int16_t { None = 0, Inside = 1, Outside = 2 };
+static_assert(None == 0 && Inside == 1 && Outside == 2);
+}  // namespace HaniSentak
+
+// The step of a multi-click figure command: 1 once a marker holds its first point.
+namespace KrickJoutai {
+enum : std::int16_t { Waiting = 0, PointHeld = 1 };
+static_assert(Waiting == 0 && PointHeld == 1);
+}  // namespace KrickJoutai
 
 namespace MojiMode {
 enum : std::uint8_t { None = 0, Outline = 1, Text = 2 };

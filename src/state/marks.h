@@ -7,6 +7,12 @@
 
 namespace vn {
 
+// The display of a marked set (Sen2Flag .. Moji3Flag).
+namespace MarkDisplay {
+enum : std::int16_t { Undecided = 0, Shown = 1, Blanked = 2 };
+static_assert(Undecided == 0 && Shown == 1 && Blanked == 2);
+}  // namespace MarkDisplay
+
 struct MarkState {
   // Selected sets (state 2).
   std::int16_t Sen2Flag = 0;

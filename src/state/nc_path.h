@@ -56,6 +56,33 @@ struct LoopStoreTable {
   }
 };
 
+// The kind of the element that opens a contour (NcShurui); the elements after it carry none.
+// The path keeps it as a double, which compares with these directly.
+namespace NcShurui {
+enum : std::int16_t {
+  None = 0,
+  OuterLeadIn = 1,  // lead-in of an outer contour or of a circular part
+  Marking = 2,      // first element of a marking circle or chain
+  Punch = 3,        // punch point, on its rapid move
+  InnerLeadIn = 4,  // lead-in of a closed inner contour
+  OpenInner = 5,    // first element of an open inner chain (no lead-in, no compensation)
+};
+static_assert(None == 0 && OuterLeadIn == 1 && Marking == 2 && Punch == 3 && InnerLeadIn == 4 &&
+              OpenInner == 5);
+}  // namespace NcShurui
+
+// How the path reaches an element's end (NcIdou): cutting, or a rapid move with the beam off.
+namespace NcIdou {
+enum : std::int16_t { Cut = 0, Rapid = 1 };
+static_assert(Cut == 0 && Rapid == 1);
+}  // namespace NcIdou
+
+// The cutting direction of the outer contours (NcTokeiFlag), from the machine's code.
+namespace NcTokeiFlag {
+enum : std::int16_t { CounterClockwise = 0, Clockwise = -1 };
+static_assert(CounterClockwise == 0 && Clockwise == -1);
+}  // namespace NcTokeiFlag
+
 inline constexpr long long kLoopStoreSlots = 1000;      // outer and inner outlines: 0..1000
 inline constexpr long long kMarkingStoreSlots = 5000;   // marking chains: 0..5000
 inline constexpr long long kNcLineSlots = 20000;        // NC program lines: 0..20000

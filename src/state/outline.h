@@ -10,6 +10,22 @@
 
 namespace vn {
 
+// Whether the outline's extreme x lies inside an arc (LoopXmaxEnFlag, LoopXminEnFlag).
+namespace LoopEnFlag {
+enum : std::int16_t { AtElementEnd = 0, InsideArc = -1 };
+static_assert(AtElementEnd == 0 && InsideArc == -1);
+}  // namespace LoopEnFlag
+
+// Whether the traced outline closes (LoopTojiFlag).
+namespace LoopTojiFlag {
+enum : std::uint8_t {
+  Open = 0,       // an open chain
+  Closed = 1,     // closed back on its first element
+  OpenTaken = 2,  // an open chain the offset and solid commands take as it stands
+};
+static_assert(Open == 0 && Closed == 1 && OpenTaken == 2);
+}  // namespace LoopTojiFlag
+
 struct OutlineState {
   // The current traced outline: elements 1..LoopKazu in traversal order, and whether it closes
   // (0 an open chain, 1 closed back on its first element, 2 an open chain the offset and solid

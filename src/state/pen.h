@@ -10,6 +10,12 @@
 
 namespace vn {
 
+// The drawn flags of the primitives (SenPrintFlag, EnPrintFlag, TenPrintFlag, MojiPrintFlag).
+namespace PrintFlag {
+enum : std::int16_t { NotDrawn = 0, Drew = -1 };
+static_assert(NotDrawn == 0 && Drew == -1);
+}  // namespace PrintFlag
+
 struct PenState {
   double PenX1 = 0, PenY1 = 0, PenX2 = 0, PenY2 = 0;  // ends of a line
   std::int16_t MugenSenFlag = 0;  // 1 when the next line stored is a construction line
@@ -34,7 +40,7 @@ struct PenState {
   std::int32_t StockNo = 0;  // index of the entity stored last
   std::int32_t ZukeiNo = 0;  // entity handed to single-entity routines; also a loop index
 
-  // Drawn flags: cleared by each primitive on entry, -1 when it drew.
+  // Drawn flags: cleared by each primitive on entry, -1 (PrintFlag::Drew) when it drew.
   std::int16_t SenPrintFlag = 0;
   std::int16_t EnPrintFlag = 0;
   std::int16_t TenPrintFlag = 0;

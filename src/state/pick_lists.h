@@ -65,6 +65,11 @@ struct PickLists {
 
 // The temporary point markers: slots 0..1001, per slot a flag (1.0 = holds a marker) and x, y.
 inline constexpr int kBatuTenUpper = 1001;
+// A marker slot's flag (BatuTenFlag, kept as a double): 1 while the slot holds a marker.
+namespace BatuTenFlag {
+enum : std::int16_t { Free = 0, InUse = 1 };
+static_assert(Free == 0 && InUse == 1);
+}  // namespace BatuTenFlag
 
 struct PointMarkers {
   Slots<double> BatuTenFlag = Slots<double>(kBatuTenUpper + 1);

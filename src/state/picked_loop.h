@@ -9,6 +9,12 @@
 
 namespace vn {
 
+// The display of the picked loop (LoopSentakFlag).
+namespace LoopSentakFlag {
+enum : std::uint8_t { None = 0, Shown = 1, Blanked = 2 };
+static_assert(None == 0 && Shown == 1 && Blanked == 2);
+}  // namespace LoopSentakFlag
+
 struct PickedLoopState {
   // The kept elements 0..LoopKazu - 1 (the offset commands build their elements here too).
   Slots<LoopElement> LoopHozonList;

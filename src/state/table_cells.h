@@ -13,6 +13,11 @@ struct FormEx;
 
 // One cell. Haba is used in row 0 (the width of its column), Takasa in column 0 (the height of
 // its row), HyouShurui in cell (0, 0) only (the table kind). Flags are -1 for true, 0 for false.
+namespace CellFlag {
+enum : std::int16_t { No = 0, Yes = -1 };
+static_assert(No == 0 && Yes == -1);
+}  // namespace CellFlag
+
 struct TableCell {
   std::string Moji;
   std::int32_t Haba = 0;

@@ -10,8 +10,15 @@
 #include <string>
 
 #include "state/slots.h"
+#include "state/state_codes.h"
 
 namespace vn {
+
+// Whether a line or circle is blanked as a member of a marked set (SenWhiteFlag, EnWhiteFlag).
+namespace WhiteFlag {
+enum : std::uint8_t { Shown = 0, Blanked = 1 };
+static_assert(Shown == 0 && Blanked == 1);
+}  // namespace WhiteFlag
 
 struct Form1;
 

@@ -33,24 +33,24 @@ struct Mode {
 
 // Mode 22 is not in the table: its draw depends on the frame display choice.
 constexpr Mode kModes[] = {
-    {1, "異形管展開", IkeiTenkaiSet, IkeiTenkaiDraw},
-    {3, "相関展開", SoukanSet, SoukanDraw},
-    {4, "渦展開", UzuSet, UzuDraw},
-    {5, "同径管上下カット展開", DoukeiTenkaiSet, DoukeiTenkaiDraw},
-    {6, "円筒断面展開", EntouDanmenSet, EntouDanmenDraw},
-    {8, "円錐断面展開", EnsuicutTenkaiSet, EnsuicutTenkaiDraw},
-    {10, "角角R展開", KakuKakuSet, KakuKakuDraw},
-    {11, "角丸展開", KakumaruSet, KakumaruDraw},
-    {12, "円錐相関展開", EnsuiSoukanSet, EnsuiSoukanDraw},
-    {13, "マンホール１展開", Manhole1Set, Manhole1Draw},
-    {14, "マンホール２展開", Manhole2Set, Manhole2Draw},
-    {15, "庇展開", HisashiSet, HisashiDraw},
-    {16, "バケット展開", BaketSet, BaketDraw},
-    {17, "傾斜支柱リブ展開", RibSet, RibDraw},
-    {19, "スクリュー展開", ScrewSet, ScrewDraw},
-    {21, "一枚展開", IchimaiSet, IchimaiDraw},
-    {25, "偏芯円錐", IchimaiSet, IchimaiDraw},
-    {30, "", nullptr, RittaiZukeiDraw},
+    {TenkaiSyurui::IrregularCylinder, "異形管展開", IkeiTenkaiSet, IkeiTenkaiDraw},
+    {TenkaiSyurui::BranchHole, "相関展開", SoukanSet, SoukanDraw},
+    {TenkaiSyurui::Spiral, "渦展開", UzuSet, UzuDraw},
+    {TenkaiSyurui::EqualPipe, "同径管上下カット展開", DoukeiTenkaiSet, DoukeiTenkaiDraw},
+    {TenkaiSyurui::ObliqueSection, "円筒断面展開", EntouDanmenSet, EntouDanmenDraw},
+    {TenkaiSyurui::ConeCut, "円錐断面展開", EnsuicutTenkaiSet, EnsuicutTenkaiDraw},
+    {TenkaiSyurui::SquareToSquare, "角角R展開", KakuKakuSet, KakuKakuDraw},
+    {TenkaiSyurui::SquareToRound, "角丸展開", KakumaruSet, KakumaruDraw},
+    {TenkaiSyurui::ConeBranch, "円錐相関展開", EnsuiSoukanSet, EnsuiSoukanDraw},
+    {TenkaiSyurui::Manhole1, "マンホール１展開", Manhole1Set, Manhole1Draw},
+    {TenkaiSyurui::Manhole2, "マンホール２展開", Manhole2Set, Manhole2Draw},
+    {TenkaiSyurui::Hood, "庇展開", HisashiSet, HisashiDraw},
+    {TenkaiSyurui::Bucket, "バケット展開", BaketSet, BaketDraw},
+    {TenkaiSyurui::Rib, "傾斜支柱リブ展開", RibSet, RibDraw},
+    {TenkaiSyurui::Screw, "スクリュー展開", ScrewSet, ScrewDraw},
+    {TenkaiSyurui::OneSheet, "一枚展開", IchimaiSet, IchimaiDraw},
+    {TenkaiSyurui::EccentricCone, "偏芯円錐", IchimaiSet, IchimaiDraw},
+    {TenkaiSyurui::Composition, "", nullptr, RittaiZukeiDraw},
 };
 
 const Mode* mode_of(int kind) {
@@ -60,7 +60,8 @@ const Mode* mode_of(int kind) {
 }
 
 Step draw_of(const Form1& f) {
-  if (f.TenkaiSyurui == 22) return f.View3DIroMode == -1 ? Block3DIroView : RittaiZukeiDraw;
+  if (f.TenkaiSyurui == TenkaiSyurui::UserSolids)
+    return f.View3DIroMode == -1 ? Block3DIroView : RittaiZukeiDraw;
   const Mode* m = mode_of(f.TenkaiSyurui);
   return m ? m->draw : nullptr;
 }
@@ -181,7 +182,7 @@ void run_load(Form1& f, Form4& w) {
   gl.Enable(gl::kLight1);
   gl.Enable(gl::kLighting);
 
-  if (f.TenkaiSyurui == 22) {
+  if (f.TenkaiSyurui == TenkaiSyurui::UserSolids) {
     w.form.SetCaption("立体図形");
   } else if (const Mode* m = mode_of(f.TenkaiSyurui)) {
     if (m->caption[0] != '\0') w.form.SetCaption(m->caption);

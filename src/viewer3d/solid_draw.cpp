@@ -29,15 +29,15 @@ double finite(double v) {
 void DrawBlockOfKind(Form1& f, Form4& w, int b, const BlockKindDraws& draws) {
   BlockDraw draw = nullptr;
   switch (f.Block3DTable[b].Kata) {
-    case kKataSphere: draw = draws.sphere; break;
-    case kKataElbow: draw = draws.elbow; break;
-    case kKataSurfaceGrid: draw = draws.surface_grid; break;
-    case kKataPlate: draw = draws.plate; break;
-    case kKataThickPlate: draw = draws.thick_plate; break;
-    case kKataPolyline: draw = draws.polyline; break;
-    case kKataPipe: draw = draws.pipe; break;
-    case kKataThickPipe: draw = draws.thick_pipe; break;
-    case kKataLine: draw = draws.line; break;
+    case BlockKata::Sphere: draw = draws.sphere; break;
+    case BlockKata::Elbow: draw = draws.elbow; break;
+    case BlockKata::SurfaceGrid: draw = draws.surface_grid; break;
+    case BlockKata::Plate: draw = draws.plate; break;
+    case BlockKata::ThickPlate: draw = draws.thick_plate; break;
+    case BlockKata::Polyline: draw = draws.polyline; break;
+    case BlockKata::Pipe: draw = draws.pipe; break;
+    case BlockKata::ThickPipe: draw = draws.thick_pipe; break;
+    case BlockKata::Line: draw = draws.line; break;
     default: return;
   }
   draw(f, w, b);

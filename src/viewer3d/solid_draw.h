@@ -11,20 +11,6 @@ namespace vn {
 struct Form1;
 struct Form4;
 
-// The block types the displays draw, by the type byte of the block.
-enum SolidKata : std::uint8_t {
-  kKataPlate = 1,
-  kKataThickPlate = 2,
-  kKataPolyline = 3,
-  kKataPipe = 5,
-  kKataThickPipe = 6,
-  kKataElbow = 7,
-  kKataSphere = 9,
-  kKataLine = 11,
-  kKataSurfaceGrid = 12,
-  kKataComposition = 30,
-};
-
 // The draw of each block type in one display.
 using BlockDraw = void (*)(Form1& f, Form4& w, int b);
 struct BlockKindDraws {

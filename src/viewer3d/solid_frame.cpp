@@ -125,7 +125,7 @@ void surface_grid(Form1& f, Form4& w, int b) {
 void plate(Form1& f, Form4& w, int b) {
   const Block3DRecord& r = f.Block3DTable[b];
   line_loop(f, w, b, 1, r.ChoutenKazu);
-  if (r.AnaFlag == -1) line_loop(f, w, b, 301, r.AnaTenKazu);
+  if (r.AnaFlag == BlockFlag::Yes) line_loop(f, w, b, 301, r.AnaTenKazu);
 }
 
 void thick_plate(Form1& f, Form4& w, int b) {
@@ -134,7 +134,7 @@ void thick_plate(Form1& f, Form4& w, int b) {
   line_loop(f, w, b, 1, n);
   line_loop(f, w, b, 1001, n);
   for (int k = 1; k <= n; ++k) edge(f, w, b, k, 1000, 0);
-  if (r.AnaFlag != -1) return;
+  if (r.AnaFlag != BlockFlag::Yes) return;
   line_loop(f, w, b, 301, h);
   line_loop(f, w, b, 1301, h);
   for (int k = 1; k <= h; ++k) edge(f, w, b, k, 1300, 300);
@@ -191,7 +191,7 @@ void pipe(Form1& f, Form4& w, int b) {
   const Block3DRecord& r = f.Block3DTable[b];
   const int n = r.ChoutenKazu;
   block_pen(f, w, b, -1, -1, 1);
-  if (r.AnaFlag == 0) {
+  if (r.AnaFlag == BlockFlag::No) {
     for (int k = 1; k <= n - 1; ++k) edge(f, w, b, k, 0, 1);
     for (int k = 1; k <= n - 1; ++k) edge(f, w, b, k, 1000, 1001);
     for (int k = 1; k <= n; ++k) edge(f, w, b, k, 0, 1000);
@@ -215,7 +215,7 @@ void thick_pipe(Form1& f, Form4& w, int b) {
   const Block3DRecord& r = f.Block3DTable[b];
   const int n = r.ChoutenKazu;
   Gl11& gl = *w.gl;
-  if (r.ChuusinFlag == -1) {
+  if (r.ChuusinFlag == BlockFlag::Yes) {
     gl.LineStipple(1, 0xFF18);
     w.store.HikariIro[0] = w.store.HikariIro[1] = w.store.HikariIro[2] = 1;
     gl.Normal3d(1, 1, 1);
@@ -225,13 +225,13 @@ void thick_pipe(Form1& f, Form4& w, int b) {
     line(f, w, b, 1999, 2000);
   }
   block_pen(f, w, b, 1, 1, 1);
-  if (r.AnaFlag == 0) {
+  if (r.AnaFlag == BlockFlag::No) {
     // The first surface's rings run to n: their last edges reach vertices n + 1 and 1001 + n.
     for (int k = 1; k <= n; ++k) edge(f, w, b, k, 0, 1);
     for (int k = 1; k <= n; ++k) edge(f, w, b, k, 1000, 1001);
     for (int k = 1; k <= n - 1; ++k) edge(f, w, b, k, 300, 301);
     for (int k = 1; k <= n - 1; ++k) edge(f, w, b, k, 1300, 1301);
-    if (r.TojiFlag == 0) {
+    if (r.TojiFlag == BlockFlag::No) {
       // An open section: the seams between the two surfaces at both of its edges.
       {
         GlPrimitive seams(gl, gl::kLines);
@@ -248,7 +248,7 @@ void thick_pipe(Form1& f, Form4& w, int b) {
   }
   cut_rings(f, w, b, 0);
   cut_rings(f, w, b, 300);
-  if (r.ChuusinFlag == -1) edge(f, w, b, 0, 1999, 2000);
+  if (r.ChuusinFlag == BlockFlag::Yes) edge(f, w, b, 0, 1999, 2000);
   cut_generators(f, w, b, 0);
   hole_outline(f, w, b, 601, r.KazuA);
   hole_outline(f, w, b, 801, r.KazuC);
@@ -267,7 +267,7 @@ void draw_block(Form1& f, Form4& w, int b) { DrawBlockOfKind(f, w, b, kDraws); }
 
 void draw_solids(Form1& f, Form4& w) {
   for (int b = 1; b <= kLastSolid; ++b) {
-    if (f.Block3DTable[b].Joutai != 1) continue;
+    if (f.Block3DTable[b].Joutai != Block3DJoutai::Shown) continue;
     block_pen(f, w, b, 1, 1, 1);
     draw_block(f, w, b);
   }

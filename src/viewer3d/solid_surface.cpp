@@ -164,7 +164,7 @@ constexpr int kFilledBelow = 100;
 void plate(Form1& f, Form4& w, int b) {
   const Block3DRecord& r = f.Block3DTable[b];
   const int c = r.ChoutenKazu;
-  if (r.AnaFlag == 0 && c < kFilledBelow) {
+  if (r.AnaFlag == BlockFlag::No && c < kFilledBelow) {
     block_colour_again(w);
     group_setup(w);
     // A plate without thickness has no inside: it faces the side its outline runs
@@ -175,7 +175,7 @@ void plate(Form1& f, Form4& w, int b) {
   }
   outline_setup(f, w, b);
   line_loop(f, w, b, 1, c);
-  if (r.AnaFlag == -1) line_loop(f, w, b, 301, r.AnaTenKazu);
+  if (r.AnaFlag == BlockFlag::Yes) line_loop(f, w, b, 301, r.AnaTenKazu);
 }
 
 // The walls of a plate with thickness face out square to their edges: for an outline that runs
@@ -210,7 +210,7 @@ void thick_plate(Form1& f, Form4& w, int b) {
     ViewVertex(f, w, b, 1001);
     ViewVertex(f, w, b, 1);
   }
-  if (r.AnaFlag == 0) {
+  if (r.AnaFlag == BlockFlag::No) {
     block_colour_again(w);
     group_setup(w);
     if (c < kFilledBelow) {
@@ -357,7 +357,7 @@ void ring_strip(Form1& f, Form4& w, int b, int count, int c, int d, const PipeFa
 }
 
 void centre_line(Form1& f, Form4& w, int b) {
-  if (f.Block3DTable[b].ChuusinFlag != -1) return;
+  if (f.Block3DTable[b].ChuusinFlag != BlockFlag::Yes) return;
   w.gl->LineStipple(1, 0xFF18);  // and so it stays for the rest of the block
   BlockNitenSenDraw(f, w, static_cast<std::int16_t>(b), 0, 1999, 2000);
 }
@@ -367,7 +367,7 @@ void pipe(Form1& f, Form4& w, int b) {
   const Block3DRecord& r = f.Block3DTable[b];
   const PipeAxis axis = PipeAxisOf(f, b, r.ChoutenKazu);
   const PipeFace wall{axis, 1};
-  if (r.AnaFlag != 0) {
+  if (r.AnaFlag != BlockFlag::No) {
     cut_wall(f, w, b, false, 0, wall);
     return;
   }
@@ -382,7 +382,7 @@ void thick_pipe(Form1& f, Form4& w, int b) {
   centre_line(f, w, b);
   const Block3DRecord& r = f.Block3DTable[b];
   const int c = r.ChoutenKazu;
-  const bool cut = r.AnaFlag != 0;
+  const bool cut = r.AnaFlag != BlockFlag::No;
   const PipeAxis axis = PipeAxisOf(f, b, c);
   const double first_out = axis.MeanRadius(f, b, 1, c) >= axis.MeanRadius(f, b, 301, c) ? 1 : -1;
   const PipeFace first_wall{axis, first_out}, second_wall{axis, -first_out};
@@ -405,7 +405,7 @@ constexpr BlockKindDraws kDraws = {sphere,   elbow, surface_grid, plate,      th
 void draw_block(Form1& f, Form4& w, int b) {
   // The composition's plates are drawn whole while visiting the block after a composition block
   // (a sphere there is drawn as a sphere).
-  if (f.Block3DTable[b].Kata != kKataSphere && f.Block3DTable[b - 1].Kata == kKataComposition)
+  if (f.Block3DTable[b].Kata != BlockKata::Sphere && f.Block3DTable[b - 1].Kata == BlockKata::Composition)
     return KumiawaseItaDraw(f, w);
   DrawBlockOfKind(f, w, b, kDraws);
 }
@@ -416,7 +416,7 @@ void draw_solids(Form1& f, Form4& w) {
   s.BlockIro[0] = s.BlockIro[1] = s.BlockIro[2] = 0;
   for (int b = 1; b <= kLastSolid; ++b) {
     const Block3DRecord& r = f.Block3DTable[b];
-    if (r.Joutai != 1) continue;
+    if (r.Joutai != Block3DJoutai::Shown) continue;
     // A style outside 0..4 keeps the pattern set last; faces are not stippled.
     gl.Enable(gl::kLineStipple);
     std::uint16_t pattern = 0;

@@ -50,14 +50,14 @@ TEST_F(DimensionLists, TogglesOfTheSelectedList) {
   const int lines = LinesWithState(code);
   // Empty list, state 1: state 2 and the armed kind cleared; state 0: nothing.
   SetUp();
-  f.SunpouShurui = 3;
+  f.SunpouShurui = SunpouShurui::Parallel;
   Sunpou2Kirikae(f);
   EXPECT_EQ(f.Sunpou2Hyouji, 0);
-  EXPECT_EQ(f.SunpouShurui, 3);
+  EXPECT_EQ(f.SunpouShurui, SunpouShurui::Parallel);
   f.Sunpou2Hyouji = 1;
   Sunpou2Kirikae(f);
   EXPECT_EQ(f.Sunpou2Hyouji, 2);
-  EXPECT_EQ(f.SunpouShurui, 0);
+  EXPECT_EQ(f.SunpouShurui, SunpouShurui::None);
 
   SetUp();
   const std::int32_t c = Committed();

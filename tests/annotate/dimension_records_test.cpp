@@ -23,7 +23,7 @@ TEST_F(DimensionRecords, ShownProvisionalIsCommittedUnderTheFirstFreeNumber) {
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
     if (f.SenJoutai[i] != 202) continue;
     EXPECT_EQ(f.SenSenshu[i], 0);
-    EXPECT_EQ(f.SenWhiteFlag[i], 0);
+    EXPECT_EQ(f.SenWhiteFlag[i], WhiteFlag::Shown);
     EXPECT_EQ(f.SenIro[i], f.SunpouIro);
   }
   EXPECT_EQ(f.SenKouho[0], 0);
@@ -88,7 +88,7 @@ TEST_F(DimensionRecords, CommittedArcsOfTheKindAreNotTakenForTheProvisionalOne) 
   SunpouEnStock(f, 4, 1, colour, 0, 0, 10, s, e);
   const std::int32_t arc = f.StockNo;
   Linear(1, 0, 0, 30, 0, 15, 20);
-  f.SunpouShurui = 4;
+  f.SunpouShurui = SunpouShurui::ArcLength;
   f.SunpouHyou(4, 0).Joutai = 1;
   SunpouKariKettei(f, 4, 1);
   EXPECT_EQ(f.EnJoutai[arc], 801);

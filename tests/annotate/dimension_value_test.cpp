@@ -9,7 +9,7 @@ class DimensionValueChange : public DimensionHarness {};
 TEST_F(DimensionValueChange, FactorThenMeasuredValueOnTheClickedDimension) {
   Linear(1, 0, 0, 30, 0, 15, 20);
   SunpouKariKettei(f, 1, 0);
-  f.SunpouHenkouMode = 10;
+  f.SunpouHenkouMode = SunpouHenkouMode::ChangeValue;
   struct Case {
     const char* factor;
     const char* shown;
@@ -27,7 +27,7 @@ TEST_F(DimensionValueChange, FactorThenMeasuredValueOnTheClickedDimension) {
   float x3 = 10, y3 = 20;
   Picmain_MouseDown(f, 1, 0, x3, y3);
   EXPECT_EQ(f.SunpouHyou(1, 1).ChiMoji, SunpouChiMojiText("90"));
-  f.SunpouHenkouMode = 11;
+  f.SunpouHenkouMode = SunpouHenkouMode::TrueValue;
   float x = 10, y = 20;
   Picmain_MouseDown(f, 1, 0, x, y);
   EXPECT_EQ(f.SunpouHyou(1, 1).ChiMoji, SunpouChiMojiText("30"));

@@ -17,7 +17,7 @@ TEST_F(FinishSymbolEdge, ADimensionLineServesWhenNoLineOfTheDrawingIsUnderTheCli
     Linear(1, 0, 0, 30, 0, 15, 20);
     SunpouKariKettei(f, 1, 0);
     const std::int32_t plain = c.drawing_line ? Line(-10, 20.5, 50, 20.5) : 0;
-    f.KigouMode = 1;
+    f.KigouMode = KigouMode::On;
     Press(kLeftButton, 15, 20.2f);
     ASSERT_GE(f.Senhozon.Upper(), 0);
     const std::int32_t edge = f.Senhozon[0];
@@ -34,7 +34,7 @@ TEST_F(FinishSymbolEdge, ADimensionLineServesWhenNoLineOfTheDrawingIsUnderTheCli
 TEST_F(FinishSymbolEdge, NothingUnderTheClickPicksNothing) {
   Linear(1, 0, 0, 30, 0, 15, 20);
   SunpouKariKettei(f, 1, 0);
-  f.KigouMode = 1;
+  f.KigouMode = KigouMode::On;
   Press(kLeftButton, 100, -100);
   EXPECT_TRUE(f.Senhozon.Upper() < 0 || f.Senhozon[0] == 0);
 }

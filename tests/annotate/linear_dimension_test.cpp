@@ -89,7 +89,8 @@ TEST_F(LinearDimension, ExtensionLinesOvershootAndVanishOnTheSecondPointsLine) {
   EXPECT_EQ(LinesWithState(200), 4);
   bool found = false;
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
-    if (f.SenJoutai[i] != 200 || std::fabs(f.SenX1[i]) > 1e-9 || std::fabs(f.SenX2[i]) > 1e-9)
+    if (f.SenJoutai[i] != kSunpouCodeBase || std::fabs(f.SenX1[i]) > 1e-9 ||
+        std::fabs(f.SenX2[i]) > 1e-9)
       continue;
     found = true;
     EXPECT_NEAR(f.SenY1[i], 22.5, 1e-9);  // the upper end first
@@ -112,7 +113,7 @@ TEST_F(LinearDimension, ExtensionLineStartsAtTheEndOfADrawnSide) {
   Linear(1, 0, 0, 30, 0, 15, 20);
   int from_upper_corner = 0;
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-    if (f.SenJoutai[i] == 200 && f.SenY2[i] == 10) ++from_upper_corner;
+    if (f.SenJoutai[i] == kSunpouCodeBase && f.SenY2[i] == 10) ++from_upper_corner;
   EXPECT_EQ(from_upper_corner, 2);
 }
 
@@ -129,7 +130,7 @@ TEST_F(LinearDimension, FullKindKeepsItsMessageOnTheCanvas) {
   Point(0, 0);
   Point(40, 0);
   for (int n = 1; n <= 199; ++n) f.SunpouHyou(1, n).Joutai = 1;
-  f.SunpouShurui = 1;
+  f.SunpouShurui = SunpouShurui::Horizontal;
   Press(kLeftButton, 0.2f, 0.1f);
   Press(kLeftButton, 40.1f, 0.2f);
   ASSERT_EQ(f.BatuTenFlag[1], 1.0);

@@ -250,7 +250,7 @@ TEST(TextEntry, EnterInTheStrokesCommandDrawsTheTextAsStrokesAtTheMarkedOrigin) 
       EXPECT_LE(y, y0 + 8 + 1e-9) << i;
     }
   }
-  EXPECT_EQ(f.BatuTenFlag[0], 0);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
 }
 
 // The strokes of a picked text, of the right click and of Enter all take one width ratio: a

@@ -72,7 +72,7 @@ TEST(TextPick, TheClickIsTestedInTheTextsOwnFrame) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Picking p;
-    p.f.MojiMode = 2;
+    p.f.MojiMode = MojiMode::Text;
     const std::int32_t i = p.Text(c.text, c.angle, 10, c.state);
     MojiKrick(p.f, c.cx, c.cy);
     EXPECT_EQ(p.f.MojiHenshuuNo, c.hit ? i : 0);
@@ -82,7 +82,7 @@ TEST(TextPick, TheClickIsTestedInTheTextsOwnFrame) {
 
 TEST(TextPick, APickedTextLoadsItsValuesForEditing) {
   Picking p;
-  p.f.MojiMode = 2;
+  p.f.MojiMode = MojiMode::Text;
   p.Text("AB", 30, 2.456);
   MojiKrick(p.f, 0.933, -0.616);  // (0.5, -1) in the frame turned by 30 degrees
   EXPECT_EQ(p.x.Text(), "2.45");
@@ -96,11 +96,11 @@ TEST(TextPick, APickedTextLoadsItsValuesForEditing) {
 TEST(TextPick, AMissLeavesTheBoxesAndNothingIsPickedOutsideTheTextCommands) {
   Picking p;
   p.moji.SetText("kept");
-  p.f.MojiMode = 2;
+  p.f.MojiMode = MojiMode::Text;
   p.Text("ABCD", 0, 10);
   MojiKrick(p.f, 50, -5);
   EXPECT_EQ(p.moji.Text(), "kept");
-  p.f.MojiMode = 0;
+  p.f.MojiMode = MojiMode::None;
   MojiKrick(p.f, 5, -5);
   EXPECT_EQ(p.moji.Text(), "kept");
   EXPECT_EQ(p.f.MojiHenshuuNo, 0);

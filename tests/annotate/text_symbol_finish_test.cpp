@@ -30,7 +30,7 @@ class FinishSymbol : public CanvasHarness {
  protected:
   void SetUp() override {
     CanvasHarness::SetUp();
-    f.KigouMode = 1;
+    f.KigouMode = KigouMode::On;
     edge = Line(0, 0, 100, 0);
     first_line = f.SenSaigo + 1;
   }
@@ -165,7 +165,7 @@ TEST_F(FinishSymbol, TheCanvasClicksAndThePrecisionPlaceTheSymbol) {
   Press(4, 60, 20);
   SiageKigouChi(f, 0);
   EXPECT_EQ(NewLines(), Sorted({{60, 28.66, 65, 20}, {60, 28.66, 70, 28.66}, {70, 28.66, 65, 20}}));
-  EXPECT_EQ(f.BatuTenFlag[0], 0);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
 
   // An edge picked above it; a negative precision is refused and places nothing.
   first_line = f.SenSaigo + 1;

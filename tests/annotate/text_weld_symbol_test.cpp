@@ -57,7 +57,7 @@ class WeldPlacing : public CanvasHarness {
   void SetUp() override {
     CanvasHarness::SetUp();
     f.Textx = &height;
-    f.SunpouShurui = 9;
+    f.SunpouShurui = SunpouShurui::LeaderText;
   }
   void TearDown() override { f.Textx = nullptr; }
   void Leader(double x0, double y0, double bx, double by) {
@@ -88,7 +88,7 @@ TEST_F(WeldPlacing, TheSymbolIsPlacedFromTheBendPointOrTheFarEnd) {
   } cases[] = {{60, 91.25, 82}, {100, 68.75, 70.75}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arrow_x);
-    f.SunpouShurui = 9;
+    f.SunpouShurui = SunpouShurui::LeaderText;
     f.PixelHaba = 1200;
     height.SetText("5");
     Leader(c.arrow_x, 0, 80, 20);
@@ -109,7 +109,7 @@ TEST_F(WeldPlacing, TheSymbolIsPlacedFromTheBendPointOrTheFarEnd) {
     EXPECT_NEAR(f.SenX1[first + 1], 80, 1e-9);
     EXPECT_NEAR(std::max(f.SenY1[first + 1], f.SenY2[first + 1]), 22, 1e-9);
     EXPECT_NEAR(std::min(f.SenX1[first + 2], f.SenX2[first + 2]), c.symbol_x, 1e-9);
-    EXPECT_EQ(f.SunpouShurui, 0);
+    EXPECT_EQ(f.SunpouShurui, SunpouShurui::None);
   }
 }
 
@@ -124,7 +124,7 @@ TEST_F(WeldPlacing, AHeightNotAboveZeroIsRefusedBeforeAnythingIsStored) {
     EXPECT_NO_THROW(WelKigouStock(f));
     EXPECT_EQ(f.SenSaigo, lines);
     EXPECT_EQ(f.MojiKazu, texts);
-    EXPECT_EQ(f.SunpouShurui, 9);
+    EXPECT_EQ(f.SunpouShurui, SunpouShurui::LeaderText);
     EXPECT_EQ(f.Text1->Text(), "文字高さは０より大きい数を打ち込め");
   }
 }
@@ -151,7 +151,7 @@ TEST_F(WeldPlacing, EnterInTheHeightBoxPlacesTheWaitingSymbol) {
   key = 13;
   Textx_KeyPress(f, key);
   EXPECT_GT(f.SenSaigo, lines);
-  EXPECT_EQ(f.SunpouShurui, 0);  // the symbol ends the command
+  EXPECT_EQ(f.SunpouShurui, SunpouShurui::None);  // the symbol ends the command
 }
 
 }  // namespace

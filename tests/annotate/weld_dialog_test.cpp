@@ -242,11 +242,11 @@ TEST_F(WeldMenu, TheChosenSymbolIsPlacedAlongTheReferenceLineByTheHeightsEnter) 
   EXPECT_EQ(f.SenSaigo, lines + 1 + 2 + 4);
   EXPECT_EQ(f.MojiKazu, texts + 2);
   for (int i = lines + 1; i <= f.SenSaigo; ++i) {
-    if (f.SenJoutai[i] == 0) continue;
+    if (f.SenJoutai[i] == kJoutaiErased) continue;
     EXPECT_GE(std::min(f.SenX1[i], f.SenX2[i]), bx - 1e-9) << i;
   }
   for (int i = texts + 1; i <= f.MojiKazu; ++i) EXPECT_GT(f.JMojiTable[i].X, bx) << i;
-  EXPECT_EQ(f.SunpouShurui, 0);
+  EXPECT_EQ(f.SunpouShurui, SunpouShurui::None);
 }
 
 TEST_F(WeldMenu, ClosingByTheFrameLeavesNothingToPlace) {
@@ -257,7 +257,7 @@ TEST_F(WeldMenu, ClosingByTheFrameLeavesNothingToPlace) {
   const int lines = f.SenSaigo;
   s.type(f.Textx, "5");
   EXPECT_EQ(f.SenSaigo, lines);
-  EXPECT_EQ(f.SunpouShurui, 9);
+  EXPECT_EQ(f.SunpouShurui, SunpouShurui::LeaderText);
 }
 
 }  // namespace

@@ -85,8 +85,9 @@ ButtonCase transform_case(const char* button, int mode,
                           std::string prompt) {
   return {button,
           [mode](const Form1& f) {
-            return f.IdouMode == mode && f.HaniSentak == 1 && f.SentakMode == 4 &&
-                   f.cmdHani->BackColor() == 0xFFFFC0 && f.cmdTuika->BackColor() == 0xFFFFC0;
+            return f.IdouMode == mode && f.HaniSentak == HaniSentak::Inside &&
+                   f.SentakMode == SentakMode::Add && f.cmdHani->BackColor() == 0xFFFFC0 &&
+                   f.cmdTuika->BackColor() == 0xFFFFC0;
           },
           std::move(shown),
           width,
@@ -100,7 +101,8 @@ std::vector<ButtonCase> cases() {
   auto offset = [](int k) { return [k](const Form1& f) { return f.OffsetShurui == k; }; };
   auto syusei = [](int k, int hani) {
     return [k, hani](const Form1& f) {
-      return f.SyuseiShurui == k && f.HaniSentak == hani && f.SyuseiDankai == 0;
+      return f.SyuseiShurui == k && f.HaniSentak == hani &&
+             f.SyuseiDankai == SyuseiDankai::NothingPicked;
     };
   };
   return {
@@ -117,7 +119,9 @@ std::vector<ButtonCase> cases() {
        "左マウスで点を選ぶか、座標値をテキストで打て。任意の点は中央マウスクリックせよ。",
        "Textx"},
       {"OptK",
-       [](const Form1& f) { return f.ZukeiShurui == 3 && f.KakudoSenKijunFlag == 0; },
+       [](const Form1& f) {
+         return f.ZukeiShurui == ZukeiShurui::AngleLine && f.KakudoSenKijunFlag == 0;
+       },
        {{"Textx", kAny},
         {"Texty", kAny},
         {"textk", kAny},
@@ -248,7 +252,7 @@ std::vector<ButtonCase> cases() {
        "マウスで長穴の中心点をクリックするか、テキストボックスに座標を打て",
        "Textx"},
       {"Optpoli",
-       [](const Form1& f) { return f.ZukeiShurui == 15 && f.TsukatenKazu == 0; },
+       [](const Form1& f) { return f.ZukeiShurui == ZukeiShurui::Spline && f.TsukatenKazu == 0; },
        {{"Textx", "1"}, {"lblx", "種類"}},
        0.3,
        "1-通過sp  2-ベーゼ曲線  3-制御sp  4-y1価通過sp  "
@@ -269,7 +273,8 @@ std::vector<ButtonCase> cases() {
        "Picmain"},
       {"Optkoushi",
        [](const Form1& f) {
-         return f.ZukeiShurui == 17 && f.IdouMode == 6 && f.HaniSentak == 1 && f.SentakMode == 4 &&
+         return f.ZukeiShurui == ZukeiShurui::Grid && f.IdouMode == IdouMode::RotateCopy &&
+                f.HaniSentak == HaniSentak::Inside && f.SentakMode == SentakMode::Add &&
                 f.cmdHani->BackColor() == 0xFFFFC0;
        },
        {{"Textx", kAny},
@@ -286,7 +291,7 @@ std::vector<ButtonCase> cases() {
        "左マウス、又は中マウスで枠を作り図形を選択して右マウスで決定せよ。 ",
        "Picmain"},
       {"Optcyusen",
-       [](const Form1& f) { return f.CyusenMode && f.ZukeiShurui == 0; },
+       [](const Form1& f) { return f.CyusenMode && f.ZukeiShurui == ZukeiShurui::None; },
        {},
        0.32,
        "円又は四角を左マウスでクリックせよ。円弧の中マウスクリックでは上下左右の十字\r\nループ図形"
@@ -443,8 +448,8 @@ std::vector<ButtonCase> cases() {
                      "選ぶと線が重なる"),
       {"Optgentenidou",
        [](const Form1& f) {
-         return f.IdouMode == 11 && f.HaniSentak == 1 && f.SentakMode == 4 &&
-                f.cmdHani->BackColor() != 0xFFFFC0;
+         return f.IdouMode == IdouMode::MoveOrigin && f.HaniSentak == HaniSentak::Inside &&
+                f.SentakMode == SentakMode::Add && f.cmdHani->BackColor() != 0xFFFFC0;
        },
        {},
        0.36,
@@ -463,7 +468,8 @@ std::vector<ButtonCase> cases() {
       // Texts and symbols (view width 1200).
       {"OptTEXT",
        [](const Form1& f) {
-         return f.MojiMode == 2 && f.MojiHenshuuNo == 0 && f.Lbly2->ForeColor() == kWhite;
+         return f.MojiMode == MojiMode::Text && f.MojiHenshuuNo == 0 &&
+                f.Lbly2->ForeColor() == kWhite;
        },
        {{"Textx", "20"},
         {"lblx", "高さ"},
@@ -480,7 +486,7 @@ std::vector<ButtonCase> cases() {
        "[F6]--原点を後ろに移動",
        "Picmain"},
       {"OptMoji",
-       [](const Form1& f) { return f.MojiMode == 1; },
+       [](const Form1& f) { return f.MojiMode == MojiMode::Outline; },
        {{"Textx", "9"}, {"lblx", "高さ"}, {"Texty", "1"}, {"lbly", "幅比率"}, {"TextMoji", kAny}},
        0.22,
        "マウスクリックして位置を決め、文字テキストに文字を書いてEnterキーを打て\r\n文字の左下が原点"
@@ -488,7 +494,8 @@ std::vector<ButtonCase> cases() {
        "Picmain"},
       {"OptYajirushi",
        [](const Form1& f) {
-         return f.SunpouShurui == 9 && f.Lbly2->ForeColor() == Rgb(0, 255, 255);
+         return f.SunpouShurui == SunpouShurui::LeaderText &&
+                f.Lbly2->ForeColor() == Rgb(0, 255, 255);
        },
        {{"Textx", "20"},
         {"lblx", "高さ"},
@@ -502,7 +509,7 @@ std::vector<ButtonCase> cases() {
        "描く\r\n溶接記号記入はメニュー[設定]ー[溶接記号]を選択せよ。",
        "Picmain"},
       {"OptKigou",
-       [](const Form1& f) { return f.KigouMode == 1; },
+       [](const Form1& f) { return f.KigouMode == KigouMode::On; },
        {{"Textx", "20"},
         {"lblx", "高さ"},
         {"Texty", "1"},
@@ -517,14 +524,14 @@ std::vector<ButtonCase> cases() {
       nc_case("OptNcTedou", 2),
       nc_case("OptNchanjidou", 3),
       {"Optzokusei",
-       [](const Form1& f) { return f.ZokuseiMode == 1; },
+       [](const Form1& f) { return f.ZokuseiMode == ZokuseiMode::Attributes; },
        {},
        0.32,
        "円､線を左マウスでクリックすると、図形の属性がテキストに表示される。\r\n[Ctrl]"
        "キーを押しながら図形をクリックすると全長が表示される。",
        "Picmain"},
       {"OptMenseki",
-       [](const Form1& f) { return f.ZokuseiMode == 2; },
+       [](const Form1& f) { return f.ZokuseiMode == ZokuseiMode::AreaCentroid; },
        {{"Textx", kAny}, {"lblx", "厚mm"}, {"Texty", "7.85"}, {"lbly", "比重"}},
        0.32,
        "黄色ループ図形又は水色の円を左マウスでクリックせよ。緑の図形がループ図形内にある場合は穴と"
@@ -627,12 +634,12 @@ TEST(CommandButtons, PressingTheSameButtonTwiceRunsTwoResets) {
   EXPECT_EQ(f.lblKazu->Caption(), "2D0:3D0");
   f.lblKazu->SetCaption("");
   f.F5Flag = true;
-  f.KrickJoutai = 1;
+  f.KrickJoutai = KrickJoutai::PointHeld;
   w.press(f.Optsenbun);
   EXPECT_EQ(f.lblKazu->Caption(), "2D0:3D0");
   EXPECT_FALSE(f.F5Flag);
-  EXPECT_EQ(f.KrickJoutai, 0);
-  EXPECT_EQ(f.ZukeiShurui, 6);
+  EXPECT_EQ(f.KrickJoutai, KrickJoutai::Waiting);
+  EXPECT_EQ(f.ZukeiShurui, ZukeiShurui::Segment);
 }
 
 TEST(CommandButtons, TheSecondPressOfTheSegmentEndsTheFirstCleanlyAndKeepsItsSegment) {
@@ -644,14 +651,14 @@ TEST(CommandButtons, TheSecondPressOfTheSegmentEndsTheFirstCleanlyAndKeepsItsSeg
   const std::int32_t seg = f.StockNo;
   ASSERT_EQ(f.SenJoutai[seg], 3);
   BatuTenStock(f, 100, 0);
-  f.KrickJoutai = 1;
+  f.KrickJoutai = KrickJoutai::PointHeld;
   f.Textx2->SetVisible(false);
   w.press(f.Optsenbun);
-  EXPECT_EQ(f.SenJoutai[seg], 1);  // now a plain line
-  EXPECT_EQ(f.BatuTenFlag[0], 0);
-  EXPECT_EQ(f.KrickJoutai, 0);
-  EXPECT_EQ(f.GomuMode, 0);
-  EXPECT_EQ(f.ZukeiShurui, 6);
+  EXPECT_EQ(f.SenJoutai[seg], kJoutaiPlain);  // now a plain line
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
+  EXPECT_EQ(f.KrickJoutai, KrickJoutai::Waiting);
+  EXPECT_EQ(f.GomuMode, GomuMode::None);
+  EXPECT_EQ(f.ZukeiShurui, ZukeiShurui::Segment);
   EXPECT_TRUE(f.Textx2->Visible());  // re-armed with its boxes
   EXPECT_EQ(w.focused(), "Textx");
 }
@@ -663,13 +670,13 @@ TEST(CommandButtons, SnapButtonsRunNoResetAndKeepTheArmedCommand) {
   CommandWindow w;
   Form1& f = *w.f;
   w.press(f.Optsenbun);
-  f.KrickJoutai = 1;
+  f.KrickJoutai = KrickJoutai::PointHeld;
   for (const auto& [name, kind] : snaps) {
     f.lblKazu->SetCaption("");
     w.press(w.find(name));
     EXPECT_EQ(f.KrickShurui, kind) << name;
-    EXPECT_EQ(f.ZukeiShurui, 6) << name;
-    EXPECT_EQ(f.KrickJoutai, 1) << name;
+    EXPECT_EQ(f.ZukeiShurui, ZukeiShurui::Segment) << name;
+    EXPECT_EQ(f.KrickJoutai, KrickJoutai::PointHeld) << name;
     EXPECT_TRUE(f.Textx->Visible()) << name;
     EXPECT_EQ(f.lblKazu->Caption(), "") << name;
     EXPECT_EQ(w.focused(), "Picmain") << name;
@@ -682,8 +689,8 @@ TEST(CommandButtons, TheBlankOptionOnlyEndsTheTransform) {
   w.press(f.Optheikouidou);
   f.lblKazu->SetCaption("");
   w.press(f.Optclear);
-  EXPECT_EQ(f.IdouMode, 0);
-  EXPECT_EQ(f.HaniSentak, 1);
+  EXPECT_EQ(f.IdouMode, IdouMode::None);
+  EXPECT_EQ(f.HaniSentak, HaniSentak::Inside);
   EXPECT_EQ(f.lblKazu->Caption(), "");
 }
 
@@ -691,11 +698,11 @@ TEST(CommandButtons, TheBlankOptionOnlyEndsTheTransform) {
 TEST(CommandButtons, TheAngleLineStartsWithoutAReferenceLine) {
   CommandWindow w;
   Form1& f = *w.f;
-  f.KijunSenFlag = 1;
+  f.KijunSenFlag = KijunSenFlag::Picked;
   f.KakudoSenKijunFlag = 1;
   w.press(f.OptK);
-  EXPECT_EQ(f.ZukeiShurui, 3);
-  EXPECT_EQ(f.KijunSenFlag, 0);
+  EXPECT_EQ(f.ZukeiShurui, ZukeiShurui::AngleLine);
+  EXPECT_EQ(f.KijunSenFlag, KijunSenFlag::None);
   EXPECT_EQ(f.KakudoSenKijunFlag, 0);
 }
 
@@ -737,7 +744,8 @@ const std::string kSunpouChi =
 std::vector<MenuCase> menu_cases() {
   auto clip = [](int mode, int sentak) {
     return [mode, sentak](const Form1& f) {
-      return f.ClipMode == mode && f.HaniSentak == 1 && f.SentakMode == sentak && f.IdouMode == 0;
+      return f.ClipMode == mode && f.HaniSentak == HaniSentak::Inside && f.SentakMode == sentak &&
+             f.IdouMode == IdouMode::None;
     };
   };
   auto groove = [](int kind) {
@@ -783,7 +791,7 @@ std::vector<MenuCase> menu_cases() {
       {"mnuHarituke",
        -1,
        {"",
-        [](const Form1& f) { return f.ClipMode == 4; },
+        [](const Form1& f) { return f.ClipMode == ClipMode::Paste; },
         {},
         0.35,
         "貼り付け位置の左上を中マウスでクリックせよ｡\r\n又、フォームを右マウスクリックしてもポップ"
@@ -792,7 +800,9 @@ std::vector<MenuCase> menu_cases() {
       {"mnuCheckD",
        -1,
        {"",
-        [](const Form1& f) { return f.DouituCheckMode == 1 && f.IdouMode == 0; },
+        [](const Form1& f) {
+          return f.DouituCheckMode == DouituCheckMode::Armed && f.IdouMode == IdouMode::None;
+        },
         {{"Textx", "0.01"}, {"lblx", "誤差"}},
         0.32,
         "画面上の二つの図形（同じ傾き）が同一かどうかチェックします。\r\nチェックしたい図形を其々グ"
@@ -802,8 +812,8 @@ std::vector<MenuCase> menu_cases() {
        -1,
        {"",
         [](const Form1& f) {
-          return f.SunpouHenkouMode == 10 && f.HaniSentak == 1 &&
-                 f.cmdHani->BackColor() == 0xFFFFC0;
+          return f.SunpouHenkouMode == SunpouHenkouMode::ChangeValue &&
+                 f.HaniSentak == HaniSentak::Inside && f.cmdHani->BackColor() == 0xFFFFC0;
         },
         {{"Textx", "1"}, {"lblx", "倍率"}},
         0.32,
@@ -813,8 +823,8 @@ std::vector<MenuCase> menu_cases() {
        -1,
        {"",
         [](const Form1& f) {
-          return f.SunpouHenkouMode == 11 && f.HaniSentak == 1 &&
-                 f.cmdHani->BackColor() == 0xFFFFC0;
+          return f.SunpouHenkouMode == SunpouHenkouMode::TrueValue &&
+                 f.HaniSentak == HaniSentak::Inside && f.cmdHani->BackColor() == 0xFFFFC0;
         },
         {},
         0.32,
@@ -824,7 +834,8 @@ std::vector<MenuCase> menu_cases() {
        -1,
        {"",
         [](const Form1& f) {
-          return f.GouseiMode == 1 && f.GouseiMageKaku == 90 && f.GouseiBlockKazu == 0;
+          return f.GouseiMode == GouseiMode::Compose && f.GouseiMageKaku == 90 &&
+                 f.GouseiBlockKazu == 0;
         },
         {{"Textx", kAny},
          {"Texty", kAny},
@@ -851,7 +862,9 @@ std::vector<MenuCase> menu_cases() {
       {"mnuZu",
        3,
        {"",
-        [](const Form1& f) { return f.ZukeiShurui == 0 && f.KadoShurui == 0; },
+        [](const Form1& f) {
+          return f.ZukeiShurui == ZukeiShurui::None && f.KadoShurui == KadoShurui::None;
+        },
         {},
         0.22,
         "",
@@ -859,7 +872,7 @@ std::vector<MenuCase> menu_cases() {
       {"mnuZu",
        4,
        {"",
-        [](const Form1& f) { return f.ZukeiShurui == 18; },
+        [](const Form1& f) { return f.ZukeiShurui == ZukeiShurui::EncloseRectangle; },
         {},
         0.22,
         "図形を左クリックすると、最小面積の二点鎖線の四角が現れる。",
@@ -867,7 +880,7 @@ std::vector<MenuCase> menu_cases() {
       {"mnuZu",
        5,
        {"",
-        [](const Form1& f) { return f.HachinguMode == 1; },
+        [](const Form1& f) { return f.HachinguMode == HachinguMode::On; },
         {{"Textx", "50"}, {"lblx", "本数"}, {"Texty", "45"}, {"lbly", "傾き角度"}},
         0.3,
         "ループ図形をクリックして、八チングの幅寸法を打ち、[Enter]キー又は右マウスをクリックせよ｡",
@@ -877,7 +890,7 @@ std::vector<MenuCase> menu_cases() {
       {"mnuZu",
        8,
        {"",
-        [](const Form1& f) { return f.ZukeiShurui == 19; },
+        [](const Form1& f) { return f.ZukeiShurui == ZukeiShurui::PlacedRectangle; },
         {{"Textx", kAny},
          {"Texty", kAny},
          {"textk", kAny},
@@ -890,7 +903,7 @@ std::vector<MenuCase> menu_cases() {
       {"mnuZu",
        9,
        {"",
-        [](const Form1& f) { return f.ZukeiShurui == 20; },
+        [](const Form1& f) { return f.ZukeiShurui == ZukeiShurui::LobsterBack; },
         {{"Textx", kAny},
          {"Texty", kAny},
          {"textk", kAny},
@@ -906,7 +919,7 @@ std::vector<MenuCase> menu_cases() {
       {"mnuZu",
        10,
        {"",
-        [](const Form1& f) { return f.ZukeiShurui == 21; },
+        [](const Form1& f) { return f.ZukeiShurui == ZukeiShurui::LineJoin; },
         {{"Textx", "0.01"}, {"lblx", "最小隙間"}},
         0.22,
         "最小隙間を打ち込んで、左マウスで線をクリックせよ。",
@@ -921,12 +934,12 @@ TEST(MenuArming, EachArmingMenuItemSetsItsStateBoxesPromptAndFocus) {
     SCOPED_TRACE(std::string(c.item) + " " + std::to_string(c.index));
     // Something else is armed first, so the item has a command to end.
     w.press(f.Optdaen);
-    f.IdouMode = 3;
+    f.IdouMode = IdouMode::MirrorMove;
     Control* item = w.find(c.item, c.index);
     ASSERT_NE(item, nullptr);
     w.click(item);
     expect_armed(w, c.armed);
-    EXPECT_NE(f.ZukeiShurui, 8);  // the ellipse was ended
+    EXPECT_NE(f.ZukeiShurui, ZukeiShurui::Ellipse);  // the ellipse was ended
   }
 }
 
@@ -945,7 +958,7 @@ TEST(MenuArming, ThePopUpItemsArmLikeTheEditMenu) {
   CommandWindow w;
   w.press(w.f->Optsenbun);
   w.click(w.f->mnupop[2]);  // the separator does nothing
-  EXPECT_EQ(w.f->ZukeiShurui, 6);
+  EXPECT_EQ(w.f->ZukeiShurui, ZukeiShurui::Segment);
 }
 
 TEST(MenuArming, ARightClickBesideTheCanvasPopsUpTheClipboardMenu) {
@@ -1023,10 +1036,10 @@ TEST(CommandButtons, DevelopmentWithoutAPassedCheckDrawsNothingAndLeavesTheView)
   Form1& f = *w.f;
   SenStockPub(f, 0, 0, 5000, 0, 255, 0);
   const double haba = f.GamenHaba;
-  f.TenkaiSyurui = 5;
+  f.TenkaiSyurui = TenkaiSyurui::EqualPipe;
   w.ui.AnswerModal([](Form&) {});  // the dialog is closed at once
   w.press(f.Opttenkai);
-  EXPECT_EQ(f.TenkaiSyurui, 0);
+  EXPECT_EQ(f.TenkaiSyurui, TenkaiSyurui::None);
   EXPECT_EQ(f.GamenHaba, haba);
   EXPECT_EQ(f.Text1->Text(), "");
   EXPECT_NEAR(f.Text1->Width(), 0.4 * f.MadoHaba, 1);
@@ -1041,13 +1054,13 @@ TEST(CommandButtons, DevelopmentWithACheckLeftPassedFitsTheViewAndFreesTheButton
   // A check passed in the dialog (a 3D preview), which was then left by "戻る".
   w.ui.AnswerModal([&f](Form&) { f.TenkaiOK = -1; });
   f.PenSenshu = 3;
-  f.IdouMode = 2;
+  f.IdouMode = IdouMode::RotateMove;
   w.press(f.Opttenkai);
   EXPECT_NE(f.GamenHaba, haba);
   EXPECT_FALSE(f.TenkaiChuu);
   EXPECT_EQ(f.PenSenshu, 0);
   EXPECT_EQ(w.focused(), "Optclear");
-  EXPECT_EQ(f.IdouMode, 0);
+  EXPECT_EQ(f.IdouMode, IdouMode::None);
 }
 
 TEST(CommandButtons, PatternPartsAreCopiedWithTheirColoursWhenChosen) {
@@ -1074,7 +1087,7 @@ TEST(CommandButtons, PatternPartsAreCopiedWithTheirColoursWhenChosen) {
   ASSERT_EQ(f.SenSaigo, 2);
   EXPECT_EQ(f.SenIro[1], 65535);
   EXPECT_EQ(f.SenIro[2], 16776960);
-  EXPECT_EQ(f.SenJoutai[1], 3);
+  EXPECT_EQ(f.SenJoutai[1], kJoutaiNew);
   ASSERT_EQ(f.EnSaigo, 1);  // the arc of radius 0 is refused and the copy goes on
   EXPECT_EQ(f.EnIro[1], 65280);
   EXPECT_EQ(f.EnR[1], 20);
@@ -1118,7 +1131,7 @@ TEST(CommandButtons, TheThreeDimensionalModeSwitchesOnAndOffWithItsButtonsAndMen
   CommandWindow w;
   Form1& f = *w.f;
   w.press(f.Cmd3d);
-  EXPECT_EQ(f.RittaiMode, 1);
+  EXPECT_EQ(f.RittaiMode, RittaiMode::On);
   EXPECT_EQ(f.Cmd3d->BackColor(), 0xFFFF00);
   EXPECT_TRUE(f.CmdBlock->Visible());
   EXPECT_TRUE(f.Opt3DIK->Visible());
@@ -1131,7 +1144,10 @@ TEST(CommandButtons, TheThreeDimensionalModeSwitchesOnAndOffWithItsButtonsAndMen
   w.press(f.CmdBlock);
   expect_armed(
       w, {"",
-          [](const Form1& g) { return g.Sakusei3DMode == 1 && g.CmdBlock->BackColor() == 1081599; },
+          [](const Form1& g) {
+            return g.Sakusei3DMode == Sakusei3DMode::FromFigures &&
+                   g.CmdBlock->BackColor() == 1081599;
+          },
           {{"Textx", "1"},
            {"Texty", "0"},
            {"Textr", "0"},
@@ -1143,24 +1159,26 @@ TEST(CommandButtons, TheThreeDimensionalModeSwitchesOnAndOffWithItsButtonsAndMen
           "3－点   4-線",
           "Textx"});
   w.press(f.CmdBlockTen);
-  expect_armed(
-      w,
-      {"",
-       [](const Form1& g) { return g.Sakusei3DMode == 2 && g.CmdBlockTen->BackColor() == 1081599; },
-       {{"Textx", "3"},
-        {"Texty", kAny},
-        {"Textx2", kAny},
-        {"Texty2", kAny},
-        {"Textr", kAny},
-        {"lblx", " 型 番"},
-        {"lbly", " X座標"},
-        {"lblr", " Y座標"},
-        {"Lblx2", "Z座標"},
-        {"Lbly2", "球の半径"}},
-       0.22,
-       "型番  3--点  4--線  5--多角形 6--球 7--エルボ  8--連結管 \r\n 　　 9--スプライン "
-       "10--スクリュー   14--回転体 \r\n 　　 15--パイプ(60分割)で切る球    ",
-       "Textx"});
+  expect_armed(w,
+               {"",
+                [](const Form1& g) {
+                  return g.Sakusei3DMode == Sakusei3DMode::FromPoints &&
+                         g.CmdBlockTen->BackColor() == 1081599;
+                },
+                {{"Textx", "3"},
+                 {"Texty", kAny},
+                 {"Textx2", kAny},
+                 {"Texty2", kAny},
+                 {"Textr", kAny},
+                 {"lblx", " 型 番"},
+                 {"lbly", " X座標"},
+                 {"lblr", " Y座標"},
+                 {"Lblx2", "Z座標"},
+                 {"Lbly2", "球の半径"}},
+                0.22,
+                "型番  3--点  4--線  5--多角形 6--球 7--エルボ  8--連結管 \r\n 　　 9--スプライン "
+                "10--スクリュー   14--回転体 \r\n 　　 15--パイプ(60分割)で切る球    ",
+                "Textx"});
 
   // A solid's projection: a line and a point tagged with its block.
   SenStockPub(f, 0, 0, 10, 10, 255, 0);
@@ -1175,7 +1193,7 @@ TEST(CommandButtons, TheThreeDimensionalModeSwitchesOnAndOffWithItsButtonsAndMen
   w.press(f.Optsenbun);
   w.ui.AnswerMsgBox(kIdCancel, "iowで保存しないと3Dのデータが消えます。保存しますか？");
   w.press(f.Cmd3d);
-  EXPECT_EQ(f.RittaiMode, 1);  // cancelled: still on
+  EXPECT_EQ(f.RittaiMode, RittaiMode::On);  // cancelled: still on
   EXPECT_EQ(w.ui.messages.back().title, "立体図形");
 
   SenStockPub(f, -1000000, 0, 1000000, 0, kJikuIro, 3);  // an axis line
@@ -1184,11 +1202,11 @@ TEST(CommandButtons, TheThreeDimensionalModeSwitchesOnAndOffWithItsButtonsAndMen
   w.press(f.Optsenbun);
   w.ui.AnswerMsgBox(kIdNo);
   w.press(f.Cmd3d);
-  EXPECT_EQ(f.SenJoutai[axis], 0);
-  EXPECT_EQ(f.RittaiMode, 0);
+  EXPECT_EQ(f.SenJoutai[axis], kJoutaiErased);
+  EXPECT_EQ(f.RittaiMode, RittaiMode::Off);
   EXPECT_EQ(f.Cmd3d->BackColor(), 0xFFFFC0);
-  EXPECT_EQ(f.SenJoutai[line], 1);  // the projection stays as a plain line
-  EXPECT_EQ(f.TenJoutai[point], 0);
+  EXPECT_EQ(f.SenJoutai[line], kJoutaiPlain);  // the projection stays as a plain line
+  EXPECT_EQ(f.TenJoutai[point], kJoutaiErased);
   EXPECT_FALSE(f.CmdBlock->Visible());
   EXPECT_TRUE(f.OptNc->Visible());
   EXPECT_TRUE(f.Opttenkai->Visible());
@@ -1199,7 +1217,7 @@ TEST(CommandButtons, TheThreeDimensionalModeSwitchesOnAndOffWithItsButtonsAndMen
 TEST(CommandButtons, EachThreeDimensionalEditButtonArmsItsKind) {
   auto kind = [](int k, bool selection) {
     return [k, selection](const Form1& f) {
-      const bool sel = f.HaniSentak == 1 && f.SentakMode == 4 &&
+      const bool sel = f.HaniSentak == HaniSentak::Inside && f.SentakMode == SentakMode::Add &&
                        f.cmdHani->BackColor() == 0xFFFFC0 && f.cmdTuika->BackColor() == 0xFFFFC0;
       return f.Henshu3DKind == k && sel == selection;
     };
@@ -1314,7 +1332,7 @@ TEST(CommandButtons, EachThreeDimensionalEditButtonArmsItsKind) {
     ASSERT_NE(b, nullptr);
     w.press(b);
     expect_armed(w, c);
-    EXPECT_EQ(f.RittaiMode, 1);
+    EXPECT_EQ(f.RittaiMode, RittaiMode::On);
   }
 }
 
@@ -1328,8 +1346,9 @@ TEST(CommandButtons, NestingArmsWithItsDefaultsAndTheLastPlacement) {
     expect_armed(
         w, {"",
             [](const Form1& g) {
-              return g.NestMode == 1 && g.HaniSentak == 1 && g.CmdNest->BackColor() == 0x8855FF &&
-                     g.cmdHani->BackColor() == 0xFFFFC0 && g.cmdTuika->BackColor() == 0xFFFFC0;
+              return g.NestMode == NestMode::On && g.HaniSentak == HaniSentak::Inside &&
+                     g.CmdNest->BackColor() == 0x8855FF && g.cmdHani->BackColor() == 0xFFFFC0 &&
+                     g.cmdTuika->BackColor() == 0xFFFFC0;
             },
             {{"Textx", "2"},
              {"lblx", "種類"},
@@ -1365,25 +1384,25 @@ TEST(CommandButtons, TheDimensionOptionsKeepTheArmedDimension) {
   EXPECT_EQ(f.Commandjibairitu->BackColor(), 0xFFFFC0);
 
   w.press(f.Commandsunlenzoku);
-  EXPECT_EQ(f.SunpouRenzokuMode, 1);
+  EXPECT_EQ(f.SunpouRenzokuMode, SunpouRenzokuMode::On);
   EXPECT_EQ(f.Commandsunlenzoku->BackColor(), 0xFFFFC0);
   EXPECT_EQ(f.Text1->Text(),
             "相対寸法表示\r\n[Ctrl]キーを押さえながら寸法を表示すると、絶対連続表示となる。");
   w.press(f.Textx);
   w.press(f.Commandsunlenzoku);
-  EXPECT_EQ(f.SunpouRenzokuMode, 0);
+  EXPECT_EQ(f.SunpouRenzokuMode, SunpouRenzokuMode::None);
   EXPECT_EQ(f.Commandsunlenzoku->BackColor(), kButtonFace);
-  EXPECT_EQ(f.SunpouShurui, 1);
+  EXPECT_EQ(f.SunpouShurui, SunpouShurui::Horizontal);
   EXPECT_EQ(f.lblKazu->Caption(), "");  // no reset ran
 
   // Only the horizontal and vertical dimensions chain; a chain under way starts again.
   w.press(f.Optsunrad);
   w.press(f.Commandsunlenzoku);
-  EXPECT_EQ(f.SunpouRenzokuMode, 0);
+  EXPECT_EQ(f.SunpouRenzokuMode, SunpouRenzokuMode::None);
   w.press(f.OptSunVal);
-  f.SunpouRenzokuMode = 2;
+  f.SunpouRenzokuMode = SunpouRenzokuMode::Chained;
   w.press(f.Commandsunlenzoku);
-  EXPECT_EQ(f.SunpouRenzokuMode, 1);
+  EXPECT_EQ(f.SunpouRenzokuMode, SunpouRenzokuMode::On);
 }
 
 TEST(CommandButtons, TheOverwriteButtonSavesOnAClick) {
@@ -1405,8 +1424,8 @@ TEST(CommandButtons, TheOneSheetDevelopmentSwitchesOnAndOffWithItsAxes) {
       w,
       {"",
        [](const Form1& g) {
-         return g.IchimaiTenkaiMode == 1 && g.CmdIMT->BackColor() == 0xAA00FF &&
-                g.IMTBunkatuSuu == 48 && g.IMTKegakiSuu == 12 && g.RittaiMode == 0;
+         return g.IchimaiTenkaiMode == IchimaiTenkaiMode::On && g.CmdIMT->BackColor() == 0xAA00FF &&
+                g.IMTBunkatuSuu == 48 && g.IMTKegakiSuu == 12 && g.RittaiMode == RittaiMode::Off;
        },
        {{"Textx", "48"},
         {"lblx", "分割数"},
@@ -1421,7 +1440,7 @@ TEST(CommandButtons, TheOneSheetDevelopmentSwitchesOnAndOffWithItsAxes) {
        "Textx"});
   // The mode outlives other commands.
   w.press(f.Optsenbun);
-  EXPECT_EQ(f.IchimaiTenkaiMode, 1);
+  EXPECT_EQ(f.IchimaiTenkaiMode, IchimaiTenkaiMode::On);
   SenStockPub(f, 0, -1000000, 0, 1000000, kJikuIro, 3);
   const std::int32_t axis = f.StockNo;
   f.SenIro[axis] = kJikuIro;  // as the axis store gives it
@@ -1429,10 +1448,10 @@ TEST(CommandButtons, TheOneSheetDevelopmentSwitchesOnAndOffWithItsAxes) {
   const std::int32_t other = f.StockNo;
   f.Texty3->SetVisible(true);
   w.press(f.CmdIMT);
-  EXPECT_EQ(f.IchimaiTenkaiMode, 0);
+  EXPECT_EQ(f.IchimaiTenkaiMode, IchimaiTenkaiMode::None);
   EXPECT_EQ(f.CmdIMT->BackColor(), kButtonFace);
-  EXPECT_EQ(f.SenJoutai[axis], 0);
-  EXPECT_EQ(f.SenJoutai[other], 1);
+  EXPECT_EQ(f.SenJoutai[axis], kJoutaiErased);
+  EXPECT_EQ(f.SenJoutai[other], kJoutaiPlain);
   EXPECT_FALSE(f.Texty3->Visible());
   EXPECT_FALSE(f.Textx->Visible());
 }
@@ -1441,15 +1460,15 @@ TEST(CommandButtons, RecordingOutlivesOnlyAnotherPressOfTheMoveRotate) {
   CommandWindow w;
   Form1& f = *w.f;
   w.press(f.Optidoukaiten);
-  f.MoveONFlag = 1;
+  f.MoveONFlag = MoveONFlag::Recording;
   f.mnuMoveOnOFF->SetCaption("MoveON");
   f.IdouKaitenKaku = 30;
   w.press(f.Optidoukaiten);  // the reset left the focus on the canvas, so this presses it again
-  EXPECT_EQ(f.MoveONFlag, 1);
-  EXPECT_EQ(f.IdouMode, 9);
+  EXPECT_EQ(f.MoveONFlag, MoveONFlag::Recording);
+  EXPECT_EQ(f.IdouMode, IdouMode::MoveRotate);
   EXPECT_EQ(f.IdouKaitenKaku, 0);
   w.press(f.Optcopykaiten);
-  EXPECT_EQ(f.MoveONFlag, 0);
+  EXPECT_EQ(f.MoveONFlag, MoveONFlag::Off);
   EXPECT_EQ(f.mnuMoveOnOFF->Caption(), "MoveOFF");
 }
 
@@ -1466,7 +1485,7 @@ TEST(CommandButtons, TheControlsThatRunNoResetKeepTheArmedCommand) {
                          "mnuMaisu",       "mnuPrinter",      "mnuNC",       "mnuTable",
                          "mnuWell",        "mnuGouseiSet"};
   auto armed_still = [&](const std::string& what) {
-    EXPECT_EQ(f.ZukeiShurui, 6) << what;
+    EXPECT_EQ(f.ZukeiShurui, ZukeiShurui::Segment) << what;
     EXPECT_EQ(f.lblKazu->Caption(), "") << what;
   };
   w.press(f.Optsenbun);

@@ -122,8 +122,8 @@ TEST(CommandReset, EveryModeGoesBackToItsLoadValueExceptThoseThatOutliveIt) {
                                          "TenkaiChuu"};
   const auto vars = command_variables();
   for (const Var& v : vars) v.set(f);
-  f.KesuMode = 1;  // erase-all (2) would empty the drawing; it has its own test
-  f.IdouMode = 3;  // not the move-rotate, so MoveON recording ends too
+  f.KesuMode = KesuMode::Erase;       // erase-all (2) would empty the drawing; it has its own test
+  f.IdouMode = IdouMode::MirrorMove;  // not the move-rotate, so MoveON recording ends too
   zukeibackcolorreset(f);
   for (const Var& v : vars) {
     const bool keeps = std::find(kept.begin(), kept.end(), v.name) != kept.end();
@@ -141,7 +141,7 @@ TEST(CommandReset, EveryModeGoesBackToItsLoadValueExceptThoseThatOutliveIt) {
   EXPECT_FALSE(f.mnuWell->Enabled());
   EXPECT_TRUE(w.ui.messages.empty());
   // Outside the 3D mode the count of passing points outlives the reset.
-  f.RittaiMode = 0;
+  f.RittaiMode = RittaiMode::Off;
   f.TsukatenKazu = 3;
   zukeibackcolorreset(f);
   EXPECT_EQ(f.TsukatenKazu, 3);
@@ -151,7 +151,7 @@ TEST(CommandReset, MoveOnRecordingSurvivesOnlyTheMoveRotate) {
   for (std::uint8_t mode : {9, 1}) {
     CommandWindow w;
     w.f->IdouMode = mode;
-    w.f->MoveONFlag = 1;
+    w.f->MoveONFlag = MoveONFlag::Recording;
     zukeibackcolorreset(*w.f);
     EXPECT_EQ(w.f->MoveONFlag, mode == 9 ? 1 : 0) << int(mode);
   }
@@ -210,14 +210,14 @@ TEST(CommandReset, TablesAreCompactedAndCounted) {
   store_line(f, 20);
   // The load step leaves slot 1 unused; the lines are 2, 3 and 4.
   ASSERT_EQ(f.SenSaigo, 4);
-  f.SenJoutai[2] = 0;            // erased: the compaction closes the gap
+  f.SenJoutai[2] = kJoutaiErased;  // erased: the compaction closes the gap
   f.SenIro[4] = f.HaikeiIroL;    // drawn in the background colour: erased by the reset
   ASSERT_EQ(f.SenJoutai[3], 3);  // a new line, pending
-  f.Sen3Flag = 1;                // the new set is shown: it settles as plain entities
+  f.Sen3Flag = MarkDisplay::Shown;  // the new set is shown: it settles as plain entities
   zukeibackcolorreset(f);
   EXPECT_EQ(f.SenSaigo, 1);
   EXPECT_DOUBLE_EQ(f.SenY1[1], 10);
-  EXPECT_EQ(f.SenJoutai[1], 1);
+  EXPECT_EQ(f.SenJoutai[1], kJoutaiPlain);
   EXPECT_EQ(f.ZukeiTotal, 1);
   EXPECT_EQ(f.lblKazu->Caption(), "2D1:3D0");
 }
@@ -238,20 +238,20 @@ TEST(CommandReset, TheWorkSolidIsCommittedAndTheWorkBlockStartsBlank) {
   CommandWindow w;
   Form1& f = *w.f;
   Block3DRecord& work = f.Block3DTable[0];
-  work.Joutai = 3;
-  work.Kata = 6;
+  work.Joutai = Block3DJoutai::New;
+  work.Kata = BlockKata::ThickPipe;
   work.Hankei = 6;
-  work.TojiFlag = -1;
+  work.TojiFlag = BlockFlag::Yes;
   work.KazuA = 4;
   work.ChoutenKazu = 25;
   work.Chouten[1] = {1, 2, 3};
   zukeibackcolorreset(f);
   const Block3DRecord& solid = f.Block3DTable[1];
-  EXPECT_EQ(solid.Joutai, 1);
-  EXPECT_EQ(solid.Kata, 6);
+  EXPECT_EQ(solid.Joutai, Block3DJoutai::Shown);
+  EXPECT_EQ(solid.Kata, BlockKata::ThickPipe);
   EXPECT_EQ(solid.Hankei, 6);
   // Nothing of the last solid is left for the next one built in the work block to inherit.
-  const Block3DRecord& blank = f.Block3DTable[kBlock3DUpper];
+  const Block3DRecord& blank = f.Block3DTable[kBlankBlock];
   EXPECT_EQ(work.Joutai, blank.Joutai);
   EXPECT_EQ(work.Kata, blank.Kata);
   EXPECT_EQ(work.Hankei, blank.Hankei);
@@ -269,7 +269,7 @@ TEST(CommandReset, NewTextsBecomePlainWhenTheNewSetIsNotShown) {
   JMojiStock(f, 0, 0, 0, 10, "A");
   const std::int32_t n = f.MojiKazu;
   f.JMojiTable[n].Joutai = 3;
-  f.Moji3Flag = 0;
+  f.Moji3Flag = MarkDisplay::Undecided;
   zukeibackcolorreset(f);
   ASSERT_EQ(f.MojiKazu, 1);  // compacted to the front
   EXPECT_EQ(f.JMojiTable[1].Joutai, 1);
@@ -294,10 +294,10 @@ TEST(CommandReset, EraseAllEmptiesEveryTable) {
   Form1& f = *w.f;
   store_line(f, 0);
   store_line(f, 10);
-  f.KesuMode = 2;
+  f.KesuMode = KesuMode::EraseAllDone;
   zukeibackcolorreset(f);
   EXPECT_EQ(f.SenSaigo, 0);
-  EXPECT_EQ(f.KesuMode, 0);
+  EXPECT_EQ(f.KesuMode, KesuMode::None);
   EXPECT_EQ(f.lblKazu->Caption(), "2D0:3D0");
 }
 
@@ -333,14 +333,14 @@ TEST(CommandReset, AnErrorInAStepGivesOneBoxAndSkipsTheRest) {
   Form1& f = *w.f;
   // A text count beyond the table makes the walk over the texts fail with index out of range.
   f.MojiKazu = f.JMojiKazu + 5;
-  f.Moji3Flag = 0;
-  f.ZukeiShurui = 6;
+  f.Moji3Flag = MarkDisplay::Undecided;
+  f.ZukeiShurui = ZukeiShurui::Segment;
   f.lblKazu->SetCaption("before");
   zukeibackcolorreset(f);
   ASSERT_EQ(w.ui.messages.size(), 1u);
   EXPECT_EQ(w.ui.messages[0].prompt.rfind("9 zukeibackcolorreset ", 0), 0u)
       << w.ui.messages[0].prompt;
-  EXPECT_EQ(f.ZukeiShurui, 6);  // a later step, skipped
+  EXPECT_EQ(f.ZukeiShurui, ZukeiShurui::Segment);  // a later step, skipped
   EXPECT_EQ(f.lblKazu->Caption(), "before");
 }
 
@@ -348,10 +348,10 @@ TEST(CommandReset, AnErrorInTheResetStillLetsTheButtonArmItsCommand) {
   CommandWindow w;
   Form1& f = *w.f;
   f.MojiKazu = f.JMojiKazu + 5;
-  f.Moji3Flag = 0;
+  f.Moji3Flag = MarkDisplay::Undecided;
   w.press(f.Optsenbun);
   EXPECT_EQ(w.ui.messages.size(), 1u);
-  EXPECT_EQ(f.ZukeiShurui, 6);
+  EXPECT_EQ(f.ZukeiShurui, ZukeiShurui::Segment);
   EXPECT_TRUE(f.Textx->Visible());
 }
 

@@ -64,7 +64,7 @@ TEST(DisplayButtons, ColourEraseWithShiftHeldTakesTheOtherColours) {
   RunCommandReset(f);  // the next command erases what was blanked
   std::vector<double> left;
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-    if (f.SenJoutai[i] != 0) left.push_back(f.SenY1[i]);
+    if (f.SenJoutai[i] != kJoutaiErased) left.push_back(f.SenY1[i]);
   EXPECT_EQ(left, std::vector<double>{0});  // only the line of the current colour stays
 }
 

@@ -63,7 +63,7 @@ TEST(Form1, HoldsEveryStartVariableAtItsPreLoadValue) {
   EXPECT_TRUE(f->NcDUchi.empty());
   EXPECT_TRUE(f->NcDSoto.empty());
   EXPECT_TRUE(f->NcPunchStop.empty());
-  EXPECT_EQ(f->NcKishu, 0);
+  EXPECT_EQ(f->NcKishu, NcKishu::MitsubishiHvp);
   EXPECT_EQ(f->NestHaichi, 0);
   EXPECT_EQ(f->HidukeInsatu, 0);
   EXPECT_EQ(f->InsatuMaisu, 0);
@@ -75,7 +75,7 @@ TEST(Form1, HoldsEveryStartVariableAtItsPreLoadValue) {
   EXPECT_EQ(f->SenKazu, 0);
   EXPECT_EQ(f->SenSaigo, 0);
   EXPECT_TRUE(f->SenJoutai.empty());
-  EXPECT_EQ(f->Block3DTable[251].Joutai, 0);
+  EXPECT_EQ(f->Block3DTable[kBlankBlock].Joutai, 0);
   EXPECT_EQ(f->Block3DTable[0].Chouten[2001].X, 0.0f);
   EXPECT_EQ(f->SunpouHyou(8, 199).Joutai, 0);
   EXPECT_EQ(f->ui, nullptr);

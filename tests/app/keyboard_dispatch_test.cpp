@@ -43,7 +43,7 @@ TEST(KeyboardDispatch, PanKeysMoveTheViewByAThirdAndBack) {
 TEST(KeyboardDispatch, PanKeysBelongToTheTextCommandWhileItIsArmed) {
   CommandWindow w;
   Form1& f = *w.f;
-  f.MojiMode = 2;
+  f.MojiMode = MojiMode::Text;
   const double cx = f.GamenCX;
   key_down(w, test::kF2);
   EXPECT_DOUBLE_EQ(f.GamenCX, cx);
@@ -69,12 +69,12 @@ TEST(KeyboardDispatch, F12KeepsAndEmptiesTextMojiAndF11GivesItBack) {
 TEST(KeyboardDispatch, F12InTheRectangleSetsItsFlagAndF5TheCentredRectangle) {
   CommandWindow w;
   Form1& f = *w.f;
-  f.ZukeiShurui = 13;
+  f.ZukeiShurui = ZukeiShurui::Rectangle;
   key_down(w, test::kF12);
   key_down(w, test::kF5);
   EXPECT_TRUE(f.F12Flag);
   EXPECT_TRUE(f.F5Flag);
-  f.ZukeiShurui = 6;
+  f.ZukeiShurui = ZukeiShurui::Segment;
   f.F5Flag = false;
   key_down(w, test::kF5);
   EXPECT_FALSE(f.F5Flag);
@@ -89,7 +89,7 @@ TEST(KeyboardDispatch, F5InAnNcCommandWritesTheMachinesWord) {
        std::vector<Case>{{2, "M06"}, {0, "m99"}, {1, "m99"}, {3, "keep"}, {9, "keep"}}) {
     CommandWindow w;
     Form1& f = *w.f;
-    f.NcMode = 1;
+    f.NcMode = NcMode::Automatic;
     f.NcKishu = static_cast<std::uint8_t>(c.kishu);
     f.TextMoji->SetText("keep");
     key_down(w, test::kF5);
@@ -100,42 +100,42 @@ TEST(KeyboardDispatch, F5InAnNcCommandWritesTheMachinesWord) {
 TEST(KeyboardDispatch, DeleteAndBackspaceTouchNothing) {
   CommandWindow w;
   Form1& f = *w.f;
-  f.ZukeiShurui = 6;
-  f.CtrlFlag = -1;
+  f.ZukeiShurui = ZukeiShurui::Segment;
+  f.CtrlFlag = CtrlFlag::Held;
   key_down(w, kKeyDelete);
   key_down(w, kKeyBack);
-  EXPECT_EQ(f.CtrlFlag, -1);
+  EXPECT_EQ(f.CtrlFlag, CtrlFlag::Held);
   // The release of Delete clears nothing either.
   f.ShiftFlag = 1;
   key_up(w, kKeyDelete);
   EXPECT_EQ(f.ShiftFlag, 1);
-  EXPECT_EQ(f.CtrlFlag, -1);
+  EXPECT_EQ(f.CtrlFlag, CtrlFlag::Held);
 }
 
 TEST(KeyboardDispatch, CtrlInTheOriginMoveSetsOnlyItsFlag) {
   CommandWindow w;
   Form1& f = *w.f;
-  f.IdouMode = 11;
-  f.CtrlFlag = -1;
-  f.SunpouShurui = 1;
+  f.IdouMode = IdouMode::MoveOrigin;
+  f.CtrlFlag = CtrlFlag::Held;
+  f.SunpouShurui = SunpouShurui::Horizontal;
   key_down(w, kKeyControl);
   EXPECT_TRUE(f.IdouCtrlFlag);
-  EXPECT_EQ(f.CtrlFlag, -1);        // the angle flag was not even cleared
+  EXPECT_EQ(f.CtrlFlag, CtrlFlag::Held);  // the angle flag was not even cleared
   EXPECT_EQ(f.SunpouKigouCode, 0);  // the dimension prefix was not set
-  EXPECT_EQ(f.IdouMode, 11);
+  EXPECT_EQ(f.IdouMode, IdouMode::MoveOrigin);
 }
 
 TEST(KeyboardDispatch, CtrlSetsTheFlagsOfTheArmedCommandsAndTheReleaseClearsThem) {
   CommandWindow w;
   Form1& f = *w.f;
-  f.ZukeiShurui = 6;
-  f.GroopMode = 1;
-  f.SunpouShurui = 2;
-  f.Henshu3DKind = 12;
-  f.GouseiMode = 1;
+  f.ZukeiShurui = ZukeiShurui::Segment;
+  f.GroopMode = GroopMode::Group;
+  f.SunpouShurui = SunpouShurui::Vertical;
+  f.Henshu3DKind = Henshu3DKind::Modify;
+  f.GouseiMode = GouseiMode::Compose;
   f.NcKishu = NcKishu::MitsubishiHvpClockwise;
   key_down(w, kKeyControl);
-  EXPECT_EQ(f.CtrlFlag, -1);
+  EXPECT_EQ(f.CtrlFlag, CtrlFlag::Held);
   EXPECT_TRUE(f.GroopCtrlFlag);
   EXPECT_EQ(f.SunpouKigouCode, 1);
   EXPECT_TRUE(f.Henshu3DCtrlFlag);
@@ -144,14 +144,14 @@ TEST(KeyboardDispatch, CtrlSetsTheFlagsOfTheArmedCommandsAndTheReleaseClearsThem
   EXPECT_EQ(f.CtrlOshi, -1);
   // Holding the key repeats the press: the flag is cleared and set again.
   key_down(w, kKeyControl);
-  EXPECT_EQ(f.CtrlFlag, -1);
+  EXPECT_EQ(f.CtrlFlag, CtrlFlag::Held);
   // The auto-repeat's releases come while the key is still held: nothing is cleared.
   key_up(w, kKeyControl, /*auto_repeat=*/true);
-  EXPECT_EQ(f.CtrlFlag, -1);
+  EXPECT_EQ(f.CtrlFlag, CtrlFlag::Held);
   EXPECT_TRUE(f.GroopCtrlFlag);
   EXPECT_EQ(f.SunpouKigouCode, 1);
   key_up(w, kKeyControl);
-  EXPECT_EQ(f.CtrlFlag, 0);
+  EXPECT_EQ(f.CtrlFlag, CtrlFlag::Up);
   EXPECT_FALSE(f.GroopCtrlFlag);
   EXPECT_EQ(f.SunpouKigouCode, 0);
   EXPECT_FALSE(f.Henshu3DCtrlFlag);
@@ -166,15 +166,15 @@ TEST(KeyboardDispatch, CtrlSetsTheFlagsOfTheArmedCommandsAndTheReleaseClearsThem
 TEST(KeyboardDispatch, CtrlSetsTheAngleFlagOnlyForTheCommandsThatSnapAngles) {
   CommandWindow w;
   Form1& f = *w.f;
-  f.ZukeiShurui = 5;  // circle
+  f.ZukeiShurui = ZukeiShurui::Circle;  // circle
   key_down(w, kKeyControl);
-  EXPECT_EQ(f.CtrlFlag, 0);
+  EXPECT_EQ(f.CtrlFlag, CtrlFlag::Up);
   f.CyusenMode = true;
   key_down(w, kKeyControl);
-  EXPECT_EQ(f.CtrlFlag, -1);
+  EXPECT_EQ(f.CtrlFlag, CtrlFlag::Held);
   // Another key while Ctrl is held clears the angle flag again.
   key_down(w, kKeyShift);
-  EXPECT_EQ(f.CtrlFlag, 0);
+  EXPECT_EQ(f.CtrlFlag, CtrlFlag::Up);
 }
 
 TEST(KeyboardDispatch, ShiftCyclesThreeCandidateCirclesAndLeavesOneAlone) {
@@ -198,13 +198,13 @@ TEST(KeyboardDispatch, ShiftCyclesThreeCandidateCirclesAndLeavesOneAlone) {
 TEST(KeyboardDispatch, ShiftTakesBackTheLastPassingPointOfTheCurve) {
   CommandWindow w;
   Form1& f = *w.f;
-  f.ZukeiShurui = 15;
+  f.ZukeiShurui = ZukeiShurui::Spline;
   BatuTenStock(f, 10, 10);
   BatuTenStock(f, 20, 15);
   f.TsukatenKazu = 2;
   const int last = f.BatuTenBangou;
   key_down(w, kKeyShift);
-  EXPECT_EQ(f.BatuTenFlag[last], 0);
+  EXPECT_EQ(f.BatuTenFlag[last], BatuTenFlag::Free);
   EXPECT_EQ(f.BatuTenFlag[last - 1], 1.0);
   EXPECT_EQ(f.TsukatenKazu, 1);
   EXPECT_EQ(f.ShiftFlag, 0);
@@ -217,7 +217,7 @@ TEST(KeyboardDispatch, ShiftTakesBackTheLastPassingPointOfTheCurve) {
 TEST(KeyboardDispatch, ShiftInTheRotateMoveIsHeldForTheClick) {
   CommandWindow w;
   Form1& f = *w.f;
-  f.IdouMode = 2;
+  f.IdouMode = IdouMode::RotateMove;
   key_down(w, kKeyShift);
   EXPECT_TRUE(f.IdouShiftFlag);
   key_up(w, kKeyShift, true);
@@ -231,7 +231,7 @@ TEST(KeyboardDispatch, ATypedLetterIsTheDimensionPrefixOnlyWhileADimensionIsArme
   Form1& f = *w.f;
   test::type_char(w, 'a');
   EXPECT_EQ(f.SunpouKigouCode, 0);
-  f.SunpouShurui = 1;
+  f.SunpouShurui = SunpouShurui::Horizontal;
   test::type_char(w, 'a');
   EXPECT_EQ(f.SunpouKigouCode, 97);
   test::type_char(w, '1');  // not a letter: the prefix goes
@@ -243,7 +243,7 @@ TEST(KeyboardDispatch, ATypedLetterIsTheDimensionPrefixOnlyWhileADimensionIsArme
 TEST(KeyboardDispatch, TheDimensionPrefixTakesTheCodesFromCapitalAToSmallZ) {
   CommandWindow w;
   Form1& f = *w.f;
-  f.SunpouShurui = 3;
+  f.SunpouShurui = SunpouShurui::Parallel;
   const struct {
     char typed;
     int prefix;
@@ -259,7 +259,7 @@ TEST(KeyboardDispatch, InsertAndEscDuringTheRecordingSetThePlaybackFlags) {
   Form1& f = *w.f;
   key_down(w, kKeyInsert);
   EXPECT_FALSE(f.MoveONInsertFlag);
-  f.MoveONFlag = 1;
+  f.MoveONFlag = MoveONFlag::Recording;
   key_down(w, kKeyInsert);
   key_down(w, kKeyEscape);
   EXPECT_TRUE(f.MoveONInsertFlag);
@@ -316,7 +316,7 @@ TEST(KeyboardDispatch, UpAndDownDoNotMoveTheFocusInATransformCommand) {
   Form1& f = *w.f;
   show_boxes(f, {1, 2});
   f.TextFocusNo = 1;
-  f.IdouMode = 1;
+  f.IdouMode = IdouMode::Move;
   key_down(w, kKeyDown);
   EXPECT_EQ(f.TextFocusNo, 1);
 }
@@ -326,13 +326,13 @@ TEST(KeyboardDispatch, F10OpensThe3DWindowForTheCompositionOrTheOneSheetDevelopm
     CommandWindow w;
     Form1& f = *w.f;
     key_down(w, test::kF10);
-    EXPECT_EQ(f.TenkaiSyurui, 0);  // neither: nothing opens
-    f.GouseiMode = 1;
+    EXPECT_EQ(f.TenkaiSyurui, TenkaiSyurui::None);  // neither: nothing opens
+    f.GouseiMode = GouseiMode::Compose;
     f.Block3DTable[0].Hankei = 3.2;
     f.Block3DTable[0].Chouten[2001].X = 30;
     w.ui.AnswerModal([](Form& form) { form.DispatchKeyDown(kKeyEscape, 0); });
     key_down(w, test::kF10);
-    EXPECT_EQ(f.TenkaiSyurui, 30);
+    EXPECT_EQ(f.TenkaiSyurui, TenkaiSyurui::Composition);
     EXPECT_EQ(f.View3DIroMode, -1);
     EXPECT_EQ(f.Block3DTable[0].Chouten[2001].X, 0);
     EXPECT_EQ(f.Text1->Text(), "見取り図を描く位置を中マウスでクリックせよ．");
@@ -341,14 +341,14 @@ TEST(KeyboardDispatch, F10OpensThe3DWindowForTheCompositionOrTheOneSheetDevelopm
     // The window is sized to the contour of the outline drawn in the front view: 40 by 55.
     CommandWindow w;
     Form1& f = *w.f;
-    f.IchimaiTenkaiMode = 1;
+    f.IchimaiTenkaiMode = IchimaiTenkaiMode::On;
     test::store_line(f, -50, -60, -10, -60);
     test::store_line(f, -10, -60, -10, -5);
     test::store_line(f, -10, -5, -50, -5);
     test::store_line(f, -50, -5, -50, -60);
     w.ui.AnswerModal([](Form& form) { form.DispatchKeyDown(kKeyEscape, 0); });
     key_down(w, test::kF10);
-    EXPECT_EQ(f.TenkaiSyurui, 21);
+    EXPECT_EQ(f.TenkaiSyurui, TenkaiSyurui::OneSheet);
     EXPECT_DOUBLE_EQ(f.Rittai3DHaba, 55);
     EXPECT_DOUBLE_EQ(f.TenkaiH, 55);
     // Without a plan view no point has a depth: said once, and the window still opens.
@@ -359,9 +359,9 @@ TEST(KeyboardDispatch, F10OpensThe3DWindowForTheCompositionOrTheOneSheetDevelopm
     // With no outline in the front view the sequence stops after saying so.
     CommandWindow w;
     Form1& f = *w.f;
-    f.IchimaiTenkaiMode = 1;
+    f.IchimaiTenkaiMode = IchimaiTenkaiMode::On;
     key_down(w, test::kF10);
-    EXPECT_EQ(f.TenkaiSyurui, 0);
+    EXPECT_EQ(f.TenkaiSyurui, TenkaiSyurui::None);
     ASSERT_EQ(w.ui.messages.size(), 1u);
     EXPECT_EQ(w.ui.messages[0].prompt, "外形線の図形が無い。線の数＝0");
   }
@@ -371,8 +371,8 @@ TEST(KeyboardDispatch, AnErrorInTheHandlerIsShownInItsBox) {
   CommandWindow w;
   Form1& f = *w.f;
   // The recording's step back with a group code that points before the first table row.
-  f.IdouMode = 9;
-  f.MoveONFlag = 1;
+  f.IdouMode = IdouMode::MoveRotate;
+  f.MoveONFlag = MoveONFlag::Recording;
   f.Textx->SetText("8");
   f.Textr->SetText("6");
   f.Texty->SetText("-100");

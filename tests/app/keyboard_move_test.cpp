@@ -38,8 +38,8 @@ TEST(KeyboardMove, ArrowsTurnTheMoveRotatePreviewInFixedSteps) {
 TEST(KeyboardMove, AnArrowWhileTheWindowSelectionIsArmedAsksToConfirmFirst) {
   CommandWindow w;
   Form1& f = *w.f;
-  f.IdouMode = 9;
-  f.HaniSentak = 1;
+  f.IdouMode = IdouMode::MoveRotate;
+  f.HaniSentak = HaniSentak::Inside;
   f.IdouKaitenKaku = 10;
   key_down(w, kKeyLeft);
   EXPECT_DOUBLE_EQ(f.IdouKaitenKaku, 10);
@@ -49,14 +49,14 @@ TEST(KeyboardMove, AnArrowWhileTheWindowSelectionIsArmedAsksToConfirmFirst) {
 TEST(KeyboardMove, ArrowsTurnThe3DMovePreviewAndASelectionEndsTheHandling) {
   CommandWindow w;
   Form1& f = *w.f;
-  f.Henshu3DKind = 17;
+  f.Henshu3DKind = Henshu3DKind::MoveRotate;
   key_down(w, kKeyLeft);
   key_down(w, kKeyUp);
   key_down(w, kKeyRight);
   key_down(w, kKeyDown);
   key_down(w, kKeyUp);
   EXPECT_DOUBLE_EQ(f.IdouKaitenKaku, 5);
-  f.HaniSentak = 1;
+  f.HaniSentak = HaniSentak::Inside;
   const double cx = f.GamenCX;
   key_down(w, test::kF2);  // ends before the pan
   key_down(w, kKeyLeft);
@@ -76,11 +76,11 @@ TEST(KeyboardMove, TheOriginMovePutsTheChosenCornerOfTheExtentsOnTheOrigin) {
     Form1& f = *w.f;
     test::store_line(f, 10, -5, 50, -5);
     test::store_line(f, 50, -5, 30, 20);
-    f.IdouMode = 11;
+    f.IdouMode = IdouMode::MoveOrigin;
     key_down(w, c.key);
     EXPECT_DOUBLE_EQ(f.IdouDX, c.dx) << c.key;
     EXPECT_DOUBLE_EQ(f.IdouDY, c.dy) << c.key;
-    EXPECT_EQ(f.IdouMode, 0);  // the command ended itself
+    EXPECT_EQ(f.IdouMode, IdouMode::None);  // the command ended itself
     EXPECT_EQ(w.focused(), "Optclear");
     EXPECT_EQ(f.lblStatus->Caption(), "");
   }
@@ -89,15 +89,15 @@ TEST(KeyboardMove, TheOriginMovePutsTheChosenCornerOfTheExtentsOnTheOrigin) {
 TEST(KeyboardMove, TheOriginMoveOnAnEmptyDrawingOrWithAnotherKeyMovesNothing) {
   CommandWindow w;
   Form1& f = *w.f;
-  f.IdouMode = 11;
+  f.IdouMode = IdouMode::MoveOrigin;
   key_down(w, kKeyLeft);
   EXPECT_EQ(f.IdouDX, 0);
-  EXPECT_EQ(f.IdouMode, 11);
+  EXPECT_EQ(f.IdouMode, IdouMode::MoveOrigin);
   test::store_line(f, 10, -5, 50, -5);
   const double cx = f.GamenCX;
   key_down(w, test::kF2);  // not an arrow: the handling ends, no pan either
   EXPECT_EQ(f.IdouDX, 0);
-  EXPECT_EQ(f.IdouMode, 11);
+  EXPECT_EQ(f.IdouMode, IdouMode::MoveOrigin);
   EXPECT_DOUBLE_EQ(f.GamenCX, cx);
 }
 
@@ -118,7 +118,7 @@ TEST(KeyboardMove, ManualNestingTurnsTheFigureByTheTypedStepOrByFive) {
   Form1& f = *w.f;
   f.Textx->SetText("1");
   f.textk->SetText("180");
-  f.NestMode = 2;
+  f.NestMode = NestMode::OnSheet;
   f.NestGroopBangou = 10;
   f.NestKaitenKaku = 0;
   key_down(w, kKeyUp);
@@ -136,8 +136,8 @@ TEST(KeyboardMove, ManualNestingTurnsTheFigureByTheTypedStepOrByFive) {
 TEST(KeyboardMove, TheRecordingStepsBackOnlyPastTheFirstStep) {
   CommandWindow w;
   Form1& f = *w.f;
-  f.IdouMode = 9;
-  f.MoveONFlag = 1;
+  f.IdouMode = IdouMode::MoveRotate;
+  f.MoveONFlag = MoveONFlag::Recording;
   f.Textx->SetText("8");  // frames per step: q = 2
   f.Texty->SetText("1");
   f.Textr->SetText("2");
@@ -147,7 +147,7 @@ TEST(KeyboardMove, TheRecordingStepsBackOnlyPastTheFirstStep) {
   f.TextMoji->SetText("kept");
   key_down(w, test::kF12);
   EXPECT_EQ(f.Textr->Text(), "4");
-  EXPECT_EQ(f.MoveONFlag, 1);
+  EXPECT_EQ(f.MoveONFlag, MoveONFlag::Recording);
   EXPECT_EQ(f.TextMoji->Text(), "kept");  // F12 stepped back instead of emptying the box
   EXPECT_TRUE(w.ui.messages.empty());
 }

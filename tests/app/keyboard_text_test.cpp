@@ -48,7 +48,7 @@ void expect_lines(const std::vector<Seg>& got, const std::vector<Seg>& want) {
 
 // A text just placed at the origin in the text command.
 void text_placed(Form1& f, const std::string& text, int angle) {
-  f.MojiMode = 2;
+  f.MojiMode = MojiMode::Text;
   f.MojiText = text;
   f.MojiTakasa = 10;
   f.MojiKakudo = angle;
@@ -86,7 +86,7 @@ TEST(KeyboardText, FunctionKeysStoreUnderlinesAndTheFrameOfTheLastText) {
     SCOPED_TRACE(c.name);
     expect_lines(lines_from(f, first), c.lines);
     EXPECT_EQ(f.MojiHaba, 20);
-    for (int i = first; i <= f.SenSaigo; ++i) EXPECT_EQ(f.SenJoutai[i], 3);
+    for (int i = first; i <= f.SenSaigo; ++i) EXPECT_EQ(f.SenJoutai[i], kJoutaiNew);
   }
 }
 
@@ -112,7 +112,7 @@ TEST(KeyboardText, F4TwiceMovesTheOriginTwoLinesDownWithOneMarker) {
   EXPECT_DOUBLE_EQ(f.MojiY, -20);
   EXPECT_DOUBLE_EQ(f.MojiX, 0);
   int markers = 0;
-  for (int k = 0; k <= 1000; ++k) markers += f.BatuTenFlag[k] == 1.0 ? 1 : 0;
+  for (int k = 0; k <= 1000; ++k) markers += f.BatuTenFlag[k] == BatuTenFlag::InUse ? 1 : 0;
   EXPECT_EQ(markers, 1);
   EXPECT_DOUBLE_EQ(f.BatuTenY[f.BatuTenBangou], -20);
   EXPECT_EQ(f.Textx3->Text(), "0");

@@ -71,7 +71,7 @@ TEST_F(OneSheet, BracketGivesATrue3DContourAndNoMeansNothingIsStored) {
   key_down(w, test::kF10);
   EXPECT_TRUE(w.ui.messages.empty()) << w.ui.messages[0].prompt;
   ASSERT_EQ(f.ImtoKazu, 6);
-  EXPECT_EQ(f.TenkaiSyurui, 21);
+  EXPECT_EQ(f.TenkaiSyurui, TenkaiSyurui::OneSheet);
   EXPECT_DOUBLE_EQ(f.Rittai3DHaba, 70);
   // Centred on the middle of the front view's extents, (-65, -50); the depth turned about 0.
   double perimeter = 0;
@@ -92,7 +92,7 @@ TEST_F(OneSheet, BracketGivesATrue3DContourAndNoMeansNothingIsStored) {
   EXPECT_EQ(f.SenSaigo, lines);
   EXPECT_EQ(f.JMojiKazu, texts);
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-    if (f.SenJoutai[i] != 0) EXPECT_EQ(f.SenJoutai[i], 1) << i;
+    if (f.SenJoutai[i] != kJoutaiErased) EXPECT_EQ(f.SenJoutai[i], kJoutaiPlain) << i;
 }
 
 // Answered Y: the bracket is unfolded and stored beside the origin in yellow, each edge as long
@@ -178,7 +178,7 @@ TEST_F(OneSheet, OpenFrontViewStopsTheSequenceAndStoresNothing) {
   ASSERT_EQ(w.ui.messages.size(), 1u);
   EXPECT_EQ(w.ui.messages[0].prompt, "外形線がループで無い");
   EXPECT_EQ(f.SenSaigo, lines);
-  EXPECT_NE(f.TenkaiSyurui, 21);
+  EXPECT_NE(f.TenkaiSyurui, TenkaiSyurui::OneSheet);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ void AddLineThroughStore(Form1& f, double y) {
 
 int live_lines(const Form1& f) {
   int n = 0;
-  for (std::int32_t i = 1; i <= f.SenSaigo; ++i) n += f.SenJoutai[i] > 0;
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i) n += f.SenJoutai[i] > kJoutaiErased;
   return n;
 }
 

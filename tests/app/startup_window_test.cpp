@@ -134,7 +134,7 @@ TEST_F(StartupWindow, SettingSelectsTheCuttingMachine) {
   settings("7");
   Form_Load(*f);
   EXPECT_EQ(marked_machines(), std::vector<std::string>{"mnuKomatuTokeiSubari"});
-  EXPECT_EQ(f->NcKishu, 7);
+  EXPECT_EQ(f->NcKishu, NcKishu::KomatsuClockwiseSub);
   const std::string t = f->Text1->Text();
   EXPECT_EQ(t.substr(t.size() - std::string("NCはコマツTFP3051時計サブ有りです").size()),
             "NCはコマツTFP3051時計サブ有りです");
@@ -144,7 +144,7 @@ TEST_F(StartupWindow, SettingSelectsTheCuttingMachine) {
 TEST_F(StartupWindow, MachineCodesFromTenUpSelectMachineOneWithoutTheGreeting) {
   settings("12");
   Form_Load(*f);
-  EXPECT_EQ(f->NcKishu, 1);
+  EXPECT_EQ(f->NcKishu, NcKishu::Mitsubishi);
   EXPECT_EQ(marked_machines(), std::vector<std::string>{"mnuMitubisi"});
   EXPECT_EQ(f->Text1->Text(), "三菱レーザ");
 }
@@ -155,21 +155,21 @@ TEST_F(StartupWindow, MachineItemsMarkTheirChoiceAndWriteTheirPrompt) {
   Form_Load(*f);
   f->Text1->SetText("before");
   MachineItemClick(*f, "mnuKomatuSubari");
-  EXPECT_EQ(f->NcKishu, 3);
+  EXPECT_EQ(f->NcKishu, NcKishu::KomatsuSub);
   EXPECT_EQ(f->Text1->Text(), "before");
   EXPECT_EQ(marked_machines(), (std::vector<std::string>{"mnuKomatu", "mnuKomatuSubari"}));
   MachineItemClick(*f, "mnuKomatuSubNasi");
-  EXPECT_EQ(f->NcKishu, 4);
+  EXPECT_EQ(f->NcKishu, NcKishu::KomatsuNoSub);
   EXPECT_EQ(f->Text1->Text(), "コマツTFP3051サブ無");
   MachineItemClick(*f, "mnuSibuyaTokei");
-  EXPECT_EQ(f->NcKishu, 6);
+  EXPECT_EQ(f->NcKishu, NcKishu::ShibuyaClockwise);
   EXPECT_EQ(marked_machines(), std::vector<std::string>{"mnuSibuyaTokei"});
   MachineItemClick(*f, "mnuSibuyaHantokei");
   EXPECT_EQ(marked_machines(), (std::vector<std::string>{"mnuSibuya3530", "mnuSibuyaHantokei"}));
   MachineItemClick(*f, "mnuKomatuTokeiSubari");
   EXPECT_EQ(static_cast<Menu*>(f->form.Find("mnuKomatu"))->Caption(), "　コマツTFP3051");
   MachineItemClick(*f, "mnu40CFL");
-  EXPECT_EQ(f->NcKishu, 0);
+  EXPECT_EQ(f->NcKishu, NcKishu::MitsubishiHvp);
   EXPECT_EQ(f->NcKishu40CF, 1);
 }
 
@@ -195,7 +195,7 @@ TEST_F(StartupWindow, RestartBringsBackTheMachineButNotThe40CF) {
 TEST_F(StartupWindow, CounterClockwiseShibuyaAndARoundedValue) {
   settings("1.6");  // the nearest whole number: 2
   Form_Load(*f);
-  EXPECT_EQ(f->NcKishu, 2);
+  EXPECT_EQ(f->NcKishu, NcKishu::Shibuya);
   EXPECT_EQ(marked_machines(), (std::vector<std::string>{"mnuSibuya3530", "mnuSibuyaHantokei"}));
 }
 
@@ -213,7 +213,7 @@ TEST_F(StartupWindow, BrokenFilesGetTheirMessageAndTheDefaultsAndTheLoadGoesOn) 
   EXPECT_FLOAT_EQ(f->GoItaatu[1], 1.2f);             // the built-in rows, not the broken file's
   EXPECT_EQ(read_all(home() / "Go.TXT"), fourteen);  // and the file is left as it was
   EXPECT_EQ(f->BackupNo, 0);
-  EXPECT_EQ(f->NcKishu, 1);
+  EXPECT_EQ(f->NcKishu, NcKishu::Mitsubishi);
   EXPECT_EQ(f->Form1LoadStage, LoadStage::kComplete);
   EXPECT_NE(f->Text1->Text().find("NCは三菱です"), std::string::npos);
 }
@@ -535,11 +535,11 @@ TEST_F(StartupWindow, MenuItemsReachTheirHandlers) {
     EXPECT_NE(ui.help_shown[0].find((home() / "VNHELP.hlp").string()), std::string::npos);
   }
   f->mnuHV2->Click();
-  EXPECT_EQ(f->NcKishu, 5);
+  EXPECT_EQ(f->NcKishu, NcKishu::MitsubishiHv2Clockwise);
   EXPECT_EQ(f->Text1->Text(), "三菱レーザ(HV2-R)");
   EXPECT_EQ(marked_machines(), std::vector<std::string>{"mnuHV2"});
   f->mnu40CFL->Click();
-  EXPECT_EQ(f->NcKishu, 0);
+  EXPECT_EQ(f->NcKishu, NcKishu::MitsubishiHvp);
   EXPECT_EQ(f->NcKishu40CF, 1);
   for (const auto& item : MainMenuDesigns()) {
     auto* m = static_cast<Menu*>(f->form.Find(std::string(item.name), item.index));

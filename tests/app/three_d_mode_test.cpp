@@ -35,8 +35,8 @@ struct ThreeDWindow : CommandWindow {
   ThreeDWindow() {
     press(f->Cmd3d);
     Block3DRecord& line = f->Block3DTable[1];
-    line.Joutai = 1;
-    line.Kata = 11;
+    line.Joutai = Block3DJoutai::Shown;
+    line.Kata = BlockKata::Line;
     line.ChoutenKazu = 1;
     line.Iro = 0x00FF00;
     line.SenShu = 2;
@@ -44,8 +44,8 @@ struct ThreeDWindow : CommandWindow {
     line.Chouten[1001] = {40, 50, 60};
     BLOCK0DRAW(*f, 1);
     Block3DRecord& point = f->Block3DTable[2];
-    point.Joutai = 1;
-    point.Kata = 10;
+    point.Joutai = Block3DJoutai::Shown;
+    point.Kata = BlockKata::Point;
     point.ChoutenKazu = 1;
     point.Iro = 0xFF;
     point.Chouten[1] = {5, 6, 7};
@@ -63,7 +63,7 @@ struct ThreeDWindow : CommandWindow {
     return n;
   }
   void expect_still_3d() {
-    EXPECT_EQ(f->RittaiMode, 1);
+    EXPECT_EQ(f->RittaiMode, RittaiMode::On);
     EXPECT_EQ(f->Block3DTable[1].Joutai, 1);
     EXPECT_EQ(f->Block3DTable[2].Joutai, 1);
     EXPECT_EQ(lines_tagged(kBlockCodeBase + 1), 3);
@@ -108,7 +108,7 @@ TEST(ThreeDMode, NoKeepsTheProjectionsAsPlainLinesAndDropsTheSolids) {
   w.press(f.Optsenbun);
   w.ui.AnswerMsgBox(kIdNo, kQuestion);
   w.press(f.Cmd3d);
-  EXPECT_EQ(f.RittaiMode, 0);
+  EXPECT_EQ(f.RittaiMode, RittaiMode::Off);
   for (std::int32_t i : projection) {
     EXPECT_EQ(f.SenJoutai[i], kJoutaiPlain);
     EXPECT_EQ(f.SenIro[i], 0x00FF00);
@@ -148,7 +148,7 @@ TEST(ThreeDMode, YesWithAGoodNameSavesTheSolidsThenLeavesTheMode) {
   w.ui.AnswerMsgBox(kIdYes, kQuestion);
   w.ui.AnswerSave(path.string());
   w.press(f.Cmd3d);
-  EXPECT_EQ(f.RittaiMode, 0);
+  EXPECT_EQ(f.RittaiMode, RittaiMode::Off);
   EXPECT_EQ(f.Block3DTable[1].Joutai, 0);
   ASSERT_TRUE(fs::exists(path));
 
@@ -157,13 +157,13 @@ TEST(ThreeDMode, YesWithAGoodNameSavesTheSolidsThenLeavesTheMode) {
   Scenario again{Scenario::TablesOnly{}};
   ASSERT_TRUE(openflieiow(*again.f, bytes));
   const Block3DRecord& line = again.f->Block3DTable[1];
-  EXPECT_EQ(line.Joutai, 1);
-  EXPECT_EQ(line.Kata, 11);
+  EXPECT_EQ(line.Joutai, Block3DJoutai::Shown);
+  EXPECT_EQ(line.Kata, BlockKata::Line);
   EXPECT_EQ(line.Iro, 0x00FF00);
   EXPECT_EQ(line.Chouten[1].Z, 30);
   EXPECT_EQ(line.Chouten[1001].X, 40);
   const Block3DRecord& point = again.f->Block3DTable[2];
-  EXPECT_EQ(point.Kata, 10);
+  EXPECT_EQ(point.Kata, BlockKata::Point);
   EXPECT_EQ(point.Chouten[1].Y, 6);
 }
 
@@ -259,8 +259,8 @@ TEST(ThreeDMode, TheCommandResetClearsTheTemporaryPoints) {
   KariTen3DStock(f, 40, 50, 60);
   w.press(f.Optsenbun);
   EXPECT_EQ(f.TsukatenKazu, 0);
-  EXPECT_EQ(f.BatuTenFlag[0], 0);
-  EXPECT_EQ(f.BatuTenFlag[1], 0);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
+  EXPECT_EQ(f.BatuTenFlag[1], BatuTenFlag::Free);
   EXPECT_EQ(f.BatuTenZ[1], 0);
 }
 

@@ -244,7 +244,7 @@ TEST_F(CuttingPlan, MenuRunsTheBillAndDrawsThePlanOfTheDrawingsSteel) {
   part(0, {"P1-2", "-SS400", ",L-50x50x6", "L3000", "N1"});
   part(200, {"P1-1", "-SS400", ",L-50x50x6", "L2500", "N1"});
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-    if (f.SenJoutai[i] == 3) f.SenJoutai[i] = 1;
+    if (f.SenJoutai[i] == kJoutaiNew) f.SenJoutai[i] = kJoutaiPlain;
   for (std::int32_t i = 1; i <= f.MojiKazu; ++i)
     if (f.JMojiTable[i].Joutai == 3) f.JMojiTable[i].Joutai = 1;
   ui.AnswerModal([](Form& form) {

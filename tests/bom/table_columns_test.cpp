@@ -91,7 +91,7 @@ TEST_F(TableColumns, AColumnInsertedInTheMiddleIsBlankAndTheOthersMoveWhole) {
   w.FG1->SetColWidth(3, 1700);
   w.FG1->SetColWidth(5, 900);
   GridToCell(w);
-  f.HyouCell[3][2].WakuFlag = -1;
+  f.HyouCell[3][2].WakuFlag = CellFlag::Yes;
   f.HyouCell[3][4].KasenFlag = -1;
   paste(w, 2, 3, filled(4, 4, 0x0000FF));
   const Image picture = w.FG1->CellPictureAt(2, 3);
@@ -137,7 +137,7 @@ TEST_F(TableColumns, AColumnInsertedInTheMiddleIsBlankAndTheOthersMoveWhole) {
 TEST_F(TableColumns, AddingAtTheLastColumnAppendsAFreshOneEvenWhereARemovalLeftOne) {
   FormEx& w = open();
   fill_texts(w);
-  f.HyouCell[5][1].WakuFlag = -1;
+  f.HyouCell[5][1].WakuFlag = CellFlag::Yes;
   paste(w, 1, 5, filled(4, 4, 0x00FF00));
   // Removing the last column leaves its record behind the count.
   w.FG1->ClickCell(1, 5);
@@ -259,7 +259,7 @@ TEST_F(TableColumns, ClearingEmptiesTextsAndPicturesAndKeepsSizesMarksAndTitles)
   f.HyouCell[0][0].HyouShurui = kHyouShuruiMaterials;
   for (int c = 1; c <= 5; ++c)
     f.HyouCell[static_cast<std::size_t>(c)][0].Moji = "T" + std::to_string(c);
-  f.HyouCell[2][2].WakuFlag = -1;
+  f.HyouCell[2][2].WakuFlag = CellFlag::Yes;
   f.HyouCell[4][5].KasenFlag = -1;
   CellToGrid(w);
   paste(w, 4, 3, filled(4, 4, 0x0000FF));

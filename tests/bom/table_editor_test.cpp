@@ -440,7 +440,7 @@ TEST_F(TableEditor, TheMiddleButtonCopiesTheSelectedBlock) {
   g.SetRow(1);
   g.SetCol(1);
   g.SetCellPicture(dot);
-  f.HyouCell[1][1].ZukeiFlag = -1;
+  f.HyouCell[1][1].ZukeiFlag = CellFlag::Yes;
   // The block from (3, 2) back to (1, 1): the corners are put in order.
   g.SetSelection(3, 2, 1, 1);
   mouse(w, kLeftButton, false, 1, 1);

@@ -104,7 +104,7 @@ TEST_F(TableLayouts, TheBillOfMaterialsSheetFramesColumnsTwoToEleven) {
   // A sheet read from a file gets its titles and frames back from the layout.
   TableCells stripped = f.HyouCell;
   for (auto& column : stripped)
-    for (TableCell& c : column) c.WakuFlag = 0;
+    for (TableCell& c : column) c.WakuFlag = CellFlag::No;
   stripped[2][0].Moji = "";
   const std::filesystem::path file =
       std::filesystem::temp_directory_path() / "vn_table_layouts_sheet.tab";

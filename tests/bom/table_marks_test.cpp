@@ -25,7 +25,8 @@ class TableMarks : public ::testing::Test {
     int n = 0;
     for (int c = 1; c <= f.HyouRetuSu; ++c)
       for (int r = 1; r <= f.HyouGyouSu; ++r)
-        n += f.HyouCell[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)].WakuFlag == -1;
+        n += f.HyouCell[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)].WakuFlag ==
+             CellFlag::Yes;
     return n;
   }
   Scenario s{Scenario::TablesOnly{}};
@@ -63,7 +64,7 @@ TEST_F(TableMarks, FramesAndUnderlinesMarkTheSelectedBlockOnce) {
   EXPECT_FALSE(w.FG1->CellFontUnderlineAt(5, 2));
 
   // The reset clears every data cell's frame, and leaves the header row's.
-  f.HyouCell[3][0].WakuFlag = -1;
+  f.HyouCell[3][0].WakuFlag = CellFlag::Yes;
   w.mnuWakuC->Click();
   EXPECT_EQ(framed(), 0);
   EXPECT_EQ(f.HyouCell[3][0].WakuFlag, -1);

@@ -134,7 +134,7 @@ TEST_F(TablePictures, PicturesFollowTheirFlags) {
   EXPECT_EQ(w.FG1->CellPictureAt(4, 2), picture);
   EXPECT_EQ(f.HyouCell[2][4].ZukeiFlag, -1);
   EXPECT_EQ(f.HyouCell[2][3].ZukeiFlag, 0);
-  f.HyouCell[2][4].ZukeiFlag = 0;
+  f.HyouCell[2][4].ZukeiFlag = CellFlag::No;
   CellToGrid(w);
   EXPECT_TRUE(w.FG1->CellPictureAt(4, 2).empty());
 }

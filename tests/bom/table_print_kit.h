@@ -35,7 +35,7 @@ inline void SetCellText(FormEx& w, int col, int row, const std::string& t) {
 }
 
 inline void FrameCell(Form1& f, int col, int row) {
-  f.HyouCell[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)].WakuFlag = -1;
+  f.HyouCell[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)].WakuFlag = CellFlag::Yes;
 }
 
 }  // namespace vn::test

@@ -266,7 +266,7 @@ TEST_F(TablePrint, APicturePrintsAtItsOwnSizeBeforeItsCellsText) {
   w.FG1->SetRow(2);
   w.FG1->SetCol(2);
   w.FG1->SetCellPicture(pic);
-  f.HyouCell[2][2].ZukeiFlag = -1;
+  f.HyouCell[2][2].ZukeiFlag = CellFlag::Yes;
   text(w, 2, 2, "over");
   f.HyouCell[2][2].KasenFlag = -1;
   w.mnuprint->Click();

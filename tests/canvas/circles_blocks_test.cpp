@@ -26,7 +26,7 @@ class CircleBlocks : public CanvasHarness {
   }
   // The tangent snap: a left click picks the line or circle under it (the automatic snap would
   // take a line's end point).
-  void TangentSnap() { f.KrickShurui = 4; }
+  void TangentSnap() { f.KrickShurui = KrickShurui::Tangent; }
   std::string Prompt() const { return f.Text1->Text(); }
   std::int32_t NewCircles() const { return f.EnSaigo - circles0; }
   std::int32_t circles0 = 0;
@@ -101,7 +101,7 @@ TEST_F(CircleBlocks, APointBesideOnePickedCircleIsMarkedAndTheNextPickAsked) {
   ASSERT_NE(f.Enhozon[0], 0);
   Press(kMiddle, 40, 50);
   EXPECT_EQ(Prompt(), "線か点を選べ");
-  EXPECT_EQ(f.BatuTenFlag[0], 1);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::InUse);
   EXPECT_EQ(NewCircles(), 0);
   EXPECT_EQ(f.TextFocusNo, 3);
 }
@@ -116,7 +116,7 @@ TEST_F(CircleBlocks, ASnappedPointBesideOnePickedCircleIsMarkedAndTheNextPickAsk
   f.KrickShurui = kKrickShuruiJidou;
   Press(kLeft, 50.2f, 50.1f);
   EXPECT_EQ(Prompt(), "線を選ぶか、円の半径を打て。");
-  EXPECT_EQ(f.BatuTenFlag[0], 1);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::InUse);
   EXPECT_EQ(f.BatuTenX[0], 50);
   EXPECT_EQ(NewCircles(), 0);
   EXPECT_EQ(f.TextFocusNo, 3);
@@ -132,7 +132,7 @@ TEST_F(CircleBlocks, RightClickWithAMarkedCentreAndATypedRadius) {
   ASSERT_EQ(NewCircles(), 1);
   EXPECT_NEAR(f.EnCX[f.EnSaigo], 5, 1e-6);
   EXPECT_NEAR(f.EnR[f.EnSaigo], 25, 1e-12);
-  EXPECT_EQ(f.BatuTenFlag[0], 0);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
 }
 
 TEST_F(CircleBlocks, ArcTwoLinesThenASnapPointDropsTheLines) {
@@ -144,7 +144,7 @@ TEST_F(CircleBlocks, ArcTwoLinesThenASnapPointDropsTheLines) {
   Press(kLeft, 60, 0.2f);
   Press(kLeft, 0, 50.2f);
   ASSERT_NE(f.Senhozon[1], 0);
-  f.KrickShurui = 5;  // the point snap
+  f.KrickShurui = KrickShurui::Point;  // the point snap
   Press(kLeft, 50.3f, 100.2f);
   EXPECT_EQ(f.Senhozon[0], 0);
   EXPECT_EQ(f.TextFocusNo, 1);
@@ -176,7 +176,7 @@ TEST_F(CircleBlocks, ReArmingTheArcForgetsACentreAndRadiusGivenBefore) {
   Press(kRight, 90, 90);
   ASSERT_EQ(f.BatuTenFlag[1000], 99);
   Optenko_GotFocus(f);
-  EXPECT_EQ(f.BatuTenFlag[1000], 0);
+  EXPECT_EQ(f.BatuTenFlag[1000], BatuTenFlag::Free);
   circles0 = f.EnSaigo;
   Press(kMiddle, 0, 0);
   Press(kMiddle, 10, 10);

@@ -39,13 +39,13 @@ class PartsBlock : public CanvasHarness {
   int Lines() const {
     int n = 0;
     for (std::int32_t i = 1; i <= f.SenKazu; ++i)
-      if (f.SenJoutai[i] != 0) ++n;
+      if (f.SenJoutai[i] != kJoutaiErased) ++n;
     return n;
   }
   bool HasLine(double x1, double y1, double x2, double y2) const {
     for (std::int32_t i = 1; i <= f.SenKazu; ++i)
-      if (f.SenJoutai[i] != 0 && f.SenX1[i] == x1 && f.SenY1[i] == y1 && f.SenX2[i] == x2 &&
-          f.SenY2[i] == y2)
+      if (f.SenJoutai[i] != kJoutaiErased && f.SenX1[i] == x1 && f.SenY1[i] == y1 &&
+          f.SenX2[i] == x2 && f.SenY2[i] == y2)
         return true;
     return false;
   }
@@ -54,14 +54,14 @@ class PartsBlock : public CanvasHarness {
 
 TEST_F(PartsBlock, CopyByRightClickThenPasteAtTheMiddleClick) {
   Line(0, 0, 10, 0);  // a new line: the pending set
-  f.ClipMode = 3;
+  f.ClipMode = ClipMode::Copy;
   EXPECT_EQ(Click(1, 5, 0), BlockFlow::kContinue);  // the left button does not copy
   EXPECT_FALSE(std::filesystem::exists(home.path() / kClipboardFileName));
   EXPECT_EQ(Click(2, 5, 0), BlockFlow::kEndPress);
   ASSERT_TRUE(std::filesystem::exists(home.path() / kClipboardFileName));
   EXPECT_EQ(LinesOfState(1), 1);  // a copy leaves the original plain
 
-  f.ClipMode = 4;
+  f.ClipMode = ClipMode::Paste;
   EXPECT_EQ(Click(2, 50, 20), BlockFlow::kContinue);  // nor does the right button paste
   EXPECT_EQ(Lines(), 1);
   EXPECT_EQ(Click(4, 50.5f, 20), BlockFlow::kContinue);
@@ -71,10 +71,10 @@ TEST_F(PartsBlock, CopyByRightClickThenPasteAtTheMiddleClick) {
 
 TEST_F(PartsBlock, CutWritesThePendingSetForTheNextPaste) {
   Line(0, 0, 10, 0);
-  f.ClipMode = 2;
+  f.ClipMode = ClipMode::Cut;
   EXPECT_EQ(Click(2, 5, 0), BlockFlow::kEndPress);
   ASSERT_TRUE(std::filesystem::exists(home.path() / kClipboardFileName));
-  f.ClipMode = 4;
+  f.ClipMode = ClipMode::Paste;
   Click(4, -20, 5);
   EXPECT_TRUE(HasLine(-20, 5, -10, 5));
 }
@@ -82,16 +82,16 @@ TEST_F(PartsBlock, CutWritesThePendingSetForTheNextPaste) {
 TEST_F(PartsBlock, ImageFrameCopiesAtTheSecondSnappedCorner) {
   Point(-30, -15);
   Point(30, 15);
-  f.ClipMode = 1;
+  f.ClipMode = ClipMode::ImageCopy;
   EXPECT_EQ(FrameClick(100, 100), BlockFlow::kContinue);  // nothing to snap to: no corner
-  EXPECT_EQ(f.BatuTenFlag[0], 0);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
   FrameClick(-30.5f, -15);
-  EXPECT_EQ(f.BatuTenFlag[0], 1);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::InUse);
   EXPECT_FALSE(ui.clipboard_has_image);
   FrameClick(30.5f, 15);
   EXPECT_TRUE(ui.clipboard_has_image);
-  EXPECT_EQ(f.ClipMode, 0);
-  EXPECT_EQ(f.BatuTenFlag[0], 0);  // the markers are cleared
+  EXPECT_EQ(f.ClipMode, ClipMode::None);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);  // the markers are cleared
   EXPECT_EQ(f.WakuKaishiX, -30);
   // The frame runs between the snapped corners: 60 x 30 units at 4 pixels a unit.
   EXPECT_EQ(ui.clipboard.width, 240);
@@ -104,7 +104,7 @@ TEST_F(PartsBlock, PasteWithoutAClipboardSaysSo) {
   g.ui = &ui;
   Label status("lblStatus");
   g.lblStatus = &status;
-  g.ClipMode = 4;
+  g.ClipMode = ClipMode::Paste;
   float x = 1, y = 1;
   Picmain_MouseDown(g, 4, 0, x, y);
   EXPECT_EQ(status.Caption(), "ファイル無し");

@@ -30,7 +30,7 @@ class DistanceDimensionBlock : public CanvasHarness {
 TEST_F(DistanceDimensionBlock, PointToPointProvisionalMovedThenCommitted) {
   Line(0, 0, 0, -20);
   Line(40, 0, 40, -20);
-  f.SunpouShurui = 1;
+  f.SunpouShurui = SunpouShurui::Horizontal;
   Press(1, 0.3f, 0.2f);   // snaps to (0, 0)
   Press(1, 40.2f, 0.1f);  // snaps to (40, 0)
   EXPECT_EQ(f.BatuTenFlag[1], 1.0);
@@ -58,7 +58,7 @@ TEST_F(DistanceDimensionBlock, PointToPointProvisionalMovedThenCommitted) {
 }
 
 TEST_F(DistanceDimensionBlock, MiddleClickWithNothingCollectedOnlyClearsTheLineRegisters) {
-  f.SunpouShurui = 2;
+  f.SunpouShurui = SunpouShurui::Vertical;
   f.SenKouho[100] = 0;
   const std::int32_t lines = f.SenSaigo;
   Press(4, 10, 10);
@@ -72,7 +72,7 @@ TEST_F(DistanceDimensionBlock, SlantedLinesFillTwoRegistersAndAThirdIsIgnored) {
   const std::int32_t a = Line(0, 0, 30, 30);
   const std::int32_t b = Line(0, 10, 30, 40);
   Line(0, 20, 30, 50);
-  f.SunpouShurui = 3;
+  f.SunpouShurui = SunpouShurui::Parallel;
   Press(1, 15, 15);
   Press(1, 15, 25);
   Press(1, 15, 35);
@@ -85,7 +85,7 @@ TEST_F(DistanceDimensionBlock, TwoVerticalLinesMeasureTheirFirstEnds) {
   f.KrickShurui = 0;
   Line(0, 0, 0, 30);
   Line(25, 5, 25, 40);
-  f.SunpouShurui = 1;
+  f.SunpouShurui = SunpouShurui::Horizontal;
   Press(1, 0, 15);
   Press(1, 25, 15);
   Press(4, 12, 60);
@@ -97,7 +97,7 @@ TEST_F(DistanceDimensionBlock, TwoVerticalLinesMeasureTheirFirstEnds) {
 
 TEST_F(DistanceDimensionBlock, PointAndCircleMeasureTheSideWhereTheCircleWasPicked) {
   Line(-20, 0, -20, -10);  // its upper end is the point
-  f.SunpouShurui = 3;
+  f.SunpouShurui = SunpouShurui::Parallel;
   Press(1, -20, 0);
   f.KrickShurui = 0;
   const std::int32_t c = Circle(30, 0, 10);
@@ -112,12 +112,12 @@ TEST_F(DistanceDimensionBlock, ContinuousRelativeChainStaysOnTheDimensionLine) {
   Line(0, 0, 0, -20);
   Line(40, 0, 40, -20);
   Line(70, 0, 70, -20);
-  f.SunpouShurui = 1;
-  f.SunpouRenzokuMode = 1;
+  f.SunpouShurui = SunpouShurui::Horizontal;
+  f.SunpouRenzokuMode = SunpouRenzokuMode::On;
   Press(1, 0, 0);
   Press(1, 40, 0);
   Press(4, 20, 30);
-  EXPECT_EQ(f.SunpouRenzokuMode, 2);
+  EXPECT_EQ(f.SunpouRenzokuMode, SunpouRenzokuMode::Chained);
   Press(1, 70, 0);  // chained from the nearer end of the previous dimension
   EXPECT_EQ(f.SunpouHyou(1, 1).Joutai, 1);
   EXPECT_DOUBLE_EQ(f.SunpouHyou(1, 0).P6.X, 30);
@@ -127,8 +127,8 @@ TEST_F(DistanceDimensionBlock, ContinuousRelativeChainStaysOnTheDimensionLine) {
   // The aligned kind does not chain.
   SetUp();
   Line(0, 0, 0, -20);
-  f.SunpouShurui = 3;
-  f.SunpouRenzokuMode = 2;
+  f.SunpouShurui = SunpouShurui::Parallel;
+  f.SunpouRenzokuMode = SunpouRenzokuMode::Chained;
   Press(1, 0, 0);
   EXPECT_EQ(f.SunpouHyou(3, 0).Joutai, 0);
 }
@@ -144,7 +144,7 @@ class CircleDimensionBlock : public DistanceDimensionBlock {};
 TEST_F(CircleDimensionBlock, PickThenPlaceThenMoveThenCommit) {
   f.KrickShurui = 0;
   Circle(0, 0, 25);
-  f.SunpouShurui = 6;
+  f.SunpouShurui = SunpouShurui::Diameter;
   Press(1, 25, 1);
   Press(4, 50, 0);
   EXPECT_DOUBLE_EQ(f.SunpouHyou(6, 0).P6.X, 50);
@@ -157,7 +157,7 @@ TEST_F(CircleDimensionBlock, PickThenPlaceThenMoveThenCommit) {
   // The right button places nothing in the diameter kind; it does in the radius kind.
   Press(2, 50, 0);
   EXPECT_EQ(f.SunpouKariHyouji, 0);
-  f.SunpouShurui = 7;
+  f.SunpouShurui = SunpouShurui::Radius;
   Press(1, 25, 1);
   Press(2, 50, 0);
   EXPECT_EQ(f.SunpouMigiKrick, 1);

@@ -106,7 +106,7 @@ TEST_F(FigureKinds, PointDivisionOfCirclesArcsAndRefusedCases) {
       EXPECT_NEAR(f.TenY[points0 + 1 + k], 10 * std::sin(r), 1e-9);
     }
     EXPECT_EQ(f.Enhozon[0], 0);
-    f.EnJoutai[arc] = 0;  // out of the way of the next case
+    f.EnJoutai[arc] = kJoutaiErased;  // out of the way of the next case
   }
   // An infinite construction line is not divided, but it is let go.
   f.PenX1 = -1000000, f.PenY1 = 20, f.PenX2 = 1000000, f.PenY2 = 20;
@@ -128,7 +128,7 @@ TEST_F(FigureKinds, RectangleByTwoRawCornersAndBySnappedCorners) {
   Arm(13);
   f.KrickShurui = 0;
   Press(kMiddle, 0, 0);
-  EXPECT_EQ(f.BatuTenFlag[0], 1);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::InUse);
   EXPECT_EQ(f.Textx->Text(), "0");
   EXPECT_EQ(Prompt(), "次の点をクリックせよ。又はテキストにxの長さとyの長さを打て。");
   Press(kMiddle, 10, 4);
@@ -136,15 +136,15 @@ TEST_F(FigureKinds, RectangleByTwoRawCornersAndBySnappedCorners) {
   EXPECT_DOUBLE_EQ(f.SenY1[lines0 + 1], 0);   // the bottom first
   EXPECT_DOUBLE_EQ(f.SenX1[lines0 + 2], 10);  // then the right side
   EXPECT_EQ(Prompt(), "");
-  EXPECT_EQ(f.BatuTenFlag[0], 0);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
 
   // Snapped corners: the existing points (20, 20) and (30, 25).
-  f.KrickShurui = 5;
+  f.KrickShurui = KrickShurui::Point;
   Point(20, 20);
   Point(30, 25);
   lines0 = f.SenSaigo;
   Press(kLeft, 20.5f, 20.5f);
-  EXPECT_EQ(f.BatuTenFlag[0], 1);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::InUse);
   EXPECT_EQ(Prompt(),
             "次の点をクリックせよ。又はテキストにxの長さとyの長さを打て。F5をクリックすると始点が四"
             "角の中心点となる。");
@@ -153,7 +153,7 @@ TEST_F(FigureKinds, RectangleByTwoRawCornersAndBySnappedCorners) {
   EXPECT_DOUBLE_EQ(f.SenX2[lines0 + 1], 30);
   EXPECT_DOUBLE_EQ(f.SenY1[lines0 + 3], 25);
   EXPECT_EQ(Prompt(), "四角の始点を打て。");
-  EXPECT_EQ(f.BatuTenFlag[0], 0);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
 }
 
 TEST_F(FigureKinds, RectangleCentredWithF5) {
@@ -178,14 +178,14 @@ TEST_F(FigureKinds, LeftClickBetweenTwoSnapPointsIsIgnoredByRectangleSlotAndCurv
     Arm(kind);
     f.Text1->SetText("before");
     Press(kLeft, 1, 0);
-    EXPECT_EQ(f.BatuTenFlag[0], 0);
+    EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
     EXPECT_EQ(f.TsukatenKazu, 0);
     EXPECT_EQ(Prompt(), "before");
   }
   // Kind 16 takes the first of them.
   Arm(16);
   Press(kLeft, 1, 0);
-  EXPECT_EQ(f.BatuTenFlag[0], 1);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::InUse);
   EXPECT_EQ(Prompt(), "穴の直径を打て。");
 }
 
@@ -194,7 +194,7 @@ TEST_F(FigureKinds, LeftClickBetweenTwoSnapPointsIsIgnoredByRectangleSlotAndCurv
 TEST_F(FigureKinds, SlotFromItsCentreAndTheTypedSizes) {
   Arm(14);
   Press(kMiddle, 10, 3);
-  EXPECT_EQ(f.BatuTenFlag[0], 1);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::InUse);
   EXPECT_EQ(Prompt(), "xの長さとyの長さを打て");
   f.Textx2->SetText("20");
   f.Texty2->SetText("6");
@@ -209,7 +209,7 @@ TEST_F(FigureKinds, SlotFromItsCentreAndTheTypedSizes) {
   EXPECT_DOUBLE_EQ(f.EnCY[circles0 + 1], 3);
   EXPECT_DOUBLE_EQ(f.EnR[circles0 + 1], 3);
   EXPECT_DOUBLE_EQ(f.EnCX[circles0 + 2], 17);
-  EXPECT_EQ(f.BatuTenFlag[0], 0);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
   EXPECT_EQ(Prompt(), "");
   EXPECT_EQ(Focused(), "Textx");
 
@@ -233,7 +233,7 @@ TEST_F(FigureKinds, SlotRefusesAZeroSizeWithAPrompt) {
     Press(kRight, 0, 0);
     EXPECT_EQ(Prompt(), "０以外の+数値を打て");
     EXPECT_EQ(NewLines() + NewCircles(), 0);
-    EXPECT_EQ(f.BatuTenFlag[0], 1);  // the centre is kept for the next try
+    EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::InUse);  // the centre is kept for the next try
   }
 }
 
@@ -244,10 +244,10 @@ TEST_F(FigureKinds, CurvePointsAreCountedUntilTheRightButton) {
   Press(kMiddle, 0, 0);
   Press(kMiddle, 10, 5);
   Point(20, 0);
-  f.KrickShurui = 5;
+  f.KrickShurui = KrickShurui::Point;
   Press(kLeft, 20.2f, 0);
   EXPECT_EQ(f.TsukatenKazu, 3);
-  EXPECT_EQ(f.BatuTenFlag[2], 1);
+  EXPECT_EQ(f.BatuTenFlag[2], BatuTenFlag::InUse);
   EXPECT_DOUBLE_EQ(f.BatuTenX[2], 20);
   Press(kRight, 0, 0);
   EXPECT_EQ(f.TsukatenKazu, 0);
@@ -260,7 +260,7 @@ TEST_F(FigureKinds, CurveCounterOverflowEndsInTheErrorBox) {
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_NE(ui.messages[0].prompt.find(" エラーNo6"), std::string::npos);
   EXPECT_EQ(f.TsukatenKazu, INT16_MAX);
-  EXPECT_EQ(f.BatuTenFlag[0], 0);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
 }
 
 // ---- flange holes
@@ -268,9 +268,9 @@ TEST_F(FigureKinds, CurveCounterOverflowEndsInTheErrorBox) {
 TEST_F(FigureKinds, FlangeSixHolesAtSixtyDegreeSteps) {
   Arm(16);
   Press(kLeft, 50, 50);  // empty canvas: no snap point, nothing marked
-  EXPECT_EQ(f.BatuTenFlag[0], 0);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
   Press(kMiddle, 0, 0);
-  EXPECT_EQ(f.BatuTenFlag[0], 1);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::InUse);
   EXPECT_EQ(Focused(), "Textx");
   f.Textx->SetText("10");
   f.Texty->SetText("6");
@@ -285,7 +285,7 @@ TEST_F(FigureKinds, FlangeSixHolesAtSixtyDegreeSteps) {
     EXPECT_DOUBLE_EQ(f.EnR[circles0 + 1 + k], 5);
   }
   EXPECT_EQ(Prompt(), "取り消しは[Esc]キーで。");
-  EXPECT_EQ(f.BatuTenFlag[0], 0);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
 }
 
 TEST_F(FigureKinds, FlangeWithoutPitchCircleOrCountOnlyReturnsTheFocus) {
@@ -299,7 +299,7 @@ TEST_F(FigureKinds, FlangeWithoutPitchCircleOrCountOnlyReturnsTheFocus) {
     Press(kRight, 0, 0);
     EXPECT_EQ(NewCircles(), 0);
     EXPECT_EQ(Focused(), "Textx");
-    EXPECT_EQ(f.BatuTenFlag[0], 1);
+    EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::InUse);
   }
 }
 
@@ -333,11 +333,11 @@ TEST_F(FigureKinds, PatternRectangleClicksWaitWhileCandidatesArePendingAndRightS
   Press(kLeft, 30, 30);
   EXPECT_EQ(NewLines(), 0);
   EXPECT_DOUBLE_EQ(f.Pick3DTen[0], 0);  // the origin is not replaced
-  EXPECT_EQ(f.BatuTenFlag[0], 0);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
   Press(kRight, 0, 0);
   // The reset stored the sides and then packed the tables: count the live lines.
   int live = 0;
-  for (std::int32_t i = 1; i <= f.SenSaigo; ++i) live += f.SenJoutai[i] != 0;
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i) live += f.SenJoutai[i] != kJoutaiErased;
   EXPECT_EQ(live, 4);
   EXPECT_EQ(f.PaternKouhoKazu, 0);
 }
@@ -353,7 +353,7 @@ TEST_F(FigureKinds, PatternRectangleOffersSixBoardsAtTheClickedOrigin) {
   ASSERT_EQ(f.PaternKouhoKazu, 6);
   EXPECT_EQ(f.PaternKouhoNo, 0);
   EXPECT_EQ(Prompt(), "パターン番号 1");
-  EXPECT_EQ(f.BatuTenFlag[0], 0);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
   EXPECT_EQ(NewLines(), 0);  // shown, not stored
   auto pt = [&](int k) { return std::pair{f.Pick3DTen[3 * k], f.Pick3DTen[3 * k + 1]}; };
   // Pattern 4: along the diagonal with the thickness below it.
@@ -386,7 +386,7 @@ TEST_F(FigureKinds, PatternRectangleOffersSixBoardsAtTheClickedOrigin) {
   int live = 0;
   bool first_side = false;
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
-    if (f.SenJoutai[i] == 0) continue;
+    if (f.SenJoutai[i] == kJoutaiErased) continue;
     ++live;
     const bool a1 =
         std::fabs(f.SenX1[i] - p0.first) < 1e-9 && std::fabs(f.SenY1[i] - p0.second) < 1e-9;

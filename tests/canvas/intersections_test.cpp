@@ -21,7 +21,8 @@ class Intersections : public CanvasHarness {
   std::vector<std::array<double, 4>> NewLinesAfter(std::int32_t last_old) {
     std::vector<std::array<double, 4>> out;
     for (std::int32_t i = last_old + 1; i <= f.SenSaigo; ++i)
-      if (f.SenJoutai[i] == 3) out.push_back({f.SenX1[i], f.SenY1[i], f.SenX2[i], f.SenY2[i]});
+      if (f.SenJoutai[i] == kJoutaiNew)
+        out.push_back({f.SenX1[i], f.SenY1[i], f.SenX2[i], f.SenY2[i]});
     return out;
   }
   void ListForCut(std::initializer_list<std::int32_t> lines) {
@@ -68,7 +69,7 @@ TEST_F(Intersections, LineLineSegmentFlagsIn3DWork) {
   const std::int32_t above = Line(5, 1, 8, 4);  // both ends above the first line
   const std::int32_t across = Line(4, -3, 4, 3);
   const std::int32_t onto = Line(2, 0.0005, 20, 0.0009);  // nearly on it, not parallel enough
-  f.Sakusei3DMode = 1;
+  f.Sakusei3DMode = Sakusei3DMode::FromFigures;
   SenSenKouten(f, base, above);
   EXPECT_EQ(f.TenKensakuSu, 1);
   EXPECT_FALSE(f.KoutenSenjouFlag);
@@ -86,7 +87,7 @@ TEST_F(Intersections, LineLineSegmentFlagsIn3DWork) {
   EXPECT_EQ(f.KoutenNaibuFlag, -1);
   SenSenKouten(f, base, onto);  // both ends within 0.001 of the first line: none
   EXPECT_EQ(f.TenKensakuSu, 0);
-  f.Sakusei3DMode = 0;
+  f.Sakusei3DMode = Sakusei3DMode::None;
   SenSenKouten(f, base, above);  // plain 2D work leaves the flags reset
   EXPECT_FALSE(f.KoutenSenjouFlag);
   EXPECT_EQ(f.KoutenNaibuFlag, 0);
@@ -166,7 +167,7 @@ TEST_F(Intersections, PointCutKeepsColourAndLineTypeOfTheLine) {
   }
   EXPECT_EQ(f.GenzaiIro, 0x0000FF);  // the current colour and line type are back
   EXPECT_EQ(canvas.DrawStyle(), 0);
-  EXPECT_EQ(f.SenJoutai[k], 3);  // the line itself is left to the caller
+  EXPECT_EQ(f.SenJoutai[k], kJoutaiNew);  // the line itself is left to the caller
 }
 
 TEST_F(Intersections, LineCutOnlyWhereTheCrossingLiesOnTheListedLine) {

@@ -11,7 +11,7 @@ class LeaderBlock : public CanvasHarness {
  protected:
   void SetUp() override {
     CanvasHarness::SetUp();
-    f.SunpouShurui = 9;
+    f.SunpouShurui = SunpouShurui::LeaderText;
     f.Text1 = &text1;
     f.Textx = &textx;
     f.Texty = &texty;
@@ -24,7 +24,7 @@ class LeaderBlock : public CanvasHarness {
   }
   bool HasLine(double x1, double y1, double x2, double y2) const {
     for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
-      if (f.SenJoutai[i] == 0) continue;
+      if (f.SenJoutai[i] == kJoutaiErased) continue;
       const bool same =
           f.SenX1[i] == x1 && f.SenY1[i] == y1 && f.SenX2[i] == x2 && f.SenY2[i] == y2;
       const bool reversed =
@@ -49,7 +49,7 @@ TEST_F(LeaderBlock, MiddleClicksGiveTheArrowTheEndAndBends) {
   EXPECT_TRUE(HasLine(40, 20, 60, 20));
   EXPECT_EQ(f.BatuTenFlag[1], 1.0);  // the text goes to the new end
   EXPECT_EQ(f.BatuTenX[1], 60);
-  EXPECT_EQ(f.BatuTenFlag[0], 0);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
   Press(4, 80, 20);  // slot 0 is free again: a new arrow point
   EXPECT_EQ(text1.Text(), "矢印の無いほうの点を打て。");
 }

@@ -31,51 +31,53 @@ TEST_F(MouseDown, EachArmedCommandReachesItsBlock) {
     std::uint8_t block;
   };
   const Case cases[] = {
-      {"image copy", [](Form1& f) { f.ClipMode = 1; }, 1, 1},
-      {"monochrome image copy", [](Form1& f) { f.ClipMode = 5; }, 1, 1},
-      {"polygon", [](Form1& f) { f.TakakukeiMode = 2; }, 2, 2},
-      {"catalogue", [](Form1& f) { f.KouzaiShurui = 4; }, 1, 3},
-      {"paste", [](Form1& f) { f.ClipMode = 4; }, 4, 4},
-      {"part placing", [](Form1& f) { f.BuhinMode = 2; }, 4, 4},
-      {"part saving", [](Form1& f) { f.BuhinMode = 1; }, 2, 4},
-      {"copy", [](Form1& f) { f.ClipMode = 3; }, 2, 4},
-      {"cut", [](Form1& f) { f.ClipMode = 2; }, 2, 4},
-      {"corner", [](Form1& f) { f.KadoShurui = 8; }, 1, 5},
-      {"segment", [](Form1& f) { f.ZukeiShurui = 6; }, 1, 6},
-      {"figure 21", [](Form1& f) { f.ZukeiShurui = 21; }, 2, 6},
-      {"colour change", [](Form1& f) { f.IroHenkanMode = 1; }, 1, 7},
-      {"selection add", [](Form1& f) { f.SentakMode = 4; }, 1, 8},
-      {"erase", [](Form1& f) { f.KesuMode = 1; }, 1, 9},
+      {"image copy", [](Form1& f) { f.ClipMode = ClipMode::ImageCopy; }, 1, 1},
+      {"monochrome image copy", [](Form1& f) { f.ClipMode = ClipMode::MonochromeImageCopy; }, 1, 1},
+      {"polygon", [](Form1& f) { f.TakakukeiMode = TakakukeiMode::Inscribed; }, 2, 2},
+      {"catalogue", [](Form1& f) { f.KouzaiShurui = KouzaiShurui::Pipe; }, 1, 3},
+      {"paste", [](Form1& f) { f.ClipMode = ClipMode::Paste; }, 4, 4},
+      {"part placing", [](Form1& f) { f.BuhinMode = BuhinMode::Place; }, 4, 4},
+      {"part saving", [](Form1& f) { f.BuhinMode = BuhinMode::Register; }, 2, 4},
+      {"copy", [](Form1& f) { f.ClipMode = ClipMode::Copy; }, 2, 4},
+      {"cut", [](Form1& f) { f.ClipMode = ClipMode::Cut; }, 2, 4},
+      {"corner", [](Form1& f) { f.KadoShurui = KadoShurui::UGroove; }, 1, 5},
+      {"segment", [](Form1& f) { f.ZukeiShurui = ZukeiShurui::Segment; }, 1, 6},
+      {"figure 21", [](Form1& f) { f.ZukeiShurui = ZukeiShurui::LineJoin; }, 2, 6},
+      {"colour change", [](Form1& f) { f.IroHenkanMode = IroHenkanMode::Armed; }, 1, 7},
+      {"selection add", [](Form1& f) { f.SentakMode = SentakMode::Add; }, 1, 8},
+      {"erase", [](Form1& f) { f.KesuMode = KesuMode::Erase; }, 1, 9},
       {"group pick",
        [](Form1& f) {
-         f.GroopMode = 1;
+         f.GroopMode = GroopMode::Group;
          f.GroopCtrlFlag = true;
        },
        1, 10},
-      {"grouping", [](Form1& f) { f.GroopMode = 1; }, 2, 11},
-      {"hatching", [](Form1& f) { f.HachinguMode = 1; }, 1, 12},
-      {"offset", [](Form1& f) { f.OffsetShurui = 3; }, 1, 13},
-      {"cut at intersections", [](Form1& f) { f.SyuseiShurui = 1; }, 1, 14},
-      {"stretch", [](Form1& f) { f.SyuseiShurui = 5; }, 1, 14},
-      {"distance dimension", [](Form1& f) { f.SunpouShurui = 3; }, 1, 15},
-      {"radius dimension", [](Form1& f) { f.SunpouShurui = 7; }, 1, 16},
-      {"leader text", [](Form1& f) { f.SunpouShurui = 9; }, 1, 17},
-      {"move", [](Form1& f) { f.IdouMode = 1; }, 1, 18},
-      {"move-rotate", [](Form1& f) { f.IdouMode = 10; }, 1, 18},
-      {"origin", [](Form1& f) { f.IdouMode = 11; }, 1, 19},
-      {"area", [](Form1& f) { f.ZokuseiMode = 2; }, 1, 20},
+      {"grouping", [](Form1& f) { f.GroopMode = GroopMode::Group; }, 2, 11},
+      {"hatching", [](Form1& f) { f.HachinguMode = HachinguMode::On; }, 1, 12},
+      {"offset", [](Form1& f) { f.OffsetShurui = OffsetShurui::BothSides; }, 1, 13},
+      {"cut at intersections", [](Form1& f) { f.SyuseiShurui = SyuseiShurui::BreakAtCrossing; }, 1,
+       14},
+      {"stretch", [](Form1& f) { f.SyuseiShurui = SyuseiShurui::Stretch; }, 1, 14},
+      {"distance dimension", [](Form1& f) { f.SunpouShurui = SunpouShurui::Parallel; }, 1, 15},
+      {"radius dimension", [](Form1& f) { f.SunpouShurui = SunpouShurui::Radius; }, 1, 16},
+      {"leader text", [](Form1& f) { f.SunpouShurui = SunpouShurui::LeaderText; }, 1, 17},
+      {"move", [](Form1& f) { f.IdouMode = IdouMode::Move; }, 1, 18},
+      {"move-rotate", [](Form1& f) { f.IdouMode = IdouMode::MoveRotateCopy; }, 1, 18},
+      {"origin", [](Form1& f) { f.IdouMode = IdouMode::MoveOrigin; }, 1, 19},
+      {"area", [](Form1& f) { f.ZokuseiMode = ZokuseiMode::AreaCentroid; }, 1, 20},
       {"centre line", [](Form1& f) { f.CyusenMode = true; }, 1, 21},
-      {"manual NC", [](Form1& f) { f.NcMode = 2; }, 1, 22},
-      {"semi-automatic NC", [](Form1& f) { f.NcMode = 3; }, 1, 23},
-      {"automatic NC", [](Form1& f) { f.NcMode = 1; }, 1, 24},
+      {"manual NC", [](Form1& f) { f.NcMode = NcMode::Manual; }, 1, 22},
+      {"semi-automatic NC", [](Form1& f) { f.NcMode = NcMode::SemiAutomatic; }, 1, 23},
+      {"automatic NC", [](Form1& f) { f.NcMode = NcMode::Automatic; }, 1, 24},
       {"piping", [](Form1& f) { f.HaikanMode = true; }, 1, 25},
-      {"text", [](Form1& f) { f.MojiMode = 2; }, 1, 26},
-      {"finish symbol", [](Form1& f) { f.KigouMode = 1; }, 1, 27},
-      {"3D", [](Form1& f) { f.RittaiMode = 1; }, 1, 28},
-      {"nesting", [](Form1& f) { f.NestMode = 1; }, 1, 29},
-      {"dimension values", [](Form1& f) { f.SunpouHenkouMode = 11; }, 1, 30},
-      {"composition", [](Form1& f) { f.GouseiMode = 1; }, 1, 31},
-      {"same figure", [](Form1& f) { f.DouituCheckMode = 1; }, 1, 32},
+      {"text", [](Form1& f) { f.MojiMode = MojiMode::Text; }, 1, 26},
+      {"finish symbol", [](Form1& f) { f.KigouMode = KigouMode::On; }, 1, 27},
+      {"3D", [](Form1& f) { f.RittaiMode = RittaiMode::On; }, 1, 28},
+      {"nesting", [](Form1& f) { f.NestMode = NestMode::On; }, 1, 29},
+      {"dimension values", [](Form1& f) { f.SunpouHenkouMode = SunpouHenkouMode::TrueValue; }, 1,
+       30},
+      {"composition", [](Form1& f) { f.GouseiMode = GouseiMode::Compose; }, 1, 31},
+      {"same figure", [](Form1& f) { f.DouituCheckMode = DouituCheckMode::Armed; }, 1, 32},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -83,7 +85,8 @@ TEST_F(MouseDown, EachArmedCommandReachesItsBlock) {
     g.picmain = &canvas;
     g.ui = &ui;
     c.arm(g);
-    if (g.BuhinMode == 1) ui.AnswerSave("");  // the part saving asks for a name: cancelled
+    if (g.BuhinMode == BuhinMode::Register)
+      ui.AnswerSave("");  // the part saving asks for a name: cancelled
     float x = 3, y = 4;
     Picmain_MouseDown(g, c.button, 0, x, y);
     EXPECT_EQ(g.MouseDownBlocks, Blocks{c.block});
@@ -91,36 +94,36 @@ TEST_F(MouseDown, EachArmedCommandReachesItsBlock) {
 }
 
 TEST_F(MouseDown, ButtonConditionsOfTheBlocks) {
-  f.ClipMode = 1;
+  f.ClipMode = ClipMode::ImageCopy;
   EXPECT_EQ(PressBlocks(2), Blocks{});  // the image frame takes only the left button
-  f.ClipMode = 0;
-  f.SentakMode = 4;
+  f.ClipMode = ClipMode::None;
+  f.SentakMode = SentakMode::Add;
   EXPECT_EQ(PressBlocks(2), Blocks{});
-  f.SentakMode = 0;
-  f.GroopMode = 1;
+  f.SentakMode = SentakMode::None;
+  f.GroopMode = GroopMode::Group;
   EXPECT_EQ(PressBlocks(1), Blocks{});  // a left click groups only with Ctrl held
-  f.GroopMode = 0;
+  f.GroopMode = GroopMode::None;
   f.CyusenMode = true;
-  f.ZukeiShurui = 13;
+  f.ZukeiShurui = ZukeiShurui::Rectangle;
   EXPECT_EQ(PressBlocks(1), Blocks{6});  // the centre lines stand aside for figure 13
-  f.ZukeiShurui = 0;
+  f.ZukeiShurui = ZukeiShurui::None;
   f.CyusenMode = false;
-  f.IdouMode = 11;
+  f.IdouMode = IdouMode::MoveOrigin;
   EXPECT_EQ(PressBlocks(2), Blocks{});
 }
 
 TEST_F(MouseDown, SeveralArmedBlocksRunInChainOrderUntilOneEndsThePress) {
-  f.NestMode = 1;
-  f.ZukeiShurui = 6;
-  f.SyuseiShurui = 2;
-  f.KadoShurui = 1;
+  f.NestMode = NestMode::On;
+  f.ZukeiShurui = ZukeiShurui::Segment;
+  f.SyuseiShurui = SyuseiShurui::Cut;
+  f.KadoShurui = KadoShurui::Corner;
   EXPECT_EQ(PressBlocks(1), (Blocks{5, 6, 14, 29}));
-  f.GroopMode = 1;  // the right-button grouping ends the press
+  f.GroopMode = GroopMode::Group;  // the right-button grouping ends the press
   EXPECT_EQ(PressBlocks(2), (Blocks{5, 6, 11}));
-  f.GroopMode = 0;
-  f.ClipMode = 3;  // copy ends the press
+  f.GroopMode = GroopMode::None;
+  f.ClipMode = ClipMode::Copy;  // copy ends the press
   EXPECT_EQ(PressBlocks(2), (Blocks{4}));
-  f.ClipMode = 4;  // paste lets it go on
+  f.ClipMode = ClipMode::Paste;  // paste lets it go on
   EXPECT_EQ(PressBlocks(4), (Blocks{4, 5, 6, 14, 29}));
 }
 
@@ -129,21 +132,23 @@ TEST_F(MouseDown, LaterTestsSeeWhatEarlierBlocksLeft) {
   // block does at its second corner.
   static const MouseDownBlock chain[] = {
       {1, "image frame",
-       [](const Form1& g, const MouseDownPress& p) { return g.ClipMode == 1 && p.Button == 1; },
+       [](const Form1& g, const MouseDownPress& p) {
+         return g.ClipMode == ClipMode::ImageCopy && p.Button == 1;
+       },
        [](Form1& g, MouseDownPress& p) {
-         g.ClipMode = 0;
+         g.ClipMode = ClipMode::None;
          p.X = 70;
          p.Y = 80;
          return BlockFlow::kContinue;
        }},
       {2, "sees the image copy",
-       [](const Form1& g, const MouseDownPress&) { return g.ClipMode == 1; },
+       [](const Form1& g, const MouseDownPress&) { return g.ClipMode == ClipMode::ImageCopy; },
        [](Form1&, MouseDownPress&) { return BlockFlow::kContinue; }},
       {3, "sees the new point",
        [](const Form1&, const MouseDownPress& p) { return p.X == 70 && p.Y == 80; },
        [](Form1&, MouseDownPress&) { return BlockFlow::kContinue; }},
   };
-  f.ClipMode = 1;
+  f.ClipMode = ClipMode::ImageCopy;
   float x = 5, y = 6;
   CanvasPress(f, 1, 0, x, y, chain);
   EXPECT_EQ(f.MouseDownBlocks, (Blocks{1, 3}));
@@ -162,8 +167,8 @@ TEST_F(MouseDown, EveryPressClearsTheStatusAndKeepsItsPoint) {
 
 TEST_F(MouseDown, PressDuringADragPanIsIgnored) {
   f.GamenIdouFlag = -1;
-  f.ZuumMode = 1;
-  f.ZukeiShurui = 6;
+  f.ZuumMode = ZuumMode::Armed;
+  f.ZukeiShurui = ZukeiShurui::Segment;
   f.lblStatus->SetCaption("x");
   EXPECT_EQ(PressBlocks(1, 7, 8), Blocks{});
   EXPECT_TRUE(f.MouseDownFlag);
@@ -172,29 +177,29 @@ TEST_F(MouseDown, PressDuringADragPanIsIgnored) {
 }
 
 TEST_F(MouseDown, ZoomModes) {
-  f.ZukeiShurui = 6;
-  f.ZuumMode = 1;
+  f.ZukeiShurui = ZukeiShurui::Segment;
+  f.ZuumMode = ZuumMode::Armed;
   EXPECT_EQ(PressBlocks(2, 7, 8), Blocks{});
   EXPECT_EQ(f.WakuKaishiX, 7);
   EXPECT_EQ(f.WakuKaishiY, 8);
-  f.ZuumMode = 2;
+  f.ZuumMode = ZuumMode::Fitting;
   EXPECT_EQ(PressBlocks(1, 9, 10), Blocks{});
   EXPECT_EQ(f.WakuKaishiX, 7);
 }
 
 TEST_F(MouseDown, MiddleClickDuringABand) {
-  f.GomuMode = 10;
-  f.SyuseiShurui = 1;
-  f.SyuseiDankai = 1;
+  f.GomuMode = GomuMode::Shown;
+  f.SyuseiShurui = SyuseiShurui::BreakAtCrossing;
+  f.SyuseiDankai = SyuseiDankai::FirstPicked;
   EXPECT_EQ(PressBlocks(4), Blocks{});  // the trim band ignores it
-  f.SyuseiShurui = 0;
-  f.ZukeiShurui = 6;
+  f.SyuseiShurui = SyuseiShurui::None;
+  f.ZukeiShurui = ZukeiShurui::Segment;
   EXPECT_EQ(PressBlocks(4), Blocks{6});  // the segment band lets it through
 }
 
 TEST_F(MouseDown, MiddleClickStartsAWindowFrameOrATrimFence) {
-  f.HaniSentak = 1;
-  f.ZukeiShurui = 6;
+  f.HaniSentak = HaniSentak::Inside;
+  f.ZukeiShurui = ZukeiShurui::Segment;
   f.KousaSenKazu = 3;
   f.KousaEnKazu = 2;
   EXPECT_EQ(PressBlocks(4, 11, 12), Blocks{});
@@ -202,20 +207,22 @@ TEST_F(MouseDown, MiddleClickStartsAWindowFrameOrATrimFence) {
   EXPECT_EQ(f.WakuKaishiY, 12);
   EXPECT_EQ(f.KousaSenKazu, 0);
   EXPECT_EQ(f.KousaEnKazu, 0);
-  f.SyuseiDankai = 1;  // after the first pick of an edit command the click goes to the chain
+  f.SyuseiDankai = SyuseiDankai::FirstPicked;  // after the first pick of an edit command the click
+                                               // goes to the chain
   EXPECT_EQ(PressBlocks(4, 13, 14), Blocks{6});
-  EXPECT_EQ(f.KrickJoutai, 1);  // the segment command took the click as its start point
+  EXPECT_EQ(f.KrickJoutai,
+            KrickJoutai::PointHeld);  // the segment command took the click as its start point
   EXPECT_EQ(f.WakuKaishiX, 13);
 
-  f.HaniSentak = 0;
-  f.ZukeiShurui = 0;
-  f.SyuseiDankai = 0;
-  f.SyuseiShurui = 4;  // partial delete: a fence
+  f.HaniSentak = HaniSentak::None;
+  f.ZukeiShurui = ZukeiShurui::None;
+  f.SyuseiDankai = SyuseiDankai::NothingPicked;
+  f.SyuseiShurui = SyuseiShurui::PartialDelete;  // partial delete: a fence
   f.KousaSenKazu = 1;
   EXPECT_EQ(PressBlocks(4, 15, 16), Blocks{});
   EXPECT_EQ(f.WakuKaishiX, 15);
   EXPECT_EQ(f.KousaSenKazu, 0);
-  f.SyuseiShurui = 2;  // cut at a point: no fence
+  f.SyuseiShurui = SyuseiShurui::Cut;  // cut at a point: no fence
   EXPECT_EQ(PressBlocks(4, 17, 18), Blocks{14});
 }
 
@@ -241,7 +248,7 @@ TEST_F(MouseDown, RunTimeErrorShowsTheErrorBoxAndEndsThePress) {
 
 TEST_F(MouseDown, TheCanvasEventReachesTheHandler) {
   WireCanvas(f);
-  f.ZukeiShurui = 6;
+  f.ZukeiShurui = ZukeiShurui::Segment;
   f.Picmain->MouseDownAt(1, 0, 10, 10);
   EXPECT_EQ(f.MouseDownBlocks, Blocks{6});
   EXPECT_TRUE(f.MouseDownFlag);

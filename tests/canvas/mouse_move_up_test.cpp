@@ -41,11 +41,11 @@ class MouseMoveUp : public CanvasHarness {
   }
   void Plain() {
     for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-      if (f.SenJoutai[i] == 3) f.SenJoutai[i] = 1;
+      if (f.SenJoutai[i] == kJoutaiNew) f.SenJoutai[i] = kJoutaiPlain;
     for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
-      if (f.EnJoutai[i] == 3) f.EnJoutai[i] = 1;
+      if (f.EnJoutai[i] == kJoutaiNew) f.EnJoutai[i] = kJoutaiPlain;
     for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
-      if (f.TenJoutai[i] == 3) f.TenJoutai[i] = 1;
+      if (f.TenJoutai[i] == kJoutaiNew) f.TenJoutai[i] = kJoutaiPlain;
   }
   std::unique_ptr<TextBox> txtx, txty, text1;
 };
@@ -103,10 +103,10 @@ TEST_F(MouseMoveUp, ZoomFrameByTwoMiddleClicksFitsTheView) {
     f.GamenHaba = 300;
     f.GamenTakasa = 225;
     ApplyView(f);
-    f.ZuumMode = 1;
+    f.ZuumMode = ZuumMode::Armed;
     canvas.SetDrawStyle(2);
     MiddleFrame(c.x1, c.y1, c.x2, c.y2);
-    EXPECT_EQ(f.ZuumMode, 0) << c.what;
+    EXPECT_EQ(f.ZuumMode, ZuumMode::None) << c.what;
     EXPECT_NEAR(f.GamenCX, c.cx, 1e-5) << c.what;
     EXPECT_NEAR(f.GamenCY, c.cy, 1e-5) << c.what;
     EXPECT_NEAR(f.GamenHaba, c.haba, 1e-4) << c.what;
@@ -117,10 +117,10 @@ TEST_F(MouseMoveUp, ZoomFrameByTwoMiddleClicksFitsTheView) {
 }
 
 TEST_F(MouseMoveUp, FrameBoxFollowsTheCursorWithTheInvertingPen) {
-  f.HaniSentak = 1;
+  f.HaniSentak = HaniSentak::Inside;
   Press(4, 2, 3);
   Up(4, 2, 3);
-  EXPECT_EQ(f.GomuMode, 10);
+  EXPECT_EQ(f.GomuMode, GomuMode::Shown);
   Move(0, 7, 8);  // read-out before: the frame moves do not write it
   txtx->SetText("kept");
   canvas.ClearCalls();
@@ -134,34 +134,34 @@ TEST_F(MouseMoveUp, FrameBoxFollowsTheCursorWithTheInvertingPen) {
   // A left or right release neither ends nor changes the band.
   Up(1, 9, 9);
   Up(2, 9, 9);
-  EXPECT_EQ(f.GomuMode, 10);
+  EXPECT_EQ(f.GomuMode, GomuMode::Shown);
 }
 
 TEST_F(MouseMoveUp, FrameWhoseFirstCornerIsOnTheYAxisStarts) {
-  f.HaniSentak = 1;
+  f.HaniSentak = HaniSentak::Inside;
   Press(4, 0, 5);
   Up(4, 0, 5);
-  EXPECT_EQ(f.GomuMode, 10);
+  EXPECT_EQ(f.GomuMode, GomuMode::Shown);
   EXPECT_EQ(f.PenX2, 0);
   EXPECT_EQ(f.PenY2, 5);
 }
 
 TEST_F(MouseMoveUp, MiddleReleaseWithoutAHeldCornerStartsNoBand) {
-  f.HaniSentak = 1;
+  f.HaniSentak = HaniSentak::Inside;
   Up(4, 3, 3);
-  EXPECT_EQ(f.GomuMode, 0);
+  EXPECT_EQ(f.GomuMode, GomuMode::None);
 }
 
 TEST_F(MouseMoveUp, FrameMarksThePendingSetByWindowSelection) {
   const std::int32_t in = Line(1, 1, 5, 5);
   const std::int32_t out = Line(1, 1, 50, 5);
   Plain();
-  f.HaniSentak = 1;
+  f.HaniSentak = HaniSentak::Inside;
   MiddleFrame(0, 0, 10, 10);
-  EXPECT_EQ(f.GomuMode, 0);
-  EXPECT_EQ(f.SenJoutai[in], 3);
-  EXPECT_EQ(f.SenJoutai[out], 1);
-  EXPECT_EQ(f.WakuSentakFlag, 2);
+  EXPECT_EQ(f.GomuMode, GomuMode::None);
+  EXPECT_EQ(f.SenJoutai[in], kJoutaiNew);
+  EXPECT_EQ(f.SenJoutai[out], kJoutaiPlain);
+  EXPECT_EQ(f.WakuSentakFlag, WakuSentakFlag::MarkedPending);
 }
 
 TEST_F(MouseMoveUp, FrameReleaseGoesToTheArmedCommand) {
@@ -170,64 +170,64 @@ TEST_F(MouseMoveUp, FrameReleaseGoesToTheArmedCommand) {
   {
     const std::int32_t in = Line(1, 1, 5, 5);
     Plain();
-    f.HaniSentak = 1;
-    f.IdouMode = 1;
+    f.HaniSentak = HaniSentak::Inside;
+    f.IdouMode = IdouMode::Move;
     MiddleFrame(0, 0, 10, 10);
-    EXPECT_EQ(f.SenJoutai[in], 2);
-    f.IdouMode = 0;
+    EXPECT_EQ(f.SenJoutai[in], kJoutaiSelected);
+    f.IdouMode = IdouMode::None;
   }
   {
     HairetsuShokika(f);
     const std::int32_t in = Line(1, 1, 5, 5);
     const std::int32_t cut = Line(5, 5, 25, 5);
     Plain();
-    f.HaniSentak = 1;
-    f.SyuseiShurui = 5;
+    f.HaniSentak = HaniSentak::Inside;
+    f.SyuseiShurui = SyuseiShurui::Stretch;
     MiddleFrame(0, 0, 10, 10);
-    EXPECT_EQ(f.SenJoutai[in], 2);
+    EXPECT_EQ(f.SenJoutai[in], kJoutaiSelected);
     EXPECT_EQ(f.KousaSenKazu, 1);
     EXPECT_EQ(f.Senhozon2[0], cut);  // the cut line in the edit list with its inside end
     EXPECT_EQ(f.Senhozon2X[0], 5);
-    f.SyuseiShurui = 0;
+    f.SyuseiShurui = SyuseiShurui::None;
     f.KousaSenKazu = 0;
   }
   {
     HairetsuShokika(f);
-    f.HaniSentak = 1;
-    f.OffsetShurui = 2;
+    f.HaniSentak = HaniSentak::Inside;
+    f.OffsetShurui = OffsetShurui::Relative;
     MiddleFrame(0, 0, 10, 10);
-    EXPECT_EQ(f.HaniSentak, 0);
+    EXPECT_EQ(f.HaniSentak, HaniSentak::None);
   }
 }
 
 TEST_F(MouseMoveUp, FramedCopyPutsAnImageOfTheFrameSizeOnTheClipboard) {
   f.HaikeiIro = 0xFFFFFF;
-  f.ClipMode = 1;
-  f.HaniSentak = 1;
+  f.ClipMode = ClipMode::ImageCopy;
+  f.HaniSentak = HaniSentak::Inside;
   // 4 pixels per drawing unit (1200 / 300); dragged from right to left.
   MiddleFrame(30, 15, 0, 0);
   EXPECT_EQ(ui.clipboard.width, 120);
   EXPECT_EQ(ui.clipboard.height, 60);
   EXPECT_TRUE(ui.clipboard_has_image);
   EXPECT_EQ(text1->Text(), kBmpCopyDone);
-  EXPECT_EQ(f.ClipMode, 0);
+  EXPECT_EQ(f.ClipMode, ClipMode::None);
 }
 
 TEST_F(MouseMoveUp, CopyOfABlackCanvasIsTakenOnWhiteAndTheCanvasTurnsBlackAgain) {
   f.HaikeiIro = 0;
   f.HaikeiIroL = 0;
   canvas.SetBackColor(0);
-  f.ClipMode = 1;
-  f.HaniSentak = 1;
+  f.ClipMode = ClipMode::ImageCopy;
+  f.HaniSentak = HaniSentak::Inside;
   MiddleFrame(0, 0, 30, 15);
   ASSERT_EQ(ui.clipboard.width, 120);
   EXPECT_EQ(ui.clipboard.at(60, 30), 0xFFFFFF);
   EXPECT_EQ(f.HaikeiIro, 0);
-  EXPECT_EQ(f.ClipMode, 0);
+  EXPECT_EQ(f.ClipMode, ClipMode::None);
 }
 
 TEST_F(MouseMoveUp, RunTimeErrorInTheReleaseIsShown) {
-  f.HaniSentak = 1;
+  f.HaniSentak = HaniSentak::Inside;
   Press(4, 0, 0);
   Up(4, 0, 0);
   f.SenSaigo = f.SenKazu + 50;  // a loop bound past the table
@@ -238,8 +238,8 @@ TEST_F(MouseMoveUp, RunTimeErrorInTheReleaseIsShown) {
 }
 
 TEST_F(MouseMoveUp, FenceMoveClearsTheCrossingCounts) {
-  f.SyuseiShurui = 1;
-  f.HaniSentak = 1;
+  f.SyuseiShurui = SyuseiShurui::BreakAtCrossing;
+  f.HaniSentak = HaniSentak::Inside;
   Press(4, 1, 1);
   Up(4, 1, 1);
   f.KousaSenKazu = 2;
@@ -253,12 +253,12 @@ TEST_F(MouseMoveUp, FenceMoveClearsTheCrossingCounts) {
 }
 
 TEST_F(MouseMoveUp, SegmentBandWithCtrlSnapsTheStoredSegmentNotTheBand) {
-  f.ZukeiShurui = 6;
-  f.GomuMode = 10;
-  f.KrickJoutai = 1;
+  f.ZukeiShurui = ZukeiShurui::Segment;
+  f.GomuMode = GomuMode::Shown;
+  f.KrickJoutai = KrickJoutai::PointHeld;
   f.BatuTenSaigoX = 0;
   f.BatuTenSaigoY = 0;
-  f.CtrlFlag = -1;
+  f.CtrlFlag = CtrlFlag::Held;
   const double a = -30.4 * kPi / 180;
   const float x = static_cast<float>(10 * std::cos(a)), y = static_cast<float>(10 * std::sin(a));
   canvas.ClearCalls();
@@ -283,7 +283,7 @@ TEST_F(MouseMoveUp, ReadOutFollowsTheMoveUnlessAFrameIsShown) {
        [](Form1& f) {
          f.ZukeiShurui = ZukeiShurui::Segment;
          f.GomuMode = GomuMode::Shown;
-         f.KrickJoutai = 1;
+         f.KrickJoutai = KrickJoutai::PointHeld;
        },
        true},
       {"trim fence",
@@ -301,7 +301,7 @@ TEST_F(MouseMoveUp, ReadOutFollowsTheMoveUnlessAFrameIsShown) {
     f.SyuseiShurui = SyuseiShurui::None;
     f.GomuMode = GomuMode::None;
     f.ZuumMode = ZuumMode::None;
-    f.KrickJoutai = 0;
+    f.KrickJoutai = KrickJoutai::Waiting;
     c.arm(f);
     txtx->SetText("kept");
     txty->SetText("kept");
@@ -312,7 +312,7 @@ TEST_F(MouseMoveUp, ReadOutFollowsTheMoveUnlessAFrameIsShown) {
 }
 
 TEST_F(MouseMoveUp, ReleaseWhileCrossingFiguresArePickedStartsNoBand) {
-  f.HaniSentak = 1;
+  f.HaniSentak = HaniSentak::Inside;
   f.WakuKaishiAri = true;
   f.KousaSenKazu = 1;
   Up(4, 3, 3);
@@ -339,11 +339,11 @@ TEST_F(MouseMoveUp, FrameOfA3DEditEndsThereAndOfA3DEraseGoesOnToTheImageCopy) {
     f.RittaiMode = RittaiMode::On;
     f.Henshu3DKind = c.kind;
     f.KesuMode = c.erase;
-    f.WakuSentakFlag = 0;
-    f.HaniSentak = 1;
+    f.WakuSentakFlag = WakuSentakFlag::None;
+    f.HaniSentak = HaniSentak::Inside;
     MiddleFrame(0, 0, 10, 10);
     EXPECT_EQ(f.GomuMode, GomuMode::None) << c.what;
-    EXPECT_EQ(f.WakuSentakFlag == 2, c.image_copy) << c.what;
+    EXPECT_EQ(f.WakuSentakFlag == WakuSentakFlag::MarkedPending, c.image_copy) << c.what;
   }
 }
 

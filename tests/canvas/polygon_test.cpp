@@ -30,14 +30,14 @@ class Polygon : public CanvasHarness {
   std::vector<std::pair<double, double>> SideStarts() const {
     std::vector<std::pair<double, double>> v;
     for (std::int32_t i = 1; i <= f.SenKazu; ++i)
-      if (f.SenJoutai[i] == 3) v.emplace_back(f.SenX1[i], f.SenY1[i]);
+      if (f.SenJoutai[i] == kJoutaiNew) v.emplace_back(f.SenX1[i], f.SenY1[i]);
     return v;
   }
   int NewLines() const { return static_cast<int>(SideStarts().size()); }
   int NewPoints() const {
     int n = 0;
     for (std::int32_t i = 1; i <= f.TenKazu; ++i)
-      if (f.TenJoutai[i] == 3) ++n;
+      if (f.TenJoutai[i] == kJoutaiNew) ++n;
     return n;
   }
   double Length(std::int32_t i) const {
@@ -62,7 +62,7 @@ TEST_F(Polygon, InscribedAndCircumscribedSquares) {
     ASSERT_EQ(NewLines(), 4);
     EXPECT_EQ(NewPoints(), 1);
     for (std::int32_t i = 1; i <= f.SenKazu; ++i) {
-      if (f.SenJoutai[i] != 3) continue;
+      if (f.SenJoutai[i] != kJoutaiNew) continue;
       EXPECT_NEAR(Length(i), c.side, 1e-9);
       // Axis-parallel sides, each at half a side from the centre.
       const bool vertical = std::fabs(f.SenX1[i] - f.SenX2[i]) < 1e-9;
@@ -75,7 +75,7 @@ TEST_F(Polygon, InscribedAndCircumscribedSquares) {
 }
 
 TEST_F(Polygon, HexagonHasACornerStraightAboveTheCentre) {
-  f.TakakukeiMode = 2;
+  f.TakakukeiMode = TakakukeiMode::Inscribed;
   f.BatuTenX[0] = 0;
   f.BatuTenY[0] = 0;
   Typed("10", "6");
@@ -83,7 +83,7 @@ TEST_F(Polygon, HexagonHasACornerStraightAboveTheCentre) {
   ASSERT_EQ(NewLines(), 6);
   bool top = false;
   for (std::int32_t i = 1; i <= f.SenKazu; ++i) {
-    if (f.SenJoutai[i] != 3) continue;
+    if (f.SenJoutai[i] != kJoutaiNew) continue;
     for (auto [x, y] : {std::pair{f.SenX1[i], f.SenY1[i]}, std::pair{f.SenX2[i], f.SenY2[i]}})
       if (std::fabs(x) < 1e-9 && std::fabs(y - 10) < 1e-9) top = true;
   }
@@ -91,7 +91,7 @@ TEST_F(Polygon, HexagonHasACornerStraightAboveTheCentre) {
 }
 
 TEST_F(Polygon, CornerCountIsTakenDownAndBadValuesStoreNothing) {
-  f.TakakukeiMode = 2;
+  f.TakakukeiMode = TakakukeiMode::Inscribed;
   struct Case {
     const char* r;
     const char* n;
@@ -109,18 +109,18 @@ TEST_F(Polygon, CornerCountIsTakenDownAndBadValuesStoreNothing) {
 }
 
 TEST_F(Polygon, CanvasClicksChooseTheCentreAndTheRightButtonBuilds) {
-  f.TakakukeiMode = 2;
+  f.TakakukeiMode = TakakukeiMode::Inscribed;
   Typed("10", "4");
   Point(20, 20);
   Press(4, 40, 40);  // the middle button: the raw click
-  EXPECT_EQ(f.BatuTenFlag[0], 1);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::InUse);
   EXPECT_EQ(f.BatuTenX[0], 40);
   Press(1, 100, -100);  // the left button snapping to nothing: no marker, the old centre stays
-  EXPECT_EQ(f.BatuTenFlag[0], 0);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
   Press(2, 0, 0);
   ASSERT_EQ(NewLines(), 4);
   for (std::int32_t i = 1; i <= f.TenKazu; ++i)  // built about (40, 40): its centre point
-    if (f.TenJoutai[i] == 3) EXPECT_EQ(f.TenX[i], 40);
+    if (f.TenJoutai[i] == kJoutaiNew) EXPECT_EQ(f.TenX[i], 40);
   Press(1, 20.5f, 20);  // the left button snaps to the point
   EXPECT_EQ(f.BatuTenX[0], 20);
 }
@@ -128,7 +128,7 @@ TEST_F(Polygon, CanvasClicksChooseTheCentreAndTheRightButtonBuilds) {
 TEST_F(Polygon, WithoutACentreClickedSinceArmingOnlyThePromptShowsAgain) {
   // Slot 0 still holds a centre an earlier command left; the polygon armed anew must not use it.
   ASSERT_NE(f.Text1, nullptr);
-  f.TakakukeiMode = 2;
+  f.TakakukeiMode = TakakukeiMode::Inscribed;
   f.polygon_centre_clicked = false;
   f.BatuTenX[0] = 40;
   f.BatuTenY[0] = 40;

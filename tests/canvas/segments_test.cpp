@@ -14,7 +14,7 @@ class Segments : public CanvasHarness {
  protected:
   void SetUp() override {
     CanvasHarness::SetUp();
-    f.ZukeiShurui = 6;  // the segment command armed
+    f.ZukeiShurui = ZukeiShurui::Segment;  // the segment command armed
     base = f.SenSaigo;
   }
   // Lines stored since the fixture was set up; the first of them is line L(1).
@@ -23,8 +23,8 @@ class Segments : public CanvasHarness {
   std::int32_t base = 0;
   // What the release of the first press does: the band begins at the start point.
   void Release() {
-    if (f.GomuMode == 5) {
-      f.GomuMode = 10;
+    if (f.GomuMode == GomuMode::Started) {
+      f.GomuMode = GomuMode::Shown;
       f.PenX2 = f.WakuKaishiX;
       f.PenY2 = f.WakuKaishiY;
     }
@@ -46,8 +46,8 @@ class Segments : public CanvasHarness {
 TEST_F(Segments, TwoClicksWithSnapOffStoreOneSegmentPlainAfterTheNextReset) {
   f.KrickShurui = 0;  // snap off
   Press(4, 0, 0);
-  EXPECT_EQ(f.KrickJoutai, 1);
-  EXPECT_EQ(f.GomuMode, 5);
+  EXPECT_EQ(f.KrickJoutai, KrickJoutai::PointHeld);
+  EXPECT_EQ(f.GomuMode, GomuMode::Started);
   EXPECT_EQ(Stored(), 0);
   Release();
   SegmentPointBandMove(f, 60, 0);
@@ -62,15 +62,15 @@ TEST_F(Segments, TwoClicksWithSnapOffStoreOneSegmentPlainAfterTheNextReset) {
   EXPECT_DOUBLE_EQ(f.SenX2[L(1)], 100);
   EXPECT_DOUBLE_EQ(f.SenY2[L(1)], 0);
   EXPECT_DOUBLE_EQ(f.SenKakudoArr[L(1)], 0);
-  EXPECT_EQ(f.KrickJoutai, 0);
-  EXPECT_EQ(f.GomuMode, 0);
-  EXPECT_EQ(f.ZukeiShurui, 6);
+  EXPECT_EQ(f.KrickJoutai, KrickJoutai::Waiting);
+  EXPECT_EQ(f.GomuMode, GomuMode::None);
+  EXPECT_EQ(f.ZukeiShurui, ZukeiShurui::Segment);
 
   // The next press settles the new set: the segment becomes plain, and no chaining.
   Press(4, 300, 300);
   EXPECT_EQ(f.SenJoutai[L(1)], kJoutaiPlain);
   EXPECT_EQ(Stored(), 1);
-  EXPECT_EQ(f.KrickJoutai, 1);
+  EXPECT_EQ(f.KrickJoutai, KrickJoutai::PointHeld);
   EXPECT_DOUBLE_EQ(f.BatuTenSaigoX, 300);
 }
 
@@ -90,9 +90,9 @@ TEST_F(Segments, LeftClicksSnapToPointsAndTheRightButtonDoesNothing) {
   Point(0, 0);
   Point(100, 50);
   Press(2, 0, 0);
-  EXPECT_EQ(f.KrickJoutai, 0);
+  EXPECT_EQ(f.KrickJoutai, KrickJoutai::Waiting);
   Press(1, 0.4f, -0.3f);
-  EXPECT_EQ(f.KrickJoutai, 1);
+  EXPECT_EQ(f.KrickJoutai, KrickJoutai::PointHeld);
   EXPECT_DOUBLE_EQ(f.BatuTenSaigoX, 0);
   Release();
   Press(2, 50, 50);
@@ -107,7 +107,7 @@ TEST_F(Segments, CtrlStoresTheSegmentSnappedToWholeDegrees) {
   f.KrickShurui = 0;
   Press(4, 0, 0);
   Release();
-  f.CtrlFlag = -1;
+  f.CtrlFlag = CtrlFlag::Held;
   const double a = 30.4 * 3.14159265358979 / 180;
   const double cx = 100 * std::cos(a), cy = 100 * std::sin(a);
   SegmentPointBandMove(f, cx, cy);
@@ -127,7 +127,7 @@ TEST_F(Segments, CtrlStoresTheSegmentSnappedToWholeDegrees) {
   Release();
   Press(4, 50, 20);
   EXPECT_EQ(Stored(), 1);
-  EXPECT_EQ(f.KrickJoutai, 0);
+  EXPECT_EQ(f.KrickJoutai, KrickJoutai::Waiting);
 }
 
 TEST(SegmentBand, TangentBandAngleSnapsToMultiplesOf15) {
@@ -144,7 +144,7 @@ double distance_to_line(const Form1& f, std::int32_t n, double cx, double cy) {
 }
 
 TEST_F(Segments, FromAPointToACircleTheSegmentTouchesItOnThePickedSide) {
-  f.KrickShurui = 4;  // tangent snap: a click on a circle picks it
+  f.KrickShurui = KrickShurui::Tangent;  // tangent snap: a click on a circle picks it
   Circle(50, 0, 20);
   Press(4, -50, 0);
   Release();
@@ -154,7 +154,7 @@ TEST_F(Segments, FromAPointToACircleTheSegmentTouchesItOnThePickedSide) {
   EXPECT_NEAR(distance_to_line(f, L(1), 50, 0), 20, 1e-9);
   EXPECT_GT(f.SenY2[L(1)] + f.SenY1[L(1)], 0);  // the upper tangent: the circle was picked on top
   EXPECT_EQ(f.Enhozon[0], 0);
-  EXPECT_EQ(f.KrickJoutai, 0);
+  EXPECT_EQ(f.KrickJoutai, KrickJoutai::Waiting);
 }
 
 // A circle picked first: a snapped or a typed point ends the segment tangent to it from there.
@@ -164,7 +164,7 @@ TEST_F(Segments, FromAPickedCircleToASnappedOrTypedPointTheSegmentTouchesTheCirc
   for (const bool typed : {false, true}) {
     SCOPED_TRACE(typed ? "typed" : "snapped");
     base = f.SenSaigo;
-    f.KrickShurui = 4;  // tangent snap: the click picks the circle
+    f.KrickShurui = KrickShurui::Tangent;  // tangent snap: the click picks the circle
     Press(1, 50, 20);
     ASSERT_NE(f.Enhozon[0], 0);
     f.KrickShurui = kKrickShuruiJidou;
@@ -188,11 +188,11 @@ TEST_F(Segments, FromAPickedCircleToASnappedOrTypedPointTheSegmentTouchesTheCirc
 }
 
 TEST_F(Segments, FromCircleToCircleTheSegmentIsACommonTangent) {
-  f.KrickShurui = 4;
+  f.KrickShurui = KrickShurui::Tangent;
   const std::int32_t first = Circle(0, 0, 10);
   Circle(100, 0, 20);
   Press(1, 0, 10);  // the top of the first circle
-  EXPECT_EQ(f.GomuMode, 10);
+  EXPECT_EQ(f.GomuMode, GomuMode::Shown);
   EXPECT_EQ(f.Enhozon[0], first);
   Press(1, 100, 20);  // the top of the second
   ASSERT_EQ(Stored(), 1);
@@ -202,18 +202,18 @@ TEST_F(Segments, FromCircleToCircleTheSegmentIsACommonTangent) {
   EXPECT_GT(f.SenY2[L(1)], 0);
   // The tangent band was drawn and erased with the inverting pen.
   EXPECT_EQ(canvas.DrawMode(), kDrawModeCopyPen);
-  EXPECT_EQ(f.GomuMode, 0);
+  EXPECT_EQ(f.GomuMode, GomuMode::None);
 }
 
 TEST_F(Segments, HorizontalAndVerticalLinesByTheMiddleButton) {
-  f.ZukeiShurui = 1;
+  f.ZukeiShurui = ZukeiShurui::Horizontal;
   Press(4, 3, 5);
   ASSERT_EQ(Stored(), 1);
   EXPECT_EQ(f.SenMugen[L(1)], 1);
   EXPECT_DOUBLE_EQ(f.SenX1[L(1)], -1000000);
   EXPECT_DOUBLE_EQ(f.SenY1[L(1)], 5);
   EXPECT_DOUBLE_EQ(f.SenY2[L(1)], 5);
-  f.ZukeiShurui = 2;
+  f.ZukeiShurui = ZukeiShurui::Vertical;
   Press(4, 7, 5);
   ASSERT_EQ(Stored(), 2);
   EXPECT_DOUBLE_EQ(f.SenX1[L(2)], 7);
@@ -270,11 +270,11 @@ TEST_F(Segments, StraightLineThroughTwoPointsByEitherButton) {
                         {1, 5.2f, 5.1f, 25.1f, 14.9f, "次の点又は円を選べ"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
-    f.ZukeiShurui = 4;
+    f.ZukeiShurui = ZukeiShurui::Line;
     const std::int32_t first = f.SenSaigo;
     Press(c.button, c.x1, c.y1);
     EXPECT_EQ(f.SenSaigo, first);
-    EXPECT_EQ(f.BatuTenFlag[0], 1);
+    EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::InUse);
     EXPECT_EQ(f.BatuTenSaigoX, 5);
     EXPECT_EQ(f.BatuTenSaigoY, 5);
     EXPECT_EQ(f.Text1->Text(), c.next);
@@ -282,7 +282,7 @@ TEST_F(Segments, StraightLineThroughTwoPointsByEitherButton) {
     Press(c.button, c.x2, c.y2);
     ASSERT_EQ(f.SenSaigo, first + 1);
     EXPECT_EQ(f.Text1->Text(), "直線を描いた");
-    EXPECT_EQ(f.BatuTenFlag[0], 0);
+    EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
     EXPECT_EQ(f.SenMugen[first + 1], 1);
     // The line through (5, 5) and (25, 15): slope one half.
     const std::int32_t n = first + 1;
@@ -295,7 +295,7 @@ class AngleLines : public Segments {
  protected:
   void SetUp() override {
     Segments::SetUp();
-    f.ZukeiShurui = 3;
+    f.ZukeiShurui = ZukeiShurui::AngleLine;
     f.textk = &angle_box;
   }
   // The direction of line n modulo 180 degrees.
@@ -312,9 +312,9 @@ TEST_F(AngleLines, TheAngleIsTakenFromTheReferenceLineEvenAfterLaterPicks) {
   const std::int32_t ref = Line(-100, 50, -100 + 80 * std::cos(r), 50 + 80 * std::sin(r));
   const std::int32_t other = Line(-100, -80, 100, -60);
   Press(4, 10, 10);
-  EXPECT_EQ(f.BatuTenFlag[0], 1);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::InUse);
   Press(1, static_cast<float>(-100 + 40 * std::cos(r)), static_cast<float>(50 + 40 * std::sin(r)));
-  EXPECT_EQ(f.KijunSenFlag, 1);
+  EXPECT_EQ(f.KijunSenFlag, KijunSenFlag::Picked);
   EXPECT_EQ(f.KakudoKijunSen, ref);
   f.SentakNo = other;  // a later snap or pick moves the pick index elsewhere
   angle_box.SetText("20");
@@ -327,7 +327,7 @@ TEST_F(AngleLines, TheAngleIsTakenFromTheReferenceLineEvenAfterLaterPicks) {
   // The line runs through the marked point, and the marker stays for the next angle.
   const double dx = f.SenX2[n] - f.SenX1[n], dy = f.SenY2[n] - f.SenY1[n];
   EXPECT_NEAR(((10 - f.SenX1[n]) * dy - (10 - f.SenY1[n]) * dx) / std::hypot(dx, dy), 0, 1e-6);
-  EXPECT_EQ(f.BatuTenFlag[0], 1);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::InUse);
   // Only the leading number of the box is read.
   angle_box.SetText("30+5");
   Press(2, 0, 0);
@@ -341,16 +341,16 @@ double off_line(const Form1& f, std::int32_t n, double x, double y) {
 }
 
 TEST_F(AngleLines, StraightLinesThroughTwoPointsAndTangentToTwoCircles) {
-  f.ZukeiShurui = 4;
+  f.ZukeiShurui = ZukeiShurui::Line;
   Press(4, 0, 0);
   Press(4, 100, 100);
   std::int32_t n = f.SenSaigo;
   EXPECT_EQ(f.SenMugen[n], 1);
   EXPECT_NEAR(Direction(n), 45, 1e-9);
   EXPECT_NEAR(off_line(f, n, 0, 0), 0, 1e-6);
-  EXPECT_EQ(f.BatuTenFlag[0], 0);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
 
-  f.KrickShurui = 4;
+  f.KrickShurui = KrickShurui::Tangent;
   const std::int32_t before = f.SenSaigo;
   Circle(0, -300, 10);
   Circle(100, -300, 20);
@@ -363,8 +363,8 @@ TEST_F(AngleLines, StraightLinesThroughTwoPointsAndTangentToTwoCircles) {
 }
 
 TEST_F(AngleLines, ParallelTouchesThePickedCircleAndPerpendicularCrossesAtRightAngles) {
-  f.ZukeiShurui = 11;
-  f.KrickShurui = 4;
+  f.ZukeiShurui = ZukeiShurui::Parallel;
+  f.KrickShurui = KrickShurui::Tangent;
   Line(-100, 0, 100, 0);
   Circle(0, 50, 10);
   Press(1, 30, 0);  // the reference line
@@ -374,7 +374,7 @@ TEST_F(AngleLines, ParallelTouchesThePickedCircleAndPerpendicularCrossesAtRightA
   EXPECT_NEAR(f.SenY1[n], 60, 1e-9);
   EXPECT_NEAR(f.SenY2[n], 60, 1e-9);
 
-  f.ZukeiShurui = 12;
+  f.ZukeiShurui = ZukeiShurui::Perpendicular;
   const double r = 30 * 3.14159265358979 / 180;
   Line(200, 200, 200 + 80 * std::cos(r), 200 + 80 * std::sin(r));
   Press(1, static_cast<float>(200 + 40 * std::cos(r)), static_cast<float>(200 + 40 * std::sin(r)));
@@ -385,7 +385,7 @@ TEST_F(AngleLines, ParallelTouchesThePickedCircleAndPerpendicularCrossesAtRightA
 }
 
 TEST_F(AngleLines, PointsByTheMiddleButtonAndByTypedValuesOnlyWhenBothBoxesHoldOne) {
-  f.ZukeiShurui = 9;
+  f.ZukeiShurui = ZukeiShurui::Point;
   TextBox bx{"Textx"}, by{"Texty"};
   f.Textx = &bx;
   f.Texty = &by;

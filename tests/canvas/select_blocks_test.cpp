@@ -85,7 +85,7 @@ TEST_F(SelectBlocks, GroupAWindowThenOneClickPicksItThenUngroupFreesIt) {
        {f.SenJoutai[line], f.EnJoutai[circle], static_cast<std::int32_t>(f.TenJoutai[point]),
         static_cast<std::int32_t>(f.JMojiTable[text].Joutai)})
     EXPECT_EQ(s, 3);
-  EXPECT_EQ(f.SenJoutai[outside], 1);
+  EXPECT_EQ(f.SenJoutai[outside], kJoutaiPlain);
 
   Press(2, 0, 0);
   EXPECT_EQ(prompt.Text(), "グループ化した");
@@ -93,8 +93,8 @@ TEST_F(SelectBlocks, GroupAWindowThenOneClickPicksItThenUngroupFreesIt) {
   EXPECT_EQ(f.EnJoutai[circle], 12);
   EXPECT_EQ(f.TenJoutai[point], 12);
   EXPECT_EQ(f.JMojiTable[text].Joutai, 12);
-  EXPECT_EQ(f.SenJoutai[outside], 1);
-  EXPECT_EQ(f.SenJoutai[g10], 10);
+  EXPECT_EQ(f.SenJoutai[outside], kJoutaiPlain);
+  EXPECT_EQ(f.SenJoutai[g10], kGroopFirst);
   EXPECT_EQ(f.SenJoutai[g11], 11);
 
   // One click on one member picks the whole group.
@@ -103,8 +103,8 @@ TEST_F(SelectBlocks, GroupAWindowThenOneClickPicksItThenUngroupFreesIt) {
   EXPECT_EQ(f.EnJoutai[circle], 3012);
   EXPECT_EQ(f.TenJoutai[point], 3012);
   EXPECT_EQ(f.JMojiTable[text].Joutai, 3012);
-  EXPECT_EQ(f.SenJoutai[outside], 1);
-  EXPECT_EQ(f.SenJoutai[g10], 10);
+  EXPECT_EQ(f.SenJoutai[outside], kJoutaiPlain);
+  EXPECT_EQ(f.SenJoutai[g10], kGroopFirst);
 
   // G解 settles the pick back into the group, then a click frees the whole group.
   Cmdgroopkaijo_Click(f);
@@ -112,11 +112,11 @@ TEST_F(SelectBlocks, GroupAWindowThenOneClickPicksItThenUngroupFreesIt) {
   EXPECT_EQ(prompt.Text(), " グループ図形数=3 グループ図形か[画面]を左クリックせよ");
   Press(1, 0, 40.2f);
   EXPECT_EQ(prompt.Text(), "解除しました");
-  EXPECT_EQ(f.SenJoutai[line], 1);
-  EXPECT_EQ(f.EnJoutai[circle], 1);
-  EXPECT_EQ(f.TenJoutai[point], 1);
+  EXPECT_EQ(f.SenJoutai[line], kJoutaiPlain);
+  EXPECT_EQ(f.EnJoutai[circle], kJoutaiPlain);
+  EXPECT_EQ(f.TenJoutai[point], kJoutaiPlain);
   EXPECT_EQ(f.JMojiTable[text].Joutai, 1);
-  EXPECT_EQ(f.SenJoutai[g10], 10);
+  EXPECT_EQ(f.SenJoutai[g10], kGroopFirst);
   EXPECT_EQ(f.SenJoutai[g11], 11);
 }
 
@@ -124,16 +124,16 @@ TEST_F(SelectBlocks, GroupingStopsAtTheLastGroupNumber) {
   // Groups 10..198 in use: the pending line gets 199.
   for (int g = 10; g <= 198; ++g) AddLine(f, 100, g, 140, g, g);
   const auto pending = AddLine(f, -40, 0, 40, 0, 3);
-  f.GroopMode = 1;
+  f.GroopMode = GroopMode::Group;
   Press(2, 0, 0);
-  EXPECT_EQ(f.SenJoutai[pending], 199);
+  EXPECT_EQ(f.SenJoutai[pending], kGroopLast);
   EXPECT_EQ(prompt.Text(), "グループ化した");
   // Groups 10..199 in use: refused, nothing changes.
   const auto next = AddLine(f, -40, 10, 40, 10, 3);
   prompt.SetText("");
   Press(2, 0, 0);
   EXPECT_EQ(prompt.Text(), "グループ番号が200を越えました");
-  EXPECT_EQ(f.SenJoutai[next], 3);
+  EXPECT_EQ(f.SenJoutai[next], kJoutaiNew);
   EXPECT_EQ(CountState(199), 1);
 }
 
@@ -148,7 +148,7 @@ TEST_F(SelectBlocks, ScreenThenRightClickRecoloursWhatIsInView) {
   f.GenzaiIro = kRed;
   canvas.SetDrawStyle(2);  // the line type of the recolour
   CmdGamenSentak_GotFocus(f);
-  EXPECT_EQ(f.SenJoutai[in_line], 3);
+  EXPECT_EQ(f.SenJoutai[in_line], kJoutaiNew);
   Press(2, 0, 90);
   EXPECT_EQ(f.SenIro[in_line], kRed);
   EXPECT_EQ(f.SenSenshu[in_line], 2);
@@ -157,11 +157,11 @@ TEST_F(SelectBlocks, ScreenThenRightClickRecoloursWhatIsInView) {
   EXPECT_EQ(f.SenIro[in_leader], kHikidashiIro);
   EXPECT_EQ(f.SenIro[member], kYellow);  // a group is recoloured by a click on it, not here
   EXPECT_EQ(f.SenIro[far_line], kYellow);
-  for (auto i : {in_line, in_leader, far_line}) EXPECT_EQ(f.SenJoutai[i], 1);
-  EXPECT_EQ(f.SenJoutai[member], 10);
-  EXPECT_EQ(f.EnJoutai[in_circle], 1);
-  EXPECT_EQ(f.HaniSentak, 1);  // a frame or 画面 may collect the next set
-  EXPECT_EQ(f.IroHenkanMode, 1);
+  for (auto i : {in_line, in_leader, far_line}) EXPECT_EQ(f.SenJoutai[i], kJoutaiPlain);
+  EXPECT_EQ(f.SenJoutai[member], kGroopFirst);
+  EXPECT_EQ(f.EnJoutai[in_circle], kJoutaiPlain);
+  EXPECT_EQ(f.HaniSentak, HaniSentak::Inside);  // a frame or 画面 may collect the next set
+  EXPECT_EQ(f.IroHenkanMode, IroHenkanMode::Armed);
   // Esc takes back the changes of that click.
   IroHenkanModosu(f);
   EXPECT_EQ(f.SenIro[in_line], kYellow);
@@ -175,7 +175,7 @@ TEST_F(SelectBlocks, ClickRecoloursAPointAndTheLineItLiesOnAndAGroupButItsLeader
   const auto member = AddLine(f, -40, 30, 40, 30, 12, kYellow);
   const auto member_leader = AddLine(f, -40, 60, 40, 60, 12, kHikidashiIro);
   const auto member_circle = AddCircle(f, 100, 80, 5, 0, 360, 12, kYellow);
-  f.IroHenkanMode = 1;
+  f.IroHenkanMode = IroHenkanMode::Armed;
   f.GenzaiIro = kRed;
   Press(1, 10, 0);
   EXPECT_EQ(static_cast<std::int32_t>(f.TenIro[point]), kRed);
@@ -191,15 +191,15 @@ TEST_F(SelectBlocks, CtrlRecolourRefusesGroupMembersLeadersAndAxisLines) {
   const auto leader = AddLine(f, -40, 20, 40, 20, 1, kHikidashiIro);
   const auto axis = AddLine(f, -40, 40, 40, 40, 1, kJikuIro, 3);
   const auto circle_member = AddCircle(f, 0, -50, 10, 0, 360, 12, kYellow);
-  f.IroHenkanMode = 1;
+  f.IroHenkanMode = IroHenkanMode::Armed;
   f.GenzaiIro = kRed;
   struct Case {
     float x, y;
   };
   for (const Case& k : std::vector<Case>{{0, 0.3f}, {0, 20.3f}, {0, 40.3f}, {0, -39.7f}}) {
-    f.CtrlFlag = -1;
+    f.CtrlFlag = CtrlFlag::Held;
     Press(1, k.x, k.y);
-    EXPECT_EQ(f.CtrlFlag, 0);
+    EXPECT_EQ(f.CtrlFlag, CtrlFlag::Up);
     EXPECT_EQ(Blocks(), std::vector<std::uint8_t>{7}) << k.y;  // the press ends there
   }
   EXPECT_EQ(f.SenIro[member], kYellow);
@@ -211,10 +211,10 @@ TEST_F(SelectBlocks, CtrlRecolourRefusesGroupMembersLeadersAndAxisLines) {
 
 TEST_F(SelectBlocks, CtrlRecolourOfNothingReportsNothing) {
   AddLine(f, -40, 0, 40, 0, 1, kYellow);
-  f.IroHenkanMode = 1;
-  f.CtrlFlag = -1;
+  f.IroHenkanMode = IroHenkanMode::Armed;
+  f.CtrlFlag = CtrlFlag::Held;
   Press(1, 0, 90);
-  EXPECT_EQ(f.CtrlFlag, 0);
+  EXPECT_EQ(f.CtrlFlag, CtrlFlag::Up);
   EXPECT_EQ(prompt.Text(), "");
   EXPECT_EQ(Status(), "");
 }
@@ -222,9 +222,9 @@ TEST_F(SelectBlocks, CtrlRecolourOfNothingReportsNothing) {
 TEST_F(SelectBlocks, CtrlRecolourTakesTheWholeChainAndEscUndoesIt) {
   TracedChain();
   const auto other = AddLine(f, -40, -50, 40, -50, 1, kYellow);
-  f.IroHenkanMode = 1;
+  f.IroHenkanMode = IroHenkanMode::Armed;
   f.GenzaiIro = kRed;
-  f.CtrlFlag = -1;
+  f.CtrlFlag = CtrlFlag::Held;
   Press(1, 0, 0.3f);
   EXPECT_EQ(f.SenIro[a], kRed);
   EXPECT_EQ(f.SenIro[b], kRed);
@@ -233,7 +233,7 @@ TEST_F(SelectBlocks, CtrlRecolourTakesTheWholeChainAndEscUndoesIt) {
   EXPECT_EQ(f.SenIro[other], kYellow);
   EXPECT_EQ(prompt.Text(), "色変換しました。");
   EXPECT_EQ(Status(), "");
-  EXPECT_EQ(f.SenJoutai[a], 1);
+  EXPECT_EQ(f.SenJoutai[a], kJoutaiPlain);
   // The chain recolour lets the press go on.
   EXPECT_EQ(Blocks().front(), 7);
   IroHenkanModosu(f);
@@ -244,18 +244,18 @@ TEST_F(SelectBlocks, CtrlRecolourTakesTheWholeChainAndEscUndoesIt) {
 TEST_F(SelectBlocks, CtrlEraseBlanksTheChainAndTheResetErasesIt) {
   TracedChain();
   const auto other = AddLine(f, -40, -50, 40, -50, 1, kYellow);
-  f.KesuMode = 1;
-  f.CtrlFlag = -1;
+  f.KesuMode = KesuMode::Erase;
+  f.CtrlFlag = CtrlFlag::Held;
   Press(1, 0, 0.3f);
-  EXPECT_EQ(f.CtrlFlag, 0);
-  EXPECT_EQ(f.SenJoutai[a], 3);
-  EXPECT_EQ(f.SenJoutai[c], 3);
-  EXPECT_EQ(f.EnJoutai[arc], 3);
-  EXPECT_EQ(f.SenWhiteFlag[b], 1);
-  EXPECT_EQ(f.EnWhiteFlag[arc], 1);
-  EXPECT_EQ(f.Sen3Flag, 2);
-  EXPECT_EQ(f.En3Flag, 2);
-  EXPECT_EQ(f.SenJoutai[other], 1);
+  EXPECT_EQ(f.CtrlFlag, CtrlFlag::Up);
+  EXPECT_EQ(f.SenJoutai[a], kJoutaiNew);
+  EXPECT_EQ(f.SenJoutai[c], kJoutaiNew);
+  EXPECT_EQ(f.EnJoutai[arc], kJoutaiNew);
+  EXPECT_EQ(f.SenWhiteFlag[b], WhiteFlag::Blanked);
+  EXPECT_EQ(f.EnWhiteFlag[arc], WhiteFlag::Blanked);
+  EXPECT_EQ(f.Sen3Flag, MarkDisplay::Blanked);
+  EXPECT_EQ(f.En3Flag, MarkDisplay::Blanked);
+  EXPECT_EQ(f.SenJoutai[other], kJoutaiPlain);
   EXPECT_EQ(f.LoopKazu, 0);
   EXPECT_EQ(Status(), "");
   RunCommandReset(f);
@@ -265,11 +265,11 @@ TEST_F(SelectBlocks, CtrlEraseBlanksTheChainAndTheResetErasesIt) {
 
 TEST_F(SelectBlocks, CtrlEraseOnNothingEndsThePress) {
   const auto line = AddLine(f, -40, 0, 40, 0, 1, kYellow);
-  f.KesuMode = 1;
-  f.CtrlFlag = -1;
+  f.KesuMode = KesuMode::Erase;
+  f.CtrlFlag = CtrlFlag::Held;
   Press(1, 0, 90);
-  EXPECT_EQ(f.CtrlFlag, 0);
-  EXPECT_EQ(f.SenJoutai[line], 1);
+  EXPECT_EQ(f.CtrlFlag, CtrlFlag::Up);
+  EXPECT_EQ(f.SenJoutai[line], kJoutaiPlain);
   EXPECT_EQ(Blocks(), std::vector<std::uint8_t>{9});
   EXPECT_EQ(Status(), "");
 }
@@ -282,39 +282,39 @@ TEST_F(SelectBlocks, ALeaderLineTakesItsWholeFigure) {
   f.LoopGenzai[0] = {1, l1};
   f.LoopGenzai[1] = {1, l2};
   f.LoopKazu = 2;
-  f.KesuMode = 1;
+  f.KesuMode = KesuMode::Erase;
   Press(1, 0, 0.3f);
-  EXPECT_EQ(f.SenJoutai[l1], 3);
-  EXPECT_EQ(f.SenJoutai[l2], 3);
-  EXPECT_EQ(f.Sen3Flag, 2);
-  EXPECT_EQ(f.SenJoutai[plain], 1);
+  EXPECT_EQ(f.SenJoutai[l1], kJoutaiNew);
+  EXPECT_EQ(f.SenJoutai[l2], kJoutaiNew);
+  EXPECT_EQ(f.Sen3Flag, MarkDisplay::Blanked);
+  EXPECT_EQ(f.SenJoutai[plain], kJoutaiPlain);
 }
 
 TEST_F(SelectBlocks, ALineOfASolidMarksTheSolidForErasing) {
-  f.RittaiMode = 1;
-  f.Block3DTable[3].Joutai = 1;
+  f.RittaiMode = RittaiMode::On;
+  f.Block3DTable[3].Joutai = Block3DJoutai::Shown;
   const auto edge = AddLine(f, -40, 0, 40, 0, 5003);
-  f.KesuMode = 1;
+  f.KesuMode = KesuMode::Erase;
   Press(1, 0, 0.3f);
   EXPECT_EQ(prompt.Text(), "立体図形番号3を消去した。");
-  EXPECT_EQ(f.Kesu3DFlag, 1);
+  EXPECT_EQ(f.Kesu3DFlag, Kesu3DFlag::MarksErasing);
   EXPECT_EQ(f.Block3DTable[3].Joutai, 3);
   EXPECT_EQ(f.SenJoutai[edge], 5003);
 }
 
 TEST_F(SelectBlocks, SolidsAreMarkedThroughTheirPointsAndLines) {
-  f.RittaiMode = 1;  // solid points are searched in 3D mode
-  f.Block3DTable[4].Joutai = 1;
+  f.RittaiMode = RittaiMode::On;  // solid points are searched in 3D mode
+  f.Block3DTable[4].Joutai = Block3DJoutai::Shown;
   const auto corner = AddPoint(f, 30, 30, 5004);
-  f.SentakMode = 4;
+  f.SentakMode = SentakMode::Add;
   Press(1, 30, 30);
   EXPECT_EQ(f.Block3DTable[4].Joutai, 2);  // the solid, not the point
   EXPECT_EQ(f.TenJoutai[corner], 5004);
   // Remove mode on a line of the selected solid makes it plain again (the line pick takes the
   // lines of solids while a 3D edit kind is armed).
   AddLine(f, -40, 0, 40, 0, 5004);
-  f.Henshu3DKind = 20;
-  f.SentakMode = 3;
+  f.Henshu3DKind = Henshu3DKind::Cut;
+  f.SentakMode = SentakMode::Remove;
   Press(1, 0, 0.3f);
   EXPECT_EQ(f.Block3DTable[4].Joutai, 1);
 }
@@ -334,8 +334,8 @@ TEST_F(SelectBlocks, CtrlGroupPickGroupsOnlyAClosedOutlineOrAHole) {
   // The circle and what lies inside it form one group; the rest stays plain.
   EXPECT_GE(f.EnJoutai[hole], 10);
   EXPECT_EQ(f.EnJoutai[hole], f.TenJoutai[inside]);
-  EXPECT_EQ(f.SenJoutai[far_line], 1);
-  EXPECT_NE(f.SenJoutai[open_line], 0);
+  EXPECT_EQ(f.SenJoutai[far_line], kJoutaiPlain);
+  EXPECT_NE(f.SenJoutai[open_line], kJoutaiErased);
 }
 
 }  // namespace

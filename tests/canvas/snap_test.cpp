@@ -99,7 +99,7 @@ TEST_F(Snap, EachModeShowsItsStatusText) {
       {10, 0, 99, 60.5, "端点", 100, 60},
   };
   // The intersection mode on two lines keeps their single meeting point without a text.
-  f.KrickShurui = 1;
+  f.KrickShurui = KrickShurui::Intersection;
   KrickTenKensaku(f, 0.5, 0.5);
   ExpectPoint(0, 0);
   EXPECT_EQ(Status(), "");
@@ -112,21 +112,21 @@ TEST_F(Snap, EachModeShowsItsStatusText) {
     ExpectPoint(c.px, c.py);
   }
   // Tangent mode while a circle is drawn: the text only, no point.
-  f.KrickShurui = 4;
-  f.ZukeiShurui = 5;
+  f.KrickShurui = KrickShurui::Tangent;
+  f.ZukeiShurui = ZukeiShurui::Circle;
   KrickTenKensaku(f, 60, -50.5);
   EXPECT_EQ(Status(), "接線");
   EXPECT_EQ(f.TenKensakuSu, 0);
   // Any other kind finds nothing.
   f.KrickShurui = 7;
-  f.ZukeiShurui = 0;
+  f.ZukeiShurui = ZukeiShurui::None;
   KrickTenKensaku(f, 0.5, 0.5);
   EXPECT_EQ(f.TenKensakuSu, 0);
   EXPECT_EQ(Status(), "");
 }
 
 TEST_F(Snap, EndPointModeTiesAndDirections) {
-  f.KrickShurui = 2;
+  f.KrickShurui = KrickShurui::EndPoint;
   Line(0, 0, 2, 0);
   KrickTenKensaku(f, 1, 0.2);  // equidistant: the second end
   ExpectPoint(2, 0);
@@ -137,7 +137,7 @@ TEST_F(Snap, EndPointModeTiesAndDirections) {
 }
 
 TEST_F(Snap, EndPointModeOnAFullCircleFindsNothing) {
-  f.KrickShurui = 2;
+  f.KrickShurui = KrickShurui::EndPoint;
   Circle(0, 0, 10);
   KrickTenKensaku(f, 0, 10.5);
   EXPECT_EQ(f.TenKensakuSu, 0);
@@ -145,15 +145,15 @@ TEST_F(Snap, EndPointModeOnAFullCircleFindsNothing) {
 
 TEST_F(Snap, EndPointOfAnArcMayTakeAQuadrantPointForADimension) {
   Circle(0, 0, 10, 30, 150);  // the top quadrant (0, 10) lies on the arc
-  f.KrickShurui = 10;
-  f.SunpouShurui = 2;  // vertical dimension
+  f.KrickShurui = KrickShurui::Automatic;
+  f.SunpouShurui = SunpouShurui::Vertical;  // vertical dimension
   KrickTenKensaku(f, 0.3, 10.4);
   ExpectPoint(0, 10);
   EXPECT_EQ(Status(), "端点");
 }
 
 TEST_F(Snap, MidpointModeSkipsConstructionLines) {
-  f.KrickShurui = 3;
+  f.KrickShurui = KrickShurui::MidPoint;
   f.MugenSenFlag = 1;
   Line(-1000000, 5, 1000000, 5);
   KrickTenKensaku(f, 0, 5.5);
@@ -161,7 +161,7 @@ TEST_F(Snap, MidpointModeSkipsConstructionLines) {
 }
 
 TEST_F(Snap, PointModeLaterPointWinsAndDimensionPointsAreSkipped) {
-  f.KrickShurui = 5;
+  f.KrickShurui = KrickShurui::Point;
   Point(0, 0);
   const std::int32_t later = Point(0.5, 0.5);
   KrickTenKensaku(f, 0.2, 0.2);
@@ -174,14 +174,14 @@ TEST_F(Snap, PointModeLaterPointWinsAndDimensionPointsAreSkipped) {
 }
 
 TEST_F(Snap, TangentTopBottomLeftRight) {
-  f.KrickShurui = 4;
+  f.KrickShurui = KrickShurui::Tangent;
   Circle(0, 0, 10);
-  f.ZukeiShurui = 1;  // horizontal line
+  f.ZukeiShurui = ZukeiShurui::Horizontal;  // horizontal line
   KrickTenKensaku(f, 0, 10.4);
   ExpectPoint(0, 10);
   KrickTenKensaku(f, -10.4, 0);  // at the centre's height: the bottom
   ExpectPoint(0, -10);
-  f.ZukeiShurui = 2;             // vertical line
+  f.ZukeiShurui = ZukeiShurui::Vertical;  // vertical line
   KrickTenKensaku(f, 0, -10.4);  // at the centre's x: the left
   ExpectPoint(-10, 0);
   KrickTenKensaku(f, 10.4, 0.5);  // (direction exactly 0 from the centre misses a full circle)
@@ -193,9 +193,10 @@ TEST_F(Snap, SolidPointsBeyondTheResultSlotsStopAtCapacity) {
   // normally instead of failing.
   for (int i = 0; i < 60; ++i) Point(5, 5);
   for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
-    if (f.TenJoutai[i] != 0) f.TenJoutai[i] = static_cast<std::int16_t>(kBlockCodeBase + 1);
-  f.RittaiMode = 1;
-  f.KrickShurui = 5;
+    if (f.TenJoutai[i] != kJoutaiErased)
+      f.TenJoutai[i] = static_cast<std::int16_t>(kBlockCodeBase + 1);
+  f.RittaiMode = RittaiMode::On;
+  f.KrickShurui = KrickShurui::Point;
   KrickTenKensaku(f, 5.1, 5.1);
   EXPECT_EQ(f.TenKensakuSu, kTenKensakuUpper + 1);
   EXPECT_EQ(Status(), "立体点");
@@ -206,17 +207,17 @@ TEST_F(Snap, SolidPointsBeyondTheResultSlotsStopAtCapacity) {
 TEST_F(Snap, ThreeDPointSearchByViewQuadrant) {
   f.SentakHaba = 1;
   Block3DRecord& b = f.Block3DTable[3];
-  b.Kata = 10;
+  b.Kata = BlockKata::Point;
   b.Chouten[1] = {10, 20, 30};
   Ten3DKensaku(f, 40, 40);  // upper right: no view
   EXPECT_EQ(f.Ten3DKensakuFlag, 0);
   Ten3DKensaku(f, -10.2, 30.3);  // front view: (-x, z)
-  EXPECT_EQ(f.Ten3DKensakuFlag, 1);
+  EXPECT_EQ(f.Ten3DKensakuFlag, kTen3DFound);
   EXPECT_EQ(f.Ten3DKensakuBlock, 3);
   EXPECT_EQ(f.Ten3DKensakuTen[2], 30);
   EXPECT_EQ(Status(), "立体点");
   Ten3DKensaku(f, 30.2, -19.9);  // side view: (z, -y)
-  EXPECT_EQ(f.Ten3DKensakuFlag, 1);
+  EXPECT_EQ(f.Ten3DKensakuFlag, kTen3DFound);
   Ten3DKensaku(f, -10.2, -25);  // plan view (-x, -y) = (-10, -20): too far
   EXPECT_EQ(f.Ten3DKensakuFlag, 0);
 }

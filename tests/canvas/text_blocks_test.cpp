@@ -36,7 +36,7 @@ TEST_F(TextPress, TheOriginComesFromTheMiddleClickOrTheSnappedPoint) {
   Point(40, 20);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
-    f.MojiMode = 2;
+    f.MojiMode = MojiMode::Text;
     Press(c.button, c.x, c.y);
     EXPECT_EQ(x3.Text(), c.ox);
     EXPECT_EQ(y3.Text(), c.oy);
@@ -46,9 +46,9 @@ TEST_F(TextPress, TheOriginComesFromTheMiddleClickOrTheSnappedPoint) {
 }
 
 TEST_F(TextPress, ANegativeWidthFactorEndsThePressOfTheOutlineCommand) {
-  f.MojiMode = 1;
+  f.MojiMode = MojiMode::Outline;
   ratio.SetText("-1");
-  f.KigouMode = 1;  // a later block that must not run
+  f.KigouMode = KigouMode::On;  // a later block that must not run
   f.MouseDownBlocks.clear();
   Press(2, 0, 0);
   ASSERT_FALSE(f.MouseDownBlocks.empty());

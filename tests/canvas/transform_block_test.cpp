@@ -33,7 +33,7 @@ void select_line(Form1& f, double x1, double y1) {
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
     if (f.SenJoutai[i] != kJoutaiPlain || f.SenX1[i] != x1 || f.SenY1[i] != y1) continue;
     f.SenJoutai[i] = kJoutaiSelected;
-    f.Sen2Flag = 1;
+    f.Sen2Flag = MarkDisplay::Shown;
     return;
   }
   ADD_FAILURE() << "no line at " << x1 << ", " << y1;
@@ -54,18 +54,18 @@ TEST(TransformBlock, MoveRotateKeepsOnlyTheLastPlacementAndTheRightClickMakesItA
   w.press(f.Optidoukaiten);
   select_line(f, 0, 0);
   press(f, kRight, 0, 0);  // ends the selection phase
-  EXPECT_EQ(f.HaniSentak, 0);
+  EXPECT_EQ(f.HaniSentak, HaniSentak::None);
   EXPECT_EQ(f.Text1->Text(), "基準点を打て");
   press(f, kMiddle, 0, 0);
-  EXPECT_EQ(f.BatuTenFlag[0], 1);
-  EXPECT_EQ(f.Sen2Flag, 2);  // the source is blanked while it moves
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::InUse);
+  EXPECT_EQ(f.Sen2Flag, MarkDisplay::Blanked);  // the source is blanked while it moves
   press(f, kMiddle, 50, 0);
   press(f, kMiddle, 60, 10);
   press(f, kMiddle, 70, 20);
   EXPECT_EQ(lines_in(f, kJoutaiNew), (std::vector<std::pair<double, double>>{{70, 20}}));
   EXPECT_EQ(f.Text1->Text(), "位置決定はEnterキー　");
   press(f, kRight, 0, 0);
-  EXPECT_EQ(f.IdouMode, 9);  // armed again
+  EXPECT_EQ(f.IdouMode, IdouMode::MoveRotate);  // armed again
   EXPECT_EQ(lines_in(f, kJoutaiPlain), (std::vector<std::pair<double, double>>{{70, 20}}));
   EXPECT_TRUE(lines_in(f, kJoutaiSelected).empty());
 }
@@ -78,7 +78,7 @@ TEST(TransformBlock, MoveRotateBaseClickWithoutASelectionDoesNothing) {
   press(f, kRight, 0, 0);
   const std::string prompt = f.Text1->Text();
   press(f, kMiddle, 3, 3);
-  EXPECT_EQ(f.BatuTenFlag[0], 0);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
   EXPECT_EQ(f.Text1->Text(), prompt);
 }
 
@@ -100,7 +100,7 @@ TEST(TransformBlock, ParallelMoveAddsTheTypedOffsetsToALeftClickOnly) {
   press(f, kLeft, 20, 0);  // snaps onto the point
   EXPECT_EQ(lines_in(f, kJoutaiNew), (std::vector<std::pair<double, double>>{{21, 2}}));
   press(f, kMiddle, 5, 5);  // the tentative result gives way; no typed offsets; armed again
-  EXPECT_EQ(f.IdouMode, 1);
+  EXPECT_EQ(f.IdouMode, IdouMode::Move);
   EXPECT_EQ(lines_in(f, kJoutaiPlain), (std::vector<std::pair<double, double>>{{5, 5}}));
 }
 
@@ -115,7 +115,7 @@ TEST(TransformBlock, ParallelCopyTargetClickGivesTheDisplacementAndAsksForTheCou
   press(f, kMiddle, 4, 3);
   EXPECT_DOUBLE_EQ(f.IdouDX, 4);
   EXPECT_DOUBLE_EQ(f.IdouDY, 3);
-  EXPECT_EQ(f.BatuTenFlag[1], 1);
+  EXPECT_EQ(f.BatuTenFlag[1], BatuTenFlag::InUse);
   EXPECT_EQ(f.Text1->Text(), "コピー数を打ってEnterキーをクリックせよ");
 }
 
@@ -144,12 +144,12 @@ TEST(TransformBlock, OriginMoveShiftsDrawingAndViewTogether) {
   const double cx = f.GamenCX, cy = f.GamenCY;
   press(f, kLeft, 5, 7);
   EXPECT_EQ(f.Text1->Text(), "クリックした点を原点にした。");
-  EXPECT_EQ(f.IdouMode, 0);
+  EXPECT_EQ(f.IdouMode, IdouMode::None);
   EXPECT_DOUBLE_EQ(f.GamenCX, cx - 5);
   EXPECT_DOUBLE_EQ(f.GamenCY, cy - 7);
   // The moved copies are plain already; the blanked sources go at the next reset.
   EXPECT_EQ(lines_in(f, kJoutaiPlain), (std::vector<std::pair<double, double>>{{-5, -7}}));
-  EXPECT_EQ(f.Sen2Flag, 2);
+  EXPECT_EQ(f.Sen2Flag, MarkDisplay::Blanked);
   bool point_at_origin = false;
   for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
     if (f.TenJoutai[i] == kJoutaiPlain && f.TenX[i] == 0 && f.TenY[i] == 0) point_at_origin = true;
@@ -174,7 +174,7 @@ TEST(TransformBlock, RotateMoveWithCtrlOrShiftTurnsTheClickedLineLevelOrUpright)
     else f.IdouShiftFlag = true;
     press(f, kLeft, static_cast<float>(ex), static_cast<float>(ey));
     EXPECT_NEAR(f.KaitenKaku, c.angle, 1e-6) << c.ctrl;
-    EXPECT_EQ(f.Sen2Flag, 2) << c.ctrl;  // the source goes with the selection
+    EXPECT_EQ(f.Sen2Flag, MarkDisplay::Blanked) << c.ctrl;  // the source goes with the selection
   }
 }
 

@@ -164,7 +164,7 @@ TEST_F(SteelSections, EachProfileClosesAndMeasuresItsSectionArea) {
     // bottom face of every section runs along y = 500 from the point.
     zukeibackcolorreset(g);
     MensekiJuusin(g, 1000 + c.r.ZaiB / 3, 500);
-    EXPECT_EQ(g.LoopTojiFlag, 1);
+    EXPECT_EQ(g.LoopTojiFlag, LoopTojiFlag::Closed);
     EXPECT_EQ(g.LoopKazu, c.lines + c.arcs);
     EXPECT_NEAR(g.Menseki, c.area_mm2 / 100, 0.0005);  // cm², as the command rounds it
   }

@@ -395,7 +395,7 @@ TEST(BranchPipeDialog, TheFirstSetUpShowsOnlyTheAngleAndTheDevelopmentDiameter) 
     u.choose("menusoukan");
     Form2Window& w = u.window();
     EXPECT_EQ(w.form.Caption(), "円筒相関");
-    EXPECT_EQ(u.dialog().HyoujiSyurui, 2);
+    EXPECT_EQ(u.dialog().HyoujiSyurui, TenkaiSyurui::BranchPipe);
     for (int n = kBoxSD; n <= kBoxEt; ++n) {
       EXPECT_TRUE(w.box[n]->Visible()) << n;
       EXPECT_EQ(w.box[n]->Text(), n == kBoxU1 ? "90" : n == kBoxEt ? "0" : "") << n;
@@ -432,7 +432,7 @@ TEST(BranchPipeDialog, TheFirstSetUpShowsOnlyTheAngleAndTheDevelopmentDiameter) 
     EXPECT_TRUE(w.form.Visible());
     u.close();
   });
-  EXPECT_EQ(s.f->TenkaiSyurui, 2);
+  EXPECT_EQ(s.f->TenkaiSyurui, TenkaiSyurui::BranchPipe);
   EXPECT_EQ(s.f->TenkaiOK, 0);
   EXPECT_EQ(s.f->SenSaigo, 0);
 }
@@ -468,12 +468,12 @@ int g_runs[4] = {};
 class CountedRuns {
  public:
   CountedRuns() {
-    saved_[0] = ReplaceTenkaiGenerator(2, [](Form1&) { ++g_runs[2]; });
-    saved_[1] = ReplaceTenkaiGenerator(3, [](Form1&) { ++g_runs[3]; });
+    saved_[0] = ReplaceTenkaiGenerator(TenkaiSyurui::BranchPipe, [](Form1&) { ++g_runs[2]; });
+    saved_[1] = ReplaceTenkaiGenerator(TenkaiSyurui::BranchHole, [](Form1&) { ++g_runs[3]; });
   }
   ~CountedRuns() {
-    ReplaceTenkaiGenerator(2, saved_[0]);
-    ReplaceTenkaiGenerator(3, saved_[1]);
+    ReplaceTenkaiGenerator(TenkaiSyurui::BranchPipe, saved_[0]);
+    ReplaceTenkaiGenerator(TenkaiSyurui::BranchHole, saved_[1]);
   }
 
  private:
@@ -556,7 +556,7 @@ TEST(BranchPipeDialog, APassedCheckHandsOnTheValuesInTheirUnits) {
     u.press("cmdsoukan");
   });
   Form1& f = *s.f;
-  EXPECT_EQ(f.TenkaiSyurui, 2);
+  EXPECT_EQ(f.TenkaiSyurui, TenkaiSyurui::BranchPipe);
   EXPECT_EQ(f.TenkaiOK, -1);
   EXPECT_DOUBLE_EQ(f.TenkaiSD, 100);
   EXPECT_DOUBLE_EQ(f.TenkaiD, 200);
@@ -570,8 +570,8 @@ TEST(BranchPipeDialog, APassedCheckHandsOnTheValuesInTheirUnits) {
   EXPECT_EQ(f.TenkaiBunkatu.Number(), 28);
   EXPECT_DOUBLE_EQ(f.TenkaiItaatu, 3.2);
   EXPECT_DOUBLE_EQ(f.TenkaiKei, 120);
-  EXPECT_EQ(f.TenkaiKijun, 55);
-  EXPECT_EQ(f.SoukanKijun, 3);
+  EXPECT_EQ(f.TenkaiKijun, TenkaiKijun::DevelopmentDiameter);
+  EXPECT_EQ(f.SoukanKijun, SoukanKijun::MainInnerBranchOuter);
   EXPECT_EQ(f.SoukanAnaKijun, 0);  // the branch's check leaves the hole's option alone
 }
 
@@ -588,10 +588,10 @@ TEST(BranchPipeDialog, TheHolesCheckAlsoHandsOnItsOwnContact) {
       Events::RunModal([&] { o->Press(); });
       u.press("cmdsoukanana");
     });
-    EXPECT_EQ(s.f->TenkaiSyurui, 3);
+    EXPECT_EQ(s.f->TenkaiSyurui, TenkaiSyurui::BranchHole);
     EXPECT_EQ(s.f->SoukanAnaKijun, k);
-    EXPECT_EQ(s.f->SoukanKijun, 1);
-    EXPECT_EQ(s.f->TenkaiKijun, 44);
+    EXPECT_EQ(s.f->SoukanKijun, SoukanKijun::MainOuterBranchOuter);
+    EXPECT_EQ(s.f->TenkaiKijun, TenkaiKijun::NeutralPlane);
   }
 }
 
@@ -604,14 +604,14 @@ TEST(BranchPipeDialog, ThePreviewIsAsWideAsTheBranchIsLongAndKeepsTheDialogOpen)
     w.txtu2->SetText("300"), w.TXTBUN->SetText("24");
     u.press("Cmd3DSoukan");
     EXPECT_TRUE(w.form.Visible());
-    EXPECT_EQ(s.f->TenkaiSyurui, 3);
+    EXPECT_EQ(s.f->TenkaiSyurui, TenkaiSyurui::BranchHole);
     EXPECT_EQ(s.f->TenkaiOK, -1);
     EXPECT_DOUBLE_EQ(s.f->Rittai3DHaba, 300);
     // The branch's check then fails: its kind with no pass, so closing develops nothing.
     w.txtd->SetText("0");
     u.press("cmdsoukan");
     EXPECT_TRUE(w.form.Visible());
-    EXPECT_EQ(s.f->TenkaiSyurui, 2);
+    EXPECT_EQ(s.f->TenkaiSyurui, TenkaiSyurui::BranchPipe);
     EXPECT_EQ(s.f->TenkaiOK, 0);
     u.close();
   });

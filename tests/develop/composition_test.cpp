@@ -151,7 +151,7 @@ TEST_F(Composition, TheCopyLiesAlongTheBaseEdgeAcrossTheStripAndTheOutlineCloses
   EXPECT_EQ(f.NestGroopBangou, 0);
   EXPECT_EQ(g_calls.fold, 1);
   // The base edge and the copy's edge are blanked, to be erased at the next press.
-  EXPECT_EQ(f.SenWhiteFlag[1], 1);
+  EXPECT_EQ(f.SenWhiteFlag[1], WhiteFlag::Blanked);
   EXPECT_EQ(f.SenKesuMode, SenKesuMode::Erase);
   EXPECT_EQ(Prompt(),
             "３Ｄ表示は[Ｆ１０]ファンクションキーを押せ。\r\n続けるなら、基本図形をクリックせよ");
@@ -166,7 +166,7 @@ TEST_F(Composition, TheCopyLiesAlongTheBaseEdgeAcrossTheStripAndTheOutlineCloses
   f.SenKouho[0] = 2;                          // the base's right edge
   f.EnKouho[0] = 0;
   LoopKrickset(f);
-  EXPECT_EQ(f.LoopTojiFlag, 1);
+  EXPECT_EQ(f.LoopTojiFlag, LoopTojiFlag::Closed);
   EXPECT_EQ(f.LoopKazu, 8);
 }
 
@@ -297,7 +297,7 @@ TEST_F(Composition, ClicksThatFindNoBaseSegmentOrNoCopiedEdgeKeepTheirState) {
   ChooseBase();
   EXPECT_EQ(Prompt(), "最初は基準図をクリックせよ");
   EXPECT_EQ(f.GouseiSen[0], 0);
-  EXPECT_EQ(f.BatuTenFlag[0], 0);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
   EXPECT_EQ(g_calls.base, 0);
 
   // The copy could not be stored: no copied edge; the base stays chosen.
@@ -311,7 +311,7 @@ TEST_F(Composition, ClicksThatFindNoBaseSegmentOrNoCopiedEdgeKeepTheirState) {
   NestCopyStock = copy;
   EXPECT_EQ(Prompt(), "移動図形が存在しません");
   EXPECT_EQ(f.Senhozon[0], 0);
-  EXPECT_EQ(f.BatuTenFlag[0], 0);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
   EXPECT_EQ(f.GouseiSen[0], 1);
   EXPECT_FALSE(std::filesystem::exists(home.path() / "Go.TXT"));
 }
@@ -320,13 +320,13 @@ TEST_F(Composition, GroupStateChangeShowsTheGroupAsNew) {
   const std::int32_t a = PlainLine(0, 0, 10, 0);
   const std::int32_t b = PlainLine(0, 5, 10, 5);
   f.SenJoutai[a] = 12;
-  f.SenWhiteFlag[a] = 1;
-  f.Sen3Flag = 0;
+  f.SenWhiteFlag[a] = WhiteFlag::Blanked;
+  f.Sen3Flag = MarkDisplay::Undecided;
   GroopJoutaiSet(f, 12, kJoutaiNew);
   EXPECT_EQ(f.SenJoutai[a], kJoutaiNew);
-  EXPECT_EQ(f.SenWhiteFlag[a], 0);
+  EXPECT_EQ(f.SenWhiteFlag[a], WhiteFlag::Shown);
   EXPECT_EQ(f.SenJoutai[b], kJoutaiPlain);
-  EXPECT_EQ(f.Sen3Flag, 1);
+  EXPECT_EQ(f.Sen3Flag, MarkDisplay::Shown);
 }
 
 // The composition on the loaded main window: its menu item, canvas presses, keys and boxes.
@@ -398,7 +398,7 @@ TEST_F(CompositionWindow, TheNextPressErasesTheJoinedEdgesAndTheResetSettlesTheJ
   EXPECT_EQ(f.SenJoutai[h], kJoutaiErased);
   // Another command ends the composition and makes the joining plain.
   w.press(f.Optsenbun);
-  EXPECT_EQ(f.GouseiMode, 0);
+  EXPECT_EQ(f.GouseiMode, GouseiMode::None);
   EXPECT_EQ(Count(kJoutaiNew), 0);
 }
 
@@ -410,7 +410,7 @@ TEST_F(CompositionWindow, EscTakesBackTheStripAndTheCopyAndShowsTheBaseEdgeAgain
   EXPECT_EQ(Count(kJoutaiNew), 0);
   EXPECT_EQ(f.SenKesuMode, 0);
   EXPECT_EQ(f.SenJoutai[base_], kJoutaiPlain);
-  EXPECT_EQ(f.SenWhiteFlag[base_], 0);
+  EXPECT_EQ(f.SenWhiteFlag[base_], WhiteFlag::Shown);
   EXPECT_EQ(Count(kJoutaiPlain), before);
   EXPECT_EQ(f.GouseiMode, GouseiMode::Compose);
   // The next press erases nothing more.
@@ -450,7 +450,7 @@ TEST_F(CompositionWindow, NoCopiedEdgeKeepsTheBaseForTheNextClick) {
   NestCopyStock = copy;
   EXPECT_EQ(w.prompt(), "移動図形が存在しません");
   EXPECT_EQ(f.GouseiSen[0], base_);
-  EXPECT_EQ(f.BatuTenFlag[0], 0);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
   // The next click is a second click again and joins.
   w.click(-129.5, -99.95);
   EXPECT_EQ(f.SenKesuMode, SenKesuMode::Erase);
@@ -495,7 +495,7 @@ TEST_F(CompositionWindow, ARunTimeErrorShowsItsBoxAndDropsTheBase) {
   ASSERT_EQ(w.shown_messages().size(), 1u);
   EXPECT_EQ(f.GouseiSen[0], 0);
   EXPECT_EQ(f.GouseiSen[1], 0);
-  EXPECT_EQ(f.BatuTenFlag[0], 0);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
   EXPECT_EQ(w.prompt(), "");
 }
 
@@ -531,12 +531,12 @@ TEST_F(CompositionWindow, AMiddlePressDrawsTheBlocksOnlyAfterTheWindowsYes) {
 
 TEST_F(CompositionWindow, F10OpensTheSolidViewOnlyWhenBlockZeroHasAThickness) {
   w.key(kKeyF10);
-  EXPECT_NE(f.TenkaiSyurui, 30);
+  EXPECT_NE(f.TenkaiSyurui, TenkaiSyurui::Composition);
   EXPECT_NE(w.prompt(), "見取り図を描く位置を中マウスでクリックせよ．");
   f.Block3DTable[0].Hankei = 2;
   w.ui.AnswerModal([](Form& form) { form.DispatchKeyDown(kKeyEscape, 0); });
   w.key(kKeyF10);
-  EXPECT_EQ(f.TenkaiSyurui, 30);
+  EXPECT_EQ(f.TenkaiSyurui, TenkaiSyurui::Composition);
   EXPECT_EQ(f.View3DIroMode, -1);
   EXPECT_EQ(w.prompt(), "見取り図を描く位置を中マウスでクリックせよ．");
 }

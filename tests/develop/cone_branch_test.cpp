@@ -163,14 +163,16 @@ Part part_of_arc(const Form1& f, std::int32_t i, double rc) {
 TracedOutline trace(Form1& f, Part part, double rc) {
   std::vector<std::pair<std::int32_t, std::int32_t>> lines, arcs;
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
-    if (f.SenJoutai[i] == 0 || f.SenIro[i] != kYellow || part_of_line(f, i, rc) == part) continue;
+    if (f.SenJoutai[i] == kJoutaiErased || f.SenIro[i] != kYellow || part_of_line(f, i, rc) == part)
+      continue;
     lines.emplace_back(i, f.SenJoutai[i]);
-    f.SenJoutai[i] = 0;
+    f.SenJoutai[i] = kJoutaiErased;
   }
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
-    if (f.EnJoutai[i] == 0 || f.EnIro[i] != kYellow || part_of_arc(f, i, rc) == part) continue;
+    if (f.EnJoutai[i] == kJoutaiErased || f.EnIro[i] != kYellow || part_of_arc(f, i, rc) == part)
+      continue;
     arcs.emplace_back(i, f.EnJoutai[i]);
-    f.EnJoutai[i] = 0;
+    f.EnJoutai[i] = kJoutaiErased;
   }
   const TracedOutline t = TraceOutline(f, kYellow);
   for (auto [i, st] : lines) f.SenJoutai[i] = st;
@@ -342,7 +344,7 @@ TEST(ConeBranchPattern, TheDevelopmentDiameterSetsTheGirth) {
   j.kei = 100, j.u = 10, j.u2 = 5;
   Scenario s;
   develop(s, j);
-  EXPECT_EQ(s.f->TenkaiKijun, 55);
+  EXPECT_EQ(s.f->TenkaiKijun, TenkaiKijun::DevelopmentDiameter);
   const Pattern yellow = PatternOf(*s.f, kYellow);
   EXPECT_TRUE(has_line(yellow, {0, 0}, {314.159265358979, 0}, 1e-9));
   expect_pattern(s, j, 1e-9);

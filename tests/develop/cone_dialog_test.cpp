@@ -89,7 +89,7 @@ TEST(ConeCutDialog, TheFirstSetUpShowsEmptyBoxesAnd180AsTheEndAngle) {
     u.choose("menuensuidcut");
     Form2Window& w = u.window();
     EXPECT_EQ(w.form.Caption(), "円錐下面カット");
-    EXPECT_EQ(u.dialog().HyoujiSyurui, 8);
+    EXPECT_EQ(u.dialog().HyoujiSyurui, TenkaiSyurui::ConeCut);
     const Shown v = look(u);
     EXPECT_EQ(v.labels, (std::vector<std::pair<int, std::string>>{{kBoxSD, "SD 円錐小径"},
                                                                   {kBoxD, "D  円錐大径"},
@@ -125,7 +125,7 @@ TEST(ConeBranchDialog, TheFirstSetUpShowsEveryBoxTheTwoFramesAndTheRefusedOption
     u.choose("menuensui");
     Form2Window& w = u.window();
     EXPECT_EQ(w.form.Caption(), "円錐相関");
-    EXPECT_EQ(u.dialog().HyoujiSyurui, 12);
+    EXPECT_EQ(u.dialog().HyoujiSyurui, TenkaiSyurui::ConeBranch);
     const Shown v = look(u);
     EXPECT_EQ(v.labels, (std::vector<std::pair<int, std::string>>{{kBoxSD, "SD 枝管の直径"},
                                                                   {kBoxD, "D  円錐の直径"},
@@ -208,7 +208,7 @@ TEST(ConeCutDialog, EachTestSendsTheFocusToItsBox) {
     s.f->TenkaiSD = 1001;
     const std::string focus = run(s, "menuensuidcut", "cmdensuicut", c.entry);
     EXPECT_EQ(focus, c.focus);
-    EXPECT_EQ(s.f->TenkaiSyurui, 8);
+    EXPECT_EQ(s.f->TenkaiSyurui, TenkaiSyurui::ConeCut);
     const bool passes = std::string(c.focus).empty();
     EXPECT_EQ(s.f->TenkaiOK, passes ? -1 : 0);
     if (!passes) EXPECT_DOUBLE_EQ(s.f->TenkaiSD, 1001);  // nothing handed over
@@ -280,7 +280,7 @@ TEST(ConeBranchDialog, EachTestSendsTheFocusToItsBox) {
     Scenario s;
     const std::string focus = run(s, "menuensui", "cmdensuiEda", c.entry);
     EXPECT_EQ(focus, c.focus);
-    EXPECT_EQ(s.f->TenkaiSyurui, 12);
+    EXPECT_EQ(s.f->TenkaiSyurui, TenkaiSyurui::ConeBranch);
     EXPECT_EQ(s.f->TenkaiOK, std::string(c.focus).empty() ? -1 : 0);
   }
 }

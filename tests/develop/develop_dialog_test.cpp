@@ -39,9 +39,9 @@ class DevelopDialog : public ::testing::Test {
   DevelopDialog() {
     g_runs.clear();
     g_raise = false;
-    saved_ = ReplaceTenkaiGenerator(27, recording_generator);
+    saved_ = ReplaceTenkaiGenerator(TenkaiSyurui::DishedHeadFilm, recording_generator);
   }
-  ~DevelopDialog() override { ReplaceTenkaiGenerator(27, saved_); }
+  ~DevelopDialog() override { ReplaceTenkaiGenerator(TenkaiSyurui::DishedHeadFilm, saved_); }
   Form1& f() { return *s.f; }
   Scenario s;
 

@@ -127,17 +127,17 @@ TEST(DialogBoxes, EnterWalksEachKindsBoxes) {
   with_dialog(s, [&](DialogUser& u) {
     for (const Cycle& c : cycles) {
       std::vector<int> shown = c.boxes;
-      if (c.kind == 20) shown.push_back(kBoxBun);  // shown, but not in the cycle
+      if (c.kind == TenkaiSyurui::Gear) shown.push_back(kBoxBun);  // shown, but not in the cycle
       show_boxes(u, c.kind, shown);
       for (size_t i = 0; i < c.boxes.size(); ++i) {
         const int next = i + 1 < c.boxes.size() ? c.boxes[i + 1] : c.wrap;
         // The gear's Enter in its centre-distance box keeps the focus there while the
         // distance is too short for its tooth counts (10 x (10 + 10) / 2 = 100).
-        u.type(c.boxes[i], c.kind == 20 && c.boxes[i] == kBoxU1 ? "100" : "10");
+        u.type(c.boxes[i], c.kind == TenkaiSyurui::Gear && c.boxes[i] == kBoxU1 ? "100" : "10");
         EXPECT_EQ(u.focused(), u.window().box[next]->Name())
             << "kind " << c.kind << ", Enter in box " << c.boxes[i];
       }
-      if (c.kind == 20) {
+      if (c.kind == TenkaiSyurui::Gear) {
         u.type(kBoxBun, "20");
         EXPECT_EQ(u.focused(), "TXTBUN") << "kind 20 leaves the division box out";
       }

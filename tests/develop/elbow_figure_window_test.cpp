@@ -72,7 +72,7 @@ TEST_F(ElbowFigureWindow, TypedValuesWalkTheBoxesAndEachPairOfLinesRunsTheFigure
   EXPECT_DOUBLE_EQ(Pick(3, 1), 0);
 
   // Still armed: the next pair runs the figure again.
-  EXPECT_EQ(f.ZukeiShurui, 20);
+  EXPECT_EQ(f.ZukeiShurui, ZukeiShurui::LobsterBack);
   f.Text1->SetText("");
   Click(100, 30);
   Click(20, 0);

@@ -26,7 +26,7 @@ class ElbowPlan : public CanvasHarness {
     f.GenzaiIro = 65535;
     first = Line(0, 0, 100, 0);
     second = Line(100, 0, 100, 100);
-    f.ZukeiShurui = 20;
+    f.ZukeiShurui = ZukeiShurui::LobsterBack;
     Values("3", "20", "2", "40");
     Pick(first, 50, 0);
     Pick(second, 100, 60);

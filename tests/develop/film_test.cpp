@@ -42,7 +42,7 @@ TEST(FilmCheck, TheFirstSetUpShowsEmptyAxesAndNoPieces) {
     EXPECT_TRUE(w.form.Visible());
     u.close();
   });
-  EXPECT_EQ(s.f->TenkaiSyurui, 27);
+  EXPECT_EQ(s.f->TenkaiSyurui, TenkaiSyurui::DishedHeadFilm);
   EXPECT_EQ(s.f->TenkaiOK, 0);
   EXPECT_EQ(s.f->SenSaigo, 0);
 }

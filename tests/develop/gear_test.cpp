@@ -272,7 +272,7 @@ struct CheckResult {
 
 CheckResult run_check(const CheckRun& r) {
   Scenario s;
-  const TenkaiGenerator none = ReplaceTenkaiGenerator(20, [](Form1&) {});
+  const TenkaiGenerator none = ReplaceTenkaiGenerator(TenkaiSyurui::Gear, [](Form1&) {});
   CheckResult out;
   RunDevelopDialog(s, [&](DialogUser& u) {
     u.choose("mnuGear");
@@ -285,7 +285,7 @@ CheckResult run_check(const CheckRun& r) {
       u.close();
     }
   });
-  ReplaceTenkaiGenerator(20, none);
+  ReplaceTenkaiGenerator(TenkaiSyurui::Gear, none);
   out.ok = s.f->TenkaiOK;
   for (const ShownMessage& m : s.ui.messages) out.messages.push_back(m.prompt);
   return out;
@@ -376,13 +376,13 @@ TEST(GearCheck, TheTipTestScalesWithTheModule) {
 
 TEST(GearCheck, TheDialogRemembersThePairButNotItsShifts) {
   Scenario s;
-  const TenkaiGenerator none = ReplaceTenkaiGenerator(20, [](Form1&) {});
+  const TenkaiGenerator none = ReplaceTenkaiGenerator(TenkaiSyurui::Gear, [](Form1&) {});
   RunDevelopDialog(s, [](DialogUser& u) {
     type_pair(u, "2", "20", "40", "61");
     u.press("CmdGear");
   });
   EXPECT_EQ(s.f->TenkaiOK, -1);
-  EXPECT_EQ(s.f->TenkaiSyurui, 20);
+  EXPECT_EQ(s.f->TenkaiSyurui, TenkaiSyurui::Gear);
   EXPECT_DOUBLE_EQ(s.f->TenkaiSD, 2);
   EXPECT_DOUBLE_EQ(s.f->TenkaiU1, 61);
   EXPECT_NEAR(s.f->TenkaiItaatu, 0.5, 1e-12);
@@ -394,7 +394,7 @@ TEST(GearCheck, TheDialogRemembersThePairButNotItsShifts) {
     for (int n = 1; n <= 8; ++n) EXPECT_EQ(w.box[n]->Text(), texts[n - 1]) << n;
     u.close();
   });
-  ReplaceTenkaiGenerator(20, none);
+  ReplaceTenkaiGenerator(TenkaiSyurui::Gear, none);
 }
 
 // ---- the drawn pair

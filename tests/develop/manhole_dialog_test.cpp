@@ -342,10 +342,12 @@ TEST(ManholeCheck, TheDivisionCountIsTakenAsTypedOrRefusedWithTheCountsAllowed) 
       std::string left, focus;
       RunDevelopDialog(s, [&](DialogUser& u) {
         u.choose(k.menu);
-        if (k.kind == 13) fill(u, k, {"100", "400", "600", "1000", "100", c.text, "6"});
-        if (k.kind == 14)
+        if (k.kind == TenkaiSyurui::Manhole1)
+          fill(u, k, {"100", "400", "600", "1000", "100", c.text, "6"});
+        if (k.kind == TenkaiSyurui::Manhole2)
           fill(u, k, {"1000", "400", "800", "100", "50", "800", "400", c.text, "6"});
-        if (k.kind == 15) fill(u, k, {"200", "250", "300", "30", "10", "200", c.text, "3"});
+        if (k.kind == TenkaiSyurui::Hood)
+          fill(u, k, {"200", "250", "300", "30", "10", "200", c.text, "3"});
         u.press(k.ok);
         if (!u.window().form.Visible()) return;
         left = u.window().TXTBUN->Text();

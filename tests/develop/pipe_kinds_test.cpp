@@ -190,7 +190,7 @@ TEST(PipeKindChecks, WhatThePassedChecksHandOn) {
     EXPECT_DOUBLE_EQ(f.TenkaiU2, 30 / 180.0 * 3.14159265358979);
     EXPECT_TRUE(f.TenkaiBunkatu.IsLong());
     EXPECT_EQ(f.TenkaiBunkatu.Number(), 24);
-    EXPECT_EQ(f.TenkaiKijun, 55);
+    EXPECT_EQ(f.TenkaiKijun, TenkaiKijun::DevelopmentDiameter);
     EXPECT_EQ(f.TenkaiTakasaKijun, 3);
   }
   {
@@ -223,7 +223,7 @@ TEST(PipeKindChecks, WhatThePassedChecksHandOn) {
     EXPECT_DOUBLE_EQ(f.TenkaiS1, 150);
     EXPECT_DOUBLE_EQ(f.TenkaiKei, 10);
     EXPECT_EQ(f.TenkaiTakasaKijun, 2);
-    EXPECT_EQ(f.TenkaiKijun, 44);
+    EXPECT_EQ(f.TenkaiKijun, TenkaiKijun::NeutralPlane);
   }
 }
 
@@ -240,7 +240,7 @@ TEST(PipeKindChecks, TheElbowUnrollsOnTheMidThicknessWhateverTheHiddenBasisHolds
     u.press("CmdEbi");
   });
   Form1& f = *s.f;
-  EXPECT_EQ(f.TenkaiKijun, 44);
+  EXPECT_EQ(f.TenkaiKijun, TenkaiKijun::NeutralPlane);
   const Pattern marks = PatternOf(f, 0xFF00FF);
   ASSERT_EQ(marks.lines.size(), 9u);
   EXPECT_NEAR(marks.lines[1].x1, 3.14159265358979 * 97 / 2, 1e-9);

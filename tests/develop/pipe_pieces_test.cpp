@@ -416,7 +416,7 @@ void set_elbow(Form1& f, const ElbowCase& c) {
   f.TenkaiBunkatu = TenkaiValue::Long(c.division);
   f.TenkaiItaatu = c.t;
   f.TenkaiKei = c.e;
-  f.TenkaiKijun = 44;
+  f.TenkaiKijun = TenkaiKijun::NeutralPlane;
   f.TenkaiTakasaKijun = static_cast<std::uint8_t>(c.basis);
 }
 

@@ -176,7 +176,7 @@ TEST(RectTransitionDialog, EachTestOfTheTransitionSendsTheFocusToItsBox) {
     const Outcome out = run(s, "mnukakukaku", "CmdKaku", c.entry);
     EXPECT_EQ(out.focus, c.focus);
     const Form1& f = *s.f;
-    EXPECT_EQ(f.TenkaiSyurui, 10);
+    EXPECT_EQ(f.TenkaiSyurui, TenkaiSyurui::SquareToSquare);
     if (std::string(c.focus).empty()) {
       EXPECT_EQ(f.TenkaiOK, -1);
       EXPECT_TRUE(f.TenkaiBunkatu.IsLong());
@@ -306,7 +306,7 @@ TEST(RectTransitionDialog, EachTestOfTheBucketSendsTheFocusToItsBox) {
     Scenario s;
     const Outcome out = run(s, "mnuDkakukaku", "CmdBaket", c.entry);
     EXPECT_EQ(out.focus, c.focus);
-    EXPECT_EQ(s.f->TenkaiSyurui, 16);
+    EXPECT_EQ(s.f->TenkaiSyurui, TenkaiSyurui::Bucket);
     EXPECT_EQ(s.f->TenkaiOK, std::string(c.focus).empty() ? -1 : 0);
   }
 }

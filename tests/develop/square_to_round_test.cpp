@@ -52,7 +52,7 @@ TEST(SquareToRoundDialog, TheFirstSetUpShowsItsEightBoxesEmptyButTheCountAndDY) 
     u.choose("menukakumaru");
     Form2Window& w = u.window();
     EXPECT_EQ(w.form.Caption(), "角丸");
-    EXPECT_EQ(u.dialog().HyoujiSyurui, 11);
+    EXPECT_EQ(u.dialog().HyoujiSyurui, TenkaiSyurui::SquareToRound);
     const std::pair<int, const char*> shown[] = {
         {kBoxSD, "A 下面の横長"},  {kBoxD, "B 下面の縦長"},   {kBoxH, "H  高さ"},
         {kBoxS1, "DX 横偏芯の値"}, {kBoxS2, "DY 縦偏芯の値"}, {kBoxBun, "分割数"},
@@ -113,12 +113,12 @@ TEST(SquareToRoundDialog, EachTestSendsTheFocusToItsBoxAndTheSmallestValuesPass)
       EXPECT_EQ(focus, c.focus);
       if (focus.empty()) {
         EXPECT_EQ(s.f->TenkaiOK, -1);
-        EXPECT_EQ(s.f->TenkaiSyurui, 11);
+        EXPECT_EQ(s.f->TenkaiSyurui, TenkaiSyurui::SquareToRound);
         return;
       }
       EXPECT_EQ(u.window().TXTBUN->Text(), c.count_after);
       EXPECT_EQ(s.f->TenkaiOK, 0);
-      EXPECT_NE(s.f->TenkaiSyurui, 11);
+      EXPECT_NE(s.f->TenkaiSyurui, TenkaiSyurui::SquareToRound);
       u.close();
     });
   }
@@ -199,7 +199,7 @@ TEST(SquareToRoundDialog, The3DButtonSizesTheViewByTheLargestOfAB_H) {
       u.press("Cmd3Dkakumaru");
       EXPECT_TRUE(u.window().form.Visible());
       EXPECT_EQ(s.f->TenkaiOK, -1);
-      EXPECT_EQ(s.f->TenkaiSyurui, 11);
+      EXPECT_EQ(s.f->TenkaiSyurui, TenkaiSyurui::SquareToRound);
       u.close();
     });
     EXPECT_EQ(s.f->Rittai3DHaba.Number(), c.haba) << c.a << " " << c.b << " " << c.h;

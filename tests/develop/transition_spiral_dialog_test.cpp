@@ -152,7 +152,7 @@ void expect_ikei(const std::vector<CheckCase>& cases) {
     const bool passes = std::string(c.focus).empty();
     EXPECT_EQ(closed, passes);
     EXPECT_EQ(focus, c.focus);
-    EXPECT_EQ(f.TenkaiSyurui, 1);
+    EXPECT_EQ(f.TenkaiSyurui, TenkaiSyurui::IrregularCylinder);
     EXPECT_EQ(f.TenkaiOK, passes ? -1 : 0);
     if (!passes) EXPECT_EQ(f.TenkaiSD.Number(), 777);
     // Only a refused division count is told, with the counts the kind takes.

@@ -23,7 +23,7 @@ inline void rectangle(Form1& f, double x0, double y0, double x1, double y1) {
   const double c[4][4] = {{x0, y0, x1, y0}, {x1, y0, x1, y1}, {x1, y1, x0, y1}, {x0, y1, x0, y0}};
   for (const auto& l : c) {
     SenStockPub(f, l[0], l[1], l[2], l[3], kYellow, 0);
-    f.SenJoutai[f.SenSaigo] = 1;
+    f.SenJoutai[f.SenSaigo] = kJoutaiPlain;
     f.SenIro[f.SenSaigo] = kYellow;  // the outline the command measures is yellow
   }
 }
@@ -68,7 +68,7 @@ inline void DriveAreaCommand(Scenario& w) {
   // them away and reports the next outline with the same boxes.
   w.key(kKeyEscape);
   EXPECT_EQ(f.ZokuseiMode, ZokuseiMode::AreaCentroid);
-  EXPECT_EQ(f.Moji3Flag, 2);
+  EXPECT_EQ(f.Moji3Flag, MarkDisplay::Blanked);
   rectangle(f, 200, 0, 210, 10);
   w.click(205, 0);
   EXPECT_EQ(w.prompt().rfind("図形の面積＝1 ", 0), 0u) << w.prompt();

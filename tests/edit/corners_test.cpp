@@ -30,13 +30,13 @@ TEST_F(Corners, TwoLinesThatStopShortAreExtendedToTheirCrossing) {
     EXPECT_EQ(f.SenIro[n], 255);  // the pieces look like the lines they replace
     EXPECT_EQ(f.SenSenshu[n], 1);
   }
-  EXPECT_EQ(f.SenWhiteFlag[a], 1);
+  EXPECT_EQ(f.SenWhiteFlag[a], WhiteFlag::Blanked);
   EXPECT_EQ(f.SenKesuMode, 1);
   EXPECT_EQ(f.BatuTenX[9], NewLineIds()[0]);
   EXPECT_EQ(f.BatuTenX[10], NewLineIds()[1]);
   Left(100, 100);  // the next click erases the replaced lines
-  EXPECT_EQ(f.SenJoutai[a], 0);
-  EXPECT_EQ(f.SenJoutai[b], 0);
+  EXPECT_EQ(f.SenJoutai[a], kJoutaiErased);
+  EXPECT_EQ(f.SenJoutai[b], kJoutaiErased);
 }
 
 TEST_F(Corners, CrossingLinesKeepThePickedSides) {
@@ -57,8 +57,8 @@ TEST_F(Corners, ParallelLinesMakeNothingAndGetTheirColourBack) {
   Left(5, 5);
   EXPECT_TRUE(NewLines().empty());
   EXPECT_EQ(f.Senhozon[0], 0);
-  EXPECT_EQ(f.SenWhiteFlag[a], 0);
-  EXPECT_EQ(f.SenJoutai[a], 1);
+  EXPECT_EQ(f.SenWhiteFlag[a], WhiteFlag::Shown);
+  EXPECT_EQ(f.SenJoutai[a], kJoutaiPlain);
 }
 
 TEST_F(Corners, LineAndFullCircleTakeTheCrossingNearTheCirclePick) {
@@ -71,7 +71,7 @@ TEST_F(Corners, LineAndFullCircleTakeTheCrossingNearTheCirclePick) {
   ASSERT_EQ(NewArcs().size(), 1u);
   // 350 degrees kept: the gap of 10 degrees lies next to the corner, away from the pick.
   EXPECT_TRUE(HasArc(0, 0, 10, 190, 180));
-  EXPECT_EQ(f.EnWhiteFlag[c], 1);
+  EXPECT_EQ(f.EnWhiteFlag[c], WhiteFlag::Blanked);
   EXPECT_EQ(f.EnKesuMode, 1);
 }
 
@@ -410,7 +410,7 @@ TEST_F(Corners, AGrooveThatDoesNotFitOnItsLineIsRefusedAndTheLineKept) {
       continue;
     }
     EXPECT_TRUE(NewLines().empty());
-    EXPECT_EQ(f.SenJoutai[n], 1);
+    EXPECT_EQ(f.SenJoutai[n], kJoutaiPlain);
     EXPECT_EQ(f.SenKesuMode, 0);  // the next clear of the pick list does not erase it
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].prompt, kGrooveDoesNotFit);
@@ -433,7 +433,7 @@ TEST_F(Corners, EnterInTheRadiusBoxCutsTheGrooveOrRoundsTheOutline) {
   Fresh();
   const std::int32_t e[4] = {OwnLine(0, 0, 40, 0), OwnLine(40, 0, 40, 30), OwnLine(40, 30, 0, 30),
                              OwnLine(0, 30, 0, 0)};
-  f.KadoShurui = 2;
+  f.KadoShurui = KadoShurui::Round;
   br.SetText("5");
   f.LoopGenzai.Redim(6);
   f.LoopHozonList.Redim(6);
@@ -442,7 +442,7 @@ TEST_F(Corners, EnterInTheRadiusBoxCutsTheGrooveOrRoundsTheOutline) {
     f.LoopHozonList[i] = {1, e[i]};
   }
   f.LoopKazu = 4;
-  f.LoopTojiFlag = 1;
+  f.LoopTojiFlag = LoopTojiFlag::Closed;
   key = 13;
   Textr_KeyPress(f, key);
   EXPECT_EQ(NewArcs().size(), 4u);
@@ -452,7 +452,7 @@ TEST_F(Corners, EnterInTheRadiusBoxCutsTheGrooveOrRoundsTheOutline) {
 TEST_F(Corners, RoundingAWholeRectangle) {
   const std::int32_t e[4] = {OwnLine(0, 0, 40, 0), OwnLine(40, 0, 40, 30), OwnLine(40, 30, 0, 30),
                              OwnLine(0, 30, 0, 0)};
-  f.KadoShurui = 2;
+  f.KadoShurui = KadoShurui::Round;
   br.SetText("5");
   f.LoopGenzai.Redim(6);
   f.LoopHozonList.Redim(6);
@@ -461,7 +461,7 @@ TEST_F(Corners, RoundingAWholeRectangle) {
     f.LoopHozonList[i] = {1, e[i]};
   }
   f.LoopKazu = 4;
-  f.LoopTojiFlag = 1;
+  f.LoopTojiFlag = LoopTojiFlag::Closed;
   LoopMaru(f);
   EXPECT_EQ(NewLines().size(), 4u);
   EXPECT_TRUE(HasLine(5, 0, 35, 0));
@@ -482,7 +482,7 @@ TEST_F(Corners, RoundingAWholeOutlineRoundsOnlyCornersWhereTwoLinesMeet) {
   const std::int32_t l0 = OwnLine(0, 0, 40, 0), l1 = OwnLine(40, 0, 40, 30);
   const std::int32_t arc = OwnCircle(25, 30, 15, 0, 180);
   const std::int32_t l3 = OwnLine(10, 30, 0, 0);
-  f.KadoShurui = 2;
+  f.KadoShurui = KadoShurui::Round;
   br.SetText("5");
   f.LoopGenzai.Redim(6);
   f.LoopHozonList.Redim(6);
@@ -492,7 +492,7 @@ TEST_F(Corners, RoundingAWholeOutlineRoundsOnlyCornersWhereTwoLinesMeet) {
     f.LoopHozonList[i] = els[i];
   }
   f.LoopKazu = 4;
-  f.LoopTojiFlag = 1;
+  f.LoopTojiFlag = LoopTojiFlag::Closed;
   LoopMaru(f);
   // The corners at (40, 0) and (0, 0) only.
   ASSERT_EQ(NewArcs().size(), 2u);
@@ -512,7 +512,7 @@ TEST_F(Corners, RoundingAWholeOutlineRoundsOnlyCornersWhereTwoLinesMeet) {
   }
   EXPECT_TRUE(slanted_keeps_its_arc_end);
   EXPECT_EQ(NewLines().size(), 3u);
-  EXPECT_EQ(f.EnJoutai[arc], 1);  // the outline's arc stays in the drawing
+  EXPECT_EQ(f.EnJoutai[arc], kJoutaiPlain);  // the outline's arc stays in the drawing
   EXPECT_EQ(f.LoopGenzai[2].Bangou, arc);
 }
 
@@ -525,7 +525,7 @@ namespace {
 class CornersOfCircles : public EditHarness {};
 
 TEST_F(CornersOfCircles, RoundingTwoCirclesTouchesBothFromOutside) {
-  f.KadoShurui = 2;
+  f.KadoShurui = KadoShurui::Round;
   br.SetText("5");
   OwnCircle(0, 0, 10);
   OwnCircle(30, 0, 10);

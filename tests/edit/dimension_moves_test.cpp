@@ -200,7 +200,7 @@ TEST_F(DimensionMoves, StretchedAlignedDimensionTurnsTowardsTheMovedPoint) {
 
 TEST_F(DimensionMoves, StretchLeavesARoundDimensionWithOnePointFramedShown) {
   const auto c = Circle(0, 0, 10);
-  f.SunpouShurui = 7;
+  f.SunpouShurui = SunpouShurui::Radius;
   HankeiSunpouSet(f, 30, 0, c);
   SunpouKariKettei(f, 7, 0);
   const std::int32_t n = f.SunpouKakuteiBangou;

@@ -45,7 +45,7 @@ class EditHarness : public CanvasHarness {
   // A line in its own colour (255, line type 1), unlike the current colour of the new entities.
   std::int32_t OwnLine(double x1, double y1, double x2, double y2) {
     SenStockPub(f, x1, y1, x2, y2, 255, 1);
-    f.SenJoutai[f.StockNo] = 1;
+    f.SenJoutai[f.StockNo] = kJoutaiPlain;
     f.SenIro[f.StockNo] = 255;
     f.SenSenshu[f.StockNo] = 1;
     return f.StockNo;
@@ -54,13 +54,13 @@ class EditHarness : public CanvasHarness {
     const std::int32_t c = Circle(cx, cy, r, s, e);
     f.EnIro[c] = 255;
     f.EnSenshu[c] = 1;
-    f.EnJoutai[c] = 1;
+    f.EnJoutai[c] = kJoutaiPlain;
     return c;
   }
   std::vector<std::int32_t> NewLineIds() const {
     std::vector<std::int32_t> out;
     for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-      if (f.SenJoutai[i] == 3) out.push_back(i);
+      if (f.SenJoutai[i] == kJoutaiNew) out.push_back(i);
     return out;
   }
   std::vector<LineEnds> NewLines() const {
@@ -72,7 +72,7 @@ class EditHarness : public CanvasHarness {
   std::vector<std::int32_t> NewArcIds() const {
     std::vector<std::int32_t> out;
     for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
-      if (f.EnJoutai[i] == 3) out.push_back(i);
+      if (f.EnJoutai[i] == kJoutaiNew) out.push_back(i);
     return out;
   }
   std::vector<ArcData> NewArcs() const {

@@ -26,7 +26,7 @@ struct Seg {
 void lines(Form1& f, const std::vector<Seg>& segs) {
   HairetsuShokika(f);
   for (std::size_t k = 0; k < segs.size(); ++k) SenStockPub(f, 0, 0, 1, 1, 255, 0);
-  f.SenJoutai[f.SenKazu] = 0;
+  f.SenJoutai[f.SenKazu] = kJoutaiErased;
   f.SenKazu -= 1;
   f.SenSaigo = f.SenKazu;
   for (std::int32_t i = 1; i <= f.SenKazu; ++i) {
@@ -38,7 +38,7 @@ void lines(Form1& f, const std::vector<Seg>& segs) {
     f.SenJoutai[i] = s.state;
     f.SenIro[i] = 255;  // entry 1 never went through a store
   }
-  f.Sen3Flag = 0;
+  f.Sen3Flag = MarkDisplay::Undecided;
 }
 
 TEST(DuplicateLines, RemovesLaterCopiesOfAPlainLineAndReportsTheCount) {
@@ -65,7 +65,7 @@ TEST(DuplicateLines, RemovesLaterCopiesOfAPlainLineAndReportsTheCount) {
     mnuDouble_Click(f);
     EXPECT_EQ(f.Text1->Text(), "除去した線の数=" + std::to_string(c.removed)) << c.name;
     std::int32_t left = 0;
-    for (std::int32_t i = 1; i <= f.SenSaigo; ++i) left += f.SenJoutai[i] != 0;
+    for (std::int32_t i = 1; i <= f.SenSaigo; ++i) left += f.SenJoutai[i] != kJoutaiErased;
     EXPECT_EQ(left, static_cast<std::int32_t>(c.segs.size()) - c.removed) << c.name;
     if (c.removed > 0) EXPECT_GT(f.HenkouKaunta, before) << c.name;
   }
@@ -97,7 +97,7 @@ TEST(CircleErase, BlanksOnlyTheCirclesOfTheCurrentColourAndLineType) {
   circle(0, kYellow, 0);
   circle(10, kYellow, 2);
   circle(20, kWhite, 0);
-  f.En3Flag = 0;
+  f.En3Flag = MarkDisplay::Undecided;
   f.GenzaiIro = kYellow;
   f.GenzaiIroR8 = kYellow;
   f.GenzaiSenshu = 0;
@@ -106,7 +106,7 @@ TEST(CircleErase, BlanksOnlyTheCirclesOfTheCurrentColourAndLineType) {
   ASSERT_EQ(f.EnSaigo, 3);
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
     EXPECT_EQ(f.EnJoutai[i], f.EnCX[i] == 0 ? kJoutaiNew : kJoutaiPlain) << f.EnCX[i];
-  EXPECT_EQ(f.En3Flag, 2);  // the next reset erases it
+  EXPECT_EQ(f.En3Flag, MarkDisplay::Blanked);  // the next reset erases it
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ class Join : public EditHarness {
  protected:
   void SetUp() override {
     EditHarness::SetUp();
-    f.ZukeiShurui = 21;
+    f.ZukeiShurui = ZukeiShurui::LineJoin;
     bx.SetText("0.01");
   }
   void Chain(std::initializer_list<LoopElement> els, bool closed) {
@@ -31,7 +31,7 @@ TEST_F(Join, GapAndOverlapCloseAtTheCrossing) {
   EXPECT_EQ(NewLines().size(), 2u);
   EXPECT_TRUE(HasLine(0, 0, 10.005, 0, 1e-9));
   EXPECT_TRUE(HasLine(10.005, 0, 10.005, 10, 1e-9));
-  EXPECT_EQ(f.SenWhiteFlag[a], 1);
+  EXPECT_EQ(f.SenWhiteFlag[a], WhiteFlag::Blanked);
   EXPECT_EQ(f.SenKesuMode, 1);
 }
 
@@ -55,7 +55,7 @@ TEST_F(Join, CollinearLinesGetAPointAtTheGap) {
   EXPECT_TRUE(NewLines().empty());  // neither line met its neighbour: both stay as they are
   ASSERT_EQ(f.TenJoutai[f.TenSaigo], 3);
   EXPECT_DOUBLE_EQ(f.TenX[f.TenSaigo], 10.005);
-  EXPECT_EQ(f.SenJoutai[a], 1);
+  EXPECT_EQ(f.SenJoutai[a], kJoutaiPlain);
 }
 
 TEST_F(Join, ASingleElementCannotBeJoined) {

@@ -29,7 +29,7 @@ class Offsets : public EditHarness {
   std::vector<double> LineHeights() const {
     std::vector<double> ys;
     for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-      if (f.SenJoutai[i] != 0 && std::fabs(f.SenX1[i]) < 1e-9)
+      if (f.SenJoutai[i] != kJoutaiErased && std::fabs(f.SenX1[i]) < 1e-9)
         ys.push_back(std::round(f.SenY1[i] * 1e6) / 1e6);
     return ys;
   }
@@ -156,13 +156,13 @@ class ChainOffsets : public EditHarness {
     f.LoopGenzai.Redim(6);
     for (int i = 0; i < 4; ++i) f.LoopGenzai[i] = {1, e[i]};
     f.LoopKazu = 4;
-    f.LoopTojiFlag = 1;
+    f.LoopTojiFlag = LoopTojiFlag::Closed;
   }
 };
 
 TEST_F(ChainOffsets, ClosedRectangleOutwardMeetsAtTheOuterCorners) {
   Rectangle();
-  f.OffsetShurui = 1;
+  f.OffsetShurui = OffsetShurui::Absolute;
   f.OffsetHoukouX = 20;
   f.OffsetHoukouY = -10;  // below the first edge: outside
   LoopOffsetGawa(f);
@@ -177,7 +177,7 @@ TEST_F(ChainOffsets, ClosedRectangleOutwardMeetsAtTheOuterCorners) {
 
 TEST_F(ChainOffsets, ClosedRectangleInwardCutsTheOverlaps) {
   Rectangle();
-  f.OffsetShurui = 1;
+  f.OffsetShurui = OffsetShurui::Absolute;
   f.OffsetHoukouX = 20;
   f.OffsetHoukouY = 10;
   LoopOffsetGawa(f);
@@ -217,7 +217,7 @@ TEST_F(ChainOffsets, OpenChainKeepsItsFreeEnds) {
   f.LoopGenzai[0] = {1, a};
   f.LoopGenzai[1] = {1, b};
   f.LoopKazu = 2;
-  f.LoopTojiFlag = 2;
+  f.LoopTojiFlag = LoopTojiFlag::OpenTaken;
   f.OffsetGawa = 2;  // left of the travel (0,0) -> (40,0) -> (40,30): inside the bend
   f.OffsetRyou = 2;
   ASSERT_TRUE(chain_offset_pass(f));
@@ -236,7 +236,7 @@ TEST_F(ChainOffsets, ACornerWithoutACrossingLeavesTheNextCornerJoined) {
   f.LoopGenzai[1] = {1, b};
   f.LoopGenzai[2] = {1, c};
   f.LoopKazu = 3;
-  f.LoopTojiFlag = 2;
+  f.LoopTojiFlag = LoopTojiFlag::OpenTaken;
   f.OffsetGawa = 2;
   f.OffsetRyou = 2;
   ASSERT_TRUE(chain_offset_pass(f));
@@ -250,7 +250,7 @@ TEST_F(ChainOffsets, ACornerWithoutACrossingLeavesTheNextCornerJoined) {
 TEST_F(ChainOffsets, ADrawingOfMoreThan32767EntitiesOffsetsWithoutAnOverflow) {
   for (int i = 0; i < 32770; ++i) OwnLine(1000, i, 1001, i);
   Rectangle();
-  f.OffsetShurui = 1;
+  f.OffsetShurui = OffsetShurui::Absolute;
   f.OffsetHoukouX = 20;
   f.OffsetHoukouY = -10;
   LoopOffsetGawa(f);
@@ -353,8 +353,8 @@ class OutlineOffsets : public EditHarness {
       f.LoopGenzai[static_cast<long long>(i)] = {static_cast<std::uint8_t>(s.arc ? 2 : 1), k};
     }
     f.LoopKazu = static_cast<std::int32_t>(n);
-    f.LoopTojiFlag = 1;
-    f.OffsetShurui = 1;
+    f.LoopTojiFlag = LoopTojiFlag::Closed;
+    f.OffsetShurui = OffsetShurui::Absolute;
     f.OffsetGawa = 1;  // right of the counter-clockwise travel: outwards
     f.OffsetRyou = d;
     EXPECT_TRUE(chain_offset_pass(f));
@@ -435,8 +435,8 @@ TEST_F(OutlineOffsets, RandomOutlinesOfLinesAndArcsOutward) {
     const auto ends = Offset(sides, d);
     ExpectCorners(sides, d, ends);
     // The next outline starts on an empty drawing.
-    for (std::int32_t i = 1; i <= f.SenSaigo; ++i) f.SenJoutai[i] = 0;
-    for (std::int32_t i = 1; i <= f.EnSaigo; ++i) f.EnJoutai[i] = 0;
+    for (std::int32_t i = 1; i <= f.SenSaigo; ++i) f.SenJoutai[i] = kJoutaiErased;
+    for (std::int32_t i = 1; i <= f.EnSaigo; ++i) f.EnJoutai[i] = kJoutaiErased;
   }
 }
 

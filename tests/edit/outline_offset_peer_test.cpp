@@ -269,8 +269,8 @@ class OutlineOffsetPeer : public EditHarness {
       f.LoopGenzai[static_cast<long long>(i)] = {static_cast<std::uint8_t>(s.arc ? 2 : 1), id};
     }
     f.LoopKazu = static_cast<std::int32_t>(n);
-    f.LoopTojiFlag = 1;
-    f.OffsetShurui = 1;
+    f.LoopTojiFlag = LoopTojiFlag::Closed;
+    f.OffsetShurui = OffsetShurui::Absolute;
     f.OffsetGawa = outwards ? 1 : 2;
     f.OffsetRyou = d;
     ASSERT_TRUE(chain_offset_pass(f));
@@ -313,8 +313,8 @@ class OutlineOffsetPeer : public EditHarness {
   }
 
   void Clear() {
-    for (std::int32_t i = 1; i <= f.SenSaigo; ++i) f.SenJoutai[i] = 0;
-    for (std::int32_t i = 1; i <= f.EnSaigo; ++i) f.EnJoutai[i] = 0;
+    for (std::int32_t i = 1; i <= f.SenSaigo; ++i) f.SenJoutai[i] = kJoutaiErased;
+    for (std::int32_t i = 1; i <= f.EnSaigo; ++i) f.EnJoutai[i] = kJoutaiErased;
   }
 };
 

@@ -32,8 +32,8 @@ TEST_F(OutlinePickStart, OffsetsKeepTheClickedEdgeFirstOnACounterClockwiseOutlin
     EnhozonClear(f);
     Empty();
     Rectangle(0, 0, 100, 50);
-    f.OffsetShurui = 1;
-    f.CtrlFlag = -1;
+    f.OffsetShurui = OffsetShurui::Absolute;
+    f.CtrlFlag = CtrlFlag::Held;
     Press(1, static_cast<float>(c.x), static_cast<float>(c.y));
     ASSERT_EQ(f.LoopTojiFlag, 1);
     ASSERT_EQ(f.LoopKazu, 4);
@@ -41,21 +41,21 @@ TEST_F(OutlinePickStart, OffsetsKeepTheClickedEdgeFirstOnACounterClockwiseOutlin
     EXPECT_EQ(f.LoopHozonList[0].Bangou, c.line);
     EXPECT_TRUE(CounterClockwise(f.LoopGenzai));
     EXPECT_TRUE(CounterClockwise(f.LoopHozonList));
-    EXPECT_EQ(f.LoopSentakFlag, 1);
+    EXPECT_EQ(f.LoopSentakFlag, LoopSentakFlag::Shown);
   }
 }
 
 TEST_F(OutlinePickStart, OutlineRoundingKeepsACounterClockwiseOutline) {
   // Traced from the top edge, which the store keeps left to right: clockwise as traced.
   Rectangle(0, 0, 100, 50);
-  f.KadoShurui = 2;
-  f.CtrlFlag = -1;
+  f.KadoShurui = KadoShurui::Round;
+  f.CtrlFlag = CtrlFlag::Held;
   Press(1, 50, 49.7f);
   ASSERT_EQ(f.LoopTojiFlag, 1);
   ASSERT_EQ(f.LoopKazu, 4);
   EXPECT_TRUE(CounterClockwise(f.LoopGenzai));
   EXPECT_TRUE(CounterClockwise(f.LoopHozonList));
-  EXPECT_EQ(f.LoopSentakFlag, 1);
+  EXPECT_EQ(f.LoopSentakFlag, LoopSentakFlag::Shown);
 }
 
 }  // namespace

@@ -60,11 +60,11 @@ TEST(SameFigure, ATurnedAndMovedCopyIsTheSameFigureAndBothAreUngrouped) {
   mnuCheckD_Click(f);
   ASSERT_EQ(f.DouituCheckMode, 1);
   press(f, 0, 0);
-  EXPECT_EQ(f.DouituCheckMode, 2);
+  EXPECT_EQ(f.DouituCheckMode, DouituCheckMode::Marked);
   EXPECT_EQ(f.Text1->Text(), "次のチェック図形の同じ位置を左クリック");
   press(f, 100, 0);
   EXPECT_EQ(f.Text1->Text(), "誤差0.01の範囲で同一図形です。");
-  EXPECT_EQ(f.DouituCheckMode, 1);
+  EXPECT_EQ(f.DouituCheckMode, DouituCheckMode::Armed);
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) EXPECT_EQ(f.SenJoutai[i], kJoutaiPlain) << i;
   // The second figure is back where it was.
   bool found = false;
@@ -93,7 +93,7 @@ TEST(SameFigure, AClickOnAPlainLineLeavesTheCheckWaiting) {
   draw(f, kFirst, turned(kFirst));
   mnuCheckD_Click(f);
   press(f, 505, 500);  // the plain line's midpoint
-  EXPECT_EQ(f.DouituCheckMode, 1);
+  EXPECT_EQ(f.DouituCheckMode, DouituCheckMode::Armed);
 }
 
 // Each entity of the first figure finds its match of the second figure's state: a line end for
@@ -117,7 +117,7 @@ TEST(SameFigure, EachEntityFindsItsFirstMatchWithinTheTolerance) {
   EXPECT_EQ(f.SenJoutai[b_reversed], 11);
   EXPECT_EQ(f.SenJoutai[b_same], kDouituMatched);
   SenTaiouKensaku(f, c, 11, 0.01);
-  EXPECT_EQ(f.SenJoutai[c], 10);
+  EXPECT_EQ(f.SenJoutai[c], kGroopFirst);
   EXPECT_EQ(f.SenJoutai[c_off], 11);
 
   const std::int32_t k = test::AddCircle(f, 0, 0, 5, 0, 90, 10);
@@ -131,7 +131,7 @@ TEST(SameFigure, EachEntityFindsItsFirstMatchWithinTheTolerance) {
   const std::int32_t p = test::AddPoint(f, 3, 3, 10);
   const std::int32_t p_off = test::AddPoint(f, 3, 3.5, 11);
   TenTaiouKensaku(f, p, 11, 0.01);
-  EXPECT_EQ(f.TenJoutai[p], 10);
+  EXPECT_EQ(f.TenJoutai[p], kGroopFirst);
   EXPECT_EQ(f.TenJoutai[p_off], 11);
   const std::int32_t p_same = test::AddPoint(f, 3, 3.001, 11);
   TenTaiouKensaku(f, p, 11, 0.01);

@@ -17,7 +17,7 @@ constexpr std::int32_t kGreen = 0x00FF00;
 std::int32_t green_line(Form1& f) {
   SenStockPub(f, 0, 0, 100, 0, kGreen, 0);
   const std::int32_t i = f.SenSaigo;  // the line just stored
-  f.SenJoutai[i] = 1;
+  f.SenJoutai[i] = kJoutaiPlain;
   f.SenIro[i] = kGreen;  // the store draws in the current colour
   return i;
 }

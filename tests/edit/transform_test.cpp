@@ -22,13 +22,13 @@ class TransformTest : public CanvasHarness {
   std::int32_t SelLine(double x1, double y1, double x2, double y2) {
     const auto i = Line(x1, y1, x2, y2);
     f.SenJoutai[i] = kJoutaiSelected;
-    f.Sen2Flag = 1;
+    f.Sen2Flag = MarkDisplay::Shown;
     return i;
   }
   std::int32_t SelCircle(double cx, double cy, double r, double s = 0, double e = 360) {
     const auto i = Circle(cx, cy, r, s, e);
     f.EnJoutai[i] = kJoutaiSelected;
-    f.En2Flag = 1;
+    f.En2Flag = MarkDisplay::Shown;
     return i;
   }
   std::int32_t Text(double x, double y, double angle, double height, const std::string& s,
@@ -39,7 +39,7 @@ class TransformTest : public CanvasHarness {
     JMojiStock(f, 0, x, y, height, s);
     f.JMojiTable[f.StockNo].Kakudo = angle;
     f.JMojiTable[f.StockNo].Joutai = state;
-    if (state == kJoutaiSelected) f.Moji2Flag = 1;
+    if (state == kJoutaiSelected) f.Moji2Flag = MarkDisplay::Shown;
     return f.StockNo;
   }
   // Lines whose state is s.
@@ -59,16 +59,16 @@ class TransformTest : public CanvasHarness {
     // The entities stored by the harness are new; make them the plain drawing.
     for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
       if (f.SenJoutai[i] == kJoutaiNew) f.SenJoutai[i] = kJoutaiPlain;
-    f.Sen3Flag = 0;
-    f.En3Flag = 0;
-    f.Ten3Flag = 0;
-    f.Moji3Flag = 0;
+    f.Sen3Flag = MarkDisplay::Undecided;
+    f.En3Flag = MarkDisplay::Undecided;
+    f.Ten3Flag = MarkDisplay::Undecided;
+    f.Moji3Flag = MarkDisplay::Undecided;
   }
 };
 
 TEST_F(TransformTest, ParallelCopyMakesCountStepsAndSelectsTheLast) {
   const auto src = SelLine(0, 0, 0, 10);
-  f.IdouMode = 5;
+  f.IdouMode = IdouMode::Copy;
   canvas.ClearCalls();
   HeikouCopy(f, 10, 0, 3);
   ASSERT_EQ(f.SenSaigo, src + 3);
@@ -80,7 +80,7 @@ TEST_F(TransformTest, ParallelCopyMakesCountStepsAndSelectsTheLast) {
   EXPECT_EQ(f.SenJoutai[src + 2], kJoutaiNew);
   EXPECT_EQ(f.SenJoutai[src + 3], kJoutaiSelected);
   EXPECT_EQ(f.SenJoutai[src], kJoutaiPlain);
-  EXPECT_EQ(f.Sen2Flag, 1);
+  EXPECT_EQ(f.Sen2Flag, MarkDisplay::Shown);
 }
 
 TEST_F(TransformTest, ParallelCopyWithCountZeroChangesNothing) {
@@ -92,7 +92,7 @@ TEST_F(TransformTest, ParallelCopyWithCountZeroChangesNothing) {
 
 TEST_F(TransformTest, CopiesWaitingInStateSevenAreNotCopiedAgain) {
   const auto src = SelLine(0, 0, 0, 10);
-  f.IdouMode = 6;
+  f.IdouMode = IdouMode::RotateCopy;
   HeikouCopyStock(f, 10, 0, 1, kCopyMode);
   HeikouCopyStock(f, 0, 20, 1, kCopyMode);
   ASSERT_EQ(f.SenSaigo, src + 2);
@@ -105,9 +105,9 @@ TEST_F(TransformTest, CopiesWaitingInStateSevenAreNotCopiedAgain) {
 
 TEST_F(TransformTest, MoveBlanksTheSourceAndStoresTheMovedLine) {
   const auto src = SelLine(0, 0, 5, 5);
-  f.IdouMode = 1;
+  f.IdouMode = IdouMode::Move;
   HeikouIdou(f, 3, -2);
-  EXPECT_EQ(f.Sen2Flag, 2);  // erased when the selection is ended
+  EXPECT_EQ(f.Sen2Flag, MarkDisplay::Blanked);  // erased when the selection is ended
   EXPECT_EQ(f.SenJoutai[src + 1], kJoutaiNew);
   EXPECT_DOUBLE_EQ(f.SenX1[src + 1], 3);
   EXPECT_DOUBLE_EQ(f.SenY1[src + 1], -2);
@@ -118,7 +118,7 @@ TEST_F(TransformTest, MoveBlanksTheSourceAndStoresTheMovedLine) {
 TEST_F(TransformTest, TextCopiesTakeTheirAngleRoundedHalfToEven) {
   const auto a = Text(0, 0, 12.5, 5, "AB");
   const auto b = Text(0, 10, 13.5, 5, "CD");
-  f.IdouMode = 5;
+  f.IdouMode = IdouMode::Copy;
   HeikouCopyStock(f, 1, 1, 1, kMoveMode);
   EXPECT_DOUBLE_EQ(f.JMojiTable[b + 1].Kakudo, 12);
   EXPECT_DOUBLE_EQ(f.JMojiTable[b + 2].Kakudo, 14);
@@ -131,16 +131,16 @@ class GroupCopyTest : public TransformTest {
   // Two plain groups of three lines each, 12 and 15, both picked (selected members).
   void SetUp() override {
     TransformTest::SetUp();
-    for (int k = 0; k < 3; ++k) f.SenJoutai[Line(0, k, 10, k)] = 2000 + 12;
-    for (int k = 0; k < 3; ++k) f.SenJoutai[Line(0, 20 + k, 10, 20 + k)] = 2000 + 15;
-    f.Groop2000Mode = 1;
-    f.Sen3Flag = 0;
+    for (int k = 0; k < 3; ++k) f.SenJoutai[Line(0, k, 10, k)] = kGroopSelectedBase + 12;
+    for (int k = 0; k < 3; ++k) f.SenJoutai[Line(0, 20 + k, 10, 20 + k)] = kGroopSelectedBase + 15;
+    f.Groop2000Mode = Groop2000Mode::Shown;
+    f.Sen3Flag = MarkDisplay::Undecided;
   }
   int Members(std::int32_t state) const { return static_cast<int>(LinesIn(state).size()); }
 };
 
 TEST_F(GroupCopyTest, EveryCopyOfEveryPickedGroupBecomesItsOwnGroup) {
-  f.IdouMode = 5;
+  f.IdouMode = IdouMode::Copy;
   HeikouCopyStock(f, 0, 100, 2, kCopyMode);
   // The next free number is 16; group 12 is listed first (its lines come first).
   EXPECT_EQ(f.Groopkk, 16);
@@ -154,21 +154,21 @@ TEST_F(GroupCopyTest, EveryCopyOfEveryPickedGroupBecomesItsOwnGroup) {
 }
 
 TEST_F(GroupCopyTest, StretchAndBlankedMarksCopyNoGroup) {
-  f.SyuseiShurui = 5;
+  f.SyuseiShurui = SyuseiShurui::Stretch;
   HeikouCopyStock(f, 0, 100, 1, kMoveMode);
   EXPECT_EQ(Members(3000 + 16), 0);
-  f.SyuseiShurui = 0;
-  f.Groop2000Mode = 2;  // marks blanked: a copy leaves the groups out
+  f.SyuseiShurui = SyuseiShurui::None;
+  f.Groop2000Mode = Groop2000Mode::Blanked;  // marks blanked: a copy leaves the groups out
   HeikouCopyStock(f, 0, 100, 1, kCopyMode);
   EXPECT_EQ(Members(3000 + 16), 0);
-  f.Groop2000Mode = 2;  // a move shows them first and so moves them
+  f.Groop2000Mode = Groop2000Mode::Blanked;  // a move shows them first and so moves them
   HeikouCopyStock(f, 0, 100, 1, kMoveMode);
   EXPECT_EQ(Members(3000 + 16), 3);
-  EXPECT_EQ(f.Groop2000Mode, 2);  // blanked: erased when the selection ends
+  EXPECT_EQ(f.Groop2000Mode, Groop2000Mode::Blanked);  // blanked: erased when the selection ends
 }
 
 TEST_F(GroupCopyTest, RotateMirrorAndScaleNumberOneNewGroupPerPickedGroup) {
-  f.IdouMode = 8;
+  f.IdouMode = IdouMode::ScaleCopy;
   f.DaisyouChuusinX = 0;
   f.DaisyouChuusinY = 0;
   DaisyouCopyStock(f, 2, 2, kCopyMode);
@@ -209,9 +209,9 @@ TEST_F(GroupCopyTest, TransformsWhoseGroupsGetNoNumberAreRefusedUntouched) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-      if (f.SenJoutai[i] >= 3000) f.SenJoutai[i] = kJoutaiErased;
-    for (std::int32_t i : LinesIn(12)) f.SenJoutai[i] = 2000 + 12;
-    for (std::int32_t i : LinesIn(15)) f.SenJoutai[i] = 2000 + 15;
+      if (f.SenJoutai[i] >= kGroopNewBase) f.SenJoutai[i] = kJoutaiErased;
+    for (std::int32_t i : LinesIn(12)) f.SenJoutai[i] = kGroopSelectedBase + 12;
+    for (std::int32_t i : LinesIn(15)) f.SenJoutai[i] = kGroopSelectedBase + 15;
     f.SenJoutai[other] = c.highest_group;
     f.Groop2000Mode = Groop2000Mode::Shown;
     f.Text1->SetText("");
@@ -237,7 +237,7 @@ TEST_F(TransformTest, ScaleMoveByUnequalFactorsRefusesArcsAndRoundDimensions) {
       {"selected arc", [this] { SelCircle(0, 5, 3, 0, 90); }, true},
       {"arc of a picked group",
        [this] {
-         f.EnJoutai[Circle(0, 5, 3, 0, 90)] = 2000 + 12;
+         f.EnJoutai[Circle(0, 5, 3, 0, 90)] = kGroopSelectedBase + 12;
          f.Groop2000Mode = Groop2000Mode::Shown;
        },
        true},
@@ -251,8 +251,8 @@ TEST_F(TransformTest, ScaleMoveByUnequalFactorsRefusesArcsAndRoundDimensions) {
     f.Sunpou2List[0] = 0;
     const auto src = SelLine(0, 0, 5, 5);
     c.add();
-    f.Sen3Flag = 0;
-    f.En3Flag = 0;
+    f.Sen3Flag = MarkDisplay::Undecided;
+    f.En3Flag = MarkDisplay::Undecided;
     const auto lines = f.SenSaigo;
     EXPECT_EQ(DaisyouIdou(f, 2, 1, 0, 0), !c.refused);
     if (!c.refused) {
@@ -261,7 +261,7 @@ TEST_F(TransformTest, ScaleMoveByUnequalFactorsRefusesArcsAndRoundDimensions) {
     }
     EXPECT_NE(f.Text1->Text().find("倍率"), std::string::npos);
     EXPECT_EQ(f.SenSaigo, lines);
-    EXPECT_EQ(f.Sen2Flag, 1);  // the selection is still shown, not blanked
+    EXPECT_EQ(f.Sen2Flag, MarkDisplay::Shown);  // the selection is still shown, not blanked
     EXPECT_EQ(f.SenJoutai[src], kJoutaiSelected);
     // Equal factors scale the arc as well.
     EXPECT_TRUE(DaisyouIdou(f, 2, 2, 0, 0));
@@ -270,14 +270,14 @@ TEST_F(TransformTest, ScaleMoveByUnequalFactorsRefusesArcsAndRoundDimensions) {
 
 TEST_F(TransformTest, NestingLeavesThePlainCopiesWaiting) {
   const auto src = SelLine(0, 0, 0, 10);
-  f.NestMode = 1;
+  f.NestMode = NestMode::On;
   HeikouCopy(f, 0, 0, 1);
   EXPECT_EQ(f.SenJoutai[src + 1], kJoutaiCopyWaiting);
 }
 
 TEST_F(TransformTest, RotateCopyTurnsEachCopyOneStepFurther) {
   const auto src = SelLine(0, 0, 10, 0);
-  f.IdouMode = 6;
+  f.IdouMode = IdouMode::RotateCopy;
   KaitenCopy(f, 0, 0, 90, 3);
   ASSERT_EQ(f.SenSaigo, src + 3);
   const double far[3][2] = {{0, 10}, {-10, 0}, {0, -10}};
@@ -349,7 +349,7 @@ TEST_F(TransformTest, MirroredTextsStayReadable) {
   const auto t = Text(0, 5, 0, 10, "AB");
   const auto o = Text(0, 30, 0, 8, "○");
   const auto g = Text(0, 5, 0, 10, "AB", 2000 + 20);
-  f.Groop2000Mode = 1;
+  f.Groop2000Mode = Groop2000Mode::Shown;
   MirrorCopyStock(f, axis, kCopyMode);
   const auto& m = f.JMojiTable[g + 1];
   EXPECT_NEAR(m.X, 10, 1e-9);
@@ -397,7 +397,7 @@ TEST_F(TransformTest, ScaleWithAZeroFactorDoesNothing) {
   const auto src = SelLine(0, 0, 5, 5);
   DaisyouIdou(f, 2, 0, 0, 0);
   EXPECT_EQ(f.SenSaigo, src);
-  EXPECT_EQ(f.Sen2Flag, 1);
+  EXPECT_EQ(f.Sen2Flag, MarkDisplay::Shown);
   DaisyouCopy(f, 0, 0, 0);  // stores nothing but ends the selection
   EXPECT_EQ(f.SenSaigo, src);
   EXPECT_EQ(f.SenJoutai[src], kJoutaiPlain);
@@ -407,14 +407,14 @@ TEST_F(TransformTest, DiscardingThePendingSetsErasesShownAndBlankedAlike) {
   const auto l = Line(0, 0, 5, 5);
   const auto c = Circle(0, 0, 5);
   const auto s = SelLine(0, 20, 5, 20);
-  f.Sen3Flag = 2;
-  f.En3Flag = 1;
+  f.Sen3Flag = MarkDisplay::Blanked;
+  f.En3Flag = MarkDisplay::Shown;
   Joutai3ZenKettei(f);
   EXPECT_EQ(f.SenJoutai[l], kJoutaiErased);
   EXPECT_EQ(f.EnJoutai[c], kJoutaiErased);
   EXPECT_EQ(f.SenJoutai[s], kJoutaiSelected);
-  EXPECT_EQ(f.Sen3Flag, 0);
-  EXPECT_EQ(f.En3Flag, 0);
+  EXPECT_EQ(f.Sen3Flag, MarkDisplay::Undecided);
+  EXPECT_EQ(f.En3Flag, MarkDisplay::Undecided);
 }
 
 }  // namespace

@@ -44,9 +44,9 @@ TEST_F(Trims, LengthChangeOfALineToABoundaryLine) {
     ASSERT_EQ(NewLines().size(), 1u);
     EXPECT_TRUE(HasLine(k.result.x1, k.result.y1, k.result.x2, k.result.y2));
     EXPECT_EQ(f.SenIro[NewLineIds()[0]], 255);
-    EXPECT_EQ(f.SenWhiteFlag[n], 1);
+    EXPECT_EQ(f.SenWhiteFlag[n], WhiteFlag::Blanked);
     Click(1, 200, 200);  // the next click erases the old line
-    EXPECT_EQ(f.SenJoutai[n], 0);
+    EXPECT_EQ(f.SenJoutai[n], kJoutaiErased);
   }
 }
 
@@ -70,14 +70,14 @@ TEST_F(Trims, LengthChangeOfALineOrAnArcToEachKindOfBoundaryByTheLeftClick) {
     else OwnLine(0, 0, 100, 0);
     OwnLine(-5, -50, -5, 50);
     OwnCircle(-10, 4, 5);
-    f.TenJoutai[Point(-17.32, 10)] = 1;
+    f.TenJoutai[Point(-17.32, 10)] = kJoutaiPlain;
     const Vec2 pick = k.arc ? On(10, 88) : Vec2{80, 0};
     Click(1, pick.x, pick.y);
     if (k.boundary == kLine) Click(1, -5, -40);
     else if (k.boundary == kCircle) Click(1, -15, 4);
     else Click(1, -17.32, 10);
     SCOPED_TRACE(testing::Message() << k.arc << " " << k.boundary);
-    EXPECT_EQ(f.SyuseiDankai, 0);
+    EXPECT_EQ(f.SyuseiDankai, SyuseiDankai::NothingPicked);
     if (k.arc) {
       ASSERT_EQ(NewArcs().size(), 1u);
       EXPECT_TRUE(HasArc(0, 0, 10, 0, k.end, 1e-5));
@@ -119,7 +119,7 @@ TEST_F(Trims, LengthChangeByTypedAmountAndToAPoint) {
       EXPECT_TRUE(HasLine(k.result.x1, k.result.y1, k.result.x2, k.result.y2));
     } else {
       EXPECT_TRUE(NewLines().empty());
-      EXPECT_EQ(f.SenWhiteFlag[n], 0);
+      EXPECT_EQ(f.SenWhiteFlag[n], WhiteFlag::Shown);
     }
   }
 }
@@ -133,7 +133,7 @@ TEST_F(Trims, EnterInTheXBoxChangesThePickedLine) {
   int key = 13;
   Textx_KeyPress(f, key);
   EXPECT_TRUE(HasLine(-20, 0, 100, 0));
-  EXPECT_EQ(f.SyuseiDankai, 0);
+  EXPECT_EQ(f.SyuseiDankai, SyuseiDankai::NothingPicked);
 }
 
 TEST_F(Trims, LengthChangeOfAnArc) {
@@ -202,9 +202,9 @@ TEST_F(Trims, PartialDeleteOfALineBetweenTwoBoundaries) {
     SCOPED_TRACE(k.pick_x);
     EXPECT_EQ(NewLines().size(), k.kept.size());
     for (const LineEnds& l : k.kept) EXPECT_TRUE(HasLine(l.x1, l.y1, l.x2, l.y2));
-    EXPECT_EQ(f.SyuseiDankai, 0);
+    EXPECT_EQ(f.SyuseiDankai, SyuseiDankai::NothingPicked);
     Click(1, 200, 200);
-    EXPECT_EQ(f.SenJoutai[n], 0);
+    EXPECT_EQ(f.SenJoutai[n], kJoutaiErased);
   }
 }
 
@@ -249,10 +249,10 @@ TEST_F(Trims, PartialDeleteBetweenEachPairOfBoundariesReleasesWhatItUsed) {
     }
     SCOPED_TRACE(testing::Message() << k.circle << " " << k.first << " " << k.second);
     EXPECT_EQ(k.circle ? NewArcs().size() : NewLines().size(), k.pieces);
-    EXPECT_EQ(f.SyuseiDankai, 0);
+    EXPECT_EQ(f.SyuseiDankai, SyuseiDankai::NothingPicked);
     EXPECT_EQ(f.Senhozon[0], 0);
     EXPECT_EQ(f.Enhozon[0], 0);
-    EXPECT_EQ(f.BatuTenFlag[0], 0);
+    EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
     EXPECT_EQ(f.SenhozonKazu, k.lines_counted);
     EXPECT_EQ(f.EnhozonKazu, k.circles_counted);
   }
@@ -277,7 +277,7 @@ TEST_F(Trims, SplittingCirclesTowardsAPoint) {
   const std::int32_t once = NewArcIds()[0];
   EXPECT_TRUE(HasArc(0, 0, 10, 0, 360));
   EXPECT_DOUBLE_EQ(f.EnZentaiKaku[once], 90);
-  f.EnJoutai[once] = 1;
+  f.EnJoutai[once] = kJoutaiPlain;
   EnTenCut(f, 0, -20, once);
   EXPECT_TRUE(HasArc(0, 0, 10, 90, 270));
   EXPECT_TRUE(HasArc(0, 0, 10, 270, 90));
@@ -333,7 +333,7 @@ TEST_F(Trims, StretchMovesTheRecordedEnd) {
   StrechSen(f, 10, 5);
   EXPECT_TRUE(HasLine(0, 0, 20, 5));
   EXPECT_EQ(f.SenIro[NewLineIds()[0]], 255);
-  EXPECT_EQ(f.SenWhiteFlag[n], 1);
+  EXPECT_EQ(f.SenWhiteFlag[n], WhiteFlag::Blanked);
 }
 
 TEST_F(Trims, FenceListsTheLinesItCrosses) {

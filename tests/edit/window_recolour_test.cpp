@@ -41,19 +41,19 @@ void draw(Form1& f) {
   HeikouSunpouSet(f, 0, -50);
   BatuTenClear(f);
   SunpouKariKettei(f, SunpouShurui::Horizontal, 0);
-  f.SunpouShurui = 0;
+  f.SunpouShurui = SunpouShurui::None;
 }
 
 // The figures by where they are: the command reset that settles them packs the tables.
 Drawing find(const Form1& f) {
   Drawing d;
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
-    if (f.SenJoutai[i] == 0) continue;
+    if (f.SenJoutai[i] == kJoutaiErased) continue;
     if (f.SenX1[i] == -40 && f.SenY1[i] == 0) d.line = i;
     if (f.SenX1[i] == 100 && f.SenY1[i] == 100) d.outside = i;
   }
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
-    if (f.EnJoutai[i] != 0 && f.EnCY[i] == 20) d.circle = i;
+    if (f.EnJoutai[i] != kJoutaiErased && f.EnCY[i] == 20) d.circle = i;
   for (std::int32_t i = 1; i <= f.MojiKazu; ++i)
     if (f.JMojiTable[i].Joutai != 0 && f.JMojiTable[i].Text == "AB") d.text = i;
   return d;
@@ -78,10 +78,10 @@ TEST(WindowRecolour, AFrameAndTheRightClickRecolourWhatIsInsideAndEscTakesItBack
     w.click(-60, 60, kMiddleButton);
     w.move(60, -60, kMiddleButton);
     w.click(60, -60, kMiddleButton);
-    EXPECT_EQ(f.SenJoutai[d.line], 3);
-    EXPECT_EQ(f.EnJoutai[d.circle], 3);
+    EXPECT_EQ(f.SenJoutai[d.line], kJoutaiNew);
+    EXPECT_EQ(f.EnJoutai[d.circle], kJoutaiNew);
     EXPECT_EQ(f.JMojiTable[d.text].Joutai, 3);
-    EXPECT_EQ(f.SenJoutai[d.outside], 1);
+    EXPECT_EQ(f.SenJoutai[d.outside], kJoutaiPlain);
 
     w.click(0, 40, kRightButton);
     EXPECT_EQ(f.SenIro[d.line], kRed);
@@ -92,19 +92,20 @@ TEST(WindowRecolour, AFrameAndTheRightClickRecolourWhatIsInsideAndEscTakesItBack
     EXPECT_EQ(f.IroHenkanKirokuKazu, 3);
     for (std::int32_t k = 0; k < f.IroHenkanKirokuKazu; ++k) {
       const IroHenkanRecord& r = f.IroHenkanKiroku[k];
-      const std::int32_t now = r.Shurui == 1   ? f.SenIro[r.Bangou]
-                               : r.Shurui == 2 ? f.EnIro[r.Bangou]
-                               : r.Shurui == 4 ? f.JMojiTable[r.Bangou].Iro
-                                               : -1;
+      const std::int32_t now = r.Shurui == IroHenkanShurui::Line     ? f.SenIro[r.Bangou]
+                               : r.Shurui == IroHenkanShurui::Circle ? f.EnIro[r.Bangou]
+                               : r.Shurui == IroHenkanShurui::Text   ? f.JMojiTable[r.Bangou].Iro
+                                                                     : -1;
       EXPECT_NE(now, r.MotoIro) << "record " << k << " of kind " << int(r.Shurui);
     }
     // The dimension keeps the dimension colours; its graphics are not recoloured as figures.
     EXPECT_EQ(f.SunpouHyou(SunpouShurui::Horizontal, 1).Joutai, 1);
     for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-      if (f.SenJoutai[i] >= 200 && f.SenJoutai[i] < 2000) EXPECT_EQ(f.SenIro[i], f.SunpouIro) << i;
+      if (f.SenJoutai[i] >= kSunpouCodeBase && f.SenJoutai[i] < kGroopSelectedBase)
+        EXPECT_EQ(f.SenIro[i], f.SunpouIro) << i;
     // The figures are plain again, in their new colours.
-    EXPECT_EQ(f.SenJoutai[d.line], 1);
-    EXPECT_EQ(f.EnJoutai[d.circle], 1);
+    EXPECT_EQ(f.SenJoutai[d.line], kJoutaiPlain);
+    EXPECT_EQ(f.EnJoutai[d.circle], kJoutaiPlain);
     EXPECT_EQ(f.JMojiTable[d.text].Joutai, 1);
 
     w.key(kKeyEscape);
@@ -142,7 +143,8 @@ TEST(WindowRecolour, ClicksRecordOnlyWhatTheyChange) {
   EXPECT_EQ(f.EnIro[d.circle], kRed);
   EXPECT_EQ(f.JMojiTable[d.text].Iro, kRed);
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-    if (f.SenJoutai[i] >= 200 && f.SenJoutai[i] < 2000) EXPECT_EQ(f.SenIro[i], f.SunpouIro) << i;
+    if (f.SenJoutai[i] >= kSunpouCodeBase && f.SenJoutai[i] < kGroopSelectedBase)
+      EXPECT_EQ(f.SenIro[i], f.SunpouIro) << i;
   for (std::int32_t i = 1; i <= f.TenSaigo; ++i) EXPECT_EQ(f.TenIro[i], f.SunpouIro) << i;
   // Esc after a click that changed nothing takes nothing back.
   w.key(kKeyEscape);

@@ -122,17 +122,17 @@ int AddDimension(Form1& f, int kind, double x0) {
 }
 
 int AddBlock(Form1& f, float x0) {
-  for (int b = 1; b <= 100; ++b) {
+  for (int b = 1; b <= kLastUserBlock; ++b) {
     Block3DRecord& blk = f.Block3DTable[b];
-    if (blk.Joutai != 0) continue;
-    blk.Joutai = 1;
-    blk.Kata = 2;
+    if (blk.Joutai != Block3DJoutai::Free) continue;
+    blk.Joutai = Block3DJoutai::Shown;
+    blk.Kata = BlockKata::ThickPlate;
     blk.ChoutenKazu = 4;
     blk.Iro = 0xFF00FF;
     blk.SenShu = 1;
     blk.Hankei = 6.0;
-    blk.TojiFlag = -1;
-    blk.AnaFlag = 0;
+    blk.TojiFlag = BlockFlag::Yes;
+    blk.AnaFlag = BlockFlag::No;
     blk.AnaTenKazu = 0;
     // Values no builder writes: the file carries the two flags unchanged whatever they hold.
     blk.ChuusinFlag = 7;
@@ -168,7 +168,7 @@ void EmptyDrawing(Form1& f) {
   redim_points(f, 0);
   redim_texts(f, 0);
   f.SunpouHyou.Clear();
-  for (int b = 0; b <= 100; ++b) f.Block3DTable[b] = Block3DRecord{};
+  for (int b = 0; b <= kLastUserBlock; ++b) f.Block3DTable[b] = Block3DRecord{};
   f.Block3DKazu = 0;
   f.ZukeiTotal = 0;
   f.MaeMojiKazu = 0;
@@ -253,7 +253,7 @@ std::string SavedTablesDiffer(const Form1& a, const Form1& b) {
         return diff("dimension", k * 200 + n);
     }
   }
-  for (int bn = 1; bn <= 100; ++bn) {
+  for (int bn = 1; bn <= kLastUserBlock; ++bn) {
     const Block3DRecord &x = a.Block3DTable[bn], &y = b.Block3DTable[bn];
     if (x.Joutai != y.Joutai || x.Kata != y.Kata || x.ChoutenKazu != y.ChoutenKazu ||
         x.Iro != y.Iro || x.SenShu != y.SenShu || x.Hankei != y.Hankei ||

@@ -135,7 +135,7 @@ TEST(FileOpen, ADxfFileIsReadByTheDxfReader) {
   // The drawing's lines, and beside them the lines of its dimension, made again from the file.
   long long drawing_lines = 0;
   for (long long i = 1; i <= w.f->SenKazu; ++i)
-    drawing_lines += w.f->SenJoutai[i] < 200 || w.f->SenJoutai[i] > 1999;
+    drawing_lines += w.f->SenJoutai[i] < kSunpouCodeBase || w.f->SenJoutai[i] > kSunpouCodeLast;
   EXPECT_EQ(drawing_lines, lines);
   EXPECT_EQ(w.f->SunpouHyou(3, 1).Joutai, 1);
   EXPECT_EQ(w.f->FileMei, w.path("d.dxf"));
@@ -275,7 +275,8 @@ TEST(FileSave, TheMenuDispatchesItsItems) {
 // The lines of the drawing itself; the dimensions' graphic is rebuilt after reading.
 long long drawing_lines(const Form1& f) {
   long long n = 0;
-  for (long long i = 1; i <= f.SenKazu; ++i) n += f.SenJoutai[i] < 200 || f.SenJoutai[i] > 1999;
+  for (long long i = 1; i <= f.SenKazu; ++i)
+    n += f.SenJoutai[i] < kSunpouCodeBase || f.SenJoutai[i] > kSunpouCodeLast;
   return n;
 }
 
@@ -393,7 +394,7 @@ namespace {
 
 TEST(FileSave, TheThreeDModeOffersOnlyTheDrawingFile) {
   SaveWindow w;
-  w.f->RittaiMode = 1;
+  w.f->RittaiMode = RittaiMode::On;
   w.ui.AnswerSave("");
   FileHozon(*w.f, 0);
   ASSERT_EQ(w.ui.save_requests.size(), 1u);
@@ -427,7 +428,7 @@ TEST(FileOpen, AFarAwayDrawingIsWarnedAboutAndFittedAllTheSame) {
   EXPECT_EQ(w.f->GamenCY, 5);
   EXPECT_DOUBLE_EQ(w.f->GamenHaba, 2400);
   EXPECT_DOUBLE_EQ(w.f->GamenTakasa, 1800);
-  EXPECT_EQ(w.f->ZuumMode, 0);  // the fit's redraw ends the zoom state
+  EXPECT_EQ(w.f->ZuumMode, ZuumMode::None);  // the fit's redraw ends the zoom state
 }
 
 TEST(FileOpen, AVerticalLineOnTheYAxisIsNotFitted) {
@@ -452,7 +453,7 @@ namespace {
 
 TEST(FileOpen, ThePartsRecallOpensPartFilesInTheProgramFolder) {
   SaveWindow w;
-  w.f->BuhinMode = 2;
+  w.f->BuhinMode = BuhinMode::Place;
   w.ui.AnswerOpen("");
   FileHirakuDialog(*w.f);
   ASSERT_EQ(w.ui.open_requests.size(), 1u);

@@ -141,7 +141,7 @@ TEST(IowFile, OnlySavedStatesAndRangesAreWritten) {
   AddPoint(f, 0, 0, 5001);  // a solid's projection
   AddText(f, "消", 0, 0, 0);
   f.SunpouHyou(1, 5).Joutai = 2;  // blanked dimension
-  f.Block3DTable[3].Joutai = 3;   // a new solid not yet committed
+  f.Block3DTable[3].Joutai = Block3DJoutai::New;  // a new solid not yet committed
   EXPECT_EQ(IowFileBytes(f).size(), 34u);
 }
 
@@ -214,12 +214,12 @@ TEST(IowFile, APasteMovesEverythingIntoOnePendingGroup) {
   FileWindow b;
   Form1& f = *b.f;
   EmptyDrawing(f);
-  f.BuhinMode = 2;
+  f.BuhinMode = BuhinMode::Place;
   f.Groopkk = 40;
   f.HaritukeX = -50;
   f.HaritukeY = 80;
   ASSERT_TRUE(openflieiow(f, bytes));
-  EXPECT_EQ(f.Groop3000Mode, 1);
+  EXPECT_EQ(f.Groop3000Mode, Groop3000Mode::Shown);
   for (long long i = 1; i <= f.SenKazu; ++i) {
     EXPECT_EQ(f.SenJoutai[i], 3040);
     EXPECT_EQ(f.SenX1[i], a.f->SenX1[i] - 50);
@@ -614,13 +614,13 @@ TEST(IowFile, ADamagedOrForeignFileIsReportedKeepsOnlyValidRecordsAndIsNotAdopte
     }
     // Whatever was stored is what a drawing file can hold.
     for (long long i = 1; i <= f.SenKazu; ++i) {
-      EXPECT_TRUE(f.SenJoutai[i] >= 1 && f.SenJoutai[i] <= 199);
+      EXPECT_TRUE(f.SenJoutai[i] >= kJoutaiPlain && f.SenJoutai[i] <= kGroopLast);
       EXPECT_TRUE(f.SenIro[i] >= 0 && f.SenIro[i] <= 0xFFFFFF && f.SenSenshu[i] <= 4);
     }
     for (long long i = 1; i <= f.EnKazu; ++i)
-      EXPECT_TRUE(f.EnJoutai[i] >= 1 && f.EnJoutai[i] <= 199);
+      EXPECT_TRUE(f.EnJoutai[i] >= kJoutaiPlain && f.EnJoutai[i] <= kGroopLast);
     for (long long i = 1; i <= f.TenKazu; ++i) {
-      EXPECT_TRUE(f.TenJoutai[i] >= 1 && f.TenJoutai[i] <= 199);
+      EXPECT_TRUE(f.TenJoutai[i] >= kJoutaiPlain && f.TenJoutai[i] <= kGroopLast);
       EXPECT_TRUE(f.TenIro[i] >= 0 && f.TenIro[i] <= 0xFFFFFF);
     }
     EXPECT_EQ(f.FileMei, "");

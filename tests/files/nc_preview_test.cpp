@@ -135,7 +135,7 @@ TEST(NcPreview, BrowsingNcFilesLeavesTheCuttingPathAndTheNcLinesAsTheyWere) {
     path.NcXSuuchi[i] = 10.0 * static_cast<double>(i);
     path.NcX[i] = std::to_string(10 * i) + ".000";
   }
-  path.NcIdou[1] = 1;
+  path.NcIdou[1] = NcIdou::Rapid;
   path.NcAnaKeiKazu = 1;
   path.NcAnaKei.Fresh(kHoleSizeSlots);
   path.NcAnaKei[1] = 10;

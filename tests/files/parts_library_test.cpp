@@ -77,7 +77,7 @@ TEST(FigureClipboard, CopyWritesTheSelectionRelativeToItsBoxAndPasteLandsAtTheCl
   PartWindow w;
   const long long line = AddLine(*w.f, 10, 20, 30, 50, 0, 0xFF, 3);
   AddLine(*w.f, 500, 500, 600, 600, 0, 0xFF, 1);  // not selected
-  w.f->ClipMode = 3;
+  w.f->ClipMode = ClipMode::Copy;
   ZukeiKiritoriCopy(*w.f);
   EXPECT_EQ(w.text1(), "コピーしました");
   const PartFile p = ReadPart(w.clip());
@@ -92,10 +92,10 @@ TEST(FigureClipboard, CopyWritesTheSelectionRelativeToItsBoxAndPasteLandsAtTheCl
   EXPECT_EQ(p.lines[0].X2, 20);
   EXPECT_EQ(p.lines[0].Y2, 0);
   EXPECT_EQ(p.lines[0].Joutai, 1);
-  EXPECT_EQ(w.f->SenJoutai[line], 1);  // out of the pending set after a copy
+  EXPECT_EQ(w.f->SenJoutai[line], kJoutaiPlain);  // out of the pending set after a copy
   EXPECT_EQ(w.f->SenX1[line], 10);     // the table keeps its own coordinates
 
-  w.f->ClipMode = 4;
+  w.f->ClipMode = ClipMode::Paste;
   w.f->HaritukeX = 100;
   w.f->HaritukeY = 100;
   BuhinHarituke(*w.f);
@@ -114,7 +114,7 @@ TEST(FigureClipboard, GroupsAreKeptInTheFileAndAPasteIsOneNewGroup) {
   const long long t12 = AddText(*w.f, "板", 2, 8, 3012);
   const long long p3 = AddPoint(*w.f, 20, -5, 3);
   const long long zero = AddCircle(*w.f, 50, 50, 0, 0, 0, 3);  // radius 0: never written
-  w.f->ClipMode = 3;
+  w.f->ClipMode = ClipMode::Copy;
   ZukeiKiritoriCopy(*w.f);
   const PartFile p = ReadPart(w.clip());
   ASSERT_EQ(p.lines.size(), 1u);
@@ -133,10 +133,10 @@ TEST(FigureClipboard, GroupsAreKeptInTheFileAndAPasteIsOneNewGroup) {
   EXPECT_EQ(w.f->SenJoutai[l12], 12);
   EXPECT_EQ(w.f->EnJoutai[c12], 12);
   EXPECT_EQ(w.f->JMojiTable[t12].Joutai, 12);
-  EXPECT_EQ(w.f->TenJoutai[p3], 1);
-  EXPECT_EQ(w.f->EnJoutai[zero], 3);
+  EXPECT_EQ(w.f->TenJoutai[p3], kJoutaiPlain);
+  EXPECT_EQ(w.f->EnJoutai[zero], kJoutaiNew);
 
-  w.f->ClipMode = 4;
+  w.f->ClipMode = ClipMode::Paste;
   w.f->HaritukeX = 1000;
   w.f->HaritukeY = 0;
   BuhinHarituke(*w.f);
@@ -154,15 +154,15 @@ TEST(FigureClipboard, CutLeavesTheWrittenEntitiesPendingAndPasteWithoutAFileSays
   PartWindow w;
   const long long line = AddLine(*w.f, 0, 0, 10, 10, 0, 0xFF, 3);
   const long long text = AddText(*w.f, "A", 1, 1, 3015);
-  w.f->ClipMode = 4;
+  w.f->ClipMode = ClipMode::Paste;
   BuhinHarituke(*w.f);
   EXPECT_EQ(w.f->lblStatus->Caption(), "ファイル無し");
   EXPECT_EQ(w.f->SenKazu, 1);
 
-  w.f->ClipMode = 2;
+  w.f->ClipMode = ClipMode::Cut;
   ZukeiKiritoriCopy(*w.f);
   EXPECT_EQ(w.text1(), "切り取りました");
-  EXPECT_EQ(w.f->SenJoutai[line], 3);
+  EXPECT_EQ(w.f->SenJoutai[line], kJoutaiNew);
   EXPECT_EQ(w.f->JMojiTable[text].Joutai, 3015);
   EXPECT_EQ(ReadPart(w.clip()).lines.size(), 1u);
 }
@@ -197,14 +197,14 @@ TEST(PartsLibrary, ThePartFileHoldsThePendingEntitiesMovedToTheBoxTopLeft) {
 
 TEST(PartsLibrary, APartSavedFromASelectionIsPlacedRelativeToItsBoxTopLeft) {
   PartWindow w;
-  w.f->BuhinMode = 1;
+  w.f->BuhinMode = BuhinMode::Register;
   // Nothing is written for a cancel or a name that is not a part's.
   for (const char* answer : {"", "p.iow", "p.BHN"}) {
     AddLine(*w.f, 40, 60, 70, 20, 0, 0xFF, 3);
     w.ui.AnswerSave(*answer ? w.path(answer) : "");
     BuhinHozon(*w.f);
     EXPECT_FALSE(fs::exists(w.path(answer)) && *answer) << answer;
-    EXPECT_EQ(w.f->SenJoutai[w.f->SenKazu], 3) << answer;
+    EXPECT_EQ(w.f->SenJoutai[w.f->SenKazu], kJoutaiNew) << answer;
     EmptyDrawing(*w.f);
   }
   EXPECT_TRUE(fs::is_directory(w.path(kPartsFolderName)));
@@ -217,10 +217,10 @@ TEST(PartsLibrary, APartSavedFromASelectionIsPlacedRelativeToItsBoxTopLeft) {
   w.ui.AnswerSave(part);
   BuhinHozon(*w.f);
   EXPECT_EQ(w.text1(), "部品名" + FileMeiRyaku(part) + "を保存しました。");
-  EXPECT_EQ(w.f->BuhinMode, 1);
-  EXPECT_EQ(w.f->SenJoutai[1], 1);
+  EXPECT_EQ(w.f->BuhinMode, BuhinMode::Register);
+  EXPECT_EQ(w.f->SenJoutai[1], kJoutaiPlain);
 
-  w.f->BuhinMode = 2;
+  w.f->BuhinMode = BuhinMode::Place;
   w.f->OpenFileMei = part;
   w.f->HaritukeX = -7;
   w.f->HaritukeY = 3;
@@ -240,9 +240,9 @@ TEST(PartsLibrary, APartSavedFromASelectionIsPlacedRelativeToItsBoxTopLeft) {
 TEST(PartsLibrary, TheMenuArmsRegistrationAndRecallThroughThePartsDialog) {
   PartWindow w;
   mnutouroku_Click(*w.f);
-  EXPECT_EQ(w.f->BuhinMode, 1);
-  EXPECT_EQ(w.f->SentakMode, 5);
-  EXPECT_EQ(w.f->HaniSentak, 1);
+  EXPECT_EQ(w.f->BuhinMode, BuhinMode::Register);
+  EXPECT_EQ(w.f->SentakMode, SentakMode::PartFrame);
+  EXPECT_EQ(w.f->HaniSentak, HaniSentak::Inside);
   EXPECT_NE(w.text1().find("部品保存ダイアログが現れる"), std::string::npos);
 
   AddLine(*w.f, 0, 0, 10, 10, 0, 0xFF, 3);
@@ -253,7 +253,7 @@ TEST(PartsLibrary, TheMenuArmsRegistrationAndRecallThroughThePartsDialog) {
 
   w.ui.AnswerOpen(part);
   mnuyobidashi_Click(*w.f);
-  EXPECT_EQ(w.f->BuhinMode, 2);
+  EXPECT_EQ(w.f->BuhinMode, BuhinMode::Place);
   ASSERT_EQ(w.ui.open_requests.size(), 1u);
   EXPECT_EQ(w.ui.open_requests[0].title, "部品を開く");
   EXPECT_EQ(w.f->OpenFileMei, part);

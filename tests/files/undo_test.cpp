@@ -236,7 +236,7 @@ TEST(Undo, BackAfterTheFirstChangeToAnOpenedDxfBringsBackTheWholeFile) {
     ASSERT_EQ(f.SenSaigo, c.lines) << c.name;
     const std::vector<double> opened = w.line_ys();
     if (c.erase) {
-      f.SenJoutai[1] = 0;
+      f.SenJoutai[1] = kJoutaiErased;
       ++f.HenkouKaunta;
       ZUKEITOTAL(f);
     } else {

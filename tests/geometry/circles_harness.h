@@ -25,7 +25,7 @@ class Circles : public CanvasHarness {
     circles0 = f.EnSaigo;
   }
   void Mark(int slot, double x, double y) {
-    f.BatuTenFlag[slot] = 1;
+    f.BatuTenFlag[slot] = BatuTenFlag::InUse;
     f.BatuTenX[slot] = x;
     f.BatuTenY[slot] = y;
   }

@@ -28,13 +28,13 @@ TEST_F(Circles, ThreePointsStoreTheirCircleAndCollinearPointsStoreNothing) {
   EXPECT_NEAR(f.EnCX[f.EnSaigo], 10, 1e-9);
   EXPECT_NEAR(f.EnCY[f.EnSaigo], 0, 1e-9);
   EXPECT_NEAR(f.EnR[f.EnSaigo], 10, 1e-9);
-  EXPECT_EQ(f.BatuTenFlag[0], 0);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
 
   Mark(0, 0, 0);
   Mark(1, 1, 0);
   SantenEn(f, 2, 0);
   EXPECT_EQ(Stored(), 1);
-  EXPECT_EQ(f.BatuTenFlag[0], 0);  // the markers go in either case
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);  // the markers go in either case
 }
 
 TEST_F(Circles, ArcThroughThreePointsRunsCounterClockwiseThroughTheMiddlePoint) {
@@ -69,7 +69,7 @@ TEST_F(Circles, ArcRefusalsKeepTheMarkersWithTheirMessage) {
     SantenEnko(f, c.x3, c.y3);
     EXPECT_EQ(f.SantenEnkoNG, -1);
     EXPECT_EQ(f.Text1->Text(), c.message);
-    EXPECT_EQ(f.BatuTenFlag[1], 1);
+    EXPECT_EQ(f.BatuTenFlag[1], BatuTenFlag::InUse);
     EXPECT_EQ(Stored(), 0);
   }
   // The same sweep on a radius of 2000 bulges enough.
@@ -172,7 +172,7 @@ TEST_F(Circles, TwoPointsAndALine) {
     }
     EXPECT_EQ(f.Text1->Text(), "二点と接線の円を描いた。シフトキーで円を選択せよ。");
     EXPECT_EQ(f.Senhozon[0], 0);
-    EXPECT_EQ(f.BatuTenFlag[0], 0);
+    EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
   }
 }
 
@@ -208,7 +208,7 @@ TEST_F(Circles, ArcFormWithACircleDividesTheNearestCircle) {
   SetsuEnkoNitenEn(f);
   ASSERT_EQ(f.SetsuEnKouhoKazu, 3);
   EXPECT_NEAR(f.SetsuEnKouhoR[0], 10.46, 0.01);
-  EXPECT_EQ(f.BatuTenFlag[0], 0);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
   EXPECT_EQ(f.Enhozon[0], 0);
 
   Mark(0, 0, 10);
@@ -216,7 +216,7 @@ TEST_F(Circles, ArcFormWithACircleDividesTheNearestCircle) {
   PickCircle(0, 0, 0, 4);
   SetsuEnkoNitenEn(f);  // no circle: the picks and markers are cleared all the same
   EXPECT_EQ(f.SetsuEnKouhoKazu, 0);
-  EXPECT_EQ(f.BatuTenFlag[0], 0);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
 }
 
 TEST_F(Circles, TwoPointsAndASlantedLineTakeTheDefaultFromThePickPoint) {
@@ -270,7 +270,7 @@ TEST_F(Circles, ArcFormOffersTheThreeArcsOfTheChosenCircle) {
   EXPECT_NEAR(f.SetsuEnKouhoKaishi[0], 46.397, 1e-3);
   EXPECT_NEAR(f.SetsuEnKouhoShuuryou[0], 270, 1e-9);
   EXPECT_EQ(f.SetsuEnKouhoNo, 0);
-  EXPECT_EQ(f.BatuTenFlag[0], 1);  // the markers stay
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::InUse);  // the markers stay
 }
 
 // ---- a point and two entities
@@ -289,7 +289,7 @@ TEST_F(Circles, PointAndTwoLines) {
   SetsuEnTenNisen(f);
   EXPECT_EQ(f.SetsuEnKouhoKazu, 0);
   EXPECT_NE(f.Senhozon[0], 0);  // outside the strip: the picks stay
-  EXPECT_EQ(f.BatuTenFlag[0], 1);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::InUse);
 
   f.Senhozon[0] = f.Senhozon[1] = 0;
   BatuTenClear(f);

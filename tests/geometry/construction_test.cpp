@@ -19,7 +19,7 @@ void one_line(Form1& f, double x1, double y1, double x2, double y2, double angle
   f.SenX2[1] = x2;
   f.SenY2[1] = y2;
   f.SenKakudoArr[1] = angle;
-  f.SenJoutai[1] = 1;
+  f.SenJoutai[1] = kJoutaiPlain;
 }
 
 TEST(SuisenAshi, FootDistanceAndSideOfTheLine) {

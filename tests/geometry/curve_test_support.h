@@ -24,14 +24,15 @@ struct StoredLine {
 inline std::vector<StoredArc> arcs_of(const Form1& f) {
   std::vector<StoredArc> out;
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
-    if (f.EnJoutai[i] != 0)
+    if (f.EnJoutai[i] != kJoutaiErased)
       out.push_back({f.EnCX[i], f.EnCY[i], f.EnR[i], f.EnKaishiKaku[i], f.EnShuuryouKaku[i]});
   return out;
 }
 inline std::vector<StoredLine> lines_of(const Form1& f) {
   std::vector<StoredLine> out;
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-    if (f.SenJoutai[i] != 0) out.push_back({f.SenX1[i], f.SenY1[i], f.SenX2[i], f.SenY2[i]});
+    if (f.SenJoutai[i] != kJoutaiErased)
+      out.push_back({f.SenX1[i], f.SenY1[i], f.SenX2[i], f.SenY2[i]});
   return out;
 }
 
@@ -83,7 +84,7 @@ class CurveWindow : public testing::Test {
   void BatuTenStockPoint(double x, double y);
   int Markers() const {
     int n = 0;
-    for (int k = 0; k <= 1000; ++k) n += f.BatuTenFlag[k] == 1 ? 1 : 0;
+    for (int k = 0; k <= 1000; ++k) n += f.BatuTenFlag[k] == BatuTenFlag::InUse ? 1 : 0;
     return n;
   }
 };

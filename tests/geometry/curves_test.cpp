@@ -123,7 +123,7 @@ TEST_F(Curves, TheKindIsTheNumberInTheBoxAndOtherValuesDrawNothing) {
     TsukatenKyokusen(g);
     EXPECT_EQ(!test::arcs_of(g).empty(), c.draws) << c.kind;
     int marks = 0;
-    for (int k = 0; k < 3; ++k) marks += g.BatuTenFlag[k] == 1;
+    for (int k = 0; k < 3; ++k) marks += g.BatuTenFlag[k] == BatuTenFlag::InUse;
     EXPECT_EQ(marks, c.draws ? 0 : 3) << c.kind;
   }
 }
@@ -158,7 +158,7 @@ TEST_F(Curves, PassingSplineSampleCountIs20nPlus1AndTooFewPointsStayMarked) {
   g.TsukatenKazu = 2;
   TsukatenKyokusen(g);
   EXPECT_TRUE(test::arcs_of(g).empty());
-  EXPECT_EQ(g.BatuTenFlag[0], 1);
+  EXPECT_EQ(g.BatuTenFlag[0], BatuTenFlag::InUse);
 }
 
 TEST_F(Curves, ClosedWithinAMillionthIsPeriodicOffByTwoMillionthsIsOpen) {
@@ -284,7 +284,7 @@ TEST_F(Curves, TheLimitsOfTheYSplineAndTheLagrangeCurve) {
     } else {
       EXPECT_TRUE(w2.ui.messages.empty()) << c.kind << " " << c.n;
     }
-    EXPECT_EQ(g.BatuTenFlag[0], 0) << "markers cleared " << c.kind << " " << c.n;
+    EXPECT_EQ(g.BatuTenFlag[0], BatuTenFlag::Free) << "markers cleared " << c.kind << " " << c.n;
     EXPECT_EQ(test::arcs_of(g).empty() && test::lines_of(g).empty(), c.n != 100) << c.kind << c.n;
   }
 }
@@ -311,7 +311,7 @@ TEST_F(Curves, LagrangeWithTwoPointsOfOneXIsRefusedAndKeepsTheMarkers) {
     TsukatenKyokusen(g);
     ASSERT_EQ(w2.ui.messages.size(), 1u);
     EXPECT_EQ(w2.ui.messages[0].prompt, kLagrangeEqualX);
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(g.BatuTenFlag[k], 1) << k;
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(g.BatuTenFlag[k], BatuTenFlag::InUse) << k;
     EXPECT_TRUE(test::arcs_of(g).empty() && test::lines_of(g).empty());
   }
 }
@@ -359,7 +359,7 @@ TEST_F(Curves, AStraightQuadraticPieceBecomesFiveLines) {
 }
 
 TEST_F(Curves, In3DModeTheSplineOnlySamplesAndKeepsThePassingPoints) {
-  f.RittaiMode = 1;
+  f.RittaiMode = RittaiMode::On;
   f.Kyokusen3DTensu = 30;
   Draw("1", {{10, 0}, {20, 8}, {40, 2}});
   EXPECT_EQ(f.HokanTenKazu, 30);
@@ -368,7 +368,7 @@ TEST_F(Curves, In3DModeTheSplineOnlySamplesAndKeepsThePassingPoints) {
   EXPECT_EQ(f.BatuTenX[0], 10);
   EXPECT_EQ(f.BatuTenX[1], 20);
   EXPECT_NEAR(f.HokanTenX[30], 40, 1e-12);
-  f.RittaiMode = 0;
+  f.RittaiMode = RittaiMode::Off;
 }
 
 TEST_F(Curves, ALongStretchBetweenTwoPointsGetsMoreSamples) {

@@ -53,7 +53,7 @@ TEST_F(DxfSplines, FitAndControlPointSplinesAndABlockSplineComeInAsCurvePieces) 
   f.OpenFileMei = file.string();
   DxfYomikomi(f);
   EXPECT_EQ(f.DxfYomikomiHoukoku, "");
-  EXPECT_EQ(f.DxfStockMode, 0);
+  EXPECT_EQ(f.DxfStockMode, DxfStockMode::None);
   // Fit points: 4 points, 81 samples, 40 pieces, all read entities (state 1).
   // Control points: 4 points, 50 samples, 24 pieces and the closing line.
   EXPECT_EQ(Count(1), 40 + 25);

@@ -50,7 +50,7 @@ TEST_F(Ellipse, EnterInTheDivisionBoxTakesAMultipleOfFourFrom8To200) {
   for (const Case& c : cases) {
     test::CommandWindow w2;
     Form1& g = *w2.f;
-    g.ZukeiShurui = 8;
+    g.ZukeiShurui = ZukeiShurui::Ellipse;
     g.Textx->SetText("0");
     g.Texty->SetText("0");
     g.Textx2->SetText("100");
@@ -66,7 +66,7 @@ TEST_F(Ellipse, EnterInTheDivisionBoxTakesAMultipleOfFourFrom8To200) {
 }
 
 TEST_F(Ellipse, ArcsMeetAtTheParameterStepsAndPassThroughTheirMiddlePoints) {
-  f.ZukeiShurui = 8;
+  f.ZukeiShurui = ZukeiShurui::Ellipse;
   Boxes(10, 20, 100, 50, 30);
   EnterPieces("48");
   const auto arcs = test::arcs_of(f);
@@ -90,10 +90,10 @@ TEST_F(Ellipse, ArcsMeetAtTheParameterStepsAndPassThroughTheirMiddlePoints) {
   const auto lines = test::lines_of(f);
   ASSERT_EQ(lines.size(), 2u);
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
-    if (f.SenJoutai[i] == 0) continue;
+    if (f.SenJoutai[i] == kJoutaiErased) continue;
     EXPECT_EQ(f.SenSenshu[i], 3);
     EXPECT_EQ(f.SenIro[i], 0xFFFF00);
-    EXPECT_EQ(f.SenJoutai[i], 3);
+    EXPECT_EQ(f.SenJoutai[i], kJoutaiNew);
   }
   EXPECT_NEAR(std::hypot(lines[0].x2 - lines[0].x1, lines[0].y2 - lines[0].y1), 100, 1e-9);
   EXPECT_NEAR(std::hypot(lines[1].x2 - lines[1].x1, lines[1].y2 - lines[1].y1), 50, 1e-9);
@@ -105,7 +105,7 @@ TEST_F(Ellipse, ArcsMeetAtTheParameterStepsAndPassThroughTheirMiddlePoints) {
 }
 
 TEST_F(Ellipse, ThreeClicksThenTheRightButtonDraw48PiecesWhateverTheBoxHeld) {
-  f.ZukeiShurui = 8;
+  f.ZukeiShurui = ZukeiShurui::Ellipse;
   f.KrickShurui = kKrickShuruiJidou;
   // Points to snap to: the end of the major axis and of the minor axis.
   f.PenCX = 40;
@@ -141,7 +141,7 @@ TEST_F(Ellipse, ThreeClicksThenTheRightButtonDraw48PiecesWhateverTheBoxHeld) {
 }
 
 TEST_F(Ellipse, RightClickWithFewerThanThreeMarkersAndALeftClickOnNothingDoNothing) {
-  f.ZukeiShurui = 8;
+  f.ZukeiShurui = ZukeiShurui::Ellipse;
   DaenClick(f, 0, 0, false, true, false);  // nothing to snap to
   EXPECT_EQ(Markers(), 0);
   DaenClick(f, 0, 0, false, false, true);
@@ -151,7 +151,7 @@ TEST_F(Ellipse, RightClickWithFewerThanThreeMarkersAndALeftClickOnNothingDoNothi
 }
 
 TEST_F(Ellipse, ARangeThroughZeroIsDrawnInTwoRunsWithoutCentreLines) {
-  f.ZukeiShurui = 0;  // as the DXF reader draws an elliptic arc
+  f.ZukeiShurui = ZukeiShurui::None;  // as the DXF reader draws an elliptic arc
   Boxes(0, 0, 100, 50, 0);
   f.Textbun->SetText("96");
   f.DaenKaishiKaku = static_cast<float>(1.5 * kPiD);
@@ -170,7 +170,7 @@ TEST_F(Ellipse, ARangeThroughZeroIsDrawnInTwoRunsWithoutCentreLines) {
 }
 
 TEST_F(Ellipse, AFlatOrZeroAxisGivesChordsNotArcsOfNoCentre) {
-  f.ZukeiShurui = 8;
+  f.ZukeiShurui = ZukeiShurui::Ellipse;
   Boxes(0, 0, 100, 0, 0);
   EnterPieces("8");
   // Each piece's three points lie in a line: no arc, a chord along the axis.
@@ -182,7 +182,7 @@ TEST_F(Ellipse, AFlatOrZeroAxisGivesChordsNotArcsOfNoCentre) {
 }
 
 TEST_F(Ellipse, ALongFlatEllipseStillPassesThroughEveryMiddlePoint) {
-  f.ZukeiShurui = 8;
+  f.ZukeiShurui = ZukeiShurui::Ellipse;
   Boxes(0, 0, 1000, 1, 0);
   EnterPieces("8");
   double x, y;

@@ -42,7 +42,7 @@ void store_points(Form1& g, const Pts& pts) {
     g.PenCX = x;
     g.PenCY = y;
     TenStock(g);
-    g.TenJoutai[g.StockNo] = 1;
+    g.TenJoutai[g.StockNo] = kJoutaiPlain;
   }
 }
 
@@ -77,7 +77,7 @@ class PointLink : public test::CurveWindow {
     return false;
   }
   void ExpectEveryPointFree() const {
-    for (std::int32_t i = 1; i <= f.TenSaigo; ++i) EXPECT_EQ(f.TenJoutai[i], 1) << i;
+    for (std::int32_t i = 1; i <= f.TenSaigo; ++i) EXPECT_EQ(f.TenJoutai[i], kJoutaiPlain) << i;
   }
 };
 
@@ -200,7 +200,7 @@ TEST_F(PointLink, TheGapDecidesWhetherTwoRowsBecomeOneChain) {
     Form1& g = *w2.f;
     link_in(w2, c.pts, "0", "1", c.gap);
     EXPECT_EQ(g.Text1->Text(), c.count);
-    for (std::int32_t i = 1; i <= g.TenSaigo; ++i) EXPECT_EQ(g.TenJoutai[i], 1) << i;
+    for (std::int32_t i = 1; i <= g.TenSaigo; ++i) EXPECT_EQ(g.TenJoutai[i], kJoutaiPlain) << i;
   }
 }
 

@@ -129,7 +129,7 @@ TEST_F(FigureBuilders, RectangleTakesTheCurrentColourAndClearsTheMarkers) {
   ShikakuStock(f, x1, y1, x2, y2);
   ASSERT_EQ(f.SenSaigo - lines0, 4);
   for (std::int32_t i = lines0 + 1; i <= f.SenSaigo; ++i) EXPECT_EQ(f.SenIro[i], 0x00FF00);
-  EXPECT_EQ(f.BatuTenFlag[0], 0);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
 }
 
 // ---- slot
@@ -258,7 +258,7 @@ TEST_F(FigureBuilders, TypedLengthLineAndItsChain) {
   auto l = NewLines();
   ASSERT_EQ(l.size(), 1u);
   ExpectJoins(l[0], 0, 0, 100 * std::cos(kPi / 6), 50, "30 degrees");
-  EXPECT_EQ(f.BatuTenFlag[0], 0);  // no chain without F5
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);  // no chain without F5
 
   // Chain mode: the end is marked and the next length starts there.
   f.F5Flag = true;
@@ -267,7 +267,7 @@ TEST_F(FigureBuilders, TypedLengthLineAndItsChain) {
   f.NagasaSenKakudo = 90;
   lines0 = f.SenSaigo;
   NagasaSenStock(f);
-  EXPECT_EQ(f.BatuTenFlag[0], 1);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::InUse);
   EXPECT_NEAR(f.BatuTenX[0], 0, 1e-12);
   EXPECT_DOUBLE_EQ(f.BatuTenY[0], 100);
   EXPECT_DOUBLE_EQ(f.KijunTenY, 100);
@@ -325,7 +325,7 @@ TEST_F(FigureBuilders, GridArrayEndsTheSelectionOnlyForARealGrid) {
     SCOPED_TRACE(c.what);
     const std::int32_t line = Line(0, 0, 10, 0);
     f.SenJoutai[line] = kJoutaiSelected;
-    f.Sen2Flag = 1;  // the selected set is shown
+    f.Sen2Flag = MarkDisplay::Shown;  // the selected set is shown
     Text(f.Textx, c.nx);
     Text(f.Textx2, c.ny);
     Text(f.Texty, "10");
@@ -333,7 +333,7 @@ TEST_F(FigureBuilders, GridArrayEndsTheSelectionOnlyForARealGrid) {
     Text(f.textk, "0");
     ZukeiHairetsu(f);
     EXPECT_EQ(f.SenJoutai[line], c.grid ? kJoutaiPlain : kJoutaiSelected);
-    f.SenJoutai[line] = 0;
+    f.SenJoutai[line] = kJoutaiErased;
   }
 }
 
@@ -360,7 +360,7 @@ class PatternCandidates : public FigureBuilders {
   // Two candidates: the unit square at (0, 0) and the 2 x 1 box at (10, 0).
   void SetUp() override {
     FigureBuilders::SetUp();
-    f.ZukeiShurui = 19;
+    f.ZukeiShurui = ZukeiShurui::PlacedRectangle;
     f.Pick3DTen.assign(300, 0.0);
     const double c[2][5][2] = {{{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}},
                                {{10, 0}, {12, 0}, {12, 1}, {10, 1}, {10, 0}}};
@@ -398,14 +398,14 @@ TEST_F(PatternCandidates, StoreKeepsTheShownCandidateAndEndsTheChoice) {
 }
 
 TEST_F(PatternCandidates, OtherFigureKindsAndNoCandidatesStoreNothing) {
-  f.ZukeiShurui = 13;
+  f.ZukeiShurui = ZukeiShurui::Rectangle;
   f.Text1->SetText("keep");
   PaternZukeiPrint(f, 0, 0);
   EXPECT_EQ(f.SenSaigo, lines0);
   EXPECT_EQ(f.PaternKouhoKazu, 2);
   EXPECT_EQ(f.Text1->Text(), "keep");
   // The command reset stores with mode 0 even when no candidate was computed.
-  f.ZukeiShurui = 19;
+  f.ZukeiShurui = ZukeiShurui::PlacedRectangle;
   f.PaternKouhoKazu = 0;
   f.Pick3DTen.clear();
   PaternZukeiPrint(f, 0, 0);

@@ -90,7 +90,7 @@ TEST_F(TypedValues, SegmentFromTwoTypedPointsIsStoredAndTheCommandWaitsForTheNex
   Enter(f.Texty, "20");
   // The typed start is marked like a click: base point, marker 0, the x2 box next.
   EXPECT_EQ(f.BatuTenFlag[0], 1.0);
-  EXPECT_EQ(f.KrickJoutai, 1);
+  EXPECT_EQ(f.KrickJoutai, KrickJoutai::PointHeld);
   EXPECT_DOUBLE_EQ(f.KijunTenX, 10);
   EXPECT_DOUBLE_EQ(f.KijunTenY, 20);
   EXPECT_EQ(w.focused(), "Textx2");
@@ -103,9 +103,9 @@ TEST_F(TypedValues, SegmentFromTwoTypedPointsIsStoredAndTheCommandWaitsForTheNex
   ASSERT_EQ(Lines(), before + 1);
   EXPECT_TRUE(SameEnds(Lines(), 10, 20, 30, 10));
   EXPECT_EQ(f.SenMugen[Lines()], 0);
-  EXPECT_EQ(f.SenJoutai[Lines()], 3);
+  EXPECT_EQ(f.SenJoutai[Lines()], kJoutaiNew);
   EXPECT_EQ(f.BatuTenFlag[0], 0.0);
-  EXPECT_EQ(f.KrickJoutai, 0);
+  EXPECT_EQ(f.KrickJoutai, KrickJoutai::Waiting);
   EXPECT_EQ(w.focused(), "Textx");
 }
 
@@ -131,7 +131,7 @@ TEST_F(TypedValues, TypedEndFinishesASegmentStartedByAClick) {
   Arm("Optsenbun");
   const std::int32_t before = Lines();
   Click(4, 0, 0);  // middle click: the raw start, no marker
-  EXPECT_EQ(f.KrickJoutai, 1);
+  EXPECT_EQ(f.KrickJoutai, KrickJoutai::PointHeld);
   Enter(f.Textx, "100");
   Enter(f.Texty, "0");
   ASSERT_EQ(Lines(), before + 1);
@@ -177,7 +177,7 @@ TEST_F(TypedValues, TextThatIsNotANumberStaysAsTypedAndChangesNothing) {
   EXPECT_EQ(w.ui.messages[1].prompt, "13  型が一致しません。");
   EXPECT_EQ(Lines(), stored);
   EXPECT_TRUE(SameEnds(stored, 1, 2, 4, 6));
-  EXPECT_EQ(f.SenJoutai[stored], 3);
+  EXPECT_EQ(f.SenJoutai[stored], kJoutaiNew);
 }
 
 TEST_F(TypedValues, LettersTypedIntoTheCoordinateBoxesAreNoNumberAndTheChainWaits) {
@@ -422,7 +422,7 @@ TEST_F(TypedValues, FlangeAndGridArrayAskForTheirNextValue) {
   Enter(f.Textx, "20");
   EXPECT_EQ(f.Textx->Text(), "");
   EXPECT_EQ(Prompt(), "フランジ中心点をクリックせよ");
-  f.BatuTenFlag[0] = 1.0;
+  f.BatuTenFlag[0] = BatuTenFlag::InUse;
   Enter(f.Textx, "20");
   EXPECT_DOUBLE_EQ(f.PenR, 10);
   EXPECT_EQ(Prompt(), "穴の数を打て。");
@@ -637,7 +637,7 @@ TEST_F(TypedValues, RecordedMoveFrameCountIsAMultipleOfFourOrEndsTheEnter) {
   };
   for (const Case& c : {Case{"10", "8", true}, Case{"24", "24", true}, Case{"2.5", "0", true},
                         Case{"-1", "-1", false}, Case{"25", "25", false}}) {
-    f.MoveONFlag = 1;
+    f.MoveONFlag = MoveONFlag::Recording;
     f.Textx->SetVisible(true);
     f.Text1->SetText("");
     Enter(f.Textx, c.typed);

@@ -151,37 +151,37 @@ class MarkTest : public CanvasTest {
 
 TEST_F(MarkTest, GroupPendingMembersToggleAndSettle) {
   Groop3000Kirikae(f);  // mode 0: nothing
-  EXPECT_EQ(f.Groop3000Mode, 0);
-  f.Groop3000Mode = 2;
+  EXPECT_EQ(f.Groop3000Mode, Groop3000Mode::None);
+  f.Groop3000Mode = Groop3000Mode::Blanked;
   Groop3000Kirikae(f);  // nothing to show: stays 2
-  EXPECT_EQ(f.Groop3000Mode, 2);
-  f.Groop3000Mode = 1;
+  EXPECT_EQ(f.Groop3000Mode, Groop3000Mode::Blanked);
+  f.Groop3000Mode = Groop3000Mode::Shown;
   Groop3000Kirikae(f);
-  EXPECT_EQ(f.Groop3000Mode, 2);
+  EXPECT_EQ(f.Groop3000Mode, Groop3000Mode::Blanked);
 
   const auto line = AddLine(f, 0, 0, 10, 0, 3012);
   const auto text = AddText(f, 0, 0, "A", 3012);
-  f.Groop3000Mode = 1;
+  f.Groop3000Mode = Groop3000Mode::Shown;
   canvas.ClearCalls();
   Groop3000Kakutei(f);
   EXPECT_EQ(f.SenJoutai[line], 12);
   EXPECT_EQ(f.JMojiTable[text].Joutai, 12);
   EXPECT_EQ(f.Groopkk, 12);
   EXPECT_FALSE(canvas.CallsOf("LineTo").empty());  // group 12 redrawn
-  EXPECT_EQ(f.Groop3000Mode, 0);
+  EXPECT_EQ(f.Groop3000Mode, Groop3000Mode::None);
 
   f.SenJoutai[line] = 3012;
-  f.Groop3000Mode = 2;
+  f.Groop3000Mode = Groop3000Mode::Blanked;
   canvas.ClearCalls();
   Groop3000Kakutei(f);
-  EXPECT_EQ(f.SenJoutai[line], 0);
+  EXPECT_EQ(f.SenJoutai[line], kJoutaiErased);
   EXPECT_TRUE(canvas.CallsOf("LineTo").empty());
 }
 
 TEST_F(MarkTest, SelectedGroupSettleKeepsGroopkkOfTheLastEntity) {
-  f.Groop2000Mode = 1;
+  f.Groop2000Mode = Groop2000Mode::Shown;
   Groop2000Kirikae(f);  // no member: stays 1
-  EXPECT_EQ(f.Groop2000Mode, 1);
+  EXPECT_EQ(f.Groop2000Mode, Groop2000Mode::Shown);
   const auto text = AddText(f, 0, 0, "A", 2015);
   f.Groopkk = 99;
   Groop2000Kakutei(f);
@@ -192,27 +192,27 @@ TEST_F(MarkTest, SelectedGroupSettleKeepsGroopkkOfTheLastEntity) {
 TEST_F(MarkTest, NewLinesAndTheDropOfUndecidedMarks) {
   const auto line = AddLine(f, 0, 0, 10, 0, 3);
   Sen3Kakutei(f);
-  EXPECT_EQ(f.SenJoutai[line], 3);
-  EXPECT_EQ(f.Sen3Flag, 0);
+  EXPECT_EQ(f.SenJoutai[line], kJoutaiNew);
+  EXPECT_EQ(f.Sen3Flag, MarkDisplay::Undecided);
 
   const auto point = AddPoint(f, 1, 1, 3);
   const auto circle = AddCircle(f, 0, 0, 5, 0, 360, 3);
   const auto text = AddText(f, 0, 0, "A", 3);
   const auto selected = AddLine(f, 0, 5, 10, 5, 2015);
-  f.Sen3Flag = 2;
+  f.Sen3Flag = MarkDisplay::Blanked;
   JoutaiZenKakutei(f);
-  EXPECT_EQ(f.SenJoutai[line], 3);
-  EXPECT_EQ(f.TenJoutai[point], 1);
-  EXPECT_EQ(f.EnJoutai[circle], 1);
+  EXPECT_EQ(f.SenJoutai[line], kJoutaiNew);
+  EXPECT_EQ(f.TenJoutai[point], kJoutaiPlain);
+  EXPECT_EQ(f.EnJoutai[circle], kJoutaiPlain);
   EXPECT_EQ(f.JMojiTable[text].Joutai, 1);
   EXPECT_EQ(f.SenJoutai[selected], 15);
 
   f.SenJoutai[selected] = 2015;
   const auto sel_point = AddPoint(f, 2, 2, 2);
-  f.Ten2Flag = 1;
+  f.Ten2Flag = MarkDisplay::Shown;
   JoutaiZenKakutei(f);
   EXPECT_EQ(f.SenJoutai[selected], 2015);
-  EXPECT_EQ(f.TenJoutai[sel_point], 2);
+  EXPECT_EQ(f.TenJoutai[sel_point], kJoutaiSelected);
 }
 
 TEST_F(MarkTest, SolidProjectionAndBackgroundDrawing) {
@@ -220,8 +220,8 @@ TEST_F(MarkTest, SolidProjectionAndBackgroundDrawing) {
   const auto point = AddPoint(f, 1, 1, 5003);
   const auto circle = AddCircle(f, 0, 0, 5, 0, 360, 5003);
   Zukei5000Kesu(f, 3);
-  EXPECT_EQ(f.SenJoutai[line], 0);
-  EXPECT_EQ(f.TenJoutai[point], 0);
+  EXPECT_EQ(f.SenJoutai[line], kJoutaiErased);
+  EXPECT_EQ(f.TenJoutai[point], kJoutaiErased);
   EXPECT_EQ(f.EnJoutai[circle], 5003);
 
   const auto g = AddLine(f, -10, 0, 10, 0, 12);
@@ -230,7 +230,7 @@ TEST_F(MarkTest, SolidProjectionAndBackgroundDrawing) {
   ASSERT_EQ(canvas.CallsOf("LineTo").size(), 1u);
   EXPECT_EQ(canvas.CallsOf("LineTo")[0].color, f.HaikeiIroL);
   EXPECT_EQ(f.SenJoutai[g], 12);
-  EXPECT_EQ(f.SenWhiteFlag[g], 0);
+  EXPECT_EQ(f.SenWhiteFlag[g], WhiteFlag::Shown);
 }
 
 }  // namespace

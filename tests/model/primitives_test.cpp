@@ -32,7 +32,7 @@ TEST_F(PrimitiveTest, ConstructionLineReachesTheDeviceAsOneLineAtTheBandEnds) {
   EXPECT_EQ(lines[0].args, (std::vector<double>{-1800, 410, 3000, 410}));
   EXPECT_EQ(lines[0].draw_style, 3);
   EXPECT_EQ(lines[0].color, 0xFF);
-  EXPECT_EQ(f.SenPrintFlag, -1);
+  EXPECT_EQ(f.SenPrintFlag, PrintFlag::Drew);
   ExpectStyleKept();
 }
 
@@ -65,7 +65,7 @@ TEST_F(PrimitiveTest, ZeroLengthLineTouchesNothing) {
   canvas.SetForeColor(0x111111);
   SenClipPrint(f, 5, 5, 5, 5, 0xFF, 4, 0);
   EXPECT_TRUE(canvas.calls.empty());
-  EXPECT_EQ(f.SenPrintFlag, 0);
+  EXPECT_EQ(f.SenPrintFlag, PrintFlag::NotDrawn);
   EXPECT_EQ(canvas.ForeColor(), 0x111111);
   ExpectStyleKept();
 }
@@ -109,7 +109,7 @@ TEST_F(PrimitiveTest, SmallCirclesAreOneAngleArcAndTheAnglesComeBackReduced) {
     ASSERT_EQ(arcs.size(), 1u);
     EXPECT_EQ(arcs[0].args, (std::vector<double>{600, 450, 40, c.want_s, c.sweep}));
     EXPECT_EQ(arcs[0].draw_style, 1);
-    EXPECT_EQ(f.EnPrintFlag, -1);
+    EXPECT_EQ(f.EnPrintFlag, PrintFlag::Drew);
     ExpectStyleKept();
   }
 }
@@ -129,7 +129,7 @@ TEST_F(PrimitiveTest, CirclesThatCannotShowAreNotDrawn) {
     double cx = c.cx, cy = c.cy, r = c.r, s = c.s, e = c.e;
     EnkoPrint(f, cx, cy, r, 0xFF, s, e, 3);
     EXPECT_TRUE(DeviceCalls().empty()) << c.cx << " " << c.r;
-    EXPECT_EQ(f.EnPrintFlag, 0) << c.cx << " " << c.r;
+    EXPECT_EQ(f.EnPrintFlag, PrintFlag::NotDrawn) << c.cx << " " << c.r;
     ExpectStyleKept();
   }
 }
@@ -137,7 +137,7 @@ TEST_F(PrimitiveTest, CirclesThatCannotShowAreNotDrawn) {
 TEST_F(PrimitiveTest, LargeCircleIsDrawnAsChordsOfItsVisiblePart) {
   double cx = 0, cy = -1100, r = 1000, s = 0, e = 360;
   EnkoPrint(f, cx, cy, r, 0xFF, s, e, 1);
-  EXPECT_EQ(f.EnPrintFlag, -1);
+  EXPECT_EQ(f.EnPrintFlag, PrintFlag::Drew);
   const auto polys = canvas.CallsOf("Polyline");
   ASSERT_EQ(polys.size(), 1u);
   EXPECT_EQ(polys[0].args.size(), 2u * 19);  // 81.4 .. 98.6 degrees: 19 chords
@@ -199,7 +199,7 @@ TEST_F(PrimitiveTest, EnPrintWorksOnThePenVariables) {
 TEST_F(PrimitiveTest, PointsOnTheEdgeAreNotDrawnAndThePenWidthEndsAtOne) {
   double x = -150, y = 0;
   TenPrint(f, x, y, 0xFF);
-  EXPECT_EQ(f.TenPrintFlag, 0);
+  EXPECT_EQ(f.TenPrintFlag, PrintFlag::NotDrawn);
   EXPECT_TRUE(canvas.calls.empty());
 
   canvas.SetDrawWidth(2);
@@ -207,7 +207,7 @@ TEST_F(PrimitiveTest, PointsOnTheEdgeAreNotDrawnAndThePenWidthEndsAtOne) {
   y = 1;
   TenPrint(f, x, y, 0xFF);
   EXPECT_EQ(x, 0.3);
-  EXPECT_EQ(f.TenPrintFlag, -1);
+  EXPECT_EQ(f.TenPrintFlag, PrintFlag::Drew);
   const auto dots = canvas.CallsOf("PSet");
   ASSERT_EQ(dots.size(), 1u);
   EXPECT_EQ(dots[0].draw_width, 4);
@@ -242,7 +242,7 @@ TEST_F(PrimitiveTest, TextsSmallerThanA400thOfTheViewAreNotDrawn) {
   EXPECT_EQ(texts[0].font.height, 3);  // 1.01 units at 3 pixels per unit
   EXPECT_EQ(texts[0].font.weight, 100);
   EXPECT_EQ(texts[0].color, 0xFF);
-  EXPECT_EQ(f.MojiPrintFlag, -1);
+  EXPECT_EQ(f.MojiPrintFlag, PrintFlag::Drew);
 
   canvas.ClearCalls();
   JMojiPrint(f, add_text(f, 0, 45), 0x00FF00);
@@ -268,15 +268,15 @@ TEST_F(PrimitiveTest, TextOriginMayLieOneViewWidthLeftOrAboveTheView) {
   f.MojiX = -150 - 299;  // left of the view, within one view width
   f.MojiY = 0;
   JMojiPrintSub(f, f.picmain);
-  EXPECT_EQ(f.MojiPrintFlag, -1);
+  EXPECT_EQ(f.MojiPrintFlag, PrintFlag::Drew);
   EXPECT_EQ(f.MojiHabaHi, 1.0);  // a width ratio of 0 is drawn as 1
   f.MojiX = -150 - 301;
   JMojiPrintSub(f, f.picmain);
-  EXPECT_EQ(f.MojiPrintFlag, 0);
+  EXPECT_EQ(f.MojiPrintFlag, PrintFlag::NotDrawn);
   f.MojiX = 0;
   f.MojiY = -112.5 - 1;  // below the view: not widened there
   JMojiPrintSub(f, f.picmain);
-  EXPECT_EQ(f.MojiPrintFlag, 0);
+  EXPECT_EQ(f.MojiPrintFlag, PrintFlag::NotDrawn);
 }
 
 TEST_F(PrimitiveTest, OriginMarkIsAGreenXOneFiftiethOfTheViewWide) {

@@ -59,11 +59,11 @@ TEST_F(RedrawTest, OnlyWhatReachedTheCanvasIsListedAndNewLinesAreListedTwice) {
   const auto out = AddLine(f, 2000, 0, 2100, 0);
   const auto plain = AddLine(f, -10, 0, 10, 0);
   const auto fresh = AddLine(f, -10, 5, 10, 5, 3);
-  f.Sen3Flag = 1;
+  f.Sen3Flag = MarkDisplay::Shown;
   ZukeiZenPrint(f);
   EXPECT_EQ(Listed(f.SenHyoujiList, f.SenHyoujiKazu),
             (std::vector<std::int32_t>{plain, fresh, fresh}));
-  EXPECT_EQ(f.Sen3Flag, 1);
+  EXPECT_EQ(f.Sen3Flag, MarkDisplay::Shown);
   // Panned to it, the far line is listed.
   View(2050, 0, 300);
   ZukeiZenPrint(f);
@@ -101,12 +101,12 @@ TEST_F(RedrawTest, ColourByStateAndMarkFlags) {
 }
 
 TEST_F(RedrawTest, FlagsOfEmptySelectedSetsAndOfGroupCircles) {
-  f.En2Flag = 1;
+  f.En2Flag = MarkDisplay::Shown;
   AddCircle(f, 0, 0, 10, 0, 360, 6000);
   ZukeiZenPrint(f);
-  EXPECT_EQ(f.En2Flag, 0);
+  EXPECT_EQ(f.En2Flag, MarkDisplay::Undecided);
   EXPECT_EQ(CirclesIn(kSentakIro), 0);
-  f.Groop2000Mode = 1;
+  f.Groop2000Mode = Groop2000Mode::Shown;
   canvas.ClearCalls();
   ZukeiZenPrint(f);
   EXPECT_EQ(CirclesIn(kSentakIro), 1);  // a solid's circle in the selection colour
@@ -120,16 +120,17 @@ TEST_F(RedrawTest, TextsByState) {
   ZukeiZenPrint(f);
   ASSERT_EQ(canvas.CallsOf("TextOut").size(), 1u);
   EXPECT_EQ(canvas.CallsOf("TextOut")[0].text, "A");
-  f.Groop2000Mode = 1;
+  f.Groop2000Mode = Groop2000Mode::Shown;
   canvas.ClearCalls();
   ZukeiZenPrint(f);
   EXPECT_EQ(Count("TextOut", kSentakIro), 1);
 }
 
 TEST_F(RedrawTest, MarkersOfTheFirst101SlotsStrictlyInsideAreRedrawn) {
-  f.BatuTenFlag[5] = 1, f.BatuTenX[5] = 10, f.BatuTenY[5] = 10;
-  f.BatuTenFlag[101] = 1, f.BatuTenX[101] = 20, f.BatuTenY[101] = 20;
-  f.BatuTenFlag[6] = 1, f.BatuTenX[6] = 150, f.BatuTenY[6] = 0;  // on the right edge
+  f.BatuTenFlag[5] = BatuTenFlag::InUse, f.BatuTenX[5] = 10, f.BatuTenY[5] = 10;
+  f.BatuTenFlag[101] = BatuTenFlag::InUse, f.BatuTenX[101] = 20, f.BatuTenY[101] = 20;
+  f.BatuTenFlag[6] = BatuTenFlag::InUse, f.BatuTenX[6] = 150,
+  f.BatuTenY[6] = 0;  // on the right edge
   canvas.SetDrawStyle(3);
   canvas.SetDrawMode(kDrawModeNotMergePen);
   ZukeiZenPrint(f);
@@ -156,14 +157,14 @@ TEST_F(RedrawTest, PersistentRedrawWalksTheListsOnly) {
   const auto p = AddPoint(f, 5, 5, 2);
   for (auto i : {a, a, b, gone}) append_visible(f.SenHyoujiList, f.SenHyoujiKazu, i);
   append_visible(f.TenHyoujiList, f.TenHyoujiKazu, p);
-  f.SenJoutai[gone] = 0;
-  f.SenWhiteFlag[b] = 1;
+  f.SenJoutai[gone] = kJoutaiErased;
+  f.SenWhiteFlag[b] = WhiteFlag::Blanked;
   SaigaZen(f);
   EXPECT_EQ(LinesIn(kOwn), 2);  // a twice; b blanked, the erased one skipped
   EXPECT_EQ(Count("PSet", kOwn), 0);
   EXPECT_EQ(f.SenHyoujiKazu, 4);  // read, not rebuilt
   EXPECT_FALSE(canvas.AutoRedraw());
-  f.Ten2Flag = 1;
+  f.Ten2Flag = MarkDisplay::Shown;
   canvas.ClearCalls();
   SaigaZen(f);
   EXPECT_EQ(Count("PSet", 0xFFFFFF), 1);  // the selected point only through Ten2Print
@@ -287,11 +288,11 @@ TEST_F(RedrawTest, PassingOverWhatLightsNoPixelListsAndLeavesWhatDrawingEachEnti
     canvas.ClearCalls();
     for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
       SenPrint(f, i, f.SenIro[i]);
-      if (f.SenPrintFlag == -1) append_visible(f.SenHyoujiList, f.SenHyoujiKazu, i);
+      if (f.SenPrintFlag == PrintFlag::Drew) append_visible(f.SenHyoujiList, f.SenHyoujiKazu, i);
     }
     for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
       EnPrint(f, i, f.EnIro[i]);
-      if (f.EnPrintFlag == -1) append_visible(f.EnHyoujiList, f.EnHyoujiKazu, i);
+      if (f.EnPrintFlag == PrintFlag::Drew) append_visible(f.EnHyoujiList, f.EnHyoujiKazu, i);
     }
     const Left each = left();
     EXPECT_EQ(fast.lines, each.lines) << ending;
@@ -329,7 +330,7 @@ TEST_F(RedrawTest, ARedrawAfterDirectionsChangedGoesByTheNewDirections) {
     std::vector<std::int32_t> listed;
     for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
       SenPrint(f, i, f.SenIro[i]);
-      if (f.SenPrintFlag == -1) listed.push_back(i);
+      if (f.SenPrintFlag == PrintFlag::Drew) listed.push_back(i);
     }
     return listed;
   };

@@ -31,19 +31,19 @@ TEST_F(StoreTest, LineEndsAreOrderedAndThePenValuesComeBack) {
   ASSERT_EQ(f.StockNo, 2);  // entries 0 and 1 are the erased ones of the initialisation
   EXPECT_EQ(f.SenKazu, 2);
   EXPECT_EQ(f.SenSaigo, 2);
-  EXPECT_EQ(f.SenJoutai[2], 3);
+  EXPECT_EQ(f.SenJoutai[2], kJoutaiNew);
   EXPECT_EQ(f.SenX1[2], 0.0);
   EXPECT_EQ(f.SenX2[2], 10.0);
   EXPECT_EQ(f.SenKakudoArr[2], 0.0);
   EXPECT_EQ(f.SenSeppenArr[2], 0.0);
   EXPECT_EQ(f.PenX1, 10.0);
   EXPECT_EQ(f.PenX2, 0.0);
-  EXPECT_EQ(f.Sen3Flag, 1);
-  EXPECT_EQ(f.SenWhiteFlag[2], 0);
+  EXPECT_EQ(f.Sen3Flag, MarkDisplay::Shown);
+  EXPECT_EQ(f.SenWhiteFlag[2], WhiteFlag::Shown);
   ASSERT_EQ(f.SenHyoujiKazu, 1);
   EXPECT_EQ(f.SenHyoujiList[1], 2);
   EXPECT_EQ(canvas.CallsOf("LineTo").size(), 1u);  // drawn at once
-  EXPECT_EQ(f.SenPrintFlag, -1);
+  EXPECT_EQ(f.SenPrintFlag, PrintFlag::Drew);
 }
 
 // The line from arguments: the pen's construction flag as it stands, or set by the caller.
@@ -112,20 +112,22 @@ TEST_F(StoreTest, LineColourAndTypeFollowTheArmedCommand) {
       {"centre line beats a pen mode",
        [](Form1& f) {
          f.CyusenMode = true;
-         f.IdouMode = 1;
+         f.IdouMode = IdouMode::Move;
        },
        3, 0xFFFF00},
-      {"leader text", [](Form1& f) { f.SunpouShurui = 9; }, 0, 16746581},
-      {"move", [](Form1& f) { f.IdouMode = 5; }, 4, pen_iro},
-      {"corner", [](Form1& f) { f.KadoShurui = 2; }, 4, pen_iro},
-      {"H-beam", [](Form1& f) { f.KouzaiShurui = 5; }, 4, pen_iro},
-      {"elbow is not a line pen mode", [](Form1& f) { f.KouzaiShurui = 8; }, 2, 0x00FFFF},
+      {"leader text", [](Form1& f) { f.SunpouShurui = SunpouShurui::LeaderText; }, 0, 16746581},
+      {"move", [](Form1& f) { f.IdouMode = IdouMode::Copy; }, 4, pen_iro},
+      {"corner", [](Form1& f) { f.KadoShurui = KadoShurui::Round; }, 4, pen_iro},
+      {"H-beam", [](Form1& f) { f.KouzaiShurui = KouzaiShurui::HBeam; }, 4, pen_iro},
+      {"elbow is not a line pen mode", [](Form1& f) { f.KouzaiShurui = KouzaiShurui::Elbow; }, 2,
+       0x00FFFF},
       {"outline contour", [](Form1& f) { f.GaikeiPrintChuu = -1; }, 4, pen_iro},
       {"pattern from the contour array", [](Form1& f) { f.ImtoSenPrintChu = -1; }, 4, pen_iro},
       {"development", [](Form1& f) { f.TenkaiChuu = true; }, 4, pen_iro},
-      {"3D section", [](Form1& f) { f.Henshu3DKind = 16; }, 4, pen_iro},
+      {"3D section", [](Form1& f) { f.Henshu3DKind = Henshu3DKind::Section; }, 4, pen_iro},
       {"pattern parts", [](Form1& f) { f.PatSyugamen = -1; }, 0, pen_iro},
-      {"enclosing rectangle", [](Form1& f) { f.ZukeiShurui = 18; }, 4, 0xFFFFFF},
+      {"enclosing rectangle", [](Form1& f) { f.ZukeiShurui = ZukeiShurui::EncloseRectangle; }, 4,
+       0xFFFFFF},
   };
   for (const ModeCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -149,7 +151,7 @@ TEST_F(StoreTest, LineColourAndTypeFollowTheArmedCommand) {
 }
 
 TEST_F(StoreTest, PublicLineStoreTurnsWhiteToBlackOnAWhiteCanvas) {
-  f.IdouMode = 1;  // a pen mode, so the colour argument shows in the table
+  f.IdouMode = IdouMode::Move;  // a pen mode, so the colour argument shows in the table
   f.HaikeiIro = 0xFFFFFF;
   SenStockPub(f, 0, 0, 10, 0, 0xFFFFFF, 1);
   EXPECT_EQ(f.SenIro[f.StockNo], 0);
@@ -188,7 +190,7 @@ TEST_F(StoreTest, CircleAnglesAreNormalisedAndEqualAnglesRefused) {
     ASSERT_EQ(f.EnKazu, before + 1);
     EXPECT_EQ(f.EnKaishiKaku[f.StockNo], c.want_s);
     EXPECT_EQ(f.EnShuuryouKaku[f.StockNo], c.want_e);
-    EXPECT_EQ(f.EnJoutai[f.StockNo], 3);
+    EXPECT_EQ(f.EnJoutai[f.StockNo], kJoutaiNew);
   }
   for (double r : {0.0, -5.0}) {
     const std::int32_t before = f.EnKazu;
@@ -224,28 +226,28 @@ TEST_F(StoreTest, ArcEndPointsUseTheFifteenDigitPiUnrounded) {
   EXPECT_EQ(f.PenEX, 10 * std::cos(3.14159265358979 / 2));
   EXPECT_NE(f.PenEX, 0.0);
   EXPECT_EQ(f.EnEX[f.StockNo], f.PenEX);
-  EXPECT_EQ(f.En3Flag, 1);
+  EXPECT_EQ(f.En3Flag, MarkDisplay::Shown);
   ASSERT_EQ(f.EnHyoujiKazu, 1);
   EXPECT_EQ(f.EnHyoujiList[1], f.StockNo);
 }
 
 TEST_F(StoreTest, CircleColourRulesPutTheLeaderAfterThePenModes) {
   f.PenCX = 0, f.PenCY = 0, f.PenR = 10;
-  f.SunpouShurui = 9;
+  f.SunpouShurui = SunpouShurui::LeaderText;
   f.PenKaishiKaku = 0, f.PenShuuryouKaku = 90;
   EnStock(f);
   EXPECT_EQ(f.EnIro[f.StockNo], 16746581);
   EXPECT_EQ(f.EnSenshu[f.StockNo], 0);
-  f.IdouMode = 1;
+  f.IdouMode = IdouMode::Move;
   f.PenIro = 0x0000FF;
   f.PenSenshu = 3;
   f.PenKaishiKaku = 0, f.PenShuuryouKaku = 90;
   EnStock(f);
   EXPECT_EQ(f.EnIro[f.StockNo], 0x0000FF);  // a line here would take the leader colour
   EXPECT_EQ(f.EnSenshu[f.StockNo], 3);
-  f.IdouMode = 0;
-  f.SunpouShurui = 0;
-  f.KouzaiShurui = 8;  // the elbow is a circle pen mode
+  f.IdouMode = IdouMode::None;
+  f.SunpouShurui = SunpouShurui::None;
+  f.KouzaiShurui = KouzaiShurui::Elbow;  // the elbow is a circle pen mode
   f.PenIro = 0x00FF00;
   f.PenKaishiKaku = 0, f.PenShuuryouKaku = 90;
   EnStock(f);
@@ -272,25 +274,25 @@ TEST_F(StoreTest, PointStoresAndTheirLimits) {
   f.PenCY = 0;
   TenStock(f);
   EXPECT_EQ(f.TenKazu, 2);
-  EXPECT_EQ(f.TenJoutai[2], 3);
+  EXPECT_EQ(f.TenJoutai[2], kJoutaiNew);
   EXPECT_EQ(f.TenIro[2], static_cast<double>(f.GenzaiIro));
-  EXPECT_EQ(f.Ten3Flag, 1);
+  EXPECT_EQ(f.Ten3Flag, MarkDisplay::Shown);
   f.PenCX = 1000000.5;
   TenStock(f);
   EXPECT_EQ(f.TenKazu, 2);
 
-  f.IdouMode = 1;
+  f.IdouMode = IdouMode::Move;
   f.PenIro = 0xFF;
   f.PenCX = 3, f.PenCY = 4;
   TenStock(f);
   EXPECT_EQ(f.TenIro[f.StockNo], 255.0);
 
   const std::int32_t stock = f.StockNo;
-  f.Ten3Flag = 0;
+  f.Ten3Flag = MarkDisplay::Undecided;
   Ten5000Stock(f, 5, 6, 7);
   EXPECT_EQ(f.TenJoutai[f.TenKazu], 5007);
   EXPECT_EQ(f.StockNo, stock);
-  EXPECT_EQ(f.Ten3Flag, 0);
+  EXPECT_EQ(f.Ten3Flag, MarkDisplay::Undecided);
   EXPECT_EQ(f.TenHyoujiList[f.TenHyoujiKazu], f.TenKazu);
   const std::int32_t n = f.TenKazu;
   f.PreviewChu = -1;
@@ -318,7 +320,7 @@ TEST_F(StoreTest, TextStoreSkipsBlanksAndReducesTheAngle) {
   EXPECT_EQ(r.Iro, 0);  // white text on the white canvas is stored black
   EXPECT_EQ(r.Text, "寸法");
   EXPECT_EQ(r.Font, "ＭＳ ゴシック");
-  EXPECT_EQ(f.Moji3Flag, 1);
+  EXPECT_EQ(f.Moji3Flag, MarkDisplay::Shown);
   JMojiStock(f, -30, 1, 2, 5, "a");
   EXPECT_EQ(f.JMojiTable[3].Kakudo, -30.0);  // the remainder keeps the sign
 }
@@ -346,7 +348,7 @@ TEST_F(StoreTest, LineStoreReportsARunTimeErrorAndKeepsWhatItChanged) {
   EXPECT_EQ(ui.messages[0].prompt, ErrorBoxTextNoTag(kErrDivisionByZero, ErrorDescription(11)));
   EXPECT_EQ(ui.messages[0].style, 0);
   EXPECT_EQ(f.SenKazu, 2);  // the entry it had already begun stays
-  EXPECT_EQ(f.SenJoutai[2], 3);
+  EXPECT_EQ(f.SenJoutai[2], kJoutaiNew);
   EXPECT_EQ(f.SenHyoujiKazu, 0);  // the steps after the failure did not run
 }
 

@@ -107,7 +107,7 @@ TYPED_TEST(TableTraitsTest, CompactionOfOnlyGapsEmptiesTheTable) {
 TEST(TableColumns, EveryLineColumnGrowsAndCopies) {
   Form1 f;
   redim_table<LineTraits>(f, 3);
-  f.SenJoutai[1] = 2;
+  f.SenJoutai[1] = kJoutaiSelected;
   f.SenMugen[1] = 1;
   f.SenX1[1] = 3;
   f.SenY1[1] = 4;
@@ -117,9 +117,9 @@ TEST(TableColumns, EveryLineColumnGrowsAndCopies) {
   f.SenKakudoArr[1] = 8;
   f.SenIro[1] = 9;
   f.SenSenshu[1] = 2;
-  f.SenWhiteFlag[1] = 1;
+  f.SenWhiteFlag[1] = WhiteFlag::Blanked;
   copy_line(f, 1, 3);
-  EXPECT_EQ(f.SenJoutai[3], 2);
+  EXPECT_EQ(f.SenJoutai[3], kJoutaiSelected);
   EXPECT_EQ(f.SenMugen[3], 1);
   EXPECT_EQ(f.SenX1[3], 3);
   EXPECT_EQ(f.SenY1[3], 4);
@@ -129,7 +129,7 @@ TEST(TableColumns, EveryLineColumnGrowsAndCopies) {
   EXPECT_EQ(f.SenKakudoArr[3], 8);
   EXPECT_EQ(f.SenIro[3], 9);
   EXPECT_EQ(f.SenSenshu[3], 2);
-  EXPECT_EQ(f.SenWhiteFlag[3], 1);
+  EXPECT_EQ(f.SenWhiteFlag[3], WhiteFlag::Blanked);
 }
 
 TEST(TableColumns, EveryCircleAndPointColumnGrowsAndCopies) {
@@ -137,7 +137,7 @@ TEST(TableColumns, EveryCircleAndPointColumnGrowsAndCopies) {
   redim_table<CircleTraits>(f, 2);
   redim_table<PointTraits>(f, 2);
   const double v[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-  f.EnJoutai[1] = 3;
+  f.EnJoutai[1] = kJoutaiNew;
   f.EnIro[1] = 11;
   f.EnCX[1] = v[0];
   f.EnCY[1] = v[1];
@@ -150,9 +150,9 @@ TEST(TableColumns, EveryCircleAndPointColumnGrowsAndCopies) {
   f.EnEX[1] = v[8];
   f.EnEY[1] = v[9];
   f.EnSenshu[1] = 4;
-  f.EnWhiteFlag[1] = 1;
+  f.EnWhiteFlag[1] = WhiteFlag::Blanked;
   copy_circle(f, 1, 2);
-  EXPECT_EQ(f.EnJoutai[2], 3);
+  EXPECT_EQ(f.EnJoutai[2], kJoutaiNew);
   EXPECT_EQ(f.EnIro[2], 11);
   EXPECT_EQ(f.EnCX[2], v[0]);
   EXPECT_EQ(f.EnCY[2], v[1]);
@@ -165,14 +165,14 @@ TEST(TableColumns, EveryCircleAndPointColumnGrowsAndCopies) {
   EXPECT_EQ(f.EnEX[2], v[8]);
   EXPECT_EQ(f.EnEY[2], v[9]);
   EXPECT_EQ(f.EnSenshu[2], 4);
-  EXPECT_EQ(f.EnWhiteFlag[2], 1);
+  EXPECT_EQ(f.EnWhiteFlag[2], WhiteFlag::Blanked);
 
-  f.TenJoutai[1] = 3;
+  f.TenJoutai[1] = kJoutaiNew;
   f.TenX[1] = 1.5;
   f.TenY[1] = 2.5;
   f.TenIro[1] = 255;
   copy_point(f, 1, 2);
-  EXPECT_EQ(f.TenJoutai[2], 3);
+  EXPECT_EQ(f.TenJoutai[2], kJoutaiNew);
   EXPECT_EQ(f.TenX[2], 1.5);
   EXPECT_EQ(f.TenY[2], 2.5);
   EXPECT_EQ(f.TenIro[2], 255);

@@ -74,9 +74,9 @@ TEST(HairetsuShokika, LeavesTwoErasedEntriesSoTheFirstStoreGetsIndexTwo) {
   EXPECT_EQ(f.JMojiKazu, 1);
   EXPECT_EQ(f.MojiKazu, 1);
   for (int i = 0; i <= 1; ++i) {
-    EXPECT_EQ(f.SenJoutai[i], 0);
-    EXPECT_EQ(f.EnJoutai[i], 0);
-    EXPECT_EQ(f.TenJoutai[i], 0);
+    EXPECT_EQ(f.SenJoutai[i], kJoutaiErased);
+    EXPECT_EQ(f.EnJoutai[i], kJoutaiErased);
+    EXPECT_EQ(f.TenJoutai[i], kJoutaiErased);
     EXPECT_EQ(f.JMojiTable[i].Joutai, 0);
   }
   EXPECT_EQ(f.SenX1.Upper(), 1);
@@ -96,8 +96,8 @@ TEST(HairetsuShokika, LeavesTwoErasedEntriesSoTheFirstStoreGetsIndexTwo) {
   EXPECT_EQ(f.SenSaigo, 1);
   EXPECT_EQ(f.SenKazu, 1);
   EXPECT_EQ(f.SenX1[1], 7.0);
-  EXPECT_EQ(f.SenJoutai[1], 3);
-  EXPECT_EQ(f.SenJoutai[2], 0);  // the slot it left
+  EXPECT_EQ(f.SenJoutai[1], kJoutaiNew);
+  EXPECT_EQ(f.SenJoutai[2], kJoutaiErased);  // the slot it left
 }
 
 TEST(HairetsuShokika, KeepsLineEndsButClearsSecondEndsAndIntercepts) {
@@ -106,12 +106,12 @@ TEST(HairetsuShokika, KeepsLineEndsButClearsSecondEndsAndIntercepts) {
   f.SenX1[1] = 4;
   f.SenX2[1] = 5;
   f.SenSeppenArr[1] = 6;
-  f.SenJoutai[1] = 1;
+  f.SenJoutai[1] = kJoutaiPlain;
   HairetsuShokika(f);
   EXPECT_EQ(f.SenX1[1], 4.0);  // kept
   EXPECT_EQ(f.SenX2[1], 0.0);  // cleared
   EXPECT_EQ(f.SenSeppenArr[1], 0.0);
-  EXPECT_EQ(f.SenJoutai[1], 0);
+  EXPECT_EQ(f.SenJoutai[1], kJoutaiErased);
 }
 
 TEST(CompactTables, EmptyTablesGetBoundsZeroAndTheNextStoreIndexOne) {
@@ -135,8 +135,8 @@ TEST(CompactTables, TopEntitiesFillTheLowestGapsAndTheRestStayInPlace) {
   f.SenKazu = 0;
   f.SenSaigo = 0;
   for (int i = 1; i <= 5; ++i) append_line(f, 1, i * 10.0);
-  f.SenJoutai[2] = 0;
-  f.SenJoutai[4] = 0;
+  f.SenJoutai[2] = kJoutaiErased;
+  f.SenJoutai[4] = kJoutaiErased;
   EXPECT_TRUE(CompactTables(f));
   EXPECT_EQ(f.SenSaigo, 3);
   EXPECT_EQ(f.SenKazu, 3);
@@ -154,7 +154,7 @@ TEST(CompactTables, ErasingTheLastEntityOnlyLowersTheBounds) {
   f.SenKazu = 0;
   f.SenSaigo = 0;
   for (int i = 1; i <= 3; ++i) append_line(f, 1, i);
-  f.SenJoutai[3] = 0;
+  f.SenJoutai[3] = kJoutaiErased;
   EXPECT_FALSE(CompactTables(f));
   EXPECT_EQ(f.SenSaigo, 2);
   EXPECT_EQ(f.SenKazu, 2);
@@ -183,7 +183,7 @@ TEST(CompactTables, EveryLiveCodeStaysAndOnlyZeroIsAGap) {
   for (std::int32_t c : codes) append_line(f, c, c);
   CompactTables(f);
   ASSERT_EQ(f.SenSaigo, 4);
-  EXPECT_EQ(f.SenJoutai[1], 1);
+  EXPECT_EQ(f.SenJoutai[1], kJoutaiPlain);
   EXPECT_EQ(f.SenJoutai[2], 2012);
   EXPECT_EQ(f.SenJoutai[3], 205);
   EXPECT_EQ(f.SenJoutai[4], 5003);

@@ -58,9 +58,9 @@ TEST(View, ZuumResetEndsTheZoomAndPaintsBothButtonsPink) {
   zuum.SetBackColor(kZuumButtonArmed);
   f.cmdzuum = &zuum;
   f.cmdall = &all;
-  f.ZuumMode = 1;
+  f.ZuumMode = ZuumMode::Armed;
   ZuumReset(f);
-  EXPECT_EQ(f.ZuumMode, 0);
+  EXPECT_EQ(f.ZuumMode, ZuumMode::None);
   EXPECT_EQ(zuum.BackColor(), kZuumButtonRest);
   EXPECT_EQ(all.BackColor(), kZuumButtonRest);
 }

@@ -62,7 +62,7 @@ TEST_F(AllOutlines, StoresClosedYellowOutlinesByModeAndNesting) {
     EXPECT_EQ(StoredTops(), c.tops);
     EXPECT_EQ(f.LoopKazu, f.LoopKosuu);
     EXPECT_EQ(f.SenJoutai[twice], c.nc_mode == NcMode::Batch ? 1 : 5);
-    EXPECT_EQ(f.SenJoutai[f.SenSaigo], 1) << "green lines are left alone";
+    EXPECT_EQ(f.SenJoutai[f.SenSaigo], kJoutaiPlain) << "green lines are left alone";
     EXPECT_EQ(f.PenIro, kYellowC);
   }
 }
@@ -116,7 +116,7 @@ class AutomaticPath : public PathBuildHarness {
   std::vector<std::string> Visits() const {
     std::vector<std::string> out;
     for (long long k = 1; k <= Count(); ++k) {
-      if (f.NcIdou[k] != 1) continue;
+      if (f.NcIdou[k] != NcIdou::Rapid) continue;
       const double x = f.NcXSuuchi[k], y = f.NcYSuuchi[k];
       std::string at = "?";
       for (const auto& p : parts)
@@ -128,11 +128,11 @@ class AutomaticPath : public PathBuildHarness {
   }
   bool AllPlain() const {
     for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-      if (f.SenJoutai[i] != 1) return false;
+      if (f.SenJoutai[i] != kJoutaiPlain) return false;
     for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
-      if (f.EnJoutai[i] != 1) return false;
+      if (f.EnJoutai[i] != kJoutaiPlain) return false;
     for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
-      if (f.TenJoutai[i] != 1) return false;
+      if (f.TenJoutai[i] != kJoutaiPlain) return false;
     return true;
   }
   // Circles at x = -100, 40 and -10 and two boxes, a hole in the lower one and marking and a
@@ -159,7 +159,7 @@ TEST_F(AutomaticPath, CirclesByDistanceFromTheAxisThenOutlinesInCuttingOrder) {
   EXPECT_TRUE(AllPlain());
   EXPECT_EQ(f.NcPathKosuu, Count());
   EXPECT_FALSE(f.NcX[Count()].empty()) << "the words are made";
-  EXPECT_EQ(f.NcTokeiFlag, 0);
+  EXPECT_EQ(f.NcTokeiFlag, NcTokeiFlag::CounterClockwise);
   EXPECT_FALSE(s.ui.busy);
   EXPECT_EQ(Prompt().rfind("カット長さ  ", 0), 0u);
   const std::vector<Element> first = Path();
@@ -193,7 +193,7 @@ TEST_F(AutomaticPath, EstimateAgreesWithAWalkOfTheBuiltPath) {
   for (long long k = 1; k <= n; ++k) {
     const double step =
         std::hypot(f.NcXSuuchi[k] - f.NcXSuuchi[k - 1], f.NcYSuuchi[k] - f.NcYSuuchi[k - 1]);
-    if (f.NcIdou[k] == 1) {
+    if (f.NcIdou[k] == NcIdou::Rapid) {
       ++rapids;
       rapid += step;
       if (f.NcAnaBangou[k] != 0) {
@@ -205,7 +205,7 @@ TEST_F(AutomaticPath, EstimateAgreesWithAWalkOfTheBuiltPath) {
     }
     const double before = f.NcShurui[k - 1];
     const bool arc = f.NcHankei[k] != 0;
-    if (before == 2 || (arc && f.NcShurui[k] == 2)) {
+    if (before == 2 || (arc && f.NcShurui[k] == NcShurui::Marking)) {
       marking = true;
     } else if (before == 1 || before == 3 || before == 4 || before == 5) {
       marking = false;
@@ -284,7 +284,7 @@ TEST_F(AutomaticPath, ClickOnAFrameConvertsWhatLiesInside) {
   EXPECT_DOUBLE_EQ(f.NcMadoYmax, 200);
   const std::vector<std::string> visits = {"circle inside", "box inside"};
   EXPECT_EQ(Visits(), visits);
-  EXPECT_EQ(f.SenJoutai[frame], 1);
+  EXPECT_EQ(f.SenJoutai[frame], kJoutaiPlain);
   EXPECT_TRUE(AllPlain());
   // A click on an open chain ends the press and builds nothing.
   Fresh();
@@ -398,7 +398,8 @@ TEST_F(AutomaticPath, ClosedFiguresInsideAPartInAColourNotCutAreCountedAndSaidSo
     }
     // The plate is cut in every case.
     int outlines = 0;
-    for (long long k = 1; k <= Count(); ++k) outlines += f.NcShurui[k] == 1 ? 1 : 0;
+    for (long long k = 1; k <= Count(); ++k)
+      outlines += f.NcShurui[k] == NcShurui::OuterLeadIn ? 1 : 0;
     EXPECT_GE(outlines, 1);
   }
 }
@@ -417,14 +418,14 @@ TEST_F(AutomaticPath, AGroupedPartIsCutAndKeepsItsGroup) {
   int holes = 0, punches = 0, outlines = 0;
   for (long long k = 1; k <= Count(); ++k) {
     holes += f.NcAnaBangou[k] != 0 ? 1 : 0;
-    punches += f.NcShurui[k] == 3 ? 1 : 0;
-    outlines += f.NcShurui[k] == 1 ? 1 : 0;
+    punches += f.NcShurui[k] == NcShurui::Punch ? 1 : 0;
+    outlines += f.NcShurui[k] == NcShurui::OuterLeadIn ? 1 : 0;
   }
   EXPECT_EQ(holes, 1);
   EXPECT_EQ(punches, 1);
   EXPECT_EQ(outlines, 2);
   for (std::int32_t i = 1; i <= 4; ++i) EXPECT_EQ(f.SenJoutai[i], 12) << i;
-  for (std::int32_t i = 5; i <= f.SenSaigo; ++i) EXPECT_EQ(f.SenJoutai[i], 1) << i;
+  for (std::int32_t i = 5; i <= f.SenSaigo; ++i) EXPECT_EQ(f.SenJoutai[i], kJoutaiPlain) << i;
   EXPECT_EQ(f.EnJoutai[hole], 12);
   EXPECT_EQ(f.TenJoutai[punch], 12);
   EXPECT_TRUE(s.ui.messages.empty());

@@ -103,7 +103,7 @@ TEST_F(InnerLeadFit, ANarrowArcEndedSlotIsPiercedOnItsMiddleLine) {
   NcJidouset(f);
   long long lead = 0;
   for (long long i = 1; i <= N(); ++i)
-    if (f.NcShurui[i] == 4) lead = i;
+    if (f.NcShurui[i] == NcShurui::InnerLeadIn) lead = i;
   ASSERT_NE(lead, 0);
   const double px = X(lead - 1), py = Y(lead - 1);
   EXPECT_NEAR(py, 11.5, 1e-9) << "on the middle line";

@@ -105,7 +105,7 @@ TEST_F(KomatsuPeer, ProgramsOfTheKomatsuMachinesPlayAlongThePath) {
     int outer_leads = 0, outer_arcs = 0, inner_leads = 0, holes = 0;
     for (long long i = 1; i <= n; ++i) {
       const std::string el = "element " + std::to_string(i);
-      if (f.NcIdou[i] == 1) {
+      if (f.NcIdou[i] == NcIdou::Rapid) {
         // The contour before this rapid move is left first.
         if (pending == End::Inner) {
           const Move* out = Next(el + " inner lead-out");
@@ -200,7 +200,7 @@ TEST_F(KomatsuPeer, ProgramsOfTheKomatsuMachinesPlayAlongThePath) {
       }
 
       const double kind = f.NcShurui[i];
-      if (f.NcHankei[i] == 0 && (kind == 1 || kind == 4)) {
+      if (f.NcHankei[i] == 0 && (kind == NcShurui::OuterLeadIn || kind == NcShurui::InnerLeadIn)) {
         p0x = X(i - 1);
         p0y = Y(i - 1);
         sx = X(i);
@@ -209,8 +209,8 @@ TEST_F(KomatsuPeer, ProgramsOfTheKomatsuMachinesPlayAlongThePath) {
         const Move* in = Next(el + " lead-in");
         if (in == nullptr) return;
         EXPECT_EQ(in->motion, "G1") << el;
-        pending = kind == 1 ? End::Outer : End::Inner;
-        if (kind == 1 && Dist(in->x2, in->y2, sx, sy) < kPointTol) {
+        pending = kind == NcShurui::OuterLeadIn ? End::Outer : End::Inner;
+        if (kind == NcShurui::OuterLeadIn && Dist(in->x2, in->y2, sx, sy) < kPointTol) {
           // Straight in: only where the contour's first line runs on in its direction.
           ASSERT_EQ(f.NcHankei[i + 1], 0) << el;
           EXPECT_LT(Turn(Heading(*in, false), std::atan2(Y(i + 1) - sy, X(i + 1) - sx)), 0.1) << el;
@@ -220,14 +220,14 @@ TEST_F(KomatsuPeer, ProgramsOfTheKomatsuMachinesPlayAlongThePath) {
         if (arc == nullptr) return;
         OnOneCircle(*arc, el);
         double ax = 0, ay = 0;
-        TangentPoint(fr, l, kind == 1 && ccw, ax, ay);
+        TangentPoint(fr, l, kind == NcShurui::OuterLeadIn && ccw, ax, ay);
         EndsAt(*in, ax, ay, kLeadTol, el + " to the tangent point");
         EXPECT_NEAR(Dist(arc->cx, arc->cy, fr.X(0.65 * l, 0), fr.Y(0.65 * l, 0)), 0, kLeadTol)
             << el << ": the arc's centre";
         EndsAt(*arc, sx, sy, kPointTol, el + " the arc ends at the contour's start");
         EXPECT_LT(Turn(Heading(*in, true), Heading(*arc, false)), kAngleTol)
             << el << ": the arc starts tangent to the line from the pierce point";
-        if (kind == 1) {
+        if (kind == NcShurui::OuterLeadIn) {
           EXPECT_EQ(arc->motion, ccw ? "G2" : "G3") << el;
           ++outer_leads;
           continue;
@@ -270,12 +270,15 @@ TEST_F(KomatsuPeer, ProgramsOfTheKomatsuMachinesPlayAlongThePath) {
     // others (G41); inner ones, always G41, counter-clockwise on all, the kerf inside.
     for (long long i = 1; i <= n; ++i) {
       const double kind = f.NcShurui[i];
-      if (f.NcIdou[i] == 1 || (kind != 1 && kind != 4)) continue;
+      if (f.NcIdou[i] == NcIdou::Rapid ||
+          (kind != NcShurui::OuterLeadIn && kind != NcShurui::InnerLeadIn))
+        continue;
       double area = 0;
       long long j = i;
-      for (; j + 1 <= n && f.NcIdou[j + 1] != 1; ++j) area += X(j) * Y(j + 1) - X(j + 1) * Y(j);
+      for (; j + 1 <= n && f.NcIdou[j + 1] != NcIdou::Rapid; ++j)
+        area += X(j) * Y(j + 1) - X(j + 1) * Y(j);
       area += X(j) * Y(i) - X(i) * Y(j);
-      EXPECT_EQ(area > 0, kind == 4 || ccw) << "contour from element " << i;
+      EXPECT_EQ(area > 0, kind == NcShurui::InnerLeadIn || ccw) << "contour from element " << i;
     }
   }
 }

@@ -107,7 +107,7 @@ TEST_F(LoopStoring, HeaderKeepsTheExtentsAndTheNextLoopTakesTheNextSlot) {
 
 TEST_F(LoopStoring, OpenChainsAndSingleElementsAreNotKept) {
   RectangleLoop(true);
-  f.LoopTojiFlag = 0;
+  f.LoopTojiFlag = LoopTojiFlag::Open;
   LoopStock(f);
   EXPECT_EQ(f.LoopKosuu, 0);
   EXPECT_EQ(Head().YousoKazu, 0);

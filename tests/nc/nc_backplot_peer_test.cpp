@@ -311,7 +311,7 @@ TEST_F(BackPlotPeer, OurProgramsOfTheSheetComeBackOnThePathInTheColoursOfTheirKi
       const std::string el = "element " + std::to_string(i);
       if (e.idou == 1) {
         marking = cyan = false;
-        const bool punch = e.kind == 3;
+        const bool punch = e.kind == NcShurui::Punch;
         if (!(punch && shibuya) && !near(b.x, b.y, e.x, e.y, kTol)) {
           bool found = false;
           for (std::int32_t k = sen0 + 1; k <= f.SenKazu && !found; ++k)
@@ -339,8 +339,8 @@ TEST_F(BackPlotPeer, OurProgramsOfTheSheetComeBackOnThePathInTheColoursOfTheirKi
         }
         continue;
       }
-      if (e.kind == 2) marking = true;
-      const bool lead = e.kind == 1 || e.kind == 4;
+      if (e.kind == NcShurui::Marking) marking = true;
+      const bool lead = e.kind == NcShurui::OuterLeadIn || e.kind == NcShurui::InnerLeadIn;
       if (marking) ++markings;
       std::int32_t want = marking ? (cyan ? kCyan : kMagenta) : lead ? kGreen : kYellow;
       if (e.r == 0) {

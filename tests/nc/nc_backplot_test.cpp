@@ -104,7 +104,7 @@ TEST_F(NcBackPlot, AnArcBlockStoresTheArcThroughBothItsEnds) {
       EXPECT_NEAR(f.EnShuuryouKaku[i], c.end, 1e-9);
     }
     EXPECT_EQ(f.EnIro[i], c.colour);
-    EXPECT_EQ(f.EnJoutai[i], 1);
+    EXPECT_EQ(f.EnJoutai[i], kJoutaiPlain);
     EXPECT_EQ(f.EnSenshu[i], 0);
     // Both ends of the move lie on the stored circle, at the stored angles.
     const double ex = f.PenX1, ey = f.PenY1;  // the current point moved to the end

@@ -25,7 +25,7 @@ class Collecting : public NcHarness {
   }
   std::int32_t PlainPoint(double x, double y) {
     const std::int32_t i = Point(x, y);
-    f.TenJoutai[i] = 1;
+    f.TenJoutai[i] = kJoutaiPlain;
     return i;
   }
   static std::vector<double> Xs(const Slots<EnAnaRecord>& list, long long n) {
@@ -127,7 +127,7 @@ TEST_F(Collecting, CollectorsTakeTheirEntitiesInVisitingOrder) {
 TEST_F(Collecting, TakenEntitiesAreNotTakenAgain) {
   const std::int32_t c = FullCircle(0, 0, 1, kGreenC);
   NcMidoriEnSet(f);
-  EXPECT_EQ(f.EnJoutai[c], 5);
+  EXPECT_EQ(f.EnJoutai[c], kJoutaiLoopDone);
   NcMidoriEnSet(f);
   EXPECT_EQ(f.EnAnaKazu, 0);
 }

@@ -55,7 +55,7 @@ class NcHarness : public OutlineHarness {
     Empty();
     NcPathClear(f);
     f.NcMJointNagasa = 0;
-    f.NcTokeiFlag = 0;
+    f.NcTokeiFlag = NcTokeiFlag::CounterClockwise;
   }
 
  public:
@@ -107,13 +107,13 @@ class NcHarness : public OutlineHarness {
   bool InsideDrawing(double x, double y) const {
     int crossings = 0;
     for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
-      if (f.SenJoutai[i] == 0) continue;
+      if (f.SenJoutai[i] == kJoutaiErased) continue;
       const double x1 = f.SenX1[i], y1 = f.SenY1[i], x2 = f.SenX2[i], y2 = f.SenY2[i];
       if ((y1 > y) == (y2 > y)) continue;
       if (x1 + (y - y1) * (x2 - x1) / (y2 - y1) > x) ++crossings;
     }
     for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
-      if (f.EnJoutai[i] == 0) continue;
+      if (f.EnJoutai[i] == kJoutaiErased) continue;
       const double cx = f.EnCX[i], cy = f.EnCY[i], r = f.EnR[i];
       const double dy = y - cy;
       if (std::fabs(dy) >= r) continue;

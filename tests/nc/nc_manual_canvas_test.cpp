@@ -108,13 +108,13 @@ TEST_F(ManualCanvas, FiguresOfNoCuttingRoleAppendNothing) {
 }
 
 TEST_F(ManualCanvas, FigureCompositionTakesOnlyTheReferenceOfAClosedOutline) {
-  f.GouseiMode = 1;
+  f.GouseiMode = GouseiMode::Compose;
   f.NcKishu = NcKishu::ShibuyaClockwise;  // the clockwise machines do not turn the outline in the
                                           // composition
   Rectangle(0, 0, 100, 50);
   LoopKrickJunbi(f, 50, 0.3f);
   EXPECT_EQ(Count(), 0);
-  EXPECT_EQ(f.NcTokeiFlag, 0);
+  EXPECT_EQ(f.NcTokeiFlag, NcTokeiFlag::CounterClockwise);
   EXPECT_EQ(f.GouseiKijunX, 100);
   EXPECT_EQ(f.GouseiKijunY, 0);
   EXPECT_NEAR(f.GouseiKijunKaku, -kPiT / 2, 1e-9);

@@ -151,7 +151,7 @@ TEST_F(NcDisplay, AGrowingPathShowsAsTheWholePathWould) {
   };
   auto show = [&](bool grown, bool pen_changes) {
     NcPathClear(f);
-    f.NcKishu = 1;
+    f.NcKishu = NcKishu::Mitsubishi;
     f.Textx->SetText("2");
     f.NcAnaKeiKazu = 1;
     f.NcAnaKei[1] = 10;

@@ -39,7 +39,7 @@ TEST_F(NcStore, WordsOfAPathAndTheCentreOfAFullCircle) {
   NcPathReDim(f);
   f.NcXSuuchi[1] = -0.5;
   f.NcYSuuchi[1] = 0.5;
-  f.NcIdou[1] = 1;
+  f.NcIdou[1] = NcIdou::Rapid;
   f.NcXSuuchi[2] = -0.5;
   f.NcYSuuchi[2] = 0.5;
   f.NcHankei[2] = 10;

@@ -48,7 +48,8 @@ TEST_F(NcPeer, ProgramsOfEveryMachinePlayAlongThePath) {
     int ccw_arcs = 0, cw_arcs = 0;
     for (long long i = 1; i <= n; ++i) {
       ++kinds[f.NcShurui[i]];
-      if (f.NcIdou[i] != 1 && f.NcHankei[i] != 0) ++(f.NcKakudo[i] > 0 ? ccw_arcs : cw_arcs);
+      if (f.NcIdou[i] != NcIdou::Rapid && f.NcHankei[i] != 0)
+        ++(f.NcKakudo[i] > 0 ? ccw_arcs : cw_arcs);
     }
     ASSERT_GT(kinds[1], 0);
     ASSERT_GT(kinds[2], 0);
@@ -82,8 +83,8 @@ TEST_F(NcPeer, ProgramsOfEveryMachinePlayAlongThePath) {
     };
     for (long long i = 1; i <= n; ++i) {
       const std::string el = "element " + std::to_string(i);
-      if (f.NcIdou[i] == 1) {
-        const bool punch_circle = shibuya && f.NcShurui[i] == 3;
+      if (f.NcIdou[i] == NcIdou::Rapid) {
+        const bool punch_circle = shibuya && f.NcShurui[i] == NcShurui::Punch;
         const Move* r = next(el);
         if (r == nullptr) return;
         EXPECT_EQ(r->motion, "G0") << el;
@@ -145,12 +146,15 @@ TEST_F(NcPeer, ProgramsOfEveryMachinePlayAlongThePath) {
     std::vector<std::string> want;
     for (long long i = 1; i <= n; ++i) {
       const double kind = f.NcShurui[i];
-      if (f.NcIdou[i] == 1 || (kind != 1 && kind != 4)) continue;
+      if (f.NcIdou[i] == NcIdou::Rapid ||
+          (kind != NcShurui::OuterLeadIn && kind != NcShurui::InnerLeadIn))
+        continue;
       double area = 0;
       long long j = i;
-      for (; j + 1 <= n && f.NcIdou[j + 1] != 1; ++j) area += X(j) * Y(j + 1) - X(j + 1) * Y(j);
+      for (; j + 1 <= n && f.NcIdou[j + 1] != NcIdou::Rapid; ++j)
+        area += X(j) * Y(j + 1) - X(j + 1) * Y(j);
       area += X(j) * Y(i) - X(i) * Y(j);
-      if (kind == 1) want.push_back(area > 0 ? "G42" : "G41");
+      if (kind == NcShurui::OuterLeadIn) want.push_back(area > 0 ? "G42" : "G41");
       else want.push_back("G41");
     }
     EXPECT_EQ(sides, want) << "outer: counter-clockwise G42, clockwise G41; inner G41";

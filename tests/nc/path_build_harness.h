@@ -17,7 +17,7 @@ class PathBuildHarness : public NcHarness {
  protected:
   std::int32_t Dot(double x, double y) {
     const std::int32_t i = Point(x, y);
-    f.TenJoutai[i] = 1;
+    f.TenJoutai[i] = kJoutaiPlain;
     return i;
   }
   std::int32_t Line(double x1, double y1, double x2, double y2, std::int32_t colour,
@@ -42,7 +42,7 @@ class PathBuildHarness : public NcHarness {
     if (outline != 0) {
       if (arc) PickArc(outline);
       else PickLine(outline);
-      f.KrickShurui = 10;
+      f.KrickShurui = KrickShurui::Automatic;
       LoopKrickset(f);
       ASSERT_EQ(f.LoopTojiFlag, 1);
       f.LoopMaxKazu = f.LoopKazu;
@@ -51,7 +51,7 @@ class PathBuildHarness : public NcHarness {
       NcKaishiSet(f);
       LoopStock(f);
     }
-    f.NcTokeiFlag = 0;
+    f.NcTokeiFlag = NcTokeiFlag::CounterClockwise;
     NcMurasakiEnSet(f);
     NcMurasakiLoopSet(f);
     NcTenSet(f);

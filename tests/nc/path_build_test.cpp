@@ -227,8 +227,8 @@ TEST_F(PathBuild, SixHundredMarkingSquaresAreAllMarked) {
   ASSERT_EQ(Count(), 600 * 6);
   std::map<std::int32_t, int> cut;
   for (long long k = 1; k <= Count(); ++k) {
-    if (f.NcIdou[k] == 1) continue;
-    EXPECT_TRUE(f.NcShurui[k] == 2 || f.NcShurui[k] == 0);
+    if (f.NcIdou[k] == NcIdou::Rapid) continue;
+    EXPECT_TRUE(f.NcShurui[k] == NcShurui::Marking || f.NcShurui[k] == NcShurui::None);
   }
   for (long long s = 0; s < 600; ++s)
     for (std::int32_t e = 0; e < 4; ++e) ++cut[f.MurasakiLoopStore.Rows[s][e].Bangou];
@@ -291,8 +291,8 @@ TEST_F(PathBuild, LimitsMetInAWholeConversion) {
   }
   // The inner outline's seven elements, then the outer one's seven.
   EXPECT_EQ(Count(), 14);
-  EXPECT_EQ(f.NcShurui[2], 4);
-  EXPECT_EQ(f.NcShurui[9], 1);
+  EXPECT_EQ(f.NcShurui[2], NcShurui::InnerLeadIn);
+  EXPECT_EQ(f.NcShurui[9], NcShurui::OuterLeadIn);
 }
 
 }  // namespace

@@ -128,13 +128,13 @@ TEST_F(PathSheet, GroupsInOrderEveryEntityOnceAndTheDirections) {
     double entry_x = 0, entry_y = 0;
     for (long long k = 1; k <= Count(); ++k) {
       const double kind = f.NcShurui[k];
-      if (f.NcIdou[k] == 1) {
+      if (f.NcIdou[k] == NcIdou::Rapid) {
         if (in_contour) {
           // The bridge back to the entry point closes the contour for its area.
           contour_area2 += f.NcXSuuchi[k - 1] * entry_y - entry_x * f.NcYSuuchi[k - 1];
           close_contour(k - 1);
         }
-        if (kind == 3) {
+        if (kind == NcShurui::Punch) {
           for (std::int32_t d : dots)
             if (f.TenX[d] == f.NcXSuuchi[k] && f.TenY[d] == f.NcYSuuchi[k]) ++dot_moves[d];
           order.push_back(kPunch);
@@ -150,11 +150,13 @@ TEST_F(PathSheet, GroupsInOrderEveryEntityOnceAndTheDirections) {
         }
         continue;
       }
-      if (kind != 0) {
+      if (kind != NcShurui::None) {
         Group g = kOuter;
-        if (kind == 2) g = f.NcHankei[k] != 0 && f.NcKakudo[k] > 6 ? kMarkCircle : kMarkChain;
-        else if (kind == 4 || kind == 5) g = kInner;
-        else if (kind == 1) g = std::fabs(f.NcKakudo[k + 1]) > 6 ? kDisc : kOuter;
+        if (kind == NcShurui::Marking)
+          g = f.NcHankei[k] != 0 && f.NcKakudo[k] > 6 ? kMarkCircle : kMarkChain;
+        else if (kind == NcShurui::InnerLeadIn || kind == NcShurui::OpenInner) g = kInner;
+        else if (kind == NcShurui::OuterLeadIn)
+          g = std::fabs(f.NcKakudo[k + 1]) > 6 ? kDisc : kOuter;
         order.push_back(g);
         current = g;
         if (g == kMarkCircle) {
@@ -170,7 +172,7 @@ TEST_F(PathSheet, GroupsInOrderEveryEntityOnceAndTheDirections) {
           continue;
         }
         // An open chain has no inside to turn about.
-        in_contour = kind == 4 || g == kOuter;
+        in_contour = kind == NcShurui::InnerLeadIn || g == kOuter;
         contour_area2 = 0;
         entry_x = f.NcXSuuchi[k];
         entry_y = f.NcYSuuchi[k];
@@ -243,7 +245,7 @@ TEST_F(PathSheet, LengthsCutAroundJoints) {
       Build(code, c.joint, "3", 1);
       double total = 0;
       for (long long k = 1; k <= Count(); ++k)
-        if (f.NcIdou[k] != 1) total += PieceAt(k).length();
+        if (f.NcIdou[k] != NcIdou::Rapid) total += PieceAt(k).length();
       EXPECT_NEAR(total, 303 - c.bridge, 1e-9) << at;
     }
   }
@@ -259,7 +261,7 @@ TEST_F(PathSheet, LengthsCutAroundJoints) {
     ASSERT_EQ(f.LoopStore.Rows[0][0].Shurui, kLoopArc);
     double total = 0;
     for (long long k = 1; k <= Count(); ++k)
-      if (f.NcIdou[k] != 1) total += PieceAt(k).length();
+      if (f.NcIdou[k] != NcIdou::Rapid) total += PieceAt(k).length();
     const double whole = 3 + 80 + 2 * kPiT * 10;
     EXPECT_NEAR(total, whole - (short_one ? 5 : kPiT * 10 / 2), 1e-6) << joint;
   }

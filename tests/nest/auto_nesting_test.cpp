@@ -169,7 +169,7 @@ class AutoNesting : public NestSheet {
   // Whether a yellow line end or a cyan circle of the drawing lies at p (within 1e-6).
   bool LineEndAt(Pt p) const {
     for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
-      if (f.SenJoutai[i] == 0 || f.SenIro[i] != kYellow) continue;
+      if (f.SenJoutai[i] == kJoutaiErased || f.SenIro[i] != kYellow) continue;
       if (std::hypot(f.SenX1[i] - p.x, f.SenY1[i] - p.y) < 1e-6 ||
           std::hypot(f.SenX2[i] - p.x, f.SenY2[i] - p.y) < 1e-6)
         return true;
@@ -178,7 +178,7 @@ class AutoNesting : public NestSheet {
   }
   bool CircleAt(Pt p, double r, std::int32_t colour = kCyan) const {
     for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
-      if (f.EnJoutai[i] == 0 || f.EnIro[i] != colour) continue;
+      if (f.EnJoutai[i] == kJoutaiErased || f.EnIro[i] != colour) continue;
       if (std::hypot(f.EnCX[i] - p.x, f.EnCY[i] - p.y) < 1e-6 && std::fabs(f.EnR[i] - r) < 1e-9)
         return true;
     }
@@ -339,9 +339,9 @@ TEST_F(AutoNesting, AQuantityTextPlacesThePartThatOftenAndCountsDown) {
     EXPECT_TRUE(g >= 10 && g <= 199) << g;
     int grouped = 0;
     for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
-      if (f.SenIro[i] != kYellow || f.SenJoutai[i] == 0) continue;
+      if (f.SenIro[i] != kYellow || f.SenJoutai[i] == kJoutaiErased) continue;
       if (f.SenJoutai[i] == g) ++grouped;
-      else EXPECT_EQ(f.SenJoutai[i], 3) << "line " << i;
+      else EXPECT_EQ(f.SenJoutai[i], kJoutaiNew) << "line " << i;
     }
     EXPECT_EQ(grouped, 4);
   }
@@ -372,7 +372,7 @@ TEST_F(AutoNesting, TheCuttingPathCutsEveryNestedCopyAndTheFigureItself) {
   NcJidouset(f);
   int outlines = 0, holes = 0;
   for (long long k = 1; k <= static_cast<long long>(f.NcPathKazu); ++k) {
-    outlines += f.NcShurui[k] == 1 ? 1 : 0;
+    outlines += f.NcShurui[k] == NcShurui::OuterLeadIn ? 1 : 0;
     holes += f.NcAnaBangou[k] != 0 ? 1 : 0;
   }
   EXPECT_EQ(outlines, 4);
@@ -535,7 +535,8 @@ TEST_F(AutoNesting, EscAfterARunPutsEveryEntityAndQuantityBack) {
   for (std::int32_t i = 1; i <= text_count; ++i)
     EXPECT_EQ(f.JMojiTable[i].Text, texts[static_cast<std::size_t>(i) - 1]);
   // The copies are gone from the drawing.
-  for (std::int32_t i = lines + 1; i <= f.SenSaigo; ++i) EXPECT_EQ(f.SenJoutai[i], 0) << i;
+  for (std::int32_t i = lines + 1; i <= f.SenSaigo; ++i)
+    EXPECT_EQ(f.SenJoutai[i], kJoutaiErased) << i;
 }
 
 }  // namespace

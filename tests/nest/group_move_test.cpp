@@ -83,7 +83,7 @@ TEST_F(GroupMove, ErasingAGroupDrawsNothing) {
   const Members m = Add(12);
   canvas.ClearCalls();
   GroopKesu(f, 12);
-  EXPECT_EQ(f.SenJoutai[m.line], 0);
+  EXPECT_EQ(f.SenJoutai[m.line], kJoutaiErased);
   EXPECT_EQ(f.JMojiTable[m.text].Joutai, 0);
   EXPECT_TRUE(canvas.calls.empty());
 }

@@ -159,8 +159,8 @@ TEST_F(ManualNesting, EscAfterFixedContoursFreesOnlyTheCopysOwnColumnAndCells) {
     EXPECT_NE(f.NestPartTable(kept, 0).BuhinTenKazu, 0) << "column " << kept;
   EXPECT_TRUE(RasterHolds(8));
   for (const auto& c : first_cells) EXPECT_EQ(f.NestGrid(c.first, c.second), first);
-  for (const std::int32_t i : first_copy) EXPECT_NE(f.SenJoutai[i], 0) << "line " << i;
-  for (const std::int32_t i : second_copy) EXPECT_EQ(f.SenJoutai[i], 0) << "line " << i;
+  for (const std::int32_t i : first_copy) EXPECT_NE(f.SenJoutai[i], kJoutaiErased) << "line " << i;
+  for (const std::int32_t i : second_copy) EXPECT_EQ(f.SenJoutai[i], kJoutaiErased) << "line " << i;
 }
 
 }  // namespace

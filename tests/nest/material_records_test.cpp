@@ -35,18 +35,18 @@ class MaterialRecords : public NestSheet {
   // command reset before the dialog's button leaves it.
   void Records() {
     for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-      if (f.SenJoutai[i] == 3) f.SenJoutai[i] = 1;
+      if (f.SenJoutai[i] == kJoutaiNew) f.SenJoutai[i] = kJoutaiPlain;
     for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
-      if (f.EnJoutai[i] == 3) f.EnJoutai[i] = 1;
+      if (f.EnJoutai[i] == kJoutaiNew) f.EnJoutai[i] = kJoutaiPlain;
     for (std::int32_t i = 1; i <= f.MojiKazu; ++i)
       if (f.JMojiTable[i].Joutai == 3) f.JMojiTable[i].Joutai = 1;
     ZaiSakusei(f);
   }
   bool AnyGroup() const {
     for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-      if (f.SenJoutai[i] >= 10 && f.SenJoutai[i] <= 199) return true;
+      if (f.SenJoutai[i] >= kGroopFirst && f.SenJoutai[i] <= kGroopLast) return true;
     for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
-      if (f.EnJoutai[i] >= 10 && f.EnJoutai[i] <= 199) return true;
+      if (f.EnJoutai[i] >= kGroopFirst && f.EnJoutai[i] <= kGroopLast) return true;
     for (std::int32_t i = 1; i <= f.MojiKazu; ++i)
       if (f.JMojiTable[i].Joutai >= 10 && f.JMojiTable[i].Joutai <= 199) return true;
     return false;

@@ -59,9 +59,9 @@ TEST_F(NestSheet, GroupsAboveTheAxisAreDissolvedAndPendingEntitiesCommitted) {
   f.SenJoutai[above] = 12;
   f.SenJoutai[below] = 12;
   Press(kRightButton, 0, 0);
-  EXPECT_EQ(f.SenJoutai[above], 1);
+  EXPECT_EQ(f.SenJoutai[above], kJoutaiPlain);
   EXPECT_EQ(f.SenJoutai[below], 12);
-  EXPECT_EQ(f.SenJoutai[fresh], 1);
+  EXPECT_EQ(f.SenJoutai[fresh], kJoutaiPlain);
 }
 
 TEST_F(NestSheet, GapAndCellSizeBoxesAreCorrected) {
@@ -188,7 +188,7 @@ TEST_F(NestSheet, FixedContoursInsideTheFrameTakeTheFirstColumns) {
   EXPECT_EQ(cell(25, 30), 8);
   EXPECT_EQ(cell(70, 30), 8);
   EXPECT_EQ(cell(47, 30), 0);
-  EXPECT_EQ(f.NcMode, 0);
+  EXPECT_EQ(f.NcMode, NcMode::None);
 }
 
 TEST_F(NestSheet, YellowOutlinesInsideTheFrameFollowTheRoundOnes) {
@@ -208,7 +208,7 @@ TEST_F(NestSheet, YellowOutlinesInsideTheFrameFollowTheRoundOnes) {
   EXPECT_NEAR(f.NestPartTable(1, 0).Ymax, 42, 1e-4);
   EXPECT_EQ(f.NestGrid(std::lround(60 - f.NcMadoXmin) / 2, std::lround(f.NcMadoYmax - 30) / 2), 8);
   // The traced lines are plain again.
-  for (std::int32_t i = 1; i <= f.SenSaigo; ++i) EXPECT_EQ(f.SenJoutai[i], 1) << i;
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i) EXPECT_EQ(f.SenJoutai[i], kJoutaiPlain) << i;
 }
 
 TEST_F(NestSheet, AnOpenWhiteChainSetsNothingUp) {
@@ -263,7 +263,7 @@ TEST_F(NestSheet, AClockwiseMachineIsHeldAtOneForThePress) {
     EXPECT_EQ(f.NcKishu, c.code);
     // The frame is traced counter-clockwise, so its offset goes inwards.
     EXPECT_NEAR(f.NcMadoXmin, 2.5, 1e-9) << int(c.code);
-    EXPECT_EQ(f.NcTokeiFlag, 0) << int(c.code);
+    EXPECT_EQ(f.NcTokeiFlag, NcTokeiFlag::CounterClockwise) << int(c.code);
     EXPECT_FALSE(ui.busy);
   }
 }

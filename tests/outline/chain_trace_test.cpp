@@ -151,7 +151,7 @@ TEST_F(ChainTrace, EntitiesNotPlainEndTheChain) {
     f.SenJoutai[3] = state;
     PickLine(1);
     LoopKrickRenzoku(f);
-    EXPECT_EQ(f.LoopTojiFlag, 0);
+    EXPECT_EQ(f.LoopTojiFlag, LoopTojiFlag::Open);
     EXPECT_EQ(f.LoopKazu, 3);
     EXPECT_EQ(f.SenJoutai[3], state);
   }
@@ -267,11 +267,11 @@ TEST_F(IndexedTrace, EveryTraceKindGivesWhatTheScanGives) {
       {"outer contour",
        [&](Form1& f, Outcome& o) {
          for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
-           if (f.SenJoutai[i] != 1) continue;
+           if (f.SenJoutai[i] != kJoutaiPlain) continue;
            LoopClear(f);
            LoopSenKaishi(f, i);
            GaikeiLoopKset(f);
-           if (f.LoopTojiFlag == 0) {
+           if (f.LoopTojiFlag == LoopTojiFlag::Open) {
              LoopGyakuSaikai(f);
              GaikeiLoopKset(f);
            }
@@ -282,7 +282,7 @@ TEST_F(IndexedTrace, EveryTraceKindGivesWhatTheScanGives) {
       {"colour-bound and colour-blind passes",
        [&](Form1& f, Outcome& o) {
          for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
-           if (f.EnJoutai[i] != 1) continue;
+           if (f.EnJoutai[i] != kJoutaiPlain) continue;
            LoopClear(f);
            LoopEnKaishi(f, i);
            f.PenIro = f.EnIro[i];
@@ -332,7 +332,7 @@ TEST_F(IndexedTrace, ATraceAfterAChangeSeesTheChangedDrawing) {
        }},
       {"the last side's end moved away from the corner it met", [this] { f.SenY1[4] = 60; }},
       {"a line stored across the gap", [this] { PlainLine(0, 0, 0.5, 0.5); }},
-      {"a side erased", [this] { f.SenJoutai[3] = 0; }},
+      {"a side erased", [this] { f.SenJoutai[3] = kJoutaiErased; }},
   };
   for (const Change& c : changes) {
     SCOPED_TRACE(c.name);

@@ -54,7 +54,7 @@ class Contour : public OutlineHarness {
   }
   std::int32_t Mark(double x, double y, std::int32_t colour) {
     const std::int32_t p = Point(x, y);
-    f.TenJoutai[p] = 1;
+    f.TenJoutai[p] = kJoutaiPlain;
     f.TenIro[p] = colour;
     return p;
   }
@@ -354,7 +354,7 @@ TEST_F(Contour, DepthFromTheMatchingPlanEdges) {
     EXPECT_NEAR(f.GaikeiZKekka, c.depth, 1e-9) << c.name;
   }
   EXPECT_EQ(f.ZKouhoKazu, 12);
-  EXPECT_EQ(f.Henshu3DKind, 0);
+  EXPECT_EQ(f.Henshu3DKind, Henshu3DKind::None);
 }
 
 // At a vertex the plan edges of its leaving and arriving edges meet at one depth: that depth is
@@ -396,7 +396,7 @@ TEST_F(Contour, OutlineStartsInTheFrontViewAwayFromTheAxesAndLeavesBendLinesOut)
   const std::int32_t bend = PlainLine(-40, -50, 0, -10, kMagenta_);
   PlainLine(-40, 20, 0, 20);  // the plan view is never traced from
   GaikeiSenTansaku(f);
-  EXPECT_EQ(f.LoopTojiFlag, 1);
+  EXPECT_EQ(f.LoopTojiFlag, LoopTojiFlag::Closed);
   EXPECT_EQ(f.LoopKazu, 4);
   EXPECT_EQ(f.LoopGenzai[0].Bangou, 3);
   bool axis_edge = false;
@@ -433,7 +433,8 @@ TEST_F(Contour, CommandStopsWithoutAClosedOutline) {
     EXPECT_FALSE(GaikeiSakusei(f)) << c.name;
     ASSERT_EQ(Messages(), 1u) << c.name;
     EXPECT_EQ(LastMessage(), c.says) << c.name;
-    for (std::int32_t i = 1; i <= f.SenSaigo; ++i) EXPECT_EQ(f.SenJoutai[i], 1) << c.name << i;
+    for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
+      EXPECT_EQ(f.SenJoutai[i], kJoutaiPlain) << c.name << i;
   }
 }
 

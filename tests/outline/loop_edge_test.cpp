@@ -51,7 +51,7 @@ TEST_F(LoopEdges, ChainPickedOnTheTailOfALoopKeepsTheLoopOnly) {
   const auto tail = PlainLine(-10, -10, 0, 0, kRedC);  // free end first
   PickLine(tail);
   LoopKrickRenzoku(f);
-  EXPECT_EQ(f.LoopTojiFlag, 1);
+  EXPECT_EQ(f.LoopTojiFlag, LoopTojiFlag::Closed);
   EXPECT_EQ(f.LoopKazu, 4);
   for (int i = 0; i < f.LoopKazu; ++i) EXPECT_NE(f.LoopGenzai[i].Bangou, tail);
 }
@@ -61,7 +61,7 @@ TEST_F(LoopEdges, SingleFreeLineIsReversed) {
   PickLine(l);
   LoopKrickRenzoku(f);
   ASSERT_EQ(f.LoopKazu, 1);
-  EXPECT_EQ(f.LoopTojiFlag, 0);
+  EXPECT_EQ(f.LoopTojiFlag, LoopTojiFlag::Open);
   EXPECT_EQ(f.LoopGenzai[0].HajimeX, 10);
   EXPECT_EQ(f.LoopGenzai[0].OwariX, 0);
 }
@@ -86,7 +86,7 @@ TEST_F(LoopEdges, NestingTraceRunsTheOtherWayAndStartsBelowTheAxis) {
 TEST_F(LoopEdges, FramedRunStartsOnlyInsideTheWindow) {
   Rectangle(0, 0, 10, 10);
   Rectangle(100, 0, 110, 10);
-  f.NcMode = 4;
+  f.NcMode = NcMode::Batch;
   f.NcMadoXmin = 50;
   f.NcMadoXmax = 200;
   f.NcMadoYmin = -50;
@@ -106,7 +106,7 @@ TEST_F(LoopEdges, RotationAndTheClickedStartOfTheKeptLoop) {
     f.LoopGenzai[i].Bangou = i + 1;
   }
   f.LoopKazu = 5;
-  f.NcTokeiFlag = 0;
+  f.NcTokeiFlag = NcTokeiFlag::CounterClockwise;
   f.LoopKaishiYouso = 2;
   LoopYousoOkuri(f);
   EXPECT_EQ(f.LoopGenzai[0].Bangou, 3);
@@ -131,7 +131,7 @@ TEST_F(LoopEdges, SmallCornerArcGivesWayToTheLine) {
   PickLine(bottom);
   LoopKrickset(f);
   ASSERT_EQ(f.LoopTojiFlag, 1);
-  f.NcTokeiFlag = 0;
+  f.NcTokeiFlag = NcTokeiFlag::CounterClockwise;
   LoopHoukouSet(f);
   EXPECT_NE(f.LoopGenzai[0].Bangou, corner);
   // Counter-clockwise: the right side runs upwards somewhere in the list.
@@ -149,12 +149,12 @@ TEST_F(LoopEdges, CircularPartTakesWhatLiesWithinItsRadius) {
   const auto out = PlainLine(60, 60, 80, 80, kGreenC);
   const auto yellow_in = PlainLine(0, 0, 10, 0, kYellowC);
   const auto text = AddTextAt(5, 5);
-  f.GroopMode = 1;
+  f.GroopMode = GroopMode::Group;
   PickArc(outer);
   EnAnaLoopSet(f);
-  EXPECT_EQ(f.SenJoutai[half_in], 1);
-  EXPECT_EQ(f.SenJoutai[out], 6);
-  EXPECT_EQ(f.SenJoutai[yellow_in], 6);
+  EXPECT_EQ(f.SenJoutai[half_in], kJoutaiPlain);
+  EXPECT_EQ(f.SenJoutai[out], kJoutaiSetAside);
+  EXPECT_EQ(f.SenJoutai[yellow_in], kJoutaiSetAside);
   // Grouping by a circle leaves the texts inside out.
   EXPECT_EQ(f.JMojiTable[text].Joutai, 6);
 }
@@ -171,9 +171,9 @@ TEST_F(LoopSmallPasses, StateReplacementTakesTextsOnlyInTheirModes) {
   PlainLine(0, 0, 10, 0);
   const auto t = AddTextAt(0, 0);
   JoutaiOkikae(f, 1, 6);
-  EXPECT_EQ(f.SenJoutai[1], 6);
+  EXPECT_EQ(f.SenJoutai[1], kJoutaiSetAside);
   EXPECT_EQ(f.JMojiTable[t].Joutai, 1);
-  f.NestMode = 1;
+  f.NestMode = NestMode::On;
   JoutaiOkikae(f, 6, 1);
   JoutaiOkikae(f, 1, 6);
   EXPECT_EQ(f.JMojiTable[t].Joutai, 6);
@@ -185,7 +185,7 @@ TEST_F(LoopSmallPasses, TracedChainBecomesTheSelection) {
   LoopKrickRenzoku(f);
   LoopJoutaiClear(f);
   LoopSentaku(f);
-  for (int i = 1; i <= 4; ++i) EXPECT_EQ(f.SenJoutai[i], 2);
+  for (int i = 1; i <= 4; ++i) EXPECT_EQ(f.SenJoutai[i], kJoutaiSelected);
 }
 
 TEST_F(LoopSmallPasses, ManualClickMovesTheFocusOnlyForAPathFigure) {

@@ -60,8 +60,8 @@ TEST_F(LoopTools, TotalLengthOfTheFigureUnderTheClick) {
     EXPECT_EQ(t.Iro, f.HaikeiIro == 0xFFFFFF ? 0 : 0xFFFFFF);
     EXPECT_EQ(t.Joutai, 3);
     // The measured figure goes back to plain.
-    for (std::int32_t i = 1; i <= f.SenSaigo; ++i) EXPECT_EQ(f.SenJoutai[i], 1);
-    for (std::int32_t i = 1; i <= f.EnSaigo; ++i) EXPECT_EQ(f.EnJoutai[i], 1);
+    for (std::int32_t i = 1; i <= f.SenSaigo; ++i) EXPECT_EQ(f.SenJoutai[i], kJoutaiPlain);
+    for (std::int32_t i = 1; i <= f.EnSaigo; ++i) EXPECT_EQ(f.EnJoutai[i], kJoutaiPlain);
   }
 }
 
@@ -78,12 +78,12 @@ TEST_F(LoopTools, TotalLengthAfterTheTablesChangedUnderTheKeptLoop) {
   ZenchouHyouji(f, 0, 10);
   EXPECT_EQ(Prompt(), "62.832 mm");
   EXPECT_EQ(f.JMojiTable[f.MojiKazu].Text, "全長62.832 mm    ");
-  EXPECT_EQ(f.EnJoutai[1], 1);
+  EXPECT_EQ(f.EnJoutai[1], kJoutaiPlain);
   // A kept loop whose entities were erased meanwhile is not drawn back.
   Empty();
   Rectangle(0, 0, 100, 50);
   ZenchouHyouji(f, 50, 0.3);
-  for (std::int32_t i = 1; i <= f.SenSaigo; ++i) f.SenJoutai[i] = 0;
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i) f.SenJoutai[i] = kJoutaiErased;
   PlainArc(300, 0, 10, 0, 360);
   const std::size_t calls = canvas.calls.size();
   ZenchouHyouji(f, 300, 10);
@@ -177,9 +177,9 @@ TEST_F(LoopTools, CentroidLinesOnlyForAClosedLoopThatEnclosesSomething) {
       EXPECT_NEAR(f.SenY2[i], c.want[k].y2, 1e-5);
       EXPECT_EQ(f.SenIro[i], kCyanC);
       EXPECT_EQ(f.SenSenshu[i], 3);
-      EXPECT_EQ(f.SenJoutai[i], 3);
+      EXPECT_EQ(f.SenJoutai[i], kJoutaiNew);
     }
-    for (std::int32_t i = 1; i <= before; ++i) EXPECT_EQ(f.SenJoutai[i], 1);
+    for (std::int32_t i = 1; i <= before; ++i) EXPECT_EQ(f.SenJoutai[i], kJoutaiPlain);
   }
 }
 
@@ -195,7 +195,7 @@ TEST(LoopToolsOnTheCanvas, CtrlClickWithAMoveArmedSelectsTheWholeChain) {
   w.press(f.Optheikouidou);
   ASSERT_EQ(f.SenSaigo, 4);
   w.click(0, -20, kLeftButton, kCtrlMask);
-  for (std::int32_t i = 1; i <= 4; ++i) EXPECT_EQ(f.SenJoutai[i], 2) << "side " << i;
+  for (std::int32_t i = 1; i <= 4; ++i) EXPECT_EQ(f.SenJoutai[i], kJoutaiSelected) << "side " << i;
   EXPECT_EQ(f.LoopKazu, 0);
   EXPECT_EQ(f.LoopGenzai.Upper(), 0);
   EXPECT_EQ(f.LoopHozonList.Upper(), 0);

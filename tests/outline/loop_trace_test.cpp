@@ -37,7 +37,7 @@ TEST_F(LoopTrace, RectangleClosesOnlyWithinTheTolerance) {
       EXPECT_EQ(f.LoopGenzai[i].HajimeY, f.LoopGenzai[i - 1].OwariY);
     }
     LoopJoutaiClear(f);
-    for (int i = 1; i <= f.SenSaigo; ++i) EXPECT_EQ(f.SenJoutai[i], 1);
+    for (int i = 1; i <= f.SenSaigo; ++i) EXPECT_EQ(f.SenJoutai[i], kJoutaiPlain);
   }
 }
 
@@ -48,7 +48,7 @@ TEST_F(LoopTrace, OpenChainPickedInItsMiddleRunsFromDeadEndToDeadEnd) {
   PickLine(middle);
   LoopKrickset(f);
   ASSERT_EQ(f.LoopKazu, 3);
-  EXPECT_EQ(f.LoopTojiFlag, 0);
+  EXPECT_EQ(f.LoopTojiFlag, LoopTojiFlag::Open);
   const auto& a = f.LoopGenzai[0];
   const auto& z = f.LoopGenzai[2];
   // One end of the list is (0, 0), the other (30, 10).
@@ -66,7 +66,7 @@ TEST_F(LoopTrace, ASlotOfLinesAndHalfCirclesTakesTheArcsAndCloses) {
   PickLine(bottom);
   LoopKrickset(f);
   ASSERT_EQ(f.LoopKazu, 4);
-  EXPECT_EQ(f.LoopTojiFlag, 1);
+  EXPECT_EQ(f.LoopTojiFlag, LoopTojiFlag::Closed);
   EXPECT_EQ(f.LoopGenzai[1].Shurui, 2);
   EXPECT_EQ(f.LoopGenzai[1].Bangou, right);
   EXPECT_EQ(f.LoopGenzai[3].Bangou, left);
@@ -79,12 +79,12 @@ TEST_F(LoopTrace, ColourAndLineTypeBindTheLoopButNotTheChain) {
   PlainLine(0, 50, 0, 0);
   PickLine(first);
   LoopKrickset(f);
-  EXPECT_EQ(f.LoopTojiFlag, 0);
+  EXPECT_EQ(f.LoopTojiFlag, LoopTojiFlag::Open);
   EXPECT_EQ(f.LoopKazu, 2);  // the picked line and the solid yellow left side
   LoopJoutaiClear(f);
   PickLine(first);
   LoopKrickRenzoku(f);
-  EXPECT_EQ(f.LoopTojiFlag, 1);
+  EXPECT_EQ(f.LoopTojiFlag, LoopTojiFlag::Closed);
   EXPECT_EQ(f.LoopKazu, 4);
 }
 
@@ -93,7 +93,7 @@ TEST_F(LoopTrace, LoneFullCircleIsAClosedLoopOfOneElement) {
   PickArc(c);
   LoopKrickset(f);
   EXPECT_EQ(f.LoopKazu, 1);
-  EXPECT_EQ(f.LoopTojiFlag, 1);
+  EXPECT_EQ(f.LoopTojiFlag, LoopTojiFlag::Closed);
   EXPECT_EQ(f.LoopGenzai[0].Shurui, 2);
 }
 
@@ -114,13 +114,13 @@ TEST_F(LoopTrace, WholeDrawingRunFindsEachLoopOnceThenNone) {
   for (int guard = 0; guard < 10; ++guard) {
     Loopkset(f);
     if (f.LoopKazu == 0) break;
-    EXPECT_EQ(f.LoopTojiFlag, 1);
+    EXPECT_EQ(f.LoopTojiFlag, LoopTojiFlag::Closed);
     LoopSumiSet(f);
     ++loops;
   }
   EXPECT_EQ(loops, 2);
   LoopKiiroClear(f);
-  for (int i = 1; i <= f.SenSaigo; ++i) EXPECT_EQ(f.SenJoutai[i], 1);
+  for (int i = 1; i <= f.SenSaigo; ++i) EXPECT_EQ(f.SenJoutai[i], kJoutaiPlain);
 }
 
 // An axis-parallel rectangle, traced either way, comes out counter-clockwise starting with its
@@ -167,7 +167,7 @@ TEST_F(LoopTrace, OpenChainsAreOrderedLeftToRight) {
     f.LoopGenzai[0].OwariX = c.x2;
     f.LoopGenzai[0].OwariY = c.y2;
     f.LoopKazu = 1;
-    f.LoopTojiFlag = 0;
+    f.LoopTojiFlag = LoopTojiFlag::Open;
     LoopHoukouSet(f);
     EXPECT_EQ(f.LoopGenzai[0].HajimeX, c.reversed ? c.x2 : c.x1);
   }
@@ -184,7 +184,7 @@ TEST_F(LoopTrace, ExtentsTakeTheBulgeOfAnArc) {
   ASSERT_EQ(f.LoopTojiFlag, 1);
   LoopMinMax(f, 0);
   EXPECT_NEAR(f.HaniXmax, 60, 1e-9);
-  EXPECT_EQ(f.LoopXmaxEnFlag, -1);
+  EXPECT_EQ(f.LoopXmaxEnFlag, LoopEnFlag::InsideArc);
   EXPECT_EQ(f.LoopGenzai[f.LoopKaishiYouso].Bangou, arc);
   EXPECT_NEAR(f.HaniYmax, 20, 1e-9);
   EXPECT_NEAR(f.HaniXmin, 0, 1e-9);
@@ -204,7 +204,7 @@ TEST_F(LoopTrace, EnclosingRectangleOfARotatedRectangle) {
   PickLine(1);
   LoopKrickset(f);
   ASSERT_EQ(f.LoopTojiFlag, 1);
-  f.ZukeiShurui = 18;
+  f.ZukeiShurui = ZukeiShurui::EncloseRectangle;
   const auto before = f.SenSaigo;
   LoopShikakuKakomi(f);
   EXPECT_EQ(Prompt(), "回転角度30度\r\n面積12.5c㎡");
@@ -240,17 +240,17 @@ TEST_F(LoopTrace, OutlinePickSetsAsideWhatLiesOutside) {
   const auto inside = PlainLine(20, 20, 40, 20, kGreenC);
   const auto outside = PlainLine(200, 20, 240, 20, kGreenC);
   const auto other_yellow = PlainLine(30, 30, 40, 30, kYellowC);
-  f.GroopMode = 1;  // grouping: the states are left for the caller
+  f.GroopMode = GroopMode::Group;  // grouping: the states are left for the caller
   PickLine(1);
   GaikeiLoopSet(f);
-  EXPECT_EQ(f.LoopTojiFlag, 1);
+  EXPECT_EQ(f.LoopTojiFlag, LoopTojiFlag::Closed);
   EXPECT_EQ(Status(), "外形がループ");
-  EXPECT_EQ(f.SenJoutai[inside], 1);
-  EXPECT_EQ(f.SenJoutai[outside], 6);
-  EXPECT_EQ(f.SenJoutai[other_yellow], 6);
-  EXPECT_EQ(f.SenJoutai[1], 4);
+  EXPECT_EQ(f.SenJoutai[inside], kJoutaiPlain);
+  EXPECT_EQ(f.SenJoutai[outside], kJoutaiSetAside);
+  EXPECT_EQ(f.SenJoutai[other_yellow], kJoutaiSetAside);
+  EXPECT_EQ(f.SenJoutai[1], kJoutaiLoop);
   JoutaiOkikae(f, 6, 1);
-  EXPECT_EQ(f.SenJoutai[outside], 1);
+  EXPECT_EQ(f.SenJoutai[outside], kJoutaiPlain);
 }
 
 TEST_F(LoopTrace, OpenOutlineIsReported) {

@@ -29,7 +29,7 @@ class Measure : public OutlineHarness {
 
 TEST_F(Measure, RectangleAreaCentroidSectionAndWeight) {
   Rectangle(0, 0, 100, 50);
-  f.ZokuseiMode = 2;
+  f.ZokuseiMode = ZokuseiMode::AreaCentroid;
   f.Textx->SetText("");
   f.Texty->SetText("7.85");
   MensekiJuusin(f, 50, 0.3);
@@ -65,7 +65,7 @@ TEST_F(Measure, GreenCirclesInsideAreHoles) {
     Rectangle(0, 0, 100, 50);
     PlainArc(50, c.hole_y, 10, 0, 360, kGreenC);
     PlainArc(300, 25, 10, 0, 360, kGreenC);  // outside
-    f.ZokuseiMode = 2;
+    f.ZokuseiMode = ZokuseiMode::AreaCentroid;
     f.Textx->SetText("6");
     MensekiJuusin(f, 50, 0.3);
     EXPECT_EQ(After("図形の面積＝"), c.area);
@@ -91,7 +91,7 @@ TEST_F(Measure, GreenLoopsAndCirclesInsideAreHoles) {
   PlainArc(30, 10, 5, 90, 270, kGreenC);
   PlainLine(80, 40, 85, 45, kGreenC);  // open
   Rectangle(200, 0, 210, 10, kGreenC);  // outside
-  f.ZokuseiMode = 2;
+  f.ZokuseiMode = ZokuseiMode::AreaCentroid;
   f.Textx->SetText("6");
   MensekiJuusin(f, 50, 0.3);
   // 5000 less 78.54 + 28.274 + 375 + 278.54 (the slot) mm2.
@@ -109,7 +109,7 @@ TEST_F(Measure, AFigureWithoutAreaReportsNoCentroid) {
   PlainLine(50, 0, 50, 30);
   PlainLine(50, 30, 50, 0);
   PlainLine(50, 0, 0, 0);
-  f.ZokuseiMode = 2;
+  f.ZokuseiMode = ZokuseiMode::AreaCentroid;
   f.Textx->SetText("6");
   const std::int32_t texts = f.MojiKazu;
   MensekiJuusin(f, 25, 0.3);
@@ -128,7 +128,7 @@ TEST_F(Measure, AFigureWithoutAreaReportsNoCentroid) {
 
 TEST_F(Measure, CyanFullCircleIsMeasuredByItsFormula) {
   PlainArc(0, 0, 50, 0, 360, kCyanC);
-  f.ZokuseiMode = 2;
+  f.ZokuseiMode = ZokuseiMode::AreaCentroid;
   f.Textx->SetText("6");
   MensekiJuusin(f, 50, 0.3);
   EXPECT_EQ(After("図形の面積＝"), 78.54);
@@ -142,7 +142,7 @@ TEST_F(Measure, CyanFullCircleIsMeasuredByItsFormula) {
 
 TEST_F(Measure, OtherColoursAreNotMeasurable) {
   PlainLine(0, 0, 100, 0, 0xFFFFFF);
-  f.ZokuseiMode = 2;
+  f.ZokuseiMode = ZokuseiMode::AreaCentroid;
   MensekiJuusin(f, 50, 0.3);
   EXPECT_EQ(Prompt(), "ループ図形でない");
   EXPECT_EQ(f.TenSaigo, 0);
@@ -171,7 +171,7 @@ TEST_F(Measure, HatchingLinesOfARectangle) {
       const double len = std::hypot(f.SenX2[i] - f.SenX1[i], f.SenY2[i] - f.SenY1[i]);
       EXPECT_NEAR(len, std::string(c.angle) == "90" ? 50 : 100, 1e-6);
     }
-    for (int i = f.SenSaigo; i > before; --i) f.SenJoutai[i] = 0;
+    for (int i = f.SenSaigo; i > before; --i) f.SenJoutai[i] = kJoutaiErased;
   }
 }
 
@@ -204,14 +204,14 @@ TEST_F(Measure, HatchingACShapeUprightLeavesItsMouthEmpty) {
         EXPECT_TRUE(inside(x, y)) << x << ", " << y;
       }
     }
-    for (int i = f.SenSaigo; i > before; --i) f.SenJoutai[i] = 0;
+    for (int i = f.SenSaigo; i > before; --i) f.SenJoutai[i] = kJoutaiErased;
   }
 }
 
 // The y box's Enter hatches the traced outline with the typed values.
 TEST_F(Measure, EnterInTheAngleBoxHatches) {
   Rectangle(0, 0, 100, 50);
-  f.HachinguMode = 1;
+  f.HachinguMode = HachinguMode::On;
   PickLine(1);
   LoopKrickset(f);
   ASSERT_EQ(f.LoopTojiFlag, 1);
@@ -296,7 +296,7 @@ TEST_F(Measure, TotalLengthOfACircleAndOfARectangle) {
   Rectangle(0, 0, 100, 50);
   ZenchouHyouji(f, 50, 0.3);
   EXPECT_EQ(Prompt(), "300 mm");
-  for (int i = 1; i <= f.SenSaigo; ++i) EXPECT_EQ(f.SenJoutai[i], 1);
+  for (int i = 1; i <= f.SenSaigo; ++i) EXPECT_EQ(f.SenJoutai[i], kJoutaiPlain);
 }
 
 TEST_F(Measure, AttributeReportOfALineAndAnArc) {

@@ -28,7 +28,7 @@ class OutlineHarness : public CanvasHarness {
   std::int32_t PlainLine(double x1, double y1, double x2, double y2, std::int32_t colour = kYellowC,
                          std::uint8_t type = 0) {
     SenStockPub(f, x1, y1, x2, y2, colour, type);
-    f.SenJoutai[f.StockNo] = 1;
+    f.SenJoutai[f.StockNo] = kJoutaiPlain;
     f.SenIro[f.StockNo] = colour;
     f.SenSenshu[f.StockNo] = type;
     return f.StockNo;
@@ -36,7 +36,7 @@ class OutlineHarness : public CanvasHarness {
   std::int32_t PlainArc(double cx, double cy, double r, double s, double e,
                         std::int32_t colour = kYellowC) {
     const std::int32_t i = Circle(cx, cy, r, s, e);
-    f.EnJoutai[i] = 1;
+    f.EnJoutai[i] = kJoutaiPlain;
     f.EnIro[i] = colour;
     return i;
   }
@@ -91,7 +91,7 @@ class OutlineHarness : public CanvasHarness {
       r.OwariY = els[i].ey;
     }
     f.LoopKazu = static_cast<std::int32_t>(els.size());
-    f.LoopTojiFlag = 1;
+    f.LoopTojiFlag = LoopTojiFlag::Closed;
   }
 };
 

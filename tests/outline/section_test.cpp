@@ -97,8 +97,8 @@ class Section : public OutlineHarness {
     } else {
       LoopKrickset(f);
     }
-    if (f.LoopTojiFlag != 1) return false;
-    f.NcTokeiFlag = 0;
+    if (f.LoopTojiFlag != LoopTojiFlag::Closed) return false;
+    f.NcTokeiFlag = NcTokeiFlag::CounterClockwise;
     LoopHoukouSet(f);
     LoopMensekiJuusin(f);
     return true;

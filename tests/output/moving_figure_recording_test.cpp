@@ -58,11 +58,11 @@ TEST_F(MovingFigureRecording, TheSwitchTurnsOffOnlyWhileTheMoveRotateIsArmed) {
   switch_on();
   // Another command armed: the reset has switched recording off, so the click sets it up again.
   s.press(f.mnuMoveOnOFF);
-  EXPECT_EQ(f.MoveONFlag, 1);
+  EXPECT_EQ(f.MoveONFlag, MoveONFlag::Recording);
   EXPECT_EQ(f.mnuMoveOnOFF->Caption(), "MoveON");
   f.IdouMode = IdouMode::MoveRotate;
   s.press(f.mnuMoveOnOFF);
-  EXPECT_EQ(f.MoveONFlag, 0);
+  EXPECT_EQ(f.MoveONFlag, MoveONFlag::Off);
   EXPECT_EQ(f.mnuMoveOnOFF->Caption(), "MoveOFF");
 }
 
@@ -148,7 +148,7 @@ TEST_F(MovingFigureRecording, F12TakesTheLastStepBackWithoutRecordingIt) {
   EXPECT_EQ(f.IdouDX, 10);
   EXPECT_EQ(f.IdouDY, 0);
   EXPECT_EQ(f.IdouKaitenKaku, 0);
-  EXPECT_EQ(f.MoveONFlag, 1);
+  EXPECT_EQ(f.MoveONFlag, MoveONFlag::Recording);
   EXPECT_EQ(f.HyouCell, recorded);
   // The next step writes over the rows of the one taken back.
   step(30, 0, 1, 1, 0);

@@ -45,7 +45,7 @@ class MovingFigureReplay : public ::testing::Test {
   void record_three_steps(const std::string& folder) {
     s.press(f.mnuMoveOnOFF);
     SenStockPub(f, 0, 0, 10, 0, 3, 0);
-    f.SenJoutai[f.SenSaigo] = 10;
+    f.SenJoutai[f.SenSaigo] = kGroopFirst;
     f.Texty->SetText("10");
     const double steps[][2] = {{0, 0}, {5, 0}, {10, 5}};
     for (const auto& st : steps) {
@@ -101,7 +101,7 @@ TEST_F(MovingFigureReplay, FramesComeEveryPeriodAndEscEndsAfterTheNextFrame) {
   EXPECT_EQ(f.Textx2->Text(), f.Textr->Text());
   EXPECT_FALSE(f.MoveONEscFlag);
   // The moving line is back in its group.
-  EXPECT_EQ(f.SenJoutai[f.SenSaigo], 10);
+  EXPECT_EQ(f.SenJoutai[f.SenSaigo], kGroopFirst);
 }
 
 TEST_F(MovingFigureReplay, TheReplayEndsAtTheLastRecordedFrame) {
@@ -117,13 +117,13 @@ TEST_F(MovingFigureReplay, TheReplayEndsAtTheLastRecordedFrame) {
   EXPECT_EQ(frame_files("end"), (std::vector<std::string>{"0000.bmp", "0001.bmp", "0002.bmp",
                                                           "0003.bmp", "0004.bmp"}));
   EXPECT_EQ(f.Textx2->Text(), "40");
-  EXPECT_EQ(f.SenJoutai[f.SenSaigo], 10);
+  EXPECT_EQ(f.SenJoutai[f.SenSaigo], kGroopFirst);
 }
 
 TEST_F(MovingFigureReplay, TheVideoOfATenStepRecordingHoldsItsFramesOnly) {
   s.press(f.mnuMoveOnOFF);
   SenStockPub(f, 0, 0, 10, 0, 3, 0);
-  f.SenJoutai[f.SenSaigo] = 10;
+  f.SenJoutai[f.SenSaigo] = kGroopFirst;
   f.Texty->SetText("10");
   for (int step = 0; step < 10; ++step) {
     f.IdouDX = 4.0 * step;
@@ -179,7 +179,7 @@ TEST_F(MovingFigureReplay, InsertStoresTheNextFrameAsANewGroupWithoutCapturingIt
   ASSERT_EQ(f.SenSaigo, lines_before + 1);
   const std::int32_t kept = f.SenSaigo;
   EXPECT_EQ(f.SenJoutai[kept], 11);  // the next free group
-  EXPECT_EQ(f.SenJoutai[lines_before], 10);
+  EXPECT_EQ(f.SenJoutai[lines_before], kGroopFirst);
   // Frame 2 holds the second step, (5, 0); frame 1 was half way to it.
   EXPECT_NEAR(f.SenX1[kept], 5, 1e-9);
   EXPECT_NEAR(f.SenY1[kept], 0, 1e-9);

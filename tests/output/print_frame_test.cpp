@@ -74,7 +74,7 @@ TEST_F(PrintFrames, TheRealSizeFrameStandsAboutTheViewCentreUntilEsc) {
   f.GamenCX = 40;
   f.GamenCY = -20;
   s.press(s.find("mnuPrinterWakuJ"));
-  EXPECT_EQ(f.PrintWakuMode, 1);
+  EXPECT_EQ(f.PrintWakuMode, PrintWakuMode::SheetFrame);
   EXPECT_EQ(v.YoushiHaba, 297);
   EXPECT_EQ(v.YoushiTakasa, 210);
   EXPECT_DOUBLE_EQ(v.InsatuWakuX, 40 - 297 / 2.0);
@@ -101,7 +101,7 @@ TEST_F(PrintFrames, TheRealSizeFrameStandsAboutTheViewCentreUntilEsc) {
   SaigaCls(f);
   EXPECT_EQ(frames().size(), 2u);
   s.key(kKeyEscape);
-  EXPECT_EQ(f.PrintWakuMode, 0);
+  EXPECT_EQ(f.PrintWakuMode, PrintWakuMode::None);
   s.canvas().ClearCalls();
   SaigaCls(f);
   EXPECT_TRUE(frames().empty());
@@ -109,7 +109,7 @@ TEST_F(PrintFrames, TheRealSizeFrameStandsAboutTheViewCentreUntilEsc) {
 
 TEST_F(PrintFrames, ThePrintRangeMenuDrawsItsFrameAndSaysHowToRemoveIt) {
   s.press(s.find("mnuPrinterWaku"));
-  EXPECT_EQ(f.PrintWakuMode, 2);
+  EXPECT_EQ(f.PrintWakuMode, PrintWakuMode::PrintRange);
   EXPECT_EQ(s.prompt(), "枠解除は[Esc]キーで！");
   std::size_t framed = 0;
   for (const SurfaceCall& c : s.canvas().CallsOf("LineTo"))

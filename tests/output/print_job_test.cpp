@@ -290,7 +290,7 @@ TEST_F(PrintJob, DimensionNumbersPrintAsTheCanvasShowsThemAtEveryAngle) {
       SCOPED_TRACE("kind " + std::to_string(k.kind) + " at " + std::to_string(angle));
       f.SunpouHyou.Clear();
       f.JMojiKazu = f.MojiKazu = 0;
-      const bool about_arc = k.kind == 4 || k.kind == 5;
+      const bool about_arc = k.kind == SunpouShurui::ArcLength || k.kind == SunpouShurui::Angle;
       SunpouRecord& d = f.SunpouHyou(k.kind, 1);
       d.Joutai = 1;
       d.A = angle;

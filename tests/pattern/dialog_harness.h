@@ -46,11 +46,11 @@ class PatternDialogHarness : public ::testing::Test {
   // (negative when it found no closed figure).
   double measured_area(double x, double y) {
     w.press(f.Optsenbun);  // the next command takes the copied entities as drawn
-    f.ZokuseiMode = 2;
+    f.ZokuseiMode = ZokuseiMode::AreaCentroid;
     f.Textx->SetText("");
     f.Texty->SetText("7.85");
     MensekiJuusin(f, x, y);
-    if (f.LoopTojiFlag != 1) return -1;
+    if (f.LoopTojiFlag != LoopTojiFlag::Closed) return -1;
     const std::string& text = f.Text1->Text();
     const std::string label = "図形の面積＝";
     const auto at = text.find(label);

@@ -240,11 +240,11 @@ TEST_F(PatternDialogTest, HandedOverPlateClosesAndMeasuresItsArea) {
   EXPECT_EQ(f.EnIro[1], kPatGreen);
   EXPECT_EQ(f.EnIro[3], kPatYellow);
   w.press(f.Optsenbun);  // the next command takes the copied entities as drawn
-  f.ZokuseiMode = 2;
+  f.ZokuseiMode = ZokuseiMode::AreaCentroid;
   f.Textx->SetText("");
   f.Texty->SetText("7.85");
   MensekiJuusin(f, 50, 0.3);
-  EXPECT_EQ(f.LoopTojiFlag, 1);
+  EXPECT_EQ(f.LoopTojiFlag, LoopTojiFlag::Closed);
   const double area = 100 * 60 - (4 - pi) * 100 - pi * 100 - pi * 25;  // mm2
   const std::string& text = f.Text1->Text();
   const auto at = text.find("図形の面積＝");

@@ -335,11 +335,11 @@ TEST_F(ShimTest, HandedOverShimClosesWithTheAreaOfItsSizes) {
     d.w->CmdNcDraw->Press();
   });
   w.press(f.Optsenbun);
-  f.ZokuseiMode = 2;
+  f.ZokuseiMode = ZokuseiMode::AreaCentroid;
   f.Textx->SetText("");
   f.Texty->SetText("7.85");
   MensekiJuusin(f, 100, -0.3);
-  EXPECT_EQ(f.LoopTojiFlag, 1);
+  EXPECT_EQ(f.LoopTojiFlag, LoopTojiFlag::Closed);
   auto notch = [&](double fk, double rk) { return 2 * rk * fk + kPiDialog * rk * rk / 2 + s * s; };
   const double area = a * b - 2 * k * k - notch(f0, r0) - notch(f1, r1);
   const std::string& text = f.Text1->Text();

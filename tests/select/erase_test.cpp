@@ -43,7 +43,7 @@ class EraseTest : public CanvasTest {
     circle_poly = AddCircle(f, 0, 0, 6, 0, 90, 3, kPolyIro);
     point = AddPoint(f, 1, 1, 3);
     text = AddText(f, 0, 0, "A", 3);
-    f.Groop3000Mode = 1;  // the pending group members are shown
+    f.Groop3000Mode = Groop3000Mode::Shown;  // the pending group members are shown
   }
   // The filter and the settling of the other tables, as the button runs them.
   void Erase(std::uint8_t kind, bool invert = false) {
@@ -58,31 +58,31 @@ class EraseTest : public CanvasTest {
 
 TEST_F(EraseTest, ColourEraseTakesTheCurrentColourAndLineType) {
   Erase(kEraseColour);
-  EXPECT_EQ(f.SenWhiteFlag[solid_yellow], 1);
-  EXPECT_EQ(f.EnWhiteFlag[circle_yellow], 1);
-  EXPECT_EQ(f.SenJoutai[dashed_yellow], 1);
-  EXPECT_EQ(f.SenJoutai[solid_red], 1);
-  EXPECT_EQ(f.EnJoutai[circle_poly], 1);
-  EXPECT_EQ(f.TenJoutai[point], 1);
+  EXPECT_EQ(f.SenWhiteFlag[solid_yellow], WhiteFlag::Blanked);
+  EXPECT_EQ(f.EnWhiteFlag[circle_yellow], WhiteFlag::Blanked);
+  EXPECT_EQ(f.SenJoutai[dashed_yellow], kJoutaiPlain);
+  EXPECT_EQ(f.SenJoutai[solid_red], kJoutaiPlain);
+  EXPECT_EQ(f.EnJoutai[circle_poly], kJoutaiPlain);
+  EXPECT_EQ(f.TenJoutai[point], kJoutaiPlain);
   EXPECT_EQ(f.JMojiTable[text].Joutai, 1);
   Reset();
-  EXPECT_EQ(f.SenJoutai[member_dashed], 10);
-  EXPECT_EQ(f.SenJoutai[solid_yellow], 0);
-  EXPECT_EQ(f.EnJoutai[circle_yellow], 0);
-  EXPECT_EQ(f.SenJoutai[dashed_yellow], 1);
-  EXPECT_EQ(f.SenJoutai[outside], 1);
+  EXPECT_EQ(f.SenJoutai[member_dashed], kGroopFirst);
+  EXPECT_EQ(f.SenJoutai[solid_yellow], kJoutaiErased);
+  EXPECT_EQ(f.EnJoutai[circle_yellow], kJoutaiErased);
+  EXPECT_EQ(f.SenJoutai[dashed_yellow], kJoutaiPlain);
+  EXPECT_EQ(f.SenJoutai[outside], kJoutaiPlain);
 }
 
 TEST_F(EraseTest, ColourEraseWithShiftTakesEverythingElse) {
   Erase(kEraseColour, true);
   Reset();
-  EXPECT_EQ(f.SenJoutai[solid_yellow], 1);
-  EXPECT_EQ(f.EnJoutai[circle_yellow], 1);
-  EXPECT_EQ(f.SenJoutai[dashed_yellow], 0);
-  EXPECT_EQ(f.SenJoutai[solid_red], 0);
-  EXPECT_EQ(f.EnJoutai[circle_poly], 0);
-  EXPECT_EQ(f.TenJoutai[point], 1);
-  EXPECT_EQ(f.SenJoutai[outside], 1);
+  EXPECT_EQ(f.SenJoutai[solid_yellow], kJoutaiPlain);
+  EXPECT_EQ(f.EnJoutai[circle_yellow], kJoutaiPlain);
+  EXPECT_EQ(f.SenJoutai[dashed_yellow], kJoutaiErased);
+  EXPECT_EQ(f.SenJoutai[solid_red], kJoutaiErased);
+  EXPECT_EQ(f.EnJoutai[circle_poly], kJoutaiErased);
+  EXPECT_EQ(f.TenJoutai[point], kJoutaiPlain);
+  EXPECT_EQ(f.SenJoutai[outside], kJoutaiPlain);
 }
 
 TEST_F(EraseTest, EachKindBlanksExactlyItsOwn) {
@@ -105,7 +105,7 @@ TEST_F(EraseTest, EachKindBlanksExactlyItsOwn) {
       const bool gone =
           std::find(c.lines_gone.begin(), c.lines_gone.end(), i) != c.lines_gone.end();
       if (i == member_dashed) {
-        EXPECT_EQ(f.SenJoutai[i], 10) << int(c.kind);  // group members are never taken
+        EXPECT_EQ(f.SenJoutai[i], kGroopFirst) << int(c.kind);  // group members are never taken
         continue;
       }
       EXPECT_EQ(f.SenJoutai[i], gone ? 0 : 1) << int(c.kind) << " line " << i;
@@ -123,10 +123,10 @@ TEST_F(EraseTest, EachKindBlanksExactlyItsOwn) {
 TEST_F(EraseTest, ShownAgainBeforeTheReset) {
   // Toggling the blanked lines back (as Esc does) keeps them when the command ends.
   Erase(kEraseDashed);
-  EXPECT_EQ(f.Sen3Flag, 2);
+  EXPECT_EQ(f.Sen3Flag, MarkDisplay::Blanked);
   Sen3Kirikae(f);
   Reset();
-  EXPECT_EQ(f.SenJoutai[dashed_yellow], 1);
+  EXPECT_EQ(f.SenJoutai[dashed_yellow], kJoutaiPlain);
 }
 
 TEST_F(EraseTest, EraseAllOnlyOnYes) {
@@ -142,21 +142,21 @@ TEST_F(EraseTest, EraseAllOnlyOnYes) {
   EXPECT_EQ(ui.messages[0].prompt, "本当に図形を全て消去しますか？");
   EXPECT_EQ(ui.messages[0].title, "ＶＯＲＮＥＬ");
   EXPECT_EQ(f.SenSaigo, 8);
-  EXPECT_EQ(f.KesuMode, 0);
+  EXPECT_EQ(f.KesuMode, KesuMode::None);
   EXPECT_EQ(f.FileMei, "a.iow");
   ui.AnswerMsgBox(kIdYes);
   cmdCls_GotFocus(f);
   // Everything is blanked and marked; the axis line of the 3D views stays.
-  EXPECT_EQ(f.KesuMode, 2);
-  EXPECT_EQ(f.SenJoutai[solid_yellow], 3);
-  EXPECT_EQ(f.SenWhiteFlag[solid_yellow], 1);
+  EXPECT_EQ(f.KesuMode, KesuMode::EraseAllDone);
+  EXPECT_EQ(f.SenJoutai[solid_yellow], kJoutaiNew);
+  EXPECT_EQ(f.SenWhiteFlag[solid_yellow], WhiteFlag::Blanked);
   EXPECT_EQ(f.SenJoutai[member_dashed], 3010);
-  EXPECT_EQ(f.SenJoutai[axis], 1);
-  EXPECT_EQ(f.EnJoutai[circle_poly], 3);
-  EXPECT_EQ(f.TenJoutai[point], 3);
+  EXPECT_EQ(f.SenJoutai[axis], kJoutaiPlain);
+  EXPECT_EQ(f.EnJoutai[circle_poly], kJoutaiNew);
+  EXPECT_EQ(f.TenJoutai[point], kJoutaiNew);
   EXPECT_EQ(f.JMojiTable[text].Joutai, 3);
-  EXPECT_EQ(f.Sen3Flag, 2);
-  EXPECT_EQ(f.Groop3000Mode, 2);
+  EXPECT_EQ(f.Sen3Flag, MarkDisplay::Blanked);
+  EXPECT_EQ(f.Groop3000Mode, Groop3000Mode::Blanked);
   EXPECT_EQ(f.FileMei, "");
   EXPECT_EQ(f.OpenFileMei, "");
   EXPECT_EQ(f.FileMeiHozon, "b.iow");
@@ -167,7 +167,7 @@ TEST_F(EraseTest, EraseAllOnlyOnYes) {
   EXPECT_EQ(f.EnSaigo, 0);
   EXPECT_EQ(f.TenSaigo, 0);
   EXPECT_EQ(f.MojiKazu, 0);
-  EXPECT_EQ(f.KesuMode, 0);
+  EXPECT_EQ(f.KesuMode, KesuMode::None);
   f.ui = nullptr;
 }
 
@@ -186,7 +186,7 @@ TEST_F(EraseTest, EscAfterEraseAllBringsTheDrawingBack) {
   ui.AnswerMsgBox(kIdYes);
   cmdCls_GotFocus(f);
   // Esc: the erase-all is called off and every blanked set is shown again.
-  f.KesuMode = 0;
+  f.KesuMode = KesuMode::None;
   Ten3Kirikae(f);
   En3Kirikae(f);
   Sen3Kirikae(f);
@@ -194,8 +194,8 @@ TEST_F(EraseTest, EscAfterEraseAllBringsTheDrawingBack) {
   Moji3Kirikae(f);
   RunCommandReset(f);
   EXPECT_EQ(f.SenSaigo, 8);
-  EXPECT_EQ(f.SenJoutai[solid_yellow], 1);
-  EXPECT_EQ(f.SenJoutai[member_dashed], 10);
+  EXPECT_EQ(f.SenJoutai[solid_yellow], kJoutaiPlain);
+  EXPECT_EQ(f.SenJoutai[member_dashed], kGroopFirst);
   EXPECT_EQ(f.MojiKazu, 1);
   EXPECT_EQ(f.JMojiTable[text].Joutai, 1);
   f.ui = nullptr;

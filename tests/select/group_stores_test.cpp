@@ -53,7 +53,7 @@ TEST_F(GroupStoreTest, GroupLineStoreOrdersItsEndsExactly) {
   const auto n = f.SenSaigo;
   GroopSenStock(f, 1, 1, 1, 1, 255, 0, 0, 20);
   EXPECT_EQ(f.SenSaigo, n);
-  EXPECT_EQ(f.Groop3000Mode, 1);
+  EXPECT_EQ(f.Groop3000Mode, Groop3000Mode::Shown);
 }
 
 struct ArcCase {
@@ -137,7 +137,7 @@ TEST_F(GroupStoreTest, SelectAllMarksGroupLinesButTakesTextsOutOfTheirGroup) {
   EXPECT_EQ(f.SenJoutai[plain], kJoutaiSelected);
   EXPECT_EQ(f.SenJoutai[member], 2012);
   EXPECT_EQ(f.JMojiTable[text].Joutai, kJoutaiSelected);
-  EXPECT_EQ(f.Groop2000Mode, 1);
+  EXPECT_EQ(f.Groop2000Mode, Groop2000Mode::Shown);
 }
 
 TEST_F(GroupStoreTest, MoveRotateStoreTurnsAboutThePlacementPoint) {
@@ -152,8 +152,8 @@ TEST_F(GroupStoreTest, MoveRotateStoreTurnsAboutThePlacementPoint) {
   const auto t = f.StockNo;
   f.JMojiTable[t].Joutai = kJoutaiSelected;
   const auto g = LineIn(2015, 40);
-  f.Groop2000Mode = 1;
-  f.IdouMode = 9;
+  f.Groop2000Mode = Groop2000Mode::Shown;
+  f.IdouMode = IdouMode::MoveRotate;
   IdouKaitenStock(f, 100, 0, 100, 0, 9.5);
   // The text's origin lands on the placement point; its angle 9.5 rounds to 10.
   EXPECT_NEAR(f.JMojiTable[t + 1].X, 100, 1e-9);

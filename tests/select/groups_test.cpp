@@ -55,7 +55,7 @@ TEST_F(GroupTest, PendingSetWithWholeGroupsMerges) {
   EXPECT_EQ(f.TenJoutai[m15], 12);
   EXPECT_EQ(f.JMojiTable[text].Joutai, 12);
   EXPECT_EQ(f.JMojiTable[other_group].Joutai, 11);
-  EXPECT_EQ(f.SenJoutai[plain], 1);
+  EXPECT_EQ(f.SenJoutai[plain], kJoutaiPlain);
   EXPECT_EQ(prompt.Text(), "グループ化した");
 }
 
@@ -63,7 +63,7 @@ TEST_F(GroupTest, NothingMarkedReportsNoSuccess) {
   const auto plain = AddLine(f, 0, 0, 10, 0, 1);
   prompt.SetText("");
   EXPECT_EQ(GroopKa(f, 3), 0);
-  EXPECT_EQ(f.SenJoutai[plain], 1);
+  EXPECT_EQ(f.SenJoutai[plain], kJoutaiPlain);
   EXPECT_EQ(prompt.Text(), "");
 }
 
@@ -73,10 +73,10 @@ TEST_F(GroupTest, RefusedPastTheLastNumber) {
   const auto member = AddPoint(f, 0, 0, 3010);
   EXPECT_EQ(GroopKa(f, 3), 0);
   EXPECT_EQ(prompt.Text(), "グループ番号が200を越えました");
-  EXPECT_EQ(f.SenJoutai[marked], 3);
+  EXPECT_EQ(f.SenJoutai[marked], kJoutaiNew);
   EXPECT_EQ(f.TenJoutai[member], 3010);
   // One group fewer: 199 is still given out.
-  f.SenJoutai[f.SenSaigo - 1] = 1;
+  f.SenJoutai[f.SenSaigo - 1] = kJoutaiPlain;
   EXPECT_EQ(GroopKa(f, 3), 2);
   EXPECT_EQ(f.Groopkk, 199);
 }
@@ -88,13 +88,13 @@ TEST_F(GroupTest, FreeTestAndRenumbering) {
   EXPECT_EQ(GroopAkiHantei(f, 12), 0);
   const auto p = AddPoint(f, 0, 0, 10);
   EXPECT_EQ(GroopAkiHantei(f, 10), 0);
-  f.TenJoutai[p] = 1;
+  f.TenJoutai[p] = kJoutaiPlain;
   // The packer's step: the highest group takes the first free number.
   GroopBangouKae(f, 12, 10);
-  EXPECT_EQ(f.EnJoutai[1], 10);
+  EXPECT_EQ(f.EnJoutai[1], kGroopFirst);
   EXPECT_EQ(f.SenJoutai[1], 11);
   GroopBangouKae(f, 5, 10);  // not a group number: nothing changes
-  EXPECT_EQ(f.TenJoutai[p], 1);
+  EXPECT_EQ(f.TenJoutai[p], kJoutaiPlain);
 }
 
 // The state swap walks all four tables, texts only when asked, and leaves other states alone.
@@ -117,16 +117,16 @@ TEST_F(GroupTest, ReplaceStateMovesOneStateInEveryTable) {
 
 TEST_F(GroupTest, ButtonsArmGroupingAndUngrouping) {
   Cmdgroop_Click(f);
-  EXPECT_EQ(f.GroopMode, 1);
-  EXPECT_EQ(f.HaniSentak, 1);
-  EXPECT_EQ(f.SentakMode, 4);
+  EXPECT_EQ(f.GroopMode, GroopMode::Group);
+  EXPECT_EQ(f.HaniSentak, HaniSentak::Inside);
+  EXPECT_EQ(f.SentakMode, SentakMode::Add);
   EXPECT_EQ(g_button.BackColor(), kArmedButtonColour);
   EXPECT_EQ(inside_button.BackColor(), kArmedButtonColour);
   EXPECT_EQ(add_button.BackColor(), kArmedButtonColour);
   EXPECT_EQ(prompt.Text().rfind("マウス中央ボタンで範囲を選んで右マウスを押せ。\r\n", 0), 0u);
 
   Cmdgroopkaijo_Click(f);
-  EXPECT_EQ(f.GroopMode, 2);
+  EXPECT_EQ(f.GroopMode, GroopMode::Ungroup);
   EXPECT_EQ(ungroup_button.BackColor(), kArmedButtonColour);
   EXPECT_EQ(prompt.Text(), " グループ図形数=0 グループ図形か[画面]を左クリックせよ");
   AddLine(f, 0, 0, 5, 0, 10);

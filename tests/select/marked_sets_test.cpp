@@ -33,11 +33,11 @@ TEST_F(MarkedSetTest, NewLineShownToggledOnceOrTwice) {
   for (int toggles = 0; toggles <= 2; ++toggles) {
     EmptyTables(f);
     const auto i = AddLine(f, -10, 0, 10, 0, 3);
-    f.Sen3Flag = 1;
+    f.Sen3Flag = MarkDisplay::Shown;
     for (int t = 0; t < toggles; ++t) Sen3Kirikae(f);
     Settle();
     EXPECT_EQ(f.SenJoutai[i], toggles == 1 ? 0 : 1) << toggles;
-    EXPECT_EQ(f.Sen3Flag, 0);
+    EXPECT_EQ(f.Sen3Flag, MarkDisplay::Undecided);
   }
 }
 
@@ -55,19 +55,19 @@ TEST_F(MarkedSetTest, SettlingAtTheResetOnEveryKind) {
   const auto member_point = AddPoint(f, 3, 3, 2012);
   const auto member_text = AddText(f, 0, 40, "C", 2012);
   const auto pending_circle = AddCircle(f, 0, 0, 9, 0, 360, 3014);
-  f.Sen3Flag = f.En3Flag = f.Ten3Flag = f.Moji3Flag = 1;
-  f.Sen2Flag = f.En2Flag = f.Ten2Flag = 2;
-  f.Moji2Flag = 2;
-  f.Groop2000Mode = 1;
-  f.Groop3000Mode = 1;
+  f.Sen3Flag = f.En3Flag = f.Ten3Flag = f.Moji3Flag = MarkDisplay::Shown;
+  f.Sen2Flag = f.En2Flag = f.Ten2Flag = MarkDisplay::Blanked;
+  f.Moji2Flag = MarkDisplay::Blanked;
+  f.Groop2000Mode = Groop2000Mode::Shown;
+  f.Groop3000Mode = Groop3000Mode::Shown;
   Settle();
-  EXPECT_EQ(f.SenJoutai[line], 1);
-  EXPECT_EQ(f.EnJoutai[circle], 1);
-  EXPECT_EQ(f.TenJoutai[point], 1);
+  EXPECT_EQ(f.SenJoutai[line], kJoutaiPlain);
+  EXPECT_EQ(f.EnJoutai[circle], kJoutaiPlain);
+  EXPECT_EQ(f.TenJoutai[point], kJoutaiPlain);
   EXPECT_EQ(f.JMojiTable[text].Joutai, 1);
-  EXPECT_EQ(f.SenJoutai[gone_line], 0);
-  EXPECT_EQ(f.EnJoutai[gone_circle], 0);
-  EXPECT_EQ(f.TenJoutai[gone_point], 0);
+  EXPECT_EQ(f.SenJoutai[gone_line], kJoutaiErased);
+  EXPECT_EQ(f.EnJoutai[gone_circle], kJoutaiErased);
+  EXPECT_EQ(f.TenJoutai[gone_point], kJoutaiErased);
   EXPECT_EQ(f.JMojiTable[gone_text].Joutai, 0);
   EXPECT_EQ(f.SenJoutai[member_line], 12);
   EXPECT_EQ(f.TenJoutai[member_point], 12);
@@ -77,39 +77,39 @@ TEST_F(MarkedSetTest, SettlingAtTheResetOnEveryKind) {
   for (auto v : {f.Sen3Flag, f.En3Flag, f.Ten3Flag, f.Moji3Flag, f.Sen2Flag, f.En2Flag, f.Ten2Flag,
                  f.Groop3000Mode})
     EXPECT_EQ(v, 0);
-  EXPECT_EQ(f.Moji2Flag, 0);
-  EXPECT_EQ(f.Groop2000Mode, 0);
+  EXPECT_EQ(f.Moji2Flag, MarkDisplay::Undecided);
+  EXPECT_EQ(f.Groop2000Mode, Groop2000Mode::None);
 }
 
 TEST_F(MarkedSetTest, FlagZeroLeavesTheMarksForALaterSettle) {
   const auto i = AddLine(f, -10, 0, 10, 0, 3);
   const auto p = AddPoint(f, 1, 1, 2);
   Settle();
-  EXPECT_EQ(f.SenJoutai[i], 3);
-  EXPECT_EQ(f.TenJoutai[p], 2);
-  f.Sen3Flag = 2;
-  f.Ten2Flag = 1;
+  EXPECT_EQ(f.SenJoutai[i], kJoutaiNew);
+  EXPECT_EQ(f.TenJoutai[p], kJoutaiSelected);
+  f.Sen3Flag = MarkDisplay::Blanked;
+  f.Ten2Flag = MarkDisplay::Shown;
   Settle();
-  EXPECT_EQ(f.SenJoutai[i], 0);
-  EXPECT_EQ(f.TenJoutai[p], 1);
+  EXPECT_EQ(f.SenJoutai[i], kJoutaiErased);
+  EXPECT_EQ(f.TenJoutai[p], kJoutaiPlain);
 }
 
 TEST_F(MarkedSetTest, BlankingOfEmptySetsAndTheCopyTransforms) {
   Sen3White(f);
-  EXPECT_EQ(f.Sen3Flag, 2);
+  EXPECT_EQ(f.Sen3Flag, MarkDisplay::Blanked);
   Sen3Kirikae(f);
-  EXPECT_EQ(f.Sen3Flag, 0);
+  EXPECT_EQ(f.Sen3Flag, MarkDisplay::Undecided);
 
   const auto copy = AddLine(f, -10, 0, 10, 0, 3);
   const auto moved = AddLine(f, -10, 5, 10, 5, 2);
-  f.IdouMode = 5;
-  f.Sen3Flag = 1;
+  f.IdouMode = IdouMode::Copy;
+  f.Sen3Flag = MarkDisplay::Shown;
   Sen3Kirikae(f);
-  EXPECT_EQ(f.SenJoutai[copy], 0);
-  EXPECT_EQ(f.SenJoutai[moved], 0);
-  EXPECT_EQ(f.Sen3Flag, 0);
+  EXPECT_EQ(f.SenJoutai[copy], kJoutaiErased);
+  EXPECT_EQ(f.SenJoutai[moved], kJoutaiErased);
+  EXPECT_EQ(f.Sen3Flag, MarkDisplay::Undecided);
   Sen3Kirikae(f);  // nothing left to show
-  EXPECT_EQ(f.Sen3Flag, 0);
+  EXPECT_EQ(f.Sen3Flag, MarkDisplay::Undecided);
 }
 
 TEST_F(MarkedSetTest, DashedCircleIsBlankedSolidAndDashedLineWithItsPattern) {
@@ -125,8 +125,8 @@ TEST_F(MarkedSetTest, DashedCircleIsBlankedSolidAndDashedLineWithItsPattern) {
   const auto lines = canvas.CallsOf("LineTo");
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].draw_style, 1);
-  EXPECT_EQ(f.EnWhiteFlag[c], 1);
-  EXPECT_EQ(f.SenWhiteFlag[l], 1);
+  EXPECT_EQ(f.EnWhiteFlag[c], WhiteFlag::Blanked);
+  EXPECT_EQ(f.SenWhiteFlag[l], WhiteFlag::Blanked);
 }
 
 TEST_F(MarkedSetTest, SelectedPointsWhiteByPrintAndSelectionColourByTheHighlight) {
@@ -138,7 +138,7 @@ TEST_F(MarkedSetTest, SelectedPointsWhiteByPrintAndSelectionColourByTheHighlight
   canvas.ClearCalls();
   Joutai2SentakIro(f);
   EXPECT_EQ(canvas.CallsOf("PSet")[0].color, kSentakIro);
-  EXPECT_EQ(f.Ten2Flag, 1);
+  EXPECT_EQ(f.Ten2Flag, MarkDisplay::Shown);
 }
 
 TEST_F(MarkedSetTest, UngroupingGivesNewTextsTheStateButNotNewLines) {
@@ -147,10 +147,10 @@ TEST_F(MarkedSetTest, UngroupingGivesNewTextsTheStateButNotNewLines) {
   const auto line = AddLine(f, -10, 0, 10, 0, 3);
   const auto member = AddLine(f, -10, 5, 10, 5, 3012);
   const auto text = AddText(f, 0, 0, "A", 3);
-  f.GroopMode = 2;
+  f.GroopMode = GroopMode::Ungroup;
   Joutai3Sentak(f, 1);
-  EXPECT_EQ(f.SenJoutai[line], 3);
-  EXPECT_EQ(f.SenJoutai[member], 1);
+  EXPECT_EQ(f.SenJoutai[line], kJoutaiNew);
+  EXPECT_EQ(f.SenJoutai[member], kJoutaiPlain);
   EXPECT_EQ(f.JMojiTable[text].Joutai, 1);
   EXPECT_EQ(prompt.Text(), "解除しました");
 }
@@ -181,9 +181,9 @@ TEST_F(MarkedSetTest, EscTogglesOnlyTheSetsWithADisplayState) {
        {Case{"new", toggle_new_sets, 3, 3012}, Case{"selected", toggle_selected_sets, 2, 2012}}) {
     SCOPED_TRACE(c.what);
     EmptyTables(f);
-    f.Sen3Flag = f.En3Flag = f.Ten3Flag = f.Moji3Flag = 0;
-    f.Sen2Flag = f.En2Flag = f.Ten2Flag = 0;
-    f.Moji2Flag = 0;
+    f.Sen3Flag = f.En3Flag = f.Ten3Flag = f.Moji3Flag = MarkDisplay::Undecided;
+    f.Sen2Flag = f.En2Flag = f.Ten2Flag = MarkDisplay::Undecided;
+    f.Moji2Flag = MarkDisplay::Undecided;
     f.Groop3000Mode = Groop3000Mode::None;
     f.Groop2000Mode = Groop2000Mode::None;
     AddLine(f, -10, 0, 10, 0, c.state);
@@ -199,9 +199,9 @@ TEST_F(MarkedSetTest, EscTogglesOnlyTheSetsWithADisplayState) {
                                             f.Groop3000Mode, f.Groop2000Mode})
       EXPECT_EQ(v, 0);
 
-    f.Sen3Flag = f.En3Flag = f.Ten3Flag = f.Moji3Flag = 1;
-    f.Sen2Flag = f.En2Flag = f.Ten2Flag = 1;
-    f.Moji2Flag = 1;
+    f.Sen3Flag = f.En3Flag = f.Ten3Flag = f.Moji3Flag = MarkDisplay::Shown;
+    f.Sen2Flag = f.En2Flag = f.Ten2Flag = MarkDisplay::Shown;
+    f.Moji2Flag = MarkDisplay::Shown;
     f.Groop3000Mode = Groop3000Mode::Shown;
     f.Groop2000Mode = Groop2000Mode::Shown;
     c.toggle(f);
@@ -209,12 +209,12 @@ TEST_F(MarkedSetTest, EscTogglesOnlyTheSetsWithADisplayState) {
     if (c.state == 3) {
       for (auto v : {f.En3Flag, f.Ten3Flag, f.Moji3Flag}) EXPECT_EQ(v, 2);
       EXPECT_EQ(f.Groop3000Mode, Groop3000Mode::Blanked);
-      EXPECT_EQ(f.Ten2Flag, 1);  // the other kind untouched
+      EXPECT_EQ(f.Ten2Flag, MarkDisplay::Shown);  // the other kind untouched
     } else {
       for (auto v : {f.Sen2Flag, f.En2Flag, f.Ten2Flag}) EXPECT_EQ(v, 2);
-      EXPECT_EQ(f.Moji2Flag, 2);
+      EXPECT_EQ(f.Moji2Flag, MarkDisplay::Blanked);
       EXPECT_EQ(f.Groop2000Mode, Groop2000Mode::Blanked);
-      EXPECT_EQ(f.Ten3Flag, 1);
+      EXPECT_EQ(f.Ten3Flag, MarkDisplay::Shown);
     }
   }
 }
@@ -235,7 +235,7 @@ TEST_F(SolidSetTest, EndOfA3DStepStoresTheWorkBlockAndSettles) {
   B(3).Joutai = 2;  // selected and blanked: erased with its projection
   const auto edge = AddLine(f, 0, 0, 2, 2, 5003);
   const auto point = AddPoint(f, 1, 1, 5003);
-  f.Sentak3DHyoujiJoutai = 2;
+  f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Blanked;
   B(4).Joutai = 3;  // new, not shown: stays new
   Block3DZenKettei(f);
   EXPECT_EQ(B(0).Joutai, 0);
@@ -243,8 +243,8 @@ TEST_F(SolidSetTest, EndOfA3DStepStoresTheWorkBlockAndSettles) {
   EXPECT_EQ(B(2).Iro, 0xFF);
   EXPECT_EQ(f.SenJoutai[projection], 5002);
   EXPECT_EQ(B(3).Joutai, 0);
-  EXPECT_EQ(f.SenJoutai[edge], 0);
-  EXPECT_EQ(f.TenJoutai[point], 0);
+  EXPECT_EQ(f.SenJoutai[edge], kJoutaiErased);
+  EXPECT_EQ(f.TenJoutai[point], kJoutaiErased);
   EXPECT_EQ(B(4).Joutai, 3);
   EXPECT_EQ(status.Caption(), "");
 }
@@ -256,12 +256,12 @@ TEST_F(SolidSetTest, ErasePickedSolidsOnlyWhileTheFlagIsSetAndOnlyUpTo200) {
   Block3DKesuKettei(f);
   EXPECT_EQ(B(5).Joutai, 3);
   EXPECT_EQ(f.SenJoutai[edge], 5005);
-  f.Kesu3DFlag = 1;
+  f.Kesu3DFlag = Kesu3DFlag::MarksErasing;
   Block3DKesuKettei(f);
   EXPECT_EQ(B(5).Joutai, 0);
   EXPECT_EQ(B(201).Joutai, 3);
-  EXPECT_EQ(f.SenJoutai[edge], 0);
-  EXPECT_EQ(f.Kesu3DFlag, 0);
+  EXPECT_EQ(f.SenJoutai[edge], kJoutaiErased);
+  EXPECT_EQ(f.Kesu3DFlag, Kesu3DFlag::Off);
 }
 
 TEST_F(SolidSetTest, ClearingEverySolidKeepsTheWorkBlock) {
@@ -286,20 +286,20 @@ TEST_F(SolidSetTest, NoFreeNumberFreesTheWorkBlockWithAMessage) {
 
 TEST_F(SolidSetTest, MarkedSolidsToggleAndThePickedList) {
   B(2).Joutai = 2;
-  f.Sentak3DHyoujiJoutai = 1;
+  f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Shown;
   Senstock3D200(f);
-  EXPECT_EQ(f.Sentak3DHyoujiJoutai, 2);
+  EXPECT_EQ(f.Sentak3DHyoujiJoutai, HyoujiJoutai3D::Blanked);
   Senstock3D200(f);
-  EXPECT_EQ(f.Sentak3DHyoujiJoutai, 0);
+  EXPECT_EQ(f.Sentak3DHyoujiJoutai, HyoujiJoutai3D::Rest);
   Senstock3D200(f);  // a third toggle does nothing
-  EXPECT_EQ(f.Sentak3DHyoujiJoutai, 0);
+  EXPECT_EQ(f.Sentak3DHyoujiJoutai, HyoujiJoutai3D::Rest);
 
   B(6).Joutai = 3;
   const auto edge = AddLine(f, 0, 0, 1, 1, 5006);
-  f.Shinki3DHyoujiJoutai = 1;
+  f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Shown;
   Senstock3D00(f);
   EXPECT_EQ(B(6).Joutai, 0);
-  EXPECT_EQ(f.SenJoutai[edge], 0);
+  EXPECT_EQ(f.SenJoutai[edge], kJoutaiErased);
 
   // Two edges of one solid under one click: listed once with edit kind 9, twice otherwise.
   B(8).Joutai = 1;
@@ -312,7 +312,7 @@ TEST_F(SolidSetTest, MarkedSolidsToggleAndThePickedList) {
   EXPECT_EQ(f.Senhozon3D[1], 8);
   EXPECT_EQ(f.KrickX[1], 4);
   Senhozon3DReset(f);
-  f.Henshu3DKind = 9;
+  f.Henshu3DKind = Henshu3DKind::RoundCorner;
   Senhozon3DStock(f, 4, 5);
   EXPECT_EQ(f.Senhozon3D[0], 8);
   EXPECT_EQ(f.Senhozon3D[1], 0);

@@ -172,7 +172,7 @@ TEST_F(PickTest, DirectionSearchDoesNotWrapAtTheHalfTurn) {
 
 TEST_F(PickTest, AnAxisLineEndsTheLinePickWhileACornerKindIsArmed) {
   AddLine(f, -50, 0, 50, 0, 1, 16746632);
-  f.KadoShurui = 1;
+  f.KadoShurui = KadoShurui::Corner;
   SenSentak(f, 0, 0);
   EXPECT_EQ(f.SenKouhoKazu, 0);
   EXPECT_EQ(f.SenhozonKazu, 0);
@@ -197,10 +197,10 @@ TEST_F(PickTest, RemovalPunchesHolesThatLaterAppendsFill) {
 TEST_F(PickTest, ClearRedrawsOrErasesTheListedLines) {
   const auto a = AddLine(f, -50, 0, 50, 0);
   SenSentak(f, 0, 0);
-  f.SenWhiteFlag[a] = 1;
+  f.SenWhiteFlag[a] = WhiteFlag::Blanked;
   canvas.ClearCalls();
   SenhozonClear(f);
-  EXPECT_EQ(f.SenWhiteFlag[a], 0);
+  EXPECT_EQ(f.SenWhiteFlag[a], WhiteFlag::Shown);
   EXPECT_EQ(canvas.CallsOf("LineTo").size(), 1u);
   EXPECT_EQ(f.SenhozonKazu, 0);
   EXPECT_EQ(f.Senhozon.Upper(), 5);
@@ -208,7 +208,7 @@ TEST_F(PickTest, ClearRedrawsOrErasesTheListedLines) {
   f.SenKesuMode = 1;
   canvas.ClearCalls();
   SenhozonClear(f);
-  EXPECT_EQ(f.SenJoutai[a], 0);
+  EXPECT_EQ(f.SenJoutai[a], kJoutaiErased);
   EXPECT_TRUE(canvas.CallsOf("LineTo").empty());
   EXPECT_EQ(f.SenKesuMode, 0);
 }
@@ -233,8 +233,8 @@ TEST_F(PickTest, CircleRemovalAndClearWorkOnTheCircleList) {
   f.SenKesuMode = 0;
   f.SentakNo = 0;
   EnhozonClear(f);
-  EXPECT_EQ(f.EnJoutai[a], 1);
-  EXPECT_EQ(f.EnJoutai[b], 0);
+  EXPECT_EQ(f.EnJoutai[a], kJoutaiPlain);
+  EXPECT_EQ(f.EnJoutai[b], kJoutaiErased);
   EXPECT_EQ(f.GenzaiEn, b);
   EXPECT_EQ(f.SentakNo, 0);
   EXPECT_EQ(f.EnKesuMode, 0);
@@ -250,23 +250,23 @@ TEST_F(PickTest, MarkersTakeTheFirstFreeSlotAndClearResetsThem) {
   BatuTenStock(f, 5, 5);  // drawn, not stored
   EXPECT_EQ(f.BatuTenBangou, 0);
   EXPECT_EQ(f.BatuTenX[0], 0);
-  f.BatuTenFlag[3] = 0;
+  f.BatuTenFlag[3] = BatuTenFlag::Free;
   BatuTenStock(f, 7, 7);
   EXPECT_EQ(f.BatuTenBangou, 3);
-  EXPECT_EQ(f.KrickJoutai, 1);
+  EXPECT_EQ(f.KrickJoutai, KrickJoutai::PointHeld);
   SenSentak(f, 0, 0);
   EXPECT_FLOAT_EQ(f.SentakHaba, 1.5f);
   canvas.ClearCalls();
   BatuTenClear(f);
   EXPECT_EQ(canvas.CallsOf("LineTo").size(), 2u * 1001);
   for (int k = 0; k <= 1000; ++k) ASSERT_EQ(f.BatuTenFlag[k], 0) << k;
-  EXPECT_EQ(f.KrickJoutai, 0);
+  EXPECT_EQ(f.KrickJoutai, KrickJoutai::Waiting);
   EXPECT_EQ(f.BatuTenBangou, 0);
   EXPECT_FLOAT_EQ(f.SentakHaba, 2.0f);
 }
 
 TEST_F(PickTest, SegmentCommandTakesItsSecondPenPointFromTheFirstMarker) {
-  f.ZukeiShurui = 6;
+  f.ZukeiShurui = ZukeiShurui::Segment;
   BatuTenStock(f, 3, 4);
   BatuTenStock(f, 30, 40);
   EXPECT_EQ(f.PenX2, 3);
@@ -293,7 +293,7 @@ namespace {
 TEST_F(PickTest, EdgeOfASolidUnderTheClickIsReportedAndDrawnInMagenta) {
   Label status{"lblStatus"};
   f.lblStatus = &status;
-  f.Block3DTable[4].Kata = 2;
+  f.Block3DTable[4].Kata = BlockKata::ThickPlate;
   f.Block3DTable[4].ChoutenKazu = 8;
   AddLine(f, -50, 30, 50, 30);
   const auto edge = AddLine(f, -50, 0, 50, 0, 5004);

@@ -37,7 +37,7 @@ class CanvasBlockTest : public CanvasTest {
 TEST_F(CanvasBlockTest, ClickRecoloursTheLineUnderTheCursorAndEscUndoes) {
   const auto line = AddLine(f, -50, 0, 50, 0, 1, kYellow);
   const auto other = AddLine(f, -50, 40, 50, 40, 1, kYellow);
-  f.IroHenkanMode = 1;
+  f.IroHenkanMode = IroHenkanMode::Armed;
   auto p = Press(1, 0, 0.5f);
   EXPECT_EQ(colour_change_block(f, p), BlockFlow::kEndPress);
   EXPECT_EQ(f.SenIro[line], kRed);
@@ -65,8 +65,8 @@ TEST_F(CanvasBlockTest, RightClickRecoloursThePendingSet) {
   const auto point = AddPoint(f, 1, 1, 3, kYellow);
   const auto text = AddText(f, 0, 0, "A", 3, 10, 0, kYellow);
   const auto plain = AddLine(f, -50, 30, 50, 30, 1, kYellow);
-  f.IroHenkanMode = 1;  // as 変換 arms it
-  f.HaniSentak = 1;
+  f.IroHenkanMode = IroHenkanMode::Armed;  // as 変換 arms it
+  f.HaniSentak = HaniSentak::Inside;
   auto p = Press(2, 0, 0);
   EXPECT_EQ(colour_change_block(f, p), BlockFlow::kEndPress);
   EXPECT_EQ(f.SenIro[pending], kRed);
@@ -77,11 +77,11 @@ TEST_F(CanvasBlockTest, RightClickRecoloursThePendingSet) {
   EXPECT_EQ(f.SenIro[member], kYellow);
   EXPECT_EQ(f.SenIro[plain], kYellow);
   // Everything is plain again and the members are back in their group.
-  EXPECT_EQ(f.SenJoutai[pending], 1);
-  EXPECT_EQ(f.SenJoutai[leader], 1);
+  EXPECT_EQ(f.SenJoutai[pending], kJoutaiPlain);
+  EXPECT_EQ(f.SenJoutai[leader], kJoutaiPlain);
   EXPECT_EQ(f.SenJoutai[member], 12);
-  EXPECT_EQ(f.EnJoutai[circle], 1);
-  EXPECT_EQ(f.TenJoutai[point], 1);
+  EXPECT_EQ(f.EnJoutai[circle], kJoutaiPlain);
+  EXPECT_EQ(f.TenJoutai[point], kJoutaiPlain);
   EXPECT_EQ(f.JMojiTable[text].Joutai, 1);
 }
 
@@ -89,18 +89,18 @@ TEST_F(CanvasBlockTest, EraseClicksBlankAndTheSettlingErases) {
   const auto line = AddLine(f, -50, 0, 50, 0, 1, kYellow);
   const auto axis = AddLine(f, -50, 20, 50, 20, 1, kJikuIro, 3);
   const auto circle = AddCircle(f, 100, 60, 5, 0, 360, 1, kYellow);
-  f.KesuMode = 1;
+  f.KesuMode = KesuMode::Erase;
   auto p = Press(1, 0, 0.5f);
   EXPECT_EQ(erase_pick_block(f, p), BlockFlow::kEndPress);
-  EXPECT_EQ(f.SenJoutai[line], 3);
-  EXPECT_EQ(f.Sen3Flag, 2);
+  EXPECT_EQ(f.SenJoutai[line], kJoutaiNew);
+  EXPECT_EQ(f.Sen3Flag, MarkDisplay::Blanked);
   p = Press(1, 100, 65.2f);
   EXPECT_EQ(erase_pick_block(f, p), BlockFlow::kEndPress);
-  EXPECT_EQ(f.EnJoutai[circle], 3);
-  EXPECT_EQ(f.En3Flag, 2);
+  EXPECT_EQ(f.EnJoutai[circle], kJoutaiNew);
+  EXPECT_EQ(f.En3Flag, MarkDisplay::Blanked);
   p = Press(1, 0, 20.5f);
   EXPECT_EQ(erase_pick_block(f, p), BlockFlow::kContinue);
-  EXPECT_EQ(f.SenJoutai[axis], 1);
+  EXPECT_EQ(f.SenJoutai[axis], kJoutaiPlain);
   // A click on a group member blanks the whole group for erasing.
   const auto m1 = AddLine(f, -50, -40, 50, -40, 11);
   const auto m2 = AddCircle(f, -100, -60, 5, 0, 360, 11);
@@ -108,24 +108,24 @@ TEST_F(CanvasBlockTest, EraseClicksBlankAndTheSettlingErases) {
   erase_pick_block(f, p);
   EXPECT_EQ(f.SenJoutai[m1], 3011);
   EXPECT_EQ(f.EnJoutai[m2], 3011);
-  EXPECT_EQ(f.Groop3000Mode, 2);
+  EXPECT_EQ(f.Groop3000Mode, Groop3000Mode::Blanked);
   const auto pt = AddPoint(f, 120, -90, 1);
   p = Press(1, 120, -90);
   EXPECT_EQ(erase_pick_block(f, p), BlockFlow::kEndPress);
-  EXPECT_EQ(f.TenJoutai[pt], 3);
-  EXPECT_EQ(f.Ten3Flag, 2);
+  EXPECT_EQ(f.TenJoutai[pt], kJoutaiNew);
+  EXPECT_EQ(f.Ten3Flag, MarkDisplay::Blanked);
 }
 
 TEST_F(CanvasBlockTest, RightClickGroupsThePendingSetOnlyWhenThereIsOne) {
-  f.GroopMode = 1;
+  f.GroopMode = GroopMode::Group;
   const auto plain = AddLine(f, -50, 0, 50, 0, 1);
   auto p = Press(2, 0, 0);
   EXPECT_EQ(group_make_block(f, p), BlockFlow::kEndPress);
   EXPECT_EQ(prompt.Text(), "");
   const auto marked = AddLine(f, -50, 10, 50, 10, 3);
   group_make_block(f, p);
-  EXPECT_EQ(f.SenJoutai[marked], 10);
-  EXPECT_EQ(f.SenJoutai[plain], 1);
+  EXPECT_EQ(f.SenJoutai[marked], kGroopFirst);
+  EXPECT_EQ(f.SenJoutai[plain], kJoutaiPlain);
   EXPECT_EQ(prompt.Text(), "グループ化した");
 }
 
@@ -134,23 +134,23 @@ TEST_F(CanvasBlockTest, GroupedThenOneClickPicksTheWholeGroupAndUngroupingFreesI
   const auto c = AddCircle(f, 100, 60, 5, 0, 360, 3);
   const auto t = AddText(f, 0, -80, "A", 3);
   const auto plain = AddLine(f, -50, 40, 50, 40, 1);
-  f.GroopMode = 1;
+  f.GroopMode = GroopMode::Group;
   auto right = Press(2, 0, 0);
   group_make_block(f, right);
   ASSERT_EQ(f.SenJoutai[a], 10);
   // A click on one member in add mode marks all of them as pending group members.
-  f.GroopMode = 0;
-  f.SentakMode = 4;
+  f.GroopMode = GroopMode::None;
+  f.SentakMode = SentakMode::Add;
   auto click = Press(1, 0, 0.5f);
   selection_block(f, click);
   EXPECT_EQ(f.SenJoutai[a], 3010);
   EXPECT_EQ(f.EnJoutai[c], 3010);
   EXPECT_EQ(f.JMojiTable[t].Joutai, 3010);
-  EXPECT_EQ(f.SenJoutai[plain], 1);
+  EXPECT_EQ(f.SenJoutai[plain], kJoutaiPlain);
   // Remove mode on the line gives the lines back to the group; the others stay marked.
-  f.SentakMode = 3;
+  f.SentakMode = SentakMode::Remove;
   selection_block(f, click);
-  EXPECT_EQ(f.SenJoutai[a], 10);
+  EXPECT_EQ(f.SenJoutai[a], kGroopFirst);
   EXPECT_EQ(f.EnJoutai[c], 3010);
 }
 
@@ -171,7 +171,7 @@ TEST_F(CanvasBlockTest, RemoveModeMakesAPickedLineOrCircleOrItsGroupPlainAgain) 
     const auto twin = AddLine(f, -50, 80, 50, 80, c.line);
     const auto circle = AddCircle(f, 100, 0, 20, 0, 360, c.circle);
     const auto ring = AddCircle(f, 100, 80, 20, 0, 360, c.circle);
-    f.SentakMode = 3;
+    f.SentakMode = SentakMode::Remove;
     auto on_line = Press(1, 0, 0.5f);
     selection_block(f, on_line);
     auto on_circle = Press(1, 100, 20.3f);
@@ -186,16 +186,16 @@ TEST_F(CanvasBlockTest, RemoveModeMakesAPickedLineOrCircleOrItsGroupPlainAgain) 
 
 TEST_F(CanvasBlockTest, AddModeMarksAPlainLinePendingOrSelected) {
   const auto a = AddLine(f, -50, 0, 50, 0, 1);
-  f.SentakMode = 4;
+  f.SentakMode = SentakMode::Add;
   auto click = Press(1, 0, 0.5f);
   selection_block(f, click);
-  EXPECT_EQ(f.SenJoutai[a], 3);
-  f.SenJoutai[a] = 1;
-  f.IdouMode = 1;
+  EXPECT_EQ(f.SenJoutai[a], kJoutaiNew);
+  f.SenJoutai[a] = kJoutaiPlain;
+  f.IdouMode = IdouMode::Move;
   selection_block(f, click);
-  EXPECT_EQ(f.SenJoutai[a], 2);
+  EXPECT_EQ(f.SenJoutai[a], kJoutaiSelected);
   selection_block(f, click);
-  EXPECT_EQ(f.SenJoutai[a], 2);
+  EXPECT_EQ(f.SenJoutai[a], kJoutaiSelected);
 }
 
 TEST_F(CanvasBlockTest, LineTypeButtonKeepsTheCommandAndSettlesTheMarkedSets) {
@@ -203,23 +203,23 @@ TEST_F(CanvasBlockTest, LineTypeButtonKeepsTheCommandAndSettlesTheMarkedSets) {
   f.cmdJissen[1] = &dashed;
   const auto shown = AddLine(f, -50, 0, 50, 0, 3);
   const auto moved_away = AddLine(f, -50, 10, 50, 10, 2);
-  f.Sen3Flag = 1;
-  f.Sen2Flag = 2;  // a moved copy pending: the originals blanked
-  f.ZukeiShurui = 1;
+  f.Sen3Flag = MarkDisplay::Shown;
+  f.Sen2Flag = MarkDisplay::Blanked;  // a moved copy pending: the originals blanked
+  f.ZukeiShurui = ZukeiShurui::Horizontal;
   cmdJissen_GotFocus(f, 1);
   EXPECT_EQ(f.GenzaiSenshu, 1);
   EXPECT_EQ(canvas.DrawStyle(), 1);
   EXPECT_EQ(dashed.BackColor(), kLineTypeButtonColour);
-  EXPECT_EQ(f.ZukeiShurui, 1);
-  EXPECT_EQ(f.SenJoutai[shown], 1);
-  EXPECT_EQ(f.SenJoutai[moved_away], 0);
+  EXPECT_EQ(f.ZukeiShurui, ZukeiShurui::Horizontal);
+  EXPECT_EQ(f.SenJoutai[shown], kJoutaiPlain);
+  EXPECT_EQ(f.SenJoutai[moved_away], kJoutaiErased);
   f.cmdJissen[1] = nullptr;
 }
 
 TEST_F(CanvasBlockTest, ColourChangeArmed) {
   cmdirohenkan_GotFocus(f);
-  EXPECT_EQ(f.IroHenkanMode, 1);
-  EXPECT_EQ(f.HaniSentak, 1);
+  EXPECT_EQ(f.IroHenkanMode, IroHenkanMode::Armed);
+  EXPECT_EQ(f.HaniSentak, HaniSentak::Inside);
   EXPECT_EQ(prompt.Text(),
             "図形を選択して、マウス右クリック。又は、Ctrlキーをクリックして図形を選択する。");
 }

@@ -36,7 +36,7 @@ class SelectionButtonTest : public CanvasTest {
     // A fresh command and mark state, so that the table cases start alike.
     static_cast<CommandState&>(f) = CommandState{};
     static_cast<MarkState&>(f) = MarkState{};
-    f.FukumMode = 0;
+    f.FukumMode = FukumMode::Off;
     f.Text1 = &prompt;
     f.cmdHani = &hani;
     f.cmdHaniigai = &haniigai;
@@ -55,16 +55,16 @@ class SelectionButtonTest : public CanvasTest {
   // What Esc does to the pending sets before the command ends: each set with a display
   // decision is toggled.
   void EscToggle() {
-    if (f.Ten3Flag != 0) Ten3Kirikae(f);
-    if (f.En3Flag != 0) En3Kirikae(f);
-    if (f.Sen3Flag != 0) Sen3Kirikae(f);
-    if (f.Groop3000Mode != 0) Groop3000Kirikae(f);
-    if (f.Moji3Flag != 0) Moji3Kirikae(f);
+    if (f.Ten3Flag != MarkDisplay::Undecided) Ten3Kirikae(f);
+    if (f.En3Flag != MarkDisplay::Undecided) En3Kirikae(f);
+    if (f.Sen3Flag != MarkDisplay::Undecided) Sen3Kirikae(f);
+    if (f.Groop3000Mode != Groop3000Mode::None) Groop3000Kirikae(f);
+    if (f.Moji3Flag != MarkDisplay::Undecided) Moji3Kirikae(f);
   }
   std::int32_t LinesOfType(std::uint8_t type) {
     std::int32_t n = 0;
     for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-      if (f.SenJoutai[i] != 0 && f.SenSenshu[i] == type) ++n;
+      if (f.SenJoutai[i] != kJoutaiErased && f.SenSenshu[i] == type) ++n;
     return n;
   }
 
@@ -88,21 +88,25 @@ TEST_F(SelectionButtonTest, EachButtonChangesTheModeAndColours) {
   const std::vector<Case> cases = {
       {"囲外 with nothing armed does nothing", [](Form1&) {}, cmdHaniigai_Click, 1, 0, 0, 0, kFace,
        kFace, kFace, kFace, kFace},
-      {"囲外 with a transform armed", [](Form1& g) { g.IdouMode = 1, g.HaniSentak = 1; },
+      {"囲外 with a transform armed",
+       [](Form1& g) { g.IdouMode = IdouMode::Move, g.HaniSentak = HaniSentak::Inside; },
        cmdHaniigai_Click, 1, 2, 0, 0, kFace, kActive, kFace, kFace, kFace},
-      {"囲外 with erasing armed", [](Form1& g) { g.KesuMode = 1, g.HaniSentak = 1; },
+      {"囲外 with erasing armed",
+       [](Form1& g) { g.KesuMode = KesuMode::Erase, g.HaniSentak = HaniSentak::Inside; },
        cmdHaniigai_Click, 1, 2, 0, 0, kFace, kActive, kFace, kFace, kFace},
       {"囲外 with ungrouping only does nothing",
-       [](Form1& g) { g.GroopMode = 2, g.HaniSentak = 1; }, cmdHaniigai_Click, 1, 1, 0, 0, kFace,
-       kFace, kFace, kFace, kFace},
-      {"囲内 after 囲外 with grouping armed", [](Form1& g) { g.GroopMode = 1, g.HaniSentak = 2; },
+       [](Form1& g) { g.GroopMode = GroopMode::Ungroup, g.HaniSentak = HaniSentak::Inside; },
+       cmdHaniigai_Click, 1, 1, 0, 0, kFace, kFace, kFace, kFace, kFace},
+      {"囲内 after 囲外 with grouping armed",
+       [](Form1& g) { g.GroopMode = GroopMode::Group, g.HaniSentak = HaniSentak::Outside; },
        cmdHani_Click, 1, 1, 0, 0, kActive, kFace, kFace, kFace, kFace},
       {"囲内 in 3D mode 8", [](Form1& g) { g.RittaiMode = 8; }, cmdHani_Click, 1, 1, 0, 0, kActive,
        kFace, kFace, kFace, kFace},
       {"囲内 in 3D mode 9 does nothing", [](Form1& g) { g.RittaiMode = 9; }, cmdHani_Click, 1, 0, 0,
        0, kFace, kFace, kFace, kFace, kFace},
-      {"囲内 with the colour change armed", [](Form1& g) { g.IroHenkanMode = 1; }, cmdHani_Click, 1,
-       1, 0, 0, kActive, kFace, kFace, kFace, kFace},
+      {"囲内 with the colour change armed",
+       [](Form1& g) { g.IroHenkanMode = IroHenkanMode::Armed; }, cmdHani_Click, 1, 1, 0, 0, kActive,
+       kFace, kFace, kFace, kFace},
       {"追加 once", [](Form1&) {}, cmdTuika_Click, 1, 0, 4, 0, kFace, kFace, kFace, kActive, kFace},
       {"追加 twice turns it off", [](Form1&) {}, cmdTuika_Click, 2, 0, 0, 0, kFace, kFace, kFace,
        kFace, kFace},
@@ -132,16 +136,16 @@ TEST_F(SelectionButtonTest, EachButtonChangesTheModeAndColours) {
 }
 
 TEST_F(SelectionButtonTest, InsideButtonEndsTheWindowZoomWhateverIsArmed) {
-  f.ZuumMode = 1;
+  f.ZuumMode = ZuumMode::Armed;
   cmdHani_Click(f);
-  EXPECT_EQ(f.ZuumMode, 0);
-  EXPECT_EQ(f.HaniSentak, 0);
+  EXPECT_EQ(f.ZuumMode, ZuumMode::None);
+  EXPECT_EQ(f.HaniSentak, HaniSentak::None);
 }
 
 TEST_F(SelectionButtonTest, TheCommandResetLeavesTheLineInclusionOn) {
   cmdFukum_Click(f);
   RunCommandReset(f);
-  EXPECT_EQ(f.FukumMode, 5);
+  EXPECT_EQ(f.FukumMode, FukumMode::Touching);
   EXPECT_EQ(fukum.BackColor(), kActive);
 }
 
@@ -154,13 +158,13 @@ TEST_F(SelectionButtonTest, ScreenButtonMarksTheViewAsTheArmedCommandNeeds) {
     std::int16_t waku_flag;
   };
   const std::vector<Case> cases = {
-      {"transform: selected", [](Form1& g) { g.IdouMode = 1; }, 2, 0},
-      {"ungrouping: pending", [](Form1& g) { g.GroopMode = 2; }, 3, 2},
-      {"erasing: pending", [](Form1& g) { g.KesuMode = 1; }, 3, 2},
-      {"colour change: pending", [](Form1& g) { g.IroHenkanMode = 1; }, 3, 0},
-      {"grouping only: nothing", [](Form1& g) { g.GroopMode = 1; }, 1, 0},
+      {"transform: selected", [](Form1& g) { g.IdouMode = IdouMode::Move; }, 2, 0},
+      {"ungrouping: pending", [](Form1& g) { g.GroopMode = GroopMode::Ungroup; }, 3, 2},
+      {"erasing: pending", [](Form1& g) { g.KesuMode = KesuMode::Erase; }, 3, 2},
+      {"colour change: pending", [](Form1& g) { g.IroHenkanMode = IroHenkanMode::Armed; }, 3, 0},
+      {"grouping only: nothing", [](Form1& g) { g.GroopMode = GroopMode::Group; }, 1, 0},
       {"grouping after an erase kind: pending",
-       [](Form1& g) { g.GroopMode = 1, g.KesuShurui = kErasePoints; }, 3, 2},
+       [](Form1& g) { g.GroopMode = GroopMode::Group, g.KesuShurui = kErasePoints; }, 3, 2},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -173,18 +177,18 @@ TEST_F(SelectionButtonTest, ScreenButtonMarksTheViewAsTheArmedCommandNeeds) {
     EXPECT_DOUBLE_EQ(f.GamenMigi, 150) << c.name;
     EXPECT_DOUBLE_EQ(f.GamenUe, 112.5) << c.name;
     EXPECT_DOUBLE_EQ(f.GamenShita, -112.5) << c.name;
-    EXPECT_EQ(f.HaniSentak, 1) << c.name;
+    EXPECT_EQ(f.HaniSentak, HaniSentak::Inside) << c.name;
     EXPECT_EQ(hani.BackColor(), kActive) << c.name;
     EXPECT_EQ(haniigai.BackColor(), kFace) << c.name;
-    if (f.KesuMode == 1) {
+    if (f.KesuMode == KesuMode::Erase) {
       // Erasing blanks what the view marked at once.
-      EXPECT_EQ(f.SenJoutai[in], 3) << c.name;
-      EXPECT_EQ(f.Sen3Flag, 2) << c.name;
+      EXPECT_EQ(f.SenJoutai[in], kJoutaiNew) << c.name;
+      EXPECT_EQ(f.Sen3Flag, MarkDisplay::Blanked) << c.name;
     } else {
       EXPECT_EQ(f.SenJoutai[in], c.in_view_state) << c.name;
     }
     EXPECT_EQ(f.EnJoutai[circle], f.SenJoutai[in]) << c.name;
-    EXPECT_EQ(f.SenJoutai[out], 1) << c.name;
+    EXPECT_EQ(f.SenJoutai[out], kJoutaiPlain) << c.name;
     EXPECT_EQ(f.WakuSentakFlag, c.waku_flag) << c.name;
   }
 }
@@ -192,35 +196,35 @@ TEST_F(SelectionButtonTest, ScreenButtonMarksTheViewAsTheArmedCommandNeeds) {
 TEST_F(SelectionButtonTest, ScreenButtonSettlesThePreviousMarksFirst) {
   const auto shown = AddLine(f, -100, 0, 100, 0, 3);
   const auto blanked = AddCircle(f, 0, 50, 20, 0, 360, 2);
-  f.Sen3Flag = 1;
-  f.En2Flag = 2;
-  f.IroHenkanMode = 1;
+  f.Sen3Flag = MarkDisplay::Shown;
+  f.En2Flag = MarkDisplay::Blanked;
+  f.IroHenkanMode = IroHenkanMode::Armed;
   CmdGamenSentak_GotFocus(f);
-  EXPECT_EQ(f.EnJoutai[blanked], 0);  // erased by the settling, not marked again
-  EXPECT_EQ(f.SenJoutai[shown], 3);   // plain after the settling, then marked by the view
+  EXPECT_EQ(f.EnJoutai[blanked], kJoutaiErased);  // erased by the settling, not marked again
+  EXPECT_EQ(f.SenJoutai[shown], kJoutaiNew);  // plain after the settling, then marked by the view
 }
 
 TEST_F(SelectionButtonTest, SelectionResetDropsUndecidedMarksAndPutsTheButtonsBack) {
   const auto pending = AddLine(f, -100, 0, 100, 0, 3);
   const auto member = AddLine(f, -100, 10, 100, 10, 3012);
-  f.HaniSentak = 1;
-  f.SentakMode = 4;
-  f.GroopMode = 1;
+  f.HaniSentak = HaniSentak::Inside;
+  f.SentakMode = SentakMode::Add;
+  f.GroopMode = GroopMode::Group;
   for (CommandButton* b : buttons()) b->SetBackColor(kActive);
   SentakButtonReset(f);
-  EXPECT_EQ(f.SenJoutai[pending], 1);
+  EXPECT_EQ(f.SenJoutai[pending], kJoutaiPlain);
   EXPECT_EQ(f.SenJoutai[member], 12);
-  EXPECT_EQ(f.HaniSentak, 0);
-  EXPECT_EQ(f.SentakMode, 0);
-  EXPECT_EQ(f.GroopMode, 0);
+  EXPECT_EQ(f.HaniSentak, HaniSentak::None);
+  EXPECT_EQ(f.SentakMode, SentakMode::None);
+  EXPECT_EQ(f.GroopMode, GroopMode::None);
   for (CommandButton* b : buttons()) {
     if (b == &fukum) continue;  // 線含 is not a selection-command button
     EXPECT_EQ(b->BackColor(), kFace) << b->Name();
   }
   // Without a window selection armed the marks stay.
-  f.SenJoutai[pending] = 3;
+  f.SenJoutai[pending] = kJoutaiNew;
   SentakButtonReset(f);
-  EXPECT_EQ(f.SenJoutai[pending], 3);
+  EXPECT_EQ(f.SenJoutai[pending], kJoutaiNew);
 }
 
 // The erase-kind buttons over a drawing that reaches outside the view.
@@ -300,8 +304,8 @@ TEST_F(EraseKindButtonTest, EachButtonBlanksExactlyItsKindInView) {
     EXPECT_EQ(f.TenSaigo, points - static_cast<std::int32_t>(c.points.size())) << c.name;
     EXPECT_EQ(f.MojiKazu, texts - static_cast<std::int32_t>(c.texts.size())) << c.name;
     std::int32_t members = 0;
-    for (std::int32_t i = 1; i <= f.SenSaigo; ++i) members += f.SenJoutai[i] == 10;
-    for (std::int32_t i = 1; i <= f.EnSaigo; ++i) members += f.EnJoutai[i] == 10;
+    for (std::int32_t i = 1; i <= f.SenSaigo; ++i) members += f.SenJoutai[i] == kGroopFirst;
+    for (std::int32_t i = 1; i <= f.EnSaigo; ++i) members += f.EnJoutai[i] == kGroopFirst;
     EXPECT_EQ(members, 2) << c.name;
   }
 }
@@ -318,26 +322,26 @@ TEST_F(EraseKindButtonTest, EscBeforeTheResetKeepsThem) {
   CmdhasenKesu_GotFocus(f);
   CmdTenKesu_GotFocus(f);  // commits the dashed erase, blanks the points in view
   EXPECT_EQ(LinesOfType(1), 2);
-  EXPECT_EQ(f.Ten3Flag, 2);
+  EXPECT_EQ(f.Ten3Flag, MarkDisplay::Blanked);
   EscToggle();
-  EXPECT_EQ(f.Ten3Flag, 1);
+  EXPECT_EQ(f.Ten3Flag, MarkDisplay::Shown);
   const std::int32_t points = f.TenSaigo;
   RunCommandReset(f);
   EXPECT_EQ(f.TenSaigo, points);
-  EXPECT_EQ(f.TenJoutai[point_in], 1);
+  EXPECT_EQ(f.TenJoutai[point_in], kJoutaiPlain);
 }
 
 TEST_F(EraseKindButtonTest, DimensionEraseLeavesTheOtherEntitiesPlain) {
   const std::int32_t lines = f.SenSaigo;
   CmdsunpouKesu_GotFocus(f);
   EXPECT_EQ(f.KesuShurui, kEraseDimensions);
-  EXPECT_EQ(f.SunpouShurui, 0);
+  EXPECT_EQ(f.SunpouShurui, SunpouShurui::None);
   EXPECT_EQ(f.SunpouBangou, 0);
-  EXPECT_EQ(f.SenJoutai[solid_in], 1);
-  EXPECT_EQ(f.EnJoutai[circle_in], 1);
-  EXPECT_EQ(f.TenJoutai[point_in], 1);
+  EXPECT_EQ(f.SenJoutai[solid_in], kJoutaiPlain);
+  EXPECT_EQ(f.EnJoutai[circle_in], kJoutaiPlain);
+  EXPECT_EQ(f.TenJoutai[point_in], kJoutaiPlain);
   EXPECT_EQ(f.JMojiTable[text_in].Joutai, 1);
-  EXPECT_EQ(f.SenJoutai[member_dashed], 10);
+  EXPECT_EQ(f.SenJoutai[member_dashed], kGroopFirst);
   RunCommandReset(f);
   EXPECT_EQ(f.SenSaigo, lines);
 }
@@ -371,29 +375,29 @@ class PickedLoopTest : public CanvasTest {
 
 TEST_F(PickedLoopTest, KeptShownItStaysBlankedItIsErased) {
   LoopSentakHozon(f);
-  EXPECT_EQ(f.LoopSentakFlag, 1);
+  EXPECT_EQ(f.LoopSentakFlag, LoopSentakFlag::Shown);
   LoopSentakIroPrint(f);
-  EXPECT_EQ(f.SenWhiteFlag[a], 0);
+  EXPECT_EQ(f.SenWhiteFlag[a], WhiteFlag::Shown);
   LoopSentakKirikae(f);
-  EXPECT_EQ(f.LoopSentakFlag, 2);
-  EXPECT_EQ(f.SenWhiteFlag[a], 1);
-  EXPECT_EQ(f.EnWhiteFlag[arc], 1);
+  EXPECT_EQ(f.LoopSentakFlag, LoopSentakFlag::Blanked);
+  EXPECT_EQ(f.SenWhiteFlag[a], WhiteFlag::Blanked);
+  EXPECT_EQ(f.EnWhiteFlag[arc], WhiteFlag::Blanked);
   LoopSentakKirikae(f);
-  EXPECT_EQ(f.LoopSentakFlag, 1);
-  EXPECT_EQ(f.SenWhiteFlag[b], 0);
+  EXPECT_EQ(f.LoopSentakFlag, LoopSentakFlag::Shown);
+  EXPECT_EQ(f.SenWhiteFlag[b], WhiteFlag::Shown);
   LoopSentakKakutei(f);
-  EXPECT_EQ(f.SenJoutai[a], 1);
-  EXPECT_EQ(f.EnJoutai[arc], 1);
+  EXPECT_EQ(f.SenJoutai[a], kJoutaiPlain);
+  EXPECT_EQ(f.EnJoutai[arc], kJoutaiPlain);
   EXPECT_EQ(f.LoopKazu, 0);
-  EXPECT_EQ(f.LoopSentakFlag, 0);
+  EXPECT_EQ(f.LoopSentakFlag, LoopSentakFlag::None);
 
   SetUp();
   LoopSentakHozon(f);
   LoopSentakWhite(f);
   LoopSentakKakutei(f);
-  EXPECT_EQ(f.SenJoutai[a], 0);
-  EXPECT_EQ(f.SenJoutai[b], 0);
-  EXPECT_EQ(f.EnJoutai[arc], 0);
+  EXPECT_EQ(f.SenJoutai[a], kJoutaiErased);
+  EXPECT_EQ(f.SenJoutai[b], kJoutaiErased);
+  EXPECT_EQ(f.EnJoutai[arc], kJoutaiErased);
 }
 
 TEST_F(PickedLoopTest, OriginalColoursAreNotDrawnWhilePointLinking) {
@@ -408,10 +412,10 @@ TEST_F(PickedLoopTest, OriginalColoursAreNotDrawnWhilePointLinking) {
 
 TEST_F(PickedLoopTest, TracedLoopBecomesPending) {
   LoopJoutai3Set(f);
-  EXPECT_EQ(f.SenJoutai[a], 3);
-  EXPECT_EQ(f.EnJoutai[arc], 3);
-  EXPECT_EQ(f.Sen3Flag, 1);
-  EXPECT_EQ(f.En3Flag, 1);
+  EXPECT_EQ(f.SenJoutai[a], kJoutaiNew);
+  EXPECT_EQ(f.EnJoutai[arc], kJoutaiNew);
+  EXPECT_EQ(f.Sen3Flag, MarkDisplay::Shown);
+  EXPECT_EQ(f.En3Flag, MarkDisplay::Shown);
 }
 
 }  // namespace

@@ -38,31 +38,32 @@ TEST_F(Window3DTest, LineMeetsWindow) {
 }
 
 TEST_F(Window3DTest, InsideSelectionTakesAWholeSolidByOneEdgeAndNeverByAnAxisLine) {
-  f.HaniSentak = 1;
+  f.HaniSentak = HaniSentak::Inside;
   B(2).Joutai = 1;
   B(3).Joutai = 1;
   AddLine(f, 2, 2, 5, 5, 5002);            // wholly inside
   AddLine(f, 5, 5, 50, 50, 5002);          // crosses out
   AddLine(f, 1, 1, 9, 9, 5003, 16746632);  // an axis line
   B(4).Joutai = 1;
-  B(4).Kata = 10;
+  B(4).Kata = BlockKata::Point;
   B(4).Chouten[1].X = -5;  // view position (-x, z) = (5, 0): on the edge; (-x, -y) = (5, 5) inside
   B(4).Chouten[1].Y = -5;
   WakuNaiSentak3D(f, 2);
   EXPECT_EQ(B(2).Joutai, 2);
   EXPECT_EQ(B(3).Joutai, 1);
   EXPECT_EQ(B(4).Joutai, 2);
-  EXPECT_EQ(f.Sentak3DHyoujiJoutai, 1);
+  EXPECT_EQ(f.Sentak3DHyoujiJoutai, HyoujiJoutai3D::Shown);
 }
 
 TEST_F(Window3DTest, OutsideSelectionIsDecidedByTheLastEdge) {
-  f.HaniSentak = 2;
+  f.HaniSentak = HaniSentak::Outside;
   B(2).Joutai = 1;
   AddLine(f, 50, 50, 60, 60, 5002);  // outside
   AddLine(f, 2, 2, 5, 5, 5002);      // last in table order: meets the window
   WakuNaiSentak3D(f, 2);
   EXPECT_EQ(B(2).Joutai, 1);
-  f.FukumMode = 5;  // 線含: back to plain only when the last edge lies wholly inside
+  f.FukumMode =
+      FukumMode::Touching;  // 線含: back to plain only when the last edge lies wholly inside
   EmptyTables(f);
   AddLine(f, 2, 2, 5, 5, 5002);
   AddLine(f, 5, 5, 50, 50, 5002);
@@ -71,17 +72,17 @@ TEST_F(Window3DTest, OutsideSelectionIsDecidedByTheLastEdge) {
 }
 
 TEST_F(Window3DTest, WithEraseArmedSolidsAreMarked3AndNothingIsDrawn) {
-  f.KesuMode = 1;
+  f.KesuMode = KesuMode::Erase;
   f.WakuKaishiX = 10, f.WakuKaishiY = 0;
-  f.HaniSentak = 1;
+  f.HaniSentak = HaniSentak::Inside;
   B(2).Joutai = 1;
   AddLine(f, 2, 2, 5, 5, 5002);
   WakuNaiSentak3DSet(f, 0, 10);
   EXPECT_EQ(f.GamenHidari, 0);
   EXPECT_EQ(f.GamenUe, 10);
   EXPECT_EQ(B(2).Joutai, 3);
-  EXPECT_EQ(f.Kesu3DFlag, 1);
-  EXPECT_EQ(f.Sentak3DHyoujiJoutai, 1);
+  EXPECT_EQ(f.Kesu3DFlag, Kesu3DFlag::MarksErasing);
+  EXPECT_EQ(f.Sentak3DHyoujiJoutai, HyoujiJoutai3D::Shown);
 }
 
 }  // namespace

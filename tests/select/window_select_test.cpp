@@ -30,11 +30,11 @@ class WindowSelect : public CanvasHarness {
   // The stores leave new entities pending (3); the drawing under test is plain.
   void Plain() {
     for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-      if (f.SenJoutai[i] == 3) f.SenJoutai[i] = 1;
+      if (f.SenJoutai[i] == kJoutaiNew) f.SenJoutai[i] = kJoutaiPlain;
     for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
-      if (f.EnJoutai[i] == 3) f.EnJoutai[i] = 1;
+      if (f.EnJoutai[i] == kJoutaiNew) f.EnJoutai[i] = kJoutaiPlain;
     for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
-      if (f.TenJoutai[i] == 3) f.TenJoutai[i] = 1;
+      if (f.TenJoutai[i] == kJoutaiNew) f.TenJoutai[i] = kJoutaiPlain;
   }
   // The window (0, 0)-(10, 10).
   void Frame(std::int16_t hani, std::uint8_t fukum, std::int32_t a) {
@@ -102,7 +102,7 @@ TEST_F(WindowSelect, InsideOutsideAndFukum) {
 
 TEST_F(WindowSelect, OutsideTakesNoTextWhileColourChangeArmed) {
   const std::int32_t t = Text(20, 20);
-  f.IroHenkanMode = 1;
+  f.IroHenkanMode = IroHenkanMode::Armed;
   Frame(2, 0, 3);
   EXPECT_EQ(f.JMojiTable[t].Joutai, 1);
 }
@@ -114,8 +114,8 @@ TEST_F(WindowSelect, WholeGroupsOnly) {
   const std::int32_t c = Line(4, 4, 5, 5), d = Line(6, 6, 16, 6);
   const std::int32_t e = Point(7, 7), g = Line(8, 8, 18, 8);
   Plain();
-  f.SenJoutai[a] = 10;
-  f.TenJoutai[b] = 10;
+  f.SenJoutai[a] = kGroopFirst;
+  f.TenJoutai[b] = kGroopFirst;
   f.SenJoutai[c] = 11;
   f.SenJoutai[d] = 11;
   f.TenJoutai[e] = 12;
@@ -140,7 +140,7 @@ TEST_F(WindowSelect, SelectedGroupsGetTheirMarkAndTheNextFreeNumber) {
   Plain();
   Frame(1, 0, 2);
   EXPECT_EQ(f.SenJoutai[a], 2150);
-  EXPECT_EQ(f.SenJoutai[plain], 2);
+  EXPECT_EQ(f.SenJoutai[plain], kJoutaiSelected);
   EXPECT_EQ(f.Groopkk, 151);
   EXPECT_EQ(f.Text1->Text(), "");
 }
@@ -157,13 +157,13 @@ TEST_F(WindowSelect, GroupLimitShowsTheMessageAndUndoesTheMarks) {
   Frame(1, 0, 2);
   EXPECT_EQ(f.Text1->Text(), kGroopLimitMessage);
   EXPECT_EQ(f.SenJoutai[member], 20);
-  EXPECT_EQ(f.SenJoutai[plain], 1);
-  EXPECT_EQ(f.TenJoutai[p], 1);
+  EXPECT_EQ(f.SenJoutai[plain], kJoutaiPlain);
+  EXPECT_EQ(f.TenJoutai[p], kJoutaiPlain);
   EXPECT_EQ(f.SenJoutai[high], 198);
   // The pending mark has no limit.
   Frame(1, 0, 3);
   EXPECT_EQ(f.SenJoutai[member], 3020);
-  EXPECT_EQ(f.SenJoutai[plain], 3);
+  EXPECT_EQ(f.SenJoutai[plain], kJoutaiNew);
 }
 
 TEST_F(WindowSelect, GroupLimitCountsSelectedGroups) {
@@ -172,43 +172,44 @@ TEST_F(WindowSelect, GroupLimitCountsSelectedGroups) {
     HairetsuShokika(f);
     f.Text1->SetText("");
     f.SenJoutai[Line(90, 90, 91, 91)] = 150;
-    for (int g = 0; g < extra; ++g) f.SenJoutai[Line(1 + g * 0.1, 1, 1 + g * 0.1, 2)] = 10 + g;
+    for (int g = 0; g < extra; ++g)
+      f.SenJoutai[Line(1 + g * 0.1, 1, 1 + g * 0.1, 2)] = kGroopFirst + g;
     Frame(1, 0, 2);
     EXPECT_EQ(f.Text1->Text() == kGroopLimitMessage, extra == 49) << extra;
   }
 }
 
 TEST_F(WindowSelect, StretchMarksInsideWithoutGroupsAndCountsCutLines) {
-  f.SyuseiShurui = 5;
+  f.SyuseiShurui = SyuseiShurui::Stretch;
   const std::int32_t inside = Line(1, 1, 9, 9);
   const std::int32_t one_end = Line(5, 5, 20, 5);
   const std::int32_t on_frame = Line(0, 5, 5, 6);  // one end on the frame, one inside
   const std::int32_t through = Line(-5, 4, 15, 4);
   const std::int32_t grouped = Line(2, 2, 3, 3);
   Plain();
-  f.SenJoutai[grouped] = 10;
+  f.SenJoutai[grouped] = kGroopFirst;
   f.WakuKaishiX = 10;
   f.WakuKaishiY = 0;
-  f.HaniSentak = 1;
+  f.HaniSentak = HaniSentak::Inside;
   WakuNaiSentakSet(f, 0, 10);
-  EXPECT_EQ(f.SenJoutai[inside], 2);
-  EXPECT_EQ(f.SenJoutai[grouped], 10);
+  EXPECT_EQ(f.SenJoutai[inside], kJoutaiSelected);
+  EXPECT_EQ(f.SenJoutai[grouped], kGroopFirst);
   WakuSentak(f, 0, 10);
   EXPECT_EQ(f.KousaSenKazu, 2);  // one_end and on_frame; the line through is not taken
-  EXPECT_EQ(f.SenJoutai[one_end], 1);
-  EXPECT_EQ(f.SenJoutai[on_frame], 1);
-  EXPECT_EQ(f.SenJoutai[through], 1);
+  EXPECT_EQ(f.SenJoutai[one_end], kJoutaiPlain);
+  EXPECT_EQ(f.SenJoutai[on_frame], kJoutaiPlain);
+  EXPECT_EQ(f.SenJoutai[through], kJoutaiPlain);
 }
 
 TEST_F(WindowSelect, ZeroWidthTakesNothingInside) {
   const std::int32_t p = Point(0, 5);
   Plain();
-  f.HaniSentak = 1;
+  f.HaniSentak = HaniSentak::Inside;
   f.GamenHidari = f.GamenMigi = 0;
   f.GamenUe = 10;
   f.GamenShita = 0;
   WakuNaiSentak(f, 3);
-  EXPECT_EQ(f.TenJoutai[p], 1);
+  EXPECT_EQ(f.TenJoutai[p], kJoutaiPlain);
 }
 
 }  // namespace

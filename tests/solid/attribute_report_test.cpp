@@ -32,10 +32,10 @@ class AttributeReport : public SolidTest {
   // circle of radius r about the z axis, the second rim `length` higher and tilted by `shift`.
   Block3DRecord& Pipe(int n, int points, double r, double length, double shift = 0) {
     Block3DRecord& b = f.Block3DTable[n];
-    b.Kata = 5;
-    b.Joutai = 1;
+    b.Kata = BlockKata::Pipe;
+    b.Joutai = Block3DJoutai::Shown;
     b.ChoutenKazu = static_cast<std::int16_t>(points);
-    b.TojiFlag = -1;
+    b.TojiFlag = BlockFlag::Yes;
     b.Iro = 0xFFFF;
     for (int i = 1; i <= points; ++i) {
       const double a = 2 * kPi * (i - 1) / (points - 1);
@@ -147,11 +147,11 @@ struct TypeCase {
 void Plate(Form1& f, int n, std::uint8_t kata, double thickness) {
   Block3DRecord& b = f.Block3DTable[n];
   b.Kata = kata;
-  b.Joutai = 1;
+  b.Joutai = Block3DJoutai::Shown;
   b.Iro = 0xFFFF;
   b.Hankei = thickness;
   b.ChoutenKazu = 5;
-  b.TojiFlag = -1;
+  b.TojiFlag = BlockFlag::Yes;
   const float corners[5][2] = {{10, 10}, {40, 10}, {40, 40}, {10, 40}, {10, 10}};
   for (int k = 0; k < 5; ++k) {
     b.Chouten[k + 1] = {corners[k][0], corners[k][1], 20};
@@ -161,8 +161,8 @@ void Plate(Form1& f, int n, std::uint8_t kata, double thickness) {
 
 void Elbow(Form1& f, int n, float centre_x) {
   Block3DRecord& b = f.Block3DTable[n];
-  b.Kata = 7;
-  b.Joutai = 1;
+  b.Kata = BlockKata::Elbow;
+  b.Joutai = Block3DJoutai::Shown;
   b.Iro = 0xFFFF;
   b.ChoutenKazu = 203;  // two rings
   for (int j = 10; j <= 203; ++j) b.Chouten[j] = {50, 50, 50};
@@ -172,8 +172,8 @@ void Elbow(Form1& f, int n, float centre_x) {
 
 void Mesh(Form1& f, int n, int rows, int cols) {
   Block3DRecord& b = f.Block3DTable[n];
-  b.Kata = 12;
-  b.Joutai = 1;
+  b.Kata = BlockKata::SurfaceGrid;
+  b.Joutai = Block3DJoutai::Shown;
   b.Iro = 0xFFFF;
   b.KazuA = static_cast<std::uint8_t>(rows);
   b.KazuC = static_cast<std::uint8_t>(cols);
@@ -188,7 +188,7 @@ TEST_F(AttributeReport, EachTypeOfSolidReportsItsAttributes) {
       {"pipe shape",
        [this] {
          Pipe(3, 25, 30, 0);
-         f.Block3DTable[3].Kata = 3;
+         f.Block3DTable[3].Kata = BlockKata::Polyline;
        },
        "24分割数のパイプ形"},
       {"elbow", [this] { Elbow(f, 3, 1.0625f); },
@@ -199,10 +199,10 @@ TEST_F(AttributeReport, EachTypeOfSolidReportsItsAttributes) {
        [this] {
          KyuuSakusei(f, 10, 20, 30, 25);
          f.Block3DTable[3] = f.Block3DTable[0];
-         f.Block3DTable[0] = f.Block3DTable[kBlock3DUpper];
+         f.Block3DTable[0] = f.Block3DTable[kBlankBlock];
          Block3DRecord& b = f.Block3DTable[3];
-         b.Kata = 9;
-         b.Joutai = 1;
+         b.Kata = BlockKata::Sphere;
+         b.Joutai = Block3DJoutai::Shown;
          b.Iro = 0xFFFF;
          b.ChoutenKazu = 1900;
        },
@@ -219,7 +219,7 @@ TEST_F(AttributeReport, EachTypeOfSolidReportsItsAttributes) {
     SCOPED_TRACE(c.name);
     s.reset_canvas();
     EmptyTables(f);
-    for (int k = 0; k <= 250; ++k) f.Block3DTable[k] = f.Block3DTable[kBlock3DUpper];
+    for (int k = 0; k < kBlankBlock; ++k) f.Block3DTable[k] = f.Block3DTable[kBlankBlock];
     f.RittaiMode = RittaiMode::On;
     f.KrickShurui = KrickShurui::Point;
     f.Henshu3DKind = Henshu3DKind::Attributes;

@@ -22,17 +22,17 @@ TEST_F(BlockStoreTest, AllocatorHandsOutAClearedUserBlockOnly) {
   old.Chouten[2005].X = 4;
   EXPECT_EQ(Block3DAkiBangou(f), 2);
   const Block3DRecord& b = f.Block3DTable[2];
-  EXPECT_EQ(b.Kata, 0);
+  EXPECT_EQ(b.Kata, BlockKata::None);
   EXPECT_EQ(b.Iro, 0);
   EXPECT_EQ(b.Chouten[1].X, 0);
   EXPECT_EQ(b.Chouten[2005].X, 0);
-  EXPECT_EQ(b.Joutai, 0);
+  EXPECT_EQ(b.Joutai, Block3DJoutai::Free);
 
   // With 1..100 taken there is no block for a user's solid, whatever the edit kind; the scratch
   // blocks above are left alone.
   f.Block3DTable[101].Chouten[1].X = 42;
   for (std::uint8_t kind : {0, 5, 9, 20}) {
-    for (int k = 1; k <= 100; ++k) f.Block3DTable[k].Joutai = 1;
+    for (int k = 1; k <= kLastUserBlock; ++k) f.Block3DTable[k].Joutai = Block3DJoutai::Shown;
     f.Henshu3DKind = kind;
     EXPECT_EQ(Block3DAkiBangou(f), 0) << int(kind);
     EXPECT_EQ(f.Block3DTable[101].Chouten[1].X, 42) << int(kind);
@@ -58,8 +58,8 @@ TEST_F(BlockStoreTest, CompactionMovesTheHighestIntoTheLowestHole) {
     Block3DTsume(f);
     EXPECT_EQ(f.Block3DKazu, c.count);
     std::set<int> now;
-    for (int k = 1; k <= 100; ++k)
-      if (f.Block3DTable[k].Joutai != 0) now.insert(k);
+    for (int k = 1; k <= kLastUserBlock; ++k)
+      if (f.Block3DTable[k].Joutai != Block3DJoutai::Free) now.insert(k);
     EXPECT_EQ(now, std::set<int>(c.after.begin(), c.after.end()));
     // Every solid's projection line follows it: its x tells which solid it drew.
     for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
@@ -91,10 +91,10 @@ TEST_F(BlockStoreTest, CompactionOfOneHundredAndThree) {
 }
 
 TEST_F(BlockStoreTest, FullArrayIsNotChanged) {
-  for (int k = 1; k <= 100; ++k) LineBlock(k, k, 2, 2, k, 3, 3);
+  for (int k = 1; k <= kLastUserBlock; ++k) LineBlock(k, k, 2, 2, k, 3, 3);
   Block3DTsume(f);
   EXPECT_EQ(f.Block3DKazu, 100);
-  for (int k = 1; k <= 100; ++k) EXPECT_EQ(f.Block3DTable[k].Chouten[1].X, k);
+  for (int k = 1; k <= kLastUserBlock; ++k) EXPECT_EQ(f.Block3DTable[k].Chouten[1].X, k);
 }
 
 TEST_F(BlockStoreTest, RetaggingTakesPointsOfAPointBlockAndLinesOfOthers) {
@@ -124,7 +124,7 @@ TEST_F(BlockStoreTest, EraseOneSaysSoAndMarksIt) {
   Block3DKesu(f, 7);
   EXPECT_EQ(s.prompt(), "立体図形番号7を消去した。");
   EXPECT_EQ(f.Block3DTable[7].Joutai, 3);
-  EXPECT_EQ(f.Kesu3DFlag, 1);
+  EXPECT_EQ(f.Kesu3DFlag, Kesu3DFlag::MarksErasing);
   Block3DKesuKettei(f);
   EXPECT_EQ(f.Block3DTable[7].Joutai, 0);
   EXPECT_EQ(LinesTagged(5007), 0);
@@ -136,7 +136,7 @@ TEST_F(BlockStoreTest, EraseAllMarksWorkAndScratchBlocksTooButFreesUserBlocks) {
   LineBlock(150, 5, 5, 5, 9, 9, 9);
   Block3DZenKesu(f);
   for (int n : {0, 4, 150}) EXPECT_EQ(f.Block3DTable[n].Joutai, 3) << n;
-  EXPECT_EQ(f.Kesu3DFlag, 1);
+  EXPECT_EQ(f.Kesu3DFlag, Kesu3DFlag::MarksErasing);
   Block3DKesuKettei(f);
   EXPECT_EQ(f.Block3DTable[4].Joutai, 0);
   EXPECT_EQ(f.Block3DTable[0].Joutai, 3);  // the command reset clears the work block
@@ -158,7 +158,7 @@ TEST_F(BlockStoreTest, CommitTakesTheFirstFreeUserBlock) {
 }
 
 TEST_F(BlockStoreTest, CommitWithTheUserBlocksFullIsRefusedAndLeavesNoOrphan) {
-  for (int k = 1; k <= 100; ++k) LineBlock(k, k + 1, 2, 2, k + 1, 3, 3);
+  for (int k = 1; k <= kLastUserBlock; ++k) LineBlock(k, k + 1, 2, 2, k + 1, 3, 3);
   LineBlock(0, 6, 6, 6, 9, 9, 9);
   AddLine(f, -6, -6, -9, -9, 5000);
   AddPoint(f, -6, -6, 5000);
@@ -170,7 +170,7 @@ TEST_F(BlockStoreTest, CommitWithTheUserBlocksFullIsRefusedAndLeavesNoOrphan) {
   EXPECT_EQ(LinesTagged(5000), 0);
   EXPECT_EQ(PointsTagged(5000), 0);
   // The next solid committed after a free block appears does not take the old lines.
-  f.Block3DTable[50].Joutai = 0;
+  f.Block3DTable[50].Joutai = Block3DJoutai::Free;
   LineBlock(0, 7, 7, 7, 9, 9, 9);
   Block0Stock(f);
   EXPECT_EQ(f.Block3DTable[50].Joutai, 1);

@@ -58,7 +58,7 @@ TEST_F(EditStage, TheRightClickEndsTheSelectionWithTheKindsPrompt) {
     f.Text1->SetText("before");
     s.click(-40, -40, kRightButton);
     EXPECT_EQ(s.prompt(), c.prompt);
-    EXPECT_EQ(f.HaniSentak, 0);
+    EXPECT_EQ(f.HaniSentak, HaniSentak::None);
     EXPECT_EQ(f.SentakMode, SentakMode::None);
     EXPECT_EQ(f.Henshu3DKind, c.kind);
     EXPECT_EQ(s.focused(), "Textx");
@@ -85,7 +85,7 @@ TEST_F(EditStage, KindsThatActNotOnTheCanvasIgnoreItsClicks) {
     for (int button : {kLeftButton, kMiddleButton, kRightButton}) s.click(-30, 30, button);
     EXPECT_EQ(s.prompt(), "before");
     EXPECT_EQ(f.Senhozon3D[0], 0);
-    EXPECT_EQ(f.BatuTenFlag[0], 0);
+    EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
   }
 }
 
@@ -105,8 +105,8 @@ TEST_F(EditStage, TwoMiddleClicksInAViewMoveTheSelectionAndTheRightClickEndsIt) 
   EXPECT_EQ(s.prompt(), "[Esc]キーで戻る。移動決定は右マウス");
   s.click(-60, -60, kRightButton);
   EXPECT_EQ(f.Idou3DTen[6], 0);
-  EXPECT_EQ(f.Henshu3DKind, 0);  // the command reset ended the move
-  EXPECT_EQ(moved.Joutai, 1);
+  EXPECT_EQ(f.Henshu3DKind, Henshu3DKind::None);  // the command reset ended the move
+  EXPECT_EQ(moved.Joutai, Block3DJoutai::Shown);
   EXPECT_NEAR(moved.Chouten[1].X, 30, 0.3);
   EXPECT_EQ(f.Block3DTable[2].Joutai, 0);
 }
@@ -117,14 +117,14 @@ void SixtySelected(Form1& f) {
   for (int k = 1; k <= 60; ++k) {
     const float x = static_cast<float>(k);
     Block3DRecord& b = f.Block3DTable[k];
-    b.Joutai = 1;
-    b.Kata = 11;
+    b.Joutai = Block3DJoutai::Shown;
+    b.Kata = BlockKata::Line;
     b.ChoutenKazu = 1;
     b.Iro = 0xFFFF;
     b.Chouten[1] = {10 + x, 20, 30};
     b.Chouten[1001] = {50 + x, 20, 30};
     BLOCK0DRAW(f, static_cast<std::uint8_t>(k));
-    b.Joutai = 2;
+    b.Joutai = Block3DJoutai::Selected;
   }
 }
 
@@ -137,7 +137,8 @@ TEST_F(EditStage, AMoveOfSixtyOfSixtySolidsMovesEveryOneInPlace) {
   s.click(-60, -60, kRightButton);  // settles the move
   EXPECT_TRUE(s.ui.messages.empty());
   int solids = 0;
-  for (int n = 1; n <= 100; ++n) solids += f.Block3DTable[n].Joutai != 0;
+  for (int n = 1; n <= kLastUserBlock; ++n)
+    solids += f.Block3DTable[n].Joutai != Block3DJoutai::Free;
   EXPECT_EQ(solids, 60);
   for (int k = 1; k <= 60; ++k) {
     const Block3DRecord& b = f.Block3DTable[k];
@@ -172,7 +173,7 @@ TEST_F(EditStage, AMovedSolidComesBackAsItWasWhenTheMoveIsTakenBack) {
   WireKeyboard(f);
   LineBlock(1, 10, 20, 30, 50, 20, 30);
   BLOCK0DRAW(f, 1);
-  f.Block3DTable[1].Joutai = 2;
+  f.Block3DTable[1].Joutai = Block3DJoutai::Selected;
   const Block3DRecord before = f.Block3DTable[1];
   Arm(1);
   s.click(-10, -10, kMiddleButton);
@@ -185,7 +186,7 @@ TEST_F(EditStage, AMovedSolidComesBackAsItWasWhenTheMoveIsTakenBack) {
   EXPECT_EQ(LinesTagged(kBlockCodeBase + 1), 3);
   s.key(kKeyEscape);
   const Block3DRecord& b = f.Block3DTable[1];
-  EXPECT_EQ(b.Joutai, 1);
+  EXPECT_EQ(b.Joutai, Block3DJoutai::Shown);
   for (int j : {1, 1001}) {
     EXPECT_EQ(b.Chouten[j].X, before.Chouten[j].X) << j;
     EXPECT_EQ(b.Chouten[j].Y, before.Chouten[j].Y) << j;
@@ -290,8 +291,8 @@ TEST_F(EditStage, PicksOfTheWrongTypeAreRefused) {
 
 TEST_F(EditStage, ThePlateThicknessShowsTheThicknessOfThePickedPlate) {
   Block3DRecord& b = f.Block3DTable[1];
-  b.Kata = 2;
-  b.Joutai = 1;
+  b.Kata = BlockKata::ThickPlate;
+  b.Joutai = Block3DJoutai::Shown;
   b.Iro = 0xFFFF;
   b.Hankei = 3.2;
   b.ChoutenKazu = 3;
@@ -311,10 +312,10 @@ TEST_F(EditStage, ThePlateThicknessShowsTheThicknessOfThePickedPlate) {
 
 TEST_F(EditStage, TheDragTakesItsBaseAndDestinationsOnlyInTheViews) {
   LineBlock(1, 10, 20, 30, 50, 20, 30, 2);
-  f.Sentak3DHyoujiJoutai = 1;
+  f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Shown;
   Arm(17);
   s.click(40, 40, kMiddleButton);  // no view up there
-  EXPECT_EQ(f.BatuTenFlag[0], 0);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
   s.click(-10, -10, kMiddleButton);
   EXPECT_EQ(s.prompt(), "移動点をマウス中央ボタンで打て");
   EXPECT_NEAR(f.IdouKijunX, -10, 0.2);
@@ -329,7 +330,7 @@ TEST_F(EditStage, TheDragTakesItsBaseAndDestinationsOnlyInTheViews) {
   s.click(-60, -60, kRightButton);
   EXPECT_EQ(f.Idou3DKrickSuu, 0);
   EXPECT_EQ(f.Idou3DSakiX, 0);
-  EXPECT_EQ(f.Henshu3DKind, 0);  // the command reset ended the drag
+  EXPECT_EQ(f.Henshu3DKind, Henshu3DKind::None);  // the command reset ended the drag
 }
 
 TEST_F(EditStage, TheSphereByPointsNeedsThreePointsButTakesASingleCandidate) {

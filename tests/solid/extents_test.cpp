@@ -25,10 +25,10 @@ class Extents : public SolidTest {
 TEST_F(Extents, ASphereCountsItsCentreAndMeshOnly) {
   KyuuSakusei(f, 500, 500, 500, 100);
   f.Block3DTable[5] = f.Block3DTable[0];
-  f.Block3DTable[0] = f.Block3DTable[kBlock3DUpper];
+  f.Block3DTable[0] = f.Block3DTable[kBlankBlock];
   Block3DRecord& b = f.Block3DTable[5];
-  b.Kata = 9;
-  b.Joutai = 1;
+  b.Kata = BlockKata::Sphere;
+  b.Joutai = Block3DJoutai::Shown;
   b.ChoutenKazu = 1900;
   Block3DHani(f);
   ExpectBox(400, 600, 400, 600, 400, 600);
@@ -40,8 +40,8 @@ TEST_F(Extents, ASphereCountsItsCentreAndMeshOnly) {
 
 TEST_F(Extents, ASurfaceCountsThePointsOfItsRows) {
   Block3DRecord& b = f.Block3DTable[2];
-  b.Kata = 12;
-  b.Joutai = 1;
+  b.Kata = BlockKata::SurfaceGrid;
+  b.Joutai = Block3DJoutai::Shown;
   b.ChoutenKazu = 1940;
   b.KazuA = 3;
   b.KazuC = 20;
@@ -54,8 +54,8 @@ TEST_F(Extents, ASurfaceCountsThePointsOfItsRows) {
 
 TEST_F(Extents, PipesCountBothRimsAndLinesBothEnds) {
   Block3DRecord& p = f.Block3DTable[1];
-  p.Kata = 5;
-  p.Joutai = 1;
+  p.Kata = BlockKata::Pipe;
+  p.Joutai = Block3DJoutai::Shown;
   p.ChoutenKazu = 12;
   for (int i = 1; i <= 12; ++i) {
     p.Chouten[i] = {static_cast<float>(300 + i), 300, 300};

@@ -30,8 +30,8 @@ struct Flat {
 // plate block n, its last slot repeating the first.
 void Plate(Form1& f, int n, const std::vector<Flat>& corners) {
   Block3DRecord& b = f.Block3DTable[n];
-  b.Joutai = 1;
-  b.Kata = 1;
+  b.Joutai = Block3DJoutai::Shown;
+  b.Kata = BlockKata::Plate;
   const Vec3 o{10, 20, 30}, e1{0.8, 0.6, 0}, e2{-0.36, 0.48, 0.8};
   auto at = [&](const Flat& c) {
     return Block3DPoint{static_cast<float>(o.x + c.u * e1.x + c.v * e2.x),

@@ -206,13 +206,13 @@ TEST_F(LoopSolidTest, LoopInTwoViewsGivesVerticesOnEveryDrawnView) {
     EXPECT_LT(DistanceToLines(f, {-p.X, p.Z}, {plan}), 1e-3) << v;
     EXPECT_LT(DistanceToLines(f, {p.Z, -p.Y}, side), 1e-3) << v;
   }
-  EXPECT_EQ(b.Kata, 1);
-  EXPECT_EQ(b.TojiFlag, -1);
+  EXPECT_EQ(b.Kata, BlockKata::Plate);
+  EXPECT_EQ(b.TojiFlag, BlockFlag::Yes);
   EXPECT_NE(b.Chouten[1].Link, 0);  // the face is divided
   // The source views are blanked: new and white, waiting for the command reset.
   for (std::int32_t i : front) EXPECT_EQ(f.SenJoutai[i], kJoutaiNew);
   EXPECT_EQ(f.SenJoutai[plan], kJoutaiNew);
-  EXPECT_EQ(f.SenWhiteFlag[plan], 1);
+  EXPECT_EQ(f.SenWhiteFlag[plan], WhiteFlag::Blanked);
 }
 
 TEST_F(LoopSolidTest, LoopOutsideOneViewRegionIsRefused) {
@@ -231,7 +231,7 @@ TEST_F(LoopSolidTest, LoopOutsideOneViewRegionIsRefused) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EmptyTables(f);
-    f.Block3DTable[0] = f.Block3DTable[kBlock3DUpper];
+    f.Block3DTable[0] = f.Block3DTable[kBlankBlock];
     s.ui.messages.clear();
     SetLoop(f, LinePolygon(f, c.p));
     EXPECT_EQ(LoopRyouikiHantei(f) != 0, c.accepted);
@@ -295,7 +295,7 @@ TEST_F(LoopSolidTest, LineDivisionAndElementNumbers) {
   EXPECT_EQ(b.Chouten[1].Tag, 0);                                    // the line, undivided
   for (int v = 2; v <= 6; ++v) EXPECT_EQ(b.Chouten[v].Tag, 1) << v;  // the arc is element 1
 
-  f.Block3DTable[0] = f.Block3DTable[kBlock3DUpper];
+  f.Block3DTable[0] = f.Block3DTable[kBlankBlock];
   EmptyTables(f);
   PlanLevel(f, 15);
   SetLoop(f, DShape(f));
@@ -326,7 +326,7 @@ TEST_F(LoopSolidTest, VertexLimits) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EmptyTables(f);
-    f.Block3DTable[0] = f.Block3DTable[kBlock3DUpper];
+    f.Block3DTable[0] = f.Block3DTable[kBlankBlock];
     s.ui.messages.clear();
     PlanLevel(f, 15);
     if (c.d_shape) SetLoop(f, DShape(f));
@@ -353,8 +353,8 @@ TEST_F(LoopSolidTest, SectionFromAFullCircleKeepsItsCentre) {
   LoopRittaiSakusei(f);
   const Block3DRecord& b = f.Block3DTable[0];
   ASSERT_EQ(b.ChoutenKazu, 97);
-  EXPECT_EQ(b.Kata, 3);
-  EXPECT_EQ(b.ChuusinFlag, -1);
+  EXPECT_EQ(b.Kata, BlockKata::Polyline);
+  EXPECT_EQ(b.ChuusinFlag, BlockFlag::Yes);
   EXPECT_NEAR(b.Chouten[1999].X, 40, 1e-4);
   EXPECT_NEAR(b.Chouten[1999].Y, 30, 1e-4);
   EXPECT_NEAR(b.Chouten[1999].Z, 15, 1e-4);
@@ -374,7 +374,7 @@ TEST_F(LoopSolidTest, TheSectionCentreIsTheCircleCentreForEveryDivisionCount) {
     for (int n : {3, 4, 5, 6, 7, 8, 9, 12, 33, 96}) {
       SCOPED_TRACE(std::string(w.name) + " " + std::to_string(n));
       EmptyTables(f);
-      f.Block3DTable[0] = f.Block3DTable[kBlock3DUpper];
+      f.Block3DTable[0] = f.Block3DTable[kBlankBlock];
       AddLine(f, w.front[0], w.front[1], w.front[2], w.front[3]);
       const std::int32_t c = AddCircle(f, -60, 50, 20);
       SetLoop(f, {{2, c, -40, 50, -40, 50}});
@@ -469,14 +469,14 @@ TEST_F(LoopSolidTest, LineSolidsTakeFreeBlocksOnly) {
     bool built;
   } cases[] = {{95, 5, true}, {95, 6, false}, {1, 2, true}, {1, 1, false}};
   for (const auto& c : cases) {
-    for (int k = 1; k <= 100; ++k) f.Block3DTable[k].Joutai = k < c.first_free ? 1 : 0;
+    for (int k = 1; k <= kLastUserBlock; ++k) f.Block3DTable[k].Joutai = k < c.first_free ? 1 : 0;
     f.Text1->SetText("");
     EXPECT_EQ(Block0SenBunkai(f, c.points), c.built);
     const int made = c.built ? c.points - 1 : 0;
     for (int k = 0; k < made; ++k) {
       const Block3DRecord& b = f.Block3DTable[c.first_free + k];
-      EXPECT_EQ(b.Kata, 11);
-      EXPECT_EQ(b.Joutai, 3);
+      EXPECT_EQ(b.Kata, BlockKata::Line);
+      EXPECT_EQ(b.Joutai, Block3DJoutai::New);
       EXPECT_EQ(b.Chouten[1].X, k + 1);
       EXPECT_EQ(b.Chouten[1001].X, k + 2);
     }
@@ -484,9 +484,9 @@ TEST_F(LoopSolidTest, LineSolidsTakeFreeBlocksOnly) {
     EXPECT_EQ(f.Text1->Text(), c.built || c.points < 2 ? "" : "ブロック数が100を越えました");
   }
   // A solid in use above the first free block is stepped over, never overwritten.
-  for (int k = 1; k <= 100; ++k) f.Block3DTable[k].Joutai = 0;
-  f.Block3DTable[2].Joutai = 1;
-  f.Block3DTable[2].Kata = 9;
+  for (int k = 1; k <= kLastUserBlock; ++k) f.Block3DTable[k].Joutai = Block3DJoutai::Free;
+  f.Block3DTable[2].Joutai = Block3DJoutai::Shown;
+  f.Block3DTable[2].Kata = BlockKata::Sphere;
   EXPECT_TRUE(Block0SenBunkai(f, 4));
   EXPECT_EQ(f.Block3DTable[2].Kata, 9);
   EXPECT_EQ(f.Block3DTable[1].Kata, 11);

@@ -100,7 +100,7 @@ TEST_F(ProjectionTest, SketchLineIsMirroredThroughItsReferencePoint) {
   f.MitorizuKijunY = 50;
   Sen3DStock(f, 10, 20, 30, 40, 0xFF, 0);
   ASSERT_EQ(f.SenSaigo, 1);
-  EXPECT_EQ(f.SenJoutai[1], 3);
+  EXPECT_EQ(f.SenJoutai[1], kJoutaiNew);
   // The store orders the ends by x.
   EXPECT_EQ(f.SenX1[1], 170);
   EXPECT_EQ(f.SenY1[1], 60);

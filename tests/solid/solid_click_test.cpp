@@ -65,7 +65,7 @@ TEST_F(SolidClickTest, PolygonFromThreePickedPoints) {
   const Block3DRecord& b = f.Block3DTable[0];
   ASSERT_EQ(b.Kata, 1);
   EXPECT_EQ(b.ChoutenKazu, 4);
-  EXPECT_EQ(b.TojiFlag, -1);
+  EXPECT_EQ(b.TojiFlag, BlockFlag::Yes);
   EXPECT_EQ(b.Chouten[3].Z, 35);
   EXPECT_EQ(b.Chouten[4].X, b.Chouten[1].X);
   EXPECT_EQ(b.Chouten[1].Link, 1);  // divided: one triangle
@@ -94,7 +94,7 @@ TEST_F(SolidClickTest, LineAndDistanceBetweenTwoPickedPoints) {
   ClickFront({40, 20, 70});
   s.click(-100, -100, kRightButton);
   const Block3DRecord& b = f.Block3DTable[0];
-  EXPECT_EQ(b.Kata, 11);
+  EXPECT_EQ(b.Kata, BlockKata::Line);
   EXPECT_EQ(b.Chouten[1].X, 10);
   EXPECT_EQ(b.Chouten[1001].Z, 70);
   EXPECT_EQ(s.prompt(), "立体線を描画した。");
@@ -115,7 +115,7 @@ TEST_F(SolidClickTest, SphereRadiusMustLieBetweenZeroAndOneHundredThousand) {
   f.Texty2->SetText("5");
   s.click(-100, -100, kRightButton);
   const Block3DRecord& b = f.Block3DTable[0];
-  EXPECT_EQ(b.Kata, 9);
+  EXPECT_EQ(b.Kata, BlockKata::Sphere);
   EXPECT_EQ(b.ChoutenKazu, 1900);
   EXPECT_EQ(b.Chouten[1].X, 10);  // the centre's values are taken as positive
   EXPECT_NEAR(b.Chouten[10].Y, 25, 1e-4);
@@ -123,23 +123,23 @@ TEST_F(SolidClickTest, SphereRadiusMustLieBetweenZeroAndOneHundredThousand) {
 
 TEST_F(SolidClickTest, TypedPointAndTypedLine) {
   FromPoints("3");
-  f.Kataban3D = 3;
+  f.Kataban3D = Kataban3D::Point;
   f.Texty->SetText("10");
   f.Textr->SetText("20");
   Enter(f.Textx2, Textx2_KeyPress, "30");
   const Block3DRecord& b = f.Block3DTable[0];
-  EXPECT_EQ(b.Kata, 10);
+  EXPECT_EQ(b.Kata, BlockKata::Point);
   EXPECT_EQ(b.Chouten[1].Z, 30);
   EXPECT_EQ(b.Iro, f.GenzaiIro);
 
-  f.Kataban3D = 4;
+  f.Kataban3D = Kataban3D::Line;
   f.Texty->SetText("10");
   f.Textr->SetText("20");
   f.Textx2->SetText("30");
   f.Texty2->SetText("5");
   f.Textx3->SetText("0");
   Enter(f.Texty3, Texty3_KeyPress, "-10");
-  EXPECT_EQ(b.Kata, 11);
+  EXPECT_EQ(b.Kata, BlockKata::Line);
   EXPECT_EQ(b.Chouten[1001].X, 15);
   EXPECT_EQ(b.Chouten[1001].Z, 20);
   EXPECT_EQ(f.Texty->Text(), "15");  // the next line starts at this one's end
@@ -150,10 +150,10 @@ TEST_F(SolidClickTest, TypedPointAndTypedLine) {
 TEST_F(SolidClickTest, TypeNumberArmsTheBuild) {
   f.Sakusei3DMode = Sakusei3DMode::FromFigures;
   Enter(f.Textx, Textx_KeyPress, "2");
-  EXPECT_EQ(f.Kataban3D, 2);
+  EXPECT_EQ(f.Kataban3D, Kataban3D::PipeSection);
   EXPECT_EQ(f.Texty->Text(), "0");
   // Arc divisions of a line solid: at most 48.
-  f.Kataban3D = 4;
+  f.Kataban3D = Kataban3D::Line;
   const struct {
     const char* typed;
     const char* shown;
@@ -200,8 +200,8 @@ TEST_F(SolidClickTest, FifteenPipeShapePicksBuildTheSurfaceAtOnce) {
   // Fifteen line strings of five vertices, each in the plane x = 10 + 10 i.
   for (int i = 0; i < 15; ++i) {
     Block3DRecord& b = f.Block3DTable[i + 1];
-    b.Joutai = 1;
-    b.Kata = 3;
+    b.Joutai = Block3DJoutai::Shown;
+    b.Kata = BlockKata::Polyline;
     b.ChoutenKazu = 5;
     b.Iro = 0xFFFF;
     for (int j = 1; j <= 5; ++j)
@@ -209,7 +209,7 @@ TEST_F(SolidClickTest, FifteenPipeShapePicksBuildTheSurfaceAtOnce) {
                       static_cast<float>(20 + i + j * j)};
     BLOCK0DRAW(f, static_cast<std::uint8_t>(i + 1));
   }
-  f.Kataban3D = 12;
+  f.Kataban3D = Kataban3D::CurvedSurface;
   f.KrickShurui = 0;
   for (int i = 0; i < 15; ++i) {
     // The plan view of the pipe's first edge: (-x, z) from z = 21 + i to 24 + i.
@@ -221,7 +221,7 @@ TEST_F(SolidClickTest, FifteenPipeShapePicksBuildTheSurfaceAtOnce) {
   }
   EXPECT_EQ(s.status(), "15本");
   const Block3DRecord& m = f.Block3DTable[0];
-  EXPECT_EQ(m.Kata, 12);
+  EXPECT_EQ(m.Kata, BlockKata::SurfaceGrid);
   EXPECT_EQ(m.KazuA, 5);   // a row for every vertex of the shapes
   EXPECT_EQ(m.KazuC, 42);  // the fourteen listed shapes, 44 \ 14 = 3 samples a shape
 }
@@ -264,8 +264,8 @@ TEST_F(SolidClickTest, AClickBesideThePipeShapesAddsNoShape) {
   // Two line strings of five vertices in the planes x = 10 and x = 20.
   for (int i = 0; i < 2; ++i) {
     Block3DRecord& b = f.Block3DTable[i + 1];
-    b.Joutai = 1;
-    b.Kata = 3;
+    b.Joutai = Block3DJoutai::Shown;
+    b.Kata = BlockKata::Polyline;
     b.ChoutenKazu = 5;
     b.Iro = 0xFFFF;
     for (int j = 1; j <= 5; ++j)
@@ -273,7 +273,7 @@ TEST_F(SolidClickTest, AClickBesideThePipeShapesAddsNoShape) {
                       static_cast<float>(20 + i + j * j)};
     BLOCK0DRAW(f, static_cast<std::uint8_t>(i + 1));
   }
-  f.Kataban3D = 12;
+  f.Kataban3D = Kataban3D::CurvedSurface;
   f.KrickShurui = 0;
   s.click(-10, 22.5);
   EXPECT_EQ(s.status(), "1本");
@@ -305,11 +305,11 @@ TEST_F(SolidClickTest, LoopClickedInTheFrontViewBecomesAPlate) {
   s.click(-30, -10);
   const Block3DRecord& b = f.Block3DTable[0];
   ASSERT_EQ(b.Joutai, 1);
-  EXPECT_EQ(b.Kata, 1);
+  EXPECT_EQ(b.Kata, BlockKata::Plate);
   EXPECT_EQ(b.ChoutenKazu, 5);
   for (int v = 1; v <= 5; ++v) EXPECT_EQ(b.Chouten[v].Z, 15) << v;
   EXPECT_EQ(s.prompt(), "[Esc]キーで取り消し");
-  EXPECT_EQ(f.Kataban3D, 1);
+  EXPECT_EQ(f.Kataban3D, Kataban3D::Plate);
 }
 
 TEST_F(SolidClickTest, PointFromTwoViewsTakesTwoSnappedClicks) {
@@ -322,13 +322,13 @@ TEST_F(SolidClickTest, PointFromTwoViewsTakesTwoSnappedClicks) {
   AddLine(f, -5, 30, -15, 30);
   AddLine(f, -10, 25, -10, 35);
   s.click(-60, -60);  // snaps to nothing: nothing changes
-  EXPECT_EQ(f.BatuTenFlag[0], 0);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
   s.click(-10.1, -20.1);
   EXPECT_EQ(s.prompt(), "次に領域の点ををクリックせよ");
   s.click(-10.1, 29.9);
   EXPECT_EQ(s.prompt(), "立体点を描画した。");
   const Block3DRecord& b = f.Block3DTable[0];
-  EXPECT_EQ(b.Kata, 10);
+  EXPECT_EQ(b.Kata, BlockKata::Point);
   EXPECT_EQ(b.Chouten[1].X, 10);
   EXPECT_EQ(b.Chouten[1].Y, 20);
   EXPECT_EQ(b.Chouten[1].Z, 30);
@@ -347,7 +347,7 @@ void SetPoints(Form1& f, std::initializer_list<Vec3> points) {
     f.BatuTenX[i] = p.x;
     f.BatuTenY[i] = p.y;
     f.BatuTenZ[i] = p.z;
-    f.BatuTenFlag[i] = 1;
+    f.BatuTenFlag[i] = BatuTenFlag::InUse;
     ++i;
   }
   f.TsukatenKazu = static_cast<std::int16_t>(i);
@@ -368,7 +368,7 @@ TEST_F(SolidClickTest, SplineThroughThreePoints) {
   for (int i = 2; i <= 30; ++i) EXPECT_GT(b.Chouten[i].X, b.Chouten[i - 1].X) << i;
 
   // The same x and y one after the other: refused, block 0 untouched.
-  f.Block3DTable[0] = f.Block3DTable[kBlock3DUpper];
+  f.Block3DTable[0] = f.Block3DTable[kBlankBlock];
   SetPoints(f, {{10, 20, 30}, {10, 20, 60}, {60, 30, 50}});
   TsukatenSpline3D(f);
   EXPECT_EQ(s.prompt(), "ダブった点があるので駄目です｡");
@@ -402,7 +402,7 @@ TEST_F(SolidClickTest, TableSurfaceMesh) {
 
 TEST_F(SolidClickTest, ThePointCountAsksForTheSectionTableAndLaysTheSurfaceThroughIt) {
   f.Sakusei3DMode = Sakusei3DMode::FromPoints;
-  f.Kataban3D = 12;
+  f.Kataban3D = Kataban3D::CurvedSurface;
   f.Textx->SetText("3");
   bool shown = false;
   s.ui.AnswerModal([&](Form&) {
@@ -427,7 +427,7 @@ TEST_F(SolidClickTest, ThePointCountAsksForTheSectionTableAndLaysTheSurfaceThrou
   EXPECT_NEAR(b.Chouten[42].X, 30, 1e-4);
   EXPECT_NEAR(b.Chouten[1].Z, 7, 1e-3);
   // Fewer than 3 points: no table, the y box again.
-  f.Block3DTable[0] = f.Block3DTable[kBlock3DUpper];
+  f.Block3DTable[0] = f.Block3DTable[kBlankBlock];
   f.TextFocusNo = 0;
   Enter(f.Texty, Texty_KeyPress, "2");
   EXPECT_EQ(f.Block3DTable[0].Kata, 0);
@@ -437,9 +437,9 @@ TEST_F(SolidClickTest, ThePointCountAsksForTheSectionTableAndLaysTheSurfaceThrou
 TEST_F(SolidClickTest, SurfacesRefusedLeaveTheWorkBlockAsItWas) {
   Block3DRecord& w = f.Block3DTable[0];
   auto reset = [&] {
-    w = f.Block3DTable[kBlock3DUpper];
-    w.Kata = 10;
-    w.Joutai = 1;
+    w = f.Block3DTable[kBlankBlock];
+    w.Kata = BlockKata::Point;
+    w.Joutai = Block3DJoutai::Shown;
     w.Chouten[1] = {1, 2, 3};
     s.ui.messages.clear();
     f.Text1->SetText("");
@@ -448,14 +448,14 @@ TEST_F(SolidClickTest, SurfacesRefusedLeaveTheWorkBlockAsItWas) {
   reset();
   SectionTable(f, 2, 4);
   KyokuMen(f);
-  EXPECT_EQ(w.Kata, 10);
+  EXPECT_EQ(w.Kata, BlockKata::Point);
   EXPECT_NE(s.prompt(), "");
   // A section whose points repeat cannot carry a spline: the error ends the build.
   reset();
   SectionTable(f, 3, 4);
   f.Block3DTable[210].Chouten[22] = f.Block3DTable[210].Chouten[21];
   KyokuMen(f);
-  EXPECT_EQ(w.Kata, 10);
+  EXPECT_EQ(w.Kata, BlockKata::Point);
   EXPECT_EQ(w.Chouten[1].X, 1);
   EXPECT_EQ(s.ui.messages.size(), 1u);
 
@@ -471,8 +471,8 @@ TEST_F(SolidClickTest, SurfacesRefusedLeaveTheWorkBlockAsItWas) {
     reset();
     for (int i = 1; i <= 3; ++i) {
       Block3DRecord& b = f.Block3DTable[i];
-      b.Joutai = 1;
-      b.Kata = 3;
+      b.Joutai = Block3DJoutai::Shown;
+      b.Kata = BlockKata::Polyline;
       b.ChoutenKazu = static_cast<std::int16_t>(c.vertices);
       for (int j = 1; j <= c.vertices; ++j)
         b.Chouten[j] = {static_cast<float>(10 * i), static_cast<float>(j),
@@ -482,12 +482,12 @@ TEST_F(SolidClickTest, SurfacesRefusedLeaveTheWorkBlockAsItWas) {
     if (c.repeat) f.Block3DTable[2].Chouten[7] = {10, 7, 11};  // above pipe 1's vertex 7
     PipeKyokumen(f);
     if (*c.message == 0) {
-      EXPECT_EQ(w.Kata, 12);
+      EXPECT_EQ(w.Kata, BlockKata::SurfaceGrid);
       EXPECT_EQ(w.KazuA, 45);
       EXPECT_EQ(w.KazuC, 42);
       continue;
     }
-    EXPECT_EQ(w.Kata, 10) << c.vertices;
+    EXPECT_EQ(w.Kata, BlockKata::Point) << c.vertices;
     EXPECT_EQ(w.Chouten[1].X, 1);
     EXPECT_NE(s.prompt().find(c.message), std::string::npos) << s.prompt();
   }

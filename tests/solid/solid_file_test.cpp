@@ -90,8 +90,8 @@ TEST_F(SolidFileTest, PastedSolidLandsInTheQuadrantOfThePastePoint) {
       f.HaritukeY = c.y;
       openflieiow(f, bytes);
       const Block3DRecord& b = f.Block3DTable[1];
-      EXPECT_EQ(b.Joutai, 3) << c.name;
-      EXPECT_EQ(f.Shinki3DHyoujiJoutai, 1) << c.name;
+      EXPECT_EQ(b.Joutai, Block3DJoutai::New) << c.name;
+      EXPECT_EQ(f.Shinki3DHyoujiJoutai, HyoujiJoutai3D::Shown) << c.name;
       EXPECT_EQ(LinesTagged(5001), 3) << c.name;
       if (c.image < 0) {
         EXPECT_EQ(b.Chouten[1].X, 10) << c.name;

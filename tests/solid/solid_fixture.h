@@ -17,7 +17,7 @@ class SolidTest : public testing::Test {
   void SetUp() override {
     s.reset_canvas();
     EmptyTables(f);
-    for (int k = 0; k <= 250; ++k) f.Block3DTable[k] = f.Block3DTable[kBlock3DUpper];
+    for (int k = 0; k < kBlankBlock; ++k) f.Block3DTable[k] = f.Block3DTable[kBlankBlock];
     canvas.ClearCalls();
   }
   // Block n as a settled line solid from (x1, y1, z1) to (x2, y2, z2).
@@ -25,7 +25,7 @@ class SolidTest : public testing::Test {
                            std::uint8_t state = 1) {
     Block3DRecord& b = f.Block3DTable[n];
     b.Joutai = state;
-    b.Kata = 11;
+    b.Kata = BlockKata::Line;
     b.ChoutenKazu = 1;
     b.Iro = 0xFFFF;
     b.Chouten[1] = {x1, y1, z1};
@@ -35,7 +35,7 @@ class SolidTest : public testing::Test {
   Block3DRecord& PointBlock(int n, float x, float y, float z, std::uint8_t state = 1) {
     Block3DRecord& b = f.Block3DTable[n];
     b.Joutai = state;
-    b.Kata = 10;
+    b.Kata = BlockKata::Point;
     b.ChoutenKazu = 1;
     b.Iro = 0xFF;
     b.Chouten[1] = {x, y, z};

@@ -167,14 +167,14 @@ TEST_F(SolidKernelTest, RandomFacesAgreeWithTheIndependentPeer) {
 
     const double t = h1 / (h1 - h2);
     if (t < 0) {
-      EXPECT_EQ(k.KoutenFlag, 0);
+      EXPECT_EQ(k.KoutenFlag, CrossingFlag::No);
       continue;
     }
     ASSERT_EQ(k.KoutenFlag, -1) << round;
     ExpectNear(k.Kouten3DVec[0], p1 + (p2 - p1) * t, 2e-3, "crossing");
     const bool within = bg::within(BgPoint(q.x, q.y), peer);
-    EXPECT_EQ(k.MenNaiFlag == -1, within) << round << " at " << q.x << ", " << q.y;
-    EXPECT_EQ(k.MenKoutenFlag == -1, within && t <= 1) << round;
+    EXPECT_EQ(k.MenNaiFlag == CrossingFlag::Yes, within) << round << " at " << q.x << ", " << q.y;
+    EXPECT_EQ(k.MenKoutenFlag == CrossingFlag::Yes, within && t <= 1) << round;
     (within ? inside : outside) += 1;
   }
   EXPECT_GT(inside, 50);
@@ -189,22 +189,22 @@ TEST_F(SolidKernelTest, InsideTestCases) {
   Line({103, 40, 0}, {103, 40, 90});
   MenSen3DKouten(f);
   EXPECT_EQ(k.MenNaiHankei, 5);
-  EXPECT_EQ(k.MenKoutenFlag, -1);
+  EXPECT_EQ(k.MenKoutenFlag, CrossingFlag::Yes);
   // Outside the edit kinds that read the box the radius is 0.01 and the point is off.
   f.Henshu3DKind = Henshu3DKind::Move;
   MenSen3DKouten(f);
   EXPECT_EQ(k.MenNaiHankei, 0.01);
-  EXPECT_EQ(k.MenNaiFlag, 0);
+  EXPECT_EQ(k.MenNaiFlag, CrossingFlag::No);
 
   // A triangle is closed by the copy of its vertex 1.
   Face({{0, 0, 0}, {90, 0, 0}, {0, 90, 0}});
   Line({20, 20, -5}, {20, 20, 5});
   MenSen3DKouten(f);
-  EXPECT_EQ(k.MenKoutenFlag, -1);
+  EXPECT_EQ(k.MenKoutenFlag, CrossingFlag::Yes);
   EXPECT_EQ(Of(f.Block3DTable[143].Chouten[4]), Of(f.Block3DTable[143].Chouten[1]));
   Line({60, 60, -5}, {60, 60, 5});
   MenSen3DKouten(f);
-  EXPECT_EQ(k.MenNaiFlag, 0);
+  EXPECT_EQ(k.MenNaiFlag, CrossingFlag::No);
 
   // A diamond whose side vertices lie exactly on the probe's horizontal: the edges ending there
   // straddle it.
@@ -216,7 +216,7 @@ TEST_F(SolidKernelTest, InsideTestCases) {
   const Vec3 frame[4] = {{0, 0, 0}, {50, -50, 0}, {100, 0, 0}, {50, 50, 0}};
   for (int i = 0; i < 4; ++i) b3.Chouten[i + 1] = {float(frame[i].x), float(frame[i].y), 0};
   MenSenKoutenHantei(f);
-  EXPECT_EQ(k.MenNaiFlag, -1);
+  EXPECT_EQ(k.MenNaiFlag, CrossingFlag::Yes);
   MenNaiTenHantei(f, 49.99, 0);
   EXPECT_EQ(k.MenNaiHoukouSu, 4);
   MenNaiTenHantei(f, 120, 0);
@@ -232,10 +232,10 @@ TEST_F(SolidKernelTest, AFaceOfMoreThan999VerticesEndsWithTheErrorAndWritesNothi
   Line({30, 10, -5}, {30, 10, 5});
   MenSen3DKouten(f);
   EXPECT_TRUE(s.ui.messages.empty());
-  EXPECT_EQ(k.MenKoutenFlag, -1);
+  EXPECT_EQ(k.MenKoutenFlag, CrossingFlag::Yes);
   static const SolidKernelScratch kEmpty;
   k = kEmpty;
-  f.Block3DTable[141] = f.Block3DTable[kBlock3DUpper];
+  f.Block3DTable[141] = f.Block3DTable[kBlankBlock];
 
   std::vector<Vec3> big(1000);
   for (int i = 0; i < 1000; ++i) big[i] = {std::cos(i * 0.0062) * 50, std::sin(i * 0.0062) * 50, 0};
@@ -246,7 +246,7 @@ TEST_F(SolidKernelTest, AFaceOfMoreThan999VerticesEndsWithTheErrorAndWritesNothi
   ASSERT_EQ(s.ui.messages.size(), 1u);
   EXPECT_EQ(s.ui.messages[0].prompt,
             ErrorBoxTextNoTag(kErrIndexOutOfRange, ErrorDescription(kErrIndexOutOfRange)));
-  EXPECT_EQ(k.KoutenFlag, 0);
+  EXPECT_EQ(k.KoutenFlag, CrossingFlag::No);
   EXPECT_EQ(Of(f.Block3DTable[141].Chouten[1]), (Vec3{0, 0, 0}));
   EXPECT_THROW(Block3DMen4Ten(f, 1, 2010, 1000), RuntimeError);
 }
@@ -308,8 +308,8 @@ TEST_F(SolidKernelTest, FacesWhoseFirstCornersCoincideOrLineUpKeepTheirOwnPlane)
   Face({{0, 0, 0}, {0, 0, 0}, {10, 10, 10}, {20, 20, 20}});
   Line({5, 0, 0}, {5, 10, 10});
   MenSen3DKouten(f);
-  EXPECT_EQ(k.KoutenFlag, 0);
-  EXPECT_EQ(k.MenNaiFlag, 0);
+  EXPECT_EQ(k.KoutenFlag, CrossingFlag::No);
+  EXPECT_EQ(k.MenNaiFlag, CrossingFlag::No);
 }
 
 // The lower-right projection line of the edge a -> b of block n.
@@ -325,8 +325,8 @@ std::int32_t EdgeLine(Form1& f, int n, Vec3 a, Vec3 b) {
 TEST_F(SolidKernelTest, TheVertexBehindAClickedLine) {
   const Vec3 ring[5] = {{10, 11, 12}, {60, 13, 14}, {70, 55, 16}, {35, 80, 18}, {12, 50, 20}};
   Block3DRecord& b = f.Block3DTable[1];
-  b.Joutai = 1;
-  b.Kata = 2;
+  b.Joutai = Block3DJoutai::Shown;
+  b.Kata = BlockKata::ThickPlate;
   b.ChoutenKazu = 6;
   auto v = [&](int i) {
     const Vec3 p = ring[(i - 1) % 5];
@@ -379,8 +379,8 @@ TEST_F(SolidKernelTest, TheVertexBehindAClickedLine) {
 // A plate of 100 x 50 and thickness 8: ring z = 0 and ring 1001.. at z = 8.
 void ThickPlate(Form1& f, int n) {
   Block3DRecord& b = f.Block3DTable[n];
-  b.Joutai = 1;
-  b.Kata = 2;
+  b.Joutai = Block3DJoutai::Shown;
+  b.Kata = BlockKata::ThickPlate;
   b.ChoutenKazu = 5;
   b.Hankei = 8;
   const float c[5][2] = {{10, 10}, {110, 10}, {110, 60}, {10, 60}, {10, 10}};
@@ -425,8 +425,8 @@ TEST_F(SolidKernelTest, AFamilyStopsAtItsRoomAndKeepsTheCopyWhole) {
   // A curved surface of 3 rows of 20 points, each row higher: the level face at z = 5 crosses
   // the 20 edges between rows 0 and 1, twice the room of the grid family.
   Block3DRecord& g = f.Block3DTable[4];
-  g.Joutai = 1;
-  g.Kata = 12;
+  g.Joutai = Block3DJoutai::Shown;
+  g.Kata = BlockKata::SurfaceGrid;
   g.KazuA = 3;
   g.KazuC = 20;
   for (int r = 0; r < 3; ++r)
@@ -441,7 +441,7 @@ TEST_F(SolidKernelTest, AFamilyStopsAtItsRoomAndKeepsTheCopyWhole) {
   EXPECT_EQ(Of(f.Block3DTable[110].Chouten[101]), (Vec3{7, 8, 9}));
   ExpectNear(Of(f.Block3DTable[110].Chouten[91]), {5, 5, 5}, 1e-4);
   // A block of another type runs no family and leaves a plain copy.
-  g.Kata = 3;
+  g.Kata = BlockKata::Polyline;
   Block3DMenKouten(f, 5, 4);
   EXPECT_EQ(k.MenKoutenKazu, 0);
   EXPECT_EQ(k.MenKoutenShurui, 0);
@@ -513,7 +513,7 @@ struct Ring {
 void PipeRings(Form1& f, int n, double r, int divisions, double oval = 1) {
   const Ring g;
   Block3DRecord& b = f.Block3DTable[n];
-  b.Kata = 5;
+  b.Kata = BlockKata::Pipe;
   b.ChoutenKazu = static_cast<std::int16_t>(divisions + 1);
   for (int i = 0; i <= divisions; ++i) {
     const double a = 6.283185307179586 * i / divisions;

@@ -241,7 +241,7 @@ TEST_F(SolidMenu, TheDistanceAndSurfaceEntriesArmTheBuildFromPointsAndTheSurface
   EXPECT_EQ(f.Text1->Text(),
             "左マウスで立体図形の2つの特異点をクリックして、右マウスをクリックする。");
   choose(6);
-  EXPECT_EQ(f.Kataban3D, 12);
+  EXPECT_EQ(f.Kataban3D, Kataban3D::CurvedSurface);
   EXPECT_EQ(f.Sakusei3DMode, Sakusei3DMode::None);
   EXPECT_EQ(f.lblx->Caption(), "Xの数");
   EXPECT_EQ(f.lbly->Caption(), "Yの数");
@@ -297,7 +297,7 @@ TEST_F(SolidMenu, TheDisplayWithoutSolidsSaysSoAndOpensNoWindow) {
   EXPECT_EQ(f.Henshu3DKind, Henshu3DKind::View);
   EXPECT_EQ(f.Text1->Text(), "立体図形が存在しません");
   EXPECT_TRUE(w.shown_messages().empty());
-  EXPECT_EQ(f.TenkaiSyurui, 0);
+  EXPECT_EQ(f.TenkaiSyurui, TenkaiSyurui::None);
 }
 
 TEST_F(SolidMenu, TheDisplayAsksFrameOrSurfaceAndCancelLeavesTheWindowClosed) {
@@ -313,7 +313,7 @@ TEST_F(SolidMenu, TheDisplayAsksFrameOrSurfaceAndCancelLeavesTheWindowClosed) {
   EXPECT_EQ(w.shown_messages()[0].style & 7, kMbYesNoCancel);
   EXPECT_EQ(f.Henshu3DKind, Henshu3DKind::View);
   EXPECT_EQ(f.View3DIroMode, 5);
-  EXPECT_EQ(f.TenkaiSyurui, 0);
+  EXPECT_EQ(f.TenkaiSyurui, TenkaiSyurui::None);
   EXPECT_DOUBLE_EQ(f.Rittai3DHaba, 100 / 1.5);
   EXPECT_DOUBLE_EQ(f.MitorizuKijunX, 0);
 }

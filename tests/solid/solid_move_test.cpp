@@ -48,9 +48,9 @@ TEST_F(SolidMoveTest, MoveKeepsTheColourAndCopyTakesTheCurrentOne) {
     // The move moves the solid itself; the copy makes a new one.
     const int at = kind == 1 ? 1 : 2;
     const Block3DRecord& c = f.Block3DTable[at];
-    EXPECT_EQ(c.Joutai, 3);
+    EXPECT_EQ(c.Joutai, Block3DJoutai::New);
     EXPECT_EQ(f.Block3DTable[kind == 1 ? 2 : 3].Joutai, 0);
-    EXPECT_EQ(f.Shinki3DHyoujiJoutai, 1);
+    EXPECT_EQ(f.Shinki3DHyoujiJoutai, HyoujiJoutai3D::Shown);
     EXPECT_EQ(c.Iro, kind == 1 ? 0xFFFF : 0xFF00);
     EXPECT_EQ(c.Chouten[1].X, 25);
     EXPECT_EQ(c.Chouten[1001].Z, 39);
@@ -63,8 +63,8 @@ TEST_F(SolidMoveTest, MoveKeepsTheColourAndCopyTakesTheCurrentOne) {
 }
 
 TEST_F(SolidMoveTest, CopyWithNoFreeBlockIsRefused) {
-  for (int k = 1; k <= 100; ++k) LineBlock(k, 5, 5, 5, 9, 9, 9, 2);
-  f.Henshu3DKind = 2;
+  for (int k = 1; k <= kLastUserBlock; ++k) LineBlock(k, 5, 5, 5, 9, 9, 9, 2);
+  f.Henshu3DKind = Henshu3DKind::Copy;
   Block3DIdouFukusei(f);
   ASSERT_EQ(s.shown_messages().size(), 1u);
   EXPECT_EQ(s.shown_messages()[0].prompt, "立体図形の数が１００を越えました");
@@ -78,12 +78,12 @@ TEST_F(SolidMoveTest, RedrawOfTheSolids) {
   auto lines = [&] { return static_cast<int>(canvas.CallsOf("LineTo").size()); };
   Block3DZenPrint(f);
   EXPECT_EQ(lines(), 0);  // nothing outside the 3D mode
-  f.RittaiMode = 1;
+  f.RittaiMode = RittaiMode::On;
   Block3DZenPrint(f);
   EXPECT_EQ(lines(), 9);
   canvas.ClearCalls();
-  f.Sentak3DHyoujiJoutai = 2;
-  f.Kesu3DFlag = 1;
+  f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Blanked;
+  f.Kesu3DFlag = Kesu3DFlag::MarksErasing;
   Block3DZenPrint(f);
   EXPECT_EQ(lines(), 3);
   EXPECT_EQ(f.SenSaigo, 0);  // the redraw stores nothing

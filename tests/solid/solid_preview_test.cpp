@@ -83,8 +83,8 @@ TEST_F(SolidPreviewTest, LineSolidShowsItsThreeImagesInTheBox) {
   EXPECT_EQ(f.PreviewChu, 0);
   EXPECT_EQ(f.PenIro, 77);
   EXPECT_EQ(f.PenX2, 5);
-  EXPECT_EQ(work.Kata, 11);
-  EXPECT_EQ(work.Joutai, 1);
+  EXPECT_EQ(work.Kata, BlockKata::Line);
+  EXPECT_EQ(work.Joutai, Block3DJoutai::Shown);
   EXPECT_EQ(work.Chouten[1001].Z, 13);
 }
 

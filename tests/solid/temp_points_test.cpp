@@ -31,7 +31,7 @@ TEST_F(TempPointTest, APointTakesTheLowestFreeSlotAndTheCountFollowsTheSlot) {
   KariTen3DStock(f, 4, 5, 6);
   KariTen3DStock(f, 7, 8, 9);
   EXPECT_EQ(f.TsukatenKazu, 3);
-  f.BatuTenFlag[1] = 0;
+  f.BatuTenFlag[1] = BatuTenFlag::Free;
   KariTen3DStock(f, 10, 11, 12);
   EXPECT_EQ(f.TsukatenKazu, 2);  // although slot 2 is still used
   EXPECT_EQ(f.BatuTenX[1], 10);
@@ -44,7 +44,7 @@ TEST_F(TempPointTest, APointTakesTheLowestFreeSlotAndTheCountFollowsTheSlot) {
   EXPECT_EQ(f.TsukatenKazu, 101);
   KariTen3DStock(f, 500, 500, 500);
   EXPECT_EQ(f.TsukatenKazu, 101);
-  EXPECT_EQ(f.BatuTenFlag[101], 0);
+  EXPECT_EQ(f.BatuTenFlag[101], BatuTenFlag::Free);
 }
 
 TEST_F(TempPointTest, PointsAreDrawnRedInTheThreeViewsAndClearedInTheBackground) {
@@ -60,7 +60,7 @@ TEST_F(TempPointTest, PointsAreDrawnRedInTheThreeViewsAndClearedInTheBackground)
   EXPECT_EQ(DotsAt(canvas, {10, 20, 30}, f.HaikeiIroL), 3);
   EXPECT_EQ(canvas.CallsOf("PSet").size(), 3u);
   for (int s = 0; s <= 100; ++s) {
-    EXPECT_EQ(f.BatuTenFlag[s], 0) << s;
+    EXPECT_EQ(f.BatuTenFlag[s], BatuTenFlag::Free) << s;
     EXPECT_EQ(f.BatuTenZ[s], 0) << s;
   }
   EXPECT_EQ(f.TsukatenKazu, 0);
@@ -74,7 +74,7 @@ TEST_F(TempPointTest, AClickOnTwoSolidPointsMarksTheFirstAndKeepsIt) {
   BLOCK0DRAW(f, 2);
   f.RittaiMode = RittaiMode::On;
   f.KrickShurui = KrickShurui::Point;
-  f.Kataban3D = 4;  // the 3D line shows the point in its boxes
+  f.Kataban3D = Kataban3D::Line;  // the 3D line shows the point in its boxes
   canvas.ClearCalls();
   Ten3DKrickStock(f, -10.5f, -19.6f);
   EXPECT_EQ(f.Kouho3DTenKazu, 2);
@@ -99,7 +99,7 @@ TEST_F(TempPointTest, AClickOnTwoSolidPointsMarksTheFirstAndKeepsIt) {
   Ten3DBlock0Hozon(f);
   EXPECT_EQ(f.TsukatenKazu, 1);
   EXPECT_EQ(f.BatuTenZ[0], 50);
-  EXPECT_EQ(f.BatuTenFlag[1], 0);
+  EXPECT_EQ(f.BatuTenFlag[1], BatuTenFlag::Free);
   EXPECT_EQ(f.Block3DTable[0].Chouten[1].X, 0);
 }
 
@@ -110,7 +110,7 @@ TEST_F(TempPointTest, AClickBesideEverySolidKeepsNothing) {
   f.KrickShurui = KrickShurui::Point;
   Ten3DKrickStock(f, -60, -60);
   EXPECT_EQ(f.TsukatenKazu, 0);
-  EXPECT_EQ(f.BatuTenFlag[0], 0);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
 }
 
 TEST_F(TempPointTest, TheFirstPointOfThePointCommandBecomesAPointSolid) {
@@ -127,7 +127,7 @@ TEST_F(TempPointTest, TheFirstPointOfThePointCommandBecomesAPointSolid) {
   };
   for (const Case& c : cases) {
     SetUp();
-    for (int slot = 0; slot <= 100; ++slot) f.BatuTenFlag[slot] = 0;
+    for (int slot = 0; slot <= 100; ++slot) f.BatuTenFlag[slot] = BatuTenFlag::Free;
     f.GenzaiIro = 0x00FF00;
     f.Kataban3D = c.type;
     f.Sakusei3DMode = c.mode;
@@ -135,17 +135,17 @@ TEST_F(TempPointTest, TheFirstPointOfThePointCommandBecomesAPointSolid) {
     Ten3DBlockStock(f);
     const Block3DRecord& b = f.Block3DTable[1];
     if (!c.made) {
-      EXPECT_EQ(b.Joutai, 0);
+      EXPECT_EQ(b.Joutai, Block3DJoutai::Free);
       EXPECT_EQ(f.TsukatenKazu, 1);
       continue;
     }
-    EXPECT_EQ(b.Joutai, 1);
-    EXPECT_EQ(b.Kata, 10);
+    EXPECT_EQ(b.Joutai, Block3DJoutai::Shown);
+    EXPECT_EQ(b.Kata, BlockKata::Point);
     EXPECT_EQ(b.Iro, 0x00FF00);
     EXPECT_EQ((Vec3{b.Chouten[1].X, b.Chouten[1].Y, b.Chouten[1].Z}), c.p);
     EXPECT_EQ(PointsTagged(kBlockCodeBase + 1), 3);
     EXPECT_EQ(f.TsukatenKazu, 0);
-    EXPECT_EQ(f.BatuTenFlag[0], 0);
+    EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
     EXPECT_EQ(f.Block3DTable[0].Joutai, 0);
   }
 }

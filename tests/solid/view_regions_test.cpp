@@ -20,8 +20,8 @@ using ViewRegionTest = SolidTest;
 // A closed chain of vertices as block n, each edge j -> j + 1 stored as its three projections.
 void ChainBlock(Form1& f, int n, const std::vector<Vec3>& v, std::int32_t colour = 0xFFFF) {
   Block3DRecord& b = f.Block3DTable[n];
-  b.Joutai = 1;
-  b.Kata = 1;
+  b.Joutai = Block3DJoutai::Shown;
+  b.Kata = BlockKata::Plate;
   b.Iro = colour;
   b.ChoutenKazu = static_cast<std::int16_t>(v.size());
   for (std::size_t j = 0; j < v.size(); ++j)
@@ -133,7 +133,7 @@ TEST_F(ViewRegionTest, TheThirdViewIsMatchedInThousandthsOnly) {
   // Vertex 1 of the solid at (2.0001, 20, 30); the lower-right view's end carries 1.9996 for
   // its y and 29.9996 for its z, which still match; 2.0006 for x in the lower left does not.
   Block3DRecord& b = f.Block3DTable[1];
-  b.Joutai = 1;
+  b.Joutai = Block3DJoutai::Shown;
   b.Iro = 0xFFFF;
   b.Chouten[1] = {2.0001f, 20, 30};
   const std::int32_t lower_left = AddLine(f, -2.0001, -20, -40, -40, kBlockCodeBase + 1, 0xFFFF);
@@ -144,7 +144,7 @@ TEST_F(ViewRegionTest, TheThirdViewIsMatchedInThousandthsOnly) {
   EXPECT_NEAR(f.Ryouiki3DZ, 29.9996, 1e-12);
 
   SetUp();
-  b.Joutai = 1;
+  b.Joutai = Block3DJoutai::Shown;
   b.Iro = 0xFFFF;
   b.Chouten[1] = {2.0004f, 20, 30};
   const std::int32_t off = AddLine(f, -2.0004, -20, -40, -40, kBlockCodeBase + 1, 0xFFFF);
@@ -174,7 +174,7 @@ TEST_F(ViewRegionTest, AxisAndUpperRightClicksMapToNothingAndSayNothing) {
 TEST_F(ViewRegionTest, CandidatesThatAreNoVertexOfTheClickedSolidSaySo) {
   // Block 2 has the point the views show; block 1, clicked, has not.
   ChainBlock(f, 2, {{10, 20, 30}, {40, 20, 30}, {40, 50, 60}});
-  f.Block3DTable[1].Joutai = 1;
+  f.Block3DTable[1].Joutai = Block3DJoutai::Shown;
   f.Block3DTable[1].Chouten[1] = {11, 20, 30};
   const std::int32_t line = LineStartingAt(f, 2, {-10, -20});
   Click(f, 0, line, 1, -10, -20);
@@ -186,7 +186,7 @@ TEST_F(ViewRegionTest, TwoVerticesAboveEachOtherGiveTwoCandidatesAndTheFirstFoun
   // (10, 20, 30) and (10, 20, 70) share their lower-left point. The edge from the upper one is
   // stored first, so its z is the first candidate; the block holds it in slot 4.
   Block3DRecord& b = f.Block3DTable[1];
-  b.Joutai = 1;
+  b.Joutai = Block3DJoutai::Shown;
   b.Iro = 0xFFFF;
   b.Chouten[2] = {10, 20, 30};
   b.Chouten[4] = {10, 20, 70};
@@ -259,7 +259,7 @@ TEST_F(ViewRegionTest, TwoClicksInTwoViewsMakeOnePointBlock) {
   for (const auto& c : cases) {
     SetUp();
     f.GenzaiIro = 0xFF00FF;
-    f.BatuTenFlag[0] = f.BatuTenFlag[1] = 1.0;
+    f.BatuTenFlag[0] = f.BatuTenFlag[1] = BatuTenFlag::InUse;
     f.BatuTenX[0] = c.x1, f.BatuTenY[0] = c.y1;
     f.BatuTenX[1] = c.x2, f.BatuTenY[1] = c.y2;
     Ten3DKrickPrint(f);
@@ -267,20 +267,20 @@ TEST_F(ViewRegionTest, TwoClicksInTwoViewsMakeOnePointBlock) {
     const Block3DRecord& b = f.Block3DTable[0];
     if (!c.made) {
       EXPECT_EQ(f.Ten3DKrickFlag, 0);
-      EXPECT_EQ(b.Joutai, 0);
+      EXPECT_EQ(b.Joutai, Block3DJoutai::Free);
       EXPECT_EQ(f.BatuTenFlag[0], 1.0);  // the dispatcher clears the markers
       continue;
     }
     EXPECT_EQ(f.Ten3DKrickFlag, -1);
-    EXPECT_EQ(b.Kata, 10);
-    EXPECT_EQ(b.Joutai, 1);
+    EXPECT_EQ(b.Kata, BlockKata::Point);
+    EXPECT_EQ(b.Joutai, Block3DJoutai::Shown);
     EXPECT_EQ(b.Iro, 0xFF00FF);
     EXPECT_NEAR(b.Chouten[1].X, 10, 1e-3);
     EXPECT_NEAR(b.Chouten[1].Y, 20, 1e-3);
     EXPECT_NEAR(b.Chouten[1].Z, 30, 1e-3);
     EXPECT_EQ(PointsTagged(kBlockCodeBase), 3);  // its projection, tagged as the work block's
-    EXPECT_EQ(f.BatuTenFlag[0], 0);
-    EXPECT_EQ(f.BatuTenFlag[1], 0);
+    EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
+    EXPECT_EQ(f.BatuTenFlag[1], BatuTenFlag::Free);
   }
 }
 
@@ -291,9 +291,9 @@ TEST_F(ViewRegionTest, TypedCoordinatesMakeAPointBlockInTheCurrentColour) {
   f.Textx2->SetText("30");
   Ten3DTextPrint(f);
   const Block3DRecord& b = f.Block3DTable[0];
-  EXPECT_EQ(b.Kata, 10);
+  EXPECT_EQ(b.Kata, BlockKata::Point);
   EXPECT_EQ(b.ChoutenKazu, 1);
-  EXPECT_EQ(b.Joutai, 1);
+  EXPECT_EQ(b.Joutai, Block3DJoutai::Shown);
   EXPECT_EQ(b.Iro, 0x00FF00);
   EXPECT_EQ((Vec3{b.Chouten[1].X, b.Chouten[1].Y, b.Chouten[1].Z}), (Vec3{10, 20, 30}));
   EXPECT_EQ(PointsTagged(kBlockCodeBase), 3);
@@ -301,7 +301,7 @@ TEST_F(ViewRegionTest, TypedCoordinatesMakeAPointBlockInTheCurrentColour) {
 
 TEST_F(ViewRegionTest, VerticesUnderAClickTakeTheShownCoordinatesFromTheClick) {
   Block3DRecord& b = f.Block3DTable[3];
-  b.Joutai = 1;
+  b.Joutai = Block3DJoutai::Shown;
   b.Chouten[7] = {10, 20, 30.0003f};
   b.Chouten[9] = {15, 20, 30};
   Ryouiki3DChouten(f, 30, -20, 3);
@@ -323,7 +323,7 @@ TEST_F(ViewRegionTest, VerticesUnderAClickTakeTheShownCoordinatesFromTheClick) {
 
 TEST_F(ViewRegionTest, OneClickCollectsAtMost101Vertices) {
   Block3DRecord& b = f.Block3DTable[1];
-  b.Joutai = 1;
+  b.Joutai = Block3DJoutai::Shown;
   for (int j = 1; j <= 150; ++j) b.Chouten[j] = {10, 20, static_cast<float>(j)};
   f.Pick3DTenKazu = 0;
   Ryouiki3DChoutenZen(f, -10, -20, 1);

@@ -111,31 +111,32 @@ Edges MeshEdges(int rows, int cols) {
 Edges PlateEdges(const Block3DRecord& b) {
   const int n = b.ChoutenKazu, m = b.AnaTenKazu;
   Edges e = Chain(1, n);
-  if (b.Kata == 3) return e;
-  if (b.Kata == 1) {
-    if (b.AnaFlag == -1) e += Chain(301, 300 + m);
+  if (b.Kata == BlockKata::Polyline) return e;
+  if (b.Kata == BlockKata::Plate) {
+    if (b.AnaFlag == BlockFlag::Yes) e += Chain(301, 300 + m);
     return e;
   }
   e += Chain(1001, 1000 + n);
   for (int k = 1; k < n; ++k) e.push_back({k, 1000 + k});
-  if (b.AnaFlag != -1) return e;
+  if (b.AnaFlag != BlockFlag::Yes) return e;
   e += Chain(301, 300 + m);
   e += Chain(1301, 1300 + m);
   for (int k = 1; k < m; ++k) e.push_back({300 + k, 1300 + k});
-  if (b.ChuusinFlag == -1) e.push_back({1999, 2000});
+  if (b.ChuusinFlag == BlockFlag::Yes) e.push_back({1999, 2000});
   return e;
 }
 
 Edges PipeEdges(const Block3DRecord& b) {
   const int n = b.ChoutenKazu;
   const int s = n < 14 ? 1 : 4;
-  const bool thick = b.Kata == 6;
+  const bool thick = b.Kata == BlockKata::ThickPipe;
   Edges e = Chain(1, n);
   e += Chain(1001, 1000 + n);
   if (thick) {
     e += Chain(301, 300 + n);
     e += Chain(1301, 1300 + n);
-    if (b.TojiFlag == 0) e += {{1, 301}, {1001, 1301}, {300 + n, n}, {1300 + n, 1000 + n}};
+    if (b.TojiFlag == BlockFlag::No)
+      e += {{1, 301}, {1001, 1301}, {300 + n, n}, {1300 + n, 1000 + n}};
   }
   const auto whole = [&](int face) {
     for (int i = 1; i <= n; i += s) e.push_back({face + i, face + 1000 + i});
@@ -145,12 +146,12 @@ Edges PipeEdges(const Block3DRecord& b) {
     for (int i = 1; i <= n; i += s)
       e += Pieces(b.Chouten[face + i].Code, face + i, face + 1000 + i);
   };
-  if (b.AnaFlag == 0) {
+  if (b.AnaFlag == BlockFlag::No) {
     whole(0);
     if (thick) whole(300);
     return e;
   }
-  if (thick && b.AnaFlag != -1) return e;
+  if (thick && b.AnaFlag != BlockFlag::Yes) return e;
   cut(0);
   e += Chain(601, 600 + b.KazuA);
   e += Chain(801, 800 + b.KazuC);
@@ -158,20 +159,20 @@ Edges PipeEdges(const Block3DRecord& b) {
   cut(300);
   e += Chain(1601, 1600 + b.KazuB);
   e += Chain(1801, 1800 + b.KazuD);
-  if (b.ChuusinFlag == -1) e.push_back({1999, 2000});
+  if (b.ChuusinFlag == BlockFlag::Yes) e.push_back({1999, 2000});
   return e;
 }
 
 Edges ExpectedEdges(const Block3DRecord& b) {
   switch (b.Kata) {
-    case 9: return SphereEdges();
-    case 7: return ElbowEdges(b.ChoutenKazu, b.Chouten[1].X != 0);
-    case 12: return MeshEdges(b.KazuA, b.KazuC);
-    case 1:
-    case 2:
-    case 3: return PlateEdges(b);
-    case 5:
-    case 6: return PipeEdges(b);
+    case BlockKata::Sphere: return SphereEdges();
+    case BlockKata::Elbow: return ElbowEdges(b.ChoutenKazu, b.Chouten[1].X != 0);
+    case BlockKata::SurfaceGrid: return MeshEdges(b.KazuA, b.KazuC);
+    case BlockKata::Plate:
+    case BlockKata::ThickPlate:
+    case BlockKata::Polyline: return PlateEdges(b);
+    case BlockKata::Pipe:
+    case BlockKata::ThickPipe: return PipeEdges(b);
     default: return {};
   }
 }
@@ -193,7 +194,7 @@ class WireframeTest : public SolidTest {
     for (int k = 0; k <= kChoutenUpper; ++k)
       b.Chouten[k] = {static_cast<float>(2 + k), static_cast<float>(3 + k),
                       static_cast<float>(4 + k)};
-    b.Joutai = 1;
+    b.Joutai = Block3DJoutai::Shown;
     b.Kata = kata;
     b.Iro = 0x00FF00;
     b.SenShu = 1;
@@ -213,7 +214,7 @@ class WireframeTest : public SolidTest {
     };
     std::vector<std::int32_t> mine;
     for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-      if (f.SenJoutai[i] == 5000 + kN) mine.push_back(i);
+      if (f.SenJoutai[i] == kBlockCodeBase + kN) mine.push_back(i);
     EXPECT_EQ(mine.size() % 3, 0u);
     std::vector<StoredEdge> out;
     for (std::size_t k = 0; k + 2 < mine.size(); k += 3) {
@@ -263,7 +264,7 @@ TEST_F(WireframeTest, EdgeListsOfTheTypes) {
   };
   const auto mesh = [](int rows, int cols) {
     return [=](Block3DRecord& b) {
-      b.Kata = 12;
+      b.Kata = BlockKata::SurfaceGrid;
       b.KazuA = static_cast<std::uint8_t>(rows);
       b.KazuC = static_cast<std::uint8_t>(cols);
     };
@@ -337,23 +338,23 @@ TEST_F(WireframeTest, EdgeListsOfTheTypes) {
       {"closed curve with a centre",
        count(3, 4,
              [](Block3DRecord& b) {
-               b.TojiFlag = -1;
-               b.ChuusinFlag = -1;
+               b.TojiFlag = BlockFlag::Yes;
+               b.ChuusinFlag = BlockFlag::Yes;
              }),
        Chain(1, 4)},
       {"plate whose hole is not cut",
        count(1, 5,
              [](Block3DRecord& b) {
                b.AnaTenKazu = 4;
-               b.ChuusinFlag = -1;
+               b.ChuusinFlag = BlockFlag::Yes;
              }),
        Chain(1, 5)},
       {"plate with a hole",
        count(1, 5,
              [](Block3DRecord& b) {
-               b.AnaFlag = -1;
+               b.AnaFlag = BlockFlag::Yes;
                b.AnaTenKazu = 4;
-               b.ChuusinFlag = -1;
+               b.ChuusinFlag = BlockFlag::Yes;
              }),
        Chain(1, 5) + Chain(301, 304)},
       {"plate with a hole flag of 1",
@@ -366,38 +367,39 @@ TEST_F(WireframeTest, EdgeListsOfTheTypes) {
       {"thick plate of one point, holed by one point, with its axis",
        count(2, 1,
              [](Block3DRecord& b) {
-               b.AnaFlag = -1;
+               b.AnaFlag = BlockFlag::Yes;
                b.AnaTenKazu = 1;
-               b.ChuusinFlag = -1;
+               b.ChuusinFlag = BlockFlag::Yes;
              }),
        {{1999, 2000}}},
       {"thick square", count(2, 5), square},
       {"thick square with a hole of 3",
        count(2, 5,
              [](Block3DRecord& b) {
-               b.AnaFlag = -1;
+               b.AnaFlag = BlockFlag::Yes;
                b.AnaTenKazu = 3;
              }),
        square_hole},
       {"thick square with a hole and its axis",
        count(2, 5,
              [](Block3DRecord& b) {
-               b.AnaFlag = -1;
+               b.AnaFlag = BlockFlag::Yes;
                b.AnaTenKazu = 3;
-               b.ChuusinFlag = -1;
+               b.ChuusinFlag = BlockFlag::Yes;
              }),
        square_axis},
       {"thick square with an axis but no hole",
        count(2, 5,
              [](Block3DRecord& b) {
                b.AnaTenKazu = 3;
-               b.ChuusinFlag = -1;
+               b.ChuusinFlag = BlockFlag::Yes;
              }),
        square},
       {"pipe of one point", count(5, 1), {{1, 1001}, {1, 1001}}},
       {"pipe of 14 points", count(5, 14), uncut14},
       {"pipe of 17 points", count(5, 17), uncut17},
-      {"cut pipe of 14 points", count(5, 14, [](Block3DRecord& b) { b.AnaFlag = -1; }), cut14},
+      {"cut pipe of 14 points", count(5, 14, [](Block3DRecord& b) { b.AnaFlag = BlockFlag::Yes; }),
+       cut14},
       {"cut pipe with a code outside the table and holes of 1 and 0",
        count(5, 3,
              [](Block3DRecord& b) {
@@ -428,9 +430,9 @@ TEST_F(WireframeTest, EdgeListsOfTheTypes) {
       {"thick pipe cut with every code on both faces",
        count(6, 13,
              [&](Block3DRecord& b) {
-               b.TojiFlag = -1;
-               b.AnaFlag = -1;
-               b.ChuusinFlag = -1;
+               b.TojiFlag = BlockFlag::Yes;
+               b.AnaFlag = BlockFlag::Yes;
+               b.ChuusinFlag = BlockFlag::Yes;
                b.KazuA = 3, b.KazuB = 5, b.KazuC = 4, b.KazuD = 2;
                for (int i = 1; i <= 13; ++i) {
                  b.Chouten[i].Code = static_cast<std::int16_t>(codes[i - 1]);
@@ -441,9 +443,9 @@ TEST_F(WireframeTest, EdgeListsOfTheTypes) {
       {"closed thick pipe with a hole flag of 1",
        count(6, 2,
              [](Block3DRecord& b) {
-               b.TojiFlag = -1;
+               b.TojiFlag = BlockFlag::Yes;
                b.AnaFlag = 1;
-               b.ChuusinFlag = -1;
+               b.ChuusinFlag = BlockFlag::Yes;
              }),
        Edges{{1, 2}, {1001, 1002}, {301, 302}, {1301, 1302}}},
   };
@@ -504,10 +506,10 @@ TEST_F(WireframeTest, StoredCentreLinesAndAxes) {
   for (const Case& c : cases) {
     SetUp();
     Block3DRecord& b = Fixture(c.kata);
-    b.ChoutenKazu = c.kata == 7 ? 1949 : 5;
-    b.AnaFlag = -1;
-    b.ChuusinFlag = -1;
-    b.TojiFlag = -1;
+    b.ChoutenKazu = c.kata == BlockKata::Elbow ? 1949 : 5;
+    b.AnaFlag = BlockFlag::Yes;
+    b.ChuusinFlag = BlockFlag::Yes;
+    b.TojiFlag = BlockFlag::Yes;
     b.AnaTenKazu = 3;
     BLOCK0DRAW(f, kN);
     const std::vector<StoredEdge> e = Stored();
@@ -518,7 +520,7 @@ TEST_F(WireframeTest, StoredCentreLinesAndAxes) {
       EXPECT_EQ(e[k].colour, white ? kWhite : b.Iro) << int(c.kata) << " " << k;
       EXPECT_EQ(e[k].style, white ? 3 : b.SenShu) << int(c.kata) << " " << k;
     }
-    if (c.kata == 2 || c.kata == 6) {
+    if (c.kata == BlockKata::ThickPlate || c.kata == BlockKata::ThickPipe) {
       EXPECT_EQ(e.back().p, 1999);
     }
     EXPECT_EQ(f.PenIro, b.Iro);
@@ -535,9 +537,9 @@ TEST_F(WireframeTest, RecolouringFollowsTheCentreLineRule) {
     for (const std::int32_t colour : {0, 255, kWhite}) {
       SetUp();
       Block3DRecord& b = Fixture(c.kata);
-      b.ChoutenKazu = c.kata == 7 ? 1949 : 5;
-      b.AnaFlag = -1;
-      b.ChuusinFlag = -1;
+      b.ChoutenKazu = c.kata == BlockKata::Elbow ? 1949 : 5;
+      b.AnaFlag = BlockFlag::Yes;
+      b.ChuusinFlag = BlockFlag::Yes;
       b.AnaTenKazu = 3;
       f.PenIro = 4242;
       Block3DIroPrint(f, kN, colour);
@@ -562,9 +564,9 @@ TEST_F(WireframeTest, BlankingInTheBackgroundColourKeepsTheStoredLines) {
     SetUp();
     Block3DRecord& b = Fixture(kata);
     b.SenShu = 0;
-    b.ChoutenKazu = kata == 7 ? 1949 : 12;
+    b.ChoutenKazu = kata == BlockKata::Elbow ? 1949 : 12;
     b.KazuA = 4, b.KazuC = 6;
-    b.AnaFlag = -1, b.ChuusinFlag = -1, b.AnaTenKazu = 5;
+    b.AnaFlag = BlockFlag::Yes, b.ChuusinFlag = BlockFlag::Yes, b.AnaTenKazu = 5;
     BLOCK0DRAW(f, kN);
     const std::vector<StoredEdge> before = Stored();
     ASSERT_FALSE(before.empty());
@@ -595,19 +597,19 @@ TEST_F(WireframeTest, RandomBlocksStoreExactlyTheirEdges) {
       b.AnaFlag = flags[pick(0, 2)];
       b.ChuusinFlag = flags[pick(0, 2)];
       switch (kata) {
-        case 9: b.ChoutenKazu = static_cast<std::int16_t>(pick(0, 2010)); break;
-        case 7:
+        case BlockKata::Sphere: b.ChoutenKazu = static_cast<std::int16_t>(pick(0, 2010)); break;
+        case BlockKata::Elbow:
           b.ChoutenKazu = static_cast<std::int16_t>(pick(300, 2010));
           if (pick(0, 1)) b.Chouten[1].X = 0;
           break;
-        case 12: {
+        case BlockKata::SurfaceGrid: {
           b.KazuC = static_cast<std::uint8_t>(pick(1, 44));
           b.KazuA = static_cast<std::uint8_t>(pick(1, (2010 - b.KazuC) / 44 + 1));
           break;
         }
-        case 3:
-        case 1:
-        case 2:
+        case BlockKata::Polyline:
+        case BlockKata::Plate:
+        case BlockKata::ThickPlate:
           b.ChoutenKazu = static_cast<std::int16_t>(pick(0, 300));
           b.AnaTenKazu = static_cast<std::int16_t>(pick(0, 300));
           break;

@@ -124,11 +124,11 @@ double Pattern::length() const {
 Pattern PatternOf(const Form1& f, std::int32_t colour) {
   Pattern p;
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
-    if (f.SenJoutai[i] == 0 || f.SenIro[i] != colour) continue;
+    if (f.SenJoutai[i] == kJoutaiErased || f.SenIro[i] != colour) continue;
     p.lines.push_back({f.SenX1[i], f.SenY1[i], f.SenX2[i], f.SenY2[i], f.SenSenshu[i]});
   }
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
-    if (f.EnJoutai[i] == 0 || f.EnIro[i] != colour) continue;
+    if (f.EnJoutai[i] == kJoutaiErased || f.EnIro[i] != colour) continue;
     p.arcs.push_back({f.EnCX[i], f.EnCY[i], f.EnR[i], f.EnKaishiKaku[i], f.EnShuuryouKaku[i],
                       f.EnSenshu[i], f.EnSX[i], f.EnSY[i], f.EnEX[i], f.EnEY[i]});
   }
@@ -153,12 +153,12 @@ TracedOutline TraceOutline(Form1& f, std::int32_t colour) {
   // Only the pattern's entities of that colour take part, as plain entities.
   std::vector<std::pair<std::int32_t, std::int32_t>> lines, arcs;
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
-    if (f.SenJoutai[i] == 0) continue;
+    if (f.SenJoutai[i] == kJoutaiErased) continue;
     lines.emplace_back(i, f.SenJoutai[i]);
     f.SenJoutai[i] = f.SenIro[i] == colour ? 1 : 0;
   }
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
-    if (f.EnJoutai[i] == 0) continue;
+    if (f.EnJoutai[i] == kJoutaiErased) continue;
     arcs.emplace_back(i, f.EnJoutai[i]);
     f.EnJoutai[i] = f.EnIro[i] == colour ? 1 : 0;
   }
@@ -168,7 +168,7 @@ TracedOutline TraceOutline(Form1& f, std::int32_t colour) {
   f.PenIro = pen;
   TracedOutline t;
   t.elements = f.LoopKazu;
-  t.closed = f.LoopTojiFlag == 1;
+  t.closed = f.LoopTojiFlag == LoopTojiFlag::Closed;
   for (std::int32_t k = 0; k < f.LoopKazu; ++k) {
     const LoopElement& e = f.LoopGenzai[k];
     t.area += (e.HajimeX * e.OwariY - e.OwariX * e.HajimeY) / 2;
@@ -193,11 +193,11 @@ std::vector<TracedChain> TraceOutlines(Form1& f, std::int32_t colour) {
   std::vector<std::int32_t> lines(f.SenSaigo + 1), arcs(f.EnSaigo + 1);
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
     lines[i] = f.SenJoutai[i];
-    if (f.SenJoutai[i] != 0) f.SenJoutai[i] = f.SenIro[i] == colour ? 1 : 0;
+    if (f.SenJoutai[i] != kJoutaiErased) f.SenJoutai[i] = f.SenIro[i] == colour ? 1 : 0;
   }
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
     arcs[i] = f.EnJoutai[i];
-    if (f.EnJoutai[i] != 0) f.EnJoutai[i] = f.EnIro[i] == colour ? 1 : 0;
+    if (f.EnJoutai[i] != kJoutaiErased) f.EnJoutai[i] = f.EnIro[i] == colour ? 1 : 0;
   }
   const auto pen = f.PenIro;
   f.PenIro = colour;
@@ -206,7 +206,7 @@ std::vector<TracedChain> TraceOutlines(Form1& f, std::int32_t colour) {
     Loopkset(f);
     if (f.LoopKazu == 0) break;
     TracedChain c;
-    c.closed = f.LoopTojiFlag == 1;
+    c.closed = f.LoopTojiFlag == LoopTojiFlag::Closed;
     for (std::int32_t k = 0; k < f.LoopKazu; ++k) {
       const LoopElement& e = f.LoopGenzai[k];
       (e.Shurui == 1 ? c.lines : c.arcs).push_back(e.Bangou);
@@ -214,11 +214,11 @@ std::vector<TracedChain> TraceOutlines(Form1& f, std::int32_t colour) {
     chains.push_back(c);
     // Set aside, so that the next trace starts at another piece.
     for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-      if (f.SenJoutai[i] == 4) f.SenJoutai[i] = 0;
+      if (f.SenJoutai[i] == kJoutaiLoop) f.SenJoutai[i] = kJoutaiErased;
     for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
-      if (f.EnJoutai[i] == 4) f.EnJoutai[i] = 0;
-    for (std::int32_t i : c.lines) f.SenJoutai[i] = 0;
-    for (std::int32_t i : c.arcs) f.EnJoutai[i] = 0;
+      if (f.EnJoutai[i] == kJoutaiLoop) f.EnJoutai[i] = kJoutaiErased;
+    for (std::int32_t i : c.lines) f.SenJoutai[i] = kJoutaiErased;
+    for (std::int32_t i : c.arcs) f.EnJoutai[i] = kJoutaiErased;
   }
   f.PenIro = pen;
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) f.SenJoutai[i] = lines[i];

@@ -16,7 +16,7 @@ class PlatesTest : public SolidDisplayTest {
  protected:
   void SetUp() override {
     SolidDisplayTest::SetUp();
-    f.TenkaiSyurui = 30;
+    f.TenkaiSyurui = TenkaiSyurui::Composition;
     clear_blocks();
     block(0, 30, 0).Joutai = 0;  // a composition block
     block(1, 30, 0);             // and the shown block after it
@@ -25,9 +25,9 @@ class PlatesTest : public SolidDisplayTest {
   // the height 5 so that the side faces have a normal.
   Block3DRecord& plate(int z, std::int16_t count, std::int16_t thickness = 5) {
     Block3DRecord& r = block(z, 30, count);
-    r.Joutai = 0;
+    r.Joutai = Block3DJoutai::Free;
     Block3DRecord& layer = block(z + 60, 30, count);
-    layer.Joutai = 0;
+    layer.Joutai = Block3DJoutai::Free;
     for (int v = 0; v <= kChoutenUpper; ++v) {
       layer.Chouten[v].X = static_cast<float>(v + 100);
       layer.Chouten[v].Y = r.Chouten[v].Y;

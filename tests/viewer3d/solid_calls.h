@@ -48,7 +48,7 @@ class SolidDisplayTest : public testing::Test {
     f.MitorizuKijunX = kRef;
     f.MitorizuKijunY = kRef;
     f.MitorizuKijunZ = kRef;
-    f.TenkaiSyurui = 22;
+    f.TenkaiSyurui = TenkaiSyurui::UserSolids;
     w = MakeForm4(f);
     Form4_Load(f, *w);
     w->form.ClientResized(600, 600);
@@ -62,7 +62,7 @@ class SolidDisplayTest : public testing::Test {
     for (int v = 0; v <= kChoutenUpper; ++v)
       r.Chouten[v] = {static_cast<float>(v), static_cast<float>(2 * v % 7 + 1),
                       static_cast<float>(3 * v % 11 + 1)};
-    r.Joutai = 1;
+    r.Joutai = Block3DJoutai::Shown;
     r.Kata = static_cast<std::uint8_t>(kata);
     r.ChoutenKazu = count;
     r.Iro = colour;

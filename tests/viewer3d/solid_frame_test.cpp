@@ -113,7 +113,7 @@ TEST_F(FrameTest, LayoutsOfTheMeshesAndPlates) {
 
   clear_blocks();
   Block3DRecord& r = block(1, 2, 3);
-  r.AnaFlag = -1;
+  r.AnaFlag = BlockFlag::Yes;
   r.AnaTenKazu = 2;
   const std::vector<Primitive> p = frame();
   s = segments(p);
@@ -188,14 +188,14 @@ TEST_F(FrameTest, CutPipesKeepTheRingEdgesAndGeneratorsTheirCodesLeave) {
           "type " + std::to_string(kata) + " " + std::to_string(c.a) + "," + std::to_string(c.b);
       clear_blocks();
       Block3DRecord& r = block(1, kata, 4);
-      r.AnaFlag = -1;
+      r.AnaFlag = BlockFlag::Yes;
       for (int shift : {0, 300}) {
         r.Chouten[shift + 1].Code = r.Chouten[shift + 4].Code = 2;
         r.Chouten[shift + 2].Code = static_cast<std::int16_t>(c.a);
         r.Chouten[shift + 3].Code = static_cast<std::int16_t>(c.b);
       }
       const Segments s = segments(frame());
-      const int surfaces = kata == 6 ? 2 : 1;
+      const int surfaces = kata == BlockKata::ThickPipe ? 2 : 1;
       for (int i = 0; i < surfaces; ++i) {
         const int d = 300 * i;
         EXPECT_EQ(has_segment(s, d + 2, d + 3), c.ring1) << what << " surface " << i;
@@ -263,8 +263,8 @@ TEST_F(FrameTest, AThickHoledPipeDrawsItsCentreLineTwiceAndJoinsWholeHoleOutline
   for (const auto& c : cases) {
     clear_blocks();
     Block3DRecord& r = block(1, 6, 4, 0xFF);
-    r.AnaFlag = -1;
-    r.ChuusinFlag = -1;
+    r.AnaFlag = BlockFlag::Yes;
+    r.ChuusinFlag = BlockFlag::Yes;
     r.SenShu = 1;
     r.KazuA = c.c1, r.KazuB = c.c2, r.KazuC = c.c3, r.KazuD = c.c4;
     const std::vector<Primitive> p = frame();

@@ -48,7 +48,7 @@ class NormalsTest : public SolidDisplayTest {
   Block3DRecord& shape(int kata, std::int16_t count) {
     clear_blocks();
     Block3DRecord& r = f.Block3DTable[1];
-    r.Joutai = 1;
+    r.Joutai = Block3DJoutai::Shown;
     r.Kata = static_cast<std::uint8_t>(kata);
     r.ChoutenKazu = count;
     r.Iro = 0xFFFFFF;
@@ -234,7 +234,7 @@ TEST_F(NormalsTest, APlateWithThicknessIsLitOutOfItsFacesItsSidesAndIntoItsHole)
 
     // A hole listed either way: its walls face into it.
     for (bool hole_clockwise : {false, true}) {
-      b.AnaFlag = -1;
+      b.AnaFlag = BlockFlag::Yes;
       b.AnaTenKazu = 5;
       rectangle(b, hole_clockwise, 301, 10, 10);
       b.Chouten[305] = b.Chouten[301];

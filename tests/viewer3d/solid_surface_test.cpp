@@ -198,7 +198,7 @@ TEST_F(SurfaceTest, TheJoinTableChoosesTheCellsBetweenCutGenerators) {
     // Type 5.
     clear_blocks();
     Block3DRecord& thin = block(1, 5, 2);
-    thin.AnaFlag = -1;
+    thin.AnaFlag = BlockFlag::Yes;
     thin.Chouten[1].Code = static_cast<std::int16_t>(c.a);
     thin.Chouten[2].Code = static_cast<std::int16_t>(c.b);
     Cells got;
@@ -212,7 +212,7 @@ TEST_F(SurfaceTest, TheJoinTableChoosesTheCellsBetweenCutGenerators) {
     // told by its light colour.
     clear_blocks();
     Block3DRecord& thick = block(1, 6, 2);
-    thick.AnaFlag = -1;
+    thick.AnaFlag = BlockFlag::Yes;
     thick.Chouten[1].Code = static_cast<std::int16_t>(c.a);
     thick.Chouten[2].Code = static_cast<std::int16_t>(c.b);
     thick.Chouten[301].Code = static_cast<std::int16_t>(c.a);
@@ -304,7 +304,7 @@ TEST_F(SurfaceTest, AThickPlateWalksItsSideWallOnceRound) {
 
   // With a hole: the side wall and the hole walls, no faces; no wall closes the hole's gap.
   r.ChoutenKazu = 4;
-  r.AnaFlag = -1;
+  r.AnaFlag = BlockFlag::Yes;
   r.AnaTenKazu = 3;
   p = surface();
   ASSERT_EQ(p.size(), 3u);

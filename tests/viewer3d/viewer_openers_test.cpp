@@ -17,7 +17,7 @@ namespace {
 TEST(ViewerOpeners, F10InTheCompositionShowsTheTurnedViewAndKeepsItsAngles) {
   Scenario s;
   Form1& f = *s.f;
-  f.GouseiMode = 1;
+  f.GouseiMode = GouseiMode::Compose;
   f.Block3DTable[0].Hankei = 3.2;
   f.Block3DTable[0].Chouten[2001].X = 30;
   f.Rittai3DHaba = 100;
@@ -29,7 +29,7 @@ TEST(ViewerOpeners, F10InTheCompositionShowsTheTurnedViewAndKeepsItsAngles) {
   });
   s.key(kKeyF10);
   EXPECT_EQ(caption, "立体画像");
-  EXPECT_EQ(f.TenkaiSyurui, 30);
+  EXPECT_EQ(f.TenkaiSyurui, TenkaiSyurui::Composition);
   EXPECT_EQ(f.View3DKotae, -1);
   const Block3DPoint& angles = f.Block3DTable[0].Chouten[2001];
   EXPECT_NEAR(angles.X, 0, 1e-5);
@@ -65,7 +65,7 @@ TEST(ViewerOpeners, TheDialogs3DButtonShowsThePreviewOfItsKind) {
   ReplaceForm4Shower(old);
   EXPECT_EQ(g_caption, "相関展開");
   EXPECT_TRUE(g_dialog_open);
-  EXPECT_EQ(s.f->TenkaiSyurui, 0);
+  EXPECT_EQ(s.f->TenkaiSyurui, TenkaiSyurui::None);
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ class ViewerTest : public testing::Test {
     f.MitorizuKijunX = 100;
     f.MitorizuKijunY = 50;
     f.MitorizuKijunZ = 20;
-    f.TenkaiSyurui = 22;
+    f.TenkaiSyurui = TenkaiSyurui::UserSolids;
   }
   Form4& open() {
     w = MakeForm4(f);

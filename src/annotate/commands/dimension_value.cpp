@@ -22,7 +22,7 @@ void arm(Form1& f, std::uint8_t mode) {
 }
 
 void frame_inside(Form1& f) {
-  f.HaniSentak = 1;
+  f.HaniSentak = HaniSentak::Inside;
   f.cmdHani->SetBackColor(kArmedButtonColour);
 }
 

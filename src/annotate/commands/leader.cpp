@@ -35,7 +35,7 @@ namespace {
 
 using value_keys::prompt;
 
-bool used(const Form1& f, int slot) { return f.BatuTenFlag[slot] == 1.0; }
+bool used(const Form1& f, int slot) { return f.BatuTenFlag[slot] == BatuTenFlag::InUse; }
 
 // Adds Q as the next point of the leader; bends only from the middle button.
 void add_point(Form1& f, double x, double y, bool middle) {
@@ -65,7 +65,7 @@ void add_point(Form1& f, double x, double y, bool middle) {
   f.BatuTenY[0] = ey;
   f.BatuTenX[1] = bx;
   f.BatuTenY[1] = by;
-  f.BatuTenFlag[1] = 1.0;
+  f.BatuTenFlag[1] = BatuTenFlag::InUse;
   prompt(f, "文字をかけ。");
   TextxSet(f);
 }

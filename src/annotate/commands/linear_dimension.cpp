@@ -29,7 +29,7 @@ namespace vn {
 
 namespace {
 
-bool marker_used(const Form1& f, int slot) { return f.BatuTenFlag[slot] == 1.0; }
+bool marker_used(const Form1& f, int slot) { return f.BatuTenFlag[slot] == BatuTenFlag::InUse; }
 
 bool axis_parallel(double a) { return a == 0 || a == 90 || a == 180 || a == 270; }
 
@@ -77,12 +77,12 @@ double sign(double v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
 // Returns false for the aligned kind, which does not chain.
 bool chain(Form1& f, double lx, double ly, bool on_line) {
   const std::int16_t kind = f.SunpouShurui;
-  if (kind != 1 && kind != 2) return false;
+  if (kind != SunpouShurui::Horizontal && kind != SunpouShurui::Vertical) return false;
   const double p4x = f.BatuTenX[4], p4y = f.BatuTenY[4];
   const double p5x = f.BatuTenX[5], p5y = f.BatuTenY[5];
   const double p6x = f.BatuTenX[6], p6y = f.BatuTenY[6];
-  if (f.CtrlFlag == 0) {
-    if (kind == 1) {
+  if (f.CtrlFlag == CtrlFlag::Up) {
+    if (kind == SunpouShurui::Horizontal) {
       const bool near4 = std::fabs(lx - p4x) < std::fabs(lx - p5x);
       const double kx = near4 ? p4x : p5x, ky = near4 ? p4y : p5y;
       BatuTenStock(f, lx, on_line ? ky : ly);
@@ -100,7 +100,7 @@ bool chain(Form1& f, double lx, double ly, bool on_line) {
     return true;
   }
   const double kx = f.RenzokuKitenX, ky = f.RenzokuKitenY;
-  if (kind == 1) {
+  if (kind == SunpouShurui::Horizontal) {
     BatuTenStock(f, lx, on_line ? ky : ly);
     BatuTenStock(f, kx, ky);
     const double s = sign(p6y - f.SunpouIchiY + 0.1);
@@ -249,7 +249,8 @@ BlockFlow middle_click(Form1& f, double x, double y) {
     const std::int32_t l1 = f.SenKouho[100], l2 = f.SenKouho[101];
     // Two lines of one direction on a horizontal or vertical dimension measure their first
     // ends; other pairs give no two points, so nothing is measured.
-    if ((kind == 1 || kind == 2) && l1 != 0 && f.SenKakudoArr[l1] == f.SenKakudoArr[l2]) {
+    if ((kind == SunpouShurui::Horizontal || kind == SunpouShurui::Vertical) && l1 != 0 &&
+        f.SenKakudoArr[l1] == f.SenKakudoArr[l2]) {
       BatuTenStock(f, f.SenX1[l1], f.SenY1[l1]);
       BatuTenStock(f, f.SenX1[l2], f.SenY1[l2]);
       SenhozonClear(f);
@@ -265,11 +266,11 @@ BlockFlow middle_click(Form1& f, double x, double y) {
     const std::int32_t c = f.EnKouho[100];
     const double cx = f.EnCX[c], cy = f.EnCY[c], r = f.EnR[c];
     BatuTenClear(f);
-    if (kind == 1) {
+    if (kind == SunpouShurui::Horizontal) {
       BatuTenStock(f, cx - r, cy);
       BatuTenStock(f, cx + r, cy);
       place(f, x, y);
-    } else if (kind == 2) {
+    } else if (kind == SunpouShurui::Vertical) {
       BatuTenStock(f, cx, cy + r);
       BatuTenStock(f, cx, cy - r);
       place(f, x, y);

@@ -48,7 +48,7 @@ BlockFlow symbol_block(Form1& f, MouseDownPress& p) {
 
 void OptKigou_GotFocus(Form1& f) {
   zukeibackcolorreset(f);
-  f.KigouMode = 1;
+  f.KigouMode = KigouMode::On;
   HyoujiXYK(f);
   SetLabelCaption(f.lblx, "高さ");
   SetBoxText(f.Textx, FormatGeneral(Round15(f.GamenHaba / 60)));

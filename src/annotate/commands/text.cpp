@@ -204,11 +204,9 @@ void text_colour_enter(Form1& f, int& key) {
 }
 
 void MojiIroBangouSet(Form1& f) {
-  static constexpr std::int32_t kColours[8] = {0x000000, 0x0000FF, 0x00FFFF, 0x00FF00,
-                                               0xFFFF00, 0xFF0000, 0xFF00FF, 0xFFFFFF};
   const double v = value_keys::value(f);
   for (int i = 0; i < 8; ++i) {
-    if (v == i) Lbly2Colour(f, kColours[i]);
+    if (v == i) Lbly2Colour(f, kNumberedColours[static_cast<std::size_t>(i)]);
   }
 }
 

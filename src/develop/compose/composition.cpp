@@ -64,7 +64,9 @@ void clear_trace_states(Form1& f) {
   JoutaiOkikae(f, kJoutaiSetAside, kJoutaiPlain);
 }
 
-bool traced_closed(const Form1& f) { return f.LoopTojiFlag == 1 && f.LoopKazu != 0; }
+bool traced_closed(const Form1& f) {
+  return f.LoopTojiFlag == LoopTojiFlag::Closed && f.LoopKazu != 0;
+}
 
 void first_click(Form1& f, Pt p) {
   const std::int32_t k = f.SenKouho[0];
@@ -290,24 +292,24 @@ void GroopJoutaiSet(Form1& f, std::int32_t a, std::int32_t b) {
     for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
       if (f.SenJoutai[i] != a) continue;
       f.SenJoutai[i] = b;
-      f.SenWhiteFlag[i] = 0;
-      f.Sen3Flag = 1;
+      f.SenWhiteFlag[i] = WhiteFlag::Shown;
+      f.Sen3Flag = MarkDisplay::Shown;
     }
     for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
       if (f.EnJoutai[i] != a) continue;
       f.EnJoutai[i] = b;
-      f.EnWhiteFlag[i] = 0;
-      f.En3Flag = 1;
+      f.EnWhiteFlag[i] = WhiteFlag::Shown;
+      f.En3Flag = MarkDisplay::Shown;
     }
     for (std::int32_t i = 1; i <= f.TenSaigo; ++i) {
       if (f.TenJoutai[i] != a) continue;
       f.TenJoutai[i] = b;
-      f.Ten3Flag = 1;
+      f.Ten3Flag = MarkDisplay::Shown;
     }
     for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
       if (f.JMojiTable[i].Joutai != a) continue;
       f.JMojiTable[i].Joutai = b;
-      f.Moji3Flag = 1;
+      f.Moji3Flag = MarkDisplay::Shown;
     }
   });
 }

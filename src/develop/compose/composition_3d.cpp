@@ -255,7 +255,7 @@ bool GroopSen3DHenkan(Form1& f, std::int32_t g, int b, double a) {
     Block3DRecord& r = f.Block3DTable[k];
     r.ChoutenKazu = static_cast<std::int16_t>(v);
     r.Joutai = v > 0 ? 1 : 0;
-    r.Kata = kKataDevelop;
+    r.Kata = BlockKata::Composition;
   }
   block.Hankei = t;
   block.Chouten[kAngleSlot].X = static_cast<float>(a);

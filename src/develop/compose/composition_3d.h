@@ -16,7 +16,6 @@ inline constexpr int kDevelopBlockLast = 19;  // blocks 0..19 hold figures
 inline constexpr int kLookupOffset = 20;      // block b + 20: drawing points of block b
 inline constexpr int kThicknessOffset = 60;   // block b + 60: block b at the plate thickness
 inline constexpr int kDevelopPointsMax = 1998;
-inline constexpr std::uint8_t kKataDevelop = 30;
 inline constexpr std::int16_t kSegmentNotFound = 200;
 
 // Three points of one figure: [0] an end of a segment, [1] its other end, [2] a third vertex of

@@ -26,22 +26,24 @@ struct EnterCycle {
 
 const std::vector<EnterCycle>& cycles() {
   static const std::vector<EnterCycle> k = {
-      {{1, 14}, {1, 2, 3, 4, 5, 6, 7, 8, 9}, 1},
-      {{2}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 1},
-      {{4, 13}, {1, 2, 3, 4, 5, 8, 9}, 1},
-      {{5}, {2, 3, 5, 6, 7, 8, 9, 10}, 2},
-      {{6}, {2, 3, 6, 7, 8, 9}, 2},
-      {{8}, {1, 2, 3, 5, 6, 7, 8, 9}, 2},
-      {{10, 12, 16}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 1},
-      {{11}, {1, 2, 3, 6, 7, 8, 9, 11}, 1},
-      {{15}, {1, 2, 3, 4, 6, 7, 8, 9}, 1},
-      {{17}, {1, 2, 4, 5}, 1},
-      {{18}, {1, 2, 3, 4, 9}, 1},
-      {{19}, {1, 2, 3, 4}, 1},
-      {{20}, {1, 2, 3, 4, 5, 6, 7}, 1},
-      {{25}, {1, 2, 3, 5, 8, 9}, 1},
-      {{26}, {2, 3, 4, 5, 6, 7, 8, 9, 10}, 2},
-      {{27}, {1, 2, 3}, 1},
+      {{TenkaiSyurui::IrregularCylinder, TenkaiSyurui::Manhole2}, {1, 2, 3, 4, 5, 6, 7, 8, 9}, 1},
+      {{TenkaiSyurui::BranchPipe}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 1},
+      {{TenkaiSyurui::Spiral, TenkaiSyurui::Manhole1}, {1, 2, 3, 4, 5, 8, 9}, 1},
+      {{TenkaiSyurui::EqualPipe}, {2, 3, 5, 6, 7, 8, 9, 10}, 2},
+      {{TenkaiSyurui::ObliqueSection}, {2, 3, 6, 7, 8, 9}, 2},
+      {{TenkaiSyurui::ConeCut}, {1, 2, 3, 5, 6, 7, 8, 9}, 2},
+      {{TenkaiSyurui::SquareToSquare, TenkaiSyurui::ConeBranch, TenkaiSyurui::Bucket},
+       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+       1},
+      {{TenkaiSyurui::SquareToRound}, {1, 2, 3, 6, 7, 8, 9, 11}, 1},
+      {{TenkaiSyurui::Hood}, {1, 2, 3, 4, 6, 7, 8, 9}, 1},
+      {{TenkaiSyurui::Rib}, {1, 2, 4, 5}, 1},
+      {{TenkaiSyurui::Box}, {1, 2, 3, 4, 9}, 1},
+      {{TenkaiSyurui::Screw}, {1, 2, 3, 4}, 1},
+      {{TenkaiSyurui::Gear}, {1, 2, 3, 4, 5, 6, 7}, 1},
+      {{TenkaiSyurui::EccentricCone}, {1, 2, 3, 5, 8, 9}, 1},
+      {{TenkaiSyurui::LobsterBack}, {2, 3, 4, 5, 6, 7, 8, 9, 10}, 2},
+      {{TenkaiSyurui::DishedHeadFilm}, {1, 2, 3}, 1},
   };
   return k;
 }
@@ -51,7 +53,8 @@ void key_press(Form1& f, Form2& d, int n, int& key) {
   TextBox* box = d.w->box[n];
   if (!value_keys::enter_pressed(box, key)) return;
   if (n == kBoxU1) d.w->Lblstatus->SetCaption("");
-  if (d.HyoujiSyurui == 20) return GearEnter(f, d, n);  // the gear's steps move the focus
+  if (d.HyoujiSyurui == TenkaiSyurui::Gear)
+    return GearEnter(f, d, n);  // the gear's steps move the focus
   const int next = TenkaiEnterNext(d.HyoujiSyurui, n);
   if (next != 0) d.w->form.SetFocus(*d.w->box[next]);
 }

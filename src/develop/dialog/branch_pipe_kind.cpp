@@ -110,8 +110,8 @@ const BoxRows<SoukanMemory>& soukan_rows() {
 bool check_and_write(Form1& f, Form2& d) {
   Form2Window& w = *d.w;
   if (!CheckKindBoxes(f, d, d.soukan, soukan_rows())) return false;
-  if (w.option("opt55")->Value()) f.TenkaiKijun = 55;
-  else if (w.option("opt44")->Value()) f.TenkaiKijun = 44;
+  if (w.option("opt55")->Value()) f.TenkaiKijun = TenkaiKijun::DevelopmentDiameter;
+  else if (w.option("opt44")->Value()) f.TenkaiKijun = TenkaiKijun::NeutralPlane;
   const char* contacts[] = {"optoo", "optoio", "optio", "optiio"};
   for (int k = 0; k < 4; ++k)
     if (w.option(contacts[k])->Value()) f.SoukanKijun = static_cast<std::uint8_t>(k + 1);
@@ -122,7 +122,7 @@ bool check_and_write(Form1& f, Form2& d) {
 
 void menusoukan_Click(Form1& f, Form2& d) {
   Form2Window& w = *d.w;
-  Surface& s = BeginKindSetUp(d, 2);
+  Surface& s = BeginKindSetUp(d, TenkaiSyurui::BranchPipe);
 
   SketchState& z = d.sketch;
   fill_sketch(z);
@@ -147,7 +147,7 @@ void menusoukan_Click(Form1& f, Form2& d) {
 }
 
 void SoukanCheck(Form1& f, Form2& d) {
-  f.TenkaiSyurui = 2;
+  f.TenkaiSyurui = TenkaiSyurui::BranchPipe;
   f.TenkaiOK = 0;
   if (!check_and_write(f, d)) return;
   f.TenkaiOK = -1;
@@ -160,7 +160,7 @@ void SoukanAnaCheck(Form1& f, Form2& d) {
   for (int k = 0; k < 4; ++k)
     if (d.w->option(contacts[k])->Value()) f.SoukanAnaKijun = static_cast<std::uint8_t>(k + 1);
   f.TenkaiOK = -1;
-  f.TenkaiSyurui = 3;
+  f.TenkaiSyurui = TenkaiSyurui::BranchHole;
 }
 
 double SoukanAnaHaba3D(const Form1& f) { return f.TenkaiU2; }

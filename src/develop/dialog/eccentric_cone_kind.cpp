@@ -74,7 +74,7 @@ GaikeiRecord rim_point(double theta, double rho, double c, double y0, double h, 
 }  // namespace
 
 void mnuJougo_Click(Form1& f, Form2& d) {
-  Surface& s = BeginKindSetUp(d, 25);
+  Surface& s = BeginKindSetUp(d, TenkaiSyurui::EccentricCone);
 
   // The two centre lines, of the large circle and of the shifted small one, then the frustum.
   SketchState& z = d.sketch;
@@ -112,7 +112,7 @@ void mnuJougo_Click(Form1& f, Form2& d) {
 
 void HEnsuiCheck(Form1& f, Form2& d) {
   Form2Window& w = *d.w;
-  if (!BeginKindCheck(f, d, 25, d.ensuicut, hensui_rows())) return;
+  if (!BeginKindCheck(f, d, TenkaiSyurui::EccentricCone, d.ensuicut, hensui_rows())) return;
   const double big = number(w.txtd) / 2, small = number(w.Txtsd) / 2, h = number(w.txth);
   const double t = number(w.TxtT) / 2, e = number(w.txtu2);
 

@@ -29,7 +29,7 @@ const BoxRows<KagamiFilmMemory>& film_rows() {
 }  // namespace
 
 void mnuQT_Click(Form1& f, Form2& d) {
-  Surface& s = BeginKindSetUp(d, 27);
+  Surface& s = BeginKindSetUp(d, TenkaiSyurui::DishedHeadFilm);
 
   SketchState& z = d.sketch;
   z.SetumeiX[0] = 0, z.SetumeiY[0] = 0;

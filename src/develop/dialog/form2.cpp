@@ -187,7 +187,7 @@ std::unique_ptr<Form2Window> make_window(Form1& f, Form2& d) {
   w->Cmdcan->SetCaption("戻る");
   w->Cmdcan->SetFont(point_font(15.75));
   w->Cmdcan->Click = [&f, &d] {
-    f.TenkaiSyurui = 0;
+    f.TenkaiSyurui = TenkaiSyurui::None;
     Form2Unload(f, d);
   };
 

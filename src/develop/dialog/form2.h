@@ -156,7 +156,7 @@ struct KakumaruMemory {
 
 struct Form2 {
   float GamenHiritu = 0;          // screen height / screen width, taken at load
-  std::uint8_t HyoujiSyurui = 0;  // the kind the dialog is set up for
+  std::uint8_t HyoujiSyurui = 0;  // the kind the dialog is set up for (a TenkaiSyurui code)
   std::uint8_t BoxFocusNo = 0;    // the box that last had the focus, or the arrows stepped to
   FormulaValue BoxSuusikiKekka;   // the value of the box being left
   int chrome_height = -1;         // the window's height less its client area

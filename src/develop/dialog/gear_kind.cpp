@@ -150,7 +150,7 @@ const BoxRows<GearMemory>& gear_rows() {
 void mnuGear_Click(Form1& f, Form2& d) {
   Form2Window& w = *d.w;
   w.form.SetCaption("歯車");
-  d.HyoujiSyurui = 20;
+  d.HyoujiSyurui = TenkaiSyurui::Gear;
   sketch(d);
 
   ShowKindButtons(d);
@@ -304,7 +304,7 @@ void GearCheck(Form1& f, Form2& d) {
   Form2Window& w = *d.w;
   GearMemory& g = d.gear;
   f.TenkaiOK = 0;
-  f.TenkaiSyurui = 20;
+  f.TenkaiSyurui = TenkaiSyurui::Gear;
   w.Lblstatus->SetCaption("");
   if (!CheckKindBoxes(f, d, g, gear_rows())) return;
   const double m = g.GearModule, z1 = g.GearZ1, z2 = g.GearZ2;

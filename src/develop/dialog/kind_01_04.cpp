@@ -99,8 +99,8 @@ const BoxRows<UzuMemory>& uzu_rows() {
 // ---- kind 1, the irregular transition
 
 void menuikei_Click(Form1& f, Form2& d) {
-  Surface& s = BeginKindSetUp(d, 1);
-  f.TenkaiSyurui = 1;
+  Surface& s = BeginKindSetUp(d, TenkaiSyurui::IrregularCylinder);
+  f.TenkaiSyurui = TenkaiSyurui::IrregularCylinder;
 
   // The piece from the side: its inclined upper end above its longer inclined lower end, and the
   // axis between the two end centres.
@@ -150,7 +150,7 @@ double Ikei3DHaba(const Form1& f) {
 // ---- kind 4, the spiral strip
 
 void menuuzu_Click(Form1& f, Form2& d) {
-  Surface& s = BeginKindSetUp(d, 4);
+  Surface& s = BeginKindSetUp(d, TenkaiSyurui::Spiral);
 
   // The cone's axis, the base line out to the strip, and the strip's inclined section.
   SketchState& z = d.sketch;
@@ -200,7 +200,7 @@ void UzuCheck(Form1& f, Form2& d) {
   // A negative thickness passes; the focus shows the user where it was typed.
   if (d.uzu.T < 0) d.w->form.SetFocus(*d.w->TxtT);
   f.TenkaiOK = -1;
-  f.TenkaiSyurui = 4;
+  f.TenkaiSyurui = TenkaiSyurui::Spiral;
 }
 
 double Uzu3DHaba(const Form1& f) { return 1.3 * f.TenkaiSD.Number(); }

@@ -95,7 +95,7 @@ const BoxRows<EnsuiEdaMemory>& ensuieda_rows() {
 // ---- kind 8, the cone with an inclined bottom cut
 
 void menuensuidcut_Click(Form1&, Form2& d) {
-  Surface& s = BeginKindSetUp(d, 8);
+  Surface& s = BeginKindSetUp(d, TenkaiSyurui::ConeCut);
 
   // The whole cone in side view with the cut rising from the right foot to the left side, the
   // frustum's top, and the plate as a narrow strip along each side.
@@ -153,7 +153,7 @@ double Ensuicut3DHaba(const Form1& f) {
 
 void menuensui_Click(Form1&, Form2& d) {
   Form2Window& w = *d.w;
-  Surface& s = BeginKindSetUp(d, 12, false);
+  Surface& s = BeginKindSetUp(d, TenkaiSyurui::ConeBranch, false);
 
   // The cone in side view with its axis and the branch entering its left side, and above it the
   // top view of the branch with the two axes whose distance is the offset.
@@ -192,11 +192,11 @@ void menuensui_Click(Form1&, Form2& d) {
 
 void EnsuiEdaCheck(Form1& f, Form2& d) {
   Form2Window& w = *d.w;
-  if (!BeginKindCheck(f, d, 12, d.ensuieda, ensuieda_rows())) return;
-  if (w.option("opt55")->Value()) f.TenkaiKijun = 55;
-  if (w.option("opt44")->Value()) f.TenkaiKijun = 44;
-  if (w.option("optoo")->Value()) f.SoukanKijun = 1;
-  if (w.option("optoio")->Value()) f.SoukanKijun = 2;
+  if (!BeginKindCheck(f, d, TenkaiSyurui::ConeBranch, d.ensuieda, ensuieda_rows())) return;
+  if (w.option("opt55")->Value()) f.TenkaiKijun = TenkaiKijun::DevelopmentDiameter;
+  if (w.option("opt44")->Value()) f.TenkaiKijun = TenkaiKijun::NeutralPlane;
+  if (w.option("optoo")->Value()) f.SoukanKijun = SoukanKijun::MainOuterBranchOuter;
+  if (w.option("optoio")->Value()) f.SoukanKijun = SoukanKijun::MainOuterBranchShortest;
   // The contacts with the cone's inside are offered but not developed: the members above are
   // written all the same.
   if (w.option("optio")->Value()) return fail_at(d, w.option("optoo"));

@@ -152,7 +152,7 @@ struct KindText {
 };
 
 const KindText kKakuKaku = {
-    10,
+    TenkaiSyurui::SquareToSquare,
     &kKakuKakuRows,
     {"内寸法入力せよ(外寸法は板厚-を入力,精度は出ない)パイプ角の場合はrp=up　 ",
      "展開図は裏面である。"},
@@ -161,7 +161,7 @@ const KindText kKakuKaku = {
 };
 
 const KindText kBaket = {
-    16,
+    TenkaiSyurui::Bucket,
     &kBaketRows,
     {"内寸法を入力せよ。パイプの場合はrp=up　 ", "展開図は裏面である。"},
     sketch_baket,
@@ -212,14 +212,14 @@ void mnukakukaku_Click(Form1&, Form2& d) { set_up(d, kKakuKaku); }
 void mnuDkakukaku_Click(Form1&, Form2& d) { set_up(d, kBaket); }
 
 void KakuKakuCheck(Form1& f, Form2& d) {
-  if (!BeginKindCheck(f, d, 10, d.kakukaku, kKakuKakuRows)) return;
+  if (!BeginKindCheck(f, d, TenkaiSyurui::SquareToSquare, d.kakukaku, kKakuKakuRows)) return;
   if (f.TenkaiItaatu < 0) outer_to_inner(f);
   corner_option(f, *d.w);
   f.TenkaiOK = -1;
 }
 
 void BaketCheck(Form1& f, Form2& d) {
-  if (!BeginKindCheck(f, d, 16, d.kakukaku, kBaketRows)) return;
+  if (!BeginKindCheck(f, d, TenkaiSyurui::Bucket, d.kakukaku, kBaketRows)) return;
   corner_option(f, *d.w);
   f.TenkaiOK = -1;
 }

@@ -74,7 +74,7 @@ void labels_kakumaru(SketchState& z) {
 }  // namespace
 
 void menukakumaru_Click(Form1&, Form2& d) {
-  Surface& s = BeginKindSetUp(d, 11);
+  Surface& s = BeginKindSetUp(d, TenkaiSyurui::SquareToRound);
 
   PrintKindSketch(d, s, sketch_kakumaru, labels_kakumaru);
 
@@ -93,7 +93,7 @@ void KakumaruCheck(Form1& f, Form2& d) {
   f.TenkaiOK = 0;
   if (!CheckKindBoxes(f, d, d.kakumaru, kakumaru_rows())) return;
   f.TenkaiOK = -1;
-  f.TenkaiSyurui = 11;
+  f.TenkaiSyurui = TenkaiSyurui::SquareToRound;
 }
 
 double Kakumaru3DHaba(const Form1& f) {

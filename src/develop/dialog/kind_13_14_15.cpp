@@ -140,7 +140,7 @@ bool longer_than_the_wall(const M& m) { return m.D > 2 * m.SD; }
 
 const ManholeKind& manhole1() {
   static const ManholeKind k = {
-      13, &Form2::manhole1,
+      TenkaiSyurui::Manhole1, &Form2::manhole1,
       with_common_rows("W 横", "H  高さ", "T 板厚",
                        {
                            {kBoxU1, "R 内半径", &M::U1, {.low = 0}, &Form1::TenkaiU1},
@@ -158,7 +158,7 @@ const ManholeKind& manhole1() {
 
 const ManholeKind& manhole2() {
   static const ManholeKind k = {
-      14, &Form2::manhole2,
+      TenkaiSyurui::Manhole2, &Form2::manhole2,
       with_common_rows(
           "H2 穴高さ", "H1  高さ", "T 板厚",
           {
@@ -183,7 +183,7 @@ const ManholeKind& manhole2() {
 
 const ManholeKind& hisashi() {
   static const ManholeKind k = {
-      15, &Form2::hisashi,
+      TenkaiSyurui::Hood, &Form2::hisashi,
       with_common_rows(
           "W 庇全長", "L 庇幅", "T 庇板厚",
           {

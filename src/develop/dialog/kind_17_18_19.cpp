@@ -79,7 +79,7 @@ const BoxRows<ScrewMemory>& screw_rows() {
 // ---- kind 17, the rib on an inclined post
 
 void menRib_Click(Form1& f, Form2& d) {
-  Surface& s = BeginKindSetUp(d, 17);
+  Surface& s = BeginKindSetUp(d, TenkaiSyurui::Rib);
 
   // Above, the post in plan with the rib leaving it; below, the leaning post in front view with
   // its axis and the rib's outline over its foot.
@@ -133,7 +133,7 @@ double RibRittai3DHaba(const Form1& f) {
 // ---- kind 18, the box
 
 void menuBox_Click(Form1& f, Form2& d) {
-  Surface& s = BeginKindSetUp(d, 18);
+  Surface& s = BeginKindSetUp(d, TenkaiSyurui::Box);
 
   // The plan of the box, outer and inner square, and to its right a section across it.
   SketchState& z = d.sketch;
@@ -180,7 +180,7 @@ void BoxCheck(Form1& f, Form2& d) { CheckKind(f, d, 18, d.box, box_rows()); }
 // ---- kind 19, the screw flight
 
 void mnuSc_Click(Form1& f, Form2& d) {
-  Surface& s = BeginKindSetUp(d, 19);
+  Surface& s = BeginKindSetUp(d, TenkaiSyurui::Screw);
 
   // The side view, the axis and the flight zigzagging over one pitch, and on the left the end
   // view with its two centre lines and the inner and outer circles.

@@ -149,7 +149,7 @@ std::uint8_t takasa_kijun(const Form2Window& w) {
 
 void menudoukei_Click(Form1& f, Form2& d) {
   Form2Window& w = *d.w;
-  Surface& s = BeginKindSetUp(d, 5);
+  Surface& s = BeginKindSetUp(d, TenkaiSyurui::EqualPipe);
   SketchState& z = d.sketch;
   set_path(z, {{400, -200},
                {340, -216},
@@ -187,7 +187,7 @@ void menudoukei_Click(Form1& f, Form2& d) {
 
 void DoukeiCheck(Form1& f, Form2& d) {
   const Form2Window& w = *d.w;
-  if (!BeginKindCheck(f, d, 5, d.doukei, kDoukeiRows)) return;
+  if (!BeginKindCheck(f, d, TenkaiSyurui::EqualPipe, d.doukei, kDoukeiRows)) return;
   f.TenkaiKijun = w.option("opt55")->Value() ? 55 : 44;
   f.TenkaiTakasaKijun = takasa_kijun(w);
   f.TenkaiOK = -1;
@@ -201,7 +201,7 @@ double DoukeiRittai3DHaba(const Form1& f) {
 
 void menuentoudanmen_Click(Form1& f, Form2& d) {
   Form2Window& w = *d.w;
-  Surface& s = BeginKindSetUp(d, 6);
+  Surface& s = BeginKindSetUp(d, TenkaiSyurui::ObliqueSection);
   SketchState& z = d.sketch;
   set_path(z, {{0, 0},      {0, -315},     {50, -315, 1}, {50, 0},          {0, -400, 1},
                {0, -850},   {50, -850, 1}, {50, -400},    {0, -85, 1},      {250, 59},
@@ -231,7 +231,7 @@ void menuentoudanmen_Click(Form1& f, Form2& d) {
 
 void EntouDanmenCheck(Form1& f, Form2& d) {
   const Form2Window& w = *d.w;
-  if (!BeginKindCheck(f, d, 6, d.danmen, kDanmenRows)) return;
+  if (!BeginKindCheck(f, d, TenkaiSyurui::ObliqueSection, d.danmen, kDanmenRows)) return;
   f.DanmenSyurui = w.option("put5")->Value() ? 5 : 4;
   f.TenkaiOK = -1;
 }
@@ -242,7 +242,7 @@ double EntouDanmenRittai3DHaba(const Form1& f) { return 2 * f.TenkaiD.Number(); 
 
 void mnuEbi_Click(Form1& f, Form2& d) {
   Form2Window& w = *d.w;
-  Surface& s = BeginKindSetUp(d, 26);
+  Surface& s = BeginKindSetUp(d, TenkaiSyurui::LobsterBack);
   SketchState& z = d.sketch;
   set_path(z, {{0, 0},
                {369, 0},
@@ -288,10 +288,10 @@ void mnuEbi_Click(Form1& f, Form2& d) {
 
 void EbiCheck(Form1& f, Form2& d) {
   const Form2Window& w = *d.w;
-  if (!BeginKindCheck(f, d, 26, d.doukei, kEbiRows)) return;
+  if (!BeginKindCheck(f, d, TenkaiSyurui::LobsterBack, d.doukei, kEbiRows)) return;
   // The page shows no development basis: each piece unrolls on its mid-thickness diameter,
   // never on the cutting width as a diameter.
-  f.TenkaiKijun = 44;
+  f.TenkaiKijun = TenkaiKijun::NeutralPlane;
   f.TenkaiTakasaKijun = takasa_kijun(w);
   f.TenkaiOK = -1;
 }

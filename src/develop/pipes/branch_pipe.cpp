@@ -80,12 +80,17 @@ void SoukanTenkaizu(Form1& f) {
   const double g = f.TenkaiU2;
   const int m = in.m;
   const double dth = in.dth;
-  const double dd = f.TenkaiKijun == 55 ? f.TenkaiKei.Number() : in.sd - in.t;
+  const double dd =
+      f.TenkaiKijun == TenkaiKijun::DevelopmentDiameter ? f.TenkaiKei.Number() : in.sd - in.t;
   const double width = kPi * dd, dx = width / m;
   const double ro = in.sd / 2, ri = inner_radius(in);
   const double po = in.d / 2, p_inner = (in.d - 2 * in.tm) / 2;
-  const double p = f.SoukanKijun == 3 || f.SoukanKijun == 4 ? p_inner : po;
-  const bool shortest = f.SoukanKijun == 2 || f.SoukanKijun == 4;
+  const double p = f.SoukanKijun == SoukanKijun::MainInnerBranchOuter ||
+                           f.SoukanKijun == SoukanKijun::MainInnerBranchShortest
+                       ? p_inner
+                       : po;
+  const bool shortest = f.SoukanKijun == SoukanKijun::MainOuterBranchShortest ||
+                        f.SoukanKijun == SoukanKijun::MainInnerBranchShortest;
 
   // The length of generator θ from the main pipe to the far end.
   auto length = [&](double rho, double theta) {
@@ -118,7 +123,8 @@ void SoukanAnaTenkaizu(Form1& f) {
   const double h = f.TenkaiH;
   const int m = in.m;
   const double dth = in.dth;
-  const double dn = f.TenkaiKijun == 55 ? f.TenkaiKei.Number() : in.d - in.tm;
+  const double dn =
+      f.TenkaiKijun == TenkaiKijun::DevelopmentDiameter ? f.TenkaiKei.Number() : in.d - in.tm;
   const double width = kPi * dn;
   const std::uint8_t option = f.SoukanAnaKijun;
   const double rho = option == 3 || option == 4 ? inner_radius(in) : in.sd / 2;

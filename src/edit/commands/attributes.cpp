@@ -87,7 +87,7 @@ void mnuCheckD_Click(Form1& f) {
 
 BlockFlow attribute_block(Form1& f, MouseDownPress& p) {
   if (f.ZokuseiMode == ZokuseiMode::Attributes) {
-    if (p.Button == kLeftButton && f.CtrlFlag == -1) {
+    if (p.Button == kLeftButton && f.CtrlFlag == CtrlFlag::Held) {
       ZenchouHyouji(f, p.X, p.Y);
       return BlockFlow::kEndPress;
     }

@@ -52,7 +52,7 @@ void bitmap_copy_arm(Form1& f, std::uint8_t mode, const char* first_line) {
                      px(f.Picmain->Width() * static_cast<double>(f.GamenHi) / 2));
     f.ClipMode = mode;
     FocusOn(f, f.Optclear);
-    f.HaniSentak = 1;
+    f.HaniSentak = HaniSentak::Inside;
     clip_prompt(f, std::string(first_line) +
                        "\r\n又は、左マウスでコピーしたい図形の対角線上の特異点をクリックする。"
                        "\r\nそして、その画像をワードやエクセルに貼り付ける事が出来る｡");
@@ -81,7 +81,7 @@ void mnuSirokuro_Click(Form1& f) {
 
 void ZukeiClipSentakSet(Form1& f) {
   FocusOn(f, f.Optclear);
-  f.HaniSentak = 1;
+  f.HaniSentak = HaniSentak::Inside;
   f.SentakMode = SentakMode::PartFrame;
   clip_prompt(
       f, std::string(
@@ -130,7 +130,7 @@ void mnutouroku_Click(Form1& f) {
   arm_parts(f);
   f.BuhinMode = BuhinMode::Register;
   f.SentakMode = SentakMode::PartFrame;
-  f.HaniSentak = 1;
+  f.HaniSentak = HaniSentak::Inside;
   parts_prompt(
       f,
       "画面の部品を白枠で囲め,又部品を左クリックせよそして、右マウスをクリックすると部品保存"
@@ -149,7 +149,7 @@ void mnuyobidashi_Click(Form1& f) {
 BlockFlow image_frame_block(Form1& f, MouseDownPress& p) {
   KrickTenKensaku(f, p.X, p.Y);
   if (f.TenKensakuSu > 0) BatuTenStock(f, f.TenKensakuX[0], f.TenKensakuY[0]);
-  if (f.BatuTenFlag[1] > 0) {  // both corners are marked
+  if (f.BatuTenFlag[1] > BatuTenFlag::Free) {  // both corners are marked
     f.WakuKaishiX = f.BatuTenX[0];
     f.WakuKaishiY = f.BatuTenY[0];
     p.X = static_cast<float>(f.BatuTenX[1]);

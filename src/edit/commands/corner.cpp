@@ -149,14 +149,14 @@ BlockFlow end_unless_circles(Paired p) {
 }
 
 BlockFlow outline_rounding_pick(Form1& f, const MouseDownPress& p) {
-  f.CtrlFlag = 0;
+  f.CtrlFlag = CtrlFlag::Up;
   SenhozonClear(f);
   EnhozonClear(f);
   LoopSentakKakutei(f);
   SenSentak(f, p.X, p.Y);
   LoopKrickset(f);
   LoopJoutaiClear(f);
-  if (f.LoopKazu == 0 || f.LoopTojiFlag != 1) return BlockFlow::kEndPress;
+  if (f.LoopKazu == 0 || f.LoopTojiFlag != LoopTojiFlag::Closed) return BlockFlow::kEndPress;
   LoopSentakuHozon(f);
   value_keys::prompt(f, "ループ図形だ！Ｒをテキストに打ち込んでエンターキーを押せ");
   TextrSet(f);
@@ -165,7 +165,8 @@ BlockFlow outline_rounding_pick(Form1& f, const MouseDownPress& p) {
 
 // The traced closed outline of the rounding, rounded at every corner with PenR.
 void round_outline(Form1& f) {
-  if (f.LoopKazu > 2 && f.KadoShurui == KadoShurui::Round && f.LoopTojiFlag == 1 && f.PenR >= 0) {
+  if (f.LoopKazu > 2 && f.KadoShurui == KadoShurui::Round &&
+      f.LoopTojiFlag == LoopTojiFlag::Closed && f.PenR >= 0) {
     LoopSentakWhite(f);
     LoopMaru(f);
   }
@@ -183,7 +184,8 @@ BlockFlow corner_block(Form1& f, MouseDownPress& p) {
         return BlockFlow::kEndPress;
       break;
     case KadoShurui::Round:
-      if (p.Button == kLeftButton && f.CtrlFlag == -1) return outline_rounding_pick(f, p);
+      if (p.Button == kLeftButton && f.CtrlFlag == CtrlFlag::Held)
+        return outline_rounding_pick(f, p);
       if (p.Button == kLeftButton) {
         LoopSentakKakutei(f);
         pick_step(f, p, true);

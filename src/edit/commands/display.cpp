@@ -68,7 +68,7 @@ void zoom_frame_end(Form1& f, float x, float y) {
     f.GamenTakasa = f.GamenHi * f.GamenHaba;
     ApplyView(f);
     SaigaCls(f);
-    if (f.BatuTenFlag[0] == 1 &&
+    if (f.BatuTenFlag[0] == BatuTenFlag::InUse &&
         (f.IdouMode == IdouMode::MoveRotate || f.IdouMode == IdouMode::MoveRotateCopy))
       SentakIdouPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY, f.IdouKaitenKaku);
     TextFocusSet(f);

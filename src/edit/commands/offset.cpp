@@ -78,10 +78,11 @@ void pick_entity(Form1& f, const MouseDownPress& p) {
 void chain_pick(Form1& f, const MouseDownPress& p) {
   start_ctrl_pick(f, p.X, p.Y);
   LoopKrickRenzoku(f);
-  if (f.LoopTojiFlag == 0 && f.LoopKazu != 0) f.LoopTojiFlag = 2;
+  if (f.LoopTojiFlag == LoopTojiFlag::Open && f.LoopKazu != 0)
+    f.LoopTojiFlag = LoopTojiFlag::OpenTaken;
   LoopJoutaiClear(f);
   if (f.LoopKazu == 0) return;
-  if (f.LoopTojiFlag == 1) {
+  if (f.LoopTojiFlag == LoopTojiFlag::Closed) {
     // Counter-clockwise, from the picked element: the side test reads element 0.
     LoopSentakuHozon(f);
     NcKaishiSet(f);
@@ -97,7 +98,7 @@ void chain_pick(Form1& f, const MouseDownPress& p) {
     value_keys::prompt(f, "オフセットを打ち込んでリターンキーを押す");
     TextySet(f);
   } else {
-    value_keys::prompt(f, f.LoopTojiFlag == 1
+    value_keys::prompt(f, f.LoopTojiFlag == LoopTojiFlag::Closed
                               ? "ループ図形だ！オフセット方向をマウス中央でクリックせよ"
                               : "ループ図形でない！オフセット方向をマウス中央でクリックせよ");
   }
@@ -135,11 +136,11 @@ bool run_offset(Form1& f, OffsetTrigger trigger) {
     return false;
   }
   // A chain offset to no side would store nothing useful: the side is asked for first.
-  if (f.LoopTojiFlag > 0 && f.OffsetGawa == 0) {
+  if (f.LoopTojiFlag > LoopTojiFlag::Open && f.OffsetGawa == 0) {
     value_keys::prompt(f, "オフセット方向を中マウスで画面をクリックせよ");
     return false;
   }
-  const bool single = f.LoopTojiFlag == 0;
+  const bool single = f.LoopTojiFlag == LoopTojiFlag::Open;
   if (kind == OffsetShurui::Absolute) {
     if (single) OffsetZettai(f);
     else offset_chain_sides(f, 1);
@@ -149,7 +150,8 @@ bool run_offset(Form1& f, OffsetTrigger trigger) {
   if (kind == OffsetShurui::Relative) {
     if (single) {
       OffsetSoutai(f);
-    } else if (BoxNumber(f.Textx) > 0 && (f.LoopTojiFlag == 1 || BoxNumber(f.Texty) > 0)) {
+    } else if (BoxNumber(f.Textx) > 0 &&
+               (f.LoopTojiFlag == LoopTojiFlag::Closed || BoxNumber(f.Texty) > 0)) {
       const double n = RoundHalfEven(BoxNumber(f.Textx));
       for (int k = 1; k <= n; ++k) {
         LoopSentakHozon(f);
@@ -171,40 +173,41 @@ bool run_offset(Form1& f, OffsetTrigger trigger) {
 
 BlockFlow offset_block(Form1& f, MouseDownPress& p) {
   const int kind = f.OffsetShurui;
-  if (p.Button == kLeftButton && f.CtrlFlag == -1) {
+  if (p.Button == kLeftButton && f.CtrlFlag == CtrlFlag::Held) {
     chain_pick(f, p);
     return BlockFlow::kContinue;
   }
   if (p.Button == kLeftButton) {
-    if (kind == 1) {
-      f.LoopTojiFlag = 0;
+    if (kind == OffsetShurui::Absolute) {
+      f.LoopTojiFlag = LoopTojiFlag::Open;
       pick_entity(f, p);
       return BlockFlow::kContinue;
     }
     pick_entity(f, p);
-    if (kind == 2) return BlockFlow::kEndPress;
+    if (kind == OffsetShurui::Relative) return BlockFlow::kEndPress;
     if (f.SenKouhoKazu > 0 || f.EnKouhoKazu > 0) {
       TextySet(f);
       return BlockFlow::kEndPress;
     }
     return BlockFlow::kContinue;
   }
-  if (p.Button == kMiddleButton && (kind == 1 || kind == 2)) {
-    if (kind == 2) f.EnOffsetGawa = 0;
+  if (p.Button == kMiddleButton &&
+      (kind == OffsetShurui::Absolute || kind == OffsetShurui::Relative)) {
+    if (kind == OffsetShurui::Relative) f.EnOffsetGawa = 0;
     if (f.SenKouhoKazu > 0 || f.EnKouhoKazu > 0) {
       f.OffsetHoukouX = p.X;
       f.OffsetHoukouY = p.Y;
-      if (kind == 1) TextySet(f);
+      if (kind == OffsetShurui::Absolute) TextySet(f);
       else TextxSet(f);
     }
-    if (f.LoopTojiFlag == 1) {
+    if (f.LoopTojiFlag == LoopTojiFlag::Closed) {
       f.OffsetHoukouX = p.X;
       f.OffsetHoukouY = p.Y;
       LoopOffsetGawa(f);
       value_keys::prompt(f, "オフセットを打ち込んでリターンキーを押す");
       return BlockFlow::kEndPress;
     }
-    if (f.LoopTojiFlag == 2) {
+    if (f.LoopTojiFlag == LoopTojiFlag::OpenTaken) {
       f.OffsetHoukouX = p.X;
       f.OffsetHoukouY = p.Y;
       RenzokuOffsetGawa(f);
@@ -220,7 +223,7 @@ BlockFlow offset_block(Form1& f, MouseDownPress& p) {
 
 void offset_frame_end(Form1& f) {
   f.cmdHani->SetBackColor(kButtonFace);
-  f.HaniSentak = 0;
+  f.HaniSentak = HaniSentak::None;
   if (f.OffsetShurui == OffsetShurui::Absolute || f.OffsetShurui == OffsetShurui::BothSides)
     TextySet(f);
   else if (f.OffsetShurui == OffsetShurui::Relative) TextxSet(f);
@@ -241,9 +244,9 @@ bool offset_y_row(Form1& f) {
 // ---- Command reset
 
 void offset_frame_reset(Form1& f) {
-  f.En3Flag = 1;
-  f.Sen3Flag = 1;
-  f.WakuSentakFlag = 0;
+  f.En3Flag = MarkDisplay::Shown;
+  f.Sen3Flag = MarkDisplay::Shown;
+  f.WakuSentakFlag = WakuSentakFlag::None;
 }
 
 void offset_reset(Form1& f) { f.OffsetShurui = OffsetShurui::None; }

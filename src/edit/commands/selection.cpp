@@ -64,7 +64,7 @@ void focus_neutral(Form1& f) {
 
 // The commands under which 囲内 and 囲外 switch the frame.
 bool frame_command_armed(const Form1& f) {
-  return (f.RittaiMode >= 1 && f.RittaiMode <= 8) || f.IdouMode != IdouMode::None ||
+  return RittaiMode::SelectsWindowIn3D(f.RittaiMode) || f.IdouMode != IdouMode::None ||
          f.IroHenkanMode == IroHenkanMode::Armed || f.GroopMode == GroopMode::Group ||
          f.KesuMode == KesuMode::Erase;
 }
@@ -198,7 +198,7 @@ bool erase_traced(Form1& f, double x, double y, void (*trace)(Form1&)) {
 // current colour and line type. Group members, marked entities, solids and the leader and
 // axis lines are refused.
 BlockFlow recolour_chain(Form1& f, double x, double y) {
-  f.CtrlFlag = 0;
+  f.CtrlFlag = CtrlFlag::Up;
   clear_picked(f);
   SenSentak(f, x, y);
   if (f.SenKouhoKazu > 0) {
@@ -242,14 +242,14 @@ void CmdGamenSentak_GotFocus(Form1& f) {
 void cmdHani_Click(Form1& f) {
   ZuumReset(f);
   if (!frame_command_armed(f)) return;
-  f.HaniSentak = 1;
+  f.HaniSentak = HaniSentak::Inside;
   paint(f.cmdHani, kSentakButtonActive);
   paint(f.cmdHaniigai, kButtonFace);
 }
 
 void cmdHaniigai_Click(Form1& f) {
   if (!frame_command_armed(f)) return;
-  f.HaniSentak = 2;
+  f.HaniSentak = HaniSentak::Outside;
   paint(f.cmdHaniigai, kSentakButtonActive);
   paint(f.cmdHani, kButtonFace);
 }
@@ -272,7 +272,7 @@ void cmdKesu_GotFocus(Form1& f) {
   RunCommandReset(f);
   focus_neutral(f);
   f.KesuMode = KesuMode::Erase;
-  f.HaniSentak = 1;
+  f.HaniSentak = HaniSentak::Inside;
   f.cmdHani->SetBackColor(kArmedButtonColour);
   f.cmdKesu->SetBackColor(kArmedButtonColour);
   f.Text1->SetText(
@@ -294,7 +294,7 @@ void Cmdgroop_Click(Form1& f) {
   RunCommandReset(f);
   focus_neutral(f);
   f.GroopMode = GroopMode::Group;
-  f.HaniSentak = 1;
+  f.HaniSentak = HaniSentak::Inside;
   f.SentakMode = SentakMode::Add;
   arm(f.Cmdgroop);
   arm(f.cmdHani);
@@ -309,7 +309,7 @@ void Cmdgroop_Click(Form1& f) {
 void Cmdgroopkaijo_Click(Form1& f) {
   RunCommandReset(f);
   focus_neutral(f);
-  f.HaniSentak = 1;
+  f.HaniSentak = HaniSentak::Inside;
   arm(f.cmdHani);
   f.SentakMode = SentakMode::Add;
   f.GroopMode = GroopMode::Ungroup;
@@ -322,9 +322,9 @@ void Cmdgroopkaijo_Click(Form1& f) {
 void cmdirohenkan_GotFocus(Form1& f) {
   f.Optclear->SetFocus();
   RunCommandReset(f);
-  f.HaniSentak = 1;
+  f.HaniSentak = HaniSentak::Inside;
   f.cmdHani->SetBackColor(kArmedButtonColour);
-  f.IroHenkanMode = 1;
+  f.IroHenkanMode = IroHenkanMode::Armed;
   f.cmdirohenkan->SetBackColor(kArmedButtonColour);
   f.Text1->SetText(
       "図形を選択して、マウス右クリック。又は、Ctrlキーをクリックして図形を選択する。");
@@ -385,7 +385,8 @@ BlockFlow selection_block(Form1& f, MouseDownPress& p) {
   if (f.SenKouhoKazu > 0) {
     const std::int32_t c = f.SenKouho[0];
     if (f.SenJoutai[c] == kJoutaiPlain) f.SenJoutai[c] = new_mark(f);
-    else if (const int n = f.Senhozon3D[0]; n != 0) f.Block3DTable[n].Joutai = 2;
+    else if (const int n = f.Senhozon3D[0]; n != 0)
+      f.Block3DTable[n].Joutai = Block3DJoutai::Selected;
     if (IsGroopCode(f.SenJoutai[c])) {
       if ((f.Henshu3DKind >= Henshu3DKind::Move && f.Henshu3DKind <= Henshu3DKind::ScaleCopy) ||
           f.Henshu3DKind == Henshu3DKind::MoveRotate) {
@@ -436,7 +437,7 @@ BlockFlow selection_block(Form1& f, MouseDownPress& p) {
 BlockFlow colour_change_block(Form1& f, MouseDownPress& p) {
   IroHenkanKirokuClear(f);
   const double x = p.X, y = p.Y;
-  if (p.Button == kLeftButton && f.CtrlFlag == -1) return recolour_chain(f, x, y);
+  if (p.Button == kLeftButton && f.CtrlFlag == CtrlFlag::Held) return recolour_chain(f, x, y);
   if (p.Button == kLeftButton) {
     TenKensaku(f, x, y);
     // A vertex of a solid recolours the solid.
@@ -488,7 +489,7 @@ BlockFlow colour_change_block(Form1& f, MouseDownPress& p) {
   if (p.Button == kRightButton) {
     recolour_pending(f);
     SentakButtonReset(f);
-    f.HaniSentak = 1;
+    f.HaniSentak = HaniSentak::Inside;
     EnhozonClear(f);
     SenhozonClear(f);
     return BlockFlow::kEndPress;
@@ -498,9 +499,9 @@ BlockFlow colour_change_block(Form1& f, MouseDownPress& p) {
 
 BlockFlow erase_pick_block(Form1& f, MouseDownPress& p) {
   const double x = p.X, y = p.Y;
-  if (f.CtrlFlag == -1) {
+  if (f.CtrlFlag == CtrlFlag::Held) {
     // The whole chain of lines and arcs under the cursor.
-    f.CtrlFlag = 0;
+    f.CtrlFlag = CtrlFlag::Up;
     return erase_traced(f, x, y, LoopKrickRenzoku) ? BlockFlow::kContinue : BlockFlow::kEndPress;
   }
   Block3DKesuKettei(f);
@@ -511,7 +512,7 @@ BlockFlow erase_pick_block(Form1& f, MouseDownPress& p) {
   EnSentak(f, x, y);
   TenKensaku(f, x, y);
   Ten3DKensaku(f, x, y);
-  if (f.Ten3DKensakuFlag == 1 && f.RittaiMode == RittaiMode::On) {
+  if (f.Ten3DKensakuFlag == kTen3DFound && f.RittaiMode == RittaiMode::On) {
     Block3DKesu(f, f.Ten3DKensakuBlock);  // a solid's point erases the solid
     return BlockFlow::kEndPress;
   }
@@ -526,15 +527,15 @@ BlockFlow erase_pick_block(Form1& f, MouseDownPress& p) {
       SenhozonClear(f);  // the axis lines are never erased
     } else if (s == kJoutaiPlain) {
       f.SenJoutai[i] = kJoutaiNew;
-      f.SenWhiteFlag[i] = 1;
-      f.Sen3Flag = 1;
+      f.SenWhiteFlag[i] = WhiteFlag::Blanked;
+      f.Sen3Flag = MarkDisplay::Shown;
       Sen3Kirikae(f);
       SenhozonReset(f);
       return BlockFlow::kEndPress;
     } else if (Block3DRecord* b = solid_of(f, s); b != nullptr && f.RittaiMode == RittaiMode::On) {
       const std::int32_t n = s - kBlockCodeBase;
       value_keys::prompt(f, "立体図形番号" + std::to_string(n) + "を消去した。");
-      f.Kesu3DFlag = 1;
+      f.Kesu3DFlag = Kesu3DFlag::MarksErasing;
       f.EnkoSenshu = 0;
       Block3DIroPrint(f, n, f.HaikeiIroL);
       b->Joutai = 3;
@@ -542,7 +543,7 @@ BlockFlow erase_pick_block(Form1& f, MouseDownPress& p) {
   }
   if (f.EnKouhoKazu > 0 && f.EnJoutai[f.EnKouho[0]] == 1) {
     f.EnJoutai[f.EnKouho[0]] = 3;
-    f.En3Flag = 1;
+    f.En3Flag = MarkDisplay::Shown;
     En3Kirikae(f);
     EnhozonReset(f);
     return BlockFlow::kEndPress;
@@ -550,7 +551,7 @@ BlockFlow erase_pick_block(Form1& f, MouseDownPress& p) {
   const std::int32_t pt = ToInt32(f.TenKensakuBangou[0]);
   if (pt > 0 && pt <= f.TenSaigo && f.TenJoutai[pt] == kJoutaiPlain) {
     f.TenJoutai[pt] = kJoutaiNew;
-    f.Ten3Flag = 1;
+    f.Ten3Flag = MarkDisplay::Shown;
     Ten3Kirikae(f);
     f.TenKensakuBangou[0] = 0;
     return BlockFlow::kEndPress;
@@ -559,7 +560,7 @@ BlockFlow erase_pick_block(Form1& f, MouseDownPress& p) {
   if (f.SentakNo > 0 && f.JMojiTable[f.SentakNo].Joutai == kJoutaiPlain) {
     f.JMojiTable[f.SentakNo].Joutai = kJoutaiNew;
     JMojiPrint(f, f.SentakNo, f.HaikeiIroL);
-    f.Moji3Flag = 2;
+    f.Moji3Flag = MarkDisplay::Blanked;
     return BlockFlow::kEndPress;
   }
   // A member of a group: the whole group is blanked for erasing.
@@ -600,7 +601,7 @@ BlockFlow group_pick_block(Form1& f, MouseDownPress& p) {
   if (f.SenKouhoKazu == 1) {
     f.Up.NcPathClear(f);
     GaikeiLoopSet(f);
-    if (f.LoopTojiFlag == 1) {
+    if (f.LoopTojiFlag == LoopTojiFlag::Closed) {
       JoutaiOkikae(f, 4, 1);
       found = true;
     }

@@ -58,33 +58,34 @@ using value_keys::number;
 using value_keys::prompt;
 using value_keys::show;
 
-bool base_marked(const Form1& f) { return f.BatuTenFlag[0] == 1; }
-bool no_base(const Form1& f) { return f.BatuTenFlag[0] == 0; }
+bool base_marked(const Form1& f) { return f.BatuTenFlag[0] == BatuTenFlag::InUse; }
+bool no_base(const Form1& f) { return f.BatuTenFlag[0] == BatuTenFlag::Free; }
 
 void end_selection_phase(Form1& f) {
-  f.HaniSentak = 0;
+  f.HaniSentak = HaniSentak::None;
   f.SentakMode = SentakMode::None;
   SentakButtonReset(f);
 }
 
 bool result_pending(const Form1& f) {
-  return f.Groop3000Mode != Groop3000Mode::None || f.En3Flag != 0 || f.Sen3Flag != 0 ||
-         f.Moji3Flag != 0 || f.Ten3Flag != 0;
+  return f.Groop3000Mode != Groop3000Mode::None || f.En3Flag != MarkDisplay::Undecided ||
+         f.Sen3Flag != MarkDisplay::Undecided || f.Moji3Flag != MarkDisplay::Undecided ||
+         f.Ten3Flag != MarkDisplay::Undecided;
 }
 
 // Arms the running transform again through its button's focus handler.
 void rearm(Form1& f) {
   switch (f.IdouMode) {
-    case 1: Optheikouidou_GotFocus(f); break;
-    case 2: Optkaitenidou_GotFocus(f); break;
-    case 3: Optmirroridou_GotFocus(f); break;
-    case 4: Optdaisyouidou_GotFocus(f); break;
-    case 5: Optheikoucopy_GotFocus(f); break;
-    case 6: Optkaitencopy_GotFocus(f); break;
-    case 7: Optmirrorcopy_GotFocus(f); break;
-    case 8: Optdaisyoucopy_GotFocus(f); break;
-    case 9: Optidoukaiten_GotFocus(f); break;
-    case 10: Optcopykaiten_GotFocus(f); break;
+    case IdouMode::Move: Optheikouidou_GotFocus(f); break;
+    case IdouMode::RotateMove: Optkaitenidou_GotFocus(f); break;
+    case IdouMode::MirrorMove: Optmirroridou_GotFocus(f); break;
+    case IdouMode::ScaleMove: Optdaisyouidou_GotFocus(f); break;
+    case IdouMode::Copy: Optheikoucopy_GotFocus(f); break;
+    case IdouMode::RotateCopy: Optkaitencopy_GotFocus(f); break;
+    case IdouMode::MirrorCopy: Optmirrorcopy_GotFocus(f); break;
+    case IdouMode::ScaleCopy: Optdaisyoucopy_GotFocus(f); break;
+    case IdouMode::MoveRotate: Optidoukaiten_GotFocus(f); break;
+    case IdouMode::MoveRotateCopy: Optcopykaiten_GotFocus(f); break;
     default: break;
   }
 }
@@ -235,13 +236,13 @@ void Optidoukaiten_GotFocus(Form1& f) {
   FocusOn(f, f.Picmain);
   zukeibackcolorreset(f);
   f.IdouMode = IdouMode::MoveRotate;
-  f.HaniSentak = 1;
+  f.HaniSentak = HaniSentak::Inside;
   f.SentakMode = SentakMode::Add;
   f.cmdTuika->SetBackColor(kArmedButtonColour);
   f.cmdHani->SetBackColor(kArmedButtonColour);
   f.IdouKaitenKaku = 0;
   prompt(f, "図形を枠かマウス左で選択せよ。");
-  if (f.MoveONFlag != 0) f.Up.UgokuZukeiLblSet(f);
+  if (f.MoveONFlag != MoveONFlag::Off) f.Up.UgokuZukeiLblSet(f);
 }
 
 namespace {
@@ -250,7 +251,7 @@ namespace {
 // mode's clicks below apply.
 BlockFlow right_click(Form1& f, bool& stage3) {
   stage3 = false;
-  if (f.HaniSentak != 0) {
+  if (f.HaniSentak != HaniSentak::None) {
     end_selection_phase(f);
   } else if (result_pending(f)) {
     rearm(f);
@@ -258,8 +259,8 @@ BlockFlow right_click(Form1& f, bool& stage3) {
   }
   switch (f.IdouMode) {
     case IdouMode::Copy:
-      if (f.SentakMode == SentakMode::None && f.HaniSentak == 0 && ToInt32(number(f.Textx2)) > 0 &&
-          f.BatuTenFlag[1] != 0) {
+      if (f.SentakMode == SentakMode::None && f.HaniSentak == HaniSentak::None &&
+          ToInt32(number(f.Textx2)) > 0 && f.BatuTenFlag[1] != BatuTenFlag::Free) {
         const std::int32_t count = ToInt32(number(f.Textx2));
         if (!HeikouCopy(f, f.IdouDX, f.IdouDY, count)) return BlockFlow::kEndPress;
         Joutai2SentakIro(f);
@@ -415,7 +416,7 @@ BlockFlow parallel_copy(Form1& f, MouseDownPress& p) {
     return BlockFlow::kContinue;
   }
   if (base_marked(f)) {
-    f.BatuTenFlag[1] = 0;
+    f.BatuTenFlag[1] = BatuTenFlag::Free;
     BatuTenStock(f, x, y);
     f.IdouDX = f.BatuTenX[1] - f.BatuTenX[0] + (left ? number(f.Textx) : 0);
     f.IdouDY = f.BatuTenY[1] - f.BatuTenY[0] + (left ? number(f.Texty) : 0);
@@ -448,7 +449,8 @@ BlockFlow rotate_copy(Form1& f, MouseDownPress& p) {
 }
 
 bool selection_shown(const Form1& f) {
-  return f.Sen2Flag == 1 || f.En2Flag == 1 || f.Ten2Flag == 1 || f.Moji2Flag == 1 ||
+  return f.Sen2Flag == MarkDisplay::Shown || f.En2Flag == MarkDisplay::Shown ||
+         f.Ten2Flag == MarkDisplay::Shown || f.Moji2Flag == MarkDisplay::Shown ||
          f.Groop2000Mode == Groop2000Mode::Shown;
 }
 
@@ -493,7 +495,7 @@ BlockFlow move_rotate(Form1& f, MouseDownPress& p) {
     prompt(f, p.Button == kMiddleButton ? "移動点をマウス中央ボタンで打て"
                                         : "移動点をマウスボタンで打て");
     set_base(f, x, y);
-    if (f.MoveONFlag == 0) {
+    if (f.MoveONFlag == MoveONFlag::Off) {
       Groop2000Kirikae(f);
       using S = SelectedSet;
       BlankSelectedSets(f, {S::Lines, S::Dimensions, S::Circles, S::Points, S::Texts});
@@ -574,14 +576,14 @@ BlockFlow chain_pick(Form1& f, MouseDownPress& p) {
 }  // namespace
 
 BlockFlow transform_block(Form1& f, MouseDownPress& p) {
-  if (p.Button == kLeftButton && f.CtrlFlag == -1) {
+  if (p.Button == kLeftButton && f.CtrlFlag == CtrlFlag::Held) {
     if (chain_pick(f, p) == BlockFlow::kEndPress) return BlockFlow::kEndPress;
   } else if (p.Button == kRightButton) {
     bool stage3 = false;
     if (right_click(f, stage3) == BlockFlow::kEndPress) return BlockFlow::kEndPress;
     if (!stage3) return BlockFlow::kContinue;
   }
-  if (f.HaniSentak > 0) return BlockFlow::kEndPress;
+  if (f.HaniSentak > HaniSentak::None) return BlockFlow::kEndPress;
   switch (f.IdouMode) {
     case IdouMode::Move: return parallel_move(f, p);
     case IdouMode::RotateMove: return rotate_move(f, p);
@@ -635,12 +637,12 @@ BlockFlow origin_move_block(Form1& f, MouseDownPress& p) {
     f.picmain->Scale(f.GamenCX - f.GamenHaba / 2, f.GamenCY + f.GamenTakasa / 2,
                      f.GamenCX + f.GamenHaba / 2, f.GamenCY - f.GamenTakasa / 2);
   SaigaZen(f);
-  f.Sen3Flag = 0;
-  f.En3Flag = 0;
-  f.Ten3Flag = 0;
+  f.Sen3Flag = MarkDisplay::Undecided;
+  f.En3Flag = MarkDisplay::Undecided;
+  f.Ten3Flag = MarkDisplay::Undecided;
   f.Groop3000Mode = Groop3000Mode::None;
   SentakButtonReset(f);
-  f.HaniSentak = 0;
+  f.HaniSentak = HaniSentak::None;
   f.Sunpou2Hyouji = 0;
   f.form.SetFocus(*f.Optclear);
   prompt(f, "クリックした点を原点にした。");
@@ -698,7 +700,7 @@ void transform_y_row(Form1& f) {
     case IdouMode::Move: {
       // The typed point is the target of the marked base point, or without one the shift.
       Joutai3ZenKettei(f);
-      const bool from_base = f.KrickJoutai == 1;
+      const bool from_base = f.KrickJoutai == KrickJoutai::PointHeld;
       double dx = value_keys::typed_x(f), dy = value_keys::typed_y(f);
       if (from_base) {
         dx -= f.BatuTenX[0];
@@ -719,7 +721,7 @@ void transform_y_row(Form1& f) {
     case IdouMode::Copy: {
       // The displacement of the copies: from marker 0 when a point is marked.
       const double x = value_keys::typed_x(f), y = value_keys::typed_y(f);
-      if (f.KrickJoutai == 1) {
+      if (f.KrickJoutai == KrickJoutai::PointHeld) {
         f.IdouDX = x - f.BatuTenX[0];
         f.IdouDY = y - f.BatuTenY[0];
       } else {
@@ -788,8 +790,8 @@ namespace {
 constexpr const char* kBasePointMiddle = "基準点をマウス中央ボタンで打て";
 constexpr const char* kBasePointClick = "基準点をクリックせよ。又テキストに相対座標を打て。";
 
-bool has_marker(const Form1& f, int slot) { return f.BatuTenFlag[slot] != 0; }
-bool marker_exactly(const Form1& f, int slot) { return f.BatuTenFlag[slot] == 1.0; }
+bool has_marker(const Form1& f, int slot) { return f.BatuTenFlag[slot] != BatuTenFlag::Free; }
+bool marker_exactly(const Form1& f, int slot) { return f.BatuTenFlag[slot] == BatuTenFlag::InUse; }
 
 void remove_move_previews(Form1& f) {
   move_preview(f);
@@ -815,12 +817,12 @@ void move_rotate_cancel(Form1& f) {
     Joutai2Kakutei(f);
     return;
   }
-  if (!any_selected_set_is(f, 2) && f.MoveONFlag == 0) return;
+  if (!any_selected_set_is(f, 2) && f.MoveONFlag == MoveONFlag::Off) return;
   if (marker_exactly(f, 0) || marker_exactly(f, 1)) {
     remove_move_previews(f);
     // The stored copies are blanked, then the settling erases them.
     discard_placement(f);
-    if (f.MoveONFlag != 0) f.Groop2000Mode = Groop2000Mode::Blanked;
+    if (f.MoveONFlag != MoveONFlag::Off) f.Groop2000Mode = Groop2000Mode::Blanked;
     // The moved entities are shown in their old place again.
     toggle_moved_sets(f);
     BatuTenClear(f);
@@ -840,9 +842,9 @@ void transform_selection_end(Form1& f) {
 }
 
 bool transform_enter(Form1& f) {
-  if (f.HaniSentak != 0) {
+  if (f.HaniSentak != HaniSentak::None) {
     transform_selection_end(f);
-  } else if (f.En3Flag != 0 || f.Sen3Flag != 0) {
+  } else if (f.En3Flag != MarkDisplay::Undecided || f.Sen3Flag != MarkDisplay::Undecided) {
     switch (f.IdouMode) {
       case IdouMode::MirrorMove: Optmirroridou_GotFocus(f); break;
       case IdouMode::ScaleMove: Optdaisyouidou_GotFocus(f); break;
@@ -872,7 +874,7 @@ bool transform_enter(Form1& f) {
       accept_move_rotate(f);
       break;
     case IdouMode::MoveRotateCopy:
-      if (f.KrickJoutai == 0) return true;
+      if (f.KrickJoutai == KrickJoutai::Waiting) return true;
       accept_move_rotate(f);
       Joutai2Kakutei(f);
       FocusOn(f, f.Optclear);
@@ -983,10 +985,10 @@ void KeyRecordingStepBack(Form1& f) {
   f.IdouDX = cell_value(f, 2, row);
   f.IdouDY = cell_value(f, 3, row);
   f.IdouKaitenKaku = cell_value(f, 6, row);
-  f.MoveONFlag = 2;
+  f.MoveONFlag = MoveONFlag::SteppingBack;
   IdouKaitenStock(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY, f.IdouKaitenKaku);
   move_preview(f);
-  f.MoveONFlag = 1;
+  f.MoveONFlag = MoveONFlag::Recording;
 }
 
 // ---- Command reset
@@ -1011,7 +1013,7 @@ void settle_move_rotate(Form1& f) {
 
 void move_recording_off(Form1& f) {
   f.mnuMoveOnOFF->SetCaption("MoveOFF");
-  f.MoveONFlag = 0;
+  f.MoveONFlag = MoveONFlag::Off;
 }
 
 void IdouModeClear(Form1& f) { f.IdouMode = IdouMode::None; }

@@ -69,7 +69,7 @@ constexpr TrimArming kTrimArmings[] = {
 
 void arm_trim(Form1& f, std::int16_t kind) {
   const TrimArming& row = ArmKind(f, f.SyuseiShurui, kTrimArmings, kind);
-  if (row.adds_to_selection) f.HaniSentak = 1;
+  if (row.adds_to_selection) f.HaniSentak = HaniSentak::Inside;
   ShowArming(f, row.arming);
 }
 
@@ -149,7 +149,7 @@ BlockFlow cut_at_crossings(Form1& f, MouseDownPress& p) {
     }
     if (f.SenKouhoKazu > 0) SenSenSetsudan(f);
     else EnSenSetsudan(f);
-    f.SyuseiDankai = 0;
+    f.SyuseiDankai = SyuseiDankai::NothingPicked;
     return BlockFlow::kEndPress;
   }
   if (f.SenKouhoKazu > 0) {
@@ -241,18 +241,18 @@ void length_change(Form1& f, MouseDownPress& p) {
       f.Texty->SetText(FormatGeneral(rounded3(a * f.EnR[c] * kPi / 180)));
     }
     TextxSet(f);
-    if (line || circle) f.SyuseiDankai = 1;
+    if (line || circle) f.SyuseiDankai = SyuseiDankai::FirstPicked;
     first_pick_settled(f);
   } else if (p.Button == kLeftButton) {
     SenchouShuseiSentaku(f, p.X, p.Y);
   } else if (p.Button == kMiddleButton) {
     if (f.Senhozon2[0] != 0) SenchouShuseiTen(f, p.X, p.Y);
     else if (f.Enhozon2[0] != 0) EnkoShuseiTen(f, p.X, p.Y);
-    f.SyuseiDankai = 0;
+    f.SyuseiDankai = SyuseiDankai::NothingPicked;
   } else if (p.Button == kRightButton) {
     if (f.Senhozon2[0] != 0) SenchouShusei(f);
     else if (f.Enhozon2[0] != 0) EnkoShusei(f);
-    f.SyuseiDankai = 0;
+    f.SyuseiDankai = SyuseiDankai::NothingPicked;
   }
 }
 
@@ -260,7 +260,7 @@ void partial_delete(Form1& f, MouseDownPress& p) {
   end_previous_change(f, false);
   if (p.Button == kLeftButton && first_pick(f)) {
     first_trim_pick(f, p);
-    if (f.SenKouho[0] > 0 || f.EnKouho[0] > 0) f.SyuseiDankai = 1;
+    if (f.SenKouho[0] > 0 || f.EnKouho[0] > 0) f.SyuseiDankai = SyuseiDankai::FirstPicked;
     first_pick_settled(f);
     if (f.Senhozon2[0] != 0 || f.Enhozon2[0] != 0)
       value_keys::prompt(f, "トリムする位置の図形又は中央マウスで点を選べ");
@@ -288,7 +288,7 @@ void stretch(Form1& f, MouseDownPress& p) {
     SenhozonWhite(f);
     f.EnKesuMode = 1;
     EnhozonWhite(f);
-    f.TenKesuMode = 1;
+    f.TenKesuMode = TenKesuMode::Erase;
     TenhozonWhite(f);
     stretch_by(f, dx, dy);
   }
@@ -354,7 +354,7 @@ void stretch_frame_end(Form1& f, float x, float y) {
 void line_length_x_row(Form1& f) {
   // The picked lines change their length by the typed amount.
   SenchouShusei(f);
-  f.SyuseiDankai = 0;
+  f.SyuseiDankai = SyuseiDankai::NothingPicked;
 }
 
 void arc_length_x_row(Form1& f, double v) {
@@ -392,7 +392,7 @@ void stretch_y_row(Form1& f) {
 void trim_esc(Form1& f) {
   f.SenKesuMode = 0;
   f.EnKesuMode = 0;
-  f.TenKesuMode = 0;
+  f.TenKesuMode = TenKesuMode::Keep;
   En3Kesu(f);
   Sen3Kesu(f);
   Ten3Kesu(f);
@@ -412,7 +412,7 @@ void trim_esc(Form1& f) {
 
 void trim_reset(Form1& f) {
   f.SyuseiShurui = SyuseiShurui::None;
-  f.SyuseiDankai = 0;
+  f.SyuseiDankai = SyuseiDankai::NothingPicked;
   f.KousaSenKazu = 0;
   f.KousaEnKazu = 0;
 }

@@ -78,7 +78,7 @@ bool on_line(Form1& f, std::int32_t i, double x, double y) {
 // The first line of the drawing that passes through both points, taken as infinite; 0 when none.
 std::int32_t line_through(Form1& f, double ax, double ay, double bx, double by) {
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
-    if (f.SenJoutai[i] == 0) continue;
+    if (f.SenJoutai[i] == kJoutaiErased) continue;
     if (on_line(f, i, ax, ay) && on_line(f, i, bx, by)) return i;
   }
   return 0;
@@ -97,7 +97,7 @@ bool inside_sweep(double a, double s, double e) {
 
 void linear(Form1& f, const DxfSunpouRecord& d, double width) {
   BatuTenClear(f);
-  std::int16_t kind = 0;
+  std::int16_t kind = SunpouShurui::None;
   if (d.angle == 90 || d.angle == 270) {
     BatuTenStock(f, d.p13x, d.p13y);
     BatuTenStock(f, d.p14x, d.p14y);
@@ -116,7 +116,7 @@ void linear(Form1& f, const DxfSunpouRecord& d, double width) {
     BatuTenStock(f, d.p14x, d.p14y);
     kind = SunpouShurui::Horizontal;
   }
-  if (kind == 0) return;
+  if (kind == SunpouShurui::None) return;
   f.SunpouShurui = kind;
   f.GamenHaba = width;
   HeikouSunpouSet(f, d.p11x, d.p11y);

@@ -167,41 +167,45 @@ void dimension(Form1& f, DxfOut& o, int kind, const SunpouRecord& d, const std::
   const double a = d.A * kPi / 180, b = d.B * kPi / 180;
   const double tx = d.P2.X + d.C * std::cos(a), ty = d.P2.Y + d.C * std::sin(a);
   switch (kind) {
-    case 1:
-    case 2:
-    case 3:
-    case 8: {
+    case SunpouShurui::Horizontal:
+    case SunpouShurui::Vertical:
+    case SunpouShurui::Parallel:
+    case SunpouShurui::Width: {
       f.DxfHandle = static_cast<std::int16_t>(f.DxfHandle + 2);
       // A width is a rotated dimension along its direction, from P3 across to the line through
       // P4, which the reader finds again; written on an axis direction its angle is given a
       // turn more, so that it is not read as a horizontal or vertical distance. A width whose
       // line is gone is written as the aligned distance it measures.
-      const bool width = kind == 8 && width_comes_back(f, d);
+      const bool width = kind == SunpouShurui::Width && width_comes_back(f, d);
       sunpou_head(o, block, d.P1, d.P2.X, d.P2.Y);
-      type_and_text(o, kind == 1 || kind == 2 || width ? "    32" : "    1", kind, d);
+      type_and_text(o,
+                    kind == SunpouShurui::Horizontal || kind == SunpouShurui::Vertical || width
+                        ? "    32"
+                        : "    1",
+                    kind, d);
       sunpou_chi(o, d);
       point3(o, " 13", " 23", " 33", d.P3.X, d.P3.Y);
       point3(o, " 14", " 24", " 34", d.P4.X, d.P4.Y);
-      if (kind == 2) o.pair(" 50", "90.0");
+      if (kind == SunpouShurui::Vertical) o.pair(" 50", "90.0");
       if (width) o.real(" 50", std::fmod(d.B, 90) == 0 ? d.B + 360 : d.B);
       o.line("  0");
       break;
     }
-    case 6:
-    case 7:
+    case SunpouShurui::Diameter:
+    case SunpouShurui::Radius:
       f.DxfHandle = static_cast<std::int16_t>(f.DxfHandle + 2);
       sunpou_head(o, block, d.P1, d.P2.X, d.P2.Y);
-      type_and_text(o, kind == 6 ? "    131" : "    132", kind, d);
+      type_and_text(o, kind == SunpouShurui::Diameter ? "    131" : "    132", kind, d);
       sunpou_chi(o, d);
       point3(o, " 15", " 25", " 35", d.P5.X, d.P5.Y);
       o.pair(" 40", "0.0");
       o.line("  0");
       break;
-    case 4:
+    case SunpouShurui::ArcLength:
       if (!circle_through(f, d.P3.X, d.P3.Y)) return;
       angle_at_circle(o, block, kind, d, tx, ty, "    165");
       break;
-    case 5:
+    case SunpouShurui::Angle:
       if (line_through(f, d.P3.X, d.P3.Y) && line_through(f, d.P4.X, d.P4.Y)) {
         if (LeadingNumber(d.ChiMoji) > 180) {
           // Two lines bound an angle below 180 degrees in DXF (the one holding the arc point):

@@ -21,8 +21,6 @@ namespace vn {
 namespace {
 
 constexpr double kPiFull = 3.14159265358979323846;
-constexpr std::int32_t kColours[8] = {0,        0x0000FF, 0x00FFFF, 0x00FF00,
-                                      0xFFFF00, 0xFF0000, 0xFF00FF, 0xFFFFFF};
 
 // The file item by item: an item ends at a line end or a comma, blanks around it removed; a
 // value in double quotes runs to its closing quote.
@@ -222,7 +220,7 @@ class Preview {
       if (next()) p.style = line_type(cur_, arc);
     } else if (code == 62) {
       const double c = value();
-      if (c > 0 && c < 8) p.colour = kColours[static_cast<int>(c)];
+      if (c > 0 && c < 8) p.colour = kNumberedColours[static_cast<std::size_t>(c)];
     } else {
       return false;
     }
@@ -281,7 +279,7 @@ class Preview {
         case 20: y = value(); return true;
         case 62: {
           const double c = value();
-          colour = (c > 0 && c < 8)     ? kColours[static_cast<int>(c)]
+          colour = (c > 0 && c < 8)     ? kNumberedColours[static_cast<std::size_t>(c)]
                    : (c > 7 && c < 130) ? kBlue
                                         : kWhite;
           return true;
@@ -306,7 +304,7 @@ class Preview {
       switch (code) {
         case 62: {
           const double c = value();
-          colour = (c > 0 && c < 8) ? kColours[static_cast<int>(c)] : kCyan;
+          colour = (c > 0 && c < 8) ? kNumberedColours[static_cast<std::size_t>(c)] : kCyan;
           return true;
         }
         case 10: x = value(); return true;

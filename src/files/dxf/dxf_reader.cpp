@@ -642,7 +642,7 @@ SectionEnd entities_section(DxfReading& rd, DxfProgress& progress, std::size_t s
     } catch (const std::exception&) {
       // A value the tables cannot hold: the entity is dropped, reading goes on.
       ++rd.dropped;
-      rd.f.DxfStockMode = 0;
+      rd.f.DxfStockMode = DxfStockMode::None;
     }
   }
 }

@@ -119,7 +119,7 @@ void DxfSenStock(Form1& f) {
   f.SenSeppenArr[n] = Round15(f.SenSeppen);
   f.SenIro[n] = DxfShownColour(f, f.PenIro);
   f.SenSenshu[n] = f.Senshu;
-  f.SenWhiteFlag[n] = 0;
+  f.SenWhiteFlag[n] = WhiteFlag::Shown;
   f.StockNo = n;
   ++f.HenkouKaunta;  // the drawing changed since it was last saved
   set_pen_line(f, px1, py1, px2, py2);
@@ -146,7 +146,7 @@ void append_circle(Form1& f, double cx, double cy, double r, double a1, double a
   f.EnEY[n] = ey;
   f.EnIro[n] = DxfShownColour(f, f.PenIro);
   f.EnSenshu[n] = f.Senshu;
-  f.EnWhiteFlag[n] = 0;
+  f.EnWhiteFlag[n] = WhiteFlag::Shown;
   f.StockNo = n;
   ++f.HenkouKaunta;  // the drawing changed since it was last saved
 }

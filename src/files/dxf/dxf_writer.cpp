@@ -26,7 +26,9 @@ namespace vn {
 namespace {
 
 // The walk over the dimensions: kinds in this order, numbers 1 to 199.
-constexpr int kKindOrder[8] = {1, 2, 3, 8, 4, 5, 6, 7};
+constexpr int kKindOrder[8] = {
+    SunpouShurui::Horizontal, SunpouShurui::Vertical, SunpouShurui::Parallel, SunpouShurui::Width,
+    SunpouShurui::ArcLength,  SunpouShurui::Angle,    SunpouShurui::Diameter, SunpouShurui::Radius};
 
 // Characters CP932 cannot hold are written as \U+XXXX, which DXF readers decode; control
 // characters (a line end inside a text would break the file apart) in the caret form ^J.
@@ -227,9 +229,9 @@ std::string DxfSunpouMojiRetsu(const SunpouRecord& d, int kind) {
   // Exact in decimal: work on the digits of the value text, not on the binary double.
   double tenths = std::floor(Round15(*v * 10));
   std::string value = FormatSingle(tenths / 10);
-  if (kind == 5) value += "°";
-  else if (kind == 6) value = "φ" + value;
-  else if (kind == 7) value = "R" + value;
+  if (kind == SunpouShurui::Angle) value += "°";
+  else if (kind == SunpouShurui::Diameter) value = "φ" + value;
+  else if (kind == SunpouShurui::Radius) value = "R" + value;
   std::string prefix, suffix;
   const std::string& m = d.Moji;
   std::size_t comma = m.find(',');
@@ -301,11 +303,12 @@ void DxfBlocksHozon(Form1& f, DxfOut& o) {
     o.pair("30", "0.0");
     o.pair("  3", name);
     o.pair("  1", "    ");
-    if (kind == 1 || kind == 2 || kind == 3 || kind == 8) {
+    if (kind == SunpouShurui::Horizontal || kind == SunpouShurui::Vertical ||
+        kind == SunpouShurui::Parallel || kind == SunpouShurui::Width) {
       block_line(o, d.P3, d.P5);
       block_line(o, d.P4, d.P1);
       block_line(o, d.P5, d.P1);
-    } else if (kind == 4 || kind == 5) {
+    } else if (kind == SunpouShurui::ArcLength || kind == SunpouShurui::Angle) {
       block_entity(o, "ARC", d.P2.X, d.P2.Y);
       o.real(" 40", d.C);
       SenKakudoSeppen(f, d.P2.X, d.P2.Y, d.P1.X, d.P1.Y);
@@ -317,8 +320,8 @@ void DxfBlocksHozon(Form1& f, DxfOut& o) {
     }
     text_head(o, d);
     o.text("  1", DxfSunpouMojiRetsu(d, kind));
-    if (kind == 2) o.pair("  50", "90.0");
-    if (kind == 6 || kind == 7) o.real(" 50", d.B);
+    if (kind == SunpouShurui::Vertical) o.pair("  50", "90.0");
+    if (kind == SunpouShurui::Diameter || kind == SunpouShurui::Radius) o.real(" 50", d.B);
     o.pair("0", "ENDBLK");
     o.pair("8", "0");
   });

@@ -17,7 +17,7 @@ BlockFlow centre_line_block(Form1& f, MouseDownPress& p) {
   EnSentak(f, p.X, p.Y);
   if (p.Button == kLeftButton) ChuusinSenSet(f);
   else if (p.Button == kMiddleButton) EnChuusinSen(f);
-  if (f.LoopTojiFlag == 1) {
+  if (f.LoopTojiFlag == LoopTojiFlag::Closed) {
     SenhozonClear(f);
     EnhozonClear(f);
   } else {

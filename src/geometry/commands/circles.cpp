@@ -40,8 +40,8 @@ struct Constraints {
 
 Constraints constraints(const Form1& f) {
   Constraints c;
-  if (f.BatuTenFlag[1] != 0) c.marked = 2;
-  else if (f.BatuTenFlag[0] != 0) c.marked = 1;
+  if (f.BatuTenFlag[1] != BatuTenFlag::Free) c.marked = 2;
+  else if (f.BatuTenFlag[0] != BatuTenFlag::Free) c.marked = 1;
   while (c.lines < 3 && f.Senhozon[c.lines] != 0) ++c.lines;
   while (c.circles < 3 && f.Enhozon[c.circles] != 0) ++c.circles;
   c.same_circle = c.circles >= 2 && f.Enhozon[0] == f.Enhozon[1];
@@ -435,8 +435,8 @@ void Optenko_GotFocus(Form1& f) {
 
 // The circle command with a typed point: returns true when the chain ends.
 bool circle_y_row(Form1& f) {
-  const bool marker0 = f.BatuTenFlag[0] == 1.0;
-  if (f.BatuTenFlag[1] == 1.0) {
+  const bool marker0 = f.BatuTenFlag[0] == BatuTenFlag::InUse;
+  if (f.BatuTenFlag[1] == BatuTenFlag::InUse) {
     f.SagyouTenX = typed_x(f);
     f.SagyouTenY = typed_y(f);
     SantenEn(f, f.SagyouTenX, f.SagyouTenY);
@@ -496,9 +496,9 @@ bool circle_r_row(Form1& f) {
     return true;
   }
   const double r = f.PenR;
-  if (f.BatuTenFlag[1] == 1.0) {
+  if (f.BatuTenFlag[1] == BatuTenFlag::InUse) {
     REnNiten(f, r);
-  } else if (f.BatuTenFlag[0] == 1.0) {
+  } else if (f.BatuTenFlag[0] == BatuTenFlag::InUse) {
     if (f.Senhozon[0] != 0) {
       REnTenSen(f, r);
     } else if (f.Enhozon[0] != 0) {
@@ -522,9 +522,9 @@ bool circle_r_row(Form1& f) {
 bool arc_r_row(Form1& f) {
   if (f.PenR <= 0) return true;
   const double r = f.PenR;
-  if (f.BatuTenFlag[1] == 1.0) {
+  if (f.BatuTenFlag[1] == BatuTenFlag::InUse) {
     REnkoNiten(f, r);
-  } else if (f.BatuTenFlag[0] == 1.0) {
+  } else if (f.BatuTenFlag[0] == BatuTenFlag::InUse) {
     if (f.Senhozon[0] != 0) {
       REnkoTenSen(f, r);
     } else if (f.Enhozon[0] != 0) {
@@ -552,9 +552,9 @@ bool arc_r_row(Form1& f) {
 // Enter with nothing typed: the circle about the marked centre through the second marked point,
 // or touching the picked line or circle.
 void circle_enter(Form1& f) {
-  if (f.BatuTenFlag[1] != 0) {
+  if (f.BatuTenFlag[1] != BatuTenFlag::Free) {
     ChuushinTenEn(f);
-  } else if (f.BatuTenFlag[0] != 0) {
+  } else if (f.BatuTenFlag[0] != BatuTenFlag::Free) {
     if (f.Senhozon[0] != 0) ChuushinSenEn(f);
     else if (f.Enhozon[0] != 0) ChuushinEnEn(f);
   }

@@ -69,7 +69,7 @@ bool figure_x_row(Form1& f, double v) {
       TextySet(f);
       break;
     case ZukeiShurui::Flange:  // flange: the hole diameter, once the centre is marked
-      if (f.BatuTenFlag[0] != 1.0) {
+      if (f.BatuTenFlag[0] != BatuTenFlag::InUse) {
         show(f.Textx, std::string());
         prompt(f, "フランジ中心点をクリックせよ");
         return true;
@@ -244,7 +244,7 @@ bool figure_x2_row(Form1& f, double v) {
   switch (f.ZukeiShurui) {
     case ZukeiShurui::AngleLine:  // the length of the angle line
       f.MugenSenFlag = 0;
-      if (f.KrickJoutai == 1) {
+      if (f.KrickJoutai == KrickJoutai::PointHeld) {
         NagasaSenStock(f);
       } else if (f.EnKouhoKazu != 0) {
         f.EnKouhoBangou = f.EnKouho[0];

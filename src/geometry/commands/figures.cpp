@@ -77,7 +77,7 @@ void rectangle_to(Form1& f, double x, double y) {
 }
 
 void rectangle_press(Form1& f, const MouseDownPress& p) {
-  const bool marked = f.BatuTenFlag[0] == 1;
+  const bool marked = f.BatuTenFlag[0] == BatuTenFlag::InUse;
   if (p.Button == kMiddleButton) {
     if (!marked) {
       rectangle_first_corner(f, p.X, p.Y, kNextCorner);

@@ -20,18 +20,18 @@ using namespace value_keys;
 
 BlockFlow hatching_block(Form1& f, MouseDownPress& p) {
   if (p.Button == kLeftButton) {
-    f.CtrlFlag = 0;
+    f.CtrlFlag = CtrlFlag::Up;
     SenhozonClear(f);
     EnhozonClear(f);
     SenSentak(f, p.X, p.Y);
     EnSentak(f, p.X, p.Y);
     LoopKrickRenzoku(f);
-    if (f.LoopTojiFlag == 1) {
+    if (f.LoopTojiFlag == LoopTojiFlag::Closed) {
       f.Text1->SetText("ループ図形だ！八チングの数を打て。");
       LoopSentakuHozon(f);
       TextxSet(f);
     }
-  } else if (p.Button == kRightButton && f.LoopTojiFlag == 1) {
+  } else if (p.Button == kRightButton && f.LoopTojiFlag == LoopTojiFlag::Closed) {
     HatchingSet(f);
     TextxSet(f);
   }
@@ -41,7 +41,7 @@ BlockFlow hatching_block(Form1& f, MouseDownPress& p) {
 // Arming by the figure menu.
 
 void hatching_arm(Form1& f) {
-  f.HachinguMode = 1;
+  f.HachinguMode = HachinguMode::On;
   HyoujiXY(f);
   f.lblx->SetCaption("本数");
   SetBoxText(f.Textx, "50");

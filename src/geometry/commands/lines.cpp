@@ -49,7 +49,7 @@ void segment_tangent_from(Form1& f, double x, double y) {
 
 // The start of a segment at (x, y): no marker, the band begins when the button is released.
 void segment_start(Form1& f, double x, double y) {
-  f.KrickJoutai = 1;
+  f.KrickJoutai = KrickJoutai::PointHeld;
   f.BatuTenSaigoX = x;
   f.BatuTenSaigoY = y;
   value_keys::show(f.Textx, x);
@@ -75,9 +75,9 @@ void segment_press(Form1& f, const MouseDownPress& p) {
   const double x = p.X;
   const double y = p.Y;
   if (p.Button == kMiddleButton) {
-    if (f.KrickJoutai == 0 && f.Enhozon[0] == 0) {
+    if (f.KrickJoutai == KrickJoutai::Waiting && f.Enhozon[0] == 0) {
       segment_start(f, x, y);
-    } else if (f.KrickJoutai == 1) {
+    } else if (f.KrickJoutai == KrickJoutai::PointHeld) {
       segment_to_point(f, x, y, x, y);
     } else if (f.Enhozon[0] > 0) {
       // From the circle's tangent band: the end is the tangent point the band last computed.
@@ -96,9 +96,9 @@ void segment_press(Form1& f, const MouseDownPress& p) {
   if (f.TenKensakuSu != 0) {
     const double sx = f.TenKensakuX[0];
     const double sy = f.TenKensakuY[0];
-    if (f.KrickJoutai == 0 && f.Enhozon[0] == 0) {
+    if (f.KrickJoutai == KrickJoutai::Waiting && f.Enhozon[0] == 0) {
       segment_start(f, sx, sy);
-    } else if (f.KrickJoutai == 1) {
+    } else if (f.KrickJoutai == KrickJoutai::PointHeld) {
       segment_to_point(f, x, y, sx, sy);
     } else if (f.Enhozon[0] > 0) {
       f.WakuKaishiX = f.BatuTenX[kBandEndSlot];
@@ -110,7 +110,7 @@ void segment_press(Form1& f, const MouseDownPress& p) {
   }
 
   if (f.EnKouhoKazu != 1) return;
-  if (f.KrickJoutai == 1 && f.Enhozon[0] > 0) {
+  if (f.KrickJoutai == KrickJoutai::PointHeld && f.Enhozon[0] > 0) {
     f.PenX1 = f.BatuTenSaigoX;
     f.PenY1 = f.BatuTenSaigoY;
     TenEnSessen(f);
@@ -174,7 +174,7 @@ constexpr const char* kAskRelative = "基準線からの角度をキーボード
 // angle or aim it at another line.
 bool take_reference(Form1& f) {
   if (f.SenKouhoKazu != 1) return false;
-  f.KijunSenFlag = 1;
+  f.KijunSenFlag = KijunSenFlag::Picked;
   f.KakudoKijunSen = f.SenKouho[0];
   f.SentakNo = f.KakudoKijunSen;
   SenSentakIroPrint(f, f.KakudoKijunSen);
@@ -195,7 +195,7 @@ void angle_line_press(Form1& f, const MouseDownPress& p) {
     return;
   }
   if (p.Button == kLeftButton) {
-    if (f.BatuTenFlag[0] == 1) {
+    if (f.BatuTenFlag[0] == BatuTenFlag::InUse) {
       SenSentak(f, x, y);
       if (f.SenKouhoKazu == 1) {
         value_keys::show(f.Textx, x);
@@ -239,9 +239,9 @@ void angle_line_press(Form1& f, const MouseDownPress& p) {
   f.MugenSenFlag = 1;
   TextkSet(f);
   double a = BoxNumber(f.textk);
-  if (f.BatuTenFlag[0] == 1) {
+  if (f.BatuTenFlag[0] == BatuTenFlag::InUse) {
     const std::int32_t ref = f.KakudoKijunSen;
-    if (f.KijunSenFlag == 1 && ref > 0 && ref <= f.SenSaigo)
+    if (f.KijunSenFlag == KijunSenFlag::Picked && ref > 0 && ref <= f.SenSaigo)
       a = RelativeAngle(a, f.SenKakudoArr[ref]);
     KakudoSenStock(f, a);
   } else if (f.EnKouhoKazu == 1) {
@@ -300,7 +300,7 @@ void straight_line_point(Form1& f, bool marked, bool middle, double x, double y)
 }
 
 void straight_line_press(Form1& f, const MouseDownPress& p) {
-  const bool marked = f.BatuTenFlag[0] != 0;
+  const bool marked = f.BatuTenFlag[0] != BatuTenFlag::Free;
   if (p.Button == kMiddleButton) {
     straight_line_point(f, marked, true, p.X, p.Y);
     return;
@@ -314,7 +314,7 @@ void straight_line_press(Form1& f, const MouseDownPress& p) {
   if (f.EnKouhoKazu != 1) return;
   EnSentakIroPrint(f, f.EnKouho[0]);
   prompt(f, "円を選択した、次の点か円を選択せよ。");
-  if (f.BatuTenFlag[0] == 1) {
+  if (f.BatuTenFlag[0] == BatuTenFlag::InUse) {
     f.PenX1 = f.BatuTenSaigoX;
     f.PenY1 = f.BatuTenSaigoY;
     TenEnSessen(f);
@@ -499,7 +499,8 @@ void OptK_GotFocus(Form1& f) {
       TextxSet);
   f.ZukeiShurui = ZukeiShurui::AngleLine;
   f.KakudoSenKijunFlag = 0;
-  f.KijunSenFlag = 0;  // a new angle line measures from the horizontal until a line is picked
+  f.KijunSenFlag =
+      KijunSenFlag::None;  // a new angle line measures from the horizontal until a line is picked
 }
 
 namespace {
@@ -549,7 +550,7 @@ void Optsuisen_GotFocus(Form1& f) {
 // The segment command: the typed point ends the pending segment or starts a new one.
 bool segment_y_row(Form1& f) {
   const double x = typed_x(f), y = typed_y(f);
-  if (f.KrickJoutai == 1) {
+  if (f.KrickJoutai == KrickJoutai::PointHeld) {
     // A band the canvas left from a clicked start goes first, as a click would take it off.
     GomuSenOwari(f, f.PenX2, f.PenY2);
     set_pen_line(f, f.BatuTenSaigoX, f.BatuTenSaigoY, x, y);
@@ -577,7 +578,7 @@ bool segment_y_row(Form1& f) {
 // The line command (直線) with a typed point.
 bool straight_line_y_row(Form1& f) {
   const double x = typed_x(f), y = typed_y(f);
-  if (f.KrickJoutai == 1) {
+  if (f.KrickJoutai == KrickJoutai::PointHeld) {
     set_pen_line(f, f.BatuTenSaigoX, f.BatuTenSaigoY, x, y);
     SenKakudoSeppen(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
     MugenSenStock(f);
@@ -608,9 +609,9 @@ bool straight_line_y_row(Form1& f) {
 // when one was picked.
 void angle_line_direction(Form1& f, double v) {
   f.MugenSenFlag = 0;
-  if (f.KrickJoutai == 1) {
+  if (f.KrickJoutai == KrickJoutai::PointHeld) {
     const std::int32_t ref = f.KakudoKijunSen;
-    if (f.KijunSenFlag == 1 && ref > 0 && ref <= f.SenSaigo) {
+    if (f.KijunSenFlag == KijunSenFlag::Picked && ref > 0 && ref <= f.SenSaigo) {
       // Measured from the foot of the base point towards the foot of the line's pick point.
       SuisenAshi(f, ref, f.BatuTenSaigoX, f.BatuTenSaigoY);
       const double x1 = f.SuisenAshiX, y1 = f.SuisenAshiY;
@@ -624,7 +625,7 @@ void angle_line_direction(Form1& f, double v) {
     Textx2Set(f);
     prompt(f, "長さを打て");
   } else if (f.EnKouhoKazu != 0) {
-    if (f.KijunSenFlag == 1 && f.SenKouho[0] > 0) {
+    if (f.KijunSenFlag == KijunSenFlag::Picked && f.SenKouho[0] > 0) {
       v = less_whole_turns(f.SenKakudoArr[f.SenKouho[0]] + v, 180);
       f.SuusikiKekka = v;
     }

@@ -101,7 +101,7 @@ BlockFlow nc_auto_click(Form1& f, MouseDownPress& p) {
   LoopJoutaiClear(f);
   SenhozonClear(f);
   EnhozonClear(f);
-  if (f.LoopTojiFlag != 1) return BlockFlow::kEndPress;
+  if (f.LoopTojiFlag != LoopTojiFlag::Closed) return BlockFlow::kEndPress;
   f.NcMode = NcMode::Batch;
   LoopMinMax(f, 0);
   NcMadoFromHani(f);

@@ -52,7 +52,7 @@ void put(Block3DPoint& p, Vec3 v) {
 
 Vec3 temp_point(const Form1& f, int k) { return {f.BatuTenX[k], f.BatuTenY[k], f.BatuTenZ[k]}; }
 
-bool two_points(const Form1& f) { return f.BatuTenFlag[1] == 1.0; }
+bool two_points(const Form1& f) { return f.BatuTenFlag[1] == BatuTenFlag::InUse; }
 
 // The snapped point of a click, when the snap found one away from the y axis.
 bool snapped(Form1& f, float x, float y) {
@@ -62,11 +62,11 @@ bool snapped(Form1& f, float x, float y) {
 
 // Picks of the mode that builds from 2D figures. False when the click ends the procedure.
 bool from_figures(Form1& f, float x, float y, bool left) {
-  if (f.Kataban3D == 3) {
+  if (f.Kataban3D == Kataban3D::Point) {
     Senhozon3DReset(f);
     if (!left || !snapped(f, x, y)) return true;
     const double px = f.TenKensakuX[0], py = f.TenKensakuY[0];
-    if (f.BatuTenFlag[0] != 0) {
+    if (f.BatuTenFlag[0] != BatuTenFlag::Free) {
       BatuTenStock(f, px, py);
       Ten3DKrickPrint(f);
       if (f.Ten3DKrickFlag == 0) BatuTenClear(f);
@@ -77,7 +77,7 @@ bool from_figures(Form1& f, float x, float y, bool left) {
     }
     return true;
   }
-  if (f.Kataban3D == 0 || f.Kataban3D > 4) return false;
+  if (f.Kataban3D == Kataban3D::None || f.Kataban3D > Kataban3D::Line) return false;
   SenhozonClear(f);
   EnhozonClear(f);
   SenSentak(f, x, y);
@@ -85,8 +85,8 @@ bool from_figures(Form1& f, float x, float y, bool left) {
   LoopKrickRenzoku(f);
   LoopJoutaiClear(f);
   if (f.LoopKazu == 0) return false;
-  const bool open = f.LoopTojiFlag == 0;
-  if (open) f.LoopTojiFlag = 2;
+  const bool open = f.LoopTojiFlag == LoopTojiFlag::Open;
+  if (open) f.LoopTojiFlag = LoopTojiFlag::OpenTaken;
   f.LoopGenzai.Redim(f.LoopKazu + (open ? 2 : 1));
   f.LoopHozonList.Redim(f.LoopKazu + (open ? 2 : 1));
   if (!open) LoopMukiHantei(f);
@@ -101,13 +101,13 @@ bool from_figures(Form1& f, float x, float y, bool left) {
 
 void line_block(Form1& f) {
   Block3DRecord& b = f.Block3DTable[0];
-  b.Kata = 11;
+  b.Kata = BlockKata::Line;
   b.ChoutenKazu = 1;
   put(b.Chouten[1], temp_point(f, 0));
   put(b.Chouten[kLineEnd], temp_point(f, 1));
   b.Iro = f.GenzaiIro;
   b.SenShu = CanvasDrawStyle(f);
-  b.Joutai = 1;
+  b.Joutai = Block3DJoutai::Shown;
   f.PenIro = f.GenzaiIro;
   BLOCK0DRAW(f, 0);
   f.Text1->SetText("立体線を描画した。");
@@ -133,13 +133,13 @@ void polygon(Form1& f) {
   Block3DRecord& b = f.Block3DTable[0];
   for (int k = 0; k < n; ++k) put(b.Chouten[k + 1], temp_point(f, k));
   b.Chouten[n + 1] = b.Chouten[1];
-  b.Kata = 1;
+  b.Kata = BlockKata::Plate;
   b.ChoutenKazu = static_cast<std::int16_t>(n + 1);
-  b.TojiFlag = -1;
+  b.TojiFlag = BlockFlag::Yes;
   b.Hankei = 0;
   b.Iro = f.GenzaiIro;
   b.SenShu = CanvasDrawStyle(f);
-  b.Joutai = 1;
+  b.Joutai = Block3DJoutai::Shown;
   f.Text1->SetText("計算中");
   if (n + 1 < kFaceDivisionMaxVertices) {
     const BusyCursor hourglass(f.ui);
@@ -190,33 +190,34 @@ void on_second_pick(Form1& f, float x, float y, Build&& build) {
 // Picks of the mode that builds from 3D points. False when the click ends the procedure.
 bool from_points(Form1& f, float x, float y, bool right, bool left) {
   const int kata = f.Kataban3D;
-  if (kata == 9 || kata == 4 || kata == 11 || kata == 5) {
+  if (kata == Kataban3D::Spline || kata == Kataban3D::Line || kata == Kataban3D::Distance ||
+      kata == Kataban3D::Polygon) {
     Ten3DBlock0Hozon(f);
     Senhozon3DReset(f);
   }
   switch (kata) {
-    case 3:
+    case Kataban3D::Point:
       Ten3DBlockStock(f);
       Senhozon3DReset(f);
       if (left) Ten3DKrickStock(f, x, y);
       break;
-    case 9:
+    case Kataban3D::Spline:
       if (left) Ten3DKrickStock(f, x, y);
       else if (right) {
         TsukatenSpline3D(f);
         f.Kouho3DTenKazu = 0;
       }
       break;
-    case 4:
+    case Kataban3D::Line:
       if (left) Ten3DKrickStock(f, x, y);
       else if (right && two_points(f)) line_block(f);
       break;
-    case 11:
+    case Kataban3D::Distance:
       if (left) Ten3DKrickStock(f, x, y);
       else if (right && two_points(f)) measure(f);
       else if (right) KariTen3DClear(f);
       break;
-    case 5:
+    case Kataban3D::Polygon:
       if (left) {
         Ten3DKrickStock(f, x, y);
         f.Text1->SetText(std::to_string(f.TsukatenKazu) + "個の点");
@@ -224,16 +225,16 @@ bool from_points(Form1& f, float x, float y, bool right, bool left) {
         polygon(f);
       }
       break;
-    case 6: return sphere(f, x, y, right, left);
-    case 14:
+    case Kataban3D::Sphere: return sphere(f, x, y, right, left);
+    case Kataban3D::Revolution:
       if (left)
         on_second_pick(f, x, y,
                        [&] { Kaitentai3DSakusei(f, static_cast<float>(BoxNumber(f.Texty))); });
       break;
-    case 15:
+    case Kataban3D::SphereCutByPipe:
       if (left) on_second_pick(f, x, y, [&] { PipeKyuuCut(f); });
       break;
-    case 7:
+    case Kataban3D::Elbow:
       if (left) {
         SenSentak(f, x, y);
         TextySet(f);
@@ -242,7 +243,7 @@ bool from_points(Form1& f, float x, float y, bool right, bool left) {
           Elbo3DSakusei(f);
       }
       break;
-    case 8:
+    case Kataban3D::ConnectingPipe:
       Senhozon3DClear(f);
       SenhozonClear(f);
       if (left) {
@@ -254,7 +255,7 @@ bool from_points(Form1& f, float x, float y, bool right, bool left) {
         }
       }
       break;
-    case 10:
+    case Kataban3D::Screw:
       if (!left) break;
       SenSentak(f, x, y);
       if (f.Senhozon3D[2] != 0) {
@@ -317,7 +318,7 @@ void Block3DChoutenSentak(Form1& f) {
   if (Pick3DTenAt(f, 0).x != 0) return;
   f.BatuTenBangou = mark;
   BatuTenKesu(f);
-  f.BatuTenFlag[mark] = 0;
+  f.BatuTenFlag[mark] = BatuTenFlag::Free;
   f.Senhozon3D[0] = 0;
 }
 
@@ -330,7 +331,7 @@ void Krick3DSub(Form1& f, float x, float y, bool right, bool left, bool middle) 
     } else if (f.Sakusei3DMode == Sakusei3DMode::FromPoints) {
       f.Kataban3D = ToByte(BoxNumber(f.Textx));
       go_on = from_points(f, x, y, right, left);
-    } else if (f.Kataban3D == 12) {
+    } else if (f.Kataban3D == Kataban3D::CurvedSurface) {
       surface_picks(f, x, y, right, left);
     }
     if (go_on) solid_edit_stage(f, x, y, right, left, middle);

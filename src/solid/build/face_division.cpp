@@ -130,7 +130,8 @@ void MenBunkatu(Form1& f, std::uint8_t n) {
       if (diagonal_cut(f, c, from, to)) continue;
       k.Kouten3DVec[0] = {(from.x + to.x) / 2, (from.y + to.y) / 2, 0};
       MenNaiHantei(f);
-      if (k.MenNaiFlag == -1 && m < kListUpper) seen[static_cast<std::size_t>(++m)] = j;
+      if (k.MenNaiFlag == CrossingFlag::Yes && m < kListUpper)
+        seen[static_cast<std::size_t>(++m)] = j;
     }
   }
 

@@ -9,13 +9,12 @@ namespace vn {
 
 namespace {
 
-constexpr int kLastUserBlock = 100;
 constexpr int kLineSolid = 11;
 constexpr int kLineEnd = 1001;
 
 int free_blocks(const Form1& f) {
   int n = 0;
-  for (int i = 1; i <= kLastUserBlock; ++i) n += f.Block3DTable[i].Joutai == 0;
+  for (int i = 1; i <= kLastUserBlock; ++i) n += f.Block3DTable[i].Joutai == Block3DJoutai::Free;
   return n;
 }
 
@@ -45,10 +44,10 @@ bool Block0SenBunkai(Form1& f, int n) {
     line.Chouten[kLineEnd].X = src.Chouten[k + 1].X;
     line.Chouten[kLineEnd].Y = src.Chouten[k + 1].Y;
     line.Chouten[kLineEnd].Z = src.Chouten[k + 1].Z;
-    line.Joutai = 3;
+    line.Joutai = Block3DJoutai::New;
     made[k] = b;
   }
-  f.Shinki3DHyoujiJoutai = 1;
+  f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Shown;
   for (int k = 1; k <= n - 1; ++k) BLOCK0DRAW(f, static_cast<std::uint8_t>(made[k]));
   return true;
 }

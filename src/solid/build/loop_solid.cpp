@@ -276,8 +276,8 @@ void LoopZukeiWhite(Form1& f) {
       if (f.SenX1[k] > 0 && f.SenY1[k] > 0 && f.SenX2[k] > 0 && f.SenY2[k] > 0) continue;
       SenPrint(f, k, f.HaikeiIroL);
       f.SenJoutai[k] = kJoutaiNew;
-      f.SenWhiteFlag[k] = 1;
-      f.Sen3Flag = 2;
+      f.SenWhiteFlag[k] = WhiteFlag::Blanked;
+      f.Sen3Flag = MarkDisplay::Blanked;
     }
     for (std::int32_t k = 1; k <= f.EnSaigo; ++k) {
       if (f.EnJoutai[k] != kJoutaiPlain || f.EnIro[k] != st.colour || f.EnSenshu[k] != st.line_type)
@@ -288,15 +288,15 @@ void LoopZukeiWhite(Form1& f) {
       f.PenIro = f.HaikeiIroL;
       EnkoPrint(f, cx, cy, rr, f.HaikeiIroL, s, t, 0);
       f.EnJoutai[k] = kJoutaiNew;
-      f.EnWhiteFlag[k] = 1;
-      f.En3Flag = 2;
+      f.EnWhiteFlag[k] = WhiteFlag::Blanked;
+      f.En3Flag = MarkDisplay::Blanked;
     }
   }
 }
 
 void LoopRittaiSakusei(Form1& f) {
   const int kata = static_cast<int>(f.Kataban3D);
-  if (f.LoopTojiFlag == 2 && kata == 1) {
+  if (f.LoopTojiFlag == LoopTojiFlag::OpenTaken && kata == Kataban3D::Plate) {
     f.lblStatus->SetCaption("ループで無い");
     return;
   }
@@ -306,33 +306,33 @@ void LoopRittaiSakusei(Form1& f) {
   const int n = k.count;
   Block3DRecord& b = f.Block3DTable[0];
   b.ChoutenKazu = static_cast<std::int16_t>(n);
-  b.Joutai = 1;
-  b.AnaFlag = 0;
-  if (kata == 1) {
-    b.Kata = 1;
+  b.Joutai = Block3DJoutai::Shown;
+  b.AnaFlag = BlockFlag::No;
+  if (kata == Kataban3D::Plate) {
+    b.Kata = BlockKata::Plate;
     b.Hankei = 0;
-  } else if (kata == 2) {
-    b.Kata = 3;
+  } else if (kata == Kataban3D::PipeSection) {
+    b.Kata = BlockKata::Polyline;
     const LoopElement& first = f.LoopGenzai[0];
     const bool full = first.Shurui == kLoopArc && f.EnKaishiKaku[first.Bangou] == 0 &&
                       f.EnShuuryouKaku[first.Bangou] == 360;
     if (full) {
-      b.ChuusinFlag = -1;
+      b.ChuusinFlag = BlockFlag::Yes;
       b.Chouten[1999] = section_centre(f, b, n, first.Bangou);
     } else {
-      b.ChuusinFlag = 0;
+      b.ChuusinFlag = BlockFlag::No;
     }
-  } else if (kata == 4) {
+  } else if (kata == Kataban3D::Line) {
     // The chain lives on as its line solids; block 0 held only their points and would else be
     // committed as a solid of no type beside them.
     if (!Block0SenBunkai(f, n)) {
-      b.Joutai = 0;
+      b.Joutai = Block3DJoutai::Free;
       return;
     }
-    b.Joutai = 0;
+    b.Joutai = Block3DJoutai::Free;
   }
-  b.TojiFlag = f.LoopTojiFlag == 1 ? -1 : 0;
-  if (kata == 1) {
+  b.TojiFlag = f.LoopTojiFlag == LoopTojiFlag::Closed ? -1 : 0;
+  if (kata == Kataban3D::Plate) {
     f.Text1->SetText("計算中");
     if (n < kFaceDivisionMaxVertices) {
       const BusyCursor hourglass(f.ui);
@@ -341,7 +341,7 @@ void LoopRittaiSakusei(Form1& f) {
     }
   }
   LoopZukeiWhite(f);
-  if (kata != 4) BLOCK0DRAW(f, 0);
+  if (kata != Kataban3D::Line) BLOCK0DRAW(f, 0);
 }
 
 }  // namespace vn

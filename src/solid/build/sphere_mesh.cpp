@@ -69,10 +69,10 @@ void sphere_solid_from_boxes(Form1& f, double r) {
   Block3DRecord& b = f.Block3DTable[0];
   b.Iro = f.GenzaiIro;
   b.SenShu = static_cast<std::uint8_t>(f.picmain != nullptr ? f.picmain->DrawStyle() : 0);
-  b.Kata = 9;
+  b.Kata = BlockKata::Sphere;
   b.ChoutenKazu = 1900;
-  b.Joutai = 1;
-  b.AnaFlag = 0;
+  b.Joutai = Block3DJoutai::Shown;
+  b.AnaFlag = BlockFlag::No;
   f.PenIro = f.GenzaiIro;
   BLOCK0DRAW(f, 0);
   TextxSet(f);

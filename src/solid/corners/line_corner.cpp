@@ -29,7 +29,6 @@ constexpr const char* kNoCrossing = "交点が存在しないPeke3d";
 constexpr const char* kOutOfBlocks = "ブロック数が100を超えました｡";
 constexpr double kOffPlane = 0.00001;
 
-constexpr int kLineType = 11, kElbowType = 7;
 constexpr int kRingCount = 20, kRingPoints = 97, kFirstRing = 10;
 constexpr int kElbowVertices = 1949;
 constexpr int kTangentA = 1999, kTangentB = 2000, kElbowSizes = 2001;
@@ -53,10 +52,10 @@ std::vector<int> take_blocks(Form1& f, int pieces) {
       all = false;
       continue;
     }
-    f.Block3DTable[n].Joutai = 1;
+    f.Block3DTable[n].Joutai = Block3DJoutai::Shown;
     got.push_back(n);
   }
-  for (int n : got) f.Block3DTable[n].Joutai = 0;
+  for (int n : got) f.Block3DTable[n].Joutai = Block3DJoutai::Free;
   if (!all) got.clear();
   return got;
 }
@@ -132,11 +131,11 @@ void build_elbow(Form1& f, int n, const CornerFrame& fr, double r, double rp, do
   Ten3DKaitenIdou(f, n, fr.f, fr.l, fr.t, fr.e, fr.g, fr.z0, 1, 2009);
   b.Iro = colour;
   b.SenShu = static_cast<std::uint8_t>(f.picmain != nullptr ? f.picmain->DrawStyle() : 0);
-  b.Kata = kElbowType;
+  b.Kata = BlockKata::Elbow;
   b.ChoutenKazu = kElbowVertices;
-  b.Joutai = 3;
-  f.Shinki3DHyoujiJoutai = 1;
-  b.AnaFlag = 0;
+  b.Joutai = Block3DJoutai::New;
+  f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Shown;
+  b.AnaFlag = BlockFlag::No;
   set_slot(b.Chouten[kElbowSizes], {r, 2 * rp, h * 180 / kPi});
   BLOCK0DRAW(f, static_cast<std::uint8_t>(n));
 }
@@ -265,7 +264,7 @@ void SenSen3DKadoSyori(Form1& f, double r, double s, std::int32_t colour) {
     pieces.push_back({{0, 0, 0}, {xc - e, 0, 0}});
     pieces.push_back({tangent_b, {x12, y12, 0}});
     if (std::hypot(x12 - xc, y12) < e || xc - e < 0) {
-      for (int n : blocks) f.Block3DTable[n].Joutai = 0;
+      for (int n : blocks) f.Block3DTable[n].Joutai = Block3DJoutai::Free;
       return refuse(kRadiusTooLarge);
     }
     build_elbow(f, blocks[2], fr, r, rp, h, xc, e, tangent_b, y12, colour);
@@ -287,15 +286,15 @@ void SenSen3DKadoSyori(Form1& f, double r, double s, std::int32_t colour) {
   }
 
   IdouSentak3DCancel(f);
-  f.Sentak3DHyoujiJoutai = 1;
-  f.Block3DTable[na].Joutai = 2;
-  f.Block3DTable[nb].Joutai = 2;
+  f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Shown;
+  f.Block3DTable[na].Joutai = Block3DJoutai::Selected;
+  f.Block3DTable[nb].Joutai = Block3DJoutai::Selected;
   Senstock3D200(f);
   for (int n : blocks) {
     Block3DRecord& b = f.Block3DTable[n];
-    f.Shinki3DHyoujiJoutai = 1;
-    b.Kata = kLineType;
-    b.Joutai = 3;
+    f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Shown;
+    b.Kata = BlockKata::Line;
+    b.Joutai = Block3DJoutai::New;
     b.Iro = colour;
     b.SenShu = 0;
     BLOCK0DRAW(f, static_cast<std::uint8_t>(n));

@@ -28,7 +28,6 @@ namespace vn {
 
 namespace {
 
-constexpr int kLineType = 11;
 constexpr int kFrameB[] = {101, 102, 103, 104};
 constexpr int kFrameA[] = {111, 112, 113, 114, 115};
 constexpr int kCornersOfB = 105;
@@ -62,7 +61,7 @@ bool reaches_face(Form1& f, Vec3 p, Vec3 q) {
   k.Kouten3DVec[1] = p;
   k.Kouten3DVec[2] = q;
   MenSen3DKouten(f);
-  return k.KoutenFlag == -1;
+  return k.KoutenFlag == CrossingFlag::Yes;
 }
 
 // One pass of a frame change: every slot of `from` through `move` into `to`, stored in single
@@ -223,8 +222,8 @@ bool corner_joint(Form1& f, int a, int b, int ea, int eb, double r, double n_typ
     f.Texty->SetText(FormatGeneral(n));
     const double step = half / n;
     piece.Kata = ta == 0 ? 5 : 6;
-    piece.Joutai = 3;
-    piece.TojiFlag = 0;
+    piece.Joutai = Block3DJoutai::New;
+    piece.TojiFlag = BlockFlag::No;
     piece.Hankei = ta;
     piece.Iro = colour;
     piece.SenShu = static_cast<std::uint8_t>(f.picmain != nullptr ? f.picmain->DrawStyle() : 0);
@@ -321,7 +320,7 @@ void KadoSyori3D(Form1& f, double radius, double divisions, std::int32_t colour)
   const int a = f.Senhozon3D[0], b = f.Senhozon3D[1];
   const std::int32_t line_a = f.KrickSen[0], line_b = f.KrickSen[1];
   const std::uint8_t kind_a = f.Block3DTable[a].Kata, kind_b = f.Block3DTable[b].Kata;
-  if (kind_a == kLineType && kind_b == kLineType) {
+  if (kind_a == BlockKata::Line && kind_b == BlockKata::Line) {
     value_keys::prompt(f, "線と線の角処理");
     SenSen3DKadoSyori(f, radius, divisions, colour);
     return;
@@ -329,7 +328,7 @@ void KadoSyori3D(Form1& f, double radius, double divisions, std::int32_t colour)
   Senhozon3DClear(f);
   SenhozonClear(f);
   // Only plates have the faces the joint is built from.
-  if (kind_a < 1 || kind_a > 2 || kind_b < 1 || kind_b > 2) {
+  if (!BlockKata::IsPlate(kind_a) || !BlockKata::IsPlate(kind_b)) {
     value_keys::prompt(f, "型が多角形同士ではない");
     return;
   }
@@ -358,7 +357,7 @@ void KadoSyori3D(Form1& f, double radius, double divisions, std::int32_t colour)
     value_keys::prompt(f, "2交点が無い。図形を回転さして再度クリックせよ。");
     return;
   }
-  if (kind_a == 2) {
+  if (kind_a == BlockKata::ThickPlate) {
     ea = KinmenTenNoSentaku(f, ea, eb, a, b);
     if (ea == 0) {
       value_keys::prompt(f, "交点が無い。");
@@ -373,9 +372,9 @@ void KadoSyori3D(Form1& f, double radius, double divisions, std::int32_t colour)
   if (!corner_joint(f, a, b, ea, eb, radius, divisions, colour, ta, tb)) return;
 
   IdouSentak3DCancel(f);
-  f.Sentak3DHyoujiJoutai = 1;
-  f.Block3DTable[a].Joutai = 2;
-  f.Block3DTable[b].Joutai = 2;
+  f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Shown;
+  f.Block3DTable[a].Joutai = Block3DJoutai::Selected;
+  f.Block3DTable[b].Joutai = Block3DJoutai::Selected;
   Senstock3D200(f);
 
   // Out of blocks part way: what was built goes again and A and B are shown again, so that the
@@ -384,12 +383,12 @@ void KadoSyori3D(Form1& f, double radius, double divisions, std::int32_t colour)
   auto out_of_blocks = [&] {
     if (built) Senstock3D00(f);
     Senstock3D200(f);
-    f.Sentak3DHyoujiJoutai = 0;
+    f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Rest;
     value_keys::prompt(f, kNoBlockLeft);
   };
   auto show_new = [&](int k) {
-    f.Shinki3DHyoujiJoutai = 1;
-    f.Block3DTable[k].Joutai = 3;
+    f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Shown;
+    f.Block3DTable[k].Joutai = Block3DJoutai::New;
     BLOCK0DRAW(f, static_cast<std::uint8_t>(k));
     built = true;
   };

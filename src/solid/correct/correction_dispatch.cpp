@@ -108,14 +108,14 @@ void Setsudan3DTen(Form1& f, double x, double y) {
     return;
   }
   // The sphere's rim is fitted to a solid's faces only; a bare point gives it none.
-  if (f.Block3DTable[f.Senhozon3D[0]].Kata == 9) {
+  if (f.Block3DTable[f.Senhozon3D[0]].Kata == BlockKata::Sphere) {
     correction_prompt(f, kNoEdge);
     release_picks(f);
     return;
   }
   f.Senhozon3D[1] = kPointTargetBlock;
   Block3DRecord& target = f.Block3DTable[kPointTargetBlock];
-  target.Kata = 1;
+  target.Kata = BlockKata::Plate;
   target.ChoutenKazu = 5;
   // The view gives two coordinates; the third stays 0 and the cutting square takes it from the
   // clicked edge.

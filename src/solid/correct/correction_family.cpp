@@ -127,17 +127,17 @@ int division_steps(Form1& f, double length, double per_step, int corners) {
 
 bool mesh_quads_of(const Block3DRecord& q, MeshQuads& m) {
   switch (q.Kata) {
-    case 7: m = {9, 97, 0, 18, 1, 96}; return true;
-    case 9: m = {10, 61, 0, 29, 0, 59}; return true;
-    case 12: m = {0, 44, 0, q.KazuA - 2, 1, q.KazuC - 1}; return true;
+    case BlockKata::Elbow: m = {9, 97, 0, 18, 1, 96}; return true;
+    case BlockKata::Sphere: m = {10, 61, 0, 29, 0, 59}; return true;
+    case BlockKata::SurfaceGrid: m = {0, 44, 0, q.KazuA - 2, 1, q.KazuC - 1}; return true;
     default: return false;
   }
 }
 
 void hide_corrected(Form1& f, int corrected) {
   IdouSentak3DCancel(f);
-  f.Sentak3DHyoujiJoutai = 1;
-  f.Block3DTable[corrected].Joutai = 2;
+  f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Shown;
+  f.Block3DTable[corrected].Joutai = Block3DJoutai::Selected;
   Senstock3D200(f);
 }
 
@@ -151,11 +151,11 @@ bool commit_correction(Form1& f, int work, int corrected, int count, bool plate,
   Block3DRecord& made = f.Block3DTable[b];
   made = f.Block3DTable[work];
   made.ChoutenKazu = static_cast<std::int16_t>(count);
-  made.Joutai = 1;
+  made.Joutai = Block3DJoutai::Shown;
   if (plate) MenBunkatu(f, static_cast<std::uint8_t>(b));
   hide_corrected(f, corrected);
-  f.Shinki3DHyoujiJoutai = 1;
-  made.Joutai = 3;
+  f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Shown;
+  made.Joutai = Block3DJoutai::New;
   BLOCK0DRAW(f, static_cast<std::uint8_t>(b));
   return true;
 }

@@ -60,7 +60,7 @@ bool probe_quad(Form1& f, LineCrossingTable& t, Block3DRecord& s, const Block3DR
   k.Kouten3DVec[1] = from;
   k.Kouten3DVec[2] = point_of(line.Chouten[ends.moving]);
   MenSen3DKouten(f);
-  if (k.MenNaiFlag != -1) return true;
+  if (k.MenNaiFlag != CrossingFlag::Yes) return true;
   if (t.Kouten3DKouhoKazu >= LineCrossingTable::kMost) return false;
   const int i = ++t.Kouten3DKouhoKazu;
   const Vec3 p = k.Kouten3DVec[0];
@@ -154,7 +154,7 @@ void SenIta3DSyusei(Form1& f) {
   k.Kouten3DVec[1] = point_of(work.Chouten[ends.fixed]);
   k.Kouten3DVec[2] = point_of(work.Chouten[ends.moving]);
   MenSen3DKouten(f);
-  if (k.MenNaiFlag != -1) {
+  if (k.MenNaiFlag != CrossingFlag::Yes) {
     abandon(f);
     return;
   }

@@ -85,7 +85,7 @@ bool PPEQK3D(Form1& f) {
             k.Kouten3DVec[1] = from;
             k.Kouten3DVec[2] = point_of(pipe.Chouten[rows[w] + near + i]);
             MenSen3DKouten(f);
-            if (k.MenNaiFlag == -1) c[w].add(k.Kouten3DVec[0], from);
+            if (k.MenNaiFlag == CrossingFlag::Yes) c[w].add(k.Kouten3DVec[0], from);
           }
         }
       }

@@ -31,7 +31,8 @@ ProbeCrossings crossings(Form1& f, Block3DRecord& b, int first, int last, Vec3 f
     k.Kouten3DVec[1] = from;
     k.Kouten3DVec[2] = to;
     MenSen3DKouten(f);
-    if (k.MenNaiFlag == -1) found.add(k.Kouten3DVec[0], length(k.Kouten3DVec[0] - from));
+    if (k.MenNaiFlag == CrossingFlag::Yes)
+      found.add(k.Kouten3DVec[0], length(k.Kouten3DVec[0] - from));
   }
   return found;
 }

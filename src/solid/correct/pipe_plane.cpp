@@ -20,11 +20,11 @@ constexpr int kWork = 101;
 bool cross(SolidKernelScratch& k, Form1& f, Vec3 from, Vec3 to, bool plane_only, Vec3& out) {
   k.Kouten3DVec[1] = from;
   k.Kouten3DVec[2] = to;
-  k.KoutenFlag = 0;
-  k.MenNaiFlag = 0;
+  k.KoutenFlag = CrossingFlag::No;
+  k.MenNaiFlag = CrossingFlag::No;
   MenSen3DKouten(f);
-  if (k.KoutenFlag != -1) return false;
-  if (!plane_only && k.MenNaiFlag != -1) return false;
+  if (k.KoutenFlag != CrossingFlag::Yes) return false;
+  if (!plane_only && k.MenNaiFlag != CrossingFlag::Yes) return false;
   out = k.Kouten3DVec[0];
   return true;
 }

@@ -137,7 +137,7 @@ void ItaKyokumen3DKouten(Form1& f) {
         k.Men3DTen[4] = point_of(SlotAt(target, s + mesh.stride));
         auto probe = [&](int ring, ProbeCrossings& into) {
           Block103Mensen(f, kProbeStart, i, ring);
-          if (k.MenNaiFlag != -1) return;
+          if (k.MenNaiFlag != CrossingFlag::Yes) return;
           const Vec3 d = k.Kouten3DVec[0] - k.Kouten3DVec[1];
           into.add(k.Kouten3DVec[0], std::sqrt(dot(d, d)));
         };

@@ -49,8 +49,8 @@ class PlatePipe {
       bool met = false;
       for (int i = first_quad_; i <= last_quad_; ++i) {
         KanMen3DKouten(f_, i, lx_, y, 0, 0);
-        if (k_.MenNaiFlag != -1) KanMen3DKouten(f_, i, -lx_, y, 0, 0);
-        met = met || k_.MenNaiFlag == -1;
+        if (k_.MenNaiFlag != CrossingFlag::Yes) KanMen3DKouten(f_, i, -lx_, y, 0, 0);
+        met = met || k_.MenNaiFlag == CrossingFlag::Yes;
       }
       if (!met) continue;
       if (F < 0) F = s;
@@ -173,11 +173,11 @@ class PlatePipe {
     for (int i = first_quad_; i <= last_quad_; ++i) {
       Vec3 start{lx_, v.Y, v.Z};
       KanMen3DKouten(f_, i, start.x, start.y, start.z, 0);
-      if (k_.MenNaiFlag != -1) {
+      if (k_.MenNaiFlag != CrossingFlag::Yes) {
         start.x = -lx_;
         KanMen3DKouten(f_, i, start.x, start.y, start.z, 0);
       }
-      if (k_.MenNaiFlag != -1) continue;
+      if (k_.MenNaiFlag != CrossingFlag::Yes) continue;
       const Vec3 d = k_.Kouten3DVec[0] - start;
       c.add(k_.Kouten3DVec[0], std::sqrt(dot(d, d)));
     }

@@ -82,8 +82,8 @@ class PlatePlate {
   // The line y, z parallel to x against the face, from the start x_a through x2 and from -x_a.
   bool probe(double xa, double y, double z, double x2) {
     MensenSub(f_, xa, y, z, x2);
-    if (k_.MenNaiFlag != -1) MensenSub(f_, -xa, y, z, x2);
-    return k_.MenNaiFlag == -1;
+    if (k_.MenNaiFlag != CrossingFlag::Yes) MensenSub(f_, -xa, y, z, x2);
+    return k_.MenNaiFlag == CrossingFlag::Yes;
   }
   Vec3 crossing() const { return k_.Kouten3DVec[0]; }
   Block3DPoint& at(int slot) { return frame_.Chouten[slot]; }

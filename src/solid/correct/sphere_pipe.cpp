@@ -27,7 +27,7 @@ void KyuuKan3DKouten(Form1& f) {
     correction_prompt(f, "2立体交点が定まりません。図形を回転さして再度クリックせよ。");
     return;
   }
-  if (f.Block3DTable[s].AnaFlag == 0) {
+  if (f.Block3DTable[s].AnaFlag == BlockFlag::No) {
     correction_prompt(f,
                       "カットされた球で無いので球の修正が出来ません。"
                       "三点で球を作成してから再度挑戦してください。");

@@ -70,13 +70,13 @@ void cut_into_caps(Form1& f, int s, const Block3DRecord& p, int m) {
         b.Chouten[k].Z = static_cast<float>(2 * S - b.Chouten[k].Z);
     for (int k = 1; k <= kLastSlot; ++k)
       set_slot(b.Chouten[k], o + turn_out_of_frame(slot_point(b.Chouten[k]), a1, a2, a3));
-    b.Kata = 9;
+    b.Kata = BlockKata::Sphere;
     b.ChoutenKazu = 1915;
     b.Hankei = r;
     b.Iro = f.GenzaiIro;
     b.SenShu = static_cast<std::uint8_t>(f.picmain != nullptr ? f.picmain->DrawStyle() : 0);
-    b.Joutai = 1;
-    b.AnaFlag = -1;
+    b.Joutai = Block3DJoutai::Shown;
+    b.AnaFlag = BlockFlag::Yes;
   }
   hide_corrected(f, s);
   // Through the centre both hemispheres are offered too, so that the sphere, now hidden, is
@@ -106,7 +106,7 @@ void KyuuIta3DKouten(Form1& f) {
   }
   const int m = v <= 1000 ? 1 : 1001;
   const Block3DRecord& sphere = f.Block3DTable[s];
-  if (sphere.AnaFlag == 0 || ShuseiCtrlFlag(f) == -1) {
+  if (sphere.AnaFlag == BlockFlag::No || ShuseiCtrlFlag(f) == -1) {
     cut_into_caps(f, s, p, m);
     correction_busy(f, false);
     return;

@@ -25,7 +25,7 @@ bool fit_sphere_rim(Form1& f, int s, int work, int faces,
         k.Kouten3DVec[1] = slot_point(sphere.Chouten[sphere_slot(i, j)]);
         k.Kouten3DVec[2] = slot_point(sphere.Chouten[sphere_slot(i + 1, j)]);
         MenSen3DKouten(f);
-        if (k.MenKoutenFlag != -1) continue;
+        if (k.MenKoutenFlag != CrossingFlag::Yes) continue;
         found = true;
         const std::array<Vec3, 31> m =
             sphere_meridian(centre, pole, sphere.Hankei, k.Kouten3DVec[0]);

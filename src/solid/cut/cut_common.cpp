@@ -14,7 +14,7 @@ namespace vn {
 
 namespace {
 
-constexpr int kFirstScratch = 101;
+constexpr int kFirstScratch = kFirstScratchBlock;
 constexpr int kLastScratch = 110;
 
 Vec3 widen(const Block3DPoint& p) { return {p.X, p.Y, p.Z}; }
@@ -35,12 +35,13 @@ FaceCrossing cross_face(Form1& f, const Block3DPoint& a, const Block3DPoint& b) 
   k.Kouten3DVec[1] = widen(a);
   k.Kouten3DVec[2] = widen(b);
   MenSen3DKouten(f);
-  return {k.KoutenFlag == -1, k.MenKoutenFlag == -1, k.Kouten3DVec[0]};
+  return {k.KoutenFlag == CrossingFlag::Yes, k.MenKoutenFlag == CrossingFlag::Yes,
+          k.Kouten3DVec[0]};
 }
 
 void clear_cut_scratch(Form1& f) {
   for (int n = kFirstScratch; n <= kLastScratch; ++n)
-    f.Block3DTable[n] = f.Block3DTable[kBlock3DUpper];
+    f.Block3DTable[n] = f.Block3DTable[kBlankBlock];
 }
 
 bool replace_by_pieces(Form1& f, int old, const int* from, int count, bool drop_centre, int* made) {
@@ -56,15 +57,15 @@ bool replace_by_pieces(Form1& f, int old, const int* from, int count, bool drop_
     }
     if (k == 0) {
       IdouSentak3DCancel(f);
-      f.Sentak3DHyoujiJoutai = 1;
-      f.Block3DTable[old].Joutai = 2;
+      f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Shown;
+      f.Block3DTable[old].Joutai = Block3DJoutai::Selected;
       Senstock3D200(f);
     }
     Block3DRecord& b = f.Block3DTable[n];
     b = f.Block3DTable[from[k]];
-    f.Shinki3DHyoujiJoutai = 1;
-    b.Joutai = 3;
-    if (drop_centre) b.ChuusinFlag = 0;
+    f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Shown;
+    b.Joutai = Block3DJoutai::New;
+    if (drop_centre) b.ChuusinFlag = BlockFlag::No;
     BLOCK0DRAW(f, static_cast<std::uint8_t>(n));
     made[k] = n;
   }

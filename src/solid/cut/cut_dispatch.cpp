@@ -21,10 +21,10 @@ void Block3DSetsudan(Form1& f) {
     return;
   }
   switch (a.Kata) {
-    case 1:
-    case 2: Takakukei3DBunkatu(f); return;
-    case 5:
-    case 6: PP3DCUT(f); return;
+    case BlockKata::Plate:
+    case BlockKata::ThickPlate: Takakukei3DBunkatu(f); return;
+    case BlockKata::Pipe:
+    case BlockKata::ThickPipe: PP3DCUT(f); return;
     default: return;
   }
 }

@@ -218,8 +218,8 @@ Piece build_piece(Form1& f, const Cut& c, bool first, Construction how) {
 void piece_fields(Block3DRecord& r, int count) {
   r.Kata = kPipe;
   r.Hankei = 0;
-  r.AnaFlag = 0;
-  r.TojiFlag = 0;
+  r.AnaFlag = BlockFlag::No;
+  r.TojiFlag = BlockFlag::No;
   r.ChoutenKazu = static_cast<std::int16_t>(count);
 }
 
@@ -292,7 +292,7 @@ void pipe_cut(Form1& f) {
   const int face = f.Senhozon3D[1];
   const Block3DRecord& pipe = at(f, c.pipe);
   c.n = pipe.ChoutenKazu;
-  c.closed = pipe.TojiFlag == -1;
+  c.closed = pipe.TojiFlag == BlockFlag::Yes;
   c.N = c.closed ? c.n - 1 : c.n;
   clear_cut_scratch(f);
   Senhozon3DClear(f);
@@ -322,7 +322,7 @@ void pipe_cut(Form1& f) {
       r.Hankei = pipe.Hankei;
       r.ChoutenKazu = pipe.ChoutenKazu;
       r.TojiFlag = pipe.TojiFlag;
-      r.AnaFlag = 0;
+      r.AnaFlag = BlockFlag::No;
       copy_generatrix(f, to, c.N + 1, to, 1);
     }
   } else {

@@ -116,9 +116,9 @@ void drop_hole(Block3DRecord& b, int h) {
     SlotAt(b, kHoleFirst + j) = Block3DPoint{};
     SlotAt(b, kHoleSecond + j) = Block3DPoint{};
   }
-  b.AnaFlag = 0;
+  b.AnaFlag = BlockFlag::No;
   b.AnaTenKazu = 0;
-  b.ChuusinFlag = 0;
+  b.ChuusinFlag = BlockFlag::No;
   SlotAt(b, kCentreFirst) = Block3DPoint{};
   SlotAt(b, kCentreFirst + 1) = Block3DPoint{};
   SlotAt(b, kHoleMark) = Block3DPoint{};
@@ -129,7 +129,7 @@ void drop_hole(Block3DRecord& b, int h) {
 bool share_hole(Form1& f, int a, Vec3 x1, Vec3 x2) {
   Block3DRecord& src = f.Block3DTable[a];
   const int h = src.AnaTenKazu;
-  if (src.AnaFlag != -1 || h <= 0) return true;
+  if (src.AnaFlag != BlockFlag::Yes || h <= 0) return true;
   const PlaneFrame fr = plane_frame(outline_of(f, a));
   std::vector<Vec3> hole3;
   for (int j = 1; j <= h; ++j) {

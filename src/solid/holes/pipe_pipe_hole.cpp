@@ -97,11 +97,11 @@ void pierce(Form1& f, int b, int n, int surface, const FaceRange& range, Block3D
     const int q = face_of(p, n);
     Block3DMen4Ten(f, b, surface + q, 1000);
     MenSen3DKouten(f);
-    if (k.MenKoutenFlag != -1) continue;
+    if (k.MenKoutenFlag != CrossingFlag::Yes) continue;
     pieces = BLOCkLoopbunkatu(f, b, surface + q);
     for (int r = 1; r <= pieces; ++r) {
       MenSen3DKouten(f);
-      if (k.MenKoutenFlag == -1) {
+      if (k.MenKoutenFlag == CrossingFlag::Yes) {
         const Vec3 at = k.Kouten3DVec[0];
         if (drop_repeats && same_float_point(last, at)) return;
         ++list.count;
@@ -140,7 +140,7 @@ void code_generators(Form1& f, int a, int faces_from, int faces, Block3DRecord& 
     for (int s = faces_from + 1; s <= faces_from + faces; ++s) {
       Block3DMen4Ten(f, a, s, 1000);
       MenSen3DKouten(f);
-      if (k.MenKoutenFlag == -1) {
+      if (k.MenKoutenFlag == CrossingFlag::Yes) {
         ++c.crossed;
         const Vec3 at = k.Kouten3DVec[0];
         const double d = length(at - start);
@@ -153,7 +153,7 @@ void code_generators(Form1& f, int a, int faces_from, int faces, Block3DRecord& 
           c.far_point = at;
         }
       }
-      if (k.MenNaiFlag == -1) ++c.met;
+      if (k.MenNaiFlag == CrossingFlag::Yes) ++c.met;
     }
     Block3DPoint& head = made.Chouten[first + i];
     if (i >= kFirstUncutGenerator || c.crossed == 0) {
@@ -201,7 +201,7 @@ void KanAna3D(Form1& f) {
   Block3DRecord& made = f.Block3DTable[r_no];
   made = B;
   // Free until the commit: a refusal gives the number back untouched.
-  made.Joutai = 0;
+  made.Joutai = Block3DJoutai::Free;
   correction_status(f, kComputingHole);
   correction_busy(f, true);
   auto give_up = [&](const char* message) {

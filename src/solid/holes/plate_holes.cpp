@@ -32,7 +32,7 @@ bool crosses(Form1& f, Vec3 from, Vec3 to, Vec3& at) {
   k.Kouten3DVec[1] = from;
   k.Kouten3DVec[2] = to;
   MenSen3DKouten(f);
-  if (k.MenNaiFlag != -1) return false;
+  if (k.MenNaiFlag != CrossingFlag::Yes) return false;
   at = k.Kouten3DVec[0];
   return true;
 }
@@ -82,12 +82,12 @@ int take_hole_block(Form1& f, int plate_no) {
   Block3DRecord& made = f.Block3DTable[n];
   made = f.Block3DTable[plate_no];
   // Free until the commit: a refusal gives the number back untouched.
-  made.Joutai = 0;
+  made.Joutai = Block3DJoutai::Free;
   return n;
 }
 
 bool hole_misses_a_face(const Block3DRecord& plate, int c1, int c2) {
-  return c1 == 0 || (c2 == 0 && plate.Kata == 2);
+  return c1 == 0 || (c2 == 0 && plate.Kata == BlockKata::ThickPlate);
 }
 
 void free_hole_block(Form1& f, int n) {
@@ -97,14 +97,14 @@ void free_hole_block(Form1& f, int n) {
 
 void commit_plate_hole(Form1& f, int plate, int n) {
   IdouSentak3DCancel(f);
-  f.Sentak3DHyoujiJoutai = 1;
-  f.Block3DTable[plate].Joutai = 2;
+  f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Shown;
+  f.Block3DTable[plate].Joutai = Block3DJoutai::Selected;
   Senstock3D200(f);
   correction_busy(f, false);
   Block3DRecord& made = f.Block3DTable[n];
-  made.AnaFlag = -1;
-  f.Shinki3DHyoujiJoutai = 1;
-  made.Joutai = 3;
+  made.AnaFlag = BlockFlag::Yes;
+  f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Shown;
+  made.Joutai = Block3DJoutai::New;
   BLOCK0DRAW(f, static_cast<std::uint8_t>(n));
 }
 
@@ -163,7 +163,7 @@ void KanItaAna3D(Form1& f) {
   if (h == 0) return refuse("穴の頂点０です．");
   if (hole_misses_a_face(plate, c1, c2)) return refuse(kNoHole);
 
-  if (pipe.ChuusinFlag == -1) {
+  if (pipe.ChuusinFlag == BlockFlag::Yes) {
     const Vec3 a = point_of(pipe.Chouten[kAxisFront]), b = point_of(pipe.Chouten[kAxisBack]);
     const Vec3 from = v < 1000 ? b : a, to = v < 1000 ? a : b;
     Vec3 at;
@@ -172,7 +172,7 @@ void KanItaAna3D(Form1& f) {
     load_plate_face(f, plate, 1000);
     if (crosses(f, from, to, at)) {
       put_point(made.Chouten[kAxisBack], at);
-      made.ChuusinFlag = -1;
+      made.ChuusinFlag = BlockFlag::Yes;
     }
   }
   // The mark of a hole cut by a pipe; the developments read it to close hole outlines as loops.

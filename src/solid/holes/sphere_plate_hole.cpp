@@ -41,7 +41,7 @@ int meridian_crossings(Form1& f, Block3DRecord& made, int base) {
       k.Kouten3DVec[2] = point_of(mesh.Chouten[a + kMeshColumns + 1]);
       MenSen3DKouten(f);
       // Only a crossing on the segment itself, inside the face.
-      if (k.MenKoutenFlag != -1) continue;
+      if (k.MenKoutenFlag != CrossingFlag::Yes) continue;
       ++c;
       if (c <= kMostHolePoints) put_point(made.Chouten[base + c], k.Kouten3DVec[0]);
     }

@@ -55,7 +55,7 @@ void turn_corners(SolidKernelScratch& k, Block3DRecord& from, Block3DRecord& to,
 void Crossing(Form1& f) {
   SolidKernelScratch& k = SolidKernelOf(f);
   k.Kouten3DVec[0] = {};
-  k.KoutenFlag = k.MenNaiFlag = k.MenKoutenFlag = 0;
+  k.KoutenFlag = k.MenNaiFlag = k.MenKoutenFlag = CrossingFlag::No;
   k.MensenBuf[1] = k.Kouten3DVec[1];
   k.MensenBuf[2] = k.Kouten3DVec[2];
   const int n = k.Men3DTenKazu;
@@ -94,15 +94,15 @@ void Crossing(Form1& f) {
   if (!(p2.z - 0.0005 >= p1.z || p2.z + 0.0005 <= p1.z)) return;
   const double t = p1.z / (p1.z - p2.z);
   if (t < 0) {
-    k.KoutenFlag = 0;
+    k.KoutenFlag = CrossingFlag::No;
     return;
   }
   k.Kouten3DVec[0] = {p1.x - (p1.x - p2.x) * t, p1.y - (p1.y - p2.y) * t, 0};
-  k.KoutenFlag = -1;
+  k.KoutenFlag = CrossingFlag::Yes;
   const bool between = Sgn(p1.z) != Sgn(p2.z);
 
   MenSenKoutenHantei(f);
-  if (k.MenNaiFlag == -1 && between) k.MenKoutenFlag = -1;
+  if (k.MenNaiFlag == CrossingFlag::Yes && between) k.MenKoutenFlag = CrossingFlag::Yes;
 
   Vec3& c = k.Kouten3DVec[0];
   Turn(c.y, c.z, -gamma);
@@ -149,11 +149,11 @@ void MenSenKoutenHantei(Form1& f) {
   for (int i = 0; i <= 11; ++i) {
     MenNaiTenHantei(f, c.x + r * std::cos(i * kPi / 6), c.y + r * std::sin(i * kPi / 6));
     if (k.MenNaiHoukouSu == 4) {
-      k.MenNaiFlag = -1;
+      k.MenNaiFlag = CrossingFlag::Yes;
       return;
     }
   }
-  k.MenNaiFlag = 0;
+  k.MenNaiFlag = CrossingFlag::No;
 }
 
 void MenNaiTenHantei(Form1& f, double px, double py) {
@@ -211,7 +211,7 @@ void Setsudan3DMenSet(Form1& f, std::int32_t a, std::int32_t b, int n) {
   Block3DRecord& cut = f.Block3DTable[240];
   Block3DRecord& frame = f.Block3DTable[210];
   double theta = BoxNumber(f.Texty);
-  if (src.Kata != 5 || theta < 5) theta = 90;
+  if (src.Kata != BlockKata::Pipe || theta < 5) theta = 90;
 
   const Block3DPoint& vb = SlotAt(src, b);
   Block3DPoint& base = cut.Chouten[0];

@@ -15,6 +15,12 @@ inline constexpr int kMen3DTenUpper = 1000;   // face vertices 0..1000
 inline constexpr int kMen3DTenKazuMax = 999;
 inline constexpr int kKouten3DVecUpper = 10;  // line points 0..10
 
+// The answers of the last crossing test (KoutenFlag, MenNaiFlag, MenKoutenFlag): -1 for yes.
+namespace CrossingFlag {
+enum : std::int16_t { No = 0, Yes = -1 };
+static_assert(No == 0 && Yes == -1);
+}  // namespace CrossingFlag
+
 struct SolidKernelScratch {
   // The face: vertices 1..Men3DTenKazu; 0 and those above the count belong to the callers.
   Vec3 Men3DTen[kMen3DTenUpper + 1] = {};

@@ -67,7 +67,7 @@ struct Section {
     k.Kouten3DVec[1] = Widen(SlotAt(src, s1));
     k.Kouten3DVec[2] = Widen(SlotAt(src, s2));
     MenSen3DKouten(f);
-    if (k.MenKoutenFlag != -1) return;
+    if (k.MenKoutenFlag != CrossingFlag::Yes) return;
     if (count >= room) {
       full = true;
       return;
@@ -102,46 +102,50 @@ void Block3DMenKouten(Form1& f, int n, int b) {
   Section s{f, src, out};
   const int c = src.ChoutenKazu;
   const bool thick = src.Hankei != 0;
-  const bool holed = src.AnaFlag == -1;
+  const bool holed = src.AnaFlag == BlockFlag::Yes;
 
   switch (src.Kata) {
-    case 1:
-    case 2: {
+    case BlockKata::Plate:
+    case BlockKata::ThickPlate: {
       const int h = src.AnaTenKazu;
-      s.Run(1, c - 1, 1, 1, k.MenKoutenKazu1000, 1000, 200);
+      s.Run(1, c - 1, 1, BlockKata::Plate, k.MenKoutenKazu1000, 1000, 200);
       if (holed) s.Run(301, h + 299, 1, kKeep, k.MenKoutenKazu1200, 1200, 100);
       if (!thick) break;
-      s.Run(1001, c + 999, 1, 2, k.MenKoutenKazu1500, 1500, 100);
-      s.Run(1, c, 1000, 2, k.MenKoutenKazu, 200, 100);
+      s.Run(1001, c + 999, 1, BlockKata::ThickPlate, k.MenKoutenKazu1500, 1500, 100);
+      s.Run(1, c, 1000, BlockKata::ThickPlate, k.MenKoutenKazu, 200, 100);
       if (!holed) break;
       s.Run(1301, h + 1299, 1, kKeep, k.MenKoutenKazu1700, 1700, 100);
-      s.Run(301, 300 + h, 1000, 2, k.MenKoutenKazu500, 500, 100);
+      s.Run(301, 300 + h, 1000, BlockKata::ThickPlate, k.MenKoutenKazu500, 500, 100);
       break;
     }
-    case 5:
-    case 6: {
-      const int g = src.TojiFlag == -1 ? c : c - 1;
-      s.Run(1, g, 1000, 5, k.MenKoutenKazu1000, 1000, 200);
-      if (holed && src.KazuA > 1) s.Run(601, src.KazuA + 599, 1, 5, k.MenKoutenKazu1200, 1200, 100);
-      if (holed && src.KazuC > 1) s.Run(801, src.KazuC + 799, 1, 5, k.MenKoutenKazu1200, 1200, 100);
-      s.Run(1, g - 1, 1, 6, k.MenKoutenKazu100, 100, 100);
-      s.Run(1001, g + 999, 1, 6, k.MenKoutenKazu100, 100, 100);
+    case BlockKata::Pipe:
+    case BlockKata::ThickPipe: {
+      const int g = src.TojiFlag == BlockFlag::Yes ? c : c - 1;
+      s.Run(1, g, 1000, BlockKata::Pipe, k.MenKoutenKazu1000, 1000, 200);
+      if (holed && src.KazuA > 1)
+        s.Run(601, src.KazuA + 599, 1, BlockKata::Pipe, k.MenKoutenKazu1200, 1200, 100);
+      if (holed && src.KazuC > 1)
+        s.Run(801, src.KazuC + 799, 1, BlockKata::Pipe, k.MenKoutenKazu1200, 1200, 100);
+      s.Run(1, g - 1, 1, BlockKata::ThickPipe, k.MenKoutenKazu100, 100, 100);
+      s.Run(1001, g + 999, 1, BlockKata::ThickPipe, k.MenKoutenKazu100, 100, 100);
       if (!thick) break;
-      s.Run(301, 300 + g, 1000, 6, k.MenKoutenKazu1500, 1500, 100);
-      s.Run(301, g + 299, 1, 6, k.MenKoutenKazuNai, 200, 100);
-      s.Run(1301, g + 1299, 1, 6, k.MenKoutenKazuNai, 200, 100);
+      s.Run(301, 300 + g, 1000, BlockKata::ThickPipe, k.MenKoutenKazu1500, 1500, 100);
+      s.Run(301, g + 299, 1, BlockKata::ThickPipe, k.MenKoutenKazuNai, 200, 100);
+      s.Run(1301, g + 1299, 1, BlockKata::ThickPipe, k.MenKoutenKazuNai, 200, 100);
       if (!holed) break;
-      if (src.KazuB > 1) s.Run(1601, src.KazuB + 1599, 1, 6, k.MenKoutenKazu1700, 1700, 100);
-      if (src.KazuD > 1) s.Run(1801, src.KazuD + 1799, 1, 6, k.MenKoutenKazu1700, 1700, 100);
+      if (src.KazuB > 1)
+        s.Run(1601, src.KazuB + 1599, 1, BlockKata::ThickPipe, k.MenKoutenKazu1700, 1700, 100);
+      if (src.KazuD > 1)
+        s.Run(1801, src.KazuD + 1799, 1, BlockKata::ThickPipe, k.MenKoutenKazu1700, 1700, 100);
       break;
     }
-    case 7:
-    case 9:
-    case 12: {
+    case BlockKata::Elbow:
+    case BlockKata::Sphere:
+    case BlockKata::SurfaceGrid: {
       int o, w, r0, r1, p0, p1, p2, e;
-      if (src.Kata == 7) {
+      if (src.Kata == BlockKata::Elbow) {
         o = 9, w = 97, r0 = 0, r1 = (c - 9) / 97 - 1, p0 = 1, p1 = 96, p2 = 96, e = 1;
-      } else if (src.Kata == 9) {
+      } else if (src.Kata == BlockKata::Sphere) {
         o = 10, w = 61, r0 = 1, r1 = 29, p0 = 0, p1 = 59, p2 = 59, e = 0;
       } else {
         o = 0, w = 44, r0 = 0, r1 = src.KazuA - 1, p0 = 1, p1 = src.KazuC - 1, p2 = src.KazuC,
@@ -160,7 +164,7 @@ void Block3DMenKouten(Form1& f, int n, int b) {
         }
       break;
     }
-    case 11: {
+    case BlockKata::Line: {
       bool full = false;
       s.Edge(1, 1001, 11, k.MenKoutenKazu, 90, 10, full);
       break;
@@ -257,8 +261,8 @@ void Bisect(Form1& f, double a, double b, std::int32_t first, std::int32_t last,
     bool met = false;
     for (std::int32_t i = first; i <= last && !met; ++i) {
       KanMen3DKouten(f, i, x, m, z, 0);
-      if (k.MenNaiFlag != -1) KanMen3DKouten(f, i, -x, m, z, 0);
-      met = k.MenNaiFlag == -1;
+      if (k.MenNaiFlag != CrossingFlag::Yes) KanMen3DKouten(f, i, -x, m, z, 0);
+      met = k.MenNaiFlag == CrossingFlag::Yes;
     }
     if (met) {
       k.Kouten3DVec[9].x = k.Kouten3DVec[0].x;

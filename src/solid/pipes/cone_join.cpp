@@ -61,7 +61,7 @@ bool trim_to_face(Form1& f, int n, int i, int from, int to) {
   k.Kouten3DVec[1] = row(b, from);
   k.Kouten3DVec[2] = row(b, to);
   MenSen3DKouten(f);
-  if (k.KoutenFlag != -1) return false;
+  if (k.KoutenFlag != CrossingFlag::Yes) return false;
   set_slot(SlotAt(b, to), k.Kouten3DVec[0]);
   return true;
 }
@@ -82,10 +82,10 @@ void Ensui3DSakusei(Form1& f, int n, int s, int p) {
   for (int i = 1; i <= m; ++i) set_slot(SlotAt(b, kApexRing + i), apex);
   set_slot(SlotAt(b, kApex), apex);
   if (t == 0) {
-    b.Kata = 5;
+    b.Kata = BlockKata::Pipe;
     return;
   }
-  b.Kata = 6;
+  b.Kata = BlockKata::ThickPipe;
   b.Hankei = t;
   for (int i = 1; i <= m; ++i) SlotAt(b, kOffsetRing + i).Tag = SlotAt(b, i).Tag;
 
@@ -113,7 +113,7 @@ void Ensui3DSakusei(Form1& f, int n, int s, int p) {
              turn_out_of_frame({next.x, next.y, t}, a, d, e) + v);
   }
   ps.Renketu3DItaatu = t;
-  if (b.TojiFlag == -1) {
+  if (b.TojiFlag == BlockFlag::Yes) {
     SlotAt(b, kOffsetRing + 2 * m) = SlotAt(b, kOffsetRing + 2);
     SlotAt(b, kOffsetApexRing + 2 * m) = SlotAt(b, kOffsetApexRing + 2);
   }
@@ -122,7 +122,7 @@ void Ensui3DSakusei(Form1& f, int n, int s, int p) {
 void Ensui3DKadoAwase(Form1& f, int n) {
   const Block3DRecord& b = f.Block3DTable[n];
   const int m = b.ChoutenKazu;
-  const bool closed = b.TojiFlag == -1;
+  const bool closed = b.TojiFlag == BlockFlag::Yes;
   // A single side face has no corner.
   if (m < 3) return;
   const int e0 = kOffsetRing;  // offset edge i runs from row e0 + 2i to row e0 + 2i + 1
@@ -140,7 +140,7 @@ void Ensui3DKadoAwase(Form1& f, int n) {
 void Ensui3DItaatuTen(Form1& f, int n) {
   Block3DRecord& b = f.Block3DTable[n];
   const int m = b.ChoutenKazu;
-  const bool closed = b.TojiFlag == -1;
+  const bool closed = b.TojiFlag == BlockFlag::Yes;
   const int e0 = kOffsetRing;
   // Each corner takes the middle of the two trimmed edge ends meeting there; rows are written
   // upwards, so every edge row is read before it is overwritten.
@@ -176,9 +176,9 @@ void Ensui3DRenketu(Form1& f) {
   status(f, "計算中");
   {
     const BusyCursor hourglass(f.ui);
-    f.Block3DTable[s].Joutai = 2;
-    f.Block3DTable[p].Joutai = 2;
-    f.Sentak3DHyoujiJoutai = 1;
+    f.Block3DTable[s].Joutai = Block3DJoutai::Selected;
+    f.Block3DTable[p].Joutai = Block3DJoutai::Selected;
+    f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Shown;
     Senstock3D200(f);
     Ensui3DSakusei(f, n, s, p);
     if (BoxNumber(f.Texty) != 0) {
@@ -189,8 +189,8 @@ void Ensui3DRenketu(Form1& f) {
     status(f, "");
   }
   SenhozonClear(f);
-  f.Block3DTable[n].Joutai = 3;
-  f.Shinki3DHyoujiJoutai = 1;
+  f.Block3DTable[n].Joutai = Block3DJoutai::New;
+  f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Shown;
   BLOCK0DRAW(f, static_cast<std::uint8_t>(n));
 }
 

@@ -22,7 +22,6 @@ namespace vn {
 
 namespace {
 
-constexpr int kLastUserBlock = 100;
 constexpr int kLineEnd = 1001;
 constexpr int kOuterRing = 300;
 constexpr int kEndRing = 1000;
@@ -58,7 +57,8 @@ void swap_ends(Block3DRecord& b) {
 // A shown line solid long enough to carry a pipe.
 bool candidate(const Form1& f, int n) {
   const Block3DRecord& b = f.Block3DTable[n];
-  return b.Joutai == 1 && b.Kata == 11 && Sen3DNanameHantei(f, n) == -1;
+  return b.Joutai == Block3DJoutai::Shown && b.Kata == BlockKata::Line &&
+         Sen3DNanameHantei(f, n) == -1;
 }
 
 // Line n joins the chain; false (and the overflow noted) when the chain is full.
@@ -185,7 +185,7 @@ bool build_piece(Form1& f, PipeScratch& s, int j, double inner, double outer, in
   RenketuSenModosu(f, origin.x, origin.y, origin.z, tz, ty, tx);
 
   Block3DRecord& b = f.Block3DTable[kPieceWork];
-  b = f.Block3DTable[kBlock3DUpper];
+  b = f.Block3DTable[kBlankBlock];
   auto world = [&](Vec3 p) { return turn_out_of_frame(p, tz, ty, tx) + origin; };
   const int points = divisions + 1;
   const double step = 2 * kPi / divisions;
@@ -205,9 +205,9 @@ bool build_piece(Form1& f, PipeScratch& s, int j, double inner, double outer, in
   b.Hankei = thickness;
   b.Iro = f.GenzaiIro;
   b.SenShu = 0;
-  b.TojiFlag = -1;
-  b.AnaFlag = 0;
-  b.ChuusinFlag = -1;
+  b.TojiFlag = BlockFlag::Yes;
+  b.AnaFlag = BlockFlag::No;
+  b.ChuusinFlag = BlockFlag::Yes;
 
   const int n = Block3DAkiBangou(f);
   if (n == 0) {
@@ -215,8 +215,8 @@ bool build_piece(Form1& f, PipeScratch& s, int j, double inner, double outer, in
     return false;
   }
   f.Block3DTable[n] = b;
-  f.Block3DTable[n].Joutai = 3;
-  f.Shinki3DHyoujiJoutai = 1;
+  f.Block3DTable[n].Joutai = Block3DJoutai::New;
+  f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Shown;
   BLOCK0DRAW(f, static_cast<std::uint8_t>(n));
   return true;
 }
@@ -256,7 +256,7 @@ void RenketuSenClear(Form1& f) {
 
 void RenketuJoutaiModosu(Form1& f) {
   for (int n = 1; n <= kLastUserBlock; ++n)
-    if (f.Block3DTable[n].Joutai == kChained) f.Block3DTable[n].Joutai = 1;
+    if (f.Block3DTable[n].Joutai == kChained) f.Block3DTable[n].Joutai = Block3DJoutai::Shown;
 }
 
 void RenketuSenModosu(Form1& f, double x0, double y0, double z0, double tz, double ty, double tx) {
@@ -272,7 +272,7 @@ void RenketuSenKensaku(Form1& f) {
   s.RenketuSenKazu = 0;
   s.RenketuSenAfure = false;
   const int p = f.Senhozon3D[0];
-  if (p == 0 || f.Block3DTable[p].Kata != 11) return;
+  if (p == 0 || f.Block3DTable[p].Kata != BlockKata::Line) return;
   Block3DRecord& picked = f.Block3DTable[p];
   picked.Joutai = kChained;
   s.RenketuSenKazu = 1;

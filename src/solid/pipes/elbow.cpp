@@ -31,11 +31,11 @@ constexpr int kQuarter = 25, kOpposite = 49;
 void Elbo3DSakusei(Form1& f) {
   const int shape = f.Senhozon3D[0];
   const Block3DRecord& pipe = f.Block3DTable[shape];
-  if (shape == 0 || pipe.Kata != 3) {
+  if (shape == 0 || pipe.Kata != BlockKata::Polyline) {
     f.Text1->SetText("パイプ形をクリックせよ");
     return;
   }
-  if (pipe.ChuusinFlag == 0) {
+  if (pipe.ChuusinFlag == BlockFlag::No) {
     f.Text1->SetText("中心のあるパイプ形をクリックせよ");
     return;
   }
@@ -60,7 +60,7 @@ void Elbo3DSakusei(Form1& f) {
   // A solid waiting in the work block is stored before the elbow takes the block over.
   Block0Stock(f);
   Block3DRecord& work = f.Block3DTable[0];
-  work = f.Block3DTable[kBlock3DUpper];
+  work = f.Block3DTable[kBlankBlock];
   set_slot(work.Chouten[1], {radius, 0, 0});
   for (int j = 0; j <= kSteps; ++j) {
     const double cj = std::cos(j * step), sj = std::sin(j * step);
@@ -77,8 +77,8 @@ void Elbo3DSakusei(Form1& f) {
     f.Text1->SetText("立体図形が100を越えました");
     return;
   }
-  f.Block3DTable[shape].Joutai = 2;
-  f.Sentak3DHyoujiJoutai = 1;
+  f.Block3DTable[shape].Joutai = Block3DJoutai::Selected;
+  f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Shown;
   Senstock3D200(f);
   // The shape is blanked: the lists are emptied without drawing it again.
   Senhozon3DReset(f);
@@ -90,11 +90,11 @@ void Elbo3DSakusei(Form1& f) {
   elbow.Hankei = radius;
   elbow.Iro = f.GenzaiIro;
   elbow.SenShu = static_cast<std::uint8_t>(f.picmain != nullptr ? f.picmain->DrawStyle() : 0);
-  elbow.Kata = 7;
+  elbow.Kata = BlockKata::Elbow;
   elbow.ChoutenKazu = kFirstRing - 1 + (kSteps + 1) * kRingPoints;
-  elbow.Joutai = 3;
-  elbow.AnaFlag = 0;
-  f.Shinki3DHyoujiJoutai = 1;
+  elbow.Joutai = Block3DJoutai::New;
+  elbow.AnaFlag = BlockFlag::No;
+  f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Shown;
   BLOCK0DRAW(f, static_cast<std::uint8_t>(n));
   f.Text1->SetText("エルボ表示した  ");
 }

@@ -26,7 +26,6 @@ constexpr const char* kTooMany = "立体図形が100を越える";
 constexpr const char* kPitchTooSmall = "ピッチは0以下か0.5を越える値を打て";
 constexpr const char* kMissesElbow = "スクリューがエルボの曲がりの範囲に入りません";
 
-constexpr int kLastUserBlock = 100;
 constexpr int kRing2 = 1000;          // slot k + 1000 is the partner of slot k
 constexpr int kInnerRing = 300;       // the second surface of a thick pipe from slot 301
 constexpr int kElbowRingStart = 300;  // a clicked pipe vertex below this starts at ring 1
@@ -112,7 +111,7 @@ struct Strip {
 // Free user blocks from b on.
 int free_from(Form1& f, int b) {
   int n = 0;
-  for (int i = b; i <= kLastUserBlock; ++i) n += f.Block3DTable[i].Joutai == 0;
+  for (int i = b; i <= kLastUserBlock; ++i) n += f.Block3DTable[i].Joutai == Block3DJoutai::Free;
   return n;
 }
 
@@ -133,10 +132,10 @@ bool store(Form1& f, int first, std::int32_t whole, const std::vector<Strip>& st
       SetSlotPoint(b, k + 1 + kRing2, s.ring2[static_cast<std::size_t>(k)]);
     }
     b.ChoutenKazu = ToInt16(count);
-    b.Kata = 5;
+    b.Kata = BlockKata::Pipe;
     b.Iro = f.GenzaiIro;
-    b.Joutai = 3;
-    f.Shinki3DHyoujiJoutai = 1;
+    b.Joutai = Block3DJoutai::New;
+    f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Shown;
     BLOCK0DRAW(f, static_cast<std::uint8_t>(n));
   }
   return true;
@@ -185,7 +184,7 @@ void Pipe3DSetuzoku(Form1& f) {
   const int pi = f.Senhozon3D[0], qi = f.Senhozon3D[1];
   const Block3DRecord& p = f.Block3DTable[pi];
   const Block3DRecord& q = f.Block3DTable[qi];
-  if (q.Kata == 7) {
+  if (q.Kata == BlockKata::Elbow) {
     PipeElbo3DSetuzoku(f);
     return;
   }
@@ -198,7 +197,7 @@ void Pipe3DSetuzoku(Form1& f) {
       f.Text1->SetText("同じパイプなら板厚がある事");
       return;
     }
-  } else if (p.Kata != 5 || q.Kata != 5) {
+  } else if (p.Kata != BlockKata::Pipe || q.Kata != BlockKata::Pipe) {
     f.Text1->SetText("板厚の無いパイプを選べ");
     return;
   }
@@ -230,7 +229,7 @@ void Pipe3DSetuzoku(Form1& f) {
 void PipeElbo3DSetuzoku(Form1& f) {
   const Block3DRecord& p = f.Block3DTable[f.Senhozon3D[0]];
   const Block3DRecord& elbow = f.Block3DTable[f.Senhozon3D[1]];
-  if (p.Kata != 5) {
+  if (p.Kata != BlockKata::Pipe) {
     f.Text1->SetText("板厚無しパイプを選べ");
     return;
   }

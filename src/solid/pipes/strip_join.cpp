@@ -32,7 +32,7 @@ constexpr int kPipe = 5, kChain = 3;
 // The figure's centre: a chain's slot 1999, a pipe's ring centre (slot 1999 or 2000) when it
 // keeps a centre line; false when it keeps none.
 bool centre_of(const Block3DRecord& b, bool ring2, Vec3& c) {
-  if (b.ChuusinFlag != -1) return false;
+  if (b.ChuusinFlag != BlockFlag::Yes) return false;
   c = slot_point(b.Chouten[b.Kata == kPipe && ring2 ? kCentre2 : kCentre1]);
   return true;
 }
@@ -42,7 +42,7 @@ int as_chain(Form1& f, int n, int picked, int w) {
   const Block3DRecord& b = f.Block3DTable[n];
   if (b.Kata != kPipe) return n;
   Block3DRecord& r = f.Block3DTable[w];
-  r = f.Block3DTable[kBlock3DUpper];
+  r = f.Block3DTable[kBlankBlock];
   const int from = picked <= kRing2 ? 0 : kRing2;
   for (int v = 1; v <= b.ChoutenKazu; ++v) r.Chouten[v] = b.Chouten[from + v];
   r.ChoutenKazu = b.ChoutenKazu;
@@ -87,7 +87,7 @@ bool Block3DRenketuSakusei(Form1& f, int n, int a, int c) {
     b.Hankei = 0;
     return true;
   }
-  b.Kata = 6;
+  b.Kata = BlockKata::ThickPipe;
   b.Hankei = t;
   for (int v = 1; v <= m; ++v) {
     SlotAt(b, 300 + v).Tag = b.Chouten[v].Tag;
@@ -99,7 +99,7 @@ bool Block3DRenketuSakusei(Form1& f, int n, int a, int c) {
   }
   PipeScratchOf(f).Renketu3DItaatu = t;
   // A closed ring's last face meets its first again.
-  if (b.TojiFlag == -1) {
+  if (b.TojiFlag == BlockFlag::Yes) {
     SetSlotPoint(b, 300 + 2 * m, SlotPoint(b, 302));
     SetSlotPoint(b, 1300 + 2 * m, SlotPoint(b, 1302));
   }
@@ -162,18 +162,18 @@ void Block3DRenketu(Form1& f, int a, int b) {
     }
   }
   if (!built) {
-    f.Block3DTable[n] = f.Block3DTable[kBlock3DUpper];
+    f.Block3DTable[n] = f.Block3DTable[kBlankBlock];
     return;
   }
   // The joined figures are replaced by the strip solid: a chain is consumed, a pipe only has
   // its ring blanked through the work copy.
-  f.Block3DTable[n].Joutai = 0;
-  f.Block3DTable[fa].Joutai = 2;
-  f.Block3DTable[fb].Joutai = 2;
-  f.Sentak3DHyoujiJoutai = 1;
+  f.Block3DTable[n].Joutai = Block3DJoutai::Free;
+  f.Block3DTable[fa].Joutai = Block3DJoutai::Selected;
+  f.Block3DTable[fb].Joutai = Block3DJoutai::Selected;
+  f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Shown;
   Senstock3D200(f);
-  f.Block3DTable[n].Joutai = 3;
-  f.Shinki3DHyoujiJoutai = 1;
+  f.Block3DTable[n].Joutai = Block3DJoutai::New;
+  f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Shown;
   BLOCK0DRAW(f, static_cast<std::uint8_t>(n));
 }
 

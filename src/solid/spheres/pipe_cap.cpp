@@ -23,7 +23,7 @@ namespace vn {
 namespace {
 
 constexpr int kDivisions = 60;
-constexpr int kScratch = 101;
+constexpr int kScratch = kFirstScratchBlock;
 constexpr int kLastSlot = 1950;
 
 }  // namespace
@@ -36,13 +36,13 @@ void PipeKyuuCut(Form1& f) {
     correction_prompt(f, "板厚を０の事");
     return;
   }
-  if (sphere.Kata != 9) return;
+  if (sphere.Kata != BlockKata::Sphere) return;
   if (pipe.ChoutenKazu - 1 != kDivisions) {
     correction_prompt(f, "パイプ分割数が" + std::to_string(pipe.ChoutenKazu - 1) +
                              "です。60分割のパイプを作成の事");
     return;
   }
-  if (pipe.ChuusinFlag == 0) {
+  if (pipe.ChuusinFlag == BlockFlag::No) {
     correction_prompt(f, "パイプ中心線がありません");
     return;
   }

@@ -21,7 +21,7 @@ namespace vn {
 namespace {
 
 constexpr int kProfilePoints = 31;
-constexpr int kScratch = 101;
+constexpr int kScratch = kFirstScratchBlock;
 constexpr int kLastSlot = 1950;
 
 }  // namespace
@@ -29,7 +29,7 @@ constexpr int kLastSlot = 1950;
 void Kaitentai3DSakusei(Form1& f, float angle) {
   const Block3DRecord& profile = f.Block3DTable[f.Senhozon3D[0]];
   const Block3DRecord& axis = f.Block3DTable[f.Senhozon3D[1]];
-  if (profile.Kata != 3 || axis.Kata != 11) return;
+  if (profile.Kata != BlockKata::Polyline || axis.Kata != BlockKata::Line) return;
   // Every ring of the layout is a profile point: a shorter profile would sweep its empty slots,
   // which hold the origin, into rings about the axis.
   if (profile.ChoutenKazu < kProfilePoints) {
@@ -72,11 +72,11 @@ void Kaitentai3DSakusei(Form1& f, float angle) {
 
   work.Iro = f.GenzaiIro;
   work.SenShu = static_cast<std::uint8_t>(f.picmain != nullptr ? f.picmain->DrawStyle() : 0);
-  work.Kata = 9;
+  work.Kata = BlockKata::Sphere;
   work.ChoutenKazu = 1809;
   work.Hankei = profile.Hankei;
-  work.Joutai = 1;
-  work.AnaFlag = -1;
+  work.Joutai = Block3DJoutai::Shown;
+  work.AnaFlag = BlockFlag::Yes;
   BLOCK0DRAW(f, 0);
 }
 

@@ -26,7 +26,7 @@ namespace vn {
 
 namespace {
 
-constexpr int kFirstCandidate = 110;
+constexpr int kFirstCandidate = kFirstCandidateBlock;
 constexpr int kMeshFirst = 10, kMeshLast = 1900, kLastSlot = 1950;
 constexpr const char* kTwoSpheres = "球は二つ有る[Shift]キーでどちらか選べ";
 
@@ -53,10 +53,10 @@ void set_sphere_fields(Block3DRecord& b, const Form1& f, float r, std::int16_t c
                        std::int16_t cut) {
   b.Iro = f.GenzaiIro;
   b.SenShu = CanvasDrawStyle(f);
-  b.Kata = 9;
+  b.Kata = BlockKata::Sphere;
   b.ChoutenKazu = count;
   b.Hankei = r;
-  b.Joutai = 1;
+  b.Joutai = Block3DJoutai::Shown;
   b.AnaFlag = cut;
 }
 
@@ -206,7 +206,7 @@ void Kyuu3DSanEnkoSet(Form1& f) {
 
 void KaitentaiKyuuHenkan(Form1& f) {
   const Block3DRecord& b = f.Block3DTable[f.Senhozon3D[0]];
-  if (b.Kata != 9) {
+  if (b.Kata != BlockKata::Sphere) {
     value_keys::prompt(f, "回転体の球を選べ");
     return;
   }

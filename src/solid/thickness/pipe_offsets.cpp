@@ -99,7 +99,7 @@ OffsetFault Block3DMenSet(Form1& f, int b) {
     if (!mitre(f, r, i, 2 * i + 299, 2 * i + 300)) return OffsetFault::FoldedCorner;
     if (!mitre(f, r, 1000 + i, 2 * i + 1299, 2 * i + 1300)) return OffsetFault::FoldedCorner;
   }
-  if (r.TojiFlag != 0) {
+  if (r.TojiFlag != BlockFlag::No) {
     if (!mitre(f, r, 1, 2 * n + 299, 302)) return OffsetFault::FoldedCorner;
     if (!mitre(f, r, 1001, 2 * n + 1299, 1302)) return OffsetFault::FoldedCorner;
   }
@@ -119,11 +119,11 @@ void midpoint(Block3DRecord& r, int to, int a, int b) {
 void copy_xyz(Block3DRecord& r, int to, int from) { SetSlotPoint(r, to, SlotPoint(r, from)); }
 
 void compact_ring(Block3DRecord& r, int base, int n) {
-  if (r.TojiFlag == -1) midpoint(r, base + 301, base + 2 * n + 299, base + 302);
+  if (r.TojiFlag == BlockFlag::Yes) midpoint(r, base + 301, base + 2 * n + 299, base + 302);
   else copy_xyz(r, base + 301, base + 302);
   for (int i = 2; i <= n - 1; ++i)
     midpoint(r, base + 300 + i, base + 2 * i + 299, base + 2 * i + 300);
-  if (r.TojiFlag != 0) copy_xyz(r, base + 300 + n, base + 301);
+  if (r.TojiFlag != BlockFlag::No) copy_xyz(r, base + 300 + n, base + 301);
   else copy_xyz(r, base + 300 + n, base + 2 * n + 299);
 }
 

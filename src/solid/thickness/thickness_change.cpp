@@ -32,9 +32,6 @@ constexpr float kSideChange = 0.0005f;
 // face twisted.
 constexpr float kTwisted = 0.1f;
 
-bool is_plate(std::uint8_t kata) { return kata == 1 || kata == 2; }
-bool is_pipe(std::uint8_t kata) { return kata == 5 || kata == 6; }
-
 ThicknessResult as_result(OffsetFault fault) {
   switch (fault) {
     case OffsetFault::ZeroRung: return ThicknessResult::ZeroRung;
@@ -47,7 +44,7 @@ ThicknessResult as_result(OffsetFault fault) {
 void plate(const Block3DRecord& src, Block3DRecord& dst, double t) {
   if (t == 0) {
     dst.Hankei = 0;
-    dst.Kata = 1;
+    dst.Kata = BlockKata::Plate;
     return;
   }
   // The back half of a thin plate is laid from its front half in a copy: the source keeps
@@ -61,7 +58,7 @@ void plate(const Block3DRecord& src, Block3DRecord& dst, double t) {
     }
   }
   dst.Hankei = t;
-  dst.Kata = 2;
+  dst.Kata = BlockKata::ThickPlate;
   const int n = src.ChoutenKazu;
   const OffsetFrame fr =
       OffsetFrame::Of(SlotPoint(*work, 1), SlotPoint(*work, 2), SlotPoint(*work, n - 1));
@@ -76,7 +73,7 @@ void plate(const Block3DRecord& src, Block3DRecord& dst, double t) {
 // The hole data of a pipe: cut points and hole outlines. Slots of the rings are kept, as a ring
 // of more than 200 vertices reaches into them.
 void clear_hole_data(Block3DRecord& dst, int n) {
-  dst.AnaFlag = 0;
+  dst.AnaFlag = BlockFlag::No;
   for (int j = 1; j <= 2 * kHalf; ++j) dst.Chouten[j].Code = 0;
   const int ranges[][2] = {{201, 300}, {501, 1000}, {1201, 1300}, {1501, 1900}};
   for (const auto& r : ranges) {
@@ -120,18 +117,18 @@ ThicknessResult pipe(Form1& f, Block3DRecord& dst, int m, double t) {
   clear_hole_data(dst, n);
   if (t == 0) {
     dst.Hankei = 0;
-    dst.Kata = 5;
+    dst.Kata = BlockKata::Pipe;
     return ThicknessResult::Done;
   }
   dst.Hankei = t;
-  dst.Kata = 6;
+  dst.Kata = BlockKata::ThickPipe;
   for (int j = 1; j <= n; ++j) {
     SlotAt(dst, 300 + j).Tag = SlotAt(dst, j).Tag;
     SlotAt(dst, 1300 + j).Tag = SlotAt(dst, j).Tag;
   }
   if (const OffsetFault fault = pipe_faces(dst, t); fault != OffsetFault::None)
     return as_result(fault);
-  if (dst.TojiFlag == -1) {
+  if (dst.TojiFlag == BlockFlag::Yes) {
     SetSlotPoint(dst, 300 + 2 * n, SlotPoint(dst, 302));
     SetSlotPoint(dst, 1300 + 2 * n, SlotPoint(dst, 1302));
   }
@@ -155,15 +152,15 @@ ThicknessResult itaatuhenkou3dsub(Form1& f, int n, int m) {
     const Block3DRecord& src = f.Block3DTable[n];
     Block3DRecord& dst = f.Block3DTable[m];
     dst = src;
-    if (is_plate(src.Kata)) plate(src, dst, t);
-    else if (is_pipe(src.Kata)) result = pipe(f, dst, m, t);
+    if (BlockKata::IsPlate(src.Kata)) plate(src, dst, t);
+    else if (BlockKata::IsPipe(src.Kata)) result = pipe(f, dst, m, t);
   });
   return error ? ThicknessResult::Trapped : result;
 }
 
 const char* ThicknessRefusal(const Form1& f, int n, double t) {
   const Block3DRecord& b = f.Block3DTable[n];
-  if (t != 0 && is_pipe(b.Kata) && b.ChoutenKazu > kMaxOffsetRing)
+  if (t != 0 && BlockKata::IsPipe(b.Kata) && b.ChoutenKazu > kMaxOffsetRing)
     return "頂点が255を越えるパイプ形には板厚を付けられません";
   return nullptr;
 }
@@ -183,16 +180,16 @@ void Itaatu3DHenkou(Form1& f, int n) {
   const ThicknessResult r = itaatuhenkou3dsub(f, n, m);
   if (r == ThicknessResult::Done) {
     IdouSentak3DCancel(f);
-    f.Sentak3DHyoujiJoutai = 1;
-    f.Block3DTable[n].Joutai = 2;
+    f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Shown;
+    f.Block3DTable[n].Joutai = Block3DJoutai::Selected;
     Senstock3D200(f);
-    f.Shinki3DHyoujiJoutai = 1;
-    f.Block3DTable[m].Joutai = 3;
+    f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Shown;
+    f.Block3DTable[m].Joutai = Block3DJoutai::New;
     ++f.HenkouKaunta;
     BLOCK0DRAW(f, static_cast<std::uint8_t>(m));
   } else {
     // The half-built copy goes; the old solid stays as it is, shown.
-    f.Block3DTable[m] = f.Block3DTable[kBlock3DUpper];
+    f.Block3DTable[m] = f.Block3DTable[kBlankBlock];
     switch (r) {
       case ThicknessResult::ZeroRung:
         value_keys::prompt(f, OffsetFaultMessage(OffsetFault::ZeroRung));

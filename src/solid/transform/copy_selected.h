@@ -38,8 +38,8 @@ bool TransformSelectedSolids(Form1& f, const SelectedTransform& how, Move&& move
   if (!how.in_place && !RoomForCopies(f, how.full_message)) return false;
   BlankSourcesWhen(f, how.in_place);
   Block3DArray& t = f.Block3DTable;
-  for (int i = 1; i <= 100; ++i) {
-    if (t[i].Joutai != 2) continue;
+  for (int i = 1; i <= kLastUserBlock; ++i) {
+    if (t[i].Joutai != Block3DJoutai::Selected) continue;
     int n = i;
     if (how.in_place) {
       KeepBeforeMove(f, i);
@@ -49,8 +49,8 @@ bool TransformSelectedSolids(Form1& f, const SelectedTransform& how, Move&& move
       if (how.copy_colour != nullptr) t[n].Iro = *how.copy_colour;
     }
     Block3DRecord& b = t[n];
-    b.Joutai = 3;
-    f.Shinki3DHyoujiJoutai = 1;
+    b.Joutai = Block3DJoutai::New;
+    f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Shown;
     for (int j = 1; j <= 2000; ++j) {
       Block3DPoint& p = b.Chouten[j];
       const Vec3 r = move(Vec3{p.X, p.Y, p.Z});

@@ -95,7 +95,7 @@ void elbow(Form1& f, int n, std::int32_t colour) {
       s.Chouten[i] = e.Chouten[97 * sec + 9 + i];
       s.Chouten[1000 + i] = e.Chouten[97 * (sec + 1) + 9 + i];
     }
-    s.Kata = 5;
+    s.Kata = BlockKata::Pipe;
     s.ChoutenKazu = 96;
     s.Iro = e.Iro;
     s.SenShu = e.SenShu;
@@ -149,52 +149,52 @@ void Mitorizu3DPrint(Form1& f, int n, std::int32_t colour) {
   const int c = b.ChoutenKazu, h = b.AnaTenKazu;
   Loops loops(f, n, colour);
   switch (b.Kata) {
-    case 10: {
+    case BlockKata::Point: {
       const Vec3 p = slot(f, n, 1);
       Ten3DPrint(f, p.x, p.y, colour);  // a dot at its own place, not stored
       return;
     }
-    case 9: sphere(f, n, colour); return;
-    case 7: elbow(f, n, colour); return;
-    case 11: MitorizuBosenPrint(f, n, 1, colour); return;
-    case 3: loops.chain(1, c); return;
-    case 1:
+    case BlockKata::Sphere: sphere(f, n, colour); return;
+    case BlockKata::Elbow: elbow(f, n, colour); return;
+    case BlockKata::Line: MitorizuBosenPrint(f, n, 1, colour); return;
+    case BlockKata::Polyline: loops.chain(1, c); return;
+    case BlockKata::Plate:
       for (int i = 1; i <= c - 1; ++i) MitorizuHenPrint(f, n, i, colour);
-      if (b.AnaFlag == -1) loops.chain(301, 300 + h);
+      if (b.AnaFlag == BlockFlag::Yes) loops.chain(301, 300 + h);
       return;
-    case 2:
+    case BlockKata::ThickPlate:
       for (int i = 1; i <= c - 1; ++i) MitorizuHenPrint(f, n, i, colour);
       for (int i = 1; i <= c - 1; ++i) MitorizuHenPrint(f, n, 1000 + i, colour);
       for (int i = 1; i <= c - 1; ++i) MitorizuBosenPrint(f, n, i, colour);
-      if (b.AnaFlag == -1) {
+      if (b.AnaFlag == BlockFlag::Yes) {
         loops.chain(301, 300 + h);
         loops.chain(1301, 1300 + h);
         for (int i = 1; i <= h - 1; ++i) loops.pair(300 + i, 1300 + i);
       }
       return;
-    case 5:
+    case BlockKata::Pipe:
       if (KanRinkaku3DSet(f, n) == -1) MitorizuRinkakuBunkatuPrint(f, n, colour);
       loops.chain(1, c);
       loops.chain(1001, 1000 + c);
-      if (b.AnaFlag != 0) {
+      if (b.AnaFlag != BlockFlag::No) {
         if (b.KazuA >= 2) loops.chain(601, 600 + b.KazuA);
         if (b.KazuC >= 2) loops.chain(801, 800 + b.KazuC);
       }
       return;
-    case 6:
+    case BlockKata::ThickPipe:
       if (KanRinkaku3DSet(f, n) == -1) MitorizuRinkakuBunkatuPrint(f, n, colour);
       loops.chain(1, c);
       loops.chain(1001, 1000 + c);
       loops.chain(301, 300 + c);
       loops.chain(1301, 1300 + c);
-      if (b.TojiFlag == 0) {
+      if (b.TojiFlag == BlockFlag::No) {
         // The walls across the thickness at the ends of an open section, never hidden.
         loops.untested(1, 301);
         loops.untested(1001, 1301);
         loops.untested(300 + c, c);
         loops.untested(1300 + c, 1000 + c);
       }
-      if (b.AnaFlag == -1) {
+      if (b.AnaFlag == BlockFlag::Yes) {
         if (b.KazuA >= 2) loops.chain(601, 600 + b.KazuA);
         if (b.KazuC >= 2) loops.chain(801, 800 + b.KazuC);
         if (b.KazuB >= 2) loops.chain(1601, 1600 + b.KazuB);

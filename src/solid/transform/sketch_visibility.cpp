@@ -54,7 +54,7 @@ class FaceWalk {
  private:
   bool meets() {
     MenSen3DKouten(f_);
-    return k_.MenKoutenFlag == -1;
+    return k_.MenKoutenFlag == CrossingFlag::Yes;
   }
   Form1& f_;
   int n_;
@@ -71,20 +71,21 @@ bool hides(Form1& f, int n) {
     return false;
   };
   switch (b.Kata) {
-    case 5: return ring_quads(0, 1000);
-    case 6:
+    case BlockKata::Pipe: return ring_quads(0, 1000);
+    case BlockKata::ThickPipe:
       return ring_quads(0, 1000) || ring_quads(300, 1000) || ring_quads(0, 300) ||
              ring_quads(1000, 300);
-    case 1: return w.outline(0, c - 1);
-    case 2: return w.outline(0, c - 1) || w.outline(1000, c - 1) || ring_quads(0, 1000);
-    case 9:
+    case BlockKata::Plate: return w.outline(0, c - 1);
+    case BlockKata::ThickPlate:
+      return w.outline(0, c - 1) || w.outline(1000, c - 1) || ring_quads(0, 1000);
+    case BlockKata::Sphere:
       for (int k = 0; k <= 29; ++k) {
         const int first = 61 * k + 10;
         for (int i = 1; i <= 60; ++i)
           if (w.quad(first + i - 1, 60)) return true;
       }
       return false;
-    case 7:
+    case BlockKata::Elbow:
       for (int r = 0; r <= 18; ++r)
         for (int k = 1; k <= 96; ++k)
           if (w.quad(97 * r + 9 + k, 97)) return true;
@@ -122,8 +123,8 @@ std::int16_t MitorizuKashiHantei(Form1& f, double x, double y, double z) {
   SolidKernelScratch& k = SolidKernelOf(f);
   k.Kouten3DVec[1] = {x, y, 0};
   k.Kouten3DVec[2] = {x, y, z};
-  for (int n = 1; n <= 100; ++n) {
-    if (f.Block3DTable[n].Joutai != 1) continue;
+  for (int n = 1; n <= kLastUserBlock; ++n) {
+    if (f.Block3DTable[n].Joutai != Block3DJoutai::Shown) continue;
     if (hides(f, n)) return 0;
   }
   return -1;
@@ -162,8 +163,8 @@ int BosenKakuMin(Form1& f, int n) { return search(f, n, kFar, generator_angle, s
 void KanRinkaku3DStock(Form1& f, int n, int b, int e) {
   const Block3DRecord& blk = f.Block3DTable[n];
   int face = 0;
-  if (blk.Kata == 6) face = 300;  // the outline of the offset surface
-  else if (blk.Kata != 5) return;
+  if (blk.Kata == BlockKata::ThickPipe) face = 300;  // the outline of the offset surface
+  else if (blk.Kata != BlockKata::Pipe) return;
   const Vec3 s1 = slot(blk, face + b), s2 = slot(blk, face + b + 1000);
   const Vec3 s3 = slot(blk, face + e), s4 = slot(blk, face + e + 1000);
   SetSilhouettePoint(f, n, 1, s1);

@@ -26,7 +26,7 @@ void put(Block3DPoint& p, Vec3 v) {
   p.Z = static_cast<float>(v.z);
 }
 
-bool marker_in_use(const Form1& f, int slot) { return f.BatuTenFlag[slot] != 0; }
+bool marker_in_use(const Form1& f, int slot) { return f.BatuTenFlag[slot] != BatuTenFlag::Free; }
 
 void cursor_preview(Form1& f) {
   Block3DDragPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY, f.IdouKaitenKaku);
@@ -43,8 +43,8 @@ void Block3DDragPrint(Form1& f, double cx, double cy, double dx, double dy, doub
   BandDrawMode(f, kDrawModeNotMergePen);
   const ViewRegion r = drag_region(f);
   Block3DArray& t = f.Block3DTable;
-  for (int i = 1; i <= 100; ++i) {
-    if (t[i].Joutai != 2) continue;
+  for (int i = 1; i <= kLastUserBlock; ++i) {
+    if (t[i].Joutai != Block3DJoutai::Selected) continue;
     Block3DRecord& image = t[kDragImage];
     image = t[i];
     for (int j = 1; j <= 2000; ++j)
@@ -56,12 +56,12 @@ void Block3DDragPrint(Form1& f, double cx, double cy, double dx, double dy, doub
 
 void Block3DDragIdou(Form1& f, double cx, double cy, double dx, double dy, double angle) {
   BandDrawMode(f, kDrawModeCopyPen);
-  f.Sentak3DHyoujiJoutai = 0;
+  f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Rest;
   const ViewRegion r = drag_region(f);
-  for (int i = 1; i <= 100; ++i) {
+  for (int i = 1; i <= kLastUserBlock; ++i) {
     Block3DRecord& b = f.Block3DTable[i];
-    if (b.Joutai != 2) continue;
-    b.Joutai = 1;
+    if (b.Joutai != Block3DJoutai::Selected) continue;
+    b.Joutai = Block3DJoutai::Shown;
     for (int j = 1; j <= 2000; ++j)
       put(b.Chouten[j], RegionMotion(r, at(b.Chouten[j]), cx, cy, dx, dy, angle));
     ++f.HenkouKaunta;

@@ -29,18 +29,18 @@ namespace K = Henshu3DKind;
 
 void BlankSourcesWhen(Form1& f, bool move_variant) {
   if (move_variant) {
-    f.Sentak3DHyoujiJoutai = 1;
+    f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Shown;
     Senstock3D200(f);
   } else {
-    f.Sentak3DHyoujiJoutai = 0;
+    f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Rest;
   }
 }
 
 bool RoomForCopies(Form1& f, const char* message) {
   int selected = 0, free = 0;
-  for (int i = 1; i <= 100; ++i) {
-    selected += f.Block3DTable[i].Joutai == 2;
-    free += f.Block3DTable[i].Joutai == 0;
+  for (int i = 1; i <= kLastUserBlock; ++i) {
+    selected += f.Block3DTable[i].Joutai == Block3DJoutai::Selected;
+    free += f.Block3DTable[i].Joutai == Block3DJoutai::Free;
   }
   if (selected <= free) return true;
   if (f.ui != nullptr && message != nullptr) f.ui->MsgBox(message, kMbOkOnly);
@@ -66,17 +66,18 @@ int FreeBlockFor(Form1& f) { return Block3DAkiBangou(f); }
 void Ryouiki3DKrickHantei(Form1& f, double x, double y) {
   // The upper-right quarter shows no view of the solids.
   if (x > 0 && y > 0) {
-    f.Ryouiki3DFlag = 0;
+    f.Ryouiki3DFlag = Ryouiki3DFlag::Pending;
     return;
   }
   f.KaitenChuusinX = x;
   f.KaitenChuusinY = y;
-  f.Ryouiki3DFlag = -1;
+  f.Ryouiki3DFlag = Ryouiki3DFlag::Completed;
 }
 
 void Block3DZenSentak(Form1& f) {
-  for (int i = 1; i <= 100; ++i)
-    if (f.Block3DTable[i].Joutai == 1) f.Block3DTable[i].Joutai = 2;
+  for (int i = 1; i <= kLastUserBlock; ++i)
+    if (f.Block3DTable[i].Joutai == Block3DJoutai::Shown)
+      f.Block3DTable[i].Joutai = Block3DJoutai::Selected;
 }
 
 namespace {
@@ -123,19 +124,19 @@ constexpr const char* kNoPipePoint = "1立体交点が定まりません。図�
 // gives none.
 bool axis_slots(Form1& f, int c, int& p, int& q) {
   switch (f.Block3DTable[c].Kata) {
-    case 1: {
+    case BlockKata::Plate: {
       const int d = Sen2DtoBlockTenNo(f, f.KrickSen[0], c);
       if (d <= 0 || d >= kChoutenUpper) break;
       p = d;
       q = d + 1;
       return true;
     }
-    case 11:
+    case BlockKata::Line:
       p = 1;
       q = 1001;
       return true;
-    case 5:
-    case 6: {
+    case BlockKata::Pipe:
+    case BlockKata::ThickPipe: {
       const int g = Krick2Dto3DPointNoPP(f, 0);
       if (g <= 0) {
         value_keys::prompt(f, kNoPipePoint);
@@ -190,7 +191,7 @@ void MitorizuJiku(Form1& f) {
   axis.Chouten[1001].X = static_cast<float>(f.MitorizuKijunX + 100);
   axis.Chouten[1001].Y = static_cast<float>(f.MitorizuKijunY + 100 * std::tan(k));
   axis.Chouten[1001].Z = static_cast<float>(f.MitorizuKijunZ + 100 * std::tan(t));
-  axis.Kata = 11;
+  axis.Kata = BlockKata::Line;
   f.Senhozon3D[0] = 150;
   Block3DZenSentak(f);
   f.KaitenKaku = BoxNumber(f.Textx);

@@ -130,9 +130,9 @@ void copy_xy(Block3DPoint& to, const Block3DPoint& from) { set_xy(to, from.X, fr
 bool by_area(Form1& f, int n, int M, int N, int d) {
   Block3DRecord& strip = f.Block3DTable[kSurfaceStripBlock];
   strip = f.Block3DTable[kSurfaceBlank];
-  strip.AnaFlag = 0;
+  strip.AnaFlag = BlockFlag::No;
   strip.Hankei = 0;
-  strip.Kata = 5;
+  strip.Kata = BlockKata::Pipe;
   strip.ChoutenKazu = static_cast<std::int16_t>(M);
   for (int p = d; p <= N - 1; ++p) {
     load_strip(f, n, M, p, p + 1);

@@ -94,7 +94,7 @@ void outline(Form1& f, const PipeUnfold& u, const Face& face) {
   ring_runs(f, face.ring2, u.c);
   line(f, face.ring1, face.ring2);
   line(f, face.ring1 + u.c - 1, face.ring2 + u.c - 1);
-  if (f.Block3DTable[kUnfoldWork].AnaFlag != -1) return;
+  if (f.Block3DTable[kUnfoldWork].AnaFlag != BlockFlag::Yes) return;
   hole_run(f, u.n, face.run1, face.count1);
   hole_run(f, u.n, face.run2, face.count2);
 }

@@ -102,7 +102,7 @@ void fold(Form1&, PipeUnfold& u, int a, double b, bool stretch) {
 // The hole points beyond generatrix k turned with the band about its x axis by b and shifted
 // across the hinge by dy, as AnaTen3DKaitenOmote and AnaTen3DKaitenUra turn them.
 void turn_holes(Form1& f, PipeUnfold& u, int k, double b, double dy) {
-  if (f.Block3DTable[u.n].AnaFlag != -1) return;
+  if (f.Block3DTable[u.n].AnaFlag != BlockFlag::Yes) return;
   Block3DRecord& w = f.Block3DTable[kUnfoldWork];
   const double cb = std::cos(b), sb = std::sin(b);
   auto step = [&](Block3DPoint& v) {
@@ -180,7 +180,7 @@ void widen_about_apex(Form1& f, PipeUnfold& u, int h) {
   } else {
     families(kUnfoldWork, kThinFamilies);
   }
-  if (f.Block3DTable[u.n].AnaFlag == -1) {
+  if (f.Block3DTable[u.n].AnaFlag == BlockFlag::Yes) {
     const int k = h == 1 ? 0 : h;  // the first strip's holes all turn with it
     Block3DRecord& w = f.Block3DTable[kUnfoldWork];
     auto hole = [&](Block3DPoint& v) {

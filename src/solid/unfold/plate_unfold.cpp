@@ -53,7 +53,7 @@ void Ita3DTenkai(Form1& f, int n) {
   // A plate needs a side; its back face and hole outline must fit the record (error 9 else).
   CheckIndex(m - 1, kChoutenUpper);
   CheckIndex(kBackFace + c, kChoutenUpper);
-  if (w.AnaFlag == -1) CheckIndex(kBackHole + w.AnaTenKazu, kChoutenUpper);
+  if (w.AnaFlag == BlockFlag::Yes) CheckIndex(kBackHole + w.AnaTenKazu, kChoutenUpper);
   const Moved all = {{kUnfoldWork, kChoutenUpper}};
 
   // Vertex 1 to the origin, side 1 -> 2 along +x, vertex m into the xy plane on the +y side;
@@ -73,7 +73,7 @@ void Ita3DTenkai(Form1& f, int n) {
   shift(f, all, -(f.HaniXmin - kMargin), -(f.HaniYmin - kMargin));
   const double width = f.HaniXmax - f.HaniXmin;
 
-  const bool holed = w.AnaFlag == -1;
+  const bool holed = w.AnaFlag == BlockFlag::Yes;
   const int h = w.AnaTenKazu;
   Groopkk2000PastPending(f);
   store_sides(f, 0, c - 1, kYellow);

@@ -46,9 +46,10 @@ Counts counts(Form1& f) {
           k.MenKoutenKazu1700, k.MenKoutenKazu500,  k.MenKoutenKazu,     k.MenKoutenKazu100,
           k.MenKoutenKazuNai,  k.MenKoutenKazu};
 }
-bool is_plate(int kind) { return kind == 1 || kind == 2; }
-bool is_pipe(int kind) { return kind == 5 || kind == 6; }
-bool is_other(int kind) { return kind == 7 || kind == 9 || kind == 11 || kind == 12; }
+bool is_other(int kind) {
+  return kind == BlockKata::Elbow || kind == BlockKata::Sphere || kind == BlockKata::Line ||
+         kind == BlockKata::SurfaceGrid;
+}
 
 class Drawer {
  public:
@@ -154,19 +155,19 @@ std::vector<SectionMark> section_marks(Form1& f, int j) {
   auto add = [&](int base, int count, std::int32_t col) {
     for (int i = 1; i <= count; ++i) r.push_back({base + i, col});
   };
-  if (is_plate(c.kind)) {
+  if (BlockKata::IsPlate(c.kind)) {
     add(kP1, c.p1, colour);
     add(kP2, c.p2, colour);
-    if (c.kind == 2) {
+    if (c.kind == BlockKata::ThickPlate) {
       add(kP3, c.p3, colour);
       add(kP4, c.p4, colour);
     }
     if (c.p5 >= 2) add(kP5, c.p5, colour);
     if (c.p6 >= 2) add(kP6, c.p6, colour);
-  } else if (is_pipe(c.kind)) {
+  } else if (BlockKata::IsPipe(c.kind)) {
     add(kP1, c.p1, colour);
     add(kP2, c.p2, colour);
-    if (c.kind == 6) {
+    if (c.kind == BlockKata::ThickPipe) {
       add(kP3, c.p3, colour);
       add(kP4, c.p4, kMagenta);
     }
@@ -188,15 +189,15 @@ void DanmenSenStock(Form1& f, int j) {
   const std::int32_t colour = f.Block3DTable[j].Iro;
   f.PenIro = colour;
   Drawer d(f, colour);
-  if (is_plate(c.kind) || is_pipe(c.kind)) {
+  if (BlockKata::IsPlate(c.kind) || BlockKata::IsPipe(c.kind)) {
     d.chain(kP1, c.p1);
     d.points(kP2, c.p2, kMagenta);
-    if (c.kind == 2 || c.kind == 6) {
+    if (c.kind == BlockKata::ThickPlate || c.kind == BlockKata::ThickPipe) {
       d.chain(kP3, c.p3);
       d.points(kP4, c.p4, kMagenta);
     }
   }
-  if (is_plate(c.kind)) {
+  if (BlockKata::IsPlate(c.kind)) {
     // The edges between the two outlines of a plate with thickness.
     if (c.p1 == c.p3)
       for (int i = 1; i <= c.p1; ++i) d.line(kP1 + i, kP3 + i);
@@ -204,7 +205,7 @@ void DanmenSenStock(Form1& f, int j) {
       for (int i = 1; i < c.p5; ++i) d.line(kP5 + i, kP5 + i + 1);
     if (c.p6 >= 2)
       for (int i = 1; i < c.p6; ++i) d.line(kP6 + i, kP6 + i + 1);
-  } else if (is_pipe(c.kind)) {
+  } else if (BlockKata::IsPipe(c.kind)) {
     if (c.q1 == c.q2 && c.q1 != 0)
       for (int i = 1; i <= c.q1; ++i) d.line(kQ2 + i, kQ1 + i);
     d.points(kQ1, c.q1, kGreen);
@@ -242,7 +243,7 @@ void Danmen3DSakusei(Form1& f) {
   Block3DWaku(f, kWork);
   const double dx = kCorner - f.HaniXmin, dy = kCorner - f.HaniYmin;
   for (int j = 1; j <= kLastSolid; ++j) {
-    if (j == n || f.Block3DTable[j].Joutai != 1) continue;
+    if (j == n || f.Block3DTable[j].Joutai != Block3DJoutai::Shown) continue;
     Block3DMenKouten(f, n, j);
     if (k.MenKoutenShurui == 0) continue;
     f.Block3DTable[kWork].Chouten[kFrameSlot] = plate.Chouten[m];
@@ -267,7 +268,7 @@ void KyokumenDanmenPrint(Form1& f, int n, double ox, double oy) {
       const Cell c{{l, l + 1, l + kSurfaceSectionPitch + 1, l + kSurfaceSectionPitch}};
       load_cell(f, c, n);
       for (int j = 1; j <= kLastSolid; ++j) {
-        if (j == n || f.Block3DTable[j].Joutai != 1) continue;
+        if (j == n || f.Block3DTable[j].Joutai != Block3DJoutai::Shown) continue;
         Block3DMenKouten(f, n, j);
         if (k.MenKoutenShurui == 0) continue;
         // Block 110 holds a copy of the whole surface under the crossings; the levelling turn

@@ -75,8 +75,8 @@ void report_z_error(Form1& f, double e) {
 }
 
 void wipe_work_blocks(Form1& f) {
-  f.Block3DTable[kUnfoldWork] = f.Block3DTable[kBlock3DUpper];
-  f.Block3DTable[kUnfoldReference] = f.Block3DTable[kBlock3DUpper];
+  f.Block3DTable[kUnfoldWork] = f.Block3DTable[kBlankBlock];
+  f.Block3DTable[kUnfoldReference] = f.Block3DTable[kBlankBlock];
 }
 
 }  // namespace vn

@@ -133,7 +133,7 @@ void Block3DWaku(Form1& f, int n) {
   };
   const int c = b.ChoutenKazu;
   for (int v = 1; v <= c; ++v) widen(v);
-  if (b.Kata == 5 || b.Kata == 6) {
+  if (b.Kata == BlockKata::Pipe || b.Kata == BlockKata::ThickPipe) {
     for (int v = 1001; v <= 1001 + c; ++v) widen(v);
   }
 }

@@ -98,7 +98,7 @@ void EnsuiSoukanSet(Form1& f, Form4& w) {
     s.TenRetsu3Z[i] = -(d / 2) * b.phi.cos;
   }
   const double r = s.HankeiA = sd / 2, ri = r - t;
-  const bool outer_only = f.SoukanKijun == 1;
+  const bool outer_only = f.SoukanKijun == SoukanKijun::MainOuterBranchOuter;
   for (int i = 0; i <= n; ++i) {
     set_phi(i);
     double nx, ny, nz;

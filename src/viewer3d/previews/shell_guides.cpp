@@ -57,16 +57,16 @@ void ShellProfileArc(PreviewStore& s, double radius, double drop, double half_wi
 
 void ShellGuideLines(Form1& f, Form4& w, int kind) {
   const PreviewStore& s = w.store;
-  const bool pan = kind != 14;
+  const bool pan = kind != TenkaiSyurui::Manhole2;
   Gl11& gl = *w.gl;
-  const double h = kind == 15 ? s.PicHanHaba2 : s.TakasaH + 100;
+  const double h = kind == TenkaiSyurui::Hood ? s.PicHanHaba2 : s.TakasaH + 100;
   // The visor's lines run through every arc entry, the manholes' through every second one.
   int step = 2;
-  if (kind == 15) {
+  if (kind == TenkaiSyurui::Hood) {
     step = 1;
   } else {
     PreviewLinesBegin(w, gl::kLines, kDashDotLine, 1, 1, 1);
-    if (kind == 13) {
+    if (kind == TenkaiSyurui::Manhole1) {
       const double top = s.TakasaH + s.ItaatuT;
       guide_vertex(f, w, pan, 0, top, 0);
       guide_vertex(f, w, pan, 0, -top, 0);

@@ -52,7 +52,7 @@ void light0_only(Form4& w, double r, double g, double b) {
 
 void Manhole1Draw(Form1& f, Form4& w) {
   if (!PreviewPlateBegin(f, w, false)) return;
-  ShellGuideLines(f, w, 13);
+  ShellGuideLines(f, w, TenkaiSyurui::Manhole1);
   DrawFrameEnd(w);
 }
 
@@ -94,7 +94,7 @@ void Manhole2Draw(Form1& f, Form4& w) {
   PreviewLight(w, 1, 1, 0.2);
   gl.Normal3d(1, 1, 1);
   pad_edge(w, r1, r3);
-  ShellGuideLines(f, w, 14);
+  ShellGuideLines(f, w, TenkaiSyurui::Manhole2);
   DrawFrameEnd(w);
 }
 
@@ -118,7 +118,7 @@ void HisashiDraw(Form1& f, Form4& w) {
       w.gl->End();
     }
   }
-  ShellGuideLines(f, w, 15);
+  ShellGuideLines(f, w, TenkaiSyurui::Hood);
   DrawFrameEnd(w);
 }
 

@@ -32,7 +32,7 @@ inline void DriveHorizontalDimension(Scenario& w) {
   SenStockPub(f, 40, 0, 40, -20, 7, 0);
 
   w.press(f.Optsunhol);
-  EXPECT_EQ(f.SunpouShurui, 1);
+  EXPECT_EQ(f.SunpouShurui, SunpouShurui::Horizontal);
   EXPECT_EQ(f.lblx->Caption(), "+交差");
   EXPECT_EQ(f.lbly->Caption(), "-交差");
   EXPECT_EQ(w.focused(), "Textx");
@@ -63,7 +63,7 @@ inline void DriveHorizontalDimension(Scenario& w) {
   EXPECT_EQ(f.SunpouKariHyouji, 2);
   EXPECT_EQ(f.SunpouHyou(1, 0).Joutai, 2);
   EXPECT_EQ(LinesCoded(f, kProvisionalHorizontal), 0);
-  EXPECT_EQ(f.SunpouShurui, 1);
+  EXPECT_EQ(f.SunpouShurui, SunpouShurui::Horizontal);
   w.key(kKeyEscape);
   EXPECT_EQ(f.SunpouKariHyouji, 1);
   EXPECT_EQ(f.SunpouHyou(1, 0).Joutai, 1);

@@ -37,7 +37,7 @@ TEST(DimensionScenario, EscAfterAValueChangeWithoutAPositiveFactorLeavesTheDimen
     EXPECT_EQ(f.SunpouHyou(1, 1).Joutai, 1);
     EXPECT_EQ(f.SunpouHyou(1, 1).ChiMoji, SunpouChiMojiText("40"));
     EXPECT_EQ(LinesCoded(f, 201), shown);
-    EXPECT_EQ(f.SunpouHenkouMode, 0);
+    EXPECT_EQ(f.SunpouHenkouMode, SunpouHenkouMode::None);
     EXPECT_EQ(f.Textx->Text(), "1");
     // The next clearing of the list keeps it.
     Sunpou2Kesu(f);

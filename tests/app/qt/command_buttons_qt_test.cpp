@@ -50,7 +50,7 @@ TEST_F(CommandButtonsQt, AClickOnAPaletteButtonArmsItsCommandOnce) {
   QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() / 2));
   QApplication::processEvents();
   EXPECT_EQ(armed, 1);
-  EXPECT_EQ(f->ZukeiShurui, 6);
+  EXPECT_EQ(f->ZukeiShurui, ZukeiShurui::Segment);
   EXPECT_TRUE(f->Textx->Visible());
   EXPECT_EQ(f->Text1->Text(), "左、中マウスで点をクリックするか、座標値をキーボードで打て。");
   // The focus went on into the x box, in the model and on the screen.
@@ -145,7 +145,7 @@ TEST_F(CommandButtonsQt, AClickOnTheMoveRotateButtonArmsIt) {
   QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() / 2));
   QApplication::processEvents();
   EXPECT_EQ(armed, 1);
-  EXPECT_EQ(f->IdouMode, 9);
+  EXPECT_EQ(f->IdouMode, IdouMode::MoveRotate);
   EXPECT_EQ(f->Text1->Text(), "図形を枠かマウス左で選択せよ。");
 }
 
@@ -173,7 +173,7 @@ TEST_F(CommandButtonsQt, ARightClickBesideTheCanvasPopsUpTheClipboardMenu) {
   copy->trigger();
   popup->close();
   QApplication::processEvents();
-  EXPECT_EQ(f->ClipMode, 3);
+  EXPECT_EQ(f->ClipMode, ClipMode::Copy);
 }
 
 }  // namespace

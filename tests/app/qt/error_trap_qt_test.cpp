@@ -79,7 +79,7 @@ class ErrorTrapQt : public ::testing::Test {
   void TearDown() override {
     answer.stop();
     // The drawing is emptied so that the close asks nothing about saving it.
-    for (std::int32_t i = 1; i <= f->SenSaigo; ++i) f->SenJoutai[i] = 0;
+    for (std::int32_t i = 1; i <= f->SenSaigo; ++i) f->SenJoutai[i] = kJoutaiErased;
     f->form.RequestClose();
     QApplication::processEvents();
   }
@@ -112,14 +112,14 @@ class ErrorTrapQt : public ::testing::Test {
     QTest::qWait(10);
     const std::size_t shown = boxes.size();
     ClickButton(f->Optsenbun);
-    EXPECT_EQ(f->ZukeiShurui, 6);
+    EXPECT_EQ(f->ZukeiShurui, ZukeiShurui::Segment);
     EXPECT_EQ(boxes.size(), shown);
   }
   // The line of the drawing, wherever the table compaction moved it.
   bool HasTheLine() const {
     for (std::int32_t i = 1; i <= f->SenSaigo; ++i)
-      if (f->SenJoutai[i] != 0 && f->SenX1[i] == 0 && f->SenY1[i] == 0 && f->SenX2[i] == 50 &&
-          f->SenY2[i] == 0)
+      if (f->SenJoutai[i] != kJoutaiErased && f->SenX1[i] == 0 && f->SenY1[i] == 0 &&
+          f->SenX2[i] == 50 && f->SenY2[i] == 0)
         return true;
     return false;
   }
@@ -160,7 +160,7 @@ TEST_F(ErrorTrapQt, AnErrorInAButtonsHandlerShowsItsBoxOnce) {
 
 TEST_F(ErrorTrapQt, AnErrorInACanvasClickShowsItsBoxOnce) {
   // The curve's passing-point counter is full: the next point overflows it.
-  f->ZukeiShurui = 15;
+  f->ZukeiShurui = ZukeiShurui::Spline;
   f->TsukatenKazu = INT16_MAX;
   QWidget* canvas = w(f->Picmain);
   ASSERT_NE(canvas, nullptr);
@@ -195,7 +195,7 @@ TEST_F(ErrorTrapQt, AnErrorNoHandlerTrapsShowsTheRunTimeErrorBoxOnce) {
   ClickButton(f->Optten);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0], "9  " + ErrorDescription(kErrIndexOutOfRange));
-  EXPECT_EQ(f->ZukeiShurui, 9);  // the arming before the error stays
+  EXPECT_EQ(f->ZukeiShurui, ZukeiShurui::Point);  // the arming before the error stays
   ExpectRunningWithDrawing();
 }
 

@@ -67,22 +67,22 @@ TEST_F(KeyboardQt, EnterTypedIntoTextxReachesTheWindowFirstThenTheBox) {
 TEST_F(KeyboardQt, TheAutoRepeatOfAHeldCtrlKeepsTheAngleFlag) {
   QWidget* box = focus_textx();
   ASSERT_NE(box, nullptr);
-  f->ZukeiShurui = 6;  // the segment command snaps its angle while Ctrl is held
+  f->ZukeiShurui = ZukeiShurui::Segment;  // the segment command snaps its angle while Ctrl is held
   QTest::keyPress(box, Qt::Key_Control, Qt::ControlModifier);
   QApplication::processEvents();
-  EXPECT_EQ(f->CtrlFlag, -1);
+  EXPECT_EQ(f->CtrlFlag, CtrlFlag::Held);
   // A held key repeats as release-and-press pairs marked auto-repeat.
   QKeyEvent repeat_up(QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier, QString(), true);
   QApplication::sendEvent(box, &repeat_up);
   QApplication::processEvents();
-  EXPECT_EQ(f->CtrlFlag, -1);  // a click now still sees Ctrl held
+  EXPECT_EQ(f->CtrlFlag, CtrlFlag::Held);  // a click now still sees Ctrl held
   QKeyEvent repeat_down(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier, QString(), true);
   QApplication::sendEvent(box, &repeat_down);
   QApplication::processEvents();
-  EXPECT_EQ(f->CtrlFlag, -1);
+  EXPECT_EQ(f->CtrlFlag, CtrlFlag::Held);
   QTest::keyRelease(box, Qt::Key_Control);
   QApplication::processEvents();
-  EXPECT_EQ(f->CtrlFlag, 0);
+  EXPECT_EQ(f->CtrlFlag, CtrlFlag::Up);
 }
 
 TEST_F(KeyboardQt, F12AndF11ReachTheWindowFromAValueBox) {

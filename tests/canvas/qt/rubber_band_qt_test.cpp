@@ -57,8 +57,8 @@ class QtRubberBand : public testing::Test {
 };
 
 TEST_F(QtRubberBand, FrameBoxLeavesTheCanvasBitIdentical) {
-  f.HaniSentak = 2;    // outside: the frame marks nothing that would be redrawn
-  f.NestMode = 1;      // and the release hands the frame to nothing
+  f.HaniSentak = HaniSentak::Outside;  // outside: the frame marks nothing that would be redrawn
+  f.NestMode = NestMode::On;           // and the release hands the frame to nothing
   Press(4, -60, -40);  // the press settles the new entities first
   const Image before = canvas.PersistentImage();
   Picmain_MouseUp(f, 4, 0, -60, -40);
@@ -67,17 +67,17 @@ TEST_F(QtRubberBand, FrameBoxLeavesTheCanvasBitIdentical) {
   EXPECT_NE(canvas.PersistentImage(), before);  // the band is shown
   Press(4, 90, 60);
   Picmain_MouseUp(f, 4, 0, 90, 60);
-  EXPECT_EQ(f.GomuMode, 0);
+  EXPECT_EQ(f.GomuMode, GomuMode::None);
   EXPECT_EQ(canvas.DrawMode(), 13);
   EXPECT_TRUE(canvas.PersistentImage() == before) << diff(before, canvas.PersistentImage());
 }
 
 TEST_F(QtRubberBand, TrimFenceLeavesTheCanvasBitIdentical) {
-  f.SyuseiShurui = 3;
-  f.HaniSentak = 1;
+  f.SyuseiShurui = SyuseiShurui::LineLength;
+  f.HaniSentak = HaniSentak::Inside;
   // The fence highlights the plain entities it crosses; here only its band is looked at.
-  f.SenJoutai[f.SenSaigo] = 2;
-  f.EnJoutai[f.EnSaigo] = 2;
+  f.SenJoutai[f.SenSaigo] = kJoutaiSelected;
+  f.EnJoutai[f.EnSaigo] = kJoutaiSelected;
   Press(4, -100, 70);
   const Image before = canvas.PersistentImage();
   Picmain_MouseUp(f, 4, 0, -100, 70);
@@ -86,7 +86,7 @@ TEST_F(QtRubberBand, TrimFenceLeavesTheCanvasBitIdentical) {
   Picmain_MouseMove(f, 0, 0, 100, -80);
   Press(4, 100, -80);
   Picmain_MouseUp(f, 4, 0, 100, -80);
-  EXPECT_EQ(f.GomuMode, 0);
+  EXPECT_EQ(f.GomuMode, GomuMode::None);
   EXPECT_TRUE(canvas.PersistentImage() == before) << diff(before, canvas.PersistentImage());
 }
 

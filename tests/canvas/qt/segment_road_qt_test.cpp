@@ -29,7 +29,7 @@ class SegmentRoadQt : public ::testing::Test {
   void SetUp() override { ASSERT_TRUE(s.started()); }
   void TearDown() override {
     // The drawing is emptied so that the close asks nothing about saving it.
-    for (std::int32_t i = 1; i <= f->SenSaigo; ++i) f->SenJoutai[i] = 0;
+    for (std::int32_t i = 1; i <= f->SenSaigo; ++i) f->SenJoutai[i] = kJoutaiErased;
   }
   QWidget* w(Control* c) { return host->WidgetOf(*c); }
   // The widget pixel of a drawing point on the canvas (the widget's border inset included).
@@ -64,14 +64,14 @@ TEST_F(SegmentRoadQt, SegmentButtonAndTwoCanvasClicksStoreOneLine) {
   ASSERT_TRUE(canvas->rect().contains(start));
   ASSERT_TRUE(canvas->rect().contains(end));
   Click(canvas, Qt::MiddleButton, start);
-  EXPECT_EQ(f->GomuMode, 10);  // the release started the band
+  EXPECT_EQ(f->GomuMode, GomuMode::Shown);  // the release started the band
   QTest::mouseMove(canvas, CanvasPixel(50, 0));
   QApplication::processEvents();
   Click(canvas, Qt::MiddleButton, end);
 
   std::int32_t n = 0, stored = 0;
   for (std::int32_t i = before + 1; i <= f->SenSaigo; ++i)
-    if (f->SenJoutai[i] != 0) {
+    if (f->SenJoutai[i] != kJoutaiErased) {
       ++n;
       stored = i;
     }
@@ -85,16 +85,16 @@ TEST_F(SegmentRoadQt, SegmentButtonAndTwoCanvasClicksStoreOneLine) {
   EXPECT_NEAR(f->SenY2[stored], 0, px);
   EXPECT_EQ(f->SenY1[stored], f->SenY2[stored]);  // both clicks on one pixel row
   EXPECT_EQ(f->SenKakudoArr[stored], 0);
-  EXPECT_EQ(f->GomuMode, 0);
+  EXPECT_EQ(f->GomuMode, GomuMode::None);
 
   // Arming the next command settles the new segment: it becomes plain.
   QWidget* point = w(f->Optten);
   ASSERT_NE(point, nullptr);
   Click(point, Qt::LeftButton, QPoint(point->width() / 2, point->height() / 2));
-  EXPECT_EQ(f->ZukeiShurui, 9);
+  EXPECT_EQ(f->ZukeiShurui, ZukeiShurui::Point);
   n = 0;
   for (std::int32_t i = 1; i <= f->SenSaigo; ++i)
-    if (f->SenJoutai[i] != 0) {
+    if (f->SenJoutai[i] != kJoutaiErased) {
       ++n;
       stored = i;
     }

@@ -115,7 +115,7 @@ TEST_F(GroupBlocks, LinesComeFirstThenArcsAndOtherStatesStayOut) {
   PlainArc(0, 0, 5, 0, 90, kRedC);
   PlainLine(0, 0, 10, 0, kYellowC);
   const std::int32_t other = PlainLine(0, 5, 10, 5, kYellowC);
-  f.SenJoutai[other] = 3;
+  f.SenJoutai[other] = kJoutaiNew;
   PlainLine(1, 1, 2, 2, 0x123456);  // not a palette colour
   ASSERT_TRUE(GroopSen3DHenkan(f, 1, 0, 0));
   const Block3DRecord& b = f.Block3DTable[0];
@@ -147,7 +147,7 @@ TEST_F(GroupBlocks, AGroupOfTooManyPointsIsRefusedAndChangesNoBlock) {
   EXPECT_EQ(f.Block3DTable[2].Chouten[1].X, 9);
   EXPECT_EQ(f.Block3DTable[22].Kata, 0);
   // Exactly as many as the blocks hold is taken.
-  f.EnJoutai[f.EnSaigo] = 0;
+  f.EnJoutai[f.EnSaigo] = kJoutaiErased;
   PlainLine(0, 20, 5, 20);
   EXPECT_TRUE(GroopSen3DHenkan(f, 1, 2, 0));
   EXPECT_EQ(f.Block3DTable[2].ChoutenKazu, 1998);
@@ -349,7 +349,7 @@ TEST_F(Joining, AFigureTooLargeForABlockIsRefusedAsBase) {
   EXPECT_EQ(w.prompt(), "図形の点が多すぎて３Ｄにできない（1998点まで）． ");
   EXPECT_EQ(f.GouseiSen[0], 0);
   EXPECT_EQ(f.Block3DTable[0].ChoutenKazu, 0);
-  EXPECT_EQ(f.BatuTenFlag[0], 0);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
 }
 
 // The fold checked against the bent part: the moving block's joined edge on the base's edge

@@ -77,7 +77,7 @@ TEST(DevelopDialogQt, TheFilmIsDevelopedFromTheDialogAsAUserDoesIt) {
   const int screen = QGuiApplication::primaryScreen()->geometry().width();
   EXPECT_EQ(dialog_width, static_cast<int>(std::lround(0.8 * screen)));
   if (screen == 1920) EXPECT_EQ(dialog_width, 1536);
-  EXPECT_EQ(f.TenkaiSyurui, 27);
+  EXPECT_EQ(f.TenkaiSyurui, TenkaiSyurui::DishedHeadFilm);
   EXPECT_DOUBLE_EQ(f.TenkaiD, 1000);
   EXPECT_DOUBLE_EQ(f.TenkaiSD, 600);
   EXPECT_DOUBLE_EQ(f.TenkaiH, 8);

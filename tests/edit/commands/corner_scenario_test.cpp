@@ -51,8 +51,8 @@ TEST(CornerScenario, ChamferArmedTypedClickedAndTakenBackWithEsc) {
   EXPECT_EQ(count_lines(f, kJoutaiNew, {0, 5, 0, 50}), 1);
   EXPECT_EQ(count_lines(f, kJoutaiNew, {10, 0, 0, 5}), 1);
   EXPECT_EQ(f.SenKesuMode, 1);  // the picked lines go with the next pick
-  EXPECT_EQ(f.SenWhiteFlag[line_at(f, a)], 1);
-  EXPECT_EQ(f.SenWhiteFlag[line_at(f, b)], 1);
+  EXPECT_EQ(f.SenWhiteFlag[line_at(f, a)], WhiteFlag::Blanked);
+  EXPECT_EQ(f.SenWhiteFlag[line_at(f, b)], WhiteFlag::Blanked);
 
   // Esc: the chamfer's lines go, the picked lines stay as they were and are no longer marked.
   w.key(kKeyEscape);

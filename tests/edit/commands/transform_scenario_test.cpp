@@ -21,13 +21,13 @@ TEST(TransformScenario, ParallelMoveFromTheButtonToEsc) {
   SenStockPub(f, 0, 0, 10, 0, 255, 0);
   w.press(f.Optheikouidou);
   EXPECT_EQ(f.IdouMode, IdouMode::Move);
-  EXPECT_EQ(f.HaniSentak, 1);
+  EXPECT_EQ(f.HaniSentak, HaniSentak::Inside);
   EXPECT_EQ(f.lblx->Caption(), "X移動量");
 
   w.click(5, 0);  // picks the line
   EXPECT_EQ(f.SenJoutai[1], kJoutaiSelected);
   w.click(5, 0, kRightButton);  // the selection ends
-  EXPECT_EQ(f.HaniSentak, 0);
+  EXPECT_EQ(f.HaniSentak, HaniSentak::None);
   EXPECT_EQ(w.prompt(), "基準点をクリックせよ。又テキストに相対座標を打て。");
 
   w.type(f.Textx, "20");
@@ -36,7 +36,7 @@ TEST(TransformScenario, ParallelMoveFromTheButtonToEsc) {
   EXPECT_EQ(w.focused(), "Texty");
 
   w.click(0, 0, kMiddleButton);  // the base point, as pressed
-  EXPECT_EQ(f.BatuTenFlag[0], 1);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::InUse);
   EXPECT_EQ(w.prompt(), "移動点をクリック");
   w.click(30, 10, kMiddleButton);  // the target: the selection moves by the clicked offset
   EXPECT_NEAR(f.SenX1[1], 30, 0.5);
@@ -46,7 +46,7 @@ TEST(TransformScenario, ParallelMoveFromTheButtonToEsc) {
 
   w.key(kKeyEscape);
   EXPECT_EQ(f.IdouMode, IdouMode::Move);
-  EXPECT_EQ(f.BatuTenFlag[0], 0);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
 }
 
 }  // namespace

@@ -22,7 +22,9 @@ namespace {
 int visible_lines(const Form1& f, LineAt e) {
   int n = 0;
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-    if (f.SenJoutai[i] != kJoutaiErased && f.SenWhiteFlag[i] == 0 && same_line(f, i, e)) ++n;
+    if (f.SenJoutai[i] != kJoutaiErased && f.SenWhiteFlag[i] == WhiteFlag::Shown &&
+        same_line(f, i, e))
+      ++n;
   return n;
 }
 
@@ -80,7 +82,7 @@ TEST(TypedTransformScenario, RotateMoveByTypedAngleAndRotateCopyByCount) {
     EXPECT_EQ(count_lines(f, kJoutaiNew, {0, 0, -10, 0}), 1);
     EXPECT_EQ(count_lines(f, kJoutaiSelected, {0, 0, 0, -10}), 1);
     EXPECT_EQ(count_lines(f, kJoutaiPlain, {0, 0, 10, 0}), 1);
-    EXPECT_EQ(f.BatuTenFlag[0], 0);  // the centre marker is gone
+    EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);  // the centre marker is gone
   }
 }
 
@@ -170,7 +172,7 @@ TEST(TypedTransformScenario, StretchLengthensTheRectangleAndItsDimension) {
   SunpouKariKettei(f, SunpouShurui::Horizontal, 0);
   const std::int32_t old = f.SunpouKakuteiBangou;
   f.SunpouShurui = SunpouShurui::None;
-  f.BatuTenFlag[0] = f.BatuTenFlag[1] = 0;
+  f.BatuTenFlag[0] = f.BatuTenFlag[1] = BatuTenFlag::Free;
 
   w.press(f.Optstrech);
   w.click(30, -20, kMiddleButton);

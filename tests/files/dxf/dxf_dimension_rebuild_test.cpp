@@ -386,7 +386,7 @@ TEST_F(DxfDimensionRebuild, EveryKindComesBackWithItsKindValueSideAndShownText) 
       const std::int32_t a = arc(500, -1000, 100, 0, 90);
       boxes(",TYP");
       auto [x, y] = at(500, -1000, 120, 45);
-      f.SunpouShurui = 4;
+      f.SunpouShurui = SunpouShurui::ArcLength;
       EnkoSunpouSet(f, x, y, a);
       keep("arc length", 4, 50 * kPi, "⌒157.1TYP");
       boxes();
@@ -412,7 +412,7 @@ TEST_F(DxfDimensionRebuild, EveryKindComesBackWithItsKindValueSideAndShownText) 
       f.EnKouho[0] = 0;
       f.SunpouMigiKrick = 0;
       const auto [x, y] = at(0, vy, 40, place);
-      f.SunpouShurui = 5;
+      f.SunpouShurui = SunpouShurui::Angle;
       KakudoSunpouSet(f, x, y, l1, l2);
       keep(what, 5, value, text);
     };
@@ -426,7 +426,7 @@ TEST_F(DxfDimensionRebuild, EveryKindComesBackWithItsKindValueSideAndShownText) 
       const std::int32_t a = arc(300, 3000, 40, 30, 100);
       f.EnKouho[0] = a;
       f.SunpouMigiKrick = 0;
-      f.SunpouShurui = 5;
+      f.SunpouShurui = SunpouShurui::Angle;
       auto [x, y] = at(300, 3000, 60, 60);
       KakudoSunpouSet(f, x, y, 0, 0);
       keep("angle of an arc", 5, 70, "70.0°");
@@ -440,14 +440,14 @@ TEST_F(DxfDimensionRebuild, EveryKindComesBackWithItsKindValueSideAndShownText) 
     {
       const std::int32_t c = arc(300, 2000, 25, 0, 360);
       boxes("4-,", "0.05", "-0.05");
-      f.SunpouShurui = 6;
+      f.SunpouShurui = SunpouShurui::Diameter;
       ChokkeiSunpouSet(f, 340, 2030, c);
       keep("diameter", 6, 50, "4-φ50.0±0.05");
       boxes();
       ChokkeiSunpouSet(f, 305, 2005, c);
       keep("diameter placed inside", 6, 50, "φ50.0");
       const std::int32_t r = arc(400, 2000, 15, 0, 360);
-      f.SunpouShurui = 7;
+      f.SunpouShurui = SunpouShurui::Radius;
       f.SunpouMigiKrick = 0;
       HankeiSunpouSet(f, 430, 2020, r);
       keep("radius", 7, 15, "R15.0");

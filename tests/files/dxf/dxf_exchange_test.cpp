@@ -186,7 +186,7 @@ TEST_F(DxfExchange, OpeningOurOwnFileGivesBackTheDrawing) {
   EXPECT_EQ(g->DxfYomikomiHoukoku, "");
   ASSERT_EQ(g->SenSaigo, f->SenSaigo);
   for (std::int32_t n = 1; n <= f->SenSaigo; ++n) {
-    EXPECT_EQ(g->SenJoutai[n], 1);
+    EXPECT_EQ(g->SenJoutai[n], kJoutaiPlain);
     EXPECT_EQ(g->SenX1[n], f->SenX1[n]) << n;
     EXPECT_EQ(g->SenY1[n], f->SenY1[n]) << n;
     EXPECT_EQ(g->SenX2[n], f->SenX2[n]) << n;
@@ -455,7 +455,7 @@ TEST_F(DxfExchange, DimensionsPassTheEzdxfAuditAndComeBackAsRecords) {
 TEST_F(DxfExchange, AnArcDimensionWhoseArcIsGoneLeavesItsBlockUnreferenced) {
   auto f = test::NewForm();
   fill_dimensions(*f);
-  f->EnJoutai[2] = 0;  // the arc of the arc-length dimension
+  f->EnJoutai[2] = kJoutaiErased;  // the arc of the arc-length dimension
   f->FileMei = (dir() / "gone.dxf").string();
   DxfFileHozon(*f);
   const std::string s = test::ReadBytes(f->FileMei);

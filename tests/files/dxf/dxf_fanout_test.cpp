@@ -82,7 +82,7 @@ TEST_F(DxfFanOut, TheLimitCountsWhatTheFileStoredItselfAndTheRoomLeftInTheTables
     ui.messages.clear();
     f->SenKazu = c.lines_before;
     redim_lines(*f, f->SenKazu);
-    for (std::int32_t i = 1; i <= c.lines_before; ++i) f->SenJoutai[i] = 1;
+    for (std::int32_t i = 1; i <= c.lines_before; ++i) f->SenJoutai[i] = kJoutaiPlain;
     read(text);
     EXPECT_EQ(DxfInsertHaichi(*f), c.whole);
     EXPECT_EQ(f->SenKazu, c.want_lines);

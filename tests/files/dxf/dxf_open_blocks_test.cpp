@@ -27,7 +27,7 @@ TEST(DxfOpenBlocks, OpeningADxfFilePlacesItsInserts) {
   EXPECT_TRUE(w.ui.messages.empty());
   int found = 0;
   for (std::int32_t i = 1; i <= w.f->SenSaigo; ++i) {
-    if (w.f->SenJoutai[i] == 0) continue;
+    if (w.f->SenJoutai[i] == kJoutaiErased) continue;
     const double x1 = w.f->SenX1[i], y1 = w.f->SenY1[i], x2 = w.f->SenX2[i], y2 = w.f->SenY2[i];
     if (std::fabs(x1) < 1e-9 && std::fabs(y1) < 1e-9 && std::fabs(x2 - 10) < 1e-9 &&
         std::fabs(y2) < 1e-9)

@@ -28,7 +28,7 @@ using Seg = std::tuple<double, double, double, double>;
 std::multiset<Seg> lines_of(const Form1& f) {
   std::multiset<Seg> out;
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
-    if (f.SenJoutai[i] == 0) continue;
+    if (f.SenJoutai[i] == kJoutaiErased) continue;
     Seg a{f.SenX1[i], f.SenY1[i], f.SenX2[i], f.SenY2[i]};
     Seg b{f.SenX2[i], f.SenY2[i], f.SenX1[i], f.SenY1[i]};
     out.insert(std::min(a, b));

@@ -43,7 +43,7 @@ TEST_F(DxfRules, LineStoreOrdersTheEndsAndRefusesZeroLength) {
   EXPECT_EQ(f->SenY1[2], 7);
   EXPECT_EQ(f->SenKakudoArr[2], 270);
   EXPECT_EQ(f->SenSeppenArr[2], 3);
-  EXPECT_EQ(f->SenJoutai[2], 1);
+  EXPECT_EQ(f->SenJoutai[2], kJoutaiPlain);
   line(1, 1, 1, 1);
   EXPECT_EQ(f->SenSaigo, 2);
   line(0, 0, 2000000, 0);
@@ -152,8 +152,8 @@ TEST_F(DxfRules, ColourSevenIsTheForegroundOfTheCanvasAndSurvivesTheReset) {
     EXPECT_EQ(f->JMojiTable[1].Iro, fore);
     HaikeiSenEnKesu(*f);
     for (std::int32_t i = 1; i <= 2; ++i) {
-      EXPECT_EQ(f->SenJoutai[i], 1) << "line " << i;
-      EXPECT_EQ(f->EnJoutai[i], 1) << "circle " << i;
+      EXPECT_EQ(f->SenJoutai[i], kJoutaiPlain) << "line " << i;
+      EXPECT_EQ(f->EnJoutai[i], kJoutaiPlain) << "circle " << i;
     }
   }
 }

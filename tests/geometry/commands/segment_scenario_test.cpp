@@ -27,7 +27,7 @@ TEST(SegmentScenario, ArmClickTypeTheDistancesThenEsc) {
   // The start: no marker, the band begins with the release and the start is in the boxes.
   const PressPoint at = PointOfPixel(*f.picmain, w.pixel(10, 20));
   w.click(10, 20, kMiddleButton);
-  EXPECT_EQ(f.KrickJoutai, 1);
+  EXPECT_EQ(f.KrickJoutai, KrickJoutai::PointHeld);
   EXPECT_EQ(f.GomuMode, GomuMode::Shown);
   EXPECT_EQ(w.prompt(), "次の点か円を選択せよ.又長さを打て。");
   EXPECT_EQ(f.BatuTenSaigoX, at.x);

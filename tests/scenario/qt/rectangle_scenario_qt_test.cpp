@@ -25,7 +25,7 @@ TEST(QtRectangleScenario, ArmClickTypeTheSizesThenEsc) {
 
   const PressPoint at = PointOfPixel(*f.picmain, s.pixel(-20, 10));
   s.click(-20, 10, kMiddleButton);
-  EXPECT_EQ(f.BatuTenFlag[0], 1);
+  EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::InUse);
   EXPECT_EQ(s.prompt(), "次の点をクリックせよ。又はテキストにxの長さとyの長さを打て。");
   EXPECT_EQ(s.focused(), "Textx2");
 

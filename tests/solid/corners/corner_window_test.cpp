@@ -26,8 +26,8 @@ class CornerWindow : public ::testing::Test {
   }
   void Line(int n, Block3DPoint a, Block3DPoint b) {
     Block3DRecord& l = f.Block3DTable[n];
-    l.Joutai = 1;
-    l.Kata = 11;
+    l.Joutai = Block3DJoutai::Shown;
+    l.Kata = BlockKata::Line;
     l.ChoutenKazu = 1;
     l.Iro = 0x00FF00;
     l.Chouten[1] = a;
@@ -49,7 +49,7 @@ class CornerWindow : public ::testing::Test {
   }
   int NewSolids() const {
     int n = 0;
-    for (int k = 1; k <= 100; ++k) n += f.Block3DTable[k].Joutai == 3;
+    for (int k = 1; k <= kLastUserBlock; ++k) n += f.Block3DTable[k].Joutai == Block3DJoutai::New;
     return n;
   }
 
@@ -99,7 +99,7 @@ TEST_F(CornerWindow, TwoPickedLinesMeetInASharpCorner) {
   bool corner_reached = false;
   for (int k = 3; k <= 100; ++k) {
     const Block3DRecord& b = f.Block3DTable[k];
-    if (b.Joutai != 3) continue;
+    if (b.Joutai != Block3DJoutai::New) continue;
     for (int j : {1, 1001})
       corner_reached |= std::fabs(b.Chouten[j].X - 150) < 1e-3 &&
                         std::fabs(b.Chouten[j].Y - 10) < 1e-3 &&

@@ -62,14 +62,14 @@ class LineCornerTest : public SolidTest {
   // The new solids in block order.
   std::vector<int> NewBlocks() const {
     std::vector<int> out;
-    for (int n = 1; n <= 100; ++n)
-      if (f.Block3DTable[n].Joutai == 3) out.push_back(n);
+    for (int n = 1; n <= kLastUserBlock; ++n)
+      if (f.Block3DTable[n].Joutai == Block3DJoutai::New) out.push_back(n);
     return out;
   }
   std::vector<int> NewLines() const {
     std::vector<int> out;
     for (int n : NewBlocks())
-      if (f.Block3DTable[n].Kata == 11) out.push_back(n);
+      if (f.Block3DTable[n].Kata == BlockKata::Line) out.push_back(n);
     return out;
   }
   Vec3 Start(int n) const { return point(f.Block3DTable[n].Chouten[1]); }
@@ -105,7 +105,7 @@ TEST_F(LineCornerTest, SharpCornerEndsBothLinesAtTheirCrossingWhateverTheCount) 
     // The picked lines are selected and blanked until the step is settled.
     EXPECT_EQ(f.Block3DTable[1].Joutai, 2);
     EXPECT_EQ(f.Block3DTable[2].Joutai, 2);
-    EXPECT_EQ(f.Sentak3DHyoujiJoutai, 2);
+    EXPECT_EQ(f.Sentak3DHyoujiJoutai, HyoujiJoutai3D::Blanked);
     EXPECT_EQ(Prompt().rfind("曲がり角度", 0), 0u) << Prompt();
   }
 }
@@ -154,7 +154,7 @@ TEST_F(LineCornerTest, RoundElbowIsTangentToBothLinesAtTheBendRadius) {
 
   int elbow = 0;
   for (int n : NewBlocks())
-    if (f.Block3DTable[n].Kata == 7) elbow = n;
+    if (f.Block3DTable[n].Kata == BlockKata::Elbow) elbow = n;
   ASSERT_NE(elbow, 0);
   const Block3DRecord& b = f.Block3DTable[elbow];
   EXPECT_EQ(b.ChoutenKazu, 1949);
@@ -187,7 +187,7 @@ TEST_F(LineCornerTest, RoundElbowWithoutPipeRadiusTakesATenthOfTheBend) {
   Corner(30, 0, 0);
   int elbows = 0;
   for (int n : NewBlocks()) {
-    if (f.Block3DTable[n].Kata != 7) continue;
+    if (f.Block3DTable[n].Kata != BlockKata::Elbow) continue;
     ++elbows;
     EXPECT_NEAR(f.Block3DTable[n].Chouten[2001].Y, 6, kTol);
   }

@@ -42,8 +42,8 @@ class PlateCornerTest : public CorrectionTest {
   void Joint(double r, double n) { KadoSyori3D(f, r, n, 0x00FFFF); }
   std::vector<int> NewSolids() const {
     std::vector<int> out;
-    for (int n = 1; n <= 100; ++n)
-      if (f.Block3DTable[n].Joutai == 3) out.push_back(n);
+    for (int n = 1; n <= kLastUserBlock; ++n)
+      if (f.Block3DTable[n].Joutai == Block3DJoutai::New) out.push_back(n);
     return out;
   }
   // The new solid copied from a block of type `kata`, or the bend; 0 when none.
@@ -149,7 +149,7 @@ TEST_F(PlateCornerTest, ThickPlatePickedOnItsOuterFaceJoinsOnItsInnerFace) {
   EXPECT_EQ(Prompt(), "１面と２面の角度=90度");
   int new_a = 0;
   for (int n : NewSolids())
-    if (f.Block3DTable[n].Kata == 2) new_a = n;
+    if (f.Block3DTable[n].Kata == BlockKata::ThickPlate) new_a = n;
   ASSERT_NE(new_a, 0);
   expect_near(V(new_a, 1001), kO, "inner face on the joint line");
   expect_near(V(new_a, 1002), kO + Vec3{100, 0, 0}, "inner face on the joint line, far side");
@@ -176,7 +176,7 @@ TEST_F(PlateCornerTest, ThickPlatePickedOnItsOuterFaceJoinsOnItsInnerFace) {
     EXPECT_NEAR(std::hypot(p.y, p.z), 25, kTol) << i;
   }
   for (int n : NewSolids())
-    if (f.Block3DTable[n].Kata == 2) {
+    if (f.Block3DTable[n].Kata == BlockKata::ThickPlate) {
       expect_near(V(n, 1), kO + Vec3{0, -5, 20}, "outer face at the bend");
       expect_near(V(n, 1001), kO + Vec3{0, 0, 20}, "inner face at the bend");
     }

@@ -45,7 +45,7 @@ class CorrectionTest : public SolidTest {
   Block3DRecord& Plate(int n, const std::vector<Vec3>& corners, double thickness = 0,
                        Vec3 back = {0, 0, 0}) {
     Block3DRecord& b = f.Block3DTable[n];
-    b.Joutai = 1;
+    b.Joutai = Block3DJoutai::Shown;
     b.Kata = thickness != 0 ? 2 : 1;
     b.Hankei = thickness;
     b.Iro = 0xFFFF;
@@ -75,11 +75,11 @@ class CorrectionTest : public SolidTest {
   Block3DRecord& Pipe(int n, double cx, double cy, double r, double z0, double z1, int segments,
                       double inner = 0) {
     Block3DRecord& b = f.Block3DTable[n];
-    b.Joutai = 1;
+    b.Joutai = Block3DJoutai::Shown;
     b.Kata = inner != 0 ? 6 : 5;
     b.Hankei = inner != 0 ? r - inner : 0;
     b.Iro = 0xFF00;
-    b.TojiFlag = -1;
+    b.TojiFlag = BlockFlag::Yes;
     b.ChoutenKazu = static_cast<std::int16_t>(segments + 1);
     for (int k = 0; k <= segments; ++k) {
       const double a = 2 * 3.14159265358979 * k / segments;
@@ -169,14 +169,14 @@ class CorrectionTest : public SolidTest {
 
   // The block in state 3, 0 when none.
   int NewBlock() const {
-    for (int n = 1; n <= 100; ++n)
-      if (f.Block3DTable[n].Joutai == 3) return n;
+    for (int n = 1; n <= kLastUserBlock; ++n)
+      if (f.Block3DTable[n].Joutai == Block3DJoutai::New) return n;
     return 0;
   }
   // The solids in use among the user's blocks 1..100.
   int BlocksInUse() const {
     int n = 0;
-    for (int b = 1; b <= 100; ++b) n += f.Block3DTable[b].Joutai != 0;
+    for (int b = 1; b <= kLastUserBlock; ++b) n += f.Block3DTable[b].Joutai != Block3DJoutai::Free;
     return n;
   }
   // Hole ring 1 (base 300) or 2 (base 1300) of holed block n, AnaTenKazu points.
@@ -196,8 +196,8 @@ class CorrectionTest : public SolidTest {
     EXPECT_EQ(f.Block3DTable[plate].Joutai, 2);
     EXPECT_EQ(f.Block3DTable[plate].AnaFlag, 0);
     EXPECT_EQ(f.Block3DTable[through].Joutai, 1);
-    EXPECT_EQ(f.Sentak3DHyoujiJoutai, 2);
-    EXPECT_EQ(f.Shinki3DHyoujiJoutai, 1);
+    EXPECT_EQ(f.Sentak3DHyoujiJoutai, HyoujiJoutai3D::Blanked);
+    EXPECT_EQ(f.Shinki3DHyoujiJoutai, HyoujiJoutai3D::Shown);
     EXPECT_TRUE(ListEmpty());
   }
   bool ListEmpty() const {

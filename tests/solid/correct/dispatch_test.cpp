@@ -26,7 +26,7 @@ TEST_F(Dispatch, PairsWithoutACorrectionChangeNothing) {
   for (const Pair& p : pairs) {
     SCOPED_TRACE(testing::Message() << int(p.first) << " with " << int(p.second));
     Fresh();
-    f.Block3DTable[1].Joutai = f.Block3DTable[2].Joutai = 1;
+    f.Block3DTable[1].Joutai = f.Block3DTable[2].Joutai = Block3DJoutai::Shown;
     f.Block3DTable[1].Kata = p.first;
     f.Block3DTable[2].Kata = p.second;
     f.Senhozon3D[0] = 1;
@@ -113,12 +113,12 @@ TEST_F(Dispatch, MiddleClicksThatGiveNoTargetChangeNothing) {
 
 TEST_F(Dispatch, APointTargetForASphereIsRefused) {
   Block3DRecord& sphere = f.Block3DTable[1];
-  sphere.Joutai = 1;
-  sphere.Kata = 9;
+  sphere.Joutai = Block3DJoutai::Shown;
+  sphere.Kata = BlockKata::Sphere;
   f.Senhozon3D[0] = 1;
   Setsudan3DTen(f, -70, -25);
   EXPECT_EQ(s.prompt(), "立体交点が定まりません。図形を回転さして再度クリックせよ。");
-  EXPECT_EQ(sphere.Joutai, 1);
+  EXPECT_EQ(sphere.Joutai, Block3DJoutai::Shown);
   EXPECT_EQ(NewBlock(), 0);
   EXPECT_TRUE(ListEmpty());
 }

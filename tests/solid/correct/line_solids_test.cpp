@@ -21,8 +21,8 @@ class LineSolids : public CorrectionTest {
   // Line solid 1 from a (slot 1) to b (slot 1001).
   void Line(Vec3 a, Vec3 b) {
     Block3DRecord& l = f.Block3DTable[1];
-    l.Joutai = 1;
-    l.Kata = 11;
+    l.Joutai = Block3DJoutai::Shown;
+    l.Kata = BlockKata::Line;
     l.ChoutenKazu = 1;
     l.Iro = 0xFFFF;
     l.Chouten[1] = {float(a.x), float(a.y), float(a.z)};
@@ -36,7 +36,7 @@ class LineSolids : public CorrectionTest {
   }
   int SolidsInUse() const {
     int n = 0;
-    for (int b = 1; b <= 100; ++b) n += f.Block3DTable[b].Joutai != 0;
+    for (int b = 1; b <= kLastUserBlock; ++b) n += f.Block3DTable[b].Joutai != Block3DJoutai::Free;
     return n;
   }
   // The corrected line, checked as the only new solid with the old one selected.
@@ -158,11 +158,11 @@ TEST_F(LineSolids, ALineThatMeetsNothingLeavesTheStoreAsItWas) {
     }
     const int in_use = SolidsInUse();
     Block3DRecord before[101];
-    for (int b = 0; b <= 100; ++b) before[b] = f.Block3DTable[b];
+    for (int b = 0; b <= kLastUserBlock; ++b) before[b] = f.Block3DTable[b];
     Kouten3DBunki(f);
     EXPECT_EQ(NewBlock(), 0);
     EXPECT_EQ(SolidsInUse(), in_use);
-    for (int b = 1; b <= 100; ++b) {
+    for (int b = 1; b <= kLastUserBlock; ++b) {
       EXPECT_EQ(f.Block3DTable[b].Joutai, before[b].Joutai) << b;
       EXPECT_EQ(f.Block3DTable[b].Kata, before[b].Kata) << b;
     }

@@ -14,8 +14,8 @@ inline constexpr double kMeshPi = 3.14159265358979;
 // A whole sphere about c: 31 rings of 61 points from the pole at +z.
 inline void MeshSphere(Form1& f, int n, Vec3 c, double r) {
   Block3DRecord& b = f.Block3DTable[n];
-  b.Joutai = 1;
-  b.Kata = 9;
+  b.Joutai = Block3DJoutai::Shown;
+  b.Kata = BlockKata::Sphere;
   b.Hankei = r;
   b.Iro = 0xFF00;
   b.ChoutenKazu = 1900;
@@ -34,8 +34,8 @@ inline void MeshSphere(Form1& f, int n, Vec3 c, double r) {
 // (degrees): 20 rings of 97 points.
 inline void MeshElbow(Form1& f, int n, Vec3 o, double rb, double rt, double a0, double a1) {
   Block3DRecord& b = f.Block3DTable[n];
-  b.Joutai = 1;
-  b.Kata = 7;
+  b.Joutai = Block3DJoutai::Shown;
+  b.Kata = BlockKata::Elbow;
   b.Hankei = rt;
   b.Iro = 0xFF00;
   b.ChoutenKazu = 1940;
@@ -55,8 +55,8 @@ inline void MeshElbow(Form1& f, int n, Vec3 o, double rb, double rt, double a0, 
 template <typename At>
 void MeshGrid(Form1& f, int n, int rows, int points, At at) {
   Block3DRecord& b = f.Block3DTable[n];
-  b.Joutai = 1;
-  b.Kata = 12;
+  b.Joutai = Block3DJoutai::Shown;
+  b.Kata = BlockKata::SurfaceGrid;
   b.Iro = 0xFF00;
   b.KazuA = static_cast<std::uint8_t>(rows);
   b.KazuC = static_cast<std::uint8_t>(points);

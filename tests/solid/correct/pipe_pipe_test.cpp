@@ -32,10 +32,10 @@ class PipePipe : public CorrectionTest {
   // Pipe 2 along x from x0 to x1 about (y, z) = (ty, kTz), radius r.
   void Target(double r, double x0 = 10, double x1 = 70, double ty = kTy) {
     Block3DRecord& b = f.Block3DTable[2];
-    b.Joutai = 1;
-    b.Kata = 5;
+    b.Joutai = Block3DJoutai::Shown;
+    b.Kata = BlockKata::Pipe;
     b.Iro = 0xFF00;
-    b.TojiFlag = -1;
+    b.TojiFlag = BlockFlag::Yes;
     const int segments = 360;
     b.ChoutenKazu = segments + 1;
     for (int k = 0; k <= segments; ++k) {

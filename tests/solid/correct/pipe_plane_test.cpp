@@ -35,7 +35,7 @@ class PipePlane : public CorrectionTest {
   }
   int SolidsInUse() const {
     int n = 0;
-    for (int b = 1; b <= 100; ++b) n += f.Block3DTable[b].Joutai != 0;
+    for (int b = 1; b <= kLastUserBlock; ++b) n += f.Block3DTable[b].Joutai != Block3DJoutai::Free;
     return n;
   }
 };

@@ -23,8 +23,8 @@ class PlateMesh : public CorrectionTest {
   // A whole sphere about c: 31 rings of 61 points from the pole at +z.
   void Sphere(int n, Vec3 c, double r) {
     Block3DRecord& b = f.Block3DTable[n];
-    b.Joutai = 1;
-    b.Kata = 9;
+    b.Joutai = Block3DJoutai::Shown;
+    b.Kata = BlockKata::Sphere;
     b.Hankei = r;
     b.Iro = 0xFF00;
     b.ChoutenKazu = 1900;
@@ -42,8 +42,8 @@ class PlateMesh : public CorrectionTest {
   // a1 (degrees): 20 rings of 97 points.
   void Elbow(int n, Vec3 o, double rb, double rt, double a0, double a1) {
     Block3DRecord& b = f.Block3DTable[n];
-    b.Joutai = 1;
-    b.Kata = 7;
+    b.Joutai = Block3DJoutai::Shown;
+    b.Kata = BlockKata::Elbow;
     b.Hankei = rt;
     b.Iro = 0xFF00;
     b.ChoutenKazu = 1940;
@@ -62,8 +62,8 @@ class PlateMesh : public CorrectionTest {
   // it once.
   void Wall(int n, double at, double y1) {
     Block3DRecord& b = f.Block3DTable[n];
-    b.Joutai = 1;
-    b.Kata = 12;
+    b.Joutai = Block3DJoutai::Shown;
+    b.Kata = BlockKata::SurfaceGrid;
     b.Iro = 0xFF00;
     b.KazuA = 2;
     b.KazuC = 2;

@@ -120,7 +120,7 @@ TEST_F(PlatePlate, TheEdgeFollowsTheTargetFaceAndTheRestStays) {
     const Block3DRecord& made = f.Block3DTable[b];
     // The ring closes on its first corner again.
     EXPECT_EQ(At(made.Chouten[made.ChoutenKazu]), At(made.Chouten[1]));
-    EXPECT_EQ(made.Kata, 1);
+    EXPECT_EQ(made.Kata, BlockKata::Plate);
     EXPECT_EQ(f.Block3DTable[1].Joutai, 2);
     EXPECT_EQ(f.Block3DTable[2].Joutai, 1);
     EXPECT_TRUE(ListEmpty());
@@ -166,7 +166,7 @@ TEST_F(PlatePlate, AThickPlateFitsBothFacesFromAClickOnEither) {
     const int b = NewBlock();
     ASSERT_EQ(b, 3);
     const Block3DRecord& made = f.Block3DTable[b];
-    EXPECT_EQ(made.Kata, 2);
+    EXPECT_EQ(made.Kata, BlockKata::ThickPlate);
     EXPECT_EQ(made.Hankei, 8);
     ExpectRing(Ring(b), c.front, kTol, "front");
     std::vector<Vec3> back = c.front;
@@ -233,7 +233,7 @@ TEST_F(PlatePlate, RefusalsLeaveEverySolidAsItWasAndTheListEmpty) {
     if (c.fault == Fault::FirstLine) f.KrickSen[0] = f.SenSaigo;
     if (c.fault == Fault::SecondLine) f.KrickSen[1] = f.SenSaigo;
     if (c.fault == Fault::Full)
-      for (int n = 3; n <= 100; ++n) f.Block3DTable[n].Joutai = 1;
+      for (int n = 3; n <= 100; ++n) f.Block3DTable[n].Joutai = Block3DJoutai::Shown;
     Kouten3DStart(f);
     EXPECT_EQ(s.prompt(), c.message);
     EXPECT_EQ(f.Block3DTable[1].Joutai, 1);

@@ -23,7 +23,7 @@ class CutTest : public SolidTest {
   Block3DRecord& Plate(int n, const std::vector<Vec3>& corners, double thickness = 0,
                        Vec3 offset = {}) {
     Block3DRecord& b = f.Block3DTable[n];
-    b.Joutai = 1;
+    b.Joutai = Block3DJoutai::Shown;
     b.Kata = thickness != 0 ? 2 : 1;
     b.Hankei = thickness;
     b.Iro = 0xFF00;
@@ -55,7 +55,7 @@ class CutTest : public SolidTest {
   }
   int SolidsInUse() const {
     int k = 0;
-    for (int n = 1; n <= 100; ++n) k += f.Block3DTable[n].Joutai != 0;
+    for (int n = 1; n <= kLastUserBlock; ++n) k += f.Block3DTable[n].Joutai != Block3DJoutai::Free;
     return k;
   }
 };

@@ -20,7 +20,7 @@ class PipeSplit : public CutTest {
   Block3DRecord& Pipe(int n, const std::vector<Vec3>& ring, Vec3 along, bool closed,
                       double thickness = 0) {
     Block3DRecord& b = f.Block3DTable[n];
-    b.Joutai = 1;
+    b.Joutai = Block3DJoutai::Shown;
     b.Kata = thickness != 0 ? 6 : 5;
     b.Hankei = thickness;
     b.TojiFlag = closed ? -1 : 0;
@@ -53,7 +53,7 @@ class PipeSplit : public CutTest {
   }
   int NewSolids() const {
     int k = 0;
-    for (int n = 1; n <= 100; ++n) k += f.Block3DTable[n].Joutai == 3;
+    for (int n = 1; n <= kLastUserBlock; ++n) k += f.Block3DTable[n].Joutai == Block3DJoutai::New;
     return k;
   }
 };
@@ -119,8 +119,8 @@ TEST_F(PipeSplit, ACapCutOffRingOne) {
     const Block3DRecord& capped = f.Block3DTable[3];
     const Block3DRecord& rest = f.Block3DTable[4];
     const Block3DRecord& pipe = f.Block3DTable[1];
-    EXPECT_EQ(capped.Kata, 5);
-    EXPECT_EQ(capped.TojiFlag, 0);
+    EXPECT_EQ(capped.Kata, BlockKata::Pipe);
+    EXPECT_EQ(capped.TojiFlag, BlockFlag::No);
     ASSERT_EQ(capped.ChoutenKazu, 5);
     // Crossing, two generatrix stubs either side of the middle one, crossing.
     EXPECT_LT(distance(V(capped.Chouten[3]), V(pipe.Chouten[c.middle])), 1e-4);
@@ -131,8 +131,8 @@ TEST_F(PipeSplit, ACapCutOffRingOne) {
     }
     for (int j = 1; j <= 5; ++j)
       EXPECT_NEAR(dot(V(capped.Chouten[1000 + j]) - c.through, normal), 0, 1e-3) << j;
-    EXPECT_EQ(rest.Kata, 5);
-    EXPECT_EQ(rest.TojiFlag, -1);
+    EXPECT_EQ(rest.Kata, BlockKata::Pipe);
+    EXPECT_EQ(rest.TojiFlag, BlockFlag::Yes);
     ASSERT_EQ(rest.ChoutenKazu, 15);
     EXPECT_EQ(V(rest.Chouten[15]), V(rest.Chouten[1]));
     EXPECT_EQ(V(rest.Chouten[1015]), V(rest.Chouten[1001]));
@@ -152,8 +152,8 @@ TEST_F(PipeSplit, AnOpenPipeCutLengthwiseTwiceGivesThreeBlocks) {
   for (const auto& r : runs) {
     SCOPED_TRACE(r.block);
     const Block3DRecord& b = f.Block3DTable[r.block];
-    EXPECT_EQ(b.Kata, 5);
-    EXPECT_EQ(b.TojiFlag, 0);
+    EXPECT_EQ(b.Kata, BlockKata::Pipe);
+    EXPECT_EQ(b.TojiFlag, BlockFlag::No);
     ASSERT_EQ(b.ChoutenKazu, r.count);
     if (r.first_pipe_slot != 0) EXPECT_EQ(V(b.Chouten[1]), V(pipe.Chouten[r.first_pipe_slot]));
     else EXPECT_NEAR(b.Chouten[1].Y, 115, 1e-3);
@@ -228,7 +228,7 @@ TEST_F(PipeSplit, NoBlockForTheSecondPartShowsThePipeAgain) {
   EXPECT_EQ(s.prompt(), "ブロック数が100を越えました");
   EXPECT_EQ(f.Block3DTable[100].Joutai, 0);
   EXPECT_EQ(f.Block3DTable[1].Joutai, 2);  // shown, and settled at the end of the step
-  EXPECT_EQ(f.Sentak3DHyoujiJoutai, 0);
+  EXPECT_EQ(f.Sentak3DHyoujiJoutai, HyoujiJoutai3D::Rest);
   EXPECT_EQ(f.HenkouKaunta, changes);
 }
 

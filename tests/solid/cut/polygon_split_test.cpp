@@ -76,8 +76,8 @@ TEST_F(PolygonSplit, ASquareCutAcrossItsFirstAndThirdEdges) {
   ExpectCorners(Corners(4), {x1, c2, c3, x2, x1});
   for (int n : {3, 4}) {
     const Block3DRecord& b = f.Block3DTable[n];
-    EXPECT_EQ(b.Joutai, 3);
-    EXPECT_EQ(b.Kata, 1);
+    EXPECT_EQ(b.Joutai, Block3DJoutai::New);
+    EXPECT_EQ(b.Kata, BlockKata::Plate);
     EXPECT_EQ(b.Iro, 0xFF00);
     EXPECT_EQ(b.SenShu, 2);
     bool own = false;
@@ -177,17 +177,17 @@ TEST_F(PolygonSplit, AHoleStaysWithThePieceThatHoldsIt) {
   Block3DRecord& a = Plate(1, {{10, 10, 10}, {50, 10, 10}, {50, 50, 10}, {10, 50, 10}});
   const Vec3 hole[] = {{35, 20, 10}, {45, 20, 10}, {45, 30, 10}, {35, 30, 10}, {35, 20, 10}};
   for (int j = 0; j < 5; ++j) a.Chouten[301 + j] = P(hole[j]);
-  a.AnaFlag = -1;
+  a.AnaFlag = BlockFlag::Yes;
   a.AnaTenKazu = 5;
   Face(2, {20, 30, 10}, kY, kZ);  // x = 20, beside the hole
   Cut(1, 2);
   ASSERT_EQ(s.prompt(), "1番の多角形を二つにした。  ");
   const Block3DRecord& left = f.Block3DTable[3];
   const Block3DRecord& right = f.Block3DTable[4];
-  EXPECT_EQ(left.AnaFlag, 0);
+  EXPECT_EQ(left.AnaFlag, BlockFlag::No);
   EXPECT_EQ(left.AnaTenKazu, 0);
   EXPECT_EQ(left.Chouten[301].X, 0);
-  EXPECT_EQ(right.AnaFlag, -1);
+  EXPECT_EQ(right.AnaFlag, BlockFlag::Yes);
   EXPECT_EQ(right.AnaTenKazu, 5);
   for (int j = 0; j < 5; ++j) EXPECT_LT(distance(V(right.Chouten[301 + j]), hole[j]), 1e-6);
 }
@@ -228,7 +228,7 @@ TEST_F(PolygonSplit, RefusedCutsChangeNothing) {
          Block3DRecord& a = t.Plate(1, {{10, 10, 10}, {50, 10, 10}, {50, 50, 10}, {10, 50, 10}});
          const Vec3 hole[] = {{35, 20, 10}, {45, 20, 10}, {45, 30, 10}, {35, 30, 10}, {35, 20, 10}};
          for (int j = 0; j < 5; ++j) a.Chouten[301 + j] = P(hole[j]);
-         a.AnaFlag = -1;
+         a.AnaFlag = BlockFlag::Yes;
          a.AnaTenKazu = 5;
          t.Face(2, {40, 30, 10}, kY, kZ);
        },
@@ -243,7 +243,7 @@ TEST_F(PolygonSplit, RefusedCutsChangeNothing) {
        [](CutTest& t) {
          t.Plate(1, {{10, 10, 10}, {30, 10, 10}, {30, 30, 10}, {10, 30, 10}});
          Block3DRecord& pipe = t.Face(2, {20, 20, 10}, kY, kZ);
-         pipe.Kata = 6;
+         pipe.Kata = BlockKata::ThickPipe;
          pipe.Hankei = 1;
        },
        "多角形の厚み無を選択せよ。"},
@@ -300,7 +300,7 @@ TEST_F(PolygonSplit, NoBlockForTheSecondPieceShowsThePlateAgain) {
   EXPECT_EQ(s.prompt(), "ブロック数が100を越えました");
   EXPECT_EQ(f.Block3DTable[100].Joutai, 0);  // the first piece went again
   EXPECT_EQ(f.Block3DTable[1].Joutai, 2);    // shown, and settled at the end of the step
-  EXPECT_EQ(f.Sentak3DHyoujiJoutai, 0);
+  EXPECT_EQ(f.Sentak3DHyoujiJoutai, HyoujiJoutai3D::Rest);
   EXPECT_EQ(f.Block3DTable[1].ChoutenKazu, 5);
 }
 

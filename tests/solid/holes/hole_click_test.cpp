@@ -104,7 +104,7 @@ TEST_F(HoleClick, PicksInTheWrongOrderOrOfTheWrongKindsMakeNothing) {
     EXPECT_EQ(NewBlock(), 0);
     EXPECT_EQ(BlocksInUse(), solids);
     // None hidden or held as new.
-    for (int n = 1; n <= 100; ++n) EXPECT_LE(f.Block3DTable[n].Joutai, 1) << n;
+    for (int n = 1; n <= kLastUserBlock; ++n) EXPECT_LE(f.Block3DTable[n].Joutai, 1) << n;
     EXPECT_TRUE(ListEmpty());
   }
 }
@@ -176,8 +176,8 @@ TEST_F(HoleClick, EscTakesTheHoleBackAndShowsTheOldPlateAgain) {
     EXPECT_EQ(f.Block3DTable[2].AnaFlag, 0);
     EXPECT_EQ(LinesOf(2), plate_lines);
     EXPECT_GT(DrawnIn(kPlateColour), 0);
-    EXPECT_EQ(f.Shinki3DHyoujiJoutai, 0);
-    EXPECT_EQ(f.Sentak3DHyoujiJoutai, 0);
+    EXPECT_EQ(f.Shinki3DHyoujiJoutai, HyoujiJoutai3D::Rest);
+    EXPECT_EQ(f.Sentak3DHyoujiJoutai, HyoujiJoutai3D::Rest);
 
     // Nothing is left for a later click to settle.
     Click(kEmpty);

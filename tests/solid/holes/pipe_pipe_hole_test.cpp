@@ -76,11 +76,11 @@ class PipePipeHole : public CorrectionTest {
   Block3DRecord& PipeAlong(int n, const Axis& a, int segments, double inner = 0,
                            double phase = 0) {
     Block3DRecord& b = f.Block3DTable[n];
-    b.Joutai = 1;
+    b.Joutai = Block3DJoutai::Shown;
     b.Kata = inner != 0 ? 6 : 5;
     b.Hankei = inner != 0 ? a.r - inner : 0;
     b.Iro = n == 1 ? 0xFF00 : 0xFF;
-    b.TojiFlag = -1;
+    b.TojiFlag = BlockFlag::Yes;
     b.ChoutenKazu = static_cast<std::int16_t>(segments + 1);
     Vec3 u, w;
     across(a.dir, u, w);
@@ -106,7 +106,7 @@ class PipePipeHole : public CorrectionTest {
   }
   int BlocksInUse() const {
     int n = 0;
-    for (int b = 1; b <= 100; ++b) n += f.Block3DTable[b].Joutai != 0;
+    for (int b = 1; b <= kLastUserBlock; ++b) n += f.Block3DTable[b].Joutai != Block3DJoutai::Free;
     return n;
   }
   std::string Prompt() const { return f.Text1->Text(); }
@@ -172,7 +172,7 @@ TEST_F(PipePipeHole, EveryHolePointLiesOnBothCylindersInItsHalfAndFace) {
     const int n = NewBlock();
     ASSERT_NE(n, 0) << Prompt();
     const Block3DRecord& made = f.Block3DTable[n];
-    EXPECT_EQ(made.AnaFlag, -1);
+    EXPECT_EQ(made.AnaFlag, BlockFlag::Yes);
     EXPECT_EQ(made.Kata, before.Kata);
     const int all = c.a_segments + 1;
     const bool thick = c.b_inner != 0;
@@ -224,8 +224,8 @@ TEST_F(PipePipeHole, EveryHolePointLiesOnBothCylindersInItsHalfAndFace) {
     kept.Joutai = before.Joutai;
     ExpectSameBlock(kept, before, "the holed pipe");
     EXPECT_EQ(f.Block3DTable[1].Joutai, 1);
-    EXPECT_EQ(f.Sentak3DHyoujiJoutai, 2);
-    EXPECT_EQ(f.Shinki3DHyoujiJoutai, 1);
+    EXPECT_EQ(f.Sentak3DHyoujiJoutai, HyoujiJoutai3D::Blanked);
+    EXPECT_EQ(f.Shinki3DHyoujiJoutai, HyoujiJoutai3D::Shown);
     EXPECT_TRUE(ListEmpty());
     EXPECT_NE(LineOf(n, 601, 602, ViewRegion::UpperLeft), 0);
   }

@@ -42,7 +42,7 @@ class PipePlateHole : public CorrectionTest {
     if (axis) {
       p.Chouten[1999] = {float(kCx), float(kCy), float(kZ0)};
       p.Chouten[2000] = {float(kCx), float(kCy), float(kZ1)};
-      p.ChuusinFlag = -1;
+      p.ChuusinFlag = BlockFlag::Yes;
     }
     return p;
   }
@@ -75,8 +75,8 @@ TEST_F(PipePlateHole, RingsFollowTheCircleOrEllipseOnBothFaces) {
     const int n = NewBlock();
     ASSERT_NE(n, 0);
     const Block3DRecord& made = f.Block3DTable[n];
-    EXPECT_EQ(made.AnaFlag, -1);
-    EXPECT_EQ(made.Kata, 2);
+    EXPECT_EQ(made.AnaFlag, BlockFlag::Yes);
+    EXPECT_EQ(made.Kata, BlockKata::ThickPlate);
     ASSERT_EQ(made.AnaTenKazu, kSegments + 1);
     for (int base : {300, 1300}) {
       SCOPED_TRACE(base);
@@ -101,7 +101,7 @@ TEST_F(PipePlateHole, RingsFollowTheCircleOrEllipseOnBothFaces) {
       EXPECT_NEAR(std::fabs(bg::area(hole)), want, want * 0.005);
     }
     // The centre line's crossings lie on the axis, one on each face.
-    EXPECT_EQ(made.ChuusinFlag, -1);
+    EXPECT_EQ(made.ChuusinFlag, BlockFlag::Yes);
     EXPECT_NEAR(made.Chouten[1999].X, kCx, 1e-3);
     EXPECT_NEAR(made.Chouten[1999].Y, kCy, 1e-3);
     EXPECT_NEAR(made.Chouten[1999].Z, front.z(kCy), 1e-3);
@@ -212,7 +212,7 @@ TEST_F(PipePlateHole, AFaceTheHoleCannotReachRefusesTheHoleAndChangesNothing) {
     SCOPED_TRACE(c.what);
     Arm();
     Block3DRecord& p = Pipe(1, c.axis_x, kCy, kR, kZ0, kZ1, 24);
-    p.ChuusinFlag = 0;
+    p.ChuusinFlag = BlockFlag::No;
     ThePlate({30, 0}, c.thickness, c.shift);
     PickBoth();
     AnaAke3D(f);
@@ -227,9 +227,9 @@ TEST_F(PipePlateHole, AFaceTheHoleCannotReachRefusesTheHoleAndChangesNothing) {
 TEST_F(PipePlateHole, APipeAlongThePlateHasNoHole) {
   // The pipe along y at height 30, the plate z = 30 ... 35 under it parallel to its axis.
   Block3DRecord& p = f.Block3DTable[1];
-  p.Joutai = 1;
-  p.Kata = 5;
-  p.TojiFlag = -1;
+  p.Joutai = Block3DJoutai::Shown;
+  p.Kata = BlockKata::Pipe;
+  p.TojiFlag = BlockFlag::Yes;
   p.ChoutenKazu = 25;
   for (int k = 0; k <= 24; ++k) {
     const double a = 2 * kPi * k / 24;

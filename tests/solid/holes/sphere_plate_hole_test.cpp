@@ -110,8 +110,8 @@ TEST_F(SpherePlateHole, EachFaceGetsAClosedRingOnTheCircleTheFaceCutsFromTheSphe
     const int n = NewBlock();
     ASSERT_NE(n, 0);
     const Block3DRecord& made = f.Block3DTable[n];
-    EXPECT_EQ(made.Kata, 2);
-    EXPECT_EQ(made.AnaFlag, -1);
+    EXPECT_EQ(made.Kata, BlockKata::ThickPlate);
+    EXPECT_EQ(made.AnaFlag, BlockFlag::Yes);
     // One point per meridian, the last closing the ring on the first.
     ASSERT_EQ(made.AnaTenKazu, 61);
     for (bool back : {false, true}) {
@@ -149,7 +149,7 @@ TEST_F(SpherePlateHole, EachFaceGetsAClosedRingOnTheCircleTheFaceCutsFromTheSphe
     // The outline is the plate's own and the centre-line slots are left alone.
     EXPECT_EQ(Ring(n), Ring(2));
     EXPECT_EQ(Ring(n, 1000), Ring(2, 1000));
-    EXPECT_EQ(made.ChuusinFlag, 0);
+    EXPECT_EQ(made.ChuusinFlag, BlockFlag::No);
   }
 }
 
@@ -189,7 +189,7 @@ TEST_F(SpherePlateHole, ACutSphereCutsAsTheWholeSphereOfItsCentreAndRadius) {
   MeshSphere(f, 1, {40, 40, 32}, 5);
   // A cap: its mesh stops short of both faces, yet the whole sphere reaches them.
   Block3DRecord& s1 = f.Block3DTable[1];
-  s1.AnaFlag = -1;
+  s1.AnaFlag = BlockFlag::Yes;
   for (int k = 10; k <= 1900; ++k) s1.Chouten[k] = s1.Chouten[1];
   f.Senhozon3D[0] = 1;
   PickFace(1, 2);

@@ -24,8 +24,8 @@ class ConeJoinTest : public SolidTest {
   // Block 1: the section through `pts`, closed by repeating its first point; block 2: the apex.
   void Section(const std::vector<Vec3>& pts, bool closed, Vec3 apex) {
     Block3DRecord& b = f.Block3DTable[1];
-    b.Joutai = 1;
-    b.Kata = 3;
+    b.Joutai = Block3DJoutai::Shown;
+    b.Kata = BlockKata::Polyline;
     b.Iro = 0xFF;
     b.Hankei = 7;
     b.TojiFlag = closed ? -1 : 0;
@@ -57,9 +57,9 @@ TEST_F(ConeJoinTest, WithoutThicknessTheApexRingIsThePoint) {
   PipeKeiTenRenketsu(f);
   const Block3DRecord& b = Made();
   ASSERT_EQ(b.Kata, 5);
-  EXPECT_EQ(b.Joutai, 3);
+  EXPECT_EQ(b.Joutai, Block3DJoutai::New);
   EXPECT_EQ(b.ChoutenKazu, 5);
-  EXPECT_EQ(b.TojiFlag, -1);
+  EXPECT_EQ(b.TojiFlag, BlockFlag::Yes);
   EXPECT_EQ(b.Hankei, 7);  // the section's own value
   EXPECT_EQ(b.Iro, 0xFF00FF);
   for (int i = 1; i <= 5; ++i) {
@@ -72,8 +72,8 @@ TEST_F(ConeJoinTest, WithoutThicknessTheApexRingIsThePoint) {
   // Both partners are replaced by the cone.
   EXPECT_EQ(f.Block3DTable[1].Joutai, 2);
   EXPECT_EQ(f.Block3DTable[2].Joutai, 2);
-  EXPECT_EQ(f.Sentak3DHyoujiJoutai, 2);
-  EXPECT_EQ(f.Shinki3DHyoujiJoutai, 1);
+  EXPECT_EQ(f.Sentak3DHyoujiJoutai, HyoujiJoutai3D::Blanked);
+  EXPECT_EQ(f.Shinki3DHyoujiJoutai, HyoujiJoutai3D::Shown);
   EXPECT_EQ(s.status(), "");
 }
 
@@ -173,7 +173,7 @@ TEST_F(ConeJoinTest, RefusalsChangeNothing) {
   Section(ring, false, {50, 50, 100});
   f.Texty->SetText("0");
   PipeKeiTenRenketsu(f);
-  EXPECT_EQ(Made().Kata, 5);
+  EXPECT_EQ(Made().Kata, BlockKata::Pipe);
   EXPECT_EQ(Made().ChoutenKazu, 299);
 }
 

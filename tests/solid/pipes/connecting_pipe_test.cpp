@@ -61,9 +61,11 @@ class ConnectingPipeTest : public SolidTest {
   // The new pipe blocks in the order they were made.
   std::vector<const Block3DRecord*> Pieces() const {
     std::vector<const Block3DRecord*> out;
-    for (int n = 1; n <= 100; ++n) {
+    for (int n = 1; n <= kLastUserBlock; ++n) {
       const Block3DRecord& b = f.Block3DTable[n];
-      if (b.Joutai == 3 && (b.Kata == 5 || b.Kata == 6)) out.push_back(&b);
+      if (b.Joutai == Block3DJoutai::New &&
+          (b.Kata == BlockKata::Pipe || b.Kata == BlockKata::ThickPipe))
+        out.push_back(&b);
     }
     return out;
   }
@@ -81,7 +83,7 @@ class ConnectingPipeTest : public SolidTest {
   }
   int StateFive() const {
     int n = 0;
-    for (int k = 1; k <= 100; ++k) n += f.Block3DTable[k].Joutai == 5;
+    for (int k = 1; k <= kLastUserBlock; ++k) n += f.Block3DTable[k].Joutai == 5;
     return n;
   }
 };
@@ -164,11 +166,11 @@ TEST_F(ConnectingPipeTest, RoutesGiveMitredPiecesAndTheirTable) {
     }
     for (size_t j = 0; j < pieces.size(); ++j) {
       const Block3DRecord& b = *pieces[j];
-      EXPECT_EQ(b.Kata, 6) << c.name;
+      EXPECT_EQ(b.Kata, BlockKata::ThickPipe) << c.name;
       EXPECT_EQ(b.ChoutenKazu, 97) << c.name;
       EXPECT_EQ(b.Hankei, 2) << c.name;
-      EXPECT_EQ(b.ChuusinFlag, -1) << c.name;
-      EXPECT_EQ(b.TojiFlag, -1) << c.name;
+      EXPECT_EQ(b.ChuusinFlag, BlockFlag::Yes) << c.name;
+      EXPECT_EQ(b.TojiFlag, BlockFlag::Yes) << c.name;
       EXPECT_LT(distance(P(b, 1999), c.route[j]), kTol) << c.name;
       EXPECT_LT(distance(P(b, 2000), c.route[j + 1]), kTol) << c.name;
       ExpectOnTube(b, c.route[j], c.route[j + 1], 24, 26, c.name);
@@ -186,7 +188,7 @@ TEST_F(ConnectingPipeTest, RoutesGiveMitredPiecesAndTheirTable) {
     EXPECT_EQ(StateFive(), 0) << c.name;
     for (int n = 1; n < static_cast<int>(c.route.size()); ++n)
       EXPECT_EQ(f.Block3DTable[n].Joutai, 1) << c.name;
-    EXPECT_EQ(f.Shinki3DHyoujiJoutai, 1) << c.name;
+    EXPECT_EQ(f.Shinki3DHyoujiJoutai, HyoujiJoutai3D::Shown) << c.name;
   }
 }
 
@@ -281,7 +283,7 @@ TEST_F(ConnectingPipeTest, SizeSetsTheKindAndTheDivisions) {
     ExpectOnTube(b, {0, 0, 0}, {400, 0, 0}, c.inner, c.outer, c.diameter);
     // The last point closes the ring.
     EXPECT_LT(distance(P(b, c.points), P(b, 1)), kTol) << c.diameter;
-    if (c.kata == 5)
+    if (c.kata == BlockKata::Pipe)
       for (int k = 1; k <= c.points; ++k) {
         EXPECT_EQ(distance(P(b, 300 + k), P(b, k)), 0) << k;
         EXPECT_EQ(distance(P(b, 1300 + k), P(b, 1000 + k)), 0) << k;
@@ -358,14 +360,14 @@ TEST_F(ConnectingPipeTest, ChainFollowsTheFirstJointFound) {
       const Vec3 end = c.reversed[k] ? c.lines[k][0] : c.lines[k][1];
       EXPECT_LT(distance(P(b, 1), start), 1e-6) << c.name << " line " << k + 1;
       EXPECT_LT(distance(P(b, 1001), end), 1e-6) << c.name << " line " << k + 1;
-      EXPECT_EQ(b.Joutai, 1) << c.name;
+      EXPECT_EQ(b.Joutai, Block3DJoutai::Shown) << c.name;
     }
   }
 }
 
 TEST_F(ConnectingPipeTest, OnlyShownLinesAreChained) {
   Route({{0, 0, 0}, {100, 0, 0}, {100, 100, 0}, {0, 100, 0}});
-  f.Block3DTable[2].Joutai = 2;
+  f.Block3DTable[2].Joutai = Block3DJoutai::Selected;
   Build();
   EXPECT_EQ(Chain(), std::vector<int>{1});
   EXPECT_EQ(Pieces().size(), 1u);

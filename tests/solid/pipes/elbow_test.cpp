@@ -27,10 +27,10 @@ class ElbowTest : public SolidTest {
   // Block n: a pipe shape of radius rp about c, point 1 along e1, a quarter turn on along e2.
   void PipeShape(int n, Vec3 c, Vec3 e1, Vec3 e2, double rp, int points = 97, bool centre = true) {
     Block3DRecord& b = f.Block3DTable[n];
-    b.Joutai = 1;
-    b.Kata = 3;
+    b.Joutai = Block3DJoutai::Shown;
+    b.Kata = BlockKata::Polyline;
     b.ChoutenKazu = static_cast<std::int16_t>(points);
-    b.TojiFlag = -1;
+    b.TojiFlag = BlockFlag::Yes;
     b.Iro = 0xFF00;
     for (int i = 1; i <= points; ++i) {
       const double phi = 2 * 3.14159265358979 * (i - 1) / (points - 1);
@@ -38,13 +38,13 @@ class ElbowTest : public SolidTest {
       b.Chouten[i] = {static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z)};
     }
     if (centre) {
-      b.ChuusinFlag = -1;
+      b.ChuusinFlag = BlockFlag::Yes;
       b.Chouten[1999] = {static_cast<float>(c.x), static_cast<float>(c.y), static_cast<float>(c.z)};
     }
   }
   const Block3DRecord* Elbow() const {
-    for (int n = 1; n <= 100; ++n)
-      if (f.Block3DTable[n].Kata == 7) return &f.Block3DTable[n];
+    for (int n = 1; n <= kLastUserBlock; ++n)
+      if (f.Block3DTable[n].Kata == BlockKata::Elbow) return &f.Block3DTable[n];
     return nullptr;
   }
   void Sizes(const char* radius, const char* angle) {
@@ -86,7 +86,7 @@ TEST_F(ElbowTest, RingsSweepTheTorusFromThePipeShape) {
     EXPECT_EQ(s.prompt(), "エルボ表示した  ");
     EXPECT_EQ(f.Block3DTable[1].Joutai, 2);  // the shape is replaced
     EXPECT_EQ(f.Senhozon3D[0], 0);
-    EXPECT_EQ(f.Shinki3DHyoujiJoutai, 1);
+    EXPECT_EQ(f.Shinki3DHyoujiJoutai, HyoujiJoutai3D::Shown);
 
     // The bend centre lies towards point 1; the axis runs along the quarter point's direction.
     const Vec3 o = P(*e, 1), axis = c.e2;
@@ -151,8 +151,8 @@ TEST_F(ElbowTest, NoFreeBlockLeavesTheShape) {
 TEST_F(ElbowTest, WorkBlockWaitingIsStoredBeforeTheElbowTakesIt) {
   PipeShape(1, {50, 50, 50}, {1, 0, 0}, {0, 1, 0}, 20);
   Block3DRecord& work = f.Block3DTable[0];
-  work.Joutai = 1;
-  work.Kata = 10;
+  work.Joutai = Block3DJoutai::Shown;
+  work.Kata = BlockKata::Point;
   work.ChoutenKazu = 1;
   work.Chouten[1] = {7, 8, 9};
   f.Senhozon3D[0] = 1;
@@ -171,7 +171,7 @@ class ElbowEntryTest : public ElbowTest {
     f.RittaiMode = RittaiMode::On;
     f.KrickShurui = KrickShurui::Point;
     f.Sakusei3DMode = Sakusei3DMode::FromPoints;
-    f.Kataban3D = 7;
+    f.Kataban3D = Kataban3D::Elbow;
     f.Textx->SetText("7");
     for (TextBox* b : {f.Textx, f.Texty, f.Textr}) b->SetVisible(true);
     PipeShape(1, {50, 50, 50}, {1, 0, 0}, {0, 1, 0}, 20);

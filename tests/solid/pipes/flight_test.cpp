@@ -96,7 +96,7 @@ TEST_F(FlightTest, FlightPointsLieOnTheHelixOfTheirSurface) {
     int g = 0;
     for (std::size_t t = 0; t < made.size(); ++t) {
       const Block3DRecord& b = f.Block3DTable[made[t]];
-      EXPECT_EQ(b.Kata, 5) << c.name;
+      EXPECT_EQ(b.Kata, BlockKata::Pipe) << c.name;
       EXPECT_EQ(b.Iro, 0x00FF00) << c.name;
       EXPECT_EQ(b.ChoutenKazu, t < 3 ? segments + 1 : 9) << c.name << " turn " << t;
       for (int j = 0; j < b.ChoutenKazu; ++j, ++g) {
@@ -164,7 +164,9 @@ TEST_F(FlightTest, TurnCountsFollowThePitchAndTheLength) {
     EXPECT_EQ(counts, c.counts) << "pitch " << c.pitch;
     EXPECT_EQ(s.prompt(), c.message) << "pitch " << c.pitch;
     for (int n = 3; n <= 100; ++n)
-      EXPECT_TRUE(f.Block3DTable[n].Joutai != 0 || f.Block3DTable[n].ChoutenKazu == 0) << n;
+      EXPECT_TRUE(f.Block3DTable[n].Joutai != Block3DJoutai::Free ||
+                  f.Block3DTable[n].ChoutenKazu == 0)
+          << n;
   }
   // Pitch 0: every pair is the two start-ring vertices at the same ring position.
   SetUp();
@@ -289,8 +291,8 @@ TEST_F(FlightTest, UnfitPicksAreRefusedAndBuildNothing) {
 // degrees, tube about the circle of radius `bend`.
 void Elbow(Form1& f, int n, const Placement& at, double bend, double tube, double angle) {
   Block3DRecord& b = f.Block3DTable[n];
-  b.Joutai = 1;
-  b.Kata = 7;
+  b.Joutai = Block3DJoutai::Shown;
+  b.Kata = BlockKata::Elbow;
   b.Iro = 0xFF;
   b.ChoutenKazu = 9 + 20 * 97;
   auto put = [&](int slot, Vec3 p) {
@@ -338,7 +340,7 @@ TEST_F(ElbowFlightTest, FlightRunsFromThePipeHelixToTheTube) {
     int g = 0;
     for (int n : made) {
       const Block3DRecord& b = f.Block3DTable[n];
-      EXPECT_EQ(b.Kata, 5);
+      EXPECT_EQ(b.Kata, BlockKata::Pipe);
       ASSERT_EQ(b.ChoutenKazu, 25);
       for (int j = 0; j < 25; ++j, ++g) {
         const OnPipe h = on_pipe(pa, P(b, 1 + j));

@@ -52,11 +52,11 @@ class PipePickTest : public SolidTest {
   Block3DRecord& Pipe(int n, const Placement& at, double r, double z0, double z1, int segments,
                       double inner = 0) {
     Block3DRecord& b = f.Block3DTable[n];
-    b.Joutai = 1;
+    b.Joutai = Block3DJoutai::Shown;
     b.Kata = inner != 0 ? 6 : 5;
     b.Hankei = inner != 0 ? r - inner : 0;
     b.Iro = 0xFF00;
-    b.TojiFlag = -1;
+    b.TojiFlag = BlockFlag::Yes;
     b.ChoutenKazu = static_cast<std::int16_t>(segments + 1);
     auto put = [&](int slot, Vec3 p) { b.Chouten[slot] = {float(p.x), float(p.y), float(p.z)}; };
     for (int k = 0; k <= segments; ++k) {
@@ -97,8 +97,8 @@ class PipePickTest : public SolidTest {
   // The new solids (state 3) in block order.
   std::vector<int> Made() const {
     std::vector<int> r;
-    for (int n = 1; n <= 100; ++n)
-      if (f.Block3DTable[n].Joutai == 3) r.push_back(n);
+    for (int n = 1; n <= kLastUserBlock; ++n)
+      if (f.Block3DTable[n].Joutai == Block3DJoutai::New) r.push_back(n);
     return r;
   }
 };

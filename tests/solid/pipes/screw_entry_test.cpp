@@ -36,7 +36,7 @@ class ScrewEntryTest : public PipePickTest {
 
 TEST_F(ScrewEntryTest, BoxesAskForPitchDirectionAndStartInTurn) {
   Enter(f.Textx, Textx_KeyPress, "10");
-  EXPECT_EQ(f.Kataban3D, 10);
+  EXPECT_EQ(f.Kataban3D, Kataban3D::Screw);
   EXPECT_FALSE(f.Texty2->Visible());
   EXPECT_FALSE(f.Lbly2->Visible());
   EXPECT_EQ(f.lbly->Caption(), "ピッチ");

@@ -31,8 +31,8 @@ class StripJoinTest : public PipePickTest {
   // tagged with its number.
   Block3DRecord& Chain(int n, const std::vector<Vec3>& pts, bool closed = false) {
     Block3DRecord& b = f.Block3DTable[n];
-    b.Joutai = 1;
-    b.Kata = 3;
+    b.Joutai = Block3DJoutai::Shown;
+    b.Kata = BlockKata::Polyline;
     b.Iro = 0xFF;
     b.TojiFlag = closed ? -1 : 0;
     int k = 0;
@@ -90,10 +90,10 @@ TEST_F(StripJoinTest, EndRingsAreTheJoinedFiguresPointForPoint) {
     Block3DRenketu(f, 1, 2);
     const Block3DRecord& j = B(3);
     ASSERT_EQ(j.Joutai, 3) << c.name << " " << s.prompt();
-    EXPECT_EQ(j.Kata, 5) << c.name;
+    EXPECT_EQ(j.Kata, BlockKata::Pipe) << c.name;
     EXPECT_EQ(j.Hankei, 0) << c.name;
     EXPECT_EQ(j.Iro, 0xFF00FF) << c.name;
-    EXPECT_EQ(j.TojiFlag, -1) << c.name;
+    EXPECT_EQ(j.TojiFlag, BlockFlag::Yes) << c.name;
     ASSERT_EQ(j.ChoutenKazu, 13) << c.name;
     const int from1 = c.first_pipe ? far : 0, from2 = c.second_pipe ? far : 0;
     for (int v = 1; v <= 13; ++v) {
@@ -106,7 +106,7 @@ TEST_F(StripJoinTest, EndRingsAreTheJoinedFiguresPointForPoint) {
     EXPECT_EQ(B(2).Joutai, c.second_pipe ? 1 : 2) << c.name;
     EXPECT_EQ(B(105).Joutai, c.first_pipe ? 2 : 0) << c.name;
     EXPECT_EQ(B(106).Joutai, c.second_pipe ? 2 : 0) << c.name;
-    EXPECT_EQ(f.Shinki3DHyoujiJoutai, 1) << c.name;
+    EXPECT_EQ(f.Shinki3DHyoujiJoutai, HyoujiJoutai3D::Shown) << c.name;
   }
 }
 
@@ -194,7 +194,7 @@ TEST_F(StripJoinTest, ThicknessLaysOffsetRingsAtItsDistanceFromTheStrips) {
     Block3DRenketu(f, 1, 2);
     const Block3DRecord& j = B(3);
     ASSERT_EQ(j.Joutai, 3) << c.name << " " << s.prompt();
-    EXPECT_EQ(j.Kata, 6) << c.name;
+    EXPECT_EQ(j.Kata, BlockKata::ThickPipe) << c.name;
     EXPECT_EQ(j.Hankei, 2) << c.name;
     const int n = j.ChoutenKazu;
     for (int v = 1; v <= n; ++v) {
@@ -227,7 +227,7 @@ TEST_F(StripJoinTest, ThicknessLaysOffsetRingsAtItsDistanceFromTheStrips) {
   f.Texty->SetText("2");
   Block3DRenketu(f, 1, 2);
   ASSERT_EQ(B(3).Joutai, 3) << s.prompt();
-  EXPECT_EQ(B(3).Kata, 6);
+  EXPECT_EQ(B(3).Kata, BlockKata::ThickPipe);
   EXPECT_EQ(B(3).ChoutenKazu, 5);
   // At the thickness off each vertex, and at most a right-angle mitre's diagonal off.
   for (int v = 1; v <= 5; ++v) {
@@ -274,11 +274,11 @@ TEST_F(StripJoinTest, CentreLineOnlyWhenBothFiguresHaveOne) {
   SetUp();
   const Placement at = Placement::Turn({0, 0, 1}, 0, {300, 250, 40});
   Block3DRecord& pipe = Pipe(1, at, 60, 0, 80, 12);
-  pipe.ChuusinFlag = -1;
+  pipe.ChuusinFlag = BlockFlag::Yes;
   pipe.Chouten[1999] = {300, 250, 40};
   pipe.Chouten[2000] = {300, 250, 120};
   Block3DRecord& chain = Chain(2, lifted(kSquare, {250, 200, 200}), true);
-  chain.ChuusinFlag = -1;
+  chain.ChuusinFlag = BlockFlag::Yes;
   chain.Chouten[1999] = {310, 260, 210};
   Pick(0, 1, 1003, 1004);
   f.Senhozon3D[1] = 2;
@@ -312,7 +312,7 @@ TEST_F(StripJoinTest, RefusalsLeaveTheFiguresAlone) {
     Line(1, c.first, 10);
     Line(2, c.second, 90);
     if (c.thick_pipe) {
-      f.Block3DTable[1].Kata = 6;
+      f.Block3DTable[1].Kata = BlockKata::ThickPipe;
       f.Block3DTable[1].Hankei = 3;
     }
     if (c.blocks_full)
@@ -353,7 +353,7 @@ TEST_F(StripJoinTest, JoinCommandJoinsTwoPickedChainsButNotOneTwice) {
   EXPECT_EQ(f.Senhozon3D[1], 0);
   s.click(-60, 60);
   ASSERT_EQ(B(3).Joutai, 3) << s.prompt();
-  EXPECT_EQ(B(3).Kata, 5);
+  EXPECT_EQ(B(3).Kata, BlockKata::Pipe);
   EXPECT_EQ(distance(P(B(3), 1001), Vec3{10, 10, 60}), 0);
   // The list keeps its two entries after the join.
   EXPECT_EQ(f.Senhozon3D[0], 1);

@@ -27,7 +27,7 @@ class PipeCap : public CorrectionTest {
   // clicked near ring B when `near_b`; the sphere is block 2, picked second.
   Block3DRecord& PipeInto(double z0, double z1, bool near_b, int segments = 60, double inner = 0) {
     Block3DRecord& b = Pipe(1, 40.3, 40.2, 1, z0, z1, segments, inner);
-    b.ChuusinFlag = -1;
+    b.ChuusinFlag = BlockFlag::Yes;
     b.Chouten[1999] = {40.3f, 40.2f, float(z0)};
     b.Chouten[2000] = {40.3f, 40.2f, float(z1)};
     if (near_b) PickVertex(0, 1, 1001, 1);
@@ -58,9 +58,9 @@ TEST_F(PipeCap, TheCapFollowsTheFittedRingOfTheClickedEnd) {
     const Block3DRecord& fitted = f.Block3DTable[Shusei3DBangou(f)];
     ASSERT_NE(Shusei3DBangou(f), 0);
     const Block3DRecord& w = f.Block3DTable[0];
-    EXPECT_EQ(w.Kata, 9);
+    EXPECT_EQ(w.Kata, BlockKata::Sphere);
     EXPECT_EQ(w.Iro, 255);
-    EXPECT_EQ(w.Joutai, 1);
+    EXPECT_EQ(w.Joutai, Block3DJoutai::Shown);
     EXPECT_EQ(At(w.Chouten[1]), kCentre);
     for (int s = 10; s <= 1900; ++s) ASSERT_NEAR(length(At(w.Chouten[s]) - kCentre), kR, 1e-3) << s;
     // Row 0 is the pole towards the centre line's end in the sphere.
@@ -99,7 +99,7 @@ TEST_F(PipeCap, APipeThatDoesNotFitIsRefusedWithNothingChanged) {
     MeshSphere(f, 2, kCentre, kR);
     f.Block3DTable[2].Kata = k.second_type;
     Block3DRecord& p = PipeInto(60, 37, true, k.segments, k.inner);
-    if (!k.centre_line) p.ChuusinFlag = 0;
+    if (!k.centre_line) p.ChuusinFlag = BlockFlag::No;
     f.Text1->SetText("before");
     PipeKyuuCut(f);
     EXPECT_EQ(s.prompt(), k.prompt);
@@ -126,11 +126,11 @@ class SpherePipe : public PipeCap {
     CutKyuuSakusei(f, 2 * kMeshPi / 3, kCentre.x, kCentre.y, kCentre.z, 5);
     Block3DRecord& b = f.Block3DTable[1];
     b = f.Block3DTable[0];
-    f.Block3DTable[0] = f.Block3DTable[kBlock3DUpper];
-    b.Joutai = 1;
-    b.Kata = 9;
+    f.Block3DTable[0] = f.Block3DTable[kBlankBlock];
+    b.Joutai = Block3DJoutai::Shown;
+    b.Kata = BlockKata::Sphere;
     b.ChoutenKazu = 1809;
-    b.AnaFlag = -1;
+    b.AnaFlag = BlockFlag::Yes;
     BLOCK0DRAW(f, 1);
     Pipe(2, cx, cy, 2.5, 10, 60, 16, inner);
     if (click_inner) PickVertex(1, 2, 1301, 301);
@@ -223,7 +223,7 @@ TEST_F(SpherePipe, AWholeSphereOrAPipeOutOfReachIsRefused) {
     SCOPED_TRACE(k.what);
     Fresh();
     CapAndPipe(k.cx, 40);
-    if (k.whole) f.Block3DTable[1].AnaFlag = 0;
+    if (k.whole) f.Block3DTable[1].AnaFlag = BlockFlag::No;
     Kouten3DBunki(f);
     EXPECT_EQ(s.prompt(), k.prompt);
     EXPECT_EQ(NewBlock(), 0);

@@ -27,8 +27,8 @@ class Revolution : public SphereTest {
   template <typename Point>
   void Pick(int count, Point point, Vec3 a = kA, Vec3 b = kB, double radius = 0) {
     Block3DRecord& p = f.Block3DTable[1];
-    p.Joutai = 1;
-    p.Kata = 3;
+    p.Joutai = Block3DJoutai::Shown;
+    p.Kata = BlockKata::Polyline;
     p.Hankei = radius;
     p.ChoutenKazu = static_cast<std::int16_t>(count);
     for (int i = 1; i <= count; ++i) {
@@ -58,8 +58,8 @@ TEST_F(Revolution, EveryRingIsItsProfilePointTurnedAboutTheAxis) {
     const Block3DRecord& w = f.Block3DTable[0];
     ASSERT_EQ(w.Kata, 9);
     EXPECT_EQ(w.ChoutenKazu, 1809);
-    EXPECT_EQ(w.AnaFlag, -1);
-    EXPECT_EQ(w.Joutai, 1);
+    EXPECT_EQ(w.AnaFlag, BlockFlag::Yes);
+    EXPECT_EQ(w.Joutai, Block3DJoutai::Shown);
     EXPECT_EQ(w.Hankei, 2.5);
     EXPECT_EQ(w.Iro, 0xFFFF);
     for (int i = 0; i <= 30; ++i) {
@@ -154,7 +154,7 @@ TEST_F(Revolution, TheSphereOfRevolutionIsRebuiltAsAPieceAboutItsCentre) {
   for (int n = 110; n <= 113; ++n) {
     const Block3DRecord& c = f.Block3DTable[n];
     EXPECT_EQ(c.Hankei, 30);
-    EXPECT_EQ(c.AnaFlag, -1);
+    EXPECT_EQ(c.AnaFlag, BlockFlag::Yes);
     about_o += length(SlotAt3(c, 1) - o) < 1e-3;
   }
   EXPECT_EQ(about_o, 2);  // the cap and its mirror about the true centre
@@ -172,7 +172,7 @@ TEST_F(Revolution, TheConversionRefusesWhatIsNoSphereWithARadius) {
     SCOPED_TRACE(k.prompt);
     SetUp();
     Block3DRecord& b = f.Block3DTable[3];
-    b.Joutai = 1;
+    b.Joutai = Block3DJoutai::Shown;
     b.Kata = k.type;
     b.Hankei = k.radius;
     f.Senhozon3D[0] = 3;

@@ -39,11 +39,11 @@ class SpherePlate : public CorrectionTest {
     CutKyuuSakusei(f, opening, kCentre.x, kCentre.y, kCentre.z, kR);
     Block3DRecord& b = f.Block3DTable[1];
     b = f.Block3DTable[0];
-    f.Block3DTable[0] = f.Block3DTable[kBlock3DUpper];
-    b.Joutai = 1;
-    b.Kata = 9;
+    f.Block3DTable[0] = f.Block3DTable[kBlankBlock];
+    b.Joutai = Block3DJoutai::Shown;
+    b.Kata = BlockKata::Sphere;
     b.ChoutenKazu = 1809;
-    b.AnaFlag = -1;
+    b.AnaFlag = BlockFlag::Yes;
     b.Iro = 0xFF00;
     BLOCK0DRAW(f, 1);
   }
@@ -80,10 +80,10 @@ TEST_F(SpherePlate, ThePlaneCutsTheSphereIntoTwoCapCandidates) {
     for (int n = 0; n < 2; ++n) {
       SCOPED_TRACE(n);
       const Block3DRecord& b = f.Block3DTable[110 + n];
-      EXPECT_EQ(b.Kata, 9);
-      EXPECT_EQ(b.AnaFlag, -1);
+      EXPECT_EQ(b.Kata, BlockKata::Sphere);
+      EXPECT_EQ(b.AnaFlag, BlockFlag::Yes);
       EXPECT_EQ(b.Hankei, kR);
-      EXPECT_EQ(b.Joutai, 1);
+      EXPECT_EQ(b.Joutai, Block3DJoutai::Shown);
       EXPECT_NEAR(length(At(b.Chouten[1]) - kCentre), 0, 1e-3);
       const double side = n == 0 ? k.first_side : -k.first_side;
       for (int j = 0; j <= 60; ++j) {
@@ -178,12 +178,12 @@ TEST_F(SpherePlate, CapCandidatesWaitUntouchedThroughFurtherCorrections) {
   zukeibackcolorreset(f);
   EXPECT_EQ(f.PatQKouhoKazu, 0);
   int caps = 0;
-  for (int n = 1; n <= 100; ++n) {
+  for (int n = 1; n <= kLastUserBlock; ++n) {
     const Block3DRecord& b = f.Block3DTable[n];
-    if (b.Joutai == 0 || b.Kata != 9) continue;
+    if (b.Joutai == Block3DJoutai::Free || b.Kata != BlockKata::Sphere) continue;
     ++caps;
     SCOPED_TRACE(n);
-    EXPECT_EQ(b.AnaFlag, -1);
+    EXPECT_EQ(b.AnaFlag, BlockFlag::Yes);
     for (int k = 10; k <= 1900; ++k) {
       const Vec3 p = At(b.Chouten[k]);
       ASSERT_NEAR(length(p - c), 60, 1e-3) << k;
@@ -221,8 +221,8 @@ TEST_F(SpherePlate, TheMeridiansOfACutSphereThatCrossTheFaceEndOnIt) {
   EXPECT_EQ(f.Block3DTable[1].Joutai, 2);
   EXPECT_EQ(f.PatQKouhoKazu, 0);
   const Block3DRecord& b = f.Block3DTable[made];
-  EXPECT_EQ(b.Kata, 9);
-  EXPECT_EQ(b.AnaFlag, -1);
+  EXPECT_EQ(b.Kata, BlockKata::Sphere);
+  EXPECT_EQ(b.AnaFlag, BlockFlag::Yes);
   for (int j = 0; j <= 60; ++j) {
     SCOPED_TRACE(j);
     const bool crosses = j <= 13 || j >= 47, passes = j >= 17 && j <= 43;

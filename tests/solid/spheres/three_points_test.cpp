@@ -67,8 +67,8 @@ TEST_F(ThreePoints, TheCandidatesLieOnEitherSideOfThePointsPlaneAtTheRadius) {
       EXPECT_NEAR(length(centre - want), 0, 1e-3);
       for (Vec3 p : {kP1, kP2, kP3}) EXPECT_NEAR(length(p - centre), r, 1e-3);
       ExpectOnSphere(110 + n, r);
-      EXPECT_EQ(b.Kata, 9);
-      EXPECT_EQ(b.Joutai, 1);
+      EXPECT_EQ(b.Kata, BlockKata::Sphere);
+      EXPECT_EQ(b.Joutai, Block3DJoutai::Shown);
       EXPECT_EQ(b.Iro, 0xFFFF);
       EXPECT_EQ(b.Hankei, r);
       EXPECT_EQ(b.ChoutenKazu, k.kind == 1 ? 1900 : 1809);
@@ -162,9 +162,9 @@ TEST_F(ThreePoints, ARadiusEqualToTheCirclesGivesOneWholeSphereOrTwoHalves) {
     EXPECT_EQ(f.PatQKouhoKazu, k.candidates);
     if (k.kind == 1) {
       const Block3DRecord& w = f.Block3DTable[0];
-      EXPECT_EQ(w.Kata, 9);
+      EXPECT_EQ(w.Kata, BlockKata::Sphere);
       EXPECT_EQ(w.ChoutenKazu, 1900);
-      EXPECT_EQ(w.Joutai, 1);
+      EXPECT_EQ(w.Joutai, Block3DJoutai::Shown);
       EXPECT_NEAR(length(SlotAt3(w, 1) - Vec3{13, 24, 5}), 0, 1e-4);
       EXPECT_EQ(s.prompt(), "before");
     } else {
@@ -227,15 +227,15 @@ TEST_F(ThreePoints, ShiftWrapsThroughTheCandidatesAndTheResetKeepsTheRedOne) {
   zukeibackcolorreset(f);
   EXPECT_EQ(f.PatQKouhoKazu, 0);
   int made = 0;
-  for (int n = 1; n <= 100; ++n)
-    if (f.Block3DTable[n].Joutai != 0) {
+  for (int n = 1; n <= kLastUserBlock; ++n)
+    if (f.Block3DTable[n].Joutai != Block3DJoutai::Free) {
       EXPECT_EQ(made, 0) << "a second solid " << n;
       made = n;
     }
   ASSERT_NE(made, 0);
   const Block3DRecord& b = f.Block3DTable[made];
-  EXPECT_EQ(b.Joutai, 1);
-  EXPECT_EQ(b.AnaFlag, -1);
+  EXPECT_EQ(b.Joutai, Block3DJoutai::Shown);
+  EXPECT_EQ(b.AnaFlag, BlockFlag::Yes);
   for (int s = 1; s <= 1900; ++s) ASSERT_EQ(SlotAt3(b, s), SlotAt3(chosen, s)) << s;
 }
 
@@ -263,12 +263,12 @@ TEST_F(ThreePoints, TheRightClickTakesTheSingleSphereIntoTheWorkBlockOnce) {
     f.BatuTenX[k] = points[k].x;
     f.BatuTenY[k] = points[k].y;
     f.BatuTenZ[k] = points[k].z;
-    f.BatuTenFlag[k] = 1;
+    f.BatuTenFlag[k] = BatuTenFlag::InUse;
   }
   f.TsukatenKazu = 3;
   s.click(-60, -60, kRightButton);
   const Block3DRecord& w = f.Block3DTable[0];
-  EXPECT_EQ(w.Kata, 9);
+  EXPECT_EQ(w.Kata, BlockKata::Sphere);
   EXPECT_NEAR(length(SlotAt3(w, 1) - Vec3{13, 24, 5}), 0, 1e-4);
   EXPECT_EQ(LinesTagged(kBlockCodeBase), once);
   // The single answer is taken once: a further right click without points takes nothing

@@ -45,7 +45,7 @@ TEST_F(ThicknessChange, TheLStripIsOffsetOutsideOrInsideByTheSign) {
     SCOPED_TRACE(c.typed);
     LStrip(1);
     ASSERT_EQ(Change(c.typed), ThicknessResult::Done);
-    EXPECT_EQ(New().Kata, 6);
+    EXPECT_EQ(New().Kata, BlockKata::ThickPipe);
     EXPECT_EQ(New().Hankei, c.stored);
     for (int i = 0; i < 3; ++i) {
       ExpectNear(At(New(), 301 + i), c.ring[i]);
@@ -122,7 +122,7 @@ TEST_F(ThicknessChange, APlateGetsItsBackFaceAtTheThicknessOnTheSideOfTheSign) {
     ASSERT_EQ(Change(FormatGeneral(t)), ThicknessResult::Done);
     const Block3DRecord& b = New();
     const int n = b.ChoutenKazu;
-    EXPECT_EQ(b.Kata, 2);
+    EXPECT_EQ(b.Kata, BlockKata::ThickPlate);
     EXPECT_EQ(b.Hankei, t);
     // The corners run counter-clockwise about the polygon's normal: a positive t lays the back
     // face along it.
@@ -139,7 +139,7 @@ TEST_F(ThicknessChange, APlateGetsItsBackFaceAtTheThicknessOnTheSideOfTheSign) {
 
 TEST_F(ThicknessChange, AThickPlateIsFlattenedAndItsBackFaceMovedToTheNewDistance) {
   Block3DRecord& src = Plate(1, {{0, 0, 0}, {40, 0, 0}, {40, 30, 0}, {0, 30, 0}});
-  src.Kata = 2;
+  src.Kata = BlockKata::ThickPlate;
   src.Hankei = 3;
   for (int j = 1; j <= 5; ++j) {
     Put(src, 1000 + j, At(src, j) + Vec3{1, 0, 3});  // sheared: the back face keeps its places
@@ -159,7 +159,7 @@ TEST_F(ThicknessChange, ThicknessZeroGivesTheThinTypes) {
   for (const char* typed : {"0", "abc"}) {
     SCOPED_TRACE(typed);
     Block3DRecord& plate = Plate(1, {{0, 0, 0}, {40, 0, 0}, {40, 30, 0}});
-    plate.Kata = 2;
+    plate.Kata = BlockKata::ThickPlate;
     plate.Hankei = 3;
     ASSERT_EQ(Change(typed), ThicknessResult::Done);
     auto want = std::make_unique<Block3DRecord>(plate);
@@ -168,17 +168,17 @@ TEST_F(ThicknessChange, ThicknessZeroGivesTheThinTypes) {
     EXPECT_TRUE(SameRecord(New(), *want));
 
     Block3DRecord& pipe = LStrip(3);
-    pipe.Kata = 6;
+    pipe.Kata = BlockKata::ThickPipe;
     pipe.Hankei = 2;
-    pipe.AnaFlag = -1;
+    pipe.AnaFlag = BlockFlag::Yes;
     for (int j : {4, 250, 260, 300, 301, 500, 501, 1000, 1250, 1301, 1500, 1501, 1900, 1999})
       Put(pipe, j, {7, 8, 9});
     for (int j : {1, 2, 200, 1002, 2000}) pipe.Chouten[j].Code = 3;
     ASSERT_EQ(Change(typed, 3, 4), ThicknessResult::Done);
     const Block3DRecord& b = f.Block3DTable[4];
-    EXPECT_EQ(b.Kata, 5);
+    EXPECT_EQ(b.Kata, BlockKata::Pipe);
     EXPECT_EQ(b.Hankei, 0);
-    EXPECT_EQ(b.AnaFlag, 0);
+    EXPECT_EQ(b.AnaFlag, BlockFlag::No);
     for (int j = 1; j <= 2000; ++j) EXPECT_EQ(b.Chouten[j].Code, 0) << j;
     for (int j : {250, 260, 300, 501, 1000, 1250, 1501, 1900}) ExpectNear(At(b, j), {0, 0, 0}, 0);
     for (int j : {4, 301, 500, 1301, 1500, 1999}) ExpectNear(At(b, j), {7, 8, 9}, 0);
@@ -234,12 +234,12 @@ TEST_F(ThicknessChange, OtherSolidsAreCopiedAsTheyAre) {
 
 TEST_F(ThicknessChange, TheSourceSolidIsNeverWritten) {
   Block3DRecord& plate = Plate(1, {{0, 0, 0}, {40, 0, 0}, {40, 30, 0}});
-  plate.AnaFlag = -1;
-  plate.ChuusinFlag = -1;
+  plate.AnaFlag = BlockFlag::Yes;
+  plate.ChuusinFlag = BlockFlag::Yes;
   Put(plate, 1999, {20, 10, 0});
   Put(plate, 2000, {20, 10, 0});
   Block3DRecord& pipe = LStrip(3);
-  pipe.Kata = 6;
+  pipe.Kata = BlockKata::ThickPipe;
   Put(pipe, 250, {1, 1, 1});
   auto plate_before = std::make_unique<Block3DRecord>(plate);
   auto pipe_before = std::make_unique<Block3DRecord>(pipe);
@@ -258,7 +258,7 @@ class ThicknessCommand : public ThicknessTest {
     f.RittaiMode = RittaiMode::On;
     f.KrickShurui = KrickShurui::Point;
     f.Textx->SetVisible(true);
-    f.Henshu3DKind = 11;
+    f.Henshu3DKind = Henshu3DKind::Thickness;
   }
   // A thin plate in the plane y = 20, drawn: its edge (10..50, z 30) shows at (-10..-50, 30)
   // in the upper left region.
@@ -274,7 +274,7 @@ class ThicknessCommand : public ThicknessTest {
   }
   bool AnyNewBlock() const {
     for (int k = 1; k <= 250; ++k)
-      if (f.Block3DTable[k].Joutai == 3) return true;
+      if (f.Block3DTable[k].Joutai == Block3DJoutai::New) return true;
     return false;
   }
 };
@@ -288,25 +288,25 @@ TEST_F(ThicknessCommand, TheClicksChangeThePickedPlateAndEscBringsItBack) {
   EXPECT_EQ(s.prompt(), "変更したい板の厚みを打て      ");
   f.Textx->SetText("2.5");
   s.click(-30, 30, kRightButton);
-  EXPECT_EQ(old.Joutai, 2);
-  EXPECT_EQ(f.Sentak3DHyoujiJoutai, 2);  // blanked
+  EXPECT_EQ(old.Joutai, Block3DJoutai::Selected);
+  EXPECT_EQ(f.Sentak3DHyoujiJoutai, HyoujiJoutai3D::Blanked);  // blanked
   const Block3DRecord& b = f.Block3DTable[2];
-  EXPECT_EQ(b.Joutai, 3);
-  EXPECT_EQ(b.Kata, 2);
+  EXPECT_EQ(b.Joutai, Block3DJoutai::New);
+  EXPECT_EQ(b.Kata, BlockKata::ThickPlate);
   EXPECT_EQ(b.Hankei, 2.5);
-  EXPECT_EQ(f.Shinki3DHyoujiJoutai, 1);
+  EXPECT_EQ(f.Shinki3DHyoujiJoutai, HyoujiJoutai3D::Shown);
   EXPECT_GT(LinesTagged(kBlockCodeBase + 2), 0);
   EXPECT_EQ(f.HenkouKaunta, changes + 1);
   EXPECT_EQ(f.Senhozon3D[0], 0);
   EXPECT_EQ(s.status(), "");
   EXPECT_FALSE(s.ui.busy);
   EXPECT_EQ(s.focused(), "Textx");
-  old.Joutai = 1;
+  old.Joutai = Block3DJoutai::Shown;
   EXPECT_TRUE(SameRecord(old, *before));
-  old.Joutai = 2;
+  old.Joutai = Block3DJoutai::Selected;
 
   KeyEsc(f);
-  EXPECT_EQ(old.Joutai, 1);
+  EXPECT_EQ(old.Joutai, Block3DJoutai::Shown);
   EXPECT_TRUE(SameRecord(old, *before));
   EXPECT_EQ(f.Block3DTable[2].Joutai, 0);
 }
@@ -370,9 +370,9 @@ TEST_F(ThicknessCommand, RefusalsAndFailuresLeaveTheOldSolidShownAndNoNewBlock) 
       EXPECT_NE(s.shown_messages()[0].prompt.find(" itaatuhenkou3dsub "), std::string::npos);
     }
     EXPECT_TRUE(SameRecord(f.Block3DTable[1], *before));
-    EXPECT_TRUE(SameRecord(f.Block3DTable[2], f.Block3DTable[kBlock3DUpper]));
+    EXPECT_TRUE(SameRecord(f.Block3DTable[2], f.Block3DTable[kBlankBlock]));
     EXPECT_FALSE(AnyNewBlock());
-    EXPECT_EQ(f.Sentak3DHyoujiJoutai, 0);
+    EXPECT_EQ(f.Sentak3DHyoujiJoutai, HyoujiJoutai3D::Rest);
     EXPECT_EQ(f.HenkouKaunta, changes);
     EXPECT_EQ(s.status(), "");
     EXPECT_FALSE(s.ui.busy);
@@ -381,14 +381,15 @@ TEST_F(ThicknessCommand, RefusalsAndFailuresLeaveTheOldSolidShownAndNoNewBlock) 
 }
 
 TEST_F(ThicknessCommand, WithAHundredSolidsNothingChanges) {
-  for (int k = 1; k <= 100; ++k) LineBlock(k, 1, 2, 3, 4, 5, static_cast<float>(k));
+  for (int k = 1; k <= kLastUserBlock; ++k) LineBlock(k, 1, 2, 3, 4, 5, static_cast<float>(k));
   Plate(1, {{0, 0, 0}, {40, 0, 0}, {40, 30, 0}});
   const auto before = std::make_unique<Block3DRecord[]>(101);
-  for (int k = 1; k <= 100; ++k) before[k] = f.Block3DTable[k];
+  for (int k = 1; k <= kLastUserBlock; ++k) before[k] = f.Block3DTable[k];
   f.Senhozon3D[0] = 1;
   EnterX("3");
   EXPECT_EQ(s.prompt(), "ブロック数が100を越えました");
-  for (int k = 1; k <= 100; ++k) EXPECT_TRUE(SameRecord(f.Block3DTable[k], before[k])) << k;
+  for (int k = 1; k <= kLastUserBlock; ++k)
+    EXPECT_TRUE(SameRecord(f.Block3DTable[k], before[k])) << k;
   EXPECT_EQ(s.status(), "");
 }
 

@@ -76,7 +76,7 @@ class ThicknessTest : public SolidTest {
                       std::uint8_t state = 1) {
     Block3DRecord& b = f.Block3DTable[n];
     b.Joutai = state;
-    b.Kata = 5;
+    b.Kata = BlockKata::Pipe;
     b.Iro = 0xFFFF;
     b.TojiFlag = closed ? -1 : 0;
     int k = 0;
@@ -99,9 +99,9 @@ class ThicknessTest : public SolidTest {
   Block3DRecord& Plate(int n, const std::vector<Vec3>& corners, std::uint8_t state = 1) {
     Block3DRecord& b = f.Block3DTable[n];
     b.Joutai = state;
-    b.Kata = 1;
+    b.Kata = BlockKata::Plate;
     b.Iro = 0xFF00;
-    b.TojiFlag = -1;
+    b.TojiFlag = BlockFlag::Yes;
     int k = 0;
     for (const Vec3& p : corners) {
       Put(b, ++k, p);

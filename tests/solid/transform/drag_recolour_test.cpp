@@ -35,8 +35,8 @@ class SolidDrag : public SolidTest {
   void SelectedLine() {
     LineBlock(1, 10, 20, 30, 50, 40, 30);
     BLOCK0DRAW(f, 1);
-    f.Block3DTable[1].Joutai = 2;
-    f.Sentak3DHyoujiJoutai = 1;
+    f.Block3DTable[1].Joutai = Block3DJoutai::Selected;
+    f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Shown;
     f.Henshu3DKind = Henshu3DKind::MoveRotate;
   }
   // Where vertex v lands when its plan image moves by t - s and turns by `deg` about t.
@@ -77,7 +77,7 @@ TEST_F(SolidDrag, TheRightButtonCommitsTheMoveAndTurnAtTheTarget) {
   const Image with_previews = canvas.ScreenImage();
   s.click(-60, -60, kRightButton);
   const Block3DRecord& moved = f.Block3DTable[1];
-  EXPECT_EQ(moved.Joutai, 1);
+  EXPECT_EQ(moved.Joutai, Block3DJoutai::Shown);
   const Vec3 wa = PlanDrag(a, base, target, deg), wb = PlanDrag(b, base, target, deg);
   EXPECT_NEAR(moved.Chouten[1].X, wa.x, 1e-3);
   EXPECT_NEAR(moved.Chouten[1].Y, wa.y, 1e-3);
@@ -114,7 +114,7 @@ TEST_F(SolidDrag, TheCommandResetCommitsAFixedTargetAndOtherwiseRestores) {
   SelectedLine();
   s.click(-10, -10, kMiddleButton);
   s.move(-30, -20);
-  EXPECT_EQ(f.Sentak3DHyoujiJoutai, 2);  // blanked while dragged
+  EXPECT_EQ(f.Sentak3DHyoujiJoutai, HyoujiJoutai3D::Blanked);  // blanked while dragged
   zukeibackcolorreset(f);
   EXPECT_EQ(f.Block3DTable[1].Joutai, 1);
   EXPECT_EQ(f.Block3DTable[1].Chouten[1].X, 10);
@@ -132,7 +132,7 @@ TEST_F(SolidDrag, EnterWithTheTargetFixedMakesTheMove) {
   EXPECT_EQ(s.focused(), "Optclear");
   zukeibackcolorreset(f);  // what the blank button's focus handler runs
   const Vec3 want = PlanDrag({10, 20, 30}, base, target, 0);
-  EXPECT_EQ(f.Henshu3DKind, 0);
+  EXPECT_EQ(f.Henshu3DKind, Henshu3DKind::None);
   ASSERT_EQ(f.Block3DTable[1].Joutai, 1);
   EXPECT_NEAR(f.Block3DTable[1].Chouten[1].X, want.x, 1e-3);
   EXPECT_NEAR(f.Block3DTable[1].Chouten[1].Y, want.y, 1e-3);
@@ -146,7 +146,7 @@ class SolidRecolour : public SolidTest {
     SolidTest::SetUp();
     f.RittaiMode = RittaiMode::On;
     f.GenzaiIro = 0x0000FF;
-    f.IroHenkanMode = 1;
+    f.IroHenkanMode = IroHenkanMode::Armed;
   }
   MouseDownPress Press(float x, float y) {
     MouseDownPress p;
@@ -217,7 +217,7 @@ TEST_F(SolidRecolour, AnEraseClickOnAPointSolidMarksItForErasing) {
   auto p = Press(-20, -30);
   EXPECT_EQ(erase_pick_block(f, p), BlockFlow::kEndPress);
   EXPECT_EQ(f.Block3DTable[1].Joutai, 3);
-  EXPECT_EQ(f.Kesu3DFlag, 1);
+  EXPECT_EQ(f.Kesu3DFlag, Kesu3DFlag::MarksErasing);
   EXPECT_EQ(s.prompt(), "立体図形番号1を消去した。");
 }
 

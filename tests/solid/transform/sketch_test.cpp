@@ -66,7 +66,7 @@ class Sketch : public SolidTest {
   std::vector<Piece> Stored(std::int32_t from = 1) const {
     std::vector<Piece> v;
     for (std::int32_t i = from; i <= f.SenSaigo; ++i) {
-      if (f.SenJoutai[i] == 0) continue;
+      if (f.SenJoutai[i] == kJoutaiErased) continue;
       const double kx = 2 * f.MitorizuKijunX, ky = 2 * f.MitorizuKijunY;
       v.push_back(Ordered(
           {kx - f.SenX1[i], ky - f.SenY1[i], kx - f.SenX2[i], ky - f.SenY2[i], f.SenSenshu[i]}));
@@ -82,11 +82,12 @@ TEST_F(Sketch, AThickPlateBehindAPlateKeepsWhatARayAlongZFindsUncovered) {
   const Face front{20, 20, 60, 60, 10}, near{40, 40, 100, 100, 30}, far{40, 40, 100, 100, 35};
   const Face hole_near{55, 45, 75, 55, 30}, hole_far{55, 45, 75, 55, 35};
   Block3DRecord& a = f.Block3DTable[1];
-  a.Joutai = 1, a.Kata = 1, a.ChoutenKazu = 5, a.Iro = 0xFFFF;
+  a.Joutai = Block3DJoutai::Shown, a.Kata = BlockKata::Plate, a.ChoutenKazu = 5, a.Iro = 0xFFFF;
   Rectangle(a, 1, front);
   Block3DRecord& b = f.Block3DTable[2];
-  b.Joutai = 1, b.Kata = 2, b.ChoutenKazu = 5, b.Iro = 0xFF, b.SenShu = 2;
-  b.AnaFlag = -1, b.AnaTenKazu = 5;
+  b.Joutai = Block3DJoutai::Shown, b.Kata = BlockKata::ThickPlate, b.ChoutenKazu = 5, b.Iro = 0xFF,
+  b.SenShu = 2;
+  b.AnaFlag = BlockFlag::Yes, b.AnaTenKazu = 5;
   Rectangle(b, 1, near);
   Rectangle(b, 1001, far);
   Rectangle(b, 301, hole_near);
@@ -149,7 +150,7 @@ TEST_F(Sketch, AFaceOfThreeHundredCornersHidesWhatLiesBehindIt) {
   // The square [20, 60]^2 at z = 10 with each side in 75 pieces; behind it, wholly covered, the
   // plate [30, 50]^2 at z = 30.
   Block3DRecord& a = f.Block3DTable[1];
-  a.Joutai = 1, a.Kata = 1, a.ChoutenKazu = 301, a.Iro = 0xFFFF;
+  a.Joutai = Block3DJoutai::Shown, a.Kata = BlockKata::Plate, a.ChoutenKazu = 301, a.Iro = 0xFFFF;
   const double xs[] = {20, 60, 60, 20, 20}, ys[] = {20, 20, 60, 60, 20};
   int slot = 1;
   for (int k = 0; k < 4; ++k)
@@ -160,7 +161,7 @@ TEST_F(Sketch, AFaceOfThreeHundredCornersHidesWhatLiesBehindIt) {
     }
   a.Chouten[301] = a.Chouten[1];
   Block3DRecord& b = f.Block3DTable[2];
-  b.Joutai = 1, b.Kata = 1, b.ChoutenKazu = 5, b.Iro = 0xFF;
+  b.Joutai = Block3DJoutai::Shown, b.Kata = BlockKata::Plate, b.ChoutenKazu = 5, b.Iro = 0xFF;
   Rectangle(b, 1, {30, 30, 50, 50, 30});
 
   RunSketch();
@@ -177,7 +178,8 @@ TEST_F(Sketch, AFaceOfThreeHundredCornersHidesWhatLiesBehindIt) {
 
 // A pipe of 16 generators between two rings of radius 10 about the line from a to a + axis.
 void Pipe(Block3DRecord& b, Vec3 a, Vec3 axis, Vec3 u, Vec3 v) {
-  b.Joutai = 1, b.Kata = 5, b.ChoutenKazu = 17, b.Iro = 0xFFFF, b.SenShu = 1;
+  b.Joutai = Block3DJoutai::Shown, b.Kata = BlockKata::Pipe, b.ChoutenKazu = 17, b.Iro = 0xFFFF,
+  b.SenShu = 1;
   for (int i = 1; i <= 17; ++i) {
     const double t = (i - 1) * 3.14159265358979323846 / 8;
     const Vec3 p = a + u * (10 * std::cos(t)) + v * (10 * std::sin(t));
@@ -252,7 +254,7 @@ TEST_F(Sketch, AnElbowsOutlinesRunOnFromSectionToSectionAlongItsRims) {
   // along z its outlines are the rims at radius 60 and 40, one chord a section.
   const double kPi = 3.14159265358979323846, R = 50, rho = 10;
   Block3DRecord& e = f.Block3DTable[1];
-  e.Joutai = 1, e.Kata = 7, e.Iro = 0xFFFF, e.SenShu = 3;
+  e.Joutai = Block3DJoutai::Shown, e.Kata = BlockKata::Elbow, e.Iro = 0xFFFF, e.SenShu = 3;
   e.ChoutenKazu = 97 * 19 + 106;  // the last slot of the last ring
   for (int r = 0; r <= 19; ++r) {
     const double phi = r * (kPi / 2) / 19;

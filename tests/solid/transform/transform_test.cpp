@@ -49,7 +49,7 @@ class SolidTransform : public SolidTest {
   Block3DRecord& Chain(int n, const std::vector<Vec3>& v, std::uint8_t state = 2) {
     Block3DRecord& b = f.Block3DTable[n];
     b.Joutai = state;
-    b.Kata = 3;
+    b.Kata = BlockKata::Polyline;
     b.Iro = 0xFFFF;
     b.ChoutenKazu = static_cast<std::int16_t>(v.size());
     for (std::size_t j = 0; j < v.size(); ++j)
@@ -119,7 +119,8 @@ TEST_F(SolidTransform, TurnsAboutEveryKindOfClickedAxisFollowRodrigues) {
         LineBlock(1, float(s.x), float(s.y), float(s.z), float(e.x), float(e.y), float(e.z));
         p = 1, q = 1001;
       } else if (kind == Axis::kPlateEdge) {
-        a.Joutai = 1, a.Kata = 1, a.Iro = 0xFFFF, a.ChoutenKazu = 5;
+        a.Joutai = Block3DJoutai::Shown, a.Kata = BlockKata::Plate, a.Iro = 0xFFFF,
+        a.ChoutenKazu = 5;
         for (int j = 1; j <= 4; ++j) {
           const Vec3 v = rnd();
           a.Chouten[j] = {float(v.x), float(v.y), float(v.z)};
@@ -131,8 +132,9 @@ TEST_F(SolidTransform, TurnsAboutEveryKindOfClickedAxisFollowRodrigues) {
         near = 2;
       } else {
         // A pipe with plate thickness and a hole, which keeps its centre line.
-        a.Joutai = 1, a.Kata = 6, a.Iro = 0xFFFF, a.ChoutenKazu = 6, a.ChuusinFlag = -1;
-        a.AnaFlag = -1;  // a holed pipe draws its centre line
+        a.Joutai = Block3DJoutai::Shown, a.Kata = BlockKata::ThickPipe, a.Iro = 0xFFFF,
+        a.ChoutenKazu = 6, a.ChuusinFlag = BlockFlag::Yes;
+        a.AnaFlag = BlockFlag::Yes;  // a holed pipe draws its centre line
         for (int j : {1, 2, 3, 4, 5, 6, 301, 302, 303, 304, 305, 306}) {
           const Vec3 v = rnd(), w = rnd();
           a.Chouten[j] = {float(v.x), float(v.y), float(v.z)};
@@ -171,7 +173,7 @@ TEST_F(SolidTransform, TurnsAboutEveryKindOfClickedAxisFollowRodrigues) {
       for (int j = 1; j <= 5; ++j)
         ExpectNear(at(copy.Chouten[j]), Rodrigues(pts[j - 1], P, Q, deg), 1e-3,
                    "axis kind " + std::to_string(int(kind)) + " vertex " + std::to_string(j));
-      EXPECT_EQ(f.Sentak3DHyoujiJoutai, 2);  // the move blanks its sources
+      EXPECT_EQ(f.Sentak3DHyoujiJoutai, HyoujiJoutai3D::Blanked);  // the move blanks its sources
     }
   }
 }
@@ -185,7 +187,7 @@ TEST_F(SolidTransform, ATurnAboutNoLineSaysSoAndMakesNothing) {
   Block3DKaitenJiku(f);
   EXPECT_EQ(f.Block3DTable[3].Joutai, 0);
   EXPECT_EQ(f.Block3DTable[2].Joutai, 2);
-  EXPECT_EQ(f.Sentak3DHyoujiJoutai, 0);
+  EXPECT_EQ(f.Sentak3DHyoujiJoutai, HyoujiJoutai3D::Rest);
   EXPECT_EQ(s.prompt(), "2立体交点が定まりません。図形を回転さして再度クリックせよ。");
 }
 
@@ -352,7 +354,8 @@ TEST_F(SolidTransform, AMirrorInAViewReflectsInThePickedLine) {
     ASSERT_EQ(f.Block3DTable[1].Joutai, 3);  // mirrored in place
     EXPECT_EQ(f.Block3DTable[2].Joutai, 0);
     ExpectNear(at(f.Block3DTable[1].Chouten[1]), c.want, 1e-4, "mirror");
-    EXPECT_EQ(f.Sentak3DHyoujiJoutai, 2);  // the move variant blanked the source
+    EXPECT_EQ(f.Sentak3DHyoujiJoutai,
+              HyoujiJoutai3D::Blanked);  // the move variant blanked the source
   }
 }
 
@@ -365,7 +368,7 @@ TEST_F(SolidTransform, AMirrorCopyOfTwoSolidsMakesTwoNewBlocksAndLeavesTheSource
   Block3DMirror(f, line, -50, 40);
   EXPECT_EQ(f.Block3DTable[1].Joutai, 2);
   EXPECT_EQ(f.Block3DTable[2].Joutai, 2);
-  EXPECT_EQ(f.Sentak3DHyoujiJoutai, 0);
+  EXPECT_EQ(f.Sentak3DHyoujiJoutai, HyoujiJoutai3D::Rest);
   EXPECT_EQ(f.Block3DTable[3].Joutai, 3);
   EXPECT_EQ(f.Block3DTable[4].Joutai, 3);
   EXPECT_EQ(f.Block3DTable[5].Joutai, 0);
@@ -407,7 +410,7 @@ TEST_F(SolidTransform, AScaleFactorNotAboveZeroDoesNothing) {
     f.Henshu3DKind = Henshu3DKind::ScaleMove;
     Block3DKakudai(f, k, 0, 0, 0);
     EXPECT_EQ(f.Block3DTable[2].Joutai, 0);
-    EXPECT_EQ(f.Sentak3DHyoujiJoutai, 0);
+    EXPECT_EQ(f.Sentak3DHyoujiJoutai, HyoujiJoutai3D::Rest);
   }
 }
 

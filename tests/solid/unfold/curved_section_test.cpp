@@ -50,9 +50,9 @@ class CurvedSection : public UnfoldTest {
   void Build(const Pipe& p, std::uint8_t state = 1) {
     Block3DRecord& b = f.Block3DTable[p.n];
     b.Joutai = state;
-    b.Kata = 5;
+    b.Kata = BlockKata::Pipe;
     b.Iro = p.colour;
-    b.TojiFlag = -1;
+    b.TojiFlag = BlockFlag::Yes;
     b.ChoutenKazu = kDivisions + 1;
     for (int i = 0; i <= kDivisions; ++i) {
       const Vec3 a = Generatrix(p, i, kPipeFrom), e = Generatrix(p, i, kPipeTo);

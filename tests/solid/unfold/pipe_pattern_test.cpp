@@ -25,8 +25,8 @@ TEST_F(PipePattern, RingRunsAreMergedOnlyWhileTheirDirectionHolds) {
   // the last run on, which must not swallow it.
   const Vec2 ring[] = {{0, 0}, {10, 1}, {30, 3}, {40, 2}, {60, 0}, {80, -2}};
   Block3DRecord& b = f.Block3DTable[1];
-  b.Joutai = 1;
-  b.Kata = 5;
+  b.Joutai = Block3DJoutai::Shown;
+  b.Kata = BlockKata::Pipe;
   b.ChoutenKazu = 5;
   for (int k = 0; k < 6; ++k) {
     b.Chouten[k + 1] = P(ring[k].x, ring[k].y, 0);
@@ -57,8 +57,8 @@ TEST_F(PipePattern, AStraightRingIsOneLineAndAnyTurnStartsANewOne) {
     SCOPED_TRACE(c.what);
     Fresh();
     Block3DRecord& b = f.Block3DTable[1];
-    b.Joutai = 1;
-    b.Kata = 5;
+    b.Joutai = Block3DJoutai::Shown;
+    b.Kata = BlockKata::Pipe;
     b.ChoutenKazu = static_cast<std::int16_t>(c.ring.size());
     for (std::size_t k = 0; k < c.ring.size(); ++k) {
       b.Chouten[k + 1] = P(c.ring[k].x, c.ring[k].y, 0);
@@ -71,7 +71,7 @@ TEST_F(PipePattern, AStraightRingIsOneLineAndAnyTurnStartsANewOne) {
 
 // Pipe with a hole run of m points from slot 601 (a ring around angle pi, numbered by strip).
 void HoleRun(Block3DRecord& b, int N, double R, int m, bool closed) {
-  b.AnaFlag = -1;
+  b.AnaFlag = BlockFlag::Yes;
   b.KazuA = static_cast<std::uint8_t>(m);
   for (int i = 0; i < m; ++i) {
     // A closed run ends before its first point; an open one is three quarters of the ring.
@@ -126,7 +126,7 @@ TEST_F(PipePattern, AHoleRunOfNinetySevenPointsGetsItsSidesAndTwoCentreLines) {
 TEST_F(PipePattern, WithoutTheHoleFlagNoHoleLineIsStored) {
   Block3DRecord& b = Cylinder(1, 96, 150, 200);
   HoleRun(b, 96, 150, 97, false);
-  b.AnaFlag = 0;
+  b.AnaFlag = BlockFlag::No;
   Kan3DTenkai(f, 1);
   EXPECT_TRUE(Lines(Group(), kPatternGreen).empty());
 }
@@ -227,7 +227,7 @@ TEST_F(PipePattern, TheGroupStoresRefuseGroupsPastTheirLast) {
 
 TEST_F(PipePattern, ACurvedSurfaceStripStaysInTheWorkBlock) {
   Block3DRecord& strip = Cylinder(109, 12, 80, 150);
-  strip.Joutai = 0;
+  strip.Joutai = Block3DJoutai::Free;
   f.Text1->SetText("before");
   Kan3DTenkai(f, 109);
   EXPECT_EQ(f.SenSaigo, 0);

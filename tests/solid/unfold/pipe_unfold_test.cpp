@@ -272,7 +272,7 @@ TEST_F(PipeUnfold, HolePointsLandWhereTheyLieOnTheWall) {
   const int N = 48;
   const double R = 200;
   Block3DRecord& b = Cylinder(1, N, R, 500);
-  b.AnaFlag = -1;
+  b.AnaFlag = BlockFlag::Yes;
   // A ring of 33 points around (angle pi, height 250) on the wall, each numbered by its strip.
   const int m = 33;
   b.KazuA = m;

@@ -83,7 +83,7 @@ TEST_F(PlateUnfold, HoleSidesAreGreenOnBothPatterns) {
     SCOPED_TRACE(c.h);
     Fresh();
     Block3DRecord& b = Rectangle(6);
-    b.AnaFlag = -1;
+    b.AnaFlag = BlockFlag::Yes;
     b.AnaTenKazu = static_cast<std::int16_t>(c.h);
     for (int i = 0; i < c.h; ++i) {
       const double a = 2 * kUnfoldPi * i / 8;

@@ -22,8 +22,8 @@ class SphereUnfold : public UnfoldTest {
   void Cap(int n, Vec3 c, double r, Vec3 axis, double rim_deg, std::uint8_t line_style = 0) {
     Block3DRecord& b = f.Block3DTable[n];
     b = Block3DRecord{};
-    b.Joutai = 1;
-    b.Kata = 9;
+    b.Joutai = Block3DJoutai::Shown;
+    b.Kata = BlockKata::Sphere;
     b.Hankei = r;
     b.Iro = 0xFFFF;
     b.SenShu = line_style;

@@ -103,12 +103,12 @@ TEST_F(UnfoldClick, ARecordThatCannotHoldItsBandIsARangeError) {
     SCOPED_TRACE(c.what);
     Fresh();
     Block3DRecord& b = f.Block3DTable[1];
-    b.Joutai = 1;
+    b.Joutai = Block3DJoutai::Shown;
     b.Kata = c.kata;
-    b.Hankei = c.kata == 6 ? 5 : 0;
+    b.Hankei = c.kata == BlockKata::ThickPipe ? 5 : 0;
     b.ChoutenKazu = static_cast<std::int16_t>(c.count);
     try {
-      if (c.kata == 1) Ita3DTenkai(f, 1);
+      if (c.kata == BlockKata::Plate) Ita3DTenkai(f, 1);
       else Kan3DTenkai(f, 1);
       ADD_FAILURE() << "no error";
     } catch (const RuntimeError& e) {

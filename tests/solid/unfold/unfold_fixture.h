@@ -55,11 +55,11 @@ class UnfoldTest : public SolidTest {
   Block3DRecord& Band(int n, int N, double r1, double r2,
                       const std::function<double(double, double)>& top, double wall = 0) {
     Block3DRecord& b = f.Block3DTable[n];
-    b.Joutai = 1;
+    b.Joutai = Block3DJoutai::Shown;
     b.Kata = wall != 0 ? 6 : 5;
     b.Hankei = wall;
     b.Iro = 0xFF00;
-    b.TojiFlag = -1;
+    b.TojiFlag = BlockFlag::Yes;
     b.ChoutenKazu = static_cast<std::int16_t>(N + 1);
     for (int k = 0; k <= N; ++k) {
       const double a = 2 * kUnfoldPi * k / N;
@@ -83,7 +83,7 @@ class UnfoldTest : public SolidTest {
   Block3DRecord& Plate(int n, const std::vector<Vec3>& corners, double thickness = 0,
                        Vec3 back = {0, 0, 0}) {
     Block3DRecord& b = f.Block3DTable[n];
-    b.Joutai = 1;
+    b.Joutai = Block3DJoutai::Shown;
     b.Kata = thickness != 0 ? 2 : 1;
     b.Hankei = thickness;
     b.Iro = 0xFFFF;
@@ -100,8 +100,8 @@ class UnfoldTest : public SolidTest {
   // Curved surface n of M sections of N points, shown and yellow: point r of section k at g(r, k).
   Block3DRecord& CurvedSurface(int n, int M, int N, const std::function<Vec3(int r, int k)>& g) {
     Block3DRecord& b = f.Block3DTable[n];
-    b.Joutai = 1;
-    b.Kata = 12;
+    b.Joutai = Block3DJoutai::Shown;
+    b.Kata = BlockKata::SurfaceGrid;
     b.Iro = 0xFFFF;
     b.KazuA = static_cast<std::uint8_t>(M);
     b.KazuC = static_cast<std::uint8_t>(N);
@@ -152,7 +152,7 @@ class UnfoldTest : public SolidTest {
     const Block3DRecord& b = f.Block3DTable[n];
     for (int v = 0; v <= kChoutenUpper; ++v)
       if (b.Chouten[v].X != 0 || b.Chouten[v].Y != 0 || b.Chouten[v].Z != 0) return false;
-    return b.ChoutenKazu == 0 && b.Kata == 0;
+    return b.ChoutenKazu == 0 && b.Kata == BlockKata::None;
   }
 };
 

@@ -142,7 +142,7 @@ TEST_F(UnfoldSupport, TheExtentCoversTheFirstRunAndAPipesSecondRing) {
   EXPECT_EQ(f.HaniYmax, -100000);
   EXPECT_EQ(f.HaniYmin, 100000);
   // A plate: slots 1..c only, z ignored.
-  b.Kata = 1;
+  b.Kata = BlockKata::Plate;
   b.ChoutenKazu = 3;
   b.Chouten[1] = P(200000, 5, 9e6);
   b.Chouten[2] = P(150000, -7, 0);
@@ -154,7 +154,7 @@ TEST_F(UnfoldSupport, TheExtentCoversTheFirstRunAndAPipesSecondRing) {
   EXPECT_EQ(f.HaniYmax, 5);
   EXPECT_EQ(f.HaniYmin, -7);
   // A pipe of 20 vertices: ring 2 and the slot after it (1021) too.
-  b.Kata = 5;
+  b.Kata = BlockKata::Pipe;
   b.ChoutenKazu = 20;
   for (int v = 1; v <= 20; ++v) {
     b.Chouten[v] = P(1, 1, 0);

@@ -414,7 +414,7 @@ TEST_F(BandBuild, BoundaryInputsLeaveOnlyFiniteVertices) {
     f.TenkaiSD = c.sd, f.TenkaiD = c.d, f.TenkaiU1 = c.u1, f.TenkaiU2 = c.u2, f.TenkaiH = c.h;
     f.TenkaiS1 = c.s1, f.TenkaiS2 = c.s2, f.TenkaiPipeR = c.pipe_r, f.TenkaiKei = c.kei;
     f.TenkaiItaatu = c.t;
-    f.SoukanKijun = 2;
+    f.SoukanKijun = SoukanKijun::MainOuterBranchShortest;
     const PreviewStore& st = load(c.kind);
     for (int r = 1; r <= 4; ++r)
       for (int i = 0; i <= st.BunkatuSuu; ++i) {
@@ -454,7 +454,7 @@ TEST_F(BandBuild, CornerPreviewsDrawTheirRimsUntrackedAndTheirCentreLines) {
     EXPECT_EQ(strips, 4);
     EXPECT_EQ(white_dash_dot, static_cast<int>(c.centre_vertices));
     EXPECT_EQ(calls.back().name, "SwapBuffers");
-    if (c.kind != 16) {
+    if (c.kind != TenkaiSyurui::Bucket) {
       // The vertical axis first, through the thickness beyond both openings.
       std::vector<const GlCall*> v;
       bool on = false;

@@ -202,7 +202,7 @@ TEST_F(PreviewBuild, BranchRimUnrolledIsTheBranchPipesPattern) {
     std::map<int, double> edge;
     // The pattern's arcs are its edge alone (its lines are the ends and the centre lines).
     for (std::int32_t k = 1; k <= g.EnSaigo; ++k) {
-      if (g.EnJoutai[k] == 0) continue;
+      if (g.EnJoutai[k] == kJoutaiErased) continue;
       edge[static_cast<int>(std::lround(g.EnSX[k] / dx))] = g.EnSY[k];
       edge[static_cast<int>(std::lround(g.EnEX[k] / dx))] = g.EnEY[k];
     }
@@ -247,9 +247,9 @@ TEST_F(PreviewBuild, ShortestEdgeBesideTheMainPipeEndsInTheErrorBoxAndAnEmptyPre
 }
 
 TEST_F(PreviewBuild, EveryLoadStartsFromAnEmptyStore) {
-  f.TenkaiSyurui = 3;
+  f.TenkaiSyurui = TenkaiSyurui::BranchHole;
   f.TenkaiSD = 60, f.TenkaiD = 100, f.TenkaiU1 = typed(60), f.TenkaiU2 = 150;
-  f.SoukanKijun = 1, f.SoukanAnaKijun = 1;
+  f.SoukanKijun = SoukanKijun::MainOuterBranchOuter, f.SoukanAnaKijun = 1;
   w = MakeForm4(f);
   Form4_Load(f, *w);
   ASSERT_NE(w->store.UeFuchi2X[3], 0);

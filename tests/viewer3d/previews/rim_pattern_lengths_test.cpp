@@ -114,7 +114,7 @@ TEST(RimPatternLengths, CutConeRimsAndSeamsMeasureItsPatternsOutline) {
 
     // The preview of the same values.
     RecordingGlService gl;
-    f.TenkaiSyurui = 8;
+    f.TenkaiSyurui = TenkaiSyurui::ConeCut;
     f.Rittai3DHaba = 100;
     std::unique_ptr<Form4> w = MakeForm4(f);
     Form4_Load(f, *w);
@@ -146,7 +146,7 @@ TEST(RimPatternLengths, PipeCutAtBothEndsRimsAndSeamsMeasureItsPatternsOutline) 
     f.TenkaiS2 = c.s2 / 180 * 3.14159265358979;
     f.TenkaiS1 = c.s1 / 180 * 3.14159265358979;
     f.TenkaiBunkatu = TenkaiValue::Long(40);
-    f.TenkaiKijun = 44;
+    f.TenkaiKijun = TenkaiKijun::NeutralPlane;
     f.TenkaiTakasaKijun = 1;
     f.TenkaiChuu = true;
     f.PenSenshu = 0;
@@ -156,7 +156,7 @@ TEST(RimPatternLengths, PipeCutAtBothEndsRimsAndSeamsMeasureItsPatternsOutline) 
     ASSERT_GT(outline, 0);
 
     RecordingGlService gl;
-    f.TenkaiSyurui = 5;
+    f.TenkaiSyurui = TenkaiSyurui::EqualPipe;
     f.Rittai3DHaba = 100;
     std::unique_ptr<Form4> w = MakeForm4(f);
     Form4_Load(f, *w);
@@ -274,7 +274,7 @@ TEST(RimPatternLengths, BranchOnAConeRimsAndSeamsMeasureItsPatternsOutline) {
     Form1& f = *s.f;
     f.TenkaiSD = c.sd, f.TenkaiD = c.d, f.TenkaiH = c.h, f.TenkaiS1 = c.hd, f.TenkaiS2 = c.l1;
     f.TenkaiU1 = c.u, f.TenkaiU2 = c.w, f.TenkaiItaatu = 0, f.TenkaiPipeR = 0;
-    f.SoukanKijun = 1;
+    f.SoukanKijun = SoukanKijun::MainOuterBranchOuter;
     f.TenkaiBunkatu = TenkaiValue::Long(48);
     develop(f, EnsuiEdaTenkaizu);
     const Pattern all = PatternOf(f, kYellow);

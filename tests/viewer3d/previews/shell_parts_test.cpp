@@ -86,9 +86,10 @@ TEST_F(ShellPart, GuideArcLiesOnTheShellFromBandEdgeToBandEdge) {
   for (const auto& c : cases) {
     SCOPED_TRACE("kind " + std::to_string(c.kind) + " R " + std::to_string(c.radius));
     const PreviewStore* st = nullptr;
-    if (c.kind == 13) st = &neck({c.radius, c.drop, 2 * c.half, 300, 20, 6});
-    if (c.kind == 14) st = &pad({c.radius, 500, 2 * c.half, 30, 300, 400, 20, 6});
-    if (c.kind == 15) st = &visor({c.radius, 2 * c.half, 150, 150, 10, 200, 6});
+    if (c.kind == TenkaiSyurui::Manhole1) st = &neck({c.radius, c.drop, 2 * c.half, 300, 20, 6});
+    if (c.kind == TenkaiSyurui::Manhole2)
+      st = &pad({c.radius, 500, 2 * c.half, 30, 300, 400, 20, 6});
+    if (c.kind == TenkaiSyurui::Hood) st = &visor({c.radius, 2 * c.half, 150, 150, 10, 200, 6});
     ASSERT_TRUE(s.ui.messages.empty()) << s.ui.messages[0].prompt;
     const double axis_z = -c.radius - c.drop;
     for (int i = 0; i <= 48; ++i)
@@ -192,9 +193,10 @@ TEST_F(ShellPart, AShellTooNarrowForThePartEndsInTheErrorBoxAndShowsNothing) {
     const std::string name = c.name;
     const bool deep = name.find("band") == std::string::npos;
     const PreviewStore* st = nullptr;
-    if (c.kind == 13) st = &neck({deep ? 100.0 : 249.0, 150, 400, 300, 40, 6});
-    if (c.kind == 14) st = &pad({deep ? 150.0 : 349.0, 500, 600, 30, 300, 400, 20, 6});
-    if (c.kind == 15) st = &visor({deep ? 90.0 : 299.0, 500, 150, 150, 10, 200, 6});
+    if (c.kind == TenkaiSyurui::Manhole1) st = &neck({deep ? 100.0 : 249.0, 150, 400, 300, 40, 6});
+    if (c.kind == TenkaiSyurui::Manhole2)
+      st = &pad({deep ? 150.0 : 349.0, 500, 600, 30, 300, 400, 20, 6});
+    if (c.kind == TenkaiSyurui::Hood) st = &visor({deep ? 90.0 : 299.0, 500, 150, 150, 10, 200, 6});
     expect_error_box_and_no_preview(*st);
   }
 }

@@ -31,7 +31,7 @@ class CompositionPlatesGlTest : public testing::Test {
     InstallQtPlatform();
     f.Rittai3DHaba = 100;
     f.MitorizuKijunX = f.MitorizuKijunY = f.MitorizuKijunZ = kRef;
-    f.TenkaiSyurui = 30;
+    f.TenkaiSyurui = TenkaiSyurui::Composition;
     f.View3DIroMode = -1;
   }
   void TearDown() override { SetGlService(nullptr); }
@@ -44,8 +44,8 @@ class CompositionPlatesGlTest : public testing::Test {
     Block3DRecord& layer = f.Block3DTable[z + 60];
     r = Block3DRecord{};
     layer = Block3DRecord{};
-    r.Kata = layer.Kata = 30;
-    r.Joutai = 1;
+    r.Kata = layer.Kata = BlockKata::Composition;
+    r.Joutai = Block3DJoutai::Shown;
     r.ChoutenKazu = layer.ChoutenKazu = 2;
     const auto at = [](const double v[3]) {
       return Block3DPoint{static_cast<float>(kRef - v[0]), static_cast<float>(kRef - v[1]),
@@ -133,11 +133,11 @@ TEST_F(CompositionPlatesGlTest, ATagOfZeroIsWhiteAndNothingIsDrawnWithoutACompos
   const double a2[3] = {-50, -29, 20}, b2[3] = {50, -29, 20};
   plate(0, 0, a, b, a2, b2);
   f.Block3DTable[1] = Block3DRecord{};
-  f.Block3DTable[1].Joutai = 1;  // the block visited after the composition block
+  f.Block3DTable[1].Joutai = Block3DJoutai::Shown;  // the block visited after the composition block
   const double white[3] = {1, 1, 1};
   expect_colour(draw(), project(0, -30, 20), white, "white edge");
   // Shown blocks only: with nothing after block 0 the plates are not drawn.
-  f.Block3DTable[1].Joutai = 0;
+  f.Block3DTable[1].Joutai = Block3DJoutai::Free;
   const QImage& none = draw();
   const Px p = project(0, -30, 20);
   EXPECT_EQ(qRed(none.pixel(p.x, p.y)) + qGreen(none.pixel(p.x, p.y)), 0);

@@ -157,7 +157,7 @@ TEST_F(PreviewGlTest, TransitionLandsWhereItsRimsProject) {
 TEST_F(PreviewGlTest, BranchLandsWhereItsRimsProject) {
   f.TenkaiSD = 60, f.TenkaiD = 100, f.TenkaiU1 = typed(60), f.TenkaiU2 = 100;
   f.TenkaiS1 = 10, f.TenkaiS2 = 6, f.TenkaiItaatu = 4;
-  f.SoukanKijun = 1, f.SoukanAnaKijun = 1;
+  f.SoukanKijun = SoukanKijun::MainOuterBranchOuter, f.SoukanAnaKijun = 1;
   if (!open(3, 100)) return;
   turn();
   expect_rims_where_projected({1, 2, 3, 4});

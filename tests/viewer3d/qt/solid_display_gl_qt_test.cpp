@@ -59,7 +59,7 @@ class SolidDisplayGlTest : public testing::Test {
     InstallQtPlatform();
     f.Rittai3DHaba = 100;
     f.MitorizuKijunX = f.MitorizuKijunY = f.MitorizuKijunZ = kRef;
-    f.TenkaiSyurui = 22;
+    f.TenkaiSyurui = TenkaiSyurui::UserSolids;
   }
   void TearDown() override { SetGlService(nullptr); }
 
@@ -89,7 +89,7 @@ class SolidDisplayGlTest : public testing::Test {
   Block3DRecord& block(int n, int kata, std::int32_t colour) {
     Block3DRecord& r = f.Block3DTable[n];
     r = Block3DRecord{};
-    r.Joutai = 1;
+    r.Joutai = Block3DJoutai::Shown;
     r.Kata = static_cast<std::uint8_t>(kata);
     r.Iro = colour;
     return r;
@@ -390,7 +390,7 @@ TEST_F(SolidDisplayGlTest, FailingRedrawsKeepTheLastFrameOnTheWidgetAndDropTheir
   ASSERT_FALSE(im.isNull());
   EXPECT_EQ(brightness(im, im.width() / 2, im.height() / 2), 0) << "the ring's hole";
   EXPECT_TRUE(lit(im, im.width() / 2 + im.width() * 21 / 100, im.height() / 2)) << "the ring";
-  bad.Joutai = 0;
+  bad.Joutai = Block3DJoutai::Free;
   s.ui.messages.clear();
   RittaiSaiga(f, *w);
   EXPECT_TRUE(s.ui.messages.empty());

@@ -55,7 +55,7 @@ class ViewerGlTest : public testing::Test {
     InstallQtPlatform();
     f.Rittai3DHaba = 100;
     f.MitorizuKijunX = 100;
-    f.TenkaiSyurui = 22;
+    f.TenkaiSyurui = TenkaiSyurui::UserSolids;
   }
   void TearDown() override { SetGlService(nullptr); }
 

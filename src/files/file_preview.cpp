@@ -1,5 +1,6 @@
 #include "files/file_preview.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -31,10 +32,54 @@ struct Device {
       : s(v.PicHaba != 0 ? 300 / v.PicHaba : 0),  // a view of no width draws nothing
         left(v.PicCX - v.PicHaba / 2),
         top(v.PicCY + v.PicTakasa / 2) {}
-  int x(double ux) const { return PixelRound(s * (ux - left)); }
-  int y(double uy) const { return PixelRound(s * (top - uy)); }
+  double px(double ux) const { return s * (ux - left); }
+  double py(double uy) const { return s * (top - uy); }
+  int x(double ux) const { return PixelRound(px(ux)); }
+  int y(double uy) const { return PixelRound(py(uy)); }
   bool usable() const { return std::isfinite(s) && s > 0; }
 };
+
+// Cuts the line between two pixel points (fractional) to the picture with a margin of its own
+// size on every side, so that drawing a line costs no more than one across that box however far
+// out its ends lie. A line within the box is left as it is; false when nothing of it is in the
+// box (or it has no finite ends). A cut end lies on the box's edge.
+bool clip_to_picture(const Surface& sf, double& x1, double& y1, double& x2, double& y2) {
+  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
+    return false;
+  const double w = sf.ClientWidth(), h = sf.ClientHeight();
+  const double m = std::max({w, h, 16.0});
+  const double lo_x = -m, hi_x = w + m, lo_y = -m, hi_y = h + m;
+  const auto inside = [&](double x, double y) {
+    return x >= lo_x && x <= hi_x && y >= lo_y && y <= hi_y;
+  };
+  if (inside(x1, y1) && inside(x2, y2)) return true;
+  const double dx = x2 - x1, dy = y2 - y1;
+  if (!std::isfinite(dx) || !std::isfinite(dy)) return false;
+  // The part of the line within the box, as fractions t0..t1 of the way from the first end.
+  double t0 = 0, t1 = 1;
+  const auto keep = [&](double p, double q) {  // keeps the part where p * t <= q
+    if (p == 0) return q >= 0;
+    const double t = q / p;
+    if (p < 0) t0 = std::max(t0, t);
+    else t1 = std::min(t1, t);
+    return t0 <= t1;
+  };
+  if (!keep(-dx, x1 - lo_x) || !keep(dx, hi_x - x1) || !keep(-dy, y1 - lo_y) ||
+      !keep(dy, hi_y - y1))
+    return false;
+  const auto at = [&](double t, double& x, double& y) {
+    x = std::clamp(x1 + t * dx, lo_x, hi_x);
+    y = std::clamp(y1 + t * dy, lo_y, hi_y);
+  };
+  double ax = x1, ay = y1, bx = x2, by = y2;
+  if (t0 > 0) at(t0, ax, ay);
+  if (t1 < 1) at(t1, bx, by);
+  x1 = ax;
+  y1 = ay;
+  x2 = bx;
+  y2 = by;
+  return true;
+}
 
 void pen(Surface& sf, std::int32_t colour, int senshu) {
   sf.SetForeColor(colour);
@@ -45,9 +90,11 @@ void draw_line(const PreviewView& v, Surface& sf, double x1, double y1, double x
                std::int32_t colour, int senshu) {
   Device d(v);
   if (!d.usable()) return;
+  double ax = d.px(x1), ay = d.py(y1), bx = d.px(x2), by = d.py(y2);
+  if (!clip_to_picture(sf, ax, ay, bx, by)) return;
   pen(sf, colour, senshu);
-  sf.MoveTo(d.x(x1), d.y(y1));
-  sf.LineTo(d.x(x2), d.y(y2));
+  sf.MoveTo(PixelRound(ax), PixelRound(ay));
+  sf.LineTo(PixelRound(bx), PixelRound(by));
 }
 
 void draw_line(const PreviewView& v, Surface& sf, const IowSenRecord& r) {

@@ -66,9 +66,13 @@ bool line_readable(const IowSenRecord& s) {
          finite(s.Seppen) && IsSavedEntityCode(s.Joutai) && line_type_in_range(s.Senshu) &&
          colour_in_range(s.Iro);
 }
+// A number no drawing comes near: beyond it the commands' whole-number steps (an angle's turns
+// counted in 32 bits, a dimension's codes) overflow.
+bool sound(double v) { return std::isfinite(v) && std::abs(v) <= 1e9; }
+
 bool circle_readable(const IowEnRecord& e) {
-  return finite(e.CX) && finite(e.CY) && finite(e.R) && finite(e.KaishiKaku) &&
-         finite(e.ShuuryouKaku) && finite(e.SX) && finite(e.SY) && finite(e.EX) && finite(e.EY) &&
+  return finite(e.CX) && finite(e.CY) && finite(e.R) && sound(e.KaishiKaku) &&
+         sound(e.ShuuryouKaku) && finite(e.SX) && finite(e.SY) && finite(e.EX) && finite(e.EY) &&
          IsSavedEntityCode(e.Joutai) && line_type_in_range(e.Senshu) && colour_in_range(e.Iro);
 }
 bool point_readable(const IowTenRecord& t) {
@@ -82,11 +86,34 @@ bool text_readable(const IowMojiRecord& m) {
 // and the text place in P7, the tolerances in P8): none of them comes near a billion, and the
 // dimension commands turn the codes into integers.
 bool dimension_readable(const IowSunpouRecord& d) {
-  const auto sound = [](double v) { return std::isfinite(v) && std::abs(v) <= 1e9; };
   for (int k = 0; k < 8; ++k)
     if (k != 5 && (!sound(d.PX[k]) || !sound(d.PY[k]))) return false;
   return sound(d.A) && sound(d.B) && sound(d.C) && sound(d.Bairitu);
 }
+bool header_readable(const IowHeaderRecord& h) {
+  return finite(h.XMax) && finite(h.YMax) && finite(h.XMin) && finite(h.YMin);
+}
+bool dimension_kind_in_range(const IowSunpouRecord& d) {
+  return d.Kind >= 1 && d.Kind <= kSunpouKindUpper;
+}
+
+// The boxes the reader shows for a damaged file.
+constexpr const char* kReaderTag = "openflieiow  ";
+constexpr const char* kDimensionTag = " iowsunpoufileout ";
+std::string truncated_box() {
+  return ErrorBoxText(kErrInputPastEnd, kReaderTag,
+                      "ファイルが途中で切れています。切れる前の図形までを読み込みました。");
+}
+std::string corrupt_box() {
+  return ErrorBoxText(kErrBadFileFormat, kReaderTag,
+                      "ファイル形式が無効です。壊れた所の前までの図形を読み込みました。");
+}
+RuntimeError unreadable_error(int records) {
+  return RuntimeError(kErrBadFileFormat, "ファイル形式が無効です。壊れた図形 " +
+                                             std::to_string(records) + " 個を読み飛ばしました。");
+}
+constexpr const char* kBlocksRefused = "ブロック数が100を越えました";
+
 // Lines and circles beyond the drawing's reach are passed over without a word.
 bool line_in_reach(const IowSenRecord& s) {
   return !(s.X1 < -kLimit || s.X1 > kLimit || s.Y1 < -kLimit || s.Y1 > kLimit || s.X2 < -kLimit ||
@@ -321,7 +348,7 @@ bool IowHaniFileOut(Form1& f, ByteReader& r) {
   IowHeaderRecord h;
   ReadIowHeader(r, h);
   if (!r.ok()) return false;
-  if (passed_over(finite(h.XMax) && finite(h.YMax) && finite(h.XMin) && finite(h.YMin)))
+  if (passed_over(header_readable(h)))
     return true;
   f.HaniXmax = h.XMax;
   f.HaniYmax = h.YMax;
@@ -425,9 +452,8 @@ bool iowsunpoufileout(Form1& f, ByteReader& r) {
   // the rest of the file cannot be framed.
   if (code != kIowSunpouKindCode) throw CorruptFile{};
   if (passed_over(dimension_readable(d))) return true;
-  RunUnderErrorTrap(f.ui, ErrorBox::Tagged(" iowsunpoufileout "), [&] {
-    if (d.Kind < 1) RaiseError(kErrIndexOutOfRange);
-    CheckIndex(d.Kind, kSunpouKindUpper);
+  RunUnderErrorTrap(f.ui, ErrorBox::Tagged(kDimensionTag), [&] {
+    if (!dimension_kind_in_range(d)) RaiseError(kErrIndexOutOfRange);
     for (int n = 1; n <= kSunpouNumberUpper; ++n) {
       SunpouRecord& s = f.SunpouHyou(d.Kind, n);
       if (s.Joutai != 0) continue;
@@ -510,7 +536,7 @@ bool IowBlockFileOut(Form1& f, ByteReader& r) {
     if (slot == 0) {
       // No free block for a user's solid: the solid is passed over, and said so once a read.
       if (++g_blocks_refused == 1 && f.ui != nullptr)
-        f.ui->MsgBox("ブロック数が100を越えました", kMbOkOnly);
+        f.ui->MsgBox(kBlocksRefused, kMbOkOnly);
       return;
     }
     Block3DRecord& blk = f.Block3DTable[slot];
@@ -545,7 +571,7 @@ bool openflieiow(Form1& f, std::string_view bytes) {
   reserve_points(f, f.TenKazu + most(kIowTenBodySize));
   bool read_all = false;
   try {
-    RunUnderErrorTrap(f.ui, ErrorBox::Tagged("openflieiow  "), [&] {
+    RunUnderErrorTrap(f.ui, ErrorBox::Tagged(kReaderTag), [&] {
       // Every writer of the format begins with the header: bytes that begin otherwise are no
       // drawing file (an empty file is a cut one).
       if (!r.AtEnd() && static_cast<std::uint8_t>(bytes[0]) != kIowTagHani) throw CorruptFile{};
@@ -574,23 +600,92 @@ bool openflieiow(Form1& f, std::string_view bytes) {
       }
       // Every file the program writes closes with the end tag: one without it was cut off.
       if (!ended) throw TruncatedFile{};
-      if (g_unreadable > 0)
-        RaiseError(kErrBadFileFormat, "ファイル形式が無効です。壊れた図形 " +
-                                          std::to_string(g_unreadable) + " 個を読み飛ばしました。");
+      if (g_unreadable > 0) throw unreadable_error(g_unreadable);
       read_all = true;
     });
   } catch (const TruncatedFile&) {
-    show_box(f, ErrorBoxText(kErrInputPastEnd, "openflieiow  ",
-                             "ファイルが途中で切れています。切れる前の図形までを読み込みました。"));
+    show_box(f, truncated_box());
   } catch (const CorruptFile&) {
-    show_box(f, ErrorBoxText(kErrBadFileFormat, "openflieiow  ",
-                             "ファイル形式が無効です。壊れた所の前までの図形を読み込みました。"));
+    show_box(f, corrupt_box());
   }
   // A table that took entries ends at its count, as if grown one entry at a time.
   if (f.SenKazu > lines_before) redim_lines(f, f.SenKazu);
   if (f.EnKazu > circles_before) redim_circles(f, f.EnKazu);
   if (f.TenKazu > points_before) redim_points(f, f.TenKazu);
   return read_all;
+}
+
+std::string IowFileTrouble(std::string_view bytes) {
+  ByteReader r(bytes);
+  if (!r.AtEnd() && static_cast<std::uint8_t>(bytes[0]) != kIowTagHani) return corrupt_box();
+  int unreadable = 0, blocks = 0;
+  // Reads the record of the tag just read; false when the file ends inside it.
+  const auto take = [&](auto& rec, auto read, auto readable) {
+    read(r, rec);
+    if (!r.ok()) return false;
+    if (!readable(rec)) ++unreadable;
+    return true;
+  };
+  const auto any = [](const auto&) { return true; };
+  bool ended = false;
+  while (!r.AtEnd() && !ended) {
+    bool whole = true;
+    switch (r.U8()) {
+      case kIowTagEnd: ended = true; break;
+      case kIowTagHani: {
+        IowHeaderRecord h;
+        whole = take(h, ReadIowHeader, header_readable);
+        break;
+      }
+      case kIowTagSen: {
+        IowSenRecord s;
+        whole = take(s, ReadIowSen, line_readable);
+        break;
+      }
+      case kIowTagEn: {
+        IowEnRecord e;
+        whole = take(e, ReadIowEn, circle_readable);
+        break;
+      }
+      case kIowTagTen: {
+        IowTenRecord t;
+        whole = take(t, ReadIowTen, point_readable);
+        break;
+      }
+      case kIowTagMoji: {
+        IowMojiRecord m;
+        whole = take(m, ReadIowMoji, text_readable);
+        break;
+      }
+      case kIowTagSunpou: {
+        IowSunpouRecord d;
+        const std::uint16_t code = ReadIowSunpou(r, d);
+        whole = r.ok();
+        if (!whole) break;
+        if (code != kIowSunpouKindCode) return corrupt_box();
+        if (!dimension_readable(d)) {
+          ++unreadable;
+        } else if (!dimension_kind_in_range(d)) {
+          return ErrorBoxText(kErrIndexOutOfRange, kDimensionTag,
+                              ErrorDescription(kErrIndexOutOfRange));
+        }
+        break;
+      }
+      case kIowTagBlock: {
+        static thread_local std::unique_ptr<Block3DRecord> scratch;
+        if (!scratch) scratch = std::make_unique<Block3DRecord>();
+        *scratch = Block3DRecord{};
+        whole = take(*scratch, ReadIowBlock, any);
+        if (whole && ++blocks > kLastUserBlock) return kBlocksRefused;
+        break;
+      }
+      default: return corrupt_box();
+    }
+    if (!whole) return truncated_box();
+  }
+  if (!ended) return truncated_box();
+  if (unreadable > 0) return ErrorBoxText(unreadable_error(unreadable), kReaderTag);
+  return {};
 }
 
 }  // namespace vn

@@ -42,6 +42,11 @@ IowEnRecord IowEnSet(const Form1& f, long long i);
 // without damage.
 bool openflieiow(Form1& f, std::string_view bytes);
 
+// The first box openflieiow would show for `bytes` read into an empty drawing, without reading
+// them into anything: "" when they read whole. Checks every record as the reader does (a cut or
+// corrupt file, records it would not store, a dimension of no kind, solids past the hundred).
+std::string IowFileTrouble(std::string_view bytes);
+
 // The record readers, one per tag, each reading one body from `r` (the tag already read).
 // They return false when the body is cut off by the end of the file (nothing is added then).
 bool IowHaniFileOut(Form1& f, ByteReader& r);

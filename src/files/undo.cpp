@@ -11,6 +11,7 @@
 #include "select/erase_commands.h"
 #include "base/runtime_error.h"
 #include "platform/error_trap.h"
+#include "files/atomic_write.h"
 #include "files/file_open.h"
 #include "files/iow_file.h"
 #include "files/value_during.h"
@@ -75,6 +76,19 @@ bool take_in_opened_file(Form1& f) {
     f.UnDoOpenedLinked = false;
   }
   return true;
+}
+
+// Whether snapshot n may replace the drawing. A snapshot in the drawing-file format that the
+// reader would not read whole is refused with the reader's box before anything of the drawing
+// goes, so that a damaged snapshot never leaves a part of itself in place of the drawing (nor a
+// value the drawing cannot hold). A missing one raises the open's error, also before.
+bool snapshot_sound(Form1& f, int n) {
+  if (n == 1 && f.UnDoOpenedDxf && !f.UnDoOpenedFile.empty()) return true;  // a DXF file
+  const FileView file(UnDoFileName(n));
+  const std::string trouble = IowFileTrouble(file.data());
+  if (trouble.empty()) return true;
+  if (f.ui) f.ui->MsgBox(trouble);
+  return false;
 }
 
 }  // namespace
@@ -163,6 +177,7 @@ void Optback_Click(Form1& f) {
   RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] {
     if (f.UnDoNo == f.UnDoKazu) zukeibackcolorreset(f);
     if (f.UnDoNo < 2) return;
+    if (!snapshot_sound(f, f.UnDoNo - 1)) return;
     f.UnDoNo = static_cast<std::uint8_t>(f.UnDoNo - 1);
     set_enabled(f.Optgo, true);
     UnDoYomikomi(f);
@@ -173,6 +188,7 @@ void Optback_Click(Form1& f) {
 void Optgo_Click(Form1& f) {
   RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] {
     if (f.UnDoNo < f.UnDoKazu) {
+      if (!snapshot_sound(f, f.UnDoNo + 1)) return;
       f.UnDoNo = static_cast<std::uint8_t>(f.UnDoNo + 1);
       set_enabled(f.Optback, true);
       UnDoYomikomi(f);

@@ -27,7 +27,10 @@ void UnDoHozonIfChanged(Form1& f, double old_zukei_total);
 // Replaces the drawing by snapshot UnDoNo.
 void UnDoYomikomi(Form1& f);
 
-// The buttons "戻る" and "進む". Run-time errors (a missing snapshot file) are shown in a box.
+// The buttons "戻る" and "進む". Run-time errors (a missing snapshot file) are shown in a box. A
+// snapshot that is missing, or that the drawing-file reader would not read whole, is refused
+// before the drawing is touched: the box the open would give, the drawing and the step as they
+// were.
 void Optback_Click(Form1& f);
 void Optgo_Click(Form1& f);
 

@@ -2,12 +2,16 @@
 // the drawing.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "drawing_fixture.h"
 #include "files/dxf/dxf.h"
 #include "files/file_open.h"
 #include "files/file_preview.h"
 #include "files/figure_clipboard.h"
+#include "files/binary_io.h"
 #include "files/iow_file.h"
+#include "files/iow_records.h"
 #include "files/atomic_write.h"
 #include "platform/ui.h"
 #include "support/recording_surface.h"
@@ -134,6 +138,52 @@ TEST(FilePreview, ATextAtAnyAngleIsDrawnAtThatAngleWithinATurn) {
     ASSERT_EQ(texts.size(), 1u) << c.angle;
     EXPECT_EQ(texts[0].font.escapement, c.escapement) << c.angle;
   }
+}
+
+// A header may claim any extents: a tiny one makes the lines of the file reach a billion pixels
+// past the picture. Each line is cut to the picture's neighbourhood before it is drawn, so the
+// preview takes no longer than the picture's size and lights the line's own pixels.
+TEST(FilePreview, LinesReachingFarPastThePictureAreCutToItAndDrawnAtOnce) {
+  PreviewWindow p;
+  std::string bytes;
+  ByteWriter w(bytes);
+  w.U8(kIowTagHani);
+  WriteIowHeader(w, {0.001, 0.001, -0.001, -0.001});
+  const auto line = [&](double x1, double y1, double x2, double y2) {
+    w.U8(kIowTagSen);
+    IowSenRecord s;
+    s.X1 = x1;
+    s.Y1 = y1;
+    s.X2 = x2;
+    s.Y2 = y2;
+    s.Iro = 0xFF;
+    s.Joutai = 1;
+    WriteIowSen(w, s);
+  };
+  line(-1e5, 0, 1e5, 0);  // across the middle
+  line(0, 1e5, 0, -1e5);  // down the middle
+  line(-1e5, -1e5 + 1e-4, 1e5, 1e5);  // a diagonal, nine pixels off the middle
+  w.U8(kIowTagEnd);
+  const std::string file = p.w.path("far.iow");
+  AtomicWriteFile(file, bytes);
+  p.surface().ClearCalls();
+  const auto start = std::chrono::steady_clock::now();
+  FileOpenPic(*p.w.f, *p.box, file);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  // The view: 0.0032 wide (the extents with the margin at the screen's proportions), 300
+  // pixels across it, its top left at (-0.0016, 0.0012): the origin is at pixel (150, 112.5).
+  const Image im = p.surface().ScreenImage();
+  ASSERT_EQ(im.width, 320);
+  ASSERT_EQ(im.height, 240);
+  for (int x = 0; x < im.width; ++x) EXPECT_EQ(im.at(x, 113), 0xFF) << x;
+  for (int y = 0; y < im.height; ++y) EXPECT_EQ(im.at(150, y), 0xFF) << y;
+  const auto calls = p.surface().CallsOf("LineTo");
+  ASSERT_EQ(calls.size(), 3u);
+  for (const SurfaceCall& c : calls)
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_GE(c.args[k], -320);
+      EXPECT_LE(c.args[k], (k % 2 == 0 ? 320 : 240) + 320);
+    }
 }
 
 }  // namespace

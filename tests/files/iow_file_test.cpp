@@ -521,6 +521,20 @@ std::vector<DamagedCase> damaged_files() {
          r.w.U8(0);
        }),
        "321", 0, 1, 0, 0},
+      {"arc angles beyond what their turns can be counted in", file([](RawFile& r) {
+         for (double a : {3.153552374985815e+231, -2e9}) {
+           r.w.U8(2);
+           IowEnRecord e;
+           e.R = 5;
+           e.KaishiKaku = a;
+           e.ShuuryouKaku = 90;
+           e.Joutai = 12;
+           WriteIowEn(r.w, e);
+         }
+         r.circle(3);
+         r.w.U8(0);
+       }),
+       "321", 0, 1, 0, 0},
       {"point state out of range", file([](RawFile& r) {
          r.point(23032);
          r.point();
@@ -602,6 +616,8 @@ TEST(IowFile, ADamagedOrForeignFileIsReportedKeepsOnlyValidRecordsAndIsNotAdopte
     FileYomikomi(f);
     ASSERT_EQ(w.ui.messages.size(), 1u);
     const std::string& box = w.ui.messages[0].prompt;
+    // The check of a file without reading it finds the box the read gave.
+    EXPECT_EQ(IowFileTrouble(c.bytes), box);
     if (*c.code) {
       EXPECT_EQ(box.rfind(std::string(c.code) + "openflieiow  ", 0), 0u) << box;
       EXPECT_EQ(f.SenKazu, c.lines);
@@ -688,6 +704,7 @@ TEST(IowFile, WhateverTheProgramHoldsItSavesAFileThatReadsBackWhole) {
     AddLine(f, 1, 1, 2, 4, 0, 0x1000000);
     AddCircle(f, 2000000, 0, 5, 0, 360);  // beyond the drawing's reach
     AddCircle(f, 0, 0, 5, std::nan(""), 360);
+    AddCircle(f, 0, 0, 5, 0, 1e300);
     AddPoint(f, 1, 1, 1, 1e12);
     AddPoint(f, std::nan(""), 1);
     held.emplace_back("values out of reason", std::move(w));
@@ -695,6 +712,7 @@ TEST(IowFile, WhateverTheProgramHoldsItSavesAFileThatReadsBackWhole) {
   for (auto& [name, w] : held) {
     SCOPED_TRACE(name);
     const std::string first = IowFileBytes(*w->f);
+    EXPECT_EQ(IowFileTrouble(first), "");
     FileWindow again;
     open(again, first);
     EXPECT_TRUE(again.ui.messages.empty()) << again.ui.messages[0].prompt;

@@ -3,6 +3,8 @@
 // NC lines as they were.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -118,6 +120,48 @@ TEST(NcPreview, RapidsAreWhiteDashedAndSectionsYellowOrGreen) {
   bool red = false;
   for (const SurfaceCall& c : p.surface().CallsOf("LineTo")) red = red || c.color == kRed;
   EXPECT_TRUE(red);
+}
+
+// A program whose extents are centred beyond the drawing's reach keeps the width of the view of
+// the program shown before it, centred on its own extents: its rapids, 1.2e9 units top to bottom
+// and 4e6 across, reach a billion pixels past the picture. Each is cut to the picture first, so
+// they are drawn at once and without overflow, their dashes down the middle column and across
+// the middle row.
+TEST(NcPreview, RapidsFarPastThePictureAreCutToItAndDrawnAtOnce) {
+  PreviewWindow p;
+  p.surface().SetBackColor(0);
+  PreviewView v;
+  NcFilePreview(*p.w.f, v, *p.box,
+                file_of({"(#_)%(#_)", "(T)", "G92X0.Y0.", "G00X100.Y100.", "M30", "(#_)%(#_)"}));
+  ASSERT_DOUBLE_EQ(v.PicHaba, 160);  // 300 pixels across it
+  p.surface().Cls();
+  p.surface().ClearCalls();
+  const auto start = std::chrono::steady_clock::now();
+  NcFilePreview(*p.w.f, v, *p.box,
+                file_of({"(#_)%(#_)", "(T)", "G92X2000000.Y-600000000.", "G00X2000000.Y600000000.",
+                         "G00X0.Y0.", "G00X4000000.Y0.", "M30", "(#_)%(#_)"}));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  // The view: 160 wide, 120 high, centred at (2e6, 0): the centre is pixel (150, 112.5).
+  ASSERT_DOUBLE_EQ(v.PicHaba, 160);
+  ASSERT_DOUBLE_EQ(v.PicCX, 2000000);
+  ASSERT_DOUBLE_EQ(v.PicCY, 0);
+  const Image im = p.surface().ScreenImage();
+  const auto dashes = [](int lit, int length) {  // dashes of 18 pixels with gaps of 6
+    EXPECT_GT(lit, length * 18 / 24 - 18);
+    EXPECT_LT(lit, length * 18 / 24 + 18);
+  };
+  int lit = 0;
+  for (int y = 0; y < im.height; ++y) lit += im.at(150, y) == kWhite;
+  dashes(lit, im.height);
+  lit = 0;
+  for (int x = 0; x < im.width; ++x) lit += im.at(x, 113) == kWhite;
+  dashes(lit, im.width);
+  const auto calls = p.surface().CallsOf("LineTo");
+  ASSERT_EQ(calls.size(), 2u);  // the rapid to the origin passes the picture by
+  EXPECT_EQ(calls[0].args[0], 150);
+  EXPECT_EQ(calls[0].args[2], 150);
+  for (const SurfaceCall& c : calls)
+    for (double a : c.args) EXPECT_LE(std::abs(a), 320 + 320);
 }
 
 TEST(NcPreview, BrowsingNcFilesLeavesTheCuttingPathAndTheNcLinesAsTheyWere) {

@@ -2,14 +2,19 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cmath>
 #include <fstream>
+#include <functional>
 
 #include "drawing_fixture.h"
+#include "files/binary_io.h"
 #include "files/dxf/dxf.h"
 #include "files/file_open.h"
 #include "files/iow_file.h"
+#include "files/iow_records.h"
 #include "files/undo.h"
 #include "model/colors.h"
+#include "select/erase_commands.h"
 
 namespace vn::test::undo_test {
 namespace {
@@ -130,6 +135,96 @@ TEST(Undo, AFailedSnapshotLeavesNoSnapshotModeAndNoCountedFile) {
   f.FileMei = w.path("after.iow");
   IowFileHozon(f);
   EXPECT_TRUE(fs::exists(f.FileMei));
+}
+
+// A snapshot the drawing-file reader would not read whole (damaged on disk, or holding a value no
+// drawing holds, as an arc's angle beyond what its turns can be counted in) is refused before
+// the drawing goes: the box the open command gives for the same bytes, the drawing, the step and
+// the buttons as they were, back and forward alike. A missing snapshot the same.
+TEST(Undo, ASnapshotTheReaderWouldNotReadWholeIsRefusedAndTheDrawingStays) {
+  const auto before_end = [](const std::string& bytes, const auto& write) {
+    std::string out = bytes.substr(0, bytes.size() - 1);  // the end tag goes last again
+    ByteWriter w(out);
+    write(w);
+    w.U8(kIowTagEnd);
+    return out;
+  };
+  const struct {
+    const char* what;
+    std::function<std::string(const std::string&)> damage;  // "" deletes the snapshot
+  } cases[] = {
+      {"an arc at an angle of 3e231 degrees",
+       [&](const std::string& b) {
+         return before_end(b, [](ByteWriter& w) {
+           w.U8(kIowTagEn);
+           IowEnRecord e;
+           e.R = 5;
+           e.KaishiKaku = 3.153552374985815e+231;
+           e.ShuuryouKaku = 90;
+           e.Joutai = 12;
+           WriteIowEn(w, e);
+         });
+       }},
+      {"a line of no number",
+       [&](const std::string& b) {
+         return before_end(b, [](ByteWriter& w) {
+           w.U8(kIowTagSen);
+           IowSenRecord l;
+           l.X1 = std::nan("");
+           l.Joutai = 1;
+           WriteIowSen(w, l);
+         });
+       }},
+      {"a dimension of no kind",
+       [&](const std::string& b) {
+         return before_end(b, [](ByteWriter& w) {
+           w.U8(kIowTagSunpou);
+           IowSunpouRecord d;
+           d.Kind = 9;
+           WriteIowSunpou(w, d);
+         });
+       }},
+      {"cut in the middle", [](const std::string& b) { return b.substr(0, b.size() / 2); }},
+      {"a byte no record begins with",
+       [](const std::string& b) { return b.substr(0, b.size() - 1) + "\x09"; }},
+      {"missing", [](const std::string&) { return std::string(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    UndoWindow w;
+    Form1& f = *w.f;
+    for (int n = 1; n <= 3; ++n) w.draw_line(n);
+    Optback_Click(f);
+    ASSERT_EQ(f.UnDoNo, 2);
+    ASSERT_TRUE(w.ui.messages.empty());
+    std::string damaged[2];
+    for (int k = 0; k < 2; ++k) {
+      const std::string file = UnDoFileName(k == 0 ? 1 : 3);
+      damaged[k] = c.damage(Slurp(file));
+      if (damaged[k].empty()) fs::remove(file);
+      else std::ofstream(file, std::ios::binary | std::ios::trunc) << damaged[k];
+    }
+    Optback_Click(f);
+    Optgo_Click(f);
+    EXPECT_EQ(f.UnDoNo, 2);
+    EXPECT_EQ(w.line_ys(), (std::vector<double>{1, 2}));
+    EXPECT_EQ(f.EnKazu, 0);
+    EXPECT_TRUE(f.Optback->Enabled());
+    EXPECT_TRUE(f.Optgo->Enabled());
+    EXPECT_NO_THROW(ZenKesu(f));
+    ASSERT_EQ(w.ui.messages.size(), 2u);
+    const std::string refused[2] = {w.ui.messages[0].prompt, w.ui.messages[1].prompt};
+    // The boxes the open command gives for those bytes.
+    for (int k = 0; k < 2; ++k) {
+      w.ui.messages.clear();
+      EmptyDrawing(f);
+      f.OpenFileMei = w.path("opened.iow");
+      if (!damaged[k].empty()) std::ofstream(f.OpenFileMei, std::ios::binary) << damaged[k];
+      FileYomikomi(f);
+      ASSERT_FALSE(w.ui.messages.empty());
+      EXPECT_EQ(refused[k], w.ui.messages[0].prompt);
+    }
+  }
 }
 
 TEST(Undo, OpeningAFileStartsANewHistory) {

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
+
+#include "base/numeric.h"
 
 namespace vn::test {
 
@@ -30,7 +33,30 @@ const std::vector<int>& pattern(int style) {
   return p[(style >= 0 && style <= 4) ? style : 0];
 }
 
-int iround(double v) { return static_cast<int>(std::lround(v)); }
+int iround(double v) { return PixelRound(v); }
+
+// Line walks in 64 bits with 128-bit products: the ends may be a billion pixels out.
+using Wide = __int128;
+long long floor_div(Wide n, Wide d) {  // d > 0
+  Wide q = n / d;
+  if (n % d != 0 && n < 0) --q;
+  return static_cast<long long>(q);
+}
+
+// Circles and arcs as chords of a pixel or two, but no more chords than this (a radius may be a
+// billion pixels).
+int chord_count(double wanted, int fewest) {
+  constexpr double kMost = 1 << 16;
+  if (!(wanted > fewest)) return fewest;
+  return static_cast<int>(std::min(wanted, kMost));
+}
+
+// One axis of a line: where it starts, which way it goes, how far.
+struct Axis {
+  long long start;
+  int direction;
+  long long length;
+};
 
 }  // namespace
 
@@ -139,14 +165,52 @@ void RecordingSurface::raster_line(int x0, int y0, int x1, int y1, std::int32_t 
   const auto& pat = pattern(draw_width_ > 1 ? 0 : draw_style_);
   int period = 0;
   for (int v : pat) period += v;
-  int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
-  int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
-  int err = dx + dy;
-  int x = x0, y = y0;
-  while (!(x == x1 && y == y1)) {
+  // The walk of a Bresenham line, one pixel per step along the major axis, its last pixel left
+  // out. The ends may lie a billion pixels out on either side: the offset on the minor axis
+  // after k steps is worked out directly, so that only the steps whose pixel can touch the
+  // image are walked, and the dashes still run from the line's own start.
+  const long long dx = std::llabs(static_cast<long long>(x1) - x0);
+  const long long dy = std::llabs(static_cast<long long>(y1) - y0);
+  const long long steps = std::max(dx, dy);
+  const int base = dash_pos_;
+  dash_pos_ = period > 0 ? static_cast<int>((base + steps % period) % period) : 0;
+  if (steps == 0) return;
+  const bool x_major = dx >= dy;
+  const Axis major{x_major ? x0 : y0, (x_major ? x0 < x1 : y0 < y1) ? 1 : -1, steps};
+  const Axis minor{x_major ? y0 : x0, (x_major ? y0 < y1 : x0 < x1) ? 1 : -1,
+                   x_major ? dy : dx};
+  const auto minor_after = [&](long long k) {
+    return floor_div(Wide{2} * k * minor.length + steps, Wide{2} * steps);
+  };
+  // A pixel whose pen dot may reach the image: within a pen's width of it.
+  const Image& im = target();
+  const long long margin = draw_width_ + 1;
+  const long long major_size = x_major ? im.width : im.height;
+  const long long minor_size = x_major ? im.height : im.width;
+  long long first = 0, last = steps - 1;
+  const auto offsets = [&](const Axis& a, long long size) {
+    // The offsets j from the start at which start + direction * j lies within the margin.
+    return a.direction > 0 ? std::pair{-margin - a.start, size + margin - a.start}
+                           : std::pair{a.start - size - margin, a.start + margin};
+  };
+  const auto [major_lo, major_hi] = offsets(major, major_size);
+  first = std::max(first, major_lo);
+  last = std::min(last, major_hi);
+  const auto [minor_lo, minor_hi] = offsets(minor, minor_size);
+  if (minor.length == 0) {
+    if (minor_lo > 0 || minor_hi < 0) return;
+  } else {
+    // minor_after(k) >= j from k = ceil((2j - 1) steps / 2 length) on, and <= j up to
+    // k = ceil((2j + 1) steps / 2 length) - 1.
+    const Wide twice = Wide{2} * minor.length;
+    first = std::max(first, -floor_div(-(Wide{2} * minor_lo - 1) * steps, twice));
+    last = std::min(last, -floor_div(-(Wide{2} * minor_hi + 1) * steps, twice) - 1);
+  }
+  for (long long k = first; k <= last; ++k) {
     bool on = true;
     if (period > 0) {
-      int pos = dash_pos_ % period, acc = 0;
+      const int pos = static_cast<int>((base + k % period) % period);
+      int acc = 0;
       for (size_t i = 0; i < pat.size(); ++i) {
         acc += pat[i];
         if (pos < acc) {
@@ -155,17 +219,11 @@ void RecordingSurface::raster_line(int x0, int y0, int x1, int y1, std::int32_t 
         }
       }
     }
-    ++dash_pos_;
-    if (on) dot(x, y, color);
-    int e2 = 2 * err;
-    if (e2 >= dy) {
-      err += dy;
-      x += sx;
-    }
-    if (e2 <= dx) {
-      err += dx;
-      y += sy;
-    }
+    if (!on) continue;
+    const long long along = major.start + major.direction * k;
+    const long long across = minor.start + minor.direction * minor_after(k);
+    dot(static_cast<int>(x_major ? along : across), static_cast<int>(x_major ? across : along),
+        color);
   }
 }
 
@@ -193,8 +251,10 @@ void RecordingSurface::Box(double x1, double y1, double x2, double y2, std::int3
   int l = std::min(a.x, b.x), r = std::max(a.x, b.x), t = std::min(a.y, b.y),
       bo = std::max(a.y, b.y);
   if (filled) {
-    for (int y = t; y <= bo; ++y)
-      for (int x = l; x <= r; ++x) plot(x, y, color);
+    // Only the part on the image: the corners may be a billion pixels out.
+    const Image& im = target();
+    for (int y = std::max(t, 0); y <= std::min(bo, im.height - 1); ++y)
+      for (int x = std::max(l, 0); x <= std::min(r, im.width - 1); ++x) plot(x, y, color);
   } else {
     dash_pos_ = 0;
     raster_line(l, t, r, t, color);
@@ -210,7 +270,7 @@ void RecordingSurface::Circle(double cx, double cy, double r, std::int32_t color
   record("Circle", {cx, cy, r}, color);
   PixelPoint c = to_pixel(cx, cy);
   double pr = std::abs(r * width_ / (scale_width_ == 0 ? 1 : scale_width_));
-  int n = std::max(8, static_cast<int>(pr * 2));
+  const int n = chord_count(pr * 2, 8);
   std::vector<PixelPoint> pts;
   for (int k = 0; k <= n; ++k) {
     double a = 2 * 3.14159265358979 * k / n;
@@ -278,7 +338,7 @@ void RecordingSurface::AngleArc(int cx, int cy, int radius, float start, float s
   PixelPoint s = at(start);
   dash_pos_ = 0;
   raster_line(pen_x_, pen_y_, s.x, s.y, fore_color_);
-  int n = std::max(2, static_cast<int>(std::abs(sweep) * radius * k) + 1);
+  const int n = chord_count(std::abs(static_cast<double>(sweep)) * radius * k + 1, 2);
   PixelPoint prev = s;
   for (int i = 1; i <= n; ++i) {
     PixelPoint p = at(start + sweep * i / n);

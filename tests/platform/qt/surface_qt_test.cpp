@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPen>
 
+#include <chrono>
 #include <set>
 
 #include "platform/qt/qt_surface.h"
@@ -142,6 +143,55 @@ TEST(QtSurface, DrawStylesGiveFourPixelPatternsThatDoNotScaleWithTheZoom) {
   EXPECT_EQ(patterns.size(), 4u);
   auto solid = dash_row(0, 1.0);
   for (int v : solid) EXPECT_EQ(v, 1);
+}
+
+// Device lines reach the surface with ends up to a billion pixels out (where the pixel
+// rounding stops): Qt cuts them to the image itself, whatever the pen, so each is drawn at once
+// and lights the pixels on the image a line from inside would.
+TEST(QtSurface, LinesABillionPixelsOutAreDrawnAtOnceWithEveryPen) {
+  const struct {
+    const char* what;
+    int style, width, mode;
+  } pens[] = {{"solid", kDrawStyleSolid, 1, kDrawModeCopyPen},
+              {"dashed", kDrawStyleDash, 1, kDrawModeCopyPen},
+              {"dash-dot-dot", kDrawStyleDashDotDot, 1, kDrawModeCopyPen},
+              {"three pixels wide", kDrawStyleSolid, 3, kDrawModeCopyPen},
+              {"inverting", kDrawStyleDot, 1, kDrawModeNotMergePen}};
+  constexpr int kFar = 1000000000;
+  for (const auto& pen : pens) {
+    SCOPED_TRACE(pen.what);
+    const auto draw = [&](QtSurface& s, int x0, int y0, int x1, int y1) {
+      s.Resize(300, 200);
+      s.SetBackColor(kWhiteRgb);
+      s.SetDrawStyle(pen.style);
+      s.SetDrawWidth(pen.width);
+      s.SetDrawMode(pen.mode);
+      s.SetForeColor(0);
+      s.MoveTo(x0, y0);
+      s.LineTo(x1, y1);
+      return s.ScreenImage();
+    };
+    const auto start = std::chrono::steady_clock::now();
+    QtSurface far, steep, diagonal;
+    const Image across = draw(far, -kFar, 50, kFar, 50);
+    draw(steep, 100, kFar, 140, -kFar);
+    draw(diagonal, -kFar, -kFar + 20, kFar, kFar + 20);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    // Across: the row of a line from just off the left edge to just off the right one.
+    QtSurface near;
+    const Image near_across = draw(near, -1, 50, 301, 50);
+    int lit = 0;
+    for (int x = 0; x < 300; ++x) {
+      lit += across.at(x, 50) != kWhiteRgb;
+      if (pen.style == kDrawStyleSolid) EXPECT_EQ(across.at(x, 50), near_across.at(x, 50)) << x;
+    }
+    EXPECT_GT(lit, 100);
+    for (const Image& im : {steep.ScreenImage(), diagonal.ScreenImage()}) {
+      int on = 0;
+      for (std::int32_t px : im.pixels) on += px != kWhiteRgb;
+      EXPECT_GT(on, 60);
+    }
+  }
 }
 
 TEST(QtSurface, JapaneseTextAtThirtyDegreesTurnsCounterClockwiseFromItsTopLeft) {

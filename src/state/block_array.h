@@ -10,6 +10,12 @@
 
 namespace vn {
 
+// The sketch added its extra line, a pipe's 999 to 1000 (TsuikaSenFlag).
+namespace TsuikaSenFlag {
+enum : std::int16_t { None = 0, Added = 1 };
+static_assert(None == 0 && Added == 1);
+}  // namespace TsuikaSenFlag
+
 inline constexpr int kBlock3DUpper = 251;   // indices 0..251
 inline constexpr int kWorkBlock = 0;
 inline constexpr int kLastUserBlock = 100;         // the user's solids are 1..100

@@ -9,6 +9,12 @@
 
 namespace vn {
 
+// A left-button drag pans the view (GamenIdouFlag).
+namespace GamenIdouFlag {
+enum : std::int16_t { Idle = 0, Panning = -1 };
+static_assert(Idle == 0 && Panning == -1);
+}  // namespace GamenIdouFlag
+
 // The 3D point search found a point (Ten3DKensakuFlag).
 inline constexpr std::uint8_t kTen3DFound = 1;
 

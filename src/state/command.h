@@ -13,6 +13,18 @@
 
 namespace vn {
 
+// Shift held with no Shift action having taken it (ShiftFlag).
+namespace ShiftFlag {
+enum : std::uint8_t { Up = 0, Held = 1 };
+static_assert(Up == 0 && Held == 1);
+}  // namespace ShiftFlag
+
+// The angle line started on a picked line (KakudoSenKijunFlag).
+namespace KakudoSenKijunFlag {
+enum : std::uint8_t { None = 0, OnPickedLine = 1 };
+static_assert(None == 0 && OnPickedLine == 1);
+}  // namespace KakudoSenKijunFlag
+
 // KrickShurui as the load step sets it: automatic snap (intersection, else existing point,
 // else end point, else tangent).
 inline constexpr std::int16_t kKrickShuruiJidou = KrickShurui::Automatic;

@@ -10,6 +10,12 @@
 
 namespace vn {
 
+// The 3D window's colours (View3DIroMode): the solids' own, or one colour per block.
+namespace View3DIroMode {
+enum : std::int16_t { OwnColours = 0, BlockColours = -1 };
+static_assert(OwnColours == 0 && BlockColours == -1);
+}  // namespace View3DIroMode
+
 struct Form2;
 
 struct DevelopState : TenkaiParams, DoukeiState {

@@ -8,6 +8,18 @@
 
 namespace vn {
 
+// The height basis of the equal pipe and the elbow (TenkaiTakasaKijun).
+namespace TenkaiTakasaKijun {
+enum : std::uint8_t { InnerAndOuter = 1, Inner = 2, Outer = 3 };
+static_assert(InnerAndOuter == 1 && Inner == 2 && Outer == 3);
+}  // namespace TenkaiTakasaKijun
+
+// The section of the oblique cut (DanmenSyurui).
+namespace DanmenSyurui {
+enum : std::uint8_t { Hole = 4, Cover = 5 };
+static_assert(Hole == 4 && Cover == 5);
+}  // namespace DanmenSyurui
+
 // The development kinds: the dialog's kinds (the rows of the kind table, by the number each
 // keeps in TenkaiSyurui) and the views of the main window's figures that the 3D window shows.
 namespace TenkaiSyurui {

@@ -12,6 +12,12 @@
 
 namespace vn {
 
+// The DXF reader rebuilds the dimensions, whose lines are then not drawn (DxfSunpouFlag).
+namespace DxfSunpouFlag {
+enum : std::int16_t { Drawn = 0, Reading = -1 };
+static_assert(Drawn == 0 && Reading == -1);
+}  // namespace DxfSunpouFlag
+
 inline constexpr int kSunpouKindUpper = 8;      // kind indices 0..8
 inline constexpr int kSunpouNumberUpper = 199;  // numbers 0..199
 inline constexpr int kSunpouListUpper = 1600;   // list entries 0..1600

@@ -7,6 +7,18 @@
 
 namespace vn {
 
+// The move-rotate stored a placement (IdouKaitenOkiFlag).
+namespace IdouKaitenOkiFlag {
+enum : std::int16_t { None = 0, Placed = -1 };
+static_assert(None == 0 && Placed == -1);
+}  // namespace IdouKaitenOkiFlag
+
+// A playback has the preview routines store instead of draw (SaiseiStockFlag).
+namespace SaiseiStockFlag {
+enum : std::int16_t { Draw = 0, Store = -1 };
+static_assert(Draw == 0 && Store == -1);
+}  // namespace SaiseiStockFlag
+
 inline constexpr int kGroopSentakUpper = 199;  // picked-group list entries 0..199
 
 struct EditState {

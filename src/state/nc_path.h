@@ -12,6 +12,12 @@
 
 namespace vn {
 
+// Whether a loop record closes on itself (TojiFlag).
+namespace TojiFlag {
+enum : std::int16_t { Open = 0, Closed = -1 };
+static_assert(Open == 0 && Closed == -1);
+}  // namespace TojiFlag
+
 // The header of one slot of a loop store.
 struct LoopJouhouRecord {
   double AproachX = 0, AproachY = 0;  // the pierce point

@@ -12,6 +12,12 @@
 
 namespace vn {
 
+// A nesting part is round (EnFlag).
+namespace EnFlag {
+enum : std::int16_t { Outline = 0, Round = -1 };
+static_assert(Outline == 0 && Round == -1);
+}  // namespace EnFlag
+
 // One element of the part table. Element (column, 0) carries the figure's summary with its
 // first contour point; elements (column, k > 0) use only X and Y.
 struct NestPart {

@@ -10,6 +10,12 @@
 
 namespace vn {
 
+// The next line stored is a construction line (MugenSenFlag).
+namespace MugenSenFlag {
+enum : std::int16_t { Ordinary = 0, Construction = 1 };
+static_assert(Ordinary == 0 && Construction == 1);
+}  // namespace MugenSenFlag
+
 // The drawn flags of the primitives (SenPrintFlag, EnPrintFlag, TenPrintFlag, MojiPrintFlag).
 namespace PrintFlag {
 enum : std::int16_t { NotDrawn = 0, Drew = -1 };

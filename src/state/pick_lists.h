@@ -9,6 +9,12 @@
 
 namespace vn {
 
+// The window frame test's answer (WakuKoutenFlag).
+namespace WakuKoutenFlag {
+enum : std::int16_t { Misses = 0, Meets = 1 };
+static_assert(Misses == 0 && Meets == 1);
+}  // namespace WakuKoutenFlag
+
 struct PickLists {
   // Window selection: whether what meets the frame is taken too (FukumMode), and the frame
   // test's answer (non-zero when the element meets the frame).

@@ -7,6 +7,18 @@
 
 namespace vn {
 
+// A mouse button held on the 3D picture (DragMode).
+namespace DragMode {
+enum : std::int16_t { Released = 0, Held = -1 };
+static_assert(Released == 0 && Held == -1);
+}  // namespace DragMode
+
+// The next draw sets the viewport from the window's size (ResizeFlag).
+namespace ResizeFlag {
+enum : std::int16_t { None = 0, Pending = -1 };
+static_assert(None == 0 && Pending == -1);
+}  // namespace ResizeFlag
+
 inline constexpr int kRimUpper = 200;     // rims hold entries 0..200
 inline constexpr int kRowUpper = 100;     // point rows 1 to 4 hold entries 0..100
 inline constexpr int kShortRowUpper = 8;  // point rows 5 and 6 hold entries 0..8

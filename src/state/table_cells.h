@@ -9,6 +9,12 @@
 
 namespace vn {
 
+// A table cell's text is underlined (KasenFlag).
+namespace KasenFlag {
+enum : std::int16_t { Plain = 0, Underlined = -1 };
+static_assert(Plain == 0 && Underlined == -1);
+}  // namespace KasenFlag
+
 struct FormEx;
 
 // One cell. Haba is used in row 0 (the width of its column), Takasa in column 0 (the height of

@@ -8,6 +8,12 @@
 
 namespace vn {
 
+// Two clicks in two regions made one 3D point (Ten3DKrickFlag).
+namespace Ten3DKrickFlag {
+enum : std::int16_t { None = 0, TwoRegions = -1 };
+static_assert(None == 0 && TwoRegions == -1);
+}  // namespace Ten3DKrickFlag
+
 struct ViewRegionResults {
   // The 3D point found for one canvas point, and the candidates for its dropped coordinate:
   // the lists of the two coordinates the region shows hold that value at index 0, the list of

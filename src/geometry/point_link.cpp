@@ -309,7 +309,7 @@ bool chain_of(const Form1& f, int c, std::int32_t& n, bool& closed) {
   if (c < 0 || c > store.Capacity() || static_cast<std::size_t>(c) >= store.Rows.size())
     return false;
   n = store.Jouhou[c].YousoKazu;
-  closed = store.Jouhou[c].TojiFlag == -1;
+  closed = store.Jouhou[c].TojiFlag == TojiFlag::Closed;
   return n > 0 && store.Rows[static_cast<std::size_t>(c)].Upper() >= static_cast<long long>(n) + 1;
 }
 

@@ -110,11 +110,11 @@ void MidoriLoopJunban(Form1& f) {
   if (n < 2) return;
   for (long long i = 0; i + 1 < n; ++i)
     for (long long j = i + 1; j < n; ++j)
-      if (store.Jouhou[i].TojiFlag == -1 && store.Jouhou[j].TojiFlag == 0)
+      if (store.Jouhou[i].TojiFlag == TojiFlag::Closed && store.Jouhou[j].TojiFlag == TojiFlag::Open)
         LoopStoreIrekae(f, store, i, j);
   // The open chains now fill the first slots.
   long long h = 0;
-  while (h < n && store.Jouhou[h].TojiFlag == 0) ++h;
+  while (h < n && store.Jouhou[h].TojiFlag == TojiFlag::Open) ++h;
   if (h > 2) {
     for (long long i = 0; i < h; ++i) {
       const Ends e = ends_of(store, i);

@@ -226,7 +226,7 @@ class PathBuilder {
   void inner_contours() {
     each_entry(f_.MidoriLoopStore, [&](const LoopJouhouRecord& h, const Slots<LoopRecord>& row) {
       const LoopRecord& e0 = row[0];
-      const bool closed = h.TojiFlag != 0;
+      const bool closed = h.TojiFlag != TojiFlag::Open;
       rapid(h.AproachX, h.AproachY);
       straight(h.KaishiX, h.KaishiY, closed ? NcShurui::InnerLeadIn : NcShurui::OpenInner);
       double o = 0;

@@ -268,7 +268,7 @@ void MensekiJuusin(Form1& f, double x, double y) {
   const LoopStoreTable& inner = f.MidoriLoopStore;
   for (long long s = 0; s <= inner.Capacity(); ++s) {
     if (inner.Jouhou[s].YousoKazu < 1) break;
-    if (inner.Jouhou[s].TojiFlag != -1) continue;
+    if (inner.Jouhou[s].TojiFlag != TojiFlag::Closed) continue;
     load_stored(f, inner, s);
     LoopHoukouSet(f);
     keep_copy(f);

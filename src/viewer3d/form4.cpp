@@ -296,7 +296,7 @@ void Picture1_MouseDown(Form1&, Form4& w, int, int, float x, float y) {
 
 void Picture1_MouseMove(Form1& f, Form4& w, int, int, float x, float y) {
   PreviewStore& s = w.store;
-  if (s.DragMode != -1) return;
+  if (s.DragMode != DragMode::Held) return;
   s.DragGenzaiX = x - s.PicHanHaba;
   s.DragGenzaiY = s.PicHanTakasa - y;
   s.KaitenKakudo = 1;

@@ -355,7 +355,7 @@ void DrawFrameBegin(Form1&, Form4& w, bool colour_tracking) {
   Gl11& gl = *w.gl;
   gl.Clear(gl::kColorBufferBit | gl::kDepthBufferBit);
   if (colour_tracking) gl.Enable(gl::kColorMaterial);
-  if (w.store.ResizeFlag != 0) {
+  if (w.store.ResizeFlag != ResizeFlag::None) {
     int width = 0, height = 0;
     ViewportSize(w, width, height);
     gl.Viewport(0, 0, width, height);

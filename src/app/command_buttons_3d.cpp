@@ -175,8 +175,8 @@ void Opt3dHyouji_GotFocus(Form1& f) {
   const int answer = f.ui != nullptr ? f.ui->MsgBox("立体図形はフレーム表示ですか？",
                                                     kMbYesNoCancel, "立体図形表示")
                                      : kIdCancel;
-  if (answer == kIdYes) f.View3DIroMode = -1;
-  else if (answer == kIdNo) f.View3DIroMode = 0;
+  if (answer == kIdYes) f.View3DIroMode = View3DIroMode::BlockColours;
+  else if (answer == kIdNo) f.View3DIroMode = View3DIroMode::OwnColours;
   else return;
   f.TenkaiSyurui = TenkaiSyurui::UserSolids;
   Form4ShowModal(f);

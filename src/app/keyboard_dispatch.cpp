@@ -212,7 +212,7 @@ void f10_key(Form1& f) {
     angles.Y = 0;
     angles.Z = 0;
     f.TenkaiSyurui = TenkaiSyurui::Composition;
-    f.View3DIroMode = -1;
+    f.View3DIroMode = View3DIroMode::BlockColours;
     Block3DHani(f);
     Form4ShowModal(f);
     f.Text1->SetText("見取り図を描く位置を中マウスでクリックせよ．");

@@ -61,7 +61,7 @@ const Mode* mode_of(int kind) {
 
 Step draw_of(const Form1& f) {
   if (f.TenkaiSyurui == TenkaiSyurui::UserSolids)
-    return f.View3DIroMode == -1 ? Block3DIroView : RittaiZukeiDraw;
+    return f.View3DIroMode == View3DIroMode::BlockColours ? Block3DIroView : RittaiZukeiDraw;
   const Mode* m = mode_of(f.TenkaiSyurui);
   return m ? m->draw : nullptr;
 }

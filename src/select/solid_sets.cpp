@@ -126,7 +126,7 @@ bool line_meets_window(Form1& f, std::int32_t i) {
   double x1 = f.SenX1[i], y1 = f.SenY1[i], x2 = f.SenX2[i], y2 = f.SenY2[i];
   f.MugenSenFlag = f.SenMugen[i];
   SenWakuKoutenHantei(f, x1, y1, x2, y2);
-  return f.WakuKoutenFlag == 1;
+  return f.WakuKoutenFlag == WakuKoutenFlag::Meets;
 }
 
 bool both_ends_inside(const Form1& f, std::int32_t i) {

@@ -22,7 +22,7 @@ class Window3DTest : public CanvasTest {
   bool Meets(double x1, double y1, double x2, double y2, int infinite = 0) {
     f.MugenSenFlag = static_cast<std::int16_t>(infinite);
     SenWakuKoutenHantei(f, x1, y1, x2, y2);
-    return f.WakuKoutenFlag == 1;
+    return f.WakuKoutenFlag == WakuKoutenFlag::Meets;
   }
   Block3DRecord& B(int n) { return f.Block3DTable[n]; }
 };

@@ -51,7 +51,7 @@ void Int16Index(Form1& f, int index) {
 // 色消 with Shift held erases everything in view but the current colour and line type; the
 // Shift is used up by it.
 void Cmdirokesu_Shift(Form1& f) {
-  const bool shift_held = f.ShiftFlag == 1;
+  const bool shift_held = f.ShiftFlag == ShiftFlag::Held;
   f.ShiftFlag = 0;
   Cmdirokesu_GotFocus(f, shift_held);
 }

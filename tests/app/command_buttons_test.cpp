@@ -120,7 +120,7 @@ std::vector<ButtonCase> cases() {
        "Textx"},
       {"OptK",
        [](const Form1& f) {
-         return f.ZukeiShurui == ZukeiShurui::AngleLine && f.KakudoSenKijunFlag == 0;
+         return f.ZukeiShurui == ZukeiShurui::AngleLine && f.KakudoSenKijunFlag == KakudoSenKijunFlag::None;
        },
        {{"Textx", kAny},
         {"Texty", kAny},

@@ -478,7 +478,7 @@ void place_move_rotate(Form1& f, double x, double y) {
 BlockFlow move_rotate(Form1& f, MouseDownPress& p) {
   double x = p.X, y = p.Y;
   if (p.Button == kRightButton) {
-    if (!base_marked(f) || f.IdouKaitenOkiFlag != -1) return BlockFlow::kEndPress;
+    if (!base_marked(f) || f.IdouKaitenOkiFlag != IdouKaitenOkiFlag::Placed) return BlockFlow::kEndPress;
     f.IdouKaitenOkiFlag = 0;
     move_preview(f);
     text_preview_off(f);

@@ -91,7 +91,7 @@ void IdouKaitenSen(Form1& f, std::int32_t i, double angle, std::int32_t colour) 
   double x1 = f.SenX1[i], y1 = f.SenY1[i], x2 = f.SenX2[i], y2 = f.SenY2[i];
   transform_point(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY, angle, x1, y1);
   transform_point(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY, angle, x2, y2);
-  if (f.SaiseiStockFlag == -1) {
+  if (f.SaiseiStockFlag == SaiseiStockFlag::Store) {
     set_pen_line(f, x1, y1, x2, y2);
     f.PenIro = colour;
     SenStock(f);
@@ -118,7 +118,7 @@ void IdouKaitenEn(Form1& f, std::int32_t i, double angle, std::int32_t colour) {
     e = 360;
   }
   double r = f.EnR[i];
-  if (f.SaiseiStockFlag == -1) {
+  if (f.SaiseiStockFlag == SaiseiStockFlag::Store) {
     set_pen_arc(f, x, y, r, s, e);
     f.PenIro = colour;
     EnStock(f);

@@ -134,7 +134,7 @@ void print_table(FormEx& w, Printer& p) {
         std::int32_t size = whole(points * w.HyouInsatuBairitsu);
         InsatuMojiPrint(p, MojiByteKiri(cell.Moji, n), whole(dev_x * (300 + 0.416 * before)),
                         whole(dev_y * (360 + 0.4165 * on_page)), size, 0,
-                        cell.KasenFlag == -1 ? kStyleUnderlined : kStyleText);
+                        cell.KasenFlag == KasenFlag::Underlined ? kStyleUnderlined : kStyleText);
       }
       HyouWakuPrint(w, p, x, y, i, r);
     }

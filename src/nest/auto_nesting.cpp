@@ -160,7 +160,7 @@ void load_part(Form1& f, std::int32_t i) {
     f.ImtoTen[k].X = p.X;
     f.ImtoTen[k].Y = p.Y;
   }
-  f.ImtoTen[0].SenBangou = head.EnFlag == -1 ? kContourRound : kContourOutline;
+  f.ImtoTen[0].SenBangou = head.EnFlag == EnFlag::Round ? kContourRound : kContourOutline;
   f.ImtoMoto = f.ImtoTen;
   f.NestGroopBangou = head.Groop;
   f.NestCx = ToInt32(RoundHalfEven((static_cast<double>(head.Xmin) + head.Xmax) / 2));

@@ -93,7 +93,7 @@ bool plate_sizes(ZaiRecord& r, const TagMarks& m, const NestPart& head) {
   r.ItaFlag = -1;
   const std::optional<double> t = WholeNumber(r.Itaatsu);
   double x = 0, y = 0;
-  if (head.EnFlag == -1) {
+  if (head.EnFlag == EnFlag::Round) {
     const double d = tenth(head.Chokkei);
     r.SunpouX = "φ" + FormatGeneral(d);
     r.SunpouY = "φ";

@@ -199,7 +199,7 @@ bool press_frame(Form1& f, MouseDownPress& p) {
   LblStatusSet(f, "");
   f.MouseDownX = p.X;
   f.MouseDownY = p.Y;
-  if (f.GamenIdouFlag == -1) return false;  // a press during a drag pan
+  if (f.GamenIdouFlag == GamenIdouFlag::Panning) return false;  // a press during a drag pan
   if (f.ZuumMode == ZuumMode::Armed) zoom_frame_corner(f, p.X, p.Y);
   if (f.ZuumMode != ZuumMode::None) return false;
   // A middle click is ignored while a band other than the segment band is shown.

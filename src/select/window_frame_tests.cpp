@@ -137,7 +137,7 @@ void SenWakuKoutenHantei(Form1& f, double& x1, double& y1, double& x2, double& y
     const double yl = Round15(f.SenSeppen + m * left);
     const double yr = Round15(f.SenSeppen + m * right);
     yes = !((yl > top && yr > top) || (yl < bottom && yr < bottom));
-    if (yes && f.MugenSenFlag == 0)
+    if (yes && f.MugenSenFlag == MugenSenFlag::Ordinary)
       yes = !((x1 < left && x2 < left) || (x1 > right && x2 > right) || (y1 > top && y2 > top) ||
               (y1 < bottom && y2 < bottom));
   }

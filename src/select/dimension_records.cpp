@@ -177,7 +177,7 @@ void SunpouSenStock(Form1& f, std::int16_t kind, std::int32_t number, std::int32
     f.SunpouKariHyouji = 1;
   }
   append_visible(f.SenHyoujiList, f.SenHyoujiKazu, i);
-  if (f.DxfSunpouFlag == -1) return;
+  if (f.DxfSunpouFlag == DxfSunpouFlag::Reading) return;
   SenClipPrint(f, x1, y1, x2, y2, colour, 0, rad(f.SenKakudoArr[i]));
   f.SenWhiteFlag[i] = WhiteFlag::Shown;
 }
@@ -233,7 +233,7 @@ void SunpouTenStock(Form1& f, float x, float y, std::int32_t number, std::uint8_
   f.TenJoutai[i] = static_cast<std::int16_t>(f.SunpouBangou + kind * kSunpouCodeBase);
   if (f.SunpouBangou == 0) f.SunpouKariHyouji = 1;
   append_visible(f.TenHyoujiList, f.TenHyoujiKazu, i);
-  if (f.DxfSunpouFlag == -1) return;
+  if (f.DxfSunpouFlag == DxfSunpouFlag::Reading) return;
   TenPrint(f, f.PenCX, f.PenCY, f.PenIro);
 }
 

@@ -138,9 +138,9 @@ const BoxRows<M> kEbiRows = {
 };
 
 std::uint8_t takasa_kijun(const Form2Window& w) {
-  if (w.option("optnaikei")->Value()) return 2;
-  if (w.option("optgaikei")->Value()) return 3;
-  return 1;
+  if (w.option("optnaikei")->Value()) return TenkaiTakasaKijun::Inner;
+  if (w.option("optgaikei")->Value()) return TenkaiTakasaKijun::Outer;
+  return TenkaiTakasaKijun::InnerAndOuter;
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ void EbiTenkaizu(Form1& f) {
 
   // Neighbouring cuts differ in shape with the inner-and-outer basis, which therefore always
   // gives separate pieces.
-  if (e < 5 && f.TenkaiTakasaKijun != 1) {
+  if (e < 5 && f.TenkaiTakasaKijun != TenkaiTakasaKijun::InnerAndOuter) {
     set_piece(f, theta, theta, hp);
     if (!DoukeiCutKeisan(f)) return;
     const int m = f.DoukeiKazu;

@@ -71,8 +71,8 @@ bool DoukeiCutKeisan(Form1& f) {
   for (int i = 0; i <= m; ++i) {
     double r1 = ro, r2 = ro;
     switch (f.TenkaiTakasaKijun) {
-      case 2: r1 = r2 = ri; break;
-      case 3: r1 = r2 = ro; break;
+      case TenkaiTakasaKijun::Inner: r1 = r2 = ri; break;
+      case TenkaiTakasaKijun::Outer: r1 = r2 = ro; break;
       default:
         // Inner and outer: the radius that makes the piece the shorter, the outer one where the
         // cut shortens it, the inner one where it lengthens it.

@@ -232,7 +232,7 @@ void menuentoudanmen_Click(Form1& f, Form2& d) {
 void EntouDanmenCheck(Form1& f, Form2& d) {
   const Form2Window& w = *d.w;
   if (!BeginKindCheck(f, d, TenkaiSyurui::ObliqueSection, d.danmen, kDanmenRows)) return;
-  f.DanmenSyurui = w.option("put5")->Value() ? 5 : 4;
+  f.DanmenSyurui = w.option("put5")->Value() ? DanmenSyurui::Cover : DanmenSyurui::Hole;
   f.TenkaiOK = -1;
 }
 

@@ -33,7 +33,7 @@ void EntouDanmenTenkaizu(Form1& f) {
   const double sin_a = std::sin(alpha);
   const double centre_length = h / sin_a;
   const double step = kTwoPi / m;
-  const bool hole = f.DanmenSyurui == 4;
+  const bool hole = f.DanmenSyurui == DanmenSyurui::Hole;
   // The near half of a through hole lies lower by the plate's thickness along the pipe.
   const double e0 = hole ? t / std::tan(alpha) : 0;
   std::vector<Vec2> p(m + 1);

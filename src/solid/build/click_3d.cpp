@@ -69,7 +69,7 @@ bool from_figures(Form1& f, float x, float y, bool left) {
     if (f.BatuTenFlag[0] != BatuTenFlag::Free) {
       BatuTenStock(f, px, py);
       Ten3DKrickPrint(f);
-      if (f.Ten3DKrickFlag == 0) BatuTenClear(f);
+      if (f.Ten3DKrickFlag == Ten3DKrickFlag::None) BatuTenClear(f);
       f.Text1->SetText("立体点を描画した。");
     } else {
       BatuTenStock(f, px, py);

@@ -200,7 +200,7 @@ void Mitorizu3DPrint(Form1& f, int n, std::int32_t colour) {
         if (b.KazuB >= 2) loops.chain(1601, 1600 + b.KazuB);
         if (b.KazuD >= 2) loops.chain(1801, 1800 + b.KazuD);
       }
-      if (b.TsuikaSenFlag != 0) loops.untested(999, 1000);
+      if (b.TsuikaSenFlag != TsuikaSenFlag::None) loops.untested(999, 1000);
       return;
     default: return;  // no other type has a sketch
   }

@@ -285,7 +285,7 @@ constexpr const char* kWrongType = "型が違います。";
 void join(Form1& f, const Click& c) {
   if (!c.left) return;
   Ten3DKensaku(f, c.x, c.y);
-  if (f.Ten3DKensakuFlag != 0) {
+  if (f.Ten3DKensakuFlag == kTen3DFound) {
     const int n = listed(f, 0);
     if (n != 0 && type_of(f, n) == 3) {
       PipeKeiTenRenketsu(f);

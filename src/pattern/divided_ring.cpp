@@ -35,7 +35,7 @@ class RingList {
     while (static_cast<long long>(u) > cleared_) {
       const auto c = static_cast<std::size_t>(++cleared_);
       b_.PatX[c] = 0, b_.PatY[c] = 0, b_.PatHankei[c] = 0, b_.PatKaishiKaku[c] = 0;
-      b_.PatKakudo[c] = 0, b_.PatKakouShurui[c] = 0, b_.PatIdou[c] = 0;
+      b_.PatKakudo[c] = 0, b_.PatKakouShurui[c] = 0, b_.PatIdou[c] = PatIdou::Cut;
       if (c <= static_cast<std::size_t>(kPatSubMax)) b_.PatSubBangou[c] = 0;
     }
     return u;
@@ -46,7 +46,7 @@ class RingList {
   }
   void jump(double i, double x, double y) {
     vertex(i, x, y);
-    b_.PatIdou[at(i)] = 1;
+    b_.PatIdou[at(i)] = PatIdou::Jump;
   }
   void kind(double i, double k) { b_.PatKakouShurui[at(i)] = k; }
   void arc(double i, double r, double start, double sweep) {

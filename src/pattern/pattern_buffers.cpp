@@ -8,7 +8,7 @@ void PatTenClear(PatternBuffers& b) {
   for (b.LoopI = 0; b.LoopI <= 200; ++b.LoopI) {
     const auto i = static_cast<std::size_t>(b.LoopI);
     b.PatX[i] = 0, b.PatY[i] = 0, b.PatHankei[i] = 0, b.PatKaishiKaku[i] = 0;
-    b.PatKakudo[i] = 0, b.PatKakouShurui[i] = 0, b.PatIdou[i] = 0, b.PatSubBangou[i] = 0;
+    b.PatKakudo[i] = 0, b.PatKakouShurui[i] = 0, b.PatIdou[i] = PatIdou::Cut, b.PatSubBangou[i] = 0;
   }
 }
 

@@ -18,6 +18,12 @@ inline constexpr double kPatLeadIn = 1;      // the lead-in of an outline: the s
 inline constexpr double kPatMarking = 2;     // the start of a marking line
 inline constexpr double kPatLeadInHole = 3;  // the lead-in of a hole: the scrap on its left
 
+// A contour entry is reached by a jump, not cut (PatIdou).
+namespace PatIdou {
+enum : std::int32_t { Cut = 0, Jump = 1 };
+static_assert(Cut == 0 && Jump == 1);
+}  // namespace PatIdou
+
 struct PatternBuffers {
   // ---- contour element list; entry n runs from the end vertex of n - 1 to its own
   std::vector<double> PatX = std::vector<double>(kPatTenMax + 1);

@@ -100,7 +100,7 @@ class PatternProgram {
   std::string xy(std::size_t i) const { return "X" + d_.PatNcX[i] + "Y" + d_.PatNcY[i]; }
 
   void element(std::size_t i) {
-    if (d_.PatIdou[i] == 1) {
+    if (d_.PatIdou[i] == PatIdou::Jump) {
       const double sub = d_.PatSubBangou[at(static_cast<long long>(i), kPatSubMax)];
       if (sub != 0) {
         add("G00" + xy(i) + "G40");
@@ -246,7 +246,7 @@ void PatNcNagasaKeisan(Form1& f, Form3& d) {
   const auto n = static_cast<long long>(d.PatPathKazu);
   for (d.PatYousoNo = 1; d.PatYousoNo <= n; ++d.PatYousoNo) {
     const std::size_t i = at(d.PatYousoNo, kPatTenMax);
-    if (d.PatIdou[i] == 1) {
+    if (d.PatIdou[i] == PatIdou::Jump) {
       f.NcPiasKazu += 1;
       add(f.NcOkuriNagasa, distance(d, i));
       if (d.PatSubBangou[at(d.PatYousoNo, kPatSubMax)] != 0) PatSubNagasaKeisan(f, d);

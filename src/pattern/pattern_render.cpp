@@ -176,7 +176,7 @@ void zukei(PatternState& out, PatternBuffers& b, Surface& s, double haba, float 
     const double n = kazu;
     for (b.PatYousoNo = 1; b.PatYousoNo <= n; ++b.PatYousoNo) {
       const std::size_t i = checked(b.PatYousoNo, kPatTenMax);
-      if (b.PatIdou[i] == 1) {
+      if (b.PatIdou[i] == PatIdou::Jump) {
         colour = kPatYellow;
         if (b.PatSubBangou[checked(b.PatYousoNo, kPatSubMax)] != 0) subzukei(out, b, s, ui);
         else skip = true;

@@ -414,7 +414,7 @@ TEST(DividedRingGeometry, RandomRingsPutHolesOnThePitchCircleAndArcsOnTheCentre)
     }
     // Every arc ends at its vertex; the outer and inner arcs are centred on (-x0, -a).
     for (int i = first; i <= count; ++i) {
-      if (b->PatHankei[i] == 0 || b->PatIdou[i] == 1) continue;
+      if (b->PatHankei[i] == 0 || b->PatIdou[i] == PatIdou::Jump) continue;
       ExpectArcEndsAtItsVertex(*b, i);
       if (b->PatHankei[i] == g.a || b->PatHankei[i] == g.b) {
         const PatArcCentre c = ArcCentreOf(*b, i);

@@ -43,11 +43,11 @@ void FuranjiZukeiSakusei(PatternBuffers& d, double a, double b, double rows) {
     const long long count = PatLoopCount(c);
     for (d.LoopJ = 1; d.LoopJ <= count; ++d.LoopJ) {
       PatEntry e;
-      if (d.PatSubShurui[i] == 1) {
+      if (d.PatSubShurui[i] == PatSubShurui::Hole) {
         const double t = d.SubKakudo[i] + pi * 2 * (d.LoopJ - 1) / c;
         e.x = a / 2 + d.SubPitchX[i] / 2 * std::cos(t);
         e.y = -a / 2 + d.SubPitchX[i] / 2 * std::sin(t);
-      } else if (d.PatSubShurui[i] == 3) {
+      } else if (d.PatSubShurui[i] == PatSubShurui::Scribe) {
         e.x = d.SubX[i];
         e.y = d.SubY[i];
       }
@@ -87,7 +87,7 @@ void mnufranji_Click(Form1& f, Form3& d) {
   PatTrapped(f, [&] {
     d.SunpouA = 500, d.SunpouB = 200;
     d.SubPitchX[1] = 350, d.PatSubXNagasa[1] = 50, d.PatSubYNagasa[1] = 50;
-    d.SubKakudo[1] = kPi / 4, d.RetuC[1] = 4, d.PatSubShurui[1] = 1;
+    d.SubKakudo[1] = kPi / 4, d.RetuC[1] = 4, d.PatSubShurui[1] = PatSubShurui::Hole;
     d.PatSubKazu = 1;
     d.w->frames.at("Frame2")->SetVisible(true);
     clear_options(d);

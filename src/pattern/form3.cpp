@@ -397,7 +397,7 @@ void mnuview_Click(Form1& f, Form3& d) {
       d.SetumeiY2[i] = 0;
       d.SetumeiMoji[i].clear();
       d.SetumeiKaku[i] = 0, d.SetumeiHikidasi[i] = 0, d.PatSubKadoR[i] = 0;
-      d.PatSubShurui[i] = 0;
+      d.PatSubShurui[i] = PatSubShurui::None;
     }
     d.PatSubKazu = 0;
     d.PatKirikomiKazu = 0;

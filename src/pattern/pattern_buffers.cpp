@@ -21,7 +21,7 @@ void PatSubClear(PatternBuffers& b) {
     b.SetumeiX1[i] = 0, b.SetumeiY1[i] = 0, b.SetumeiX2[i] = 0, b.SetumeiY2[i] = 0;
     b.SetumeiMoji[i].clear();
     b.SetumeiKaku[i] = 0, b.SetumeiHikidasi[i] = 0;
-    b.PatSubKadoR[i] = 0, b.PatSubShurui[i] = 0;
+    b.PatSubKadoR[i] = 0, b.PatSubShurui[i] = PatSubShurui::None;
     b.SubNagasa[i] = 0, b.SubKakudo[i] = 0, b.SubCX[i] = 0, b.SubCY[i] = 0;
   }
 }

@@ -24,6 +24,15 @@ enum : std::int32_t { Cut = 0, Jump = 1 };
 static_assert(Cut == 0 && Jump == 1);
 }  // namespace PatIdou
 
+// The figure of a sub-figure row (PatSubShurui); the row tables hold doubles.
+namespace PatSubShurui {
+inline constexpr double None = 0;
+inline constexpr double Hole = 1;    // a round or long hole
+inline constexpr double Square = 2;  // a rectangle with rounded corners
+inline constexpr double Scribe = 3;  // a marking line
+static_assert(None == 0 && Hole == 1 && Square == 2 && Scribe == 3);
+}  // namespace PatSubShurui
+
 struct PatternBuffers {
   // ---- contour element list; entry n runs from the end vertex of n - 1 to its own
   std::vector<double> PatX = std::vector<double>(kPatTenMax + 1);

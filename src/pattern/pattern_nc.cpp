@@ -157,7 +157,7 @@ class PatternProgram {
     add("G91");
     const double kind = d_.PatSubShurui[u];
     const double k = d_.PatSubXNagasa[u], s = d_.PatSubYNagasa[u], rr = d_.PatSubKadoR[u];
-    if (kind == 1) {
+    if (kind == PatSubShurui::Hole) {
       if (k > s) {
         entry("Y", s / 2, code);
         add({"G01X-", w((k - s) / 2)});
@@ -176,7 +176,7 @@ class PatternProgram {
         entry("X", s / 2, code);
         add({"G03I-", w(s / 2)});
       }
-    } else if (kind == 2) {
+    } else if (kind == PatSubShurui::Square) {
       // Cut counter-clockwise like the round holes, so the kerf is taken on the inside (G41).
       // A corner whose radius writes as nought is where its two sides meet: an arc of radius
       // 0 is a block a controller may refuse.
@@ -194,7 +194,7 @@ class PatternProgram {
       add({"G01X", w(k - 2 * rr)});
       corner({"G03X", w(rr), "Y", w(rr), "J", w(rr)});
       add({"G01Y", w((s - 2 * rr) / 2)});
-    } else if (kind == 3) {
+    } else if (kind == PatSubShurui::Scribe) {
       marking();
       add({"G01X", w(k), "Y", w(s)});
     }
@@ -228,11 +228,11 @@ void PatSubNagasaKeisan(Form1& f, Form3& d) {
     d.PatSubNo = d.PatSubBangou[i] / 10;
     const std::size_t k = at(static_cast<long long>(RoundHalfEven(d.PatSubNo)), kPatSubMax);
     const double a = d.PatSubXNagasa[k], b = d.PatSubYNagasa[k], kind = d.PatSubShurui[k];
-    if (kind == 1) {
+    if (kind == PatSubShurui::Hole) {
       if (a > b) add(f.NcCutNagasa, 5 + kPi * b + 2 * (a - b));
       else if (a < b) add(f.NcCutNagasa, 5 + kPi * a + 2 * (b - a));
       else add(f.NcCutNagasa, 5 + kPi * a);
-    } else if (kind == 2) {
+    } else if (kind == PatSubShurui::Square) {
       const double r = d.PatSubKadoR[k];
       if (r != 0) add(f.NcCutNagasa, 5 + 2 * (a + b) - 8 * r + 2 * kPi * r);
       else add(f.NcCutNagasa, 5 + 2 * (a + b));

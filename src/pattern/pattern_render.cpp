@@ -107,7 +107,7 @@ void subzukei(PatternState& out, PatternBuffers& b, Surface& s, Ui* ui) {
     const double kk = b.PatSubXNagasa[k], ss = b.PatSubYNagasa[k];
     const double kind = b.PatSubShurui[k];
     const double pi = kPi, hp = kPatHalfPi, tp = kTwoPi;
-    if (kind == 1) {
+    if (kind == PatSubShurui::Hole) {
       if (kk > ss) {
         const double r = ss / 2, h = (kk - ss) / 2;
         preview_line(s, x, y, x, y + r, kPatGreen);
@@ -128,7 +128,7 @@ void subzukei(PatternState& out, PatternBuffers& b, Surface& s, Ui* ui) {
         s.Circle(static_cast<float>(x), static_cast<float>(y), static_cast<float>(r), kPatGreen);
         append_arc(out, x, y, r, 0, 360, kPatGreen);
       }
-    } else if (kind == 2) {
+    } else if (kind == PatSubShurui::Square) {
       const double a = kk / 2, bb = ss / 2;
       preview_line(s, x, y, x + a, y, kPatGreen);
       if (b.PatSubKadoR[k] != 0) {
@@ -149,7 +149,7 @@ void subzukei(PatternState& out, PatternBuffers& b, Surface& s, Ui* ui) {
                    line(x - a, y + bb, x - a, y - bb), line(x - a, y - bb, x + a, y - bb),
                    line(x + a, y - bb, x + a, y)});
       }
-    } else if (kind == 3) {
+    } else if (kind == PatSubShurui::Scribe) {
       s.SetDrawStyle(1);
       preview_line(s, x, y, x + kk, y + ss, 0);
       append_line(out, x, y, x + kk, y + ss, 0);

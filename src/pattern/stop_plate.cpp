@@ -105,7 +105,7 @@ void mnumawari_Click(Form1& f, Form3& d) {
     d.SunpouA = 500, d.SunpouB = 200;
     d.SubX[1] = 100, d.SubY[1] = 50, d.SubPitchX[1] = 250, d.SubPitchY[1] = 100;
     d.PatSubXNagasa[1] = 100, d.PatSubYNagasa[1] = 50;
-    d.RetuC[1] = 2, d.RetuF[1] = 2, d.PatSubShurui[1] = 1;
+    d.RetuC[1] = 2, d.RetuF[1] = 2, d.PatSubShurui[1] = PatSubShurui::Hole;
     d.PatSubKazu = 1;
     for (std::size_t i = 0; i < 4; ++i) d.RetuR[i] = 5;
     w.Textfile->SetVisible(false);

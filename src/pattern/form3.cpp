@@ -238,16 +238,16 @@ std::unique_ptr<Form3Window> make_window(Form1& f, Form3& d) {
   w->Textfile = &box("Textfile", 10005, 630, 2325);
   w->Textfile->SetHeight(px(375));
   w->Textfile->SetFont(PointFont(kFont, 18));
-  w->Textfile->GotFocus = [&d] { d.PatEnterFlag = 0; };
+  w->Textfile->GotFocus = [&d] { d.PatEnterFlag = PatEnterFlag::None; };
   w->Textfile->LostFocus = [&f, &d] {
     // Only Enter saves: leaving the box by Tab or a click does not.
-    if (d.PatEnterFlag == -1) {
+    if (d.PatEnterFlag == PatEnterFlag::Pressed) {
       try {
         PatNcHozon(f, d);
       } catch (const RuntimeError&) {
       }
     }
-    d.PatEnterFlag = 0;
+    d.PatEnterFlag = PatEnterFlag::None;
   };
   w->LblNcNone = &label("LblNcNone", "", 12500, 0, 2200);
   w->LblNcNone->SetVisible(false);
@@ -427,7 +427,7 @@ void Form3_KeyDown(Form1& f, Form3& d, int key_code) {
 
 void Form3_KeyPress(Form1&, Form3& d, int& key_ascii) {
   if (key_ascii != kKeyReturn) return;
-  d.PatEnterFlag = -1;
+  d.PatEnterFlag = PatEnterFlag::Pressed;
   key_ascii = 0;
   // As a Tab would: the focus moves to the next control in tab order; its focus events run
   // after this key's handlers.

@@ -33,6 +33,12 @@ inline constexpr double Scribe = 3;  // a marking line
 static_assert(None == 0 && Hole == 1 && Square == 2 && Scribe == 3);
 }  // namespace PatSubShurui
 
+// Enter was pressed in the NC text box, so leaving it saves (PatEnterFlag).
+namespace PatEnterFlag {
+enum : std::int16_t { None = 0, Pressed = -1 };
+static_assert(None == 0 && Pressed == -1);
+}  // namespace PatEnterFlag
+
 struct PatternBuffers {
   // ---- contour element list; entry n runs from the end vertex of n - 1 to its own
   std::vector<double> PatX = std::vector<double>(kPatTenMax + 1);

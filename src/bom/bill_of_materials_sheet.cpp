@@ -133,7 +133,7 @@ std::string ZaiHyouKakikomi(Form1& f, WorkbookSheet& sheet, std::uint8_t style) 
     const ZaiRecord& z = ZaiHyou[static_cast<std::size_t>(i)];
     const int r = w.Advance(Title::None);
     part_row(w, s, r, z);
-    if (ZaiZuKaku == -1 && z.ItaFlag != 0) figure(f, sheet, r, s.figure_column, i - 1);
+    if (ZaiZuKaku == -1 && z.ItaFlag != ItaFlag::Other) figure(f, sheet, r, s.figure_column, i - 1);
     if (i >= n) continue;
     const ZaiRecord& next = ZaiHyou[static_cast<std::size_t>(i) + 1];
     if (z.BuhinKey[1] != 0 && z.BuhinKey[0] != next.BuhinKey[0]) w.Skip();

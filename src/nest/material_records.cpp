@@ -90,7 +90,7 @@ double tenth(double v) { return std::floor(v * 10 + 0.5) / 10; }
 
 // The sizes and weight of a plate part. False when its thickness or unit weight is no number.
 bool plate_sizes(ZaiRecord& r, const TagMarks& m, const NestPart& head) {
-  r.ItaFlag = -1;
+  r.ItaFlag = ItaFlag::Plate;
   const std::optional<double> t = WholeNumber(r.Itaatsu);
   double x = 0, y = 0;
   if (head.EnFlag == EnFlag::Round) {
@@ -143,7 +143,7 @@ void ZaiSakusei(Form1& f) {
       for (std::int32_t i = 0; i <= f.JMojiKazu && i <= f.JMojiTable.Upper(); ++i)
         if (f.JMojiTable[i].Joutai == head.Groop) read_tag(r, m, f.JMojiTable[i].Text);
       if (!m.plate) {
-        r.ItaFlag = 0;
+        r.ItaFlag = ItaFlag::Other;
         continue;
       }
       if (!plate_sizes(r, m, head)) {

@@ -8,6 +8,12 @@
 
 namespace vn {
 
+// A material record is a plate, its thickness read from a T text (ItaFlag).
+namespace ItaFlag {
+enum : std::int16_t { Other = 0, Plate = -1 };
+static_assert(Other == 0 && Plate == -1);
+}  // namespace ItaFlag
+
 struct Form1;
 
 struct ZaiRecord {

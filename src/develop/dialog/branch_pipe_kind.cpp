@@ -32,7 +32,7 @@ void fill_sketch(SketchState& z) {
   for (const Step& s : steps) {
     z.SetumeiX[i] = s.x;
     z.SetumeiY[i] = s.y;
-    if (i > 0 && s.style == -1) z.SetumeiIdou[i] = 1;
+    if (i > 0 && s.style == -1) z.SetumeiIdou[i] = SetumeiIdou::Move;
     if (s.style == 3) z.SetumeiSenSyurui[i] = 3;
     ++i;
   }

@@ -63,7 +63,7 @@ void sketch(Form2& d) {
   int i = 0;
   for (const Step& p : steps) {
     z.SetumeiX[i] = p.x, z.SetumeiY[i] = p.y;
-    z.SetumeiIdou[i] = p.move ? 1 : 0;
+    z.SetumeiIdou[i] = p.move ? SetumeiIdou::Move : SetumeiIdou::Draw;
     z.SetumeiHankei[i] = p.r;
     z.SetumeiKaishiKaku[i] = 0, z.SetumeiEnkoKaku[i] = 0;
     z.SetumeiSenSyurui[i] = p.style;

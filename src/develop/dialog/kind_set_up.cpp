@@ -35,7 +35,7 @@ void SketchPointPath(SketchState& z, std::initializer_list<std::pair<double, dou
     ++i;
   }
   z.SetumeiTenKazu = i - 1;
-  for (int m : moves) z.SetumeiIdou[m] = 1;
+  for (int m : moves) z.SetumeiIdou[m] = SetumeiIdou::Move;
   for (int k : dash_dot) z.SetumeiSenSyurui[k] = kDrawStyleDashDot;
 }
 

@@ -77,7 +77,7 @@ void SetumeiZuPrint(Surface& s, const SketchState& z, double ratio) {
   for (int i = 1; i <= last; ++i) {
     s.SetDrawStyle(static_cast<int>(RoundHalfEven(z.SetumeiSenSyurui[i])));
     const double x0 = z.SetumeiX[i - 1], y0 = z.SetumeiY[i - 1];
-    if (z.SetumeiIdou[i] == 1) {
+    if (z.SetumeiIdou[i] == SetumeiIdou::Move) {
       s.Line(x0, y0, z.SetumeiX[i], z.SetumeiY[i], kBlack);
     } else if (z.SetumeiHankei[i] == 0) {
       s.Line(x0, y0, z.SetumeiX[i], z.SetumeiY[i], step_colour(z.SetumeiIro[i]));

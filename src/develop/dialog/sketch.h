@@ -13,6 +13,13 @@ class Surface;
 inline constexpr int kSketchPoints = 51;  // entries 0..50
 inline constexpr double kSketchNoSecondPoint = 999.99;
 
+// A step of the sketch's path is drawn or only moves the pen (SetumeiIdou); the path holds doubles.
+namespace SetumeiIdou {
+inline constexpr double Draw = 0;
+inline constexpr double Move = 1;
+static_assert(Draw == 0 && Move == 1);
+}  // namespace SetumeiIdou
+
 struct SketchState {
   // The path: point 0 the start, step i from point i - 1 to point i.
   std::array<double, kSketchPoints> SetumeiX{}, SetumeiY{};

@@ -125,6 +125,6 @@ void Setsudan3DTen(Form1& f, double x, double y) {
   release_picks(f);
 }
 
-std::int16_t ShuseiCtrlFlag(const Form1& f) { return f.Henshu3DCtrlFlag ? -1 : 0; }
+std::int16_t ShuseiCtrlFlag(const Form1& f) { return f.Henshu3DCtrlFlag ? CtrlFlag::Held : CtrlFlag::Up; }
 
 }  // namespace vn

@@ -106,7 +106,7 @@ void KyuuIta3DKouten(Form1& f) {
   }
   const int m = v <= 1000 ? 1 : 1001;
   const Block3DRecord& sphere = f.Block3DTable[s];
-  if (sphere.AnaFlag == BlockFlag::No || ShuseiCtrlFlag(f) == -1) {
+  if (sphere.AnaFlag == BlockFlag::No || ShuseiCtrlFlag(f) == CtrlFlag::Held) {
     cut_into_caps(f, s, p, m);
     correction_busy(f, false);
     return;

@@ -9,6 +9,13 @@
 
 namespace vn {
 
+// The kind the last crossing family of a block section set (MenKoutenShurui): the plate and pipe
+// families set their block type (BlockKata), the curved blocks and the line their own.
+namespace MenKoutenShurui {
+enum : std::uint8_t { None = 0, Curved = 7, Line = 11 };
+static_assert(None == 0 && Curved == 7 && Line == 11);
+}  // namespace MenKoutenShurui
+
 inline constexpr int kMen3DTenUpper = 1000;   // face vertices 0..1000
 // Vertices of one face: every corner a plate face can hold (its front ring ends before slot
 // 1001, where the back ring begins).
@@ -40,7 +47,7 @@ struct SolidKernelScratch {
 
   // The section of a block by the face: the kind of the last kind-setting family and the counts
   // of crossings stored from the slot each name says.
-  std::uint8_t MenKoutenShurui = 0;
+  std::uint8_t MenKoutenShurui = MenKoutenShurui::None;
   std::int32_t MenKoutenKazu1000 = 0;
   std::int32_t MenKoutenKazu1200 = 0;
   std::int32_t MenKoutenKazu1500 = 0;

@@ -92,7 +92,7 @@ constexpr std::uint8_t kKeep = 0;  // the family leaves the kind as it is
 
 void Block3DMenKouten(Form1& f, int n, int b) {
   SolidKernelScratch& k = SolidKernelOf(f);
-  k.MenKoutenShurui = 0;
+  k.MenKoutenShurui = MenKoutenShurui::None;
   k.MenKoutenKazu1000 = k.MenKoutenKazu1200 = k.MenKoutenKazu1500 = k.MenKoutenKazu1700 = 0;
   k.MenKoutenKazu100 = k.MenKoutenKazu = 0;
   k.MenKoutenKazuNai = k.MenKoutenKazu500 = 0;
@@ -155,18 +155,18 @@ void Block3DMenKouten(Form1& f, int n, int b) {
       for (int r = r0; r <= r1 && !full; ++r)
         for (int p = p0; p <= p1 && !full; ++p) {
           const long long sl = o + static_cast<long long>(w) * r + p;
-          s.Edge(sl, sl + 1, 7, k.MenKoutenKazu, 90, 10, full);
+          s.Edge(sl, sl + 1, MenKoutenShurui::Curved, k.MenKoutenKazu, 90, 10, full);
         }
       for (int p = p0; p <= p2 && !full; ++p)
         for (int r = r0; r <= r1 - e && !full; ++r) {
           const long long sl = o + static_cast<long long>(w) * r + p;
-          s.Edge(sl, sl + w, 7, k.MenKoutenKazu, 90, 10, full);
+          s.Edge(sl, sl + w, MenKoutenShurui::Curved, k.MenKoutenKazu, 90, 10, full);
         }
       break;
     }
     case BlockKata::Line: {
       bool full = false;
-      s.Edge(1, 1001, 11, k.MenKoutenKazu, 90, 10, full);
+      s.Edge(1, 1001, MenKoutenShurui::Line, k.MenKoutenKazu, 90, 10, full);
       break;
     }
     default: break;

@@ -245,7 +245,7 @@ void Danmen3DSakusei(Form1& f) {
   for (int j = 1; j <= kLastSolid; ++j) {
     if (j == n || f.Block3DTable[j].Joutai != Block3DJoutai::Shown) continue;
     Block3DMenKouten(f, n, j);
-    if (k.MenKoutenShurui == 0) continue;
+    if (k.MenKoutenShurui == MenKoutenShurui::None) continue;
     f.Block3DTable[kWork].Chouten[kFrameSlot] = plate.Chouten[m];
     Block3DKaitenHeimen(f, n, kFrameSlot);
     shift(f, {{kWork, kMovedSlots}}, dx, dy);
@@ -270,7 +270,7 @@ void KyokumenDanmenPrint(Form1& f, int n, double ox, double oy) {
       for (int j = 1; j <= kLastSolid; ++j) {
         if (j == n || f.Block3DTable[j].Joutai != Block3DJoutai::Shown) continue;
         Block3DMenKouten(f, n, j);
-        if (k.MenKoutenShurui == 0) continue;
+        if (k.MenKoutenShurui == MenKoutenShurui::None) continue;
         // Block 110 holds a copy of the whole surface under the crossings; the levelling turn
         // reads its slots 2 and 4 as the cell's, so they must be the cell's corners (no family
         // of crossings starts below slot 91).

@@ -51,6 +51,8 @@ void TurnX(Block3DRecord& to, const Block3DRecord& from, int last, double c) {
   }
 }
 
+constexpr std::uint8_t kKeep = 0;  // the family leaves the kind as it is
+
 // One family of edges of a section: its crossings go to slots base + 1 .. base + room of block
 // 110, and a family that fills its room stops there, so that it never writes into the next
 // family's slots.
@@ -72,7 +74,7 @@ struct Section {
       full = true;
       return;
     }
-    if (kind != 0) k.MenKoutenShurui = kind;
+    if (kind != kKeep) k.MenKoutenShurui = kind;
     ++count;
     Store(SlotAt(out, base + static_cast<long long>(count)), k.Kouten3DVec[0]);
   }
@@ -85,8 +87,6 @@ struct Section {
       Edge(j, j + step, kind, count, base, room, full);
   }
 };
-
-constexpr std::uint8_t kKeep = 0;  // the family leaves the kind as it is
 
 }  // namespace
 

@@ -249,7 +249,7 @@ std::string IowFileBytes(Form1& f) {
     w.U8(kIowTagMoji);
     WriteIowMoji(w, rec);
   }
-  for (int kind = 1; kind <= 8; ++kind) {
+  for (int kind = SunpouShurui::Horizontal; kind <= SunpouShurui::Width; ++kind) {
     for (int n = 1; n <= kSunpouNumberUpper; ++n) {
       const SunpouRecord& d = f.SunpouHyou(kind, n);
       if (d.Joutai != 1) continue;

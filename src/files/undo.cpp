@@ -217,7 +217,7 @@ bool UnDoDrawingEmpty(const Form1& f) {
     if (f.TenJoutai[i] > kJoutaiErased) return false;
   for (std::int32_t i = 1; i <= f.JMojiKazu; ++i)
     if (f.JMojiTable[i].Joutai > kJoutaiErased) return false;
-  for (int kind = 1; kind <= 8; ++kind)
+  for (int kind = SunpouShurui::Horizontal; kind <= SunpouShurui::Width; ++kind)
     for (int n = 1; n <= kSunpouNumberUpper; ++n)
       if (f.SunpouHyou(kind, n).Joutai == 1) return false;
   for (int b = 1; b <= kLastUserBlock; ++b)

@@ -647,7 +647,7 @@ TEST(IowFile, ADamagedOrForeignFileIsReportedKeepsOnlyValidRecordsAndIsNotAdopte
     EXPECT_EQ(w.ui.save_requests.size(), 1u);
     EXPECT_EQ(Slurp(damaged), c.bytes);
     // No dimension with a number beyond reason was stored.
-    for (int kind = 1; kind <= 8; ++kind)
+    for (int kind = SunpouShurui::Horizontal; kind <= SunpouShurui::Width; ++kind)
       for (int n = 1; n <= 199; ++n)
         if (f.SunpouHyou(kind, n).Joutai != 0) {
           const SunpouRecord& d = f.SunpouHyou(kind, n);

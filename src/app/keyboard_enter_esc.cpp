@@ -182,7 +182,7 @@ bool esc_composition(Form1& f) {
 // Returns true when the handling ends.
 bool esc_nesting(Form1& f) {
   const double kind = BoxNumber(f.Textx);
-  if (kind == 1 && f.NestGroopBangou > 9) {
+  if (kind == NestHouhou::Manual && f.NestGroopBangou > 9) {
     const std::uint8_t g = ToByte(f.NestGroopBangou);
     GroopBackPrint(f, g);
     // The copy's own column and cells: fixed contours and earlier parts sit in front of it.
@@ -191,7 +191,7 @@ bool esc_nesting(Form1& f) {
     f.NestGroopBangou = static_cast<std::int16_t>(f.NestGroopBangou - 1);
     return true;
   }
-  if (kind == 2) NestJidouModosu(f);
+  if (kind == NestHouhou::Automatic) NestJidouModosu(f);
   zukeibackcolorreset(f);
   return false;
 }

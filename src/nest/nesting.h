@@ -7,6 +7,13 @@
 
 namespace vn {
 
+// The nesting method typed in the X box (NestHouhou); the box reads as a double.
+namespace NestHouhou {
+inline constexpr double Manual = 1;
+inline constexpr double Automatic = 2;
+static_assert(Manual == 1 && Automatic == 2);
+}  // namespace NestHouhou
+
 struct Form1;
 
 // Places the figure of group NestGroopBangou at NestKaitenKaku on the sheet raster, searching from

@@ -240,8 +240,8 @@ void NestKrick(Form1& f, float x, float y, bool right, bool left, bool middle) {
   const std::int32_t line = f.SenKouho[0];
   const std::int32_t circle = f.EnKouho[0];
   const double kind = BoxNumber(f.Textx);
-  if (kind == 1) manual_click(f, line, circle);
-  else if (kind == 2) automatic_click(f, line, circle);
+  if (kind == NestHouhou::Manual) manual_click(f, line, circle);
+  else if (kind == NestHouhou::Automatic) automatic_click(f, line, circle);
 }
 
 bool LoopWhite(Form1& f) {

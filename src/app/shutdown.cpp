@@ -27,7 +27,7 @@ namespace {
 bool save_before_closing(Form1& f) {
   const std::int32_t before = f.HozonZukeiTotal;
   f.HozonZukeiTotal = -1;  // no count of entities is negative
-  FileHozon(f, 0);
+  FileHozon(f, FileHozonKind::Drawing);
   if (f.HozonZukeiTotal == -1) {
     f.HozonZukeiTotal = before;
     return false;

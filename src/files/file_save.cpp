@@ -137,7 +137,7 @@ void FileHozon(Form1& f, std::uint8_t kind) {
                         static_cast<int>(f.MainForm->Height() * 0.048));
         const char* filter =
             f.RittaiMode != RittaiMode::Off ? "iowファイル(*.iow)|*.iow"
-            : kind == 1
+            : kind == FileHozonKind::Nc
                 ? "NCファイル(*.NC)|*.NC|NWDファイル(*.NWD)|*.NWD|DATファイル（*.DAT)|*.DAT"
                 : "DXFファイル（*.dxf)|*.dxf|iowファイル(*.iow)|*.iow|DWGファイル（*.dwg)|*.dwg|"
                   "NCファイル(*.NC)|*.NC|bmpファイル(*.bmp)|*.bmp";

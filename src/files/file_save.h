@@ -20,7 +20,13 @@ struct FileDialogRequest;
 // the request as it is.
 void SaveDialogAtDrawing(FileDialogRequest& request, const std::string& drawing);
 
-// "Save as": kind 1 offers the NC program types, 0 the drawing types.
+// What "Save as" offers (FileHozon's kind): the drawing types or the NC program types.
+namespace FileHozonKind {
+enum : std::uint8_t { Drawing = 0, Nc = 1 };
+static_assert(Drawing == 0 && Nc == 1);
+}  // namespace FileHozonKind
+
+// "Save as": kind Nc offers the NC program types, Drawing the drawing types.
 void FileHozon(Form1& f, std::uint8_t kind);
 // The overwrite save (also the button "上書"): asks for a name when the drawing has none.
 void UwagakiHozon(Form1& f);

@@ -394,7 +394,7 @@ TEST_F(KomatsuSave, AnErrorOnTheWayShowsItsBoxAndWritesNothing) {
     ui.messages.clear();
     f.NcKishu = c.code;
     ui.AnswerSave(Path("old.NC"));
-    FileHozon(f, 1);
+    FileHozon(f, FileHozonKind::Nc);
     EXPECT_EQ(Slurp(Path("old.NC")), "old program\r\n") << c.name;
     ASSERT_EQ(ui.messages.size(), 1u) << c.name;
     EXPECT_EQ(ui.messages[0].prompt, c.box) << c.name;
@@ -402,7 +402,7 @@ TEST_F(KomatsuSave, AnErrorOnTheWayShowsItsBoxAndWritesNothing) {
 
     ui.messages.clear();
     ui.AnswerSave(Path("new.NC"));
-    FileHozon(f, 1);
+    FileHozon(f, FileHozonKind::Nc);
     EXPECT_FALSE(fs::exists(Path("new.NC"))) << c.name;
     EXPECT_EQ(ui.messages.size(), 1u) << c.name;
   }
@@ -414,7 +414,7 @@ TEST_F(KomatsuSave, AProgramWithoutErrorsIsSaved) {
     f.NcKishu = code;
     ui.messages.clear();
     ui.AnswerSave(Path("plate.NC"));
-    FileHozon(f, 1);
+    FileHozon(f, FileHozonKind::Nc);
     EXPECT_TRUE(ui.messages.empty()) << int(code);
     const std::string text = Slurp(Path("plate.NC"));
     EXPECT_EQ(text.substr(0, 3), "%\r\n") << int(code);

@@ -31,7 +31,7 @@ class NcSave : public NcProgramHarness {
   std::string Path(const char* name) const { return (s.home.path() / name).string(); }
   void Save(const std::string& path) {
     ui.AnswerSave(path);
-    FileHozon(f, 1);
+    FileHozon(f, FileHozonKind::Nc);
   }
   // A small sheet: a rectangle cut from a lead-in, a hole and a punch point.
   void SmallSheet() {

@@ -25,7 +25,7 @@ void mnuF_Click(Form1& f, int index) {
     f.Optclear->SetFocus();
     switch (index) {
       case 0: FileHirakuDialog(f); break;
-      case 1: FileHozon(f, 0); break;
+      case 1: FileHozon(f, FileHozonKind::Drawing); break;
       case 2: UwagakiHozon(f); break;
       case 3: {
         // DWG <-> DXF conversion of a chosen file.

@@ -139,7 +139,7 @@ void nc_words_y_row(Form1& f) {
 void nc_program_name_r_row(Form1& f) {
   LoopJoutaiClear(f);
   f.NcNamae = NcProgramName(f.Textr->Text());
-  FileHozon(f, 1);
+  FileHozon(f, FileHozonKind::Nc);
   TextxSet(f);
 }
 

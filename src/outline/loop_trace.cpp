@@ -114,7 +114,7 @@ void first_element(Form1& f, std::uint8_t kind, std::int32_t i, double sx, doubl
 
 // A candidate of a step: which table, which entity, and its far end.
 struct Found {
-  std::uint8_t kind = 0;
+  std::uint8_t kind = kLoopEmpty;
   std::int32_t index = 0;
   double x = 0, y = 0;
 };
@@ -288,7 +288,7 @@ void chain_append(Form1& f, double t, const StepIndex* index, std::int32_t& adde
                   Accept accept) {
   added = 0;
   const Found c = search(f, t, index, accept);
-  if (c.kind == 0) return;
+  if (c.kind == kLoopEmpty) return;
   std::uint8_t lt = 0;
   if (own_type) lt = c.kind == kLoopArc ? f.EnSenshu[c.index] : f.SenSenshu[c.index];
   append(f, c.kind, c.index, c.x, c.y, lt);

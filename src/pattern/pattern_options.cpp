@@ -33,8 +33,10 @@ struct OptionTable {
   const char* more;
   Vis finish_vis;
   std::array<RowSetting, kRows> rows;
-  double kind;  // the kind of the next row; negative leaves it
+  double kind;  // the kind of the next row (PatSubShurui), kKeepRowKind leaves it
 };
+
+constexpr double kKeepRowKind = -1;
 
 constexpr RowSetting keep{};
 constexpr RowSetting show{Vis::Show};
@@ -47,14 +49,14 @@ const OptionTable kOptfnon{"cmdfranji",
                            "cmdfranjie",
                            Vis::Hide,
                            {show, show, hide, hide, keep, hide, keep, hide, hide, hide, show, keep},
-                           -1};
+                           kKeepRowKind};
 const OptionTable kOptfana{
     "cmdfranji",
     "cmdfranjie",
     Vis::Show,
     {shown("A外径"), shown("B内径"), shown("穴のP.C.D.", Fill::Empty), shown("K穴の径"), keep,
      shown("穴の数"), keep, shown("初穴の角度"), hide, hide, show, keep},
-    1};
+    PatSubShurui::Hole};
 const OptionTable kOptfkegaki{"cmdfranji",
                               "cmdfranjie",
                               Vis::Show,
@@ -70,27 +72,27 @@ const OptionTable kOptfkegaki{"cmdfranji",
                                shown("ケガキ中心Y座標", Fill::MinusHalfA),
                                show,
                                keep},
-                              3};
+                              PatSubShurui::Scribe};
 
 const OptionTable kOptnon{"cmdmawari",
                           "cmdmawarie",
                           Vis::Show,
                           {show, show, hide, hide, hide, hide, hide, hide, hide, hide, hide, hide},
-                          0};
+                          PatSubShurui::None};
 const OptionTable kOptana{
     "cmdmawari",
     "cmdmawarie",
     Vis::Show,
     {show, show, shown("Dのピッチ"), shown("K穴の長"), shown("S穴の長"), shown("横の穴数"),
      shown("縦の穴数"), shown("Eのピッチ"), shown("ｘ座標"), shown("Y座標"), show, hide},
-    1};
+    PatSubShurui::Hole};
 const OptionTable kOptkaku{"cmdmawari",
                            "cmdmawarie",
                            Vis::Show,
                            {show, show, shown("Dのピッチ", Fill::Empty), shown("角穴の長k"),
                             shown("角穴の長s"), shown("横の角穴数"), shown("縦の角穴数"),
                             shown("Eのピッチ"), shown("ｘ座標"), shown("Y座標"), show, show},
-                           2};
+                           PatSubShurui::Square};
 const OptionTable kOptkegaki{
     "cmdmawari",
     "cmdmawarie",
@@ -98,7 +100,7 @@ const OptionTable kOptkegaki{
     {show, show, shown("Dのピッチ", Fill::Empty), shown("けがき長K"), shown("けがき長S"),
      shown("横けがき数"), shown("縦けがき数"), shown("Eのピッチ"), shown("けがき始点X"),
      shown("ケガキ始点Y"), show, hide},
-    3};
+    PatSubShurui::Scribe};
 
 struct RowControls {
   Label* label;
@@ -153,7 +155,7 @@ void apply(Form1& f, Form3& d, const OptionTable& t) {
       }
       if (s.caption) c.label->SetCaption(s.caption);
     }
-    if (t.kind >= 0) d.SubShuruiSentaku = t.kind;
+    if (t.kind != kKeepRowKind) d.SubShuruiSentaku = t.kind;
     w.boxes.at("texta")->SetFocus();
   });
 }

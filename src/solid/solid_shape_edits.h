@@ -26,7 +26,14 @@ void AnaAke3D(Form1& f);
 void Block3DRenketu(Form1& f, int a, int b);
 // Joins the pipe shape in slot 0 of Senhozon3D to the 3D point in slot 0 of Ten3DKensakuBlock.
 void PipeKeiTenRenketsu(Form1& f);
-// The sphere through the points in Pick3DTen entries 1.., of `radius`, of kind 1, 2 or 3.
+// What the sphere through three points builds: the whole sphere, the cap the points' plane cuts
+// off, or the piece the three arcs between the points bound.
+namespace Kyuu3DTenShurui {
+enum : std::uint8_t { Whole = 1, Cap = 2, ThreeArcs = 3 };
+static_assert(Whole == 1 && Cap == 2 && ThreeArcs == 3);
+}  // namespace Kyuu3DTenShurui
+
+// The sphere through the points in Pick3DTen entries 1.., of `radius`, of a Kyuu3DTenShurui kind.
 void Kyuu3DTenSakusei(Form1& f, float radius, std::uint8_t kind);
 // The sphere of revolution in slot 0 of Senhozon3D as a development sphere.
 void KaitentaiKyuuHenkan(Form1& f);

@@ -108,7 +108,7 @@ void whole_spheres(Form1& f, const PointFrame& t, float r, double m, double c, d
 
 void cut_spheres(Form1& f, const PointFrame& t, float r, std::uint8_t kind, double m, double c,
                  double h) {
-  if (kind == 3)
+  if (kind == Kyuu3DTenShurui::ThreeArcs)
     for (int k = 1; k <= 3; ++k) SetPick3DTen(f, k, Pick3DTenAt(f, k + 4));
   f.PatQKouhoKazu = h == 0 ? 2 : 4;
   const double w = ArcCos(-h / r);
@@ -122,8 +122,8 @@ void cut_spheres(Form1& f, const PointFrame& t, float r, std::uint8_t kind, doub
   for (int n = 0; n < 4; ++n) {
     const Candidate& k = candidates[n];
     CutKyuuSakusei(f, k.opening, m, c, k.centre_z, r);
-    if (kind == 3 && k.mirror) three_arcs_from_lower_pole(f, work, k.centre_z);
-    else if (kind == 3) Kyuu3DSanEnkoSet(f);
+    if (kind == Kyuu3DTenShurui::ThreeArcs && k.mirror) three_arcs_from_lower_pole(f, work, k.centre_z);
+    else if (kind == Kyuu3DTenShurui::ThreeArcs) Kyuu3DSanEnkoSet(f);
     else if (k.mirror) mirror_mesh(work, k.centre_z);
     Block3DRecord& b = f.Block3DTable[kFirstCandidate + n];
     b = work;
@@ -152,8 +152,8 @@ void Kyuu3DTenSakusei(Form1& f, float radius, std::uint8_t kind) {
   }
   const double h = std::sqrt(static_cast<double>(radius) * radius - static_cast<double>(rho) * rho);
 
-  if (kind == 1) whole_spheres(f, t, radius, m, c, h);
-  else if (kind == 2 || kind == 3) cut_spheres(f, t, radius, kind, m, c, h);
+  if (kind == Kyuu3DTenShurui::Whole) whole_spheres(f, t, radius, m, c, h);
+  else if (kind == Kyuu3DTenShurui::Cap || kind == Kyuu3DTenShurui::ThreeArcs) cut_spheres(f, t, radius, kind, m, c, h);
   else return;
 
   if (f.PatQKouhoKazu > 1) {

@@ -262,7 +262,7 @@ TEST(ObliqueSection, TheOutlineIsThePlanesSectionOfThePipe) {
     ASSERT_TRUE(AllFinite(f, &where)) << where;
     const double alpha = plane_angle(c.s1, c.s2);
     const double a = d / 2, b = d / (2 * std::sin(alpha));
-    const double step = c.kind == 4 ? c.t / std::tan(alpha) : 0;
+    const double step = c.kind == DanmenSyurui::Hole ? c.t / std::tan(alpha) : 0;
     // The long axis is the first marking line; turned back onto it the samples lie on the
     // ellipse, the near half of a through hole moved along it by the plate's share.
     const Pattern marks = PatternOf(f, kMagenta);
@@ -283,7 +283,7 @@ TEST(ObliqueSection, TheOutlineIsThePlanesSectionOfThePipe) {
     EXPECT_NEAR(std::abs(min_v), b + step, 1e-9);
     const TracedOutline t = TraceOutline(f, kYellow);
     EXPECT_TRUE(t.closed);
-    if (c.kind == 5) EXPECT_NEAR(t.area / (kPiTrue * a * b), 1, 1e-3);
+    if (c.kind == DanmenSyurui::Cover) EXPECT_NEAR(t.area / (kPiTrue * a * b), 1, 1e-3);
     // The prompt gives the centre length, the cutting angle and the turn of the long axis.
     const std::string prompt = f.Text1->Text();
     // A plane leaning back in one view and forward in the other gives both as negatives.

@@ -195,7 +195,7 @@ TEST_F(ChainOffsets, RightClickOffsetsThePickedRectangleOnOneSideOrOnBoth) {
   // on each side of it, the second side at the negated amount.
   const LineEnds outer[] = {{-5, -5, 45, -5}, {45, -5, 45, 35}, {-5, 35, 45, 35}, {-5, -5, -5, 35}};
   const LineEnds inner[] = {{5, 5, 35, 5}, {35, 5, 35, 25}, {5, 25, 35, 25}, {5, 5, 5, 25}};
-  for (const int kind : {1, 3}) {
+  for (const int kind : {OffsetShurui::Absolute, OffsetShurui::BothSides}) {
     Fresh();
     Rectangle();
     f.OffsetShurui = static_cast<std::uint8_t>(kind);
@@ -204,10 +204,10 @@ TEST_F(ChainOffsets, RightClickOffsetsThePickedRectangleOnOneSideOrOnBoth) {
     LoopOffsetGawa(f);
     by.SetText("5");
     Press(2, 0, 0);
-    EXPECT_EQ(NewLines().size(), kind == 1 ? 4u : 8u) << kind;
+    EXPECT_EQ(NewLines().size(), kind == OffsetShurui::Absolute ? 4u : 8u) << kind;
     for (const LineEnds& e : outer) EXPECT_TRUE(HasLine(e.x1, e.y1, e.x2, e.y2, 1e-9)) << kind;
     for (const LineEnds& e : inner)
-      EXPECT_EQ(HasLine(e.x1, e.y1, e.x2, e.y2, 1e-9), kind == 3) << kind;
+      EXPECT_EQ(HasLine(e.x1, e.y1, e.x2, e.y2, 1e-9), kind == OffsetShurui::BothSides) << kind;
   }
 }
 

@@ -35,7 +35,7 @@ TEST_F(SolidMoveTest, DisplacementsOfTwoRegionsAddUp) {
 }
 
 TEST_F(SolidMoveTest, MoveKeepsTheColourAndCopyTakesTheCurrentOne) {
-  for (const std::uint8_t kind : {1, 2}) {
+  for (const std::uint8_t kind : {Henshu3DKind::Move, Henshu3DKind::Copy}) {
     SetUp();
     Block3DRecord& src = LineBlock(1, 5, 5, 5, 9, 9, 9, 2);
     src.Chouten[2001].X = 33;
@@ -46,18 +46,18 @@ TEST_F(SolidMoveTest, MoveKeepsTheColourAndCopyTakesTheCurrentOne) {
     const auto before = f.HenkouKaunta;
     Block3DIdouFukusei(f);
     // The move moves the solid itself; the copy makes a new one.
-    const int at = kind == 1 ? 1 : 2;
+    const int at = kind == Henshu3DKind::Move ? 1 : 2;
     const Block3DRecord& c = f.Block3DTable[at];
     EXPECT_EQ(c.Joutai, Block3DJoutai::New);
-    EXPECT_EQ(f.Block3DTable[kind == 1 ? 2 : 3].Joutai, 0);
+    EXPECT_EQ(f.Block3DTable[kind == Henshu3DKind::Move ? 2 : 3].Joutai, 0);
     EXPECT_EQ(f.Shinki3DHyoujiJoutai, HyoujiJoutai3D::Shown);
-    EXPECT_EQ(c.Iro, kind == 1 ? 0xFFFF : 0xFF00);
+    EXPECT_EQ(c.Iro, kind == Henshu3DKind::Move ? 0xFFFF : 0xFF00);
     EXPECT_EQ(c.Chouten[1].X, 25);
     EXPECT_EQ(c.Chouten[1001].Z, 39);
     EXPECT_EQ(c.Chouten[2001].X, 33);
     EXPECT_EQ(c.Chouten[2010].X, 2);
     EXPECT_EQ(LinesTagged(kBlockCodeBase + at), 3);
-    EXPECT_EQ(f.Sentak3DHyoujiJoutai, kind == 1 ? 2 : 0);
+    EXPECT_EQ(f.Sentak3DHyoujiJoutai, kind == Henshu3DKind::Move ? 2 : 0);
     EXPECT_GT(f.HenkouKaunta, before);
   }
 }

@@ -71,8 +71,8 @@ TEST_F(ThreePoints, TheCandidatesLieOnEitherSideOfThePointsPlaneAtTheRadius) {
       EXPECT_EQ(b.Joutai, Block3DJoutai::Shown);
       EXPECT_EQ(b.Iro, 0xFFFF);
       EXPECT_EQ(b.Hankei, r);
-      EXPECT_EQ(b.ChoutenKazu, k.kind == 1 ? 1900 : 1809);
-      EXPECT_EQ(b.AnaFlag, k.kind == 1 ? 0 : -1);
+      EXPECT_EQ(b.ChoutenKazu, k.kind == Kyuu3DTenShurui::Whole ? 1900 : 1809);
+      EXPECT_EQ(b.AnaFlag, k.kind == Kyuu3DTenShurui::Whole ? 0 : -1);
     }
   }
 }
@@ -160,7 +160,7 @@ TEST_F(ThreePoints, ARadiusEqualToTheCirclesGivesOneWholeSphereOrTwoHalves) {
     Points(a, b, c);
     Kyuu3DTenSakusei(f, 5, k.kind);
     EXPECT_EQ(f.PatQKouhoKazu, k.candidates);
-    if (k.kind == 1) {
+    if (k.kind == Kyuu3DTenShurui::Whole) {
       const Block3DRecord& w = f.Block3DTable[0];
       EXPECT_EQ(w.Kata, BlockKata::Sphere);
       EXPECT_EQ(w.ChoutenKazu, 1900);

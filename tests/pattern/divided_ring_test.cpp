@@ -370,10 +370,11 @@ TEST(DividedRingGeometry, RandomRingsPutHolesOnThePitchCircleAndArcsOnTheCentre)
     const double band = g.a - g.b;
     g.w = band * std::uniform_real_distribution<double>(0.1, 0.4)(rng);
     g.l = run % 3 == 0 ? g.w : g.w * std::uniform_real_distribution<double>(1.1, 3)(rng);
-    const int kind = run % 4;  // plain, set back, tabbed, rounded
-    g.e = kind == 1 ? band * 0.1 : kind == 2 ? -band * 0.1 : 0;
-    g.d = kind == 1 ? band * 0.05 : kind == 2 ? -band * 0.2 : 0;
-    g.r = kind == 3 ? band * 0.2 : 0;
+    enum { kPlain = 0, kSetBack = 1, kTabbed = 2, kRounded = 3 };
+    const int kind = run % 4;
+    g.e = kind == kSetBack ? band * 0.1 : kind == kTabbed ? -band * 0.1 : 0;
+    g.d = kind == kSetBack ? band * 0.05 : kind == kTabbed ? -band * 0.2 : 0;
+    g.r = kind == kRounded ? band * 0.2 : 0;
     g.kegaki = run % 5 == 0 ? g.b * rad(g.theta) / 9.5 : 0;
     build(*b, g);
     const double x0 = frame_x0(*b);

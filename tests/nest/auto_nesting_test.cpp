@@ -278,15 +278,16 @@ TEST_F(AutoNesting, RandomSheetsKeepTheGapBetweenEveryPairAndNeverOverlap) {
       for (int i = 0; i < 12; ++i) {
         const double y = -200;
         Shape sh;
+        enum { kRect = 0, kLShape = 1, kHoled = 2 };
         const int kind = i % 3;
         const double w = pick(20, 110), h = pick(15, 90);
-        if (kind == 1) {
+        if (kind == kLShape) {
           const double t = pick(8, 14);
           sh = LShape(x, y, std::max(w, 2 * t + 4), std::max(h, 2 * t + 4), t);
         } else {
           sh = Rect(x, y, w, h);
         }
-        if (kind == 2) {
+        if (kind == kHoled) {
           // One to three holes along the plate's middle.
           const int n = pick(1, 3);
           const double r = std::min(w / (2.0 * n), h / 2) * 0.5;

@@ -92,7 +92,7 @@ bool shift_key(Form1& f) {
       f.TsukatenKazu = static_cast<std::int16_t>(f.TsukatenKazu - 1);
     return true;
   }
-  f.ShiftFlag = 1;
+  f.ShiftFlag = ShiftFlag::Held;
   return false;
 }
 
@@ -345,7 +345,7 @@ struct KeyPress {
 // The flags a held key set for the next click; a dimension letter lasts only while it is held.
 void release_held_keys(Form1& f) {
   f.SunpouKigouCode = 0;
-  f.ShiftFlag = 0;
+  f.ShiftFlag = ShiftFlag::Up;
   f.IdouCtrlFlag = false;
   f.IdouShiftFlag = false;
   f.GouseiItaatuPlus = false;

@@ -52,7 +52,7 @@ void Int16Index(Form1& f, int index) {
 // Shift is used up by it.
 void Cmdirokesu_Shift(Form1& f) {
   const bool shift_held = f.ShiftFlag == ShiftFlag::Held;
-  f.ShiftFlag = 0;
+  f.ShiftFlag = ShiftFlag::Up;
   Cmdirokesu_GotFocus(f, shift_held);
 }
 

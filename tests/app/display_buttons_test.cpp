@@ -58,7 +58,7 @@ TEST(DisplayButtons, ColourEraseWithShiftHeldTakesTheOtherColours) {
   store_line(f, -10, 5, 10, 5);
   f.GenzaiIro = current;
   RunCommandReset(f);  // settle both lines
-  f.ShiftFlag = 1;
+  f.ShiftFlag = ShiftFlag::Held;
   w.press(f.Cmdirokesu);
   EXPECT_EQ(f.ShiftFlag, 0);
   RunCommandReset(f);  // the next command erases what was blanked

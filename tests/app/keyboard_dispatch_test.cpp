@@ -106,7 +106,7 @@ TEST(KeyboardDispatch, DeleteAndBackspaceTouchNothing) {
   key_down(w, kKeyBack);
   EXPECT_EQ(f.CtrlFlag, CtrlFlag::Held);
   // The release of Delete clears nothing either.
-  f.ShiftFlag = 1;
+  f.ShiftFlag = ShiftFlag::Held;
   key_up(w, kKeyDelete);
   EXPECT_EQ(f.ShiftFlag, 1);
   EXPECT_EQ(f.CtrlFlag, CtrlFlag::Held);

@@ -106,7 +106,7 @@ void UgokuZukeiKomaIdou(Form1& f, double angle) {
     for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
       if (f.EnJoutai[i] == f.Groopkk) IdouKaitenEn(f, i, angle, f.EnIro[i]);
   });
-  f.SaiseiStockFlag = 0;
+  f.SaiseiStockFlag = SaiseiStockFlag::Draw;
 }
 
 void UgokuZukeiSaisei(Form1& f, float w, float h) {

@@ -147,7 +147,7 @@ void StrechSen(Form1& f, double dx, double dy) {
       f.PenY2 += dy;
     }
     SenKakudoSeppen(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
-    f.MugenSenFlag = 0;
+    f.MugenSenFlag = MugenSenFlag::Ordinary;
     f.SenKesuMode = 1;
     SenIroPrint(f, n, f.HaikeiIroL);
     f.PenIro = f.SenIro[n];

@@ -204,7 +204,7 @@ void cut_both_to_corner(Form1& f, const CornerSide& s1, const CornerSide& s2, Ve
 void blank_picked_lines(Form1& f) {
   SenhozonWhite(f);
   f.SenKesuMode = 1;
-  f.MugenSenFlag = 0;
+  f.MugenSenFlag = MugenSenFlag::Ordinary;
 }
 
 void corner_to_crossing(Form1& f, bool with_line, const CornerSide& s1, const CornerSide& s2) {
@@ -218,7 +218,7 @@ Vec2 take_corner(Form1& f, bool with_line) {
   f.EnKesuMode = 1;
   nearer_to_slot0(f, {f.EnhozonX[0], f.EnhozonY[0]});
   const Vec2 p = found_point(f, 0);
-  if (with_line) f.MugenSenFlag = 0;
+  if (with_line) f.MugenSenFlag = MugenSenFlag::Ordinary;
   return p;
 }
 

@@ -243,7 +243,7 @@ void SenEnMaru(Form1& f) {
   f.SenKesuMode = 1;
   EnhozonWhite(f);
   f.EnKesuMode = 1;
-  f.MugenSenFlag = 0;
+  f.MugenSenFlag = MugenSenFlag::Ordinary;
   // The crossing of the line and the circle nearer the line's pick, if they meet.
   f.TenKensakuSu = 0;
   SenEnKouten(f, l, c);

@@ -72,7 +72,7 @@ void NagasaSenStock(Form1& f) {
   f.PenX2 = f.PenX1 + len * std::cos(t);
   f.PenY2 = f.PenY1 + len * std::sin(t);
   const double ex = f.PenX2, ey = f.PenY2;
-  f.MugenSenFlag = 0;  // a line of typed length is always a segment
+  f.MugenSenFlag = MugenSenFlag::Ordinary;  // a line of typed length is always a segment
   SenStock(f);
   if (!f.F5Flag) return;
   // Chain mode: the end just drawn is the base point of the next length.

@@ -121,7 +121,7 @@ void join_chain(Form1& f) {
       f.PenIro = f.SenIro[e.Bangou];
       f.PenSenshu = f.SenSenshu[e.Bangou];
       set_pen_line(f, pts[j].start.x, pts[j].start.y, pts[j].end.x, pts[j].end.y);
-      f.MugenSenFlag = 0;
+      f.MugenSenFlag = MugenSenFlag::Ordinary;
       SenStock(f);
     } else {
       const Vec2 c = circle_centre(f, e.Bangou);

@@ -37,7 +37,7 @@ bool replace_line(Form1& f, std::int32_t n, Vec2 keep, Vec2 to) {
   f.PenIro = f.SenIro[n];
   set_pen_line(f, keep.x, keep.y, to.x, to.y);
   SenKakudoSeppen(f, keep.x, keep.y, to.x, to.y);
-  f.MugenSenFlag = 0;
+  f.MugenSenFlag = MugenSenFlag::Ordinary;
   SenStock(f);
   return true;
 }

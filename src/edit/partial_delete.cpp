@@ -111,7 +111,7 @@ void BubunSenStock(Form1& f, double x1, double y1, double x2, double y2, double 
   auto store = [&](Vec2 a, Vec2 b) {
     set_pen_line(f, a.x, a.y, b.x, b.y);
     SenKakudoSeppen(f, a.x, a.y, b.x, b.y);
-    f.MugenSenFlag = 0;
+    f.MugenSenFlag = MugenSenFlag::Ordinary;
     SenStock(f);
   };
   if (d1 < d12 && d2 < d12) {

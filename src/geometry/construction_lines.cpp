@@ -18,7 +18,7 @@ constexpr double kLinePi = 3.14159265358979;
 
 // The construction line of angle SenKakudo and intercept SenSeppen.
 void store_far_ends(Form1& f) {
-  f.MugenSenFlag = 1;
+  f.MugenSenFlag = MugenSenFlag::Construction;
   const double a = f.SenKakudo;
   const double k = std::fmod(RoundHalfEven(a), 180.0);
   const double t = std::tan(a * kLinePi / 180);

@@ -281,7 +281,7 @@ void NijiKyokusenStock(Form1& f) {
     const double u = t;
     const double x = (1 - u) * (1 - u) * f.NijiX0 + 2 * (1 - u) * u * f.NijiX1 + u * u * f.NijiX2;
     const double y = (1 - u) * (1 - u) * f.NijiY0 + 2 * (1 - u) * u * f.NijiY1 + u * u * f.NijiY2;
-    f.MugenSenFlag = 0;
+    f.MugenSenFlag = MugenSenFlag::Ordinary;
     f.PenX1 = f.PenX2 = x;
     f.PenY1 = f.PenY2 = y;
     sx[k] = x;
@@ -295,7 +295,7 @@ void NijiKyokusenStock(Form1& f) {
     SantenEnko(f, sx[j + 1], sy[j + 1]);
     if (f.SantenEnkoNG == -1) {
       set_pen_line(f, f.BatuTenX[0], f.BatuTenY[0], sx[j + 1], sy[j + 1]);
-      f.MugenSenFlag = 0;
+      f.MugenSenFlag = MugenSenFlag::Ordinary;
       SenStock(f);
     }
     f.BatuTenX[0] = sx[j + 1];

@@ -320,7 +320,7 @@ Vec2 vertex(const Form1& f, int c, std::int32_t v) {
 
 void store_line(Form1& f, Vec2 a, Vec2 b) {
   set_pen_line(f, a.x, a.y, b.x, b.y);
-  f.MugenSenFlag = 0;
+  f.MugenSenFlag = MugenSenFlag::Ordinary;
   SenStock(f);
 }
 

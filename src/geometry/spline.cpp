@@ -71,7 +71,7 @@ double natural_at(double& tau, const std::vector<double>& t, const std::vector<d
 
 void store_line(Form1& f, double x1, double y1, double x2, double y2) {
   set_pen_line(f, x1, y1, x2, y2);
-  f.MugenSenFlag = 0;
+  f.MugenSenFlag = MugenSenFlag::Ordinary;
   if (f.DxfStockMode == DxfStockMode::Reading) DxfSenStock(f);
   else SenStock(f);
 }

@@ -56,7 +56,7 @@ void line_entry(Form1& f, bool draw) {
   ++f.SenSaigo;
   f.SenJoutai[i] = kJoutaiNew;
   f.SenMugen[i] = static_cast<std::uint8_t>(f.MugenSenFlag);
-  f.MugenSenFlag = 0;
+  f.MugenSenFlag = MugenSenFlag::Ordinary;
   f.SenX1[i] = Round15(x1);
   f.SenY1[i] = Round15(y1);
   f.SenX2[i] = Round15(x2);

@@ -40,7 +40,7 @@ void pen_line(Form1& f, std::int32_t a, std::int32_t b) {
   f.PenY1 = f.ImtoTen[a].Y;
   f.PenX2 = f.ImtoTen[b].X;
   f.PenY2 = f.ImtoTen[b].Y;
-  f.MugenSenFlag = 0;
+  f.MugenSenFlag = MugenSenFlag::Ordinary;
 }
 
 void draw_pattern(Form1& f) {

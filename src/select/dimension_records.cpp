@@ -171,7 +171,7 @@ void SunpouSenStock(Form1& f, std::int16_t kind, std::int32_t number, std::int32
   f.SenMugen[i] = 0;
   f.SenSenshu[i] = 0;
   f.SenIro[i] = f.SunpouIro;
-  f.MugenSenFlag = 0;
+  f.MugenSenFlag = MugenSenFlag::Ordinary;
   if (number == 0) {
     colour = f.SunpouIro;
     f.SunpouKariHyouji = 1;
@@ -318,7 +318,7 @@ void SunpouKariKettei(Form1& f, std::int16_t kind, std::uint8_t) {
 }
 
 void SunpouKirikae(Form1& f, std::int16_t kind, std::int32_t number) {
-  f.MugenSenFlag = 0;
+  f.MugenSenFlag = MugenSenFlag::Ordinary;
   if (kind < SunpouShurui::Horizontal || kind > kSunpouKindUpper) return;
   if (f.SunpouKariHyouji == 1) {
     SunpouWhite(f, kind, number);
@@ -370,7 +370,7 @@ void SunpouZukeiKesu(Form1& f, std::int16_t kind, std::int32_t number) {
     if (f.SenJoutai[i] != code) continue;
     f.SenJoutai[i] = kJoutaiErased;
     f.PenIro = f.HaikeiIroL;
-    f.MugenSenFlag = 0;
+    f.MugenSenFlag = MugenSenFlag::Ordinary;
     f.SenIro[i] = 0;
     line_clip_print(f, i, f.HaikeiIroL);
     f.SenWhiteFlag[i] = WhiteFlag::Blanked;

@@ -19,7 +19,7 @@ void SenbunStock(Form1& f) {
     f.SenY2[0] = 0;
   }
   BatuTenClear(f);
-  f.MugenSenFlag = 0;
+  f.MugenSenFlag = MugenSenFlag::Ordinary;
   SenStock(f);
 }
 

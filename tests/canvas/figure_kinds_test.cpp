@@ -110,9 +110,9 @@ TEST_F(FigureKinds, PointDivisionOfCirclesArcsAndRefusedCases) {
   }
   // An infinite construction line is not divided, but it is let go.
   f.PenX1 = -1000000, f.PenY1 = 20, f.PenX2 = 1000000, f.PenY2 = 20;
-  f.MugenSenFlag = 1;
+  f.MugenSenFlag = MugenSenFlag::Construction;
   SenStock(f);
-  f.MugenSenFlag = 0;
+  f.MugenSenFlag = MugenSenFlag::Ordinary;
   points0 = f.TenSaigo;
   Press(kLeft, 0, 20);
   ASSERT_GT(f.Senhozon[0], 0);

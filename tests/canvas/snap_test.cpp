@@ -154,7 +154,7 @@ TEST_F(Snap, EndPointOfAnArcMayTakeAQuadrantPointForADimension) {
 
 TEST_F(Snap, MidpointModeSkipsConstructionLines) {
   f.KrickShurui = KrickShurui::MidPoint;
-  f.MugenSenFlag = 1;
+  f.MugenSenFlag = MugenSenFlag::Construction;
   Line(-1000000, 5, 1000000, 5);
   KrickTenKensaku(f, 0, 5.5);
   EXPECT_EQ(f.TenKensakuSu, 0);

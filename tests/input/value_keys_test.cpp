@@ -47,7 +47,7 @@ class TypedValues : public ::testing::Test {
     f.PenY1 = y1;
     f.PenX2 = x2;
     f.PenY2 = y2;
-    f.MugenSenFlag = 0;
+    f.MugenSenFlag = MugenSenFlag::Ordinary;
     SenStockForTest();
   }
   void SenStockForTest();

@@ -80,7 +80,7 @@ TEST_F(StoreTest, NearlyVerticalLineStartsAtItsUpperEnd) {
 
 TEST_F(StoreTest, LengthTestAndRounding) {
   set_line(f, 0, 0, 1e-7, 0);
-  f.MugenSenFlag = 1;
+  f.MugenSenFlag = MugenSenFlag::Construction;
   SenStock(f);
   EXPECT_EQ(f.SenKazu, 1);       // refused
   EXPECT_EQ(f.MugenSenFlag, 1);  // not even the flag changes

@@ -137,7 +137,7 @@ void bend_strip(Form1& f, const Join& j, std::int32_t h) {
 
   f.PenIro = kYellow;
   f.PenSenshu = 0;
-  f.MugenSenFlag = 0;
+  f.MugenSenFlag = MugenSenFlag::Ordinary;
   line(f, j.p, j.v);
   const double lg = length(second_end(f, g) - first_end(f, g));
   const double lh = length(second_end(f, h) - first_end(f, h));

@@ -269,7 +269,7 @@ void MizoCut(Form1& f) {
   };
   SenhozonWhite(f);
   f.SenKesuMode = 1;
-  f.MugenSenFlag = 0;
+  f.MugenSenFlag = MugenSenFlag::Ordinary;
   auto piece = [&](Vec2 p, Vec2 q) { store_line_piece(f, n, p, q); };
   const Vec2 near0 = at(a - h, 0), far0 = at(a + h, 0);
   piece(s, near0);

@@ -46,7 +46,7 @@ bool figure_x_row(Form1& f, double v) {
       f.PenX1 = f.PenX2 = v;
       f.PenY1 = kFar;
       f.PenY2 = -kFar;
-      f.MugenSenFlag = 1;
+      f.MugenSenFlag = MugenSenFlag::Construction;
       SenStock(f);
       TextxSet(f);
       break;
@@ -109,7 +109,7 @@ bool figure_y_row(Form1& f, double v) {
       f.PenY2 = f.PenY1;
       f.SenKakudo = 0;
       f.SenSeppen = f.PenY1;
-      f.MugenSenFlag = 1;
+      f.MugenSenFlag = MugenSenFlag::Construction;
       SenStock(f);
       TextySet(f);
       break;
@@ -243,7 +243,7 @@ void figure_y2_row(Form1& f, double v) {
 bool figure_x2_row(Form1& f, double v) {
   switch (f.ZukeiShurui) {
     case ZukeiShurui::AngleLine:  // the length of the angle line
-      f.MugenSenFlag = 0;
+      f.MugenSenFlag = MugenSenFlag::Ordinary;
       if (f.KrickJoutai == KrickJoutai::PointHeld) {
         NagasaSenStock(f);
       } else if (f.EnKouhoKazu != 0) {

@@ -236,7 +236,7 @@ void angle_line_press(Form1& f, const MouseDownPress& p) {
     return;
   }
   if (p.Button != kRightButton) return;
-  f.MugenSenFlag = 1;
+  f.MugenSenFlag = MugenSenFlag::Construction;
   TextkSet(f);
   double a = BoxNumber(f.textk);
   if (f.BatuTenFlag[0] == BatuTenFlag::InUse) {
@@ -285,7 +285,7 @@ void straight_line_point(Form1& f, bool marked, bool middle, double x, double y)
   if (marked) {
     const double px = f.BatuTenSaigoX, py = f.BatuTenSaigoY;
     BatuTenClear(f);
-    if (middle) f.MugenSenFlag = 1;
+    if (middle) f.MugenSenFlag = MugenSenFlag::Construction;
     line_through(f, px, py, x, y);
     prompt(f, "直線を描いた");
   } else if (f.Enhozon[0] == 0) {
@@ -608,7 +608,7 @@ bool straight_line_y_row(Form1& f) {
 // The angle line: the typed direction of the line of typed length, from the reference line
 // when one was picked.
 void angle_line_direction(Form1& f, double v) {
-  f.MugenSenFlag = 0;
+  f.MugenSenFlag = MugenSenFlag::Ordinary;
   if (f.KrickJoutai == KrickJoutai::PointHeld) {
     const std::int32_t ref = f.KakudoKijunSen;
     if (f.KijunSenFlag == KijunSenFlag::Picked && ref > 0 && ref <= f.SenSaigo) {

@@ -166,7 +166,7 @@ TEST_F(MouseDown, EveryPressClearsTheStatusAndKeepsItsPoint) {
 }
 
 TEST_F(MouseDown, PressDuringADragPanIsIgnored) {
-  f.GamenIdouFlag = -1;
+  f.GamenIdouFlag = GamenIdouFlag::Panning;
   f.ZuumMode = ZuumMode::Armed;
   f.ZukeiShurui = ZukeiShurui::Segment;
   f.lblStatus->SetCaption("x");

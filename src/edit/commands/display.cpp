@@ -87,7 +87,7 @@ void drag_pan(Form1& f, float x, float y) {
   f.GamenCY = f.GamenCY - (y - f.MouseDownY);
   ApplyView(f);
   SaigaZen(f);
-  f.GamenIdouFlag = -1;
+  f.GamenIdouFlag = GamenIdouFlag::Panning;
   GomuSaiga(f, f.PenX2, f.PenY2);
   if (f.SyuseiShurui == SyuseiShurui::Stretch) stretch_pan(f);
 }

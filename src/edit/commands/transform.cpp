@@ -458,7 +458,7 @@ bool selection_shown(const Form1& f) {
 // The preview is taken off before the tables change and put back at the placement, so that
 // the next mouse move removes it where it is.
 void place_move_rotate(Form1& f, double x, double y) {
-  f.IdouKaitenOkiFlag = -1;
+  f.IdouKaitenOkiFlag = IdouKaitenOkiFlag::Placed;
   prompt(f, "位置決定はEnterキー　");
   move_preview(f);
   text_preview_off(f);
@@ -479,7 +479,7 @@ BlockFlow move_rotate(Form1& f, MouseDownPress& p) {
   double x = p.X, y = p.Y;
   if (p.Button == kRightButton) {
     if (!base_marked(f) || f.IdouKaitenOkiFlag != IdouKaitenOkiFlag::Placed) return BlockFlow::kEndPress;
-    f.IdouKaitenOkiFlag = 0;
+    f.IdouKaitenOkiFlag = IdouKaitenOkiFlag::None;
     move_preview(f);
     text_preview_off(f);
     if (f.IdouKaitenKaku == 0) SunpouHeikouIdou(f, f.IdouDXHozon, f.IdouDYHozon);

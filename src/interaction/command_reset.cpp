@@ -46,7 +46,7 @@ void SakuzuScratchClear(Form1& f) {
   f.SenKouhoKazu = 0;
   f.EnKouhoKazu = 0;
   f.KrickJoutai = KrickJoutai::Waiting;
-  f.KakudoSenKijunFlag = 0;
+  f.KakudoSenKijunFlag = KakudoSenKijunFlag::None;
   f.SetsuEnKouhoKazu = 0;
   f.SetsuEnKouhoNo = 0;
   f.Groopkk = 0;

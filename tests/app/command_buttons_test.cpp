@@ -699,7 +699,7 @@ TEST(CommandButtons, TheAngleLineStartsWithoutAReferenceLine) {
   CommandWindow w;
   Form1& f = *w.f;
   f.KijunSenFlag = KijunSenFlag::Picked;
-  f.KakudoSenKijunFlag = 1;
+  f.KakudoSenKijunFlag = KakudoSenKijunFlag::OnPickedLine;
   w.press(f.OptK);
   EXPECT_EQ(f.ZukeiShurui, ZukeiShurui::AngleLine);
   EXPECT_EQ(f.KijunSenFlag, KijunSenFlag::None);

@@ -498,7 +498,7 @@ void OptK_GotFocus(Form1& f) {
       "になる。 ",
       TextxSet);
   f.ZukeiShurui = ZukeiShurui::AngleLine;
-  f.KakudoSenKijunFlag = 0;
+  f.KakudoSenKijunFlag = KakudoSenKijunFlag::None;
   f.KijunSenFlag =
       KijunSenFlag::None;  // a new angle line measures from the horizontal until a line is picked
 }

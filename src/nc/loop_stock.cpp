@@ -113,7 +113,7 @@ void LoopStock(Form1& f) {
   head.Ymax = f.HaniYmax;
   head.Xmin = f.HaniXmin;
   head.Ymin = f.HaniYmin;
-  head.TojiFlag = -1;
+  head.TojiFlag = TojiFlag::Closed;
   f.LoopKosuu += 1;
   Point entry, pierce;
   if (f.LoopGenzai[0].Shurui == kLoopArc) on_arc(f, lead, entry, pierce);

@@ -127,7 +127,7 @@ TEST(LoopStores, EmptiedInPlaceTheyAreAsFreshOnes) {
   used.Empty(50);
   used.Jouhou[0].YousoKazu = 3;
   used.Jouhou[7].Xmin = -0.0;
-  used.Jouhou[50].TojiFlag = -1;
+  used.Jouhou[50].TojiFlag = TojiFlag::Closed;
   used.Rows[3].Redim(4);  // grown, every element still zero
   used.Rows[9][0].HajimeY = -0.0;
   used.Rows[50][0].Bangou = 12;

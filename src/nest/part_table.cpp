@@ -78,10 +78,10 @@ bool NestBuhinTsuika(Form1& f) {
   store_extents(f, head);
   head.Groop = f.NestGroopBangou;
   if (f.ImtoTen[0].SenBangou == kContourRound) {
-    head.EnFlag = -1;
+    head.EnFlag = EnFlag::Round;
     head.Chokkei = static_cast<float>(2 * round_part_radius(f));
   } else {
-    head.EnFlag = 0;
+    head.EnFlag = EnFlag::Outline;
   }
   return true;
 }

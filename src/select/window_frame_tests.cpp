@@ -113,7 +113,7 @@ bool EnWakuKoutenHantei(const WakuRect& w, double cx, double cy, double r, doubl
 }
 
 void SenWakuKoutenHantei(Form1& f, double& x1, double& y1, double& x2, double& y2) {
-  f.WakuKoutenFlag = 0;
+  f.WakuKoutenFlag = WakuKoutenFlag::Misses;
   SenKakudoSeppen(f, x1, y1, x2, y2);
   f.SenKakudo = std::fmod(RoundHalfEven(1000000 * f.SenKakudo), 180000000.0) / 1000000;
   f.SenSeppen = Round15(f.SenSeppen);
@@ -141,7 +141,7 @@ void SenWakuKoutenHantei(Form1& f, double& x1, double& y1, double& x2, double& y
       yes = !((x1 < left && x2 < left) || (x1 > right && x2 > right) || (y1 > top && y2 > top) ||
               (y1 < bottom && y2 < bottom));
   }
-  if (yes) f.WakuKoutenFlag = 1;
+  if (yes) f.WakuKoutenFlag = WakuKoutenFlag::Meets;
 }
 
 }  // namespace vn

@@ -260,10 +260,10 @@ void Ten3DKrickPrint(Form1& f) {
   }
   if (first != ViewRegion::None) SetPick3DTen(f, 0, p);
   if (!ok) {
-    f.Ten3DKrickFlag = 0;
+    f.Ten3DKrickFlag = Ten3DKrickFlag::None;
     return;
   }
-  f.Ten3DKrickFlag = -1;
+  f.Ten3DKrickFlag = Ten3DKrickFlag::TwoRegions;
   point_block(f, f.GenzaiIro, p);
   f.PenIro = kClickPointIro;
   BLOCK0DRAW(f, 0);

@@ -144,7 +144,7 @@ void run_load(Form1& f, Form4& w) {
   PreviewStore& s = w.store;
   // A build that stops early shows what it wrote, never what an earlier build left.
   ClearPreviewPoints(s);
-  s.ResizeFlag = -1;
+  s.ResizeFlag = ResizeFlag::Pending;
   const ScreenMetrics screen = f.ui->Screen();
   double width = 0.98 * screen.width;
   const double height = screen.width > 0 ? width * screen.height / screen.width : 0;
@@ -276,7 +276,7 @@ void Form4_Resize(Form1& f, Form4& w) {
   PreviewStore& s = w.store;
   w.Picture1->Move(0, 0, w.form.ScaleWidth(), w.form.ScaleHeight());
   w.Picture1->surface().Scale(-kPictureHalf, -kPictureHalf, kPictureHalf, kPictureHalf);
-  s.ResizeFlag = -1;
+  s.ResizeFlag = ResizeFlag::Pending;
   const Surface& pic = w.Picture1->surface();
   s.PicHaba = pic.ScaleWidth();
   s.PicTakasa = std::abs(pic.ScaleHeight());
@@ -360,7 +360,7 @@ void DrawFrameBegin(Form1&, Form4& w, bool colour_tracking) {
     ViewportSize(w, width, height);
     gl.Viewport(0, 0, width, height);
   }
-  w.store.ResizeFlag = 0;
+  w.store.ResizeFlag = ResizeFlag::None;
   gl.LoadMatrixd(w.view.m);
 }
 

@@ -289,7 +289,7 @@ void Form4_Unload(Form1&, Form4& w) { OGLContextFree(w); }
 
 void Picture1_MouseDown(Form1&, Form4& w, int, int, float x, float y) {
   PreviewStore& s = w.store;
-  s.DragMode = -1;
+  s.DragMode = DragMode::Held;
   s.DragKaishiX = x - s.PicHanHaba;
   s.DragKaishiY = s.PicHanTakasa - y;
 }
@@ -310,7 +310,7 @@ void Picture1_MouseMove(Form1& f, Form4& w, int, int, float x, float y) {
   s.DragKaishiY = s.DragGenzaiY;
 }
 
-void Picture1_MouseUp(Form1&, Form4& w, int, int, float, float) { w.store.DragMode = 0; }
+void Picture1_MouseUp(Form1&, Form4& w, int, int, float, float) { w.store.DragMode = DragMode::Released; }
 
 void Picture1_Paint(Form1& f, Form4& w) { RittaiSaiga(f, w); }
 

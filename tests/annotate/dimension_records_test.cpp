@@ -131,7 +131,7 @@ TEST_F(DimensionRecords, LineStoreOrdersTheEnds) {
   SunpouSenStock(f, 1, 3, colour, 2, 2, 2, 2);  // zero length: refused
   EXPECT_EQ(f.SenSaigo, n);
   // While the DXF reader rebuilds, lines are stored but not drawn.
-  f.DxfSunpouFlag = -1;
+  f.DxfSunpouFlag = DxfSunpouFlag::Reading;
   const std::size_t drawn = canvas.calls.size();
   SunpouSenStock(f, 1, 3, colour, 0, 0, 10, 0);
   EXPECT_EQ(f.SenSaigo, n + 1);

@@ -92,7 +92,7 @@ TEST_F(TableColumns, AColumnInsertedInTheMiddleIsBlankAndTheOthersMoveWhole) {
   w.FG1->SetColWidth(5, 900);
   GridToCell(w);
   f.HyouCell[3][2].WakuFlag = CellFlag::Yes;
-  f.HyouCell[3][4].KasenFlag = -1;
+  f.HyouCell[3][4].KasenFlag = KasenFlag::Underlined;
   paste(w, 2, 3, filled(4, 4, 0x0000FF));
   const Image picture = w.FG1->CellPictureAt(2, 3);
   ASSERT_FALSE(picture.empty());
@@ -260,7 +260,7 @@ TEST_F(TableColumns, ClearingEmptiesTextsAndPicturesAndKeepsSizesMarksAndTitles)
   for (int c = 1; c <= 5; ++c)
     f.HyouCell[static_cast<std::size_t>(c)][0].Moji = "T" + std::to_string(c);
   f.HyouCell[2][2].WakuFlag = CellFlag::Yes;
-  f.HyouCell[4][5].KasenFlag = -1;
+  f.HyouCell[4][5].KasenFlag = KasenFlag::Underlined;
   CellToGrid(w);
   paste(w, 4, 3, filled(4, 4, 0x0000FF));
   w.FG1->ClickCell(5, 4);

@@ -268,7 +268,7 @@ TEST_F(TablePrint, APicturePrintsAtItsOwnSizeBeforeItsCellsText) {
   w.FG1->SetCellPicture(pic);
   f.HyouCell[2][2].ZukeiFlag = CellFlag::Yes;
   text(w, 2, 2, "over");
-  f.HyouCell[2][2].KasenFlag = -1;
+  f.HyouCell[2][2].KasenFlag = KasenFlag::Underlined;
   w.mnuprint->Click();
   std::size_t picture_at = 0, text_at = 0;
   for (std::size_t i = 0; i < printer.calls.size(); ++i) {

@@ -208,7 +208,7 @@ TEST_F(DevelopDialog, AClickIntoTheSketchShowsItsXCoordinate) {
 }
 
 TEST_F(DevelopDialog, TheCommandResetClearsTheHeightBasis) {
-  f().TenkaiTakasaKijun = 3;
+  f().TenkaiTakasaKijun = TenkaiTakasaKijun::Outer;
   s.focus(f().Optclear);
   RunDevelopDialog(s, [](DialogUser& u) { u.press("Cmdcan"); });
   EXPECT_EQ(f().TenkaiTakasaKijun, 0);

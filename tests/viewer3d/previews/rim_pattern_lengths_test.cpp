@@ -147,7 +147,7 @@ TEST(RimPatternLengths, PipeCutAtBothEndsRimsAndSeamsMeasureItsPatternsOutline) 
     f.TenkaiS1 = c.s1 / 180 * 3.14159265358979;
     f.TenkaiBunkatu = TenkaiValue::Long(40);
     f.TenkaiKijun = TenkaiKijun::NeutralPlane;
-    f.TenkaiTakasaKijun = 1;
+    f.TenkaiTakasaKijun = TenkaiTakasaKijun::InnerAndOuter;
     f.TenkaiChuu = true;
     f.PenSenshu = 0;
     DoukeiTenkaizu(f);

@@ -32,7 +32,7 @@ class CompositionPlatesGlTest : public testing::Test {
     f.Rittai3DHaba = 100;
     f.MitorizuKijunX = f.MitorizuKijunY = f.MitorizuKijunZ = kRef;
     f.TenkaiSyurui = TenkaiSyurui::Composition;
-    f.View3DIroMode = -1;
+    f.View3DIroMode = View3DIroMode::BlockColours;
   }
   void TearDown() override { SetGlService(nullptr); }
 

@@ -236,7 +236,7 @@ void whole_piece(Form1& f, int to, const Piece& p, int count) {
 // The closed remainder: the piece closed by its first generatrix again.
 void closed_piece(Form1& f, int to, const Piece& p) {
   whole_piece(f, to, p, p.k);
-  at(f, to).TojiFlag = -1;
+  at(f, to).TojiFlag = BlockFlag::Yes;
   copy_generatrix(f, to, p.k, to, 1);
 }
 

@@ -8,6 +8,7 @@
 #include "base/numeric.h"
 #include "model/geometry.h"
 #include "platform/controls.h"
+#include "model/view.h"
 #include "platform/surface.h"
 #include "solid/pipe_builders.h"
 #include "solid/pipes/vertex_turn.h"
@@ -71,7 +72,7 @@ void Kaitentai3DSakusei(Form1& f, float angle) {
     set_slot(work.Chouten[s], a + turn_out_of_frame(slot_point(work.Chouten[s]), theta, phi, 0));
 
   work.Iro = f.GenzaiIro;
-  work.SenShu = static_cast<std::uint8_t>(f.picmain != nullptr ? f.picmain->DrawStyle() : 0);
+  work.SenShu = CanvasDrawStyle(f);
   work.Kata = BlockKata::Sphere;
   work.ChoutenKazu = 1809;
   work.Hankei = profile.Hankei;

@@ -600,8 +600,7 @@ void mnuWell_Click(Form1& f) {
   Form_Load(*d);
   Form_Paint(*d);  // the first display
   if (f.ui != nullptr) {
-    Events::RunModal([&] { f.ui->ShowModal(d->form); });
-    f.ui->Unload(d->form);
+    ShowModalThenUnload(*f.ui, d->form);
   }
   if (!d->handed_over) {
     // Closed by its frame: the buffers hold only the previews drawn while it was open, which

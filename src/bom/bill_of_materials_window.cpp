@@ -269,8 +269,7 @@ void FormzaiRyoShowModal(Form1& f) {
   auto w = std::make_unique<FormzaiRyo>(f);
   Form_Load(*w);
   if (f.ui == nullptr) return;
-  Events::RunModal([&] { f.ui->ShowModal(w->form); });
-  f.ui->Unload(w->form);
+  ShowModalThenUnload(*f.ui, w->form);
 }
 
 }  // namespace vn

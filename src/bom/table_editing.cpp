@@ -394,8 +394,7 @@ void mnuGyoRetSet_Click(FormEx& w) {
   FormGouREtu_Load(*d);
   if (f.ui) {
     // The dialog's own events run while it is shown, not after it is gone.
-    Events::RunModal([&] { f.ui->ShowModal(d->form); });
-    f.ui->Unload(d->form);
+    ShowModalThenUnload(*f.ui, d->form);
   }
   if (d->GyouRetuKekka != -1) return;
   Grid& g = *w.FG1;

@@ -120,8 +120,7 @@ void mnuDraw_Click(FormEx& w) {
   auto d = std::make_unique<FormDraw>(w);
   FormDraw_Load(*d);
   if (f.ui) {
-    Events::RunModal([&] { f.ui->ShowModal(d->form); });
-    f.ui->Unload(d->form);
+    ShowModalThenUnload(*f.ui, d->form);
   }
   ZukeiHaritsuke(w);
 }

@@ -175,8 +175,7 @@ bool FormFrangShowModal(Form1& f) {
   auto w = std::make_unique<FormFrang>(f);
   Form_Load(*w);
   if (f.ui == nullptr) return false;
-  Events::RunModal([&] { f.ui->ShowModal(w->form); });
-  f.ui->Unload(w->form);
+  ShowModalThenUnload(*f.ui, w->form);
   return true;
 }
 

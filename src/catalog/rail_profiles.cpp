@@ -191,8 +191,7 @@ bool FormRailShowModal(Form1& f) {
   auto d = std::make_unique<FormRail>(f);
   Form_Load(*d);
   if (f.ui == nullptr) return false;
-  Events::RunModal([&] { f.ui->ShowModal(d->form); });
-  f.ui->Unload(d->form);
+  ShowModalThenUnload(*f.ui, d->form);
   return d->Chosen;
 }
 

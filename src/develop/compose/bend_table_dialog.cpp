@@ -103,9 +103,8 @@ void mnuGouseiSet_Click(Form1& f) {
   BendTableDialog& d = BendTableDialogOf(f);
   fill_boxes(f, d);
   if (!f.ui) return;
-  Events::RunModal([&] { f.ui->ShowModal(d.form); });
   // Closed by its button or by the close box: unloaded either way.
-  f.ui->Unload(d.form);
+  ShowModalThenUnload(*f.ui, d.form);
 }
 
 void FormGousei_Command1_Click(Form1& f) {

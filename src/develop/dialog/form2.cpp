@@ -357,8 +357,7 @@ void TenkaiDialogShow(Form1& f) {
       d.chrome_height = std::max(0, fm.Height() - fm.ScaleHeight());
     Form2_Resize(f, d);
   };
-  Events::RunModal([&] { f.ui->ShowModal(form); });
-  f.ui->Unload(form);
+  ShowModalThenUnload(*f.ui, form);
 }
 
 }  // namespace vn

@@ -149,6 +149,21 @@ void circle_left_on_point(Form1& f, const Constraints& c, double sx, double sy) 
   }
 }
 
+// One line picked beside circles: with two circles the figure touching the line and both;
+// with one, through the marked point touching the line and the circle (then `made` is said),
+// or, with no point marked, the radius box takes the focus (after `ask`, when there is one).
+void line_beside_circles(Form1& f, const Constraints& c, const char* made, const char* ask) {
+  if (c.circles >= 2) {
+    SetsuEnSenNien(f);
+  } else if (c.marked >= 1) {
+    SetsuEnTenSenEn(f);
+    prompt(f, made);
+  } else {
+    if (ask != nullptr) prompt(f, ask);
+    TextrSet(f);
+  }
+}
+
 void circle_left_on_entity(Form1& f, const Constraints& c) {
   if (c.lines >= 3) {
     SetsuEnSansen(f);
@@ -187,16 +202,8 @@ void circle_left_on_entity(Form1& f, const Constraints& c) {
       prompt(f, "円、線、点、を選べ。");
       TextxSet(f);
     }
-  } else if (c.circles >= 2) {
-    SetsuEnSenNien(f);
-  } else if (c.circles == 1) {
-    if (c.marked >= 1) {
-      SetsuEnTenSenEn(f);
-      prompt(f, kChooseRed);
-    } else {
-      prompt(f, kChooseAny);
-      TextrSet(f);
-    }
+  } else if (c.circles >= 1) {
+    line_beside_circles(f, c, kChooseRed, kChooseAny);
   } else if (c.marked == 2) {
     SetsuEnNitenSen(f);
   } else {
@@ -329,15 +336,8 @@ void arc_left_on_entity(Form1& f, const Constraints& c) {
     } else {
       TextxSet(f);
     }
-  } else if (c.circles >= 2) {
-    SetsuEnSenNien(f);
-  } else if (c.circles == 1) {
-    if (c.marked >= 1) {
-      SetsuEnTenSenEn(f);
-      prompt(f, kEscCancels);
-    } else {
-      TextrSet(f);
-    }
+  } else if (c.circles >= 1) {
+    line_beside_circles(f, c, kEscCancels, nullptr);
   } else if (c.marked == 2) {
     SetsuEnkoNitenSen(f);
     prompt(f, kEscCancels);

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "base/numeric.h"
+#include "model/new_solid.h"
 #include "model/geometry.h"
 #include "platform/controls.h"
-#include "model/view.h"
 #include "platform/surface.h"
 #include "solid/pipe_builders.h"
 #include "solid/pipes/vertex_turn.h"
@@ -71,12 +71,8 @@ void Kaitentai3DSakusei(Form1& f, float angle) {
   for (int s = 1; s <= kLastSlot; ++s)
     set_slot(work.Chouten[s], a + turn_out_of_frame(slot_point(work.Chouten[s]), theta, phi, 0));
 
-  work.Iro = f.GenzaiIro;
-  work.SenShu = CanvasDrawStyle(f);
-  work.Kata = BlockKata::Sphere;
-  work.ChoutenKazu = 1809;
+  ShowAsNewSolid(f, work, BlockKata::Sphere, 1809);
   work.Hankei = profile.Hankei;
-  work.Joutai = Block3DJoutai::Shown;
   work.AnaFlag = BlockFlag::Yes;
   BLOCK0DRAW(f, 0);
 }

@@ -10,6 +10,7 @@
 #include "annotate/weld_shapes.h"
 #include "base/numeric.h"
 #include "state/form1.h"
+#include "platform/captioned.h"
 #include "platform/dialog_units.h"
 #include "platform/ui.h"
 #include "interaction/value_focus.h"
@@ -322,8 +323,7 @@ FormWel::FormWel(Form1& owner) : f(owner) {
   options(Frame3, "OptG", OptG);
   auto value = [&](TextBox*& box, const char* box_name, Label*& lbl, const char* lbl_name,
                    const char* caption) {
-    lbl = &form.Add<Label>(lbl_name);
-    lbl->SetCaption(caption);
+    lbl = &AddCaptioned<Label>(form, lbl_name, caption);
     box = &form.Add<TextBox>(box_name);
   };
   value(TxtRoot, "TxtRoot", LblRoot, "LblRoot", "ルート間隔(上)");
@@ -336,12 +336,9 @@ FormWel::FormWel(Form1& owner) : f(owner) {
   TxtComent = &form.Add<TextBox>("TxtComent");
   TxtComentD = &form.Add<TextBox>("TxtComentD");
   Label2 = &form.Add<Label>("Label2");
-  CmdReset = &form.Add<CommandButton>("CmdReset");
-  CmdReset->SetCaption("リセット");
-  CmdKaku = &form.Add<CommandButton>("CmdKaku");
-  CmdKaku->SetCaption("描　画　");
-  CmdEnd = &form.Add<CommandButton>("CmdEnd");
-  CmdEnd->SetCaption("戻  る");
+  CmdReset = &AddCaptioned<CommandButton>(form, "CmdReset", "リセット");
+  CmdKaku = &AddCaptioned<CommandButton>(form, "CmdKaku", "描　画　");
+  CmdEnd = &AddCaptioned<CommandButton>(form, "CmdEnd", "戻  る");
 }
 
 void Form_Load(FormWel& d) {
@@ -600,8 +597,7 @@ void mnuWell_Click(Form1& f) {
   Form_Load(*d);
   Form_Paint(*d);  // the first display
   if (f.ui != nullptr) {
-    Events::RunModal([&] { f.ui->ShowModal(d->form); });
-    f.ui->Unload(d->form);
+    ShowModalThenUnload(*f.ui, d->form);
   }
   if (!d->handed_over) {
     // Closed by its frame: the buffers hold only the previews drawn while it was open, which

@@ -3,6 +3,7 @@
 #include "app/main_form.h"
 #include "app/main_layout.h"
 #include "state/form1.h"
+#include "platform/captioned.h"
 
 namespace vn {
 
@@ -103,8 +104,7 @@ MainFormControls::MainFormControls() {
   Label2->SetVisible(false);
   // The menu bar.
   for (const MainMenuRow& s : MainMenuRows()) {
-    Menu& m = form.Add<Menu>(std::string(s.name), s.index);
-    m.SetCaption(std::string(s.caption));
+    Menu& m = AddCaptioned<Menu>(form, std::string(s.name), s.index, std::string(s.caption));
     m.SetVisible(s.visible);
     if (!s.parent.empty()) m.SetParentMenu(static_cast<Menu*>(form.Find(std::string(s.parent))));
     s.member.bind(*this, &m, s.index);

@@ -12,6 +12,7 @@
 #include "base/runtime_error.h"
 #include "bom/bill_of_materials.h"
 #include "bom/steel_lists.h"
+#include "platform/captioned.h"
 #include "platform/twips_layout.h"
 #include "nest/material_records.h"
 #include "platform/dialog_units.h"
@@ -115,32 +116,24 @@ FormzaiRyo::FormzaiRyo(Form1& owner) : f(owner) {
   const char* const labels[7] = {"作 成 日", "工事番号", "図    番", "名    称",
                                  "製 作 数", "納   期",  "注   意"};
   for (int i = 0; i < 7; ++i) {
-    Label1[i] = &form.Add<Label>("Label1", i);
-    Label1[i]->SetCaption(labels[i]);
+    Label1[i] = &AddCaptioned<Label>(form, "Label1", i, labels[i]);
   }
-  Label2 = &form.Add<Label>("Label2");
-  Label2->SetCaption("名称２");
+  Label2 = &AddCaptioned<Label>(form, "Label2", "名称２");
   const char* const names[8] = {"TextD",     "TextNO",   "TextZUBAN", "TextNAME",
                                 "TextName2", "TextKAZU", "TextNOKI",  "TextC"};
   for (std::size_t i = 0; i < 8; ++i) this->*kHeaderBoxes[i] = &form.Add<TextBox>(names[i]);
-  Label3 = &form.Add<Label>("Label3");
-  Label3->SetCaption("一枚目のページ番号");
+  Label3 = &AddCaptioned<Label>(form, "Label3", "一枚目のページ番号");
   Textp = &form.Add<TextBox>("Textp");
   Textp->SetText("1");
-  Frame1 = &form.Add<Frame>("Frame1");
-  Frame1->SetCaption("材料表種類");
-  Option1 = &form.Add<OptionButton>("Option1");
-  Option1->SetCaption("ベルカ式");
+  Frame1 = &AddCaptioned<Frame>(form, "Frame1", "材料表種類");
+  Option1 = &AddCaptioned<OptionButton>(form, "Option1", "ベルカ式");
   Option1->SetContainer(Frame1);
-  Option2 = &form.Add<OptionButton>("Option2");
-  Option2->SetCaption("ソラン式");
+  Option2 = &AddCaptioned<OptionButton>(form, "Option2", "ソラン式");
   Option2->SetContainer(Frame1);
-  Frame2 = &form.Add<Frame>("Frame2");
-  Frame2->SetCaption("材料表に図を描く");
+  Frame2 = &AddCaptioned<Frame>(form, "Frame2", "材料表に図を描く");
   OptYes = &form.Add<OptionButton>("OptYes");
   OptNo = &form.Add<OptionButton>("OptNo");
-  Frame3 = &form.Add<Frame>("Frame3");
-  Frame3->SetCaption("部品・鋼材 リスト作成");
+  Frame3 = &AddCaptioned<Frame>(form, "Frame3", "部品・鋼材 リスト作成");
   OptKYes = &form.Add<OptionButton>("OptKYes");
   OptKNo = &form.Add<OptionButton>("OptKNo");
   for (auto [o, fr] : {std::pair{OptYes, Frame2}, std::pair{OptNo, Frame2},
@@ -153,16 +146,12 @@ FormzaiRyo::FormzaiRyo(Form1& owner) : f(owner) {
   Option2->SetValue(true);
   OptNo->SetValue(true);
   OptKNo->SetValue(true);
-  Label4 = &form.Add<Label>("Label4");
-  Label4->SetCaption("鋼材定尺長さ");
+  Label4 = &AddCaptioned<Label>(form, "Label4", "鋼材定尺長さ");
   TextL = &form.Add<TextBox>("TextL");
   TextL->SetText("6000");
-  CMDGO = &form.Add<CommandButton>("CMDGO");
-  CMDGO->SetCaption("材料表作成");
-  CMDC = &form.Add<CommandButton>("CMDC");
-  CMDC->SetCaption("キャンセル");
-  lblna = &form.Add<Label>("lblna");
-  lblna->SetCaption("部品数MAX=189");
+  CMDGO = &AddCaptioned<CommandButton>(form, "CMDGO", "材料表作成");
+  CMDC = &AddCaptioned<CommandButton>(form, "CMDC", "キャンセル");
+  lblna = &AddCaptioned<Label>(form, "lblna", "部品数MAX=189");
   Labelcation = &form.Add<Label>("Labelcation");
 
   // Enter moves round the header boxes and the page number, the key itself passing on.
@@ -269,8 +258,7 @@ void FormzaiRyoShowModal(Form1& f) {
   auto w = std::make_unique<FormzaiRyo>(f);
   Form_Load(*w);
   if (f.ui == nullptr) return;
-  Events::RunModal([&] { f.ui->ShowModal(w->form); });
-  f.ui->Unload(w->form);
+  ShowModalThenUnload(*f.ui, w->form);
 }
 
 }  // namespace vn

@@ -9,6 +9,7 @@
 #include "base/numeric.h"
 #include "bom/table_editor.h"
 #include "bom/table_window.h"
+#include "platform/captioned.h"
 #include "platform/ui.h"
 #include "state/form1.h"
 
@@ -323,8 +324,7 @@ FormGouREtu::FormGouREtu(FormEx& owner) : w(owner) {
   form.KeyPreview = true;
   form.Move(0, 0, 260, 150);
   auto label = [&](const char* name, const char* caption, int top) {
-    Label& l = form.Add<Label>(name);
-    l.SetCaption(caption);
+    Label& l = AddCaptioned<Label>(form, name, caption);
     l.Move(16, top + 3, 70, 20);
   };
   label("Label1", "行　　数", 16);
@@ -337,12 +337,10 @@ FormGouREtu::FormGouREtu(FormEx& owner) : w(owner) {
   TextREtu->Move(96, 50, 120, 24);
   TextREtu->InputMethodOff = true;
   TextREtu->SetTabIndex(1);
-  CmdOK = &form.Add<CommandButton>("CmdOK");
-  CmdOK->SetCaption("OK");
+  CmdOK = &AddCaptioned<CommandButton>(form, "CmdOK", "OK");
   CmdOK->Move(30, 88, 90, 28);
   CmdOK->SetTabIndex(2);
-  CmdC = &form.Add<CommandButton>("CmdC");
-  CmdC->SetCaption("キャンセル");
+  CmdC = &AddCaptioned<CommandButton>(form, "CmdC", "キャンセル");
   CmdC->Move(136, 88, 90, 28);
   CmdC->SetTabIndex(3);
 
@@ -394,8 +392,7 @@ void mnuGyoRetSet_Click(FormEx& w) {
   FormGouREtu_Load(*d);
   if (f.ui) {
     // The dialog's own events run while it is shown, not after it is gone.
-    Events::RunModal([&] { f.ui->ShowModal(d->form); });
-    f.ui->Unload(d->form);
+    ShowModalThenUnload(*f.ui, d->form);
   }
   if (d->GyouRetuKekka != -1) return;
   Grid& g = *w.FG1;

@@ -10,6 +10,7 @@
 #include "bom/table_print.h"
 #include "bom/table_window.h"
 #include "output/printer_setup.h"
+#include "platform/captioned.h"
 #include "platform/error_trap.h"
 #include "platform/printer.h"
 #include "platform/ui.h"
@@ -203,8 +204,7 @@ FormEx::FormEx(Form1& owner) : f(owner) {
   Sbr->SetPanelCount(3);
 
   auto menu = [&](const char* name, const char* caption, Menu* parent) {
-    Menu& m = form.Add<Menu>(name);
-    m.SetCaption(caption);
+    Menu& m = AddCaptioned<Menu>(form, name, caption);
     m.SetParentMenu(parent);
     return &m;
   };

@@ -8,6 +8,7 @@
 #include "base/numeric.h"
 #include "bom/table_editor.h"
 #include "bom/table_window.h"
+#include "platform/captioned.h"
 #include "platform/ui.h"
 #include "state/form1.h"
 
@@ -120,8 +121,7 @@ void mnuDraw_Click(FormEx& w) {
   auto d = std::make_unique<FormDraw>(w);
   FormDraw_Load(*d);
   if (f.ui) {
-    Events::RunModal([&] { f.ui->ShowModal(d->form); });
-    f.ui->Unload(d->form);
+    ShowModalThenUnload(*f.ui, d->form);
   }
   ZukeiHaritsuke(w);
 }
@@ -134,12 +134,10 @@ FormDraw::FormDraw(FormEx& owner) : w(owner) {
                                            "円を描--C+中マウス", "四角描--B+中マウス",
                                            "画面消去--F1",       "一つ戻る--[Esc]"};
   for (int i = 0; i < 6; ++i) {
-    Labels[i] = &form.Add<Label>("Label" + std::to_string(i + 1));
-    Labels[i]->SetCaption(kCaptions[i]);
+    Labels[i] = &AddCaptioned<Label>(form, "Label" + std::to_string(i + 1), kCaptions[i]);
   }
   Pic = &form.Add<PictureBox>("Pic");
-  Command1 = &form.Add<CommandButton>("Command1");
-  Command1->SetCaption("戻る");
+  Command1 = &AddCaptioned<CommandButton>(form, "Command1", "戻る");
   Pic->KeyDown = [this](int& k, int) { Pic_KeyDown(*this, k); };
   Pic->KeyUp = [this](int&, int) { Pic_KeyUp(*this); };
   Pic->MouseDown = [this](int b, int, float x, float y) { Pic_MouseDown(*this, b, x, y); };

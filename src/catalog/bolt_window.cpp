@@ -8,6 +8,7 @@
 #include "catalog/catalogue_grids.h"
 #include "catalog/standard_parts.h"
 #include "catalog/steel_sections.h"
+#include "platform/captioned.h"
 #include "platform/ui.h"
 #include "select/value_rows.h"
 #include "state/form1.h"
@@ -38,15 +39,12 @@ void select_box(FormBolt& w, TextBox& box) {
 FormBolt::FormBolt(Form1& owner) : f(owner) {
   form.SetCaption("六角ボルト");
   form.BorderStyle = 3;
-  LabelD = &form.Add<Label>("LabelD");
-  LabelD->SetCaption("ボルト呼び径");
+  LabelD = &AddCaptioned<Label>(form, "LabelD", "ボルト呼び径");
   TextD = &form.Add<TextBox>("TextD");
   TextD->SetText("0");
-  LabelL = &form.Add<Label>("LabelL");
-  LabelL->SetCaption("呼び長さ");
+  LabelL = &AddCaptioned<Label>(form, "LabelL", "呼び長さ");
   TextL = &form.Add<TextBox>("TextL");
-  LabelS = &form.Add<Label>("LabelS");
-  LabelS->SetCaption("ねじ部長さ");
+  LabelS = &AddCaptioned<Label>(form, "LabelS", "ねじ部長さ");
   TextS = &form.Add<TextBox>("TextS");
   for (TextBox* b : {TextD, TextL, TextS}) b->InputMethodOff = true;
   TextD->KeyPress = [this](int& k) { TextD_KeyPress(*this, k); };

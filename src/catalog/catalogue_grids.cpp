@@ -552,8 +552,7 @@ void MSFlexGrid1_Click(CatalogueGridWindow& w) {
 bool CatalogueGridShowModal(CatalogueGridWindow& w) {
   Form_Load(w);
   if (w.f.ui == nullptr) return false;
-  Events::RunModal([&] { w.f.ui->ShowModal(w.form); });
-  w.f.ui->Unload(w.form);
+  ShowModalThenUnload(*w.f.ui, w.form);
   return w.Chosen;
 }
 

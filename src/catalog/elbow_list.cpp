@@ -138,6 +138,17 @@ struct ElbowChoice {
     return true;
   }
 
+  // A straight two-size fitting: its two centre-to-end dimensions (the main size's end, the
+  // other's), each end's wall cut back by the socket depth of its size (`other`, the main m).
+  void straight_ends(float main_end, float other_end, int other) {
+    SteelSectionRecord& z = SteelSection;
+    z.ZaiT1 = main_end;
+    z.ZaiT = other_end;
+    f.HaikanKakudo = 90;
+    z.ZaiT2 = less(z.ZaiT, KomiFukasaAt(w.KomiFukasa, other));
+    f.HaikanHikae2 = less(z.ZaiT1, KomiFukasaAt(w.KomiFukasa, m));
+  }
+
   void reducing() {
     if (m < 2 || m > 12 || m == 11) return refuse_two_size();
     if (f.HaikanEdaKei == 0) return refuse_two_size("枝管呼径が選択されていません。");
@@ -157,23 +168,14 @@ struct ElbowChoice {
     // The pair lists stop before some pairs the count tables allow.
     if (p < 0 || p >= static_cast<int>(t1.size()) || p >= static_cast<int>(t.size()))
       return refuse_two_size();
-    SteelSectionRecord& z = SteelSection;
-    z.ZaiT1 = t1[static_cast<std::size_t>(p)];
-    z.ZaiT = t[static_cast<std::size_t>(p)];
-    f.HaikanKakudo = 90;
-    z.ZaiT2 = less(z.ZaiT, KomiFukasaAt(w.KomiFukasa, b));
-    f.HaikanHikae2 = less(z.ZaiT1, KomiFukasaAt(w.KomiFukasa, m));
+    straight_ends(t1[static_cast<std::size_t>(p)], t[static_cast<std::size_t>(p)], b);
     f.HaikanBuhinNo = 44;
   }
 
   void female_male() {
     if (m < 0 || m > 14 || m == 11) return refuse_two_size();
-    SteelSectionRecord& z = SteelSection;
-    z.ZaiT1 = kFemaleMaleT1[static_cast<std::size_t>(m)];
-    z.ZaiT = kFemaleMaleT[static_cast<std::size_t>(m)];
-    f.HaikanKakudo = 90;
-    z.ZaiT2 = less(z.ZaiT, KomiFukasaAt(w.KomiFukasa, m));
-    f.HaikanHikae2 = less(z.ZaiT1, KomiFukasaAt(w.KomiFukasa, m));
+    straight_ends(kFemaleMaleT1[static_cast<std::size_t>(m)],
+                  kFemaleMaleT[static_cast<std::size_t>(m)], m);
     f.HaikanEdaKei = f.HaikanBoKei;
     f.HaikanBuhinNo = 45;
   }

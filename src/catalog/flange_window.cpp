@@ -9,6 +9,7 @@
 #include "catalog/flange_table.h"
 #include "catalog/standard_parts.h"
 #include "catalog/steel_sections.h"
+#include "platform/captioned.h"
 #include "platform/ui.h"
 #include "state/form1.h"
 
@@ -48,16 +49,14 @@ const char* flange_size_caption(int a) {
 
 FormFrang::FormFrang(Form1& owner) : f(owner) {
   form.SetCaption("フランジ");
-  Framek = &form.Add<Frame>("Framek");
-  Framek->SetCaption("圧力");
+  Framek = &AddCaptioned<Frame>(form, "Framek", "圧力");
   for (int k = 0; k < kFlangeClasses; ++k) {
     OptionButton& o = form.Add<OptionButton>("OptK", k);
     o.SetContainer(Framek);
     o.SetCaption(kClasses[static_cast<std::size_t>(k)]);
     OptK[static_cast<std::size_t>(k)] = &o;
   }
-  FrameA = &form.Add<Frame>("FrameA");
-  FrameA->SetCaption("呼び径");
+  FrameA = &AddCaptioned<Frame>(form, "FrameA", "呼び径");
   for (int a = 0; a < kFlangeSizes; ++a) {
     OptionButton& o = form.Add<OptionButton>("OptA", a);
     o.SetContainer(FrameA);
@@ -72,8 +71,7 @@ FormFrang::FormFrang(Form1& owner) : f(owner) {
   for (int i = 0; i < 7; ++i) Lbl[static_cast<std::size_t>(i)] = &form.Add<Label>("Lbl", i);
   Labelk = &form.Add<Label>("Labelk");
   Labelcoment = &form.Add<Label>("Labelcoment");
-  Command1 = &form.Add<CommandButton>("Command1");
-  Command1->SetCaption("戻る");
+  Command1 = &AddCaptioned<CommandButton>(form, "Command1", "戻る");
 }
 
 void Form_Load(FormFrang& w) {
@@ -175,8 +173,7 @@ bool FormFrangShowModal(Form1& f) {
   auto w = std::make_unique<FormFrang>(f);
   Form_Load(*w);
   if (f.ui == nullptr) return false;
-  Events::RunModal([&] { f.ui->ShowModal(w->form); });
-  f.ui->Unload(w->form);
+  ShowModalThenUnload(*f.ui, w->form);
   return true;
 }
 

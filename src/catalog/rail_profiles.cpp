@@ -7,6 +7,7 @@
 #include "annotate/symbol_weld.h"
 #include "base/numeric.h"
 #include "model/stores.h"
+#include "platform/captioned.h"
 #include "platform/ui.h"
 #include "state/form1.h"
 #include "state/pen_set.h"
@@ -133,8 +134,7 @@ FormRail::FormRail(Form1& owner) : f(owner) {
   form.BorderStyle = 3;
   PicRail = &form.Add<PictureBox>("PicRail");
   PicRail->SetTabStop(false);
-  CmdEnd = &form.Add<CommandButton>("CmdEnd");
-  CmdEnd->SetCaption("戻る");
+  CmdEnd = &AddCaptioned<CommandButton>(form, "CmdEnd", "戻る");
   OptRail[0] = &form.Add<OptionButton>("OptRail", 0);
   OptRail[0]->Style = true;
 }
@@ -191,8 +191,7 @@ bool FormRailShowModal(Form1& f) {
   auto d = std::make_unique<FormRail>(f);
   Form_Load(*d);
   if (f.ui == nullptr) return false;
-  Events::RunModal([&] { f.ui->ShowModal(d->form); });
-  f.ui->Unload(d->form);
+  ShowModalThenUnload(*f.ui, d->form);
   return d->Chosen;
 }
 

@@ -6,6 +6,7 @@
 
 #include "base/numeric.h"
 #include "geometry/spline.h"
+#include "model/new_solid.h"
 #include "model/view.h"
 #include "platform/controls.h"
 #include "platform/error_trap.h"
@@ -121,11 +122,7 @@ bool Spline3DSakusei(Form1& f) {
   }
   b.Chouten[1].Y = plan.Chouten[1].Y;
   b.Chouten[m].Y = plan.Chouten[m].Y;
-  b.Kata = BlockKata::Polyline;
-  b.ChoutenKazu = static_cast<std::int16_t>(m);
-  b.SenShu = CanvasDrawStyle(f);
-  b.Iro = f.GenzaiIro;
-  b.Joutai = Block3DJoutai::Shown;
+  ShowAsNewSolid(f, b, BlockKata::Polyline, static_cast<std::int16_t>(m));
   return true;
 }
 

@@ -8,7 +8,7 @@
 #include "catalog/steel_sections.h"
 #include "interaction/value_boxes.h"
 #include "interaction/value_focus.h"
-#include "model/view.h"
+#include "model/new_solid.h"
 #include "platform/controls.h"
 #include "platform/surface.h"
 #include "select/pick_list_ops.h"
@@ -401,11 +401,7 @@ StepFlow solid_line_y3_step(Form1& f, BoxEnter&) {
   const float z = static_cast<float>(number(f.Textx2));
   const double dx = number(f.Texty2), dy = number(f.Textx3), dz = number(f.Texty3);
   Block3DRecord& b = f.Block3DTable[0];
-  b.Iro = f.GenzaiIro;
-  b.SenShu = CanvasDrawStyle(f);
-  b.Kata = BlockKata::Line;
-  b.ChoutenKazu = 1;
-  b.Joutai = Block3DJoutai::Shown;
+  ShowAsNewSolid(f, b, BlockKata::Line, 1);
   b.Chouten[1].X = x;
   b.Chouten[1].Y = y;
   b.Chouten[1].Z = z;

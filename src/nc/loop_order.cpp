@@ -31,10 +31,25 @@ double between(double x1, double y1, double x2, double y2) {
   return std::sqrt((x1 - x2) * (x1 - x2) + (y1 - y2) * (y1 - y2));
 }
 
+// Whether b's pierce point lies nearer the sheet's origin than a's.
+bool pierced_nearer_origin(const LoopJouhouRecord& a, const LoopJouhouRecord& b, long long) {
+  return from_origin(b.AproachX, b.AproachY) < from_origin(a.AproachX, a.AproachY);
+}
+
 void reverse(Form1& f, LoopStoreTable& store, long long i) {
   const auto last = static_cast<std::int16_t>(store.Jouhou[i].YousoKazu - 1);
   if (&store == &f.MidoriLoopStore) MidoriLoopHanten(f, static_cast<std::int16_t>(i), last);
   else MurasakiLoopHanten(f, static_cast<std::int16_t>(i), last);
+}
+
+// The exchange sort every order here is made by: each slot i of from..to-1 in turn against
+// every later slot j, the two exchanged where `j_first(record i, record j, i)` says j's loop
+// is cut first.
+template <class JFirst>
+void exchange_sort(Form1& f, LoopStoreTable& store, long long from, long long to, JFirst j_first) {
+  for (long long i = from; i + 1 < to; ++i)
+    for (long long j = i + 1; j < to; ++j)
+      if (j_first(store.Jouhou[i], store.Jouhou[j], i)) LoopStoreIrekae(f, store, i, j);
 }
 
 // Slots from..to-1 linked so that each chain starts at the end nearest to where the chain
@@ -108,10 +123,10 @@ void MidoriLoopJunban(Form1& f) {
   LoopStoreTable& store = f.MidoriLoopStore;
   const long long n = f.LoopKazu;
   if (n < 2) return;
-  for (long long i = 0; i + 1 < n; ++i)
-    for (long long j = i + 1; j < n; ++j)
-      if (store.Jouhou[i].TojiFlag == TojiFlag::Closed && store.Jouhou[j].TojiFlag == TojiFlag::Open)
-        LoopStoreIrekae(f, store, i, j);
+  exchange_sort(f, store, 0, n,
+                [](const LoopJouhouRecord& a, const LoopJouhouRecord& b, long long) {
+                  return a.TojiFlag == TojiFlag::Closed && b.TojiFlag == TojiFlag::Open;
+                });
   // The open chains now fill the first slots.
   long long h = 0;
   while (h < n && store.Jouhou[h].TojiFlag == TojiFlag::Open) ++h;
@@ -120,41 +135,26 @@ void MidoriLoopJunban(Form1& f) {
       const Ends e = ends_of(store, i);
       if (from_origin(e.zx, e.zy) < from_origin(e.px, e.py)) reverse(f, store, i);
     }
-    for (long long i = 0; i + 1 < h; ++i)
-      for (long long j = i + 1; j < h; ++j) {
-        const Ends a = ends_of(store, i), b = ends_of(store, j);
-        if (from_origin(b.px, b.py) < from_origin(a.px, a.py)) LoopStoreIrekae(f, store, i, j);
-      }
+    exchange_sort(f, store, 0, h, pierced_nearer_origin);
     link_by_nearest_end(f, store, 1, h);
   }
-  for (long long i = h; i + 1 < n; ++i)
-    for (long long j = i + 1; j < n; ++j) {
-      const LoopJouhouRecord& a = store.Jouhou[i];
-      const LoopJouhouRecord& b = store.Jouhou[j];
-      if (from_origin(b.AproachX, b.AproachY) < from_origin(a.AproachX, a.AproachY))
-        LoopStoreIrekae(f, store, i, j);
-    }
-  for (long long i = h + 1; i + 1 < n; ++i)
-    for (long long j = i + 1; j < n; ++j) {
-      const LoopJouhouRecord& p = store.Jouhou[i - 1];
-      const LoopJouhouRecord& a = store.Jouhou[i];
-      const LoopJouhouRecord& b = store.Jouhou[j];
-      if (between(b.AproachX, b.AproachY, p.AproachX, p.AproachY) <
-          between(a.AproachX, a.AproachY, p.AproachX, p.AproachY))
-        LoopStoreIrekae(f, store, i, j);
-    }
+  exchange_sort(f, store, h, n, pierced_nearer_origin);
+  exchange_sort(f, store, h + 1, n,
+                [&](const LoopJouhouRecord& a, const LoopJouhouRecord& b, long long i) {
+                  const LoopJouhouRecord& p = store.Jouhou[i - 1];
+                  return between(b.AproachX, b.AproachY, p.AproachX, p.AproachY) <
+                         between(a.AproachX, a.AproachY, p.AproachX, p.AproachY);
+                });
 }
 
 void MurasakiLoopJunban(Form1& f) {
   LoopStoreTable& store = f.MurasakiLoopStore;
   const long long n = f.EnAnaKazu;
   if (n < 2) return;
-  for (long long j = 1; j < n; ++j) {
-    const LoopJouhouRecord& a = store.Jouhou[0];
-    const LoopJouhouRecord& b = store.Jouhou[j];
-    if (from_origin(b.AproachX, b.AproachY) < from_origin(a.AproachX, a.AproachY))
-      LoopStoreIrekae(f, store, 0, j);
-  }
+  // Only the first slot: the loop pierced nearest the origin is cut first, the rest follow by
+  // their nearest ends.
+  for (long long j = 1; j < n; ++j)
+    if (pierced_nearer_origin(store.Jouhou[0], store.Jouhou[j], 0)) LoopStoreIrekae(f, store, 0, j);
   if (n > 2) link_by_nearest_end(f, store, 1, n);
   const Ends before = ends_of(store, n - 2), last = ends_of(store, n - 1);
   if (between(before.zx, before.zy, last.px, last.py) >

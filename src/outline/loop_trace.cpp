@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kernel/point_grid.h"
+#include "model/table_traits.h"
 #include "outline/loop_search.h"
 #include "outline/loop_states.h"
 #include "state/form1.h"
@@ -370,6 +371,22 @@ void trace_both_ways(Form1& f, Trace trace) {
   trace();
 }
 
+// One table's part of start_first: its first entry from *from on (from 1 without it) in state
+// 1 and colour PenIro that `ok` admits, started with `start`; *from is left at that entry, or
+// past the table's last when there is none.
+template <class Traits, class Ok>
+bool start_first_in(Form1& f, Ok ok, void (*start)(Form1&, std::int32_t), std::int32_t* from) {
+  for (std::int32_t i = from != nullptr ? *from : 1; i <= Traits::loop_bound(f); ++i) {
+    if (Traits::state(f, i) == kJoutaiPlain && Traits::colour(f, i) == f.PenIro && ok(i)) {
+      if (from != nullptr) *from = i;
+      start(f, i);
+      return true;
+    }
+  }
+  if (from != nullptr) *from = Traits::loop_bound(f) + 1;
+  return false;
+}
+
 // The first line, else the first circle or arc, in state 1 and colour PenIro that `start_ok`
 // admits, started as a chain; false when there is none.
 // The search starts at line `from[0]` and arc `from[1]` (every entity before them known not to
@@ -392,23 +409,9 @@ bool start_first(Form1& f, LineOk line_ok, ArcOk arc_ok, std::int32_t* from = nu
     }
     return false;
   }
-  for (std::int32_t i = from != nullptr ? from[0] : 1; i <= f.SenSaigo; ++i) {
-    if (f.SenJoutai[i] == kJoutaiPlain && f.SenIro[i] == f.PenIro && line_ok(i)) {
-      if (from != nullptr) from[0] = i;
-      LoopSenKaishi(f, i);
-      return true;
-    }
-  }
-  if (from != nullptr) from[0] = f.SenSaigo + 1;
-  for (std::int32_t i = from != nullptr ? from[1] : 1; i <= f.EnSaigo; ++i) {
-    if (f.EnJoutai[i] == kJoutaiPlain && f.EnIro[i] == f.PenIro && arc_ok(i)) {
-      if (from != nullptr) from[1] = i;
-      LoopEnKaishi(f, i);
-      return true;
-    }
-  }
-  if (from != nullptr) from[1] = f.EnSaigo + 1;
-  return false;
+  return start_first_in<LineTraits>(f, line_ok, LoopSenKaishi, from) ||
+         start_first_in<CircleTraits>(f, arc_ok, LoopEnKaishi,
+                                      from != nullptr ? from + 1 : nullptr);
 }
 
 // Where the start searches of Loopkset under a LoopStartsOnward go on from: every line and arc

@@ -11,6 +11,7 @@
 #include "output/dib_file.h"
 #include "output/frame_files.h"
 #include "output/moving_figure.h"
+#include "platform/captioned.h"
 #include "platform/file_dialog.h"
 #include "platform/system.h"
 #include "platform/ui.h"
@@ -75,19 +76,15 @@ fMain::fMain(Form1& owner) : f(owner) {
   form.Move(0, 0, 560, 420);
   lstDIBList = &form.Add<ListBox>("lstDIBList");
   lstDIBList->Move(8, 8, 330, 300);
-  cmdFileOpen = &form.Add<CommandButton>("cmdFileOpen");
-  cmdFileOpen->SetCaption("最初のファイルを選べ");
+  cmdFileOpen = &AddCaptioned<CommandButton>(form, "cmdFileOpen", "最初のファイルを選べ");
   cmdFileOpen->Move(8, 316, 160, 28);
-  cmdClearList = &form.Add<CommandButton>("cmdClearList");
-  cmdClearList->SetCaption("リスト消去");
+  cmdClearList = &AddCaptioned<CommandButton>(form, "cmdClearList", "リスト消去");
   cmdClearList->Move(176, 316, 160, 28);
   cmdClearList->SetEnabled(false);
-  cmdWriteAVI = &form.Add<CommandButton>("cmdWriteAVI");
-  cmdWriteAVI->SetCaption("Write AVI...");
+  cmdWriteAVI = &AddCaptioned<CommandButton>(form, "cmdWriteAVI", "Write AVI...");
   cmdWriteAVI->Move(8, 352, 160, 28);
   cmdWriteAVI->SetEnabled(false);
-  lblfps = &form.Add<Label>("lblfps");
-  lblfps->SetCaption("フレーム数/秒 (1 - 30):");
+  lblfps = &AddCaptioned<Label>(form, "lblfps", "フレーム数/秒 (1 - 30):");
   lblfps->Move(346, 220, 150, 20);
   txtFPS = &form.Add<TextBox>("txtFPS");
   txtFPS->SetText("8");
@@ -121,8 +118,7 @@ namespace {
 template <class T>
 T& placed(Form& form, const char* name, const char* caption, int left, int top, int width,
           int height = 24) {
-  T& c = form.Add<T>(name);
-  c.SetCaption(caption);
+  T& c = AddCaptioned<T>(form, name, caption);
   c.Move(left, top, width, height);
   return c;
 }

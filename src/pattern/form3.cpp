@@ -14,6 +14,7 @@
 #include "pattern/pattern_figures.h"
 #include "pattern/pattern_render.h"
 #include "pattern/plate_figures.h"
+#include "platform/captioned.h"
 #include "platform/dialog_units.h"
 #include "platform/error_trap.h"
 #include "platform/ui.h"
@@ -162,12 +163,10 @@ std::unique_ptr<Form3Window> make_window(Form1& f, Form3& d) {
     return l;
   };
 
-  w->mnuview = &form.Add<Menu>("mnuview");
-  w->mnuview->SetCaption("表示(&V)");
+  w->mnuview = &AddCaptioned<Menu>(form, "mnuview", "表示(&V)");
   w->mnuview->Click = [&f, &d] { mnuview_Click(f, d); };
   for (const MenuRow& m : kMenuItems) {
-    Menu& item = form.Add<Menu>(m.name);
-    item.SetCaption(m.caption);
+    Menu& item = AddCaptioned<Menu>(form, m.name, m.caption);
     item.SetParentMenu(w->mnuview);
     w->menu_items[m.name] = &item;  // each figure wires its own item
   }

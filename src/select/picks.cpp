@@ -188,12 +188,7 @@ void MojiSentak(Form1& f, double x, double y) {
   for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
     const JMojiRecord& m = f.JMojiTable[i];
     if (m.Joutai < kJoutaiPlain || m.Joutai > kGroopLast) continue;
-    f.MojiX = m.X;
-    f.MojiY = m.Y;
-    f.MojiTakasa = m.Takasa;
-    f.MojiKakudo = ToInt32(m.Kakudo);
-    f.MojiText = m.Text;
-    f.MojiHabaHi = m.HabaHi;
+    load_current_text(f, m);
     const double n = MojiByteSu(m.Text);
     const double w = static_cast<float>(n * m.Takasa * 0.5 * m.HabaHi);
     // The point in the text's own axes: turned about the origin by minus the text's angle.

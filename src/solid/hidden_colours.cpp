@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/captioned.h"
 #include "platform/ui.h"
 #include "solid/solid_display.h"
 #include "state/form1.h"
@@ -37,8 +38,8 @@ FormIro3D::FormIro3D(Form1& owner) : f(owner) {
   form.ShowInTaskbar = false;
   form.StartUpPosition = 2;
   for (int i = 0; i < kHiddenColourBoxes; ++i) {
-    CheckBox& c = form.Add<CheckBox>("CheckIro", i);
-    c.SetCaption(kBoxes[static_cast<std::size_t>(i)].caption);
+    CheckBox& c =
+        AddCaptioned<CheckBox>(form, "CheckIro", i, kBoxes[static_cast<std::size_t>(i)].caption);
     c.SetBackColor(0);
     c.SetForeColor(kBoxes[static_cast<std::size_t>(i)].text_colour);
     c.Move(kBoxLeft, kBoxTop + i * kBoxHeight, kBoxWidth, kBoxHeight);

@@ -5,6 +5,7 @@
 
 #include "base/numeric.h"
 #include "develop/compose/bend_table.h"
+#include "platform/captioned.h"
 #include "platform/dialog_units.h"
 #include "platform/error_trap.h"
 #include "platform/ui.h"
@@ -46,13 +47,11 @@ void fill_boxes(const Form1& f, BendTableDialog& d) {
 BendTableDialog::BendTableDialog(Form1& f) {
   form.Move(0, 0, tw(12450), tw(1830));
   form.SetCaption("図形合成");
-  Label1 = &form.Add<Label>("Label1");
-  Label1->SetCaption("板　　　厚");
+  Label1 = &AddCaptioned<Label>(form, "Label1", "板　　　厚");
   Label1->Alignment = 2;
   Label1->SetFont(dialog_font(12));
   Label1->Move(tw(240), tw(360), tw(1935), tw(255));
-  Label2 = &form.Add<Label>("Label2");
-  Label2->SetCaption("内から中立面までの距離");
+  Label2 = &AddCaptioned<Label>(form, "Label2", "内から中立面までの距離");
   Label2->Alignment = 1;
   Label2->SetFont(dialog_font(9));
   Label2->Move(tw(120), tw(720), tw(2055), tw(375));
@@ -77,14 +76,13 @@ BendTableDialog::BendTableDialog(Form1& f) {
       Text2[i]->SetFont(dialog_font(10));
     }
   }
-  Command1 = &form.Add<CommandButton>("Command1");
-  Command1->SetCaption("保存して戻る");
+  Command1 = &AddCaptioned<CommandButton>(form, "Command1", "保存して戻る");
   Command1->SetFont(dialog_font(12));
   Command1->Move(tw(600), tw(1200), tw(1575), tw(615));
   Command1->SetTabIndex(tab++);
   Command1->Click = [&f] { FormGousei_Command1_Click(f); };
-  Label3 = &form.Add<Label>("Label3");
-  Label3->SetCaption("板厚と曲げ加工による中立面移動量を好きなように変えよ");
+  Label3 =
+      &AddCaptioned<Label>(form, "Label3", "板厚と曲げ加工による中立面移動量を好きなように変えよ");
   const FontSpec big = dialog_font(12);
   Label3->SetFont(big);
   Label3->SetForeColor(16711680);
@@ -103,9 +101,8 @@ void mnuGouseiSet_Click(Form1& f) {
   BendTableDialog& d = BendTableDialogOf(f);
   fill_boxes(f, d);
   if (!f.ui) return;
-  Events::RunModal([&] { f.ui->ShowModal(d.form); });
   // Closed by its button or by the close box: unloaded either way.
-  f.ui->Unload(d.form);
+  ShowModalThenUnload(*f.ui, d.form);
 }
 
 void FormGousei_Command1_Click(Form1& f) {

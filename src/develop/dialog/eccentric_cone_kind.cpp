@@ -104,10 +104,7 @@ void mnuJougo_Click(Form1& f, Form2& d) {
   }
   s.Refresh();
 
-  ShowKindButtons(d);
-  SetumeiZuClear(z);
-
-  SetUpKindBoxes(&f, d, d.ensuicut, hensui_rows());
+  EndKindSetUp(&f, d, d.ensuicut, hensui_rows());
 }
 
 void HEnsuiCheck(Form1& f, Form2& d) {

@@ -50,10 +50,7 @@ void mnuQT_Click(Form1& f, Form2& d) {
       s, 150, {"楕円体鏡板の表面に貼り付けるフイルムの展開", "分割数はフイルムの分割数である。"});
   s.Refresh();
 
-  SetumeiZuClear(z);
-
-  ShowKindButtons(d);
-  SetUpKindBoxes(d, d.film, film_rows());
+  EndKindSetUp(d, d.film, film_rows());
   (void)f;
 }
 

@@ -10,6 +10,7 @@
 #include "base/runtime_error.h"
 #include "develop/development.h"
 #include "develop/kind_table.h"
+#include "platform/captioned.h"
 #include "platform/dialog_units.h"
 #include "platform/ui.h"
 #include "state/form1.h"
@@ -127,8 +128,7 @@ std::unique_ptr<Form2Window> make_window(Form1& f, Form2& d) {
   form.SetCaption("展開");
   form.Move(0, 0, 15330 / 15, 12720 / 15);
   for (int n = 1; n <= kBoxCount; ++n) {
-    w->lbl[n] = &form.Add<Label>(kRows[n].label);
-    w->lbl[n]->SetCaption(kRows[n].caption);
+    w->lbl[n] = &AddCaptioned<Label>(form, kRows[n].label, kRows[n].caption);
     w->box[n] = &form.Add<TextBox>(kRows[n].box);
     w->box[n]->SetText(kRows[n].text);
     w->box[n]->InputMethodOff = true;
@@ -143,8 +143,7 @@ std::unique_ptr<Form2Window> make_window(Form1& f, Form2& d) {
 
   auto add_ok = [&](const char* name, const char* caption, const TenkaiKind* row) {
     if (w->ok_buttons.count(name)) return;
-    CommandButton& b = form.Add<CommandButton>(name);
-    b.SetCaption(caption);
+    CommandButton& b = AddCaptioned<CommandButton>(form, name, caption);
     w->ok_buttons[name] = &b;
     if (row == nullptr) return;  // the two buttons no set-up shows
     b.Click = [&f, &d, row] {
@@ -154,8 +153,7 @@ std::unique_ptr<Form2Window> make_window(Form1& f, Form2& d) {
   for (const TenkaiKind& row : TenkaiKinds()) {
     add_ok(row.ok, row.ok_caption, &row);
     if (row.button_3d == nullptr) continue;
-    CommandButton& b = form.Add<CommandButton>(row.button_3d);
-    b.SetCaption(row.caption_3d);
+    CommandButton& b = AddCaptioned<CommandButton>(form, row.button_3d, row.caption_3d);
     w->buttons_3d[row.button_3d] = &b;
     const TenkaiKind* r = &row;
     b.Click = [&f, &d, r] {
@@ -168,8 +166,7 @@ std::unique_ptr<Form2Window> make_window(Form1& f, Form2& d) {
   add_ok("cmdensuiana", "円錐穴", nullptr);
 
   for (const FrameRow& row : frame_rows()) {
-    Frame& fr = form.Add<Frame>(row.name);
-    fr.SetCaption(row.caption);
+    Frame& fr = AddCaptioned<Frame>(form, row.name, row.caption);
     w->frames[row.name] = &fr;
     int i = 0;
     for (const auto& [name, caption] : row.options) {
@@ -183,8 +180,7 @@ std::unique_ptr<Form2Window> make_window(Form1& f, Form2& d) {
     }
   }
 
-  w->Cmdcan = &form.Add<CommandButton>("Cmdcan");
-  w->Cmdcan->SetCaption("戻る");
+  w->Cmdcan = &AddCaptioned<CommandButton>(form, "Cmdcan", "戻る");
   w->Cmdcan->SetFont(point_font(15.75));
   w->Cmdcan->Click = [&f, &d] {
     f.TenkaiSyurui = TenkaiSyurui::None;
@@ -200,13 +196,11 @@ std::unique_ptr<Form2Window> make_window(Form1& f, Form2& d) {
   w->Lblstatus = &form.Add<Label>("Lblstatus");
   w->Lblstatus->Move(120 / 15, 0, 1095 / 15, 255 / 15);
 
-  w->mnuview = &form.Add<Menu>("mnuview");
-  w->mnuview->SetCaption("表示(&V)");
+  w->mnuview = &AddCaptioned<Menu>(form, "mnuview", "表示(&V)");
   w->mnuview->Click = [&f, &d] { mnuview_Click(f, d); };
   for (const TenkaiKind& row : TenkaiKinds()) {
     if (w->menu_items.count(row.menu)) continue;
-    Menu& m = form.Add<Menu>(row.menu);
-    m.SetCaption(row.menu_caption);
+    Menu& m = AddCaptioned<Menu>(form, row.menu, row.menu_caption);
     m.SetParentMenu(w->mnuview);
     w->menu_items[row.menu] = &m;
     const TenkaiKind* r = &row;
@@ -357,8 +351,7 @@ void TenkaiDialogShow(Form1& f) {
       d.chrome_height = std::max(0, fm.Height() - fm.ScaleHeight());
     Form2_Resize(f, d);
   };
-  Events::RunModal([&] { f.ui->ShowModal(form); });
-  f.ui->Unload(form);
+  ShowModalThenUnload(*f.ui, form);
 }
 
 }  // namespace vn

@@ -135,10 +135,7 @@ void menuikei_Click(Form1& f, Form2& d) {
   }
   s.Refresh();
 
-  ShowKindButtons(d);
-  SetumeiZuClear(z);
-
-  SetUpKindBoxes(d, d.ikei, ikei_rows());
+  EndKindSetUp(d, d.ikei, ikei_rows());
 }
 
 void IkeiCheck(Form1& f, Form2& d) { CheckKind(f, d, 1, d.ikei, ikei_rows()); }
@@ -187,10 +184,7 @@ void menuuzu_Click(Form1& f, Form2& d) {
   }
   s.Refresh();
 
-  ShowKindButtons(d);
-  SetumeiZuClear(z);
-
-  SetUpKindBoxes(d, d.uzu, uzu_rows());
+  EndKindSetUp(d, d.uzu, uzu_rows());
   (void)f;
 }
 

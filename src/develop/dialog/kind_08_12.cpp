@@ -135,12 +135,9 @@ void menuensuidcut_Click(Form1&, Form2& d) {
   s.Print("原点A");
   s.Refresh();
 
-  ShowKindButtons(d);
-  SetumeiZuClear(z);
-
   EnsuicutMemory& m = d.ensuicut;
   if (m.S2 == 0) m.S2 = 180;
-  SetUpKindBoxes(d, m, ensuicut_rows());
+  EndKindSetUp(d, m, ensuicut_rows());
 }
 
 void EnsuicutCheck(Form1& f, Form2& d) { CheckKind(f, d, 8, d.ensuicut, ensuicut_rows()); }
@@ -184,10 +181,7 @@ void menuensui_Click(Form1&, Form2& d) {
 
   w.frames.at("Frame2")->SetVisible(true);
   w.frames.at("Frame7")->SetVisible(true);
-  ShowKindButtons(d);
-  SetumeiZuClear(z);
-
-  SetUpKindBoxes(d, d.ensuieda, ensuieda_rows());
+  EndKindSetUp(d, d.ensuieda, ensuieda_rows());
 }
 
 void EnsuiEdaCheck(Form1& f, Form2& d) {

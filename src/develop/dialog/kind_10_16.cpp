@@ -178,9 +178,7 @@ void set_up(Form2& d, const KindText& k) {
   s.Refresh();
 
   w.frames.at("frmkaku")->SetVisible(true);
-  ShowKindButtons(d);
-  SetumeiZuClear(d.sketch);
-  SetUpKindBoxes(d, d.kakukaku, *k.rows);
+  EndKindSetUp(d, d.kakukaku, *k.rows);
 }
 
 void corner_option(Form1& f, const Form2Window& w) {

@@ -83,10 +83,7 @@ void menukakumaru_Click(Form1&, Form2& d) {
                          "展開図は裏面である。", "板厚無しの角は内寸で丸は板中心の寸法入力が良い"});
   s.Refresh();
 
-  SetumeiZuClear(d.sketch);
-  ShowKindButtons(d);
-
-  SetUpKindBoxes(d, d.kakumaru, kakumaru_rows());
+  EndKindSetUp(d, d.kakumaru, kakumaru_rows());
 }
 
 void KakumaruCheck(Form1& f, Form2& d) {

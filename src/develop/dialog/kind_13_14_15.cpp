@@ -209,9 +209,7 @@ void set_up(Form2& d, const ManholeKind& k) {
   PrintInstructionLines(s, 100, {"内寸法を入力せよ。　 "});
   s.Refresh();
 
-  ShowKindButtons(d);
-  SetumeiZuClear(d.sketch);
-  SetUpKindBoxes(d, d.*k.memory, k.rows);
+  EndKindSetUp(d, d.*k.memory, k.rows);
 }
 
 void check(Form1& f, Form2& d, const ManholeKind& k) {

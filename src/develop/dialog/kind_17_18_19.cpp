@@ -117,10 +117,7 @@ void menRib_Click(Form1& f, Form2& d) {
   s.SetForeColor(kInstructionOrange);
   s.Refresh();
 
-  SetumeiZuClear(z);
-  ShowKindButtons(d);
-
-  SetUpKindBoxes(d, d.rib, rib_rows());
+  EndKindSetUp(d, d.rib, rib_rows());
   (void)f;
 }
 
@@ -168,10 +165,7 @@ void menuBox_Click(Form1& f, Form2& d) {
   PrintKindLabels(s, z, 100);
   print_lines(s, {"外寸法を入力せよ。 ", "中立面距離は内面からの距離を記入する事"});
 
-  SetumeiZuClear(z);
-
-  ShowKindButtons(d);
-  SetUpKindBoxes(d, d.box, box_rows());
+  EndKindSetUp(d, d.box, box_rows());
   (void)f;
 }
 
@@ -214,10 +208,7 @@ void mnuSc_Click(Form1& f, Form2& d) {
   print_lines(
       s, {"板圧を考慮しないスクリュー展開である ", "板厚の有る場合は用いない方が良い", "D1>=D2"});
 
-  SetumeiZuClear(z);
-
-  ShowKindButtons(d);
-  SetUpKindBoxes(d, d.screw, screw_rows());
+  EndKindSetUp(d, d.screw, screw_rows());
   (void)f;
 }
 

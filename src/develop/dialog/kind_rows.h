@@ -14,6 +14,7 @@
 
 #include "base/numeric.h"
 #include "develop/dialog/form2.h"
+#include "develop/dialog/kind_set_up.h"
 #include "platform/ui.h"
 #include "state/develop_params.h"
 #include "state/form1.h"
@@ -154,6 +155,20 @@ void SetUpKindBoxes(const TenkaiParams* f, Form2& d, const M& m, const BoxRows<M
 template <class M>
 void SetUpKindBoxes(Form2& d, const M& m, const BoxRows<M>& rows) {
   SetUpKindBoxes(nullptr, d, m, rows);
+}
+
+// The end every kind's set-up shares: its buttons shown, the sketch's labels and line styles
+// emptied for the next kind, and its boxes set up.
+template <class M>
+void EndKindSetUp(const TenkaiParams* f, Form2& d, const M& m, const BoxRows<M>& rows) {
+  ShowKindButtons(d);
+  SetumeiZuClear(d.sketch);
+  SetUpKindBoxes(f, d, m, rows);
+}
+
+template <class M>
+void EndKindSetUp(Form2& d, const M& m, const BoxRows<M>& rows) {
+  EndKindSetUp(nullptr, d, m, rows);
 }
 
 // The check's part of the boxes: every box read into its remembered value, then the rows walked

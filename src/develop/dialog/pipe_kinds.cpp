@@ -178,10 +178,7 @@ void menudoukei_Click(Form1& f, Form2& d) {
 
   w.frames["Frame2"]->SetVisible(true);
   w.frames["Frame5"]->SetVisible(true);
-  ShowKindButtons(d);
-  SetumeiZuClear(z);
-
-  SetUpKindBoxes(d, d.doukei, kDoukeiRows);
+  EndKindSetUp(d, d.doukei, kDoukeiRows);
   (void)f;
 }
 
@@ -222,10 +219,7 @@ void menuentoudanmen_Click(Form1& f, Form2& d) {
   s.Refresh();
 
   w.frames["Frame6"]->SetVisible(true);
-  ShowKindButtons(d);
-  SetumeiZuClear(z);
-
-  SetUpKindBoxes(d, d.danmen, kDanmenRows);
+  EndKindSetUp(d, d.danmen, kDanmenRows);
   (void)f;
 }
 
@@ -278,11 +272,8 @@ void mnuEbi_Click(Form1& f, Form2& d) {
                "切幅or間隔が5mm未満だと一体の海老管展開となる｡", "この図は海老管の数が３である｡"});
   s.Refresh();
 
-  ShowKindButtons(d);
   w.frames["Frame5"]->SetVisible(true);
-  SetumeiZuClear(z);
-
-  SetUpKindBoxes(d, d.doukei, kEbiRows);
+  EndKindSetUp(d, d.doukei, kEbiRows);
   (void)f;
 }
 

@@ -149,19 +149,30 @@ void circle_left_on_point(Form1& f, const Constraints& c, double sx, double sy) 
   }
 }
 
+// The step the circle and arc trees share once the lines are counted: the figure touching all
+// the picks when `picks_fit`, else with a point marked the one through it touching the picks
+// (then `made` is said, when there is one), else the radius box takes the focus (after `ask`,
+// when there is one).
+void touching_figure(Form1& f, bool picks_fit, void (*touch_picks)(Form1&), bool point,
+                     void (*touch_with_point)(Form1&), const char* made, const char* ask) {
+  if (picks_fit) {
+    touch_picks(f);
+  } else if (point) {
+    touch_with_point(f);
+    if (made != nullptr) prompt(f, made);
+  } else {
+    if (ask != nullptr) prompt(f, ask);
+    TextrSet(f);
+  }
+}
+
 void circle_left_on_entity(Form1& f, const Constraints& c) {
   if (c.lines >= 3) {
     SetsuEnSansen(f);
     prompt(f, kChooseRed);
   } else if (c.lines == 2) {
-    if (c.circles >= 1) {
-      SetsuEnNisenEn(f);
-    } else if (c.marked >= 1) {
-      SetsuEnTenNisen(f);
-    } else {
-      prompt(f, kChooseAny);
-      TextrSet(f);
-    }
+    touching_figure(f, c.circles >= 1, SetsuEnNisenEn, c.marked >= 1, SetsuEnTenNisen, nullptr,
+                    kChooseAny);
   } else if (c.lines == 0) {
     if (c.circles >= 3) {
       SetsuEnSanen(f);
@@ -187,16 +198,9 @@ void circle_left_on_entity(Form1& f, const Constraints& c) {
       prompt(f, "円、線、点、を選べ。");
       TextxSet(f);
     }
-  } else if (c.circles >= 2) {
-    SetsuEnSenNien(f);
-  } else if (c.circles == 1) {
-    if (c.marked >= 1) {
-      SetsuEnTenSenEn(f);
-      prompt(f, kChooseRed);
-    } else {
-      prompt(f, kChooseAny);
-      TextrSet(f);
-    }
+  } else if (c.circles >= 1) {
+    touching_figure(f, c.circles >= 2, SetsuEnSenNien, c.marked >= 1, SetsuEnTenSenEn, kChooseRed,
+                    kChooseAny);
   } else if (c.marked == 2) {
     SetsuEnNitenSen(f);
   } else {
@@ -306,14 +310,8 @@ void arc_left_on_entity(Form1& f, const Constraints& c) {
   if (c.lines >= 3) {
     SetsuEnSansen(f);
   } else if (c.lines == 2) {
-    if (c.circles >= 1) {
-      SetsuEnNisenEn(f);
-    } else if (c.marked >= 1) {
-      SetsuEnTenNisen(f);
-      prompt(f, kEscCancels);
-    } else {
-      TextrSet(f);
-    }
+    touching_figure(f, c.circles >= 1, SetsuEnNisenEn, c.marked >= 1, SetsuEnTenNisen, kEscCancels,
+                    nullptr);
   } else if (c.lines == 0) {
     if (c.circles >= 3) {
       SetsuEnSanen(f);
@@ -329,15 +327,9 @@ void arc_left_on_entity(Form1& f, const Constraints& c) {
     } else {
       TextxSet(f);
     }
-  } else if (c.circles >= 2) {
-    SetsuEnSenNien(f);
-  } else if (c.circles == 1) {
-    if (c.marked >= 1) {
-      SetsuEnTenSenEn(f);
-      prompt(f, kEscCancels);
-    } else {
-      TextrSet(f);
-    }
+  } else if (c.circles >= 1) {
+    touching_figure(f, c.circles >= 2, SetsuEnSenNien, c.marked >= 1, SetsuEnTenSenEn, kEscCancels,
+                    nullptr);
   } else if (c.marked == 2) {
     SetsuEnkoNitenSen(f);
     prompt(f, kEscCancels);

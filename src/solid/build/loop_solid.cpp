@@ -7,6 +7,7 @@
 #include "base/numeric.h"
 #include "model/primitives.h"
 #include "platform/controls.h"
+#include "model/view.h"
 #include "platform/surface.h"
 #include "platform/ui.h"
 #include "solid/build/face_division.h"
@@ -192,7 +193,7 @@ void LoopRittaiTenSet(Form1& f) {
   }
   Block3DRecord& blk = f.Block3DTable[0];
   blk.Iro = f.GenzaiIro;
-  blk.SenShu = static_cast<std::uint8_t>(f.picmain != nullptr ? f.picmain->DrawStyle() : 0);
+  blk.SenShu = CanvasDrawStyle(f);
 
   // The element number is a byte: a loop with more numbered elements is refused up front.
   int numbered = 0;

@@ -5,6 +5,7 @@
 #include "base/numeric.h"
 
 #include "interaction/value_focus.h"
+#include "model/new_solid.h"
 #include "platform/surface.h"
 #include "solid/solid_display.h"
 #include "state/form1.h"
@@ -67,11 +68,7 @@ void sphere_solid_from_boxes(Form1& f, double r) {
   KyuuSakusei(f, std::fabs(BoxNumber(f.Texty)), std::fabs(BoxNumber(f.Textr)),
               std::fabs(BoxNumber(f.Textx2)), r);
   Block3DRecord& b = f.Block3DTable[0];
-  b.Iro = f.GenzaiIro;
-  b.SenShu = static_cast<std::uint8_t>(f.picmain != nullptr ? f.picmain->DrawStyle() : 0);
-  b.Kata = BlockKata::Sphere;
-  b.ChoutenKazu = 1900;
-  b.Joutai = Block3DJoutai::Shown;
+  ShowAsNewSolid(f, b, BlockKata::Sphere, 1900);
   b.AnaFlag = BlockFlag::No;
   f.PenIro = f.GenzaiIro;
   BLOCK0DRAW(f, 0);

@@ -7,6 +7,7 @@
 #include "base/numeric.h"
 #include "model/geometry.h"
 #include "platform/controls.h"
+#include "model/view.h"
 #include "platform/surface.h"
 #include "select/pick_list_ops.h"
 #include "select/solid_picks.h"
@@ -130,7 +131,7 @@ void build_elbow(Form1& f, int n, const CornerFrame& fr, double r, double rp, do
   }
   Ten3DKaitenIdou(f, n, fr.f, fr.l, fr.t, fr.e, fr.g, fr.z0, 1, 2009);
   b.Iro = colour;
-  b.SenShu = static_cast<std::uint8_t>(f.picmain != nullptr ? f.picmain->DrawStyle() : 0);
+  b.SenShu = CanvasDrawStyle(f);
   b.Kata = BlockKata::Elbow;
   b.ChoutenKazu = kElbowVertices;
   b.Joutai = Block3DJoutai::New;

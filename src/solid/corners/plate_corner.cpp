@@ -9,6 +9,7 @@
 #include "base/numeric.h"
 #include "model/geometry.h"
 #include "platform/controls.h"
+#include "model/view.h"
 #include "platform/surface.h"
 #include "select/pick_list_ops.h"
 #include "select/solid_picks.h"
@@ -226,7 +227,7 @@ bool corner_joint(Form1& f, int a, int b, int ea, int eb, double r, double n_typ
     piece.TojiFlag = BlockFlag::No;
     piece.Hankei = ta;
     piece.Iro = colour;
-    piece.SenShu = static_cast<std::uint8_t>(f.picmain != nullptr ? f.picmain->DrawStyle() : 0);
+    piece.SenShu = CanvasDrawStyle(f);
     piece.ChoutenKazu = static_cast<std::int16_t>(2 * n + 1);
     auto put = [&](int j, Vec3 v) {
       set_slot(piece.Chouten[j], v);
@@ -399,7 +400,7 @@ void KadoSyori3D(Form1& f, double radius, double divisions, std::int32_t colour)
     if (corner == 0) return out_of_blocks();
     Block3DRecord& bend = f.Block3DTable[corner];
     bend.Iro = colour;
-    bend.SenShu = static_cast<std::uint8_t>(f.picmain != nullptr ? f.picmain->DrawStyle() : 0);
+    bend.SenShu = CanvasDrawStyle(f);
     show_new(corner);
   }
   // A copy of plate `from` with the corners of its picked edge from e (and those opposite)

@@ -6,6 +6,7 @@
 #include "base/numeric.h"
 #include "kernel/spanning_corners.h"
 #include "model/geometry.h"
+#include "model/view.h"
 #include "platform/surface.h"
 #include "solid/block_store.h"
 #include "solid/build/sphere_mesh.h"
@@ -74,7 +75,7 @@ void cut_into_caps(Form1& f, int s, const Block3DRecord& p, int m) {
     b.ChoutenKazu = 1915;
     b.Hankei = r;
     b.Iro = f.GenzaiIro;
-    b.SenShu = static_cast<std::uint8_t>(f.picmain != nullptr ? f.picmain->DrawStyle() : 0);
+    b.SenShu = CanvasDrawStyle(f);
     b.Joutai = Block3DJoutai::Shown;
     b.AnaFlag = BlockFlag::Yes;
   }

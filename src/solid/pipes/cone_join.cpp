@@ -7,6 +7,7 @@
 #include "base/runtime_error.h"
 #include "model/geometry.h"
 #include "platform/controls.h"
+#include "model/view.h"
 #include "platform/surface.h"
 #include "platform/ui.h"
 #include "select/pick_list_ops.h"
@@ -77,7 +78,7 @@ void Ensui3DSakusei(Form1& f, int n, int s, int p) {
   const Vec3 apex = slot_point(f.Block3DTable[p].Chouten[1]);
   b = f.Block3DTable[s];
   b.Iro = f.GenzaiIro;
-  b.SenShu = static_cast<std::uint8_t>(f.picmain != nullptr ? f.picmain->DrawStyle() : 0);
+  b.SenShu = CanvasDrawStyle(f);
   const int m = b.ChoutenKazu;
   for (int i = 1; i <= m; ++i) set_slot(SlotAt(b, kApexRing + i), apex);
   set_slot(SlotAt(b, kApex), apex);

@@ -4,6 +4,7 @@
 #include "base/numeric.h"
 #include "model/geometry.h"
 #include "platform/controls.h"
+#include "model/view.h"
 #include "platform/surface.h"
 #include "select/pick_list_ops.h"
 #include "select/solid_picks.h"
@@ -89,7 +90,7 @@ void Elbo3DSakusei(Form1& f) {
   elbow = work;
   elbow.Hankei = radius;
   elbow.Iro = f.GenzaiIro;
-  elbow.SenShu = static_cast<std::uint8_t>(f.picmain != nullptr ? f.picmain->DrawStyle() : 0);
+  elbow.SenShu = CanvasDrawStyle(f);
   elbow.Kata = BlockKata::Elbow;
   elbow.ChoutenKazu = kFirstRing - 1 + (kSteps + 1) * kRingPoints;
   elbow.Joutai = Block3DJoutai::New;

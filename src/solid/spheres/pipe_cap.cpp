@@ -7,6 +7,7 @@
 
 #include "model/geometry.h"
 #include "platform/controls.h"
+#include "model/view.h"
 #include "platform/surface.h"
 #include "platform/ui.h"
 #include "solid/correct/correction_family.h"
@@ -83,7 +84,7 @@ void PipeKyuuCut(Form1& f) {
     set_slot(work.Chouten[s], c + turn_out_of_frame(slot_point(work.Chouten[s]), a, b, 0));
 
   work.Iro = 255;
-  work.SenShu = static_cast<std::uint8_t>(f.picmain != nullptr ? f.picmain->DrawStyle() : 0);
+  work.SenShu = CanvasDrawStyle(f);
   work.Chouten[1] = sphere.Chouten[1];
   BLOCK0DRAW(f, 0);
   correction_prompt(f, "球を作成");

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/numeric.h"
+#include "model/new_solid.h"
 #include "model/geometry.h"
 #include "platform/controls.h"
 #include "platform/surface.h"
@@ -70,12 +71,8 @@ void Kaitentai3DSakusei(Form1& f, float angle) {
   for (int s = 1; s <= kLastSlot; ++s)
     set_slot(work.Chouten[s], a + turn_out_of_frame(slot_point(work.Chouten[s]), theta, phi, 0));
 
-  work.Iro = f.GenzaiIro;
-  work.SenShu = static_cast<std::uint8_t>(f.picmain != nullptr ? f.picmain->DrawStyle() : 0);
-  work.Kata = BlockKata::Sphere;
-  work.ChoutenKazu = 1809;
+  ShowAsNewSolid(f, work, BlockKata::Sphere, 1809);
   work.Hankei = profile.Hankei;
-  work.Joutai = Block3DJoutai::Shown;
   work.AnaFlag = BlockFlag::Yes;
   BLOCK0DRAW(f, 0);
 }

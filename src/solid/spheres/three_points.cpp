@@ -9,8 +9,8 @@
 
 #include "base/numeric.h"
 #include "base/runtime_error.h"
+#include "model/new_solid.h"
 #include "model/geometry.h"
-#include "model/view.h"
 #include "platform/controls.h"
 #include "platform/surface.h"
 #include "solid/build/sphere_mesh.h"
@@ -51,12 +51,8 @@ PointFrame frame_of(Vec3 p1, Vec3 p2, Vec3 p3) {
 
 void set_sphere_fields(Block3DRecord& b, const Form1& f, float r, std::int16_t count,
                        std::int16_t cut) {
-  b.Iro = f.GenzaiIro;
-  b.SenShu = CanvasDrawStyle(f);
-  b.Kata = BlockKata::Sphere;
-  b.ChoutenKazu = count;
+  ShowAsNewSolid(f, b, BlockKata::Sphere, count);
   b.Hankei = r;
-  b.Joutai = Block3DJoutai::Shown;
   b.AnaFlag = cut;
 }
 

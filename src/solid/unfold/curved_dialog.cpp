@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/captioned.h"
 #include "platform/dialog_units.h"
 #include "platform/ui.h"
 #include "solid/solid_unfolding.h"
@@ -25,21 +26,18 @@ FormKyokumen::FormKyokumen(Form1& owner) : f(owner) {
   form.BorderStyle = 3;  // fixed: no minimise or maximise button
   form.ShowInTaskbar = false;
   form.StartUpPosition = 2;
-  Label1 = &form.Add<Label>("Label1");
-  Label1->SetCaption("展開方法を選べ");
+  Label1 = &AddCaptioned<Label>(form, "Label1", "展開方法を選べ");
   Label1->SetBackColor(kLightRed);
   place(*Label1, 240, 120, 2655, 375);
   const char* captions[2] = {"面積展開", "実長さ展開"};
   for (int i = 0; i < 2; ++i) {
-    OptionButton& o = form.Add<OptionButton>("Option1", i);
-    o.SetCaption(captions[i]);
+    OptionButton& o = AddCaptioned<OptionButton>(form, "Option1", i, captions[i]);
     o.SetBackColor(kLightRed);
     place(o, 240, 480 + 360 * i, 2415, 375);
     o.SetTabIndex(i);
     Option1[static_cast<std::size_t>(i)] = &o;
   }
-  Command1 = &form.Add<CommandButton>("Command1");
-  Command1->SetCaption("戻る");
+  Command1 = &AddCaptioned<CommandButton>(form, "Command1", "戻る");
   Command1->SetFont(PointFont("ＭＳ ゴシック", 12));
   place(*Command1, 1800, 240, 1095, 975);
   Command1->SetTabIndex(2);

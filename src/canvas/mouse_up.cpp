@@ -58,7 +58,7 @@ bool is_fence_trim(const Form1& f) { return SyuseiShurui::DrawsFence(f.SyuseiShu
 StepFlow drag_pan_end(Form1& f, E& e) {
   f.MouseDownFlag = false;
   if (e.Button == kLeftButton && f.GamenIdouFlag == GamenIdouFlag::Panning) ZukeiZenPrint(f);
-  f.GamenIdouFlag = 0;
+  f.GamenIdouFlag = GamenIdouFlag::Idle;
   return StepFlow::kGoOn;
 }
 

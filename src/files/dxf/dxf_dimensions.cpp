@@ -308,7 +308,7 @@ void DxfSunpouFukugen(Form1& f) {
   const double width = f.GamenHaba;
   set_box(f.Textx, "0");
   set_box(f.Texty, "0");
-  f.DxfSunpouFlag = -1;
+  f.DxfSunpouFlag = DxfSunpouFlag::Reading;
   if (f.DxfSunpouKazu > kMostRebuilt) f.DxfSunpouKazu = kMostRebuilt;
   // The values are the measured ones: the automatic size would change every text size.
   f.JidouBairitu = 0;
@@ -345,7 +345,7 @@ void DxfSunpouFukugen(Form1& f) {
     f.Senshu = 0;
     SunpouKariKettei(f, f.SunpouShurui, 0);
   }
-  f.DxfSunpouFlag = 0;
+  f.DxfSunpouFlag = DxfSunpouFlag::Drawn;
   Sunpou2Kesu(f);
   EnhozonClear(f);
   SenhozonClear(f);

@@ -75,13 +75,13 @@ std::size_t find_block(const BlockIndex& idx, const std::string& name) {
 void store_line(Form1& f, const Affine& m, double x1, double y1, double x2, double y2) {
   m.apply(x1, y1, f.PenX1, f.PenY1);
   m.apply(x2, y2, f.PenX2, f.PenY2);
-  f.MugenSenFlag = 0;
+  f.MugenSenFlag = MugenSenFlag::Ordinary;
   SenStockQuiet(f);
 }
 
 void store_plain_line(Form1& f, double x1, double y1, double x2, double y2) {
   set_pen_line(f, x1, y1, x2, y2);
-  f.MugenSenFlag = 0;
+  f.MugenSenFlag = MugenSenFlag::Ordinary;
   SenStockQuiet(f);
 }
 

@@ -9,6 +9,7 @@
 // black top edge).
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QThread>
 
@@ -37,7 +38,7 @@ bool drawn_near(QPoint at) {
 
 // 点, then a middle click on the canvas: a point where the click was. The window is raised first
 // (other tests may show windows over it on the same server), and the screen is looked at
-// afterwards: true when something was drawn where the click was.
+// afterwards, for a while on a busy machine: true when something was drawn where the click was.
 bool add_point(Program& run) {
   for (int attempt = 0; attempt < 3; ++attempt) {
     Xdo({"windowraise", run.window});
@@ -48,15 +49,19 @@ bool add_point(Program& run) {
     const QPoint at = run.inner_origin + canvas.topLeft() +
                       QPoint(canvas.width() * 7 / 10, canvas.height() * 6 / 10);
     Click(at, 2);
-    QThread::msleep(300);
-    if (drawn_near(at)) return true;
+    QElapsedTimer t;
+    for (t.start(); t.elapsed() < 10000; QThread::msleep(200))
+      if (drawn_near(at)) return true;
   }
   return false;
 }
 
-// ファイル > 終了 by its access keys; true when the save question came. On a busy machine the X
-// can reach the window before the menu has opened, which leaves the menu open and asks nothing:
-// Esc closes it and the keys go again (a lost drawing never asks, however often).
+const QString kQuestionTitle = QString::fromUtf8("ＶＯＲＮＥＬ");
+
+// ファイル > 終了 by its access keys; true when the save question came, once it holds the
+// keyboard. On a busy machine the X can reach the window before the menu has opened, which
+// leaves the menu open and asks nothing: Esc closes it and the keys go again (a lost drawing
+// never asks, however often).
 bool exit_is_asked(Program& run) {
   for (int attempt = 0; attempt < 3; ++attempt) {
     // The keys go to the window with the input focus; with no window manager nobody gives it
@@ -66,12 +71,19 @@ bool exit_is_asked(Program& run) {
     Keys("alt+f");
     QThread::msleep(250 * attempt);
     Keys("x");
-    if (!WaitForWindow(run.p.processId(), QString::fromUtf8("ＶＯＲＮＥＬ"), 5000).isEmpty())
+    const QString box = WaitForWindow(run.p.processId(), kQuestionTitle, 15000);
+    if (!box.isEmpty()) {
+      WaitForKeyboard(box, 20000);
       return true;
+    }
     Keys("Escape");
   }
   return false;
 }
+
+// A sanitized build ends slowly on a busy machine (its exit checks); a process that ends as it
+// should ends the wait at once.
+constexpr int kEndMs = 30000;
 
 int snapshot_files(const fs::path& folder) {
   int n = 0;
@@ -95,7 +107,7 @@ TEST(ExitProgramX11, NoEndsWithoutSavingAndCancelKeepsTheProgramWithItsDrawing) 
     ASSERT_TRUE(exit_is_asked(run)) << c.answer << ": 終了 on a changed drawing asked nothing";
     Keys(c.keys);
     if (c.ends) {
-      ASSERT_TRUE(run.p.waitForFinished(2000)) << c.answer << ": the process runs on";
+      ASSERT_TRUE(run.p.waitForFinished(kEndMs)) << c.answer << ": the process runs on";
       EXPECT_EQ(run.p.exitStatus(), QProcess::NormalExit) << c.answer;
       EXPECT_EQ(run.p.exitCode(), 0) << c.answer;
       // Nothing saved: no drawing file, no backup of one point; the shutdown removed the
@@ -104,13 +116,14 @@ TEST(ExitProgramX11, NoEndsWithoutSavingAndCancelKeepsTheProgramWithItsDrawing) 
         EXPECT_NE(e.path().extension(), ".iow") << c.answer << ": " << e.path();
       EXPECT_EQ(snapshot_files(run.home.path()), 0) << c.answer;
     } else {
+      WaitForWindowGone(run.p.processId(), kQuestionTitle, 30000);
       EXPECT_FALSE(run.p.waitForFinished(1000)) << c.answer << ": the program ended";
       EXPECT_FALSE(WindowTitled(run.p.processId(), "VN308").isEmpty())
           << c.answer << ": the window went";
       // The drawing is still there and still unsaved: 終了 asks again, and No ends it.
       ASSERT_TRUE(exit_is_asked(run)) << c.answer << ": the drawing was lost";
       Keys("alt+n");
-      EXPECT_TRUE(run.p.waitForFinished(2000)) << c.answer;
+      EXPECT_TRUE(run.p.waitForFinished(kEndMs)) << c.answer;
     }
   }
 }

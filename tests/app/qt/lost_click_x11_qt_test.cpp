@@ -15,24 +15,34 @@ namespace {
 
 using namespace test::x11;
 
-// ファイル > ファイル名を付けて保存 by its access keys; true when the save dialog came. On a busy
-// machine the keys can reach the window before its menu has opened: Esc and again.
+// ファイル > ファイル名を付けて保存 by its access keys; true when the save dialog came, once it
+// holds the keyboard. On a busy machine the keys can reach the window before its menu has
+// opened: Esc and again.
 bool open_save_dialog(Program& run, const QString& title) {
   for (int attempt = 0; attempt < 3; ++attempt) {
     Keys("alt+f");
     QThread::msleep(250 * attempt);
     Keys("h");
-    if (!WaitForWindow(run.p.processId(), title, 5000).isEmpty()) return true;
+    const QString dialog = WaitForWindow(run.p.processId(), title, 15000);
+    if (!dialog.isEmpty()) {
+      WaitForKeyboard(dialog, 20000);
+      return true;
+    }
     Keys("Escape");
   }
   return false;
 }
 
-bool gone(Program& run, const QString& title, int ms) {
-  for (int waited = 0; waited < ms; waited += 100, QThread::msleep(100))
-    if (WindowTitled(run.p.processId(), title).isEmpty()) return true;
-  return false;
+// Waits for the question box, and for it to hold the keyboard; its id, or empty.
+QString question_box(Program& run, const QString& question) {
+  const QString box = WaitForWindow(run.p.processId(), question, 30000);
+  if (!box.isEmpty()) WaitForKeyboard(box, 20000);
+  return box;
 }
+
+// The waits are long for a sanitized build on a busy machine; a window that comes or goes as it
+// should ends them at once.
+constexpr int kGoneMs = 30000;
 
 TEST(LostClickX11, TheFirstClickAfterADialogRunsTheButtonsCommand) {
   if (!ToolsPresent()) GTEST_SKIP() << "needs xdotool, xwininfo, xprop and ImageMagick's import";
@@ -48,22 +58,23 @@ TEST(LostClickX11, TheFirstClickAfterADialogRunsTheButtonsCommand) {
     Click(run.centre_of(f.Opten), 1);
     ASSERT_TRUE(open_save_dialog(run, save_title)) << where << ": no save dialog";
     Keys("Escape");
-    ASSERT_TRUE(gone(run, save_title, 5000)) << where << ": the save dialog stayed";
+    ASSERT_TRUE(WaitForWindowGone(run.p.processId(), save_title, kGoneMs))
+        << where << ": the save dialog stayed";
     QThread::msleep(300);
     // One click, nothing else between: no raise, no focus given by the test.
     Click(run.centre_of(f.OptPrint), 1);
-    const QString box = WaitForWindow(run.p.processId(), question, 4000);
+    const QString box = question_box(run, question);
     EXPECT_FALSE(box.isEmpty()) << where << ": the click on 色印刷 after the dialog was lost";
     if (box.isEmpty()) continue;
     // いいえ: nothing is printed; the box goes and the next click on another button counts too.
     Keys("alt+n");
-    ASSERT_TRUE(gone(run, question, 4000)) << where;
+    ASSERT_TRUE(WaitForWindowGone(run.p.processId(), question, kGoneMs)) << where;
     QThread::msleep(300);
     Click(run.centre_of(f.Optprintblack), 1);
-    EXPECT_FALSE(WaitForWindow(run.p.processId(), question, 4000).isEmpty())
+    EXPECT_FALSE(question_box(run, question).isEmpty())
         << where << ": the click on 黒印刷 after the print question was lost";
     Keys("alt+n");
-    ASSERT_TRUE(gone(run, question, 4000)) << where;
+    ASSERT_TRUE(WaitForWindowGone(run.p.processId(), question, kGoneMs)) << where;
     // The keyboard came back with the window: its menu opens by its access keys, untouched.
     EXPECT_TRUE(open_save_dialog(run, save_title))
         << where << ": the keys after the print question went nowhere";

@@ -42,6 +42,9 @@ class ConditionDialogQt : public ::testing::Test {
       if (host == nullptr || d == nullptr) return false;
       if (ran) return true;
       ran = true;
+      // The keys reach the boxes of the active window only. On a busy machine this check can
+      // come before the dialog shown has been made the active window: wait for it.
+      QTest::qWaitForWindowActive(host, 30000);
       inside(*host, *d);
       return true;
     };

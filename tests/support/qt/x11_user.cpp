@@ -107,6 +107,22 @@ QString WaitForWindow(qint64 pid, const QString& title, int ms) {
   return {};
 }
 
+bool WaitForKeyboard(const QString& id, int ms) {
+  QElapsedTimer t;
+  t.start();
+  for (; t.elapsed() < ms; QThread::msleep(100))
+    if (FocusedWindow() == id) return true;
+  return false;
+}
+
+bool WaitForWindowGone(qint64 pid, const QString& title, int ms) {
+  QElapsedTimer t;
+  t.start();
+  for (; t.elapsed() < ms; QThread::msleep(100))
+    if (WindowTitled(pid, title).isEmpty()) return true;
+  return false;
+}
+
 QRect GeometryOf(const QString& id) {
   // xwininfo's absolute corner: under a reparenting window manager xdotool adds the frame's
   // offset twice.
@@ -202,19 +218,25 @@ bool Program::start() {
   p.setProcessEnvironment(env);
   p.start(QCoreApplication::applicationDirPath() + "/../vornel", {});
   if (!p.waitForStarted(10000)) return false;
-  window = WaitForWindow(p.processId(), "VN308", 20000);
+  // A sanitized build on a busy machine can take long to come up and to paint.
+  window = WaitForWindow(p.processId(), "VN308", 60000);
   if (window.isEmpty()) return false;
-  QThread::msleep(500);  // the first paint
-  // A window manager may still be placing (maximising) the window: it has settled when two
-  // looks agree.
+  // A window manager may still be placing (maximising) the window, and its first paint may not
+  // have come: it has settled when two looks at its place and at its canvas agree.
   frame = GeometryOf(window);
-  for (int i = 0; i < 20; ++i) {
-    QThread::msleep(150);
+  std::pair<int, int> canvas{-1, 0};
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < 30000) {
+    QThread::msleep(250);
     const QRect now = GeometryOf(window);
-    if (now == frame) break;
+    const std::pair<int, int> seen = canvas_rows_on_screen(now);
+    const bool settled = now == frame && seen == canvas && seen.first >= 0;
     frame = now;
+    canvas = seen;
+    if (settled) break;
   }
-  const auto [canvas_top, canvas_rows] = canvas_rows_on_screen(frame);
+  const auto [canvas_top, canvas_rows] = canvas;
   if (canvas_top < 0) return false;
   // The program lays its window out for the size it asks for, before a window manager
   // maximises it: the inner height is the one whose layout gives the canvas seen. Its top then

@@ -41,6 +41,11 @@ QImage Screenshot();
 // The visible window of that title that the process shows: its id, or empty.
 QString WindowTitled(qint64 pid, const QString& title);
 QString WaitForWindow(qint64 pid, const QString& title, int ms);
+// Waits until the window of that id holds the keyboard; true when it does within ms. A window
+// shows before it takes the keyboard, and keys sent in between go to the window that had it.
+bool WaitForKeyboard(const QString& id, int ms);
+// Waits until the process shows no window of that title; true when it went within ms.
+bool WaitForWindowGone(qint64 pid, const QString& title, int ms);
 QRect GeometryOf(const QString& id);
 // The window that has the keyboard, as the X server sees it.
 QString FocusedWindow();

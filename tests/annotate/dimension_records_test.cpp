@@ -2,11 +2,17 @@
 
 #include "annotate/dimension_harness.h"
 #include "base/numeric.h"
+#include "state/state_codes.h"
 
 namespace vn::test::dimension_records_test {
 namespace {
 
 class DimensionRecords : public DimensionHarness {};
+
+// The state code of a dimension's lines and points: 200 * kind + number.
+constexpr std::int32_t DimensionCode(int kind, int number) {
+  return kSunpouCodeBase * kind + number;
+}
 
 TEST_F(DimensionRecords, ShownProvisionalIsCommittedUnderTheFirstFreeNumber) {
   f.SunpouHyou(1, 1).Joutai = 1;
@@ -21,7 +27,7 @@ TEST_F(DimensionRecords, ShownProvisionalIsCommittedUnderTheFirstFreeNumber) {
   EXPECT_EQ(LinesWithState(202), lines);
   EXPECT_EQ(PointsWithState(202), 2);
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
-    if (f.SenJoutai[i] != 202) continue;
+    if (f.SenJoutai[i] != DimensionCode(1, 2)) continue;
     EXPECT_EQ(f.SenSenshu[i], 0);
     EXPECT_EQ(f.SenWhiteFlag[i], WhiteFlag::Shown);
     EXPECT_EQ(f.SenIro[i], f.SunpouIro);

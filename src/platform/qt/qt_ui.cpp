@@ -28,6 +28,7 @@
 #include <QWindow>
 #include <QTranslator>
 #include <QUrl>
+#include <QVBoxLayout>
 
 #include <memory>
 
@@ -155,6 +156,17 @@ QtUi::~QtUi() {
   if (RunTimeErrorUi() == this) SetRunTimeErrorUi(nullptr);
   if (busy_) QApplication::restoreOverrideCursor();
   for (auto& [form, host] : hosts_) host->on_form_destroyed = nullptr;
+}
+
+QWidget* BoxWidget(QtUi& ui, PictureBox& box) {
+  if (box.Parent() == nullptr) return nullptr;
+  return ui.HostOf(*box.Parent()).WidgetOf(box);
+}
+
+void FillArea(QWidget& area, QWidget& child) {
+  auto* layout = area.layout() ? area.layout() : new QVBoxLayout(&area);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(&child);
 }
 
 FormHost& QtUi::HostOf(Form& form) {

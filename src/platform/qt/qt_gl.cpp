@@ -12,7 +12,6 @@
 #include <cmath>
 
 #include "platform/controls.h"
-#include "platform/qt/form_host.h"
 #include "platform/qt/qt_surface.h"
 #include "platform/qt/qt_ui.h"
 

@@ -9,7 +9,6 @@
 #include <algorithm>
 
 #include "platform/controls.h"
-#include "platform/qt/form_host.h"
 #include "platform/qt/qt_ui.h"
 
 namespace vn::qt {

@@ -317,13 +317,17 @@ void copy_entry(typename T::Table& t, long long from, long long to) {
   T::columns(t, [&](auto& column) { column[to] = column[from]; });
 }
 
-// A new entry at the end of the table: the array bound one up and every column grown to it;
-// StockNo gets its index and the drawing counts as changed since it was saved. The loop bound
-// is left to the store, which raises it at its own step.
-template <class T>
+// A new entry at the end of the table: the array bound one up and every column grown to it
+// (`ahead`: a block at a time, see open_entry_ahead); StockNo gets its index and the drawing
+// counts as changed since it was saved. The loop bound is left to the store, which raises it at
+// its own step.
+template <class T, bool ahead = false>
 std::int32_t open_entry(Form1& f) {
   const std::int32_t i = ++T::array_bound(f);
-  redim_table<T>(f, i);
+  if constexpr (ahead)
+    grow_table_ahead<T>(f, i);
+  else
+    redim_table<T>(f, i);
   f.StockNo = i;
   ++f.HenkouKaunta;
   return i;
@@ -333,11 +337,7 @@ std::int32_t open_entry(Form1& f) {
 // time (grow_table_ahead) and are trimmed to the array bound by the caller at its end.
 template <class T>
 std::int32_t open_entry_ahead(Form1& f) {
-  const std::int32_t i = ++T::array_bound(f);
-  grow_table_ahead<T>(f, i);
-  f.StockNo = i;
-  ++f.HenkouKaunta;
-  return i;
+  return open_entry<T, true>(f);
 }
 
 // The last index 1..array bound whose state is above 0; 0 when there is none.

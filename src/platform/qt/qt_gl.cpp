@@ -7,13 +7,11 @@
 #include <QOpenGLFunctions_1_1>
 #include <QOpenGLVersionFunctionsFactory>
 #include <QOpenGLWidget>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/controls.h"
-#include "platform/qt/form_host.h"
 #include "platform/qt/qt_surface.h"
 #include "platform/qt/qt_ui.h"
 
@@ -233,13 +231,9 @@ std::unique_ptr<WidgetGl> WidgetGl::Create(QtUi& ui, PictureBox& box) {
   // when it is first shown.
   QOpenGLContext trial;
   trial.setFormat(GlFormat());
-  if (!trial.create() || box.Parent() == nullptr) return nullptr;
-  QWidget* picture = ui.HostOf(*box.Parent()).WidgetOf(box);
-  if (picture == nullptr) return nullptr;
-  auto* widget = new GlPictureWidget(picture);
-  auto* layout = picture->layout() ? picture->layout() : new QVBoxLayout(picture);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(widget);
+  if (!trial.create()) return nullptr;
+  auto* widget = NewWidgetOver<GlPictureWidget>(ui, box);
+  if (widget == nullptr) return nullptr;
   widget->show();
   return std::unique_ptr<WidgetGl>(new WidgetGl(widget));
 }

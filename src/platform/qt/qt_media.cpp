@@ -4,13 +4,11 @@
 #include <QByteArray>
 #include <QMediaPlayer>
 #include <QUrl>
-#include <QVBoxLayout>
 #include <QVideoWidget>
 
 #include <algorithm>
 
 #include "platform/controls.h"
-#include "platform/qt/form_host.h"
 #include "platform/qt/qt_ui.h"
 
 namespace vn::qt {
@@ -54,13 +52,8 @@ MediaPlayerFactory MakeQtMediaFactory(QtUi& ui) {
   // program has anyway; the GStreamer one would need plugins of its own. A chosen one stays.
   if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
   return [&ui](PictureBox& box) -> std::unique_ptr<MediaPlayer> {
-    if (box.Parent() == nullptr) return nullptr;
-    QWidget* area = ui.HostOf(*box.Parent()).WidgetOf(box);
-    if (area == nullptr) return nullptr;
-    auto* widget = new QVideoWidget(area);
-    auto* layout = area->layout() ? area->layout() : new QVBoxLayout(area);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(widget);
+    auto* widget = NewWidgetOver<QVideoWidget>(ui, box);
+    if (widget == nullptr) return nullptr;
     widget->hide();
     return std::make_unique<QtMediaPlayer>(widget);
   };

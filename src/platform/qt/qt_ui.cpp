@@ -28,6 +28,7 @@
 #include <QWindow>
 #include <QTranslator>
 #include <QUrl>
+#include <QVBoxLayout>
 
 #include <memory>
 
@@ -57,7 +58,7 @@ QStringList name_filters(const std::vector<FileFilter>& filters) {
   return out;
 }
 
-void setup_dialog(QFileDialog& d, const FileDialogRequest& r) {
+void setup_dialog(QFileDialog& d, const FileDialogRequest& r, QFileDialog::AcceptMode mode) {
   d.setOption(QFileDialog::DontUseNativeDialog, true);
   d.setOption(QFileDialog::HideNameFilterDetails, true);
   // A type lists its files whatever the case of their extensions: drawings from other shops
@@ -75,6 +76,7 @@ void setup_dialog(QFileDialog& d, const FileDialogRequest& r) {
     if (i >= 0 && i < filters.size()) d.selectNameFilter(filters[i]);
   }
   if (!r.default_name.empty()) d.selectFile(qs(r.default_name));
+  d.setAcceptMode(mode);
 }
 
 // The 1-based index of the type the dialog shows now (0 when it offers none). The type list
@@ -83,6 +85,16 @@ int chosen_filter(const QFileDialog& d) {
   if (const auto* types = d.findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
     return types->currentIndex() + 1;
   return static_cast<int>(d.nameFilters().indexOf(d.selectedNameFilter())) + 1;
+}
+
+// Shows the dialog: the file chosen and its type, or an empty path when it was cancelled.
+FileDialogChoice shown_choice(QFileDialog& d) {
+  FileDialogChoice result;
+  if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty()) {
+    result.path = d.selectedFiles().first().toStdString();
+    result.filter_index = chosen_filter(d);
+  }
+  return result;
 }
 
 // The window a dialog is shown over gets the keyboard back when the dialog closes. A window
@@ -155,6 +167,17 @@ QtUi::~QtUi() {
   if (RunTimeErrorUi() == this) SetRunTimeErrorUi(nullptr);
   if (busy_) QApplication::restoreOverrideCursor();
   for (auto& [form, host] : hosts_) host->on_form_destroyed = nullptr;
+}
+
+QWidget* BoxWidget(QtUi& ui, PictureBox& box) {
+  if (box.Parent() == nullptr) return nullptr;
+  return ui.HostOf(*box.Parent()).WidgetOf(box);
+}
+
+void FillArea(QWidget& area, QWidget& child) {
+  auto* layout = area.layout() ? area.layout() : new QVBoxLayout(&area);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(&child);
 }
 
 FormHost& QtUi::HostOf(Form& form) {
@@ -240,8 +263,7 @@ std::string QtUi::OpenFile(const FileDialogRequest& r) { return OpenFileChoice(r
 FileDialogChoice QtUi::OpenFileChoice(const FileDialogRequest& r) {
   const KeyboardBack back;
   QFileDialog d(active_window());
-  setup_dialog(d, r);
-  d.setAcceptMode(QFileDialog::AcceptOpen);
+  setup_dialog(d, r, QFileDialog::AcceptOpen);
   d.setFileMode(!r.must_exist      ? QFileDialog::AnyFile
                 : r.multi_select ? QFileDialog::ExistingFiles
                                  : QFileDialog::ExistingFile);
@@ -275,11 +297,7 @@ FileDialogChoice QtUi::OpenFileChoice(const FileDialogRequest& r) {
                        });
     }
   }
-  FileDialogChoice result;
-  if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty()) {
-    result.path = d.selectedFiles().first().toStdString();
-    result.filter_index = chosen_filter(d);
-  }
+  const FileDialogChoice result = shown_choice(d);
   if (preview) {
     preview->setParent(nullptr);
     preview.reset();
@@ -292,18 +310,12 @@ std::string QtUi::SaveFile(const FileDialogRequest& r) { return SaveFileChoice(r
 FileDialogChoice QtUi::SaveFileChoice(const FileDialogRequest& r) {
   const KeyboardBack back;
   SaveDialog d(active_window());
-  setup_dialog(d, r);
-  d.setAcceptMode(QFileDialog::AcceptSave);
+  setup_dialog(d, r, QFileDialog::AcceptSave);
   d.setFileMode(QFileDialog::AnyFile);
   if (r.default_extension.empty()) d.AddTypeExtension(r.filters);
   // A name already taken is asked about before the dialog gives it (Qt's own question).
   d.setOption(QFileDialog::DontConfirmOverwrite, !r.overwrite_prompt);
-  FileDialogChoice result;
-  if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty()) {
-    result.path = d.selectedFiles().first().toStdString();
-    result.filter_index = chosen_filter(d);
-  }
-  return result;
+  return shown_choice(d);
 }
 
 bool QtUi::ChooseFont(FontSpec& font) {

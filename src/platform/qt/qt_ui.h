@@ -9,6 +9,7 @@
 #include "platform/ui.h"
 
 class QCoreApplication;
+class QWidget;
 
 namespace vn::qt {
 
@@ -63,5 +64,22 @@ class QtUi : public Ui {
   std::map<const Form*, std::unique_ptr<FormHost>> hosts_;
   bool busy_ = false;
 };
+
+// The widget that shows picture box `box`; null when the box is on no form or its form has not
+// built it.
+QWidget* BoxWidget(QtUi& ui, PictureBox& box);
+// `child` laid over `area` edge to edge, in the area's own layout (one is made when it has none).
+void FillArea(QWidget& area, QWidget& child);
+
+// A new widget of type W laid over picture box `box` (a video or OpenGL view drawn in the box's
+// place); null when the box has no widget.
+template <class W>
+W* NewWidgetOver(QtUi& ui, PictureBox& box) {
+  QWidget* area = BoxWidget(ui, box);
+  if (area == nullptr) return nullptr;
+  auto* widget = new W(area);
+  FillArea(*area, *widget);
+  return widget;
+}
 
 }  // namespace vn::qt

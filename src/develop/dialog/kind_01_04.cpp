@@ -114,25 +114,16 @@ void menuikei_Click(Form1& f, Form2& d) {
   p.line(500, -377);
   p.line(400, -350);
   p.line(400, -350);
-  z.SetumeiHaba = 1300;
-  PrintKindPath(d, s);
+  const SketchLabel labels[] = {
+      Between("SD", 452, -170, 348, -230, 120), Between("D", 487, -400, 313, -300, 240),
+      Between("H", 400, -350, 400, -200, 0),    Leader("U1", 400, -200, 120, 15, 15),
+      Leader("U2", 400, -200, 120, 0, 15),      Leader("S1", 400, -350, 120, 330, 15),
+      Leader("S2", 400, -350, 120, 345, 15),
+  };
+  PrintKindSketch(d, s, 1300, labels);
 
-  SketchTwoPointLabel(z, 0, "SD", 452, -170, 348, -230, 120);
-  SketchTwoPointLabel(z, 1, "D", 487, -400, 313, -300, 240);
-  SketchTwoPointLabel(z, 2, "H", 400, -350, 400, -200, 0);
-  SketchLeaderLabel(z, 3, "U1", 400, -200, 120, 15, 15);
-  SketchLeaderLabel(z, 4, "U2", 400, -200, 120, 0, 15);
-  SketchLeaderLabel(z, 5, "S1", 400, -350, 120, 330, 15);
-  SketchLeaderLabel(z, 6, "S2", 400, -350, 120, 345, 15);
-  PrintKindLabels(s, z, 150);
-
-  s.SetForeColor(kRed);
-  s.SetCurrentY(0);
-  for (const char* line :
-       {"板厚が+なら内径基準。板厚が-なら外形基準である．", "異形管は180度展開"}) {
-    s.SetCurrentX(0);
-    s.Print(line);
-  }
+  PrintLines(s, kRed, 0, 0,
+             {"板厚が+なら内径基準。板厚が-なら外形基準である．", "異形管は180度展開"});
   s.Refresh();
 
   EndKindSetUp(d, d.ikei, ikei_rows());
@@ -162,14 +153,14 @@ void menuuzu_Click(Form1& f, Form2& d) {
   z.SetumeiHaba = 1500;
   PrintKindPath(d, s);
 
-  FontSpec font = s.Font();
-  font.underline = false;
-  s.SetFont(font);
-  SketchTwoPointLabel(z, 0, "板中心R", 715, -400, 200, -400, 270);
-  SketchTwoPointLabel(z, 1, "H", 600, -200, 715, -400, 30);
-  SketchLeaderLabel(z, 2, "面", 715, -400, 100, 120, 60);
-  SketchLeaderLabel(z, 3, "下", 715, -400, 200, 140, 40);
-  PrintKindLabels(s, z, 150);
+  SketchUnderlineOff(s);
+  const SketchLabel labels[] = {
+      Between("板中心R", 715, -400, 200, -400, 270),
+      Between("H", 600, -200, 715, -400, 30),
+      Leader("面", 715, -400, 100, 120, 60),
+      Leader("下", 715, -400, 200, 140, 40),
+  };
+  PrintKindLabels(s, z, labels, 150);
 
   s.SetForeColor(kRed);
   struct Note {

@@ -118,16 +118,12 @@ void menuensuidcut_Click(Form1&, Form2& d) {
                    {407, -280},
                    {427, -300}},
                   {}, {1});
-  z.SetumeiHaba = 1800;
-  PrintKindPath(d, s);
-
-  SketchTwoPointLabel(z, 0, "D", 800, -600, 200, -600, 270);
-  SketchTwoPointLabel(z, 1, "HWW", 800, -600, 800, -200, 0);
-  SketchTwoPointLabel(z, 2, "H", 700, -600, 700, -300, 0);
-  SketchLeaderLabel(z, 3, "u2", 800, -600, 120, 155, 25);
-  SketchLeaderLabel(z, 4, "u1", 200, -600, 120, 0, 53);
-  SketchTwoPointLabel(z, 5, "sd", 573, -300, 427, -300, 90);
-  PrintKindLabels(s, z, 150);
+  const SketchLabel labels[] = {
+      Between("D", 800, -600, 200, -600, 270), Between("HWW", 800, -600, 800, -200, 0),
+      Between("H", 700, -600, 700, -300, 0),   Leader("u2", 800, -600, 120, 155, 25),
+      Leader("u1", 200, -600, 120, 0, 53),     Between("sd", 573, -300, 427, -300, 90),
+  };
+  PrintKindSketch(d, s, 1800, labels);
   print_lines(s, {"内径寸法を入力。但しU2=0の場合は外径でも良い。外形の場合は板厚は(-)の事",
                   "中心角の始角度は原点Aである ", "展開図は裏面である"});
   s.SetCurrentX(100);
@@ -160,20 +156,14 @@ void menuensui_Click(Form1&, Form2& d) {
                       {500, -700}, {600, -700}, {600, -200}, {600, -80},  {400, -50},  {200, -50},
                       {200, -150}, {440, -150}, {150, -100}, {650, -100}, {350, -80},  {650, -80}},
                   {5, 7, 11, 13, 14, 15, 20, 22}, {6, 12, 21, 23});
-  z.SetumeiHankei[16] = 100;
-  z.SetumeiKaishiKaku[16] = 0;
-  z.SetumeiEnkoKaku[16] = 0;
-  z.SetumeiHaba = 1800;
-  PrintKindPath(d, s);
-
-  SketchTwoPointLabel(z, 0, "SD", 200, -50, 200, -150, 180);
-  SketchTwoPointLabel(z, 1, "D", 800, -600, 200, -600, 270);
-  SketchTwoPointLabel(z, 2, "HWW", 800, -600, 800, -200, 0);
-  SketchTwoPointLabel(z, 3, "HD", 370, -600, 370, -370, 180);
-  SketchTwoPointLabel(z, 4, "U", 650, -100, 650, -80, 0);
-  SketchLeaderLabel(z, 5, "U2", 570, -550, 1, 0, 0);
-  SketchTwoPointLabel(z, 6, "L1", 370, -370, 210, -260, 55);
-  PrintKindLabels(s, z, 150);
+  SketchFullCircle(z, 16, 100);
+  const SketchLabel labels[] = {
+      Between("SD", 200, -50, 200, -150, 180), Between("D", 800, -600, 200, -600, 270),
+      Between("HWW", 800, -600, 800, -200, 0), Between("HD", 370, -600, 370, -370, 180),
+      Between("U", 650, -100, 650, -80, 0),    Leader("U2", 570, -550, 1, 0, 0),
+      Between("L1", 370, -370, 210, -260, 55),
+  };
+  PrintKindSketch(d, s, 1800, labels);
   print_lines(s,
               {"外径寸法を入力せよ。　 ", "円錐穴は枝管の内外径と円錐の外形の交点である。",
                "枝管最短は枝管内外径と円錐外径との交点で最短の長さを示す", "展開図は裏側である"});

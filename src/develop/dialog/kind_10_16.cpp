@@ -22,27 +22,19 @@ void sketch_kakukaku(SketchState& z) {
   p.rounded_rectangle(200, -200, 500, -500, 50);
   p.move(430, -280);
   p.rounded_rectangle(300, -280, 450, -380, 20);
-  const double centre_lines[4][4] = {{350, -180, 350, -550},
-                                     {375, -180, 375, -400},
-                                     {150, -350, 550, -350},
-                                     {250, -330, 470, -330}};
-  for (const auto& c : centre_lines) {
-    p.move(c[0], c[1]);
-    p.line(c[2], c[3], kDrawStyleDashDot);
-  }
+  p.centre_lines({{350, -180, 350, -550},
+                  {375, -180, 375, -400},
+                  {150, -350, 550, -350},
+                  {250, -330, 470, -330}});
   z.SetumeiHaba = 1500;
 }
 
-void labels_kakukaku(SketchState& z) {
-  SketchTwoPointLabel(z, 0, "A", 500, -200, 200, -200, 90);
-  SketchTwoPointLabel(z, 1, "SA", 450, -250, 300, -250, 90);
-  SketchTwoPointLabel(z, 2, "DX", 375, -300, 350, -300, 90);
-  SketchTwoPointLabel(z, 3, "B", 500, -500, 500, -200, 0);
-  SketchTwoPointLabel(z, 4, "SB", 450, -380, 450, -280, 0);
-  SketchTwoPointLabel(z, 5, "DY", 400, -350, 400, -330, 0);
-  SketchLeaderLabel(z, 6, "rp", 250, -450, 50, 225, 0);
-  SketchLeaderLabel(z, 7, "up", 320, -360, 20, 225, 0);
-}
+const SketchLabel kKakuKakuLabels[] = {
+    Between("A", 500, -200, 200, -200, 90),  Between("SA", 450, -250, 300, -250, 90),
+    Between("DX", 375, -300, 350, -300, 90), Between("B", 500, -500, 500, -200, 0),
+    Between("SB", 450, -380, 450, -280, 0),  Between("DY", 400, -350, 400, -330, 0),
+    Leader("rp", 250, -450, 50, 225, 0),     Leader("up", 320, -360, 20, 225, 0),
+};
 
 // The two faces of the bucket, trapezoids whose sides lean out by 5.7 degrees to the bottom.
 void sketch_baket(SketchState& z) {
@@ -64,21 +56,16 @@ void sketch_baket(SketchState& z) {
   p.arc(525, -445, 50, 270, 95.7);
   p.line(505, -245);
   p.arc(455, -200, 50, 5.7, 84.3);
-  p.move(350, -80);
-  p.line(350, -650, kDrawStyleDashDot);
+  p.centre_lines({{350, -80, 350, -650}});
   z.SetumeiHaba = 1800;
 }
 
-void labels_baket(SketchState& z) {
-  SketchTwoPointLabel(z, 0, "A", 100, -600, 600, -600, 270);
-  SketchTwoPointLabel(z, 1, "Ax", 550, -100, 150, -100, 90);
-  SketchTwoPointLabel(z, 2, "SA", 155, -500, 530, -500, 270);
-  SketchTwoPointLabel(z, 3, "B", 600, -600, 600, -100, 0);
-  SketchTwoPointLabel(z, 4, "SB", 530, -500, 530, -200, 0);
-  SketchTwoPointLabel(z, 5, "DY", 530, -600, 530, -500, 0);
-  SketchLeaderLabel(z, 6, "rp", 155, -550, 50, 225, 0);
-  SketchLeaderLabel(z, 7, "up", 225, -450, 50, 225, 0);
-}
+const SketchLabel kBaketLabels[] = {
+    Between("A", 100, -600, 600, -600, 270),  Between("Ax", 550, -100, 150, -100, 90),
+    Between("SA", 155, -500, 530, -500, 270), Between("B", 600, -600, 600, -100, 0),
+    Between("SB", 530, -500, 530, -200, 0),   Between("DY", 530, -600, 530, -500, 0),
+    Leader("rp", 155, -550, 50, 225, 0),      Leader("up", 225, -450, 50, 225, 0),
+};
 
 // The division counts the transitions take: at least one pair of strips to a rounded corner
 // (the strips' angle step would have no value otherwise), any even count up to 200 when no corner
@@ -148,7 +135,7 @@ struct KindText {
   const BoxRows<KakuKakuMemory>* rows;
   const char* lines[2];
   void (*sketch)(SketchState&);
-  void (*labels)(SketchState&);
+  SketchLabels labels;
 };
 
 const KindText kKakuKaku = {
@@ -157,7 +144,7 @@ const KindText kKakuKaku = {
     {"内寸法入力せよ(外寸法は板厚-を入力,精度は出ない)パイプ角の場合はrp=up　 ",
      "展開図は裏面である。"},
     sketch_kakukaku,
-    labels_kakukaku,
+    kKakuKakuLabels,
 };
 
 const KindText kBaket = {
@@ -165,7 +152,7 @@ const KindText kBaket = {
     &kBaketRows,
     {"内寸法を入力せよ。パイプの場合はrp=up　 ", "展開図は裏面である。"},
     sketch_baket,
-    labels_baket,
+    kBaketLabels,
 };
 
 void set_up(Form2& d, const KindText& k) {

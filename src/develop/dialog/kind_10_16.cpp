@@ -89,20 +89,28 @@ bool no_upper_corner(const KakuKakuMemory& m) { return m.Et <= 0; }
 using M = KakuKakuMemory;
 constexpr HandOverForm kCount = HandOverForm::kDivisionCount;
 
+// The rows both kinds share: the height, the division box (its fit to the corners tested after
+// them), and after the upper corner one radius for pipe corners, then the count's fit.
+const BoxRow<M> kHeight = {kBoxH, "H  高さ", &M::H, {.low = 1}, &Form1::TenkaiH};
+const BoxRow<M> kDivisions = {kBoxBun,
+                              "分割数",
+                              &M::Bun,
+                              {.high = 200, .refuses = CountTestedLater<M>, .counts_of = counts_of},
+                              {&Form1::TenkaiBunkatu, kCount}};
+const BoxRow<M> kPipeCornersAlike = {
+    kBoxEt, nullptr, {}, {.refuses_with = pipe_corners_differ}, {}};
+const BoxRow<M> kCountFitsCorners = {kBoxBun, nullptr, {}, {.counts_of = counts_of}, {}};
+
 const BoxRows<M> kKakuKakuRows = {
     {kBoxU1, "SA 上面の横長", &M::U1, {.low = 1}, &Form1::TenkaiU1},
     {kBoxU2, "SB 上面の縦長", &M::U2, {.low = 1}, &Form1::TenkaiU2},
     {kBoxD, "B 下面の縦長", &M::D, {.low = 1}, &Form1::TenkaiD},
-    {kBoxH, "H  高さ", &M::H, {.low = 1}, &Form1::TenkaiH},
-    {kBoxBun,
-     "分割数",
-     &M::Bun,
-     {.high = 200, .refuses = CountTestedLater<M>, .counts_of = counts_of},
-     {&Form1::TenkaiBunkatu, kCount}},
+    kHeight,
+    kDivisions,
     {kBoxR1, "下面角半径rp", &M::R1, {.refuses = lower_corner_too_big}, &Form1::TenkaiPipeR},
     {kBoxEt, "上面角半径up", &M::Et, {.refuses = upper_corner_too_big}, &Form1::TenkaiKei},
-    {kBoxEt, nullptr, {}, {.refuses_with = pipe_corners_differ}, {}},
-    {kBoxBun, nullptr, {}, {.counts_of = counts_of}, {}},
+    kPipeCornersAlike,
+    kCountFitsCorners,
     {kBoxSD, "A 下面の横長", &M::SD, {}, &Form1::TenkaiSD},
     {kBoxS1, "DX 横偏芯の値", &M::S1, {}, &Form1::TenkaiS1},
     {kBoxS2, "DY 縦偏芯の値", &M::S2, {}, &Form1::TenkaiS2},
@@ -113,18 +121,14 @@ const BoxRows<M> kBaketRows = {
     {kBoxU1, "AX 下面上横長", &M::U1, {.low = 1}, &Form1::TenkaiU1},
     {kBoxU2, "SA 上面の横長", &M::U2, {.low = 1}, &Form1::TenkaiU2},
     {kBoxSD, "A 下面下横長", &M::SD, {.refuses = bottom_narrower_than_top}, &Form1::TenkaiSD},
-    {kBoxH, "H  高さ", &M::H, {.low = 1}, &Form1::TenkaiH},
-    {kBoxBun,
-     "分割数",
-     &M::Bun,
-     {.high = 200, .refuses = CountTestedLater<M>, .counts_of = counts_of},
-     {&Form1::TenkaiBunkatu, kCount}},
+    kHeight,
+    kDivisions,
     {kBoxR1, "下面角半径rp", &M::R1, {.refuses = no_lower_corner}, &Form1::TenkaiPipeR},
     {kBoxSD, nullptr, {}, {.refuses = bottom_upper_wider_than_lower}, {}},
     {kBoxT, "T 板厚", &M::T, {.low = 0}, &Form1::TenkaiItaatu},
     {kBoxEt, "上面角半径up", &M::Et, {.refuses = no_upper_corner}, &Form1::TenkaiKei},
-    {kBoxEt, nullptr, {}, {.refuses_with = pipe_corners_differ}, {}},
-    {kBoxBun, nullptr, {}, {.counts_of = counts_of}, {}},
+    kPipeCornersAlike,
+    kCountFitsCorners,
     {kBoxD, "B 下面の縦長", &M::D, {}, &Form1::TenkaiD},
     {kBoxS1, "SB 上面の縦長", &M::S1, {}, &Form1::TenkaiS1},
     {kBoxS2, "DY ", &M::S2, {}, &Form1::TenkaiS2},

@@ -54,6 +54,9 @@ void PatSketch(Form1& f, Form3& d, std::initializer_list<PatSketchRow> rows, dou
 
 // The leading number of an input box's text (0 when there is none).
 double PatBoxNumber(Form3& d, const char* box);
+// Reads the named sizes from their boxes: each letter of `sizes` (of A, B, D, K and S) names the
+// size Sunpou<letter>, read from the box text<letter> in lower case.
+void PatReadSizes(Form3& d, const char* sizes);
 // Shows an input row (label and box), with a new caption when one is given.
 void PatShowInput(Form3& d, const char* label, const char* box, const char* caption = nullptr);
 // An input row of a figure: its label, its box and the label's caption (none: kept).

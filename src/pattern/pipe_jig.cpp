@@ -74,10 +74,8 @@ void menujig_Click(Form1& f, Form3& d) {
 
 void CMDPIPEJIG_Click(Form1& f, Form3& d) {
   RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] {
-    d.SunpouA = PatBoxNumber(d, "texta");
-    d.SunpouB = PatBoxNumber(d, "textb");
+    PatReadSizes(d, "ABD");
     const double x = PatBoxNumber(d, "Textx"), y = PatBoxNumber(d, "Texty");
-    d.SunpouD = PatBoxNumber(d, "textd");
     PatBuildAndOffer(f, d, [&] { PipeJigSakusei(d, d.SunpouA, d.SunpouB, d.SunpouD, x, y); });
   });
 }

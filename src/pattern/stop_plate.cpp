@@ -146,8 +146,7 @@ void cmdmawarie_Click(Form1& f, Form3& d) {
     if (m > kPatSubMax) RaiseError(kErrIndexOutOfRange);
     d.PatSubKazu = m;
     w.boxes.at("Textm")->SetText(FormatGeneral(m));
-    d.SunpouA = PatBoxNumber(d, "texta");
-    d.SunpouB = PatBoxNumber(d, "textb");
+    PatReadSizes(d, "AB");
     const auto r = static_cast<std::size_t>(m);
     d.RetuC[r] = LeadingNumber(w.textc1->Text());
     d.SubPitchX[r] = PatBoxNumber(d, "textd");

@@ -153,13 +153,10 @@ void cmdkikuzagane_Click(Form1& f, Form3& d) {
     // A tooth count that is no whole number of 0 or more traces no closed outline.
     const std::optional<double> k = PatCountFromBox(f, *d.w->boxes["textk"]);
     if (!k) return;
-    d.SunpouA = PatBoxNumber(d, "texta");
-    d.SunpouB = PatBoxNumber(d, "textb");
+    PatReadSizes(d, "ABDS");
     d.PatRHankei = PatBoxNumber(d, "textkakur");
     const double x = PatBoxNumber(d, "Textx"), y = PatBoxNumber(d, "Texty");
     d.SunpouK = *k;
-    d.SunpouS = PatBoxNumber(d, "texts");
-    d.SunpouD = PatBoxNumber(d, "textd");
     const double e = PatBoxNumber(d, "texte");
     const double t = LeadingNumber(d.w->textc1->Text());
     PatBuildAndOffer(f, d, [&] {

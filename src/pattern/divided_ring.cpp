@@ -317,9 +317,7 @@ void mnuen_Click(Form1& f, Form3& d) {
     w.boxes["textd"]->SetText("");
     w.textr1->SetText("");
     w.textc1->SetText("180");
-    w.figure_buttons["cmden"]->SetVisible(true);
-    PatSubClear(d);
-    w.boxes["texta"]->SetFocus();
+    PatAwaitSizes(d, "cmden");
   });
 }
 

@@ -77,6 +77,27 @@ void PatReadSizes(Form3& d, const char* sizes) {
     if (std::strchr(sizes, s.name) != nullptr) d.*s.size = PatBoxNumber(d, s.box);
 }
 
+double PatNextRow(const Form3& d) {
+  const double m = d.PatSubKazu + 1;
+  if (m > kPatSubMax) RaiseError(kErrIndexOutOfRange);
+  return m;
+}
+
+std::size_t PatKeepRow(Form3& d, double m) {
+  d.PatSubKazu = m;
+  d.w->boxes.at("Textm")->SetText(FormatGeneral(m));
+  const auto r = static_cast<std::size_t>(m);
+  d.RetuC[r] = LeadingNumber(d.w->textc1->Text());
+  d.SubPitchX[r] = PatBoxNumber(d, "textd");
+  return r;
+}
+
+void PatAwaitSizes(Form3& d, const char* button) {
+  d.w->figure_buttons[button]->SetVisible(true);
+  PatSubClear(d);
+  d.w->boxes["texta"]->SetFocus();
+}
+
 void PatShowInput(Form3& d, const char* label, const char* box, const char* caption) {
   Label* l = d.w->labels[label];
   if (caption) l->SetCaption(caption);

@@ -66,9 +66,7 @@ void menujig_Click(Form1& f, Form3& d) {
                       {"lbld", "textd", "Dパイプ直径"},
                       {"lblx", "Textx", "X寸法"},
                       {"lbly", "Texty", "Y寸法"}});
-    d.w->figure_buttons["CMDPIPEJIG"]->SetVisible(true);
-    PatSubClear(d);
-    d.w->boxes["texta"]->SetFocus();
+    PatAwaitSizes(d, "CMDPIPEJIG");
   });
 }
 

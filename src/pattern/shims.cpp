@@ -156,9 +156,7 @@ void menushim2_Click(Form1& f, Form3& d) {
                       {"lblb", "textb", "B寸法"},
                       {"lbld", "textd", "D寸法"},
                       {"lblk", "textk", "K半径"}});
-    d.w->figure_buttons["cmdshim2"]->SetVisible(true);
-    PatSubClear(d);
-    d.w->boxes["texta"]->SetFocus();
+    PatAwaitSizes(d, "cmdshim2");
   });
 }
 

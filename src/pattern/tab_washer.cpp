@@ -142,9 +142,7 @@ void menukikuzagane_Click(Form1& f, Form3& d) {
     d.w->lblc1->SetCaption("板厚");
     d.w->lblc1->SetVisible(true);
     d.w->textc1->SetVisible(true);
-    d.w->figure_buttons["cmdkikuzagane"]->SetVisible(true);
-    PatSubClear(d);
-    d.w->boxes["texta"]->SetFocus();
+    PatAwaitSizes(d, "cmdkikuzagane");
   });
 }
 

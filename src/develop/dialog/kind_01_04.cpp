@@ -168,11 +168,8 @@ void menuuzu_Click(Form1& f, Form2& d) {
     const char* text;
   };
   for (const Note& n : {Note{100, 0, "Ｄ＞Ｕの角度条件"}, Note{500, -350, "始点の傾きD"},
-                        Note{400, -300, "終点の傾きU"}}) {
-    s.SetCurrentX(n.x);
-    s.SetCurrentY(n.y);
-    s.Print(n.text);
-  }
+                        Note{400, -300, "終点の傾きU"}})
+    SketchPrintAt(s, n.x, n.y, n.text);
   s.Refresh();
 
   EndKindSetUp(d, d.uzu, uzu_rows());

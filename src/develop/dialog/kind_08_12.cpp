@@ -126,9 +126,7 @@ void menuensuidcut_Click(Form1&, Form2& d) {
   PrintKindSketch(d, s, 1800, labels);
   print_lines(s, {"内径寸法を入力。但しU2=0の場合は外径でも良い。外形の場合は板厚は(-)の事",
                   "中心角の始角度は原点Aである ", "展開図は裏面である"});
-  s.SetCurrentX(100);
-  s.SetCurrentY(-600);
-  s.Print("原点A");
+  SketchPrintAt(s, 100, -600, "原点A");
   s.Refresh();
 
   EnsuicutMemory& m = d.ensuicut;
@@ -145,7 +143,6 @@ double Ensuicut3DHaba(const Form1& f) {
 // ---- kind 12, the branch pipe on a cone
 
 void menuensui_Click(Form1&, Form2& d) {
-  Form2Window& w = *d.w;
   Surface& s = BeginKindSetUp(d, TenkaiSyurui::ConeBranch, false);
 
   // The cone in side view with its axis and the branch entering its left side, and above it the
@@ -169,8 +166,6 @@ void menuensui_Click(Form1&, Form2& d) {
                "枝管最短は枝管内外径と円錐外径との交点で最短の長さを示す", "展開図は裏側である"});
   s.Refresh();
 
-  w.frames.at("Frame2")->SetVisible(true);
-  w.frames.at("Frame7")->SetVisible(true);
   EndKindSetUp(d, d.ensuieda, ensuieda_rows());
 }
 

@@ -160,7 +160,6 @@ const KindText kBaket = {
 };
 
 void set_up(Form2& d, const KindText& k) {
-  Form2Window& w = *d.w;
   Surface& s = BeginKindSetUp(d, k.kind);
 
   PrintKindSketch(d, s, k.sketch, k.labels);
@@ -168,7 +167,6 @@ void set_up(Form2& d, const KindText& k) {
   PrintInstructionLines(s, 100, {k.lines[0], k.lines[1]});
   s.Refresh();
 
-  w.frames.at("frmkaku")->SetVisible(true);
   EndKindSetUp(d, d.kakukaku, *k.rows);
 }
 

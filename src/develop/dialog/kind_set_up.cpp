@@ -24,6 +24,7 @@ void ShowKindButtons(Form2& d) {
   const TenkaiKind* k = TenkaiKindOf(d.HyoujiSyurui);
   d.w->ok(k->ok)->SetVisible(true);
   if (k->button_3d != nullptr) d.w->buttons_3d.at(k->button_3d)->SetVisible(true);
+  for (const char* frame : k->frames) d.w->frames.at(frame)->SetVisible(true);
 }
 
 void SketchPointPath(SketchState& z, std::initializer_list<std::pair<double, double>> points,

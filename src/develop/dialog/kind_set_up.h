@@ -48,7 +48,8 @@ class SketchPath {
   int n_ = 0;
 };
 
-// Shows the OK button of the kind being set up, and its 3D button where it has one.
+// Shows the OK button of the kind being set up, its 3D button where it has one, and its option
+// frames.
 void ShowKindButtons(Form2& d);
 
 // The sketch path as its points from point 0 on, with the steps that are moves and those drawn

@@ -134,7 +134,6 @@ std::uint8_t takasa_kijun(const Form2Window& w) {
 // ---- kind 5
 
 void menudoukei_Click(Form1& f, Form2& d) {
-  Form2Window& w = *d.w;
   Surface& s = BeginKindSetUp(d, TenkaiSyurui::EqualPipe);
   SketchState& z = d.sketch;
   set_path(z, {{400, -200},
@@ -161,8 +160,6 @@ void menudoukei_Click(Form1& f, Form2& d) {
        "内外径の高さとは内側が外径同士、外側が内径同士接する｡"});
   s.Refresh();
 
-  w.frames["Frame2"]->SetVisible(true);
-  w.frames["Frame5"]->SetVisible(true);
   EndKindSetUp(d, d.doukei, kDoukeiRows);
   (void)f;
 }
@@ -182,7 +179,6 @@ double DoukeiRittai3DHaba(const Form1& f) {
 // ---- kind 6
 
 void menuentoudanmen_Click(Form1& f, Form2& d) {
-  Form2Window& w = *d.w;
   Surface& s = BeginKindSetUp(d, TenkaiSyurui::ObliqueSection);
   SketchState& z = d.sketch;
   set_path(z, {{0, 0},      {0, -315},     {50, -315, 1}, {50, 0},          {0, -400, 1},
@@ -200,7 +196,6 @@ void menuentoudanmen_Click(Form1& f, Form2& d) {
   PrintLines(s, kRed, 50, -400, {"正面図"});
   s.Refresh();
 
-  w.frames["Frame6"]->SetVisible(true);
   EndKindSetUp(d, d.danmen, kDanmenRows);
   (void)f;
 }
@@ -217,7 +212,6 @@ double EntouDanmenRittai3DHaba(const Form1& f) { return 2 * f.TenkaiD.Number(); 
 // ---- kind 26
 
 void mnuEbi_Click(Form1& f, Form2& d) {
-  Form2Window& w = *d.w;
   Surface& s = BeginKindSetUp(d, TenkaiSyurui::LobsterBack);
   SketchState& z = d.sketch;
   set_path(z, {{0, 0},
@@ -250,7 +244,6 @@ void mnuEbi_Click(Form1& f, Form2& d) {
               "切幅or間隔が5mm未満だと一体の海老管展開となる｡", "この図は海老管の数が３である｡"});
   s.Refresh();
 
-  w.frames["Frame5"]->SetVisible(true);
   EndKindSetUp(d, d.doukei, kEbiRows);
   (void)f;
 }

@@ -65,11 +65,8 @@ bool no_crossing_angle(const SoukanMemory& m) { return m.A <= 0 || m.A >= 180; }
 const BoxRows<SoukanMemory>& soukan_rows() {
   using M = SoukanMemory;
   static const BoxRows<M> k = {
-      {kBoxBun,
-       "分割数",
-       &M::Bunkatu,
-       {.high = kCounts.most, .refuses = CountTestedLater<M>, .counts = kCounts},
-       {&Form1::TenkaiBunkatu, HandOverForm::kDivisionCount}},
+      DivisionRow<M>("分割数", &M::Bunkatu,
+                     {.high = kCounts.most, .refuses = CountTestedLater<M>, .counts = kCounts}),
       {kBoxSD, "SD 枝管の直径", &M::SD, {.low = 1}, &Form1::TenkaiSD},
       {kBoxD, "D   母管の直径", &M::D, {.low = 1}, &Form1::TenkaiD},
       {kBoxU2, "H 枝管の長さ", &M::H, {.low = 1}, &Form1::TenkaiU2},

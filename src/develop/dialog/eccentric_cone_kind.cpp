@@ -35,11 +35,7 @@ const BoxRows<EnsuicutMemory>& hensui_rows() {
        {.low = 2, .refuses_with = small_not_below_large},
        &Form1::TenkaiD},
       {kBoxH, "H 円錐高さ", shown, {.low = 1}, &Form1::TenkaiH},
-      {kBoxBun,
-       "罫書き数",
-       {&M::Bun, shown},
-       {.counts = DivisionRange{0, 250}},
-       {&Form1::TenkaiBunkatu, HandOverForm::kDivisionCount}},
+      DivisionRow<M>("罫書き数", {&M::Bun, shown}, {.counts = DivisionRange{0, 250}}),
       {kBoxU2, "u2 円錐変心量", shown, {}, &Form1::TenkaiU2},
       {kBoxT, "円錐の板厚 ", shown, {}, &Form1::TenkaiItaatu},
   };

@@ -22,8 +22,6 @@ void print_lines(Surface& s, std::initializer_list<const char*> lines) {
 
 void fail_at(Form2& d, Control* c) { d.w->form.SetFocus(*c); }
 
-constexpr HandOverForm kCount = HandOverForm::kDivisionCount;
-
 // ---- kind 8's own rules
 
 bool small_not_below_large(const EnsuicutMemory& m) { return m.SD >= m.D || m.D < 1; }
@@ -45,7 +43,7 @@ const BoxRows<EnsuicutMemory>& ensuicut_rows() {
       {kBoxSD, "SD 円錐小径", &M::SD, {.low = 1}, &Form1::TenkaiSD},
       {kBoxD, "D  円錐大径", &M::D, {.refuses = small_not_below_large}, &Form1::TenkaiD},
       {kBoxH, "H 円錐高さ", &M::H, {.low = 1}, &Form1::TenkaiH},
-      {kBoxBun, "分割数", &M::Bun, {.counts_of = cut_counts}, {&Form1::TenkaiBunkatu, kCount}},
+      DivisionRow<M>("分割数", &M::Bun, {.counts_of = cut_counts}),
       {kBoxU2,
        "u2 円錐切断角度",
        &M::U2,
@@ -72,11 +70,8 @@ const BoxRows<EnsuiEdaMemory>& ensuieda_rows() {
       {kBoxSD, "SD 枝管の直径", &M::SD, {.low = 1}, &Form1::TenkaiSD},
       {kBoxD, "D  円錐の直径", &M::D, {.low = 1}, &Form1::TenkaiD},
       {kBoxH, "HWW  円錐の高さ", &M::H, {.low = 1}, &Form1::TenkaiH},
-      {kBoxBun,
-       "分割数",
-       &M::Bun,
-       {.refuses = TooFewOrOdd<M, 12>, .counts = DivisionRange{12, 450}},
-       {&Form1::TenkaiBunkatu, kCount}},
+      DivisionRow<M>("分割数", &M::Bun,
+                     {.refuses = TooFewOrOdd<M, 12>, .counts = DivisionRange{12, 450}}),
       {kBoxD, nullptr, {}, {.refuses = branch_wider_than_cone}, {}},
       {kBoxBun, nullptr, {}, {.counts = DivisionRange{12, 450}}, {}},
       {kBoxS1, "hd  高さ", &M::S1, {.refuses = height_off_the_cone}, &Form1::TenkaiS1},

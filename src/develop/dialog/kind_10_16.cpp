@@ -87,16 +87,12 @@ bool no_lower_corner(const KakuKakuMemory& m) { return m.R1 <= 0; }
 bool no_upper_corner(const KakuKakuMemory& m) { return m.Et <= 0; }
 
 using M = KakuKakuMemory;
-constexpr HandOverForm kCount = HandOverForm::kDivisionCount;
 
 // The rows both kinds share: the height, the division box (its fit to the corners tested after
 // them), and after the upper corner one radius for pipe corners, then the count's fit.
 const BoxRow<M> kHeight = {kBoxH, "H  高さ", &M::H, {.low = 1}, &Form1::TenkaiH};
-const BoxRow<M> kDivisions = {kBoxBun,
-                              "分割数",
-                              &M::Bun,
-                              {.high = 200, .refuses = CountTestedLater<M>, .counts_of = counts_of},
-                              {&Form1::TenkaiBunkatu, kCount}};
+const BoxRow<M> kDivisions = DivisionRow<M>(
+    "分割数", &M::Bun, {.high = 200, .refuses = CountTestedLater<M>, .counts_of = counts_of});
 const BoxRow<M> kPipeCornersAlike = {
     kBoxEt, nullptr, {}, {.refuses_with = pipe_corners_differ}, {}};
 const BoxRow<M> kCountFitsCorners = {kBoxBun, nullptr, {}, {.counts_of = counts_of}, {}};

@@ -101,11 +101,7 @@ BoxRows<M> with_common_rows(const char* d, const char* h, const char* t,
   BoxRows<M> rows = {
       {kBoxD, d, &M::D, {.low = 1}, &Form1::TenkaiD},
       {kBoxH, h, &M::H, {.low = 1}, &Form1::TenkaiH},
-      {kBoxBun,
-       "分割数",
-       &M::Bun,
-       {.counts = kCounts},
-       {&Form1::TenkaiBunkatu, HandOverForm::kDivisionCount}},
+      DivisionRow<M>("分割数", &M::Bun, {.counts = kCounts}),
       {kBoxT, t, &M::T, {.low = 0}, &Form1::TenkaiItaatu},
   };
   rows.insert(rows.end(), own);

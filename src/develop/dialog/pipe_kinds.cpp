@@ -48,7 +48,6 @@ bool along_axis(double degrees) {
 }
 
 constexpr HandOverForm kRad = HandOverForm::kRadians;
-constexpr HandOverForm kCount = HandOverForm::kDivisionCount;
 constexpr DivisionRange kPipeCounts{12, 450};
 
 // ---- the rules of the three kinds
@@ -66,7 +65,7 @@ using M = DoukeiMemory;
 const BoxRows<M> kDoukeiRows = {
     {kBoxD, "D  直径", &M::D, {.low = 1}, &Form1::TenkaiD},
     {kBoxH, "H  高さ", &M::H, {.low = 1}, &Form1::TenkaiH},
-    {kBoxBun, "分割数", &M::Bunkatu, {.counts = kPipeCounts}, {&Form1::TenkaiBunkatu, kCount}},
+    DivisionRow<M>("分割数", &M::Bunkatu, {.counts = kPipeCounts}),
     {kBoxS1, "下面左捩り角度", &M::S1, {.low = 0, .high = 360}, {&Form1::TenkaiS1, kRad}},
     {kBoxS2,
      "S2 角度",
@@ -85,11 +84,8 @@ const BoxRows<M> kDoukeiRows = {
 const BoxRows<EntouDanmenMemory> kDanmenRows = {
     {kBoxD, "D  パイプ外径", &EntouDanmenMemory::D, {.low = 1}, &Form1::TenkaiD},
     {kBoxH, "H  パイプ高さ", &EntouDanmenMemory::H, {.low = 1}, &Form1::TenkaiH},
-    {kBoxBun,
-     "パイプ分割数",
-     &EntouDanmenMemory::Bunkatu,
-     {.counts = kPipeCounts},
-     {&Form1::TenkaiBunkatu, kCount}},
+    DivisionRow<EntouDanmenMemory>("パイプ分割数", &EntouDanmenMemory::Bunkatu,
+                                   {.counts = kPipeCounts}),
     {kBoxS1,
      "S1 正面角度",
      &EntouDanmenMemory::S1,
@@ -113,7 +109,7 @@ const BoxRows<M> kEbiRows = {
     {kBoxU1, "S°海老管曲角度", &M::U1, {.low = 0}, &Form1::TenkaiU1},
     {kBoxEt, "切幅or間隔", &M::Kei, {.low = 0}, &Form1::TenkaiKei},
     {kBoxU1, nullptr, {}, {.high = 360}, {}},
-    {kBoxBun, "円筒分割数", &M::Bunkatu, {.counts = kPipeCounts}, {&Form1::TenkaiBunkatu, kCount}},
+    DivisionRow<M>("円筒分割数", &M::Bunkatu, {.counts = kPipeCounts}),
     {kBoxS2,
      "N 海老管の数",
      &M::S2,

@@ -10,6 +10,10 @@ struct Form1;
 // its values in the development parameters, and TenkaiOK -1 when its check passed.
 void TenkaiDialogShow(Form1& f);
 
+// The diameter a pipe's shell is developed on: the typed development diameter when the dialog's
+// basis asks for it, else the given diameter through the middle of the plate.
+double DevelopedDiameter(const Form1& f, double mid_plate);
+
 // The generators of the development kinds.
 void IkeiTenkaizu(Form1& f);         // 1
 void SoukanTenkaizu(Form1& f);       // 2

@@ -30,6 +30,7 @@ struct TenkaiKind {
   TenkaiSetup setup = nullptr;
   TenkaiCheck check = nullptr;
   TenkaiHaba haba_3d = nullptr;
+  std::vector<const char*> frames = {};  // the option frames its set-up shows
 };
 
 // Every kind in the order of the view menu.

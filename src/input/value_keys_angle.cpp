@@ -55,23 +55,15 @@ StepFlow typed_radius(Form1& f, E& e) {
   return StepFlow::kGoOn;
 }
 
-// The bend angle of the figure composition; the focus goes back to the thickness box.
-StepFlow composition_bend_angle(Form1& f, E& e) {
-  f.GouseiMageKaku = e.value;
-  TextxSet(f);
-  return StepFlow::kGoOn;
-}
-
 const std::array<EventRow<E>, 10> kRadiusRows = {{
     {"NC program name", [](const Form1& f, const E&) { return f.NcMode != NcMode::None; },
      nc_program_name},
     {"typed radius", nullptr, typed_radius},
-    {"composing", [](const Form1& f, const E&) { return f.GouseiMode == GouseiMode::Compose; },
-     composition_bend_angle},
+    // The bend angle of the figure composition; the focus goes back to the thickness box.
+    {"composing", when<composing>, keeps<&Form1::GouseiMageKaku, TextxSet>},
     {"grooves", [](const Form1& f, const E&) { return KadoShurui::IsGroove(f.KadoShurui); },
      then<groove_r_row>},
-    {"circles", [](const Form1& f, const E&) { return f.ZukeiShurui == ZukeiShurui::Circle; },
-     ends_if<circle_r_row>},
+    {"circles", when<drawing_circles>, ends_if<circle_r_row>},
     {"arcs", [](const Form1& f, const E&) { return f.ZukeiShurui == ZukeiShurui::Arc; },
      ends_if<arc_r_row>},
     {"round and lap corners",
@@ -93,16 +85,11 @@ const std::array<EventRow<E>, 10> kRadiusRows = {{
      solid_points_r_step},
 }};
 
-// With no command armed and the one-sheet development on, the box holds its bend allowance.
-bool bend_allowance_box(const Form1& f) {
-  return no_command_kind(f) && f.IchimaiTenkaiMode == IchimaiTenkaiMode::On;
-}
-
 // The angle in one turn is the box's value and the angle line's direction. A bend allowance is
 // a length, not a direction: it keeps its sign (and its size) for the development.
 StepFlow angle_in_one_turn(Form1& f, E& e) {
   const double turn = reduce_angle(e.value);
-  if (!bend_allowance_box(f)) e.value = turn;
+  if (!sheet_development_boxes(f)) e.value = turn;
   f.SuusikiKekka = e.value;
   show(f.textk, e.value);
   f.SenKakudo = turn;
@@ -115,18 +102,10 @@ StepFlow nesting_angle(Form1& f, E& e) {
   return StepFlow::kGoOn;
 }
 
-// The bend allowance of the one-sheet development.
-StepFlow sheet_bend_allowance(Form1& f, E& e) {
-  f.KyokushinRyou = e.value;
-  TextxSet(f);
-  return StepFlow::kGoOn;
-}
-
 const std::array<EventRow<E>, 8> kAngleRows = {{
     {"typed angle", nullptr, angle_in_one_turn},
-    {"nesting", [](const Form1& f, const E&) { return f.NestMode != NestMode::None; },
-     nesting_angle},
-    {"finish symbol", [](const Form1& f, const E&) { return f.KigouMode == KigouMode::On; },
+    {"nesting", when<nesting>, nesting_angle},
+    {"finish symbol", when<placing_symbol>,
      [](Form1& f, E& e) {
        SiageKigouChi(f, e.value);  // places the symbol and moves the focus itself
        return StepFlow::kGoOn;
@@ -137,15 +116,11 @@ const std::array<EventRow<E>, 8> kAngleRows = {{
        return StepFlow::kGoOn;
      }},
     // The grid array arms a transform mode only for its selection: its tilt is not a turn.
-    {"transformations",
-     [](const Form1& f, const E&) {
-       return f.ZukeiShurui != ZukeiShurui::Grid && f.IdouMode != IdouMode::None;
-     },
-     with_value<transform_angle_row>},
-    {"point join", [](const Form1& f, const E&) { return f.TenRenketuMode; },
-     then<point_join_angle_row>},
-    {"one-sheet development", [](const Form1& f, const E&) { return bend_allowance_box(f); },
-     sheet_bend_allowance},
+    {"transformations", when<transforming>, with_value<transform_angle_row>},
+    {"point join", when<joining_points>, then<point_join_angle_row>},
+    // The box holds the one-sheet development's bend allowance.
+    {"one-sheet development", when<sheet_development_boxes>,
+     keeps<&Form1::KyokushinRyou, TextxSet>},
     {"3D edits",
      [](const Form1& f, const E&) { return f.RittaiMode == RittaiMode::On && editing_solids(f); },
      solid_edit_angle_step},

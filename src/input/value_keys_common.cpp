@@ -37,10 +37,28 @@ bool corner_values(const Form1& f) {
          KadoShurui::IsGroove(f.KadoShurui);
 }
 
+bool composing(const Form1& f) { return f.GouseiMode == GouseiMode::Compose; }
+bool nesting(const Form1& f) { return f.NestMode != NestMode::None; }
+bool hatching(const Form1& f) { return f.HachinguMode == HachinguMode::On; }
+bool dimensioning(const Form1& f) { return f.SunpouShurui > SunpouShurui::None; }
+bool writing_texts(const Form1& f) { return f.MojiMode == MojiMode::Text; }
+bool writing_outlines(const Form1& f) { return f.MojiMode == MojiMode::Outline; }
+bool joining_points(const Form1& f) { return f.TenRenketuMode; }
+bool placing_symbol(const Form1& f) { return f.KigouMode == KigouMode::On; }
+bool drawing_circles(const Form1& f) { return f.ZukeiShurui == ZukeiShurui::Circle; }
+
+bool transforming(const Form1& f) {
+  return f.ZukeiShurui != ZukeiShurui::Grid && f.IdouMode != IdouMode::None;
+}
+
 bool no_command_kind(const Form1& f) {
   return f.ZukeiShurui == ZukeiShurui::None && f.OffsetShurui == OffsetShurui::None &&
          f.SyuseiShurui == SyuseiShurui::None && f.SunpouShurui == SunpouShurui::None &&
          f.IdouMode == IdouMode::None && f.MojiMode == MojiMode::None;
+}
+
+bool sheet_development_boxes(const Form1& f) {
+  return no_command_kind(f) && f.IchimaiTenkaiMode == IchimaiTenkaiMode::On;
 }
 
 double sheet_division_count(double v) {

@@ -76,8 +76,7 @@ const std::array<EventRow<E>, 5> kX2Rows = {{
     {"nesting count", nesting, nesting_count},
     {"figures", nullptr, ends_if_value<figure_x2_row>},
     {"parallel and rotate copies", nullptr, ends_if_value<transform_x2_row>},
-    {"texts", [](const Form1& f, const E&) { return f.MojiMode == MojiMode::Text; },
-     ends_if<text_y2_row>},
+    {"texts", when<writing_texts>, ends_if<text_y2_row>},
     {"3D typed points", [](const Form1& f, const E&) { return f.RittaiMode != RittaiMode::Off; },
      solid_x2_step},
 }};
@@ -91,8 +90,7 @@ const std::array<EventRow<E>, 1> kX3Rows = {{
 }};
 
 const std::array<EventRow<E>, 2> kY3Rows = {{
-    {"circles", [](const Form1& f, const E&) { return f.ZukeiShurui == ZukeiShurui::Circle; },
-     then<circle_y3_row>},
+    {"circles", when<drawing_circles>, then<circle_y3_row>},
     {"3D typed line",
      [](const Form1& f, const E&) {
        return f.ZukeiShurui != ZukeiShurui::Circle && f.RittaiMode != RittaiMode::Off &&

@@ -6,9 +6,12 @@
 #include "annotate/commands/dimension.h"
 #include "annotate/commands/leader.h"
 #include "annotate/commands/text.h"
+#include "state/command_queries.h"
 #include "state/form1.h"
 #include "base/runtime_error.h"
+#include "input/value_box_steps.h"
 #include "input/value_keys.h"
+#include "input/value_keys_common.h"
 #include "interaction/event_rows.h"
 #include "platform/controls.h"
 #include "platform/error_trap.h"
@@ -40,15 +43,10 @@ StepFlow ends(void (*row)(Form1&), Form1& f) {
 
 // Each row ends the Enter, so the first command that matches is the only one to get the text.
 const std::array<EventRow<E>, 4> kEnterRows = {{
-    {"strokes", [](const Form1& f, const E&) { return f.MojiMode == MojiMode::Outline; },
-     [](Form1& f, E&) { return ends(outline_moji_row, f); }},
-    {"texts", [](const Form1& f, const E&) { return f.MojiMode == MojiMode::Text; },
-     [](Form1& f, E&) { return ends(text_moji_row, f); }},
-    {"leader text",
-     [](const Form1& f, const E&) { return f.SunpouShurui == SunpouShurui::LeaderText; },
-     [](Form1& f, E&) { return ends(leader_moji_row, f); }},
-    {"dimensions", [](const Form1& f, const E&) { return f.SunpouShurui > SunpouShurui::None; },
-     [](Form1& f, E&) { return ends(dimension_moji_row, f); }},
+    {"strokes", when<writing_outlines>, [](Form1& f, E&) { return ends(outline_moji_row, f); }},
+    {"texts", when<writing_texts>, [](Form1& f, E&) { return ends(text_moji_row, f); }},
+    {"leader text", when<DrawingLeader>, [](Form1& f, E&) { return ends(leader_moji_row, f); }},
+    {"dimensions", when<dimensioning>, [](Form1& f, E&) { return ends(dimension_moji_row, f); }},
 }};
 
 void key_press(Form1& f, int& key) {

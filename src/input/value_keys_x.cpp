@@ -9,6 +9,7 @@
 #include "annotate/commands/leader.h"
 #include "annotate/commands/symbol.h"
 #include "annotate/commands/text.h"
+#include "state/command_queries.h"
 #include "state/form1.h"
 #include "geometry/commands/figure_rows.h"
 #include "geometry/commands/figures.h"
@@ -143,9 +144,7 @@ const EventRow<E> kXChain[] = {
     {"same-figure check",
      [](const Form1& f, const E&) { return f.DouituCheckMode != DouituCheckMode::None; },
      then<TextxSet>},
-    {"figure composition",
-     [](const Form1& f, const E&) { return f.GouseiMode == GouseiMode::Compose; },
-     composition_x_step},
+    {"figure composition", when<composing>, composition_x_step},
     {"placed rectangle and regular polygon",
      [](const Form1& f, const E&) {
        return f.ZukeiShurui == ZukeiShurui::PlacedRectangle ||
@@ -157,13 +156,12 @@ const EventRow<E> kXChain[] = {
        return f.MoveONFlag != MoveONFlag::Off || f.ZokuseiMode == ZokuseiMode::AreaCentroid;
      },
      move_frames_or_centroid_x_step},
-    {"hatching", [](const Form1& f, const E&) { return f.HachinguMode == HachinguMode::On; },
+    {"hatching", when<hatching>,
      [](Form1& f, E& e) {
        hatching_x_row(f, e.box);
        return StepFlow::kGoOn;
      }},
-    {"nesting", [](const Form1& f, const E&) { return f.NestMode != NestMode::None; },
-     nesting_x_step},
+    {"nesting", when<nesting>, nesting_x_step},
     {"line or arc length",
      [](const Form1& f, const E&) {
        return f.SyuseiShurui == SyuseiShurui::LineLength &&
@@ -171,51 +169,33 @@ const EventRow<E> kXChain[] = {
      },
      line_or_arc_length_x_step},
     {"figures", nullptr, ends_if_value<figure_x_row>},
-    {"chamfer, notch and grooves", [](const Form1& f, const E&) { return corner_values(f); },
-     corner_x_step},
+    {"chamfer, notch and grooves", when<corner_values>, corner_x_step},
     {"relative offset",
      [](const Form1& f, const E&) { return f.OffsetShurui == OffsetShurui::Relative; },
      ends_if<offset_x_row>},
-    {"dimensions", [](const Form1& f, const E&) { return f.SunpouShurui > SunpouShurui::None; },
-     then<dimension_x_row>},
-    {"leader text",
-     [](const Form1& f, const E&) { return f.SunpouShurui == SunpouShurui::LeaderText; },
-     ends_if<leader_x_row>},
-    {"texts", [](const Form1& f, const E&) { return f.MojiMode == MojiMode::Text; },
-     then<text_x_row>},
-    {"outline texts", [](const Form1& f, const E&) { return f.MojiMode == MojiMode::Outline; },
-     with_value<outline_x_row>},
-    {"stretch", [](const Form1& f, const E&) { return f.SyuseiShurui == SyuseiShurui::Stretch; },
-     then<stretch_x_row>},
+    {"dimensions", when<dimensioning>, then<dimension_x_row>},
+    {"leader text", when<DrawingLeader>, ends_if<leader_x_row>},
+    {"texts", when<writing_texts>, then<text_x_row>},
+    {"outline texts", when<writing_outlines>, with_value<outline_x_row>},
+    {"stretch", when<StretchingSelection>, then<stretch_x_row>},
     // The grid array arms a transform mode only for its selection: its counts are not a move.
-    {"transformations",
-     [](const Form1& f, const E&) {
-       return f.ZukeiShurui != ZukeiShurui::Grid && f.IdouMode != IdouMode::None;
-     },
+    {"transformations", when<transforming>,
      [](Form1& f, E& e) {
        transform_x_row(f, e.value, e.box);
        return StepFlow::kGoOn;
      }},
-    {"point join", [](const Form1& f, const E&) { return f.TenRenketuMode; },
-     with_value<point_join_x_row>},
-    {"finish symbol", [](const Form1& f, const E&) { return f.KigouMode == KigouMode::On; },
-     with_value<symbol_x_row>},
-    {"3D build from figures", [](const Form1& f, const E&) { return building_from_figures(f); },
-     solid_figures_x_step},
-    {"3D build from points", [](const Form1& f, const E&) { return building_from_points(f); },
-     solid_points_x_step},
+    {"point join", when<joining_points>, with_value<point_join_x_row>},
+    {"finish symbol", when<placing_symbol>, with_value<symbol_x_row>},
+    {"3D build from figures", when<building_from_figures>, solid_figures_x_step},
+    {"3D build from points", when<building_from_points>, solid_points_x_step},
     {"3D surface sections",
      [](const Form1& f, const E&) {
        return !building_from_figures(f) && !building_from_points(f) &&
               f.Kataban3D == Kataban3D::CurvedSurface;
      },
      solid_surface_x_step},
-    {"3D edits", [](const Form1& f, const E&) { return editing_solids(f); }, solid_edit_x_step},
-    {"one-sheet development",
-     [](const Form1& f, const E&) {
-       return no_command_kind(f) && f.IchimaiTenkaiMode == IchimaiTenkaiMode::On;
-     },
-     sheet_divisions_x_step},
+    {"3D edits", when<editing_solids>, solid_edit_x_step},
+    {"one-sheet development", when<sheet_development_boxes>, sheet_divisions_x_step},
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "annotate/commands/symbol.h"
 #include "edit/commands/transform.h"
 #include "annotate/commands/text.h"
+#include "state/command_queries.h"
 #include "state/form1.h"
 #include "geometry/commands/figure_rows.h"
 #include "geometry/commands/figures.h"
@@ -116,25 +117,17 @@ const EventRow<E> kYChain[] = {
     {"regular polygon",
      [](const Form1& f, const E&) { return f.TakakukeiMode != TakakukeiMode::None; },
      then<polygon_y_row>},
-    {"figure composition",
-     [](const Form1& f, const E&) { return f.GouseiMode == GouseiMode::Compose; },
-     composition_y_step},
-    {"hatching", [](const Form1& f, const E&) { return f.HachinguMode == HachinguMode::On; },
-     then<hatching_y_row>},
+    {"figure composition", when<composing>, composition_y_step},
+    {"hatching", when<hatching>, then<hatching_y_row>},
     {"area centroid",
      [](const Form1& f, const E&) { return f.ZokuseiMode == ZokuseiMode::AreaCentroid; },
      then<TextxSet>},
-    {"nesting", [](const Form1& f, const E&) { return f.NestMode != NestMode::None; },
-     nesting_y_step},
-    {"3D build from figures", [](const Form1& f, const E&) { return building_from_figures(f); },
-     solid_figures_y_step},
-    {"3D build from points", [](const Form1& f, const E&) { return building_from_points(f); },
-     solid_points_y_step},
-    {"dimensions", [](const Form1& f, const E&) { return f.SunpouShurui > SunpouShurui::None; },
-     then<dimension_y_row>},
+    {"nesting", when<nesting>, nesting_y_step},
+    {"3D build from figures", when<building_from_figures>, solid_figures_y_step},
+    {"3D build from points", when<building_from_points>, solid_points_y_step},
+    {"dimensions", when<dimensioning>, then<dimension_y_row>},
     {"figures", nullptr, ends_if_value<figure_y_row>},
-    {"chamfer, notch and grooves", [](const Form1& f, const E&) { return corner_values(f); },
-     corner_y_step},
+    {"chamfer, notch and grooves", when<corner_values>, corner_y_step},
     {"offsets", [](const Form1& f, const E&) { return f.OffsetShurui != OffsetShurui::None; },
      ends_if<offset_y_row>},
     {"arc length",
@@ -142,28 +135,19 @@ const EventRow<E> kYChain[] = {
        return f.SyuseiShurui == SyuseiShurui::LineLength && f.Enhozon2[0] != 0;
      },
      with_value<arc_length_y_row>},
-    {"stretch", [](const Form1& f, const E&) { return f.SyuseiShurui == SyuseiShurui::Stretch; },
-     then<stretch_y_row>},
+    {"stretch", when<StretchingSelection>, then<stretch_y_row>},
     // The grid array arms a transform mode only for its selection: its pitch is no centre of a
     // turn, and the turn's prompt would hide the grid's.
-    {"transformations",
-     [](const Form1& f, const E&) {
-       return f.ZukeiShurui != ZukeiShurui::Grid && f.IdouMode != IdouMode::None;
-     },
-     then<transform_y_row>},
-    {"3D edits", [](const Form1& f, const E&) { return editing_solids(f); }, solid_edit_y_step},
-    {"point join", [](const Form1& f, const E&) { return f.TenRenketuMode; },
-     with_value<point_join_y_row>},
-    {"finish symbol", [](const Form1& f, const E&) { return f.KigouMode == KigouMode::On; },
-     ends_if_value<symbol_y_row>},
+    {"transformations", when<transforming>, then<transform_y_row>},
+    {"3D edits", when<editing_solids>, solid_edit_y_step},
+    {"point join", when<joining_points>, with_value<point_join_y_row>},
+    {"finish symbol", when<placing_symbol>, ends_if_value<symbol_y_row>},
     {"strokes and texts",
      [](const Form1& f, const E&) {
        return f.MojiMode == MojiMode::Outline || f.MojiMode == MojiMode::Text;
      },
      text_y_step},
-    {"leader text",
-     [](const Form1& f, const E&) { return f.SunpouShurui == SunpouShurui::LeaderText; },
-     then<leader_y_row>},
+    {"leader text", when<DrawingLeader>, then<leader_y_row>},
     {"one-sheet development",
      [](const Form1& f, const E&) {
        return no_command_kind(f) && f.IchimaiTenkaiMode != IchimaiTenkaiMode::None;

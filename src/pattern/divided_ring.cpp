@@ -317,9 +317,7 @@ void mnuen_Click(Form1& f, Form3& d) {
     w.boxes["textd"]->SetText("");
     w.textr1->SetText("");
     w.textc1->SetText("180");
-    w.figure_buttons["cmden"]->SetVisible(true);
-    PatSubClear(d);
-    w.boxes["texta"]->SetFocus();
+    PatAwaitSizes(d, "cmden");
   });
 }
 
@@ -329,14 +327,10 @@ void cmden_Click(Form1& f, Form3& d) {
     // A hole count that is no whole number of 0 or more places no whole holes.
     const std::optional<double> n = PatCountFromBox(f, *w.textf1);
     if (!n) return;
-    d.SunpouA = PatBoxNumber(d, "texta");
-    d.SunpouB = PatBoxNumber(d, "textb");
+    PatReadSizes(d, "ABDKS");
     const double p = PatBoxNumber(d, "textkakur");
     const float holes = static_cast<float>(*n);
     const double a0 = PatBoxNumber(d, "Textx"), dl = PatBoxNumber(d, "Texty");
-    d.SunpouK = PatBoxNumber(d, "textk");
-    d.SunpouS = PatBoxNumber(d, "texts");
-    d.SunpouD = PatBoxNumber(d, "textd");
     const double e = PatBoxNumber(d, "texte");
     d.PatRHankei = LeadingNumber(w.textr1->Text());
     d.PatKegakiHaba = PatBoxNumber(d, "textkegaki");

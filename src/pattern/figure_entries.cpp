@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <string>
 
 #include "base/numeric.h"
@@ -60,6 +61,42 @@ void PatSketch(Form1& f, Form3& d, std::initializer_list<PatSketchRow> rows, dou
 }
 
 double PatBoxNumber(Form3& d, const char* box) { return LeadingNumber(d.w->boxes[box]->Text()); }
+
+void PatReadSizes(Form3& d, const char* sizes) {
+  struct SizeBox {
+    char name;
+    double PatternBuffers::*size;
+    const char* box;
+  };
+  static constexpr SizeBox kSizes[] = {{'A', &PatternBuffers::SunpouA, "texta"},
+                                       {'B', &PatternBuffers::SunpouB, "textb"},
+                                       {'D', &PatternBuffers::SunpouD, "textd"},
+                                       {'K', &PatternBuffers::SunpouK, "textk"},
+                                       {'S', &PatternBuffers::SunpouS, "texts"}};
+  for (const SizeBox& s : kSizes)
+    if (std::strchr(sizes, s.name) != nullptr) d.*s.size = PatBoxNumber(d, s.box);
+}
+
+double PatNextRow(const Form3& d) {
+  const double m = d.PatSubKazu + 1;
+  if (m > kPatSubMax) RaiseError(kErrIndexOutOfRange);
+  return m;
+}
+
+std::size_t PatKeepRow(Form3& d, double m) {
+  d.PatSubKazu = m;
+  d.w->boxes.at("Textm")->SetText(FormatGeneral(m));
+  const auto r = static_cast<std::size_t>(m);
+  d.RetuC[r] = LeadingNumber(d.w->textc1->Text());
+  d.SubPitchX[r] = PatBoxNumber(d, "textd");
+  return r;
+}
+
+void PatAwaitSizes(Form3& d, const char* button) {
+  d.w->figure_buttons[button]->SetVisible(true);
+  PatSubClear(d);
+  d.w->boxes["texta"]->SetFocus();
+}
 
 void PatShowInput(Form3& d, const char* label, const char* box, const char* caption) {
   Label* l = d.w->labels[label];

@@ -3,6 +3,7 @@
 // builder under the error box so that a failed build shows nothing.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -54,6 +55,14 @@ void PatSketch(Form1& f, Form3& d, std::initializer_list<PatSketchRow> rows, dou
 
 // The leading number of an input box's text (0 when there is none).
 double PatBoxNumber(Form3& d, const char* box);
+// Reads the named sizes from their boxes: each letter of `sizes` (of A, B, D, K and S) names the
+// size Sunpou<letter>, read from the box text<letter> in lower case.
+void PatReadSizes(Form3& d, const char* sizes);
+// The number of the next sub-figure row; a row beyond the table is run-time error 9.
+double PatNextRow(const Form3& d);
+// Keeps row m as the last one: the row count, shown in its box, and the row's column count (box
+// c1) and X pitch (box D). Gives the row's index.
+std::size_t PatKeepRow(Form3& d, double m);
 // Shows an input row (label and box), with a new caption when one is given.
 void PatShowInput(Form3& d, const char* label, const char* box, const char* caption = nullptr);
 // An input row of a figure: its label, its box and the label's caption (none: kept).
@@ -64,6 +73,9 @@ struct PatInputRow {
 };
 // Shows the rows in their order.
 void PatShowInputs(Form3& d, std::initializer_list<PatInputRow> rows);
+// The end of a figure's menu item: its build button shown, no sub-figure rows kept, and the
+// focus in the box of size A.
+void PatAwaitSizes(Form3& d, const char* button);
 // A finished figure: the NC output controls shown, the focus in the file-name box, the preview
 // keys enabled.
 void PatOpenNcOutput(Form3& d);

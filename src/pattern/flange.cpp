@@ -110,8 +110,7 @@ void mnufranji_Click(Form1& f, Form3& d) {
 void cmdfranjie_Click(Form1& f, Form3& d) {
   PatTrapped(f, [&] {
     Form3Window& w = *d.w;
-    const double m = d.PatSubKazu + 1;
-    if (m > kPatSubMax) RaiseError(kErrIndexOutOfRange);
+    const double m = PatNextRow(d);
     const double a = PatBoxNumber(d, "texta"), b = PatBoxNumber(d, "textb");
     // A ring whose hole is not smaller than its outside is refused before anything is kept:
     // the row count, the row and A and B stay as they were.
@@ -119,12 +118,8 @@ void cmdfranjie_Click(Form1& f, Form3& d) {
       w.boxes.at("texta")->SetFocus();
       return;
     }
-    d.PatSubKazu = m;
-    w.boxes.at("Textm")->SetText(FormatGeneral(m));
+    const std::size_t r = PatKeepRow(d, m);
     d.SunpouA = a, d.SunpouB = b;
-    const auto r = static_cast<std::size_t>(m);
-    d.RetuC[r] = LeadingNumber(w.textc1->Text());
-    d.SubPitchX[r] = PatBoxNumber(d, "textd");
     d.SubCX[r] = PatBoxNumber(d, "Textx");
     d.SubCY[r] = PatBoxNumber(d, "Texty");
     d.SubNagasa[r] = PatBoxNumber(d, "textk");

@@ -66,18 +66,14 @@ void menujig_Click(Form1& f, Form3& d) {
                       {"lbld", "textd", "Dパイプ直径"},
                       {"lblx", "Textx", "X寸法"},
                       {"lbly", "Texty", "Y寸法"}});
-    d.w->figure_buttons["CMDPIPEJIG"]->SetVisible(true);
-    PatSubClear(d);
-    d.w->boxes["texta"]->SetFocus();
+    PatAwaitSizes(d, "CMDPIPEJIG");
   });
 }
 
 void CMDPIPEJIG_Click(Form1& f, Form3& d) {
   RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] {
-    d.SunpouA = PatBoxNumber(d, "texta");
-    d.SunpouB = PatBoxNumber(d, "textb");
+    PatReadSizes(d, "ABD");
     const double x = PatBoxNumber(d, "Textx"), y = PatBoxNumber(d, "Texty");
-    d.SunpouD = PatBoxNumber(d, "textd");
     PatBuildAndOffer(f, d, [&] { PipeJigSakusei(d, d.SunpouA, d.SunpouB, d.SunpouD, x, y); });
   });
 }

@@ -161,11 +161,7 @@ void mnurkata2_Click(Form1& f, Form3& d) {
 
 void cmdrkata2_Click(Form1& f, Form3& d) {
   PatTrapped(f, [&] {
-    d.SunpouA = PatBoxNumber(d, "texta");
-    d.SunpouB = PatBoxNumber(d, "textb");
-    d.SunpouD = PatBoxNumber(d, "textd");
-    d.SunpouK = PatBoxNumber(d, "textk");
-    d.SunpouS = PatBoxNumber(d, "texts");
+    PatReadSizes(d, "ABDKS");
     // A strap that cannot be built ends here with the error box, the preview and the NC output
     // as they were; the renderer clears the preview only for a built one.
     Rkata2ZukeiSakusei(d, d.SunpouA, d.SunpouB, d.SunpouD, d.SunpouK, d.SunpouS);

@@ -101,11 +101,7 @@ void cmdsim_Click(Form1& f, Form3& d) {
     const int n = static_cast<int>(LeadingNumber(count));
     d.PatKazu = n;
     d.PatKirikomiKazu = n;
-    d.SunpouA = PatBoxNumber(d, "texta");
-    d.SunpouB = PatBoxNumber(d, "textb");
-    d.SunpouD = PatBoxNumber(d, "textd");
-    d.SunpouK = PatBoxNumber(d, "textk");
-    d.SunpouS = PatBoxNumber(d, "texts");
+    PatReadSizes(d, "ABDKS");
     d.RetuF[0] = LeadingNumber(w.textf1->Text());
     d.RetuR[0] = LeadingNumber(w.textr1->Text());
     if (n > 1) {
@@ -160,18 +156,13 @@ void menushim2_Click(Form1& f, Form3& d) {
                       {"lblb", "textb", "B寸法"},
                       {"lbld", "textd", "D寸法"},
                       {"lblk", "textk", "K半径"}});
-    d.w->figure_buttons["cmdshim2"]->SetVisible(true);
-    PatSubClear(d);
-    d.w->boxes["texta"]->SetFocus();
+    PatAwaitSizes(d, "cmdshim2");
   });
 }
 
 void cmdshim2_Click(Form1& f, Form3& d) {
   PatTrapped(f, [&] {
-    d.SunpouA = PatBoxNumber(d, "texta");
-    d.SunpouB = PatBoxNumber(d, "textb");
-    d.SunpouK = PatBoxNumber(d, "textk");
-    d.SunpouD = PatBoxNumber(d, "textd");
+    PatReadSizes(d, "ABDK");
     Shim2Sakusei(d, d.SunpouA, d.SunpouB, d.SunpouD, d.SunpouK);
     PatZukeiRender(f, d);
     d.PatSubKazu = 0;  // no sub-programs

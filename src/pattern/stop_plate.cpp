@@ -142,15 +142,8 @@ void mnumawari_Click(Form1& f, Form3& d) {
 void cmdmawarie_Click(Form1& f, Form3& d) {
   PatTrapped(f, [&] {
     Form3Window& w = *d.w;
-    const double m = d.PatSubKazu + 1;
-    if (m > kPatSubMax) RaiseError(kErrIndexOutOfRange);
-    d.PatSubKazu = m;
-    w.boxes.at("Textm")->SetText(FormatGeneral(m));
-    d.SunpouA = PatBoxNumber(d, "texta");
-    d.SunpouB = PatBoxNumber(d, "textb");
-    const auto r = static_cast<std::size_t>(m);
-    d.RetuC[r] = LeadingNumber(w.textc1->Text());
-    d.SubPitchX[r] = PatBoxNumber(d, "textd");
+    const std::size_t r = PatKeepRow(d, PatNextRow(d));
+    PatReadSizes(d, "AB");
     d.SubPitchY[r] = PatBoxNumber(d, "texte");
     d.SubX[r] = PatBoxNumber(d, "Textx");
     d.SubY[r] = PatBoxNumber(d, "Texty");

@@ -142,9 +142,7 @@ void menukikuzagane_Click(Form1& f, Form3& d) {
     d.w->lblc1->SetCaption("板厚");
     d.w->lblc1->SetVisible(true);
     d.w->textc1->SetVisible(true);
-    d.w->figure_buttons["cmdkikuzagane"]->SetVisible(true);
-    PatSubClear(d);
-    d.w->boxes["texta"]->SetFocus();
+    PatAwaitSizes(d, "cmdkikuzagane");
   });
 }
 
@@ -153,13 +151,10 @@ void cmdkikuzagane_Click(Form1& f, Form3& d) {
     // A tooth count that is no whole number of 0 or more traces no closed outline.
     const std::optional<double> k = PatCountFromBox(f, *d.w->boxes["textk"]);
     if (!k) return;
-    d.SunpouA = PatBoxNumber(d, "texta");
-    d.SunpouB = PatBoxNumber(d, "textb");
+    PatReadSizes(d, "ABDS");
     d.PatRHankei = PatBoxNumber(d, "textkakur");
     const double x = PatBoxNumber(d, "Textx"), y = PatBoxNumber(d, "Texty");
     d.SunpouK = *k;
-    d.SunpouS = PatBoxNumber(d, "texts");
-    d.SunpouD = PatBoxNumber(d, "textd");
     const double e = PatBoxNumber(d, "texte");
     const double t = LeadingNumber(d.w->textc1->Text());
     PatBuildAndOffer(f, d, [&] {

@@ -13,7 +13,6 @@ namespace vn {
 
 namespace {
 
-constexpr int kOrange = 0x0064FF;  // RGB(255, 100, 0)
 constexpr double kDeg = kPi / 180;
 
 void fill_sketch(SketchState& z) {
@@ -45,23 +44,11 @@ void fill_sketch(SketchState& z) {
   z.SetumeiYohaku = 5;
 }
 
-void fill_labels(SketchState& z) {
-  struct Label {
-    const char* text;
-    double x1, y1, x2, y2, angle;
-  };
-  const Label labels[] = {
-      {"SD", 128, -456, 178, -543, 210}, {"D", 600, -700, 400, -700, 90},
-      {"H", 500, -300, 153, -500, 120},  {"HHW", 500, -700, 500, -300, 0},
-      {"U", 650, -100, 650, -80, 0},
-  };
-  int i = 0;
-  for (const Label& l : labels) {
-    SketchTwoPointLabel(z, i, l.text, l.x1, l.y1, l.x2, l.y2, l.angle);
-    ++i;
-  }
-  SketchLeaderLabel(z, i, "A", 500, -300, 120, 30, 60);
-}
+const SketchLabel kLabels[] = {
+    Between("SD", 128, -456, 178, -543, 210), Between("D", 600, -700, 400, -700, 90),
+    Between("H", 500, -300, 153, -500, 120),  Between("HHW", 500, -700, 500, -300, 0),
+    Between("U", 650, -100, 650, -80, 0),     Leader("A", 500, -300, 120, 30, 60),
+};
 
 // The division counts both kinds develop.
 constexpr DivisionRange kCounts{12, 450};
@@ -78,11 +65,8 @@ bool no_crossing_angle(const SoukanMemory& m) { return m.A <= 0 || m.A >= 180; }
 const BoxRows<SoukanMemory>& soukan_rows() {
   using M = SoukanMemory;
   static const BoxRows<M> k = {
-      {kBoxBun,
-       "分割数",
-       &M::Bunkatu,
-       {.high = kCounts.most, .refuses = CountTestedLater<M>, .counts = kCounts},
-       {&Form1::TenkaiBunkatu, HandOverForm::kDivisionCount}},
+      DivisionRow<M>("分割数", &M::Bunkatu,
+                     {.high = kCounts.most, .refuses = CountTestedLater<M>, .counts = kCounts}),
       {kBoxSD, "SD 枝管の直径", &M::SD, {.low = 1}, &Form1::TenkaiSD},
       {kBoxD, "D   母管の直径", &M::D, {.low = 1}, &Form1::TenkaiD},
       {kBoxU2, "H 枝管の長さ", &M::H, {.low = 1}, &Form1::TenkaiU2},
@@ -124,13 +108,9 @@ void menusoukan_Click(Form1& f, Form2& d) {
   Form2Window& w = *d.w;
   Surface& s = BeginKindSetUp(d, TenkaiSyurui::BranchPipe);
 
-  SketchState& z = d.sketch;
-  fill_sketch(z);
-  SetumeiZuPrint(s, z, d.GamenHiritu);
-  fill_labels(z);
-  PrintKindLabels(s, z, 150);
+  PrintKindSketch(d, s, fill_sketch, kLabels);
 
-  s.SetForeColor(kOrange);
+  s.SetForeColor(kInstructionOrange);
   s.SetCurrentY(100);
   for (const char* line : {"外径寸法を入力せよ。　 ", "展開図は裏面である。", "始点は下部から"})
     s.Print(line);
@@ -140,7 +120,7 @@ void menusoukan_Click(Form1& f, Form2& d) {
   w.ok("cmdsoukan")->SetVisible(true);
   w.ok("cmdsoukanana")->SetVisible(true);
   w.buttons_3d.at("Cmd3DSoukan")->SetVisible(true);
-  SetumeiZuClear(z);
+  SetumeiZuClear(d.sketch);
 
   SetUpKindBoxes(d, d.soukan, soukan_rows());
   (void)f;

@@ -15,9 +15,6 @@ namespace vn {
 
 namespace {
 
-constexpr int kOrange = 0x0064FF;  // RGB(255, 100, 0)
-constexpr double kHalfTurn = 3.14159265358979;
-
 double number(const TextBox* box) { return LeadingNumber(box->Text()); }
 
 // The small diameter must stay below the large one.
@@ -38,11 +35,7 @@ const BoxRows<EnsuicutMemory>& hensui_rows() {
        {.low = 2, .refuses_with = small_not_below_large},
        &Form1::TenkaiD},
       {kBoxH, "H 円錐高さ", shown, {.low = 1}, &Form1::TenkaiH},
-      {kBoxBun,
-       "罫書き数",
-       {&M::Bun, shown},
-       {.counts = DivisionRange{0, 250}},
-       {&Form1::TenkaiBunkatu, HandOverForm::kDivisionCount}},
+      DivisionRow<M>("罫書き数", {&M::Bun, shown}, {.counts = DivisionRange{0, 250}}),
       {kBoxU2, "u2 円錐変心量", shown, {}, &Form1::TenkaiU2},
       {kBoxT, "円錐の板厚 ", shown, {}, &Form1::TenkaiItaatu},
   };
@@ -80,28 +73,22 @@ void mnuJougo_Click(Form1& f, Form2& d) {
   SketchState& z = d.sketch;
   SketchPath path(z, 500, -240);
   path.line(500, -660, kDrawStyleDashDot);
-  path.move(550, -240);
-  path.line(550, -400, kDrawStyleDashDot);
+  path.centre_lines({{550, -240, 550, -400}});
   path.move(477, -300);
   path.line(200, -600);
   path.line(800, -600);
   path.line(623, -300);
   path.line(477, -300);
-  z.SetumeiHaba = 1800;
-  PrintKindPath(d, s);
+  const SketchLabel labels[] = {
+      Between("D", 800, -600, 200, -600, 270),
+      Between("sd", 623, -300, 477, -300, 90),
+      Between("H", 700, -600, 700, -300, 0),
+      Between("u2", 550, -350, 500, -350, 90),
+  };
+  PrintKindSketch(d, s, 1800, labels);
 
-  SketchTwoPointLabel(z, 0, "D", 800, -600, 200, -600, 270);
-  SketchTwoPointLabel(z, 1, "sd", 623, -300, 477, -300, 90);
-  SketchTwoPointLabel(z, 2, "H", 700, -600, 700, -300, 0);
-  SketchTwoPointLabel(z, 3, "u2", 550, -350, 500, -350, 90);
-  PrintKindLabels(s, z, 150);
-
-  s.SetForeColor(kOrange);
-  s.SetCurrentY(100);
-  for (const char* line : {"展開は半割である｡ ", "板厚が＋なら内径基準。板厚がーなら外径基準。"}) {
-    s.SetCurrentX(s.ScaleLeft());
-    s.Print(line);
-  }
+  PrintInstructionLines(s, 100,
+                        {"展開は半割である｡ ", "板厚が＋なら内径基準。板厚がーなら外径基準。"});
   s.Refresh();
 
   EndKindSetUp(&f, d, d.ensuicut, hensui_rows());
@@ -120,7 +107,7 @@ void HEnsuiCheck(Form1& f, Form2& d) {
 
   const double apex_h = big * h / (big - small);
   const double apex_x = e * apex_h / h;
-  const double step = kHalfTurn / n;
+  const double step = kPi / n;
   const double phi0 = atn2(apex_h, big - apex_x), phi_pi = atn2(apex_h, big + apex_x);
 
   f.ImtoKazu = 2 * n + 2;

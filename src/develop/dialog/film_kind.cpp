@@ -2,6 +2,7 @@
 // head's short and long axes and the number of film pieces.
 #include <string>
 
+#include "base/color.h"
 #include "base/numeric.h"
 #include "develop/dialog/form2.h"
 #include "develop/dialog/kind_rows.h"
@@ -11,8 +12,6 @@
 namespace vn {
 
 namespace {
-
-constexpr int kOutline = 0x00FFFF;  // RGB(255, 255, 0)
 
 bool long_axis_shorter(const KagamiFilmMemory& m) { return m.D < m.SD; }
 
@@ -40,11 +39,13 @@ void mnuQT_Click(Form1& f, Form2& d) {
   z.SetumeiTenKazu = 4;
   z.SetumeiHaba = 1500;
   PrintKindPath(d, s);
-  SetumeiDaen(s, 500, -200, 400, 0.5, kOutline);
+  SetumeiDaen(s, 500, -200, 400, 0.5, kYellow);
 
-  SketchTwoPointLabel(z, 0, "D", 100, -200, 900, -200, 90);
-  SketchTwoPointLabel(z, 1, "SD", 500, -400, 500, 0, 180);
-  PrintKindLabels(s, z, 100);
+  const SketchLabel labels[] = {
+      Between("D", 100, -200, 900, -200, 90),
+      Between("SD", 500, -400, 500, 0, 180),
+  };
+  PrintKindLabels(s, z, labels, 100);
 
   PrintInstructionLines(
       s, 150, {"楕円体鏡板の表面に貼り付けるフイルムの展開", "分割数はフイルムの分割数である。"});

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "base/numeric.h"
 #include "base/runtime_error.h"
@@ -71,32 +72,44 @@ struct Place {
   double a, b, c, d;
 };
 
+// The place of a control of one kind: its own row's, or the one most of them take.
+struct PlaceRow {
+  const char* name;
+  Place place;
+};
+
+Place place_of(const std::string& name, Place usual, std::initializer_list<PlaceRow> own) {
+  for (const PlaceRow& r : own)
+    if (name == r.name) return r.place;
+  return usual;
+}
+
 Place ok_place(const std::string& name) {
-  Place p{0.01, 0.40, 0.10, 0.03};
-  if (name == "cmdsoukan") p.b = 0.41;
-  if (name == "cmdsoukanana") p.b = 0.59;
-  if (name == "cmdensuiana2") p.b = 0.44;
-  if (name == "cmdensuiana") p.b = 0.54;
-  if (name == "CmdGear") p.b = 0.30;
-  if (name == "CmdSc" || name == "CmdQT") p.b = 0.20;
-  return p;
+  return place_of(name, {0.01, 0.40, 0.10, 0.03},
+                  {{"cmdsoukan", {0.01, 0.41, 0.10, 0.03}},
+                   {"cmdsoukanana", {0.01, 0.59, 0.10, 0.03}},
+                   {"cmdensuiana2", {0.01, 0.44, 0.10, 0.03}},
+                   {"cmdensuiana", {0.01, 0.54, 0.10, 0.03}},
+                   {"CmdGear", {0.01, 0.30, 0.10, 0.03}},
+                   {"CmdSc", {0.01, 0.20, 0.10, 0.03}},
+                   {"CmdQT", {0.01, 0.20, 0.10, 0.03}}});
 }
 
 Place place_3d(const std::string& name) {
-  Place p{0.11, 0.40, 0.05, 0.03};
-  if (name == "Cmd3DSoukan") p.b = 0.41;
-  if (name == "Cmd3Dikei") p.a = 0.12;
-  if (name == "Cmd3dDoukei") p.c = 0.08;
-  if (name == "Cmd3Dsc") p.b = 0.20;
-  return p;
+  return place_of(name, {0.11, 0.40, 0.05, 0.03},
+                  {{"Cmd3DSoukan", {0.11, 0.41, 0.05, 0.03}},
+                   {"Cmd3Dikei", {0.12, 0.40, 0.05, 0.03}},
+                   {"Cmd3dDoukei", {0.11, 0.40, 0.08, 0.03}},
+                   {"Cmd3Dsc", {0.11, 0.20, 0.05, 0.03}}});
 }
 
+// Frame6 and frmkaku take the usual place.
 Place frame_place(const std::string& name) {
-  if (name == "Frame2") return {0.01, 0.30, 0.15, 0.10};
-  if (name == "Frame7") return {0.01, 0.45, 0.15, 0.13};
-  if (name == "Frame1") return {0.01, 0.63, 0.15, 0.13};
-  if (name == "Frame5") return {0.01, 0.44, 0.13, 0.12};
-  return {0.01, 0.44, 0.13, 0.10};  // Frame6, frmkaku
+  return place_of(name, {0.01, 0.44, 0.13, 0.10},
+                  {{"Frame2", {0.01, 0.30, 0.15, 0.10}},
+                   {"Frame7", {0.01, 0.45, 0.15, 0.13}},
+                   {"Frame1", {0.01, 0.63, 0.15, 0.13}},
+                   {"Frame5", {0.01, 0.44, 0.13, 0.12}}});
 }
 
 void place(Control* c, const Place& p, double w, double h) {

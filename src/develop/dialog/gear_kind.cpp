@@ -20,7 +20,6 @@ namespace vn {
 
 namespace {
 
-constexpr int kOrange = 0x0064FF;  // RGB(255, 100, 0)
 constexpr char kShiftTooSmall[] = "転位係数が小さすぎる";
 // The centre-distance search halves its bracket at most this many times.
 constexpr int kSearchSteps = 200;
@@ -47,17 +46,16 @@ void sketch(Form2& d) {
     double r;
     int style;
   };
-  constexpr int kDash = 1, kDashDot = 3;
   const Step steps[] = {
-      {395, -275, false, 0, 0}, {395, -275, false, 175, kDash},
-      {420, -275, true, 0, 0},  {420, -275, false, 200, kDashDot},
+      {395, -275, false, 0, 0}, {395, -275, false, 175, kDrawStyleDash},
+      {420, -275, true, 0, 0},  {420, -275, false, 200, kDrawStyleDashDot},
       {440, -275, true, 0, 0},  {440, -275, false, 220, 0},
-      {895, -275, true, 0, 0},  {895, -275, false, 225, kDash},
-      {920, -275, true, 0, 0},  {920, -275, false, 250, kDashDot},
+      {895, -275, true, 0, 0},  {895, -275, false, 225, kDrawStyleDash},
+      {920, -275, true, 0, 0},  {920, -275, false, 250, kDrawStyleDashDot},
       {940, -275, true, 0, 0},  {940, -275, false, 270, 0},
-      {950, -275, true, 0, 0},  {-10, -275, false, 0, kDashDot},
-      {220, -50, true, 0, 0},   {220, -490, false, 0, kDashDot},
-      {670, 0, true, 0, 0},     {670, -540, false, 0, kDashDot},
+      {950, -275, true, 0, 0},  {-10, -275, false, 0, kDrawStyleDashDot},
+      {220, -50, true, 0, 0},   {220, -490, false, 0, kDrawStyleDashDot},
+      {670, 0, true, 0, 0},     {670, -540, false, 0, kDrawStyleDashDot},
   };
   SketchState& z = d.sketch;
   int i = 0;
@@ -73,21 +71,19 @@ void sketch(Form2& d) {
   z.SetumeiHaba = 1700;
   PrintKindPath(d, s);
 
-  SketchTwoPointLabel(z, 0, "a", 670, -540, 220, -540, 270);
-  SketchTwoPointLabel(z, 1, "m", 420, -270, 440, -270, 90);
-  PrintKindLabels(s, z, 150);
+  const SketchLabel labels[] = {
+      Between("a", 670, -540, 220, -540, 270),
+      Between("m", 420, -270, 440, -270, 90),
+  };
+  PrintKindLabels(s, z, labels, 150);
 
-  s.SetForeColor(kOrange);
-  s.SetCurrentY(200);
-  for (const char* line :
-       {"この歯車は基準圧力角=20度のインボリュート平歯車歯です。",
-        "中心距離と速度比を先に決めると歯数が求まる。", "中心距離を変えると転位係数が変わる｡",
-        "転位係数を変えると中心距離が変わる｡",
-        "歯数が１６以下だと切下げが発生する。切り下げを回避したいなら転位係数を打ち込むこと。",
-        "歯底はラック形工具による創成"}) {
-    s.SetCurrentX(-200);
-    s.Print(line);
-  }
+  PrintLines(
+      s, kInstructionOrange, -200, 200,
+      {"この歯車は基準圧力角=20度のインボリュート平歯車歯です。",
+       "中心距離と速度比を先に決めると歯数が求まる。", "中心距離を変えると転位係数が変わる｡",
+       "転位係数を変えると中心距離が変わる｡",
+       "歯数が１６以下だと切下げが発生する。切り下げを回避したいなら転位係数を打ち込むこと。",
+       "歯底はラック形工具による創成"});
   s.Refresh();
 }
 

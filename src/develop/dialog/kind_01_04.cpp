@@ -47,11 +47,7 @@ const BoxRows<IkeiMemory>& ikei_rows() {
       {kBoxSD, "SD 直径", &M::SD, {.low = 1}, &Form1::TenkaiSD},
       {kBoxD, "D  直径", &M::D, {.low = 1}, &Form1::TenkaiD},
       {kBoxH, "H  高さ", &M::H, {.low = 1}, &Form1::TenkaiH},
-      {kBoxBun,
-       "分割数",
-       &M::Bun,
-       {.refuses = TooFewOrOdd<M, 12>, .counts = kIkeiCounts},
-       {&Form1::TenkaiBunkatu, HandOverForm::kDivisionCount}},
+      DivisionRow<M>("分割数", &M::Bun, {.refuses = TooFewOrOdd<M, 12>, .counts = kIkeiCounts}),
       {kBoxSD, nullptr, {}, {.refuses = equal_diameters}, {}},
       {kBoxBun, nullptr, {}, {.counts = kIkeiCounts}, {}},
       {kBoxS1, "S1 角度", &M::S1, {.refuses = bad_s1}, {&Form1::TenkaiS1, kRad}},
@@ -76,11 +72,8 @@ const BoxRows<UzuMemory>& uzu_rows() {
       {kBoxU1, "終点の傾きＵ", &M::U, {.low = 0, .high = 90}, {&Form1::TenkaiU1, kRad}},
       {kBoxD, "始点の傾きＤ", &M::D, {.low = 0, .high = 90}, {&Form1::TenkaiD, kRad}},
       {kBoxU2, "扇の中心角", &M::U2, {.high = 360}, {&Form1::TenkaiU2, kRad}},
-      {kBoxBun,
-       "分割数",
-       &M::Bun,
-       {.high = 200, .refuses = CountTestedLater<M>, .counts = kUzuCounts},
-       {&Form1::TenkaiBunkatu, HandOverForm::kDivisionCount}},
+      DivisionRow<M>("分割数", &M::Bun,
+                     {.high = 200, .refuses = CountTestedLater<M>, .counts = kUzuCounts}),
       {kBoxSD, "円錐の内径半径Ｒ", &M::R, {.low = 1, .high = 100000}, &Form1::TenkaiSD},
       {kBoxH, "円錐の幅Ｈ　", &M::H, {.low = 1, .high = 1000000}, &Form1::TenkaiH},
       {kBoxBun, nullptr, {}, {.counts = kUzuCounts}, {}},
@@ -114,25 +107,16 @@ void menuikei_Click(Form1& f, Form2& d) {
   p.line(500, -377);
   p.line(400, -350);
   p.line(400, -350);
-  z.SetumeiHaba = 1300;
-  PrintKindPath(d, s);
+  const SketchLabel labels[] = {
+      Between("SD", 452, -170, 348, -230, 120), Between("D", 487, -400, 313, -300, 240),
+      Between("H", 400, -350, 400, -200, 0),    Leader("U1", 400, -200, 120, 15, 15),
+      Leader("U2", 400, -200, 120, 0, 15),      Leader("S1", 400, -350, 120, 330, 15),
+      Leader("S2", 400, -350, 120, 345, 15),
+  };
+  PrintKindSketch(d, s, 1300, labels);
 
-  SketchTwoPointLabel(z, 0, "SD", 452, -170, 348, -230, 120);
-  SketchTwoPointLabel(z, 1, "D", 487, -400, 313, -300, 240);
-  SketchTwoPointLabel(z, 2, "H", 400, -350, 400, -200, 0);
-  SketchLeaderLabel(z, 3, "U1", 400, -200, 120, 15, 15);
-  SketchLeaderLabel(z, 4, "U2", 400, -200, 120, 0, 15);
-  SketchLeaderLabel(z, 5, "S1", 400, -350, 120, 330, 15);
-  SketchLeaderLabel(z, 6, "S2", 400, -350, 120, 345, 15);
-  PrintKindLabels(s, z, 150);
-
-  s.SetForeColor(kRed);
-  s.SetCurrentY(0);
-  for (const char* line :
-       {"板厚が+なら内径基準。板厚が-なら外形基準である．", "異形管は180度展開"}) {
-    s.SetCurrentX(0);
-    s.Print(line);
-  }
+  PrintLines(s, kRed, 0, 0,
+             {"板厚が+なら内径基準。板厚が-なら外形基準である．", "異形管は180度展開"});
   s.Refresh();
 
   EndKindSetUp(d, d.ikei, ikei_rows());
@@ -162,14 +146,14 @@ void menuuzu_Click(Form1& f, Form2& d) {
   z.SetumeiHaba = 1500;
   PrintKindPath(d, s);
 
-  FontSpec font = s.Font();
-  font.underline = false;
-  s.SetFont(font);
-  SketchTwoPointLabel(z, 0, "板中心R", 715, -400, 200, -400, 270);
-  SketchTwoPointLabel(z, 1, "H", 600, -200, 715, -400, 30);
-  SketchLeaderLabel(z, 2, "面", 715, -400, 100, 120, 60);
-  SketchLeaderLabel(z, 3, "下", 715, -400, 200, 140, 40);
-  PrintKindLabels(s, z, 150);
+  SketchUnderlineOff(s);
+  const SketchLabel labels[] = {
+      Between("板中心R", 715, -400, 200, -400, 270),
+      Between("H", 600, -200, 715, -400, 30),
+      Leader("面", 715, -400, 100, 120, 60),
+      Leader("下", 715, -400, 200, 140, 40),
+  };
+  PrintKindLabels(s, z, labels, 150);
 
   s.SetForeColor(kRed);
   struct Note {
@@ -177,11 +161,8 @@ void menuuzu_Click(Form1& f, Form2& d) {
     const char* text;
   };
   for (const Note& n : {Note{100, 0, "Ｄ＞Ｕの角度条件"}, Note{500, -350, "始点の傾きD"},
-                        Note{400, -300, "終点の傾きU"}}) {
-    s.SetCurrentX(n.x);
-    s.SetCurrentY(n.y);
-    s.Print(n.text);
-  }
+                        Note{400, -300, "終点の傾きU"}})
+    SketchPrintAt(s, n.x, n.y, n.text);
   s.Refresh();
 
   EndKindSetUp(d, d.uzu, uzu_rows());

@@ -22,8 +22,6 @@ void print_lines(Surface& s, std::initializer_list<const char*> lines) {
 
 void fail_at(Form2& d, Control* c) { d.w->form.SetFocus(*c); }
 
-constexpr HandOverForm kCount = HandOverForm::kDivisionCount;
-
 // ---- kind 8's own rules
 
 bool small_not_below_large(const EnsuicutMemory& m) { return m.SD >= m.D || m.D < 1; }
@@ -45,7 +43,7 @@ const BoxRows<EnsuicutMemory>& ensuicut_rows() {
       {kBoxSD, "SD 円錐小径", &M::SD, {.low = 1}, &Form1::TenkaiSD},
       {kBoxD, "D  円錐大径", &M::D, {.refuses = small_not_below_large}, &Form1::TenkaiD},
       {kBoxH, "H 円錐高さ", &M::H, {.low = 1}, &Form1::TenkaiH},
-      {kBoxBun, "分割数", &M::Bun, {.counts_of = cut_counts}, {&Form1::TenkaiBunkatu, kCount}},
+      DivisionRow<M>("分割数", &M::Bun, {.counts_of = cut_counts}),
       {kBoxU2,
        "u2 円錐切断角度",
        &M::U2,
@@ -72,11 +70,8 @@ const BoxRows<EnsuiEdaMemory>& ensuieda_rows() {
       {kBoxSD, "SD 枝管の直径", &M::SD, {.low = 1}, &Form1::TenkaiSD},
       {kBoxD, "D  円錐の直径", &M::D, {.low = 1}, &Form1::TenkaiD},
       {kBoxH, "HWW  円錐の高さ", &M::H, {.low = 1}, &Form1::TenkaiH},
-      {kBoxBun,
-       "分割数",
-       &M::Bun,
-       {.refuses = TooFewOrOdd<M, 12>, .counts = DivisionRange{12, 450}},
-       {&Form1::TenkaiBunkatu, kCount}},
+      DivisionRow<M>("分割数", &M::Bun,
+                     {.refuses = TooFewOrOdd<M, 12>, .counts = DivisionRange{12, 450}}),
       {kBoxD, nullptr, {}, {.refuses = branch_wider_than_cone}, {}},
       {kBoxBun, nullptr, {}, {.counts = DivisionRange{12, 450}}, {}},
       {kBoxS1, "hd  高さ", &M::S1, {.refuses = height_off_the_cone}, &Form1::TenkaiS1},
@@ -118,21 +113,15 @@ void menuensuidcut_Click(Form1&, Form2& d) {
                    {407, -280},
                    {427, -300}},
                   {}, {1});
-  z.SetumeiHaba = 1800;
-  PrintKindPath(d, s);
-
-  SketchTwoPointLabel(z, 0, "D", 800, -600, 200, -600, 270);
-  SketchTwoPointLabel(z, 1, "HWW", 800, -600, 800, -200, 0);
-  SketchTwoPointLabel(z, 2, "H", 700, -600, 700, -300, 0);
-  SketchLeaderLabel(z, 3, "u2", 800, -600, 120, 155, 25);
-  SketchLeaderLabel(z, 4, "u1", 200, -600, 120, 0, 53);
-  SketchTwoPointLabel(z, 5, "sd", 573, -300, 427, -300, 90);
-  PrintKindLabels(s, z, 150);
+  const SketchLabel labels[] = {
+      Between("D", 800, -600, 200, -600, 270), Between("HWW", 800, -600, 800, -200, 0),
+      Between("H", 700, -600, 700, -300, 0),   Leader("u2", 800, -600, 120, 155, 25),
+      Leader("u1", 200, -600, 120, 0, 53),     Between("sd", 573, -300, 427, -300, 90),
+  };
+  PrintKindSketch(d, s, 1800, labels);
   print_lines(s, {"内径寸法を入力。但しU2=0の場合は外径でも良い。外形の場合は板厚は(-)の事",
                   "中心角の始角度は原点Aである ", "展開図は裏面である"});
-  s.SetCurrentX(100);
-  s.SetCurrentY(-600);
-  s.Print("原点A");
+  SketchPrintAt(s, 100, -600, "原点A");
   s.Refresh();
 
   EnsuicutMemory& m = d.ensuicut;
@@ -149,7 +138,6 @@ double Ensuicut3DHaba(const Form1& f) {
 // ---- kind 12, the branch pipe on a cone
 
 void menuensui_Click(Form1&, Form2& d) {
-  Form2Window& w = *d.w;
   Surface& s = BeginKindSetUp(d, TenkaiSyurui::ConeBranch, false);
 
   // The cone in side view with its axis and the branch entering its left side, and above it the
@@ -160,27 +148,19 @@ void menuensui_Click(Form1&, Form2& d) {
                       {500, -700}, {600, -700}, {600, -200}, {600, -80},  {400, -50},  {200, -50},
                       {200, -150}, {440, -150}, {150, -100}, {650, -100}, {350, -80},  {650, -80}},
                   {5, 7, 11, 13, 14, 15, 20, 22}, {6, 12, 21, 23});
-  z.SetumeiHankei[16] = 100;
-  z.SetumeiKaishiKaku[16] = 0;
-  z.SetumeiEnkoKaku[16] = 0;
-  z.SetumeiHaba = 1800;
-  PrintKindPath(d, s);
-
-  SketchTwoPointLabel(z, 0, "SD", 200, -50, 200, -150, 180);
-  SketchTwoPointLabel(z, 1, "D", 800, -600, 200, -600, 270);
-  SketchTwoPointLabel(z, 2, "HWW", 800, -600, 800, -200, 0);
-  SketchTwoPointLabel(z, 3, "HD", 370, -600, 370, -370, 180);
-  SketchTwoPointLabel(z, 4, "U", 650, -100, 650, -80, 0);
-  SketchLeaderLabel(z, 5, "U2", 570, -550, 1, 0, 0);
-  SketchTwoPointLabel(z, 6, "L1", 370, -370, 210, -260, 55);
-  PrintKindLabels(s, z, 150);
+  SketchFullCircle(z, 16, 100);
+  const SketchLabel labels[] = {
+      Between("SD", 200, -50, 200, -150, 180), Between("D", 800, -600, 200, -600, 270),
+      Between("HWW", 800, -600, 800, -200, 0), Between("HD", 370, -600, 370, -370, 180),
+      Between("U", 650, -100, 650, -80, 0),    Leader("U2", 570, -550, 1, 0, 0),
+      Between("L1", 370, -370, 210, -260, 55),
+  };
+  PrintKindSketch(d, s, 1800, labels);
   print_lines(s,
               {"外径寸法を入力せよ。　 ", "円錐穴は枝管の内外径と円錐の外形の交点である。",
                "枝管最短は枝管内外径と円錐外径との交点で最短の長さを示す", "展開図は裏側である"});
   s.Refresh();
 
-  w.frames.at("Frame2")->SetVisible(true);
-  w.frames.at("Frame7")->SetVisible(true);
   EndKindSetUp(d, d.ensuieda, ensuieda_rows());
 }
 

@@ -22,27 +22,19 @@ void sketch_kakukaku(SketchState& z) {
   p.rounded_rectangle(200, -200, 500, -500, 50);
   p.move(430, -280);
   p.rounded_rectangle(300, -280, 450, -380, 20);
-  const double centre_lines[4][4] = {{350, -180, 350, -550},
-                                     {375, -180, 375, -400},
-                                     {150, -350, 550, -350},
-                                     {250, -330, 470, -330}};
-  for (const auto& c : centre_lines) {
-    p.move(c[0], c[1]);
-    p.line(c[2], c[3], kDrawStyleDashDot);
-  }
+  p.centre_lines({{350, -180, 350, -550},
+                  {375, -180, 375, -400},
+                  {150, -350, 550, -350},
+                  {250, -330, 470, -330}});
   z.SetumeiHaba = 1500;
 }
 
-void labels_kakukaku(SketchState& z) {
-  SketchTwoPointLabel(z, 0, "A", 500, -200, 200, -200, 90);
-  SketchTwoPointLabel(z, 1, "SA", 450, -250, 300, -250, 90);
-  SketchTwoPointLabel(z, 2, "DX", 375, -300, 350, -300, 90);
-  SketchTwoPointLabel(z, 3, "B", 500, -500, 500, -200, 0);
-  SketchTwoPointLabel(z, 4, "SB", 450, -380, 450, -280, 0);
-  SketchTwoPointLabel(z, 5, "DY", 400, -350, 400, -330, 0);
-  SketchLeaderLabel(z, 6, "rp", 250, -450, 50, 225, 0);
-  SketchLeaderLabel(z, 7, "up", 320, -360, 20, 225, 0);
-}
+const SketchLabel kKakuKakuLabels[] = {
+    Between("A", 500, -200, 200, -200, 90),  Between("SA", 450, -250, 300, -250, 90),
+    Between("DX", 375, -300, 350, -300, 90), Between("B", 500, -500, 500, -200, 0),
+    Between("SB", 450, -380, 450, -280, 0),  Between("DY", 400, -350, 400, -330, 0),
+    Leader("rp", 250, -450, 50, 225, 0),     Leader("up", 320, -360, 20, 225, 0),
+};
 
 // The two faces of the bucket, trapezoids whose sides lean out by 5.7 degrees to the bottom.
 void sketch_baket(SketchState& z) {
@@ -64,21 +56,16 @@ void sketch_baket(SketchState& z) {
   p.arc(525, -445, 50, 270, 95.7);
   p.line(505, -245);
   p.arc(455, -200, 50, 5.7, 84.3);
-  p.move(350, -80);
-  p.line(350, -650, kDrawStyleDashDot);
+  p.centre_lines({{350, -80, 350, -650}});
   z.SetumeiHaba = 1800;
 }
 
-void labels_baket(SketchState& z) {
-  SketchTwoPointLabel(z, 0, "A", 100, -600, 600, -600, 270);
-  SketchTwoPointLabel(z, 1, "Ax", 550, -100, 150, -100, 90);
-  SketchTwoPointLabel(z, 2, "SA", 155, -500, 530, -500, 270);
-  SketchTwoPointLabel(z, 3, "B", 600, -600, 600, -100, 0);
-  SketchTwoPointLabel(z, 4, "SB", 530, -500, 530, -200, 0);
-  SketchTwoPointLabel(z, 5, "DY", 530, -600, 530, -500, 0);
-  SketchLeaderLabel(z, 6, "rp", 155, -550, 50, 225, 0);
-  SketchLeaderLabel(z, 7, "up", 225, -450, 50, 225, 0);
-}
+const SketchLabel kBaketLabels[] = {
+    Between("A", 100, -600, 600, -600, 270),  Between("Ax", 550, -100, 150, -100, 90),
+    Between("SA", 155, -500, 530, -500, 270), Between("B", 600, -600, 600, -100, 0),
+    Between("SB", 530, -500, 530, -200, 0),   Between("DY", 530, -600, 530, -500, 0),
+    Leader("rp", 155, -550, 50, 225, 0),      Leader("up", 225, -450, 50, 225, 0),
+};
 
 // The division counts the transitions take: at least one pair of strips to a rounded corner
 // (the strips' angle step would have no value otherwise), any even count up to 200 when no corner
@@ -100,22 +87,26 @@ bool no_lower_corner(const KakuKakuMemory& m) { return m.R1 <= 0; }
 bool no_upper_corner(const KakuKakuMemory& m) { return m.Et <= 0; }
 
 using M = KakuKakuMemory;
-constexpr HandOverForm kCount = HandOverForm::kDivisionCount;
+
+// The rows both kinds share: the height, the division box (its fit to the corners tested after
+// them), and after the upper corner one radius for pipe corners, then the count's fit.
+const BoxRow<M> kHeight = {kBoxH, "H  高さ", &M::H, {.low = 1}, &Form1::TenkaiH};
+const BoxRow<M> kDivisions = DivisionRow<M>(
+    "分割数", &M::Bun, {.high = 200, .refuses = CountTestedLater<M>, .counts_of = counts_of});
+const BoxRow<M> kPipeCornersAlike = {
+    kBoxEt, nullptr, {}, {.refuses_with = pipe_corners_differ}, {}};
+const BoxRow<M> kCountFitsCorners = {kBoxBun, nullptr, {}, {.counts_of = counts_of}, {}};
 
 const BoxRows<M> kKakuKakuRows = {
     {kBoxU1, "SA 上面の横長", &M::U1, {.low = 1}, &Form1::TenkaiU1},
     {kBoxU2, "SB 上面の縦長", &M::U2, {.low = 1}, &Form1::TenkaiU2},
     {kBoxD, "B 下面の縦長", &M::D, {.low = 1}, &Form1::TenkaiD},
-    {kBoxH, "H  高さ", &M::H, {.low = 1}, &Form1::TenkaiH},
-    {kBoxBun,
-     "分割数",
-     &M::Bun,
-     {.high = 200, .refuses = CountTestedLater<M>, .counts_of = counts_of},
-     {&Form1::TenkaiBunkatu, kCount}},
+    kHeight,
+    kDivisions,
     {kBoxR1, "下面角半径rp", &M::R1, {.refuses = lower_corner_too_big}, &Form1::TenkaiPipeR},
     {kBoxEt, "上面角半径up", &M::Et, {.refuses = upper_corner_too_big}, &Form1::TenkaiKei},
-    {kBoxEt, nullptr, {}, {.refuses_with = pipe_corners_differ}, {}},
-    {kBoxBun, nullptr, {}, {.counts_of = counts_of}, {}},
+    kPipeCornersAlike,
+    kCountFitsCorners,
     {kBoxSD, "A 下面の横長", &M::SD, {}, &Form1::TenkaiSD},
     {kBoxS1, "DX 横偏芯の値", &M::S1, {}, &Form1::TenkaiS1},
     {kBoxS2, "DY 縦偏芯の値", &M::S2, {}, &Form1::TenkaiS2},
@@ -126,18 +117,14 @@ const BoxRows<M> kBaketRows = {
     {kBoxU1, "AX 下面上横長", &M::U1, {.low = 1}, &Form1::TenkaiU1},
     {kBoxU2, "SA 上面の横長", &M::U2, {.low = 1}, &Form1::TenkaiU2},
     {kBoxSD, "A 下面下横長", &M::SD, {.refuses = bottom_narrower_than_top}, &Form1::TenkaiSD},
-    {kBoxH, "H  高さ", &M::H, {.low = 1}, &Form1::TenkaiH},
-    {kBoxBun,
-     "分割数",
-     &M::Bun,
-     {.high = 200, .refuses = CountTestedLater<M>, .counts_of = counts_of},
-     {&Form1::TenkaiBunkatu, kCount}},
+    kHeight,
+    kDivisions,
     {kBoxR1, "下面角半径rp", &M::R1, {.refuses = no_lower_corner}, &Form1::TenkaiPipeR},
     {kBoxSD, nullptr, {}, {.refuses = bottom_upper_wider_than_lower}, {}},
     {kBoxT, "T 板厚", &M::T, {.low = 0}, &Form1::TenkaiItaatu},
     {kBoxEt, "上面角半径up", &M::Et, {.refuses = no_upper_corner}, &Form1::TenkaiKei},
-    {kBoxEt, nullptr, {}, {.refuses_with = pipe_corners_differ}, {}},
-    {kBoxBun, nullptr, {}, {.counts_of = counts_of}, {}},
+    kPipeCornersAlike,
+    kCountFitsCorners,
     {kBoxD, "B 下面の縦長", &M::D, {}, &Form1::TenkaiD},
     {kBoxS1, "SB 上面の縦長", &M::S1, {}, &Form1::TenkaiS1},
     {kBoxS2, "DY ", &M::S2, {}, &Form1::TenkaiS2},
@@ -148,7 +135,7 @@ struct KindText {
   const BoxRows<KakuKakuMemory>* rows;
   const char* lines[2];
   void (*sketch)(SketchState&);
-  void (*labels)(SketchState&);
+  SketchLabels labels;
 };
 
 const KindText kKakuKaku = {
@@ -157,7 +144,7 @@ const KindText kKakuKaku = {
     {"内寸法入力せよ(外寸法は板厚-を入力,精度は出ない)パイプ角の場合はrp=up　 ",
      "展開図は裏面である。"},
     sketch_kakukaku,
-    labels_kakukaku,
+    kKakuKakuLabels,
 };
 
 const KindText kBaket = {
@@ -165,11 +152,10 @@ const KindText kBaket = {
     &kBaketRows,
     {"内寸法を入力せよ。パイプの場合はrp=up　 ", "展開図は裏面である。"},
     sketch_baket,
-    labels_baket,
+    kBaketLabels,
 };
 
 void set_up(Form2& d, const KindText& k) {
-  Form2Window& w = *d.w;
   Surface& s = BeginKindSetUp(d, k.kind);
 
   PrintKindSketch(d, s, k.sketch, k.labels);
@@ -177,7 +163,6 @@ void set_up(Form2& d, const KindText& k) {
   PrintInstructionLines(s, 100, {k.lines[0], k.lines[1]});
   s.Refresh();
 
-  w.frames.at("frmkaku")->SetVisible(true);
   EndKindSetUp(d, d.kakukaku, *k.rows);
 }
 

@@ -29,11 +29,8 @@ const BoxRows<KakumaruMemory>& kakumaru_rows() {
       {kBoxSD, "A 下面の横長", &M::SD, {.low = 1}, &Form1::TenkaiSD},
       {kBoxD, "B 下面の縦長", &M::D, {.low = 1}, &Form1::TenkaiD},
       {kBoxH, "H  高さ", &M::H, {.low = 1}, &Form1::TenkaiH},
-      {kBoxBun,
-       "分割数",
-       &M::Bun,
-       {.counts = DivisionRange{kFewestDivisions, kMostDivisions}},
-       {&Form1::TenkaiBunkatu, HandOverForm::kDivisionCount}},
+      DivisionRow<M>("分割数", &M::Bun,
+                     {.counts = DivisionRange{kFewestDivisions, kMostDivisions}}),
       {kBoxR1,
        "D直径",
        &M::R1,
@@ -54,29 +51,25 @@ void sketch_kakumaru(SketchState& z) {
   p.line(100, -100);
   p.move(450, -250);
   p.arc(450, -250, 100, 0, 0);  // a sweep of 0 draws the whole circle
-  const double centre_lines[4][4] = {
-      {80, -300, 520, -300}, {300, -80, 300, -520}, {350, -130, 350, -370}, {230, -250, 470, -250}};
-  for (const auto& c : centre_lines) {
-    p.move(c[0], c[1]);
-    p.line(c[2], c[3], kDrawStyleDashDot);
-  }
+  p.centre_lines({{80, -300, 520, -300},
+                  {300, -80, 300, -520},
+                  {350, -130, 350, -370},
+                  {230, -250, 470, -250}});
   z.SetumeiHaba = 1500;
 }
 
-void labels_kakumaru(SketchState& z) {
-  SketchTwoPointLabel(z, 0, "A", 100, -100, 500, -100, 90);
-  SketchTwoPointLabel(z, 1, "B", 500, -100, 500, -500, 0);
-  SketchTwoPointLabel(z, 2, "DX", 300, -150, 350, -150, 90);
-  SketchTwoPointLabel(z, 3, "DY", 450, -250, 450, -300, 0);
-  SketchTwoPointLabel(z, 4, "D", 263, -300, 436, -200, 120);
-}
+const SketchLabel kKakumaruLabels[] = {
+    Between("A", 100, -100, 500, -100, 90),  Between("B", 500, -100, 500, -500, 0),
+    Between("DX", 300, -150, 350, -150, 90), Between("DY", 450, -250, 450, -300, 0),
+    Between("D", 263, -300, 436, -200, 120),
+};
 
 }  // namespace
 
 void menukakumaru_Click(Form1&, Form2& d) {
   Surface& s = BeginKindSetUp(d, TenkaiSyurui::SquareToRound);
 
-  PrintKindSketch(d, s, sketch_kakumaru, labels_kakumaru);
+  PrintKindSketch(d, s, sketch_kakumaru, kKakumaruLabels);
 
   PrintInstructionLines(s, 150,
                         {"内径寸法を入力せよ。外径の場合は板厚はマイナスの事　 ",

@@ -29,13 +29,11 @@ void sketch_manhole1(SketchState& z) {
   z.SetumeiHaba = 1800;
 }
 
-void labels_manhole1(SketchState& z) {
-  SketchTwoPointLabel(z, 0, "L", 400, -200, 400, -150, 0);
-  SketchTwoPointLabel(z, 1, "W", 600, -600, 200, -600, 90);
-  SketchTwoPointLabel(z, 2, "H", 600, -700, 600, -300, 0);
-  SketchLeaderLabel(z, 3, "R", 400, 275, 425, 250, 0);
-  SketchLeaderLabel(z, 4, "R2", 500, -400, 100, 45, 0);
-}
+const SketchLabel kManhole1Labels[] = {
+    Between("L", 400, -200, 400, -150, 0), Between("W", 600, -600, 200, -600, 90),
+    Between("H", 600, -700, 600, -300, 0), Leader("R", 400, 275, 425, 250, 0),
+    Leader("R2", 500, -400, 100, 45, 0),
+};
 
 void sketch_manhole2(SketchState& z) {
   // Above, the shell wall as a band as thick as the plate; below, the plate and its opening.
@@ -51,16 +49,12 @@ void sketch_manhole2(SketchState& z) {
   z.SetumeiHaba = 2000;
 }
 
-void labels_manhole2(SketchState& z) {
-  SketchTwoPointLabel(z, 0, "W1", 600, -400, 200, -400, 90);
-  SketchTwoPointLabel(z, 1, "H1", 600, -700, 600, -300, 0);
-  SketchLeaderLabel(z, 2, "R", 400, 275, 425, 250, 0);
-  SketchLeaderLabel(z, 3, "R1", 500, -400, 100, 45, 0);
-  SketchTwoPointLabel(z, 4, "W2", 300, -500, 500, -500, 270);
-  SketchTwoPointLabel(z, 5, "H2", 400, -600, 400, -400, 180);
-  SketchLeaderLabel(z, 6, "R2", 350, -550, 50, 225, 0);
-  SketchTwoPointLabel(z, 7, "T ", 400, -160, 400, -150, 0);
-}
+const SketchLabel kManhole2Labels[] = {
+    Between("W1", 600, -400, 200, -400, 90),  Between("H1", 600, -700, 600, -300, 0),
+    Leader("R", 400, 275, 425, 250, 0),       Leader("R1", 500, -400, 100, 45, 0),
+    Between("W2", 300, -500, 500, -500, 270), Between("H2", 400, -600, 400, -400, 180),
+    Leader("R2", 350, -550, 50, 225, 0),      Between("T ", 400, -160, 400, -150, 0),
+};
 
 void sketch_hisashi(SketchState& z) {
   // Above, the visor from the front under the wall's arc; below, in plan with its bent ends;
@@ -77,26 +71,22 @@ void sketch_hisashi(SketchState& z) {
   p.line(350, -340);
   p.line(723, -340);
   p.line(723, -260);
-  p.move(537, 0);
-  p.line(537, -520, kDrawStyleDashDot);
+  p.centre_lines({{537, 0, 537, -520}});
   z.SetumeiHaba = 1500;
 }
 
-void labels_hisashi(SketchState& z) {
-  SketchTwoPointLabel(z, 0, "W", 723, -260, 350, -260, 90);
-  SketchLeaderLabel(z, 1, "R", 537, 204, 500, 258.5, 0);
-  SketchLeaderLabel(z, 2, "R2", 636, -519, 100, 60, 0);
-  SketchTwoPointLabel(z, 3, "L", 537, -340, 537, -296, 0);
-  SketchLeaderLabel(z, 4, "S1", 209, -419, 100, 0, -10);
-  SketchTwoPointLabel(z, 5, "B", 437, -419, 636, -419, 270);
-}
+const SketchLabel kHisashiLabels[] = {
+    Between("W", 723, -260, 350, -260, 90), Leader("R", 537, 204, 500, 258.5, 0),
+    Leader("R2", 636, -519, 100, 60, 0),    Between("L", 537, -340, 537, -296, 0),
+    Leader("S1", 209, -419, 100, 0, -10),   Between("B", 437, -419, 636, -419, 270),
+};
 
 struct ManholeKind {
   std::uint8_t kind;
   ManholeMemory Form2::*memory;
   BoxRows<ManholeMemory> rows;
   void (*sketch)(SketchState&);
-  void (*labels)(SketchState&);
+  SketchLabels labels;
 };
 
 using M = ManholeMemory;
@@ -111,11 +101,7 @@ BoxRows<M> with_common_rows(const char* d, const char* h, const char* t,
   BoxRows<M> rows = {
       {kBoxD, d, &M::D, {.low = 1}, &Form1::TenkaiD},
       {kBoxH, h, &M::H, {.low = 1}, &Form1::TenkaiH},
-      {kBoxBun,
-       "分割数",
-       &M::Bun,
-       {.counts = kCounts},
-       {&Form1::TenkaiBunkatu, HandOverForm::kDivisionCount}},
+      DivisionRow<M>("分割数", &M::Bun, {.counts = kCounts}),
       {kBoxT, t, &M::T, {.low = 0}, &Form1::TenkaiItaatu},
   };
   rows.insert(rows.end(), own);
@@ -152,7 +138,7 @@ const ManholeKind& manhole1() {
                            {kBoxU1, nullptr, {}, {.refuses = neck_wider_than_shell}, {}},
                            {kBoxSD, "L 幅", &M::SD, {}, &Form1::TenkaiSD},
                        }),
-      sketch_manhole1, labels_manhole1};
+      sketch_manhole1, kManhole1Labels};
   return k;
 }
 
@@ -177,7 +163,7 @@ const ManholeKind& manhole2() {
               {kBoxS1, "W1 横幅", &M::S1, {.refuses = hole_wider_than_plate}, &Form1::TenkaiS1},
               {kBoxS2, "W2 穴幅", &M::S2, {}, &Form1::TenkaiS2},
           }),
-      sketch_manhole2, labels_manhole2};
+      sketch_manhole2, kManhole2Labels};
   return k;
 }
 
@@ -197,7 +183,7 @@ const ManholeKind& hisashi() {
               {kBoxD, nullptr, {}, {.refuses = ends_do_not_reach}, {}},
               {kBoxSD, "R 円筒外半径", &M::SD, {.refuses = longer_than_the_wall}, &Form1::TenkaiSD},
           }),
-      sketch_hisashi, labels_hisashi};
+      sketch_hisashi, kHisashiLabels};
   return k;
 }
 

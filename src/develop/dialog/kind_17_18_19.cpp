@@ -15,13 +15,6 @@ namespace vn {
 
 namespace {
 
-// A sketch step drawn as the whole circle of radius r whose centre lies r left of its start.
-void full_circle_step(SketchState& z, int i, double r) {
-  z.SetumeiHankei[i] = r;
-  z.SetumeiKaishiKaku[i] = 0;
-  z.SetumeiEnkoKaku[i] = 0;
-}
-
 // The kind's instruction lines in orange, from the given height down.
 void print_lines(Surface& s, std::initializer_list<const char*> lines) {
   PrintInstructionLines(s, 150, lines);
@@ -105,15 +98,14 @@ void menRib_Click(Form1& f, Form2& d) {
                    {58, -329},
                    {165, -142}},
                   {2, 4, 11, 15, 17}, {3, 5, 18});
-  full_circle_step(z, 16, 25);
-  z.SetumeiHaba = 1000;
-  PrintKindPath(d, s);
-
-  SketchTwoPointLabel(z, 0, "H", 173, -329, 173, -179, 0);
-  SketchTwoPointLabel(z, 1, "L", 79, -63, 101, -75, 240);
-  SketchLeaderLabel(z, 2, "S", 58, -50, 25, 330, 30);
-  SketchLeaderLabel(z, 3, "A", 58, -329, 25, 0, 60);
-  PrintKindLabels(s, z, 50);
+  SketchFullCircle(z, 16, 25);
+  const SketchLabel labels[] = {
+      Between("H", 173, -329, 173, -179, 0),
+      Between("L", 79, -63, 101, -75, 240),
+      Leader("S", 58, -50, 25, 330, 30),
+      Leader("A", 58, -329, 25, 0, 60),
+  };
+  PrintKindSketch(d, s, 1000, labels, 50);
   s.SetForeColor(kInstructionOrange);
   s.Refresh();
 
@@ -155,14 +147,13 @@ void menuBox_Click(Form1& f, Form2& d) {
                    {730, 0},
                    {650, 0}},
                   {5, 10}, {});
-  z.SetumeiHaba = 1500;
-  PrintKindPath(d, s);
-
-  SketchTwoPointLabel(z, 0, "A", 500, 0, 0, 0, 90);
-  SketchTwoPointLabel(z, 1, "B", 500, -500, 500, 0, 0);
-  SketchTwoPointLabel(z, 2, "H", 730, 0, 650, 0, 90);
-  SketchTwoPointLabel(z, 3, "T", 725, -500, 730, -500, 270);
-  PrintKindLabels(s, z, 100);
+  const SketchLabel labels[] = {
+      Between("A", 500, 0, 0, 0, 90),
+      Between("B", 500, -500, 500, 0, 0),
+      Between("H", 730, 0, 650, 0, 90),
+      Between("T", 725, -500, 730, -500, 270),
+  };
+  PrintKindSketch(d, s, 1500, labels, 100);
   print_lines(s, {"外寸法を入力せよ。 ", "中立面距離は内面からの距離を記入する事"});
 
   EndKindSetUp(d, d.box, box_rows());
@@ -195,16 +186,15 @@ void mnuSc_Click(Form1& f, Form2& d) {
                    {500, -200},
                    {100, -200}},
                   {2, 7, 9, 11}, {1, 8, 13});
-  full_circle_step(z, 10, 100);
-  full_circle_step(z, 12, 200);
-  z.SetumeiHaba = 1500;
-  PrintKindPath(d, s);
-
-  SketchTwoPointLabel(z, 0, "P", 700, 0, 900, 0, 90);
-  SketchTwoPointLabel(z, 1, "D1", 600, -400, 600, 0, 180);
-  SketchTwoPointLabel(z, 2, "SD", 200, -200, 400, -200, 90);
-  SketchTwoPointLabel(z, 3, "D2", 1000, 0, 1000, -400, 0);
-  PrintKindLabels(s, z, 100);
+  SketchFullCircle(z, 10, 100);
+  SketchFullCircle(z, 12, 200);
+  const SketchLabel labels[] = {
+      Between("P", 700, 0, 900, 0, 90),
+      Between("D1", 600, -400, 600, 0, 180),
+      Between("SD", 200, -200, 400, -200, 90),
+      Between("D2", 1000, 0, 1000, -400, 0),
+  };
+  PrintKindSketch(d, s, 1500, labels, 100);
   print_lines(
       s, {"板圧を考慮しないスクリュー展開である ", "板厚の有る場合は用いない方が良い", "D1>=D2"});
 

@@ -94,6 +94,13 @@ struct BoxRow {
   BoxHandOver to;  // written {} in the rows that only test
 };
 
+// The row of a kind's division box: whatever its caption, memory and test, the box hands its
+// count over to the division count, made whole and even.
+template <class M>
+BoxRow<M> DivisionRow(const char* caption, BoxMemorySlot<M> memory, BoxTest<M> test) {
+  return {kBoxBun, caption, memory, test, {&Form1::TenkaiBunkatu, HandOverForm::kDivisionCount}};
+}
+
 // A kind's rows, in the order its check tests them.
 template <class M>
 using BoxRows = std::vector<BoxRow<M>>;

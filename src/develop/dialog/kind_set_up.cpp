@@ -24,6 +24,7 @@ void ShowKindButtons(Form2& d) {
   const TenkaiKind* k = TenkaiKindOf(d.HyoujiSyurui);
   d.w->ok(k->ok)->SetVisible(true);
   if (k->button_3d != nullptr) d.w->buttons_3d.at(k->button_3d)->SetVisible(true);
+  for (const char* frame : k->frames) d.w->frames.at(frame)->SetVisible(true);
 }
 
 void SketchPointPath(SketchState& z, std::initializer_list<std::pair<double, double>> points,
@@ -44,27 +45,58 @@ void PrintKindPath(Form2& d, Surface& s) {
   SetumeiZuPrint(s, d.sketch, d.GamenHiritu);
 }
 
-void PrintKindSketch(Form2& d, Surface& s, void (*fill)(SketchState&),
-                     void (*labels)(SketchState&)) {
-  SketchState& z = d.sketch;
-  fill(z);
-  PrintKindPath(d, s);
-  labels(z);
-  PrintKindLabels(s, z, 150);
-}
-
-void PrintKindLabels(Surface& s, SketchState& z, double extension) {
+void PrintKindLabels(Surface& s, SketchState& z, SketchLabels labels, double extension) {
+  int i = 0;
+  for (const SketchLabel& l : labels) {
+    z.SetumeiMojiRetu[i] = l.text;
+    z.SetumeiMojiX1[i] = l.x1, z.SetumeiMojiY1[i] = l.y1;
+    z.SetumeiMojiX2[i] = l.x2, z.SetumeiMojiY2[i] = l.y2;
+    z.SetumeiMojiKakudo[i] = l.direction;
+    z.SetumeiHikidasi[i] = l.leader;
+    z.SetumeiHikidasiKaku[i] = l.turn;
+    ++i;
+  }
+  if (i < kSketchPoints) z.SetumeiMojiRetu[i].clear();
   z.SetumeiHojoNagasa = extension;
   SetumeiMojiPrint(s, z);
 }
 
-void PrintInstructionLines(Surface& s, double top, std::initializer_list<const char*> lines) {
-  s.SetForeColor(kInstructionOrange);
+void PrintKindSketch(Form2& d, Surface& s, double width, SketchLabels labels, double extension) {
+  d.sketch.SetumeiHaba = width;
+  PrintKindPath(d, s);
+  PrintKindLabels(s, d.sketch, labels, extension);
+}
+
+void PrintKindSketch(Form2& d, Surface& s, void (*fill)(SketchState&), SketchLabels labels) {
+  fill(d.sketch);
+  PrintKindPath(d, s);
+  PrintKindLabels(s, d.sketch, labels, 150);
+}
+
+void SketchFullCircle(SketchState& z, int i, double r) {
+  z.SetumeiHankei[i] = r;
+  z.SetumeiKaishiKaku[i] = 0;
+  z.SetumeiEnkoKaku[i] = 0;
+}
+
+void SketchUnderlineOff(Surface& s) {
+  FontSpec font = s.Font();
+  font.underline = false;
+  s.SetFont(font);
+}
+
+void PrintLines(Surface& s, std::int32_t colour, double x, double top,
+                std::initializer_list<const char*> lines) {
+  s.SetForeColor(colour);
   s.SetCurrentY(top);
   for (const char* line : lines) {
-    s.SetCurrentX(s.ScaleLeft());
+    s.SetCurrentX(x);
     s.Print(line);
   }
+}
+
+void PrintInstructionLines(Surface& s, double top, std::initializer_list<const char*> lines) {
+  PrintLines(s, kInstructionOrange, s.ScaleLeft(), top, lines);
 }
 
 SketchPath::SketchPath(SketchState& z, double x, double y) : z_(z) {
@@ -79,6 +111,13 @@ void SketchPath::move(double x, double y) { step(x, y, 1, 0, 0, 0, 0); }
 
 void SketchPath::arc(double x, double y, double r, double start, double sweep) {
   step(x, y, 0, r, start, sweep, 0);
+}
+
+void SketchPath::centre_lines(std::initializer_list<std::array<double, 4>> lines) {
+  for (const auto& [x1, y1, x2, y2] : lines) {
+    move(x1, y1);
+    line(x2, y2, kDrawStyleDashDot);
+  }
 }
 
 void SketchPath::rounded_rectangle(double left, double top, double right, double bottom, double r) {
@@ -102,26 +141,6 @@ void SketchPath::step(double x, double y, int idou, double r, double start, doub
   z_.SetumeiKaishiKaku[n_] = start * kRadiansPerDegree;
   z_.SetumeiEnkoKaku[n_] = sweep * kRadiansPerDegree;
   z_.SetumeiSenSyurui[n_] = style;
-}
-
-void SketchTwoPointLabel(SketchState& z, int i, const char* text, double x1, double y1, double x2,
-                         double y2, double direction) {
-  z.SetumeiMojiRetu[i] = text;
-  z.SetumeiMojiX1[i] = x1, z.SetumeiMojiY1[i] = y1;
-  z.SetumeiMojiX2[i] = x2, z.SetumeiMojiY2[i] = y2;
-  z.SetumeiMojiKakudo[i] = direction;
-  z.SetumeiHikidasi[i] = 0;
-  z.SetumeiHikidasiKaku[i] = 0;
-}
-
-void SketchLeaderLabel(SketchState& z, int i, const char* text, double x, double y, double length,
-                       double direction, double turn) {
-  z.SetumeiMojiRetu[i] = text;
-  z.SetumeiMojiX1[i] = x, z.SetumeiMojiY1[i] = y;
-  z.SetumeiMojiX2[i] = kSketchNoSecondPoint, z.SetumeiMojiY2[i] = 0;
-  z.SetumeiMojiKakudo[i] = direction;
-  z.SetumeiHikidasi[i] = length;
-  z.SetumeiHikidasiKaku[i] = turn;
 }
 
 }  // namespace vn

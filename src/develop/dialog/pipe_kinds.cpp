@@ -19,12 +19,6 @@ namespace {
 
 constexpr std::int32_t kAmber = Rgb(255, 200, 0);
 
-void underline_off(Surface& s) {
-  FontSpec font = s.Font();
-  font.underline = false;
-  s.SetFont(font);
-}
-
 struct SketchStep {
   double x, y;
   int move = 0;   // 1: a move
@@ -43,14 +37,6 @@ void set_path(SketchState& z, std::initializer_list<SketchStep> steps) {
   z.SetumeiTenKazu = i - 1;
 }
 
-void print_lines(Surface& s, double x, double y, std::initializer_list<const char*> lines) {
-  s.SetCurrentY(y);
-  for (const char* line : lines) {
-    s.SetCurrentX(x);
-    s.Print(line);
-  }
-}
-
 // A cut at a right angle to the axis has no finite height anywhere round the pipe.
 bool right_angle(double degrees) {
   return degrees == 90 || degrees == -90 || degrees == 270 || degrees == -270;
@@ -62,7 +48,6 @@ bool along_axis(double degrees) {
 }
 
 constexpr HandOverForm kRad = HandOverForm::kRadians;
-constexpr HandOverForm kCount = HandOverForm::kDivisionCount;
 constexpr DivisionRange kPipeCounts{12, 450};
 
 // ---- the rules of the three kinds
@@ -80,7 +65,7 @@ using M = DoukeiMemory;
 const BoxRows<M> kDoukeiRows = {
     {kBoxD, "D  直径", &M::D, {.low = 1}, &Form1::TenkaiD},
     {kBoxH, "H  高さ", &M::H, {.low = 1}, &Form1::TenkaiH},
-    {kBoxBun, "分割数", &M::Bunkatu, {.counts = kPipeCounts}, {&Form1::TenkaiBunkatu, kCount}},
+    DivisionRow<M>("分割数", &M::Bunkatu, {.counts = kPipeCounts}),
     {kBoxS1, "下面左捩り角度", &M::S1, {.low = 0, .high = 360}, {&Form1::TenkaiS1, kRad}},
     {kBoxS2,
      "S2 角度",
@@ -99,11 +84,8 @@ const BoxRows<M> kDoukeiRows = {
 const BoxRows<EntouDanmenMemory> kDanmenRows = {
     {kBoxD, "D  パイプ外径", &EntouDanmenMemory::D, {.low = 1}, &Form1::TenkaiD},
     {kBoxH, "H  パイプ高さ", &EntouDanmenMemory::H, {.low = 1}, &Form1::TenkaiH},
-    {kBoxBun,
-     "パイプ分割数",
-     &EntouDanmenMemory::Bunkatu,
-     {.counts = kPipeCounts},
-     {&Form1::TenkaiBunkatu, kCount}},
+    DivisionRow<EntouDanmenMemory>("パイプ分割数", &EntouDanmenMemory::Bunkatu,
+                                   {.counts = kPipeCounts}),
     {kBoxS1,
      "S1 正面角度",
      &EntouDanmenMemory::S1,
@@ -127,7 +109,7 @@ const BoxRows<M> kEbiRows = {
     {kBoxU1, "S°海老管曲角度", &M::U1, {.low = 0}, &Form1::TenkaiU1},
     {kBoxEt, "切幅or間隔", &M::Kei, {.low = 0}, &Form1::TenkaiKei},
     {kBoxU1, nullptr, {}, {.high = 360}, {}},
-    {kBoxBun, "円筒分割数", &M::Bunkatu, {.counts = kPipeCounts}, {&Form1::TenkaiBunkatu, kCount}},
+    DivisionRow<M>("円筒分割数", &M::Bunkatu, {.counts = kPipeCounts}),
     {kBoxS2,
      "N 海老管の数",
      &M::S2,
@@ -148,7 +130,6 @@ std::uint8_t takasa_kijun(const Form2Window& w) {
 // ---- kind 5
 
 void menudoukei_Click(Form1& f, Form2& d) {
-  Form2Window& w = *d.w;
   Surface& s = BeginKindSetUp(d, TenkaiSyurui::EqualPipe);
   SketchState& z = d.sketch;
   set_path(z, {{400, -200},
@@ -160,24 +141,21 @@ void menudoukei_Click(Form1& f, Form2& d) {
                {460, -366},
                {400, -350},
                {400, -350}});
-  z.SetumeiHaba = 1300;
-  PrintKindPath(d, s);
-  SketchTwoPointLabel(z, 0, "D", 340, -184, 460, -184, 90);
-  SketchTwoPointLabel(z, 1, "H", 400, -350, 400, -200, 0);
-  SketchLeaderLabel(z, 2, "U2", 400, -200, 120, 0, 15);
-  SketchLeaderLabel(z, 3, "S2", 400, -350, 120, 345, 15);
-  PrintKindLabels(s, z, 150);
-  underline_off(s);
-  s.SetForeColor(kRed);
-  print_lines(
-      s, -100, 100,
+  const SketchLabel labels[] = {
+      Between("D", 340, -184, 460, -184, 90),
+      Between("H", 400, -350, 400, -200, 0),
+      Leader("U2", 400, -200, 120, 0, 15),
+      Leader("S2", 400, -350, 120, 345, 15),
+  };
+  PrintKindSketch(d, s, 1300, labels);
+  SketchUnderlineOff(s);
+  PrintLines(
+      s, kRed, -100, 100,
       {"外径寸法を入力せよ",
        "下面左捩り角度とは、上から見て上面を基準にして下面が左回りに捩られている角度を言う。",
        "内外径の高さとは内側が外径同士、外側が内径同士接する｡"});
   s.Refresh();
 
-  w.frames["Frame2"]->SetVisible(true);
-  w.frames["Frame5"]->SetVisible(true);
   EndKindSetUp(d, d.doukei, kDoukeiRows);
   (void)f;
 }
@@ -197,28 +175,23 @@ double DoukeiRittai3DHaba(const Form1& f) {
 // ---- kind 6
 
 void menuentoudanmen_Click(Form1& f, Form2& d) {
-  Form2Window& w = *d.w;
   Surface& s = BeginKindSetUp(d, TenkaiSyurui::ObliqueSection);
   SketchState& z = d.sketch;
   set_path(z, {{0, 0},      {0, -315},     {50, -315, 1}, {50, 0},          {0, -400, 1},
                {0, -850},   {50, -850, 1}, {50, -400},    {0, -85, 1},      {250, 59},
                {350, -114}, {0, -315},     {0, -200},     {300, -27, 0, 3}, {0, -585, 1},
                {250, -441}, {350, -614},   {0, -815},     {0, -700},        {300, -527, 0, 3}});
-  z.SetumeiHaba = 2100;
-  PrintKindPath(d, s);
-  SketchTwoPointLabel(z, 0, "D", 250, -441, 350, -614, 30);
-  SketchTwoPointLabel(z, 1, "H", 50, -527, 300, -527, 90);
-  SketchLeaderLabel(z, 2, "s1", 50, -671, 120, 30, 60);
-  SketchLeaderLabel(z, 3, "S2", 50, -171, 120, 30, 60);
-  SketchTwoPointLabel(z, 4, "T", 0, 0, 50, 0, 90);
-  PrintKindLabels(s, z, 150);
-  underline_off(s);
-  s.SetForeColor(kRed);
-  print_lines(s, 50, 200, {"平面図             正面図の右から見て頂点が０の位置とする。"});
-  print_lines(s, 50, -400, {"正面図"});
+  const SketchLabel labels[] = {
+      Between("D", 250, -441, 350, -614, 30), Between("H", 50, -527, 300, -527, 90),
+      Leader("s1", 50, -671, 120, 30, 60),    Leader("S2", 50, -171, 120, 30, 60),
+      Between("T", 0, 0, 50, 0, 90),
+  };
+  PrintKindSketch(d, s, 2100, labels);
+  SketchUnderlineOff(s);
+  PrintLines(s, kRed, 50, 200, {"平面図             正面図の右から見て頂点が０の位置とする。"});
+  PrintLines(s, kRed, 50, -400, {"正面図"});
   s.Refresh();
 
-  w.frames["Frame6"]->SetVisible(true);
   EndKindSetUp(d, d.danmen, kDanmenRows);
   (void)f;
 }
@@ -235,7 +208,6 @@ double EntouDanmenRittai3DHaba(const Form1& f) { return 2 * f.TenkaiD.Number(); 
 // ---- kind 26
 
 void mnuEbi_Click(Form1& f, Form2& d) {
-  Form2Window& w = *d.w;
   Surface& s = BeginKindSetUp(d, TenkaiSyurui::LobsterBack);
   SketchState& z = d.sketch;
   set_path(z, {{0, 0},
@@ -255,24 +227,19 @@ void mnuEbi_Click(Form1& f, Form2& d) {
                {307, -150, 0, 3},
                {600, -442, 0, 3},
                {600, -800, 0, 3}});
-  z.SetumeiHaba = 2000;
-  PrintKindPath(d, s);
-  SketchTwoPointLabel(z, 0, "D", 0, -300, 0, 0, 180);
-  SketchTwoPointLabel(z, 1, "L1", 0, -200, 307, -200, 90);
-  SketchLeaderLabel(z, 2, "R", 100, -650, 500, 90, 0);
-  SketchTwoPointLabel(z, 3, "L2", 500, -442, 500, -750, 0);
-  SketchLeaderLabel(z, 4, "S", 0, -750, 50, 0, 90);
-  z.SetumeiMojiRetu[5].clear();
-  PrintKindLabels(s, z, 150);
-  underline_off(s);
-  s.SetForeColor(kAmber);
-  print_lines(s, -100, 200,
-              {"外径寸法を入力せよ", "　内外径の高さとは、内側が外径同士、外側が内径同士接する｡",
-               "　内径の高さとは、内径同士接する｡", "　外径の高さとは、外径同士接する｡",
-               "切幅or間隔が5mm未満だと一体の海老管展開となる｡", "この図は海老管の数が３である｡"});
+  const SketchLabel labels[] = {
+      Between("D", 0, -300, 0, 0, 180),   Between("L1", 0, -200, 307, -200, 90),
+      Leader("R", 100, -650, 500, 90, 0), Between("L2", 500, -442, 500, -750, 0),
+      Leader("S", 0, -750, 50, 0, 90),
+  };
+  PrintKindSketch(d, s, 2000, labels);
+  SketchUnderlineOff(s);
+  PrintLines(s, kAmber, -100, 200,
+             {"外径寸法を入力せよ", "　内外径の高さとは、内側が外径同士、外側が内径同士接する｡",
+              "　内径の高さとは、内径同士接する｡", "　外径の高さとは、外径同士接する｡",
+              "切幅or間隔が5mm未満だと一体の海老管展開となる｡", "この図は海老管の数が３である｡"});
   s.Refresh();
 
-  w.frames["Frame5"]->SetVisible(true);
   EndKindSetUp(d, d.doukei, kEbiRows);
   (void)f;
 }

@@ -41,13 +41,13 @@ void arc(Surface& s, double cx, double cy, double r, double from, double to) {
   s.AngleArc(ix, iy, ir, static_cast<float>(from / kDeg), static_cast<float>(sweep / kDeg));
 }
 
-void print_at(Surface& s, double x, double y, const std::string& text) {
+}  // namespace
+
+void SketchPrintAt(Surface& s, double x, double y, const std::string& text) {
   s.SetCurrentX(x);
   s.SetCurrentY(y);
   s.Print(text);
 }
-
-}  // namespace
 
 void sketch_picture_start(Surface& s, bool bold) {
   s.SetAutoRedraw(true);
@@ -121,14 +121,15 @@ void SetumeiMojiPrint(Surface& s, const SketchState& z) {
       s.Line(x2, y2, x2 + e * ux, y2 + e * uy, kCyan);
       s.Line(x1 + (e - 5) * ux, y1 + (e - 5) * uy, x2 + (e - 5) * ux, y2 + (e - 5) * uy, kCyan);
       s.SetForeColor(kMagenta);  // for this label and every one after it
-      print_at(s, (x1 + x2) / 2 + e * ux, (y1 + y2) / 2 + e * uy, z.SetumeiMojiRetu[i]);
+      SketchPrintAt(s, (x1 + x2) / 2 + e * ux, (y1 + y2) / 2 + e * uy, z.SetumeiMojiRetu[i]);
     } else if (l == 0) {
-      print_at(s, x1, y1, z.SetumeiMojiRetu[i]);
+      SketchPrintAt(s, x1, y1, z.SetumeiMojiRetu[i]);
     } else {
       const double p = t + z.SetumeiHikidasiKaku[i] * kDeg;
       s.Line(x1, y1, x1 + l * ux, y1 + l * uy, kCyan);
       s.Line(x1, y1, x1 + l * std::cos(p), y1 + l * std::sin(p), kCyan);
-      print_at(s, x1 + l / 1.5 * std::cos(p), y1 + l / 1.5 * std::sin(p), z.SetumeiMojiRetu[i]);
+      SketchPrintAt(s, x1 + l / 1.5 * std::cos(p), y1 + l / 1.5 * std::sin(p),
+                    z.SetumeiMojiRetu[i]);
     }
   }
 }

@@ -50,6 +50,9 @@ void SetumeiScale(Surface& s, double haba, double k, double ratio);
 // the sketch font ("MS ゴジック", 12 points, bold unless told otherwise) and in black.
 void sketch_picture_start(Surface& s, bool bold = true);
 
+// Writes the text with its top left at (x, y).
+void SketchPrintAt(Surface& s, double x, double y, const std::string& text);
+
 // Clears the picture, scales it (k = SetumeiYohaku) and draws the path.
 void SetumeiZuPrint(Surface& s, const SketchState& z, double ratio);
 // Draws the labels in the picture's text colour, magenta from the first two-point label on.

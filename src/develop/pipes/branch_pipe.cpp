@@ -80,8 +80,7 @@ void SoukanTenkaizu(Form1& f) {
   const double g = f.TenkaiU2;
   const int m = in.m;
   const double dth = in.dth;
-  const double dd =
-      f.TenkaiKijun == TenkaiKijun::DevelopmentDiameter ? f.TenkaiKei.Number() : in.sd - in.t;
+  const double dd = DevelopedDiameter(f, in.sd - in.t);
   const double width = kPi * dd, dx = width / m;
   const double ro = in.sd / 2, ri = inner_radius(in);
   const double po = in.d / 2, p_inner = (in.d - 2 * in.tm) / 2;
@@ -123,8 +122,7 @@ void SoukanAnaTenkaizu(Form1& f) {
   const double h = f.TenkaiH;
   const int m = in.m;
   const double dth = in.dth;
-  const double dn =
-      f.TenkaiKijun == TenkaiKijun::DevelopmentDiameter ? f.TenkaiKei.Number() : in.d - in.tm;
+  const double dn = DevelopedDiameter(f, in.d - in.tm);
   const double width = kPi * dn;
   const std::uint8_t option = f.SoukanAnaKijun;
   const double rho = option == 3 || option == 4 ? inner_radius(in) : in.sd / 2;

@@ -57,8 +57,7 @@ bool DoukeiCutKeisan(Form1& f) {
   const double dt = kTwoPi / m;
   f.DoukeiKakudoHaba = dt;
   const double d = f.DoukeiD, t = f.DoukeiItaatu;
-  f.DoukeiTenkaiKei =
-      f.TenkaiKijun == TenkaiKijun::DevelopmentDiameter ? f.TenkaiKei.Number() : d - t;
+  f.DoukeiTenkaiKei = DevelopedDiameter(f, d - t);
   f.DoukeiXHaba = kPi * f.DoukeiTenkaiKei / m;
   const double ro = d / 2, ri = d / 2 - t;
   const double u2 = f.DoukeiU2, s2 = f.DoukeiS2, s1 = f.DoukeiS1;

@@ -87,8 +87,7 @@ void EnsuiEdaTenkaizu(Form1& f) {
   const double rho_out = sd / 2, rho_in = sd / 2 - t;
   const bool shortest = f.SoukanKijun == SoukanKijun::MainOuterBranchShortest;
   std::vector<Vec2> cut(n + 1), hole(n + 1);
-  const double rn =
-      f.TenkaiKijun == TenkaiKijun::DevelopmentDiameter ? f.TenkaiKei / 2 : (sd - t) / 2;
+  const double rn = DevelopedDiameter(f, sd - t) / 2;
   const double c = 2 * kPi * rn;
   for (int i = 0; i <= n; ++i) {
     const double theta = i * (2 * kPi) / n;

@@ -588,8 +588,8 @@ bool check_dimension(ByteReader& r, CheckCounts& c) {
   if (!dimension_readable(d)) {
     ++c.unreadable;
   } else if (!dimension_kind_in_range(d)) {
-    throw CheckTrouble{ErrorBoxText(kErrIndexOutOfRange, kDimensionTag,
-                                    ErrorDescription(kErrIndexOutOfRange))};
+    throw CheckTrouble{
+        ErrorBoxText(kErrIndexOutOfRange, kDimensionTag, ErrorDescription(kErrIndexOutOfRange))};
   }
   return true;
 }

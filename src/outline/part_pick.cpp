@@ -286,8 +286,8 @@ void LoopNaiSentak(Form1& f) {
   // at the end of the table, so that the last test is the one the scan makes.
   std::vector<std::int32_t> near;
   // The table's entries are taken at their point (xs[i], ys[i]).
-  const auto select = [&](auto traits, ls::Table t, auto xs, auto ys, bool any_colour,
-                          double reach, auto&& in) {
+  const auto select = [&](auto traits, ls::Table t, auto xs, auto ys, bool any_colour, double reach,
+                          auto&& in) {
     using Traits = decltype(traits);
     const std::int32_t last_index = Traits::loop_bound(f);
     const auto point = [&](std::int32_t i, double& x, double& y) {

@@ -15,6 +15,7 @@
 #include "files/file_save.h"
 #include "model/geometry.h"
 #include "nc/commands/nc_path_commands.h"
+#include "nc/nc_codes.h"
 #include "nc/nc_komatsu.h"
 #include "nc/nc_writers.h"
 #include "platform/controls.h"
@@ -182,25 +183,25 @@ class FlatWriter : KomatsuRun {
 
  private:
   void element(long long e) override {
-    if (f_.NcIdou[e] == NcIdou::Rapid) {
+    if (NcHolds(f_.NcIdou[e], NcIdou::Rapid)) {
       if (f_.NcAnaBangou[e] != 0) hole(e);
-      else if (f_.NcShurui[e] == NcShurui::Punch) punch(e);
+      else if (NcHolds(f_.NcShurui[e], NcShurui::Punch)) punch(e);
       else contour_end(e);
       return;
     }
     const double kind = f_.NcShurui[e];
     if (f_.NcHankei[e] != 0) {
-      if (kind == NcShurui::Marking) hand("M11B2");
+      if (NcHolds(kind, NcShurui::Marking)) hand("M11B2");
       hand(std::string(f_.NcKakudo[e] > 0 ? "G03X" : "G02X") + to(e) + "I" + f_.NcI[e] + "J" +
            f_.NcJ[e]);
-    } else if (kind == NcShurui::OuterLeadIn) {
+    } else if (NcHolds(kind, NcShurui::OuterLeadIn)) {
       outer_lead_in(e);
-    } else if (kind == NcShurui::Marking) {
+    } else if (NcHolds(kind, NcShurui::Marking)) {
       hand("M11B2");
       hand("G01G40X" + to(e));
-    } else if (kind == NcShurui::InnerLeadIn) {
+    } else if (NcHolds(kind, NcShurui::InnerLeadIn)) {
       inner_lead_in(e);
-    } else if (kind == NcShurui::OpenInner) {
+    } else if (NcHolds(kind, NcShurui::OpenInner)) {
       hand("M11");
       hand("G01G40X" + to(e));
     } else {
@@ -339,14 +340,14 @@ class SubWriter : KomatsuRun {
   }
 
   void element(long long e) override {
-    if (f_.NcIdou[e] == NcIdou::Rapid) {
+    if (NcHolds(f_.NcIdou[e], NcIdou::Rapid)) {
       if (f_.NcAnaBangou[e] != 0) {
         const auto k = static_cast<std::int32_t>(hole_size(e));
         if (f_.NcAnaBangou[e - 1] == 0) hand("M13");
         hand("N" + sequence() + "(CUT)");
         block("G00", X(e), Y(e), "", "", "G40");
         hand("M98P" + std::to_string(NcAnaDouituBangou(f_, k) + 1));
-      } else if (f_.NcShurui[e] == NcShurui::Punch) {
+      } else if (NcHolds(f_.NcShurui[e], NcShurui::Punch)) {
         if (!contains_no_case(k_.NcSaigoGyou, "M11B3")) hand("M13");
         hand("N" + sequence() + "(PUNC)");
         block("G00", X(e), Y(e));
@@ -358,17 +359,17 @@ class SubWriter : KomatsuRun {
     }
     const double kind = f_.NcShurui[e];
     if (f_.NcHankei[e] != 0) {
-      if (kind == NcShurui::Marking) hand("M11B2");
+      if (NcHolds(kind, NcShurui::Marking)) hand("M11B2");
       block(f_.NcKakudo[e] > 0 ? "G03" : "G02", X(e), Y(e), f_.NcI[e], f_.NcJ[e]);
-    } else if (kind == NcShurui::OuterLeadIn) {
+    } else if (NcHolds(kind, NcShurui::OuterLeadIn)) {
       outer_lead_in(e);
-    } else if (kind == NcShurui::Marking) {
+    } else if (NcHolds(kind, NcShurui::Marking)) {
       hand("M11B2");
       hand("G41");
       block("G01", X(e), Y(e));
-    } else if (kind == NcShurui::InnerLeadIn) {
+    } else if (NcHolds(kind, NcShurui::InnerLeadIn)) {
       inner_lead_in(e);
-    } else if (kind == NcShurui::OpenInner) {
+    } else if (NcHolds(kind, NcShurui::OpenInner)) {
       hand("M11");
       block("G01", X(e), Y(e), "", "", "G40", false);
     } else {

@@ -5,6 +5,7 @@
 #include "base/color.h"
 #include "base/numeric.h"
 #include "model/primitives.h"
+#include "nc/nc_codes.h"
 #include "nc/nc_path.h"
 #include "outline/nc_start.h"
 #include "platform/controls.h"
@@ -21,11 +22,6 @@ constexpr std::int32_t kHoleColour = 0xFF5599;
 constexpr double kSameAngle = 1e-9;
 
 double degrees(double radians) { return radians * 180 / kPi; }
-
-bool opens_a_cut(double kind) {
-  return kind == NcShurui::OuterLeadIn || kind == NcShurui::Punch ||
-         kind == NcShurui::InnerLeadIn || kind == NcShurui::OpenInner;
-}
 
 void arc(Form1& f, double cx, double cy, double r, std::int32_t colour, double from, double to) {
   EnkoPrint(f, cx, cy, r, colour, from, to, 0);
@@ -94,7 +90,7 @@ void NcPathPrint(Form1& f) {
   for (long long i = from; i <= count; ++i) {
     const double px = f.NcXSuuchi[i - 1], py = f.NcYSuuchi[i - 1];
     const double x = f.NcXSuuchi[i], y = f.NcYSuuchi[i];
-    if (f.NcIdou[i] == NcIdou::Rapid) {
+    if (NcHolds(f.NcIdou[i], NcIdou::Rapid)) {
       if (f.picmain != nullptr) {
         f.picmain->SetDrawStyle(kDrawStyleDot);
         f.picmain->Line(px, py, x, y, kWhite);
@@ -109,10 +105,11 @@ void NcPathPrint(Form1& f) {
     }
     const double r = f.NcHankei[i];
     const double before = f.NcShurui[i - 1];
-    if (before == 2 || (r != 0 && f.NcShurui[i] == NcShurui::Marking)) {
+    if (NcHolds(before, NcShurui::Marking) ||
+        (r != 0 && NcHolds(f.NcShurui[i], NcShurui::Marking))) {
       f.PenIro = kBlue;
       g.pen_set = true;
-    } else if (opens_a_cut(before)) {
+    } else if (NcOpensACut(before)) {
       f.PenIro = kRed;
       g.pen_set = true;
     } else if (!g.pen_set) {

@@ -100,6 +100,16 @@ bool dimension_kind_in_range(const IowSunpouRecord& d) {
 // The boxes the reader shows for a damaged file.
 constexpr const char* kReaderTag = "openflieiow  ";
 constexpr const char* kDimensionTag = " iowsunpoufileout ";
+// A dimension record read: false when the file ends inside it. Only a 16-bit kind is ever
+// written; anything else means the bytes are not a dimension and the rest of the file cannot be
+// framed.
+bool read_dimension_record(ByteReader& r, IowSunpouRecord& d) {
+  const std::uint16_t code = ReadIowSunpou(r, d);
+  if (!r.ok()) return false;
+  if (code != kIowSunpouKindCode) throw CorruptFile{};
+  return true;
+}
+
 std::string truncated_box() {
   return ErrorBoxText(kErrInputPastEnd, kReaderTag,
                       "ファイルが途中で切れています。切れる前の図形までを読み込みました。");
@@ -446,11 +456,7 @@ bool IowMojiFileOut(Form1& f, ByteReader& r) {
 
 bool iowsunpoufileout(Form1& f, ByteReader& r) {
   IowSunpouRecord d;
-  const std::uint16_t code = ReadIowSunpou(r, d);
-  if (!r.ok()) return false;
-  // Only a 16-bit kind is ever written; anything else means the bytes are not a dimension and
-  // the rest of the file cannot be framed.
-  if (code != kIowSunpouKindCode) throw CorruptFile{};
+  if (!read_dimension_record(r, d)) return false;
   if (passed_over(dimension_readable(d))) return true;
   RunUnderErrorTrap(f.ui, ErrorBox::Tagged(kDimensionTag), [&] {
     if (!dimension_kind_in_range(d)) RaiseError(kErrIndexOutOfRange);
@@ -582,9 +588,7 @@ bool check_record(ByteReader& r, CheckCounts& c) {
 
 bool check_dimension(ByteReader& r, CheckCounts& c) {
   IowSunpouRecord d;
-  const std::uint16_t code = ReadIowSunpou(r, d);
-  if (!r.ok()) return false;
-  if (code != kIowSunpouKindCode) throw CorruptFile{};
+  if (!read_dimension_record(r, d)) return false;
   if (!dimension_readable(d)) {
     ++c.unreadable;
   } else if (!dimension_kind_in_range(d)) {

@@ -16,7 +16,6 @@ namespace vn {
 
 namespace {
 
-constexpr double kTwoPiBelow = 6.28318430717958;  // 2 pi less 1e-6
 constexpr std::int32_t kHoleColour = 0xFF5599;
 // Two angles of one full turn worked out along different roads.
 constexpr double kSameAngle = 1e-9;
@@ -120,7 +119,7 @@ void NcPathPrint(Form1& f) {
       SenHdcPrint(f, px, py, x, y, colour, 0);
       continue;
     }
-    if (kTwoPiBelow < f.NcKaishiKaku[i] && f.NcKaishiKaku[i] < kTwoPi) f.NcKaishiKaku[i] = 0;
+    NcFullTurnStartToZero(f.NcKaishiKaku[i]);
     const double a = f.NcKaishiKaku[i], s = f.NcKakudo[i];
     const double cx = px - r * std::cos(a), cy = py - r * std::sin(a);
     if (s >= 0) {

@@ -20,7 +20,6 @@ namespace vn {
 
 namespace {
 
-constexpr double kTwoPiBelow = 6.28318430717958;  // 2 pi less 1e-6
 constexpr double kSharpCorner = 75;       // degrees of turn above which the head stops
 constexpr double kPierceSeconds = 3;      // every pierce costs this besides its own time
 constexpr double kRapidMinutes = 0.0166;  // every rapid move after the first
@@ -145,9 +144,8 @@ void NcJikanKeisan(Form1& f) {
   if (n < 2) return;
   NcConditions& c = NcJouken(f);
   for (long long i = 1; i <= n; ++i)
-    if (!NcHolds(f.NcIdou[i], NcIdou::Rapid) && f.NcHankei[i] != 0 &&
-        kTwoPiBelow < f.NcKaishiKaku[i] && f.NcKaishiKaku[i] < kTwoPi)
-      f.NcKaishiKaku[i] = 0;
+    if (!NcHolds(f.NcIdou[i], NcIdou::Rapid) && f.NcHankei[i] != 0)
+      NcFullTurnStartToZero(f.NcKaishiKaku[i]);
   const NcPathNagasa l = NcPathNagasaKeisan(f);
   f.NcCutNagasa = l.cut;
   f.NcKegakiNagasa = l.mark;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "annotate/text_fields.h"
 #include "base/runtime_error.h"
 #include "bom/table_editor.h"
 #include "interaction/command_reset.h"
@@ -52,18 +53,6 @@ void fitted(Form1& f, const std::string& value, float base, std::uint8_t cells, 
     const double t = WakuMojiTakasa(f, base, value, cells);
     text(f, f.MojiText, x, y, t);
   });
-}
-
-std::vector<std::string> split_at_slash(const std::string& s) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t slash = s.find('/', start);
-    parts.push_back(
-        s.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
-    if (slash == std::string::npos) return parts;
-    start = slash + 1;
-  }
 }
 
 std::string trimmed(const std::string& s) {
@@ -150,7 +139,7 @@ void ZumenWakuSakusei(Form1& f, double x0, double y0, double width) {
     fitted(f, row.Hinmei, base, 24, xA + 2.2 * r, yi);
     // A material or remark of two parts joined by "/" is drawn on two lines.
     auto two_line = [&](const std::string& value, double x, float whole_base) {
-      const std::vector<std::string> parts = split_at_slash(value);
+      const std::vector<std::string> parts = SplitFields(value, '/');
       if (parts.size() == 2) {
         fitted(f, parts[0], static_cast<float>(0.5 * r), 15, x, yi);
         fitted(f, parts[1], static_cast<float>(0.5 * r), 15, x, yi - 0.5 * r);

@@ -40,19 +40,6 @@ void store_text(Form1& f, const std::string& text, double x, double y, double he
 
 }  // namespace
 
-std::vector<std::string> split_shape_items(const std::string& s) {
-  std::vector<std::string> items;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t comma = s.find(',', start);
-    items.push_back(
-        s.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-    if (comma == std::string::npos) break;
-    start = comma + 1;
-  }
-  return items;
-}
-
 std::string ShapeItems::item(long long i) const {
   return i >= 0 && i <= last() ? items_[static_cast<std::size_t>(i)] : std::string();
 }

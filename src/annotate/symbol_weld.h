@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "annotate/text_fields.h"
+
 namespace vn {
 
 struct Form1;
@@ -13,14 +15,11 @@ struct WeldSymbolBuffers;
 struct WelRecord;
 class Surface;
 
-// The comma-separated items of a shape string, empty items included.
-std::vector<std::string> split_shape_items(const std::string& s);
-
 // A shape string's items by position; an item beyond either end reads as "" and as 0, so an
 // element cut short by the end of the string reads its missing numbers as 0 and ends there.
 class ShapeItems {
  public:
-  explicit ShapeItems(const std::string& shape) : items_(split_shape_items(shape)) {}
+  explicit ShapeItems(const std::string& shape) : items_(SplitFields(shape, ',')) {}
   long long last() const { return static_cast<long long>(items_.size()) - 1; }
   std::string item(long long i) const;
   double number(long long i) const;

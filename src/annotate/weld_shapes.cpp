@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "annotate/symbol_weld.h"
+#include "annotate/text_fields.h"
 #include "base/numeric.h"
 #include "state/weld_symbol.h"
 
@@ -153,7 +154,7 @@ void fill_weld_tables(WeldDialogState& s) {
 }
 
 WeldAnchor weld_anchor(const std::string& positions, bool below, int slot) {
-  const std::vector<std::string> fields = split_shape_items(positions);
+  const std::vector<std::string> fields = SplitFields(positions, ',');
   const std::size_t ix = (below ? 10u : 0u) + 2u * static_cast<std::size_t>(slot);
   auto field = [&](std::size_t i) { return i < fields.size() ? fields[i] : std::string(); };
   auto blank = [](const std::string& t) { return t.find_first_not_of(' ') == std::string::npos; };

@@ -48,15 +48,24 @@ std::string character_text(int code) {
   return out;
 }
 
+// A row edit: the grid's texts taken into the cells and backed up before `edit`, the cells
+// shown in the grid again after it.
+template <class Edit>
+void edit_rows(FormEx& w, Edit edit) {
+  GridToCell(w);
+  HyouBackup(w);
+  edit();
+  GridToCell(w);
+  CellToGrid(w);
+}
+
 void insert_row(FormEx& w) {
   Grid& g = *w.FG1;
   const int row = g.Row(), col = g.Col();
-  GridToCell(w);
-  HyouBackup(w);
-  g.InsertRow(row + 1);
-  GyouSounyuu(w, row);
-  GridToCell(w);
-  CellToGrid(w);
+  edit_rows(w, [&] {
+    g.InsertRow(row + 1);
+    GyouSounyuu(w, row);
+  });
   g.SetRow(row);
   g.SetCol(col);
 }
@@ -66,19 +75,17 @@ void remove_row(FormEx& w) {
   Grid& g = *w.FG1;
   const int row = g.Row(), col = g.Col();
   int back_to = row;
-  GridToCell(w);
-  HyouBackup(w);
-  if (row == g.Rows() - 1) {
-    g.RemoveRow(row);
-    back_to = row - 1;
-    f.HyouGyouSu = g.Rows() - 1;
-    f.HyouGenGyou = back_to;
-  } else {
-    g.RemoveRow(row);
-    GyouSakujo(w, g.Row());
-  }
-  GridToCell(w);
-  CellToGrid(w);
+  edit_rows(w, [&] {
+    if (row == g.Rows() - 1) {
+      g.RemoveRow(row);
+      back_to = row - 1;
+      f.HyouGyouSu = g.Rows() - 1;
+      f.HyouGenGyou = back_to;
+    } else {
+      g.RemoveRow(row);
+      GyouSakujo(w, g.Row());
+    }
+  });
   g.SetCol(col);
   g.SetRow(back_to);
 }

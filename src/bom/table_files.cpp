@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/cp932.h"
@@ -167,6 +168,16 @@ bool guarded_save(FormEx& w, const std::function<void()>& save) {
   return !error;
 }
 
+// The file named in the open or save dialog of `title` offering `filters`; "" when it is
+// cancelled or there is no screen to ask on.
+std::string ask_file(FormEx& w, bool open, const char* title, std::vector<FileFilter> filters) {
+  FileDialogRequest req;
+  req.title = title;
+  req.filters = std::move(filters);
+  if (w.f.ui == nullptr) return {};
+  return open ? w.f.ui->OpenFile(req) : w.f.ui->SaveFile(req);
+}
+
 }  // namespace
 
 std::string TableFileBytes(const TableCells& cells, int rows, int cols) {
@@ -198,13 +209,11 @@ void mnuFileOpen_Click(FormEx& w) {
   f.HyouGenGyou = 1;
   f.HyouGenRetu = 1;
   commit_edit(w);
-  FileDialogRequest req;
-  req.title = "ファイルを開く";
-  req.filters = {{"All Files", "*.*"},
-                 {"表ファイル(*.tab)", "*.tab"},
-                 {"Ncファイル(*.nc)", "*.nc"},
-                 {"txtファイル(*.txt)", "*.txt"}};
-  const std::string name = f.ui ? f.ui->OpenFile(req) : std::string();
+  const std::string name = ask_file(w, true, "ファイルを開く",
+                                    {{"All Files", "*.*"},
+                                     {"表ファイル(*.tab)", "*.tab"},
+                                     {"Ncファイル(*.nc)", "*.nc"},
+                                     {"txtファイル(*.txt)", "*.txt"}});
   if (!name.empty()) {
     name_window(w, name);
     HyouFileYomikomi(w, name);
@@ -338,13 +347,11 @@ void TextGyouYomikomi(FormEx& w, const std::string& text) {
 
 void mnuFileHozon_Click(FormEx& w) {
   commit_edit(w);
-  FileDialogRequest req;
-  req.title = "ファイルを保存";
-  req.filters = {{"表ファイル(*.tab)", "*.tab"},
-                 {"Ncファイル(*.nc)", "*.nc"},
-                 {"テキストファイル(*.txt)", "*.txt"},
-                 {"dxfファイル(*.dxf)", "*.dxf"}};
-  const std::string name = w.f.ui ? w.f.ui->SaveFile(req) : std::string();
+  const std::string name = ask_file(w, false, "ファイルを保存",
+                                    {{"表ファイル(*.tab)", "*.tab"},
+                                     {"Ncファイル(*.nc)", "*.nc"},
+                                     {"テキストファイル(*.txt)", "*.txt"},
+                                     {"dxfファイル(*.dxf)", "*.dxf"}});
   if (name.empty()) return;
   w.HyouFileMei = name;
   name_window(w, name);
@@ -357,10 +364,7 @@ void mnuFileUwagaki_Click(FormEx& w) {
   if (!w.HyouFileMei.empty()) {
     written = HyouFileKakikomi(w);
   } else {
-    FileDialogRequest req;
-    req.title = "ファイルを保存";
-    req.filters = {{"表ファイル(*.tab)", "*.tab"}};
-    const std::string name = w.f.ui ? w.f.ui->SaveFile(req) : std::string();
+    const std::string name = ask_file(w, false, "ファイルを保存", {{"表ファイル(*.tab)", "*.tab"}});
     if (name.empty()) return;
     w.HyouFileMei = name;
     written = HyouFileKakikomi(w);

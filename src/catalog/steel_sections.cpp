@@ -6,6 +6,7 @@
 #include "base/numeric.h"
 #include "catalog/rail_profiles.h"
 #include "catalog/standard_parts.h"
+#include "kernel/shapes.h"
 #include "model/primitives.h"
 #include "model/stores.h"
 #include "state/form1.h"
@@ -18,8 +19,6 @@ SteelSectionRecord SteelSection;
 namespace {
 
 constexpr std::uint8_t kCentreLine = 3;
-
-double radians(double degrees) { return degrees * kPi / 180; }
 
 void arc(Form1& f, double cx, double cy, double r, double start, double end) {
   set_pen_arc(f, cx, cy, r, start, end);

@@ -100,6 +100,16 @@ bool dimension_kind_in_range(const IowSunpouRecord& d) {
 // The boxes the reader shows for a damaged file.
 constexpr const char* kReaderTag = "openflieiow  ";
 constexpr const char* kDimensionTag = " iowsunpoufileout ";
+// A dimension record read: false when the file ends inside it. Only a 16-bit kind is ever
+// written; anything else means the bytes are not a dimension and the rest of the file cannot be
+// framed.
+bool read_dimension_record(ByteReader& r, IowSunpouRecord& d) {
+  const std::uint16_t code = ReadIowSunpou(r, d);
+  if (!r.ok()) return false;
+  if (code != kIowSunpouKindCode) throw CorruptFile{};
+  return true;
+}
+
 std::string truncated_box() {
   return ErrorBoxText(kErrInputPastEnd, kReaderTag,
                       "ファイルが途中で切れています。切れる前の図形までを読み込みました。");
@@ -446,11 +456,7 @@ bool IowMojiFileOut(Form1& f, ByteReader& r) {
 
 bool iowsunpoufileout(Form1& f, ByteReader& r) {
   IowSunpouRecord d;
-  const std::uint16_t code = ReadIowSunpou(r, d);
-  if (!r.ok()) return false;
-  // Only a 16-bit kind is ever written; anything else means the bytes are not a dimension and
-  // the rest of the file cannot be framed.
-  if (code != kIowSunpouKindCode) throw CorruptFile{};
+  if (!read_dimension_record(r, d)) return false;
   if (passed_over(dimension_readable(d))) return true;
   RunUnderErrorTrap(f.ui, ErrorBox::Tagged(kDimensionTag), [&] {
     if (!dimension_kind_in_range(d)) RaiseError(kErrIndexOutOfRange);
@@ -515,14 +521,19 @@ void paste_move_block(Form1& f, int slot) {
   }
 }
 
+// An empty block to read a solid's record into. It is large (about 40 kB): kept once rather
+// than on the stack.
+Block3DRecord& scratch_block() {
+  static thread_local std::unique_ptr<Block3DRecord> scratch;
+  if (!scratch) scratch = std::make_unique<Block3DRecord>();
+  *scratch = Block3DRecord{};
+  return *scratch;
+}
+
 }  // namespace
 
 bool IowBlockFileOut(Form1& f, ByteReader& r) {
-  // The scratch block is large (about 40 kB): kept once rather than on the stack.
-  static thread_local std::unique_ptr<Block3DRecord> scratch;
-  if (!scratch) scratch = std::make_unique<Block3DRecord>();
-  Block3DRecord& rec = *scratch;
-  rec = Block3DRecord{};
+  Block3DRecord& rec = scratch_block();
   ReadIowBlock(r, rec);
   if (!r.ok()) return false;
   RunUnderErrorTrap(f.ui, ErrorBox::Tagged("IowBlockFileOut  "), [&] {
@@ -554,6 +565,91 @@ bool IowBlockFileOut(Form1& f, ByteReader& r) {
   return true;
 }
 
+namespace {
+
+// What a check of the bytes counts as it goes: the records a read would pass over, the solids.
+struct CheckCounts {
+  int unreadable = 0, blocks = 0;
+};
+// The box a read of the bytes would end in, where the check finds it before the end.
+struct CheckTrouble {
+  std::string box;
+};
+
+// The check of one record of a kind that is only read and judged readable or not.
+template <class Record, auto Read, auto Readable>
+bool check_record(ByteReader& r, CheckCounts& c) {
+  Record rec;
+  Read(r, rec);
+  if (!r.ok()) return false;
+  if (!Readable(rec)) ++c.unreadable;
+  return true;
+}
+
+bool check_dimension(ByteReader& r, CheckCounts& c) {
+  IowSunpouRecord d;
+  if (!read_dimension_record(r, d)) return false;
+  if (!dimension_readable(d)) {
+    ++c.unreadable;
+  } else if (!dimension_kind_in_range(d)) {
+    throw CheckTrouble{
+        ErrorBoxText(kErrIndexOutOfRange, kDimensionTag, ErrorDescription(kErrIndexOutOfRange))};
+  }
+  return true;
+}
+
+bool check_block(ByteReader& r, CheckCounts& c) {
+  ReadIowBlock(r, scratch_block());
+  if (!r.ok()) return false;
+  if (++c.blocks > kLastUserBlock) throw CheckTrouble{kBlocksRefused};
+  return true;
+}
+
+// A dimension read turns the automatic scale off.
+bool read_dimension(Form1& f, ByteReader& r) {
+  f.JidouBairitu = 0;
+  f.Commandjibairitu->SetBackColor(kButtonFace);
+  return iowsunpoufileout(f, r);
+}
+
+// Each record kind of the file: its tag, how it is read into the drawing, how it is checked.
+// Both return false when the file ends inside the record.
+struct RecordKind {
+  std::uint8_t tag;
+  bool (*read)(Form1&, ByteReader&);
+  bool (*check)(ByteReader&, CheckCounts&);
+};
+constexpr RecordKind kRecordKinds[] = {
+    {kIowTagHani, IowHaniFileOut, check_record<IowHeaderRecord, ReadIowHeader, header_readable>},
+    {kIowTagSen, IowSenFileOut, check_record<IowSenRecord, ReadIowSen, line_readable>},
+    {kIowTagEn, IowEnFileOut, check_record<IowEnRecord, ReadIowEn, circle_readable>},
+    {kIowTagTen, IowTenFileOut, check_record<IowTenRecord, ReadIowTen, point_readable>},
+    {kIowTagMoji, IowMojiFileOut, check_record<IowMojiRecord, ReadIowMoji, text_readable>},
+    {kIowTagSunpou, read_dimension, check_dimension},
+    {kIowTagBlock, IowBlockFileOut, check_block},
+};
+
+// Frames the bytes into records up to the end tag, handing each record's kind to `record`
+// (false when the file ends inside it). Every writer of the format begins with the header and
+// closes with the end tag: bytes that begin otherwise, or hold a tag no record begins with, are
+// no drawing file (CorruptFile); a record cut short or a missing end tag is a cut file
+// (TruncatedFile). An empty file is a cut one.
+template <class Record>
+void each_record(std::string_view bytes, ByteReader& r, Record record) {
+  if (!r.AtEnd() && static_cast<std::uint8_t>(bytes[0]) != kIowTagHani) throw CorruptFile{};
+  while (!r.AtEnd()) {
+    const std::uint8_t tag = r.U8();
+    if (tag == kIowTagEnd) return;
+    const auto kind = std::find_if(std::begin(kRecordKinds), std::end(kRecordKinds),
+                                   [&](const RecordKind& k) { return k.tag == tag; });
+    if (kind == std::end(kRecordKinds)) throw CorruptFile{};
+    if (!record(*kind)) throw TruncatedFile{};
+  }
+  throw TruncatedFile{};
+}
+
+}  // namespace
+
 bool openflieiow(Form1& f, std::string_view bytes) {
   f.HaniXmax = 500;
   f.HaniYmax = 500;
@@ -572,34 +668,7 @@ bool openflieiow(Form1& f, std::string_view bytes) {
   bool read_all = false;
   try {
     RunUnderErrorTrap(f.ui, ErrorBox::Tagged(kReaderTag), [&] {
-      // Every writer of the format begins with the header: bytes that begin otherwise are no
-      // drawing file (an empty file is a cut one).
-      if (!r.AtEnd() && static_cast<std::uint8_t>(bytes[0]) != kIowTagHani) throw CorruptFile{};
-      bool ended = false;
-      while (!r.AtEnd() && !ended) {
-        const std::uint8_t tag = r.U8();
-        bool whole = true;
-        switch (tag) {
-          case kIowTagEnd: ended = true; break;
-          case kIowTagHani: whole = IowHaniFileOut(f, r); break;
-          case kIowTagSen: whole = IowSenFileOut(f, r); break;
-          case kIowTagEn: whole = IowEnFileOut(f, r); break;
-          case kIowTagTen: whole = IowTenFileOut(f, r); break;
-          case kIowTagMoji: whole = IowMojiFileOut(f, r); break;
-          case kIowTagSunpou:
-            f.JidouBairitu = 0;
-            f.Commandjibairitu->SetBackColor(kButtonFace);
-            whole = iowsunpoufileout(f, r);
-            break;
-          case kIowTagBlock: whole = IowBlockFileOut(f, r); break;
-          default:
-            // No record begins so: the bytes from here on cannot be framed into records.
-            throw CorruptFile{};
-        }
-        if (!whole) throw TruncatedFile{};
-      }
-      // Every file the program writes closes with the end tag: one without it was cut off.
-      if (!ended) throw TruncatedFile{};
+      each_record(bytes, r, [&](const RecordKind& k) { return k.read(f, r); });
       if (g_unreadable > 0) throw unreadable_error(g_unreadable);
       read_all = true;
     });
@@ -617,74 +686,17 @@ bool openflieiow(Form1& f, std::string_view bytes) {
 
 std::string IowFileTrouble(std::string_view bytes) {
   ByteReader r(bytes);
-  if (!r.AtEnd() && static_cast<std::uint8_t>(bytes[0]) != kIowTagHani) return corrupt_box();
-  int unreadable = 0, blocks = 0;
-  // Reads the record of the tag just read; false when the file ends inside it.
-  const auto take = [&](auto& rec, auto read, auto readable) {
-    read(r, rec);
-    if (!r.ok()) return false;
-    if (!readable(rec)) ++unreadable;
-    return true;
-  };
-  const auto any = [](const auto&) { return true; };
-  bool ended = false;
-  while (!r.AtEnd() && !ended) {
-    bool whole = true;
-    switch (r.U8()) {
-      case kIowTagEnd: ended = true; break;
-      case kIowTagHani: {
-        IowHeaderRecord h;
-        whole = take(h, ReadIowHeader, header_readable);
-        break;
-      }
-      case kIowTagSen: {
-        IowSenRecord s;
-        whole = take(s, ReadIowSen, line_readable);
-        break;
-      }
-      case kIowTagEn: {
-        IowEnRecord e;
-        whole = take(e, ReadIowEn, circle_readable);
-        break;
-      }
-      case kIowTagTen: {
-        IowTenRecord t;
-        whole = take(t, ReadIowTen, point_readable);
-        break;
-      }
-      case kIowTagMoji: {
-        IowMojiRecord m;
-        whole = take(m, ReadIowMoji, text_readable);
-        break;
-      }
-      case kIowTagSunpou: {
-        IowSunpouRecord d;
-        const std::uint16_t code = ReadIowSunpou(r, d);
-        whole = r.ok();
-        if (!whole) break;
-        if (code != kIowSunpouKindCode) return corrupt_box();
-        if (!dimension_readable(d)) {
-          ++unreadable;
-        } else if (!dimension_kind_in_range(d)) {
-          return ErrorBoxText(kErrIndexOutOfRange, kDimensionTag,
-                              ErrorDescription(kErrIndexOutOfRange));
-        }
-        break;
-      }
-      case kIowTagBlock: {
-        static thread_local std::unique_ptr<Block3DRecord> scratch;
-        if (!scratch) scratch = std::make_unique<Block3DRecord>();
-        *scratch = Block3DRecord{};
-        whole = take(*scratch, ReadIowBlock, any);
-        if (whole && ++blocks > kLastUserBlock) return kBlocksRefused;
-        break;
-      }
-      default: return corrupt_box();
-    }
-    if (!whole) return truncated_box();
+  CheckCounts counts;
+  try {
+    each_record(bytes, r, [&](const RecordKind& k) { return k.check(r, counts); });
+  } catch (const TruncatedFile&) {
+    return truncated_box();
+  } catch (const CorruptFile&) {
+    return corrupt_box();
+  } catch (const CheckTrouble& t) {
+    return t.box;
   }
-  if (!ended) return truncated_box();
-  if (unreadable > 0) return ErrorBoxText(unreadable_error(unreadable), kReaderTag);
+  if (counts.unreadable > 0) return ErrorBoxText(unreadable_error(counts.unreadable), kReaderTag);
   return {};
 }
 

@@ -15,6 +15,7 @@
 #include "files/file_save.h"
 #include "model/geometry.h"
 #include "nc/commands/nc_path_commands.h"
+#include "nc/nc_codes.h"
 #include "nc/nc_komatsu.h"
 #include "nc/nc_writers.h"
 #include "platform/controls.h"
@@ -116,8 +117,44 @@ class KomatsuRun {
     inner_lead_ = inner_lead();
     NcAproach1(k_, p0x_, p0y_, sx_, sy_, inner_lead_);
   }
-  // The words of one path element, by the writer's form.
-  virtual void element(long long e) = 0;
+  // The words of one path element: a rapid move goes to a hole, a punch point or the next
+  // contour; a cut is an arc, or a line by the contour it opens, in the writer's form.
+  void element(long long e) {
+    if (NcHolds(f_.NcIdou[e], NcIdou::Rapid)) {
+      if (f_.NcAnaBangou[e] != 0) hole(e);
+      else if (NcHolds(f_.NcShurui[e], NcShurui::Punch)) punch(e);
+      else contour_end(e);
+      return;
+    }
+    const double kind = f_.NcShurui[e];
+    if (f_.NcHankei[e] != 0) {
+      if (NcHolds(kind, NcShurui::Marking)) hand("M11B2");
+      arc(e);
+    } else if (NcHolds(kind, NcShurui::OuterLeadIn)) {
+      outer_lead_in(e);
+    } else if (NcHolds(kind, NcShurui::Marking)) {
+      hand("M11B2");
+      marking_line(e);
+    } else if (NcHolds(kind, NcShurui::InnerLeadIn)) {
+      inner_lead_in(e);
+    } else if (NcHolds(kind, NcShurui::OpenInner)) {
+      hand("M11");
+      open_inner_line(e);
+    } else {
+      plain_line(e);
+    }
+  }
+  virtual void hole(long long e) = 0;
+  virtual void punch(long long e) = 0;
+  virtual void contour_end(long long e) = 0;
+  virtual void arc(long long e) = 0;
+  virtual void outer_lead_in(long long e) = 0;
+  virtual void inner_lead_in(long long e) = 0;
+  // The first line of a marking chain, after its marking word.
+  virtual void marking_line(long long e) = 0;
+  // The first line of an open inner chain, after its start word.
+  virtual void open_inner_line(long long e) = 0;
+  virtual void plain_line(long long e) = 0;
   // The set-up words from line `first` on, every element, and the closing words, `last` the
   // last of them.
   void body(int first, const char* last) {
@@ -160,8 +197,10 @@ class KomatsuRun {
   void sequence_line(long long e) {
     if (e >= n_) return;
     const double next = f_.NcShurui[e + 1];
-    if (next == 1 || next == 4 || next == 5) hand("N" + sequence() + "(CUT)");
-    else if (next == 2) hand("N" + sequence() + "(MARK)");
+    if (NcHolds(next, NcShurui::OuterLeadIn) || NcHolds(next, NcShurui::InnerLeadIn) ||
+        NcHolds(next, NcShurui::OpenInner))
+      hand("N" + sequence() + "(CUT)");
+    else if (NcHolds(next, NcShurui::Marking)) hand("N" + sequence() + "(MARK)");
   }
 };
 
@@ -181,41 +220,22 @@ class FlatWriter : KomatsuRun {
   }
 
  private:
-  void element(long long e) override {
-    if (f_.NcIdou[e] == NcIdou::Rapid) {
-      if (f_.NcAnaBangou[e] != 0) hole(e);
-      else if (f_.NcShurui[e] == NcShurui::Punch) punch(e);
-      else contour_end(e);
-      return;
-    }
-    const double kind = f_.NcShurui[e];
-    if (f_.NcHankei[e] != 0) {
-      if (kind == NcShurui::Marking) hand("M11B2");
-      hand(std::string(f_.NcKakudo[e] > 0 ? "G03X" : "G02X") + to(e) + "I" + f_.NcI[e] + "J" +
-           f_.NcJ[e]);
-    } else if (kind == NcShurui::OuterLeadIn) {
-      outer_lead_in(e);
-    } else if (kind == NcShurui::Marking) {
-      hand("M11B2");
-      hand("G01G40X" + to(e));
-    } else if (kind == NcShurui::InnerLeadIn) {
-      inner_lead_in(e);
-    } else if (kind == NcShurui::OpenInner) {
-      hand("M11");
-      hand("G01G40X" + to(e));
-    } else {
-      hand("G01X" + to(e));
-    }
+  void arc(long long e) override {
+    hand(std::string(f_.NcKakudo[e] > 0 ? "G03X" : "G02X") + to(e) + "I" + f_.NcI[e] + "J" +
+         f_.NcJ[e]);
   }
+  void marking_line(long long e) override { hand("G01G40X" + to(e)); }
+  void open_inner_line(long long e) override { hand("G01G40X" + to(e)); }
+  void plain_line(long long e) override { hand("G01X" + to(e)); }
 
-  void punch(long long e) {
+  void punch(long long e) override {
     if (!contains_no_case(k_.NcSaigoGyou, "M11B3")) hand("M13");
     hand("N" + sequence() + "(PUNC)");
     hand("G00X" + to(e));
     hand("M11B3");
   }
 
-  void outer_lead_in(long long e) {
+  void outer_lead_in(long long e) override {
     hand(outer_start(NcLoopNagasa(f_, static_cast<std::int32_t>(e + 1))));
     take_points(e);
     const std::string comp = std::string("G01") + d_.outer_comp + "X";
@@ -229,7 +249,7 @@ class FlatWriter : KomatsuRun {
     pending_ = End::Outer;
   }
 
-  void inner_lead_in(long long e) {
+  void inner_lead_in(long long e) override {
     inner_approach(e);
     hand("G01G41X" + k_.NcAproachX + "Y" + k_.NcAproachY);
     hand("G03X" + to(e) + "I" + k_.NcAproachI + "J" + k_.NcAproachJ);
@@ -238,7 +258,7 @@ class FlatWriter : KomatsuRun {
 
   // The hole in place, counter-clockwise from its point of largest x: the lead-in, the circle
   // in two arcs (the second the last 2.5 mm, with the piece-drop word), the lead-out.
-  void hole(long long e) {
+  void hole(long long e) override {
     const long long k = hole_size(e);
     if (f_.NcAnaBangou[e - 1] == 0) hand("M13");
     hand("N" + sequence() + "(CUT)");
@@ -273,7 +293,7 @@ class FlatWriter : KomatsuRun {
     pending_ = End::Hole;
   }
 
-  void contour_end(long long e) {
+  void contour_end(long long e) override {
     if (pending_ == End::Inner) {
       NcAproach3(k_, p0x_, p0y_, sx_, sy_, inner_lead_);
       hand("G03X" + k_.NcAproachX + "Y" + k_.NcAproachY + "I" + k_.NcAproachI + "J" +
@@ -338,45 +358,31 @@ class SubWriter : KomatsuRun {
     hand(line);
   }
 
-  void element(long long e) override {
-    if (f_.NcIdou[e] == NcIdou::Rapid) {
-      if (f_.NcAnaBangou[e] != 0) {
-        const auto k = static_cast<std::int32_t>(hole_size(e));
-        if (f_.NcAnaBangou[e - 1] == 0) hand("M13");
-        hand("N" + sequence() + "(CUT)");
-        block("G00", X(e), Y(e), "", "", "G40");
-        hand("M98P" + std::to_string(NcAnaDouituBangou(f_, k) + 1));
-      } else if (f_.NcShurui[e] == NcShurui::Punch) {
-        if (!contains_no_case(k_.NcSaigoGyou, "M11B3")) hand("M13");
-        hand("N" + sequence() + "(PUNC)");
-        block("G00", X(e), Y(e));
-        hand("M11B3");
-      } else {
-        contour_end(e);
-      }
-      return;
-    }
-    const double kind = f_.NcShurui[e];
-    if (f_.NcHankei[e] != 0) {
-      if (kind == NcShurui::Marking) hand("M11B2");
-      block(f_.NcKakudo[e] > 0 ? "G03" : "G02", X(e), Y(e), f_.NcI[e], f_.NcJ[e]);
-    } else if (kind == NcShurui::OuterLeadIn) {
-      outer_lead_in(e);
-    } else if (kind == NcShurui::Marking) {
-      hand("M11B2");
-      hand("G41");
-      block("G01", X(e), Y(e));
-    } else if (kind == NcShurui::InnerLeadIn) {
-      inner_lead_in(e);
-    } else if (kind == NcShurui::OpenInner) {
-      hand("M11");
-      block("G01", X(e), Y(e), "", "", "G40", false);
-    } else {
-      block("G01", X(e), Y(e));
-    }
+  // The hole cut by its sub-program.
+  void hole(long long e) override {
+    const auto k = static_cast<std::int32_t>(hole_size(e));
+    if (f_.NcAnaBangou[e - 1] == 0) hand("M13");
+    hand("N" + sequence() + "(CUT)");
+    block("G00", X(e), Y(e), "", "", "G40");
+    hand("M98P" + std::to_string(NcAnaDouituBangou(f_, k) + 1));
   }
+  void punch(long long e) override {
+    if (!contains_no_case(k_.NcSaigoGyou, "M11B3")) hand("M13");
+    hand("N" + sequence() + "(PUNC)");
+    block("G00", X(e), Y(e));
+    hand("M11B3");
+  }
+  void arc(long long e) override {
+    block(f_.NcKakudo[e] > 0 ? "G03" : "G02", X(e), Y(e), f_.NcI[e], f_.NcJ[e]);
+  }
+  void marking_line(long long e) override {
+    hand("G41");
+    block("G01", X(e), Y(e));
+  }
+  void open_inner_line(long long e) override { block("G01", X(e), Y(e), "", "", "G40", false); }
+  void plain_line(long long e) override { block("G01", X(e), Y(e)); }
 
-  void outer_lead_in(long long e) {
+  void outer_lead_in(long long e) override {
     hand(outer_start(NcLoopNagasa(f_, static_cast<std::int32_t>(e + 1))));
     take_points(e);
     if (lead_in_line(e)) {
@@ -392,7 +398,7 @@ class SubWriter : KomatsuRun {
     pending_ = End::Outer;
   }
 
-  void inner_lead_in(long long e) {
+  void inner_lead_in(long long e) override {
     inner_approach(e);
     const std::string i = k_.NcAproachI, j = k_.NcAproachJ;
     hand("G41");
@@ -401,7 +407,7 @@ class SubWriter : KomatsuRun {
     pending_ = End::Inner;
   }
 
-  void contour_end(long long e) {
+  void contour_end(long long e) override {
     if (pending_ == End::Inner) {
       NcAproach3(k_, p0x_, p0y_, sx_, sy_, inner_lead_);
       const std::string qx = k_.NcAproachQX, qy = k_.NcAproachQY;

@@ -6,6 +6,7 @@
 #include "base/numeric.h"
 #include "base/runtime_error.h"
 #include "model/geometry.h"
+#include "nc/nc_codes.h"
 #include "nc/nc_komatsu.h"
 #include "nc/nc_writers.h"
 #include "state/form1.h"
@@ -198,9 +199,9 @@ float NcLoopNagasa(Form1& f, std::int32_t start) {
   float total = 0;
   bool counting = false;
   for (long long a = start; a <= n; ++a) {
-    if (f.NcIdou[a] == NcIdou::Rapid) break;
+    if (NcHolds(f.NcIdou[a], NcIdou::Rapid)) break;
     const double before = f.NcShurui[a - 1];
-    if (before == 1 || before == 3 || before == 4 || before == 5) counting = true;
+    if (NcOpensACut(before)) counting = true;
     if (f.NcHankei[a] == 0) {
       if (counting)
         total = single(total + std::hypot(f.NcXSuuchi[a] - f.NcXSuuchi[a - 1],

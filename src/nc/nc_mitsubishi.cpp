@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/numeric.h"
+#include "nc/nc_codes.h"
 #include "nc/nc_path.h"
 #include "nc/nc_program.h"
 #include "nc/nc_writers.h"
@@ -85,16 +86,16 @@ class MitsubishiWriter {
   void first_element() {
     if (f_.NcAnaBangou[1] != 0) {
       add(hole_call(1));
-    } else if (f_.NcShurui[1] == NcShurui::Punch) {
+    } else if (NcHolds(f_.NcShurui[1], NcShurui::Punch)) {
       add("M98P9010");
-    } else if (f_.NcShurui[1] == NcShurui::Marking) {
+    } else if (NcHolds(f_.NcShurui[1], NcShurui::Marking)) {
       marking_lines();
       add("G01G40X" + X(1) + "Y" + Y(1));
     }
   }
 
   void element(long long i) {
-    if (f_.NcIdou[i] == NcIdou::Rapid) {
+    if (NcHolds(f_.NcIdou[i], NcIdou::Rapid)) {
       if (f_.NcAnaBangou[i] != 0) {
         // Holes in a row follow each other without the beam-off pair between them.
         if (f_.NcAnaBangou[i - 1] == 0) {
@@ -107,23 +108,23 @@ class MitsubishiWriter {
         add("M121");
         add("M199");
         add(rapid(i));
-        if (f_.NcShurui[i] == NcShurui::Punch) add("M98P9010");
+        if (NcHolds(f_.NcShurui[i], NcShurui::Punch)) add("M98P9010");
       }
       return;
     }
     const double kind = f_.NcShurui[i];
     if (f_.NcHankei[i] == 0) {
       const std::string to = X(i) + "Y" + Y(i);
-      if (kind == NcShurui::OuterLeadIn) {
+      if (NcHolds(kind, NcShurui::OuterLeadIn)) {
         add("M98P9010");
         add(d_.outer + to);
-      } else if (kind == NcShurui::Marking) {
+      } else if (NcHolds(kind, NcShurui::Marking)) {
         marking_lines();
         add("G01G40X" + to);
-      } else if (kind == NcShurui::InnerLeadIn) {
+      } else if (NcHolds(kind, NcShurui::InnerLeadIn)) {
         add("M98P9010");
         add("G01G41X" + to);
-      } else if (kind == NcShurui::OpenInner) {
+      } else if (NcHolds(kind, NcShurui::OpenInner)) {
         add("M98P9010");
         add("G01G40X" + to);
       } else {
@@ -131,7 +132,7 @@ class MitsubishiWriter {
       }
       return;
     }
-    if (kind == NcShurui::Marking) marking_lines();
+    if (NcHolds(kind, NcShurui::Marking)) marking_lines();
     add(std::string(f_.NcKakudo[i] > 0 ? "G03X" : "G02X") + X(i) + "Y" + Y(i) + "I" + f_.NcI[i] +
         "J" + f_.NcJ[i]);
   }

@@ -5,11 +5,19 @@
 #include <cstdint>
 #include <string>
 
+#include "base/numeric.h"
 #include "state/nc_path.h"
 
 namespace vn {
 
 struct Form1;
+
+// An arc's start angle that the path's arithmetic left a hair (under 1e-6) short of a full turn
+// is a start at 0.
+inline void NcFullTurnStartToZero(double& start) {
+  constexpr double kTwoPiBelow = 6.28318430717958;  // 2 pi less 1e-6
+  if (kTwoPiBelow < start && start < kTwoPi) start = 0;
+}
 
 // The traced loop (LoopGenzai) stored in the loop store as an outer contour.
 void LoopStock(Form1& f);

@@ -5,6 +5,7 @@
 #include "base/color.h"
 #include "base/numeric.h"
 #include "model/primitives.h"
+#include "nc/nc_codes.h"
 #include "nc/nc_path.h"
 #include "outline/nc_start.h"
 #include "platform/controls.h"
@@ -15,17 +16,11 @@ namespace vn {
 
 namespace {
 
-constexpr double kTwoPiBelow = 6.28318430717958;  // 2 pi less 1e-6
 constexpr std::int32_t kHoleColour = 0xFF5599;
 // Two angles of one full turn worked out along different roads.
 constexpr double kSameAngle = 1e-9;
 
 double degrees(double radians) { return radians * 180 / kPi; }
-
-bool opens_a_cut(double kind) {
-  return kind == NcShurui::OuterLeadIn || kind == NcShurui::Punch ||
-         kind == NcShurui::InnerLeadIn || kind == NcShurui::OpenInner;
-}
 
 void arc(Form1& f, double cx, double cy, double r, std::int32_t colour, double from, double to) {
   EnkoPrint(f, cx, cy, r, colour, from, to, 0);
@@ -94,7 +89,7 @@ void NcPathPrint(Form1& f) {
   for (long long i = from; i <= count; ++i) {
     const double px = f.NcXSuuchi[i - 1], py = f.NcYSuuchi[i - 1];
     const double x = f.NcXSuuchi[i], y = f.NcYSuuchi[i];
-    if (f.NcIdou[i] == NcIdou::Rapid) {
+    if (NcHolds(f.NcIdou[i], NcIdou::Rapid)) {
       if (f.picmain != nullptr) {
         f.picmain->SetDrawStyle(kDrawStyleDot);
         f.picmain->Line(px, py, x, y, kWhite);
@@ -109,10 +104,11 @@ void NcPathPrint(Form1& f) {
     }
     const double r = f.NcHankei[i];
     const double before = f.NcShurui[i - 1];
-    if (before == 2 || (r != 0 && f.NcShurui[i] == NcShurui::Marking)) {
+    if (NcHolds(before, NcShurui::Marking) ||
+        (r != 0 && NcHolds(f.NcShurui[i], NcShurui::Marking))) {
       f.PenIro = kBlue;
       g.pen_set = true;
-    } else if (opens_a_cut(before)) {
+    } else if (NcOpensACut(before)) {
       f.PenIro = kRed;
       g.pen_set = true;
     } else if (!g.pen_set) {
@@ -123,7 +119,7 @@ void NcPathPrint(Form1& f) {
       SenHdcPrint(f, px, py, x, y, colour, 0);
       continue;
     }
-    if (kTwoPiBelow < f.NcKaishiKaku[i] && f.NcKaishiKaku[i] < kTwoPi) f.NcKaishiKaku[i] = 0;
+    NcFullTurnStartToZero(f.NcKaishiKaku[i]);
     const double a = f.NcKaishiKaku[i], s = f.NcKakudo[i];
     const double cx = px - r * std::cos(a), cy = py - r * std::sin(a);
     if (s >= 0) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "nc/nc_program.h"
+#include "outline/loop_trace.h"
 #include "state/form1.h"
 
 namespace vn {
@@ -41,9 +42,7 @@ void NcPathClear(Form1& f) {
   f.NcAnaKeiKazu = 0;
   empty_collectors(f);
   // The traced loop goes with the stores: an empty list is an empty loop.
-  f.LoopGenzai.Fresh(0);
-  f.LoopHozonList.Fresh(0);
-  f.LoopKazu = 0;
+  LoopClear(f);
   for (Slots<double>* a : {&f.NcXSuuchi, &f.NcYSuuchi, &f.NcHankei, &f.NcKaishiKaku, &f.NcKakudo,
                            &f.NcShurui, &f.NcIdou})
     a->Fresh(0);

@@ -8,6 +8,7 @@
 
 #include "base/numeric.h"
 #include "base/runtime_error.h"
+#include "nc/nc_codes.h"
 #include "nc/nc_komatsu.h"
 #include "nc/nc_path.h"
 #include "nc/nc_program.h"
@@ -127,7 +128,7 @@ void NcSheetSize(Form1& f, NcProgramText& t) {
           std::sqrt(static_cast<double>(ci) * ci + static_cast<double>(cj) * cj));
       widen(cx - r, cy - r);
       widen(cx + r, cy + r);
-    } else if (f.NcIdou[i] != NcIdou::Rapid && f.NcHankei[i] != 0) {
+    } else if (!NcHolds(f.NcIdou[i], NcIdou::Rapid) && f.NcHankei[i] != 0) {
       // An arc bulges past its end points: the sheet must hold the whole of it. Its circle is
       // the one the words give, about the start plus (I, J).
       const double ci = single(f.NcI[i]), cj = single(f.NcJ[i]);
@@ -135,7 +136,7 @@ void NcSheetSize(Form1& f, NcProgramText& t) {
       const double r = std::sqrt(ci * ci + cj * cj);
       if (r > 0) widen_by_arc(cx, cy, r, std::atan2(-cj, -ci), f.NcKakudo[i], widen);
     }
-    if (f.NcIdou[i] == NcIdou::Rapid && f.NcAnaBangou[i] != 0) {
+    if (NcHolds(f.NcIdou[i], NcIdou::Rapid) && f.NcAnaBangou[i] != 0) {
       // The hole cut from this pierce point: its rightmost point lies the lead-in to the right.
       const auto k = static_cast<long long>(f.NcAnaBangou[i] / 10);
       const double r = f.NcAnaKei[k] / 2, cx = x + f.NcAnaJouken[k] - r;

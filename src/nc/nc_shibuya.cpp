@@ -5,6 +5,7 @@
 
 #include "base/numeric.h"
 #include "nc/commands/nc_path_commands.h"
+#include "nc/nc_codes.h"
 #include "nc/nc_path.h"
 #include "nc/nc_writers.h"
 #include "platform/controls.h"
@@ -52,9 +53,9 @@ class ShibuyaWriter {
   std::string Y(long long i) const { return f_.NcY[i]; }
 
   void element(long long i) {
-    if (f_.NcIdou[i] == NcIdou::Rapid) {
+    if (NcHolds(f_.NcIdou[i], NcIdou::Rapid)) {
       if (f_.NcAnaBangou[i] != 0) hole(i);
-      else if (f_.NcShurui[i] == NcShurui::Punch) punch(i);
+      else if (NcHolds(f_.NcShurui[i], NcShurui::Punch)) punch(i);
       else {
         add("M05");
         add("G00X" + X(i) + "Y" + Y(i) + "G40");
@@ -64,19 +65,19 @@ class ShibuyaWriter {
     const double kind = f_.NcShurui[i];
     if (f_.NcHankei[i] == 0) {
       const std::string to = X(i) + "Y" + Y(i);
-      if (kind == NcShurui::OuterLeadIn) {
+      if (NcHolds(kind, NcShurui::OuterLeadIn)) {
         add("T4F" + f_.NcKousoku + "D" + f_.NcDSoto);
         add(start_);
         add((f_.NcKishu == NcKishu::Shibuya ? "G01G42X" : "G01G41X") + to);
-      } else if (kind == NcShurui::Marking) {
+      } else if (NcHolds(kind, NcShurui::Marking)) {
         add("T7F4000D0");
         add("M04");
         add("G01G40X" + to);
-      } else if (kind == NcShurui::InnerLeadIn) {
+      } else if (NcHolds(kind, NcShurui::InnerLeadIn)) {
         add("T4F" + f_.NcChuusoku + "D" + f_.NcDUchi);
         add(start_);
         add("G01G41X" + to);
-      } else if (kind == NcShurui::OpenInner) {
+      } else if (NcHolds(kind, NcShurui::OpenInner)) {
         add("T4F" + f_.NcChuusoku + "D0");
         add(start_);
         add("G01G40X" + to);
@@ -85,7 +86,7 @@ class ShibuyaWriter {
       }
       return;
     }
-    if (kind == NcShurui::Marking) {
+    if (NcHolds(kind, NcShurui::Marking)) {
       add("T7F5000D13");
       add("M04");
     }

@@ -9,6 +9,7 @@
 #include "base/numeric.h"
 #include "base/runtime_error.h"
 #include "model/geometry.h"
+#include "nc/nc_codes.h"
 #include "nc/nc_conditions.h"
 #include "nc/nc_path.h"
 #include "nc/nc_program.h"
@@ -19,7 +20,6 @@ namespace vn {
 
 namespace {
 
-constexpr double kTwoPiBelow = 6.28318430717958;  // 2 pi less 1e-6
 constexpr double kSharpCorner = 75;       // degrees of turn above which the head stops
 constexpr double kPierceSeconds = 3;      // every pierce costs this besides its own time
 constexpr double kRapidMinutes = 0.0166;  // every rapid move after the first
@@ -28,10 +28,6 @@ constexpr double kRapidMinutes = 0.0166;  // every rapid move after the first
 enum class Beam { Cutting, Marking };
 
 double degrees(double radians) { return radians * 180 / kPi; }
-bool opens_a_cut(double kind) {
-  return kind == NcShurui::OuterLeadIn || kind == NcShurui::Punch ||
-         kind == NcShurui::InnerLeadIn || kind == NcShurui::OpenInner;
-}
 
 // Whole degrees, halves to even, then within one turn as the remainder keeps the sign.
 long long whole_degrees_mod(double d) { return static_cast<long long>(RoundHalfEven(d)) % 360; }
@@ -87,7 +83,7 @@ NcPathNagasa NcPathNagasaKeisan(const Form1& f, const NcHoleCut* holes) {
   for (long long i = 1; i <= n; ++i) {
     const bool from_head = off_point;
     off_point = false;
-    if (f.NcIdou[i] == NcIdou::Rapid) {
+    if (NcHolds(f.NcIdou[i], NcIdou::Rapid)) {
       out.rapids += 1;
       add(out.send, from_head ? std::hypot(f.NcXSuuchi[i] - head_x, f.NcYSuuchi[i] - head_y)
                               : distance(f, i - 1, i));
@@ -110,9 +106,9 @@ NcPathNagasa NcPathNagasaKeisan(const Form1& f, const NcHoleCut* holes) {
     }
     const double before = f.NcShurui[i - 1];
     const bool arc = f.NcHankei[i] != 0;
-    if (before == 2 || (arc && f.NcShurui[i] == NcShurui::Marking)) {
+    if (NcHolds(before, NcShurui::Marking) || (arc && NcHolds(f.NcShurui[i], NcShurui::Marking))) {
       beam = Beam::Marking;
-    } else if (opens_a_cut(before)) {
+    } else if (NcOpensACut(before)) {
       beam = Beam::Cutting;
       out.pierces += 1;
     }
@@ -137,8 +133,8 @@ std::int32_t NcShortenedLeadKazu(const Form1& f) {
   const long long n = static_cast<long long>(f.NcPathKazu);
   std::int32_t count = 0;
   for (long long i = 2; i <= n; ++i)
-    if (f.NcIdou[i] != NcIdou::Rapid && f.NcShurui[i] == NcShurui::InnerLeadIn &&
-        f.NcIdou[i - 1] == NcIdou::Rapid && distance(f, i - 1, i) < f.NcAproachNagasa - 1e-9)
+    if (!NcHolds(f.NcIdou[i], NcIdou::Rapid) && NcHolds(f.NcShurui[i], NcShurui::InnerLeadIn) &&
+        NcHolds(f.NcIdou[i - 1], NcIdou::Rapid) && distance(f, i - 1, i) < f.NcAproachNagasa - 1e-9)
       count += 1;
   return count;
 }
@@ -148,9 +144,8 @@ void NcJikanKeisan(Form1& f) {
   if (n < 2) return;
   NcConditions& c = NcJouken(f);
   for (long long i = 1; i <= n; ++i)
-    if (f.NcIdou[i] != NcIdou::Rapid && f.NcHankei[i] != 0 && kTwoPiBelow < f.NcKaishiKaku[i] &&
-        f.NcKaishiKaku[i] < kTwoPi)
-      f.NcKaishiKaku[i] = 0;
+    if (!NcHolds(f.NcIdou[i], NcIdou::Rapid) && f.NcHankei[i] != 0)
+      NcFullTurnStartToZero(f.NcKaishiKaku[i]);
   const NcPathNagasa l = NcPathNagasaKeisan(f);
   f.NcCutNagasa = l.cut;
   f.NcKegakiNagasa = l.mark;

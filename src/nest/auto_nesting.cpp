@@ -37,8 +37,6 @@ NestEditSteps NestEdit;
 
 namespace {
 
-constexpr std::int32_t kContourRound = 2;
-constexpr std::int32_t kContourOutline = 0;
 constexpr std::int32_t kLastCopyColumn = 1998;
 constexpr std::int32_t kMaxStartGroup = 200;
 constexpr std::int32_t kCopyUngrouped = kJoutaiNew;
@@ -61,6 +59,16 @@ bool is_cyan_full_circle(const Form1& f, std::int32_t i) {
 void centre_from_extents(Form1& f) {
   f.NestCx = ToInt32(RoundHalfEven((f.HaniXmin + f.HaniXmax) / 2));
   f.NestCy = ToInt32(RoundHalfEven((f.HaniYmin + f.HaniYmax) / 2));
+}
+
+// The contour in ImtoTen added to the part table as group j of the given kind, turned about
+// the centre of its extents and widened by the gap.
+void add_part(Form1& f, std::int32_t j, std::int32_t kind) {
+  centre_from_extents(f);
+  ImtoSukimaSet(f);
+  f.NestGroopBangou = ToInt16(j);
+  f.ImtoTen[0].SenBangou = kind;
+  NestBuhinTsuika(f);
 }
 
 double clock_seconds() { return static_cast<double>(NestClockNow()) / 1000.0; }
@@ -89,11 +97,7 @@ bool collect_round_parts(Form1& f, std::int32_t& j) {
     f.EnJoutai[c] = j;
     NestJoutaiOkikae(f, kJoutaiPlain, j);
     ImtoEnAnaSet(f, 0);
-    centre_from_extents(f);
-    ImtoSukimaSet(f);
-    f.NestGroopBangou = ToInt16(j);
-    f.ImtoTen[0].SenBangou = kContourRound;
-    NestBuhinTsuika(f);
+    add_part(f, j, kContourRound);
     JoutaiOkikae(f, kJoutaiSetAside, kJoutaiPlain);
     ++j;
     if (past_group_limit(f, j, kTooManyRound)) return false;
@@ -115,11 +119,7 @@ bool collect_outline_parts(Form1& f, std::int32_t& j) {
     f.ImtoKazu = f.LoopKazu;
     ImtoLoopSet(f, 0, f.LoopKazu);
     ImtoMinMax(f);
-    centre_from_extents(f);
-    ImtoSukimaSet(f);
-    f.NestGroopBangou = ToInt16(j);
-    f.ImtoTen[0].SenBangou = kContourOutline;
-    NestBuhinTsuika(f);
+    add_part(f, j, kContourOutline);
     LoopJoutaiClear(f);
     JoutaiOkikae(f, kJoutaiSetAside, kJoutaiPlain);
     ++j;

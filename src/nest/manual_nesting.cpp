@@ -20,7 +20,6 @@ namespace vn {
 
 namespace {
 
-constexpr std::int32_t kContourRound = 2;
 constexpr const char* kNextPart = "次のネスティングする図形をクリックせよ";
 constexpr const char* kKeysHelp = "[Esc]-取り消し [↑↓]-図形角度変更 [→←]-図形の移動";
 

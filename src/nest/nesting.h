@@ -14,6 +14,10 @@ inline constexpr double Automatic = 2;
 static_assert(Manual == 1 && Automatic == 2);
 }  // namespace NestHouhou
 
+// The kind mark a nesting contour carries in point 0's segment number (ImtoTen[0].SenBangou).
+inline constexpr std::int32_t kContourOutline = 0;
+inline constexpr std::int32_t kContourRound = 2;  // a full circle
+
 struct Form1;
 
 // Places the figure of group NestGroopBangou at NestKaitenKaku on the sheet raster, searching from

@@ -14,8 +14,6 @@ namespace {
 
 constexpr std::int32_t kLastAddedColumn = 200;
 constexpr const char* kTooManyFigures = "ネスティング図形が200を超えました";
-// The kind mark that the contour carries in point 0's segment number: a full circle.
-constexpr std::int32_t kContourRound = 2;
 
 // Extents and box area of the current contour into element 0 of a column.
 void store_extents(Form1& f, NestPart& head) {

@@ -42,9 +42,6 @@ constexpr std::int16_t kFixedGroup = 8;
 // Raster values: outside the frame or on its edge, and the frame's inside while it is written.
 constexpr std::int16_t kBlocked = 5;
 constexpr std::int16_t kFrameOutline = 6;
-// The kind marks of a contour in point 0's segment number.
-constexpr std::int32_t kContourOutline = 0;
-constexpr std::int32_t kContourRound = 2;
 // No part is being searched yet.
 constexpr std::int32_t kNoPart = 99999;
 

@@ -27,8 +27,6 @@ std::int64_t now_ms() { return g_clock != nullptr ? g_clock->Milliseconds() : sy
 constexpr double kTimeLimitSeconds = 30;
 // NestSeikouNo once a search has screened a position: no key is this large.
 constexpr std::int32_t kScreened = 100000;
-// The kind mark of a circular part in point 0 of the contour.
-constexpr std::int32_t kContourRound = 2;
 
 enum class Screen { Recheck, EndOfAngle, Passed };
 

@@ -8,6 +8,7 @@
 
 #include "base/color.h"
 #include "base/numeric.h"
+#include "kernel/vec.h"
 #include "model/geometry.h"
 #include "outline/outline_contour.h"
 #include "platform/ui.h"
@@ -104,6 +105,20 @@ struct Builder {
     if (v.colour != 0) leaving(r, v.line_type, v.colour);
   }
 
+  // The nn - 1 records after k of an arc's interior points, each where `place(t)` puts it, with
+  // the arc's line type and colour on both sides; numbered where the arc is drawn.
+  template <class Place>
+  void interior_points(std::int32_t nn, std::uint8_t type, double colour, bool numbered,
+                       Place place) {
+    for (std::int32_t t = 1; t <= nn - 1; ++t) {
+      const Vec2 q = place(t);
+      GaikeiRecord& rr = rec(++k);
+      at(rr, q.x, q.y);
+      both(rr, type, colour);
+      if (numbered) number(rr);
+    }
+  }
+
   // The first plan-view circle or arc of the colour and line type, both ends in the plan region,
   // that `wanted` admits; 0 when there is none.
   template <class Wanted>
@@ -135,10 +150,19 @@ struct Builder {
     const double end_y = natural ? f.EnEY[i] : f.EnSY[i];
     const std::uint8_t type = f.EnSenshu[i];
     const double colour = f.EnIro[i];
+    auto on_arc = [&](double t) { return Vec2{cx + r * std::cos(t), cy + r * std::sin(t)}; };
     auto point_at = [&](double t, GaikeiRecord& rr) {
-      at(rr, cx + r * std::cos(t), cy + r * std::sin(t));
+      const Vec2 q = on_arc(t);
+      at(rr, q.x, q.y);
     };
-    auto interior = [&](std::int32_t t) { return natural ? a + d * t : a + d * (nn - t); };
+    auto interior = [&](std::int32_t t) { return on_arc(natural ? a + d * t : a + d * (nn - t)); };
+    // The arc's nn records reserved, and the first of them at the arc's first point.
+    auto first = [&]() -> GaikeiRecord& {
+      grow(nn);
+      GaikeiRecord& r0 = rec(k);
+      point_at(first_t, r0);
+      return r0;
+    };
 
     if (type == 2) {
       // A dotted arc: the x of its points from the plan arc, their height from the front arc.
@@ -147,12 +171,10 @@ struct Builder {
       const bool parallel = std::fabs(f.EnSX[p] - f.EnSX[i]) < kTol;
       const Span ps = span_of(f.EnKaishiKaku[p], f.EnShuuryouKaku[p]);
       const double ap = radians(ps.a), dp = radians(ps.w / nn);
-      grow(nn);
-      GaikeiRecord& r0 = rec(k);
-      point_at(first_t, r0);
+      GaikeiRecord& r0 = first();
       leaving(r0, type, colour);
       number_if_unnumbered(r0);
-      for (std::int32_t t = 1; t <= nn - 1; ++t) {
+      interior_points(nn, type, colour, true, [&](std::int32_t t) {
         const std::int32_t step = natural == parallel ? t : nn - t;
         const double x = f.EnCX[p] + f.EnR[p] * std::cos(ap + dp * step);
         double q = r * r - (x - cx) * (x - cx);
@@ -162,34 +184,18 @@ struct Builder {
         const double h = std::sqrt(q);
         const double alpha = SenKakudoSeppen(cx, cy, x, cy + h).SenKakudo;
         const double s = inside_span(sp, alpha) ? 1 : -1;
-        GaikeiRecord& rr = rec(++k);
-        at(rr, x, cy + s * h);
-        both(rr, type, colour);
-        number(rr);
-      }
+        return Vec2{x, cy + s * h};
+      });
     } else if (type == 1) {
-      grow(nn);
-      GaikeiRecord& r0 = rec(k);
-      point_at(first_t, r0);
+      GaikeiRecord& r0 = first();
       both(r0, type, colour);
       number_if_unnumbered(r0);
-      for (std::int32_t t = 1; t <= nn - 1; ++t) {
-        GaikeiRecord& rr = rec(++k);
-        point_at(interior(t), rr);
-        both(rr, type, colour);
-        number(rr);
-      }
+      interior_points(nn, type, colour, true, interior);
     } else {
-      grow(nn);
-      GaikeiRecord& r0 = rec(k);
-      point_at(first_t, r0);
+      GaikeiRecord& r0 = first();
       leaving(r0, type, colour);
       if (OriSenHashiHantei(f, r0.X, r0.Y)) number_if_unnumbered(r0);
-      for (std::int32_t t = 1; t <= nn - 1; ++t) {
-        GaikeiRecord& rr = rec(++k);
-        point_at(interior(t), rr);
-        both(rr, type, colour);
-      }
+      interior_points(nn, type, colour, false, interior);
       GaikeiRecord& rl = rec(++k);
       point_at(last_t, rl);
       arriving(rl, type, colour);

@@ -86,6 +86,14 @@ double norm_angle(double a) {
   return a;
 }
 
+// The range before any point is taken: every extent beyond the drawing's reach, the wrong way.
+void open_range(Form1& f) {
+  f.HaniXmax = -1000000;
+  f.HaniYmax = -1000000;
+  f.HaniXmin = 1000000;
+  f.HaniYmin = 1000000;
+}
+
 }  // namespace
 
 void LoopYousoOkuri(Form1& f) {
@@ -104,10 +112,7 @@ void LoopMinMax(Form1& f, double angle) {
   const double c = std::cos(th), s = std::sin(th);
   auto tx = [&](double x, double y) { return x * c + y * s; };
   auto ty = [&](double x, double y) { return -x * s + y * c; };
-  f.HaniXmax = -1000000;
-  f.HaniYmax = -1000000;
-  f.HaniXmin = 1000000;
-  f.HaniYmin = 1000000;
+  open_range(f);
   f.LoopXmaxEnFlag = LoopEnFlag::AtElementEnd;
   f.LoopXminEnFlag = LoopEnFlag::AtElementEnd;
   for (std::int32_t k = 0; k <= f.LoopKazu - 1; ++k) {
@@ -163,10 +168,7 @@ void LoopMinMax(Form1& f, double angle) {
 }
 
 void RenzokuMinMax(Form1& f) {
-  f.HaniXmax = -1000000;
-  f.HaniYmax = -1000000;
-  f.HaniXmin = 1000000;
-  f.HaniYmin = 1000000;
+  open_range(f);
   auto take = [&](double x, double y, std::int32_t k) {
     if (x > f.HaniXmax) {
       f.HaniXmax = x;

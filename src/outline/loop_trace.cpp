@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -451,6 +452,22 @@ StartCursor& start_cursor() {
   return c;
 }
 
+// The search for the next loop under the error trap `tag`: `search` starts (and may trace) a
+// chain from an empty one; a chain it leaves open is traced once more from its other end.
+template <class Search>
+void next_loop(Form1& f, std::string_view tag, Search search) {
+  RunUnderErrorTrap(f.ui, ErrorBox::Tagged(tag), [&] {
+    LoopClear(f);
+    f.LoopTojiFlag = LoopTojiFlag::Open;
+    const StepIndex index(f, kTol);
+    search(index);
+    if (f.LoopKazu != 0 && f.LoopTojiFlag == LoopTojiFlag::Open) {
+      LoopGyakuSaikai(f);
+      tsuiseki(f, kTol, &index);
+    }
+  });
+}
+
 // The loop through the picked entity with tolerance t.
 void krick(Form1& f, float t) {
   LoopClear(f);
@@ -558,11 +575,7 @@ void LoopGyakuSaikai(Form1& f) {
 }
 
 void Loopkset(Form1& f) {
-  RunUnderErrorTrap(f.ui, ErrorBox::Tagged("Loopkset  "), [&] {
-    LoopClear(f);
-    f.LoopKazu = 0;
-    f.LoopTojiFlag = LoopTojiFlag::Open;
-    const StepIndex index(f, kTol);
+  next_loop(f, "Loopkset  ", [&](const StepIndex& index) {
     bool started = false;
     std::int32_t* from = nullptr;
     if (starts_epoch != 0) {
@@ -582,26 +595,14 @@ void Loopkset(Form1& f) {
           f, [](std::int32_t) { return true; }, [](std::int32_t) { return true; }, from);
     }
     if (started) tsuiseki(f, kTol, &index);
-    if (f.LoopKazu != 0 && f.LoopTojiFlag == LoopTojiFlag::Open) {
-      LoopGyakuSaikai(f);
-      tsuiseki(f, kTol, &index);
-    }
   });
 }
 
 void loopknestset(Form1& f) {
-  RunUnderErrorTrap(f.ui, ErrorBox::Tagged("  loopknestset "), [&] {
-    LoopClear(f);
-    f.LoopKazu = 0;
-    f.LoopTojiFlag = LoopTojiFlag::Open;
-    const StepIndex index(f, kTol);
+  next_loop(f, "  loopknestset ", [&](const StepIndex&) {
     start_first(
         f, [&](std::int32_t i) { return f.SenY1[i] < 0 && f.SenY2[i] < 0; },
         [&](std::int32_t i) { return f.EnSY[i] < 0; });
-    if (f.LoopKazu != 0 && f.LoopTojiFlag == LoopTojiFlag::Open) {
-      LoopGyakuSaikai(f);
-      tsuiseki(f, kTol, &index);
-    }
   });
 }
 

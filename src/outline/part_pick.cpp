@@ -11,6 +11,7 @@
 #include "interaction/value_focus.h"
 #include "kernel/measure.h"
 #include "model/geometry.h"
+#include "model/table_traits.h"
 #include "outline/loop_orient.h"
 #include "outline/loop_states.h"
 #include "outline/loop_trace.h"
@@ -284,17 +285,25 @@ void LoopNaiSentak(Form1& f) {
   // box are the ones looked at, and the last one a scan would have passed over is passed over
   // at the end of the table, so that the last test is the one the scan makes.
   std::vector<std::int32_t> near;
-  const auto select = [&](ls::Table t, std::int32_t last_index, auto&& state, auto&& colour,
-                          auto&& point, bool any_colour, double reach, auto&& in) {
+  // The table's entries are taken at their point (xs[i], ys[i]).
+  const auto select = [&](auto traits, ls::Table t, auto xs, auto ys, bool any_colour, double reach,
+                          auto&& in) {
+    using Traits = decltype(traits);
+    const std::int32_t last_index = Traits::loop_bound(f);
+    const auto point = [&](std::int32_t i, double& x, double& y) {
+      x = (f.*xs)[i];
+      y = (f.*ys)[i];
+    };
     // Without the ledger the tables hold the set-aside (it was written out before the scan).
     const auto pick = [&](std::int32_t i) {
-      if ((ledger ? ls::StateNow(f, t, i, state(i)) : state(i)) != kJoutaiSetAside) return;
-      if (!any_colour && colour(i) == kYellow) return;
+      const std::int32_t state = Traits::state(f, i);
+      if ((ledger ? ls::StateNow(f, t, i, state) : state) != kJoutaiSetAside) return;
+      if (!any_colour && Traits::colour(f, i) == kYellow) return;
       double x = 0, y = 0;
       point(i, x, y);
       if (!in(x, y)) return;
       if (ledger) ls::KeepPlain(f, t, i);
-      else state(i) = kJoutaiPlain;
+      else Traits::set_state(f, i, kJoutaiPlain);
     };
     near.clear();
     if (ledger && box.any &&
@@ -311,30 +320,9 @@ void LoopNaiSentak(Form1& f) {
     }
     for (std::int32_t i = 1; i <= last_index; ++i) pick(i);
   };
-  select(
-      ls::kLines, f.SenSaigo, [&](std::int32_t i) -> std::int32_t& { return f.SenJoutai[i]; },
-      [&](std::int32_t i) { return f.SenIro[i]; },
-      [&](std::int32_t i, double& x, double& y) {
-        x = f.SenX1[i];
-        y = f.SenY1[i];
-      },
-      false, 1, near_inside);
-  select(
-      ls::kArcs, f.EnSaigo, [&](std::int32_t i) -> std::int32_t& { return f.EnJoutai[i]; },
-      [&](std::int32_t i) { return f.EnIro[i]; },
-      [&](std::int32_t i, double& x, double& y) {
-        x = f.EnSX[i];
-        y = f.EnSY[i];
-      },
-      false, 1, near_inside);
-  select(
-      ls::kPoints, f.TenSaigo, [&](std::int32_t i) -> std::int16_t& { return f.TenJoutai[i]; },
-      [](std::int32_t) { return 0; },
-      [&](std::int32_t i, double& x, double& y) {
-        x = f.TenX[i];
-        y = f.TenY[i];
-      },
-      true, 0, inside);
+  select(LineTraits{}, ls::kLines, &Form1::SenX1, &Form1::SenY1, false, 1, near_inside);
+  select(CircleTraits{}, ls::kArcs, &Form1::EnSX, &Form1::EnSY, false, 1, near_inside);
+  select(PointTraits{}, ls::kPoints, &Form1::TenX, &Form1::TenY, true, 0, inside);
   if (TextsFollowLoop(f)) {
     for (std::int32_t c = 1; c <= f.MojiKazu; ++c) {
       if (f.JMojiTable[c].Joutai != kJoutaiSetAside) continue;

@@ -1,5 +1,6 @@
 // Dimension numbers on the printer. The number is laid out by the screen's own routine and
 // printed with the printer's text output; the tolerances follow it.
+#include "kernel/shapes.h"
 #include "output/print_dimensions.h"
 
 #include <cmath>
@@ -18,8 +19,6 @@
 namespace vn {
 
 namespace {
-
-double radians(double deg) { return deg * kPi / 180; }
 
 bool about_arc(std::int16_t kind) {
   return kind == SunpouShurui::ArcLength || kind == SunpouShurui::Angle;

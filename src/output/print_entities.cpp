@@ -1,4 +1,5 @@
 // Lines, circles and arcs, texts and points on the printer during a print job.
+#include "kernel/shapes.h"
 #include "output/print_entities.h"
 
 #include <algorithm>
@@ -17,8 +18,6 @@
 namespace vn {
 
 namespace {
-
-double radians(double degrees) { return degrees * kPi / 180.0; }
 
 bool inside_window(const Form1& f, double x, double y) {
   return f.GamenHidari < x && x < f.GamenMigi && f.GamenShita < y && y < f.GamenUe;

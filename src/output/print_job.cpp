@@ -10,6 +10,7 @@
 #include "interaction/command_reset.h"
 #include "model/primitives.h"
 #include "model/redraw.h"
+#include "model/table_traits.h"
 #include "output/print_dimensions.h"
 #include "output/print_entities.h"
 #include "output/printer_setup.h"
@@ -18,6 +19,7 @@
 #include "platform/printer.h"
 #include "platform/surface.h"
 #include "state/form1.h"
+#include "state/pen_set.h"
 #include "state/printing.h"
 
 namespace vn {
@@ -68,32 +70,34 @@ void real_size(Form1& f, Printer& p, double w0) {
   v.InsatuBairitu = Divide(w0, v.InsatuHaba);
 }
 
-void print_circles(Form1& f, Printer& p, std::uint8_t kuro) {
-  for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
-    if (f.EnJoutai[i] <= kJoutaiErased) continue;
-    p.SetDrawWidth(EnInsatuHaba(f, f.EnSenshu[i], f.EnIro[i]));
-    const std::int32_t colour = InsatuIro(f.EnIro[i], kuro);
-    f.PenCX = f.EnCX[i];
-    f.PenCY = f.EnCY[i];
-    f.PenR = f.EnR[i];
-    f.PenKaishiKaku = f.EnKaishiKaku[i];
-    f.PenShuuryouKaku = f.EnShuuryouKaku[i];
-    EnInsatu(f, f.EnSenshu[i], colour);
+// Every live entry of the table, at the print width of its line type and colour, handed to
+// `draw` with its colour as printed.
+template <class Traits, class Draw>
+void print_table(Form1& f, Printer& p, std::uint8_t kuro,
+                 int (*width)(const Form1&, std::uint8_t, std::int32_t), Draw draw) {
+  for (std::int32_t i = 1; i <= Traits::loop_bound(f); ++i) {
+    if (Traits::state(f, i) <= kJoutaiErased) continue;
+    p.SetDrawWidth(width(f, Traits::line_type(f, i), Traits::colour(f, i)));
+    draw(i, InsatuIro(Traits::colour(f, i), kuro));
   }
+}
+
+void print_circles(Form1& f, Printer& p, std::uint8_t kuro) {
+  print_table<CircleTraits>(f, p, kuro, EnInsatuHaba, [&](std::int32_t i, std::int32_t colour) {
+    set_pen_arc(f, f.EnCX[i], f.EnCY[i], f.EnR[i], f.EnKaishiKaku[i], f.EnShuuryouKaku[i]);
+    EnInsatu(f, f.EnSenshu[i], colour);
+  });
 }
 
 void print_lines(Form1& f, Printer& p, std::uint8_t kuro) {
   PrintState& v = PrintVars();
-  for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
-    if (f.SenJoutai[i] <= kJoutaiErased) continue;
-    p.SetDrawWidth(SenInsatuHaba(f, f.SenSenshu[i], f.SenIro[i]));
-    const std::int32_t colour = InsatuIro(f.SenIro[i], kuro);
+  print_table<LineTraits>(f, p, kuro, SenInsatuHaba, [&](std::int32_t i, std::int32_t colour) {
     v.InsatuX1 = f.SenX1[i];
     v.InsatuY1 = f.SenY1[i];
     v.InsatuX2 = f.SenX2[i];
     v.InsatuY2 = f.SenY2[i];
     SenInsatu(f, f.SenSenshu[i], colour);
-  }
+  });
 }
 
 void print_points(Form1& f, Printer& p) {

@@ -62,6 +62,15 @@ void clear_lines(Form1& f) {
   f.SenKouho[101] = 0;
 }
 
+// The dimension placed at (x, y) and the picked lines let go; the measurement is named in the
+// prompt box when the dimension stands.
+BlockFlow place_and_name(Form1& f, double x, double y, const char* measurement) {
+  const bool placed = place(f, x, y);
+  clear_lines(f);
+  if (placed) prompt(f, measurement);
+  return BlockFlow::kContinue;
+}
+
 // Where circle i of the pick list was picked; the circle's centre when the list has no such
 // entry.
 double picked_x(const Form1& f, int i, std::int32_t c) {
@@ -179,19 +188,13 @@ BlockFlow middle_click(Form1& f, double x, double y) {
     return BlockFlow::kEndPress;
   }
   if (marker_used(f, 1)) {
-    const bool placed = place(f, x, y);
-    clear_lines(f);
-    if (placed) prompt(f, "点と点の距離");
-    return BlockFlow::kContinue;
+    return place_and_name(f, x, y, "点と点の距離");
   }
   if (marker_used(f, 0) && f.SenKouho[100] != 0) {
     SuisenAshi(f, f.SenKouho[100], f.BatuTenX[0], f.BatuTenY[0]);
     BatuTenStock(f, f.SuisenAshiX, f.SuisenAshiY);
     SenhozonClear(f);
-    const bool placed = place(f, x, y);
-    clear_lines(f);
-    if (placed) prompt(f, "点と垂直線点の距離");
-    return BlockFlow::kContinue;
+    return place_and_name(f, x, y, "点と垂直線点の距離");
   }
   if (marker_used(f, 0) && f.EnKouho[100] != 0) {
     const std::int32_t c = f.EnKouho[100];
@@ -203,10 +206,7 @@ BlockFlow middle_click(Form1& f, double x, double y) {
     const double e = std::hypot(picked_x(f, 0, c) - px, picked_y(f, 0, c) - py);
     const double t = std::fabs(std::fabs(r - d) - e) < std::fabs((r + d) - e) ? d - r : d + r;
     BatuTenStock(f, px + t * std::cos(a), py + t * std::sin(a));
-    const bool placed = place(f, x, y);
-    clear_lines(f);
-    if (placed) prompt(f, "点と円周点の距離");
-    return BlockFlow::kContinue;
+    return place_and_name(f, x, y, "点と円周点の距離");
   }
   if (f.EnKouho[101] != 0) {
     const std::int32_t c1 = f.EnKouho[100], c2 = f.EnKouho[101];
@@ -240,10 +240,7 @@ BlockFlow middle_click(Form1& f, double x, double y) {
     const double t = (picked_x(f, 0, c) - cx) * ux + (picked_y(f, 0, c) - cy) * uy;
     const double s = t > 0 ? r : -r;
     BatuTenStock(f, cx + s * ux, cy + s * uy);
-    const bool placed = place(f, x, y);
-    clear_lines(f);
-    if (placed) prompt(f, "円周点と円からの垂直線点の距離 ");
-    return BlockFlow::kContinue;
+    return place_and_name(f, x, y, "円周点と円からの垂直線点の距離 ");
   }
   if (f.SenKouho[101] != 0) {
     const std::int32_t l1 = f.SenKouho[100], l2 = f.SenKouho[101];

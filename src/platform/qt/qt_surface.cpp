@@ -5,9 +5,15 @@
 #include <QPainterPath>
 #include <QPolygon>
 
+#include <sched.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
+#include <thread>
 
 namespace vn::qt {
 
@@ -38,6 +44,17 @@ QList<qreal> dash_pattern(int style) {
     case kDrawStyleDashDotDot: return {9, 3, 3, 3, 3, 3};
     default: return {};
   }
+}
+
+QPen make_pen(std::int32_t color, int width, int dash_style) {
+  QPen pen(ToQColor(color));
+  pen.setWidth(width);
+  // Flat caps leave out the last pixel of a one-pixel line, as a device context does, so that
+  // connected lines share no pixel.
+  pen.setCapStyle(width <= 1 ? Qt::FlatCap : Qt::RoundCap);
+  pen.setJoinStyle(Qt::RoundJoin);
+  if (dash_style != kDrawStyleSolid) pen.setDashPattern(dash_pattern(dash_style));
+  return pen;
 }
 
 int iround(double v) {
@@ -279,56 +296,195 @@ QLine lead_in(int direction) {
 
 int reverse_of(int direction) { return direction ^ 1; }
 
+// The threads that draw bands of the image beside the thread that asks: started when first
+// wanted and kept for the program's life (a canvas may still draw while the program ends, so
+// they are never torn down).
+class BandThreads {
+ public:
+  static constexpr int kMaxThreads = 4;
+  static BandThreads& get() {
+    static BandThreads* threads = new BandThreads;
+    return *threads;
+  }
+  // The processors this process may run on, at most kMaxThreads.
+  int available() const { return available_; }
+  // job(0) on the calling thread and job(1) .. job(threads - 1) on as many others at once;
+  // returns once every one of them has.
+  void run(int threads, const std::function<void(int)>& job) {
+    if (threads <= 1) {
+      job(0);
+      return;
+    }
+    std::lock_guard<std::mutex> one_run(run_mutex_);
+    {
+      std::lock_guard<std::mutex> lock(m_);
+      while (static_cast<int>(threads_.size()) < threads - 1) {
+        const int k = static_cast<int>(threads_.size()) + 1;
+        threads_.emplace_back([this, k] { serve(k); });
+        threads_.back().detach();
+      }
+      job_ = &job;
+      wanted_ = threads - 1;
+      pending_ = threads - 1;
+      ++generation_;
+    }
+    wake_.notify_all();
+    job(0);
+    std::unique_lock<std::mutex> lock(m_);
+    done_.wait(lock, [this] { return pending_ == 0; });
+    job_ = nullptr;
+  }
+
+ private:
+  BandThreads() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    const int n = ::sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 1;
+    available_ = std::clamp(n, 1, kMaxThreads);
+  }
+  void serve(int k) {
+    std::uint64_t seen = 0;
+    std::unique_lock<std::mutex> lock(m_);
+    for (;;) {
+      wake_.wait(lock, [&] { return generation_ != seen; });
+      seen = generation_;
+      if (k > wanted_) continue;
+      const std::function<void(int)>* job = job_;
+      lock.unlock();
+      (*job)(k);
+      lock.lock();
+      if (--pending_ == 0) done_.notify_one();
+    }
+  }
+  std::mutex run_mutex_, m_;
+  std::condition_variable wake_, done_;
+  const std::function<void(int)>* job_ = nullptr;
+  std::uint64_t generation_ = 0;
+  int wanted_ = 0, pending_ = 0;
+  std::vector<std::thread> threads_;
+  int available_ = 1;
+};
+
+// The rows of a band: a band of a screen-wide image stays in a processor's own cache while its
+// lines are drawn, which a redraw drawing its lines colour by colour all over the image does not.
+constexpr int kBandBytes = 512 * 1024;
+
+int band_rows_for(int width) {
+  int rows = 8;
+  while (rows < 1024 && static_cast<long long>(rows) * 2 * width * 4 <= kBandBytes) rows *= 2;
+  return rows;
+}
+
+int log2_of(int rows) {
+  int shift = 0;
+  while ((1 << (shift + 1)) <= rows) ++shift;
+  return shift;
+}
+
 }  // namespace
+
+struct QtSurface::BandPainter {
+  QImage image;
+  QPainter painter;
+  QPen pens[LineQueue::kColours];
+  std::int32_t pen_colours[LineQueue::kColours];
+};
+
+void QtSurface::SetLineBands(int rows, int threads) {
+  flush();
+  band_rows_ = rows > 0 ? 1 << log2_of(rows) : 0;
+  band_threads_ = std::max(0, threads);
+}
 
 void QtSurface::draw_queued() {
   LineQueue& q = queue_;
   if (q.lines.empty()) return;
-  // The lines by their key (a counting sort): layer by layer, colour by colour, each colour's
-  // lines in the order of their call.
+  const int height = target().height();
+  // The lines by the row they start on (a counting sort), then, keeping that order, by their key:
+  // layer by layer, colour by colour, each colour's lines by their direction. Lines of one
+  // colour and direction may be drawn in any order, and drawn down the image they write its
+  // pixels in the order they lie in memory.
+  const auto top_row = [height](const QLine& l) {
+    return std::clamp(std::min(l.y1(), l.y2()), 0, height - 1);
+  };
+  q.ends.assign(static_cast<std::size_t>(height) + 1, 0u);
+  for (const LineQueue::Queued& l : q.lines) ++q.ends[top_row(l.line)];
+  const auto starts_from_counts = [&q] {
+    std::uint32_t at = 0;
+    for (std::uint32_t& e : q.ends) {
+      const std::uint32_t n = e;
+      e = at;
+      at += n;
+    }
+  };
+  starts_from_counts();
+  q.by_row.resize(q.lines.size());
+  for (const LineQueue::Queued& l : q.lines) q.by_row[q.ends[top_row(l.line)]++] = l;
   constexpr std::uint32_t kPerLayer = 16 * LineQueue::kPlaces;
   const std::uint32_t keys = (q.top_layer + 1) * kPerLayer;
   q.ends.assign(keys, 0u);
-  for (const LineQueue::Queued& l : q.lines) ++q.ends[l.key];
-  std::uint32_t at = 0;
-  for (std::uint32_t& e : q.ends) {
-    const std::uint32_t n = e;
-    e = at;
-    at += n;
-  }
+  for (const LineQueue::Queued& l : q.by_row) ++q.ends[l.key];
+  starts_from_counts();
   q.sorted.resize(q.lines.size());
-  for (const LineQueue::Queued& l : q.lines) q.sorted[q.ends[l.key]++] = l.line;
+  for (const LineQueue::Queued& l : q.by_row) q.sorted[q.ends[l.key]++] = l.line;
+  const QImage& im = target();
+  const int rows = band_rows_ > 0 ? band_rows_ : band_rows_for(im.width());
+  const int shift = log2_of(rows);
+  const int band_count = std::max(1, (im.height() + rows - 1) / rows);
+  const int threads = std::min(band_threads_ > 0 ? band_threads_ : BandThreads::get().available(),
+                               band_count);
+  if (static_cast<int>(q.bands.size()) < band_count) q.bands.resize(band_count);
+  for (int b = 0; b < band_count; ++b) {
+    LineQueue::Band& band = q.bands[b];
+    band.call.clear();
+    band.groups.clear();
+    band.group = ~0u;
+    band.last = -1;
+  }
+  // Each line into the bands its pixels may reach (a row or two beyond its box), each band's
+  // lines led in as one call per colour group draws them (see lead_in).
   static constexpr int kDirectionOf[] = {LineQueue::kDown, LineQueue::kRight, LineQueue::kUp,
                                          LineQueue::kLeft};
+  const int last_band = band_count - 1;
+  const auto band_of = [&](int y) { return std::clamp(y >> shift, 0, last_band); };
   std::uint32_t begin = 0;
   for (std::uint32_t group = 0; group < keys / LineQueue::kPlaces; ++group) {
     const std::uint32_t* end = q.ends.data() + group * LineQueue::kPlaces;
     if (end[LineQueue::kPlaces - 1] == begin) continue;  // no line of this colour here
-    std::vector<QLine>& call = q.call;
-    call.clear();
-    int last = -1;
+    const int colour = static_cast<int>(group % 16);
     std::uint32_t from = begin;
-    for (int place = LineQueue::kFirstDown; place <= LineQueue::kThenLeft; ++place) {
-      const std::uint32_t to = end[place];
-      if (to == from) continue;
-      const int d = kDirectionOf[place];
-      if (last == reverse_of(d)) call.push_back(lead_in(d));
-      call.insert(call.end(), q.sorted.begin() + from, q.sorted.begin() + to);
-      last = d;
-      from = to;
-    }
-    for (; from < end[LineQueue::kClipped]; ++from) {
-      const QLine& l = q.sorted[from];
-      const bool steep = std::abs(l.dy()) > std::abs(l.dx());
-      call.push_back(lead_in(steep ? (l.dy() > 0 ? LineQueue::kDown : LineQueue::kUp)
-                                   : (l.dx() > 0 ? LineQueue::kRight : LineQueue::kLeft)));
-      call.push_back(l);
+    for (int place = LineQueue::kFirstDown; place < LineQueue::kPlaces; ++place) {
+      const bool clipped = place == LineQueue::kClipped;
+      for (const std::uint32_t to = end[place]; from < to; ++from) {
+        const QLine& l = q.sorted[from];
+        int d = LineQueue::kDown;
+        if (!clipped) {
+          d = kDirectionOf[place];
+        } else {
+          const bool steep = std::abs(l.dy()) > std::abs(l.dx());
+          d = steep ? (l.dy() > 0 ? LineQueue::kDown : LineQueue::kUp)
+                    : (l.dx() > 0 ? LineQueue::kRight : LineQueue::kLeft);
+        }
+        const int b0 = band_of(std::min(l.y1(), l.y2()) - 2);
+        const int b1 = band_of(std::max(l.y1(), l.y2()) + 2);
+        for (int b = b0; b <= b1; ++b) {
+          LineQueue::Band& band = q.bands[b];
+          if (band.group != group) {
+            band.groups.push_back({static_cast<std::uint32_t>(band.call.size()), colour});
+            band.group = group;
+            band.last = -1;
+          }
+          // A clipped line's direction may come out otherwise at the image's edge: each is led
+          // in by its own.
+          if (clipped || band.last == reverse_of(d)) band.call.push_back(lead_in(d));
+          band.call.push_back(l);
+          band.last = d;
+        }
+      }
     }
     begin = end[LineQueue::kPlaces - 1];
-    painter_for(static_cast<int>(QPainter::CompositionMode_Source), q.colours[group % 16], 1,
-                kDrawStyleSolid)
-        .drawLines(call.data(), static_cast<int>(call.size()));
   }
+  draw_bands(rows, threads);
   q.lines.clear();
   q.colour_count = 0;
   q.top_layer = 0;
@@ -337,6 +493,67 @@ void QtSurface::draw_queued() {
     std::fill(q.tiles.begin(), q.tiles.end(), 0u);
     q.round = 1;
   }
+}
+
+void QtSurface::draw_bands(int rows, int threads) {
+  LineQueue& q = queue_;
+  QImage& im = target();
+  const int band_count = std::max(1, (im.height() + rows - 1) / rows);
+  // One band on one thread: the canvas's own painter, with no clip.
+  if (band_count == 1 && threads <= 1) {
+    const LineQueue::Band& band = q.bands[0];
+    for (std::size_t g = 0; g < band.groups.size(); ++g) {
+      const std::uint32_t from = band.groups[g].begin;
+      const std::uint32_t to = g + 1 < band.groups.size() ? band.groups[g + 1].begin
+                                                          : static_cast<std::uint32_t>(band.call.size());
+      painter_for(static_cast<int>(QPainter::CompositionMode_Source),
+                  q.colours[band.groups[g].colour], 1, kDrawStyleSolid)
+          .drawLines(band.call.data() + from, static_cast<int>(to - from));
+    }
+    return;
+  }
+  // The bands' painters are on images of the target's own pixels: Qt clips the lines to the
+  // image alike in every band, and each band's clip keeps its painter to its rows.
+  own_target();
+  uchar* bits = im.bits();
+  if (static_cast<int>(band_painters_.size()) < threads) band_painters_.resize(threads);
+  for (int t = 0; t < threads; ++t) {
+    std::unique_ptr<BandPainter>& bp = band_painters_[t];
+    if (!bp) bp = std::make_unique<BandPainter>();
+    if (bp->image.constBits() != bits || bp->image.size() != im.size() ||
+        bp->image.bytesPerLine() != im.bytesPerLine() || bp->image.format() != im.format())
+      bp->image = QImage(bits, im.width(), im.height(), im.bytesPerLine(), im.format());
+    std::fill(std::begin(bp->pen_colours), std::end(bp->pen_colours), -1);
+  }
+  std::atomic<int> next{0};
+  const int width = im.width();
+  BandThreads::get().run(threads, [&](int t) {
+    BandPainter& bp = *band_painters_[t];
+    QPainter& p = bp.painter;
+    p.begin(&bp.image);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.setBrush(Qt::NoBrush);
+    for (int b; (b = next.fetch_add(1, std::memory_order_relaxed)) < band_count;) {
+      const LineQueue::Band& band = q.bands[b];
+      if (band.groups.empty()) continue;
+      p.setClipRect(QRect(0, b * rows, width, rows));
+      for (std::size_t g = 0; g < band.groups.size(); ++g) {
+        const int c = band.groups[g].colour;
+        if (bp.pen_colours[c] != q.colours[c]) {
+          bp.pens[c] = make_pen(q.colours[c], 1, kDrawStyleSolid);
+          bp.pen_colours[c] = q.colours[c];
+        }
+        p.setPen(bp.pens[c]);
+        const std::uint32_t from = band.groups[g].begin;
+        const std::uint32_t to = g + 1 < band.groups.size()
+                                     ? band.groups[g + 1].begin
+                                     : static_cast<std::uint32_t>(band.call.size());
+        p.drawLines(band.call.data() + from, static_cast<int>(to - from));
+      }
+    }
+    p.end();
+  });
 }
 
 void QtSurface::queue_line(int x0, int y0, int x, int y, std::int32_t color, int width,
@@ -422,14 +639,7 @@ const QPen& QtSurface::pen_for(std::int32_t color, int width, int dash_style) {
     if (c.color == color && c.width == width && c.dash_style == dash_style) return c.pen;
   CachedPen& c = pens_[pens_next_];
   pens_next_ = (pens_next_ + 1) % kCachedPens;
-  QPen pen(ToQColor(color));
-  pen.setWidth(width);
-  // Flat caps leave out the last pixel of a one-pixel line, as a device context does, so that
-  // connected lines share no pixel.
-  pen.setCapStyle(width <= 1 ? Qt::FlatCap : Qt::RoundCap);
-  pen.setJoinStyle(Qt::RoundJoin);
-  if (dash_style != kDrawStyleSolid) pen.setDashPattern(dash_pattern(dash_style));
-  c.pen = pen;
+  c.pen = make_pen(color, width, dash_style);
   c.color = color;
   c.width = width;
   c.dash_style = dash_style;

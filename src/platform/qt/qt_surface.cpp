@@ -275,6 +275,7 @@ void QtSurface::drawn() {
 
 void QtSurface::flush() const {
   if (!queue_.lines.empty()) const_cast<QtSurface*>(this)->draw_queued();
+  finish_bands();
   if (painter_ && painter_->isActive()) painter_->end();
 }
 
@@ -296,74 +297,18 @@ QLine lead_in(int direction) {
 
 int reverse_of(int direction) { return direction ^ 1; }
 
-// The threads that draw bands of the image beside the thread that asks: started when first
-// wanted and kept for the program's life (a canvas may still draw while the program ends, so
-// they are never torn down).
-class BandThreads {
- public:
-  static constexpr int kMaxThreads = 4;
-  static BandThreads& get() {
-    static BandThreads* threads = new BandThreads;
-    return *threads;
-  }
-  // The processors this process may run on, at most kMaxThreads.
-  int available() const { return available_; }
-  // job(0) on the calling thread and job(1) .. job(threads - 1) on as many others at once;
-  // returns once every one of them has.
-  void run(int threads, const std::function<void(int)>& job) {
-    if (threads <= 1) {
-      job(0);
-      return;
-    }
-    std::lock_guard<std::mutex> one_run(run_mutex_);
-    {
-      std::lock_guard<std::mutex> lock(m_);
-      while (static_cast<int>(threads_.size()) < threads - 1) {
-        const int k = static_cast<int>(threads_.size()) + 1;
-        threads_.emplace_back([this, k] { serve(k); });
-        threads_.back().detach();
-      }
-      job_ = &job;
-      wanted_ = threads - 1;
-      pending_ = threads - 1;
-      ++generation_;
-    }
-    wake_.notify_all();
-    job(0);
-    std::unique_lock<std::mutex> lock(m_);
-    done_.wait(lock, [this] { return pending_ == 0; });
-    job_ = nullptr;
-  }
-
- private:
-  BandThreads() {
+// The processors this process may run on.
+int processors() {
+  static const int n = [] {
     cpu_set_t set;
     CPU_ZERO(&set);
-    const int n = ::sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 1;
-    available_ = std::clamp(n, 1, kMaxThreads);
-  }
-  void serve(int k) {
-    std::uint64_t seen = 0;
-    std::unique_lock<std::mutex> lock(m_);
-    for (;;) {
-      wake_.wait(lock, [&] { return generation_ != seen; });
-      seen = generation_;
-      if (k > wanted_) continue;
-      const std::function<void(int)>* job = job_;
-      lock.unlock();
-      (*job)(k);
-      lock.lock();
-      if (--pending_ == 0) done_.notify_one();
-    }
-  }
-  std::mutex run_mutex_, m_;
-  std::condition_variable wake_, done_;
-  const std::function<void(int)>* job_ = nullptr;
-  std::uint64_t generation_ = 0;
-  int wanted_ = 0, pending_ = 0;
-  std::vector<std::thread> threads_;
-  int available_ = 1;
-};
+    return ::sched_getaffinity(0, sizeof set, &set) == 0 ? std::max(1, CPU_COUNT(&set)) : 1;
+  }();
+  return n;
+}
+
+// At most this many threads draw a canvas's bands.
+constexpr int kMaxBandThreads = 4;
 
 // The rows of a band: a band of a screen-wide image stays in a processor's own cache while its
 // lines are drawn, which a redraw drawing its lines colour by colour all over the image does not.
@@ -388,6 +333,62 @@ struct QtSurface::BandPainter {
   QPainter painter;
   QPen pens[LineQueue::kColours];
   std::int32_t pen_colours[LineQueue::kColours];
+};
+
+// The threads that draw bands beside the canvas's own: `helpers` of them, each waiting for the
+// next batch, started with the canvas's first batch of more than one band and ended with it.
+class QtSurface::BandThreads {
+ public:
+  BandThreads(QtSurface* surface, int helpers) : surface_(surface) {
+    for (int k = 1; k <= helpers; ++k) threads_.emplace_back([this, k] { serve(k); });
+  }
+  ~BandThreads() {
+    {
+      std::lock_guard<std::mutex> lock(m_);
+      stop_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& t : threads_) t.join();
+  }
+  int helpers() const { return static_cast<int>(threads_.size()); }
+  // The helpers 1 .. `helpers` start on the batch being drawn.
+  void start(int helpers) {
+    {
+      std::lock_guard<std::mutex> lock(m_);
+      wanted_ = helpers;
+      pending_ = helpers;
+      ++generation_;
+    }
+    wake_.notify_all();
+  }
+  // Until the helpers started are done.
+  void wait() {
+    std::unique_lock<std::mutex> lock(m_);
+    done_.wait(lock, [this] { return pending_ == 0; });
+  }
+
+ private:
+  void serve(int k) {
+    std::uint64_t seen = 0;
+    std::unique_lock<std::mutex> lock(m_);
+    for (;;) {
+      wake_.wait(lock, [&] { return stop_ || generation_ != seen; });
+      if (stop_) return;
+      seen = generation_;
+      if (k > wanted_) continue;
+      lock.unlock();
+      surface_->draw_taken_bands(k);
+      lock.lock();
+      if (--pending_ == 0) done_.notify_one();
+    }
+  }
+  QtSurface* surface_;
+  std::mutex m_;
+  std::condition_variable wake_, done_;
+  std::uint64_t generation_ = 0;
+  int wanted_ = 0, pending_ = 0;
+  bool stop_ = false;
+  std::vector<std::thread> threads_;
 };
 
 void QtSurface::SetLineBands(int rows, int threads) {
@@ -431,11 +432,13 @@ void QtSurface::draw_queued() {
   const int rows = band_rows_ > 0 ? band_rows_ : band_rows_for(im.width());
   const int shift = log2_of(rows);
   const int band_count = std::max(1, (im.height() + rows - 1) / rows);
-  const int threads = std::min(band_threads_ > 0 ? band_threads_ : BandThreads::get().available(),
-                               band_count);
-  if (static_cast<int>(q.bands.size()) < band_count) q.bands.resize(band_count);
+  const int threads =
+      std::min(band_threads_ > 0 ? band_threads_ : std::min(processors(), kMaxBandThreads),
+               band_count);
+  std::vector<LineQueue::Band>& bands = q.bands[q.batch];
+  if (static_cast<int>(bands.size()) < band_count) bands.resize(band_count);
   for (int b = 0; b < band_count; ++b) {
-    LineQueue::Band& band = q.bands[b];
+    LineQueue::Band& band = bands[b];
     band.call.clear();
     band.groups.clear();
     band.group = ~0u;
@@ -468,7 +471,7 @@ void QtSurface::draw_queued() {
         const int b0 = band_of(std::min(l.y1(), l.y2()) - 2);
         const int b1 = band_of(std::max(l.y1(), l.y2()) + 2);
         for (int b = b0; b <= b1; ++b) {
-          LineQueue::Band& band = q.bands[b];
+          LineQueue::Band& band = bands[b];
           if (band.group != group) {
             band.groups.push_back({static_cast<std::uint32_t>(band.call.size()), colour});
             band.group = group;
@@ -484,7 +487,10 @@ void QtSurface::draw_queued() {
     }
     begin = end[LineQueue::kPlaces - 1];
   }
-  draw_bands(rows, threads);
+  // The batch before is drawn to its end before this one starts: bands of the two meet.
+  finish_bands();
+  draw_bands(q.batch, rows, threads);
+  q.batch ^= 1;
   q.lines.clear();
   q.colour_count = 0;
   q.top_layer = 0;
@@ -495,24 +501,26 @@ void QtSurface::draw_queued() {
   }
 }
 
-void QtSurface::draw_bands(int rows, int threads) {
+void QtSurface::draw_bands(int batch, int rows, int threads) {
   LineQueue& q = queue_;
   QImage& im = target();
+  const std::vector<LineQueue::Band>& bands = q.bands[batch];
   const int band_count = std::max(1, (im.height() + rows - 1) / rows);
   // One band on one thread: the canvas's own painter, with no clip.
   if (band_count == 1 && threads <= 1) {
-    const LineQueue::Band& band = q.bands[0];
+    const LineQueue::Band& band = bands[0];
     for (std::size_t g = 0; g < band.groups.size(); ++g) {
       const std::uint32_t from = band.groups[g].begin;
-      const std::uint32_t to = g + 1 < band.groups.size() ? band.groups[g + 1].begin
-                                                          : static_cast<std::uint32_t>(band.call.size());
+      const std::uint32_t to = g + 1 < band.groups.size()
+                                   ? band.groups[g + 1].begin
+                                   : static_cast<std::uint32_t>(band.call.size());
       painter_for(static_cast<int>(QPainter::CompositionMode_Source),
                   q.colours[band.groups[g].colour], 1, kDrawStyleSolid)
           .drawLines(band.call.data() + from, static_cast<int>(to - from));
     }
     return;
   }
-  // The bands' painters are on images of the target's own pixels: Qt clips the lines to the
+  // The bands' painters are on images of the target's own pixels: Qt cuts the lines to the
   // image alike in every band, and each band's clip keeps its painter to its rows.
   own_target();
   uchar* bits = im.bits();
@@ -525,35 +533,67 @@ void QtSurface::draw_bands(int rows, int threads) {
       bp->image = QImage(bits, im.width(), im.height(), im.bytesPerLine(), im.format());
     std::fill(std::begin(bp->pen_colours), std::end(bp->pen_colours), -1);
   }
-  std::atomic<int> next{0};
-  const int width = im.width();
-  BandThreads::get().run(threads, [&](int t) {
-    BandPainter& bp = *band_painters_[t];
-    QPainter& p = bp.painter;
-    p.begin(&bp.image);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.setBrush(Qt::NoBrush);
-    for (int b; (b = next.fetch_add(1, std::memory_order_relaxed)) < band_count;) {
-      const LineQueue::Band& band = q.bands[b];
-      if (band.groups.empty()) continue;
-      p.setClipRect(QRect(0, b * rows, width, rows));
-      for (std::size_t g = 0; g < band.groups.size(); ++g) {
-        const int c = band.groups[g].colour;
-        if (bp.pen_colours[c] != q.colours[c]) {
-          bp.pens[c] = make_pen(q.colours[c], 1, kDrawStyleSolid);
-          bp.pen_colours[c] = q.colours[c];
-        }
-        p.setPen(bp.pens[c]);
-        const std::uint32_t from = band.groups[g].begin;
-        const std::uint32_t to = g + 1 < band.groups.size()
-                                     ? band.groups[g + 1].begin
-                                     : static_cast<std::uint32_t>(band.call.size());
-        p.drawLines(band.call.data() + from, static_cast<int>(to - from));
-      }
+  Drawing& d = drawing_;
+  d.batch = batch;
+  d.rows = rows;
+  d.band_count = band_count;
+  std::copy(std::begin(q.colours), std::end(q.colours), std::begin(d.colours));
+  d.next.store(0, std::memory_order_relaxed);
+  if (threads <= 1) {
+    draw_taken_bands(0);
+    d.batch = -1;
+    return;
+  }
+  // The other threads start on the bands and the caller goes on queueing lines; it takes the
+  // bands left when it next draws or hands over (finish_bands).
+  if (!band_helpers_ || band_helpers_->helpers() < threads - 1) {
+    band_helpers_.reset();
+    band_helpers_ = std::make_unique<BandThreads>(this, threads - 1);
+  }
+  band_helpers_->start(threads - 1);
+}
+
+void QtSurface::draw_taken_bands(int t) {
+  const Drawing& d = drawing_;
+  const std::vector<LineQueue::Band>& bands = queue_.bands[d.batch];
+  BandPainter& bp = *band_painters_[t];
+  QPainter& p = bp.painter;
+  bool begun = false;
+  const int width = bp.image.width();
+  for (int b; (b = drawing_.next.fetch_add(1, std::memory_order_relaxed)) < d.band_count;) {
+    const LineQueue::Band& band = bands[b];
+    if (band.groups.empty()) continue;
+    if (!begun) {
+      p.begin(&bp.image);
+      p.setRenderHint(QPainter::Antialiasing, false);
+      p.setCompositionMode(QPainter::CompositionMode_Source);
+      p.setBrush(Qt::NoBrush);
+      begun = true;
     }
-    p.end();
-  });
+    p.setClipRect(QRect(0, b * d.rows, width, d.rows));
+    for (std::size_t g = 0; g < band.groups.size(); ++g) {
+      const int c = band.groups[g].colour;
+      if (bp.pen_colours[c] != d.colours[c]) {
+        bp.pens[c] = make_pen(d.colours[c], 1, kDrawStyleSolid);
+        bp.pen_colours[c] = d.colours[c];
+      }
+      p.setPen(bp.pens[c]);
+      const std::uint32_t from = band.groups[g].begin;
+      const std::uint32_t to = g + 1 < band.groups.size()
+                                   ? band.groups[g + 1].begin
+                                   : static_cast<std::uint32_t>(band.call.size());
+      p.drawLines(band.call.data() + from, static_cast<int>(to - from));
+    }
+  }
+  if (begun) p.end();
+}
+
+void QtSurface::finish_bands() const {
+  if (drawing_.batch < 0) return;
+  auto* self = const_cast<QtSurface*>(this);
+  self->draw_taken_bands(0);
+  band_helpers_->wait();
+  self->drawing_.batch = -1;
 }
 
 void QtSurface::queue_line(int x0, int y0, int x, int y, std::int32_t color, int width,
@@ -648,6 +688,7 @@ const QPen& QtSurface::pen_for(std::int32_t color, int width, int dash_style) {
 }
 
 QPainter& QtSurface::painter_for(int mode, std::int32_t color, int width, int dash_style) {
+  finish_bands();
   QImage& im = target();
   if (!painter_) painter_ = std::make_unique<QPainter>();
   if (!painter_->isActive() || painter_target_ != &im) {

@@ -10,6 +10,7 @@
 
 #include <QLine>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -99,10 +100,17 @@ class QtSurface : public Surface {
   // A line of the plain pen (copy, one pixel, solid) in `color`, queued for drawing with the
   // other lines of its colour; the target image is `width` by `height` pixels.
   void queue_line(int x0, int y0, int x, int y, std::int32_t color, int width, int height);
-  // Draws the queued lines, one call per colour and band.
+  // Hands the queued lines over for drawing, one call per colour and band: with more than one
+  // thread, the other threads start on them and the caller goes on (finish_bands waits for them).
   void draw_queued();
-  // The bands' lines, drawn by `threads` threads, each band by one of them.
-  void draw_bands(int rows, int threads);
+  // Draws the bands of a batch of queued lines: on the canvas's own painter when it is one band
+  // for one thread, else on `threads` threads, each band by one of them.
+  void draw_bands(int batch, int rows, int threads);
+  // Thread `t`'s share of the batch being drawn: the bands it takes next, one after another.
+  void draw_taken_bands(int t);
+  // The batch being drawn on other threads, drawn to its end (the caller takes bands too).
+  // Anything else that draws on, reads or replaces the images comes after it.
+  void finish_bands() const;
   void flush() const;
   void drawn();
   QImage cleared() const;  // the back colour with the picture
@@ -186,13 +194,25 @@ class QtSurface : public Surface {
       std::uint32_t group = ~0u;  // the key's colour group of the last line in
       int last = -1;              // that line's direction
     };
-    std::vector<Band> bands;
+    // Two batches: one filled while the other may still be being drawn.
+    std::vector<Band> bands[2];
+    int batch = 0;  // the one filled next
   };
   LineQueue queue_;
   int band_rows_ = 0, band_threads_ = 0;
   // A painter per thread on an image that shares the target's pixels.
   struct BandPainter;
   std::vector<std::unique_ptr<BandPainter>> band_painters_;
+  class BandThreads;
+  std::unique_ptr<BandThreads> band_helpers_;
+  // The batch being drawn: its bands, their colours and rows, and the next band to take.
+  struct Drawing {
+    int batch = -1;  // none
+    int rows = 0, band_count = 0;
+    std::int32_t colours[LineQueue::kColours] = {};
+    std::atomic<int> next{0};
+  };
+  Drawing drawing_;
   QPolygon arc_points_;  // AngleArc's points, kept for their buffer
 };
 

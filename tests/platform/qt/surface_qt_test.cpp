@@ -543,6 +543,54 @@ TEST(QtSurface, QueuedLinesDrawnInBandsOnThreadsGiveThePixelsOfOnePainter) {
   }
 }
 
+// While the other threads draw a batch of queued lines, the canvas's own thread goes on; every
+// read of the image (a pixel, a copied block) and every picture painted onto it must come
+// after the lines queued before it. Batches of lines in more colours than are queued at once,
+// each followed by one of those, against one QPainter drawLine per line in order.
+TEST(QtSurface, ReadsAndPaintsBetweenBatchesDrawnOnThreadsComeAfterTheLinesBefore) {
+  constexpr int W = 320, H = 240;
+  CanvasBesideReference pair(W, H);
+  QtSurface& s = pair.s;
+  QPainter& p = pair.p;
+  s.ScalePixels();
+  s.SetLineBands(8, 3);
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  unsigned seed = 29;
+  auto next = [&](int range) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 8) % static_cast<unsigned>(range));
+  };
+  Image patch;
+  patch.width = 7;
+  patch.height = 5;
+  patch.pixels.assign(35, 0x336699);
+  for (int r = 0; r < 60; ++r) {
+    for (int i = 0; i < 2000; ++i) {
+      const int x0 = next(W), y0 = next(H);
+      pair.Line(x0, y0, x0 + next(25) - 12, y0 + next(25) - 12, 0x10101 * (1 + i % 19));
+    }
+    const int x = next(W - 10), y = next(H - 10);
+    switch (r % 3) {
+      case 0:
+        for (int k = 0; k < 40; ++k) {
+          const int u = next(W), v = next(H);
+          const QRgb w = pair.want.pixel(u, v);
+          ASSERT_EQ(s.Point(u, v), qRed(w) | (qGreen(w) << 8) | (qBlue(w) << 16)) << r;
+        }
+        break;
+      case 1:
+        ASSERT_EQ(s.CopyImage(x, y, 9, 6), FromQImage(pair.want.copy(x, y, 9, 6))) << r;
+        break;
+      default:
+        s.PaintImage(patch, x, y);
+        p.fillRect(QRect(x, y, 7, 5), QColor(0x99, 0x66, 0x33));
+        break;
+    }
+  }
+  p.end();
+  EXPECT_EQ(s.ScreenImage(), FromQImage(pair.want));
+}
+
 // A redraw hands its lines over in runs: every line of a run must come out as SetForeColor,
 // SetDrawStyle, MoveTo and LineTo draw it alone, in its order, whatever the pen: runs in the
 // plain pen and inverting, one and two pixels wide, with solid, dashed, dotted and out-of-range

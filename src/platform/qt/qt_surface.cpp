@@ -5,9 +5,15 @@
 #include <QPainterPath>
 #include <QPolygon>
 
+#include <sched.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
+#include <thread>
 
 namespace vn::qt {
 
@@ -38,6 +44,17 @@ QList<qreal> dash_pattern(int style) {
     case kDrawStyleDashDotDot: return {9, 3, 3, 3, 3, 3};
     default: return {};
   }
+}
+
+QPen make_pen(std::int32_t color, int width, int dash_style) {
+  QPen pen(ToQColor(color));
+  pen.setWidth(width);
+  // Flat caps leave out the last pixel of a one-pixel line, as a device context does, so that
+  // connected lines share no pixel.
+  pen.setCapStyle(width <= 1 ? Qt::FlatCap : Qt::RoundCap);
+  pen.setJoinStyle(Qt::RoundJoin);
+  if (dash_style != kDrawStyleSolid) pen.setDashPattern(dash_pattern(dash_style));
+  return pen;
 }
 
 int iround(double v) {
@@ -258,6 +275,7 @@ void QtSurface::drawn() {
 
 void QtSurface::flush() const {
   if (!queue_.lines.empty()) const_cast<QtSurface*>(this)->draw_queued();
+  finish_bands();
   if (painter_ && painter_->isActive()) painter_->end();
 }
 
@@ -279,56 +297,200 @@ QLine lead_in(int direction) {
 
 int reverse_of(int direction) { return direction ^ 1; }
 
+// The processors this process may run on.
+int processors() {
+  static const int n = [] {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    return ::sched_getaffinity(0, sizeof set, &set) == 0 ? std::max(1, CPU_COUNT(&set)) : 1;
+  }();
+  return n;
+}
+
+// At most this many threads draw a canvas's bands.
+constexpr int kMaxBandThreads = 4;
+
+// The rows of a band: a band of a screen-wide image stays in a processor's own cache while its
+// lines are drawn, which a redraw drawing its lines colour by colour all over the image does not.
+constexpr int kBandBytes = 512 * 1024;
+
+int band_rows_for(int width) {
+  int rows = 8;
+  while (rows < 1024 && static_cast<long long>(rows) * 2 * width * 4 <= kBandBytes) rows *= 2;
+  return rows;
+}
+
+int log2_of(int rows) {
+  int shift = 0;
+  while ((1 << (shift + 1)) <= rows) ++shift;
+  return shift;
+}
+
 }  // namespace
+
+struct QtSurface::BandPainter {
+  QImage image;
+  QPainter painter;
+  QPen pens[LineQueue::kColours];
+  std::int32_t pen_colours[LineQueue::kColours];
+};
+
+// The threads that draw bands beside the canvas's own: `helpers` of them, each waiting for the
+// next batch, started with the canvas's first batch of more than one band and ended with it.
+class QtSurface::BandThreads {
+ public:
+  BandThreads(QtSurface* surface, int helpers) : surface_(surface) {
+    for (int k = 1; k <= helpers; ++k) threads_.emplace_back([this, k] { serve(k); });
+  }
+  ~BandThreads() {
+    {
+      std::lock_guard<std::mutex> lock(m_);
+      stop_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& t : threads_) t.join();
+  }
+  int helpers() const { return static_cast<int>(threads_.size()); }
+  // The helpers 1 .. `helpers` start on the batch being drawn.
+  void start(int helpers) {
+    {
+      std::lock_guard<std::mutex> lock(m_);
+      wanted_ = helpers;
+      pending_ = helpers;
+      ++generation_;
+    }
+    wake_.notify_all();
+  }
+  // Until the helpers started are done.
+  void wait() {
+    std::unique_lock<std::mutex> lock(m_);
+    done_.wait(lock, [this] { return pending_ == 0; });
+  }
+
+ private:
+  void serve(int k) {
+    std::uint64_t seen = 0;
+    std::unique_lock<std::mutex> lock(m_);
+    for (;;) {
+      wake_.wait(lock, [&] { return stop_ || generation_ != seen; });
+      if (stop_) return;
+      seen = generation_;
+      if (k > wanted_) continue;
+      lock.unlock();
+      surface_->draw_taken_bands(k);
+      lock.lock();
+      if (--pending_ == 0) done_.notify_one();
+    }
+  }
+  QtSurface* surface_;
+  std::mutex m_;
+  std::condition_variable wake_, done_;
+  std::uint64_t generation_ = 0;
+  int wanted_ = 0, pending_ = 0;
+  bool stop_ = false;
+  std::vector<std::thread> threads_;
+};
+
+void QtSurface::SetLineBands(int rows, int threads) {
+  flush();
+  band_rows_ = rows > 0 ? 1 << log2_of(rows) : 0;
+  band_threads_ = std::max(0, threads);
+}
 
 void QtSurface::draw_queued() {
   LineQueue& q = queue_;
   if (q.lines.empty()) return;
-  // The lines by their key (a counting sort): layer by layer, colour by colour, each colour's
-  // lines in the order of their call.
+  const int height = target().height();
+  // The lines by the row they start on (a counting sort), then, keeping that order, by their key:
+  // layer by layer, colour by colour, each colour's lines by their direction. Lines of one
+  // colour and direction may be drawn in any order, and drawn down the image they write its
+  // pixels in the order they lie in memory.
+  const auto top_row = [height](const QLine& l) {
+    return std::clamp(std::min(l.y1(), l.y2()), 0, height - 1);
+  };
+  q.ends.assign(static_cast<std::size_t>(height) + 1, 0u);
+  for (const LineQueue::Queued& l : q.lines) ++q.ends[top_row(l.line)];
+  const auto starts_from_counts = [&q] {
+    std::uint32_t at = 0;
+    for (std::uint32_t& e : q.ends) {
+      const std::uint32_t n = e;
+      e = at;
+      at += n;
+    }
+  };
+  starts_from_counts();
+  q.by_row.resize(q.lines.size());
+  for (const LineQueue::Queued& l : q.lines) q.by_row[q.ends[top_row(l.line)]++] = l;
   constexpr std::uint32_t kPerLayer = 16 * LineQueue::kPlaces;
   const std::uint32_t keys = (q.top_layer + 1) * kPerLayer;
   q.ends.assign(keys, 0u);
-  for (const LineQueue::Queued& l : q.lines) ++q.ends[l.key];
-  std::uint32_t at = 0;
-  for (std::uint32_t& e : q.ends) {
-    const std::uint32_t n = e;
-    e = at;
-    at += n;
-  }
+  for (const LineQueue::Queued& l : q.by_row) ++q.ends[l.key];
+  starts_from_counts();
   q.sorted.resize(q.lines.size());
-  for (const LineQueue::Queued& l : q.lines) q.sorted[q.ends[l.key]++] = l.line;
+  for (const LineQueue::Queued& l : q.by_row) q.sorted[q.ends[l.key]++] = l.line;
+  const QImage& im = target();
+  const int rows = band_rows_ > 0 ? band_rows_ : band_rows_for(im.width());
+  const int shift = log2_of(rows);
+  const int band_count = std::max(1, (im.height() + rows - 1) / rows);
+  const int threads =
+      std::min(band_threads_ > 0 ? band_threads_ : std::min(processors(), kMaxBandThreads),
+               band_count);
+  std::vector<LineQueue::Band>& bands = q.bands[q.batch];
+  if (static_cast<int>(bands.size()) < band_count) bands.resize(band_count);
+  for (int b = 0; b < band_count; ++b) {
+    LineQueue::Band& band = bands[b];
+    band.call.clear();
+    band.groups.clear();
+    band.group = ~0u;
+    band.last = -1;
+  }
+  // Each line into the bands its pixels may reach (a row or two beyond its box), each band's
+  // lines led in as one call per colour group draws them (see lead_in).
   static constexpr int kDirectionOf[] = {LineQueue::kDown, LineQueue::kRight, LineQueue::kUp,
                                          LineQueue::kLeft};
+  const int last_band = band_count - 1;
+  const auto band_of = [&](int y) { return std::clamp(y >> shift, 0, last_band); };
   std::uint32_t begin = 0;
   for (std::uint32_t group = 0; group < keys / LineQueue::kPlaces; ++group) {
     const std::uint32_t* end = q.ends.data() + group * LineQueue::kPlaces;
     if (end[LineQueue::kPlaces - 1] == begin) continue;  // no line of this colour here
-    std::vector<QLine>& call = q.call;
-    call.clear();
-    int last = -1;
+    const int colour = static_cast<int>(group % 16);
     std::uint32_t from = begin;
-    for (int place = LineQueue::kFirstDown; place <= LineQueue::kThenLeft; ++place) {
-      const std::uint32_t to = end[place];
-      if (to == from) continue;
-      const int d = kDirectionOf[place];
-      if (last == reverse_of(d)) call.push_back(lead_in(d));
-      call.insert(call.end(), q.sorted.begin() + from, q.sorted.begin() + to);
-      last = d;
-      from = to;
-    }
-    for (; from < end[LineQueue::kClipped]; ++from) {
-      const QLine& l = q.sorted[from];
-      const bool steep = std::abs(l.dy()) > std::abs(l.dx());
-      call.push_back(lead_in(steep ? (l.dy() > 0 ? LineQueue::kDown : LineQueue::kUp)
-                                   : (l.dx() > 0 ? LineQueue::kRight : LineQueue::kLeft)));
-      call.push_back(l);
+    for (int place = LineQueue::kFirstDown; place < LineQueue::kPlaces; ++place) {
+      const bool clipped = place == LineQueue::kClipped;
+      for (const std::uint32_t to = end[place]; from < to; ++from) {
+        const QLine& l = q.sorted[from];
+        int d = LineQueue::kDown;
+        if (!clipped) {
+          d = kDirectionOf[place];
+        } else {
+          const bool steep = std::abs(l.dy()) > std::abs(l.dx());
+          d = steep ? (l.dy() > 0 ? LineQueue::kDown : LineQueue::kUp)
+                    : (l.dx() > 0 ? LineQueue::kRight : LineQueue::kLeft);
+        }
+        const int b0 = band_of(std::min(l.y1(), l.y2()) - 2);
+        const int b1 = band_of(std::max(l.y1(), l.y2()) + 2);
+        for (int b = b0; b <= b1; ++b) {
+          LineQueue::Band& band = bands[b];
+          if (band.group != group) {
+            band.groups.push_back({static_cast<std::uint32_t>(band.call.size()), colour});
+            band.group = group;
+            band.last = -1;
+          }
+          // A clipped line's direction may come out otherwise at the image's edge: each is led
+          // in by its own.
+          if (clipped || band.last == reverse_of(d)) band.call.push_back(lead_in(d));
+          band.call.push_back(l);
+          band.last = d;
+        }
+      }
     }
     begin = end[LineQueue::kPlaces - 1];
-    painter_for(static_cast<int>(QPainter::CompositionMode_Source), q.colours[group % 16], 1,
-                kDrawStyleSolid)
-        .drawLines(call.data(), static_cast<int>(call.size()));
   }
+  // The batch before is drawn to its end before this one starts: bands of the two meet.
+  finish_bands();
+  draw_bands(q.batch, rows, threads);
+  q.batch ^= 1;
   q.lines.clear();
   q.colour_count = 0;
   q.top_layer = 0;
@@ -337,6 +499,101 @@ void QtSurface::draw_queued() {
     std::fill(q.tiles.begin(), q.tiles.end(), 0u);
     q.round = 1;
   }
+}
+
+void QtSurface::draw_bands(int batch, int rows, int threads) {
+  LineQueue& q = queue_;
+  QImage& im = target();
+  const std::vector<LineQueue::Band>& bands = q.bands[batch];
+  const int band_count = std::max(1, (im.height() + rows - 1) / rows);
+  // One band on one thread: the canvas's own painter, with no clip.
+  if (band_count == 1 && threads <= 1) {
+    const LineQueue::Band& band = bands[0];
+    for (std::size_t g = 0; g < band.groups.size(); ++g) {
+      const std::uint32_t from = band.groups[g].begin;
+      const std::uint32_t to = g + 1 < band.groups.size()
+                                   ? band.groups[g + 1].begin
+                                   : static_cast<std::uint32_t>(band.call.size());
+      painter_for(static_cast<int>(QPainter::CompositionMode_Source),
+                  q.colours[band.groups[g].colour], 1, kDrawStyleSolid)
+          .drawLines(band.call.data() + from, static_cast<int>(to - from));
+    }
+    return;
+  }
+  // The bands' painters are on images of the target's own pixels: Qt cuts the lines to the
+  // image alike in every band, and each band's clip keeps its painter to its rows.
+  own_target();
+  uchar* bits = im.bits();
+  if (static_cast<int>(band_painters_.size()) < threads) band_painters_.resize(threads);
+  for (int t = 0; t < threads; ++t) {
+    std::unique_ptr<BandPainter>& bp = band_painters_[t];
+    if (!bp) bp = std::make_unique<BandPainter>();
+    if (bp->image.constBits() != bits || bp->image.size() != im.size() ||
+        bp->image.bytesPerLine() != im.bytesPerLine() || bp->image.format() != im.format())
+      bp->image = QImage(bits, im.width(), im.height(), im.bytesPerLine(), im.format());
+    std::fill(std::begin(bp->pen_colours), std::end(bp->pen_colours), -1);
+  }
+  Drawing& d = drawing_;
+  d.batch = batch;
+  d.rows = rows;
+  d.band_count = band_count;
+  std::copy(std::begin(q.colours), std::end(q.colours), std::begin(d.colours));
+  d.next.store(0, std::memory_order_relaxed);
+  if (threads <= 1) {
+    draw_taken_bands(0);
+    d.batch = -1;
+    return;
+  }
+  // The other threads start on the bands and the caller goes on queueing lines; it takes the
+  // bands left when it next draws or hands over (finish_bands).
+  if (!band_helpers_ || band_helpers_->helpers() < threads - 1) {
+    band_helpers_.reset();
+    band_helpers_ = std::make_unique<BandThreads>(this, threads - 1);
+  }
+  band_helpers_->start(threads - 1);
+}
+
+void QtSurface::draw_taken_bands(int t) {
+  const Drawing& d = drawing_;
+  const std::vector<LineQueue::Band>& bands = queue_.bands[d.batch];
+  BandPainter& bp = *band_painters_[t];
+  QPainter& p = bp.painter;
+  bool begun = false;
+  const int width = bp.image.width();
+  for (int b; (b = drawing_.next.fetch_add(1, std::memory_order_relaxed)) < d.band_count;) {
+    const LineQueue::Band& band = bands[b];
+    if (band.groups.empty()) continue;
+    if (!begun) {
+      p.begin(&bp.image);
+      p.setRenderHint(QPainter::Antialiasing, false);
+      p.setCompositionMode(QPainter::CompositionMode_Source);
+      p.setBrush(Qt::NoBrush);
+      begun = true;
+    }
+    p.setClipRect(QRect(0, b * d.rows, width, d.rows));
+    for (std::size_t g = 0; g < band.groups.size(); ++g) {
+      const int c = band.groups[g].colour;
+      if (bp.pen_colours[c] != d.colours[c]) {
+        bp.pens[c] = make_pen(d.colours[c], 1, kDrawStyleSolid);
+        bp.pen_colours[c] = d.colours[c];
+      }
+      p.setPen(bp.pens[c]);
+      const std::uint32_t from = band.groups[g].begin;
+      const std::uint32_t to = g + 1 < band.groups.size()
+                                   ? band.groups[g + 1].begin
+                                   : static_cast<std::uint32_t>(band.call.size());
+      p.drawLines(band.call.data() + from, static_cast<int>(to - from));
+    }
+  }
+  if (begun) p.end();
+}
+
+void QtSurface::finish_bands() const {
+  if (drawing_.batch < 0) return;
+  auto* self = const_cast<QtSurface*>(this);
+  self->draw_taken_bands(0);
+  band_helpers_->wait();
+  self->drawing_.batch = -1;
 }
 
 void QtSurface::queue_line(int x0, int y0, int x, int y, std::int32_t color, int width,
@@ -422,14 +679,7 @@ const QPen& QtSurface::pen_for(std::int32_t color, int width, int dash_style) {
     if (c.color == color && c.width == width && c.dash_style == dash_style) return c.pen;
   CachedPen& c = pens_[pens_next_];
   pens_next_ = (pens_next_ + 1) % kCachedPens;
-  QPen pen(ToQColor(color));
-  pen.setWidth(width);
-  // Flat caps leave out the last pixel of a one-pixel line, as a device context does, so that
-  // connected lines share no pixel.
-  pen.setCapStyle(width <= 1 ? Qt::FlatCap : Qt::RoundCap);
-  pen.setJoinStyle(Qt::RoundJoin);
-  if (dash_style != kDrawStyleSolid) pen.setDashPattern(dash_pattern(dash_style));
-  c.pen = pen;
+  c.pen = make_pen(color, width, dash_style);
   c.color = color;
   c.width = width;
   c.dash_style = dash_style;
@@ -438,6 +688,7 @@ const QPen& QtSurface::pen_for(std::int32_t color, int width, int dash_style) {
 }
 
 QPainter& QtSurface::painter_for(int mode, std::int32_t color, int width, int dash_style) {
+  finish_bands();
   QImage& im = target();
   if (!painter_) painter_ = std::make_unique<QPainter>();
   if (!painter_->isActive() || painter_target_ != &im) {

@@ -10,6 +10,7 @@
 
 #include <QLine>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -78,6 +79,11 @@ class QtSurface : public Surface {
   Image ScreenImage() const override { return FromQImage(screen()); }
   Image PersistentImage() const override { return FromQImage(persistent()); }
 
+  // How the queued lines are drawn: in bands of `rows` image rows (a power of two), on up to
+  // `threads` threads at once; 0 for either leaves it to the image's width and to the
+  // processors the program may run on. The tests hold every choice to one painter's image.
+  void SetLineBands(int rows, int threads);
+
  private:
   QImage& target() { return auto_redraw_ ? persistent_ : screen_; }
   const QImage& target() const { return auto_redraw_ ? persistent_ : screen_; }
@@ -94,8 +100,17 @@ class QtSurface : public Surface {
   // A line of the plain pen (copy, one pixel, solid) in `color`, queued for drawing with the
   // other lines of its colour; the target image is `width` by `height` pixels.
   void queue_line(int x0, int y0, int x, int y, std::int32_t color, int width, int height);
-  // Draws the queued lines, one call per colour.
+  // Hands the queued lines over for drawing, one call per colour and band: with more than one
+  // thread, the other threads start on them and the caller goes on (finish_bands waits for them).
   void draw_queued();
+  // Draws the bands of a batch of queued lines: on the canvas's own painter when it is one band
+  // for one thread, else on `threads` threads, each band by one of them.
+  void draw_bands(int batch, int rows, int threads);
+  // Thread `t`'s share of the batch being drawn: the bands it takes next, one after another.
+  void draw_taken_bands(int t);
+  // The batch being drawn on other threads, drawn to its end (the caller takes bands too).
+  // Anything else that draws on, reads or replaces the images comes after it.
+  void finish_bands() const;
   void flush() const;
   void drawn();
   QImage cleared() const;  // the back colour with the picture
@@ -134,7 +149,10 @@ class QtSurface : public Surface {
   // each line goes into a layer, the lowest that comes after every line of another colour
   // queued before it in a tile it touches, and at no lower layer than a line of its colour
   // there. Drawn layer by layer, one drawLines call per colour in each layer, every pixel ends
-  // in the colour of the line drawn last over it.
+  // in the colour of the line drawn last over it. The image is drawn in bands of rows, each
+  // band by one painter clipped to it, the bands shared out among threads: Qt cuts a line to
+  // the image alike whatever the clip, and clips its pixels one by one, so that a line lights
+  // in a band the pixels it lights there on the whole image.
   struct LineQueue {
     static constexpr int kTile = 8;       // pixels a side
     static constexpr int kColours = 15;   // queued at once
@@ -151,8 +169,8 @@ class QtSurface : public Surface {
       QLine line;
       std::uint32_t key;  // (layer * 16 + colour) * kPlaces + place
     };
-    std::vector<Queued> lines;
-    std::vector<QLine> sorted, call;
+    std::vector<Queued> lines, by_row;
+    std::vector<QLine> sorted;
     std::vector<std::uint32_t> ends;  // per key, the end of its lines in `sorted`
     std::int32_t colours[kColours] = {};
     int colour_count = 0;
@@ -162,8 +180,39 @@ class QtSurface : public Surface {
     std::vector<std::uint32_t> tiles;
     int tiles_wide = 0, tiles_high = 0;
     std::uint32_t round = 1;
+    // The lines that may light a pixel of one band of image rows, in the order of the calls
+    // they are drawn in, each call led in where a line follows one the other way (as one call
+    // over the whole image would be): every line lights in each band the pixels it lights
+    // there drawn alone, and a band's pixels are drawn by one thread only.
+    struct Band {
+      std::vector<QLine> call;
+      struct Group {
+        std::uint32_t begin;  // in `call`
+        int colour;           // of `colours`
+      };
+      std::vector<Group> groups;
+      std::uint32_t group = ~0u;  // the key's colour group of the last line in
+      int last = -1;              // that line's direction
+    };
+    // Two batches: one filled while the other may still be being drawn.
+    std::vector<Band> bands[2];
+    int batch = 0;  // the one filled next
   };
   LineQueue queue_;
+  int band_rows_ = 0, band_threads_ = 0;
+  // A painter per thread on an image that shares the target's pixels.
+  struct BandPainter;
+  std::vector<std::unique_ptr<BandPainter>> band_painters_;
+  class BandThreads;
+  std::unique_ptr<BandThreads> band_helpers_;
+  // The batch being drawn: its bands, their colours and rows, and the next band to take.
+  struct Drawing {
+    int batch = -1;  // none
+    int rows = 0, band_count = 0;
+    std::int32_t colours[LineQueue::kColours] = {};
+    std::atomic<int> next{0};
+  };
+  Drawing drawing_;
   QPolygon arc_points_;  // AngleArc's points, kept for their buffer
 };
 

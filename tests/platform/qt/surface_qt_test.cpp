@@ -456,6 +456,141 @@ TEST(QtSurface, QueuedLinesOfManyColoursAndDeepOverlapsKeepTheirOrder) {
   }
 }
 
+// The queued lines drawn in bands of rows, each band by one painter clipped to it, shared out
+// among threads, against one QPainter drawLine per line in order on the whole image: bands of
+// a few rows (most lines cross a band's edge, many cross several), an image whose last band is
+// short, one to four threads, and the one-painter path of a single band. The stream holds
+// short lines in every direction and their reverses, lines along and across the bands' edges,
+// vertical and horizontal lines, lines partly and wholly off the image and long lines drawn at
+// once, in more colours than are queued at once, with dashed, wide and inverting lines between
+// them (drawn at once by the canvas's own painter, in their order among the queued ones).
+TEST(QtSurface, QueuedLinesDrawnInBandsOnThreadsGiveThePixelsOfOnePainter) {
+  constexpr int W = 300, H = 203;
+  const struct {
+    int rows, threads;
+  } cases[] = {{8, 1}, {8, 2}, {16, 3}, {32, 4}, {64, 2}, {1024, 1}, {0, 0}};
+  const std::int32_t colours[] = {0xFF,     0xFF00,   0xFF0000, 0xFFFF,   0xFF00FF, 0xFFFF00,
+                                  0x808080, 0x80FF,   0xFFFFFF, 0x102030, 0x405060, 0x708090,
+                                  0xA0B0C0, 0xC0D0E0, 0x203040, 0x304050, 0x506070};
+  const int styles[] = {kDrawStyleDash, kDrawStyleDot, kDrawStyleDashDot, kDrawStyleDashDotDot};
+  for (const auto& k : cases) {
+    CanvasBesideReference pair(W, H);
+    QtSurface& s = pair.s;
+    QPainter& p = pair.p;
+    s.SetLineBands(k.rows, k.threads);
+    unsigned seed = 41;
+    auto next = [&](int range) {
+      seed = seed * 1103515245u + 12345u;
+      return static_cast<int>((seed >> 8) % static_cast<unsigned>(range));
+    };
+    auto plain = [&](int x0, int y0, int x1, int y1, std::int32_t c) {
+      p.setCompositionMode(QPainter::CompositionMode_Source);
+      pair.Line(x0, y0, x1, y1, c);
+    };
+    const int edge = k.rows > 0 && k.rows < H ? k.rows : 64;  // where bands meet
+    for (int i = 0; i < 60000; ++i) {
+      const std::int32_t c = colours[(i / 2) % 17];
+      const int kind = next(100);
+      if (kind < 70) {  // short, any direction, and often back
+        const int x0 = next(W + 20) - 10, y0 = next(H + 20) - 10;
+        const int x1 = x0 + next(15) - 7, y1 = y0 + next(15) - 7;
+        plain(x0, y0, x1, y1, c);
+        if (next(3) == 0) plain(x1, y1, x0, y0, colours[(i + 5) % 17]);
+      } else if (kind < 85) {  // across a band's edge
+        const int y = edge * (1 + next(H / edge + 1)) + next(3) - 1;
+        const int x0 = next(W), reach = 1 + next(12);
+        plain(x0, y - reach, x0 + next(9) - 4, y + next(reach + 1), c);
+      } else if (kind < 90) {  // vertical or horizontal, any length
+        const int a = next(W), b = next(H), len = next(40) - 20;
+        if (next(2)) plain(a, b, a, b + len, c);
+        else plain(a, b, a + len, b, c);
+      } else if (kind < 93) {  // wholly or partly off the image, or long
+        const int x0 = next(3 * W) - W, y0 = next(3 * H) - H;
+        plain(x0, y0, next(3 * W) - W, next(3 * H) - H, c);
+      } else {  // dashed, two wide or inverting: drawn at once
+        const int x0 = next(W), y0 = next(H), x1 = x0 + next(61) - 30, y1 = y0 + next(61) - 30;
+        const int what = next(3);
+        const int style = what == 0 ? styles[next(4)] : kDrawStyleSolid;
+        const int width = what == 1 ? 2 : 1;
+        s.SetForeColor(c);
+        s.SetDrawStyle(style);
+        s.SetDrawWidth(width);
+        s.SetDrawMode(what == 2 ? kDrawModeInvert : kDrawModeCopyPen);
+        s.MoveTo(x0, y0);
+        s.LineTo(x1, y1);
+        s.SetDrawStyle(kDrawStyleSolid);
+        s.SetDrawWidth(1);
+        s.SetDrawMode(kDrawModeCopyPen);
+        QPen q(ToQColor(c));
+        q.setWidth(width);
+        q.setCapStyle(width <= 1 ? Qt::FlatCap : Qt::RoundCap);
+        q.setJoinStyle(Qt::RoundJoin);
+        if (style == kDrawStyleDash) q.setDashPattern({18, 6});
+        if (style == kDrawStyleDot) q.setDashPattern({3, 3});
+        if (style == kDrawStyleDashDot) q.setDashPattern({9, 6, 3, 6});
+        if (style == kDrawStyleDashDotDot) q.setDashPattern({9, 3, 3, 3, 3, 3});
+        p.setPen(q);
+        p.setCompositionMode(what == 2 ? QPainter::RasterOp_NotDestination
+                                       : QPainter::CompositionMode_Source);
+        if (x0 != x1 || y0 != y1) p.drawLine(x0, y0, x1, y1);
+      }
+    }
+    p.end();
+    const Image got = s.ScreenImage(), want = FromQImage(pair.want);
+    long differ = 0;
+    for (std::size_t i = 0; i < got.pixels.size(); ++i) differ += got.pixels[i] != want.pixels[i];
+    EXPECT_EQ(differ, 0) << "bands of " << k.rows << " rows on " << k.threads << " threads";
+  }
+}
+
+// While the other threads draw a batch of queued lines, the canvas's own thread goes on; every
+// read of the image (a pixel, a copied block) and every picture painted onto it must come
+// after the lines queued before it. Batches of lines in more colours than are queued at once,
+// each followed by one of those, against one QPainter drawLine per line in order.
+TEST(QtSurface, ReadsAndPaintsBetweenBatchesDrawnOnThreadsComeAfterTheLinesBefore) {
+  constexpr int W = 320, H = 240;
+  CanvasBesideReference pair(W, H);
+  QtSurface& s = pair.s;
+  QPainter& p = pair.p;
+  s.ScalePixels();
+  s.SetLineBands(8, 3);
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  unsigned seed = 29;
+  auto next = [&](int range) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 8) % static_cast<unsigned>(range));
+  };
+  Image patch;
+  patch.width = 7;
+  patch.height = 5;
+  patch.pixels.assign(35, 0x336699);
+  for (int r = 0; r < 60; ++r) {
+    for (int i = 0; i < 2000; ++i) {
+      const int x0 = next(W), y0 = next(H);
+      pair.Line(x0, y0, x0 + next(25) - 12, y0 + next(25) - 12, 0x10101 * (1 + i % 19));
+    }
+    const int x = next(W - 10), y = next(H - 10);
+    switch (r % 3) {
+      case 0:
+        for (int k = 0; k < 40; ++k) {
+          const int u = next(W), v = next(H);
+          const QRgb w = pair.want.pixel(u, v);
+          ASSERT_EQ(s.Point(u, v), qRed(w) | (qGreen(w) << 8) | (qBlue(w) << 16)) << r;
+        }
+        break;
+      case 1:
+        ASSERT_EQ(s.CopyImage(x, y, 9, 6), FromQImage(pair.want.copy(x, y, 9, 6))) << r;
+        break;
+      default:
+        s.PaintImage(patch, x, y);
+        p.fillRect(QRect(x, y, 7, 5), QColor(0x99, 0x66, 0x33));
+        break;
+    }
+  }
+  p.end();
+  EXPECT_EQ(s.ScreenImage(), FromQImage(pair.want));
+}
+
 // A redraw hands its lines over in runs: every line of a run must come out as SetForeColor,
 // SetDrawStyle, MoveTo and LineTo draw it alone, in its order, whatever the pen: runs in the
 // plain pen and inverting, one and two pixels wide, with solid, dashed, dotted and out-of-range

@@ -11,6 +11,11 @@ struct Form1;
 
 // The space curve through the TsukatenKazu 3D points of the marker slots into work block 0.
 void TsukatenSpline3D(Form1& f);
+// The table of sections the curved surface is laid through, as the table editor fills it: point
+// d of section k in slot d + 20 (k - 1).
+inline constexpr int kSplineSectionsBlock = 210;
+inline constexpr int kSplineSectionPitch = 20;
+
 // The curved surface through the sections of block 210 (count in Textx, points in Texty).
 void KyokuMen(Form1& f);
 // The curved surface through the line-string solids of the picked-solid list.

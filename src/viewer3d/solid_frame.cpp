@@ -14,8 +14,6 @@ namespace vn {
 
 namespace {
 
-constexpr int kLastSolid = 100;
-
 std::int16_t code_of(const Form1& f, int b, int v) {
   CheckIndex(v, kChoutenUpper);
   return f.Block3DTable[b].Chouten[v].Code;
@@ -266,7 +264,7 @@ constexpr BlockKindDraws kDraws = {sphere,   elbow, surface_grid, plate,      th
 void draw_block(Form1& f, Form4& w, int b) { DrawBlockOfKind(f, w, b, kDraws); }
 
 void draw_solids(Form1& f, Form4& w) {
-  for (int b = 1; b <= kLastSolid; ++b) {
+  for (int b = 1; b <= kLastUserBlock; ++b) {
     if (f.Block3DTable[b].Joutai != Block3DJoutai::Shown) continue;
     block_pen(f, w, b, 1, 1, 1);
     draw_block(f, w, b);

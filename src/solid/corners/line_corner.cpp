@@ -30,9 +30,9 @@ constexpr const char* kNoCrossing = "交点が存在しないPeke3d";
 constexpr const char* kOutOfBlocks = "ブロック数が100を超えました｡";
 constexpr double kOffPlane = 0.00001;
 
-constexpr int kRingCount = 20, kRingPoints = 97, kFirstRing = 10;
+constexpr int kRingCount = 20;
 constexpr int kElbowVertices = 1949;
-constexpr int kTangentA = 1999, kTangentB = 2000, kElbowSizes = 2001;
+constexpr int kTangentA = 1999, kTangentB = 2000;
 
 // The pick (px, py) as a 3D point by the view region it lies in, the coordinate the region
 // drops taken from the middle of the picked line; a pick in no region leaves `point` as it was.
@@ -122,10 +122,10 @@ void build_elbow(Form1& f, int n, const CornerFrame& fr, double r, double rp, do
   if (rp <= 0) rp = r / 10;
   for (int i = 0; i < kRingCount; ++i) {
     const double th = h * i / (kRingCount - 1);
-    for (int p = 0; p < kRingPoints; ++p) {
-      const double phi = kTwoPi * p / (kRingPoints - 1);
+    for (int p = 0; p < kElbowRingPoints; ++p) {
+      const double phi = kTwoPi * p / (kElbowRingPoints - 1);
       const double arm = r - rp * std::cos(phi);
-      set_slot(b.Chouten[kFirstRing + kRingPoints * i + p],
+      set_slot(b.Chouten[kRingsFirstSlot + kElbowRingPoints * i + p],
                {arm * std::sin(th) + xc - e, side * (r - arm * std::cos(th)), rp * std::sin(phi)});
     }
   }
@@ -137,7 +137,7 @@ void build_elbow(Form1& f, int n, const CornerFrame& fr, double r, double rp, do
   b.Joutai = Block3DJoutai::New;
   f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Shown;
   b.AnaFlag = BlockFlag::No;
-  set_slot(b.Chouten[kElbowSizes], {r, 2 * rp, h * 180 / kPi});
+  set_slot(b.Chouten[kElbowSizesSlot], {r, 2 * rp, h * 180 / kPi});
   BLOCK0DRAW(f, static_cast<std::uint8_t>(n));
 }
 

@@ -19,9 +19,7 @@ namespace vn {
 
 namespace {
 
-constexpr int kRows = 211;
 constexpr int kMesh = 220;
-constexpr int kRowSlots = 100;
 constexpr int kMaxPipeVertices = 45;
 constexpr double kSame = 0.0008;
 
@@ -141,10 +139,10 @@ bool KyokumenMeshSakusei(Form1& f, int a) {
   const int per_row = (kGridRowPitch / n) * n;
   f.Kyokusen3DTensu = static_cast<std::uint8_t>(per_row);
   Block3DRecord& mesh = f.Block3DTable[kMesh];
-  const Block3DRecord& rows = f.Block3DTable[kRows];
+  const Block3DRecord& rows = f.Block3DTable[kSplineRowsBlock];
   for (int k = 1; k <= a; ++k) {
     for (int i = 0; i < n; ++i) {
-      const Block3DPoint& p = rows.Chouten[k + kRowSlots * i];
+      const Block3DPoint& p = rows.Chouten[k + kSplineRowPitch * i];
       f.BatuTenX[i] = p.X;
       f.BatuTenY[i] = p.Y;
       f.BatuTenZ[i] = p.Z;
@@ -189,7 +187,7 @@ bool KyokumenMeshSakusei(Form1& f, int a) {
 
 void KyokuMen(Form1& f) {
   keeping_block0_on_error(f, [&] {
-    f.Block3DTable[kRows] = f.Block3DTable[kBlankBlock];
+    f.Block3DTable[kSplineRowsBlock] = f.Block3DTable[kBlankBlock];
     f.Block3DTable[kMesh] = f.Block3DTable[kBlankBlock];
     const int p = ToInt16(BoxNumber(f.Texty));
     f.TsukatenKazu = static_cast<std::int16_t>(p);
@@ -205,7 +203,7 @@ void KyokuMen(Form1& f) {
         }
     const int l = kGridRowPitch / p;
     f.Kyokusen3DTensu = static_cast<std::uint8_t>(l * p);
-    Block3DRecord& rows = f.Block3DTable[kRows];
+    Block3DRecord& rows = f.Block3DTable[kSplineRowsBlock];
     for (int a = 1; a <= s; ++a) {
       std::vector<double> u, v;
       for (int k = 0; k < p; ++k) {
@@ -216,7 +214,7 @@ void KyokuMen(Form1& f) {
       sample(f, u, v);
       const float x = table.Chouten[(a - 1) * kSplineSectionPitch + 1].X;
       for (int k = 1; k <= l * p; ++k) {
-        Block3DPoint& r = rows.Chouten[(a - 1) * kRowSlots + k];
+        Block3DPoint& r = rows.Chouten[(a - 1) * kSplineRowPitch + k];
         r.X = x;
         r.Y = static_cast<float>(f.HokanTenX[k]);
         r.Z = static_cast<float>(f.HokanTenY[k]);
@@ -249,11 +247,11 @@ void PipeKyokumen(Form1& f) {
         f.Text1->SetText("パイプ形の分割数が同一でない｡");
         return false;
       }
-    Block3DRecord& rows = f.Block3DTable[kRows];
+    Block3DRecord& rows = f.Block3DTable[kSplineRowsBlock];
     for (std::size_t i = 0; i < pipes.size(); ++i)
       for (int j = 1; j <= d; ++j) {
         const Block3DPoint& p = f.Block3DTable[pipes[i]].Chouten[j];
-        Block3DPoint& r = rows.Chouten[static_cast<int>(i) * kRowSlots + j];
+        Block3DPoint& r = rows.Chouten[static_cast<int>(i) * kSplineRowPitch + j];
         r.X = p.X;
         r.Y = p.Y;
         r.Z = p.Z;

@@ -28,6 +28,10 @@ bool DaburiTenCheck(Form1& f);
 // block 0: a spline of (x, y) and one of (x, z), joined by x. False, with block 0 not rebuilt,
 // when the points repeat or are fewer than three.
 bool Spline3DSakusei(Form1& f);
+// The rows the mesh is laid through: point k of row i (from 0) in slot k + 100 i.
+inline constexpr int kSplineRowsBlock = 211;
+inline constexpr int kSplineRowPitch = 100;
+
 // The mesh through the rows of block 211 (a rows of TsukatenKazu points across) into block 0 as
 // a curved surface, shifted so that no coordinate lies below 0. False, with a message and block 0
 // as it was, when a row cannot carry a curve.

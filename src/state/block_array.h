@@ -63,9 +63,10 @@ enum : std::uint8_t {
   Free = 0,
   Shown = 1,
   Selected = 2,
-  New = 3,  // also marked for erasing while Kesu3DFlag is 1
+  New = 3,      // also marked for erasing while Kesu3DFlag is 1
+  Chained = 5,  // a 3D line taken into the chain of a connecting pipe while the pipe is built
 };
-static_assert(Free == 0 && Shown == 1 && Selected == 2 && New == 3);
+static_assert(Free == 0 && Shown == 1 && Selected == 2 && New == 3 && Chained == 5);
 }  // namespace Block3DJoutai
 
 // The yes-no fields of a block (TojiFlag, AnaFlag, ChuusinFlag): -1 for yes.

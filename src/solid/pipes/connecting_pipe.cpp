@@ -23,7 +23,6 @@ namespace vn {
 
 namespace {
 
-constexpr std::uint8_t kChained = 5;
 // Two line ends closer than this in x, y and z meet.
 constexpr double kMeet = 0.0008;
 // A bend this close to a half turn folds one line back onto the other.
@@ -64,7 +63,7 @@ bool append(Form1& f, PipeScratch& s, int n) {
   }
   ++s.RenketuSenKazu;
   s.RenketuSenList[s.RenketuSenKazu] = static_cast<std::uint8_t>(n);
-  f.Block3DTable[n].Joutai = kChained;
+  f.Block3DTable[n].Joutai = Block3DJoutai::Chained;
   return true;
 }
 
@@ -251,7 +250,8 @@ void RenketuSenClear(Form1& f) {
 
 void RenketuJoutaiModosu(Form1& f) {
   for (int n = 1; n <= kLastUserBlock; ++n)
-    if (f.Block3DTable[n].Joutai == kChained) f.Block3DTable[n].Joutai = Block3DJoutai::Shown;
+    if (f.Block3DTable[n].Joutai == Block3DJoutai::Chained)
+      f.Block3DTable[n].Joutai = Block3DJoutai::Shown;
 }
 
 void RenketuSenModosu(Form1& f, double x0, double y0, double z0, double tz, double ty, double tx) {
@@ -269,7 +269,7 @@ void RenketuSenKensaku(Form1& f) {
   const int p = f.Senhozon3D[0];
   if (p == 0 || f.Block3DTable[p].Kata != BlockKata::Line) return;
   Block3DRecord& picked = f.Block3DTable[p];
-  picked.Joutai = kChained;
+  picked.Joutai = Block3DJoutai::Chained;
   s.RenketuSenKazu = 1;
   s.RenketuSenList[1] = static_cast<std::uint8_t>(p);
   const Vec3 a = slot_point(picked.Chouten[1]), b = slot_point(picked.Chouten[kLineEndSlot]);

@@ -32,7 +32,7 @@ void DrawPlateWire(WirePen& pen) {
   for (int k = 1; k <= m - 1; ++k) pen.edge(300 + k, 1300 + k);
   if (b.ChuusinFlag != BlockFlag::Yes) return;
   pen.axis();
-  pen.edge(1999, 2000);
+  pen.edge(kAxisFirstSlot, kAxisSecondSlot);
 }
 
 }  // namespace vn

@@ -145,7 +145,7 @@ void polyline(Form1& f, Form4& w, int b) {
 
 void single_line(Form1& f, Form4& w, int b) {
   GlPrimitive lines(*w.gl, gl::kLines);
-  line(f, w, b, 1, 1001);
+  line(f, w, b, 1, kLineEndSlot);
 }
 
 // ---- pipes
@@ -220,7 +220,7 @@ void thick_pipe(Form1& f, Form4& w, int b) {
     HikariIroSet(w);
     gl.LineWidth(1);
     GlPrimitive centre(gl, gl::kLines);
-    line(f, w, b, 1999, 2000);
+    line(f, w, b, kAxisFirstSlot, kAxisSecondSlot);
   }
   block_pen(f, w, b, 1, 1, 1);
   if (r.AnaFlag == BlockFlag::No) {
@@ -246,7 +246,7 @@ void thick_pipe(Form1& f, Form4& w, int b) {
   }
   cut_rings(f, w, b, 0);
   cut_rings(f, w, b, 300);
-  if (r.ChuusinFlag == BlockFlag::Yes) edge(f, w, b, 0, 1999, 2000);
+  if (r.ChuusinFlag == BlockFlag::Yes) edge(f, w, b, 0, kAxisFirstSlot, kAxisSecondSlot);
   cut_generators(f, w, b, 0);
   hole_outline(f, w, b, 601, r.KazuA);
   hole_outline(f, w, b, 801, r.KazuC);

@@ -37,7 +37,7 @@ void Kaitentai3DSakusei(Form1& f, float angle) {
                        "です。回転体は30分割のパイプ形で作成の事");
     return;
   }
-  const Vec3 a = slot_point(axis.Chouten[1]), b = slot_point(axis.Chouten[1001]);
+  const Vec3 a = slot_point(axis.Chouten[1]), b = slot_point(axis.Chouten[kLineEndSlot]);
   SetPick3DTen(f, 1, a);
   SetPick3DTen(f, 2, b);
   const PointFrame t = frame_towards(a, b);

@@ -19,14 +19,7 @@ namespace vn {
 
 namespace {
 
-constexpr int kCurveScratch = 101;
-constexpr int kSectionTable = 210;
-constexpr int kRows = 211;
 constexpr int kMesh = 220;
-constexpr int kBlank = 251;
-constexpr int kRowPitch = 44;
-constexpr int kRowSlots = 100;
-constexpr int kSectionSlots = 20;
 constexpr int kMaxPipeVertices = 45;
 constexpr double kSame = 0.0008;
 
@@ -85,7 +78,7 @@ bool Spline3DSakusei(Form1& f) {
     z[static_cast<std::size_t>(i)] = f.BatuTenZ[i];
   }
   sample(f, x, y);
-  Block3DRecord& plan = f.Block3DTable[kCurveScratch];
+  Block3DRecord& plan = f.Block3DTable[kFirstScratchBlock];
   for (int i = 1; i <= m; ++i) {
     plan.Chouten[i].X = static_cast<float>(f.HokanTenX[i]);
     plan.Chouten[i].Y = static_cast<float>(f.HokanTenY[i]);
@@ -143,13 +136,13 @@ bool KyokumenMeshSakusei(Form1& f, int a) {
     f.Text1->SetText("断面又はパイプ形の数が３より少ない｡");
     return false;
   }
-  const int per_row = (kRowPitch / n) * n;
+  const int per_row = (kGridRowPitch / n) * n;
   f.Kyokusen3DTensu = static_cast<std::uint8_t>(per_row);
   Block3DRecord& mesh = f.Block3DTable[kMesh];
-  const Block3DRecord& rows = f.Block3DTable[kRows];
+  const Block3DRecord& rows = f.Block3DTable[kSplineRowsBlock];
   for (int k = 1; k <= a; ++k) {
     for (int i = 0; i < n; ++i) {
-      const Block3DPoint& p = rows.Chouten[k + kRowSlots * i];
+      const Block3DPoint& p = rows.Chouten[k + kSplineRowPitch * i];
       f.BatuTenX[i] = p.X;
       f.BatuTenY[i] = p.Y;
       f.BatuTenZ[i] = p.Z;
@@ -160,7 +153,7 @@ bool KyokumenMeshSakusei(Form1& f, int a) {
       return false;
     }
     for (int j = 1; j <= per_row; ++j)
-      mesh.Chouten[(k - 1) * kRowPitch + j] = f.Block3DTable[0].Chouten[j];
+      mesh.Chouten[(k - 1) * kGridRowPitch + j] = f.Block3DTable[0].Chouten[j];
   }
   mesh.ChoutenKazu = 2000;
   // Lift the mesh so that its lowest coordinate on an axis that went below 0 becomes 100.
@@ -175,7 +168,7 @@ bool KyokumenMeshSakusei(Form1& f, int a) {
   for (int c = 0; c < 3; ++c) shift[c] = low[c] < 0 ? 100 - low[c] : 0;
   for (int k = 1; k <= a; ++k)
     for (int j = 1; j <= per_row; ++j) {
-      Block3DPoint& p = mesh.Chouten[(k - 1) * kRowPitch + j];
+      Block3DPoint& p = mesh.Chouten[(k - 1) * kGridRowPitch + j];
       p.X = static_cast<float>(p.X + shift[0]);
       p.Y = static_cast<float>(p.Y + shift[1]);
       p.Z = static_cast<float>(p.Z + shift[2]);
@@ -194,34 +187,34 @@ bool KyokumenMeshSakusei(Form1& f, int a) {
 
 void KyokuMen(Form1& f) {
   keeping_block0_on_error(f, [&] {
-    f.Block3DTable[kRows] = f.Block3DTable[kBlank];
-    f.Block3DTable[kMesh] = f.Block3DTable[kBlank];
+    f.Block3DTable[kSplineRowsBlock] = f.Block3DTable[kBlankBlock];
+    f.Block3DTable[kMesh] = f.Block3DTable[kBlankBlock];
     const int p = ToInt16(BoxNumber(f.Texty));
     f.TsukatenKazu = static_cast<std::int16_t>(p);
     const int s = ToByte(BoxNumber(f.Textx));
     if (p <= 1 || s <= 1) return false;
-    const Block3DRecord& table = f.Block3DTable[kSectionTable];
+    const Block3DRecord& table = f.Block3DTable[kSplineSectionsBlock];
     for (int a = 1; a <= s; ++a)
       for (int b = a + 1; b <= s; ++b)
-        if (table.Chouten[(a - 1) * kSectionSlots + 1].X ==
-            table.Chouten[(b - 1) * kSectionSlots + 1].X) {
+        if (table.Chouten[(a - 1) * kSplineSectionPitch + 1].X ==
+            table.Chouten[(b - 1) * kSplineSectionPitch + 1].X) {
           f.Text1->SetText("データが不正です。ｘの座標がダブっています。");
           return false;
         }
-    const int l = kRowPitch / p;
+    const int l = kGridRowPitch / p;
     f.Kyokusen3DTensu = static_cast<std::uint8_t>(l * p);
-    Block3DRecord& rows = f.Block3DTable[kRows];
+    Block3DRecord& rows = f.Block3DTable[kSplineRowsBlock];
     for (int a = 1; a <= s; ++a) {
       std::vector<double> u, v;
       for (int k = 0; k < p; ++k) {
-        const Block3DPoint& q = table.Chouten[(a - 1) * kSectionSlots + k + 1];
+        const Block3DPoint& q = table.Chouten[(a - 1) * kSplineSectionPitch + k + 1];
         u.push_back(q.Y);
         v.push_back(q.Z);
       }
       sample(f, u, v);
-      const float x = table.Chouten[(a - 1) * kSectionSlots + 1].X;
+      const float x = table.Chouten[(a - 1) * kSplineSectionPitch + 1].X;
       for (int k = 1; k <= l * p; ++k) {
-        Block3DPoint& r = rows.Chouten[(a - 1) * kRowSlots + k];
+        Block3DPoint& r = rows.Chouten[(a - 1) * kSplineRowPitch + k];
         r.X = x;
         r.Y = static_cast<float>(f.HokanTenX[k]);
         r.Z = static_cast<float>(f.HokanTenY[k]);
@@ -254,11 +247,11 @@ void PipeKyokumen(Form1& f) {
         f.Text1->SetText("パイプ形の分割数が同一でない｡");
         return false;
       }
-    Block3DRecord& rows = f.Block3DTable[kRows];
+    Block3DRecord& rows = f.Block3DTable[kSplineRowsBlock];
     for (std::size_t i = 0; i < pipes.size(); ++i)
       for (int j = 1; j <= d; ++j) {
         const Block3DPoint& p = f.Block3DTable[pipes[i]].Chouten[j];
-        Block3DPoint& r = rows.Chouten[static_cast<int>(i) * kRowSlots + j];
+        Block3DPoint& r = rows.Chouten[static_cast<int>(i) * kSplineRowPitch + j];
         r.X = p.X;
         r.Y = p.Y;
         r.Z = p.Z;

@@ -19,9 +19,6 @@ namespace vn {
 namespace {
 
 constexpr const char* kNewLine = "\r\n";
-constexpr int kMeshRowPitch = 44;
-constexpr int kSizeSlot = 2001;  // an elbow's bend radius, pipe diameter and angle
-constexpr int kLineEnd = 1001;
 
 const Block3DPoint& vertex(const Form1& f, int n, long long j) {
   CheckIndex(j, kChoutenUpper);
@@ -77,7 +74,7 @@ bool hole_outline(std::int32_t b) {
 
 std::string elbow_text(const Form1& f, int n) {
   const Block3DPoint& c = vertex(f, n, 1);
-  const Block3DPoint& s = vertex(f, n, kSizeSlot);
+  const Block3DPoint& s = vertex(f, n, kElbowSizesSlot);
   auto r3 = [](float v) { return FormatGeneral(round_to(v, 1000)); };
   return std::string("エルボ中心座標") + "(" + r3(c.X) + " , " + r3(c.Y) + " , " + r3(c.Z) + ")" +
          kNewLine + "曲げ半径" + single(s.X) + " 管直径" + single(s.Y) + " 角度" + r3(s.Z) +
@@ -87,7 +84,7 @@ std::string elbow_text(const Form1& f, int n) {
 std::string mesh_text(const Form1& f, int n) {
   const Block3DRecord& b = f.Block3DTable[n];
   const int a = b.KazuA, c = b.KazuC;
-  const int last_row = kMeshRowPitch * (a - 1);
+  const int last_row = kGridRowPitch * (a - 1);
   auto d = [&](int p, int q) { return FormatGeneral(Block3DTenKyori(f, n, p, q)); };
   return "曲面横数＝" + std::to_string(a) + "　曲面縦数＝" + std::to_string(c) + kNewLine +
          "横実長＝ " + d(1, last_row + 1) + "  縦実長 ＝ " + d(1, c) + kNewLine + "対角線実長1＝" +
@@ -164,7 +161,7 @@ void Block3DZokuseiKrick(Form1& f, double x, double y) {
       break;
     case BlockKata::Line: {
       const Block3DPoint& p = vertex(f, n, 1);
-      const Block3DPoint& q = vertex(f, n, kLineEnd);
+      const Block3DPoint& q = vertex(f, n, kLineEndSlot);
       f.Text1->SetText("x1=" + single(p.X) + ",y1=" + single(p.Y) + ",z1=" + single(p.Z) +
                        kNewLine + "x2=" + single(q.X) + ",y2=" + single(q.Y) +
                        ",z2=" + single(q.Z) + kNewLine +

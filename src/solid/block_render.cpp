@@ -27,7 +27,7 @@ void render(Form1& f, int n, WirePen& pen) {
     case BlockKata::Elbow: DrawElbowWire(pen); return;
     case BlockKata::Line:
       pen.ordinary();
-      pen.edge(1, 1001);
+      pen.edge(1, kLineEndSlot);
       return;
     case BlockKata::SurfaceGrid: DrawMeshWire(pen); return;
     case BlockKata::Polyline: DrawCurveWire(pen); return;

@@ -37,7 +37,6 @@ namespace {
 
 namespace K = Henshu3DKind;
 
-constexpr int kFirstCandidate = 110;
 constexpr int kCornerClick1 = 20, kCornerClick2 = 21;
 
 struct Click {
@@ -454,7 +453,7 @@ void sphere_by_points(Form1& f, const Click& c) {
     // A single answer left by a construction becomes the work solid, once: a further right
     // click must not draw it again or take it over a later work solid.
     if (f.PatQKouhoKazu == 1) {
-      const long long k = kFirstCandidate + static_cast<long long>(f.PatQKouhoNo);
+      const long long k = kFirstCandidateBlock + static_cast<long long>(f.PatQKouhoNo);
       CheckIndex(k, kBlock3DUpper);
       f.Block3DTable[0] = f.Block3DTable[k];
       BLOCK0DRAW(f, 0);

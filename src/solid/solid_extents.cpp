@@ -13,13 +13,6 @@ namespace {
 
 constexpr double kFar = 1000000;
 constexpr int kSphereCentre = 1;
-constexpr int kSphereMeshFirst = 10;
-constexpr int kSphereMeshLast = 1900;
-constexpr int kElbowFirstRing = 10;
-constexpr int kMeshRowPitch = 44;
-constexpr int kSecondRim = 1000;
-constexpr int kOffsetFace = 300;
-constexpr int kLineEnd = 1001;
 constexpr int kCompositionBlocks = 19;
 
 struct Measure {
@@ -43,31 +36,31 @@ void measure_solid(Measure& m) {
   switch (b.Kata) {
     case BlockKata::Sphere:  // sphere: the centre and the mesh of rings
       m.vertex(kSphereCentre);
-      m.run(kSphereMeshFirst, kSphereMeshLast);
+      m.run(kRingsFirstSlot, kSphereMeshLastSlot);
       return;
     case BlockKata::SurfaceGrid:  // curved surface: KazuA rows of KazuC points, 44 slots a row
-      for (int r = 0; r < b.KazuA; ++r) m.run(kMeshRowPitch * r + 1, kMeshRowPitch * r + b.KazuC);
+      for (int r = 0; r < b.KazuA; ++r) m.run(kGridRowPitch * r + 1, kGridRowPitch * r + b.KazuC);
       return;
     case BlockKata::Pipe:  // pipe: both rims
       m.run(1, c);
-      m.run(kSecondRim + 1, kSecondRim + c);
+      m.run(kRing2Offset + 1, kRing2Offset + c);
       return;
     case BlockKata::ThickPipe:  // pipe with plate thickness: both rims of both faces
       m.run(1, c);
-      m.run(kSecondRim + 1, kSecondRim + c);
-      m.run(kOffsetFace + 1, kOffsetFace + c);
-      m.run(kSecondRim + kOffsetFace + 1, kSecondRim + kOffsetFace + c);
+      m.run(kRing2Offset + 1, kRing2Offset + c);
+      m.run(kInnerOffset + 1, kInnerOffset + c);
+      m.run(kRing2Offset + kInnerOffset + 1, kRing2Offset + kInnerOffset + c);
       return;
     case BlockKata::ThickPlate:  // thick plate: both faces, without the repeated closing vertex
       m.run(1, c - 1);
-      m.run(kSecondRim + 1, kSecondRim + c - 1);
+      m.run(kRing2Offset + 1, kRing2Offset + c - 1);
       return;
     case BlockKata::Elbow:  // elbow: its rings (slot 1 is the bend centre, off the solid)
-      m.run(kElbowFirstRing, c);
+      m.run(kRingsFirstSlot, c);
       return;
     case BlockKata::Line:  // 3D line: its two ends
       m.vertex(1);
-      m.vertex(kLineEnd);
+      m.vertex(kLineEndSlot);
       return;
     default:  // the first run without its repeated closing vertex
       m.run(1, c - 1);

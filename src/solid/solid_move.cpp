@@ -144,12 +144,14 @@ void Ten3DKaitenZY(Form1& f, double a, int n, int j, double c1, double c2) {
   turn(a, v.z - c1, v.y - c2, f.Kaiten3DZ, f.Kaiten3DY);
 }
 
-double Sen3DNagasa(const Form1& f, int n) { return distance(vertex(f, n, 1), vertex(f, n, 1001)); }
+double Sen3DNagasa(const Form1& f, int n) {
+  return distance(vertex(f, n, 1), vertex(f, n, kLineEndSlot));
+}
 double Hen3DNagasa(const Form1& f, int n, int j) {
   return distance(vertex(f, n, j), vertex(f, n, j + 1));
 }
 std::int16_t Sen3DNanameHantei(const Form1& f, int n) {
-  const Xyz a = vertex(f, n, 1), b = vertex(f, n, 1001);
+  const Xyz a = vertex(f, n, 1), b = vertex(f, n, kLineEndSlot);
   const bool flat =
       std::fabs(b.x - a.x) < 0.1 && std::fabs(b.y - a.y) < 0.1 && std::fabs(b.z - a.z) < 0.1;
   return flat ? 0 : -1;

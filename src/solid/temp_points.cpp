@@ -1,5 +1,6 @@
 #include "solid/temp_points.h"
 
+#include "base/color.h"
 #include "base/numeric.h"
 #include "interaction/value_focus.h"
 #include "kernel/vec.h"
@@ -17,7 +18,7 @@ namespace vn {
 namespace {
 
 constexpr int kLastSlot = 100;
-constexpr std::int32_t kTempPointIro = 255;
+constexpr std::int32_t kTempPointIro = kRed;
 constexpr std::int32_t kCandidateMarkIro = 1052927;  // 0x1010FF
 
 // The three dots of slot s's point, one in each view region.

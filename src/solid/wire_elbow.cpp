@@ -6,12 +6,6 @@
 
 namespace vn {
 
-namespace {
-
-constexpr int kRingSlots = 97;
-
-}  // namespace
-
 void DrawElbowWire(WirePen& pen) {
   const int c = pen.block().ChoutenKazu;
   if (pen.slot(1).X != 0) {
@@ -26,9 +20,10 @@ void DrawElbowWire(WirePen& pen) {
   for (int k = 1; k <= 96; ++k) pen.edge(9 + k, 10 + k);
   for (int k = 1; k <= 96; ++k) pen.edge(c - 97 + k, c - 96 + k);
   // The last pair of rings joined: the rings after the first, less the last one.
-  const int m = (c - 9) / kRingSlots - 2;
+  const int m = (c - 9) / kElbowRingPoints - 2;
   for (int k = 1; k <= 91; k += 6)
-    for (int j = 0; j <= m; ++j) pen.edge(kRingSlots * j + 9 + k, kRingSlots * j + 106 + k);
+    for (int j = 0; j <= m; ++j)
+      pen.edge(kElbowRingPoints * j + 9 + k, kElbowRingPoints * j + 106 + k);
 }
 
 }  // namespace vn

@@ -7,11 +7,9 @@ namespace vn {
 
 namespace {
 
-constexpr int kRowPitch = 44;
-
 // Row r through its points 1, 2, 4, 6, ... and last C.
 void row(WirePen& pen, int r, int cols) {
-  const int base = kRowPitch * r;
+  const int base = kGridRowPitch * r;
   WireTrace t(pen, base + 1);
   for (int j = 2; j <= cols - 1; j += 2) t.to(base + j);
   t.to(base + cols);
@@ -20,8 +18,8 @@ void row(WirePen& pen, int r, int cols) {
 // Column c through rows 0, 2, 4, ... and then the last row, even when just visited.
 void column(WirePen& pen, int c, int rows) {
   WireTrace t(pen, c);
-  for (int r = 2; r <= rows - 1; r += 2) t.to(kRowPitch * r + c);
-  t.to(kRowPitch * (rows - 1) + c);
+  for (int r = 2; r <= rows - 1; r += 2) t.to(kGridRowPitch * r + c);
+  t.to(kGridRowPitch * (rows - 1) + c);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "solid/wire_pen.h"
 
+#include "base/color.h"
 #include "base/runtime_error.h"
 #include "model/stores.h"
 #include "solid/projection.h"
@@ -9,7 +10,7 @@ namespace vn {
 
 namespace {
 
-constexpr std::int32_t kCentreLineColour = 16777215;
+constexpr std::int32_t kCentreLineColour = kWhite;
 constexpr int kCentreLineStyle = 3;
 
 }  // namespace

@@ -2,13 +2,12 @@
 // generators, and for a pipe with plate thickness the offset face's rims from 301 and 1301. A
 // pipe with holes draws each generator by the edge code of its first-rim slot, with the cut
 // points 200 and 1200 slots on, and its hole outlines. Only every s-th generator is drawn.
+#include "solid/pipe_runs.h"
 #include "solid/wire_pen.h"
 
 namespace vn {
 
 namespace {
-
-constexpr std::int16_t kYes = -1;
 
 // The pieces of the generator p → q that its edge code keeps.
 void generator_pieces(WirePen& pen, int p, int q) {
@@ -48,8 +47,11 @@ void cut_generators(WirePen& pen, int face, int n) {
 void base_rims(WirePen& pen, int n) {
   pen.ordinary();
   pen.mark(1);
-  pen.chain(1, n);
-  pen.chain(1001, 1000 + n);
+  for (const SlotRun& r : PipeRings(0, n)) pen.chain(r.first, r.last);
+}
+
+void hole_outlines(WirePen& pen, bool second) {
+  for (const SlotRun& r : PipeHoleOutlines(pen.block(), second)) pen.chain(r.first, r.last);
 }
 
 }  // namespace
@@ -63,38 +65,30 @@ void DrawThinPipeWire(WirePen& pen) {
     return;
   }
   cut_generators(pen, 0, n);
-  pen.chain(601, 600 + b.KazuA);
-  pen.chain(801, 800 + b.KazuC);
+  hole_outlines(pen, false);
 }
 
 void DrawThickPipeWire(WirePen& pen) {
   const Block3DRecord& b = pen.block();
   const int n = b.ChoutenKazu;
   base_rims(pen, n);
-  pen.chain(301, 300 + n);
-  pen.chain(1301, 1300 + n);
-  if (b.TojiFlag == BlockFlag::No) {
-    // An open section: its two ends closed by walls across the thickness.
-    pen.edge(1, 301);
-    pen.edge(1001, 1301);
-    pen.edge(300 + n, n);
-    pen.edge(1300 + n, 1000 + n);
-  }
+  for (const SlotRun& r : PipeRings(kInnerOffset, n)) pen.chain(r.first, r.last);
+  // An open section: its two ends closed by walls across the thickness.
+  if (b.TojiFlag == BlockFlag::No)
+    for (const SlotRun& w : OpenSectionWalls(n)) pen.edge(w.first, w.last);
   if (b.AnaFlag == BlockFlag::No) {
     whole_generators(pen, 0, n);
-    whole_generators(pen, 300, n);
+    whole_generators(pen, kInnerOffset, n);
     return;
   }
-  if (b.AnaFlag != kYes) return;
+  if (b.AnaFlag != BlockFlag::Yes) return;
   cut_generators(pen, 0, n);
-  pen.chain(601, 600 + b.KazuA);
-  pen.chain(801, 800 + b.KazuC);
-  cut_generators(pen, 300, n);
-  pen.chain(1601, 1600 + b.KazuB);
-  pen.chain(1801, 1800 + b.KazuD);
-  if (b.ChuusinFlag != kYes) return;
+  hole_outlines(pen, false);
+  cut_generators(pen, kInnerOffset, n);
+  hole_outlines(pen, true);
+  if (b.ChuusinFlag != BlockFlag::Yes) return;
   pen.axis();
-  pen.edge(1999, 2000);
+  pen.edge(kAxisFirstSlot, kAxisSecondSlot);
 }
 
 }  // namespace vn

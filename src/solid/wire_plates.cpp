@@ -6,12 +6,6 @@
 
 namespace vn {
 
-namespace {
-
-constexpr std::int16_t kYes = -1;
-
-}  // namespace
-
 void DrawCurveWire(WirePen& pen) {
   pen.ordinary();
   pen.mark(1);
@@ -26,19 +20,19 @@ void DrawPlateWire(WirePen& pen) {
   pen.mark(1);
   pen.chain(1, n);
   if (b.Kata == BlockKata::Plate) {
-    if (b.AnaFlag == kYes) pen.chain(301, 300 + m);
+    if (b.AnaFlag == BlockFlag::Yes) pen.chain(301, 300 + m);
     return;
   }
   pen.chain(1001, 1000 + n);
   // Across the thickness, one short of the repeated closing vertex.
   for (int k = 1; k <= n - 1; ++k) pen.edge(k, 1000 + k);
-  if (b.AnaFlag != kYes) return;
+  if (b.AnaFlag != BlockFlag::Yes) return;
   pen.chain(301, 300 + m);
   pen.chain(1301, 1300 + m);
   for (int k = 1; k <= m - 1; ++k) pen.edge(300 + k, 1300 + k);
-  if (b.ChuusinFlag != kYes) return;
+  if (b.ChuusinFlag != BlockFlag::Yes) return;
   pen.axis();
-  pen.edge(1999, 2000);
+  pen.edge(kAxisFirstSlot, kAxisSecondSlot);
 }
 
 }  // namespace vn

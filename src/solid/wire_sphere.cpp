@@ -7,11 +7,10 @@ namespace vn {
 
 namespace {
 
-constexpr int kFirst = 10;
 constexpr int kRingPoints = 61;
 constexpr int kRings = 31;
 
-int mesh_slot(int ring, int point) { return kFirst + kRingPoints * ring + point; }
+int mesh_slot(int ring, int point) { return kRingsFirstSlot + kRingPoints * ring + point; }
 
 }  // namespace
 

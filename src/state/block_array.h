@@ -19,11 +19,20 @@ static_assert(None == 0 && Added == 1);
 inline constexpr int kBlock3DUpper = 251;   // indices 0..251
 inline constexpr int kWorkBlock = 0;
 inline constexpr int kLastUserBlock = 100;         // the user's solids are 1..100
-inline constexpr int kFirstScratchBlock = 101;     // 101 and up: the operations' scratch blocks
+// The work blocks 101..111 the solid operations share. An operation fills them while it runs and
+// reads nothing an earlier one left there (a cut blanks 101..110 before it starts).
+inline constexpr int kFirstScratchBlock = 101;     // the first piece, copy or turn of an operation
+inline constexpr int kSecondScratchBlock = 102;    // the second piece or turn
+inline constexpr int kThirdScratchBlock = 103;     // the third turn, a ring's crossings, a turn
 inline constexpr int kFirstCandidateBlock = 110;   // 110 + k: candidate k of a construction
+// The copy a section, a sketch or an unfolding works on, and the last block a cut blanks.
+inline constexpr int kWorkCopyBlock = 110;
+inline constexpr int kReferenceCopyBlock = 111;    // an unfolding's second copy: the reference face
 inline constexpr int kBlankBlock = kBlock3DUpper;  // all zero: copied over a block to clear it
 static_assert(kWorkBlock == 0 && kLastUserBlock == 100 && kFirstScratchBlock == 101 &&
-              kFirstCandidateBlock == 110 && kBlankBlock == 251);
+              kSecondScratchBlock == 102 && kThirdScratchBlock == 103 &&
+              kFirstCandidateBlock == 110 && kWorkCopyBlock == 110 && kReferenceCopyBlock == 111 &&
+              kBlankBlock == 251);
 
 // The block type (Block3DRecord::Kata).
 namespace BlockKata {
@@ -54,9 +63,10 @@ enum : std::uint8_t {
   Free = 0,
   Shown = 1,
   Selected = 2,
-  New = 3,  // also marked for erasing while Kesu3DFlag is 1
+  New = 3,      // also marked for erasing while Kesu3DFlag is 1
+  Chained = 5,  // a 3D line taken into the chain of a connecting pipe while the pipe is built
 };
-static_assert(Free == 0 && Shown == 1 && Selected == 2 && New == 3);
+static_assert(Free == 0 && Shown == 1 && Selected == 2 && New == 3 && Chained == 5);
 }  // namespace Block3DJoutai
 
 // The yes-no fields of a block (TojiFlag, AnaFlag, ChuusinFlag): -1 for yes.
@@ -84,6 +94,29 @@ enum : std::uint8_t { Rest = 0, Shown = 1, Blanked = 2 };
 static_assert(Rest == 0 && Shown == 1 && Blanked == 2);
 }  // namespace HyoujiJoutai3D
 inline constexpr int kChoutenUpper = 2010;  // vertex slots 0..2010
+
+// Where the blocks keep their vertices (Chouten): the slots several block types share, read alike
+// by their builders, measures and drawings.
+// Slot j + 1000 pairs slot j: a pipe's second ring (a cone's apex ring), a thick plate's second
+// face.
+inline constexpr int kRing2Offset = 1000;
+// From slot 301 (and 1301 beside the second ring): a thick pipe's second surface, a plate's
+// hole outline.
+inline constexpr int kInnerOffset = 300;
+inline constexpr int kLineEndSlot = 1001;   // a 3D line: its ends in slots 1 and 1001
+inline constexpr int kGridRowPitch = 44;    // a curved surface: row k's point r in r + 44 (k - 1)
+inline constexpr int kRingsFirstSlot = 10;  // a sphere's mesh, an elbow's rings (slot 1: centre)
+inline constexpr int kSphereMeshLastSlot = 1900;  // a sphere's mesh: 31 rings of 61 points
+inline constexpr int kElbowRingPoints = 97;       // an elbow's ring and the pipe shape it sweeps
+// The centre point, or the centre line from the first slot to the second, a solid keeps while its
+// ChuusinFlag is set.
+inline constexpr int kAxisFirstSlot = 1999;
+inline constexpr int kAxisSecondSlot = 2000;
+inline constexpr int kElbowSizesSlot = 2001;  // an elbow's bend radius, pipe diameter and angle
+static_assert(kRing2Offset == 1000 && kInnerOffset == 300 && kLineEndSlot == 1001 &&
+              kGridRowPitch == 44 && kRingsFirstSlot == 10 && kElbowRingPoints == 97 &&
+              kSphereMeshLastSlot == 1900 && kAxisFirstSlot == 1999 && kAxisSecondSlot == 2000 &&
+              kElbowSizesSlot == 2001);
 
 struct Block3DPoint {
   float X = 0;

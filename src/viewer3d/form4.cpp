@@ -98,8 +98,6 @@ bool pen_colour(std::int32_t c, double rgb[3]) {
   }
 }
 
-constexpr int kLastSolidBlock = 100;
-
 // FNV-1a over the bytes, eight at a time.
 std::uint64_t mix(std::uint64_t h, const void* data, std::size_t size) {
   const auto* p = static_cast<const unsigned char*>(data);
@@ -124,7 +122,7 @@ std::uint64_t solids_key(const Form1& f) {
   const auto* after = record + sizeof(Block3DPoint);
   h = mix(h, begin, static_cast<std::size_t>(record - begin));
   h = mix(h, after, static_cast<std::size_t>(begin + sizeof(Block3DRecord) - after));
-  for (int b = 1; b <= kLastSolidBlock; ++b) h = mix(h, &f.Block3DTable[b], sizeof(Block3DRecord));
+  for (int b = 1; b <= kLastUserBlock; ++b) h = mix(h, &f.Block3DTable[b], sizeof(Block3DRecord));
   const double ref[3] = {f.MitorizuKijunX, f.MitorizuKijunY, f.MitorizuKijunZ};
   return mix(h, ref, sizeof ref);
 }

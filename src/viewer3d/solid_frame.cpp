@@ -14,8 +14,6 @@ namespace vn {
 
 namespace {
 
-constexpr int kLastSolid = 100;
-
 std::int16_t code_of(const Form1& f, int b, int v) {
   CheckIndex(v, kChoutenUpper);
   return f.Block3DTable[b].Chouten[v].Code;
@@ -147,7 +145,7 @@ void polyline(Form1& f, Form4& w, int b) {
 
 void single_line(Form1& f, Form4& w, int b) {
   GlPrimitive lines(*w.gl, gl::kLines);
-  line(f, w, b, 1, 1001);
+  line(f, w, b, 1, kLineEndSlot);
 }
 
 // ---- pipes
@@ -222,7 +220,7 @@ void thick_pipe(Form1& f, Form4& w, int b) {
     HikariIroSet(w);
     gl.LineWidth(1);
     GlPrimitive centre(gl, gl::kLines);
-    line(f, w, b, 1999, 2000);
+    line(f, w, b, kAxisFirstSlot, kAxisSecondSlot);
   }
   block_pen(f, w, b, 1, 1, 1);
   if (r.AnaFlag == BlockFlag::No) {
@@ -248,7 +246,7 @@ void thick_pipe(Form1& f, Form4& w, int b) {
   }
   cut_rings(f, w, b, 0);
   cut_rings(f, w, b, 300);
-  if (r.ChuusinFlag == BlockFlag::Yes) edge(f, w, b, 0, 1999, 2000);
+  if (r.ChuusinFlag == BlockFlag::Yes) edge(f, w, b, 0, kAxisFirstSlot, kAxisSecondSlot);
   cut_generators(f, w, b, 0);
   hole_outline(f, w, b, 601, r.KazuA);
   hole_outline(f, w, b, 801, r.KazuC);
@@ -266,7 +264,7 @@ constexpr BlockKindDraws kDraws = {sphere,   elbow, surface_grid, plate,      th
 void draw_block(Form1& f, Form4& w, int b) { DrawBlockOfKind(f, w, b, kDraws); }
 
 void draw_solids(Form1& f, Form4& w) {
-  for (int b = 1; b <= kLastSolid; ++b) {
+  for (int b = 1; b <= kLastUserBlock; ++b) {
     if (f.Block3DTable[b].Joutai != Block3DJoutai::Shown) continue;
     block_pen(f, w, b, 1, 1, 1);
     draw_block(f, w, b);

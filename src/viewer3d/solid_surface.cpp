@@ -17,7 +17,6 @@ namespace vn {
 
 namespace {
 
-constexpr int kLastSolid = 100;
 constexpr int kLastTriangleStart = 2000;  // the list's last group starts at record 1999
 
 const Block3DPoint& point(const Form1& f, int b, int v) {
@@ -414,7 +413,7 @@ void draw_solids(Form1& f, Form4& w) {
   PreviewStore& s = w.store;
   Gl11& gl = *w.gl;
   s.BlockIro[0] = s.BlockIro[1] = s.BlockIro[2] = 0;
-  for (int b = 1; b <= kLastSolid; ++b) {
+  for (int b = 1; b <= kLastUserBlock; ++b) {
     const Block3DRecord& r = f.Block3DTable[b];
     if (r.Joutai != Block3DJoutai::Shown) continue;
     // A style outside 0..4 keeps the pattern set last; faces are not stippled.

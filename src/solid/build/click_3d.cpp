@@ -36,7 +36,6 @@ namespace vn {
 namespace {
 
 constexpr int kMeasured = 201;
-constexpr int kLineEnd = 1001;
 constexpr double kMaxRadius = 100000;
 constexpr int kLastSurfacePick = 14;
 
@@ -104,7 +103,7 @@ void line_block(Form1& f) {
   b.Kata = BlockKata::Line;
   b.ChoutenKazu = 1;
   put(b.Chouten[1], temp_point(f, 0));
-  put(b.Chouten[kLineEnd], temp_point(f, 1));
+  put(b.Chouten[kLineEndSlot], temp_point(f, 1));
   b.Iro = f.GenzaiIro;
   b.SenShu = CanvasDrawStyle(f);
   b.Joutai = Block3DJoutai::Shown;
@@ -119,7 +118,7 @@ void line_block(Form1& f) {
 void measure(Form1& f) {
   Block3DRecord& b = f.Block3DTable[kMeasured];
   put(b.Chouten[1], temp_point(f, 0));
-  put(b.Chouten[kLineEnd], temp_point(f, 1));
+  put(b.Chouten[kLineEndSlot], temp_point(f, 1));
   const std::string text = "実長さ＝" + FormatGeneral(Sen3DNagasa(f, kMeasured)) + "mm";
   f.Text1->SetText(text);
   f.lblStatus->SetCaption(text);

@@ -14,7 +14,6 @@ namespace vn {
 
 namespace {
 
-constexpr int kFlatFirst = 101;    // the three turns of the flattening
 constexpr int kFlatOutline = 143;  // the flat outline the inside test reads
 constexpr int kShifted = 142;      // that outline moved to the tested point
 constexpr int kLastLinkSlot = 2000;
@@ -37,9 +36,10 @@ void put(Block3DPoint& p, double x, double y, double z) {
 // result also in block 143.
 void flatten(Form1& f, int n, int v) {
   const Block3DRecord& src = f.Block3DTable[n];
-  Block3DRecord& b1 = f.Block3DTable[kFlatFirst];
-  Block3DRecord& b2 = f.Block3DTable[kFlatFirst + 1];
-  Block3DRecord& b3 = f.Block3DTable[kFlatFirst + 2];
+  // The three turns of the flattening.
+  Block3DRecord& b1 = f.Block3DTable[kFirstScratchBlock];
+  Block3DRecord& b2 = f.Block3DTable[kSecondScratchBlock];
+  Block3DRecord& b3 = f.Block3DTable[kThirdScratchBlock];
   // Corners 1, 2 and v - 1 unless they line up; then two others that span the outline.
   const SpanningCorners sc = spanning_corners(v - 1, [&](int j) {
     return Vec3{src.Chouten[j].X, src.Chouten[j].Y, src.Chouten[j].Z};

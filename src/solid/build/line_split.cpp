@@ -9,9 +9,6 @@ namespace vn {
 
 namespace {
 
-constexpr int kLineSolid = 11;
-constexpr int kLineEnd = 1001;
-
 int free_blocks(const Form1& f) {
   int n = 0;
   for (int i = 1; i <= kLastUserBlock; ++i) n += f.Block3DTable[i].Joutai == Block3DJoutai::Free;
@@ -34,16 +31,16 @@ bool Block0SenBunkai(Form1& f, int n) {
   for (int k = 1; k <= n - 1; ++k) {
     const int b = Block3DAkiBangou(f);
     Block3DRecord& line = f.Block3DTable[b];
-    line.Kata = kLineSolid;
+    line.Kata = BlockKata::Line;
     line.ChoutenKazu = 1;
     line.Iro = src.Iro;
     line.SenShu = src.SenShu;
     line.Chouten[1].X = src.Chouten[k].X;
     line.Chouten[1].Y = src.Chouten[k].Y;
     line.Chouten[1].Z = src.Chouten[k].Z;
-    line.Chouten[kLineEnd].X = src.Chouten[k + 1].X;
-    line.Chouten[kLineEnd].Y = src.Chouten[k + 1].Y;
-    line.Chouten[kLineEnd].Z = src.Chouten[k + 1].Z;
+    line.Chouten[kLineEndSlot].X = src.Chouten[k + 1].X;
+    line.Chouten[kLineEndSlot].Y = src.Chouten[k + 1].Y;
+    line.Chouten[kLineEndSlot].Z = src.Chouten[k + 1].Z;
     line.Joutai = Block3DJoutai::New;
     made[k] = b;
   }

@@ -30,9 +30,9 @@ constexpr const char* kNoCrossing = "交点が存在しないPeke3d";
 constexpr const char* kOutOfBlocks = "ブロック数が100を超えました｡";
 constexpr double kOffPlane = 0.00001;
 
-constexpr int kRingCount = 20, kRingPoints = 97, kFirstRing = 10;
+constexpr int kRingCount = 20;
 constexpr int kElbowVertices = 1949;
-constexpr int kTangentA = 1999, kTangentB = 2000, kElbowSizes = 2001;
+constexpr int kTangentA = 1999, kTangentB = 2000;
 
 // The pick (px, py) as a 3D point by the view region it lies in, the coordinate the region
 // drops taken from the middle of the picked line; a pick in no region leaves `point` as it was.
@@ -72,12 +72,14 @@ struct CornerFrame {
 CornerFrame to_corner_frame(Form1& f) {
   Block3DRecord& a = f.Block3DTable[kCornerLineA];
   Block3DRecord& b = f.Block3DTable[kCornerLineB];
-  Block3DPoint* ends[4] = {&a.Chouten[1], &a.Chouten[1001], &b.Chouten[1], &b.Chouten[1001]};
+  Block3DPoint* ends[4] = {&a.Chouten[1], &a.Chouten[kLineEndSlot], &b.Chouten[1],
+                           &b.Chouten[kLineEndSlot]};
   CornerFrame fr;
   fr.e = a.Chouten[1].X;
   fr.g = a.Chouten[1].Y;
   fr.z0 = a.Chouten[1].Z;
-  fr.f = Atn2(a.Chouten[1001].Y - a.Chouten[1].Y, a.Chouten[1001].X - a.Chouten[1].X);
+  fr.f =
+      Atn2(a.Chouten[kLineEndSlot].Y - a.Chouten[1].Y, a.Chouten[kLineEndSlot].X - a.Chouten[1].X);
   for (Block3DPoint* p : ends) {
     double x = p->X - fr.e, y = p->Y - fr.g;
     turn_plane(x, y, fr.f);
@@ -85,14 +87,15 @@ CornerFrame to_corner_frame(Form1& f) {
     p->Y = static_cast<float>(y);
     p->Z = static_cast<float>(p->Z - fr.z0);
   }
-  fr.l = Atn2(a.Chouten[1001].Z, a.Chouten[1001].X);
+  fr.l = Atn2(a.Chouten[kLineEndSlot].Z, a.Chouten[kLineEndSlot].X);
   for (Block3DPoint* p : ends) {
     double x = p->X, z = p->Z;
     turn_plane(x, z, fr.l);
     p->X = static_cast<float>(x);
     p->Z = static_cast<float>(z);
   }
-  fr.t = Atn2(b.Chouten[1001].Z - b.Chouten[1].Z, b.Chouten[1001].Y - b.Chouten[1].Y);
+  fr.t =
+      Atn2(b.Chouten[kLineEndSlot].Z - b.Chouten[1].Z, b.Chouten[kLineEndSlot].Y - b.Chouten[1].Y);
   for (Block3DPoint* p : ends) {
     double y = p->Y, z = p->Z;
     turn_plane(y, z, fr.t);
@@ -122,10 +125,10 @@ void build_elbow(Form1& f, int n, const CornerFrame& fr, double r, double rp, do
   if (rp <= 0) rp = r / 10;
   for (int i = 0; i < kRingCount; ++i) {
     const double th = h * i / (kRingCount - 1);
-    for (int p = 0; p < kRingPoints; ++p) {
-      const double phi = kTwoPi * p / (kRingPoints - 1);
+    for (int p = 0; p < kElbowRingPoints; ++p) {
+      const double phi = kTwoPi * p / (kElbowRingPoints - 1);
       const double arm = r - rp * std::cos(phi);
-      set_slot(b.Chouten[kFirstRing + kRingPoints * i + p],
+      set_slot(b.Chouten[kRingsFirstSlot + kElbowRingPoints * i + p],
                {arm * std::sin(th) + xc - e, side * (r - arm * std::cos(th)), rp * std::sin(phi)});
     }
   }
@@ -137,7 +140,7 @@ void build_elbow(Form1& f, int n, const CornerFrame& fr, double r, double rp, do
   b.Joutai = Block3DJoutai::New;
   f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Shown;
   b.AnaFlag = BlockFlag::No;
-  set_slot(b.Chouten[kElbowSizes], {r, 2 * rp, h * 180 / kPi});
+  set_slot(b.Chouten[kElbowSizesSlot], {r, 2 * rp, h * 180 / kPi});
   BLOCK0DRAW(f, static_cast<std::uint8_t>(n));
 }
 
@@ -157,9 +160,9 @@ void SenSen3DKadoSyori(Form1& f, double r, double s, std::int32_t colour) {
   const Block3DRecord& lb = f.Block3DTable[nb];
   Vec3 p[7];
   p[1] = slot_point(la.Chouten[1]);
-  p[2] = slot_point(la.Chouten[1001]);
+  p[2] = slot_point(la.Chouten[kLineEndSlot]);
   p[3] = slot_point(lb.Chouten[1]);
-  p[4] = slot_point(lb.Chouten[1001]);
+  p[4] = slot_point(lb.Chouten[kLineEndSlot]);
   p[5] = Pick3DTenAt(f, 5);
   p[6] = Pick3DTenAt(f, 6);
   const Vec3 pick_a = Pick3DTenAt(f, 20), pick_b = Pick3DTenAt(f, 21);
@@ -225,20 +228,21 @@ void SenSen3DKadoSyori(Form1& f, double r, double s, std::int32_t colour) {
   Block3DRecord& wa = f.Block3DTable[kCornerLineA];
   Block3DRecord& wb = f.Block3DTable[kCornerLineB];
   set_slot(wa.Chouten[1], far_a);
-  set_slot(wa.Chouten[1001], corner);
+  set_slot(wa.Chouten[kLineEndSlot], corner);
   set_slot(wb.Chouten[1], corner);
-  set_slot(wb.Chouten[1001], far_b);
+  set_slot(wb.Chouten[kLineEndSlot], far_b);
   const CornerFrame fr = to_corner_frame(f);
 
-  if (std::fabs(wb.Chouten[1].Z) > 0.0001f || std::fabs(wb.Chouten[1001].Z) > 0.0001f) return;
-  const double h = Atn2(static_cast<double>(wb.Chouten[1001].Y) - wb.Chouten[1].Y,
-                        static_cast<double>(wb.Chouten[1001].X) - wb.Chouten[1].X);
+  if (std::fabs(wb.Chouten[1].Z) > 0.0001f || std::fabs(wb.Chouten[kLineEndSlot].Z) > 0.0001f)
+    return;
+  const double h = Atn2(static_cast<double>(wb.Chouten[kLineEndSlot].Y) - wb.Chouten[1].Y,
+                        static_cast<double>(wb.Chouten[kLineEndSlot].X) - wb.Chouten[1].X);
   if (BendIsStraight(h)) {
     value_keys::prompt(f, kStraightLines);
     return;
   }
   value_keys::prompt(f, BendAngleText(h));
-  const double x12 = wb.Chouten[1001].X, y12 = wb.Chouten[1001].Y;
+  const double x12 = wb.Chouten[kLineEndSlot].X, y12 = wb.Chouten[kLineEndSlot].Y;
 
   auto refuse = [&](const char* text) {
     value_keys::prompt(f, text);
@@ -254,7 +258,7 @@ void SenSen3DKadoSyori(Form1& f, double r, double s, std::int32_t colour) {
     for (int k = 0; k < 2; ++k) {
       const Block3DRecord& w = f.Block3DTable[kCornerLineA + k];
       f.Block3DTable[blocks[k]] = w;
-      pieces.push_back({slot_point(w.Chouten[1]), slot_point(w.Chouten[1001])});
+      pieces.push_back({slot_point(w.Chouten[1]), slot_point(w.Chouten[kLineEndSlot])});
     }
   } else if (pieces_wanted == 0) {
     const double xc = wb.Chouten[1].X - wb.Chouten[1].Y / std::tan(h);
@@ -272,7 +276,7 @@ void SenSen3DKadoSyori(Form1& f, double r, double s, std::int32_t colour) {
     blocks.pop_back();
   } else {
     std::vector<Vec2> q;
-    const double xc = wa.Chouten[1001].X;
+    const double xc = wa.Chouten[kLineEndSlot].X;
     if (!LobsterPolyline(xc, r, h, pieces_wanted, 0, {x12, y12}, q)) return refuse(kRadiusTooLarge);
     blocks = take_blocks(f, pieces_wanted);
     if (blocks.empty()) return refuse(kOutOfBlocks);
@@ -283,7 +287,7 @@ void SenSen3DKadoSyori(Form1& f, double r, double s, std::int32_t colour) {
   for (std::size_t k = 0; k < pieces.size(); ++k) {
     Block3DRecord& b = f.Block3DTable[blocks[k]];
     set_slot(b.Chouten[1], from_corner_frame(fr, pieces[k].first));
-    set_slot(b.Chouten[1001], from_corner_frame(fr, pieces[k].second));
+    set_slot(b.Chouten[kLineEndSlot], from_corner_frame(fr, pieces[k].second));
   }
 
   IdouSentak3DCancel(f);

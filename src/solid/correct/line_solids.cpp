@@ -18,7 +18,6 @@ namespace vn {
 
 namespace {
 
-constexpr int kWork = 101;
 constexpr const char* kNoLineEnd = "線の交点が定まりません。図形を回転さして再度クリックせよ。";
 
 // The line's ends: the clicked one moves, the other stays.
@@ -78,7 +77,7 @@ void correct_by_quads(Form1& f, EachQuad each_quad) {
   LineEnds ends;
   if (!clicked_ends(f, ends)) return;
   correction_busy(f, true);
-  Block3DRecord& work = f.Block3DTable[kWork];
+  Block3DRecord& work = f.Block3DTable[kFirstScratchBlock];
   work = f.Block3DTable[L];
   LineCrossingTable t;
   if (!each_quad([&](Block3DRecord& s, int a, int b, int c, int d) {
@@ -90,7 +89,7 @@ void correct_by_quads(Form1& f, EachQuad each_quad) {
     abandon(f);
     return;
   }
-  SyuseiIchiShitei(f, t, L, kWork, static_cast<std::int16_t>(ends.moving));
+  SyuseiIchiShitei(f, t, L, kFirstScratchBlock, static_cast<std::int16_t>(ends.moving));
 }
 
 }  // namespace
@@ -143,7 +142,7 @@ void SenIta3DSyusei(Form1& f) {
     }
   }
   correction_busy(f, true);
-  Block3DRecord& work = f.Block3DTable[kWork];
+  Block3DRecord& work = f.Block3DTable[kFirstScratchBlock];
   work = f.Block3DTable[L];
   const Block3DRecord& target = f.Block3DTable[S];
   SolidKernelScratch& k = SolidKernelOf(f);
@@ -161,7 +160,7 @@ void SenIta3DSyusei(Form1& f) {
   put_point(work.Chouten[ends.moving], k.Kouten3DVec[0]);
   correction_busy(f, false);
   release_picks(f);
-  commit_correction(f, kWork, L, f.Block3DTable[L].ChoutenKazu, false);
+  commit_correction(f, kFirstScratchBlock, L, f.Block3DTable[L].ChoutenKazu, false);
 }
 
 void SenKan3DSyusei(Form1& f) {

@@ -19,8 +19,6 @@ namespace vn {
 
 namespace {
 
-constexpr int kWork = 101;
-
 // The crossings of one generator with the mesh. A crossing on the edge two neighbouring quads
 // share is found in both: the second of two equal points in a row is dropped.
 struct GeneratorCrossings {
@@ -61,7 +59,7 @@ bool PPEQK3D(Form1& f) {
   release_picks(f);
 
   const Block3DRecord& pipe = f.Block3DTable[P];
-  Block3DRecord& work = f.Block3DTable[kWork];
+  Block3DRecord& work = f.Block3DTable[kFirstScratchBlock];
   work = pipe;
   SolidKernelScratch& k = SolidKernelOf(f);
   const int near = v < 1000 ? 0 : 1000, far = 1000 - near;
@@ -105,7 +103,7 @@ bool PPEQK3D(Form1& f) {
 
   correction_busy(f, false);
   int made = 0;
-  if (!commit_correction(f, kWork, P, pipe.ChoutenKazu, false, &made)) return false;
+  if (!commit_correction(f, kFirstScratchBlock, P, pipe.ChoutenKazu, false, &made)) return false;
   correction_prompt(f, "修正しました");
   correction_status(f, "");
   Shusei3DBangou(f) = static_cast<std::uint8_t>(made);

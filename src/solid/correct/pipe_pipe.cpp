@@ -16,8 +16,6 @@ namespace vn {
 
 namespace {
 
-constexpr int kWork = 101;
-
 // The crossings of the line from `from` through `to` with the quads first..last of pipe b.
 ProbeCrossings crossings(Form1& f, Block3DRecord& b, int first, int last, Vec3 from, Vec3 to) {
   SolidKernelScratch& k = SolidKernelOf(f);
@@ -53,7 +51,7 @@ void Kouten3DShusei(Form1& f) {
 
   const Block3DRecord& a = f.Block3DTable[A];
   Block3DRecord& b = f.Block3DTable[B];
-  Block3DRecord& work = f.Block3DTable[kWork];
+  Block3DRecord& work = f.Block3DTable[kFirstScratchBlock];
   work = a;
   const int n = a.ChoutenKazu, m = b.ChoutenKazu;
   // A click on the second wall of a thick target fits to that wall.
@@ -80,7 +78,7 @@ void Kouten3DShusei(Form1& f) {
   if (choose_crossing(f, answer, c, to)) put_point(work.Chouten[axis_near], to);
 
   correction_busy(f, false);
-  commit_correction(f, kWork, A, n, false);
+  commit_correction(f, kFirstScratchBlock, A, n, false);
 }
 
 }  // namespace vn

@@ -13,8 +13,6 @@ namespace vn {
 
 namespace {
 
-constexpr int kWork = 101;
-
 // The line from `from` through `to` against the loaded face: true with the crossing when it
 // lies on the face, or merely on the plane when `plane_only`.
 bool cross(SolidKernelScratch& k, Form1& f, Vec3 from, Vec3 to, bool plane_only, Vec3& out) {
@@ -53,7 +51,7 @@ void Block3DMenCut(Form1& f) {
   const int e = target.ChoutenKazu;
   correction_busy(f, true);
   const Block3DRecord& pipe = f.Block3DTable[c];
-  Block3DRecord& work = f.Block3DTable[kWork];
+  Block3DRecord& work = f.Block3DTable[kFirstScratchBlock];
   work = pipe;
 
   SolidKernelScratch& k = SolidKernelOf(f);
@@ -77,7 +75,7 @@ void Block3DMenCut(Form1& f) {
     put_point(work.Chouten[axis_near], p);
 
   correction_busy(f, false);
-  commit_correction(f, kWork, c, pipe.ChoutenKazu, false);
+  commit_correction(f, kFirstScratchBlock, c, pipe.ChoutenKazu, false);
 }
 
 }  // namespace vn

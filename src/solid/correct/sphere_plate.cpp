@@ -24,7 +24,6 @@ namespace vn {
 
 namespace {
 
-constexpr int kFirstCandidate = 110;
 constexpr int kMeshFirst = 10, kMeshLast = 1900, kLastSlot = 1950;
 
 // The caps of sphere s on either side of the plane of the face whose ring starts at slot m of
@@ -64,7 +63,7 @@ void cut_into_caps(Form1& f, int s, const Block3DRecord& p, int m) {
   Block3DRecord& work = f.Block3DTable[0];
   for (int n = 0; n < 2; ++n) {
     CutKyuuSakusei(f, openings[n], c.x, c.y, S, r);
-    Block3DRecord& b = f.Block3DTable[kFirstCandidate + (swapped ? 1 - n : n)];
+    Block3DRecord& b = f.Block3DTable[kFirstCandidateBlock + (swapped ? 1 - n : n)];
     b = work;
     if (n == 1)
       for (int k = kMeshFirst; k <= kMeshLast; ++k)
@@ -114,7 +113,7 @@ void KyuuIta3DKouten(Form1& f) {
   }
 
   SolidKernelScratch& k = SolidKernelOf(f);
-  const bool found = fit_sphere_rim(f, s, kFirstCandidate, 1, [&](int) {
+  const bool found = fit_sphere_rim(f, s, kFirstCandidateBlock, 1, [&](int) {
     k.Men3DTenKazu = static_cast<std::int16_t>(n);
     for (int i = 1; i <= n; ++i) k.Men3DTen[i] = slot_point(p.Chouten[m + i - 1]);
   });
@@ -123,7 +122,7 @@ void KyuuIta3DKouten(Form1& f) {
     correction_prompt(f, "立体図形が100を越えました");
     return;
   }
-  commit_correction(f, kFirstCandidate, s, sphere.ChoutenKazu, false);
+  commit_correction(f, kFirstCandidateBlock, s, sphere.ChoutenKazu, false);
 }
 
 }  // namespace vn

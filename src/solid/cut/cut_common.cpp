@@ -14,9 +14,6 @@ namespace vn {
 
 namespace {
 
-constexpr int kFirstScratch = kFirstScratchBlock;
-constexpr int kLastScratch = 110;
-
 Vec3 widen(const Block3DPoint& p) { return {p.X, p.Y, p.Z}; }
 
 }  // namespace
@@ -40,7 +37,7 @@ FaceCrossing cross_face(Form1& f, const Block3DPoint& a, const Block3DPoint& b) 
 }
 
 void clear_cut_scratch(Form1& f) {
-  for (int n = kFirstScratch; n <= kLastScratch; ++n)
+  for (int n = kFirstScratchBlock; n <= kWorkCopyBlock; ++n)
     f.Block3DTable[n] = f.Block3DTable[kBlankBlock];
 }
 

@@ -29,9 +29,6 @@ constexpr int kResult1 = 106;
 constexpr int kResult2 = 107;
 constexpr int kResult3 = 108;
 constexpr int kRing2Cuts = 110;
-constexpr int kRing2 = 1000;  // ring 2 (the generatrices' other ends) from slot 1001
-constexpr int kOffset = 300;  // the offset rings of a thick pipe from slots 301 and 1301
-constexpr int kPipe = 5;
 constexpr double kSamePoint = 0.001;
 
 // Entries 1..10 are used; one more stays 0 so that a test past the count never matches.
@@ -87,16 +84,17 @@ void ring_crossings(Form1& f, Cut& c, int base, int store, List& list, int& coun
     CheckIndex(count, kMostCrossings);
     list[count] = j;
     put(slot(f, store, j), x.point);
-    if (base == kRing2) put(slot(f, store, j - kRing2), slot(f, c.pipe, j - kRing2));
+    if (base == kRing2Offset)
+      put(slot(f, store, j - kRing2Offset), slot(f, c.pipe, j - kRing2Offset));
   }
 }
 
 void whole(Form1& f, const Cut& c, int i, bool first) {
   const int to = first ? kHalf1 : kHalf2, other = first ? kHalf2 : kHalf1;
   put(slot(f, to, i), slot(f, c.pipe, i));
-  put(slot(f, to, kRing2 + i), slot(f, c.pipe, kRing2 + i));
+  put(slot(f, to, kRing2Offset + i), slot(f, c.pipe, kRing2Offset + i));
   put(slot(f, other, i), Vec3{});
-  put(slot(f, other, kRing2 + i), Vec3{});
+  put(slot(f, other, kRing2Offset + i), Vec3{});
 }
 
 // Generatrix i cut at p: the ring-1 part to the first half and the ring-2 part to the second,
@@ -104,16 +102,16 @@ void whole(Form1& f, const Cut& c, int i, bool first) {
 void split(Form1& f, const Cut& c, int i, Vec3 p, bool ring1_to_first) {
   const int a = ring1_to_first ? kHalf1 : kHalf2, b = ring1_to_first ? kHalf2 : kHalf1;
   put(slot(f, a, i), slot(f, c.pipe, i));
-  put(slot(f, a, kRing2 + i), p);
+  put(slot(f, a, kRing2Offset + i), p);
   put(slot(f, b, i), p);
-  put(slot(f, b, kRing2 + i), slot(f, c.pipe, kRing2 + i));
+  put(slot(f, b, kRing2Offset + i), slot(f, c.pipe, kRing2Offset + i));
 }
 
 void share_generatrices(Form1& f, Cut& c) {
   const int i1 = c.ring1[1], i2 = c.ring1[2];
   const bool one_and_one = c.k1 == 1 && c.k2 == 1;
   for (int i = 1; i <= c.N; ++i) {
-    const FaceCrossing x = cross_face(f, slot(f, c.pipe, i), slot(f, c.pipe, kRing2 + i));
+    const FaceCrossing x = cross_face(f, slot(f, c.pipe, i), slot(f, c.pipe, kRing2Offset + i));
     if (one_and_one) {
       if (x.inside) {
         ++c.g;
@@ -143,25 +141,26 @@ void share_generatrices(Form1& f, Cut& c) {
   }
   if (at(f, c.pipe).Hankei != 0 && c.g == c.N && c.k1 == 0 && c.k2 == 0) {
     for (int i = 1; i <= c.N + 1; ++i) {
-      const FaceCrossing x =
-          cross_face(f, slot(f, c.pipe, kOffset + i), slot(f, c.pipe, kRing2 + kOffset + i));
+      const FaceCrossing x = cross_face(f, slot(f, c.pipe, kInnerOffset + i),
+                                        slot(f, c.pipe, kRing2Offset + kInnerOffset + i));
       if (!x.inside) continue;
       ++c.offset_split;
-      put(slot(f, kHalf1, kOffset + i), slot(f, c.pipe, kOffset + i));
-      put(slot(f, kHalf1, kRing2 + kOffset + i), x.point);
-      put(slot(f, kHalf2, kOffset + i), x.point);
-      put(slot(f, kHalf2, kRing2 + kOffset + i), slot(f, c.pipe, kRing2 + kOffset + i));
+      put(slot(f, kHalf1, kInnerOffset + i), slot(f, c.pipe, kInnerOffset + i));
+      put(slot(f, kHalf1, kRing2Offset + kInnerOffset + i), x.point);
+      put(slot(f, kHalf2, kInnerOffset + i), x.point);
+      put(slot(f, kHalf2, kRing2Offset + kInnerOffset + i),
+          slot(f, c.pipe, kRing2Offset + kInnerOffset + i));
     }
     for (int h : {kHalf1, kHalf2}) {
       put(slot(f, h, c.N + 1), slot(f, h, 1));
-      put(slot(f, h, kRing2 + c.N + 1), slot(f, h, kRing2 + 1));
+      put(slot(f, h, kRing2Offset + c.N + 1), slot(f, h, kRing2Offset + 1));
     }
   }
 }
 
 void append(Form1& f, Piece& p, const Block3DPoint& a, const Block3DPoint& b) {
   put(slot(f, p.block, p.k), a);
-  put(slot(f, p.block, kRing2 + p.k), b);
+  put(slot(f, p.block, kRing2Offset + p.k), b);
   ++p.k;
 }
 
@@ -177,11 +176,11 @@ Piece build_piece(Form1& f, const Cut& c, bool first, Construction how) {
   p.block = first ? kPiece1 : kPiece2;
   int m = 1, r = 1;
   for (int i = 1; i <= c.N; ++i) {
-    if (has(f, h, i)) append(f, p, slot(f, h, i), slot(f, h, kRing2 + i));
+    if (has(f, h, i)) append(f, p, slot(f, h, i), slot(f, h, kRing2Offset + i));
     switch (how) {
       case Construction::BothRingsTwice:
         if (i == c.ring1[m]) {
-          append(f, p, slot(f, kRing1Cuts, i), slot(f, kRing2Cuts, kRing2 + i));
+          append(f, p, slot(f, kRing1Cuts, i), slot(f, kRing2Cuts, kRing2Offset + i));
           p.s[m++] = p.k - 1;
         }
         break;
@@ -193,14 +192,15 @@ Piece build_piece(Form1& f, const Cut& c, bool first, Construction how) {
         break;
       case Construction::General:
         if (i == c.ring1[m]) {
-          const Block3DPoint& end =
-              slot(f, h, kRing2 + i).X != 0 ? slot(f, h, kRing2 + i) : slot(f, h, kRing2 + i + 1);
+          const Block3DPoint& end = slot(f, h, kRing2Offset + i).X != 0
+                                        ? slot(f, h, kRing2Offset + i)
+                                        : slot(f, h, kRing2Offset + i + 1);
           append(f, p, slot(f, kRing1Cuts, i), end);
           if (first) p.s[m] = p.k - 1;
           ++m;
         }
-        if (kRing2 + i == c.ring2[r]) {
-          const Block3DPoint& y = slot(f, kRing2Cuts, kRing2 + i);
+        if (kRing2Offset + i == c.ring2[r]) {
+          const Block3DPoint& y = slot(f, kRing2Cuts, kRing2Offset + i);
           if (first) {
             append(f, p, has(f, h, i) ? slot(f, h, i) : slot(f, h, i + 1), y);
           } else {
@@ -216,7 +216,7 @@ Piece build_piece(Form1& f, const Cut& c, bool first, Construction how) {
 }
 
 void piece_fields(Block3DRecord& r, int count) {
-  r.Kata = kPipe;
+  r.Kata = BlockKata::Pipe;
   r.Hankei = 0;
   r.AnaFlag = BlockFlag::No;
   r.TojiFlag = BlockFlag::No;
@@ -225,7 +225,7 @@ void piece_fields(Block3DRecord& r, int count) {
 
 void copy_generatrix(Form1& f, int to, int j, int from, int g) {
   put(slot(f, to, j), slot(f, from, g));
-  put(slot(f, to, kRing2 + j), slot(f, from, kRing2 + g));
+  put(slot(f, to, kRing2Offset + j), slot(f, from, kRing2Offset + g));
 }
 
 void whole_piece(Form1& f, int to, const Piece& p, int count) {
@@ -300,7 +300,7 @@ void pipe_cut(Form1& f) {
   load_cutting_face(f, face, at(f, face).ChoutenKazu - 1);
 
   ring_crossings(f, c, 0, kRing1Cuts, c.ring1, c.k1);
-  ring_crossings(f, c, kRing2, kRing2Cuts, c.ring2, c.k2);
+  ring_crossings(f, c, kRing2Offset, kRing2Cuts, c.ring2, c.k2);
   if (!listed_pattern(c.k1, c.k2)) {
     f.Text1->SetText("この交わり方では切断できません");
     return;
@@ -348,7 +348,7 @@ void pipe_cut(Form1& f) {
         cap_rest(f, c, p2);
       }
     }
-    if (at(f, kResult3).Kata == kPipe) results = 3;
+    if (at(f, kResult3).Kata == BlockKata::Pipe) results = 3;
   }
 
   for (int to : {kResult1, kResult2, kResult3}) {

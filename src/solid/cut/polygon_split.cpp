@@ -20,12 +20,6 @@ namespace vn {
 
 namespace {
 
-constexpr int kPiece1 = 101;
-constexpr int kPiece2 = 102;
-constexpr int kSecondFace = 1000;
-constexpr int kHoleFirst = 300;     // hole outline of the first face from slot 301
-constexpr int kHoleSecond = 1300;   // and of the second face from slot 1301
-constexpr int kCentreFirst = 1999;  // where a holing pipe's axis met the two faces
 constexpr int kHoleMark = 2010;     // X 2.0 on a plate holed by a pipe
 constexpr int kTriangleRoom = 300;  // the triangle list's slots, before the hole outline
 constexpr double kSamePoint = 0.001;
@@ -75,8 +69,8 @@ Block3DPoint at(Vec3 p) {
 // and x2, with the pieces' counts.
 void split_face(Form1& f, int a, int m, int base, int e1, int e2, Vec3 x1, Vec3 x2) {
   Block3DRecord& src = f.Block3DTable[a];
-  Block3DRecord& p1 = f.Block3DTable[kPiece1];
-  Block3DRecord& p2 = f.Block3DTable[kPiece2];
+  Block3DRecord& p1 = f.Block3DTable[kFirstScratchBlock];
+  Block3DRecord& p2 = f.Block3DTable[kSecondScratchBlock];
   const int c1 = m + 2 - (e2 - e1), c2 = e2 - e1 + 3;
   // Slots past a piece's count would still hold A's corners.
   for (int j = 1; j <= m; ++j) {
@@ -113,14 +107,14 @@ std::vector<Vec2> flat(const PlaneFrame& fr, const std::vector<Vec3>& pts) {
 
 void drop_hole(Block3DRecord& b, int h) {
   for (int j = 1; j <= h; ++j) {
-    SlotAt(b, kHoleFirst + j) = Block3DPoint{};
-    SlotAt(b, kHoleSecond + j) = Block3DPoint{};
+    SlotAt(b, kInnerOffset + j) = Block3DPoint{};
+    SlotAt(b, kRing2Offset + kInnerOffset + j) = Block3DPoint{};
   }
   b.AnaFlag = BlockFlag::No;
   b.AnaTenKazu = 0;
   b.ChuusinFlag = BlockFlag::No;
-  SlotAt(b, kCentreFirst) = Block3DPoint{};
-  SlotAt(b, kCentreFirst + 1) = Block3DPoint{};
+  SlotAt(b, kAxisFirstSlot) = Block3DPoint{};
+  SlotAt(b, kAxisSecondSlot) = Block3DPoint{};
   SlotAt(b, kHoleMark) = Block3DPoint{};
 }
 
@@ -133,17 +127,17 @@ bool share_hole(Form1& f, int a, Vec3 x1, Vec3 x2) {
   const PlaneFrame fr = plane_frame(outline_of(f, a));
   std::vector<Vec3> hole3;
   for (int j = 1; j <= h; ++j) {
-    const Block3DPoint& p = SlotAt(src, kHoleFirst + j);
+    const Block3DPoint& p = SlotAt(src, kInnerOffset + j);
     hole3.push_back({p.X, p.Y, p.Z});
   }
   const std::vector<Vec2> hole = flat(fr, hole3);
   const Vec2 c1 = fr.at(x1), c2 = fr.at(x2);
   for (std::size_t i = 0; i < hole.size(); ++i)
     if (segments_meet(c1, c2, hole[i], hole[(i + 1) % hole.size()])) return false;
-  const bool in1 = inside_outline(flat(fr, outline_of(f, kPiece1)), hole[0]);
-  const bool in2 = !in1 && inside_outline(flat(fr, outline_of(f, kPiece2)), hole[0]);
-  if (!in1) drop_hole(f.Block3DTable[kPiece1], h);
-  if (!in2) drop_hole(f.Block3DTable[kPiece2], h);
+  const bool in1 = inside_outline(flat(fr, outline_of(f, kFirstScratchBlock)), hole[0]);
+  const bool in2 = !in1 && inside_outline(flat(fr, outline_of(f, kSecondScratchBlock)), hole[0]);
+  if (!in1) drop_hole(f.Block3DTable[kFirstScratchBlock], h);
+  if (!in2) drop_hole(f.Block3DTable[kSecondScratchBlock], h);
   return true;
 }
 
@@ -179,14 +173,14 @@ bool cut_into_pieces(Form1& f, int a, int b) {
   const Crossings first = face_crossings(f, a, m, 0);
   if (first.count < 2 || first.overflow) return refuse(f, "交点なし");
   const int e1 = first.edge[1], e2 = first.edge[2];
-  f.Block3DTable[kPiece1] = f.Block3DTable[a];
-  f.Block3DTable[kPiece2] = f.Block3DTable[a];
+  f.Block3DTable[kFirstScratchBlock] = f.Block3DTable[a];
+  f.Block3DTable[kSecondScratchBlock] = f.Block3DTable[a];
   split_face(f, a, m, 0, e1, e2, first.point[1], first.point[2]);
   if (f.Block3DTable[a].Hankei != 0) {
-    const Crossings second = face_crossings(f, a, m, kSecondFace);
+    const Crossings second = face_crossings(f, a, m, kRing2Offset);
     if (second.count < 2 || second.overflow || second.edge[1] != e1 || second.edge[2] != e2)
       return refuse(f, "交点なし");
-    split_face(f, a, m, kSecondFace, e1, e2, second.point[1], second.point[2]);
+    split_face(f, a, m, kRing2Offset, e1, e2, second.point[1], second.point[2]);
   }
   if (!share_hole(f, a, first.point[1], first.point[2]))
     return refuse(f, "切断面が穴を横切っています");
@@ -199,7 +193,7 @@ void Takakukei3DBunkatu(Form1& f) {
   const int a = f.Senhozon3D[0], b = f.Senhozon3D[1];
   if (!cut_into_pieces(f, a, b)) return;
 
-  const int pieces[2] = {kPiece1, kPiece2};
+  const int pieces[2] = {kFirstScratchBlock, kSecondScratchBlock};
   int made[2] = {};
   if (!replace_by_pieces(f, a, pieces, 2, false, made)) return;
   for (int n : made) divide_face(f, n);

@@ -19,12 +19,7 @@ namespace vn {
 
 namespace {
 
-constexpr int kFrontRing = 300, kBackRing = 1300;
-constexpr int kAxisFront = 1999, kAxisBack = 2000;
 constexpr int kClosedHoleMark = 2010;
-
-bool is_plate(std::uint8_t t) { return t == 1 || t == 2; }
-bool is_pipe(std::uint8_t t) { return t == 5 || t == 6; }
 
 // The line from -> to against the loaded face: its crossing when it counts.
 bool crosses(Form1& f, Vec3 from, Vec3 to, Vec3& at) {
@@ -59,9 +54,10 @@ int level_hole_rings(Block3DRecord& n, int c1, int c2) {
   const int h = std::max(c1, c2);
   const int kept = std::min(h, kMostHolePoints);
   if (c1 < c2) {
-    for (int s = c1 + 1; s <= kept; ++s) n.Chouten[kFrontRing + s] = n.Chouten[kFrontRing + c1];
+    for (int s = c1 + 1; s <= kept; ++s) n.Chouten[kInnerOffset + s] = n.Chouten[kInnerOffset + c1];
   } else {
-    for (int s = c2 + 1; s <= kept; ++s) n.Chouten[kBackRing + s] = n.Chouten[kBackRing + c2];
+    for (int s = c2 + 1; s <= kept; ++s)
+      n.Chouten[kRing2Offset + kInnerOffset + s] = n.Chouten[kRing2Offset + kInnerOffset + c2];
   }
   n.AnaTenKazu = static_cast<std::int16_t>(h);
   return h;
@@ -111,10 +107,10 @@ void commit_plate_hole(Form1& f, int plate, int n) {
 void AnaAke3D(Form1& f) {
   const std::uint8_t t0 = f.Block3DTable[f.Senhozon3D[0]].Kata;
   const std::uint8_t t1 = f.Block3DTable[f.Senhozon3D[1]].Kata;
-  if (is_pipe(t0)) {
-    if (is_plate(t1)) KanItaAna3D(f);
-    else if (is_pipe(t1)) KanAna3D(f);
-  } else if (t0 == 9 && is_plate(t1)) {
+  if (BlockKata::IsPipe(t0)) {
+    if (BlockKata::IsPlate(t1)) KanItaAna3D(f);
+    else if (BlockKata::IsPipe(t1)) KanAna3D(f);
+  } else if (t0 == BlockKata::Sphere && BlockKata::IsPlate(t1)) {
     KyuuItaAna3D(f);
   }
 }
@@ -150,8 +146,8 @@ void KanItaAna3D(Form1& f) {
     }
     return c;
   };
-  const int c1 = ring(0, kFrontRing);
-  const int c2 = ring(1000, kBackRing);
+  const int c1 = ring(0, kInnerOffset);
+  const int c2 = ring(1000, kRing2Offset + kInnerOffset);
   const int h = level_hole_rings(made, c1, c2);
 
   auto refuse = [&](const char* message) {
@@ -164,14 +160,15 @@ void KanItaAna3D(Form1& f) {
   if (hole_misses_a_face(plate, c1, c2)) return refuse(kNoHole);
 
   if (pipe.ChuusinFlag == BlockFlag::Yes) {
-    const Vec3 a = point_of(pipe.Chouten[kAxisFront]), b = point_of(pipe.Chouten[kAxisBack]);
+    const Vec3 a = point_of(pipe.Chouten[kAxisFirstSlot]),
+               b = point_of(pipe.Chouten[kAxisSecondSlot]);
     const Vec3 from = v < 1000 ? b : a, to = v < 1000 ? a : b;
     Vec3 at;
     load_plate_face(f, plate, 0);
-    if (crosses(f, from, to, at)) put_point(made.Chouten[kAxisFront], at);
+    if (crosses(f, from, to, at)) put_point(made.Chouten[kAxisFirstSlot], at);
     load_plate_face(f, plate, 1000);
     if (crosses(f, from, to, at)) {
-      put_point(made.Chouten[kAxisBack], at);
+      put_point(made.Chouten[kAxisSecondSlot], at);
       made.ChuusinFlag = BlockFlag::Yes;
     }
   }

@@ -25,10 +25,6 @@ namespace vn {
 
 namespace {
 
-constexpr int kApexRing = 1000;
-constexpr int kOffsetRing = 300;
-constexpr int kOffsetApexRing = 1300;
-constexpr int kApex = 2000;
 // The offset rows of the side edges stay below the apex ring up to this many vertices.
 constexpr int kMaxThickVertices = 255;
 // The side of the offset is told by the first section vertex at least this far off the first
@@ -39,6 +35,11 @@ constexpr int kLastSideProbe = 100;
 Vec3 row(const Block3DRecord& b, int j) {
   CheckIndex(j, kChoutenUpper);
   return slot_point(b.Chouten[j]);
+}
+
+// Slot j of the apex ring of a thick cone's second surface.
+Block3DPoint& inner_apex(Block3DRecord& b, int j) {
+  return SlotAt(b, kRing2Offset + kInnerOffset + j);
 }
 
 Vec3 middle(Vec3 a, Vec3 b) { return (a + b) * 0.5; }
@@ -52,11 +53,11 @@ void status(Form1& f, const char* text) {
 bool trim_to_face(Form1& f, int n, int i, int from, int to) {
   Block3DRecord& b = f.Block3DTable[n];
   SolidKernelScratch& k = SolidKernelOf(f);
-  const Vec3 first = row(b, kOffsetRing + 2 * i), last = row(b, kOffsetRing + 1 + 2 * i);
+  const Vec3 first = row(b, kInnerOffset + 2 * i), last = row(b, kInnerOffset + 1 + 2 * i);
   // The offset face is parallel to its side face: its edge, and the edge's start carried
   // along the side towards the apex.
   k.Men3DTen[1] = first;
-  k.Men3DTen[2] = first + (row(b, kApexRing + 1) - row(b, i));
+  k.Men3DTen[2] = first + (row(b, kRing2Offset + 1) - row(b, i));
   k.Men3DTen[3] = last;
   k.Men3DTenKazu = 3;
   k.Kouten3DVec[1] = row(b, from);
@@ -80,15 +81,15 @@ void Ensui3DSakusei(Form1& f, int n, int s, int p) {
   b.Iro = f.GenzaiIro;
   b.SenShu = CanvasDrawStyle(f);
   const int m = b.ChoutenKazu;
-  for (int i = 1; i <= m; ++i) set_slot(SlotAt(b, kApexRing + i), apex);
-  set_slot(SlotAt(b, kApex), apex);
+  for (int i = 1; i <= m; ++i) set_slot(SlotAt(b, kRing2Offset + i), apex);
+  set_slot(SlotAt(b, kAxisSecondSlot), apex);
   if (t == 0) {
     b.Kata = BlockKata::Pipe;
     return;
   }
   b.Kata = BlockKata::ThickPipe;
   b.Hankei = t;
-  for (int i = 1; i <= m; ++i) SlotAt(b, kOffsetRing + i).Tag = SlotAt(b, i).Tag;
+  for (int i = 1; i <= m; ++i) SlotAt(b, kInnerOffset + i).Tag = SlotAt(b, i).Tag;
 
   for (int i = 1; i <= m - 1; ++i) {
     const Vec3 v = row(b, i);
@@ -109,14 +110,14 @@ void Ensui3DSakusei(Form1& f, int n, int s, int p) {
       }
     }
     const Vec3 next = frame(row(b, i + 1));
-    set_slot(SlotAt(b, kOffsetRing + 2 * i), turn_out_of_frame({0, 0, t}, a, d, e) + v);
-    set_slot(SlotAt(b, kOffsetRing + 1 + 2 * i),
+    set_slot(SlotAt(b, kInnerOffset + 2 * i), turn_out_of_frame({0, 0, t}, a, d, e) + v);
+    set_slot(SlotAt(b, kInnerOffset + 1 + 2 * i),
              turn_out_of_frame({next.x, next.y, t}, a, d, e) + v);
   }
   ps.Renketu3DItaatu = t;
   if (b.TojiFlag == BlockFlag::Yes) {
-    SlotAt(b, kOffsetRing + 2 * m) = SlotAt(b, kOffsetRing + 2);
-    SlotAt(b, kOffsetApexRing + 2 * m) = SlotAt(b, kOffsetApexRing + 2);
+    SlotAt(b, kInnerOffset + 2 * m) = SlotAt(b, kInnerOffset + 2);
+    inner_apex(b, 2 * m) = inner_apex(b, 2);
   }
 }
 
@@ -126,7 +127,7 @@ void Ensui3DKadoAwase(Form1& f, int n) {
   const bool closed = b.TojiFlag == BlockFlag::Yes;
   // A single side face has no corner.
   if (m < 3) return;
-  const int e0 = kOffsetRing;  // offset edge i runs from row e0 + 2i to row e0 + 2i + 1
+  const int e0 = kInnerOffset;  // offset edge i runs from row e0 + 2i to row e0 + 2i + 1
   trim_to_face(f, n, 1, e0 + 5, e0 + 4);
   if (closed) trim_to_face(f, n, 1, e0 - 2 + 2 * m, e0 - 1 + 2 * m);
   for (int i = 2; i <= m - 2; ++i) {
@@ -142,7 +143,7 @@ void Ensui3DItaatuTen(Form1& f, int n) {
   Block3DRecord& b = f.Block3DTable[n];
   const int m = b.ChoutenKazu;
   const bool closed = b.TojiFlag == BlockFlag::Yes;
-  const int e0 = kOffsetRing;
+  const int e0 = kInnerOffset;
   // Each corner takes the middle of the two trimmed edge ends meeting there; rows are written
   // upwards, so every edge row is read before it is overwritten.
   set_slot(SlotAt(b, e0 + 1),
@@ -155,10 +156,10 @@ void Ensui3DItaatuTen(Form1& f, int n) {
 void Ensui3DKakouTen(Form1& f, int n) {
   Block3DRecord& b = f.Block3DTable[n];
   const int m = b.ChoutenKazu;
-  const Vec3 apex = row(b, kApexRing + 1);
+  const Vec3 apex = row(b, kRing2Offset + 1);
   for (int i = 1; i <= m; ++i) {
-    set_slot(SlotAt(b, kOffsetApexRing + i), row(b, kOffsetRing + i) + (apex - row(b, i)));
-    SlotAt(b, kOffsetApexRing + i).Tag = SlotAt(b, i).Tag;
+    set_slot(inner_apex(b, i), row(b, kInnerOffset + i) + (apex - row(b, i)));
+    inner_apex(b, i).Tag = SlotAt(b, i).Tag;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "base/color.h"
 #include "base/numeric.h"
 #include "model/geometry.h"
 #include "model/stores.h"
@@ -22,13 +23,6 @@ namespace vn {
 
 namespace {
 
-constexpr int kLineEnd = 1001;
-constexpr int kOuterRing = 300;
-constexpr int kEndRing = 1000;
-constexpr int kCentreStart = 1999, kCentreEnd = 2000;
-constexpr int kPieceWork = 101;
-constexpr std::uint8_t kChained = 5;
-constexpr std::int32_t kWhite = 16777215;
 // Two line ends closer than this in x, y and z meet.
 constexpr double kMeet = 0.0008;
 // A bend this close to a half turn folds one line back onto the other.
@@ -49,9 +43,9 @@ bool meet(Vec3 a, Vec3 b) {
 
 // The two ends of a line solid change places; nothing else of the vertices moves.
 void swap_ends(Block3DRecord& b) {
-  std::swap(b.Chouten[1].X, b.Chouten[kLineEnd].X);
-  std::swap(b.Chouten[1].Y, b.Chouten[kLineEnd].Y);
-  std::swap(b.Chouten[1].Z, b.Chouten[kLineEnd].Z);
+  std::swap(b.Chouten[1].X, b.Chouten[kLineEndSlot].X);
+  std::swap(b.Chouten[1].Y, b.Chouten[kLineEndSlot].Y);
+  std::swap(b.Chouten[1].Z, b.Chouten[kLineEndSlot].Z);
 }
 
 // A shown line solid long enough to carry a pipe.
@@ -69,7 +63,7 @@ bool append(Form1& f, PipeScratch& s, int n) {
   }
   ++s.RenketuSenKazu;
   s.RenketuSenList[s.RenketuSenKazu] = static_cast<std::uint8_t>(n);
-  f.Block3DTable[n].Joutai = kChained;
+  f.Block3DTable[n].Joutai = Block3DJoutai::Chained;
   return true;
 }
 
@@ -80,10 +74,10 @@ bool extend(Form1& f, PipeScratch& s, Vec3& free_end) {
     if (!candidate(f, n)) continue;
     Block3DRecord& c = f.Block3DTable[n];
     const bool from_start = meet(slot_point(c.Chouten[1]), free_end);
-    if (!from_start && !meet(slot_point(c.Chouten[kLineEnd]), free_end)) continue;
+    if (!from_start && !meet(slot_point(c.Chouten[kLineEndSlot]), free_end)) continue;
     if (!append(f, s, n)) return false;
     if (!from_start) swap_ends(c);
-    free_end = slot_point(c.Chouten[kLineEnd]);
+    free_end = slot_point(c.Chouten[kLineEndSlot]);
     return true;
   }
   return false;
@@ -184,7 +178,7 @@ bool build_piece(Form1& f, PipeScratch& s, int j, double inner, double outer, in
   }
   RenketuSenModosu(f, origin.x, origin.y, origin.z, tz, ty, tx);
 
-  Block3DRecord& b = f.Block3DTable[kPieceWork];
+  Block3DRecord& b = f.Block3DTable[kFirstScratchBlock];
   b = f.Block3DTable[kBlankBlock];
   auto world = [&](Vec3 p) { return turn_out_of_frame(p, tz, ty, tx) + origin; };
   const int points = divisions + 1;
@@ -192,14 +186,14 @@ bool build_piece(Form1& f, PipeScratch& s, int j, double inner, double outer, in
   for (int k = 1; k <= points; ++k) {
     const double phi = (k - 1) * step;
     const double sn = std::sin(phi), cs = std::cos(phi);
-    for (const auto& [radius, offset] : {std::pair{inner, 0}, std::pair{outer, kOuterRing}}) {
+    for (const auto& [radius, offset] : {std::pair{inner, 0}, std::pair{outer, kInnerOffset}}) {
       const double y = radius * sn, z = radius * cs;
       set_slot(b.Chouten[offset + k], world({start.x(y, z), y, z}));
-      set_slot(b.Chouten[kEndRing + offset + k], world({finish.x(y, z), y, z}));
+      set_slot(b.Chouten[kRing2Offset + offset + k], world({finish.x(y, z), y, z}));
     }
   }
-  set_slot(b.Chouten[kCentreStart], world({0, 0, 0}));
-  set_slot(b.Chouten[kCentreEnd], world({len, 0, 0}));
+  set_slot(b.Chouten[kAxisFirstSlot], world({0, 0, 0}));
+  set_slot(b.Chouten[kAxisSecondSlot], world({len, 0, 0}));
   b.Kata = thickness == 0 ? 5 : 6;
   b.ChoutenKazu = static_cast<std::int16_t>(points);
   b.Hankei = thickness;
@@ -256,7 +250,8 @@ void RenketuSenClear(Form1& f) {
 
 void RenketuJoutaiModosu(Form1& f) {
   for (int n = 1; n <= kLastUserBlock; ++n)
-    if (f.Block3DTable[n].Joutai == kChained) f.Block3DTable[n].Joutai = Block3DJoutai::Shown;
+    if (f.Block3DTable[n].Joutai == Block3DJoutai::Chained)
+      f.Block3DTable[n].Joutai = Block3DJoutai::Shown;
 }
 
 void RenketuSenModosu(Form1& f, double x0, double y0, double z0, double tz, double ty, double tx) {
@@ -274,10 +269,10 @@ void RenketuSenKensaku(Form1& f) {
   const int p = f.Senhozon3D[0];
   if (p == 0 || f.Block3DTable[p].Kata != BlockKata::Line) return;
   Block3DRecord& picked = f.Block3DTable[p];
-  picked.Joutai = kChained;
+  picked.Joutai = Block3DJoutai::Chained;
   s.RenketuSenKazu = 1;
   s.RenketuSenList[1] = static_cast<std::uint8_t>(p);
-  const Vec3 a = slot_point(picked.Chouten[1]), b = slot_point(picked.Chouten[kLineEnd]);
+  const Vec3 a = slot_point(picked.Chouten[1]), b = slot_point(picked.Chouten[kLineEndSlot]);
 
   // The first joint found at either end of the picked line sets the direction of the run.
   Vec3 free_end;
@@ -285,7 +280,7 @@ void RenketuSenKensaku(Form1& f) {
   for (int n = 1; n <= kLastUserBlock && !joined; ++n) {
     if (!candidate(f, n)) continue;
     Block3DRecord& c = f.Block3DTable[n];
-    const Vec3 cs = slot_point(c.Chouten[1]), ce = slot_point(c.Chouten[kLineEnd]);
+    const Vec3 cs = slot_point(c.Chouten[1]), ce = slot_point(c.Chouten[kLineEndSlot]);
     bool at_a = true, its_end = false;
     if (meet(cs, a)) {
     } else if (meet(ce, a)) {
@@ -301,7 +296,7 @@ void RenketuSenKensaku(Form1& f) {
     append(f, s, n);
     if (at_a) swap_ends(picked);
     if (its_end) swap_ends(c);
-    free_end = slot_point(c.Chouten[kLineEnd]);
+    free_end = slot_point(c.Chouten[kLineEndSlot]);
     joined = true;
   }
   while (joined) joined = extend(f, s, free_end);
@@ -333,7 +328,7 @@ void RenketuKan3DSakusei(Form1& f) {
   for (int j = 1; j <= s.RenketuSenKazu; ++j) {
     const Block3DRecord& line = f.Block3DTable[s.RenketuSenList[j]];
     s.RenketuSenTen[j][0] = slot_point(line.Chouten[1]);
-    s.RenketuSenTen[j][1] = slot_point(line.Chouten[kLineEnd]);
+    s.RenketuSenTen[j][1] = slot_point(line.Chouten[kLineEndSlot]);
   }
   for (int j = 1; j <= s.RenketuSenKazu; ++j)
     if (!build_piece(f, s, j, inner, outer, divisions, t)) return;

@@ -20,11 +20,7 @@ namespace vn {
 
 namespace {
 
-constexpr int kRingPoints = 97;
 constexpr int kSteps = 19;
-constexpr int kFirstRing = 10;
-constexpr int kCentre = 1999;
-constexpr int kSizes = 2001;
 constexpr int kQuarter = 25, kOpposite = 49;
 
 }  // namespace
@@ -40,7 +36,7 @@ void Elbo3DSakusei(Form1& f) {
     f.Text1->SetText("中心のあるパイプ形をクリックせよ");
     return;
   }
-  if (pipe.ChoutenKazu != kRingPoints) {
+  if (pipe.ChoutenKazu != kElbowRingPoints) {
     f.Text1->SetText("頂点が97個のパイプ形をくりっくせよ");
     return;
   }
@@ -48,15 +44,15 @@ void Elbo3DSakusei(Form1& f) {
   const double step = angle / kSteps / 180 * kPi;
 
   // The ring laid flat about its centre: point 1 on +x, point 25 on the +y side.
-  const Vec3 c = slot_point(pipe.Chouten[kCentre]);
-  Vec3 flat[kRingPoints + 1];
-  for (int i = 1; i <= kRingPoints; ++i) flat[i] = slot_point(pipe.Chouten[i]) - c;
+  const Vec3 c = slot_point(pipe.Chouten[kAxisFirstSlot]);
+  Vec3 flat[kElbowRingPoints + 1];
+  for (int i = 1; i <= kElbowRingPoints; ++i) flat[i] = slot_point(pipe.Chouten[i]) - c;
   const double a1 = Atn2(flat[1].y, flat[1].x);
-  for (int i = 1; i <= kRingPoints; ++i) flat[i] = turn_into_frame(flat[i], a1, 0, 0);
+  for (int i = 1; i <= kElbowRingPoints; ++i) flat[i] = turn_into_frame(flat[i], a1, 0, 0);
   const double a2 = Atn2(flat[1].z, flat[1].x);
-  for (int i = 1; i <= kRingPoints; ++i) flat[i] = turn_into_frame(flat[i], 0, a2, 0);
+  for (int i = 1; i <= kElbowRingPoints; ++i) flat[i] = turn_into_frame(flat[i], 0, a2, 0);
   const double a3 = Atn2(flat[kQuarter].z, flat[kQuarter].y);
-  for (int i = 1; i <= kRingPoints; ++i) flat[i] = turn_into_frame(flat[i], 0, 0, a3);
+  for (int i = 1; i <= kElbowRingPoints; ++i) flat[i] = turn_into_frame(flat[i], 0, 0, a3);
 
   // A solid waiting in the work block is stored before the elbow takes the block over.
   Block0Stock(f);
@@ -65,9 +61,9 @@ void Elbo3DSakusei(Form1& f) {
   set_slot(work.Chouten[1], {radius, 0, 0});
   for (int j = 0; j <= kSteps; ++j) {
     const double cj = std::cos(j * step), sj = std::sin(j * step);
-    for (int i = 1; i <= kRingPoints; ++i) {
+    for (int i = 1; i <= kElbowRingPoints; ++i) {
       const double arm = radius - flat[i].x;
-      set_slot(work.Chouten[kFirstRing - 1 + i + kRingPoints * j],
+      set_slot(work.Chouten[kRingsFirstSlot - 1 + i + kElbowRingPoints * j],
                {radius - cj * arm, flat[i].y, sj * arm});
     }
   }
@@ -85,14 +81,14 @@ void Elbo3DSakusei(Form1& f) {
   Senhozon3DReset(f);
   SenhozonClear(f);
 
-  set_slot(work.Chouten[kSizes], {radius, distance(flat[1], flat[kOpposite]), angle});
+  set_slot(work.Chouten[kElbowSizesSlot], {radius, distance(flat[1], flat[kOpposite]), angle});
   Block3DRecord& elbow = f.Block3DTable[n];
   elbow = work;
   elbow.Hankei = radius;
   elbow.Iro = f.GenzaiIro;
   elbow.SenShu = CanvasDrawStyle(f);
   elbow.Kata = BlockKata::Elbow;
-  elbow.ChoutenKazu = kFirstRing - 1 + (kSteps + 1) * kRingPoints;
+  elbow.ChoutenKazu = kRingsFirstSlot - 1 + (kSteps + 1) * kElbowRingPoints;
   elbow.Joutai = Block3DJoutai::New;
   elbow.AnaFlag = BlockFlag::No;
   f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Shown;

@@ -26,14 +26,11 @@ constexpr const char* kTooMany = "立体図形が100を越える";
 constexpr const char* kPitchTooSmall = "ピッチは0以下か0.5を越える値を打て";
 constexpr const char* kMissesElbow = "スクリューがエルボの曲がりの範囲に入りません";
 
-constexpr int kRing2 = 1000;          // slot k + 1000 is the partner of slot k
-constexpr int kInnerRing = 300;       // the second surface of a thick pipe from slot 301
 constexpr int kElbowRingStart = 300;  // a clicked pipe vertex below this starts at ring 1
 // The elbow's layout: the bend centre, the middle vertex of its first and of its last ring, and
 // the slot of its sizes (bend radius, tube diameter, bend angle in degrees).
-constexpr int kBendCentre = 1, kFirstRingMiddle = 58, kLastRingMiddle = 1901, kElbowSizes = 2001;
+constexpr int kBendCentre = 1, kFirstRingMiddle = 58, kLastRingMiddle = 1901;
 constexpr int kLastVertex = 2000;
-constexpr int kHelixScratch = 101, kElbowScratch = 102;
 
 // How the helix walks the pipe: N divisions, the ring position of step j, and the turns.
 struct Walk {
@@ -55,12 +52,12 @@ int position(const Walk& w, int j) {
 struct Face {
   const Block3DRecord* b = nullptr;
   int start = 1;
-  int end = 1 + kRing2;
+  int end = 1 + kRing2Offset;
 };
 
 Face face(const Block3DRecord& b, int base, bool from_ring2) {
-  return from_ring2 ? Face{&b, base + 1 + kRing2, base + 1}
-                    : Face{&b, base + 1, base + 1 + kRing2};
+  return from_ring2 ? Face{&b, base + 1 + kRing2Offset, base + 1}
+                    : Face{&b, base + 1, base + 1 + kRing2Offset};
 }
 
 // The helix point of step j at global step g: each surface advances by the same fraction of its
@@ -84,7 +81,8 @@ bool lay_out(Form1& f, const Block3DRecord& pipe, Walk& w) {
   w.reverse = BoxNumber(f.Textr) != 0;
   const double e0 = RoundHalfEven(BoxNumber(f.Textx2) - 1);
   w.e0 = e0 >= w.n || e0 < 0 ? 0 : static_cast<int>(e0);
-  const double length = distance(slot_point(pipe.Chouten[1]), slot_point(pipe.Chouten[1 + kRing2]));
+  const double length =
+      distance(slot_point(pipe.Chouten[1]), slot_point(pipe.Chouten[1 + kRing2Offset]));
   if (pitch <= 0) {
     w.whole = 1;
     return true;
@@ -129,7 +127,7 @@ bool store(Form1& f, int first, std::int32_t whole, const std::vector<Strip>& st
     const int count = static_cast<int>(s.ring1.size());
     for (int k = 0; k < count; ++k) {
       SetSlotPoint(b, k + 1, s.ring1[static_cast<std::size_t>(k)]);
-      SetSlotPoint(b, k + 1 + kRing2, s.ring2[static_cast<std::size_t>(k)]);
+      SetSlotPoint(b, k + 1 + kRing2Offset, s.ring2[static_cast<std::size_t>(k)]);
     }
     b.ChoutenKazu = ToInt16(count);
     b.Kata = BlockKata::Pipe;
@@ -153,7 +151,7 @@ struct ElbowFrame {
 
 ElbowFrame elbow_frame(Form1& f, const Block3DRecord& elbow) {
   ElbowFrame fr;
-  Block3DRecord& w = f.Block3DTable[kElbowScratch];
+  Block3DRecord& w = f.Block3DTable[kSecondScratchBlock];
   fr.o = slot_point(elbow.Chouten[kBendCentre]);
   const Vec3 m = slot_point(elbow.Chouten[kFirstRingMiddle]);
   fr.a1 = Atn2(m.y - fr.o.y, m.x - fr.o.x);
@@ -206,8 +204,8 @@ void Pipe3DSetuzoku(Form1& f) {
   const int second_click = vertex_behind_click(f, 1);
   if (second_click == 0) return;
   // A thick pipe picked twice: the second click chooses the start end of its second surface.
-  const Face outer = face(p, 0, first_click >= kRing2);
-  const Face inner = face(q, pi == qi ? kInnerRing : 0, second_click >= kRing2);
+  const Face outer = face(p, 0, first_click >= kRing2Offset);
+  const Face inner = face(q, pi == qi ? kInnerOffset : 0, second_click >= kRing2Offset);
 
   Walk w;
   if (!lay_out(f, p, w)) return;
@@ -241,9 +239,9 @@ void PipeElbo3DSetuzoku(Form1& f) {
   if (!lay_out(f, p, w)) return;
 
   const ElbowFrame fr = elbow_frame(f, elbow);
-  const Vec3 sizes = slot_point(elbow.Chouten[kElbowSizes]);
+  const Vec3 sizes = slot_point(elbow.Chouten[kElbowSizesSlot]);
   const double bend = sizes.x, tube = sizes.y / 2, sector = sizes.z / 180 * Pai();
-  Block3DRecord& helix = f.Block3DTable[kHelixScratch];
+  Block3DRecord& helix = f.Block3DTable[kFirstScratchBlock];
   std::vector<Strip> strips;
   bool laid = false;
   // The helix points of one turn inside the bend sector (its end planes included), each with

@@ -20,33 +20,29 @@ namespace vn {
 
 namespace {
 
-constexpr int kFirstPrepared = 101, kSecondPrepared = 102;
 constexpr int kFirstRingCopy = 105, kSecondRingCopy = 106;
-constexpr int kRing2 = 1000;
-constexpr int kCentre1 = 1999, kCentre2 = 2000;
 // Ring 2 ends below the two centre slots; the offset rows of a plate hold at most 255 vertices.
 constexpr int kMaxRing = 998;
 constexpr int kMaxThickRing = 255;
-constexpr int kPipe = 5, kChain = 3;
 
 // The figure's centre: a chain's slot 1999, a pipe's ring centre (slot 1999 or 2000) when it
 // keeps a centre line; false when it keeps none.
 bool centre_of(const Block3DRecord& b, bool ring2, Vec3& c) {
   if (b.ChuusinFlag != BlockFlag::Yes) return false;
-  c = slot_point(b.Chouten[b.Kata == kPipe && ring2 ? kCentre2 : kCentre1]);
+  c = slot_point(b.Chouten[b.Kata == BlockKata::Pipe && ring2 ? kAxisSecondSlot : kAxisFirstSlot]);
   return true;
 }
 
 // Figure n as a point chain: a chain as it is, a pipe's picked ring copied into work block w.
 int as_chain(Form1& f, int n, int picked, int w) {
   const Block3DRecord& b = f.Block3DTable[n];
-  if (b.Kata != kPipe) return n;
+  if (b.Kata != BlockKata::Pipe) return n;
   Block3DRecord& r = f.Block3DTable[w];
   r = f.Block3DTable[kBlankBlock];
-  const int from = picked <= kRing2 ? 0 : kRing2;
+  const int from = picked <= kRing2Offset ? 0 : kRing2Offset;
   for (int v = 1; v <= b.ChoutenKazu; ++v) r.Chouten[v] = b.Chouten[from + v];
   r.ChoutenKazu = b.ChoutenKazu;
-  r.Kata = kChain;
+  r.Kata = BlockKata::Polyline;
   r.TojiFlag = b.TojiFlag;
   return w;
 }
@@ -74,16 +70,16 @@ bool Block3DRenketuSakusei(Form1& f, int n, int a, int c) {
   b.Iro = f.GenzaiIro;
   const int m = b.ChoutenKazu;
   for (int v = 1; v <= m; ++v) {
-    Block3DPoint& p = SlotAt(b, kRing2 + v);
+    Block3DPoint& p = SlotAt(b, kRing2Offset + v);
     p.X = second.Chouten[v].X;
     p.Y = second.Chouten[v].Y;
     p.Z = second.Chouten[v].Z;
     p.Tag = b.Chouten[v].Tag;
   }
   b.ChuusinFlag = second.ChuusinFlag;
-  set_slot(b.Chouten[kCentre2], slot_point(second.Chouten[kCentre1]));
+  set_slot(b.Chouten[kAxisSecondSlot], slot_point(second.Chouten[kAxisFirstSlot]));
   if (t == 0) {
-    b.Kata = kPipe;
+    b.Kata = BlockKata::Pipe;
     b.Hankei = 0;
     return true;
   }
@@ -112,12 +108,13 @@ void Block3DRenketu(Form1& f, int a, int b) {
   const int ka = Krick2Dto3DPointNoPP(f, 0), kb = Krick2Dto3DPointNoPP(f, 1);
   // The centre line is kept only when both figures have one, from the figures themselves.
   Vec3 ca, cb;
-  const bool centred = centre_of(f.Block3DTable[a], ka > kRing2, ca) &&
-                       centre_of(f.Block3DTable[b], kb > kRing2, cb);
+  const bool centred = centre_of(f.Block3DTable[a], ka > kRing2Offset, ca) &&
+                       centre_of(f.Block3DTable[b], kb > kRing2Offset, cb);
   const int fa = as_chain(f, a, ka, kFirstRingCopy), fb = as_chain(f, b, kb, kSecondRingCopy);
-  f.Block3DTable[kFirstPrepared] = f.Block3DTable[fa];
-  f.Block3DTable[kSecondPrepared] = f.Block3DTable[fb];
-  if (f.Block3DTable[fa].Kata != kChain || f.Block3DTable[fb].Kata != kChain) {
+  f.Block3DTable[kFirstScratchBlock] = f.Block3DTable[fa];
+  f.Block3DTable[kSecondScratchBlock] = f.Block3DTable[fb];
+  if (f.Block3DTable[fa].Kata != BlockKata::Polyline ||
+      f.Block3DTable[fb].Kata != BlockKata::Polyline) {
     f.Text1->SetText("立体図形の型が違います");
     return;
   }
@@ -127,8 +124,8 @@ void Block3DRenketu(Form1& f, int a, int b) {
       f.Text1->SetText("頂点が違います");
       return;
     }
-    if (ma > mb) stretch(f, kSecondPrepared, fb, ma / mb, ma);
-    else stretch(f, kFirstPrepared, fa, mb / ma, mb);
+    if (ma > mb) stretch(f, kSecondScratchBlock, fb, ma / mb, ma);
+    else stretch(f, kFirstScratchBlock, fa, mb / ma, mb);
   }
   const int count = (ma > mb ? ma : mb) + 1;
   const bool thick = BoxNumber(f.Texty) != 0;
@@ -140,10 +137,10 @@ void Block3DRenketu(Form1& f, int a, int b) {
     f.Text1->SetText("板厚を付けるパイプ形は頂点が255個までとせよ");
     return;
   }
-  for (int w : {kFirstPrepared, kSecondPrepared}) {
+  for (int w : {kFirstScratchBlock, kSecondScratchBlock}) {
     Block3DRecord& r = f.Block3DTable[w];
     r.ChuusinFlag = centred ? -1 : 0;
-    set_slot(r.Chouten[kCentre1], centred ? (w == kFirstPrepared ? ca : cb) : Vec3{});
+    set_slot(r.Chouten[kAxisFirstSlot], centred ? (w == kFirstScratchBlock ? ca : cb) : Vec3{});
   }
 
   const int n = Block3DAkiBangou(f);
@@ -152,7 +149,7 @@ void Block3DRenketu(Form1& f, int a, int b) {
     return;
   }
   const BusyCursor hourglass(f.ui);
-  bool built = Block3DRenketuSakusei(f, n, kFirstPrepared, kSecondPrepared);
+  bool built = Block3DRenketuSakusei(f, n, kFirstScratchBlock, kSecondScratchBlock);
   if (built && thick) {
     if (const OffsetFault fault = Block3DMenSet(f, n); fault != OffsetFault::None) {
       f.Text1->SetText(OffsetFaultMessage(fault));

@@ -24,8 +24,6 @@ namespace vn {
 namespace {
 
 constexpr int kDivisions = 60;
-constexpr int kScratch = kFirstScratchBlock;
-constexpr int kLastSlot = 1950;
 
 }  // namespace
 
@@ -57,13 +55,11 @@ void PipeKyuuCut(Form1& f) {
   const int o = v < 1000 ? 0 : 1000;
   const Vec3 c = slot_point(sphere.Chouten[1]);
   const Vec3 q = slot_point(fitted.Chouten[v < 1000 ? 1999 : 2000]);
-  const double a = Atn2(q.y - c.y, q.x - c.x);
-  const Vec3 q1 = turn_into_frame(q - c, a, 0, 0);
-  const double b = Atn2(q1.z, q1.x);
   // The ring in the frame whose +x axis points from the centre to the centre line's end.
-  Block3DRecord& ring = f.Block3DTable[kScratch];
+  const PointFrame t = frame_towards(c, q);
+  Block3DRecord& ring = f.Block3DTable[kFirstScratchBlock];
   for (int k = 1; k <= kDivisions + 1; ++k)
-    set_slot(ring.Chouten[k], turn_into_frame(slot_point(fitted.Chouten[o + k]) - c, a, b, 0));
+    set_slot(ring.Chouten[k], t.into(slot_point(fitted.Chouten[o + k])));
 
   const float r = static_cast<float>(sphere.Hankei);
   for (int k = 1; k <= kDivisions + 1; ++k) {
@@ -80,8 +76,7 @@ void PipeKyuuCut(Form1& f) {
   // The three centre lines on the cap's axis.
   const int axis_from[6] = {10, 1840, 925, 955, 940, 960};
   for (int s = 0; s < 6; ++s) work.Chouten[1910 + s] = {work.Chouten[axis_from[s]].X, 0, 0};
-  for (int s = 1; s <= kLastSlot; ++s)
-    set_slot(work.Chouten[s], c + turn_out_of_frame(slot_point(work.Chouten[s]), a, b, 0));
+  layout_out_of_frame(work, t);
 
   work.Iro = 255;
   work.SenShu = CanvasDrawStyle(f);

@@ -22,8 +22,6 @@ namespace vn {
 namespace {
 
 constexpr int kProfilePoints = 31;
-constexpr int kScratch = kFirstScratchBlock;
-constexpr int kLastSlot = 1950;
 
 }  // namespace
 
@@ -39,17 +37,14 @@ void Kaitentai3DSakusei(Form1& f, float angle) {
                        "です。回転体は30分割のパイプ形で作成の事");
     return;
   }
-  const Vec3 a = slot_point(axis.Chouten[1]), b = slot_point(axis.Chouten[1001]);
+  const Vec3 a = slot_point(axis.Chouten[1]), b = slot_point(axis.Chouten[kLineEndSlot]);
   SetPick3DTen(f, 1, a);
   SetPick3DTen(f, 2, b);
-  const double theta = Atn2(b.y - a.y, b.x - a.x);
-  const Vec3 b1 = turn_into_frame(b - a, theta, 0, 0);
-  const double phi = Atn2(b1.z, b1.x);
+  const PointFrame t = frame_towards(a, b);
 
-  Block3DRecord& scratch = f.Block3DTable[kScratch];
+  Block3DRecord& scratch = f.Block3DTable[kFirstScratchBlock];
   for (int k = 1; k <= kProfilePoints; ++k)
-    set_slot(scratch.Chouten[k],
-             turn_into_frame(slot_point(profile.Chouten[k]) - a, theta, phi, 0));
+    set_slot(scratch.Chouten[k], t.into(slot_point(profile.Chouten[k])));
 
   Block3DRecord& work = f.Block3DTable[0];
   const double step = angle / 60.0 / 180.0 * kPi;
@@ -68,8 +63,7 @@ void Kaitentai3DSakusei(Form1& f, float angle) {
   work.Chouten[1910] = {work.Chouten[sphere_slot(0, 0)].X, 0, 0};
   work.Chouten[1911] = {work.Chouten[sphere_slot(30, 0)].X, 0, 0};
   for (int s = 1912; s <= 1915; ++s) work.Chouten[s] = {middle, 0, 0};
-  for (int s = 1; s <= kLastSlot; ++s)
-    set_slot(work.Chouten[s], a + turn_out_of_frame(slot_point(work.Chouten[s]), theta, phi, 0));
+  layout_out_of_frame(work, t);
 
   ShowAsNewSolid(f, work, BlockKata::Sphere, 1809);
   work.Hankei = profile.Hankei;

@@ -10,6 +10,25 @@
 namespace vn {
 
 struct Form1;
+struct Block3DRecord;
+
+// The last slot of a built sphere's layout: the mesh, its centre and the centre lines.
+inline constexpr int kSphereLayoutLast = 1950;
+
+// A frame of the sphere builders: a point is moved by -origin and turned by a about z, then d
+// about y, then e about x; out() undoes both.
+struct PointFrame {
+  Vec3 origin;
+  double a = 0, d = 0, e = 0;
+  Vec3 into(Vec3 p) const;
+  Vec3 out(Vec3 p) const;
+};
+// The frame with p1 at the origin and p2 on +x (no turn about x).
+PointFrame frame_towards(Vec3 p1, Vec3 p2);
+// The frame with p1 at the origin, p2 on +x and p3 in the x-y plane with y >= 0.
+PointFrame frame_of(Vec3 p1, Vec3 p2, Vec3 p3);
+// Slots 1..kSphereLayoutLast of b, built in frame t, moved out of it.
+void layout_out_of_frame(Block3DRecord& b, const PointFrame& t);
 
 // Re-meshes the work block 0 as the piece bounded by the three great-circle arcs between
 // Pick3DTen entries 1, 2 and 3 (on the sphere of block 0's centre and radius): column k is the

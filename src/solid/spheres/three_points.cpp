@@ -26,28 +26,7 @@ namespace vn {
 
 namespace {
 
-constexpr int kFirstCandidate = kFirstCandidateBlock;
-constexpr int kMeshFirst = 10, kMeshLast = 1900, kLastSlot = 1950;
 constexpr const char* kTwoSpheres = "球は二つ有る[Shift]キーでどちらか選べ";
-
-// The frame of the three points: P1 the origin, P2 on +x, P3 in the x-y plane with y >= 0.
-struct PointFrame {
-  Vec3 origin;
-  double a = 0, d = 0, e = 0;
-  Vec3 into(Vec3 p) const { return turn_into_frame(p - origin, a, d, e); }
-  Vec3 out(Vec3 p) const { return origin + turn_out_of_frame(p, a, d, e); }
-};
-
-PointFrame frame_of(Vec3 p1, Vec3 p2, Vec3 p3) {
-  PointFrame t;
-  t.origin = p1;
-  t.a = Atn2(p2.y - p1.y, p2.x - p1.x);
-  const Vec3 q2 = turn_into_frame(p2 - p1, t.a, 0, 0);
-  t.d = Atn2(q2.z, q2.x);
-  const Vec3 q3 = turn_into_frame(p3 - p1, t.a, t.d, 0);
-  t.e = Atn2(q3.z, q3.y);
-  return t;
-}
 
 void set_sphere_fields(Block3DRecord& b, const Form1& f, float r, std::int16_t count,
                        std::int16_t cut) {
@@ -58,7 +37,7 @@ void set_sphere_fields(Block3DRecord& b, const Form1& f, float r, std::int16_t c
 
 // The mesh of block 0 mirrored in the plane z = z0 (the centre's vertex and axis ends stay).
 void mirror_mesh(Block3DRecord& b, double z0) {
-  for (int k = kMeshFirst; k <= kMeshLast; ++k)
+  for (int k = kRingsFirstSlot; k <= kSphereMeshLastSlot; ++k)
     b.Chouten[k].Z = static_cast<float>(2 * z0 - b.Chouten[k].Z);
 }
 
@@ -90,13 +69,13 @@ void whole_spheres(Form1& f, const PointFrame& t, float r, double m, double c, d
     // The one answer waits in block 0 and, as the only candidate, in block 110: the command
     // takes the single candidate into block 0 and draws it there once.
     f.PatQKouhoNo = 0;
-    f.Block3DTable[kFirstCandidate] = work;
+    f.Block3DTable[kFirstCandidateBlock] = work;
     return;
   }
   f.PatQKouhoKazu = 2;
   for (int n = 0; n < 2; ++n) {
     KyuuSakusei(f, centre[n].x, centre[n].y, centre[n].z, r);
-    Block3DRecord& b = f.Block3DTable[kFirstCandidate + n];
+    Block3DRecord& b = f.Block3DTable[kFirstCandidateBlock + n];
     b = work;
     set_sphere_fields(b, f, r, 1900, 0);
   }
@@ -121,9 +100,9 @@ void cut_spheres(Form1& f, const PointFrame& t, float r, std::uint8_t kind, doub
     if (kind == Kyuu3DTenShurui::ThreeArcs && k.mirror) three_arcs_from_lower_pole(f, work, k.centre_z);
     else if (kind == Kyuu3DTenShurui::ThreeArcs) Kyuu3DSanEnkoSet(f);
     else if (k.mirror) mirror_mesh(work, k.centre_z);
-    Block3DRecord& b = f.Block3DTable[kFirstCandidate + n];
+    Block3DRecord& b = f.Block3DTable[kFirstCandidateBlock + n];
     b = work;
-    for (int s = 1; s <= kLastSlot; ++s) set_slot(b.Chouten[s], t.out(slot_point(b.Chouten[s])));
+    layout_out_of_frame(b, t);
     set_sphere_fields(b, f, r, 1809, -1);
   }
 }

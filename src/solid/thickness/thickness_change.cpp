@@ -24,7 +24,6 @@ namespace vn {
 
 namespace {
 
-constexpr int kHalf = 1000;  // slot 1000 + j is the partner of slot j
 constexpr int kMaxOffsetRing = 255;
 // The first of slots 3..100 further than this off face 1 decides the side.
 constexpr float kSideChange = 0.0005f;
@@ -51,10 +50,10 @@ void plate(const Block3DRecord& src, Block3DRecord& dst, double t) {
   // what its back half holds (a holed plate's axis in 1999 and 2000).
   auto work = std::make_unique<Block3DRecord>(src);
   if (src.Hankei == 0) {
-    for (int j = 1; j <= kHalf; ++j) {
-      dst.Chouten[kHalf + j].Link = src.Chouten[j].Link;
-      dst.Chouten[kHalf + j].Tag = src.Chouten[j].Tag;
-      SetSlotPoint(*work, kHalf + j, SlotPoint(*work, j));
+    for (int j = 1; j <= kRing2Offset; ++j) {
+      dst.Chouten[kRing2Offset + j].Link = src.Chouten[j].Link;
+      dst.Chouten[kRing2Offset + j].Tag = src.Chouten[j].Tag;
+      SetSlotPoint(*work, kRing2Offset + j, SlotPoint(*work, j));
     }
   }
   dst.Hankei = t;
@@ -62,23 +61,23 @@ void plate(const Block3DRecord& src, Block3DRecord& dst, double t) {
   const int n = src.ChoutenKazu;
   const OffsetFrame fr =
       OffsetFrame::Of(SlotPoint(*work, 1), SlotPoint(*work, 2), SlotPoint(*work, n - 1));
-  for (int j = 1; j <= 2 * kHalf; ++j) {
+  for (int j = 1; j <= 2 * kRing2Offset; ++j) {
     Vec3 local = fr.into(SlotPoint(*work, j));
-    local.z = j > kHalf ? t : 0;
+    local.z = j > kRing2Offset ? t : 0;
     SetSlotPoint(dst, j, fr.out_of(local));
   }
-  SetSlotPoint(dst, kHalf + n, SlotPoint(dst, kHalf + 1));
+  SetSlotPoint(dst, kRing2Offset + n, SlotPoint(dst, kRing2Offset + 1));
 }
 
 // The hole data of a pipe: cut points and hole outlines. Slots of the rings are kept, as a ring
 // of more than 200 vertices reaches into them.
 void clear_hole_data(Block3DRecord& dst, int n) {
   dst.AnaFlag = BlockFlag::No;
-  for (int j = 1; j <= 2 * kHalf; ++j) dst.Chouten[j].Code = 0;
+  for (int j = 1; j <= 2 * kRing2Offset; ++j) dst.Chouten[j].Code = 0;
   const int ranges[][2] = {{201, 300}, {501, 1000}, {1201, 1300}, {1501, 1900}};
   for (const auto& r : ranges) {
     for (int j = r[0]; j <= r[1]; ++j) {
-      const bool ring = (j >= 1 && j <= n) || (j > kHalf && j <= kHalf + n);
+      const bool ring = (j >= 1 && j <= n) || (j > kRing2Offset && j <= kRing2Offset + n);
       if (ring) continue;
       Block3DPoint& p = dst.Chouten[j];
       p.X = p.Y = p.Z = 0;
@@ -93,7 +92,7 @@ OffsetFault pipe_faces(Block3DRecord& r, double t) {
   const int n = r.ChoutenKazu;
   for (int k = 1; k <= n - 1; ++k) {
     const Vec3 a = SlotPoint(r, k), a2 = SlotPoint(r, k + 1);
-    const Vec3 g = SlotPoint(r, kHalf + k), g2 = SlotPoint(r, kHalf + 1 + k);
+    const Vec3 g = SlotPoint(r, kRing2Offset + k), g2 = SlotPoint(r, kRing2Offset + 1 + k);
     const std::optional<OffsetFrame> fr =
         k == 1 ? RungFrame(a2, g2, a, true) : RungFrame(a, g, a2, false);
     if (!fr) return OffsetFault::ZeroRung;

@@ -3,6 +3,7 @@
 #include "model/geometry.h"
 #include "solid/kernel/solid_kernel.h"
 #include "solid/pictorial_sketch.h"
+#include "solid/pipe_runs.h"
 #include "solid/projection.h"
 #include "solid/solid_move.h"
 #include "solid/transform/sketch.h"
@@ -12,7 +13,6 @@ namespace vn {
 
 namespace {
 
-constexpr int kScratch = 110;
 constexpr int kPieces = 100;  // a divided edge is tested in hundredths
 
 Vec3 slot(Form1& f, int n, long long j) {
@@ -64,8 +64,8 @@ void divided(Form1& f, Vec3 p, Vec3 q, std::int32_t colour, int type) {
 
 void sphere(Form1& f, int n, std::int32_t colour) {
   // Turned about the centre (slot 1) so that the first slot of ring 0 lies on the +x side.
-  PlanTurnedCopy(f, n, 1, 10, kScratch, false);
-  const Block3DRecord& t = f.Block3DTable[kScratch];
+  PlanTurnedCopy(f, n, 1, 10, kWorkCopyBlock, false);
+  const Block3DRecord& t = f.Block3DTable[kWorkCopyBlock];
   // The meridians through the ring positions that reach farthest to either side of the line
   // from the centre to slot 10.
   double ymax = -1000000, ymin = 1000000;
@@ -87,7 +87,7 @@ void elbow(Form1& f, int n, std::int32_t colour) {
   for (int k = 1; k <= 96; ++k) loops.pair(9 + k, 10 + k);
   for (int k = 1; k <= 96; ++k) loops.pair(1852 + k, 1853 + k);
   const Block3DRecord& e = f.Block3DTable[n];
-  Block3DRecord& s = f.Block3DTable[kScratch];
+  Block3DRecord& s = f.Block3DTable[kWorkCopyBlock];
   bool carried = false;
   Vec3 a, b;
   for (int sec = 0; sec <= 18; ++sec) {
@@ -99,16 +99,16 @@ void elbow(Form1& f, int n, std::int32_t colour) {
     s.ChoutenKazu = 96;
     s.Iro = e.Iro;
     s.SenShu = e.SenShu;
-    if (KanRinkaku3DSet(f, kScratch) != -1) continue;
+    if (KanRinkaku3DSet(f, kWorkCopyBlock) != -1) continue;
     // Each line runs on from where the previous section's ended; a section with none before
     // it starts at its own outline generators.
     if (sec != 0 && carried) {
-      SetSilhouettePoint(f, kScratch, 1, a);
-      SetSilhouettePoint(f, kScratch, 3, b);
+      SetSilhouettePoint(f, kWorkCopyBlock, 1, a);
+      SetSilhouettePoint(f, kWorkCopyBlock, 3, b);
     }
-    MitorizuRinkakuPrint(f, kScratch, colour);
-    a = SilhouettePoint(f, kScratch, 2);
-    b = SilhouettePoint(f, kScratch, 4);
+    MitorizuRinkakuPrint(f, kWorkCopyBlock, colour);
+    a = SilhouettePoint(f, kWorkCopyBlock, 2);
+    b = SilhouettePoint(f, kWorkCopyBlock, 4);
     carried = true;
   }
 }
@@ -174,32 +174,20 @@ void Mitorizu3DPrint(Form1& f, int n, std::int32_t colour) {
       return;
     case BlockKata::Pipe:
       if (KanRinkaku3DSet(f, n) == -1) MitorizuRinkakuBunkatuPrint(f, n, colour);
-      loops.chain(1, c);
-      loops.chain(1001, 1000 + c);
-      if (b.AnaFlag != BlockFlag::No) {
-        if (b.KazuA >= 2) loops.chain(601, 600 + b.KazuA);
-        if (b.KazuC >= 2) loops.chain(801, 800 + b.KazuC);
-      }
+      for (const SlotRun& r : PipeRings(0, c)) loops.chain(r.first, r.last);
+      if (b.AnaFlag != BlockFlag::No)
+        for (const SlotRun& r : PipeHoleOutlines(b, false)) loops.chain(r.first, r.last);
       return;
     case BlockKata::ThickPipe:
       if (KanRinkaku3DSet(f, n) == -1) MitorizuRinkakuBunkatuPrint(f, n, colour);
-      loops.chain(1, c);
-      loops.chain(1001, 1000 + c);
-      loops.chain(301, 300 + c);
-      loops.chain(1301, 1300 + c);
-      if (b.TojiFlag == BlockFlag::No) {
-        // The walls across the thickness at the ends of an open section, never hidden.
-        loops.untested(1, 301);
-        loops.untested(1001, 1301);
-        loops.untested(300 + c, c);
-        loops.untested(1300 + c, 1000 + c);
-      }
-      if (b.AnaFlag == BlockFlag::Yes) {
-        if (b.KazuA >= 2) loops.chain(601, 600 + b.KazuA);
-        if (b.KazuC >= 2) loops.chain(801, 800 + b.KazuC);
-        if (b.KazuB >= 2) loops.chain(1601, 1600 + b.KazuB);
-        if (b.KazuD >= 2) loops.chain(1801, 1800 + b.KazuD);
-      }
+      for (int face : {0, kInnerOffset})
+        for (const SlotRun& r : PipeRings(face, c)) loops.chain(r.first, r.last);
+      // The walls across the thickness at the ends of an open section, never hidden.
+      if (b.TojiFlag == BlockFlag::No)
+        for (const SlotRun& w : OpenSectionWalls(c)) loops.untested(w.first, w.last);
+      if (b.AnaFlag == BlockFlag::Yes)
+        for (bool second : {false, true})
+          for (const SlotRun& r : PipeHoleOutlines(b, second)) loops.chain(r.first, r.last);
       if (b.TsuikaSenFlag != TsuikaSenFlag::None) loops.untested(999, 1000);
       return;
     default: return;  // no other type has a sketch

@@ -17,7 +17,6 @@ namespace vn {
 
 namespace {
 
-constexpr int kSectionBlock = 110;  // the elbow section the sketch draws keeps them in slots
 constexpr int kTurnedCopy = 201;
 constexpr double kFar = 1000000;
 
@@ -139,13 +138,14 @@ void Block3DMenTaKakuTen(Form1& f, int n, int b) {
   }
 }
 
+// The elbow section the sketch draws, in its work copy, keeps its points in slots 200 + k.
 Vec3 SilhouettePoint(Form1& f, int n, int k) {
-  if (n == kSectionBlock) return slot(f.Block3DTable[n], 200 + k);
+  if (n == kWorkCopyBlock) return slot(f.Block3DTable[n], 200 + k);
   return outside_points(f)[static_cast<std::size_t>(k)];
 }
 
 void SetSilhouettePoint(Form1& f, int n, int k, Vec3 p) {
-  if (n == kSectionBlock) {
+  if (n == kWorkCopyBlock) {
     Block3DPoint& s = f.Block3DTable[n].Chouten[200 + k];
     s.X = static_cast<float>(p.x);
     s.Y = static_cast<float>(p.y);

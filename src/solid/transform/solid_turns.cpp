@@ -188,9 +188,9 @@ void MitorizuJiku(Form1& f) {
   axis.Chouten[1].X = cx;
   axis.Chouten[1].Y = cy;
   axis.Chouten[1].Z = cz;
-  axis.Chouten[1001].X = static_cast<float>(f.MitorizuKijunX + 100);
-  axis.Chouten[1001].Y = static_cast<float>(f.MitorizuKijunY + 100 * std::tan(k));
-  axis.Chouten[1001].Z = static_cast<float>(f.MitorizuKijunZ + 100 * std::tan(t));
+  axis.Chouten[kLineEndSlot].X = static_cast<float>(f.MitorizuKijunX + 100);
+  axis.Chouten[kLineEndSlot].Y = static_cast<float>(f.MitorizuKijunY + 100 * std::tan(k));
+  axis.Chouten[kLineEndSlot].Z = static_cast<float>(f.MitorizuKijunZ + 100 * std::tan(t));
   axis.Kata = BlockKata::Line;
   f.Senhozon3D[0] = 150;
   Block3DZenSentak(f);

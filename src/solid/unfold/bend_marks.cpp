@@ -3,6 +3,7 @@
 // lines. One bending direction is drawn purple and solid, the other white and one-dot chained.
 #include <cmath>
 
+#include "base/color.h"
 #include "select/group_stores.h"
 #include "solid/unfold/curved_unfold.h"
 #include "state/form1.h"
@@ -11,7 +12,6 @@ namespace vn {
 
 namespace {
 
-constexpr std::int32_t kBendPurple = 0xFF00FF, kBendWhite = 0xFFFFFF;
 constexpr double kBendThreshold = 0.01;
 
 // `largest` compares the x measures (largest bend), else the y measures (smallest bend).
@@ -41,11 +41,11 @@ void bend_mark(Form1& f, std::int32_t g, double value, double ox, double oy, boo
 }  // namespace
 
 void OrisenMaxStock(Form1& f, std::int32_t g, double value, double ox, double oy) {
-  bend_mark(f, g, value, ox, oy, true, kBendPurple, 0);
+  bend_mark(f, g, value, ox, oy, true, kMagenta, 0);
 }
 
 void OrisenMinStock(Form1& f, std::int32_t g, double value, double ox, double oy) {
-  bend_mark(f, g, value, ox, oy, false, kBendWhite, 3);
+  bend_mark(f, g, value, ox, oy, false, kWhite, 3);
 }
 
 void KyokumenOrisenPrint(Form1& f, int n, double ox, double oy) {

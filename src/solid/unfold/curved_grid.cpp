@@ -66,12 +66,12 @@ void Mesh3DMagariKeisan(Form1& f) {
 }
 
 void Kyokumen3DGrid(Form1& f, int n) {
-  f.Block3DTable[kSurfaceBends] = f.Block3DTable[kSurfaceBlank];
+  f.Block3DTable[kSurfaceBends] = f.Block3DTable[kBlankBlock];
   const int sections = f.Block3DTable[n].KazuA;
   const int points = f.Block3DTable[n].KazuC;
   for (int r = 1; r <= sections - 2; ++r)
     for (int p = 2; p <= points - 1; ++p) {
-      const int i = kSurfaceSectionPitch * r + p;
+      const int i = kGridRowPitch * r + p;
       Mesh3DKinbouCopy(f, i, n);
       Mesh3DMagariKeisan(f);
       Block3DPoint& out = slot(f, kSurfaceBends, i);

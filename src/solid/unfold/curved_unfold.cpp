@@ -61,8 +61,8 @@ class DevelopmentScope {
  public:
   explicit DevelopmentScope(Form1& f) : f_(f) { busy(true); }
   ~DevelopmentScope() {
-    f_.Block3DTable[kUnfoldWork] = f_.Block3DTable[kSurfaceBlank];
-    f_.Block3DTable[kSurfaceStripBlock] = f_.Block3DTable[kSurfaceBlank];
+    f_.Block3DTable[kUnfoldWork] = f_.Block3DTable[kBlankBlock];
+    f_.Block3DTable[kSurfaceStripBlock] = f_.Block3DTable[kBlankBlock];
     if (f_.lblStatus != nullptr) f_.lblStatus->SetCaption("");
     busy(false);
   }
@@ -129,7 +129,7 @@ void copy_xy(Block3DPoint& to, const Block3DPoint& from) { set_xy(to, from.X, fr
 
 bool by_area(Form1& f, int n, int M, int N, int d) {
   Block3DRecord& strip = f.Block3DTable[kSurfaceStripBlock];
-  strip = f.Block3DTable[kSurfaceBlank];
+  strip = f.Block3DTable[kBlankBlock];
   strip.AnaFlag = BlockFlag::No;
   strip.Hankei = 0;
   strip.Kata = BlockKata::Pipe;
@@ -199,7 +199,7 @@ bool by_true_length(Form1& f, int n, int M, int N, int d) {
     Block3DPoint& p = pat(f, SurfaceSlot(r, 1));
     p.X = q.X, p.Y = q.Y, p.Z = q.Z;
   }
-  constexpr int S = kSurfaceSectionPitch;
+  constexpr int S = kGridRowPitch;
   for (int k = 1; k <= M - 1; ++k)
     for (int p = d; p <= N - 1; ++p) {
       const int F = SurfaceSlot(p, k);

@@ -6,24 +6,23 @@
 
 #include <cstdint>
 
+#include "state/block_array.h"
+
 namespace vn {
 
 struct Form1;
 
-// Slots per section of a curved surface.
-inline constexpr int kSurfaceSectionPitch = 44;
 // Work blocks of the development: the turned surface that gives the true lengths, the pattern
-// (developed x, y of grid point slot g in slot g), the bend measures, the neighbourhood of one
-// grid point before and after levelling, and the blank template.
-inline constexpr int kSurfaceTurned = 103;
+// (developed x, y of grid point slot g in slot g), the bend measures, and the neighbourhood of
+// one grid point before and after levelling.
+inline constexpr int kSurfaceTurned = kThirdScratchBlock;
 inline constexpr int kSurfacePattern = 210;
 inline constexpr int kSurfaceBends = 249;
 inline constexpr int kBendNeighbourhood = 201;
 inline constexpr int kBendLevelled = 202;
-inline constexpr int kSurfaceBlank = 251;
 
 // The slot of grid point r (1..N) of section k (1..M).
-inline constexpr int SurfaceSlot(int r, int k) { return r + kSurfaceSectionPitch * (k - 1); }
+inline constexpr int SurfaceSlot(int r, int k) { return r + kGridRowPitch * (k - 1); }
 
 // The bend measures of every inner grid point of block n into work block 249: x the largest, y
 // the smallest of its four bending sums (radians); the other slots keep the blank template.

@@ -29,7 +29,6 @@ constexpr int kMovedSlots = 2000;
 constexpr int kFrameSlot = 2000;
 // The flat figure's lower left corner.
 constexpr double kCorner = 50;
-constexpr int kLastSolid = 100;
 // Work block of the curved-pattern marks: one grid cell as a block of four corners.
 constexpr int kCellBlock = 200;
 
@@ -242,7 +241,7 @@ void Danmen3DSakusei(Form1& f) {
   lay_plate_flat(f, n, m);
   Block3DWaku(f, kWork);
   const double dx = kCorner - f.HaniXmin, dy = kCorner - f.HaniYmin;
-  for (int j = 1; j <= kLastSolid; ++j) {
+  for (int j = 1; j <= kLastUserBlock; ++j) {
     if (j == n || f.Block3DTable[j].Joutai != Block3DJoutai::Shown) continue;
     Block3DMenKouten(f, n, j);
     if (k.MenKoutenShurui == MenKoutenShurui::None) continue;
@@ -265,9 +264,9 @@ void KyokumenDanmenPrint(Form1& f, int n, double ox, double oy) {
   for (int sec = 1; sec <= M - 1; ++sec)
     for (int r = 1; r <= N - 1; ++r) {
       const int l = SurfaceSlot(r, sec);
-      const Cell c{{l, l + 1, l + kSurfaceSectionPitch + 1, l + kSurfaceSectionPitch}};
+      const Cell c{{l, l + 1, l + kGridRowPitch + 1, l + kGridRowPitch}};
       load_cell(f, c, n);
-      for (int j = 1; j <= kLastSolid; ++j) {
+      for (int j = 1; j <= kLastUserBlock; ++j) {
         if (j == n || f.Block3DTable[j].Joutai != Block3DJoutai::Shown) continue;
         Block3DMenKouten(f, n, j);
         if (k.MenKoutenShurui == MenKoutenShurui::None) continue;

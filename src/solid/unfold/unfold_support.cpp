@@ -11,8 +11,6 @@ namespace vn {
 
 namespace {
 
-constexpr int kFaceBLink = 300;
-
 struct Triple {
   double x[3], y[3];
   float z[3];
@@ -102,8 +100,8 @@ void each_hole_point_beyond(Form1& f, int n, int k, bool face_b,
                             const std::function<void(Block3DPoint&)>& step) {
   const Block3DRecord& b = f.Block3DTable[n];
   if (face_b) {
-    each_of_run(f, b.KazuB, 1600, k + kFaceBLink, step);
-    each_of_run(f, b.KazuD, 1800, k + kFaceBLink, step);
+    each_of_run(f, b.KazuB, 1600, k + kInnerOffset, step);
+    each_of_run(f, b.KazuD, 1800, k + kInnerOffset, step);
   } else {
     each_of_run(f, b.KazuA, 600, k, step);
     each_of_run(f, b.KazuC, 800, k + 1, step);

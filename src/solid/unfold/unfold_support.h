@@ -5,15 +5,17 @@
 
 #include <functional>
 
+#include "state/block_array.h"
+
 namespace vn {
 
 struct Form1;
 struct Block3DPoint;
 
 // The work block the unfoldings move; its hole outlines are what the hole turns change.
-inline constexpr int kUnfoldWork = 110;
+inline constexpr int kUnfoldWork = kWorkCopyBlock;
 // The second work block: the reference surface of a pipe with plate thickness.
-inline constexpr int kUnfoldReference = 111;
+inline constexpr int kUnfoldReference = kReferenceCopyBlock;
 
 // Arc length over chord length of the first chord of the circle through vertices k, k + 1 and
 // k + 2 of block n, or 1.0 when the chords differ by more than 1 %, the turn between them is 0

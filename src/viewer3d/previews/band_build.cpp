@@ -71,12 +71,8 @@ void EnsuicutTenkaiSet(Form1& f, Form4& w) {
     const double x = base_x - t, z = phi.sin * (y / tan_a - big_r);
     const double tx = r * phi.cos, tz = -r * phi.sin;
     if (!finite(x, y, z) || !finite(tx, h, tz)) return;
-    s.UeFuchiX[i] = tx;
-    s.UeFuchiY[i] = h;
-    s.UeFuchiZ[i] = tz;
-    s.ShitaFuchiX[i] = x;
-    s.ShitaFuchiY[i] = y;
-    s.ShitaFuchiZ[i] = z;
+    PutPreviewPoint(s.UeFuchiX, s.UeFuchiY, s.UeFuchiZ, i, tx, h, tz);
+    PutPreviewPoint(s.ShitaFuchiX, s.ShitaFuchiY, s.ShitaFuchiZ, i, x, y, z);
   }
   OffsetPreviewRims(w, 0, 0, n);
 }
@@ -103,12 +99,10 @@ void DoukeiTenkaiSet(Form1& f, Form4& w) {
   for (int i = 0; i <= n; ++i) {
     const SinCos phi = ring_angle(i, n, s.BunkatuKaku);
     const double turned = exact_sin_cos((i == n ? 0 : i) * s.BunkatuKaku - s.KakudoS1).cos;
-    s.UeFuchiX[i] = -r * phi.cos;
-    s.UeFuchiY[i] = h / 2 - r * phi.cos * tan_u2;
-    s.UeFuchiZ[i] = r * phi.sin;
-    s.ShitaFuchiX[i] = -r * phi.cos;
-    s.ShitaFuchiY[i] = -h / 2 + r * tan_s2 * turned;
-    s.ShitaFuchiZ[i] = r * phi.sin;
+    PutPreviewPoint(s.UeFuchiX, s.UeFuchiY, s.UeFuchiZ, i, -r * phi.cos,
+                    h / 2 - r * phi.cos * tan_u2, r * phi.sin);
+    PutPreviewPoint(s.ShitaFuchiX, s.ShitaFuchiY, s.ShitaFuchiZ, i, -r * phi.cos,
+                    -h / 2 + r * tan_s2 * turned, r * phi.sin);
   }
   OffsetPreviewRims(w, 0, 0, n);
   const SinCos s1 = exact_sin_cos(s.KakudoS1);
@@ -138,12 +132,10 @@ void UzuSet(Form1& f, Form4& w) {
     // The last generator takes the end slope as typed, not as the sum of the steps.
     const SinCos slope = exact_sin_cos(i == n ? s.KakudoA : ds - i * step);
     const double inner = big_r - width * slope.cos;
-    s.ShitaFuchiX[i] = big_r * phi.cos;
-    s.ShitaFuchiY[i] = 0;
-    s.ShitaFuchiZ[i] = -big_r * phi.sin;
-    s.UeFuchiX[i] = inner * phi.cos;
-    s.UeFuchiY[i] = width * slope.sin;
-    s.UeFuchiZ[i] = -inner * phi.sin;
+    PutPreviewPoint(s.ShitaFuchiX, s.ShitaFuchiY, s.ShitaFuchiZ, i, big_r * phi.cos, 0,
+                    -big_r * phi.sin);
+    PutPreviewPoint(s.UeFuchiX, s.UeFuchiY, s.UeFuchiZ, i, inner * phi.cos, width * slope.sin,
+                    -inner * phi.sin);
   }
   OffsetPreviewRims(w, 0, 0, n);
   // The apex of the starting cone; a vertical start has none, and the axis then reaches the

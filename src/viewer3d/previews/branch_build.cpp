@@ -56,12 +56,6 @@ struct Branch {
   }
 };
 
-void put(double* x, double* y, double* z, int i, Vec3 p) {
-  x[i] = p.x;
-  y[i] = p.y;
-  z[i] = p.z;
-}
-
 }  // namespace
 
 void SoukanSet(Form1& f, Form4& w) {
@@ -119,10 +113,10 @@ void SoukanSet(Form1& f, Form4& w) {
         r3 = co, r4 = fo, r1 = b.shifted(co, -tb), r2 = b.shifted(fo, -tb);
       }
     }
-    put(s.UeFuchiX, s.UeFuchiY, s.UeFuchiZ, h, r1);
-    put(s.ShitaFuchiX, s.ShitaFuchiY, s.ShitaFuchiZ, h, r2);
-    put(s.UeFuchi2X, s.UeFuchi2Y, s.UeFuchi2Z, h, r3);
-    put(s.ShitaFuchi2X, s.ShitaFuchi2Y, s.ShitaFuchi2Z, h, r4);
+    PutPreviewPoint(s.UeFuchiX, s.UeFuchiY, s.UeFuchiZ, h, r1);
+    PutPreviewPoint(s.ShitaFuchiX, s.ShitaFuchiY, s.ShitaFuchiZ, h, r2);
+    PutPreviewPoint(s.UeFuchi2X, s.UeFuchi2Y, s.UeFuchi2Z, h, r3);
+    PutPreviewPoint(s.ShitaFuchi2X, s.ShitaFuchi2Y, s.ShitaFuchi2Z, h, r4);
   }
 
   // The hole: exact on the surface that cuts it, then carried radially to the other surface at
@@ -139,7 +133,7 @@ void SoukanSet(Form1& f, Form4& w) {
   double* pr_z = on_outer ? s.TenRetsu1Z : s.TenRetsu2Z;
   for (int h = 0; h <= n; ++h) {
     set_phi(h);
-    put(ex_x, ex_y, ex_z, h, b.contact(r_hole, on_outer ? rm : rmi, true, s));
+    PutPreviewPoint(ex_x, ex_y, ex_z, h, b.contact(r_hole, on_outer ? rm : rmi, true, s));
   }
   const double r_other = on_outer ? rmi : rm;
   for (int h = 0; h <= n; ++h) {

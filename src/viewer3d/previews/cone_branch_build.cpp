@@ -10,6 +10,7 @@
 #include "kernel/right_angles.h"
 #include "state/form1.h"
 #include "viewer3d/form4.h"
+#include "viewer3d/previews/preview_build.h"
 #include "viewer3d/viewer_draws.h"
 
 namespace vn {
@@ -45,10 +46,6 @@ struct ConeBranch {
     return true;
   }
 };
-
-void put(double* x, double* y, double* z, int i, double px, double py, double pz) {
-  x[i] = px, y[i] = py, z[i] = pz;
-}
 
 }  // namespace
 
@@ -110,11 +107,12 @@ void EnsuiSoukanSet(Form1& f, Form4& w) {
     }
     // The face whose generator is the shorter decides where the pipe touches the cone.
     if (outer_only || lo < li) {
-      put(s.UeFuchi2X, s.UeFuchi2Y, s.UeFuchi2Z, i, ox, oy, oz);
-      put(s.UeFuchiX, s.UeFuchiY, s.UeFuchiZ, i, ox - t * nx, oy - t * ny, oz - t * nz);
+      PutPreviewPoint(s.UeFuchi2X, s.UeFuchi2Y, s.UeFuchi2Z, i, ox, oy, oz);
+      PutPreviewPoint(s.UeFuchiX, s.UeFuchiY, s.UeFuchiZ, i, ox - t * nx, oy - t * ny, oz - t * nz);
     } else {
-      put(s.UeFuchiX, s.UeFuchiY, s.UeFuchiZ, i, ix, iy, iz);
-      put(s.UeFuchi2X, s.UeFuchi2Y, s.UeFuchi2Z, i, ix + t * nx, iy + t * ny, iz + t * nz);
+      PutPreviewPoint(s.UeFuchiX, s.UeFuchiY, s.UeFuchiZ, i, ix, iy, iz);
+      PutPreviewPoint(s.UeFuchi2X, s.UeFuchi2Y, s.UeFuchi2Z, i, ix + t * nx, iy + t * ny,
+                      iz + t * nz);
     }
   }
   for (int i = 0; i <= n; ++i) {
@@ -124,8 +122,9 @@ void EnsuiSoukanSet(Form1& f, Form4& w) {
     const double ex = s.EdaX + r * nx - b.lb * b.w.cos;
     const double ey = s.EdaY + r * ny + b.lb * b.w.sin + b.e - b.h;
     const double ez = b.u + r * nz;
-    put(s.ShitaFuchi2X, s.ShitaFuchi2Y, s.ShitaFuchi2Z, i, ex, ey, ez);
-    put(s.ShitaFuchiX, s.ShitaFuchiY, s.ShitaFuchiZ, i, ex - t * nx, ey - t * ny, ez - t * nz);
+    PutPreviewPoint(s.ShitaFuchi2X, s.ShitaFuchi2Y, s.ShitaFuchi2Z, i, ex, ey, ez);
+    PutPreviewPoint(s.ShitaFuchiX, s.ShitaFuchiY, s.ShitaFuchiZ, i, ex - t * nx, ey - t * ny,
+                    ez - t * nz);
   }
 }
 

@@ -20,10 +20,6 @@ constexpr int kCornerEntries = 52;  // four arcs of 13 points; entry 52 closes t
 constexpr int kArcSteps = 12;
 constexpr double kQuarterStep = kPi / 24;  // 7.5°: one step of a quarter arc
 
-void put(double* x, double* y, double* z, int i, double px, double py, double pz) {
-  x[i] = px, y[i] = py, z[i] = pz;
-}
-
 // The rounded rectangle at height y about (cx, cz) with half lengths hx, hz and corner radius
 // rad into a rim, entries 1..52, its four arcs from the +z edge round by +x, −z and −x.
 void rounded_rectangle(double* x, double* y, double* z, double cx, double height, double cz,
@@ -32,10 +28,10 @@ void rounded_rectangle(double* x, double* y, double* z, double cx, double height
   for (int j = 0; j <= kArcSteps; ++j) {
     const SinCos a = exact_sin_cos(j * kQuarterStep);
     const double sn = rad * a.sin, cs = rad * a.cos;
-    put(x, y, z, 1 + j, cx + bx + sn, height, cz + bz + cs);
-    put(x, y, z, 14 + j, cx + bx + cs, height, cz - bz - sn);
-    put(x, y, z, 27 + j, cx - bx - sn, height, cz - bz - cs);
-    put(x, y, z, 40 + j, cx - bx - cs, height, cz + bz + sn);
+    PutPreviewPoint(x, y, z, 1 + j, cx + bx + sn, height, cz + bz + cs);
+    PutPreviewPoint(x, y, z, 14 + j, cx + bx + cs, height, cz - bz - sn);
+    PutPreviewPoint(x, y, z, 27 + j, cx - bx - sn, height, cz - bz - cs);
+    PutPreviewPoint(x, y, z, 40 + j, cx - bx - cs, height, cz + bz + sn);
   }
 }
 
@@ -51,11 +47,12 @@ void KakuKakuSet(Form1& f, Form4& w) {
   rounded_rectangle(s.UeFuchiX, s.UeFuchiY, s.UeFuchiZ, dx, h, dz, f.TenkaiU1 / 2, f.TenkaiU2 / 2,
                     up);
   // The top starts where its +z edge starts; the bottom closes on its last arc's end.
-  put(s.UeFuchiX, s.UeFuchiY, s.UeFuchiZ, 0, dx - (f.TenkaiU1 / 2 - up), h, dz + f.TenkaiU2 / 2);
+  PutPreviewPoint(s.UeFuchiX, s.UeFuchiY, s.UeFuchiZ, 0, dx - (f.TenkaiU1 / 2 - up), h,
+                  dz + f.TenkaiU2 / 2);
   rounded_rectangle(s.ShitaFuchiX, s.ShitaFuchiY, s.ShitaFuchiZ, 0, 0, 0, f.TenkaiSD / 2,
                     f.TenkaiD / 2, f.TenkaiPipeR);
-  put(s.ShitaFuchiX, s.ShitaFuchiY, s.ShitaFuchiZ, 0, s.ShitaFuchiX[kCornerEntries],
-      s.ShitaFuchiY[kCornerEntries], s.ShitaFuchiZ[kCornerEntries]);
+  PutPreviewPoint(s.ShitaFuchiX, s.ShitaFuchiY, s.ShitaFuchiZ, 0, s.ShitaFuchiX[kCornerEntries],
+                  s.ShitaFuchiY[kCornerEntries], s.ShitaFuchiZ[kCornerEntries]);
   s.BunkatuSuu = kCornerEntries;
   OffsetPreviewRims(w, 0, 0, kCornerEntries);
 }
@@ -73,18 +70,18 @@ void KakumaruSet(Form1& f, Form4& w) {
   for (int j = 0; j <= kArcSteps; ++j) {
     const SinCos a = exact_sin_cos(j * kQuarterStep);
     const double sn = r * a.sin, cs = r * a.cos;
-    put(s.UeFuchiX, s.UeFuchiY, s.UeFuchiZ, j, cx + cs, h, cz - sn);
-    put(s.UeFuchiX, s.UeFuchiY, s.UeFuchiZ, 13 + j, cx - sn, h, cz - cs);
-    put(s.UeFuchiX, s.UeFuchiY, s.UeFuchiZ, 26 + j, cx - cs, h, cz + sn);
-    put(s.UeFuchiX, s.UeFuchiY, s.UeFuchiZ, 39 + j, cx + sn, h, cz + cs);
+    PutPreviewPoint(s.UeFuchiX, s.UeFuchiY, s.UeFuchiZ, j, cx + cs, h, cz - sn);
+    PutPreviewPoint(s.UeFuchiX, s.UeFuchiY, s.UeFuchiZ, 13 + j, cx - sn, h, cz - cs);
+    PutPreviewPoint(s.UeFuchiX, s.UeFuchiY, s.UeFuchiZ, 26 + j, cx - cs, h, cz + sn);
+    PutPreviewPoint(s.UeFuchiX, s.UeFuchiY, s.UeFuchiZ, 39 + j, cx + sn, h, cz + cs);
     // Each quarter of the circle fans to one corner of the bottom rectangle.
-    put(s.ShitaFuchiX, s.ShitaFuchiY, s.ShitaFuchiZ, j, ax, 0, -az);
-    put(s.ShitaFuchiX, s.ShitaFuchiY, s.ShitaFuchiZ, 13 + j, -ax, 0, -az);
-    put(s.ShitaFuchiX, s.ShitaFuchiY, s.ShitaFuchiZ, 26 + j, -ax, 0, az);
-    put(s.ShitaFuchiX, s.ShitaFuchiY, s.ShitaFuchiZ, 39 + j, ax, 0, az);
+    PutPreviewPoint(s.ShitaFuchiX, s.ShitaFuchiY, s.ShitaFuchiZ, j, ax, 0, -az);
+    PutPreviewPoint(s.ShitaFuchiX, s.ShitaFuchiY, s.ShitaFuchiZ, 13 + j, -ax, 0, -az);
+    PutPreviewPoint(s.ShitaFuchiX, s.ShitaFuchiY, s.ShitaFuchiZ, 26 + j, -ax, 0, az);
+    PutPreviewPoint(s.ShitaFuchiX, s.ShitaFuchiY, s.ShitaFuchiZ, 39 + j, ax, 0, az);
   }
-  put(s.UeFuchiX, s.UeFuchiY, s.UeFuchiZ, kCornerEntries, cx + r, h, cz);
-  put(s.ShitaFuchiX, s.ShitaFuchiY, s.ShitaFuchiZ, kCornerEntries, ax, 0, -az);
+  PutPreviewPoint(s.UeFuchiX, s.UeFuchiY, s.UeFuchiZ, kCornerEntries, cx + r, h, cz);
+  PutPreviewPoint(s.ShitaFuchiX, s.ShitaFuchiY, s.ShitaFuchiZ, kCornerEntries, ax, 0, -az);
   OffsetPreviewRims(w, cx, cz, kCornerEntries);
   // A circle point at a seam was offset along the generators to two corners: both take the
   // mean, so that the top's outer rim stays one closed curve.
@@ -120,21 +117,26 @@ void BaketSet(Form1& f, Form4& w) {
   for (int j = 0; j <= kArcSteps; ++j) {
     const SinCos f1 = exact_sin_cos(j * front), f2 = exact_sin_cos((kArcSteps - j) * front);
     const SinCos b1 = exact_sin_cos((kArcSteps - j) * back), b2 = exact_sin_cos(j * back);
-    put(s.ShitaFuchiX, s.ShitaFuchiY, s.ShitaFuchiZ, j, ca + rp * f1.sin, 0, zf + rp * f1.cos);
-    put(s.UeFuchiX, s.UeFuchiY, s.UeFuchiZ, j, ua + up * f1.sin, h, tf + up * f1.cos);
-    put(s.ShitaFuchiX, s.ShitaFuchiY, s.ShitaFuchiZ, 13 + j, cb + rp * b1.sin, 0, zb - rp * b1.cos);
-    put(s.UeFuchiX, s.UeFuchiY, s.UeFuchiZ, 13 + j, ub + up * b1.sin, h, tb - up * b1.cos);
-    put(s.ShitaFuchiX, s.ShitaFuchiY, s.ShitaFuchiZ, 26 + j, -cb - rp * b2.sin, 0,
-        zb - rp * b2.cos);
-    put(s.UeFuchiX, s.UeFuchiY, s.UeFuchiZ, 26 + j, -ub - up * b2.sin, h, tb - up * b2.cos);
-    put(s.ShitaFuchiX, s.ShitaFuchiY, s.ShitaFuchiZ, 39 + j, -ca - rp * f2.sin, 0,
-        zf + rp * f2.cos);
-    put(s.UeFuchiX, s.UeFuchiY, s.UeFuchiZ, 39 + j, -ua - up * f2.sin, h, tf + up * f2.cos);
+    PutPreviewPoint(s.ShitaFuchiX, s.ShitaFuchiY, s.ShitaFuchiZ, j, ca + rp * f1.sin, 0,
+                    zf + rp * f1.cos);
+    PutPreviewPoint(s.UeFuchiX, s.UeFuchiY, s.UeFuchiZ, j, ua + up * f1.sin, h, tf + up * f1.cos);
+    PutPreviewPoint(s.ShitaFuchiX, s.ShitaFuchiY, s.ShitaFuchiZ, 13 + j, cb + rp * b1.sin, 0,
+                    zb - rp * b1.cos);
+    PutPreviewPoint(s.UeFuchiX, s.UeFuchiY, s.UeFuchiZ, 13 + j, ub + up * b1.sin, h,
+                    tb - up * b1.cos);
+    PutPreviewPoint(s.ShitaFuchiX, s.ShitaFuchiY, s.ShitaFuchiZ, 26 + j, -cb - rp * b2.sin, 0,
+                    zb - rp * b2.cos);
+    PutPreviewPoint(s.UeFuchiX, s.UeFuchiY, s.UeFuchiZ, 26 + j, -ub - up * b2.sin, h,
+                    tb - up * b2.cos);
+    PutPreviewPoint(s.ShitaFuchiX, s.ShitaFuchiY, s.ShitaFuchiZ, 39 + j, -ca - rp * f2.sin, 0,
+                    zf + rp * f2.cos);
+    PutPreviewPoint(s.UeFuchiX, s.UeFuchiY, s.UeFuchiZ, 39 + j, -ua - up * f2.sin, h,
+                    tf + up * f2.cos);
   }
-  put(s.UeFuchiX, s.UeFuchiY, s.UeFuchiZ, kCornerEntries, s.UeFuchiX[0], s.UeFuchiY[0],
-      s.UeFuchiZ[0]);
-  put(s.ShitaFuchiX, s.ShitaFuchiY, s.ShitaFuchiZ, kCornerEntries, s.ShitaFuchiX[0],
-      s.ShitaFuchiY[0], s.ShitaFuchiZ[0]);
+  PutPreviewPoint(s.UeFuchiX, s.UeFuchiY, s.UeFuchiZ, kCornerEntries, s.UeFuchiX[0], s.UeFuchiY[0],
+                  s.UeFuchiZ[0]);
+  PutPreviewPoint(s.ShitaFuchiX, s.ShitaFuchiY, s.ShitaFuchiZ, kCornerEntries, s.ShitaFuchiX[0],
+                  s.ShitaFuchiY[0], s.ShitaFuchiZ[0]);
   s.BunkatuSuu = kCornerEntries;
   s.ItaatuT = f.TenkaiItaatu;
   OffsetPreviewRims(w, 0, 0, kCornerEntries);

@@ -6,6 +6,7 @@
 #include "kernel/right_angles.h"
 #include "state/form1.h"
 #include "viewer3d/form4.h"
+#include "viewer3d/previews/preview_build.h"
 #include "viewer3d/previews/preview_paint.h"
 #include "viewer3d/viewer_draws.h"
 
@@ -17,10 +18,6 @@ constexpr int kFlightDivisions = 100;
 constexpr int kSectionUpper = 48;
 constexpr int kRibUpper = 2;
 
-void put(double* x, double* y, double* z, int i, double px, double py, double pz) {
-  x[i] = px, y[i] = py, z[i] = pz;
-}
-
 // A strip from one rim to another over the entries 0..BunkatuSuu, with one normal.
 void rim_pairs(Form1& f, Form4& w, const RimRef& a, const RimRef& b, double r, double g, double bl,
                double nx, double ny, double nz) {
@@ -30,6 +27,32 @@ void rim_pairs(Form1& f, Form4& w, const RimRef& a, const RimRef& b, double r, d
   for (int i = 0; i <= w.store.BunkatuSuu; ++i) {
     RimVertex(f, w, a, i);
     RimVertex(f, w, b, i);
+  }
+  w.gl->End();
+}
+
+// A round post (or shaft) as lines: its generatrices i = 0..n from foot(i) to top(i) in green,
+// then its foot section through foot_section(i) in blue and its top section through
+// top_section(i) in red, each a closed loop.
+template <class Foot, class Top, class FootSection, class TopSection>
+void post_lines(Form1& f, Form4& w, int n, Foot foot, Top top, FootSection foot_section,
+                TopSection top_section) {
+  PreviewLinesBegin(w, gl::kLines, kSolidLine, 0, 1, 0);
+  for (int i = 0; i <= n; ++i) {
+    const Vec3 a = foot(i), b = top(i);
+    PreviewLine(f, w, a.x, a.y, a.z, b.x, b.y, b.z);
+  }
+  w.gl->End();
+  PreviewLinesBegin(w, gl::kLineLoop, kSolidLine, 0, 0.5, 1);
+  for (int i = 0; i <= n; ++i) {
+    const Vec3 a = foot_section(i);
+    PreviewVertex(f, w, a.x, a.y, a.z);
+  }
+  w.gl->End();
+  PreviewLinesBegin(w, gl::kLineLoop, kSolidLine, 1, 0, 0);
+  for (int i = 0; i <= n; ++i) {
+    const Vec3 b = top_section(i);
+    PreviewVertex(f, w, b.x, b.y, b.z);
   }
   w.gl->End();
 }
@@ -60,14 +83,16 @@ void ScrewSet(Form1& f, Form4& w) {
     const SinCos a = exact_sin_cos(i * step);
     const double r = start - i * (start - end) / kFlightDivisions;
     const double h = i * pitch / 100 - pitch / 2;
-    put(s.ShitaFuchiX, s.ShitaFuchiY, s.ShitaFuchiZ, i, shaft * a.cos, h, -shaft * a.sin);
-    put(s.UeFuchiX, s.UeFuchiY, s.UeFuchiZ, i, shaft * a.cos, h + t, -shaft * a.sin);
-    put(s.ShitaFuchi2X, s.ShitaFuchi2Y, s.ShitaFuchi2Z, i, r * a.cos, h, -r * a.sin);
-    put(s.UeFuchi2X, s.UeFuchi2Y, s.UeFuchi2Z, i, r * a.cos, h + t, -r * a.sin);
+    PutPreviewPoint(s.ShitaFuchiX, s.ShitaFuchiY, s.ShitaFuchiZ, i, shaft * a.cos, h,
+                    -shaft * a.sin);
+    PutPreviewPoint(s.UeFuchiX, s.UeFuchiY, s.UeFuchiZ, i, shaft * a.cos, h + t, -shaft * a.sin);
+    PutPreviewPoint(s.ShitaFuchi2X, s.ShitaFuchi2Y, s.ShitaFuchi2Z, i, r * a.cos, h, -r * a.sin);
+    PutPreviewPoint(s.UeFuchi2X, s.UeFuchi2Y, s.UeFuchi2Z, i, r * a.cos, h + t, -r * a.sin);
   }
   for (int i = 0; i <= kFlightDivisions; ++i) {
     const SinCos a = exact_sin_cos(i * step);
-    put(s.TenRetsu3X, s.TenRetsu3Y, s.TenRetsu3Z, i, shaft * a.sin, -0.6 * pitch, -shaft * a.cos);
+    PutPreviewPoint(s.TenRetsu3X, s.TenRetsu3Y, s.TenRetsu3Z, i, shaft * a.sin, -0.6 * pitch,
+                    -shaft * a.cos);
     s.TenRetsu4Y[i] = t + 0.6 * pitch;
   }
 }
@@ -87,19 +112,13 @@ void ScrewDraw(Form1& f, Form4& w) {
   rim_pairs(f, w, r3, r1, 1, 0.5, 0.5, 1, 1, 0);
 
   // The shaft: its generatrices, its lower and upper circles and its axis.
-  PreviewLinesBegin(w, gl::kLines, kSolidLine, 0, 1, 0);
-  for (int i = 0; i <= n; ++i)
-    PreviewLine(f, w, s.TenRetsu3X[i], s.TenRetsu3Y[i], s.TenRetsu3Z[i], s.TenRetsu3X[i],
-                s.TenRetsu4Y[i], s.TenRetsu3Z[i]);
-  gl.End();
-  PreviewLinesBegin(w, gl::kLineLoop, kSolidLine, 0, 0.5, 1);
-  for (int i = 0; i <= n; ++i)
-    PreviewVertex(f, w, s.TenRetsu3X[i], s.TenRetsu3Y[i], s.TenRetsu3Z[i]);
-  gl.End();
-  PreviewLinesBegin(w, gl::kLineLoop, kSolidLine, 1, 0, 0);
-  for (int i = 0; i <= n; ++i)
-    PreviewVertex(f, w, s.TenRetsu3X[i], s.TenRetsu4Y[i], s.TenRetsu3Z[i]);
-  gl.End();
+  const auto lower = [&s](int i) {
+    return Vec3{s.TenRetsu3X[i], s.TenRetsu3Y[i], s.TenRetsu3Z[i]};
+  };
+  const auto upper = [&s](int i) {
+    return Vec3{s.TenRetsu3X[i], s.TenRetsu4Y[i], s.TenRetsu3Z[i]};
+  };
+  post_lines(f, w, n, lower, upper, lower, upper);
   PreviewCentreLinesBegin(w);
   PreviewLine(f, w, 0, s.TenRetsu3Y[0], 0, 0, s.TenRetsu4Y[0], 0);
   gl.End();
@@ -119,9 +138,10 @@ void RibSet(Form1& f, Form4& w) {
   const double top = h + 2 * t;
   for (int i = 0; i <= kSectionUpper; ++i) {
     const SinCos p = exact_sin_cos(i * kTwoPi / 48);
-    put(s.TenRetsu3X, s.TenRetsu3Y, s.TenRetsu3Z, i, len * p.cos / lean.sin, 0, -len * p.sin);
-    put(s.TenRetsu4X, s.TenRetsu4Y, s.TenRetsu4Z, i, s.TenRetsu3X[i] + top * cot, top,
-        s.TenRetsu3Z[i]);
+    PutPreviewPoint(s.TenRetsu3X, s.TenRetsu3Y, s.TenRetsu3Z, i, len * p.cos / lean.sin, 0,
+                    -len * p.sin);
+    PutPreviewPoint(s.TenRetsu4X, s.TenRetsu4Y, s.TenRetsu4Z, i, s.TenRetsu3X[i] + top * cot, top,
+                    s.TenRetsu3Z[i]);
   }
   s.BunkatuSuu = kRibUpper;
   // The rib's middle plane: its foot on the post, its outer foot, its top on the post.
@@ -130,10 +150,10 @@ void RibSet(Form1& f, Form4& w) {
   const double cy[3] = {0, 0, h};
   const double cz[3] = {z0, z0 + len * dir.sin, z0};
   for (int i = 0; i <= kRibUpper; ++i) {
-    put(s.ShitaFuchiX, s.ShitaFuchiY, s.ShitaFuchiZ, i, cx[i] - t * dir.sin, cy[i],
-        cz[i] + t * dir.cos);
-    put(s.ShitaFuchi2X, s.ShitaFuchi2Y, s.ShitaFuchi2Z, i, s.ShitaFuchiX[i] + 2 * t * dir.sin,
-        cy[i], s.ShitaFuchiZ[i] - 2 * t * dir.cos);
+    PutPreviewPoint(s.ShitaFuchiX, s.ShitaFuchiY, s.ShitaFuchiZ, i, cx[i] - t * dir.sin, cy[i],
+                    cz[i] + t * dir.cos);
+    PutPreviewPoint(s.ShitaFuchi2X, s.ShitaFuchi2Y, s.ShitaFuchi2Z, i,
+                    s.ShitaFuchiX[i] + 2 * t * dir.sin, cy[i], s.ShitaFuchiZ[i] - 2 * t * dir.cos);
   }
 }
 
@@ -158,19 +178,22 @@ void RibDraw(Form1& f, Form4& w) {
     for (int i = 0; i <= kRibUpper; ++i) RimVertex(f, w, *r, i);
   gl.End();
 
-  // The post: its generatrices, its foot and top sections.
-  PreviewLinesBegin(w, gl::kLines, kSolidLine, 0, 1, 0);
-  for (int i = 0; i <= kSectionUpper; ++i)
-    PreviewLine(f, w, s.TenRetsu3X[i], s.TenRetsu3Y[i], s.TenRetsu3Z[i], s.TenRetsu4X[i],
-                s.TenRetsu4Y[i], s.TenRetsu4Z[i]);
-  gl.End();
-  PreviewLinesBegin(w, gl::kLineLoop, kSolidLine, 0, 0.5, 1);
-  for (int i = 0; i <= kSectionUpper; ++i) PreviewVertex(f, w, s.TenRetsu3X[i], 0, s.TenRetsu3Z[i]);
-  gl.End();
-  PreviewLinesBegin(w, gl::kLineLoop, kSolidLine, 1, 0, 0);
-  for (int i = 0; i <= kSectionUpper; ++i)
-    PreviewVertex(f, w, s.TenRetsu4X[i], s.TenRetsu4Y[0], s.TenRetsu4Z[i]);
-  gl.End();
+  // The post: its generatrices, its foot and top sections (the foot at height 0, the top at the
+  // height of its first point).
+  post_lines(
+      f, w, kSectionUpper,
+      [&s](int i) {
+        return Vec3{s.TenRetsu3X[i], s.TenRetsu3Y[i], s.TenRetsu3Z[i]};
+      },
+      [&s](int i) {
+        return Vec3{s.TenRetsu4X[i], s.TenRetsu4Y[i], s.TenRetsu4Z[i]};
+      },
+      [&s](int i) {
+        return Vec3{s.TenRetsu3X[i], 0, s.TenRetsu3Z[i]};
+      },
+      [&s](int i) {
+        return Vec3{s.TenRetsu4X[i], s.TenRetsu4Y[0], s.TenRetsu4Z[i]};
+      });
   // The post's axis, the foot section's two axes and the rib's foot line.
   PreviewCentreLinesBegin(w);
   PreviewLine(f, w, 0, 0, 0, s.TenRetsu4X[12], s.TenRetsu4Y[0], 0);

@@ -42,12 +42,10 @@ void OffsetPreviewRims(Form4& w, double cx, double cz, int upper) {
   for (int i = 0; i <= upper; ++i) {
     ItaatuTenSet(w, cx, cz, s.UeFuchiX[i], s.UeFuchiY[i], s.UeFuchiZ[i], s.ShitaFuchiX[i],
                  s.ShitaFuchiY[i], s.ShitaFuchiZ[i], s.ItaatuT);
-    s.UeFuchi2X[i] = s.ItaatuTen1X;
-    s.UeFuchi2Y[i] = s.ItaatuTen1Y;
-    s.UeFuchi2Z[i] = s.ItaatuTen1Z;
-    s.ShitaFuchi2X[i] = s.ItaatuTen2X;
-    s.ShitaFuchi2Y[i] = s.ItaatuTen2Y;
-    s.ShitaFuchi2Z[i] = s.ItaatuTen2Z;
+    PutPreviewPoint(s.UeFuchi2X, s.UeFuchi2Y, s.UeFuchi2Z, i, s.ItaatuTen1X, s.ItaatuTen1Y,
+                    s.ItaatuTen1Z);
+    PutPreviewPoint(s.ShitaFuchi2X, s.ShitaFuchi2Y, s.ShitaFuchi2Z, i, s.ItaatuTen2X, s.ItaatuTen2Y,
+                    s.ItaatuTen2Z);
   }
 }
 

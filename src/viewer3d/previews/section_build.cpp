@@ -8,6 +8,7 @@
 #include "model/geometry.h"
 #include "state/form1.h"
 #include "viewer3d/form4.h"
+#include "viewer3d/previews/preview_build.h"
 #include "viewer3d/viewer_draws.h"
 #include "base/numeric.h"
 
@@ -48,15 +49,12 @@ void EntouDanmenSet(Form1& f, Form4& w) {
   const int n = s.BunkatuSuu;
   for (int i = 0; i <= n; ++i) {
     const SinCos phi = exact_sin_cos((i == n ? 0 : i) * s.BunkatuKaku);
-    s.ShitaFuchi2X[i] = 0;
-    s.ShitaFuchi2Y[i] = -r * phi.cos / a.sin;
-    s.ShitaFuchi2Z[i] = r * phi.sin;
-    s.ShitaFuchiX[i] = -t;
-    s.ShitaFuchiY[i] = -r * phi.cos / a.sin - t * cot_a;
-    s.ShitaFuchiZ[i] = r * phi.sin;
-    s.UeFuchi2X[i] = h + r * phi.cos * a.cos;
-    s.UeFuchi2Y[i] = h * cot_a - r * phi.cos * a.sin;
-    s.UeFuchi2Z[i] = r * phi.sin;
+    PutPreviewPoint(s.ShitaFuchi2X, s.ShitaFuchi2Y, s.ShitaFuchi2Z, i, 0, -r * phi.cos / a.sin,
+                    r * phi.sin);
+    PutPreviewPoint(s.ShitaFuchiX, s.ShitaFuchiY, s.ShitaFuchiZ, i, -t,
+                    -r * phi.cos / a.sin - t * cot_a, r * phi.sin);
+    PutPreviewPoint(s.UeFuchi2X, s.UeFuchi2Y, s.UeFuchi2Z, i, h + r * phi.cos * a.cos,
+                    h * cot_a - r * phi.cos * a.sin, r * phi.sin);
   }
   const SinCos b = exact_sin_cos(s.KakudoB);
   for (int i = 0; i <= n; ++i) {

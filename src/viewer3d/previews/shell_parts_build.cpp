@@ -10,6 +10,7 @@
 #include "kernel/right_angles.h"
 #include "state/form1.h"
 #include "viewer3d/form4.h"
+#include "viewer3d/previews/preview_build.h"
 #include "viewer3d/previews/shell_guides.h"
 #include "viewer3d/viewer_draws.h"
 
@@ -21,14 +22,6 @@ constexpr double kEighthStep = 0.1308996938995746;  // 7.5°: one step of a quar
 constexpr int kNeckUpper = 98;
 constexpr int kPadUpper = 200;
 constexpr int kVisorUpper = 96;
-
-struct P3 {
-  double x = 0, y = 0, z = 0;
-};
-
-void put(double* x, double* y, double* z, int i, const P3& p) {
-  x[i] = p.x, y[i] = p.y, z[i] = p.z;
-}
 
 }  // namespace
 
@@ -49,10 +42,10 @@ void Manhole1Set(Form1& f, Form4& w) {
   auto shell_z = [&](double x) { return Sqrt(radius * radius - x * x) - radius - neck; };
   // Entry i: the inside outline (x, y) with its outside outline (ox, oy) and the shell height.
   auto write = [&](int i, double x, double y, double z, double ox, double oy) {
-    put(s.UeFuchiX, s.UeFuchiY, s.UeFuchiZ, i, {x, y, z});
-    put(s.ShitaFuchiX, s.ShitaFuchiY, s.ShitaFuchiZ, i, {x, y, 0});
-    put(s.UeFuchi2X, s.UeFuchi2Y, s.UeFuchi2Z, i, {ox, oy, z});
-    put(s.ShitaFuchi2X, s.ShitaFuchi2Y, s.ShitaFuchi2Z, i, {ox, oy, 0});
+    PutPreviewPoint(s.UeFuchiX, s.UeFuchiY, s.UeFuchiZ, i, {x, y, z});
+    PutPreviewPoint(s.ShitaFuchiX, s.ShitaFuchiY, s.ShitaFuchiZ, i, {x, y, 0});
+    PutPreviewPoint(s.UeFuchi2X, s.UeFuchi2Y, s.UeFuchi2Z, i, {ox, oy, z});
+    PutPreviewPoint(s.ShitaFuchi2X, s.ShitaFuchi2Y, s.ShitaFuchi2Z, i, {ox, oy, 0});
   };
   auto corner = [&](int i, double x, double y, double ox, double oy) {
     write(i, x, y, shell_z(x), ox, oy);
@@ -119,10 +112,10 @@ void Manhole2Set(Form1& f, Form4& w) {
       y2 = h2 - r2 + RoundedRoot(r2 * r2 - d * d, r2);
     }
     const double ox = x + t * p.sin, oz = z + t * p.cos;
-    put(s.UeFuchiX, s.UeFuchiY, s.UeFuchiZ, j, {x, y1, z});
-    put(s.ShitaFuchiX, s.ShitaFuchiY, s.ShitaFuchiZ, j, {x, y2, z});
-    put(s.UeFuchi2X, s.UeFuchi2Y, s.UeFuchi2Z, j, {ox, y1, oz});
-    put(s.ShitaFuchi2X, s.ShitaFuchi2Y, s.ShitaFuchi2Z, j, {ox, y2, oz});
+    PutPreviewPoint(s.UeFuchiX, s.UeFuchiY, s.UeFuchiZ, j, {x, y1, z});
+    PutPreviewPoint(s.ShitaFuchiX, s.ShitaFuchiY, s.ShitaFuchiZ, j, {x, y2, z});
+    PutPreviewPoint(s.UeFuchi2X, s.UeFuchi2Y, s.UeFuchi2Z, j, {ox, y1, oz});
+    PutPreviewPoint(s.ShitaFuchi2X, s.ShitaFuchi2Y, s.ShitaFuchi2Z, j, {ox, y2, oz});
   }
   // Counted once the quarter is there: a shell too narrow for the pad leaves no preview.
   s.BunkatuSuu = kPadUpper;
@@ -148,12 +141,13 @@ void HisashiSet(Form1& f, Form4& w) {
   ShellProfileArc(s, a, 0, hw);
   // The depth of the shell below z = 0 at x; every x of the visor lies within the arc's band.
   auto depth = [&](double x) { return a - Sqrt(a * a - x * x); };
-  auto write = [&](int i, const P3& p1, const P3& p2, const P3& n) {
-    put(s.UeFuchiX, s.UeFuchiY, s.UeFuchiZ, i, p1);
-    put(s.ShitaFuchiX, s.ShitaFuchiY, s.ShitaFuchiZ, i, p2);
-    put(s.UeFuchi2X, s.UeFuchi2Y, s.UeFuchi2Z, i, {p1.x + t * n.x, p1.y + t * n.y, p1.z + t * n.z});
-    put(s.ShitaFuchi2X, s.ShitaFuchi2Y, s.ShitaFuchi2Z, i,
-        {p2.x + t * n.x, p2.y + t * n.y, p2.z + t * n.z});
+  auto write = [&](int i, const Vec3& p1, const Vec3& p2, const Vec3& n) {
+    PutPreviewPoint(s.UeFuchiX, s.UeFuchiY, s.UeFuchiZ, i, p1);
+    PutPreviewPoint(s.ShitaFuchiX, s.ShitaFuchiY, s.ShitaFuchiZ, i, p2);
+    PutPreviewPoint(s.UeFuchi2X, s.UeFuchi2Y, s.UeFuchi2Z, i,
+                    {p1.x + t * n.x, p1.y + t * n.y, p1.z + t * n.z});
+    PutPreviewPoint(s.ShitaFuchi2X, s.ShitaFuchi2Y, s.ShitaFuchi2Z, i,
+                    {p2.x + t * n.x, p2.y + t * n.y, p2.z + t * n.z});
   };
   const double outer_y = -len * tan_s;
   for (int j = 0; j <= 24; ++j) {
@@ -162,7 +156,7 @@ void HisashiSet(Form1& f, Form4& w) {
     write(j, {x, y0 + d * tan_s, -d}, {x, y0 + outer_y, len},
           {th.cos, th.sin * slope.cos, th.sin * slope.sin});
   }
-  const P3 flat{0, slope.cos, slope.sin};
+  const Vec3 flat{0, slope.cos, slope.sin};
   auto straight = [&](int i, double phi, double side) {
     const SinCos p = exact_sin_cos(phi);
     const double x = side * a * p.sin;

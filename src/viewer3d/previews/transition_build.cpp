@@ -51,12 +51,10 @@ void IkeiTenkaiSet(Form1& f, Form4& w) {
     // The last entry closes the ring on the first one exactly.
     const SinCos th = exact_sin_cos((i == n ? 0 : i) * s.BunkatuKaku);
     const double c = th.cos, sn = th.sin;
-    s.UeFuchiX[i] = r1 * c * u2.cos / u1.cos;
-    s.UeFuchiY[i] = h2 + r1 * c * u2.sin / u1.cos;
-    s.UeFuchiZ[i] = r1 * sn;
-    s.ShitaFuchiX[i] = r2 * c * s2.cos / s1.cos;
-    s.ShitaFuchiY[i] = -h2 - r2 * c * s2.sin / s1.cos;
-    s.ShitaFuchiZ[i] = r2 * sn;
+    PutPreviewPoint(s.UeFuchiX, s.UeFuchiY, s.UeFuchiZ, i, r1 * c * u2.cos / u1.cos,
+                    h2 + r1 * c * u2.sin / u1.cos, r1 * sn);
+    PutPreviewPoint(s.ShitaFuchiX, s.ShitaFuchiY, s.ShitaFuchiZ, i, r2 * c * s2.cos / s1.cos,
+                    -h2 - r2 * c * s2.sin / s1.cos, r2 * sn);
   }
   OffsetPreviewRims(w, 0, 0, n);
   const SinCos up = exact_sin_cos(s.KakudoA + s.KakudoB);

@@ -96,7 +96,7 @@ void SunpouHeikouIdou(Form1& f, double dx, double dy) {
   const std::vector<Listed> listed = listed_dimensions(f);
   // The record's own size factor is drawn, not the automatic one of the view.
   const std::uint8_t automatic = f.JidouBairitu;
-  f.JidouBairitu = 0;
+  f.JidouBairitu = JidouBairitu::Off;
   std::vector<const Listed*> moved;
   for (const Listed& l : listed) {
     SunpouRecord r = l.r;

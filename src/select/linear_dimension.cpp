@@ -79,7 +79,7 @@ void SunpouNobiSet(Form1& f, float x1, float y1, float x2, float y2) {
 
 void SunpouSizeSet(Form1& f, std::int16_t kind, std::int32_t number) {
   SunpouRecord& r = f.SunpouHyou(kind, number);
-  if (f.JidouBairitu == 1 && f.JidouBairituKijun != 0) {
+  if (f.JidouBairitu == JidouBairitu::On && f.JidouBairituKijun != 0) {
     f.SunpouSize = f.GamenHaba / f.JidouBairituKijun;
     r.Bairitu = f.SunpouSize;
   } else {

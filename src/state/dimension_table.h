@@ -18,6 +18,12 @@ enum : std::int16_t { Drawn = 0, Reading = -1 };
 static_assert(Drawn == 0 && Reading == -1);
 }  // namespace DxfSunpouFlag
 
+// The dimension size follows the visible width (JidouBairitu), else each record keeps its own.
+namespace JidouBairitu {
+enum : std::uint8_t { Off = 0, On = 1 };
+static_assert(Off == 0 && On == 1);
+}  // namespace JidouBairitu
+
 inline constexpr int kSunpouKindUpper = 8;      // kind indices 0..8
 inline constexpr int kSunpouNumberUpper = 199;  // numbers 0..199
 inline constexpr int kSunpouListUpper = 1600;   // list entries 0..1600
@@ -67,7 +73,7 @@ struct DimensionState {
   std::int32_t SunpouIro = 0;         // colour of dimension lines, arcs and points
   std::int32_t SunpouMojiIro = 0;     // colour of dimension number texts
   double SunpouBairitu = 0;           // the size factor shown in its box
-  std::uint8_t JidouBairitu = 0;      // automatic dimension size: 1 on
+  std::uint8_t JidouBairitu = 0;      // automatic dimension size (JidouBairitu)
   float JidouBairituKijun = 0;        // base of the automatic size
   std::int32_t SunpouBangou = 0;      // number of the dimension being stored or drawn
   std::uint8_t SunpouKariHyouji = 0;  // display state of the provisional dimension

@@ -480,6 +480,54 @@ void circle_y3_row(Form1& f) {
   SantenEn(f, x, y);
 }
 
+namespace {
+
+// One construction of a typed radius, and whether the box's Enter chain ends after it.
+struct RadiusStep {
+  void (*make)(Form1&, double);
+  bool ends;
+};
+
+// A command's constructions of a typed radius, by what is marked and picked.
+struct RadiusSteps {
+  RadiusStep two_points, point_and_line, point_and_circle, point_alone, two_lines, two_circles,
+      line_and_circle;
+};
+
+// The arc command's canvas step reads it: a middle click after the second point then draws the
+// arc of this radius about the first point.
+void arm_arc_about_point(Form1& f, double) { f.BatuTenFlag[kBandEndSlot] = kArcCentreArmed; }
+
+constexpr RadiusSteps kCircleRadius{{REnNiten, false},   {REnTenSen, false}, {REnTenEn, false},
+                                    {ChuushinREn, true}, {REnNisen, true},   {REnNien, false},
+                                    {REnSenEn, true}};
+constexpr RadiusSteps kArcRadius{
+    {REnkoNiten, false}, {REnkoTenSen, false}, {REnTenEn, false}, {arm_arc_about_point, false},
+    {REnkoNisen, true},  {REnNien, true},      {REnSenEn, true}};
+
+// The figure of radius PenR the marks and picks call for; true when the Enter chain ends.
+bool radius_construction(Form1& f, const RadiusSteps& s) {
+  const RadiusStep* step = nullptr;
+  if (f.BatuTenFlag[1] == BatuTenFlag::InUse) {
+    step = &s.two_points;
+  } else if (f.BatuTenFlag[0] == BatuTenFlag::InUse) {
+    step = f.Senhozon[0] != 0  ? &s.point_and_line
+           : f.Enhozon[0] != 0 ? &s.point_and_circle
+                               : &s.point_alone;
+  } else if (f.Senhozon[1] != 0) {
+    step = &s.two_lines;
+  } else if (f.Senhozon[0] == 0 && f.Enhozon[1] != 0) {
+    step = &s.two_circles;
+  } else if (f.Senhozon[0] != 0 && f.Enhozon[0] != 0) {
+    step = &s.line_and_circle;
+  }
+  if (step == nullptr) return false;
+  step->make(f, f.PenR);
+  return step->ends;
+}
+
+}  // namespace
+
 bool circle_r_row(Form1& f) {
   f.PenKaishiKaku = 0;
   f.PenShuuryouKaku = 360;
@@ -487,56 +535,12 @@ bool circle_r_row(Form1& f) {
     Textx2Set(f);
     return true;
   }
-  const double r = f.PenR;
-  if (f.BatuTenFlag[1] == BatuTenFlag::InUse) {
-    REnNiten(f, r);
-  } else if (f.BatuTenFlag[0] == BatuTenFlag::InUse) {
-    if (f.Senhozon[0] != 0) {
-      REnTenSen(f, r);
-    } else if (f.Enhozon[0] != 0) {
-      REnTenEn(f, r);
-    } else {
-      ChuushinREn(f, r);
-      return true;
-    }
-  } else if (f.Senhozon[1] != 0) {
-    REnNisen(f, r);
-    return true;
-  } else if (f.Senhozon[0] == 0 && f.Enhozon[1] != 0) {
-    REnNien(f, r);
-  } else if (f.Senhozon[0] != 0 && f.Enhozon[0] != 0) {
-    REnSenEn(f, r);
-    return true;
-  }
-  return false;
+  return radius_construction(f, kCircleRadius);
 }
 
 bool arc_r_row(Form1& f) {
   if (f.PenR <= 0) return true;
-  const double r = f.PenR;
-  if (f.BatuTenFlag[1] == BatuTenFlag::InUse) {
-    REnkoNiten(f, r);
-  } else if (f.BatuTenFlag[0] == BatuTenFlag::InUse) {
-    if (f.Senhozon[0] != 0) {
-      REnkoTenSen(f, r);
-    } else if (f.Enhozon[0] != 0) {
-      REnTenEn(f, r);
-    } else {
-      // The arc command's canvas step reads it: a middle click after the second point then
-      // draws the arc of this radius about the first point.
-      f.BatuTenFlag[kBandEndSlot] = kArcCentreArmed;
-    }
-  } else if (f.Senhozon[1] != 0) {
-    REnkoNisen(f, r);
-    return true;
-  } else if (f.Senhozon[0] != 0 && f.Enhozon[0] != 0) {
-    REnSenEn(f, r);
-    return true;
-  } else if (f.Senhozon[0] == 0 && f.Enhozon[1] != 0) {
-    REnNien(f, r);
-    return true;
-  }
-  return false;
+  return radius_construction(f, kArcRadius);
 }
 
 // ---- Enter

@@ -4,6 +4,7 @@
 
 #include "state/form1.h"
 #include "base/numeric.h"
+#include "kernel/shapes.h"
 #include "select/intersections.h"
 #include "edit/corner_pieces.h"
 #include "edit/corners.h"
@@ -37,8 +38,7 @@ Vec2 cut_back_circle(Form1& f, std::int32_t c, Vec2 pick, Vec2 p, double delta) 
   const double ak = direction_deg(centre, pick);
   double a = ap;
   store_arc_side(f, c, ap - ak, ap - delta, ap + delta, &a);
-  const double r = f.EnR[c];
-  return {centre.x + r * std::cos(a * kPi / 180), centre.y + r * std::sin(a * kPi / 180)};
+  return point_at(centre, f.EnR[c], a);
 }
 
 // The chord angle of a lap corner: the cut lies |r| from the corner, on a circle of radius big.

@@ -8,6 +8,7 @@
 #include "select/dimension_records.h"
 #include "state/form1.h"
 #include "base/numeric.h"
+#include "kernel/shapes.h"
 #include "base/runtime_error.h"
 #include "model/construction.h"
 #include "model/dimension_text.h"
@@ -22,8 +23,6 @@
 namespace vn {
 
 namespace {
-
-double rad(double deg) { return deg * kPi / 180; }
 
 // Writes MojiX/MojiY from the point p turned about c by MojiKakudo.
 void turn_origin(Form1& f, double cx, double cy, double px, double py) {
@@ -92,8 +91,8 @@ void suujikakusaub(Form1& f, std::int16_t kind, double size, std::int32_t number
     if (f.SunpouKeta > 5) f.SunpouKeta = 5;
     double x = d.P2.X, y = d.P2.Y;
     if (kind == SunpouShurui::ArcLength || kind == SunpouShurui::Angle) {
-      x = d.P2.X + d.C * std::cos(rad(d.A));
-      y = d.P2.Y + d.C * std::sin(rad(d.A));
+      x = d.P2.X + d.C * std::cos(radians(d.A));
+      y = d.P2.Y + d.C * std::sin(radians(d.A));
     }
     if (f.picmain != nullptr) {
       const double W = Single7(f.picmain->ScaleWidth());
@@ -146,8 +145,8 @@ void SunpouSuujiIchi(Form1& f, std::int16_t kind, double, std::int32_t number, s
     X = d.P2.X - 2 * hw * c;
     Y = d.P2.Y - 2 * hw * s;
   } else if (kind == SunpouShurui::ArcLength || kind == SunpouShurui::Angle) {
-    X = d.P2.X + d.C * std::cos(rad(d.A)) - hw * c;
-    Y = d.P2.Y + d.C * std::sin(rad(d.A)) - hw * s;
+    X = d.P2.X + d.C * std::cos(radians(d.A)) - hw * c;
+    Y = d.P2.Y + d.C * std::sin(radians(d.A)) - hw * s;
   }
   const int code = static_cast<int>(d.P7.Y);
   if (kind != SunpouShurui::Diameter && code == 1) {
@@ -185,8 +184,8 @@ void SunpouKousaPrint(Form1& f, std::int16_t kind, double, std::int32_t number, 
   const double off = SunpouKousaKyori(kind, f.MojiText, H);
   double bx = d.P2.X, by = d.P2.Y;
   if (kind == SunpouShurui::ArcLength || kind == SunpouShurui::Angle) {
-    bx += d.C * std::cos(rad(d.A));
-    by += d.C * std::sin(rad(d.A));
+    bx += d.C * std::cos(radians(d.A));
+    by += d.C * std::sin(radians(d.A));
   }
   bx += off * std::cos(angle);
   by += off * std::sin(angle);

@@ -19,7 +19,6 @@ namespace vn {
 
 namespace {
 
-double round5(double v) { return std::floor(v * 100000 + 0.5) / 100000; }
 int whole(double deg) { return static_cast<int>(RoundHalfEven(deg)); }
 int mod360(int a) { return a % 360; }
 
@@ -38,7 +37,7 @@ void ChokkeiSunpouSet(Form1& f, double x, double y, std::int32_t n) {
   const double t = SenKakudoSeppen(cx, cy, x, y).SenKakudo;
   const double c = std::cos(radians(t)), s = std::sin(radians(t));
   store_and_draw(f, 6, t, cx + r * c, cy + r * s, x, y, 0, 0, cx - r * c, cy - r * s,
-                 round5(2 * r));
+                 dimension_value(2 * r));
 }
 
 void HankeiSunpouSet(Form1& f, double x, double y, std::int32_t n) {
@@ -54,7 +53,7 @@ void HankeiSunpouSet(Form1& f, double x, double y, std::int32_t n) {
   const double p3x = f.SunpouMigiKrick == 1 ? cx : x;
   const double p3y = f.SunpouMigiKrick == 1 ? cy : y;
   store_and_draw(f, 7, t, cx, cy, x, y, p3x, p3y, cx + r * std::cos(radians(psi)),
-                 cy + r * std::sin(radians(psi)), round5(r));
+                 cy + r * std::sin(radians(psi)), dimension_value(r));
 }
 
 void ChokkeiSunpouHyouji(Form1& f, std::int16_t kind, std::int32_t number, std::int32_t& colour) {

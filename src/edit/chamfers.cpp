@@ -17,9 +17,6 @@ namespace vn {
 
 namespace {
 
-Vec2 line_pick(const Form1& f, int slot) { return {f.SenhozonX[slot], f.SenhozonY[slot]}; }
-Vec2 circle_pick(const Form1& f, int slot) { return {f.EnhozonX[slot], f.EnhozonY[slot]}; }
-
 // Line n cut back by d from the corner p on the side of its pick; the cut point is returned.
 Vec2 cut_back_line(Form1& f, std::int32_t n, Vec2 pick, Vec2 p, double d) {
   const Vec2 e = kept_end(f, n, pick, p);

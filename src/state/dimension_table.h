@@ -18,12 +18,6 @@ enum : std::int16_t { Drawn = 0, Reading = -1 };
 static_assert(Drawn == 0 && Reading == -1);
 }  // namespace DxfSunpouFlag
 
-// The dimension size follows the visible width (JidouBairitu), else each record keeps its own.
-namespace JidouBairitu {
-enum : std::uint8_t { Off = 0, On = 1 };
-static_assert(Off == 0 && On == 1);
-}  // namespace JidouBairitu
-
 inline constexpr int kSunpouKindUpper = 8;      // kind indices 0..8
 inline constexpr int kSunpouNumberUpper = 199;  // numbers 0..199
 inline constexpr int kSunpouListUpper = 1600;   // list entries 0..1600
@@ -66,6 +60,12 @@ class SunpouHyouTable {
  private:
   std::unique_ptr<SunpouRecord[]> rec_;
 };
+
+// The dimension size follows the visible width (JidouBairitu), else each record keeps its own.
+namespace JidouBairitu {
+enum : std::uint8_t { Off = 0, On = 1 };
+static_assert(Off == 0 && On == 1);
+}  // namespace JidouBairitu
 
 // Dimension variables of the main window.
 struct DimensionState {

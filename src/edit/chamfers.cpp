@@ -4,6 +4,7 @@
 
 #include "state/form1.h"
 #include "base/numeric.h"
+#include "kernel/shapes.h"
 #include "select/intersections.h"
 #include "edit/corner_pieces.h"
 #include "edit/corners.h"
@@ -15,9 +16,6 @@
 namespace vn {
 
 namespace {
-
-Vec2 line_pick(const Form1& f, int slot) { return {f.SenhozonX[slot], f.SenhozonY[slot]}; }
-Vec2 circle_pick(const Form1& f, int slot) { return {f.EnhozonX[slot], f.EnhozonY[slot]}; }
 
 // Line n cut back by d from the corner p on the side of its pick; the cut point is returned.
 Vec2 cut_back_line(Form1& f, std::int32_t n, Vec2 pick, Vec2 p, double d) {
@@ -37,8 +35,7 @@ Vec2 cut_back_circle(Form1& f, std::int32_t c, Vec2 pick, Vec2 p, double delta) 
   const double ak = direction_deg(centre, pick);
   double a = ap;
   store_arc_side(f, c, ap - ak, ap - delta, ap + delta, &a);
-  const double r = f.EnR[c];
-  return {centre.x + r * std::cos(a * kPi / 180), centre.y + r * std::sin(a * kPi / 180)};
+  return point_at(centre, f.EnR[c], a);
 }
 
 // The chord angle of a lap corner: the cut lies |r| from the corner, on a circle of radius big.

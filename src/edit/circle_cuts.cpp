@@ -4,6 +4,7 @@
 
 #include "state/form1.h"
 #include "kernel/line_ends.h"
+#include "kernel/shapes.h"
 #include "state/pen_set.h"
 #include "base/numeric.h"
 #include "select/intersections.h"
@@ -69,7 +70,8 @@ void EnTenCut(Form1& f, double x, double y, std::int32_t c) {
   const double a0 = f.EnKaishiKaku[c], a1 = f.EnShuuryouKaku[c];
   const double v = f.EnZentaiKaku[c];
   const double t = direction_deg(centre, {x, y});
-  BatuTenStock(f, centre.x + r * std::cos(t * kPi / 180), centre.y + r * std::sin(t * kPi / 180));
+  const Vec2 on_circle = point_at(centre, r, t);
+  BatuTenStock(f, on_circle.x, on_circle.y);
   auto arc = [&](double s, double e, double seam) {
     set_pen_arc(f, centre.x, centre.y, r, s, e);
     f.PenZentaiKaku = seam;

@@ -20,9 +20,6 @@ namespace vn {
 
 namespace {
 
-Vec2 line_pick(const Form1& f, int slot) { return {f.SenhozonX[slot], f.SenhozonY[slot]}; }
-Vec2 circle_pick(const Form1& f, int slot) { return {f.EnhozonX[slot], f.EnhozonY[slot]}; }
-
 // ---- radius solvers of the rounding ------------------------------------------------------
 
 // A rounding candidate: the centre and the touch points on the first and second entity.

@@ -22,8 +22,6 @@ namespace vn {
 
 namespace {
 
-double round5(double v) { return std::floor(v * 100000 + 0.5) / 100000; }
-
 SunpouPoint shifted(SunpouPoint p, double dx, double dy) { return {p.X + dx, p.Y + dy}; }
 
 // The five points that place a dimension (P1 to P5) moved by (dx, dy).
@@ -96,7 +94,7 @@ void SunpouHeikouIdou(Form1& f, double dx, double dy) {
   const std::vector<Listed> listed = listed_dimensions(f);
   // The record's own size factor is drawn, not the automatic one of the view.
   const std::uint8_t automatic = f.JidouBairitu;
-  f.JidouBairitu = 0;
+  f.JidouBairitu = JidouBairitu::Off;
   std::vector<const Listed*> moved;
   for (const Listed& l : listed) {
     SunpouRecord r = l.r;
@@ -134,8 +132,8 @@ void SunpouDaisyou(Form1& f, double sx, double sy, double value_factor) {
     // The arc length grows with the arc; the chord between the ends of the dimension arc
     // would not be its length.
     else if (l.kind == SunpouShurui::ArcLength)
-      value = FormatGeneral(round5(LeadingNumber(r.ChiMoji) * sx));
-    else if (sx == sy) value = FormatGeneral(round5(distance(r.P1, r.P5)));
+      value = FormatGeneral(dimension_value(LeadingNumber(r.ChiMoji) * sx));
+    else if (sx == sy) value = FormatGeneral(dimension_value(distance(r.P1, r.P5)));
     else value = FormatGeneral(LeadingNumber(r.ChiMoji) * value_factor);
     if (!store_again(f, l.kind, r, value)) break;
   }
@@ -179,7 +177,7 @@ void StrechSunpou(Form1& f, double dx, double dy) {
           v = distance(r.P3, r.P4);
           r.B = mark == 1 ? direction(r.P4, r.P3) : direction(r.P3, r.P4);
         }
-        v = round5(v);
+        v = dimension_value(v);
         r.P6 = {v, 0};
         value = FormatGeneral(v);
       }

@@ -21,8 +21,6 @@ namespace vn {
 
 namespace {
 
-Vec2 marker(const Form1& f, int slot) { return {f.BatuTenX[slot], f.BatuTenY[slot]}; }
-
 // A cut point of line n by one boundary.
 bool cut_by_line(Form1& f, std::int32_t boundary, std::int32_t n, Vec2& out) {
   return stored_lines_meet(f, boundary, n, out);

@@ -9,6 +9,8 @@
 
 #include "state/form1.h"
 #include "select/candidate_circles.h"
+#include "select/pick_list_ops.h"
+#include "select/point_markers.h"
 #include "model/line_intersections.h"
 #include "kernel/intersect.h"
 #include "kernel/measure.h"
@@ -21,9 +23,6 @@ inline double dist(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 inline double dist2(Vec2 a, Vec2 b) {
   return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
 }
-inline Vec2 marker(const Form1& f, int slot) { return {f.BatuTenX[slot], f.BatuTenY[slot]}; }
-inline Vec2 line_pick(const Form1& f, int k) { return {f.SenhozonX[k], f.SenhozonY[k]}; }
-inline Vec2 circle_pick(const Form1& f, int k) { return {f.EnhozonX[k], f.EnhozonY[k]}; }
 inline Vec2 centre_of(const Form1& f, std::int32_t c) { return {f.EnCX[c], f.EnCY[c]}; }
 
 // The foot of p on the infinite line n (its first end at its stored direction) and the signed

@@ -45,7 +45,7 @@ void SetsuEnTenNisen(Form1& f) {
   f.SetsuEnKouhoNo = 0;
   f.PenKaishiKaku = 0;
   f.PenShuuryouKaku = 360;
-  const Vec2 p = circles::marker(f, 0);
+  const Vec2 p = marker(f, 0);
   const std::int32_t l1 = f.Senhozon[0], l2 = f.Senhozon[1];
   double a1 = reduced(f.SenKakudoArr[l1]), a2 = reduced(f.SenKakudoArr[l2]);
   if (a1 > a2) std::swap(a1, a2);
@@ -93,7 +93,7 @@ void SetsuEnTenSenEn(Form1& f) {
   Joutai3Kakutei(f);
   f.SetsuEnKouhoKazu = 0;
   f.SetsuEnKouhoNo = 0;
-  const Vec2 p = circles::marker(f, 0);
+  const Vec2 p = marker(f, 0);
   const std::int32_t l = f.Senhozon[0], c = f.Enhozon[0];
   const Vec2 o = circles::centre_of(f, c);
   const double R = f.EnR[c];

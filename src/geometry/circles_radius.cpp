@@ -50,7 +50,7 @@ void two_arcs(Form1& f, Vec2 c, double r, Vec2 a, Vec2 b) {
 
 // Centres of radius r through markers 0 and 1; false when the points are too far apart for r.
 bool two_point_centres(const Form1& f, double r, Vec2 (&c)[2], int& count) {
-  const Vec2 p1 = circles::marker(f, 0), p2 = circles::marker(f, 1);
+  const Vec2 p1 = marker(f, 0), p2 = marker(f, 1);
   const double h = circles::dist(p1, p2) / 2;
   if (r < h - 1e-6 || h == 0) return false;
   const Vec2 m{(p1.x + p2.x) / 2, (p1.y + p2.y) / 2};
@@ -70,7 +70,7 @@ bool two_point_centres(const Form1& f, double r, Vec2 (&c)[2], int& count) {
 // Circles of radius r through marker 0 touching the first picked line; the default slot.
 void TenSenRKeisan(Form1& f, double r) {
   f.PenR = r;
-  const Vec2 p = circles::marker(f, 0);
+  const Vec2 p = marker(f, 0);
   const std::int32_t n = f.Senhozon[0];
   const Vec2 F = circles::foot_on(f, n, p).p;
   const double a = sakuzu_rad(reduce_to_half_turn(f.SenKakudoArr[n]));
@@ -87,7 +87,7 @@ void TenSenRKeisan(Form1& f, double r) {
                        {p.x + t * u.x + s * w.x, p.y + t * u.y + s * w.y});
     }
   }
-  const Vec2 pick = circles::line_pick(f, 0);
+  const Vec2 pick = line_pick(f, 0);
   f.SetsuEnKouhoNo = circles::nearest_slot(
       f, HUGE_VAL, [&](std::int32_t k) { return circles::dist2(tangent(f, 0, k), pick); });
 }
@@ -133,8 +133,7 @@ void REnNiten(Form1& f, double r) {
 }
 
 void REnkoNiten(Form1& f, double r) {
-  two_point_candidates(
-      f, r, [&](Vec2 c) { two_arcs(f, c, r, circles::marker(f, 0), circles::marker(f, 1)); });
+  two_point_candidates(f, r, [&](Vec2 c) { two_arcs(f, c, r, marker(f, 0), marker(f, 1)); });
 }
 
 void REnTenSen(Form1& f, double r) {
@@ -155,7 +154,7 @@ void REnkoTenSen(Form1& f, double r) {
     const double rr = f.SetsuEnKouhoR[f.SetsuEnKouhoNo];
     SetsuEnKouhoClear(f);
     const Vec2 t = circles::foot_on(f, f.Senhozon[0], x).p;
-    two_arcs(f, x, rr, circles::marker(f, 0), t);
+    two_arcs(f, x, rr, marker(f, 0), t);
     SetsuEnKouhoHyouji(f);
   }
   clear_all(f);
@@ -166,7 +165,7 @@ void REnTenEn(Form1& f, double r) {
   f.SetsuEnKouhoKazu = 0;
   f.SetsuEnKouhoNo = 0;
   f.PenR = r;
-  const Vec2 P = circles::marker(f, 0);
+  const Vec2 P = marker(f, 0);
   const std::int32_t n = f.Enhozon[0];
   const Vec2 C = circles::centre_of(f, n);
   const double R = f.EnR[n];
@@ -184,7 +183,7 @@ void REnTenEn(Form1& f, double r) {
     family((p * p + R * R + 2 * r * R) / (2 * p), R + r);
     // A circle of the picked circle's own radius touching it from inside would be that circle.
     if (R != r) family((p * p + R * R - 2 * r * R) / (2 * p), R - r);
-    const Vec2 pick = circles::circle_pick(f, 0);
+    const Vec2 pick = circle_pick(f, 0);
     f.SetsuEnKouhoNo = circles::nearest_slot(
         f, 100000, [&](std::int32_t k) { return circles::dist2(tangent(f, 0, k), pick); });
   }
@@ -219,7 +218,7 @@ void SenSenRKeisan(Form1& f) {
   }
   SensenKoutenKeisan(f, l1, l2);
   const Vec2 k{f.PenCX, f.PenCY};
-  const double t1 = dir_deg(k, circles::line_pick(f, 0)), t2 = dir_deg(k, circles::line_pick(f, 1));
+  const double t1 = dir_deg(k, line_pick(f, 0)), t2 = dir_deg(k, line_pick(f, 1));
   const double lo = std::fmin(t1, t2), hi = std::fmax(t1, t2);
   Vec2 chosen = k;
   for (const Vec2& c : q) {
@@ -351,7 +350,7 @@ void REnSenEn(Form1& f, double r) {
   Joutai3Kakutei(f);
   f.PenR = r;
   ensenrkeisan(f);
-  choose_by_two_picks(f, circles::line_pick(f, 0), circles::circle_pick(f, 0));
+  choose_by_two_picks(f, line_pick(f, 0), circle_pick(f, 0));
   SetsuEnKouhoHyouji(f);
   SenhozonClear(f);
   EnhozonClear(f);
@@ -362,7 +361,7 @@ void REnNien(Form1& f, double r) {
   Joutai3Kakutei(f);
   f.PenR = r;
   EnEnRKeisan(f, r);
-  choose_by_two_picks(f, circles::circle_pick(f, 0), circles::circle_pick(f, 1));
+  choose_by_two_picks(f, circle_pick(f, 0), circle_pick(f, 1));
   SetsuEnKouhoHyouji(f);
   EnhozonClear(f);
   SenhozonClear(f);

@@ -244,8 +244,8 @@ void SetsuEnNisenEn(Form1& f) {
 void SetsuEnSanen(Form1& f) {
   Joutai3Kakutei(f);
   SanenKeisan(f);
-  f.SetsuEnKouhoNo = circles::nearest_to_pick_circle(
-      f, circles::circle_pick(f, 0), circles::circle_pick(f, 1), circles::circle_pick(f, 2));
+  f.SetsuEnKouhoNo =
+      circles::nearest_to_pick_circle(f, circle_pick(f, 0), circle_pick(f, 1), circle_pick(f, 2));
   SetsuEnKouhoHyouji(f);
   EnhozonClear(f);
 }
@@ -254,8 +254,8 @@ void SetsuEnSenNien(Form1& f) {
   Joutai3Kakutei(f);
   f.SetsuEnKouhoKazu = 0;
   SenNienKeisan(f);
-  f.SetsuEnKouhoNo = circles::nearest_to_pick_circle(
-      f, circles::circle_pick(f, 0), circles::circle_pick(f, 1), circles::line_pick(f, 0));
+  f.SetsuEnKouhoNo =
+      circles::nearest_to_pick_circle(f, circle_pick(f, 0), circle_pick(f, 1), line_pick(f, 0));
   show_and_clear_picks(f);
 }
 
@@ -270,8 +270,8 @@ void SetsuEnEnTen(Form1& f, double x, double y) {
   const double psi = frame_angle(c, p);
   const double yp = offset_from_line(c, psi, p);
   JikuSetsuEnKeisan(f, c, f.EnR[n], psi, yp, s);
-  f.SetsuEnKouhoNo = circles::nearest_to_pick_circle(
-      f, circles::circle_pick(f, 0), circles::circle_pick(f, 1), circles::line_pick(f, 0));
+  f.SetsuEnKouhoNo =
+      circles::nearest_to_pick_circle(f, circle_pick(f, 0), circle_pick(f, 1), line_pick(f, 0));
   show_and_clear_picks(f);
 }
 

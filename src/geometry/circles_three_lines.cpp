@@ -82,8 +82,7 @@ void SetsuEnSansen(Form1& f) {
     f.SetsuEnKouhoNo = circles::nearest_slot(f, 1000000, [&](std::int32_t k) {
       double sum = 0;
       for (int j = 0; j < 3; ++j) {
-        sum += std::trunc(
-            circles::dist2({f.SettenX[j][k], f.SettenY[j][k]}, circles::line_pick(f, j)));
+        sum += std::trunc(circles::dist2({f.SettenX[j][k], f.SettenY[j][k]}, line_pick(f, j)));
       }
       return sum;
     });
@@ -106,8 +105,7 @@ void SetsuEnSansen(Form1& f) {
   const bool has_b = meet(f, p12, psi, p13, phi, B);
   if (has_a || has_b) {
     auto sum = [&](Vec2 c) {
-      return circles::dist2(c, circles::line_pick(f, 0)) +
-             circles::dist2(c, circles::line_pick(f, 1));
+      return circles::dist2(c, line_pick(f, 0)) + circles::dist2(c, line_pick(f, 1));
     };
     const Vec2 c = !has_a || (has_b && sum(B) < sum(A)) ? B : A;
     SansenSettenSet(f, L, 0, c);

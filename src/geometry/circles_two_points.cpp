@@ -48,7 +48,7 @@ void parallel_bisector(Form1& f, Vec2 m, Vec2 along, double r, double half_chord
 int side_of(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 
 void NitenSenKeisan(Form1& f) {
-  const Vec2 p1 = circles::marker(f, 0), p2 = circles::marker(f, 1);
+  const Vec2 p1 = marker(f, 0), p2 = marker(f, 1);
   const std::int32_t n = f.Senhozon[0];
   const double th = f.SenKakudoArr[n], b = f.SenSeppenArr[n];
   const double x1 = p1.x, y1 = p1.y, x2 = p2.x, y2 = p2.y;
@@ -109,7 +109,7 @@ void NitenSenKeisan(Form1& f) {
 
 void NitenEnKeisan(Form1& f) {
   f.SetsuEnKouhoKazu = 0;
-  const Vec2 a = circles::marker(f, 0), b = circles::marker(f, 1);
+  const Vec2 a = marker(f, 0), b = marker(f, 1);
   const std::int32_t n = f.Enhozon[0];
   const Vec2 o = circles::centre_of(f, n);
   const double R = f.EnR[n];
@@ -165,7 +165,7 @@ void SetsuEnkoSantenKouho(Form1& f, Vec2 t) {
   const Vec2 c{f.PenCX, f.PenCY};
   const double r = f.PenR;
   auto dir = [&](Vec2 p) { return SenKakudoSeppen(c.x, c.y, p.x, p.y).SenKakudo; };
-  double a1 = dir(circles::marker(f, 0)), a2 = dir(circles::marker(f, 1)), a3 = dir(t);
+  double a1 = dir(marker(f, 0)), a2 = dir(marker(f, 1)), a3 = dir(t);
   if (a1 > a2) std::swap(a1, a2);
   if (a1 > a3) std::swap(a1, a3);
   if (a2 > a3) std::swap(a2, a3);
@@ -218,20 +218,20 @@ void two_point_circles(Form1& f, void (*compute)(Form1&), Vec2 pick,
 }  // namespace
 
 void SetsuEnNitenSen(Form1& f) {
-  two_point_circles(f, NitenSenKeisan, circles::line_pick(f, 0), line_tangent,
+  two_point_circles(f, NitenSenKeisan, line_pick(f, 0), line_tangent,
                     "二点と接線の円を描いた。シフトキーで円を選択せよ。", BatuTenClear,
                     SenhozonClear);
 }
 
 void SetsuEnNitenEn(Form1& f) {
-  two_point_circles(f, NitenEnKeisan, circles::circle_pick(f, 0), circle_tangent,
+  two_point_circles(f, NitenEnKeisan, circle_pick(f, 0), circle_tangent,
                     "二点と接円の円を描いた。シフトキーで円を選択せよ。", EnhozonClear,
                     BatuTenClear);
 }
 
 void SetsuEnkoNitenSen(Form1& f) {
   fresh_candidates(f, NitenSenKeisan);
-  if (!arcs_of_nearest(f, circles::line_pick(f, 0), line_tangent, true)) {
+  if (!arcs_of_nearest(f, line_pick(f, 0), line_tangent, true)) {
     SenhozonClear(f);
     BatuTenClear(f);
     return;
@@ -242,7 +242,7 @@ void SetsuEnkoNitenSen(Form1& f) {
 
 void SetsuEnkoNitenEn(Form1& f) {
   fresh_candidates(f, NitenEnKeisan);
-  const bool found = arcs_of_nearest(f, circles::circle_pick(f, 0), circle_tangent, false);
+  const bool found = arcs_of_nearest(f, circle_pick(f, 0), circle_tangent, false);
   EnhozonClear(f);
   BatuTenClear(f);
   if (found) TextxSet(f);

@@ -14,14 +14,13 @@
 namespace vn {
 
 namespace {
-constexpr double kLinePi = 3.14159265358979;
 
 // The construction line of angle SenKakudo and intercept SenSeppen.
 void store_far_ends(Form1& f) {
   f.MugenSenFlag = MugenSenFlag::Construction;
   const double a = f.SenKakudo;
   const double k = std::fmod(RoundHalfEven(a), 180.0);
-  const double t = std::tan(a * kLinePi / 180);
+  const double t = std::tan(a * kPi / 180);
   if (k < 45 || k > 135) {
     f.PenX1 = -kFar;
     f.PenX2 = kFar;
@@ -51,7 +50,7 @@ void MugenSenStock(Form1& f) {
 void KakudoSenStock(Form1& f, double a) {
   Sen3Kakutei(f);
   En3Kakutei(f);
-  const double r = a * kLinePi / 180;
+  const double r = a * kPi / 180;
   const double x = f.BatuTenSaigoX;
   const double y = f.BatuTenSaigoY;
   SenKakudoSeppen(f, x, y, x + 100 * std::cos(r), y + 100 * std::sin(r));

@@ -7,6 +7,7 @@
 #include "kernel/intersect.h"
 #include "kernel/measure.h"
 #include "model/geometry.h"
+#include "select/intersections.h"
 #include "select/pick_list_ops.h"
 #include "state/pen_set.h"
 
@@ -78,12 +79,7 @@ void EnEnSessen(Form1& f) {
   const std::int32_t a = f.Enhozon[0];
   const std::int32_t b = f.Enhozon[1];
   if (a <= 0 || b <= 0 || a > f.EnSaigo || b > f.EnSaigo) return;
-  f.PenX1 = f.EnCX[a];
-  f.PenY1 = f.EnCY[a];
-  f.PenR1 = f.EnR[a];
-  f.PenX2 = f.EnCX[b];
-  f.PenY2 = f.EnCY[b];
-  f.PenR2 = f.EnR[b];
+  load_pen_circles(f, a, b);
   const CommonTangent t =
       ChooseCommonTangent(f.PenX1, f.PenY1, f.PenR1, f.EnhozonX[0], f.EnhozonY[0], f.PenX2, f.PenY2,
                           f.PenR2, f.EnhozonX[1], f.EnhozonY[1]);

@@ -10,6 +10,7 @@
 #include "select/pick_slots.h"
 #include "base/color.h"
 #include "base/numeric.h"
+#include "kernel/shapes.h"
 #include "base/runtime_error.h"
 #include "model/line_intersections.h"
 #include "model/construction.h"
@@ -24,8 +25,6 @@ namespace vn {
 
 namespace {
 
-double round5(double v) { return std::floor(v * 100000 + 0.5) / 100000; }
-double rad(double deg) { return deg * kPi / 180; }
 double direction(double x1, double y1, double x2, double y2) {
   return SenKakudoSeppen(x1, y1, x2, y2).SenKakudo;
 }
@@ -40,11 +39,11 @@ void EnkoSunpouSet(Form1& f, double x, double y, std::int32_t n) {
   const double c = std::hypot(x - cx, y - cy);
   double span = e - s;
   if (span < 0) span += 360;
-  const double length = round5(kPi * span * r / 180);
+  const double length = dimension_value(kPi * span * r / 180);
   SunpouShinkiStock(f, kind,
-                    {a, s, cx + c * std::cos(rad(s)), cy + c * std::sin(rad(s)), cx, cy, f.EnEX[n],
-                     f.EnEY[n], f.EnSX[n], f.EnSY[n], cx + c * std::cos(rad(e)),
-                     cy + c * std::sin(rad(e)), length, c, FormatGeneral(length)},
+                    {a, s, cx + c * std::cos(radians(s)), cy + c * std::sin(radians(s)), cx, cy,
+                     f.EnEX[n], f.EnEY[n], f.EnSX[n], f.EnSY[n], cx + c * std::cos(radians(e)),
+                     cy + c * std::sin(radians(e)), length, c, FormatGeneral(length)},
                     EnkoSunpouHyouji);
 }
 
@@ -113,8 +112,10 @@ void KakudoSunpouSet(Form1& f, double x, double y, std::int32_t l1, std::int32_t
   struct Ray {
     double dir, ox, oy, ax, ay;
   };
-  const Ray ri{i_dir, o1x, o1y, vx + r * std::cos(rad(i_dir)), vy + r * std::sin(rad(i_dir))};
-  const Ray rq{q_dir, o2x, o2y, vx + r * std::cos(rad(q_dir)), vy + r * std::sin(rad(q_dir))};
+  const Ray ri{i_dir, o1x, o1y, vx + r * std::cos(radians(i_dir)),
+               vy + r * std::sin(radians(i_dir))};
+  const Ray rq{q_dir, o2x, o2y, vx + r * std::cos(radians(q_dir)),
+               vy + r * std::sin(radians(q_dir))};
   const Ray& lo = ri.dir <= rq.dir ? ri : rq;
   const Ray& hi = ri.dir <= rq.dir ? rq : ri;
   double angle, b;
@@ -130,7 +131,7 @@ void KakudoSunpouSet(Form1& f, double x, double y, std::int32_t l1, std::int32_t
     first = &hi;
     last = &lo;
   }
-  angle = round5(angle);
+  angle = dimension_value(angle);
   SunpouShinkiStock(f, kind,
                     {bk, b, first->ax, first->ay, vx, vy, last->ox, last->oy, first->ox, first->oy,
                      last->ax, last->ay, 0, r, FormatGeneral(angle)},
@@ -172,8 +173,8 @@ void KakudoHojoSen(Form1& f, float x1, float y1, float x2, float y2, float size,
   }
   // An existing line of the drawing already reaches the dimension arc.
   if (found == 1) return;
-  const double ex = x2 + std::cos(rad(d)) * size / 2;
-  const double ey = y2 + std::sin(rad(d)) * size / 2;
+  const double ex = x2 + std::cos(radians(d)) * size / 2;
+  const double ey = y2 + std::sin(radians(d)) * size / 2;
   SunpouSenStock(f, kind, number, f.PenIro, sx, sy, ex, ey);
 }
 

@@ -8,6 +8,7 @@
 #include "select/dimension_records.h"
 #include "state/form1.h"
 #include "base/numeric.h"
+#include "kernel/shapes.h"
 #include "base/runtime_error.h"
 #include "model/geometry.h"
 #include "platform/controls.h"
@@ -18,8 +19,6 @@ namespace vn {
 
 namespace {
 
-double round5(double v) { return std::floor(v * 100000 + 0.5) / 100000; }
-double rad(double deg) { return deg * kPi / 180; }
 int whole(double deg) { return static_cast<int>(RoundHalfEven(deg)); }
 int mod360(int a) { return a % 360; }
 
@@ -36,9 +35,9 @@ void store_and_draw(Form1& f, std::int16_t kind, double b, double p1x, double p1
 void ChokkeiSunpouSet(Form1& f, double x, double y, std::int32_t n) {
   const double cx = f.EnCX[n], cy = f.EnCY[n], r = f.EnR[n];
   const double t = SenKakudoSeppen(cx, cy, x, y).SenKakudo;
-  const double c = std::cos(rad(t)), s = std::sin(rad(t));
+  const double c = std::cos(radians(t)), s = std::sin(radians(t));
   store_and_draw(f, 6, t, cx + r * c, cy + r * s, x, y, 0, 0, cx - r * c, cy - r * s,
-                 round5(2 * r));
+                 dimension_value(2 * r));
 }
 
 void HankeiSunpouSet(Form1& f, double x, double y, std::int32_t n) {
@@ -53,8 +52,8 @@ void HankeiSunpouSet(Form1& f, double x, double y, std::int32_t n) {
   }
   const double p3x = f.SunpouMigiKrick == 1 ? cx : x;
   const double p3y = f.SunpouMigiKrick == 1 ? cy : y;
-  store_and_draw(f, 7, t, cx, cy, x, y, p3x, p3y, cx + r * std::cos(rad(psi)),
-                 cy + r * std::sin(rad(psi)), round5(r));
+  store_and_draw(f, 7, t, cx, cy, x, y, p3x, p3y, cx + r * std::cos(radians(psi)),
+                 cy + r * std::sin(radians(psi)), dimension_value(r));
 }
 
 void ChokkeiSunpouHyouji(Form1& f, std::int16_t kind, std::int32_t number, std::int32_t& colour) {

@@ -161,12 +161,9 @@ void SunpouKensaku(Form1& f, double x, double y) {
     for (std::int32_t n = 1; n <= kSunpouNumberUpper; ++n) {
       const SunpouRecord& d = f.SunpouHyou(kind, n);
       if (d.Joutai != 1) continue;
-      double ox = d.P2.X, oy = d.P2.Y, angle = d.B;
-      if (kind == SunpouShurui::ArcLength || kind == SunpouShurui::Angle) {
-        ox = d.P2.X + d.C * std::cos(d.A * kPi / 180);
-        oy = d.P2.Y + d.C * std::sin(d.A * kPi / 180);
-        angle = d.A - 90;
-      }
+      const Vec2 at = number_anchor(d, kind);
+      const double ox = at.x, oy = at.y;
+      const double angle = number_on_arc(kind) ? d.A - 90 : d.B;
       std::int32_t a = static_cast<std::int32_t>(RoundHalfEven(angle)) % 180;
       if (a > 110) a -= 180;
       const double h = d.Bairitu;

@@ -8,6 +8,7 @@
 #include "select/dimension_records.h"
 #include "state/form1.h"
 #include "base/numeric.h"
+#include "kernel/shapes.h"
 #include "base/runtime_error.h"
 #include "model/construction.h"
 #include "model/dimension_text.h"
@@ -23,8 +24,6 @@ namespace vn {
 
 namespace {
 
-double rad(double deg) { return deg * kPi / 180; }
-
 // Writes MojiX/MojiY from the point p turned about c by MojiKakudo.
 void turn_origin(Form1& f, double cx, double cy, double px, double py) {
   TenKaiten(f, cx, cy, px, py, f.MojiKakudo);
@@ -33,6 +32,15 @@ void turn_origin(Form1& f, double cx, double cy, double px, double py) {
 }
 
 }  // namespace
+
+bool number_on_arc(std::int16_t kind) {
+  return kind == SunpouShurui::ArcLength || kind == SunpouShurui::Angle;
+}
+
+Vec2 number_anchor(const SunpouRecord& d, std::int16_t kind) {
+  const Vec2 p2{d.P2.X, d.P2.Y};
+  return number_on_arc(kind) ? point_at(p2, d.C, d.A) : p2;
+}
 
 std::uint8_t SunpouKetaGet(Form1& f) {
   FormulaValue v = f.Txtketa->Text();
@@ -90,11 +98,8 @@ void suujikakusaub(Form1& f, std::int16_t kind, double size, std::int32_t number
     }
     if (f.SunpouKeta < 0) f.SunpouKeta = 0;
     if (f.SunpouKeta > 5) f.SunpouKeta = 5;
-    double x = d.P2.X, y = d.P2.Y;
-    if (kind == SunpouShurui::ArcLength || kind == SunpouShurui::Angle) {
-      x = d.P2.X + d.C * std::cos(rad(d.A));
-      y = d.P2.Y + d.C * std::sin(rad(d.A));
-    }
+    const Vec2 at = number_anchor(d, kind);
+    const double x = at.x, y = at.y;
     if (f.picmain != nullptr) {
       const double W = Single7(f.picmain->ScaleWidth());
       const double sl = Single7(f.picmain->ScaleLeft());
@@ -105,8 +110,7 @@ void suujikakusaub(Form1& f, std::int16_t kind, double size, std::int32_t number
       f.GamenShita = st + Single7(f.picmain->ScaleHeight());
       if (x < f.GamenHidari || x > f.GamenMigi || y > f.GamenUe || y < f.GamenShita) return;
     }
-    f.MojiKakudo =
-        ToInt32(kind == SunpouShurui::ArcLength || kind == SunpouShurui::Angle ? d.A + 90 : d.B);
+    f.MojiKakudo = ToInt32(number_on_arc(kind) ? d.A + 90 : d.B);
     // A factor of 0 would leave every value 0, beyond recovery by the factor's inverse: it is
     // not applied.
     if (kind != SunpouShurui::Angle && f.SunpouChiBairitu != 0)
@@ -141,13 +145,11 @@ void SunpouSuujiIchi(Form1& f, std::int16_t kind, double, std::int32_t number, s
   const SunpouRecord& d = f.SunpouHyou(kind, number);
   const double c = std::cos(f.MojiKaitenKaku), s = std::sin(f.MojiKaitenKaku);
   const double H = f.MojiTakasa;
-  double X = d.P2.X - hw * c, Y = d.P2.Y - hw * s;
+  const Vec2 at = number_anchor(d, kind);
+  double X = at.x - hw * c, Y = at.y - hw * s;
   if (kind == SunpouShurui::Radius) {
     X = d.P2.X - 2 * hw * c;
     Y = d.P2.Y - 2 * hw * s;
-  } else if (kind == SunpouShurui::ArcLength || kind == SunpouShurui::Angle) {
-    X = d.P2.X + d.C * std::cos(rad(d.A)) - hw * c;
-    Y = d.P2.Y + d.C * std::sin(rad(d.A)) - hw * s;
   }
   const int code = static_cast<int>(d.P7.Y);
   if (kind != SunpouShurui::Diameter && code == 1) {
@@ -183,11 +185,8 @@ void SunpouKousaPrint(Form1& f, std::int16_t kind, double, std::int32_t number, 
   const std::string l = SunpouKousaMoji(d.P8.Y);
   const double H = f.MojiTakasa;
   const double off = SunpouKousaKyori(kind, f.MojiText, H);
-  double bx = d.P2.X, by = d.P2.Y;
-  if (kind == SunpouShurui::ArcLength || kind == SunpouShurui::Angle) {
-    bx += d.C * std::cos(rad(d.A));
-    by += d.C * std::sin(rad(d.A));
-  }
+  const Vec2 at = number_anchor(d, kind);
+  double bx = at.x, by = at.y;
   bx += off * std::cos(angle);
   by += off * std::sin(angle);
   if (std::fabs(d.P8.Y) != std::fabs(d.P8.X)) {

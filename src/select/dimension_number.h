@@ -6,12 +6,20 @@
 #include <cstdint>
 #include <string>
 
+#include "kernel/vec.h"
 #include "model/dimension_text.h"  // the texts the number is made of
 
 namespace vn {
 
 struct Form1;
+struct SunpouRecord;
 class Surface;
+
+// The arc length and the angle: their number stands on the dimension's arc and turns with it.
+bool number_on_arc(std::int16_t kind);
+// Where the number of a dimension stands: P2, or on the arc kinds the point at distance C from
+// the centre P2 in direction A.
+Vec2 number_anchor(const SunpouRecord& d, std::int16_t kind);
 
 // Decimals from the digits box (kept in the record), then the number drawn.
 void SunpouSuujiSet(Form1& f, std::int16_t kind, double size, std::int32_t number,

@@ -75,6 +75,8 @@ void SunpouBangouSet(Form1& f) {
   f.SunpouBangou = f.Groopkk % kSunpouCodeBase;
 }
 
+double dimension_value(double measured) { return std::floor(measured * 100000 + 0.5) / 100000; }
+
 std::string SunpouChiMojiText(const std::string& value) {
   std::string t = value.substr(0, 20);
   t.resize(20, ' ');

@@ -19,6 +19,8 @@ struct SunpouRecord;
 // Splits the dimension code in Groopkk into SunpouShurui (code / 200) and SunpouBangou
 // (code mod 200).
 void SunpouBangouSet(Form1& f);
+// A measured value as a dimension stores and shows it: rounded half up to five decimals.
+double dimension_value(double measured);
 // A value text as the record holds it: cut or padded with blanks to 20 characters.
 std::string SunpouChiMojiText(const std::string& value);
 // The first number 1..199 of the kind that is free; 200 (with the message in the prompt box)

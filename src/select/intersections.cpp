@@ -102,17 +102,21 @@ void SenEnKouten(Form1& f, std::int32_t i, std::int32_t j) {
   f.TenKensakuSu = h.count;
 }
 
-void EnEnKoutenSet(Form1& f, std::int32_t i, std::int32_t j) {
-  if (i == j) {
-    f.TenKensakuSu = 0;
-    return;
-  }
+void load_pen_circles(Form1& f, std::int32_t i, std::int32_t j) {
   f.PenX1 = f.EnCX[i];
   f.PenY1 = f.EnCY[i];
   f.PenR1 = f.EnR[i];
   f.PenX2 = f.EnCX[j];
   f.PenY2 = f.EnCY[j];
   f.PenR2 = f.EnR[j];
+}
+
+void EnEnKoutenSet(Form1& f, std::int32_t i, std::int32_t j) {
+  if (i == j) {
+    f.TenKensakuSu = 0;
+    return;
+  }
+  load_pen_circles(f, i, j);
   if (f.PenX1 == f.PenX2 && f.PenY1 == f.PenY2) {
     f.TenKensakuSu = 0;
     return;

@@ -14,6 +14,9 @@ struct Form1;
 void SenSenKouten(Form1& f, std::int32_t i, std::int32_t j);
 // Line i (infinite) with the whole circle j: none, one (tangent within 5e-6) or two points.
 void SenEnKouten(Form1& f, std::int32_t i, std::int32_t j);
+// Circles i and j of the table loaded into the two pen circles (PenX1, PenY1, PenR1 and PenX2,
+// PenY2, PenR2).
+void load_pen_circles(Form1& f, std::int32_t i, std::int32_t j);
 // Circles i and j loaded into the pen circles, then EnEnKoutenKeisan; none for i = j or equal
 // centres.
 void EnEnKoutenSet(Form1& f, std::int32_t i, std::int32_t j);

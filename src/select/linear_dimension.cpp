@@ -79,7 +79,7 @@ void SunpouNobiSet(Form1& f, float x1, float y1, float x2, float y2) {
 
 void SunpouSizeSet(Form1& f, std::int16_t kind, std::int32_t number) {
   SunpouRecord& r = f.SunpouHyou(kind, number);
-  if (f.JidouBairitu == 1 && f.JidouBairituKijun != 0) {
+  if (f.JidouBairitu == JidouBairitu::On && f.JidouBairituKijun != 0) {
     f.SunpouSize = f.GamenHaba / f.JidouBairituKijun;
     r.Bairitu = f.SunpouSize;
   } else {
@@ -128,7 +128,7 @@ void HeikouSunpouSet(Form1& f, double x, double y) {
   if (kind == SunpouShurui::Horizontal) value = std::fabs(p4.X - p3.X);
   else if (kind == SunpouShurui::Vertical) value = std::fabs(p4.Y - p3.Y);
   else value = std::sqrt((p4.Y - p3.Y) * (p4.Y - p3.Y) + (p4.X - p3.X) * (p4.X - p3.X));
-  value = std::floor(value * 100000 + 0.5) / 100000;
+  value = dimension_value(value);
 
   if (!SunpouShinkiStock(f, kind,
                          {0, b, p1.X, p1.Y, x, y, p3.X, p3.Y, p4.X, p4.Y, p5.X, p5.Y, value, 0,

@@ -141,6 +141,9 @@ void forget_with_candidates(ListRef l, Picks p) {
 
 }  // namespace
 
+Vec2 line_pick(const Form1& f, int k) { return {f.SenhozonX[k], f.SenhozonY[k]}; }
+Vec2 circle_pick(const Form1& f, int k) { return {f.EnhozonX[k], f.EnhozonY[k]}; }
+
 void SenhozonStock(Form1& f, double x, double y) {
   if (f.SenKouho[0] == 0 || f.EnKouhoKazu != 0 || f.SenKouhoKazu <= 0) return;
   const std::int32_t n = f.SenKouho[0];

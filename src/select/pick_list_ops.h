@@ -4,11 +4,16 @@
 
 #include <cstdint>
 
+#include "kernel/vec.h"
+
 namespace vn {
 
 struct Form1;
 
 void SenhozonStock(Form1& f, double x, double y);
+// The click point with which slot k of the picked-line (picked-circle) list was picked.
+Vec2 line_pick(const Form1& f, int k);
+Vec2 circle_pick(const Form1& f, int k);
 void EnhozonStock(Form1& f, double x, double y);
 void TenhozonStock(Form1& f, double x, double y);
 void Senhozon2Stock(Form1& f, double x, double y);

@@ -31,6 +31,8 @@ double visible_width(const Form1& f) {
   return f.picmain != nullptr ? Single7(f.picmain->ScaleWidth()) : f.GamenHaba;
 }
 
+Vec2 marker(const Form1& f, int k) { return {f.BatuTenX[k], f.BatuTenY[k]}; }
+
 void BatuTenStock(Form1& f, double x, double y) {
   f.BatuTenSaigoX = x;
   f.BatuTenSaigoY = y;

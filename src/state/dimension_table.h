@@ -61,13 +61,19 @@ class SunpouHyouTable {
   std::unique_ptr<SunpouRecord[]> rec_;
 };
 
+// The dimension size follows the visible width (JidouBairitu), else each record keeps its own.
+namespace JidouBairitu {
+enum : std::uint8_t { Off = 0, On = 1 };
+static_assert(Off == 0 && On == 1);
+}  // namespace JidouBairitu
+
 // Dimension variables of the main window.
 struct DimensionState {
   SunpouHyouTable SunpouHyou;
   std::int32_t SunpouIro = 0;         // colour of dimension lines, arcs and points
   std::int32_t SunpouMojiIro = 0;     // colour of dimension number texts
   double SunpouBairitu = 0;           // the size factor shown in its box
-  std::uint8_t JidouBairitu = 0;      // automatic dimension size: 1 on
+  std::uint8_t JidouBairitu = 0;      // automatic dimension size (JidouBairitu)
   float JidouBairituKijun = 0;        // base of the automatic size
   std::int32_t SunpouBangou = 0;      // number of the dimension being stored or drawn
   std::uint8_t SunpouKariHyouji = 0;  // display state of the provisional dimension

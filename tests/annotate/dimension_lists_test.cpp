@@ -158,6 +158,21 @@ TEST_F(DimensionLists, PickTestOnLinesArcsAndNumbers) {
   d.Joutai = 2;  // blanked numbers are not picked
   SunpouKensaku(f, 48, 46);
   EXPECT_EQ(f.Groopkk, 0);
+
+  // An angle's number stands on its arc, C from P2 in direction A, its box turned by A - 90.
+  SetUp();
+  SunpouRecord& e = f.SunpouHyou(SunpouShurui::Angle, 3);
+  e.Joutai = 1;
+  e.P2 = {50, 50};
+  e.C = 20;
+  e.A = 90;  // the text at (50, 70), level
+  e.Bairitu = 4;
+  e.P7.X = 2;
+  e.ChiMoji = SunpouChiMojiText("12");
+  SunpouKensaku(f, 52, 72);
+  EXPECT_EQ(f.Groopkk, 1003);
+  SunpouKensaku(f, 52, 52);  // where the number of a kind standing at P2 would be
+  EXPECT_EQ(f.Groopkk, 0);
 }
 
 TEST_F(DimensionLists, ClickSelectionEndsThePreviousOne) {

@@ -132,6 +132,48 @@ TEST_F(DimensionNumber, ValueFactorScalesTheShownValueButZeroIsNotApplied) {
   EXPECT_EQ(Number(1, "10", "1"), "10.0");
 }
 
+TEST_F(DimensionNumber, TheNumberOfAnArcLengthOrAngleStandsOnItsArc) {
+  // On the arc kinds the number stands C from the centre P2 in direction A; on the others at P2.
+  // The view is 300 wide about the origin: right edge 150.
+  struct Case {
+    std::int16_t kind;
+    double p2x, c, a;
+    bool drawn;
+  } cases[] = {
+      {SunpouShurui::Angle, 200, 100, 180, true},        // on its arc at (100, 0)
+      {SunpouShurui::ArcLength, 200, 100, 180, true},    // the same
+      {SunpouShurui::Horizontal, 200, 100, 180, false},  // at P2 (200, 0)
+      {SunpouShurui::ArcLength, 0, 200, 0, false},       // on its arc at (200, 0)
+      {SunpouShurui::Diameter, 0, 200, 0, true},         // at P2 (0, 0)
+  };
+  auto record = [&](std::int16_t kind, double p2x, double p2y, double c, double a) {
+    SunpouRecord& d = f.SunpouHyou(kind, 1);
+    d.Joutai = 1;
+    d.P2 = {p2x, p2y};
+    d.C = c;
+    d.A = a;
+    d.B = 0;
+    d.Bairitu = 5;
+    d.P7.X = 2;
+    d.ChiMoji = SunpouChiMojiText("10");
+    canvas.ClearCalls();
+    SunpouSuujiKetaPrint(f, kind, d.Bairitu / 40, 1, f.SunpouMojiIro);
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.kind);
+    SetUp();
+    record(k.kind, k.p2x, 0, k.c, k.a);
+    EXPECT_EQ(canvas.CallsOf("TextOut").empty(), !k.drawn);
+  }
+  // An angle about (10, 20) with its arc 50 below: the text runs at A + 90 = 360 degrees,
+  // centred on (10, -30) and standing on it. '10.0°' is 6 bytes: half width 6.25 * 6 / 4.
+  SetUp();
+  record(SunpouShurui::Angle, 10, 20, 50, 270);
+  EXPECT_EQ(f.MojiText, "10.0°");
+  EXPECT_NEAR(f.MojiX, 10 - 9.375, 1e-9);
+  EXPECT_NEAR(f.MojiY, -30 + 6.25, 1e-9);
+}
+
 TEST_F(DimensionNumber, ADigitsBoxWithoutANumberKeepsTheDimensionsDecimals) {
   EXPECT_EQ(Number(1, "12.345", "2"), "12.35");
   for (const char* word : {"abc", "", "二"}) {

@@ -164,7 +164,7 @@ TEST_F(LinearDimension, ExtraTextAndHeldKey) {
 }
 
 TEST_F(LinearDimension, AutomaticSizeFollowsTheViewWidth) {
-  f.JidouBairitu = 1;
+  f.JidouBairitu = JidouBairitu::On;
   f.JidouBairituKijun = 70.0f;
   f.GamenHaba = 350;
   Linear(1, 0, 0, 30, 0, 15, 20);

@@ -1372,15 +1372,15 @@ TEST(CommandButtons, NestingArmsWithItsDefaultsAndTheLastPlacement) {
 TEST(CommandButtons, TheDimensionOptionsKeepTheArmedDimension) {
   CommandWindow w;
   Form1& f = *w.f;
-  ASSERT_EQ(f.JidouBairitu, 1);
+  ASSERT_EQ(f.JidouBairitu, JidouBairitu::On);
   w.press(f.Optsunhol);
   f.lblKazu->SetCaption("");
   w.press(f.Commandjibairitu);
-  EXPECT_EQ(f.JidouBairitu, 0);
+  EXPECT_EQ(f.JidouBairitu, JidouBairitu::Off);
   EXPECT_EQ(f.Commandjibairitu->BackColor(), kButtonFace);
   w.press(f.Textx);
   w.press(f.Commandjibairitu);
-  EXPECT_EQ(f.JidouBairitu, 1);
+  EXPECT_EQ(f.JidouBairitu, JidouBairitu::On);
   EXPECT_EQ(f.Commandjibairitu->BackColor(), 0xFFFFC0);
 
   w.press(f.Commandsunlenzoku);

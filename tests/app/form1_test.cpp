@@ -36,7 +36,7 @@ TEST(Form1, HoldsEveryStartVariableAtItsPreLoadValue) {
   // Dimensions.
   EXPECT_EQ(f->SunpouChiBairitu, 0.0f);
   EXPECT_EQ(f->SunpouBairitu, 0.0);
-  EXPECT_EQ(f->JidouBairitu, 0);
+  EXPECT_EQ(f->JidouBairitu, JidouBairitu::Off);
   EXPECT_EQ(f->JidouBairituKijun, 0.0f);
   // Bend table.
   ASSERT_EQ(f->GoItaatu.Upper(), 13);

@@ -85,8 +85,6 @@ void Optstrech_GotFocus(Form1& f) { arm_trim(f, SyuseiShurui::Stretch); }
 
 namespace {
 
-double rounded3(double v) { return std::floor(v * 1000 + 0.5) / 1000; }
-
 bool first_pick(const Form1& f) { return f.Senhozon2[0] == 0 && f.Enhozon2[0] == 0; }
 
 void take_under_click(Form1& f, const MouseDownPress& p) {
@@ -228,17 +226,17 @@ void length_change(Form1& f, MouseDownPress& p) {
       const std::int32_t n = f.SenKouho[0];
       SetLabelCaption(f.lblx, "修正長");
       f.Textx->SetText(
-          FormatGeneral(rounded3(std::hypot(f.SenX1[n] - f.SenX2[n], f.SenY1[n] - f.SenY2[n]))));
+          ThousandthsText(std::hypot(f.SenX1[n] - f.SenX2[n], f.SenY1[n] - f.SenY2[n])));
       show_box(f.lbly, f.Texty, false);
     } else if (circle) {
       const std::int32_t c = f.EnKouho[0];
       double a = f.EnShuuryouKaku[c] - f.EnKaishiKaku[c];
       if (a < 0) a += 360;
       SetLabelCaption(f.lblx, "修正角");
-      f.Textx->SetText(FormatGeneral(rounded3(a)));
+      f.Textx->SetText(ThousandthsText(a));
       SetLabelCaption(f.lbly, "弧長");
       show_box(f.lbly, f.Texty, true);
-      f.Texty->SetText(FormatGeneral(rounded3(a * f.EnR[c] * kPi / 180)));
+      f.Texty->SetText(ThousandthsText(a * f.EnR[c] * kPi / 180));
     }
     TextxSet(f);
     if (line || circle) f.SyuseiDankai = SyuseiDankai::FirstPicked;

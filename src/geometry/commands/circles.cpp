@@ -149,6 +149,11 @@ void circle_left_on_point(Form1& f, const Constraints& c, double sx, double sy) 
   }
 }
 
+// Says the text, when there is one.
+void say(Form1& f, const char* text) {
+  if (text != nullptr) prompt(f, text);
+}
+
 // The step the circle and arc trees share once the lines are counted: the figure touching all
 // the picks when `picks_fit`, else with a point marked the one through it touching the picks
 // (then `made` is said, when there is one), else the radius box takes the focus (after `ask`,
@@ -159,54 +164,38 @@ void touching_figure(Form1& f, bool picks_fit, void (*touch_picks)(Form1&), bool
     touch_picks(f);
   } else if (point) {
     touch_with_point(f);
-    if (made != nullptr) prompt(f, made);
+    say(f, made);
   } else {
-    if (ask != nullptr) prompt(f, ask);
+    say(f, ask);
     TextrSet(f);
   }
 }
 
-void circle_left_on_entity(Form1& f, const Constraints& c) {
-  if (c.lines >= 3) {
-    SetsuEnSansen(f);
+// The circle command's left pick with no line picked.
+void circle_no_line(Form1& f, const Constraints& c) {
+  if (c.circles >= 3) {
+    SetsuEnSanen(f);
     prompt(f, kChooseRed);
-  } else if (c.lines == 2) {
-    touching_figure(f, c.circles >= 1, SetsuEnNisenEn, c.marked >= 1, SetsuEnTenNisen, nullptr,
-                    kChooseAny);
-  } else if (c.lines == 0) {
-    if (c.circles >= 3) {
-      SetsuEnSanen(f);
+  } else if (c.circles == 2) {
+    if (c.same_circle && c.marked >= 1) {
+      SetsuEnEnTen(f, f.BatuTenX[0], f.BatuTenY[0]);
+    } else {
+      prompt(f, "円、線を選ぶか、円の半径を打て。");
+      TextrSet(f);
+    }
+  } else if (c.circles == 1) {
+    if (c.marked == 2) {
+      SetsuEnNitenEn(f);
       prompt(f, kChooseRed);
-    } else if (c.circles == 2) {
-      if (c.same_circle && c.marked >= 1) {
-        SetsuEnEnTen(f, f.BatuTenX[0], f.BatuTenY[0]);
-      } else {
-        prompt(f, "円、線を選ぶか、円の半径を打て。");
-        TextrSet(f);
-      }
-    } else if (c.circles == 1) {
-      if (c.marked == 2) {
-        SetsuEnNitenEn(f);
-        prompt(f, kChooseRed);
-      } else if (c.marked == 1) {
-        prompt(f, "線、点、を選ぶか、円の半径を打て。");
-        TextrSet(f);
-      } else {
-        prompt(f, "円、線、点、を選べ。");
-      }
+    } else if (c.marked == 1) {
+      prompt(f, "線、点、を選ぶか、円の半径を打て。");
+      TextrSet(f);
     } else {
       prompt(f, "円、線、点、を選べ。");
-      TextxSet(f);
     }
-  } else if (c.circles >= 1) {
-    touching_figure(f, c.circles >= 2, SetsuEnSenNien, c.marked >= 1, SetsuEnTenSenEn, kChooseRed,
-                    kChooseAny);
-  } else if (c.marked == 2) {
-    SetsuEnNitenSen(f);
   } else {
-    prompt(f, kChooseAny);
-    if (c.marked == 1) TextrSet(f);
-    else TextxSet(f);
+    prompt(f, "円、線、点、を選べ。");
+    TextxSet(f);
   }
 }
 
@@ -306,35 +295,19 @@ void arc_left_on_point(Form1& f, const Constraints& c, double sx, double sy) {
   }
 }
 
-void arc_left_on_entity(Form1& f, const Constraints& c) {
-  if (c.lines >= 3) {
-    SetsuEnSansen(f);
-  } else if (c.lines == 2) {
-    touching_figure(f, c.circles >= 1, SetsuEnNisenEn, c.marked >= 1, SetsuEnTenNisen, kEscCancels,
-                    nullptr);
-  } else if (c.lines == 0) {
-    if (c.circles >= 3) {
-      SetsuEnSanen(f);
-    } else if (c.circles == 2) {
-      TextrSet(f);
-    } else if (c.circles == 1) {
-      if (c.marked == 2) {
-        SetsuEnkoNitenEn(f);
-        prompt(f, kEscCancels);
-      } else {
-        TextrSet(f);
-      }
-    } else {
-      TextxSet(f);
-    }
-  } else if (c.circles >= 1) {
-    touching_figure(f, c.circles >= 2, SetsuEnSenNien, c.marked >= 1, SetsuEnTenSenEn, kEscCancels,
-                    nullptr);
-  } else if (c.marked == 2) {
-    SetsuEnkoNitenSen(f);
-    prompt(f, kEscCancels);
-  } else if (c.marked == 1) {
+// The arc command's left pick with no line picked.
+void arc_no_line(Form1& f, const Constraints& c) {
+  if (c.circles >= 3) {
+    SetsuEnSanen(f);
+  } else if (c.circles == 2) {
     TextrSet(f);
+  } else if (c.circles == 1) {
+    if (c.marked == 2) {
+      SetsuEnkoNitenEn(f);
+      prompt(f, kEscCancels);
+    } else {
+      TextrSet(f);
+    }
   } else {
     TextxSet(f);
   }
@@ -363,17 +336,60 @@ void arc_right(Form1& f, const Constraints& c) {
   }
 }
 
+// What the circle and the arc command do at a left click that picked a line or circle: what
+// each says after a figure it made (nothing where null), the figure through two marked points
+// touching the picked line, what it asks before the radius box takes the focus, and its step
+// when no line is picked.
+struct EntityPickSteps {
+  const char* three_lines_made;
+  const char* two_lines_made;
+  const char* line_and_circle_made;
+  void (*two_points_and_line)(Form1&);
+  const char* two_points_and_line_made;
+  const char* ask;
+  void (*no_line)(Form1&, const Constraints&);
+};
+
+void left_on_entity(Form1& f, const Constraints& c, const EntityPickSteps& s) {
+  if (c.lines >= 3) {
+    SetsuEnSansen(f);
+    say(f, s.three_lines_made);
+  } else if (c.lines == 2) {
+    touching_figure(f, c.circles >= 1, SetsuEnNisenEn, c.marked >= 1, SetsuEnTenNisen,
+                    s.two_lines_made, s.ask);
+  } else if (c.lines == 0) {
+    s.no_line(f, c);
+  } else if (c.circles >= 1) {
+    touching_figure(f, c.circles >= 2, SetsuEnSenNien, c.marked >= 1, SetsuEnTenSenEn,
+                    s.line_and_circle_made, s.ask);
+  } else if (c.marked == 2) {
+    s.two_points_and_line(f);
+    say(f, s.two_points_and_line_made);
+  } else {
+    say(f, s.ask);
+    if (c.marked == 1) TextrSet(f);
+    else TextxSet(f);
+  }
+}
+
 // What the circle and the arc command do at each button.
 struct CircleSteps {
   void (*middle)(Form1&, const Constraints&, double, double);
   void (*left_on_point)(Form1&, const Constraints&, double, double);
-  void (*left_on_entity)(Form1&, const Constraints&);
+  EntityPickSteps left_on_entity;
   void (*right)(Form1&, const Constraints&);
 };
 
-constexpr CircleSteps kCircleSteps{circle_middle, circle_left_on_point, circle_left_on_entity,
-                                   circle_right};
-constexpr CircleSteps kArcSteps{arc_middle, arc_left_on_point, arc_left_on_entity, arc_right};
+constexpr CircleSteps kCircleSteps{
+    circle_middle,
+    circle_left_on_point,
+    {kChooseRed, nullptr, kChooseRed, SetsuEnNitenSen, nullptr, kChooseAny, circle_no_line},
+    circle_right};
+constexpr CircleSteps kArcSteps{
+    arc_middle,
+    arc_left_on_point,
+    {nullptr, kEscCancels, kEscCancels, SetsuEnkoNitenSen, kEscCancels, nullptr, arc_no_line},
+    arc_right};
 
 void circle_or_arc_press(Form1& f, const MouseDownPress& p, const CircleSteps& steps) {
   f.PenKaishiKaku = 0;
@@ -386,7 +402,7 @@ void circle_or_arc_press(Form1& f, const MouseDownPress& p, const CircleSteps& s
     // The snap may have picked the entity under the click: read the constraints afterwards.
     const Constraints c = constraints(f);
     if (on_point) steps.left_on_point(f, c, sx, sy);
-    else steps.left_on_entity(f, c);
+    else left_on_entity(f, c, steps.left_on_entity);
   } else if (p.Button == kRightButton) {
     steps.right(f, constraints(f));
   }
@@ -480,6 +496,54 @@ void circle_y3_row(Form1& f) {
   SantenEn(f, x, y);
 }
 
+namespace {
+
+// One construction of a typed radius, and whether the box's Enter chain ends after it.
+struct RadiusStep {
+  void (*make)(Form1&, double);
+  bool ends;
+};
+
+// A command's constructions of a typed radius, by what is marked and picked.
+struct RadiusSteps {
+  RadiusStep two_points, point_and_line, point_and_circle, point_alone, two_lines, two_circles,
+      line_and_circle;
+};
+
+// The arc command's canvas step reads it: a middle click after the second point then draws the
+// arc of this radius about the first point.
+void arm_arc_about_point(Form1& f, double) { f.BatuTenFlag[kBandEndSlot] = kArcCentreArmed; }
+
+constexpr RadiusSteps kCircleRadius{{REnNiten, false},   {REnTenSen, false}, {REnTenEn, false},
+                                    {ChuushinREn, true}, {REnNisen, true},   {REnNien, false},
+                                    {REnSenEn, true}};
+constexpr RadiusSteps kArcRadius{
+    {REnkoNiten, false}, {REnkoTenSen, false}, {REnTenEn, false}, {arm_arc_about_point, false},
+    {REnkoNisen, true},  {REnNien, true},      {REnSenEn, true}};
+
+// The figure of radius PenR the marks and picks call for; true when the Enter chain ends.
+bool radius_construction(Form1& f, const RadiusSteps& s) {
+  const RadiusStep* step = nullptr;
+  if (f.BatuTenFlag[1] == BatuTenFlag::InUse) {
+    step = &s.two_points;
+  } else if (f.BatuTenFlag[0] == BatuTenFlag::InUse) {
+    step = f.Senhozon[0] != 0  ? &s.point_and_line
+           : f.Enhozon[0] != 0 ? &s.point_and_circle
+                               : &s.point_alone;
+  } else if (f.Senhozon[1] != 0) {
+    step = &s.two_lines;
+  } else if (f.Senhozon[0] == 0 && f.Enhozon[1] != 0) {
+    step = &s.two_circles;
+  } else if (f.Senhozon[0] != 0 && f.Enhozon[0] != 0) {
+    step = &s.line_and_circle;
+  }
+  if (step == nullptr) return false;
+  step->make(f, f.PenR);
+  return step->ends;
+}
+
+}  // namespace
+
 bool circle_r_row(Form1& f) {
   f.PenKaishiKaku = 0;
   f.PenShuuryouKaku = 360;
@@ -487,56 +551,12 @@ bool circle_r_row(Form1& f) {
     Textx2Set(f);
     return true;
   }
-  const double r = f.PenR;
-  if (f.BatuTenFlag[1] == BatuTenFlag::InUse) {
-    REnNiten(f, r);
-  } else if (f.BatuTenFlag[0] == BatuTenFlag::InUse) {
-    if (f.Senhozon[0] != 0) {
-      REnTenSen(f, r);
-    } else if (f.Enhozon[0] != 0) {
-      REnTenEn(f, r);
-    } else {
-      ChuushinREn(f, r);
-      return true;
-    }
-  } else if (f.Senhozon[1] != 0) {
-    REnNisen(f, r);
-    return true;
-  } else if (f.Senhozon[0] == 0 && f.Enhozon[1] != 0) {
-    REnNien(f, r);
-  } else if (f.Senhozon[0] != 0 && f.Enhozon[0] != 0) {
-    REnSenEn(f, r);
-    return true;
-  }
-  return false;
+  return radius_construction(f, kCircleRadius);
 }
 
 bool arc_r_row(Form1& f) {
   if (f.PenR <= 0) return true;
-  const double r = f.PenR;
-  if (f.BatuTenFlag[1] == BatuTenFlag::InUse) {
-    REnkoNiten(f, r);
-  } else if (f.BatuTenFlag[0] == BatuTenFlag::InUse) {
-    if (f.Senhozon[0] != 0) {
-      REnkoTenSen(f, r);
-    } else if (f.Enhozon[0] != 0) {
-      REnTenEn(f, r);
-    } else {
-      // The arc command's canvas step reads it: a middle click after the second point then
-      // draws the arc of this radius about the first point.
-      f.BatuTenFlag[kBandEndSlot] = kArcCentreArmed;
-    }
-  } else if (f.Senhozon[1] != 0) {
-    REnkoNisen(f, r);
-    return true;
-  } else if (f.Senhozon[0] != 0 && f.Enhozon[0] != 0) {
-    REnSenEn(f, r);
-    return true;
-  } else if (f.Senhozon[0] == 0 && f.Enhozon[1] != 0) {
-    REnNien(f, r);
-    return true;
-  }
-  return false;
+  return radius_construction(f, kArcRadius);
 }
 
 // ---- Enter

@@ -86,7 +86,7 @@ TEST_F(DxfDimensionRebuild, DimensionsEzdxfWritesOpenAsTheirKindsMeasuredFromThe
   // Only the seven: the rebuild makes no other dimension, and leaves no provisional one.
   EXPECT_EQ(all_used(f), 7);
   EXPECT_EQ(f.SunpouKariHyouji, 0);
-  EXPECT_EQ(f.JidouBairitu, 0);
+  EXPECT_EQ(f.JidouBairitu, JidouBairitu::Off);
   EXPECT_EQ(f.DxfSunpouFlag, 0);
 }
 
@@ -209,7 +209,7 @@ TEST_F(DxfDimensionRebuild, OurOwnFileKeepsKindsValuesAndTexts) {
       BatuTenClear(f);
       SunpouKariKettei(f, kind, 0);
     };
-    f.JidouBairitu = 0;
+    f.JidouBairitu = JidouBairitu::Off;
     boxes("2-,A", "0.1", "-0.2");
     linear(1, 0, 0, 100, 0, 50, 20);
     made.push_back({1, 1, 100, "2-,A", "0.1", "-0.2"});
@@ -321,7 +321,7 @@ TEST_F(DxfDimensionRebuild, EveryKindComesBackWithItsKindValueSideAndShownText) 
   {
     test::Scenario w;
     Form1& f = *w.f;
-    f.JidouBairitu = 0;
+    f.JidouBairitu = JidouBairitu::Off;
     auto boxes = [&](const std::string& moji = "", const std::string& upper = "0",
                      const std::string& lower = "0") {
       f.TextMoji->SetText(moji);

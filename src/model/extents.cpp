@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/cp932.h"
 #include "state/form1.h"
 #include "base/numeric.h"
 #include "state/state_codes.h"
@@ -36,17 +37,10 @@ bool on_arc(double a, double s, double e) {
   return (a >= s && a <= e) || (a + 360 >= s && a + 360 <= e);
 }
 
-std::size_t character_count(const std::string& text) {
-  std::size_t n = 0;
-  for (unsigned char c : text)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
-}
-
 void widen_text(Form1& f, std::int32_t i) {
   const JMojiRecord& m = f.JMojiTable[i];
   const double a = m.Kakudo / 180 * kPi;
-  const double n = static_cast<double>(character_count(m.Text));
+  const double n = static_cast<double>(Utf8CharCount(m.Text));
   const double xe = m.X + n * m.Takasa * std::cos(a);
   if (xe > f.HaniXmax) f.HaniXmax = xe;
   if (m.X < f.HaniXmin) f.HaniXmin = m.X;

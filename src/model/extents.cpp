@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/cp932.h"
+#include "model/stores.h"
 #include "state/form1.h"
 #include "base/numeric.h"
 #include "state/state_codes.h"
@@ -69,7 +70,7 @@ void EnHani(Form1& f, std::int32_t i) {
   widen(f.EnSY[i], f.HaniYmax, f.HaniYmin);
   widen(f.EnEX[i], f.HaniXmax, f.HaniXmin);
   widen(f.EnEY[i], f.HaniYmax, f.HaniYmin);
-  const bool full = s == 0 && e == 360;
+  const bool full = is_full_circle_entry(f, i);
   if (full || on_arc(0, s, e)) widen(cx + r, f.HaniXmax, f.HaniXmin);
   if (full || on_arc(90, s, e)) widen(cy + r, f.HaniYmax, f.HaniYmin);
   if (full || on_arc(180, s, e)) widen(cx - r, f.HaniXmax, f.HaniXmin);

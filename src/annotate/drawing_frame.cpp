@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "annotate/text_fields.h"
+#include "base/cp932.h"
 #include "base/runtime_error.h"
 #include "bom/table_editor.h"
 #include "interaction/command_reset.h"
@@ -59,13 +60,6 @@ std::string trimmed(const std::string& s) {
   const std::size_t a = s.find_first_not_of(' ');
   if (a == std::string::npos) return {};
   return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
-
-std::size_t char_count(const std::string& s) {
-  std::size_t n = 0;
-  for (unsigned char c : s)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
 }
 
 std::string today_text() {
@@ -157,7 +151,7 @@ void ZumenWakuSakusei(Form1& f, double x0, double y0, double width) {
   auto centred = [&](const std::string& value, double y) {
     step([&] {
       const double t = WakuMojiTakasa(f, base, value, 32);
-      const double c = static_cast<double>(char_count(f.MojiText));
+      const double c = static_cast<double>(Utf8CharCount(f.MojiText));
       text(f, f.MojiText, xB - c * t / 2, y, t);
     });
   };

@@ -8,6 +8,7 @@
 #include "annotate/symbol_weld.h"
 #include "annotate/text_font.h"
 #include "annotate/weld_shapes.h"
+#include "base/cp932.h"
 #include "base/numeric.h"
 #include "state/form1.h"
 #include "platform/captioned.h"
@@ -41,13 +42,6 @@ FontSpec font(double points, bool bold = false) {
 }
 
 bool fillet(int k) { return k >= 25 && k <= 29; }
-
-std::size_t char_count(const std::string& s) {
-  std::size_t n = 0;
-  for (unsigned char c : s)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
-}
 
 // ---- the drawing procedures
 
@@ -112,7 +106,8 @@ void value_print(FormWel& d, Surface* target, int slot, int k, float x0, float y
                                    : (below ? f.WelFukasaD : f.WelFukasaU);
     if (!a.present || text.empty()) continue;
     // A depth is centred on its anchor.
-    const double shift = slot == 4 ? static_cast<double>(char_count(text)) * kTextHeight / 2 : 0.0;
+    const double shift =
+        slot == 4 ? static_cast<double>(Utf8CharCount(text)) * kTextHeight / 2 : 0.0;
     if (slot == 1) text += "°";
     WelMojiPrint(d, target, text, text_corner(x0, a.x, scale, shift), text_corner(y0, a.y, scale),
                  kTextHeight);
@@ -564,7 +559,7 @@ void WelMaruSet(FormWel& d, bool below) {
   WelKigouSakusei(d);
   if (below) WelMaruUSaiga(d);
   else WelMaruDSaiga(d);
-  const std::size_t n = char_count(box->Text());
+  const int n = Utf8CharCount(box->Text());
   double k = 0.9, a = 1.5;
   if (n != 1) {
     const float q = static_cast<float>(2.0 / static_cast<double>(n));

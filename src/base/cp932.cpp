@@ -107,4 +107,11 @@ int Cp932ByteLength(std::string_view utf8) {
   return static_cast<int>(Utf8ToCp932(utf8).size());
 }
 
+int Utf8CharCount(std::string_view utf8) {
+  int n = 0;
+  for (unsigned char c : utf8)
+    if ((c & 0xC0) != 0x80) ++n;
+  return n;
+}
+
 }  // namespace vn

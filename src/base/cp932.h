@@ -23,4 +23,8 @@ bool ToUtf8From(const char* encoding, std::string_view in, std::string& out);
 // The length of a text in bytes once written in CP932 (a kanji counts 2, half-width kana 1).
 int Cp932ByteLength(std::string_view utf8);
 
+// The number of characters (code points) of a UTF-8 text: every byte but a continuation byte
+// starts one.
+int Utf8CharCount(std::string_view utf8);
+
 }  // namespace vn

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/numeric.h"
+#include "base/cp932.h"
 #include "bom/bill_of_materials.h"
 #include "bom/bill_of_materials_window.h"
 #include "bom/steel_lists.h"
@@ -28,13 +29,6 @@ std::uint8_t line_type(const Form1& f) {
 void set_line_type(Form1& f, std::uint8_t t) {
   if (f.picmain != nullptr) f.picmain->SetDrawStyle(t);
   else f.GenzaiSenshu = t;
-}
-
-int characters(const std::string& s) {
-  int n = 0;
-  for (unsigned char c : s)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
 }
 
 // An upright rectangle of four lines, bottom, right, top, left, in the current colour and the
@@ -69,10 +63,10 @@ void draw_bar(Form1& f, const TeisyakuBou& bar, int number, const std::string& k
     rectangle(f, x, y + 10, x + e, y + 140);
     const std::string& label = bar.BuhinBangou[static_cast<std::size_t>(j)];
     // A piece without a part number has no label to size.
-    if (characters(label) > 0)
-      text(f, kWhite, x + 4, y + 130, std::min(90.0, e / characters(label) * 1.5), label);
+    if (Utf8CharCount(label) > 0)
+      text(f, kWhite, x + 4, y + 130, std::min(90.0, e / Utf8CharCount(label) * 1.5), label);
     const std::string len = FormatSingle(e);
-    const double h = std::min(80.0, static_cast<double>(e) / characters(len));
+    const double h = std::min(80.0, static_cast<double>(e) / Utf8CharCount(len));
     text(f, kCyan, x + e / 2 - h, y - 10, h, len);
     x += e + 4;
   }

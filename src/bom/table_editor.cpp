@@ -11,6 +11,7 @@
 #include "bom/table_window.h"
 #include "output/printer_setup.h"
 #include "platform/captioned.h"
+#include "platform/controls.h"
 #include "platform/error_trap.h"
 #include "platform/printer.h"
 #include "platform/ui.h"
@@ -537,8 +538,8 @@ void KyokuMenTenSet(FormEx& w) {
   Form1& f = w.f;
   Block3DRecord& b = f.Block3DTable[210];
   b = f.Block3DTable[kBlankBlock];
-  b.Chouten[0].X = static_cast<float>(LeadingNumber(f.Textx ? f.Textx->Text() : std::string()));
-  b.Chouten[0].Y = static_cast<float>(LeadingNumber(f.Texty ? f.Texty->Text() : std::string()));
+  b.Chouten[0].X = static_cast<float>(LeadingNumber(BoxText(f.Textx)));
+  b.Chouten[0].Y = static_cast<float>(LeadingNumber(BoxText(f.Texty)));
   const int points = whole(b.Chouten[0].Y);
   for (int k = 1; k <= b.Chouten[0].X; ++k)
     for (int d = 1; d <= points; ++d) {

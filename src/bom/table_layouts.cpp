@@ -9,6 +9,7 @@
 #include "base/runtime_error.h"
 #include "bom/table_editor.h"
 #include "bom/table_window.h"
+#include "platform/controls.h"
 #include "platform/error_trap.h"
 #include "platform/ui.h"
 #include "state/form1.h"
@@ -154,8 +155,8 @@ void UgokuHyouSettei(FormEx& w, std::uint8_t kind) {
 void KyokuMenHyouSettei(FormEx& w) {
   Form1& f = w.f;
   const int a = whole(w.FormHaba * 0.8);
-  const double x = LeadingNumber(f.Textx ? f.Textx->Text() : std::string());
-  const double y = LeadingNumber(f.Texty ? f.Texty->Text() : std::string());
+  const double x = LeadingNumber(BoxText(f.Textx));
+  const double y = LeadingNumber(BoxText(f.Texty));
   const int rows = std::max(0, whole(x * 3)), cols = std::max(0, whole(y));
   fresh_table(w, rows, cols);
   for (int c = 1; c <= cols; ++c) TableCellRef(f.HyouCell, c, 0).Haba = whole(a * 0.1);

@@ -8,6 +8,7 @@
 #include "catalog/fitting_outline_parts.h"
 #include "catalog/piping_palette.h"
 #include "catalog/steel_sections.h"
+#include "platform/controls.h"
 #include "platform/ui.h"
 #include "state/form1.h"
 
@@ -17,8 +18,7 @@ namespace {
 
 std::string box_text(const Form1& f, TextBox* FormHaikan::*box) {
   if (!f.FormHaikanWindow) return {};
-  const TextBox* b = (*f.FormHaikanWindow).*box;
-  return b != nullptr ? b->Text() : std::string();
+  return BoxText((*f.FormHaikanWindow).*box);
 }
 
 // The gasket thickness; a text that does not begin with a number is no gasket.

@@ -12,15 +12,13 @@
 #include "model/geometry.h"
 #include "model/primitives.h"
 #include "model/stores.h"
+#include "platform/surface.h"
 #include "state/form1.h"
 #include "state/pen_set.h"
 
 namespace vn {
 
 namespace {
-
-constexpr std::uint8_t kSolid = 0;
-constexpr std::uint8_t kCentreLine = 3;
 
 void circle(Form1& f, double cx, double cy, double r, double start = 0, double end = 360) {
   set_pen_arc(f, cx, cy, r, start, end);
@@ -48,7 +46,7 @@ void ElboHaichi(Form1& f, double& x, double& y) {
   if (R == 0) return;
   const double cx = x - R, cy = y;
   f.PenIro = kCyan;
-  f.PenSenshu = kCentreLine;
+  f.PenSenshu = kDrawStyleDashDot;
   circle(f, cx, cy, R, 0, theta);
   current_pen(f);
   circle(f, cx, cy, R - ro, 0, theta);
@@ -74,7 +72,7 @@ void BoltHaichi(Form1& f, double& x, double& y) {
   const double g = (1.83 * d - d) / 4;
   const double r = d / 2, end = x + L;
 
-  f.PenSenshu = kCentreLine;
+  f.PenSenshu = kDrawStyleDashDot;
   f.PenIro = kCyan;
   stock_line(f, x - d, y, end + d, y);
   current_pen(f);
@@ -114,15 +112,15 @@ void FrangHaichi(Form1& f, double& x, double& y) {
   const SteelSectionRecord& s = SteelSection;
   const double Dp = s.ZaiB, Df = s.ZaiR, P = s.ZaiR2, h = s.ZaiT2, n = s.ZaiT1;
   f.PenIro = kCyan;
-  f.PenSenshu = kSolid;
+  f.PenSenshu = kDrawStyleSolid;
   circle(f, x, y, Df / 2);
   f.PenIro = kGreen;
   circle(f, x, y, Dp / 2);
   f.PenIro = kWhite;
-  f.PenSenshu = kCentreLine;
+  f.PenSenshu = kDrawStyleDashDot;
   circle(f, x, y, P / 2);
   f.PenIro = kGreen;
-  f.PenSenshu = kSolid;
+  f.PenSenshu = kDrawStyleSolid;
   // No flange of the catalogue has fewer than four holes; a count below one draws none rather
   // than dividing by it.
   if (!(n >= 1)) return;

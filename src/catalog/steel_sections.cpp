@@ -9,6 +9,7 @@
 #include "kernel/shapes.h"
 #include "model/primitives.h"
 #include "model/stores.h"
+#include "platform/surface.h"
 #include "state/form1.h"
 #include "state/pen_set.h"
 
@@ -17,8 +18,6 @@ namespace vn {
 SteelSectionRecord SteelSection;
 
 namespace {
-
-constexpr std::uint8_t kCentreLine = 3;
 
 void arc(Form1& f, double cx, double cy, double r, double start, double end) {
   set_pen_arc(f, cx, cy, r, start, end);
@@ -98,7 +97,7 @@ void HgataHaichi(Form1& f, double& x, double& y) {
   // While an H section is armed the line store takes the pen's colour and line type: the
   // centre line is cyan and dash-dotted, the outline goes back to the current ones.
   f.PenIro = kCyan;
-  f.PenSenshu = kCentreLine;
+  f.PenSenshu = kDrawStyleDashDot;
   stock_line(f, m, y, m, y + H);
   f.PenSenshu = canvas_line_type(f);
   f.PenIro = f.GenzaiIro;

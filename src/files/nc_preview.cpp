@@ -17,8 +17,6 @@ namespace vn {
 
 namespace {
 
-constexpr int kSolidStyle = 0, kDashedStyle = 1;
-
 double direction(double x1, double y1, double x2, double y2) {
   return SenKakudoSeppen(x1, y1, x2, y2).SenKakudo;
 }
@@ -154,7 +152,7 @@ class Drawing {
   Cursor c_;
   std::int32_t count_;
   std::int32_t colour_ = kNcRapidColour;
-  int style_ = kSolidStyle;
+  int style_ = kDrawStyleSolid;
   double sub_x_ = 0, sub_y_ = 0;
 
   void line(double x1, double y1, double x2, double y2) {
@@ -162,7 +160,7 @@ class Drawing {
   }
 
   void rapid() {
-    style_ = kDashedStyle;
+    style_ = kDrawStyleDash;
     colour_ = kNcRapidColour;
     c_.end_point();
     line(c_.x, c_.y, c_.x2, c_.y2);
@@ -199,7 +197,7 @@ class Drawing {
   }
 
   void NcSetsudanPicPrint() {
-    style_ = kSolidStyle;
+    style_ = kDrawStyleSolid;
     const std::int32_t section =
         NcBlockHas(c_.at(c_.p + 1), "G42") ? kNcContourColour : kNcLeadColour;
     Mode mode = Mode::None;
@@ -219,7 +217,7 @@ class Drawing {
   }
 
   void NcKegakiPicPrint() {
-    style_ = kSolidStyle;
+    style_ = kDrawStyleSolid;
     colour_ = kNcMarkingColour;
     Mode mode = Mode::None;
     for (;;) {
@@ -236,7 +234,7 @@ class Drawing {
     sub_y_ = c_.y;
     colour_ = kNcLeadColour;
     // A hole is cut: solid, not in the dashes of the rapid that led to it.
-    style_ = kSolidStyle;
+    style_ = kDrawStyleSolid;
     const long long sub = NcSubHLabelLine(c_.lines, c_.p, count_);
     if (sub == 0) return;
     const long long main_p = c_.p;

@@ -116,6 +116,10 @@ void EnStock2(Form1& f) {
   append_visible(f.EnHyoujiList, f.EnHyoujiKazu, f.StockNo);
 }
 
+bool is_full_circle_entry(const Form1& f, std::int32_t i) {
+  return f.EnKaishiKaku[i] == 0 && f.EnShuuryouKaku[i] == 360;
+}
+
 void TenStock(Form1& f) {
   if (f.PenCX < -1000000 || f.PenCX > 1000000 || f.PenCY < -1000000 || f.PenCY > 1000000) return;
   const std::int32_t i = open_entry<PointTraits>(f);

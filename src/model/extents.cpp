@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "base/cp932.h"
+#include "model/stores.h"
 #include "state/form1.h"
 #include "base/numeric.h"
 #include "state/state_codes.h"
@@ -36,17 +38,10 @@ bool on_arc(double a, double s, double e) {
   return (a >= s && a <= e) || (a + 360 >= s && a + 360 <= e);
 }
 
-std::size_t character_count(const std::string& text) {
-  std::size_t n = 0;
-  for (unsigned char c : text)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
-}
-
 void widen_text(Form1& f, std::int32_t i) {
   const JMojiRecord& m = f.JMojiTable[i];
   const double a = m.Kakudo / 180 * kPi;
-  const double n = static_cast<double>(character_count(m.Text));
+  const double n = static_cast<double>(Utf8CharCount(m.Text));
   const double xe = m.X + n * m.Takasa * std::cos(a);
   if (xe > f.HaniXmax) f.HaniXmax = xe;
   if (m.X < f.HaniXmin) f.HaniXmin = m.X;
@@ -75,7 +70,7 @@ void EnHani(Form1& f, std::int32_t i) {
   widen(f.EnSY[i], f.HaniYmax, f.HaniYmin);
   widen(f.EnEX[i], f.HaniXmax, f.HaniXmin);
   widen(f.EnEY[i], f.HaniYmax, f.HaniYmin);
-  const bool full = s == 0 && e == 360;
+  const bool full = is_full_circle_entry(f, i);
   if (full || on_arc(0, s, e)) widen(cx + r, f.HaniXmax, f.HaniXmin);
   if (full || on_arc(90, s, e)) widen(cy + r, f.HaniYmax, f.HaniYmin);
   if (full || on_arc(180, s, e)) widen(cx - r, f.HaniXmax, f.HaniXmin);

@@ -41,6 +41,8 @@ void EnStock(Form1& f);
 void EnStockQuiet(Form1& f);
 // Stores the circle or arc exactly as the pen variables hold it, in the current colour.
 void EnStock2(Form1& f);
+// Whether circle-table entry i is a full circle: stored from 0 to 360 degrees exactly.
+bool is_full_circle_entry(const Form1& f, std::int32_t i);
 
 // Stores the point (PenCX, PenCY); refuses a coordinate beyond +-1,000,000.
 void TenStock(Form1& f);

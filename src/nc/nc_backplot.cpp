@@ -12,6 +12,7 @@
 #include "nc/nc_path.h"
 #include "nc/nc_program.h"
 #include "nc/nc_read.h"
+#include "platform/surface.h"
 #include "platform/ui.h"
 #include "state/form1.h"
 #include "state/state_codes.h"
@@ -21,7 +22,6 @@ namespace vn {
 namespace {
 
 constexpr double kNcPi = 3.14159265358979;
-constexpr std::uint8_t kSolid = 0, kDotted = 2;
 
 double direction(double x1, double y1, double x2, double y2) {
   return SenKakudoSeppen(x1, y1, x2, y2).SenKakudo;
@@ -60,7 +60,7 @@ void absolute_arc(Form1& f, const std::string& block, bool ccw) {
     NcEnChuushinHosei(f, f.PenX2, f.PenY2, f.PenX1, f.PenY1, gx, gy);
   }
   pen_arc(f, ccw, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
-  f.Senshu = kSolid;
+  f.Senshu = kDrawStyleSolid;
   if (ccw && f.PenKaishiKaku == f.PenShuuryouKaku) f.PenIro = kNcCircleColour;
   NcEnkoStock(f);
   f.PenX1 = f.PenX2;
@@ -83,7 +83,7 @@ void sub_line(Form1& f, NcSubPoint& s, const std::string& block) {
   s.SubGenzaiX = x;
   s.SubGenzaiY = y;
   f.PenIro = kNcRapidColour;
-  f.Senshu = kDotted;
+  f.Senshu = kDrawStyleDot;
   DxfSenStock(f);
 }
 
@@ -96,7 +96,7 @@ void sub_arc(Form1& f, NcSubPoint& s, const std::string& block, bool ccw) {
   f.PenCY = s.SubGenzaiY + j;
   pen_arc(f, ccw, s.SubGenzaiX, s.SubGenzaiY, x, y);
   f.PenIro = kNcLeadColour;
-  f.Senshu = kSolid;
+  f.Senshu = kDrawStyleSolid;
   NcEnkoStock(f);
   s.SubGenzaiX = x;
   s.SubGenzaiY = y;
@@ -240,7 +240,7 @@ class Walk {
     for (;;) {
       if (!next()) return;
       const std::string& b = at(p_);
-      f_.Senshu = kSolid;
+      f_.Senshu = kDrawStyleSolid;
       if (NcBlockHas(b, "M121") || NcBlockHas(b, "M13") || NcBlockHas(b, "M05") ||
           NcBlockHas(b, "M07"))
         return;
@@ -249,7 +249,7 @@ class Walk {
         f_.PenIro = kNcLeadColour;
       } else if (NcBlockHas(b, "G4")) {
         f_.PenIro = kNcRapidColour;
-        f_.Senshu = kDotted;
+        f_.Senshu = kDrawStyleDot;
       } else {
         f_.PenIro = kNcContourColour;
       }
@@ -259,7 +259,7 @@ class Walk {
 
   void NcKegakiPrint() {
     f_.PenIro = kNcMarkingColour;
-    f_.Senshu = kSolid;
+    f_.Senshu = kDrawStyleSolid;
     Mode mode = Mode::None;
     for (;;) {
       if (!next()) return;
@@ -354,7 +354,7 @@ class Walk {
 void NcG00Print(Form1& f, const std::string& block) {
   end_point(f, block);
   f.PenIro = kNcRapidColour;
-  f.Senshu = kDotted;
+  f.Senshu = kDrawStyleDot;
   DxfSenStock(f);
 }
 

@@ -9,6 +9,7 @@
 
 #include "base/color.h"
 #include "base/runtime_error.h"
+#include "model/stores.h"
 #include "nc/nc_path.h"
 #include "outline/loop_states.h"
 #include "state/form1.h"
@@ -19,13 +20,9 @@ namespace vn {
 
 namespace {
 
-bool full_circle(const Form1& f, std::int32_t i) {
-  return f.EnKaishiKaku[i] == 0 && f.EnShuuryouKaku[i] == 360;
-}
-
 // A full circle of colour `colour` that no collector has taken yet.
 bool collectable(const Form1& f, std::int32_t i, std::int32_t colour) {
-  return f.EnIro[i] == colour && f.EnJoutai[i] == kJoutaiPlain && full_circle(f, i);
+  return f.EnIro[i] == colour && f.EnJoutai[i] == kJoutaiPlain && is_full_circle_entry(f, i);
 }
 
 EnAnaRecord circle_record(const Form1& f, std::int32_t i) {

@@ -212,7 +212,7 @@ class FlatWriter : KomatsuRun {
   void Run() {
     if (!(f_.NcPathKazu >= 1)) return;
     begin();
-    f_.NcNamae = NcProgramName(f_.Textr ? f_.Textr->Text() : std::string());
+    f_.NcNamae = NcProgramName(BoxText(f_.Textr));
     t_.Set(0, "%");
     t_.Set(1, "O" + f_.NcNamae);
     t_.Set(2, "(Sheet Size:X" + t_.NcSheetX + "Y" + t_.NcSheetY + ":サブ無し)");

@@ -38,8 +38,6 @@ MitsubishiDialect clockwise(const Form1& f) {
           code9 ? "M98P9080" : "M98P9019", false, "G01G41X"};
 }
 
-std::string box_text(const TextBox* box) { return box ? box->Text() : std::string(); }
-
 class MitsubishiWriter {
  public:
   MitsubishiWriter(Form1& f, NcProgramText& t, const MitsubishiDialect& d) : f_(f), t_(t), d_(d) {}
@@ -61,7 +59,7 @@ class MitsubishiWriter {
     add("M121");
     add("M199");
     add("G00G40");
-    add(box_text(f_.TextMoji) == "m99" ? "M99" : "M30");
+    add(BoxText(f_.TextMoji) == "m99" ? "M99" : "M30");
     for (long long k = 1; k <= f_.NcAnaKeiKazu; ++k) hole_program(k);
     trailer();
     f_.NcGyakuFlag = false;  // the clockwise holes asked for with Ctrl hold for one program
@@ -141,7 +139,7 @@ class MitsubishiWriter {
   // the circle's point of largest x, then the circle, or all of it but the joint's bridge.
   void hole_program(long long k) {
     const bool clockwise_holes = f_.NcGyakuFlag;
-    const double joint = f_.NcPathByte[k] == 2 ? LeadingNumber(box_text(f_.Textx)) : 0.0;
+    const double joint = f_.NcPathByte[k] == 2 ? LeadingNumber(BoxText(f_.Textx)) : 0.0;
     NcAnaMcodeSet(t_, f_.NcAnaKei[k]);
     add("N" + FormatGeneral(10.0 * static_cast<double>(k)));
     add("G91");
@@ -171,7 +169,7 @@ class MitsubishiWriter {
   // are shared with the path display, which empties them on every redraw.
   void trailer() {
     NcHoleCut holes;
-    holes.joint = LeadingNumber(box_text(f_.Textx));
+    holes.joint = LeadingNumber(BoxText(f_.Textx));
     holes.clockwise = f_.NcGyakuFlag;
     const NcPathNagasa l = NcPathNagasaKeisan(f_, &holes);
     const float cut = l.cut, send = l.send, mark = l.mark;

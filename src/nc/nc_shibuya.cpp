@@ -15,8 +15,6 @@ namespace vn {
 
 namespace {
 
-std::string box_text(const TextBox* box) { return box ? box->Text() : std::string(); }
-
 bool has_f(const std::string& line) { return line.find_first_of("Ff") != std::string::npos; }
 
 class ShibuyaWriter {
@@ -27,8 +25,8 @@ class ShibuyaWriter {
     t_.NcMaeFGyou.clear();
     if (!(f_.NcPathKazu >= 1)) return;
     NcSheetSize(f_, t_);
-    f_.NcNamae = NcProgramName(box_text(f_.Textr));
-    start_ = box_text(f_.TextMoji) == "M06" ? "M06" : "M03";
+    f_.NcNamae = NcProgramName(BoxText(f_.Textr));
+    start_ = BoxText(f_.TextMoji) == "M06" ? "M06" : "M03";
     t_.Set(0, "%");
     t_.Set(1, "O" + f_.NcNamae);
     t_.Set(2, "(SHEETSIZE:X" + t_.NcSheetX + "Y" + t_.NcSheetY + ")");

@@ -8,6 +8,7 @@
 
 #include "base/color.h"
 #include "base/numeric.h"
+#include "model/stores.h"
 #include "state/form1.h"
 #include "state/kinds.h"
 #include "state/state_codes.h"
@@ -20,10 +21,6 @@ constexpr double kJoin = 0.0008;  // end points this close meet, as the traces t
 constexpr double kCell = 0.01;
 constexpr int kArcSteps = 16;
 constexpr int kCircleSteps = 72;
-
-bool full_circle(const Form1& f, std::int32_t i) {
-  return f.EnKaishiKaku[i] == 0 && f.EnShuuryouKaku[i] == 360;
-}
 
 // Points along the arc about c of radius r from angle a0 by the signed sweep (radians), without
 // its start point.
@@ -110,7 +107,7 @@ std::vector<std::vector<Vec2>> uncut_chains(const Form1& f) {
     edges.push_back({joints.At(f.SenIro[i], p), joints.At(f.SenIro[i], q), false, i});
   }
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
-    if (f.EnJoutai[i] != kJoutaiPlain || traced(f.EnIro[i]) || full_circle(f, i)) continue;
+    if (f.EnJoutai[i] != kJoutaiPlain || traced(f.EnIro[i]) || is_full_circle_entry(f, i)) continue;
     edges.push_back({joints.At(f.EnIro[i], {f.EnSX[i], f.EnSY[i]}),
                      joints.At(f.EnIro[i], {f.EnEX[i], f.EnEY[i]}), true, i});
   }
@@ -194,7 +191,7 @@ int UncutClosedFigures(const Form1& f, const std::vector<PartOutline>& parts) {
   std::vector<std::vector<Vec2>> figures = uncut_chains(f);
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
     const std::int32_t c = f.EnIro[i];
-    if (f.EnJoutai[i] != kJoutaiPlain || !full_circle(f, i) || f.EnR[i] <= 0) continue;
+    if (f.EnJoutai[i] != kJoutaiPlain || !is_full_circle_entry(f, i) || f.EnR[i] <= 0) continue;
     if (c == kCyan || c == kGreen || c == kMagenta) continue;
     std::vector<Vec2> pts{{f.EnCX[i] + f.EnR[i], f.EnCY[i]}};
     arc_points(pts, {f.EnCX[i], f.EnCY[i]}, f.EnR[i], 0, 2 * kPi, 7);

@@ -13,6 +13,7 @@
 #include "model/primitives.h"
 #include "model/redraw.h"
 #include "model/redraw_mark_sets.h"
+#include "model/stores.h"
 #include "nc/nc_path.h"
 #include "nest/group_transform.h"
 #include "nest/manual_placement.h"
@@ -52,7 +53,7 @@ constexpr const char* kTooManyCopies = "ネスティング図形が198を超え�
 constexpr const char* kOutsideSheet = "白枠内に入りません(計算)";
 
 bool is_cyan_full_circle(const Form1& f, std::int32_t i) {
-  return f.EnIro[i] == kCyan && f.EnKaishiKaku[i] == 0 && f.EnShuuryouKaku[i] == 360;
+  return f.EnIro[i] == kCyan && is_full_circle_entry(f, i);
 }
 
 // The rounded centre of the extents HaniXmax .. HaniYmin as the turn centre.

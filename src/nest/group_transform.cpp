@@ -1,5 +1,6 @@
 #include "nest/group_transform.h"
 
+#include "model/stores.h"
 #include "state/form1.h"
 #include "state/command_queries.h"
 #include "base/numeric.h"
@@ -42,7 +43,7 @@ void GroopKaitenIdouKaku(Form1& f, std::int32_t g, double k, double dx, double d
     turn_move(f, k, cx, cy, dx, dy, f.EnCX[i], f.EnCY[i]);
     turn_move(f, k, cx, cy, dx, dy, f.EnSX[i], f.EnSY[i]);
     turn_move(f, k, cx, cy, dx, dy, f.EnEX[i], f.EnEY[i]);
-    if (!(f.EnKaishiKaku[i] == 0 && f.EnShuuryouKaku[i] == 360)) {
+    if (!is_full_circle_entry(f, i)) {
       f.EnKaishiKaku[i] += k;
       f.EnShuuryouKaku[i] += k;
     }

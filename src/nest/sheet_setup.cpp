@@ -9,6 +9,7 @@
 #include "base/numeric.h"
 #include "base/runtime_error.h"
 #include "base/scoped_set.h"
+#include "model/stores.h"
 #include "nc/nc_path.h"
 #include "nest/manual_placement.h"
 #include "nest/nesting.h"
@@ -44,10 +45,6 @@ constexpr std::int16_t kBlocked = 5;
 constexpr std::int16_t kFrameOutline = 6;
 // No part is being searched yet.
 constexpr std::int32_t kNoPart = 99999;
-
-bool full_circle(const Form1& f, std::int32_t c) {
-  return f.EnKaishiKaku[c] == 0 && f.EnShuuryouKaku[c] == 360;
-}
 
 // The number a whole box text stands for; a text that is no number is a type mismatch.
 double whole_box_number(const TextBox* box) {
@@ -172,7 +169,7 @@ void manual_click(Form1& f, std::int32_t line, std::int32_t circle) {
   if (colour == kWhite) {
     set_up_sheet(f);
   } else if (colour == kCyan && sheet) {
-    if (!full_circle(f, circle)) return;
+    if (!is_full_circle_entry(f, circle)) return;
     if (!part_check(f, f.EnJoutai[circle])) return;
     NcPathClear(f);
     f.EnAnaKazu = 0;  // the circle becomes round hole 0
@@ -245,7 +242,7 @@ bool LoopWhite(Form1& f) {
   NcPathClear(f);
   read_gap_and_cell(f);
   const std::int32_t circle = f.EnKouho[0];
-  if (circle != 0 && full_circle(f, circle)) {
+  if (circle != 0 && is_full_circle_entry(f, circle)) {
     circle_frame(f);
   } else if (!outline_frame(f)) {
     return false;

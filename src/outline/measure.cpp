@@ -27,10 +27,6 @@ namespace {
 
 constexpr std::int16_t kStrips = 500;
 
-bool full_circle(const Form1& f, std::int32_t k) {
-  return f.EnKaishiKaku[k] == 0 && f.EnShuuryouKaku[k] == 360;
-}
-
 double r3(double v) { return std::floor(v * 1000 + 0.5) / 1000; }
 double r4(double v) { return std::floor(v * 10000 + 0.5) / 10000; }
 
@@ -231,7 +227,7 @@ void MensekiJuusin(Form1& f, double x, double y) {
   };
   const std::int32_t k = f.EnKouho[0];
   if (k != 0) {
-    if (f.EnIro[k] == kCyan && full_circle(f, k)) {
+    if (f.EnIro[k] == kCyan && is_full_circle_entry(f, k)) {
       EnAnaLoopSet(f);
       f.LoopTojiFlag = LoopTojiFlag::Closed;
       const double r = f.EnR[k];

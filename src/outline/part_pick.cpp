@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/stores.h"
 #include "state/form1.h"
 #include "state/command_queries.h"
 #include "base/numeric.h"
@@ -401,7 +402,7 @@ void NcKrick(Form1& f, double x, double y) {
   f.NcTokeiFlag = nc_direction(f);
   const std::int32_t k = f.EnKouho[0];
   if (k != 0) {
-    const bool full = f.EnKaishiKaku[k] == 0 && f.EnShuuryouKaku[k] == 360;
+    const bool full = is_full_circle_entry(f, k);
     if (f.EnIro[k] == kCyan) {
       if (full) {
         EnAnaLoopSet(f);
@@ -431,7 +432,7 @@ void LoopKrickJunbi(Form1& f, double x, double y) {
 void TedouNcBunki(Form1& f) {
   if (f.EnKouhoKazu == 1) {
     const std::int32_t k = f.EnKouho[0];
-    const bool full = f.EnKaishiKaku[k] == 0 && f.EnShuuryouKaku[k] == 360;
+    const bool full = is_full_circle_entry(f, k);
     void (*step)(Form1&) = nullptr;
     switch (f.EnIro[k]) {
       case kMagenta: step = full ? NcKegakiEnPathSet : NcKegakiLoopPathSet; break;

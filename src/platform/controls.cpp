@@ -25,14 +25,6 @@ void show_out_of_memory() {
   ShowRunTimeErrorBox(RuntimeError(kErrOutOfMemory, ErrorDescription(kErrOutOfMemory)));
 }
 
-// Number of characters (code points) of UTF-8 text.
-int char_count(const std::string& s) {
-  int n = 0;
-  for (unsigned char c : s)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
-}
-
 // Byte offset of character i of UTF-8 text (clamped to the end).
 size_t byte_offset(const std::string& s, int chars) {
   if (chars <= 0) return 0;
@@ -197,14 +189,14 @@ void TextBox::SetText(const std::string& t) {
 }
 
 void TextBox::SetSelStart(int v) {
-  int n = char_count(text_);
+  int n = Utf8CharCount(text_);
   sel_start_ = std::clamp(v, 0, n);
   sel_length_ = 0;
   changed(Property::Selection);
 }
 
 void TextBox::SetSelLength(int v) {
-  int n = char_count(text_);
+  int n = Utf8CharCount(text_);
   sel_length_ = std::clamp(v, 0, n - sel_start_);
   changed(Property::Selection);
 }
@@ -217,14 +209,14 @@ std::string TextBox::SelText() const {
 
 void TextBox::SelectAll() {
   sel_start_ = 0;
-  sel_length_ = char_count(text_);
+  sel_length_ = Utf8CharCount(text_);
   changed(Property::Selection);
 }
 
 void TextBox::UserEdited(const std::string& t, int caret) {
   bool differs = t != text_;
   text_ = t;
-  sel_start_ = std::clamp(caret, 0, char_count(text_));
+  sel_start_ = std::clamp(caret, 0, Utf8CharCount(text_));
   sel_length_ = 0;
   if (differs && Change) Events::Run(Change);
 }

@@ -239,6 +239,9 @@ class TextBox : public Control {
   bool locked_ = false;
 };
 
+// The text of a box, or an empty text when there is no box (its form is not built).
+inline std::string BoxText(const TextBox* box) { return box ? box->Text() : std::string(); }
+
 class Label : public Control {
  public:
   explicit Label(std::string name, int index = -1);

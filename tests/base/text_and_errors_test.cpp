@@ -25,6 +25,16 @@ TEST(Cp932, ByteWidths) {
   for (auto c : cases) EXPECT_EQ(Cp932ByteLength(c.text), c.bytes) << c.text;
 }
 
+// Characters, not bytes: the degree sign is two bytes, a kanji three, the wrench four.
+TEST(Utf8, CharacterCounts) {
+  struct Case {
+    const char* text;
+    int chars;
+  } cases[] = {{"", 0},     {"ABCD", 4}, {"\xC2\xB0", 1},
+               {"寸法", 2}, {"R10ｱ", 4}, {"\xF0\x9F\x94\xA9x", 2}};
+  for (auto c : cases) EXPECT_EQ(Utf8CharCount(c.text), c.chars) << c.text;
+}
+
 TEST(Cp932, DamagedInputDoesNotStopTheConversion) {
   // A lead byte at the very end (a file cut in the middle of a character).
   std::string cut = Utf8ToCp932("寸法");

@@ -9,6 +9,7 @@
 
 #include "base/runtime_error.h"
 #include "input/value_keys.h"
+#include "nc/nc_codes.h"
 #include "nc/nc_conditions.h"
 #include "nc/nc_program.h"
 #include "nc/path_build_harness.h"
@@ -116,7 +117,7 @@ class AutomaticPath : public PathBuildHarness {
   std::vector<std::string> Visits() const {
     std::vector<std::string> out;
     for (long long k = 1; k <= Count(); ++k) {
-      if (f.NcIdou[k] != NcIdou::Rapid) continue;
+      if (!NcHolds(f.NcIdou[k], NcIdou::Rapid)) continue;
       const double x = f.NcXSuuchi[k], y = f.NcYSuuchi[k];
       std::string at = "?";
       for (const auto& p : parts)
@@ -193,7 +194,7 @@ TEST_F(AutomaticPath, EstimateAgreesWithAWalkOfTheBuiltPath) {
   for (long long k = 1; k <= n; ++k) {
     const double step =
         std::hypot(f.NcXSuuchi[k] - f.NcXSuuchi[k - 1], f.NcYSuuchi[k] - f.NcYSuuchi[k - 1]);
-    if (f.NcIdou[k] == NcIdou::Rapid) {
+    if (NcHolds(f.NcIdou[k], NcIdou::Rapid)) {
       ++rapids;
       rapid += step;
       if (f.NcAnaBangou[k] != 0) {
@@ -205,7 +206,7 @@ TEST_F(AutomaticPath, EstimateAgreesWithAWalkOfTheBuiltPath) {
     }
     const double before = f.NcShurui[k - 1];
     const bool arc = f.NcHankei[k] != 0;
-    if (before == 2 || (arc && f.NcShurui[k] == NcShurui::Marking)) {
+    if (before == 2 || (arc && NcHolds(f.NcShurui[k], NcShurui::Marking))) {
       marking = true;
     } else if (before == 1 || before == 3 || before == 4 || before == 5) {
       marking = false;
@@ -399,7 +400,7 @@ TEST_F(AutomaticPath, ClosedFiguresInsideAPartInAColourNotCutAreCountedAndSaidSo
     // The plate is cut in every case.
     int outlines = 0;
     for (long long k = 1; k <= Count(); ++k)
-      outlines += f.NcShurui[k] == NcShurui::OuterLeadIn ? 1 : 0;
+      outlines += NcHolds(f.NcShurui[k], NcShurui::OuterLeadIn) ? 1 : 0;
     EXPECT_GE(outlines, 1);
   }
 }
@@ -418,8 +419,8 @@ TEST_F(AutomaticPath, AGroupedPartIsCutAndKeepsItsGroup) {
   int holes = 0, punches = 0, outlines = 0;
   for (long long k = 1; k <= Count(); ++k) {
     holes += f.NcAnaBangou[k] != 0 ? 1 : 0;
-    punches += f.NcShurui[k] == NcShurui::Punch ? 1 : 0;
-    outlines += f.NcShurui[k] == NcShurui::OuterLeadIn ? 1 : 0;
+    punches += NcHolds(f.NcShurui[k], NcShurui::Punch) ? 1 : 0;
+    outlines += NcHolds(f.NcShurui[k], NcShurui::OuterLeadIn) ? 1 : 0;
   }
   EXPECT_EQ(holes, 1);
   EXPECT_EQ(punches, 1);

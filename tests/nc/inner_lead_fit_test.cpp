@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "nc/nc_codes.h"
 #include "nc/nc_peer_cuts.h"
 
 namespace vn::test::inner_lead_fit_test {
@@ -103,7 +104,7 @@ TEST_F(InnerLeadFit, ANarrowArcEndedSlotIsPiercedOnItsMiddleLine) {
   NcJidouset(f);
   long long lead = 0;
   for (long long i = 1; i <= N(); ++i)
-    if (f.NcShurui[i] == NcShurui::InnerLeadIn) lead = i;
+    if (NcHolds(f.NcShurui[i], NcShurui::InnerLeadIn)) lead = i;
   ASSERT_NE(lead, 0);
   const double px = X(lead - 1), py = Y(lead - 1);
   EXPECT_NEAR(py, 11.5, 1e-9) << "on the middle line";

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "nc/nc_codes.h"
 #include "nc/nc_program.h"
 #include "nc/peer_harness.h"
 #include "state/form1.h"
@@ -105,7 +106,7 @@ TEST_F(KomatsuPeer, ProgramsOfTheKomatsuMachinesPlayAlongThePath) {
     int outer_leads = 0, outer_arcs = 0, inner_leads = 0, holes = 0;
     for (long long i = 1; i <= n; ++i) {
       const std::string el = "element " + std::to_string(i);
-      if (f.NcIdou[i] == NcIdou::Rapid) {
+      if (NcHolds(f.NcIdou[i], NcIdou::Rapid)) {
         // The contour before this rapid move is left first.
         if (pending == End::Inner) {
           const Move* out = Next(el + " inner lead-out");
@@ -200,7 +201,8 @@ TEST_F(KomatsuPeer, ProgramsOfTheKomatsuMachinesPlayAlongThePath) {
       }
 
       const double kind = f.NcShurui[i];
-      if (f.NcHankei[i] == 0 && (kind == NcShurui::OuterLeadIn || kind == NcShurui::InnerLeadIn)) {
+      if (f.NcHankei[i] == 0 &&
+          (NcHolds(kind, NcShurui::OuterLeadIn) || NcHolds(kind, NcShurui::InnerLeadIn))) {
         p0x = X(i - 1);
         p0y = Y(i - 1);
         sx = X(i);
@@ -209,8 +211,8 @@ TEST_F(KomatsuPeer, ProgramsOfTheKomatsuMachinesPlayAlongThePath) {
         const Move* in = Next(el + " lead-in");
         if (in == nullptr) return;
         EXPECT_EQ(in->motion, "G1") << el;
-        pending = kind == NcShurui::OuterLeadIn ? End::Outer : End::Inner;
-        if (kind == NcShurui::OuterLeadIn && Dist(in->x2, in->y2, sx, sy) < kPointTol) {
+        pending = NcHolds(kind, NcShurui::OuterLeadIn) ? End::Outer : End::Inner;
+        if (NcHolds(kind, NcShurui::OuterLeadIn) && Dist(in->x2, in->y2, sx, sy) < kPointTol) {
           // Straight in: only where the contour's first line runs on in its direction.
           ASSERT_EQ(f.NcHankei[i + 1], 0) << el;
           EXPECT_LT(Turn(Heading(*in, false), std::atan2(Y(i + 1) - sy, X(i + 1) - sx)), 0.1) << el;
@@ -220,14 +222,14 @@ TEST_F(KomatsuPeer, ProgramsOfTheKomatsuMachinesPlayAlongThePath) {
         if (arc == nullptr) return;
         OnOneCircle(*arc, el);
         double ax = 0, ay = 0;
-        TangentPoint(fr, l, kind == NcShurui::OuterLeadIn && ccw, ax, ay);
+        TangentPoint(fr, l, NcHolds(kind, NcShurui::OuterLeadIn) && ccw, ax, ay);
         EndsAt(*in, ax, ay, kLeadTol, el + " to the tangent point");
         EXPECT_NEAR(Dist(arc->cx, arc->cy, fr.X(0.65 * l, 0), fr.Y(0.65 * l, 0)), 0, kLeadTol)
             << el << ": the arc's centre";
         EndsAt(*arc, sx, sy, kPointTol, el + " the arc ends at the contour's start");
         EXPECT_LT(Turn(Heading(*in, true), Heading(*arc, false)), kAngleTol)
             << el << ": the arc starts tangent to the line from the pierce point";
-        if (kind == NcShurui::OuterLeadIn) {
+        if (NcHolds(kind, NcShurui::OuterLeadIn)) {
           EXPECT_EQ(arc->motion, ccw ? "G2" : "G3") << el;
           ++outer_leads;
           continue;
@@ -270,15 +272,16 @@ TEST_F(KomatsuPeer, ProgramsOfTheKomatsuMachinesPlayAlongThePath) {
     // others (G41); inner ones, always G41, counter-clockwise on all, the kerf inside.
     for (long long i = 1; i <= n; ++i) {
       const double kind = f.NcShurui[i];
-      if (f.NcIdou[i] == NcIdou::Rapid ||
-          (kind != NcShurui::OuterLeadIn && kind != NcShurui::InnerLeadIn))
+      if (NcHolds(f.NcIdou[i], NcIdou::Rapid) ||
+          (!NcHolds(kind, NcShurui::OuterLeadIn) && !NcHolds(kind, NcShurui::InnerLeadIn)))
         continue;
       double area = 0;
       long long j = i;
-      for (; j + 1 <= n && f.NcIdou[j + 1] != NcIdou::Rapid; ++j)
+      for (; j + 1 <= n && !NcHolds(f.NcIdou[j + 1], NcIdou::Rapid); ++j)
         area += X(j) * Y(j + 1) - X(j + 1) * Y(j);
       area += X(j) * Y(i) - X(i) * Y(j);
-      EXPECT_EQ(area > 0, kind == NcShurui::InnerLeadIn || ccw) << "contour from element " << i;
+      EXPECT_EQ(area > 0, NcHolds(kind, NcShurui::InnerLeadIn) || ccw)
+          << "contour from element " << i;
     }
   }
 }

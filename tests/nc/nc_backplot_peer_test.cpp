@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "nc/nc_codes.h"
 #include "nc/nc_program.h"
 #include "nc/nc_read.h"
 #include "nc/peer_harness.h"
@@ -311,7 +312,7 @@ TEST_F(BackPlotPeer, OurProgramsOfTheSheetComeBackOnThePathInTheColoursOfTheirKi
       const std::string el = "element " + std::to_string(i);
       if (e.idou == 1) {
         marking = cyan = false;
-        const bool punch = e.kind == NcShurui::Punch;
+        const bool punch = NcHolds(e.kind, NcShurui::Punch);
         if (!(punch && shibuya) && !near(b.x, b.y, e.x, e.y, kTol)) {
           bool found = false;
           for (std::int32_t k = sen0 + 1; k <= f.SenKazu && !found; ++k)
@@ -339,8 +340,9 @@ TEST_F(BackPlotPeer, OurProgramsOfTheSheetComeBackOnThePathInTheColoursOfTheirKi
         }
         continue;
       }
-      if (e.kind == NcShurui::Marking) marking = true;
-      const bool lead = e.kind == NcShurui::OuterLeadIn || e.kind == NcShurui::InnerLeadIn;
+      if (NcHolds(e.kind, NcShurui::Marking)) marking = true;
+      const bool lead =
+          NcHolds(e.kind, NcShurui::OuterLeadIn) || NcHolds(e.kind, NcShurui::InnerLeadIn);
       if (marking) ++markings;
       std::int32_t want = marking ? (cyan ? kCyan : kMagenta) : lead ? kGreen : kYellow;
       if (e.r == 0) {

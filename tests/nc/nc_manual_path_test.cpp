@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "nc/nc_codes.h"
 #include "nc/nc_harness.h"
 #include "outline/nc_start.h"
 
@@ -291,12 +292,12 @@ TEST_F(ManualPath, EachFigureAppendsItsElementsAndTheyPlotBack) {
     // Every arc ends where its centre, radius, start angle and sweep take it; only a closing
     // piece that a micro-joint shortens ends elsewhere: on its circle, M along it from the entry.
     for (long long k = 1; k <= Count(); ++k) {
-      if (f.NcHankei[k] == 0 || f.NcIdou[k] == NcIdou::Rapid) continue;
+      if (f.NcHankei[k] == 0 || NcHolds(f.NcIdou[k], NcIdou::Rapid)) continue;
       double cx, cy, ex, ey;
       ArcEnd(k, cx, cy, ex, ey);
       const double x = f.NcXSuuchi[k], y = f.NcYSuuchi[k], r = f.NcHankei[k];
       if (std::hypot(ex - x, ey - y) < kTol) continue;
-      const bool closing = k + 1 <= Count() ? f.NcIdou[k + 1] == NcIdou::Rapid : true;
+      const bool closing = k + 1 <= Count() ? NcHolds(f.NcIdou[k + 1], NcIdou::Rapid) : true;
       EXPECT_TRUE(closing) << "arc " << k << " ends off its sweep";
       EXPECT_NEAR(std::hypot(x - cx, y - cy), r, kTol) << "arc " << k;
       const double entry = std::atan2(f.NcYSuuchi[2] - cy, f.NcXSuuchi[2] - cx);
@@ -381,7 +382,7 @@ TEST_F(ManualPath, WithoutAJointTheCutsCoverTheOutlineOnce) {
       ASSERT_GT(Count(), 2);
       double cut = 0;
       for (long long k = 3; k <= Count(); ++k) {
-        if (f.NcIdou[k] == NcIdou::Rapid) continue;
+        if (NcHolds(f.NcIdou[k], NcIdou::Rapid)) continue;
         const double px = f.NcXSuuchi[k - 1], py = f.NcYSuuchi[k - 1];
         const double x = f.NcXSuuchi[k], y = f.NcYSuuchi[k];
         if (f.NcHankei[k] == 0) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "nc/nc_codes.h"
 #include "nc/nc_program.h"
 #include "model/redraw.h"
 #include "nc/nc_peer_cuts.h"
@@ -48,7 +49,7 @@ TEST_F(NcPeer, ProgramsOfEveryMachinePlayAlongThePath) {
     int ccw_arcs = 0, cw_arcs = 0;
     for (long long i = 1; i <= n; ++i) {
       ++kinds[f.NcShurui[i]];
-      if (f.NcIdou[i] != NcIdou::Rapid && f.NcHankei[i] != 0)
+      if (!NcHolds(f.NcIdou[i], NcIdou::Rapid) && f.NcHankei[i] != 0)
         ++(f.NcKakudo[i] > 0 ? ccw_arcs : cw_arcs);
     }
     ASSERT_GT(kinds[1], 0);
@@ -83,8 +84,8 @@ TEST_F(NcPeer, ProgramsOfEveryMachinePlayAlongThePath) {
     };
     for (long long i = 1; i <= n; ++i) {
       const std::string el = "element " + std::to_string(i);
-      if (f.NcIdou[i] == NcIdou::Rapid) {
-        const bool punch_circle = shibuya && f.NcShurui[i] == NcShurui::Punch;
+      if (NcHolds(f.NcIdou[i], NcIdou::Rapid)) {
+        const bool punch_circle = shibuya && NcHolds(f.NcShurui[i], NcShurui::Punch);
         const Move* r = next(el);
         if (r == nullptr) return;
         EXPECT_EQ(r->motion, "G0") << el;
@@ -146,15 +147,15 @@ TEST_F(NcPeer, ProgramsOfEveryMachinePlayAlongThePath) {
     std::vector<std::string> want;
     for (long long i = 1; i <= n; ++i) {
       const double kind = f.NcShurui[i];
-      if (f.NcIdou[i] == NcIdou::Rapid ||
-          (kind != NcShurui::OuterLeadIn && kind != NcShurui::InnerLeadIn))
+      if (NcHolds(f.NcIdou[i], NcIdou::Rapid) ||
+          (!NcHolds(kind, NcShurui::OuterLeadIn) && !NcHolds(kind, NcShurui::InnerLeadIn)))
         continue;
       double area = 0;
       long long j = i;
-      for (; j + 1 <= n && f.NcIdou[j + 1] != NcIdou::Rapid; ++j)
+      for (; j + 1 <= n && !NcHolds(f.NcIdou[j + 1], NcIdou::Rapid); ++j)
         area += X(j) * Y(j + 1) - X(j + 1) * Y(j);
       area += X(j) * Y(i) - X(i) * Y(j);
-      if (kind == NcShurui::OuterLeadIn) want.push_back(area > 0 ? "G42" : "G41");
+      if (NcHolds(kind, NcShurui::OuterLeadIn)) want.push_back(area > 0 ? "G42" : "G41");
       else want.push_back("G41");
     }
     EXPECT_EQ(sides, want) << "outer: counter-clockwise G42, clockwise G41; inner G41";

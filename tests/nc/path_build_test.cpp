@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/geometry.h"
+#include "nc/nc_codes.h"
 #include "path_build_harness.h"
 #include "outline/loop_orient.h"
 #include "outline/loop_trace.h"
@@ -227,8 +228,9 @@ TEST_F(PathBuild, SixHundredMarkingSquaresAreAllMarked) {
   ASSERT_EQ(Count(), 600 * 6);
   std::map<std::int32_t, int> cut;
   for (long long k = 1; k <= Count(); ++k) {
-    if (f.NcIdou[k] == NcIdou::Rapid) continue;
-    EXPECT_TRUE(f.NcShurui[k] == NcShurui::Marking || f.NcShurui[k] == NcShurui::None);
+    if (NcHolds(f.NcIdou[k], NcIdou::Rapid)) continue;
+    EXPECT_TRUE(NcHolds(f.NcShurui[k], NcShurui::Marking) ||
+                NcHolds(f.NcShurui[k], NcShurui::None));
   }
   for (long long s = 0; s < 600; ++s)
     for (std::int32_t e = 0; e < 4; ++e) ++cut[f.MurasakiLoopStore.Rows[s][e].Bangou];

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "nc/nc_codes.h"
 #include "path_build_harness.h"
 #include "outline/loop_orient.h"
 #include "outline/loop_trace.h"
@@ -128,13 +129,13 @@ TEST_F(PathSheet, GroupsInOrderEveryEntityOnceAndTheDirections) {
     double entry_x = 0, entry_y = 0;
     for (long long k = 1; k <= Count(); ++k) {
       const double kind = f.NcShurui[k];
-      if (f.NcIdou[k] == NcIdou::Rapid) {
+      if (NcHolds(f.NcIdou[k], NcIdou::Rapid)) {
         if (in_contour) {
           // The bridge back to the entry point closes the contour for its area.
           contour_area2 += f.NcXSuuchi[k - 1] * entry_y - entry_x * f.NcYSuuchi[k - 1];
           close_contour(k - 1);
         }
-        if (kind == NcShurui::Punch) {
+        if (NcHolds(kind, NcShurui::Punch)) {
           for (std::int32_t d : dots)
             if (f.TenX[d] == f.NcXSuuchi[k] && f.TenY[d] == f.NcYSuuchi[k]) ++dot_moves[d];
           order.push_back(kPunch);
@@ -150,12 +151,13 @@ TEST_F(PathSheet, GroupsInOrderEveryEntityOnceAndTheDirections) {
         }
         continue;
       }
-      if (kind != NcShurui::None) {
+      if (!NcHolds(kind, NcShurui::None)) {
         Group g = kOuter;
-        if (kind == NcShurui::Marking)
+        if (NcHolds(kind, NcShurui::Marking))
           g = f.NcHankei[k] != 0 && f.NcKakudo[k] > 6 ? kMarkCircle : kMarkChain;
-        else if (kind == NcShurui::InnerLeadIn || kind == NcShurui::OpenInner) g = kInner;
-        else if (kind == NcShurui::OuterLeadIn)
+        else if (NcHolds(kind, NcShurui::InnerLeadIn) || NcHolds(kind, NcShurui::OpenInner))
+          g = kInner;
+        else if (NcHolds(kind, NcShurui::OuterLeadIn))
           g = std::fabs(f.NcKakudo[k + 1]) > 6 ? kDisc : kOuter;
         order.push_back(g);
         current = g;
@@ -172,7 +174,7 @@ TEST_F(PathSheet, GroupsInOrderEveryEntityOnceAndTheDirections) {
           continue;
         }
         // An open chain has no inside to turn about.
-        in_contour = kind == NcShurui::InnerLeadIn || g == kOuter;
+        in_contour = NcHolds(kind, NcShurui::InnerLeadIn) || g == kOuter;
         contour_area2 = 0;
         entry_x = f.NcXSuuchi[k];
         entry_y = f.NcYSuuchi[k];
@@ -245,7 +247,7 @@ TEST_F(PathSheet, LengthsCutAroundJoints) {
       Build(code, c.joint, "3", 1);
       double total = 0;
       for (long long k = 1; k <= Count(); ++k)
-        if (f.NcIdou[k] != NcIdou::Rapid) total += PieceAt(k).length();
+        if (!NcHolds(f.NcIdou[k], NcIdou::Rapid)) total += PieceAt(k).length();
       EXPECT_NEAR(total, 303 - c.bridge, 1e-9) << at;
     }
   }
@@ -261,7 +263,7 @@ TEST_F(PathSheet, LengthsCutAroundJoints) {
     ASSERT_EQ(f.LoopStore.Rows[0][0].Shurui, kLoopArc);
     double total = 0;
     for (long long k = 1; k <= Count(); ++k)
-      if (f.NcIdou[k] != NcIdou::Rapid) total += PieceAt(k).length();
+      if (!NcHolds(f.NcIdou[k], NcIdou::Rapid)) total += PieceAt(k).length();
     const double whole = 3 + 80 + 2 * kPiT * 10;
     EXPECT_NEAR(total, whole - (short_one ? 5 : kPiT * 10 / 2), 1e-6) << joint;
   }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "base/cp932.h"
 #include "base/numeric.h"
 #include "develop/compose/bend_table.h"
 #include "platform/captioned.h"
@@ -18,14 +19,6 @@ namespace {
 int tw(int twips) { return TwipsToPixels(twips); }
 
 FontSpec dialog_font(double pt) { return PointFont("ＭＳ Ｐゴシック", pt); }
-
-// Characters, not bytes: the width of a label sized to its one-line caption.
-int char_count(const std::string& s) {
-  int n = 0;
-  for (unsigned char c : s)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
-}
 
 // What a freshly loaded dialog shows.
 constexpr const char* kThicknessTexts[kBendTableRows] = {
@@ -87,7 +80,7 @@ BendTableDialog::BendTableDialog(Form1& f) {
   Label3->SetFont(big);
   Label3->SetForeColor(16711680);
   Label3->SetBackColor(form.BackColor);
-  Label3->Move(tw(2640), tw(1320), char_count(Label3->Caption()) * big.height, tw(255));
+  Label3->Move(tw(2640), tw(1320), Utf8CharCount(Label3->Caption()) * big.height, tw(255));
 }
 
 BendTableDialog& BendTableDialogOf(Form1& f) {

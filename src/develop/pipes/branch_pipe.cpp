@@ -16,15 +16,13 @@
 #include "develop/development.h"
 #include "model/geometry.h"
 #include "model/stores.h"
+#include "platform/surface.h"
 #include "state/form1.h"
 #include "state/pen_set.h"
 
 namespace vn {
 
 namespace {
-
-constexpr std::uint8_t kSolid = 0;
-constexpr std::uint8_t kCentreLine = 3;
 
 // What both kinds read of the development parameters.
 struct BranchInputs {
@@ -154,13 +152,13 @@ void SoukanAnaTenkaizu(Form1& f) {
   const double top = 1.5 * along[m / 2];
 
   f.PenIro = kMagenta;
-  f.PenSenshu = kSolid;
+  f.PenSenshu = kDrawStyleSolid;
   line(f, 0, shift + along[0], 0, shift + along[m / 2]);
   line(f, round[m / 4] - 10, shift, round[3 * m / 4] + 10, shift);
-  f.PenSenshu = kCentreLine;
+  f.PenSenshu = kDrawStyleDashDot;
   line(f, s0, -c, s0, top);
   line(f, s0 - width / 2, 0, s0 + width / 2, 0);
-  f.PenSenshu = kSolid;
+  f.PenSenshu = kDrawStyleSolid;
 
   f.PenIro = kGreen;
   StoreArcChain(f, hole);

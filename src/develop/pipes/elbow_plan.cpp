@@ -8,6 +8,7 @@
 #include "base/numeric.h"
 #include "model/stores.h"
 #include "platform/controls.h"
+#include "platform/surface.h"
 #include "select/segment_store.h"
 #include "solid/elbow_pieces.h"
 #include "state/form1.h"
@@ -17,8 +18,6 @@ namespace vn {
 
 namespace {
 
-constexpr std::uint8_t kSolid = 0;
-constexpr std::uint8_t kCentreLine = 3;
 constexpr std::int32_t kWhite = 16777215;
 
 // The rows of the work block: each line of the plan starts at its own row of 50 vertices.
@@ -50,15 +49,15 @@ void draw_plan(Form1& f, double n, double r) {
   const Block3DRecord& b = f.Block3DTable[kEbikanBlock];
   for (int i = 0; i <= n - 1; ++i) {
     f.PenIro = f.GenzaiIro;
-    f.PenSenshu = kCentreLine;
+    f.PenSenshu = kDrawStyleDashDot;
     vertex_segment(f, b, kCentreRow + i, kCentreRow + i + 1);
-    f.PenSenshu = kSolid;
+    f.PenSenshu = kDrawStyleSolid;
     for (int row : kSurfaceRows) vertex_segment(f, b, row + i, row + i + 1);
   }
   // The joints, the first and the last being the elbow's two end lines.
   for (int i = 0; i <= n; ++i) vertex_segment(f, b, kInsideOuterRow + i, kOutsideOuterRow + i);
 
-  f.PenSenshu = kCentreLine;
+  f.PenSenshu = kDrawStyleDashDot;
   f.PenIro = kWhite;
   const double cx = b.Chouten[kArcCentre].X, cy = b.Chouten[kArcCentre].Y;
   const double start = b.Chouten[kArcStart].Z, end = b.Chouten[kArcCentre].Z;

@@ -13,6 +13,7 @@
 #include "model/geometry.h"
 #include "model/stores.h"
 #include "platform/surface.h"
+#include "state/colours.h"
 #include "state/form1.h"
 #include "state/pen_set.h"
 
@@ -20,8 +21,7 @@ namespace vn {
 
 namespace {
 
-constexpr std::int32_t kCentreLine = 16776960;  // cyan
-constexpr std::int32_t kReference = 16777215;   // white
+constexpr std::int32_t kReference = 16777215;  // white
 constexpr int kFirstSteps = 20;
 // The sample count doubles while the last involute step is longer than a third of the module;
 // this bound only keeps a degenerate gear from doubling for ever.
@@ -166,11 +166,11 @@ void HagataPrint(Form1& f, std::int32_t colour, double b, double c, std::int16_t
                  double ra, double r, double rb, double x, double rw, double aw) {
   const int style = f.picmain ? f.picmain->DrawStyle() : kDrawStyleSolid;
   const double br = radians(b);
-  f.PenIro = kCentreLine;
+  f.PenIro = kCyusenIro;
   f.PenSenshu = 3;
   stock_line(f, c - ra * std::cos(br), -ra * std::sin(br), c + ra * std::cos(br),
              ra * std::sin(br));
-  f.PenIro = kCentreLine;
+  f.PenIro = kCyusenIro;
   stock_line(f, c - ra * std::sin(br), ra * std::cos(br), c + ra * std::sin(br),
              -ra * std::cos(br));
   auto circle = [&f, c](double radius, std::uint8_t line_type) {

@@ -10,6 +10,7 @@
 #include "base/numeric.h"
 #include "develop/development.h"
 #include "model/stores.h"
+#include "platform/surface.h"
 #include "state/form1.h"
 #include "state/pen_set.h"
 
@@ -18,7 +19,6 @@ namespace vn {
 namespace {
 
 constexpr double kQuarterTurn = kPi / 2;
-constexpr int kCentreLine = 3;
 
 // The angle whose sine is x; a ratio a rounding step past 1 (a width exactly at the shell's
 // diameter) counts as 1.
@@ -116,7 +116,7 @@ void Manhole2Tenkaizu(Form1& f) {
   line(f, b2, -h2 / 2, -b2, -h2 / 2);
   opening_side(1);
 
-  f.PenSenshu = kCentreLine;
+  f.PenSenshu = kDrawStyleDashDot;
   f.PenIro = kCyan;
   line(f, 0, h1 / 2, 0, -h1 / 2);
   line(f, w1 / 2, 0, -w1 / 2, 0);

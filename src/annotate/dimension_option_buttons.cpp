@@ -7,11 +7,11 @@
 namespace vn {
 
 void Commandjibairitu_GotFocus(Form1& f) {
-  if (f.JidouBairitu == 1) {
-    f.JidouBairitu = 0;
+  if (f.JidouBairitu == JidouBairitu::On) {
+    f.JidouBairitu = JidouBairitu::Off;
     f.Commandjibairitu->SetBackColor(kButtonFace);
   } else {
-    f.JidouBairitu = 1;
+    f.JidouBairitu = JidouBairitu::On;
     f.Commandjibairitu->SetBackColor(kArmedButtonColour);
   }
 }

@@ -126,7 +126,7 @@ void load_steps(Form1& f) {
   f.GenzaiIroR8 = 0xFFFF;
   f.SentakHaba = static_cast<float>(f.Picmain->Width() / 150.0);
   f.mnuMoveOnOFF->SetCaption("MoveOFF");
-  f.JidouBairitu = 1;
+  f.JidouBairitu = JidouBairitu::On;
   f.Commandjibairitu->SetBackColor(0xFFFFC0);
   f.SunpouMojiIro = 0xFF99FF;
   f.SunpouBairitu = 5.0;

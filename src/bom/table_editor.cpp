@@ -15,6 +15,7 @@
 #include "platform/error_trap.h"
 #include "platform/printer.h"
 #include "platform/ui.h"
+#include "solid/solid_spline.h"
 #include "state/form1.h"
 
 namespace vn {
@@ -536,14 +537,14 @@ void RetuHabaJidou(FormEx& w, int col) {
 
 void KyokuMenTenSet(FormEx& w) {
   Form1& f = w.f;
-  Block3DRecord& b = f.Block3DTable[210];
+  Block3DRecord& b = f.Block3DTable[kSplineSectionsBlock];
   b = f.Block3DTable[kBlankBlock];
   b.Chouten[0].X = static_cast<float>(LeadingNumber(BoxText(f.Textx)));
   b.Chouten[0].Y = static_cast<float>(LeadingNumber(BoxText(f.Texty)));
   const int points = whole(b.Chouten[0].Y);
   for (int k = 1; k <= b.Chouten[0].X; ++k)
     for (int d = 1; d <= points; ++d) {
-      const long long v = d + 20LL * (k - 1);
+      const long long v = d + static_cast<long long>(kSplineSectionPitch) * (k - 1);
       if (v > kChoutenUpper) RaiseError(kErrIndexOutOfRange);
       Block3DPoint& p = b.Chouten[v];
       p.X = static_cast<float>(LeadingNumber(TableCellAt(f.HyouCell, d, 3 * k - 2).Moji));

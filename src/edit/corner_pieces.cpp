@@ -23,10 +23,6 @@ Vec2 line_end1(const Form1& f, std::int32_t n) { return {f.SenX1[n], f.SenY1[n]}
 Vec2 line_end2(const Form1& f, std::int32_t n) { return {f.SenX2[n], f.SenY2[n]}; }
 Vec2 circle_centre(const Form1& f, std::int32_t c) { return {f.EnCX[c], f.EnCY[c]}; }
 
-bool is_full_circle(const Form1& f, std::int32_t c) {
-  return f.EnKaishiKaku[c] == 0 && f.EnShuuryouKaku[c] == 360;
-}
-
 Vec2 kept_end(const Form1& f, std::int32_t n, Vec2 p, Vec2 x) {
   const Vec2 e1 = line_end1(f, n);
   const double dpe = distance(p, e1);
@@ -68,7 +64,7 @@ std::int32_t store_closing_line(Form1& f, Vec2 a, Vec2 b) {
 
 std::int32_t store_arc_side(Form1& f, std::int32_t c, double d, double end_a, double start_b,
                             double* cut) {
-  const bool full = is_full_circle(f, c);
+  const bool full = is_full_circle_entry(f, c);
   double start = f.EnKaishiKaku[c];
   double end = f.EnShuuryouKaku[c];
   bool changed = true;

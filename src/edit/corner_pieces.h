@@ -16,7 +16,6 @@ double direction_deg(Vec2 a, Vec2 b);
 Vec2 line_end1(const Form1& f, std::int32_t n);
 Vec2 line_end2(const Form1& f, std::int32_t n);
 Vec2 circle_centre(const Form1& f, std::int32_t c);
-bool is_full_circle(const Form1& f, std::int32_t c);
 // The end of line n that stays when it is cut at (or extended to) x and was picked at p.
 Vec2 kept_end(const Form1& f, std::int32_t n, Vec2 p, Vec2 x);
 // Stores the piece a -> b in line n's colour and line type (SenbunStock); returns the new index,

@@ -169,7 +169,7 @@ void SenchouShuseiSentaku(Form1& f, double x, double y) {
   if (f.Senhozon2[0] != 0) {
     change_to_boundary(f, {SenchouShuseiSen, SenchouShuseiEn, SenchouShuseiTen}, on_point, point);
   } else if (f.Enhozon2[0] != 0) {
-    if (is_full_circle(f, f.Enhozon2[0])) {
+    if (is_full_circle_entry(f, f.Enhozon2[0])) {
       Enhozon2Clear(f);
       f.KousaSenKazu = 0;
       f.KousaEnKazu = 0;

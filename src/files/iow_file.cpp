@@ -607,7 +607,7 @@ bool check_block(ByteReader& r, CheckCounts& c) {
 
 // A dimension read turns the automatic scale off.
 bool read_dimension(Form1& f, ByteReader& r) {
-  f.JidouBairitu = 0;
+  f.JidouBairitu = JidouBairitu::Off;
   f.Commandjibairitu->SetBackColor(kButtonFace);
   return iowsunpoufileout(f, r);
 }

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/cp932.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
 #include "model/geometry.h"
@@ -60,13 +61,6 @@ std::vector<std::string> split(const std::string& text, std::string_view sep) {
   }
   pieces.push_back(text.substr(from));
   return pieces;
-}
-
-int char_count(std::string_view s) {
-  int n = 0;
-  for (unsigned char c : s)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
 }
 
 // ---------------------------------------------------------------- stages of the evaluation
@@ -328,7 +322,7 @@ int SuusikiKeyPress(int key_ascii, FormulaKeyBox& box) {
     std::string text = k.restarts_after_first && box.SelStart() == 1 ? std::string() : box.Text();
     text += k.piece;
     box.SetText(text);
-    const int n = char_count(text);
+    const int n = Utf8CharCount(text);
     box.SetSelStart(k.inside_brackets ? n - 1 : n);
     return 0;
   }

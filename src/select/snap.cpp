@@ -12,6 +12,7 @@
 #include "select/intersections.h"
 #include "interaction/value_focus.h"
 #include "model/geometry.h"
+#include "model/stores.h"
 #include "state/state_codes.h"
 
 namespace vn {
@@ -33,10 +34,6 @@ double distance_rounded(double x1, double y1, double x2, double y2) {
 
 bool inside_square(const Form1& f, double x, double y, double px, double py) {
   return std::fabs(x - px) < f.SentakHaba && std::fabs(y - py) < f.SentakHaba;
-}
-
-bool is_full_circle(const Form1& f, std::int32_t i) {
-  return f.EnKaishiKaku[i] == 0 && f.EnShuuryouKaku[i] == 360;
 }
 
 void remove_picked(Form1& f) {
@@ -273,7 +270,7 @@ void TantenKensaku(Form1& f, double x, double y) {
   if (under == Under::kNothing) return;
 
   const std::int32_t i = f.EnKouho[0];
-  if (is_full_circle(f, i)) {
+  if (is_full_circle_entry(f, i)) {
     f.TenKensakuSu = 0;
     return;
   }

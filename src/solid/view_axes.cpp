@@ -16,7 +16,7 @@ namespace vn {
 namespace {
 
 constexpr double kAxisReach = 1000000;
-constexpr std::uint8_t kAxisLineType = 3;
+constexpr std::uint8_t kAxisLineType = kDrawStyleDashDot;
 constexpr std::int32_t kLabelIro = 8934911;  // 0x8855FF
 constexpr const char* kLabelFont = "ＭＳ 明朝";
 

@@ -3,6 +3,7 @@
 #include "base/color.h"
 #include "base/runtime_error.h"
 #include "model/stores.h"
+#include "platform/surface.h"
 #include "solid/projection.h"
 #include "state/form1.h"
 
@@ -11,7 +12,7 @@ namespace vn {
 namespace {
 
 constexpr std::int32_t kCentreLineColour = kWhite;
-constexpr int kCentreLineStyle = 3;
+constexpr int kCentreLineStyle = kDrawStyleDashDot;
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include "base/numeric.h"
 #include "model/primitives.h"
+#include "model/stores.h"
 #include "platform/controls.h"
 #include "model/view.h"
 #include "platform/surface.h"
@@ -315,8 +316,7 @@ void LoopRittaiSakusei(Form1& f) {
   } else if (kata == Kataban3D::PipeSection) {
     b.Kata = BlockKata::Polyline;
     const LoopElement& first = f.LoopGenzai[0];
-    const bool full = first.Shurui == kLoopArc && f.EnKaishiKaku[first.Bangou] == 0 &&
-                      f.EnShuuryouKaku[first.Bangou] == 360;
+    const bool full = first.Shurui == kLoopArc && is_full_circle_entry(f, first.Bangou);
     if (full) {
       b.ChuusinFlag = BlockFlag::Yes;
       b.Chouten[1999] = section_centre(f, b, n, first.Bangou);

@@ -11,6 +11,9 @@
 // turn, 5 rounds; the counters are the medians and the spread (in seconds), and the wall time
 // of the whole process.
 //   xvfb-run -a -s "-screen 0 1920x1080x24" bash scripts/bench.sh open
+// With VORNEL_BENCH_BASELINE naming another build of the program (the one before a change), it
+// takes turns with this one on the same file in both measures, and the ratio of the medians
+// (baseline / this) is reported beside them.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -18,6 +21,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,7 +86,15 @@ struct Shown {
   bool ok = false;
 };
 
-Shown start_program(const fs::path* drawing) {
+// The other build to compare with, if one is named.
+const char* baseline() {
+  const char* b = ::getenv("VORNEL_BENCH_BASELINE");
+  return b != nullptr && *b != '\0' ? b : nullptr;
+}
+
+fs::path program(bool base) { return base ? fs::path(baseline()) : vn::bench::BuiltProgram(); }
+
+Shown start_program(const fs::path* drawing, bool base = false) {
   Shown r;
   const fs::path home = folder() / "home";
   std::error_code ec;
@@ -94,7 +106,7 @@ Shown start_program(const fs::path* drawing) {
   std::vector<std::string> args;
   if (drawing != nullptr) args.push_back(drawing->string());
   const vn::bench::ProgramRun run =
-      vn::bench::RunProgram(vn::bench::BuiltProgram(), args, env, "shown ");
+      vn::bench::RunProgram(program(base), args, env, "shown ");
   const std::size_t at = run.err.rfind("shown ");
   r.ok = run.mark_at > 0 && at != std::string::npos &&
          std::sscanf(run.err.c_str() + at, "shown %lf entities %lf", &r.in_program,
@@ -111,19 +123,25 @@ void BM_StartWithAMillionLineDxfToTheDrawnWindow(benchmark::State& state) {
   std::vector<Shown> with_file, empty;
   bool failed = false;
   std::vector<std::vector<double>> t;
-  for (auto _ : state)
-    t = vn::bench::Alternate(5, {[&] {
-                                   const Shown r = start_program(&dxf);
-                                   failed = failed || !r.ok || r.entities < kLines;
-                                   with_file.push_back(r);
-                                   return r.seconds;
-                                 },
-                                 [&] {
-                                   const Shown r = start_program(nullptr);
-                                   failed = failed || !r.ok;
-                                   empty.push_back(r);
-                                   return r.seconds;
-                                 }});
+  std::vector<std::function<double()>> sides{[&] {
+                                                const Shown r = start_program(&dxf);
+                                                failed = failed || !r.ok || r.entities < kLines;
+                                                with_file.push_back(r);
+                                                return r.seconds;
+                                              },
+                                              [&] {
+                                                const Shown r = start_program(nullptr);
+                                                failed = failed || !r.ok;
+                                                empty.push_back(r);
+                                                return r.seconds;
+                                              }};
+  if (baseline())
+    sides.push_back([&] {
+      const Shown r = start_program(&dxf, true);
+      failed = failed || !r.ok || r.entities < kLines;
+      return r.seconds;
+    });
+  for (auto _ : state) t = vn::bench::Alternate(5, sides);
   if (failed) {
     state.SkipWithError("the program did not report its drawn window (with the whole drawing)");
   } else {
@@ -134,6 +152,10 @@ void BM_StartWithAMillionLineDxfToTheDrawnWindow(benchmark::State& state) {
     };
     put("dxf_to_drawn_s", t[0]);
     put("empty_to_drawn_s", t[1]);
+    if (baseline()) {
+      put("baseline_dxf_to_drawn_s", t[2]);
+      state.counters["baseline_over_this"] = vn::bench::Median(t[2]) / vn::bench::Median(t[0]);
+    }
     std::vector<double> inside;
     for (const Shown& r : with_file) inside.push_back(r.in_program);
     state.counters["dxf_from_main_s"] = vn::bench::Median(inside);
@@ -152,7 +174,7 @@ struct Run {
   bool ok = false;
 };
 
-Run run_program(const fs::path& drawing) {
+Run run_program(const fs::path& drawing, bool base = false) {
   Run r;
   const fs::path home = folder() / "home";
   std::error_code ec;
@@ -163,7 +185,7 @@ Run run_program(const fs::path& drawing) {
   std::vector<std::pair<std::string, std::string>> env{{"VORNEL_OPEN_TIMING", drawing.string()},
                                                        {"VORNEL_HOME", home.string()}};
   platform_env(env);
-  const vn::bench::ProgramRun run = vn::bench::RunProgram(vn::bench::BuiltProgram(), {}, env);
+  const vn::bench::ProgramRun run = vn::bench::RunProgram(program(base), {}, env);
   r.wall = run.wall;
   const std::string& err = run.err;
   const std::size_t at = err.rfind("start ");
@@ -179,17 +201,19 @@ void BM_OpenMillionLinesInTheProgram(benchmark::State& state) {
   const fs::path dxf = folder() / "lines.dxf", iow = folder() / "lines.iow";
   write_drawings(dxf, iow);
   vn::bench::ReportLoad(state);
-  std::vector<Run> dxf_runs, iow_runs;
+  std::vector<Run> dxf_runs, iow_runs, baseline_runs;
   bool failed = false;
-  auto side = [&](const fs::path& p, std::vector<Run>& runs) {
-    return [&, p] {
-      Run r = run_program(p);
+  auto side = [&](const fs::path& p, std::vector<Run>& runs, bool base = false) {
+    return [&, p, base] {
+      Run r = run_program(p, base);
       failed = failed || !r.ok || r.entities < kLines;
       runs.push_back(r);
       return r.open;
     };
   };
-  for (auto _ : state) vn::bench::Alternate(5, {side(dxf, dxf_runs), side(iow, iow_runs)});
+  std::vector<std::function<double()>> sides{side(dxf, dxf_runs), side(iow, iow_runs)};
+  if (baseline()) sides.push_back(side(dxf, baseline_runs, true));
+  for (auto _ : state) vn::bench::Alternate(5, sides);
   if (failed) {
     state.SkipWithError("the program did not report the open of the whole drawing");
   } else {
@@ -205,6 +229,11 @@ void BM_OpenMillionLinesInTheProgram(benchmark::State& state) {
     };
     put("dxf", dxf_runs);
     put("iow", iow_runs);
+    if (baseline()) {
+      put("baseline_dxf", baseline_runs);
+      state.counters["baseline_over_this_open"] =
+          state.counters["baseline_dxf_open_s"] / state.counters["dxf_open_s"];
+    }
     state.counters["dxf_MB"] = static_cast<double>(fs::file_size(dxf)) / 1e6;
     state.counters["iow_MB"] = static_cast<double>(fs::file_size(iow)) / 1e6;
   }

@@ -7,6 +7,8 @@
 #include <system_error>
 #include <utility>
 
+#include "base/numeric.h"
+
 namespace vn {
 
 namespace {
@@ -19,6 +21,11 @@ constexpr std::size_t kAhead = 8;
 // coordinates. A LINE it reads differently (a second line type, a value that is no plain
 // number) is left to it: false.
 bool read_line_entity(const DxfEntity& e, double xmin, double ymin, DxfLineRead& l) {
+  bool fifteen = true;  // every end read so far from at most 15 digits
+  auto end = [&fifteen](const DxfPair& p, double& at) {
+    fifteen = fifteen && AtMostFifteenDigits(DxfTrim(p.value));
+    return DxfPlainValue(p.value, at);
+  };
   for (const DxfPair& p : e.pairs) {
     double v = 0;
     switch (p.code) {
@@ -39,21 +46,21 @@ bool read_line_entity(const DxfEntity& e, double xmin, double ymin, DxfLineRead&
         l.has_colour = true;
         break;
       case 10:
-        if (!DxfPlainValue(p.value, l.x1)) return false;
+        if (!end(p, l.x1)) return false;
         break;
       case 20:
-        if (!DxfPlainValue(p.value, l.y1)) return false;
+        if (!end(p, l.y1)) return false;
         break;
       case 11:
-        if (!DxfPlainValue(p.value, l.x2)) return false;
+        if (!end(p, l.x2)) return false;
         break;
       case 21:
-        if (!DxfPlainValue(p.value, l.y2)) return false;
+        if (!end(p, l.y2)) return false;
         break;
       default: break;
     }
   }
-  l.row = DxfSenCompute(l.x1, l.y1, l.x2, l.y2, xmin, ymin);
+  l.row = DxfSenCompute(l.x1, l.y1, l.x2, l.y2, xmin, ymin, fifteen);
   return true;
 }
 

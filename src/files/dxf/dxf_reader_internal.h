@@ -59,8 +59,9 @@ struct DxfSenValues {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0, kakudo = 0, seppen = 0;  // the row as stored
   SenKakudoSeppenResult direction;  // left behind in SenKakudo, SenSeppen, SenNagasa
 };
+// ends_of_fifteen_digits: the four ends were read from texts of at most 15 significant digits.
 DxfSenValues DxfSenCompute(double px1, double py1, double px2, double py2, double xmin,
-                           double ymin);
+                           double ymin, bool ends_of_fifteen_digits = false);
 // Appends the row of a stored line (v.stored), in the pen's colour and line type.
 void DxfSenAppend(Form1& f, const DxfSenValues& v);
 

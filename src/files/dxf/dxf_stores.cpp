@@ -88,7 +88,7 @@ void DxfLayerIro(Form1& f, const std::string& layer) {
 void DxfMojiLayerIro(Form1& f, const std::string& layer) { pen_from_layer(f, layer, 0xFFFF00); }
 
 DxfSenValues DxfSenCompute(double px1, double py1, double px2, double py2, double xmin,
-                           double ymin) {
+                           double ymin, bool ends_of_fifteen_digits) {
   DxfSenValues v;
   if (px1 == px2 && py1 == py2) return v;
   if (!std::isfinite(px1) || !std::isfinite(py1) || !std::isfinite(px2) || !std::isfinite(py2))
@@ -105,10 +105,13 @@ DxfSenValues DxfSenCompute(double px1, double py1, double px2, double py2, doubl
   y2 -= ymin;
   v.stored = true;
   v.direction = SenKakudoSeppen(x1, y1, x2, y2);
-  v.x1 = Round15(x1);
-  v.y1 = Round15(y1);
-  v.x2 = Round15(x2);
-  v.y2 = Round15(y2);
+  // An end read from at most 15 digits, with no offset, is already what the rounding gives.
+  const bool as_read = ends_of_fifteen_digits && xmin == 0 && ymin == 0;
+  auto end = [as_read](double e) { return as_read && (std::isnormal(e) || e == 0) ? e : Round15(e); };
+  v.x1 = end(x1);
+  v.y1 = end(y1);
+  v.x2 = end(x2);
+  v.y2 = end(y2);
   v.kakudo = Round15(v.direction.SenKakudo);
   v.seppen = Round15(v.direction.SenSeppen);
   return v;

@@ -23,9 +23,9 @@
 namespace vn::dxf_chunked_read_test {
 namespace {
 
-std::string g15(double v) {
+std::string g15(double v, int digits = 15) {
   char b[40];
-  std::snprintf(b, sizeof b, "%.15g", v);
+  std::snprintf(b, sizeof b, "%.*g", digits, v);
   return b;
 }
 
@@ -54,10 +54,11 @@ std::string many_lines(int n, unsigned seed, bool lf_only = false) {
   const char* layers[] = {"0", "KAKURE", "OFF", "NONE"};
   for (int i = 0; i < n; ++i) {
     const double x1 = x(rng), y1 = y(rng);
+    const int digits = i % 5 ? 15 : 17;  // and some that the store rounds to 15 digits
     l.insert(l.end(), {"  0", "LINE", "  8", layers[i % 4], "  6",
                        i % 3 ? "CONTINUOUS" : "DASHED", " 62", std::to_string(i % 7 + 1),
-                       " 10", g15(x1), " 20", g15(y1), " 11", g15(x1 + d(rng)), " 21",
-                       g15(i % 11 ? y1 + d(rng) : y1)});
+                       " 10", g15(x1, digits), " 20", g15(y1, digits), " 11",
+                       g15(x1 + d(rng), digits), " 21", g15(i % 11 ? y1 + d(rng) : y1, digits)});
   }
   l.insert(l.end(), {"  0", "ENDSEC", "  0", "EOF"});
   std::string text = test::DxfFrom(l);
@@ -129,6 +130,8 @@ void same_column(const char* name, const Slots<T>& a, const Slots<T>& b) {
   if (a.size() > 0)
     EXPECT_EQ(std::memcmp(a.vec().data(), b.vec().data(), a.size() * sizeof(T)), 0) << name;
 }
+
+double Round15ByText(double v) { return std::strtod(g15(v).c_str(), nullptr); }
 
 bool same_bits(double a, double b) {
   return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
@@ -261,9 +264,10 @@ TEST_F(DxfChunkedRead, LinesAsTheProgramWritesThem) {
   std::size_t at = text.find("ENTITIES");
   for (int i = 1; i <= n; ++i) {
     at = text.find("\n 10\r\n", at) + 6;
-    const double x1 = std::strtod(text.c_str() + at, nullptr);
+    // The ends as stored: rounded to 15 digits by printf and read back by strtod.
+    const double x1 = Round15ByText(std::strtod(text.c_str() + at, nullptr));
     at = text.find("\n 11\r\n", at) + 6;
-    const double x2 = std::strtod(text.c_str() + at, nullptr);
+    const double x2 = Round15ByText(std::strtod(text.c_str() + at, nullptr));
     ASSERT_TRUE(same_bits(f->SenX1[i], std::min(x1, x2))) << "line " << i;
     ASSERT_TRUE(same_bits(f->SenX2[i], std::max(x1, x2))) << "line " << i;
   }

@@ -139,7 +139,15 @@ DxfChunkedEntities::~DxfChunkedEntities() {
   for (std::thread& t : threads_) t.join();
 }
 
-void DxfChunkedEntities::read_chunk(DxfChunk& c) const {
+void DxfChunkedEntities::read_chunk(DxfChunk& c) {
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (!spare_.empty()) {
+      c.entities.swap(spare_.back().entities);
+      c.lines.swap(spare_.back().lines);
+      spare_.pop_back();
+    }
+  }
   DxfPairReader r(data_);
   r.Seek(DxfPairReader::Mark{c.from, 0});
   DxfEntity e;
@@ -176,7 +184,7 @@ void DxfChunkedEntities::read_chunk(DxfChunk& c) const {
   }
 }
 
-void DxfChunkedEntities::read_safely(DxfChunk& c) const {
+void DxfChunkedEntities::read_safely(DxfChunk& c) {
   try {
     read_chunk(c);
   } catch (const std::exception&) {
@@ -206,10 +214,21 @@ void DxfChunkedEntities::work() {
 }
 
 const DxfChunk& DxfChunkedEntities::Take(std::size_t c) {
-  if (c > 0) chunks_[c - 1] = DxfChunk{};  // stored: its memory goes
   bool here = false;
   {
     const std::lock_guard<std::mutex> lock(mutex_);
+    if (c > 0) {
+      // Stored: its lists are kept for a chunk to come, its entities' memory goes.
+      DxfChunk& done = chunks_[c - 1];
+      done.entities.clear();
+      done.lines.clear();
+      if (spare_.size() < kAhead) {
+        spare_.emplace_back();
+        spare_.back().entities.swap(done.entities);
+        spare_.back().lines.swap(done.lines);
+      }
+      done = DxfChunk{};
+    }
     taken_ = c;
     if (next_ == c) {
       next_ = c + 1;

@@ -81,13 +81,16 @@ class DxfChunkedEntities {
   const DxfChunk& Take(std::size_t c);
 
  private:
-  void read_chunk(DxfChunk& c) const;
-  void read_safely(DxfChunk& c) const;  // a chunk that cannot be read is marked failed
+  void read_chunk(DxfChunk& c);
+  void read_safely(DxfChunk& c);  // a chunk that cannot be read is marked failed
   void work();
 
   std::string_view data_;
   double xmin_, ymin_;
   std::vector<DxfChunk> chunks_;
+  // The lists of chunks stored already, emptied, for the chunks still to read: their memory is
+  // used again rather than fresh pages each time.
+  std::vector<DxfChunk> spare_;
   std::vector<unsigned char> done_;
   std::size_t next_ = 0;   // the first chunk no thread has taken
   std::size_t taken_ = 0;  // the chunks the main thread has had

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "alternate.h"
+#include "million_lines.h"
 #include "program_run.h"
 #include "state/form1.h"
 #include "files/dxf/dxf.h"
@@ -38,7 +39,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr long kLines = 1000000;
+constexpr long kLines = vn::bench::kMillionLines;
 
 fs::path folder() {
   static const fs::path p =
@@ -47,27 +48,9 @@ fs::path folder() {
   return p;
 }
 
-// The same drawing in both formats: 10^6 lines of a sheet, in six colours.
+// The same drawing in both formats.
 void write_drawings(const fs::path& dxf, const fs::path& iow) {
-  auto f = std::make_unique<vn::Form1>();
-  vn::IroTableSet(*f);
-  vn::redim_lines(*f, kLines);
-  const std::int32_t colours[] = {0xFFFFFF, 0xFF, 0xFFFF, 0xFF00, 0xFFFF00, 0xFF0000};
-  unsigned seed = 11;
-  auto next = [&] {
-    seed = seed * 1103515245u + 12345u;
-    return static_cast<double>((seed >> 8) % 1000000) / 1000000.0;
-  };
-  for (long i = 1; i <= kLines; ++i) {
-    const double x = next() * 4000, y = next() * 3000, a = next() * 6.283185307179586;
-    const double len = 1 + next() * 50;
-    double x2 = x + len * std::cos(a), y2 = y + len * std::sin(a);
-    f->SenJoutai[i] = 1;
-    f->SenX1[i] = std::min(x, x2), f->SenX2[i] = std::max(x, x2);
-    f->SenY1[i] = x <= x2 ? y : y2, f->SenY2[i] = x <= x2 ? y2 : y;
-    f->SenIro[i] = colours[i % 6];
-  }
-  f->SenKazu = f->SenSaigo = static_cast<std::int32_t>(kLines);
+  auto f = vn::bench::MillionLineDrawing();
   f->FileMei = dxf.string();
   vn::DxfFileHozon(*f);
   f->FileMei = iow.string();

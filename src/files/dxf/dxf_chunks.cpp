@@ -123,6 +123,7 @@ DxfChunkedEntities::DxfChunkedEntities(std::string_view data, std::size_t from, 
     at = to;
   }
   done_.assign(chunks_.size(), 0);
+  std::fegetenv(&fenv_);
   try {
     for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
   } catch (const std::system_error&) {
@@ -194,6 +195,8 @@ void DxfChunkedEntities::read_safely(DxfChunk& c) {
 }
 
 void DxfChunkedEntities::work() {
+  // The rows are worked out with the main thread's rounding, as if it worked them out itself.
+  std::fesetenv(&fenv_);
   for (;;) {
     std::size_t c = 0;
     {

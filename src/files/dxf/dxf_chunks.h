@@ -5,6 +5,7 @@
 // file's order, so every table, message and progress step is as a read on one thread leaves it.
 #pragma once
 
+#include <cfenv>
 #include <condition_variable>
 #include <cstddef>
 #include <memory>
@@ -87,6 +88,7 @@ class DxfChunkedEntities {
 
   std::string_view data_;
   double xmin_, ymin_;
+  std::fenv_t fenv_;  // the main thread's floating-point settings, for the other threads
   std::vector<DxfChunk> chunks_;
   // The lists of chunks stored already, emptied, for the chunks still to read: their memory is
   // used again rather than fresh pages each time.

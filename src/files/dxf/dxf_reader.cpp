@@ -721,6 +721,7 @@ std::optional<SectionEnd> entities_in_chunks(DxfReading& rd, DxfProgress& progre
   std::size_t joined_at = from.pos;
   DxfEntity e;
   LinePens pens;
+  unsigned event_runs = progress.EventRuns();
   for (std::size_t c = 0; c < chunks.Count(); ++c) {
     const DxfChunk& ch = chunks.Take(c);
     if (ch.failed || ch.from != joined_at) return std::nullopt;
@@ -730,6 +731,11 @@ std::optional<SectionEnd> entities_in_chunks(DxfReading& rd, DxfProgress& progre
       if (ce.start.pos != at || ce.kind == DxfChunkEntity::kEnd) return std::nullopt;
       if (progress.Step(size == 0 ? 1 : static_cast<double>(at) / size))
         return SectionEnd::Stopped;
+      if (progress.EventRuns() != event_runs) {
+        // The window's events ran: what the layers gave is looked up afresh.
+        event_runs = progress.EventRuns();
+        pens = LinePens{};
+      }
       const DxfPairReader::Mark end{ce.end.pos, base + ce.end.line};
       switch (ce.kind) {
         case DxfChunkEntity::kLine:

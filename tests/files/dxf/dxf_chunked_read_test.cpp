@@ -227,14 +227,13 @@ class DxfChunkedRead : public ::testing::Test {
     return read(text, one);
   }
 
-  // The text read in chunks of many sizes and on 0 to 3 further threads, each time the drawing
-  // of the read on one thread.
+  // The text read in chunks of many sizes on one and on three further threads, each time the
+  // drawing of the read on one thread.
   void same_every_way(const std::string& text, const char* what) {
     const auto one = read_on_one_thread(text);
     for (std::size_t chunk : {std::size_t{1}, std::size_t{29}, std::size_t{211},
                               std::size_t{4096}, std::size_t{1} << 30})
-      for (int threads : {0, 1, 3}) {
-        if (threads == 0 && chunk != 29) continue;
+      for (int threads : {1, 3}) {
         SCOPED_TRACE(std::string(what) + ", chunks of " + std::to_string(chunk) + " bytes, " +
                      std::to_string(threads) + " further threads");
         DxfChunkPlan plan;

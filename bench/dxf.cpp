@@ -6,6 +6,8 @@
 // The readers run in turn, 5 rounds; the counters give each reader's median time, the median
 // ratios "ezdxf_over_vornel" and "dxflib_over_vornel" with their spread (_low, _high), and the
 // memory of the program's read per entity read (peak while reading, and kept afterwards).
+// Then the read of 10^6 lines as the program writes them (the file bench/open opens), on the
+// main thread alone and in chunks on the threads the processors allow, in turn.
 // Then a file of a few kilobytes whose blocks insert ten copies of the next block, twelve
 // levels deep (a million million lines if placed whole), read and placed up to the limit of
 // one file, side by side with a flat file of as many lines as the limit lets in.
@@ -28,9 +30,11 @@
 #include <unistd.h>
 
 #include "alternate.h"
+#include "million_lines.h"
 
 #include "state/form1.h"
 #include "files/dxf/dxf.h"
+#include "files/dxf/dxf_chunks.h"
 #include "model/tables.h"
 // The fan-out file of the DXF tests.
 #include "../tests/files/dxf/dxf_fan_out.h"
@@ -510,5 +514,46 @@ void BM_DxfEzdxfMillionLines(benchmark::State& state) {
   read_side_by_side(state, ezdxf_written("million_lines_v1", kEzdxfMillionLines, {}), false);
 }
 BENCHMARK(BM_DxfEzdxfMillionLines)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The read of the file bench/open opens: on one thread, and in chunks on as many as the
+// processors the benchmark runs on allow (run it pinned to two: taskset -c 0,1), in turn.
+void BM_DxfMillionLinesOnOneThreadAndInChunks(benchmark::State& state) {
+  const fs::path p = fs::temp_directory_path() / "vornel_bench_dxf_million_lines.dxf";
+  {
+    auto f = vn::bench::MillionLineDrawing();
+    f->FileMei = p.string();
+    vn::DxfFileHozon(*f);
+  }
+  vn::bench::ReportLoad(state);
+  const vn::DxfChunkPlan saved = vn::DxfChunkPlanInUse();
+  bool whole = true;
+  auto read_with = [&](int threads) {
+    return [&, threads] {
+      vn::DxfChunkPlanInUse() = saved;
+      if (threads == 0) vn::DxfChunkPlanInUse().threads = 0;
+      auto f = new_form();
+      f->OpenFileMei = p.string();
+      const double s = vn::bench::Seconds([&] { vn::DxfYomikomi(*f); });
+      whole = whole && f->SenSaigo == vn::bench::kMillionLines;
+      return s;
+    };
+  };
+  std::vector<std::vector<double>> t;
+  for (auto _ : state) t = vn::bench::Alternate(5, {read_with(0), read_with(-1)});
+  vn::DxfChunkPlanInUse() = saved;
+  if (!whole) state.SkipWithError("a read did not store every line");
+  auto put = [&](const std::string& name, const std::vector<double>& s) {
+    state.counters[name] = vn::bench::Median(s);
+    state.counters[name + "_low"] = *std::min_element(s.begin(), s.end());
+    state.counters[name + "_high"] = *std::max_element(s.begin(), s.end());
+  };
+  put("one_thread_s", t[0]);
+  put("chunked_s", t[1]);
+  vn::bench::Report(state, "one_over_chunked", vn::bench::RatioOf(t[0], t[1]));
+  state.counters["further_threads"] = vn::DxfChunkThreads(saved);
+  std::error_code ec;
+  fs::remove(p, ec);
+}
+BENCHMARK(BM_DxfMillionLinesOnOneThreadAndInChunks)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

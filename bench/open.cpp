@@ -11,6 +11,9 @@
 // turn, 5 rounds; the counters are the medians and the spread (in seconds), and the wall time
 // of the whole process.
 //   xvfb-run -a -s "-screen 0 1920x1080x24" bash scripts/bench.sh open
+// With VORNEL_BENCH_BASELINE naming another build of the program (the one before a change), it
+// takes turns with this one on the same file in both measures, and the ratio of the medians
+// (baseline / this) is reported beside them.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -18,11 +21,13 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "alternate.h"
+#include "million_lines.h"
 #include "program_run.h"
 #include "state/form1.h"
 #include "files/dxf/dxf.h"
@@ -34,7 +39,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr long kLines = 1000000;
+constexpr long kLines = vn::bench::kMillionLines;
 
 fs::path folder() {
   static const fs::path p =
@@ -43,27 +48,9 @@ fs::path folder() {
   return p;
 }
 
-// The same drawing in both formats: 10^6 lines of a sheet, in six colours.
+// The same drawing in both formats.
 void write_drawings(const fs::path& dxf, const fs::path& iow) {
-  auto f = std::make_unique<vn::Form1>();
-  vn::IroTableSet(*f);
-  vn::redim_lines(*f, kLines);
-  const std::int32_t colours[] = {0xFFFFFF, 0xFF, 0xFFFF, 0xFF00, 0xFFFF00, 0xFF0000};
-  unsigned seed = 11;
-  auto next = [&] {
-    seed = seed * 1103515245u + 12345u;
-    return static_cast<double>((seed >> 8) % 1000000) / 1000000.0;
-  };
-  for (long i = 1; i <= kLines; ++i) {
-    const double x = next() * 4000, y = next() * 3000, a = next() * 6.283185307179586;
-    const double len = 1 + next() * 50;
-    double x2 = x + len * std::cos(a), y2 = y + len * std::sin(a);
-    f->SenJoutai[i] = 1;
-    f->SenX1[i] = std::min(x, x2), f->SenX2[i] = std::max(x, x2);
-    f->SenY1[i] = x <= x2 ? y : y2, f->SenY2[i] = x <= x2 ? y2 : y;
-    f->SenIro[i] = colours[i % 6];
-  }
-  f->SenKazu = f->SenSaigo = static_cast<std::int32_t>(kLines);
+  auto f = vn::bench::MillionLineDrawing();
   f->FileMei = dxf.string();
   vn::DxfFileHozon(*f);
   f->FileMei = iow.string();
@@ -82,7 +69,15 @@ struct Shown {
   bool ok = false;
 };
 
-Shown start_program(const fs::path* drawing) {
+// The other build to compare with, if one is named.
+const char* baseline() {
+  const char* b = ::getenv("VORNEL_BENCH_BASELINE");
+  return b != nullptr && *b != '\0' ? b : nullptr;
+}
+
+fs::path program(bool base) { return base ? fs::path(baseline()) : vn::bench::BuiltProgram(); }
+
+Shown start_program(const fs::path* drawing, bool base = false) {
   Shown r;
   const fs::path home = folder() / "home";
   std::error_code ec;
@@ -94,7 +89,7 @@ Shown start_program(const fs::path* drawing) {
   std::vector<std::string> args;
   if (drawing != nullptr) args.push_back(drawing->string());
   const vn::bench::ProgramRun run =
-      vn::bench::RunProgram(vn::bench::BuiltProgram(), args, env, "shown ");
+      vn::bench::RunProgram(program(base), args, env, "shown ");
   const std::size_t at = run.err.rfind("shown ");
   r.ok = run.mark_at > 0 && at != std::string::npos &&
          std::sscanf(run.err.c_str() + at, "shown %lf entities %lf", &r.in_program,
@@ -111,19 +106,25 @@ void BM_StartWithAMillionLineDxfToTheDrawnWindow(benchmark::State& state) {
   std::vector<Shown> with_file, empty;
   bool failed = false;
   std::vector<std::vector<double>> t;
-  for (auto _ : state)
-    t = vn::bench::Alternate(5, {[&] {
-                                   const Shown r = start_program(&dxf);
-                                   failed = failed || !r.ok || r.entities < kLines;
-                                   with_file.push_back(r);
-                                   return r.seconds;
-                                 },
-                                 [&] {
-                                   const Shown r = start_program(nullptr);
-                                   failed = failed || !r.ok;
-                                   empty.push_back(r);
-                                   return r.seconds;
-                                 }});
+  std::vector<std::function<double()>> sides{[&] {
+                                                const Shown r = start_program(&dxf);
+                                                failed = failed || !r.ok || r.entities < kLines;
+                                                with_file.push_back(r);
+                                                return r.seconds;
+                                              },
+                                              [&] {
+                                                const Shown r = start_program(nullptr);
+                                                failed = failed || !r.ok;
+                                                empty.push_back(r);
+                                                return r.seconds;
+                                              }};
+  if (baseline())
+    sides.push_back([&] {
+      const Shown r = start_program(&dxf, true);
+      failed = failed || !r.ok || r.entities < kLines;
+      return r.seconds;
+    });
+  for (auto _ : state) t = vn::bench::Alternate(5, sides);
   if (failed) {
     state.SkipWithError("the program did not report its drawn window (with the whole drawing)");
   } else {
@@ -134,6 +135,10 @@ void BM_StartWithAMillionLineDxfToTheDrawnWindow(benchmark::State& state) {
     };
     put("dxf_to_drawn_s", t[0]);
     put("empty_to_drawn_s", t[1]);
+    if (baseline()) {
+      put("baseline_dxf_to_drawn_s", t[2]);
+      state.counters["baseline_over_this"] = vn::bench::Median(t[2]) / vn::bench::Median(t[0]);
+    }
     std::vector<double> inside;
     for (const Shown& r : with_file) inside.push_back(r.in_program);
     state.counters["dxf_from_main_s"] = vn::bench::Median(inside);
@@ -152,7 +157,7 @@ struct Run {
   bool ok = false;
 };
 
-Run run_program(const fs::path& drawing) {
+Run run_program(const fs::path& drawing, bool base = false) {
   Run r;
   const fs::path home = folder() / "home";
   std::error_code ec;
@@ -163,7 +168,7 @@ Run run_program(const fs::path& drawing) {
   std::vector<std::pair<std::string, std::string>> env{{"VORNEL_OPEN_TIMING", drawing.string()},
                                                        {"VORNEL_HOME", home.string()}};
   platform_env(env);
-  const vn::bench::ProgramRun run = vn::bench::RunProgram(vn::bench::BuiltProgram(), {}, env);
+  const vn::bench::ProgramRun run = vn::bench::RunProgram(program(base), {}, env);
   r.wall = run.wall;
   const std::string& err = run.err;
   const std::size_t at = err.rfind("start ");
@@ -179,17 +184,19 @@ void BM_OpenMillionLinesInTheProgram(benchmark::State& state) {
   const fs::path dxf = folder() / "lines.dxf", iow = folder() / "lines.iow";
   write_drawings(dxf, iow);
   vn::bench::ReportLoad(state);
-  std::vector<Run> dxf_runs, iow_runs;
+  std::vector<Run> dxf_runs, iow_runs, baseline_runs;
   bool failed = false;
-  auto side = [&](const fs::path& p, std::vector<Run>& runs) {
-    return [&, p] {
-      Run r = run_program(p);
+  auto side = [&](const fs::path& p, std::vector<Run>& runs, bool base = false) {
+    return [&, p, base] {
+      Run r = run_program(p, base);
       failed = failed || !r.ok || r.entities < kLines;
       runs.push_back(r);
       return r.open;
     };
   };
-  for (auto _ : state) vn::bench::Alternate(5, {side(dxf, dxf_runs), side(iow, iow_runs)});
+  std::vector<std::function<double()>> sides{side(dxf, dxf_runs), side(iow, iow_runs)};
+  if (baseline()) sides.push_back(side(dxf, baseline_runs, true));
+  for (auto _ : state) vn::bench::Alternate(5, sides);
   if (failed) {
     state.SkipWithError("the program did not report the open of the whole drawing");
   } else {
@@ -205,6 +212,11 @@ void BM_OpenMillionLinesInTheProgram(benchmark::State& state) {
     };
     put("dxf", dxf_runs);
     put("iow", iow_runs);
+    if (baseline()) {
+      put("baseline_dxf", baseline_runs);
+      state.counters["baseline_over_this_open"] =
+          state.counters["baseline_dxf_open_s"] / state.counters["dxf_open_s"];
+    }
     state.counters["dxf_MB"] = static_cast<double>(fs::file_size(dxf)) / 1e6;
     state.counters["iow_MB"] = static_cast<double>(fs::file_size(iow)) / 1e6;
   }

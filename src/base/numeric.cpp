@@ -192,6 +192,14 @@ double Round15(double v) {
   return round15_rare(v);
 }
 
+bool AtMostFifteenDigits(std::string_view t) {
+  std::size_t digits = t.size();
+  if (digits <= 15) return true;
+  if (t[0] == '-' || t[0] == '+') --digits;
+  if (t.find('.') != std::string_view::npos) --digits;
+  return digits <= 15;
+}
+
 double Single7(double v) {
   if (!std::isfinite(v)) return v;
   float f = static_cast<float>(v);

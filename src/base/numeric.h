@@ -22,6 +22,12 @@ double Pai();  // 4 * atan(1)
 // as the stores do with every coordinate. Non-finite values come back unchanged.
 double Round15(double v);
 
+// Whether a number's text (digits with an optional sign, point and exponent) holds at most 15
+// significant digits, judged from its length alone, so that a false answer only means "not
+// known". The double nearest such a text is one that Round15 leaves as it is, when it is a
+// normal double or zero: printing it with 15 digits gives the text's number back.
+bool AtMostFifteenDigits(std::string_view number);
+
 // A value as it comes back from a single-precision property: converted to float, written with
 // 7 significant digits and read back.
 double Single7(double v);

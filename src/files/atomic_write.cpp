@@ -1,6 +1,7 @@
 #include "files/atomic_write.h"
 
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +11,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "base/runtime_error.h"
@@ -241,6 +245,44 @@ std::size_t read_at(int fd, char* to, std::size_t size, std::size_t offset) {
   return have;
 }
 
+// Reads `size` bytes from the file's start into `to`; the count read. A large file is read in
+// two halves at once where there is a second processor to run on (the copy and the clearing of
+// fresh pages take as long as the disk cache gives the bytes). A file found shorter while it is
+// read is what was read of it without a gap.
+std::size_t read_in_two(int fd, char* to, std::size_t size) {
+  constexpr std::size_t kLarge = 16u << 20;
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  const bool two = size >= kLarge && sched_getaffinity(0, sizeof set, &set) == 0 &&
+                   CPU_COUNT(&set) >= 2;
+  if (!two) return read_at(fd, to, size, 0);
+  const std::size_t half = size / 2 / page_size() * page_size();
+  std::size_t second = 0;
+  std::exception_ptr failed;
+  std::thread other;
+  try {
+    other = std::thread([&] {
+      try {
+        second = read_at(fd, to + half, size - half, half);
+      } catch (...) {
+        failed = std::current_exception();
+      }
+    });
+  } catch (const std::system_error&) {
+    return read_at(fd, to, size, 0);  // no thread to be had
+  }
+  std::size_t first = 0;
+  try {
+    first = read_at(fd, to, half, 0);
+  } catch (...) {
+    other.join();
+    throw;
+  }
+  other.join();
+  if (failed) std::rethrow_exception(failed);
+  return first < half ? first : half + second;
+}
+
 }  // namespace
 
 FileView::FileView(const std::filesystem::path& path) {
@@ -271,7 +313,7 @@ FileView::FileView(const std::filesystem::path& path) {
   // Large pages where the system has them: fewer faults while the bytes are read in.
   ::madvise(bytes_, room_, MADV_HUGEPAGE);
   try {
-    size_ = read_at(fd_, bytes_, static_cast<std::size_t>(st.st_size), 0);
+    size_ = read_in_two(fd_, bytes_, static_cast<std::size_t>(st.st_size));
   } catch (...) {
     ::munmap(bytes_, room_);
     ::close(fd_);

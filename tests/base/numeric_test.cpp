@@ -9,6 +9,7 @@
 #include <cstring>
 #include <limits>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "base/runtime_error.h"
@@ -171,6 +172,53 @@ TEST(Round15, FifteenDigitValuesComeBackUnchanged) {
     const double v = std::strtod(t.c_str(), nullptr);
     ASSERT_EQ(Round15(v), v) << t;
   }
+}
+
+// The texts a reader can tell hold at most 15 significant digits: their doubles are those that
+// Round15 leaves as they are (when normal), by printf's 15 digits read back with strtod. Texts
+// of every digit count from 1 to 19, with signs, points anywhere, leading zeros and exponents.
+TEST(AtMostFifteenDigits, TextsItAcceptsKeepTheirValueThroughFifteenDigits) {
+  std::mt19937_64 rng(118);
+  std::uniform_int_distribution<int> count(1, 19), digit(0, 9), coin(0, 3), exp10(-40, 40);
+  auto through_text = [](double v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15g", v);
+    return std::strtod(buf, nullptr);
+  };
+  long accepted = 0, rejected_short = 0;
+  for (int i = 0; i < 400000; ++i) {
+    const int n = count(rng);
+    std::string digits;
+    for (int k = 0; k < n; ++k) digits += static_cast<char>('0' + (k == 0 ? 1 + digit(rng) % 9 : digit(rng)));
+    std::string t = coin(rng) == 0 ? "-" : coin(rng) == 0 ? "+" : "";
+    const int zeros = coin(rng) == 0 ? digit(rng) % 4 : 0;  // "0.000123"
+    if (zeros > 0) t += "0." + std::string(zeros - 1, '0') + digits;
+    else if (coin(rng) != 0) {
+      const std::size_t point = static_cast<std::size_t>(digit(rng)) % (digits.size() + 1);
+      t += digits.substr(0, point) + "." + digits.substr(point);
+    } else t += digits;
+    if (coin(rng) == 0) t += "e" + std::to_string(exp10(rng));
+    // The significant digits counted here: the digits written, leading zeros not.
+    const bool short_text = n <= 15;
+    const double v = std::strtod(t.c_str(), nullptr);
+    if (AtMostFifteenDigits(t)) {
+      ASSERT_TRUE(short_text) << t;
+      ++accepted;
+      if (std::isnormal(v) || v == 0) {
+        ASSERT_EQ(through_text(v), v) << t;
+        ASSERT_EQ(Round15(v), v) << t;
+      }
+    } else if (short_text) {
+      ++rejected_short;  // not known from the length alone (leading zeros, an exponent)
+    }
+  }
+  EXPECT_GT(accepted, 100000);
+  EXPECT_LT(rejected_short, accepted / 2);
+  // What the program writes, 15 digits with a point and a sign, is known.
+  for (const char* t : {"3248.69529401181", "-462.703641827804", "0.5", "1e-05", "-0"})
+    EXPECT_TRUE(AtMostFifteenDigits(t)) << t;
+  for (const char* t : {"3248.695294011812", "1234567890123456", "-0.1234567890123456"})
+    EXPECT_FALSE(AtMostFifteenDigits(t)) << t;
 }
 
 TEST(Single7, ReadsBackWithSevenDigits) {

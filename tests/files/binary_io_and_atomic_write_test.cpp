@@ -192,4 +192,20 @@ TEST_F(AtomicWrite, AFileViewKeepsItsBytesWhenTheFileIsCutShort) {
   }
 }
 
+// A large file is read in two halves at once: the view holds every byte in its place, for
+// sizes on and either side of a page boundary at the middle.
+TEST_F(AtomicWrite, AFileViewOfALargeFileHoldsEveryByteInItsPlace) {
+  std::string bytes;
+  for (int i = 0; bytes.size() < (18u << 20); ++i) bytes += std::to_string(i * 7919) + "\n";
+  const fs::path path = home.path() / "large.dxf";
+  for (std::size_t size : {bytes.size(), std::size_t{(17u << 20) + 8192},
+                           std::size_t{(17u << 20) + 8191}, std::size_t{(17u << 20) + 8193}}) {
+    const std::string want = bytes.substr(0, std::min(size, bytes.size()));
+    AtomicWriteFile(path, want);
+    const FileView view(path);
+    ASSERT_EQ(view.data().size(), want.size());
+    EXPECT_TRUE(view.data() == slurp(path)) << size;
+  }
+}
+
 }  // namespace vn::binary_io_and_atomic_write_test

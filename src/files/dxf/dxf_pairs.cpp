@@ -51,17 +51,23 @@ std::string_view DxfTrim(std::string_view s) { return trim(s); }
 
 bool DxfParseCode(std::string_view line, int& code) { return parse_code(line, code); }
 
-double DxfValue(std::string_view value) {
+bool DxfPlainValue(std::string_view value, double& out) {
   std::string_view t = trim(value);
-  if (!t.empty()) {
-    const char* b = t.data();
-    const char* e = b + t.size();
-    if (*b == '+') ++b;
-    double v = 0;
-    auto r = std::from_chars(b, e, v);
-    if (r.ec == std::errc() && r.ptr == e && std::isfinite(v)) return v;
-  }
-  double v = 0.0;  // stays for a number beyond the range of a double
+  if (t.empty()) return false;
+  const char* b = t.data();
+  const char* e = b + t.size();
+  if (*b == '+') ++b;
+  double v = 0;
+  auto r = std::from_chars(b, e, v);
+  if (r.ec != std::errc() || r.ptr != e || !std::isfinite(v)) return false;
+  out = v;
+  return true;
+}
+
+double DxfValue(std::string_view value) {
+  double v = 0;
+  if (DxfPlainValue(value, v)) return v;
+  v = 0.0;  // stays for a number beyond the range of a double
   RunUnderErrorTrap(nullptr, ErrorBox::Silent(), [&] { v = LeadingNumber(value); });
   return std::isfinite(v) ? v : 0.0;
 }
@@ -222,6 +228,14 @@ void DxfPairReader::Seek(Mark m) {
     file_->Restore(pos_);  // what lay behind was given back: it is read again
     give_back_at_ = pos_ + 2 * kGiveBackStep;
   }
+}
+
+void DxfPairReader::MoveOn(Mark m, std::size_t hold) {
+  pushed_ = false;
+  pos_ = m.pos < data_.size() ? m.pos : data_.size();
+  line_no_ = m.line;
+  hold_ = hold;
+  if (file_ && pos_ >= give_back_at_) give_back();
 }
 
 }  // namespace vn

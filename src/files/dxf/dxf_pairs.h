@@ -41,7 +41,12 @@ class DxfPairReader {
   };
   Mark Here() const;
   void Seek(Mark m);
+  // Moves the reading place on to m, at or after it, where another reader of the same data has
+  // found the next pair; what an entity gathered from `hold` on points into stays, and memory
+  // behind goes back as while reading.
+  void MoveOn(Mark m, std::size_t hold);
   bool AtEnd() const { return pos_ >= data_.size() && !pushed_; }
+  std::string_view Data() const { return data_; }
 
   // Damage met so far: the number of lines passed over and the line number of the first.
   int DamagedLines() const { return damaged_lines_; }
@@ -86,6 +91,9 @@ bool DxfParseCode(std::string_view line, int& code);
 // The number a value line holds: the whole line when it is a number (blanks around it allowed),
 // else the number the line begins with, else 0. Never fails and never gives NaN or infinity.
 double DxfValue(std::string_view value);
+// The same when the whole line is a number (blanks around it allowed) within the range of a
+// double; false otherwise, and DxfValue then looks for a leading number.
+bool DxfPlainValue(std::string_view value, double& out);
 
 // The value line with blanks and tabs removed at both ends.
 std::string_view DxfTrim(std::string_view s);

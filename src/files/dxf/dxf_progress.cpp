@@ -40,7 +40,10 @@ bool DxfProgress::Step(double done) {
   f_.lblStatus->SetCaption(caption_ + " " + std::to_string(static_cast<int>(done * 100)) +
                            "%  Escで中止");
   shown_ = true;
-  if (f_.ui) f_.ui->DoEvents();
+  if (f_.ui) {
+    ++event_runs_;
+    f_.ui->DoEvents();
+  }
   return f_.DxfYomikomiChuushi;
 }
 

@@ -25,6 +25,8 @@ class DxfProgress {
 
   // Called once per entity with the share done (0 to 1). True when the read is to stop.
   bool Step(double done);
+  // How many times a step has let the window's events run (which may change the window's state).
+  unsigned EventRuns() const { return event_runs_; }
 
  private:
   Form1& f_;
@@ -32,6 +34,7 @@ class DxfProgress {
   unsigned calls_ = 0;
   double next_show_ = 0;
   bool shown_ = false;
+  unsigned event_runs_ = 0;
   const ScopedSet<bool> running_;  // DxfYomikomiChu, put back as the step ends
 };
 

@@ -9,6 +9,7 @@
 #include <exception>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "files/atomic_write.h"
 #include "files/dxf/dxf.h"
 #include "files/dxf/dxf_blocks.h"
+#include "files/dxf/dxf_chunks.h"
 #include "files/dxf/dxf_ocs.h"
 #include "files/dxf/dxf_pairs.h"
 #include "files/dxf/dxf_progress.h"
@@ -63,7 +65,7 @@ DxfReading::DxfReading(Form1& form, std::string_view data) : f(form), r(data) {}
 
 std::string DxfReading::text(std::string_view raw) const { return DxfDecodeText(codec, raw); }
 
-bool DxfReading::next_entity(DxfEntity& e) {
+bool DxfGatherEntity(DxfPairReader& r, DxfEntity& e) {
   DxfPair p;
   for (;;) {
     const std::size_t at = r.Here().pos;
@@ -91,6 +93,8 @@ bool DxfReading::next_entity(DxfEntity& e) {
   e.damaged = r.DamagedLines() != before;
   return true;
 }
+
+bool DxfReading::next_entity(DxfEntity& e) { return DxfGatherEntity(r, e); }
 
 std::string DxfReading::layer_of(const DxfEntity& e) const {
   for (const DxfPair& p : e.pairs)
@@ -613,37 +617,158 @@ bool tables_section(DxfReading& rd) {
 
 enum class SectionEnd { EndSec, Eof, DataEnd, Stopped };
 
+// The entity's parser; an entity that fails is dropped.
+void parse_entity(DxfReading& rd, const DxfEntity& e) {
+  try {
+    rd.entity(e);
+  } catch (const std::exception&) {
+    // A value the tables cannot hold: the entity is dropped, reading goes on.
+    ++rd.dropped;
+    rd.f.DxfStockMode = DxfStockMode::None;
+  }
+}
+
+// The entity at the reader's place (its progress step taken): read and handed to its parser,
+// or the section's end when it is one.
+std::optional<SectionEnd> entity_step(DxfReading& rd, DxfEntity& e) {
+  if (!rd.next_entity(e)) return SectionEnd::DataEnd;
+  if (e.name == "ENDSEC") return SectionEnd::EndSec;
+  if (e.name == "EOF") return SectionEnd::Eof;
+  if (e.damaged || !e.complete) {
+    // Damaged or cut off at the end of the file: its values cannot be trusted.
+    ++rd.dropped;
+    if (e.name == "POLYLINE") {
+      // Its vertices follow; pass over them with it.
+      DxfEntity v;
+      for (;;) {
+        DxfPairReader::Mark m = rd.r.Here();
+        if (!rd.next_entity(v)) break;
+        if (v.name == "VERTEX") continue;
+        if (v.name != "SEQEND") rd.r.Seek(m);
+        break;
+      }
+    }
+    return std::nullopt;
+  }
+  parse_entity(rd, e);
+  return std::nullopt;
+}
+
+// The pen a layer gives (DxfLayerIro) and the line type a line-type name gives, kept for the
+// next line of the same layer and name: the layer table does not change while the entities are
+// read, and the names are decoded the same way each time.
+struct LinePens {
+  bool layer_known = false, has_layer = false;
+  std::string layer;  // copies: the data behind the reading place goes back to the system
+  std::int32_t iro = 0;
+  unsigned char senshu = 0;
+  bool type_known = false;
+  std::string type;
+  unsigned char type_before = 0, type_after = 0;
+};
+
+// A LINE read on another thread, stored as line_entity stores it.
+void store_line_read(DxfReading& rd, const DxfLineRead& l, LinePens& pens, double xmin,
+                     double ymin) {
+  Form1& f = rd.f;
+  if (!pens.layer_known || pens.has_layer != l.has_layer || pens.layer != l.layer) {
+    DxfLayerIro(f, l.has_layer ? rd.text(l.layer) : std::string("0"));
+    pens.layer_known = true;
+    pens.has_layer = l.has_layer;
+    pens.layer = l.layer;
+    pens.iro = f.PenIro;
+    pens.senshu = f.Senshu;
+  } else {
+    f.PenIro = pens.iro;
+    f.Senshu = pens.senshu;
+  }
+  if (l.has_linetype) {
+    if (!pens.type_known || pens.type != l.linetype || pens.type_before != f.Senshu) {
+      pens.type_known = true;
+      pens.type = l.linetype;
+      pens.type_before = f.Senshu;
+      pens.type_after = DxfSenshuFromName(rd.text(l.linetype), f.Senshu);
+    }
+    f.Senshu = pens.type_after;
+  }
+  if (l.has_colour) f.PenIro = line_colour(f, l.colour);
+  f.PenX1 = l.x1;
+  f.PenY1 = l.y1;
+  f.PenX2 = l.x2;
+  f.PenY2 = l.y2;
+  if (!(f.HaniXmin == xmin && f.HaniYmin == ymin)) {
+    // The offset changed under the read (window events run during it): worked out afresh.
+    DxfSenStock(f);
+  } else if (l.row.stored) {
+    DxfSenAppend(f, l.row);
+  }
+}
+
+// A large section read in chunks on more than one thread, stored here in the file's order;
+// empty when the rest is to be read on this thread from the reader's place (the section's end,
+// or chunks that do not join up as a read on one thread takes the data apart).
+std::optional<SectionEnd> entities_in_chunks(DxfReading& rd, DxfProgress& progress,
+                                             std::size_t size) {
+  const DxfChunkPlan& plan = DxfChunkPlanInUse();
+  const std::string_view data = rd.r.Data();
+  const DxfPairReader::Mark from = rd.r.Here();
+  const int threads = DxfChunkThreads(plan);
+  if (threads <= 0 || data.size() - from.pos < plan.min_bytes) return std::nullopt;
+  Form1& f = rd.f;
+  const double xmin = f.HaniXmin, ymin = f.HaniYmin;
+  DxfChunkedEntities chunks(data, from.pos, xmin, ymin, plan, threads);
+  std::size_t base = from.line;  // the lines before the chunk
+  std::size_t joined_at = from.pos;
+  DxfEntity e;
+  LinePens pens;
+  unsigned event_runs = progress.EventRuns();
+  for (std::size_t c = 0; c < chunks.Count(); ++c) {
+    const DxfChunk& ch = chunks.Take(c);
+    if (ch.failed || ch.from != joined_at) return std::nullopt;
+    for (const DxfChunkEntity& ce : ch.entities) {
+      const std::size_t at = rd.r.Here().pos;
+      if (ce.start.pos < at) continue;  // read with the entity before it (a polyline's vertices)
+      if (ce.start.pos != at || ce.kind == DxfChunkEntity::kEnd) return std::nullopt;
+      if (progress.Step(size == 0 ? 1 : static_cast<double>(at) / size))
+        return SectionEnd::Stopped;
+      if (progress.EventRuns() != event_runs) {
+        // The window's events ran: what the layers gave is looked up afresh.
+        event_runs = progress.EventRuns();
+        pens = LinePens{};
+      }
+      const DxfPairReader::Mark end{ce.end.pos, base + ce.end.line};
+      switch (ce.kind) {
+        case DxfChunkEntity::kLine:
+          rd.r.MoveOn(end, at);
+          try {
+            store_line_read(rd, ch.lines[ce.index], pens, xmin, ymin);
+          } catch (const std::exception&) {
+            ++rd.dropped;
+            f.DxfStockMode = DxfStockMode::None;
+          }
+          break;
+        case DxfChunkEntity::kGathered:
+          rd.r.MoveOn(end, at);
+          parse_entity(rd, ch.gathered[ce.index]);
+          break;
+        default:
+          if (const auto section_end = entity_step(rd, e)) return section_end;
+          break;
+      }
+    }
+    joined_at = ch.end.pos;
+    base += ch.end.line;
+  }
+  return std::nullopt;
+}
+
 SectionEnd entities_section(DxfReading& rd, DxfProgress& progress, std::size_t size) {
+  if (const auto end = entities_in_chunks(rd, progress, size)) return *end;
   DxfEntity e;
   for (;;) {
     if (progress.Step(size == 0 ? 1 : static_cast<double>(rd.r.Here().pos) / size))
       return SectionEnd::Stopped;
-    if (!rd.next_entity(e)) return SectionEnd::DataEnd;
-    if (e.name == "ENDSEC") return SectionEnd::EndSec;
-    if (e.name == "EOF") return SectionEnd::Eof;
-    if (e.damaged || !e.complete) {
-      // Damaged or cut off at the end of the file: its values cannot be trusted.
-      ++rd.dropped;
-      if (e.name == "POLYLINE") {
-        // Its vertices follow; pass over them with it.
-        DxfEntity v;
-        for (;;) {
-          DxfPairReader::Mark m = rd.r.Here();
-          if (!rd.next_entity(v)) break;
-          if (v.name == "VERTEX") continue;
-          if (v.name != "SEQEND") rd.r.Seek(m);
-          break;
-        }
-      }
-      continue;
-    }
-    try {
-      rd.entity(e);
-    } catch (const std::exception&) {
-      // A value the tables cannot hold: the entity is dropped, reading goes on.
-      ++rd.dropped;
-      rd.f.DxfStockMode = DxfStockMode::None;
-    }
+    if (const auto end = entity_step(rd, e)) return *end;
   }
 }
 

@@ -11,6 +11,7 @@
 #include "files/dxf/dxf_ocs.h"
 #include "files/dxf/dxf_pairs.h"
 #include "files/dxf/dxf_text.h"
+#include "model/geometry.h"
 
 namespace vn {
 
@@ -47,19 +48,37 @@ struct DxfReading {
   void not_read(std::string_view kind);
 };
 
+// Gathers the entity from the reader's place: its name and its pairs up to the next code 0
+// (left unread); pairs before its code 0 are passed over. False at the end of the data.
+bool DxfGatherEntity(DxfPairReader& r, DxfEntity& e);
+
+// What DxfSenStock stores of a line, worked out from the two ends as read and the read's offset
+// alone, so that it can be worked out away from the window's state (and its thread).
+struct DxfSenValues {
+  bool stored = false;  // false for a line of no length or with an end that is no number
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0, kakudo = 0, seppen = 0;  // the row as stored
+  SenKakudoSeppenResult direction;  // left behind in SenKakudo, SenSeppen, SenNagasa
+};
+// ends_of_fifteen_digits: the four ends were read from texts of at most 15 significant digits.
+DxfSenValues DxfSenCompute(double px1, double py1, double px2, double py2, double xmin,
+                           double ymin, bool ends_of_fifteen_digits = false);
+// Appends the row of a stored line (v.stored), in the pen's colour and line type.
+void DxfSenAppend(Form1& f, const DxfSenValues& v);
+
 // Counts one more entity of the kind in a list of kinds with their counts.
 void DxfCountKind(std::vector<std::pair<std::string, int>>& kinds, std::string_view kind,
                   int n = 1);
 // "読み込めない図形: ELLIPSE 1, HATCH 3", or empty when the list is.
 std::string DxfNotReadText(const std::vector<std::pair<std::string, int>>& kinds);
 
-// A value line as a whole number (a colour, a flag word); 0 for a value that is no whole number.
-inline long DxfWholeNumber(std::string_view v) {
-  const double d = DxfValue(v);
+// A value line as a whole number (a colour, a flag word); 0 for a value that is no whole number
+// (and the same of a value read already).
+inline long DxfWholeOf(double d) {
   if (!(d > -1e9 && d < 1e9)) return 0;
   const double r = std::nearbyint(d);
   return r == d ? static_cast<long>(r) : 0;
 }
+inline long DxfWholeNumber(std::string_view v) { return DxfWholeOf(DxfValue(v)); }
 
 // Hands the entity's pairs to `group` one by one, but for those that place it in its plane: the
 // extrusion direction (210, 220, 230) goes into ext and the elevation (30) into z.

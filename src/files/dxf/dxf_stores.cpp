@@ -87,22 +87,40 @@ void DxfLayerIro(Form1& f, const std::string& layer) {
 // Texts keep a solid line type whatever their layer's.
 void DxfMojiLayerIro(Form1& f, const std::string& layer) { pen_from_layer(f, layer, 0xFFFF00); }
 
-void DxfSenStock(Form1& f) {
-  const double px1 = f.PenX1, py1 = f.PenY1, px2 = f.PenX2, py2 = f.PenY2;
-  if (px1 == px2 && py1 == py2) return;
+DxfSenValues DxfSenCompute(double px1, double py1, double px2, double py2, double xmin,
+                           double ymin, bool ends_of_fifteen_digits) {
+  DxfSenValues v;
+  if (px1 == px2 && py1 == py2) return v;
   if (!std::isfinite(px1) || !std::isfinite(py1) || !std::isfinite(px2) || !std::isfinite(py2))
-    return;
+    return v;
   double x1 = px1, y1 = py1, x2 = px2, y2 = py2;
   // The first end has the smaller x; of a vertical line the upper end.
   if (x2 < x1 || (x1 == x2 && y2 > y1)) {
     std::swap(x1, x2);
     std::swap(y1, y2);
   }
-  x1 -= f.HaniXmin;
-  x2 -= f.HaniXmin;
-  y1 -= f.HaniYmin;
-  y2 -= f.HaniYmin;
-  SenKakudoSeppen(f, x1, y1, x2, y2);
+  x1 -= xmin;
+  x2 -= xmin;
+  y1 -= ymin;
+  y2 -= ymin;
+  v.stored = true;
+  v.direction = SenKakudoSeppen(x1, y1, x2, y2);
+  // An end read from at most 15 digits, with no offset, is already what the rounding gives.
+  const bool as_read = ends_of_fifteen_digits && xmin == 0 && ymin == 0;
+  auto end = [as_read](double e) { return as_read && (std::isnormal(e) || e == 0) ? e : Round15(e); };
+  v.x1 = end(x1);
+  v.y1 = end(y1);
+  v.x2 = end(x2);
+  v.y2 = end(y2);
+  v.kakudo = Round15(v.direction.SenKakudo);
+  v.seppen = Round15(v.direction.SenSeppen);
+  return v;
+}
+
+void DxfSenAppend(Form1& f, const DxfSenValues& v) {
+  f.SenKakudo = v.direction.SenKakudo;
+  f.SenSeppen = v.direction.SenSeppen;
+  f.SenNagasa = v.direction.SenNagasa;
   f.SenKazu += 1;
   // A file brings many entities in a row: the columns grow a block at a time, and the reader
   // trims them to the table's bound at its end (DxfTablesTrim).
@@ -111,17 +129,24 @@ void DxfSenStock(Form1& f) {
   const std::int32_t n = f.SenKazu;
   f.SenJoutai[n] = kJoutaiPlain;
   f.SenMugen[n] = 0;
-  f.SenX1[n] = Round15(x1);
-  f.SenY1[n] = Round15(y1);
-  f.SenX2[n] = Round15(x2);
-  f.SenY2[n] = Round15(y2);
-  f.SenKakudoArr[n] = Round15(f.SenKakudo);
-  f.SenSeppenArr[n] = Round15(f.SenSeppen);
+  f.SenX1[n] = v.x1;
+  f.SenY1[n] = v.y1;
+  f.SenX2[n] = v.x2;
+  f.SenY2[n] = v.y2;
+  f.SenKakudoArr[n] = v.kakudo;
+  f.SenSeppenArr[n] = v.seppen;
   f.SenIro[n] = DxfShownColour(f, f.PenIro);
   f.SenSenshu[n] = f.Senshu;
   f.SenWhiteFlag[n] = WhiteFlag::Shown;
   f.StockNo = n;
   ++f.HenkouKaunta;  // the drawing changed since it was last saved
+}
+
+void DxfSenStock(Form1& f) {
+  const double px1 = f.PenX1, py1 = f.PenY1, px2 = f.PenX2, py2 = f.PenY2;
+  const DxfSenValues v = DxfSenCompute(px1, py1, px2, py2, f.HaniXmin, f.HaniYmin);
+  if (!v.stored) return;
+  DxfSenAppend(f, v);
   set_pen_line(f, px1, py1, px2, py2);
 }
 

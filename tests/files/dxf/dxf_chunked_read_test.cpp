@@ -1,0 +1,316 @@
+// A large ENTITIES section is read in chunks on more than one thread. Whatever the chunks and
+// the threads, the drawing must be the very one the read on one thread makes: every column of
+// every table bit for bit, the counts, the pen left behind and the message. The cuts are made
+// small here, so that a chunk edge falls at every kind of entity, inside damage and inside a
+// polyline's vertices.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "state/form1.h"
+#include "dxf_test_support.h"
+#include "files/dxf/dxf.h"
+#include "files/dxf/dxf_chunks.h"
+#include "support/temp_home.h"
+
+namespace vn::dxf_chunked_read_test {
+namespace {
+
+std::string g15(double v, int digits = 15) {
+  char b[40];
+  std::snprintf(b, sizeof b, "%.*g", digits, v);
+  return b;
+}
+
+// The head of a file: the code page, a layer table (a layer with a line type, one switched off).
+std::vector<std::string> head() {
+  return {"  0", "SECTION", "  2", "HEADER",     "  9", "$ACADVER",  "  1", "AC1009",
+          "  9", "$DWGCODEPAGE", "  3", "ANSI_932", "  9", "$EXTMAX", " 10", "4000.0",
+          " 20", "3000.0", "  0", "ENDSEC",     "  0", "SECTION",   "  2", "TABLES",
+          "  0", "TABLE",   "  2", "LAYER",      "  0", "LAYER",     "  2", "0",
+          " 62", "7",       "  6", "CONTINUOUS", "  0", "LAYER",     "  2", "KAKURE",
+          " 62", "1",       "  6", "HIDDEN",     "  0", "LAYER",     "  2", "OFF",
+          " 62", "-3",      "  6", "CENTER",     "  0", "ENDTAB",    "  0", "ENDSEC",
+          "  0", "SECTION", "  2", "BLOCKS",     "  0", "BLOCK",     "  2", "PART",
+          " 10", "0.0",     " 20", "0.0",        "  0", "LINE",      "  8", "0",
+          " 10", "0.0",     " 20", "0.0",        " 11", "5.0",       " 21", "5.0",
+          "  0", "ENDBLK",  "  0", "ENDSEC"};
+}
+
+// Lines as the program writes them, in the bench's manner: random ends with 15 digits, six
+// colours, the line type named on each.
+std::string many_lines(int n, unsigned seed, bool lf_only = false) {
+  std::vector<std::string> l = head();
+  l.insert(l.end(), {"  0", "SECTION", "  2", "ENTITIES"});
+  std::mt19937 rng(seed);
+  std::uniform_real_distribution<double> x(0, 4000), y(0, 3000), d(-60, 60);
+  const char* layers[] = {"0", "KAKURE", "OFF", "NONE"};
+  for (int i = 0; i < n; ++i) {
+    const double x1 = x(rng), y1 = y(rng);
+    const int digits = i % 5 ? 15 : 17;  // and some that the store rounds to 15 digits
+    l.insert(l.end(), {"  0", "LINE", "  8", layers[i % 4], "  6",
+                       i % 3 ? "CONTINUOUS" : "DASHED", " 62", std::to_string(i % 7 + 1),
+                       " 10", g15(x1, digits), " 20", g15(y1, digits), " 11",
+                       g15(x1 + d(rng), digits), " 21", g15(i % 11 ? y1 + d(rng) : y1, digits)});
+  }
+  l.insert(l.end(), {"  0", "ENDSEC", "  0", "EOF"});
+  std::string text = test::DxfFrom(l);
+  if (lf_only) {
+    std::string out;
+    for (char c : text)
+      if (c != '\r') out += c;
+    text = out;
+  }
+  return text;
+}
+
+// Every kind of entity the reader stores and some it does not, values that are no plain
+// numbers, and damage: a garbage line inside an entity, inside a polyline's vertex and between
+// entities, and a value "0" followed by a garbage line that reads like an entity's start.
+std::string mixed(int rounds) {
+  std::vector<std::string> l = head();
+  l.insert(l.end(), {"  0", "SECTION", "  2", "ENTITIES"});
+  for (int r = 0; r < rounds; ++r) {
+    const std::string a = g15(r * 1.25 + 0.1), b = g15(r * 0.5 + 7.3), c = g15(100 - r * 0.7);
+    l.insert(l.end(), {"  0", "LINE", "  8", "KAKURE", " 10", a, " 20", b, " 11", c, " 21", a});
+    l.insert(l.end(), {"  0", "LINE", " 10", b, " 20", a, " 11", b, " 21", c});  // no layer
+    l.insert(l.end(), {"  0", "LINE", "  8", "OFF", "  6", "PHANTOM", "  6", "BOGUS", " 62",
+                       "3", " 62", "150", " 10", a, " 20", a, " 11", c, " 21", c});
+    // A line type the reader does not know keeps the layer's.
+    l.insert(l.end(), {"  0", "LINE", "  8", r % 2 ? "KAKURE" : "0", "  6", "BOGUS", " 10", a,
+                       " 20", c, " 11", b, " 21", b});
+    l.insert(l.end(), {"  0", "LINE", "  8", "0", " 10", "+" + a, " 20", "  " + b + "  ",
+                       " 11", c + "mm", " 21", "1e400"});  // values that are no plain number
+    l.insert(l.end(), {"  0", "LINE", " 10", a, " 20", a, " 11", a, " 21", a});  // no length
+    l.insert(l.end(), {"  0", "CIRCLE", "  8", "0", " 10", a, " 20", b, " 40", g15(2 + r)});
+    l.insert(l.end(), {"  0", "ARC", "  8", "KAKURE", " 10", b, " 20", c, " 40", "3.5", " 50",
+                       g15(r * 17.0), " 51", g15(r * 17.0 + 95), "230", r % 2 ? "-1.0" : "1.0"});
+    l.insert(l.end(), {"  0", "POINT", " 10", c, " 20", a});
+    l.insert(l.end(), {"  0", "TEXT", "  8", "0", " 10", a, " 20", c, " 40", "5.0", "  1",
+                       "\x93\xfa\x96\x7b" + std::to_string(r), " 50", "30.0"});
+    l.insert(l.end(), {"  0", "MTEXT", " 10", b, " 20", b, " 40", "4.0", "  1",
+                       "{\\fArial|b0;\\C1;one}\\Ptwo"});
+    l.insert(l.end(), {"  0", "LWPOLYLINE", " 90", "3", " 70", "1", " 10", a, " 20", a, " 42",
+                       "0.4", " 10", c, " 20", a, " 10", c, " 20", c});
+    l.insert(l.end(), {"  0", "POLYLINE", " 66", "1", " 70", "1", "  0", "VERTEX", " 10", a,
+                       " 20", b, "  0", "VERTEX", " 10", c, " 20", b, " 42", "-0.3", "  0",
+                       "VERTEX", " 10", c, " 20", c, "  0", "SEQEND"});
+    l.insert(l.end(), {"  0", "INSERT", "  2", "PART", " 10", a, " 20", b, " 41", "2.0", " 50",
+                       "45.0"});
+    l.insert(l.end(), {"  0", "ELLIPSE", " 10", a, " 20", b});
+    if (r % 3 == 0) l.insert(l.end(), {"  0", "LINE", " 10", a, "garbage", " 20", b});
+    if (r % 4 == 1)
+      l.insert(l.end(), {"  0", "POLYLINE", " 70", "0", "  0", "VERTEX", " 10", a, "@@@", "  0",
+                         "VERTEX", " 10", b, "  0", "SEQEND"});
+    if (r % 5 == 2) l.insert(l.end(), {" 10", "5.0", "  1", "0", "LINE", " 20", "1.0"});
+  }
+  l.insert(l.end(), {"  0", "ENDSEC", "  0", "EOF"});
+  return test::DxfFrom(l);
+}
+
+// Entities before the sections they need: they wait until the rest is read.
+std::string entities_first(int n) {
+  const std::string lines = many_lines(n, 5);
+  const std::size_t at = lines.find("ENTITIES");
+  const std::size_t from = lines.rfind("  0\r\nSECTION", at);
+  const std::size_t to = lines.find("ENDSEC", at) + 8;
+  return lines.substr(from, to - from) + lines.substr(0, from) + lines.substr(to);
+}
+
+template <class T>
+void same_column(const char* name, const Slots<T>& a, const Slots<T>& b) {
+  ASSERT_EQ(a.size(), b.size()) << name;
+  if (a.size() > 0)
+    EXPECT_EQ(std::memcmp(a.vec().data(), b.vec().data(), a.size() * sizeof(T)), 0) << name;
+}
+
+double Round15ByText(double v) { return std::strtod(g15(v).c_str(), nullptr); }
+
+bool same_bits(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+void same_drawing(const Form1& a, const Form1& b) {
+  same_column("SenJoutai", a.SenJoutai, b.SenJoutai);
+  same_column("SenMugen", a.SenMugen, b.SenMugen);
+  same_column("SenX1", a.SenX1, b.SenX1);
+  same_column("SenY1", a.SenY1, b.SenY1);
+  same_column("SenX2", a.SenX2, b.SenX2);
+  same_column("SenY2", a.SenY2, b.SenY2);
+  same_column("SenSeppenArr", a.SenSeppenArr, b.SenSeppenArr);
+  same_column("SenKakudoArr", a.SenKakudoArr, b.SenKakudoArr);
+  same_column("SenIro", a.SenIro, b.SenIro);
+  same_column("SenSenshu", a.SenSenshu, b.SenSenshu);
+  same_column("SenWhiteFlag", a.SenWhiteFlag, b.SenWhiteFlag);
+  same_column("EnJoutai", a.EnJoutai, b.EnJoutai);
+  same_column("EnIro", a.EnIro, b.EnIro);
+  same_column("EnCX", a.EnCX, b.EnCX);
+  same_column("EnCY", a.EnCY, b.EnCY);
+  same_column("EnR", a.EnR, b.EnR);
+  same_column("EnKaishiKaku", a.EnKaishiKaku, b.EnKaishiKaku);
+  same_column("EnShuuryouKaku", a.EnShuuryouKaku, b.EnShuuryouKaku);
+  same_column("EnZentaiKaku", a.EnZentaiKaku, b.EnZentaiKaku);
+  same_column("EnSX", a.EnSX, b.EnSX);
+  same_column("EnSY", a.EnSY, b.EnSY);
+  same_column("EnEX", a.EnEX, b.EnEX);
+  same_column("EnEY", a.EnEY, b.EnEY);
+  same_column("EnSenshu", a.EnSenshu, b.EnSenshu);
+  same_column("EnWhiteFlag", a.EnWhiteFlag, b.EnWhiteFlag);
+  same_column("TenJoutai", a.TenJoutai, b.TenJoutai);
+  same_column("TenX", a.TenX, b.TenX);
+  same_column("TenY", a.TenY, b.TenY);
+  same_column("TenIro", a.TenIro, b.TenIro);
+  EXPECT_EQ(a.SenKazu, b.SenKazu);
+  EXPECT_EQ(a.SenSaigo, b.SenSaigo);
+  EXPECT_EQ(a.EnKazu, b.EnKazu);
+  EXPECT_EQ(a.EnSaigo, b.EnSaigo);
+  EXPECT_EQ(a.TenKazu, b.TenKazu);
+  EXPECT_EQ(a.TenSaigo, b.TenSaigo);
+  EXPECT_EQ(a.JMojiKazu, b.JMojiKazu);
+  EXPECT_EQ(a.MojiKazu, b.MojiKazu);
+  ASSERT_EQ(a.JMojiTable.size(), b.JMojiTable.size());
+  for (std::size_t i = 0; i < a.JMojiTable.size(); ++i) {
+    const JMojiRecord &m = a.JMojiTable.vec()[i], &n = b.JMojiTable.vec()[i];
+    EXPECT_TRUE(same_bits(m.X, n.X) && same_bits(m.Y, n.Y) && same_bits(m.Kakudo, n.Kakudo) &&
+                same_bits(m.Takasa, n.Takasa) && same_bits(m.HabaHi, n.HabaHi) &&
+                m.Text == n.Text && m.Joutai == n.Joutai && m.Font == n.Font && m.Iro == n.Iro)
+        << "text " << i;
+  }
+  EXPECT_EQ(a.InsertKazu, b.InsertKazu);
+  EXPECT_EQ(a.InsertMei, b.InsertMei);
+  ASSERT_EQ(a.InsertX.size(), b.InsertX.size());
+  for (std::size_t i = 0; i < a.InsertX.size(); ++i) {
+    EXPECT_TRUE(same_bits(a.InsertX[i], b.InsertX[i]) && same_bits(a.InsertY[i], b.InsertY[i]) &&
+                same_bits(a.InsertXBai[i], b.InsertXBai[i]) &&
+                same_bits(a.InsertYBai[i], b.InsertYBai[i]) &&
+                same_bits(a.InsertKaku[i], b.InsertKaku[i]) &&
+                a.InsertHairetsu[i].cols == b.InsertHairetsu[i].cols &&
+                a.InsertHairetsu[i].rows == b.InsertHairetsu[i].rows)
+        << "insert " << i;
+  }
+  EXPECT_EQ(a.DxfSunpouKazu, b.DxfSunpouKazu);
+  EXPECT_EQ(a.DxfBlockKazu, b.DxfBlockKazu);
+  EXPECT_EQ(a.DxfYomikomiHoukoku, b.DxfYomikomiHoukoku);
+  EXPECT_EQ(a.HenkouKaunta, b.HenkouKaunta);
+  EXPECT_EQ(a.StockNo, b.StockNo);
+  EXPECT_EQ(a.PenIro, b.PenIro);
+  EXPECT_EQ(a.Senshu, b.Senshu);
+  EXPECT_EQ(a.PolyFlag, b.PolyFlag);
+  EXPECT_TRUE(same_bits(a.PenX1, b.PenX1) && same_bits(a.PenY1, b.PenY1) &&
+              same_bits(a.PenX2, b.PenX2) && same_bits(a.PenY2, b.PenY2));
+  EXPECT_TRUE(same_bits(a.SenKakudo, b.SenKakudo) && same_bits(a.SenSeppen, b.SenSeppen) &&
+              same_bits(a.SenNagasa, b.SenNagasa));
+}
+
+class DxfChunkedRead : public ::testing::Test {
+ protected:
+  test::TempHome home;
+  DxfChunkPlan saved = DxfChunkPlanInUse();
+  ~DxfChunkedRead() override { DxfChunkPlanInUse() = saved; }
+
+  std::unique_ptr<Form1> read(const std::string& text, const DxfChunkPlan& plan) {
+    DxfChunkPlanInUse() = plan;
+    auto f = test::NewForm();
+    test::ReadDxfText(*f, home.path(), text);
+    return f;
+  }
+  std::unique_ptr<Form1> read_on_one_thread(const std::string& text) {
+    DxfChunkPlan one;
+    one.threads = 0;
+    return read(text, one);
+  }
+
+  // The text read in chunks of many sizes on one and on three further threads, each time the
+  // drawing of the read on one thread.
+  void same_every_way(const std::string& text, const char* what) {
+    const auto one = read_on_one_thread(text);
+    for (std::size_t chunk : {std::size_t{1}, std::size_t{29}, std::size_t{211},
+                              std::size_t{4096}, std::size_t{1} << 30})
+      for (int threads : {1, 3}) {
+        SCOPED_TRACE(std::string(what) + ", chunks of " + std::to_string(chunk) + " bytes, " +
+                     std::to_string(threads) + " further threads");
+        DxfChunkPlan plan;
+        plan.min_bytes = 0;
+        plan.chunk_bytes = chunk;
+        plan.threads = threads;
+        const auto many = read(text, plan);
+        same_drawing(*one, *many);
+        if (HasFailure()) return;
+      }
+  }
+};
+
+TEST_F(DxfChunkedRead, LinesAsTheProgramWritesThem) {
+  const int n = 3000;
+  const std::string text = many_lines(n, 11);
+  same_every_way(text, "CR LF lines");
+  same_every_way(many_lines(n, 12, true), "LF lines");
+  // And against the text itself: every line stored, its ends as strtod reads them.
+  DxfChunkPlan plan;
+  plan.min_bytes = 0;
+  plan.chunk_bytes = 1000;
+  plan.threads = 1;
+  const auto f = read(text, plan);
+  ASSERT_EQ(f->SenKazu, n);
+  EXPECT_TRUE(f->DxfYomikomiHoukoku.empty()) << f->DxfYomikomiHoukoku;
+  std::size_t at = text.find("ENTITIES");
+  for (int i = 1; i <= n; ++i) {
+    at = text.find("\n 10\r\n", at) + 6;
+    // The ends as stored: rounded to 15 digits by printf and read back by strtod.
+    const double x1 = Round15ByText(std::strtod(text.c_str() + at, nullptr));
+    at = text.find("\n 11\r\n", at) + 6;
+    const double x2 = Round15ByText(std::strtod(text.c_str() + at, nullptr));
+    ASSERT_TRUE(same_bits(f->SenX1[i], std::min(x1, x2))) << "line " << i;
+    ASSERT_TRUE(same_bits(f->SenX2[i], std::max(x1, x2))) << "line " << i;
+  }
+}
+
+TEST_F(DxfChunkedRead, EveryKindOfEntityAndDamageAtTheChunkEdges) {
+  const std::string text = mixed(24);
+  same_every_way(text, "mixed");
+  // The read on one thread reads all of it and finds the damage.
+  const auto one = read_on_one_thread(text);
+  EXPECT_GT(one->SenKazu, 24 * 3);
+  EXPECT_GT(one->EnKazu, 24 * 2);
+  EXPECT_EQ(one->TenKazu, 24);
+  EXPECT_EQ(one->MojiKazu, 3 * 24);  // a TEXT and an MTEXT of two lines each round
+  EXPECT_EQ(one->InsertKazu, 24);
+  EXPECT_NE(one->DxfYomikomiHoukoku.find("ELLIPSE "), std::string::npos);
+  EXPECT_NE(one->DxfYomikomiHoukoku.find("行目から読めない行があります"), std::string::npos);
+}
+
+TEST_F(DxfChunkedRead, ShortFilesCutFilesAndEntitiesBeforeTheirSections) {
+  same_every_way(test::DxfFrom({"  0", "SECTION", "  2", "ENTITIES", "  0", "LINE", " 10", "1.5",
+                                " 20", "2.5", " 11", "10.0", " 21", "20.0", "  0", "ENDSEC",
+                                "  0", "EOF"}),
+                 "one line");
+  same_every_way(test::DxfFrom({"  0", "SECTION", "  2", "ENTITIES", "  0", "CIRCLE", " 10",
+                                "1.5", " 20", "2.5", " 40", "3"}),
+                 "one circle, no end");
+  same_every_way(entities_first(500), "entities first");
+  const std::string text = mixed(6);
+  for (int k = 1; k < 8; ++k) {
+    const std::string cut = text.substr(0, text.size() * k / 8);
+    same_every_way(cut, ("cut at " + std::to_string(k) + "/8").c_str());
+  }
+}
+
+TEST_F(DxfChunkedRead, EntityStartsAreFoundAtACodeZeroBeforeAName) {
+  // A value 0 before a code is no entity's start, nor a code 0 before a code.
+  const std::string t = "  0\r\nLINE\r\n 10\r\n0\r\n 20\r\n0\r\n  0\r\nARC\n  0\n 10\n";
+  struct Case {
+    std::size_t at, start;
+  } cases[] = {{0, 0}, {1, 27}, {16, 27}, {27, 27}, {28, t.size()}};
+  for (const Case& c : cases)
+    EXPECT_EQ(DxfEntityStartAfter(t, c.at), c.start) << "from " << c.at;
+}
+
+}  // namespace
+}  // namespace vn::dxf_chunked_read_test

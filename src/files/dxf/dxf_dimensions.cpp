@@ -311,7 +311,7 @@ void DxfSunpouFukugen(Form1& f) {
   f.DxfSunpouFlag = DxfSunpouFlag::Reading;
   if (f.DxfSunpouKazu > kMostRebuilt) f.DxfSunpouKazu = kMostRebuilt;
   // The values are the measured ones: the automatic size would change every text size.
-  f.JidouBairitu = 0;
+  f.JidouBairitu = JidouBairitu::Off;
   if (f.Commandjibairitu != nullptr) f.Commandjibairitu->SetBackColor(kButtonFace);
   const std::int16_t count = f.DxfSunpouKazu;
   for (std::int16_t i = 1; i <= count && static_cast<std::size_t>(i) < f.DxfSunpouTable.size();

@@ -10,6 +10,7 @@
 #include "files/dxf/dxf_pairs.h"
 #include "files/dxf/dxf_writer_internal.h"
 #include "model/dimension_text.h"
+#include "model/stores.h"
 #include "state/kinds.h"
 #include "state/state_codes.h"
 
@@ -293,7 +294,7 @@ void DxfEntitiesHozon(Form1& f, DxfOut& o) {
   }
   for (std::int32_t i = 1; i <= f.EnSaigo && i <= f.EnJoutai.Upper(); ++i) {
     if (!written(f.EnJoutai[i])) continue;
-    const bool full = f.EnKaishiKaku[i] == 0 && f.EnShuuryouKaku[i] == 360;
+    const bool full = is_full_circle_entry(f, i);
     drawn_entity_head(o, full ? "CIRCLE" : "ARC", f.EnSenshu[i],
                       colour_number(f.EnIro[i], ColourOf::Circle));
     o.real("10", f.EnCX[i]);

@@ -1,7 +1,6 @@
 #include "files/atomic_write.h"
 
 #include <fcntl.h>
-#include <sched.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "base/runtime_error.h"
+#include "platform/system.h"
 
 namespace vn {
 
@@ -251,10 +251,7 @@ std::size_t read_at(int fd, char* to, std::size_t size, std::size_t offset) {
 // read is what was read of it without a gap.
 std::size_t read_in_two(int fd, char* to, std::size_t size) {
   constexpr std::size_t kLarge = 16u << 20;
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  const bool two = size >= kLarge && sched_getaffinity(0, sizeof set, &set) == 0 &&
-                   CPU_COUNT(&set) >= 2;
+  const bool two = size >= kLarge && sys::ProcessorsToRunOn() >= 2;
   if (!two) return read_at(fd, to, size, 0);
   const std::size_t half = size / 2 / page_size() * page_size();
   std::size_t second = 0;

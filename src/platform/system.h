@@ -59,4 +59,8 @@ ProcessResult RunProcess(const std::vector<std::string>& argv, int timeout_ms,
 // Milliseconds from a fixed point (monotonic).
 std::int64_t MilliClock();
 
+// The processors this process may run on (its affinity, so a process pinned to two cores sees
+// two); at least 1.
+int ProcessorsToRunOn();
+
 }  // namespace vn::sys

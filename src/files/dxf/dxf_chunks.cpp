@@ -1,13 +1,12 @@
 #include "files/dxf/dxf_chunks.h"
 
-#include <sched.h>
-
 #include <algorithm>
 #include <exception>
 #include <system_error>
 #include <utility>
 
 #include "base/numeric.h"
+#include "platform/system.h"
 
 namespace vn {
 
@@ -64,13 +63,6 @@ bool read_line_entity(const DxfEntity& e, double xmin, double ymin, DxfLineRead&
   return true;
 }
 
-int processors_to_run_on() {
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  if (sched_getaffinity(0, sizeof set, &set) != 0) return 1;
-  return std::max(1, CPU_COUNT(&set));
-}
-
 }  // namespace
 
 DxfChunkPlan& DxfChunkPlanInUse() {
@@ -80,7 +72,7 @@ DxfChunkPlan& DxfChunkPlanInUse() {
 
 int DxfChunkThreads(const DxfChunkPlan& plan) {
   if (plan.threads >= 0) return plan.threads;
-  return std::min(3, processors_to_run_on() - 1);
+  return std::min(3, sys::ProcessorsToRunOn() - 1);
 }
 
 std::size_t DxfEntityStartAfter(std::string_view data, std::size_t at) {

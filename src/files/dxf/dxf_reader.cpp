@@ -617,15 +617,21 @@ bool tables_section(DxfReading& rd) {
 
 enum class SectionEnd { EndSec, Eof, DataEnd, Stopped };
 
-// The entity's parser; an entity that fails is dropped.
-void parse_entity(DxfReading& rd, const DxfEntity& e) {
+// Stores one entity through `store`; one that fails is dropped.
+template <typename Store>
+void store_or_drop(DxfReading& rd, Store&& store) {
   try {
-    rd.entity(e);
+    store();
   } catch (const std::exception&) {
     // A value the tables cannot hold: the entity is dropped, reading goes on.
     ++rd.dropped;
     rd.f.DxfStockMode = DxfStockMode::None;
   }
+}
+
+// The entity's parser; an entity that fails is dropped.
+void parse_entity(DxfReading& rd, const DxfEntity& e) {
+  store_or_drop(rd, [&] { rd.entity(e); });
 }
 
 // The entity at the reader's place (its progress step taken): read and handed to its parser,
@@ -740,12 +746,7 @@ std::optional<SectionEnd> entities_in_chunks(DxfReading& rd, DxfProgress& progre
       switch (ce.kind) {
         case DxfChunkEntity::kLine:
           rd.r.MoveOn(end, at);
-          try {
-            store_line_read(rd, ch.lines[ce.index], pens, xmin, ymin);
-          } catch (const std::exception&) {
-            ++rd.dropped;
-            f.DxfStockMode = DxfStockMode::None;
-          }
+          store_or_drop(rd, [&] { store_line_read(rd, ch.lines[ce.index], pens, xmin, ymin); });
           break;
         case DxfChunkEntity::kGathered:
           rd.r.MoveOn(end, at);

@@ -5,8 +5,6 @@
 #include <QPainterPath>
 #include <QPolygon>
 
-#include <sched.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -14,6 +12,8 @@
 #include <cstring>
 #include <mutex>
 #include <thread>
+
+#include "platform/system.h"
 
 namespace vn::qt {
 
@@ -297,13 +297,9 @@ QLine lead_in(int direction) {
 
 int reverse_of(int direction) { return direction ^ 1; }
 
-// The processors this process may run on.
+// The processors this process may run on, asked once.
 int processors() {
-  static const int n = [] {
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    return ::sched_getaffinity(0, sizeof set, &set) == 0 ? std::max(1, CPU_COUNT(&set)) : 1;
-  }();
+  static const int n = sys::ProcessorsToRunOn();
   return n;
 }
 
@@ -511,9 +507,7 @@ void QtSurface::draw_bands(int batch, int rows, int threads) {
     const LineQueue::Band& band = bands[0];
     for (std::size_t g = 0; g < band.groups.size(); ++g) {
       const std::uint32_t from = band.groups[g].begin;
-      const std::uint32_t to = g + 1 < band.groups.size()
-                                   ? band.groups[g + 1].begin
-                                   : static_cast<std::uint32_t>(band.call.size());
+      const std::uint32_t to = band.end_of(g);
       painter_for(static_cast<int>(QPainter::CompositionMode_Source),
                   q.colours[band.groups[g].colour], 1, kDrawStyleSolid)
           .drawLines(band.call.data() + from, static_cast<int>(to - from));
@@ -579,9 +573,7 @@ void QtSurface::draw_taken_bands(int t) {
       }
       p.setPen(bp.pens[c]);
       const std::uint32_t from = band.groups[g].begin;
-      const std::uint32_t to = g + 1 < band.groups.size()
-                                   ? band.groups[g + 1].begin
-                                   : static_cast<std::uint32_t>(band.call.size());
+      const std::uint32_t to = band.end_of(g);
       p.drawLines(band.call.data() + from, static_cast<int>(to - from));
     }
   }

@@ -191,6 +191,11 @@ class QtSurface : public Surface {
         int colour;           // of `colours`
       };
       std::vector<Group> groups;
+      // The end in `call` of group g's lines.
+      std::uint32_t end_of(std::size_t g) const {
+        return g + 1 < groups.size() ? groups[g + 1].begin
+                                     : static_cast<std::uint32_t>(call.size());
+      }
       std::uint32_t group = ~0u;  // the key's colour group of the last line in
       int last = -1;              // that line's direction
     };

@@ -227,7 +227,10 @@ TEST_F(PdfJob, ColoursPrintAsPaperShowsThem) {
                {0xFF, qRgb(0xFF, 0, 0)},
                {0xFF0000, qRgb(0, 0, 0xFF)}};
   double y = 20;
-  for (const auto& c : cases) add_line(f, 20, y -= 5, 120, y, c.colour);
+  for (const auto& c : cases) {
+    y -= 5;
+    add_line(f, 20, y, 120, y, c.colour);
+  }
   f.PrintWakuMode = PrintWakuMode::PrintRange;
   for (const std::uint8_t kuro : {0, 1}) {
     f.PrintWakuMode = PrintWakuMode::PrintRange;

@@ -36,26 +36,32 @@ const SketchLabel kKakuKakuLabels[] = {
     Leader("rp", 250, -450, 50, 225, 0),     Leader("up", 320, -360, 20, 225, 0),
 };
 
-// The two faces of the bucket, trapezoids whose sides lean out by 5.7 degrees to the bottom.
+// A face of the bucket, a trapezoid whose sides lean out by 5.7 degrees to the bottom, drawn
+// anticlockwise from the right end of its top side's straight part (where the path stands). Each
+// row takes the path along a side's straight part to (x, y), then round the corner after it, an
+// arc of radius 50, to (ax, ay): the top, left, bottom and right side in turn.
+void bucket_face(SketchPath& p, const double (&sides)[4][4]) {
+  // The start and sweep of the corner after each side.
+  constexpr double kCorners[4][2] = {{90, 84.3}, {174.3, 95.7}, {270, 95.7}, {5.7, 84.3}};
+  for (int i = 0; i < 4; ++i) {
+    const auto& [x, y, ax, ay] = sides[i];
+    p.line(x, y);
+    p.arc(ax, ay, 50, kCorners[i][0], kCorners[i][1]);
+  }
+}
+
+// The two faces of the bucket.
 void sketch_baket(SketchState& z) {
   SketchPath p(z, 505, -100);
-  p.line(195, -100);
-  p.arc(145, -145, 50, 90, 84.3);
-  p.line(105, -545);
-  p.arc(155, -600, 50, 174.3, 95.7);
-  p.line(545, -600);
-  p.arc(595, -545, 50, 270, 95.7);
-  p.line(555, -145);
-  p.arc(505, -100, 50, 5.7, 84.3);
+  bucket_face(p, {{195, -100, 145, -145},
+                  {105, -545, 155, -600},
+                  {545, -600, 595, -545},
+                  {555, -145, 505, -100}});
   p.move(455, -200);
-  p.line(245, -200);
-  p.arc(196, -245, 50, 90, 84.3);
-  p.line(176, -445);
-  p.arc(225, -500, 50, 174.3, 95.7);
-  p.line(475, -500);
-  p.arc(525, -445, 50, 270, 95.7);
-  p.line(505, -245);
-  p.arc(455, -200, 50, 5.7, 84.3);
+  bucket_face(p, {{245, -200, 196, -245},
+                  {176, -445, 225, -500},
+                  {475, -500, 525, -445},
+                  {505, -245, 455, -200}});
   p.centre_lines({{350, -80, 350, -650}});
   z.SetumeiHaba = 1800;
 }

@@ -17,6 +17,7 @@
 #include "platform/captioned.h"
 #include "platform/dialog_units.h"
 #include "platform/error_trap.h"
+#include "platform/option_column.h"
 #include "platform/ui.h"
 #include "state/form1.h"
 
@@ -220,17 +221,7 @@ std::unique_ptr<Form3Window> make_window(Form1& f, Form3& d) {
     Frame& fr = add<Frame>(form, r.name, r.left, r.top, r.width, r.height);
     fr.SetCaption(r.caption);
     w->frames[r.name] = &fr;
-    int i = 0;
-    for (const auto& [name, caption] : r.options) {
-      OptionButton& o = form.Add<OptionButton>(name);
-      o.SetContainer(&fr);
-      o.SetCaption(caption);
-      o.Move(8, 16 + 20 * i, px(r.width) - 16, 18);
-      o.SetTabIndex(tab++);
-      if (i == r.selected) o.SetValue(true);
-      w->options[name] = &o;
-      ++i;
-    }
+    AddOptionColumn(form, fr, r.options, 16, px(r.width) - 16, r.selected, w->options, &tab);
   }
 
   w->Lblfail = &label("Lblfail", "三菱NC用ファイル名", 10020, 330, 2325);

@@ -13,6 +13,7 @@
 #include "develop/kind_table.h"
 #include "platform/captioned.h"
 #include "platform/dialog_units.h"
+#include "platform/option_column.h"
 #include "platform/ui.h"
 #include "state/form1.h"
 #include "viewer3d/viewer_window.h"
@@ -181,16 +182,7 @@ std::unique_ptr<Form2Window> make_window(Form1& f, Form2& d) {
   for (const FrameRow& row : frame_rows()) {
     Frame& fr = AddCaptioned<Frame>(form, row.name, row.caption);
     w->frames[row.name] = &fr;
-    int i = 0;
-    for (const auto& [name, caption] : row.options) {
-      OptionButton& o = form.Add<OptionButton>(name);
-      o.SetContainer(&fr);
-      o.SetCaption(caption);
-      o.Move(8, 18 + 20 * i, 190, 18);
-      if (i == 0) o.SetValue(true);
-      w->options[name] = &o;
-      ++i;
-    }
+    AddOptionColumn(form, fr, row.options, 18, 190, 0, w->options);
   }
 
   w->Cmdcan = &AddCaptioned<CommandButton>(form, "Cmdcan", "戻る");

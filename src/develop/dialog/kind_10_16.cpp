@@ -195,22 +195,23 @@ void outer_to_inner(Form1& f) {
   f.TenkaiU2 = sb - c3 - c4;
 }
 
+// The transition's hand-over beyond its rows: outer dimensions made inner, then the corner frame.
+void kakukaku_passed(Form1& f, const Form2Window& w) {
+  if (f.TenkaiItaatu < 0) outer_to_inner(f);
+  corner_option(f, w);
+}
+
 }  // namespace
 
 void mnukakukaku_Click(Form1&, Form2& d) { set_up(d, kKakuKaku); }
 void mnuDkakukaku_Click(Form1&, Form2& d) { set_up(d, kBaket); }
 
 void KakuKakuCheck(Form1& f, Form2& d) {
-  if (!BeginKindCheck(f, d, TenkaiSyurui::SquareToSquare, d.kakukaku, kKakuKakuRows)) return;
-  if (f.TenkaiItaatu < 0) outer_to_inner(f);
-  corner_option(f, *d.w);
-  f.TenkaiOK = -1;
+  CheckKind(f, d, TenkaiSyurui::SquareToSquare, d.kakukaku, kKakuKakuRows, kakukaku_passed);
 }
 
 void BaketCheck(Form1& f, Form2& d) {
-  if (!BeginKindCheck(f, d, TenkaiSyurui::Bucket, d.kakukaku, kBaketRows)) return;
-  corner_option(f, *d.w);
-  f.TenkaiOK = -1;
+  CheckKind(f, d, TenkaiSyurui::Bucket, d.kakukaku, kBaketRows, corner_option);
 }
 
 double KakuKaku3DHaba(const Form1& f) {

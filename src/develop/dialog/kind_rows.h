@@ -234,4 +234,15 @@ void CheckKind(Form1& f, Form2& d, std::uint8_t kind, M& m, const BoxRows<M>& ro
   if (BeginKindCheck(f, d, kind, m, rows)) f.TenkaiOK = -1;
 }
 
+// The check of a kind that hands over more than its rows on passing (its option frames, a
+// conversion of what was typed): `passed` runs once the rows have passed and been handed over,
+// then the check leaves the state the OK and 3D buttons look for.
+template <class M>
+void CheckKind(Form1& f, Form2& d, std::uint8_t kind, M& m, const BoxRows<M>& rows,
+               void (*passed)(Form1& f, const Form2Window& w)) {
+  if (!BeginKindCheck(f, d, kind, m, rows)) return;
+  passed(f, *d.w);
+  f.TenkaiOK = -1;
+}
+
 }  // namespace vn

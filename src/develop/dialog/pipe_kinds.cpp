@@ -125,6 +125,23 @@ std::uint8_t takasa_kijun(const Form2Window& w) {
   return TenkaiTakasaKijun::InnerAndOuter;
 }
 
+// What the three kinds hand over from their option frames once their rows have passed.
+void doukei_options(Form1& f, const Form2Window& w) {
+  f.TenkaiKijun = w.option("opt55")->Value() ? 55 : 44;
+  f.TenkaiTakasaKijun = takasa_kijun(w);
+}
+
+void danmen_option(Form1& f, const Form2Window& w) {
+  f.DanmenSyurui = w.option("put5")->Value() ? DanmenSyurui::Cover : DanmenSyurui::Hole;
+}
+
+void ebi_options(Form1& f, const Form2Window& w) {
+  // The page shows no development basis: each piece unrolls on its mid-thickness diameter,
+  // never on the cutting width as a diameter.
+  f.TenkaiKijun = TenkaiKijun::NeutralPlane;
+  f.TenkaiTakasaKijun = takasa_kijun(w);
+}
+
 }  // namespace
 
 // ---- kind 5
@@ -161,11 +178,7 @@ void menudoukei_Click(Form1& f, Form2& d) {
 }
 
 void DoukeiCheck(Form1& f, Form2& d) {
-  const Form2Window& w = *d.w;
-  if (!BeginKindCheck(f, d, TenkaiSyurui::EqualPipe, d.doukei, kDoukeiRows)) return;
-  f.TenkaiKijun = w.option("opt55")->Value() ? 55 : 44;
-  f.TenkaiTakasaKijun = takasa_kijun(w);
-  f.TenkaiOK = -1;
+  CheckKind(f, d, TenkaiSyurui::EqualPipe, d.doukei, kDoukeiRows, doukei_options);
 }
 
 double DoukeiRittai3DHaba(const Form1& f) {
@@ -197,10 +210,7 @@ void menuentoudanmen_Click(Form1& f, Form2& d) {
 }
 
 void EntouDanmenCheck(Form1& f, Form2& d) {
-  const Form2Window& w = *d.w;
-  if (!BeginKindCheck(f, d, TenkaiSyurui::ObliqueSection, d.danmen, kDanmenRows)) return;
-  f.DanmenSyurui = w.option("put5")->Value() ? DanmenSyurui::Cover : DanmenSyurui::Hole;
-  f.TenkaiOK = -1;
+  CheckKind(f, d, TenkaiSyurui::ObliqueSection, d.danmen, kDanmenRows, danmen_option);
 }
 
 double EntouDanmenRittai3DHaba(const Form1& f) { return 2 * f.TenkaiD.Number(); }
@@ -245,13 +255,7 @@ void mnuEbi_Click(Form1& f, Form2& d) {
 }
 
 void EbiCheck(Form1& f, Form2& d) {
-  const Form2Window& w = *d.w;
-  if (!BeginKindCheck(f, d, TenkaiSyurui::LobsterBack, d.doukei, kEbiRows)) return;
-  // The page shows no development basis: each piece unrolls on its mid-thickness diameter,
-  // never on the cutting width as a diameter.
-  f.TenkaiKijun = TenkaiKijun::NeutralPlane;
-  f.TenkaiTakasaKijun = takasa_kijun(w);
-  f.TenkaiOK = -1;
+  CheckKind(f, d, TenkaiSyurui::LobsterBack, d.doukei, kEbiRows, ebi_options);
 }
 
 }  // namespace vn

@@ -127,7 +127,8 @@ std::uint8_t takasa_kijun(const Form2Window& w) {
 
 // What the three kinds hand over from their option frames once their rows have passed.
 void doukei_options(Form1& f, const Form2Window& w) {
-  f.TenkaiKijun = w.option("opt55")->Value() ? 55 : 44;
+  f.TenkaiKijun =
+      w.option("opt55")->Value() ? TenkaiKijun::DevelopmentDiameter : TenkaiKijun::NeutralPlane;
   f.TenkaiTakasaKijun = takasa_kijun(w);
 }
 

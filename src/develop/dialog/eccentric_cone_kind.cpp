@@ -64,39 +64,9 @@ GaikeiRecord rim_point(double theta, double rho, double c, double y0, double h, 
   return r;
 }
 
-}  // namespace
-
-void mnuJougo_Click(Form1& f, Form2& d) {
-  Surface& s = BeginKindSetUp(d, TenkaiSyurui::EccentricCone);
-
-  // The two centre lines, of the large circle and of the shifted small one, then the frustum.
-  SketchState& z = d.sketch;
-  SketchPath path(z, 500, -240);
-  path.line(500, -660, kDrawStyleDashDot);
-  path.centre_lines({{550, -240, 550, -400}});
-  path.move(477, -300);
-  path.line(200, -600);
-  path.line(800, -600);
-  path.line(623, -300);
-  path.line(477, -300);
-  const SketchLabel labels[] = {
-      Between("D", 800, -600, 200, -600, 270),
-      Between("sd", 623, -300, 477, -300, 90),
-      Between("H", 700, -600, 700, -300, 0),
-      Between("u2", 550, -350, 500, -350, 90),
-  };
-  PrintKindSketch(d, s, 1800, labels);
-
-  PrintInstructionLines(s, 100,
-                        {"展開は半割である｡ ", "板厚が＋なら内径基準。板厚がーなら外径基準。"});
-  s.Refresh();
-
-  EndKindSetUp(&f, d, d.ensuicut, hensui_rows());
-}
-
-void HEnsuiCheck(Form1& f, Form2& d) {
-  Form2Window& w = *d.w;
-  if (!BeginKindCheck(f, d, TenkaiSyurui::EccentricCone, d.ensuicut, hensui_rows())) return;
+// What a passed check leaves for the generator and the 3D window: the half cone as points on the
+// plate's mid-surface in the shared contour array, and the division count of its rims.
+void half_cone_points(Form1& f, const Form2Window& w) {
   const double big = number(w.txtd) / 2, small = number(w.Txtsd) / 2, h = number(w.txth);
   const double t = number(w.TxtT) / 2, e = number(w.txtu2);
 
@@ -135,7 +105,40 @@ void HEnsuiCheck(Form1& f, Form2& d) {
   }
   const GaikeiRecord& first = f.ImtoTen[0];
   put(2 * n + 2, first.X, first.Y, first.Z, 0);
-  f.TenkaiOK = -1;
+}
+
+}  // namespace
+
+void mnuJougo_Click(Form1& f, Form2& d) {
+  Surface& s = BeginKindSetUp(d, TenkaiSyurui::EccentricCone);
+
+  // The two centre lines, of the large circle and of the shifted small one, then the frustum.
+  SketchState& z = d.sketch;
+  SketchPath path(z, 500, -240);
+  path.line(500, -660, kDrawStyleDashDot);
+  path.centre_lines({{550, -240, 550, -400}});
+  path.move(477, -300);
+  path.line(200, -600);
+  path.line(800, -600);
+  path.line(623, -300);
+  path.line(477, -300);
+  const SketchLabel labels[] = {
+      Between("D", 800, -600, 200, -600, 270),
+      Between("sd", 623, -300, 477, -300, 90),
+      Between("H", 700, -600, 700, -300, 0),
+      Between("u2", 550, -350, 500, -350, 90),
+  };
+  PrintKindSketch(d, s, 1800, labels);
+
+  PrintInstructionLines(s, 100,
+                        {"展開は半割である｡ ", "板厚が＋なら内径基準。板厚がーなら外径基準。"});
+  s.Refresh();
+
+  EndKindSetUp(&f, d, d.ensuicut, hensui_rows());
+}
+
+void HEnsuiCheck(Form1& f, Form2& d) {
+  CheckKind(f, d, TenkaiSyurui::EccentricCone, d.ensuicut, hensui_rows(), half_cone_points);
 }
 
 double HEnsui3DHaba(const Form1& f) { return f.TenkaiD > f.TenkaiH ? f.TenkaiD : f.TenkaiH; }

@@ -23,7 +23,6 @@
 #include "interaction/value_focus.h"
 #include "model/redraw.h"
 #include "model/view.h"
-#include "interaction/value_focus.h"
 #include "model/zoom.h"
 #include "nest/nesting.h"
 #include "outline/outline_contour.h"
@@ -150,33 +149,17 @@ void pan_key(Form1& f, int key) {
   GomuSaiga(f, f.PenX2, f.PenY2);
 }
 
-TextBox* value_box(Form1& f, int n) {
-  switch (n) {
-    case 1: return f.Textx;
-    case 2: return f.Texty;
-    case 3: return f.Textr;
-    case 4: return f.textk;
-    case 5: return f.Textbun;
-    case 6: return f.Textx2;
-    case 7: return f.Texty2;
-    case 8: return f.Textx3;
-    case 9: return f.Texty3;
-    case 10: return f.TextMoji;
-    default: return nullptr;
-  }
-}
-
 // Up and Down: the previous or next value box, round from the last to the first. Boxes the
 // armed command does not show are passed over: a hidden box cannot take the focus, and stopping
 // on one would leave the typing going nowhere. With no box shown the focus stays.
 void focus_key(Form1& f, int key) {
   const int step = key == kKeyUp ? -1 : 1;
   int n = static_cast<int>(f.TextFocusNo);
-  if (n < 1 || n > 10) n = step < 0 ? 11 : 0;
-  for (int tries = 0; tries < 10; ++tries) {
+  if (n < 1 || n > kValueBoxCount) n = step < 0 ? kValueBoxCount + 1 : 0;
+  for (int tries = 0; tries < kValueBoxCount; ++tries) {
     n += step;
-    if (n == 0) n = 10;
-    if (n == 11) n = 1;
+    if (n == 0) n = kValueBoxCount;
+    if (n == kValueBoxCount + 1) n = 1;
     const TextBox* box = value_box(f, n);
     if (box != nullptr && box->Visible() && box->Enabled()) {
       f.TextFocusNo = static_cast<float>(n);

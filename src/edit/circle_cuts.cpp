@@ -39,9 +39,7 @@ bool EnKoutenCut(Form1& f, double x, double y) {
       f.Text1->SetText("交点が無い。");
       return false;
     }
-    Vec2 p = found_point(f, 0);
-    if (f.TenKensakuSu == 2 && distance(found_point(f, 1), click) < distance(p, click))
-      p = found_point(f, 1);
+    const Vec2 p = nearer_found_point(f, click);
     f.EnKesuMode = 1;
     f.SenKouhoKazu = 0;
     f.EnKouhoKazu = 1;

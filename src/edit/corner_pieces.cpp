@@ -94,12 +94,17 @@ std::int32_t store_added_arc(Form1& f, Vec2 centre, double r, double start, doub
 
 Vec2 found_point(const Form1& f, int slot) { return {f.TenKensakuX[slot], f.TenKensakuY[slot]}; }
 
+Vec2 nearer_found_point(const Form1& f, Vec2 p) {
+  const Vec2 first = found_point(f, 0);
+  if (f.TenKensakuSu == 2 && distance(found_point(f, 1), p) < distance(first, p))
+    return found_point(f, 1);
+  return first;
+}
+
 void nearer_to_slot0(Form1& f, Vec2 p) {
-  if (f.TenKensakuSu != 2) return;
-  if (distance(found_point(f, 1), p) < distance(found_point(f, 0), p)) {
-    f.TenKensakuX[0] = f.TenKensakuX[1];
-    f.TenKensakuY[0] = f.TenKensakuY[1];
-  }
+  const Vec2 nearer = nearer_found_point(f, p);
+  f.TenKensakuX[0] = nearer.x;
+  f.TenKensakuY[0] = nearer.y;
 }
 
 }  // namespace vn
@@ -110,19 +115,8 @@ bool stored_lines_meet(const Form1& f, std::int32_t n1, std::int32_t n2, Vec2& o
   const double a1 = f.SenKakudoArr[n1], a2 = f.SenKakudoArr[n2];
   double diff = std::fmod(std::fabs(a1 - a2), 180.0);
   if (diff < 1e-5 || 180 - diff < 1e-5) return false;
-  const double b1 = f.SenSeppenArr[n1], b2 = f.SenSeppenArr[n2];
-  const bool v1 = a1 == 90 || a1 == 270;
-  const bool v2 = a2 == 90 || a2 == 270;
-  const double t1 = std::tan(a1 * kPi / 180), t2 = std::tan(a2 * kPi / 180);
-  if (v1) {
-    out = {b1, t2 * b1 + b2};
-  } else if (v2) {
-    out = {b2, t1 * b2 + b1};
-  } else {
-    out.x = (b2 - b1) / (t1 - t2);
-    out.y = t1 * out.x + b1;
-  }
-  return std::fabs(out.x) <= 1000000 && std::fabs(out.y) <= 1000000;
+  return lines_meet(a1, f.SenSeppenArr[n1], a2, f.SenSeppenArr[n2], out) &&
+         std::fabs(out.x) <= 1000000 && std::fabs(out.y) <= 1000000;
 }
 
 }  // namespace vn

@@ -57,6 +57,9 @@ Vec2 take_corner(Form1& f, bool with_line);
 // Moves the second intersection into slot 0 when it lies strictly nearer p.
 void nearer_to_slot0(Form1& f, Vec2 p);
 Vec2 found_point(const Form1& f, int slot);
+// Found point 0, or found point 1 when the search found two and the second lies strictly
+// nearer p.
+Vec2 nearer_found_point(const Form1& f, Vec2 p);
 
 // One side of a corner, whether a line or a circle: entity n of its table, picked at `pick`.
 // The corner steps are written once on it for the line-line, line-circle and circle-circle
@@ -80,6 +83,6 @@ void corner_to_crossing(Form1& f, bool with_line, const CornerSide& s1, const Co
 
 namespace vn {
 // Where the infinite lines n1 and n2 meet, from their stored angles and intercepts; false when
-// they are parallel (angles equal within 1e-5 modulo 180).
+// they are parallel (angles equal within 1e-5 modulo 180) or meet farther than 1000000 out.
 bool stored_lines_meet(const Form1& f, std::int32_t n1, std::int32_t n2, Vec2& out);
 }  // namespace vn

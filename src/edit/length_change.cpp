@@ -119,10 +119,7 @@ void SenchouShuseiEn(Form1& f) {
       SenMotoIroPrint(f, n);
       continue;
     }
-    Vec2 p = found_point(f, 0);
-    if (f.TenKensakuSu == 2 && distance(found_point(f, 1), click) < distance(p, click))
-      p = found_point(f, 1);
-    line_to(f, k, p);
+    line_to(f, k, nearer_found_point(f, click));
   }
   f.GenzaiEn = c;
   EnMotoIroPrint(f);
@@ -274,9 +271,7 @@ void EnkoShuseiKouten(Form1& f, std::int32_t i) {
     SenhozonClear(f);
     return;
   }
-  Vec2 p = found_point(f, 0);
-  const Vec2 q = edit_circle_pick(f, i);
-  if (f.TenKensakuSu == 2 && distance(found_point(f, 1), q) < distance(p, q)) p = found_point(f, 1);
+  const Vec2 p = nearer_found_point(f, edit_circle_pick(f, i));
   f.PenX2 = p.x;
   f.PenY2 = p.y;
   EnkoTanShusei(f, i);

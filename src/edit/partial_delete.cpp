@@ -29,9 +29,7 @@ bool cut_by_circle(Form1& f, std::int32_t c, Vec2 click, std::int32_t n, Vec2& o
   f.TenKensakuSu = 0;
   SenEnKouten(f, n, c);
   if (f.TenKensakuSu == 0) return false;
-  out = found_point(f, 0);
-  if (f.TenKensakuSu == 2 && distance(found_point(f, 1), click) < distance(out, click))
-    out = found_point(f, 1);
+  out = nearer_found_point(f, click);
   return true;
 }
 bool cut_by_point(Form1& f, Vec2 p, std::int32_t n, Vec2& out) {
@@ -178,9 +176,7 @@ bool circle_cut_point(Form1& f, std::int32_t c, bool by_line, int slot, Vec2& ou
     click = {f.EnhozonX[slot], f.EnhozonY[slot]};
   }
   if (f.TenKensakuSu == 0) return false;
-  out = found_point(f, 0);
-  if (f.TenKensakuSu == 2 && distance(found_point(f, 1), click) < distance(out, click))
-    out = found_point(f, 1);
+  out = nearer_found_point(f, click);
   return true;
 }
 

@@ -1,4 +1,4 @@
-// The value boxes' shared steps live in interaction/value_rows.h; this file wires the boxes.
+// The value boxes' shared steps live in select/value_rows.h; this file wires the boxes.
 #pragma once
 
 #include <cstdint>

@@ -6,12 +6,21 @@ namespace vn {
 
 namespace {
 
-void focus_box(Form1& f, TextBox* box, std::int16_t number) {
-  TextSet(f, box);
+// The value boxes by their number in TextFocusNo; slot 0 is no box.
+constexpr TextBox* Form1::*kValueBoxes[kValueBoxCount + 1] = {
+    nullptr,        &Form1::Textx,  &Form1::Texty,  &Form1::Textr,  &Form1::textk,   &Form1::Textbun,
+    &Form1::Textx2, &Form1::Texty2, &Form1::Textx3, &Form1::Texty3, &Form1::TextMoji};
+
+void focus_box(Form1& f, std::int16_t number) {
+  TextSet(f, value_box(f, number));
   f.TextFocusNo = number;
 }
 
 }  // namespace
+
+TextBox* value_box(const Form1& f, int n) {
+  return n >= 1 && n <= kValueBoxCount ? f.*kValueBoxes[n] : nullptr;
+}
 
 void TextSet(Form1& f, TextBox* box) {
   if (box == nullptr || !box->Visible()) return;
@@ -19,31 +28,20 @@ void TextSet(Form1& f, TextBox* box) {
   box->SelectAll();
 }
 
-void TextxSet(Form1& f) { focus_box(f, f.Textx, 1); }
-void TextySet(Form1& f) { focus_box(f, f.Texty, 2); }
-void TextrSet(Form1& f) { focus_box(f, f.Textr, 3); }
-void TextkSet(Form1& f) { focus_box(f, f.textk, 4); }
-void TextbunSet(Form1& f) { focus_box(f, f.Textbun, 5); }
-void Textx2Set(Form1& f) { focus_box(f, f.Textx2, 6); }
-void Texty2Set(Form1& f) { focus_box(f, f.Texty2, 7); }
-void Textx3Set(Form1& f) { focus_box(f, f.Textx3, 8); }
-void Texty3Set(Form1& f) { focus_box(f, f.Texty3, 9); }
-void TextMojiSet(Form1& f) { focus_box(f, f.TextMoji, 10); }
+void TextxSet(Form1& f) { focus_box(f, 1); }
+void TextySet(Form1& f) { focus_box(f, 2); }
+void TextrSet(Form1& f) { focus_box(f, 3); }
+void TextkSet(Form1& f) { focus_box(f, 4); }
+void TextbunSet(Form1& f) { focus_box(f, 5); }
+void Textx2Set(Form1& f) { focus_box(f, 6); }
+void Texty2Set(Form1& f) { focus_box(f, 7); }
+void Textx3Set(Form1& f) { focus_box(f, 8); }
+void Texty3Set(Form1& f) { focus_box(f, 9); }
+void TextMojiSet(Form1& f) { focus_box(f, 10); }
 
 void TextFocusSet(Form1& f) {
-  switch (static_cast<int>(f.TextFocusNo)) {
-    case 1: TextxSet(f); break;
-    case 2: TextySet(f); break;
-    case 3: TextrSet(f); break;
-    case 4: TextkSet(f); break;
-    case 5: TextbunSet(f); break;
-    case 6: Textx2Set(f); break;
-    case 7: Texty2Set(f); break;
-    case 8: Textx3Set(f); break;
-    case 9: Texty3Set(f); break;
-    case 10: TextMojiSet(f); break;
-    default: break;
-  }
+  const int n = static_cast<int>(f.TextFocusNo);
+  if (n >= 1 && n <= kValueBoxCount) focus_box(f, static_cast<std::int16_t>(n));
 }
 
 }  // namespace vn

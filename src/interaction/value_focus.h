@@ -9,6 +9,12 @@ namespace vn {
 struct Form1;
 class TextBox;
 
+// The value boxes are numbered 1 to kValueBoxCount.
+inline constexpr int kValueBoxCount = 10;
+
+// The value box numbered n, or nullptr for a number that is no box.
+TextBox* value_box(const Form1& f, int n);
+
 // Gives a visible box the focus and selects its whole text; a hidden box is left alone.
 void TextSet(Form1& f, TextBox* box);
 

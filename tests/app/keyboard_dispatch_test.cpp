@@ -311,6 +311,22 @@ TEST(KeyboardDispatch, UpAndDownPassOverHiddenBoxes) {
   EXPECT_EQ(f.TextFocusNo, 4);
 }
 
+// Each number stands for its own box: Down from the last box visits all ten in their order,
+// and the focus lands on the box of the number it records.
+TEST(KeyboardDispatch, DownVisitsTheTenValueBoxesInTheirNumberOrder) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  show_boxes(f, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+  const char* names[] = {"Textx",  "Texty",  "Textr",  "textk",  "Textbun",
+                         "Textx2", "Texty2", "Textx3", "Texty3", "TextMoji"};
+  f.TextFocusNo = 10;
+  for (int n = 1; n <= 10; ++n) {
+    key_down(w, kKeyDown);
+    EXPECT_EQ(f.TextFocusNo, n);
+    EXPECT_EQ(w.focused(), names[n - 1]) << n;
+  }
+}
+
 TEST(KeyboardDispatch, UpAndDownDoNotMoveTheFocusInATransformCommand) {
   CommandWindow w;
   Form1& f = *w.f;

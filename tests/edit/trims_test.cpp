@@ -88,6 +88,27 @@ TEST_F(Trims, LengthChangeOfALineOrAnArcToEachKindOfBoundaryByTheLeftClick) {
   }
 }
 
+// A boundary circle crosses the line's extension twice, at x = -10 -+ 3 for the circle of
+// radius 5 about (-10, 4): the end goes to the crossing nearer where the circle was picked.
+TEST_F(Trims, LengthChangeToACircleTakesTheCrossingNearerTheCirclesPick) {
+  struct Case {
+    double pick_x;  // the circle picked at (pick_x, 4)
+    double start;
+  };
+  const Case cases[] = {{-15, -13}, {-5, -7}};
+  for (const Case& k : cases) {
+    Fresh();
+    Arm(3);
+    OwnLine(0, 0, 100, 0);
+    OwnCircle(-10, 4, 5);
+    Click(1, 80, 0);
+    Click(1, k.pick_x, 4);
+    SCOPED_TRACE(k.pick_x);
+    ASSERT_EQ(NewLines().size(), 1u);
+    EXPECT_TRUE(HasLine(k.start, 0, 100, 0));
+  }
+}
+
 TEST_F(Trims, LengthChangeByTypedAmountAndToAPoint) {
   struct Case {
     double pick_x;

@@ -26,10 +26,29 @@ void frame_inside(Form1& f) {
   f.cmdHani->SetBackColor(kArmedButtonColour);
 }
 
+// The selected dimensions blanked as drawn with their plain values and drawn again with their
+// values times `factor`; the factor is back to 1 afterwards.
+void redraw_with_factor(Form1& f, float factor) {
+  f.SunpouChiBairitu = 1.0f;
+  f.Sunpou2Hyouji = 1;
+  Sunpou2Kirikae(f);
+  f.SunpouChiBairitu = factor;
+  Sunpou2Kirikae(f);
+  f.SunpouChiBairitu = 1.0f;
+}
+
+// The change ends: the selection is emptied and the factor box shows 1 again.
+void end_change(Form1& f) {
+  Sunpou2Clear(f);
+  f.SunpouChiBairitu = 1.0f;
+  f.Textx->SetText("1");
+  f.SunpouHenkouMode = SunpouHenkouMode::None;
+}
+
 }  // namespace
 
 void mnuSunBai_Click(Form1& f) {
-  arm(f, 10);
+  arm(f, SunpouHenkouMode::ChangeValue);
   ShowBox(f.Textx, f.lblx, "倍率");
   SetBoxText(f.Textx, "1");
   frame_inside(f);
@@ -37,23 +56,18 @@ void mnuSunBai_Click(Form1& f) {
 }
 
 void mnuJisun_Click(Form1& f) {
-  arm(f, 11);
+  arm(f, SunpouHenkouMode::TrueValue);
   frame_inside(f);
 }
 
 void SunpouBairituSet(Form1& f) {
   if (f.Sunpou2List[0] == 0) return;
   const std::uint8_t mode = f.SunpouHenkouMode;
-  if (mode == 10) {
+  if (mode == SunpouHenkouMode::ChangeValue) {
     const double factor = BoxNumber(f.Textx);
     if (!(factor > 0)) return;
-    f.SunpouChiBairitu = 1.0f;
-    f.Sunpou2Hyouji = 1;
-    Sunpou2Kirikae(f);
-    f.SunpouChiBairitu = static_cast<float>(factor);
-    Sunpou2Kirikae(f);
-    f.SunpouChiBairitu = 1.0f;
-  } else if (mode == 11) {
+    redraw_with_factor(f, static_cast<float>(factor));
+  } else if (mode == SunpouHenkouMode::TrueValue) {
     SunpouJissunSet(f);
   }
 }
@@ -76,22 +90,8 @@ bool dimension_value_esc(Form1& f) {
   if (v == 1) return false;
   // A factor of 0 or below was never applied (SunpouBairituSet refuses it): there is nothing to
   // undo, and the dimensions stay shown as they are.
-  if (!(v > 0)) {
-    Sunpou2Clear(f);
-    f.SunpouChiBairitu = 1.0f;
-    f.Textx->SetText("1");
-    f.SunpouHenkouMode = SunpouHenkouMode::None;
-    return true;
-  }
-  f.SunpouChiBairitu = 1.0f;
-  f.Sunpou2Hyouji = 1;
-  Sunpou2Kirikae(f);
-  f.SunpouChiBairitu = static_cast<float>(Divide(1.0, v));
-  Sunpou2Kirikae(f);
-  Sunpou2Clear(f);
-  f.SunpouChiBairitu = 1.0f;
-  f.Textx->SetText("1");
-  f.SunpouHenkouMode = SunpouHenkouMode::None;
+  if (v > 0) redraw_with_factor(f, static_cast<float>(Divide(1.0, v)));
+  end_change(f);
   return true;
 }
 

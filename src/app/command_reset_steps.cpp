@@ -157,7 +157,7 @@ StepFlow solid_picks_clear(Form1& f, E&) {
   f.PatQKouhoNo = 0;
   f.Kataban3D = Kataban3D::None;
   f.KyokumenShurui = 0;
-  f.KyokumenTenkaiHouhou = 0;
+  f.KyokumenTenkaiHouhou = KyokumenTenkaiHouhou::None;
   f.Ryouiki3DKrick1 = 0;
   f.Ryouiki3DKrick2 = 0;
   f.Ryouiki3DKrick3 = 0;

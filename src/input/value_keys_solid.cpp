@@ -427,7 +427,8 @@ bool picked_plate_or_pipe(const Form1& f) {
   const int n = f.Senhozon3D[0];
   if (n == 0) return false;
   const std::uint8_t k = f.Block3DTable[n].Kata;
-  return k == 1 || k == 2 || k == Kataban3D::Polygon || k == Kataban3D::Sphere;
+  return k == Kataban3D::Plate || k == Kataban3D::PipeSection || k == Kataban3D::Polygon ||
+         k == Kataban3D::Sphere;
 }
 
 bool within_turn(double v) { return v >= -360 && v <= 360; }

@@ -152,11 +152,11 @@ void WakuNaiSentak3D(Form1& f, std::uint8_t a) {
       f.SenKouhoKazu = 1;
       f.EnKouhoKazu = 0;
       const std::int32_t s = f.SenJoutai[i];
-      if (s > 5000 && f.SenIro[i] != kJikuIro) {
+      if (s > kBlockCodeBase && f.SenIro[i] != kJikuIro) {
         const bool take =
             f.FukumMode == FukumMode::Touching ? line_meets_window(f, i) : both_ends_inside(f, i);
-        if (take) f.Block3DTable[s - 5000].Joutai = a;
-      } else if (s >= 201 && s <= 1999 && both_ends_inside(f, i)) {
+        if (take) f.Block3DTable[s - kBlockCodeBase].Joutai = a;
+      } else if (s > kSunpouCodeBase && s <= kSunpouCodeLast && both_ends_inside(f, i)) {
         Sunpou2Stock(f, s, 0, 0, 0);
       }
     }
@@ -175,7 +175,7 @@ void WakuNaiSentak3D(Form1& f, std::uint8_t a) {
         const bool back =
             f.FukumMode == FukumMode::Touching ? both_ends_inside(f, i) : line_meets_window(f, i);
         if (back) b.Joutai = Block3DJoutai::Shown;
-      } else if (s >= 201 && s <= 1999) {
+      } else if (s > kSunpouCodeBase && s <= kSunpouCodeLast) {
         Sunpou2Stock(f, s, 0, 0, 0);
         if (both_ends_inside(f, i)) Sunpou2Nozoku(f, s);
       }

@@ -25,6 +25,12 @@ enum : std::uint8_t { None = 0, OnPickedLine = 1 };
 static_assert(None == 0 && OnPickedLine == 1);
 }  // namespace KakudoSenKijunFlag
 
+// How the curved-surface dialog said to develop: its option's index plus 1 (KyokumenTenkaiHouhou).
+namespace KyokumenTenkaiHouhou {
+enum : std::uint8_t { None = 0, ByArea = 1, ByTrueLength = 2 };
+static_assert(None == 0 && ByArea == 1 && ByTrueLength == 2);
+}  // namespace KyokumenTenkaiHouhou
+
 // KrickShurui as the load step sets it: automatic snap (intersection, else existing point,
 // else end point, else tangent).
 inline constexpr std::int16_t kKrickShuruiJidou = KrickShurui::Automatic;
@@ -123,7 +129,7 @@ struct CommandState {
   double Kouho3DTenKazu = 0;           // 3D point candidates at the last 3D click
   std::array<double, 9> Kijun3DTen{};  // 3D base point, second point, their difference
   std::int16_t KyokumenShurui = 0;     // curved-surface kind
-  // How the curved-surface dialog said to develop: 0 not chosen, 1 by area, 2 by true length.
+  // How the curved-surface dialog said to develop (KyokumenTenkaiHouhou).
   std::uint8_t KyokumenTenkaiHouhou = 0;
   std::int16_t Ryouiki3DKrick1 = 0;    // click step 0, 1, 2 per pair of view regions
   std::int16_t Ryouiki3DKrick2 = 0;

@@ -107,6 +107,20 @@ static_assert(MainOuterBranchOuter == 1 && MainOuterBranchShortest == 2 &&
               MainInnerBranchOuter == 3 && MainInnerBranchShortest == 4);
 }  // namespace SoukanKijun
 
+// Which surfaces of the branch and the main pipe outline the hole in the main pipe
+// (SoukanAnaKijun).
+namespace SoukanAnaKijun {
+enum : std::uint8_t {
+  None = 0,
+  BranchOuterMainOuter = 1,
+  BranchOuterMainInner = 2,
+  BranchInnerMainOuter = 3,
+  BranchInnerMainInner = 4,
+};
+static_assert(BranchOuterMainOuter == 1 && BranchOuterMainInner == 2 && BranchInnerMainOuter == 3 &&
+              BranchInnerMainInner == 4);
+}  // namespace SoukanAnaKijun
+
 struct TenkaiParams {
   std::uint8_t TenkaiSyurui = 0;  // development kind; 0 none; 21, 22, 30 the main window's 3D views
   TenkaiValue TenkaiSD;           // first dimension (box SD)

@@ -206,9 +206,9 @@ TEST_F(AutomaticPath, EstimateAgreesWithAWalkOfTheBuiltPath) {
     }
     const double before = f.NcShurui[k - 1];
     const bool arc = f.NcHankei[k] != 0;
-    if (before == 2 || (arc && NcHolds(f.NcShurui[k], NcShurui::Marking))) {
+    if (NcHolds(before, NcShurui::Marking) || (arc && NcHolds(f.NcShurui[k], NcShurui::Marking))) {
       marking = true;
-    } else if (before == 1 || before == 3 || before == 4 || before == 5) {
+    } else if (NcOpensACut(before)) {
       marking = false;
       ++pierces;
     }

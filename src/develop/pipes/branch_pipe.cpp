@@ -123,8 +123,14 @@ void SoukanAnaTenkaizu(Form1& f) {
   const double dn = DevelopedDiameter(f, in.d - in.tm);
   const double width = kPi * dn;
   const std::uint8_t option = f.SoukanAnaKijun;
-  const double rho = option == 3 || option == 4 ? inner_radius(in) : in.sd / 2;
-  const double p = option == 2 || option == 4 ? (in.d - 2 * in.tm) / 2 : in.d / 2;
+  const double rho = option == SoukanAnaKijun::BranchInnerMainOuter ||
+                             option == SoukanAnaKijun::BranchInnerMainInner
+                         ? inner_radius(in)
+                         : in.sd / 2;
+  const double p = option == SoukanAnaKijun::BranchOuterMainInner ||
+                           option == SoukanAnaKijun::BranchInnerMainInner
+                       ? (in.d - 2 * in.tm) / 2
+                       : in.d / 2;
 
   // The branch axis's contact point on the surface that cuts the hole, and on the developed one.
   const double z0 = std::sqrt(std::max(p * p - in.e * in.e, 0.0));

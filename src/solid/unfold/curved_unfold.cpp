@@ -306,9 +306,11 @@ void Kyokumen3DTenkai(Form1& f) {
   const int M = f.Block3DTable[n].KazuA, N = f.Block3DTable[n].KazuC;
   const int d = N / 2;
   const std::uint8_t method = f.KyokumenTenkaiHouhou;
-  if (method != 1 && method != 2) return;
+  if (method != KyokumenTenkaiHouhou::ByArea && method != KyokumenTenkaiHouhou::ByTrueLength)
+    return;
   const bool developed = M >= 2 && N >= 2 &&
-                         (method == 1 ? by_area(f, n, M, N, d) : by_true_length(f, n, M, N, d));
+                         (method == KyokumenTenkaiHouhou::ByArea ? by_area(f, n, M, N, d)
+                                                                 : by_true_length(f, n, M, N, d));
   if (!developed) {
     f.Text1->SetText(kCannotDevelop);
     return;

@@ -94,11 +94,16 @@ void SoukanSet(Form1& f, Form4& w) {
 
   auto set_phi = [&](int h) { b.phi = exact_sin_cos((h == n ? 0 : h) * s.BunkatuKaku); };
   const std::uint8_t kijun = f.SoukanKijun;
-  const double rc = kijun == 3 || kijun == 4 ? rmi : rm;
-  for (int h = 0; h <= n && kijun >= 1 && kijun <= 4; ++h) {
+  const double rc =
+      kijun == SoukanKijun::MainInnerBranchOuter || kijun == SoukanKijun::MainInnerBranchShortest
+          ? rmi
+          : rm;
+  for (int h = 0; h <= n && kijun >= SoukanKijun::MainOuterBranchOuter &&
+                  kijun <= SoukanKijun::MainInnerBranchShortest;
+       ++h) {
     set_phi(h);
     Vec3 r1, r2, r3, r4;
-    if (kijun == 1 || kijun == 3) {
+    if (kijun == SoukanKijun::MainOuterBranchOuter || kijun == SoukanKijun::MainInnerBranchOuter) {
       r3 = b.contact(rb, rc, true, s);
       r4 = b.far(rb);
       r1 = b.shifted(r3, -tb);
@@ -122,9 +127,11 @@ void SoukanSet(Form1& f, Form4& w) {
   // The hole: exact on the surface that cuts it, then carried radially to the other surface at
   // the same height, so that its wall is cut square to the main pipe.
   const std::uint8_t ana = f.SoukanAnaKijun;
-  if (ana < 1 || ana > 4) return;
-  const double r_hole = ana <= 2 ? rb : rbi;
-  const bool on_outer = ana == 1 || ana == 3;
+  if (ana < SoukanAnaKijun::BranchOuterMainOuter || ana > SoukanAnaKijun::BranchInnerMainInner)
+    return;
+  const double r_hole = ana <= SoukanAnaKijun::BranchOuterMainInner ? rb : rbi;
+  const bool on_outer =
+      ana == SoukanAnaKijun::BranchOuterMainOuter || ana == SoukanAnaKijun::BranchInnerMainOuter;
   double* ex_x = on_outer ? s.TenRetsu2X : s.TenRetsu1X;
   double* ex_y = on_outer ? s.TenRetsu2Y : s.TenRetsu1Y;
   double* ex_z = on_outer ? s.TenRetsu2Z : s.TenRetsu1Z;

@@ -24,7 +24,7 @@ TEST(CurvedDialogQt, ItOffersBothMethodsUnchosenModallyAndRecordsTheOneClicked) 
   test::QtScenario s;
   ASSERT_TRUE(s.started());
   Form1& f = *s.f;
-  f.KyokumenTenkaiHouhou = 0;
+  f.KyokumenTenkaiHouhou = KyokumenTenkaiHouhou::None;
   bool ran = false;
   s.on_modal_window = [&](QWidget* m) -> bool {
     auto* host = dynamic_cast<qt::FormHost*>(m);
@@ -58,7 +58,8 @@ TEST(CurvedDialogQt, ItOffersBothMethodsUnchosenModallyAndRecordsTheOneClicked) 
       EXPECT_EQ(o->palette().color(QPalette::Window), QColor(255, 192, 192));
     }
     QTest::mouseClick(options[0], Qt::LeftButton, {}, QPoint(8, options[0]->height() / 2));
-    EXPECT_EQ(f.KyokumenTenkaiHouhou, 1);  // at once, with the dialog still open
+    EXPECT_EQ(f.KyokumenTenkaiHouhou,
+              KyokumenTenkaiHouhou::ByArea);  // at once, with the dialog still open
     QPushButton* back = nullptr;
     for (QPushButton* b : host->findChildren<QPushButton*>())
       if (b->text().toStdString() == "戻る") back = b;
@@ -73,7 +74,7 @@ TEST(CurvedDialogQt, ItOffersBothMethodsUnchosenModallyAndRecordsTheOneClicked) 
   Events::Run([&] { FormKyokumenShowModal(f); });
   QApplication::processEvents();
   EXPECT_TRUE(ran);
-  EXPECT_EQ(f.KyokumenTenkaiHouhou, 1);
+  EXPECT_EQ(f.KyokumenTenkaiHouhou, KyokumenTenkaiHouhou::ByArea);
   s.on_modal_window = nullptr;
 }
 

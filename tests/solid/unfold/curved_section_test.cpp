@@ -145,7 +145,7 @@ TEST_F(CurvedSection, EveryGeneratrixIsMarkedWhereItPiercesTheDevelopedPatch) {
 TEST_F(CurvedSection, APlainDevelopmentMarksNoCrossings) {
   Surface();
   Build(kMiddle);
-  f.KyokumenTenkaiHouhou = 2;
+  f.KyokumenTenkaiHouhou = KyokumenTenkaiHouhou::ByTrueLength;
   Kyokumen3DTenkai(f);
   EXPECT_EQ(f.Henshu3DKind, Henshu3DKind::Unfold);
   EXPECT_EQ(PointsOf(kPattern).size(), 1u);  // the first grid point only
@@ -161,13 +161,13 @@ TEST_F(CurvedSection, AClickOfTheSectionOnASurfaceDevelopsAndMarksIt) {
   BLOCK0DRAW(f, 2);
   f.Henshu3DKind = Henshu3DKind::Section;
   f.KrickShurui = KrickShurui::Point;
-  f.KyokumenTenkaiHouhou = 0;
+  f.KyokumenTenkaiHouhou = KyokumenTenkaiHouhou::None;
   s.ui.AnswerModal([](Form& form) {
     dynamic_cast<OptionButton*>(form.Array("Option1").at(1))->Press();
     dynamic_cast<CommandButton*>(form.Find("Command1"))->Press();
   });
   s.click(-100, 30);
-  EXPECT_EQ(f.KyokumenTenkaiHouhou, 2);
+  EXPECT_EQ(f.KyokumenTenkaiHouhou, KyokumenTenkaiHouhou::ByTrueLength);
   EXPECT_EQ(f.Henshu3DKind, Henshu3DKind::Section);
   EXPECT_EQ(Lines(kPattern, kPatternYellow).size(), std::size_t(2 * (kN - 1) + 2 * (kM - 1)));
   ExpectMarked(kMiddle, 2e-3);

@@ -72,16 +72,16 @@ TEST_F(UnfoldClick, TheMethodChosenForOneSurfaceDevelopsTheNextUntilTheCommandIs
   };
   answer({0});
   s.click(-60, 30);
-  EXPECT_EQ(f.KyokumenTenkaiHouhou, 1);
+  EXPECT_EQ(f.KyokumenTenkaiHouhou, KyokumenTenkaiHouhou::ByArea);
   EXPECT_EQ(patterns(), 1);
   answer({});
   s.click(-120, 30);
-  EXPECT_EQ(f.KyokumenTenkaiHouhou, 1);
+  EXPECT_EQ(f.KyokumenTenkaiHouhou, KyokumenTenkaiHouhou::ByArea);
   EXPECT_EQ(patterns(), 2);
   // Armed again (another command first): "戻る" at once develops nothing.
   Opt3dDanmen_GotFocus(f);
   Opt3Dhenkei_GotFocus(f);
-  EXPECT_EQ(f.KyokumenTenkaiHouhou, 0);
+  EXPECT_EQ(f.KyokumenTenkaiHouhou, KyokumenTenkaiHouhou::None);
   const std::int32_t lines = f.SenSaigo, points = f.TenSaigo;
   answer({});
   s.click(-60, 30);

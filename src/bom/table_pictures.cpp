@@ -2,7 +2,6 @@
 // "お絵描き" whose drawing is pasted into the current cell.
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 #include "base/color.h"
 #include "base/numeric.h"
@@ -118,11 +117,7 @@ void mnuDraw_Click(FormEx& w) {
   w.DrawRetu = w.FG1->Col();
   w.DrawGyou = w.FG1->Row();
   if (f.ui) f.ui->ClearClipboard();
-  auto d = std::make_unique<FormDraw>(w);
-  FormDraw_Load(*d);
-  if (f.ui) {
-    ShowModalThenUnload(*f.ui, d->form);
-  }
+  LoadThenShowModal<FormDraw>(f.ui, w, FormDraw_Load);
   ZukeiHaritsuke(w);
 }
 

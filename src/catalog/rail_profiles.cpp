@@ -1,7 +1,6 @@
 #include "catalog/rail_profiles.h"
 
 #include <cmath>
-#include <memory>
 #include <vector>
 
 #include "annotate/symbol_weld.h"
@@ -188,11 +187,8 @@ void CmdEnd_Click(FormRail& d) {
 }
 
 bool FormRailShowModal(Form1& f) {
-  auto d = std::make_unique<FormRail>(f);
-  Form_Load(*d);
-  if (f.ui == nullptr) return false;
-  ShowModalThenUnload(*f.ui, d->form);
-  return d->Chosen;
+  const auto d = LoadThenShowModal<FormRail>(f.ui, f, Form_Load);
+  return f.ui != nullptr && d->Chosen;
 }
 
 void RailKeijouPrint(WeldSymbolBuffers& b, Surface* target, const std::string& shape, float ox,

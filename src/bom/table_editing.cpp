@@ -350,8 +350,7 @@ FormGouREtu::FormGouREtu(FormEx& owner) : w(owner) {
   CmdOK->Click = [this] { FormGouREtu_CmdOK_Click(*this); };
   CmdC->Click = [this] {
     GyouRetuKekka = 0;
-    if (w.f.ui) w.f.ui->Hide(form);
-    else form.SetVisible(false);
+    HideForm(w.f.ui, form);
   };
 }
 
@@ -374,8 +373,7 @@ void FormGouREtu_CmdOK_Click(FormGouREtu& d) {
   d.w.f.HyouGyouSu = static_cast<std::int32_t>(rows);
   d.w.f.HyouRetuSu = static_cast<std::int32_t>(std::min(cols, 1e6));
   d.GyouRetuKekka = -1;
-  if (d.w.f.ui) d.w.f.ui->Hide(d.form);
-  else d.form.SetVisible(false);
+  HideForm(d.w.f.ui, d.form);
 }
 
 void mnuGyoRetSet_Click(FormEx& w) {

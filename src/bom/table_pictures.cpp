@@ -77,11 +77,6 @@ void paste_image(FormEx& w, const Image& bitmap) {
   TableCellRef(f.HyouCell, col, row).ZukeiFlag = CellFlag::Yes;
 }
 
-void close_pad(FormDraw& d) {
-  if (d.w.f.ui) d.w.f.ui->Hide(d.form);
-  else d.form.SetVisible(false);
-}
-
 }  // namespace
 
 void ZukeiCopy(FormEx& w) {
@@ -230,7 +225,7 @@ void Pic_MouseUp(FormDraw& d) {
 void Command1_Click(FormDraw& d) {
   DrawKekkaOkuri(d);
   d.Done = true;
-  close_pad(d);
+  HideForm(d.w.f.ui, d.form);
 }
 
 void DrawUndoHozon(FormDraw& d) {

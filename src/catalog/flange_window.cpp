@@ -129,10 +129,7 @@ void OptA_Click(FormFrang& w, int index) {
   FrangSunpouHyouji(w);
 }
 
-void Command1_Click(FormFrang& w) {
-  if (w.f.ui != nullptr) w.f.ui->Hide(w.form);
-  else w.form.SetVisible(false);
-}
+void Command1_Click(FormFrang& w) { HideForm(w.f.ui, w.form); }
 
 void FrangSunpouHyouji(FormFrang& w) {
   SteelSectionRecord& s = SteelSection;

@@ -181,10 +181,7 @@ void OptRail_Click(FormRail& d, int index) {
   d.Chosen = true;
 }
 
-void CmdEnd_Click(FormRail& d) {
-  if (d.f.ui != nullptr) d.f.ui->Hide(d.form);
-  else d.form.SetVisible(false);
-}
+void CmdEnd_Click(FormRail& d) { HideForm(d.f.ui, d.form); }
 
 bool FormRailShowModal(Form1& f) {
   const auto d = LoadThenShowModal<FormRail>(f.ui, f, Form_Load);

@@ -174,6 +174,10 @@ class [[nodiscard]] BusyCursor {
 // once it is closed.
 void ShowModalThenUnload(Ui& ui, Form& form);
 
+// Closes a form through the Ui; without one (a test, a window never shown) it is only made
+// invisible.
+void HideForm(Ui* ui, Form& form);
+
 // Makes a window of `owner` and loads it; where there is a Ui, shows it modally and unloads it
 // once it is closed. Gives the window, for what its events left in it.
 template <class Window, class Owner>

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
-#include <memory>
 #include <optional>
 #include <utility>
 
@@ -254,11 +253,6 @@ void CMDGO_Click(FormzaiRyo& w) {
   close_window(w);
 }
 
-void FormzaiRyoShowModal(Form1& f) {
-  auto w = std::make_unique<FormzaiRyo>(f);
-  Form_Load(*w);
-  if (f.ui == nullptr) return;
-  ShowModalThenUnload(*f.ui, w->form);
-}
+void FormzaiRyoShowModal(Form1& f) { LoadThenShowModal<FormzaiRyo>(f.ui, f, Form_Load); }
 
 }  // namespace vn

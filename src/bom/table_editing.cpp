@@ -2,11 +2,11 @@
 // removed, the block selection and its copy with the middle button, the column fit of a right
 // click on a header, and the rows/columns dialog.
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <utility>
 
 #include "base/numeric.h"
+#include "base/utf8.h"
 #include "bom/table_editor.h"
 #include "bom/table_window.h"
 #include "platform/captioned.h"
@@ -29,22 +29,7 @@ bool point_table(const FormEx& w) { return w.f.HyouMode == kHyouModePoints; }
 // The UTF-8 text of one character code as the host reports it.
 std::string character_text(int code) {
   std::string out;
-  const auto c = static_cast<char32_t>(code);
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
+  AppendUtf8(out, static_cast<char32_t>(code));
   return out;
 }
 
@@ -365,8 +350,7 @@ FormGouREtu::FormGouREtu(FormEx& owner) : w(owner) {
   CmdOK->Click = [this] { FormGouREtu_CmdOK_Click(*this); };
   CmdC->Click = [this] {
     GyouRetuKekka = 0;
-    if (w.f.ui) w.f.ui->Hide(form);
-    else form.SetVisible(false);
+    HideForm(w.f.ui, form);
   };
 }
 
@@ -389,18 +373,13 @@ void FormGouREtu_CmdOK_Click(FormGouREtu& d) {
   d.w.f.HyouGyouSu = static_cast<std::int32_t>(rows);
   d.w.f.HyouRetuSu = static_cast<std::int32_t>(std::min(cols, 1e6));
   d.GyouRetuKekka = -1;
-  if (d.w.f.ui) d.w.f.ui->Hide(d.form);
-  else d.form.SetVisible(false);
+  HideForm(d.w.f.ui, d.form);
 }
 
 void mnuGyoRetSet_Click(FormEx& w) {
   Form1& f = w.f;
-  auto d = std::make_unique<FormGouREtu>(w);
-  FormGouREtu_Load(*d);
-  if (f.ui) {
-    // The dialog's own events run while it is shown, not after it is gone.
-    ShowModalThenUnload(*f.ui, d->form);
-  }
+  // The dialog's own events run while it is shown, not after it is gone.
+  const auto d = LoadThenShowModal<FormGouREtu>(f.ui, w, FormGouREtu_Load);
   if (d->GyouRetuKekka != -1) return;
   Grid& g = *w.FG1;
   f.HyouGenGyou = 1;

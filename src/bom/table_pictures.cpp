@@ -2,7 +2,6 @@
 // "お絵描き" whose drawing is pasted into the current cell.
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 #include "base/color.h"
 #include "base/numeric.h"
@@ -78,11 +77,6 @@ void paste_image(FormEx& w, const Image& bitmap) {
   TableCellRef(f.HyouCell, col, row).ZukeiFlag = CellFlag::Yes;
 }
 
-void close_pad(FormDraw& d) {
-  if (d.w.f.ui) d.w.f.ui->Hide(d.form);
-  else d.form.SetVisible(false);
-}
-
 }  // namespace
 
 void ZukeiCopy(FormEx& w) {
@@ -118,11 +112,7 @@ void mnuDraw_Click(FormEx& w) {
   w.DrawRetu = w.FG1->Col();
   w.DrawGyou = w.FG1->Row();
   if (f.ui) f.ui->ClearClipboard();
-  auto d = std::make_unique<FormDraw>(w);
-  FormDraw_Load(*d);
-  if (f.ui) {
-    ShowModalThenUnload(*f.ui, d->form);
-  }
+  LoadThenShowModal<FormDraw>(f.ui, w, FormDraw_Load);
   ZukeiHaritsuke(w);
 }
 
@@ -235,7 +225,7 @@ void Pic_MouseUp(FormDraw& d) {
 void Command1_Click(FormDraw& d) {
   DrawKekkaOkuri(d);
   d.Done = true;
-  close_pad(d);
+  HideForm(d.w.f.ui, d.form);
 }
 
 void DrawUndoHozon(FormDraw& d) {

@@ -303,11 +303,6 @@ int pixels(double twips, int per_pixel) {
   return static_cast<int>(std::lround(twips / std::max(per_pixel, 1)));
 }
 
-void unload(CatalogueGridWindow& w) {
-  if (w.f.ui != nullptr) w.f.ui->Hide(w.form);
-  else w.form.SetVisible(false);
-}
-
 }  // namespace
 
 CatalogueGridWindow::CatalogueGridWindow(Form1& owner, const GridCatalogue& c)
@@ -546,7 +541,7 @@ void MSFlexGrid1_Click(CatalogueGridWindow& w) {
       break;
   }
   w.Chosen = true;
-  unload(w);
+  HideForm(w.f.ui, w.form);
 }
 
 bool CatalogueGridShowModal(CatalogueGridWindow& w) {

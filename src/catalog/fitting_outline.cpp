@@ -116,6 +116,24 @@ double ThreadTaper(double length) {
   return std::tan(5 * kDegree) * length;
 }
 
+int OutlineWithMiddle(const OutlineSlot& o, double h, double t1, double m, double w, double step) {
+  const double p = o.p;
+  return OutlineClosedChain(o.f,
+                            {{-m, -w},
+                             {-m, -step},
+                             {-t1, -h},
+                             {-t1, h},
+                             {-m, step},
+                             {-m, w},
+                             {m, w},
+                             {m, step},
+                             {t1, h},
+                             {t1, -h},
+                             {m, -step},
+                             {m, -w}},
+                            p);
+}
+
 bool OutlineBuilt(std::uint8_t code) { return code >= 2 && code <= 46; }
 
 bool HaikanPoint(Form1& f, std::int16_t element) {

@@ -30,6 +30,11 @@ int OutlineClosedChain(Form1& f, std::initializer_list<OutlinePoint> points, dou
 // How much a thread drawn tapered at 5 degrees widens over `length`.
 double ThreadTaper(double length);
 
+// A body of half height h and half length t1 with a wider part of half height w over the middle
+// from -m to m, standing in the pipe about (-p, 0); the ends step from the middle part's height
+// `step` (h, or a thread's taper) to h. Gives the number of points.
+int OutlineWithMiddle(const OutlineSlot& o, double h, double t1, double m, double w, double step);
+
 // The flanges, valve ends, square and L-shaped flanges and stub ends: the last point index
 // written, or -1 when the code is not one of them or nothing can be drawn.
 int FlangeValveOutline(const OutlineSlot& o, std::uint8_t code);

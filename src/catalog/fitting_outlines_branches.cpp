@@ -24,23 +24,12 @@ int tee(const OutlineSlot& o, double p, double run, double branch, double t2) {
       o.f, {{-t1, -a}, {-t1, a}, {-b, a}, {-b, t2}, {b, t2}, {b, a}, {t1, a}, {t1, -a}}, p);
 }
 
+// A cross is a body with a taller middle: the run, of half height a and half length t1, crossed
+// over -a to a by the branch, of half height t1.
 int cross(const OutlineSlot& o) {
   const double a = static_cast<double>(o.e.A[o.s]) / 2;
-  const double t1 = o.e.T1[o.s], p = o.p;
-  return OutlineClosedChain(o.f,
-                            {{-a, -t1},
-                             {-a, -a},
-                             {-t1, -a},
-                             {-t1, a},
-                             {-a, a},
-                             {-a, t1},
-                             {a, t1},
-                             {a, a},
-                             {t1, a},
-                             {t1, -a},
-                             {a, -a},
-                             {a, -t1}},
-                            p);
+  const double t1 = o.e.T1[o.s];
+  return OutlineWithMiddle(o, a, t1, a, t1, a);
 }
 
 // A body of half height `near` from t1 - p to -p on the joint side, and of half height `far`

@@ -8,26 +8,6 @@ namespace vn {
 
 namespace {
 
-// A body of half height h and half length t1 with a wider part of half height w over the middle
-// from -m to m; the ends step from the middle part's height `step` (h, or a thread's taper) to h.
-int with_middle(const OutlineSlot& o, double h, double t1, double m, double w, double step) {
-  const double p = o.p;
-  return OutlineClosedChain(o.f,
-                            {{-m, -w},
-                             {-m, -step},
-                             {-t1, -h},
-                             {-t1, h},
-                             {-m, step},
-                             {-m, w},
-                             {m, w},
-                             {m, step},
-                             {t1, h},
-                             {t1, -h},
-                             {m, -step},
-                             {m, -w}},
-                            p);
-}
-
 int in_line(const OutlineSlot& o, double h, double t1) {
   const double p = o.p;
   return OutlineClosedChain(o.f, {{-t1, -h}, {-t1, h}, {t1, h}, {t1, -h}}, p);
@@ -56,17 +36,17 @@ int CouplingCapOutline(const OutlineSlot& o, std::uint8_t code) {
   const double t1 = o.e.T1[o.s], t2 = o.e.T2[o.s], t = o.e.T[o.s];
   const double hexagon = static_cast<double>(o.e.B[o.s]) / 2 / 0.8;
   switch (code) {
-    case 8: return with_middle(o, h, t1, t2, static_cast<double>(o.e.B[o.s]) / 2, h);
+    case 8: return OutlineWithMiddle(o, h, t1, t2, static_cast<double>(o.e.B[o.s]) / 2, h);
     case 9:
     case 35: return in_line(o, h, t1);
     case 10:
     case 36:
     case 38: return at_end(o, h, t1);
     case 37: return plate_cap(o, h, t1);
-    case 11: return with_middle(o, h, t1, t, hexagon, h);
+    case 11: return OutlineWithMiddle(o, h, t1, t, hexagon, h);
     case 12: {
       // The threads taper over the length t1.
-      return with_middle(o, h, t1, t, hexagon, h + ThreadTaper(t1));
+      return OutlineWithMiddle(o, h, t1, t, hexagon, h + ThreadTaper(t1));
     }
     default: return -1;
   }

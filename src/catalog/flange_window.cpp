@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 #include "base/color.h"
 #include "catalog/catalogue_grids.h"
@@ -130,10 +129,7 @@ void OptA_Click(FormFrang& w, int index) {
   FrangSunpouHyouji(w);
 }
 
-void Command1_Click(FormFrang& w) {
-  if (w.f.ui != nullptr) w.f.ui->Hide(w.form);
-  else w.form.SetVisible(false);
-}
+void Command1_Click(FormFrang& w) { HideForm(w.f.ui, w.form); }
 
 void FrangSunpouHyouji(FormFrang& w) {
   SteelSectionRecord& s = SteelSection;
@@ -170,11 +166,8 @@ void FrangSunpouHyouji(FormFrang& w) {
 // Every pick fills SteelSection at once: the menu arms the flange when the last one had a
 // flange.
 bool FormFrangShowModal(Form1& f) {
-  auto w = std::make_unique<FormFrang>(f);
-  Form_Load(*w);
-  if (f.ui == nullptr) return false;
-  ShowModalThenUnload(*f.ui, w->form);
-  return true;
+  LoadThenShowModal<FormFrang>(f.ui, f, Form_Load);
+  return f.ui != nullptr;
 }
 
 }  // namespace vn

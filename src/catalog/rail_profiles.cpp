@@ -1,7 +1,6 @@
 #include "catalog/rail_profiles.h"
 
 #include <cmath>
-#include <memory>
 #include <vector>
 
 #include "annotate/symbol_weld.h"
@@ -182,17 +181,11 @@ void OptRail_Click(FormRail& d, int index) {
   d.Chosen = true;
 }
 
-void CmdEnd_Click(FormRail& d) {
-  if (d.f.ui != nullptr) d.f.ui->Hide(d.form);
-  else d.form.SetVisible(false);
-}
+void CmdEnd_Click(FormRail& d) { HideForm(d.f.ui, d.form); }
 
 bool FormRailShowModal(Form1& f) {
-  auto d = std::make_unique<FormRail>(f);
-  Form_Load(*d);
-  if (f.ui == nullptr) return false;
-  ShowModalThenUnload(*f.ui, d->form);
-  return d->Chosen;
+  const auto d = LoadThenShowModal<FormRail>(f.ui, f, Form_Load);
+  return f.ui != nullptr && d->Chosen;
 }
 
 void RailKeijouPrint(WeldSymbolBuffers& b, Surface* target, const std::string& shape, float ox,

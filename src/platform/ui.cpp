@@ -20,4 +20,9 @@ void ShowModalThenUnload(Ui& ui, Form& form) {
   ui.Unload(form);
 }
 
+void HideForm(Ui* ui, Form& form) {
+  if (ui != nullptr) ui->Hide(form);
+  else form.SetVisible(false);
+}
+
 }  // namespace vn

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -172,5 +173,19 @@ class [[nodiscard]] BusyCursor {
 // Shows a form modally, its events in a queue of their own (Events::RunModal), and unloads it
 // once it is closed.
 void ShowModalThenUnload(Ui& ui, Form& form);
+
+// Closes a form through the Ui; without one (a test, a window never shown) it is only made
+// invisible.
+void HideForm(Ui* ui, Form& form);
+
+// Makes a window of `owner` and loads it; where there is a Ui, shows it modally and unloads it
+// once it is closed. Gives the window, for what its events left in it.
+template <class Window, class Owner>
+std::unique_ptr<Window> LoadThenShowModal(Ui* ui, Owner& owner, void (*load)(Window&)) {
+  auto w = std::make_unique<Window>(owner);
+  load(*w);
+  if (ui != nullptr) ShowModalThenUnload(*ui, w->form);
+  return w;
+}
 
 }  // namespace vn

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "base/cp932.h"
+#include "base/utf8.h"
 
 namespace vn {
 
@@ -34,24 +35,6 @@ bool is_plain_ascii(std::string_view s) {
   return true;
 }
 
-void append_utf8(std::string& out, std::uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
 int hex_digit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -76,7 +59,7 @@ std::string decode_unicode_escapes(std::string_view s) {
         else cp = cp * 16 + static_cast<std::uint32_t>(d);
       }
       if (ok && !(cp >= 0xD800 && cp <= 0xDFFF)) {
-        append_utf8(out, cp);
+        AppendUtf8(out, cp);
         i += 7;
         continue;
       }
@@ -97,8 +80,8 @@ std::string cp1252_to_utf8(std::string_view s) {
   for (char ch : s) {
     unsigned char c = static_cast<unsigned char>(ch);
     if (c < 0x80) out += ch;
-    else if (c < 0xA0) append_utf8(out, k80[c - 0x80]);
-    else append_utf8(out, c);
+    else if (c < 0xA0) AppendUtf8(out, k80[c - 0x80]);
+    else AppendUtf8(out, c);
   }
   return out;
 }

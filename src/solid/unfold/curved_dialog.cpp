@@ -1,7 +1,5 @@
 #include "solid/unfold/curved_dialog.h"
 
-#include <memory>
-
 #include "platform/captioned.h"
 #include "platform/dialog_units.h"
 #include "platform/ui.h"
@@ -57,11 +55,6 @@ void Option1_Click(FormKyokumen& d, int index) {
   d.f.KyokumenTenkaiHouhou = static_cast<std::uint8_t>(index + 1);
 }
 
-void FormKyokumenShowModal(Form1& f) {
-  auto d = std::make_unique<FormKyokumen>(f);
-  Form_Load(*d);
-  if (f.ui == nullptr) return;
-  ShowModalThenUnload(*f.ui, d->form);
-}
+void FormKyokumenShowModal(Form1& f) { LoadThenShowModal<FormKyokumen>(f.ui, f, Form_Load); }
 
 }  // namespace vn

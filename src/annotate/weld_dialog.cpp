@@ -519,8 +519,7 @@ void CmdEnd_Click(FormWel& d) {
   WelMaruUSaiga(d);
   WelMaruDSaiga(d);
   d.handed_over = true;
-  if (f.ui != nullptr) f.ui->Hide(d.form);
-  else d.form.SetVisible(false);
+  HideForm(f.ui, d.form);
 }
 
 void WelSaiga(FormWel& d) {

@@ -232,33 +232,19 @@ void Ten3DKrickPrint(Form1& f) {
   Vec3 p = Pick3DTenAt(f, 0);
   bool ok = false;
   // The two coordinates the first click shows, then the third from the second click when the
-  // coordinate both views show agrees.
-  switch (first) {
-    case ViewRegion::UpperLeft:
-      p.x = -x1, p.z = y1;
-      if (second == ViewRegion::LowerLeft) ok = within(x2, x1);
-      else if (second == ViewRegion::LowerRight) ok = within(y1, x2);
-      if (ok) p.y = -y2;
-      break;
-    case ViewRegion::LowerLeft:
-      p.x = -x1, p.y = -y1;
-      if (second == ViewRegion::UpperLeft) {
-        ok = within(x1, x2);
-        if (ok) p.z = y2;
-      } else if (second == ViewRegion::LowerRight) {
-        ok = within(y1, y2);
-        if (ok) p.z = x2;
-      }
-      break;
-    case ViewRegion::LowerRight:
-      p.y = -y1, p.z = x1;
-      if (second == ViewRegion::UpperLeft) ok = within(x1, y2);
-      else if (second == ViewRegion::LowerLeft) ok = within(y1, y2);
-      if (ok) p.x = -x2;
-      break;
-    case ViewRegion::None: break;
+  // coordinate both views show agrees: q is the second click's point, taking from p the
+  // coordinate the second view drops, and `both` is p with the coordinate the first view drops
+  // taken from q, so that the two differ in that shared coordinate alone.
+  if (first != ViewRegion::None) {
+    p = ViewPoint(first, x1, y1, ViewHidden(first, p));
+    if (second != ViewRegion::None && second != first) {
+      const Vec3 q = ViewPoint(second, x2, y2, ViewHidden(second, p));
+      const Vec3 both = ViewPoint(first, x1, y1, ViewHidden(first, q));
+      ok = within(both.x, q.x) && within(both.y, q.y) && within(both.z, q.z);
+      if (ok) p = both;
+    }
+    SetPick3DTen(f, 0, p);
   }
-  if (first != ViewRegion::None) SetPick3DTen(f, 0, p);
   if (!ok) {
     f.Ten3DKrickFlag = Ten3DKrickFlag::None;
     return;

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "base/runtime_error.h"
 #include "state/form1.h"
+#include "viewer3d/block_slots.h"
 #include "viewer3d/form4.h"
 #include "viewer3d/solid_draw.h"
 #include "viewer3d/viewer_draws.h"
@@ -13,11 +13,6 @@
 namespace vn {
 
 namespace {
-
-std::int16_t code_of(const Form1& f, int b, int v) {
-  CheckIndex(v, kChoutenUpper);
-  return f.Block3DTable[b].Chouten[v].Code;
-}
 
 // The block's pen: its line style (solid for any style outside 0..4) and its pen colour at full
 // intensity (white for any other colour) in both lights.
@@ -163,10 +158,10 @@ bool ring_edge_drawn(int code1, int code2, int s) {
 void cut_rings(Form1& f, Form4& w, int b, int shift) {
   const int n = f.Block3DTable[b].ChoutenKazu;
   for (int k = 1; k <= n - 1; ++k)
-    if (ring_edge_drawn(code_of(f, b, shift + k), code_of(f, b, shift + k + 1), 3))
+    if (ring_edge_drawn(BlockSlot(f, b, shift + k).Code, BlockSlot(f, b, shift + k + 1).Code, 3))
       edge(f, w, b, k, shift, shift + 1);
   for (int k = 1; k <= n - 1; ++k)
-    if (ring_edge_drawn(code_of(f, b, shift + k), code_of(f, b, shift + k + 1), 1))
+    if (ring_edge_drawn(BlockSlot(f, b, shift + k).Code, BlockSlot(f, b, shift + k + 1).Code, 1))
       edge(f, w, b, k, shift + 1000, shift + 1001);
 }
 
@@ -174,7 +169,7 @@ void cut_rings(Form1& f, Form4& w, int b, int shift) {
 void cut_generators(Form1& f, Form4& w, int b, int shift) {
   const int n = f.Block3DTable[b].ChoutenKazu;
   for (int k = 1; k <= n - 1; ++k) {
-    const int code = code_of(f, b, shift + k);
+    const int code = BlockSlot(f, b, shift + k).Code;
     if (code == 0) edge(f, w, b, k, shift, shift + 1000);
     if (code == 1 || code == 2) edge(f, w, b, k, shift, shift + 200);
     if (code == 2 || code == 3) edge(f, w, b, k, shift + 1200, shift + 1000);

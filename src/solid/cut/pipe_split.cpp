@@ -20,15 +20,15 @@ namespace vn {
 
 namespace {
 
-constexpr int kHalf1 = 101;
-constexpr int kHalf2 = 102;
-constexpr int kRing1Cuts = 103;
+constexpr int kHalf1 = kFirstScratchBlock;
+constexpr int kHalf2 = kSecondScratchBlock;
+constexpr int kRing1Cuts = kThirdScratchBlock;
 constexpr int kPiece1 = 104;
 constexpr int kPiece2 = 105;
 constexpr int kResult1 = 106;
 constexpr int kResult2 = 107;
 constexpr int kResult3 = 108;
-constexpr int kRing2Cuts = 110;
+constexpr int kRing2Cuts = kWorkCopyBlock;  // the last block the cut blanks
 constexpr double kSamePoint = 0.001;
 
 // Entries 1..10 are used; one more stays 0 so that a test past the count never matches.

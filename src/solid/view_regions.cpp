@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "base/color.h"
 #include "kernel/view_region.h"
 #include "platform/controls.h"
 #include "select/point_markers.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr int kLastVertex = 2000;
 constexpr int kLastPick = 100;
 constexpr double kClickTolerance = 0.0008;
-constexpr std::int32_t kClickPointIro = 1052927;  // red 255, green 16, blue 16
+constexpr std::int32_t kClickPointIro = Rgb(255, 16, 16);
 
 Vec3 vertex_of(const Block3DPoint& p) { return {p.X, p.Y, p.Z}; }
 

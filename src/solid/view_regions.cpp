@@ -7,6 +7,7 @@
 #include "kernel/view_region.h"
 #include "platform/controls.h"
 #include "select/point_markers.h"
+#include "solid/kernel/vertex_point.h"
 #include "solid/solid_display.h"
 #include "state/form1.h"
 #include "state/state_codes.h"
@@ -19,8 +20,6 @@ constexpr int kLastVertex = 2000;
 constexpr int kLastPick = 100;
 constexpr double kClickTolerance = 0.0008;
 constexpr std::int32_t kClickPointIro = Rgb(255, 16, 16);
-
-Vec3 vertex_of(const Block3DPoint& p) { return {p.X, p.Y, p.Z}; }
 
 bool same_vertex(const Block3DPoint& p, double x, double y, double z) {
   return SameThousandth(p.X, x) && SameThousandth(p.Y, y) && SameThousandth(p.Z, z);
@@ -260,7 +259,7 @@ void Ten3DKrickPrint(Form1& f) {
 bool ChoutenUnderClick(double u, double v, const Block3DPoint& vertex, Vec3& point) {
   const ViewRegion r = ViewRegionOf(u, v);
   if (r == ViewRegion::None) return false;
-  const Vec3 p = vertex_of(vertex);
+  const Vec3 p = slot_point(vertex);
   const Vec2 shown = ViewProjection(r, p);
   if (!within(shown.x, u) || !within(shown.y, v)) return false;
   point = ViewPoint(r, u, v, ViewHidden(r, p));

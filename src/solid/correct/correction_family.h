@@ -8,6 +8,7 @@
 
 #include "base/scoped_set.h"
 #include "kernel/vec.h"
+#include "solid/kernel/vertex_point.h"
 
 namespace vn {
 
@@ -46,9 +47,6 @@ bool correction_found(Form1& f, bool found);
 int clicked_vertex(Form1& f);
 // Empties the picked-solid and the picked-line lists.
 void release_picks(Form1& f);
-
-Vec3 point_of(const Block3DPoint& p);
-void put_point(Block3DPoint& p, Vec3 v);
 
 // The crossings one probe found inside the target's faces, with their distances from the
 // probe's start. Beyond ten the ten nearest to the start are kept: the choice reads only the

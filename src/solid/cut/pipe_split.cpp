@@ -13,6 +13,7 @@
 #include "select/solid_picks.h"
 #include "solid/cut/cut_common.h"
 #include "solid/kernel/solid_kernel.h"
+#include "solid/kernel/vertex_point.h"
 #include "solid/solid_cutting.h"
 #include "state/form1.h"
 
@@ -54,12 +55,8 @@ struct Piece {
 
 Block3DRecord& at(Form1& f, int n) { return f.Block3DTable[n]; }
 
-void put(Block3DPoint& p, Vec3 v) {
-  p.X = static_cast<float>(v.x);
-  p.Y = static_cast<float>(v.y);
-  p.Z = static_cast<float>(v.z);
-}
-
+// A slot takes a computed point or another slot's coordinates.
+void put(Block3DPoint& p, Vec3 v) { set_slot(p, v); }
 void put(Block3DPoint& p, const Block3DPoint& q) {
   p.X = q.X;
   p.Y = q.Y;

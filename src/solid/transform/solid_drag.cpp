@@ -3,6 +3,7 @@
 #include "interaction/band_pen.h"
 #include "model/redraw_mark_sets.h"
 #include "platform/surface.h"
+#include "solid/kernel/vertex_point.h"
 #include "solid/solid_display.h"
 #include "solid/solid_step.h"
 #include "solid/solid_turn.h"
@@ -17,14 +18,6 @@ constexpr int kDragImage = 250;
 
 // The drag acts in the region where it started, whatever region the cursor is in now.
 ViewRegion drag_region(const Form1& f) { return ViewRegionOf(f.IdouKijunX, f.IdouKijunY); }
-
-Vec3 at(const Block3DPoint& p) { return {p.X, p.Y, p.Z}; }
-
-void put(Block3DPoint& p, Vec3 v) {
-  p.X = static_cast<float>(v.x);
-  p.Y = static_cast<float>(v.y);
-  p.Z = static_cast<float>(v.z);
-}
 
 bool marker_in_use(const Form1& f, int slot) { return f.BatuTenFlag[slot] != BatuTenFlag::Free; }
 
@@ -48,7 +41,7 @@ void Block3DDragPrint(Form1& f, double cx, double cy, double dx, double dy, doub
     Block3DRecord& image = t[kDragImage];
     image = t[i];
     for (int j = 1; j <= 2000; ++j)
-      put(image.Chouten[j], RegionMotion(r, at(t[i].Chouten[j]), cx, cy, dx, dy, angle));
+      set_slot(image.Chouten[j], RegionMotion(r, slot_point(t[i].Chouten[j]), cx, cy, dx, dy, angle));
     Block3DIroPrint(f, kDragImage, f.PenIro);
   }
   BandDrawMode(f, kDrawModeCopyPen);
@@ -63,7 +56,7 @@ void Block3DDragIdou(Form1& f, double cx, double cy, double dx, double dy, doubl
     if (b.Joutai != Block3DJoutai::Selected) continue;
     b.Joutai = Block3DJoutai::Shown;
     for (int j = 1; j <= 2000; ++j)
-      put(b.Chouten[j], RegionMotion(r, at(b.Chouten[j]), cx, cy, dx, dy, angle));
+      set_slot(b.Chouten[j], RegionMotion(r, slot_point(b.Chouten[j]), cx, cy, dx, dy, angle));
     ++f.HenkouKaunta;
     Zukei5000Kesu(f, static_cast<std::uint8_t>(i));
     BLOCK0DRAW(f, static_cast<std::uint8_t>(i));

@@ -1,0 +1,17 @@
+// A block's vertex as the solid operations compute with it: its coordinates as a double point,
+// and a double point stored back into a vertex in single precision.
+#pragma once
+
+#include "kernel/vec.h"
+#include "state/block_array.h"
+
+namespace vn {
+
+inline Vec3 slot_point(const Block3DPoint& p) { return {p.X, p.Y, p.Z}; }
+inline void set_slot(Block3DPoint& p, Vec3 v) {
+  p.X = static_cast<float>(v.x);
+  p.Y = static_cast<float>(v.y);
+  p.Z = static_cast<float>(v.z);
+}
+
+}  // namespace vn

@@ -222,7 +222,7 @@ bool corner_joint(Form1& f, int a, int b, int ea, int eb, double r, double n_typ
     }
     f.Texty->SetText(FormatGeneral(n));
     const double step = half / n;
-    piece.Kata = ta == 0 ? 5 : 6;
+    piece.Kata = ta == 0 ? BlockKata::Pipe : BlockKata::ThickPipe;
     piece.Joutai = Block3DJoutai::New;
     piece.TojiFlag = BlockFlag::No;
     piece.Hankei = ta;

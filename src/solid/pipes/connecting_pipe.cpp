@@ -194,7 +194,7 @@ bool build_piece(Form1& f, PipeScratch& s, int j, double inner, double outer, in
   }
   set_slot(b.Chouten[kAxisFirstSlot], world({0, 0, 0}));
   set_slot(b.Chouten[kAxisSecondSlot], world({len, 0, 0}));
-  b.Kata = thickness == 0 ? 5 : 6;
+  b.Kata = thickness == 0 ? BlockKata::Pipe : BlockKata::ThickPipe;
   b.ChoutenKazu = static_cast<std::int16_t>(points);
   b.Hankei = thickness;
   b.Iro = f.GenzaiIro;

@@ -36,7 +36,7 @@ void start_one_later(Block3DRecord& w) {
 void Block103Mensen(Form1& f, std::int32_t x0, std::int32_t i, std::int32_t v) {
   SolidKernelScratch& k = SolidKernelOf(f);
   k.Men3DTenKazu = 4;
-  const Block3DPoint& p = SlotAt(f.Block3DTable[103], static_cast<long long>(v) + i);
+  const Block3DPoint& p = SlotAt(f.Block3DTable[kThirdScratchBlock], static_cast<long long>(v) + i);
   k.Kouten3DVec[1] = {static_cast<double>(x0), p.Y, p.Z};
   k.Kouten3DVec[2] = {0, p.Y, p.Z};
   MenSen3DKouten(f);
@@ -44,8 +44,8 @@ void Block103Mensen(Form1& f, std::int32_t x0, std::int32_t i, std::int32_t v) {
 
 std::int32_t Hen3DBunkatu(Form1& f, std::uint8_t p, std::int16_t b, std::int32_t c) {
   const Block3DRecord& plate = f.Block3DTable[p];
-  Block3DRecord& w = f.Block3DTable[103];
-  Block3DRecord& r = f.Block3DTable[101];
+  Block3DRecord& w = f.Block3DTable[kThirdScratchBlock];
+  Block3DRecord& r = f.Block3DTable[kFirstScratchBlock];
   const int n = plate.ChoutenKazu - 1;
   const Vec3 from = slot_point(SlotAt(w, b)), to = slot_point(SlotAt(w, c));
   const double L = std::hypot(to.x - from.x, to.y - from.y);
@@ -93,7 +93,7 @@ void ItaKyokumen3DKouten(Form1& f) {
     correction_status(f, "");
     return;
   }
-  Block3DRecord& result = f.Block3DTable[101];
+  Block3DRecord& result = f.Block3DTable[kFirstScratchBlock];
   result = plate;
   // The division expects the edge's run in slots v .. v + k: the closing edge is divided on a
   // copy whose ring starts one corner later.
@@ -122,7 +122,7 @@ void ItaKyokumen3DKouten(Form1& f) {
   correction_prompt(f, kComputing);
   const auto computing = correction_computing(f);
   Block3DRecord& target = f.Block3DTable[113];
-  Block3DRecord& frame = f.Block3DTable[103];
+  Block3DRecord& frame = f.Block3DTable[kThirdScratchBlock];
   const bool thick = plate.Hankei != 0;
   NearOrFar answer;
   bool found = false;

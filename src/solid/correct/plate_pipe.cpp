@@ -25,8 +25,8 @@ class PlatePipe {
       : f_(f),
         k_(SolidKernelOf(f)),
         plate_(f.Block3DTable[plate]),
-        frame_(f.Block3DTable[103]),
-        result_(f.Block3DTable[101]),
+        frame_(f.Block3DTable[kThirdScratchBlock]),
+        result_(f.Block3DTable[kFirstScratchBlock]),
         plate_no_(static_cast<std::uint8_t>(plate)),
         n_a_(plate_.ChoutenKazu - 1),
         first_quad_(o + 1),
@@ -240,7 +240,7 @@ void ItaKan3DKouten(Form1& f) {
     return;
   }
 
-  f.Block3DTable[101] = plate;
+  f.Block3DTable[kFirstScratchBlock] = plate;
   correction_status(f, kComputing);
   correction_busy(f, true);
   release_picks(f);

@@ -25,8 +25,8 @@ class PlatePlate {
       : f_(f),
         k_(SolidKernelOf(f)),
         plate_(f.Block3DTable[plate]),
-        frame_(f.Block3DTable[103]),
-        result_(f.Block3DTable[101]),
+        frame_(f.Block3DTable[kThirdScratchBlock]),
+        result_(f.Block3DTable[kFirstScratchBlock]),
         plate_no_(plate),
         q_(q),
         ring_(ring) {}
@@ -233,7 +233,7 @@ void ItaIta3DKouten(Form1& f) {
       correction_prompt(f, kTooManyCorners);
       return;
     }
-    f.Block3DTable[101] = plate;
+    f.Block3DTable[kFirstScratchBlock] = plate;
 
     const int a = p == 1 ? n - 1 : p - 1;
     int q = 1;

@@ -89,7 +89,7 @@ void Block3DMenKouten(Form1& f, int n, int b) {
   k.MenKoutenKazu1000 = k.MenKoutenKazu1200 = k.MenKoutenKazu1500 = k.MenKoutenKazu1700 = 0;
   k.MenKoutenKazu100 = k.MenKoutenKazu = 0;
   k.MenKoutenKazuNai = k.MenKoutenKazu500 = 0;
-  Block3DRecord& out = f.Block3DTable[110];
+  Block3DRecord& out = f.Block3DTable[kWorkCopyBlock];
   out = f.Block3DTable[n];
   Block3DRecord& src = f.Block3DTable[b];
   Section s{f, src, out};
@@ -168,7 +168,7 @@ void Block3DMenKouten(Form1& f, int n, int b) {
 
 void Block3DKaitenHeimen(Form1& f, int n, int k) {
   const Block3DRecord& src = f.Block3DTable[n];
-  Block3DRecord& w = f.Block3DTable[110];
+  Block3DRecord& w = f.Block3DTable[kWorkCopyBlock];
   const Vec3 v1 = slot_point(src.Chouten[1]), v2 = slot_point(src.Chouten[2]);
   const double a = Atn2(v2.y - v1.y, v2.x - v1.x);
   TurnZ(w, w, 2000, a, v1.x, v1.y, v1.z);
@@ -281,8 +281,8 @@ void Kouten3DNibun2(Form1& f, double a, double b, std::int32_t first, std::int32
 void Block103TenTojiru(Form1& f, std::int32_t k, std::uint8_t p) { Block103TenCopy(f, k, 1, p); }
 
 void Block103TenCopy(Form1& f, std::int32_t k, std::int32_t j, std::uint8_t p) {
-  Block3DRecord& w = f.Block3DTable[103];
-  Block3DRecord& r = f.Block3DTable[101];
+  Block3DRecord& w = f.Block3DTable[kThirdScratchBlock];
+  Block3DRecord& r = f.Block3DTable[kFirstScratchBlock];
   const long long kk = k, jj = j;
   for (long long off : {0LL, 1000LL}) {
     const Block3DPoint& from = SlotAt(w, jj + off);

@@ -34,7 +34,6 @@ constexpr int kFrameA[] = {111, 112, 113, 114, 115};
 constexpr int kCornersOfB = 105;
 constexpr int kCornerPiece = 120;
 constexpr int kSlots = 2000;
-constexpr const char* kNoBlockLeft = "ブロック数が100を越えました";
 
 // The ring neighbours of vertex e of a plate with n outline vertices, in whichever ring e lies.
 struct Ring {
@@ -385,7 +384,7 @@ void KadoSyori3D(Form1& f, double radius, double divisions, std::int32_t colour)
     if (built) Senstock3D00(f);
     Senstock3D200(f);
     f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Rest;
-    value_keys::prompt(f, kNoBlockLeft);
+    value_keys::prompt(f, kTooManyBlocks);
   };
   auto show_new = [&](int k) {
     f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Shown;

@@ -8,6 +8,7 @@
 
 #include "base/scoped_set.h"
 #include "kernel/vec.h"
+#include "solid/block_store.h"
 #include "solid/kernel/vertex_point.h"
 
 namespace vn {
@@ -21,7 +22,6 @@ inline constexpr const char* kNoVertex2 =
     "1立体交点が定まりません。図形を回転さして再度クリックせよ。";
 inline constexpr const char* kNoCrossing = "交点がありません";
 inline constexpr const char* kNoCrossingShort = "交点なし";
-inline constexpr const char* kTooManyBlocks = "ブロック数が100を越えました";
 inline constexpr const char* kCannotDivide = "分割できません";
 inline constexpr const char* kComputing = "計算中";
 // Refusals at the limits of the block record.

@@ -44,7 +44,7 @@ bool replace_by_pieces(Form1& f, int old, const int* from, int count, bool drop_
   for (int k = 0; k < count; ++k) {
     const int n = Block3DAkiBangou(f);
     if (n == 0) {
-      f.Text1->SetText("ブロック数が100を越えました");
+      f.Text1->SetText(kTooManyBlocks);
       if (k > 0) {
         Senstock3D00(f);
         Senstock3D200(f);

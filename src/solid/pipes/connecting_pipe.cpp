@@ -32,7 +32,6 @@ constexpr double kFineRadius = 250;
 
 constexpr const char* kFoldAtStart = "1立体線がダブっているようだ。 　";
 constexpr const char* kFoldAtEnd = "2立体線がダブっているようだ。   ";
-constexpr const char* kNoBlock = "ブロック数が100を越えました";
 constexpr const char* kTooThick = "板厚が外径の半分以上です。板厚を小さくせよ";
 constexpr const char* kTooLong = "連結している立体線が50本を越えました。50本以下にせよ";
 
@@ -205,7 +204,7 @@ bool build_piece(Form1& f, PipeScratch& s, int j, double inner, double outer, in
 
   const int n = Block3DAkiBangou(f);
   if (n == 0) {
-    stop(f, kNoBlock);
+    stop(f, kTooManyBlocks);
     return false;
   }
   f.Block3DTable[n] = b;

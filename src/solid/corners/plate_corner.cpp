@@ -74,15 +74,15 @@ void pass(Form1& f, int from, int to, int last, Move&& move) {
 }
 
 Vec3 turn_xy(Vec3 p, double a) {
-  turn_plane(p.x, p.y, a);
+  TurnInPlace(p.x, p.y, a);
   return p;
 }
 Vec3 turn_xz(Vec3 p, double a) {
-  turn_plane(p.x, p.z, a);
+  TurnInPlace(p.x, p.z, a);
   return p;
 }
 Vec3 turn_yz(Vec3 p, double a) {
-  turn_plane(p.y, p.z, a);
+  TurnInPlace(p.y, p.z, a);
   return p;
 }
 

@@ -4,7 +4,6 @@
 
 #include "base/numeric.h"
 #include "base/runtime_error.h"
-#include "kernel/plane_turn.h"
 #include "kernel/spanning_corners.h"
 #include "model/geometry.h"
 #include "platform/error_trap.h"
@@ -27,22 +26,16 @@ Vec3& MenTen(SolidKernelScratch& k, long long i) {
 
 int Sgn(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 
-void Turn(double& u, double& v, double a) {
-  const PlaneTurn t = turn_by_minus(u, v, a);
-  u = t.u;
-  v = t.v;
-}
-
 // Turns the n corners of `from` into `to`, and the two points of the line, by `a` in the plane
 // of coordinates u and w.
 void turn_corners(SolidKernelScratch& k, Block3DRecord& from, Block3DRecord& to, int n,
                   double Vec3::*u, double Vec3::*w, double a) {
   for (int j = 1; j <= n; ++j) {
     Vec3 p = slot_point(SlotAt(from, j));
-    Turn(p.*u, p.*w, a);
+    TurnInPlace(p.*u, p.*w, a);
     set_slot(SlotAt(to, j), p);
   }
-  for (int i = 1; i <= 2; ++i) Turn(k.MensenBuf[i].*u, k.MensenBuf[i].*w, a);
+  for (int i = 1; i <= 2; ++i) TurnInPlace(k.MensenBuf[i].*u, k.MensenBuf[i].*w, a);
 }
 
 void Crossing(Form1& f) {
@@ -68,13 +61,13 @@ void Crossing(Form1& f) {
   for (int j = 1; j <= n; ++j) {
     const Vec3 vj = MenTen(k, j);
     double x = vj.x - v1.x, y = vj.y - v1.y;
-    Turn(x, y, alpha);
+    TurnInPlace(x, y, alpha);
     set_slot(SlotAt(b1, j), {x, y, vj.z - v1.z});
   }
   for (int i = 1; i <= 2; ++i) {
     Vec3& m = k.MensenBuf[i];
     m = m - v1;
-    Turn(m.x, m.y, alpha);
+    TurnInPlace(m.x, m.y, alpha);
   }
 
   const double beta = Atn2(SlotAt(b1, fc.x).Z, SlotAt(b1, fc.x).X);
@@ -98,9 +91,9 @@ void Crossing(Form1& f) {
   if (k.MenNaiFlag == CrossingFlag::Yes && between) k.MenKoutenFlag = CrossingFlag::Yes;
 
   Vec3& c = k.Kouten3DVec[0];
-  Turn(c.y, c.z, -gamma);
-  Turn(c.x, c.z, -beta);
-  Turn(c.x, c.y, -alpha);
+  TurnInPlace(c.y, c.z, -gamma);
+  TurnInPlace(c.x, c.z, -beta);
+  TurnInPlace(c.x, c.y, -alpha);
   c = c + v1;
 }
 
@@ -220,14 +213,14 @@ void Setsudan3DMenSet(Form1& f, std::int32_t a, std::int32_t b, int n) {
   for (int i = 0; i <= 2000; ++i) {
     Vec3 p = slot_point(frame.Chouten[i]);
     double x = p.x - B.x, y = p.y - B.y;
-    Turn(x, y, t1);
+    TurnInPlace(x, y, t1);
     set_slot(frame.Chouten[i], {x, y, p.z - B.z});
   }
   const double t2 =
       Atn2(SlotAt(frame, a).Z - SlotAt(frame, b).Z, SlotAt(frame, a).X - SlotAt(frame, b).X);
   for (int i = 0; i <= 2000; ++i) {
     Vec3 p = slot_point(frame.Chouten[i]);
-    Turn(p.x, p.z, t2);
+    TurnInPlace(p.x, p.z, t2);
     set_slot(frame.Chouten[i], p);
   }
 
@@ -242,8 +235,8 @@ void Setsudan3DMenSet(Form1& f, std::int32_t a, std::int32_t b, int n) {
                           {x0 + C, S, 1000000}};
   for (int i = 0; i <= 5; ++i) {
     Vec3 p = square[i];
-    Turn(p.x, p.z, -t2);
-    Turn(p.x, p.y, -t1);
+    TurnInPlace(p.x, p.z, -t2);
+    TurnInPlace(p.x, p.y, -t1);
     set_slot(cut.Chouten[i], p + B);
   }
 }

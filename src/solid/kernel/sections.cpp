@@ -2,7 +2,6 @@
 // probes of the plate intersections.
 #include <cmath>
 
-#include "kernel/plane_turn.h"
 #include "model/geometry.h"
 #include "solid/kernel/kernel_scratch.h"
 #include "solid/kernel/solid_kernel.h"
@@ -13,33 +12,27 @@ namespace vn {
 
 namespace {
 
-void Turn(double& u, double& v, double a) {
-  const PlaneTurn t = turn_by_minus(u, v, a);
-  u = t.u;
-  v = t.v;
-}
-
 // The three turns of every slot 1..last of block n in place, or from block `from`.
 void TurnZ(Block3DRecord& to, const Block3DRecord& from, int last, double a, double cx, double cy,
            double z0) {
   for (int j = 1; j <= last; ++j) {
     Vec3 p = slot_point(from.Chouten[j]);
     double x = p.x - cx, y = p.y - cy;
-    Turn(x, y, a);
+    TurnInPlace(x, y, a);
     set_slot(to.Chouten[j], {x, y, p.z - z0});
   }
 }
 void TurnY(Block3DRecord& to, const Block3DRecord& from, int last, double b) {
   for (int j = 1; j <= last; ++j) {
     Vec3 p = slot_point(from.Chouten[j]);
-    Turn(p.x, p.z, b);
+    TurnInPlace(p.x, p.z, b);
     set_slot(to.Chouten[j], p);
   }
 }
 void TurnX(Block3DRecord& to, const Block3DRecord& from, int last, double c) {
   for (int j = 1; j <= last; ++j) {
     Vec3 p = slot_point(from.Chouten[j]);
-    Turn(p.y, p.z, c);
+    TurnInPlace(p.y, p.z, c);
     set_slot(to.Chouten[j], p);
   }
 }
@@ -204,13 +197,13 @@ void Block3DKaitenXJiku(Form1& f, int n, int m) {
   Block3DPoint q[2] = {blk.Chouten[2], blk.Chouten[3]};
   auto turn_z = [&](Block3DPoint& p) {
     double x = p.X - v1.x, y = p.Y - v1.y;
-    Turn(x, y, a);
+    TurnInPlace(x, y, a);
     set_slot(p, {x, y, p.Z - v1.z});
   };
   for (Block3DPoint& p : q) turn_z(p);
   const double b = Atn2(q[0].Z, q[0].X);
   Vec3 p3 = slot_point(q[1]);
-  Turn(p3.x, p3.z, b);
+  TurnInPlace(p3.x, p3.z, b);
   set_slot(q[1], p3);
   const double c = Atn2(q[1].Z, q[1].Y);
   TurnZ(blk, blk, last, a, v1.x, v1.y, v1.z);
@@ -226,7 +219,7 @@ void Block101GyakuKaiten(Form1& f, double a1, double a2, double a3, double dx, d
   Block3DRecord& r = T[101];
   for (int j = 1; j <= 2000; ++j) {
     Vec3 p = slot_point(r.Chouten[j]);
-    Turn(p.x, p.y, -a1);
+    TurnInPlace(p.x, p.y, -a1);
     set_slot(r.Chouten[j], {p.x + dx, p.y + dy, p.z + dz});
   }
 }

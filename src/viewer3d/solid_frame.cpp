@@ -36,11 +36,6 @@ void line(Form1& f, Form4& w, int b, int from, int to) {
   ViewVertex(f, w, b, to);
 }
 
-void line_loop(Form1& f, Form4& w, int b, int first, int count) {
-  GlPrimitive loop(*w.gl, gl::kLineLoop);
-  for (int j = first; j < first + count; ++j) ViewVertex(f, w, b, j);
-}
-
 // The edge from vertex k + a to vertex k + b.
 void edge(Form1& f, Form4& w, int b, int k, int from, int to) {
   BlockNitenSenDraw(f, w, static_cast<std::int16_t>(b), static_cast<std::int16_t>(k),
@@ -117,19 +112,19 @@ void surface_grid(Form1& f, Form4& w, int b) {
 
 void plate(Form1& f, Form4& w, int b) {
   const Block3DRecord& r = f.Block3DTable[b];
-  line_loop(f, w, b, 1, r.ChoutenKazu);
-  if (r.AnaFlag == BlockFlag::Yes) line_loop(f, w, b, 301, r.AnaTenKazu);
+  BlockLineLoop(f, w, b, 1, r.ChoutenKazu);
+  if (r.AnaFlag == BlockFlag::Yes) BlockLineLoop(f, w, b, 301, r.AnaTenKazu);
 }
 
 void thick_plate(Form1& f, Form4& w, int b) {
   const Block3DRecord& r = f.Block3DTable[b];
   const int n = r.ChoutenKazu, h = r.AnaTenKazu;
-  line_loop(f, w, b, 1, n);
-  line_loop(f, w, b, 1001, n);
+  BlockLineLoop(f, w, b, 1, n);
+  BlockLineLoop(f, w, b, 1001, n);
   for (int k = 1; k <= n; ++k) edge(f, w, b, k, 1000, 0);
   if (r.AnaFlag != BlockFlag::Yes) return;
-  line_loop(f, w, b, 301, h);
-  line_loop(f, w, b, 1301, h);
+  BlockLineLoop(f, w, b, 301, h);
+  BlockLineLoop(f, w, b, 1301, h);
   for (int k = 1; k <= h; ++k) edge(f, w, b, k, 1300, 300);
 }
 
@@ -177,7 +172,7 @@ void cut_generators(Form1& f, Form4& w, int b, int shift) {
 }
 
 void hole_outline(Form1& f, Form4& w, int b, int first, int count) {
-  if (count != 0) line_loop(f, w, b, first, count);
+  if (count != 0) BlockLineLoop(f, w, b, first, count);
 }
 
 void pipe(Form1& f, Form4& w, int b) {

@@ -122,12 +122,6 @@ void triangle_list(Form1& f, Form4& w, int b, int offset) {
   }
 }
 
-// A closed line through vertices first .. first + count − 1.
-void line_loop(Form1& f, Form4& w, int b, int first, int count) {
-  GlPrimitive loop(*w.gl, gl::kLineLoop);
-  for (int j = first; j < first + count; ++j) ViewVertex(f, w, b, j);
-}
-
 // A plate's outlines: in the block's line style over a solid start, and in its pen colour, white
 // for any other colour (a grey plate's outline stays visible although its lights are black).
 void outline_setup(Form1& f, Form4& w, int b) {
@@ -163,8 +157,8 @@ void plate(Form1& f, Form4& w, int b) {
     return;
   }
   outline_setup(f, w, b);
-  line_loop(f, w, b, 1, c);
-  if (r.AnaFlag == BlockFlag::Yes) line_loop(f, w, b, 301, r.AnaTenKazu);
+  BlockLineLoop(f, w, b, 1, c);
+  if (r.AnaFlag == BlockFlag::Yes) BlockLineLoop(f, w, b, 301, r.AnaTenKazu);
 }
 
 // The walls of a plate with thickness face out square to their edges: for an outline that runs

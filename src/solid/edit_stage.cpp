@@ -366,12 +366,6 @@ void section(Form1& f, const Click& c) {
   SenhozonClear(f);
 }
 
-// The preview of the last destination, drawn once more to erase it (inverting pen).
-void destination_preview(Form1& f) {
-  Block3DDragPrint(f, f.Idou3DSakiX, f.Idou3DSakiY, f.Idou3DSakiX - f.IdouKijunX,
-                   f.Idou3DSakiY - f.IdouKijunY, f.Idou3DSakiKaku);
-}
-
 void drag_base(Form1& f, const Click& c) {
   f.Idou3DKrickSuu = 0;
   Kaiten3DChuusinSet(f, c.x, c.y);
@@ -401,19 +395,18 @@ void drag_destination(Form1& f, const Click& c) {
   value_keys::prompt(f, "決定はEnterキー　");
   if (f.Idou3DKrickSuu == 2) {
     f.Idou3DKrickSuu = 1;
-    destination_preview(f);
+    Idou3DSakiPrint(f);
   }
   f.Idou3DSakiX = c.x;
   f.Idou3DSakiY = c.y;
   f.Idou3DSakiKaku = f.IdouKaitenKaku;
-  destination_preview(f);
+  Idou3DSakiPrint(f);
 }
 
 void drag_finish(Form1& f) {
-  destination_preview(f);
+  Idou3DSakiPrint(f);
   Block3DDragPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY, f.IdouKaitenKaku);
-  Block3DDragIdou(f, f.Idou3DSakiX, f.Idou3DSakiY, f.Idou3DSakiX - f.IdouKijunX,
-                  f.Idou3DSakiY - f.IdouKijunY, f.Idou3DSakiKaku);
+  Idou3DSakiIdou(f);
   f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Shown;
   BatuTenClear(f);
   SenhozonClear(f);

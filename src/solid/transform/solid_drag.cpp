@@ -25,11 +25,6 @@ void cursor_preview(Form1& f) {
   Block3DDragPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY, f.IdouKaitenKaku);
 }
 
-void target_preview(Form1& f) {
-  Block3DDragPrint(f, f.Idou3DSakiX, f.Idou3DSakiY, f.Idou3DSakiX - f.IdouKijunX,
-                   f.Idou3DSakiY - f.IdouKijunY, f.Idou3DSakiKaku);
-}
-
 }  // namespace
 
 void Block3DDragPrint(Form1& f, double cx, double cy, double dx, double dy, double angle) {
@@ -63,18 +58,27 @@ void Block3DDragIdou(Form1& f, double cx, double cy, double dx, double dy, doubl
   }
 }
 
+void Idou3DSakiPrint(Form1& f) {
+  Block3DDragPrint(f, f.Idou3DSakiX, f.Idou3DSakiY, f.Idou3DSakiX - f.IdouKijunX,
+                   f.Idou3DSakiY - f.IdouKijunY, f.Idou3DSakiKaku);
+}
+
+void Idou3DSakiIdou(Form1& f) {
+  Block3DDragIdou(f, f.Idou3DSakiX, f.Idou3DSakiY, f.Idou3DSakiX - f.IdouKijunX,
+                  f.Idou3DSakiY - f.IdouKijunY, f.Idou3DSakiKaku);
+}
+
 void Idou3DKaitenKettei(Form1& f) {
   // Both previews go before the move is made at the fixed target.
   cursor_preview(f);
-  target_preview(f);
-  Block3DDragIdou(f, f.Idou3DSakiX, f.Idou3DSakiY, f.Idou3DSakiX - f.IdouKijunX,
-                  f.Idou3DSakiY - f.IdouKijunY, f.Idou3DSakiKaku);
+  Idou3DSakiPrint(f);
+  Idou3DSakiIdou(f);
 }
 
 void Idou3DKaitenPreviewKesu(Form1& f) {
   // Once a target is marked its preview is the one that stands for the drag (the callers take
   // the cursor's away themselves); before that, the cursor's.
-  if (marker_in_use(f, 1)) target_preview(f);
+  if (marker_in_use(f, 1)) Idou3DSakiPrint(f);
   else cursor_preview(f);
 }
 

@@ -301,11 +301,7 @@ int new_solid(Form1& f, int from) {
 }
 
 void put_vertex(Block3DRecord& to, int j, const Block3DRecord& from, int i) {
-  Block3DPoint& p = SlotAt(to, j);
-  const Block3DPoint& q = from.Chouten[i];
-  p.X = q.X;
-  p.Y = q.Y;
-  p.Z = q.Z;
+  copy_coordinates(SlotAt(to, j), from.Chouten[i]);
 }
 
 // The ring repeats that close both rings of a plate of n outline vertices.

@@ -57,11 +57,7 @@ Block3DRecord& at(Form1& f, int n) { return f.Block3DTable[n]; }
 
 // A slot takes a computed point or another slot's coordinates.
 void put(Block3DPoint& p, Vec3 v) { set_slot(p, v); }
-void put(Block3DPoint& p, const Block3DPoint& q) {
-  p.X = q.X;
-  p.Y = q.Y;
-  p.Z = q.Z;
-}
+void put(Block3DPoint& p, const Block3DPoint& q) { copy_coordinates(p, q); }
 
 Block3DPoint& slot(Form1& f, int n, long long j) { return SlotAt(at(f, n), j); }
 

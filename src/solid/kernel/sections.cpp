@@ -280,9 +280,7 @@ void Block103TenCopy(Form1& f, std::int32_t k, std::int32_t j, std::uint8_t p) {
   for (long long off : {0LL, 1000LL}) {
     const Block3DPoint& from = SlotAt(w, jj + off);
     Block3DPoint& to = SlotAt(w, kk + off);
-    to.X = from.X;
-    to.Y = from.Y;
-    to.Z = from.Z;
+    copy_coordinates(to, from);
     SlotAt(r, kk + off).Tag = p;
   }
 }

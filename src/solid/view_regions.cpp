@@ -72,9 +72,7 @@ void WorkPointBlockSet(Form1& f, Vec3 p) {
   b.Kata = BlockKata::Point;
   b.ChoutenKazu = 1;
   b.Joutai = Block3DJoutai::Shown;
-  b.Chouten[1].X = static_cast<float>(p.x);
-  b.Chouten[1].Y = static_cast<float>(p.y);
-  b.Chouten[1].Z = static_cast<float>(p.z);
+  set_slot(b.Chouten[1], p);
 }
 
 Vec3 Pick3DTenAt(Form1& f, int k) {

@@ -3,6 +3,7 @@
 #include "model/geometry.h"
 #include "solid/build/sphere_mesh.h"
 #include "solid/kernel/solid_kernel.h"
+#include "solid/kernel/vertex_point.h"
 #include "solid/pictorial_sketch.h"
 #include "solid/pipe_runs.h"
 #include "solid/projection.h"
@@ -16,10 +17,7 @@ namespace {
 
 constexpr int kPieces = 100;  // a divided edge is tested in hundredths
 
-Vec3 slot(Form1& f, int n, long long j) {
-  const Block3DPoint& p = SlotAt(f.Block3DTable[n], j);
-  return {p.X, p.Y, p.Z};
-}
+Vec3 slot(Form1& f, int n, long long j) { return slot_point(SlotAt(f.Block3DTable[n], j)); }
 
 bool visible(Form1& f, Vec3 p) { return MitorizuKashiHantei(f, p.x, p.y, p.z - 1) == -1; }
 
